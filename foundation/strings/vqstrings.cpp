@@ -1,0 +1,3 @@
+#include "foundation/strings/vqstrings.h"
+
+ToStrings* oStrings = nullptr;
