@@ -10,9 +10,14 @@
 //   Bool8       a one-byte flag, true for any non-zero byte
 //   Real48      the six-byte real of older records
 
+#include <QByteArray>
+#include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "foundation/text/cp1252.h"
 
 #define QY_PIN_OFFSET(Type, field, offset) \
   static_assert(offsetof(Type, field) == (offset), #Type "." #field " must lie at offset " #offset)
@@ -85,6 +90,38 @@ struct Real48 {
 static_assert(sizeof(vqstring1) == 2 && sizeof(vqstring255) == 256);
 static_assert(sizeof(TKeyStr) == 204);
 static_assert(sizeof(Bool8) == 1 && sizeof(Real48) == 6);
+
+namespace qy {
+
+// Text of a short-string field (Windows-1252 to QString). A length byte above
+// the capacity (a damaged record) reads as the full capacity.
+template <int N>
+QString shortText(const vqstring<N>& field) {
+  return cp1252::decode(reinterpret_cast<const char*>(field.s), std::min<int>(field.len, N));
+}
+
+// Raw bytes of a short-string field.
+template <int N>
+QByteArray shortBytes(const vqstring<N>& field) {
+  return QByteArray(reinterpret_cast<const char*>(field.s), std::min<int>(field.len, N));
+}
+
+// Stores Windows-1252 bytes into a short-string field, cut at its capacity.
+template <int N>
+void setShortBytes(vqstring<N>& field, const QByteArray& bytes) {
+  const int n = int(std::min<qsizetype>(bytes.size(), N));
+  std::memcpy(field.s, bytes.constData(), std::size_t(n));
+  field.len = std::uint8_t(n);
+}
+
+// Stores text into a short-string field (converted to Windows-1252, cut at
+// its capacity).
+template <int N>
+void setShortText(vqstring<N>& field, const QString& text) {
+  setShortBytes(field, cp1252::encode(text.left(N)));
+}
+
+}  // namespace qy
 
 // Sets every byte of a record to zero.
 template <class Record>

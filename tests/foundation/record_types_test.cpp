@@ -28,3 +28,19 @@ TEST(Bool8, AnyNonZeroByteIsTrue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShortString, StoresCodePageBytesCutAtCapacity) {
+  vqstring5 f{};
+  qy::setShortText(f, QStringLiteral("ABCDEFG"));
+  EXPECT_EQ(f.len, 5);
+  EXPECT_EQ(qy::shortText(f), QStringLiteral("ABCDE"));
+  qy::setShortText(f, QStringLiteral("€ß"));
+  EXPECT_EQ(qy::shortBytes(f), QByteArray("\x80\xDF"));
+  EXPECT_EQ(qy::shortText(f), QStringLiteral("€ß"));
+  f.len = 200;  // damaged length byte
+  EXPECT_EQ(qy::shortText(f).size(), 5);
+}
+
+}  // namespace
