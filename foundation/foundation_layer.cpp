@@ -1,12 +1,18 @@
 #include "foundation/foundation_layer.h"
 
+#include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
 
 namespace qy {
 namespace {
-void startFoundation() { oStrings = new ToStrings; }
+void startFoundation() {
+  oStrings = new ToStrings;
+  oProgrammFkt = new TProgrammFkt;
+}
 
 void stopFoundation() {
+  delete oProgrammFkt;
+  oProgrammFkt = nullptr;
   delete oStrings;
   oStrings = nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The process-wide services of the foundation folder, created in this order
-// and destroyed in reverse: oStrings.
+// and destroyed in reverse: oStrings, oProgrammFkt.
 
 #include "foundation/services/service_layers.h"
 

@@ -1,0 +1,27 @@
+#pragma once
+// The program hook object: the shared units call back into the program
+// through it (trace lines, the form whose scaling all windows follow).
+// The main window registers itself as the scaling form when it exists.
+
+#include <QString>
+
+class TvqForm;
+
+class TProgrammFkt {
+ public:
+  // Trace hook. It would hand the line to an SQL monitor window; this
+  // program opens none, so every line is dropped.
+  void SQLMonitor(const QString& s, bool dummy = false, bool dummy2 = false, bool dummy3 = false);
+  // Without a monitor window: false, and nothing is set.
+  bool SQLMonitorGetSetAnzeige(bool b);
+  // The main window, whose pixels per inch the other forms follow; nullptr
+  // before the main window exists.
+  TvqForm* GetHauptSkalForm() const { return hauptSkalForm_; }
+  void setHauptSkalForm(TvqForm* form) { hauptSkalForm_ = form; }
+
+ private:
+  TvqForm* hauptSkalForm_ = nullptr;
+};
+
+// Created by the foundation layer; nullptr outside it. Callers check it.
+extern TProgrammFkt* oProgrammFkt;
