@@ -18,6 +18,7 @@ Statement::~Statement() { finalize(); }
 Statement::Statement(Statement&& other) noexcept
     : state_(std::move(other.state_)),
       stmt_(std::exchange(other.stmt_, nullptr)),
+      stepped_(other.stepped_),
       sql_(std::move(other.sql_)),
       error_(std::move(other.error_)) {}
 
@@ -26,6 +27,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     finalize();
     state_ = std::move(other.state_);
     stmt_ = std::exchange(other.stmt_, nullptr);
+    stepped_ = other.stepped_;
     sql_ = std::move(other.sql_);
     error_ = std::move(other.error_);
   }
@@ -75,6 +77,7 @@ void Statement::finalize() {
   // statement was still prepared.
   sqlite3_finalize(stmt_);
   stmt_ = nullptr;
+  stepped_ = false;
 }
 
 bool Statement::usable() {
@@ -92,10 +95,10 @@ int Statement::parameterIndex(const QString& name) const {
 bool Statement::readyToBind(int index) {
   if (!usable()) return false;
   if (index < 1 || index > parameterCount())
-    return fail(QStringLiteral("no parameter %1 in: %2").arg(index).arg(sql_));
-  // Values cannot change while the statement runs; a new binding starts a
-  // new run.
-  if (sqlite3_stmt_busy(stmt_)) sqlite3_reset(stmt_);
+    return fail(QStringLiteral("no parameter %1 in: %2").arg(QString::number(index), sql_));
+  // Values cannot change once the statement has run; a new binding starts
+  // a new run.
+  reset();
   return true;
 }
 
@@ -168,14 +171,15 @@ bool Statement::bindBlob(const QString& name, const QByteArray& value) {
 }
 
 void Statement::clearBindings() {
-  if (!stmt_) return;
-  if (sqlite3_stmt_busy(stmt_)) sqlite3_reset(stmt_);
+  if (!stmt_ || !state_->db) return;
+  reset();
   sqlite3_clear_bindings(stmt_);
 }
 
 StepResult Statement::step() {
   if (!usable()) return StepResult::Error;
   if (!sqlite3_stmt_readonly(stmt_)) ++state_->changeCounter;
+  stepped_ = true;
   switch (sqlite3_step(stmt_)) {
     case SQLITE_ROW:
       return StepResult::Row;
@@ -183,7 +187,7 @@ StepResult Statement::step() {
       return StepResult::Done;
     default:
       failFromDatabase();
-      sqlite3_reset(stmt_);
+      reset();
       return StepResult::Error;
   }
 }
@@ -200,7 +204,8 @@ bool Statement::execute() {
 void Statement::reset() {
   // The code sqlite3_reset answers repeats the last step's failure, which
   // step() has already reported.
-  if (stmt_) sqlite3_reset(stmt_);
+  if (stmt_ && stepped_ && state_->db) sqlite3_reset(stmt_);
+  stepped_ = false;
 }
 
 int Statement::columnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }

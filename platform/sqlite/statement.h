@@ -9,7 +9,7 @@
 //
 // A statement standing on a row holds a read snapshot of the database: it
 // does not see later commits of other connections until it reaches Done or
-// is reset. Binding resets a statement left standing on a row.
+// is reset. Binding resets a statement that has been stepped.
 
 #include <QByteArray>
 #include <QString>
@@ -106,6 +106,8 @@ class Statement {
 
   std::shared_ptr<detail::ConnectionState> state_;
   sqlite3_stmt* stmt_ = nullptr;
+  // Stepped since the last reset: values can only be bound after a reset.
+  bool stepped_ = false;
   QString sql_;
   QString error_;
 };
