@@ -118,8 +118,8 @@ bool Connection::open(const QString& path, OpenMode mode) {
                                  flags, nullptr);
   if (rc != SQLITE_OK) {
     // The handle is allocated even when opening fails; it carries the message.
-    const QString message =
-        db ? QString(static_cast<const QChar*>(sqlite3_errmsg16(db))) : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString message = db ? QString(static_cast<const QChar*>(sqlite3_errmsg16(db)))
+                               : QString::fromLatin1(sqlite3_errstr(rc));
     sqlite3_close_v2(db);
     return fail(message);
   }
@@ -134,14 +134,14 @@ bool Connection::open(const QString& path, OpenMode mode) {
     QString journal;
     if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) == SQLITE_OK &&
         sqlite3_step(stmt) == SQLITE_ROW)
-      journal = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+      journal = QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
     else
       state_->takeError();
     sqlite3_finalize(stmt);
     if (journal != QStringLiteral("wal")) {
-      const QString message = journal.isEmpty()
-                                  ? state_->lastError
-                                  : QStringLiteral("cannot use the WAL journal (mode %1)").arg(journal);
+      const QString message =
+          journal.isEmpty() ? state_->lastError
+                            : QStringLiteral("cannot use the WAL journal (mode %1)").arg(journal);
       close();
       return fail(message);
     }

@@ -209,9 +209,10 @@ TEST_F(SqliteConnection, RegisteredScalarFunctionsAreCallable) {
   // Wrong argument count and a throwing function are SQL errors with a text.
   EXPECT_FALSE(db.exec(QStringLiteral("SELECT UCASE('a', 'b')")));
   EXPECT_TRUE(db.lastError().contains(QStringLiteral("wrong number of arguments")));
-  ASSERT_TRUE(db.createScalarFunction(QStringLiteral("FAILS"), 0, [](const QVariantList&) -> QVariant {
+  const auto fails = [](const QVariantList&) -> QVariant {
     throw std::runtime_error("no upper case today");
-  }));
+  };
+  ASSERT_TRUE(db.createScalarFunction(QStringLiteral("FAILS"), 0, fails));
   Statement failing(db, QStringLiteral("SELECT FAILS()"));
   EXPECT_EQ(failing.step(), StepResult::Error);
   EXPECT_EQ(failing.errorText(), QStringLiteral("no upper case today"));
@@ -224,8 +225,8 @@ TEST_F(SqliteConnection, RegisteredScalarFunctionsAreCallable) {
 TEST_F(SqliteConnection, ScalarFunctionsPassEveryValueTypeThrough) {
   Connection db;
   ASSERT_TRUE(db.open(QStringLiteral(":memory:")));
-  ASSERT_TRUE(db.createScalarFunction(QStringLiteral("same"), 1,
-                                      [](const QVariantList& arguments) { return arguments.at(0); }));
+  const auto same = [](const QVariantList& arguments) { return arguments.at(0); };
+  ASSERT_TRUE(db.createScalarFunction(QStringLiteral("same"), 1, same));
   Statement query(db, QStringLiteral(
       "SELECT typeof(same(x)), quote(same(x)) FROM (SELECT 7 AS x UNION ALL SELECT 2.5 "
       "UNION ALL SELECT 'ä''s' UNION ALL SELECT x'00ff00' UNION ALL SELECT NULL "

@@ -135,7 +135,8 @@ TEST_F(SqliteStatement, FailuresReportTheirText) {
     EXPECT_TRUE(insert.errorText().startsWith(QStringLiteral("no parameter")));
   }
   EXPECT_FALSE(insert.bindText(QStringLiteral(":Nope"), QStringLiteral("x")));
-  EXPECT_EQ(insert.errorText(), QStringLiteral("no parameter :Nope in: INSERT INTO v(i) VALUES(:I)"));
+  EXPECT_EQ(insert.errorText(),
+            QStringLiteral("no parameter :Nope in: INSERT INTO v(i) VALUES(:I)"));
 }
 
 TEST_F(SqliteStatement, AFailedStepCanBeRetriedWithNewValues) {
