@@ -6,7 +6,8 @@
 namespace qy {
 
 QByteArray contLogVarStoredBytes(const TContLogVar& rec) {
-  const int used = std::clamp<std::int32_t>(rec.CLLaenge, 0, contLogVarAreaSize);
+  const std::int32_t clLaenge = rec.CLLaenge;  // a copy: std::clamp takes references
+  const int used = std::clamp<std::int32_t>(clLaenge, 0, contLogVarAreaSize);
   return QByteArray(reinterpret_cast<const char*>(&rec), contLogVarFixedPart + used);
 }
 

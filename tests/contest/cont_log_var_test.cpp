@@ -7,7 +7,6 @@ namespace {
 TContLogVar recordWithArea(const QByteArray& area) {
   TContLogVar rec;
   zeroRecord(rec);
-  rec.Dele = 0;
   qy::setShortBytes(rec.dummy, "kept");
   std::memcpy(rec.clDaten, area.constData(), std::size_t(area.size()));
   rec.CLLaenge = std::int32_t(area.size());
@@ -24,7 +23,7 @@ TEST(ContLogVarStoredBytes, HoldOnlyTheUsedPartAndReadBackWhole) {
 
   const auto back = qy::contLogVarFromStoredBytes(stored);
   ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(back->CLLaenge, 9);
+  EXPECT_EQ(std::int32_t{back->CLLaenge}, 9);  // a copy: the field is unaligned
   EXPECT_EQ(qy::shortBytes(back->dummy), QByteArray("kept"));
   EXPECT_EQ(std::memcmp(&*back, &rec, sizeof rec), 0);  // the rest of the area is zero
 }
