@@ -62,25 +62,23 @@ QByteArray trimmed(QByteArrayView bytes) {
   return bytes.sliced(begin, end - begin).toByteArray();
 }
 
-QByteArray fieldBytes(std::uint8_t tag, std::int32_t used, const Area& area) {
+QString field(std::uint8_t tag, std::int32_t used, const Area& area) {
   const Walk w = findEntry(tag, usedLength(used), area);
   if (!w.found) return {};
-  return trimmed(QByteArrayView(reinterpret_cast<const char*>(area + w.pos + 2), w.length - 2));
+  return cp1252::decode(
+      trimmed(QByteArrayView(reinterpret_cast<const char*>(area + w.pos + 2), w.length - 2)));
 }
 
-QString field(std::uint8_t tag, std::int32_t used, const Area& area) {
-  return cp1252::decode(fieldBytes(tag, used, area));
-}
-
-bool setField(std::uint8_t tag, const QString& text, std::int32_t& used, Area& area) {
+Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, Area& area) {
   if (used > kAreaBytes) used = kAreaBytes;
+  const Stored refused{false, used};
   const int oldUsed = usedLength(used);
   const QByteArray entryText = preparedText(text);
   const int n = int(entryText.size());
 
   const Walk w = findEntry(tag, oldUsed, area);
-  if (!w.found && w.pastArea) return false;
-  if (!w.found && n == 0) return true;
+  if (!w.found && w.pastArea) return refused;
+  if (!w.found && n == 0) return {true, used};
 
   // Entries before the changed one stay, the changed one is replaced,
   // removed or appended, the entries after it follow directly.
@@ -88,7 +86,7 @@ bool setField(std::uint8_t tag, const QString& text, std::int32_t& used, Area& a
   const int tailStart = w.found ? w.pos + w.length : oldUsed;
   const int newEntry = n > 0 ? n + 2 : 0;
   const int newUsed = head + newEntry + (oldUsed - tailStart);
-  if (newUsed > kAreaBytes) return false;
+  if (newUsed > kAreaBytes) return refused;
 
   Area work{};
   std::memcpy(work, area, std::size_t(head));
@@ -99,8 +97,7 @@ bool setField(std::uint8_t tag, const QString& text, std::int32_t& used, Area& a
   }
   std::memcpy(work + head + newEntry, area + tailStart, std::size_t(oldUsed - tailStart));
   std::memcpy(area, work, sizeof work);
-  used = newUsed;
-  return true;
+  return {true, newUsed};
 }
 
 }  // namespace qy::tagged

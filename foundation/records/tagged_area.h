@@ -33,17 +33,21 @@ int usedLength(std::int32_t stored);
 // Bytes 0..32 (controls and the blank) removed at both ends.
 QByteArray trimmed(QByteArrayView bytes);
 
-// The trimmed text stored under the tag, as bytes or as text; empty when the
-// tag has no entry.
-QByteArray fieldBytes(std::uint8_t tag, std::int32_t used, const Area& area);
+// The trimmed text stored under the tag; empty when the tag has no entry.
 QString field(std::uint8_t tag, std::int32_t used, const Area& area);
 
 // Stores the text under the tag: trimmed, ";" turned into ",", cut to 253
 // bytes. Replaces the tag's entry in its place, appends a new entry, or
 // removes the entry when the prepared text is empty. A used length above 2000
-// is first set to 2000. Answers false, leaving the area unchanged, when the
-// text does not fit into the 2000 bytes or the run of entries is broken (an
-// entry reaching past the area before the tag is found); true otherwise.
-bool setField(std::uint8_t tag, const QString& text, std::int32_t& used, Area& area);
+// is first set to 2000. The write is refused, leaving the area unchanged,
+// when the text does not fit into the 2000 bytes or the run of entries is
+// broken (an entry reaching past the area before the tag is found).
+// The caller stores the answered used length back into its record (a packed
+// record's length field cannot be passed by reference).
+struct Stored {
+  bool stored;        // false when the write was refused
+  std::int32_t used;  // the used length after the write
+};
+Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, Area& area);
 
 }  // namespace qy::tagged

@@ -11,11 +11,15 @@ QString getCallbuchFeld(std::uint8_t tag, const TCallbuch& rec) {
 }
 
 bool setCallFeld(std::uint8_t tag, const QString& text, CallDat& rec) {
-  return qy::tagged::setField(tag, text, rec.CDLaenge, rec.cDaten);
+  const auto result = qy::tagged::setField(tag, text, rec.CDLaenge, rec.cDaten);
+  rec.CDLaenge = result.used;
+  return result.stored;
 }
 
 bool setCallbuchFeld(std::uint8_t tag, const QString& text, TCallbuch& rec) {
-  return qy::tagged::setField(tag, text, rec.CBLaenge, rec.cbDaten);
+  const auto result = qy::tagged::setField(tag, text, rec.CBLaenge, rec.cbDaten);
+  rec.CBLaenge = result.used;
+  return result.stored;
 }
 
 namespace qy {

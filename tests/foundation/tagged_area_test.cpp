@@ -15,7 +15,11 @@ struct Tagged {
   Area area{};
 
   QString get(std::uint8_t tag) const { return field(tag, used, area); }
-  bool set(std::uint8_t tag, const QString& text) { return setField(tag, text, used, area); }
+  bool set(std::uint8_t tag, const QString& text) {
+    const Stored result = setField(tag, text, used, area);
+    used = result.used;
+    return result.stored;
+  }
   bool tailIsZero() const {
     for (int i = usedLength(used); i < kAreaBytes; ++i)
       if (area[i] != 0) return false;

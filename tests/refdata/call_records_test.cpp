@@ -24,7 +24,7 @@ TEST(CallRecords, CallListAndCallBookUseTheirOwnTagNumbers) {
 
   // Only the area and its length change.
   EXPECT_EQ(qy::shortText(list.CALL), QStringLiteral("DL1ABC"));
-  EXPECT_EQ(list.Dele, 7);
+  EXPECT_EQ(std::int32_t(list.Dele), 7);
   EXPECT_EQ(qy::storedSize(list), 23 + 14);
   EXPECT_EQ(qy::storedSize(book), 23 + 14);
 }

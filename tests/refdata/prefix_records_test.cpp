@@ -76,7 +76,7 @@ TEST(PrefixRecords, NumbersFlagsAndCharactersInTheirStoredForm) {
   EXPECT_EQ(main.IstPref(), QChar(0x20AC));
   main.SetSeit(154000);
   main.setAutore(-5);
-  EXPECT_EQ(main.neuRecPrefix.seit, 154000);
+  EXPECT_EQ(std::int32_t(main.neuRecPrefix.seit), 154000);
   EXPECT_EQ(main.autore(), -5);
 
   PrefixRecordBuffers pos(ePrefixPos);
@@ -84,13 +84,13 @@ TEST(PrefixRecords, NumbersFlagsAndCharactersInTheirStoredForm) {
   pos.SetLong(13.25);
   pos.SetLat(-52.5);
   EXPECT_EQ(pos.ADIFNr(), 70000);
-  EXPECT_EQ(pos.neuRecPrefixPos.long_, 13.25f);
+  EXPECT_EQ(float(pos.neuRecPrefixPos.long_), 13.25f);
   EXPECT_DOUBLE_EQ(pos.Lat(), -52.5);
 
   PrefixRecordBuffers colour(ePrefixADIFFarbe);
   colour.SetADIFNr(230);
   colour.SetFarbe(9);
-  EXPECT_EQ(colour.neuRecADIF.Nr, 230);
+  EXPECT_EQ(std::int32_t(colour.neuRecADIF.Nr), 230);
   EXPECT_EQ(colour.Farbe(), 9);
 }
 
