@@ -10,10 +10,10 @@ namespace {
 
 // Where the walk over the entries ended.
 struct Walk {
-  int pos = 0;             // start of the tag's entry when found
-  int length = 0;          // its length byte
+  int pos = 0;     // start of the tag's entry when found
+  int length = 0;  // its length byte
   bool found = false;
-  bool pastArea = false;   // the run reached an entry ending beyond byte 2000
+  bool pastArea = false;  // the run reached an entry ending beyond byte 2000
 };
 
 // Walks the entries from the first byte. The run ends at the used length, at

@@ -14,15 +14,15 @@
 
 // Kinds of callsign table (the ordinals are stored).
 enum enumCall : std::uint8_t {
-  eCallHG = 0,        // "QY6CALL": the call list, filled by the online update
-  eCallCB = 1,        // "QY6CBUCH": the call book, the operator's own data
-  eCallHG2 = 2,       // "QY5CALL2": a second call list
-  eCallCB2 = 3,       // "QY5CBUCH2": a second call book
-  eCallCBNotiz = 4,   // "QYCNOTE": a note per call
-  eCallCBQy2 = 5,     // "QYCBUCH": call book of the older fixed layout
-  eCallHGQy2 = 6,     // "QYCALL": call list of the older fixed layout
-  eCallContLoc = 7,   // "QYCCL": locators known for calls from contests
-  eCallHGUpd = 8,     // a call-list record held in memory only
+  eCallHG = 0,       // "QY6CALL": the call list, filled by the online update
+  eCallCB = 1,       // "QY6CBUCH": the call book, the operator's own data
+  eCallHG2 = 2,      // "QY5CALL2": a second call list
+  eCallCB2 = 3,      // "QY5CBUCH2": a second call book
+  eCallCBNotiz = 4,  // "QYCNOTE": a note per call
+  eCallCBQy2 = 5,    // "QYCBUCH": call book of the older fixed layout
+  eCallHGQy2 = 6,    // "QYCALL": call list of the older fixed layout
+  eCallContLoc = 7,  // "QYCCL": locators known for calls from contests
+  eCallHGUpd = 8,    // a call-list record held in memory only
 };
 
 #pragma pack(push, 1)
@@ -30,8 +30,8 @@ enum enumCall : std::uint8_t {
 // Call-list record, 2023 bytes.
 struct CallDat {
   std::int32_t Dele;
-  vqstring14 CALL;                  // upper case
-  std::int32_t CDLaenge;            // bytes of cDaten in use, 0 to 2000
+  vqstring14 CALL;        // upper case
+  std::int32_t CDLaenge;  // bytes of cDaten in use, 0 to 2000
   unsigned char cDaten[qy::tagged::kAreaBytes];
 };
 
@@ -157,11 +157,11 @@ QY_PIN_OFFSET(TContCallLoc, dummy, 26);
 namespace CallFeldTags {
 
 namespace CallList {
-inline constexpr std::uint8_t DIG = 1, AGCW = 2, ExCall = 3, Kennung = 4, Name = 5, MF = 6,
-                              DOK = 7, ExCall2 = 8, ExCall3 = 9, Loc = 10, GebDatum = 11,
-                              EMailwww = 12, Mitglied = 13, GebJahr = 14, M1 = 15, M2 = 16,
-                              M3 = 17, M4 = 18, M5 = 19, M6 = 20, LDK = 21, M7 = 22, M8 = 23,
-                              M9 = 24, M10 = 25, QTH = 26;
+inline constexpr std::uint8_t DIG = 1, AGCW = 2, ExCall = 3, Kennung = 4, Name = 5, MF = 6, DOK = 7,
+                              ExCall2 = 8, ExCall3 = 9, Loc = 10, GebDatum = 11, EMailwww = 12,
+                              Mitglied = 13, GebJahr = 14, M1 = 15, M2 = 16, M3 = 17, M4 = 18,
+                              M5 = 19, M6 = 20, LDK = 21, M7 = 22, M8 = 23, M9 = 24, M10 = 25,
+                              QTH = 26;
 }  // namespace CallList
 
 namespace CallBook {

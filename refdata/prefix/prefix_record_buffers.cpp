@@ -19,15 +19,21 @@ std::span<std::byte> bytesOf(Record& r) {
 
 // Calls fn with the record of the kind out of one buffer set.
 template <class Fn, class Main, class Own, class Cty, class Pos, class Adif>
-decltype(auto) onKind(enumPrefix typ, Fn&& fn, Main& main, Own& own, Cty& cty, Pos& pos, Adif& adif) {
+decltype(auto) onKind(enumPrefix typ, Fn&& fn, Main& main, Own& own, Cty& cty, Pos& pos,
+                      Adif& adif) {
   switch (typ) {
     case ePrefix:
-    case ePrefixAll: return fn(main);
+    case ePrefixAll:
+      return fn(main);
     case ePrefixEig:
-    case ePrefixSpecial: return fn(own);
-    case ePrefixCty: return fn(cty);
-    case ePrefixPos: return fn(pos);
-    case ePrefixADIFFarbe: break;
+    case ePrefixSpecial:
+      return fn(own);
+    case ePrefixCty:
+      return fn(cty);
+    case ePrefixPos:
+      return fn(pos);
+    case ePrefixADIFFarbe:
+      break;
   }
   return fn(adif);
 }
@@ -67,13 +73,15 @@ void PrefixRecordBuffers::writeField(Fn fn) {
 }
 
 std::span<std::byte> PrefixRecordBuffers::currentRecord() {
-  return onKind(Typ, [](auto& r) { return bytesOf(r); }, iRecPrefix, iRecPrefixEig, iRecPrefixCty,
-                iRecPrefixPos, iRecADIF);
+  return onKind(
+      Typ, [](auto& r) { return bytesOf(r); }, iRecPrefix, iRecPrefixEig, iRecPrefixCty,
+      iRecPrefixPos, iRecADIF);
 }
 
 std::span<std::byte> PrefixRecordBuffers::editedRecord() {
-  return onKind(Typ, [](auto& r) { return bytesOf(r); }, neuRecPrefix, neuRecPrefixEig,
-                neuRecPrefixCty, neuRecPrefixPos, neuRecADIF);
+  return onKind(
+      Typ, [](auto& r) { return bytesOf(r); }, neuRecPrefix, neuRecPrefixEig, neuRecPrefixCty,
+      neuRecPrefixPos, neuRecADIF);
 }
 
 void PrefixRecordBuffers::clearBuffers() {
@@ -116,12 +124,12 @@ void PrefixRecordBuffers::SetPrefix(const QString& s) {
 }
 
 // Text fields held under one name by the listed records.
-#define QY_PREFIX_TEXT(Getter, Setter, field, ...)                                         \
-  QString PrefixRecordBuffers::Getter() const {                                            \
-    return readField<__VA_ARGS__>([](const auto& r) { return shortText(r.field); });       \
-  }                                                                                        \
-  void PrefixRecordBuffers::Setter(const QString& s) {                                     \
-    writeField<__VA_ARGS__>([&](auto& r) { setShortText(r.field, s); });                   \
+#define QY_PREFIX_TEXT(Getter, Setter, field, ...)                                   \
+  QString PrefixRecordBuffers::Getter() const {                                      \
+    return readField<__VA_ARGS__>([](const auto& r) { return shortText(r.field); }); \
+  }                                                                                  \
+  void PrefixRecordBuffers::Setter(const QString& s) {                               \
+    writeField<__VA_ARGS__>([&](auto& r) { setShortText(r.field, s); });             \
   }
 
 QY_PREFIX_TEXT(DXCC, SetDXCC, DXCC, TPrefix, TPrefixEig, TPrefixCty, TPrefixPos)
@@ -140,12 +148,12 @@ QY_PREFIX_TEXT(Bemerk, SetBemerk, Bemerk, TPrefix, TPrefixEig)
 #undef QY_PREFIX_TEXT
 
 // One-character fields.
-#define QY_PREFIX_CHAR(Getter, Setter, field, ...)                                         \
-  QChar PrefixRecordBuffers::Getter() const {                                              \
-    return readField<__VA_ARGS__>([](const auto& r) { return charOf(r.field); });          \
-  }                                                                                        \
-  void PrefixRecordBuffers::Setter(QChar c) {                                              \
-    writeField<__VA_ARGS__>([&](auto& r) { r.field = byteOf(c); });                        \
+#define QY_PREFIX_CHAR(Getter, Setter, field, ...)                                \
+  QChar PrefixRecordBuffers::Getter() const {                                     \
+    return readField<__VA_ARGS__>([](const auto& r) { return charOf(r.field); }); \
+  }                                                                               \
+  void PrefixRecordBuffers::Setter(QChar c) {                                     \
+    writeField<__VA_ARGS__>([&](auto& r) { r.field = byteOf(c); });               \
   }
 
 QY_PREFIX_CHAR(VonChar, SetVonChar, VonChar, TPrefix, TPrefixEig)
@@ -154,12 +162,12 @@ QY_PREFIX_CHAR(IstPref, SetIstPref, istPref, TPrefix, TPrefixEig, TPrefixCty)
 #undef QY_PREFIX_CHAR
 
 // Number fields, stored in the field's own width.
-#define QY_PREFIX_NUMBER(Type, Getter, Setter, field, ...)                                 \
-  Type PrefixRecordBuffers::Getter() const {                                               \
-    return readField<__VA_ARGS__>([](const auto& r) { return Type(r.field); });            \
-  }                                                                                        \
-  void PrefixRecordBuffers::Setter(Type v) {                                               \
-    writeField<__VA_ARGS__>([&](auto& r) { r.field = decltype(r.field)(v); });             \
+#define QY_PREFIX_NUMBER(Type, Getter, Setter, field, ...)                      \
+  Type PrefixRecordBuffers::Getter() const {                                    \
+    return readField<__VA_ARGS__>([](const auto& r) { return Type(r.field); }); \
+  }                                                                             \
+  void PrefixRecordBuffers::Setter(Type v) {                                    \
+    writeField<__VA_ARGS__>([&](auto& r) { r.field = decltype(r.field)(v); });  \
   }
 
 QY_PREFIX_NUMBER(int, seit, SetSeit, seit, TPrefix, TPrefixEig)

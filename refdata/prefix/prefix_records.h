@@ -30,36 +30,36 @@ enum enumPrefix : std::uint8_t {
 // Record of "QYPREFIX" and "QYPREFIXall", 181 bytes.
 struct TPrefix {
   std::int32_t Dele;
-  vqstring6 Prefix;      // upper case; may end in a wildcard or carry a special part
-  vqstring6 DXCC;        // prefix of the entity the record belongs to
-  vqstring3 Menue;       // choice-group mark: set when the prefix stands for several entities
-  vqstring2 WAZ;         // CQ zone
+  vqstring6 Prefix;  // upper case; may end in a wildcard or carry a special part
+  vqstring6 DXCC;    // prefix of the entity the record belongs to
+  vqstring3 Menue;   // choice-group mark: set when the prefix stands for several entities
+  vqstring2 WAZ;     // CQ zone
   vqstring2 ITU;
   vqstring2 Continent;
-  vqstring30 Country;    // entity name, English
+  vqstring30 Country;  // entity name, English
   vqstring8 QSLBureau;
   vqstring6 LOC;
   std::uint8_t globusx;
   std::uint8_t globusy;
-  std::int32_t seit;     // first day of validity
-  std::int32_t bis;      // last day of validity
-  std::int32_t DXCC2bis; // last day on which DXCC2 applies
+  std::int32_t seit;      // first day of validity
+  std::int32_t bis;       // last day of validity
+  std::int32_t DXCC2bis;  // last day on which DXCC2 applies
   float gLaenge;
-  vqstring6 DXCC2;       // alternative (earlier) entity
+  vqstring6 DXCC2;  // alternative (earlier) entity
   float Breite;
-  unsigned char VonChar; // start of a range for the last character of Prefix
+  unsigned char VonChar;  // start of a range for the last character of Prefix
   std::int16_t ADIFNr;
-  vqstring6 wiePref;     // prefix whose entity this record shares
+  vqstring6 wiePref;  // prefix whose entity this record shares
   Bool8 inoff;
   std::int16_t ZeitZ;
   vqstring24 Bemerk;
   vqstring11 TKBemerk;
-  std::int32_t autore;   // record number, the table's auto key
-  std::int32_t DXCC3bis; // last day on which DXCC3 applies
-  vqstring6 DXCC3;       // second alternative entity
+  std::int32_t autore;    // record number, the table's auto key
+  std::int32_t DXCC3bis;  // last day on which DXCC3 applies
+  vqstring6 DXCC3;        // second alternative entity
   vqstring6 WAE;
-  unsigned char sel;     // "H" main record of a current entity, "D" of a deleted one
-  unsigned char istPref; // "J" when the record is a real prefix
+  unsigned char sel;      // "H" main record of a current entity, "D" of a deleted one
+  unsigned char istPref;  // "J" when the record is a real prefix
 };
 
 // Record of "QYPREFEE" and "QYPREFES", 181 bytes: the layout of TPrefix, with
@@ -103,7 +103,7 @@ struct TPrefixEig {
 struct TPrefixCty {
   std::int32_t Dele;
   std::int32_t autore;
-  vqstring14 Prefix;     // prefix or whole call
+  vqstring14 Prefix;  // prefix or whole call
   vqstring6 DXCC;
   vqstring2 WAZ;
   vqstring2 ITU;
@@ -126,7 +126,7 @@ struct TPrefixPos {
   std::int32_t posoffsetx;
   std::int32_t posoffsety;
   std::int32_t groesse;
-  float long_;           // longitude (stored under the name "long")
+  float long_;  // longitude (stored under the name "long")
   float lat;
   vqstring6 DXCC;
   vqstring3 Menue;
@@ -137,7 +137,7 @@ struct TPrefixPos {
 // Colour of an ADIF entity, 509 bytes.
 struct TADIF {
   std::int32_t Dele;
-  std::int32_t Nr;       // ADIF entity number, the record's key
+  std::int32_t Nr;  // ADIF entity number, the record's key
   std::uint8_t Farbe;
   unsigned char dummy[500];
 };
@@ -228,12 +228,17 @@ namespace qy {
 constexpr int prefixRecordSize(enumPrefix kind) {
   switch (kind) {
     case ePrefix:
-    case ePrefixAll: return int(sizeof(TPrefix));
+    case ePrefixAll:
+      return int(sizeof(TPrefix));
     case ePrefixEig:
-    case ePrefixSpecial: return int(sizeof(TPrefixEig));
-    case ePrefixCty: return int(sizeof(TPrefixCty));
-    case ePrefixPos: return int(sizeof(TPrefixPos));
-    case ePrefixADIFFarbe: return int(sizeof(TADIF));
+    case ePrefixSpecial:
+      return int(sizeof(TPrefixEig));
+    case ePrefixCty:
+      return int(sizeof(TPrefixCty));
+    case ePrefixPos:
+      return int(sizeof(TPrefixPos));
+    case ePrefixADIFFarbe:
+      return int(sizeof(TADIF));
   }
   return 0;
 }

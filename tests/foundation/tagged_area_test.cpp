@@ -1,9 +1,9 @@
+#include "foundation/records/tagged_area.h"
+
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
 #include <cstring>
-
-#include "foundation/records/tagged_area.h"
 
 namespace {
 
@@ -64,7 +64,9 @@ TEST(TaggedArea, TextsAreTrimmedFreeOfSemicolonsAndAtMost253Bytes) {
   } cases[] = {
       {QStringLiteral("  Hans  "), QStringLiteral("Hans")},
       {QStringLiteral("a;b;"), QStringLiteral("a,b,")},
-      {QStringLiteral("\t\x01" "Emil\x1f"), QStringLiteral("Emil")},
+      {QStringLiteral("\t\x01"
+                      "Emil\x1f"),
+       QStringLiteral("Emil")},
       {QStringLiteral("M\u00fcller \u20ac"), QStringLiteral("M\u00fcller \u20ac")},
       {QString(300, QLatin1Char('z')), QString(253, QLatin1Char('z'))},
   };
@@ -96,8 +98,8 @@ TEST(TaggedArea, ReplacingKeepsThePlaceAndRemovingClosesTheGap) {
 
   ASSERT_TRUE(t.set(2, QStringLiteral("0123456789")));
   EXPECT_EQ(t.used, 22);
-  const unsigned char layout[] = {5, 1, 'a', 'b', 'c', 12, 2, '0', '1', '2', '3', '4',
-                                  '5', '6', '7', '8', '9', 5, 3, 'g', 'h', 'i'};
+  const unsigned char layout[] = {5,   1,   'a', 'b', 'c', 12,  2, '0', '1', '2', '3',
+                                  '4', '5', '6', '7', '8', '9', 5, 3,   'g', 'h', 'i'};
   EXPECT_EQ(std::memcmp(t.area, layout, sizeof layout), 0);
 
   ASSERT_TRUE(t.set(2, QStringLiteral("  ")));
@@ -187,7 +189,8 @@ TEST(TaggedArea, ArbitraryBytesAreHandledWithinTheArea) {
   QRandomGenerator random(20240305);
   for (int round = 0; round < 300; ++round) {
     Tagged t;
-    for (auto& b : t.area) b = static_cast<unsigned char>(random.bounded(round % 3 == 0 ? 256 : 12));
+    for (auto& b : t.area)
+      b = static_cast<unsigned char>(random.bounded(round % 3 == 0 ? 256 : 12));
     t.used = std::int32_t(random.bounded(-10, 2100));
     for (int tag = 0; tag < 256; ++tag) t.get(std::uint8_t(tag));
     const auto tag = std::uint8_t(random.bounded(1, 43));

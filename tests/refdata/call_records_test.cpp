@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "refdata/callbook/call_records.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,7 +31,8 @@ TEST(CallRecords, CallListAndCallBookUseTheirOwnTagNumbers) {
 
 TEST(CallRecords, StoredSizeStaysWithinTheRecord) {
   CallDat rec{};
-  for (const auto& [used, size] : {std::pair{0, 23}, {120, 143}, {2000, 2023}, {9999, 2023}, {-3, 23}}) {
+  for (const auto& [used, size] :
+       {std::pair{0, 23}, {120, 143}, {2000, 2023}, {9999, 2023}, {-3, 23}}) {
     rec.CDLaenge = used;
     EXPECT_EQ(qy::storedSize(rec), size) << used;
   }
@@ -42,9 +43,9 @@ TEST(CallRecords, BirthdayKeys) {
     const char* text;
     const char* key;
   } cases[] = {
-      {"12.03.1970", "1203"}, {"12.3.", "1203"},      {"7.03.", "0703"},
-      {"01.01.1600", "    "}, {"2000", "    "},       {"", "    "},
-      {"7.03.1970", "7.3."},  {"1.1.", "1.. "},       {"12.03", "1203"},
+      {"12.03.1970", "1203"}, {"12.3.", "1203"}, {"7.03.", "0703"},
+      {"01.01.1600", "    "}, {"2000", "    "},  {"", "    "},
+      {"7.03.1970", "7.3."},  {"1.1.", "1.. "},  {"12.03", "1203"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(qy::birthdayKey(QString::fromLatin1(c.text)), QString::fromLatin1(c.key)) << c.text;

@@ -15,9 +15,12 @@ TEST(PrefixRecords, PrefixTextPerKind) {
     enumPrefix kind;
     QString stored;
   } cases[] = {
-      {ePrefix, QStringLiteral("DL1ABC")},         {ePrefixAll, QStringLiteral("DL1ABC")},
-      {ePrefixEig, QStringLiteral("DL1ABCDEFGHIJK")}, {ePrefixSpecial, QStringLiteral("DL1ABCDEFGHIJK")},
-      {ePrefixCty, QStringLiteral("DL1ABCDEFGHIJK")}, {ePrefixPos, QStringLiteral("DL1ABC")},
+      {ePrefix, QStringLiteral("DL1ABC")},
+      {ePrefixAll, QStringLiteral("DL1ABC")},
+      {ePrefixEig, QStringLiteral("DL1ABCDEFGHIJK")},
+      {ePrefixSpecial, QStringLiteral("DL1ABCDEFGHIJK")},
+      {ePrefixCty, QStringLiteral("DL1ABCDEFGHIJK")},
+      {ePrefixPos, QStringLiteral("DL1ABC")},
       {ePrefixADIFFarbe, QString()},
   };
   for (const auto& c : cases) {
@@ -106,8 +109,8 @@ TEST(PrefixRecords, RecordBytesAndClearFollowTheKind) {
   const struct {
     enumPrefix kind;
     std::size_t size;
-  } cases[] = {{ePrefix, 181},   {ePrefixAll, 181}, {ePrefixEig, 181},       {ePrefixSpecial, 181},
-               {ePrefixCty, 142}, {ePrefixPos, 59}, {ePrefixADIFFarbe, 509}};
+  } cases[] = {{ePrefix, 181},    {ePrefixAll, 181}, {ePrefixEig, 181},      {ePrefixSpecial, 181},
+               {ePrefixCty, 142}, {ePrefixPos, 59},  {ePrefixADIFFarbe, 509}};
   for (const auto& c : cases) {
     PrefixRecordBuffers b(c.kind);
     EXPECT_EQ(b.currentRecord().size(), c.size);
