@@ -47,7 +47,7 @@ DecimalForm decimalForm(qint64 v) {
 
 DecimalForm rounded(DecimalForm d, int precision, int decimals) {
   if (!d.finite || d.isZero()) return d;
-  const int keep = std::min(precision, d.exponent + decimals);
+  const int keep = int(std::min<qint64>(precision, qint64(d.exponent) + decimals));
   if (keep >= d.count) return d;
   if (keep < 0) {
     d.count = 0;

@@ -233,7 +233,7 @@ bool ToStrings::vals(const QString& s, double& r) {
     if (!isDigit(c) && c != u',' && c != u'.') return false;
   qsizetype p = decimalMark(t);
   QStringView v(t);
-  if (p == v.size() - 1) {  // a trailing mark is ignored
+  if (p >= 0 && p == v.size() - 1) {  // a trailing mark is ignored
     v.chop(1);
     p = -1;
   }
@@ -253,7 +253,7 @@ bool ToStrings::vals1000000e(const QString& s, double& r) {
   const QString t = trim(s);
   qsizetype p = decimalMark(t);
   QStringView v(t);
-  if (p == v.size() - 1) {
+  if (p >= 0 && p == v.size() - 1) {
     v.chop(1);
     p = -1;
   }
