@@ -22,11 +22,11 @@ bool isDigitPlace(QChar c) { return c == u'#' || c == u'@' || c == u'*' || c == 
 
 // Merges `value` into the first field of format characters of `mask`.
 QString formatPicture(QString mask, const qy::DecimalForm& value) {
-  QChar* m = mask.data();
   const qsizetype size = mask.size();
   qsizetype start = 0;
-  while (start < size && !isFormatChar(m[start])) ++start;
+  while (start < size && !isFormatChar(mask[start])) ++start;
   if (start == size) return mask;
+  QChar* m = mask.data();
 
   QChar fill = u' ';
   bool floatingDollar = false;
