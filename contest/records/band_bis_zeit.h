@@ -4,7 +4,7 @@
 #include <QChar>
 #include <QString>
 
-#include "contest/records/one_based_array.h"
+#include "foundation/records/one_based_array.h"
 
 struct TBandBisZeit {
   QString Datumvon;  // "dd.mm.yyyy"

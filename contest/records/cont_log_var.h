@@ -8,10 +8,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <cstdint>
 #include <optional>
 
 #include "foundation/records/record_types.h"
+#include "foundation/records/tagged_area.h"
 
 #pragma pack(push, 1)
 
@@ -19,7 +21,7 @@ struct TContLogVar {
   std::int32_t Dele;  // reserved, always 0
   vqstring14 dummy;
   std::int32_t CLLaenge;  // used bytes of clDaten, 0..2000
-  std::uint8_t clDaten[2000];
+  std::uint8_t clDaten[qy::tagged::kAreaBytes];
 };
 
 #pragma pack(pop)
@@ -29,10 +31,18 @@ QY_PIN_OFFSET(TContLogVar, dummy, 4);
 QY_PIN_OFFSET(TContLogVar, CLLaenge, 19);
 QY_PIN_OFFSET(TContLogVar, clDaten, 23);
 
+// The trimmed text stored under a tag; empty when the tag has no entry.
+QString getVarFeld(std::uint8_t tag, const TContLogVar& rec);
+
+// Stores a text under a tag (trimmed, ";" as ",", at most 253 characters; an
+// empty text removes the entry). A text that does not fit into the area is
+// not stored: the record keeps its contents and the answer is false.
+bool setVarFeld(std::uint8_t tag, const QString& text, TContLogVar& rec);
+
 namespace qy {
 
 // Size of the tagged area, and of the record part before it.
-inline constexpr int contLogVarAreaSize = 2000;
+inline constexpr int contLogVarAreaSize = tagged::kAreaBytes;
 inline constexpr int contLogVarFixedPart = 23;
 
 // Tags of the record's fields, named after the field accessors (cl...) that

@@ -17,8 +17,8 @@
 #include "contest/records/call_begrenzung.h"
 #include "contest/records/kategorie.h"
 #include "contest/records/multi_typ.h"
-#include "contest/records/one_based_array.h"
-#include "contest/records/set_of.h"
+#include "foundation/records/one_based_array.h"
+#include "foundation/records/set_of.h"
 #include "foundation/records/record_types.h"
 
 using TBandArray = qy::OneBasedArray<QChar, 100>;    // band codes; empty entries are 0

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "contest/records/set_of.h"
+#include "foundation/records/set_of.h"
 
 enum enumContest : std::uint8_t {
   eContestKopf = 0,        // headers, TContestKopf

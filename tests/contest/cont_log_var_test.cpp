@@ -62,4 +62,33 @@ TEST(ContLogVarStoredBytes, BrokenStoredRecordsAreRefused) {
     EXPECT_EQ(qy::contLogVarFromStoredBytes(c.bytes).has_value(), c.accepted) << c.what;
 }
 
+TEST(ContLogVarFields, StoredAsTaggedEntriesWithinTheArea) {
+  TContLogVar rec;
+  zeroRecord(rec);
+  ASSERT_TRUE(setVarFeld(qy::tagMode, QStringLiteral("CW"), rec));
+  EXPECT_EQ(std::int32_t{rec.CLLaenge}, 4);
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(rec.clDaten), 6),
+            QByteArray("\x04\x06" "CW\0\0", 6));
+  EXPECT_EQ(qy::shortBytes(rec.dummy), QByteArray());
+
+  setVarFeld(qy::tagName, QStringLiteral("Hans;Emil"), rec);
+  EXPECT_EQ(getVarFeld(qy::tagName, rec), QStringLiteral("Hans,Emil"));
+  setVarFeld(qy::tagRSTs, QString(300, QLatin1Char('5')), rec);
+  EXPECT_EQ(getVarFeld(qy::tagRSTs, rec), QString(253, QLatin1Char('5')));
+
+  // Fill the area to 1990 bytes: a 9-character text no longer fits, an
+  // 8-character one fills it exactly and reads back.
+  for (std::uint8_t tag = 100; std::int32_t{rec.CLLaenge} < 1990; ++tag) {
+    const int room = std::min(255, 1990 - std::int32_t{rec.CLLaenge});
+    ASSERT_TRUE(setVarFeld(tag, QString(room - 2, QLatin1Char('x')), rec));
+  }
+  ASSERT_EQ(std::int32_t{rec.CLLaenge}, 1990);
+  EXPECT_FALSE(setVarFeld(qy::tagQTH, QStringLiteral("ABCDEFGHI"), rec));
+  EXPECT_EQ(std::int32_t{rec.CLLaenge}, 1990);
+  EXPECT_TRUE(setVarFeld(qy::tagQTH, QStringLiteral("ABCDEFGH"), rec));
+  EXPECT_EQ(std::int32_t{rec.CLLaenge}, 2000);
+  EXPECT_EQ(getVarFeld(qy::tagQTH, rec), QStringLiteral("ABCDEFGH"));
+  EXPECT_EQ(getVarFeld(qy::tagMode, rec), QStringLiteral("CW"));
+}
+
 }  // namespace
