@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/widgets/application.h"
 #include "platform/widgets/messages.h"
 #include "platform/widgets/qt_control.h"
 #include "platform/widgets/screen.h"
