@@ -1,5 +1,6 @@
 #include "foundation/foundation_layer.h"
 
+#include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
 
@@ -8,9 +9,12 @@ namespace {
 void startFoundation() {
   oStrings = new ToStrings;
   oProgrammFkt = new TProgrammFkt;
+  oMessages = new ToMessages;
 }
 
 void stopFoundation() {
+  delete oMessages;
+  oMessages = nullptr;
   delete oProgrammFkt;
   oProgrammFkt = nullptr;
   delete oStrings;

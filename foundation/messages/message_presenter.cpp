@@ -1,0 +1,31 @@
+#include "foundation/messages/message_presenter.h"
+
+#include <cstdio>
+
+namespace qy {
+namespace {
+
+// Used until a presenter is installed: prints the message and answers the
+// default button, so that nothing blocks without a display.
+class StderrPresenter : public MessagePresenter {
+ public:
+  MessageAnswer present(const MessageRequest& r) override {
+    std::fprintf(stderr, "%s: %s %s\n", qPrintable(r.caption), qPrintable(r.ueberschrift),
+                 qPrintable(r.text));
+    MessageAnswer a;
+    if (r.kind == MessageRequest::Kind::Question || r.kind == MessageRequest::Kind::QuestionCancel)
+      a.modalResult = r.vorgabe ? 6 : 7;
+    return a;
+  }
+};
+
+StderrPresenter fallback;
+MessagePresenter* installed = nullptr;
+
+}  // namespace
+
+MessagePresenter& messagePresenter() { return installed ? *installed : fallback; }
+
+void installMessagePresenter(MessagePresenter* presenter) { installed = presenter; }
+
+}  // namespace qy

@@ -1,0 +1,47 @@
+#pragma once
+// How the message entry talks to the operator. The program installs the
+// dialog presenter (the message forms); tests install a recording presenter
+// that answers as scripted. Folders below the windows report only through
+// oMessages and so stay testable without a display.
+
+#include <QString>
+
+namespace qy {
+
+struct MessageRequest {
+  enum class Kind {
+    Question,        // yes / no
+    QuestionCancel,  // yes / no / cancel
+    Hint,            // close button, optional "do not show again" box
+    Continue,        // hint whose close button reads "&Weiter"
+    Attention,
+    Error,
+    ErrorInfo,       // error with a second button that opens an address
+  };
+  Kind kind = Kind::Hint;
+  QString caption;       // window title
+  QString ueberschrift;  // bold heading above the text
+  QString text;          // body text, may hold line breaks
+  bool vorgabe = false;  // questions: true makes Yes the default button
+  bool check = false;    // hints: show the box "Meldung nicht mehr anzeigen"
+  QString titelinfo;     // error with info: caption of the second button
+  QString infoort;       // error with info: address that button opens
+};
+
+struct MessageAnswer {
+  int modalResult = 0;   // 6 Yes, 7 No, 2 Cancel, as the dialogs answer
+  bool checked = false;  // state of the "do not show again" box
+};
+
+class MessagePresenter {
+ public:
+  virtual ~MessagePresenter() = default;
+  virtual MessageAnswer present(const MessageRequest& request) = 0;
+};
+
+// The installed presenter (not owned). Without one, messages go to the
+// standard error stream and questions get their default answer.
+MessagePresenter& messagePresenter();
+void installMessagePresenter(MessagePresenter* presenter);
+
+}  // namespace qy

@@ -1,0 +1,103 @@
+#include "foundation/records/tagged_area.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/text/cp1252.h"
+
+namespace qy::tagged {
+namespace {
+
+// Where the walk over the entries ended.
+struct Walk {
+  int pos = 0;     // start of the tag's entry when found
+  int length = 0;  // its length byte
+  bool found = false;
+  bool pastArea = false;  // the run reached an entry ending beyond byte 2000
+};
+
+// Walks the entries from the first byte. The run ends at the used length, at
+// a length byte below 2 (0 is the regular end mark, 1 a damaged byte) or at
+// an entry that would end beyond the used length. An entry may end exactly
+// at byte 2000.
+Walk findEntry(std::uint8_t tag, int used, const Area& area) {
+  Walk w;
+  int p = 0;
+  while (p < used) {
+    const int length = area[p];
+    if (length < 2) break;
+    if (p + length > used) {
+      w.pastArea = p + length > kAreaBytes;
+      break;
+    }
+    if (area[p + 1] == tag) {
+      w.pos = p;
+      w.length = length;
+      w.found = true;
+      break;
+    }
+    p += length;
+  }
+  return w;
+}
+
+// The text as it is stored: Windows-1252, trimmed, ";" as ",", at most 253
+// bytes.
+QByteArray preparedText(const QString& text) {
+  QByteArray bytes = trimmed(cp1252::encode(text));
+  bytes.replace(';', ',');
+  bytes.truncate(kMaxTextBytes);
+  return bytes;
+}
+
+}  // namespace
+
+int usedLength(std::int32_t stored) { return std::clamp<std::int32_t>(stored, 0, kAreaBytes); }
+
+QByteArray trimmed(QByteArrayView bytes) {
+  qsizetype begin = 0;
+  qsizetype end = bytes.size();
+  while (begin < end && static_cast<unsigned char>(bytes[begin]) <= ' ') ++begin;
+  while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= ' ') --end;
+  return bytes.sliced(begin, end - begin).toByteArray();
+}
+
+QString field(std::uint8_t tag, std::int32_t used, const Area& area) {
+  const Walk w = findEntry(tag, usedLength(used), area);
+  if (!w.found) return {};
+  return cp1252::decode(
+      trimmed(QByteArrayView(reinterpret_cast<const char*>(area + w.pos + 2), w.length - 2)));
+}
+
+Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, Area& area) {
+  if (used > kAreaBytes) used = kAreaBytes;
+  const Stored refused{false, used};
+  const int oldUsed = usedLength(used);
+  const QByteArray entryText = preparedText(text);
+  const int n = int(entryText.size());
+
+  const Walk w = findEntry(tag, oldUsed, area);
+  if (!w.found && w.pastArea) return refused;
+  if (!w.found && n == 0) return {true, used};
+
+  // Entries before the changed one stay, the changed one is replaced,
+  // removed or appended, the entries after it follow directly.
+  const int head = w.found ? w.pos : oldUsed;
+  const int tailStart = w.found ? w.pos + w.length : oldUsed;
+  const int newEntry = n > 0 ? n + 2 : 0;
+  const int newUsed = head + newEntry + (oldUsed - tailStart);
+  if (newUsed > kAreaBytes) return refused;
+
+  Area work{};
+  std::memcpy(work, area, std::size_t(head));
+  if (n > 0) {
+    work[head] = static_cast<unsigned char>(newEntry);
+    work[head + 1] = tag;
+    std::memcpy(work + head + 2, entryText.constData(), std::size_t(n));
+  }
+  std::memcpy(work + head + newEntry, area + tailStart, std::size_t(oldUsed - tailStart));
+  std::memcpy(area, work, sizeof work);
+  return {true, newUsed};
+}
+
+}  // namespace qy::tagged

@@ -1,0 +1,53 @@
+#pragma once
+// The tagged area of the variable-length records (call list, call book,
+// tagged contest QSOs): a 32-bit used length followed by 2000 bytes that hold
+// a run of entries from the first byte on, without gaps:
+//
+//   byte 1      length L of the whole entry (text length + 2)
+//   byte 2      tag
+//   bytes 3..L  the text, Windows-1252, without terminator
+//
+// A tag occurs at most once, an empty text has no entry, texts hold at most
+// 253 bytes and never a ";" (stored as ","). Every byte after the used length
+// is zero. Entries keep the order in which their tags were first stored.
+//
+// The stored bytes are not trusted: the used length is clamped to 0..2000,
+// a length byte below 2 ends the run, and an entry that would end beyond the
+// used length ends it too, so nothing is read outside the area.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+
+namespace qy::tagged {
+
+inline constexpr int kAreaBytes = 2000;
+inline constexpr int kMaxTextBytes = 253;
+
+using Area = unsigned char[kAreaBytes];
+
+// The used length a stored length field stands for: clamped to 0..2000.
+int usedLength(std::int32_t stored);
+
+// Bytes 0..32 (controls and the blank) removed at both ends.
+QByteArray trimmed(QByteArrayView bytes);
+
+// The trimmed text stored under the tag; empty when the tag has no entry.
+QString field(std::uint8_t tag, std::int32_t used, const Area& area);
+
+// Stores the text under the tag: trimmed, ";" turned into ",", cut to 253
+// bytes. Replaces the tag's entry in its place, appends a new entry, or
+// removes the entry when the prepared text is empty. A used length above 2000
+// is first set to 2000. The write is refused, leaving the area unchanged,
+// when the text does not fit into the 2000 bytes or the run of entries is
+// broken (an entry reaching past the area before the tag is found).
+// The caller stores the answered used length back into its record (a packed
+// record's length field cannot be passed by reference).
+struct Stored {
+  bool stored;        // false when the write was refused
+  std::int32_t used;  // the used length after the write
+};
+Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, Area& area);
+
+}  // namespace qy::tagged

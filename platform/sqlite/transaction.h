@@ -1,0 +1,44 @@
+#pragma once
+// Groups writes on one connection so that they take effect together or not
+// at all.
+//
+// begin() opens a transaction when the connection has none (BEGIN IMMEDIATE:
+// the write lock is taken at once, waiting for other writers within the busy
+// timeout, so that the commit cannot fail for a lock taken too late), and
+// otherwise a savepoint inside the open transaction. Code that must be
+// atomic can therefore use a Transaction whether or not its caller already
+// batches writes in one.
+//
+// commit() answers false when the work could not be made permanent; the work
+// of this Transaction is then rolled back, never left open. A Transaction
+// still active when it is destroyed is rolled back.
+
+#include <QString>
+
+namespace qy::sqlite {
+
+class Connection;
+
+class Transaction {
+ public:
+  explicit Transaction(Connection& connection) : connection_(connection) {}
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  [[nodiscard]] bool begin();
+  [[nodiscard]] bool commit();
+  // Undoes the work since begin(). False when even that failed.
+  bool rollback();
+
+  bool isActive() const { return active_; }
+  // Runs as a savepoint inside a transaction begun elsewhere.
+  bool isNested() const { return !savepoint_.isEmpty(); }
+
+ private:
+  Connection& connection_;
+  QString savepoint_;
+  bool active_ = false;
+};
+
+}  // namespace qy::sqlite

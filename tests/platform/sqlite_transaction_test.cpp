@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/sqlite/connection.h"
+#include "platform/sqlite/statement.h"
+#include "platform/sqlite/transaction.h"
+
+namespace {
+
+using qy::sqlite::Connection;
+using qy::sqlite::Statement;
+using qy::sqlite::StepResult;
+using qy::sqlite::Transaction;
+
+class SqliteTransaction : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(db_.open(dir_.filePath(QStringLiteral("t.db"))));
+    ASSERT_TRUE(db_.exec(QStringLiteral("CREATE TABLE t(a)")));
+  }
+  QString rows() {
+    Statement query(db_, QStringLiteral("SELECT ifnull(group_concat(a, ','), '') FROM t"));
+    return query.step() == StepResult::Row ? query.columnText(0) : QStringLiteral("<error>");
+  }
+  bool insert(int value) {
+    return db_.exec(QStringLiteral("INSERT INTO t VALUES(%1)").arg(value));
+  }
+  QTemporaryDir dir_;
+  Connection db_;
+};
+
+TEST_F(SqliteTransaction, CommitKeepsAndRollbackDropsTheWork) {
+  {
+    Transaction kept(db_);
+    ASSERT_TRUE(kept.begin());
+    EXPECT_TRUE(db_.inTransaction());
+    EXPECT_FALSE(kept.isNested());
+    ASSERT_TRUE(insert(1));
+    ASSERT_TRUE(kept.commit());
+    EXPECT_FALSE(kept.isActive());
+  }
+  {
+    Transaction dropped(db_);
+    ASSERT_TRUE(dropped.begin());
+    ASSERT_TRUE(insert(2));
+    EXPECT_TRUE(dropped.rollback());
+  }
+  {
+    Transaction forgotten(db_);
+    ASSERT_TRUE(forgotten.begin());
+    ASSERT_TRUE(insert(3));
+  }
+  EXPECT_FALSE(db_.inTransaction());
+  EXPECT_EQ(rows(), QStringLiteral("1"));
+
+  Transaction none(db_);
+  EXPECT_FALSE(none.commit());
+  EXPECT_FALSE(db_.lastError().isEmpty());
+}
+
+TEST_F(SqliteTransaction, AFailedCommitRollsBackAndSaysWhy) {
+  // A deferred foreign key is checked only at COMMIT, which then fails and
+  // would leave the transaction open.
+  ASSERT_TRUE(db_.exec(QStringLiteral(
+      "PRAGMA foreign_keys=on;"
+      "CREATE TABLE parent(id INTEGER PRIMARY KEY);"
+      "CREATE TABLE child(p REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED);")));
+  Transaction batch(db_);
+  ASSERT_TRUE(batch.begin());
+  ASSERT_TRUE(insert(1));
+  ASSERT_TRUE(db_.exec(QStringLiteral("INSERT INTO child VALUES(99)")));
+  EXPECT_FALSE(batch.commit());
+  EXPECT_EQ(db_.lastError(), QStringLiteral("FOREIGN KEY constraint failed"));
+  EXPECT_FALSE(batch.isActive());
+  EXPECT_FALSE(db_.inTransaction());
+  EXPECT_EQ(rows(), QString());
+
+  // The connection goes on working: later writes are not swallowed by a
+  // transaction left open.
+  ASSERT_TRUE(insert(2));
+  Connection other;
+  ASSERT_TRUE(other.open(db_.path()));
+  Statement count(other, QStringLiteral("SELECT count(*) FROM t"));
+  ASSERT_EQ(count.step(), StepResult::Row);
+  EXPECT_EQ(count.columnInt(0), 1);
+}
+
+TEST_F(SqliteTransaction, NestedTransactionsAreSavepoints) {
+  Transaction outer(db_);
+  ASSERT_TRUE(outer.begin());
+  ASSERT_TRUE(insert(1));
+  {
+    Transaction undone(db_);
+    ASSERT_TRUE(undone.begin());
+    EXPECT_TRUE(undone.isNested());
+    ASSERT_TRUE(insert(2));
+    EXPECT_TRUE(undone.rollback());
+  }
+  {
+    Transaction kept(db_);
+    ASSERT_TRUE(kept.begin());
+    ASSERT_TRUE(insert(3));
+    {
+      Transaction inner(db_);
+      ASSERT_TRUE(inner.begin());
+      ASSERT_TRUE(insert(4));
+      ASSERT_TRUE(inner.commit());
+    }
+    ASSERT_TRUE(kept.commit());
+  }
+  EXPECT_TRUE(db_.inTransaction()) << "only the outermost ends the transaction";
+  EXPECT_EQ(rows(), QStringLiteral("1,3,4"));
+  ASSERT_TRUE(outer.commit());
+  EXPECT_FALSE(db_.inTransaction());
+
+  // Work kept by a nested commit still goes with the outer rollback.
+  Transaction second(db_);
+  ASSERT_TRUE(second.begin());
+  {
+    Transaction inner(db_);
+    ASSERT_TRUE(inner.begin());
+    ASSERT_TRUE(insert(5));
+    ASSERT_TRUE(inner.commit());
+  }
+  EXPECT_TRUE(second.rollback());
+  EXPECT_EQ(rows(), QStringLiteral("1,3,4"));
+}
+
+TEST_F(SqliteTransaction, BeginFailsWithAMessage) {
+  Connection reader;
+  ASSERT_TRUE(reader.open(db_.path()));
+  ASSERT_TRUE(reader.setBusyTimeout(10));
+  Transaction writer(db_);
+  ASSERT_TRUE(writer.begin());
+  // The write lock is taken at begin, so a second writer learns it there.
+  Transaction second(reader);
+  EXPECT_FALSE(second.begin());
+  EXPECT_EQ(reader.lastError(), QStringLiteral("database is locked"));
+  EXPECT_FALSE(second.isActive());
+
+  Connection closed;
+  Transaction none(closed);
+  EXPECT_FALSE(none.begin());
+  EXPECT_FALSE(closed.lastError().isEmpty());
+}
+
+}  // namespace
