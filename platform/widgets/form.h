@@ -1,0 +1,146 @@
+#pragma once
+// Forms: the program's windows. A form is built in its constructor (its
+// controls, properties and handlers) and created with qy::createForm<F>(...),
+// which runs AfterConstruction once the constructors are done: the form
+// base's set-up and OnCreate. Forms are destroyed with Free() or Release()
+// (OnDestroy first) or by their owner.
+//
+//   auto* form = qy::createForm<TMyForm>(Application);
+//   if (form->ShowModal() == mrOk) ...
+//
+// ShowModal shows the form over all other windows and runs an event loop
+// until ModalResult becomes non-zero and the form agrees to close
+// (OnCloseQuery, OnClose); closing the window means mrCancel. With
+// KeyPreview the form's OnKeyDown and OnKeyPress see every key before the
+// focused control does. Numbered window messages arrive in WndProc.
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/widgets/application.h"
+#include "platform/widgets/messages.h"
+#include "platform/widgets/qt_control.h"
+#include "platform/widgets/screen.h"
+
+class TForm : public qy::QtControl<TWinControl, QWidget> {
+ public:
+  explicit TForm(TComponent* AOwner);
+  ~TForm() override;
+
+  // Runs once after the constructors: fires OnCreate. Descendants that
+  // extend it call the inherited one last.
+  virtual void AfterConstruction();
+  void BeforeDestruction() override;
+
+  void Show();
+  void Hide() { SetVisible(false); }
+  void SetVisible(bool visible) override;
+  int ShowModal();
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult result);
+  // Whether the form runs in ShowModal now.
+  bool Modal() const { return modal_; }
+  // Asks the form to close: OnCloseQuery, then OnClose with caHide; a modal
+  // form gets mrCancel instead. Closing the main form ends the program.
+  void Close();
+  virtual bool CloseQuery();
+  // Frees the form once the events waiting now are handled.
+  void Release();
+
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
+  // The control that has, or will get when the form shows, the focus.
+  TWinControl* ActiveControl() const;
+  void SetActiveControl(TWinControl* control);
+
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition position) { position_ = position; }
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle style);
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle style);
+  TWindowState WindowState() const;
+  void SetWindowState(TWindowState state);
+  // The border lets the user change the size.
+  bool Sizeable() const { return borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin; }
+
+  // Scaled: the form follows the screen's pixels per inch. The form's own
+  // pixels per inch start as the screen's.
+  bool Scaled() const { return scaled_; }
+  void SetScaled(bool scaled) { scaled_ = scaled; }
+  int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
+  // Scales the form to another pixels per inch.
+  void ScaleForPPI(int newPPI);
+  TMonitor Monitor() const;
+
+  // Translucency of the whole window, 0 (invisible) to 255.
+  bool AlphaBlend() const { return alphaBlend_; }
+  void SetAlphaBlend(bool on);
+  int AlphaBlendValue() const { return alphaBlendValue_; }
+  void SetAlphaBlendValue(int value);
+
+  // Handles one numbered message; Result is the answer to a sent one.
+  virtual void WndProc(TMessage& Message);
+  // Sends a message to this form alone and returns its answer.
+  qintptr Perform(unsigned msg, unsigned wParam, qintptr lParam, const QString& text = QString());
+  // Whether AfterConstruction has run (only such forms get broadcasts).
+  bool Created() const { return created_; }
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnDestroy;
+  TCloseQueryEvent OnCloseQuery;
+  TCloseEvent OnClose;
+
+ protected:
+  virtual void DoShow();
+  virtual void DoHide();
+  virtual void DoClose(TCloseAction& action);
+
+  void setWidgetBounds(const QRect& bounds) override;
+  void ColorChanged() override;
+
+  // Qt side.
+  void setVisible(bool visible) override;
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void applyWindowFlags();
+  void applySizeLimits();
+  void applyPosition();
+  bool closeModal();
+
+  bool created_ = false;
+  bool modal_ = false;
+  TModalResult modalResult_ = mrNone;
+  QEventLoop* modalLoop_ = nullptr;
+  bool keyPreview_ = false;
+  QPointer<QWidget> activeControl_;
+  TPosition position_ = poDesigned;
+  TFormBorderStyle borderStyle_ = bsSizeable;
+  TFormStyle formStyle_ = fsNormal;
+  bool scaled_ = true;
+  int pixelsPerInch_ = 96;
+  bool alphaBlend_ = false;
+  int alphaBlendValue_ = 255;
+};
+
+namespace qy {
+// Creates a form and runs its AfterConstruction; a form whose creation
+// throws is freed and the exception passes on.
+template <class F, class... Args>
+F* createForm(Args&&... args) {
+  F* form = new F(std::forward<Args>(args)...);
+  try {
+    form->AfterConstruction();
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  return form;
+}
+}  // namespace qy

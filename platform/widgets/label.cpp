@@ -1,0 +1,94 @@
+#include "platform/widgets/label.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QPainter>
+
+TLabel::TLabel(TComponent* AOwner) : QtControl(AOwner) {
+  SetParentColor(true);
+  SetBounds(0, 0, 65, 17);
+  SetAutoSize(true);
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  layoutChanged();
+}
+
+void TLabel::SetLayout(TTextLayout layout) {
+  layout_ = layout;
+  layoutChanged();
+}
+
+void TLabel::SetWordWrap(bool wordWrap) {
+  wordWrap_ = wordWrap;
+  layoutChanged();
+}
+
+void TLabel::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  ColorChanged();
+  Invalidate();
+}
+
+void TLabel::SetShowAccelChar(bool show) {
+  showAccelChar_ = show;
+  layoutChanged();
+}
+
+void TLabel::layoutChanged() {
+  AdjustSize();
+  Invalidate();
+}
+
+void TLabel::ColorChanged() {
+  TControl::ColorChanged();
+  qtWidget()->setAutoFillBackground(!transparent_);
+}
+
+void TLabel::CaptionChanged() {
+  qtWidget()->setAccessibleName(QString(Caption()).remove(QLatin1Char('&')));
+  Invalidate();
+}
+
+QString TLabel::displayText() const {
+  QString text = Caption();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+int TLabel::textFlags() const {
+  int flags = showAccelChar_ ? Qt::TextShowMnemonic : 0;
+  if (wordWrap_) flags |= Qt::TextWordWrap;
+  switch (alignment_) {
+    case taLeftJustify: flags |= Qt::AlignLeft; break;
+    case taRightJustify: flags |= Qt::AlignRight; break;
+    case taCenter: flags |= Qt::AlignHCenter; break;
+  }
+  switch (layout_) {
+    case tlTop: flags |= Qt::AlignTop; break;
+    case tlCenter: flags |= Qt::AlignVCenter; break;
+    case tlBottom: flags |= Qt::AlignBottom; break;
+  }
+  return flags;
+}
+
+QSize TLabel::AutoSizeExtent() const {
+  QString text = displayText();
+  // An empty label keeps the height of one line.
+  if (text.isEmpty() || (showAccelChar_ && text == QStringLiteral("&"))) text += QLatin1Char(' ');
+  const QFontMetrics metrics(Font()->qfont(), qtWidget());
+  const int flags = (showAccelChar_ ? Qt::TextShowMnemonic : 0) | (wordWrap_ ? Qt::TextWordWrap : 0);
+  const int width = wordWrap_ ? std::max(1, Width()) : 100000;
+  const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 100000), flags, text);
+  const int lines = std::max(1, static_cast<int>(text.count(QLatin1Char('\n'))) + 1);
+  const int height = std::max(bounds.height(), wordWrap_ ? 0 : lines * metrics.height());
+  return QSize(wordWrap_ ? Width() : bounds.width(), height);
+}
+
+void TLabel::Paint() {
+  QPainter* painter = Canvas()->painter();
+  painter->setFont(Font()->qfont());
+  painter->setPen(Enabled() ? qy::toQColor(Font()->Color()) : qy::toQColor(clGrayText));
+  painter->drawText(ClientRect(), textFlags(), displayText());
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Panels and group boxes: containers for other controls.
+
+#include <QWidget>
+
+#include "platform/widgets/qt_control.h"
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// A panel: a coloured area with optional bevels and a centred caption.
+// Its aligned children share the inside of its border and bevels.
+class TPanel : public qy::QtControl<TWinControl, QWidget> {
+ public:
+  explicit TPanel(TComponent* AOwner);
+
+  TBevelCut BevelOuter() const { return bevelOuter_; }
+  void SetBevelOuter(TBevelCut bevel);
+  TBevelCut BevelInner() const { return bevelInner_; }
+  void SetBevelInner(TBevelCut bevel);
+  int BevelWidth() const { return bevelWidth_; }
+  void SetBevelWidth(int width);
+  int BorderWidth() const { return borderWidth_; }
+  void SetBorderWidth(int width);
+  bool ShowCaption() const { return showCaption_; }
+  void SetShowCaption(bool show);
+  // Drawn, not functional: the toolkit's double buffering is always on.
+  bool DoubleBuffered() const { return doubleBuffered_; }
+  void SetDoubleBuffered(bool on) { doubleBuffered_ = on; }
+
+ protected:
+  void Paint() override;
+  QRect AlignClientRect() const override;
+
+ private:
+  void bordersChanged();
+
+  TBevelCut bevelOuter_ = bvRaised;
+  TBevelCut bevelInner_ = bvNone;
+  int bevelWidth_ = 1;
+  int borderWidth_ = 0;
+  bool showCaption_ = true;
+  bool doubleBuffered_ = false;
+};
+
+// A group box: a frame with a caption around its children.
+class TGroupBox : public qy::QtControl<TWinControl, QWidget> {
+ public:
+  explicit TGroupBox(TComponent* AOwner);
+
+ protected:
+  void Paint() override;
+  QRect AlignClientRect() const override;
+};

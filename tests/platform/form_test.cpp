@@ -1,0 +1,206 @@
+// Forms: modal runs, closing, keys, messages, painting, and exceptions that
+// handlers raise.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <stdexcept>
+
+#include "platform/widgets/form.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/shape.h"
+#include "platform/widgets/timer.h"
+#include "platform/widgets/window_layer.h"
+#include "tests/platform/qt_print.h"
+
+namespace {
+
+void pressKey(TControl* control, int qtKey, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+  QApplication::sendEvent(control->qtWidget(), &press);
+}
+
+// Runs fn once the modal loop of the next ShowModal is running.
+void whenModal(std::function<void()> fn) { QTimer::singleShot(0, std::move(fn)); }
+
+class Forms : public ::testing::Test {
+ protected:
+  qy::WindowLayerScope layer;
+  QStringList events;
+};
+
+TEST_F(Forms, ModalRunReturnsTheResultAndFiresTheEventsInOrder) {
+  auto* form = new TForm(Application);
+  form->OnCreate = [this](TObject*) { events << QStringLiteral("create"); };
+  form->OnShow = [this](TObject*) { events << QStringLiteral("show"); };
+  form->OnCloseQuery = [this](TObject*, bool& canClose) {
+    events << QStringLiteral("query");
+    canClose = events.count(QStringLiteral("query")) > 1;  // the first request is refused
+  };
+  form->OnClose = [this](TObject*, TCloseAction& action) {
+    events << QStringLiteral("close");
+    action = caFree;
+  };
+  form->OnDestroy = [this](TObject*) { events << QStringLiteral("destroy"); };
+  form->AfterConstruction();
+
+  whenModal([form] {
+    form->SetModalResult(mrYes);  // refused: the loop goes on
+    QTimer::singleShot(0, [form] {
+      EXPECT_TRUE(form->Showing());
+      EXPECT_EQ(form->ModalResult(), mrNone);
+      form->SetModalResult(mrYes);
+    });
+  });
+  EXPECT_EQ(form->ShowModal(), mrYes);
+  EXPECT_FALSE(form->Showing());
+  Application->ProcessMessages();  // caFree releases the form
+  EXPECT_EQ(events, QStringList({"create", "show", "query", "query", "close", "destroy"}));
+  EXPECT_EQ(Application->ComponentCount(), 0);
+}
+
+TEST_F(Forms, ClosingAModalWindowAnswersCancel) {
+  auto* form = qy::createForm<TForm>(Application);
+  whenModal([form] { form->qtWidget()->close(); });
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_FALSE(form->Showing());
+}
+
+TEST_F(Forms, KeyPreviewSeesKeysFirstAndEscapeCancelsTheDialog) {
+  auto* form = qy::createForm<TForm>(Application);
+  auto* field = new TPanel(form);
+  field->SetParent(form);
+  field->SetTabStop(true);
+  form->SetActiveControl(field);
+  form->SetKeyPreview(true);
+  form->OnKeyDown = [&](TObject*, TKeyCode& key, TShiftState) {
+    events << QStringLiteral("form %1").arg(key);
+    if (key == 'X') key = 0;  // taken by the form
+    if (key == VK_ESCAPE) form->SetModalResult(mrCancel);
+  };
+  form->OnKeyPress = [&](TObject*, QChar& key) {
+    events << QStringLiteral("form char ") + key;
+    if (key == QLatin1Char('a')) key = QLatin1Char('b');
+  };
+  field->OnKeyDown = [&](TObject*, TKeyCode& key, TShiftState) { events << QStringLiteral("field %1").arg(key); };
+  field->OnKeyPress = [&](TObject*, QChar& key) { events << QStringLiteral("field char ") + key; };
+
+  whenModal([&] {
+    EXPECT_EQ(form->ActiveControl(), field);
+    pressKey(field, Qt::Key_A, QStringLiteral("a"));
+    pressKey(field, Qt::Key_X, QStringLiteral("x"));
+    pressKey(field, Qt::Key_Escape, QStringLiteral("\x1b"));
+  });
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  // A key taken in the key-down handler still types its character, as in
+  // the toolkit the handlers were written for.
+  EXPECT_EQ(events, QStringList({"form 65", "field 65", "form char a", "field char b", "form 88",
+                                 "form char x", "field char x", "form 27", "field 27",
+                                 "form char \x1b", "field char \x1b"}));
+}
+
+TEST_F(Forms, MessagesReachEveryCreatedFormInCreationOrder) {
+  struct Receiver : TForm {
+    Receiver(TComponent* owner, QStringList* log) : TForm(owner), log(log) {}
+    void WndProc(TMessage& m) override {
+      *log << QStringLiteral("%1:%2:%3:%4:%5").arg(Name()).arg(m.Msg).arg(m.WParam).arg(m.LParam).arg(m.Text);
+      m.Result = 7;
+    }
+    QStringList* log;
+  };
+  auto* a = qy::createForm<Receiver>(Application, &events);
+  a->SetName(QStringLiteral("A"));
+  auto* unfinished = new Receiver(Application, &events);  // not created yet: left out
+  unfinished->SetName(QStringLiteral("U"));
+  auto* b = qy::createForm<Receiver>(Application, &events);
+  b->SetName(QStringLiteral("B"));
+
+  qy::postMessageToAllForms(33227, 1, 0);
+  EXPECT_TRUE(events.isEmpty());  // posted: handled from the event loop
+  Application->ProcessMessages();
+  EXPECT_EQ(events, QStringList({"A:33227:1:0:", "B:33227:1:0:"}));
+
+  events.clear();
+  qy::sendMessageToAllForms(33232, 1, 0, QStringLiteral(" Indexaufbau Datei: x"));
+  EXPECT_EQ(events, QStringList({"A:33232:1:0: Indexaufbau Datei: x", "B:33232:1:0: Indexaufbau Datei: x"}));
+  EXPECT_EQ(a->Perform(5, 0, 0), 7);
+
+  events.clear();
+  qy::postMessageToAllForms(33227, 0, 0);
+  a->Free();  // a form freed before its message arrives is skipped
+  Application->ProcessMessages();
+  EXPECT_EQ(events, QStringList({"B:33227:0:0:"}));
+}
+
+TEST_F(Forms, ExceptionsOfHandlersStopAtTheEventLoop) {
+  QStringList caught;
+  Application->OnException = [&](TObject*, std::exception_ptr error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      caught << QString::fromUtf8(e.what());
+    }
+  };
+  auto* form = qy::createForm<TForm>(Application);
+  form->OnKeyDown = [](TObject*, TKeyCode&, TShiftState) { throw std::runtime_error("key"); };
+  pressKey(form, Qt::Key_A, QStringLiteral("a"));
+
+  auto* timer = new TTimer(form);
+  timer->SetInterval(1);
+  timer->SetOnTimer([timer](TObject*) {
+    timer->SetEnabled(false);
+    throw std::runtime_error("timer");
+  });
+  QElapsedTimer waited;
+  waited.start();
+  while (caught.size() < 2 && waited.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  EXPECT_EQ(caught, QStringList({"key", "timer"}));
+}
+
+TEST_F(Forms, PaintsTheColoursItWasGiven) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetBorderStyle(bsNone);
+  form->SetClientWidth(100);
+  form->SetClientHeight(60);
+  form->SetColor(RGB(10, 200, 30));
+  auto* band = new TPanel(form);
+  band->SetParent(form);
+  band->SetBevelOuter(bvNone);
+  band->SetHeight(20);
+  band->SetAlign(alTop);
+  band->SetColor(clWhite);
+  auto* shape = new TShape(form);
+  shape->SetParent(form);
+  shape->SetBounds(10, 30, 20, 20);
+  shape->Pen()->SetColor(clRed);
+  shape->Brush()->SetColor(clBlue);
+  form->Show();
+
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("form.png"));
+  ASSERT_TRUE(form->qtWidget()->grab().save(file));
+  const QImage image(file);
+  ASSERT_EQ(image.size(), QSize(100, 60));
+  EXPECT_EQ(image.pixelColor(50, 10), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(50, 50), QColor(10, 200, 30));
+  EXPECT_EQ(image.pixelColor(10, 30), QColor(255, 0, 0));  // outline
+  EXPECT_EQ(image.pixelColor(29, 49), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(20, 40), QColor(0, 0, 255));  // filling
+}
+
+TEST(Colors, SystemAndPaletteRelativeColoursResolveToRgb) {
+  EXPECT_EQ(ColorToRGB(clSilver), 0xC0C0C0);
+  EXPECT_EQ(ColorToRGB(static_cast<TColor>(0x02EFEFEF)), 0xEFEFEF);
+  EXPECT_EQ(qy::toQColor(RGB(1, 2, 3)), QColor(1, 2, 3));
+  EXPECT_EQ(qy::toQColor(clBtnFace), QApplication::palette().color(QPalette::Button));
+  EXPECT_EQ(qy::toQColor(clWindow), QApplication::palette().color(QPalette::Base));
+  EXPECT_EQ(qy::toQColor(clWindowText), QApplication::palette().color(QPalette::Text));
+}
+
+}  // namespace
