@@ -4,13 +4,15 @@
 // copies them back. Every field starts at 0, false or empty, so that a value
 // of a record type is its cleared state; the reset routines of ToSetups then
 // set the defaults. Colours are Windows colour values (0x00BBGGRR; a high
-// byte of 0x02 selects the palette-relative RGB form). Arrays of the stored
-// layouts count from 1; here entry k sits at index k - 1.
+// byte of 0x02 selects the palette-relative RGB form). Lists count from 1;
+// opaque blocks are plain byte arrays.
 
 #include <QChar>
 #include <QString>
 #include <array>
 #include <cstdint>
+
+#include "foundation/records/one_based_array.h"
 
 struct ToSetupLayoutSpalten {
   // Column layouts of ten lists; their inner form belongs to the record
@@ -230,23 +232,23 @@ struct ToSetupZusatzfelderRec {
 };
 
 struct ToSetupZusatzfelder {
-  std::array<ToSetupZusatzfelderRec, 10> M;  // extra fields M1 to M10
-  std::array<ToSetupZusatzfelderRec, 10> L;  // extra fields L1 to L10
+  qy::OneBasedArray<ToSetupZusatzfelderRec, 10> M;  // extra fields M1 to M10
+  qy::OneBasedArray<ToSetupZusatzfelderRec, 10> L;  // extra fields L1 to L10
 };
 
 struct ToSetupQSL {
-  std::array<QString, 5> QSLart;  // names of the QSL kinds
+  qy::OneBasedArray<QString, 5> QSLart;  // names of the QSL kinds
   // Per QSL kind: the marks meaning confirmed, to be sent, sent and received.
-  std::array<QChar, 5> QSLbestaetigt{};
-  std::array<QChar, 5> QSLversenden{};
-  std::array<QChar, 5> QSLgesendet{};
-  std::array<QChar, 5> QSLempfangen{};
-  std::array<std::int32_t, 5> QSLfarbe_gc{};
+  qy::OneBasedArray<QChar, 5> QSLbestaetigt;
+  qy::OneBasedArray<QChar, 5> QSLversenden;
+  qy::OneBasedArray<QChar, 5> QSLgesendet;
+  qy::OneBasedArray<QChar, 5> QSLempfangen;
+  qy::OneBasedArray<std::int32_t, 5> QSLfarbe_gc;
   QString BestaetigtZeichen;  // every character that counts as confirmed
   // Fields, modes (entry 7: all modes) and bands for automatic QSL marking.
-  std::array<bool, 19> AutoQSLFelder{};
-  std::array<bool, 7> AutoQSLModi{};
-  std::array<bool, 17> AutoQSLBaender{};
+  qy::OneBasedArray<bool, 19> AutoQSLFelder;
+  qy::OneBasedArray<bool, 7> AutoQSLModi;
+  qy::OneBasedArray<bool, 17> AutoQSLBaender;
   bool AutoQSLQSOEing = false, AutoQSLImport = false, AutoQSLNfuerkeine = false,
        AutoQSLFrage = false, AutoQSL_neues_Call = false, AutoQSL_nicht_gearbeitet = false,
        AutoQSL_nicht_im_band_gearbeitet = false, AutoQSL_nicht_im_band_bestaetigt = false,

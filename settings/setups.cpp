@@ -1,5 +1,6 @@
 #include "settings/setups.h"
 
+#include "foundation/strings/vqstrings.h"
 #include "settings/screen_fonts.h"
 #include "settings/setting_paths.h"
 
@@ -89,10 +90,10 @@ void ToSetups::ResetAllgContest() { Contest = ToSetupContest{}; }
 
 void ToSetups::ResetAllgZusatzfelder() {
   Zusatzfelder = ToSetupZusatzfelder{};
-  for (int i = 0; i < 10; ++i) {
-    Zusatzfelder.M[i].Name = QStringLiteral("M%1").arg(i + 1);
-    Zusatzfelder.L[i].Name = QStringLiteral("L%1").arg(i + 1);
-    Zusatzfelder.M[i].vis = Zusatzfelder.L[i].vis = i < 6;
+  for (int i = 1; i <= 10; ++i) {
+    Zusatzfelder.M[i].Name = QStringLiteral("M%1").arg(i);
+    Zusatzfelder.L[i].Name = QStringLiteral("L%1").arg(i);
+    Zusatzfelder.M[i].vis = Zusatzfelder.L[i].vis = i <= 6;
   }
 }
 
@@ -104,12 +105,13 @@ void ToSetups::ResetAllgQSL() {
   };
   static constexpr Kind kKinds[] = {
       {"Papier", 'J', 'J', 'S', 'Y'}, {"LotW", 'L', 0, 'L', 'Y'}, {"EQSL", 'E', 0, 'E', 0}};
-  for (int k = 0; k < 3; ++k) {
-    QSL.QSLart[k] = QString::fromLatin1(kKinds[k].name);
-    QSL.QSLbestaetigt[k] = QChar::fromLatin1(kKinds[k].bestaetigt);
-    QSL.QSLversenden[k] = QChar::fromLatin1(kKinds[k].versenden);
-    QSL.QSLgesendet[k] = QChar::fromLatin1(kKinds[k].gesendet);
-    QSL.QSLempfangen[k] = QChar::fromLatin1(kKinds[k].empfangen);
+  for (int k = 1; k <= 3; ++k) {
+    const Kind& kind = kKinds[k - 1];
+    QSL.QSLart[k] = QString::fromLatin1(kind.name);
+    QSL.QSLbestaetigt[k] = QChar::fromLatin1(kind.bestaetigt);
+    QSL.QSLversenden[k] = QChar::fromLatin1(kind.versenden);
+    QSL.QSLgesendet[k] = QChar::fromLatin1(kind.gesendet);
+    QSL.QSLempfangen[k] = QChar::fromLatin1(kind.empfangen);
     QSL.QSLfarbe_gc[k] = kQslKindColour;
   }
   QSL.BestaetigtZeichen = QStringLiteral("JjYyV");
@@ -154,6 +156,25 @@ ToSetupDirs ToSetups::getDirs() const {
 QString ToSetups::DirDaten() const { return qy::settingDirectory(Dirs.DirDaten); }
 
 QString ToSetups::DirTemp() const { return qy::settingDirectory(Dirs.DirTemp); }
+
+QString ToSetups::GetGlobCall(bool, bool unterstrich, TdbProject*) const {
+  const QString call = oStrings->trim(GlobCall_);
+  return unterstrich ? oStrings->Konvert2Filename(call) : call;
+}
+
+namespace {
+// The mark of the last QSL kind named "EMAIL" in any letter case.
+QChar emailMark(const ToSetupQSL& qsl, const qy::OneBasedArray<QChar, 5>& marks) {
+  QChar mark(0);
+  for (int k = 1; k <= 5; ++k)
+    if (oStrings->AnsiUpperCase(qsl.QSLart[k]) == QStringLiteral("EMAIL")) mark = marks[k];
+  return mark;
+}
+}  // namespace
+
+QChar ToSetups::QSLversendenEMail() const { return emailMark(QSL, QSL.QSLversenden); }
+
+QChar ToSetups::QSLgesendetEMail() const { return emailMark(QSL, QSL.QSLgesendet); }
 
 QString ToSetups::FuncGrossKlein(const QString& s) const {
   return FuncGrossKleinPrim(s, Weitere.GrossKlein);

@@ -6,9 +6,9 @@
 // It lives here because the reference-data folder (the analyser) and the
 // settings folder (the stored records) both use it.
 
-#include <array>
 #include <cstdint>
 
+#include "foundation/records/one_based_array.h"
 #include "foundation/records/record_types.h"
 
 #pragma pack(push, 1)
@@ -26,8 +26,8 @@ QY_PIN_OFFSET(TCallSuffix, D, 4);
 
 namespace qy {
 
-// The table a fresh analyser starts with (entry 1 at index 0): A, AM, M, MM,
-// P, LH, LGT, LT, R, then nine empty entries.
-std::array<TCallSuffix, 18> defaultCallSuffixes();
+// The table a fresh analyser starts with: A, AM, M, MM, P, LH, LGT, LT, R,
+// then nine empty entries.
+OneBasedArray<TCallSuffix, 18> defaultCallSuffixes();
 
 }  // namespace qy

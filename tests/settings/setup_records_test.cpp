@@ -21,11 +21,11 @@ TEST(CallSuffixes, DefaultTable) {
                                  {"LH", 255},  {"LGT", 255}, {"LT", 255}, {"R", 255}, {"", 255},
                                  {"", 255},    {"", 255},   {"", 255},  {"", 255}, {"", 255},
                                  {"", 255},    {"", 255},   {"", 255}};
-  const std::array<TCallSuffix, 18> table = qy::defaultCallSuffixes();
-  for (int i = 0; i < 18; ++i) {
-    EXPECT_EQ(qy::shortText(table[i].C), QString::fromLatin1(expected[i].text)) << "entry " << i + 1;
-    EXPECT_EQ(table[i].D, expected[i].code) << "entry " << i + 1;
-    EXPECT_EQ(table[i].dummy[0] | table[i].dummy[1], 0) << "entry " << i + 1;
+  const qy::OneBasedArray<TCallSuffix, 18> table = qy::defaultCallSuffixes();
+  for (int i = 1; i <= 18; ++i) {
+    EXPECT_EQ(qy::shortText(table[i].C), QString::fromLatin1(expected[i - 1].text)) << "entry " << i;
+    EXPECT_EQ(table[i].D, expected[i - 1].code) << "entry " << i;
+    EXPECT_EQ(table[i].dummy[0] | table[i].dummy[1], 0) << "entry " << i;
   }
 }
 

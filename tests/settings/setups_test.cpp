@@ -28,13 +28,14 @@ TEST_F(Setups, FreshObjectHoldsTheDefaults) {
                          {"EQSL", 'E', 0, 'E', 0, 0x0220BCFF},
                          {"", 0, 0, 0, 0, 0},
                          {"", 0, 0, 0, 0, 0}};
-  for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(qsl.QSLart[k], QString::fromLatin1(kinds[k].name)) << "kind " << k + 1;
-    EXPECT_EQ(qsl.QSLbestaetigt[k], QChar::fromLatin1(kinds[k].bestaetigt)) << "kind " << k + 1;
-    EXPECT_EQ(qsl.QSLversenden[k], QChar::fromLatin1(kinds[k].versenden)) << "kind " << k + 1;
-    EXPECT_EQ(qsl.QSLgesendet[k], QChar::fromLatin1(kinds[k].gesendet)) << "kind " << k + 1;
-    EXPECT_EQ(qsl.QSLempfangen[k], QChar::fromLatin1(kinds[k].empfangen)) << "kind " << k + 1;
-    EXPECT_EQ(qsl.QSLfarbe_gc[k], kinds[k].farbe) << "kind " << k + 1;
+  for (int k = 1; k <= 5; ++k) {
+    const Kind& kind = kinds[k - 1];
+    EXPECT_EQ(qsl.QSLart[k], QString::fromLatin1(kind.name)) << "kind " << k;
+    EXPECT_EQ(qsl.QSLbestaetigt[k], QChar::fromLatin1(kind.bestaetigt)) << "kind " << k;
+    EXPECT_EQ(qsl.QSLversenden[k], QChar::fromLatin1(kind.versenden)) << "kind " << k;
+    EXPECT_EQ(qsl.QSLgesendet[k], QChar::fromLatin1(kind.gesendet)) << "kind " << k;
+    EXPECT_EQ(qsl.QSLempfangen[k], QChar::fromLatin1(kind.empfangen)) << "kind " << k;
+    EXPECT_EQ(qsl.QSLfarbe_gc[k], kind.farbe) << "kind " << k;
   }
   EXPECT_EQ(qsl.BestaetigtZeichen, QStringLiteral("JjYyV"));
   EXPECT_EQ(qsl.LastQSLsentExport, 'S');
@@ -51,11 +52,11 @@ TEST_F(Setups, FreshObjectHoldsTheDefaults) {
             QStringList({"DOK", "DOK/Gebiet1", "LDK", "LDK/Gebiet2"}));
 
   const ToSetupZusatzfelder felder = oSetups->getZusatzfelder();
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(felder.M[i].Name, QStringLiteral("M%1").arg(i + 1));
-    EXPECT_EQ(felder.L[i].Name, QStringLiteral("L%1").arg(i + 1));
-    EXPECT_EQ(felder.M[i].vis, i < 6) << "M" << i + 1;
-    EXPECT_EQ(felder.L[i].vis, i < 6) << "L" << i + 1;
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(felder.M[i].Name, QStringLiteral("M%1").arg(i));
+    EXPECT_EQ(felder.L[i].Name, QStringLiteral("L%1").arg(i));
+    EXPECT_EQ(felder.M[i].vis, i <= 6) << "M" << i;
+    EXPECT_EQ(felder.L[i].vis, i <= 6) << "L" << i;
   }
 
   const ToSetupAnimation animation = oSetups->getAnimation();
@@ -93,12 +94,12 @@ TEST_F(Setups, DefaultOwnPositionLiesInTheDefaultLocator) {
 
 TEST_F(Setups, ResetRestoresDefaultsButLeavesTheContestRecord) {
   oSetups->getLayout()->FontSize = 14;
-  oSetups->getQSL()->QSLart[0] = QStringLiteral("Karte");
+  oSetups->getQSL()->QSLart[1] = QStringLiteral("Karte");
   oSetups->getWeitere()->MitNull = true;
   oSetups->getContest()->NaechsteLfdNr = 42;
   oSetups->ResetSetupAllg();
   EXPECT_EQ(oSetups->GetFontsize(), 9);
-  EXPECT_EQ(oSetups->getQSL()->QSLart[0], QStringLiteral("Papier"));
+  EXPECT_EQ(oSetups->getQSL()->QSLart[1], QStringLiteral("Papier"));
   EXPECT_FALSE(oSetups->getWeitere()->MitNull);
   EXPECT_EQ(oSetups->getContest()->NaechsteLfdNr, 42);
   oSetups->ResetAllgContest();
@@ -180,6 +181,26 @@ TEST_F(Setups, DirectoriesLieInTheDataFolder) {
     EXPECT_EQ(oSetups->getDirs().DirEinstellungen, c.expected) << qPrintable(c.stored);
   }
   EXPECT_EQ(oSetups->DirDaten(), data);
+}
+
+TEST_F(Setups, OwnCallTrimmedAndMadeFitForFileNames) {
+  oSetups->GlobCall_ = QStringLiteral("  DL1ABC/P ");
+  EXPECT_EQ(oSetups->GetGlobCall(true, false), QStringLiteral("DL1ABC/P"));
+  oSetups->GlobCall_ = QStringLiteral(" OE/DL1ABC\\x:1 ");
+  EXPECT_EQ(oSetups->GetGlobCall(false, true), QStringLiteral("OE_DL1ABC_x_1"));
+}
+
+TEST_F(Setups, MarksOfTheEmailQslKind) {
+  EXPECT_EQ(oSetups->QSLversendenEMail(), QChar(0));
+  EXPECT_EQ(oSetups->QSLgesendetEMail(), QChar(0));
+  ToSetupQSL& qsl = *oSetups->getQSL();
+  qsl.QSLart[2] = QStringLiteral("EMail");
+  qsl.QSLversenden[2] = u'X';
+  qsl.QSLart[4] = QStringLiteral("eMail");
+  qsl.QSLversenden[4] = u'M';
+  qsl.QSLgesendet[4] = u'N';
+  EXPECT_EQ(oSetups->QSLversendenEMail(), QChar(u'M'));
+  EXPECT_EQ(oSetups->QSLgesendetEMail(), QChar(u'N'));
 }
 
 }  // namespace
