@@ -138,7 +138,8 @@ QString fileIn(const QString& folder, const QString& name) {
 
 bool ToVerzeichnisse::Finde(enumVerzeichnisse e, QString& verzeichnis) const {
   const KeyPair& keys = kKeys.at(std::size_t(e));
-  return FindePrim(QString::fromLatin1(keys.german), QString::fromLatin1(keys.english), verzeichnis);
+  return FindePrim(QString::fromLatin1(keys.german), QString::fromLatin1(keys.english),
+                   verzeichnis);
 }
 
 bool ToVerzeichnisse::FindePrim(const QString& sKennungD, const QString& sKennungE,

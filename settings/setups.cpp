@@ -143,12 +143,13 @@ void ToSetups::ResetAllgAnimation() {
 
 ToSetupDirs ToSetups::getDirs() const {
   ToSetupDirs dirs = Dirs;
-  for (QString* dir :
-       {&dirs.DirDaten, &dirs.DirEinstellungen, &dirs.DirLogbuch, &dirs.DirStatistik,
-        &dirs.DirBackup, &dirs.DirHilfe, &dirs.DirContest, &dirs.DirExport, &dirs.DirDiplom,
-        &dirs.DirWAV, &dirs.DirTemp, &dirs.DirEMailQSL, &dirs.DirUpdate, &dirs.DirImport,
-        &dirs.DirBildertauschQSL, &dirs.DirEQSLKarten, &dirs.DirBildertauschOP, &dirs.DirEtc,
-        &dirs.DirLotW, &dirs.AutobackupPfad})
+  for (QString* dir : {&dirs.DirDaten,      &dirs.DirEinstellungen,  &dirs.DirLogbuch,
+                       &dirs.DirStatistik,  &dirs.DirBackup,         &dirs.DirHilfe,
+                       &dirs.DirContest,    &dirs.DirExport,         &dirs.DirDiplom,
+                       &dirs.DirWAV,        &dirs.DirTemp,           &dirs.DirEMailQSL,
+                       &dirs.DirUpdate,     &dirs.DirImport,         &dirs.DirBildertauschQSL,
+                       &dirs.DirEQSLKarten, &dirs.DirBildertauschOP, &dirs.DirEtc,
+                       &dirs.DirLotW,       &dirs.AutobackupPfad})
     *dir = qy::settingDirectory(*dir);
   return dirs;
 }
@@ -184,7 +185,9 @@ QString ToSetups::FuncGrossKleinPrim(const QString& s, std::uint8_t) const { ret
 
 std::int32_t ToSetups::HintergrundColor_gc(bool) const { return Layout.Hintergrund_gc; }
 
-QString ToSetups::DomainHTTPS(bool, bool) const { return QStringLiteral("https://www.quillory.de"); }
+QString ToSetups::DomainHTTPS(bool, bool) const {
+  return QStringLiteral("https://www.quillory.de");
+}
 
 QString ToSetups::GetFontName() const {
   const qy::ScreenFontNames& fonts = qy::screenFontNames();

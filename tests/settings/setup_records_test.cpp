@@ -17,13 +17,14 @@ TEST(CallSuffixes, DefaultTable) {
     const char* text;
     int code;
   };
-  const Expected expected[18] = {{"A", 255},   {"AM", 0},   {"M", 255}, {"MM", 0}, {"P", 255},
-                                 {"LH", 255},  {"LGT", 255}, {"LT", 255}, {"R", 255}, {"", 255},
-                                 {"", 255},    {"", 255},   {"", 255},  {"", 255}, {"", 255},
-                                 {"", 255},    {"", 255},   {"", 255}};
+  const Expected expected[18] = {{"A", 255},  {"AM", 0},    {"M", 255},  {"MM", 0},  {"P", 255},
+                                 {"LH", 255}, {"LGT", 255}, {"LT", 255}, {"R", 255}, {"", 255},
+                                 {"", 255},   {"", 255},    {"", 255},   {"", 255},  {"", 255},
+                                 {"", 255},   {"", 255},    {"", 255}};
   const qy::OneBasedArray<TCallSuffix, 18> table = qy::defaultCallSuffixes();
   for (int i = 1; i <= 18; ++i) {
-    EXPECT_EQ(qy::shortText(table[i].C), QString::fromLatin1(expected[i - 1].text)) << "entry " << i;
+    EXPECT_EQ(qy::shortText(table[i].C), QString::fromLatin1(expected[i - 1].text))
+        << "entry " << i;
     EXPECT_EQ(table[i].D, expected[i - 1].code) << "entry " << i;
     EXPECT_EQ(table[i].dummy[0] | table[i].dummy[1], 0) << "entry " << i;
   }
