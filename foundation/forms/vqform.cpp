@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "foundation/forms/winskal.h"
@@ -13,17 +14,26 @@
 namespace {
 
 // The dark, half-transparent sheet laid over a window while a dialog runs.
+// It keeps its place when the window changes its size.
 class DimmingSheet : public QWidget {
  public:
-  explicit DimmingSheet(QWidget* parent) : QWidget(parent) {
+  DimmingSheet(QWidget* parent, std::function<QRect()> area) : QWidget(parent), area_(std::move(area)) {
     setObjectName(QStringLiteral("dimmingSheet"));
     setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(area_());
+    parent->installEventFilter(this);
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), QColor(0, 0, 0, 160));
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0, 0, 0, 160)); }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize) qy::guarded([this] { setGeometry(area_()); });
+    return false;
   }
+
+ private:
+  std::function<QRect()> area_;
 };
 
 QString yesNo(bool b) { return b ? QStringLiteral("ja") : QStringLiteral("nein"); }
@@ -149,16 +159,16 @@ bool TvqForm::BerechneFontFaktor(bool erzwingen) {
 int TvqForm::ShowTransparentModal(TForm* AParent) {
   TForm* parent = AParent ? AParent : (Application ? Application->MainForm() : nullptr);
   if (!parent) return ShowModal();
-  // The sheet is a child of the caller, so its client origin is 0, 0.
-  auto sheet = std::make_unique<DimmingSheet>(parent->qtWidget());
-  QRect area = parent->ClientRect();
-  if (auto* vqParent = dynamic_cast<TvqForm*>(parent)) {
+  // The sheet is a child of the caller, so the client origin is 0, 0.
+  const auto area = [parent] {
+    auto* vqParent = dynamic_cast<TvqForm*>(parent);
+    if (!vqParent) return parent->ClientRect();
     const int v40 = vqParent->Wert2ScreenX(40, eFontFaktorNo);
     const int v8 = vqParent->Wert2ScreenX(8, eFontFaktorNo);
     const int top = parent->WindowState() == wsMaximized ? v40 - v8 : v40 + v8;
-    area = QRect(0, top, parent->ClientWidth(), std::max(0, parent->ClientHeight() - v40 - v8));
-  }
-  sheet->setGeometry(area);
+    return QRect(0, top, parent->ClientWidth(), std::max(0, parent->ClientHeight() - v40 - v8));
+  };
+  auto sheet = std::make_unique<DimmingSheet>(parent->qtWidget(), area);
   sheet->raise();
   sheet->show();
   return ShowModal();
