@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-#include "platform/widgets/vcl_types.h"
+#include "platform/widgets/basic_types.h"
 
 enum TOperation { opInsert, opRemove };
 
