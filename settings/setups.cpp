@@ -1,7 +1,7 @@
 #include "settings/setups.h"
 
+#include "foundation/screen/screenoop.h"
 #include "foundation/strings/vqstrings.h"
-#include "settings/screen_fonts.h"
 #include "settings/setting_paths.h"
 
 ToSetups* oSetups = nullptr;
@@ -189,23 +189,35 @@ QString ToSetups::DomainHTTPS(bool, bool) const {
   return QStringLiteral("https://www.quillory.de");
 }
 
+namespace {
+// The interface fonts of the screen service; without it, those of a machine
+// that lacks the newer fonts.
+QString fontUI7() { return oScreenSS ? oScreenSS->FontUI_7 : QStringLiteral("Arial"); }
+QString fontSemibold() { return oScreenSS ? oScreenSS->FontSemibold : QString(); }
+QString fontLight() { return oScreenSS ? oScreenSS->FontLight : QString(); }
+bool istFontUI(const QString& name) {
+  return oScreenSS ? oScreenSS->IstFontUI(name) : name == QStringLiteral("Arial");
+}
+}  // namespace
+
 QString ToSetups::GetFontName() const {
-  const qy::ScreenFontNames& fonts = qy::screenFontNames();
   const QString name = Layout.FontName_.isEmpty() ? GetFontNameUI() : Layout.FontName_;
-  if (Layout.Kontrast && (name == QStringLiteral("Arial") || fonts.istFontUI(name) ||
-                          name == QStringLiteral("Verdana")))
-    return fonts.fontSemibold();
+  // High contrast takes the semibold interface font for the plain fonts,
+  // even when it is not installed (the name is then empty).
+  if (Layout.Kontrast &&
+      (name == QStringLiteral("Arial") || istFontUI(name) || name == QStringLiteral("Verdana")))
+    return fontSemibold();
   return name;
 }
 
-QString ToSetups::GetFontNameUI() const { return qy::screenFontNames().fontUI7(); }
+QString ToSetups::GetFontNameUI() const { return fontUI7(); }
 
 QString ToSetups::GetFontNameSemiBold() const {
-  const QString name = qy::screenFontNames().fontSemibold();
+  const QString name = fontSemibold();
   return name.isEmpty() ? Layout.FontName_ : name;
 }
 
 QString ToSetups::GetFontNameLight() const {
-  const QString name = qy::screenFontNames().fontLight();
+  const QString name = fontLight();
   return name.isEmpty() ? Layout.FontName_ : name;
 }

@@ -82,8 +82,14 @@ class ToSetups {
   QString DomainHTTPS(bool https, bool onlinelog) const;
 
   int GetFontsize() const { return Layout.FontSize; }
+  // The program font: the layout font, else the interface font; with high
+  // contrast the semibold interface font replaces Arial, Verdana and the
+  // interface fonts.
   QString GetFontName() const;
+  // The newer interface font of the screen service.
   QString GetFontNameUI() const;
+  // The semibold and the light interface font; the layout font when the
+  // screen service has none.
   QString GetFontNameSemiBold() const;
   QString GetFontNameLight() const;
   bool GetFontBold() const { return false; }

@@ -8,6 +8,13 @@ namespace qy {
 class SetupsSettingsAccess : public SettingsAccess {
  public:
   bool mitNull() const override;
+  bool Blinde() const override;
+  bool Kontrast() const override;
+  int setupid() const override;
+  int GetFontsize() const override;
+  QString GetFontName() const override;
+  QString GetFontNameUI() const override;
+  bool keinflackern() const override;
 };
 
 }  // namespace qy

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/paths/data_folder.h"
-#include "settings/screen_fonts.h"
+#include "foundation/screen/screenoop.h"
 #include "settings/setups.h"
 #include "tests/settings/settings_fixture.h"
 
@@ -106,24 +106,11 @@ TEST_F(Setups, ResetRestoresDefaultsButLeavesTheContestRecord) {
   EXPECT_EQ(oSetups->getContest()->NaechsteLfdNr, 0);
 }
 
-// Font names of a machine with the newer interface fonts, installed for the
-// lifetime of the object.
-class FakeScreenFonts : public qy::ScreenFontNames {
- public:
-  FakeScreenFonts() { qy::installScreenFontNames(this); }
-  ~FakeScreenFonts() override { qy::installScreenFontNames(nullptr); }
-  QString ui6 = QStringLiteral("Segoe UI");
-  QString ui7 = QStringLiteral("Segoe UI Variable Text");
-  QString semibold = QStringLiteral("Segoe UI Semibold");
-  QString light = QStringLiteral("Segoe UI Semilight");
-  QString fontUI6() const override { return ui6; }
-  QString fontUI7() const override { return ui7; }
-  QString fontSemibold() const override { return semibold; }
-  QString fontLight() const override { return light; }
-};
-
 TEST_F(Setups, FontChoice) {
-  auto fonts = std::make_unique<FakeScreenFonts>();
+  // A machine with the newer interface fonts.
+  oScreenSS->FontUI_6 = QStringLiteral("Segoe UI");
+  oScreenSS->FontUI_7 = QStringLiteral("Segoe UI Variable Text");
+  oScreenSS->FontLight = QStringLiteral("Segoe UI Semilight");
   struct Case {
     QString fontName;
     bool kontrast;
@@ -143,18 +130,16 @@ TEST_F(Setups, FontChoice) {
   for (const Case& c : cases) {
     oSetups->getLayout()->FontName_ = c.fontName;
     oSetups->getLayout()->Kontrast = c.kontrast;
-    fonts->semibold = c.semiboldInstalled ? QStringLiteral("Segoe UI Semibold") : QString();
+    oScreenSS->FontSemibold = c.semiboldInstalled ? QStringLiteral("Segoe UI Semibold") : QString();
     EXPECT_EQ(oSetups->GetFontName(), c.expected) << qPrintable(c.fontName) << " " << c.kontrast;
   }
 
   // Semibold and light fall back to the layout font when not installed.
   oSetups->getLayout()->FontName_ = QStringLiteral("Tahoma");
-  fonts->semibold.clear();
-  fonts->light.clear();
+  oScreenSS->FontSemibold.clear();
+  oScreenSS->FontLight.clear();
   EXPECT_EQ(oSetups->GetFontNameSemiBold(), QStringLiteral("Tahoma"));
   EXPECT_EQ(oSetups->GetFontNameLight(), QStringLiteral("Tahoma"));
-  fonts.reset();
-  EXPECT_EQ(oSetups->GetFontNameUI(), QStringLiteral("Arial"));
 }
 
 TEST_F(Setups, DirectoriesLieInTheDataFolder) {
