@@ -1,12 +1,24 @@
 #include "app/program_services.h"
 
 #include "foundation/foundation_layer.h"
+#include "foundation/messages/dialog_presenter.h"
 #include "settings/settings_layer.h"
 
 namespace qy {
+namespace {
+// The program talks to the operator through the message dialogs; without
+// it, messages would only go to the standard error stream.
+DialogPresenter dialogPresenter;
+}  // namespace
 
-void startProgramServices() { services::startLayers({&foundationLayer, &settingsLayer}); }
+void startProgramServices() {
+  services::startLayers({&foundationLayer, &settingsLayer});
+  installMessagePresenter(&dialogPresenter);
+}
 
-void stopProgramServices() { services::stopAllLayers(); }
+void stopProgramServices() {
+  installMessagePresenter(nullptr);
+  services::stopAllLayers();
+}
 
 }  // namespace qy
