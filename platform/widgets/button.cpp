@@ -36,11 +36,11 @@ void TButton::Click() {
 }
 
 bool TButton::answersEnter() const {
-  if (Focused()) return true;
-  if (!default_) return false;
+  // The form's focused control, also while the window is not the active one.
   const TForm* form = GetParentForm(this);
   QWidget* focus = form ? form->qtWidget()->focusWidget() : nullptr;
-  return !dynamic_cast<TButton*>(focus ? qy::controlOf(focus) : nullptr);
+  if (focus == qtWidget()) return true;
+  return default_ && !dynamic_cast<TButton*>(focus ? qy::controlOf(focus) : nullptr);
 }
 
 bool TButton::DialogKey(TKeyCode key, TShiftState shift) {
