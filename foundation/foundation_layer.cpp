@@ -1,13 +1,18 @@
 #include "foundation/foundation_layer.h"
 
+#include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
+#include "foundation/trace/protokoll.h"
 
 namespace qy {
 namespace {
 void startFoundation() {
   oStrings = new ToStrings;
+  resetDateGlobals();
+  resetLanguageAndTrace();
+  oDates = new ToDates;
   oProgrammFkt = new TProgrammFkt;
   oMessages = new ToMessages;
 }
@@ -17,6 +22,8 @@ void stopFoundation() {
   oMessages = nullptr;
   delete oProgrammFkt;
   oProgrammFkt = nullptr;
+  delete oDates;
+  oDates = nullptr;
   delete oStrings;
   oStrings = nullptr;
 }

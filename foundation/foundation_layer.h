@@ -1,6 +1,6 @@
 #pragma once
 // The process-wide services of the foundation folder, created in this order
-// and destroyed in reverse: oStrings, oProgrammFkt,
+// and destroyed in reverse: oStrings, oDates, oProgrammFkt,
 // oMessages.
 
 #include "foundation/services/service_layers.h"
