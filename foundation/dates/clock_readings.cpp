@@ -34,7 +34,8 @@ QString ToDates::GetTimeS() {
 
 std::int32_t ToDates::CurrentTime() { return secondsOf(qy::readClock().time()); }
 
-void ToDates::GetDate(std::uint16_t& Jahr, std::uint16_t& Monat, std::uint16_t& Tag, std::uint16_t& wochentag) {
+void ToDates::GetDate(std::uint16_t& Jahr, std::uint16_t& Monat, std::uint16_t& Tag,
+                      std::uint16_t& wochentag) {
   const std::int32_t today = Today();
   std::int32_t d = 0, m = 0, y = 0;
   DateToDMY(today, d, m, y);
@@ -83,7 +84,9 @@ std::int32_t ToDates::shiftedTime(std::int32_t T, std::int32_t hours) {
 
 std::int32_t ToDates::TodayUTC() { return dateUTC(qy::readClock()); }
 
-DateString ToDates::TodayStringUTC(const DateString& Picture) { return DateToDateString(TodayUTC(), Picture); }
+DateString ToDates::TodayStringUTC(const DateString& Picture) {
+  return DateToDateString(TodayUTC(), Picture);
+}
 
 std::int32_t ToDates::CurrentTimeUTC() { return timeUTC(qy::readClock()); }
 

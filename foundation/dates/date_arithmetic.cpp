@@ -12,7 +12,8 @@ constexpr std::int64_t kMsPerDay = 86400000;
 bool weekend(DayType d) { return d == Saturday || d == Sunday; }
 }  // namespace
 
-std::int32_t ToDates::IncDate(std::int32_t Julian, std::int32_t Days, std::int32_t Months, std::int32_t Years) {
+std::int32_t ToDates::IncDate(std::int32_t Julian, std::int32_t Days, std::int32_t Months,
+                              std::int32_t Years) {
   std::int32_t d = 0, m = 0, y = 0;
   DateToDMY(Julian, d, m, y);
   // Months land on day 28; the days beyond it are added afterwards.
@@ -41,11 +42,13 @@ std::int32_t ToDates::IncDateWochentage(std::int32_t Julian, std::int32_t Days) 
   return Julian;
 }
 
-std::int32_t ToDates::IncTime(std::int32_t T, std::uint8_t Hours, std::uint8_t Minutes, std::uint8_t Seconds) {
+std::int32_t ToDates::IncTime(std::int32_t T, std::uint8_t Hours, std::uint8_t Minutes,
+                              std::uint8_t Seconds) {
   return (T + HMStoTime(Hours, Minutes, Seconds)) % 86400;
 }
 
-std::int32_t ToDates::DecTime(std::int32_t T, std::uint8_t Hours, std::uint8_t Minutes, std::uint8_t Seconds) {
+std::int32_t ToDates::DecTime(std::int32_t T, std::uint8_t Hours, std::uint8_t Minutes,
+                              std::uint8_t Seconds) {
   const std::int32_t r = T - HMStoTime(Hours % 24, Minutes, Seconds);
   return r < 0 ? r + 86400 : r;
 }

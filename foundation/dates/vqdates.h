@@ -41,12 +41,12 @@ inline constexpr std::int32_t BadTime = -1;
 // lies below the pivot: 00..39 are 2000..2039, 40..99 are 1940..1999.
 inline constexpr std::int32_t CenturyPivot = 1940;
 
-extern const QString DefaultDatePicture;  // "dd.mm.yyyy"
-extern const QString IsoDatePicture;      // "yyyy-mm-dd"
-extern const DateString ShortDatePicture;  // "dd.mm.yy"
-extern const DateString DefaultTimePicture;  // "hh:mm:ss"
+extern const QString DefaultDatePicture;                 // "dd.mm.yyyy"
+extern const QString IsoDatePicture;                     // "yyyy-mm-dd"
+extern const DateString ShortDatePicture;                // "dd.mm.yy"
+extern const DateString DefaultTimePicture;              // "hh:mm:ss"
 extern const qy::OneBasedArray<QString, 12> MonthNames;  // "January" ...
-extern const std::array<QString, 7> DayNames;           // "Sunday" ...
+extern const std::array<QString, 7> DayNames;            // "Sunday" ...
 
 // Whole hours to add to the local clock to get UTC. The settings set it at
 // start-up and the contest configuration when a contest is configured.
@@ -98,8 +98,8 @@ class ToDates {
   // ---- Numbers from text ----
 
   // Reads day, month and year (the year as written); true for a valid date.
-  bool DateStringToDMY(const DateString& Picture, const DateString& S, std::int32_t& D,
-                       std::int32_t& M, std::int32_t& Y);
+  bool DateStringToDMY(const DateString& Picture, const DateString& S, std::int32_t& D, std::int32_t& M,
+                       std::int32_t& Y);
   // BadDate for an invalid text. With the picture "dd.mm.yyyy" a text
   // "yyyy-mm-dd" is read too.
   std::int32_t DateStringToDate(const DateString& S, const DateString& Picture);

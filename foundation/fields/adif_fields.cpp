@@ -6,8 +6,8 @@ using namespace Qt::StringLiterals;
 
 QString ToStrings::StrADIFs(const QString& head, const QString& wert, const QString& typ) {
   const QString value = trim(wert);
-  return u'<' + head + u':' + QString::number(value.size()) + (typ.isEmpty() ? QString() : u':' + typ) + u'>' +
-         value + u' ';
+  return u'<' + head + u':' + QString::number(value.size()) + (typ.isEmpty() ? QString() : u':' + typ) +
+         u'>' + value + u' ';
 }
 
 QString ToStrings::FindeWertADIFs(const QString& strADIFVarName, const QString& strLine,

@@ -52,9 +52,8 @@ QString commaText(const QStringList& list) {
   if (list.size() == 1 && list.first().isEmpty()) return u"\"\""_s;
   QStringList items;
   for (const QString& item : list) {
-    const bool quote = std::any_of(item.cbegin(), item.cend(), [](QChar c) {
-      return c.unicode() <= 32 || c == u'"' || c == u',';
-    });
+    const bool quote = std::any_of(item.cbegin(), item.cend(),
+                                   [](QChar c) { return c.unicode() <= 32 || c == u'"' || c == u','; });
     items.append(quote ? u'"' + QString(item).replace(u"\""_s, u"\"\""_s) + u'"' : item);
   }
   return items.join(u',');

@@ -131,9 +131,8 @@ void ToStrings::SetzeWertCSV(int Spalte, const QString& wert, QString& s) {
 
   // A value holding ";" or a quote is read back whole only from a line of
   // quoted values.
-  const bool quoted = std::any_of(values.cbegin(), values.cend(), [](const QString& v) {
-    return v.contains(u';') || v.contains(u'"');
-  });
+  const bool quoted = std::any_of(values.cbegin(), values.cend(),
+                                  [](const QString& v) { return v.contains(u';') || v.contains(u'"'); });
   s.clear();
   for (const QString& v : values) s += quoted ? u'"' + v + u"\";"_s : v + u';';
 }

@@ -18,8 +18,8 @@ struct DosFields {
 std::int32_t packDos(const DosFields& f) {
   if (f.year < 1980 || f.year > 2107) return -1;
   return std::int32_t(std::uint32_t(f.year - 1980) << 25 | std::uint32_t(f.month) << 21 |
-                      std::uint32_t(f.day) << 16 | std::uint32_t(f.hour) << 11 | std::uint32_t(f.minute) << 5 |
-                      std::uint32_t(f.second / 2));
+                      std::uint32_t(f.day) << 16 | std::uint32_t(f.hour) << 11 |
+                      std::uint32_t(f.minute) << 5 | std::uint32_t(f.second / 2));
 }
 
 DosFields unpackDos(std::int32_t d) {
@@ -56,7 +56,8 @@ bool TFileSS::open() {
       if (readonly)
         isopen = openFile(M::ReadOnly | M::Unbuffered);
       else
-        isopen = openFile(M::Unbuffered | (neuerstellen ? M::ReadWrite | M::Truncate : M::ReadWrite | M::ExistingOnly));
+        isopen = openFile(M::Unbuffered |
+                          (neuerstellen ? M::ReadWrite | M::Truncate : M::ReadWrite | M::ExistingOnly));
       break;
     case eFileListe: {
       liste_.clear();
@@ -77,8 +78,8 @@ bool TFileSS::open() {
         isopen = openFile(M::ReadOnly | M::Unbuffered);
       else if (neuerstellen)
         isopen = openFile(M::ReadWrite | M::Truncate | M::Unbuffered);
-      else
-        isopen = openFile(M::WriteOnly | M::ExistingOnly | M::Unbuffered);
+      else  // written from its start; WriteOnly alone would empty the file
+        isopen = openFile(M::ReadWrite | M::ExistingOnly | M::Unbuffered);
       break;
   }
   return isopen;
@@ -93,8 +94,8 @@ bool TFileSS::open_append() {
 
 bool TFileSS::saveList(const QString& target) {
   QSaveFile out(target);
-  return out.open(QIODevice::WriteOnly) && out.write(qy::textfile::encodeLines(liste_, listeEncoding_)) >= 0 &&
-         out.commit();
+  return out.open(QIODevice::WriteOnly) &&
+         out.write(qy::textfile::encodeLines(liste_, listeEncoding_)) >= 0 && out.commit();
 }
 
 void TFileSS::close(bool) {

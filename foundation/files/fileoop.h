@@ -28,7 +28,8 @@ class TFileSS : public Tssobject {
  public:
   // Stores the settings; opens nothing. recordsize counts the bytes of one
   // record of a writable record file (at least 1).
-  TFileSS(const QString& fname, enumFileTyp filetyp, bool neuerstellen, bool readonly, std::uint32_t recordsize);
+  TFileSS(const QString& fname, enumFileTyp filetyp, bool neuerstellen, bool readonly,
+          std::uint32_t recordsize);
   ~TFileSS() override;
 
   // Opens by kind; true at once when open. A text file is read, or with
