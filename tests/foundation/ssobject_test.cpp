@@ -24,6 +24,11 @@ class ServiceObjectTest : public ::testing::Test {
   WindowLayerScope windows;
   Tssobject ss;
   QStringList received;
+
+  // The forms go before the window layer stops.
+  ~ServiceObjectTest() override {
+    while (Application->ComponentCount() > 0) Application->Components(0)->Free();
+  }
 };
 
 struct Receiver : TForm {
