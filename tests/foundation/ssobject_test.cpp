@@ -11,7 +11,6 @@
 #include "foundation/dates/vqdates.h"
 #include "foundation/foundation_layer.h"
 #include "platform/widgets/form.h"
-#include "platform/widgets/window_layer.h"
 
 namespace qy::test {
 namespace {
@@ -21,14 +20,8 @@ using namespace Qt::StringLiterals;
 class ServiceObjectTest : public ::testing::Test {
  protected:
   services::ServicesScope scope{{&foundationLayer}};
-  WindowLayerScope windows;
   Tssobject ss;
   QStringList received;
-
-  // The forms go before the window layer stops.
-  ~ServiceObjectTest() override {
-    while (Application->ComponentCount() > 0) Application->Components(0)->Free();
-  }
 };
 
 struct Receiver : TForm {
