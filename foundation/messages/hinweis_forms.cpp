@@ -29,6 +29,7 @@ HintForm::HintForm(TComponent* aowner, THinweisWinCtrl* ctrl, const MessageFormL
   ccheck->SetBounds(16, 40, 185, 17);
   ccheck->SetCaption(TextDeutschEnglisch(QStringLiteral("Meldung nicht mehr anzeigen"),
                                          QStringLiteral("Do not show this message again")));
+  ccheck->SetWidth(std::max(ccheck->Width(), ccheck->qtWidget()->sizeHint().width()));
   ccheck->SetVisible(false);
   OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
   buttonsBuilt();
@@ -40,6 +41,12 @@ void HintForm::DatenInForm(const THinweisWinRec& R) {
   Label2->SetCaption(R.hinweis_text);
   ccheck->SetVisible(R.check_visible);
   fitToText(fit_, false, true, false);
+  if (R.check_visible) {
+    // Room for the box and the button beside it.
+    const int room = checkBoxRight() + vqBitBtn1->Width() + Wert2ScreenX(16, eFontFaktorWidth);
+    if (ClientWidth() < room) SetClientWidth(room);
+  }
+  Panel2Resize(Panel2);
   if (R.weiter) {
     vqBitBtn1->SetvqKind(bkWeiter);
     vqBitBtn1->SetvqKindQy5(bkWeiter);
@@ -48,6 +55,15 @@ void HintForm::DatenInForm(const THinweisWinRec& R) {
     vqBitBtn1->SetvqKind(bkClose);
     vqBitBtn1->SetvqKindQy5(bkClose);
   }
+}
+
+int HintForm::checkBoxRight() {
+  return ccheck->Left() + ccheck->Width() + Wert2ScreenX(8, eFontFaktorWidth);
+}
+
+void HintForm::Panel2Resize(TObject* Sender) {
+  MessageForm::Panel2Resize(Sender);
+  if (ccheck->Visible()) vqBitBtn1->SetLeft(std::max(vqBitBtn1->Left(), checkBoxRight()));
 }
 
 void HintForm::DatenAusForm(THinweisWinRec& R) const { R.check_checked = ccheck->Checked(); }

@@ -23,9 +23,13 @@ class HintForm : public MessageForm {
 
  protected:
   HintForm(TComponent* aowner, THinweisWinCtrl* ctrl, const MessageFormLook& look, const MessageFit& fit);
+  // The close button stays clear of the check box.
+  void Panel2Resize(TObject* Sender) override;
 
  private:
   void FormClose(TObject* Sender, TCloseAction& Action);
+  // Where the check box ends, with a small gap.
+  int checkBoxRight();
 
   MessageFit fit_;
 };

@@ -146,6 +146,7 @@ TEST_F(MessageDialogs, HintCheckBoxContinueAndDone) {
     auto* box = dynamic_cast<TCheckBox*>(form->FindComponent(QStringLiteral("ccheck")));
     ASSERT_TRUE(box && box->Visible());
     EXPECT_EQ(box->Caption(), "Meldung nicht mehr anzeigen");
+    EXPECT_GT(button(form, "vqBitBtn1")->Left(), box->Left() + box->Width());  // side by side
     click(box);
     pressKey(form, Qt::Key_Return);
   });
