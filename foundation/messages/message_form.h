@@ -77,7 +77,7 @@ class MessageForm : public TvqForm {
 
   // The creation handler: the scaling flag, then the suite's look.
   virtual void FormCreate(TObject* Sender);
-  // Escape gives modal result 2; swallowKey takes the key.
+  // Escape gives modal result 2; with swallowsEscape the key ends there.
   void FormKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
   bool swallowsEscape = false;
   // Places the buttons when Panel2 changes its size: one button centred.

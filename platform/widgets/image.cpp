@@ -13,11 +13,6 @@ void TImage::SetPicture(const QImage& picture) {
   Invalidate();
 }
 
-void TImage::SetCenter(bool center) {
-  center_ = center;
-  Invalidate();
-}
-
 void TImage::SetTransparent(bool transparent) {
   transparent_ = transparent;
   ColorChanged();
@@ -35,8 +30,5 @@ QSize TImage::AutoSizeExtent() const {
 
 void TImage::Paint() {
   if (picture_.isNull()) return;
-  const QSize size = picture_.deviceIndependentSize().toSize();
-  const QPoint at = center_ ? QPoint((Width() - size.width()) / 2, (Height() - size.height()) / 2)
-                            : QPoint(0, 0);
-  Canvas()->painter()->drawImage(QRect(at, size), picture_);
+  Canvas()->painter()->drawImage(QRect(QPoint(0, 0), picture_.deviceIndependentSize().toSize()), picture_);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// An image: a picture drawn at the control's top left corner (or centred).
+// An image: a picture drawn at the control's top left corner.
 // With AutoSize the control takes the picture's size; Transparent leaves
 // the parent's background around and under the picture.
 
@@ -14,8 +14,6 @@ class TImage : public qy::QtControl<TControl, QWidget> {
 
   QImage Picture() const { return picture_; }
   void SetPicture(const QImage& picture);
-  bool Center() const { return center_; }
-  void SetCenter(bool center);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
 
@@ -26,6 +24,5 @@ class TImage : public qy::QtControl<TControl, QWidget> {
 
  private:
   QImage picture_;
-  bool center_ = false;
   bool transparent_ = false;
 };
