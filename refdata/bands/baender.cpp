@@ -1,9 +1,9 @@
 #include "refdata/bands/baender.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/strings/vqstrings.h"
-#include "refdata/bands/band_rows.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,10 +50,8 @@ ToBaender::ToBaender() {
     for (std::size_t a = 0; a < b.sNameAlt.size(); ++a) b.sNameAlt[a] = text(r.aliases[a]);
   }
   SetBandgrenzenIARU(1);
-  for (std::size_t i = 0; i < qy::kFT8Dials.size(); ++i)
-    FT8Freqs[int(i) + 1] = {qy::kFT8Dials[i].mhz, QChar(qy::kFT8Dials[i].band)};
-  for (std::size_t i = 0; i < qy::kFT4Dials.size(); ++i)
-    FT4Freqs[int(i) + 1] = {qy::kFT4Dials[i].mhz, QChar(qy::kFT4Dials[i].band)};
+  std::copy(qy::kFT8Dials.begin(), qy::kFT8Dials.end(), FT8Freqs.begin());
+  std::copy(qy::kFT4Dials.begin(), qy::kFT4Dials.end(), FT4Freqs.begin());
 }
 
 void ToBaender::SetBandgrenzenIARU(std::uint8_t region) {
@@ -244,12 +242,12 @@ QString ToBaender::FreqGrenzenStr(const QString& fs, bool zehn, const QString& M
 namespace {
 
 // A slot's frequency in whole kHz.
-double dialKHz(const TFTFreq& slot) { return std::nearbyint(slot.Freq * 1000); }
+double dialKHz(const qy::DialFrequency& slot) { return std::nearbyint(slot.mhz * 1000); }
 
 template <class Slots>
 bool isDial(const Slots& slots, double KHz) {
-  for (const TFTFreq& slot : slots)
-    if (slot.Freq != 0 && dialKHz(slot) == KHz) return true;
+  for (const qy::DialFrequency& slot : slots)
+    if (slot.mhz != 0 && dialKHz(slot) == KHz) return true;
   return false;
 }
 
@@ -257,8 +255,8 @@ template <class Slots>
 double nearestDial(const Slots& slots, double KHz) {
   double best = 100000;
   double result = KHz;
-  for (const TFTFreq& slot : slots) {
-    if (slot.Freq == 0) continue;
+  for (const qy::DialFrequency& slot : slots) {
+    if (slot.mhz == 0) continue;
     const double dial = dialKHz(slot);
     if (std::abs(KHz - dial) < best) {
       best = std::abs(KHz - dial);

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "foundation/records/one_based_array.h"
+#include "refdata/bands/band_rows.h"
 
 struct TQy5Band {
   QChar cCode;
@@ -46,18 +47,11 @@ enum enumBandname : std::uint8_t {
   eBandnameMin
 };
 
-// One dial frequency of a digital mode; an empty slot has frequency 0 and
-// no band.
-struct TFTFreq {
-  double Freq = 0;
-  QChar Band;
-};
-
 class ToBaender {
  public:
   TarrQy5Band arrBaender;
-  qy::OneBasedArray<TFTFreq, 30> FT8Freqs;  // slots 1 to 22 filled
-  qy::OneBasedArray<TFTFreq, 20> FT4Freqs;  // slots 1 to 10 filled
+  qy::OneBasedArray<qy::DialFrequency, 30> FT8Freqs;  // slots 1 to 22 filled
+  qy::OneBasedArray<qy::DialFrequency, 20> FT4Freqs;  // slots 1 to 10 filled
 
   // Copies the built-in table with the region-1 limits active.
   ToBaender();

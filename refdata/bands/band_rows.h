@@ -26,12 +26,14 @@ inline constexpr int kBandCount = 25;
 
 extern const std::array<BandRow, kBandCount> kBandRows;
 
-// Dial frequencies of the FT8 and FT4 modes in MHz, with their band codes.
+// A dial frequency of a digital mode in MHz with its band code; an empty
+// slot has frequency 0 and no band.
 struct DialFrequency {
-  double mhz;
-  char16_t band;
+  double mhz = 0;
+  char16_t band = 0;
 };
 
+// The dial frequencies of FT8 and FT4.
 extern const std::array<DialFrequency, 22> kFT8Dials;
 extern const std::array<DialFrequency, 10> kFT4Dials;
 

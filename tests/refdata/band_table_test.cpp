@@ -69,6 +69,7 @@ TEST_F(BandTable, BandNamesByForm) {
   EXPECT_EQ(B.Index2Bandname(24, eBandnameMin), u"2190"_s);
   EXPECT_EQ(B.Index2Bandname(6, eBandnameMin), u"23c"_s);
   EXPECT_EQ(B.Index2Bandname(22, eBandnameMin), u"160"_s);
+  EXPECT_EQ(B.Index2Bandname(0, eBandnameMin), u"0.6c"_s);  // no blank to delete
   EXPECT_EQ(B.Index2Bandname(17, eBandnameOhneLZ), u"20m"_s);
   EXPECT_EQ(B.Index2Bandname(1, eBandnameADIF), u"1.25cm"_s);
   EXPECT_EQ(B.Index2Bandname(25, eBandnameNormal), QString());
