@@ -2,10 +2,11 @@
 
 #include "foundation/foundation_layer.h"
 #include "refdata/refdata_layer.h"
+#include "settings/settings_layer.h"
 
 namespace qy {
 
-void startProgramServices() { services::startLayers({&foundationLayer, &refdataLayer}); }
+void startProgramServices() { services::startLayers({&foundationLayer, &refdataLayer, &settingsLayer}); }
 
 void stopProgramServices() { services::stopAllLayers(); }
 
