@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/strings/vqstrings.h"
+#include "foundation/trace/compare_real.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,10 +18,7 @@ QString text(const char16_t* s) { return s ? QStringView(s).toString() : QString
 
 // Band values are equal when both, written with five integer places and
 // five decimals, give the same text.
-bool sameValue(double a, double b) {
-  const QString mask = u"@@@@@,@@@@@"_s;
-  return oStrings->__Form(mask, a) == oStrings->__Form(mask, b);
-}
+bool sameValue(double a, double b) { return VergleicheReal(5, 5, u'=', a, b); }
 
 bool in60mGap(double f) { return f >= 5.25 && f <= 5.45; }
 
