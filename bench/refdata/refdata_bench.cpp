@@ -1,6 +1,7 @@
 // Calls per second of the band, mode and locator conversions that every
 // contact passes through.
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -18,7 +19,10 @@ double callsPerSecond(double microsecondsPerCall) { return 1e6 / microsecondsPer
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // The foundation's screen service needs an application; no window is shown.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
   qy::services::ServicesScope scope({&qy::foundationLayer, &qy::refdataLayer});
   const long n = 2'000'000;
 
