@@ -1,11 +1,12 @@
 #include "app/program_services.h"
 
 #include "foundation/foundation_layer.h"
+#include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
 
 namespace qy {
 
-void startProgramServices() { services::startLayers({&foundationLayer, &settingsLayer}); }
+void startProgramServices() { services::startLayers({&foundationLayer, &refdataLayer, &settingsLayer}); }
 
 void stopProgramServices() { services::stopAllLayers(); }
 
