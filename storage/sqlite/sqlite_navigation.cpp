@@ -49,6 +49,8 @@ void TSqLiteDriver::Clear() {
   iusedrecs_i = -1;
   iusedrecs_s.clear();
   std::fill(WorkBuffer.begin(), WorkBuffer.end(), 0);
+  // No row is current, so none may be changed by its id.
+  Felder.SetWert(rowId, QString());
 }
 
 void TSqLiteDriver::setCacheLimit(int Limit, int Limitab) {

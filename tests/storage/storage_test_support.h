@@ -83,6 +83,8 @@ inline void putSample(TSqLiteDriver& d, const QString& call, const QString& name
   setShortText(rec->Name, name);
   rec->DXCC = dxcc;
   setShortText(rec->Prefix, prefix);
+  for (std::size_t i = 0; i < sizeof rec->Rest; ++i)
+    rec->Rest[i] = static_cast<unsigned char>(i * 7 + call.size());
 }
 
 inline QString sampleCall(TSqLiteDriver& d) {
