@@ -1,10 +1,11 @@
 #include "app/program_services.h"
 
 #include "foundation/foundation_layer.h"
+#include "storage/storage_layer.h"
 
 namespace qy {
 
-void startProgramServices() { services::startLayers({&foundationLayer}); }
+void startProgramServices() { services::startLayers({&foundationLayer, &storageLayer}); }
 
 void stopProgramServices() { services::stopAllLayers(); }
 

@@ -338,8 +338,11 @@ void TdbBase::VorbereitungCopyAddSQL(TdbBase* db2) {
       qy::reportDatabaseError(driver->TabelleName + u' ' + e.message());
     }
   }
+  // Only this object writes. A batch holds the write lock of every attached
+  // database too, so db2's own connection must not open one meanwhile: it
+  // would wait for the lock this batch holds on its file.
   StartCache(true);
-  db2->StartCache(true);
+  if (!CopyVorbereitet) db2->StartCache(true);
 }
 
 bool TdbBase::CopyAddSQLPrim(TdbBase* db2, const QString& wer, const QString& zusatz) {
