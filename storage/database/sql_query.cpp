@@ -72,6 +72,8 @@ bool SqlQuery::ensurePrepared() {
   if (prepared_ && preparedGeneration_ == database_->generation()) return true;
   prepared_ = statement_.prepare(database_->connection(), sql_);
   preparedGeneration_ = database_->generation();
+  preparedNames_.clear();
+  for (int c = 0; c < statement_.columnCount(); ++c) preparedNames_.append(statement_.columnName(c));
   return prepared_ || fail(statement_.errorText());
 }
 
@@ -100,10 +102,7 @@ bool SqlQuery::bind(const SqlBindings& bindings) {
 bool SqlQuery::open(bool keepWhenEmpty) {
   lastOpenCount_ = 0;
   if (!ensurePrepared()) return false;
-  const int columns = statement_.columnCount();
-  QStringList names;
-  names.reserve(columns);
-  for (int c = 0; c < columns; ++c) names.append(statement_.columnName(c));
+  const int columns = int(preparedNames_.size());
   const quint64 serial = database_->writeSerial();
   std::vector<QVariant> cells;
   int rows = 0;
@@ -119,8 +118,8 @@ bool SqlQuery::open(bool keepWhenEmpty) {
   }
   lastOpenCount_ = rows;
   if (rows == 0 && keepWhenEmpty && active_) return true;
-  if (names != names_ || layoutId_ == 0) {
-    names_ = std::move(names);
+  if (preparedNames_ != names_ || layoutId_ == 0) {
+    names_ = preparedNames_;
     layoutId_ = ++lastLayoutId;
   }
   cells_ = std::move(cells);

@@ -137,6 +137,7 @@ class SqlQuery {
   QString sql_;
   quint64 preparedGeneration_ = 0;
   bool prepared_ = false;
+  QStringList preparedNames_;  // the result fields of the prepared statement
 
   bool active_ = false;
   bool fetchBlobs_ = true;

@@ -12,7 +12,7 @@ SqlMonitorListener& listener() {
 
 void setSqlMonitorListener(SqlMonitorListener l) { listener() = std::move(l); }
 
-bool sqlMonitorActive() { return oProgrammFkt != nullptr || bool(listener()); }
+bool sqlMonitorActive() { return bool(listener()); }
 
 void sendSqlMonitorLine(const QString& line) {
   if (oProgrammFkt) oProgrammFkt->SQLMonitor(line);

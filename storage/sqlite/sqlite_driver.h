@@ -335,6 +335,7 @@ class TSqLiteDriver {
   bool fresh(const Selection& sel) const;
   bool stepSelection(int direction);
   bool fetchPage(int offset, int count);
+  bool fetchAfterHeld(int count);
   QString pageStatement(const Selection& sel, int offset, int count) const;
   bool findeSearch(int index, const qy::KeyParts& was, const QString& gg, bool NurErste,
                    bool alle, const qy::SqlFragment& SQLZusatz);

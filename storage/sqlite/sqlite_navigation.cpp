@@ -7,8 +7,9 @@
 // changed since the held rows were read, rows already held beyond that
 // point stand for the page, which the statement would return unchanged.
 // Forward page statements ask for more rows each time (up to
-// readAheadLimit), so a long walk runs few statements and does not skip
-// over the same rows again and again.
+// readAheadLimit), so a long walk runs few statements; deep in a selection
+// they start after the last row held instead of skipping the rows before it
+// once more.
 
 #include <algorithm>
 
@@ -18,7 +19,11 @@
 namespace {
 
 const QString rowId = QStringLiteral("hrowID");
+const QString desc = QStringLiteral(" DESC");
 constexpr int readAheadLimit = 8192;
+// Deeper into a selection, a page statement would skip over more rows than
+// it returns: further rows are then fetched after the last row held.
+constexpr int continueAfterFrom = 1000;
 
 qint64 elapsedMs(const QElapsedTimer& timer) { return timer.isValid() ? timer.elapsed() : 0; }
 
@@ -121,6 +126,57 @@ bool TSqLiteDriver::fetchPage(int offset, int count) {
   return true;
 }
 
+// The rows that follow the last one held, found by its key values and row
+// id rather than by skipping `offset` rows again: while the database is
+// unchanged this returns what the page statement at that offset returns.
+// Falls back to the page statement where the order does not allow it.
+bool TSqLiteDriver::fetchAfterHeld(int count) {
+  Selection& sel = selection_[slot()];
+  qy::SqlQuery& q = query();
+  const int offset = sel.base + q.recordCount();
+  const QString orderBy = QStringLiteral(" ORDER BY ");
+  const QString where = sel.where.trimmed();
+  if (!sel.order.startsWith(orderBy) || where.contains(QStringLiteral("GROUP BY")) ||
+      !(where.isEmpty() || where.startsWith(QStringLiteral("WHERE "))))
+    return fetchPage(offset, count);
+  QStringList columns = sel.order.mid(orderBy.size()).split(u',');
+  const bool descending = columns.front().endsWith(desc);
+  for (QString& column : columns) {
+    if (column.endsWith(desc) != descending) return fetchPage(offset, count);
+    if (descending) column.chop(desc.size());
+  }
+  if (columns.back() != rowId) columns.append(rowId);
+  qy::SqlBindings bindings = sel.bindings;
+  for (const QString& column : std::as_const(columns)) {
+    const QVariant& value = q.valueAt(q.recordCount() - 1, q.fieldIndex(column));
+    if (!value.isValid() || value.isNull()) return fetchPage(offset, count);
+    bindings.positional.append(value);
+  }
+  const QString after = u'(' + columns.join(u',') + (descending ? QStringLiteral(") < (") : QStringLiteral(") > (")) +
+                        QStringList(columns.size(), QStringLiteral("?")).join(u',') + u')';
+  pageSql_ = QStringLiteral("SELECT * FROM ") + TabelleName + sel.indexed +
+             (where.isEmpty() ? QStringLiteral(" WHERE ") + after
+                              : QStringLiteral(" WHERE (") + where.mid(6) + QStringLiteral(") AND ") + after) +
+             orderBy + columns.join(descending ? desc + u',' : QStringLiteral(",")) +
+             (descending ? desc : QString()) + QStringLiteral(" LIMIT ") + QString::number(count) + u';';
+  altsqltext[slot()].clear();
+  const quint64 stamp = changeCounter();
+  if (!q.prepare(pageSql_) || !q.bind(bindings) || !q.open(true)) {
+    sel.pageable = false;
+    Clear();
+    return failQuery(q);
+  }
+  const int n = q.lastOpenCount();
+  if (n == 0) {
+    sel.complete = true;
+    return false;
+  }
+  sel.changeStamp = stamp;
+  sel.stamped = true;
+  sel.complete = n < count;
+  return true;
+}
+
 // One row on in the selection's order (direction 1) or back (-1).
 bool TSqLiteDriver::stepSelection(int direction) {
   qy::SqlQuery& q = query();
@@ -134,7 +190,9 @@ bool TSqLiteDriver::stepSelection(int direction) {
   const bool isHeld = index >= 0 && index < held;
 
   if (isHeld && target >= sel.low && target < sel.high) return takeRow(index);
-  if (isHeld && fresh(sel)) {
+  // From here on the original would run a page statement.
+  const bool isFresh = fresh(sel);
+  if (isHeld && isFresh) {
     // The page statement would return the rows held: take them as the page.
     if (direction > 0) {
       sel.low = target;
@@ -145,12 +203,15 @@ bool TSqLiteDriver::stepSelection(int direction) {
     }
     return takeRow(index);
   }
-  if (direction > 0 && sel.complete && target >= sel.base + held && fresh(sel)) return false;
+  if (direction > 0 && sel.complete && target >= sel.base + held && isFresh) return false;
   if (!sel.pageable) return false;
 
   if (direction > 0) {
     const int count = std::clamp(sel.nextFetch, cacheLimit, std::max(cacheLimit, readAheadLimit));
-    if (!fetchPage(target, count)) return false;
+    const bool continues =
+        isFresh && held > 0 && target == sel.base + held && target >= continueAfterFrom;
+    if (!(continues ? fetchAfterHeld(count) : fetchPage(target, count))) return false;
+    sel.base = target;
     sel.nextFetch = std::min(count * 2, readAheadLimit);
     sel.low = target;
     sel.high = target + std::min(q.lastOpenCount(), cacheLimit);

@@ -191,9 +191,10 @@ QString TSqLiteDriver::AufbauWhere(int index, const QString& LowKey, const QStri
 qy::SqlBindings TSqLiteDriver::elementBindings(Slot s) {
   qy::SqlBindings bindings;
   paramstr.clear();
+  const bool traced = traceWanted();  // the values are kept for the trace line only
   for (const qy::WhereElement& e : std::as_const(arrwhere[s])) {
     bindings.named.append({u':' + e.column, e.aboveAll ? QVariant(QByteArray()) : QVariant(e.value)});
-    paramstr += u',' + e.value;
+    if (traced) paramstr += u',' + e.value;
   }
   return bindings;
 }

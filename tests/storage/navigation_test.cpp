@@ -52,6 +52,42 @@ TEST_F(Navigation, WalksEveryRowInKeyOrderAcrossPagesAndBack) {
   EXPECT_FALSE(d().Vorige(1));
 }
 
+TEST_F(Navigation, LongWalksOverDuplicateKeysVisitEveryRowOnceBothWays) {
+  ASSERT_TRUE(d().StartCache(true));
+  for (int i = 0; i < 2500; ++i) {
+    putSample(d(), QStringLiteral("C%1").arg(i), QStringLiteral("n%1").arg(i % 7));
+    ASSERT_TRUE(d().Add(0, false));
+  }
+  ASSERT_TRUE(d().EndCache());
+  QList<std::pair<QString, int>> forward;
+  for (bool found = d().Erste(3, false, true); found; found = d().Naechste(3)) {
+    d().getPRec(false);
+    forward.append({d().Felder.getWert(QStringLiteral("Name")), d().GetWorkRefNr()});
+  }
+  ASSERT_EQ(forward.size(), 2500);
+  for (int i = 1; i < forward.size(); ++i)
+    ASSERT_TRUE(forward[i - 1] < forward[i]) << i;  // key order, ties by row id
+  // Deep in the walk, rows come after the last one held.
+  EXPECT_GE(traced(QStringLiteral("WHERE (Name,hrowID) > (?,?) ORDER BY Name,hrowID LIMIT")), 1);
+
+  QList<std::pair<QString, int>> backward;
+  for (bool found = d().Letzte(3, true, false); found; found = d().Vorige(3)) {
+    d().getPRec(false);
+    backward.prepend({d().Felder.getWert(QStringLiteral("Name")), d().GetWorkRefNr()});
+  }
+  EXPECT_EQ(backward, forward);
+
+  // With conditions of the selection.
+  int n = 0;
+  for (bool found = d().Search(3, QStringLiteral("n3"), false, false); found; found = d().Naechste(3)) ++n;
+  EXPECT_EQ(n, 4 * 357);
+  n = 0;
+  const SqlFragment notC7(QStringLiteral("Call <> ?"), {QStringLiteral("C7")});
+  for (bool found = d().Erste(3, false, true, notC7); found; found = d().Naechste(3)) ++n;
+  EXPECT_EQ(n, 2499);
+  EXPECT_GE(traced(QStringLiteral("WHERE (Call <> ?) AND (Name,hrowID) > (?,?)")), 1);
+}
+
 TEST_F(Navigation, StepsBackOverAPageBoundary) {
   fill(120);
   ASSERT_TRUE(d().Erste(1, false, true));
