@@ -34,7 +34,7 @@ TEST_F(Reading, TheRecordIsReadOncePerRowUnlessForced) {
   d().getPRec(true);
   EXPECT_EQ(sampleReads, 2);
   EXPECT_EQ(shortText(rec->Name), QStringLiteral("NA"));
-  EXPECT_EQ(rec->autore, 1);
+  EXPECT_EQ(int(rec->autore), 1);
   EXPECT_EQ(rec->Rest[1], 7 + 1);  // the record bytes as written
 }
 

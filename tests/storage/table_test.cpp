@@ -22,14 +22,14 @@ TEST_F(TableLayer, AFamilyOpensAddsFindsChangesCountsAndDeletes) {
     a.set(QString::fromLatin1(call), QStringLiteral("Name ") + QString::fromLatin1(call), 230);
     ASSERT_TRUE(a.Add());
   }
-  EXPECT_EQ(a.SampleRec_.autore, 3);
-  EXPECT_EQ(a.NeuSampleRec.autore, 3);
+  EXPECT_EQ(int(a.SampleRec_.autore), 3);
+  EXPECT_EQ(int(a.NeuSampleRec.autore), 3);
   EXPECT_EQ(a.getWorkRefNr(), 3);
   EXPECT_EQ(a.Zaehle({}, QStringLiteral("*")), 3);
 
   ASSERT_TRUE(a.Finde(QStringLiteral("OE3XYZ"), 1, true, eDBLimit1));
   EXPECT_EQ(a.call(), QStringLiteral("OE3XYZ"));
-  EXPECT_EQ(a.SampleRec_.autore, 2);
+  EXPECT_EQ(int(a.SampleRec_.autore), 2);
   setShortText(a.NeuSampleRec.Name, QStringLiteral("changed"));
   ASSERT_TRUE(a.Change());
   EXPECT_EQ(shortText(a.SampleRec_.Name), QStringLiteral("changed"));

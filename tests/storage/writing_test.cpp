@@ -39,7 +39,7 @@ TEST_F(Writing, AddMakesTheNewRowCurrentAndWritesItsNumberIntoTheRecord) {
     putSample(d(), QStringLiteral("DL%1").arg(expected));
     ASSERT_TRUE(d().Add(0, false));
     EXPECT_EQ(d().GetWorkRefNr(), expected);
-    EXPECT_EQ(static_cast<SampleRec*>(d().getPRec(false))->autore, expected);
+    EXPECT_EQ(int(static_cast<SampleRec*>(d().getPRec(false))->autore), expected);
   }
   EXPECT_EQ(sampleCall(d()), QStringLiteral("DL2"));
   // Emptying restarts the numbers.
