@@ -1,11 +1,14 @@
 #include "app/program_services.h"
 
 #include "foundation/foundation_layer.h"
+#include "settings/settings_layer.h"
 #include "storage/storage_layer.h"
 
 namespace qy {
 
-void startProgramServices() { services::startLayers({&foundationLayer, &storageLayer}); }
+void startProgramServices() {
+  services::startLayers({&foundationLayer, &storageLayer, &settingsLayer});
+}
 
 void stopProgramServices() { services::stopAllLayers(); }
 

@@ -1,24 +1,35 @@
 #include "foundation/foundation_layer.h"
 
+#include "foundation/forms/winskal.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
+#include "foundation/screen/screenoop.h"
 #include "foundation/strings/vqstrings.h"
+#include "platform/widgets/window_layer.h"
 
 namespace qy {
 namespace {
 void startFoundation() {
+  startWindowLayer();
   oStrings = new ToStrings;
   oProgrammFkt = new TProgrammFkt;
   oMessages = new ToMessages;
+  oScreenSS = new TScreenSS;
+  oWinskal = new ToWinskal;
 }
 
 void stopFoundation() {
+  delete oWinskal;
+  oWinskal = nullptr;
+  delete oScreenSS;
+  oScreenSS = nullptr;
   delete oMessages;
   oMessages = nullptr;
   delete oProgrammFkt;
   oProgrammFkt = nullptr;
   delete oStrings;
   oStrings = nullptr;
+  stopWindowLayer();
 }
 }  // namespace
 

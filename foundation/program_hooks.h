@@ -25,3 +25,10 @@ class TProgrammFkt {
 
 // Created by the foundation layer; nullptr outside it. Callers check it.
 extern TProgrammFkt* oProgrammFkt;
+
+namespace qy {
+// Hands a trace line to oProgrammFkt when it exists.
+inline void traceLine(const QString& line) {
+  if (oProgrammFkt) oProgrammFkt->SQLMonitor(line);
+}
+}  // namespace qy

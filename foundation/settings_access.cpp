@@ -1,6 +1,18 @@
 #include "foundation/settings_access.h"
 
+#include "foundation/screen/screenoop.h"
+
 namespace qy {
+
+QString SettingsAccess::GetFontName() const {
+  if (Kontrast()) return oScreenSS ? oScreenSS->FontSemibold : QString();
+  return QStringLiteral("Arial");
+}
+
+QString SettingsAccess::GetFontNameUI() const {
+  return oScreenSS ? oScreenSS->FontUI_7 : QStringLiteral("Arial");
+}
+
 namespace {
 const SettingsAccess kDefaults;
 const SettingsAccess* installed = nullptr;

@@ -4,6 +4,8 @@
 // (backed by oSetups) at start-up; until then, and in tests of the lower
 // folders, the defaults below answer.
 
+#include <QString>
+
 namespace qy {
 
 class SettingsAccess {
@@ -11,6 +13,21 @@ class SettingsAccess {
   virtual ~SettingsAccess() = default;
   // Further settings: show zeros of call signs with a slash.
   virtual bool mitNull() const { return false; }
+  // Layout settings: screen-reader mode.
+  virtual bool Blinde() const { return false; }
+  // Layout settings: high contrast (bold texts, semibold interface font).
+  virtual bool Kontrast() const { return false; }
+  // General settings: the id of the setup.
+  virtual int setupid() const { return 0; }
+  // The layout's font size in points.
+  virtual int GetFontsize() const { return 9; }
+  // The layout's font: "Arial"; with Kontrast the semibold interface font
+  // of the screen service instead.
+  virtual QString GetFontName() const;
+  // The interface font of the screen service.
+  virtual QString GetFontNameUI() const;
+  // Forms appear only once painted (flicker suppression).
+  virtual bool keinflackern() const { return false; }
 };
 
 // The installed settings source, or the defaults when none is installed.

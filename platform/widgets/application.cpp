@@ -8,7 +8,8 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-TApplication::~TApplication() = default;
+// The forms look at the application while they go.
+TApplication::~TApplication() { DestroyComponents(); }
 
 QString TApplication::Title() const { return QGuiApplication::applicationDisplayName(); }
 

@@ -11,7 +11,7 @@ TComponent::~TComponent() {
     other->freeNotifies_.removeAll(this);
     if (!other->destroying_) other->Notification(this, opRemove);
   }
-  while (!components_.isEmpty()) components_.last()->Free();
+  DestroyComponents();
   if (owner_) owner_->removeComponent(this);
 }
 
@@ -25,6 +25,10 @@ TComponent* TComponent::FindComponent(const QString& name) const {
 void TComponent::Free() {
   if (!destroying_) BeforeDestruction();
   delete this;
+}
+
+void TComponent::DestroyComponents() {
+  while (!components_.isEmpty()) components_.last()->Free();
 }
 
 void TComponent::FreeNotification(TComponent* other) {

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-#include "platform/widgets/vcl_types.h"
+#include "platform/widgets/basic_types.h"
 
 enum TOperation { opInsert, opRemove };
 
@@ -38,6 +38,9 @@ class TComponent : public TObject {
   virtual void BeforeDestruction() { destroying_ = true; }
   // BeforeDestruction, then delete.
   void Free();
+  // Frees every owned component, the last created first. A descendant whose
+  // owned components use it while they go calls this in its destructor.
+  void DestroyComponents();
 
   // other is told through Notification(this, opRemove) when this component
   // is destroyed, and this one when other is.

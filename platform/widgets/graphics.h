@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "platform/widgets/colors.h"
-#include "platform/widgets/vcl_types.h"
+#include "platform/widgets/basic_types.h"
 
 class QPainter;
 class QPaintDevice;

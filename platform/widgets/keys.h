@@ -4,7 +4,7 @@
 
 #include <Qt>
 
-#include "platform/widgets/vcl_types.h"
+#include "platform/widgets/basic_types.h"
 
 namespace qy {
 // The key code of a Qt key (Qt::Key_...), 0 when it has none.

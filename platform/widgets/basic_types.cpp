@@ -1,4 +1,4 @@
-#include "platform/widgets/vcl_types.h"
+#include "platform/widgets/basic_types.h"
 
 #include <cstdlib>
 

@@ -1,0 +1,31 @@
+#include "settings/settings_layer.h"
+
+#include "foundation/paths/data_folder.h"
+#include "foundation/settings_access.h"
+#include "settings/directories.h"
+#include "settings/setups.h"
+#include "settings/setups_settings_access.h"
+
+namespace qy {
+namespace {
+const SetupsSettingsAccess kSetupsAccess;
+
+void startSettings() {
+  ProgrammPfad = dataFolder();
+  oVerzeichnisse = new ToVerzeichnisse;
+  oSetups = new ToSetups;
+  installSettingsAccess(&kSetupsAccess);
+}
+
+void stopSettings() {
+  installSettingsAccess(nullptr);
+  delete oSetups;
+  oSetups = nullptr;
+  delete oVerzeichnisse;
+  oVerzeichnisse = nullptr;
+  ProgrammPfad.clear();
+}
+}  // namespace
+
+const services::ServiceLayer settingsLayer{"settings", &startSettings, &stopSettings};
+}  // namespace qy

@@ -1,0 +1,12 @@
+#pragma once
+// The process-wide services of the settings folder, created in this order
+// and destroyed in reverse: the program folder value ProgrammPfad,
+// oVerzeichnisse, oSetups (every setting at its default), and the settings
+// source that the lower folders read (qy::settingsAccess), backed by
+// oSetups.
+
+#include "foundation/services/service_layers.h"
+
+namespace qy {
+extern const services::ServiceLayer settingsLayer;
+}

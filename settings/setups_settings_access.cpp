@@ -1,0 +1,23 @@
+#include "settings/setups_settings_access.h"
+
+#include "settings/setups.h"
+
+namespace qy {
+
+bool SetupsSettingsAccess::mitNull() const { return oSetups->getWeitere()->MitNull; }
+
+bool SetupsSettingsAccess::Blinde() const { return oSetups->getLayout()->Blinde; }
+
+bool SetupsSettingsAccess::Kontrast() const { return oSetups->getLayout()->Kontrast; }
+
+int SetupsSettingsAccess::setupid() const { return oSetups->getSetupAllg().setupid; }
+
+int SetupsSettingsAccess::GetFontsize() const { return oSetups->GetFontsize(); }
+
+QString SetupsSettingsAccess::GetFontName() const { return oSetups->GetFontName(); }
+
+QString SetupsSettingsAccess::GetFontNameUI() const { return oSetups->GetFontNameUI(); }
+
+bool SetupsSettingsAccess::keinflackern() const { return oSetups->keinflackern; }
+
+}  // namespace qy

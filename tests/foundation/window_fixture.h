@@ -1,0 +1,44 @@
+#pragma once
+// Fixture of the window tests of the foundation: the foundation's services
+// with fixed screen metrics, and switches for the layout and the settings
+// that the tests change.
+
+#include <gtest/gtest.h>
+
+#include "foundation/foundation_layer.h"
+#include "foundation/layout_access.h"
+#include "foundation/settings_access.h"
+#include "platform/widgets/screen.h"
+
+namespace qy::test {
+
+struct TestLayout : LayoutAccess {
+  bool newer = false;
+  bool layoutQy5() const override { return newer; }
+};
+
+struct TestSettings : SettingsAccess {
+  int fontSize = 9;
+  int GetFontsize() const override { return fontSize; }
+};
+
+class WindowFixture : public ::testing::Test {
+ protected:
+  WindowFixture() {
+    installLayoutAccess(&layout);
+    installSettingsAccess(&settings);
+    useMonitors({TMonitor(0, QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040), 96, true)});
+  }
+  ~WindowFixture() override {
+    installLayoutAccess(nullptr);
+    installSettingsAccess(nullptr);
+  }
+
+  void useMonitors(const QList<TMonitor>& monitors) { Screen->SimulateMonitors(monitors); }
+
+  services::ServicesScope scope{{&foundationLayer}};
+  TestLayout layout;
+  TestSettings settings;
+};
+
+}  // namespace qy::test

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "foundation/paths/data_folder.h"
+#include "foundation/settings_access.h"
+#include "settings/directories.h"
+#include "settings/setups.h"
+#include "tests/settings/settings_fixture.h"
+
+namespace {
+
+TEST(SettingsLayer, ServicesLiveWithTheLayerAndFeedTheLowerFolders) {
+  {
+    qy::test::SettingsServices services;
+    ASSERT_NE(oSetups, nullptr);
+    ASSERT_NE(oVerzeichnisse, nullptr);
+    EXPECT_EQ(ProgrammPfad, qy::dataFolder());
+    EXPECT_EQ(ProgrammPfad, services.data.path());
+    oSetups->getWeitere()->MitNull = true;
+    oSetups->getLayout()->Blinde = true;
+    oSetups->getLayout()->FontSize = 12;
+    oSetups->getLayout()->FontName_ = QStringLiteral("Tahoma");
+    oSetups->keinflackern = true;
+    const qy::SettingsAccess& access = qy::settingsAccess();
+    EXPECT_TRUE(access.mitNull());
+    EXPECT_TRUE(access.Blinde());
+    EXPECT_EQ(access.GetFontsize(), 12);
+    EXPECT_EQ(access.GetFontName(), QStringLiteral("Tahoma"));
+    EXPECT_TRUE(access.keinflackern());
+  }
+  EXPECT_EQ(oSetups, nullptr);
+  EXPECT_EQ(oVerzeichnisse, nullptr);
+  EXPECT_TRUE(ProgrammPfad.isEmpty());
+  EXPECT_FALSE(qy::settingsAccess().mitNull());
+  EXPECT_FALSE(qy::settingsAccess().Blinde());
+  EXPECT_EQ(qy::settingsAccess().GetFontsize(), 9);
+}
+
+}  // namespace

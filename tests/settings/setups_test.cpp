@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "foundation/paths/data_folder.h"
+#include "foundation/screen/screenoop.h"
+#include "settings/setups.h"
+#include "tests/settings/settings_fixture.h"
+
+namespace {
+
+class Setups : public ::testing::Test {
+ protected:
+  qy::test::SettingsServices services;
+};
+
+TEST_F(Setups, FreshObjectHoldsTheDefaults) {
+  EXPECT_EQ(oSetups->GetFontName(), QStringLiteral("Arial"));
+  EXPECT_EQ(oSetups->GetFontsize(), 9);
+  EXPECT_EQ(oSetups->_GlobDOKDXCC, QStringLiteral("DL"));
+
+  const ToSetupQSL& qsl = *oSetups->getQSL();
+  struct Kind {
+    const char* name;
+    char bestaetigt, versenden, gesendet, empfangen;
+    std::int32_t farbe;
+  };
+  const Kind kinds[5] = {{"Papier", 'J', 'J', 'S', 'Y', 0x0220BCFF},
+                         {"LotW", 'L', 0, 'L', 'Y', 0x0220BCFF},
+                         {"EQSL", 'E', 0, 'E', 0, 0x0220BCFF},
+                         {"", 0, 0, 0, 0, 0},
+                         {"", 0, 0, 0, 0, 0}};
+  for (int k = 1; k <= 5; ++k) {
+    const Kind& kind = kinds[k - 1];
+    EXPECT_EQ(qsl.QSLart[k], QString::fromLatin1(kind.name)) << "kind " << k;
+    EXPECT_EQ(qsl.QSLbestaetigt[k], QChar::fromLatin1(kind.bestaetigt)) << "kind " << k;
+    EXPECT_EQ(qsl.QSLversenden[k], QChar::fromLatin1(kind.versenden)) << "kind " << k;
+    EXPECT_EQ(qsl.QSLgesendet[k], QChar::fromLatin1(kind.gesendet)) << "kind " << k;
+    EXPECT_EQ(qsl.QSLempfangen[k], QChar::fromLatin1(kind.empfangen)) << "kind " << k;
+    EXPECT_EQ(qsl.QSLfarbe_gc[k], kind.farbe) << "kind " << k;
+  }
+  EXPECT_EQ(qsl.BestaetigtZeichen, QStringLiteral("JjYyV"));
+  EXPECT_EQ(qsl.LastQSLsentExport, 'S');
+  EXPECT_EQ(qsl.QSLsentAutoQSL, 'A');
+  EXPECT_EQ(qsl.LastQSLsentDruck, 'S');
+
+  const ToSetupWeitere& weitere = *oSetups->getWeitere();
+  EXPECT_EQ(weitere.GrossKlein, 4);
+  EXPECT_EQ(weitere.AnzNachkomma, 4);
+  EXPECT_EQ(weitere.ImportArt, 3);
+  EXPECT_TRUE(weitere.FrageEnde && weitere.ZahlRechts && weitere.MonthKalender);
+  EXPECT_FALSE(weitere.MitNull || weitere.ZeigeKalender);
+  EXPECT_EQ(QStringList({weitere.DOK, weitere.DOKLang, weitere.LDK, weitere.LDKLang}),
+            QStringList({"DOK", "DOK/Gebiet1", "LDK", "LDK/Gebiet2"}));
+
+  const ToSetupZusatzfelder felder = oSetups->getZusatzfelder();
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(felder.M[i].Name, QStringLiteral("M%1").arg(i));
+    EXPECT_EQ(felder.L[i].Name, QStringLiteral("L%1").arg(i));
+    EXPECT_EQ(felder.M[i].vis, i <= 6) << "M" << i;
+    EXPECT_EQ(felder.L[i].vis, i <= 6) << "L" << i;
+  }
+
+  const ToSetupAnimation animation = oSetups->getAnimation();
+  EXPECT_TRUE(animation.AnimPos && animation.AnimFlagge && animation.StartMusik &&
+              animation.Flaggenlist && animation.HauptfensterWegbeiLE && animation.GlobusZeigen &&
+              animation.LEListesofortaktualisieren && animation.SatGrayline &&
+              animation.MitSchatten);
+  EXPECT_FALSE(animation.CWTon || animation.StartCW || animation.GlobusAnimieren ||
+               animation.keineFlaggenDatenedit || animation.LEVerzoegerung ||
+               animation.StartmitEditor || animation.nSuchfeldSQL);
+  EXPECT_EQ(animation.CWSpeed, 1);
+
+  EXPECT_TRUE(oSetups->getExtern()->Web.asynchron);
+  EXPECT_TRUE(oSetups->getLayout()->ZeigeOrvoLex);
+  EXPECT_EQ(oSetups->getLayout()->Hintergrund_gc, 0x02CF9F7F);
+  EXPECT_EQ(oSetups->getContest()->NaechsteLfdNr, 0);
+  EXPECT_FALSE(oSetups->getContest()->MeldungenUnterdruecken);
+}
+
+TEST_F(Setups, DefaultOwnPositionLiesInTheDefaultLocator) {
+  // Coordinates of a six-character locator: fields of 20 x 10 degrees,
+  // squares of 2 x 1 degrees, subsquares of 5 x 2.5 minutes.
+  const ToSetupEigDaten& eig = *oSetups->getEigDaten();
+  const QString loc = eig.EigLoc;
+  ASSERT_EQ(loc.size(), 6);
+  const double west = (loc[0].unicode() - 'A') * 20 - 180 + (loc[2].unicode() - '0') * 2 +
+                      (loc[4].unicode() - 'A') * 5.0 / 60;
+  const double south = (loc[1].unicode() - 'A') * 10 - 90 + (loc[3].unicode() - '0') +
+                       (loc[5].unicode() - 'A') * 2.5 / 60;
+  EXPECT_GT(eig.eigLaenge, west);
+  EXPECT_LT(eig.eigLaenge, west + 5.0 / 60);
+  EXPECT_GT(eig.eigBreite, south);
+  EXPECT_LT(eig.eigBreite, south + 2.5 / 60);
+}
+
+TEST_F(Setups, ResetRestoresDefaultsButLeavesTheContestRecord) {
+  oSetups->getLayout()->FontSize = 14;
+  oSetups->getQSL()->QSLart[1] = QStringLiteral("Karte");
+  oSetups->getWeitere()->MitNull = true;
+  oSetups->getContest()->NaechsteLfdNr = 42;
+  oSetups->ResetSetupAllg();
+  EXPECT_EQ(oSetups->GetFontsize(), 9);
+  EXPECT_EQ(oSetups->getQSL()->QSLart[1], QStringLiteral("Papier"));
+  EXPECT_FALSE(oSetups->getWeitere()->MitNull);
+  EXPECT_EQ(oSetups->getContest()->NaechsteLfdNr, 42);
+  oSetups->ResetAllgContest();
+  EXPECT_EQ(oSetups->getContest()->NaechsteLfdNr, 0);
+}
+
+TEST_F(Setups, FontChoice) {
+  // A machine with the newer interface fonts.
+  oScreenSS->FontUI_6 = QStringLiteral("Segoe UI");
+  oScreenSS->FontUI_7 = QStringLiteral("Segoe UI Variable Text");
+  oScreenSS->FontLight = QStringLiteral("Segoe UI Semilight");
+  struct Case {
+    QString fontName;
+    bool kontrast;
+    bool semiboldInstalled;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"Arial", false, true, "Arial"},
+      {"Arial", true, true, "Segoe UI Semibold"},
+      {"Verdana", true, true, "Segoe UI Semibold"},
+      {"Segoe UI", true, true, "Segoe UI Semibold"},
+      {"Tahoma", true, true, "Tahoma"},
+      {"", false, true, "Segoe UI Variable Text"},
+      {"", true, true, "Segoe UI Semibold"},
+      {"Arial", true, false, ""},  // the semibold font is missing: the name is empty
+  };
+  for (const Case& c : cases) {
+    oSetups->getLayout()->FontName_ = c.fontName;
+    oSetups->getLayout()->Kontrast = c.kontrast;
+    oScreenSS->FontSemibold = c.semiboldInstalled ? QStringLiteral("Segoe UI Semibold") : QString();
+    EXPECT_EQ(oSetups->GetFontName(), c.expected) << qPrintable(c.fontName) << " " << c.kontrast;
+  }
+
+  // Semibold and light fall back to the layout font when not installed.
+  oSetups->getLayout()->FontName_ = QStringLiteral("Tahoma");
+  oScreenSS->FontSemibold.clear();
+  oScreenSS->FontLight.clear();
+  EXPECT_EQ(oSetups->GetFontNameSemiBold(), QStringLiteral("Tahoma"));
+  EXPECT_EQ(oSetups->GetFontNameLight(), QStringLiteral("Tahoma"));
+}
+
+TEST_F(Setups, DirectoriesLieInTheDataFolder) {
+  const QString data = qy::dataFolder();
+  struct Case {
+    QString stored;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"", data},
+      {"Logs", data + "Logs/"},
+      {"Import\\Hot\\", data + "Import/Hot/"},
+      {"/srv/qy/temp/", "/srv/qy/temp/"},
+      {"../../etc", data},
+      {"Logs/../../x", data},
+      {"/srv/../etc/", data},
+  };
+  for (const Case& c : cases) {
+    ToSetupDirs dirs;
+    dirs.DirTemp = c.stored;
+    dirs.DirEinstellungen = c.stored;
+    oSetups->setDirs(dirs);
+    EXPECT_EQ(oSetups->DirTemp(), c.expected) << qPrintable(c.stored);
+    EXPECT_EQ(oSetups->getDirs().DirEinstellungen, c.expected) << qPrintable(c.stored);
+  }
+  EXPECT_EQ(oSetups->DirDaten(), data);
+}
+
+TEST_F(Setups, OwnCallTrimmedAndMadeFitForFileNames) {
+  oSetups->GlobCall_ = QStringLiteral("  DL1ABC/P ");
+  EXPECT_EQ(oSetups->GetGlobCall(true, false), QStringLiteral("DL1ABC/P"));
+  oSetups->GlobCall_ = QStringLiteral(" OE/DL1ABC\\x:1 ");
+  EXPECT_EQ(oSetups->GetGlobCall(false, true), QStringLiteral("OE_DL1ABC_x_1"));
+}
+
+TEST_F(Setups, MarksOfTheEmailQslKind) {
+  EXPECT_EQ(oSetups->QSLversendenEMail(), QChar(0));
+  EXPECT_EQ(oSetups->QSLgesendetEMail(), QChar(0));
+  ToSetupQSL& qsl = *oSetups->getQSL();
+  qsl.QSLart[2] = QStringLiteral("EMail");
+  qsl.QSLversenden[2] = u'X';
+  qsl.QSLart[4] = QStringLiteral("eMail");
+  qsl.QSLversenden[4] = u'M';
+  qsl.QSLgesendet[4] = u'N';
+  EXPECT_EQ(oSetups->QSLversendenEMail(), QChar(u'M'));
+  EXPECT_EQ(oSetups->QSLgesendetEMail(), QChar(u'N'));
+}
+
+}  // namespace
