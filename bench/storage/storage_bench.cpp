@@ -26,7 +26,9 @@ constexpr int records = 100'000;
 constexpr int finds = 20'000;
 constexpr int counts = 2'000;
 
-QString callOf(int i) { return QStringLiteral("C%1").arg((i * 7919) % records, 6, 10, QLatin1Char('0')); }
+QString callOf(int i) {
+  return QStringLiteral("C%1").arg((i * 7919) % records, 6, 10, QLatin1Char('0'));
+}
 
 void fillRecord(TdbSample& t, int i) {
   t.set(callOf(i), QStringLiteral("Name %1").arg(i), i % 300, QStringLiteral("P%1").arg(i % 1000),
@@ -113,7 +115,9 @@ int main() {
   for (int i = 0; i < finds; ++i) keys.push_back(callOf(int(random() % records)));
   SampleRec rec;
   const auto rawFind = [&] {
-    Raw find(db, "SELECT * FROM QYSAMPLE INDEXED BY QYSAMPLE_index0 WHERE (Call = ?) ORDER BY Call LIMIT 1");
+    Raw find(
+        db,
+        "SELECT * FROM QYSAMPLE INDEXED BY QYSAMPLE_index0 WHERE (Call = ?) ORDER BY Call LIMIT 1");
     return qy::bench::microsecondsPerRun(finds, [&](long i) {
       bindText(find.stmt, 1, keys[std::size_t(i)]);
       if (sqlite3_step(find.stmt) == SQLITE_ROW) readRow(find.stmt, rec);
@@ -145,7 +149,8 @@ int main() {
   const auto walk = [&] {
     long n = 0;
     const double us = qy::bench::microsecondsPerRun(1, [&](long) {
-      for (bool found = table.Erste(1, eDBLimitCache); found; found = table.Naechste(false, true)) ++n;
+      for (bool found = table.Erste(1, eDBLimitCache); found; found = table.Naechste(false, true))
+        ++n;
     });
     if (n != records) std::fprintf(stderr, "walked %ld of %d records\n", n, records);
     return us / double(n);
@@ -160,7 +165,8 @@ int main() {
     Raw count(db, "SELECT COUNT(*) FROM QYSAMPLE WHERE DXCC = ?");
     return qy::bench::microsecondsPerRun(counts, [&](long i) {
       sqlite3_bind_int(count.stmt, 1, int(i % 300));
-      if (sqlite3_step(count.stmt) == SQLITE_ROW) qy::bench::keep(sqlite3_column_int(count.stmt, 0));
+      if (sqlite3_step(count.stmt) == SQLITE_ROW)
+        qy::bench::keep(sqlite3_column_int(count.stmt, 0));
       sqlite3_reset(count.stmt);
     });
   };

@@ -17,8 +17,7 @@ bool isSqlName(const QString& name) {
 
 bool isSqlColumnList(const QString& columns) {
   for (const QString& column : columns.split(u',')) {
-    const QString name =
-        column.endsWith(QStringLiteral(" DESC")) ? column.chopped(5) : column;
+    const QString name = column.endsWith(QStringLiteral(" DESC")) ? column.chopped(5) : column;
     if (!isSqlName(name)) return false;
   }
   return true;

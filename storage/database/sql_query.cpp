@@ -73,7 +73,8 @@ bool SqlQuery::ensurePrepared() {
   prepared_ = statement_.prepare(database_->connection(), sql_);
   preparedGeneration_ = database_->generation();
   preparedNames_.clear();
-  for (int c = 0; c < statement_.columnCount(); ++c) preparedNames_.append(statement_.columnName(c));
+  for (int c = 0; c < statement_.columnCount(); ++c)
+    preparedNames_.append(statement_.columnName(c));
   return prepared_ || fail(statement_.errorText());
 }
 

@@ -48,7 +48,9 @@ int TSqliteFelder::indexOf(const QString& Name) const {
   return 0;
 }
 
-void TSqliteFelder::SetWert(const QString& Name, const QString& Wert) { SetWert(indexOf(Name), Wert); }
+void TSqliteFelder::SetWert(const QString& Name, const QString& Wert) {
+  SetWert(indexOf(Name), Wert);
+}
 
 QString TSqliteFelder::getWert(const QString& Name) const { return getWert(indexOf(Name)); }
 

@@ -9,12 +9,27 @@ constexpr const char* memoryName = ":memory:";
 
 // File names of the base groups, in group order.
 constexpr std::array<const char*, baseGroupCount> baseFileNames{
-    "usertemp.db",     "" /* in memory */, "userdaten.db",   "userdatendx.db",
-    "userlogbuch.db",  "usercalls.db",     "usereinstellungen.db",
-    "userdiplom.db",   "userdiplom2.db",   "userimport.db",  "userstatistik.db",
-    "userstatistik2.db", "usercontest.db", "userLabel.db",   "diplom.db",
-    "contest.db",      "label.db",         "update.db",      "daten.db",
-    "datenf.db",       "userdatenf.db",
+    "usertemp.db",
+    "" /* in memory */,
+    "userdaten.db",
+    "userdatendx.db",
+    "userlogbuch.db",
+    "usercalls.db",
+    "usereinstellungen.db",
+    "userdiplom.db",
+    "userdiplom2.db",
+    "userimport.db",
+    "userstatistik.db",
+    "userstatistik2.db",
+    "usercontest.db",
+    "userLabel.db",
+    "diplom.db",
+    "contest.db",
+    "label.db",
+    "update.db",
+    "daten.db",
+    "datenf.db",
+    "userdatenf.db",
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ void setSqlMonitorListener(SqlMonitorListener l) { listener() = std::move(l); }
 bool sqlMonitorActive() { return bool(listener()); }
 
 void sendSqlMonitorLine(const QString& line) {
-  if (oProgrammFkt) oProgrammFkt->SQLMonitor(line);
+  traceLine(line);
   if (listener()) listener()(line);
 }
 

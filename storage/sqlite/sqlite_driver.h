@@ -17,10 +17,10 @@
 // row's hrowID is the position (aktid). Each slot keeps its own selection, so
 // a second slot can search without moving the first.
 //
-// Key strings: the values of a sort key's columns joined by "||". Every
-// operation taking one also has a form taking the values as a list
-// (qy::KeyParts), which is what values from the operator or a file must use:
-// a value may itself hold "||". Values reach SQL bound to parameters or as
+// Key strings: the values of a sort key's columns joined by "||". Finde,
+// Search and ChangeSQL also take the values as a list (qy::KeyParts), which
+// is what values from the operator or a file must use: a value may itself
+// hold "||". Values reach SQL bound to parameters or as
 // literals quoted by ToStrings::QuotedStr. The conditions the table layer
 // passes (SQLZusatz, ...) are the program's own text; values in them travel
 // as "?" placeholders with their values in a qy::SqlFragment.
@@ -137,8 +137,7 @@ class TSqLiteDriver {
   // the last given one by gg. Param writes ":" + column and keeps the values
   // to bind; otherwise quoted literals. A repeated search with the same key
   // and operator keeps the text and only changes the values.
-  QString AufbauWhere(int index, const QString& was, bool MitWhere, const QString& gg,
-                      bool Param);
+  QString AufbauWhere(int index, const QString& was, bool MitWhere, const QString& gg, bool Param);
   QString AufbauWhere(int index, const qy::KeyParts& was, bool MitWhere, const QString& gg,
                       bool Param);
   // Key index between LowKey and HighKey (literals); a pattern with "%" in
@@ -337,8 +336,8 @@ class TSqLiteDriver {
   bool fetchPage(int offset, int count);
   bool fetchAfterHeld(int count);
   QString pageStatement(const Selection& sel, int offset, int count) const;
-  bool findeSearch(int index, const qy::KeyParts& was, const QString& gg, bool NurErste,
-                   bool alle, const qy::SqlFragment& SQLZusatz);
+  bool findeSearch(int index, const qy::KeyParts& was, const QString& gg, bool NurErste, bool alle,
+                   const qy::SqlFragment& SQLZusatz);
   bool positionAtRef(int Keynr, int Ref);
 
   // The current row of slot s: the held row the slot stands on, or the row
@@ -371,9 +370,9 @@ class TSqLiteDriver {
   template <class Details>
   void traceSlot(const char* was, Details&& details) {
     if (traceWanted())
-      SQLMonitorZeile(QString::fromLatin1(was) + QStringLiteral(" (") +
-                          QString::number(aktFDQuery) + u')',
-                      details());
+      SQLMonitorZeile(
+          QString::fromLatin1(was) + QStringLiteral(" (") + QString::number(aktFDQuery) + u')',
+          details());
   }
 
   std::array<Selection, slotCount> selection_;
@@ -382,8 +381,6 @@ class TSqLiteDriver {
   std::unique_ptr<qy::sqlite::Transaction> cache_;
   QString pageSql_;  // the page statement the last move ran
   bool schemaOk_ = true;
-  bool fetchBlobs_ = true;
   QString countDistinct_;
-  qy::SqlBindings countBindings_;
   quint64 countStamp_ = 0;
 };

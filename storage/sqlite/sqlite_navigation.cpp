@@ -152,13 +152,16 @@ bool TSqLiteDriver::fetchAfterHeld(int count) {
     if (!value.isValid() || value.isNull()) return fetchPage(offset, count);
     bindings.positional.append(value);
   }
-  const QString after = u'(' + columns.join(u',') + (descending ? QStringLiteral(") < (") : QStringLiteral(") > (")) +
+  const QString after = u'(' + columns.join(u',') +
+                        (descending ? QStringLiteral(") < (") : QStringLiteral(") > (")) +
                         QStringList(columns.size(), QStringLiteral("?")).join(u',') + u')';
   pageSql_ = QStringLiteral("SELECT * FROM ") + TabelleName + sel.indexed +
-             (where.isEmpty() ? QStringLiteral(" WHERE ") + after
-                              : QStringLiteral(" WHERE (") + where.mid(6) + QStringLiteral(") AND ") + after) +
+             (where.isEmpty()
+                  ? QStringLiteral(" WHERE ") + after
+                  : QStringLiteral(" WHERE (") + where.mid(6) + QStringLiteral(") AND ") + after) +
              orderBy + columns.join(descending ? desc + u',' : QStringLiteral(",")) +
-             (descending ? desc : QString()) + QStringLiteral(" LIMIT ") + QString::number(count) + u';';
+             (descending ? desc : QString()) + QStringLiteral(" LIMIT ") + QString::number(count) +
+             u';';
   altsqltext[slot()].clear();
   const quint64 stamp = changeCounter();
   if (!q.prepare(pageSql_) || !q.bind(bindings) || !q.open(true)) {
@@ -183,7 +186,8 @@ bool TSqLiteDriver::stepSelection(int direction) {
   Selection& sel = selection_[slot()];
   if (!q.isActive()) return false;
   const int held = q.recordCount();
-  const int current = q.hasRow() ? sel.base + q.recNo() : (direction > 0 ? sel.base - 1 : sel.base + held);
+  const int current =
+      q.hasRow() ? sel.base + q.recNo() : (direction > 0 ? sel.base - 1 : sel.base + held);
   const int target = current + direction;
   if (target < 0) return false;
   const int index = target - sel.base;
@@ -231,7 +235,8 @@ bool TSqLiteDriver::Erste(int index, bool NurErste, bool MitCacheLimit,
   aktwhere.clear();
   QString head = QStringLiteral("SELECT * FROM ") + TabelleName;
   if (!nurspalten.isEmpty()) {
-    if (!isColumnSelection(nurspalten)) return fail(QStringLiteral("invalid column list: ") + nurspalten);
+    if (!isColumnSelection(nurspalten))
+      return fail(QStringLiteral("invalid column list: ") + nurspalten);
     head = QStringLiteral("SELECT ") + nurspalten + QStringLiteral(" FROM ") + TabelleName;
     feldanzahleingeschraenkt = true;
   }
@@ -327,9 +332,9 @@ bool TSqLiteDriver::Search(int index, const QString& was, bool NurErste, bool al
 
 bool TSqLiteDriver::Search(int index, const qy::KeyParts& was, bool NurErste, bool alle,
                            const qy::SqlFragment& SQLZusatz) {
-  const bool pattern = usesParameters() &&
-                       std::any_of(was.begin(), was.end(),
-                                   [](const QString& part) { return part.contains(u'%'); });
+  const bool pattern =
+      usesParameters() &&
+      std::any_of(was.begin(), was.end(), [](const QString& part) { return part.contains(u'%'); });
   return findeSearch(index, was, pattern ? QStringLiteral("like") : QStringLiteral(">="), NurErste,
                      alle, SQLZusatz);
 }
@@ -342,7 +347,8 @@ bool TSqLiteDriver::findeSearch(int index, const qy::KeyParts& was, const QStrin
   const bool param = usesParameters();
   QString where = AufbauWhere(index, was, true, gg, param);
   const QString indexed = AufbauOrder(index, QString(), true, false);
-  const QString order = AufbauOrder(index, SearchDESC ? QStringLiteral("<Q") : QString(), true, true);
+  const QString order =
+      AufbauOrder(index, SearchDESC ? QStringLiteral("<Q") : QString(), true, true);
   if (!SQLZusatz.isEmpty())
     where = where.isEmpty() ? QStringLiteral(" WHERE ") + SQLZusatz.text + u' '
                             : where + QStringLiteral(" AND ") + SQLZusatz.text;

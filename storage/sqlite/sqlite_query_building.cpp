@@ -193,7 +193,8 @@ qy::SqlBindings TSqLiteDriver::elementBindings(Slot s) {
   paramstr.clear();
   const bool traced = traceWanted();  // the values are kept for the trace line only
   for (const qy::WhereElement& e : std::as_const(arrwhere[s])) {
-    bindings.named.append({u':' + e.column, e.aboveAll ? QVariant(QByteArray()) : QVariant(e.value)});
+    bindings.named.append(
+        {u':' + e.column, e.aboveAll ? QVariant(QByteArray()) : QVariant(e.value)});
     if (traced) paramstr += u',' + e.value;
   }
   return bindings;
@@ -202,13 +203,14 @@ qy::SqlBindings TSqLiteDriver::elementBindings(Slot s) {
 QString TSqLiteDriver::AufbauOrder(int index, const QString& gg, bool MitOrderBy,
                                    bool OrderIndexed) const {
   if (!validKey(index)) return QString();
-  const QString kw = !MitOrderBy      ? QString()
+  const QString kw = !MitOrderBy    ? QString()
                      : OrderIndexed ? QStringLiteral(" ORDER BY ")
                                     : QStringLiteral(" INDEXED BY ");
   const bool descending = gg == u"<" || gg == u"<Q";
   const QString key = sortKey(index);
   if (key == rowId) return OrderIndexed ? kw + rowId + (descending ? desc : QString()) : QString();
-  if (!OrderIndexed) return kw + TabelleName + QStringLiteral("_index") + QString::number(index - 1);
+  if (!OrderIndexed)
+    return kw + TabelleName + QStringLiteral("_index") + QString::number(index - 1);
 
   QStringList columns = key.split(u',');
   for (int i = 0; i < columns.size(); ++i) {

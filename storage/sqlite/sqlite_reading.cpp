@@ -125,8 +125,9 @@ void* TSqLiteDriver::getPRec(bool erzwingen) {
 
 bool TSqLiteDriver::getrecbyrefnr(int i) {
   const Slot s = slot();
-  const QString sql = QStringLiteral("SELECT * FROM ") + TabelleName + QStringLiteral(" WHERE hrowID='") +
-                      QString::number(i) + QStringLiteral("' LIMIT 1");
+  const QString sql = QStringLiteral("SELECT * FROM ") + TabelleName +
+                      QStringLiteral(" WHERE hrowID='") + QString::number(i) +
+                      QStringLiteral("' LIMIT 1");
   if (Locatestattselect) {
     Locatestattselect = false;
     qy::SqlQuery& q = query();
@@ -176,7 +177,8 @@ int TSqLiteDriver::zaehle(const qy::SqlFragment& sqlzusatz, const QString& disti
   }
   const QString condition =
       sqlzusatz.isEmpty() ? QString() : QStringLiteral(" WHERE ") + sqlzusatz.text;
-  const QString counted = distinct == u"*" ? distinct : QStringLiteral("DISTINCT(") + distinct + u')';
+  const QString counted =
+      distinct == u"*" ? distinct : QStringLiteral("DISTINCT(") + distinct + u')';
   const QString sql = QStringLiteral("SELECT COUNT(") + counted + QStringLiteral(") FROM ") +
                       TabelleName + condition + u';';
   const quint64 stamp = sqlzusatz.isEmpty() ? changeCounter() : 0;

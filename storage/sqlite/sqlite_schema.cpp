@@ -11,7 +11,9 @@ const QString autoKeyMark = QStringLiteral(" AUTOKEY");
 const QString rowId = QStringLiteral("hrowID");
 }  // namespace
 
-void TSqLiteDriver::setAutokey(const QString& Name) { Felder.SetTyp(Felder.indexOf(Name), autoKeyType); }
+void TSqLiteDriver::setAutokey(const QString& Name) {
+  Felder.SetTyp(Felder.indexOf(Name), autoKeyType);
+}
 
 QString TSqLiteDriver::getAutoKey() const {
   for (int i = 1; i <= Felder.getLen(); ++i)
@@ -56,8 +58,8 @@ bool TSqLiteDriver::InitTable(bool MitIndex) {
   }
   s[s.size() - 1] = u')';
   auto& connection = FDConnection->connection();
-  const bool ok = connection.exec(QStringLiteral("PRAGMA legacy_file_format=off;")) &&
-                  connection.exec(s);
+  const bool ok =
+      connection.exec(QStringLiteral("PRAGMA legacy_file_format=off;")) && connection.exec(s);
   FDConnection->noteWrite();
   if (!ok) return fail(FDConnection->lastError());
   if (MitIndex) ErstelleIndexe();
@@ -126,12 +128,13 @@ bool TSqLiteDriver::rebuildTable(bool mitIndex, const QString& ausser1, const QS
     qy::sqlite::Transaction transaction(connection);
     if (!transaction.begin()) {
       fail(connection.lastError());
-    } else if (exec(QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" RENAME TO ") + old + u';')) {
+    } else if (exec(QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" RENAME TO ") + old +
+                    u';')) {
       if (!mitIndex) Felder.FeldIndexrowID = -1;
       // The renamed table took its indexes along, so they are made again
       // once it is gone.
-      ok = InitTable(mitIndex) && exec(copy) &&
-           exec(QStringLiteral("DROP TABLE ") + old + u';') && (!mitIndex || ErstelleIndexe()) &&
+      ok = InitTable(mitIndex) && exec(copy) && exec(QStringLiteral("DROP TABLE ") + old + u';') &&
+           (!mitIndex || ErstelleIndexe()) &&
            (transaction.commit() || fail(connection.lastError()));
     }
     if (!ok) {

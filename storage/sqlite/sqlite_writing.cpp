@@ -141,8 +141,8 @@ bool TSqLiteDriver::Change(int worklen, bool Fast) {
     assignments.append(feld.Name + QStringLiteral("=:") + feld.Name);
   }
   qy::SqlBindings bindings = writeBindings(columns, writeLength(worklen), true);
-  QString sql = QStringLiteral("UPDATE ") + TabelleName + QStringLiteral(" SET ") +
-                assignments.join(u',');
+  QString sql =
+      QStringLiteral("UPDATE ") + TabelleName + QStringLiteral(" SET ") + assignments.join(u',');
   std::optional<QString> renumbered;
   if (Fast) {
     // The row the record was read from; never another slot's.
@@ -170,10 +170,10 @@ bool TSqLiteDriver::Change(int worklen, bool Fast) {
   if (rows > 0 && renumbered) aktid[s] = renumbered->toInt();
   afterWrite(false);
   if (traceWanted())
-    SQLMonitorZeile((Fast ? QStringLiteral("change fast (%1)") : QStringLiteral("change std (%1)")).arg(s),
-                    QString::number(rows) + u'/' + QString::number(elapsedMs(timer)) +
-                        QStringLiteral(": ") + TabelleName +
-                        (Fast ? QStringLiteral(" - ") + paramstr : QString()));
+    SQLMonitorZeile(
+        (Fast ? QStringLiteral("change fast (%1)") : QStringLiteral("change std (%1)")).arg(s),
+        QString::number(rows) + u'/' + QString::number(elapsedMs(timer)) + QStringLiteral(": ") +
+            TabelleName + (Fast ? QStringLiteral(" - ") + paramstr : QString()));
   return rows > 0;
 }
 
@@ -207,8 +207,8 @@ bool TSqLiteDriver::ChangeSQL(int index, const qy::KeyParts& where, const qy::Sq
     assignments = parts.join(u',');
   }
   bindings.positional = setsql.values;
-  const QString sql = QStringLiteral("UPDATE ") + TabelleName + QStringLiteral(" SET ") +
-                      assignments + w;
+  const QString sql =
+      QStringLiteral("UPDATE ") + TabelleName + QStringLiteral(" SET ") + assignments + w;
   qy::SqlQuery& q = statement(sql);
   const bool ok = run(q, bindings, false);
   afterWrite(false);
@@ -225,8 +225,8 @@ bool TSqLiteDriver::Copy(TSqLiteDriver* T2, const QString& Wer, const QString& Z
   const qy::SqlQuery& from = *source.query;
   const auto src = [&](int field) { return from.valueAt(source.row, field); };
 
-  qy::SqlQuery& layout =
-      statement(QStringLiteral("SELECT * FROM ") + TabelleName + QStringLiteral(" WHERE 1=0 LIMIT 1;"));
+  qy::SqlQuery& layout = statement(QStringLiteral("SELECT * FROM ") + TabelleName +
+                                   QStringLiteral(" WHERE 1=0 LIMIT 1;"));
   if (!run(layout, {}, true)) return false;
   const QStringList fields = layout.fieldNames();
   const int n = int(fields.size());
@@ -281,17 +281,18 @@ bool TSqLiteDriver::Copy(TSqLiteDriver* T2, const QString& Wer, const QString& Z
   const bool ok = run(q, bindings, false) && q.rowsAffected() > 0;
   if (ok && keyed()) aktid[s] = int(FDConnection->connection().lastInsertRowId());
   afterWrite(true);
-  traceSlot("copy", [&] { return QString::number(ok ? 1 : 0) + QStringLiteral(": ") + TabelleName; });
+  traceSlot("copy",
+            [&] { return QString::number(ok ? 1 : 0) + QStringLiteral(": ") + TabelleName; });
   return ok;
 }
 
 bool TSqLiteDriver::Loesche(bool naechste, int index) {
   const Slot s = slot();
   const int id = aktid[s];
-  const QString sql =
-      naechste ? QStringLiteral("DELETE FROM ") + TabelleName + QStringLiteral(" WHERE hrowID='") +
-                     QString::number(id) + u'\''
-               : QStringLiteral("DELETE FROM ") + TabelleName + QStringLiteral(" WHERE hrowID=:hrowID");
+  const QString sql = naechste ? QStringLiteral("DELETE FROM ") + TabelleName +
+                                     QStringLiteral(" WHERE hrowID='") + QString::number(id) + u'\''
+                               : QStringLiteral("DELETE FROM ") + TabelleName +
+                                     QStringLiteral(" WHERE hrowID=:hrowID");
   altsqltext[s].clear();
   qy::SqlQuery& q = statement(sql);
   qy::SqlBindings bindings;
@@ -304,8 +305,7 @@ bool TSqLiteDriver::Loesche(bool naechste, int index) {
   // up into that place.
   const qy::SqlQuery& held = query();
   const Selection sel = selection_[s];
-  const bool inSelection =
-      sel.pageable && held.hasRow() && rowIdOf(held, held.recNo()) == id;
+  const bool inSelection = sel.pageable && held.hasRow() && rowIdOf(held, held.recNo()) == id;
   const int offset = inSelection ? sel.base + held.recNo() : 0;
   Clear();
   QString last = sql;
@@ -376,6 +376,7 @@ int TSqLiteDriver::DoExecuteSQL(const qy::SqlFragment& sqlzusatz) {
   bindings.positional = sqlzusatz.values;
   const int rows = run(q, bindings, false) ? int(q.rowsAffected()) : 0;
   Clear();
-  traceSlot("doexecutesql", [&] { return QString::number(aktqref[s]) + QStringLiteral(": ") + sql; });
+  traceSlot("doexecutesql",
+            [&] { return QString::number(aktqref[s]) + QStringLiteral(": ") + sql; });
   return rows;
 }

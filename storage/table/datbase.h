@@ -64,12 +64,12 @@ namespace qy {
 
 // Everything a family states about one table kind.
 struct TableDefinition {
-  QString name;              // table name (and base name of its legacy file)
-  int sizeRec = 0;           // record size in bytes (the largest record)
-  int sizeVarRec = 0;        // fixed part of a variable-length record; 0: fixed length
+  QString name;        // table name (and base name of its legacy file)
+  int sizeRec = 0;     // record size in bytes (the largest record)
+  int sizeVarRec = 0;  // fixed part of a variable-length record; 0: fixed length
   enumTreiberTabelleGruppe group = eTreiberTabUserDaten;
-  QList<TRecKey> keys;       // key k is keys[k - 1]
-  QStringList columns;       // "Name:type:KEY", "Name:type" or "Rec:BLOB:"
+  QList<TRecKey> keys;  // key k is keys[k - 1]
+  QStringList columns;  // "Name:type:KEY", "Name:type" or "Rec:BLOB:"
   FelderZuordnenProc zuordnen = nullptr;
   FuncBuildKey keyFunc = nullptr;
   bool netz = false;
@@ -102,10 +102,11 @@ class ToDatBase {
                            const QStringList& sarray, FelderZuordnenProc PZuordnen,
                            std::unique_ptr<TdbTreiber>& TrLocal, TdbBase* Zusatzobject,
                            const ToKeys* arrKey, const ToKeys* arrKeyIsam);
-  std::uint8_t initTreiberSQLite(std::unique_ptr<TdbTreiber>& Tr, enumTreiberTabelleGruppe TreiberTab,
-                                 const QString& DatName, const QString& DateiPfad, int sizerec,
-                                 const QStringList& sarray, FelderZuordnenProc PZuordnen,
-                                 const ToKeys* arrKey, bool varrec, TdbBase* Zusatzobject);
+  std::uint8_t initTreiberSQLite(std::unique_ptr<TdbTreiber>& Tr,
+                                 enumTreiberTabelleGruppe TreiberTab, const QString& DatName,
+                                 const QString& DateiPfad, int sizerec, const QStringList& sarray,
+                                 FelderZuordnenProc PZuordnen, const ToKeys* arrKey, bool varrec,
+                                 TdbBase* Zusatzobject);
   // The ISAM engine is not part of this program yet: opening an ISAM file
   // answers 2.
   std::uint8_t initTreiberIsam(std::unique_ptr<TdbTreiber>& Tr, int SizeRec, int SizeVarRec,

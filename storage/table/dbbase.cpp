@@ -118,8 +118,7 @@ bool TdbBase::Vorige() {
   return found;
 }
 
-bool TdbBase::DoGroupBy(int index, const qy::SqlFragment& SQLZusatz,
-                        const QString& GroupByZusatz) {
+bool TdbBase::DoGroupBy(int index, const qy::SqlFragment& SQLZusatz, const QString& GroupByZusatz) {
   laufindex = index;
   TdbTreiber* db = getDB();
   const bool found = db && db->trGroupBy(index, SQLZusatz, GroupByZusatz);
@@ -221,9 +220,7 @@ bool TdbBase::Loesche() {
   return done;
 }
 
-bool TdbBase::FindeLoesche(const QString& s) {
-  return Finde(s, 1, true, eDBLimit1) && Loesche();
-}
+bool TdbBase::FindeLoesche(const QString& s) { return Finde(s, 1, true, eDBLimit1) && Loesche(); }
 
 bool TdbBase::LoescheSQL(const qy::SqlFragment& sqlzusatz) {
   TdbTreiber* db = getDB();

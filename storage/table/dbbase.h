@@ -25,8 +25,8 @@
 //     void reload_(bool neu, bool i, bool erzwingen) override {
 //       reloadRecord(&PrefixRec, &NeuPrefixRec, sizeof PrefixRec, neu, i, erzwingen);
 //     }
-//     bool Add(enumDBAddTyp f) { return addRecord(&NeuPrefixRec, &PrefixRec, sizeof PrefixRec, f); }
-//     bool Change(enumDBChangeTyp f) {
+//     bool Add(enumDBAddTyp f) { return addRecord(&NeuPrefixRec, &PrefixRec, sizeof PrefixRec, f);
+//     } bool Change(enumDBChangeTyp f) {
 //       return changeRecord(&NeuPrefixRec, &PrefixRec, sizeof PrefixRec, f);
 //     }
 //     TPrefixRec PrefixRec, NeuPrefixRec;  // read copy, edit copy

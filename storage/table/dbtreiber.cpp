@@ -12,14 +12,14 @@ bool TdbTreiber::trLetzte(int index, enumDBLimitTyp dbLimit) {
 
 bool TdbTreiber::trFinde(int index, const QString& was, enumDBLimitTyp dbLimit,
                          const qy::SqlFragment& SQLZusatz) {
-  return SqLiteTreiber && SqLiteTreiber->Finde(index, was, dbLimit == eDBLimit1,
-                                               dbLimit == eDBLimitAll, SQLZusatz);
+  return SqLiteTreiber &&
+         SqLiteTreiber->Finde(index, was, dbLimit == eDBLimit1, dbLimit == eDBLimitAll, SQLZusatz);
 }
 
 bool TdbTreiber::trFinde(int index, const qy::KeyParts& was, enumDBLimitTyp dbLimit,
                          const qy::SqlFragment& SQLZusatz) {
-  return SqLiteTreiber && SqLiteTreiber->Finde(index, was, dbLimit == eDBLimit1,
-                                               dbLimit == eDBLimitAll, SQLZusatz);
+  return SqLiteTreiber &&
+         SqLiteTreiber->Finde(index, was, dbLimit == eDBLimit1, dbLimit == eDBLimitAll, SQLZusatz);
 }
 
 bool TdbTreiber::trSearch(int index, const QString& was, enumDBLimitTyp dbLimit, enumDBSearch,
@@ -28,8 +28,8 @@ bool TdbTreiber::trSearch(int index, const QString& was, enumDBLimitTyp dbLimit,
                                                 dbLimit == eDBLimitAllErzwingen, SQLZusatz);
 }
 
-bool TdbTreiber::trSearch(int index, const qy::KeyParts& was, enumDBLimitTyp dbLimit,
-                          enumDBSearch, const qy::SqlFragment& SQLZusatz) {
+bool TdbTreiber::trSearch(int index, const qy::KeyParts& was, enumDBLimitTyp dbLimit, enumDBSearch,
+                          const qy::SqlFragment& SQLZusatz) {
   return SqLiteTreiber && SqLiteTreiber->Search(index, was, dbLimit == eDBLimit1,
                                                 dbLimit == eDBLimitAllErzwingen, SQLZusatz);
 }
@@ -96,7 +96,9 @@ int TdbTreiber::trZaehle(int, const qy::SqlFragment& sqlzusatz, const QString& d
   return SqLiteTreiber ? SqLiteTreiber->zaehle(sqlzusatz, distinct) : 0;
 }
 
-int TdbTreiber::trUsedRecs() { return SqLiteTreiber ? SqLiteTreiber->zaehle({}, QStringLiteral("*")) : 0; }
+int TdbTreiber::trUsedRecs() {
+  return SqLiteTreiber ? SqLiteTreiber->zaehle({}, QStringLiteral("*")) : 0;
+}
 
 int TdbTreiber::trRecordCount() { return SqLiteTreiber ? SqLiteTreiber->RecordCount() : 0; }
 

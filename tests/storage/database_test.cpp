@@ -38,24 +38,28 @@ using Connections = StorageTest;
 TEST_F(Connections, AMissingFileIsCreatedInTheFolderOfTheFirstTable) {
   QDir(folder.path()).mkpath(QStringLiteral("a"));
   QDir(folder.path()).mkpath(QStringLiteral("b"));
-  auto first = oSQLiteDriverListe->InitConnection(eTreiberTabUserContest, folder.path() + QStringLiteral("a/T1"));
+  auto first = oSQLiteDriverListe->InitConnection(eTreiberTabUserContest,
+                                                  folder.path() + QStringLiteral("a/T1"));
   ASSERT_TRUE(first);
   EXPECT_TRUE(QFile::exists(folder.path() + QStringLiteral("a/usercontest.db")));
   // A later table of the group shares the database, wherever it lies.
-  auto second = oSQLiteDriverListe->InitConnection(eTreiberTabUserContest, folder.path() + QStringLiteral("b/T2"));
+  auto second = oSQLiteDriverListe->InitConnection(eTreiberTabUserContest,
+                                                   folder.path() + QStringLiteral("b/T2"));
   EXPECT_EQ(first, second);
   EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("b/usercontest.db")));
   // An Extern group opens its own file of the same name.
-  auto extern1 =
-      oSQLiteDriverListe->InitConnection(eTreiberTabUserContestExtern1, folder.path() + QStringLiteral("b/T2"));
+  auto extern1 = oSQLiteDriverListe->InitConnection(eTreiberTabUserContestExtern1,
+                                                    folder.path() + QStringLiteral("b/T2"));
   ASSERT_TRUE(extern1);
   EXPECT_NE(extern1, first);
   EXPECT_TRUE(QFile::exists(folder.path() + QStringLiteral("b/usercontest.db")));
 }
 
 TEST_F(Connections, InMemoryGroupsGetTheirOwnDatabasesAndNoFile) {
-  auto mem = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem, folder.path() + QStringLiteral("T"));
-  auto mem1 = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMemExtern1, folder.path() + QStringLiteral("T"));
+  auto mem = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem,
+                                                folder.path() + QStringLiteral("T"));
+  auto mem1 = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMemExtern1,
+                                                 folder.path() + QStringLiteral("T"));
   ASSERT_TRUE(mem && mem1);
   ASSERT_TRUE(mem->connection().exec(QStringLiteral("CREATE TABLE x(a)")));
   EXPECT_TRUE(mem1->connection().exec(QStringLiteral("CREATE TABLE x(a)")));
@@ -66,8 +70,8 @@ TEST_F(Connections, AFileThatCannotBeCreatedIsReportedAndTriedAgainLater) {
   const QString table = folder.path() + QStringLiteral("missing/T");
   EXPECT_FALSE(oSQLiteDriverListe->InitConnection(eTreiberTabUserDaten, table));
   ASSERT_EQ(errors().size(), 1);
-  EXPECT_EQ(errors().front(),
-            QStringLiteral("Datei kann nicht geöffnet werden. ") + folder.path() + QStringLiteral("missing/userdaten.db"));
+  EXPECT_EQ(errors().front(), QStringLiteral("Datei kann nicht geöffnet werden. ") + folder.path() +
+                                  QStringLiteral("missing/userdaten.db"));
   EXPECT_FALSE(oSQLiteDriverListe->connection(eTreiberTabUserDaten));
   QDir(folder.path()).mkpath(QStringLiteral("missing"));
   EXPECT_TRUE(oSQLiteDriverListe->InitConnection(eTreiberTabUserDaten, table));
@@ -136,7 +140,8 @@ TEST(ColumnList, BlobAutoKeyAndRowIdColumnsAndTheJoinedLists) {
 
 TEST(ColumnList, SetInaktivMarksColumnsMissingFromTheListText) {
   TSqliteFelder f;
-  for (const char* name : {"Call", "Nam", "Mode"}) f.add(QString::fromLatin1(name), QStringLiteral("VARCHAR"), QString());
+  for (const char* name : {"Call", "Nam", "Mode"})
+    f.add(QString::fromLatin1(name), QStringLiteral("VARCHAR"), QString());
   f.SetInaktiv(QStringLiteral("Call,Name"));
   EXPECT_FALSE(f.get(1)->inaktiv);
   EXPECT_FALSE(f.get(2)->inaktiv);  // "Nam" occurs in the text

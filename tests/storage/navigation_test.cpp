@@ -39,7 +39,9 @@ TEST_F(Navigation, WalksEveryRowInKeyOrderAcrossPagesAndBack) {
   EXPECT_FALSE(d().Naechste(1));
   EXPECT_EQ(d().GetWorkRefNr(), -1);
   // The first further page starts behind the rows fetched so far.
-  EXPECT_EQ(traced(QStringLiteral("SELECT * FROM QYSAMPLE INDEXED BY QYSAMPLE_index0 ORDER BY Call LIMIT 50,50;")), 1);
+  EXPECT_EQ(traced(QStringLiteral(
+                "SELECT * FROM QYSAMPLE INDEXED BY QYSAMPLE_index0 ORDER BY Call LIMIT 50,50;")),
+            1);
 
   ASSERT_TRUE(d().Letzte(1, true, false));
   EXPECT_EQ(sampleCall(d()), call(119));
@@ -79,7 +81,9 @@ TEST_F(Navigation, LongWalksOverDuplicateKeysVisitEveryRowOnceBothWays) {
 
   // With conditions of the selection.
   int n = 0;
-  for (bool found = d().Search(3, QStringLiteral("n3"), false, false); found; found = d().Naechste(3)) ++n;
+  for (bool found = d().Search(3, QStringLiteral("n3"), false, false); found;
+       found = d().Naechste(3))
+    ++n;
   EXPECT_EQ(n, 4 * 357);
   n = 0;
   const SqlFragment notC7(QStringLiteral("Call <> ?"), {QStringLiteral("C7")});
@@ -103,12 +107,14 @@ TEST_F(Navigation, StepsBackOverAPageBoundary) {
     ASSERT_EQ(sampleCall(d()), call(i));
   }
   EXPECT_EQ(d().FDQuery[0]->sql(),
-            QStringLiteral("SELECT * FROM QYSAMPLE INDEXED BY QYSAMPLE_index0 ORDER BY Call LIMIT 0,50;"));
+            QStringLiteral(
+                "SELECT * FROM QYSAMPLE INDEXED BY QYSAMPLE_index0 ORDER BY Call LIMIT 0,50;"));
 }
 
 TEST_F(Navigation, FindsValuesExactlyWhateverCharactersTheyHold) {
-  const QStringList names = {QStringLiteral("O'Brien"), QStringLiteral("A||B"), QStringLiteral("50%"),
-                             QStringLiteral("500"),     QStringLiteral("5_0"),  QStringLiteral("5x0"),
+  const QStringList names = {QStringLiteral("O'Brien"), QStringLiteral("A||B"),
+                             QStringLiteral("50%"),     QStringLiteral("500"),
+                             QStringLiteral("5_0"),     QStringLiteral("5x0"),
                              QStringLiteral("A")};
   for (const QString& name : names) {
     putSample(d(), QStringLiteral("K") + name, name);
@@ -130,7 +136,8 @@ TEST_F(Navigation, FindsValuesExactlyWhateverCharactersTheyHold) {
   EXPECT_EQ(sampleCall(d()), QStringLiteral("X"));
   ASSERT_TRUE(d().Finde(4, QStringLiteral("A||B||X"), true, false));
   EXPECT_EQ(sampleCall(d()), QStringLiteral("B||X"));
-  EXPECT_EQ(d().BuildKeyPartsWithNumber(4), (KeyParts{QStringLiteral("A"), QStringLiteral("B||X")}));
+  EXPECT_EQ(d().BuildKeyPartsWithNumber(4),
+            (KeyParts{QStringLiteral("A"), QStringLiteral("B||X")}));
   EXPECT_TRUE(errors().isEmpty());
 }
 
@@ -154,7 +161,9 @@ TEST_F(Navigation, FindeOnLeadingColumnsAndSearchFromAKeyOrByPattern) {
 }
 
 TEST_F(Navigation, TheUpperSentinelLeavesTheBoundOpen) {
-  for (const char* prefix : {"A", "ZZZZZZZZZZZ", "{x", "\xc3\x9c" "B"}) {
+  for (const char* prefix : {"A", "ZZZZZZZZZZZ", "{x",
+                             "\xc3\x9c"
+                             "B"}) {
     putSample(d(), QString::fromUtf8(prefix), QString(), 1, QString::fromUtf8(prefix));
     ASSERT_TRUE(d().Add(0, false));
   }
@@ -168,11 +177,11 @@ TEST_F(Navigation, TheUpperSentinelLeavesTheBoundOpen) {
 TEST_F(Navigation, SelectionsAndCountsAreFreshAfterWritesElsewhere) {
   fill(3);
   int calls = 0;
-  ASSERT_TRUE(d().FDConnection->connection().createScalarFunction(
-      QStringLiteral("COUNTING"), 1, [&](const QVariantList& a) {
-        ++calls;
-        return a.value(0);
-      }));
+  ASSERT_TRUE(d().FDConnection->connection().createScalarFunction(QStringLiteral("COUNTING"), 1,
+                                                                  [&](const QVariantList& a) {
+                                                                    ++calls;
+                                                                    return a.value(0);
+                                                                  }));
   const SqlFragment condition(QStringLiteral("COUNTING(Call) = Call"));
   ASSERT_TRUE(d().Erste(1, false, true, condition));
   const int once = calls;

@@ -51,10 +51,12 @@ TEST_F(QueryBuilding, WhereComparesLeadingColumnsByEqualityAndTheLastGivenByTheO
       {6, "D", "=", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(d().AufbauWhere(c.index, QString::fromUtf8(c.was), true, QString::fromLatin1(c.gg), false),
-              QString::fromUtf8(c.where))
+    EXPECT_EQ(
+        d().AufbauWhere(c.index, QString::fromUtf8(c.was), true, QString::fromLatin1(c.gg), false),
+        QString::fromUtf8(c.where))
         << c.was;
-  EXPECT_EQ(d().AufbauWhere(1, QString(QChar(0)) + QStringLiteral("||P"), true, QStringLiteral("="), false),
+  EXPECT_EQ(d().AufbauWhere(1, QString(QChar(0)) + QStringLiteral("||P"), true, QStringLiteral("="),
+                            false),
             QStringLiteral(" WHERE (DXCC = '') AND (Prefix = 'P')"));
   EXPECT_EQ(d().AufbauWhere(1, QStringLiteral("D||P"), false, QStringLiteral(">="), false),
             QStringLiteral(" (DXCC = 'D') AND (Prefix >= 'P')"));

@@ -63,10 +63,13 @@ TEST_F(Reading, BlobsLeftOutOfTheRowsAreFetchedForTheRecord) {
 }
 
 TEST_F(Reading, AVariableRecordWithoutSizeKeepsTheBufferButReadsTheColumns) {
-  auto var = open(QStringLiteral("QYVAR"), {QStringLiteral("Call:string:KEY"), QStringLiteral("Rec:BLOB:")},
+  auto var = open(QStringLiteral("QYVAR"),
+                  {QStringLiteral("Call:string:KEY"), QStringLiteral("Rec:BLOB:")},
                   {QStringLiteral("Call")}, nullptr, 216, true);
   TSqLiteDriver& v = *var->SqLiteTreiber;
-  ASSERT_EQ(v.DoExecuteSQL(QStringLiteral("INSERT INTO QYVAR (Call, Rec, RecSize) VALUES ('X', x'0102', NULL)")), 1);
+  ASSERT_EQ(v.DoExecuteSQL(QStringLiteral(
+                "INSERT INTO QYVAR (Call, Rec, RecSize) VALUES ('X', x'0102', NULL)")),
+            1);
   ASSERT_TRUE(v.Erste(1, true, false));
   std::memset(v.WorkBuffer.data(), 0xAA, v.WorkBuffer.size());
   v.getPRec(false);
@@ -75,14 +78,17 @@ TEST_F(Reading, AVariableRecordWithoutSizeKeepsTheBufferButReadsTheColumns) {
 }
 
 TEST_F(Reading, CountsAndFreeSelections) {
-  EXPECT_EQ(d().zaehle(SqlFragment(QStringLiteral("Name <> ?"), {QStringLiteral("NA")}), QStringLiteral("*")), 2);
+  EXPECT_EQ(d().zaehle(SqlFragment(QStringLiteral("Name <> ?"), {QStringLiteral("NA")}),
+                       QStringLiteral("*")),
+            2);
   EXPECT_EQ(d().zaehle({}, QStringLiteral("Name")), 3);
   EXPECT_EQ(d().UsedKeys(2), 3);
   EXPECT_EQ(d().zaehle({}, QStringLiteral("Name); DROP TABLE QYSAMPLE; --")), 0);
   EXPECT_EQ(errors().size(), 1);
 
-  ASSERT_TRUE(d().DoSQL(SqlFragment(QStringLiteral("SELECT * FROM QYSAMPLE WHERE Call >= ? ORDER BY Call"),
-                                    {QStringLiteral("B")})));
+  ASSERT_TRUE(
+      d().DoSQL(SqlFragment(QStringLiteral("SELECT * FROM QYSAMPLE WHERE Call >= ? ORDER BY Call"),
+                            {QStringLiteral("B")})));
   EXPECT_EQ(sampleCall(d()), QStringLiteral("B"));
   ASSERT_TRUE(d().NaechsteSQL());
   EXPECT_EQ(sampleCall(d()), QStringLiteral("C"));
@@ -90,8 +96,9 @@ TEST_F(Reading, CountsAndFreeSelections) {
 
   QStringList lines;
   ASSERT_TRUE(d().DoSQLAlsTabelle(
-      SqlFragment(QStringLiteral("SELECT Call, Name, hrowID FROM QYSAMPLE WHERE Call <> ? ORDER BY Call"),
-                  {QStringLiteral("B")}),
+      SqlFragment(
+          QStringLiteral("SELECT Call, Name, hrowID FROM QYSAMPLE WHERE Call <> ? ORDER BY Call"),
+          {QStringLiteral("B")}),
       lines));
   EXPECT_EQ(lines, QStringList({QStringLiteral("A;NA;1;"), QStringLiteral("C;NC;3;")}));
 
@@ -106,8 +113,8 @@ TEST_F(Reading, ALinkedQueryOfTheSameRowKeepsTheBuffer) {
   ASSERT_TRUE(d().Finde(1, QStringLiteral("B"), true, false));
   d().getPRec(false);
   SqlQuery view(d().FDConnection);
-  ASSERT_TRUE(view.prepare(QStringLiteral("SELECT * FROM QYSAMPLE ORDER BY Call")) && view.bind({}) &&
-              view.open());
+  ASSERT_TRUE(view.prepare(QStringLiteral("SELECT * FROM QYSAMPLE ORDER BY Call")) &&
+              view.bind({}) && view.open());
   ASSERT_TRUE(view.moveTo(1));
   d().LinkTable(&view);
   EXPECT_TRUE(d().WorkBufferGelesen);

@@ -18,14 +18,22 @@ TEST(ColumnTypes, SpecificationTypesMapToSqlTypes) {
     const char* type;
     const char* sql;
   } cases[] = {
-      {"string", "VARCHAR COLLATE NOCASE"},  {"String", "VARCHAR COLLATE NOCASE"},
-      {"shortstring", "VARCHAR COLLATE NOCASE"}, {"string[30]", "VARCHAR(30) COLLATE NOCASE"},
-      {"string[5]", "VARCHAR(5) COLLATE NOCASE"}, {"ansistring", "VARCHAR"},
-      {"ansichar", "VARCHAR(1)"},            {"longint", "INTEGER"},
-      {"smallint", "INTEGER"},               {"bytebool", "INTEGER"},
-      {"Byte", "INTEGER"},                   {"int", "INTEGER"},
-      {"double", "REAL"},                    {"single", "REAL"},
-      {"integer", "BLOB"},                   {"BLOB", "BLOB"},
+      {"string", "VARCHAR COLLATE NOCASE"},
+      {"String", "VARCHAR COLLATE NOCASE"},
+      {"shortstring", "VARCHAR COLLATE NOCASE"},
+      {"string[30]", "VARCHAR(30) COLLATE NOCASE"},
+      {"string[5]", "VARCHAR(5) COLLATE NOCASE"},
+      {"ansistring", "VARCHAR"},
+      {"ansichar", "VARCHAR(1)"},
+      {"longint", "INTEGER"},
+      {"smallint", "INTEGER"},
+      {"bytebool", "INTEGER"},
+      {"Byte", "INTEGER"},
+      {"int", "INTEGER"},
+      {"double", "REAL"},
+      {"single", "REAL"},
+      {"integer", "BLOB"},
+      {"BLOB", "BLOB"},
       {"", "BLOB"},
   };
   for (const auto& c : cases)
@@ -57,8 +65,10 @@ TEST_F(Schema, AutoKeyIsTheRowIdAndHasNoColumnOrIndex) {
   TSqLiteDriver& d = *pair->SqLiteTreiber;
   EXPECT_EQ(d.getAutoKey(), QStringLiteral("autore"));
   EXPECT_EQ(d.sortkeys.last(), QStringLiteral("hrowID"));
-  EXPECT_EQ(scalar(d, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('QYSAMPLE') WHERE name='autore'")),
-            QStringLiteral("0"));
+  EXPECT_EQ(
+      scalar(d, QStringLiteral(
+                    "SELECT COUNT(*) FROM pragma_table_info('QYSAMPLE') WHERE name='autore'")),
+      QStringLiteral("0"));
   EXPECT_EQ(scalar(d, QStringLiteral("SELECT group_concat(name) FROM (SELECT name FROM "
                                      "sqlite_master WHERE type='index' AND tbl_name='QYSAMPLE' "
                                      "AND name LIKE 'QYSAMPLE%' ORDER BY name)")),
@@ -85,13 +95,13 @@ TEST_F(Schema, KeysNamingTheAutoKeyColumnUseTheRowIdExceptInOtherColumnNames) {
 TEST_F(Schema, AnExistingTableKeepsItsColumns) {
   open(QStringLiteral("T"), {QStringLiteral("A:string:KEY"), QStringLiteral("Rec:BLOB:")},
        {QStringLiteral("A")});
-  auto again = open(QStringLiteral("T"),
-                    {QStringLiteral("A:string:KEY"), QStringLiteral("B:string:KEY"),
-                     QStringLiteral("Rec:BLOB:")},
-                    {QStringLiteral("A")});
-  EXPECT_EQ(scalar(*again->SqLiteTreiber,
-                   QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('T')")),
-            QStringLiteral("3"));
+  auto again = open(
+      QStringLiteral("T"),
+      {QStringLiteral("A:string:KEY"), QStringLiteral("B:string:KEY"), QStringLiteral("Rec:BLOB:")},
+      {QStringLiteral("A")});
+  EXPECT_EQ(
+      scalar(*again->SqLiteTreiber, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('T')")),
+      QStringLiteral("3"));
 }
 
 TEST_F(Schema, NamesThatAreNotPlainNamesAreRefused) {
@@ -109,11 +119,12 @@ TEST_F(Schema, NamesThatAreNotPlainNamesAreRefused) {
     ToKeys keys;
     keys.add(10, true, QString::fromLatin1(c.key));
     std::unique_ptr<TdbTreiber> pair;
-    EXPECT_EQ(ToDatBase().initTreiberSQLite(pair, eTreiberTabUserDaten, QString::fromLatin1(c.table),
-                                            folder.path() + QStringLiteral("T"), 216,
-                                            {QString::fromLatin1(c.column), QStringLiteral("Rec:BLOB:")},
-                                            nullptr, &keys, false, nullptr),
-              2)
+    EXPECT_EQ(
+        ToDatBase().initTreiberSQLite(pair, eTreiberTabUserDaten, QString::fromLatin1(c.table),
+                                      folder.path() + QStringLiteral("T"), 216,
+                                      {QString::fromLatin1(c.column), QStringLiteral("Rec:BLOB:")},
+                                      nullptr, &keys, false, nullptr),
+        2)
         << c.table << " " << c.column << " " << c.key;
     EXPECT_FALSE(pair->SqLiteTreiber);
   }
@@ -125,7 +136,8 @@ TEST_F(Schema, RebuildWithoutKeyKeepsLoadedRowIdsAndNumbersOnAboveThem) {
   TSqLiteDriver& d = *pair->SqLiteTreiber;
   ASSERT_TRUE(d.LoescheIndexeVonTabelle(QString(), QString(), QString()));
   EXPECT_EQ(d.Felder.FeldIndexrowID, -1);
-  EXPECT_EQ(scalar(d, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name='QYSAMPLE' AND name LIKE 'QYSAMPLE\\_index%' ESCAPE '\\'")),
+  EXPECT_EQ(scalar(d, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name='QYSAMPLE' "
+                                     "AND name LIKE 'QYSAMPLE\\_index%' ESCAPE '\\'")),
             QStringLiteral("0"));
   for (int id : {7, 3, 40}) {
     putSample(d, QStringLiteral("C%1").arg(id));
@@ -134,16 +146,21 @@ TEST_F(Schema, RebuildWithoutKeyKeepsLoadedRowIdsAndNumbersOnAboveThem) {
   }
   ASSERT_TRUE(d.ResetIndexeFuerTabelle(QString(), QString(), QString()));
   EXPECT_EQ(d.Felder.FeldIndexrowID, 1);
-  EXPECT_EQ(scalar(d, QStringLiteral("SELECT group_concat(hrowID) FROM (SELECT hrowID FROM QYSAMPLE ORDER BY hrowID)")),
-            QStringLiteral("3,7,40"));
-  EXPECT_EQ(scalar(d, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name='QYSAMPLE' AND name LIKE 'QYSAMPLE\\_index%' ESCAPE '\\'")),
+  EXPECT_EQ(
+      scalar(d,
+             QStringLiteral(
+                 "SELECT group_concat(hrowID) FROM (SELECT hrowID FROM QYSAMPLE ORDER BY hrowID)")),
+      QStringLiteral("3,7,40"));
+  EXPECT_EQ(scalar(d, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name='QYSAMPLE' "
+                                     "AND name LIKE 'QYSAMPLE\\_index%' ESCAPE '\\'")),
             QStringLiteral("4"));
   putSample(d, QStringLiteral("NEW"));
   ASSERT_TRUE(d.Add(0, false));
   EXPECT_EQ(d.GetWorkRefNr(), 41);
   // Rebuilding a keyed table again keeps its indexes.
   ASSERT_TRUE(d.ResetIndexeFuerTabelle(QString(), QString(), QString()));
-  EXPECT_EQ(scalar(d, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name='QYSAMPLE' AND name LIKE 'QYSAMPLE\\_index%' ESCAPE '\\'")),
+  EXPECT_EQ(scalar(d, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name='QYSAMPLE' "
+                                     "AND name LIKE 'QYSAMPLE\\_index%' ESCAPE '\\'")),
             QStringLiteral("4"));
 }
 
@@ -159,16 +176,20 @@ TEST_F(Schema, AFailedRebuildLeavesTheTableAsItWas) {
   EXPECT_EQ(errors().size(), 1);
   EXPECT_EQ(d.Felder.FeldIndexrowID, 1);
   EXPECT_EQ(scalar(d, QStringLiteral("SELECT COUNT(*) FROM QYSAMPLE")), QStringLiteral("1"));
-  EXPECT_EQ(scalar(d, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='QYSAMPLE_old'")),
-            QStringLiteral("0"));
-  EXPECT_EQ(scalar(d, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name='QYSAMPLE' AND name LIKE 'QYSAMPLE\\_index%' ESCAPE '\\'")),
+  EXPECT_EQ(
+      scalar(d, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='QYSAMPLE_old'")),
+      QStringLiteral("0"));
+  EXPECT_EQ(scalar(d, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name='QYSAMPLE' "
+                                     "AND name LIKE 'QYSAMPLE\\_index%' ESCAPE '\\'")),
             QStringLiteral("4"));
 }
 
 TEST_F(Schema, TraceLinesStopWithKeinSQLMonitor) {
   auto pair = openSample();
   TSqLiteDriver& d = *pair->SqLiteTreiber;
-  EXPECT_EQ(traced(QStringLiteral("  -  inittable  -  QYSAMPLE CREATE TABLE IF NOT EXISTS QYSAMPLE (")), 1);
+  EXPECT_EQ(
+      traced(QStringLiteral("  -  inittable  -  QYSAMPLE CREATE TABLE IF NOT EXISTS QYSAMPLE (")),
+      1);
   trace.clear();
   d.keinSQLMonitor = true;
   d.Erste(1, false, true);

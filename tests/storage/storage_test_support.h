@@ -54,9 +54,9 @@ class StorageTest : public ::testing::Test {
     ToKeys keyList;
     for (const QString& key : keys) keyList.add(10, true, key);
     std::unique_ptr<TdbTreiber> pair;
-    const auto result = ToDatBase().initTreiberSQLite(pair, group, name, folder.path() + name,
-                                                      sizeRec, columns, zuordnen, &keyList, varrec,
-                                                      nullptr);
+    const auto result =
+        ToDatBase().initTreiberSQLite(pair, group, name, folder.path() + name, sizeRec, columns,
+                                      zuordnen, &keyList, varrec, nullptr);
     EXPECT_EQ(result, 0) << errors().join(u'\n').toStdString();
     return pair;
   }

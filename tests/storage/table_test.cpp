@@ -85,8 +85,8 @@ TEST_F(TableLayer, OpenAnswersByDriverTypeAndVariableRecordsGetRecSize) {
   std::unique_ptr<TdbTreiber> dummy = std::make_unique<TdbTreiber>();
   dummy->istDummy = true;
   EXPECT_EQ(binder.initTreiberSQLite(dummy, eTreiberTabUserDaten, QStringLiteral("QYVAR"),
-                                     folder.path() + QStringLiteral("QYVAR"), 100, columns,
-                                     nullptr, &keys, false, nullptr),
+                                     folder.path() + QStringLiteral("QYVAR"), 100, columns, nullptr,
+                                     &keys, false, nullptr),
             1);
   EXPECT_FALSE(dummy->SqLiteTreiber);
 }
@@ -165,7 +165,8 @@ TEST_F(TableLayer, CopiesRowsFromATableInAnotherDatabaseFile) {
   target.VorbereitungCopyAddSQL(&source);
   ASSERT_TRUE(target.CopyVorbereitet) << errors().join(u'\n').toStdString();
   SqlQuery list(target.driver()->FDConnection);
-  ASSERT_TRUE(list.prepare(QStringLiteral("SELECT file FROM pragma_database_list WHERE name='SecondaryDB'")) &&
+  ASSERT_TRUE(list.prepare(QStringLiteral(
+                  "SELECT file FROM pragma_database_list WHERE name='SecondaryDB'")) &&
               list.bind({}) && list.open());
   EXPECT_EQ(list.value(0).toString(), quoted + QStringLiteral("userlogbuch.db"));
 
@@ -185,7 +186,8 @@ TEST_F(TableLayer, ConditionsTakeTheirValuesBound) {
     a.set(QString::fromLatin1(name).left(5), QString::fromLatin1(name));
     ASSERT_TRUE(a.Add());
   }
-  ASSERT_TRUE(a.Erste(1, eDBLimitAll, SqlFragment(QStringLiteral("Name = ?"), {QStringLiteral("O'Brien")})));
+  ASSERT_TRUE(a.Erste(1, eDBLimitAll,
+                      SqlFragment(QStringLiteral("Name = ?"), {QStringLiteral("O'Brien")})));
   EXPECT_EQ(a.RecordCount(), 1);
   EXPECT_EQ(a.Zaehle(SqlFragment(QStringLiteral("Name = ?"), {QStringLiteral("x' OR 'a'='a")}),
                      QStringLiteral("*")),

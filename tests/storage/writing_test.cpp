@@ -60,10 +60,12 @@ TEST_F(Writing, TheRecordBlobHoldsTheWriteLength) {
   ASSERT_TRUE(d().Add(0, false));
   putSample(d(), QStringLiteral("C"));
   ASSERT_TRUE(d().Add(999, false));
-  EXPECT_EQ(seen(QStringLiteral("SELECT group_concat(length(Rec)) FROM (SELECT Rec FROM QYSAMPLE ORDER BY Call)")),
+  EXPECT_EQ(seen(QStringLiteral(
+                "SELECT group_concat(length(Rec)) FROM (SELECT Rec FROM QYSAMPLE ORDER BY Call)")),
             QStringLiteral("100,216,216"));
 
-  auto var = open(QStringLiteral("QYVAR"), {QStringLiteral("Call:string:KEY"), QStringLiteral("Rec:BLOB:")},
+  auto var = open(QStringLiteral("QYVAR"),
+                  {QStringLiteral("Call:string:KEY"), QStringLiteral("Rec:BLOB:")},
                   {QStringLiteral("Call")}, &varFelder, 216, true);
   TSqLiteDriver& v = *var->SqLiteTreiber;
   EXPECT_EQ(v.Felder.get(v.Felder.getLen())->Name, QStringLiteral("RecSize"));
@@ -113,7 +115,8 @@ TEST_F(Writing, AFailedCommitRollsTheBatchBackAndLaterWritesStay) {
 
   putSample(d(), QStringLiteral("kept"));
   ASSERT_TRUE(d().Add(0, false));
-  EXPECT_EQ(seen(QStringLiteral("SELECT group_concat(Call) FROM QYSAMPLE")), QStringLiteral("kept"));
+  EXPECT_EQ(seen(QStringLiteral("SELECT group_concat(Call) FROM QYSAMPLE")),
+            QStringLiteral("kept"));
 }
 
 TEST_F(Writing, ChangeWritesBackIntoTheRowItWasReadFromAndNoOther) {
@@ -126,14 +129,17 @@ TEST_F(Writing, ChangeWritesBackIntoTheRowItWasReadFromAndNoOther) {
   setShortText(rec->Name, QStringLiteral("changed"));
   ASSERT_TRUE(d().Change(0, false));
   // Read again, the row shows the change.
-  EXPECT_EQ(shortText(static_cast<SampleRec*>(d().getPRec(false))->Name), QStringLiteral("changed"));
+  EXPECT_EQ(shortText(static_cast<SampleRec*>(d().getPRec(false))->Name),
+            QStringLiteral("changed"));
   rec = static_cast<SampleRec*>(d().getPRec(false));
   setShortText(rec->Name, QStringLiteral("fast"));
   ASSERT_TRUE(d().Change(0, true));
-  EXPECT_EQ(seen(QStringLiteral("SELECT Name FROM QYSAMPLE WHERE Call='B'")), QStringLiteral("fast"));
+  EXPECT_EQ(seen(QStringLiteral("SELECT Name FROM QYSAMPLE WHERE Call='B'")),
+            QStringLiteral("fast"));
 
   // A table without an auto key, on a slot that stands on no row.
-  auto plain = open(QStringLiteral("QYPLAIN"), {QStringLiteral("Call:string:KEY"), QStringLiteral("Rec:BLOB:")},
+  auto plain = open(QStringLiteral("QYPLAIN"),
+                    {QStringLiteral("Call:string:KEY"), QStringLiteral("Rec:BLOB:")},
                     {QStringLiteral("Call")}, &sampleFelder);
   TSqLiteDriver& p = *plain->SqLiteTreiber;
   putSample(p, QStringLiteral("A"));
@@ -171,14 +177,16 @@ TEST_F(Writing, FreeStatementsTakeTheirValuesBound) {
     ASSERT_TRUE(d().Add(0, false));
   }
   const SqlFragment set(QStringLiteral("Name = ?"), {QStringLiteral("x")});
-  EXPECT_EQ(d().DoExecuteSQL(SqlFragment(QStringLiteral("UPDATE QYSAMPLE SET Name = ? WHERE Call <> ?"),
-                                         {QStringLiteral("n"), QStringLiteral("A")})),
-            2);
+  EXPECT_EQ(
+      d().DoExecuteSQL(SqlFragment(QStringLiteral("UPDATE QYSAMPLE SET Name = ? WHERE Call <> ?"),
+                                   {QStringLiteral("n"), QStringLiteral("A")})),
+      2);
   EXPECT_EQ(d().DoExecuteSQL(QStringLiteral("UPDATE QYSAMPLE SET Loc = 1")), 3);
   EXPECT_EQ(d().DoExecuteSQL(QStringLiteral("UPDATE QYSAMPLE SET Loc = 1")), 3);
   ASSERT_TRUE(d().ChangeSQL(1, KeyParts{QStringLiteral("A")}, set));
   EXPECT_EQ(seen(QStringLiteral("SELECT Name FROM QYSAMPLE WHERE Call='A'")), QStringLiteral("x"));
-  ASSERT_TRUE(d().LoescheSQL(SqlFragment(QStringLiteral("Call = ?"), {QStringLiteral("x' OR 'a'='a")})));
+  ASSERT_TRUE(
+      d().LoescheSQL(SqlFragment(QStringLiteral("Call = ?"), {QStringLiteral("x' OR 'a'='a")})));
   EXPECT_EQ(count(), QStringLiteral("2"));
   EXPECT_TRUE(errors().isEmpty());
 }
@@ -191,7 +199,8 @@ TEST_F(Writing, CopyTakesTheOtherTablesCurrentRowAndTheExtraValues) {
   ASSERT_TRUE(s.Erste(1, true, false));
   ASSERT_TRUE(d().Copy(&s, QString(), QStringLiteral("Name:copied;Loc:JO62")));
   EXPECT_EQ(d().GetWorkRefNr(), 1);
-  EXPECT_EQ(seen(QStringLiteral("SELECT Call || '/' || Name || '/' || DXCC || '/' || Loc || '/' || length(Rec) FROM QYSAMPLE")),
+  EXPECT_EQ(seen(QStringLiteral("SELECT Call || '/' || Name || '/' || DXCC || '/' || Loc || '/' || "
+                                "length(Rec) FROM QYSAMPLE")),
             QStringLiteral("DL1ABC/copied/230/JO62/216"));
 }
 
