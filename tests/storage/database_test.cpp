@@ -73,6 +73,13 @@ TEST_F(Connections, AFileThatCannotBeCreatedIsReportedAndTriedAgainLater) {
   EXPECT_EQ(errors().front(), QStringLiteral("Datei kann nicht geöffnet werden. ") + folder.path() +
                                   QStringLiteral("missing/userdaten.db"));
   EXPECT_FALSE(oSQLiteDriverListe->connection(eTreiberTabUserDaten));
+  // A table of the group then fails to open.
+  std::unique_ptr<TdbTreiber> pair;
+  ToKeys keys;
+  EXPECT_EQ(ToDatBase().initTreiberSQLite(pair, eTreiberTabUserDaten, QStringLiteral("T"), table,
+                                          216, {QStringLiteral("Rec:BLOB:")}, nullptr, &keys,
+                                          false, nullptr),
+            2);
   QDir(folder.path()).mkpath(QStringLiteral("missing"));
   EXPECT_TRUE(oSQLiteDriverListe->InitConnection(eTreiberTabUserDaten, table));
 }
