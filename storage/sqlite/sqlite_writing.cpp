@@ -153,10 +153,10 @@ bool TSqLiteDriver::Change(int worklen, bool Fast) {
   } else {
     if (aktid[s] == -1) return fail(QStringLiteral("no current row to change"));
     // The record's auto key is the row's number: a changed one renumbers
-    // the row.
+    // the row. No row has the number 0, which a record without one holds.
     const QString number =
         Felder.FeldIndexAutoKey > 0 ? Felder.getWert(Felder.FeldIndexAutoKey) : QString();
-    if (!number.isEmpty()) {
+    if (!number.isEmpty() && number != u"0") {
       renumbered = number;
       sql += QStringLiteral(",hrowID=:hrowID");
       bindings.named.append({QStringLiteral(":hrowID"), number});
