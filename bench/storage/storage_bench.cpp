@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <random>
@@ -58,13 +59,18 @@ void readRow(sqlite3_stmt* stmt, SampleRec& rec) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // The foundation's services need the application object (fonts).
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
   QTemporaryDir dir;
   qy::setDataFolder(dir.path());
   qy::services::ServicesScope services({&qy::foundationLayer, &qy::storageLayer});
 
   ToDatSample binder;
-  ToDatSample rawBinder(qy::test::sampleTable(QStringLiteral("QYRAW")));
+  // The raw adds go to a table of the same layout in a database file of its
+  // own, so that each side pays for its own journal.
+  ToDatSample rawBinder(qy::test::sampleTable(QStringLiteral("QYRAW"), eTreiberTabUserTemp));
   TdbSample table(binder);
   { TdbSample rawTable(rawBinder); }  // creates the raw table with the same layout
 
@@ -72,18 +78,22 @@ int main() {
   sqlite3_open_v2(QFile::encodeName(table.driver()->FDConnection->path()).constData(), &db,
                   SQLITE_OPEN_READWRITE, nullptr);
   sqlite3_busy_timeout(db, 5000);
+  sqlite3* rawDb = nullptr;
+  sqlite3_open_v2(QFile::encodeName(dir.path() + QStringLiteral("/usertemp.db")).constData(),
+                  &rawDb, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_busy_timeout(rawDb, 5000);
 
   // Adding in batches, raw and through the table layer in turns so that the
   // load of the machine weighs on both alike.
   constexpr int rounds = 10;
   constexpr int perRound = records / rounds;
-  Raw insert(db, "INSERT INTO QYRAW(Call,Name,DXCC,Prefix,Loc,Rec) VALUES (?,?,?,?,?,?)");
+  Raw insert(rawDb, "INSERT INTO QYRAW(Call,Name,DXCC,Prefix,Loc,Rec) VALUES (?,?,?,?,?,?)");
   double rawAdd = 0;
   double add = 0;
   for (int round = 0; round < rounds; ++round) {
     const int first = round * perRound;
     rawAdd += qy::bench::microsecondsPerRun(1, [&](long) {
-      sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+      sqlite3_exec(rawDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
       for (int i = first; i < first + perRound; ++i) {
         fillRecord(table, i);
         const SampleRec& rec = table.NeuSampleRec;
@@ -96,7 +106,7 @@ int main() {
         sqlite3_step(insert.stmt);
         sqlite3_reset(insert.stmt);
       }
-      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      sqlite3_exec(rawDb, "COMMIT", nullptr, nullptr, nullptr);
     });
     add += qy::bench::microsecondsPerRun(1, [&](long) {
       table.StartCache(true);
@@ -181,6 +191,7 @@ int main() {
   const double rawCountUs = rawCount();
   qy::bench::report("storage.count", count(), "us", rawCountUs);
 
+  sqlite3_close(rawDb);
   sqlite3_close(db);
   return 0;
 }
