@@ -1,10 +1,12 @@
 #include "foundation/foundation_layer.h"
 
+#include "foundation/dates/vqdates.h"
 #include "foundation/forms/winskal.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
 #include "foundation/strings/vqstrings.h"
+#include "foundation/trace/protokoll.h"
 #include "platform/widgets/window_layer.h"
 
 namespace qy {
@@ -12,6 +14,9 @@ namespace {
 void startFoundation() {
   startWindowLayer();
   oStrings = new ToStrings;
+  resetDateGlobals();
+  resetLanguageAndTrace();
+  oDates = new ToDates;
   oProgrammFkt = new TProgrammFkt;
   oMessages = new ToMessages;
   oScreenSS = new TScreenSS;
@@ -27,6 +32,8 @@ void stopFoundation() {
   oMessages = nullptr;
   delete oProgrammFkt;
   oProgrammFkt = nullptr;
+  delete oDates;
+  oDates = nullptr;
   delete oStrings;
   oStrings = nullptr;
   stopWindowLayer();

@@ -22,4 +22,6 @@ const SettingsAccess& settingsAccess() { return installed ? *installed : kDefaul
 
 void installSettingsAccess(const SettingsAccess* access) { installed = access; }
 
+bool settingsInstalled() { return installed != nullptr; }
+
 }  // namespace qy

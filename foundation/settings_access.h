@@ -36,4 +36,8 @@ const SettingsAccess& settingsAccess();
 // Installs a settings source (not owned); nullptr restores the defaults.
 void installSettingsAccess(const SettingsAccess* access);
 
+// Whether the settings are there (a source is installed): the trace starts
+// only then.
+bool settingsInstalled();
+
 }  // namespace qy

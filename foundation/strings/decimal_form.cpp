@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace qy {
 namespace {
@@ -27,7 +26,11 @@ DecimalForm decimalForm(double v) {
   const char* p = buf;
   for (; p < res.ptr && *p != 'e'; ++p)
     if (*p != '.') d.digits[d.count++] = *p;
-  d.exponent = std::atoi(p + 1) + 1;
+  // The exponent ends at res.ptr: to_chars writes no terminating NUL.
+  const char* e = p + 1;
+  if (e < res.ptr && *e == '+') ++e;
+  std::from_chars(e, res.ptr, d.exponent);
+  d.exponent += 1;
   stripTrailingZeros(d);
   return d;
 }

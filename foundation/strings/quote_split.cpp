@@ -1,10 +1,10 @@
 // SQL quoting, splitting and joining, reading text files into lists.
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include "foundation/errors.h"
 #include "foundation/strings/vqstrings.h"
+#include "foundation/text/text_file_coding.h"
 
 QString ToStrings::QuotedStr(const QString& s) {
   if (s.contains(QChar(u'\0')))
@@ -52,24 +52,5 @@ void ToStrings::LoadIntoStringsReadOnly(const QString& aFileName, QStringList& a
   if (file.error() != QFileDevice::NoError)
     throw qy::ConversionError(QStringLiteral("Cannot read \"%1\": %2").arg(aFileName, file.errorString()));
 
-  QString text;
-  if (bytes.startsWith("\xEF\xBB\xBF"))
-    text = QString::fromUtf8(bytes.mid(3));
-  else if (bytes.startsWith("\xFF\xFE"))
-    text = QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));
-  else if (bytes.startsWith("\xFE\xFF"))
-    text = QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
-  else
-    text = qy::cp1252::decode(bytes);
-
-  aStrings.clear();
-  qsizetype from = 0;
-  while (from < text.size()) {
-    qsizetype end = from;
-    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
-    aStrings.append(text.mid(from, end - from));
-    if (end < text.size() && text[end] == u'\r') ++end;
-    if (end < text.size() && text[end] == u'\n') ++end;
-    from = end;
-  }
+  aStrings = qy::textfile::splitLines(qy::textfile::decode(bytes));
 }

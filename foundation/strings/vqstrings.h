@@ -317,6 +317,51 @@ class ToStrings {
   // __Form on a mask of any length.
   QString _Formansi(const QString& Mask, double R);
 
+  // ---- CSV, comma-list and ADIF fields ----
+  // Columns count from 1. A CSV line holds values separated by ";"; a line
+  // containing "\";\"" holds quoted values (which may contain ";"), one
+  // containing "\",\"" quoted values separated by commas.
+
+  // The value of column Spalte, trimmed and without its enclosing quotes;
+  // without dotrim one leading blank stays when the value has more than two
+  // characters. da tells whether the column was found.
+  void FindeWertCSVPrim(int Spalte, const QString& s, QString& result, bool dotrim, bool& da);
+  QString FindeWertCSV(int Spalte, const QString& s, bool dotrim);
+  // Plain lines only: the raw text between the separators around column
+  // Spalte (quotes and blanks kept); empty when the line is shorter.
+  QString FindeWertCSVFast(int Spalte, const QString& s);
+  // Sets column Spalte (adding empty columns up to it); every other column
+  // is kept. The line is rebuilt with each value followed by ";", and all
+  // values quoted when one holds ";" or a quote. Spalte below 1 changes
+  // nothing.
+  void SetzeWertCSV(int Spalte, const QString& wert, QString& s);
+  // The column as a whole number ("1.234" is 1234); 0 for anything else.
+  std::int32_t GetIntCSV(int Spalte, const QString& s);
+  // The column as a real ("." or "," as the decimal mark); 0 for anything
+  // that is no number.
+  double GetFloatCSV(int i, const QString& s);
+
+  // Comma lists (through TSCommaTemp): items separated by commas and,
+  // outside double quotes, blanks and control characters.
+  QString FindeWertComma(int Spalte, const QString& s);
+  // Replaces item Spalte when there is one; s comes back in the list's
+  // normalised form either way.
+  void SetzeWertComma(int Spalte, const QString& wert, QString& s);
+  // a;b becomes "a","b".
+  void Semikolon2Komma(QStringList& TS);
+  // Back: "," becomes ";", the first character goes, the first remaining
+  // quote-comma becomes ";" (so "a","b", becomes a;b;).
+  void Komma2Semikolon(QStringList& TS);
+
+  // One ADIF field with a blank behind: <head:length[:typ]>value, the value
+  // trimmed.
+  QString StrADIFs(const QString& head, const QString& wert, const QString& typ);
+  // The value of the field strADIFVarName (found without regard to case)
+  // in strLine, taken from strLineorig when that is given (the same line as
+  // read). Exactly the declared number of characters, trimmed; a field
+  // without a readable length runs up to the next "<".
+  QString FindeWertADIFs(const QString& strADIFVarName, const QString& strLine, const QString& strLineorig);
+
  private:
   template <int N>
   static vqstring<N> trimmedField(const vqstring<N>& S, std::string_view atEnd, std::string_view atStart) {

@@ -1,0 +1,31 @@
+// ADIF fields: <name:length[:type]>value.
+
+#include "foundation/strings/vqstrings.h"
+
+using namespace Qt::StringLiterals;
+
+QString ToStrings::StrADIFs(const QString& head, const QString& wert, const QString& typ) {
+  const QString value = trim(wert);
+  return u'<' + head + u':' + QString::number(value.size()) + (typ.isEmpty() ? QString() : u':' + typ) +
+         u'>' + value + u' ';
+}
+
+QString ToStrings::FindeWertADIFs(const QString& strADIFVarName, const QString& strLine,
+                                  const QString& strLineorig) {
+  const qsizetype p = FastUpperCase(strLine).indexOf(u'<' + FastUpperCase(strADIFVarName) + u':');
+  if (p < 0) return QString();
+  const QString& line = strLineorig.isEmpty() ? strLine : strLineorig;
+  // From the ":" before the length on.
+  const QStringView field = QStringView(line).mid(std::min(p + 1 + strADIFVarName.size(), line.size()));
+  const qsizetype close = field.indexOf(u'>');
+  if (close < 0) return QString();
+  const QStringView value = field.mid(close + 1);
+
+  // The declared length decides where the value ends, so a value may hold
+  // "<" and ">".
+  bool ok = false;
+  const int length = field.mid(1, close - 1).split(u':').first().toInt(&ok);
+  if (ok && length >= 0) return trim(value.left(length).toString());
+  const qsizetype next = value.indexOf(u'<');
+  return trim(value.left(next < 0 ? value.size() : next).toString());
+}
