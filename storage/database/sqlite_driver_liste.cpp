@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "foundation/paths/data_folder.h"
+#include "foundation/trace/protokoll.h"
 #include "storage/database/error_report.h"
 
 ToSQLiteDriverListe* oSQLiteDriverListe = nullptr;
@@ -32,11 +33,16 @@ std::shared_ptr<qy::SqlDatabase> ToSQLiteDriverListe::InitConnection(
 
   const QString name = GetDateiName(TreiberTab);
   const bool memory = qy::isInMemoryGroup(TreiberTab);
-  const QString path = memory ? name : folderOf(DateiPfad) + name;
-  if (!memory && !QFileInfo::exists(path) && !createEmptyFile(path)) {
-    qy::reportDatabaseError(QStringLiteral("Datei kann nicht geöffnet werden.") + u' ' + path);
-    return nullptr;
+  const QString folder = folderOf(DateiPfad);
+  const QString path = memory ? name : folder + name;
+  if (!memory && !QFileInfo::exists(path)) {
+    Protokoll(QStringLiteral("IC 1 ") + path);
+    if (!createEmptyFile(path)) {
+      qy::reportDatabaseError(QStringLiteral("Datei kann nicht geöffnet werden.") + u' ' + path);
+      return nullptr;
+    }
   }
+  Protokoll(QStringLiteral("IC 2 ") + folder + name);
   auto database = std::make_shared<qy::SqlDatabase>();
   if (!database->open(path)) {
     qy::reportDatabaseError(path + u' ' + database->lastError());
@@ -56,4 +62,5 @@ void ToSQLiteDriverListe::SchliesseConnections(bool nichtmem, bool nurextern) {
     slot->close();
     slot.reset();
   }
+  Protokoll(QStringLiteral("SC"));
 }
