@@ -13,7 +13,7 @@ QString scalar(TSqLiteDriver& d, const QString& sql) {
   return SqlQuery::text(q.value(0));
 }
 
-TEST(ColumnTypes, SpecificationTypesMapToSqlTypes) {
+TEST(ColumnTypes, DeclaredTypesMapToSqlTypes) {
   const struct {
     const char* type;
     const char* sql;
@@ -42,7 +42,7 @@ TEST(ColumnTypes, SpecificationTypesMapToSqlTypes) {
 
 using Schema = StorageTest;
 
-TEST_F(Schema, CreateStatementFollowsTheColumnSpecifications) {
+TEST_F(Schema, CreateStatementFollowsTheColumnDeclarations) {
   auto pair = open(QStringLiteral("QYPREFIX"),
                    {QStringLiteral("Prefix:string:KEY"), QStringLiteral("ADIFNr:smallint:KEY"),
                     QStringLiteral("Rec:BLOB:")},
@@ -169,7 +169,7 @@ TEST_F(Schema, AFailedRebuildLeavesTheTableAsItWas) {
   TSqLiteDriver& d = *pair->SqLiteTreiber;
   putSample(d, QStringLiteral("DL1ABC"));
   ASSERT_TRUE(d.Add(0, false));
-  // The stored table has a column the specification lacks: the copy fails.
+  // The stored table has a column the table definition lacks: the copy fails.
   d.DoExecuteSQL(QStringLiteral("ALTER TABLE QYSAMPLE ADD COLUMN Extra INTEGER"));
   ASSERT_TRUE(errors().isEmpty());
   EXPECT_FALSE(d.LoescheIndexeVonTabelle(QString(), QString(), QString()));
