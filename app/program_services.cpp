@@ -3,10 +3,13 @@
 #include "foundation/foundation_layer.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
+#include "storage/storage_layer.h"
 
 namespace qy {
 
-void startProgramServices() { services::startLayers({&foundationLayer, &refdataLayer, &settingsLayer}); }
+void startProgramServices() {
+  services::startLayers({&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer});
+}
 
 void stopProgramServices() { services::stopAllLayers(); }
 
