@@ -2,7 +2,9 @@
 
 #include "foundation/foundation_layer.h"
 #include "foundation/messages/dialog_presenter.h"
+#include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
+#include "storage/storage_layer.h"
 
 namespace qy {
 namespace {
@@ -12,7 +14,7 @@ DialogPresenter dialogPresenter;
 }  // namespace
 
 void startProgramServices() {
-  services::startLayers({&foundationLayer, &settingsLayer});
+  services::startLayers({&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer});
   installMessagePresenter(&dialogPresenter);
 }
 

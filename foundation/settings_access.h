@@ -1,5 +1,6 @@
 #pragma once
-// What the foundation and storage folders read of the suite's settings.
+// What the lower folders read of the suite's settings, and the little they
+// write into them.
 // The settings folder sits above them, so it installs its implementation
 // (backed by oSetups) at start-up; until then, and in tests of the lower
 // folders, the defaults below answer.
@@ -28,6 +29,10 @@ class SettingsAccess {
   virtual QString GetFontNameUI() const;
   // Forms appear only once painted (flicker suppression).
   virtual bool keinflackern() const { return false; }
+  // Own-station data: the station's longitude (0 to 360 degrees east) and
+  // latitude (degrees north), set from the own locator. Without settings
+  // nothing is kept.
+  virtual void setOwnPosition(double /*longitude*/, double /*latitude*/) const {}
 };
 
 // The installed settings source, or the defaults when none is installed.

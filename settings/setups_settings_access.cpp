@@ -20,4 +20,11 @@ QString SetupsSettingsAccess::GetFontNameUI() const { return oSetups->GetFontNam
 
 bool SetupsSettingsAccess::keinflackern() const { return oSetups->keinflackern; }
 
+void SetupsSettingsAccess::setOwnPosition(double longitude, double latitude) const {
+  ToSetupEigDaten daten = *oSetups->getEigDaten();
+  daten.eigLaenge = longitude;
+  daten.eigBreite = latitude;
+  oSetups->setEigDaten(daten);
+}
+
 }  // namespace qy

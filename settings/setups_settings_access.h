@@ -15,6 +15,7 @@ class SetupsSettingsAccess : public SettingsAccess {
   QString GetFontName() const override;
   QString GetFontNameUI() const override;
   bool keinflackern() const override;
+  void setOwnPosition(double longitude, double latitude) const override;
 };
 
 }  // namespace qy

@@ -26,6 +26,9 @@ TEST(SettingsLayer, ServicesLiveWithTheLayerAndFeedTheLowerFolders) {
     EXPECT_EQ(access.GetFontsize(), 12);
     EXPECT_EQ(access.GetFontName(), QStringLiteral("Tahoma"));
     EXPECT_TRUE(access.keinflackern());
+    access.setOwnPosition(287.25, -33.5);
+    EXPECT_EQ(oSetups->getEigDaten()->eigLaenge, 287.25);
+    EXPECT_EQ(oSetups->getEigDaten()->eigBreite, -33.5);
   }
   EXPECT_EQ(oSetups, nullptr);
   EXPECT_EQ(oVerzeichnisse, nullptr);

@@ -1,0 +1,3 @@
+#include "refdata/protocol/protss.h"
+
+TProtSS* oProtSS = nullptr;

@@ -1,0 +1,30 @@
+#include "refdata/refdata_layer.h"
+
+#include "refdata/bands/baender.h"
+#include "refdata/locator/locator.h"
+#include "refdata/modes/modi.h"
+#include "refdata/protocol/protss.h"
+
+namespace qy {
+namespace {
+void startRefdata() {
+  oBaender = new ToBaender;
+  oModi = new ToModi;
+  oProtSS = new TProtSS;
+  oLocator = new ToLocator;
+}
+
+void stopRefdata() {
+  delete oLocator;
+  oLocator = nullptr;
+  delete oProtSS;
+  oProtSS = nullptr;
+  delete oModi;
+  oModi = nullptr;
+  delete oBaender;
+  oBaender = nullptr;
+}
+}  // namespace
+
+const services::ServiceLayer refdataLayer{"refdata", &startRefdata, &stopRefdata};
+}  // namespace qy

@@ -1,0 +1,48 @@
+#include "storage/database/sql_database.h"
+
+#include <stdexcept>
+
+#include "foundation/strings/vqstrings.h"
+
+namespace qy {
+namespace {
+
+// UCASE(text): upper case character by character as the string service does
+// it (umlauts change, "ß" stays, the length never changes). NULL stays NULL.
+QVariant ucase(const QVariantList& arguments) {
+  const QVariant& value = arguments.value(0);
+  if (!value.isValid() || value.isNull()) return QVariant();
+  if (!oStrings) throw std::runtime_error("UCASE: the string service is not running");
+  return oStrings->AnsiUpperCase(value.toString());
+}
+
+}  // namespace
+
+bool SqlDatabase::open(const QString& path) {
+  path_ = path;
+  ++generation_;
+  ++writeSerial_;
+  if (!connection_.open(path)) return false;
+  if (registerFunctions()) return true;
+  connection_.close();  // keeps the message
+  return false;
+}
+
+void SqlDatabase::close() {
+  if (!connection_.isOpen()) return;
+  connection_.close();
+  ++generation_;
+  ++writeSerial_;
+}
+
+bool SqlDatabase::reopen() {
+  if (connection_.inTransaction() && !connection_.exec(QStringLiteral("COMMIT"))) return false;
+  connection_.close();
+  return open(path_);
+}
+
+bool SqlDatabase::registerFunctions() {
+  return connection_.createScalarFunction(QStringLiteral("UCASE"), 1, &ucase);
+}
+
+}  // namespace qy

@@ -1,0 +1,28 @@
+#pragma once
+// The safe forms of text that goes into SQL statements besides bound values
+// and quoted literals (ToStrings::QuotedStr).
+
+#include <QString>
+#include <QStringList>
+
+namespace qy {
+
+// Table and column names come only from table definitions; they are written
+// into statements unquoted, so each must be a plain name:
+// [A-Za-z_][A-Za-z0-9_]*.
+bool isSqlName(const QString& name);
+
+// Checks a column list such as "DXCC,Prefix" or "Bandcode,wagBandNr DESC":
+// plain names joined by ",", each optionally followed by " DESC".
+bool isSqlColumnList(const QString& columns);
+
+// The escape character of the LIKE patterns the storage layer writes
+// (every LIKE carries ESCAPE '\').
+inline constexpr char16_t likeEscape = u'\\';
+
+// A LIKE pattern that matches text exactly as given: "%", "_" and the escape
+// character itself lose their wildcard meaning. Append "%" to match every
+// text that begins with it.
+QString escapeLike(const QString& text);
+
+}  // namespace qy

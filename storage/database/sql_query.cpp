@@ -1,0 +1,193 @@
+#include "storage/database/sql_query.h"
+
+#include <QSet>
+
+#include "foundation/text/cp1252.h"
+#include "storage/database/sql_database.h"
+
+namespace qy {
+namespace {
+
+const QVariant nullValue;
+quint64 lastLayoutId = 0;
+
+bool bindValue(sqlite::Statement& statement, int index, const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return statement.bindNull(index);
+  switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+      return statement.bindInt64(index, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return statement.bindDouble(index, value.toDouble());
+    case QMetaType::QByteArray:
+      return statement.bindBlob(index, value.toByteArray());
+    default:
+      return statement.bindText(index, value.toString());
+  }
+}
+
+QVariant columnValue(const sqlite::Statement& statement, int column, bool blobs) {
+  switch (statement.columnType(column)) {
+    case sqlite::ColumnType::Integer:
+      return QVariant(statement.columnInt64(column));
+    case sqlite::ColumnType::Float:
+      return QVariant(statement.columnDouble(column));
+    case sqlite::ColumnType::Text:
+      return QVariant(statement.columnText(column));
+    case sqlite::ColumnType::Blob:
+      return blobs ? QVariant(statement.columnBlob(column)) : QVariant();
+    case sqlite::ColumnType::Null:
+      break;
+  }
+  return QVariant();
+}
+
+}  // namespace
+
+SqlQuery::SqlQuery(std::shared_ptr<SqlDatabase> database) : database_(std::move(database)) {}
+
+bool SqlQuery::fail(const QString& message) {
+  error_ = message;
+  return false;
+}
+
+bool SqlQuery::prepare(const QString& sql) {
+  if (sql == sql_ && prepared_ && preparedGeneration_ == database_->generation()) return true;
+  sql_ = sql;
+  prepared_ = false;
+  return ensurePrepared();
+}
+
+bool SqlQuery::ensurePrepared() {
+  if (prepared_ && preparedGeneration_ == database_->generation()) return true;
+  prepared_ = statement_.prepare(database_->connection(), sql_);
+  preparedGeneration_ = database_->generation();
+  preparedNames_.clear();
+  for (int c = 0; c < statement_.columnCount(); ++c)
+    preparedNames_.append(statement_.columnName(c));
+  return prepared_ || fail(statement_.errorText());
+}
+
+bool SqlQuery::bind(const SqlBindings& bindings) {
+  if (!ensurePrepared()) return false;
+  statement_.clearBindings();
+  QSet<int> taken;
+  for (const auto& [name, value] : bindings.named) {
+    const int index = statement_.parameterIndex(name);
+    if (index == 0) return fail(QStringLiteral("no parameter %1 in: %2").arg(name, sql_));
+    if (!bindValue(statement_, index, value)) return fail(statement_.errorText());
+    taken.insert(index);
+  }
+  int index = 0;
+  const int count = statement_.parameterCount();
+  for (const QVariant& value : bindings.positional) {
+    do ++index;
+    while (taken.contains(index));
+    if (index > count)
+      return fail(QStringLiteral("more values than placeholders in: %1").arg(sql_));
+    if (!bindValue(statement_, index, value)) return fail(statement_.errorText());
+  }
+  return true;
+}
+
+bool SqlQuery::open(bool keepWhenEmpty) {
+  lastOpenCount_ = 0;
+  if (!ensurePrepared()) return false;
+  const int columns = int(preparedNames_.size());
+  const quint64 serial = database_->writeSerial();
+  std::vector<QVariant> cells;
+  int rows = 0;
+  sqlite::StepResult step;
+  while ((step = statement_.step()) == sqlite::StepResult::Row) {
+    for (int c = 0; c < columns; ++c) cells.push_back(columnValue(statement_, c, fetchBlobs_));
+    ++rows;
+  }
+  statement_.reset();
+  if (step == sqlite::StepResult::Error) {
+    close();
+    return fail(statement_.errorText());
+  }
+  lastOpenCount_ = rows;
+  if (rows == 0 && keepWhenEmpty && active_) return true;
+  if (preparedNames_ != names_ || layoutId_ == 0) {
+    names_ = preparedNames_;
+    layoutId_ = ++lastLayoutId;
+  }
+  cells_ = std::move(cells);
+  rowCount_ = rows;
+  row_ = rows > 0 ? 0 : -1;
+  writeSerialAtOpen_ = serial;
+  blobsFetched_ = fetchBlobs_;
+  active_ = true;
+  return true;
+}
+
+bool SqlQuery::execute() {
+  rowsAffected_ = 0;
+  if (!ensurePrepared()) return false;
+  const bool ok = statement_.execute();
+  database_->noteWrite();
+  if (!ok) return fail(statement_.errorText());
+  rowsAffected_ = database_->connection().changes();
+  return true;
+}
+
+void SqlQuery::close() {
+  active_ = false;
+  cells_.clear();
+  rowCount_ = 0;
+  row_ = -1;
+}
+
+int SqlQuery::fieldIndex(const QString& name) const {
+  for (int c = 0; c < names_.size(); ++c)
+    if (names_[c].compare(name, Qt::CaseInsensitive) == 0) return c;
+  return -1;
+}
+
+bool SqlQuery::moveTo(int row) {
+  if (row < 0 || row >= rowCount_) return false;
+  row_ = row;
+  return true;
+}
+
+bool SqlQuery::locate(int field, qint64 value) {
+  if (field < 0 || field >= fieldCount()) return false;
+  for (int r = 0; r < rowCount_; ++r) {
+    const QVariant& v = valueAt(r, field);
+    if (v.isValid() && !v.isNull() && v.toLongLong() == value) return moveTo(r);
+  }
+  return false;
+}
+
+const QVariant& SqlQuery::valueAt(int row, int field) const {
+  const int columns = fieldCount();
+  if (row < 0 || row >= rowCount_ || field < 0 || field >= columns) return nullValue;
+  return cells_[std::size_t(row) * std::size_t(columns) + std::size_t(field)];
+}
+
+QString SqlQuery::text(const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return QString();
+  switch (value.typeId()) {
+    case QMetaType::LongLong:
+      return QString::number(value.toLongLong());
+    case QMetaType::Double:
+      return QString::number(value.toDouble(), 'g', 15);
+    case QMetaType::QByteArray:
+      return cp1252::decode(value.toByteArray());
+    default:
+      return value.toString();
+  }
+}
+
+}  // namespace qy

@@ -1,0 +1,76 @@
+#pragma once
+// The column list of an SQLite table: each column's name, SQL type and key
+// mark, and its value in the row being read or written. Values are text in
+// both directions; the table family's FelderZuordnenProc copies them between
+// the record buffer and the list (SetWert before a write, getWert after a
+// read). Column numbers are 1-based.
+
+#include <QString>
+#include <vector>
+
+struct TSqLiteFeld {
+  QString Name;
+  // SQL type ("INTEGER", "VARCHAR COLLATE NOCASE", "BLOB", ...) or "AUTOKEY"
+  // for the column whose value is the row id.
+  QString Feldtyp;
+  // "KEY", empty, or for hrowID its constraint text.
+  QString Schluessel;
+  // Value in the current row; ":Rec" for the record blob column.
+  QString Wert;
+  // Left out of the values read (SetInaktiv).
+  bool inaktiv = false;
+};
+
+class TSqliteFelder {
+ public:
+  TSqliteFelder() { arr.reserve(100); }
+
+  // Appends a column with an empty value. A "BLOB" column other than
+  // "Image" and "Thumb" holds the record: its value becomes ":Rec" and
+  // BlobVorhanden is set. "AUTOKEY" makes it the auto-key column; the name
+  // "hrowID" makes it the row-id column. Names and types compare exactly.
+  void add(const QString& Name, const QString& FeldTyp, const QString& Schluessel);
+
+  // The column, nullptr for a number outside 1..getLen().
+  TSqLiteFeld* get(int index);
+  const TSqLiteFeld* get(int index) const;
+  int getLen() const { return int(arr.size()); }
+
+  // Value by number or by exact name; out of range or unknown: nothing
+  // set, empty result.
+  void SetWert(int index, const QString& Wert);
+  QString getWert(int index) const;
+  void SetWert(const QString& Name, const QString& Wert);
+  QString getWert(const QString& Name) const;
+  // Number of the first column with exactly this name, 0 when none.
+  int indexOf(const QString& Name) const;
+
+  // Sets a column's type; "AUTOKEY" also makes it the auto-key column.
+  void SetTyp(int index, const QString& Typ);
+
+  // Empty AktNamen: every column active again. Otherwise every column whose
+  // name does not occur in AktNamen (a comma-separated list, searched as
+  // text) becomes inactive; the others keep their mark.
+  void SetInaktiv(const QString& AktNamen);
+
+  // The column names joined by ",", without the auto-key column and
+  // hrowID; AlleParams the same as ":" + name. AlleWerte: their values as
+  // quoted SQL literals, joined by "," (throws qy::ConversionError for a
+  // value holding a NUL character).
+  QString AlleFelder();
+  QString AlleParams();
+  QString AlleWerte() const;
+
+  int MaxIndex() const { return getLen(); }
+
+  bool BlobVorhanden = false;
+  int FeldIndexAutoKey = 0;
+  int FeldIndexrowID = 0;
+
+ private:
+  bool inLists(int index) const;
+
+  std::vector<TSqLiteFeld> arr;
+  QString sAlleFelder;
+  QString sAlleParams;
+};

@@ -1,0 +1,275 @@
+// Reading the current row into the record buffer, counts and free
+// SELECTs.
+
+#include <cstring>
+
+#include "storage/database/sql_names.h"
+#include "storage/sqlite/sqlite_driver.h"
+
+namespace {
+const QString rowId = QStringLiteral("hrowID");
+const QString autoKeyType = QStringLiteral("AUTOKEY");
+const QString blobType = QStringLiteral("BLOB");
+}  // namespace
+
+bool TSqLiteDriver::lacksColumns(const qy::SqlQuery& q) const {
+  // The column list also holds the auto-key column, which is no table column.
+  return q.fieldCount() < Felder.getLen() - 1;
+}
+
+const TSqLiteDriver::FieldLayout& TSqLiteDriver::layoutOf(const qy::SqlQuery& q) {
+  if (layout_.id == q.layoutId()) return layout_;
+  layout_.id = q.layoutId();
+  layout_.field.assign(std::size_t(Felder.getLen() + 1), -1);
+  for (int i = 1; i <= Felder.getLen(); ++i)
+    layout_.field[std::size_t(i)] = q.fieldIndex(Felder.get(i)->Name);
+  layout_.rowId = q.fieldIndex(rowId);
+  layout_.rec = q.fieldIndex(QStringLiteral("Rec"));
+  layout_.recSize = q.fieldIndex(QStringLiteral("RecSize"));
+  return layout_;
+}
+
+std::shared_ptr<qy::SqlQuery> TSqLiteDriver::rowById(qint64 id, const QString& columns) {
+  auto q = sharedStatement(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") +
+                           TabelleName + QStringLiteral(" WHERE hrowID=? LIMIT 1;"));
+  qy::SqlBindings bindings;
+  bindings.positional.append(id);
+  if (!run(*q, bindings, true) || q->isEmpty()) return nullptr;
+  return q;
+}
+
+TSqLiteDriver::RowSource TSqLiteDriver::rowOfSlot(Slot s) {
+  RowSource source;
+  if (aktid[s] == -1 || !FDQuery[s]) return source;
+  const qy::SqlQuery& q = *FDQuery[s];
+  if (q.hasRow() && rowIdOf(q, q.recNo()) == aktid[s] &&
+      q.writeSerialAtOpen() == FDConnection->writeSerial()) {
+    source.query = &q;
+    source.row = q.recNo();
+    return source;
+  }
+  source.keep = rowById(aktid[s], QStringLiteral("*"));
+  if (source.keep) {
+    source.query = source.keep.get();
+    source.row = 0;
+  }
+  return source;
+}
+
+bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
+  feldanzahleingeschraenkt = false;
+  const FieldLayout& layout = layoutOf(q);
+  if (Felder.BlobVorhanden && layout.rec >= 0) {
+    int count = SizeRec;
+    bool read = true;
+    if (varrec) {
+      const QVariant& size = q.valueAt(row, layout.recSize);
+      read = size.isValid() && !size.isNull();
+      count = std::clamp(int(size.toLongLong()), 0, SizeRec);
+    }
+    if (!fromSlot && q.valueAt(row, layout.rowId).isNull()) read = false;
+    if (read) {
+      QByteArray bytes = q.valueAt(row, layout.rec).toByteArray();
+      if (!q.blobsFetched()) {
+        const auto blob = rowById(rowIdOf(q, row), QStringLiteral("Rec"));
+        bytes = blob ? blob->value(0).toByteArray() : QByteArray();
+      }
+      const int n = std::min(count, int(bytes.size()));
+      std::memcpy(WorkBuffer.data(), bytes.constData(), std::size_t(n));
+      std::memset(WorkBuffer.data() + n, 0, std::size_t(count - n));
+    }
+  }
+  for (int i = 1; i <= Felder.getLen(); ++i) {
+    TSqLiteFeld& feld = *Felder.get(i);
+    if (fromSlot && feld.inaktiv) continue;
+    if (feld.Feldtyp == autoKeyType) {
+      if (layout.rowId >= 0) feld.Wert = qy::SqlQuery::text(q.valueAt(row, layout.rowId));
+    } else if (feld.Feldtyp != blobType) {
+      const int field = layout.field[std::size_t(i)];
+      if (field >= 0) feld.Wert = qy::SqlQuery::text(q.valueAt(row, field));
+    }
+  }
+  try {
+    if (FelderZuordnen) FelderZuordnen(WorkBuffer.data(), &Felder, true, this);
+  } catch (const std::exception& e) {
+    return fail(QString::fromUtf8(e.what()));
+  }
+  WorkBufferGelesen = true;
+  return true;
+}
+
+void* TSqLiteDriver::getPRec(bool erzwingen) {
+  void* buffer = WorkBuffer.data();
+  if (WorkBufferGelesen && !erzwingen) return buffer;
+  if (FDTableLink) {
+    qy::SqlQuery& link = *FDTableLink;
+    if (lacksColumns(link) && !feldanzahleingeschraenkt) {
+      const QString sql = QStringLiteral("SELECT * FROM ") + TabelleName +
+                          QStringLiteral(" WHERE hrowID='") + QString::number(aktid[slot()]) +
+                          QStringLiteral("' LIMIT 1;");
+      if (!link.prepare(sql) || !link.bind({}) || !link.open()) {
+        failQuery(link);
+        return buffer;
+      }
+      if (lacksColumns(link)) return buffer;
+    }
+    if (link.hasRow()) readRecord(link, link.recNo(), false);
+    return buffer;
+  }
+  if (aktid[slot()] == -1) return buffer;
+  const RowSource source = currentRow();
+  if (!source.query || (lacksColumns(*source.query) && !feldanzahleingeschraenkt)) return buffer;
+  readRecord(*source.query, source.row, true);
+  return buffer;
+}
+
+bool TSqLiteDriver::getrecbyrefnr(int i) {
+  const Slot s = slot();
+  const QString sql = QStringLiteral("SELECT * FROM ") + TabelleName +
+                      QStringLiteral(" WHERE hrowID='") + QString::number(i) +
+                      QStringLiteral("' LIMIT 1");
+  if (Locatestattselect) {
+    Locatestattselect = false;
+    qy::SqlQuery& q = query();
+    bool usable = q.isActive();
+    if (usable && lacksColumns(q)) {
+      Selection none;
+      usable = select(sql + u';', {}, none, 1, false) && !lacksColumns(q);
+      if (!usable) return false;
+    }
+    if (usable && q.locate(q.fieldIndex(rowId), i)) {
+      aktid[s] = i;
+      WorkBufferGelesen = false;
+      return true;
+    }
+  }
+  altsqltext[s] = sql + u';';
+  bool found = false;
+  if (select(altsqltext[s], {}, Selection(), 1, false)) found = takeRow(0);
+  aktqref[s] = query().recordCount();
+  traceSlot("getrecbyrefnr", [&] {
+    return QString::number(aktqref[s]) + QStringLiteral(": ") + sql + u' ' + TabelleName;
+  });
+  return found;
+}
+
+void TSqLiteDriver::LinkTable(qy::SqlQuery* DataSet) {
+  FDTableLink = DataSet;
+  const int before = aktid[0];
+  aktid[0] = -1;
+  if (DataSet && DataSet->hasRow()) {
+    const QVariant& id = DataSet->value(DataSet->fieldIndex(rowId));
+    if (id.isValid() && !id.isNull()) aktid[0] = int(id.toLongLong());
+  }
+  // The buffer stays valid only for the same row.
+  WorkBufferGelesen = aktid[0] == before;
+}
+
+int TSqLiteDriver::zaehle(const qy::SqlFragment& sqlzusatz, const QString& distinct) {
+  // Only the count of all rows is remembered, and only until the database
+  // changes.
+  if (iusedrecs_i > 0 && sqlzusatz.text == iusedrecs_s && sqlzusatz.values.isEmpty() &&
+      distinct == countDistinct_ && countStamp_ == changeCounter())
+    return iusedrecs_i;
+  if (distinct != u"*" && !qy::isSqlName(distinct)) {
+    fail(QStringLiteral("invalid column: ") + distinct);
+    return 0;
+  }
+  const QString condition =
+      sqlzusatz.isEmpty() ? QString() : QStringLiteral(" WHERE ") + sqlzusatz.text;
+  const QString counted =
+      distinct == u"*" ? distinct : QStringLiteral("DISTINCT(") + distinct + u')';
+  const QString sql = QStringLiteral("SELECT COUNT(") + counted + QStringLiteral(") FROM ") +
+                      TabelleName + condition + u';';
+  const quint64 stamp = sqlzusatz.isEmpty() ? changeCounter() : 0;
+  qy::SqlQuery& q = statement(sql);
+  qy::SqlBindings bindings;
+  bindings.positional = sqlzusatz.values;
+  int result = 0;
+  if (run(q, bindings, true)) {
+    result = int(q.value(0).toLongLong());
+    q.close();
+  }
+  iusedrecs_i = result;
+  iusedrecs_s = condition;
+  countDistinct_ = distinct;
+  countStamp_ = stamp;
+  traceSlot("zaehle", [&] {
+    return QString::number(result) + QStringLiteral(": ") + TabelleName + u' ' + sql;
+  });
+  return result;
+}
+
+int TSqLiteDriver::UsedKeys(int) {
+  // Every row has one entry in every index.
+  if (iusedrecs_i >= 0 && iusedrecs_s == u"usedkeys" && countStamp_ == changeCounter())
+    return iusedrecs_i;
+  const quint64 stamp = changeCounter();
+  qy::SqlQuery& q = statement(QStringLiteral("SELECT COUNT(*) FROM ") + TabelleName + u';');
+  int result = 0;
+  if (run(q, {}, true)) {
+    result = int(q.value(0).toLongLong());
+    q.close();
+  }
+  iusedrecs_i = result;
+  iusedrecs_s = QStringLiteral("usedkeys");
+  countStamp_ = stamp;
+  return result;
+}
+
+int TSqLiteDriver::RecordCount() {
+  const qy::SqlQuery& q = query();
+  if (!q.isActive()) return 0;
+  const Selection& sel = selection_[slot()];
+  return sel.pageable ? sel.high - sel.low : q.recordCount();
+}
+
+bool TSqLiteDriver::DoSQL(const qy::SqlFragment& sqlzusatz) {
+  const Slot s = slot();
+  const QString sql = sqlzusatz.text + u';';
+  Selection sel;
+  sel.bindings.positional = sqlzusatz.values;
+  const Selection& held = selection_[s];
+  const bool same = sql == altsqltext[s] && query().isActive() && !held.pageable &&
+                    held.bindings == sel.bindings && fresh(held);
+  bool ok = same;
+  if (!same) {
+    altsqltext[s] = sql;
+    ok = select(sql, sel.bindings, sel, -1, true);
+  }
+  const bool found = ok && takeRow(0);
+  aktqref[s] = query().recordCount();
+  traceSlot("dosql", [&] { return QString::number(aktqref[s]) + QStringLiteral(": ") + sql; });
+  return found;
+}
+
+bool TSqLiteDriver::NaechsteSQL() {
+  qy::SqlQuery& q = query();
+  const bool found = q.isActive() && q.hasRow() && takeRow(q.recNo() + 1);
+  if (!found) Clear();
+  traceSlot("naechstesql", [&] { return TabelleName; });
+  return found;
+}
+
+bool TSqLiteDriver::DoSQLAlsTabelle(const qy::SqlFragment& sqlzusatz, QStringList& ts) {
+  const QString sql = sqlzusatz.text + u';';
+  qy::SqlQuery& q = statement(sql);
+  qy::SqlBindings bindings;
+  bindings.positional = sqlzusatz.values;
+  bool found = false;
+  if (run(q, bindings, true)) {
+    for (int row = 0; row < q.recordCount(); ++row) {
+      QString line;
+      for (int field = 0; field < q.fieldCount(); ++field)
+        line += qy::SqlQuery::text(q.valueAt(row, field)) + u';';
+      ts.append(line);
+    }
+    found = !q.isEmpty();
+    q.close();
+  }
+  if (traceWanted())
+    SQLMonitorZeile(QStringLiteral("dosqlTable (") + sql + u')', QString::number(ts.size()));
+  return found;
+}
+
+void TSqLiteDriver::FetchBlobs(bool janein) { FDQuery[0]->setFetchBlobs(janein); }

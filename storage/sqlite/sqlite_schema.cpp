@@ -1,0 +1,152 @@
+// The table of a driver: its sort keys, the statements that create it and
+// its indexes, and the rebuild without and with them.
+
+#include "platform/sqlite/transaction.h"
+#include "storage/database/sql_names.h"
+#include "storage/sqlite/sqlite_driver.h"
+
+namespace {
+const QString autoKeyType = QStringLiteral("AUTOKEY");
+const QString autoKeyMark = QStringLiteral(" AUTOKEY");
+const QString rowId = QStringLiteral("hrowID");
+}  // namespace
+
+void TSqLiteDriver::setAutokey(const QString& Name) {
+  Felder.SetTyp(Felder.indexOf(Name), autoKeyType);
+}
+
+QString TSqLiteDriver::getAutoKey() const {
+  for (int i = 1; i <= Felder.getLen(); ++i)
+    if (Felder.get(i)->Feldtyp == autoKeyType) return Felder.get(i)->Name;
+  return QString();
+}
+
+void TSqLiteDriver::InitKeys() {
+  for (QString& key : sortkeys) {
+    const qsizetype mark = key.indexOf(autoKeyMark);
+    if (mark < 0) continue;
+    key.truncate(mark);
+    setAutokey(key);
+  }
+  // The auto-key column is no table column: keys name hrowID instead.
+  const QString autoKey = getAutoKey();
+  for (QString& key : sortkeys) {
+    if (autoKey.isEmpty()) break;
+    QStringList columns = key.split(u',');
+    for (QString& column : columns) {
+      if (column == autoKey)
+        column = rowId;
+      else if (column == autoKey + QStringLiteral(" DESC"))
+        column = rowId + QStringLiteral(" DESC");
+    }
+    key = columns.join(u',');
+  }
+  for (const QString& key : std::as_const(sortkeys))
+    if (!key.isEmpty() && !qy::isSqlColumnList(key))
+      schemaOk_ = fail(QStringLiteral("invalid sort key: ") + key);
+}
+
+bool TSqLiteDriver::InitTable(bool MitIndex) {
+  if (!schemaOk_) return false;
+  QString s = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + TabelleName + QStringLiteral(" (");
+  for (int i = 1; i <= Felder.getLen(); ++i) {
+    const TSqLiteFeld& feld = *Felder.get(i);
+    if (feld.Feldtyp == autoKeyType) continue;
+    s += feld.Name + u' ' + feld.Feldtyp;
+    if (feld.Schluessel != u"KEY" && MitIndex) s += u' ' + feld.Schluessel;
+    s += u',';
+  }
+  s[s.size() - 1] = u')';
+  auto& connection = FDConnection->connection();
+  const bool ok =
+      connection.exec(QStringLiteral("PRAGMA legacy_file_format=off;")) && connection.exec(s);
+  FDConnection->noteWrite();
+  if (!ok) return fail(FDConnection->lastError());
+  if (MitIndex) ErstelleIndexe();
+  trace("inittable", [&] { return TabelleName + u' ' + s; });
+  return true;
+}
+
+bool TSqLiteDriver::ErstelleIndexe() {
+  Felder.FeldIndexrowID = 1;
+  const QString autoKey = getAutoKey();
+  for (int i = 0; i < sortkeys.size(); ++i) {
+    const QString& key = sortkeys[i];
+    if (key.isEmpty() || key == autoKey || key == rowId) continue;
+    const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS ") + TabelleName +
+                        QStringLiteral("_index") + QString::number(i) + QStringLiteral(" ON ") +
+                        TabelleName + QStringLiteral(" (") + key + u')';
+    const bool ok = FDConnection->connection().exec(sql);
+    FDConnection->noteWrite();
+    if (!ok) return fail(FDConnection->lastError());
+  }
+  return true;
+}
+
+bool TSqLiteDriver::LoescheIndexeVonTabelle(const QString& ausser1, const QString& ausser2,
+                                            const QString& ausser3) {
+  return rebuildTable(false, ausser1, ausser2, ausser3);
+}
+
+bool TSqLiteDriver::ResetIndexeFuerTabelle(const QString& ausser1, const QString& ausser2,
+                                           const QString& ausser3) {
+  return rebuildTable(true, ausser1, ausser2, ausser3);
+}
+
+// Renames the table, creates it anew and copies the rows over, all in one
+// transaction: on any failure the table is as it was.
+bool TSqLiteDriver::rebuildTable(bool mitIndex, const QString& ausser1, const QString& ausser2,
+                                 const QString& ausser3) {
+  if (!schemaOk_) return false;
+  const QString& t = TabelleName;
+  const QString old = t + QStringLiteral("_old");
+  QString copy;
+  if ((ausser1 + ausser2 + ausser3).isEmpty()) {
+    copy = QStringLiteral("INSERT INTO ") + t + QStringLiteral(" SELECT * FROM ") + old + u';';
+  } else {
+    QStringList columns;
+    for (int i = 1; i <= Felder.getLen(); ++i) {
+      const TSqLiteFeld& feld = *Felder.get(i);
+      if (feld.Feldtyp == autoKeyType || feld.Name == ausser1 || feld.Name == ausser2 ||
+          feld.Name == ausser3)
+        continue;
+      columns.append(feld.Name);
+    }
+    const QString cols = columns.join(u',');
+    copy = QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (") + cols +
+           QStringLiteral(") SELECT ") + cols + QStringLiteral(" FROM ") + old + u';';
+  }
+
+  auto& connection = FDConnection->connection();
+  const auto exec = [&](const QString& sql) {
+    return connection.exec(sql) || fail(connection.lastError());
+  };
+  const int rowIdIndex = Felder.FeldIndexrowID;
+  (void)connection.exec(QStringLiteral("PRAGMA foreign_keys=off;"));
+  bool ok = false;
+  {
+    qy::sqlite::Transaction transaction(connection);
+    if (!transaction.begin()) {
+      fail(connection.lastError());
+    } else if (exec(QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" RENAME TO ") + old +
+                    u';')) {
+      if (!mitIndex) Felder.FeldIndexrowID = -1;
+      // The renamed table took its indexes along, so they are made again
+      // once it is gone.
+      ok = InitTable(mitIndex) && exec(copy) && exec(QStringLiteral("DROP TABLE ") + old + u';') &&
+           (!mitIndex || ErstelleIndexe()) &&
+           (transaction.commit() || fail(connection.lastError()));
+    }
+    if (!ok) {
+      transaction.rollback();
+      Felder.FeldIndexrowID = rowIdIndex;
+    }
+  }
+  (void)connection.exec(QStringLiteral("PRAGMA foreign_keys=on;"));
+  FDConnection->noteWrite();
+  return ok;
+}
+
+bool TSqLiteDriver::FeldVorhanden(const qy::SqlQuery* DataSet, const QString& s) const {
+  return DataSet && DataSet->fieldNames().contains(s);
+}

@@ -1,0 +1,382 @@
+// Writing rows: add, change, copy, delete, empty, free statements. Every
+// write is a prepared statement with bound values, kept per slot and text.
+
+#include <optional>
+
+#include "foundation/errors.h"
+#include "foundation/strings/vqstrings.h"
+#include "platform/sqlite/transaction.h"
+#include "storage/sqlite/sqlite_driver.h"
+
+namespace {
+
+const QString rowId = QStringLiteral("hrowID");
+const QString autoKeyType = QStringLiteral("AUTOKEY");
+const QString blobType = QStringLiteral("BLOB");
+
+qint64 elapsedMs(const QElapsedTimer& timer) { return timer.isValid() ? timer.elapsed() : 0; }
+
+}  // namespace
+
+void TSqLiteDriver::finalizePRec() {
+  try {
+    if (FelderZuordnen) FelderZuordnen(WorkBuffer.data(), &Felder, false, this);
+  } catch (...) {
+    // The family's mapping is best effort: the row is written with the
+    // values it set.
+  }
+  if (Felder.FeldIndexAutoKey > 0) Felder.SetWert(rowId, Felder.getWert(Felder.FeldIndexAutoKey));
+}
+
+int TSqLiteDriver::writeLength(int worklen) const {
+  if (varrec && worklen == 0) {
+    bool ok = false;
+    const int n = Felder.getWert(QStringLiteral("RecSize")).toInt(&ok);
+    return ok ? std::clamp(n, 0, SizeRec) : SizeRec;
+  }
+  return worklen < 1 ? SizeRec : std::min(worklen, SizeRec);
+}
+
+QByteArray TSqLiteDriver::recordBytes(int length) const {
+  return QByteArray(reinterpret_cast<const char*>(WorkBuffer.data()), length);
+}
+
+bool TSqLiteDriver::isRecordBlob(const TSqLiteFeld& feld) const {
+  return feld.Feldtyp == blobType && feld.Wert == u":Rec";
+}
+
+QStringList TSqLiteDriver::tableColumnsForWrite() const {
+  QStringList columns;
+  for (int i = 1; i <= Felder.getLen(); ++i) {
+    const TSqLiteFeld& feld = *Felder.get(i);
+    if (feld.Feldtyp == autoKeyType || (feld.Name == rowId && keyed())) continue;
+    columns.append(feld.Name);
+  }
+  return columns;
+}
+
+// The values of columns for a write of `length` record bytes.
+qy::SqlBindings TSqLiteDriver::writeBindings(const QStringList& columns, int length,
+                                             bool named) const {
+  qy::SqlBindings bindings;
+  for (const QString& column : columns) {
+    const TSqLiteFeld& feld = *Felder.get(Felder.indexOf(column));
+    QVariant value;
+    if (isRecordBlob(feld))
+      value = recordBytes(length);
+    else if (varrec && feld.Name == u"RecSize")
+      value = length;  // what Rec holds, whatever the record claimed
+    else if (feld.Name == rowId && feld.Wert.isEmpty())
+      value = QVariant();  // no number of its own: SQLite numbers the row
+    else
+      value = feld.Wert;
+    if (named)
+      bindings.named.append({u':' + column, value});
+    else
+      bindings.positional.append(value);
+  }
+  return bindings;
+}
+
+void TSqLiteDriver::afterWrite(bool dropCount) {
+  WorkBufferGelesen = false;
+  if (dropCount) {
+    iusedrecs_i = -1;
+    iusedrecs_s.clear();
+  }
+}
+
+bool TSqLiteDriver::Add(int worklen, bool Fast) {
+  QElapsedTimer timer;
+  if (traceWanted()) timer.start();
+  const Slot s = slot();
+  finalizePRec();
+  const QStringList columns = tableColumnsForWrite();
+  const QString sql = QStringLiteral("INSERT INTO ") + TabelleName + u'(' + columns.join(u',') +
+                      QStringLiteral(") VALUES (:") + columns.join(QStringLiteral(",:")) + u')';
+  qy::SqlQuery& q = statement(sql);
+  const bool ok = schemaOk_ && run(q, writeBindings(columns, writeLength(worklen), false), false);
+  const qint64 rows = ok ? q.rowsAffected() : 0;
+  if (rows > 0 && keyed()) {
+    const qint64 id = FDConnection->connection().lastInsertRowId();
+    aktid[s] = int(id);
+    // The new number goes back into the record through the family's
+    // mapping, as after reading the row.
+    Felder.SetWert(rowId, QString::number(id));
+    if (Felder.FeldIndexAutoKey > 0) {
+      Felder.SetWert(Felder.FeldIndexAutoKey, QString::number(id));
+      try {
+        if (FelderZuordnen) FelderZuordnen(WorkBuffer.data(), &Felder, true, this);
+      } catch (const std::exception& e) {
+        fail(QString::fromUtf8(e.what()));
+      }
+    }
+  }
+  afterWrite(true);
+  if (traceWanted()) {
+    if (Fast)
+      SQLMonitorZeile(QStringLiteral("add fast (%1)").arg(s),
+                      QString::number(rows) + QStringLiteral(": ") + TabelleName +
+                          QStringLiteral(" - ") + paramstr + QStringLiteral(" #") +
+                          QString::number(aktid[s]) + u'/' + QString::number(elapsedMs(timer)));
+    else
+      SQLMonitorZeile(QStringLiteral("add std (%1)").arg(s),
+                      QString::number(rows) + QStringLiteral(": ") + TabelleName);
+  }
+  return rows > 0;
+}
+
+bool TSqLiteDriver::Change(int worklen, bool Fast) {
+  QElapsedTimer timer;
+  if (traceWanted()) timer.start();
+  const Slot s = slot();
+  finalizePRec();
+  QStringList columns;
+  QStringList assignments;
+  for (int i = 1; i <= Felder.getLen(); ++i) {
+    const TSqLiteFeld& feld = *Felder.get(i);
+    if (feld.Feldtyp == autoKeyType || feld.Name == rowId) continue;
+    if (feld.Feldtyp == blobType && !isRecordBlob(feld)) continue;
+    columns.append(feld.Name);
+    assignments.append(feld.Name + QStringLiteral("=:") + feld.Name);
+  }
+  qy::SqlBindings bindings = writeBindings(columns, writeLength(worklen), true);
+  QString sql =
+      QStringLiteral("UPDATE ") + TabelleName + QStringLiteral(" SET ") + assignments.join(u',');
+  std::optional<QString> renumbered;
+  if (Fast) {
+    // The row the record was read from; never another slot's.
+    const QString id = Felder.getWert(rowId);
+    if (id.isEmpty()) return fail(QStringLiteral("no row to change"));
+    sql += QStringLiteral(" WHERE hrowID=:hrowID");
+    bindings.named.append({QStringLiteral(":hrowID"), id});
+  } else {
+    if (aktid[s] == -1) return fail(QStringLiteral("no current row to change"));
+    // The record's auto key is the row's number: a changed one renumbers
+    // the row. No row has the number 0, which a record without one holds.
+    const QString number =
+        Felder.FeldIndexAutoKey > 0 ? Felder.getWert(Felder.FeldIndexAutoKey) : QString();
+    if (!number.isEmpty() && number != u"0") {
+      renumbered = number;
+      sql += QStringLiteral(",hrowID=:hrowID");
+      bindings.named.append({QStringLiteral(":hrowID"), number});
+    }
+    sql += QStringLiteral(" WHERE hrowID=:aktid");
+    bindings.named.append({QStringLiteral(":aktid"), aktid[s]});
+  }
+  qy::SqlQuery& q = statement(sql);
+  const bool ok = schemaOk_ && run(q, bindings, false);
+  const qint64 rows = ok ? q.rowsAffected() : 0;
+  if (rows > 0 && renumbered) aktid[s] = renumbered->toInt();
+  afterWrite(false);
+  if (traceWanted())
+    SQLMonitorZeile(
+        (Fast ? QStringLiteral("change fast (%1)") : QStringLiteral("change std (%1)")).arg(s),
+        QString::number(rows) + u'/' + QString::number(elapsedMs(timer)) + QStringLiteral(": ") +
+            TabelleName + (Fast ? QStringLiteral(" - ") + paramstr : QString()));
+  return rows > 0;
+}
+
+bool TSqLiteDriver::ChangeSQL(int index, const QString& where, const qy::SqlFragment& setsql) {
+  return ChangeSQL(index, splitKey(index, where), setsql);
+}
+
+bool TSqLiteDriver::ChangeSQL(int index, const qy::KeyParts& where, const qy::SqlFragment& setsql) {
+  const Slot s = slot();
+  if (!validKey(index)) return fail(QStringLiteral("no key ") + QString::number(index));
+  finalizePRec();
+  const QString w = AufbauWhere(index, where, true, QStringLiteral("="), true);
+  qy::SqlBindings bindings = elementBindings(s);
+  QString assignments = setsql.text;
+  if (setsql.isEmpty()) {
+    QStringList parts;
+    try {
+      for (int i = 1; i <= Felder.getLen(); ++i) {
+        const TSqLiteFeld& feld = *Felder.get(i);
+        if (feld.Feldtyp == autoKeyType || feld.Name == rowId) continue;
+        if (isRecordBlob(feld)) {
+          parts.append(feld.Name + u'=' + feld.Wert);
+          bindings.named.append({feld.Wert, recordBytes(writeLength(0))});
+        } else if (feld.Feldtyp != blobType) {
+          parts.append(feld.Name + u'=' + oStrings->QuotedStr(feld.Wert));
+        }
+      }
+    } catch (const qy::ConversionError& e) {
+      return fail(e.message());
+    }
+    assignments = parts.join(u',');
+  }
+  bindings.positional = setsql.values;
+  const QString sql =
+      QStringLiteral("UPDATE ") + TabelleName + QStringLiteral(" SET ") + assignments + w;
+  qy::SqlQuery& q = statement(sql);
+  const bool ok = run(q, bindings, false);
+  afterWrite(false);
+  traceSlot("changesql", [&] { return QString::number(aktqref[s]) + QStringLiteral(": ") + sql; });
+  return ok && q.rowsAffected() > 0;
+}
+
+bool TSqLiteDriver::Copy(TSqLiteDriver* T2, const QString& Wer, const QString& Zusatz) {
+  const Slot s = slot();
+  if (!T2) return false;
+  altsqltext[s].clear();
+  const RowSource source = T2->rowOfSlot(0);
+  if (!source.query) return fail(QStringLiteral("no row to copy from ") + T2->TabelleName);
+  const qy::SqlQuery& from = *source.query;
+  const auto src = [&](int field) { return from.valueAt(source.row, field); };
+
+  qy::SqlQuery& layout = statement(QStringLiteral("SELECT * FROM ") + TabelleName +
+                                   QStringLiteral(" WHERE 1=0 LIMIT 1;"));
+  if (!run(layout, {}, true)) return false;
+  const QStringList fields = layout.fieldNames();
+  const int n = int(fields.size());
+
+  QList<std::pair<QString, QString>> extra;
+  for (const QString& pair : Zusatz.split(u';', Qt::SkipEmptyParts)) {
+    const qsizetype colon = pair.indexOf(u':');
+    if (colon >= 0) extra.append({pair.left(colon), pair.mid(colon + 1)});
+  }
+  const auto extraValue = [&](const QString& name) -> std::optional<QString> {
+    for (const auto& [field, value] : extra)
+      if (field.compare(name, Qt::CaseInsensitive) == 0) return value;
+    return std::nullopt;
+  };
+
+  std::vector<std::optional<QVariant>> values(static_cast<std::size_t>(n));
+  const int sourceRowId = from.fieldIndex(QStringLiteral("hRowID"));
+  for (int i = 0; i < n; ++i) {
+    auto& value = values[std::size_t(i)];
+    if (const auto given = extraValue(fields[i])) {
+      value = *given;
+    } else if (Wer == u"QSO" || Wer == u"LOG2DIP") {
+      value = i < 42 ? src(i) : i == 42 ? src(sourceRowId) : src(i - 1);
+    } else if (Wer == u"LOG2DIPEBG") {
+      value = i < 28    ? src(i)
+              : i <= 30 ? src(i - 4)
+              : i <= 44 ? src(i - 3)
+              : i == 45 ? src(sourceRowId)
+                        : src(i - 4);
+    } else if (Wer == u"DIP2DIPEBG") {
+      if (i < 28) value = src(i);
+      if (i > 30) value = src(i - 3);
+    } else if (Wer == u"DIPEBG2DIP") {
+      if (i < 28) value = src(i);
+      if (i > 30) values[std::size_t(i - 3)] = src(i);
+    } else {
+      value = src(i);
+    }
+  }
+
+  QStringList columns;
+  qy::SqlBindings bindings;
+  for (int i = 0; i < n; ++i) {
+    if (!values[std::size_t(i)] || (fields[i] == rowId && keyed())) continue;
+    columns.append(fields[i]);
+    bindings.positional.append(*values[std::size_t(i)]);
+  }
+  const QString sql = QStringLiteral("INSERT INTO ") + TabelleName + u'(' + columns.join(u',') +
+                      QStringLiteral(") VALUES (") +
+                      QStringList(columns.size(), QStringLiteral("?")).join(u',') + u')';
+  qy::SqlQuery& q = statement(sql);
+  const bool ok = run(q, bindings, false) && q.rowsAffected() > 0;
+  if (ok && keyed()) aktid[s] = int(FDConnection->connection().lastInsertRowId());
+  afterWrite(true);
+  traceSlot("copy",
+            [&] { return QString::number(ok ? 1 : 0) + QStringLiteral(": ") + TabelleName; });
+  return ok;
+}
+
+bool TSqLiteDriver::Loesche(bool naechste, int index) {
+  const Slot s = slot();
+  const int id = aktid[s];
+  const QString sql = naechste ? QStringLiteral("DELETE FROM ") + TabelleName +
+                                     QStringLiteral(" WHERE hrowID='") + QString::number(id) + u'\''
+                               : QStringLiteral("DELETE FROM ") + TabelleName +
+                                     QStringLiteral(" WHERE hrowID=:hrowID");
+  altsqltext[s].clear();
+  qy::SqlQuery& q = statement(sql);
+  qy::SqlBindings bindings;
+  if (!naechste) bindings.named.append({QStringLiteral(":hrowID"), id});
+  const bool ok = run(q, bindings, false);
+  const qint64 rows = ok ? q.rowsAffected() : 0;
+  bool result = rows > 0;
+
+  // Where the deleted row stood in its selection: the following row moves
+  // up into that place.
+  const qy::SqlQuery& held = query();
+  const Selection sel = selection_[s];
+  const bool inSelection = sel.pageable && held.hasRow() && rowIdOf(held, held.recNo()) == id;
+  const int offset = inSelection ? sel.base + held.recNo() : 0;
+  Clear();
+  QString last = sql;
+  if (ok && naechste && index > 0) {
+    Selection next = sel;
+    if (!inSelection) {
+      next = Selection();
+      next.pageable = true;
+      next.indexed = AufbauOrder(index, QString(), true, false);
+      next.where = aktwhere;
+      next.order = AufbauOrder(index, QString(), true, true);
+    }
+    next.base = offset;
+    last = pageStatement(next, offset, cacheLimit);
+    result = select(last, next.bindings, next, cacheLimit, false) && takeRow(0);
+    aktqref[s] = result ? selection_[s].high : 0;
+  }
+  traceSlot("loesche", [&] { return QString::number(rows) + QStringLiteral(": ") + last; });
+  return result;
+}
+
+bool TSqLiteDriver::LoescheSQL(const qy::SqlFragment& where) {
+  const QString sql =
+      QStringLiteral("DELETE FROM ") + TabelleName + QStringLiteral(" WHERE ") + where.text + u';';
+  altsqltext[slot()].clear();
+  qy::SqlQuery& q = statement(sql);
+  qy::SqlBindings bindings;
+  bindings.positional = where.values;
+  const bool ok = run(q, bindings, false);
+  const qint64 rows = ok ? q.rowsAffected() : 0;
+  Clear();
+  traceSlot("loeschesql", [&] { return QString::number(rows) + QStringLiteral(": ") + sql; });
+  return rows > 0;
+}
+
+bool TSqLiteDriver::Leeretabelle(bool loeschen) {
+  auto& connection = FDConnection->connection();
+  const auto exec = [&](const QString& sql) {
+    return connection.exec(sql) || fail(connection.lastError());
+  };
+  bool ok;
+  {
+    // Emptying and restarting the numbers belong together; inside a batch
+    // this is a savepoint, and the batch stays open.
+    qy::sqlite::Transaction transaction(connection);
+    ok = (transaction.begin() || fail(connection.lastError())) &&
+         exec(QStringLiteral("DELETE FROM ") + TabelleName + u';');
+    qy::SqlQuery& sequence = statement(QStringLiteral(
+        "SELECT 1 FROM sqlite_master WHERE type='table' AND name='sqlite_sequence';"));
+    if (ok && run(sequence, {}, true) && !sequence.isEmpty())
+      ok = exec(QStringLiteral("UPDATE SQLITE_SEQUENCE SET SEQ=0 WHERE (NAME=") +
+                oStrings->QuotedStr(TabelleName) + QStringLiteral(");"));
+    ok = ok && (transaction.commit() || fail(connection.lastError()));
+  }
+  if (ok && loeschen) ok = exec(QStringLiteral("DROP TABLE ") + TabelleName + u';');
+  FDConnection->noteWrite();
+  Clear();
+  traceSlot("leeretabelle", [&] { return TabelleName; });
+  return ok;
+}
+
+int TSqLiteDriver::DoExecuteSQL(const qy::SqlFragment& sqlzusatz) {
+  const Slot s = slot();
+  const QString sql = sqlzusatz.text + u';';
+  altsqltext[s] = sql;
+  qy::SqlQuery& q = statement(sql);
+  qy::SqlBindings bindings;
+  bindings.positional = sqlzusatz.values;
+  const int rows = run(q, bindings, false) ? int(q.rowsAffected()) : 0;
+  Clear();
+  traceSlot("doexecutesql",
+            [&] { return QString::number(aktqref[s]) + QStringLiteral(": ") + sql; });
+  return rows;
+}

@@ -1,0 +1,125 @@
+#include "storage/table/datbase.h"
+
+#include "foundation/paths/data_folder.h"
+#include "storage/database/sqlite_driver_liste.h"
+
+namespace qy {
+
+QString sqlColumnType(const QString& type) {
+  const QString t = type.toLower();
+  const qsizetype open = t.indexOf(QStringLiteral("string["));
+  if (open >= 0) {
+    const qsizetype from = open + 7;
+    const QString size = t.mid(from, t.indexOf(u']', from) - from);
+    bool number = false;
+    size.toUInt(&number);
+    return number ? QStringLiteral("VARCHAR(") + size + QStringLiteral(") COLLATE NOCASE")
+                  : QStringLiteral("VARCHAR COLLATE NOCASE");
+  }
+  if (t == u"bytebool" || t == u"int" || t == u"byte" || t == u"longint" || t == u"smallint")
+    return QStringLiteral("INTEGER");
+  if (t == u"double" || t == u"real" || t == u"single") return QStringLiteral("REAL");
+  if (t == u"ansistring") return QStringLiteral("VARCHAR");
+  if (t == u"ansichar") return QStringLiteral("VARCHAR(1)");
+  if (t == u"shortstring" || t == u"string") return QStringLiteral("VARCHAR COLLATE NOCASE");
+  return QStringLiteral("BLOB");
+}
+
+}  // namespace qy
+
+std::uint8_t ToDatBase::initTreiber(enumTreiberTyp TreiberTyp, std::unique_ptr<TdbTreiber>& Tr,
+                                    int SizeRec, int SizeVarRec, const QString& DatName,
+                                    const QString& DateiName, int AnzKey, FuncBuildKey KeyFunc,
+                                    bool Netz, enumTreiberTabelleGruppe TreiberTab,
+                                    enumDBKonvertTyp, const QStringList& sarray,
+                                    FelderZuordnenProc PZuordnen,
+                                    std::unique_ptr<TdbTreiber>& TrLocal, TdbBase* Zusatzobject,
+                                    const ToKeys* arrKey, const ToKeys*) {
+  switch (TreiberTyp) {
+    case eTreiberIsam:
+      return initTreiberIsam(Tr, SizeRec, SizeVarRec, DatName, DateiName, AnzKey, KeyFunc, Netz,
+                             arrKey);
+    case eTreiberSQLite:
+      return initTreiberSQLite(TrLocal, TreiberTab, DatName, DateiName, SizeRec, sarray, PZuordnen,
+                               arrKey, SizeRec != SizeVarRec, Zusatzobject);
+    case eTreiberStr:
+      break;
+  }
+  return 2;
+}
+
+std::uint8_t ToDatBase::initTreiberSQLite(std::unique_ptr<TdbTreiber>& Tr,
+                                          enumTreiberTabelleGruppe TreiberTab,
+                                          const QString& DatName, const QString& DateiPfad,
+                                          int sizerec, const QStringList& sarray,
+                                          FelderZuordnenProc PZuordnen, const ToKeys* arrKey,
+                                          bool varrec, TdbBase* Zusatzobject) {
+  if (!Tr) Tr = std::make_unique<TdbTreiber>();
+  if (Tr->istDummy || Tr->SqLiteTreiber) return 1;
+  auto connection =
+      oSQLiteDriverListe ? oSQLiteDriverListe->InitConnection(TreiberTab, DateiPfad) : nullptr;
+  if (!connection) return 2;
+
+  TSqliteFelder felder;
+  for (const QString& spec : sarray) {
+    const QStringList parts = spec.split(u':');
+    felder.add(parts.value(0), qy::sqlColumnType(parts.value(1)), parts.mid(2).join(u':'));
+  }
+  if (varrec) felder.add(QStringLiteral("RecSize"), QStringLiteral("INTEGER"), QString());
+
+  auto driver = std::make_unique<TSqLiteDriver>(sizerec, std::move(connection), DatName, felder,
+                                                PZuordnen, varrec, Zusatzobject);
+  const QString autoKeyMark = QStringLiteral(" AUTOKEY");
+  for (int k = 1; arrKey && k <= arrKey->getLen(); ++k) {
+    QString key = arrKey->get(k).sql;
+    const qsizetype mark = key.indexOf(autoKeyMark);
+    if (mark >= 0) {
+      key.truncate(mark);
+      driver->setAutokey(key);
+    }
+    driver->sortkeys.append(key);
+  }
+  driver->InitKeys();
+  if (!driver->InitTable(true)) return 2;
+  Tr->SqLiteDrv = std::move(driver);
+  Tr->SqLiteTreiber = Tr->SqLiteDrv.get();
+  return 0;
+}
+
+std::uint8_t ToDatBase::initTreiberIsam(std::unique_ptr<TdbTreiber>& Tr, int, int, const QString&,
+                                        const QString&, int, FuncBuildKey, bool, const ToKeys*) {
+  if (!Tr) Tr = std::make_unique<TdbTreiber>();
+  return 2;
+}
+
+void ToDatBase::closeTreiber(enumTreiberTyp TreiberTyp, std::unique_ptr<TdbTreiber>& Tr,
+                             bool komplett, std::unique_ptr<TdbTreiber>& TrLocal) {
+  if (!Tr) return;
+  if ((TreiberTyp == eTreiberSQLite || komplett) && TrLocal) {
+    TrLocal->SqLiteTreiber = nullptr;
+    TrLocal->SqLiteDrv.reset();
+  }
+  if (komplett && !Tr->IsamTreiber) Tr.reset();
+}
+
+std::uint8_t ToDatBase::OpenTable(const qy::TableDefinition& definition,
+                                  std::unique_ptr<TdbTreiber>& Tr,
+                                  std::unique_ptr<TdbTreiber>& TrLocal, enumTreiberTyp TreiberTyp,
+                                  TdbBase* Zusatzobject, const QString& folder) {
+  ToKeys keys;
+  for (const TRecKey& key : definition.keys) keys.add(key.len, key.dup, key.sql);
+  if (!Tr) Tr = std::make_unique<TdbTreiber>();
+  QString dateiName = folder.isEmpty() ? qy::dataFolder() : folder;
+  if (!dateiName.endsWith(u'/')) dateiName += u'/';
+  dateiName += definition.name;
+  const int sizeVarRec = definition.sizeVarRec > 0 ? definition.sizeVarRec : definition.sizeRec;
+  return initTreiber(TreiberTyp, Tr, definition.sizeRec, sizeVarRec, definition.name, dateiName,
+                     keys.getLen(), definition.keyFunc, definition.netz, definition.group,
+                     definition.konvert, definition.columns, definition.zuordnen, TrLocal,
+                     Zusatzobject, &keys, nullptr);
+}
+
+TdbTreiber* ToDatBase::GetDB(TdbTreiber* Tr, enumTreiberTyp TreiberTyp, TdbTreiber* TrLocal) {
+  TdbTreiber* pair = TreiberTyp == eTreiberSQLite ? TrLocal : Tr;
+  return pair && pair->trCheckTreiberTyp(TreiberTyp) ? pair : nullptr;
+}

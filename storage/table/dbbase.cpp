@@ -1,0 +1,399 @@
+#include "storage/table/dbbase.h"
+
+#include <cstring>
+
+#include "foundation/errors.h"
+#include "foundation/strings/vqstrings.h"
+#include "storage/database/error_report.h"
+
+TdbBase::TdbBase(enumTreiberTyp TreiberTyp_) : TreiberTyp(TreiberTyp_) {}
+
+TdbBase::~TdbBase() = default;
+
+void TdbBase::reload_(bool, bool, bool) {}
+
+TSqLiteDriver* TdbBase::sqliteDriver() {
+  TdbTreiber* db = getDB();
+  return TreiberTyp == eTreiberSQLite && db ? db->SqLiteTreiber : nullptr;
+}
+
+bool TdbBase::Finde(const QString& was, int index, bool updateNeuRec, enumDBLimitTyp dbLimit,
+                    const qy::SqlFragment& SQLZusatz) {
+  laufindex = index;
+  TdbTreiber* db = getDB();
+  if (!db) return false;
+  const bool found = db->trFinde(index, was, dbLimit, SQLZusatz);
+  reload_(updateNeuRec, true, false);
+  return found;
+}
+
+bool TdbBase::Finde(const qy::KeyParts& was, int index, bool updateNeuRec, enumDBLimitTyp dbLimit,
+                    const qy::SqlFragment& SQLZusatz) {
+  laufindex = index;
+  TdbTreiber* db = getDB();
+  if (!db) return false;
+  const bool found = db->trFinde(index, was, dbLimit, SQLZusatz);
+  reload_(updateNeuRec, true, false);
+  return found;
+}
+
+bool TdbBase::Erste(int index, enumDBLimitTyp dbLimit, const qy::SqlFragment& SQLZusatz) {
+  if (index == 0) index = 1;
+  laufindex = index;
+  TdbTreiber* db = getDB();
+  const bool found = db && db->trErste(index, dbLimit, SQLZusatz);
+  reload_(true, true, false);
+  return found;
+}
+
+bool TdbBase::Letzte(int index, enumDBLimitTyp dbLimit) {
+  laufindex = index;
+  TdbTreiber* db = getDB();
+  if (!db) return false;
+  const bool found = db->trLetzte(index, dbLimit);
+  reload_(true, true, false);
+  return found;
+}
+
+bool TdbBase::Search(const QString& was, int index, enumDBLimitTyp dbLimit, enumDBSearch gleich,
+                     const qy::SqlFragment& SQLZusatz) {
+  laufindex = index;
+  TdbTreiber* db = getDB();
+  if (!db) return false;
+  const bool found = db->trSearch(index, was, dbLimit, gleich, SQLZusatz);
+  reload_(true, true, false);
+  return found;
+}
+
+bool TdbBase::SearchPrim(const qy::KeyParts& was, int index, enumDBLimitTyp dbLimit,
+                         enumDBSearch gleich, const qy::SqlFragment& SQLZusatz) {
+  laufindex = index;
+  TdbTreiber* db = getDB();
+  if (!db) return false;
+  const bool found = db->trSearch(index, was, dbLimit, gleich, SQLZusatz);
+  reload_(true, true, false);
+  return found;
+}
+
+bool TdbBase::FindByRef(int ref) {
+  TdbTreiber* db = getDB();
+  if (!db) return false;
+  const bool found = db->trFindByRef(ref);
+  reload_(true, true, false);
+  return found;
+}
+
+bool TdbBase::reloadRef(int ref) {
+  reload_(true, true, false);
+  if (ref < 0 || ref == getWorkRefNr()) return true;
+  return FindByRef(ref);
+}
+
+bool TdbBase::FindWithHauptKeyStr(const QString& keystr) {
+  return Finde(keystr, getHauptKeyNr(), true, eDBLimit1);
+}
+
+bool TdbBase::Naechste(bool mitFindeIntern, bool mitFuelleRec) {
+  if (!getDB()) return false;
+  if (mitFindeIntern && !FindeIntern(true)) return false;
+  const bool found = NaechstePrim(std::uint8_t(laufindex));
+  reload_(mitFuelleRec, mitFuelleRec, false);
+  return found;
+}
+
+bool TdbBase::NaechstePrim(std::uint8_t key) {
+  TdbTreiber* db = getDB();
+  return db && db->trNaechste(key);
+}
+
+bool TdbBase::VorigePrim(std::uint8_t key) {
+  TdbTreiber* db = getDB();
+  return db && db->trVorige(key);
+}
+
+bool TdbBase::Vorige() {
+  if (!getDB() || !FindeIntern(true)) return false;
+  const bool found = VorigePrim(std::uint8_t(laufindex));
+  reload_(true, true, false);
+  return found;
+}
+
+bool TdbBase::DoGroupBy(int index, const qy::SqlFragment& SQLZusatz, const QString& GroupByZusatz) {
+  laufindex = index;
+  TdbTreiber* db = getDB();
+  const bool found = db && db->trGroupBy(index, SQLZusatz, GroupByZusatz);
+  if (db) groupby = true;
+  reload_(true, true, false);
+  return found;
+}
+
+bool TdbBase::DoSQL(const qy::SqlFragment& SQLZusatz) {
+  TSqLiteDriver* driver = sqliteDriver();
+  if (!driver) return false;
+  const bool found = driver->DoSQL(SQLZusatz);
+  reload_(true, true, false);
+  return found;
+}
+
+bool TdbBase::NaechsteSQL() {
+  TSqLiteDriver* driver = sqliteDriver();
+  if (!driver) return false;
+  const bool found = driver->NaechsteSQL();
+  reload_(true, true, false);
+  return found;
+}
+
+bool TdbBase::FindeIntern(bool) {
+  TdbTreiber* db = getDB();
+  if (!db) return false;
+  // Each SQLite object has its own driver, which no other object moves.
+  return !db->IsamTreiber;
+}
+
+void* TdbBase::getPRec(bool erzwingen) {
+  TdbTreiber* db = getDB();
+  return db ? db->trGetPRec(erzwingen) : nullptr;
+}
+
+int TdbBase::getWorkRefNr() {
+  TdbTreiber* db = getDB();
+  return db ? db->trGetWorkRefNr() : 0;
+}
+
+QString TdbBase::getCurrentKeyStr(std::uint8_t key) {
+  TdbTreiber* db = getDB();
+  return db ? db->trBuildkeywithnumber(key) : QString();
+}
+
+int TdbBase::UsedRecs() {
+  TdbTreiber* db = getDB();
+  return db ? db->trUsedRecs() : 0;
+}
+
+int TdbBase::RecordCount() {
+  TdbTreiber* db = getDB();
+  return db ? db->trRecordCount() : 0;
+}
+
+int TdbBase::Zaehle(const qy::SqlFragment& sqlzusatz, const QString& distinct) {
+  TdbTreiber* db = getDB();
+  return db ? db->trZaehle(getHauptKeyNr(), sqlzusatz, distinct) : 0;
+}
+
+int TdbBase::ZaehleKeys(int, const QString&, const QString&) {
+  // Without an ISAM index there are no key entries to count: every row has
+  // one.
+  return Zaehle({}, QStringLiteral("*"));
+}
+
+bool TdbBase::ErsteKey(int, int& UserDatRef, QString&) {
+  UserDatRef = 0;
+  return false;
+}
+
+bool TdbBase::NaechsteKey(int keynr, int& UserDatRef, QString& UserKey) {
+  TdbTreiber* db = getDB();
+  if (!db) return false;
+  if (UserDatRef <= 0) {
+    // The entry after (UserKey, no record) is the first one not below
+    // UserKey.
+    int ref = 0;
+    QString key = UserKey;
+    if (!db->trFindKeyAndRef(keynr, ref, key, 0)) return false;
+    UserDatRef = ref;
+    UserKey = key;
+    return true;
+  }
+  if (db->trGetWorkRefNr() != UserDatRef) {
+    int ref = UserDatRef;
+    QString key = UserKey;
+    if (!db->trFindKeyAndRef(keynr, ref, key, 0)) return false;
+  }
+  return db->trNextKey(keynr, UserDatRef, UserKey);
+}
+
+bool TdbBase::Loesche() {
+  TdbTreiber* db = getDB();
+  if (!db || !FindeIntern(true)) return false;
+  const bool done = db->trLoesche(false, laufindex);
+  reload_(true, true, false);
+  return done;
+}
+
+bool TdbBase::FindeLoesche(const QString& s) { return Finde(s, 1, true, eDBLimit1) && Loesche(); }
+
+bool TdbBase::LoescheSQL(const qy::SqlFragment& sqlzusatz) {
+  TdbTreiber* db = getDB();
+  return db && db->trLoesche(false, 0, sqlzusatz);
+}
+
+bool TdbBase::LeereTabelle(bool loeschen) {
+  TdbTreiber* db = getDB();
+  return db && db->trLeereTabelle(loeschen);
+}
+
+void TdbBase::StartCache(bool schluesselsicher) {
+  TdbTreiber* db = getDB();
+  if (!db) return;
+  db->trStartCache(schluesselsicher);
+  cached = true;
+}
+
+bool TdbBase::EndCache(bool MitSpeichern) {
+  TdbTreiber* db = getDB();
+  if (!db) return false;
+  const bool stored = db->trEndcache(MitSpeichern);
+  cached = false;
+  return stored;
+}
+
+void TdbBase::SetCacheLimit(int i) {
+  if (TdbTreiber* db = getDB()) db->trSetCacheLimit(i);
+}
+
+enumDBFlushMode TdbBase::getFlushPrim(TdbTreiber*) { return eDBFlushJa; }
+
+bool TdbBase::setFlushPrim(TdbTreiber*, enumDBFlushMode) { return false; }
+
+void TdbBase::ClearPrim() {
+  if (TdbTreiber* db = getDB()) db->trClear();
+}
+
+bool TdbBase::AddPrim(enumDBAddTyp Fast, int worklen) {
+  TdbTreiber* db = getDB();
+  return db && db->trAdd(Fast, worklen);
+}
+
+bool TdbBase::ChangePrim(enumDBChangeTyp Fast, int worklen) {
+  TdbTreiber* db = getDB();
+  return db && db->trChange(Fast, worklen);
+}
+
+QString TdbBase::sqlTrenner() const {
+  return TreiberTyp == eTreiberIsam ? QString() : QStringLiteral("||");
+}
+
+void TdbBase::ResetGroupBy(bool mitDSlesen) {
+  groupby = false;
+  if (TSqLiteDriver* driver = sqliteDriver()) {
+    driver->istgroupby = false;
+    driver->groupbyZusatz.clear();
+    if (mitDSlesen) FindByRef(getWorkRefNr());
+  }
+}
+
+bool TdbBase::FeldVorhanden(const qy::SqlQuery* DataSet, const QString& Feldname) {
+  TdbTreiber* db = getDB();
+  return db && db->trFeldVorhanden(DataSet, Feldname);
+}
+
+void TdbBase::LinkTable(qy::SqlQuery* DataSet) {
+  if (TdbTreiber* db = getDB()) db->trLinkTable(DataSet);
+  reload_(true, true, true);
+}
+
+void TdbBase::UnLinkTable() {
+  if (TdbTreiber* db = getDB()) db->trUnLinkTable();
+}
+
+bool TdbBase::ResetDatenbank() {
+  TdbTreiber* db = getDB();
+  return db && db->trResetDatenbank();
+}
+
+void TdbBase::UnterdrueckeSQLMonitor(bool b) {
+  if (TdbTreiber* db = getDB()) db->trUnterdrueckeSQLMonitor(b);
+}
+
+std::uint8_t TdbBase::wurdeKonvertiert() const {
+  return TreiberLocal ? TreiberLocal->wurdekonvertiert : 0;
+}
+
+QString TdbBase::attachStatement(const QString& path) {
+  return QStringLiteral("ATTACH ") + oStrings->QuotedStr(path) + QStringLiteral(" AS SecondaryDB;");
+}
+
+void TdbBase::VorbereitungCopyAddSQL(TdbBase* db2) {
+  if (CopyVorbereitet || !db2) return;
+  EndCache(true);
+  db2->EndCache(true);
+  TSqLiteDriver* driver = sqliteDriver();
+  TSqLiteDriver* other = db2->sqliteDriver();
+  if (driver && other) {
+    // ATTACH needs the connection outside a transaction.
+    for (TSqLiteDriver* d : {driver, other}) {
+      auto& connection = d->FDConnection->connection();
+      if (connection.inTransaction()) (void)connection.exec(QStringLiteral("COMMIT"));
+    }
+    auto& connection = driver->FDConnection->connection();
+    try {
+      if (connection.exec(attachStatement(other->FDConnection->path())))
+        CopyVorbereitet = true;
+      else
+        qy::reportDatabaseError(driver->TabelleName + u' ' + connection.lastError());
+    } catch (const qy::ConversionError& e) {
+      qy::reportDatabaseError(driver->TabelleName + u' ' + e.message());
+    }
+  }
+  // Only this object writes. A batch holds the write lock of every attached
+  // database too, so db2's own connection must not open one meanwhile: it
+  // would wait for the lock this batch holds on its file.
+  StartCache(true);
+  if (!CopyVorbereitet) db2->StartCache(true);
+}
+
+bool TdbBase::CopyAddSQLPrim(TdbBase* db2, const QString& wer, const QString& zusatz) {
+  TSqLiteDriver* driver = sqliteDriver();
+  TSqLiteDriver* other = db2 ? db2->sqliteDriver() : nullptr;
+  return driver && other && driver->Copy(other, wer, zusatz);
+}
+
+void TdbBase::NachbereitungCopyAddSQL(TdbBase* db2) {
+  if (!CopyVorbereitet || !db2) return;
+  EndCache(true);
+  db2->EndCache(true);
+  if (TSqLiteDriver* driver = sqliteDriver()) {
+    auto& connection = driver->FDConnection->connection();
+    if (!connection.exec(QStringLiteral("DETACH DATABASE SecondaryDB;")))
+      qy::reportDatabaseError(driver->TabelleName + u' ' + connection.lastError());
+  }
+  CopyVorbereitet = false;
+}
+
+std::size_t TdbBase::fit(std::size_t size) {
+  const TSqLiteDriver* driver = sqliteDriver();
+  return driver ? std::min(size, driver->WorkBuffer.size()) : size;
+}
+
+void TdbBase::reloadRecord(void* readCopy, void* editCopy, std::size_t size, bool updateNeuRec,
+                           bool updateIRec, bool erzwingen) {
+  size = fit(size);
+  const void* buffer = getPRec(erzwingen);
+  if (!buffer) return;
+  if (updateIRec) std::memcpy(readCopy, buffer, size);
+  if (updateNeuRec) std::memcpy(editCopy, readCopy, size);
+}
+
+bool TdbBase::addRecord(void* editCopy, void* readCopy, std::size_t size, enumDBAddTyp Fast) {
+  size = fit(size);
+  ClearPrim();
+  void* buffer = getPRec(false);
+  if (!buffer) return false;
+  std::memcpy(buffer, editCopy, size);
+  if (!AddPrim(Fast, 0)) return false;
+  std::memcpy(editCopy, buffer, size);
+  std::memcpy(readCopy, editCopy, size);
+  return true;
+}
+
+bool TdbBase::changeRecord(const void* editCopy, void* readCopy, std::size_t size,
+                           enumDBChangeTyp Fast) {
+  size = fit(size);
+  if (!FindeIntern(false)) return false;
+  void* buffer = getPRec(false);
+  if (!buffer) return false;
+  std::memcpy(buffer, editCopy, size);
+  if (!ChangePrim(Fast, 0)) return false;
+  std::memcpy(readCopy, editCopy, size);
+  return true;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// TdbTreiber, the driver pair of one open table: it may hold an ISAM driver,
+// an SQLite driver, both or neither, and passes every table operation to
+// whichever is present (the ISAM driver first, then the SQLite driver, whose
+// answer counts). Without a driver the answer is false, 0 or empty.
+//
+// The ISAM side comes with the ISAM engine; until then no pair holds an ISAM
+// driver and every operation reaches the SQLite driver alone.
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "storage/dbbase_type.h"
+#include "storage/sqlite/sqlite_driver.h"
+
+// The ISAM table driver of the ISAM engine.
+class IFDriver;
+
+class TdbTreiber {
+ public:
+  // A placeholder pair that never receives an SQLite driver.
+  bool istDummy = false;
+  // The ISAM driver in use (possibly another pair's) and its record buffer.
+  IFDriver* IsamTreiber = nullptr;
+  void* IsamRec = nullptr;
+  int IsamSize = 0;
+  // The SQLite driver in use, and the one this pair owns.
+  TSqLiteDriver* SqLiteTreiber = nullptr;
+  std::unique_ptr<TSqLiteDriver> SqLiteDrv;
+  // Outcome of the legacy conversion at open: 0 none tried, 1 read, 2 no old
+  // file.
+  std::uint8_t wurdekonvertiert = 0;
+
+  // Positioning. eDBLimit1 asks for one row; eDBLimitCache for one page in
+  // trErste and trLetzte; eDBLimitAll for every row in trFinde and
+  // eDBLimitAllErzwingen in trSearch.
+  bool trErste(int index, enumDBLimitTyp dbLimit, const qy::SqlFragment& SQLZusatz = {});
+  bool trLetzte(int index, enumDBLimitTyp dbLimit);
+  bool trFinde(int index, const QString& was, enumDBLimitTyp dbLimit,
+               const qy::SqlFragment& SQLZusatz = {});
+  bool trFinde(int index, const qy::KeyParts& was, enumDBLimitTyp dbLimit,
+               const qy::SqlFragment& SQLZusatz = {});
+  // gleich reaches neither driver.
+  bool trSearch(int index, const QString& was, enumDBLimitTyp dbLimit, enumDBSearch gleich,
+                const qy::SqlFragment& SQLZusatz = {});
+  bool trSearch(int index, const qy::KeyParts& was, enumDBLimitTyp dbLimit, enumDBSearch gleich,
+                const qy::SqlFragment& SQLZusatz = {});
+  bool trGroupBy(int index, const qy::SqlFragment& SQLZusatz, const QString& GroupByZusatz);
+  bool trNaechste(int index);
+  bool trVorige(int index);
+  bool trFindByRef(int Ref);
+  bool trNextKey(int Keynr, int& Ref, QString& KS);
+  bool trPrevKey(int Keynr, int& Ref, QString& KS);
+  bool trFindKeyAndRef(int Keynr, int& Ref, QString& KS, int NFSD);
+
+  // Writing. Only eDBChangeFastChecked changes by row id; every add kind
+  // adds the normal way.
+  bool trChange(enumDBChangeTyp Fast, int worklen);
+  bool trAdd(enumDBAddTyp Fast, int worklen);
+  void trClear();
+  // With SQLZusatz every row of the condition is deleted (naechste and
+  // index do not count), else the current row.
+  bool trLoesche(bool naechste, int index, const qy::SqlFragment& SQLZusatz = {});
+  bool trLeereTabelle(bool loeschen);
+  bool trStartCache(bool schluesselsicher);
+  // mitSpeichern reaches neither driver.
+  bool trEndcache(bool mitSpeichern);
+
+  // Reading and counting.
+  void* trGetPRec(bool erzwingen);
+  int trZaehle(int eindeutigerindex, const qy::SqlFragment& sqlzusatz, const QString& distinct);
+  int trUsedRecs();
+  int trRecordCount();
+  int trGetWorkRefNr();
+  int trUsedKeys(int keynr);
+  QString trBuildkeywithnumber(int KeyNr);
+  bool trCheckTreiberTyp(enumTreiberTyp TreiberTyp) const;
+
+  // SQLite settings and data-view links.
+  void trSetCacheLimit(int i);
+  void trUnterdrueckeSQLMonitor(bool b);
+  bool trFeldVorhanden(const qy::SqlQuery* DataSet, const QString& Feldname);
+  void trLinkTable(qy::SqlQuery* DataSet);
+  void trUnLinkTable();
+  bool trResetDatenbank();
+  // Rebuilds the table with its key and indexes / without them.
+  bool trErstelleIndexe();
+  bool trLoescheIndexe();
+};

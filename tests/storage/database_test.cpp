@@ -1,0 +1,161 @@
+// Table groups and their database files, the connection list and the
+// column list.
+
+#include <QDir>
+#include <QFile>
+
+#include "storage/database/sqlite_driver_liste.h"
+#include "tests/storage/storage_test_support.h"
+
+namespace qy::test {
+namespace {
+
+TEST(TableGroups, FileNamesFollowTheGroupAndItsExternCopies) {
+  const struct {
+    enumTreiberTabelleGruppe group;
+    const char* file;
+  } cases[] = {
+      {eTreiberTabUserTemp, "usertemp.db"},
+      {eTreiberTabUserTempMem, ":memory:"},
+      {eTreiberTabUserContest, "usercontest.db"},
+      {eTreiberTabUserLabel, "userLabel.db"},
+      {eTreiberTabUserFotos, "userdatenf.db"},
+      {eTreiberTabUserContestExtern1, "usercontest.db"},
+      {eTreiberTabUserTempMemExtern2, ":memory:"},
+      {eTreiberTabDatenExtern2, "daten.db"},
+      {eTreiberTabDatenAppCall, "datenappcall.db"},
+      {eTreiberTabDatenAppDOK, "datenappdok.db"},
+      {eTreiberTabCompanyTempMem, ":memory:"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(tableGroupFileName(c.group), QString::fromLatin1(c.file)) << int(c.group);
+  EXPECT_EQ(int(eTreiberTabUserContest), 12);
+  EXPECT_EQ(int(eTreiberTabDatenAppCall), 63);
+}
+
+using Connections = StorageTest;
+
+TEST_F(Connections, AMissingFileIsCreatedInTheFolderOfTheFirstTable) {
+  QDir(folder.path()).mkpath(QStringLiteral("a"));
+  QDir(folder.path()).mkpath(QStringLiteral("b"));
+  auto first = oSQLiteDriverListe->InitConnection(eTreiberTabUserContest,
+                                                  folder.path() + QStringLiteral("a/T1"));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(QFile::exists(folder.path() + QStringLiteral("a/usercontest.db")));
+  // A later table of the group shares the database, wherever it lies.
+  auto second = oSQLiteDriverListe->InitConnection(eTreiberTabUserContest,
+                                                   folder.path() + QStringLiteral("b/T2"));
+  EXPECT_EQ(first, second);
+  EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("b/usercontest.db")));
+  // An Extern group opens its own file of the same name.
+  auto extern1 = oSQLiteDriverListe->InitConnection(eTreiberTabUserContestExtern1,
+                                                    folder.path() + QStringLiteral("b/T2"));
+  ASSERT_TRUE(extern1);
+  EXPECT_NE(extern1, first);
+  EXPECT_TRUE(QFile::exists(folder.path() + QStringLiteral("b/usercontest.db")));
+}
+
+TEST_F(Connections, InMemoryGroupsGetTheirOwnDatabasesAndNoFile) {
+  auto mem = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem,
+                                                folder.path() + QStringLiteral("T"));
+  auto mem1 = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMemExtern1,
+                                                 folder.path() + QStringLiteral("T"));
+  ASSERT_TRUE(mem && mem1);
+  ASSERT_TRUE(mem->connection().exec(QStringLiteral("CREATE TABLE x(a)")));
+  EXPECT_TRUE(mem1->connection().exec(QStringLiteral("CREATE TABLE x(a)")));
+  EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral(":memory:")));
+}
+
+TEST_F(Connections, AFileThatCannotBeCreatedIsReportedAndTriedAgainLater) {
+  const QString table = folder.path() + QStringLiteral("missing/T");
+  EXPECT_FALSE(oSQLiteDriverListe->InitConnection(eTreiberTabUserDaten, table));
+  ASSERT_EQ(errors().size(), 1);
+  EXPECT_EQ(errors().front(), QStringLiteral("Datei kann nicht geöffnet werden. ") + folder.path() +
+                                  QStringLiteral("missing/userdaten.db"));
+  EXPECT_FALSE(oSQLiteDriverListe->connection(eTreiberTabUserDaten));
+  // A table of the group then fails to open.
+  std::unique_ptr<TdbTreiber> pair;
+  ToKeys keys;
+  EXPECT_EQ(ToDatBase().initTreiberSQLite(pair, eTreiberTabUserDaten, QStringLiteral("T"), table,
+                                          216, {QStringLiteral("Rec:BLOB:")}, nullptr, &keys,
+                                          false, nullptr),
+            2);
+  QDir(folder.path()).mkpath(QStringLiteral("missing"));
+  EXPECT_TRUE(oSQLiteDriverListe->InitConnection(eTreiberTabUserDaten, table));
+}
+
+TEST_F(Connections, ClosingKeepsTheInMemoryDatabasesOrOnlyClosesTheExternOnes) {
+  const QString t = folder.path() + QStringLiteral("T");
+  auto mem = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem, t);
+  auto daten = oSQLiteDriverListe->InitConnection(eTreiberTabUserDaten, t);
+  auto extern2 = oSQLiteDriverListe->InitConnection(eTreiberTabUserDatenExtern2, t);
+
+  oSQLiteDriverListe->SchliesseConnections(false, true);
+  EXPECT_TRUE(mem->isOpen());
+  EXPECT_TRUE(daten->isOpen());
+  EXPECT_FALSE(extern2->isOpen());
+  EXPECT_FALSE(oSQLiteDriverListe->connection(eTreiberTabUserDatenExtern2));
+
+  oSQLiteDriverListe->SchliesseConnections(true, false);
+  EXPECT_TRUE(mem->isOpen());
+  EXPECT_FALSE(daten->isOpen());
+  EXPECT_EQ(oSQLiteDriverListe->connection(eTreiberTabUserTempMem), mem);
+
+  oSQLiteDriverListe->SchliesseConnections(false, false);
+  EXPECT_FALSE(mem->isOpen());
+}
+
+TEST_F(Connections, UcaseUpperCasesCharacterByCharacter) {
+  auto db = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem, QString());
+  SqlQuery q(db);
+  ASSERT_TRUE(q.prepare(QStringLiteral("SELECT UCASE(?), UCASE(NULL)")));
+  SqlBindings b;
+  b.positional = {QStringLiteral("straße äöü dl1abc")};
+  ASSERT_TRUE(q.bind(b) && q.open()) << q.errorText().toStdString();
+  EXPECT_EQ(q.value(0).toString(), QStringLiteral("STRAßE ÄÖÜ DL1ABC"));
+  EXPECT_TRUE(q.value(1).isNull());
+  // Registered again after the database is opened anew.
+  ASSERT_TRUE(db->reopen());
+  ASSERT_TRUE(q.prepare(QStringLiteral("SELECT UCASE('x')")) && q.bind({}) && q.open());
+  EXPECT_EQ(q.value(0).toString(), QStringLiteral("X"));
+}
+
+TEST(ColumnList, BlobAutoKeyAndRowIdColumnsAndTheJoinedLists) {
+  TSqliteFelder f;
+  f.add(QStringLiteral("hrowID"), QStringLiteral("INTEGER"), QString());
+  f.add(QStringLiteral("autore"), QStringLiteral("AUTOKEY"), QStringLiteral("KEY"));
+  f.add(QStringLiteral("Prefix"), QStringLiteral("VARCHAR COLLATE NOCASE"), QStringLiteral("KEY"));
+  f.add(QStringLiteral("Image"), QStringLiteral("BLOB"), QString());
+  EXPECT_FALSE(f.BlobVorhanden);
+  EXPECT_EQ(f.getWert(QStringLiteral("Image")), QString());
+  f.add(QStringLiteral("Rec"), QStringLiteral("BLOB"), QString());
+  EXPECT_TRUE(f.BlobVorhanden);
+  EXPECT_EQ(f.getWert(5), QStringLiteral(":Rec"));
+  EXPECT_EQ(f.FeldIndexAutoKey, 2);
+  EXPECT_EQ(f.FeldIndexrowID, 1);
+  EXPECT_EQ(f.AlleFelder(), QStringLiteral("Prefix,Image,Rec"));
+  EXPECT_EQ(f.AlleParams(), QStringLiteral(":Prefix,:Image,:Rec"));
+
+  f.SetWert(QStringLiteral("Prefix"), QStringLiteral("O'K"));
+  EXPECT_EQ(f.AlleWerte(), QStringLiteral("'O''K','',':Rec'"));
+  f.SetWert(QStringLiteral("prefix"), QStringLiteral("case matters"));
+  f.SetWert(99, QStringLiteral("out of range"));
+  EXPECT_EQ(f.getWert(QStringLiteral("Prefix")), QStringLiteral("O'K"));
+  EXPECT_EQ(f.getWert(99), QString());
+  EXPECT_EQ(f.get(0), nullptr);
+}
+
+TEST(ColumnList, SetInaktivMarksColumnsMissingFromTheListText) {
+  TSqliteFelder f;
+  for (const char* name : {"Call", "Nam", "Mode"})
+    f.add(QString::fromLatin1(name), QStringLiteral("VARCHAR"), QString());
+  f.SetInaktiv(QStringLiteral("Call,Name"));
+  EXPECT_FALSE(f.get(1)->inaktiv);
+  EXPECT_FALSE(f.get(2)->inaktiv);  // "Nam" occurs in the text
+  EXPECT_TRUE(f.get(3)->inaktiv);
+  f.SetInaktiv(QString());
+  EXPECT_FALSE(f.get(3)->inaktiv);
+}
+
+}  // namespace
+}  // namespace qy::test

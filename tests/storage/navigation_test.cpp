@@ -1,0 +1,270 @@
+// Walking, finding and searching in key order over the query slots.
+
+#include "tests/storage/storage_test_support.h"
+
+namespace qy::test {
+namespace {
+
+class Navigation : public StorageTest {
+ protected:
+  void SetUp() override {
+    pair_ = openSample();
+    ASSERT_TRUE(pair_->SqLiteTreiber);
+  }
+  TSqLiteDriver& d() { return *pair_->SqLiteTreiber; }
+
+  // Adds calls C000 ... in a scrambled order.
+  void fill(int n) {
+    ASSERT_TRUE(d().StartCache(true));
+    for (int i = 0; i < n; ++i) {
+      putSample(d(), QStringLiteral("C%1").arg((i * 37) % n, 3, 10, QLatin1Char('0')));
+      ASSERT_TRUE(d().Add(0, false));
+    }
+    ASSERT_TRUE(d().EndCache());
+  }
+  static QString call(int i) { return QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')); }
+
+  std::unique_ptr<TdbTreiber> pair_;
+};
+
+TEST_F(Navigation, WalksEveryRowInKeyOrderAcrossPagesAndBack) {
+  fill(120);
+  ASSERT_TRUE(d().Erste(1, false, true));
+  EXPECT_EQ(d().aktqref[0], 50);
+  EXPECT_EQ(sampleCall(d()), call(0));
+  for (int i = 1; i < 120; ++i) {
+    ASSERT_TRUE(d().Naechste(1)) << i;
+    ASSERT_EQ(sampleCall(d()), call(i));
+  }
+  EXPECT_FALSE(d().Naechste(1));
+  EXPECT_EQ(d().GetWorkRefNr(), -1);
+  // The first further page starts behind the rows fetched so far.
+  EXPECT_EQ(traced(QStringLiteral(
+                "SELECT * FROM QYSAMPLE INDEXED BY QYSAMPLE_index0 ORDER BY Call LIMIT 50,50;")),
+            1);
+
+  ASSERT_TRUE(d().Letzte(1, true, false));
+  EXPECT_EQ(sampleCall(d()), call(119));
+  EXPECT_FALSE(d().Naechste(1));
+  ASSERT_TRUE(d().Letzte(1, true, false));
+  for (int i = 118; i >= 0; --i) {
+    ASSERT_TRUE(d().Vorige(1)) << i;
+    ASSERT_EQ(sampleCall(d()), call(i));
+  }
+  EXPECT_FALSE(d().Vorige(1));
+}
+
+TEST_F(Navigation, LongWalksOverDuplicateKeysVisitEveryRowOnceBothWays) {
+  ASSERT_TRUE(d().StartCache(true));
+  for (int i = 0; i < 2500; ++i) {
+    putSample(d(), QStringLiteral("C%1").arg(i), QStringLiteral("n%1").arg(i % 7));
+    ASSERT_TRUE(d().Add(0, false));
+  }
+  ASSERT_TRUE(d().EndCache());
+  QList<std::pair<QString, int>> forward;
+  for (bool found = d().Erste(3, false, true); found; found = d().Naechste(3)) {
+    d().getPRec(false);
+    forward.append({d().Felder.getWert(QStringLiteral("Name")), d().GetWorkRefNr()});
+  }
+  ASSERT_EQ(forward.size(), 2500);
+  for (int i = 1; i < forward.size(); ++i)
+    ASSERT_TRUE(forward[i - 1] < forward[i]) << i;  // key order, ties by row id
+  // Deep in the walk, rows come after the last one held.
+  EXPECT_GE(traced(QStringLiteral("WHERE (Name,hrowID) > (?,?) ORDER BY Name,hrowID LIMIT")), 1);
+
+  QList<std::pair<QString, int>> backward;
+  for (bool found = d().Letzte(3, true, false); found; found = d().Vorige(3)) {
+    d().getPRec(false);
+    backward.prepend({d().Felder.getWert(QStringLiteral("Name")), d().GetWorkRefNr()});
+  }
+  EXPECT_EQ(backward, forward);
+
+  // With conditions of the selection.
+  int n = 0;
+  for (bool found = d().Search(3, QStringLiteral("n3"), false, false); found;
+       found = d().Naechste(3))
+    ++n;
+  EXPECT_EQ(n, 4 * 357);
+  n = 0;
+  const SqlFragment notC7(QStringLiteral("Call <> ?"), {QStringLiteral("C7")});
+  for (bool found = d().Erste(3, false, true, notC7); found; found = d().Naechste(3)) ++n;
+  EXPECT_EQ(n, 2499);
+  EXPECT_GE(traced(QStringLiteral("WHERE (Call <> ?) AND (Name,hrowID) > (?,?)")), 1);
+}
+
+TEST_F(Navigation, StepsBackOverAPageBoundary) {
+  fill(120);
+  ASSERT_TRUE(d().Erste(1, false, true));
+  for (int i = 1; i <= 60; ++i) ASSERT_TRUE(d().Naechste(1));
+  // A write to the database makes the rows held stale: going back past the
+  // page runs a page statement.
+  auto other = openSample(QStringLiteral("QYOTHER"));
+  putSample(*other->SqLiteTreiber, QStringLiteral("B"));
+  ASSERT_TRUE(other->SqLiteTreiber->Add(0, false));
+  trace.clear();
+  for (int i = 59; i >= 40; --i) {
+    ASSERT_TRUE(d().Vorige(1));
+    ASSERT_EQ(sampleCall(d()), call(i));
+  }
+  EXPECT_EQ(d().FDQuery[0]->sql(),
+            QStringLiteral(
+                "SELECT * FROM QYSAMPLE INDEXED BY QYSAMPLE_index0 ORDER BY Call LIMIT 0,50;"));
+}
+
+TEST_F(Navigation, FindsValuesExactlyWhateverCharactersTheyHold) {
+  const QStringList names = {QStringLiteral("O'Brien"), QStringLiteral("A||B"),
+                             QStringLiteral("50%"),     QStringLiteral("500"),
+                             QStringLiteral("5_0"),     QStringLiteral("5x0"),
+                             QStringLiteral("A")};
+  for (const QString& name : names) {
+    putSample(d(), QStringLiteral("K") + name, name);
+    ASSERT_TRUE(d().Add(0, false));
+  }
+  for (const QString& name : names) {
+    ASSERT_TRUE(d().Finde(3, KeyParts{name}, false, false)) << name.toStdString();
+    EXPECT_EQ(d().RecordCount(), 1) << name.toStdString();
+    EXPECT_EQ(sampleCall(d()), QStringLiteral("K") + name);
+  }
+  // Key parts are not split at a separator inside a value.
+  putSample(d(), QStringLiteral("X"));
+  setShortText(static_cast<SampleRec*>(d().getPRec(false))->Loc, QStringLiteral("A||B"));
+  ASSERT_TRUE(d().Add(0, false));
+  putSample(d(), QStringLiteral("B||X"));
+  setShortText(static_cast<SampleRec*>(d().getPRec(false))->Loc, QStringLiteral("A"));
+  ASSERT_TRUE(d().Add(0, false));
+  ASSERT_TRUE(d().Finde(4, KeyParts{QStringLiteral("A||B"), QStringLiteral("X")}, true, false));
+  EXPECT_EQ(sampleCall(d()), QStringLiteral("X"));
+  ASSERT_TRUE(d().Finde(4, QStringLiteral("A||B||X"), true, false));
+  EXPECT_EQ(sampleCall(d()), QStringLiteral("B||X"));
+  EXPECT_EQ(d().BuildKeyPartsWithNumber(4),
+            (KeyParts{QStringLiteral("A"), QStringLiteral("B||X")}));
+  EXPECT_TRUE(errors().isEmpty());
+}
+
+TEST_F(Navigation, FindeOnLeadingColumnsAndSearchFromAKeyOrByPattern) {
+  for (const auto& [dxcc, prefix] : {std::pair{230, "DM"}, {230, "DL"}, {291, "K"}, {281, "EA"}}) {
+    putSample(d(), QStringLiteral("C") + QString::fromLatin1(prefix), QString(), dxcc,
+              QString::fromLatin1(prefix));
+    ASSERT_TRUE(d().Add(0, false));
+  }
+  ASSERT_TRUE(d().Finde(2, QStringLiteral("230"), false, false));
+  EXPECT_EQ(sampleCall(d()), QStringLiteral("CDL"));
+  ASSERT_TRUE(d().Naechste(2));
+  EXPECT_EQ(sampleCall(d()), QStringLiteral("CDM"));
+  EXPECT_FALSE(d().Naechste(2));
+  EXPECT_FALSE(d().Finde(2, QStringLiteral("230||DX"), true, false));
+
+  ASSERT_TRUE(d().Search(2, QStringLiteral("250"), true, false));
+  EXPECT_EQ(sampleCall(d()), QStringLiteral("CEA"));
+  ASSERT_TRUE(d().Search(1, QStringLiteral("CD%"), false, false));
+  EXPECT_EQ(d().RecordCount(), 2);
+}
+
+TEST_F(Navigation, TheUpperSentinelLeavesTheBoundOpen) {
+  for (const char* prefix : {"A", "ZZZZZZZZZZZ", "{x",
+                             "\xc3\x9c"
+                             "B"}) {
+    putSample(d(), QString::fromUtf8(prefix), QString(), 1, QString::fromUtf8(prefix));
+    ASSERT_TRUE(d().Add(0, false));
+  }
+  putSample(d(), QStringLiteral("other"), QString(), 2, QStringLiteral("A"));
+  ASSERT_TRUE(d().Add(0, false));
+  ASSERT_TRUE(d().DoSQL(QStringLiteral("SELECT * FROM QYSAMPLE") +
+                        d().AufbauWhere(2, QStringLiteral("1||"), QStringLiteral("1||["), true)));
+  EXPECT_EQ(d().RecordCount(), 4);
+}
+
+TEST_F(Navigation, SelectionsAndCountsAreFreshAfterWritesElsewhere) {
+  fill(3);
+  int calls = 0;
+  ASSERT_TRUE(d().FDConnection->connection().createScalarFunction(QStringLiteral("COUNTING"), 1,
+                                                                  [&](const QVariantList& a) {
+                                                                    ++calls;
+                                                                    return a.value(0);
+                                                                  }));
+  const SqlFragment condition(QStringLiteral("COUNTING(Call) = Call"));
+  ASSERT_TRUE(d().Erste(1, false, true, condition));
+  const int once = calls;
+  ASSERT_TRUE(d().Erste(1, false, true, condition));
+  EXPECT_EQ(calls, once);  // nothing changed: the rows held are the answer
+  EXPECT_EQ(d().zaehle({}, QStringLiteral("*")), 3);
+  EXPECT_EQ(d().zaehle({}, QStringLiteral("*")), 3);
+  EXPECT_EQ(traced(QStringLiteral("zaehle (0)")), 1);
+
+  // Another table object on the same table writes.
+  auto other = openSample();
+  putSample(*other->SqLiteTreiber, QStringLiteral("C100"));
+  ASSERT_TRUE(other->SqLiteTreiber->Add(0, false));
+  EXPECT_EQ(d().zaehle({}, QStringLiteral("*")), 4);
+  ASSERT_TRUE(d().Erste(1, false, true, condition));
+  EXPECT_EQ(d().RecordCount(), 4);
+
+  // Another connection (another process) writes.
+  SqlDatabase elsewhere;
+  ASSERT_TRUE(elsewhere.open(d().FDConnection->path()));
+  ASSERT_TRUE(elsewhere.connection().exec(
+      QStringLiteral("INSERT INTO QYSAMPLE (Call, Rec) VALUES ('C200', x'00')")));
+  EXPECT_EQ(d().zaehle({}, QStringLiteral("*")), 5);
+  ASSERT_TRUE(d().Erste(1, false, true, condition));
+  EXPECT_EQ(d().RecordCount(), 5);
+  // The distinct column is part of what is remembered.
+  EXPECT_EQ(d().zaehle({}, QStringLiteral("Name")), 1);
+}
+
+TEST_F(Navigation, FindKeyAndRefStandsOnTheRowOrFailsWhenItIsGone) {
+  fill(120);
+  ASSERT_TRUE(d().Finde(1, QStringLiteral("C070"), true, false));
+  const int ref70 = d().GetWorkRefNr();
+  ASSERT_TRUE(d().Finde(1, QStringLiteral("C090"), true, false));
+  const int ref90 = d().GetWorkRefNr();
+  d().Clear();
+
+  int ref = ref70;
+  QString key;
+  ASSERT_TRUE(d().FindKeyAndRef(1, ref, key, 0));
+  EXPECT_EQ(ref, ref70);
+  EXPECT_EQ(key, QStringLiteral("C070"));
+  ASSERT_TRUE(d().NextKey(1, ref, key));
+  EXPECT_EQ(key, QStringLiteral("C071"));
+  ASSERT_TRUE(d().PrevKey(1, ref, key));
+  ASSERT_TRUE(d().PrevKey(1, ref, key));
+  EXPECT_EQ(key, QStringLiteral("C069"));
+
+  ASSERT_TRUE(d().getrecbyrefnr(ref90));
+  ASSERT_TRUE(d().Loesche(false, 1));
+  ref = ref90;
+  key.clear();
+  EXPECT_FALSE(d().FindKeyAndRef(1, ref, key, 0));
+  EXPECT_EQ(d().GetWorkRefNr(), -1);
+
+  ref = 0;
+  key = QStringLiteral("C0895");
+  ASSERT_TRUE(d().FindKeyAndRef(1, ref, key, 0));
+  EXPECT_EQ(key, QStringLiteral("C091"));
+}
+
+TEST_F(Navigation, SlotsKeepTheirOwnPositions) {
+  fill(120);
+  d().setAktFDQuery(5);
+  EXPECT_EQ(d().aktFDQuery, 0);
+  ASSERT_TRUE(d().Erste(1, false, true));
+  for (int i = 1; i <= 49; ++i) ASSERT_TRUE(d().Naechste(1));
+  d().InitQuery(1);
+  d().setAktFDQuery(1);
+  ASSERT_TRUE(d().Finde(1, QStringLiteral("C100"), true, false));
+  d().setAktFDQuery(0);
+  ASSERT_TRUE(d().Naechste(1));
+  EXPECT_EQ(sampleCall(d()), call(50));
+}
+
+TEST_F(Navigation, ErrorsAreReportedAndAnsweredWithFalse) {
+  fill(2);
+  EXPECT_FALSE(d().Erste(1, false, true, QStringLiteral("NoSuchColumn = 1")));
+  ASSERT_EQ(errors().size(), 1);
+  EXPECT_TRUE(errors().front().startsWith(QStringLiteral("QYSAMPLE no such column")));
+  EXPECT_EQ(d().GetWorkRefNr(), -1);
+  EXPECT_FALSE(d().Naechste(1));
+}
+
+}  // namespace
+}  // namespace qy::test

@@ -1,0 +1,151 @@
+// WHERE, ORDER BY, INDEXED BY and GROUP BY texts built from sort keys.
+
+#include "storage/database/sql_names.h"
+#include "tests/storage/storage_test_support.h"
+
+namespace qy::test {
+namespace {
+
+class QueryBuilding : public StorageTest {
+ protected:
+  void SetUp() override {
+    pair_ = open(QStringLiteral("T"),
+                 {QStringLiteral("DXCC:string:KEY"), QStringLiteral("Prefix:string:KEY"),
+                  QStringLiteral("Call:string:KEY"), QStringLiteral("Bandcode:string:KEY"),
+                  QStringLiteral("wagBandNr:longint:KEY"), QStringLiteral("QSO_DATE:string:KEY"),
+                  QStringLiteral("TIME_ON:string:KEY"), QStringLiteral("autore:longint:KEY"),
+                  QStringLiteral("Rec:BLOB:")},
+                 {QStringLiteral("DXCC,Prefix"), QStringLiteral("Call"),
+                  QStringLiteral("Bandcode,wagBandNr DESC"), QStringLiteral("QSO_DATE,TIME_ON"),
+                  QStringLiteral("autore AUTOKEY")});
+    ASSERT_TRUE(pair_->SqLiteTreiber);
+  }
+  TSqLiteDriver& d() { return *pair_->SqLiteTreiber; }
+  std::unique_ptr<TdbTreiber> pair_;
+};
+
+TEST_F(QueryBuilding, WhereComparesLeadingColumnsByEqualityAndTheLastGivenByTheOperator) {
+  const struct {
+    int index;
+    const char* was;
+    const char* gg;
+    const char* where;
+  } cases[] = {
+      {1, "D||P", ">=", " WHERE (DXCC = 'D') AND (Prefix >= 'P')"},
+      {1, "D", ">=", " WHERE (DXCC >= 'D')"},
+      {1, "D||", ">=", " WHERE (DXCC >= 'D')"},
+      {1, "", ">=", " WHERE (Prefix >= '')"},
+      {1, "||P", "=", " WHERE (DXCC = '') AND (Prefix = 'P')"},
+      {1, "A||B||C", "=", " WHERE (DXCC = 'A') AND (Prefix = 'B||C')"},
+      {1, "O'B||x \t ", "=", " WHERE (DXCC = 'O''B') AND (Prefix = 'x')"},
+      {1, " ||P", "=", " WHERE (DXCC = ' ') AND (Prefix = 'P')"},
+      {1, "DLzzzzzzz||P", "like",
+       " WHERE (DXCC like 'DL%' ESCAPE '\\') AND (Prefix like 'P' ESCAPE '\\')"},
+      {1, "5_zzzzzzz||P", "like",
+       " WHERE (DXCC like '5\\_%' ESCAPE '\\') AND (Prefix like 'P' ESCAPE '\\')"},
+      {1, "DL||[", "<=", " WHERE (DXCC = 'DL') AND (Prefix <= X'')"},
+      {2, "DL1ABC", "=", " WHERE (Call = 'DL1ABC')"},
+      {3, "B||7", "=", " WHERE (Bandcode = 'B') AND (wagBandNr = '7')"},
+      {5, "12", "=", " WHERE (hrowID = '12')"},
+      {0, "D", "=", ""},
+      {6, "D", "=", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(
+        d().AufbauWhere(c.index, QString::fromUtf8(c.was), true, QString::fromLatin1(c.gg), false),
+        QString::fromUtf8(c.where))
+        << c.was;
+  EXPECT_EQ(d().AufbauWhere(1, QString(QChar(0)) + QStringLiteral("||P"), true, QStringLiteral("="),
+                            false),
+            QStringLiteral(" WHERE (DXCC = '') AND (Prefix = 'P')"));
+  EXPECT_EQ(d().AufbauWhere(1, QStringLiteral("D||P"), false, QStringLiteral(">="), false),
+            QStringLiteral(" (DXCC = 'D') AND (Prefix >= 'P')"));
+}
+
+TEST_F(QueryBuilding, KeyPartsMayHoldTheSeparator) {
+  EXPECT_EQ(d().AufbauWhere(1, KeyParts{QStringLiteral("A||B"), QStringLiteral("C")}, true,
+                            QStringLiteral("="), false),
+            QStringLiteral(" WHERE (DXCC = 'A||B') AND (Prefix = 'C')"));
+}
+
+TEST_F(QueryBuilding, ParametersKeepTheTextAndChangeOnlyTheValues) {
+  const QString text = d().AufbauWhere(1, QStringLiteral("D||P"), true, QStringLiteral(">="), true);
+  EXPECT_EQ(text, QStringLiteral(" WHERE (DXCC = :DXCC) AND (Prefix >= :Prefix)"));
+  ASSERT_EQ(d().arrwhere[0].size(), 2);
+  EXPECT_EQ(d().arrwhere[0][0].value, QStringLiteral("D"));
+  EXPECT_EQ(d().arrwhere[0][1].value, QStringLiteral("P"));
+  EXPECT_EQ(d().AufbauWhere(1, QStringLiteral("O'B||Q"), true, QStringLiteral(">="), true), text);
+  EXPECT_EQ(d().arrwhere[0][0].value, QStringLiteral("O'B"));
+
+  // A search with another number of values gives what a first search with
+  // that text gives on a fresh slot.
+  const QString again = d().AufbauWhere(1, QStringLiteral("X"), true, QStringLiteral(">="), true);
+  const auto values = d().arrwhere[0];
+  d().InitQuery(1);
+  d().setAktFDQuery(1);
+  EXPECT_EQ(d().AufbauWhere(1, QStringLiteral("X"), true, QStringLiteral(">="), true), again);
+  EXPECT_EQ(again, QStringLiteral(" WHERE (DXCC >= :DXCC)"));
+  ASSERT_EQ(values.size(), d().arrwhere[1].size());
+  EXPECT_EQ(values[0].value, d().arrwhere[1][0].value);
+}
+
+TEST_F(QueryBuilding, RangeConditions) {
+  EXPECT_EQ(d().AufbauWhere(2, QStringLiteral("a"), QStringLiteral("b"), true),
+            QStringLiteral(" WHERE ( (Call >= 'a')) AND ( (Call <= 'b'))"));
+  EXPECT_EQ(d().AufbauWhere(2, QStringLiteral("a"), QStringLiteral("b"), false),
+            QStringLiteral("( (Call >= 'a')) AND ( (Call <= 'b'))"));
+  EXPECT_EQ(d().AufbauWhere(2, QStringLiteral("a"), QString(), true),
+            QStringLiteral(" WHERE (Call >= 'a')"));
+  EXPECT_EQ(d().AufbauWhere(2, QString(), QStringLiteral("b"), true),
+            QStringLiteral(" WHERE (Call <= 'b')"));
+  EXPECT_EQ(d().AufbauWhere(2, QStringLiteral("DL%"), QStringLiteral("DL%"), true),
+            QStringLiteral(" WHERE ( (Call like 'DL%' ESCAPE '\\'))"));
+}
+
+TEST_F(QueryBuilding, OrderIndexAndGroupClauses) {
+  const struct {
+    int index;
+    const char* gg;
+    bool mitOrderBy;
+    bool orderIndexed;
+    const char* text;
+  } cases[] = {
+      {1, "", true, true, " ORDER BY DXCC,Prefix"},
+      {1, "<", true, true, " ORDER BY DXCC DESC,Prefix DESC"},
+      {1, ">=", true, true, " ORDER BY DXCC,Prefix"},
+      {3, "", true, true, " ORDER BY Bandcode,wagBandNr DESC"},
+      {3, "<", true, true, " ORDER BY Bandcode DESC,wagBandNr"},
+      {4, "<Q", true, true, " ORDER BY QSO_DATE DESC,TIME_ON DESC"},
+      {1, "<Q", true, true, " ORDER BY DXCC,Prefix DESC"},
+      {5, "", true, true, " ORDER BY hrowID"},
+      {5, "<", true, true, " ORDER BY hrowID DESC"},
+      {1, "", false, true, "DXCC,Prefix"},
+      {3, "", true, false, " INDEXED BY T_index2"},
+      {3, "", false, false, "T_index2"},
+      {5, "", true, false, ""},
+      {0, "", true, true, ""},
+      {6, "", true, false, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(d().AufbauOrder(c.index, QString::fromLatin1(c.gg), c.mitOrderBy, c.orderIndexed),
+              QString::fromLatin1(c.text))
+        << c.index << c.gg;
+
+  EXPECT_EQ(d().AufbauGroupBy(1), QStringLiteral(" GROUP BY DXCC"));
+  EXPECT_EQ(d().AufbauGroupBy(3), QStringLiteral(" GROUP BY Bandcode"));
+  EXPECT_EQ(d().AufbauGroupBy(5), QStringLiteral(" GROUP BY hrowID"));
+  EXPECT_EQ(d().AufbauGroupBy(0), QString());
+  EXPECT_TRUE(d().KeyIstNr(3));
+  EXPECT_FALSE(d().KeyIstNr(1));
+  EXPECT_FALSE(d().KeyIstNr(9));
+}
+
+TEST(LikePatterns, EscapeMakesWildcardsLiteral) {
+  EXPECT_EQ(escapeLike(QStringLiteral("50%_a\\b")), QStringLiteral("50\\%\\_a\\\\b"));
+  EXPECT_TRUE(isSqlColumnList(QStringLiteral("Bandcode,wagBandNr DESC")));
+  EXPECT_FALSE(isSqlColumnList(QStringLiteral("A,")));
+  EXPECT_FALSE(isSqlName(QStringLiteral("Call'")));
+}
+
+}  // namespace
+}  // namespace qy::test

@@ -1,0 +1,133 @@
+// Reading the current row into the record buffer, counts and free SELECTs.
+
+#include "tests/storage/storage_test_support.h"
+
+namespace qy::test {
+namespace {
+
+class Reading : public StorageTest {
+ protected:
+  void SetUp() override {
+    pair_ = openSample();
+    ASSERT_TRUE(pair_->SqLiteTreiber);
+    for (const char* call : {"A", "B", "C"}) {
+      putSample(d(), QString::fromLatin1(call), QStringLiteral("N") + QString::fromLatin1(call));
+      ASSERT_TRUE(d().Add(0, false));
+    }
+    sampleReads = 0;
+  }
+  TSqLiteDriver& d() { return *pair_->SqLiteTreiber; }
+  std::unique_ptr<TdbTreiber> pair_;
+};
+
+TEST_F(Reading, TheRecordIsReadOncePerRowUnlessForced) {
+  d().Clear();
+  const auto* rec = static_cast<const SampleRec*>(d().getPRec(false));
+  EXPECT_EQ(rec->Call.len, 0);
+  EXPECT_EQ(sampleReads, 0);
+  EXPECT_FALSE(d().WorkBufferGelesen);
+
+  ASSERT_TRUE(d().Erste(1, false, true));
+  d().getPRec(false);
+  d().getPRec(false);
+  EXPECT_EQ(sampleReads, 1);
+  d().getPRec(true);
+  EXPECT_EQ(sampleReads, 2);
+  EXPECT_EQ(shortText(rec->Name), QStringLiteral("NA"));
+  EXPECT_EQ(int(rec->autore), 1);
+  EXPECT_EQ(rec->Rest[1], 7 + 1);  // the record bytes as written
+}
+
+TEST_F(Reading, ReadsByReference) {
+  ASSERT_TRUE(d().getrecbyrefnr(2));
+  EXPECT_EQ(sampleCall(d()), QStringLiteral("B"));
+  EXPECT_FALSE(d().getrecbyrefnr(99));
+  EXPECT_EQ(d().GetWorkRefNr(), -1);
+
+  // Locating in the rows held runs no statement.
+  ASSERT_TRUE(d().Erste(1, false, true));
+  trace.clear();
+  d().Locatestattselect = true;
+  ASSERT_TRUE(d().getrecbyrefnr(3));
+  EXPECT_EQ(sampleCall(d()), QStringLiteral("C"));
+  EXPECT_EQ(traced(QStringLiteral("getrecbyrefnr")), 0);
+  EXPECT_FALSE(d().Locatestattselect);
+}
+
+TEST_F(Reading, BlobsLeftOutOfTheRowsAreFetchedForTheRecord) {
+  d().FetchBlobs(false);
+  ASSERT_TRUE(d().Erste(1, false, true));
+  ASSERT_TRUE(d().Naechste(1));
+  EXPECT_EQ(sampleCall(d()), QStringLiteral("B"));
+  EXPECT_EQ(static_cast<const SampleRec*>(d().getPRec(false))->Rest[1], 7 + 1);
+}
+
+TEST_F(Reading, AVariableRecordWithoutSizeKeepsTheBufferButReadsTheColumns) {
+  auto var = open(QStringLiteral("QYVAR"),
+                  {QStringLiteral("Call:string:KEY"), QStringLiteral("Rec:BLOB:")},
+                  {QStringLiteral("Call")}, nullptr, 216, true);
+  TSqLiteDriver& v = *var->SqLiteTreiber;
+  ASSERT_EQ(v.DoExecuteSQL(QStringLiteral(
+                "INSERT INTO QYVAR (Call, Rec, RecSize) VALUES ('X', x'0102', NULL)")),
+            1);
+  ASSERT_TRUE(v.Erste(1, true, false));
+  std::memset(v.WorkBuffer.data(), 0xAA, v.WorkBuffer.size());
+  v.getPRec(false);
+  EXPECT_EQ(v.WorkBuffer[0], 0xAA);
+  EXPECT_EQ(v.Felder.getWert(QStringLiteral("Call")), QStringLiteral("X"));
+}
+
+TEST_F(Reading, CountsAndFreeSelections) {
+  EXPECT_EQ(d().zaehle(SqlFragment(QStringLiteral("Name <> ?"), {QStringLiteral("NA")}),
+                       QStringLiteral("*")),
+            2);
+  EXPECT_EQ(d().zaehle({}, QStringLiteral("Name")), 3);
+  EXPECT_EQ(d().UsedKeys(2), 3);
+  EXPECT_EQ(d().zaehle({}, QStringLiteral("Name); DROP TABLE QYSAMPLE; --")), 0);
+  EXPECT_EQ(errors().size(), 1);
+
+  ASSERT_TRUE(
+      d().DoSQL(SqlFragment(QStringLiteral("SELECT * FROM QYSAMPLE WHERE Call >= ? ORDER BY Call"),
+                            {QStringLiteral("B")})));
+  EXPECT_EQ(sampleCall(d()), QStringLiteral("B"));
+  ASSERT_TRUE(d().NaechsteSQL());
+  EXPECT_EQ(sampleCall(d()), QStringLiteral("C"));
+  EXPECT_FALSE(d().NaechsteSQL());
+
+  QStringList lines;
+  ASSERT_TRUE(d().DoSQLAlsTabelle(
+      SqlFragment(
+          QStringLiteral("SELECT Call, Name, hrowID FROM QYSAMPLE WHERE Call <> ? ORDER BY Call"),
+          {QStringLiteral("B")}),
+      lines));
+  EXPECT_EQ(lines, QStringList({QStringLiteral("A;NA;1;"), QStringLiteral("C;NC;3;")}));
+
+  auto empty = openSample(QStringLiteral("QYEMPTY"));
+  trace.clear();
+  EXPECT_EQ(empty->SqLiteTreiber->zaehle({}, QStringLiteral("*")), 0);
+  EXPECT_EQ(empty->SqLiteTreiber->zaehle({}, QStringLiteral("*")), 0);
+  EXPECT_EQ(traced(QStringLiteral("zaehle")), 2);
+}
+
+TEST_F(Reading, ALinkedQueryOfTheSameRowKeepsTheBuffer) {
+  ASSERT_TRUE(d().Finde(1, QStringLiteral("B"), true, false));
+  d().getPRec(false);
+  SqlQuery view(d().FDConnection);
+  ASSERT_TRUE(view.prepare(QStringLiteral("SELECT * FROM QYSAMPLE ORDER BY Call")) &&
+              view.bind({}) && view.open());
+  ASSERT_TRUE(view.moveTo(1));
+  d().LinkTable(&view);
+  EXPECT_TRUE(d().WorkBufferGelesen);
+  EXPECT_TRUE(d().FeldVorhanden(&view, QStringLiteral("Call")));
+  EXPECT_FALSE(d().FeldVorhanden(&view, QStringLiteral("call")));
+  EXPECT_EQ(d().BuildKeyWithNumberExtern(2, &view), QStringLiteral("0||"));
+
+  view.moveTo(2);
+  d().LinkTable(&view);
+  EXPECT_FALSE(d().WorkBufferGelesen);
+  EXPECT_EQ(sampleCall(d()), QStringLiteral("C"));
+  d().UnLinkTable();
+}
+
+}  // namespace
+}  // namespace qy::test
