@@ -8,19 +8,20 @@
 
 namespace qy {
 namespace {
-// The program talks to the operator through the message dialogs; without
-// it, messages would only go to the standard error stream.
+// The program talks to the operator through the message dialogs, from the
+// start of the first layer to the end of the last; without them, messages
+// would only go to the standard error stream.
 DialogPresenter dialogPresenter;
 }  // namespace
 
 void startProgramServices() {
-  services::startLayers({&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer});
   installMessagePresenter(&dialogPresenter);
+  services::startLayers({&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer});
 }
 
 void stopProgramServices() {
-  installMessagePresenter(nullptr);
   services::stopAllLayers();
+  installMessagePresenter(nullptr);
 }
 
 }  // namespace qy
