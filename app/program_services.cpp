@@ -1,16 +1,27 @@
 #include "app/program_services.h"
 
 #include "foundation/foundation_layer.h"
+#include "foundation/messages/dialog_presenter.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
 #include "storage/storage_layer.h"
 
 namespace qy {
+namespace {
+// The program talks to the operator through the message dialogs, from the
+// start of the first layer to the end of the last; without them, messages
+// would only go to the standard error stream.
+DialogPresenter dialogPresenter;
+}  // namespace
 
 void startProgramServices() {
+  installMessagePresenter(&dialogPresenter);
   services::startLayers({&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer});
 }
 
-void stopProgramServices() { services::stopAllLayers(); }
+void stopProgramServices() {
+  services::stopAllLayers();
+  installMessagePresenter(nullptr);
+}
 
 }  // namespace qy

@@ -1,6 +1,7 @@
 #include "foundation/foundation_layer.h"
 
 #include "foundation/dates/vqdates.h"
+#include "foundation/files/filebaseoop.h"
 #include "foundation/forms/winskal.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
@@ -21,9 +22,12 @@ void startFoundation() {
   oMessages = new ToMessages;
   oScreenSS = new TScreenSS;
   oWinskal = new ToWinskal;
+  oFileBaseSS = new TFileBaseSS;
 }
 
 void stopFoundation() {
+  delete oFileBaseSS;
+  oFileBaseSS = nullptr;
   delete oWinskal;
   oWinskal = nullptr;
   delete oScreenSS;

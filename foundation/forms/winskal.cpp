@@ -7,6 +7,7 @@
 #include "foundation/layout_access.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
+#include "foundation/trace/protokoll.h"
 #include "platform/widgets/panel.h"
 
 ToWinskal* oWinskal = nullptr;
@@ -157,7 +158,6 @@ void ToWinskal::ScaleRichEditInForm(TvqForm*) {}
 
 void ToWinskal::RescaleRTFTextInForm(TvqForm*, int, int) {}
 
-void ToWinskal::logLine(const QString& line) { qy::traceLine(line); }
 
 bool ToWinskal::ScaleForm(TvqForm* f, bool mitscaleauto, TPanel* testobject) {
   qy::traceLine(QStringLiteral("ToWinskal.ScaleForm in (") + f->Name() + QStringLiteral(",auto:") +
@@ -165,7 +165,7 @@ bool ToWinskal::ScaleForm(TvqForm* f, bool mitscaleauto, TPanel* testobject) {
   const int H = oScreenSS ? oScreenSS->currentheight(f) : f->Monitor().Height();
   const int ppi = getBildschirmAufloesung(f);
   static const char* const modeWords[] = {" None ", " 7 ", " 10 "};
-  logLine(QStringLiteral("ScaleF: ") + f->Name() + QString::fromLatin1(modeWords[SkalMode]) +
+  Protokoll(QStringLiteral("ScaleF: ") + f->Name() + QString::fromLatin1(modeWords[SkalMode]) +
           (f->Scaled() ? QStringLiteral(" s ") : QString()) +
           (f->Form_warscaled ? QStringLiteral(" w ") : QString()) + QString::number(ppi) +
           QStringLiteral(" ") + QString::number(f->PixelsPerInch()) + QStringLiteral(" 96 ") +
@@ -222,7 +222,7 @@ bool ToWinskal::ScaleForm(TvqForm* f, bool mitscaleauto, TPanel* testobject) {
     }
     RescaleForm(f);
   }
-  logLine(QStringLiteral("ScaleF out:") + QString::number(f->Width()) + QStringLiteral(" ") +
+  Protokoll(QStringLiteral("ScaleF out:") + QString::number(f->Width()) + QStringLiteral(" ") +
           QString::number(f->Height()));
   qy::traceLine(QStringLiteral("ToWinskal.ScaleForm out"));
   return result;
@@ -232,7 +232,7 @@ void ToWinskal::RescaleForm(TvqForm* f) {
   const int H = oScreenSS ? oScreenSS->currentheight(f) : f->Monitor().Height();
   const int W = oScreenSS ? oScreenSS->currentwidth(f) : f->Monitor().Width();
   const int Hx = H - 50;
-  logLine(QStringLiteral("wsrf1:") + QString::number(f->Width()) + QStringLiteral(" ") +
+  Protokoll(QStringLiteral("wsrf1:") + QString::number(f->Width()) + QStringLiteral(" ") +
           QString::number(f->Height()));
   const bool fixed = scalesAsFixed(f) && !f->AutoSize();
   const auto record = [f](int p) {
@@ -294,6 +294,6 @@ void ToWinskal::RescaleForm(TvqForm* f) {
       }
     }
   }
-  logLine(QStringLiteral("wsrf2:") + QString::number(f->Width()) + QStringLiteral(" ") +
+  Protokoll(QStringLiteral("wsrf2:") + QString::number(f->Width()) + QStringLiteral(" ") +
           QString::number(f->Height()));
 }

@@ -63,7 +63,6 @@ class ToWinskal {
  private:
   int scaled(int i, int ppi) const;
   int unscaled(int i, int ppi) const;
-  void logLine(const QString& line);
 
   int Bildschirmaufloesung = 0;
 };

@@ -13,8 +13,7 @@ class StderrPresenter : public MessagePresenter {
     std::fprintf(stderr, "%s: %s %s\n", qPrintable(r.caption), qPrintable(r.ueberschrift),
                  qPrintable(r.text));
     MessageAnswer a;
-    if (r.kind == MessageRequest::Kind::Question || r.kind == MessageRequest::Kind::QuestionCancel)
-      a.modalResult = r.vorgabe ? 6 : 7;
+    if (r.isQuestion()) a.modalResult = r.vorgabe ? 6 : 7;
     return a;
   }
 };

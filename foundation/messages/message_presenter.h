@@ -17,6 +17,7 @@ struct MessageRequest {
     Attention,
     Error,
     ErrorInfo,       // error with a second button that opens an address
+    PlainQuestion,   // yes / no in the platform's standard message box at x, y
   };
   Kind kind = Kind::Hint;
   QString caption;       // window title
@@ -26,6 +27,13 @@ struct MessageRequest {
   bool check = false;    // hints: show the box "Meldung nicht mehr anzeigen"
   QString titelinfo;     // error with info: caption of the second button
   QString infoort;       // error with info: address that button opens
+  int x = 0;             // plain question: screen position of the top left corner
+  int y = 0;
+
+  // The yes / no kinds, whose answer is a modal result.
+  bool isQuestion() const {
+    return kind == Kind::Question || kind == Kind::QuestionCancel || kind == Kind::PlainQuestion;
+  }
 };
 
 struct MessageAnswer {

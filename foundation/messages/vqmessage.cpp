@@ -35,6 +35,16 @@ int ToMessages::vqJaNeinAbbruchFrage(const QString& caption, const QString& uebe
   return result == 6 || result == 7 ? result : 2;
 }
 
+bool ToMessages::vqJaNeinFragePos(const QString& S, int x, int y) {
+  qy::MessageRequest r;
+  r.kind = Kind::PlainQuestion;
+  r.text = S;
+  r.vorgabe = true;
+  r.x = x;
+  r.y = y;
+  return qy::messagePresenter().present(r).modalResult == 6;
+}
+
 bool ToMessages::vqHinweis(const QString& caption, const QString& ueberschrift,
                            const QString& hinweis, bool check) {
   return run(Kind::Hint, caption, ueberschrift, hinweis, false, check).checked;

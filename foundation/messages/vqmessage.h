@@ -19,6 +19,9 @@ class ToMessages {
   // The modal result: 6 Yes, 7 No, 2 Cancel (also for Escape and closing).
   int vqJaNeinAbbruchFrage(const QString& caption, const QString& ueberschrift,
                            const QString& frage, bool vorgabe);
+  // The platform's standard yes/no message box with its top left corner at
+  // screen position x, y; true only for Yes, which is the default button.
+  bool vqJaNeinFragePos(const QString& S, int x, int y);
   // Whether the box "Meldung nicht mehr anzeigen" was ticked.
   bool vqHinweis(const QString& caption, const QString& ueberschrift, const QString& hinweis,
                  bool check);

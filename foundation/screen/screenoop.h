@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "foundation/services/ssobject.h"
 #include "platform/widgets/form.h"
 
 struct TCBounds {
@@ -22,7 +23,7 @@ struct TCBounds {
   std::int32_t height = 0;
 };
 
-class TScreenSS {
+class TScreenSS : public Tssobject {
  public:
   TScreenSS();
 

@@ -58,7 +58,14 @@ void TForm::setVisible(bool visible) {
   }
   QWidget::setVisible(visible);
   setVisibleFlag(visible);
-  if (visible && !wasVisible && activeControl_) activeControl_->setFocus(Qt::OtherFocusReason);
+  if (visible && !wasVisible) {
+    // The active control, or else the first control in tab order, has the
+    // focus when the form shows.
+    if (activeControl_)
+      activeControl_->setFocus(Qt::OtherFocusReason);
+    else if (!focusWidget())
+      if (TWinControl* first = FindNextControl(nullptr, true, true, false)) first->SetFocus();
+  }
   if (!visible && wasVisible) qy::guarded([this] { DoHide(); });
 }
 
@@ -122,6 +129,9 @@ int TForm::ShowModal() {
   modalLoop_ = &loop;
   setWindowModality(Qt::ApplicationModal);
   Show();
+  // The modal form takes the keyboard: the active control, or the first
+  // control in tab order, has the focus.
+  activateWindow();
   TModalResult result = mrCancel;
   for (;;) {
     if (modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);

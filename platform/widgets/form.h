@@ -102,6 +102,8 @@ class TForm : public qy::QtControl<TWinControl, QWidget> {
 
   void setWidgetBounds(const QRect& bounds) override;
   void ColorChanged() override;
+  // The caption is the window title.
+  void CaptionChanged() override { setWindowTitle(Caption()); }
 
   // Qt side.
   void setVisible(bool visible) override;

@@ -19,7 +19,9 @@ struct TestLayout : LayoutAccess {
 
 struct TestSettings : SettingsAccess {
   int fontSize = 9;
+  bool blinde = false;
   int GetFontsize() const override { return fontSize; }
+  bool Blinde() const override { return blinde; }
 };
 
 class WindowFixture : public ::testing::Test {

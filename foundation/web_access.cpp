@@ -1,0 +1,31 @@
+#include "foundation/web_access.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include "platform/desktop/desktop_handoff.h"
+
+namespace qy {
+namespace {
+const WebAccess kDefault;
+const WebAccess* installed = nullptr;
+}  // namespace
+
+void WebAccess::Go2Internet(const QString& s) const {
+  const QString address = s.trimmed();
+  static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+  QUrl url;
+  if (scheme.match(address).hasMatch())
+    url = QUrl(address);
+  else if (address.contains(QLatin1Char('@')))
+    url = QUrl(QStringLiteral("mailto:") + address);
+  else
+    url = QUrl(QStringLiteral("https://") + address);
+  openWithDesktop(url);
+}
+
+const WebAccess& webAccess() { return installed ? *installed : kDefault; }
+
+void installWebAccess(const WebAccess* access) { installed = access; }
+
+}  // namespace qy

@@ -1,0 +1,26 @@
+#pragma once
+// What the foundation uses of the web service of the main-window folder:
+// opening a web or mail address. That folder sits above the foundation and
+// may install its own object at start-up; until then the default below
+// answers.
+
+#include <QString>
+
+namespace qy {
+
+class WebAccess {
+ public:
+  virtual ~WebAccess() = default;
+  // Opens a web or mail address on the desktop. A text with an at sign and
+  // no scheme is a mail address ("mailto:" in front); a text without a
+  // scheme is a web address. Failures are swallowed.
+  virtual void Go2Internet(const QString& s) const;
+};
+
+// The installed web object, or the default when none is installed.
+const WebAccess& webAccess();
+
+// Installs a web object (not owned); nullptr restores the default.
+void installWebAccess(const WebAccess* access);
+
+}  // namespace qy

@@ -1,0 +1,31 @@
+#pragma once
+// Handing things to the desktop to open: web pages, mail addresses and
+// local files. Only http, https and mailto addresses and existing local
+// files are handed on; everything else (other schemes, missing files,
+// folders) is refused, so that no text from outside can make the desktop
+// run something.
+//
+// The hand-off goes to the installed opener: the desktop's
+// (QDesktopServices) unless a test installs one that records instead.
+
+#include <QUrl>
+
+namespace qy {
+
+class DesktopOpener {
+ public:
+  virtual ~DesktopOpener() = default;
+  // Opens an address that passed the checks; true when the desktop took it.
+  virtual bool open(const QUrl& url) const;
+};
+
+// The installed opener (not owned); nullptr restores the desktop's.
+void installDesktopOpener(const DesktopOpener* opener);
+
+// Whether url may be handed to the desktop.
+bool mayHandToDesktop(const QUrl& url);
+
+// Hands url to the opener when it may; false when refused or not opened.
+bool openWithDesktop(const QUrl& url);
+
+}  // namespace qy

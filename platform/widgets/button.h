@@ -1,0 +1,77 @@
+#pragma once
+// Push buttons. A button with a ModalResult hands it to its form when it is
+// clicked, which ends a modal run. Enter clicks the focused button, or the
+// Default button while no button has the focus; Escape clicks a Cancel
+// button. Space and the mouse click the button as usual, and "&" in the
+// caption gives it an Alt shortcut.
+//
+// TBitBtn adds a glyph, a small picture beside (or above) the caption.
+
+#include <QPixmap>
+#include <QPushButton>
+
+#include "platform/widgets/qt_control.h"
+
+class TButton : public qy::QtControl<TWinControl, QPushButton> {
+ public:
+  explicit TButton(TComponent* AOwner);
+
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult result) { modalResult_ = result; }
+  bool Default() const { return default_; }
+  void SetDefault(bool on);
+  bool Cancel() const { return cancel_; }
+  void SetCancel(bool on) { cancel_ = on; }
+  // The caption breaks into lines at blanks when it is wider than the button.
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool on);
+
+  // Hands the modal result to the form, then OnClick.
+  void Click() override;
+  bool DialogKey(TKeyCode key, TShiftState shift) override;
+
+ protected:
+  void CaptionChanged() override;
+  void Paint() override;
+  // The area of the caption; the rest of the button is the glyph's.
+  virtual QRect captionRect() const { return ClientRect().adjusted(4, 2, -4, -2); }
+  int captionFlags() const;
+  bool qtClicksOnMouseUp() const override { return false; }
+  // The style draws the button's face; Paint() draws glyph and caption.
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  // The button that Enter clicks: the focused one, or the default one while
+  // no button has the focus.
+  bool answersEnter() const;
+
+  TModalResult modalResult_ = mrNone;
+  bool default_ = false;
+  bool cancel_ = false;
+  bool wordWrap_ = false;
+};
+
+enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+
+class TBitBtn : public TButton {
+ public:
+  explicit TBitBtn(TComponent* AOwner);
+
+  QPixmap Glyph() const { return glyph_; }
+  void SetGlyph(const QPixmap& glyph);
+  TButtonLayout Layout() const { return layout_; }
+  void SetLayout(TButtonLayout layout);
+
+ protected:
+  void Paint() override;
+  QRect captionRect() const override;
+
+ private:
+  // The glyph's place when one is set; glyph and caption are centred as one
+  // block.
+  QRect glyphRect() const;
+  QSize textSize() const;
+
+  QPixmap glyph_;
+  TButtonLayout layout_ = blGlyphLeft;
+};

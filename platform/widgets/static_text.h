@@ -1,0 +1,22 @@
+#pragma once
+// Static text: a text that, unlike a label, is a window of its own and can
+// take the focus (with TabStop), so that a screen reader reaches it with the
+// Tab key and reads it. With AutoSize (the default) it takes the size of its
+// text on one line per line break; made narrower, it breaks lines at blanks.
+// "&&" stands for "&" and a single "&" is not shown.
+
+#include <QLabel>
+
+#include "platform/widgets/qt_control.h"
+
+class TStaticText : public qy::QtControl<TWinControl, QLabel> {
+ public:
+  explicit TStaticText(TComponent* AOwner);
+
+ protected:
+  void CaptionChanged() override;
+  QSize AutoSizeExtent() const override;
+
+ private:
+  QString displayText() const;
+};
