@@ -61,6 +61,8 @@ class PrefixRecordBuffers {
   void SetWAE(const QString& s);
   QString Menue() const;
   void SetMenue(const QString& s);
+  // Empty for an own entry of the merged table, whose field holds the rest
+  // of its prefix (and is not written here).
   QString QSLBureau() const;
   void SetQSLBureau(const QString& s);
   QString Bemerk() const;

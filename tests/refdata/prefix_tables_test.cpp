@@ -132,8 +132,13 @@ TEST_F(PrefixTables, RecordsTravelWholeAndWritesKeepTheRecordsInStep) {
 
 TEST_F(PrefixTables, FirstRecordOfKeyZeroIsInTheOrderOfTheRecordNumber) {
   ASSERT_TRUE(loadPrefixFixture());
-  for (enumPrefix kind : {ePrefix, ePrefixEig, ePrefixCty}) {
+  const struct {
+    enumPrefix kind;
+    int mainKey;
+  } cases[] = {{ePrefix, 15}, {ePrefixEig, 14}, {ePrefixCty, 3}};
+  for (const auto& [kind, mainKey] : cases) {
     TdbPrefix t(kind, eTreiberSQLite);
+    EXPECT_EQ(t.getHauptKeyNr(), mainKey);
     statements();
     ASSERT_TRUE(t.Erste(0, eDBLimit1));
     const QStringList ran = statements();
@@ -194,6 +199,9 @@ TEST_F(PrefixTables, ExactFindsAndSearchesReachTheirRecords) {
       {"country file begins with",
        [&] { return cty.SearchPrefixPrim(u"QX1O"_s, eDBLimit1, false, eDBSearchAlle); }, cty,
        u"QX1OLD"_s, u"G"_s},
+      {"selection value and prefix",
+       [&] { return main.SearchUPrefixPrim(u"0||VK9"_s, eDBLimit1, eDBSearchAlle); }, main,
+       u"VK9X"_s, u"VK9X"_s},
       {"entity and prefix", [&] { return main.FindeDXCCPrefix(u"RA-AS"_s, u"UA9"_s); }, main,
        u"UA9"_s, u"RA-AS"_s},
       {"entity from", [&] { return main.SearchDXCC(u"K"_s, eDBLimit1, eDBSearchAlle); }, main,
