@@ -43,9 +43,6 @@ void markRemark(TPrefix& t, const char* mark) {
   qy::setShortBytes(t.Bemerk, QByteArray(mark) + qy::shortBytes(t.Bemerk));
 }
 
-bool isMainKind(enumPrefix kind) { return kind == ePrefix || kind == ePrefixAll; }
-bool isOwnKind(enumPrefix kind) { return kind == ePrefixEig || kind == ePrefixSpecial; }
-
 }  // namespace
 
 TdbPrefix::TdbPrefix(enumPrefix Typ, enumTreiberTyp TreiberTyp) : TdbPrefixBase(Typ, TreiberTyp) {
@@ -68,13 +65,13 @@ void TdbPrefix::LoescheLetzte() {
 }
 
 void TdbPrefix::SetRecPrefixP(const TPrefix& TPref) {
-  if (!isMainKind(GetTyp())) return;
+  if (!isMainTable()) return;
   iRecPrefix = TPref;
   neuRecPrefix = TPref;
 }
 
 void TdbPrefix::SetRecPrefixES(const TPrefixEig& TPref) {
-  if (!isOwnKind(GetTyp())) return;
+  if (!isOwnTable()) return;
   iRecPrefixEig = TPref;
   neuRecPrefixEig = TPref;
 }
@@ -86,17 +83,16 @@ void TdbPrefix::SetRecPrefixCty(const TPrefixCty& TPref) {
 }
 
 TPrefix TdbPrefix::GetRecToPrefix() const {
-  const enumPrefix kind = GetTyp();
-  if (isMainKind(kind)) return neuRecPrefix;
-  if (isOwnKind(kind)) return mainRecordFrom(neuRecPrefixEig);
-  if (kind == ePrefixCty) return mainRecordFrom(neuRecPrefixCty);
+  if (isMainTable()) return neuRecPrefix;
+  if (isOwnTable()) return mainRecordFrom(neuRecPrefixEig);
+  if (GetTyp() == ePrefixCty) return mainRecordFrom(neuRecPrefixCty);
   TPrefix empty;
   zeroRecord(empty);
   return empty;
 }
 
 void TdbPrefix::CopyFromEig(const TdbPrefix& dbPrefixEig) {
-  if (!isOwnKind(dbPrefixEig.GetTyp())) return;
+  if (!dbPrefixEig.isOwnTable()) return;
   TPrefix t = mainRecordFrom(dbPrefixEig.neuRecPrefixEig);
   markRemark(t, "E::");
   SetRecPrefixP(t);
@@ -110,7 +106,7 @@ void TdbPrefix::CopyFromCty(const TdbPrefix& dbPrefixCty) {
 }
 
 void TdbPrefix::CopyToEig(TdbPrefix& dbPrefixEig) const {
-  if (!isMainKind(GetTyp())) return;
+  if (!isMainTable()) return;
   TPrefixEig e;
   zeroRecord(e);
   copyText(e.Prefix1, neuRecPrefix.Prefix);

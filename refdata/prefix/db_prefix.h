@@ -127,9 +127,13 @@ class TdbPrefix : public TdbPrefixBase {
   // From the key parts; a part holding "%" is compared by range.
   bool searchFrom(const qy::KeyParts& parts, int index, enumDBLimitTyp dbLimit, enumDBSearch gleich,
                   const qy::SqlFragment& SQLZusatz = {});
-  // The key parts of a whole prefix in the kind's prefix key.
+  // The key of the whole prefix: "Prefix1,PrefixZus" of the own and special
+  // tables, else "Prefix"; and a prefix's parts in it.
+  int prefixKey() const { return isOwnTable() ? 13 : 1; }
   qy::KeyParts prefixParts(const QString& pref) const;
-  bool isMainOrOwn() const { return GetTyp() <= ePrefixSpecial; }
+  bool isMainTable() const { return GetTyp() == ePrefix || GetTyp() == ePrefixAll; }
+  bool isOwnTable() const { return GetTyp() == ePrefixEig || GetTyp() == ePrefixSpecial; }
+  bool isMainOrOwn() const { return isMainTable() || isOwnTable(); }
 
   std::unique_ptr<std::vector<QString>> tscache_;
   int cachedummy = 0;

@@ -13,14 +13,12 @@ void TdbPrefix::InitPrefixCache(bool i) {
     tscache_.reset();
   } else {
     if (!tscache_) tscache_ = std::make_unique<std::vector<QString>>();
-    const bool main = GetTyp() == ePrefix || GetTyp() == ePrefixAll;
-    const bool own = GetTyp() == ePrefixEig || GetTyp() == ePrefixSpecial;
     UnterdrueckeSQLMonitor(true);
-    for (bool more = Erste(own ? 13 : 1, eDBLimitCache); more; more = Naechste(false, true)) {
+    for (bool more = Erste(prefixKey(), eDBLimitCache); more; more = Naechste(false, true)) {
       const QString prefix = Prefix();
       tscache_->push_back(prefix);
       // The built-in records of German calls.
-      if (!main || !oPrefix || prefix != DXCC()) continue;
+      if (!isMainTable() || !oPrefix || prefix != DXCC()) continue;
       if (prefix == u"DL")
         oPrefix->PrefixDL = neuRecPrefix;
       else if (prefix == u"DLDM")

@@ -53,7 +53,7 @@ enumDBLimitTyp firstReadLimit(enumDBLimitTyp dbLimit) {
 }  // namespace
 
 qy::KeyParts TdbPrefix::prefixParts(const QString& pref) const {
-  if (GetTyp() == ePrefixEig || GetTyp() == ePrefixSpecial) return {pref.left(6), pref.mid(6)};
+  if (isOwnTable()) return {pref.left(6), pref.mid(6)};
   return {pref};
 }
 
@@ -109,25 +109,22 @@ bool TdbPrefix::FindePrefixPrim(const QString& pref) {
       ++cache3;
     }
   }
-  const bool own = GetTyp() == ePrefixEig || GetTyp() == ePrefixSpecial;
-  return findeExact(prefixParts(pref), own ? 13 : 1);
+  return findeExact(prefixParts(pref), prefixKey());
 }
 
 bool TdbPrefix::SearchPrefixPrim(const QString& pref, enumDBLimitTyp dbLimit, bool auchnachfolgende,
                                  enumDBSearch gleich) {
-  const enumPrefix kind = GetTyp();
-  const bool own = kind == ePrefixEig || kind == ePrefixSpecial;
-  if ((own || kind == ePrefixCty) && !auchnachfolgende) {
+  if (!isMainTable() && !auchnachfolgende) {
     // Every record whose whole prefix begins with pref, the prefix taken
     // literally.
     qy::KeyParts parts;
-    if (own && pref.size() > 6)
+    if (isOwnTable() && pref.size() > 6)
       parts = {pref.left(6), qy::escapeLike(pref.mid(6)) + u'%'};
     else
       parts = {qy::escapeLike(pref) + u'%'};
-    return SearchPrim(parts, own ? 13 : 1, dbLimit, eDBSearchCheckedAlle);
+    return SearchPrim(parts, prefixKey(), dbLimit, eDBSearchCheckedAlle);
   }
-  return searchFrom(prefixParts(pref), own ? 13 : 1, dbLimit, gleich);
+  return searchFrom(prefixParts(pref), prefixKey(), dbLimit, gleich);
 }
 
 bool TdbPrefix::SearchUPrefixPrim(const QString& pref, enumDBLimitTyp dbLimit,
@@ -197,17 +194,16 @@ bool TdbPrefix::FindeCtyPrefix(const QString& Call, int datum, int seit) {
                    quoted(zeroDate) + QStringLiteral("))"));
 }
 
+// The merged table has no WAE key.
 bool TdbPrefix::FindeWAEPrim(const QString& wae) {
-  const enumPrefix kind = GetTyp();
-  return (kind == ePrefix || kind == ePrefixEig || kind == ePrefixSpecial) && findeExact({wae}, 9);
+  return (GetTyp() == ePrefix || isOwnTable()) && findeExact({wae}, 9);
 }
 
 bool TdbPrefix::SearchWAEPrim(const QString& wae, enumDBLimitTyp dbLimit, enumDBSearch gleich) {
-  const enumPrefix kind = GetTyp();
-  return (kind == ePrefix || kind == ePrefixEig || kind == ePrefixSpecial) &&
-         searchFrom({wae}, 9, dbLimit, gleich);
+  return (GetTyp() == ePrefix || isOwnTable()) && searchFrom({wae}, 9, dbLimit, gleich);
 }
 
+// The merged table has the key "wiePref" as its key 5.
 bool TdbPrefix::SearchWiePref(const QString& wiepref, enumDBLimitTyp dbLimit, enumDBSearch gleich) {
   return isMainOrOwn() && searchFrom({wiepref}, GetTyp() == ePrefixAll ? 5 : 11, dbLimit, gleich);
 }
