@@ -3,11 +3,15 @@
 #include "refdata/bands/baender.h"
 #include "refdata/locator/locator.h"
 #include "refdata/modes/modi.h"
+#include "refdata/prefix/call_analyser.h"
+#include "refdata/prefix/dat_prefix.h"
 #include "refdata/protocol/protss.h"
 
 namespace qy {
 namespace {
 void startRefdata() {
+  oDatPrefix = new ToDatPrefix;
+  oPrefix = new ToPrefix;
   oBaender = new ToBaender;
   oModi = new ToModi;
   oProtSS = new TProtSS;
@@ -23,6 +27,10 @@ void stopRefdata() {
   oModi = nullptr;
   delete oBaender;
   oBaender = nullptr;
+  delete oPrefix;
+  oPrefix = nullptr;
+  delete oDatPrefix;
+  oDatPrefix = nullptr;
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "foundation/dates/vqdates.h"
 #include "foundation/text/cp1252.h"
 
 namespace qy {
@@ -89,21 +90,32 @@ void PrefixRecordBuffers::clearBuffers() {
     std::fill(r.begin(), r.end(), std::byte{0});
 }
 
+// The prefix text of a record of the kind typ.
+template <class Record>
+QString prefixOf(const Record& r, enumPrefix typ) {
+  if constexpr (std::is_same_v<Record, TPrefixEig>)
+    return shortText(r.Prefix1) + shortText(r.PrefixZus);
+  else if constexpr (std::is_same_v<Record, TPrefix>)
+    return typ == ePrefixAll && holdsOwnEntry(r) ? shortText(r.Prefix) + shortText(r.QSLBureau)
+                                                 : shortText(r.Prefix);
+  else if constexpr (std::is_same_v<Record, TPrefixPos>)
+    return shortText(r.prefix);
+  else if constexpr (std::is_same_v<Record, TPrefixCty>)
+    return shortText(r.Prefix);
+  else
+    return {};
+}
+
 QString PrefixRecordBuffers::Prefix() const {
   return onKind(
-      Typ,
-      [](const auto& r) -> QString {
-        using R = std::decay_t<decltype(r)>;
-        if constexpr (std::is_same_v<R, TPrefixEig>)
-          return shortText(r.Prefix1) + shortText(r.PrefixZus);
-        else if constexpr (std::is_same_v<R, TPrefixPos>)
-          return shortText(r.prefix);
-        else if constexpr (std::is_same_v<R, TADIF>)
-          return {};
-        else
-          return shortText(r.Prefix);
-      },
-      neuRecPrefix, neuRecPrefixEig, neuRecPrefixCty, neuRecPrefixPos, neuRecADIF);
+      Typ, [&](const auto& r) { return prefixOf(r, Typ); }, neuRecPrefix, neuRecPrefixEig,
+      neuRecPrefixCty, neuRecPrefixPos, neuRecADIF);
+}
+
+QString PrefixRecordBuffers::currentPrefix() const {
+  return onKind(
+      Typ, [&](const auto& r) { return prefixOf(r, Typ); }, iRecPrefix, iRecPrefixEig,
+      iRecPrefixCty, iRecPrefixPos, iRecADIF);
 }
 
 void PrefixRecordBuffers::SetPrefix(const QString& s) {
@@ -114,13 +126,30 @@ void PrefixRecordBuffers::SetPrefix(const QString& s) {
         if constexpr (std::is_same_v<R, TPrefixEig>) {
           setShortText(r.Prefix1, s.left(6));
           setShortText(r.PrefixZus, s.mid(6));
+        } else if constexpr (std::is_same_v<R, TPrefix>) {
+          setShortText(r.Prefix, s);
+          if (Typ == ePrefixAll && holdsOwnEntry(r)) setShortText(r.QSLBureau, s.mid(6));
         } else if constexpr (std::is_same_v<R, TPrefixPos>) {
           setShortText(r.prefix, s);
-        } else if constexpr (!std::is_same_v<R, TADIF>) {
+        } else if constexpr (std::is_same_v<R, TPrefixCty>) {
           setShortText(r.Prefix, s);
         }
       },
       neuRecPrefix, neuRecPrefixEig, neuRecPrefixCty, neuRecPrefixPos, neuRecADIF);
+}
+
+// An own entry of the merged table has no QSL bureau: its field holds the
+// rest of the prefix.
+QString PrefixRecordBuffers::QSLBureau() const {
+  return readField<TPrefix>([&](const TPrefix& r) {
+    return Typ == ePrefixAll && holdsOwnEntry(r) ? QString() : shortText(r.QSLBureau);
+  });
+}
+
+void PrefixRecordBuffers::SetQSLBureau(const QString& s) {
+  writeField<TPrefix>([&](TPrefix& r) {
+    if (!(Typ == ePrefixAll && holdsOwnEntry(r))) setShortText(r.QSLBureau, s);
+  });
 }
 
 // Text fields held under one name by the listed records.
@@ -143,7 +172,6 @@ QY_PREFIX_TEXT(WAZ, SetWAZ, WAZ, TPrefix, TPrefixEig, TPrefixCty)
 QY_PREFIX_TEXT(ITU, SetITU, ITU, TPrefix, TPrefixEig, TPrefixCty)
 QY_PREFIX_TEXT(WAE, SetWAE, WAE, TPrefix, TPrefixEig)
 QY_PREFIX_TEXT(Menue, SetMenue, Menue, TPrefix, TPrefixEig)
-QY_PREFIX_TEXT(QSLBureau, SetQSLBureau, QSLBureau, TPrefix)
 QY_PREFIX_TEXT(Bemerk, SetBemerk, Bemerk, TPrefix, TPrefixEig)
 #undef QY_PREFIX_TEXT
 
@@ -170,8 +198,6 @@ QY_PREFIX_CHAR(IstPref, SetIstPref, istPref, TPrefix, TPrefixEig, TPrefixCty)
     writeField<__VA_ARGS__>([&](auto& r) { r.field = decltype(r.field)(v); });  \
   }
 
-QY_PREFIX_NUMBER(int, seit, SetSeit, seit, TPrefix, TPrefixEig)
-QY_PREFIX_NUMBER(int, bis, SetBis, bis, TPrefix, TPrefixEig)
 QY_PREFIX_NUMBER(int, DXCC2bis, SetDXCC2Bis, DXCC2bis, TPrefix, TPrefixEig)
 QY_PREFIX_NUMBER(int, DXCC3bis, SetDXCC3Bis, DXCC3bis, TPrefix, TPrefixEig)
 QY_PREFIX_NUMBER(int, autore, setAutore, autore, TPrefix, TPrefixEig, TPrefixCty)
@@ -182,6 +208,30 @@ QY_PREFIX_NUMBER(double, Long, SetLong, long_, TPrefixPos)
 QY_PREFIX_NUMBER(double, Lat, SetLat, lat, TPrefixPos)
 QY_PREFIX_NUMBER(std::uint8_t, Farbe, SetFarbe, Farbe, TADIF)
 #undef QY_PREFIX_NUMBER
+
+// Validity dates: day numbers in the main and own records, texts
+// "yyyy-mm-dd" in the country file.
+#define QY_PREFIX_DATE(Getter, Setter, field)                                    \
+  int PrefixRecordBuffers::Getter() const {                                      \
+    return readField<TPrefix, TPrefixEig, TPrefixCty>([](const auto& r) -> int { \
+      if constexpr (std::is_same_v<std::decay_t<decltype(r)>, TPrefixCty>)       \
+        return oDates->DateStringToDate(shortText(r.field), IsoDatePicture);     \
+      else                                                                       \
+        return r.field;                                                          \
+    });                                                                          \
+  }                                                                              \
+  void PrefixRecordBuffers::Setter(int day) {                                    \
+    writeField<TPrefix, TPrefixEig, TPrefixCty>([&](auto& r) {                   \
+      if constexpr (std::is_same_v<std::decay_t<decltype(r)>, TPrefixCty>)       \
+        setShortText(r.field, oDates->DateToDateString(day, IsoDatePicture));    \
+      else                                                                       \
+        r.field = day;                                                           \
+    });                                                                          \
+  }
+
+QY_PREFIX_DATE(seit, SetSeit, seit)
+QY_PREFIX_DATE(bis, SetBis, bis)
+#undef QY_PREFIX_DATE
 
 bool PrefixRecordBuffers::InOff() const {
   return readField<TPrefix, TPrefixEig>([](const auto& r) { return bool(r.inoff); });

@@ -34,8 +34,11 @@ class PrefixRecordBuffers {
 
   // Own and special entries hold up to 14 characters: 1 to 6 in Prefix1,
   // 7 to 14 in PrefixZus.
+  // Own and special entries of the merged table keep their whole text too.
   QString Prefix() const;
   void SetPrefix(const QString& s);
+  // The prefix text of the current record.
+  QString currentPrefix() const;
   QString DXCC() const;
   void SetDXCC(const QString& s);
   QString DXCC2() const;
@@ -58,6 +61,8 @@ class PrefixRecordBuffers {
   void SetWAE(const QString& s);
   QString Menue() const;
   void SetMenue(const QString& s);
+  // Empty for an own entry of the merged table, whose field holds the rest
+  // of its prefix (and is not written here).
   QString QSLBureau() const;
   void SetQSLBureau(const QString& s);
   QString Bemerk() const;
@@ -74,7 +79,9 @@ class PrefixRecordBuffers {
   bool InOff() const;
   void SetInOff(bool v);
 
-  // Day numbers of the main and own records.
+  // Day numbers. The country file keeps its dates as texts "yyyy-mm-dd":
+  // its getters give -1 for a text that is no date, its setters store the
+  // text of the day number.
   int seit() const;
   void SetSeit(int day);
   int bis() const;

@@ -251,4 +251,12 @@ constexpr int prefixU(unsigned char sel) {
   return sel >= 'J' ? 1 : 0;
 }
 
+// The merged table holds own and special entries as their whole record,
+// marked by a remark that begins with "E::". Their layout equals TPrefixEig:
+// the field in place of the QSL bureau holds characters 7 to 14 of the
+// prefix, so such an entry keeps a whole call.
+inline bool holdsOwnEntry(const TPrefix& r) {
+  return r.Bemerk.len >= 3 && r.Bemerk.s[0] == 'E' && r.Bemerk.s[1] == ':' && r.Bemerk.s[2] == ':';
+}
+
 }  // namespace qy

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/dates/vqdates.h"
+#include "foundation/foundation_layer.h"
+#include "foundation/services/service_layers.h"
 #include "refdata/prefix/prefix_record_buffers.h"
 
 namespace {
@@ -123,6 +126,44 @@ TEST(PrefixRecords, RecordBytesAndClearFollowTheKind) {
     EXPECT_TRUE(std::ranges::all_of(b.currentRecord(), zero));
     EXPECT_TRUE(std::ranges::all_of(b.editedRecord(), zero));
   }
+}
+
+TEST(PrefixRecords, CountryFileDatesAreTexts) {
+  qy::services::ServicesScope scope{&qy::foundationLayer};
+  PrefixRecordBuffers cty(ePrefixCty);
+  const int march3 = oDates->DMYtoDate(3, 3, 2021);
+  cty.SetSeit(march3);
+  EXPECT_EQ(qy::shortText(cty.neuRecPrefixCty.seit), QStringLiteral("2021-03-03"));
+  EXPECT_EQ(cty.seit(), march3);
+  for (const char* open : {"0000-00-00", "    -  -  ", ""}) {
+    qy::setShortText(cty.neuRecPrefixCty.bis, QString::fromLatin1(open));
+    EXPECT_EQ(cty.bis(), BadDate) << open;
+  }
+  // The day numbers of the other kinds stay numbers.
+  PrefixRecordBuffers main(ePrefix);
+  main.SetBis(march3);
+  EXPECT_EQ(std::int32_t(main.neuRecPrefix.bis), march3);
+}
+
+TEST(PrefixRecords, OwnEntriesOfTheMergedTableKeepTheirWholePrefix) {
+  PrefixRecordBuffers merged(ePrefixAll);
+  merged.SetQSLBureau(QStringLiteral("DARC"));
+  merged.SetPrefix(QStringLiteral("DL2024WRTC"));
+  EXPECT_EQ(merged.Prefix(), QStringLiteral("DL2024"));  // a main record: 6 characters
+  EXPECT_EQ(merged.QSLBureau(), QStringLiteral("DARC"));
+
+  merged.SetBemerk(QStringLiteral("E::event"));
+  merged.SetPrefix(QStringLiteral("DL2024WRTC"));
+  EXPECT_EQ(merged.Prefix(), QStringLiteral("DL2024WRTC"));
+  EXPECT_TRUE(merged.QSLBureau().isEmpty());
+  merged.SetQSLBureau(QStringLiteral("DARC"));
+  EXPECT_EQ(merged.Prefix(), QStringLiteral("DL2024WRTC"));
+
+  // The main table knows no such entries.
+  PrefixRecordBuffers main(ePrefix);
+  main.SetBemerk(QStringLiteral("E::event"));
+  main.SetPrefix(QStringLiteral("DL2024WRTC"));
+  EXPECT_EQ(main.Prefix(), QStringLiteral("DL2024"));
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "refdata/prefix/call_analyser.h"
+
+ToPrefix* oPrefix = nullptr;

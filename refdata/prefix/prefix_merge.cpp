@@ -1,0 +1,68 @@
+// The merged table: the main records, then the special and the own entries,
+// built anew whenever an ePrefixAll object is created. An own entry that is
+// a real prefix (IstPref "J") first removes every record whose prefix begins
+// with it, whatever its source.
+//
+// Special and own entries are taken whole, with "E::" before their remark:
+// they keep their whole prefix (up to 14 characters, a whole call), their
+// dates and their alternatives, so the merged table judges them as the side
+// tables would.
+
+#include <cstring>
+
+#include "refdata/prefix/db_prefix.h"
+#include "storage/database/sql_names.h"
+
+namespace {
+
+TPrefix mergedOwnEntry(const TPrefixEig& e) {
+  static_assert(sizeof(TPrefix) == sizeof(TPrefixEig));
+  TPrefix t;
+  std::memcpy(&t, &e, sizeof t);
+  qy::setShortBytes(t.Bemerk, QByteArrayLiteral("E::") + qy::shortBytes(e.Bemerk));
+  return t;
+}
+
+}  // namespace
+
+void TdbPrefix::rebuildMergedTable() {
+  TdbTreiber* db = getDB();
+  if (!db) return;
+  StartCache(true);
+  LeereTabelle(false);
+  // Filled without indexes, which are built once at the end. The table
+  // then has no key of its own either, so every record brings its number.
+  db->trLoescheIndexe();
+  int number = 0;
+  const auto add = [&](TPrefix record) {
+    record.autore = ++number;
+    SetRecPrefixP(record);
+    return Add(eDBAddFastChecked);
+  };
+
+  bool ok = true;
+  {
+    TdbPrefix main(ePrefix, getTreiberTyp());
+    for (bool more = main.Erste(1, eDBLimitCache); ok && more; more = main.Naechste(false, true))
+      ok = add(main.GetRecPrefixP());
+  }
+  if (ok) {
+    TdbPrefix special(ePrefixSpecial, getTreiberTyp());
+    for (bool more = special.Erste(1, eDBLimitCache); ok && more;
+         more = special.Naechste(false, true))
+      ok = add(mergedOwnEntry(special.GetRecPrefixES()));
+  }
+  if (ok) {
+    TdbPrefix own(ePrefixEig, getTreiberTyp());
+    for (bool more = own.Erste(1, eDBLimitCache); ok && more; more = own.Naechste(false, true)) {
+      if (own.IstPref() == u'J')
+        LoescheSQL(
+            {QStringLiteral("(Prefix like ? ESCAPE '\\')"), {qy::escapeLike(own.Prefix()) + u'%'}});
+      ok = add(mergedOwnEntry(own.GetRecPrefixES()));
+    }
+  }
+
+  db->trErstelleIndexe();
+  EndCache(true);
+  Clear();
+}

@@ -1,0 +1,265 @@
+// The positioning searches of TdbPrefix: exact finds and searches "from" in
+// the keys of each table kind.
+
+#include <algorithm>
+
+#include "foundation/dates/vqdates.h"
+#include "foundation/strings/vqstrings.h"
+#include "refdata/prefix/db_prefix.h"
+#include "refdata/prefix/prefix_tables.h"
+#include "storage/database/sql_names.h"
+
+namespace {
+
+const QString memoDXCCPrefix = QStringLiteral("FDP");
+const QString memoPrefixMenue = QStringLiteral("FDM");
+
+// Open ends of a country-file date: the text of day 0, the text of an
+// invalid day and the zero date.
+const QString blankDate = QStringLiteral("    -  -  ");
+const QString zeroDate = QStringLiteral("0000-00-00");
+
+QString isoDate(int day) { return oDates->DateToDateString(day, IsoDatePicture); }
+QString quoted(const QString& s) { return oStrings->QuotedStr(s); }
+
+// Two fragments joined by AND.
+qy::SqlFragment both(const qy::SqlFragment& a, const qy::SqlFragment& b) {
+  if (a.isEmpty()) return b;
+  if (b.isEmpty()) return a;
+  return {a.text + QStringLiteral(" AND ") + b.text, a.values + b.values};
+}
+
+// The storage layer lets a search value end in "%" to ask for a pattern.
+bool holdsPattern(const qy::KeyParts& parts) {
+  return std::any_of(parts.begin(), parts.end(),
+                     [](const QString& part) { return part.contains(u'%'); });
+}
+
+// The limit of a first-record read that selects what a search with dbLimit
+// selects.
+enumDBLimitTyp firstReadLimit(enumDBLimitTyp dbLimit) {
+  switch (dbLimit) {
+    case eDBLimit1:
+      return eDBLimit1;
+    case eDBLimitAllErzwingen:
+      return eDBLimitAll;
+    case eDBLimitAll:
+    case eDBLimitCache:
+      break;
+  }
+  return eDBLimitCache;
+}
+
+}  // namespace
+
+qy::KeyParts TdbPrefix::prefixParts(const QString& pref) const {
+  if (isOwnTable()) return {pref.left(6), pref.mid(6)};
+  return {pref};
+}
+
+bool TdbPrefix::findeExact(const qy::KeyParts& parts, int index, const qy::SqlFragment& SQLZusatz) {
+  // The storage layer compares only up to the last non-empty part; an empty
+  // part after it must still match an empty column.
+  const QStringList columns = qy::prefixKeyColumns(GetTyp(), index);
+  QStringList empty;
+  for (qsizetype i = std::min(parts.size(), columns.size()) - 1; i > 0 && parts[i].isEmpty(); --i)
+    empty.prepend(u'(' + columns[i] + QStringLiteral(" = '')"));
+  return Finde(parts, index, true, eDBLimit1, both(empty.join(QStringLiteral(" AND ")), SQLZusatz));
+}
+
+bool TdbPrefix::searchFrom(const qy::KeyParts& parts, int index, enumDBLimitTyp dbLimit,
+                           enumDBSearch gleich, const qy::SqlFragment& SQLZusatz) {
+  if (!holdsPattern(parts)) return SearchPrim(parts, index, dbLimit, gleich, SQLZusatz);
+  // A text holding "%" would become a pattern: compare by range as the
+  // search does, the leading parts equal and the last one not below.
+  const QStringList columns = qy::prefixKeyColumns(GetTyp(), index);
+  qsizetype last = std::min(parts.size(), columns.size()) - 1;
+  while (last > 0 && parts[last].isEmpty()) --last;
+  qy::SqlFragment range;
+  for (qsizetype i = 0; i <= last; ++i)
+    range = both(
+        range, qy::SqlFragment(u'(' + columns[i] +
+                                   (i < last ? QStringLiteral(" = ?)") : QStringLiteral(" >= ?)")),
+                               {parts[i]}));
+  return TdbBase::Erste(index, firstReadLimit(dbLimit), both(range, SQLZusatz));
+}
+
+bool TdbPrefix::FindePrefixPrim(const QString& pref) {
+  if (getTreiberTyp() == eTreiberSQLite) {
+    if (!pref.isEmpty() && currentPrefix() == pref) {
+      ++cache0;
+      std::ranges::copy(currentRecord(), editedRecord().begin());
+      return true;
+    }
+    if (tscache_) {
+      const std::vector<QString>& c = *tscache_;
+      const auto compare = [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive);
+      };
+      if (cachedummy > 0 && cachedummy < int(c.size()) &&
+          compare(c[std::size_t(cachedummy)], pref) > 0 &&
+          compare(c[std::size_t(cachedummy - 1)], pref) < 0) {
+        ++cache1;
+        return false;
+      }
+      const auto at = std::ranges::lower_bound(
+          c, pref, [&](const QString& a, const QString& b) { return compare(a, b) < 0; });
+      cachedummy = int(at - c.begin());
+      if (at == c.end() || compare(*at, pref) != 0) return false;
+      ++cache3;
+    }
+  }
+  return findeExact(prefixParts(pref), prefixKey());
+}
+
+bool TdbPrefix::SearchPrefixPrim(const QString& pref, enumDBLimitTyp dbLimit, bool auchnachfolgende,
+                                 enumDBSearch gleich) {
+  if (!isMainTable() && !auchnachfolgende) {
+    // Every record whose whole prefix begins with pref, the prefix taken
+    // literally.
+    qy::KeyParts parts;
+    if (isOwnTable() && pref.size() > 6)
+      parts = {pref.left(6), qy::escapeLike(pref.mid(6)) + u'%'};
+    else
+      parts = {qy::escapeLike(pref) + u'%'};
+    return SearchPrim(parts, prefixKey(), dbLimit, eDBSearchCheckedAlle);
+  }
+  return searchFrom(prefixParts(pref), prefixKey(), dbLimit, gleich);
+}
+
+bool TdbPrefix::SearchUPrefixPrim(const QString& pref, enumDBLimitTyp dbLimit,
+                                  enumDBSearch gleich) {
+  if (GetTyp() == ePrefixCty) return false;
+  return searchFrom(pref.split(QStringLiteral("||")), GetTyp() == ePrefixAll ? 4 : 10, dbLimit,
+                    gleich);
+}
+
+bool TdbPrefix::FindeDXCCPrefix(const QString& dxcc, const QString& prefix) {
+  if (LastFkt == memoDXCCPrefix && LastDXCC == dxcc && LastPrefix == prefix) return LastResultB;
+  bool found = false;
+  if (isMainOrOwn()) {
+    if (dxcc.isEmpty() && prefix.isEmpty())
+      Clear();
+    else
+      found = findeExact({dxcc, prefix}, 2);
+  }
+  LoescheLetzte();
+  LastFkt = memoDXCCPrefix;
+  LastDXCC = dxcc;
+  LastPrefix = prefix;
+  LastResultB = found;
+  return found;
+}
+
+bool TdbPrefix::SearchDXCC(const QString& dxcc, enumDBLimitTyp dbLimit, enumDBSearch gleich) {
+  if (!isMainOrOwn()) return false;
+  return searchFrom(
+      gleich == eDBSearchCheckedGleich ? qy::KeyParts{dxcc, dxcc} : qy::KeyParts{dxcc}, 2, dbLimit,
+      gleich);
+}
+
+bool TdbPrefix::FindePrefixMenue(const QString& prefix, const QString& menue) {
+  if (LastFkt == memoPrefixMenue && LastPrefix == prefix && LastMenue == menue) return LastResultB;
+  const bool found = isMainOrOwn() && findeExact({prefix, menue}, 3);
+  LoescheLetzte();
+  LastFkt = memoPrefixMenue;
+  LastPrefix = prefix;
+  LastMenue = menue;
+  LastResultB = found;
+  return found;
+}
+
+bool TdbPrefix::SearchPrefixMenue(const QString& prefix, const QString& menue,
+                                  enumDBLimitTyp dbLimit, enumDBSearch gleich) {
+  return isMainOrOwn() && searchFrom({prefix, menue}, 3, dbLimit, gleich);
+}
+
+bool TdbPrefix::FindeCtyPrefix(const QString& Call, int datum, int seit) {
+  if (GetTyp() != ePrefixCty) return false;
+  if (seit >= 1)
+    return Finde(qy::KeyParts{Call}, 2, true, eDBLimit1,
+                 QStringLiteral("(seit=") + quoted(isoDate(seit)) + u')');
+  if (datum >= 1) {
+    const QString day = quoted(isoDate(datum));
+    return Finde(qy::KeyParts{Call}, 2, true, eDBLimit1,
+                 QStringLiteral("(seit<=") + day + QStringLiteral(") AND ((bis>=") + day +
+                     QStringLiteral(") OR (bis=") + quoted(isoDate(0)) +
+                     QStringLiteral(") or  (bis=") + quoted(blankDate) +
+                     QStringLiteral(") or  (bis=") + quoted(zeroDate) + QStringLiteral("))"));
+  }
+  // The alternatives in parentheses: the key condition comes before them
+  // with AND.
+  return Finde(qy::KeyParts{Call}, 1, true, eDBLimit1,
+               QStringLiteral("((bis=") + quoted(blankDate) + QStringLiteral(") or  (bis=") +
+                   quoted(zeroDate) + QStringLiteral("))"));
+}
+
+// The merged table has no WAE key.
+bool TdbPrefix::FindeWAEPrim(const QString& wae) {
+  return (GetTyp() == ePrefix || isOwnTable()) && findeExact({wae}, 9);
+}
+
+bool TdbPrefix::SearchWAEPrim(const QString& wae, enumDBLimitTyp dbLimit, enumDBSearch gleich) {
+  return (GetTyp() == ePrefix || isOwnTable()) && searchFrom({wae}, 9, dbLimit, gleich);
+}
+
+// The merged table has the key "wiePref" as its key 5.
+bool TdbPrefix::SearchWiePref(const QString& wiepref, enumDBLimitTyp dbLimit, enumDBSearch gleich) {
+  return isMainOrOwn() && searchFrom({wiepref}, GetTyp() == ePrefixAll ? 5 : 11, dbLimit, gleich);
+}
+
+bool TdbPrefix::FindeHauptDXCC(const QString& dxcc) {
+  return GetTyp() == ePrefix && findeExact({QStringLiteral("H"), dxcc}, 14);
+}
+
+bool TdbPrefix::SearchHauptDXCC(const QString& dxcc, enumDBLimitTyp dbLimit, enumDBSearch gleich) {
+  return GetTyp() == ePrefix && searchFrom({QStringLiteral("H"), dxcc}, 14, dbLimit, gleich);
+}
+
+bool TdbPrefix::FindeCountry(const QString& country, bool) {
+  return GetTyp() == ePrefix && searchFrom({country}, 7, eDBLimit1, eDBSearchAlle);
+}
+
+bool TdbPrefix::SearchCountry(const QString& country) {
+  return GetTyp() == ePrefix && searchFrom({country}, 7, eDBLimitAll, eDBSearchAlle);
+}
+
+bool TdbPrefix::FindeAutore(int i) {
+  const QString key = oStrings->link2KeyStr(i, getTreiberTyp() == eTreiberIsam);
+  switch (GetTyp()) {
+    case ePrefix:
+      return findeExact({key}, 15);
+    case ePrefixAll:
+      return findeExact({key}, 7);
+    case ePrefixEig:
+    case ePrefixSpecial:
+      return findeExact({key}, 14);
+    case ePrefixCty:
+      return findeExact({key}, 3);
+    case ePrefixPos:
+    case ePrefixADIFFarbe:
+      break;
+  }
+  return false;
+}
+
+bool TdbPrefix::FindeADIF(int i) {
+  if (GetTyp() != ePrefix) return false;
+  const QString nr = QString::number(i);
+  return findeExact({nr}, 13, QStringLiteral("(sel=") + quoted(QStringLiteral("H")) + u')') ||
+         findeExact({nr}, 13);
+}
+
+bool TdbPrefix::SearchADIF(int i) {
+  if (GetTyp() != ePrefix) return false;
+  const QString nr = QString::number(i);
+  return searchFrom({nr}, 13, eDBLimitAll, eDBSearchAlle,
+                    QStringLiteral("(ADIFNr=") + quoted(nr) + u')');
+}
+
+bool TdbPrefix::FindeNr(const QString& s) { return findeExact({s}, 1); }
+
+bool TdbPrefix::FindeNr(int i) {
+  return GetTyp() == ePrefixPos &&
+         findeExact({oStrings->link2KeyStr(i, getTreiberTyp() == eTreiberIsam)}, 1);
+}
