@@ -1,6 +1,7 @@
 #include "refdata/refdata_layer.h"
 
 #include "refdata/bands/baender.h"
+#include "refdata/callbook/call_tables.h"
 #include "refdata/locator/locator.h"
 #include "refdata/modes/modi.h"
 #include "refdata/protocol/protss.h"
@@ -8,6 +9,7 @@
 namespace qy {
 namespace {
 void startRefdata() {
+  oDatCall = new ToDatCall;
   oBaender = new ToBaender;
   oModi = new ToModi;
   oProtSS = new TProtSS;
@@ -23,6 +25,8 @@ void stopRefdata() {
   oModi = nullptr;
   delete oBaender;
   oBaender = nullptr;
+  delete oDatCall;
+  oDatCall = nullptr;
 }
 }  // namespace
 

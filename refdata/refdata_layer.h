@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide services of the reference-data folder, created in this
-// order and destroyed in reverse: oBaender, oModi, oProtSS, oLocator.
+// order and destroyed in reverse: oDatCall, oBaender, oModi, oProtSS,
+// oLocator. Opening a callsign table needs the storage services.
 
 #include "foundation/services/service_layers.h"
 
