@@ -181,6 +181,24 @@ TEST_F(CallRecordObject, SettersChangeTheEditedCopyUntilStoredAndClearEmptiesBot
   EXPECT_EQ(std::memcmp(&book.neuRecCB, &zero, sizeof zero), 0);
 }
 
+TEST_F(CallRecordObject, TaggedTextsAreCleanedAndCut) {
+  TdbCall book(eCallCB);
+  book.Clear();
+  book.SetName(QStringLiteral("Hans;Emil"));
+  book.SetCallBem(QString(300, u'b'));
+  EXPECT_EQ(book.Name(), QStringLiteral("Hans,Emil"));
+  EXPECT_EQ(book.CallBem(), QString(253, u'b'));
+  EXPECT_EQ(book.neuRecCB.cbDaten[11], 255);  // the remark's entry follows the name's 11 bytes
+  EXPECT_EQ(std::int32_t{book.neuRecCB.CBLaenge}, 11 + 255);
+
+  const TCallbuch before = book.neuRecCB;
+  book.SetQTH(QStringLiteral("   "));
+  EXPECT_EQ(std::memcmp(&book.neuRecCB, &before, sizeof before), 0);
+  book.SetName(QString());
+  EXPECT_EQ(book.neuRecCB.cbDaten[0], 255);
+  EXPECT_EQ(book.CallBem(), QString(253, u'b'));
+}
+
 TEST_F(CallRecordObject, AFullAreaStoresAndReadsBackItsLastEntry) {
   TdbCall list(eCallHG);
   list.Clear();
