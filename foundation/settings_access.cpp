@@ -1,5 +1,6 @@
 #include "foundation/settings_access.h"
 
+#include "foundation/paths/data_folder.h"
 #include "foundation/screen/screenoop.h"
 
 namespace qy {
@@ -12,6 +13,14 @@ QString SettingsAccess::GetFontName() const {
 QString SettingsAccess::GetFontNameUI() const {
   return oScreenSS ? oScreenSS->FontUI_7 : QStringLiteral("Arial");
 }
+
+QString SettingsAccess::DirDaten() const { return dataFolder(); }
+
+QString SettingsAccess::DirLogbuch() const { return dataFolder(); }
+
+QString SettingsAccess::DirImport() const { return dataFolder(); }
+
+QString SettingsAccess::DirContest() const { return dataFolder(); }
 
 namespace {
 const SettingsAccess kDefaults;

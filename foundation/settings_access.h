@@ -29,6 +29,13 @@ class SettingsAccess {
   virtual QString GetFontNameUI() const;
   // Forms appear only once painted (flicker suppression).
   virtual bool keinflackern() const { return false; }
+  // Folders of the directory settings, each with a trailing "/": an empty
+  // setting means the data folder. Reference data, log books, imports,
+  // contests.
+  virtual QString DirDaten() const;
+  virtual QString DirLogbuch() const;
+  virtual QString DirImport() const;
+  virtual QString DirContest() const;
   // Own-station data: the station's longitude (0 to 360 degrees east) and
   // latitude (degrees north), set from the own locator. Without settings
   // nothing is kept.

@@ -1,6 +1,7 @@
 #include "refdata/refdata_layer.h"
 
 #include "refdata/bands/baender.h"
+#include "refdata/callbook/call_tables.h"
 #include "refdata/locator/locator.h"
 #include "refdata/modes/modi.h"
 #include "refdata/prefix/call_analyser.h"
@@ -12,6 +13,7 @@ namespace {
 void startRefdata() {
   oDatPrefix = new ToDatPrefix;
   oPrefix = new ToPrefix;
+  oDatCall = new ToDatCall;
   oBaender = new ToBaender;
   oModi = new ToModi;
   oProtSS = new TProtSS;
@@ -27,6 +29,8 @@ void stopRefdata() {
   oModi = nullptr;
   delete oBaender;
   oBaender = nullptr;
+  delete oDatCall;
+  oDatCall = nullptr;
   delete oPrefix;
   oPrefix = nullptr;
   delete oDatPrefix;

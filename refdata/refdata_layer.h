@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide services of the reference-data folder, created in this
-// order and destroyed in reverse: oDatPrefix, oPrefix, oBaender, oModi,
-// oProtSS, oLocator.
+// order and destroyed in reverse: oDatPrefix, oPrefix, oDatCall, oBaender,
+// oModi, oProtSS, oLocator. Opening a prefix or callsign table needs the
+// storage services.
 
 #include "foundation/services/service_layers.h"
 

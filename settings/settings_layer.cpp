@@ -3,6 +3,7 @@
 #include "foundation/paths/data_folder.h"
 #include "foundation/settings_access.h"
 #include "settings/directories.h"
+#include "settings/records/setup_tables.h"
 #include "settings/setups.h"
 #include "settings/setups_settings_access.h"
 
@@ -13,6 +14,7 @@ const SetupsSettingsAccess kSetupsAccess;
 void startSettings() {
   ProgrammPfad = dataFolder();
   oVerzeichnisse = new ToVerzeichnisse;
+  oDatSetup = new ToDatSetup;
   oSetups = new ToSetups;
   installSettingsAccess(&kSetupsAccess);
 }
@@ -21,6 +23,8 @@ void stopSettings() {
   installSettingsAccess(nullptr);
   delete oSetups;
   oSetups = nullptr;
+  delete oDatSetup;
+  oDatSetup = nullptr;
   delete oVerzeichnisse;
   oVerzeichnisse = nullptr;
   ProgrammPfad.clear();

@@ -20,6 +20,14 @@ QString SetupsSettingsAccess::GetFontNameUI() const { return oSetups->GetFontNam
 
 bool SetupsSettingsAccess::keinflackern() const { return oSetups->keinflackern; }
 
+QString SetupsSettingsAccess::DirDaten() const { return oSetups->getDirs().DirDaten; }
+
+QString SetupsSettingsAccess::DirLogbuch() const { return oSetups->getDirs().DirLogbuch; }
+
+QString SetupsSettingsAccess::DirImport() const { return oSetups->getDirs().DirImport; }
+
+QString SetupsSettingsAccess::DirContest() const { return oSetups->getDirs().DirContest; }
+
 void SetupsSettingsAccess::setOwnPosition(double longitude, double latitude) const {
   ToSetupEigDaten daten = *oSetups->getEigDaten();
   daten.eigLaenge = longitude;

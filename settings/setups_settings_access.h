@@ -15,6 +15,10 @@ class SetupsSettingsAccess : public SettingsAccess {
   QString GetFontName() const override;
   QString GetFontNameUI() const override;
   bool keinflackern() const override;
+  QString DirDaten() const override;
+  QString DirLogbuch() const override;
+  QString DirImport() const override;
+  QString DirContest() const override;
   void setOwnPosition(double longitude, double latitude) const override;
 };
 

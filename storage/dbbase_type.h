@@ -36,3 +36,16 @@ enum enumDBKonvertTyp : std::uint8_t {
   eTreiberKonvertAutokey,
   eTreiberKonvertImmer
 };
+
+// How a record is copied from another table object: added, added with the
+// fast checked write, written over the current record, or only copied.
+enum enumDBcopyWie : std::uint8_t { eDBcopyAdd, eDBcopyAddFastChecked, eDBcopyChange, eDBcopyPrim };
+
+// The occasion of a family's repair step: one of the two kinds at start, a
+// complete close of its tables, or after an update of its data.
+enum enumDBKorrektur : std::uint8_t {
+  eDBKorrekturStartPrim,
+  eDBKorrekturStartImmer,
+  eDBKorrekturClose,
+  eDBKorrekturUpdate
+};

@@ -4,16 +4,15 @@
 // entries in the 2000-byte area clDaten (length byte = text length + 2, tag,
 // text; entries back to back, the rest of the area zero); CLLaenge bytes of
 // it are in use. A record is stored with its used part only: the 23 bytes
-// before the area and CLLaenge bytes of it.
+// before the area and CLLaenge bytes of it, as qy::tagged::storedBytes makes
+// it and qy::tagged::fromStoredBytes reads it back.
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
-#include <optional>
 
 #include "foundation/records/record_types.h"
 #include "foundation/records/tagged_area.h"
+#include "foundation/records/tagged_record.h"
 
 #pragma pack(push, 1)
 
@@ -30,6 +29,7 @@ static_assert(sizeof(TContLogVar) == 2023);
 QY_PIN_OFFSET(TContLogVar, dummy, 4);
 QY_PIN_OFFSET(TContLogVar, CLLaenge, 19);
 QY_PIN_OFFSET(TContLogVar, clDaten, 23);
+static_assert(qy::tagged::TaggedRecord<TContLogVar>);
 
 // The trimmed text stored under a tag; empty when the tag has no entry.
 QString getVarFeld(std::uint8_t tag, const TContLogVar& rec);
@@ -40,10 +40,6 @@ QString getVarFeld(std::uint8_t tag, const TContLogVar& rec);
 bool setVarFeld(std::uint8_t tag, const QString& text, TContLogVar& rec);
 
 namespace qy {
-
-// Size of the tagged area, and of the record part before it.
-inline constexpr int contLogVarAreaSize = tagged::kAreaBytes;
-inline constexpr int contLogVarFixedPart = 23;
 
 // Tags of the record's fields, named after the field accessors (cl...) that
 // read and write them.
@@ -72,8 +68,8 @@ enum ContLogVarTag : std::uint8_t {
   tagNrAufBand = 22,  // 5 digits, zero-filled
   tagPkt = 23,
   tagQSLr = 24,
-  tagCall2 = 25,  // also extra multiplier 3
-  tagMulti = 26,  // extra multiplier 1
+  tagCall2 = 25,                // also extra multiplier 3
+  tagMulti = 26,                // extra multiplier 1
   tagwagBandNrIntern_alt = 27,  // 5 digits, zero-filled
   tagDXCCfest = 28,             // "1" or no entry
   tagZuBand_alt = 29,
@@ -82,19 +78,9 @@ enum ContLogVarTag : std::uint8_t {
   tagSDOK = 32,
   tagWAE = 33,  // "1" or no entry
   tagqsls = 34,
-  tagfreq = 35,       // MHz with a decimal comma
-  tagNrAufMode = 36,  // 5 digits, zero-filled
+  tagfreq = 35,        // MHz with a decimal comma
+  tagNrAufMode = 36,   // 5 digits, zero-filled
   tagistdoppelt = 37,  // "1" or no entry
 };
-
-// The bytes a record is stored as: the fixed part and the used part of the
-// area. A CLLaenge outside 0..2000 (a damaged record) is taken as the
-// nearest bound, so that no byte outside the record is read.
-QByteArray contLogVarStoredBytes(const TContLogVar& rec);
-
-// A record from its stored bytes. Refused (nullopt) when the bytes are fewer
-// than the fixed part or more than the whole record, or when CLLaenge is
-// negative or claims more of the area than was stored.
-std::optional<TContLogVar> contLogVarFromStoredBytes(QByteArrayView bytes);
 
 }  // namespace qy

@@ -24,15 +24,6 @@ bool setCallbuchFeld(std::uint8_t tag, const QString& text, TCallbuch& rec) {
 
 namespace qy {
 
-namespace {
-constexpr int kHeadBytes = int(offsetof(CallDat, cDaten));
-static_assert(kHeadBytes == int(offsetof(TCallbuch, cbDaten)));
-}  // namespace
-
-int storedSize(const CallDat& rec) { return kHeadBytes + tagged::usedLength(rec.CDLaenge); }
-
-int storedSize(const TCallbuch& rec) { return kHeadBytes + tagged::usedLength(rec.CBLaenge); }
-
 QString birthdayKey(const QString& gebDatum) {
   QByteArray text = cp1252::encode(gebDatum);
   if (text == "01.01.1600" || text == "2000") text.clear();

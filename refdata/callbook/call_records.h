@@ -2,7 +2,8 @@
 // The stored records of the callsign database. The call list (CallDat) and
 // the call book (TCallbuch) keep all their texts in a tagged area of 2000
 // bytes (foundation/records/tagged_area.h) and are stored with their used
-// part only: the 23 bytes of the fixed head plus the used length of the area.
+// part only: the 23 bytes of the fixed head plus the used length of the area
+// (qy::tagged::storedBytes, foundation/records/tagged_record.h).
 // The other records are of fixed length. Every first field is the storage
 // engine's deletion mark (0 in a cleared record, never interpreted here).
 
@@ -11,6 +12,7 @@
 
 #include "foundation/records/record_types.h"
 #include "foundation/records/tagged_area.h"
+#include "foundation/records/tagged_record.h"
 
 // Kinds of callsign table (the ordinals are stored).
 enum enumCall : std::uint8_t {
@@ -105,11 +107,13 @@ static_assert(sizeof(CallDat) == 2023);
 QY_PIN_OFFSET(CallDat, CALL, 4);
 QY_PIN_OFFSET(CallDat, CDLaenge, 19);
 QY_PIN_OFFSET(CallDat, cDaten, 23);
+static_assert(qy::tagged::TaggedRecord<CallDat>);
 
 static_assert(sizeof(TCallbuch) == 2023);
 QY_PIN_OFFSET(TCallbuch, cbCALL, 4);
 QY_PIN_OFFSET(TCallbuch, CBLaenge, 19);
 QY_PIN_OFFSET(TCallbuch, cbDaten, 23);
+static_assert(qy::tagged::TaggedRecord<TCallbuch>);
 
 static_assert(sizeof(TCallNotiz) == 298);
 QY_PIN_OFFSET(TCallNotiz, cnCall, 4);
@@ -188,11 +192,6 @@ bool setCallFeld(std::uint8_t tag, const QString& text, CallDat& rec);
 bool setCallbuchFeld(std::uint8_t tag, const QString& text, TCallbuch& rec);
 
 namespace qy {
-
-// The stored length of a call-list or call-book record: the 23 bytes of the
-// head plus the used length of its area.
-int storedSize(const CallDat& rec);
-int storedSize(const TCallbuch& rec);
 
 // The four-character birthday key of a call-list record ("ddmm"), made from
 // the birthday text of the record (tag 11): "12.03.1970" and "12.3." give

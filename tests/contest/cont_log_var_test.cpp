@@ -17,49 +17,15 @@ TEST(ContLogVarStoredBytes, HoldOnlyTheUsedPartAndReadBackWhole) {
   const QByteArray area("\x04\x06" "CW" "\x05\x02" "DL1", 9);
   const TContLogVar rec = recordWithArea(area);
 
-  const QByteArray stored = qy::contLogVarStoredBytes(rec);
+  const QByteArray stored = qy::tagged::storedBytes(rec);
   ASSERT_EQ(stored.size(), 23 + 9);
   EXPECT_EQ(stored.mid(23), area);
 
-  const auto back = qy::contLogVarFromStoredBytes(stored);
+  const auto back = qy::tagged::fromStoredBytes<TContLogVar>(stored);
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(std::int32_t{back->CLLaenge}, 9);  // a copy: the field is unaligned
   EXPECT_EQ(qy::shortBytes(back->dummy), QByteArray("kept"));
   EXPECT_EQ(std::memcmp(&*back, &rec, sizeof rec), 0);  // the rest of the area is zero
-}
-
-TEST(ContLogVarStoredBytes, DamagedLengthNeverReadsOutsideTheRecord) {
-  TContLogVar rec = recordWithArea(QByteArray(2000, 'x'));
-  rec.CLLaenge = 5000;
-  EXPECT_EQ(qy::contLogVarStoredBytes(rec).size(), 2023);
-  rec.CLLaenge = -7;
-  EXPECT_EQ(qy::contLogVarStoredBytes(rec).size(), 23);
-}
-
-TEST(ContLogVarStoredBytes, BrokenStoredRecordsAreRefused) {
-  const auto withLength = [](int total, std::int32_t clLaenge) {
-    QByteArray bytes(total, '\0');
-    if (total >= 23) std::memcpy(bytes.data() + 19, &clLaenge, 4);
-    return bytes;
-  };
-  struct Case {
-    const char* what;
-    QByteArray bytes;
-    bool accepted;
-  };
-  const Case cases[] = {
-      {"empty", QByteArray(), false},
-      {"shorter than the fixed part", QByteArray(22, '\0'), false},
-      {"fixed part only", withLength(23, 0), true},
-      {"whole record", withLength(2023, 2000), true},
-      {"whole record, shorter used length", withLength(2023, 10), true},
-      {"longer than the record", withLength(2024, 2000), false},
-      {"negative used length", withLength(40, -1), false},
-      {"used length beyond the stored bytes", withLength(40, 18), false},
-      {"used length exactly the stored bytes", withLength(40, 17), true},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(qy::contLogVarFromStoredBytes(c.bytes).has_value(), c.accepted) << c.what;
 }
 
 TEST(ContLogVarFields, StoredAsTaggedEntriesWithinTheArea) {

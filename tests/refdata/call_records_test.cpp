@@ -25,8 +25,8 @@ TEST(CallRecords, CallListAndCallBookUseTheirOwnTagNumbers) {
   // Only the area and its length change.
   EXPECT_EQ(qy::shortText(list.CALL), QStringLiteral("DL1ABC"));
   EXPECT_EQ(std::int32_t(list.Dele), 7);
-  EXPECT_EQ(qy::storedSize(list), 23 + 14);
-  EXPECT_EQ(qy::storedSize(book), 23 + 14);
+  EXPECT_EQ(qy::tagged::storedSize(list), 23 + 14);
+  EXPECT_EQ(qy::tagged::storedSize(book), 23 + 14);
 }
 
 TEST(CallRecords, StoredSizeStaysWithinTheRecord) {
@@ -34,7 +34,7 @@ TEST(CallRecords, StoredSizeStaysWithinTheRecord) {
   for (const auto& [used, size] :
        {std::pair{0, 23}, {120, 143}, {2000, 2023}, {9999, 2023}, {-3, 23}}) {
     rec.CDLaenge = used;
-    EXPECT_EQ(qy::storedSize(rec), size) << used;
+    EXPECT_EQ(qy::tagged::storedSize(rec), size) << used;
   }
 }
 

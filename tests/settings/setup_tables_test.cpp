@@ -1,0 +1,205 @@
+#include "settings/records/setup_tables.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QVariant>
+#include <cstring>
+
+#include "foundation/foundation_layer.h"
+#include "foundation/paths/data_folder.h"
+#include "foundation/strings/vqstrings.h"
+#include "settings/records/setup_qy.h"
+#include "settings/records/setup_qy_zus.h"
+#include "settings/records/setup_tl_tm.h"
+#include "settings/settings_layer.h"
+#include "storage/database/sqlite_driver_liste.h"
+#include "storage/storage_layer.h"
+#include "storage/table/dbbase.h"
+#include "tests/fixtures/recording_presenter.h"
+#include "tests/fixtures/test_support.h"
+
+namespace qy::test {
+namespace {
+
+class SetupTables : public ::testing::Test {
+ public:
+  // Runs a statement on the settings database; the first value of each row.
+  static QVariantList column(const QString& sql) {
+    QVariantList values;
+    SqlQuery q(oSQLiteDriverListe->InitConnection(eTreiberTabUserEinstellungen, dataFolder()));
+    if (!q.prepare(sql) || !q.bind({}) || !q.open()) {
+      ADD_FAILURE() << sql.toStdString() << ": " << q.errorText().toStdString();
+      return values;
+    }
+    for (int r = 0; r < q.recordCount(); ++r) values.append(q.valueAt(r, 0));
+    return values;
+  }
+  static bool tableExists(const QString& name) {
+    return !column(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='") +
+                   name + u'\'')
+                .isEmpty();
+  }
+
+ protected:
+  TempDataFolder folder;
+  services::ServicesScope scope{{&foundationLayer, &storageLayer, &settingsLayer}};
+  RecordingPresenter presenter;
+};
+
+// A record object of one settings kind, as the settings load uses one: the
+// first row, read and edited copies.
+template <class Rec>
+class SetupRow : public TdbBase {
+ public:
+  explicit SetupRow(enumSetup kind) : TdbBase(eTreiberSQLite), kind_(kind) {
+    zeroRecord(*current);
+    zeroRecord(*edited);
+    opened_ = oDatSetup->Open__(enumsetSetup{kind}, TreiberLocal, TreiberTyp);
+  }
+  ~SetupRow() override {
+    if (opened_) oDatSetup->Close__(enumsetSetup{kind_}, false, TreiberLocal, TreiberTyp);
+  }
+  TdbTreiber* getDB() override { return oDatSetup->GetDB(kind_, TreiberTyp, TreiberLocal.get()); }
+  void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override {
+    reloadRecord(current.get(), edited.get(), sizeof(Rec), updateNeuRec, updateIRec, erzwingen);
+  }
+  bool Add() { return addRecord(edited.get(), current.get(), sizeof(Rec), eDBAddStd); }
+  bool Change() { return changeRecord(edited.get(), current.get(), sizeof(Rec), eDBChangeStd); }
+
+  std::unique_ptr<Rec> current = std::make_unique<Rec>();
+  std::unique_ptr<Rec> edited = std::make_unique<Rec>();
+
+ private:
+  enumSetup kind_;
+  bool opened_ = false;
+};
+
+template <class Rec>
+QByteArray bytesOf(const Rec& rec) {
+  return QByteArray(reinterpret_cast<const char*>(&rec), int(sizeof rec));
+}
+
+template <class Rec>
+void expectRowRoundTrip(enumSetup kind, const char* table) {
+  SCOPED_TRACE(table);
+  QRandomGenerator random(20240607u + kind);
+  QByteArray expected;
+  {
+    SetupRow<Rec> writer(kind);
+    auto* bytes = reinterpret_cast<unsigned char*>(writer.edited.get());
+    for (std::size_t i = 0; i < sizeof(Rec); ++i)
+      bytes[i] = static_cast<unsigned char>(random.bounded(256));
+    writer.edited->autore = 0;  // the table numbers the row
+    ASSERT_TRUE(writer.Add());
+    EXPECT_EQ(std::int32_t{writer.edited->autore}, 1);
+    expected = bytesOf(*writer.edited);
+  }
+  {
+    SetupRow<Rec> reader(kind);
+    ASSERT_TRUE(reader.Erste(1, eDBLimit1));
+    EXPECT_EQ(bytesOf(*reader.current), expected);
+    // A changed byte of a field no program of this suite interprets here
+    // travels too.
+    reinterpret_cast<unsigned char*>(reader.edited.get())[sizeof(Rec) - 1] ^= 0xFF;
+    expected = bytesOf(*reader.edited);
+    ASSERT_TRUE(reader.Change());
+  }
+  SetupRow<Rec> again(kind);
+  ASSERT_TRUE(again.Erste(1, eDBLimit1));
+  EXPECT_EQ(bytesOf(*again.current), expected);
+  EXPECT_EQ(
+      SetupTables::column(QStringLiteral("SELECT length(Rec) FROM ") + QString::fromLatin1(table)),
+      QVariantList{int(sizeof(Rec))});
+}
+
+TEST_F(SetupTables, RowsKeepEveryByteOfTheirRecord) {
+  expectRowRoundTrip<TSetupQy>(eSetupQy, "QYSETUP");
+  expectRowRoundTrip<TSetupQyZus>(eSetupQyZus, "QYSETUP2");
+  expectRowRoundTrip<TSetupTl>(eSetupTl, "ORVOPSETP");
+  expectRowRoundTrip<TSetupTm>(eSetupTm, "KVSETUP");
+  EXPECT_TRUE(presenter.messages.isEmpty());
+}
+
+TEST_F(SetupTables, NamesColumnsAndKey) {
+  const struct {
+    enumSetup kind;
+    const char* table;
+  } cases[] = {{eSetupQy, "QYSETUP"},
+               {eSetupQyZus, "QYSETUP2"},
+               {eSetupTl, "ORVOPSETP"},
+               {eSetupTm, "KVSETUP"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    EXPECT_EQ(ToDatSetup::GetDatName(c.kind), QString::fromLatin1(c.table));
+    std::unique_ptr<TdbTreiber> local;
+    ASSERT_TRUE(oDatSetup->Open__(enumsetSetup{c.kind}, local, eTreiberSQLite));
+    EXPECT_EQ(oDatSetup->GetDB(c.kind, eTreiberSQLite, local.get()), local.get());
+    EXPECT_FALSE(oDatSetup->GetDB(c.kind, eTreiberIsam, local.get()));
+    // "autore" is the row number itself; fixed-length records have no
+    // "RecSize".
+    EXPECT_EQ(column(QStringLiteral("SELECT name FROM pragma_table_info('") +
+                     QString::fromLatin1(c.table) + QStringLiteral("')")),
+              (QVariantList{"hrowID", "Rec"}));
+    const TableDefinition& def = setupTableDefinition(c.kind);
+    ASSERT_EQ(def.keys.size(), 1);
+    EXPECT_EQ(def.keys[0].len, 5);
+    EXPECT_FALSE(def.keys[0].dup);
+    oDatSetup->Close__(enumsetSetup{c.kind}, false, local, eTreiberSQLite);
+    EXPECT_FALSE(local->SqLiteTreiber);
+  }
+  EXPECT_TRUE(ToDatSetup::GetDatName(enumSetup(4)).isEmpty());
+  EXPECT_FALSE(oDatSetup->GetDB(enumSetup(4), eTreiberIsam, nullptr));
+
+  // The ISAM key of a row is the link form of its number.
+  TSetupQy rec{};
+  rec.autore = 7;
+  EXPECT_EQ(setupTableDefinition(eSetupQy).keyFunc(&rec, 1), oStrings->int2link(7, true));
+}
+
+TEST_F(SetupTables, OpenStopsAtTheFirstTableThatFails) {
+  // Each case blocks one table name with an index of that name in the
+  // settings database; the tables after it in the open order stay unmade.
+  const struct {
+    const char* blocked;
+    enumsetSetup was;
+    const char* untouched;
+  } cases[] = {
+      {"QYSETUP", {eSetupQyZus, eSetupQy}, "QYSETUP2"},
+      {"KVSETUP", {eSetupQyZus, eSetupTm}, "QYSETUP2"},
+      {"ORVOPSETP", {eSetupQyZus, eSetupTl}, "QYSETUP2"},
+      {"KVSETUP", {eSetupTl, eSetupTm}, "ORVOPSETP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    const QString blocked = QString::fromLatin1(c.blocked);
+    column(QStringLiteral("CREATE TABLE IF NOT EXISTS blocker(a)"));
+    column(QStringLiteral("CREATE INDEX ") + blocked + QStringLiteral(" ON blocker(a)"));
+    std::unique_ptr<TdbTreiber> local;
+    EXPECT_FALSE(oDatSetup->Open__(c.was, local, eTreiberSQLite));
+    EXPECT_FALSE(tableExists(QString::fromLatin1(c.untouched)));
+    EXPECT_FALSE(presenter.messages.isEmpty());
+    column(QStringLiteral("DROP INDEX ") + blocked);
+  }
+  std::unique_ptr<TdbTreiber> local;
+  EXPECT_TRUE(oDatSetup->Open__(enumsetSetup{}, local, eTreiberSQLite));
+  EXPECT_TRUE(oDatSetup->TestOpen(enumsetSetup{eSetupQy, eSetupQyZus}));
+}
+
+TEST_F(SetupTables, TheSettingsDatabaseIsReadableByItsOwnerOnly) {
+  SetupRow<TSetupQy> row(eSetupQy);
+  ASSERT_TRUE(row.Add());
+  for (const char* name : {"usereinstellungen.db", "usereinstellungen.db-wal"}) {
+    const QString path = folder.path() + QString::fromLatin1(name);
+    if (!QFileInfo::exists(path)) continue;  // the journal may be folded in already
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << name;
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+  }
+  EXPECT_TRUE(QFileInfo::exists(folder.path() + QStringLiteral("usereinstellungen.db")));
+}
+
+}  // namespace
+}  // namespace qy::test
