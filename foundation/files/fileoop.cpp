@@ -1,5 +1,7 @@
 #include "foundation/files/fileoop.h"
 
+#include "foundation/files/file_transfer.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
@@ -118,12 +120,7 @@ bool TFileSS::closeAs(const QString& name) {
     case eFileText:
     case eFileFile:
       file_.reset();
-      if (sameFile(name)) {
-        ok = true;
-      } else {
-        if (QFileInfo::exists(name)) QFile::remove(name);
-        ok = QFile::rename(fname, name);
-      }
+      ok = sameFile(name) || qy::moveFileReplacing(fname, name);
       break;
     case eFileListe:
       ok = !name.isEmpty() && saveList(name);
@@ -285,10 +282,8 @@ bool TFileSS::renameTo(const QString& fname_neu) {
   if (!Exists()) return false;
   // Another spelling of the same file: deleting the target would delete
   // the file itself.
-  if (!sameFile(fname_neu)) {
-    if (QFileInfo::exists(fname_neu)) QFile::remove(fname_neu);
-    if (!QFile::rename(fname, fname_neu)) return false;
-  }
+  // The target is replaced in one step, so a failed rename keeps it.
+  if (!sameFile(fname_neu) && !qy::moveFileReplacing(fname, fname_neu)) return false;
   fname = fname_neu;
   return true;
 }

@@ -221,6 +221,17 @@ TEST_F(FileSSTest, RenamingMovingAndDeleting) {
   EXPECT_FALSE(QFile::exists(a));
 }
 
+TEST_F(FileSSTest, AFailedCloseAsKeepsTheTarget) {
+  const QString a = path(u"a.txt"_s), b = path(u"b.txt"_s);
+  write(a, "A");
+  write(b, "B");
+  TFileSS file(a, eFileText, false, false, 1);
+  ASSERT_TRUE(file.open());
+  QFile::remove(a);  // the open file vanishes underneath
+  EXPECT_FALSE(file.closeAs(b));
+  EXPECT_EQ(read(b), QByteArray("B"));
+}
+
 TEST_F(FileSSTest, FileDatesInThePackedForm) {
   TFileSS missing(path(u"fehlt"_s), eFileFile, false, false, 1);
   EXPECT_EQ(missing.getFileDate(), -1);
