@@ -6,6 +6,7 @@
 
 #include "foundation/paths/data_folder.h"
 #include "foundation/text/cp1252.h"
+#include "foundation/trace/protokoll.h"
 #include "settings/setting_paths.h"
 #include "settings/setups.h"
 
@@ -166,6 +167,7 @@ bool ToVerzeichnisse::FindePrim(const QString& sKennungD, const QString& sKennun
     else if (sKennungD == QStringLiteral("DirWAV") || sKennungD == QStringLiteral("DirEtc"))
       verzeichnis.prepend(ProgrammPfad);
   }
+  Protokoll(QStringLiteral("FV ") + sKennungD + u'/' + verzeichnis);
   return true;
 }
 
@@ -197,11 +199,17 @@ QString ToVerzeichnisse::GetQuilloryPfadDaten(const QString& aprogdir, const QSt
     // The marker file makes a folder the English edition's: its German list
     // does not count.
     const bool english = !fileIn(folder, QStringLiteral("qy_e.txt")).isEmpty();
+    Protokoll(QStringLiteral("Datenordner: suche in ") + folder);
     if ((!english && !fileIn(folder, DatQYVerzeichnisseNameD).isEmpty()) ||
         !fileIn(folder, DatQYVerzeichnisseNameE).isEmpty())
       result = folder;
   }
-  if (result.isEmpty()) result = qy::dataFolder();
+  if (result.isEmpty()) {
+    result = qy::dataFolder();
+    Protokoll(QStringLiteral("Datenordner: nicht gefunden, nehme ") + result);
+  } else {
+    Protokoll(QStringLiteral("Datenordner: gefunden ") + result);
+  }
   if (version.isEmpty() && oSetups) oSetups->getExtern()->Programme.QuilloryPfadDaten = result;
   return result;
 }

@@ -40,3 +40,25 @@ void Real48::set(double v) {
     fraction >>= 8;
   }
 }
+
+namespace qy {
+
+QByteArray shortBytesAt(const std::uint8_t* field, int capacity) {
+  return QByteArray(reinterpret_cast<const char*>(field + 1), std::min<int>(field[0], capacity));
+}
+
+QString shortTextAt(const std::uint8_t* field, int capacity) {
+  return cp1252::decode(shortBytesAt(field, capacity));
+}
+
+void setShortBytesAt(std::uint8_t* field, int capacity, const QByteArray& bytes) {
+  const int n = int(std::min<qsizetype>(bytes.size(), capacity));
+  std::memcpy(field + 1, bytes.constData(), std::size_t(n));
+  field[0] = std::uint8_t(n);
+}
+
+void setShortTextAt(std::uint8_t* field, int capacity, const QString& text) {
+  setShortBytesAt(field, capacity, cp1252::encode(text.left(capacity)));
+}
+
+}  // namespace qy

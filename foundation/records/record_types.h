@@ -93,32 +93,37 @@ static_assert(sizeof(Bool8) == 1 && sizeof(Real48) == 6);
 
 namespace qy {
 
-// Text of a short-string field (Windows-1252 to QString). A length byte above
-// the capacity (a damaged record) reads as the full capacity.
+// Short-string field access on raw record bytes: `field` points at the
+// length byte, `capacity` is the number of characters the field holds. A
+// length byte above the capacity (a damaged record) reads as the full
+// capacity; stored text is converted to Windows-1252 and cut at the capacity.
+QString shortTextAt(const std::uint8_t* field, int capacity);
+QByteArray shortBytesAt(const std::uint8_t* field, int capacity);
+void setShortBytesAt(std::uint8_t* field, int capacity, const QByteArray& bytes);
+void setShortTextAt(std::uint8_t* field, int capacity, const QString& text);
+
+// Text of a short-string field.
 template <int N>
 QString shortText(const vqstring<N>& field) {
-  return cp1252::decode(reinterpret_cast<const char*>(field.s), std::min<int>(field.len, N));
+  return shortTextAt(&field.len, N);
 }
 
 // Raw bytes of a short-string field.
 template <int N>
 QByteArray shortBytes(const vqstring<N>& field) {
-  return QByteArray(reinterpret_cast<const char*>(field.s), std::min<int>(field.len, N));
+  return shortBytesAt(&field.len, N);
 }
 
 // Stores Windows-1252 bytes into a short-string field, cut at its capacity.
 template <int N>
 void setShortBytes(vqstring<N>& field, const QByteArray& bytes) {
-  const int n = int(std::min<qsizetype>(bytes.size(), N));
-  std::memcpy(field.s, bytes.constData(), std::size_t(n));
-  field.len = std::uint8_t(n);
+  setShortBytesAt(&field.len, N, bytes);
 }
 
-// Stores text into a short-string field (converted to Windows-1252, cut at
-// its capacity).
+// Stores text into a short-string field.
 template <int N>
 void setShortText(vqstring<N>& field, const QString& text) {
-  setShortBytes(field, cp1252::encode(text.left(N)));
+  setShortTextAt(&field.len, N, text);
 }
 
 }  // namespace qy

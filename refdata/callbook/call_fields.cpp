@@ -1,8 +1,8 @@
 #include "refdata/callbook/call_fields.h"
 
-#include <algorithm>
-#include <cstring>
+#include <cstddef>
 
+#include "foundation/records/record_types.h"
 #include "foundation/text/cp1252.h"
 
 namespace qy::callbook {
@@ -15,7 +15,7 @@ QString fixedText(const void* record, FixedField field) {
   if (!field.present()) return {};
   const auto* p = static_cast<const unsigned char*>(record) + field.offset;
   if (field.capacity == 0) return p[0] == 0 ? QString() : QString(cp1252::decodeChar(p[0]));
-  return cp1252::decode(reinterpret_cast<const char*>(p + 1), std::min<int>(p[0], field.capacity));
+  return shortTextAt(p, field.capacity);
 }
 
 void setFixedText(void* record, FixedField field, const QString& text) {
@@ -25,9 +25,7 @@ void setFixedText(void* record, FixedField field, const QString& text) {
     if (!text.isEmpty()) p[0] = static_cast<unsigned char>(cp1252::encodeChar(text.front()));
     return;
   }
-  const QByteArray bytes = cp1252::encode(text.left(field.capacity)).left(field.capacity);
-  p[0] = static_cast<unsigned char>(bytes.size());
-  std::memcpy(p + 1, bytes.constData(), std::size_t(bytes.size()));
+  setShortTextAt(p, field.capacity, text);
 }
 
 FixedField callField(enumCall kind) {

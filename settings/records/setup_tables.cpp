@@ -71,17 +71,21 @@ QString legacyFolder(enumSetup was) {
   return was == eSetupQy || was == eSetupQyZus ? dirs.DirEinstellungen : dirs.DirDaten;
 }
 
-// Creates the settings database, before the storage layer would create it
-// with the usual permissions, readable and writable by its owner only: the
-// records hold passwords in the clear. SQLite gives its journal files the
-// permissions of the database.
+// Makes the settings database readable and writable by its owner only,
+// before the storage layer opens it: the records hold passwords in the clear.
+// A new file is created so, an older one (and its journal files) narrowed;
+// SQLite gives journal files it creates the permissions of the database.
 void createPrivateDatabase(const QString& folder) {
   if (!oSQLiteDriverListe || oSQLiteDriverListe->connection(eTreiberTabUserEinstellungen)) return;
   const QString path = folder + qy::tableGroupFileName(eTreiberTabUserEinstellungen);
-  if (QFileInfo::exists(path)) return;
-  QFile file(path);
-  (void)file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  if (!QFileInfo::exists(path)) {
+    QFile file(path);
+    (void)file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly);
+    return;
+  }
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    if (QFileInfo::exists(path + QLatin1StringView(suffix))) QFile::setPermissions(path + QLatin1StringView(suffix), kOwnerOnly);
 }
 
 // Puts the program path back when it goes out of scope.

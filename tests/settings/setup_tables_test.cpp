@@ -201,5 +201,19 @@ TEST_F(SetupTables, TheSettingsDatabaseIsReadableByItsOwnerOnly) {
   EXPECT_TRUE(QFileInfo::exists(folder.path() + QStringLiteral("usereinstellungen.db")));
 }
 
+TEST_F(SetupTables, AnOlderSettingsDatabaseReadableByOthersIsNarrowed) {
+  const QString path = folder.path() + QStringLiteral("usereinstellungen.db");
+  {
+    QFile older(path);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+  SetupRow<TSetupQy> row(eSetupQy);
+  ASSERT_TRUE(row.Add());
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
 }  // namespace
 }  // namespace qy::test
