@@ -1,16 +1,8 @@
-// Conversions between ADIF entity numbers and entity prefixes.
+// From ADIF entity numbers to entity prefixes.
 
 #include "foundation/errors.h"
 #include "foundation/strings/vqstrings.h"
 #include "refdata/prefix/call_analyser.h"
-
-int ToPrefix::DXCC2ADIFNr(const QString& dxcc) const {
-  const QString wanted = oStrings->trim(dxcc);
-  if (wanted.isEmpty()) return 0;
-  for (int n = 1; n <= qy::kAdifEntityCount; ++n)
-    if (oStrings->trim(AdifNr[n]) == wanted) return n;
-  return 0;
-}
 
 QString ToPrefix::ADIFNr2DXCC(const QString& Nr) const {
   try {
@@ -21,5 +13,5 @@ QString ToPrefix::ADIFNr2DXCC(const QString& Nr) const {
 }
 
 QString ToPrefix::ADIFNrInt2DXCC(int b) const {
-  return qy::AdifEntityTable::holds(b) ? AdifNr[b] : QString();
+  return AdifNr.holds(b) ? AdifNr[b] : QString();
 }

@@ -16,6 +16,15 @@ QString joinFields(const QStringList& fields) { return fields.join(u';'); }
 // The selection mark as text; an unset mark is the empty text.
 QString selText(QChar sel) { return sel.isNull() ? QString() : QString(sel); }
 
+// Adds the prefix of every record of entity dxcc: the records from the
+// first one of the entity in "DXCC,Prefix" order while the entity stays.
+void addEntityPrefixes(TdbPrefix& db, const QString& dxcc, qy::SortedTexts& prefixes) {
+  if (dxcc.isEmpty()) return;
+  for (bool more = db.SearchDXCC(dxcc, eDBLimitAll, eDBSearchAlle); more && db.DXCC() == dxcc;
+       more = db.Naechste(false, true))
+    prefixes.add(db.Prefix());
+}
+
 }  // namespace
 
 QString ToPrefix::FindeSuchwortInCountrynamen(const QString& suchwort, bool nurhauptdxcc) {
@@ -45,4 +54,37 @@ QString ToPrefix::FindeSuchwortInCountrynamen(const QString& suchwort, bool nurh
       found.add(dxcc + QStringLiteral(";;"));
   }
   return found.items().join(u' ');
+}
+
+void ToPrefix::FindeAlleDXCCAusSuchwort(const QString& suchwort, QString& adxcc,
+                                        QString& prefixe) {
+  TdbPrefix db(ePrefix, eTreiberSQLite);
+  const QString upper = oStrings->AnsiUpperCase(suchwort);
+  adxcc.clear();
+  prefixe.clear();
+  if (db.FindeDXCC(upper, true) == 0)
+    adxcc = joinFields({db.DXCC(), db.Prefix(), selText(db.Sel()), QString()});
+  if (adxcc.isEmpty() && suchwort.size() > 2) adxcc = FindeSuchwortInCountrynamen(upper, false);
+  if (adxcc.isEmpty()) return;
+  qy::SortedTexts prefixes;
+  const QStringList words = (upper + u' ' + adxcc).split(u' ', Qt::SkipEmptyParts);
+  for (const QString& word : words) {
+    if (!word.contains(u';')) {
+      addEntityPrefixes(db, word, prefixes);
+      continue;
+    }
+    const QString dxcc = oStrings->FindeWertCSV(1, word, true);
+    const QString prefix = oStrings->FindeWertCSV(2, word, true);
+    if (dxcc == prefix)
+      addEntityPrefixes(db, dxcc, prefixes);
+    else if (db.FindeDXCCPrefix(dxcc, prefix))
+      prefixes.add(prefix);
+  }
+  // Records without an entity of their own count like the prefix they name.
+  if (!prefixes.items().isEmpty()) {
+    const qy::SqlFragment noEntity(QStringLiteral("ifnull (DXCC,'') = ''"));
+    for (bool more = db.Erste(2, eDBLimitAll, noEntity); more; more = db.Naechste(false, true))
+      if (prefixes.contains(db.wiePref())) prefixes.add(db.Prefix());
+  }
+  for (const QString& prefix : prefixes.items()) prefixe += prefix + u',';
 }

@@ -53,6 +53,68 @@ TEST_F(EntitySearch, NameCacheIsKeptForTheRun) {
   EXPECT_TRUE(P.TSDXCCCountry->contains(u"JA;JA;H;JAPAN;JAPAN"_s));
 }
 
+TEST_F(EntitySearch, WordTestsLookEntitiesAndPrefixesUp) {
+  const struct {
+    enumStrTest kind;
+    QString word;
+    int result;
+    QString sresult;
+    bool search = false;
+  } cases[] = {
+      {eStrDXCC, u"japan"_s, 1, u"JA"_s},
+      {eStrDXCC4, u"Deutschland"_s, 1, u"DL"_s},
+      {eStrDXCC, u"DDR"_s, 0, u"?"_s},
+      {eStrDXCC3, u"DDR"_s, 1, u"Y2"_s},
+      {eStrDXCC3, u"GDR"_s, 0, u"?"_s},  // looked up, but no name holds it
+      {eStrDXCC, u"Atlantis"_s, 0, u"?"_s},
+      // With the search: an entity prefix first, a call's prefix at today.
+      {eStrDXCC, u"vp8/g"_s, 1, u"VP8/G"_s, true},
+      {eStrDXCC, u"ra-as"_s, 1, u"RA-AS"_s, true},
+      {eStrDXCC, u"japan"_s, 1, u"JA"_s, true},
+      {eStrPrefix, u"DL1"_s, 1, u"DL1"_s, true},  // the prefix as the call shows it
+      {eStrPrefix, u"n5"_s, 1, u"N"_s, true},
+      {eStrPrefix, u"VK9X"_s, 0, u"VK9X"_s},  // four characters
+      {eStrPrefix, u"vk9x"_s, 1, u"VK9X"_s, true},  // but an entity's prefix
+      {eStrPrefix, u"RA-AS"_s, 0, u"RA-AS"_s, true},
+      {eStrPrefix, u"QX1"_s, 1, u"QX1"_s, true},  // valid form, no entity
+      // Calls with "/" parts are tested as the station's call.
+      {eStrCall, u"dl1abc/p"_s, 2, u"DL1ABC"_s},
+      {eStrCall, u"QX1ABC/MM"_s, 2, u"QX1ABC"_s},
+  };
+  for (const auto& c : cases) {
+    QString sresult = u"?"_s;
+    EXPECT_EQ(P.strTest(c.kind, c.word, sresult, c.search), c.result) << c.word.toStdString();
+    EXPECT_EQ(sresult, c.sresult) << c.word.toStdString();
+  }
+}
+
+TEST_F(EntitySearch, SearchWordGivesItsEntitiesWithExactlyTheirPrefixes) {
+  const struct {
+    QString word;
+    QString adxcc;
+    QString prefixe;
+  } cases[] = {
+      // The entity itself: all its records, also one that sorts before the
+      // entity's own prefix, and none of the next entity (EA).
+      {u"dl"_s, u"DL;DL;H;"_s, u"DA0,DL,DR,"_s},
+      {u"K"_s, u"K;K;H;"_s, u"AK,K,N,W,"_s},
+      // Name words: the records found, and the record without an entity
+      // that counts like VK.
+      {u"australia"_s, u"VK;VK;H"_s, u"AX,VK,"_s},
+      {u"Vereinigte Staaten"_s, u"K;AK; K;K;H K;N; K;W;"_s, u"AK,K,N,W,"_s},
+      {u"Shetland"_s, u"GM;GM/SH; VP8/H;VP8;H"_s, u"GM/SH,VP8,"_s},
+      {u"QX"_s, u""_s, u""_s},  // too short for a name word
+      {u"Atlantis"_s, u""_s, u""_s},
+  };
+  for (const auto& c : cases) {
+    QString adxcc = u"?"_s;
+    QString prefixe = u"?"_s;
+    P.FindeAlleDXCCAusSuchwort(c.word, adxcc, prefixe);
+    EXPECT_EQ(adxcc, c.adxcc) << c.word.toStdString();
+    EXPECT_EQ(prefixe, c.prefixe) << c.word.toStdString();
+  }
+}
+
 TEST_F(EntitySearch, DxccListsShowEntitiesWithNameAndDeletionMark) {
   QStringList main;
   P.getPrefixListe(main, false, true, true, true);

@@ -15,7 +15,7 @@ using EntityTables = RefdataTest;
 TEST_F(EntityTables, AdifTableHoldsFiveCharacterEntriesWithOneNumberPerEntity) {
   const ToPrefix& P = *oPrefix;
   int named = 0;
-  for (int n = 1; n <= kAdifEntityCount; ++n) {
+  for (int n = 1; n <= P.AdifNr.count; ++n) {
     ASSERT_EQ(P.AdifNr[n].size(), 5) << n;
     if (P.AdifNr[n].trimmed().isEmpty()) continue;
     ++named;
@@ -115,6 +115,50 @@ TEST_F(EntityTables, EnglishNamesTurnGerman) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(oPrefix->PrefixDeutsch(c.english), c.german) << c.english.toStdString();
+}
+
+TEST_F(EntityTables, WordTestsWithoutSearch) {
+  const struct {
+    enumStrTest kind;
+    QString word;
+    int result;
+    QString sresult;
+  } cases[] = {
+      {eStrCall, u"portabel"_s, 3, u"PORTABEL"_s},
+      {eStrCall, u"qrp"_s, 3, u"QRP"_s},
+      {eStrCall, u"dl1abc"_s, 2, u"DL1ABC"_s},
+      {eStrCall, u"9A1A"_s, 2, u"9A1A"_s},
+      {eStrCall, u"1AB2C"_s, 1, u"1AB2C"_s},  // digit, letter, letter: no typical form
+      {eStrCall, u"DL/QX1ABC"_s, 1, u"DL/QX1ABC"_s},  // a valid prefix before "/"
+      {eStrCall, u"ABCD1"_s, 0, u"ABCD1"_s},      // digit too late
+      {eStrCall, u"ABCDEF"_s, 0, u"ABCDEF"_s},    // no digit
+      {eStrCall, u"DL1-AB"_s, 0, u"DL1-AB"_s},
+      {eStrCall, u"D1"_s, 0, u"?"_s},
+      {eStrCall, u"DL1ABCDEFGHIJKLMNOPQ"_s, 0, u"?"_s},
+      {eStrPrefix, u"DL"_s, 1, u"DL"_s},
+      {eStrPrefix, u"dl1"_s, 1, u"DL1"_s},
+      {eStrPrefix, u"1A"_s, 1, u"1A"_s},
+      {eStrPrefix, u"D"_s, 1, u"D"_s},
+      {eStrPrefix, u"11"_s, 0, u"11"_s},
+      {eStrPrefix, u"1A1A"_s, 0, u"1A1A"_s},
+      {eStrPrefix, u"D1L"_s, 1, u"D1L"_s},
+      {eStrPrefix, u"DD1A"_s, 0, u"DD1A"_s},
+      {eStrPrefix, u"DL1ABC"_s, 0, u"?"_s},
+      {eStrPrefix, u"Ä"_s, 0, u"Ä"_s},
+      {eStrDXCC, u"dl"_s, 1, u"DL"_s},
+      {eStrDXCC, u"9A"_s, 1, u"9A"_s},
+      {eStrDXCC, u"99A"_s, 0, u"99A"_s},
+      {eStrDXCC, u"GDR"_s, 0, u"?"_s},  // no short form, and too short for a name
+      {eStrDXCC4, u"USA"_s, 0, u"?"_s},
+      {eStrBand, u"20m"_s, 0, u"?"_s},  // not a kind of the analyser
+      {eStrCall, u""_s, 0, u"?"_s},
+  };
+  for (const auto& c : cases) {
+    QString sresult = u"?"_s;
+    EXPECT_EQ(oPrefix->strTest(c.kind, c.word, sresult, false), c.result)
+        << c.kind << " " << c.word.toStdString();
+    EXPECT_EQ(sresult, c.sresult) << c.kind << " " << c.word.toStdString();
+  }
 }
 
 }  // namespace

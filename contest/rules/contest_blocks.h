@@ -1,0 +1,35 @@
+#pragma once
+// The rules of each contest type code: one block per code, a function that
+// sets the fields of the rule record the contest needs (the loader has
+// cleared the record and set its defaults before). The blocks of one group
+// of contests live in one file, which offers them through one function
+// returning its table of entries; a new group adds its file and one line to
+// the list in contest_blocks.cpp.
+
+#include <QChar>
+#include <span>
+#include <vector>
+
+#include "contest/records/contest_rec.h"
+#include "contest/rules/contest_rule_frame.h"
+
+namespace qy {
+
+using ContestBlock = void (*)(TContestRec& r, ContestRuleFrame& f);
+
+struct ContestBlockEntry {
+  char16_t code;  // contest type code
+  ContestBlock block;
+};
+
+// The block of a contest type code; nullptr for a code without rules.
+ContestBlock contestBlock(QChar contesttyp);
+
+// Every code that has a block, in the order of the list (for checks).
+std::vector<char16_t> contestBlockCodes();
+
+// The groups of contests.
+std::span<const ContestBlockEntry> genericContests();         // code 48
+std::span<const ContestBlockEntry> telegraphyClubContests();  // 102, 65, 10, 54, 115, 119
+
+}  // namespace qy

@@ -1,0 +1,263 @@
+// Telegraphy club contests and the Brisvale contest: six CW contests, most
+// of them with the station's class or member number in the exchange.
+
+#include "contest/rules/contest_blocks.h"
+#include "contest/rules/module_titles.h"
+
+namespace qy {
+namespace {
+
+constexpr std::int32_t kHilfeindex = 500010401;
+
+// Code 102 ('f').
+void brisvaleContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.Hilfeindex = kHilfeindex;
+  r.DatumVon = "01.01.2025";
+  r.Datumbis = "01.01.2025";
+  r.zeitvon = "09:00:00";
+  r.zeitbis = "12:00:00";
+  r.Druckcaption = "Brisvale-Contest " + f.contestYear();
+  const QString sdatei = "BVLC" + f.contestYear() + "-" + f.ownCallForFileName();
+  setKategorie(r.Kategorien[1], QStringLiteral("1: über 150W Output (300W Input)"), sdatei);
+  setKategorie(r.Kategorien[2], QStringLiteral("2: max. 150W Output (300W Input)"), sdatei);
+  setKategorie(r.Kategorien[3], QStringLiteral("3: max. 5W Output (10W Input)"), sdatei);
+  r.Callbegrenzung = CallBandNurMeldung;
+  setBands(r.BandArray, {"80 m", "40 m", "20 m"});
+  setModes(r.ModeArray, {"CW"});
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 7;
+  r.DrittRSTr = 16;
+  r.ZweitRSTs = 7;
+  r.DrittRSTs = 16;
+  setShortText(r.sDrittRSTs, f.header.ODX > 0 ? f.odxText() : QString());
+  r.MultiSet = {16};
+  r.cMultiName = "AGCW";
+  r.MultiPro = 0;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 9};
+  r.CabrilloName = "AGCW BVL";
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloMode = "CW";
+  r.CabrilloBand = "ALL";
+  r.CabrilloPower = "1";
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 2: r.CabrilloPower = "2"; break;
+    case 3: r.CabrilloPower = "3"; break;
+    case 4:
+      r.CabrilloPower = "4";
+      r.SWLMode = true;  // no category carries this number
+      break;
+  }
+}
+
+// Code 65 ('A').
+void deutscherTelegraphieContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.Hilfeindex = kHilfeindex;
+  r.DatumVon = "03.10.2024";
+  r.Datumbis = "03.10.2024";
+  r.zeitvon = "07:00:00";
+  r.zeitbis = "10:00:00";
+  r.Druckcaption = "Deutscher Telegraphie-Contest " + f.contestYear();
+  const QString sdatei = "DTC" + f.todaysYear() + "-" + f.ownCall();
+  setKategorie(r.Kategorien[1], "1. QRP = bis 5 W Output", sdatei);
+  setKategorie(r.Kategorien[2], "2. LP = 5 bis 100 W Output (low Power)", sdatei);
+  setKategorie(r.Kategorien[3], "3. HP = mehr als 100 W Output (high Power)", sdatei);
+  setKategorie(r.Kategorien[4], "4. SWL", sdatei);
+  r.Callbegrenzung = CallBandNurMeldung;
+  r.ZeitBandAuto = false;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 9};
+  r.CabrilloName = "DTC";
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloMode = "CW";
+  r.CabrilloBand = "ALL";
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1: r.CabrilloPower = "QRP"; break;
+    case 2: r.CabrilloPower = "LOW"; break;
+    case 3: r.CabrilloPower = "HIGH"; break;
+    case 4: r.SWLMode = true; break;
+  }
+  if (f.teilnahmeart() <= 4) {
+    setBands(r.BandArray, {"80 m", "40 m"});
+    setModes(r.ModeArray, {"CW"});
+    r.ZweitRSTr = 17;
+    r.ZweitRSTs = 0;
+    r.RST2caption = "LDK";
+    setShortText(r.sZweitRSTs, shortText(f.header.LDK));
+  }
+}
+
+// Code 10.
+void schlackertastenabend(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.Hilfeindex = kHilfeindex;
+  r.DatumVon = "16.10.2024";
+  r.Datumbis = "16.10.2024";
+  r.zeitvon = "19:00:00";
+  r.zeitbis = "20:30:00";
+  r.Druckcaption = "Schlackertastenabend " + f.contestYear();
+  setKategorie(r.Kategorien[1], "alle", "BUG" + f.todaysYear() + "-" + f.ownCall());
+  r.Callbegrenzung = CallBandNurMeldung;
+  setBands(r.BandArray, {"80 m", "40 m"});
+  setModes(r.ModeArray, {"CW"});
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 7;
+  r.DrittRSTr = 99;
+  r.ZweitRSTs = 7;
+  r.DrittRSTs = 99;
+  r.RST2caption = "lfd.Nr";
+  r.RST3caption = "Jahr";
+  setShortText(r.sDrittRSTs, f.header.ODX == -1 ? QStringLiteral("XX") : f.odxTwoDigits());
+  r.Drucken = {1, 2, 4, 5, 6, 7, 9};
+  r.CabrilloName = "BUG";
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloMode = "CW";
+  r.CabrilloBand = "ALL";
+}
+
+// Code 54 ('6').
+void hscCwContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.Hilfeindex = kHilfeindex;
+  r.DatumVon = "03.11.2024";
+  r.Datumbis = "03.11.2024";
+  r.zeitvon = "14:00:00";
+  r.zeitbis = "17:00:00";
+  r.Druckcaption = "HSC-CW-Contest";
+  setKategorie(r.Kategorien[1], "Febr. 1- HSC-Mitglieder (max. 150W Output)", {}, 1);
+  setKategorie(r.Kategorien[2], "Febr. 2- Nichtmitglieder (max. 150W Output)", {}, 1);
+  setKategorie(r.Kategorien[3], "Febr. 3- QRP Stationen (max. 5W Output)", {}, 1);
+  setKategorie(r.Kategorien[4], "Nov. 1- HSC-Mitglieder (max. 150W Output)", {}, 2);
+  setKategorie(r.Kategorien[5], "Nov. 2- Nichtmitglieder (max. 150W Output)", {}, 2);
+  setKategorie(r.Kategorien[6], "Nov. 3- QRP Stationen (max. 5W Output)", {}, 2);
+  r.Callbegrenzung = CallBandNurMeldung;
+  setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
+  setModes(r.ModeArray, {"CW"});
+  setBandBisZeit(r.BandBisZeit[1], "25.02.2024", "14:00:00", "17:00:00",
+                 {"80 m", "40 m", "15 m", "20 m", "10 m"});
+  setBandBisZeit(r.BandBisZeit[2], "03.11.2024", "14:00:00", "17:00:00",
+                 {"80 m", "40 m", "15 m", "20 m", "10 m"});
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 99;
+  r.ZweitRSTs = 99;
+  setShortText(r.sZweitRSTs, f.header.ODX > 0 ? f.odxText() : QStringLiteral("NM"));
+  r.MultiSet = {2, 3};
+  r.cMultiName.clear();
+  r.MultiPro = 0;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 4, 5, 6, 9};
+  r.CabrilloName = "HSC-CONTEST";
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloMode = "CW";
+  r.CabrilloPower = "LOW";
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 1:
+    case 2:
+    case 4:
+    case 5: r.CabrilloPower = "HIGH"; break;
+    case 3:
+    case 6: r.CabrilloPower = "QRP"; break;
+  }
+}
+
+// Code 115 ('s').
+void agcwQrpParty(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.Hilfeindex = kHilfeindex;
+  r.DatumVon = "01.05.2024";
+  r.Datumbis = "01.05.2024";
+  r.zeitvon = "13:00";
+  r.zeitbis = "19:00";
+  r.Druckcaption = "QRP/QRP-Party der AGCW";
+  setKategorie(r.Kategorien[1], "A: max 5 Watt Output", "Klasse A 5W");
+  setKategorie(r.Kategorien[2], "B: max 20 Watt Output", "Klasse B 20W");
+  r.Callbegrenzung = CallBandNurMeldung;
+  setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
+  setModes(r.ModeArray, {"CW"});
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 7;
+  r.DrittRSTr = 99;
+  r.ZweitRSTs = 7;
+  r.DrittRSTs = 99;
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1: setShortText(r.sDrittRSTs, QStringLiteral("A")); break;
+    case 2: setShortText(r.sDrittRSTs, QStringLiteral("B")); break;
+  }
+  r.MultiSet = {2, 3};
+  r.cMultiName = "DXCC";
+  r.cmulti2name.clear();
+  r.cmulti3name.clear();
+  r.MultiPro = 0;
+  r.MultiMalPunkteProBand = true;
+  r.Drucken = {1, 2, 3, 4, 5, 6, 7, 10};
+  f.header.NutzeZus.setRaw(255);
+}
+
+// Code 119 ('w').
+void agcwDlQrpContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.Hilfeindex = kHilfeindex;
+  r.DatumVon = "09.03.2024";
+  r.Datumbis = "09.03.2024";
+  r.zeitvon = "14:00";
+  r.zeitbis = "20:00";
+  r.Druckcaption = "AGCW-DL QRP Contest 2024";
+  setKategorie(r.Kategorien[1], "VLP  (1W out / 2W in)", "VLP");
+  setKategorie(r.Kategorien[2], "QRP  (5W out / 10W in)", "QRP");
+  setKategorie(r.Kategorien[3], "MP    (25W out / 50W in)", "MP");
+  setKategorie(r.Kategorien[4], "QRO  (> 25W out / 50W in)", "QRO");
+  r.Callbegrenzung = CallBandNurMeldung;
+  setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
+  setModes(r.ModeArray, {"CW"});
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 7;
+  r.DrittRSTr = 99;
+  r.ViertRSTr = 16;
+  r.ZweitRSTs = 7;
+  r.DrittRSTs = 99;
+  r.ViertRSTs = 16;
+  r.RST3caption = "Klasse";
+  r.RST4caption = "AGCW";
+  setShortText(r.sViertRSTs, f.header.ODX > 0 ? f.odxText() : QStringLiteral("NM"));
+  r.MultiSet = {16};
+  r.cMultiName = "AGCW";
+  r.cmulti2name.clear();
+  r.cmulti3name.clear();
+  r.MultiPro = 0;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+  r.CabrilloName = "AGCW-QRP";
+  QString klasse;
+  switch (f.teilnahmeart()) {
+    case 1: klasse = "VLP"; break;
+    case 2: klasse = "QRP"; break;
+    case 3: klasse = "MP"; break;
+    case 4: klasse = "QRO"; break;
+  }
+  if (!klasse.isEmpty()) {
+    setShortText(r.sDrittRSTs, klasse);
+    r.CabrilloPower = klasse;
+    r.CabrilloAssi = "NON-ASSISTED";
+    r.CabrilloOperator = "SINGLE-OP";
+    r.CabrilloMode = "CW";
+  }
+}
+
+constexpr ContestBlockEntry kBlocks[]{
+    {102, &brisvaleContest},   {65, &deutscherTelegraphieContest}, {10, &schlackertastenabend},
+    {54, &hscCwContest},       {115, &agcwQrpParty},               {119, &agcwDlQrpContest},
+};
+
+}  // namespace
+
+std::span<const ContestBlockEntry> telegraphyClubContests() { return kBlocks; }
+
+}  // namespace qy
