@@ -4,6 +4,7 @@
 
 #include "contest/notes/memo_editor.h"
 #include "contest/notes/note_file.h"
+#include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
 
 namespace qy {
@@ -38,6 +39,13 @@ void showContestNote(const QString& name, TContestKopf& kopf, const QString& cal
   memoEditor().EingabeMemo(QStringLiteral("Notiz"), nullptr, stamp, path, true, true, false, QString(), &position,
                            QString());
   keepNoteWindow(kopf, position);
+}
+
+void showContestNote(const QString& name, TdbContest& dbContestKopf, TdbContest& dbContestQSO) {
+  TContestKopf kopf = dbContestKopf.getRecKopf();
+  showContestNote(name, kopf, dbContestQSO.clCALL());
+  dbContestKopf.setRec(kopf);
+  dbContestKopf.Change(eDBChangeStd);
 }
 
 }  // namespace qy
