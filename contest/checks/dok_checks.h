@@ -35,9 +35,4 @@ QString distriktBuchstabe(const QString& s, const ByteSet& multiSet);
 // "Kanton" for "HB9", "ADL" for "OE", "DOK" for "DL", "Gebiet" otherwise.
 QString dokBezeichnung(const QString& dxcc);
 
-// The caption of the district field for call: its base call is looked up
-// for today in the prefix table, without the choice dialog; a call that
-// is not found gets "Gebiet".
-QString dokBezeichnungForCall(const QString& call);
-
 }  // namespace qy

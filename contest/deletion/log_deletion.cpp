@@ -1,9 +1,9 @@
-#include "contest/deletion/log_deletion.h"
+// The header extra of a contest log, and deleting a whole contest log.
 
+#include "contest/rules/contest_fkt.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
 
-namespace qy {
 namespace {
 
 bool confirm(const QString& frage) {
@@ -12,7 +12,7 @@ bool confirm(const QString& frage) {
 
 }  // namespace
 
-bool ensureKopfZus(int Ref, TdbContest& dbContestKopf, TdbContest& dbContestKopfZus) {
+bool TContestFkt::TestKopfZus(int Ref, TdbContest& dbContestKopf, TdbContest& dbContestKopfZus) {
   if (Ref > 0) dbContestKopf.reloadRef(Ref);
   const std::int32_t nummer = dbContestKopf.getRecKopf().Nummer;
   if (dbContestKopfZus.FindeNr(nummer)) return true;
@@ -23,13 +23,13 @@ bool ensureKopfZus(int Ref, TdbContest& dbContestKopf, TdbContest& dbContestKopf
   return dbContestKopfZus.Add(eDBAddStd);
 }
 
-bool deleteContestLog(TdbContest& dbContestKopf, TdbContest& dbContestKopfZus, int Ref) {
+bool TContestFkt::LoescheContest(TdbContest& dbContestKopf, TdbContest& dbContestKopfZus, int Ref) {
   if (!dbContestKopf.reloadRef(Ref)) return false;
-  const QString name = shortText(dbContestKopf.getRecKopf().Name);
+  const QString name = qy::shortText(dbContestKopf.getRecKopf().Name);
   if (!confirm(QStringLiteral("Logbuch ") + name + QStringLiteral(" löschen?"))) return false;
   if (!confirm(QStringLiteral("Komplettes Logbuch ") + name + QStringLiteral(" unwiederbringlich löschen?")))
     return false;
-  if (!ensureKopfZus(Ref, dbContestKopf, dbContestKopfZus)) return false;
+  if (!TestKopfZus(Ref, dbContestKopf, dbContestKopfZus)) return false;
   const std::int32_t nummer = dbContestKopf.getRecKopf().Nummer;
   {
     TdbContest qsos(dbContestKopf.GetQSOTyp(), nummer, eTreiberSQLite);
@@ -40,5 +40,3 @@ bool deleteContestLog(TdbContest& dbContestKopf, TdbContest& dbContestKopfZus, i
   dbContestKopf.Erste(1, eDBLimit1);
   return deleted;
 }
-
-}  // namespace qy

@@ -4,6 +4,7 @@
 
 #include "contest/notes/memo_editor.h"
 #include "contest/notes/note_file.h"
+#include "contest/rules/contest_fkt.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
 
@@ -41,11 +42,12 @@ void showContestNote(const QString& name, TContestKopf& kopf, const QString& cal
   keepNoteWindow(kopf, position);
 }
 
-void showContestNote(const QString& name, TdbContest& dbContestKopf, TdbContest& dbContestQSO) {
+}  // namespace qy
+
+void TContestFkt::ZeigeContestNotiz(const QString& Dateiname, TdbContest& dbContestKopf,
+                                    TdbContest& dbContestQSO) {
   TContestKopf kopf = dbContestKopf.getRecKopf();
-  showContestNote(name, kopf, dbContestQSO.clCALL());
+  qy::showContestNote(Dateiname, kopf, dbContestQSO.clCALL());
   dbContestKopf.setRec(kopf);
   dbContestKopf.Change(eDBChangeStd);
 }
-
-}  // namespace qy

@@ -1,11 +1,10 @@
 #pragma once
-// Opening the note file of a contest log for the operator.
+// Opening the note file of a contest log for the operator
+// (TContestFkt::ZeigeContestNotiz does it for the log's tables).
 
 #include <QString>
 
 #include "contest/records/contest_kopf.h"
-
-class TdbContest;
 
 namespace qy {
 
@@ -15,9 +14,5 @@ namespace qy {
 // holds where the editor was left, whatever the operator chose. When the
 // note file cannot be written the operator is told and nothing opens.
 void showContestNote(const QString& name, TContestKopf& kopf, const QString& call);
-
-// The same for the current header of dbContestKopf and the call of the
-// current QSO of dbContestQSO; the header is stored afterwards.
-void showContestNote(const QString& name, TdbContest& dbContestKopf, TdbContest& dbContestQSO);
 
 }  // namespace qy

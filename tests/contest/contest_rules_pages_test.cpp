@@ -1,14 +1,19 @@
 #include <QUrl>
 
-#include "contest/hints/contest_hints.h"
+#include "contest/rules/contest_fkt.h"
 #include "contest/rules_pages/rules_sources.h"
-#include "contest/rules_pages/show_rules.h"
 #include "tests/contest/contest_services_fixture.h"
 
 namespace qy::test {
 namespace {
 
-using ContestRulesTest = ContestServicesTest;
+class ContestRulesTest : public ContestServicesTest {
+ protected:
+  QString showContestRules(QChar typ, std::uint8_t teilnahmeart, bool nurdatei) {
+    return fkt.ZeigeContestRegeln(typ, teilnahmeart, nurdatei);
+  }
+  TContestFkt fkt;
+};
 
 TEST_F(ContestRulesTest, DigPartyAddressFollowsTheParticipationKind) {
   const QChar dig(55);
@@ -78,9 +83,9 @@ TEST_F(ContestRulesTest, FileNamesWithAFolderPartAreNotLookedUp) {
 }
 
 TEST_F(ContestRulesTest, FixedHints) {
-  hinweisLfdNrAuto();
-  hinweisWebAbfrage();
-  hinweisDirektAbfrage();
+  fkt.HinweisLfdNrAuto();
+  fkt.HinweisWebAbfrage();
+  fkt.HinweisDirektAbfrage();
   ASSERT_EQ(messages.messages.size(), 3);
   const QStringList headings{QStringLiteral("lfd.Nummer"), QStringLiteral("Webabfrage"),
                              QStringLiteral("QSOs sofort versenden")};

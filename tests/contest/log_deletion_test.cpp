@@ -1,4 +1,4 @@
-#include "contest/deletion/log_deletion.h"
+#include "contest/rules/contest_fkt.h"
 #include "tests/contest/contest_tables_fixture.h"
 
 namespace qy::test {
@@ -16,7 +16,7 @@ class LogDeletion : public ContestTablesTest {
     const std::int32_t nummer = kopf.getRecKopf().Nummer;
     TdbContest qsos(kopf.GetQSOTyp(), nummer);
     addQSO(qsos, [](TdbContest& q) { q.setclCALL(u"DL1ABC"_s); });
-    if (withExtra) EXPECT_TRUE(ensureKopfZus(ref, kopf, kopfZus));
+    if (withExtra) EXPECT_TRUE(oContestFkt->TestKopfZus(ref, kopf, kopfZus));
     return ref;
   }
 
@@ -39,8 +39,8 @@ TEST_F(LogDeletion, HeaderExtraIsAddedOnce) {
   const int ref = addLog(u"Fieldday"_s, false);
   const std::int32_t nummer = kopf.getRecKopf().Nummer;
   EXPECT_FALSE(kopfZus.FindeNr(nummer));
-  EXPECT_TRUE(ensureKopfZus(ref, kopf, kopfZus));
-  EXPECT_TRUE(ensureKopfZus(0, kopf, kopfZus));
+  EXPECT_TRUE(oContestFkt->TestKopfZus(ref, kopf, kopfZus));
+  EXPECT_TRUE(oContestFkt->TestKopfZus(0, kopf, kopfZus));
   EXPECT_TRUE(kopfZus.FindeNr(nummer));
   EXPECT_EQ(kopfZus.getRecKopfZus().Nummer, nummer);
   EXPECT_EQ(value(eTreiberTabUserContest, u"SELECT COUNT(*) FROM QYKZ"_s).toInt(), 1);
@@ -53,7 +53,7 @@ TEST_F(LogDeletion, NoToEitherQuestionChangesNothing) {
   for (const auto& [first, second, asked] : {std::tuple{7, 6, 1}, std::tuple{6, 7, 2}}) {
     presenter.messages.clear();
     answer(first, second);
-    EXPECT_FALSE(deleteContestLog(kopf, kopfZus, ref));
+    EXPECT_FALSE(oContestFkt->LoescheContest(kopf, kopfZus, ref));
     ASSERT_EQ(presenter.messages.size(), asked);
     EXPECT_TRUE(kopf.FindeNr(nummer));
     EXPECT_TRUE(kopfZus.FindeNr(nummer));
@@ -74,7 +74,7 @@ TEST_F(LogDeletion, YesTwiceRemovesHeaderExtraAndQsosOfThatLogOnly) {
   const int ref = addLog(u"Weg"_s, false);  // its extra is missing
   const std::int32_t gone = kopf.getRecKopf().Nummer;
   answer(6, 6);
-  EXPECT_TRUE(deleteContestLog(kopf, kopfZus, ref));
+  EXPECT_TRUE(oContestFkt->LoescheContest(kopf, kopfZus, ref));
 
   EXPECT_FALSE(kopf.FindeNr(gone));
   EXPECT_FALSE(kopfZus.FindeNr(gone));
@@ -88,7 +88,7 @@ TEST_F(LogDeletion, YesTwiceRemovesHeaderExtraAndQsosOfThatLogOnly) {
 
 TEST_F(LogDeletion, UnknownHeaderAsksNothing) {
   addLog(u"Bleibt"_s, true);
-  EXPECT_FALSE(deleteContestLog(kopf, kopfZus, 999));
+  EXPECT_FALSE(oContestFkt->LoescheContest(kopf, kopfZus, 999));
   EXPECT_TRUE(presenter.messages.isEmpty());
   EXPECT_EQ(value(eTreiberTabUserContest, u"SELECT COUNT(*) FROM QYKK"_s).toInt(), 1);
 }
