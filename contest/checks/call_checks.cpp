@@ -1,7 +1,5 @@
 #include "contest/checks/call_checks.h"
 
-#include "refdata/prefix/call_analyser.h"
-
 namespace qy {
 namespace {
 
@@ -23,10 +21,6 @@ std::uint8_t callForm(const QString& baseCall) {
   if (isDigit(baseCall[0]) && isDigit(baseCall[1])) return 2;
   if (isUpperLetter(baseCall[0]) && isUpperLetter(baseCall[1]) && isUpperLetter(baseCall[2])) return 2;
   return 0;
-}
-
-std::uint8_t callOk(const QString& s) {
-  return callForm(oPrefix->CallAusCall(s.trimmed(), false, nullptr));
 }
 
 bool isGermanCall(const QString& call, QChar contesttyp) {

@@ -17,10 +17,6 @@ namespace qy {
 // digits or with three letters A to Z, 0 otherwise.
 std::uint8_t callForm(const QString& baseCall);
 
-// The form of the station's call in s (trimmed, reduced to its base call
-// without asking about a suffix): as callForm.
-std::uint8_t callOk(const QString& s);
-
 // Whether call is a German call ("D" and a second letter A to H or J to R).
 // In the contests of type 75, 66, 122 and 16 every call counts as German.
 bool isGermanCall(const QString& call, QChar contesttyp);

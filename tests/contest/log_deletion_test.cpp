@@ -16,7 +16,9 @@ class LogDeletion : public ContestTablesTest {
     const std::int32_t nummer = kopf.getRecKopf().Nummer;
     TdbContest qsos(kopf.GetQSOTyp(), nummer);
     addQSO(qsos, [](TdbContest& q) { q.setclCALL(u"DL1ABC"_s); });
-    if (withExtra) EXPECT_TRUE(oContestFkt->TestKopfZus(ref, kopf, kopfZus));
+    if (withExtra) {
+      EXPECT_TRUE(oContestFkt->TestKopfZus(ref, kopf, kopfZus));
+    }
     return ref;
   }
 
@@ -26,9 +28,9 @@ class LogDeletion : public ContestTablesTest {
         .toInt();
   }
 
-  void answer(int first, int second) {
-    presenter.script(MessageAnswer{first, false});
-    presenter.script(MessageAnswer{second, false});
+  void answerYesTwice() {
+    presenter.script(MessageAnswer{6, false});
+    presenter.script(MessageAnswer{6, false});
   }
 
   TdbContest kopf{eContestKopf, 0};
@@ -50,11 +52,11 @@ TEST_F(LogDeletion, NoToEitherQuestionChangesNothing) {
   const QString name = u"Fieldday 2026 Nachmittags"_s;  // 25 characters, shown whole
   const int ref = addLog(name, true);
   const std::int32_t nummer = kopf.getRecKopf().Nummer;
-  for (const auto& [first, second, asked] : {std::tuple{7, 6, 1}, std::tuple{6, 7, 2}}) {
+  for (const QList<int>& answers : {QList<int>{7}, QList<int>{6, 7}}) {
     presenter.messages.clear();
-    answer(first, second);
+    for (const int a : answers) presenter.script(MessageAnswer{a, false});
     EXPECT_FALSE(oContestFkt->LoescheContest(kopf, kopfZus, ref));
-    ASSERT_EQ(presenter.messages.size(), asked);
+    ASSERT_EQ(presenter.messages.size(), answers.size());
     EXPECT_TRUE(kopf.FindeNr(nummer));
     EXPECT_TRUE(kopfZus.FindeNr(nummer));
     EXPECT_EQ(qsoCount(nummer), 1);
@@ -73,7 +75,7 @@ TEST_F(LogDeletion, YesTwiceRemovesHeaderExtraAndQsosOfThatLogOnly) {
   const std::int32_t kept = kopf.getRecKopf().Nummer;
   const int ref = addLog(u"Weg"_s, false);  // its extra is missing
   const std::int32_t gone = kopf.getRecKopf().Nummer;
-  answer(6, 6);
+  answerYesTwice();
   EXPECT_TRUE(oContestFkt->LoescheContest(kopf, kopfZus, ref));
 
   EXPECT_FALSE(kopf.FindeNr(gone));
