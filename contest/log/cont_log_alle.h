@@ -102,11 +102,46 @@ class TContLogAlle {
                             std::int32_t& maxnr, std::int32_t& NrAufBand, std::int32_t& NrAufMode,
                             TdbContest* dbContestQSO);
 
+  // ---- Call, DOK, district and member checks (contest/checks/) ----
+  // dbContestKopf is the log's header table object; its current header's
+  // type code selects the contest's rules. dbContestQSO stands on the
+  // contact being typed or edited.
+
+  // 0 acceptable, 1 empty or too short, 2 malformed (of the base call).
+  std::uint8_t Callok(const QString& s);
+  bool IstDLCall(const QString& s, TdbContest* dbContestKopf);
+  // dxcc among the EU member states (with max: and their overseas parts).
+  bool IstEuropaeischeUnion(const QString& dxcc, bool max);
+  bool DOKok(const QString& s, TdbContest* dbContestKopf);
+  bool DOKokalle(const QString& s, TdbContest* dbContestKopf);
+  bool dokokholyland(const QString& s);
+  // One upper-case letter or empty.
+  QString GetDistriktBuchstabe(const QString& s, const TContestRec& Contestrec);
+  // Distance in km from the own locator to Loc; 0 when it cannot be told.
+  std::int32_t GetContEntf(const QString& Loc, TdbContest* dbContestKopf);
+  // Name and QTH of the base call from the call book, else the call list.
+  void GetNameQTH(const QString& call, QString& wagcallname, QString& wagcallqth);
+  // Country data of the contact from the prefix lookup (DXCC or WAE
+  // entity, prefix, continent, WAE mark) as the multiplier kinds of
+  // contestrec ask; false when the call (of more than 2 characters) has no
+  // entity. A contact whose DXCC is fixed keeps it and answers true.
+  bool fillCountryValues(TdbContest* dbContestQSO, TdbContest* dbContestKopf, const TContestRec& contestrec);
+  // Fills the received exchange of the contact from the call tables and
+  // the member lists; aLoc receives the locator found (unless manuellloc
+  // is set). A lookup that finds nothing leaves its field as it was.
+  void TrageDOKEin(PContestRec ContestRec, TdbContest* dbContestKopf, TdbContest* dbContestQSO, QString& aLoc,
+                   const QString& manuellloc, bool enamemanuell, bool eqthmanuell);
+
   // Set by the prefix lookup when the DXCC choice was shown for the
   // current call.
   bool warprefmenue = false;
 
  private:
+  // Puts wert into the received exchange field of kind (see
+  // exchange_fill.cpp), with alsCall2 also as Call2.
+  void SetzeWertInRST(const TContestRec& ContestRec, TdbContest* dbContestKopf, TdbContest* dbContestQSO,
+                      const QString& wert, std::int32_t kind, bool alsCall2);
+
   // The member list of number Nr (1 or 2); null for any other number.
   std::unique_ptr<qy::MemberList>* mitgliederliste(int Nr);
 
