@@ -1,5 +1,6 @@
 #include "app/program_services.h"
 
+#include "contest/contest_layer.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/messages/dialog_presenter.h"
 #include "refdata/refdata_layer.h"
@@ -16,7 +17,8 @@ DialogPresenter dialogPresenter;
 
 void startProgramServices() {
   installMessagePresenter(&dialogPresenter);
-  services::startLayers({&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer});
+  services::startLayers({&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer,
+                        &contestLayer});
 }
 
 void stopProgramServices() {

@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "refdata/prefix/contact_fields.h"
 #include "refdata/prefix/db_prefix_base.h"
 
 class TdbPrefix : public TdbPrefixBase {
@@ -113,6 +114,66 @@ class TdbPrefix : public TdbPrefixBase {
   // Whether the current entity is not valid today (local date).
   bool IstDeleted();
 
+  // ---- Call lookup ----
+  //
+  // Resolves a call at a date (day number; 0 or less: today in UTC) to its
+  // entity record, which is then the current record: 0 found, 1 not found,
+  // 2 the record that matched is not valid at the date. MitEigSpec: 0 the
+  // main table only; 1 first the own table, the country file and the special
+  // table; 2 the same without the country file. The merged kind asks no
+  // side table, as it holds their entries. Side-table objects passed stay
+  // the caller's; for a nullptr the object uses internal ones of its own.
+  // MMenue receives whether a choice group was settled by a choice.
+  //
+  // A lookup that repeats the last one (same call, date, table selection
+  // and dialog switch) answers from the memo and puts back the record it
+  // found, without reading the table.
+
+  // At today's local date; Menue false keeps the choice dialog shut.
+  std::uint8_t FindePrefixHeute(const QString& Call, bool Menue, TdbPrefix* dbPrefixEig,
+                                TdbPrefix* dbPrefixSpec, TdbPrefix* dbPrefixCty,
+                                std::uint8_t MitEigSpec);
+  std::uint8_t FindePrefix(const QString& Call, int Datum, const qy::ContactFields* qso,
+                           bool& MMenue, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpec,
+                           TdbPrefix* dbPrefixCty, std::uint8_t MitEigSpec);
+  // The side tables alone: 'E' own, 'C' country file, 'S' special, or
+  // character 0 when none holds the call (the current record stays).
+  QChar FindePrefixEigSpec(const QString& Call, int Datum, TdbPrefix* dbPrefixEig,
+                           TdbPrefix* dbPrefixSpec, TdbPrefix* dbPrefixCty,
+                           std::uint8_t MitEigSpec);
+
+  // ---- Entity queries by DXCC prefix ----
+
+  // The record of entity aDXCC in the main table, else in the own table
+  // (remark "E::"): 0 found, 1 not. CacheErlaubt has no effect.
+  std::uint8_t FindeDXCC(const QString& aDXCC, bool CacheErlaubt);
+  // Moves to the entity the current record stands for at day Dat (its
+  // alternative entities, the prefix it shares its entity with); before the
+  // record's first day only its name becomes "not current".
+  void GetPref(int Dat);
+  // The entity prefix the current record stands for at day Dat; may move
+  // the current record.
+  QString GetPrefDXCC(int Dat);
+  // The ADIF number of an entity right-aligned in 3 places; "" when the
+  // entity is unknown.
+  QString _FindeADIFNr(const QString& amDXCC);
+  // The ADIF number and the name of an entity, from a one-entry cache of the
+  // object, then from the list shared by all objects, then from the table.
+  QString _FindeADIFNrCache(const QString& amDXCC);
+  QString FindeCountryCache(const QString& amDXCC);
+  // Whether wae is a known WAE or DXCC entity with a name.
+  bool FindeWAE(const QString& wae);
+
+  // ---- QSL bureau ----
+
+  // The bureau the card of a contact goes to (acall the contact's call,
+  // aqslvia the route call or "", adxcc its stored entity): the table's
+  // bureau text or the entity prefix, "UA" for the Russian entities, "W" and
+  // the call area (or "WA4") 8 wide for US calls. FuerSortierung: the bureau
+  // 6 wide followed by the route call (or the contact's call) 8 wide.
+  QString GetQSLBureau(const QString& acall, const QString& aqslvia, const QString& adxcc,
+                       bool FuerSortierung, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpec);
+
   // How exact prefix finds were answered: by the current record alone, as
   // "not there" from the cache, by the table.
   int cache0 = 0;
@@ -121,6 +182,48 @@ class TdbPrefix : public TdbPrefixBase {
 
  private:
   void LoescheLetzte();
+  // Clears the memo and writes one of the lookup or entity finder with the
+  // record it leaves.
+  void keepMemo(const QString& fkt, int result);
+  void restoreMemoRecord();
+
+  // Steps of the call lookup. The two counters bound the nesting of
+  // searches and evaluations (reference cycles in the table).
+  std::uint8_t findePrefixSteps(QString& Call, int& Datum, const qy::ContactFields* qso,
+                                bool& MMenue, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpec,
+                                TdbPrefix* dbPrefixCty, std::uint8_t MitEigSpec);
+  bool SuchePrefixSchluessel(QString Key, QChar& Joker, bool AlsDXCC);
+  std::uint8_t FindeLaengstenPrefix(const QString& Call, int Datum, bool ohneDatum, bool& MMenue,
+                                    const qy::ContactFields* qso, std::uint8_t& Suchzaehler,
+                                    std::uint8_t& Auswertungszaehler);
+  std::uint8_t WertePrefixAus(const QString& Call, QString& CallVar, int Datum,
+                              bool AusAlternative, bool ohneDatum, bool& MMenue,
+                              const qy::ContactFields* qso, std::uint8_t& Suchzaehler,
+                              std::uint8_t& Auswertungszaehler);
+  std::uint8_t sharedEntity(const QString& Call, QString& CallVar, int Datum, bool AusAlternative,
+                            bool ohneDatum, bool& MMenue, const qy::ContactFields* qso,
+                            std::uint8_t& Suchzaehler, std::uint8_t& Auswertungszaehler);
+  bool PrefixMenueAuswahl(int Datum, const qy::ContactFields* qso, bool ohneDatum);
+  bool FindeImSeitentisch(TdbPrefix& T, const QString& Call);
+  // The entity lookups of GetPref; -1 when the record names no other
+  // entity at Dat, else the code of the lookup.
+  int followEntity(int Dat);
+  // One of the lines of the shared ADIF and name list, for amDXCC.
+  QString adifCountryLine(const QString& amDXCC);
+
+  // The internal side-table objects, created on first need.
+  TdbPrefix& intern(std::unique_ptr<TdbPrefix>& table, enumPrefix kind);
+  std::unique_ptr<TdbPrefix> dbInternEig;
+  std::unique_ptr<TdbPrefix> dbInternSpecial;
+  std::unique_ptr<TdbPrefix> dbInternCty;
+
+  QString cachecountrydxcc;
+  QString cachecountryname;
+  QString cacheadifdxcc;
+  QString cacheadifnr;
+  // The records the lookup or FindeDXCC left when it wrote its memo.
+  TPrefix lastRecPrefix{};
+  TPrefix lastNeuRecPrefix{};
   void rebuildMergedTable();
   // Exact on the key parts; a key column whose part is empty must be empty.
   bool findeExact(const qy::KeyParts& parts, int index, const qy::SqlFragment& SQLZusatz = {});

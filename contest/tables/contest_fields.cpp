@@ -1,0 +1,514 @@
+// The QSO field accessors of TdbContestBase over the three QSO layouts.
+// Each getter and setter names what it does in each layout: one callable
+// for the fixed and the import record (a generic one where both have the
+// field under the same name, a TContLog99 overload where the import record
+// lacks it or keeps it read only) and the tag of the tagged record.
+
+#include <type_traits>
+
+#include "contest/tables/db_contest_base.h"
+#include "contest/tables/tag_numbers.h"
+#include "foundation/errors.h"
+#include "foundation/strings/vqstrings.h"
+#include "foundation/text/cp1252.h"
+#include "settings/setups.h"
+
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+enum class QsoForm { none, fixed, import, tagged };
+
+QsoForm formOf(enumContest kind) {
+  switch (kind) {
+    case eContestQSO:
+    case eContestQSOTemp:
+      return QsoForm::fixed;
+    case eContestQSO99:
+      return QsoForm::import;
+    case eContestQSOVar:
+    case eContestQSOVarTemp:
+      return QsoForm::tagged;
+    default:
+      return QsoForm::none;
+  }
+}
+
+// A getter's value from its tag text.
+template <class R>
+R fromTag(const QString& text) {
+  if constexpr (std::is_same_v<R, QString>)
+    return text;
+  else if constexpr (std::is_same_v<R, QChar>)
+    return text.isEmpty() ? QChar() : text.front();
+  else if constexpr (std::is_same_v<R, bool>)
+    return text == u"1";
+  else if constexpr (std::is_same_v<R, double>) {
+    try {
+      return oStrings->StrToFloat(text);
+    } catch (const qy::ConversionError&) {
+      return 0.0;
+    }
+  } else
+    return R(qy::contest::numberOf(text));
+}
+
+// The edited copy's value: from the fixed or import record through get,
+// from the tag in the tagged record.
+template <class R, class... F>
+R lese(const TdbContestBase& db, std::uint8_t tag, F&&... get) {
+  const Overloaded visit{std::forward<F>(get)...};
+  switch (formOf(db.GetTyp())) {
+    case QsoForm::fixed:
+      return visit(db.neuRecContestQSO);
+    case QsoForm::import:
+      return visit(db.neuRecContestQSO99);
+    case QsoForm::tagged:
+      return fromTag<R>(getVarFeld(tag, db.neuRecContestQSOVar));
+    case QsoForm::none:
+      break;
+  }
+  return R{};
+}
+
+// Sets the edited copy: the fixed or import record through set, the tagged
+// record's tag to tagText.
+template <class... F>
+void schreibe(TdbContestBase& db, std::uint8_t tag, const QString& tagText, F&&... set) {
+  const Overloaded visit{std::forward<F>(set)...};
+  switch (formOf(db.GetTyp())) {
+    case QsoForm::fixed:
+      visit(db.neuRecContestQSO);
+      break;
+    case QsoForm::import:
+      visit(db.neuRecContestQSO99);
+      break;
+    case QsoForm::tagged:
+      setVarFeld(tag, tagText, db.neuRecContestQSOVar);
+      break;
+    case QsoForm::none:
+      break;
+  }
+}
+
+// The import record lacks the field (getter) or keeps it read only (setter).
+template <class R>
+constexpr auto ohne = [](const TContLog99&) { return R{}; };
+constexpr auto unveraendert = [](TContLog99&) {};
+
+char zeichen(QChar c) { return qy::cp1252::encodeChar(c); }
+QChar zeichen(char c) { return qy::cp1252::decodeChar(static_cast<unsigned char>(c)); }
+QString zeichenText(QChar c) { return c.isNull() ? QString() : QString(c); }
+
+QString nullStr(std::int32_t v, int width) { return oStrings->NullStr(v, width); }
+QString dezimal(std::int32_t v) { return QString::number(v); }
+QString flagText(bool b) { return b ? QStringLiteral("1") : QString(); }
+
+// Parts of a text by 1-based character positions.
+QString teil(const QString& s, int von, int bis) { return s.mid(von - 1, bis - von + 1); }
+
+QString nameTeil(const QString& nameQth) { return nameQth.section(u';', 0, 0); }
+QString qthTeil(const QString& nameQth) {
+  const qsizetype at = nameQth.indexOf(u';');
+  return at < 0 ? QString() : nameQth.mid(at + 1);
+}
+
+// The letter O and the digit 0 put right by their position in a locator.
+QString locatorKorrigiert(QString s) {
+  for (qsizetype i = 0; i < s.size() && i < 6; ++i) {
+    if ((i == 2 || i == 3) && s[i] == u'O')
+      s[i] = u'0';
+    else if (i != 2 && i != 3 && s[i] == u'0')
+      s[i] = u'O';
+  }
+  return s;
+}
+
+// The frequency as the tagged record keeps it: seven decimals, cut to the
+// decimals of the further settings when set, with a decimal comma.
+QString frequenzText(double f) {
+  QString text = oStrings->Double2Str(f);
+  const int nachkomma = oSetups ? oSetups->getWeitere()->AnzNachkomma : 0;
+  const qsizetype komma = text.indexOf(u',');
+  if (nachkomma != 0 && komma >= 0 && nachkomma < text.size() - komma - 1)
+    text.truncate(komma + 1 + nachkomma);
+  return text.replace(u'.', u',');
+}
+
+}  // namespace
+
+std::int32_t TdbContestBase::clNummer() const {
+  return lese<std::int32_t>(*this, qy::tagNummer, [](const auto& r) { return r.Nummer; });
+}
+void TdbContestBase::setclNummer(std::int32_t v) {
+  schreibe(*this, qy::tagNummer, nullStr(v, 10), [v](auto& r) { r.Nummer = v; });
+}
+
+QString TdbContestBase::clCALL() const {
+  return lese<QString>(*this, qy::tagCALL, [](const auto& r) { return qy::shortText(r.CALL); });
+}
+void TdbContestBase::setclCALL(const QString& s) {
+  schreibe(*this, qy::tagCALL, s, [&s](auto& r) { qy::setShortText(r.CALL, s); });
+}
+
+QString TdbContestBase::clLOC() const {
+  return lese<QString>(
+      *this, qy::tagLOC, [](const TContLog& r) { return qy::shortText(r.LOC_); },
+      [](const TContLog99& r) { return qy::shortText(r.LOC); });
+}
+void TdbContestBase::setclLOC(const QString& s) {
+  const QString loc = locatorKorrigiert(s);
+  schreibe(
+      *this, qy::tagLOC, loc, [&loc](TContLog& r) { qy::setShortText(r.LOC_, loc); },
+      [&loc](TContLog99& r) { qy::setShortText(r.LOC, loc); });
+}
+
+std::int32_t TdbContestBase::clDatum() const {
+  return lese<std::int32_t>(*this, qy::tagDatum, [](const auto& r) { return r.Datum; });
+}
+void TdbContestBase::setclDatum(std::int32_t v) {
+  schreibe(*this, qy::tagDatum, dezimal(v), [v](auto& r) { r.Datum = v; });
+}
+
+std::int32_t TdbContestBase::clZeit() const {
+  return lese<std::int32_t>(*this, qy::tagZeit, [](const auto& r) { return r.Zeit; });
+}
+void TdbContestBase::setclZeit(std::int32_t v) {
+  schreibe(*this, qy::tagZeit, dezimal(v), [v](auto& r) { r.Zeit = v; });
+}
+
+QString TdbContestBase::clMode() const {
+  return lese<QString>(*this, qy::tagMode, [](const auto& r) { return qy::shortText(r.Mode); });
+}
+void TdbContestBase::setclMode(const QString& s) {
+  schreibe(*this, qy::tagMode, s, [&s](auto& r) { qy::setShortText(r.Mode, s); });
+}
+
+QString TdbContestBase::clRSTs() const {
+  return lese<QString>(
+      *this, qy::tagRSTs,
+      [](const TContLog& r) {
+        QString s = (qy::shortText(r._wrsts) + qy::shortText(r.wrstsZus)).left(11);
+        s = (s + qy::shortText(r.wrstsZus2)).left(13);
+        return (s + qy::shortText(r.RSTs)).left(20);
+      },
+      [](const TContLog99& r) { return (qy::shortText(r.wrsts) + qy::shortText(r.RSTs)).left(16); });
+}
+void TdbContestBase::setclRSTs(const QString& s) {
+  schreibe(
+      *this, qy::tagRSTs, s,
+      [&s](TContLog& r) {
+        qy::setShortText(r._wrsts, teil(s, 1, 9));
+        qy::setShortText(r.wrstsZus, teil(s, 10, 11));
+        qy::setShortText(r.wrstsZus2, teil(s, 12, 13));
+        qy::setShortText(r.RSTs, teil(s, 14, 20));
+      },
+      [&s](TContLog99& r) {
+        qy::setShortText(r.wrsts, teil(s, 1, 9));
+        qy::setShortText(r.RSTs, s.mid(9));
+      });
+}
+
+QString TdbContestBase::clRSTr() const {
+  return lese<QString>(
+      *this, qy::tagRSTr,
+      [](const TContLog& r) {
+        QString s = (qy::shortText(r._wrstr) + qy::shortText(r.wrstrZus)).left(11);
+        s = (s + qy::shortText(r.wrstrZus2)).left(13);
+        s = (s + qy::shortText(r.RSTr)).left(20);
+        return (s + qy::shortText(r.wrstrZus3)).left(24);
+      },
+      [](const TContLog99& r) { return (qy::shortText(r.wrstr) + qy::shortText(r.RSTr)).left(16); });
+}
+void TdbContestBase::setclRSTr(const QString& s) {
+  schreibe(
+      *this, qy::tagRSTr, s,
+      [&s](TContLog& r) {
+        qy::setShortText(r._wrstr, teil(s, 1, 9));
+        qy::setShortText(r.wrstrZus, teil(s, 10, 11));
+        qy::setShortText(r.wrstrZus2, teil(s, 12, 13));
+        qy::setShortText(r.RSTr, teil(s, 14, 20));
+        qy::setShortText(r.wrstrZus3, teil(s, 21, 24));
+      },
+      [&s](TContLog99& r) {
+        qy::setShortText(r.wrstr, teil(s, 1, 9));
+        qy::setShortText(r.RSTr, s.mid(9));
+      });
+}
+
+QString TdbContestBase::clmulti2() const {
+  return lese<QString>(
+      *this, qy::tagmulti2, [](const TContLog& r) { return qy::shortText(r.cmulti2); },
+      ohne<QString>);
+}
+void TdbContestBase::setclmulti2(const QString& s) {
+  schreibe(
+      *this, qy::tagmulti2, s, [&s](TContLog& r) { qy::setShortText(r.cmulti2, s); },
+      unveraendert);
+}
+
+std::int32_t TdbContestBase::clkm() const {
+  return lese<std::int32_t>(*this, qy::tagkm, [](const auto& r) { return r.km; });
+}
+void TdbContestBase::setclkm(std::int32_t v) {
+  schreibe(*this, qy::tagkm, nullStr(v, 10), [v](auto& r) { r.km = v; });
+}
+
+QString TdbContestBase::clPrefix() const {
+  return lese<QString>(*this, qy::tagPrefix,
+                       [](const auto& r) { return qy::shortText(r.Prefix); });
+}
+void TdbContestBase::setclPrefix(const QString& s) {
+  schreibe(*this, qy::tagPrefix, s, [&s](auto& r) { qy::setShortText(r.Prefix, s); });
+}
+
+QString TdbContestBase::clDXCC() const {
+  return lese<QString>(*this, qy::tagDXCC, [](const auto& r) { return qy::shortText(r.DXCC); });
+}
+void TdbContestBase::setclDXCC(const QString& s) {
+  schreibe(*this, qy::tagDXCC, s, [&s](auto& r) { qy::setShortText(r.DXCC, s); });
+}
+
+QString TdbContestBase::clName() const {
+  return lese<QString>(
+      *this, qy::tagName, [](const TContLog& r) { return nameTeil(qy::shortText(r.NameQTH)); },
+      ohne<QString>);
+}
+void TdbContestBase::setclName(const QString& s) {
+  schreibe(
+      *this, qy::tagName, s,
+      [&s](TContLog& r) {
+        const QString alt = qy::shortText(r.NameQTH);
+        qy::setShortText(r.NameQTH, alt.contains(u';') ? s + u';' + qthTeil(alt) : s);
+      },
+      unveraendert);
+}
+
+QString TdbContestBase::clQTH() const {
+  return lese<QString>(
+      *this, qy::tagQTH, [](const TContLog& r) { return qthTeil(qy::shortText(r.NameQTH)); },
+      ohne<QString>);
+}
+void TdbContestBase::setclQTH(const QString& s) {
+  schreibe(
+      *this, qy::tagQTH, s,
+      [&s](TContLog& r) {
+        const QString alt = qy::shortText(r.NameQTH);
+        qy::setShortText(r.NameQTH, alt.contains(u';') ? nameTeil(alt) + u';' + s
+                                                        : (alt + u';').left(26) + s);
+      },
+      unveraendert);
+}
+
+std::uint8_t TdbContestBase::clselektiert() const {
+  return lese<std::uint8_t>(*this, qy::tagselektiert, [](const auto& r) { return r.selektiert; });
+}
+void TdbContestBase::setclselektiert(std::uint8_t v) {
+  schreibe(*this, qy::tagselektiert, dezimal(v), [v](auto& r) { r.selektiert = v; });
+}
+
+QString TdbContestBase::clWAZ() const {
+  return lese<QString>(
+      *this, qy::tagWAZ, [](const TContLog& r) { return qy::shortText(r.WAZ_USStaat); },
+      [](const TContLog99& r) { return qy::shortText(r.WAZ); });
+}
+void TdbContestBase::setclWAZ(const QString& s) {
+  schreibe(
+      *this, qy::tagWAZ, s, [&s](TContLog& r) { qy::setShortText(r.WAZ_USStaat, s); },
+      [&s](TContLog99& r) { qy::setShortText(r.WAZ, s); });
+}
+
+QString TdbContestBase::clUSStaat() const {
+  return lese<QString>(
+      *this, qy::tagWAZ, [](const TContLog& r) { return qy::shortText(r.WAZ_USStaat); },
+      ohne<QString>);
+}
+void TdbContestBase::setclUSStaat(const QString& s) {
+  schreibe(
+      *this, qy::tagWAZ, s, [&s](TContLog& r) { qy::setShortText(r.WAZ_USStaat, s); },
+      unveraendert);
+}
+
+QString TdbContestBase::clITU() const {
+  return lese<QString>(*this, qy::tagITU, [](const auto& r) { return qy::shortText(r.ITU); });
+}
+void TdbContestBase::setclITU(const QString& s) {
+  schreibe(*this, qy::tagITU, s, [&s](auto& r) { qy::setShortText(r.ITU, s); });
+}
+
+QString TdbContestBase::clCont() const {
+  return lese<QString>(*this, qy::tagCont, [](const auto& r) { return qy::shortText(r.Cont); });
+}
+void TdbContestBase::setclCont(const QString& s) {
+  schreibe(*this, qy::tagCont, s, [&s](auto& r) { qy::setShortText(r.Cont, s); });
+}
+
+QString TdbContestBase::clDOK() const {
+  return lese<QString>(*this, qy::tagDOK, [](const auto& r) {
+    return (qy::shortText(r.DOK1) + qy::shortText(r.DOK2)).left(8);
+  });
+}
+void TdbContestBase::setclDOK(const QString& s, QChar distrikt) {
+  setclLDK(s);
+  if (distrikt != u'1') setclDistrikt(distrikt);
+}
+
+QString TdbContestBase::clLDK() const { return clDOK(); }
+void TdbContestBase::setclLDK(const QString& s) {
+  schreibe(*this, qy::tagDOK, s, [&s](auto& r) {
+    qy::setShortText(r.DOK1, teil(s, 1, 6));
+    qy::setShortText(r.DOK2, s.mid(6));
+  });
+}
+
+QChar TdbContestBase::clBandcode() const {
+  return lese<QChar>(*this, qy::tagBandcode, [](const auto& r) { return zeichen(r.Bandcode); });
+}
+void TdbContestBase::setclBandcode(QChar c) {
+  schreibe(*this, qy::tagBandcode, zeichenText(c), [c](auto& r) { r.Bandcode = zeichen(c); });
+}
+
+std::int32_t TdbContestBase::clNrAufBand() const {
+  return lese<std::int32_t>(*this, qy::tagNrAufBand, [](const auto& r) { return r.NrAufBand; });
+}
+void TdbContestBase::setclNrAufBand(std::int32_t v) {
+  schreibe(*this, qy::tagNrAufBand, nullStr(v, 5), [v](auto& r) { r.NrAufBand = v; });
+}
+
+std::uint16_t TdbContestBase::clPkt() const {
+  return lese<std::uint16_t>(*this, qy::tagPkt, [](const auto& r) { return r.Pkt; });
+}
+void TdbContestBase::setclPkt(std::uint16_t v) {
+  schreibe(*this, qy::tagPkt, dezimal(v), [v](auto& r) { r.Pkt = v; });
+}
+
+QChar TdbContestBase::clQSLr() const {
+  return lese<QChar>(*this, qy::tagQSLr, [](const auto& r) { return zeichen(r.QSLr); });
+}
+void TdbContestBase::setclQSLr(QChar c) {
+  schreibe(
+      *this, qy::tagQSLr, zeichenText(c), [c](TContLog& r) { r.QSLr = zeichen(c); },
+      unveraendert);
+}
+
+QString TdbContestBase::clMulti3() const { return clCall2(); }
+void TdbContestBase::setclMulti3(const QString& s) { setclCall2(s); }
+
+QString TdbContestBase::clCall2() const {
+  return lese<QString>(*this, qy::tagCall2, [](const auto& r) { return qy::shortText(r.Call2); });
+}
+void TdbContestBase::setclCall2(const QString& s) {
+  schreibe(
+      *this, qy::tagCall2, s, [&s](TContLog& r) { qy::setShortText(r.Call2, s); },
+      unveraendert);
+}
+
+QString TdbContestBase::clMulti() const {
+  return lese<QString>(
+      *this, qy::tagMulti, [](const TContLog& r) { return qy::shortText(r.CMulti); },
+      ohne<QString>);
+}
+void TdbContestBase::setclMulti(const QString& s) {
+  schreibe(
+      *this, qy::tagMulti, s, [&s](TContLog& r) { qy::setShortText(r.CMulti, s); },
+      unveraendert);
+}
+
+std::int32_t TdbContestBase::clwagBandNrIntern_alt() const {
+  return lese<std::int32_t>(
+      *this, qy::tagwagBandNrIntern_alt, [](const TContLog& r) { return r.wagBandNrIntern_alt; },
+      [](const TContLog99& r) { return r.wagBandNrIntern; });
+}
+void TdbContestBase::setclwagBandNrIntern_alt(std::int32_t v) {
+  schreibe(
+      *this, qy::tagwagBandNrIntern_alt, nullStr(v, 5),
+      [v](TContLog& r) { r.wagBandNrIntern_alt = v; },
+      [v](TContLog99& r) { r.wagBandNrIntern = v; });
+}
+
+bool TdbContestBase::clDXCCfest() const {
+  return lese<bool>(*this, qy::tagDXCCfest, [](const auto& r) { return bool(r.DXCCfest); });
+}
+void TdbContestBase::setclDXCCfest(bool b) {
+  schreibe(
+      *this, qy::tagDXCCfest, flagText(b), [b](TContLog& r) { r.DXCCfest.setRaw(b ? 255 : 0); }, unveraendert);
+}
+
+QChar TdbContestBase::clZuBand_alt() const {
+  return lese<QChar>(*this, qy::tagZuBand_alt, [](const auto& r) { return zeichen(r.ZuBand_alt); });
+}
+void TdbContestBase::setclZuBand_alt(QChar c) {
+  schreibe(
+      *this, qy::tagZuBand_alt, zeichenText(c), [c](TContLog& r) { r.ZuBand_alt = zeichen(c); },
+      unveraendert);
+}
+
+std::int32_t TdbContestBase::cllfdNummer() const {
+  return lese<std::int32_t>(*this, qy::taglfdNummer, [](const auto& r) { return r.lfdNummer; });
+}
+void TdbContestBase::setcllfdNummer(std::int32_t v) {
+  schreibe(*this, qy::taglfdNummer, nullStr(v, 10), [v](auto& r) { r.lfdNummer = v; });
+}
+
+QChar TdbContestBase::clDistrikt() const {
+  return lese<QChar>(*this, qy::tagDistrikt, [](const auto& r) { return zeichen(r.District); });
+}
+void TdbContestBase::setclDistrikt(QChar c) {
+  schreibe(*this, qy::tagDistrikt, zeichenText(c), [c](auto& r) { r.District = zeichen(c); });
+}
+
+QChar TdbContestBase::clSDOK() const {
+  return lese<QChar>(*this, qy::tagSDOK, [](const auto& r) { return zeichen(r.SDOK); });
+}
+void TdbContestBase::setclSDOK(QChar c) {
+  schreibe(*this, qy::tagSDOK, zeichenText(c), [c](auto& r) { r.SDOK = zeichen(c); });
+}
+
+bool TdbContestBase::clWAE() const {
+  return lese<bool>(*this, qy::tagWAE, [](const auto& r) { return bool(r.WAE); });
+}
+void TdbContestBase::setclWAE(bool b) {
+  schreibe(*this, qy::tagWAE, flagText(b), [b](TContLog& r) { r.WAE.setRaw(b ? 255 : 0); }, unveraendert);
+}
+
+QChar TdbContestBase::clqsls() const {
+  return lese<QChar>(*this, qy::tagqsls, [](const auto& r) { return zeichen(r.qsls); });
+}
+void TdbContestBase::setclqsls(QChar c) {
+  schreibe(*this, qy::tagqsls, zeichenText(c), [c](auto& r) { r.qsls = zeichen(c); });
+}
+
+double TdbContestBase::clfreq() const {
+  return lese<double>(
+      *this, qy::tagfreq, [](const TContLog& r) { return double(r.freq); }, ohne<double>);
+}
+void TdbContestBase::setclfreq(double f) {
+  schreibe(
+      *this, qy::tagfreq, frequenzText(f), [f](TContLog& r) { r.freq = float(f); }, unveraendert);
+}
+
+std::uint16_t TdbContestBase::clNrAufMode() const {
+  return lese<std::uint16_t>(
+      *this, qy::tagNrAufMode, [](const TContLog& r) { return r.NrAufMode; },
+      ohne<std::uint16_t>);
+}
+void TdbContestBase::setclNrAufMode(std::uint16_t v) {
+  schreibe(
+      *this, qy::tagNrAufMode, nullStr(v, 5), [v](TContLog& r) { r.NrAufMode = v; },
+      unveraendert);
+}
+
+bool TdbContestBase::clistdoppelt() const {
+  return lese<bool>(
+      *this, qy::tagistdoppelt, [](const TContLog& r) { return bool(r.istdoppelt); }, ohne<bool>);
+}
+void TdbContestBase::setclistdoppelt(bool b) {
+  schreibe(
+      *this, qy::tagistdoppelt, flagText(b), [b](TContLog& r) { r.istdoppelt.setRaw(b ? 255 : 0); },
+      unveraendert);
+}

@@ -1,0 +1,172 @@
+#include <QDir>
+#include <QFileInfo>
+
+#include "contest/tables/contest_columns.h"
+#include "foundation/dates/vqdates.h"
+#include "tests/contest/contest_tables_fixture.h"
+
+namespace qy::test {
+namespace {
+
+using ContestTables = ContestTablesTest;
+
+const QStringList qsoColumns{
+    "hrowID",  "Datum",  "Zeit",   "Call",      "Loc",       "DXCC",
+    "sel",     "Bandcode", "wagBandNrIntern", "Mode", "wagBandNr", "wagNummer",
+    "District", "SDOK",  "SD",     "DOK1",      "DOK2",      "CMulti",
+    "Call2",   "Prefix", "ModeNr", "WAZ_USStaat", "DatumS",  "ZeitS",
+    "RSTr",    "RSTs",   "DOK",    "Rec"};
+
+TEST_F(ContestTables, EachKindOpensItsTableInItsDatabase) {
+  const struct {
+    enumContest kind;
+    int nr;
+    const char* table;
+    enumTreiberTabelleGruppe group;
+    const char* file;
+    QStringList columns;
+  } cases[] = {
+      {eContestKopf, 0, "QYKK", eTreiberTabUserContest, "usercontest.db",
+       {"hrowID", "Typ", "Name", "DatumVon", "_InArbeit", "Rec"}},
+      {eContestKopfZus, 0, "QYKZ", eTreiberTabUserContest, "usercontest.db",
+       {"hrowID", "Nummer", "Rec"}},
+      {eContestQSO, 7, "QYLK0007", eTreiberTabUserContest, "usercontest.db", qsoColumns},
+      {eContestQSOVar, 8, "QYLK0008", eTreiberTabUserContest, "usercontest.db",
+       qsoColumns + QStringList{"RecSize"}},
+      {eContestQSOTemp, 3, "QYLKTEMP", eTreiberTabUserTempMem, nullptr, qsoColumns},
+      {eContestQSO99, 12, "KLMK0012", eTreiberTabUserImport, "userimport.db",
+       {"hrowID", "Datum", "Zeit", "Call", "Loc", "DXCC", "sel", "Bandcode", "wagBandNrIntern",
+        "Mode", "wagBandNr", "wagNummer", "District", "SDOK", "SD", "DOK1", "DOK2", "Call2",
+        "Prefix", "WAZ_USStaat", "Rec"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    EXPECT_EQ(qy::contestTableName(c.kind, c.nr), QString::fromLatin1(c.table));
+    TdbContest t(c.kind, c.nr);
+    ASSERT_TRUE(t.mitopendb);
+    ASSERT_TRUE(t.getDB());
+    if (c.file) {
+      EXPECT_TRUE(QFileInfo::exists(folder.path() + QString::fromLatin1(c.file)));
+    }
+    EXPECT_EQ(columnNames(c.group, QString::fromLatin1(c.table)), c.columns);
+  }
+  EXPECT_EQ(ToDatContest::GetDatName(eContestKopf), u"QYKK"_s);
+  EXPECT_EQ(ToDatContest::GetDatName(eContestKopfZus), u"QYKZ"_s);
+  for (enumContest kind : {eContestQSO, eContestQSOVar, eContestQSOTemp, eContestQSO99})
+    EXPECT_TRUE(ToDatContest::GetDatName(kind).isEmpty());
+  EXPECT_EQ(int(rows(eTreiberTabUserContest,
+                     u"SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='QYLK0007'"_s)
+                    .size()),
+            28);
+  EXPECT_TRUE(presenter.messages.isEmpty());
+}
+
+TEST_F(ContestTables, OpenStopsAtTheFirstKindThatFails) {
+  // The contest database cannot be made: its name is taken by a folder.
+  ASSERT_TRUE(QDir(folder.path()).mkdir(u"usercontest.db"_s));
+  std::unique_ptr<TdbTreiber> local;
+  EXPECT_FALSE(oDatContest->Open(enumsetContest{eContestQSO99, eContestKopf}, 12, local,
+                                 eTreiberSQLite));
+  EXPECT_FALSE(QFileInfo::exists(folder.path() + u"userimport.db"_s));
+  EXPECT_FALSE(presenter.messages.isEmpty());
+
+  TdbContest header(eContestKopf, 0);
+  EXPECT_FALSE(header.mitopendb);
+  EXPECT_FALSE(header.getDB());
+  header.Clear();
+  EXPECT_FALSE(header.Add());
+  EXPECT_FALSE(header.FindeNr(1));
+}
+
+TEST_F(ContestTables, HeaderTypeColumnMarksAStoredHeaderWithoutType) {
+  TdbContest t(eContestKopf, 0);
+  t.Clear();
+  qy::setShortText(t.neuRecContestKopf.Name, u"Test"_s);
+  ASSERT_TRUE(t.Add());
+  // Written before its number was known: no type text.
+  EXPECT_EQ(value(eTreiberTabUserContest, u"SELECT Typ FROM QYKK"_s).toString(), QString());
+  ASSERT_TRUE(t.Change());
+  EXPECT_EQ(value(eTreiberTabUserContest, u"SELECT Typ FROM QYKK"_s).toString(), u"0"_s);
+  t.neuRecContestKopf.typ = 'f';
+  ASSERT_TRUE(t.Change());
+  EXPECT_EQ(value(eTreiberTabUserContest, u"SELECT Typ FROM QYKK"_s).toString(), u"f"_s);
+}
+
+TEST_F(ContestTables, RowWithoutDayTakesItFromTheDateText) {
+  const std::int32_t christmas = oDates->DateStringToDate(u"24.12.2023"_s, u"dd.mm.yyyy"_s);
+  for (enumContest kind : {eContestQSO, eContestQSOVar}) {
+    SCOPED_TRACE(int(kind));
+    TdbContest t(kind, kind);  // a log has one layout: one log per layout
+    addQSO(t, [](TdbContest& q) { q.setclCALL(u"DL1ABC"_s); });
+    exec(eTreiberTabUserContest,
+         u"UPDATE "_s + qy::contestTableName(kind, kind) + u" SET DatumS='24.12.2023'"_s);
+    ASSERT_TRUE(t.FindeCall(u"DL1ABC"_s));
+    EXPECT_EQ(t.clDatum(), christmas);
+    EXPECT_EQ(t.clNummer(), 1);  // a tagged record takes its number from the row
+  }
+}
+
+TEST_F(ContestTables, KeyColumnsFollowTheRecordInBothLayouts) {
+  for (enumContest kind : {eContestQSO, eContestQSOVar}) {
+    SCOPED_TRACE(int(kind));
+    TdbContest t(kind, kind);
+    addQSO(t, [](TdbContest& q) {
+      q.setclCALL(u"DL1ABC"_s);
+      q.setclDatum(45000);
+      q.setclZeit(3600);
+      q.setclBandcode(u'e');
+      q.setclSDOK(u'S');
+      q.setclDOK(u"Z99"_s, u'1');
+      q.setclNrAufBand(12);
+      q.setclRSTs(u"599 001"_s);
+    });
+    const QVariantList row =
+        rows(eTreiberTabUserContest,
+             u"SELECT Call, Datum, Bandcode, District, SD, DOK1, wagBandNr, DatumS, ZeitS, RSTs "
+             "FROM "_s + qy::contestTableName(kind, kind))
+            .value(0);
+    const QVariantList expected{u"DL1ABC"_s,
+                                u"45000"_s,
+                                u"e"_s,
+                                QString(),
+                                u"S"_s,
+                                u"Z99"_s,
+                                u"12"_s,
+                                oDates->DateToDateString(45000, u"dd.mm.yyyy"_s),
+                                u"01:00"_s,
+                                // the fixed field RSTs holds characters 14 to 20
+                                kind == eContestQSO ? QString() : u"599 001"_s};
+    ASSERT_EQ(row.size(), expected.size());
+    for (qsizetype i = 0; i < row.size(); ++i)
+      EXPECT_EQ(row[i].toString(), expected[i].toString()) << i;
+  }
+}
+
+TEST_F(ContestTables, TaggedRowsStoreTheirUsedPartAndReadBackWithoutLeftovers) {
+  TdbContest t(eContestQSOVar, 3);
+  addQSO(t, [](TdbContest& q) {
+    q.setclCALL(u"DL1LONG"_s);
+    q.setclName(QString(200, u'n'));
+  });
+  addQSO(t, [](TdbContest& q) { q.setclCALL(u"DL2S"_s); });
+  const TContLogVar shortRecord = t.neuRecContestQSOVar;
+  EXPECT_EQ(rows(eTreiberTabUserContest, u"SELECT RecSize, length(Rec) FROM QYLK0003"_s),
+            (QList<QVariantList>{{23 + 211, 23 + 211}, {23 + 6, 23 + 6}}));
+
+  ASSERT_TRUE(t.FindeCall(u"DL1LONG"_s));
+  ASSERT_TRUE(t.FindeCall(u"DL2S"_s));
+  EXPECT_EQ(t.clName(), QString());
+  // Only the number tag, filled from the row, is new.
+  TContLogVar expected = shortRecord;
+  setVarFeld(tagNummer, u"0000000002"_s, expected);
+  EXPECT_EQ(std::memcmp(&t.neuRecContestQSOVar, &expected, sizeof expected), 0);
+
+  // A row whose stored length does not fit reads with an empty area.
+  exec(eTreiberTabUserContest, u"UPDATE QYLK0003 SET RecSize=5000"_s);
+  ASSERT_TRUE(t.FindeCall(u"DL2S"_s));
+  EXPECT_EQ(t.clCALL(), QString());
+  EXPECT_EQ(t.clNummer(), 2);
+}
+
+}  // namespace
+}  // namespace qy::test
