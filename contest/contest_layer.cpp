@@ -1,12 +1,18 @@
 #include "contest/contest_layer.h"
 
+#include "contest/rules/contest_fkt.h"
 #include "contest/tables/dat_contest.h"
 
 namespace qy {
 namespace {
-void startContest() { oDatContest = new ToDatContest; }
+void startContest() {
+  oDatContest = new ToDatContest;
+  oContestFkt = new TContestFkt;
+}
 
 void stopContest() {
+  delete oContestFkt;
+  oContestFkt = nullptr;
   delete oDatContest;
   oDatContest = nullptr;
 }
