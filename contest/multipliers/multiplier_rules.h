@@ -4,7 +4,9 @@
 
 #include <QChar>
 #include <QString>
+#include <algorithm>
 
+#include "contest/records/contest_rec.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/records/record_types.h"
 
@@ -21,12 +23,24 @@ inline QString ownDok(TdbContest* dbContestKopf) {
 }
 
 inline bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+inline bool isUpperLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
+
+// s has a digit at its second and third place.
+inline bool digitsAtTwoAndThree(const QString& s) {
+  return s.size() >= 3 && isDigit(s[1]) && isDigit(s[2]);
+}
+
+// s equals a set entry of a list of the rule record.
+inline bool inList(const TDOKArray& list, const QString& s) {
+  return std::any_of(list.begin(), list.end(),
+                     [&](const QString& e) { return !e.isEmpty() && e == s; });
+}
 
 // Characters 4 and 5 of a received exchange, the first part after the
 // report, are neither empty nor "NM" (no member).
 inline bool exchangePartCounts(const QString& rstr) {
-  const QString teil = rstr.mid(3, 2);
-  return !teil.isEmpty() && teil != u"NM";
+  const QString part = rstr.mid(3, 2);
+  return !part.isEmpty() && part != u"NM";
 }
 
 // value, trimmed, is the contact's own extra multiplier 1 or 2.
@@ -40,8 +54,8 @@ inline bool isOwnExtraMultiplier(const QString& value, TdbContest* dbContestQSO)
 QString entityToday(const QString& call);
 
 // The entities whose stations send a state or province.
-inline bool sendsStateOrProvince(const QString& land) {
-  return land == u"K" || land == u"KH6" || land == u"KL7" || land == u"VE" || land == u"XE";
+inline bool sendsStateOrProvince(const QString& entity) {
+  return entity == u"K" || entity == u"KH6" || entity == u"KL7" || entity == u"VE" || entity == u"XE";
 }
 
 }  // namespace qy::multipliers
