@@ -1,5 +1,5 @@
 // Calls per second of the band, mode and locator conversions that every
-// contact passes through.
+// contact passes through, and the time to resolve a call to its entity.
 
 #include <QApplication>
 #include <QString>
@@ -17,12 +17,7 @@ namespace {
 
 double callsPerSecond(double microsecondsPerCall) { return 1e6 / microsecondsPerCall; }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // The foundation's screen service needs an application; no window is shown.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
+void reportConversions() {
   qy::services::ServicesScope scope({&qy::foundationLayer, &qy::refdataLayer});
   const long n = 2'000'000;
 
@@ -47,4 +42,17 @@ int main(int argc, char** argv) {
     qy::bench::keep(km);
   });
   qy::bench::report("refdata.locloc2entf", callsPerSecond(locloc2entf), "calls/s");
+}
+
+}  // namespace
+
+// In resolve_call_bench.cpp.
+void reportResolveCall();
+
+int main(int argc, char** argv) {
+  // The foundation's screen service needs an application; no window is shown.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  reportConversions();
+  reportResolveCall();
 }

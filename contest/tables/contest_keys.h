@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include "contest/records/enum_contest.h"
 #include "storage/table/datbase.h"
 
 namespace qy {
@@ -39,6 +40,10 @@ enum ContestQSOKey : int {
   keyBandcodeCall2 = 27,
   keyPrefix = 28,
 };
+
+// The key texts of a kind's records in ISAM files; none for the tagged
+// kinds.
+FuncBuildKey contestKeyBuilder(enumContest kind);
 
 // The first count QSO keys (28 for the logs, 18 for the import table).
 QList<TRecKey> contestQSOKeys(int count);

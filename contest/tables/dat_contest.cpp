@@ -113,6 +113,7 @@ std::unique_ptr<TableDefinition> contestTableDefinition(enumContest kind, int Nr
   def->keys = contestKeys(kind);
   def->group = eTreiberTabUserContest;
   def->konvert = eTreiberKonvertStd;
+  def->keyFunc = contestKeyBuilder(kind);
   switch (kind) {
     case eContestKopf:
       def->sizeRec = sizeof(TContestKopf);

@@ -19,6 +19,7 @@
 
 #include "foundation/records/call_suffix.h"
 #include "foundation/records/one_based_array.h"
+#include "foundation/strings/word_test_kinds.h"
 #include "refdata/prefix/contact_fields.h"
 #include "refdata/prefix/prefix_records.h"
 
@@ -73,10 +74,57 @@ class ToPrefix {
   // The number of the ADIF entity whose prefix is dxcc (both trimmed); 0
   // for none and for an empty text.
   int DXCC2ADIFNr(const QString& dxcc) const;
+  // The entry of AdifNr (five characters) of the whole number in Nr, or of
+  // b; empty for a text that is no whole number and for numbers outside
+  // 1..522.
+  QString ADIFNr2DXCC(const QString& Nr) const;
+  QString ADIFNrInt2DXCC(int b) const;
 
   // Entry n: the prefix of ADIF entity n padded with blanks to 5
   // characters, five blanks for a number that names no entity.
   qy::OneBasedArray<QString, 522> AdifNr;
+
+  // ---- Entities by name, word tests, entity lists (refdata/entities/) ----
+
+  // The German form of an English entity name: the German name of a name in
+  // the name table (compared in upper case), else the name with every known
+  // name or word inside it that stands between blanks, brackets, "-", "."
+  // or ":" replaced by its German name.
+  QString PrefixDeutsch(const QString& PrefName) const;
+
+  // The entities whose main-table records match a search word (in upper
+  // case) in their entity, prefix, selection or English or German name, also
+  // through the German spellings and adjectives of the name table. The
+  // entries, sorted and joined by blanks: "DXCC;;" of each main or deleted
+  // entity with nurhauptdxcc, else "DXCC;Prefix;sel" of each record.
+  QString FindeSuchwortInCountrynamen(const QString& suchwort, bool nurhauptdxcc);
+  // For the free-text search: adxcc the entity a search word is
+  // ("DXCC;Prefix;sel;"), else the entities its name words find (as
+  // FindeSuchwortInCountrynamen without nurhauptdxcc); prefixe every prefix
+  // of those entities and of the records without an entity that count like
+  // one of them, each followed by ",".
+  void FindeAlleDXCCAusSuchwort(const QString& suchwort, QString& adxcc, QString& prefixe);
+
+  // Classifies a search word or field value as a call (eStrCall), an entity
+  // (eStrDXCC, eStrDXCC3, eStrDXCC4) or a prefix (eStrPrefix): 0 not valid
+  // for the kind, 1 valid, 2 a call of a typical form, 3 a station-kind
+  // word; sresult receives the normalised value. Other kinds give 0 and
+  // leave sresult alone. mitSuche looks the word up in the prefix tables.
+  std::uint8_t strTest(enumStrTest e, const QString& sorig, QString& sresult, bool mitSuche);
+
+  // A display list of entities, lines "key;name;mark" (mark "(-)" for a
+  // deleted entity): DXCC entities with dxcc_wae (with or without the
+  // deleted ones), else WAE entities. mitLand and mitDelKennung have no
+  // effect. The DXCC lists are kept after the first call, sorted.
+  void getPrefixListe(QStringList& ts, bool mitDel, bool dxcc_wae, bool mitLand,
+                      bool mitDelKennung);
+  // Positions prefindex in the sorted list on the line of the entity name
+  // (its key); true when that line begins with the key and ";".
+  bool FindeInPrefixListe(const QString& name, const QStringList& tsprefixe, int& prefindex,
+                          bool mitDel);
+  // Makes the records (FK/C, FK/C), (GM, GM/SH) and (GM, GM/SC) of the main
+  // prefix table main records.
+  void KorrekturPrefixDateiQY();
 
   // While false, choice groups of the lookup are settled without asking and
   // the location question is never asked.
@@ -93,6 +141,13 @@ class ToPrefix {
 
   // The lines of "specialcalls.txt"; null until InitSpecialCalls.
   std::unique_ptr<QStringList> TSSpecialCalls;
+
+  // "DXCC;Prefix;sel;COUNTRY;GERMAN NAME" of each main-table record from
+  // the name "0" on in name order; built on first use, kept for the run.
+  std::unique_ptr<QStringList> TSDXCCCountry;
+  // Sorted copies of the DXCC lists of getPrefixListe; empty until built.
+  QStringList PrefixListeMitDel;
+  QStringList PrefixListeOhneDel;
 
  private:
   class Analysis;

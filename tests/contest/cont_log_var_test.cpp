@@ -55,6 +55,15 @@ TEST(ContLogVarFields, StoredAsTaggedEntriesWithinTheArea) {
   EXPECT_EQ(std::int32_t{rec.CLLaenge}, 2000);
   EXPECT_EQ(getVarFeld(qy::tagQTH, rec), QStringLiteral("ABCDEFGH"));
   EXPECT_EQ(getVarFeld(qy::tagMode, rec), QStringLiteral("CW"));
+
+  // A full area refuses a longer text for an entry already there, and keeps
+  // taking shorter ones.
+  const TContLogVar full = rec;
+  EXPECT_FALSE(setVarFeld(qy::tagMode, QStringLiteral("CWR"), rec));
+  EXPECT_EQ(std::memcmp(&full, &rec, sizeof rec), 0);
+  EXPECT_TRUE(setVarFeld(qy::tagMode, QStringLiteral("C"), rec));
+  EXPECT_EQ(std::int32_t{rec.CLLaenge}, 1999);
+  EXPECT_EQ(getVarFeld(qy::tagQTH, rec), QStringLiteral("ABCDEFGH"));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <QFileInfo>
 
 #include "contest/tables/contest_columns.h"
+#include "contest/tables/contest_keys.h"
 #include "foundation/dates/vqdates.h"
+#include "refdata/modes/modi.h"
 #include "tests/contest/contest_tables_fixture.h"
 
 namespace qy::test {
@@ -166,6 +168,51 @@ TEST_F(ContestTables, TaggedRowsStoreTheirUsedPartAndReadBackWithoutLeftovers) {
   ASSERT_TRUE(t.FindeCall(u"DL2S"_s));
   EXPECT_EQ(t.clCALL(), QString());
   EXPECT_EQ(t.clNummer(), 2);
+}
+
+TEST_F(ContestTables, IsamKeyTextsOfTheRecords) {
+  TContLog qso;
+  zeroRecord(qso);
+  qy::setShortText(qso.CALL, u"dl1abc/p"_s);
+  qy::setShortText(qso.Mode, u"CW"_s);
+  qy::setShortText(qso.DOK1, u"Z99ABC"_s);
+  qy::setShortText(qso.DOK2, u"DE"_s);
+  qso.Datum = 45000;
+  qso.Zeit = 3600;
+  qso.Bandcode = 'e';
+  qso.NrAufBand = 12;
+  qso.NrAufMode = 3;
+  qso.SDOK = 'S';
+  const QString when = oDates->DateToSortString(45000, true) + oDates->TimeToSortString(3600, true);
+  const FuncBuildKey fixed = qy::contestKeyBuilder(eContestQSO);
+  const struct {
+    int key;
+    QString text;
+  } cases[] = {
+      {keyCallDatumZeit, u"DL1ABC        "_s + when},
+      {keyBandcodeBandNrDesc, u"e"_s + oStrings->int2link(99999987, true)},
+      {keyBandcodeSD, u"eS"_s},
+      {keyDistrictSDOK, QString(QChar(0)) + u"S"_s},
+      {keyDOK, u"Z99ABCDE"_s},
+      {keyBandcodeCallMode, u"eDL1ABC        CW    "_s},
+      {keyModeNrDesc, QString(oModi->GetModeCode(u"CW"_s)) + oStrings->int2link(99999996, true)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fixed(&qso, c.key), c.text) << c.key;
+
+  TContestKopf kopf;
+  zeroRecord(kopf);
+  kopf.typ = 'f';
+  qy::setShortText(kopf.Name, u"Test"_s);
+  EXPECT_EQ(qy::contestKeyBuilder(eContestKopf)(&kopf, 1), u"fTest"_s + QString(21, u' '));
+
+  TContLog99 import;
+  zeroRecord(import);
+  import.Bandcode = 'f';
+  import.wagBandNrIntern = 7;
+  EXPECT_EQ(qy::contestKeyBuilder(eContestQSO99)(&import, keyBandcodeBandNrIntern),
+            u"f"_s + oStrings->int2link(7, true));
+  EXPECT_EQ(qy::contestKeyBuilder(eContestQSO99)(&import, keyCMulti), QString());
+  EXPECT_EQ(qy::contestKeyBuilder(eContestQSOVar), nullptr);
 }
 
 }  // namespace

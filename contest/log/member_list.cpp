@@ -1,0 +1,58 @@
+#include "contest/log/member_list.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "foundation/errors.h"
+#include "foundation/strings/vqstrings.h"
+
+namespace qy {
+
+namespace {
+
+// The path of name in folder; a file whose name differs only in case is
+// taken when there is none of exactly that name. Empty when neither exists.
+QString existingFile(const QString& folder, const QString& name) {
+  const QDir dir(folder);
+  if (QFileInfo(dir.filePath(name)).isFile()) return dir.filePath(name);
+  const QStringList files = dir.entryList(QDir::Files);
+  for (const QString& file : files)
+    if (file.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(file);
+  return QString();
+}
+
+QString columnOf(const QString& line, int n) {
+  if (n < 1) return QString();
+  return line.section(u';', n - 1, n - 1).trimmed();
+}
+
+}  // namespace
+
+void MemberList::load(const QString& folder, const QString& name) {
+  lines_.clear();
+  const QString path = existingFile(folder, name);
+  if (path.isEmpty()) return;
+  try {
+    oStrings->LoadIntoStringsReadOnly(path, lines_);
+  } catch (const ConversionError&) {
+    lines_.clear();
+  }
+}
+
+int MemberList::find(int n, const QString& value) const {
+  const auto hit = std::find_if(lines_.begin(), lines_.end(),
+                                [&](const QString& line) { return columnOf(line, n) == value; });
+  return hit == lines_.end() ? -1 : int(hit - lines_.begin());
+}
+
+QString MemberList::column(int n, int index) const {
+  if (index < 0 || index >= lines_.size()) return QString();
+  return columnOf(lines_[index], n);
+}
+
+void MemberList::append(const QString& first, int n, const QString& value) {
+  lines_.append(first + QString(std::max(0, n - 1), u';') + value);
+}
+
+}  // namespace qy
