@@ -1,0 +1,30 @@
+#pragma once
+// The DXCC prefix of a call for today, as the point rules look it up: on the
+// given prefix table, or on one opened for the lookup, with the DXCC choice
+// dialog shut.
+
+#include <QString>
+
+class TdbPrefix;
+
+namespace qy {
+
+// Empty when the call is not found. oPrefix->GlobPrefixMenue is off during
+// the lookup and back at its value afterwards, also when the lookup throws.
+QString dxccHeute(const QString& call, TdbPrefix* dPrefix, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpezial,
+                  TdbPrefix* dbPrefixCty);
+
+// Switches the DXCC choice dialog off for its lifetime and puts the previous
+// setting back when it ends.
+class PrefixMenueAus {
+ public:
+  PrefixMenueAus();
+  ~PrefixMenueAus();
+  PrefixMenueAus(const PrefixMenueAus&) = delete;
+  PrefixMenueAus& operator=(const PrefixMenueAus&) = delete;
+
+ private:
+  bool vorher_;
+};
+
+}  // namespace qy
