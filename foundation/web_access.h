@@ -12,8 +12,9 @@ class WebAccess {
  public:
   virtual ~WebAccess() = default;
   // Opens a web or mail address on the desktop. A text with an at sign and
-  // no scheme is a mail address ("mailto:" in front); a text without a
-  // scheme is a web address. Failures are swallowed.
+  // no scheme becomes a mail link when it is a plain mail address, and is
+  // dropped otherwise; a text without a scheme is a web address. Failures
+  // are swallowed.
   virtual void Go2Internet(const QString& s) const;
 };
 

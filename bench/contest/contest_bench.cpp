@@ -1,6 +1,8 @@
 // The duplicate check of one typed call (all six checks in the log
 // window's order, rule "same station on the same band") in logs of 1,000
-// and 50,000 QSOs, against one indexed lookup of the call in plain SQLite.
+// and 50,000 QSOs, against one indexed lookup of the call in plain SQLite;
+// and the first check after a contact was stored, which looks up the other
+// forms of calls in the log anew.
 
 #include <sqlite3.h>
 
@@ -84,7 +86,7 @@ double rawLookup(const QString& path, const QString& table, int stations) {
   return us;
 }
 
-void measure(const char* name, int logNummer, int qsos) {
+void measure(const std::string& name, int logNummer, int qsos, bool afterAdd) {
   fillLog(logNummer, qsos);
   TdbContest window(eContestQSOVar, logNummer);
   TContLogAlle log(eContestQSOVar, logNummer);
@@ -112,6 +114,24 @@ void measure(const char* name, int logNummer, int qsos) {
   const double raw = rawLookup(treiber->SqLiteTreiber->FDConnection->path(),
                                treiber->SqLiteTreiber->TabelleName, stations);
   qy::bench::report(name, check, "us", raw);
+  if (!afterAdd) return;
+  TdbContest adder(eContestQSOVar, logNummer);
+  std::vector<double> times;
+  for (int i = 0; i < 25; ++i) {
+    adder.Clear();
+    adder.setclCALL(stationCall(stations + i));
+    adder.setclBandcode(u'e');
+    adder.Add();
+    times.push_back(medianMicroseconds(1, [&](int) {
+      window.Clear();
+      window.setclBandcode(u'e');
+      qy::bench::keep(
+          qy::checkDuplicate(log, typed(i), u'e', modes[0], 154000, &rec, &window, u'x').refused);
+    }));
+  }
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  const double first = times[times.size() / 2];
+  qy::bench::report(name + "_after_add", first, "us", raw);
 }
 
 }  // namespace
@@ -124,6 +144,6 @@ int main(int argc, char** argv) {
   qy::services::ServicesScope services({&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer,
                                         &qy::settingsLayer, &qy::contestLayer});
   oSetups->getContest()->MeldungenUnterdruecken = true;  // no dialogs while timing
-  measure("contest.dupe_check_1k", 1, 1000);
-  measure("contest.dupe_check_50k", 2, 50000);
+  measure("contest.dupe_check_1k", 1, 1000, false);
+  measure("contest.dupe_check_50k", 2, 50000, true);
 }

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "contest/records/contest_rec.h"
+#include "contest/multipliers/multi_arrays.h"
 #include "contest/records/enum_contest.h"
 
 class TdbCall;
@@ -28,6 +29,7 @@ class TdbPrefix;
 
 namespace qy {
 class MemberList;
+class ProgressWindow;
 class BaseCallRows;
 }  // namespace qy
 
@@ -39,6 +41,61 @@ class TContLogAlle {
   ~TContLogAlle();
   TContLogAlle(const TContLogAlle&) = delete;
   TContLogAlle& operator=(const TContLogAlle&) = delete;
+
+  // ---- Multipliers (contest/multipliers/multiplier_*.cpp) ----
+  // The contact is the current record of dbContestQSO, the contest type
+  // that of the current header of dbContestKopf.
+
+  // Whether aMulti counts as a multiplier of kind Multi for the contact:
+  // the kind is enabled, the value allowed, the contact's continent,
+  // country and received keyword fit. altMulti is a value that does not
+  // count again; with MitZaehlen the value must be the contact's own extra
+  // multiplier; Modi holds the mode codes in which the DOK was worked.
+  bool TestMulti(std::uint8_t Multi, const QString& aMulti, const QString& altMulti,
+                 PContestRec contestRec, const QString& Modi, bool MitZaehlen,
+                 TdbContest* dbContestKopf, TdbContest* dbContestQSO);
+  // With SuchMulti: 1 when a contact of the log carries that value on band
+  // aband (per band and mode: in the mode of code Suchmode), else 0.
+  // Without: the multipliers of the kind on band aband, each worth
+  // ZusatzMultiPunkte + 1. With mitZaehlen qso receives the contacts of the
+  // band (kind 2 only) and multi1..multi3 grow for the kind's columns; with
+  // mitMulties the values are listed in Multies (at most 1000 a kind).
+  // dbContestQSO's position moves; FortschrittWinCtrl may be null.
+  std::int32_t _prim_Zaehle_Multi_auf_Band(std::uint8_t multi, QChar aband, std::int32_t& qso,
+                                           std::int16_t& multi1, std::int16_t& multi2,
+                                           std::int16_t& multi3, bool mitZaehlen,
+                                           bool mitMulties, PContestRec contestRec,
+                                           TMultiesArray& Multies, const QString& SuchMulti,
+                                           const QString& Suchmode, TdbContest* dbContestKopf,
+                                           TdbContest* dbContestQSO,
+                                           qy::ProgressWindow* FortschrittWinCtrl);
+  // What a new multiplier of kind multi carried by the current record of
+  // dbContest is worth beyond 1: 0 normally, -1 when it is cancelled.
+  std::int32_t ZusatzMultiPunkte(std::uint8_t multi, TdbContest* dbContest,
+                                 TdbContest* dbContestKopf, PContestRec contestrec);
+  // Whether the caption of multiplier column Nr (1 to 3) names kind multi.
+  static bool CheckMultiNamen(std::uint8_t multi, std::uint8_t Nr, PContestRec contestRec);
+  // Whether s may count as DOK, district or call multiplier.
+  bool DOKMultiErlaubt(const QString& s, PContestRec contestrec, TdbContest* dbContestKopf);
+  static bool DistriktMultiErlaubt(const QString& s, PContestRec contestrec,
+                                   TdbContest* dbContestKopf);
+  static bool CallMultiErlaubt(const QString& s, PContestRec contestrec,
+                               TdbContest* dbContestKopf);
+  // The contest's keyword (KennwortInRSTrMulti) in the contact's received
+  // exchange.
+  static bool TestKennwortInRSTr(PContestRec contestRec, TdbContest* dbContestQSO);
+  static bool KennwortInRSTr_LeerOderErfuellt(PContestRec contestRec, TdbContest* dbContestQSO);
+  static bool KennwortInRSTr_DaUndNichtErfuellt(PContestRec contestRec,
+                                                TdbContest* dbContestQSO);
+  // The fixed value lists of some contests (multiplier_values.cpp).
+  static bool IstUSStaat(const QString& s);
+  static bool IstVEProvinz(const QString& s);
+  static bool IstXEStaat(const QString& s);
+  static bool IstITUZone(const QString& s);          // 1 to 75
+  static bool IstCQZone(const QString& s);           // 1 to 40
+  static bool IstITUZoneOderHQ(const QString& s);    // a zone, or a society's short name
+  static bool IstEUKennung(const QString& s);        // EU country code and number
+
 
   // ---- Member lists (member_lists.cpp) ----
   // List Nr (1 or 2) is read from the file Name of the contest folder on
@@ -102,11 +159,46 @@ class TContLogAlle {
                             std::int32_t& maxnr, std::int32_t& NrAufBand, std::int32_t& NrAufMode,
                             TdbContest* dbContestQSO);
 
+  // ---- Call, DOK, district and member checks (contest/checks/) ----
+  // dbContestKopf is the log's header table object; its current header's
+  // type code selects the contest's rules. dbContestQSO stands on the
+  // contact being typed or edited.
+
+  // 0 acceptable, 1 empty or too short, 2 malformed (of the base call).
+  std::uint8_t Callok(const QString& s);
+  bool IstDLCall(const QString& s, TdbContest* dbContestKopf);
+  // dxcc among the EU member states (with max: and their overseas parts).
+  bool IstEuropaeischeUnion(const QString& dxcc, bool max);
+  bool DOKok(const QString& s, TdbContest* dbContestKopf);
+  bool DOKokalle(const QString& s, TdbContest* dbContestKopf);
+  bool dokokholyland(const QString& s);
+  // One upper-case letter or empty.
+  QString GetDistriktBuchstabe(const QString& s, const TContestRec& Contestrec);
+  // Distance in km from the own locator to Loc; 0 when it cannot be told.
+  std::int32_t GetContEntf(const QString& Loc, TdbContest* dbContestKopf);
+  // Name and QTH of the base call from the call book, else the call list.
+  void GetNameQTH(const QString& call, QString& wagcallname, QString& wagcallqth);
+  // Country data of the contact from the prefix lookup (DXCC or WAE
+  // entity, prefix, continent, WAE mark) as the multiplier kinds of
+  // contestrec ask; false when the call (of more than 2 characters) has no
+  // entity. A contact whose DXCC is fixed keeps it and answers true.
+  bool fillCountryValues(TdbContest* dbContestQSO, TdbContest* dbContestKopf, const TContestRec& contestrec);
+  // Fills the received exchange of the contact from the call tables and
+  // the member lists; aLoc receives the locator found (unless manuellloc
+  // is set). A lookup that finds nothing leaves its field as it was.
+  void TrageDOKEin(PContestRec ContestRec, TdbContest* dbContestKopf, TdbContest* dbContestQSO, QString& aLoc,
+                   const QString& manuellloc, bool enamemanuell, bool eqthmanuell);
+
   // Set by the prefix lookup when the DXCC choice was shown for the
   // current call.
   bool warprefmenue = false;
 
  private:
+  // Puts wert into the received exchange field of kind (see
+  // exchange_fill.cpp), with alsCall2 also as Call2.
+  void SetzeWertInRST(const TContestRec& ContestRec, TdbContest* dbContestKopf, TdbContest* dbContestQSO,
+                      const QString& wert, std::int32_t kind, bool alsCall2);
+
   // The member list of number Nr (1 or 2); null for any other number.
   std::unique_ptr<qy::MemberList>* mitgliederliste(int Nr);
 
@@ -129,4 +221,14 @@ class TContLogAlle {
   std::unique_ptr<TdbContest> dbcontestLogintern;
   // The log's rows by base call, for the checks that compare base calls.
   std::unique_ptr<qy::BaseCallRows> basisCalls;
+
+  // ---- Multipliers ----
+  // The rules of kind Multi alone (TestMulti without keyword and foreign
+  // stations), shared with the counting walk.
+  bool kindAccepts(std::uint8_t Multi, const QString& aMulti, const QString& altMulti,
+                   PContestRec contestRec, const QString& Modi, bool MitZaehlen,
+                   TdbContest* dbContestKopf, TdbContest* dbContestQSO);
+  struct MultiplierWalk;
+  // s, trimmed, is a member number (column 3) of "dsw.csv" (list 1).
+  bool MitgliedsnummerInListe(const QString& s);
 };

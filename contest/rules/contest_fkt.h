@@ -4,6 +4,7 @@
 // header.
 
 #include <QChar>
+#include <QString>
 #include <cstdint>
 
 #include "contest/records/contest_rec.h"
@@ -23,6 +24,37 @@ class TContestFkt {
   // filled and the header object carrying the copy.
   void InitContestRec(TContestRec& contestrec, TdbContest& dbContestKopf, QChar contesttyp,
                       bool mitchange, std::uint8_t wie);
+
+  // ---- Services around a contest log (contest/deletion, contest/notes,
+  // contest/rules_pages, contest/hints, contest/checks) ----
+
+  // Makes sure the header extra of the header Ref (for Ref 0 or less the
+  // header object's current header) exists; false when it is missing and
+  // cannot be added.
+  bool TestKopfZus(int Ref, TdbContest& dbContestKopf, TdbContest& dbContestKopfZus);
+  // Asks twice (default No) and then deletes the contest log of header Ref:
+  // its QSOs (the table stays), its header extra and the header; leaves the
+  // header object on its first header. True when deleted; false for an
+  // unknown Ref, a No, or a failed step (reported by the table layer; the
+  // steps after it are not taken, so the header stays while its data does).
+  bool LoescheContest(TdbContest& dbContestKopf, TdbContest& dbContestKopfZus, int Ref);
+  // Adds the stamp line for the current QSO's call at the top of the log's
+  // note file Dateiname (in the data folder) and opens it in the notes
+  // editor; the header then keeps where the editor was left.
+  void ZeigeContestNotiz(const QString& Dateiname, TdbContest& dbContestKopf, TdbContest& dbContestQSO);
+  // With nurdatei, where the rules of contesttyp are (address or file path,
+  // empty when there are none); without, shows them and answers empty.
+  QString ZeigeContestRegeln(QChar contesttyp, std::uint8_t teilnahmeart, bool nurdatei);
+  // Whether the log's own station is a German participant.
+  bool DLTeilnehmer(TdbContest& dbContestKopf);
+  // The caption of the district field for the country of call.
+  QString getDOKBezeichnung(const QString& call);
+  void HinweisLfdNrAuto();
+  void HinweisWebAbfrage();
+  void HinweisDirektAbfrage();
+  // The window of the maker's other programs, and the maker's web site.
+  void InfoFensterProgramme();
+  void AufrufInternet();
 };
 
 // Created by the contest layer; nullptr outside it.

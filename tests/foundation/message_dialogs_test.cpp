@@ -17,6 +17,7 @@
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/static_text.h"
+#include "tests/fixtures/recording_opener.h"
 #include "tests/foundation/dialog_driver.h"
 #include "tests/platform/qt_print.h"
 
@@ -285,16 +286,7 @@ TEST_F(MessageDialogs, ScreenReaderSettingSelectsTheFocusableForms) {
   }
 }
 
-// Records what reaches the desktop instead of opening it.
-struct RecordingOpener : qy::DesktopOpener {
-  RecordingOpener() { qy::installDesktopOpener(this); }
-  ~RecordingOpener() override { qy::installDesktopOpener(nullptr); }
-  bool open(const QUrl& url) const override {
-    opened << url.toString();
-    return true;
-  }
-  mutable QStringList opened;
-};
+using qy::test::RecordingOpener;
 
 TEST_F(MessageDialogs, InfoButtonOpensTheAddressAndTheDialogStaysOpen) {
   RecordingOpener desktop;

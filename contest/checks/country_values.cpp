@@ -1,0 +1,76 @@
+// The country data of the contact being typed, from the prefix lookup.
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/tables/db_contest.h"
+#include "refdata/prefix/call_analyser.h"
+#include "refdata/prefix/db_prefix.h"
+
+namespace {
+
+// Entities whose DXCC counts per call area in the WAE contest (type 3).
+bool countsPerCallArea(const QString& entity) {
+  for (const char16_t* e : {u"K", u"VE", u"VK", u"ZL", u"ZS", u"JA", u"PY", u"RA-EU", u"RA-AS"})
+    if (entity == QStringView(e)) return true;
+  return false;
+}
+
+constexpr std::uint8_t kMultiPrefix = 1;
+constexpr std::uint8_t kMultiDXCC = 2;
+constexpr std::uint8_t kMultiWAE = 14;
+constexpr std::uint8_t kMultiPrefixDL = 22;
+
+}  // namespace
+
+bool TContLogAlle::fillCountryValues(TdbContest* dbContestQSO, TdbContest* dbContestKopf,
+                                     const TContestRec& contestrec) {
+  const QChar typ(char16_t(std::uint8_t(dbContestKopf->getRecKopf().typ)));
+  const QString call = dbContestQSO->clCALL();
+  bool result = true;
+  if (!dbContestQSO->clDXCCfest()) {
+    // The choice dialog is offered once while the same call is typed on.
+    const bool menue = oPrefix->GlobPrefixMenue;
+    const bool sameCall = !prefixmenuecall.isEmpty() && call.startsWith(prefixmenuecall);
+    oPrefix->GlobPrefixMenue = dbContestKopf->getRecKopf().MitPrefixMenue && !sameCall;
+    prefixmenuecall = call;
+    bool found = warprefmenue;
+    if (!found)
+      found = dbprefixintern->FindePrefix(call, dbContestQSO->clDatum(), nullptr, warprefmenue, nullptr, nullptr,
+                                          nullptr, 1) == 0;
+    oPrefix->GlobPrefixMenue = menue;
+
+    const qy::ByteSet& multi = contestrec.MultiSet;
+    const bool prefixKinds = multi.contains(kMultiPrefix) || multi.contains(kMultiPrefixDL);
+    if (found || prefixKinds) {
+      const QString entity = found ? dbprefixintern->DXCC() : QString();
+      if (multi.contains(kMultiDXCC) && typ == QChar(3) && countsPerCallArea(entity)) {
+        const QString wpx = oPrefix->HolePrefixAusCall(call, true);
+        dbContestQSO->setclDXCC(entity + (wpx.isEmpty() ? QString() : wpx.right(1)));
+      } else if (dbContestQSO->clDXCC() == entity && !prefixKinds) {
+        // the contact's entity stands
+      } else if (multi.contains(kMultiWAE)) {
+        const QString wae = dbprefixintern->WAE().trimmed();
+        dbContestQSO->setclDXCC(wae.isEmpty() ? entity : wae);
+      } else if (prefixKinds) {
+        if (!call.isEmpty()) {
+          const QString prefix = oPrefix->HolePrefixAusCall(call, typ != QChar(33));
+          dbContestQSO->setclPrefix(prefix);
+          if (multi.contains(kMultiDXCC)) dbContestQSO->setclDXCC(prefix);
+        }
+        if (multi.contains(kMultiPrefixDL)) {
+          dbContestQSO->setclDXCC(entity);
+          if (entity != u"DL") dbContestQSO->setclPrefix(QString());
+        }
+      } else {
+        dbContestQSO->setclDXCC(entity);
+      }
+      dbContestQSO->setclCont(found ? dbprefixintern->Continent() : QString());
+      dbContestQSO->setclWAE(found && !dbprefixintern->WAE().trimmed().isEmpty());
+    } else {
+      dbContestQSO->setclDXCC(QString());
+      dbContestQSO->setclCont(QString());
+      dbContestQSO->setclWAE(false);
+      result = call.size() <= 2;
+    }
+  }
+  return result;
+}

@@ -1,0 +1,42 @@
+// The header extra of a contest log, and deleting a whole contest log.
+
+#include "contest/rules/contest_fkt.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/messages/vqmessage.h"
+
+namespace {
+
+bool confirm(const QString& frage) {
+  return oMessages->vqJaNeinFrage(QStringLiteral("Löschen"), QStringLiteral("Sicherheitsabfrage"), frage, false);
+}
+
+}  // namespace
+
+bool TContestFkt::TestKopfZus(int Ref, TdbContest& dbContestKopf, TdbContest& dbContestKopfZus) {
+  if (Ref > 0) dbContestKopf.reloadRef(Ref);
+  const std::int32_t nummer = dbContestKopf.getRecKopf().Nummer;
+  if (dbContestKopfZus.FindeNr(nummer)) return true;
+  dbContestKopfZus.Clear();
+  TContestKopfZus zus = dbContestKopfZus.getRecKopfZus();
+  zus.Nummer = nummer;
+  dbContestKopfZus.setRec(zus);
+  return dbContestKopfZus.Add(eDBAddStd);
+}
+
+bool TContestFkt::LoescheContest(TdbContest& dbContestKopf, TdbContest& dbContestKopfZus, int Ref) {
+  if (!dbContestKopf.reloadRef(Ref)) return false;
+  const QString name = qy::shortText(dbContestKopf.getRecKopf().Name);
+  if (!confirm(QStringLiteral("Logbuch ") + name + QStringLiteral(" löschen?"))) return false;
+  if (!confirm(QStringLiteral("Komplettes Logbuch ") + name + QStringLiteral(" unwiederbringlich löschen?")))
+    return false;
+  if (!TestKopfZus(Ref, dbContestKopf, dbContestKopfZus)) return false;
+  const std::int32_t nummer = dbContestKopf.getRecKopf().Nummer;
+  {
+    TdbContest qsos(dbContestKopf.GetQSOTyp(), nummer, eTreiberSQLite);
+    if (!qsos.LeereTabelle(false)) return false;
+  }
+  if (dbContestKopfZus.FindeNr(nummer) && !dbContestKopfZus.Loesche()) return false;
+  const bool deleted = dbContestKopf.Loesche();
+  dbContestKopf.Erste(1, eDBLimit1);
+  return deleted;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What the contest services use of the main-window folder: the window that
+// presents the maker's other programs. That folder sits above the contest
+// folder and installs its window at start-up; until then the default below
+// shows nothing.
+
+namespace qy {
+
+class ProgramsWindow {
+ public:
+  virtual ~ProgramsWindow() = default;
+  // Shows the window modally over the application and frees it when it
+  // closes. Default: nothing.
+  virtual void showPrograms() const {}
+};
+
+// The installed window, or the default when none is installed.
+const ProgramsWindow& programsWindow();
+
+// Installs a window (not owned); nullptr restores the default.
+void installProgramsWindow(const ProgramsWindow* window);
+
+}  // namespace qy

@@ -1,0 +1,61 @@
+#pragma once
+// Small readings shared by the multiplier tests, the counting walk and the
+// point recount.
+
+#include <QChar>
+#include <QString>
+#include <algorithm>
+
+#include "contest/records/contest_rec.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/records/record_types.h"
+
+namespace qy::multipliers {
+
+// The contest type code of the current header; 0 without a header object.
+inline int contestType(TdbContest* dbContestKopf) {
+  return dbContestKopf ? std::uint8_t(dbContestKopf->neuRecContestKopf.typ) : 0;
+}
+
+// The own DOK of the current header.
+inline QString ownDok(TdbContest* dbContestKopf) {
+  return dbContestKopf ? qy::shortText(dbContestKopf->neuRecContestKopf.DOK).trimmed() : QString();
+}
+
+inline bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+inline bool isUpperLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
+
+// s has a digit at its second and third place.
+inline bool digitsAtTwoAndThree(const QString& s) {
+  return s.size() >= 3 && isDigit(s[1]) && isDigit(s[2]);
+}
+
+// s equals a set entry of a list of the rule record.
+inline bool inList(const TDOKArray& list, const QString& s) {
+  return std::any_of(list.begin(), list.end(),
+                     [&](const QString& e) { return !e.isEmpty() && e == s; });
+}
+
+// Characters 4 and 5 of a received exchange, the first part after the
+// report, are neither empty nor "NM" (no member).
+inline bool exchangePartCounts(const QString& rstr) {
+  const QString part = rstr.mid(3, 2);
+  return !part.isEmpty() && part != u"NM";
+}
+
+// value, trimmed, is the contact's own extra multiplier 1 or 2.
+inline bool isOwnExtraMultiplier(const QString& value, TdbContest* dbContestQSO) {
+  const QString v = value.trimmed();
+  return v == dbContestQSO->clMulti().trimmed() || v == dbContestQSO->clmulti2().trimmed();
+}
+
+// The entity (DXCC prefix) of call resolved for today on a prefix table of
+// its own, without the choice dialog; empty when the call is not found.
+QString entityToday(const QString& call);
+
+// The entities whose stations send a state or province.
+inline bool sendsStateOrProvince(const QString& entity) {
+  return entity == u"K" || entity == u"KH6" || entity == u"KL7" || entity == u"VE" || entity == u"XE";
+}
+
+}  // namespace qy::multipliers

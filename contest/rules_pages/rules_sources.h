@@ -1,0 +1,40 @@
+#pragma once
+// Where the rules of a contest type can be read: an organiser's web page,
+// a PDF document in the contest folder, or a rules text file in the
+// contest folder. A contest may have none of these.
+
+#include <QChar>
+#include <QString>
+#include <cstdint>
+
+namespace qy {
+
+// The web address (http or https) of the contest's rules page; the DIG
+// party (type 55) has one page per group of participation kinds. Empty
+// when there is none.
+QString contestRulesAddress(QChar contesttyp, std::uint8_t teilnahmeart);
+
+// The name of the contest's rules document (a PDF in the contest folder)
+// for the contests whose rules come only as a document; empty otherwise.
+QString contestRulesDocumentName(QChar contesttyp);
+
+// The name of the contest's rules text file in the contest folder; empty
+// when the contest has none.
+QString contestRulesFileName(QChar contesttyp);
+
+// The path of the file name in folder, found without regard to case when
+// no file has exactly that name; empty for an empty name, a name with a
+// folder part, or when there is no such file.
+QString fileInFolder(const QString& folder, const QString& name);
+
+// What shows a contest's rules: its address; else its document, else its
+// rules file, each only when it lies in the contest folder.
+struct ContestRulesSource {
+  enum Kind { None, WebPage, Document, TextFile };
+  Kind kind = None;
+  QString target;  // the address or the file's path
+};
+
+ContestRulesSource contestRulesSource(QChar contesttyp, std::uint8_t teilnahmeart);
+
+}  // namespace qy

@@ -1,0 +1,80 @@
+#pragma once
+// Fixture of the tests of the contest services around a log (rules, notes,
+// hints): a fresh data folder (also the contest folder), the foundation
+// services, a clock at 10 May 2026 23:59:30 UTC, and recorders in place of
+// the message dialogs, the desktop and the notes editor.
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QList>
+#include <optional>
+
+#include "contest/notes/memo_editor.h"
+#include "foundation/dates/clock.h"
+#include "foundation/foundation_layer.h"
+#include "foundation/services/service_layers.h"
+#include "tests/fixtures/recording_opener.h"
+#include "tests/fixtures/recording_presenter.h"
+#include "tests/fixtures/test_support.h"
+
+namespace qy::test {
+
+// Records each call of the notes editor; hands back the rectangle in
+// editorRect (when set) and answers ok.
+class RecordingMemoEditor : public MemoEditor {
+ public:
+  struct Call {
+    QString caption;
+    QString text;
+    QString Dateiname;
+    bool MitSpeichern = false;
+    bool MitDrucken = false;
+    bool MitEMail = false;
+    bool hatPosition = false;
+    WindowRect position;
+  };
+
+  RecordingMemoEditor() { installMemoEditor(this); }
+  ~RecordingMemoEditor() override { installMemoEditor(nullptr); }
+
+  bool EingabeMemo(const QString& caption, QStringList*, QString& text, const QString& Dateiname,
+                   bool MitSpeichern, bool MitDrucken, bool MitEMail, const QString&, WindowRect* Position,
+                   const QString&) const override {
+    calls.append({caption, text, Dateiname, MitSpeichern, MitDrucken, MitEMail, Position != nullptr,
+                  Position ? *Position : WindowRect{}});
+    if (Position && editorRect) *Position = *editorRect;
+    return true;
+  }
+
+  mutable QList<Call> calls;
+  std::optional<WindowRect> editorRect;
+};
+
+class ContestServicesTest : public ::testing::Test {
+ protected:
+  ContestServicesTest() {
+    setClockSource([] { return QDateTime(QDate(2026, 5, 11), QTime(1, 59, 30), Qt::OffsetFromUTC, 7200); });
+  }
+  ~ContestServicesTest() override { setClockSource({}); }
+
+  void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile file(data.path() + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  QByteArray readFile(const QString& name) {
+    QFile file(data.path() + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  TempDataFolder data;
+  services::ServicesScope scope{{&foundationLayer}};
+  RecordingPresenter messages;
+  RecordingOpener desktop;
+  RecordingMemoEditor editor;
+};
+
+}  // namespace qy::test
