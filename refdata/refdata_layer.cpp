@@ -2,6 +2,7 @@
 
 #include "refdata/bands/baender.h"
 #include "refdata/callbook/call_tables.h"
+#include "refdata/entities/reference_word_tests.h"
 #include "refdata/locator/locator.h"
 #include "refdata/modes/modi.h"
 #include "refdata/prefix/call_analyser.h"
@@ -18,9 +19,11 @@ void startRefdata() {
   oModi = new ToModi;
   oProtSS = new TProtSS;
   oLocator = new ToLocator;
+  installReferenceWordTests(&refdataWordTests());
 }
 
 void stopRefdata() {
+  installReferenceWordTests(nullptr);
   delete oLocator;
   oLocator = nullptr;
   delete oProtSS;

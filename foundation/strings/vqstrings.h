@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "foundation/records/record_types.h"
+#include "foundation/strings/word_test_kinds.h"
 
 namespace qy {
 // Formats of FloatToStrF.
@@ -361,6 +362,15 @@ class ToStrings {
   // read). Exactly the declared number of characters, trimmed; a field
   // without a readable length runs up to the next "<".
   QString FindeWertADIFs(const QString& strADIFVarName, const QString& strLine, const QString& strLineorig);
+
+  // ---- Word tests ----
+  // Whether the word sorig (upper-cased and trimmed) is a value of the field
+  // kind e, and its stored form in sresult (cleared first): 0 not accepted,
+  // 1 accepted as free text, 2 a value of the kind with its code, 3 an IOTA
+  // continent alone, 4 a four-character locator. Calls, prefixes, entities,
+  // bands, modes and locators go to the reference data (see
+  // reference_word_tests.h), whose codes are passed on.
+  std::uint8_t strTest(enumStrTest e, const QString& sorig, QString& sresult);
 
  private:
   template <int N>

@@ -92,9 +92,10 @@ std::uint8_t ToPrefix::strTest(enumStrTest e, const QString& sorig, QString& sre
         return hasShortPrefixForm(s) ? 1 : 0;
       }
       if (s.size() < (e == eStrDXCC3 ? 3 : 4)) return 0;
-      const QString found = FindeSuchwortInCountrynamen(s, true).section(u';', 0, 0);
-      if (found.isEmpty()) return 0;
-      sresult = found;
+      sresult = FindeSuchwortInCountrynamen(s, true);
+      const QString first = sresult.section(u';', 0, 0);
+      if (first.isEmpty()) return 0;
+      sresult = first;
       return 1;
     }
     case eStrPrefix: {

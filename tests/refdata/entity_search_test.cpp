@@ -65,8 +65,8 @@ TEST_F(EntitySearch, WordTestsLookEntitiesAndPrefixesUp) {
       {eStrDXCC4, u"Deutschland"_s, 1, u"DL"_s},
       {eStrDXCC, u"DDR"_s, 0, u"?"_s},
       {eStrDXCC3, u"DDR"_s, 1, u"Y2"_s},
-      {eStrDXCC3, u"GDR"_s, 0, u"?"_s},  // looked up, but no name holds it
-      {eStrDXCC, u"Atlantis"_s, 0, u"?"_s},
+      {eStrDXCC3, u"GDR"_s, 0, u""_s},  // looked up, but no name holds it
+      {eStrDXCC, u"Atlantis"_s, 0, u""_s},  // the empty search result
       // With the search: an entity prefix first, a call's prefix at today.
       {eStrDXCC, u"vp8/g"_s, 1, u"VP8/G"_s, true},
       {eStrDXCC, u"ra-as"_s, 1, u"RA-AS"_s, true},

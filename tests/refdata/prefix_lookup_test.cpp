@@ -84,6 +84,20 @@ TEST_F(PrefixLookup, TableSelectionDecidesWhichSideTablesAreAsked) {
   EXPECT_EQ(find(t, u"QX1ABC"_s, date, 0), 1);  // no side table
   EXPECT_EQ(find(t, u"4U1UN"_s, date, 0), 1);
 
+  // An own entry of a whole call wins over the main table's prefix.
+  {
+    TdbPrefix own(ePrefixEig, eTreiberSQLite);
+    own.Clear();
+    own.SetPrefix(u"DL5OWN"_s);
+    own.SetDXCC(u"G"_s);
+    ASSERT_TRUE(own.Add(eDBAddStd));
+  }
+  ASSERT_EQ(find(t, u"DL5OWN"_s, date, 1), 0);
+  EXPECT_EQ(t.DXCC(), u"G"_s);
+  EXPECT_TRUE(t.Bemerk().startsWith(u"E::"_s));
+  ASSERT_EQ(find(t, u"DL5OWN"_s, date, 0), 0);
+  EXPECT_EQ(t.DXCC(), u"DL"_s);
+
   // The merged table holds the side entries itself.
   TdbPrefix all(ePrefixAll, eTreiberSQLite);
   ASSERT_EQ(find(all, u"QX1ABC"_s, date, 1), 0);
