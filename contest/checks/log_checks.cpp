@@ -6,9 +6,9 @@
 #include "contest/checks/call_checks.h"
 #include "contest/checks/dok_checks.h"
 #include "contest/checks/eu_members.h"
-#include "contest/checks/us_states.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/tables/db_contest.h"
+#include "foundation/strings/vqstrings.h"
 #include "refdata/callbook/call_lookup.h"
 #include "refdata/locator/locator.h"
 #include "refdata/prefix/call_analyser.h"
@@ -46,7 +46,10 @@ QString TContLogAlle::GetDistriktBuchstabe(const QString& s, const TContestRec& 
   return qy::distriktBuchstabe(s, Contestrec.MultiSet);
 }
 
-QString TContLogAlle::USStaatok(const QString& s) { return qy::usStateCode(s); }
+QString TContLogAlle::USStaatok(const QString& s) {
+  QString code;
+  return oStrings->strTest(eStrUSStaat, s, code) != 0 ? code : QString();
+}
 
 std::int32_t TContLogAlle::GetContEntf(const QString& Loc, TdbContest*) {
   double entf = 0;
