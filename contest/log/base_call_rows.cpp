@@ -11,43 +11,59 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// The two indexed expressions; a query must spell them exactly like this
+// for SQLite to use the indexes.
+const QString callInCapitals = u"upper(Call)"_s;
+const QString afterFirstSlash = u"upper(substr(Call,instr(Call,'/')+1))"_s;
+
 TSqLiteDriver* driverOf(TdbBase& log) {
   TdbTreiber* treiber = log.getDB();
   return treiber ? treiber->SqLiteTreiber : nullptr;
 }
 
+// Makes the two indexes unless the table has them. Without them (a
+// read-only file) the searches still work, only slower.
+void ensureIndexes(TSqLiteDriver& driver) {
+  const QString table = driver.TabelleName;
+  const QString sql = u"CREATE INDEX IF NOT EXISTS "_s + table + u"_basiscall1 ON "_s + table +
+                      u" ("_s + callInCapitals + u");CREATE INDEX IF NOT EXISTS "_s + table +
+                      u"_basiscall2 ON "_s + table + u" ("_s + afterFirstSlash + u");"_s;
+  (void)driver.FDConnection->connection().exec(sql);
+  driver.FDConnection->noteWrite();
+}
+
+// expression = base, or expression begins with base + "/".
+QString equalOrSlashForm(const QString& expression) {
+  return u"("_s + expression + u"=? OR ("_s + expression + u">=? AND "_s + expression +
+         u"<?))"_s;
+}
+
 }  // namespace
 
-void BaseCallRows::refresh() {
+QStringList BaseCallRows::callTexts(const QString& basisCall) {
+  QStringList texts{basisCall};
   TSqLiteDriver* driver = driverOf(log_);
-  if (!driver) {
-    andereFormen_.clear();
-    gueltig_ = false;
-    return;
+  if (!driver || basisCall.isEmpty()) return texts;
+  if (!indexed_) {
+    ensureIndexes(*driver);
+    indexed_ = true;
   }
-  const quint64 stand = driver->FDConnection->connection().changeCounter();
-  if (gueltig_ && stand == stand_) return;
-  andereFormen_.clear();
-  // A text made only of call characters is its own base call; every other
-  // one (a "/" part, a blank, lower case, a slashed zero) is analysed.
+  // Texts beginning with base + "/" sort from base + "/" up to base + "0",
+  // "0" being the character after "/".
+  const QVariantList bereich{basisCall, basisCall + u'/', basisCall + u'0'};
   SqlQuery q(driver->FDConnection);
-  if (q.prepare(u"SELECT DISTINCT Call FROM "_s + driver->TabelleName +
-                u" WHERE Call GLOB '*[^-#0-9A-Z]*';"_s) &&
-      q.open()) {
+  if (q.prepare(u"SELECT DISTINCT Call FROM "_s + driver->TabelleName + u" WHERE "_s +
+                equalOrSlashForm(callInCapitals) + u" OR "_s +
+                equalOrSlashForm(afterFirstSlash) + u';') &&
+      q.bind({{}, bereich + bereich}) && q.open()) {
     for (int row = 0; row < q.recordCount(); ++row) {
       const QString text = SqlQuery::text(q.valueAt(row, 0));
-      const QString basis = oPrefix->CallAusCall(text, false, nullptr);
-      if (basis != text) andereFormen_[basis].append(text);
+      if (text != basisCall && oPrefix->CallAusCall(text, false, nullptr) == basisCall)
+        texts.append(text);
     }
     q.close();
   }
-  stand_ = stand;
-  gueltig_ = true;
-}
-
-QStringList BaseCallRows::callTexts(const QString& basisCall) {
-  refresh();
-  return QStringList{basisCall} + andereFormen_.value(basisCall);
+  return texts;
 }
 
 bool BaseCallRows::erste(const QString& basisCall, QChar band) {
