@@ -11,24 +11,24 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The two indexed expressions; a query must spell them exactly like this
-// for SQLite to use the indexes.
-const QString callInCapitals = u"upper(Call)"_s;
-const QString afterFirstSlash = u"upper(substr(Call,instr(Call,'/')+1))"_s;
+// The call column compares without regard to case and has an index; the
+// part after the first "/" gets one of its own. A query must spell the
+// expression exactly like this for SQLite to use that index.
+const QString wholeCall = u"Call"_s;
+const QString afterFirstSlash = u"substr(Call,instr(Call,'/')+1) COLLATE NOCASE"_s;
 
 TSqLiteDriver* driverOf(TdbBase& log) {
   TdbTreiber* treiber = log.getDB();
   return treiber ? treiber->SqLiteTreiber : nullptr;
 }
 
-// Makes the two indexes unless the table has them. Without them (a
-// read-only file) the searches still work, only slower.
-void ensureIndexes(TSqLiteDriver& driver) {
+// Makes the index on the part after the first "/" unless the table has it.
+// Without it (a read-only file) the searches still work, only slower.
+void ensureIndex(TSqLiteDriver& driver) {
   const QString table = driver.TabelleName;
-  const QString sql = u"CREATE INDEX IF NOT EXISTS "_s + table + u"_basiscall1 ON "_s + table +
-                      u" ("_s + callInCapitals + u");CREATE INDEX IF NOT EXISTS "_s + table +
-                      u"_basiscall2 ON "_s + table + u" ("_s + afterFirstSlash + u");"_s;
-  (void)driver.FDConnection->connection().exec(sql);
+  (void)driver.FDConnection->connection().exec(u"CREATE INDEX IF NOT EXISTS "_s + table +
+                                               u"_basiscall ON "_s + table + u" ("_s +
+                                               afterFirstSlash + u");"_s);
   driver.FDConnection->noteWrite();
 }
 
@@ -45,7 +45,7 @@ QStringList BaseCallRows::callTexts(const QString& basisCall) {
   TSqLiteDriver* driver = driverOf(log_);
   if (!driver || basisCall.isEmpty()) return texts;
   if (!indexed_) {
-    ensureIndexes(*driver);
+    ensureIndex(*driver);
     indexed_ = true;
   }
   // Texts beginning with base + "/" sort from base + "/" up to base + "0",
@@ -53,7 +53,7 @@ QStringList BaseCallRows::callTexts(const QString& basisCall) {
   const QVariantList bereich{basisCall, basisCall + u'/', basisCall + u'0'};
   SqlQuery q(driver->FDConnection);
   if (q.prepare(u"SELECT DISTINCT Call FROM "_s + driver->TabelleName + u" WHERE "_s +
-                equalOrSlashForm(callInCapitals) + u" OR "_s +
+                equalOrSlashForm(wholeCall) + u" OR "_s +
                 equalOrSlashForm(afterFirstSlash) + u';') &&
       q.bind({{}, bereich + bereich}) && q.open()) {
     for (int row = 0; row < q.recordCount(); ++row) {

@@ -2,10 +2,10 @@
 // The QSOs of a log by the base call of their station. The QSO table keeps
 // each call as it was logged ("DL1ABC/P", "PA/DL1ABC"), so an exact search
 // on the call never finds another form of the same station. This finds
-// them through two indexes that it adds to the log's table: one on the
-// call in capitals and one on the part after its first "/". A base call is
-// either the start of a stored call or the part after its first "/", so
-// two index range searches give every stored text that may belong to it;
+// them through the table's index on the call and one that it adds on the
+// part after the first "/". A base call is either the start of a stored
+// call or the part after its first "/", so two index range searches give
+// every stored text that may belong to it;
 // those whose base call (ToPrefix::CallAusCall) is the one asked for are
 // kept, and the QSOs are then selected by their exact texts.
 
@@ -35,7 +35,7 @@ class BaseCallRows {
 
  private:
   TdbBase& log_;
-  bool indexed_ = false;  // the indexes were made (or found) on this table
+  bool indexed_ = false;  // the index was made (or found) on this table
 };
 
 }  // namespace qy
