@@ -82,8 +82,10 @@ bool BaseCallRows::erste(const QString& basisCall, QChar band) {
     values.append(text);
   }
   condition += u"(Call IN ("_s + marks.join(u',') + u"))"_s;
+  // "+" keeps SQLite from walking the whole date index for the order: the
+  // few rows of the calls are found through the call index and sorted.
   return log_.DoSQL(SqlFragment(u"SELECT * FROM "_s + driver->TabelleName + u" WHERE "_s +
-                                    condition + u" ORDER BY Datum, Zeit"_s,
+                                    condition + u" ORDER BY +Datum, +Zeit"_s,
                                 values));
 }
 
