@@ -1,4 +1,5 @@
-// The country data of the contact being typed, from the prefix lookup.
+// The country data of the contact being typed, from the prefix lookup, and
+// its points.
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
@@ -17,8 +18,8 @@ bool countsPerCallArea(const QString& entity) {
 
 }  // namespace
 
-bool TContLogAlle::fillCountryValues(TdbContest* dbContestQSO, TdbContest* dbContestKopf,
-                                     const TContestRec& contestrec) {
+bool TContLogAlle::GetWerteStd(TdbContest* dbContestQSO, TdbContest* dbContestKopf, const TContestRec& contestrec,
+                               const TBerechnePunkteFunc& f) {
   const QChar typ(char16_t(std::uint8_t(dbContestKopf->getRecKopf().typ)));
   const QString call = dbContestQSO->clCALL();
   bool result = true;
@@ -68,6 +69,10 @@ bool TContLogAlle::fillCountryValues(TdbContest* dbContestQSO, TdbContest* dbCon
       dbContestQSO->setclWAE(false);
       result = call.size() <= 2;
     }
+  }
+  if (result && f) {
+    const std::int32_t punkte = f(contestrec, dbContestKopf, dbContestQSO, nullptr, nullptr, nullptr, nullptr);
+    dbContestQSO->setclPkt(std::uint16_t(punkte));
   }
   return result;
 }

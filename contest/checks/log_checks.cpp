@@ -1,11 +1,12 @@
-// The checks of the contest log object on the call, DOK and district of a
-// contact, its distance and the name and QTH of the call tables.
+// The checks of the contest log object on the call, DOK, district and US
+// state of a contact, its distance and the name and QTH of the call tables.
 
 #include <cmath>
 
 #include "contest/checks/call_checks.h"
 #include "contest/checks/dok_checks.h"
 #include "contest/checks/eu_members.h"
+#include "contest/checks/us_states.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/tables/db_contest.h"
 #include "refdata/callbook/call_lookup.h"
@@ -44,6 +45,8 @@ bool TContLogAlle::dokokholyland(const QString& s) { return qy::dokOkHolyland(s)
 QString TContLogAlle::GetDistriktBuchstabe(const QString& s, const TContestRec& Contestrec) {
   return qy::distriktBuchstabe(s, Contestrec.MultiSet);
 }
+
+QString TContLogAlle::USStaatok(const QString& s) { return qy::usStateCode(s); }
 
 std::int32_t TContLogAlle::GetContEntf(const QString& Loc, TdbContest*) {
   double entf = 0;

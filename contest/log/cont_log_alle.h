@@ -19,8 +19,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "contest/records/contest_rec.h"
 #include "contest/multipliers/multi_arrays.h"
+#include "contest/points/berechne_punkte_func.h"
+#include "contest/records/contest_rec.h"
 #include "contest/records/enum_contest.h"
 
 class TdbCall;
@@ -178,11 +179,16 @@ class TContLogAlle {
   std::int32_t GetContEntf(const QString& Loc, TdbContest* dbContestKopf);
   // Name and QTH of the base call from the call book, else the call list.
   void GetNameQTH(const QString& call, QString& wagcallname, QString& wagcallqth);
+  // The confirmed US state abbreviation of s (a code or a state name);
+  // empty when s is none.
+  QString USStaatok(const QString& s);
   // Country data of the contact from the prefix lookup (DXCC or WAE
   // entity, prefix, continent, WAE mark) as the multiplier kinds of
-  // contestrec ask; false when the call (of more than 2 characters) has no
-  // entity. A contact whose DXCC is fixed keeps it and answers true.
-  bool fillCountryValues(TdbContest* dbContestQSO, TdbContest* dbContestKopf, const TContestRec& contestrec);
+  // contestrec ask, then its points from f; false (and no points) when the
+  // call (of more than 2 characters) has no entity. A contact whose DXCC
+  // is fixed keeps it and answers true.
+  bool GetWerteStd(TdbContest* dbContestQSO, TdbContest* dbContestKopf, const TContestRec& contestrec,
+                   const TBerechnePunkteFunc& f);
   // Fills the received exchange of the contact from the call tables and
   // the member lists; aLoc receives the locator found (unless manuellloc
   // is set). A lookup that finds nothing leaves its field as it was.

@@ -43,8 +43,9 @@ TEST_F(ContestFktLog, NoteStampCarriesTheCurrentCallAndTheHeaderKeepsTheWindow) 
   TdbContest fresh(eContestKopf, 0);
   ASSERT_TRUE(fresh.FindeNr(nummer));
   const TContestKopf stored = fresh.getRecKopf();
-  EXPECT_EQ(std::tuple(stored.notizleft, stored.notiztop, stored.notizwidth, stored.notizheight),
-            std::tuple(30, 40, 100, 50));
+  EXPECT_EQ(
+      std::tuple(int(stored.notizleft), int(stored.notiztop), int(stored.notizwidth), int(stored.notizheight)),
+      std::tuple(30, 40, 100, 50));
 }
 
 TEST_F(ContestFktLog, GermanParticipantFromTheCurrentHeader) {

@@ -29,10 +29,8 @@ TEST_F(ContestNoteTest, MissingNoteFileIsCreatedWithTheStampAndOpened) {
   EXPECT_TRUE(call.hatPosition);
   EXPECT_EQ(call.position.right, 0);
   EXPECT_EQ(call.position.bottom, 0);
-  EXPECT_EQ(kopf.notizleft, 100);
-  EXPECT_EQ(kopf.notiztop, 50);
-  EXPECT_EQ(kopf.notizwidth, 400);
-  EXPECT_EQ(kopf.notizheight, 300);
+  EXPECT_EQ(std::tuple(int(kopf.notizleft), int(kopf.notiztop), int(kopf.notizwidth), int(kopf.notizheight)),
+            std::tuple(100, 50, 400, 300));
 }
 
 TEST_F(ContestNoteTest, StampGoesOnTopAndTheRestStaysInItsEncoding) {
@@ -56,7 +54,7 @@ TEST_F(ContestNoteTest, StoredWindowPositionIsHandedOverAndKeptWhenTheEditorGive
   ASSERT_EQ(editor.calls.size(), 1);
   const WindowRect r = editor.calls[0].position;
   EXPECT_EQ(std::tuple(r.left, r.top, r.right, r.bottom), std::tuple(10, 20, 309, 219));
-  EXPECT_EQ(std::tuple(kopf.notizleft, kopf.notiztop, kopf.notizwidth, kopf.notizheight),
+  EXPECT_EQ(std::tuple(int(kopf.notizleft), int(kopf.notiztop), int(kopf.notizwidth), int(kopf.notizheight)),
             std::tuple(10, 20, 300, 200));
 }
 

@@ -92,12 +92,34 @@ TEST_F(LogChecks, DistanceFromTheOwnLocator) {
   EXPECT_EQ(log.GetContEntf(u"XX"_s, &kopf), 0);
 }
 
-TEST_F(LogChecks, CountryValuesByMultiplierKinds) {
+TEST_F(LogChecks, UsStateByCodeOrName) {
+  struct Case {
+    const char* text;
+    const char* code;
+  };
+  for (const Case c : {Case{"tx", "TX"}, Case{" Texas ", "TX"}, Case{"WASHINGTON", "DC"}, Case{"WA", "WA"},
+                       Case{"New York", "NY"}, Case{"TEX", ""}, Case{"ON", ""}, Case{"", ""}})
+    EXPECT_EQ(log.USStaatok(QString::fromLatin1(c.text)), QString::fromLatin1(c.code)) << c.text;
+}
+
+TEST_F(LogChecks, CountryValuesByMultiplierKindsThenThePoints) {
   ASSERT_TRUE(loadPrefixFixture());
   kopf.Clear();
   typ(3);
   TContestRec r;
   r.MultiSet = ByteSet{2};
+  // The points name the DXCC they were given for, so a call that comes too
+  // early is seen.
+  QStringList scored;
+  const TBerechnePunkteFunc punkte = [&](const TContestRec& rec, TdbContest* k, TdbContest* q, TdbPrefix* p1,
+                                        TdbPrefix* p2, TdbPrefix* p3, TdbPrefix* p4) {
+    EXPECT_EQ(&rec, &r);
+    EXPECT_EQ(k, &kopf);
+    EXPECT_EQ(q, &window);
+    EXPECT_TRUE(!p1 && !p2 && !p3 && !p4);
+    scored.append(q->clDXCC());
+    return std::int32_t(7);
+  };
   struct Case {
     const char* call;
     bool ok;
@@ -109,30 +131,34 @@ TEST_F(LogChecks, CountryValuesByMultiplierKinds) {
                        Case{"DL1ABC", true, "DL", "EU"}, Case{"QQ1QQ", false, "", ""}, Case{"QQ", true, "", ""}}) {
     contact(QString::fromLatin1(c.call));
     window.setclDXCC(u"XX"_s);
-    EXPECT_EQ(log.fillCountryValues(&window, &kopf, r), c.ok) << c.call;
+    scored.clear();
+    EXPECT_EQ(log.GetWerteStd(&window, &kopf, r, punkte), c.ok) << c.call;
     EXPECT_EQ(window.clDXCC(), QString::fromLatin1(c.dxcc)) << c.call;
     EXPECT_EQ(window.clCont(), QString::fromLatin1(c.cont)) << c.call;
+    EXPECT_EQ(scored, c.ok ? QStringList{QString::fromLatin1(c.dxcc)} : QStringList()) << c.call;
+    EXPECT_EQ(window.clPkt(), c.ok ? 7 : 0) << c.call;
   }
 
   contact(u"QQ1QQ"_s);
   window.setclDXCC(u"DL"_s);
   window.setclDXCCfest(true);
-  EXPECT_TRUE(log.fillCountryValues(&window, &kopf, r));
+  EXPECT_TRUE(log.GetWerteStd(&window, &kopf, r, punkte));
   EXPECT_EQ(window.clDXCC(), u"DL"_s);
+  EXPECT_EQ(window.clPkt(), 7);
 
   typ(9);
   r.MultiSet = ByteSet{14};
   contact(u"IT9ABC"_s);
-  EXPECT_TRUE(log.fillCountryValues(&window, &kopf, r));
+  EXPECT_TRUE(log.GetWerteStd(&window, &kopf, r, punkte));
   EXPECT_EQ(window.clDXCC(), u"IT9"_s);
   EXPECT_TRUE(window.clWAE());
 
   r.MultiSet = ByteSet{22};
   contact(u"DL1ABC"_s);
-  EXPECT_TRUE(log.fillCountryValues(&window, &kopf, r));
+  EXPECT_TRUE(log.GetWerteStd(&window, &kopf, r, punkte));
   EXPECT_EQ(std::pair(window.clDXCC(), window.clPrefix()), std::pair(u"DL"_s, u"DL1"_s));
   contact(u"F5ABC"_s);
-  EXPECT_TRUE(log.fillCountryValues(&window, &kopf, r));
+  EXPECT_TRUE(log.GetWerteStd(&window, &kopf, r, punkte));
   EXPECT_EQ(std::pair(window.clDXCC(), window.clPrefix()), std::pair(u"F"_s, QString()));
   EXPECT_TRUE(presenter.messages.isEmpty());
 }

@@ -10,11 +10,12 @@ using PointRules = PointRulesTest;
 
 TEST_F(PointRules, FlatAndDistance) {
   eigLoc = u"JO62"_s;
+  for (int code : {3, 10, 16, 22, 33, 46, 49, 76, 83, 84, 88, 97, 98, 102, 110, 114, 116})
+    EXPECT_EQ(punkte({.code = code, .km = 312}), 1) << "contest type " << code;
+  for (int code : {12, 14, 18, 56, 106, 109})
+    EXPECT_EQ(punkte({.code = code, .km = 312}), 312) << "contest type " << code;
   expectAll({
-      {.code = 3, .points = 1},
-      {.code = 116, .points = 1},
       {.code = 68, .points = 2},
-      {.code = 14, .km = 312, .points = 312},
       {.code = 106, .km = 0, .points = 0},
       // Same square: 50 for the kinds that score it, the distance otherwise.
       {.code = 17, .kind = 4, .km = 12, .loc = u"JO62AB", .points = 50},
@@ -266,7 +267,7 @@ TEST_F(PointRules, DxContests) {
       {.code = 4, .dxcc = u"HB9", .cont = u"EU", .eigDxcc = u"DL", .eigCont = u"EU", .points = 3},
       {.code = 4, .dxcc = u"JA", .cont = u"AS", .eigDxcc = u"DL", .eigCont = u"EU", .points = 5},
       // WPX from the United States.
-      {.code = 5, .call = u"VE3ABC", .band = u'd', .cont = u"NA", .eigDxcc = u"K", .eigCont = u"NA", .points = 4},
+      {.code = 5, .call = u"VE3ABC", .band = u'c', .cont = u"NA", .eigDxcc = u"K", .eigCont = u"NA", .points = 4},
       {.code = 5, .call = u"VE3ABC", .band = u'e', .cont = u"NA", .eigDxcc = u"K", .eigCont = u"NA", .points = 2},
       {.code = 5, .call = u"XE1ABC", .band = u'e', .cont = u"NA", .eigDxcc = u"K", .eigCont = u"NA", .points = 1},
       {.code = 5, .call = u"XE1ABC", .band = u'c', .cont = u"NA", .eigDxcc = u"K", .eigCont = u"NA", .points = 2},
