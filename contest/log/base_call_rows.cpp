@@ -32,10 +32,14 @@ void ensureIndex(TSqLiteDriver& driver) {
   driver.FDConnection->noteWrite();
 }
 
-// expression = base, or expression begins with base + "/".
-QString equalOrSlashForm(const QString& expression) {
-  return u"("_s + expression + u"=? OR ("_s + expression + u">=? AND "_s + expression +
-         u"<?))"_s;
+// The rows whose expression lies from base up to base + "0": the base
+// itself and every text beginning with base + "/" ("0" is the character
+// after "/"), besides a few other texts beginning with base that the
+// caller sorts out. One index range search, where an OR of the two forms
+// would make SQLite scan the whole index.
+QString fromBaseToSlashForms(const QString& table, const QString& expression) {
+  return u"SELECT Call FROM "_s + table + u" WHERE "_s + expression + u">=? AND "_s +
+         expression + u"<?"_s;
 }
 
 }  // namespace
@@ -48,13 +52,11 @@ QStringList BaseCallRows::callTexts(const QString& basisCall) {
     ensureIndex(*driver);
     indexed_ = true;
   }
-  // Texts beginning with base + "/" sort from base + "/" up to base + "0",
-  // "0" being the character after "/".
-  const QVariantList bereich{basisCall, basisCall + u'/', basisCall + u'0'};
+  const QVariantList bereich{basisCall, basisCall + u'0'};
+  const QString& table = driver->TabelleName;
   SqlQuery q(driver->FDConnection);
-  if (q.prepare(u"SELECT DISTINCT Call FROM "_s + driver->TabelleName + u" WHERE "_s +
-                equalOrSlashForm(wholeCall) + u" OR "_s +
-                equalOrSlashForm(afterFirstSlash) + u';') &&
+  if (q.prepare(fromBaseToSlashForms(table, wholeCall) + u" UNION "_s +
+                fromBaseToSlashForms(table, afterFirstSlash) + u';') &&
       q.bind({{}, bereich + bereich}) && q.open()) {
     for (int row = 0; row < q.recordCount(); ++row) {
       const QString text = SqlQuery::text(q.valueAt(row, 0));
