@@ -1,8 +1,7 @@
 // The duplicate check of one typed call (all six checks in the log
 // window's order, rule "same station on the same band") in logs of 1,000
 // and 50,000 QSOs, against one indexed lookup of the call in plain SQLite;
-// and the first check after a contact was stored, which looks up the other
-// forms of calls in the log anew.
+// and the first check after a contact was stored.
 
 #include <sqlite3.h>
 

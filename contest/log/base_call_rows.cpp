@@ -11,43 +11,61 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// The call column compares without regard to case and has an index; the
+// part after the first "/" gets one of its own. A query must spell the
+// expression exactly like this for SQLite to use that index.
+const QString wholeCall = u"Call"_s;
+const QString afterFirstSlash = u"substr(Call,instr(Call,'/')+1) COLLATE NOCASE"_s;
+
 TSqLiteDriver* driverOf(TdbBase& log) {
   TdbTreiber* treiber = log.getDB();
   return treiber ? treiber->SqLiteTreiber : nullptr;
 }
 
+// Makes the index on the part after the first "/" unless the table has it.
+// Without it (a read-only file) the searches still work, only slower.
+void ensureIndex(TSqLiteDriver& driver) {
+  const QString table = driver.TabelleName;
+  (void)driver.FDConnection->connection().exec(u"CREATE INDEX IF NOT EXISTS "_s + table +
+                                               u"_basiscall ON "_s + table + u" ("_s +
+                                               afterFirstSlash + u");"_s);
+  driver.FDConnection->noteWrite();
+}
+
+// The rows whose expression lies from base up to base + "0": the base
+// itself and every text beginning with base + "/" ("0" is the character
+// after "/"), besides a few other texts beginning with base that the
+// caller sorts out. One index range search, where an OR of the two forms
+// would make SQLite scan the whole index.
+QString fromBaseToSlashForms(const QString& table, const QString& expression) {
+  return u"SELECT Call FROM "_s + table + u" WHERE "_s + expression + u">=? AND "_s +
+         expression + u"<?"_s;
+}
+
 }  // namespace
 
-void BaseCallRows::refresh() {
+QStringList BaseCallRows::callTexts(const QString& basisCall) {
+  QStringList texts{basisCall};
   TSqLiteDriver* driver = driverOf(log_);
-  if (!driver) {
-    andereFormen_.clear();
-    gueltig_ = false;
-    return;
+  if (!driver || basisCall.isEmpty()) return texts;
+  if (!indexed_) {
+    ensureIndex(*driver);
+    indexed_ = true;
   }
-  const quint64 stand = driver->FDConnection->connection().changeCounter();
-  if (gueltig_ && stand == stand_) return;
-  andereFormen_.clear();
-  // A text made only of call characters is its own base call; every other
-  // one (a "/" part, a blank, lower case, a slashed zero) is analysed.
+  const QVariantList bereich{basisCall, basisCall + u'0'};
+  const QString& table = driver->TabelleName;
   SqlQuery q(driver->FDConnection);
-  if (q.prepare(u"SELECT DISTINCT Call FROM "_s + driver->TabelleName +
-                u" WHERE Call GLOB '*[^-#0-9A-Z]*';"_s) &&
-      q.open()) {
+  if (q.prepare(fromBaseToSlashForms(table, wholeCall) + u" UNION "_s +
+                fromBaseToSlashForms(table, afterFirstSlash) + u';') &&
+      q.bind({{}, bereich + bereich}) && q.open()) {
     for (int row = 0; row < q.recordCount(); ++row) {
       const QString text = SqlQuery::text(q.valueAt(row, 0));
-      const QString basis = oPrefix->CallAusCall(text, false, nullptr);
-      if (basis != text) andereFormen_[basis].append(text);
+      if (text != basisCall && oPrefix->CallAusCall(text, false, nullptr) == basisCall)
+        texts.append(text);
     }
     q.close();
   }
-  stand_ = stand;
-  gueltig_ = true;
-}
-
-QStringList BaseCallRows::callTexts(const QString& basisCall) {
-  refresh();
-  return QStringList{basisCall} + andereFormen_.value(basisCall);
+  return texts;
 }
 
 bool BaseCallRows::erste(const QString& basisCall, QChar band) {
@@ -66,8 +84,10 @@ bool BaseCallRows::erste(const QString& basisCall, QChar band) {
     values.append(text);
   }
   condition += u"(Call IN ("_s + marks.join(u',') + u"))"_s;
+  // "+" keeps SQLite from walking the whole date index for the order: the
+  // few rows of the calls are found through the call index and sorted.
   return log_.DoSQL(SqlFragment(u"SELECT * FROM "_s + driver->TabelleName + u" WHERE "_s +
-                                    condition + u" ORDER BY Datum, Zeit"_s,
+                                    condition + u" ORDER BY +Datum, +Zeit"_s,
                                 values));
 }
 

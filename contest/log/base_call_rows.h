@@ -2,13 +2,14 @@
 // The QSOs of a log by the base call of their station. The QSO table keeps
 // each call as it was logged ("DL1ABC/P", "PA/DL1ABC"), so an exact search
 // on the call never finds another form of the same station. This finds
-// every form: the stored texts whose base call (ToPrefix::CallAusCall) is
-// the one asked for are looked up once and kept until the database changes,
-// and the QSOs are then selected by their exact texts through the table's
-// call indexes.
+// them through the table's index on the call and one that it adds on the
+// part after the first "/". A base call is either the start of a stored
+// call or the part after its first "/", so two index range searches give
+// every stored text that may belong to it;
+// those whose base call (ToPrefix::CallAusCall) is the one asked for are
+// kept, and the QSOs are then selected by their exact texts.
 
 #include <QChar>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -33,14 +34,8 @@ class BaseCallRows {
   QStringList callTexts(const QString& basisCall);
 
  private:
-  // Rebuilds the map of the call texts that are not their own base call
-  // when the database changed since it was built.
-  void refresh();
-
   TdbBase& log_;
-  QHash<QString, QStringList> andereFormen_;  // base call -> other stored texts
-  quint64 stand_ = 0;
-  bool gueltig_ = false;
+  bool indexed_ = false;  // the index was made (or found) on this table
 };
 
 }  // namespace qy

@@ -120,9 +120,11 @@ bool TContLogAlle::_prim_Check_CallModeCWSSBDigi_nvorhanden(const QString& Call,
   const Rule rule = ruleFor(contestRec);
   if (rule.check != Check::ModeGroup) return true;
   const ModeGroup gruppe = modeGroupOf(aMode);
+  // A stored contact being edited is not its own duplicate.
+  const int eigener = eigenerSatz(dbContestQSO);
   TdbContest& log = *dbcontestLogintern;
   for (bool ok = basisCalls->erste(basisCallOf(Call), QChar(0)); ok; ok = basisCalls->naechste())
-    if (modeGroupOf(log.clMode()) == gruppe) {
+    if (log.getWorkRefNr() != eigener && modeGroupOf(log.clMode()) == gruppe) {
       meldeFrueherenKontakt(rule, Call, log, dbContestQSO, Meldungkurz);
       return false;
     }

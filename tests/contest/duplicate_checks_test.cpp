@@ -30,6 +30,19 @@ TEST_F(DuplicateChecks, BandModeRuleRefusesOrMarksWithOrWithoutDialog) {
   EXPECT_TRUE(o.marked);
   EXPECT_EQ(dialogs(), QStringList());
 
+  // The check's own answers: 0 nothing found, 1 refuse, 2 mark quietly, 3 mark.
+  for (const auto& [kind, result] : {std::pair{CallBegrenzungKeine, 0}, std::pair{CallBandMode, 1},
+                                     std::pair{CallBandModeHinweis, 2},
+                                     std::pair{CallBandModeNurMeldung, 3}}) {
+    rec.Callbegrenzung = kind;
+    QString kurz;
+    EXPECT_EQ(log._prim_Check_CallBandMode_nvorhanden(u"DL1ABC"_s, u'e', u"CW"_s, &rec, &window,
+                                                      kurz),
+              result)
+        << int(kind);
+  }
+  dialogs();
+
   for (const auto& [band, mode] : {std::pair{u'e', u"SSB"_s}, std::pair{u'c', u"CW"_s}}) {
     o = check(CallBandMode, u"DL1ABC"_s, band, mode);
     EXPECT_FALSE(o.refused || o.marked);
@@ -74,6 +87,7 @@ TEST_F(DuplicateChecks, OtherFormsOfACallAreTheSameStation) {
   add(u"DL1ABC"_s, u'e', u"CW"_s);
   add(u"PA/DK2XY"_s, u'e', u"CW"_s);
   add(u"on4zz/p"_s, u'e', u"CW"_s);
+  add(u"F/OK1XYZ/P"_s, u'e', u"CW"_s);
   struct Case {
     enumCallBegrenzung kind;
     QChar typ;
@@ -85,7 +99,8 @@ TEST_F(DuplicateChecks, OtherFormsOfACallAreTheSameStation) {
       {CallSpecial, u'o', true},       {CallBandTag, u'x', false},
   };
   for (const Case& c : cases) {
-    for (const QString& call : {u"DL1ABC/P"_s, u"DK2XY"_s, u"DK2XY/QRP"_s, u"ON4ZZ"_s}) {
+    for (const QString& call :
+         {u"DL1ABC/P"_s, u"DK2XY"_s, u"DK2XY/QRP"_s, u"ON4ZZ"_s, u"OK1XYZ"_s}) {
       SCOPED_TRACE((QString::number(c.kind) + u' ' + call).toStdString());
       const DuplicateOutcome o = check(c.kind, call, u'e', u"CW"_s, 0, c.typ);
       EXPECT_EQ(o.refused, c.refused);
@@ -124,6 +139,32 @@ TEST_F(DuplicateChecks, BandRuleDetails) {
   ASSERT_TRUE(window.FindeCall(u"DL1ABC"_s));
   EXPECT_EQ(log._prim_Check_CallBand_nvorhanden(u"DL1ABC"_s, u'e', &rec, &window, u'x', kurz), 1);
   EXPECT_EQ(kurz, u"08.03.2024 12:00 20 m CW"_s);
+}
+
+// The window may stand on a stored contact that is being edited: the rules
+// that walk the QSOs of a base call pass over that record, but still find
+// another form of the call.
+TEST_F(DuplicateChecks, AContactBeingEditedIsNotItsOwnDuplicate) {
+  add(u"DL1ABC"_s, u'e', u"CW"_s);
+  const std::pair<enumCallBegrenzung, QChar> rules[] = {
+      {CallModeCWSSBDigi, u'x'}, {CallSpecial, u'o'}, {CallBandTag, u'x'}};
+  const auto checkEdited = [&](enumCallBegrenzung kind, QChar typ) {
+    rec.Callbegrenzung = kind;
+    EXPECT_TRUE(window.FindeCall(u"DL1ABC"_s));
+    return checkDuplicate(log, u"DL1ABC"_s, u'e', u"CW"_s, tag1, &rec, &window, typ);
+  };
+  for (const auto& [kind, typ] : rules) {
+    SCOPED_TRACE(int(kind));
+    const DuplicateOutcome o = checkEdited(kind, typ);
+    EXPECT_FALSE(o.refused || o.marked);
+  }
+  add(u"DL1ABC/P"_s, u'e', u"CW"_s, 0, 13 * 3600);
+  for (const auto& [kind, typ] : rules) {
+    SCOPED_TRACE(int(kind));
+    const DuplicateOutcome o = checkEdited(kind, typ);
+    EXPECT_TRUE(o.refused || o.marked);
+    EXPECT_EQ(o.meldungkurz, u"07.03.2024 13:00 20 m CW"_s);
+  }
 }
 
 TEST_F(DuplicateChecks, DayRulesCompareDayModeAndBand) {

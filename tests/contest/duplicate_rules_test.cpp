@@ -84,6 +84,40 @@ TEST_F(DuplicateRules, DialogTextNamesTheBaseCallInGermanAndTheEarlierContact) {
   Sprache = sprache;
 }
 
+TEST_F(DuplicateRules, EachCheckHasItsGermanAndEnglishText) {
+  const struct {
+    enumCallBegrenzung kind;
+    const char16_t* german;
+    const char16_t* english;
+  } cases[] = {
+      {CallBandModeNurMeldung, u"Call bereits auf Band/Mode vorhanden",
+       u"Call already exists on band/mode"},
+      {CallBandNurMeldung, u"Call bereits auf Band vorhanden", u"Call already exists on band"},
+      {CallModeCWSSBDigi, u"Call bereits in Betriebsart vorhanden", u"Call already exists on mode"},
+      {CallSpecial, u"Call bereits in Band und Tag vorhanden",
+       u"Call already exists on band and day"},
+      {CallNichtDoppeltNurMeldung, u"Call bereits vorhanden", u"Call already exists"},
+      {CallTag, u"Call bereits an diesem Tag vorhanden", u"Call already exists on day"},
+      {CallModeTagNurMeldung, u"Call bereits an diesem Tag in gleicher Betriebsart vorhanden",
+       u"Call already exists on day"},
+      {CallBandModeTagNurMeldung,
+       u"Call bereits an diesem Tag in gleicher Betriebsart/Band vorhanden",
+       u"Call already exists on day"},
+  };
+  const std::uint8_t sprache = Sprache;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    const Rule r = ruleOf(c.kind);
+    Sprache = 1;
+    EXPECT_EQ(dialogText(r, u"DL1ABC"_s, u"DL1ABC/P"_s, u"kurz"_s),
+              QString::fromUtf16(c.german) + u": DL1ABC\r\nDL1ABC/P kurz"_s);
+    Sprache = 0;
+    EXPECT_EQ(dialogText(r, u"DL1ABC"_s, u"DL1ABC/P"_s, u"kurz"_s),
+              QString::fromUtf16(c.english) + u"\r\nDL1ABC/P kurz"_s);
+  }
+  Sprache = sprache;
+}
+
 TEST_F(DuplicateRules, ModeTextsFallIntoThreeGroups) {
   for (const char* m : {"SSB", "USB", "LSB", "FM", "AM"})
     EXPECT_EQ(modeGroupOf(QString::fromUtf8(m)), ModeGroup::Phone) << m;
