@@ -19,8 +19,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "contest/records/contest_rec.h"
 #include "contest/multipliers/multi_arrays.h"
+#include "contest/points/berechne_punkte_func.h"
+#include "contest/records/contest_rec.h"
 #include "contest/records/enum_contest.h"
 
 class TdbCall;
@@ -96,6 +97,16 @@ class TContLogAlle {
   static bool IstITUZoneOderHQ(const QString& s);    // a zone, or a society's short name
   static bool IstEUKennung(const QString& s);        // EU country code and number
 
+
+  // ---- Point recount (contest/multipliers/point_recount.cpp) ----
+  // Gives every contact of the log its points again with f, writing only
+  // the records whose points change, and totals points and contacts per
+  // band slot. wagqso receives the number of contacts + 1, wagstartband
+  // the band of the last one.
+  void _prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec contestRec, QChar contesttyp,
+                                    TArrLongint255& arrPunkte, TArrLongint255& arrQSO,
+                                    std::int32_t& wagqso, TdbContest* dbContestQSO,
+                                    TdbContest* dbContestKopf, const TBerechnePunkteFunc& f);
 
   // ---- Member lists (member_lists.cpp) ----
   // List Nr (1 or 2) is read from the file Name of the contest folder on

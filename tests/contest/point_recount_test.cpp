@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include "contest/points/berechne_punkte_func.h"
+#include "contest/tables/contest_keys.h"
+#include "foundation/progress_window.h"
+#include "tests/contest/multiplier_fixture.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using qy::test::MultiplierTest;
+
+// Keeps the setup and the positions of the progress windows it makes.
+class RecordingProgress : public qy::ProgressWindows {
+ public:
+  struct Window : qy::ProgressWindow {
+    explicit Window(QList<int>& positions) : positions(positions) {}
+    void UpdateAnzeige(const QString&, int Progresspos, bool&, int) override {
+      positions.append(Progresspos);
+    }
+    QList<int>& positions;
+  };
+  std::unique_ptr<qy::ProgressWindow> Init(const qy::ProgressSetup& s) const override {
+    setups.append(s);
+    return std::make_unique<Window>(positions);
+  }
+  mutable QList<qy::ProgressSetup> setups;
+  mutable QList<int> positions;
+};
+
+// A point rule for the tests: duplicates score nothing, 3 points on band
+// 'f', 1 elsewhere, and a contact whose call ends in "/P" scores 2 more.
+std::int32_t testPoints(const TContestRec&, TdbContest*, TdbContest* q, TdbPrefix*, TdbPrefix*,
+                        TdbPrefix*, TdbPrefix*) {
+  if (q->clistdoppelt()) return 0;
+  return (q->clBandcode() == u'f' ? 3 : 1) + (q->clCALL().endsWith(u"/P") ? 2 : 0);
+}
+
+class PointRecount : public MultiplierTest {
+ protected:
+  PointRecount() { qy::installProgressWindows(&recorder); }
+  ~PointRecount() override { qy::installProgressWindows(nullptr); }
+
+  void recount(const TBerechnePunkteFunc& f = testPoints) {
+    log._prim_Zaehle_und_Punkte_alle(startband, &rec, u'x', *punkte, *anzahl, wagqso, &window,
+                                     &kopf, f);
+  }
+  qint64 changes() {
+    return value(eTreiberTabUserContest, u"SELECT total_changes()"_s).toLongLong();
+  }
+
+  RecordingProgress recorder;
+  QChar startband = u'z';
+  std::int32_t wagqso = 0;
+  std::unique_ptr<TArrLongint255> punkte = std::make_unique<TArrLongint255>();
+  std::unique_ptr<TArrLongint255> anzahl = std::make_unique<TArrLongint255>();
+};
+
+TEST_F(PointRecount, EmptyLog) {
+  (*punkte)[5] = 7;
+  recount();
+  EXPECT_EQ(*punkte, TArrLongint255{});
+  EXPECT_EQ(*anzahl, TArrLongint255{});
+  EXPECT_EQ(wagqso, 1);
+  EXPECT_EQ(startband, u'z');
+  ASSERT_EQ(recorder.setups.size(), 1);
+  EXPECT_EQ(recorder.setups[0].Zeile, u"Neuberechnung QSO-Punkte"_s);
+  EXPECT_EQ(recorder.setups[0].Progressmax, 500);
+  EXPECT_FALSE(recorder.setups[0].modal);
+}
+
+TEST_F(PointRecount, PointsAreStoredAndTotalledPerBand) {
+  store(u'e', u"DL1AA"_s, [](TdbContest&) {});
+  store(u'f', u"DL1AB/P"_s, [](TdbContest&) {});
+  store(u'f', u"DL1AB"_s, [](TdbContest& t) { t.setclistdoppelt(true); });
+  for (int i = 0; i < 20; ++i) store(u'e', u"F1A"_s + QString::number(i), [](TdbContest&) {});
+  recount();
+  EXPECT_EQ(wagqso, 24);
+  EXPECT_EQ(startband, u'e');
+  EXPECT_EQ((*punkte)['e'], 21);
+  EXPECT_EQ((*anzahl)['e'], 21);
+  EXPECT_EQ((*punkte)['f'], 5);
+  EXPECT_EQ((*anzahl)['f'], 2);
+  EXPECT_EQ(value(eTreiberTabUserContest, u"SELECT count(*) FROM QYLK0001"_s).toInt(), 23);
+  ASSERT_TRUE(window.Erste(qy::keyCall, eDBLimitAll));
+  EXPECT_EQ(window.clCALL(), u"DL1AA"_s);
+  EXPECT_EQ(window.clPkt(), 1);
+  EXPECT_EQ(recorder.positions, (QList<int>{10, 20}));
+
+  // A second recount finds every record current and writes nothing.
+  const qint64 before = changes();
+  recount();
+  EXPECT_EQ(changes(), before);
+  EXPECT_EQ((*punkte)['f'], 5);
+
+  // Points are 16-bit: the totals add what is stored.
+  recount([](const TContestRec&, TdbContest*, TdbContest*, TdbPrefix*, TdbPrefix*, TdbPrefix*,
+             TdbPrefix*) { return 65536 + 4; });
+  EXPECT_EQ((*punkte)['e'], 21 * 4);
+  // Contacts without a band have no slot and keep their points.
+  store(QChar(0), u"DL1XX"_s, [](TdbContest& t) { t.setclPkt(9); });
+  recount();
+  EXPECT_EQ(wagqso, 25);
+  ASSERT_TRUE(window.Erste(qy::keyCall, eDBLimitAll));
+  ASSERT_TRUE(window.FindeCall(u"DL1XX"_s));
+  EXPECT_EQ(window.clPkt(), 9);
+}
+
+// A log built contact by contact, as the log window does: each new contact
+// is asked whether it brings a new multiplier and is scored before it is
+// stored. Counting the whole log afterwards must give the same multipliers
+// and points.
+TEST_F(PointRecount, IncrementalCountingAgreesWithAFullRecount) {
+  rec.MultiSet = {1, 4};
+  rec.MultiPro = 0;
+  const QString bands = u"def"_s;
+  QRandomGenerator random(4711);
+  std::map<int, std::int32_t> multipliers;  // per band slot
+  std::map<int, std::int32_t> points;
+  QSet<QString> worked;
+  window.StartCache(false);
+  for (int i = 0; i < 2000; ++i) {
+    const QChar band = bands[int(random.bounded(3))];
+    const int station = int(random.bounded(600));
+    QString call = u"DL"_s + QString::number(station % 10) + u'A' + QChar(u'A' + station / 26 % 26) +
+                   QChar(u'A' + station % 26);
+    const QString prefix = call.left(3);
+    if (random.bounded(4) == 0) call += u"/P"_s;
+    const QString dok = QChar(u'A' + station % 17) + QStringLiteral("%1").arg(station % 23, 2, 10, QChar(u'0'));
+    const bool repeat = worked.contains(QString(band) + call);
+    worked.insert(QString(band) + call);
+
+    entry.Clear();
+    entry.setclCALL(call);
+    entry.setclBandcode(band);
+    entry.setclMode(u"CW"_s);
+    entry.setclPrefix(prefix);
+    entry.setclDOK(dok, u'1');
+    entry.setclistdoppelt(repeat);
+    const int slot = GetBandIndex(band, rec.MultiPro, u'x', true);
+    for (auto [kind, value] : {std::pair<std::uint8_t, QString>{1, prefix}, {4, dok}}) {
+      if (log.TestMulti(kind, value, QString(), &rec, QString(), false, &kopf, &entry) &&
+          count(kind, band, value) == 0)
+        multipliers[slot] += log.ZusatzMultiPunkte(kind, &entry, &kopf, &rec) + 1;
+    }
+    const auto p = std::uint16_t(testPoints(rec, &kopf, &entry, nullptr, nullptr, nullptr, nullptr));
+    entry.setclPkt(p);
+    points[GetBandIndex(band, rec.MultiPro, u'x', false)] += p;
+    ASSERT_TRUE(entry.Add());
+  }
+  ASSERT_TRUE(window.EndCache(true));
+
+  const qint64 before = changes();
+  recount();
+  EXPECT_EQ(changes(), before);
+  for (QChar band : bands) {
+    SCOPED_TRACE(QString(band).toStdString());
+    EXPECT_EQ((*punkte)[band.unicode()], points[band.unicode()]);
+    EXPECT_EQ(count(1, band) + count(4, band), multipliers[band.unicode()]);
+    EXPECT_EQ(count(1, band, {}, {}, true) + count(4, band, {}, {}, true), multipliers[band.unicode()]);
+  }
+  EXPECT_EQ(wagqso, 2001);
+}
+
+}  // namespace
