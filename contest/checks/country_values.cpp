@@ -1,6 +1,7 @@
 // The country data of the contact being typed, from the prefix lookup.
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "refdata/prefix/call_analyser.h"
 #include "refdata/prefix/db_prefix.h"
@@ -13,11 +14,6 @@ bool countsPerCallArea(const QString& entity) {
     if (entity == QStringView(e)) return true;
   return false;
 }
-
-constexpr std::uint8_t kMultiPrefix = 1;
-constexpr std::uint8_t kMultiDXCC = 2;
-constexpr std::uint8_t kMultiWAE = 14;
-constexpr std::uint8_t kMultiPrefixDL = 22;
 
 }  // namespace
 
@@ -39,24 +35,25 @@ bool TContLogAlle::fillCountryValues(TdbContest* dbContestQSO, TdbContest* dbCon
     oPrefix->GlobPrefixMenue = menue;
 
     const qy::ByteSet& multi = contestrec.MultiSet;
-    const bool prefixKinds = multi.contains(kMultiPrefix) || multi.contains(kMultiPrefixDL);
+    const bool prefixKinds =
+        multi.contains(qy::multiTyp::prefix) || multi.contains(qy::multiTyp::germanPrefix);
     if (found || prefixKinds) {
       const QString entity = found ? dbprefixintern->DXCC() : QString();
-      if (multi.contains(kMultiDXCC) && typ == QChar(3) && countsPerCallArea(entity)) {
+      if (multi.contains(qy::multiTyp::dxcc) && typ == QChar(3) && countsPerCallArea(entity)) {
         const QString wpx = oPrefix->HolePrefixAusCall(call, true);
         dbContestQSO->setclDXCC(entity + (wpx.isEmpty() ? QString() : wpx.right(1)));
       } else if (dbContestQSO->clDXCC() == entity && !prefixKinds) {
         // the contact's entity stands
-      } else if (multi.contains(kMultiWAE)) {
+      } else if (multi.contains(qy::multiTyp::wae)) {
         const QString wae = dbprefixintern->WAE().trimmed();
         dbContestQSO->setclDXCC(wae.isEmpty() ? entity : wae);
       } else if (prefixKinds) {
         if (!call.isEmpty()) {
           const QString prefix = oPrefix->HolePrefixAusCall(call, typ != QChar(33));
           dbContestQSO->setclPrefix(prefix);
-          if (multi.contains(kMultiDXCC)) dbContestQSO->setclDXCC(prefix);
+          if (multi.contains(qy::multiTyp::dxcc)) dbContestQSO->setclDXCC(prefix);
         }
-        if (multi.contains(kMultiPrefixDL)) {
+        if (multi.contains(qy::multiTyp::germanPrefix)) {
           dbContestQSO->setclDXCC(entity);
           if (entity != u"DL") dbContestQSO->setclPrefix(QString());
         }

@@ -1,8 +1,10 @@
 #include "contest/checks/dok_checks.h"
 
 #include <QStringList>
-#include <initializer_list>
 #include <algorithm>
+#include <initializer_list>
+
+#include "contest/records/multi_typ.h"
 
 namespace qy {
 namespace {
@@ -36,7 +38,6 @@ bool isHolylandArea(const QString& s) {
 
 constexpr char16_t kTypHolyland = 72;  // 'H'
 constexpr char16_t kTyp10m = 49;       // '1'
-constexpr std::uint8_t kMultiDistriktUeberall = 21;
 
 }  // namespace
 
@@ -60,7 +61,7 @@ bool dokOk(const QString& s, QChar contesttyp) {
 
 QString distriktBuchstabe(const QString& s, const ByteSet& multiSet) {
   if (s.isEmpty() || s == u"NM") return {};
-  const auto end = multiSet.contains(kMultiDistriktUeberall) ? s.end() : s.begin() + 1;
+  const auto end = multiSet.contains(multiTyp::anyDistrictText) ? s.end() : s.begin() + 1;
   const auto letter = std::find_if(s.begin(), end, isLetter);
   return letter == end ? QString() : QString(letter->toUpper());
 }

@@ -5,12 +5,15 @@
 #include "contest/checks/dok_checks.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/member_list.h"
+#include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "refdata/callbook/call_lookup.h"
 #include "refdata/prefix/call_analyser.h"
 #include "refdata/prefix/db_prefix.h"
 
 namespace {
+
+namespace mt = qy::multiTyp;
 
 using CallField = QString (TdbCallBase::*)() const;
 
@@ -81,57 +84,63 @@ void TContLogAlle::TrageDOKEin(PContestRec ContestRec, TdbContest* dbContestKopf
   };
 
   aLoc.clear();
-  if ((IstDLCall(call, dbContestKopf) && (received(4) || received(18))) || typ == 87) {
+  if ((IstDLCall(call, dbContestKopf) && (received(mt::dok) || received(mt::district))) || typ == 87) {
     QString dok = fromCallTables(book, list, baseCall, &TdbCallBase::DOK);
     if ((typ == 16 || typ == 33 || typ == 122) && !DOKokalle(dok, dbContestKopf)) dok.clear();
-    set(dok, 4);
+    set(dok, mt::dok);
   }
   if (manuellloc.isEmpty()) {
     aLoc = fromCallTables(book, list, baseCall, &TdbCallBase::Loc);
-    if ((received(5) || received(6)) && !aLoc.isEmpty()) {
-      set(aLoc, 6);
-      set(aLoc.left(4), 5);
+    if ((received(mt::locator4) || received(mt::locator6)) && !aLoc.isEmpty()) {
+      set(aLoc, mt::locator6);
+      set(aLoc.left(4), mt::locator4);
     } else if (!aLoc.isEmpty()) {
       dbContestQSO->setclLOC(aLoc);
     }
   }
-  if (receivedFirst(8)) set(fromCallBook(book, baseCall, &TdbCallBase::DOK), 8);
-  if (receivedFirst(17)) set(fromCallTables(book, list, baseCall, &TdbCallBase::LDK), 17);
-  if (receivedFirst(20) && !enamemanuell) set(fromCallTables(book, list, baseCall, &TdbCallBase::Name), 20);
-  if (receivedFirst(24) && !eqthmanuell) set(fromCallBook(book, baseCall, &TdbCallBase::QTH), 24);
-  if ((r.ZweitRSTr == 16 && (typ == 55 || typ == 102)) || (r.DrittRSTr == 16 && typ == 102))
-    set(fromCallTables(book, list, baseCall, typ == 55 ? &TdbCallBase::DIG : &TdbCallBase::AGCW), 16, true);
+  if (receivedFirst(mt::area)) set(fromCallBook(book, baseCall, &TdbCallBase::DOK), mt::area);
+  if (receivedFirst(mt::ldk)) set(fromCallTables(book, list, baseCall, &TdbCallBase::LDK), mt::ldk);
+  if (receivedFirst(mt::name) && !enamemanuell)
+    set(fromCallTables(book, list, baseCall, &TdbCallBase::Name), mt::name);
+  if (receivedFirst(mt::qth) && !eqthmanuell) set(fromCallBook(book, baseCall, &TdbCallBase::QTH), mt::qth);
+  if ((r.ZweitRSTr == mt::memberOrZone && (typ == 55 || typ == 102)) ||
+      (r.DrittRSTr == mt::memberOrZone && typ == 102)) {
+    const CallField number = typ == 55 ? &TdbCallBase::DIG : &TdbCallBase::AGCW;
+    set(fromCallTables(book, list, baseCall, number), mt::memberOrZone, true);
+  }
 
   const std::int32_t zweit = r.ZweitRSTr;
-  if (zweit == 19 && typ == 105) {
+  if (zweit == mt::clubNumber && typ == 105) {
     QString mf = book.FindeCall(baseCall, false) ? mfNumber(book.MF()) : QString();
     if (mf.isEmpty() && list.FindeCall(baseCall, false)) mf = mfNumber(list.MF());
-    set(mf, 19, true);
+    set(mf, mt::clubNumber, true);
   }
-  if ((zweit == 19 && typ == 7) || (zweit == 16 && typ == 2)) {
+  if ((zweit == mt::clubNumber && typ == 7) || (zweit == mt::memberOrZone && typ == 2)) {
     const bool found = dbprefixintern->FindePrefixHeute(call, false, nullptr, nullptr, nullptr, 0) == 0;
     if (found) set(typ == 7 ? dbprefixintern->ITU() : dbprefixintern->WAZ(), zweit, true);
   }
-  if (zweit == 19 && typ == 107) set(memberValue(member(QStringLiteral("qcwa.csv"), 1, 3)), 19, true);
-  if (zweit == 16 && typ == 110) set(memberValue(member(QStringLiteral("ibfd.csv"), 1, 3)), 16, true);
-  if (zweit == 99 && typ == 54) {
+  if (zweit == mt::clubNumber && typ == 107)
+    set(memberValue(member(QStringLiteral("qcwa.csv"), 1, 3)), mt::clubNumber, true);
+  if (zweit == mt::memberOrZone && typ == 110)
+    set(memberValue(member(QStringLiteral("ibfd.csv"), 1, 3)), mt::memberOrZone, true);
+  if (zweit == mt::freeText && typ == 54) {
     const QString value = memberValue(member(QStringLiteral("hsc.csv"), 1, 2));
-    set(value.isEmpty() ? QStringLiteral("NM") : value, 99);
+    set(value.isEmpty() ? QStringLiteral("NM") : value, mt::freeText);
   }
   if (typ == 118) {
-    if (zweit == 19) set(member(QStringLiteral("mrr.csv"), 1, 2), 19);
-    if (r.DrittRSTr == 99) set(member(QStringLiteral("mrr-rig.csv"), 2, 2), 99);
+    if (zweit == mt::clubNumber) set(member(QStringLiteral("mrr.csv"), 1, 2), mt::clubNumber);
+    if (r.DrittRSTr == mt::freeText) set(member(QStringLiteral("mrr-rig.csv"), 2, 2), mt::freeText);
   }
-  if (zweit == 19 && typ == 105) {
+  if (zweit == mt::clubNumber && typ == 105) {
     LadeMitgliederliste(QStringLiteral("naval.csv"), 1);
     const qy::MemberList& naval = **mitgliederliste(1);
     const int line = naval.find(2, baseCall);
-    if (line >= 0) set(QStringLiteral("MF") + naval.column(1, line), 19);
+    if (line >= 0) set(QStringLiteral("MF") + naval.column(1, line), mt::clubNumber);
   }
-  if (zweit == 19 && typ == 112) {
+  if (zweit == mt::clubNumber && typ == 112) {
     LadeMitgliederliste(QStringLiteral("dsw.csv"), 1);
     const int line = SucheInMitgliederliste(QStringLiteral("dsw.csv"), call, 1);
-    set(MitgliederlistenSpalte(3, line, 1), 19);
+    set(MitgliederlistenSpalte(3, line, 1), mt::clubNumber);
     const QString name = MitgliederlistenSpalte(2, line, 1);
     if (line >= 0 && !name.isEmpty()) dbContestQSO->setclName(name);
   }

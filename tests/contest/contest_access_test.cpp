@@ -215,8 +215,8 @@ TEST_F(ContestAccess, NewHeaderIsStoredTaggedWithItsNumberInBothCopies) {
     t.Clear();
     EXPECT_EQ(t.neuRecContestKopf.QSOStruktur, 1);
     ASSERT_TRUE(t.Add());
-    EXPECT_EQ(t.neuRecContestKopf.Nummer, n);
-    EXPECT_EQ(t.iRecContestKopf.Nummer, n);
+    EXPECT_EQ(std::int32_t{t.neuRecContestKopf.Nummer}, n);
+    EXPECT_EQ(std::int32_t{t.iRecContestKopf.Nummer}, n);
     EXPECT_EQ(t.getHauptKeyStr(), QString::number(n));
   }
   ASSERT_TRUE(t.FindeNr(1));
@@ -239,7 +239,7 @@ TEST_F(ContestAccess, DeletedLogsNumberIsNeverGivenAgain) {
   ASSERT_TRUE(headers.Loesche());
   headers.Clear();
   ASSERT_TRUE(headers.Add());
-  EXPECT_EQ(headers.neuRecContestKopf.Nummer, 4);
+  EXPECT_EQ(std::int32_t{headers.neuRecContestKopf.Nummer}, 4);
   TdbContest qsos(eContestQSOVar, headers.neuRecContestKopf.Nummer);
   EXPECT_EQ(qsos.UsedRecs(), 0);
 }
@@ -269,7 +269,7 @@ TEST_F(ContestAccess, RecordsAreSetOnlyOnTheirOwnKind) {
   zeroRecord(qso);
   qso.Nummer = 9;
   headers.setRec__(qso);
-  EXPECT_EQ(headers.iRecContestQSO.Nummer, 0);
+  EXPECT_EQ(std::int32_t{headers.iRecContestQSO.Nummer}, 0);
   TContestKopf kopf;
   zeroRecord(kopf);
   kopf.typ = 'f';

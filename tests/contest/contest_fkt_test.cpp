@@ -88,7 +88,7 @@ TEST_F(ContestRuleObject, HeaderOfADeletedLogNeverOverwritesAnother) {
   const TContestKopf stored = storedHeader(kept);
   EXPECT_EQ(stored.Teilnahmeart, 2);
   EXPECT_EQ(stored.NutzeZus.b, 0);
-  EXPECT_EQ(headers.getRecKopf().Nummer, gone);
+  EXPECT_EQ(std::int32_t{headers.getRecKopf().Nummer}, gone);  // a copy: the field is unaligned
   EXPECT_EQ(headers.UsedRecs(), 1);
   EXPECT_TRUE(presenter.messages.isEmpty());  // nothing was tried, so nothing failed
 }

@@ -161,7 +161,7 @@ TEST_F(ContestSearches, HeaderSearchesAndBandText) {
   }
   ASSERT_TRUE(headers.SearchContestTyp(u"f"_s));
   EXPECT_EQ(rendered(headers.letzteSuche().condition), u"(Typ='f')"_s);
-  EXPECT_EQ(headers.neuRecContestKopf.Nummer, 3);  // the earliest of type f
+  EXPECT_EQ(std::int32_t{headers.neuRecContestKopf.Nummer}, 3);  // the earliest of type f
 
   const struct {
     int nr;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "contest/log/cont_log_alle.h"
+#include "contest/points/berechne_punkte.h"
 #include "contest/points/contact_from_table.h"
 #include "contest/points/prefix_heute.h"
 #include "refdata/prefix/call_analyser.h"
@@ -10,6 +12,18 @@
 
 namespace qy::test {
 namespace {
+
+// The log window as the point function sees it.
+class LogWindow : public PointWindow {
+ public:
+  QChar GetTyp() const override { return typ; }
+  TContLogAlle* contlogalle() const override { return alle; }
+  TdbContest* dbContestTempIntern() const override { return temp; }
+
+  QChar typ;
+  TContLogAlle* alle = nullptr;
+  TdbContest* temp = nullptr;
+};
 
 class PointFunction : public ContestTablesTest {
  protected:
@@ -74,6 +88,64 @@ TEST_F(PointFunction, ChoiceDialogSwitchComesBackOnEveryWayOut) {
   } catch (const std::runtime_error&) {
   }
   EXPECT_TRUE(oPrefix->GlobPrefixMenue);
+}
+
+TEST_F(PointFunction, ScoresTheContactOfTheWindow) {
+  ASSERT_TRUE(loadPrefixFixture());
+  for (const auto& [call, dxcc] : {std::pair{u"DL9XYZ", u"DL"}, {u"F5ABC", u"F"}})
+    addQSO(log, [&](TdbContest& t) {
+      t.setclCALL(QString::fromUtf16(call));
+      t.setclDXCC(QString::fromUtf16(dxcc));
+      t.setclCont(u"EU"_s);
+      t.setclBandcode(u'c');
+    });
+  TdbContest kopf(eContestKopf, 0);
+  kopf.Clear();
+  const auto eigene = [&](const QString& call, const QString& dok) {
+    TContestKopf k = kopf.getRecKopf();
+    setShortText(k.Call, call);
+    setShortText(k.DOK, dok);
+    setShortText(k.ANT, u"DL"_s);
+    setShortText(k.ODXLoc, u"EU"_s);
+    kopf.setRec(k);
+  };
+  TContLogAlle alle(eContestQSOVar, 1);
+  TdbContest temp(eContestQSOVar, 1);
+  LogWindow fenster;
+  fenster.alle = &alle;
+  fenster.temp = &temp;
+  const TContestRec rec;
+  const TBerechnePunkteFunc f = punkteFunktion(fenster);
+  const auto punkte = [&](char16_t typ, const QString& call) {
+    fenster.typ = QChar(typ);
+    EXPECT_TRUE(log.FindeCall(call));
+    return f(rec, &kopf, &log, nullptr, nullptr, nullptr, nullptr);
+  };
+
+  eigene(u"DL1ABC"_s, u"U01"_s);
+  for (bool menue : {true, false}) {
+    oPrefix->GlobPrefixMenue = menue;
+    // The WPX rule looks the call up: a German contact is the own country.
+    EXPECT_EQ(punkte(5, u"DL9XYZ"_s), 1);
+    EXPECT_EQ(punkte(5, u"F5ABC"_s), 2);
+    EXPECT_EQ(oPrefix->GlobPrefixMenue, menue);
+  }
+  // The European Union test of the contest log object.
+  EXPECT_EQ(punkte(4, u"F5ABC"_s), 10);
+  // The own DOK once, searched on the window's second table.
+  EXPECT_EQ(punkte(u'U', u"DL1AAA"_s), 1);
+  EXPECT_EQ(punkte(u'U', u"DL3CCC"_s), 0);
+  EXPECT_EQ(log.clCALL(), u"DL3CCC"_s);
+  // A foreign station scores only German contacts in FUNK.TAG.
+  EXPECT_EQ(punkte(8, u"F5ABC"_s), 1);
+  eigene(u"F1ABC"_s, QString());
+  EXPECT_EQ(punkte(8, u"F5ABC"_s), 0);
+  EXPECT_EQ(punkte(8, u"DL9XYZ"_s), 1);
+
+  ASSERT_TRUE(log.FindeCall(u"DL9XYZ"_s));
+  log.setclistdoppelt(true);
+  EXPECT_EQ(f(rec, &kopf, &log, nullptr, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(f(rec, nullptr, &log, nullptr, nullptr, nullptr, nullptr), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include "contest/log/cont_log_alle.h"
 #include "contest/points/point_rules.h"
 #include "contest/points/scored_contact.h"
 #include "foundation/foundation_layer.h"
@@ -21,11 +22,7 @@ using namespace Qt::StringLiterals;
 class ChosenAnswers : public PointQueries {
  public:
   void ZerlegeRST(const QString& s, QString& s1, QString& s2, QString& s3, QString& s4) override {
-    s1 = s.left(3);
-    const QStringList teile = s.mid(3).split(u'/');
-    s2 = teile.value(0);
-    s3 = teile.value(1);
-    s4 = teile.mid(2).join(u'/');
+    TContLogAlle::ZerlegeRST(s, s1, s2, s3, s4);
   }
   bool IstEuropaeischeUnion(const QString& dxcc, bool max) override { return (max ? euMax : eu).contains(dxcc); }
   bool DOKSchonGearbeitet() override { return dokGearbeitet; }

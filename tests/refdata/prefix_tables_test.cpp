@@ -111,7 +111,7 @@ TEST_F(PrefixTables, RecordsTravelWholeAndWritesKeepTheRecordsInStep) {
   setShortText(main.neuRecPrefix.TKBemerk, u"carried"_s);
   ASSERT_TRUE(main.Add(eDBAddStd));
   EXPECT_EQ(main.autore(), 1);
-  EXPECT_EQ(main.iRecPrefix.autore, 1);
+  EXPECT_EQ(int(main.iRecPrefix.autore), 1);  // by value: the field is packed
   EXPECT_EQ(main.getHauptKeyStr(), u"1"_s);
 
   main.SetCountry(u"Germany"_s);

@@ -1,0 +1,62 @@
+#include "contest/points/berechne_punkte.h"
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/points/contact_from_table.h"
+#include "contest/points/point_rules.h"
+#include "contest/points/prefix_heute.h"
+#include "contest/rules/contest_fkt.h"
+#include "contest/tables/db_contest.h"
+#include "settings/setups.h"
+
+namespace qy {
+namespace {
+
+// The rules' questions, answered through the window's objects.
+class FensterAntworten : public PointQueries {
+ public:
+  FensterAntworten(const PointWindow& fenster, TdbContest& kopf, TdbContest& qso, TdbPrefix* const (&prefix)[4])
+      : fenster_(fenster), kopf_(kopf), qso_(qso), prefix_(prefix) {}
+
+  void ZerlegeRST(const QString& s, QString& s1, QString& s2, QString& s3, QString& s4) override {
+    TContLogAlle::ZerlegeRST(s, s1, s2, s3, s4);
+  }
+  bool IstEuropaeischeUnion(const QString& dxcc, bool max) override {
+    TContLogAlle* log = fenster_.contlogalle();
+    return log != nullptr && log->IstEuropaeischeUnion(dxcc, max);
+  }
+  bool DOKSchonGearbeitet() override { return ::DOKSchonGearbeitet(qso_, fenster_.dbContestTempIntern()); }
+  QString dxccHeute(const QString& call) override {
+    return qy::dxccHeute(call, prefix_[0], prefix_[1], prefix_[2], prefix_[3]);
+  }
+  bool DLTeilnehmer() override { return oContestFkt->DLTeilnehmer(kopf_); }
+
+ private:
+  const PointWindow& fenster_;
+  TdbContest& kopf_;
+  TdbContest& qso_;
+  TdbPrefix* const (&prefix_)[4];
+};
+
+}  // namespace
+
+std::int32_t BerechnePunkte(const PointWindow& fenster, const TContestRec& contestrec, TdbContest* dbContestKopf,
+                            TdbContest* dbContestQSO, TdbPrefix* dPrefix, TdbPrefix* dbPrefixEig,
+                            TdbPrefix* dbPrefixSpezial, TdbPrefix* dbPrefixCty) {
+  if (dbContestKopf == nullptr || dbContestQSO == nullptr) return 0;
+  TdbPrefix* const prefix[4] = {dPrefix, dbPrefixEig, dbPrefixSpezial, dbPrefixCty};
+  FensterAntworten antworten(fenster, *dbContestKopf, *dbContestQSO, prefix);
+  const TContestKopf kopf = dbContestKopf->getRecKopf();
+  const ScoredContact qso = scoredContact(*dbContestQSO);
+  const PointInput in{contestrec, kopf, qso, oSetups->getEigDaten()->EigLoc, antworten};
+  return punkteDesKontakts(fenster.GetTyp(), in);
+}
+
+TBerechnePunkteFunc punkteFunktion(const PointWindow& fenster) {
+  return [&fenster](const TContestRec& contestrec, TdbContest* dbContestKopf, TdbContest* dbContestQSO,
+                    TdbPrefix* dPrefix, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpezial, TdbPrefix* dbPrefixCty) {
+    return BerechnePunkte(fenster, contestrec, dbContestKopf, dbContestQSO, dPrefix, dbPrefixEig, dbPrefixSpezial,
+                          dbPrefixCty);
+  };
+}
+
+}  // namespace qy
