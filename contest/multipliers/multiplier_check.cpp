@@ -5,12 +5,21 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/multipliers/multiplier_rules.h"
+#include "contest/points/prefix_heute.h"
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/db_contest.h"
 #include "refdata/locator/locator.h"
 #include "refdata/modes/modi.h"
 
 using namespace qy::multipliers;
+
+namespace {
+
+// The entity of call resolved for today on a prefix table opened for this
+// test alone, without the choice dialog; empty when the call is not found.
+QString entityToday(const QString& call) { return qy::dxccHeute(call, nullptr, nullptr, nullptr, nullptr); }
+
+}  // namespace
 
 bool TContLogAlle::TestMulti(std::uint8_t Multi, const QString& aMulti, const QString& altMulti,
                              PContestRec contestRec, const QString& Modi, bool MitZaehlen,

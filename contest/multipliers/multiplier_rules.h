@@ -49,10 +49,6 @@ inline bool isOwnExtraMultiplier(const QString& value, TdbContest* dbContestQSO)
   return v == dbContestQSO->clMulti().trimmed() || v == dbContestQSO->clmulti2().trimmed();
 }
 
-// The entity (DXCC prefix) of call resolved for today on a prefix table of
-// its own, without the choice dialog; empty when the call is not found.
-QString entityToday(const QString& call);
-
 // The entities whose stations send a state or province.
 inline bool sendsStateOrProvince(const QString& entity) {
   return entity == u"K" || entity == u"KH6" || entity == u"KL7" || entity == u"VE" || entity == u"XE";

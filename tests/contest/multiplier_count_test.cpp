@@ -73,7 +73,7 @@ TEST_F(MultiplierTest, MarkedDuplicatesNeverMakeAValuePresent) {
 TEST_F(MultiplierTest, ValuesSharingTheirFirstCharactersAreEachCounted) {
   rec.MultiSet = {1, 4, 5};
   const QStringList prefixes{u"SN1"_s, u"SN100"_s, u"SN101"_s, u"SN1000"_s, u"SN2"_s};
-  const QStringList doks{u"ABCDEF"_s, u"ABCDEFG"_s, u"ABCDEFH"_s, u"ABCDEG"_s, u"ABC"_s};
+  const QStringList doks{u"ABCDEF"_s, u"ABCDEFGH1"_s, u"ABCDEFGH2"_s, u"ABCDEG"_s, u"ABC"_s};
   const QStringList locators{u"JO62QM"_s, u"JO62AA"_s, u"JO63"_s, u"JO6"_s, u"JO62"_s};
   for (int i = 0; i < 5; ++i)
     store(u'e', u"DL1A"_s + QChar(u'A' + i), [&](TdbContest& t) {
@@ -89,6 +89,13 @@ TEST_F(MultiplierTest, ValuesSharingTheirFirstCharactersAreEachCounted) {
   }
   EXPECT_EQ(count(1, u'e', u"SN100"_s), 1);
   EXPECT_EQ(count(1, u'e', u"SN10"_s), 0);
+  EXPECT_EQ(count(4, u'e', u"ABCDEFGH2"_s), 1);
+  EXPECT_EQ(count(4, u'e', u"ABCDEFGH"_s), 0);
+  // The same along the keys over all bands.
+  rec.MultiPro = 1;
+  EXPECT_EQ(count(1, u'e'), 5);
+  EXPECT_EQ(count(4, u'e'), 5);
+  EXPECT_EQ(count(5, u'e'), 3);
 }
 
 TEST_F(MultiplierTest, PerBandAndModeLooksOnlyAtTheMode) {
