@@ -2,7 +2,7 @@
 
 #include <QRandomGenerator>
 
-#include "contest/points/berechne_punkte_func.h"
+#include "contest/points/berechne_punkte.h"
 #include "contest/tables/contest_keys.h"
 #include "foundation/progress_window.h"
 #include "tests/contest/multiplier_fixture.h"
@@ -108,13 +108,36 @@ TEST_F(PointRecount, PointsAreStoredAndTotalledPerBand) {
   EXPECT_EQ(window.clPkt(), 9);
 }
 
+// The log window as the point function sees it.
+class LogWindow : public qy::PointWindow {
+ public:
+  QChar GetTyp() const override { return typ; }
+  TContLogAlle* contlogalle() const override { return alle; }
+  TdbContest* dbContestTempIntern() const override { return temp; }
+
+  QChar typ;
+  TContLogAlle* alle = nullptr;
+  TdbContest* temp = nullptr;
+};
+
 // A log built contact by contact, as the log window does: each new contact
-// is asked whether it brings a new multiplier and is scored before it is
-// stored. Counting the whole log afterwards must give the same multipliers
-// and points.
+// is asked whether it brings a new multiplier and is scored with the
+// contest's point function before it is stored. The contest scores a
+// station of the own DOK only the first time, so the points depend on the
+// order of the contacts. Counting and scoring the whole log afterwards must
+// give the same multipliers and points, and change nothing.
 TEST_F(PointRecount, IncrementalCountingAgreesWithAFullRecount) {
   rec.MultiSet = {1, 4};
   rec.MultiPro = 0;
+  setTyp('K');
+  setOwnDok(u"K01"_s);
+  TdbContest temp(eContestQSOVar, 1);
+  LogWindow fenster;
+  fenster.typ = u'K';
+  fenster.alle = &log;
+  fenster.temp = &temp;
+  const TBerechnePunkteFunc pointFunction = qy::punkteFunktion(fenster);
+
   const QString bands = u"def"_s;
   QRandomGenerator random(4711);
   std::map<int, std::int32_t> multipliers;  // per band slot
@@ -124,11 +147,18 @@ TEST_F(PointRecount, IncrementalCountingAgreesWithAFullRecount) {
   for (int i = 0; i < 2000; ++i) {
     const QChar band = bands[int(random.bounded(3))];
     const int station = int(random.bounded(600));
-    QString call = u"DL"_s + QString::number(station % 10) + u'A' + QChar(u'A' + station / 26 % 26) +
-                   QChar(u'A' + station % 26);
-    const QString prefix = call.left(3);
+    const QString letters = QChar(u'A' + station / 26 % 26) + QString(QChar(u'A' + station % 26));
+    // Polish special prefixes share their first four characters.
+    QString call = station % 13 == 0 ? u"SN10"_s + QString::number(station % 10) + letters
+                                     : u"DL"_s + QString::number(station % 10) + u'A' + letters;
+    const QString prefix = station % 13 == 0 ? call.left(5) : call.left(3);
     if (random.bounded(4) == 0) call += u"/P"_s;
-    const QString dok = QChar(u'A' + station % 17) + QStringLiteral("%1").arg(station % 23, 2, 10, QChar(u'0'));
+    // Own-DOK stations, special DOKs longer than 8 characters that share
+    // their first 8, and ordinary DOKs.
+    const QString dok = station % 7 == 0    ? u"K01"_s
+                        : station % 11 == 0 ? u"JUBILAEUM"_s + QString::number(station % 5)
+                                            : QChar(u'A' + station % 17) +
+                                                  QStringLiteral("%1").arg(station % 23, 2, 10, QChar(u'0'));
     const bool repeat = worked.contains(QString(band) + call);
     worked.insert(QString(band) + call);
 
@@ -139,29 +169,35 @@ TEST_F(PointRecount, IncrementalCountingAgreesWithAFullRecount) {
     entry.setclPrefix(prefix);
     entry.setclDOK(dok, u'1');
     entry.setclistdoppelt(repeat);
-    const int slot = GetBandIndex(band, rec.MultiPro, u'x', true);
+    const int slot = GetBandIndex(band, rec.MultiPro, u'K', true);
     for (auto [kind, value] : {std::pair<std::uint8_t, QString>{1, prefix}, {4, dok}}) {
       if (log.TestMulti(kind, value, QString(), &rec, QString(), false, &kopf, &entry) &&
           count(kind, band, value) == 0)
         multipliers[slot] += log.ZusatzMultiPunkte(kind, &entry, &kopf, &rec) + 1;
     }
-    const auto p = std::uint16_t(testPoints(rec, &kopf, &entry, nullptr, nullptr, nullptr, nullptr));
+    const auto p = std::uint16_t(pointFunction(rec, &kopf, &entry, nullptr, nullptr, nullptr, nullptr));
     entry.setclPkt(p);
-    points[GetBandIndex(band, rec.MultiPro, u'x', false)] += p;
+    points[GetBandIndex(band, rec.MultiPro, u'K', false)] += p;
     ASSERT_TRUE(entry.Add());
   }
   ASSERT_TRUE(window.EndCache(true));
 
   const qint64 before = changes();
-  recount();
+  recount(pointFunction);
   EXPECT_EQ(changes(), before);
+  std::int32_t total = 0;
   for (QChar band : bands) {
     SCOPED_TRACE(QString(band).toStdString());
     EXPECT_EQ((*punkte)[band.unicode()], points[band.unicode()]);
+    total += (*punkte)[band.unicode()];
     EXPECT_EQ(count(1, band) + count(4, band), multipliers[band.unicode()]);
     EXPECT_EQ(count(1, band, {}, {}, true) + count(4, band, {}, {}, true), multipliers[band.unicode()]);
   }
   EXPECT_EQ(wagqso, 2001);
+  // The contest's rules took part: repeats and repeated own-DOK stations
+  // scored nothing.
+  EXPECT_GT(total, 0);
+  EXPECT_LT(total, 2000);
 }
 
 }  // namespace
