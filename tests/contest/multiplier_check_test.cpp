@@ -31,6 +31,13 @@ TEST_F(MultiplierTest, DxccCountsByContinentAndTheGermanSwitch) {
     EXPECT_EQ(testMulti(2, QString::fromUtf16(c.dxcc), q), c.expected)
         << QString::fromUtf16(c.dxcc).toStdString() << " with " << c.set.size() << " kinds";
   }
+  // Contest type 54: only contacts that sent a member number.
+  setTyp('6');
+  rec.MultiSet = {2};
+  for (auto [rstr, expected] : {std::pair{u"59912", true}, {u"599NM", false}, {u"599", false}}) {
+    TdbContest* q = entering(u"F1ABC"_s, [&](TdbContest& t) { t.setclRSTr(QString::fromUtf16(rstr)); });
+    EXPECT_EQ(testMulti(2, u"F"_s, q), expected) << QString::fromUtf16(rstr).toStdString();
+  }
 }
 
 TEST_F(MultiplierTest, StatesAndZonesInContestType15) {
@@ -73,11 +80,16 @@ TEST_F(MultiplierTest, KindRules) {
   f->setclMulti(u"123"_s);
   EXPECT_TRUE(log.TestMulti(19, u"123 "_s, QString(), &rec, QString(), true, &kopf, f));
   EXPECT_FALSE(log.TestMulti(19, u"124"_s, QString(), &rec, QString(), true, &kopf, f));
+  EXPECT_TRUE(log.TestMulti(15, u"123"_s, QString(), &rec, QString(), true, &kopf, f));
+  EXPECT_FALSE(log.TestMulti(15, u"124"_s, QString(), &rec, QString(), true, &kopf, f));
+  EXPECT_TRUE(testMulti(15, u"124"_s, f));
   // Member numbers that are calls of the call list do not count.
   rec.MultiSet.include(10);
   rec.CallMultiErlaubtArray[1] = u"DA0HQ"_s;
   EXPECT_FALSE(testMulti(19, u"DA0HQ"_s, f));
   EXPECT_TRUE(testMulti(19, u"123"_s, f));
+  EXPECT_TRUE(testMulti(10, u"DA0HQ/P"_s, f));
+  EXPECT_FALSE(testMulti(10, u"DL1ABC"_s, f));
 
   setTyp(4);
   EXPECT_TRUE(testMulti(19, u"DE12"_s, f));
