@@ -253,7 +253,7 @@ struct TContLogAlle::MultiplierWalk {
     } else if (!SuchMulti.isEmpty()) {
       found = searchValue(SuchMulti) && (typ == 'i' || typ == 5 || onBand());
     } else {
-      found = qso->Erste(firstKey(multi), eDBLimitAll);
+      found = qso->Erste(firstKey(multi), eDBLimitCache);
     }
     return found && (SuchMulti.isEmpty() || GetMultiWert() == SuchMulti);
   }
