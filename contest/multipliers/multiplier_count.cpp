@@ -13,6 +13,7 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/multipliers/multiplier_rules.h"
@@ -325,6 +326,11 @@ struct TContLogAlle::MultiplierWalk {
                            (multi == 4 && (set.contains(8) || set.contains(17)));
     if (!takesPart || art.bandKey == 0) return 0;
 
+    // A search that looks for one value, or positions on the next value,
+    // uses its first row or few: short pages keep it from reading rows it
+    // does not need. Counting record by record keeps the usual pages.
+    std::optional<qy::multipliers::PageLength> pages;
+    if (!mitZaehlen) pages.emplace(qso, 8);
     bool found = ErsterMultiSatz();
     while (found) {
       // Records moved to another band by an older program version are

@@ -7,35 +7,8 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/progress_window.h"
 #include "refdata/prefix/db_prefix.h"
-#include "storage/sqlite/sqlite_driver.h"
-#include "storage/table/dbtreiber.h"
+#include "contest/multipliers/multiplier_rules.h"
 
-namespace {
-
-// The table object reads the log a page at a time. A changed record makes
-// the rows it holds stale, and from then on the object reads its page anew
-// at every page boundary; long pages keep a recount that changes many
-// records to a few reads. Sets the page length for its lifetime.
-class LongPages {
- public:
-  LongPages(TdbContest* db, int length) : db_(db) {
-    TdbTreiber* treiber = db_->getDB();
-    if (treiber == nullptr || treiber->SqLiteTreiber == nullptr) return;
-    previous_ = treiber->SqLiteTreiber->cacheLimit;
-    db_->SetCacheLimit(length);
-  }
-  ~LongPages() {
-    if (previous_ > 0) db_->SetCacheLimit(previous_);
-  }
-  LongPages(const LongPages&) = delete;
-  LongPages& operator=(const LongPages&) = delete;
-
- private:
-  TdbContest* db_;
-  int previous_ = 0;
-};
-
-}  // namespace
 
 void TContLogAlle::_prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec contestRec,
                                                 QChar contesttyp, TArrLongint255& arrPunkte,
@@ -48,8 +21,11 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec
   arrPunkte = {};
   arrQSO = {};
   wagqso = 1;
-  // The changed points are written in one transaction.
-  const LongPages pages(dbContestQSO, 4096);
+  // The changed points are written in one transaction. A changed record
+  // makes the rows the table object holds stale, and from then on it reads
+  // its page anew at every page boundary: long pages keep that to a few
+  // reads.
+  const qy::multipliers::PageLength pages(dbContestQSO, 4096);
   dbContestQSO->StartCache(false);
   int n = 0;
   for (bool found = dbContestQSO->Erste(qy::keyNummer, eDBLimitCache); found;
