@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "contest/rules/module_titles.h"
 #include "tests/contest/rule_loader_fixture.h"
 
 namespace qy::test {
@@ -19,7 +20,7 @@ QString bands(const qy::OneBasedArray<QChar, N>& a) {
 TEST_F(TelegraphyContests, Brisvale) {
   header.DatumVon = day(1, 1, 2025);
   header.ODX = 1234;
-  load(102);
+  load(buildContestTyp);  // the contest this build is titled for
 
   EXPECT_EQ(rec.Druckcaption, QStringLiteral("Brisvale-Contest 2025"));
   EXPECT_EQ(rec.Kategorien[1].s, QStringLiteral("1: über 150W Output (300W Input)"));
@@ -36,7 +37,7 @@ TEST_F(TelegraphyContests, Brisvale) {
   EXPECT_EQ(rec.Drucken, (qy::ByteSet{1, 2, 4, 5, 6, 7, 9}));
   EXPECT_EQ(rec.CabrilloName, QStringLiteral("AGCW BVL"));
   EXPECT_EQ(rec.Hilfeindex, 500010401);
-  EXPECT_FALSE(rec.imgtitelcaption.isEmpty());
+  EXPECT_EQ(rec.imgtitelcaption, QStringLiteral("Brisvale"));
   EXPECT_EQ(header.NutzeZus.b, 255);
 
   for (std::int32_t odx : {0, -1}) {
