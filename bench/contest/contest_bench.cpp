@@ -2,6 +2,12 @@
 // window's order, rule "same station on the same band") in logs of 1,000
 // and 50,000 QSOs, against one indexed lookup of the call in plain SQLite;
 // and the first check after a contact was stored.
+//
+// In a DOK contest log of 50,000 QSOs: the full recount (new points for
+// every contact, then every multiplier kind counted per band as the score
+// panel does), against one plain SQLite scan of the same table; and the
+// multiplier tests of one typed contact (DOK and district: may the value
+// count, and was it worked on the band already).
 
 #include <sqlite3.h>
 
@@ -16,9 +22,13 @@
 #include "contest/contest_layer.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/duplicate_sequence.h"
+#include "contest/multipliers/multi_arrays.h"
+#include "contest/points/berechne_punkte.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/paths/data_folder.h"
+#include "foundation/records/record_types.h"
+#include "refdata/modes/modi.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
 #include "settings/setups.h"
@@ -133,6 +143,145 @@ void measure(const std::string& name, int logNummer, int qsos, bool afterAdd) {
   qy::bench::report(name + "_after_add", first, "us", raw);
 }
 
+// One plain scan of a table, reading every record, in milliseconds.
+double rawScanMilliseconds(const QString& path, const QString& table) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  const QByteArray sql = ("SELECT Rec FROM " + table).toUtf8();
+  sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
+  const double us = medianMicroseconds(5, [&](int) {
+    long bytes = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) bytes += sqlite3_column_bytes(stmt, 0);
+    qy::bench::keep(bytes);
+    sqlite3_reset(stmt);
+  });
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return us / 1000.0;
+}
+
+// The DOK of station i: ordinary DOKs of 26 districts, every 50th station
+// a special DOK.
+QString stationDok(int i) {
+  if (i % 50 == 0) return QStringLiteral("JUBILAEUM") + QString::number(i % 7);
+  return QChar(u'A' + i % 26) + QStringLiteral("%1").arg(i / 26 % 40, 2, 10, QChar(u'0'));
+}
+
+void fillDokLog(int logNummer, int qsos) {
+  TdbContest t(eContestQSOVar, logNummer);
+  t.StartCache(false);
+  for (int i = 0; i < qsos; ++i) {
+    const int station = i / 2;
+    const QString dok = stationDok(station);
+    t.Clear();
+    t.setclCALL(stationCall(station));
+    t.setclBandcode(bands[(i + station) % 6]);
+    t.setclMode(modes[i % 2]);
+    t.setclDOK(dok, dok[0]);
+    t.setclPrefix(stationCall(station).left(3));
+    t.setclDXCC(QStringLiteral("DL"));
+    t.setclDatum(154000);
+    t.setclZeit((i * 7) % 86400);
+    t.setcllfdNummer(i + 1);
+    t.Add();
+  }
+  t.EndCache(true);
+}
+
+// The log window as the point function sees it.
+class BenchWindow : public qy::PointWindow {
+ public:
+  QChar GetTyp() const override { return typ; }
+  TContLogAlle* contlogalle() const override { return alle; }
+  TdbContest* dbContestTempIntern() const override { return temp; }
+
+  QChar typ;
+  TContLogAlle* alle = nullptr;
+  TdbContest* temp = nullptr;
+};
+
+void measureDokContest(int logNummer, int qsos) {
+  fillDokLog(logNummer, qsos);
+  // A DOK contest whose stations of the own DOK score once; DOK and
+  // district multipliers per band.
+  const QChar typ = u'K';
+  TdbContest kopf(eContestKopf, 0);
+  kopf.neuRecContestKopf.typ = char(typ.unicode());
+  qy::setShortText(kopf.neuRecContestKopf.DOK, QStringLiteral("K01"));
+  TContestRec rec;
+  rec.MultiSet = {4, 18};
+  rec.MultiPro = 0;
+  for (int i = 1; i <= 26; ++i) rec.DistriktMultiErlaubtArray[i] = QChar(u'A' + i - 1);
+  rec.cMultiName = QStringLiteral("DOK");
+  rec.cmulti2name = QStringLiteral("Distrikt");
+
+  TdbContest window(eContestQSOVar, logNummer);
+  TdbContest temp(eContestQSOVar, logNummer);
+  TContLogAlle log(eContestQSOVar, logNummer);
+  BenchWindow fenster;
+  fenster.typ = typ;
+  fenster.alle = &log;
+  fenster.temp = &temp;
+  const TBerechnePunkteFunc punkte = qy::punkteFunktion(fenster);
+  auto arrPunkte = std::make_unique<TArrLongint255>();
+  auto arrQSO = std::make_unique<TArrLongint255>();
+  auto multies = std::make_unique<TMultiesArray>();
+
+  // Every run gives every contact other points than it has, so that each
+  // record is written: the recount after a change of the rules.
+  const double recountUs = medianMicroseconds(3, [&](int run) {
+    const TBerechnePunkteFunc f = [&](const TContestRec& r, TdbContest* k, TdbContest* q, TdbPrefix* p1,
+                                      TdbPrefix* p2, TdbPrefix* p3, TdbPrefix* p4) {
+      return punkte(r, k, q, p1, p2, p3, p4) + run % 2 + 1;
+    };
+    QChar startband;
+    std::int32_t wagqso = 0;
+    log._prim_Zaehle_und_Punkte_alle(startband, &rec, typ, *arrPunkte, *arrQSO, wagqso, &window, &kopf, f);
+    std::int32_t total = 0;
+    for (QChar band : bands) {
+      std::int32_t bandQsos = 0;
+      std::int16_t m1 = 0, m2 = 0, m3 = 0;
+      for (std::uint8_t kind : {2, 4, 18, 5, 6, 10, 12, 1, 22, 15, 16, 19})
+        total += log._prim_Zaehle_Multi_auf_Band(kind, band, bandQsos, m1, m2, m3, true, true, &rec, *multies,
+                                                 QString(), QString(), &kopf, &window, nullptr);
+    }
+    qy::bench::keep(total);
+  });
+  TdbTreiber* treiber = window.getDB();
+  const double scan =
+      rawScanMilliseconds(treiber->SqLiteTreiber->FDConnection->path(), treiber->SqLiteTreiber->TabelleName);
+  qy::bench::report("contest.recount_50k", recountUs / 1000.0, "ms", scan);
+
+  // The contact being typed: a logged or a new station on some band.
+  TdbContest entry(eContestQSOVar, logNummer);
+  const int stations = qsos / 2;
+  const double testUs = medianMicroseconds(5000, [&](int i) {
+    const int station = (i * 7919) % (stations + stations / 4);
+    const QString dok = stationDok(station);
+    const QChar band = bands[i % 6];
+    entry.Clear();
+    entry.setclCALL(stationCall(station));
+    entry.setclBandcode(band);
+    entry.setclMode(modes[i % 2]);
+    entry.setclDOK(dok, dok[0]);
+    const QString mode(oModi->GetModeCode(modes[i % 2]));
+    std::int32_t neue = 0;
+    std::int32_t unused = 0;
+    std::int16_t m1 = 0, m2 = 0, m3 = 0;
+    const std::pair<std::uint8_t, QString> values[] = {{4, dok}, {18, dok[0]}};
+    for (const auto& [kind, value] : values) {
+      if (!log.TestMulti(kind, kind == 18 ? dok : value, QString(), &rec, QString(), false, &kopf, &entry))
+        continue;
+      if (log._prim_Zaehle_Multi_auf_Band(kind, band, unused, m1, m2, m3, false, false, &rec, *multies, value,
+                                          mode, &kopf, &window, nullptr) == 0)
+        neue += log.ZusatzMultiPunkte(kind, &entry, &kopf, &rec) + 1;
+    }
+    qy::bench::keep(neue);
+  });
+  qy::bench::report("contest.testmulti_50k", testUs, "us");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,4 +294,5 @@ int main(int argc, char** argv) {
   oSetups->getContest()->MeldungenUnterdruecken = true;  // no dialogs while timing
   measure("contest.dupe_check_1k", 1, 1000, false);
   measure("contest.dupe_check_50k", 2, 50000, true);
+  measureDokContest(3, 50000);
 }

@@ -98,6 +98,16 @@ class TContLogAlle {
   static bool IstEUKennung(const QString& s);        // EU country code and number
 
 
+  // ---- Point recount (contest/multipliers/point_recount.cpp) ----
+  // Gives every contact of the log its points again with f, writing only
+  // the records whose points change, and totals points and contacts per
+  // band slot. wagqso receives the number of contacts + 1, wagstartband
+  // the band of the last one.
+  void _prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec contestRec, QChar contesttyp,
+                                    TArrLongint255& arrPunkte, TArrLongint255& arrQSO,
+                                    std::int32_t& wagqso, TdbContest* dbContestQSO,
+                                    TdbContest* dbContestKopf, const TBerechnePunkteFunc& f);
+
   // ---- Member lists (member_lists.cpp) ----
   // List Nr (1 or 2) is read from the file Name of the contest folder on
   // first use and afterwards kept, whatever file name later calls give.

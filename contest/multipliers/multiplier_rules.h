@@ -9,6 +9,8 @@
 #include "contest/records/contest_rec.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/records/record_types.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
 
 namespace qy::multipliers {
 
@@ -49,13 +51,30 @@ inline bool isOwnExtraMultiplier(const QString& value, TdbContest* dbContestQSO)
   return v == dbContestQSO->clMulti().trimmed() || v == dbContestQSO->clmulti2().trimmed();
 }
 
-// The entity (DXCC prefix) of call resolved for today on a prefix table of
-// its own, without the choice dialog; empty when the call is not found.
-QString entityToday(const QString& call);
-
 // The entities whose stations send a state or province.
 inline bool sendsStateOrProvince(const QString& entity) {
   return entity == u"K" || entity == u"KH6" || entity == u"KL7" || entity == u"VE" || entity == u"XE";
 }
+
+// Sets how many rows a table object reads at once (its page) for the
+// lifetime of the object, and puts the previous length back after.
+class PageLength {
+ public:
+  PageLength(TdbContest* db, int length) : db_(db) {
+    TdbTreiber* treiber = db_->getDB();
+    if (treiber == nullptr || treiber->SqLiteTreiber == nullptr) return;
+    previous_ = treiber->SqLiteTreiber->cacheLimit;
+    db_->SetCacheLimit(length);
+  }
+  ~PageLength() {
+    if (previous_ > 0) db_->SetCacheLimit(previous_);
+  }
+  PageLength(const PageLength&) = delete;
+  PageLength& operator=(const PageLength&) = delete;
+
+ private:
+  TdbContest* db_;
+  int previous_ = 0;
+};
 
 }  // namespace qy::multipliers

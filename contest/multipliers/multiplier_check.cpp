@@ -1,0 +1,137 @@
+// Whether a value brings a multiplier for the contact being entered, and
+// whether a DOK may count as one.
+
+#include <algorithm>
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/multipliers/multiplier_rules.h"
+#include "contest/points/prefix_heute.h"
+#include "contest/rules/contest_fkt.h"
+#include "contest/tables/db_contest.h"
+#include "refdata/locator/locator.h"
+#include "refdata/modes/modi.h"
+
+using namespace qy::multipliers;
+
+namespace {
+
+// The entity of call resolved for today on a prefix table opened for this
+// test alone, without the choice dialog; empty when the call is not found.
+QString entityToday(const QString& call) { return qy::dxccHeute(call, nullptr, nullptr, nullptr, nullptr); }
+
+}  // namespace
+
+bool TContLogAlle::TestMulti(std::uint8_t Multi, const QString& aMulti, const QString& altMulti,
+                             PContestRec contestRec, const QString& Modi, bool MitZaehlen,
+                             TdbContest* dbContestKopf, TdbContest* dbContestQSO) {
+  bool a = kindAccepts(Multi, aMulti, altMulti, contestRec, Modi, MitZaehlen, dbContestKopf,
+                       dbContestQSO) &&
+           KennwortInRSTr_LeerOderErfuellt(contestRec, dbContestQSO);
+  // Stations outside Germany count only their German contacts.
+  if (a && contestType(dbContestKopf) == 8 && !oContestFkt->DLTeilnehmer(*dbContestKopf))
+    a = entityToday(dbContestQSO->clCALL()) == u"DL";
+  return a;
+}
+
+bool TContLogAlle::kindAccepts(std::uint8_t Multi, const QString& aMulti, const QString& altMulti,
+                               PContestRec contestRec, const QString& Modi, bool MitZaehlen,
+                               TdbContest* dbContestKopf, TdbContest* dbContestQSO) {
+  const int typ = contestType(dbContestKopf);
+  const qy::ByteSet& set = contestRec->MultiSet;
+  bool a = !aMulti.isEmpty() && aMulti != altMulti;
+  switch (Multi) {
+    case 2: {
+      a = !aMulti.isEmpty() && set.contains(2);
+      if (a && aMulti == u"DL") a = set.contains(3);
+      const bool europe = dbContestQSO->clCont() == u"EU";
+      if (a && !set.contains(23)) a = !set.contains(9) || europe;
+      if (a && set.contains(23)) a = !europe;
+      if (a && typ == '6') a = exchangePartCounts(dbContestQSO->clRSTr());
+      if (a && typ == 19 && aMulti != altMulti) a = IstEuropaeischeUnion(aMulti, false);
+      if (a && typ == 15) {
+        // North American stations bring their state or province instead,
+        // maritime mobile stations their zone.
+        const QString call = dbContestQSO->clCALL();
+        a = !sendsStateOrProvince(entityToday(call)) &&
+            !call.contains(u"/MM");
+      }
+      return a;
+    }
+    case 4:
+      if (aMulti.isEmpty()) return false;
+      if (aMulti == altMulti &&
+          !(typ == 'L' || (contestRec->MultiPro == 2 &&
+                           !Modi.contains(oModi->GetModeCode(dbContestQSO->clMode())))))
+        return false;
+      return DOKMultiErlaubt(aMulti, contestRec, dbContestKopf);
+    case 5:
+    case 6:
+      return a && oLocator->CheckLocPrim(aMulti);
+    case 10:
+      return a && CallMultiErlaubt(aMulti, contestRec, dbContestKopf);
+    case 15:
+      return a && (!MitZaehlen || aMulti.trimmed() == dbContestQSO->clMulti().trimmed());
+    case 16:
+      if (typ == 15) {
+        const QString call = dbContestQSO->clCALL();
+        const QString entity = entityToday(call);
+        a = a && ((IstUSStaat(aMulti) && (entity == u"K" || entity == u"KH6" || entity == u"KL7")) ||
+                  (IstVEProvinz(aMulti) && entity == u"VE") ||
+                  (IstXEStaat(aMulti) && entity == u"XE") ||
+                  (IstITUZone(aMulti) && call.contains(u"/MM")));
+      } else if ((set.contains(10) &&
+                  CallMultiErlaubt(aMulti.trimmed(), contestRec, dbContestKopf)) ||
+                 aMulti == u"NM") {
+        a = false;
+      }
+      return a && (!MitZaehlen || isOwnExtraMultiplier(aMulti, dbContestQSO));
+    case 18:
+      return a && DistriktMultiErlaubt(aMulti, contestRec, dbContestKopf);
+    case 19:
+      if (set.contains(10) && CallMultiErlaubt(aMulti.trimmed(), contestRec, dbContestKopf))
+        return false;
+      if (MitZaehlen) return a && isOwnExtraMultiplier(aMulti, dbContestQSO);
+      if (typ == 'p') return a && MitgliedsnummerInListe(aMulti);
+      if (typ == 4) return a && IstEUKennung(aMulti);
+      if (typ == 2) return a && IstCQZone(aMulti) && IstITUZoneOderHQ(aMulti);
+      return a;
+    case 22:
+      return a && dbContestQSO->clDXCC() == u"DL";
+    default:
+      return a;
+  }
+}
+
+bool TContLogAlle::DOKMultiErlaubt(const QString& s, PContestRec contestrec,
+                                   TdbContest* dbContestKopf) {
+  const int typ = contestType(dbContestKopf);
+  const qy::ByteSet& set = contestrec->MultiSet;
+  if (typ == 'H') return dokokholyland(s);
+  if (set.contains(8) || set.contains(17)) return true;
+  if (!s.isEmpty() && s == contestrec->DOKMultiNichtErlaubt) return false;
+
+  const bool withDokList = !contestrec->DOKMultiErlaubtArray[1].isEmpty();
+  bool result = !withDokList || inList(contestrec->DOKMultiErlaubtArray, s);
+  if (!contestrec->DistriktMultiErlaubtArray[1].isNull() && (!withDokList || !result)) {
+    result = false;
+    if (s.size() == 3 && digitsAtTwoAndThree(s)) {
+      const auto& districts = contestrec->DistriktMultiErlaubtArray;
+      result = std::find(districts.begin(), districts.end(), s[0]) != districts.end();
+      if (s == u"M26" || s == u"M29" || s == u"M36") result = false;
+      if (typ == 'o' && !s.startsWith(u'Z')) result = false;
+    }
+  }
+  if (s == u"NM") return false;
+  if (typ == 'O' && !result) {
+    const QString ownDokText = ownDok(dbContestKopf);
+    if (ownDokText.startsWith(u'M'))
+      result = DOKokalle(s, dbContestKopf);
+    else
+      result = inList(contestrec->DOKMultiErlaubtArray, ownDokText) && DOKokalle(s, dbContestKopf);
+  }
+  if (contestrec->AlleSDOKalsMulti && !result) {
+    const bool ordinary = s.size() == 3 && isUpperLetter(s[0]) && digitsAtTwoAndThree(s);
+    result = !ordinary && DOKokalle(s, dbContestKopf);
+  }
+  return result;
+}

@@ -1,0 +1,395 @@
+// The counting walk: whether a value was worked on a band, or how many
+// multipliers of a kind a band holds, along the kind's key of the QSO
+// table.
+//
+// Counting steps from one value straight to the first record of the next
+// value, so that a count costs about one search per distinct value. The
+// next value is found by searching for the smallest key above the whole
+// current key text, so values that share their first characters are each
+// seen. The walk reads record by record where it must: while counting the
+// contacts of a band, while looking for one value, under a received-
+// exchange keyword, in the contests that count every contact, and past
+// records of another mode when multipliers count per band and mode.
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/multipliers/multiplier_rules.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/progress_window.h"
+#include "refdata/modes/modi.h"
+
+namespace {
+
+// How the walk reads one kind: the keys of the per-band and the all-band
+// search, the width of a listed value, and how many leading characters of
+// the key column make the value (0: the whole column).
+struct KindWalk {
+  int bandKey = 0;
+  int allKey = 0;
+  int listWidth = 0;
+  int valueWidth = 0;
+};
+
+KindWalk kindWalk(std::uint8_t multi) {
+  switch (multi) {
+    case 1:
+    case 22:
+      return {qy::keyBandcodePrefix, qy::keyPrefix, 4, 0};
+    case 2:
+      return {qy::keyBandcodeDXCC, qy::keyDXCC, 8, 0};
+    case 4:
+      return {qy::keyBandcodeDOK, qy::keyDOK, 8, 0};
+    case 5:
+      return {qy::keyBandcodeLoc, qy::keyLocDatumZeit, 4, 4};
+    case 6:
+      return {qy::keyBandcodeLoc, qy::keyLocDatumZeit, 6, 0};
+    case 10:
+      return {qy::keyBandcodeCallMode, qy::keyCallDatumZeit, 14, 0};
+    case 12:
+    case 15:
+      return {qy::keyBandcodeWAZ, qy::keyWAZ, 2, 0};
+    case 16:
+      return {qy::keyBandcodeCall2, qy::keyCall2, 4, 0};
+    case 18:
+      return {qy::keyBandcodeDistrict, qy::keyDistrictSDOK, 1, 0};
+    case 19:
+      return {qy::keyBandcodeCall2, qy::keyCall2, 6, 0};
+    default:
+      return {};
+  }
+}
+
+// The key of the first record of a walk over all bands.
+int firstKey(std::uint8_t multi) {
+  switch (multi) {
+    case 1:
+    case 22:
+      return qy::keyPrefix;
+    case 2:
+      return qy::keyDXCC;
+    case 4:
+      return qy::keyDOK;
+    case 5:
+    case 6:
+      return qy::keyLocDatumZeit;
+    case 10:
+      return qy::keyCallDatumZeit;
+    case 12:
+    case 15:
+      return qy::keyWAZ;
+    case 16:
+    case 19:
+      return qy::keyCall2;
+    case 18:
+      return qy::keyBandcodeDistrict;
+    default:
+      return 0;
+  }
+}
+
+// The smallest text above s.
+QString justAbove(const QString& s) { return s + QChar(1); }
+
+// The smallest text above every text that begins with s; empty when there
+// is none.
+QString aboveAllBeginningWith(QString s) {
+  while (!s.isEmpty() && s.back().unicode() == 0xFFFF) s.chop(1);
+  if (!s.isEmpty()) s.back() = QChar(char16_t(s.back().unicode() + 1));
+  return s;
+}
+
+}  // namespace
+
+struct TContLogAlle::MultiplierWalk {
+  MultiplierWalk(TContLogAlle& log, std::uint8_t multi, QChar aband, PContestRec rec,
+                 TdbContest* kopf, TdbContest* qso, const QString& SuchMulti,
+                 const QString& Suchmode, bool mitZaehlen, qy::ProgressWindow* progress)
+      : log(log),
+        multi(multi),
+        aband(aband),
+        rec(rec),
+        kopf(kopf),
+        qso(qso),
+        SuchMulti(SuchMulti),
+        Suchmode(Suchmode),
+        mitZaehlen(mitZaehlen),
+        progress(progress) {}
+
+  TContLogAlle& log;
+  std::uint8_t multi;
+  QChar aband;
+  PContestRec rec;
+  TdbContest* kopf;
+  TdbContest* qso;
+  const QString& SuchMulti;
+  const QString& Suchmode;
+  bool mitZaehlen;
+  qy::ProgressWindow* progress;
+  int typ = qy::multipliers::contestType(kopf);
+  KindWalk art = kindWalk(multi);
+  // The effective MultiPro: kind 16 may count apart from the others.
+  std::uint8_t pro = multi == 16 && rec->MultiProAbweichendMulti4 != 4 ? rec->MultiProAbweichendMulti4
+                                                                       : rec->MultiPro;
+  bool proBand = pro == 0 || pro == 2;
+  QString previous;
+  QString current;
+  int steps = 0;
+
+  bool onBand() const { return qso->clBandcode() == aband; }
+
+  QString modeCode() const { return QString(oModi->GetModeCode(qso->clMode())); }
+
+  // The value of the kind that the current record carries.
+  QString GetMultiWert() const {
+    switch (multi) {
+      case 1:
+        return qso->clPrefix();
+      case 2:
+        return qso->clDXCC();
+      case 4:
+        return qso->clDOK();
+      case 5:
+        return qso->clLOC().left(4);
+      case 6:
+        return qso->clLOC().left(6);
+      case 10:
+        return qso->clCALL();
+      case 12:
+        return qso->clUSStaat();
+      case 15:
+        return qso->clWAZ();
+      case 16:
+      case 19:
+        return qso->clCall2();
+      case 18: {
+        const QString dok = qso->clDOK();
+        return dok.isEmpty() ? QString() : log.GetDistriktBuchstabe(dok, *rec);
+      }
+      case 22:
+        return qso->clDXCC() == u"DL" ? qso->clPrefix() : QString();
+      default:
+        return {};
+    }
+  }
+
+  // The text of the key column that orders the current record in the
+  // kind's key.
+  QString keyText() const {
+    switch (multi) {
+      case 1:
+      case 22:
+        return qso->clPrefix();
+      case 2:
+        return qso->clDXCC();
+      case 4:
+        return qso->clDOK();
+      case 5:
+      case 6:
+        return qso->clLOC();
+      case 10:
+        return qso->clCALL();
+      case 12:
+      case 15:
+        return qso->clWAZ();
+      case 16:
+      case 19:
+        return qso->clCall2();
+      case 18:
+        return qso->clDistrikt().isNull() ? QString() : QString(qso->clDistrikt());
+      default:
+        return {};
+    }
+  }
+
+  // The kind's per-band or all-band search for the records of value v.
+  bool searchValue(const QString& v) {
+    const enumDBLimitTyp l = eDBLimitAll;
+    const enumDBSearch g = eDBSearchCheckedGleich;
+    switch (multi) {
+      case 1:
+      case 22:
+        return proBand ? qso->SearchBCPrefix(aband, v, l, g, multi == 22)
+                       : qso->SearchPrefix(v, l, g, multi == 22);
+      case 2:
+        return proBand ? qso->SearchBCDXCC(aband, v, l, g) : qso->SearchDXCC(v, l, g);
+      case 4:
+        return proBand ? qso->SearchBCDOK(aband, v, l, g) : qso->SearchDOK(v, l, g);
+      case 5:
+      case 6:
+        return proBand ? qso->SearchBCLoc(aband, v, l, g) : qso->SearchLoc(v, l, g);
+      case 10:
+        return proBand ? qso->SearchBCCall(aband, v, l, g) : qso->SearchCall(v, l, g);
+      case 12:
+      case 15:
+        return proBand ? qso->SearchBCWAZ_USStaat(aband, v, l, g) : qso->SearchWAZ_USStaat(v, l, g);
+      case 16:
+      case 19:
+        return proBand ? qso->SearchBCCall2(aband, v, l, g) : qso->SearchCall2(v, l, g);
+      case 18:
+        return proBand ? qso->SearchBCDistrikt(aband, v, l, g) : qso->SearchDistrikt(v, l, g);
+      default:
+        return false;
+    }
+  }
+
+  // The first record at or after the key text k of the kind's key (parts
+  // after the band).
+  bool searchFrom(const qy::KeyParts& k) {
+    qy::KeyParts key = k;
+    if (proBand) key.prepend(QString(aband));
+    const qy::SqlFragment germanOnly =
+        multi == 22 ? qy::SqlFragment(QStringLiteral("(DXCC='DL')")) : qy::SqlFragment();
+    return qso->SearchPrim(key, proBand ? art.bandKey : art.allKey, eDBLimitAll, eDBSearchAlle,
+                           germanOnly);
+  }
+
+  bool ErsterMultiSatz() {
+    bool found;
+    if (proBand) {
+      found = searchValue(SuchMulti) && onBand();
+    } else if (!SuchMulti.isEmpty()) {
+      found = searchValue(SuchMulti) && (typ == 'i' || typ == 5 || onBand());
+    } else {
+      found = qso->Erste(firstKey(multi), eDBLimitCache);
+    }
+    return found && (SuchMulti.isEmpty() || GetMultiWert() == SuchMulti);
+  }
+
+  // Positions on the first record whose key text is above the current one
+  // (for a value made of the column's first characters: above every text
+  // that begins with the current value).
+  bool SpringeZumNaechstenWert() {
+    previous = current;
+    const QString k = keyText();
+    if (multi == 4 && k.size() >= 6) {
+      // The DOK is kept in two columns, its first six characters and the rest.
+      return searchFrom({k.left(6), justAbove(k.mid(6))}) ||
+             searchFrom({justAbove(k.left(6))});
+    }
+    if (art.valueWidth > 0 && k.size() > art.valueWidth) {
+      const QString next = aboveAllBeginningWith(k.left(art.valueWidth));
+      return !next.isEmpty() && searchFrom({next});
+    }
+    return searchFrom({justAbove(k)});
+  }
+
+  bool NaechsterMultiSatz(bool oneByOne) {
+    if (mitZaehlen) {
+      ++steps;
+      if (progress && steps % 10 == 0) {
+        bool cancel = false;
+        progress->UpdateAnzeige(QString(), steps % 500, cancel, 0);
+      }
+    }
+    const bool recordByRecord = oneByOne || mitZaehlen || !SuchMulti.isEmpty() || typ == 'L' ||
+                           typ == '6' || log.KennwortInRSTr_DaUndNichtErfuellt(rec, qso);
+    bool found = recordByRecord ? qso->Naechste(true, true) : SpringeZumNaechstenWert();
+    if (found && proBand) found = onBand();
+    if (found && !SuchMulti.isEmpty()) found = GetMultiWert() == SuchMulti;
+    return found;
+  }
+
+  // The counting twin of TestMulti, for the current record: the rules of
+  // its kind with the previous value as the one that does not count again,
+  // and the keyword; the rule for foreign stations of contest type 8 is not
+  // applied here.
+  bool MultiZaehlt() {
+    // Only a DOK may count again with the value of the record before it
+    // (contest type 76, other modes); every other kind counts a value once,
+    // even where its own test does not look at the previous value (DXCC).
+    if (multi != 4 && (current.isEmpty() || current == previous)) return false;
+    bool a;
+    if (multi == 18) {
+      a = !current.isEmpty() && current != previous && log.DistriktMultiErlaubt(qso->clDOK(), rec, kopf);
+    } else if (multi == 19 && typ == 2 && !mitZaehlen) {
+      // The zones of contest type 2 were checked when the contact was typed.
+      a = !current.isEmpty() && current != previous &&
+          !(rec->MultiSet.contains(10) && log.CallMultiErlaubt(current.trimmed(), rec, kopf));
+    } else {
+      a = log.kindAccepts(multi, current, previous, rec, Suchmode, mitZaehlen, kopf, qso);
+    }
+    return a && log.KennwortInRSTr_LeerOderErfuellt(rec, qso);
+  }
+
+  // The walk itself (see the header).
+  std::int32_t count(std::int32_t& qsoCount, std::int16_t& multi1, std::int16_t& multi2,
+                      std::int16_t& multi3, bool mitMulties, TMultiesArray& Multies) {
+    std::int32_t result = 0;
+    int n = 0;
+    if (mitZaehlen && multi == 2) qsoCount = 0;
+    const qy::ByteSet& set = rec->MultiSet;
+    const bool takesPart = set.contains(multi) || (multi == 2 && mitZaehlen) ||
+                           (multi == 4 && (set.contains(8) || set.contains(17)));
+    if (!takesPart || art.bandKey == 0) return 0;
+
+    // A search that looks for one value, or positions on the next value,
+    // uses its first row or few: short pages keep it from reading rows it
+    // does not need. Counting record by record keeps the usual pages.
+    std::optional<qy::multipliers::PageLength> pages;
+    if (!mitZaehlen) pages.emplace(qso, 8);
+    bool found = ErsterMultiSatz();
+    while (found) {
+      // Records moved to another band by an older program version are
+      // passed over one by one, so that the records of their value after
+      // them are still seen.
+      if (!qso->clZuBand_alt().isNull()) {
+        found = NaechsterMultiSatz(true);
+        continue;
+      }
+      current = GetMultiWert();
+      bool oneByOne = false;
+      if (!SuchMulti.isEmpty()) {
+        const bool counts = !qso->clistdoppelt() && log.KennwortInRSTr_LeerOderErfuellt(rec, qso) &&
+                            !(pro == 2 && modeCode() != Suchmode);
+        if (counts && (typ != '6' || qy::multipliers::exchangePartCounts(qso->clRSTr()))) {
+          result = 1;
+          break;
+        }
+      } else if (MultiZaehlt()) {
+        if (pro == 2 && modeCode() != Suchmode) {
+          oneByOne = true;
+        } else {
+          const std::int32_t worth = log.ZusatzMultiPunkte(multi, qso, kopf, rec) + 1;
+          result += worth;
+          if (mitZaehlen) {
+            if (CheckMultiNamen(multi, 1, rec)) multi1 = std::int16_t(multi1 + worth);
+            if (CheckMultiNamen(multi, 2, rec)) multi2 = std::int16_t(multi2 + worth);
+            if (CheckMultiNamen(multi, 3, rec)) multi3 = std::int16_t(multi3 + worth);
+          }
+          if (mitMulties && n < qy::multiesPerKind) {
+            ++n;
+            // In contest type 49 a contact without DOK cancels a multiplier
+            // and has no value to list.
+            if (!(multi == 4 && current == u"NM" && typ == '1'))
+              Multies[qy::multiesEntry(multi, n)].s = listedValue();
+          }
+          if (log.KennwortInRSTr_LeerOderErfuellt(rec, qso)) previous = current;
+        }
+      }
+      if (mitZaehlen && multi == 2) ++qsoCount;
+      found = NaechsterMultiSatz(oneByOne);
+    }
+    return result;
+  }
+
+  // The current value as the value list keeps it.
+  QString listedValue() const {
+    QString s = current.left(art.listWidth);
+    s = s.leftJustified(art.listWidth, u' ');
+    return s.left(8);
+  }
+};
+
+std::int32_t TContLogAlle::_prim_Zaehle_Multi_auf_Band(
+    std::uint8_t multi, QChar aband, std::int32_t& qso, std::int16_t& multi1, std::int16_t& multi2,
+    std::int16_t& multi3, bool mitZaehlen, bool mitMulties, PContestRec contestRec,
+    TMultiesArray& Multies, const QString& SuchMulti, const QString& Suchmode,
+    TdbContest* dbContestKopf, TdbContest* dbContestQSO, qy::ProgressWindow* FortschrittWinCtrl) {
+  MultiplierWalk walk(*this, multi, aband, contestRec, dbContestKopf, dbContestQSO, SuchMulti,
+                      Suchmode, mitZaehlen, FortschrittWinCtrl);
+  return walk.count(qso, multi1, multi2, multi3, mitMulties, Multies);
+}

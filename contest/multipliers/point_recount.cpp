@@ -1,0 +1,54 @@
+// The recount of a whole log: every contact gets its points again from the
+// contest's point function, and points and contacts are totalled per band.
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/multipliers/multi_arrays.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/progress_window.h"
+#include "refdata/prefix/db_prefix.h"
+#include "contest/multipliers/multiplier_rules.h"
+
+
+void TContLogAlle::_prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec contestRec,
+                                                QChar contesttyp, TArrLongint255& arrPunkte,
+                                                TArrLongint255& arrQSO, std::int32_t& wagqso,
+                                                TdbContest* dbContestQSO, TdbContest* dbContestKopf,
+                                                const TBerechnePunkteFunc& f) {
+  const std::unique_ptr<qy::ProgressWindow> progress = qy::progressWindows().Init(
+      {QString(), QStringLiteral("Neuberechnung QSO-Punkte"), 500, false, false, false});
+  progress->Execute();
+  arrPunkte = {};
+  arrQSO = {};
+  wagqso = 1;
+  // The changed points are written in one transaction. A changed record
+  // makes the rows the table object holds stale, and from then on it reads
+  // its page anew at every page boundary: long pages keep that to a few
+  // reads.
+  const qy::multipliers::PageLength pages(dbContestQSO, 4096);
+  dbContestQSO->StartCache(false);
+  int n = 0;
+  for (bool found = dbContestQSO->Erste(qy::keyNummer, eDBLimitCache); found;
+       found = dbContestQSO->Naechste(true, true)) {
+    const QChar band = dbContestQSO->clBandcode();
+    const std::uint8_t slot = GetBandIndex(band, contestRec->MultiPro, contesttyp, false);
+    if (slot > 0) {
+      const std::uint16_t previous = dbContestQSO->clPkt();
+      const auto points =
+          std::uint16_t(f(*contestRec, dbContestKopf, dbContestQSO, dbprefixintern.get(),
+                          dbPrefixEigintern.get(), dbPrefixSpezialintern.get(),
+                          dbPrefixCtyintern.get()));
+      dbContestQSO->setclPkt(points);
+      arrPunkte[slot] += points;
+      arrQSO[slot] += 1;
+      if (points != previous) dbContestQSO->Change(eDBChangeStd);
+    }
+    ++wagqso;
+    wagstartband = band;
+    if (++n % 10 == 0) {
+      bool cancel = false;
+      progress->UpdateAnzeige(QString(), n % 500, cancel, 0);
+    }
+  }
+  dbContestQSO->EndCache(true);
+}
