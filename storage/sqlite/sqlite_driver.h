@@ -35,6 +35,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "storage/database/sql_database.h"
@@ -289,6 +290,13 @@ class TSqLiteDriver {
     bool stamped = false;   // changeStamp holds the change counter of the rows
     quint64 changeStamp = 0;
   };
+  // The column values of the row the record was last read from or written
+  // to, by field number (empty where a column was not read), so that a
+  // change writes only the columns whose values differ: SQLite updates an
+  // index only when its columns are set.
+  std::vector<std::optional<QString>> storedValues_;
+  qint64 storedRow_ = -1;
+
   // Where the current row's values come from.
   struct RowSource {
     const qy::SqlQuery* query = nullptr;
@@ -331,6 +339,10 @@ class TSqLiteDriver {
               bool stamp);
   bool takeRow(int row);
   int rowIdOf(const qy::SqlQuery& q, int row) const;
+  // The fields a change of row writes: those whose values differ from
+  // the ones the row was read with or last written, or all when those are
+  // not known.
+  std::vector<int> changedFields(qint64 row) const;
   bool fresh(const Selection& sel) const;
   bool stepSelection(int direction);
   bool fetchPage(int offset, int count);

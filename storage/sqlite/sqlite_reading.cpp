@@ -79,6 +79,10 @@ bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
       std::memset(WorkBuffer.data() + n, 0, std::size_t(count - n));
     }
   }
+  storedRow_ = layout.rowId >= 0 && !q.valueAt(row, layout.rowId).isNull()
+                   ? q.valueAt(row, layout.rowId).toLongLong()
+                   : -1;
+  storedValues_.assign(std::size_t(Felder.getLen()) + 1, std::nullopt);
   for (int i = 1; i <= Felder.getLen(); ++i) {
     TSqLiteFeld& feld = *Felder.get(i);
     if (fromSlot && feld.inaktiv) continue;
@@ -86,7 +90,10 @@ bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
       if (layout.rowId >= 0) feld.Wert = qy::SqlQuery::text(q.valueAt(row, layout.rowId));
     } else if (feld.Feldtyp != blobType) {
       const int field = layout.field[std::size_t(i)];
-      if (field >= 0) feld.Wert = qy::SqlQuery::text(q.valueAt(row, field));
+      if (field >= 0) {
+        feld.Wert = qy::SqlQuery::text(q.valueAt(row, field));
+        storedValues_[std::size_t(i)] = feld.Wert;
+      }
     }
   }
   try {

@@ -80,6 +80,7 @@ qy::SqlBindings TSqLiteDriver::writeBindings(const QStringList& columns, int len
 
 void TSqLiteDriver::afterWrite(bool dropCount) {
   WorkBufferGelesen = false;
+  storedRow_ = -1;
   if (dropCount) {
     iusedrecs_i = -1;
     iusedrecs_s.clear();
@@ -126,40 +127,59 @@ bool TSqLiteDriver::Add(int worklen, bool Fast) {
   return rows > 0;
 }
 
+std::vector<int> TSqLiteDriver::changedFields(qint64 row) const {
+  const bool known =
+      row == storedRow_ && storedValues_.size() == std::size_t(Felder.getLen()) + 1;
+  std::vector<int> changed;
+  for (int i = 1; i <= Felder.getLen(); ++i) {
+    const TSqLiteFeld& feld = *Felder.get(i);
+    if (feld.Feldtyp == autoKeyType || feld.Name == rowId) continue;
+    if (feld.Feldtyp == blobType && !isRecordBlob(feld)) continue;
+    if (!known || storedValues_[std::size_t(i)] != feld.Wert) changed.push_back(i);
+  }
+  return changed;
+}
+
 bool TSqLiteDriver::Change(int worklen, bool Fast) {
   QElapsedTimer timer;
   if (traceWanted()) timer.start();
   const Slot s = slot();
   finalizePRec();
+  // The row written: with Fast the one the record was read from (never
+  // another slot's), else the slot's current row.
+  const QString fastId = Fast ? Felder.getWert(rowId) : QString();
+  if (Fast && fastId.isEmpty()) return fail(QStringLiteral("no row to change"));
+  if (!Fast && aktid[s] == -1) return fail(QStringLiteral("no current row to change"));
+  const qint64 target = Fast ? fastId.toLongLong() : aktid[s];
+  // The record's auto key is the row's number: a changed one renumbers the
+  // row. No row has the number 0, which a record without one holds.
+  std::optional<QString> renumbered;
+  if (!Fast) {
+    const QString number =
+        Felder.FeldIndexAutoKey > 0 ? Felder.getWert(Felder.FeldIndexAutoKey) : QString();
+    if (!number.isEmpty() && number != u"0" && number.toLongLong() != target) renumbered = number;
+  }
+  // Columns still holding the values they were read with are left alone;
+  // with none changed the row is only found, so the answer still says
+  // whether it exists.
+  const std::vector<int> fields = changedFields(target);
   QStringList columns;
   QStringList assignments;
-  for (int i = 1; i <= Felder.getLen(); ++i) {
-    const TSqLiteFeld& feld = *Felder.get(i);
-    if (feld.Feldtyp == autoKeyType || feld.Name == rowId) continue;
-    if (feld.Feldtyp == blobType && !isRecordBlob(feld)) continue;
-    columns.append(feld.Name);
-    assignments.append(feld.Name + QStringLiteral("=:") + feld.Name);
+  for (const int i : fields) {
+    columns.append(Felder.get(i)->Name);
+    assignments.append(Felder.get(i)->Name + QStringLiteral("=:") + Felder.get(i)->Name);
   }
+  if (assignments.isEmpty()) assignments.append(rowId + u'=' + rowId);
   qy::SqlBindings bindings = writeBindings(columns, writeLength(worklen), true);
   QString sql =
       QStringLiteral("UPDATE ") + TabelleName + QStringLiteral(" SET ") + assignments.join(u',');
-  std::optional<QString> renumbered;
   if (Fast) {
-    // The row the record was read from; never another slot's.
-    const QString id = Felder.getWert(rowId);
-    if (id.isEmpty()) return fail(QStringLiteral("no row to change"));
     sql += QStringLiteral(" WHERE hrowID=:hrowID");
-    bindings.named.append({QStringLiteral(":hrowID"), id});
+    bindings.named.append({QStringLiteral(":hrowID"), fastId});
   } else {
-    if (aktid[s] == -1) return fail(QStringLiteral("no current row to change"));
-    // The record's auto key is the row's number: a changed one renumbers
-    // the row. No row has the number 0, which a record without one holds.
-    const QString number =
-        Felder.FeldIndexAutoKey > 0 ? Felder.getWert(Felder.FeldIndexAutoKey) : QString();
-    if (!number.isEmpty() && number != u"0") {
-      renumbered = number;
+    if (renumbered) {
       sql += QStringLiteral(",hrowID=:hrowID");
-      bindings.named.append({QStringLiteral(":hrowID"), number});
+      bindings.named.append({QStringLiteral(":hrowID"), *renumbered});
     }
     sql += QStringLiteral(" WHERE hrowID=:aktid");
     bindings.named.append({QStringLiteral(":aktid"), aktid[s]});
@@ -169,6 +189,13 @@ bool TSqLiteDriver::Change(int worklen, bool Fast) {
   const qint64 rows = ok ? q.rowsAffected() : 0;
   if (rows > 0 && renumbered) aktid[s] = renumbered->toInt();
   afterWrite(false);
+  if (rows > 0) {
+    // The row now holds what was written.
+    if (storedValues_.size() != std::size_t(Felder.getLen()) + 1)
+      storedValues_.assign(std::size_t(Felder.getLen()) + 1, std::nullopt);
+    for (const int i : fields) storedValues_[std::size_t(i)] = Felder.get(i)->Wert;
+    storedRow_ = renumbered ? renumbered->toLongLong() : target;
+  }
   if (traceWanted())
     SQLMonitorZeile(
         (Fast ? QStringLiteral("change fast (%1)") : QStringLiteral("change std (%1)")).arg(s),

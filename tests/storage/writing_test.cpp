@@ -154,6 +154,36 @@ TEST_F(Writing, ChangeWritesBackIntoTheRowItWasReadFromAndNoOther) {
   EXPECT_EQ(seen(QStringLiteral("SELECT group_concat(Call) FROM QYPLAIN")), QStringLiteral("A"));
 }
 
+// A change writes the columns whose values differ from the ones the row
+// was read with (or last written), so it leaves alone what another writer
+// changed in the others meanwhile, and a value set back is written again.
+TEST_F(Writing, ChangeWritesTheColumnsThatDifferFromTheRowAsRead) {
+  putSample(d(), QStringLiteral("A"), QStringLiteral("first"), 0, QStringLiteral("DL"));
+  ASSERT_TRUE(d().Add(0, false));
+  ASSERT_TRUE(d().Finde(1, QStringLiteral("A"), true, false));
+  auto* rec = static_cast<SampleRec*>(d().getPRec(false));
+  ASSERT_EQ(seen(QStringLiteral("SELECT Prefix FROM QYSAMPLE")), QStringLiteral("DL"));
+  {
+    SqlQuery other(elsewhere_);
+    ASSERT_TRUE(other.prepare(QStringLiteral("UPDATE QYSAMPLE SET Prefix='OK'")) &&
+                other.bind({}) && other.execute());
+  }
+  for (const bool fast : {false, true}) {
+    setShortText(rec->Name, QStringLiteral("second"));
+    ASSERT_TRUE(d().Change(0, fast));
+    EXPECT_EQ(seen(QStringLiteral("SELECT Name||' '||Prefix FROM QYSAMPLE")),
+              QStringLiteral("second OK"));
+    setShortText(rec->Name, QStringLiteral("first"));
+    ASSERT_TRUE(d().Change(0, fast));
+    EXPECT_EQ(seen(QStringLiteral("SELECT Name||' '||Prefix FROM QYSAMPLE")),
+              QStringLiteral("first OK"));
+  }
+  // Unchanged, the row is still found and the answer stays true.
+  EXPECT_TRUE(d().Change(0, false));
+  EXPECT_EQ(seen(QStringLiteral("SELECT Name||' '||Prefix FROM QYSAMPLE")),
+            QStringLiteral("first OK"));
+}
+
 TEST_F(Writing, DeleteMovesOnToTheFollowingRow) {
   for (const char* call : {"A", "B", "C"}) {
     putSample(d(), QString::fromLatin1(call));
