@@ -23,6 +23,10 @@ bool SqlDatabase::open(const QString& path) {
   ++generation_;
   ++writeSerial_;
   if (!connection_.open(path)) return false;
+  // Up to 32 MiB of pages in memory (SQLite's default is 2 MiB): walking a
+  // log of tens of thousands of contacts in key order reaches its rows out
+  // of file order, and would otherwise read most pages from the file again.
+  (void)connection_.exec(QStringLiteral("PRAGMA cache_size=-32768;"));
   if (registerFunctions()) return true;
   connection_.close();  // keeps the message
   return false;
