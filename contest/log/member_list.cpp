@@ -4,8 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "foundation/errors.h"
-#include "foundation/strings/vqstrings.h"
+#include "contest/notes/text_file_lines.h"
 
 namespace qy {
 
@@ -33,11 +32,8 @@ void MemberList::load(const QString& folder, const QString& name) {
   lines_.clear();
   const QString path = existingFile(folder, name);
   if (path.isEmpty()) return;
-  try {
-    oStrings->LoadIntoStringsReadOnly(path, lines_);
-  } catch (const ConversionError&) {
-    lines_.clear();
-  }
+  // A list comes from outside: read capped and without control characters.
+  if (!readTextFileLines(path, lines_)) lines_.clear();
 }
 
 int MemberList::find(int n, const QString& value) const {

@@ -26,7 +26,8 @@ class MemberListFile : public ::testing::Test {
 };
 
 TEST_F(MemberListFile, ColumnsAreTrimmedTextsBetweenSemicolons) {
-  write(u"QCWA.CSV"_s, "DL1ABC ; Hans ; 12345\r\nDK2XY;;OP\r\n" + qy::cp1252::encode(u"OE3ÄÖ;Jörg"_s));
+  // A control character inside a line is dropped.
+  write(u"QCWA.CSV"_s, "DL1ABC ; Hans ; 12345\r\nDK2\aXY;;OP\r\n" + qy::cp1252::encode(u"OE3ÄÖ;Jörg"_s));
   list.load(dir.path(), u"qcwa.csv"_s);  // the name is found whatever its case
 
   ASSERT_EQ(list.size(), 3);
