@@ -33,6 +33,7 @@
 #include "settings/settings_layer.h"
 #include "settings/setups.h"
 #include "storage/storage_layer.h"
+#include "tests/contest/test_doubles.h"
 
 namespace {
 
@@ -189,18 +190,6 @@ void fillDokLog(int logNummer, int qsos) {
   t.EndCache(true);
 }
 
-// The log window as the point function sees it.
-class BenchWindow : public qy::PointWindow {
- public:
-  QChar GetTyp() const override { return typ; }
-  TContLogAlle* contlogalle() const override { return alle; }
-  TdbContest* dbContestTempIntern() const override { return temp; }
-
-  QChar typ;
-  TContLogAlle* alle = nullptr;
-  TdbContest* temp = nullptr;
-};
-
 void measureDokContest(int logNummer, int qsos) {
   fillDokLog(logNummer, qsos);
   // A DOK contest whose stations of the own DOK score once; DOK and
@@ -219,7 +208,7 @@ void measureDokContest(int logNummer, int qsos) {
   TdbContest window(eContestQSOVar, logNummer);
   TdbContest temp(eContestQSOVar, logNummer);
   TContLogAlle log(eContestQSOVar, logNummer);
-  BenchWindow fenster;
+  qy::test::LogWindow fenster;
   fenster.typ = typ;
   fenster.alle = &log;
   fenster.temp = &temp;

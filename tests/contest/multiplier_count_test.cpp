@@ -1,35 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "foundation/progress_window.h"
 #include "tests/contest/multiplier_fixture.h"
+#include "tests/contest/test_doubles.h"
 
 namespace {
 
 using namespace Qt::StringLiterals;
 using qy::test::MultiplierTest;
-
-// Keeps every update of the progress windows it makes.
-class RecordingProgress : public qy::ProgressWindows {
- public:
-  struct Window : qy::ProgressWindow {
-    explicit Window(RecordingProgress& owner) : owner(owner) {}
-    bool Execute() override {
-      owner.shown = true;
-      return true;
-    }
-    void UpdateAnzeige(const QString&, int Progresspos, bool&, int) override {
-      owner.positions.append(Progresspos);
-    }
-    RecordingProgress& owner;
-  };
-  std::unique_ptr<qy::ProgressWindow> Init(const qy::ProgressSetup& s) const override {
-    setups.append(s);
-    return std::make_unique<Window>(const_cast<RecordingProgress&>(*this));
-  }
-  mutable QList<qy::ProgressSetup> setups;
-  bool shown = false;
-  QList<int> positions;
-};
+using qy::test::RecordingProgress;
 
 TEST_F(MultiplierTest, ADokCountsOncePerBand) {
   rec.MultiSet = {4};

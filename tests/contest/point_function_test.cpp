@@ -8,22 +8,11 @@
 #include "contest/points/prefix_heute.h"
 #include "refdata/prefix/call_analyser.h"
 #include "tests/contest/contest_tables_fixture.h"
+#include "tests/contest/test_doubles.h"
 #include "tests/fixtures/prefix_fixture.h"
 
 namespace qy::test {
 namespace {
-
-// The log window as the point function sees it.
-class LogWindow : public PointWindow {
- public:
-  QChar GetTyp() const override { return typ; }
-  TContLogAlle* contlogalle() const override { return alle; }
-  TdbContest* dbContestTempIntern() const override { return temp; }
-
-  QChar typ;
-  TContLogAlle* alle = nullptr;
-  TdbContest* temp = nullptr;
-};
 
 class PointFunction : public ContestTablesTest {
  protected:

@@ -4,31 +4,15 @@
 
 #include "contest/points/berechne_punkte.h"
 #include "contest/tables/contest_keys.h"
-#include "foundation/progress_window.h"
 #include "tests/contest/multiplier_fixture.h"
+#include "tests/contest/test_doubles.h"
 
 namespace {
 
 using namespace Qt::StringLiterals;
+using qy::test::LogWindow;
 using qy::test::MultiplierTest;
-
-// Keeps the setup and the positions of the progress windows it makes.
-class RecordingProgress : public qy::ProgressWindows {
- public:
-  struct Window : qy::ProgressWindow {
-    explicit Window(QList<int>& positions) : positions(positions) {}
-    void UpdateAnzeige(const QString&, int Progresspos, bool&, int) override {
-      positions.append(Progresspos);
-    }
-    QList<int>& positions;
-  };
-  std::unique_ptr<qy::ProgressWindow> Init(const qy::ProgressSetup& s) const override {
-    setups.append(s);
-    return std::make_unique<Window>(positions);
-  }
-  mutable QList<qy::ProgressSetup> setups;
-  mutable QList<int> positions;
-};
+using qy::test::RecordingProgress;
 
 // A point rule for the tests: duplicates score nothing, 3 points on band
 // 'f', 1 elsewhere, and a contact whose call ends in "/P" scores 2 more.
@@ -107,18 +91,6 @@ TEST_F(PointRecount, PointsAreStoredAndTotalledPerBand) {
   ASSERT_TRUE(window.FindeCall(u"DL1XX"_s));
   EXPECT_EQ(window.clPkt(), 9);
 }
-
-// The log window as the point function sees it.
-class LogWindow : public qy::PointWindow {
- public:
-  QChar GetTyp() const override { return typ; }
-  TContLogAlle* contlogalle() const override { return alle; }
-  TdbContest* dbContestTempIntern() const override { return temp; }
-
-  QChar typ;
-  TContLogAlle* alle = nullptr;
-  TdbContest* temp = nullptr;
-};
 
 // A log built contact by contact, as the log window does: each new contact
 // is asked whether it brings a new multiplier and is scored with the
