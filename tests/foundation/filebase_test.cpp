@@ -13,8 +13,8 @@
 #include "foundation/files/file_chooser.h"
 #include "foundation/files/filebaseoop.h"
 #include "foundation/foundation_layer.h"
-#include "platform/desktop/desktop_handoff.h"
 #include "platform/widgets/basic_types.h"
+#include "tests/fixtures/recording_opener.h"
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/test_support.h"
 #include "tests/platform/qt_print.h"
@@ -346,18 +346,8 @@ TEST_F(FileService, CopyWithProgress) {
   EXPECT_EQ(errors(), QStringList{"Fehler beim Öffnen von\r" + data("leer.dat")});
 }
 
-struct RecordingOpener : qy::DesktopOpener {
-  RecordingOpener() { qy::installDesktopOpener(this); }
-  ~RecordingOpener() override { qy::installDesktopOpener(nullptr); }
-  bool open(const QUrl& url) const override {
-    opened << url.toString();
-    return true;
-  }
-  mutable QStringList opened;
-};
-
 TEST_F(FileService, OpeningHandsOnlyFilesAndWebAddresses) {
-  RecordingOpener desktop;
+  qy::test::RecordingOpener desktop;
   write(data("liste.txt"), "x");
   EXPECT_TRUE(oFileBaseSS->MimeAusfuehren(data("liste.txt")));
   EXPECT_TRUE(oFileBaseSS->MimeAusfuehren("https://example.org/regeln"));
