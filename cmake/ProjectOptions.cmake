@@ -63,5 +63,5 @@ function(orvo_folder_tests folder)
   add_test(NAME ${folder} COMMAND test_${folder} --gtest_brief=1)
   set_tests_properties(${folder} PROPERTIES
     LABELS ${folder}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVO_TEST_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
