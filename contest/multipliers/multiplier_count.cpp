@@ -63,32 +63,10 @@ KindWalk kindWalk(std::uint8_t multi) {
   }
 }
 
-// The key of the first record of a walk over all bands.
+// The key of the first record of a walk over all bands: the kind's key
+// over all bands, but the districts start from their key by band.
 int firstKey(std::uint8_t multi) {
-  switch (multi) {
-    case 1:
-    case 22:
-      return qy::keyPrefix;
-    case 2:
-      return qy::keyDXCC;
-    case 4:
-      return qy::keyDOK;
-    case 5:
-    case 6:
-      return qy::keyLocDatumZeit;
-    case 10:
-      return qy::keyCallDatumZeit;
-    case 12:
-    case 15:
-      return qy::keyWAZ;
-    case 16:
-    case 19:
-      return qy::keyCall2;
-    case 18:
-      return qy::keyBandcodeDistrict;
-    default:
-      return 0;
-  }
+  return multi == 18 ? qy::keyBandcodeDistrict : kindWalk(multi).allKey;
 }
 
 // The smallest text above s.
