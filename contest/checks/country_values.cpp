@@ -20,7 +20,7 @@ bool countsPerCallArea(const QString& entity) {
 
 bool TContLogAlle::GetWerteStd(TdbContest* dbContestQSO, TdbContest* dbContestKopf, const TContestRec& contestrec,
                                const TBerechnePunkteFunc& f) {
-  const QChar typ(char16_t(std::uint8_t(dbContestKopf->getRecKopf().typ)));
+  const QChar typ(char16_t(qy::contestType(dbContestKopf)));
   const QString call = dbContestQSO->clCALL();
   bool result = true;
   if (!dbContestQSO->clDXCCfest()) {

@@ -48,7 +48,7 @@ void TContLogAlle::SetzeWertInRST(const TContestRec& ContestRec, TdbContest* dbC
                                   bool alsCall2) {
   QString s1, s2, s3, s4;
   ZerlegeRST(dbContestQSO->clRSTr(), s1, s2, s3, s4);
-  if (kind == ContestRec.ZweitRSTr || dbContestKopf->getRecKopf().typ == 87)
+  if (kind == ContestRec.ZweitRSTr || qy::contestType(dbContestKopf) == 87)
     s2 = wert;
   else if (kind == ContestRec.DrittRSTr)
     s3 = wert;
@@ -66,7 +66,7 @@ void TContLogAlle::SetzeWertInRST(const TContestRec& ContestRec, TdbContest* dbC
 void TContLogAlle::TrageDOKEin(PContestRec ContestRec, TdbContest* dbContestKopf, TdbContest* dbContestQSO,
                                QString& aLoc, const QString& manuellloc, bool enamemanuell, bool eqthmanuell) {
   const TContestRec& r = *ContestRec;
-  const char16_t typ = char16_t(std::uint8_t(dbContestKopf->getRecKopf().typ));
+  const char16_t typ = char16_t(qy::contestType(dbContestKopf));
   const QString call = dbContestQSO->clCALL();
   const QString baseCall = oPrefix->CallAusCall(call, false, nullptr);
   TdbCall& book = *dbCallCBintern;

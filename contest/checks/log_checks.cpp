@@ -17,7 +17,7 @@
 namespace {
 
 QChar contestTyp(TdbContest* dbContestKopf) {
-  return QChar(char16_t(std::uint8_t(dbContestKopf->getRecKopf().typ)));
+  return QChar(char16_t(qy::contestType(dbContestKopf)));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ bool TContLogAlle::TestMulti(std::uint8_t Multi, const QString& aMulti, const QS
                        dbContestQSO) &&
            KennwortInRSTr_LeerOderErfuellt(contestRec, dbContestQSO);
   // Stations outside Germany count only their German contacts.
-  if (a && contestType(dbContestKopf) == 8 && !oContestFkt->DLTeilnehmer(*dbContestKopf))
+  if (a && qy::contestType(dbContestKopf) == 8 && !oContestFkt->DLTeilnehmer(*dbContestKopf))
     a = entityToday(dbContestQSO->clCALL()) == u"DL";
   return a;
 }
@@ -36,7 +36,7 @@ bool TContLogAlle::TestMulti(std::uint8_t Multi, const QString& aMulti, const QS
 bool TContLogAlle::kindAccepts(std::uint8_t Multi, const QString& aMulti, const QString& altMulti,
                                PContestRec contestRec, const QString& Modi, bool MitZaehlen,
                                TdbContest* dbContestKopf, TdbContest* dbContestQSO) {
-  const int typ = contestType(dbContestKopf);
+  const int typ = qy::contestType(dbContestKopf);
   const qy::ByteSet& set = contestRec->MultiSet;
   bool a = !aMulti.isEmpty() && aMulti != altMulti;
   switch (Multi) {
@@ -104,7 +104,7 @@ bool TContLogAlle::kindAccepts(std::uint8_t Multi, const QString& aMulti, const 
 
 bool TContLogAlle::DOKMultiErlaubt(const QString& s, PContestRec contestrec,
                                    TdbContest* dbContestKopf) {
-  const int typ = contestType(dbContestKopf);
+  const int typ = qy::contestType(dbContestKopf);
   const qy::ByteSet& set = contestrec->MultiSet;
   if (typ == 'H') return dokokholyland(s);
   if (set.contains(8) || set.contains(17)) return true;

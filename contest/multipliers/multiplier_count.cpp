@@ -107,7 +107,7 @@ struct TContLogAlle::MultiplierWalk {
   const QString& Suchmode;
   bool mitZaehlen;
   qy::ProgressWindow* progress;
-  int typ = qy::multipliers::contestType(kopf);
+  int typ = qy::contestType(kopf);
   KindWalk art = kindWalk(multi);
   // The effective MultiPro: kind 16 may count apart from the others.
   std::uint8_t pro = multi == 16 && rec->MultiProAbweichendMulti4 != 4 ? rec->MultiProAbweichendMulti4

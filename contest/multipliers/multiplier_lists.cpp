@@ -82,7 +82,7 @@ bool TContLogAlle::DistriktMultiErlaubt(const QString& s, PContestRec contestrec
                                         TdbContest* dbContestKopf) {
   const bool beliebig = contestrec->MultiSet.contains(21);
   if (s.isEmpty() || (!beliebig && s.size() > 3) || s == u"NM") return false;
-  const int typ = contestType(dbContestKopf);
+  const int typ = qy::contestType(dbContestKopf);
   if (typ == 'u')
     return s.size() == 3 && isUpperLetter(s[0]) && s[0] != u'J' && digitsAtTwoAndThree(s);
   if ((typ == 'W' || typ == 8) && beliebig) return true;
@@ -93,7 +93,7 @@ bool TContLogAlle::DistriktMultiErlaubt(const QString& s, PContestRec contestrec
 
 bool TContLogAlle::CallMultiErlaubt(const QString& s, PContestRec contestrec,
                                     TdbContest* dbContestKopf) {
-  const int typ = contestType(dbContestKopf);
+  const int typ = qy::contestType(dbContestKopf);
   QString call = s;
   bool result = true;
   if (typ == 23) result = call.startsWith(u"DN9");
@@ -132,7 +132,7 @@ bool TContLogAlle::KennwortInRSTr_DaUndNichtErfuellt(PContestRec contestRec,
 
 std::int32_t TContLogAlle::ZusatzMultiPunkte(std::uint8_t multi, TdbContest* dbContest,
                                              TdbContest* dbContestKopf, PContestRec) {
-  const int typ = contestType(dbContestKopf);
+  const int typ = qy::contestType(dbContestKopf);
   if (multi == 5 && typ == '2') return 2;
   if (multi == 4) {
     const QString dok = dbContest->clDOK();

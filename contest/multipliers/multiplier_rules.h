@@ -14,11 +14,6 @@
 
 namespace qy::multipliers {
 
-// The contest type code of the current header; 0 without a header object.
-inline int contestType(TdbContest* dbContestKopf) {
-  return dbContestKopf ? std::uint8_t(dbContestKopf->neuRecContestKopf.typ) : 0;
-}
-
 // The own DOK of the current header.
 inline QString ownDok(TdbContest* dbContestKopf) {
   return dbContestKopf ? qy::shortText(dbContestKopf->neuRecContestKopf.DOK).trimmed() : QString();

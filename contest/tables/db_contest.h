@@ -134,3 +134,13 @@ class TdbContest : public TdbContestBase {
 
   qy::ContestSuche letzteSuche_;
 };
+
+namespace qy {
+
+// The contest type code of the current header of a header object; 0
+// without a header object.
+inline std::uint8_t contestType(const TdbContest* kopf) {
+  return kopf ? std::uint8_t(kopf->neuRecContestKopf.typ) : 0;
+}
+
+}  // namespace qy
