@@ -3,9 +3,11 @@
 // printed on one line as "<name> <value> <unit>", followed by
 // " ratio <r>" when it is compared with a baseline measured in the same run.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace qy::bench {
 
@@ -17,6 +19,27 @@ double microsecondsPerRun(long iterations, Body&& body) {
   for (long i = 0; i < iterations; ++i) body(i);
   const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
   return elapsed.count() / double(iterations);
+}
+
+// The middle one of times (taken by value: it is reordered).
+inline double median(std::vector<double> times) {
+  std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+  return times[times.size() / 2];
+}
+
+// Times each of `runs` runs of body and answers the median run time in
+// microseconds: one slow run does not move it.
+template <class Body>
+double medianMicroseconds(int runs, Body&& body) {
+  std::vector<double> times;
+  times.reserve(std::size_t(runs));
+  for (int i = 0; i < runs; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    body(i);
+    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+    times.push_back(elapsed.count());
+  }
+  return median(std::move(times));
 }
 
 inline void report(const std::string& name, double value, const char* unit) {

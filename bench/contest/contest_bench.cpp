@@ -14,8 +14,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "bench/bench_util.h"
@@ -63,21 +61,6 @@ void fillLog(int logNummer, int qsos) {
   t.EndCache(true);
 }
 
-template <class Body>
-double medianMicroseconds(int runs, Body&& body) {
-  std::vector<double> times;
-  times.reserve(std::size_t(runs));
-  for (int i = 0; i < runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    body(i);
-    const std::chrono::duration<double, std::micro> elapsed =
-        std::chrono::steady_clock::now() - start;
-    times.push_back(elapsed.count());
-  }
-  std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-  return times[std::size_t(runs / 2)];
-}
-
 // One indexed lookup of a call, reading the record, in plain SQLite.
 double rawLookup(const QString& path, const QString& table, int stations) {
   sqlite3* db = nullptr;
@@ -85,7 +68,7 @@ double rawLookup(const QString& path, const QString& table, int stations) {
   sqlite3_stmt* stmt = nullptr;
   const QByteArray sql = ("SELECT Rec FROM " + table + " WHERE Call=?").toUtf8();
   sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
-  const double us = medianMicroseconds(20000, [&](int i) {
+  const double us = qy::bench::medianMicroseconds(20000, [&](int i) {
     const QString call = stationCall((i * 7919) % stations);
     sqlite3_bind_text16(stmt, 1, call.utf16(), int(call.size() * 2), SQLITE_TRANSIENT);
     if (sqlite3_step(stmt) == SQLITE_ROW) qy::bench::keep(sqlite3_column_bytes(stmt, 0));
@@ -112,7 +95,7 @@ void measure(const std::string& name, int logNummer, int qsos, bool afterAdd) {
       default: return QStringLiteral("OK") + call.mid(2);
     }
   };
-  const double check = medianMicroseconds(5000, [&](int i) {
+  const double check = qy::bench::medianMicroseconds(5000, [&](int i) {
     window.Clear();
     const QChar band = bands[i % 6];
     window.setclBandcode(band);
@@ -132,16 +115,14 @@ void measure(const std::string& name, int logNummer, int qsos, bool afterAdd) {
     adder.setclCALL(stationCall(stations + i));
     adder.setclBandcode(u'e');
     adder.Add();
-    times.push_back(medianMicroseconds(1, [&](int) {
+    times.push_back(qy::bench::medianMicroseconds(1, [&](int) {
       window.Clear();
       window.setclBandcode(u'e');
       qy::bench::keep(
           qy::checkDuplicate(log, typed(i), u'e', modes[0], 154000, &rec, &window, u'x').refused);
     }));
   }
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  const double first = times[times.size() / 2];
-  qy::bench::report(name + "_after_add", first, "us", raw);
+  qy::bench::report(name + "_after_add", qy::bench::median(times), "us", raw);
 }
 
 // One plain scan of a table, reading every record, in milliseconds.
@@ -151,7 +132,7 @@ double rawScanMilliseconds(const QString& path, const QString& table) {
   sqlite3_stmt* stmt = nullptr;
   const QByteArray sql = ("SELECT Rec FROM " + table).toUtf8();
   sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
-  const double us = medianMicroseconds(5, [&](int) {
+  const double us = qy::bench::medianMicroseconds(5, [&](int) {
     long bytes = 0;
     while (sqlite3_step(stmt) == SQLITE_ROW) bytes += sqlite3_column_bytes(stmt, 0);
     qy::bench::keep(bytes);
@@ -219,7 +200,7 @@ void measureDokContest(int logNummer, int qsos) {
 
   // Every run gives every contact other points than it has, so that each
   // record is written: the recount after a change of the rules.
-  const double recountUs = medianMicroseconds(3, [&](int run) {
+  const double recountUs = qy::bench::medianMicroseconds(3, [&](int run) {
     const TBerechnePunkteFunc f = [&](const TContestRec& r, TdbContest* k, TdbContest* q, TdbPrefix* p1,
                                       TdbPrefix* p2, TdbPrefix* p3, TdbPrefix* p4) {
       return punkte(r, k, q, p1, p2, p3, p4) + run % 2 + 1;
@@ -245,7 +226,7 @@ void measureDokContest(int logNummer, int qsos) {
   // The contact being typed: a logged or a new station on some band.
   TdbContest entry(eContestQSOVar, logNummer);
   const int stations = qsos / 2;
-  const double testUs = medianMicroseconds(5000, [&](int i) {
+  const double testUs = qy::bench::medianMicroseconds(5000, [&](int i) {
     const int station = (i * 7919) % (stations + stations / 4);
     const QString dok = stationDok(station);
     const QChar band = bands[i % 6];

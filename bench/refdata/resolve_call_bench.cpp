@@ -6,9 +6,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
-#include <vector>
 
 #include "bench/bench_util.h"
 #include "foundation/foundation_layer.h"
@@ -32,25 +29,6 @@ QStringList generatedPrefixes(int count) {
     prefixes.append(QString(letter(a / 6760)) + letter(a / 260) + QChar(u'0' + a / 26 % 10) +
                     letter(a));
   return prefixes;
-}
-
-double median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
-template <class Body>
-std::vector<double> timesInMicroseconds(int n, Body&& body) {
-  std::vector<double> times;
-  times.reserve(std::size_t(n));
-  for (int i = 0; i < n; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    body(i);
-    times.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-            .count());
-  }
-  return times;
 }
 
 }  // namespace
@@ -87,9 +65,9 @@ void reportResolveCall() {
   }
 
   bool menue = false;
-  const double resolve = median(timesInMicroseconds(n, [&](int i) {
+  const double resolve = qy::bench::medianMicroseconds(n, [&](int i) {
     qy::bench::keep(table.FindePrefix(calls[i], 0, nullptr, menue, nullptr, nullptr, nullptr, 0));
-  }));
+  });
 
   sqlite3* db = nullptr;
   sqlite3_open_v2(QFile::encodeName(table.getDB()->SqLiteTreiber->FDConnection->path()).constData(),
@@ -97,12 +75,12 @@ void reportResolveCall() {
   sqlite3_stmt* stmt = nullptr;
   sqlite3_prepare_v2(db, "SELECT Rec FROM QYPREFIX WHERE Prefix >= ? ORDER BY Prefix LIMIT 1", -1,
                      &stmt, nullptr);
-  const double indexed = median(timesInMicroseconds(n, [&](int i) {
+  const double indexed = qy::bench::medianMicroseconds(n, [&](int i) {
     const QString& call = calls[i];
     sqlite3_bind_text16(stmt, 1, call.utf16(), int(call.size() * 2), SQLITE_TRANSIENT);
     if (sqlite3_step(stmt) == SQLITE_ROW) qy::bench::keep(sqlite3_column_bytes(stmt, 0));
     sqlite3_reset(stmt);
-  }));
+  });
   sqlite3_finalize(stmt);
   sqlite3_close(db);
 
