@@ -2,18 +2,14 @@
 
 #include <memory>
 
-#include "refdata/prefix/call_analyser.h"
 #include "refdata/prefix/db_prefix.h"
+#include "refdata/prefix/prefix_choice.h"
 
 namespace qy {
 
-PrefixMenueAus::PrefixMenueAus() : vorher_(oPrefix->GlobPrefixMenue) { oPrefix->GlobPrefixMenue = false; }
-
-PrefixMenueAus::~PrefixMenueAus() { oPrefix->GlobPrefixMenue = vorher_; }
-
 QString dxccHeute(const QString& call, TdbPrefix* dPrefix, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpezial,
                   TdbPrefix* dbPrefixCty) {
-  const PrefixMenueAus menueAus;
+  const ChoiceSwitch menueAus(false);
   std::unique_ptr<TdbPrefix> eigene;
   if (dPrefix == nullptr) {
     eigene = std::make_unique<TdbPrefix>(ePrefix, eTreiberSQLite);

@@ -14,17 +14,4 @@ namespace qy {
 QString dxccHeute(const QString& call, TdbPrefix* dPrefix, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpezial,
                   TdbPrefix* dbPrefixCty);
 
-// Switches the DXCC choice dialog off for its lifetime and puts the previous
-// setting back when it ends.
-class PrefixMenueAus {
- public:
-  PrefixMenueAus();
-  ~PrefixMenueAus();
-  PrefixMenueAus(const PrefixMenueAus&) = delete;
-  PrefixMenueAus& operator=(const PrefixMenueAus&) = delete;
-
- private:
-  bool vorher_;
-};
-
 }  // namespace qy

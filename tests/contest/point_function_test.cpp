@@ -6,6 +6,7 @@
 #include "contest/points/berechne_punkte.h"
 #include "contest/points/contact_from_table.h"
 #include "contest/points/prefix_heute.h"
+#include "refdata/prefix/prefix_choice.h"
 #include "refdata/prefix/call_analyser.h"
 #include "tests/contest/contest_tables_fixture.h"
 #include "tests/contest/test_doubles.h"
@@ -71,7 +72,7 @@ TEST_F(PointFunction, PrefixLookupForToday) {
 TEST_F(PointFunction, ChoiceDialogSwitchComesBackOnEveryWayOut) {
   oPrefix->GlobPrefixMenue = true;
   try {
-    const PrefixMenueAus aus;
+    const ChoiceSwitch aus(false);
     EXPECT_FALSE(oPrefix->GlobPrefixMenue);
     throw std::runtime_error("lookup failed");
   } catch (const std::runtime_error&) {
