@@ -5,13 +5,11 @@
 #include <initializer_list>
 
 #include "contest/records/multi_typ.h"
+#include "foundation/strings/ascii_chars.h"
 
 namespace qy {
 namespace {
 
-bool isUpperLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool isLetter(QChar c) { return isUpperLetter(c) || (c >= u'a' && c <= u'z'); }
 
 bool oneOf(const QString& s, std::initializer_list<const char16_t*> list) {
   return std::any_of(list.begin(), list.end(), [&](const char16_t* e) { return s == QStringView(e); });

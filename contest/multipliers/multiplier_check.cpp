@@ -12,6 +12,7 @@
 #include "refdata/modes/modi.h"
 
 using namespace qy::multipliers;
+using qy::isUpperLetter;
 
 namespace {
 

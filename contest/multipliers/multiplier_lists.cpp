@@ -13,6 +13,8 @@
 namespace {
 
 using namespace qy::multipliers;
+using qy::isDigit;
+using qy::isUpperLetter;
 
 // The special-event stations of the STAYHOME event whose calls count as
 // call multipliers although they carry none of its words.

@@ -11,6 +11,7 @@
 #include "foundation/records/record_types.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
+#include "foundation/strings/ascii_chars.h"
 
 namespace qy::multipliers {
 
@@ -19,8 +20,6 @@ inline QString ownDok(TdbContest* dbContestKopf) {
   return dbContestKopf ? qy::shortText(dbContestKopf->neuRecContestKopf.DOK).trimmed() : QString();
 }
 
-inline bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-inline bool isUpperLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
 
 // s has a digit at its second and third place.
 inline bool digitsAtTwoAndThree(const QString& s) {

@@ -11,8 +11,11 @@
 #include "foundation/errors.h"
 #include "foundation/strings/decimal_form.h"
 #include "foundation/strings/vqstrings.h"
+#include "foundation/strings/ascii_chars.h"
 
 namespace {
+
+using qy::isDigit;
 
 [[noreturn]] void notAnInteger(const QString& s) {
   throw qy::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(s));
@@ -22,7 +25,6 @@ namespace {
   throw qy::ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
 }
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 int digitValue(QChar c, int base) {
   const char16_t u = c.unicode();

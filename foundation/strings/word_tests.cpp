@@ -6,6 +6,7 @@
 
 #include "foundation/strings/reference_word_tests.h"
 #include "foundation/strings/vqstrings.h"
+#include "foundation/strings/ascii_chars.h"
 
 namespace qy {
 namespace {
@@ -26,7 +27,8 @@ void installReferenceWordTests(const ReferenceWordTests* tests) { installed = te
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+using qy::isDigit;
+
 bool allDigits(QStringView s) { return !s.isEmpty() && std::all_of(s.begin(), s.end(), isDigit); }
 
 struct StateEntry {

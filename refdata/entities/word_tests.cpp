@@ -6,11 +6,13 @@
 #include "foundation/strings/vqstrings.h"
 #include "refdata/prefix/call_analyser.h"
 #include "refdata/prefix/db_prefix.h"
+#include "foundation/strings/ascii_chars.h"
 
 namespace {
 
+using qy::isDigit;
+
 bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The forms of a short prefix: one to three digits and capital letters,
 // two of them letter-digit, digit-letter or letter-letter, three of them

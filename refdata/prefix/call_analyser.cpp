@@ -11,6 +11,7 @@
 #include "foundation/text/text_file_coding.h"
 #include "refdata/prefix/adif_entities.h"
 #include "refdata/prefix/location_question.h"
+#include "foundation/strings/ascii_chars.h"
 
 ToPrefix* oPrefix = nullptr;
 
@@ -18,9 +19,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using qy::isDigit;
+
 const QString specialCallsFile = QStringLiteral("specialcalls.txt");
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
 
 // Characters of a call; every other character separates parts.

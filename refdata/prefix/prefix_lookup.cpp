@@ -10,12 +10,14 @@
 #include "refdata/prefix/call_analyser.h"
 #include "refdata/prefix/db_prefix.h"
 #include "refdata/prefix/prefix_choice.h"
+#include "foundation/strings/ascii_chars.h"
 
 namespace {
 
+using qy::isDigit;
+
 const QString memoLookup = QStringLiteral("FP");
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
 bool isJoker(QChar c) { return c == u'#' || c == u'?' || c == u'~'; }
 
