@@ -1,25 +1,13 @@
 #include "contest/log/member_list.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 
 #include "contest/notes/text_file_lines.h"
+#include "foundation/files/file_in_folder.h"
 
 namespace qy {
 
 namespace {
-
-// The path of name in folder; a file whose name differs only in case is
-// taken when there is none of exactly that name. Empty when neither exists.
-QString existingFile(const QString& folder, const QString& name) {
-  const QDir dir(folder);
-  if (QFileInfo(dir.filePath(name)).isFile()) return dir.filePath(name);
-  const QStringList files = dir.entryList(QDir::Files);
-  for (const QString& file : files)
-    if (file.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(file);
-  return QString();
-}
 
 QString columnOf(const QString& line, int n) {
   if (n < 1) return QString();
@@ -30,7 +18,7 @@ QString columnOf(const QString& line, int n) {
 
 void MemberList::load(const QString& folder, const QString& name) {
   lines_.clear();
-  const QString path = existingFile(folder, name);
+  const QString path = fileInFolder(folder, name);
   if (path.isEmpty()) return;
   // A list comes from outside: read capped and without control characters.
   if (!readTextFileLines(path, lines_)) lines_.clear();

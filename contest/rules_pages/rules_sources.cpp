@@ -1,11 +1,10 @@
 #include "contest/rules_pages/rules_sources.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <array>
 
 #include "contest/rules/module_titles.h"
+#include "foundation/files/file_in_folder.h"
 #include "foundation/settings_access.h"
 
 namespace qy {
@@ -107,18 +106,6 @@ QString contestRulesDocumentName(QChar contesttyp) {
 }
 
 QString contestRulesFileName(QChar contesttyp) { return lookUp(kFiles, contesttyp); }
-
-QString fileInFolder(const QString& folder, const QString& name) {
-  if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == u"." || name == u"..")
-    return {};
-  const QDir dir(folder);
-  if (QFileInfo(dir.filePath(name)).isFile()) return dir.filePath(name);
-  const QStringList files = dir.entryList(QDir::Files);
-  const auto hit = std::find_if(files.begin(), files.end(), [&](const QString& file) {
-    return file.compare(name, Qt::CaseInsensitive) == 0;
-  });
-  return hit == files.end() ? QString() : dir.filePath(*hit);
-}
 
 ContestRulesSource contestRulesSource(QChar contesttyp, std::uint8_t teilnahmeart) {
   const QString address = contestRulesAddress(contesttyp, teilnahmeart);

@@ -22,11 +22,6 @@ QString contestRulesDocumentName(QChar contesttyp);
 // when the contest has none.
 QString contestRulesFileName(QChar contesttyp);
 
-// The path of the file name in folder, found without regard to case when
-// no file has exactly that name; empty for an empty name, a name with a
-// folder part, or when there is no such file.
-QString fileInFolder(const QString& folder, const QString& name);
-
 // What shows a contest's rules: its address; else its document, else its
 // rules file, each only when it lies in the contest folder.
 struct ContestRulesSource {

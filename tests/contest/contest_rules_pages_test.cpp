@@ -2,6 +2,7 @@
 
 #include "contest/rules/contest_fkt.h"
 #include "contest/rules_pages/rules_sources.h"
+#include "foundation/files/file_in_folder.h"
 #include "tests/contest/contest_services_fixture.h"
 
 namespace qy::test {
