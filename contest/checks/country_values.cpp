@@ -6,6 +6,7 @@
 #include "contest/tables/db_contest.h"
 #include "refdata/prefix/call_analyser.h"
 #include "refdata/prefix/db_prefix.h"
+#include "refdata/prefix/prefix_choice.h"
 
 namespace {
 
@@ -25,15 +26,14 @@ bool TContLogAlle::GetWerteStd(TdbContest* dbContestQSO, TdbContest* dbContestKo
   bool result = true;
   if (!dbContestQSO->clDXCCfest()) {
     // The choice dialog is offered once while the same call is typed on.
-    const bool menue = oPrefix->GlobPrefixMenue;
     const bool sameCall = !prefixmenuecall.isEmpty() && call.startsWith(prefixmenuecall);
-    oPrefix->GlobPrefixMenue = dbContestKopf->getRecKopf().MitPrefixMenue && !sameCall;
     prefixmenuecall = call;
     bool found = warprefmenue;
-    if (!found)
+    if (!found) {
+      const qy::ChoiceSwitch choice(dbContestKopf->getRecKopf().MitPrefixMenue && !sameCall);
       found = dbprefixintern->FindePrefix(call, dbContestQSO->clDatum(), nullptr, warprefmenue, nullptr, nullptr,
                                           nullptr, 1) == 0;
-    oPrefix->GlobPrefixMenue = menue;
+    }
 
     const qy::ByteSet& multi = contestrec.MultiSet;
     const bool prefixKinds =

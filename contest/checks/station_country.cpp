@@ -7,29 +7,14 @@
 #include "contest/tables/db_contest.h"
 #include "refdata/prefix/call_analyser.h"
 #include "refdata/prefix/db_prefix.h"
-
-namespace {
-
-// Keeps the choice dialog of the prefix lookup shut while it lives.
-class PrefixMenueOff {
- public:
-  PrefixMenueOff() : saved_(oPrefix->GlobPrefixMenue) { oPrefix->GlobPrefixMenue = false; }
-  ~PrefixMenueOff() { oPrefix->GlobPrefixMenue = saved_; }
-  PrefixMenueOff(const PrefixMenueOff&) = delete;
-  PrefixMenueOff& operator=(const PrefixMenueOff&) = delete;
-
- private:
-  bool saved_;
-};
-
-}  // namespace
+#include "refdata/prefix/prefix_choice.h"
 
 bool TContestFkt::DLTeilnehmer(TdbContest& dbContestKopf) {
   return qy::isGermanParticipant(dbContestKopf.getRecKopf());
 }
 
 QString TContestFkt::getDOKBezeichnung(const QString& call) {
-  const PrefixMenueOff menueOff;
+  const qy::ChoiceSwitch menueOff(false);
   TdbPrefix prefix(ePrefix, eTreiberSQLite);
   const QString baseCall = oPrefix->CallAusCall(call, false, nullptr);
   const bool found = prefix.FindePrefixHeute(baseCall, false, nullptr, nullptr, nullptr, 0) == 0;
