@@ -258,12 +258,12 @@ double Statement::columnDouble(int column) const {
 
 QString Statement::columnText(int column) const {
   if (isNull(column)) return QString();
-  // The pointer must be taken before the length (SQLite converts on the
-  // first call).
-  const auto* text = static_cast<const QChar*>(sqlite3_column_text16(stmt_, column));
-  const int bytes = sqlite3_column_bytes16(stmt_, column);
-  static constexpr QChar none;
-  return QString(text ? text : &none, bytes / 2);
+  // Databases hold their text as UTF-8: taking it as stored spares SQLite a
+  // conversion into a buffer of its own. The pointer must be taken before
+  // the length.
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+  const int bytes = sqlite3_column_bytes(stmt_, column);
+  return text ? QString::fromUtf8(text, bytes) : QStringLiteral("");
 }
 
 QByteArray Statement::columnBlob(int column) const {

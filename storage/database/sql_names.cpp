@@ -23,6 +23,17 @@ bool isSqlColumnList(const QString& columns) {
   return true;
 }
 
+bool mentionsName(const QString& sql, const QString& name) {
+  if (name.isEmpty()) return false;
+  for (qsizetype at = sql.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+       at = sql.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+    const qsizetype end = at + name.size();
+    if ((at == 0 || !isNameChar(sql[at - 1])) && (end == sql.size() || !isNameChar(sql[end])))
+      return true;
+  }
+  return false;
+}
+
 QString escapeLike(const QString& text) {
   QString result;
   result.reserve(text.size());

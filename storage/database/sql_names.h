@@ -16,6 +16,10 @@ bool isSqlName(const QString& name);
 // plain names joined by ",", each optionally followed by " DESC".
 bool isSqlColumnList(const QString& columns);
 
+// Whether the SQL text names `name` as a whole word, without regard to case:
+// "Bandcode" in "(Bandcode=?)", but not "Rec" in "RecSize".
+bool mentionsName(const QString& sql, const QString& name);
+
 // The escape character of the LIKE patterns the storage layer writes
 // (every LIKE carries ESCAPE '\').
 inline constexpr char16_t likeEscape = u'\\';

@@ -105,11 +105,17 @@ bool SqlQuery::open(bool keepWhenEmpty) {
   if (!ensurePrepared()) return false;
   const int columns = int(preparedNames_.size());
   const quint64 serial = database_->writeSerial();
-  std::vector<QVariant> cells;
+  sqlite::StepResult step = statement_.step();
+  if (step == sqlite::StepResult::Done && keepWhenEmpty && active_) {
+    statement_.reset();
+    return true;
+  }
+  // The cells of the rows held before make room for the new ones: a walk
+  // that reads page after page reuses one block of memory.
+  cells_.clear();
   int rows = 0;
-  sqlite::StepResult step;
-  while ((step = statement_.step()) == sqlite::StepResult::Row) {
-    for (int c = 0; c < columns; ++c) cells.push_back(columnValue(statement_, c, fetchBlobs_));
+  for (; step == sqlite::StepResult::Row; step = statement_.step()) {
+    for (int c = 0; c < columns; ++c) cells_.push_back(columnValue(statement_, c, fetchBlobs_));
     ++rows;
   }
   statement_.reset();
@@ -117,13 +123,13 @@ bool SqlQuery::open(bool keepWhenEmpty) {
     close();
     return fail(statement_.errorText());
   }
+  // A short result after a long one gives most of the block back.
+  if (cells_.capacity() > 4 * cells_.size() + 4096) cells_.shrink_to_fit();
   lastOpenCount_ = rows;
-  if (rows == 0 && keepWhenEmpty && active_) return true;
   if (preparedNames_ != names_ || layoutId_ == 0) {
     names_ = preparedNames_;
     layoutId_ = ++lastLayoutId;
   }
-  cells_ = std::move(cells);
   rowCount_ = rows;
   row_ = rows > 0 ? 0 : -1;
   writeSerialAtOpen_ = serial;
@@ -168,6 +174,16 @@ bool SqlQuery::locate(int field, qint64 value) {
     if (v.isValid() && !v.isNull() && v.toLongLong() == value) return moveTo(r);
   }
   return false;
+}
+
+void SqlQuery::setValueAt(int row, int field, const QVariant& value) {
+  const int columns = fieldCount();
+  if (row < 0 || row >= rowCount_ || field < 0 || field >= columns) return;
+  cells_[std::size_t(row) * std::size_t(columns) + std::size_t(field)] = value;
+}
+
+void SqlQuery::adoptWrite(quint64 before) {
+  if (active_ && writeSerialAtOpen_ == before) writeSerialAtOpen_ = database_->writeSerial();
 }
 
 const QVariant& SqlQuery::valueAt(int row, int field) const {

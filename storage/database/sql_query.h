@@ -125,6 +125,12 @@ class SqlQuery {
   // The database's write serial when the rows were read: a later write
   // through the storage layer may have made them stale.
   quint64 writeSerialAtOpen() const { return writeSerialAtOpen_; }
+  // For a holder that wrote a row itself: replaces a held value with the
+  // one written, and, when the held rows were current before the write
+  // that moved the write serial on from `before`, counts them as read
+  // after it.
+  void setValueAt(int row, int field, const QVariant& value);
+  void adoptWrite(quint64 before);
 
   const QString& errorText() const { return error_; }
 

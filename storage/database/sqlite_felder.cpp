@@ -15,6 +15,7 @@ void TSqliteFelder::add(const QString& Name, const QString& FeldTyp, const QStri
   feld.Schluessel = Schluessel;
   arr.push_back(feld);
   const int index = getLen();
+  if (!numbers_.contains(Name)) numbers_.insert(Name, index);
   if (FeldTyp == blobType && Name != u"Image" && Name != u"Thumb") {
     arr.back().Wert = QStringLiteral(":Rec");
     BlobVorhanden = true;
@@ -42,11 +43,7 @@ QString TSqliteFelder::getWert(int index) const {
   return feld ? feld->Wert : QString();
 }
 
-int TSqliteFelder::indexOf(const QString& Name) const {
-  for (std::size_t i = 0; i < arr.size(); ++i)
-    if (arr[i].Name == Name) return int(i) + 1;
-  return 0;
-}
+int TSqliteFelder::indexOf(const QString& Name) const { return numbers_.value(Name, 0); }
 
 void TSqliteFelder::SetWert(const QString& Name, const QString& Wert) {
   SetWert(indexOf(Name), Wert);

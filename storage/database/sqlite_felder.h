@@ -5,6 +5,7 @@
 // the record buffer and the list (SetWert before a write, getWert after a
 // read). Column numbers are 1-based.
 
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -71,6 +72,7 @@ class TSqliteFelder {
   bool inLists(int index) const;
 
   std::vector<TSqLiteFeld> arr;
+  QHash<QString, int> numbers_;  // the first column of each name
   QString sAlleFelder;
   QString sAlleParams;
 };

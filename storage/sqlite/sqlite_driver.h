@@ -295,6 +295,7 @@ class TSqLiteDriver {
   // change writes only the columns whose values differ: SQLite updates an
   // index only when its columns are set.
   std::vector<std::optional<QString>> storedValues_;
+  std::vector<bool> keyColumns_;  // by field number, filled on first use
   qint64 storedRow_ = -1;
 
   // Where the current row's values come from.
@@ -369,6 +370,10 @@ class TSqLiteDriver {
   QStringList tableColumnsForWrite() const;
   qy::SqlBindings writeBindings(const QStringList& columns, int length, bool named) const;
   void afterWrite(bool dropCount);
+  void keepHeldRow(qint64 row, const std::vector<int>& fields, const qy::SqlBindings& written,
+                   quint64 serialBefore);
+  // Whether a sort key names the column of field number `field`.
+  bool isKeyColumn(int field);
   bool rebuildTable(bool mitIndex, const QString& ausser1, const QString& ausser2,
                     const QString& ausser3);
 

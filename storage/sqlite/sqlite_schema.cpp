@@ -41,6 +41,7 @@ void TSqLiteDriver::InitKeys() {
     }
     key = columns.join(u',');
   }
+  keyColumns_.clear();
   for (const QString& key : std::as_const(sortkeys))
     if (!key.isEmpty() && !qy::isSqlColumnList(key))
       schemaOk_ = fail(QStringLiteral("invalid sort key: ") + key);

@@ -6,6 +6,7 @@
 #include "foundation/errors.h"
 #include "foundation/strings/vqstrings.h"
 #include "platform/sqlite/transaction.h"
+#include "storage/database/sql_names.h"
 #include "storage/sqlite/sqlite_driver.h"
 
 namespace {
@@ -185,9 +186,11 @@ bool TSqLiteDriver::Change(int worklen, bool Fast) {
     bindings.named.append({QStringLiteral(":aktid"), aktid[s]});
   }
   qy::SqlQuery& q = statement(sql);
+  const quint64 serialBefore = FDConnection->writeSerial();
   const bool ok = schemaOk_ && run(q, bindings, false);
   const qint64 rows = ok ? q.rowsAffected() : 0;
   if (rows > 0 && renumbered) aktid[s] = renumbered->toInt();
+  if (rows > 0 && !renumbered) keepHeldRow(target, fields, bindings, serialBefore);
   afterWrite(false);
   if (rows > 0) {
     // The row now holds what was written.
@@ -202,6 +205,41 @@ bool TSqLiteDriver::Change(int worklen, bool Fast) {
         QString::number(rows) + u'/' + QString::number(elapsedMs(timer)) + QStringLiteral(": ") +
             TabelleName + (Fast ? QStringLiteral(" - ") + paramstr : QString()));
   return rows > 0;
+}
+
+// A walk that changes the row it stands on (a recount, say) would otherwise
+// read every following row anew: the write makes the held rows count as
+// stale. When the slot holds the written row as its current one and the
+// change touched no column that orders or selects rows, the held copy takes
+// the written values and the held rows stay current. Writes of any other
+// kind, or of anyone else, still make them stale.
+void TSqLiteDriver::keepHeldRow(qint64 row, const std::vector<int>& fields,
+                                const qy::SqlBindings& written, quint64 serialBefore) {
+  qy::SqlQuery& q = query();
+  Selection& sel = selection_[slot()];
+  if (!q.hasRow() || rowIdOf(q, q.recNo()) != row || q.writeSerialAtOpen() != serialBefore) return;
+  for (const int i : fields)
+    if (isKeyColumn(i) || qy::mentionsName(sel.where, Felder.get(i)->Name)) return;
+  // The values written come first in `written`, in the order of `fields`.
+  const FieldLayout& layout = layoutOf(q);
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    const int field = layout.field[std::size_t(fields[k])];
+    if (field >= 0) q.setValueAt(q.recNo(), field, written.named[qsizetype(k)].second);
+  }
+  q.adoptWrite(serialBefore);
+  // The write moved the change counter on by one; more means that another
+  // connection wrote meanwhile.
+  if (sel.stamped && sel.changeStamp + 1 == changeCounter()) ++sel.changeStamp;
+}
+
+bool TSqLiteDriver::isKeyColumn(int field) {
+  if (keyColumns_.size() != std::size_t(Felder.getLen()) + 1) {
+    const QString keys = sortkeys.join(u',');
+    keyColumns_.assign(std::size_t(Felder.getLen()) + 1, false);
+    for (int i = 1; i <= Felder.getLen(); ++i)
+      keyColumns_[std::size_t(i)] = qy::mentionsName(keys, Felder.get(i)->Name);
+  }
+  return keyColumns_[std::size_t(field)];
 }
 
 bool TSqLiteDriver::ChangeSQL(int index, const QString& where, const qy::SqlFragment& setsql) {

@@ -257,6 +257,54 @@ TEST_F(Navigation, SlotsKeepTheirOwnPositions) {
   EXPECT_EQ(sampleCall(d()), call(50));
 }
 
+TEST_F(Navigation, AWalkThatChangesItsCurrentRowGoesOnWithTheWrittenValues) {
+  fill(120);
+  const auto rest = [&] { return static_cast<SampleRec*>(d().getPRec(false))->Rest[0]; };
+  const auto heldRowsCurrent = [&] {
+    return d().FDQuery[0]->writeSerialAtOpen() == d().FDConnection->writeSerial();
+  };
+  auto other = openSample();
+  ASSERT_TRUE(d().StartCache(true));
+  ASSERT_TRUE(d().Erste(1, false, true));
+  for (int i = 0; i < 120; ++i) {
+    ASSERT_EQ(sampleCall(d()), call(i));
+    auto* rec = static_cast<SampleRec*>(d().getPRec(false));
+    rec->Rest[0] = static_cast<unsigned char>(200 + i % 50);
+    if (i == 30) setShortText(rec->Name, QStringLiteral("renamed"));  // a key column
+    ASSERT_TRUE(d().Change(0, false));
+    // Only the record changed: the rows held stay current and hold it.
+    // A changed key column makes them stale (they are read anew by id).
+    if (i <= 30) {
+      EXPECT_EQ(heldRowsCurrent(), i != 30) << i;
+    }
+    EXPECT_EQ(rest(), 200 + i % 50);
+    ASSERT_TRUE(d().getPRec(true));
+    EXPECT_EQ(rest(), 200 + i % 50);
+    if (i == 60) {
+      // Another table object changes the next row: the walk sees it.
+      ASSERT_TRUE(other->SqLiteTreiber->Finde(1, call(61), true, false));
+      setShortText(static_cast<SampleRec*>(other->SqLiteTreiber->getPRec(false))->Name,
+                   QStringLiteral("elsewhere"));
+      ASSERT_TRUE(other->SqLiteTreiber->Change(0, false));
+    }
+    const bool next = d().Naechste(1);
+    ASSERT_EQ(next, i < 119) << i;
+    if (i == 60) {
+      EXPECT_EQ(shortText(static_cast<SampleRec*>(d().getPRec(false))->Name),
+                QStringLiteral("elsewhere"));
+    }
+  }
+  ASSERT_TRUE(d().EndCache());
+
+  ASSERT_TRUE(d().Erste(1, false, true));
+  for (int i = 0; i < 120; ++i) {
+    EXPECT_EQ(rest(), 200 + i % 50) << i;
+    ASSERT_EQ(d().Naechste(1), i < 119);
+  }
+  ASSERT_TRUE(d().Finde(3, QStringLiteral("renamed"), true, false));
+  EXPECT_EQ(sampleCall(d()), call(30));
+}
+
 TEST_F(Navigation, ErrorsAreReportedAndAnsweredWithFalse) {
   fill(2);
   EXPECT_FALSE(d().Erste(1, false, true, QStringLiteral("NoSuchColumn = 1")));
