@@ -308,7 +308,11 @@ struct TContLogAlle::MultiplierWalk {
     // uses its first row or few: short pages keep it from reading rows it
     // does not need. Counting record by record keeps the usual pages.
     std::optional<qy::multipliers::PageLength> pages;
-    if (!mitZaehlen) pages.emplace(qso, 8);
+    std::optional<qy::multipliers::RecordColumnsOnly> columns;
+    if (mitZaehlen)
+      columns.emplace(qso);
+    else
+      pages.emplace(qso, 8);
     bool found = ErsterMultiSatz();
     while (found) {
       // Records moved to another band by an older program version are

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "contest/records/contest_rec.h"
+#include "contest/tables/contest_columns.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/records/record_types.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -69,6 +70,22 @@ class PageLength {
  private:
   TdbContest* db_;
   int previous_ = 0;
+};
+
+// While it lives, a table object's selections read only the columns its
+// records are made of (and the walked key's): a walk that reads record by
+// record converts a few columns a row instead of all of them.
+class RecordColumnsOnly {
+ public:
+  explicit RecordColumnsOnly(TdbContest* db) : db_(db) {
+    db_->LeseSpalten(qy::contestRecordColumns);
+  }
+  ~RecordColumnsOnly() { db_->LeseSpalten(QString()); }
+  RecordColumnsOnly(const RecordColumnsOnly&) = delete;
+  RecordColumnsOnly& operator=(const RecordColumnsOnly&) = delete;
+
+ private:
+  TdbContest* db_;
 };
 
 }  // namespace qy::multipliers

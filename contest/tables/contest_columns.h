@@ -5,6 +5,7 @@
 // one-character texts (empty for the character 0).
 
 #include <QChar>
+#include <QString>
 
 #include "contest/records/cont_log.h"
 #include "contest/records/cont_log99.h"
@@ -24,6 +25,10 @@ void FelderZuordnenContLog99(void* Rec, TSqliteFelder* Felder, bool InBuffer,
                              TSqLiteDriver* Treiber);
 
 namespace qy {
+
+// The columns that the mappings above read a QSO record from (besides its
+// number, the row's id): the record bytes, their length and the date text.
+inline const QString contestRecordColumns = QStringLiteral("Rec,RecSize,DatumS");
 
 // The character of the key "Bandcode,SD": the district, except that a
 // special-DOK mark (neither 0 nor a blank) stands in for a district of 0.

@@ -238,6 +238,13 @@ class TSqLiteDriver {
   // Whether slot 0 reads blob contents with its rows (otherwise a record
   // read fetches them).
   void FetchBlobs(bool janein);
+  // Columns ("Rec,RecSize") that selections read besides hrowID and the
+  // columns of the key they walk; columns the table lacks are left out.
+  // For walks that only read records: converting every column of every
+  // row is most of a long walk's cost. The other columns of such a row
+  // read as empty, its key strings of other keys read the row anew, and a
+  // change of it writes every column. Empty: every column (the default).
+  void LeseSpalten(const QString& columns);
 
   // ---- State ----
 
@@ -277,6 +284,8 @@ class TSqLiteDriver {
   // fetched and staleness seen. Offsets count rows of the selection.
   struct Selection {
     bool pageable = false;  // a key selection: more pages can be fetched
+    QString head;           // "SELECT ... FROM table" (empty: every column)
+    bool narrow = false;    // the rows hold the record columns only
     QString indexed;        // INDEXED BY clause of its page statements
     QString where;          // condition and grouping
     QString order;          // ORDER BY in the selection's order
@@ -296,6 +305,7 @@ class TSqLiteDriver {
   // index only when its columns are set.
   std::vector<std::optional<QString>> storedValues_;
   std::vector<bool> keyColumns_;  // by field number, filled on first use
+  QStringList leseSpalten_;
   qint64 storedRow_ = -1;
 
   // Where the current row's values come from.
@@ -345,6 +355,9 @@ class TSqLiteDriver {
   // not known.
   std::vector<int> changedFields(qint64 row) const;
   bool fresh(const Selection& sel) const;
+  // "SELECT ... FROM table" of a selection in key order `index`.
+  QString selectHead(int index) const;
+  QString headOf(const Selection& sel) const;
   bool stepSelection(int direction);
   bool fetchPage(int offset, int count);
   bool fetchAfterHeld(int count);
@@ -357,6 +370,8 @@ class TSqLiteDriver {
   // read anew by its id when writes may have changed it since.
   RowSource rowOfSlot(Slot s);
   RowSource currentRow() { return rowOfSlot(slot()); }
+  // Every column of row id, read anew.
+  RowSource wholeRow(qint64 id);
   std::shared_ptr<qy::SqlQuery> rowById(qint64 id, const QString& columns);
   bool lacksColumns(const qy::SqlQuery& q) const;
   const FieldLayout& layoutOf(const qy::SqlQuery& q);

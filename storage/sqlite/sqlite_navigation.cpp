@@ -19,6 +19,7 @@
 namespace {
 
 const QString rowId = QStringLiteral("hrowID");
+const QString autoKeyType = QStringLiteral("AUTOKEY");
 const QString desc = QStringLiteral(" DESC");
 constexpr int readAheadLimit = 8192;
 // Deeper into a selection, a page statement would skip over more rows than
@@ -79,6 +80,7 @@ bool TSqLiteDriver::select(const QString& sql, const qy::SqlBindings& bindings, 
                            int limit, bool stamp) {
   qy::SqlQuery& q = query();
   sel.stamped = stamp;
+  sel.narrow = !sel.head.isEmpty() && !sel.head.startsWith(QStringLiteral("SELECT * "));
   if (stamp) sel.changeStamp = changeCounter();
   selection_[slot()] = Selection();
   if (!q.prepare(sql) || !q.bind(bindings) || !q.open()) {
@@ -94,8 +96,37 @@ bool TSqLiteDriver::select(const QString& sql, const qy::SqlBindings& bindings, 
   return true;
 }
 
+QString TSqLiteDriver::selectHead(int index) const {
+  if (leseSpalten_.isEmpty()) return QStringLiteral("SELECT * FROM ") + TabelleName;
+  QStringList columns{rowId};
+  const auto take = [&](const QString& name) {
+    const int field = Felder.indexOf(name);
+    if (field > 0 && Felder.get(field)->Feldtyp != autoKeyType &&
+        !columns.contains(name, Qt::CaseInsensitive))
+      columns.append(name);
+  };
+  for (const QString& name : leseSpalten_) take(name);
+  if (validKey(index))
+    for (const QString& name : keyColumns(index, true)) take(name);
+  return QStringLiteral("SELECT ") + columns.join(u',') + QStringLiteral(" FROM ") + TabelleName;
+}
+
+void TSqLiteDriver::LeseSpalten(const QString& columns) {
+  leseSpalten_.clear();
+  if (columns.isEmpty()) return;
+  if (!qy::isSqlColumnList(columns)) {
+    fail(QStringLiteral("invalid column list: ") + columns);
+    return;
+  }
+  leseSpalten_ = columns.split(u',');
+}
+
+QString TSqLiteDriver::headOf(const Selection& sel) const {
+  return sel.head.isEmpty() ? QStringLiteral("SELECT * FROM ") + TabelleName : sel.head;
+}
+
 QString TSqLiteDriver::pageStatement(const Selection& sel, int offset, int count) const {
-  return QStringLiteral("SELECT * FROM ") + TabelleName + sel.indexed + sel.where + sel.order +
+  return headOf(sel) + sel.indexed + sel.where + sel.order +
          QStringLiteral(" LIMIT ") + QString::number(offset) + u',' + QString::number(count) + u';';
 }
 
@@ -155,7 +186,7 @@ bool TSqLiteDriver::fetchAfterHeld(int count) {
   const QString after = u'(' + columns.join(u',') +
                         (descending ? QStringLiteral(") < (") : QStringLiteral(") > (")) +
                         QStringList(columns.size(), QStringLiteral("?")).join(u',') + u')';
-  pageSql_ = QStringLiteral("SELECT * FROM ") + TabelleName + sel.indexed +
+  pageSql_ = headOf(sel) + sel.indexed +
              (where.isEmpty()
                   ? QStringLiteral(" WHERE ") + after
                   : QStringLiteral(" WHERE (") + where.mid(6) + QStringLiteral(") AND ") + after) +
@@ -233,7 +264,8 @@ bool TSqLiteDriver::Erste(int index, bool NurErste, bool MitCacheLimit,
                           const qy::SqlFragment& SQLZusatz, const QString& nurspalten) {
   const Slot s = slot();
   aktwhere.clear();
-  QString head = QStringLiteral("SELECT * FROM ") + TabelleName;
+  QString head = selectHead(index);
+  const QString pageHead = head;
   if (!nurspalten.isEmpty()) {
     if (!isColumnSelection(nurspalten))
       return fail(QStringLiteral("invalid column list: ") + nurspalten);
@@ -268,6 +300,7 @@ bool TSqLiteDriver::Erste(int index, bool NurErste, bool MitCacheLimit,
 
   Selection sel;
   sel.pageable = true;
+  sel.head = pageHead;
   sel.indexed = istgroupby ? QString() : AufbauOrder(index, QString(), true, false);
   sel.where = aktwhere;
   sel.order = order;
@@ -298,12 +331,14 @@ bool TSqLiteDriver::Letzte(int index, bool nurLetzte, bool MitCacheLimit) {
   const bool reversed = nurLetzte || MitCacheLimit;
   const QString order = AufbauOrder(index, reversed ? QStringLiteral("<") : QString(), true, true);
   const int limit = nurLetzte ? 1 : MitCacheLimit ? cacheLimit : -1;
-  const QString sql = QStringLiteral("SELECT * FROM ") + TabelleName + order +
+  const QString head = selectHead(index);
+  const QString sql = head + order +
                       (limit < 0 ? QString() : QStringLiteral(" LIMIT ") + QString::number(limit));
   altsqltext[s].clear();
 
   Selection sel;
   sel.pageable = true;
+  sel.head = head;
   sel.indexed = AufbauOrder(index, QString(), true, false);
   sel.order = order;
   sel.reversed = reversed;
@@ -353,12 +388,14 @@ bool TSqLiteDriver::findeSearch(int index, const qy::KeyParts& was, const QStrin
     where = where.isEmpty() ? QStringLiteral(" WHERE ") + SQLZusatz.text + u' '
                             : where + QStringLiteral(" AND ") + SQLZusatz.text;
   const int limit = NurErste ? 1 : alle ? -1 : cacheLimit;
-  const QString sql = QStringLiteral("SELECT * FROM ") + TabelleName + indexed + where + order +
+  const QString head = selectHead(index);
+  const QString sql = head + indexed + where + order +
                       (limit < 0 ? QString() : QStringLiteral(" LIMIT ") + QString::number(limit));
   altsqltext[s] = sql + u';';
 
   Selection sel;
   sel.pageable = true;
+  sel.head = head;
   sel.indexed = indexed;
   sel.where = where;
   sel.order = order;
@@ -398,10 +435,12 @@ bool TSqLiteDriver::SearchKey(int index, const QString& was, const QString& gg) 
   const QString where = AufbauWhere(index, was, true, gg, false);
   const QString order = AufbauOrder(index, gg, true, true);
   const QString indexed = AufbauOrder(index, gg, true, false);
-  const QString sql = QStringLiteral("SELECT * FROM ") + TabelleName + indexed + where + order +
+  const QString head = selectHead(index);
+  const QString sql = head + indexed + where + order +
                       QStringLiteral(" LIMIT 1;");
   Selection sel;
   sel.pageable = true;
+  sel.head = head;
   sel.indexed = indexed;
   sel.where = where;
   sel.order = order;

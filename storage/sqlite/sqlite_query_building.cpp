@@ -1,6 +1,8 @@
 // SQL text built from a sort key and a search: WHERE, ORDER BY, INDEXED BY,
 // GROUP BY and the key string of a row.
 
+#include <algorithm>
+
 #include "foundation/errors.h"
 #include "foundation/strings/vqstrings.h"
 #include "storage/database/sql_names.h"
@@ -250,7 +252,15 @@ qy::KeyParts TSqLiteDriver::keyPartsFrom(int keynr, const qy::SqlQuery& q, int r
 }
 
 qy::KeyParts TSqLiteDriver::BuildKeyPartsWithNumber(int keynr) {
-  const RowSource source = currentRow();
+  RowSource source = currentRow();
+  if (source.query && validKey(keynr)) {
+    // A row read with the record columns only may lack the key's columns.
+    const QStringList columns = keyColumns(keynr, true);
+    const bool complete = std::all_of(columns.begin(), columns.end(), [&](const QString& c) {
+      return source.query->fieldIndex(c) >= 0 || Felder.indexOf(c) == 0;
+    });
+    if (!complete) source = wholeRow(aktid[slot()]);
+  }
   return source.query ? keyPartsFrom(keynr, *source.query, source.row) : qy::KeyParts();
 }
 

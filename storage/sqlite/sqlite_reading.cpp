@@ -48,7 +48,12 @@ TSqLiteDriver::RowSource TSqLiteDriver::rowOfSlot(Slot s) {
     source.row = q.recNo();
     return source;
   }
-  source.keep = rowById(aktid[s], QStringLiteral("*"));
+  return wholeRow(aktid[s]);
+}
+
+TSqLiteDriver::RowSource TSqLiteDriver::wholeRow(qint64 id) {
+  RowSource source;
+  source.keep = rowById(id, QStringLiteral("*"));
   if (source.keep) {
     source.query = source.keep.get();
     source.row = 0;
@@ -93,6 +98,8 @@ bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
       if (field >= 0) {
         feld.Wert = qy::SqlQuery::text(q.valueAt(row, field));
         storedValues_[std::size_t(i)] = feld.Wert;
+      } else {
+        feld.Wert.clear();  // not read: no value of another row stays
       }
     }
   }
@@ -125,7 +132,9 @@ void* TSqLiteDriver::getPRec(bool erzwingen) {
   }
   if (aktid[slot()] == -1) return buffer;
   const RowSource source = currentRow();
-  if (!source.query || (lacksColumns(*source.query) && !feldanzahleingeschraenkt)) return buffer;
+  if (!source.query) return buffer;
+  const bool narrow = source.query == FDQuery[slot()].get() && selection_[slot()].narrow;
+  if (lacksColumns(*source.query) && !feldanzahleingeschraenkt && !narrow) return buffer;
   readRecord(*source.query, source.row, true);
   return buffer;
 }

@@ -285,7 +285,8 @@ bool TSqLiteDriver::Copy(TSqLiteDriver* T2, const QString& Wer, const QString& Z
   const Slot s = slot();
   if (!T2) return false;
   altsqltext[s].clear();
-  const RowSource source = T2->rowOfSlot(0);
+  RowSource source = T2->rowOfSlot(0);
+  if (source.query && T2->lacksColumns(*source.query)) source = T2->wholeRow(T2->aktid[0]);
   if (!source.query) return fail(QStringLiteral("no row to copy from ") + T2->TabelleName);
   const qy::SqlQuery& from = *source.query;
   const auto src = [&](int field) { return from.valueAt(source.row, field); };

@@ -251,6 +251,10 @@ void TdbBase::SetCacheLimit(int i) {
   if (TdbTreiber* db = getDB()) db->trSetCacheLimit(i);
 }
 
+void TdbBase::LeseSpalten(const QString& spalten) {
+  if (TSqLiteDriver* driver = sqliteDriver()) driver->LeseSpalten(spalten);
+}
+
 enumDBFlushMode TdbBase::getFlushPrim(TdbTreiber*) { return eDBFlushJa; }
 
 bool TdbBase::setFlushPrim(TdbTreiber*, enumDBFlushMode) { return false; }

@@ -113,6 +113,9 @@ class TdbBase {
   virtual void StartCache(bool schluesselsicher);
   virtual bool EndCache(bool MitSpeichern);
   void SetCacheLimit(int i);
+  // The columns its selections read besides the row number and the walked
+  // key's columns (TSqLiteDriver::LeseSpalten); empty: every column.
+  void LeseSpalten(const QString& spalten);
   // Flush after every write is an ISAM setting: SQLite answers eDBFlushJa
   // and cannot switch it.
   enumDBFlushMode getFlushPrim(TdbTreiber* atreiber);

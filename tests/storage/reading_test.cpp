@@ -77,6 +77,43 @@ TEST_F(Reading, AVariableRecordWithoutSizeKeepsTheBufferButReadsTheColumns) {
   EXPECT_EQ(v.Felder.getWert(QStringLiteral("Call")), QStringLiteral("X"));
 }
 
+TEST_F(Reading, RecordColumnsOnlyReadTheRecordAndLeaveTheRestToReadsByNumber) {
+  putSample(d(), QStringLiteral("D"), QStringLiteral("ND"), 230, QStringLiteral("DL"));
+  ASSERT_TRUE(d().Add(0, false));
+  d().LeseSpalten(QStringLiteral("Rec,NoSuchColumn"));
+  ASSERT_TRUE(d().Finde(2, KeyParts{QStringLiteral("230")}, false, false));
+  EXPECT_EQ(traced(QStringLiteral("SELECT hrowID,Rec,DXCC,Prefix FROM QYSAMPLE")), 1);
+  EXPECT_EQ(sampleCall(d()), QStringLiteral("D"));
+  EXPECT_TRUE(d().Felder.getWert(QStringLiteral("Name")).isEmpty());  // not read
+  // A key of other columns reads the row anew.
+  EXPECT_EQ(d().BuildKeyWithNumber(4), QStringLiteral("||D"));
+  EXPECT_EQ(d().BuildKeyWithNumber(3), QStringLiteral("ND"));
+
+  // A change writes every column, also those not read.
+  auto* rec = static_cast<SampleRec*>(d().getPRec(false));
+  setShortText(rec->Loc, QStringLiteral("JO62"));
+  ASSERT_TRUE(d().Change(0, false));
+  d().LeseSpalten(QString());
+  ASSERT_TRUE(d().Finde(4, KeyParts{QStringLiteral("JO62"), QStringLiteral("D")}, true, false));
+  d().getPRec(false);
+  EXPECT_EQ(d().Felder.getWert(QStringLiteral("Name")), QStringLiteral("ND"));
+
+  // Another table copies the whole row.
+  auto target = openSample(QStringLiteral("QYTARGET"));
+  d().LeseSpalten(QStringLiteral("Rec"));
+  ASSERT_TRUE(d().Finde(1, KeyParts{QStringLiteral("D")}, true, false));
+  ASSERT_TRUE(target->SqLiteTreiber->Copy(&d(), QString(), QString()));
+  ASSERT_TRUE(target->SqLiteTreiber->Finde(3, KeyParts{QStringLiteral("ND")}, true, false));
+  target->SqLiteTreiber->getPRec(false);
+  EXPECT_EQ(target->SqLiteTreiber->Felder.getWert(QStringLiteral("Loc")), QStringLiteral("JO62"));
+
+  EXPECT_TRUE(errors().isEmpty());
+  d().LeseSpalten(QStringLiteral("Rec;DROP TABLE QYSAMPLE"));
+  EXPECT_EQ(errors().size(), 1);
+  ASSERT_TRUE(d().Erste(1, false, true));
+  EXPECT_EQ(traced(QStringLiteral("SELECT * FROM QYSAMPLE INDEXED BY")), 1);
+}
+
 TEST_F(Reading, CountsAndFreeSelections) {
   EXPECT_EQ(d().zaehle(SqlFragment(QStringLiteral("Name <> ?"), {QStringLiteral("NA")}),
                        QStringLiteral("*")),
