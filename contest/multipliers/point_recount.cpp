@@ -7,7 +7,6 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/progress_window.h"
 #include "refdata/prefix/db_prefix.h"
-#include "contest/multipliers/multiplier_rules.h"
 
 
 void TContLogAlle::_prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec contestRec,
@@ -21,11 +20,7 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec
   arrPunkte = {};
   arrQSO = {};
   wagqso = 1;
-  // The changed points are written in one transaction. A changed record
-  // makes the rows the table object holds stale, and from then on it reads
-  // its page anew at every page boundary: long pages keep that to a few
-  // reads.
-  const qy::multipliers::PageLength pages(dbContestQSO, 4096);
+  // The changed points are written in one transaction.
   dbContestQSO->StartCache(false);
   int n = 0;
   for (bool found = dbContestQSO->Erste(qy::keyNummer, eDBLimitCache); found;
