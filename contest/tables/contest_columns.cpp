@@ -139,8 +139,12 @@ void FelderZuordnenContLogVar(void* Rec, TSqliteFelder* f, bool InBuffer, TSqLit
   // sort as numbers beside the rows of the fixed layout.
   const auto numberTag = [&](std::uint8_t t) { return number(numberOf(tag(t))); };
   const std::int32_t datum = numberOf(tag(qy::tagDatum));
+  const std::int32_t zeit = numberOf(tag(qy::tagZeit));
+  const QString dok = tag(qy::tagDOK);
+  const QString distrikt = tag(qy::tagDistrikt);
+  const QString sdok = tag(qy::tagSDOK);
   f->SetWert(QStringLiteral("Datum"), number(datum));
-  f->SetWert(QStringLiteral("Zeit"), numberTag(qy::tagZeit));
+  f->SetWert(QStringLiteral("Zeit"), number(zeit));
   f->SetWert(QStringLiteral("Nummer"), numberTag(qy::tagNummer));
   f->SetWert(QStringLiteral("wagBandNrIntern"), numberTag(qy::tagwagBandNrIntern_alt));
   f->SetWert(QStringLiteral("wagBandNr"), numberTag(qy::tagNrAufBand));
@@ -152,24 +156,23 @@ void FelderZuordnenContLogVar(void* Rec, TSqliteFelder* f, bool InBuffer, TSqLit
   f->SetWert(QStringLiteral("Mode"), tag(qy::tagMode));
   // DOK1 and DOK2 split as in the fixed layout, so that the DOK searches
   // compare both parts alike in either layout.
-  f->SetWert(QStringLiteral("DOK1"), tag(qy::tagDOK).left(6));
-  f->SetWert(QStringLiteral("DOK2"), tag(qy::tagDOK).mid(6));
+  f->SetWert(QStringLiteral("DOK1"), dok.left(6));
+  f->SetWert(QStringLiteral("DOK2"), dok.mid(6));
   f->SetWert(QStringLiteral("CMulti"), tag(qy::tagMulti));
   f->SetWert(QStringLiteral("Call2"), tag(qy::tagCall2));
   f->SetWert(QStringLiteral("Prefix"), tag(qy::tagPrefix));
   f->SetWert(QStringLiteral("WAZ_USStaat"), tag(qy::tagWAZ));
   f->SetWert(QStringLiteral("Bandcode"), tag(qy::tagBandcode));
-  f->SetWert(QStringLiteral("District"), tag(qy::tagDistrikt));
-  f->SetWert(QStringLiteral("SDOK"), tag(qy::tagSDOK));
+  f->SetWert(QStringLiteral("District"), distrikt);
+  f->SetWert(QStringLiteral("SDOK"), sdok);
   f->SetWert(QStringLiteral("sel"), tag(qy::tagselektiert));
-  f->SetWert(QStringLiteral("SD"), charText(qy::sdCharacter(firstChar(tag(qy::tagDistrikt)),
-                                                            firstChar(tag(qy::tagSDOK)))));
+  f->SetWert(QStringLiteral("SD"),
+             charText(qy::sdCharacter(firstChar(distrikt), firstChar(sdok))));
   f->SetWert(QStringLiteral("DatumS"), oDates->DateToDateString(datum, datePicture));
-  f->SetWert(QStringLiteral("ZeitS"),
-             oDates->TimeToTimeString(numberOf(tag(qy::tagZeit)), timePicture));
+  f->SetWert(QStringLiteral("ZeitS"), oDates->TimeToTimeString(zeit, timePicture));
   f->SetWert(QStringLiteral("RSTr"), tag(qy::tagRSTr));
   f->SetWert(QStringLiteral("RSTs"), tag(qy::tagRSTs));
-  f->SetWert(QStringLiteral("DOK"), tag(qy::tagDOK));
+  f->SetWert(QStringLiteral("DOK"), dok);
   f->SetWert(QStringLiteral("RecSize"), number(qy::tagged::storedSize(r)));
 }
 
