@@ -284,8 +284,7 @@ class TSqLiteDriver {
   // fetched and staleness seen. Offsets count rows of the selection.
   struct Selection {
     bool pageable = false;  // a key selection: more pages can be fetched
-    QString head;           // "SELECT ... FROM table" (empty: every column)
-    bool narrow = false;    // the rows hold the record columns only
+    QString head;           // "SELECT ... FROM table" when narrowed (LeseSpalten)
     QString indexed;        // INDEXED BY clause of its page statements
     QString where;          // condition and grouping
     QString order;          // ORDER BY in the selection's order
@@ -355,8 +354,10 @@ class TSqLiteDriver {
   // not known.
   std::vector<int> changedFields(qint64 row) const;
   bool fresh(const Selection& sel) const;
-  // "SELECT ... FROM table" of a selection in key order `index`.
-  QString selectHead(int index) const;
+  // The head ("SELECT ... FROM table") of a selection in key order `index`
+  // when LeseSpalten narrows the columns read; empty otherwise.
+  QString narrowHead(int index) const;
+  // The head of sel's statements: its narrow head, else every column.
   QString headOf(const Selection& sel) const;
   bool stepSelection(int direction);
   bool fetchPage(int offset, int count);

@@ -80,7 +80,6 @@ bool TSqLiteDriver::select(const QString& sql, const qy::SqlBindings& bindings, 
                            int limit, bool stamp) {
   qy::SqlQuery& q = query();
   sel.stamped = stamp;
-  sel.narrow = !sel.head.isEmpty() && !sel.head.startsWith(QStringLiteral("SELECT * "));
   if (stamp) sel.changeStamp = changeCounter();
   selection_[slot()] = Selection();
   if (!q.prepare(sql) || !q.bind(bindings) || !q.open()) {
@@ -96,8 +95,8 @@ bool TSqLiteDriver::select(const QString& sql, const qy::SqlBindings& bindings, 
   return true;
 }
 
-QString TSqLiteDriver::selectHead(int index) const {
-  if (leseSpalten_.isEmpty()) return QStringLiteral("SELECT * FROM ") + TabelleName;
+QString TSqLiteDriver::narrowHead(int index) const {
+  if (leseSpalten_.isEmpty()) return QString();
   QStringList columns{rowId};
   const auto take = [&](const QString& name) {
     const int field = Felder.indexOf(name);
@@ -264,8 +263,9 @@ bool TSqLiteDriver::Erste(int index, bool NurErste, bool MitCacheLimit,
                           const qy::SqlFragment& SQLZusatz, const QString& nurspalten) {
   const Slot s = slot();
   aktwhere.clear();
-  QString head = selectHead(index);
-  const QString pageHead = head;
+  Selection sel;
+  sel.head = narrowHead(index);
+  QString head = headOf(sel);
   if (!nurspalten.isEmpty()) {
     if (!isColumnSelection(nurspalten))
       return fail(QStringLiteral("invalid column list: ") + nurspalten);
@@ -298,9 +298,7 @@ bool TSqLiteDriver::Erste(int index, bool NurErste, bool MitCacheLimit,
   }
   const QString sql = head + condition + grouping + order + limitText + u';';
 
-  Selection sel;
   sel.pageable = true;
-  sel.head = pageHead;
   sel.indexed = istgroupby ? QString() : AufbauOrder(index, QString(), true, false);
   sel.where = aktwhere;
   sel.order = order;
@@ -331,14 +329,13 @@ bool TSqLiteDriver::Letzte(int index, bool nurLetzte, bool MitCacheLimit) {
   const bool reversed = nurLetzte || MitCacheLimit;
   const QString order = AufbauOrder(index, reversed ? QStringLiteral("<") : QString(), true, true);
   const int limit = nurLetzte ? 1 : MitCacheLimit ? cacheLimit : -1;
-  const QString head = selectHead(index);
-  const QString sql = head + order +
+  Selection sel;
+  sel.head = narrowHead(index);
+  const QString sql = headOf(sel) + order +
                       (limit < 0 ? QString() : QStringLiteral(" LIMIT ") + QString::number(limit));
   altsqltext[s].clear();
 
-  Selection sel;
   sel.pageable = true;
-  sel.head = head;
   sel.indexed = AufbauOrder(index, QString(), true, false);
   sel.order = order;
   sel.reversed = reversed;
@@ -388,14 +385,13 @@ bool TSqLiteDriver::findeSearch(int index, const qy::KeyParts& was, const QStrin
     where = where.isEmpty() ? QStringLiteral(" WHERE ") + SQLZusatz.text + u' '
                             : where + QStringLiteral(" AND ") + SQLZusatz.text;
   const int limit = NurErste ? 1 : alle ? -1 : cacheLimit;
-  const QString head = selectHead(index);
-  const QString sql = head + indexed + where + order +
+  Selection sel;
+  sel.head = narrowHead(index);
+  const QString sql = headOf(sel) + indexed + where + order +
                       (limit < 0 ? QString() : QStringLiteral(" LIMIT ") + QString::number(limit));
   altsqltext[s] = sql + u';';
 
-  Selection sel;
   sel.pageable = true;
-  sel.head = head;
   sel.indexed = indexed;
   sel.where = where;
   sel.order = order;
@@ -435,12 +431,10 @@ bool TSqLiteDriver::SearchKey(int index, const QString& was, const QString& gg) 
   const QString where = AufbauWhere(index, was, true, gg, false);
   const QString order = AufbauOrder(index, gg, true, true);
   const QString indexed = AufbauOrder(index, gg, true, false);
-  const QString head = selectHead(index);
-  const QString sql = head + indexed + where + order +
-                      QStringLiteral(" LIMIT 1;");
   Selection sel;
+  sel.head = narrowHead(index);
+  const QString sql = headOf(sel) + indexed + where + order + QStringLiteral(" LIMIT 1;");
   sel.pageable = true;
-  sel.head = head;
   sel.indexed = indexed;
   sel.where = where;
   sel.order = order;

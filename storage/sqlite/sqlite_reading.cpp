@@ -133,7 +133,7 @@ void* TSqLiteDriver::getPRec(bool erzwingen) {
   if (aktid[slot()] == -1) return buffer;
   const RowSource source = currentRow();
   if (!source.query) return buffer;
-  const bool narrow = source.query == FDQuery[slot()].get() && selection_[slot()].narrow;
+  const bool narrow = source.query == FDQuery[slot()].get() && !selection_[slot()].head.isEmpty();
   if (lacksColumns(*source.query) && !feldanzahleingeschraenkt && !narrow) return buffer;
   readRecord(*source.query, source.row, true);
   return buffer;
