@@ -1,9 +1,9 @@
 #include "contest/checks/call_checks.h"
+
 #include "foundation/strings/ascii_chars.h"
 
 namespace qy {
 namespace {
-
 
 // The second letter of a German prefix: A to H or J to R ("DI" is not one).
 bool isGermanSecondLetter(QChar c) { return (c >= u'A' && c <= u'H') || (c >= u'J' && c <= u'R'); }

@@ -2,27 +2,22 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <initializer_list>
 
 #include "contest/records/multi_typ.h"
 #include "foundation/strings/ascii_chars.h"
+#include "foundation/strings/one_of.h"
 
 namespace qy {
 namespace {
 
-
-bool oneOf(const QString& s, std::initializer_list<const char16_t*> list) {
-  return std::any_of(list.begin(), list.end(), [&](const char16_t* e) { return s == QStringView(e); });
-}
-
 bool isCanton(const QString& s) {
-  return oneOf(s, {u"GE", u"VD", u"NE", u"FR", u"VS", u"BE", u"JU", u"SO", u"BL", u"BS", u"AG", u"LU", u"OW",
+  return isOneOf(s, {u"GE", u"VD", u"NE", u"FR", u"VS", u"BE", u"JU", u"SO", u"BL", u"BS", u"AG", u"LU", u"OW",
                    u"SH", u"ZH", u"ZG", u"NW", u"TI", u"UR", u"SZ", u"TG", u"AR", u"AI", u"SG", u"GL", u"GR"});
 }
 
 // The two-character DOKs of special stations and events, and "1N" to "9N".
 bool isSpecialTwoCharDok(const QString& s) {
-  if (oneOf(s, {u"BN", u"BS", u"BY", u"CW", u"DC", u"DN", u"DW", u"DX", u"FA", u"FM", u"IM", u"IW",
+  if (isOneOf(s, {u"BN", u"BS", u"BY", u"CW", u"DC", u"DN", u"DW", u"DX", u"FA", u"FM", u"IM", u"IW",
                 u"JK", u"JL", u"JR", u"KA", u"MF", u"MH", u"ND", u"RP", u"SD", u"SH", u"SQ", u"WN",
                 u"XX", u"YL", u"VO"}))
     return true;
@@ -30,7 +25,7 @@ bool isSpecialTwoCharDok(const QString& s) {
 }
 
 bool isHolylandArea(const QString& s) {
-  return oneOf(s, {u"AK", u"HF", u"RA", u"YZ", u"AS", u"HS", u"RM", u"ZF", u"AZ", u"HB", u"RH", u"BS",
+  return isOneOf(s, {u"AK", u"HF", u"RA", u"YZ", u"AS", u"HS", u"RM", u"ZF", u"AZ", u"HB", u"RH", u"BS",
                    u"JN", u"SM", u"BL", u"JS", u"TA", u"HD", u"KT", u"TK", u"HG", u"PT", u"YN"});
 }
 
@@ -41,7 +36,7 @@ constexpr char16_t kTyp10m = 49;       // '1'
 
 bool dokOkAlle(const QString& s, QChar contesttyp) {
   if (s.size() < 2) return false;
-  if (oneOf(s, {u"M26", u"M29", u"M36"})) return false;
+  if (isOneOf(s, {u"M26", u"M29", u"M36"})) return false;
   if (std::none_of(s.begin(), s.end(), isUpperLetter)) return false;
   const char16_t typ = contesttyp.unicode();
   if (typ == 122 || typ == 16) return isCanton(s);

@@ -1,7 +1,8 @@
 #include "contest/checks/eu_members.h"
 
-#include <algorithm>
 #include <array>
+
+#include "foundation/strings/one_of.h"
 
 namespace qy {
 namespace {
@@ -13,15 +14,10 @@ constexpr std::array<const char16_t*, 27> kMemberStates{
 constexpr std::array<const char16_t*, 9> kOverseas{u"OX", u"PJ4", u"P4", u"PJ7", u"PJ6",
                                                    u"FO/F", u"FK", u"FW", u"FJ"};
 
-template <std::size_t N>
-bool listed(const std::array<const char16_t*, N>& list, const QString& dxcc) {
-  return std::any_of(list.begin(), list.end(), [&](const char16_t* e) { return dxcc == QStringView(e); });
-}
-
 }  // namespace
 
 bool isEuropeanUnion(const QString& dxcc, bool max) {
-  return listed(kMemberStates, dxcc) || (max && listed(kOverseas, dxcc));
+  return isOneOf(dxcc, kMemberStates) || (max && isOneOf(dxcc, kOverseas));
 }
 
 }  // namespace qy

@@ -97,7 +97,6 @@ class TContLogAlle {
   static bool IstITUZoneOderHQ(const QString& s);    // a zone, or a society's short name
   static bool IstEUKennung(const QString& s);        // EU country code and number
 
-
   // ---- Point recount (contest/multipliers/point_recount.cpp) ----
   // Gives every contact of the log its points again with f, writing only
   // the records whose points change, and totals points and contacts per

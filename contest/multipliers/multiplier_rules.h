@@ -10,9 +10,9 @@
 #include "contest/tables/contest_columns.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/records/record_types.h"
+#include "foundation/strings/ascii_chars.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
-#include "foundation/strings/ascii_chars.h"
 
 namespace qy::multipliers {
 
@@ -20,7 +20,6 @@ namespace qy::multipliers {
 inline QString ownDok(TdbContest* dbContestKopf) {
   return dbContestKopf ? qy::shortText(dbContestKopf->neuRecContestKopf.DOK).trimmed() : QString();
 }
-
 
 // s has a digit at its second and third place.
 inline bool digitsAtTwoAndThree(const QString& s) {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "foundation/errors.h"
+#include "foundation/strings/ascii_chars.h"
 #include "foundation/strings/decimal_form.h"
 #include "foundation/strings/vqstrings.h"
-#include "foundation/strings/ascii_chars.h"
 
 namespace {
 
@@ -24,7 +24,6 @@ using qy::isDigit;
 [[noreturn]] void notAReal(const QString& s) {
   throw qy::ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
 }
-
 
 int digitValue(QChar c, int base) {
   const char16_t u = c.unicode();

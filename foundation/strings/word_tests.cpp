@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/strings/ascii_chars.h"
+#include "foundation/strings/one_of.h"
 #include "foundation/strings/reference_word_tests.h"
 #include "foundation/strings/vqstrings.h"
-#include "foundation/strings/ascii_chars.h"
 
 namespace qy {
 namespace {
@@ -28,6 +29,8 @@ void installReferenceWordTests(const ReferenceWordTests* tests) { installed = te
 namespace {
 
 using qy::isDigit;
+using qy::isOneOf;
+using qy::isUpperLetter;
 
 bool allDigits(QStringView s) { return !s.isEmpty() && std::all_of(s.begin(), s.end(), isDigit); }
 
@@ -98,11 +101,6 @@ constexpr std::array kReceivedWords{
     u"RECEIVED",     u"BESTÄTIGTE",    u"BESTÄTIGT",   u"BESTÄTIGTEN", u"EINGEGANGENE",
     u"EINGEGANGENEN", u"CFM",          u"CFMD",        u"CONFIRMED"};
 
-template <class Words>
-bool isOneOf(QStringView t, const Words& words) {
-  return std::any_of(words.begin(), words.end(), [&](const char16_t* w) { return t == QStringView(w); });
-}
-
 // A zone number from 1 to max, as two digits.
 std::uint8_t zoneWord(const QString& t, int max, QString& sresult) {
   if (!allDigits(t)) return 0;
@@ -119,9 +117,7 @@ QString dokDistrict(const QString& t) {
   const auto part = [&](int minLength, const char16_t* name) {
     return t.size() >= minLength && QStringView(name).contains(t);
   };
-  const auto is = [&](std::initializer_list<const char16_t*> words) {
-    return std::any_of(words.begin(), words.end(), [&](const char16_t* w) { return t == QStringView(w); });
-  };
+  const auto is = [&](std::initializer_list<const char16_t*> words) { return isOneOf(t, words); };
   QString letters;
   if (is({u"BADEN"})) letters = QStringLiteral("A");
   if (is({u"FRANKEN"}) || part(4, u"UNTERFRANKEN")) letters = QStringLiteral("B");
@@ -156,7 +152,7 @@ QString dokDistrict(const QString& t) {
 }
 
 std::uint8_t dokWord(const QString& t, QString& sresult) {
-  if (t.size() == 3 && t[0] >= u'A' && t[0] <= u'Z' && isDigit(t[1]) && isDigit(t[2])) {
+  if (t.size() == 3 && isUpperLetter(t[0]) && isDigit(t[1]) && isDigit(t[2])) {
     sresult = t;
     return 2;
   }
@@ -202,7 +198,7 @@ std::uint8_t lighthouseWord(const QString& t, QString& sresult) {
 }
 
 bool strictDataCharacter(QChar c) {
-  return isDigit(c) || (c >= u'A' && c <= u'Z') || QStringView(u" ,-._ÄÖÜßäöü").contains(c);
+  return isDigit(c) || isUpperLetter(c) || QStringView(u" ,-._ÄÖÜßäöü").contains(c);
 }
 
 }  // namespace

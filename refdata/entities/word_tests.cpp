@@ -3,29 +3,28 @@
 
 #include <algorithm>
 
+#include "foundation/strings/ascii_chars.h"
 #include "foundation/strings/vqstrings.h"
 #include "refdata/prefix/call_analyser.h"
 #include "refdata/prefix/db_prefix.h"
-#include "foundation/strings/ascii_chars.h"
 
 namespace {
 
 using qy::isDigit;
-
-bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
+using qy::isUpperLetter;
 
 // The forms of a short prefix: one to three digits and capital letters,
 // two of them letter-digit, digit-letter or letter-letter, three of them
 // letter-letter-digit, letter-digit-letter or digit-letter-digit.
 bool hasShortPrefixForm(const QString& s) {
   if (s.isEmpty() || s.size() > 3) return false;
-  if (!std::all_of(s.begin(), s.end(), [](QChar c) { return isCapital(c) || isDigit(c); }))
+  if (!std::all_of(s.begin(), s.end(), [](QChar c) { return isUpperLetter(c) || isDigit(c); }))
     return false;
-  if (s.size() == 2) return isCapital(s[0]) || isCapital(s[1]);
+  if (s.size() == 2) return isUpperLetter(s[0]) || isUpperLetter(s[1]);
   if (s.size() == 3)
-    return (isCapital(s[0]) && isCapital(s[1]) && isDigit(s[2])) ||
-           (isCapital(s[0]) && isDigit(s[1]) && isCapital(s[2])) ||
-           (isDigit(s[0]) && isCapital(s[1]) && isDigit(s[2]));
+    return (isUpperLetter(s[0]) && isUpperLetter(s[1]) && isDigit(s[2])) ||
+           (isUpperLetter(s[0]) && isDigit(s[1]) && isUpperLetter(s[2])) ||
+           (isDigit(s[0]) && isUpperLetter(s[1]) && isDigit(s[2]));
   return true;
 }
 
@@ -61,7 +60,7 @@ std::uint8_t ToPrefix::strTest(enumStrTest e, const QString& sorig, QString& sre
       if (s.size() < 3 || s.size() >= 20) return 0;
       sresult = s;
       const bool callCharacters = std::all_of(s.begin(), s.end(), [](QChar c) {
-        return c == u'/' || isDigit(c) || isCapital(c);
+        return c == u'/' || isDigit(c) || isUpperLetter(c);
       });
       if (!callCharacters) return 0;
       if (slash > 0) {

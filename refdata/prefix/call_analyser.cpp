@@ -7,11 +7,11 @@
 
 #include "foundation/errors.h"
 #include "foundation/settings_access.h"
+#include "foundation/strings/ascii_chars.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/text/text_file_coding.h"
 #include "refdata/prefix/adif_entities.h"
 #include "refdata/prefix/location_question.h"
-#include "foundation/strings/ascii_chars.h"
 
 ToPrefix* oPrefix = nullptr;
 
@@ -20,13 +20,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using qy::isDigit;
+using qy::isUpperLetter;
 
 const QString specialCallsFile = QStringLiteral("specialcalls.txt");
 
-bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
-
 // Characters of a call; every other character separates parts.
-bool isCallCharacter(QChar c) { return c == u'#' || c == u'-' || isDigit(c) || isCapital(c); }
+bool isCallCharacter(QChar c) { return c == u'#' || c == u'-' || isDigit(c) || isUpperLetter(c); }
 
 // Runs of separators shrink to their last one and a trailing separator
 // disappears; a leading one stays and makes the first part empty.
@@ -62,7 +61,7 @@ qsizetype finalRun(const QString& s, Pred pred) {
 // Whether s ends in three or more capitals, or else in three or more
 // digits: the form of a whole call rather than of a prefix or mark.
 bool endsLikeCall(const QString& s) {
-  return finalRun(s, isCapital) >= 3 || finalRun(s, isDigit) >= 3;
+  return finalRun(s, isUpperLetter) >= 3 || finalRun(s, isDigit) >= 3;
 }
 
 // A number, or three or more characters beginning with two digits.

@@ -6,19 +6,19 @@
 #include <set>
 
 #include "foundation/dates/vqdates.h"
+#include "foundation/strings/ascii_chars.h"
 #include "foundation/strings/vqstrings.h"
 #include "refdata/prefix/call_analyser.h"
 #include "refdata/prefix/db_prefix.h"
 #include "refdata/prefix/prefix_choice.h"
-#include "foundation/strings/ascii_chars.h"
 
 namespace {
 
 using qy::isDigit;
+using qy::isUpperLetter;
 
 const QString memoLookup = QStringLiteral("FP");
 
-bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
 bool isJoker(QChar c) { return c == u'#' || c == u'?' || c == u'~'; }
 
 // Position of the first "?", else "#", else "~"; -1 for none.
@@ -31,9 +31,9 @@ qsizetype firstJoker(const QString& s) {
 // The call-area digit of a call: the third character after two letters,
 // the second after one letter, the third after digit and letter.
 QString callAreaDigit(const QString& call) {
-  if (isCapital(call[0]) && isCapital(call[1]) && isDigit(call[2])) return call.mid(2, 1);
-  if (isCapital(call[0]) && isDigit(call[1])) return call.mid(1, 1);
-  if (isDigit(call[0]) && isCapital(call[1]) && isDigit(call[2])) return call.mid(2, 1);
+  if (isUpperLetter(call[0]) && isUpperLetter(call[1]) && isDigit(call[2])) return call.mid(2, 1);
+  if (isUpperLetter(call[0]) && isDigit(call[1])) return call.mid(1, 1);
+  if (isDigit(call[0]) && isUpperLetter(call[1]) && isDigit(call[2])) return call.mid(2, 1);
   return QString();
 }
 
@@ -147,8 +147,9 @@ std::uint8_t TdbPrefix::findePrefixSteps(QString& Call, int& Datum, const qy::Co
   QString prefix = Prefix();
   if (prefix.endsWith(u'-')) prefix.chop(1);
   if (const qsizetype p = firstJoker(prefix); p >= 0 && Call.size() > p) prefix[p] = Call[p];
-  const bool letters = (prefix.size() == 2 && isCapital(prefix[0]) && isCapital(prefix[1])) ||
-                       (prefix.size() == 1 && isCapital(prefix[0]));
+  const bool letters =
+      (prefix.size() == 2 && isUpperLetter(prefix[0]) && isUpperLetter(prefix[1])) ||
+      (prefix.size() == 1 && isUpperLetter(prefix[0]));
   if (letters && Call.size() > 2) prefix += callAreaDigit(Call);
   SetPrefix(prefix);
   MMenue = menue;
@@ -254,7 +255,7 @@ bool TdbPrefix::SuchePrefixSchluessel(QString Key, QChar& Joker, bool AlsDXCC) {
   if (P.size() == k) {
     if (P.left(k - 1) != Key.left(k - 1) || P[k - 1] < Key[k - 1]) return false;
     const QChar von = VonChar();
-    if (isDigit(von) || isCapital(von)) {
+    if (isDigit(von) || isUpperLetter(von)) {
       // A range record: its last character runs from VonChar.
       if (Key[k - 1] < von) return false;
       SetPrefix(Key);
