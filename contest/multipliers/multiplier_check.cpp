@@ -6,6 +6,7 @@
 #include "contest/log/cont_log_alle.h"
 #include "contest/multipliers/multiplier_rules.h"
 #include "contest/points/prefix_heute.h"
+#include "contest/records/multi_typ.h"
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/db_contest.h"
 #include "refdata/locator/locator.h"
@@ -15,6 +16,8 @@ using namespace qy::multipliers;
 using qy::isUpperLetter;
 
 namespace {
+
+namespace mt = qy::multiTyp;
 
 // The entity of call resolved for today on a prefix table opened for this
 // test alone, without the choice dialog; empty when the call is not found.
@@ -41,12 +44,13 @@ bool TContLogAlle::kindAccepts(std::uint8_t Multi, const QString& aMulti, const 
   const qy::ByteSet& set = contestRec->MultiSet;
   bool a = !aMulti.isEmpty() && aMulti != altMulti;
   switch (Multi) {
-    case 2: {
-      a = !aMulti.isEmpty() && set.contains(2);
-      if (a && aMulti == u"DL") a = set.contains(3);
+    case mt::dxcc: {
+      a = !aMulti.isEmpty() && set.contains(mt::dxcc);
+      if (a && aMulti == u"DL") a = set.contains(mt::dxccWithDL);
       const bool europe = dbContestQSO->clCont() == u"EU";
-      if (a && !set.contains(23)) a = !set.contains(9) || europe;
-      if (a && set.contains(23)) a = !europe;
+      if (a && !set.contains(mt::dxccOutsideEurope))
+        a = !set.contains(mt::dxccEuropeOnly) || europe;
+      if (a && set.contains(mt::dxccOutsideEurope)) a = !europe;
       if (a && typ == '6') a = exchangePartCounts(dbContestQSO->clRSTr());
       if (a && typ == 19 && aMulti != altMulti) a = IstEuropaeischeUnion(aMulti, false);
       if (a && typ == 15) {
@@ -58,21 +62,21 @@ bool TContLogAlle::kindAccepts(std::uint8_t Multi, const QString& aMulti, const 
       }
       return a;
     }
-    case 4:
+    case mt::dok:
       if (aMulti.isEmpty()) return false;
       if (aMulti == altMulti &&
           !(typ == 'L' || (contestRec->MultiPro == 2 &&
                            !Modi.contains(oModi->GetModeCode(dbContestQSO->clMode())))))
         return false;
       return DOKMultiErlaubt(aMulti, contestRec, dbContestKopf);
-    case 5:
-    case 6:
+    case mt::locator4:
+    case mt::locator6:
       return a && oLocator->CheckLocPrim(aMulti);
-    case 10:
+    case mt::callMulti:
       return a && CallMultiErlaubt(aMulti, contestRec, dbContestKopf);
-    case 15:
+    case mt::postcodeOrAge:
       return a && (!MitZaehlen || aMulti.trimmed() == dbContestQSO->clMulti().trimmed());
-    case 16:
+    case mt::memberOrZone:
       if (typ == 15) {
         const QString call = dbContestQSO->clCALL();
         const QString entity = entityToday(call);
@@ -80,23 +84,24 @@ bool TContLogAlle::kindAccepts(std::uint8_t Multi, const QString& aMulti, const 
                   (IstVEProvinz(aMulti) && entity == u"VE") ||
                   (IstXEStaat(aMulti) && entity == u"XE") ||
                   (IstITUZone(aMulti) && call.contains(u"/MM")));
-      } else if ((set.contains(10) &&
+      } else if ((set.contains(mt::callMulti) &&
                   CallMultiErlaubt(aMulti.trimmed(), contestRec, dbContestKopf)) ||
                  aMulti == u"NM") {
         a = false;
       }
       return a && (!MitZaehlen || isOwnExtraMultiplier(aMulti, dbContestQSO));
-    case 18:
+    case mt::district:
       return a && DistriktMultiErlaubt(aMulti, contestRec, dbContestKopf);
-    case 19:
-      if (set.contains(10) && CallMultiErlaubt(aMulti.trimmed(), contestRec, dbContestKopf))
+    case mt::clubNumber:
+      if (set.contains(mt::callMulti) &&
+          CallMultiErlaubt(aMulti.trimmed(), contestRec, dbContestKopf))
         return false;
       if (MitZaehlen) return a && isOwnExtraMultiplier(aMulti, dbContestQSO);
       if (typ == 'p') return a && MitgliedsnummerInListe(aMulti);
       if (typ == 4) return a && IstEUKennung(aMulti);
       if (typ == 2) return a && IstCQZone(aMulti) && IstITUZoneOderHQ(aMulti);
       return a;
-    case 22:
+    case mt::germanPrefix:
       return a && dbContestQSO->clDXCC() == u"DL";
     default:
       return a;
@@ -108,7 +113,7 @@ bool TContLogAlle::DOKMultiErlaubt(const QString& s, PContestRec contestrec,
   const int typ = qy::contestType(dbContestKopf);
   const qy::ByteSet& set = contestrec->MultiSet;
   if (typ == 'H') return dokokholyland(s);
-  if (set.contains(8) || set.contains(17)) return true;
+  if (set.contains(mt::area) || set.contains(mt::ldk)) return true;
   if (!s.isEmpty() && s == contestrec->DOKMultiNichtErlaubt) return false;
 
   const bool withDokList = !contestrec->DOKMultiErlaubtArray[1].isEmpty();

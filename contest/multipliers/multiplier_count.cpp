@@ -17,12 +17,15 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/multipliers/multiplier_rules.h"
+#include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/progress_window.h"
 #include "refdata/modes/modi.h"
 
 namespace {
+
+namespace mt = qy::multiTyp;
 
 // How the walk reads one kind: the keys of the per-band and the all-band
 // search, the width of a listed value, and how many leading characters of
@@ -36,27 +39,27 @@ struct KindWalk {
 
 KindWalk kindWalk(std::uint8_t multi) {
   switch (multi) {
-    case 1:
-    case 22:
+    case mt::prefix:
+    case mt::germanPrefix:
       return {qy::keyBandcodePrefix, qy::keyPrefix, 4, 0};
-    case 2:
+    case mt::dxcc:
       return {qy::keyBandcodeDXCC, qy::keyDXCC, 8, 0};
-    case 4:
+    case mt::dok:
       return {qy::keyBandcodeDOK, qy::keyDOK, 8, 0};
-    case 5:
+    case mt::locator4:
       return {qy::keyBandcodeLoc, qy::keyLocDatumZeit, 4, 4};
-    case 6:
+    case mt::locator6:
       return {qy::keyBandcodeLoc, qy::keyLocDatumZeit, 6, 0};
-    case 10:
+    case mt::callMulti:
       return {qy::keyBandcodeCallMode, qy::keyCallDatumZeit, 14, 0};
-    case 12:
-    case 15:
+    case mt::usState:
+    case mt::postcodeOrAge:
       return {qy::keyBandcodeWAZ, qy::keyWAZ, 2, 0};
-    case 16:
+    case mt::memberOrZone:
       return {qy::keyBandcodeCall2, qy::keyCall2, 4, 0};
-    case 18:
+    case mt::district:
       return {qy::keyBandcodeDistrict, qy::keyDistrictSDOK, 1, 0};
-    case 19:
+    case mt::clubNumber:
       return {qy::keyBandcodeCall2, qy::keyCall2, 6, 0};
     default:
       return {};
@@ -66,7 +69,7 @@ KindWalk kindWalk(std::uint8_t multi) {
 // The key of the first record of a walk over all bands: the kind's key
 // over all bands, but the districts start from their key by band.
 int firstKey(std::uint8_t multi) {
-  return multi == 18 ? qy::keyBandcodeDistrict : kindWalk(multi).allKey;
+  return multi == mt::district ? qy::keyBandcodeDistrict : kindWalk(multi).allKey;
 }
 
 // The smallest text above s.
@@ -110,8 +113,9 @@ struct TContLogAlle::MultiplierWalk {
   int typ = qy::contestType(kopf);
   KindWalk art = kindWalk(multi);
   // The effective MultiPro: kind 16 may count apart from the others.
-  std::uint8_t pro = multi == 16 && rec->MultiProAbweichendMulti4 != 4 ? rec->MultiProAbweichendMulti4
-                                                                       : rec->MultiPro;
+  std::uint8_t pro = multi == mt::memberOrZone && rec->MultiProAbweichendMulti4 != 4
+                         ? rec->MultiProAbweichendMulti4
+                         : rec->MultiPro;
   bool proBand = pro == 0 || pro == 2;
   QString previous;
   QString current;
@@ -124,30 +128,30 @@ struct TContLogAlle::MultiplierWalk {
   // The value of the kind that the current record carries.
   QString GetMultiWert() const {
     switch (multi) {
-      case 1:
+      case mt::prefix:
         return qso->clPrefix();
-      case 2:
+      case mt::dxcc:
         return qso->clDXCC();
-      case 4:
+      case mt::dok:
         return qso->clDOK();
-      case 5:
+      case mt::locator4:
         return qso->clLOC().left(4);
-      case 6:
+      case mt::locator6:
         return qso->clLOC().left(6);
-      case 10:
+      case mt::callMulti:
         return qso->clCALL();
-      case 12:
+      case mt::usState:
         return qso->clUSStaat();
-      case 15:
+      case mt::postcodeOrAge:
         return qso->clWAZ();
-      case 16:
-      case 19:
+      case mt::memberOrZone:
+      case mt::clubNumber:
         return qso->clCall2();
-      case 18: {
+      case mt::district: {
         const QString dok = qso->clDOK();
         return dok.isEmpty() ? QString() : log.GetDistriktBuchstabe(dok, *rec);
       }
-      case 22:
+      case mt::germanPrefix:
         return qso->clDXCC() == u"DL" ? qso->clPrefix() : QString();
       default:
         return {};
@@ -158,25 +162,25 @@ struct TContLogAlle::MultiplierWalk {
   // kind's key.
   QString keyText() const {
     switch (multi) {
-      case 1:
-      case 22:
+      case mt::prefix:
+      case mt::germanPrefix:
         return qso->clPrefix();
-      case 2:
+      case mt::dxcc:
         return qso->clDXCC();
-      case 4:
+      case mt::dok:
         return qso->clDOK();
-      case 5:
-      case 6:
+      case mt::locator4:
+      case mt::locator6:
         return qso->clLOC();
-      case 10:
+      case mt::callMulti:
         return qso->clCALL();
-      case 12:
-      case 15:
+      case mt::usState:
+      case mt::postcodeOrAge:
         return qso->clWAZ();
-      case 16:
-      case 19:
+      case mt::memberOrZone:
+      case mt::clubNumber:
         return qso->clCall2();
-      case 18:
+      case mt::district:
         return qso->clDistrikt().isNull() ? QString() : QString(qso->clDistrikt());
       default:
         return {};
@@ -188,26 +192,26 @@ struct TContLogAlle::MultiplierWalk {
     const enumDBLimitTyp l = eDBLimitAll;
     const enumDBSearch g = eDBSearchCheckedGleich;
     switch (multi) {
-      case 1:
-      case 22:
-        return proBand ? qso->SearchBCPrefix(aband, v, l, g, multi == 22)
-                       : qso->SearchPrefix(v, l, g, multi == 22);
-      case 2:
+      case mt::prefix:
+      case mt::germanPrefix:
+        return proBand ? qso->SearchBCPrefix(aband, v, l, g, multi == mt::germanPrefix)
+                       : qso->SearchPrefix(v, l, g, multi == mt::germanPrefix);
+      case mt::dxcc:
         return proBand ? qso->SearchBCDXCC(aband, v, l, g) : qso->SearchDXCC(v, l, g);
-      case 4:
+      case mt::dok:
         return proBand ? qso->SearchBCDOK(aband, v, l, g) : qso->SearchDOK(v, l, g);
-      case 5:
-      case 6:
+      case mt::locator4:
+      case mt::locator6:
         return proBand ? qso->SearchBCLoc(aband, v, l, g) : qso->SearchLoc(v, l, g);
-      case 10:
+      case mt::callMulti:
         return proBand ? qso->SearchBCCall(aband, v, l, g) : qso->SearchCall(v, l, g);
-      case 12:
-      case 15:
+      case mt::usState:
+      case mt::postcodeOrAge:
         return proBand ? qso->SearchBCWAZ_USStaat(aband, v, l, g) : qso->SearchWAZ_USStaat(v, l, g);
-      case 16:
-      case 19:
+      case mt::memberOrZone:
+      case mt::clubNumber:
         return proBand ? qso->SearchBCCall2(aband, v, l, g) : qso->SearchCall2(v, l, g);
-      case 18:
+      case mt::district:
         return proBand ? qso->SearchBCDistrikt(aband, v, l, g) : qso->SearchDistrikt(v, l, g);
       default:
         return false;
@@ -219,8 +223,9 @@ struct TContLogAlle::MultiplierWalk {
   bool searchFrom(const qy::KeyParts& k) {
     qy::KeyParts key = k;
     if (proBand) key.prepend(QString(aband));
-    const qy::SqlFragment germanOnly =
-        multi == 22 ? qy::SqlFragment(QStringLiteral("(DXCC='DL')")) : qy::SqlFragment();
+    const qy::SqlFragment germanOnly = multi == mt::germanPrefix
+                                           ? qy::SqlFragment(QStringLiteral("(DXCC='DL')"))
+                                           : qy::SqlFragment();
     return qso->SearchPrim(key, proBand ? art.bandKey : art.allKey, eDBLimitAll, eDBSearchAlle,
                            germanOnly);
   }
@@ -243,7 +248,7 @@ struct TContLogAlle::MultiplierWalk {
   bool SpringeZumNaechstenWert() {
     previous = current;
     const QString k = keyText();
-    if (multi == 4 && k.size() >= 6) {
+    if (multi == mt::dok && k.size() >= 6) {
       // The DOK is kept in two columns, its first six characters and the rest.
       return searchFrom({k.left(6), justAbove(k.mid(6))}) ||
              searchFrom({justAbove(k.left(6))});
@@ -279,14 +284,15 @@ struct TContLogAlle::MultiplierWalk {
     // Only a DOK may count again with the value of the record before it
     // (contest type 76, other modes); every other kind counts a value once,
     // even where its own test does not look at the previous value (DXCC).
-    if (multi != 4 && (current.isEmpty() || current == previous)) return false;
+    if (multi != mt::dok && (current.isEmpty() || current == previous)) return false;
     bool a;
-    if (multi == 18) {
+    if (multi == mt::district) {
       a = !current.isEmpty() && current != previous && log.DistriktMultiErlaubt(qso->clDOK(), rec, kopf);
-    } else if (multi == 19 && typ == 2 && !mitZaehlen) {
+    } else if (multi == mt::clubNumber && typ == 2 && !mitZaehlen) {
       // The zones of contest type 2 were checked when the contact was typed.
       a = !current.isEmpty() && current != previous &&
-          !(rec->MultiSet.contains(10) && log.CallMultiErlaubt(current.trimmed(), rec, kopf));
+          !(rec->MultiSet.contains(mt::callMulti) &&
+            log.CallMultiErlaubt(current.trimmed(), rec, kopf));
     } else {
       a = log.kindAccepts(multi, current, previous, rec, Suchmode, mitZaehlen, kopf, qso);
     }
@@ -298,10 +304,10 @@ struct TContLogAlle::MultiplierWalk {
                       std::int16_t& multi3, bool mitMulties, TMultiesArray& Multies) {
     std::int32_t result = 0;
     int n = 0;
-    if (mitZaehlen && multi == 2) qsoCount = 0;
+    if (mitZaehlen && multi == mt::dxcc) qsoCount = 0;
     const qy::ByteSet& set = rec->MultiSet;
-    const bool takesPart = set.contains(multi) || (multi == 2 && mitZaehlen) ||
-                           (multi == 4 && (set.contains(8) || set.contains(17)));
+    const bool takesPart = set.contains(multi) || (multi == mt::dxcc && mitZaehlen) ||
+                           (multi == mt::dok && (set.contains(mt::area) || set.contains(mt::ldk)));
     if (!takesPart || art.bandKey == 0) return 0;
 
     // A search that looks for one value, or positions on the next value,
@@ -346,13 +352,13 @@ struct TContLogAlle::MultiplierWalk {
             ++n;
             // In contest type 49 a contact without DOK cancels a multiplier
             // and has no value to list.
-            if (!(multi == 4 && current == u"NM" && typ == '1'))
+            if (!(multi == mt::dok && current == u"NM" && typ == '1'))
               Multies[qy::multiesEntry(multi, n)].s = listedValue();
           }
           if (log.KennwortInRSTr_LeerOderErfuellt(rec, qso)) previous = current;
         }
       }
-      if (mitZaehlen && multi == 2) ++qsoCount;
+      if (mitZaehlen && multi == mt::dxcc) ++qsoCount;
       found = NaechsterMultiSatz(oneByOne);
     }
     return result;

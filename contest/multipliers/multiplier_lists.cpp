@@ -8,10 +8,12 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/multipliers/multiplier_rules.h"
+#include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 
 namespace {
 
+namespace mt = qy::multiTyp;
 using namespace qy::multipliers;
 using qy::isDigit;
 using qy::isUpperLetter;
@@ -28,29 +30,29 @@ constexpr std::array<QStringView, 4> kDswClubStations{u"DL0DSW", u"DK0DSW", u"DF
 // "|".
 QStringView columnNamesOf(std::uint8_t multi) {
   switch (multi) {
-    case 1:
-    case 22:
+    case mt::prefix:
+    case mt::germanPrefix:
       return u"Prefix";
-    case 2:
+    case mt::dxcc:
       return u"DXCC|Prefix|WAE";
-    case 4:
+    case mt::dok:
       return u"DOK|Area|LDK|Kanton";
-    case 5:
-    case 6:
+    case mt::locator4:
+    case mt::locator6:
       return u"Loc";
-    case 10:
+    case mt::callMulti:
       return u"Callmulti";
-    case 12:
+    case mt::usState:
       return u"US-State";
-    case 14:
+    case mt::wae:
       return u"WAE";
-    case 15:
+    case mt::postcodeOrAge:
       return u"PLZ|AGE|Alter";
-    case 16:
+    case mt::memberOrZone:
       return u"DIG|IBFD|AGCW|QCWA|CQ-Zone|Multi|State-Multi";
-    case 18:
+    case mt::district:
       return u"DOK|Distrikt";
-    case 19:
+    case mt::clubNumber:
       return u"Naval|QCWA|DSW|MRR|ITU/HQ|EUR";
     default:
       return {};
@@ -82,7 +84,7 @@ bool TContLogAlle::CheckMultiNamen(std::uint8_t multi, std::uint8_t Nr, PContest
 
 bool TContLogAlle::DistriktMultiErlaubt(const QString& s, PContestRec contestrec,
                                         TdbContest* dbContestKopf) {
-  const bool beliebig = contestrec->MultiSet.contains(21);
+  const bool beliebig = contestrec->MultiSet.contains(mt::anyDistrictText);
   if (s.isEmpty() || (!beliebig && s.size() > 3) || s == u"NM") return false;
   const int typ = qy::contestType(dbContestKopf);
   if (typ == 'u')
@@ -135,8 +137,8 @@ bool TContLogAlle::KennwortInRSTr_DaUndNichtErfuellt(PContestRec contestRec,
 std::int32_t TContLogAlle::ZusatzMultiPunkte(std::uint8_t multi, TdbContest* dbContest,
                                              TdbContest* dbContestKopf, PContestRec) {
   const int typ = qy::contestType(dbContestKopf);
-  if (multi == 5 && typ == '2') return 2;
-  if (multi == 4) {
+  if (multi == mt::locator4 && typ == '2') return 2;
+  if (multi == mt::dok) {
     const QString dok = dbContest->clDOK();
     if (typ == '1') return dok == u"NM" ? -1 : 0;
     if (typ == '2') {
@@ -153,7 +155,7 @@ std::int32_t TContLogAlle::ZusatzMultiPunkte(std::uint8_t multi, TdbContest* dbC
       return eigenbau != ukw ? 1 : 0;
     }
   }
-  if (multi == 19 && typ == 'p') {
+  if (multi == mt::clubNumber && typ == 'p') {
     const QString call = dbContest->clCALL();
     if (std::find(kDswClubStations.begin(), kDswClubStations.end(), QStringView(call)) !=
         kDswClubStations.end())
