@@ -2,7 +2,8 @@
 
 #include "contest/contest_layer.h"
 #include "foundation/foundation_layer.h"
-#include "foundation/messages/dialog_presenter.h"
+#include "foundation/windows/foundation_windows_layer.h"
+#include "foundation/message_forms/dialog_presenter.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
 #include "storage/storage_layer.h"
@@ -16,14 +17,14 @@ DialogPresenter dialogPresenter;
 }  // namespace
 
 void startProgramServices() {
-  installMessagePresenter(&dialogPresenter);
-  services::startLayers({&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer,
+  Hook<MessagePresenter>::install(&dialogPresenter);
+  services::startLayers({&foundationLayer, &foundationWindowsLayer, &storageLayer, &refdataLayer, &settingsLayer,
                         &contestLayer});
 }
 
 void stopProgramServices() {
   services::stopAllLayers();
-  installMessagePresenter(nullptr);
+  Hook<MessagePresenter>::install(nullptr);
 }
 
 }  // namespace qy

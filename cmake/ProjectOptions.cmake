@@ -1,10 +1,16 @@
-# Compiler settings shared by every target, and the two helpers through which
-# each subsystem folder declares its library and its test executable.
+# Compiler settings shared by every target, the shared precompiled headers,
+# and the helpers through which each folder declares its libraries and its
+# test executable.
 
-set(CMAKE_AUTOMOC ON)
+# moc runs only for targets whose files declare Q_OBJECT (see
+# orvo_enable_moc_if_needed); scanning every target costs time for nothing.
+set(CMAKE_AUTOMOC OFF)
+# Qt wants position-independent code everywhere; the precompiled headers are
+# then valid for libraries and executables alike.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 find_program(CCACHE_PROGRAM ccache)
-if(CCACHE_PROGRAM)
+if(CCACHE_PROGRAM AND NOT ORVO_NO_CCACHE)
   # The sloppiness lets ccache reuse objects built with precompiled headers.
   set(CMAKE_CXX_COMPILER_LAUNCHER
       ${CMAKE_COMMAND} -E env
@@ -23,45 +29,133 @@ if(SANITIZE)
   target_link_options(orvo_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Precompiled headers: one set for folders that use Qt Core only, one for
-# folders that also use Qt Widgets.
-set(ORVO_PCH_CORE <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap>
-    <QVariant> <QDir> <QFile> <QFileInfo> <memory> <vector> <string> <cstdint>
-    <cstring> <functional> <optional> <algorithm>)
-set(ORVO_PCH_WIDGETS ${ORVO_PCH_CORE} <QtWidgets> <QPainter>)
+# Unity batches: this many source files of a target are compiled as one unit,
+# which saves parsing the same headers again for every file.
+set(ORVO_UNITY_BATCH 12 CACHE STRING "Source files per unity batch (0: no unity build)")
 
-# orvo_folder_library(<folder> [WIDGETS] [DEPS <targets>...])
-# Builds every .cpp below the current folder into the static library
-# orvo_<folder>. WIDGETS links Qt Gui/Widgets/PrintSupport (platform/ and the
-# window folders only).
-function(orvo_folder_library folder)
-  cmake_parse_arguments(ARG "WIDGETS" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(orvo_${folder} STATIC ${sources})
-  target_include_directories(orvo_${folder} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(orvo_${folder} PUBLIC orvo_options Qt6::Core ${ARG_DEPS})
-  if(ARG_WIDGETS)
-    target_link_libraries(orvo_${folder} PUBLIC Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
-    target_precompile_headers(orvo_${folder} PRIVATE ${ORVO_PCH_WIDGETS})
-  else()
-    target_precompile_headers(orvo_${folder} PRIVATE ${ORVO_PCH_CORE})
+# Shared precompiled headers, one per kind of target: only the headers that
+# most files of that kind include. Each is built once, in a small object
+# library, and reused by every target of its kind.
+set(ORVO_PCH_CORE <QString> <QStringList> <QByteArray> <QList>
+    <algorithm> <array> <cstdint> <cstring> <functional> <memory> <vector>)
+set(ORVO_PCH_WIDGETS ${ORVO_PCH_CORE} <QWidget> <QPainter>)
+
+set(ORVO_PCH_ANCHOR ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
+
+function(orvo_pch_target name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+  add_library(${name} OBJECT ${ORVO_PCH_ANCHOR})
+  target_link_libraries(${name} PRIVATE orvo_options ${ARG_LIBS})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+orvo_pch_target(orvo_pch_core HEADERS ${ORVO_PCH_CORE} LIBS Qt6::Core)
+orvo_pch_target(orvo_pch_widgets HEADERS ${ORVO_PCH_WIDGETS}
+                LIBS Qt6::Core Qt6::Gui Qt6::Widgets)
+
+# Runs moc for target when one of its files declares Q_OBJECT or Q_GADGET.
+function(orvo_enable_moc_if_needed target)
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(sources ${target} SOURCES)
+  set(needs_moc OFF)
+  foreach(source IN LISTS sources)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
+    get_filename_component(stem ${path} NAME_WLE)
+    get_filename_component(folder ${path} DIRECTORY)
+    foreach(candidate ${path} ${folder}/${stem}.h)
+      if(EXISTS ${candidate})
+        file(STRINGS ${candidate} hits REGEX "Q_OBJECT|Q_GADGET")
+        if(hits)
+          set(needs_moc ON)
+          if(candidate MATCHES "\\.h$")
+            target_sources(${target} PRIVATE ${candidate})
+          endif()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  if(needs_moc)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()
 endfunction()
 
-# orvo_folder_tests(<folder> DEPS <targets>...)
+# The shared settings of every target of ours: options, precompiled header,
+# unity batches and moc where needed.
+function(orvo_target_defaults target kind)
+  if(kind STREQUAL "widgets")
+    target_precompile_headers(${target} REUSE_FROM orvo_pch_widgets)
+  elseif(kind STREQUAL "core")
+    target_precompile_headers(${target} REUSE_FROM orvo_pch_core)
+  endif()
+  if(ORVO_UNITY_BATCH GREATER 0)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                          UNITY_BUILD_BATCH_SIZE ${ORVO_UNITY_BATCH})
+  endif()
+  orvo_enable_moc_if_needed(${target})
+endfunction()
+
+# The .cpp files of the given subfolders of the current folder, each
+# searched recursively; "." stands for the files directly in the folder.
+function(orvo_collect_sources out)
+  set(result)
+  foreach(dir IN LISTS ARGN)
+    if(dir STREQUAL ".")
+      file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    else()
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    endif()
+    list(APPEND result ${found})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# orvo_library(<target> [WIDGETS] [DIRS <subfolders>...] [DEPS <targets>...])
+# A static library of the .cpp files in DIRS (default: the whole current
+# folder). Only window libraries (WIDGETS) link Qt Gui, Widgets and
+# PrintSupport, so a widget type in a library without windows fails to
+# compile.
+function(orvo_library target)
+  cmake_parse_arguments(ARG "WIDGETS" "" "DIRS;DEPS" ${ARGN})
+  if(ARG_DIRS)
+    orvo_collect_sources(sources ${ARG_DIRS})
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC orvo_options Qt6::Core ${ARG_DEPS})
+  if(ARG_WIDGETS)
+    target_link_libraries(${target} PUBLIC Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+    orvo_target_defaults(${target} widgets)
+  else()
+    orvo_target_defaults(${target} core)
+  endif()
+endfunction()
+
+# orvo_folder_tests(<folder> [WIDGETS] DEPS <targets>...)
 # Builds every .cpp of tests/<folder>/ into the executable test_<folder>,
 # registered with CTest under the folder's name and label. Tests run
-# offscreen, each executable with its own temporary home and data folder.
+# offscreen, each executable with its own temporary home and data folder;
+# WIDGETS starts a widget application for window tests. An executable that
+# runs longer than its timeout (a window left open) fails.
 function(orvo_folder_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "WIDGETS" "TIMEOUT" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${folder} ${sources})
-  target_link_libraries(test_${folder} PRIVATE orvo_test_support ${ARG_DEPS})
-  target_precompile_headers(test_${folder} PRIVATE ${ORVO_PCH_CORE} <gtest/gtest.h>)
+  if(ARG_WIDGETS)
+    target_link_libraries(test_${folder} PRIVATE orvo_test_main_windows ${ARG_DEPS})
+    target_precompile_headers(test_${folder} REUSE_FROM orvo_pch_tests_widgets)
+  else()
+    target_link_libraries(test_${folder} PRIVATE orvo_test_main ${ARG_DEPS})
+    target_precompile_headers(test_${folder} REUSE_FROM orvo_pch_tests)
+  endif()
+  orvo_target_defaults(test_${folder} none)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   add_test(NAME ${folder} COMMAND test_${folder} --gtest_brief=1)
   set_tests_properties(${folder} PROPERTIES
     LABELS ${folder}
+    TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

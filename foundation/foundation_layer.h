@@ -1,7 +1,8 @@
 #pragma once
-// The process-wide services of the foundation folder, created in this order
-// and destroyed in reverse: the window layer (Screen, Application),
-// oStrings, oDates, oProgrammFkt, oMessages, oScreenSS, oWinskal.
+// The process-wide services of the foundation folder. The core layer
+// creates, in this order, oStrings, oDates, oProgrammFkt and oMessages; the
+// window layer (foundation/windows/) adds the toolkit's application object,
+// oScreenSS, oWinskal and oFileBaseSS. Each destroys its own in reverse.
 
 #include "foundation/services/service_layers.h"
 

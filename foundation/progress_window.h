@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+#include "platform/hook.h"
+
 namespace qy {
 
 // What a progress window starts with.
@@ -40,12 +42,5 @@ class ProgressWindows {
   // it. Default: a window that shows nothing.
   virtual std::unique_ptr<ProgressWindow> Init(const ProgressSetup& setup) const;
 };
-
-// The installed maker of progress windows, or the default when none is
-// installed.
-const ProgressWindows& progressWindows();
-
-// Installs a maker (not owned); nullptr restores the default.
-void installProgressWindows(const ProgressWindows* windows);
 
 }  // namespace qy

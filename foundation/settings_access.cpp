@@ -1,17 +1,17 @@
 #include "foundation/settings_access.h"
 
 #include "foundation/paths/data_folder.h"
-#include "foundation/screen/screenoop.h"
+#include "foundation/services/window_services.h"
 
 namespace qy {
 
 QString SettingsAccess::GetFontName() const {
-  if (Kontrast()) return oScreenSS ? oScreenSS->FontSemibold : QString();
+  if (Kontrast()) return Hook<WindowServices>::get().fontSemibold();
   return QStringLiteral("Arial");
 }
 
 QString SettingsAccess::GetFontNameUI() const {
-  return oScreenSS ? oScreenSS->FontUI_7 : QStringLiteral("Arial");
+  return Hook<WindowServices>::get().fontUI7();
 }
 
 QString SettingsAccess::DirDaten() const { return dataFolder(); }
@@ -21,16 +21,5 @@ QString SettingsAccess::DirLogbuch() const { return dataFolder(); }
 QString SettingsAccess::DirImport() const { return dataFolder(); }
 
 QString SettingsAccess::DirContest() const { return dataFolder(); }
-
-namespace {
-const SettingsAccess kDefaults;
-const SettingsAccess* installed = nullptr;
-}  // namespace
-
-const SettingsAccess& settingsAccess() { return installed ? *installed : kDefaults; }
-
-void installSettingsAccess(const SettingsAccess* access) { installed = access; }
-
-bool settingsInstalled() { return installed != nullptr; }
 
 }  // namespace qy

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "platform/hook.h"
+
 namespace qy {
 
 class SettingsAccess {
@@ -41,15 +43,5 @@ class SettingsAccess {
   // nothing is kept.
   virtual void setOwnPosition(double /*longitude*/, double /*latitude*/) const {}
 };
-
-// The installed settings source, or the defaults when none is installed.
-const SettingsAccess& settingsAccess();
-
-// Installs a settings source (not owned); nullptr restores the defaults.
-void installSettingsAccess(const SettingsAccess* access);
-
-// Whether the settings are there (a source is installed): the trace starts
-// only then.
-bool settingsInstalled();
 
 }  // namespace qy

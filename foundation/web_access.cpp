@@ -6,11 +6,6 @@
 #include "platform/desktop/desktop_handoff.h"
 
 namespace qy {
-namespace {
-const WebAccess kDefault;
-const WebAccess* installed = nullptr;
-}  // namespace
-
 void WebAccess::Go2Internet(const QString& s) const {
   const QString address = s.trimmed();
   static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
@@ -30,9 +25,5 @@ void WebAccess::Go2Internet(const QString& s) const {
   }
   openWithDesktop(url);
 }
-
-const WebAccess& webAccess() { return installed ? *installed : kDefault; }
-
-void installWebAccess(const WebAccess* access) { installed = access; }
 
 }  // namespace qy

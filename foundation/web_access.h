@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "platform/hook.h"
+
 namespace qy {
 
 class WebAccess {
@@ -17,11 +19,5 @@ class WebAccess {
   // are swallowed.
   virtual void Go2Internet(const QString& s) const;
 };
-
-// The installed web object, or the default when none is installed.
-const WebAccess& webAccess();
-
-// Installs a web object (not owned); nullptr restores the default.
-void installWebAccess(const WebAccess* access);
 
 }  // namespace qy

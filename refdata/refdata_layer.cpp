@@ -19,11 +19,11 @@ void startRefdata() {
   oModi = new ToModi;
   oProtSS = new TProtSS;
   oLocator = new ToLocator;
-  installReferenceWordTests(&refdataWordTests());
+  Hook<ReferenceWordTests>::install(&refdataWordTests());
 }
 
 void stopRefdata() {
-  installReferenceWordTests(nullptr);
+  Hook<ReferenceWordTests>::install(nullptr);
   delete oLocator;
   oLocator = nullptr;
   delete oProtSS;

@@ -9,18 +9,18 @@
 
 namespace qy {
 namespace {
-const SetupsSettingsAccess kSetupsAccess;
+SetupsSettingsAccess setupsAccess;
 
 void startSettings() {
   ProgrammPfad = dataFolder();
   oVerzeichnisse = new ToVerzeichnisse;
   oDatSetup = new ToDatSetup;
   oSetups = new ToSetups;
-  installSettingsAccess(&kSetupsAccess);
+  Hook<SettingsAccess>::install(&setupsAccess);
 }
 
 void stopSettings() {
-  installSettingsAccess(nullptr);
+  Hook<SettingsAccess>::install(nullptr);
   delete oSetups;
   oSetups = nullptr;
   delete oDatSetup;

@@ -1,6 +1,6 @@
 #include "settings/setups.h"
 
-#include "foundation/screen/screenoop.h"
+#include "foundation/services/window_services.h"
 #include "foundation/strings/vqstrings.h"
 #include "settings/setting_paths.h"
 
@@ -190,14 +190,8 @@ QString ToSetups::DomainHTTPS(bool, bool) const {
 }
 
 namespace {
-// The interface fonts of the screen service; without it, those of a machine
-// that lacks the newer fonts.
-QString fontUI7() { return oScreenSS ? oScreenSS->FontUI_7 : QStringLiteral("Arial"); }
-QString fontSemibold() { return oScreenSS ? oScreenSS->FontSemibold : QString(); }
-QString fontLight() { return oScreenSS ? oScreenSS->FontLight : QString(); }
-bool istFontUI(const QString& name) {
-  return oScreenSS ? oScreenSS->IstFontUI(name) : name == QStringLiteral("Arial");
-}
+// The interface fonts of the screen service.
+const qy::WindowServices& screenFonts() { return qy::Hook<qy::WindowServices>::get(); }
 }  // namespace
 
 QString ToSetups::GetFontName() const {
@@ -205,19 +199,19 @@ QString ToSetups::GetFontName() const {
   // High contrast takes the semibold interface font for the plain fonts,
   // even when it is not installed (the name is then empty).
   if (Layout.Kontrast &&
-      (name == QStringLiteral("Arial") || istFontUI(name) || name == QStringLiteral("Verdana")))
-    return fontSemibold();
+      (name == QStringLiteral("Arial") || screenFonts().isFontUI(name) || name == QStringLiteral("Verdana")))
+    return screenFonts().fontSemibold();
   return name;
 }
 
-QString ToSetups::GetFontNameUI() const { return fontUI7(); }
+QString ToSetups::GetFontNameUI() const { return screenFonts().fontUI7(); }
 
 QString ToSetups::GetFontNameSemiBold() const {
-  const QString name = fontSemibold();
+  const QString name = screenFonts().fontSemibold();
   return name.isEmpty() ? Layout.FontName_ : name;
 }
 
 QString ToSetups::GetFontNameLight() const {
-  const QString name = fontLight();
+  const QString name = screenFonts().fontLight();
   return name.isEmpty() ? Layout.FontName_ : name;
 }

@@ -33,6 +33,6 @@ void TContestFkt::HinweisDirektAbfrage() {
           QStringLiteral("Das Versenden der QSOs kann u.U. zu Verzögerungen bei der QSO-Eingabe führen."));
 }
 
-void TContestFkt::InfoFensterProgramme() { qy::programsWindow().showPrograms(); }
+void TContestFkt::InfoFensterProgramme() { qy::Hook<qy::ProgramsWindow>::get().showPrograms(); }
 
-void TContestFkt::AufrufInternet() { qy::webAccess().Go2Internet(oSetups->DomainHTTPS(true, false)); }
+void TContestFkt::AufrufInternet() { qy::Hook<qy::WebAccess>::get().Go2Internet(oSetups->DomainHTTPS(true, false)); }

@@ -4,6 +4,8 @@
 // folder and installs its window at start-up; until then the default below
 // shows nothing.
 
+#include "platform/hook.h"
+
 namespace qy {
 
 class ProgramsWindow {
@@ -13,11 +15,5 @@ class ProgramsWindow {
   // closes. Default: nothing.
   virtual void showPrograms() const {}
 };
-
-// The installed window, or the default when none is installed.
-const ProgramsWindow& programsWindow();
-
-// Installs a window (not owned); nullptr restores the default.
-void installProgramsWindow(const ProgramsWindow* window);
 
 }  // namespace qy

@@ -13,7 +13,7 @@
 #include "contest/log/duplicate_rules.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
-#include "platform/widgets/beep.h"
+#include "foundation/services/window_services.h"
 #include "refdata/prefix/call_analyser.h"
 #include "settings/setups.h"
 
@@ -43,7 +43,7 @@ int eigenerSatz(TdbContest* dbContestQSO) {
 std::uint8_t meldeFrueherenKontakt(const Rule& rule, const QString& Call, TdbContest& frueher,
                                    TdbContest* dbContestQSO, QString& meldungkurz,
                                    bool nurDatumZeit = false) {
-  qy::messageBeep();
+  qy::Hook<qy::WindowServices>::get().beep();
   meldungkurz = meldungKurz(frueher.clDatum(), frueher.clZeit(), frueher.clBandcode(),
                             frueher.clMode(), nurDatumZeit);
   if (dialogWanted(rule, oSetups->getContest()->MeldungenUnterdruecken,

@@ -3,22 +3,16 @@
 // joins back to itself when its report has 3 characters.
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/records/exchange_parts.h"
 #include "foundation/strings/vqstrings.h"
 
 void TContLogAlle::ZerlegeRST(const QString& s, QString& s1, QString& s2, QString& s3,
                               QString& s4) {
-  s1 = s.left(3);
-  s2 = s.mid(3);
-  s3.clear();
-  s4.clear();
-  const auto splitAtSlash = [](QString& before, QString& after) {
-    const qsizetype at = before.indexOf(u'/');
-    if (at < 0) return;
-    after = before.mid(at + 1);
-    before.truncate(at);
-  };
-  splitAtSlash(s2, s3);
-  splitAtSlash(s3, s4);
+  qy::ExchangeParts p = qy::splitExchange(s);
+  s1 = std::move(p.rapport);
+  s2 = std::move(p.teil2);
+  s3 = std::move(p.teil3);
+  s4 = std::move(p.teil4);
 }
 
 QString TContLogAlle::ErstelleRST(const QString& s1, const QString& s2, const QString& s3,

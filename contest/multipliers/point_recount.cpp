@@ -14,7 +14,7 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec
                                                 TArrLongint255& arrQSO, std::int32_t& wagqso,
                                                 TdbContest* dbContestQSO, TdbContest* dbContestKopf,
                                                 const TBerechnePunkteFunc& f) {
-  const std::unique_ptr<qy::ProgressWindow> progress = qy::progressWindows().Init(
+  const std::unique_ptr<qy::ProgressWindow> progress = qy::Hook<qy::ProgressWindows>::get().Init(
       {QString(), QStringLiteral("Neuberechnung QSO-Punkte"), 500, false, false, false});
   progress->Execute();
   arrPunkte = {};

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/hook.h"
+
 namespace qy {
 
 // A window rectangle in screen pixels (right and bottom inclusive).
@@ -32,11 +34,5 @@ class MemoEditor {
                            const QString& EMailAdresse, WindowRect* Position,
                            const QString& hinweistext) const;
 };
-
-// The installed editor, or the default when none is installed.
-const MemoEditor& memoEditor();
-
-// Installs an editor (not owned); nullptr restores the default.
-void installMemoEditor(const MemoEditor* editor);
 
 }  // namespace qy

@@ -37,7 +37,7 @@ void showContestNote(const QString& name, TContestKopf& kopf, const QString& cal
     return;
   }
   WindowRect position = noteWindow(kopf);
-  memoEditor().EingabeMemo(QStringLiteral("Notiz"), nullptr, stamp, path, true, true, false, QString(), &position,
+  Hook<MemoEditor>::get().EingabeMemo(QStringLiteral("Notiz"), nullptr, stamp, path, true, true, false, QString(), &position,
                            QString());
   keepNoteWindow(kopf, position);
 }

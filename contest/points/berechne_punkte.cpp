@@ -1,6 +1,6 @@
 #include "contest/points/berechne_punkte.h"
 
-#include "contest/log/cont_log_alle.h"
+#include "contest/checks/eu_members.h"
 #include "contest/points/contact_from_table.h"
 #include "contest/points/point_rules.h"
 #include "contest/points/prefix_heute.h"
@@ -17,13 +17,7 @@ class FensterAntworten : public PointQueries {
   FensterAntworten(const PointWindow& fenster, TdbContest& kopf, TdbContest& qso, TdbPrefix* const (&prefix)[4])
       : fenster_(fenster), kopf_(kopf), qso_(qso), prefix_(prefix) {}
 
-  void ZerlegeRST(const QString& s, QString& s1, QString& s2, QString& s3, QString& s4) override {
-    TContLogAlle::ZerlegeRST(s, s1, s2, s3, s4);
-  }
-  bool IstEuropaeischeUnion(const QString& dxcc, bool max) override {
-    TContLogAlle* log = fenster_.contlogalle();
-    return log != nullptr && log->IstEuropaeischeUnion(dxcc, max);
-  }
+  bool IstEuropaeischeUnion(const QString& dxcc, bool max) override { return isEuropeanUnion(dxcc, max); }
   bool DOKSchonGearbeitet() override { return ::DOKSchonGearbeitet(qso_, fenster_.dbContestTempIntern()); }
   QString dxccHeute(const QString& call) override {
     return qy::dxccHeute(call, prefix_[0], prefix_[1], prefix_[2], prefix_[3]);

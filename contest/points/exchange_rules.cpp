@@ -2,20 +2,13 @@
 
 #include "contest/points/point_rule_families.h"
 #include "contest/points/point_text.h"
+#include "contest/records/exchange_parts.h"
 #include "foundation/strings/vqstrings.h"
 
 namespace qy {
 namespace {
 
-struct Teile {
-  QString rapport, teil2, teil3, teil4;
-};
-
-Teile zerlege(const PointInput& in) {
-  Teile t;
-  in.queries.ZerlegeRST(in.qso.clRSTr, t.rapport, t.teil2, t.teil3, t.teil4);
-  return t;
-}
+ExchangeParts zerlege(const PointInput& in) { return splitExchange(in.qso.clRSTr); }
 
 QString zeichen(const PointInput& in, int first, int count) { return oStrings->strCopy1(in.qso.clRSTr, first, count); }
 

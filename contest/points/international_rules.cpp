@@ -5,6 +5,7 @@
 #include "contest/points/point_checks.h"
 #include "contest/points/point_rule_families.h"
 #include "contest/points/point_text.h"
+#include "contest/records/exchange_parts.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
 
@@ -25,9 +26,9 @@ bool kurzwelleHoch(const ScoredContact& qso) {
 }
 
 QString teil(const PointInput& in, int n) {
-  QString t[4];
-  in.queries.ZerlegeRST(in.qso.clRSTr, t[0], t[1], t[2], t[3]);
-  return t[n - 1];
+  const ExchangeParts p = splitExchange(in.qso.clRSTr);
+  const QString* const t[4] = {&p.rapport, &p.teil2, &p.teil3, &p.teil4};
+  return *t[n - 1];
 }
 
 std::int32_t wpx(const PointInput& in) {

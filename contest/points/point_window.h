@@ -5,7 +5,6 @@
 
 #include <QChar>
 
-class TContLogAlle;
 class TdbContest;
 
 namespace qy {
@@ -15,9 +14,6 @@ class PointWindow {
   virtual ~PointWindow() = default;
   // The contest type code of the window's current header (its typ byte).
   virtual QChar GetTyp() const = 0;
-  // The window's contest log object (its log browser controller's
-  // contlogalle); null while the window has none.
-  virtual TContLogAlle* contlogalle() const = 0;
   // A second table object on the window's QSO table, for searches that
   // must not move the current record; null while the window has none.
   virtual TdbContest* dbContestTempIntern() const = 0;

@@ -38,8 +38,6 @@ struct ScoredContact {
 class PointQueries {
  public:
   virtual ~PointQueries() = default;
-  // The received exchange split into the report and three parts.
-  virtual void ZerlegeRST(const QString& s, QString& s1, QString& s2, QString& s3, QString& s4) = 0;
   // The DXCC prefix is a member state of the European Union (with max, also
   // one of its outlying territories).
   virtual bool IstEuropaeischeUnion(const QString& dxcc, bool max) = 0;

@@ -110,7 +110,7 @@ QString contestRulesFileName(QChar contesttyp) { return lookUp(kFiles, contestty
 ContestRulesSource contestRulesSource(QChar contesttyp, std::uint8_t teilnahmeart) {
   const QString address = contestRulesAddress(contesttyp, teilnahmeart);
   if (!address.isEmpty()) return {ContestRulesSource::WebPage, address};
-  const QString folder = settingsAccess().DirContest();
+  const QString folder = Hook<SettingsAccess>::get().DirContest();
   const QString document = fileInFolder(folder, contestRulesDocumentName(contesttyp));
   if (!document.isEmpty()) return {ContestRulesSource::Document, document};
   const QString file = fileInFolder(folder, contestRulesFileName(contesttyp));

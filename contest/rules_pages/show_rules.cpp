@@ -14,14 +14,14 @@ QString TContestFkt::ZeigeContestRegeln(QChar contesttyp, std::uint8_t teilnahme
   if (nurdatei) return source.target;
   switch (source.kind) {
     case qy::ContestRulesSource::WebPage:
-      qy::webAccess().Go2Internet(source.target);
+      qy::Hook<qy::WebAccess>::get().Go2Internet(source.target);
       break;
     case qy::ContestRulesSource::Document:
       qy::openWithDesktop(QUrl::fromLocalFile(source.target));
       break;
     case qy::ContestRulesSource::TextFile: {
       QString text;
-      qy::memoEditor().EingabeMemo(QStringLiteral("Contestregeln"), nullptr, text, source.target, true, true,
+      qy::Hook<qy::MemoEditor>::get().EingabeMemo(QStringLiteral("Contestregeln"), nullptr, text, source.target, true, true,
                                    false, QString(), nullptr, QString());
       break;
     }

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "foundation/forms/winskal.h"
-#include "foundation/layout_access.h"
+#include "foundation/forms/layout_access.h"
 #include "foundation/program_hooks.h"
 #include "foundation/settings_access.h"
 #include "platform/widgets/label.h"
@@ -47,8 +47,8 @@ void TvqForm::AfterConstruction() {
   Form_warscaled = Scaled();
   MonitorNum = Monitor().MonitorNum();
   monitorPixelsPerInch_ = Monitor().PixelsPerInch();
-  SetupID = qy::settingsAccess().setupid();
-  if (qy::settingsAccess().keinflackern() && qy::layoutAccess().UseThemes() && !OnShow) {
+  SetupID = qy::Hook<qy::SettingsAccess>::get().setupid();
+  if (qy::Hook<qy::SettingsAccess>::get().keinflackern() && qy::Hook<qy::LayoutAccess>::get().UseThemes() && !OnShow) {
     TimerOnShow = new TTimer(this);
     TimerOnShow->SetEnabled(false);
     TimerOnShow->SetInterval(1);
@@ -90,7 +90,7 @@ int TvqForm::Screen2WertX(int i, bool schrift, enumFontFaktor eFontFaktor) {
 
 int TvqForm::RemFontX(double d, TObject* t) {
   try {
-    const int size = static_cast<int>(std::nearbyint(qy::settingsAccess().GetFontsize() * d));
+    const int size = static_cast<int>(std::nearbyint(qy::Hook<qy::SettingsAccess>::get().GetFontsize() * d));
     return oWinskal ? oWinskal->Wert2ScreenX(size, skalForm(), true, eFontFaktorNo, t) : size;
   } catch (const std::exception&) {
     return 0;
@@ -99,7 +99,7 @@ int TvqForm::RemFontX(double d, TObject* t) {
 
 int TvqForm::RemFontXReverse(double d, TObject* t) {
   try {
-    const int size = static_cast<int>(std::nearbyint(qy::settingsAccess().GetFontsize() * d));
+    const int size = static_cast<int>(std::nearbyint(qy::Hook<qy::SettingsAccess>::get().GetFontsize() * d));
     return oWinskal ? oWinskal->Screen2WertX(size, skalForm(), true, eFontFaktorNo, t) : size;
   } catch (const std::exception&) {
     return 0;
@@ -131,21 +131,21 @@ bool TvqForm::BerechneFontFaktor(bool erzwingen) {
   if (Form_SkalFaktorFontFont != 0 && Form_SkalFaktorFontFont != 1 && !erzwingen) return true;
   Form_SkalFaktorFontFont = Form_SkalFaktorFontHeight = Form_SkalFaktorFontWidth = 1;
   const int ppi = PixelsPerInch() > 0 ? PixelsPerInch() : 96;
-  const int fontSize = qy::settingsAccess().GetFontsize();
+  const int fontSize = qy::Hook<qy::SettingsAccess>::get().GetFontsize();
   std::unique_ptr<TLabel> label(new TLabel(this));
   label->SetVisible(false);
   label->SetParent(this);
   label->SetAutoSize(true);
   label->SetCaption(QStringLiteral("ABCDEFGHIJKLmnopqrstuvwxyz"));
   label->Font()->SetPixelsPerInch(ppi);
-  label->Font()->SetName(qy::settingsAccess().GetFontNameUI());
+  label->Font()->SetName(qy::Hook<qy::SettingsAccess>::get().GetFontNameUI());
   label->Font()->SetStyle(0);
   label->Font()->SetSize(static_cast<int>(std::nearbyint(864.0 / ppi)));
   const int uiWidth = label->Width();
   const int uiHeight = label->Height();
   label->Font()->SetSize(static_cast<int>(std::nearbyint(fontSize * 96.0 / ppi)));
-  label->Font()->SetName(qy::settingsAccess().GetFontName());
-  qy::layoutAccess().CheckStyleKontrast(label->Font());
+  label->Font()->SetName(qy::Hook<qy::SettingsAccess>::get().GetFontName());
+  qy::Hook<qy::LayoutAccess>::get().CheckStyleKontrast(label->Font());
   const int width = label->Width();
   const int height = label->Height();
   if (uiWidth > 0) Form_SkalFaktorFontWidth = static_cast<double>(width) / uiWidth;
@@ -177,8 +177,8 @@ int TvqForm::ShowTransparentModal(TForm* AParent) {
 void TvqForm::KeinFlackern(bool FensterZeigen, bool hauptwin) {
   qy::traceLine(QStringLiteral("vqForm ") + Name() + QStringLiteral(" KeinFlackern in (") +
                 yesNo(FensterZeigen) + QStringLiteral(")"));
-  if (qy::settingsAccess().keinflackern() && !FensterZeigen &&
-      (hauptwin || qy::layoutAccess().UseThemes())) {
+  if (qy::Hook<qy::SettingsAccess>::get().keinflackern() && !FensterZeigen &&
+      (hauptwin || qy::Hook<qy::LayoutAccess>::get().UseThemes())) {
     SetAlphaBlendValue(0);
     SetAlphaBlend(true);
     for (TControl* control : controls())
@@ -190,7 +190,7 @@ void TvqForm::KeinFlackern(bool FensterZeigen, bool hauptwin) {
 
 void TvqForm::UnterdrueckeFlackern(bool hauptwin) {
   qy::traceLine(QStringLiteral("TvqForm.UnterdrueckeFlackern in"));
-  if (qy::settingsAccess().keinflackern() && (hauptwin || qy::layoutAccess().UseThemes()) && OnShow &&
+  if (qy::Hook<qy::SettingsAccess>::get().keinflackern() && (hauptwin || qy::Hook<qy::LayoutAccess>::get().UseThemes()) && OnShow &&
       !TimerOnShow) {
     TimerOnShow = new TTimer(this);
     TimerOnShow->SetEnabled(false);
@@ -234,11 +234,11 @@ void TvqForm::RescaleZweiterMonitor() {
 
 void TvqForm::AnpassungNachZoom(bool) {
   qy::traceLine(QStringLiteral("TvqForm.AnpassungNachZoom in (") + Name() + QStringLiteral(")"));
-  const int size = Wert2ScreenX(qy::settingsAccess().GetFontsize(), eFontfaktorSchrift);
+  const int size = Wert2ScreenX(qy::Hook<qy::SettingsAccess>::get().GetFontsize(), eFontfaktorSchrift);
   Font()->SetSize(size);
-  Font()->SetName(qy::settingsAccess().GetFontName());
+  Font()->SetName(qy::Hook<qy::SettingsAccess>::get().GetFontName());
   Canvas()->Font()->SetSize(size);
-  qy::layoutAccess().AnpassungButtonsQy5(this, this);
+  qy::Hook<qy::LayoutAccess>::get().AnpassungButtonsQy5(this, this);
   qy::traceLine(QStringLiteral("TvqForm.AnpassungNachZoom out (") + Name() + QStringLiteral(")"));
 }
 

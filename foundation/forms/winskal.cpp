@@ -4,7 +4,7 @@
 
 #include "foundation/forms/list_panel_grid.h"
 #include "foundation/forms/zevlinie.h"
-#include "foundation/layout_access.h"
+#include "foundation/forms/layout_access.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
 #include "foundation/trace/protokoll.h"
@@ -241,7 +241,7 @@ void ToWinskal::RescaleForm(TvqForm* f) {
   };
 
   // Growing, with the newer layout.
-  if (!f->Form_norescale && (f->Height() < Hx || f->Width() < W) && qy::layoutAccess().layoutQy5() &&
+  if (!f->Form_norescale && (f->Height() < Hx || f->Width() < W) && qy::Hook<qy::LayoutAccess>::get().layoutQy5() &&
       fixed) {
     const int l = std::min(Hx, static_cast<int>(std::nearbyint(f->Height() * 1.15)));
     if (f->Form_HatScrollbox) {

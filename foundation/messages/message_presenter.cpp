@@ -3,28 +3,15 @@
 #include <cstdio>
 
 namespace qy {
-namespace {
 
-// Used until a presenter is installed: prints the message and answers the
-// default button, so that nothing blocks without a display.
-class StderrPresenter : public MessagePresenter {
- public:
-  MessageAnswer present(const MessageRequest& r) override {
-    std::fprintf(stderr, "%s: %s %s\n", qPrintable(r.caption), qPrintable(r.ueberschrift),
-                 qPrintable(r.text));
-    MessageAnswer a;
-    if (r.isQuestion()) a.modalResult = r.vorgabe ? 6 : 7;
-    return a;
-  }
-};
-
-StderrPresenter fallback;
-MessagePresenter* installed = nullptr;
-
-}  // namespace
-
-MessagePresenter& messagePresenter() { return installed ? *installed : fallback; }
-
-void installMessagePresenter(MessagePresenter* presenter) { installed = presenter; }
+// Prints the message and answers the default button, so that nothing
+// blocks without a display.
+MessageAnswer MessagePresenter::present(const MessageRequest& r) {
+  std::fprintf(stderr, "%s: %s %s\n", qPrintable(r.caption), qPrintable(r.ueberschrift),
+               qPrintable(r.text));
+  MessageAnswer a;
+  if (r.isQuestion()) a.modalResult = r.vorgabe ? 6 : 7;
+  return a;
+}
 
 }  // namespace qy

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "platform/hook.h"
+
 namespace qy {
 
 struct MessageRequest {
@@ -44,12 +46,9 @@ struct MessageAnswer {
 class MessagePresenter {
  public:
   virtual ~MessagePresenter() = default;
-  virtual MessageAnswer present(const MessageRequest& request) = 0;
+  // Without an installed presenter the message goes to the standard error
+  // stream and a question gets its default answer.
+  virtual MessageAnswer present(const MessageRequest& request);
 };
-
-// The installed presenter (not owned). Without one, messages go to the
-// standard error stream and questions get their default answer.
-MessagePresenter& messagePresenter();
-void installMessagePresenter(MessagePresenter* presenter);
 
 }  // namespace qy

@@ -16,7 +16,7 @@ qy::MessageAnswer run(Kind kind, const QString& caption, const QString& uebersch
   r.text = text;
   r.vorgabe = vorgabe;
   r.check = check;
-  return qy::messagePresenter().present(r);
+  return qy::Hook<qy::MessagePresenter>::get().present(r);
 }
 }  // namespace
 
@@ -42,7 +42,7 @@ bool ToMessages::vqJaNeinFragePos(const QString& S, int x, int y) {
   r.vorgabe = true;
   r.x = x;
   r.y = y;
-  return qy::messagePresenter().present(r).modalResult == 6;
+  return qy::Hook<qy::MessagePresenter>::get().present(r).modalResult == 6;
 }
 
 bool ToMessages::vqHinweis(const QString& caption, const QString& ueberschrift,
@@ -72,5 +72,5 @@ void ToMessages::vqFehlerInfo(const QString& fehler, const QString& titelinfo,
   r.text = fehler;
   r.titelinfo = titelinfo;
   r.infoort = infoort;
-  qy::messagePresenter().present(r);
+  qy::Hook<qy::MessagePresenter>::get().present(r);
 }

@@ -4,13 +4,13 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "platform/widgets/application.h"
+#include "foundation/services/window_services.h"
 
 namespace qy {
 
 void waitProcessingEvents(int milliseconds) {
   if (milliseconds <= 0 || !QCoreApplication::instance()) return;
-  if (Application && Application->Terminated()) return;
+  if (Hook<WindowServices>::get().terminating()) return;
   // Quitting the application ends every running event loop, this one too.
   QEventLoop loop;
   QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);

@@ -47,7 +47,7 @@ QString ToStrings::Konvert2Filename(const QString& s) {
 }
 
 QString ToStrings::DoStrichNull(const QString& s) {
-  return qy::settingsAccess().mitNull() ? CharReplace(s, u'0', u'Ø') : s;
+  return qy::Hook<qy::SettingsAccess>::get().mitNull() ? CharReplace(s, u'0', u'Ø') : s;
 }
 
 QString ToStrings::EntferneStrichNull(const QString& s) { return CharReplace(s, u'Ø', u'0'); }

@@ -10,6 +10,8 @@
 
 #include "foundation/strings/word_test_kinds.h"
 
+#include "platform/hook.h"
+
 namespace qy {
 
 class ReferenceWordTests {
@@ -25,11 +27,5 @@ class ReferenceWordTests {
   // Whether word is a valid locator of 4 or 6 characters.
   virtual bool isLocator(const QString& word) const;
 };
-
-// The installed tests, or the defaults when none are installed.
-const ReferenceWordTests& referenceWordTests();
-
-// Installs the tests (not owned); nullptr restores the defaults.
-void installReferenceWordTests(const ReferenceWordTests* tests);
 
 }  // namespace qy

@@ -10,19 +10,10 @@
 #include "foundation/strings/vqstrings.h"
 
 namespace qy {
-namespace {
-const ReferenceWordTests kNoReferenceData;
-const ReferenceWordTests* installed = nullptr;
-}  // namespace
-
 std::uint8_t ReferenceWordTests::callWord(enumStrTest, const QString&, QString&) const { return 0; }
 std::uint8_t ReferenceWordTests::bandWord(const QString&, QString&) const { return 0; }
 std::uint8_t ReferenceWordTests::modeWord(bool, const QString&, QString&) const { return 0; }
 bool ReferenceWordTests::isLocator(const QString&) const { return false; }
-
-const ReferenceWordTests& referenceWordTests() { return installed ? *installed : kNoReferenceData; }
-
-void installReferenceWordTests(const ReferenceWordTests* tests) { installed = tests; }
 
 }  // namespace qy
 
@@ -207,7 +198,7 @@ std::uint8_t ToStrings::strTest(enumStrTest e, const QString& sorig, QString& sr
   sresult.clear();
   const QString t = trim(AnsiUpperCase(sorig));
   if (t.isEmpty()) return 0;
-  const qy::ReferenceWordTests& reference = qy::referenceWordTests();
+  const qy::ReferenceWordTests& reference = qy::Hook<qy::ReferenceWordTests>::get();
   switch (e) {
     case eStrDatenStreng:
       if (!std::all_of(t.begin(), t.end(), strictDataCharacter)) return 0;

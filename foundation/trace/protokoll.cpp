@@ -23,7 +23,7 @@ void resetLanguageAndTrace() {
 }  // namespace qy
 
 void Protokoll(const QString& s) {
-  if (!qy::settingsInstalled()) return;
+  if (!qy::Hook<qy::SettingsAccess>::installed()) return;
   if (ProtokollStatus == 0) {
     const QString path = qy::protokollPath();
     ProtokollStatus = QFile::exists(path) ? 1 : 2;

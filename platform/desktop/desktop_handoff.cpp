@@ -4,14 +4,7 @@
 #include <QFileInfo>
 
 namespace qy {
-namespace {
-const DesktopOpener kDesktop;
-const DesktopOpener* installed = nullptr;
-}  // namespace
-
 bool DesktopOpener::open(const QUrl& url) const { return QDesktopServices::openUrl(url); }
-
-void installDesktopOpener(const DesktopOpener* opener) { installed = opener; }
 
 bool mayHandToDesktop(const QUrl& url) {
   if (!url.isValid()) return false;
@@ -26,7 +19,7 @@ bool mayHandToDesktop(const QUrl& url) {
 
 bool openWithDesktop(const QUrl& url) {
   if (!mayHandToDesktop(url)) return false;
-  return (installed ? installed : &kDesktop)->open(url);
+  return Hook<DesktopOpener>::get().open(url);
 }
 
 }  // namespace qy

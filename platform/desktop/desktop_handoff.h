@@ -10,6 +10,8 @@
 
 #include <QUrl>
 
+#include "platform/hook.h"
+
 namespace qy {
 
 class DesktopOpener {
@@ -18,9 +20,6 @@ class DesktopOpener {
   // Opens an address that passed the checks; true when the desktop took it.
   virtual bool open(const QUrl& url) const;
 };
-
-// The installed opener (not owned); nullptr restores the desktop's.
-void installDesktopOpener(const DesktopOpener* opener);
 
 // Whether url may be handed to the desktop.
 bool mayHandToDesktop(const QUrl& url);

@@ -306,7 +306,7 @@ const std::array<qy::TableDefinition, eCallHGUpd>& definitions() {
 // The folder of the kind's legacy file, where the first table of a group
 // also places the group's database.
 QString legacyFolder(enumCall kind) {
-  const qy::SettingsAccess& settings = qy::settingsAccess();
+  const qy::SettingsAccess& settings = qy::Hook<qy::SettingsAccess>::get();
   switch (kind) {
     case eCallHG:
     case eCallHG2:

@@ -22,10 +22,10 @@ class RefdataWordTests : public ReferenceWordTests {
   bool isLocator(const QString& word) const override { return oLocator->CheckLocPrim(word); }
 };
 
-const RefdataWordTests kWordTests;
+RefdataWordTests wordTests;
 
 }  // namespace
 
-const ReferenceWordTests& refdataWordTests() { return kWordTests; }
+ReferenceWordTests& refdataWordTests() { return wordTests; }
 
 }  // namespace qy

@@ -8,6 +8,6 @@
 
 namespace qy {
 
-const ReferenceWordTests& refdataWordTests();
+ReferenceWordTests& refdataWordTests();
 
 }  // namespace qy

@@ -303,5 +303,5 @@ void ToLocator::SetLaengeBreiteSetup(const QString& Loc) const {
   double Long = 0;
   double Lat = 0;
   Loc2Grad(Loc, Long, Lat);
-  qy::settingsAccess().setOwnPosition(Long, Lat);
+  qy::Hook<qy::SettingsAccess>::get().setOwnPosition(Long, Lat);
 }

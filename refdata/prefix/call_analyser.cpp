@@ -334,7 +334,7 @@ bool ToPrefix::HatStateCounty(const QString& DXCC) const {
 void ToPrefix::InitSpecialCalls() {
   if (TSSpecialCalls) return;
   TSSpecialCalls = std::make_unique<QStringList>();
-  const QString file = QDir(qy::settingsAccess().DirDaten()).filePath(specialCallsFile);
+  const QString file = QDir(qy::Hook<qy::SettingsAccess>::get().DirDaten()).filePath(specialCallsFile);
   if (!QFileInfo::exists(file)) return;
   try {
     oStrings->LoadIntoStringsReadOnly(file, *TSSpecialCalls);
@@ -344,7 +344,7 @@ void ToPrefix::InitSpecialCalls() {
 }
 
 void ToPrefix::saveSpecialCalls() const {
-  QSaveFile file(QDir(qy::settingsAccess().DirDaten()).filePath(specialCallsFile));
+  QSaveFile file(QDir(qy::Hook<qy::SettingsAccess>::get().DirDaten()).filePath(specialCallsFile));
   if (!file.open(QIODevice::WriteOnly)) return;
   file.write(qy::textfile::encodeLines(*TSSpecialCalls, qy::textfile::Encoding::Ansi));
   file.commit();

@@ -4,13 +4,6 @@
 #include "refdata/prefix/db_prefix.h"
 
 namespace qy {
-namespace {
-PrefixChoice* installed = nullptr;
-}  // namespace
-
-void setPrefixChoice(PrefixChoice* choice) { installed = choice; }
-
-PrefixChoice* prefixChoice() { return installed; }
 
 bool takeDefaultMember(TdbPrefix& db) {
   const QString prefix = db.Prefix();

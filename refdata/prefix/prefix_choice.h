@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "platform/hook.h"
+
 class TdbPrefix;
 
 namespace qy {
@@ -22,10 +24,6 @@ class PrefixChoice {
                                 const QString& aQTH, const QString& aDXCC, int Datum,
                                 bool ohneDatum) = 0;
 };
-
-// Installs the choice (nullptr: the default member); the caller keeps it.
-void setPrefixChoice(PrefixChoice* choice);
-PrefixChoice* prefixChoice();
 
 // The default member of the group of db's current record: the member
 // marked "-", else the one marked "1", else the first record from the

@@ -369,7 +369,7 @@ std::uint8_t TdbPrefix::sharedEntity(const QString& Call, QString& CallVar, int 
 }
 
 bool TdbPrefix::PrefixMenueAuswahl(int Datum, const qy::ContactFields* qso, bool ohneDatum) {
-  qy::PrefixChoice* choice = qy::prefixChoice();
+  qy::PrefixChoice* choice = qy::Hook<qy::PrefixChoice>::installed();
   if (!choice || !oPrefix->GlobPrefixMenue) return qy::takeDefaultMember(*this);
   const auto field = [qso](std::uint8_t nr) { return qso ? qso->LbGet(nr) : QString(); };
   return choice->ZeigePrefAuswahl(*this, field(qy::ContactFields::Call),

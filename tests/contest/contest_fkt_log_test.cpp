@@ -12,8 +12,8 @@ namespace {
 
 // Hands back a fixed rectangle, as an editor that the operator moved.
 struct MovedEditor : MemoEditor {
-  MovedEditor() { installMemoEditor(this); }
-  ~MovedEditor() override { installMemoEditor(nullptr); }
+  MovedEditor() { Hook<MemoEditor>::install(this); }
+  ~MovedEditor() override { Hook<MemoEditor>::install(nullptr); }
   bool EingabeMemo(const QString&, QStringList*, QString& text, const QString&, bool, bool, bool,
                    const QString&, WindowRect* Position, const QString&) const override {
     shownText = text;

@@ -36,8 +36,8 @@ class RecordingMemoEditor : public MemoEditor {
     WindowRect position;
   };
 
-  RecordingMemoEditor() { installMemoEditor(this); }
-  ~RecordingMemoEditor() override { installMemoEditor(nullptr); }
+  RecordingMemoEditor() { Hook<MemoEditor>::install(this); }
+  ~RecordingMemoEditor() override { Hook<MemoEditor>::install(nullptr); }
 
   bool EingabeMemo(const QString& caption, QStringList*, QString& text, const QString& Dateiname,
                    bool MitSpeichern, bool MitDrucken, bool MitEMail, const QString&, WindowRect* Position,

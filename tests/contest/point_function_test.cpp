@@ -99,10 +99,8 @@ TEST_F(PointFunction, ScoresTheContactOfTheWindow) {
     setShortText(k.ODXLoc, u"EU"_s);
     kopf.setRec(k);
   };
-  TContLogAlle alle(eContestQSOVar, 1);
   TdbContest temp(eContestQSOVar, 1);
   LogWindow fenster;
-  fenster.alle = &alle;
   fenster.temp = &temp;
   const TContestRec rec;
   const TBerechnePunkteFunc f = punkteFunktion(fenster);

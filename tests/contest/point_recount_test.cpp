@@ -24,8 +24,8 @@ std::int32_t testPoints(const TContestRec&, TdbContest*, TdbContest* q, TdbPrefi
 
 class PointRecount : public MultiplierTest {
  protected:
-  PointRecount() { qy::installProgressWindows(&recorder); }
-  ~PointRecount() override { qy::installProgressWindows(nullptr); }
+  PointRecount() { qy::Hook<qy::ProgressWindows>::install(&recorder); }
+  ~PointRecount() override { qy::Hook<qy::ProgressWindows>::install(nullptr); }
 
   void recount(const TBerechnePunkteFunc& f = testPoints) {
     log._prim_Zaehle_und_Punkte_alle(startband, &rec, u'x', *punkte, *anzahl, wagqso, &window,
@@ -106,7 +106,6 @@ TEST_F(PointRecount, IncrementalCountingAgreesWithAFullRecount) {
   TdbContest temp(eContestQSOVar, 1);
   LogWindow fenster;
   fenster.typ = u'K';
-  fenster.alle = &log;
   fenster.temp = &temp;
   const TBerechnePunkteFunc pointFunction = qy::punkteFunktion(fenster);
 

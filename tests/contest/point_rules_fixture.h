@@ -21,9 +21,6 @@ using namespace Qt::StringLiterals;
 
 class ChosenAnswers : public PointQueries {
  public:
-  void ZerlegeRST(const QString& s, QString& s1, QString& s2, QString& s3, QString& s4) override {
-    TContLogAlle::ZerlegeRST(s, s1, s2, s3, s4);
-  }
   bool IstEuropaeischeUnion(const QString& dxcc, bool max) override { return (max ? euMax : eu).contains(dxcc); }
   bool DOKSchonGearbeitet() override { return dokGearbeitet; }
   QString dxccHeute(const QString& call) override {

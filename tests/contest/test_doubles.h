@@ -15,11 +15,9 @@ namespace qy::test {
 class LogWindow : public PointWindow {
  public:
   QChar GetTyp() const override { return typ; }
-  TContLogAlle* contlogalle() const override { return alle; }
   TdbContest* dbContestTempIntern() const override { return temp; }
 
   QChar typ;
-  TContLogAlle* alle = nullptr;
   TdbContest* temp = nullptr;
 };
 

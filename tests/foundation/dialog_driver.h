@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "foundation/messages/dialog_presenter.h"
-#include "foundation/messages/message_form.h"
+#include "foundation/message_forms/dialog_presenter.h"
+#include "foundation/message_forms/message_form.h"
 #include "foundation/trace/language.h"
 #include "tests/foundation/window_fixture.h"
 
@@ -67,9 +67,9 @@ inline TControl* button(MessageForm* form, const char* name) {
 
 class DialogFixture : public WindowFixture {
  protected:
-  DialogFixture() { installMessagePresenter(&presenter); }
+  DialogFixture() { Hook<MessagePresenter>::install(&presenter); }
   ~DialogFixture() override {
-    installMessagePresenter(nullptr);
+    Hook<MessagePresenter>::install(nullptr);
     Sprache = 1;
   }
 

@@ -10,9 +10,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "foundation/files/file_chooser.h"
-#include "foundation/files/filebaseoop.h"
+#include "foundation/file_service/file_chooser.h"
+#include "foundation/file_service/filebaseoop.h"
 #include "foundation/foundation_layer.h"
+#include "foundation/windows/foundation_windows_layer.h"
 #include "platform/widgets/basic_types.h"
 #include "tests/fixtures/recording_opener.h"
 #include "tests/fixtures/recording_presenter.h"
@@ -25,8 +26,8 @@ namespace {
 
 // Answers the dialogs from a script and notes what they asked.
 struct ScriptedChooser : qy::FileChooser {
-  ScriptedChooser() { qy::installFileChooser(this); }
-  ~ScriptedChooser() override { qy::installFileChooser(nullptr); }
+  ScriptedChooser() { qy::Hook<qy::FileChooser>::install(this); }
+  ~ScriptedChooser() override { qy::Hook<qy::FileChooser>::install(nullptr); }
   QString chooseFile(const qy::FileDialogRequest& request) const override {
     fileRequests.append(request);
     return answer;
@@ -59,7 +60,7 @@ class FileService : public ::testing::Test {
     return texts;
   }
 
-  qy::services::ServicesScope scope{&qy::foundationLayer};
+  qy::services::ServicesScope scope{&qy::foundationLayer, &qy::foundationWindowsLayer};
   qy::test::TempDataFolder folder;
   qy::test::RecordingPresenter presenter;
   ScriptedChooser chooser;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/messages/message_controllers.h"
+#include "foundation/message_forms/message_controllers.h"
 #include "platform/widgets/check_box.h"
 #include "tests/foundation/dialog_driver.h"
 

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "foundation/messages/fehler_forms.h"
+#include "foundation/message_forms/fehler_forms.h"
 #include "foundation/messages/vqmessage.h"
 #include "platform/desktop/desktop_handoff.h"
 #include "platform/widgets/check_box.h"

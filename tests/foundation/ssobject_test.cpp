@@ -10,6 +10,7 @@
 
 #include "foundation/dates/vqdates.h"
 #include "foundation/foundation_layer.h"
+#include "foundation/windows/foundation_windows_layer.h"
 #include "platform/widgets/form.h"
 
 namespace qy::test {
@@ -19,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 class ServiceObjectTest : public ::testing::Test {
  protected:
-  services::ServicesScope scope{{&foundationLayer}};
+  services::ServicesScope scope{{&foundationLayer, &foundationWindowsLayer}};
   Tssobject ss;
   QStringList received;
 };

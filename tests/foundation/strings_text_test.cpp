@@ -109,9 +109,9 @@ TEST_F(StringsTest, SlashedZeroFollowsTheSetting) {
     bool mitNull() const override { return true; }
   } withSlash;
   EXPECT_EQ(S.DoStrichNull(u"XY0ABC"_s), u"XY0ABC");
-  qy::installSettingsAccess(&withSlash);
+  qy::Hook<qy::SettingsAccess>::install(&withSlash);
   EXPECT_EQ(S.DoStrichNull(u"XY0ABC"_s), u"XYØABC");
-  qy::installSettingsAccess(nullptr);
+  qy::Hook<qy::SettingsAccess>::install(nullptr);
   EXPECT_EQ(S.EntferneStrichNull(u"XYØABØ"_s), u"XY0AB0");
 }
 

@@ -24,7 +24,7 @@ class TraceTest : public ::testing::Test {
   SettingsAccess settings;
 
   ~TraceTest() override {
-    installSettingsAccess(nullptr);
+    Hook<SettingsAccess>::install(nullptr);
     setClockSource({});
   }
 
@@ -70,7 +70,7 @@ TEST_F(TraceTest, TracesOnlyWhenTheFileExistedAtTheFirstCallWithSettings) {
   Protokoll(u"before the settings"_s);  // decides nothing yet
   EXPECT_EQ(ProtokollStatus, 0);
 
-  installSettingsAccess(&settings);
+  Hook<SettingsAccess>::install(&settings);
   setClockSource([] { return QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9), Qt::OffsetFromUTC, 3600); });
   Protokoll(u"eins"_s);
   Protokoll(u"zwei ä"_s);
@@ -78,7 +78,7 @@ TEST_F(TraceTest, TracesOnlyWhenTheFileExistedAtTheFirstCallWithSettings) {
 }
 
 TEST_F(TraceTest, NoTraceFileAtTheFirstCallMeansNoneThisRun) {
-  installSettingsAccess(&settings);
+  Hook<SettingsAccess>::install(&settings);
   Protokoll(u"eins"_s);
   EXPECT_EQ(ProtokollStatus, 2);
   createTraceFile();

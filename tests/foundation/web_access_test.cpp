@@ -21,7 +21,7 @@ TEST(WebAccessTest, MailLinksOnlyForPlainAddresses) {
                        Case{"@example.org", nullptr},
                        Case{"a@@example.org", nullptr}}) {
     RecordingOpener desktop;
-    webAccess().Go2Internet(QString::fromLatin1(c.text));
+    Hook<WebAccess>::get().Go2Internet(QString::fromLatin1(c.text));
     if (c.opened)
       EXPECT_EQ(desktop.opened, QStringList{QString::fromLatin1(c.opened)}) << c.text;
     else

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/foundation_layer.h"
-#include "foundation/layout_access.h"
+#include "foundation/windows/foundation_windows_layer.h"
+#include "foundation/forms/layout_access.h"
 #include "foundation/settings_access.h"
 #include "platform/widgets/screen.h"
 
@@ -27,18 +28,18 @@ struct TestSettings : SettingsAccess {
 class WindowFixture : public ::testing::Test {
  protected:
   WindowFixture() {
-    installLayoutAccess(&layout);
-    installSettingsAccess(&settings);
+    Hook<LayoutAccess>::install(&layout);
+    Hook<SettingsAccess>::install(&settings);
     useMonitors({TMonitor(0, QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040), 96, true)});
   }
   ~WindowFixture() override {
-    installLayoutAccess(nullptr);
-    installSettingsAccess(nullptr);
+    Hook<LayoutAccess>::install(nullptr);
+    Hook<SettingsAccess>::install(nullptr);
   }
 
   void useMonitors(const QList<TMonitor>& monitors) { Screen->SimulateMonitors(monitors); }
 
-  services::ServicesScope scope{{&foundationLayer}};
+  services::ServicesScope scope{{&foundationLayer, &foundationWindowsLayer}};
   TestLayout layout;
   TestSettings settings;
 };

@@ -192,13 +192,13 @@ TEST_F(Locator, OwnPositionGoesToTheSettings) {
       lat = latitude;
     }
   } recorder;
-  installSettingsAccess(&recorder);
+  Hook<SettingsAccess>::install(&recorder);
   L.SetLaengeBreiteSetup(u"FN31PR"_s);
   EXPECT_NEAR(recorder.lon, 287.2917, 1e-4);
   EXPECT_NEAR(recorder.lat, 41.7292, 1e-4);
   L.SetLaengeBreiteSetup(u"kein"_s);
   EXPECT_EQ(std::make_pair(recorder.lon, recorder.lat), std::make_pair(0.0, 0.0));
-  installSettingsAccess(nullptr);
+  Hook<SettingsAccess>::install(nullptr);
 }
 
 }  // namespace

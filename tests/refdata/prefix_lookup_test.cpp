@@ -152,8 +152,8 @@ TEST_F(PrefixLookup, ReferenceCyclesEndAsNotFound) {
 
 class ScriptedChoice : public PrefixChoice {
  public:
-  ScriptedChoice() { setPrefixChoice(this); }
-  ~ScriptedChoice() override { setPrefixChoice(nullptr); }
+  ScriptedChoice() { Hook<PrefixChoice>::install(this); }
+  ~ScriptedChoice() override { Hook<PrefixChoice>::install(nullptr); }
   bool ZeigePrefAuswahl(TdbPrefix& db, const QString&, const QString&, const QString&,
                         const QString&, int, bool) override {
     ++asked;

@@ -20,7 +20,7 @@ TEST(SettingsLayer, ServicesLiveWithTheLayerAndFeedTheLowerFolders) {
     oSetups->getLayout()->FontSize = 12;
     oSetups->getLayout()->FontName_ = QStringLiteral("Tahoma");
     oSetups->keinflackern = true;
-    const qy::SettingsAccess& access = qy::settingsAccess();
+    const qy::SettingsAccess& access = qy::Hook<qy::SettingsAccess>::get();
     EXPECT_TRUE(access.mitNull());
     EXPECT_TRUE(access.Blinde());
     EXPECT_EQ(access.GetFontsize(), 12);
@@ -33,9 +33,9 @@ TEST(SettingsLayer, ServicesLiveWithTheLayerAndFeedTheLowerFolders) {
   EXPECT_EQ(oSetups, nullptr);
   EXPECT_EQ(oVerzeichnisse, nullptr);
   EXPECT_TRUE(ProgrammPfad.isEmpty());
-  EXPECT_FALSE(qy::settingsAccess().mitNull());
-  EXPECT_FALSE(qy::settingsAccess().Blinde());
-  EXPECT_EQ(qy::settingsAccess().GetFontsize(), 9);
+  EXPECT_FALSE(qy::Hook<qy::SettingsAccess>::get().mitNull());
+  EXPECT_FALSE(qy::Hook<qy::SettingsAccess>::get().Blinde());
+  EXPECT_EQ(qy::Hook<qy::SettingsAccess>::get().GetFontsize(), 9);
 }
 
 }  // namespace

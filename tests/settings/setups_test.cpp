@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/paths/data_folder.h"
-#include "foundation/screen/screenoop.h"
+#include "foundation/services/window_services.h"
 #include "settings/setups.h"
 #include "tests/settings/settings_fixture.h"
 
@@ -106,11 +106,22 @@ TEST_F(Setups, ResetRestoresDefaultsButLeavesTheContestRecord) {
   EXPECT_EQ(oSetups->getContest()->NaechsteLfdNr, 0);
 }
 
+// The interface fonts as the screen service reports them.
+struct InstalledFonts : qy::WindowServices {
+  QString fontUI7() const override { return ui7; }
+  QString fontSemibold() const override { return semibold; }
+  QString fontLight() const override { return light; }
+  bool isFontUI(const QString& name) const override { return name == ui6 || name == ui7; }
+  QString ui6, ui7, semibold, light;
+};
+
 TEST_F(Setups, FontChoice) {
   // A machine with the newer interface fonts.
-  oScreenSS->FontUI_6 = QStringLiteral("Segoe UI");
-  oScreenSS->FontUI_7 = QStringLiteral("Segoe UI Variable Text");
-  oScreenSS->FontLight = QStringLiteral("Segoe UI Semilight");
+  InstalledFonts fonts;
+  const qy::Hook<qy::WindowServices>::Scope installed(&fonts);
+  fonts.ui6 = QStringLiteral("Segoe UI");
+  fonts.ui7 = QStringLiteral("Segoe UI Variable Text");
+  fonts.light = QStringLiteral("Segoe UI Semilight");
   struct Case {
     QString fontName;
     bool kontrast;
@@ -130,14 +141,14 @@ TEST_F(Setups, FontChoice) {
   for (const Case& c : cases) {
     oSetups->getLayout()->FontName_ = c.fontName;
     oSetups->getLayout()->Kontrast = c.kontrast;
-    oScreenSS->FontSemibold = c.semiboldInstalled ? QStringLiteral("Segoe UI Semibold") : QString();
+    fonts.semibold = c.semiboldInstalled ? QStringLiteral("Segoe UI Semibold") : QString();
     EXPECT_EQ(oSetups->GetFontName(), c.expected) << qPrintable(c.fontName) << " " << c.kontrast;
   }
 
   // Semibold and light fall back to the layout font when not installed.
   oSetups->getLayout()->FontName_ = QStringLiteral("Tahoma");
-  oScreenSS->FontSemibold.clear();
-  oScreenSS->FontLight.clear();
+  fonts.semibold.clear();
+  fonts.light.clear();
   EXPECT_EQ(oSetups->GetFontNameSemiBold(), QStringLiteral("Tahoma"));
   EXPECT_EQ(oSetups->GetFontNameLight(), QStringLiteral("Tahoma"));
 }

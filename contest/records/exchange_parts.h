@@ -1,0 +1,20 @@
+#pragma once
+// The received exchange as one text: the report in characters 1 to 3, then
+// the second part, optionally followed by "/" and a third part and by "/"
+// and a fourth. Nothing is trimmed, so a split text joins back to itself
+// when its report has 3 characters.
+
+#include <QString>
+
+namespace qy {
+
+struct ExchangeParts {
+  QString rapport;
+  QString teil2;
+  QString teil3;
+  QString teil4;
+};
+
+ExchangeParts splitExchange(const QString& s);
+
+}  // namespace qy

@@ -1,0 +1,36 @@
+#pragma once
+// What the folders without windows use of the window layer: the broadcast
+// of numbered messages to every window, the system beep, whether the
+// program is ending, and the names of the interface fonts. The foundation's
+// window library installs the real services when it starts; until then, and
+// in tests of the lower folders, the defaults below answer: no windows, no
+// sound, and the fonts of a machine without the newer interface fonts.
+
+#include <QString>
+#include <QtGlobal>
+
+#include "platform/hook.h"
+
+namespace qy {
+
+class WindowServices {
+ public:
+  virtual ~WindowServices() = default;
+  // Posts the message to every window, which handles it from the event
+  // loop. Default: no windows, nothing happens.
+  virtual void broadcast(unsigned /*msg*/, unsigned /*wParam*/, qintptr /*lParam*/,
+                         const QString& /*text*/) const {}
+  virtual void beep() const {}
+  // The program has been asked to end.
+  virtual bool terminating() const { return false; }
+  // The interface fonts of the screen service: "Segoe UI Variable Text"
+  // (else the plain interface font, else "Arial"), the semibold and the
+  // light face (empty when not installed).
+  virtual QString fontUI7() const { return QStringLiteral("Arial"); }
+  virtual QString fontSemibold() const { return QString(); }
+  virtual QString fontLight() const { return QString(); }
+  // name is one of the interface fonts (exact comparison).
+  virtual bool isFontUI(const QString& name) const { return name == QStringLiteral("Arial"); }
+};
+
+}  // namespace qy

@@ -1,0 +1,53 @@
+#include "foundation/windows/foundation_windows_layer.h"
+
+#include "foundation/file_service/filebaseoop.h"
+#include "foundation/forms/winskal.h"
+#include "foundation/screen/screenoop.h"
+#include "foundation/services/window_services.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/beep.h"
+#include "platform/widgets/messages.h"
+#include "platform/widgets/window_layer.h"
+
+namespace qy {
+namespace {
+
+class ToolkitWindowServices : public WindowServices {
+ public:
+  void broadcast(unsigned msg, unsigned wParam, qintptr lParam, const QString& text) const override {
+    postMessageToAllForms(msg, wParam, lParam, text);
+  }
+  void beep() const override { messageBeep(); }
+  bool terminating() const override { return Application && Application->Terminated(); }
+  QString fontUI7() const override { return oScreenSS->FontUI_7; }
+  QString fontSemibold() const override { return oScreenSS->FontSemibold; }
+  QString fontLight() const override { return oScreenSS->FontLight; }
+  bool isFontUI(const QString& name) const override { return oScreenSS->IstFontUI(name); }
+};
+
+ToolkitWindowServices toolkitServices;
+
+void startFoundationWindows() {
+  startWindowLayer();
+  oScreenSS = new TScreenSS;
+  oWinskal = new ToWinskal;
+  oFileBaseSS = new TFileBaseSS;
+  Hook<WindowServices>::install(&toolkitServices);
+}
+
+void stopFoundationWindows() {
+  Hook<WindowServices>::install(nullptr);
+  delete oFileBaseSS;
+  oFileBaseSS = nullptr;
+  delete oWinskal;
+  oWinskal = nullptr;
+  delete oScreenSS;
+  oScreenSS = nullptr;
+  stopWindowLayer();
+}
+
+}  // namespace
+
+const services::ServiceLayer foundationWindowsLayer{"foundation windows", &startFoundationWindows,
+                                                    &stopFoundationWindows};
+}  // namespace qy
