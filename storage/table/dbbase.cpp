@@ -6,6 +6,23 @@
 #include "foundation/strings/vqstrings.h"
 #include "storage/database/error_report.h"
 
+namespace qy {
+
+enumDBLimitTyp firstReadLimit(enumDBLimitTyp dbLimit) {
+  switch (dbLimit) {
+    case eDBLimit1:
+      return eDBLimit1;
+    case eDBLimitAllErzwingen:
+      return eDBLimitAll;
+    case eDBLimitAll:
+    case eDBLimitCache:
+      break;
+  }
+  return eDBLimitCache;
+}
+
+}  // namespace qy
+
 TdbBase::TdbBase(enumTreiberTyp TreiberTyp_) : TreiberTyp(TreiberTyp_) {}
 
 TdbBase::~TdbBase() = default;

@@ -45,6 +45,14 @@
 #include "storage/dbbase_type.h"
 #include "storage/table/dbtreiber.h"
 
+namespace qy {
+
+// The limit of a first-record read (Erste) that selects the rows a search
+// "from" a key (Search) with dbLimit selects: one row, one page or every row.
+enumDBLimitTyp firstReadLimit(enumDBLimitTyp dbLimit);
+
+}  // namespace qy
+
 class TdbBase {
  public:
   explicit TdbBase(enumTreiberTyp TreiberTyp);
