@@ -104,8 +104,8 @@ void measure(const std::string& name, int logNummer, int qsos, bool afterAdd) {
                         .refused);
   });
   TdbTreiber* treiber = window.getDB();
-  const double raw = rawLookup(treiber->SqLiteTreiber->FDConnection->path(),
-                               treiber->SqLiteTreiber->TabelleName, stations);
+  const double raw = rawLookup(treiber->SqLiteTreiber->connection()->path(),
+                               treiber->SqLiteTreiber->tableName(), stations);
   qy::bench::report(name, check, "us", raw);
   if (!afterAdd) return;
   TdbContest adder(eContestQSOVar, logNummer);
@@ -219,8 +219,8 @@ void measureDokContest(int logNummer, int qsos) {
     qy::bench::keep(total);
   });
   TdbTreiber* treiber = window.getDB();
-  const double scan =
-      rawScanMilliseconds(treiber->SqLiteTreiber->FDConnection->path(), treiber->SqLiteTreiber->TabelleName);
+  const double scan = rawScanMilliseconds(treiber->SqLiteTreiber->connection()->path(),
+                                          treiber->SqLiteTreiber->tableName());
   qy::bench::report("contest.recount_50k", recountUs / 1000.0, "ms", scan);
 
   // The contact being typed: a logged or a new station on some band.

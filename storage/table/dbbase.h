@@ -120,7 +120,9 @@ class TdbBase {
   // the batch could not be stored (it is then rolled back).
   virtual void StartCache(bool schluesselsicher);
   virtual bool EndCache(bool MitSpeichern);
+  // Rows an SQLite selection holds per page; 0 without an SQLite driver.
   void SetCacheLimit(int i);
+  int GetCacheLimit();
   // The columns its selections read besides the row number and the walked
   // key's columns (TSqLiteDriver::LeseSpalten); empty: every column.
   void LeseSpalten(const QString& spalten);

@@ -72,22 +72,22 @@ TEST_F(QueryBuilding, KeyPartsMayHoldTheSeparator) {
 TEST_F(QueryBuilding, ParametersKeepTheTextAndChangeOnlyTheValues) {
   const QString text = d().AufbauWhere(1, QStringLiteral("D||P"), true, QStringLiteral(">="), true);
   EXPECT_EQ(text, QStringLiteral(" WHERE (DXCC = :DXCC) AND (Prefix >= :Prefix)"));
-  ASSERT_EQ(d().arrwhere[0].size(), 2);
-  EXPECT_EQ(d().arrwhere[0][0].value, QStringLiteral("D"));
-  EXPECT_EQ(d().arrwhere[0][1].value, QStringLiteral("P"));
+  ASSERT_EQ(inside(d()).arrwhere[0].size(), 2);
+  EXPECT_EQ(inside(d()).arrwhere[0][0].value, QStringLiteral("D"));
+  EXPECT_EQ(inside(d()).arrwhere[0][1].value, QStringLiteral("P"));
   EXPECT_EQ(d().AufbauWhere(1, QStringLiteral("O'B||Q"), true, QStringLiteral(">="), true), text);
-  EXPECT_EQ(d().arrwhere[0][0].value, QStringLiteral("O'B"));
+  EXPECT_EQ(inside(d()).arrwhere[0][0].value, QStringLiteral("O'B"));
 
   // A search with another number of values gives what a first search with
   // that text gives on a fresh slot.
   const QString again = d().AufbauWhere(1, QStringLiteral("X"), true, QStringLiteral(">="), true);
-  const auto values = d().arrwhere[0];
+  const auto values = inside(d()).arrwhere[0];
   d().InitQuery(1);
   d().setAktFDQuery(1);
   EXPECT_EQ(d().AufbauWhere(1, QStringLiteral("X"), true, QStringLiteral(">="), true), again);
   EXPECT_EQ(again, QStringLiteral(" WHERE (DXCC >= :DXCC)"));
-  ASSERT_EQ(values.size(), d().arrwhere[1].size());
-  EXPECT_EQ(values[0].value, d().arrwhere[1][0].value);
+  ASSERT_EQ(values.size(), inside(d()).arrwhere[1].size());
+  EXPECT_EQ(values[0].value, inside(d()).arrwhere[1][0].value);
 }
 
 TEST_F(QueryBuilding, RangeConditions) {
