@@ -193,7 +193,7 @@ void measureDokContest(int logNummer, int qsos) {
   fenster.typ = typ;
   fenster.alle = &log;
   fenster.temp = &temp;
-  const TBerechnePunkteFunc punkte = qy::punkteFunktion(fenster);
+  const TBerechnePunkteFunc punkte = qy::pointFunction(fenster);
   auto arrPunkte = std::make_unique<TArrLongint255>();
   auto arrQSO = std::make_unique<TArrLongint255>();
   auto multies = std::make_unique<TMultiesArray>();

@@ -108,7 +108,7 @@ TEST_F(PointRecount, IncrementalCountingAgreesWithAFullRecount) {
   fenster.typ = u'K';
   fenster.alle = &log;
   fenster.temp = &temp;
-  const TBerechnePunkteFunc pointFunction = qy::punkteFunktion(fenster);
+  const TBerechnePunkteFunc pointFunction = qy::pointFunction(fenster);
 
   const QString bands = u"def"_s;
   QRandomGenerator random(4711);
