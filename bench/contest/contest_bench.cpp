@@ -11,7 +11,7 @@
 
 #include <sqlite3.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <vector>
@@ -104,8 +104,8 @@ void measure(const std::string& name, int logNummer, int qsos, bool afterAdd) {
                         .refused);
   });
   TdbTreiber* treiber = window.getDB();
-  const double raw = rawLookup(treiber->SqLiteTreiber->FDConnection->path(),
-                               treiber->SqLiteTreiber->TabelleName, stations);
+  const double raw = rawLookup(treiber->SqLiteTreiber->connection()->path(),
+                               treiber->SqLiteTreiber->tableName(), stations);
   qy::bench::report(name, check, "us", raw);
   if (!afterAdd) return;
   TdbContest adder(eContestQSOVar, logNummer);
@@ -193,7 +193,7 @@ void measureDokContest(int logNummer, int qsos) {
   fenster.typ = typ;
   fenster.alle = &log;
   fenster.temp = &temp;
-  const TBerechnePunkteFunc punkte = qy::punkteFunktion(fenster);
+  const TBerechnePunkteFunc punkte = qy::pointFunction(fenster);
   auto arrPunkte = std::make_unique<TArrLongint255>();
   auto arrQSO = std::make_unique<TArrLongint255>();
   auto multies = std::make_unique<TMultiesArray>();
@@ -219,8 +219,8 @@ void measureDokContest(int logNummer, int qsos) {
     qy::bench::keep(total);
   });
   TdbTreiber* treiber = window.getDB();
-  const double scan =
-      rawScanMilliseconds(treiber->SqLiteTreiber->FDConnection->path(), treiber->SqLiteTreiber->TabelleName);
+  const double scan = rawScanMilliseconds(treiber->SqLiteTreiber->connection()->path(),
+                                          treiber->SqLiteTreiber->tableName());
   qy::bench::report("contest.recount_50k", recountUs / 1000.0, "ms", scan);
 
   // The contact being typed: a logged or a new station on some band.
@@ -256,7 +256,7 @@ void measureDokContest(int logNummer, int qsos) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
+  QCoreApplication application(argc, argv);
   QTemporaryDir dir;
   qy::setDataFolder(dir.path());
   qy::services::ServicesScope services({&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer,

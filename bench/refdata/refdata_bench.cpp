@@ -1,7 +1,7 @@
 // Calls per second of the band, mode and locator conversions that every
 // contact passes through, and the time to resolve a call to its entity.
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -52,7 +52,7 @@ void reportResolveCall();
 int main(int argc, char** argv) {
   // The foundation's screen service needs an application; no window is shown.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
+  QCoreApplication application(argc, argv);
   reportConversions();
   reportResolveCall();
 }

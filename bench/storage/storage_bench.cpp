@@ -5,7 +5,7 @@
 
 #include <sqlite3.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <random>
@@ -62,7 +62,7 @@ void readRow(sqlite3_stmt* stmt, SampleRec& rec) {
 int main(int argc, char** argv) {
   // The foundation's services need the application object (fonts).
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
+  QCoreApplication application(argc, argv);
   QTemporaryDir dir;
   qy::setDataFolder(dir.path());
   qy::services::ServicesScope services({&qy::foundationLayer, &qy::storageLayer});
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   { TdbSample rawTable(rawBinder); }  // creates the raw table with the same layout
 
   sqlite3* db = nullptr;
-  sqlite3_open_v2(QFile::encodeName(table.driver()->FDConnection->path()).constData(), &db,
+  sqlite3_open_v2(QFile::encodeName(table.driver()->connection()->path()).constData(), &db,
                   SQLITE_OPEN_READWRITE, nullptr);
   sqlite3_busy_timeout(db, 5000);
   sqlite3* rawDb = nullptr;

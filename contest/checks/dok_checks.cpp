@@ -29,8 +29,8 @@ bool isHolylandArea(const QString& s) {
                    u"JN", u"SM", u"BL", u"JS", u"TA", u"HD", u"KT", u"TK", u"HG", u"PT", u"YN"});
 }
 
-constexpr char16_t kTypHolyland = 72;  // 'H'
-constexpr char16_t kTyp10m = 49;       // '1'
+constexpr char16_t kHolylandContest = 72;  // 'H'
+constexpr char16_t kTenMetreContest = 49;  // '1'
 
 }  // namespace
 
@@ -41,7 +41,7 @@ bool dokOkAlle(const QString& s, QChar contesttyp) {
   const char16_t typ = contesttyp.unicode();
   if (typ == 122 || typ == 16) return isCanton(s);
   if (s.size() >= 3) return true;
-  return isSpecialTwoCharDok(s) || (s == u"NM" && typ == kTyp10m);
+  return isSpecialTwoCharDok(s) || (s == u"NM" && typ == kTenMetreContest);
 }
 
 bool dokOkHolyland(const QString& s) {
@@ -49,17 +49,17 @@ bool dokOkHolyland(const QString& s) {
 }
 
 bool dokOk(const QString& s, QChar contesttyp) {
-  return contesttyp == QChar(kTypHolyland) ? dokOkHolyland(s) : dokOkAlle(s, contesttyp);
+  return contesttyp == QChar(kHolylandContest) ? dokOkHolyland(s) : dokOkAlle(s, contesttyp);
 }
 
-QString distriktBuchstabe(const QString& s, const ByteSet& multiSet) {
+QString districtLetter(const QString& s, const ByteSet& multiSet) {
   if (s.isEmpty() || s == u"NM") return {};
   const auto end = multiSet.contains(multiTyp::anyDistrictText) ? s.end() : s.begin() + 1;
   const auto letter = std::find_if(s.begin(), end, isLetter);
   return letter == end ? QString() : QString(letter->toUpper());
 }
 
-QString dokBezeichnung(const QString& dxcc) {
+QString districtCaption(const QString& dxcc) {
   if (dxcc == u"HB9") return QStringLiteral("Kanton");
   if (dxcc == u"OE") return QStringLiteral("ADL");
   if (dxcc == u"DL") return QStringLiteral("DOK");

@@ -29,10 +29,10 @@ bool dokOk(const QString& s, QChar contesttyp);
 // is a letter; with multiplier kind 21 in multiSet the first letter
 // anywhere in it. Empty for an empty text, for "NM" and when there is no
 // such letter.
-QString distriktBuchstabe(const QString& s, const ByteSet& multiSet);
+QString districtLetter(const QString& s, const ByteSet& multiSet);
 
 // The caption of the district field for a station of DXCC entity dxcc:
 // "Kanton" for "HB9", "ADL" for "OE", "DOK" for "DL", "Gebiet" otherwise.
-QString dokBezeichnung(const QString& dxcc);
+QString districtCaption(const QString& dxcc);
 
 }  // namespace qy

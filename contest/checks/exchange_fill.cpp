@@ -58,7 +58,7 @@ void TContLogAlle::SetzeWertInRST(const TContestRec& ContestRec, TdbContest* dbC
   if (alsCall2) dbContestQSO->setclCall2(wert);
   const bool dokField = ContestRec.ZweitRSTr == 4 || ContestRec.DrittRSTr == 4 || ContestRec.ViertRSTr == 4;
   if (kind == 4 && dokField && dbContestQSO->clDOK().isEmpty()) {
-    const QString letter = qy::distriktBuchstabe(wert, ContestRec.MultiSet);
+    const QString letter = qy::districtLetter(wert, ContestRec.MultiSet);
     dbContestQSO->setclDOK(wert, letter.isEmpty() ? QChar(0) : letter[0]);
   }
 }

@@ -43,7 +43,7 @@ bool TContLogAlle::DOKokalle(const QString& s, TdbContest* dbContestKopf) {
 bool TContLogAlle::dokokholyland(const QString& s) { return qy::dokOkHolyland(s); }
 
 QString TContLogAlle::GetDistriktBuchstabe(const QString& s, const TContestRec& Contestrec) {
-  return qy::distriktBuchstabe(s, Contestrec.MultiSet);
+  return qy::districtLetter(s, Contestrec.MultiSet);
 }
 
 QString TContLogAlle::USStaatok(const QString& s) {

@@ -18,5 +18,5 @@ QString TContestFkt::getDOKBezeichnung(const QString& call) {
   TdbPrefix prefix(ePrefix, eTreiberSQLite);
   const QString baseCall = oPrefix->CallAusCall(call, false, nullptr);
   const bool found = prefix.FindePrefixHeute(baseCall, false, nullptr, nullptr, nullptr, 0) == 0;
-  return qy::dokBezeichnung(found ? prefix.DXCC() : QString());
+  return qy::districtCaption(found ? prefix.DXCC() : QString());
 }

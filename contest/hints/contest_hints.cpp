@@ -9,14 +9,14 @@
 
 namespace {
 
-void hinweis(const QString& ueberschrift, const QString& text) {
+void showHint(const QString& ueberschrift, const QString& text) {
   oMessages->vqHinweis(QStringLiteral("Contest"), ueberschrift, text, false);
 }
 
 }  // namespace
 
 void TContestFkt::HinweisLfdNrAuto() {
-  hinweis(QStringLiteral("lfd.Nummer"),
+  showHint(QStringLiteral("lfd.Nummer"),
           QStringLiteral("Die hier eingetragene lfd.Nummer wird bis zum Beenden des Contestes bei jedem "
                          "weiteren QSO automatisch hochgezählt.\nWenn man QSOs nachträgt, entfernt man zum "
                          "Eintragen der lfd.Nummer besser weiter oben den Haken bei \"RST sent mit 59(9) fest "
@@ -24,12 +24,12 @@ void TContestFkt::HinweisLfdNrAuto() {
 }
 
 void TContestFkt::HinweisWebAbfrage() {
-  hinweis(QStringLiteral("Webabfrage"),
+  showHint(QStringLiteral("Webabfrage"),
           QStringLiteral("Die Abfrage von Webdaten kann u.U. zu Verzögerungen bei der QSO-Eingabe führen."));
 }
 
 void TContestFkt::HinweisDirektAbfrage() {
-  hinweis(QStringLiteral("QSOs sofort versenden"),
+  showHint(QStringLiteral("QSOs sofort versenden"),
           QStringLiteral("Das Versenden der QSOs kann u.U. zu Verzögerungen bei der QSO-Eingabe führen."));
 }
 

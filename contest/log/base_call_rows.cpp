@@ -25,11 +25,11 @@ TSqLiteDriver* driverOf(TdbBase& log) {
 // Makes the index on the part after the first "/" unless the table has it.
 // Without it (a read-only file) the searches still work, only slower.
 void ensureIndex(TSqLiteDriver& driver) {
-  const QString table = driver.TabelleName;
-  (void)driver.FDConnection->connection().exec(u"CREATE INDEX IF NOT EXISTS "_s + table +
+  const QString table = driver.tableName();
+  (void)driver.connection()->connection().exec(u"CREATE INDEX IF NOT EXISTS "_s + table +
                                                u"_basiscall ON "_s + table + u" ("_s +
                                                afterFirstSlash + u");"_s);
-  driver.FDConnection->noteWrite();
+  driver.connection()->noteWrite();
 }
 
 // The rows whose expression lies from base up to base + "0": the base
@@ -53,8 +53,8 @@ QStringList BaseCallRows::callTexts(const QString& basisCall) {
     indexed_ = true;
   }
   const QVariantList bereich{basisCall, basisCall + u'0'};
-  const QString& table = driver->TabelleName;
-  SqlQuery q(driver->FDConnection);
+  const QString& table = driver->tableName();
+  SqlQuery q(driver->connection());
   if (q.prepare(fromBaseToSlashForms(table, wholeCall) + u" UNION "_s +
                 fromBaseToSlashForms(table, afterFirstSlash) + u';') &&
       q.bind({{}, bereich + bereich}) && q.open()) {
@@ -86,7 +86,7 @@ bool BaseCallRows::erste(const QString& basisCall, QChar band) {
   condition += u"(Call IN ("_s + marks.join(u',') + u"))"_s;
   // "+" keeps SQLite from walking the whole date index for the order: the
   // few rows of the calls are found through the call index and sorted.
-  return log_.DoSQL(SqlFragment(u"SELECT * FROM "_s + driver->TabelleName + u" WHERE "_s +
+  return log_.DoSQL(SqlFragment(u"SELECT * FROM "_s + driver->tableName() + u" WHERE "_s +
                                     condition + u" ORDER BY +Datum, +Zeit"_s,
                                 values));
 }

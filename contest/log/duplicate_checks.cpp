@@ -21,35 +21,35 @@ using namespace qy::duplicates;
 
 namespace {
 
-QString basisCallOf(const QString& Call) { return oPrefix->CallAusCall(Call, false, nullptr); }
+QString baseCallOf(const QString& Call) { return oPrefix->CallAusCall(Call, false, nullptr); }
 
 Rule ruleFor(const TContestRec* contestRec) {
   return contestRec ? ruleOf(contestRec->Callbegrenzung) : Rule{};
 }
 
-bool schonMarkiert(TdbContest* dbContestQSO) {
+bool alreadyMarked(TdbContest* dbContestQSO) {
   return dbContestQSO && dbContestQSO->clistdoppelt();
 }
 
 // The record being entered, which a search of the log may meet when it is
 // stored already; -1 when there is no such record.
-int eigenerSatz(TdbContest* dbContestQSO) {
+int recordBeingEntered(TdbContest* dbContestQSO) {
   return dbContestQSO ? dbContestQSO->getWorkRefNr() : -1;
 }
 
 // What every check does when frueher stands on an earlier contact: beep,
 // describe the contact in meldungkurz, show the dialog where the rule asks
 // for it, and answer the rule's result.
-std::uint8_t meldeFrueherenKontakt(const Rule& rule, const QString& Call, TdbContest& frueher,
+std::uint8_t reportEarlierContact(const Rule& rule, const QString& Call, TdbContest& frueher,
                                    TdbContest* dbContestQSO, QString& meldungkurz,
                                    bool nurDatumZeit = false) {
   qy::Hook<qy::WindowServices>::get().beep();
   meldungkurz = meldungKurz(frueher.clDatum(), frueher.clZeit(), frueher.clBandcode(),
                             frueher.clMode(), nurDatumZeit);
   if (dialogWanted(rule, oSetups->getContest()->MeldungenUnterdruecken,
-                   schonMarkiert(dbContestQSO)))
+                   alreadyMarked(dbContestQSO)))
     oMessages->vqAchtung(QString(),
-                         dialogText(rule, basisCallOf(Call), frueher.clCALL(), meldungkurz));
+                         dialogText(rule, baseCallOf(Call), frueher.clCALL(), meldungkurz));
   return rule.result;
 }
 
@@ -63,7 +63,7 @@ std::uint8_t TContLogAlle::_prim_Check_CallBandMode_nvorhanden(const QString& Ca
   const Rule rule = ruleFor(contestRec);
   if (rule.check != Check::BandMode || !dbcontestLogintern->FindeBCCallMode(aktBand, Call, aktMode))
     return kNotFound;
-  return meldeFrueherenKontakt(rule, Call, *dbcontestLogintern, dbContestQSO, meldungkurz);
+  return reportEarlierContact(rule, Call, *dbcontestLogintern, dbContestQSO, meldungkurz);
 }
 
 std::uint8_t TContLogAlle::_prim_Check_CallBand_nvorhanden(const QString& Call, QChar aktBand,
@@ -76,14 +76,14 @@ std::uint8_t TContLogAlle::_prim_Check_CallBand_nvorhanden(const QString& Call, 
   // station.
   const bool gleicherPrefix = typ == u'9';
   const QString prefix = gleicherPrefix ? oPrefix->PrefAusCall(Call, false, nullptr) : QString();
-  const int eigener = eigenerSatz(dbContestQSO);
+  const int eigener = recordBeingEntered(dbContestQSO);
   TdbContest& log = *dbcontestLogintern;
-  for (bool ok = basisCalls->erste(basisCallOf(Call), aktBand); ok; ok = basisCalls->naechste()) {
+  for (bool ok = basisCalls->erste(baseCallOf(Call), aktBand); ok; ok = basisCalls->naechste()) {
     if (log.getWorkRefNr() == eigener) continue;
     if (gleicherPrefix && oPrefix->PrefAusCall(log.clCALL(), false, nullptr) != prefix) continue;
     const bool nurDatumZeit =
-        contestRec->Callbegrenzung == CallBandKeineMeldung && !schonMarkiert(dbContestQSO);
-    return meldeFrueherenKontakt(rule, Call, log, dbContestQSO, meldungkurz, nurDatumZeit);
+        contestRec->Callbegrenzung == CallBandKeineMeldung && !alreadyMarked(dbContestQSO);
+    return reportEarlierContact(rule, Call, log, dbContestQSO, meldungkurz, nurDatumZeit);
   }
   return kNotFound;
 }
@@ -99,17 +99,17 @@ std::uint8_t TContLogAlle::_prim_Check_CallTag_nvorhanden(const QString& Call, s
   TdbContest& log = *dbcontestLogintern;
   if (kind == CallBandTag) {
     // The same station on the same band and day, whatever form of its call.
-    const int eigener = eigenerSatz(dbContestQSO);
-    for (bool ok = basisCalls->erste(basisCallOf(Call), aktBand); ok; ok = basisCalls->naechste())
+    const int eigener = recordBeingEntered(dbContestQSO);
+    for (bool ok = basisCalls->erste(baseCallOf(Call), aktBand); ok; ok = basisCalls->naechste())
       if (log.getWorkRefNr() != eigener && log.clDatum() == datum)
-        return meldeFrueherenKontakt(rule, Call, log, dbContestQSO, meldungkurz);
+        return reportEarlierContact(rule, Call, log, dbContestQSO, meldungkurz);
     return kNotFound;
   }
   const bool mitMode = kind == CallModeTagNurMeldung || kind == CallBandModeTagNurMeldung;
   const QString mode = mitMode && dbContestQSO ? dbContestQSO->clMode() : QString();
   const QChar band = kind == CallBandModeTagNurMeldung ? aktBand : QChar(0);
   if (!log.SearchCallTag(Call, datum, band, mode)) return kNotFound;
-  return meldeFrueherenKontakt(rule, Call, log, dbContestQSO, meldungkurz);
+  return reportEarlierContact(rule, Call, log, dbContestQSO, meldungkurz);
 }
 
 bool TContLogAlle::_prim_Check_CallModeCWSSBDigi_nvorhanden(const QString& Call,
@@ -121,11 +121,11 @@ bool TContLogAlle::_prim_Check_CallModeCWSSBDigi_nvorhanden(const QString& Call,
   if (rule.check != Check::ModeGroup) return true;
   const ModeGroup gruppe = modeGroupOf(aMode);
   // A stored contact being edited is not its own duplicate.
-  const int eigener = eigenerSatz(dbContestQSO);
+  const int eigener = recordBeingEntered(dbContestQSO);
   TdbContest& log = *dbcontestLogintern;
-  for (bool ok = basisCalls->erste(basisCallOf(Call), QChar(0)); ok; ok = basisCalls->naechste())
+  for (bool ok = basisCalls->erste(baseCallOf(Call), QChar(0)); ok; ok = basisCalls->naechste())
     if (log.getWorkRefNr() != eigener && modeGroupOf(log.clMode()) == gruppe) {
-      meldeFrueherenKontakt(rule, Call, log, dbContestQSO, Meldungkurz);
+      reportEarlierContact(rule, Call, log, dbContestQSO, Meldungkurz);
       return false;
     }
   return true;
@@ -138,11 +138,11 @@ bool TContLogAlle::_prim_Check_CallSpecial_VFDBTage_nvorhanden(const QString& Ca
                                                                QString& meldungkurz) {
   const Rule rule = ruleFor(contestRec);
   if (rule.check != Check::BandDay || typ != u'o') return true;
-  const int eigener = eigenerSatz(dbContestQSO);
+  const int eigener = recordBeingEntered(dbContestQSO);
   TdbContest& log = *dbcontestLogintern;
-  for (bool ok = basisCalls->erste(basisCallOf(Call), aktband); ok; ok = basisCalls->naechste())
+  for (bool ok = basisCalls->erste(baseCallOf(Call), aktband); ok; ok = basisCalls->naechste())
     if (log.getWorkRefNr() != eigener && log.clDatum() == datum) {
-      meldeFrueherenKontakt(rule, Call, log, dbContestQSO, meldungkurz);
+      reportEarlierContact(rule, Call, log, dbContestQSO, meldungkurz);
       return false;
     }
   return true;
@@ -154,5 +154,5 @@ std::uint8_t TContLogAlle::_prim_Check_CallDoppelt_nvorhanden(const QString& Cal
                                                               QString& meldungkurz) {
   const Rule rule = ruleFor(contestRec);
   if (rule.check != Check::Anywhere || !dbcontestLogintern->FindeCall(Call)) return kNotFound;
-  return meldeFrueherenKontakt(rule, Call, *dbcontestLogintern, dbContestQSO, meldungkurz);
+  return reportEarlierContact(rule, Call, *dbcontestLogintern, dbContestQSO, meldungkurz);
 }

@@ -9,10 +9,10 @@
 void TContLogAlle::ZerlegeRST(const QString& s, QString& s1, QString& s2, QString& s3,
                               QString& s4) {
   qy::ExchangeParts p = qy::splitExchange(s);
-  s1 = std::move(p.rapport);
-  s2 = std::move(p.teil2);
-  s3 = std::move(p.teil3);
-  s4 = std::move(p.teil4);
+  s1 = std::move(p.report);
+  s2 = std::move(p.part2);
+  s3 = std::move(p.part3);
+  s4 = std::move(p.part4);
 }
 
 QString TContLogAlle::ErstelleRST(const QString& s1, const QString& s2, const QString& s3,

@@ -21,7 +21,7 @@ namespace mt = qy::multiTyp;
 
 // The entity of call resolved for today on a prefix table opened for this
 // test alone, without the choice dialog; empty when the call is not found.
-QString entityToday(const QString& call) { return qy::dxccHeute(call, nullptr, nullptr, nullptr, nullptr); }
+QString entityToday(const QString& call) { return qy::dxccToday(call, nullptr, nullptr, nullptr, nullptr); }
 
 }  // namespace
 

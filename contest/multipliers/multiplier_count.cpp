@@ -23,19 +23,23 @@
 #include "foundation/progress_window.h"
 #include "refdata/modes/modi.h"
 
-namespace {
-
-namespace mt = qy::multiTyp;
-
+namespace qy {
 // How the walk reads one kind: the keys of the per-band and the all-band
 // search, the width of a listed value, and how many leading characters of
-// the key column make the value (0: the whole column).
+// the key column make the value (0: the whole column). Named outside the
+// file's own names because the walk, a member of the log object, holds one.
 struct KindWalk {
   int bandKey = 0;
   int allKey = 0;
   int listWidth = 0;
   int valueWidth = 0;
 };
+}  // namespace qy
+
+namespace {
+
+using qy::KindWalk;
+namespace mt = qy::multiTyp;
 
 KindWalk kindWalk(std::uint8_t multi) {
   switch (multi) {

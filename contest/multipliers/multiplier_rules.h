@@ -54,10 +54,7 @@ inline bool sendsStateOrProvince(const QString& entity) {
 // lifetime of the object, and puts the previous length back after.
 class PageLength {
  public:
-  PageLength(TdbContest* db, int length) : db_(db) {
-    TdbTreiber* treiber = db_->getDB();
-    if (treiber == nullptr || treiber->SqLiteTreiber == nullptr) return;
-    previous_ = treiber->SqLiteTreiber->cacheLimit;
+  PageLength(TdbContest* db, int length) : db_(db), previous_(db->GetCacheLimit()) {
     db_->SetCacheLimit(length);
   }
   ~PageLength() {
@@ -68,7 +65,7 @@ class PageLength {
 
  private:
   TdbContest* db_;
-  int previous_ = 0;
+  int previous_;
 };
 
 // While it lives, a table object's selections read only the columns its

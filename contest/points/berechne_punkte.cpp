@@ -12,15 +12,15 @@ namespace qy {
 namespace {
 
 // The rules' questions, answered through the window's objects.
-class FensterAntworten : public PointQueries {
+class WindowAnswers : public PointQueries {
  public:
-  FensterAntworten(const PointWindow& fenster, TdbContest& kopf, TdbContest& qso, TdbPrefix* const (&prefix)[4])
+  WindowAnswers(const PointWindow& fenster, TdbContest& kopf, TdbContest& qso, TdbPrefix* const (&prefix)[4])
       : fenster_(fenster), kopf_(kopf), qso_(qso), prefix_(prefix) {}
 
   bool IstEuropaeischeUnion(const QString& dxcc, bool max) override { return isEuropeanUnion(dxcc, max); }
   bool DOKSchonGearbeitet() override { return ::DOKSchonGearbeitet(qso_, fenster_.dbContestTempIntern()); }
-  QString dxccHeute(const QString& call) override {
-    return qy::dxccHeute(call, prefix_[0], prefix_[1], prefix_[2], prefix_[3]);
+  QString dxccToday(const QString& call) override {
+    return qy::dxccToday(call, prefix_[0], prefix_[1], prefix_[2], prefix_[3]);
   }
   bool DLTeilnehmer() override { return oContestFkt->DLTeilnehmer(kopf_); }
 
@@ -38,14 +38,14 @@ std::int32_t BerechnePunkte(const PointWindow& fenster, const TContestRec& conte
                             TdbPrefix* dbPrefixSpezial, TdbPrefix* dbPrefixCty) {
   if (dbContestKopf == nullptr || dbContestQSO == nullptr) return 0;
   TdbPrefix* const prefix[4] = {dPrefix, dbPrefixEig, dbPrefixSpezial, dbPrefixCty};
-  FensterAntworten antworten(fenster, *dbContestKopf, *dbContestQSO, prefix);
+  WindowAnswers antworten(fenster, *dbContestKopf, *dbContestQSO, prefix);
   const TContestKopf kopf = dbContestKopf->getRecKopf();
   const ScoredContact qso = scoredContact(*dbContestQSO);
   const PointInput in{contestrec, kopf, qso, oSetups->getEigDaten()->EigLoc, antworten};
-  return punkteDesKontakts(fenster.GetTyp(), in);
+  return contactPoints(fenster.GetTyp(), in);
 }
 
-TBerechnePunkteFunc punkteFunktion(const PointWindow& fenster) {
+TBerechnePunkteFunc pointFunction(const PointWindow& fenster) {
   return [&fenster](const TContestRec& contestrec, TdbContest* dbContestKopf, TdbContest* dbContestQSO,
                     TdbPrefix* dPrefix, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpezial, TdbPrefix* dbPrefixCty) {
     return BerechnePunkte(fenster, contestrec, dbContestKopf, dbContestQSO, dPrefix, dbPrefixEig, dbPrefixSpezial,

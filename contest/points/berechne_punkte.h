@@ -19,6 +19,6 @@ std::int32_t BerechnePunkte(const PointWindow& fenster, const TContestRec& conte
                             TdbPrefix* dbPrefixSpezial, TdbPrefix* dbPrefixCty);
 
 // BerechnePunkte bound to the window, which must outlive the function.
-TBerechnePunkteFunc punkteFunktion(const PointWindow& fenster);
+TBerechnePunkteFunc pointFunction(const PointWindow& fenster);
 
 }  // namespace qy

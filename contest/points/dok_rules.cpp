@@ -27,7 +27,7 @@ std::int32_t badenWuerttemberg(const PointInput& in) {
 }
 
 // Bayern-Ost and Köln-Aachen: a station of the own DOK counts once.
-std::int32_t eigenerDokEinmal(const PointInput& in) {
+std::int32_t ownDokOnce(const PointInput& in) {
   if (GleicherDOKWieEigener(in.kopf, in.qso) && in.queries.DOKSchonGearbeitet()) return 0;
   return 1;
 }
@@ -86,7 +86,7 @@ FamilyPoints dokPoints(int code, const PointInput& in) {
       if (GleicherDOKWieEigener(in.kopf, in.qso)) return 0;
       return in.kopf.Teilnahmeart == 3 || in.kopf.Teilnahmeart == 4 ? in.qso.clkm : 1;
     case 85: case 75:
-      return eigenerDokEinmal(in);
+      return ownDokOnce(in);
     case 86:
       return bonus(in) ? 3 : 1;
     case 67:

@@ -8,14 +8,14 @@
 namespace qy {
 namespace {
 
-ExchangeParts zerlege(const PointInput& in) { return splitExchange(in.qso.clRSTr); }
+ExchangeParts exchangeOf(const PointInput& in) { return splitExchange(in.qso.clRSTr); }
 
-QString zeichen(const PointInput& in, int first, int count) { return oStrings->strCopy1(in.qso.clRSTr, first, count); }
+QString exchangeChars(const PointInput& in, int first, int count) { return oStrings->strCopy1(in.qso.clRSTr, first, count); }
 
-bool leerOderNM(const QString& s) { return s.isEmpty() || s == u"NM"; }
+bool emptyOrNM(const QString& s) { return s.isEmpty() || s == u"NM"; }
 
 std::int32_t womansDay(const PointInput& in) {
-  const bool yl = zerlege(in).teil3 == u"YL";
+  const bool yl = exchangeOf(in).part3 == u"YL";
   switch (in.kopf.Teilnahmeart) {
     case 0: case 1:
       return yl ? 3 : 1;
@@ -37,7 +37,7 @@ std::int32_t handtasten(const PointInput& in) {
     case 3: case 7: eigene = 2; break;
     default: return 0;
   }
-  const QString klasse = zerlege(in).teil3;
+  const QString klasse = exchangeOf(in).part3;
   if (klasse.size() != 1 || klasse[0] < u'A' || klasse[0] > u'C') return 0;
   return kTabelle[eigene][klasse[0].unicode() - u'A'];
 }
@@ -61,8 +61,8 @@ std::int32_t agcwQrp(const PointInput& in) {
 std::int32_t dig(const PointInput& in) {
   const int kind = in.kopf.Teilnahmeart;
   if (kind == 3 || kind == 4) return in.qso.clkm;
-  const QString nummer = zeichen(in, 4, 4);
-  if (nummer.isEmpty() || nummer == u"0" || zeichen(in, 4, 2) == u"NM") return 1;
+  const QString nummer = exchangeChars(in, 4, 4);
+  if (nummer.isEmpty() || nummer == u"0" || exchangeChars(in, 4, 2) == u"NM") return 1;
   return 10;
 }
 
@@ -72,11 +72,11 @@ FamilyPoints exchangePoints(int code, const PointInput& in) {
   const QString& s = in.qso.clRSTr;
   switch (code) {
     case 20:
-      return zerlege(in).teil2.size() >= 15 ? 4 : 1;
+      return exchangeOf(in).part2.size() >= 15 ? 4 : 1;
     case 6:
       return womansDay(in);
     case 115:
-      return zerlege(in).teil3 == u"A" ? 2 : 1;
+      return exchangeOf(in).part3 == u"A" ? 2 : 1;
     case 113:
       return handtasten(in);
     case 119:
@@ -86,9 +86,9 @@ FamilyPoints exchangePoints(int code, const PointInput& in) {
       return slash >= 0 && slash + 1 < s.size() ? 2 : 1;
     }
     case 54:
-      return leerOderNM(zeichen(in, 4, 2)) ? 1 : 5;
+      return emptyOrNM(exchangeChars(in, 4, 2)) ? 1 : 5;
     case 105:
-      if (leerOderNM(zeichen(in, 4, 2))) return 1;
+      if (emptyOrNM(exchangeChars(in, 4, 2))) return 1;
       return isAsciiDigit(s[3]) ? 1 : 10;
     case 55:
       return dig(in);

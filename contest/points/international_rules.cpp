@@ -14,28 +14,32 @@ using namespace Qt::StringLiterals;
 namespace qy {
 namespace {
 
-struct Eigene {
-  QString dxcc, kontinent;
+struct OwnStation {
+  QString dxcc, continent;
 };
 
-Eigene eigene(const PointInput& in) { return {shortText(in.kopf.ANT), shortText(in.kopf.ODXLoc)}; }
-bool gleichesLand(const PointInput& in) { return sameNonEmpty(in.qso.clDXCC, eigene(in).dxcc); }
-bool gleicherKontinent(const PointInput& in) { return sameNonEmpty(in.qso.clCont, eigene(in).kontinent); }
-bool kurzwelleHoch(const ScoredContact& qso) {
+OwnStation ownStation(const PointInput& in) {
+  return {shortText(in.kopf.ANT), shortText(in.kopf.ODXLoc)};
+}
+bool sameCountry(const PointInput& in) { return sameNonEmpty(in.qso.clDXCC, ownStation(in).dxcc); }
+bool sameContinent(const PointInput& in) {
+  return sameNonEmpty(in.qso.clCont, ownStation(in).continent);
+}
+bool onHighHfBand(const ScoredContact& qso) {
   return qso.clBandcode == u'e' || qso.clBandcode == u'g' || qso.clBandcode == u'i';
 }
 
-QString teil(const PointInput& in, int n) {
+QString exchangePart(const PointInput& in, int n) {
   const ExchangeParts p = splitExchange(in.qso.clRSTr);
-  const QString* const t[4] = {&p.rapport, &p.teil2, &p.teil3, &p.teil4};
+  const QString* const t[4] = {&p.report, &p.part2, &p.part3, &p.part4};
   return *t[n - 1];
 }
 
 std::int32_t wpx(const PointInput& in) {
-  const bool hoch = kurzwelleHoch(in.qso);
-  if (!gleicherKontinent(in)) return hoch ? 3 : 6;
-  const QString eigenesLand = eigene(in).dxcc;
-  const QString land = in.queries.dxccHeute(in.qso.clCALL);
+  const bool hoch = onHighHfBand(in.qso);
+  if (!sameContinent(in)) return hoch ? 3 : 6;
+  const QString eigenesLand = ownStation(in).dxcc;
+  const QString land = in.queries.dxccToday(in.qso.clCALL);
   std::int32_t p = sameNonEmpty(land, eigenesLand) ? 1 : (hoch ? 1 : 2);
   auto nordamerika = [](const QString& d) { return d == u"K" || d == u"VE"; };
   if (nordamerika(eigenesLand) && nordamerika(land)) p = hoch ? 2 : 4;
@@ -43,11 +47,11 @@ std::int32_t wpx(const PointInput& in) {
 }
 
 std::int32_t iaruHf(const PointInput& in) {
-  const QString zone = teil(in, 2);
+  const QString zone = exchangePart(in, 2);
   if (zone.isEmpty()) return 0;
   if (zone.size() <= 2 && oStrings->IstZahl(zone, false)) {
     if (zone == shortText(in.kopf.DOK)) return 1;
-    return gleicherKontinent(in) ? 3 : 5;
+    return sameContinent(in) ? 3 : 5;
   }
   return 1;
 }
@@ -55,9 +59,9 @@ std::int32_t iaruHf(const PointInput& in) {
 // Youngsters On The Air: the operator's age in part 2, when it is a whole
 // number, scores the young more; any other text keeps the continent points.
 std::int32_t yota(const PointInput& in) {
-  std::int32_t p = gleicherKontinent(in) ? 1 : 3;
+  std::int32_t p = sameContinent(in) ? 1 : 3;
   std::int32_t alter = 0;
-  if (readPointNumber(teil(in, 2), alter)) {
+  if (readPointNumber(exchangePart(in, 2), alter)) {
     if (alter < 12) p = 13;
     else if (alter <= 16) p = 12;
     else if (alter <= 21) p = 11;
@@ -67,7 +71,7 @@ std::int32_t yota(const PointInput& in) {
 }
 
 // An IOTA reference as continent letters and three digits, or empty.
-QString iotaReferenz(const QString& s) {
+QString iotaReference(const QString& s) {
   static const QStringList kKontinente{u"EU"_s, u"AF"_s, u"AS"_s, u"NA"_s, u"SA"_s, u"OC"_s};
   if (!kKontinente.contains(s.left(2))) return {};
   QString r = s;
@@ -83,10 +87,10 @@ QString iotaReferenz(const QString& s) {
 // RSGB IOTA: island stations score 15, except with the own island, which
 // the header keeps in ANT.
 std::int32_t iota(const PointInput& in) {
-  const QString referenz = iotaReferenz(teil(in, 3));
+  const QString referenz = iotaReference(exchangePart(in, 3));
   std::int32_t p;
   if (in.kopf.Teilnahmeart <= 2) {
-    const bool eigeneInsel = referenz == iotaReferenz(shortText(in.kopf.ANT).trimmed());
+    const bool eigeneInsel = referenz == iotaReference(shortText(in.kopf.ANT).trimmed());
     p = !referenz.isEmpty() && !eigeneInsel ? 15 : 5;
   } else {
     p = referenz.isEmpty() ? 2 : 15;
@@ -98,8 +102,8 @@ std::int32_t iota(const PointInput& in) {
 
 std::int32_t holyland(const PointInput& in) {
   if (in.qso.clDXCC == u"4X") return 8;
-  if (!gleicherKontinent(in)) return 3;
-  if (!gleichesLand(in)) return 2;
+  if (!sameContinent(in)) return 3;
+  if (!sameCountry(in)) return 2;
   return 1;
 }
 
@@ -122,7 +126,7 @@ std::int32_t funkTag(const PointInput& in) {
   std::int32_t p = 1;
   if (kind == 5) p = in.qso.clkm;
   if (kind == 4 && in.qso.clMode == u"CW") p = 3;
-  if (!in.queries.DLTeilnehmer() && in.queries.dxccHeute(in.qso.clCALL) != u"DL") p = 0;
+  if (!in.queries.DLTeilnehmer() && in.queries.dxccToday(in.qso.clCALL) != u"DL") p = 0;
   return p;
 }
 
@@ -145,12 +149,12 @@ std::int32_t fieldday(const PointInput& in) {
 FamilyPoints internationalPoints(int code, const PointInput& in) {
   switch (code) {
     case 2:
-      if (gleichesLand(in)) return 0;
-      return gleicherKontinent(in) ? 1 : 3;
+      if (sameCountry(in)) return 0;
+      return sameContinent(in) ? 1 : 3;
     case 4:
-      if (gleichesLand(in)) return 1;
+      if (sameCountry(in)) return 1;
       if (in.queries.IstEuropaeischeUnion(in.qso.clDXCC, true)) return 10;
-      return gleicherKontinent(in) ? 3 : 5;
+      return sameContinent(in) ? 3 : 5;
     case 5:
       return wpx(in);
     case 7:

@@ -9,12 +9,12 @@
 namespace {
 
 // The one special-event station that the call pattern does not catch.
-constexpr char16_t kSonderCall[] = u"DM50SK";
+constexpr char16_t kSpecialCall[] = u"DM50SK";
 
 }  // namespace
 
 bool IstSonderCallDL(const QString& call) {
-  if (call == QStringView(kSonderCall)) return true;
+  if (call == QStringView(kSpecialCall)) return true;
   if (call.size() < 3 || call[0] != u'D') return false;
   const QChar second = call[1];
   if (call[2] == u'0' && QStringView(u"ACFKLNO").contains(second)) return true;

@@ -6,7 +6,7 @@
 
 namespace qy {
 
-std::int32_t punkteNachTyp(QChar typ, const PointInput& in) {
+std::int32_t pointsByType(QChar typ, const PointInput& in) {
   const int code = typ.unicode();
   for (auto family : {flatAndDistancePoints, modeAndCallPoints, dokPoints, stationListPoints, exchangePoints,
                       internationalPoints})
@@ -14,9 +14,9 @@ std::int32_t punkteNachTyp(QChar typ, const PointInput& in) {
   return 0;
 }
 
-std::int32_t punkteDesKontakts(QChar typ, const PointInput& in) {
+std::int32_t contactPoints(QChar typ, const PointInput& in) {
   if (in.qso.clistdoppelt || in.qso.clCALL.size() < 3) return 0;
-  return std::clamp(punkteNachTyp(typ, in), 0, 65535);
+  return std::clamp(pointsByType(typ, in), 0, 65535);
 }
 
 }  // namespace qy

@@ -9,11 +9,11 @@
 namespace qy {
 
 // The rule of contest type code typ alone; 0 for a code without a rule.
-std::int32_t punkteNachTyp(QChar typ, const PointInput& in);
+std::int32_t pointsByType(QChar typ, const PointInput& in);
 
 // The points that the log stores for the contact: 0 for a duplicate and for
 // a call of fewer than three characters, otherwise the rule of typ, kept
 // within the 16-bit points field (0 to 65,535).
-std::int32_t punkteDesKontakts(QChar typ, const PointInput& in);
+std::int32_t contactPoints(QChar typ, const PointInput& in);
 
 }  // namespace qy

@@ -1,7 +1,7 @@
 #pragma once
 // What the point function needs of the contest log window that owns it. The
 // window implements this and binds its point function with
-// qy::punkteFunktion (contest/points/berechne_punkte.h).
+// qy::pointFunction (contest/points/berechne_punkte.h).
 
 #include <QChar>
 

@@ -7,7 +7,7 @@
 
 namespace qy {
 
-QString dxccHeute(const QString& call, TdbPrefix* dPrefix, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpezial,
+QString dxccToday(const QString& call, TdbPrefix* dPrefix, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpezial,
                   TdbPrefix* dbPrefixCty) {
   const ChoiceSwitch menueAus(false);
   std::unique_ptr<TdbPrefix> eigene;

@@ -11,7 +11,7 @@ namespace qy {
 
 // Empty when the call is not found. oPrefix->GlobPrefixMenue is off during
 // the lookup and back at its value afterwards, also when the lookup throws.
-QString dxccHeute(const QString& call, TdbPrefix* dPrefix, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpezial,
+QString dxccToday(const QString& call, TdbPrefix* dPrefix, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpezial,
                   TdbPrefix* dbPrefixCty);
 
 }  // namespace qy

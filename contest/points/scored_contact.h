@@ -44,7 +44,7 @@ class PointQueries {
   // Another contact of the log has the DOK of the contact being scored.
   virtual bool DOKSchonGearbeitet() = 0;
   // The DXCC prefix of the call for today; empty when the call is not found.
-  virtual QString dxccHeute(const QString& call) = 0;
+  virtual QString dxccToday(const QString& call) = 0;
   // The log's own station counts as a German participant.
   virtual bool DLTeilnehmer() = 0;
 };

@@ -10,8 +10,8 @@ ExchangeParts splitExchange(const QString& s) {
     after = before.mid(at + 1);
     before.truncate(at);
   };
-  splitAtSlash(p.teil2, p.teil3);
-  splitAtSlash(p.teil3, p.teil4);
+  splitAtSlash(p.part2, p.part3);
+  splitAtSlash(p.part3, p.part4);
   return p;
 }
 

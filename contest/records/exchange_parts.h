@@ -9,10 +9,10 @@
 namespace qy {
 
 struct ExchangeParts {
-  QString rapport;
-  QString teil2;
-  QString teil3;
-  QString teil4;
+  QString report;
+  QString part2;
+  QString part3;
+  QString part4;
 };
 
 ExchangeParts splitExchange(const QString& s);

@@ -10,12 +10,12 @@ namespace {
 // Code 48 ('0').
 void genericVhfContest(TContestRec& r, ContestRuleFrame&) { setModuleTitles(r); }
 
-constexpr ContestBlockEntry kBlocks[]{
+constexpr ContestBlockEntry kGenericBlocks[]{
     {48, &genericVhfContest},
 };
 
 }  // namespace
 
-std::span<const ContestBlockEntry> genericContests() { return kBlocks; }
+std::span<const ContestBlockEntry> genericContests() { return kGenericBlocks; }
 
 }  // namespace qy

@@ -251,13 +251,13 @@ void agcwDlQrpContest(TContestRec& r, ContestRuleFrame& f) {
   }
 }
 
-constexpr ContestBlockEntry kBlocks[]{
+constexpr ContestBlockEntry kTelegraphyClubBlocks[]{
     {102, &brisvaleContest},   {65, &deutscherTelegraphieContest}, {10, &schlackertastenabend},
     {54, &hscCwContest},       {115, &agcwQrpParty},               {119, &agcwDlQrpContest},
 };
 
 }  // namespace
 
-std::span<const ContestBlockEntry> telegraphyClubContests() { return kBlocks; }
+std::span<const ContestBlockEntry> telegraphyClubContests() { return kTelegraphyClubBlocks; }
 
 }  // namespace qy

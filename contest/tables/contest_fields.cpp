@@ -61,7 +61,7 @@ R fromTag(const QString& text) {
 // The edited copy's value: from the fixed or import record through get,
 // from the tag in the tagged record.
 template <class R, class... F>
-R lese(const TdbContestBase& db, std::uint8_t tag, F&&... get) {
+R load(const TdbContestBase& db, std::uint8_t tag, F&&... get) {
   const Overloaded visit{std::forward<F>(get)...};
   switch (formOf(db.GetTyp())) {
     case QsoForm::fixed:
@@ -79,7 +79,7 @@ R lese(const TdbContestBase& db, std::uint8_t tag, F&&... get) {
 // Sets the edited copy: the fixed or import record through set, the tagged
 // record's tag to tagText.
 template <class... F>
-void schreibe(TdbContestBase& db, std::uint8_t tag, const QString& tagText, F&&... set) {
+void store(TdbContestBase& db, std::uint8_t tag, const QString& tagText, F&&... set) {
   const Overloaded visit{std::forward<F>(set)...};
   switch (formOf(db.GetTyp())) {
     case QsoForm::fixed:
@@ -98,28 +98,27 @@ void schreibe(TdbContestBase& db, std::uint8_t tag, const QString& tagText, F&&.
 
 // The import record lacks the field (getter) or keeps it read only (setter).
 template <class R>
-constexpr auto ohne = [](const TContLog99&) { return R{}; };
-constexpr auto unveraendert = [](TContLog99&) {};
+constexpr auto absent = [](const TContLog99&) { return R{}; };
+constexpr auto unchanged = [](TContLog99&) {};
 
-char zeichen(QChar c) { return qy::cp1252::encodeChar(c); }
-QChar zeichen(char c) { return qy::cp1252::decodeChar(static_cast<unsigned char>(c)); }
-QString zeichenText(QChar c) { return c.isNull() ? QString() : QString(c); }
+char toByte(QChar c) { return qy::cp1252::encodeChar(c); }
+QChar fromByte(char c) { return qy::cp1252::decodeChar(static_cast<unsigned char>(c)); }
 
-QString nullStr(std::int32_t v, int width) { return oStrings->NullStr(v, width); }
-QString dezimal(std::int32_t v) { return QString::number(v); }
+QString zeroPadded(std::int32_t v, int width) { return oStrings->NullStr(v, width); }
+QString decimal(std::int32_t v) { return QString::number(v); }
 QString flagText(bool b) { return b ? QStringLiteral("1") : QString(); }
 
 // Parts of a text by 1-based character positions.
-QString teil(const QString& s, int von, int bis) { return s.mid(von - 1, bis - von + 1); }
+QString charsFromTo(const QString& s, int from, int to) { return s.mid(from - 1, to - from + 1); }
 
-QString nameTeil(const QString& nameQth) { return nameQth.section(u';', 0, 0); }
-QString qthTeil(const QString& nameQth) {
+QString namePart(const QString& nameQth) { return nameQth.section(u';', 0, 0); }
+QString qthPart(const QString& nameQth) {
   const qsizetype at = nameQth.indexOf(u';');
   return at < 0 ? QString() : nameQth.mid(at + 1);
 }
 
 // The letter O and the digit 0 put right by their position in a locator.
-QString locatorKorrigiert(QString s) {
+QString correctedLocator(QString s) {
   for (qsizetype i = 0; i < s.size() && i < 6; ++i) {
     if ((i == 2 || i == 3) && s[i] == u'O')
       s[i] = u'0';
@@ -131,91 +130,93 @@ QString locatorKorrigiert(QString s) {
 
 // The frequency as the tagged record keeps it: seven decimals, cut to the
 // decimals of the further settings when set, with a decimal comma.
-QString frequenzText(double f) {
+QString frequencyText(double f) {
   QString text = oStrings->Double2Str(f);
-  const int nachkomma = oSetups ? oSetups->getWeitere()->AnzNachkomma : 0;
-  const qsizetype komma = text.indexOf(u',');
-  if (nachkomma != 0 && komma >= 0 && nachkomma < text.size() - komma - 1)
-    text.truncate(komma + 1 + nachkomma);
+  const int decimals = oSetups ? oSetups->getWeitere()->AnzNachkomma : 0;
+  const qsizetype comma = text.indexOf(u',');
+  if (decimals != 0 && comma >= 0 && decimals < text.size() - comma - 1)
+    text.truncate(comma + 1 + decimals);
   return text.replace(u'.', u',');
 }
 
 }  // namespace
 
 std::int32_t TdbContestBase::clNummer() const {
-  return lese<std::int32_t>(*this, qy::tagNummer, [](const auto& r) { return r.Nummer; });
+  return load<std::int32_t>(*this, qy::tagNummer, [](const auto& r) { return r.Nummer; });
 }
 void TdbContestBase::setclNummer(std::int32_t v) {
-  schreibe(*this, qy::tagNummer, nullStr(v, 10), [v](auto& r) { r.Nummer = v; });
+  store(*this, qy::tagNummer, zeroPadded(v, 10), [v](auto& r) { r.Nummer = v; });
 }
 
 QString TdbContestBase::clCALL() const {
-  return lese<QString>(*this, qy::tagCALL, [](const auto& r) { return qy::shortText(r.CALL); });
+  return load<QString>(*this, qy::tagCALL, [](const auto& r) { return qy::shortText(r.CALL); });
 }
 void TdbContestBase::setclCALL(const QString& s) {
-  schreibe(*this, qy::tagCALL, s, [&s](auto& r) { qy::setShortText(r.CALL, s); });
+  store(*this, qy::tagCALL, s, [&s](auto& r) { qy::setShortText(r.CALL, s); });
 }
 
 QString TdbContestBase::clLOC() const {
-  return lese<QString>(
+  return load<QString>(
       *this, qy::tagLOC, [](const TContLog& r) { return qy::shortText(r.LOC_); },
       [](const TContLog99& r) { return qy::shortText(r.LOC); });
 }
 void TdbContestBase::setclLOC(const QString& s) {
-  const QString loc = locatorKorrigiert(s);
-  schreibe(
+  const QString loc = correctedLocator(s);
+  store(
       *this, qy::tagLOC, loc, [&loc](TContLog& r) { qy::setShortText(r.LOC_, loc); },
       [&loc](TContLog99& r) { qy::setShortText(r.LOC, loc); });
 }
 
 std::int32_t TdbContestBase::clDatum() const {
-  return lese<std::int32_t>(*this, qy::tagDatum, [](const auto& r) { return r.Datum; });
+  return load<std::int32_t>(*this, qy::tagDatum, [](const auto& r) { return r.Datum; });
 }
 void TdbContestBase::setclDatum(std::int32_t v) {
-  schreibe(*this, qy::tagDatum, dezimal(v), [v](auto& r) { r.Datum = v; });
+  store(*this, qy::tagDatum, decimal(v), [v](auto& r) { r.Datum = v; });
 }
 
 std::int32_t TdbContestBase::clZeit() const {
-  return lese<std::int32_t>(*this, qy::tagZeit, [](const auto& r) { return r.Zeit; });
+  return load<std::int32_t>(*this, qy::tagZeit, [](const auto& r) { return r.Zeit; });
 }
 void TdbContestBase::setclZeit(std::int32_t v) {
-  schreibe(*this, qy::tagZeit, dezimal(v), [v](auto& r) { r.Zeit = v; });
+  store(*this, qy::tagZeit, decimal(v), [v](auto& r) { r.Zeit = v; });
 }
 
 QString TdbContestBase::clMode() const {
-  return lese<QString>(*this, qy::tagMode, [](const auto& r) { return qy::shortText(r.Mode); });
+  return load<QString>(*this, qy::tagMode, [](const auto& r) { return qy::shortText(r.Mode); });
 }
 void TdbContestBase::setclMode(const QString& s) {
-  schreibe(*this, qy::tagMode, s, [&s](auto& r) { qy::setShortText(r.Mode, s); });
+  store(*this, qy::tagMode, s, [&s](auto& r) { qy::setShortText(r.Mode, s); });
 }
 
 QString TdbContestBase::clRSTs() const {
-  return lese<QString>(
+  return load<QString>(
       *this, qy::tagRSTs,
       [](const TContLog& r) {
         QString s = (qy::shortText(r._wrsts) + qy::shortText(r.wrstsZus)).left(11);
         s = (s + qy::shortText(r.wrstsZus2)).left(13);
         return (s + qy::shortText(r.RSTs)).left(20);
       },
-      [](const TContLog99& r) { return (qy::shortText(r.wrsts) + qy::shortText(r.RSTs)).left(16); });
+      [](const TContLog99& r) {
+        return (qy::shortText(r.wrsts) + qy::shortText(r.RSTs)).left(16);
+      });
 }
 void TdbContestBase::setclRSTs(const QString& s) {
-  schreibe(
+  store(
       *this, qy::tagRSTs, s,
       [&s](TContLog& r) {
-        qy::setShortText(r._wrsts, teil(s, 1, 9));
-        qy::setShortText(r.wrstsZus, teil(s, 10, 11));
-        qy::setShortText(r.wrstsZus2, teil(s, 12, 13));
-        qy::setShortText(r.RSTs, teil(s, 14, 20));
+        qy::setShortText(r._wrsts, charsFromTo(s, 1, 9));
+        qy::setShortText(r.wrstsZus, charsFromTo(s, 10, 11));
+        qy::setShortText(r.wrstsZus2, charsFromTo(s, 12, 13));
+        qy::setShortText(r.RSTs, charsFromTo(s, 14, 20));
       },
       [&s](TContLog99& r) {
-        qy::setShortText(r.wrsts, teil(s, 1, 9));
+        qy::setShortText(r.wrsts, charsFromTo(s, 1, 9));
         qy::setShortText(r.RSTs, s.mid(9));
       });
 }
 
 QString TdbContestBase::clRSTr() const {
-  return lese<QString>(
+  return load<QString>(
       *this, qy::tagRSTr,
       [](const TContLog& r) {
         QString s = (qy::shortText(r._wrstr) + qy::shortText(r.wrstrZus)).left(11);
@@ -223,133 +224,132 @@ QString TdbContestBase::clRSTr() const {
         s = (s + qy::shortText(r.RSTr)).left(20);
         return (s + qy::shortText(r.wrstrZus3)).left(24);
       },
-      [](const TContLog99& r) { return (qy::shortText(r.wrstr) + qy::shortText(r.RSTr)).left(16); });
+      [](const TContLog99& r) {
+        return (qy::shortText(r.wrstr) + qy::shortText(r.RSTr)).left(16);
+      });
 }
 void TdbContestBase::setclRSTr(const QString& s) {
-  schreibe(
+  store(
       *this, qy::tagRSTr, s,
       [&s](TContLog& r) {
-        qy::setShortText(r._wrstr, teil(s, 1, 9));
-        qy::setShortText(r.wrstrZus, teil(s, 10, 11));
-        qy::setShortText(r.wrstrZus2, teil(s, 12, 13));
-        qy::setShortText(r.RSTr, teil(s, 14, 20));
-        qy::setShortText(r.wrstrZus3, teil(s, 21, 24));
+        qy::setShortText(r._wrstr, charsFromTo(s, 1, 9));
+        qy::setShortText(r.wrstrZus, charsFromTo(s, 10, 11));
+        qy::setShortText(r.wrstrZus2, charsFromTo(s, 12, 13));
+        qy::setShortText(r.RSTr, charsFromTo(s, 14, 20));
+        qy::setShortText(r.wrstrZus3, charsFromTo(s, 21, 24));
       },
       [&s](TContLog99& r) {
-        qy::setShortText(r.wrstr, teil(s, 1, 9));
+        qy::setShortText(r.wrstr, charsFromTo(s, 1, 9));
         qy::setShortText(r.RSTr, s.mid(9));
       });
 }
 
 QString TdbContestBase::clmulti2() const {
-  return lese<QString>(
+  return load<QString>(
       *this, qy::tagmulti2, [](const TContLog& r) { return qy::shortText(r.cmulti2); },
-      ohne<QString>);
+      absent<QString>);
 }
 void TdbContestBase::setclmulti2(const QString& s) {
-  schreibe(
-      *this, qy::tagmulti2, s, [&s](TContLog& r) { qy::setShortText(r.cmulti2, s); },
-      unveraendert);
+  store(
+      *this, qy::tagmulti2, s, [&s](TContLog& r) { qy::setShortText(r.cmulti2, s); }, unchanged);
 }
 
 std::int32_t TdbContestBase::clkm() const {
-  return lese<std::int32_t>(*this, qy::tagkm, [](const auto& r) { return r.km; });
+  return load<std::int32_t>(*this, qy::tagkm, [](const auto& r) { return r.km; });
 }
 void TdbContestBase::setclkm(std::int32_t v) {
-  schreibe(*this, qy::tagkm, nullStr(v, 10), [v](auto& r) { r.km = v; });
+  store(*this, qy::tagkm, zeroPadded(v, 10), [v](auto& r) { r.km = v; });
 }
 
 QString TdbContestBase::clPrefix() const {
-  return lese<QString>(*this, qy::tagPrefix,
-                       [](const auto& r) { return qy::shortText(r.Prefix); });
+  return load<QString>(*this, qy::tagPrefix, [](const auto& r) { return qy::shortText(r.Prefix); });
 }
 void TdbContestBase::setclPrefix(const QString& s) {
-  schreibe(*this, qy::tagPrefix, s, [&s](auto& r) { qy::setShortText(r.Prefix, s); });
+  store(*this, qy::tagPrefix, s, [&s](auto& r) { qy::setShortText(r.Prefix, s); });
 }
 
 QString TdbContestBase::clDXCC() const {
-  return lese<QString>(*this, qy::tagDXCC, [](const auto& r) { return qy::shortText(r.DXCC); });
+  return load<QString>(*this, qy::tagDXCC, [](const auto& r) { return qy::shortText(r.DXCC); });
 }
 void TdbContestBase::setclDXCC(const QString& s) {
-  schreibe(*this, qy::tagDXCC, s, [&s](auto& r) { qy::setShortText(r.DXCC, s); });
+  store(*this, qy::tagDXCC, s, [&s](auto& r) { qy::setShortText(r.DXCC, s); });
 }
 
 QString TdbContestBase::clName() const {
-  return lese<QString>(
-      *this, qy::tagName, [](const TContLog& r) { return nameTeil(qy::shortText(r.NameQTH)); },
-      ohne<QString>);
+  return load<QString>(
+      *this, qy::tagName, [](const TContLog& r) { return namePart(qy::shortText(r.NameQTH)); },
+      absent<QString>);
 }
 void TdbContestBase::setclName(const QString& s) {
-  schreibe(
+  store(
       *this, qy::tagName, s,
       [&s](TContLog& r) {
         const QString alt = qy::shortText(r.NameQTH);
-        qy::setShortText(r.NameQTH, alt.contains(u';') ? s + u';' + qthTeil(alt) : s);
+        qy::setShortText(r.NameQTH, alt.contains(u';') ? s + u';' + qthPart(alt) : s);
       },
-      unveraendert);
+      unchanged);
 }
 
 QString TdbContestBase::clQTH() const {
-  return lese<QString>(
-      *this, qy::tagQTH, [](const TContLog& r) { return qthTeil(qy::shortText(r.NameQTH)); },
-      ohne<QString>);
+  return load<QString>(
+      *this, qy::tagQTH, [](const TContLog& r) { return qthPart(qy::shortText(r.NameQTH)); },
+      absent<QString>);
 }
 void TdbContestBase::setclQTH(const QString& s) {
-  schreibe(
+  store(
       *this, qy::tagQTH, s,
       [&s](TContLog& r) {
         const QString alt = qy::shortText(r.NameQTH);
-        qy::setShortText(r.NameQTH, alt.contains(u';') ? nameTeil(alt) + u';' + s
-                                                        : (alt + u';').left(26) + s);
+        qy::setShortText(r.NameQTH,
+                         alt.contains(u';') ? namePart(alt) + u';' + s : (alt + u';').left(26) + s);
       },
-      unveraendert);
+      unchanged);
 }
 
 std::uint8_t TdbContestBase::clselektiert() const {
-  return lese<std::uint8_t>(*this, qy::tagselektiert, [](const auto& r) { return r.selektiert; });
+  return load<std::uint8_t>(*this, qy::tagselektiert, [](const auto& r) { return r.selektiert; });
 }
 void TdbContestBase::setclselektiert(std::uint8_t v) {
-  schreibe(*this, qy::tagselektiert, dezimal(v), [v](auto& r) { r.selektiert = v; });
+  store(*this, qy::tagselektiert, decimal(v), [v](auto& r) { r.selektiert = v; });
 }
 
 QString TdbContestBase::clWAZ() const {
-  return lese<QString>(
+  return load<QString>(
       *this, qy::tagWAZ, [](const TContLog& r) { return qy::shortText(r.WAZ_USStaat); },
       [](const TContLog99& r) { return qy::shortText(r.WAZ); });
 }
 void TdbContestBase::setclWAZ(const QString& s) {
-  schreibe(
+  store(
       *this, qy::tagWAZ, s, [&s](TContLog& r) { qy::setShortText(r.WAZ_USStaat, s); },
       [&s](TContLog99& r) { qy::setShortText(r.WAZ, s); });
 }
 
 QString TdbContestBase::clUSStaat() const {
-  return lese<QString>(
+  return load<QString>(
       *this, qy::tagWAZ, [](const TContLog& r) { return qy::shortText(r.WAZ_USStaat); },
-      ohne<QString>);
+      absent<QString>);
 }
 void TdbContestBase::setclUSStaat(const QString& s) {
-  schreibe(
-      *this, qy::tagWAZ, s, [&s](TContLog& r) { qy::setShortText(r.WAZ_USStaat, s); },
-      unveraendert);
+  store(
+      *this, qy::tagWAZ, s, [&s](TContLog& r) { qy::setShortText(r.WAZ_USStaat, s); }, unchanged);
 }
 
 QString TdbContestBase::clITU() const {
-  return lese<QString>(*this, qy::tagITU, [](const auto& r) { return qy::shortText(r.ITU); });
+  return load<QString>(*this, qy::tagITU, [](const auto& r) { return qy::shortText(r.ITU); });
 }
 void TdbContestBase::setclITU(const QString& s) {
-  schreibe(*this, qy::tagITU, s, [&s](auto& r) { qy::setShortText(r.ITU, s); });
+  store(*this, qy::tagITU, s, [&s](auto& r) { qy::setShortText(r.ITU, s); });
 }
 
 QString TdbContestBase::clCont() const {
-  return lese<QString>(*this, qy::tagCont, [](const auto& r) { return qy::shortText(r.Cont); });
+  return load<QString>(*this, qy::tagCont, [](const auto& r) { return qy::shortText(r.Cont); });
 }
 void TdbContestBase::setclCont(const QString& s) {
-  schreibe(*this, qy::tagCont, s, [&s](auto& r) { qy::setShortText(r.Cont, s); });
+  store(*this, qy::tagCont, s, [&s](auto& r) { qy::setShortText(r.Cont, s); });
 }
 
 QString TdbContestBase::clDOK() const {
-  return lese<QString>(*this, qy::tagDOK, [](const auto& r) {
+  return load<QString>(*this, qy::tagDOK, [](const auto& r) {
     return (qy::shortText(r.DOK1) + qy::shortText(r.DOK2)).left(8);
   });
 }
@@ -360,155 +360,154 @@ void TdbContestBase::setclDOK(const QString& s, QChar distrikt) {
 
 QString TdbContestBase::clLDK() const { return clDOK(); }
 void TdbContestBase::setclLDK(const QString& s) {
-  schreibe(*this, qy::tagDOK, s, [&s](auto& r) {
-    qy::setShortText(r.DOK1, teil(s, 1, 6));
+  store(*this, qy::tagDOK, s, [&s](auto& r) {
+    qy::setShortText(r.DOK1, charsFromTo(s, 1, 6));
     qy::setShortText(r.DOK2, s.mid(6));
   });
 }
 
 QChar TdbContestBase::clBandcode() const {
-  return lese<QChar>(*this, qy::tagBandcode, [](const auto& r) { return zeichen(r.Bandcode); });
+  return load<QChar>(*this, qy::tagBandcode, [](const auto& r) { return fromByte(r.Bandcode); });
 }
 void TdbContestBase::setclBandcode(QChar c) {
-  schreibe(*this, qy::tagBandcode, zeichenText(c), [c](auto& r) { r.Bandcode = zeichen(c); });
+  store(*this, qy::tagBandcode, qy::codeCharText(c), [c](auto& r) { r.Bandcode = toByte(c); });
 }
 
 std::int32_t TdbContestBase::clNrAufBand() const {
-  return lese<std::int32_t>(*this, qy::tagNrAufBand, [](const auto& r) { return r.NrAufBand; });
+  return load<std::int32_t>(*this, qy::tagNrAufBand, [](const auto& r) { return r.NrAufBand; });
 }
 void TdbContestBase::setclNrAufBand(std::int32_t v) {
-  schreibe(*this, qy::tagNrAufBand, nullStr(v, 5), [v](auto& r) { r.NrAufBand = v; });
+  store(*this, qy::tagNrAufBand, zeroPadded(v, 5), [v](auto& r) { r.NrAufBand = v; });
 }
 
 std::uint16_t TdbContestBase::clPkt() const {
-  return lese<std::uint16_t>(*this, qy::tagPkt, [](const auto& r) { return r.Pkt; });
+  return load<std::uint16_t>(*this, qy::tagPkt, [](const auto& r) { return r.Pkt; });
 }
 void TdbContestBase::setclPkt(std::uint16_t v) {
-  schreibe(*this, qy::tagPkt, dezimal(v), [v](auto& r) { r.Pkt = v; });
+  store(*this, qy::tagPkt, decimal(v), [v](auto& r) { r.Pkt = v; });
 }
 
 QChar TdbContestBase::clQSLr() const {
-  return lese<QChar>(*this, qy::tagQSLr, [](const auto& r) { return zeichen(r.QSLr); });
+  return load<QChar>(*this, qy::tagQSLr, [](const auto& r) { return fromByte(r.QSLr); });
 }
 void TdbContestBase::setclQSLr(QChar c) {
-  schreibe(
-      *this, qy::tagQSLr, zeichenText(c), [c](TContLog& r) { r.QSLr = zeichen(c); },
-      unveraendert);
+  store(
+      *this, qy::tagQSLr, qy::codeCharText(c), [c](TContLog& r) { r.QSLr = toByte(c); }, unchanged);
 }
 
 QString TdbContestBase::clMulti3() const { return clCall2(); }
 void TdbContestBase::setclMulti3(const QString& s) { setclCall2(s); }
 
 QString TdbContestBase::clCall2() const {
-  return lese<QString>(*this, qy::tagCall2, [](const auto& r) { return qy::shortText(r.Call2); });
+  return load<QString>(*this, qy::tagCall2, [](const auto& r) { return qy::shortText(r.Call2); });
 }
 void TdbContestBase::setclCall2(const QString& s) {
-  schreibe(
-      *this, qy::tagCall2, s, [&s](TContLog& r) { qy::setShortText(r.Call2, s); },
-      unveraendert);
+  store(
+      *this, qy::tagCall2, s, [&s](TContLog& r) { qy::setShortText(r.Call2, s); }, unchanged);
 }
 
 QString TdbContestBase::clMulti() const {
-  return lese<QString>(
+  return load<QString>(
       *this, qy::tagMulti, [](const TContLog& r) { return qy::shortText(r.CMulti); },
-      ohne<QString>);
+      absent<QString>);
 }
 void TdbContestBase::setclMulti(const QString& s) {
-  schreibe(
-      *this, qy::tagMulti, s, [&s](TContLog& r) { qy::setShortText(r.CMulti, s); },
-      unveraendert);
+  store(
+      *this, qy::tagMulti, s, [&s](TContLog& r) { qy::setShortText(r.CMulti, s); }, unchanged);
 }
 
 std::int32_t TdbContestBase::clwagBandNrIntern_alt() const {
-  return lese<std::int32_t>(
+  return load<std::int32_t>(
       *this, qy::tagwagBandNrIntern_alt, [](const TContLog& r) { return r.wagBandNrIntern_alt; },
       [](const TContLog99& r) { return r.wagBandNrIntern; });
 }
 void TdbContestBase::setclwagBandNrIntern_alt(std::int32_t v) {
-  schreibe(
-      *this, qy::tagwagBandNrIntern_alt, nullStr(v, 5),
+  store(
+      *this, qy::tagwagBandNrIntern_alt, zeroPadded(v, 5),
       [v](TContLog& r) { r.wagBandNrIntern_alt = v; },
       [v](TContLog99& r) { r.wagBandNrIntern = v; });
 }
 
 bool TdbContestBase::clDXCCfest() const {
-  return lese<bool>(*this, qy::tagDXCCfest, [](const auto& r) { return bool(r.DXCCfest); });
+  return load<bool>(*this, qy::tagDXCCfest, [](const auto& r) { return bool(r.DXCCfest); });
 }
 void TdbContestBase::setclDXCCfest(bool b) {
-  schreibe(
-      *this, qy::tagDXCCfest, flagText(b), [b](TContLog& r) { r.DXCCfest.setRaw(b ? 255 : 0); }, unveraendert);
+  store(
+      *this, qy::tagDXCCfest, flagText(b), [b](TContLog& r) { r.DXCCfest.setRaw(b ? 255 : 0); },
+      unchanged);
 }
 
 QChar TdbContestBase::clZuBand_alt() const {
-  return lese<QChar>(*this, qy::tagZuBand_alt, [](const auto& r) { return zeichen(r.ZuBand_alt); });
+  return load<QChar>(*this, qy::tagZuBand_alt,
+                     [](const auto& r) { return fromByte(r.ZuBand_alt); });
 }
 void TdbContestBase::setclZuBand_alt(QChar c) {
-  schreibe(
-      *this, qy::tagZuBand_alt, zeichenText(c), [c](TContLog& r) { r.ZuBand_alt = zeichen(c); },
-      unveraendert);
+  store(
+      *this, qy::tagZuBand_alt, qy::codeCharText(c), [c](TContLog& r) { r.ZuBand_alt = toByte(c); },
+      unchanged);
 }
 
 std::int32_t TdbContestBase::cllfdNummer() const {
-  return lese<std::int32_t>(*this, qy::taglfdNummer, [](const auto& r) { return r.lfdNummer; });
+  return load<std::int32_t>(*this, qy::taglfdNummer, [](const auto& r) { return r.lfdNummer; });
 }
 void TdbContestBase::setcllfdNummer(std::int32_t v) {
-  schreibe(*this, qy::taglfdNummer, nullStr(v, 10), [v](auto& r) { r.lfdNummer = v; });
+  store(*this, qy::taglfdNummer, zeroPadded(v, 10), [v](auto& r) { r.lfdNummer = v; });
 }
 
 QChar TdbContestBase::clDistrikt() const {
-  return lese<QChar>(*this, qy::tagDistrikt, [](const auto& r) { return zeichen(r.District); });
+  return load<QChar>(*this, qy::tagDistrikt, [](const auto& r) { return fromByte(r.District); });
 }
 void TdbContestBase::setclDistrikt(QChar c) {
-  schreibe(*this, qy::tagDistrikt, zeichenText(c), [c](auto& r) { r.District = zeichen(c); });
+  store(*this, qy::tagDistrikt, qy::codeCharText(c), [c](auto& r) { r.District = toByte(c); });
 }
 
 QChar TdbContestBase::clSDOK() const {
-  return lese<QChar>(*this, qy::tagSDOK, [](const auto& r) { return zeichen(r.SDOK); });
+  return load<QChar>(*this, qy::tagSDOK, [](const auto& r) { return fromByte(r.SDOK); });
 }
 void TdbContestBase::setclSDOK(QChar c) {
-  schreibe(*this, qy::tagSDOK, zeichenText(c), [c](auto& r) { r.SDOK = zeichen(c); });
+  store(*this, qy::tagSDOK, qy::codeCharText(c), [c](auto& r) { r.SDOK = toByte(c); });
 }
 
 bool TdbContestBase::clWAE() const {
-  return lese<bool>(*this, qy::tagWAE, [](const auto& r) { return bool(r.WAE); });
+  return load<bool>(*this, qy::tagWAE, [](const auto& r) { return bool(r.WAE); });
 }
 void TdbContestBase::setclWAE(bool b) {
-  schreibe(*this, qy::tagWAE, flagText(b), [b](TContLog& r) { r.WAE.setRaw(b ? 255 : 0); }, unveraendert);
+  store(
+      *this, qy::tagWAE, flagText(b), [b](TContLog& r) { r.WAE.setRaw(b ? 255 : 0); }, unchanged);
 }
 
 QChar TdbContestBase::clqsls() const {
-  return lese<QChar>(*this, qy::tagqsls, [](const auto& r) { return zeichen(r.qsls); });
+  return load<QChar>(*this, qy::tagqsls, [](const auto& r) { return fromByte(r.qsls); });
 }
 void TdbContestBase::setclqsls(QChar c) {
-  schreibe(*this, qy::tagqsls, zeichenText(c), [c](auto& r) { r.qsls = zeichen(c); });
+  store(*this, qy::tagqsls, qy::codeCharText(c), [c](auto& r) { r.qsls = toByte(c); });
 }
 
 double TdbContestBase::clfreq() const {
-  return lese<double>(
-      *this, qy::tagfreq, [](const TContLog& r) { return double(r.freq); }, ohne<double>);
+  return load<double>(
+      *this, qy::tagfreq, [](const TContLog& r) { return double(r.freq); }, absent<double>);
 }
 void TdbContestBase::setclfreq(double f) {
-  schreibe(
-      *this, qy::tagfreq, frequenzText(f), [f](TContLog& r) { r.freq = float(f); }, unveraendert);
+  store(
+      *this, qy::tagfreq, frequencyText(f), [f](TContLog& r) { r.freq = float(f); }, unchanged);
 }
 
 std::uint16_t TdbContestBase::clNrAufMode() const {
-  return lese<std::uint16_t>(
+  return load<std::uint16_t>(
       *this, qy::tagNrAufMode, [](const TContLog& r) { return r.NrAufMode; },
-      ohne<std::uint16_t>);
+      absent<std::uint16_t>);
 }
 void TdbContestBase::setclNrAufMode(std::uint16_t v) {
-  schreibe(
-      *this, qy::tagNrAufMode, nullStr(v, 5), [v](TContLog& r) { r.NrAufMode = v; },
-      unveraendert);
+  store(
+      *this, qy::tagNrAufMode, zeroPadded(v, 5), [v](TContLog& r) { r.NrAufMode = v; }, unchanged);
 }
 
 bool TdbContestBase::clistdoppelt() const {
-  return lese<bool>(
-      *this, qy::tagistdoppelt, [](const TContLog& r) { return bool(r.istdoppelt); }, ohne<bool>);
+  return load<bool>(
+      *this, qy::tagistdoppelt, [](const TContLog& r) { return bool(r.istdoppelt); }, absent<bool>);
 }
 void TdbContestBase::setclistdoppelt(bool b) {
-  schreibe(
+  store(
       *this, qy::tagistdoppelt, flagText(b), [b](TContLog& r) { r.istdoppelt.setRaw(b ? 255 : 0); },
-      unveraendert);
+      unchanged);
 }

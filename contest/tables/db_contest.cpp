@@ -1,71 +1,34 @@
 #include "contest/tables/db_contest.h"
 
-#include <algorithm>
-
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/dat_contest.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
 #include "refdata/modes/modi.h"
-#include "storage/database/sql_names.h"
+#include "storage/database/sql_conditions.h"
 
 namespace {
 
+using qy::bothConditions;
+using qy::codeCharText;
+using qy::columnEquals;
 using qy::SqlFragment;
 
-QString zeichenText(QChar c) { return c.isNull() ? QString() : QString(c); }
-
-// "(column=?)" with the value bound.
-SqlFragment gleich(const QString& column, const QString& value) {
-  return {u'(' + column + QStringLiteral("=?)"), {value}};
-}
-
-// "(column like ?)": every text beginning with value, taken literally.
-SqlFragment beginntMit(const QString& column, const QString& value) {
-  return {u'(' + column + QStringLiteral(" like ? ESCAPE '\\')"), {qy::escapeLike(value) + u'%'}};
-}
-
-// a joined to b by joiner; either may be empty.
-SqlFragment verbunden(const SqlFragment& a, const QString& joiner, const SqlFragment& b) {
-  if (a.isEmpty()) return b;
-  if (b.isEmpty()) return a;
-  return {a.text + joiner + b.text, a.values + b.values};
-}
-
-SqlFragment nurDeutsche() { return QStringLiteral("(DXCC='DL')"); }
+SqlFragment onlyGermanStations() { return QStringLiteral("(DXCC='DL')"); }
 
 // DOK1 and DOK2 of a DOK text: characters 1-6 and the rest.
-SqlFragment dokGleich(const QString& dok) {
-  return verbunden(gleich(QStringLiteral("DOK1"), dok.left(6)), QStringLiteral(" and "),
-                   gleich(QStringLiteral("DOK2"), dok.mid(6)));
+SqlFragment dokEquals(const QString& dok) {
+  return qy::joinConditions(columnEquals(QStringLiteral("DOK1"), dok.left(6)),
+                            QStringLiteral(" and "),
+                            columnEquals(QStringLiteral("DOK2"), dok.mid(6)));
 }
 
 // The parts DOK1 and DOK2 of a key: characters 1-6 and the rest (none when
 // empty).
-qy::KeyParts dokTeile(const QString& dok) {
+qy::KeyParts dokKeyParts(const QString& dok) {
   qy::KeyParts parts{dok.left(6)};
   if (dok.size() > 6) parts.append(dok.mid(6));
   return parts;
-}
-
-// The limit of a first-record read that selects what a search with dbLimit
-// selects.
-enumDBLimitTyp ersteLimit(enumDBLimitTyp dbLimit) {
-  switch (dbLimit) {
-    case eDBLimit1:
-      return eDBLimit1;
-    case eDBLimitAllErzwingen:
-      return eDBLimitAll;
-    case eDBLimitAll:
-    case eDBLimitCache:
-      break;
-  }
-  return eDBLimitCache;
-}
-
-bool haeltProzent(const qy::KeyParts& parts) {
-  return std::any_of(parts.begin(), parts.end(),
-                     [](const QString& part) { return part.contains(u'%'); });
 }
 
 }  // namespace
@@ -86,23 +49,13 @@ bool TdbContest::run(qy::ContestSuche suche) {
   }
   if (suche.exakt)
     return Finde(suche.key, suche.index, true, suche.dbLimit, suche.condition);
-  if (!haeltProzent(suche.key))
+  if (!qy::holdsLikeWildcard(suche.key))
     return SearchPrim(suche.key, suche.index, suche.dbLimit, suche.gleich, suche.condition);
   // The table would take a value holding "%" as a pattern: compare by range
   // as the search does, the leading parts equal and the last one not below.
-  const TRecKey key = qy::contestKeys(Typ).value(suche.index - 1);
-  QStringList columns = key.sql.split(u',');
-  for (QString& column : columns) column = column.section(u' ', 0, 0);
-  qsizetype last = std::min(suche.key.size(), columns.size()) - 1;
-  while (last > 0 && suche.key[last].isEmpty()) --last;
-  SqlFragment range;
-  for (qsizetype i = 0; i <= last; ++i)
-    range = verbunden(range, QStringLiteral(" AND "),
-                      SqlFragment(u'(' + columns[i] +
-                                      (i < last ? QStringLiteral("=?)") : QStringLiteral(">=?)")),
-                                  {suche.key[i]}));
-  return Erste(suche.index, ersteLimit(suche.dbLimit),
-               verbunden(range, QStringLiteral(" AND "), suche.condition));
+  const QStringList columns = qy::contestKeys(Typ).value(suche.index - 1).sql.split(u',');
+  return Erste(suche.index, qy::firstReadLimit(suche.dbLimit),
+               bothConditions(qy::keyFrom(columns, suche.key), suche.condition));
 }
 
 bool TdbContest::searchOne(int index, const qy::KeyParts& key, enumDBLimitTyp dbLimit,
@@ -115,11 +68,10 @@ bool TdbContest::searchOne(int index, const qy::KeyParts& key, enumDBLimitTyp db
 bool TdbContest::searchBand(QChar bc, int index, const qy::KeyParts& value, enumDBLimitTyp dbLimit,
                             enumDBSearch gleich_, enumDBSearch passed,
                             const SqlFragment& condition, const SqlFragment& leer) {
-  const QString band = zeichenText(bc);
+  const QString band = codeCharText(bc);
   if (value.isEmpty() || (value.size() == 1 && value.front().isEmpty()))
     return run({false, index, {band}, dbLimit, eDBSearchCheckedAlle,
-                verbunden(gleich(QStringLiteral("Bandcode"), band), QStringLiteral(" AND "),
-                          leer)});
+                bothConditions(columnEquals(QStringLiteral("Bandcode"), band), leer)});
   return searchOne(index, qy::KeyParts{band} + value, dbLimit, gleich_, passed, condition);
 }
 
@@ -134,146 +86,147 @@ bool TdbContest::FindeCall(const QString& Call) {
 }
 
 bool TdbContest::FindeDOK(const QString& dok) {
-  return run({true, qy::keyDOK, isam() ? qy::KeyParts{pad(dok, 8)} : dokTeile(dok), eDBLimit1,
+  return run({true, qy::keyDOK, isam() ? qy::KeyParts{pad(dok, 8)} : dokKeyParts(dok), eDBLimit1,
               eDBSearchAlle, {}});
 }
 
 bool TdbContest::FindeBCNr(QChar bc, int Nr) {
-  return run({true, qy::keyBandcodeBandNrIntern, {zeichenText(bc), link(Nr)}, eDBLimit1,
+  return run({true, qy::keyBandcodeBandNrIntern, {codeCharText(bc), link(Nr)}, eDBLimit1,
               eDBSearchAlle, {}});
 }
 
 bool TdbContest::FindeBCCallMode(QChar bc, const QString& call, const QString& mode) {
-  return run({true, qy::keyBandcodeCallMode, {zeichenText(bc), pad(call, 14), pad(mode, 6)},
+  return run({true, qy::keyBandcodeCallMode, {codeCharText(bc), pad(call, 14), pad(mode, 6)},
               eDBLimit1, eDBSearchAlle, {}});
 }
 
 bool TdbContest::SearchCall(const QString& Call, enumDBLimitTyp dbLimit, enumDBSearch g) {
   return searchOne(qy::keyCallDatumZeit, {pad(Call, 14)}, dbLimit, g, g,
-                   gleich(QStringLiteral("Call"), Call));
+                   columnEquals(QStringLiteral("Call"), Call));
 }
 
 bool TdbContest::SearchLoc(const QString& Loc, enumDBLimitTyp dbLimit, enumDBSearch g) {
   return searchOne(qy::keyLocDatumZeit, {pad(Loc, 6)}, dbLimit, g, g,
-                   beginntMit(QStringLiteral("Loc"), Loc));
+                   qy::columnBeginsWith(QStringLiteral("Loc"), Loc));
 }
 
 bool TdbContest::SearchDXCC(const QString& DXCC, enumDBLimitTyp dbLimit, enumDBSearch g) {
   return searchOne(qy::keyDXCC, {pad(DXCC, 6)}, dbLimit, g, g,
-                   gleich(QStringLiteral("DXCC"), DXCC));
+                   columnEquals(QStringLiteral("DXCC"), DXCC));
 }
 
 bool TdbContest::SearchDistrikt(const QString& distrikt, enumDBLimitTyp dbLimit, enumDBSearch g) {
   return searchOne(qy::keyDistrictSDOK, {distrikt}, dbLimit, g, eDBSearchCheckedAlle,
-                   gleich(QStringLiteral("District"), distrikt));
+                   columnEquals(QStringLiteral("District"), distrikt));
 }
 
 bool TdbContest::SearchDOK(const QString& dok, enumDBLimitTyp dbLimit, enumDBSearch g) {
-  return searchOne(qy::keyDOK, isam() ? qy::KeyParts{pad(dok, 8)} : dokTeile(dok), dbLimit, g,
-                   eDBSearchCheckedAlle, dokGleich(dok));
+  return searchOne(qy::keyDOK, isam() ? qy::KeyParts{pad(dok, 8)} : dokKeyParts(dok), dbLimit, g,
+                   eDBSearchCheckedAlle, dokEquals(dok));
 }
 
 bool TdbContest::SearchCall2(const QString& Call2, enumDBLimitTyp dbLimit, enumDBSearch g) {
   return run({false, qy::keyCall2, {pad(Call2, 6)}, dbLimit, g,
-              g == eDBSearchCheckedGleich ? gleich(QStringLiteral("Call2"), Call2)
+              g == eDBSearchCheckedGleich ? columnEquals(QStringLiteral("Call2"), Call2)
                                           : SqlFragment(QStringLiteral("(Call2 <> 'NM')"))});
 }
 
 bool TdbContest::SearchWAZ_USStaat(const QString& WAZ_USStaat, enumDBLimitTyp dbLimit,
                                    enumDBSearch g) {
   return searchOne(qy::keyWAZ, {pad(WAZ_USStaat, 2)}, dbLimit, g, g,
-                   gleich(QStringLiteral("WAZ_USStaat"), WAZ_USStaat));
+                   columnEquals(QStringLiteral("WAZ_USStaat"), WAZ_USStaat));
 }
 
 bool TdbContest::SearchPrefix(const QString& Prefix, enumDBLimitTyp dbLimit, enumDBSearch g,
                               bool nurDL) {
   return searchOne(qy::keyPrefix, {pad(Prefix, 6)}, dbLimit, g, g,
-                   verbunden(gleich(QStringLiteral("Prefix"), Prefix), QStringLiteral(" AND "),
-                             nurDL ? nurDeutsche() : SqlFragment()));
+                   bothConditions(columnEquals(QStringLiteral("Prefix"), Prefix),
+                                  nurDL ? onlyGermanStations() : SqlFragment()));
 }
 
 bool TdbContest::SearchBCCall(QChar bc, const QString& Call, enumDBLimitTyp dbLimit,
                               enumDBSearch g) {
   return searchBand(bc, qy::keyBandcodeCallMode, {pad(Call, 14)}, dbLimit, g, g,
-                    gleich(QStringLiteral("Call"), Call));
+                    columnEquals(QStringLiteral("Call"), Call));
 }
 
 bool TdbContest::SearchBCDXCC(QChar bc, const QString& DXCC, enumDBLimitTyp dbLimit,
                               enumDBSearch g) {
   return searchBand(bc, qy::keyBandcodeDXCC, {pad(DXCC, 6)}, dbLimit, g, g,
-                    gleich(QStringLiteral("DXCC"), DXCC));
+                    columnEquals(QStringLiteral("DXCC"), DXCC));
 }
 
 bool TdbContest::SearchBCDistrict(QChar bc, QChar district, enumDBLimitTyp dbLimit,
                                   enumDBSearch g) {
-  const QString value = zeichenText(district);
+  const QString value = codeCharText(district);
   return searchBand(bc, qy::keyBandcodeDistrict, {value}, dbLimit, g, g,
-                    gleich(QStringLiteral("District"), value));
+                    columnEquals(QStringLiteral("District"), value));
 }
 
 bool TdbContest::SearchBCDistrikt(QChar bc, const QString& Distrikt, enumDBLimitTyp dbLimit,
                                   enumDBSearch g) {
   return searchBand(bc, qy::keyBandcodeDistrict, {Distrikt}, dbLimit, g, eDBSearchCheckedAlle,
-                    gleich(QStringLiteral("District"), Distrikt));
+                    columnEquals(QStringLiteral("District"), Distrikt));
 }
 
 bool TdbContest::SearchBCSDOK(QChar bc, const QString& sdok, enumDBLimitTyp dbLimit,
                               enumDBSearch g) {
   return searchBand(bc, qy::keyBandcodeSDOK, {sdok}, dbLimit, g, g,
-                    gleich(QStringLiteral("SDOK"), sdok));
+                    columnEquals(QStringLiteral("SDOK"), sdok));
 }
 
 bool TdbContest::SearchBCDOK(QChar bc, const QString& DOK, enumDBLimitTyp dbLimit,
                              enumDBSearch g) {
-  return searchBand(bc, qy::keyBandcodeDOK, isam() ? qy::KeyParts{pad(DOK, 8)} : dokTeile(DOK),
+  return searchBand(bc, qy::keyBandcodeDOK, isam() ? qy::KeyParts{pad(DOK, 8)} : dokKeyParts(DOK),
                     dbLimit, g, eDBSearchCheckedAlle,
-                    DOK.size() == 1 ? beginntMit(QStringLiteral("DOK1"), DOK) : dokGleich(DOK));
+                    DOK.size() == 1 ? qy::columnBeginsWith(QStringLiteral("DOK1"), DOK)
+                                    : dokEquals(DOK));
 }
 
 bool TdbContest::SearchBCPrefix(QChar bc, const QString& Prefix, enumDBLimitTyp dbLimit,
                                 enumDBSearch g, bool nurDL) {
-  const SqlFragment dl = nurDL ? nurDeutsche() : SqlFragment();
+  const SqlFragment dl = nurDL ? onlyGermanStations() : SqlFragment();
   return searchBand(bc, qy::keyBandcodePrefix, {pad(Prefix, 6)}, dbLimit, g, g,
-                    verbunden(gleich(QStringLiteral("Prefix"), Prefix), QStringLiteral(" AND "), dl),
+                    bothConditions(columnEquals(QStringLiteral("Prefix"), Prefix), dl),
                     dl);
 }
 
 bool TdbContest::SearchBCLoc(QChar bc, const QString& Loc, enumDBLimitTyp dbLimit,
                              enumDBSearch g) {
   return searchBand(bc, qy::keyBandcodeLoc, {pad(Loc, 6)}, dbLimit, g, g,
-                    beginntMit(QStringLiteral("Loc"), Loc));
+                    qy::columnBeginsWith(QStringLiteral("Loc"), Loc));
 }
 
 bool TdbContest::SearchBCWAZ_USStaat(QChar bc, const QString& WAZ_USStaat, enumDBLimitTyp dbLimit,
                                      enumDBSearch g) {
   return searchBand(bc, qy::keyBandcodeWAZ, {pad(WAZ_USStaat, 2)}, dbLimit, g, g,
-                    gleich(QStringLiteral("WAZ_USStaat"), WAZ_USStaat));
+                    columnEquals(QStringLiteral("WAZ_USStaat"), WAZ_USStaat));
 }
 
 bool TdbContest::SearchBCCall2(QChar bc, const QString& Call2, enumDBLimitTyp dbLimit,
                                enumDBSearch g) {
   return searchBand(bc, qy::keyBandcodeCall2, {pad(Call2, 6)}, dbLimit, g, g,
-                    gleich(QStringLiteral("Call2"), Call2));
+                    columnEquals(QStringLiteral("Call2"), Call2));
 }
 
 bool TdbContest::SearchBCNr(QChar bc, enumDBLimitTyp dbLimit, enumDBSearch g) {
-  const QString band = zeichenText(bc);
+  const QString band = codeCharText(bc);
   return run({false, qy::keyBandcodeBandNrIntern, {band}, dbLimit, g,
-              gleich(QStringLiteral("Bandcode"), band)});
+              columnEquals(QStringLiteral("Bandcode"), band)});
 }
 
 bool TdbContest::SearchBCNr_ESC(QChar bc, int Nr, enumDBLimitTyp dbLimit, enumDBSearch g) {
-  return run({false, qy::keyBandcodeBandNrDesc, {zeichenText(bc), link(Nr)}, dbLimit, g, {}});
+  return run({false, qy::keyBandcodeBandNrDesc, {codeCharText(bc), link(Nr)}, dbLimit, g, {}});
 }
 
 bool TdbContest::SearchBCINr_ESC(QChar bc, int Nr, enumDBLimitTyp dbLimit, enumDBSearch g) {
   return run(
-      {false, qy::keyBandcodeBandNrInternDesc, {zeichenText(bc), link(Nr)}, dbLimit, g, {}});
+      {false, qy::keyBandcodeBandNrInternDesc, {codeCharText(bc), link(Nr)}, dbLimit, g, {}});
 }
 
 bool TdbContest::SearchModeNr_ESC(const QString& Mode, int Nr, enumDBLimitTyp dbLimit,
                                   enumDBSearch g) {
-  const qy::KeyParts key = isam() ? qy::KeyParts{zeichenText(oModi->GetModeCode(Mode)), link(Nr)}
+  const qy::KeyParts key = isam() ? qy::KeyParts{codeCharText(oModi->GetModeCode(Mode)), link(Nr)}
                                   : qy::KeyParts{Mode, QString::number(Nr)};
   return run({false, qy::keyModeNrDesc, key, dbLimit, g, {}});
 }
@@ -282,10 +235,11 @@ bool TdbContest::SearchCallTag(const QString& call, int datum, QChar bc, const Q
   const QString tag = oDates->DateToSortString(datum, isam());
   SqlFragment condition(QStringLiteral("(Datum = ?)"), {tag});
   if (!bc.isNull())
-    condition = verbunden(condition, QStringLiteral("AND "),
-                          gleich(QStringLiteral("Bandcode"), zeichenText(bc)));
+    condition = qy::joinConditions(condition, QStringLiteral("AND "),
+                                   columnEquals(QStringLiteral("Bandcode"), codeCharText(bc)));
   if (!mode.isEmpty())
-    condition = verbunden(condition, QStringLiteral("AND "), gleich(QStringLiteral("Mode"), mode));
+    condition = qy::joinConditions(condition, QStringLiteral("AND "),
+                                   columnEquals(QStringLiteral("Mode"), mode));
   return run({false, qy::keyCallDatumZeit, {pad(call, 14), tag}, eDBLimit1, eDBSearchCheckedAlle,
               condition});
 }
@@ -347,7 +301,7 @@ void TdbContest::SetKopfBand(TContestKopf& akopf, const QString& s) {
 bool TdbContest::SearchContestTyp(const QString& contesttyp) {
   if (Typ != eContestKopf) return false;
   return run({false, 2, {contesttyp}, eDBLimitAll, eDBSearchCheckedAlle,
-              gleich(QStringLiteral("Typ"), contesttyp)});
+              columnEquals(QStringLiteral("Typ"), contesttyp)});
 }
 
 enumContest TdbContest::GetQSOTyp() const {

@@ -31,6 +31,14 @@
 #include "contest/records/enum_contest.h"
 #include "storage/table/dbbase.h"
 
+namespace qy {
+
+// A code character of a record (band code, district, ...) as text: the
+// null character as the empty text.
+inline QString codeCharText(QChar c) { return c.isNull() ? QString() : QString(c); }
+
+}  // namespace qy
+
 class TdbContestBase : public TdbBase {
  public:
   // Typ and the log number Nr of a QSO or import table (0 for headers and

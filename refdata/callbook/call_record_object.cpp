@@ -17,7 +17,7 @@ using Qy2 = CallQy2Dat;
 
 // Where a field lives in each layout: its tag in the call list and in the
 // call book (0: none), its fixed field in the two older layouts.
-struct FeldInfo {
+struct FieldPlaces {
   std::uint8_t list = 0;
   std::uint8_t book = 0;
   FixedField y2000{};
@@ -25,7 +25,7 @@ struct FeldInfo {
 };
 
 // In the order of TdbCallBase::Feld.
-const std::array<FeldInfo, 45> kFelder{{
+const std::array<FieldPlaces, 45> kFieldPlaces{{
     {List::Loc, Book::Loc, QY_FIXED_FIELD(Y2000, cbLOC), {}},
     {List::DIG, Book::DIG, QY_FIXED_FIELD(Y2000, cbDIG), QY_FIXED_FIELD(Qy2, DIGNr)},
     {List::AGCW, Book::AGCW, QY_FIXED_FIELD(Y2000, cbAGCW), QY_FIXED_FIELD(Qy2, AGCWNr)},
@@ -196,8 +196,8 @@ void TdbCallBase::SetNotiz(const QString& s) {
 }
 
 QString TdbCallBase::feld(Feld f) const {
-  static_assert(kFelder.size() == std::size_t(Feld::EMail) + 1);
-  const FeldInfo& info = kFelder[std::size_t(f)];
+  static_assert(kFieldPlaces.size() == std::size_t(Feld::EMail) + 1);
+  const FieldPlaces& info = kFieldPlaces[std::size_t(f)];
   QString s;
   if (qy::callbook::isCallList(Typ)) {
     if (info.list != 0) s = getCallFeld(info.list, neuRecHG);
@@ -215,7 +215,7 @@ QString TdbCallBase::feld(Feld f) const {
 }
 
 void TdbCallBase::setFeld(Feld f, const QString& s) {
-  const FeldInfo& info = kFelder[std::size_t(f)];
+  const FieldPlaces& info = kFieldPlaces[std::size_t(f)];
   if (qy::callbook::isCallList(Typ)) {
     if (info.list != 0) setCallFeld(info.list, s, neuRecHG);
   } else if (qy::callbook::isCallBook(Typ)) {

@@ -4,6 +4,7 @@
 #include <QLatin1StringView>
 #include <cmath>
 
+#include "foundation/strings/one_of.h"
 #include "foundation/strings/vqstrings.h"
 #include "refdata/bands/baender.h"
 #include "refdata/modes/modi.h"
@@ -12,20 +13,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <std::size_t N>
-bool isOneOf(const QString& t, const QLatin1StringView (&words)[N]) {
-  return std::find(std::begin(words), std::end(words), t) != std::end(words);
-}
-
-constexpr QLatin1StringView kPhoneModes[] = {"SSB"_L1, "USB"_L1, "LSB"_L1, "FM"_L1, "AM"_L1, "DV"_L1, "C4FM"_L1};
-constexpr QLatin1StringView kWeakSignalModes[] = {"JT65"_L1,   "FT8"_L1,   "FT4"_L1, "MGM"_L1,
-                                                  "FSK441"_L1, "ISCAT"_L1, "PSK"_L1};
+constexpr const char16_t* kPhoneModes[] = {u"SSB", u"USB", u"LSB", u"FM", u"AM", u"DV", u"C4FM"};
+constexpr const char16_t* kWeakSignalModes[] = {u"JT65",   u"FT8",   u"FT4", u"MGM",
+                                                u"FSK441", u"ISCAT", u"PSK"};
 
 }  // namespace
 
 void ToModi::Mode59(QString& ersttext, const QString& mode, bool contest) const {
-  const bool phone = isOneOf(mode, kPhoneModes);
-  const bool weak = isOneOf(mode, kWeakSignalModes);
+  const bool phone = qy::isOneOf(mode, kPhoneModes);
+  const bool weak = qy::isOneOf(mode, kWeakSignalModes);
   QString& t = ersttext;
   if (phone && (t == u"599" || t == u"-01" || t == u"-1")) t = u"59"_s;
   if (!phone && !weak && (t == u"59" || t == u"-01" || t == u"-1")) t = u"599"_s;

@@ -1,11 +1,8 @@
 // Mode texts of the free-text search.
 
-#include <QLatin1StringView>
-
+#include "foundation/strings/one_of.h"
 #include "foundation/strings/vqstrings.h"
 #include "refdata/modes/modi.h"
-
-using namespace Qt::StringLiterals;
 
 std::uint8_t ToModi::strTest(bool mitBC, const QString& s, QString& sresult) const {
   sresult.clear();
@@ -18,18 +15,15 @@ std::uint8_t ToModi::strTest(bool mitBC, const QString& s, QString& sresult) con
         return 4;
       }
     }
-    auto isOneOf = [&](std::initializer_list<QLatin1StringView> words) {
-      return std::find(words.begin(), words.end(), t) != words.end();
-    };
     bool groupWord = true;
-    if (isOneOf({"DIGITAL"_L1, "DIGITALE"_L1, "DIGITALN"_L1, "DIGI"_L1}))
+    if (qy::isOneOf(t, {u"DIGITAL", u"DIGITALE", u"DIGITALN", u"DIGI"}))
       sresult = alleModiDigital();
-    else if (isOneOf({"CW"_L1, "ALLECW"_L1, "TELEGRAFIE"_L1, "TELEGRAPHIE"_L1, "MORSETELEGRAFIE"_L1,
-                      "MORSETELEGRAPHIE"_L1, "MORSE"_L1, "MORSEN"_L1}))
+    else if (qy::isOneOf(t, {u"CW", u"ALLECW", u"TELEGRAFIE", u"TELEGRAPHIE", u"MORSETELEGRAFIE",
+                             u"MORSETELEGRAPHIE", u"MORSE", u"MORSEN"}))
       sresult = groupCodes(eModeGruppeCW);
-    else if (isOneOf({"FM"_L1, "ALLEFM"_L1}))
+    else if (qy::isOneOf(t, {u"FM", u"ALLEFM"}))
       sresult = groupCodes(eModeGruppeFM);
-    else if (isOneOf({"PHONE"_L1, "PH"_L1, "ALLEPHONE"_L1, "ALLEPH"_L1}))
+    else if (qy::isOneOf(t, {u"PHONE", u"PH", u"ALLEPHONE", u"ALLEPH"}))
       sresult = groupCodes(eModeGruppePhone);
     else
       groupWord = false;

@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "refdata/prefix/db_prefix.h"
-#include "storage/database/sql_names.h"
+#include "storage/database/sql_conditions.h"
 
 namespace {
 
@@ -56,8 +56,7 @@ void TdbPrefix::rebuildMergedTable() {
     TdbPrefix own(ePrefixEig, getTreiberTyp());
     for (bool more = own.Erste(1, eDBLimitCache); ok && more; more = own.Naechste(false, true)) {
       if (own.IstPref() == u'J')
-        LoescheSQL(
-            {QStringLiteral("(Prefix like ? ESCAPE '\\')"), {qy::escapeLike(own.Prefix()) + u'%'}});
+        LoescheSQL(qy::columnBeginsWith(QStringLiteral("Prefix"), own.Prefix()));
       ok = add(mergedOwnEntry(own.GetRecPrefixES()));
     }
   }

@@ -11,7 +11,7 @@ namespace qy {
 namespace {
 
 template <class Record, class... Records>
-constexpr bool isOneOf = (std::is_same_v<Record, Records> || ...);
+constexpr bool isOneOfTypes = (std::is_same_v<Record, Records> || ...);
 
 template <class Record>
 std::span<std::byte> bytesOf(Record& r) {
@@ -53,7 +53,7 @@ auto PrefixRecordBuffers::readField(Fn fn) const {
   return onKind(
       Typ,
       [&](const auto& rec) -> Result {
-        if constexpr (isOneOf<std::decay_t<decltype(rec)>, Records...>)
+        if constexpr (isOneOfTypes<std::decay_t<decltype(rec)>, Records...>)
           return fn(rec);
         else
           return Result{};
@@ -68,7 +68,7 @@ void PrefixRecordBuffers::writeField(Fn fn) {
   onKind(
       Typ,
       [&](auto& rec) {
-        if constexpr (isOneOf<std::decay_t<decltype(rec)>, Records...>) fn(rec);
+        if constexpr (isOneOfTypes<std::decay_t<decltype(rec)>, Records...>) fn(rec);
       },
       neuRecPrefix, neuRecPrefixEig, neuRecPrefixCty, neuRecPrefixPos, neuRecADIF);
 }

@@ -7,7 +7,7 @@
 #include "foundation/strings/vqstrings.h"
 #include "refdata/prefix/db_prefix.h"
 #include "refdata/prefix/prefix_tables.h"
-#include "storage/database/sql_names.h"
+#include "storage/database/sql_conditions.h"
 
 namespace {
 
@@ -21,34 +21,6 @@ const QString zeroDate = QStringLiteral("0000-00-00");
 
 QString isoDate(int day) { return oDates->DateToDateString(day, IsoDatePicture); }
 QString quoted(const QString& s) { return oStrings->QuotedStr(s); }
-
-// Two fragments joined by AND.
-qy::SqlFragment both(const qy::SqlFragment& a, const qy::SqlFragment& b) {
-  if (a.isEmpty()) return b;
-  if (b.isEmpty()) return a;
-  return {a.text + QStringLiteral(" AND ") + b.text, a.values + b.values};
-}
-
-// The storage layer lets a search value end in "%" to ask for a pattern.
-bool holdsPattern(const qy::KeyParts& parts) {
-  return std::any_of(parts.begin(), parts.end(),
-                     [](const QString& part) { return part.contains(u'%'); });
-}
-
-// The limit of a first-record read that selects what a search with dbLimit
-// selects.
-enumDBLimitTyp firstReadLimit(enumDBLimitTyp dbLimit) {
-  switch (dbLimit) {
-    case eDBLimit1:
-      return eDBLimit1;
-    case eDBLimitAllErzwingen:
-      return eDBLimitAll;
-    case eDBLimitAll:
-    case eDBLimitCache:
-      break;
-  }
-  return eDBLimitCache;
-}
 
 }  // namespace
 
@@ -64,24 +36,18 @@ bool TdbPrefix::findeExact(const qy::KeyParts& parts, int index, const qy::SqlFr
   QStringList empty;
   for (qsizetype i = std::min(parts.size(), columns.size()) - 1; i > 0 && parts[i].isEmpty(); --i)
     empty.prepend(u'(' + columns[i] + QStringLiteral(" = '')"));
-  return Finde(parts, index, true, eDBLimit1, both(empty.join(QStringLiteral(" AND ")), SQLZusatz));
+  return Finde(parts, index, true, eDBLimit1,
+               qy::bothConditions(empty.join(QStringLiteral(" AND ")), SQLZusatz));
 }
 
 bool TdbPrefix::searchFrom(const qy::KeyParts& parts, int index, enumDBLimitTyp dbLimit,
                            enumDBSearch gleich, const qy::SqlFragment& SQLZusatz) {
-  if (!holdsPattern(parts)) return SearchPrim(parts, index, dbLimit, gleich, SQLZusatz);
+  if (!qy::holdsLikeWildcard(parts)) return SearchPrim(parts, index, dbLimit, gleich, SQLZusatz);
   // A text holding "%" would become a pattern: compare by range as the
   // search does, the leading parts equal and the last one not below.
-  const QStringList columns = qy::prefixKeyColumns(GetTyp(), index);
-  qsizetype last = std::min(parts.size(), columns.size()) - 1;
-  while (last > 0 && parts[last].isEmpty()) --last;
-  qy::SqlFragment range;
-  for (qsizetype i = 0; i <= last; ++i)
-    range = both(
-        range, qy::SqlFragment(u'(' + columns[i] +
-                                   (i < last ? QStringLiteral(" = ?)") : QStringLiteral(" >= ?)")),
-                               {parts[i]}));
-  return TdbBase::Erste(index, firstReadLimit(dbLimit), both(range, SQLZusatz));
+  return TdbBase::Erste(
+      index, qy::firstReadLimit(dbLimit),
+      qy::bothConditions(qy::keyFrom(qy::prefixKeyColumns(GetTyp(), index), parts), SQLZusatz));
 }
 
 bool TdbPrefix::FindePrefixPrim(const QString& pref) {
@@ -119,9 +85,9 @@ bool TdbPrefix::SearchPrefixPrim(const QString& pref, enumDBLimitTyp dbLimit, bo
     // literally.
     qy::KeyParts parts;
     if (isOwnTable() && pref.size() > 6)
-      parts = {pref.left(6), qy::escapeLike(pref.mid(6)) + u'%'};
+      parts = {pref.left(6), qy::likePrefix(pref.mid(6))};
     else
-      parts = {qy::escapeLike(pref) + u'%'};
+      parts = {qy::likePrefix(pref)};
     return SearchPrim(parts, prefixKey(), dbLimit, eDBSearchCheckedAlle);
   }
   return searchFrom(prefixParts(pref), prefixKey(), dbLimit, gleich);

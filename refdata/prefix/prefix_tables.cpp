@@ -37,21 +37,21 @@ void mainColumns(const TPrefix& r, TSqliteFelder& f, const QString& prefix) {
   f.SetWert(QStringLiteral("u"), QString::number(prefixU(r.sel)));
 }
 
-void mainFelder(void* buffer, TSqliteFelder* f, bool inBuffer, TSqLiteDriver*) {
+void mapMainColumns(void* buffer, TSqliteFelder* f, bool inBuffer, TSqLiteDriver*) {
   auto& r = *static_cast<TPrefix*>(buffer);
   if (inBuffer) return takeAutore(r, *f);
   mainColumns(r, *f, shortText(r.Prefix));
 }
 
 // Own entries keep their whole prefix in the merged table's column.
-void mergedFelder(void* buffer, TSqliteFelder* f, bool inBuffer, TSqLiteDriver*) {
+void mapMergedColumns(void* buffer, TSqliteFelder* f, bool inBuffer, TSqLiteDriver*) {
   auto& r = *static_cast<TPrefix*>(buffer);
   if (inBuffer) return takeAutore(r, *f);
   mainColumns(
       r, *f, holdsOwnEntry(r) ? shortText(r.Prefix) + shortText(r.QSLBureau) : shortText(r.Prefix));
 }
 
-void ownFelder(void* buffer, TSqliteFelder* f, bool inBuffer, TSqLiteDriver*) {
+void mapOwnColumns(void* buffer, TSqliteFelder* f, bool inBuffer, TSqLiteDriver*) {
   auto& r = *static_cast<TPrefixEig*>(buffer);
   if (inBuffer) return takeAutore(r, *f);
   setSharedColumns(r, *f);
@@ -61,7 +61,7 @@ void ownFelder(void* buffer, TSqliteFelder* f, bool inBuffer, TSqLiteDriver*) {
   f->SetWert(QStringLiteral("u"), QString(QChar(prefixU(r.sel))));
 }
 
-void ctyFelder(void* buffer, TSqliteFelder* f, bool inBuffer, TSqLiteDriver*) {
+void mapCtyColumns(void* buffer, TSqliteFelder* f, bool inBuffer, TSqLiteDriver*) {
   auto& r = *static_cast<TPrefixCty*>(buffer);
   if (inBuffer) return takeAutore(r, *f);
   f->SetWert(QStringLiteral("Prefix"), shortText(r.Prefix));
@@ -133,7 +133,7 @@ const TableDefinition mainTable{
                 QStringLiteral("DXCC2:string:KEY"), QStringLiteral("ADIFNr:smallint:KEY"),
                 QStringLiteral("autore:longint:KEY"), QStringLiteral("sel:ansichar:KEY"),
                 QStringLiteral("u:ansichar:KEY"), QStringLiteral("Rec:BLOB:")},
-    .zuordnen = &mainFelder,
+    .zuordnen = &mapMainColumns,
     .konvert = eTreiberKonvertStd,
 };
 
@@ -153,7 +153,7 @@ const TableDefinition mergedTable{
                 QStringLiteral("DXCC2:string:KEY"), QStringLiteral("autore:longint:KEY"),
                 QStringLiteral("sel:ansichar:KEY"), QStringLiteral("u:ansichar:KEY"),
                 QStringLiteral("Rec:BLOB:")},
-    .zuordnen = &mergedFelder,
+    .zuordnen = &mapMergedColumns,
     .konvert = eTreiberKonvertNo,
 };
 
@@ -163,7 +163,7 @@ const TableDefinition ownTable{
     .group = eTreiberTabUserDaten,
     .keys = ownKeys(true),
     .columns = ownColumns(),
-    .zuordnen = &ownFelder,
+    .zuordnen = &mapOwnColumns,
     .konvert = eTreiberKonvertStd,
 };
 
@@ -173,7 +173,7 @@ const TableDefinition specialTable{
     .group = eTreiberTabDaten,
     .keys = ownKeys(false),
     .columns = ownColumns(),
-    .zuordnen = &ownFelder,
+    .zuordnen = &mapOwnColumns,
     .konvert = eTreiberKonvertStd,
 };
 
@@ -191,7 +191,7 @@ const TableDefinition ctyTable{
                 QStringLiteral("autore:longint:KEY"), QStringLiteral("Loc:string"),
                 QStringLiteral("seit:string:KEY"), QStringLiteral("bis:string:KEY"),
                 QStringLiteral("Rec:BLOB:")},
-    .zuordnen = &ctyFelder,
+    .zuordnen = &mapCtyColumns,
     .konvert = eTreiberKonvertStd,
 };
 

@@ -12,6 +12,10 @@ namespace qy {
 // [A-Za-z_][A-Za-z0-9_]*.
 bool isSqlName(const QString& name);
 
+// The mark after a column of a sort key or column list that sorts it
+// descending.
+inline const QString descendingMark = QStringLiteral(" DESC");
+
 // Checks a column list such as "DXCC,Prefix" or "Bandcode,wagBandNr DESC":
 // plain names joined by ",", each optionally followed by " DESC".
 bool isSqlColumnList(const QString& columns);

@@ -2,11 +2,9 @@
 
 #include "foundation/strings/vqstrings.h"
 
-namespace {
-const QString blobType = QStringLiteral("BLOB");
-const QString autoKeyType = QStringLiteral("AUTOKEY");
-const QString rowIdName = QStringLiteral("hrowID");
-}  // namespace
+using qy::autoKeyType;
+using qy::blobType;
+using qy::rowIdColumn;
 
 void TSqliteFelder::add(const QString& Name, const QString& FeldTyp, const QString& Schluessel) {
   TSqLiteFeld feld;
@@ -21,7 +19,7 @@ void TSqliteFelder::add(const QString& Name, const QString& FeldTyp, const QStri
     BlobVorhanden = true;
   }
   if (FeldTyp == autoKeyType) FeldIndexAutoKey = index;
-  if (Name == rowIdName) FeldIndexrowID = index;
+  if (Name == rowIdColumn) FeldIndexrowID = index;
   sAlleFelder.clear();
   sAlleParams.clear();
 }
@@ -71,7 +69,7 @@ void TSqliteFelder::SetInaktiv(const QString& AktNamen) {
 
 bool TSqliteFelder::inLists(int index) const {
   const TSqLiteFeld& feld = arr[std::size_t(index - 1)];
-  return feld.Feldtyp != autoKeyType && feld.Name != rowIdName;
+  return feld.Feldtyp != autoKeyType && feld.Name != rowIdColumn;
 }
 
 QString TSqliteFelder::AlleFelder() {

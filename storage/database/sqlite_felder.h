@@ -9,6 +9,16 @@
 #include <QString>
 #include <vector>
 
+namespace qy {
+
+// The row-id column of every table, the type that marks the auto-key column
+// (whose value is the row id) and the type of a blob column.
+inline const QString rowIdColumn = QStringLiteral("hrowID");
+inline const QString autoKeyType = QStringLiteral("AUTOKEY");
+inline const QString blobType = QStringLiteral("BLOB");
+
+}  // namespace qy
+
 struct TSqLiteFeld {
   QString Name;
   // SQL type ("INTEGER", "VARCHAR COLLATE NOCASE", "BLOB", ...) or "AUTOKEY"

@@ -1,5 +1,7 @@
 #include "storage/sqlite/sql_monitor.h"
 
+#include <QElapsedTimer>
+
 #include "foundation/program_hooks.h"
 
 namespace qy {
@@ -18,5 +20,7 @@ void sendSqlMonitorLine(const QString& line) {
   traceLine(line);
   if (listener()) listener()(line);
 }
+
+qint64 elapsedMs(const QElapsedTimer& timer) { return timer.isValid() ? timer.elapsed() : 0; }
 
 }  // namespace qy

@@ -7,7 +7,10 @@
 // through a table then pays nothing for them.
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
+
+class QElapsedTimer;
 
 namespace qy {
 
@@ -20,5 +23,9 @@ void setSqlMonitorListener(SqlMonitorListener listener);
 bool sqlMonitorActive();
 
 void sendSqlMonitorLine(const QString& line);
+
+// Milliseconds since timer was started, for the details of a trace line; 0
+// for a timer that was not started.
+qint64 elapsedMs(const QElapsedTimer& timer);
 
 }  // namespace qy

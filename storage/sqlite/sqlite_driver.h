@@ -246,6 +246,34 @@ class TSqLiteDriver {
   // change of it writes every column. Empty: every column (the default).
   void LeseSpalten(const QString& columns);
 
+  // ---- Access for the table layer ----
+
+  // The database the table lives in, and the table's name in it.
+  const std::shared_ptr<qy::SqlDatabase>& connection() const { return FDConnection; }
+  const QString& tableName() const { return TabelleName; }
+  // The columns with their values in the row last read or written.
+  const TSqliteFelder& fields() const { return Felder; }
+  // Bytes of the record buffer.
+  std::size_t recordBufferSize() const { return WorkBuffer.size(); }
+  // Rows a selection holds per page (setCacheLimit).
+  int getCacheLimit() const { return cacheLimit; }
+  // The sort keys, key k in entry k-1: column lists, as the table binder
+  // adds them before InitKeys.
+  const QStringList& sortKeys() const { return sortkeys; }
+  void addSortKey(const QString& key) { sortkeys.append(key); }
+  // With on, the selections group by the key's columns, or by the column
+  // list extra when given, until switched off.
+  void setGroupBy(bool on, const QString& extra) {
+    istgroupby = on;
+    groupbyZusatz = extra;
+  }
+  // While set, the table's operations send no trace lines.
+  void suppressSqlMonitor(bool suppress) { keinSQLMonitor = suppress; }
+
+ private:
+  // The storage tests look at the slots' and the buffer's state.
+  friend struct TSqLiteDriverProbe;
+
   // ---- State ----
 
   std::array<int, slotCount> aktqref{};
@@ -279,7 +307,6 @@ class TSqLiteDriver {
   bool keinSQLMonitor = false;
   bool SearchDESC = false;
 
- private:
   // What a slot's held rows were selected by, so that further pages can be
   // fetched and staleness seen. Offsets count rows of the selection.
   struct Selection {

@@ -16,17 +16,17 @@
 #include "storage/database/sql_names.h"
 #include "storage/sqlite/sqlite_driver.h"
 
+using qy::autoKeyType;
+using qy::descendingMark;
+using qy::elapsedMs;
+using qy::rowIdColumn;
+
 namespace {
 
-const QString rowId = QStringLiteral("hrowID");
-const QString autoKeyType = QStringLiteral("AUTOKEY");
-const QString desc = QStringLiteral(" DESC");
 constexpr int readAheadLimit = 8192;
 // Deeper into a selection, a page statement would skip over more rows than
 // it returns: further rows are then fetched after the last row held.
 constexpr int continueAfterFrom = 1000;
-
-qint64 elapsedMs(const QElapsedTimer& timer) { return timer.isValid() ? timer.elapsed() : 0; }
 
 // Columns of a restricted selection: plain names joined by ",".
 bool isColumnSelection(const QString& columns) {
@@ -42,7 +42,7 @@ bool TSqLiteDriver::usesParameters() const {
 }
 
 int TSqLiteDriver::rowIdOf(const qy::SqlQuery& q, int row) const {
-  const int field = q.fieldIndex(rowId);
+  const int field = q.fieldIndex(rowIdColumn);
   // A selection restricted to other columns stands on a row of unknown id.
   return field < 0 ? 0 : int(q.valueAt(row, field).toLongLong());
 }
@@ -56,7 +56,7 @@ void TSqLiteDriver::Clear() {
   iusedrecs_s.clear();
   std::fill(WorkBuffer.begin(), WorkBuffer.end(), 0);
   // No row is current, so none may be changed by its id.
-  Felder.SetWert(rowId, QString());
+  Felder.SetWert(rowIdColumn, QString());
 }
 
 void TSqLiteDriver::setCacheLimit(int Limit, int Limitab) {
@@ -97,7 +97,7 @@ bool TSqLiteDriver::select(const QString& sql, const qy::SqlBindings& bindings, 
 
 QString TSqLiteDriver::narrowHead(int index) const {
   if (leseSpalten_.isEmpty()) return QString();
-  QStringList columns{rowId};
+  QStringList columns{rowIdColumn};
   const auto take = [&](const QString& name) {
     const int field = Felder.indexOf(name);
     if (field > 0 && Felder.get(field)->Feldtyp != autoKeyType &&
@@ -170,12 +170,12 @@ bool TSqLiteDriver::fetchAfterHeld(int count) {
       !(where.isEmpty() || where.startsWith(QStringLiteral("WHERE "))))
     return fetchPage(offset, count);
   QStringList columns = sel.order.mid(orderBy.size()).split(u',');
-  const bool descending = columns.front().endsWith(desc);
+  const bool descending = columns.front().endsWith(descendingMark);
   for (QString& column : columns) {
-    if (column.endsWith(desc) != descending) return fetchPage(offset, count);
-    if (descending) column.chop(desc.size());
+    if (column.endsWith(descendingMark) != descending) return fetchPage(offset, count);
+    if (descending) column.chop(descendingMark.size());
   }
-  if (columns.back() != rowId) columns.append(rowId);
+  if (columns.back() != rowIdColumn) columns.append(rowIdColumn);
   qy::SqlBindings bindings = sel.bindings;
   for (const QString& column : std::as_const(columns)) {
     const QVariant& value = q.valueAt(q.recordCount() - 1, q.fieldIndex(column));
@@ -189,9 +189,9 @@ bool TSqLiteDriver::fetchAfterHeld(int count) {
              (where.isEmpty()
                   ? QStringLiteral(" WHERE ") + after
                   : QStringLiteral(" WHERE (") + where.mid(6) + QStringLiteral(") AND ") + after) +
-             orderBy + columns.join(descending ? desc + u',' : QStringLiteral(",")) +
-             (descending ? desc : QString()) + QStringLiteral(" LIMIT ") + QString::number(count) +
-             u';';
+             orderBy + columns.join(descending ? descendingMark + u',' : QStringLiteral(",")) +
+             (descending ? descendingMark : QString()) + QStringLiteral(" LIMIT ") +
+             QString::number(count) + u';';
   altsqltext[slot()].clear();
   const quint64 stamp = changeCounter();
   if (!q.prepare(pageSql_) || !q.bind(bindings) || !q.open(true)) {

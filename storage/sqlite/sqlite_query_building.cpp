@@ -8,10 +8,11 @@
 #include "storage/database/sql_names.h"
 #include "storage/sqlite/sqlite_driver.h"
 
+using qy::descendingMark;
+using qy::rowIdColumn;
+
 namespace {
 
-const QString rowId = QStringLiteral("hrowID");
-const QString desc = QStringLiteral(" DESC");
 const QString like = QStringLiteral("like");
 // Inside a value followed by a further value, this stands for "%" in a like
 // search.
@@ -20,7 +21,7 @@ const QString likeWildcardMark = QStringLiteral("zzzzzzz");
 const QString aboveAllValue = QStringLiteral("[");
 
 QString cutDesc(const QString& column) {
-  return column.endsWith(desc) ? column.chopped(desc.size()) : column;
+  return column.endsWith(descendingMark) ? column.chopped(descendingMark.size()) : column;
 }
 
 // A value followed by a further value, with "zzzzzzz" as the wildcard: the
@@ -35,7 +36,7 @@ QString wildcardPattern(const QString& value) {
 
 QString TSqLiteDriver::sortKey(int index) const {
   const QString& key = sortkeys[index - 1];
-  return key == getAutoKey() ? rowId : key;
+  return key == getAutoKey() ? rowIdColumn : key;
 }
 
 QStringList TSqLiteDriver::keyColumns(int index, bool cut) const {
@@ -210,7 +211,8 @@ QString TSqLiteDriver::AufbauOrder(int index, const QString& gg, bool MitOrderBy
                                     : QStringLiteral(" INDEXED BY ");
   const bool descending = gg == u"<" || gg == u"<Q";
   const QString key = sortKey(index);
-  if (key == rowId) return OrderIndexed ? kw + rowId + (descending ? desc : QString()) : QString();
+  if (key == rowIdColumn)
+    return OrderIndexed ? kw + rowIdColumn + (descending ? descendingMark : QString()) : QString();
   if (!OrderIndexed)
     return kw + TabelleName + QStringLiteral("_index") + QString::number(index - 1);
 
@@ -218,10 +220,10 @@ QString TSqLiteDriver::AufbauOrder(int index, const QString& gg, bool MitOrderBy
   for (int i = 0; i < columns.size(); ++i) {
     QString& column = columns[i];
     const bool isLast = i == columns.size() - 1;
-    if (gg == u"<")
-      column = column.endsWith(desc) ? cutDesc(column) : column + desc;  // reverse the order
-    else if (gg == u"<Q" && !column.endsWith(desc) && (isLast || column == u"QSO_DATE"))
-      column += desc;
+    if (gg == u"<")  // reverse the order
+      column = column.endsWith(descendingMark) ? cutDesc(column) : column + descendingMark;
+    else if (gg == u"<Q" && !column.endsWith(descendingMark) && (isLast || column == u"QSO_DATE"))
+      column += descendingMark;
   }
   return kw + columns.join(u',');
 }

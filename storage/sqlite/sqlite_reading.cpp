@@ -6,11 +6,9 @@
 #include "storage/database/sql_names.h"
 #include "storage/sqlite/sqlite_driver.h"
 
-namespace {
-const QString rowId = QStringLiteral("hrowID");
-const QString autoKeyType = QStringLiteral("AUTOKEY");
-const QString blobType = QStringLiteral("BLOB");
-}  // namespace
+using qy::autoKeyType;
+using qy::blobType;
+using qy::rowIdColumn;
 
 bool TSqLiteDriver::lacksColumns(const qy::SqlQuery& q) const {
   // The column list also holds the auto-key column, which is no table column.
@@ -23,7 +21,7 @@ const TSqLiteDriver::FieldLayout& TSqLiteDriver::layoutOf(const qy::SqlQuery& q)
   layout_.field.assign(std::size_t(Felder.getLen() + 1), -1);
   for (int i = 1; i <= Felder.getLen(); ++i)
     layout_.field[std::size_t(i)] = q.fieldIndex(Felder.get(i)->Name);
-  layout_.rowId = q.fieldIndex(rowId);
+  layout_.rowId = q.fieldIndex(rowIdColumn);
   layout_.rec = q.fieldIndex(QStringLiteral("Rec"));
   layout_.recSize = q.fieldIndex(QStringLiteral("RecSize"));
   return layout_;
@@ -153,7 +151,7 @@ bool TSqLiteDriver::getrecbyrefnr(int i) {
       usable = select(sql + u';', {}, none, 1, false) && !lacksColumns(q);
       if (!usable) return false;
     }
-    if (usable && q.locate(q.fieldIndex(rowId), i)) {
+    if (usable && q.locate(q.fieldIndex(rowIdColumn), i)) {
       aktid[s] = i;
       WorkBufferGelesen = false;
       return true;
@@ -174,7 +172,7 @@ void TSqLiteDriver::LinkTable(qy::SqlQuery* DataSet) {
   const int before = aktid[0];
   aktid[0] = -1;
   if (DataSet && DataSet->hasRow()) {
-    const QVariant& id = DataSet->value(DataSet->fieldIndex(rowId));
+    const QVariant& id = DataSet->value(DataSet->fieldIndex(rowIdColumn));
     if (id.isValid() && !id.isNull()) aktid[0] = int(id.toLongLong());
   }
   // The buffer stays valid only for the same row.

@@ -5,10 +5,11 @@
 #include "storage/database/sql_names.h"
 #include "storage/sqlite/sqlite_driver.h"
 
+using qy::autoKeyType;
+using qy::rowIdColumn;
+
 namespace {
-const QString autoKeyType = QStringLiteral("AUTOKEY");
 const QString autoKeyMark = QStringLiteral(" AUTOKEY");
-const QString rowId = QStringLiteral("hrowID");
 }  // namespace
 
 void TSqLiteDriver::setAutokey(const QString& Name) {
@@ -35,9 +36,9 @@ void TSqLiteDriver::InitKeys() {
     QStringList columns = key.split(u',');
     for (QString& column : columns) {
       if (column == autoKey)
-        column = rowId;
+        column = rowIdColumn;
       else if (column == autoKey + QStringLiteral(" DESC"))
-        column = rowId + QStringLiteral(" DESC");
+        column = rowIdColumn + QStringLiteral(" DESC");
     }
     key = columns.join(u',');
   }
@@ -73,7 +74,7 @@ bool TSqLiteDriver::ErstelleIndexe() {
   const QString autoKey = getAutoKey();
   for (int i = 0; i < sortkeys.size(); ++i) {
     const QString& key = sortkeys[i];
-    if (key.isEmpty() || key == autoKey || key == rowId) continue;
+    if (key.isEmpty() || key == autoKey || key == rowIdColumn) continue;
     const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS ") + TabelleName +
                         QStringLiteral("_index") + QString::number(i) + QStringLiteral(" ON ") +
                         TabelleName + QStringLiteral(" (") + key + u')';

@@ -9,15 +9,10 @@
 #include "storage/database/sql_names.h"
 #include "storage/sqlite/sqlite_driver.h"
 
-namespace {
-
-const QString rowId = QStringLiteral("hrowID");
-const QString autoKeyType = QStringLiteral("AUTOKEY");
-const QString blobType = QStringLiteral("BLOB");
-
-qint64 elapsedMs(const QElapsedTimer& timer) { return timer.isValid() ? timer.elapsed() : 0; }
-
-}  // namespace
+using qy::autoKeyType;
+using qy::blobType;
+using qy::elapsedMs;
+using qy::rowIdColumn;
 
 void TSqLiteDriver::finalizePRec() {
   try {
@@ -26,7 +21,8 @@ void TSqLiteDriver::finalizePRec() {
     // The family's mapping is best effort: the row is written with the
     // values it set.
   }
-  if (Felder.FeldIndexAutoKey > 0) Felder.SetWert(rowId, Felder.getWert(Felder.FeldIndexAutoKey));
+  if (Felder.FeldIndexAutoKey > 0)
+    Felder.SetWert(rowIdColumn, Felder.getWert(Felder.FeldIndexAutoKey));
 }
 
 int TSqLiteDriver::writeLength(int worklen) const {
@@ -50,7 +46,7 @@ QStringList TSqLiteDriver::tableColumnsForWrite() const {
   QStringList columns;
   for (int i = 1; i <= Felder.getLen(); ++i) {
     const TSqLiteFeld& feld = *Felder.get(i);
-    if (feld.Feldtyp == autoKeyType || (feld.Name == rowId && keyed())) continue;
+    if (feld.Feldtyp == autoKeyType || (feld.Name == rowIdColumn && keyed())) continue;
     columns.append(feld.Name);
   }
   return columns;
@@ -67,7 +63,7 @@ qy::SqlBindings TSqLiteDriver::writeBindings(const QStringList& columns, int len
       value = recordBytes(length);
     else if (varrec && feld.Name == u"RecSize")
       value = length;  // what Rec holds, whatever the record claimed
-    else if (feld.Name == rowId && feld.Wert.isEmpty())
+    else if (feld.Name == rowIdColumn && feld.Wert.isEmpty())
       value = QVariant();  // no number of its own: SQLite numbers the row
     else
       value = feld.Wert;
@@ -104,7 +100,7 @@ bool TSqLiteDriver::Add(int worklen, bool Fast) {
     aktid[s] = int(id);
     // The new number goes back into the record through the family's
     // mapping, as after reading the row.
-    Felder.SetWert(rowId, QString::number(id));
+    Felder.SetWert(rowIdColumn, QString::number(id));
     if (Felder.FeldIndexAutoKey > 0) {
       Felder.SetWert(Felder.FeldIndexAutoKey, QString::number(id));
       try {
@@ -134,7 +130,7 @@ std::vector<int> TSqLiteDriver::changedFields(qint64 row) const {
   std::vector<int> changed;
   for (int i = 1; i <= Felder.getLen(); ++i) {
     const TSqLiteFeld& feld = *Felder.get(i);
-    if (feld.Feldtyp == autoKeyType || feld.Name == rowId) continue;
+    if (feld.Feldtyp == autoKeyType || feld.Name == rowIdColumn) continue;
     if (feld.Feldtyp == blobType && !isRecordBlob(feld)) continue;
     if (!known || storedValues_[std::size_t(i)] != feld.Wert) changed.push_back(i);
   }
@@ -148,7 +144,7 @@ bool TSqLiteDriver::Change(int worklen, bool Fast) {
   finalizePRec();
   // The row written: with Fast the one the record was read from (never
   // another slot's), else the slot's current row.
-  const QString fastId = Fast ? Felder.getWert(rowId) : QString();
+  const QString fastId = Fast ? Felder.getWert(rowIdColumn) : QString();
   if (Fast && fastId.isEmpty()) return fail(QStringLiteral("no row to change"));
   if (!Fast && aktid[s] == -1) return fail(QStringLiteral("no current row to change"));
   const qint64 target = Fast ? fastId.toLongLong() : aktid[s];
@@ -170,7 +166,7 @@ bool TSqLiteDriver::Change(int worklen, bool Fast) {
     columns.append(Felder.get(i)->Name);
     assignments.append(Felder.get(i)->Name + QStringLiteral("=:") + Felder.get(i)->Name);
   }
-  if (assignments.isEmpty()) assignments.append(rowId + u'=' + rowId);
+  if (assignments.isEmpty()) assignments.append(rowIdColumn + u'=' + rowIdColumn);
   qy::SqlBindings bindings = writeBindings(columns, writeLength(worklen), true);
   QString sql =
       QStringLiteral("UPDATE ") + TabelleName + QStringLiteral(" SET ") + assignments.join(u',');
@@ -258,7 +254,7 @@ bool TSqLiteDriver::ChangeSQL(int index, const qy::KeyParts& where, const qy::Sq
     try {
       for (int i = 1; i <= Felder.getLen(); ++i) {
         const TSqLiteFeld& feld = *Felder.get(i);
-        if (feld.Feldtyp == autoKeyType || feld.Name == rowId) continue;
+        if (feld.Feldtyp == autoKeyType || feld.Name == rowIdColumn) continue;
         if (isRecordBlob(feld)) {
           parts.append(feld.Name + u'=' + feld.Wert);
           bindings.named.append({feld.Wert, recordBytes(writeLength(0))});
@@ -336,7 +332,7 @@ bool TSqLiteDriver::Copy(TSqLiteDriver* T2, const QString& Wer, const QString& Z
   QStringList columns;
   qy::SqlBindings bindings;
   for (int i = 0; i < n; ++i) {
-    if (!values[std::size_t(i)] || (fields[i] == rowId && keyed())) continue;
+    if (!values[std::size_t(i)] || (fields[i] == rowIdColumn && keyed())) continue;
     columns.append(fields[i]);
     bindings.positional.append(*values[std::size_t(i)]);
   }

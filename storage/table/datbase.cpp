@@ -77,7 +77,7 @@ std::uint8_t ToDatBase::initTreiberSQLite(std::unique_ptr<TdbTreiber>& Tr,
       key.truncate(mark);
       driver->setAutokey(key);
     }
-    driver->sortkeys.append(key);
+    driver->addSortKey(key);
   }
   driver->InitKeys();
   if (!driver->InitTable(true)) return 2;

@@ -6,6 +6,23 @@
 #include "foundation/strings/vqstrings.h"
 #include "storage/database/error_report.h"
 
+namespace qy {
+
+enumDBLimitTyp firstReadLimit(enumDBLimitTyp dbLimit) {
+  switch (dbLimit) {
+    case eDBLimit1:
+      return eDBLimit1;
+    case eDBLimitAllErzwingen:
+      return eDBLimitAll;
+    case eDBLimitAll:
+    case eDBLimitCache:
+      break;
+  }
+  return eDBLimitCache;
+}
+
+}  // namespace qy
+
 TdbBase::TdbBase(enumTreiberTyp TreiberTyp_) : TreiberTyp(TreiberTyp_) {}
 
 TdbBase::~TdbBase() = default;
@@ -251,6 +268,11 @@ void TdbBase::SetCacheLimit(int i) {
   if (TdbTreiber* db = getDB()) db->trSetCacheLimit(i);
 }
 
+int TdbBase::GetCacheLimit() {
+  TdbTreiber* db = getDB();
+  return db && db->SqLiteTreiber ? db->SqLiteTreiber->getCacheLimit() : 0;
+}
+
 void TdbBase::LeseSpalten(const QString& spalten) {
   if (TSqLiteDriver* driver = sqliteDriver()) driver->LeseSpalten(spalten);
 }
@@ -280,8 +302,7 @@ QString TdbBase::sqlTrenner() const {
 void TdbBase::ResetGroupBy(bool mitDSlesen) {
   groupby = false;
   if (TSqLiteDriver* driver = sqliteDriver()) {
-    driver->istgroupby = false;
-    driver->groupbyZusatz.clear();
+    driver->setGroupBy(false, QString());
     if (mitDSlesen) FindByRef(getWorkRefNr());
   }
 }
@@ -326,17 +347,17 @@ void TdbBase::VorbereitungCopyAddSQL(TdbBase* db2) {
   if (driver && other) {
     // ATTACH needs the connection outside a transaction.
     for (TSqLiteDriver* d : {driver, other}) {
-      auto& connection = d->FDConnection->connection();
+      auto& connection = d->connection()->connection();
       if (connection.inTransaction()) (void)connection.exec(QStringLiteral("COMMIT"));
     }
-    auto& connection = driver->FDConnection->connection();
+    auto& connection = driver->connection()->connection();
     try {
-      if (connection.exec(attachStatement(other->FDConnection->path())))
+      if (connection.exec(attachStatement(other->connection()->path())))
         CopyVorbereitet = true;
       else
-        qy::reportDatabaseError(driver->TabelleName + u' ' + connection.lastError());
+        qy::reportDatabaseError(driver->tableName() + u' ' + connection.lastError());
     } catch (const qy::ConversionError& e) {
-      qy::reportDatabaseError(driver->TabelleName + u' ' + e.message());
+      qy::reportDatabaseError(driver->tableName() + u' ' + e.message());
     }
   }
   // Only this object writes. A batch holds the write lock of every attached
@@ -357,16 +378,16 @@ void TdbBase::NachbereitungCopyAddSQL(TdbBase* db2) {
   EndCache(true);
   db2->EndCache(true);
   if (TSqLiteDriver* driver = sqliteDriver()) {
-    auto& connection = driver->FDConnection->connection();
+    auto& connection = driver->connection()->connection();
     if (!connection.exec(QStringLiteral("DETACH DATABASE SecondaryDB;")))
-      qy::reportDatabaseError(driver->TabelleName + u' ' + connection.lastError());
+      qy::reportDatabaseError(driver->tableName() + u' ' + connection.lastError());
   }
   CopyVorbereitet = false;
 }
 
 std::size_t TdbBase::fit(std::size_t size) {
   const TSqLiteDriver* driver = sqliteDriver();
-  return driver ? std::min(size, driver->WorkBuffer.size()) : size;
+  return driver ? std::min(size, driver->recordBufferSize()) : size;
 }
 
 void TdbBase::reloadRecord(void* readCopy, void* editCopy, std::size_t size, bool updateNeuRec,

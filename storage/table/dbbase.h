@@ -45,6 +45,14 @@
 #include "storage/dbbase_type.h"
 #include "storage/table/dbtreiber.h"
 
+namespace qy {
+
+// The limit of a first-record read (Erste) that selects the rows a search
+// "from" a key (Search) with dbLimit selects: one row, one page or every row.
+enumDBLimitTyp firstReadLimit(enumDBLimitTyp dbLimit);
+
+}  // namespace qy
+
 class TdbBase {
  public:
   explicit TdbBase(enumTreiberTyp TreiberTyp);
@@ -112,7 +120,9 @@ class TdbBase {
   // the batch could not be stored (it is then rolled back).
   virtual void StartCache(bool schluesselsicher);
   virtual bool EndCache(bool MitSpeichern);
+  // Rows an SQLite selection holds per page; 0 without an SQLite driver.
   void SetCacheLimit(int i);
+  int GetCacheLimit();
   // The columns its selections read besides the row number and the walked
   // key's columns (TSqLiteDriver::LeseSpalten); empty: every column.
   void LeseSpalten(const QString& spalten);

@@ -37,8 +37,7 @@ bool TdbTreiber::trSearch(int index, const qy::KeyParts& was, enumDBLimitTyp dbL
 bool TdbTreiber::trGroupBy(int index, const qy::SqlFragment& SQLZusatz,
                            const QString& GroupByZusatz) {
   if (!SqLiteTreiber) return false;
-  SqLiteTreiber->istgroupby = true;
-  SqLiteTreiber->groupbyZusatz = GroupByZusatz;
+  SqLiteTreiber->setGroupBy(true, GroupByZusatz);
   return SqLiteTreiber->Erste(index, false, false, SQLZusatz);
 }
 
@@ -127,7 +126,7 @@ void TdbTreiber::trSetCacheLimit(int i) {
 }
 
 void TdbTreiber::trUnterdrueckeSQLMonitor(bool b) {
-  if (SqLiteTreiber) SqLiteTreiber->keinSQLMonitor = b;
+  if (SqLiteTreiber) SqLiteTreiber->suppressSqlMonitor(b);
 }
 
 bool TdbTreiber::trFeldVorhanden(const qy::SqlQuery* DataSet, const QString& Feldname) {

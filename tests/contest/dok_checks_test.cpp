@@ -53,20 +53,20 @@ TEST(DokCheckTest, HolylandAreasOnlyInTheHolylandContest) {
 TEST(DistriktBuchstabeTest, FirstCharacterOrFirstLetterWithKind21) {
   const ByteSet none;
   const ByteSet anywhere{21};
-  EXPECT_EQ(distriktBuchstabe(QStringLiteral("b01"), none), QStringLiteral("B"));
-  EXPECT_EQ(distriktBuchstabe(QStringLiteral("1N"), none), QString());
-  EXPECT_EQ(distriktBuchstabe(QStringLiteral("1N"), anywhere), QStringLiteral("N"));
-  EXPECT_EQ(distriktBuchstabe(QStringLiteral("NM"), anywhere), QString());
-  EXPECT_EQ(distriktBuchstabe(QString(), anywhere), QString());
-  EXPECT_EQ(distriktBuchstabe(QStringLiteral("123"), anywhere), QString());
+  EXPECT_EQ(districtLetter(QStringLiteral("b01"), none), QStringLiteral("B"));
+  EXPECT_EQ(districtLetter(QStringLiteral("1N"), none), QString());
+  EXPECT_EQ(districtLetter(QStringLiteral("1N"), anywhere), QStringLiteral("N"));
+  EXPECT_EQ(districtLetter(QStringLiteral("NM"), anywhere), QString());
+  EXPECT_EQ(districtLetter(QString(), anywhere), QString());
+  EXPECT_EQ(districtLetter(QStringLiteral("123"), anywhere), QString());
 }
 
 TEST(DokBezeichnungTest, CaptionByCountry) {
-  EXPECT_EQ(dokBezeichnung(QStringLiteral("HB9")), QStringLiteral("Kanton"));
-  EXPECT_EQ(dokBezeichnung(QStringLiteral("OE")), QStringLiteral("ADL"));
-  EXPECT_EQ(dokBezeichnung(QStringLiteral("DL")), QStringLiteral("DOK"));
-  EXPECT_EQ(dokBezeichnung(QStringLiteral("F")), QStringLiteral("Gebiet"));
-  EXPECT_EQ(dokBezeichnung(QString()), QStringLiteral("Gebiet"));
+  EXPECT_EQ(districtCaption(QStringLiteral("HB9")), QStringLiteral("Kanton"));
+  EXPECT_EQ(districtCaption(QStringLiteral("OE")), QStringLiteral("ADL"));
+  EXPECT_EQ(districtCaption(QStringLiteral("DL")), QStringLiteral("DOK"));
+  EXPECT_EQ(districtCaption(QStringLiteral("F")), QStringLiteral("Gebiet"));
+  EXPECT_EQ(districtCaption(QString()), QStringLiteral("Gebiet"));
 }
 
 }  // namespace

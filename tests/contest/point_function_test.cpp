@@ -61,10 +61,10 @@ TEST_F(PointFunction, PrefixLookupForToday) {
   TdbPrefix prefix(ePrefix, eTreiberSQLite);
   for (bool menue : {true, false}) {
     oPrefix->GlobPrefixMenue = menue;
-    EXPECT_EQ(dxccHeute(u"DL1ABC"_s, nullptr, nullptr, nullptr, nullptr), u"DL"_s);
-    EXPECT_EQ(dxccHeute(u"W1AW"_s, &prefix, nullptr, nullptr, nullptr), u"K"_s);
-    EXPECT_EQ(dxccHeute(u"DL1ABC"_s, &prefix, nullptr, nullptr, nullptr), u"DL"_s);
-    EXPECT_EQ(dxccHeute(u"0"_s, &prefix, nullptr, nullptr, nullptr), QString()) << "not the last lookup's entity";
+    EXPECT_EQ(dxccToday(u"DL1ABC"_s, nullptr, nullptr, nullptr, nullptr), u"DL"_s);
+    EXPECT_EQ(dxccToday(u"W1AW"_s, &prefix, nullptr, nullptr, nullptr), u"K"_s);
+    EXPECT_EQ(dxccToday(u"DL1ABC"_s, &prefix, nullptr, nullptr, nullptr), u"DL"_s);
+    EXPECT_EQ(dxccToday(u"0"_s, &prefix, nullptr, nullptr, nullptr), QString()) << "not the last lookup's entity";
     EXPECT_EQ(oPrefix->GlobPrefixMenue, menue);
   }
 }
@@ -103,7 +103,7 @@ TEST_F(PointFunction, ScoresTheContactOfTheWindow) {
   LogWindow fenster;
   fenster.temp = &temp;
   const TContestRec rec;
-  const TBerechnePunkteFunc f = punkteFunktion(fenster);
+  const TBerechnePunkteFunc f = pointFunction(fenster);
   const auto punkte = [&](char16_t typ, const QString& call) {
     fenster.typ = QChar(typ);
     EXPECT_TRUE(log.FindeCall(call));

@@ -107,7 +107,7 @@ TEST_F(PointRecount, IncrementalCountingAgreesWithAFullRecount) {
   LogWindow fenster;
   fenster.typ = u'K';
   fenster.temp = &temp;
-  const TBerechnePunkteFunc pointFunction = qy::punkteFunktion(fenster);
+  const TBerechnePunkteFunc pointFunction = qy::pointFunction(fenster);
 
   const QString bands = u"def"_s;
   QRandomGenerator random(4711);

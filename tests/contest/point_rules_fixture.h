@@ -23,7 +23,7 @@ class ChosenAnswers : public PointQueries {
  public:
   bool IstEuropaeischeUnion(const QString& dxcc, bool max) override { return (max ? euMax : eu).contains(dxcc); }
   bool DOKSchonGearbeitet() override { return dokGearbeitet; }
-  QString dxccHeute(const QString& call) override {
+  QString dxccToday(const QString& call) override {
     ++lookups;
     return dxccOf.value(call);
   }
@@ -65,7 +65,7 @@ class PointRulesTest : public ::testing::Test {
 
   std::int32_t punkte(char16_t code) {
     const PointInput in{rec, kopf, qso, eigLoc, answers};
-    return punkteDesKontakts(QChar(code), in);
+    return contactPoints(QChar(code), in);
   }
 
   std::int32_t punkte(const PointCase& c) {

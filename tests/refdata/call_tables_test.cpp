@@ -8,14 +8,6 @@ namespace {
 
 using CallTables = CallbookTest;
 
-QStringList columnNames(enumTreiberTabelleGruppe group, const QString& table) {
-  QStringList names;
-  for (const QVariantList& row :
-       CallbookTest::rows(group, QStringLiteral("PRAGMA table_info(") + table + u')'))
-    names.append(row.at(1).toString());
-  return names;
-}
-
 QStringList numbered(const QString& prefix) {
   QStringList names;
   for (int m = 1; m <= 10; ++m) names.append(prefix + QString::number(m));

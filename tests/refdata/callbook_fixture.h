@@ -1,44 +1,21 @@
 #pragma once
-// Fixture of the callsign-database tests: a fresh data folder, the
-// foundation, storage and reference-data services, a recording message
-// presenter, and SQL access to the tables behind the table objects.
+// Fixture of the callsign-database tests: the table fixture with the
+// foundation, storage and reference-data services, and records added
+// through a table object.
 
 #include <gtest/gtest.h>
-
-#include <QVariant>
 
 #include "foundation/foundation_layer.h"
 #include "refdata/callbook/call_lookup.h"
 #include "refdata/callbook/call_tables.h"
 #include "refdata/refdata_layer.h"
-#include "storage/database/sqlite_driver_liste.h"
 #include "storage/storage_layer.h"
-#include "tests/fixtures/recording_presenter.h"
-#include "tests/fixtures/test_support.h"
+#include "tests/fixtures/table_sql_fixture.h"
 
 namespace qy::test {
 
-class CallbookTest : public ::testing::Test {
+class CallbookTest : public TableSqlTest {
  public:
-  // The rows of a statement on a group's database, each as its values.
-  static QList<QVariantList> rows(enumTreiberTabelleGruppe group, const QString& sql) {
-    QList<QVariantList> result;
-    SqlQuery q(oSQLiteDriverListe->connection(group));
-    if (!q.prepare(sql) || !q.bind({}) || !q.open()) {
-      ADD_FAILURE() << sql.toStdString() << ": " << q.errorText().toStdString();
-      return result;
-    }
-    for (int r = 0; r < q.recordCount(); ++r) {
-      QVariantList values;
-      for (int f = 0; f < q.fieldCount(); ++f) values.append(q.valueAt(r, f));
-      result.append(values);
-    }
-    return result;
-  }
-  static void exec(enumTreiberTabelleGruppe group, const QString& sql) {
-    SqlQuery q(oSQLiteDriverListe->connection(group));
-    ASSERT_TRUE(q.prepare(sql) && q.bind({}) && q.execute()) << q.errorText().toStdString();
-  }
   // Stores a new record of the object's kind with the call and fields set
   // by fill.
   template <class Fill>
@@ -53,9 +30,7 @@ class CallbookTest : public ::testing::Test {
   }
 
  protected:
-  TempDataFolder folder;
-  services::ServicesScope scope{{&foundationLayer, &storageLayer, &refdataLayer}};
-  RecordingPresenter presenter;
+  CallbookTest() : TableSqlTest({&foundationLayer, &storageLayer, &refdataLayer}) {}
 };
 
 }  // namespace qy::test

@@ -30,7 +30,7 @@ class Navigation : public StorageTest {
 TEST_F(Navigation, WalksEveryRowInKeyOrderAcrossPagesAndBack) {
   fill(120);
   ASSERT_TRUE(d().Erste(1, false, true));
-  EXPECT_EQ(d().aktqref[0], 50);
+  EXPECT_EQ(inside(d()).aktqref[0], 50);
   EXPECT_EQ(sampleCall(d()), call(0));
   for (int i = 1; i < 120; ++i) {
     ASSERT_TRUE(d().Naechste(1)) << i;
@@ -64,7 +64,7 @@ TEST_F(Navigation, LongWalksOverDuplicateKeysVisitEveryRowOnceBothWays) {
   QList<std::pair<QString, int>> forward;
   for (bool found = d().Erste(3, false, true); found; found = d().Naechste(3)) {
     d().getPRec(false);
-    forward.append({d().Felder.getWert(QStringLiteral("Name")), d().GetWorkRefNr()});
+    forward.append({d().fields().getWert(QStringLiteral("Name")), d().GetWorkRefNr()});
   }
   ASSERT_EQ(forward.size(), 2500);
   for (int i = 1; i < forward.size(); ++i)
@@ -75,7 +75,7 @@ TEST_F(Navigation, LongWalksOverDuplicateKeysVisitEveryRowOnceBothWays) {
   QList<std::pair<QString, int>> backward;
   for (bool found = d().Letzte(3, true, false); found; found = d().Vorige(3)) {
     d().getPRec(false);
-    backward.prepend({d().Felder.getWert(QStringLiteral("Name")), d().GetWorkRefNr()});
+    backward.prepend({d().fields().getWert(QStringLiteral("Name")), d().GetWorkRefNr()});
   }
   EXPECT_EQ(backward, forward);
 
@@ -106,7 +106,7 @@ TEST_F(Navigation, StepsBackOverAPageBoundary) {
     ASSERT_TRUE(d().Vorige(1));
     ASSERT_EQ(sampleCall(d()), call(i));
   }
-  EXPECT_EQ(d().FDQuery[0]->sql(),
+  EXPECT_EQ(inside(d()).FDQuery[0]->sql(),
             QStringLiteral(
                 "SELECT * FROM QYSAMPLE INDEXED BY QYSAMPLE_index0 ORDER BY Call LIMIT 0,50;"));
 }
@@ -177,7 +177,7 @@ TEST_F(Navigation, TheUpperSentinelLeavesTheBoundOpen) {
 TEST_F(Navigation, SelectionsAndCountsAreFreshAfterWritesElsewhere) {
   fill(3);
   int calls = 0;
-  ASSERT_TRUE(d().FDConnection->connection().createScalarFunction(QStringLiteral("COUNTING"), 1,
+  ASSERT_TRUE(d().connection()->connection().createScalarFunction(QStringLiteral("COUNTING"), 1,
                                                                   [&](const QVariantList& a) {
                                                                     ++calls;
                                                                     return a.value(0);
@@ -201,7 +201,7 @@ TEST_F(Navigation, SelectionsAndCountsAreFreshAfterWritesElsewhere) {
 
   // Another connection (another process) writes.
   SqlDatabase elsewhere;
-  ASSERT_TRUE(elsewhere.open(d().FDConnection->path()));
+  ASSERT_TRUE(elsewhere.open(d().connection()->path()));
   ASSERT_TRUE(elsewhere.connection().exec(
       QStringLiteral("INSERT INTO QYSAMPLE (Call, Rec) VALUES ('C200', x'00')")));
   EXPECT_EQ(d().zaehle({}, QStringLiteral("*")), 5);
@@ -246,7 +246,7 @@ TEST_F(Navigation, FindKeyAndRefStandsOnTheRowOrFailsWhenItIsGone) {
 TEST_F(Navigation, SlotsKeepTheirOwnPositions) {
   fill(120);
   d().setAktFDQuery(5);
-  EXPECT_EQ(d().aktFDQuery, 0);
+  EXPECT_EQ(inside(d()).aktFDQuery, 0);
   ASSERT_TRUE(d().Erste(1, false, true));
   for (int i = 1; i <= 49; ++i) ASSERT_TRUE(d().Naechste(1));
   d().InitQuery(1);
@@ -261,7 +261,7 @@ TEST_F(Navigation, AWalkThatChangesItsCurrentRowGoesOnWithTheWrittenValues) {
   fill(120);
   const auto rest = [&] { return static_cast<SampleRec*>(d().getPRec(false))->Rest[0]; };
   const auto heldRowsCurrent = [&] {
-    return d().FDQuery[0]->writeSerialAtOpen() == d().FDConnection->writeSerial();
+    return inside(d()).FDQuery[0]->writeSerialAtOpen() == d().connection()->writeSerial();
   };
   auto other = openSample();
   ASSERT_TRUE(d().StartCache(true));

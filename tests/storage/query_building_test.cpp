@@ -1,5 +1,6 @@
 // WHERE, ORDER BY, INDEXED BY and GROUP BY texts built from sort keys.
 
+#include "storage/database/sql_conditions.h"
 #include "storage/database/sql_names.h"
 #include "tests/storage/storage_test_support.h"
 
@@ -71,22 +72,22 @@ TEST_F(QueryBuilding, KeyPartsMayHoldTheSeparator) {
 TEST_F(QueryBuilding, ParametersKeepTheTextAndChangeOnlyTheValues) {
   const QString text = d().AufbauWhere(1, QStringLiteral("D||P"), true, QStringLiteral(">="), true);
   EXPECT_EQ(text, QStringLiteral(" WHERE (DXCC = :DXCC) AND (Prefix >= :Prefix)"));
-  ASSERT_EQ(d().arrwhere[0].size(), 2);
-  EXPECT_EQ(d().arrwhere[0][0].value, QStringLiteral("D"));
-  EXPECT_EQ(d().arrwhere[0][1].value, QStringLiteral("P"));
+  ASSERT_EQ(inside(d()).arrwhere[0].size(), 2);
+  EXPECT_EQ(inside(d()).arrwhere[0][0].value, QStringLiteral("D"));
+  EXPECT_EQ(inside(d()).arrwhere[0][1].value, QStringLiteral("P"));
   EXPECT_EQ(d().AufbauWhere(1, QStringLiteral("O'B||Q"), true, QStringLiteral(">="), true), text);
-  EXPECT_EQ(d().arrwhere[0][0].value, QStringLiteral("O'B"));
+  EXPECT_EQ(inside(d()).arrwhere[0][0].value, QStringLiteral("O'B"));
 
   // A search with another number of values gives what a first search with
   // that text gives on a fresh slot.
   const QString again = d().AufbauWhere(1, QStringLiteral("X"), true, QStringLiteral(">="), true);
-  const auto values = d().arrwhere[0];
+  const auto values = inside(d()).arrwhere[0];
   d().InitQuery(1);
   d().setAktFDQuery(1);
   EXPECT_EQ(d().AufbauWhere(1, QStringLiteral("X"), true, QStringLiteral(">="), true), again);
   EXPECT_EQ(again, QStringLiteral(" WHERE (DXCC >= :DXCC)"));
-  ASSERT_EQ(values.size(), d().arrwhere[1].size());
-  EXPECT_EQ(values[0].value, d().arrwhere[1][0].value);
+  ASSERT_EQ(values.size(), inside(d()).arrwhere[1].size());
+  EXPECT_EQ(values[0].value, inside(d()).arrwhere[1][0].value);
 }
 
 TEST_F(QueryBuilding, RangeConditions) {
@@ -145,6 +146,52 @@ TEST(LikePatterns, EscapeMakesWildcardsLiteral) {
   EXPECT_TRUE(isSqlColumnList(QStringLiteral("Bandcode,wagBandNr DESC")));
   EXPECT_FALSE(isSqlColumnList(QStringLiteral("A,")));
   EXPECT_FALSE(isSqlName(QStringLiteral("Call'")));
+}
+
+TEST(Conditions, KeyFromComparesTheLeadingPartsAndTheLastGivenOne) {
+  const QStringList columns = {QStringLiteral("Bandcode"), QStringLiteral("wagBandNr DESC"),
+                               QStringLiteral("Call")};
+  struct Case {
+    QStringList parts;
+    const char* text;
+    QVariantList values;
+  };
+  const Case cases[] = {
+      {{QStringLiteral("f")}, "(Bandcode >= ?)", {QStringLiteral("f")}},
+      {{QStringLiteral("f"), QStringLiteral("7")},
+       "(Bandcode = ?) AND (wagBandNr >= ?)",
+       {QStringLiteral("f"), QStringLiteral("7")}},
+      // Empty parts at the end are left out; the first part always counts.
+      {{QStringLiteral("f"), QString(), QString()}, "(Bandcode >= ?)", {QStringLiteral("f")}},
+      {{QString()}, "(Bandcode >= ?)", {QString()}},
+      // Parts beyond the key's columns are ignored.
+      {{QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("D%"), QStringLiteral("x")},
+       "(Bandcode = ?) AND (wagBandNr = ?) AND (Call >= ?)",
+       {QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("D%")}},
+  };
+  for (const Case& c : cases) {
+    const SqlFragment range = keyFrom(columns, c.parts);
+    EXPECT_EQ(range.text, QString::fromLatin1(c.text)) << c.parts.join(u'|').toStdString();
+    EXPECT_EQ(range.values, c.values) << c.text;
+  }
+  EXPECT_TRUE(holdsLikeWildcard({QStringLiteral("a"), QStringLiteral("D%")}));
+  EXPECT_FALSE(holdsLikeWildcard({QStringLiteral("a_b"), QString()}));
+}
+
+TEST(Conditions, JoinedConditionsKeepTheirValuesInTextOrder) {
+  const SqlFragment a = columnEquals(QStringLiteral("Call"), QStringLiteral("O'B"));
+  const SqlFragment b = columnBeginsWith(QStringLiteral("Loc"), QStringLiteral("JO_1%"));
+  EXPECT_EQ(a, SqlFragment(QStringLiteral("(Call=?)"), {QStringLiteral("O'B")}));
+  EXPECT_EQ(b.values, QVariantList{QStringLiteral("JO\\_1\\%%")});
+  const SqlFragment ab = bothConditions(a, b);
+  EXPECT_EQ(ab.text, QStringLiteral("(Call=?) AND (Loc like ? ESCAPE '\\')"));
+  EXPECT_EQ(ab.values, a.values + b.values);
+  EXPECT_EQ(joinConditions(b, QStringLiteral(" or "), a).text,
+            QStringLiteral("(Loc like ? ESCAPE '\\') or (Call=?)"));
+  // An empty side leaves the other as it is.
+  EXPECT_EQ(bothConditions({}, b), b);
+  EXPECT_EQ(bothConditions(a, {}), a);
+  EXPECT_TRUE(bothConditions({}, {}).isEmpty());
 }
 
 }  // namespace

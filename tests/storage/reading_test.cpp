@@ -25,7 +25,7 @@ TEST_F(Reading, TheRecordIsReadOncePerRowUnlessForced) {
   const auto* rec = static_cast<const SampleRec*>(d().getPRec(false));
   EXPECT_EQ(rec->Call.len, 0);
   EXPECT_EQ(sampleReads, 0);
-  EXPECT_FALSE(d().WorkBufferGelesen);
+  EXPECT_FALSE(inside(d()).WorkBufferGelesen);
 
   ASSERT_TRUE(d().Erste(1, false, true));
   d().getPRec(false);
@@ -47,11 +47,11 @@ TEST_F(Reading, ReadsByReference) {
   // Locating in the rows held runs no statement.
   ASSERT_TRUE(d().Erste(1, false, true));
   trace.clear();
-  d().Locatestattselect = true;
+  inside(d()).Locatestattselect = true;
   ASSERT_TRUE(d().getrecbyrefnr(3));
   EXPECT_EQ(sampleCall(d()), QStringLiteral("C"));
   EXPECT_EQ(traced(QStringLiteral("getrecbyrefnr")), 0);
-  EXPECT_FALSE(d().Locatestattselect);
+  EXPECT_FALSE(inside(d()).Locatestattselect);
 }
 
 TEST_F(Reading, BlobsLeftOutOfTheRowsAreFetchedForTheRecord) {
@@ -71,10 +71,10 @@ TEST_F(Reading, AVariableRecordWithoutSizeKeepsTheBufferButReadsTheColumns) {
                 "INSERT INTO QYVAR (Call, Rec, RecSize) VALUES ('X', x'0102', NULL)")),
             1);
   ASSERT_TRUE(v.Erste(1, true, false));
-  std::memset(v.WorkBuffer.data(), 0xAA, v.WorkBuffer.size());
+  std::memset(inside(v).WorkBuffer.data(), 0xAA, inside(v).WorkBuffer.size());
   v.getPRec(false);
-  EXPECT_EQ(v.WorkBuffer[0], 0xAA);
-  EXPECT_EQ(v.Felder.getWert(QStringLiteral("Call")), QStringLiteral("X"));
+  EXPECT_EQ(inside(v).WorkBuffer[0], 0xAA);
+  EXPECT_EQ(v.fields().getWert(QStringLiteral("Call")), QStringLiteral("X"));
 }
 
 TEST_F(Reading, RecordColumnsOnlyReadTheRecordAndLeaveTheRestToReadsByNumber) {
@@ -84,7 +84,7 @@ TEST_F(Reading, RecordColumnsOnlyReadTheRecordAndLeaveTheRestToReadsByNumber) {
   ASSERT_TRUE(d().Finde(2, KeyParts{QStringLiteral("230")}, false, false));
   EXPECT_EQ(traced(QStringLiteral("SELECT hrowID,Rec,DXCC,Prefix FROM QYSAMPLE")), 1);
   EXPECT_EQ(sampleCall(d()), QStringLiteral("D"));
-  EXPECT_TRUE(d().Felder.getWert(QStringLiteral("Name")).isEmpty());  // not read
+  EXPECT_TRUE(d().fields().getWert(QStringLiteral("Name")).isEmpty());  // not read
   // A key of other columns reads the row anew.
   EXPECT_EQ(d().BuildKeyWithNumber(4), QStringLiteral("||D"));
   EXPECT_EQ(d().BuildKeyWithNumber(3), QStringLiteral("ND"));
@@ -96,7 +96,7 @@ TEST_F(Reading, RecordColumnsOnlyReadTheRecordAndLeaveTheRestToReadsByNumber) {
   d().LeseSpalten(QString());
   ASSERT_TRUE(d().Finde(4, KeyParts{QStringLiteral("JO62"), QStringLiteral("D")}, true, false));
   d().getPRec(false);
-  EXPECT_EQ(d().Felder.getWert(QStringLiteral("Name")), QStringLiteral("ND"));
+  EXPECT_EQ(d().fields().getWert(QStringLiteral("Name")), QStringLiteral("ND"));
 
   // Another table copies the whole row.
   auto target = openSample(QStringLiteral("QYTARGET"));
@@ -105,7 +105,7 @@ TEST_F(Reading, RecordColumnsOnlyReadTheRecordAndLeaveTheRestToReadsByNumber) {
   ASSERT_TRUE(target->SqLiteTreiber->Copy(&d(), QString(), QString()));
   ASSERT_TRUE(target->SqLiteTreiber->Finde(3, KeyParts{QStringLiteral("ND")}, true, false));
   target->SqLiteTreiber->getPRec(false);
-  EXPECT_EQ(target->SqLiteTreiber->Felder.getWert(QStringLiteral("Loc")), QStringLiteral("JO62"));
+  EXPECT_EQ(target->SqLiteTreiber->fields().getWert(QStringLiteral("Loc")), QStringLiteral("JO62"));
 
   EXPECT_TRUE(errors().isEmpty());
   d().LeseSpalten(QStringLiteral("Rec;DROP TABLE QYSAMPLE"));
@@ -149,19 +149,19 @@ TEST_F(Reading, CountsAndFreeSelections) {
 TEST_F(Reading, ALinkedQueryOfTheSameRowKeepsTheBuffer) {
   ASSERT_TRUE(d().Finde(1, QStringLiteral("B"), true, false));
   d().getPRec(false);
-  SqlQuery view(d().FDConnection);
+  SqlQuery view(d().connection());
   ASSERT_TRUE(view.prepare(QStringLiteral("SELECT * FROM QYSAMPLE ORDER BY Call")) &&
               view.bind({}) && view.open());
   ASSERT_TRUE(view.moveTo(1));
   d().LinkTable(&view);
-  EXPECT_TRUE(d().WorkBufferGelesen);
+  EXPECT_TRUE(inside(d()).WorkBufferGelesen);
   EXPECT_TRUE(d().FeldVorhanden(&view, QStringLiteral("Call")));
   EXPECT_FALSE(d().FeldVorhanden(&view, QStringLiteral("call")));
   EXPECT_EQ(d().BuildKeyWithNumberExtern(2, &view), QStringLiteral("0||"));
 
   view.moveTo(2);
   d().LinkTable(&view);
-  EXPECT_FALSE(d().WorkBufferGelesen);
+  EXPECT_FALSE(inside(d()).WorkBufferGelesen);
   EXPECT_EQ(sampleCall(d()), QStringLiteral("C"));
   d().UnLinkTable();
 }

@@ -8,7 +8,7 @@ namespace {
 
 // The first column of the first row of sql, as text.
 QString scalar(TSqLiteDriver& d, const QString& sql) {
-  SqlQuery q(d.FDConnection);
+  SqlQuery q(d.connection());
   if (!q.prepare(sql) || !q.bind({}) || !q.open()) return QStringLiteral("error: ") + q.errorText();
   return SqlQuery::text(q.value(0));
 }
@@ -64,7 +64,7 @@ TEST_F(Schema, AutoKeyIsTheRowIdAndHasNoColumnOrIndex) {
   auto pair = openSample();
   TSqLiteDriver& d = *pair->SqLiteTreiber;
   EXPECT_EQ(d.getAutoKey(), QStringLiteral("autore"));
-  EXPECT_EQ(d.sortkeys.last(), QStringLiteral("hrowID"));
+  EXPECT_EQ(d.sortKeys().last(), QStringLiteral("hrowID"));
   EXPECT_EQ(
       scalar(d, QStringLiteral(
                     "SELECT COUNT(*) FROM pragma_table_info('QYSAMPLE') WHERE name='autore'")),
@@ -78,7 +78,7 @@ TEST_F(Schema, AutoKeyIsTheRowIdAndHasNoColumnOrIndex) {
   ASSERT_TRUE(d.Add(0, false));
   ASSERT_TRUE(d.Erste(5, true, false));
   d.getPRec(true);
-  EXPECT_EQ(d.Felder.getWert(QStringLiteral("autore")), QString::number(d.GetWorkRefNr()));
+  EXPECT_EQ(d.fields().getWert(QStringLiteral("autore")), QString::number(d.GetWorkRefNr()));
 }
 
 TEST_F(Schema, KeysNamingTheAutoKeyColumnUseTheRowIdExceptInOtherColumnNames) {
@@ -87,7 +87,7 @@ TEST_F(Schema, KeysNamingTheAutoKeyColumnUseTheRowIdExceptInOtherColumnNames) {
                     QStringLiteral("Rec:BLOB:")},
                    {QStringLiteral("Nummer AUTOKEY"), QStringLiteral("wagNummer"),
                     QStringLiteral("wagNummer,Nummer")});
-  EXPECT_EQ(pair->SqLiteTreiber->sortkeys,
+  EXPECT_EQ(pair->SqLiteTreiber->sortKeys(),
             QStringList({QStringLiteral("hrowID"), QStringLiteral("wagNummer"),
                          QStringLiteral("wagNummer,hrowID")}));
 }
@@ -135,7 +135,7 @@ TEST_F(Schema, RebuildWithoutKeyKeepsLoadedRowIdsAndNumbersOnAboveThem) {
   auto pair = openSample();
   TSqLiteDriver& d = *pair->SqLiteTreiber;
   ASSERT_TRUE(d.LoescheIndexeVonTabelle(QString(), QString(), QString()));
-  EXPECT_EQ(d.Felder.FeldIndexrowID, -1);
+  EXPECT_EQ(d.fields().FeldIndexrowID, -1);
   EXPECT_EQ(scalar(d, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name='QYSAMPLE' "
                                      "AND name LIKE 'QYSAMPLE\\_index%' ESCAPE '\\'")),
             QStringLiteral("0"));
@@ -145,7 +145,7 @@ TEST_F(Schema, RebuildWithoutKeyKeepsLoadedRowIdsAndNumbersOnAboveThem) {
     ASSERT_TRUE(d.Add(0, false));
   }
   ASSERT_TRUE(d.ResetIndexeFuerTabelle(QString(), QString(), QString()));
-  EXPECT_EQ(d.Felder.FeldIndexrowID, 1);
+  EXPECT_EQ(d.fields().FeldIndexrowID, 1);
   EXPECT_EQ(
       scalar(d,
              QStringLiteral(
@@ -174,7 +174,7 @@ TEST_F(Schema, AFailedRebuildLeavesTheTableAsItWas) {
   ASSERT_TRUE(errors().isEmpty());
   EXPECT_FALSE(d.LoescheIndexeVonTabelle(QString(), QString(), QString()));
   EXPECT_EQ(errors().size(), 1);
-  EXPECT_EQ(d.Felder.FeldIndexrowID, 1);
+  EXPECT_EQ(d.fields().FeldIndexrowID, 1);
   EXPECT_EQ(scalar(d, QStringLiteral("SELECT COUNT(*) FROM QYSAMPLE")), QStringLiteral("1"));
   EXPECT_EQ(
       scalar(d, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='QYSAMPLE_old'")),
@@ -191,7 +191,7 @@ TEST_F(Schema, TraceLinesStopWithKeinSQLMonitor) {
       traced(QStringLiteral("  -  inittable  -  QYSAMPLE CREATE TABLE IF NOT EXISTS QYSAMPLE (")),
       1);
   trace.clear();
-  d.keinSQLMonitor = true;
+  d.suppressSqlMonitor(true);
   d.Erste(1, false, true);
   d.zaehle(QString(), QStringLiteral("*"));
   EXPECT_TRUE(trace.isEmpty());

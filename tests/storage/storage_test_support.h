@@ -18,10 +18,35 @@
 #include "tests/fixtures/sample_table_family.h"
 #include "tests/fixtures/test_support.h"
 
+// The state of a driver's slots and record buffer that the storage tests
+// look at.
+struct TSqLiteDriverProbe {
+  explicit TSqLiteDriverProbe(TSqLiteDriver& d)
+      : aktqref(d.aktqref),
+        arrwhere(d.arrwhere),
+        FDQuery(d.FDQuery),
+        aktFDQuery(d.aktFDQuery),
+        varrec(d.varrec),
+        WorkBuffer(d.WorkBuffer),
+        WorkBufferGelesen(d.WorkBufferGelesen),
+        Locatestattselect(d.Locatestattselect) {}
+
+  decltype(TSqLiteDriver::aktqref)& aktqref;
+  decltype(TSqLiteDriver::arrwhere)& arrwhere;
+  decltype(TSqLiteDriver::FDQuery)& FDQuery;
+  decltype(TSqLiteDriver::aktFDQuery)& aktFDQuery;
+  decltype(TSqLiteDriver::varrec)& varrec;
+  decltype(TSqLiteDriver::WorkBuffer)& WorkBuffer;
+  decltype(TSqLiteDriver::WorkBufferGelesen)& WorkBufferGelesen;
+  decltype(TSqLiteDriver::Locatestattselect)& Locatestattselect;
+};
+
 // Readable values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace qy::test {
+
+inline TSqLiteDriverProbe inside(TSqLiteDriver& d) { return TSqLiteDriverProbe(d); }
 
 class StorageTest : public ::testing::Test {
  protected:

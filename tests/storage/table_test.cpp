@@ -69,10 +69,10 @@ TEST_F(TableLayer, OpenAnswersByDriverTypeAndVariableRecordsGetRecSize) {
   EXPECT_TRUE(binder.DBIstInitialisiert(eTreiberStr));
 
   ASSERT_EQ(openAs(eTreiberSQLite, 20), 0);
-  const TSqliteFelder& felder = local->SqLiteTreiber->Felder;
+  const TSqliteFelder& felder = local->SqLiteTreiber->fields();
   EXPECT_EQ(felder.get(felder.getLen())->Name, QStringLiteral("RecSize"));
   EXPECT_EQ(felder.get(felder.getLen())->Feldtyp, QStringLiteral("INTEGER"));
-  EXPECT_TRUE(local->SqLiteTreiber->varrec);
+  EXPECT_TRUE(inside(*local->SqLiteTreiber).varrec);
 
   std::unique_ptr<TdbTreiber> none;
   binder.closeTreiber(eTreiberSQLite, none, true, local);
@@ -164,7 +164,7 @@ TEST_F(TableLayer, CopiesRowsFromATableInAnotherDatabaseFile) {
 
   target.VorbereitungCopyAddSQL(&source);
   ASSERT_TRUE(target.CopyVorbereitet) << errors().join(u'\n').toStdString();
-  SqlQuery list(target.driver()->FDConnection);
+  SqlQuery list(target.driver()->connection());
   ASSERT_TRUE(list.prepare(QStringLiteral(
                   "SELECT file FROM pragma_database_list WHERE name='SecondaryDB'")) &&
               list.bind({}) && list.open());
@@ -175,7 +175,7 @@ TEST_F(TableLayer, CopiesRowsFromATableInAnotherDatabaseFile) {
   EXPECT_FALSE(target.CopyVorbereitet);
   ASSERT_TRUE(target.FindWithHauptKeyStr(QStringLiteral("DL1ABC")));
   EXPECT_EQ(shortText(target.SampleRec_.Name), QStringLiteral("Name"));
-  EXPECT_EQ(target.driver()->Felder.getWert(QStringLiteral("Loc")), QStringLiteral("JO62"));
+  EXPECT_EQ(target.driver()->fields().getWert(QStringLiteral("Loc")), QStringLiteral("JO62"));
   EXPECT_TRUE(errors().isEmpty());
 }
 

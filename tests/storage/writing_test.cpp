@@ -22,7 +22,7 @@ class Writing : public StorageTest {
 
   // What another connection (another process) sees.
   QString seen(const QString& sql) {
-    if (!elsewhere_->isOpen() && !elsewhere_->open(d().FDConnection->path()))
+    if (!elsewhere_->isOpen() && !elsewhere_->open(d().connection()->path()))
       return QStringLiteral("no db");
     SqlQuery q(elsewhere_);
     if (!q.prepare(sql) || !q.bind({}) || !q.open()) return q.errorText();
@@ -68,7 +68,7 @@ TEST_F(Writing, TheRecordBlobHoldsTheWriteLength) {
                   {QStringLiteral("Call:string:KEY"), QStringLiteral("Rec:BLOB:")},
                   {QStringLiteral("Call")}, &varFelder, 216, true);
   TSqLiteDriver& v = *var->SqLiteTreiber;
-  EXPECT_EQ(v.Felder.get(v.Felder.getLen())->Name, QStringLiteral("RecSize"));
+  EXPECT_EQ(v.fields().get(v.fields().getLen())->Name, QStringLiteral("RecSize"));
   for (std::int32_t used : {50, 999}) {
     v.Clear();
     std::memcpy(v.getPRec(false), &used, sizeof used);
@@ -99,7 +99,7 @@ TEST_F(Writing, OnlyTheOutermostEndOfABatchCommits) {
 }
 
 TEST_F(Writing, AFailedCommitRollsTheBatchBackAndLaterWritesStay) {
-  auto& connection = d().FDConnection->connection();
+  auto& connection = d().connection()->connection();
   ASSERT_TRUE(connection.exec(QStringLiteral(
       "PRAGMA foreign_keys=ON; CREATE TABLE parent(id INTEGER PRIMARY KEY); "
       "CREATE TABLE child(p INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)")));
