@@ -191,7 +191,6 @@ void measureDokContest(int logNummer, int qsos) {
   TContLogAlle log(eContestQSOVar, logNummer);
   qy::test::LogWindow fenster;
   fenster.typ = typ;
-  fenster.alle = &log;
   fenster.temp = &temp;
   const TBerechnePunkteFunc punkte = qy::pointFunction(fenster);
   auto arrPunkte = std::make_unique<TArrLongint255>();
