@@ -4,8 +4,9 @@
 
 namespace qy::isam {
 
+// Never destroyed: the exit procedure may still need it at the very end.
 EngineState& engine() {
-  static EngineState state;
+  static EngineState& state = *new EngineState;
   return state;
 }
 

@@ -28,8 +28,9 @@ struct PageCache {
   int head = 0;  // the least recently used buffer
 };
 
+// Never destroyed: the exit procedure may still write pages at the very end.
 PageCache& cache() {
-  static PageCache instance;
+  static PageCache& instance = *new PageCache;
   return instance;
 }
 
@@ -108,13 +109,16 @@ bool soundNumber(std::int32_t nr, const IsamIndexDescr& d) { return nr >= 1 && n
 int buildPageCache(int count) {
   PageCache& c = cache();
   c.buffers.clear();
-  c.buffers.reserve(std::size_t(std::max(count, 0)));
-  for (int i = 0; i < count; ++i) {
-    auto page = std::unique_ptr<IsamPage>(new (std::nothrow) IsamPage);
-    if (!page) break;
-    page->Buffer = i;
-    c.buffers.push_back(CacheBuffer{});
-    c.buffers.back().page = std::move(page);
+  // Stops early when memory runs out.
+  try {
+    for (int i = 0; i < count; ++i) {
+      auto page = std::unique_ptr<IsamPage>(new (std::nothrow) IsamPage);
+      if (!page) break;
+      page->Buffer = i;
+      c.buffers.push_back(CacheBuffer{});
+      c.buffers.back().page = std::move(page);
+    }
+  } catch (const std::bad_alloc&) {
   }
   const int n = int(c.buffers.size());
   for (int i = 0; i < n; ++i) {

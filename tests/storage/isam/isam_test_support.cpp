@@ -1,7 +1,14 @@
 #include "tests/storage/isam/isam_test_support.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
+#include "storage/isam/engine_state.h"
+#include "storage/isam/isam_engine.h"
 #include "storage/isam/page_cache.h"
 #include "storage/isam/table_headers.h"
 
@@ -16,6 +23,42 @@ void writeAll(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray pageBytes(int keyLen, std::int32_t leftmost, const std::vector<RawItem>& items) {
+  QByteArray page;
+  putU16(page, 0, std::uint16_t(items.size()));
+  putI32(page, 2, leftmost);
+  qsizetype at = 6;
+  for (const RawItem& it : items) {
+    putI32(page, at, it.ref);
+    putI32(page, at + 4, it.child);
+    putU8(page, at + 8, std::uint8_t(it.key.size()));
+    page.resize(at + 9 + keyLen, '\0');
+    page.replace(at + 9, qsizetype(it.key.size()), it.key.data(), qsizetype(it.key.size()));
+    at += 9 + keyLen;
+  }
+  return page;
+}
+
+int inChild(const std::function<int()>& body, bool normalEnd) {
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int status = body();
+    if (normalEnd) std::exit(status);
+    ::_exit(status);
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+void IsamEngineTest::SetUp() { ASSERT_EQ(IsamInitEngine(0, 160), 160); }
+
+void IsamEngineTest::TearDown() {
+  if (qy::isam::engine().started) IsamExitEngine();
+  if (qy::isam::engine().started) IsamExitEngine();
 }
 
 QByteArray indexHeaderBlock(const std::vector<KeyShape>& keys) {

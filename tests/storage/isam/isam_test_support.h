@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,19 @@ inline std::int32_t slotLenOf(const KeyShape& k) { return k.pageItems * (k.keyLe
 // by field at the running sum of the slot lengths.
 QByteArray indexHeaderBlock(const std::vector<KeyShape>& keys);
 
+// A page image in the disk layout: ItemCount, LeftmostRef, then the items.
+struct RawItem {
+  std::string key;
+  std::int32_t ref;
+  std::int32_t child;
+};
+QByteArray pageBytes(int keyLen, std::int32_t leftmost, const std::vector<RawItem>& items);
+
+// Runs body in a child process that ends through exit() (normalEnd: the
+// exit procedures run) or _exit(); answers the child's exit status (what
+// body returned), -1 when it ended otherwise.
+int inChild(const std::function<int()>& body, bool normalEnd);
+
 // The engine's error state as one value.
 struct EngineError {
   bool success;
@@ -78,6 +92,14 @@ class IsamTest : public ::testing::Test {
  protected:
   QString path(const QString& name) const { return dir.filePath(name); }
   QTemporaryDir dir;
+};
+
+// The engine runs (net mode 0, 160 page buffers) during each test; tables
+// left open are closed at its end.
+class IsamEngineTest : public IsamTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
 };
 
 // The keys of an index file opened without a data file, behind a page
