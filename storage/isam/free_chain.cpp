@@ -1,6 +1,8 @@
 #include "storage/isam/free_chain.h"
 
+#include "storage/isam/change_log.h"
 #include "storage/isam/isam_error.h"
+#include "storage/isam/journal.h"
 
 namespace qy::isam {
 namespace {
@@ -34,6 +36,7 @@ bool checkChain(IsamFileBlock& fb, int keyNr) {
 
 bool allocateNumber(IsamFileBlock& fb, int keyNr, std::int32_t& nr) {
   IsamIndexDescr& d = fb.descr(keyNr);
+  const IsamIndexDescr before = d;
   if (d.FirstFree == -1) {
     const std::int32_t next = d.HighestNr + 1;
     if (keyNr > 0 && next > fb.MaxPages) {
@@ -53,6 +56,14 @@ bool allocateNumber(IsamFileBlock& fb, int keyNr, std::int32_t& nr) {
     --d.FreeCount;
     d.FreeReused = true;
   }
+  // The header as it was, with the chain's new start when a free number
+  // was reused.
+  if (!journalHeader(fb, keyNr, before, d.FreeReused ? d.FirstFree : kNoFreeHint)) {
+    d.FirstFree = before.FirstFree;
+    d.FreeCount = before.FreeCount;
+    d.HighestNr = before.HighestNr;
+    return false;
+  }
   d.HeaderDirty = true;
   fb.ChangedInOperation = true;
   return true;
@@ -60,6 +71,7 @@ bool allocateNumber(IsamFileBlock& fb, int keyNr, std::int32_t& nr) {
 
 bool releaseNumber(IsamFileBlock& fb, int keyNr, std::int32_t nr) {
   IsamIndexDescr& d = fb.descr(keyNr);
+  if (!beforeHeaderChange(fb, keyNr)) return false;
   if (!fb.slotFile(keyNr).write(fb.slotOffset(keyNr, nr), sizeof d.FirstFree, &d.FirstFree))
     return false;
   d.FirstFree = nr;

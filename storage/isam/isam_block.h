@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "storage/isam/isam_file.h"
@@ -115,6 +116,11 @@ struct IsamFileBlock {
   bool Unsound = false;
   // A page or header was changed since the current operation began.
   bool ChangedInOperation = false;
+  // Save mode: where the next journal record goes, and what the current
+  // operation has journaled already (pages as key and page number).
+  std::int64_t JournalPos = 1;
+  std::vector<std::pair<int, std::int32_t>> JournaledPages;
+  std::vector<bool> JournaledHeaders;
 
   IsamIndexDescr& descr(int keyNr) { return DIDPtr[std::size_t(keyNr)]; }
   // Offset of page pageNr of key keyNr in the index file.

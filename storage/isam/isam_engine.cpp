@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "storage/isam/engine_state.h"
+#include "storage/isam/isam_locks.h"
 #include "storage/isam/operation_frame.h"
 #include "storage/isam/page_cache.h"
 
@@ -27,8 +28,6 @@ std::int32_t closeAllTables() {
   return first;
 }
 
-bool knownNetMode(std::uint8_t mode) { return mode == 0 || mode == 2; }
-
 // Every normal end of the process closes the tables (a crash or _exit
 // leaves them marked as not closed).
 const bool exitProcRegistered = std::atexit(IsamExitProc) == 0;
@@ -47,7 +46,7 @@ std::int32_t IsamInitEngine(std::uint8_t netMode, std::int32_t pageBuffers) {
     return 0;
   }
   e.openBlocks.clear();
-  if (!knownNetMode(netMode)) {
+  if (!IsamSetNetMode(netMode)) {
     fail(10310);
     return 0;
   }

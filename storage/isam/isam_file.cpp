@@ -13,8 +13,10 @@
 
 #include "foundation/files/file_in_folder.h"
 #include "foundation/text/cp1252.h"
+#include "platform/hook.h"
 #include "storage/isam/isam_error.h"
 #include "storage/isam/isam_layout.h"
+#include "storage/isam/isam_locks.h"
 
 namespace qy::isam {
 namespace {
@@ -138,6 +140,7 @@ bool IsamFile::close() {
   mem.clear();
   mitmem_ = false;
   if (Handle_ < 0) return true;
+  IsamUnlockHandle(Handle_);
   const int fd = std::exchange(Handle_, -1);
   if (::close(fd) != 0) return failCall(osClose, CallKind::Transfer, errno, name());
   return true;
@@ -173,6 +176,12 @@ bool IsamFile::read(std::int64_t pos, std::int64_t count, void* buffer) {
 }
 
 bool IsamFile::write(std::int64_t pos, std::int64_t count, const void* buffer) {
+  WriteFaults* faults = qy::Hook<WriteFaults>::installed();
+  if (faults && faults->failWrite(*this, pos, count)) {
+    recordOSFailure(osWrite, errOtherBase + ENOSPC);
+    fail(10075);
+    return false;
+  }
   if (!inDataRange(pos, count)) {
     fail(10075);
     return false;

@@ -47,6 +47,14 @@ struct IsamFile {
 
 namespace qy::isam {
 
+// Makes chosen writes fail as on a full disk, for tests of what the engine
+// does then; without one installed (qy::Hook) every write is tried.
+class WriteFaults {
+ public:
+  virtual ~WriteFaults() = default;
+  virtual bool failWrite(const IsamFile& file, std::int64_t pos, std::int64_t count) = 0;
+};
+
 // The file exists. A failed query is recorded as a system failure (with
 // operation 4300) but sets no engine error.
 bool fileExists(const QString& name);

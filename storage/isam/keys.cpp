@@ -51,19 +51,19 @@ bool IsamClearKey(IsamFileBlockPtr fb, int keyNr) {
 
 bool IsamAddKey(IsamFileBlockPtr fb, int keyNr, std::int32_t ref, const QByteArray& key) {
   return framed(fb, kKeyChange, keyNr, [&] {
-    runChange(*fb, ChangeKind::AddKey, [&] { return addKey(*fb, keyNr, ref, key); });
+    runChange(*fb, ChangeKind::AddKey, keyNr, [&] { return addKey(*fb, keyNr, ref, key); });
   });
 }
 
 bool IsamDeleteKey(IsamFileBlockPtr fb, int keyNr, std::int32_t ref, const QByteArray& key) {
   return framed(fb, kKeyChange, keyNr, [&] {
-    runChange(*fb, ChangeKind::DeleteKey, [&] { return deleteKey(*fb, keyNr, ref, key); });
+    runChange(*fb, ChangeKind::DeleteKey, keyNr, [&] { return deleteKey(*fb, keyNr, ref, key); });
   });
 }
 
 bool IsamDeleteAllKeys(IsamFileBlockPtr fb, int keyNr) {
   return framed(fb, kKeyChange, keyNr, [&] {
-    runChange(*fb, ChangeKind::DeleteAllKeys, [&] { return deleteAllKeys(*fb, keyNr); });
+    runChange(*fb, ChangeKind::DeleteAllKeys, keyNr, [&] { return deleteAllKeys(*fb, keyNr); });
   });
 }
 

@@ -1,6 +1,8 @@
 #include "storage/isam/operation_frame.h"
 
+#include "storage/isam/dialog_area.h"
 #include "storage/isam/engine_state.h"
+#include "storage/isam/journal.h"
 
 namespace qy::isam {
 
@@ -28,6 +30,18 @@ Frame::Frame(IsamFileBlock* fb, unsigned flags, int keyNr) {
     fail(10164);
     return;
   }
+  IsamNetSupport* n = fb->NSP.get();
+  if (n && !fb->DatF.mitmem_) {
+    // A read of a shared table holds a read lock for the operation at least.
+    n->FlagSetReadLocked = false;
+    if ((flags & kReadLock) && !n->Locked && !n->ReadLocked && !n->AllStationsReadOnly) {
+      if (!takeReadLock(*fb)) {
+        if (IsamErrorNr == 10140) fail(10399);
+        return;
+      }
+      n->FlagSetReadLocked = true;
+    }
+  }
   ok_ = true;
 }
 
@@ -43,6 +57,11 @@ Frame::Frame() {
 Frame::~Frame() {
   if (!fb_ || !engine().started) return;
   if (IsamErrorNr == 10140 && (fb_->ReadOnlyFB || fb_->NSP)) IsamErrorNr = 10397;
+  IsamNetSupport* n = fb_->NSP.get();
+  if (n && n->FlagSetReadLocked) {
+    n->FlagSetReadLocked = false;
+    if (!releaseReadLock(*fb_)) fail(10341);
+  }
 }
 
 bool markModified(IsamFileBlock& fb) {
@@ -55,13 +74,15 @@ bool markModified(IsamFileBlock& fb) {
   return true;
 }
 
-bool beginChange(IsamFileBlock& fb, ChangeKind) {
+bool beginChange(IsamFileBlock& fb) {
   fb.ChangedInOperation = false;
+  startJournal(fb);
   return markModified(fb);
 }
 
-bool endChange(IsamFileBlock& fb, ChangeKind, bool succeeded) {
-  if (!succeeded && fb.ChangedInOperation && !fb.SaveFB) fb.Unsound = true;
+bool endChange(IsamFileBlock& fb, ChangeKind kind, int keyNr, bool succeeded) {
+  if (fb.SaveFB) return endSavedChange(fb, kind, keyNr, succeeded);
+  if (!succeeded && fb.ChangedInOperation) fb.Unsound = true;
   return succeeded;
 }
 

@@ -87,20 +87,22 @@ enum class ChangeKind : std::int32_t {
   DeleteAllKeys = 10005,
 };
 
-// Runs body as one change of the table: marks the table modified first and
-// ends the change as its mode asks. A change outside save mode that fails
-// after it altered a page or a header leaves the table unsound.
+// Runs body as one change of the table (of key keyNr; 0 for records):
+// marks the table modified first and ends the change as its mode asks. In
+// save mode the change is journaled and written through, and rolled back
+// when it fails. A change outside save mode that fails after it altered a
+// page or a header leaves the table unsound.
 template <class Body>
-bool runChange(IsamFileBlock& fb, ChangeKind kind, Body body);
+bool runChange(IsamFileBlock& fb, ChangeKind kind, int keyNr, Body body);
 
 // The parts of runChange that do not depend on the body.
-bool beginChange(IsamFileBlock& fb, ChangeKind kind);
-bool endChange(IsamFileBlock& fb, ChangeKind kind, bool succeeded);
+bool beginChange(IsamFileBlock& fb);
+bool endChange(IsamFileBlock& fb, ChangeKind kind, int keyNr, bool succeeded);
 
 template <class Body>
-bool runChange(IsamFileBlock& fb, ChangeKind kind, Body body) {
-  if (!beginChange(fb, kind)) return false;
-  return endChange(fb, kind, body());
+bool runChange(IsamFileBlock& fb, ChangeKind kind, int keyNr, Body body) {
+  if (!beginChange(fb)) return false;
+  return endChange(fb, kind, keyNr, body());
 }
 
 }  // namespace qy::isam

@@ -8,6 +8,7 @@
 #include "storage/isam/engine_state.h"
 #include "storage/isam/free_chain.h"
 #include "storage/isam/isam_error.h"
+#include "storage/isam/journal.h"
 
 namespace qy::isam {
 namespace {
@@ -81,11 +82,8 @@ void detach(CacheBuffer& b) {
 // Writes the buffer's page: the used part of its slot.
 bool writeBuffer(CacheBuffer& b) {
   IsamFileBlock& fb = *b.owner;
-  if (b.journaled && journalsLocally(fb)) {
-    // The before-image must be on disk before the page changes there.
-    if (!fb.DiaF.flush()) return false;
-    clearJournaledMarks();
-  }
+  // The before-image must be on disk before the page changes there.
+  if (b.journaled && !flushJournal(fb)) return false;
   const std::vector<char> image = packPage(*b.page, fb.descr(b.keyNr));
   if (!fb.IndF.write(fb.pageOffset(b.keyNr, b.pageRef), std::int64_t(image.size()), image.data()))
     return false;
@@ -234,6 +232,12 @@ void clearJournaledMarks() {
 }
 
 bool freePage(IsamFileBlock& fb, int keyNr, std::int32_t pageNr) {
+  if (fb.SaveFB) {
+    // The chain's link overwrites the page's slot: its before-image must be
+    // on disk first.
+    const IsamPage* page = fetchPage(fb, keyNr, pageNr);
+    if (!page || !journalPage(fb, keyNr, *page) || !flushJournal(fb)) return false;
+  }
   if (!releaseNumber(fb, keyNr, pageNr)) return false;
   for (CacheBuffer& b : cache().buffers)
     if (b.owner == &fb && b.keyNr == keyNr && b.pageRef == pageNr) detach(b);

@@ -15,7 +15,7 @@ bool writeSlot(IsamFileBlock& fb, std::int32_t ref, const void* record) {
 }
 
 bool addSlot(IsamFileBlock& fb, std::int32_t& ref, const void* record) {
-  return runChange(fb, ChangeKind::AddRecord, [&] {
+  return runChange(fb, ChangeKind::AddRecord, 0, [&] {
     IsamIndexDescr& d = fb.descr(0);
     const IsamIndexDescr before = d;
     std::int32_t nr = 0;
@@ -38,7 +38,7 @@ bool freeSlot(IsamFileBlock& fb, std::int32_t ref) {
     fail(10135);
     return false;
   }
-  return runChange(fb, ChangeKind::DeleteRecord, [&] { return releaseNumber(fb, 0, ref); });
+  return runChange(fb, ChangeKind::DeleteRecord, 0, [&] { return releaseNumber(fb, 0, ref); });
 }
 
 bool writeDataHeader(IsamFileBlock& fb, std::uint8_t status) {

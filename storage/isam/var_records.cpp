@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "storage/isam/isam_error.h"
+#include "storage/isam/isam_locks.h"
 #include "storage/isam/operation_frame.h"
 #include "storage/isam/record_slots.h"
 
@@ -178,7 +179,9 @@ bool IsamPutVarRec(IsamFileBlockPtr fbp, std::int32_t ref, void* record, std::ui
 
 bool IsamGetVarRec(IsamFileBlockPtr fbp, std::int32_t ref, void* record, std::uint16_t& length,
                    bool tolerant) {
-  return framed(fbp, kReadLock, 0, [&] {
+  // A record this station locks needs no read lock of the table.
+  const unsigned flags = IsamRecIsLocked(fbp, ref, true) ? kNoChecks : kReadLock;
+  return framed(fbp, flags, 0, [&] {
     IsamFileBlock& fb = *fbp;
     const int slotLen = slotLength(fb);
     if (!haveBuffer(slotLen)) return;

@@ -13,19 +13,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// A record of 24 bytes whose first four bytes are 0.
-struct Record {
-  std::int32_t head = 0;
-  char text[20] = {};
-};
-static_assert(sizeof(Record) == 24);
-
-Record record(const char* text) {
-  Record r;
-  std::strncpy(r.text, text, sizeof r.text);
-  return r;
-}
-
 constexpr IsamKeyDef kKey10{10, 0};
 
 TEST(IsamEngine, StartsOnceWithAtLeastEightBuffers) {

@@ -1,5 +1,6 @@
 #include "tests/storage/isam/isam_test_support.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,7 +55,62 @@ int inChild(const std::function<int()>& body, bool normalEnd) {
   return WEXITSTATUS(status);
 }
 
-void IsamEngineTest::SetUp() { ASSERT_EQ(IsamInitEngine(0, 160), 160); }
+void Channel::send(std::int32_t value) const {
+  EXPECT_EQ(::write(out, &value, sizeof value), ssize_t(sizeof value));
+}
+
+std::int32_t Channel::receive() const {
+  std::int32_t value = -1;
+  return ::read(in, &value, sizeof value) == ssize_t(sizeof value) ? value : -1;
+}
+
+ChildProcess::ChildProcess(const std::function<int(const Channel&)>& body) {
+  int toChild[2];
+  int toTest[2];
+  EXPECT_EQ(::pipe(toChild), 0);
+  EXPECT_EQ(::pipe(toTest), 0);
+  std::fflush(nullptr);
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    ::close(toChild[1]);
+    ::close(toTest[0]);
+    const Channel mine{toChild[0], toTest[1]};
+    ::_exit(body(mine));
+  }
+  ::close(toChild[0]);
+  ::close(toTest[1]);
+  channel_ = {toTest[0], toChild[1]};
+}
+
+ChildProcess::~ChildProcess() {
+  wait();
+  ::close(channel_.in);
+}
+
+int ChildProcess::wait() {
+  if (pid_ > 0) {
+    ::close(channel_.out);
+    channel_.out = -1;
+    int status = 0;
+    if (::waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status)) status_ = WEXITSTATUS(status);
+    pid_ = -1;
+  }
+  return status_;
+}
+
+bool byteLocked(const QString& path, std::int64_t offset, std::int64_t length) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+  struct flock probe {};
+  probe.l_type = F_WRLCK;
+  probe.l_whence = SEEK_SET;
+  probe.l_start = off_t(offset);
+  probe.l_len = off_t(length);
+  const bool locked = fd >= 0 && ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+  if (fd >= 0) ::close(fd);
+  return locked;
+}
+
+void IsamEngineTest::SetUp() { ASSERT_EQ(IsamInitEngine(netMode, 160), 160); }
 
 void IsamEngineTest::TearDown() {
   if (qy::isam::engine().started) IsamExitEngine();

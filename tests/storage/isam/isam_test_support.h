@@ -48,6 +48,19 @@ inline std::uint16_t getU16(const QByteArray& b, qsizetype at) {
 QByteArray readAll(const QString& path);
 void writeAll(const QString& path, const QByteArray& bytes);
 
+// A record of 24 bytes in use (its first four bytes are 0).
+struct Record {
+  std::int32_t head = 0;
+  char text[20] = {};
+};
+static_assert(sizeof(Record) == 24);
+
+inline Record record(const char* text) {
+  Record r;
+  std::strncpy(r.text, text, sizeof r.text);
+  return r;
+}
+
 // A key as the tests describe it.
 struct KeyShape {
   int keyLen = 10;
@@ -74,6 +87,39 @@ QByteArray pageBytes(int keyLen, std::int32_t leftmost, const std::vector<RawIte
 // body returned), -1 when it ended otherwise.
 int inChild(const std::function<int()>& body, bool normalEnd);
 
+// Two pipes between the test and a child process.
+class Channel {
+ public:
+  void send(std::int32_t value) const;
+  // -1 when the other end is gone.
+  std::int32_t receive() const;
+  int in = -1;
+  int out = -1;
+};
+
+// A child process that runs body with its end of a channel and ends with
+// _exit(what body returns); the test talks to it through channel().
+class ChildProcess {
+ public:
+  explicit ChildProcess(const std::function<int(const Channel&)>& body);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  const Channel& channel() const { return channel_; }
+  // The child's exit status (-1 when it did not end normally).
+  int wait();
+
+ private:
+  Channel channel_;
+  int pid_ = -1;
+  int status_ = -1;
+};
+
+// Who holds a write lock on the byte at offset of the file: false when a
+// fresh open of it could take one.
+bool byteLocked(const QString& path, std::int64_t offset, std::int64_t length = 1);
+
 // The engine's error state as one value.
 struct EngineError {
   bool success;
@@ -94,12 +140,13 @@ class IsamTest : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-// The engine runs (net mode 0, 160 page buffers) during each test; tables
+// The engine runs (in netMode, 160 page buffers) during each test; tables
 // left open are closed at its end.
 class IsamEngineTest : public IsamTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+  std::uint8_t netMode = 0;
 };
 
 // The keys of an index file opened without a data file, behind a page
