@@ -14,13 +14,12 @@
 #include "storage/isam/operation_frame.h"
 #include "storage/isam/page_cache.h"
 #include "storage/isam/record_slots.h"
+#include "storage/isam/table_files.h"
 #include "storage/isam/table_headers.h"
 
 using namespace qy::isam;
 
 namespace {
-
-constexpr int kCreatedPageItems = kMaxPageItems;
 
 // The failure that ends an operation after its own error: the files made
 // are closed and deleted again.
@@ -43,20 +42,6 @@ bool createDataFile(const QString& name, std::int32_t recordLength, std::uint8_t
   d.SlotLen = recordLength;
   const DataHeader h = d.dataHeader(keyCount, 0);
   if (!f.writeZeros(0, recordLength) || !f.write(0, sizeof h, &h)) return discardFile(f);
-  return f.close();
-}
-
-bool createIndexFile(const QString& name, const std::vector<IsamIndexDescr>& keys) {
-  std::int32_t blockLen = 0;
-  for (const IsamIndexDescr& d : keys) blockLen += d.SlotLen;
-  IsamFile f;
-  f.assignName(name);
-  if (!f.create()) return false;
-  if (!f.writeZeros(0, blockLen)) return discardFile(f);
-  for (const IsamIndexDescr& d : keys) {
-    const KeyHeader h = d.keyHeader();
-    if (!f.write(d.SectionOffset, sizeof h, &h)) return discardFile(f);
-  }
   return f.close();
 }
 
@@ -221,6 +206,38 @@ bool writeBack(IsamFileBlock& fb, bool release) {
 
 }  // namespace
 
+namespace qy::isam {
+
+bool createIndexFile(const QString& name, int keyCount, std::span<const IsamKeyDef> keys) {
+  std::vector<IsamIndexDescr> descrs(static_cast<std::size_t>(keyCount));
+  std::int32_t blockLen = 0;
+  for (int i = 0; i < keyCount; ++i) {
+    const IsamKeyDef def = std::size_t(i) < keys.size() ? keys[std::size_t(i)] : IsamKeyDef{};
+    if (def.KeyLen == 0 || def.KeyLen > kMaxKeyLen) {
+      fail(10055);
+      return false;
+    }
+    IsamIndexDescr& d = descrs[std::size_t(i)];
+    d.KeyLen = def.KeyLen;
+    d.AllowDups = def.AllowDups ? 1 : 0;
+    d.PageItems = kMaxPageItems;
+    d.SlotLen = pageSlotLen(kMaxPageItems, def.KeyLen);
+    d.SectionOffset = blockLen;
+    blockLen += d.SlotLen;
+  }
+  IsamFile f;
+  f.assignName(name);
+  if (!f.create()) return false;
+  if (!f.writeZeros(0, blockLen)) return discardFile(f);
+  for (const IsamIndexDescr& d : descrs) {
+    const KeyHeader h = d.keyHeader();
+    if (!f.write(d.SectionOffset, sizeof h, &h)) return discardFile(f);
+  }
+  return f.close();
+}
+
+}  // namespace qy::isam
+
 bool IsamCreateFileBlock(const QString& name, std::int32_t recordLength, std::int16_t keyCount,
                          std::span<const IsamKeyDef> keys) {
   Frame frame;
@@ -234,25 +251,7 @@ bool IsamCreateFileBlock(const QString& name, std::int32_t recordLength, std::in
   deleteFile(names.data);
   clearError();
   if (!createDataFile(names.data, recordLength, std::uint8_t(keyCount))) return false;
-  if (keyCount == 0) return true;
-  std::vector<IsamIndexDescr> descrs(static_cast<std::size_t>(keyCount));
-  std::int32_t blockLen = 0;
-  for (int i = 0; i < keyCount; ++i) {
-    const IsamKeyDef def = std::size_t(i) < keys.size() ? keys[std::size_t(i)] : IsamKeyDef{};
-    if (def.KeyLen == 0 || def.KeyLen > kMaxKeyLen) {
-      deleteFile(names.data);
-      fail(10055);
-      return false;
-    }
-    IsamIndexDescr& d = descrs[std::size_t(i)];
-    d.KeyLen = def.KeyLen;
-    d.AllowDups = def.AllowDups ? 1 : 0;
-    d.PageItems = kCreatedPageItems;
-    d.SlotLen = pageSlotLen(kCreatedPageItems, def.KeyLen);
-    d.SectionOffset = blockLen;
-    blockLen += d.SlotLen;
-  }
-  if (createIndexFile(names.index, descrs)) return true;
+  if (keyCount == 0 || createIndexFile(names.index, keyCount, keys)) return true;
   const std::int32_t nr = IsamErrorNr;
   deleteFile(names.data);
   fail(nr);

@@ -8,6 +8,7 @@
 
 #include "storage/isam/engine_state.h"
 #include "storage/isam/isam_locks.h"
+#include "storage/isam/isam_rebuild.h"
 #include "storage/isam/operation_frame.h"
 #include "storage/isam/page_cache.h"
 
@@ -46,6 +47,7 @@ std::int32_t IsamInitEngine(std::uint8_t netMode, std::int32_t pageBuffers) {
     return 0;
   }
   e.openBlocks.clear();
+  IsamRebuildProgress = nullptr;
   if (!IsamSetNetMode(netMode)) {
     fail(10310);
     return 0;

@@ -147,32 +147,38 @@ bool IsamFile::close() {
 }
 
 bool IsamFile::read(std::int64_t pos, std::int64_t count, void* buffer) {
-  if (!inDataRange(pos, count)) {
+  const std::int64_t done = readSome(pos, count, buffer);
+  if (done < 0) return false;
+  if (done < count) {
     fail(10070);
     return false;
   }
+  return true;
+}
+
+std::int64_t IsamFile::readSome(std::int64_t pos, std::int64_t count, void* buffer) {
+  if (!inDataRange(pos, count)) {
+    fail(10070);
+    return -1;
+  }
   if (mitmem_) {
-    if (pos + count > mem.size()) {
-      fail(10070);
-      return false;
-    }
-    std::memcpy(buffer, mem.constData() + pos, size_t(count));
-    return true;
+    const std::int64_t available = std::clamp<std::int64_t>(mem.size() - pos, 0, count);
+    if (available > 0) std::memcpy(buffer, mem.constData() + pos, size_t(available));
+    return available;
   }
   auto* out = static_cast<char*>(buffer);
   std::int64_t done = 0;
   while (done < count) {
     const ssize_t n = ::pread(Handle_, out + done, size_t(count - done), off_t(pos + done));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return failCall(osRead, CallKind::Transfer, errno, name());
+    if (n < 0) {
+      failCall(osRead, CallKind::Transfer, errno, name());
+      return -1;
+    }
     if (n == 0) break;
     done += n;
   }
-  if (done < count) {
-    fail(10070);
-    return false;
-  }
-  return true;
+  return done;
 }
 
 bool IsamFile::write(std::int64_t pos, std::int64_t count, const void* buffer) {

@@ -35,6 +35,9 @@ struct IsamFile {
 
   // count bytes at pos; fewer bytes than asked fail with 10070.
   bool read(std::int64_t pos, std::int64_t count, void* buffer);
+  // Up to count bytes at pos (fewer at the end of the file); -1 after a
+  // failure.
+  std::int64_t readSome(std::int64_t pos, std::int64_t count, void* buffer);
   // count bytes at pos; fewer written fail with 10075. A write of 0 bytes
   // sets the end of the file at pos.
   bool write(std::int64_t pos, std::int64_t count, const void* buffer);

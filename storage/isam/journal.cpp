@@ -13,7 +13,7 @@
 namespace qy::isam {
 namespace {
 
-bool append(IsamFileBlock& fb, const void* data, std::int64_t length) {
+bool appendToJournal(IsamFileBlock& fb, const void* data, std::int64_t length) {
   if (!fb.DiaF.write(fb.JournalPos, length, data)) return false;
   fb.JournalPos += length;
   return true;
@@ -38,7 +38,7 @@ bool unreadable() {
 }
 
 template <class T>
-bool take(const QByteArray& journal, qsizetype at, T& value) {
+bool takeFrom(const QByteArray& journal, qsizetype at, T& value) {
   if (at + qsizetype(sizeof value) > journal.size()) return false;
   std::memcpy(&value, journal.constData() + at, sizeof value);
   return true;
@@ -48,12 +48,13 @@ bool take(const QByteArray& journal, qsizetype at, T& value) {
 bool restorePage(IsamFileBlock& fb, const QByteArray& journal, qsizetype at, std::uint16_t items,
                  qsizetype& length) {
   PageImageHead head;
-  if (!take(journal, at, head) || head.KeyNr < 1 || head.KeyNr > fb.NrOfKeys) return unreadable();
+  if (!takeFrom(journal, at, head) || head.KeyNr < 1 || head.KeyNr > fb.NrOfKeys)
+    return unreadable();
   const IsamIndexDescr& d = fb.descr(head.KeyNr);
   if (items > d.PageItems) return unreadable();
   const qsizetype itemBytes = qsizetype(items) * (d.KeyLen + kItemOverhead);
   PageImageTail tail;
-  if (!take(journal, at + kPageHeadLen + itemBytes, tail)) return unreadable();
+  if (!takeFrom(journal, at + kPageHeadLen + itemBytes, tail)) return unreadable();
   if (tail.PageNr < 1 || tail.PageNr > d.HighestNr || tail.PageNr > fb.MaxPages)
     return unreadable();
   QByteArray page(kPageHeadLen, '\0');
@@ -118,7 +119,7 @@ bool journalPage(IsamFileBlock& fb, int keyNr, const IsamPage& page) {
   const PageImageTail tail{id.second, page.LeftmostRef};
   const char* tailBytes = reinterpret_cast<const char*>(&tail);
   image.insert(image.end(), tailBytes, tailBytes + sizeof tail);
-  if (!append(fb, image.data(), std::int64_t(image.size()))) return false;
+  if (!appendToJournal(fb, image.data(), std::int64_t(image.size()))) return false;
   fb.JournaledPages.push_back(id);
   markJournaled(page);
   return true;
@@ -129,7 +130,7 @@ bool journalHeader(IsamFileBlock& fb, int keyNr, const IsamIndexDescr& image,
   if (!fb.SaveFB || fb.JournaledHeaders[std::size_t(keyNr)]) return true;
   const HeaderImage record{kHeaderImageTag, std::uint16_t(keyNr), headerImageOf(fb, keyNr, image),
                            freeHint};
-  if (!append(fb, &record, sizeof record)) return false;
+  if (!appendToJournal(fb, &record, sizeof record)) return false;
   fb.JournaledHeaders[std::size_t(keyNr)] = true;
   // A record's change follows at once: its header image must be on disk.
   return keyNr > 0 || !journalsLocally(fb) || fb.DiaF.flush();
@@ -160,14 +161,14 @@ bool rollbackJournal(IsamFileBlock& fb) {
   if (!fb.DiaF.read(0, size, journal.data())) return unreadable();
   for (qsizetype at = 1;;) {
     std::uint16_t tag = 0;
-    if (!take(journal, at, tag) || tag == kDialogTag) break;
+    if (!takeFrom(journal, at, tag) || tag == kDialogTag) break;
     if (tag >= 1 && tag <= kMaxPageItems) {
       qsizetype length = 0;
       if (!restorePage(fb, journal, at, tag, length)) return false;
       at += length;
     } else if (tag == kHeaderImageTag) {
       HeaderImage image;
-      if (!take(journal, at, image) || !restoreHeader(fb, image)) return unreadable();
+      if (!takeFrom(journal, at, image) || !restoreHeader(fb, image)) return unreadable();
       at += qsizetype(sizeof image);
     } else {
       return unreadable();

@@ -13,7 +13,7 @@ namespace {
 
 // Counts answer 0 after a failure.
 template <class Count>
-std::int32_t count(IsamFileBlockPtr fb, unsigned flags, int keyNr, Count c) {
+std::int32_t countOf(IsamFileBlockPtr fb, unsigned flags, int keyNr, Count c) {
   return framedQuery<std::int32_t>(fb, flags, keyNr, 0, [&] { return c(*fb); });
 }
 
@@ -72,34 +72,35 @@ bool IsamDeleteRec(IsamFileBlockPtr fbp, std::int32_t ref) {
 }
 
 std::int32_t IsamUsedRecs(IsamFileBlockPtr fb) {
-  return count(fb, kReadLock, 0,
-               [](IsamFileBlock& b) { return b.descr(0).HighestNr - b.descr(0).FreeCount; });
+  return countOf(fb, kReadLock, 0,
+                 [](IsamFileBlock& b) { return b.descr(0).HighestNr - b.descr(0).FreeCount; });
 }
 
 std::int32_t IsamFreeRecs(IsamFileBlockPtr fb) {
-  return count(fb, kReadLock, 0, [](IsamFileBlock& b) { return b.descr(0).FreeCount; });
+  return countOf(fb, kReadLock, 0, [](IsamFileBlock& b) { return b.descr(0).FreeCount; });
 }
 
 std::int32_t IsamFileLen(IsamFileBlockPtr fb) {
-  return count(fb, kReadLock, 0, [](IsamFileBlock& b) { return b.descr(0).HighestNr + 1; });
+  return countOf(fb, kReadLock, 0, [](IsamFileBlock& b) { return b.descr(0).HighestNr + 1; });
 }
 
 std::int32_t IsamUsedKeys(IsamFileBlockPtr fb, int keyNr) {
-  return count(fb, kKeyRead, keyNr, [keyNr](IsamFileBlock& b) { return b.descr(keyNr).KeyCount; });
+  return countOf(fb, kKeyRead, keyNr,
+                 [keyNr](IsamFileBlock& b) { return b.descr(keyNr).KeyCount; });
 }
 
 std::int32_t IsamDatRecordSize(IsamFileBlockPtr fb, bool peek) {
-  return peeked<std::int32_t>(peek, [&] { return count(fb, kNoChecks, 0, slotLength); });
+  return peeked<std::int32_t>(peek, [&] { return countOf(fb, kNoChecks, 0, slotLength); });
 }
 
 std::int32_t IsamKeyRecordSize(IsamFileBlockPtr fb, bool peek) {
   return peeked<std::int32_t>(
-      peek, [&] { return count(fb, kNoChecks, 0, [](IsamFileBlock& b) { return b.BlockLen; }); });
+      peek, [&] { return countOf(fb, kNoChecks, 0, [](IsamFileBlock& b) { return b.BlockLen; }); });
 }
 
 std::int32_t IsamMinimumDatKeys(IsamFileBlockPtr fb, std::int32_t space, bool peek) {
   return peeked<std::int32_t>(peek, [&] {
-    return count(fb, kNoChecks, 0, [space](IsamFileBlock& b) {
+    return countOf(fb, kNoChecks, 0, [space](IsamFileBlock& b) {
       const std::int64_t slot = slotLength(b);
       const std::int64_t pageItems = b.NrOfKeys > 0 ? b.descr(1).PageItems : kMaxPageItems;
       const std::int64_t n = (std::int64_t(space) - 2 * std::int64_t(b.BlockLen) - slot) /

@@ -63,7 +63,7 @@ bool unlockRecord(IsamFileBlock& fb, std::int32_t ref) {
 }
 
 template <class Query>
-bool ask(IsamFileBlockPtr fb, bool peek, Query query) {
+bool askTable(IsamFileBlockPtr fb, bool peek, Query query) {
   return peeked<bool>(
       peek, [&] { return framedQuery<bool>(fb, kNoChecks, 0, false, [&] { return query(*fb); }); });
 }
@@ -132,20 +132,22 @@ bool IsamUnLockAllRecs(IsamFileBlockPtr fbp) {
 }
 
 bool IsamRecIsLocked(IsamFileBlockPtr fb, std::int32_t ref, bool peek) {
-  return ask(fb, peek,
-             [ref](IsamFileBlock& b) { return b.NSP && recordListed(b.NSP->LockEntryRec, ref); });
+  return askTable(fb, peek, [ref](IsamFileBlock& b) {
+    return b.NSP && recordListed(b.NSP->LockEntryRec, ref);
+  });
 }
 
 bool IsamAnyRecLocked(IsamFileBlockPtr fb, bool peek) {
-  return ask(fb, peek, [](IsamFileBlock& b) { return b.NSP && b.NSP->LockEntryRec.Count > 0; });
+  return askTable(fb, peek,
+                  [](IsamFileBlock& b) { return b.NSP && b.NSP->LockEntryRec.Count > 0; });
 }
 
 bool IsamFileBlockIsLocked(IsamFileBlockPtr fb, bool peek) {
-  return ask(fb, peek, [](IsamFileBlock& b) { return b.NSP && b.NSP->Locked; });
+  return askTable(fb, peek, [](IsamFileBlock& b) { return b.NSP && b.NSP->Locked; });
 }
 
 bool IsamFileBlockIsReadLocked(IsamFileBlockPtr fb, bool peek) {
-  return ask(fb, peek, [](IsamFileBlock& b) { return b.NSP && b.NSP->ReadLocked; });
+  return askTable(fb, peek, [](IsamFileBlock& b) { return b.NSP && b.NSP->ReadLocked; });
 }
 
 std::uint16_t IsamGetDialogID(IsamFileBlockPtr fb, bool peek) {

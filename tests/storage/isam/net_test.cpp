@@ -6,7 +6,9 @@
 
 #include <chrono>
 
+#include "platform/hook.h"
 #include "storage/isam/isam_engine.h"
+#include "storage/isam/isam_file.h"
 #include "storage/isam/isam_locks.h"
 #include "tests/storage/isam/isam_test_support.h"
 

@@ -1,6 +1,7 @@
 // Save mode: every change is journaled and written through, and a change
 // that fails or a process that dies inside one is rolled back.
 
+#include "platform/hook.h"
 #include "storage/isam/isam_engine.h"
 #include "storage/isam/isam_file.h"
 #include "storage/isam/journal.h"
