@@ -7,9 +7,14 @@ namespace {
 
 using BlockGroup = std::span<const ContestBlockEntry> (*)();
 
-constexpr std::array<BlockGroup, 2> kGroups{
+constexpr std::array<BlockGroup, 7> kGroups{
     &genericContests,
     &telegraphyClubContests,
+    &mvpBwaFranconiaHesseContests,
+    &hamburgRhinelandPalatinateContests,
+    &dtcHandKeyQsoPartyContests,
+    &holylandSchoolNordicContests,
+    &hswThuringiaRuhrEastBavariaContests,
 };
 
 }  // namespace

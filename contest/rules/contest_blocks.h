@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contest/records/contest_rec.h"
+#include "contest/rules/contest_block_helpers.h"
 #include "contest/rules/contest_rule_frame.h"
 
 namespace qy {
@@ -29,7 +30,12 @@ ContestBlock contestBlock(QChar contesttyp);
 std::vector<char16_t> contestBlockCodes();
 
 // The groups of contests.
-std::span<const ContestBlockEntry> genericContests();         // code 48
-std::span<const ContestBlockEntry> telegraphyClubContests();  // 102, 65, 10, 54, 115, 119
+std::span<const ContestBlockEntry> genericContests();                     // 48
+std::span<const ContestBlockEntry> telegraphyClubContests();              // 102, 65, 10, 54, 115, 119
+std::span<const ContestBlockEntry> mvpBwaFranconiaHesseContests();        // 86, 66, 70, 71
+std::span<const ContestBlockEntry> hamburgRhinelandPalatinateContests();  // 74, 82, 104
+std::span<const ContestBlockEntry> dtcHandKeyQsoPartyContests();          // 68, 113, 53, 80
+std::span<const ContestBlockEntry> holylandSchoolNordicContests();        // 72, 69, 78
+std::span<const ContestBlockEntry> hswThuringiaRuhrEastBavariaContests(); // 83, 84, 76, 85
 
 }  // namespace qy
