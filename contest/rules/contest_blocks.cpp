@@ -7,7 +7,7 @@ namespace {
 
 using BlockGroup = std::span<const ContestBlockEntry> (*)();
 
-constexpr std::array<BlockGroup, 7> kGroups{
+constexpr std::array<BlockGroup, 12> kGroups{
     &genericContests,
     &telegraphyClubContests,
     &mvpBwaFranconiaHesseContests,
@@ -15,6 +15,11 @@ constexpr std::array<BlockGroup, 7> kGroups{
     &dtcHandKeyQsoPartyContests,
     &holylandSchoolNordicContests,
     &hswThuringiaRuhrEastBavariaContests,
+    &northSeaShSwabiaBerlinCologneContests,
+    &westphalianMobileTrainingContests,
+    &darc10mRttyBeginnerContests,
+    &vfdbDlpxAgcwVhfContests,
+    &iparcDigContests,
 };
 
 }  // namespace

@@ -9,8 +9,11 @@
 
 namespace qy {
 
-ContestRuleFrame::ContestRuleFrame(TContestKopf& header, QString ownLocator, QString ownName)
-    : header(header), ownLocator(std::move(ownLocator)), ownName(std::move(ownName)) {}
+ContestRuleFrame::ContestRuleFrame(TContestKopf& header, QString ownLocator, QString ownName, QString ownTown)
+    : header(header),
+      ownLocator(std::move(ownLocator)),
+      ownName(std::move(ownName)),
+      ownTown(std::move(ownTown)) {}
 
 QString ContestRuleFrame::headerDok() const { return shortText(header.DOK); }
 
@@ -34,6 +37,8 @@ QString ContestRuleFrame::contestYear() const {
 
 QString ContestRuleFrame::todaysYear() const { return oDates->TodayString(QStringLiteral("yyyy")); }
 
+QString ContestRuleFrame::todaysMonth() const { return oDates->TodayString(QStringLiteral("yyyymm")); }
+
 QString ContestRuleFrame::today() const { return oDates->TodayString(QStringLiteral("dd.mm.yyyy")); }
 
 QString ContestRuleFrame::odxTwoDigits() const { return oStrings->NullStr(header.ODX, 2); }
@@ -49,5 +54,9 @@ QString ContestRuleFrame::odxTwoDigitsOrXX() const {
 QString ContestRuleFrame::ownCall() const { return oSetups->GetGlobCall(false, false); }
 
 QString ContestRuleFrame::ownCallForFileName() const { return oSetups->GetGlobCall(true, true); }
+
+QString ContestRuleFrame::fileNameOfTheMonth(const QString& prefix, const QString& suffix) const {
+  return prefix + todaysMonth() + u'-' + ownCallForFileName() + suffix;
+}
 
 }  // namespace qy

@@ -13,11 +13,12 @@ namespace qy {
 
 class ContestRuleFrame {
  public:
-  ContestRuleFrame(TContestKopf& header, QString ownLocator, QString ownName);
+  ContestRuleFrame(TContestKopf& header, QString ownLocator, QString ownName, QString ownTown);
 
   TContestKopf& header;      // the loader's copy of the log header
   const QString ownLocator;  // the station's own locator (settings)
   const QString ownName;     // the operator's own name (settings)
+  const QString ownTown;     // the station's town, often after its postcode (settings)
 
   std::uint8_t teilnahmeart() const { return header.Teilnahmeart; }
 
@@ -35,8 +36,9 @@ class ContestRuleFrame {
   // "yyyy" of the header's first contest day; today's year when the header
   // has no date yet.
   QString contestYear() const;
-  QString todaysYear() const;  // "yyyy"
-  QString today() const;       // "dd.mm.yyyy"
+  QString todaysYear() const;   // "yyyy"
+  QString todaysMonth() const;  // "yyyymm"
+  QString today() const;        // "dd.mm.yyyy"
 
   // The header's number field ODX, which some contests use for the
   // station's own member number, age or the like: zero-filled to 2 or 5
@@ -51,6 +53,9 @@ class ContestRuleFrame {
   // character that cannot stand in a file name replaced by "_".
   QString ownCall() const;
   QString ownCallForFileName() const;
+  // A file name part of the month of loading: the prefix, today's "yyyymm",
+  // "-", the own call in its file name form and the suffix.
+  QString fileNameOfTheMonth(const QString& prefix, const QString& suffix) const;
 };
 
 }  // namespace qy

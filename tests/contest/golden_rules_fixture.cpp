@@ -54,6 +54,7 @@ GoldenRulesTest::GoldenRulesTest() {
   setCallList(104, {"DL0RPK", "DL0RPI", "DL0RPH", "DL0RPG", "DL0RPF", "DL0RPE", "DL0RPD", "DL0RPC", "DL0RPB",
                     "DL0RPA", "DK0RP"});
   setCallList(68, {"DK0DTC", "DL0DTC"});
+  setCallList(33, {"DA0VFD", "DB0VFD", "DF0VFD", "DK0VFD", "DL0VFD", "DM0VFD", "DN0VFD", "DO0VFD", "DP0VFD"});
 }
 
 void GoldenRulesTest::setCallList(char16_t typ, const QStringList& calls) { oSetups->setContestCallList(typ, calls); }
