@@ -185,6 +185,15 @@ QString ToSetups::FuncGrossKleinPrim(const QString& s, std::uint8_t) const { ret
 
 std::int32_t ToSetups::HintergrundColor_gc(bool) const { return Layout.Hintergrund_gc; }
 
+QStringList ToSetups::contestCallList(char16_t contesttyp) const {
+  const auto it = contestCallLists_.find(contesttyp);
+  return it == contestCallLists_.end() ? QStringList() : it->second;
+}
+
+void ToSetups::setContestCallList(char16_t contesttyp, const QStringList& calls) {
+  contestCallLists_[contesttyp] = calls;
+}
+
 QString ToSetups::DomainHTTPS(bool, bool) const {
   return QStringLiteral("https://www.quillory.de");
 }

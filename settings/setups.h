@@ -7,7 +7,9 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <map>
 
 #include "settings/setup_parts.h"
 
@@ -73,6 +75,11 @@ class ToSetups {
 
   std::int32_t HintergrundColor_gc(bool hauptseite) const;
 
+  // The call signs that count as call multipliers (multiplier kind 10) of a
+  // contest, one list per contest type code; empty unless set.
+  QStringList contestCallList(char16_t contesttyp) const;
+  void setContestCallList(char16_t contesttyp, const QStringList& calls);
+
   // The to-be-sent and the sent mark of the QSL kind named "EMAIL" (any
   // letter case; a later kind wins); character 0 when no kind is so named.
   QChar QSLversendenEMail() const;
@@ -116,6 +123,7 @@ class ToSetups {
   ToSetupEigDaten EigDaten;
   ToSetupAnimation Animation;
   ToSetupAllg SetupAllg;
+  std::map<char16_t, QStringList> contestCallLists_;
 };
 
 // Created by the settings layer; nullptr outside it.
