@@ -3,6 +3,7 @@
 #include "foundation/paths/data_folder.h"
 #include "foundation/settings_access.h"
 #include "settings/directories.h"
+#include "settings/projects/project_tables.h"
 #include "settings/records/setup_tables.h"
 #include "settings/setups.h"
 #include "settings/setups_settings_access.h"
@@ -16,11 +17,14 @@ void startSettings() {
   oVerzeichnisse = new ToVerzeichnisse;
   oDatSetup = new ToDatSetup;
   oSetups = new ToSetups;
+  oDatProject = new ToDatProject;
   Hook<SettingsAccess>::install(&setupsAccess);
 }
 
 void stopSettings() {
   Hook<SettingsAccess>::install(nullptr);
+  delete oDatProject;
+  oDatProject = nullptr;
   delete oSetups;
   oSetups = nullptr;
   delete oDatSetup;
