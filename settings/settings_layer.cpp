@@ -3,6 +3,7 @@
 #include "foundation/paths/data_folder.h"
 #include "foundation/settings_access.h"
 #include "settings/directories.h"
+#include "settings/projects/current_projects.h"
 #include "settings/projects/project_tables.h"
 #include "settings/records/setup_tables.h"
 #include "settings/setups.h"
@@ -15,6 +16,7 @@ SetupsSettingsAccess setupsAccess;
 void startSettings() {
   ProgrammPfad = dataFolder();
   oVerzeichnisse = new ToVerzeichnisse;
+  oProjecte = new ToProjecte;
   oDatSetup = new ToDatSetup;
   oSetups = new ToSetups;
   oDatProject = new ToDatProject;
@@ -23,12 +25,16 @@ void startSettings() {
 
 void stopSettings() {
   Hook<SettingsAccess>::install(nullptr);
+  // The current project objects go before the project tables close.
+  oProjecte->EntferneTreiber();
   delete oDatProject;
   oDatProject = nullptr;
   delete oSetups;
   oSetups = nullptr;
   delete oDatSetup;
   oDatSetup = nullptr;
+  delete oProjecte;
+  oProjecte = nullptr;
   delete oVerzeichnisse;
   oVerzeichnisse = nullptr;
   ProgrammPfad.clear();

@@ -271,8 +271,6 @@ bool inSet(const enumsetProject& was, enumProject kind) {
 
 namespace qy {
 
-void LabelRepair::repair(enumProject, std::uint8_t, enumTreiberTyp) const {}
-
 const TableDefinition& projectTableDefinition(enumProject was) {
   return projectDefinitions().at(was == eProjectProjectTemp ? std::size_t(eProjectProject)
                                                      : std::size_t(was));

@@ -50,9 +50,9 @@ using enumsetProject = qy::SetOf<enumProject, eProjectProjectTemp + 1>;
 
 namespace qy {
 
-// The repair pass of the label records (TdbProject::Korrektur), which the
-// binder runs when label tables open or close. The project record objects
-// install the real pass; tests install a stand-in.
+// The repair pass of the label records, which the binder runs when label
+// tables open or close. By default it runs TdbProject::Korrektur on an
+// object of the kind; tests install a stand-in.
 class LabelRepair {
  public:
   virtual ~LabelRepair() = default;
