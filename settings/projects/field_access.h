@@ -79,44 +79,24 @@ enum enumLEFelderLayout : std::uint8_t {
 
 namespace qy::project {
 
-struct Flag {
+// A one-byte flag: kSet is the byte written for the flag's stored truth;
+// Inverted flags hold the opposite of the accessor's value.
+template <bool Inverted, std::uint8_t kSet>
+struct OneByteFlag {
   using Value = bool;
   template <class T>
   static Value read(const unsigned char* p) {
     static_assert(sizeof(T) == 1);
-    return p[0] != 0;
+    return (p[0] != 0) != Inverted;
   }
   template <class T>
   static void write(unsigned char* p, Value v) {
-    p[0] = v ? 255 : 0;
+    p[0] = v != Inverted ? kSet : 0;
   }
 };
-
-struct NotFlag {
-  using Value = bool;
-  template <class T>
-  static Value read(const unsigned char* p) {
-    static_assert(sizeof(T) == 1);
-    return p[0] == 0;
-  }
-  template <class T>
-  static void write(unsigned char* p, Value v) {
-    p[0] = v ? 0 : 255;
-  }
-};
-
-struct Bool {
-  using Value = bool;
-  template <class T>
-  static Value read(const unsigned char* p) {
-    static_assert(sizeof(T) == 1);
-    return p[0] != 0;
-  }
-  template <class T>
-  static void write(unsigned char* p, Value v) {
-    p[0] = v ? 1 : 0;
-  }
-};
+using Flag = OneByteFlag<false, 255>;
+using NotFlag = OneByteFlag<true, 255>;
+using Bool = OneByteFlag<false, 1>;
 
 struct Int {
   using Value = int;

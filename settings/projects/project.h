@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+#include "settings/projects/field_options.h"
 #include "settings/projects/project_base.h"
 
 class TdbProject : public TdbProjectBase {
@@ -82,6 +83,49 @@ class TdbProject : public TdbProjectBase {
   void setIndexe_und_Feldnummern();
   // Repair pass Durchgang over every record of the object's label kind.
   void Korrektur(std::uint8_t Durchgang);
+
+  // ---- The log field catalogue (field_catalogue.cpp) ----
+  // Every global column number 1..87 of a log: its caption, ADIF name or
+  // SQL column (options e), its rank in grouped lists, its display format
+  // and its column in the project's log. For an imported log (a file type
+  // other than 9 and 5) the names come from the file's column descriptors:
+  // they are outside input, and whoever puts them into SQL checks them as
+  // identifiers first.
+  QString GlobCNr2Feldname(int GlobCNr, bool dazivezi, const enumsetProjectFeldOptions& e,
+                           bool EGB, bool GlobCUmsetzungBeiADIF);
+  QString GlobCNr2Feldrang(int GlobCNr, bool dazivezi);
+  QString getFormatString(int index);
+  int GlobCNr2Feldindex(int GlobCNr);
+
+  // ---- Sort lists, searchable fields and list columns (field_lists.cpp) ----
+  void getSortItems(QStringList& ts, QStringList* tsi, bool LC, const enumsetProjectFeldOptions& e,
+                    bool EGB);
+  int SortlistIndex2GlobCNr_(int sortlistindex, const enumsetProjectFeldOptions& e, bool LC,
+                             bool EGB);
+  int GlobCNr2SortListIndex(int GlobCNr, bool LC, bool EGB);
+  int SortlistIndex2KeyNr(int sortlistindex, bool LC, bool EGB);
+  int GlobCNr2KeyNr_(int GlobCNr, enumLbWas eLbWas, bool LC);
+  int GlobCNr2KeyNr_neu(int GlobCNr, bool EGB);
+  int Key2SortlistIndex(int key, bool LC, const QStringList& ts, bool EGB);
+  int KeyNr2GlobCNr(int key);
+  int GlobCNr2Internindex(int Globcnr);
+  int getKeyLen(int GlobCNr, bool EGB);
+  QString getSortStringmin(int index);
+  void getMatchItems(QStringList& ts, bool LC, const enumsetProjectFeldOptions& e, bool EGB,
+                     bool nurSQLFelder);
+  int Matchliste2GlobCNr(int matchfeldnr, bool EGB, bool nurSQLFelder);
+  void getMatchItemsFromIndex(QStringList& ts, enumLbWas eLbWas, bool LC,
+                              const enumsetProjectFeldOptions& e);
+  // The number in brackets of the chosen entry (file type 9); the item
+  // index for other logs. A bracket text that is no number throws
+  // qy::ConversionError.
+  int GetGruppenFeldItemIndex(const qy::ChoiceBox& F);
+  void SetGruppenFeldItemIndex(qy::ChoiceBox& F, int index);
+  QString GetGruppenFeldCaption(const qy::ChoiceBox& F, int index);
+  QString GetGruppenFeldCaption(const QStringList& F, int index);
+  bool IstSQLFeld(int index);
+  int SpaltenNr2GlobCNr(int index, enumLbWas eLbWas);
+  void LoescheSpalten(enumLbWas eLbWas);
 
  private:
   enumDBFlushMode flush;

@@ -60,53 +60,34 @@ using ProjectRecords = ProjectTables;
 // Every byte of a full record, reserved ones and those behind a short
 // string's length included, comes back as written; only autore is the
 // table's.
+// Writes a pattern-filled record of the kind (its block length set by
+// setLength) and compares the record read back; autore is the table's.
+template <class Rec, class SetLength>
+void expectPatternRoundTrip(enumProject kind, quint32 seed, SetLength setLength) {
+  SCOPED_TRACE(int(kind));
+  auto rec = std::make_unique<Rec>();
+  fillWithPattern(*rec, seed);
+  setLength(*rec);
+  StoredRow<Rec> row(kind);
+  *row.edited = *rec;
+  ASSERT_TRUE(row.Add());
+  if (kind != eProjectLabel) rec->autore = row.edited->autore;  // labels have no auto key
+  StoredRow<Rec> reader(kind);
+  ASSERT_TRUE(reader.Erste(1, eDBLimit1));
+  EXPECT_EQ(recordBytes(*reader.current), recordBytes(*rec));
+}
+
 TEST_F(ProjectRecords, PatternFilledRecordsKeepEveryByte) {
-  {
-    auto rec = std::make_unique<TRecProject>();
-    fillWithPattern(*rec, 1);
-    rec->LBlockGroesse = project::kBlockBytes;
-    StoredRow<TRecProject> row(eProjectProject);
-    *row.edited = *rec;
-    ASSERT_TRUE(row.Add());
-    rec->autore = row.edited->autore;
-    StoredRow<TRecProject> reader(eProjectProject);
-    ASSERT_TRUE(reader.Erste(1, eDBLimit1));
-    EXPECT_EQ(recordBytes(*reader.current), recordBytes(*rec));
-  }
-  {
-    auto rec = std::make_unique<TAuswertung>();
-    fillWithPattern(*rec, 2);
-    StoredRow<TAuswertung> row(eProjectAuswertung);
-    *row.edited = *rec;
-    ASSERT_TRUE(row.Add());
-    rec->autore = row.edited->autore;
-    StoredRow<TAuswertung> reader(eProjectAuswertung);
-    ASSERT_TRUE(reader.Erste(1, eDBLimit1));
-    EXPECT_EQ(recordBytes(*reader.current), recordBytes(*rec));
-  }
-  {
-    auto rec = std::make_unique<TRecLabel>();
-    fillWithPattern(*rec, 3);
-    rec->LBlockGroesse = project::kLabelBlockBytes;
-    StoredRow<TRecLabel> row(eProjectLabel);
-    *row.edited = *rec;
-    ASSERT_TRUE(row.Add());
-    StoredRow<TRecLabel> reader(eProjectLabel);
-    ASSERT_TRUE(reader.Erste(1, eDBLimit1));
-    EXPECT_EQ(recordBytes(*reader.current), recordBytes(*rec));  // autore is no key of labels
-  }
-  {
-    auto rec = std::make_unique<TRecLabelNotiz>();
-    fillWithPattern(*rec, 4);
-    rec->Laenge = project::kLabelBlockBytes;
-    StoredRow<TRecLabelNotiz> row(eProjectLabelNotiz);
-    *row.edited = *rec;
-    ASSERT_TRUE(row.Add());
-    rec->autore = row.edited->autore;
-    StoredRow<TRecLabelNotiz> reader(eProjectLabelNotiz);
-    ASSERT_TRUE(reader.Erste(1, eDBLimit1));
-    EXPECT_EQ(recordBytes(*reader.current), recordBytes(*rec));
-  }
+  expectPatternRoundTrip<TRecProject>(eProjectProject, 1, [](TRecProject& r) {
+    r.LBlockGroesse = project::kBlockBytes;
+  });
+  expectPatternRoundTrip<TAuswertung>(eProjectAuswertung, 2, [](TAuswertung&) {});
+  expectPatternRoundTrip<TRecLabel>(eProjectLabel, 3, [](TRecLabel& r) {
+    r.LBlockGroesse = project::kLabelBlockBytes;
+  });
+  expectPatternRoundTrip<TRecLabelNotiz>(eProjectLabelNotiz, 4, [](TRecLabelNotiz& r) {
+    r.Laenge = project::kLabelBlockBytes;
+  });
   EXPECT_TRUE(presenter.messages.isEmpty());
 }
 
