@@ -111,6 +111,9 @@ class ToSetups {
   QString _GlobDOKDXCC;
   std::int32_t globBrowColorqy5_gc = 0;  // a browser background of the new layout
   bool keinflackern = false;             // flicker suppression for forms
+  // The own call sign for which the log-entry window always takes its
+  // narrow form; empty: none.
+  QString LEFensterEngCall;
 
  private:
   ToSetupLayout Layout;

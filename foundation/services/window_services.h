@@ -1,10 +1,11 @@
 #pragma once
 // What the folders without windows use of the window layer: the broadcast
 // of numbered messages to every window, the system beep, whether the
-// program is ending, and the names of the interface fonts. The foundation's
-// window library installs the real services when it starts; until then, and
-// in tests of the lower folders, the defaults below answer: no windows, no
-// sound, and the fonts of a machine without the newer interface fonts.
+// program is ending, the names of the interface fonts and the screen
+// height. The foundation's window library installs the real services when
+// it starts; until then, and in tests of the lower folders, the defaults
+// below answer: no windows, no sound, the fonts of a machine without the
+// newer interface fonts, and a screen 1080 pixels high.
 
 #include <QString>
 #include <QtGlobal>
@@ -31,6 +32,9 @@ class WindowServices {
   virtual QString fontLight() const { return QString(); }
   // name is one of the interface fonts (exact comparison).
   virtual bool isFontUI(const QString& name) const { return name == QStringLiteral("Arial"); }
+  // Height in pixels of the primary screen. Default: a common desktop
+  // screen.
+  virtual int screenHeight() const { return 1080; }
 };
 
 }  // namespace qy

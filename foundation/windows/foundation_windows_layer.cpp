@@ -23,6 +23,7 @@ class ToolkitWindowServices : public WindowServices {
   QString fontSemibold() const override { return oScreenSS->FontSemibold; }
   QString fontLight() const override { return oScreenSS->FontLight; }
   bool isFontUI(const QString& name) const override { return oScreenSS->IstFontUI(name); }
+  int screenHeight() const override { return oScreenSS->currentheight(nullptr); }
 };
 
 ToolkitWindowServices toolkitServices;
