@@ -3,6 +3,7 @@
 #include "foundation/paths/data_folder.h"
 #include "foundation/settings_access.h"
 #include "settings/directories.h"
+#include "settings/list_colours.h"
 #include "settings/records/setup_tables.h"
 #include "settings/setups.h"
 #include "settings/setups_settings_access.h"
@@ -16,6 +17,7 @@ void startSettings() {
   oVerzeichnisse = new ToVerzeichnisse;
   oDatSetup = new ToDatSetup;
   oSetups = new ToSetups;
+  resetListColours();
   Hook<SettingsAccess>::install(&setupsAccess);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the folders without windows use of the window layer: the broadcast
 // of numbered messages to every window, the system beep, whether the
-// program is ending, and the names of the interface fonts. The foundation's
+// program is ending, the names of the interface fonts, and the scaling
+// service's switch that font sizes follow the system. The foundation's
 // window library installs the real services when it starts; until then, and
 // in tests of the lower folders, the defaults below answer: no windows, no
 // sound, and the fonts of a machine without the newer interface fonts.
@@ -31,6 +32,14 @@ class WindowServices {
   virtual QString fontLight() const { return QString(); }
   // name is one of the interface fonts (exact comparison).
   virtual bool isFontUI(const QString& name) const { return name == QStringLiteral("Arial"); }
+  // Whether font sizes follow the system's scaling (0 no, else yes): the
+  // settings load and store it; nothing scales by it. Without windows the
+  // value is kept here.
+  virtual quint8 fontScaleFromSystem() const { return fontScaleFromSystem_; }
+  virtual void setFontScaleFromSystem(quint8 value) { fontScaleFromSystem_ = value; }
+
+ private:
+  quint8 fontScaleFromSystem_ = 1;
 };
 
 }  // namespace qy
