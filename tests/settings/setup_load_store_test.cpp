@@ -285,6 +285,13 @@ struct FieldRange {
 };
 #define QY_FIELD(Rec, f) FieldRange{#f, offsetof(Rec, f), sizeof(Rec::f)}
 
+template <class Rec, std::size_t N>
+void expectKept(const Rec& before, const Rec& after, const FieldRange (&fields)[N]) {
+  for (const FieldRange& f : fields)
+    EXPECT_EQ(bytesOf(after).mid(f.offset, f.size), bytesOf(before).mid(f.offset, f.size))
+        << f.name;
+}
+
 TEST_F(SetupLoadStore, AStoreKeepsTheBytesItDoesNotMap) {
   // Rows filled with a pattern, as another program of the suite may leave
   // them; the settings object holds its defaults (nothing loaded).
@@ -317,9 +324,7 @@ TEST_F(SetupLoadStore, AStoreKeepsTheBytesItDoesNotMap) {
       QY_FIELD(TSetupQy, gespeichert),   QY_FIELD(TSetupQy, meHGFarbe),
       QY_FIELD(TSetupQy, DesktopColorQY5), QY_FIELD(TSetupQy, LastQSLsentEMail),
       QY_FIELD(TSetupQy, dummy)};
-  for (const FieldRange& f : mainFields)
-    EXPECT_EQ(bytesOf(mainAfter).mid(f.offset, f.size), bytesOf(main).mid(f.offset, f.size))
-        << f.name;
+  expectKept(main, mainAfter, mainFields);
   const FieldRange extraFields[] = {
       QY_FIELD(TSetupQyZus, aktal_Name),      QY_FIELD(TSetupQyZus, DF_Schriftname),
       QY_FIELD(TSetupQyZus, farbenphysBasis2), QY_FIELD(TSetupQyZus, Backupdir),
@@ -334,9 +339,7 @@ TEST_F(SetupLoadStore, AStoreKeepsTheBytesItDoesNotMap) {
       QY_FIELD(TSetupQyZus, ModeGruppeRTTY),  QY_FIELD(TSetupQyZus, nhttps_alle),
       QY_FIELD(TSetupQyZus, Kontrast),        QY_FIELD(TSetupQyZus, LastQY6Layout),
       QY_FIELD(TSetupQyZus, dummy)};
-  for (const FieldRange& f : extraFields)
-    EXPECT_EQ(bytesOf(*extraAfter).mid(f.offset, f.size), bytesOf(*extra).mid(f.offset, f.size))
-        << f.name;
+  expectKept(*extra, *extraAfter, extraFields);
 
   // Load and store again: the same rows; and a second store changes nothing.
   LadeSetup();
