@@ -19,6 +19,23 @@
 // layer sets it to the data folder at start-up and clears it at shutdown.
 extern QString ProgrammPfad;
 
+namespace qy {
+
+// Puts ProgrammPfad back as it was when the scope ends, also when the scope
+// is left by an exception (table opens that may change it).
+class KeepProgrammPfad {
+ public:
+  KeepProgrammPfad() : saved_(ProgrammPfad) {}
+  ~KeepProgrammPfad() { ProgrammPfad = saved_; }
+  KeepProgrammPfad(const KeepProgrammPfad&) = delete;
+  KeepProgrammPfad& operator=(const KeepProgrammPfad&) = delete;
+
+ private:
+  QString saved_;
+};
+
+}  // namespace qy
+
 enum enumVerzeichnisse {
   eVerzeichnisNichts,
   eVerzeichnisCallbook,

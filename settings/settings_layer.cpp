@@ -3,6 +3,9 @@
 #include "foundation/paths/data_folder.h"
 #include "foundation/settings_access.h"
 #include "settings/directories.h"
+#include "settings/projects/current_projects.h"
+#include "settings/projects/project_tables.h"
+#include "settings/list_colours.h"
 #include "settings/records/setup_tables.h"
 #include "settings/setups.h"
 #include "settings/setups_settings_access.h"
@@ -14,17 +17,26 @@ SetupsSettingsAccess setupsAccess;
 void startSettings() {
   ProgrammPfad = dataFolder();
   oVerzeichnisse = new ToVerzeichnisse;
+  oProjecte = new ToProjecte;
   oDatSetup = new ToDatSetup;
   oSetups = new ToSetups;
+  oDatProject = new ToDatProject;
+  resetListColours();
   Hook<SettingsAccess>::install(&setupsAccess);
 }
 
 void stopSettings() {
   Hook<SettingsAccess>::install(nullptr);
+  // The current project objects go before the project tables close.
+  oProjecte->EntferneTreiber();
+  delete oDatProject;
+  oDatProject = nullptr;
   delete oSetups;
   oSetups = nullptr;
   delete oDatSetup;
   oDatSetup = nullptr;
+  delete oProjecte;
+  oProjecte = nullptr;
   delete oVerzeichnisse;
   oVerzeichnisse = nullptr;
   ProgrammPfad.clear();

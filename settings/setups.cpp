@@ -1,5 +1,7 @@
 #include "settings/setups.h"
 
+#include <QRegularExpression>
+
 #include "foundation/services/window_services.h"
 #include "foundation/strings/vqstrings.h"
 #include "settings/setting_paths.h"
@@ -184,6 +186,22 @@ QString ToSetups::FuncGrossKlein(const QString& s) const {
 QString ToSetups::FuncGrossKleinPrim(const QString& s, std::uint8_t) const { return s; }
 
 std::int32_t ToSetups::HintergrundColor_gc(bool) const { return Layout.Hintergrund_gc; }
+
+QStringList ToSetups::contestCallList(char16_t contesttyp) const {
+  const auto it = contestCallLists_.find(contesttyp);
+  if (it != contestCallLists_.end()) return it->second;
+  QString stored;
+  if (!oStrings->LeseRegistryString(QStringLiteral("QY"), QStringLiteral("6"),
+                                    QStringLiteral("Contestcalls") + QString::number(contesttyp),
+                                    stored))
+    return QStringList();
+  static const QRegularExpression separators(QStringLiteral("[;,]"));
+  return stored.split(separators, Qt::SkipEmptyParts);
+}
+
+void ToSetups::setContestCallList(char16_t contesttyp, const QStringList& calls) {
+  contestCallLists_[contesttyp] = calls;
+}
 
 QString ToSetups::DomainHTTPS(bool, bool) const {
   return QStringLiteral("https://www.quillory.de");

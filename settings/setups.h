@@ -7,7 +7,9 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <map>
 
 #include "settings/setup_parts.h"
 
@@ -73,6 +75,13 @@ class ToSetups {
 
   std::int32_t HintergrundColor_gc(bool hauptseite) const;
 
+  // The call signs that count as call multipliers (multiplier kind 10) of a
+  // contest, one list per contest type code: the list set for this run,
+  // else the registry value "Contestcalls" + the code's number under the
+  // suite's key (calls separated by ";" or ","), else empty.
+  QStringList contestCallList(char16_t contesttyp) const;
+  void setContestCallList(char16_t contesttyp, const QStringList& calls);
+
   // The to-be-sent and the sent mark of the QSL kind named "EMAIL" (any
   // letter case; a later kind wins); character 0 when no kind is so named.
   QChar QSLversendenEMail() const;
@@ -104,6 +113,9 @@ class ToSetups {
   QString _GlobDOKDXCC;
   std::int32_t globBrowColorqy5_gc = 0;  // a browser background of the new layout
   bool keinflackern = false;             // flicker suppression for forms
+  // The own call sign for which the log-entry window always takes its
+  // narrow form; empty: none.
+  QString LEFensterEngCall;
 
  private:
   ToSetupLayout Layout;
@@ -116,6 +128,7 @@ class ToSetups {
   ToSetupEigDaten EigDaten;
   ToSetupAnimation Animation;
   ToSetupAllg SetupAllg;
+  std::map<char16_t, QStringList> contestCallLists_;
 };
 
 // Created by the settings layer; nullptr outside it.

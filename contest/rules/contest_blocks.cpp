@@ -7,9 +7,19 @@ namespace {
 
 using BlockGroup = std::span<const ContestBlockEntry> (*)();
 
-constexpr std::array<BlockGroup, 2> kGroups{
+constexpr std::array<BlockGroup, 12> kGroups{
     &genericContests,
     &telegraphyClubContests,
+    &mvpBwaFranconiaHesseContests,
+    &hamburgRhinelandPalatinateContests,
+    &dtcHandKeyQsoPartyContests,
+    &holylandSchoolNordicContests,
+    &hswThuringiaRuhrEastBavariaContests,
+    &northSeaShSwabiaBerlinCologneContests,
+    &westphalianMobileTrainingContests,
+    &darc10mRttyBeginnerContests,
+    &vfdbDlpxAgcwVhfContests,
+    &iparcDigContests,
 };
 
 }  // namespace

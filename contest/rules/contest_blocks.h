@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contest/records/contest_rec.h"
+#include "contest/rules/contest_block_helpers.h"
 #include "contest/rules/contest_rule_frame.h"
 
 namespace qy {
@@ -29,7 +30,17 @@ ContestBlock contestBlock(QChar contesttyp);
 std::vector<char16_t> contestBlockCodes();
 
 // The groups of contests.
-std::span<const ContestBlockEntry> genericContests();         // code 48
-std::span<const ContestBlockEntry> telegraphyClubContests();  // 102, 65, 10, 54, 115, 119
+std::span<const ContestBlockEntry> genericContests();                        // 48
+std::span<const ContestBlockEntry> telegraphyClubContests();                 // 102, 65, 10, 54, 115, 119
+std::span<const ContestBlockEntry> mvpBwaFranconiaHesseContests();           // 86, 66, 70, 71
+std::span<const ContestBlockEntry> hamburgRhinelandPalatinateContests();     // 74, 82, 104
+std::span<const ContestBlockEntry> dtcHandKeyQsoPartyContests();             // 68, 113, 53, 80
+std::span<const ContestBlockEntry> holylandSchoolNordicContests();           // 72, 69, 78
+std::span<const ContestBlockEntry> hswThuringiaRuhrEastBavariaContests();    // 83, 84, 76, 85
+std::span<const ContestBlockEntry> northSeaShSwabiaBerlinCologneContests();  // 73, 108, 79, 81, 67, 75
+std::span<const ContestBlockEntry> westphalianMobileTrainingContests();      // 50, 51, 99, 121, 109, 12
+std::span<const ContestBlockEntry> darc10mRttyBeginnerContests();            // 49, 22, 23
+std::span<const ContestBlockEntry> vfdbDlpxAgcwVhfContests();                // 89, 111, 33, 56
+std::span<const ContestBlockEntry> iparcDigContests();                       // 90, 55
 
 }  // namespace qy

@@ -3,14 +3,32 @@
 #include <utility>
 
 #include "foundation/dates/vqdates.h"
+#include "foundation/records/record_types.h"
 #include "foundation/strings/vqstrings.h"
-#include "refdata/bands/baender.h"
 #include "settings/setups.h"
 
 namespace qy {
 
-ContestRuleFrame::ContestRuleFrame(TContestKopf& header, QString ownLocator, QString ownName)
-    : header(header), ownLocator(std::move(ownLocator)), ownName(std::move(ownName)) {}
+ContestRuleFrame::ContestRuleFrame(TContestKopf& header, QString ownLocator, QString ownName, QString ownTown)
+    : header(header),
+      ownLocator(std::move(ownLocator)),
+      ownName(std::move(ownName)),
+      ownTown(std::move(ownTown)) {}
+
+QString ContestRuleFrame::headerDok() const { return shortText(header.DOK); }
+
+QString ContestRuleFrame::headerDokOrNM() const {
+  const QString dok = headerDok();
+  return dok.isEmpty() ? QStringLiteral("NM") : dok;
+}
+
+QString ContestRuleFrame::ownLocator4() const { return ownLocator.left(4); }
+
+QString ContestRuleFrame::ownFirstName() const {
+  const QString name = ownName.trimmed();
+  const qsizetype blank = name.indexOf(u' ');
+  return blank < 0 ? name : name.left(blank);
+}
 
 QString ContestRuleFrame::contestYear() const {
   if (header.DatumVon <= 0) return todaysYear();
@@ -18,6 +36,8 @@ QString ContestRuleFrame::contestYear() const {
 }
 
 QString ContestRuleFrame::todaysYear() const { return oDates->TodayString(QStringLiteral("yyyy")); }
+
+QString ContestRuleFrame::todaysMonth() const { return oDates->TodayString(QStringLiteral("yyyymm")); }
 
 QString ContestRuleFrame::today() const { return oDates->TodayString(QStringLiteral("dd.mm.yyyy")); }
 
@@ -27,36 +47,16 @@ QString ContestRuleFrame::odxFiveDigits() const { return oStrings->NullStr(heade
 
 QString ContestRuleFrame::odxText() const { return oStrings->Str(header.ODX, 0); }
 
+QString ContestRuleFrame::odxTwoDigitsOrXX() const {
+  return header.ODX == -1 ? QStringLiteral("XX") : odxTwoDigits();
+}
+
 QString ContestRuleFrame::ownCall() const { return oSetups->GetGlobCall(false, false); }
 
 QString ContestRuleFrame::ownCallForFileName() const { return oSetups->GetGlobCall(true, true); }
 
-QChar bandCode(const QString& bandName) { return oBaender->BandName2Code(bandName); }
-
-void setBands(TBandArray& bands, std::initializer_list<QString> bandNames) {
-  int i = 0;
-  for (const QString& name : bandNames) bands[++i] = bandCode(name);
-}
-
-void setModes(qy::OneBasedArray<QString, 100>& modes, std::initializer_list<QString> modeNames) {
-  int i = 0;
-  for (const QString& name : modeNames) modes[++i] = name;
-}
-
-void setBandBisZeit(TBandBisZeit& window, const QString& datumvon, const QString& zeitvon,
-                    const QString& zeitbis, std::initializer_list<QString> bandNames) {
-  window.Datumvon = datumvon;
-  window.zeitvon = zeitvon;
-  window.zeitbis = zeitbis;
-  int i = 0;
-  for (const QString& name : bandNames) window.band[++i] = bandCode(name);
-}
-
-void setKategorie(TKategorie& kategorie, const QString& s, const QString& sdatei,
-                  std::uint8_t bandBisZeitRef) {
-  kategorie.s = s;
-  kategorie.sdatei = sdatei;
-  kategorie.BandBisZeitRef = bandBisZeitRef;
+QString ContestRuleFrame::fileNameOfTheMonth(const QString& prefix, const QString& suffix) const {
+  return prefix + todaysMonth() + u'-' + ownCallForFileName() + suffix;
 }
 
 }  // namespace qy

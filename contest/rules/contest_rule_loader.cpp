@@ -13,7 +13,7 @@ void fillContestRec(TContestRec& rec, TContestKopf& header, QChar contesttyp, st
   if (wie == 0) header.NutzeZus.setRaw(255);
 
   const PoSetupEigDaten eigDaten = oSetups->getEigDaten();
-  ContestRuleFrame frame(header, eigDaten->EigLoc, eigDaten->Name_);
+  ContestRuleFrame frame(header, eigDaten->EigLoc, eigDaten->Name_, eigDaten->VOrt);
 
   // Minutes to hours, truncated toward zero: a zone of UTC+5:30 gives -5.
   rec.UTCVersatz = oDates->getZeitZoneVersatz() / 60;

@@ -7,12 +7,10 @@
 namespace qy {
 namespace {
 
-constexpr std::int32_t kHilfeindex = 500010401;
-
 // Code 102 ('f').
 void brisvaleContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.Hilfeindex = kHilfeindex;
+  r.Hilfeindex = kContestHelpTopic;
   r.DatumVon = "01.01.2025";
   r.Datumbis = "01.01.2025";
   r.zeitvon = "09:00:00";
@@ -56,7 +54,7 @@ void brisvaleContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 65 ('A').
 void deutscherTelegraphieContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.Hilfeindex = kHilfeindex;
+  r.Hilfeindex = kContestHelpTopic;
   r.DatumVon = "03.10.2024";
   r.Datumbis = "03.10.2024";
   r.zeitvon = "07:00:00";
@@ -95,7 +93,7 @@ void deutscherTelegraphieContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 10.
 void schlackertastenabend(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.Hilfeindex = kHilfeindex;
+  r.Hilfeindex = kContestHelpTopic;
   r.DatumVon = "16.10.2024";
   r.Datumbis = "16.10.2024";
   r.zeitvon = "19:00:00";
@@ -112,7 +110,7 @@ void schlackertastenabend(TContestRec& r, ContestRuleFrame& f) {
   r.DrittRSTs = 99;
   r.RST2caption = "lfd.Nr";
   r.RST3caption = "Jahr";
-  setShortText(r.sDrittRSTs, f.header.ODX == -1 ? QStringLiteral("XX") : f.odxTwoDigits());
+  setShortText(r.sDrittRSTs, f.odxTwoDigitsOrXX());
   r.Drucken = {1, 2, 4, 5, 6, 7, 9};
   r.CabrilloName = "BUG";
   r.CabrilloAssi = "NON-ASSISTED";
@@ -124,7 +122,7 @@ void schlackertastenabend(TContestRec& r, ContestRuleFrame& f) {
 // Code 54 ('6').
 void hscCwContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.Hilfeindex = kHilfeindex;
+  r.Hilfeindex = kContestHelpTopic;
   r.DatumVon = "03.11.2024";
   r.Datumbis = "03.11.2024";
   r.zeitvon = "14:00:00";
@@ -171,7 +169,7 @@ void hscCwContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 115 ('s').
 void agcwQrpParty(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.Hilfeindex = kHilfeindex;
+  r.Hilfeindex = kContestHelpTopic;
   r.DatumVon = "01.05.2024";
   r.Datumbis = "01.05.2024";
   r.zeitvon = "13:00";
@@ -205,7 +203,7 @@ void agcwQrpParty(TContestRec& r, ContestRuleFrame& f) {
 // Code 119 ('w').
 void agcwDlQrpContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.Hilfeindex = kHilfeindex;
+  r.Hilfeindex = kContestHelpTopic;
   r.DatumVon = "09.03.2024";
   r.Datumbis = "09.03.2024";
   r.zeitvon = "14:00";

@@ -1,18 +1,18 @@
 #include "settings/records/setup_tables.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <array>
 #include <optional>
 
 #include "foundation/paths/data_folder.h"
 #include "foundation/strings/vqstrings.h"
 #include "settings/directories.h"
+#include "settings/private_database.h"
 #include "settings/records/setup_qy.h"
 #include "settings/records/setup_qy_zus.h"
 #include "settings/records/setup_tl_tm.h"
 #include "settings/setups.h"
 #include "storage/database/sqlite_driver_liste.h"
+#include "storage/table/dbfkt.h"
 
 ToDatSetup* oDatSetup = nullptr;
 
@@ -71,35 +71,6 @@ QString legacyFolder(enumSetup was) {
   return was == eSetupQy || was == eSetupQyZus ? dirs.DirEinstellungen : dirs.DirDaten;
 }
 
-// Makes the settings database readable and writable by its owner only,
-// before the storage layer opens it: the records hold passwords in the clear.
-// A new file is created so, an older one (and its journal files) narrowed;
-// SQLite gives journal files it creates the permissions of the database.
-void createPrivateDatabase(const QString& folder) {
-  if (!oSQLiteDriverListe || oSQLiteDriverListe->connection(eTreiberTabUserEinstellungen)) return;
-  const QString path = folder + qy::tableGroupFileName(eTreiberTabUserEinstellungen);
-  constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-  if (!QFileInfo::exists(path)) {
-    QFile file(path);
-    (void)file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly);
-    return;
-  }
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-    if (QFileInfo::exists(path + QLatin1StringView(suffix))) QFile::setPermissions(path + QLatin1StringView(suffix), kOwnerOnly);
-}
-
-// Puts the program path back when it goes out of scope.
-class KeepProgrammPfad {
- public:
-  KeepProgrammPfad() : saved_(ProgrammPfad) {}
-  ~KeepProgrammPfad() { ProgrammPfad = saved_; }
-  KeepProgrammPfad(const KeepProgrammPfad&) = delete;
-  KeepProgrammPfad& operator=(const KeepProgrammPfad&) = delete;
-
- private:
-  QString saved_;
-};
-
 }  // namespace
 
 namespace qy {
@@ -128,8 +99,8 @@ bool ToDatSetup::openTable(enumSetup was, std::unique_ptr<TdbTreiber>& TreiberLo
                            enumTreiberTyp TreiberTyp) {
   const QString folder = legacyFolder(was);
   if (TreiberTyp == eTreiberSQLite && !(TreiberLocal && TreiberLocal->istDummy))
-    createPrivateDatabase(folder);
-  std::optional<KeepProgrammPfad> keep;
+    qy::preparePrivateDatabase(eTreiberTabUserEinstellungen, folder);
+  std::optional<qy::KeepProgrammPfad> keep;
   if (was != eSetupQy) keep.emplace();
   return OpenTable(qy::setupTableDefinition(was), *sharedPair(was), TreiberLocal, TreiberTyp,
                    nullptr, folder) != 2;
@@ -159,9 +130,8 @@ QString ToDatSetup::GetDatName(enumSetup was) {
 }
 
 bool ToDatSetup::TestOpen(const enumsetSetup& was) {
-  auto placeholder = std::make_unique<TdbTreiber>();
-  placeholder->istDummy = true;
-  const bool opened = Open__(was, placeholder, eTreiberSQLite);
-  Close__(was, false, placeholder, eTreiberSQLite);
+  if (!oDBFkt) return false;
+  const bool opened = Open__(was, oDBFkt->DummyTreiber, eTreiberSQLite);
+  Close__(was, false, oDBFkt->DummyTreiber, eTreiberSQLite);
   return opened;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "storage/isam/isam_engine.h"
+#include "storage/table/isam_shell.h"
 
 // A key string (at most 50 characters, in the key strings' byte coding).
 using IFDKeyStr = QByteArray;
@@ -27,22 +28,9 @@ using IFDKeyStr = QByteArray;
 using IFDriverName = QString;
 using LinkTypePtr = std::int32_t*;
 
-enum IFDUserMsgType : std::uint8_t {
-  IUNone,
-  IULockViolation,
-  IULockRec,
-  IULockFile,
-  IURecDeleted,
-  IUIndexDefect,
-  IUFileNotExist,
-  IUDriveNotReady,
-  IUNoPathOrDriveNotReady,
-};
 
 enum ReXCallType : std::uint8_t { ReXFirst, ReXPerform, ReXFinal };
 
-// Asked when lock retries are used up; true: try again.
-using FuncUserYesNo = bool (*)(const IFDriverName& DrName, IFDUserMsgType Msg);
 // Key KeyNr of a record (the same shape as the table layer's key builder).
 using FuncBuildKey = QString (*)(const void* DatS, int KeyNr);
 // The rebuild progress of a driver.

@@ -8,49 +8,16 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QList>
-#include <optional>
 
-#include "contest/notes/memo_editor.h"
 #include "foundation/dates/clock.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/services/service_layers.h"
+#include "tests/fixtures/recording_memo_editor.h"
 #include "tests/fixtures/recording_opener.h"
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/test_support.h"
 
 namespace qy::test {
-
-// Records each call of the notes editor; hands back the rectangle in
-// editorRect (when set) and answers ok.
-class RecordingMemoEditor : public MemoEditor {
- public:
-  struct Call {
-    QString caption;
-    QString text;
-    QString Dateiname;
-    bool MitSpeichern = false;
-    bool MitDrucken = false;
-    bool MitEMail = false;
-    bool hatPosition = false;
-    WindowRect position;
-  };
-
-  RecordingMemoEditor() { Hook<MemoEditor>::install(this); }
-  ~RecordingMemoEditor() override { Hook<MemoEditor>::install(nullptr); }
-
-  bool EingabeMemo(const QString& caption, QStringList*, QString& text, const QString& Dateiname,
-                   bool MitSpeichern, bool MitDrucken, bool MitEMail, const QString&, WindowRect* Position,
-                   const QString&) const override {
-    calls.append({caption, text, Dateiname, MitSpeichern, MitDrucken, MitEMail, Position != nullptr,
-                  Position ? *Position : WindowRect{}});
-    if (Position && editorRect) *Position = *editorRect;
-    return true;
-  }
-
-  mutable QList<Call> calls;
-  std::optional<WindowRect> editorRect;
-};
 
 class ContestServicesTest : public ::testing::Test {
  protected:

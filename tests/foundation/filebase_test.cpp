@@ -10,36 +10,19 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "foundation/file_service/file_chooser.h"
 #include "foundation/file_service/filebaseoop.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "platform/widgets/basic_types.h"
 #include "tests/fixtures/recording_opener.h"
 #include "tests/fixtures/recording_presenter.h"
+#include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/fixtures/test_support.h"
 #include "tests/platform/qt_print.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Answers the dialogs from a script and notes what they asked.
-struct ScriptedChooser : qy::FileChooser {
-  ScriptedChooser() { qy::Hook<qy::FileChooser>::install(this); }
-  ~ScriptedChooser() override { qy::Hook<qy::FileChooser>::install(nullptr); }
-  QString chooseFile(const qy::FileDialogRequest& request) const override {
-    fileRequests.append(request);
-    return answer;
-  }
-  QString chooseFolder(const QString& title, const QString& start, bool, bool) const override {
-    folderRequests.append({title, start});
-    return answer;
-  }
-  QString answer;
-  mutable QList<qy::FileDialogRequest> fileRequests;
-  mutable QList<QStringList> folderRequests;
-};
 
 class FileService : public ::testing::Test {
  protected:
@@ -63,7 +46,7 @@ class FileService : public ::testing::Test {
   qy::services::ServicesScope scope{&qy::foundationLayer, &qy::foundationWindowsLayer};
   qy::test::TempDataFolder folder;
   qy::test::RecordingPresenter presenter;
-  ScriptedChooser chooser;
+  qy::test::ScriptedChooser chooser;
 };
 
 TEST_F(FileService, NameHelpers) {

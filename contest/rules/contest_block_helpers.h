@@ -1,0 +1,56 @@
+#pragma once
+// Helpers with which a contest block sets the fields of the rule record as
+// plain sequences of values, and the few rules that many blocks share.
+
+#include <QChar>
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+
+#include "contest/records/contest_rec.h"
+
+namespace qy {
+
+// The help topic of most contests.
+inline constexpr std::int32_t kContestHelpTopic = 500010401;
+
+// The band code of a band name ("80 m").
+QChar bandCode(const QString& bandName);
+
+// List settings: the list becomes the given entries, from entry 1 on; the
+// entries after them are emptied. An empty text in a DOK list keeps its
+// entry empty, as some contests' lists have a gap.
+void setBands(TBandArray& bands, std::initializer_list<QString> bandNames);
+void setModes(qy::OneBasedArray<QString, 100>& modes, std::initializer_list<QString> modeNames);
+void setDoks(TDOKArray& doks, std::initializer_list<QString> entries);
+void setDistricts(TDistriktArray& districts, std::initializer_list<char16_t> letters);
+
+// A band/time window of one day (Datumbis stays empty).
+void setBandBisZeit(TBandBisZeit& window, const QString& datumvon, const QString& zeitvon,
+                    const QString& zeitbis, std::initializer_list<QString> bandNames);
+
+void setKategorie(TKategorie& kategorie, const QString& s, const QString& sdatei = {},
+                  std::uint8_t bandBisZeitRef = 0);
+
+// The DOKs and districts that earn points count as multipliers too: all 100
+// DOK and all 26 district entries are copied, empty ones included, so a
+// block calls this after its point lists are complete. The second copies
+// the districts alone.
+void copyPointListsToMultiplierLists(TContestRec& r);
+void copyDistrictPointsToMultipliers(TContestRec& r);
+
+// The Cabrillo band name of BandArray entry 1; "-" when the entry is empty.
+QString cabrilloNameOfFirstBand(const TContestRec& r);
+
+// The call multipliers of a contest come from the settings' list for its
+// type code (blank entries skipped, at most 100). An empty list would let
+// every call count as a multiplier, so while the settings hold no call for
+// the code, kind 10 leaves MultiSet: a block calls this after MultiSet is
+// set.
+void setCallMultiErlaubt(TContestRec& r, char16_t contesttyp);
+
+// The Cabrillo note of a multi-operator category: two lines asking for the
+// operators and the number of transmitters.
+QString multiOpCabrilloHinweis();
+
+}  // namespace qy

@@ -1,0 +1,170 @@
+// Short-wave contests of the DARC: the 10-m contest, the RTTY short contest
+// and the 10-m beginners' contest, all three under the Cabrillo name "10M".
+
+#include "contest/rules/contest_blocks.h"
+#include "contest/rules/module_titles.h"
+
+namespace qy {
+namespace {
+
+// Code 49 ('1').
+void darc10mContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "14.01.2024";
+  r.Datumbis = "14.01.2024";
+  r.zeitvon = "09:00:00";
+  r.zeitbis = "11:00:00";
+  r.Druckcaption = "DARC 10-m-Contest " + f.contestYear();
+  setKategorie(r.Kategorien[1], "Single operator, mixed, low power", "DL_mixed_low");
+  setKategorie(r.Kategorien[2], "Single operator, mixed, high power", "DL_mixed_high");
+  setKategorie(r.Kategorien[3], "Single operator, CW, low power", "DL_CW_low");
+  setKategorie(r.Kategorien[4], "Single operator, CW, high power", "DL_CW_high");
+  setKategorie(r.Kategorien[5], "Single operator, SSB, low power", "DL_SSB_low");
+  setKategorie(r.Kategorien[6], "Single operator, SSB, high power", "DL_SSB_high");
+  setKategorie(r.Kategorien[7], "Ausland Single operator, mixed", "Ausland_mixed");
+  setKategorie(r.Kategorien[8], "Ausland Single operator, CW", "Ausland_CW");
+  setKategorie(r.Kategorien[9], "Ausland Single operator, SSB", "Ausland_SSB");
+  r.Callbegrenzung = CallBandNurMeldung;
+  setBands(r.BandArray, {"10 m"});
+  r.ZweitRSTr = 7;
+  r.DrittRSTr = 4;
+  r.ZweitRSTs = 7;
+  r.DrittRSTs = 4;
+  r.RST3caption = "DOK";
+  setShortText(r.sDrittRSTs, f.headerDok());
+  if (f.headerDok().isEmpty()) r.DrittRSTs = 0;  // a station without DOK sends no third field
+  r.MultiSet = {2, 3, 4, 14};
+  r.cMultiName = "DOK";
+  r.cmulti2name = "DXCC";
+  r.MultiPro = 0;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+  r.CabrilloName = "10M";
+  r.Hilfeindex = kContestHelpTopic;
+  r.ZeitBandAuto = false;
+  r.SchalterAuswertungSichtbar = false;
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 1:
+      setModes(r.ModeArray, {"SSB", "CW"});
+      r.CabrilloPower = "LOW";
+      r.CabrilloMode = "MIXED";
+      r.Callbegrenzung = CallBandModeNurMeldung;
+      r.MultiPro = 2;
+      break;
+    case 2:
+    case 7:
+      setModes(r.ModeArray, {"SSB", "CW"});
+      r.CabrilloPower = "HIGH";
+      r.CabrilloMode = "MIXED";
+      r.Callbegrenzung = CallBandModeNurMeldung;
+      r.MultiPro = 2;
+      break;
+    case 3:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloPower = "LOW";
+      r.CabrilloMode = "CW";
+      break;
+    case 4:
+    case 8:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloPower = "HIGH";
+      r.CabrilloMode = "CW";
+      break;
+    case 5:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloPower = "LOW";
+      r.CabrilloMode = "SSB";
+      break;
+    case 6:
+    case 9:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloPower = "HIGH";
+      r.CabrilloMode = "SSB";
+      break;
+  }
+  if (f.teilnahmeart() >= 1 && f.teilnahmeart() <= 9) {  // every category
+    r.CabrilloAssi = "NON-ASSISTED";
+    r.CabrilloOperator = "SINGLE-OP";
+  }
+}
+
+// Code 22.
+void darcRttyShortContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "14.01.2025";
+  r.Datumbis = "14.01.2025";
+  r.zeitvon = "18:00:00";
+  r.zeitbis = "19:30:00";
+  r.Druckcaption = "DARC RTTY-Kurzcontest " + f.contestYear();
+  setKategorie(r.Kategorien[1], "Single operator, mixed, low power", "DL_mixed_low");
+  setKategorie(r.Kategorien[2], "Single operator, mixed, QRP", "DL_mixed_QRP");
+  r.Callbegrenzung = CallBandNurMeldung;
+  setBands(r.BandArray, {"80 m", "40 m"});
+  setModes(r.ModeArray, {"RTTY"});
+  r.ZweitRSTr = 4;
+  r.ZweitRSTs = 4;
+  r.RST2caption = "DOK";
+  setShortText(r.sZweitRSTs, f.headerDok());
+  r.MultiSet = {1, 4};
+  r.cMultiName = "DOK";
+  r.cmulti2name = "Prefix";
+  r.MultiPro = 0;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+  r.CabrilloName = "10M";
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloMode = "RTTY";
+  r.CabrilloBand = "ALL";
+  switch (f.teilnahmeart()) {
+    case 1: r.CabrilloPower = "LOW"; break;
+    case 2: r.CabrilloPower = "QRP"; break;
+  }
+  r.Hilfeindex = kContestHelpTopic;
+  r.ZeitBandAuto = false;
+  r.SchalterAuswertungSichtbar = false;
+  f.header.NutzeZus.setRaw(255);
+}
+
+// Code 23. Its call multipliers are the stations with a class N licence
+// (calls from DN9), which the multiplier test knows; the block fills no list.
+void tenMetreBeginnersContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "16.03.2025";
+  r.Datumbis = "16.03.2025";
+  r.zeitvon = "10:00:00";
+  r.zeitbis = "12:00:00";
+  r.Druckcaption = "10m-Einsteigercontest " + f.contestYear();
+  setKategorie(r.Kategorien[1], "A) Klasse N Zulassung (DN9)", "Klasse_A");
+  setKategorie(r.Kategorien[2], "B) Einsteiger DN1 bis DN8 und /T", "Klasse_B");
+  setKategorie(r.Kategorien[3], "C) Alle anderen Teilnehmer", "Klasse_C");
+  r.Callbegrenzung = CallBandNurMeldung;
+  setBands(r.BandArray, {"10 m"});
+  setModes(r.ModeArray, {"SSB"});
+  r.ZweitRSTr = 7;
+  r.DrittRSTr = 6;
+  r.ZweitRSTs = 7;
+  r.DrittRSTs = 6;
+  r.RST3caption = "LOC";
+  setShortText(r.sDrittRSTs, f.ownLocator);
+  r.MultiSet = {10};
+  r.cMultiName = "Callmulti";
+  r.MultiPro = 0;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 10};
+  r.CabrilloName = "10M";
+  r.Hilfeindex = kContestHelpTopic;
+  r.ZeitBandAuto = false;
+  r.SchalterAuswertungSichtbar = false;
+  f.header.NutzeZus.setRaw(255);
+}
+
+constexpr ContestBlockEntry kDarc10mRttyBeginnerBlocks[]{
+    {49, &darc10mContest},
+    {22, &darcRttyShortContest},
+    {23, &tenMetreBeginnersContest},
+};
+
+}  // namespace
+
+std::span<const ContestBlockEntry> darc10mRttyBeginnerContests() { return kDarc10mRttyBeginnerBlocks; }
+
+}  // namespace qy

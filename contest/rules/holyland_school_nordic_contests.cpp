@@ -1,0 +1,190 @@
+// The Holyland contest, the European day of school stations and the Nordic
+// Activity Contest: area, name and locator exchanges with area, WAE and
+// locator multipliers.
+
+#include "contest/rules/contest_blocks.h"
+#include "contest/rules/module_titles.h"
+#include "foundation/trace/language.h"
+
+namespace qy {
+namespace {
+
+// Code 72 ('H').
+void holylandContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.zeitvon = "21:00:01";
+  r.zeitbis = "21:00:00";
+  r.Druckcaption = "Holyland-Contest " + f.contestYear();
+  setKategorie(r.Kategorien[1], "Single Op, All Band, Mix", "Klasse SOP All Band Mix");
+  setKategorie(r.Kategorien[2], "Single Op, All Band, SSB", "Klasse SOP All Band SSB");
+  setKategorie(r.Kategorien[3], "Single Op, All Band, CW", "Klasse SOP All Band CW");
+  setKategorie(r.Kategorien[4], "Single Op, Single Band, CW", "Klasse SOP Single Band CW");
+  setKategorie(r.Kategorien[5], "Single Op, Single Band, SSB", "Klasse SOP Single Band SSB");
+  setKategorie(r.Kategorien[6], "Multi Op, All Band, Mix", "Klasse MOP");
+  setKategorie(r.Kategorien[7], "YN", "Klasse YN");
+  setKategorie(r.Kategorien[8], "SWL", "Klasse SWL");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
+  r.ZweitRSTr = 8;
+  r.ZweitRSTs = 7;
+  r.RST2caption = "Area";
+  r.MultiSet = {2, 3, 8};
+  r.cMultiName = "Area";
+  r.cmulti2name = "DXCC";
+  r.MultiPro = 0;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 9, 10};
+  r.CabrilloName = "HOLYLAND";
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloPower = "HIGH";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloMode = "MIXED";
+  r.CabrilloBand = "ALL";
+  r.Hilfeindex = kContestHelpTopic;
+  // The program's texts turn English from here on (in memory only; the
+  // stored settings keep their language).
+  Sprache = 0;
+  const QString powerNote =
+      QStringLiteral("CATEGORY-POWER festlegen, falls nicht HIGH  >> ") + QStringLiteral(" (HIGH,LOW,QRP)");
+  const QString bandNote = QStringLiteral("Band eintragen");
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1:
+      setModes(r.ModeArray, {"SSB", "CW"});
+      r.CabrilloMode = "MIXED";
+      r.CabrilloHinweis = powerNote;
+      break;
+    case 2:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloMode = "SSB";
+      r.CabrilloHinweis = powerNote;
+      break;
+    case 3:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloMode = "CW";
+      r.CabrilloHinweis = powerNote;
+      break;
+    case 4:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloMode = "MIXED";
+      r.CabrilloHinweis = bandNote;
+      break;
+    case 5:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloMode = "MIXED";
+      r.CabrilloHinweis = bandNote;
+      break;
+    case 6:
+      setModes(r.ModeArray, {"SSB", "CW"});
+      r.CabrilloMode = "MIXED";
+      r.CabrilloHinweis = multiOpCabrilloHinweis();
+      r.CabrilloOperator = "MULTI-OP";
+      break;
+    case 7:
+      setModes(r.ModeArray, {"SSB", "CW"});
+      r.CabrilloMode = "MIXED";
+      break;
+    case 8:
+      setModes(r.ModeArray, {"SSB", "CW"});
+      r.CabrilloMode = "MIXED";
+      r.SWLMode = true;
+      break;
+  }
+}
+
+// Code 69 ('E').
+void schoolStationsDay(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "06.05.2024";
+  r.Datumbis = "06.05.2024";
+  r.zeitvon = "08:00:00";
+  r.zeitbis = "18:00:00";
+  r.Druckcaption = "Europatag der Schulstationen";
+  setKategorie(r.Kategorien[1], "A HF", "HF");
+  setKategorie(r.Kategorien[2], "B VHF/UHF/SHF", "VHF-UHF-SHF");
+  setKategorie(r.Kategorien[3], "C QO-100 oder anderer Sat", "SAT");
+  r.Callbegrenzung = CallModeCWSSBDigi;
+  setModes(r.ModeArray, {"SSB", "CW", "FM", "DIGITAL"});
+  r.ZweitRSTr = 6;
+  r.ZweitRSTs = 6;
+  r.RST2caption = "LOC";
+  r.DrittRSTr = 20;
+  r.DrittRSTs = 20;
+  r.RST3caption = "Name";
+  setShortText(r.sZweitRSTs, f.ownLocator);
+  setShortText(r.sDrittRSTs, f.ownFirstName());
+  r.cMultiName = "WAE";
+  r.cmulti2name = "Loc";
+  r.MultiPro = 1;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 4, 5, 6};
+  r.DruckEmpfohlen = {5, 6};
+  r.Hilfeindex = kContestHelpTopic;
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1:
+      setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
+      r.MultiSet = {2, 3, 9, 14};
+      break;
+    case 2:
+      setBands(r.BandArray, {"2 m", "70 cm"});
+      r.MultiSet = {2, 3, 5, 9, 14};
+      break;
+    case 3:
+      setBands(r.BandArray, {"13 cm"});
+      r.MultiSet = {2, 3, 5, 9, 14};
+      break;
+  }
+}
+
+// Code 78 ('N').
+void nordicActivityContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = f.today();  // the evening on which the rules are loaded
+  r.Datumbis = f.today();
+  r.zeitvon = "17:00:00";
+  r.zeitbis = "21:00:00";
+  r.Druckcaption = "Nordic Activity Contest";
+  setKategorie(r.Kategorien[1], "2 m / Mixed", "2m");
+  setKategorie(r.Kategorien[2], "2 m / FM", "2m");
+  setKategorie(r.Kategorien[3], "70 cm / Mixed", "70cm");
+  r.Callbegrenzung = CallBandNurMeldung;
+  r.ZweitRSTr = 6;
+  r.ZweitRSTs = 6;
+  r.RST2caption = "LOC";
+  setShortText(r.sZweitRSTs, f.ownLocator);
+  r.MultiSet = {5};
+  r.cMultiName = "Loc";
+  r.MultiPro = 0;
+  r.nMultiMal = true;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 3, 4, 5, 6, 13};
+  r.Hilfeindex = kContestHelpTopic;
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1:
+      setBands(r.BandArray, {"2 m"});
+      setModes(r.ModeArray, {"SSB", "CW", "FM"});
+      break;
+    case 2:
+      setBands(r.BandArray, {"2 m"});
+      setModes(r.ModeArray, {"FM"});
+      break;
+    case 3:
+      setBands(r.BandArray, {"70 cm"});
+      setModes(r.ModeArray, {"SSB", "CW", "FM"});
+      break;
+  }
+}
+
+constexpr ContestBlockEntry kHolylandSchoolNordicBlocks[]{
+    {72, &holylandContest},
+    {69, &schoolStationsDay},
+    {78, &nordicActivityContest},
+};
+
+}  // namespace
+
+std::span<const ContestBlockEntry> holylandSchoolNordicContests() { return kHolylandSchoolNordicBlocks; }
+
+}  // namespace qy

@@ -1,0 +1,190 @@
+// Two club contests: the IPARC contest, which knows its members by a keyword
+// in the exchange, and the DIG QSO party, which exchanges member numbers.
+
+#include "contest/rules/contest_blocks.h"
+#include "contest/rules/module_titles.h"
+
+namespace qy {
+namespace {
+
+// Code 90 ('Z').
+void iparcContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "02.11.2024";
+  r.Datumbis = "03.11.2024";
+  r.zeitvon = "06:00:00";
+  r.zeitbis = "18:00:00";
+  r.Druckcaption = "IPARC-Contest";
+  setKategorie(r.Kategorien[1], "A-CW: Klub- und Sonderstationen ", "Klasse A-CW");
+  setKategorie(r.Kategorien[2], "A-SSB: Klub- und Sonderstationen ", "Klasse A-SSB");
+  setKategorie(r.Kategorien[3], "B-CW: Individualstationen", "Klasse B-CW");
+  setKategorie(r.Kategorien[4], "B-SSB: Individualstationen", "Klasse B-SSB");
+  setKategorie(r.Kategorien[5], "C-CW: SWL", "Klasse C-CW");
+  setKategorie(r.Kategorien[6], "C-SSB: SWL", "Klasse C-SSB");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 7;
+  r.DrittRSTr = 99;
+  r.ViertRSTr = 12;
+  r.ZweitRSTs = 7;
+  r.DrittRSTs = 99;
+  r.RST4caption = "US-State";
+  // A member station (the header's switch) sends the club's keyword.
+  setShortText(r.sDrittRSTs, f.header.stdeigenbau_ukwrstsnichtsperren ? QStringLiteral("IPA") : QString());
+  r.MultiSet = {2, 3, 12};
+  r.cMultiName = "DXCC";
+  r.cmulti2name = "US-State";
+  r.MultiPro = 0;
+  r.MultiMalPunkteProBand = true;
+  r.KennwortInRSTrMulti = "IPA";
+  r.KennwortInRSTrPunkte = "IPA";
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 4, 5, 6, 9};
+  r.CabrilloName = "IPARC-Contest";
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloBand = "ALL";
+  r.Hilfeindex = kContestHelpTopic;
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloMode = "CW";
+      r.CabrilloOperator = "MULTI-OP";
+      r.CabrilloHinweis = multiOpCabrilloHinweis();
+      break;
+    case 2:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloMode = "SSB";
+      r.CabrilloOperator = "MULTI-OP";
+      r.CabrilloHinweis = multiOpCabrilloHinweis();
+      break;
+    case 3:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloMode = "CW";
+      r.CabrilloOperator = "SINGLE-OP";
+      break;
+    case 4:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloMode = "SSB";
+      r.CabrilloOperator = "SINGLE-OP";
+      break;
+    case 5:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloMode = "CW";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.SWLMode = true;
+      break;
+    case 6:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloMode = "SSB";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.SWLMode = true;
+      break;
+  }
+  if (f.teilnahmeart() <= 6) setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});  // every category
+}
+
+// Code 55 ('7'): the VHF and UHF categories exchange a locator as well and
+// count member numbers alone.
+void digQsoPartyVhfUhf(TContestRec& r, ContestRuleFrame& f) {
+  setModes(r.ModeArray, {"SSB", "CW", "FM"});
+  r.cMultiName = "DIG";
+  r.MultiSet = {16};
+  r.DrittRSTr = 6;
+  r.DrittRSTs = 6;
+  setShortText(r.sDrittRSTs, f.ownLocator);
+  r.Drucken = {1, 2, 5, 6, 9, 13};
+}
+
+void digQsoParty(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.Druckcaption = "DIG-QSO-Party";
+  setKategorie(r.Kategorien[1], "KW Sendeamateure SSB", "KW-SSB");
+  setKategorie(r.Kategorien[2], "KW Sendeamateure CW", "KW-CW");
+  setKategorie(r.Kategorien[3], "VHF Sendeamateure", "VHF");
+  setKategorie(r.Kategorien[4], "UHF Sendeamateure ", "UHF");
+  setKategorie(r.Kategorien[5], "FRÜHJAHRS-CONTEST");
+  setKategorie(r.Kategorien[6], "GEBURTSTAGS-CONTEST");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBandBisZeit(r.BandBisZeit[1], "09.03.2024", "12:00:00", "17:00:00", {"20 m", "15 m", "10 m"});
+  setBandBisZeit(r.BandBisZeit[2], "10.03.2024", "07:00:00", "09:00:00", {"80 m"});
+  setBandBisZeit(r.BandBisZeit[3], "10.03.2024", "09:00:00", "11:00:00", {"40 m"});
+  setBandBisZeit(r.BandBisZeit[4], "13.04.2024", "12:00:00", "17:00:00", {"20 m", "15 m", "10 m"});
+  setBandBisZeit(r.BandBisZeit[5], "14.04.2024", "07:00:00", "09:00:00", {"80 m"});
+  setBandBisZeit(r.BandBisZeit[6], "14.04.2024", "09:00:00", "11:00:00", {"40 m"});
+  setBandBisZeit(r.BandBisZeit[7], "11.05.2024", "13:00:00", "16:00:00", {"2 m"});
+  setBandBisZeit(r.BandBisZeit[8], "11.05.2024", "13:00:00", "16:00:00", {"70 cm"});
+  r.ZeitBandAuto = true;
+  r.ZweitRSTr = 16;
+  r.ZweitRSTs = 16;
+  // The member number the configuration keeps in the header.
+  setShortText(r.sZweitRSTs, f.header.ODX > 0 ? f.odxText() : QString());
+  r.MultiSet = {2, 3, 14, 16};
+  r.MultiPro = 0;
+  r.MultiProAbweichendMulti4 = 1;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 4, 5, 6, 9};
+  r.CabrilloName = "DIG QSO-PARTY";
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloPower = "HIGH";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloMode = "MIXED";
+  r.Hilfeindex = kContestHelpTopic;
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1:
+      setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
+      setModes(r.ModeArray, {"SSB"});
+      r.cMultiName = "DXCC";
+      r.cmulti2name = "DIG";
+      r.CabrilloMode = "SSB";
+      r.CabrilloBand = "ALL";
+      break;
+    case 2:
+      setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
+      setModes(r.ModeArray, {"CW"});
+      r.cMultiName = "DXCC";
+      r.cmulti2name = "DIG";
+      r.CabrilloMode = "CW";
+      r.CabrilloBand = "ALL";
+      break;
+    case 3:
+      setBands(r.BandArray, {"2 m"});
+      digQsoPartyVhfUhf(r, f);
+      break;
+    case 4:
+      setBands(r.BandArray, {"70 cm"});
+      digQsoPartyVhfUhf(r, f);
+      r.RST3caption = "LOC";
+      break;
+    case 5:
+      setBands(r.BandArray, {"80 m"});
+      setModes(r.ModeArray, {"CW", "SSB"});
+      r.cMultiName = "DXCC";
+      r.cmulti2name = "DIG";
+      r.CabrilloName = "FRÜHJAHRS-CONTEST";
+      r.CabrilloBand = cabrilloNameOfFirstBand(r);
+      break;
+    case 6:
+      setBands(r.BandArray, {"80 m"});
+      setModes(r.ModeArray, {"CW", "SSB"});
+      r.cMultiName = "DXCC";
+      r.cmulti2name = "DIG";
+      r.CabrilloName = "GEBURTSTAGS-CONTEST";
+      r.CabrilloBand = cabrilloNameOfFirstBand(r);
+      break;
+  }
+}
+
+constexpr ContestBlockEntry kIparcDigBlocks[]{
+    {90, &iparcContest},
+    {55, &digQsoParty},
+};
+
+}  // namespace
+
+std::span<const ContestBlockEntry> iparcDigContests() { return kIparcDigBlocks; }
+
+}  // namespace qy

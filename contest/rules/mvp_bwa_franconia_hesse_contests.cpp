@@ -1,0 +1,367 @@
+// District contests of Mecklenburg-Vorpommern, Baden-Württemberg, Franconia
+// and Hesse: the exchange carries a DOK, and the district's DOKs earn points
+// and count as multipliers.
+
+#include "contest/rules/contest_blocks.h"
+#include "contest/rules/module_titles.h"
+
+namespace qy {
+namespace {
+
+// The two exchange shapes of the MVP contest: a serial number and the DOK on
+// short wave, the DOK and the locator on VHF.
+void mvpSerialAndDok(TContestRec& r, ContestRuleFrame& f) {
+  r.ZweitRSTr = 7;
+  r.ZweitRSTs = 7;
+  r.RST2caption = "lfd.Nr";
+  r.DrittRSTr = 4;
+  r.DrittRSTs = 4;
+  r.RST3caption = "DOK";
+  setShortText(r.sDrittRSTs, f.headerDokOrNM());
+}
+
+void mvpDokAndLocator(TContestRec& r, ContestRuleFrame& f) {
+  r.ZweitRSTr = 4;
+  r.ZweitRSTs = 4;
+  r.RST2caption = "DOK";
+  r.DrittRSTr = 6;
+  r.DrittRSTs = 6;
+  r.RST3caption = "Loc";
+  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setShortText(r.sDrittRSTs, f.ownLocator);
+}
+
+// Code 86 ('V').
+void mvpContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "16.03.2024";
+  r.Datumbis = "16.03.2024";
+  r.zeitvon = "13:00:00";
+  r.zeitbis = "18:30:00";
+  r.Druckcaption = "MVP-Contest " + f.contestYear();
+  const QString call = f.ownCall();
+  setKategorie(r.Kategorien[1], "A:KW,QRO Stn aus MVP,CW", "A_" + call);
+  setKategorie(r.Kategorien[2], "B:KW,QRO Stn aus MVP,SSB", "B_" + call);
+  setKategorie(r.Kategorien[3], "C:KW,QRO Stn aus MVP,MIXED MODE", "C_" + call);
+  setKategorie(r.Kategorien[4], "F:UKW,QRO Stn aus MVP,MIXED MODE", "F_" + call);
+  setKategorie(r.Kategorien[5], "G1:Gäste, KW", "G_" + call);
+  setKategorie(r.Kategorien[6], "G2:Gäste, UKW", "G_" + call);
+  setKategorie(r.Kategorien[7], "S1:SWLs, KW", "S_" + call);
+  setKategorie(r.Kategorien[8], "S2:SWLs, UKW", "S_" + call);
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBandBisZeit(r.BandBisZeit[1], "16.03.2024", "13:00:00", "15:00:00", {"80 m"});
+  setBandBisZeit(r.BandBisZeit[2], "16.03.2024", "15:00:00", "16:30:00", {"160 m"});
+  setBandBisZeit(r.BandBisZeit[3], "16.03.2024", "16:30:00", "17:30:00", {"70 cm"});
+  setBandBisZeit(r.BandBisZeit[4], "16.03.2024", "17:30:00", "18:30:00", {"2 m"});
+  r.ZeitBandAuto = true;
+  r.MultiPro = 1;
+  setDoks(r.DOKPunkteArray, {"MCM", /* 2 stays empty */ "", "MVP", "Z87", "Z89", "YLV", "DVV", "VO"});
+  setDistricts(r.DistriktPunkteArray, {'V'});
+  copyPointListsToMultiplierLists(r);
+  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 12};
+  r.CabrilloName = "MVP-Contest";
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloPower = "HIGH";
+  r.CabrilloMode = "MIXED";
+  r.CabrilloBand = "ALL";
+  r.Hilfeindex = 500010201;
+  const std::initializer_list<QString> allFourModes{"SSB", "CW", "FM", "DIGITAL"};
+  const std::initializer_list<QString> shortWaveAndVhf{"160 m", "80 m", "2 m", "70 cm"};
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1:
+      setBands(r.BandArray, {"160 m", "80 m"});
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloMode = "CW";
+      mvpSerialAndDok(r, f);
+      r.MultiSet = {2, 4};
+      r.cMultiName = "DOK";
+      r.cmulti2name = "DXCC";
+      break;
+    case 2:
+      setBands(r.BandArray, {"160 m", "80 m"});
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloMode = "SSB";
+      mvpSerialAndDok(r, f);
+      r.MultiSet = {2, 4};
+      r.cMultiName = "DOK";
+      r.cmulti2name = "DXCC";
+      break;
+    case 3:
+      setBands(r.BandArray, {"160 m", "80 m"});
+      setModes(r.ModeArray, allFourModes);
+      r.CabrilloMode = "MIXED";
+      mvpSerialAndDok(r, f);
+      r.MultiSet = {2, 4};
+      r.cMultiName = "DOK";
+      r.cmulti2name = "DXCC";
+      break;
+    case 4:
+      setBands(r.BandArray, {"2 m", "70 cm"});
+      setModes(r.ModeArray, allFourModes);
+      r.CabrilloMode = "MIXED";
+      mvpDokAndLocator(r, f);
+      r.MultiSet = {2, 4};
+      r.cMultiName = "DOK";
+      r.cmulti2name = "DXCC";
+      break;
+    case 5:
+    case 7:
+      setBands(r.BandArray, shortWaveAndVhf);
+      setModes(r.ModeArray, allFourModes);
+      r.CabrilloMode = "MIXED";
+      mvpSerialAndDok(r, f);
+      r.MultiSet = {4};
+      r.cMultiName = "DOK";
+      break;
+    case 6:
+    case 8:
+      setBands(r.BandArray, shortWaveAndVhf);
+      setModes(r.ModeArray, allFourModes);
+      r.CabrilloMode = "MIXED";
+      mvpDokAndLocator(r, f);
+      r.MultiSet = {4};
+      r.cMultiName = "DOK";
+      break;
+  }
+  if (f.teilnahmeart() == 7 || f.teilnahmeart() == 8) r.SWLMode = true;  // the listener categories
+}
+
+// Code 66 ('B').
+void bwaContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "30.03.2024";
+  r.Datumbis = "30.03.2024";
+  r.zeitvon = "07:00:00";
+  r.zeitbis = "12:00:00";
+  r.Druckcaption = "BWA-Contest " + f.contestYear();
+  setKategorie(r.Kategorien[1], "1. 3.5 und 7.0 MHz", "Klasse 1", 1);
+  setKategorie(r.Kategorien[2], "2. 144 MHz", "Klasse 2", 2);
+  setKategorie(r.Kategorien[3], "3. 432 MHz", "Klasse 3", 3);
+  setKategorie(r.Kategorien[4], "4. SWL (Sektionen 1 - 3)", "Klasse 4", 0);
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBandBisZeit(r.BandBisZeit[1], "08.04.2023", "07:00:00", "09:00:00", {"80 m", "40 m"});
+  setBandBisZeit(r.BandBisZeit[2], "08.04.2023", "09:00:00", "11:00:00", {"2 m"});
+  setBandBisZeit(r.BandBisZeit[3], "08.04.2023", "11:00:00", "12:00:00", {"70 cm"});
+  r.ZeitBandAuto = false;
+  setDoks(r.DOKMultiErlaubtArray, {"Z06", "Z09", "Z26", "Z29", "Z17", "Z18", "Z46", "Z48", "Z49", "Z55",
+                                   "Z58", "Z66", "Z68", "AFP", "AJW", "AND", "AWG", "BWA", "DVA", "DVP",
+                                   "DW", "FIH", "FUBP", "IM", "IPA", "UKW", "VO", "YLA", "YLP", "30A53",
+                                   "75A05", "50P38", "HAM24", "HE", "RDP", "YL"});
+  r.DOKMultiNichtErlaubt = f.headerDok();  // the log's own DOK never counts
+  setDistricts(r.DistriktMultiErlaubtArray, {'A', 'P'});
+  r.Drucken = {1, 2, 3, 4, 5, 6, 7};
+  r.Hilfeindex = 500010301;
+  if (f.teilnahmeart() <= 4) {
+    setModes(r.ModeArray, {"SSB", "CW"});
+    r.MultiSet = {2, 3, 4};
+    r.cMultiName = "DOK";
+    r.cmulti2name = "DXCC";
+    r.ZweitRSTr = 4;
+    r.ZweitRSTs = 4;
+    r.RST2caption = "DOK";
+  }
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1:
+      setBands(r.BandArray, {"80 m", "40 m"});
+      r.DrittRSTr = 0;
+      r.DrittRSTs = 0;
+      setShortText(r.sZweitRSTs, f.headerDokOrNM());
+      r.Callbegrenzung = CallBandModeNurMeldung;
+      break;
+    case 2:
+    case 3:
+      setBands(r.BandArray, {f.teilnahmeart() == 2 ? QStringLiteral("2 m") : QStringLiteral("70 cm")});
+      r.DrittRSTr = 6;
+      r.DrittRSTs = 6;
+      r.RST3caption = "LOC";
+      setShortText(r.sZweitRSTs, f.headerDokOrNM());
+      setShortText(r.sDrittRSTs, f.ownLocator);
+      r.Callbegrenzung = CallBandModeNurMeldung;
+      break;
+    case 4:
+      setBands(r.BandArray, {"80 m", "40 m", "2 m", "70 cm"});
+      r.DrittRSTr = 6;
+      r.DrittRSTs = 6;
+      r.RST3caption = "LOC";
+      r.SWLMode = true;
+      break;
+  }
+}
+
+// Code 70 ('F').
+void frankenContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "11.05.2024";
+  r.Datumbis = "12.05.2024";
+  r.zeitvon = "16:00:00";
+  r.zeitbis = "10:00:00";
+  r.Druckcaption = "Aktivitätswettbewerb Franken";
+  setKategorie(r.Kategorien[1], "A- KW 80/40m CW", "Klasse A", 1);
+  setKategorie(r.Kategorien[2], "B- KW 80/40m SSB", "Klasse B", 1);
+  setKategorie(r.Kategorien[3], "C- 2m CW/SSB", "Klasse C", 2);
+  setKategorie(r.Kategorien[4], "D- 70cm CW/SSB", "Klasse D", 3);
+  setKategorie(r.Kategorien[5], "E- SWL, Mix, CW/SSB", "Klasse E", 1);
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBandBisZeit(r.BandBisZeit[1], "12.05.2024", "07:00:00", "10:00:00", {"40 m", "80 m"});
+  setBandBisZeit(r.BandBisZeit[2], "11.05.2024", "16:00:00", "18:00:00", {"2 m"});
+  setBandBisZeit(r.BandBisZeit[3], "11.05.2024", "18:00:00", "19:00:00", {"70 cm"});
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 4;
+  r.ZweitRSTs = 4;
+  r.RST2caption = "DOK";
+  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  r.MultiSet = {4};
+  r.cMultiName = "DOK";
+  r.MultiPro = 0;
+  r.AlleSDOKalsMulti = true;
+  r.SchalterAuswertungSichtbar = false;
+  setDoks(r.DOKPunkteArray, {"Z15", "Z42", "Z51", "Z52", "Z61", "DC", "DVB", "YLB", "VO"});
+  setDistricts(r.DistriktPunkteArray, {'B'});
+  copyPointListsToMultiplierLists(r);
+  r.Drucken = {1, 2, 4, 5, 6, 9};
+  r.CabrilloName = "Frankencontest";
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloPower = "HIGH";
+  r.CabrilloMode = "MIXED";
+  r.CabrilloBand = "ALL";
+  r.Hilfeindex = kContestHelpTopic;
+  f.header.NutzeZus.setRaw(255);
+  if (f.teilnahmeart() <= 5) r.MultiSet = {4};
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1:
+      setBands(r.BandArray, {"80 m", "40 m"});
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloMode = "CW";
+      r.CabrilloBand = "ALL";
+      break;
+    case 2:
+      setBands(r.BandArray, {"80 m", "40 m"});
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloMode = "SSB";
+      r.CabrilloBand = "ALL";
+      break;
+    case 3:
+    case 4:
+      setBands(r.BandArray, {f.teilnahmeart() == 3 ? QStringLiteral("2 m") : QStringLiteral("70 cm")});
+      setModes(r.ModeArray, {"SSB", "CW"});
+      r.CabrilloMode = "MIXED";
+      r.CabrilloBand = cabrilloNameOfFirstBand(r);
+      r.DrittRSTr = 6;
+      r.DrittRSTs = 6;
+      setShortText(r.sDrittRSTs, f.ownLocator);
+      r.cmulti2name = "Loc";
+      break;
+    case 5:
+      setBands(r.BandArray, {"80 m", "40 m", "2 m", "70 cm"});
+      setModes(r.ModeArray, {"SSB", "CW"});
+      r.CabrilloMode = "MIXED";
+      r.CabrilloBand = "ALL";
+      r.SWLMode = true;
+      break;
+  }
+}
+
+// Code 71 ('G').
+void hessenContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "18.05.2024";
+  r.Datumbis = "19.05.2024";
+  r.zeitvon = "06:00:00";
+  r.zeitbis = "17:00:00";
+  r.Druckcaption = "Hessencontest 2024";
+  setKategorie(r.Kategorien[1], "80m/40m CW", "80m_40m_CW");
+  setKategorie(r.Kategorien[2], "80m/40m SSB", "80m_40m_SSB");
+  setKategorie(r.Kategorien[3], "80m/40m MIXED", "80m_40m_MIXED");
+  setKategorie(r.Kategorien[4], "80m SSB low power", "80m_SSB_LP");
+  setKategorie(r.Kategorien[5], "2m CW/SSB", "2m_CW_SSB");
+  setKategorie(r.Kategorien[6], ">70cm CW/SSB", "70cm_CW_SSB");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 4;
+  r.ZweitRSTs = 4;
+  r.RST2caption = "DOK";
+  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  r.MultiSet = {4};
+  r.cMultiName = "DOK";
+  r.MultiPro = 0;
+  r.AlleSDOKalsMulti = true;
+  r.SchalterAuswertungSichtbar = false;
+  setDoks(r.DOKPunkteArray, {"Z05", "Z21", "Z25", "Z33", "Z54", "Z62", "CW", "DARC", "DVF", "ATV",
+                             "JK", "JR", "HSC", "FIH", "HES", "YL", "YLCW", "YLF", "YLUKW", "SWL",
+                             "MPK", "NOTF", /* 23 stays empty */ "", "MAR", "VO", "IPA"});
+  setDistricts(r.DistriktPunkteArray, {'F'});
+  copyPointListsToMultiplierLists(r);
+  r.Drucken = {1, 2, 4, 5, 6, 9};
+  r.CabrilloName = "HESSENCONTEST";
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloPower = "HIGH";
+  r.Hilfeindex = kContestHelpTopic;
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1:
+      setBands(r.BandArray, {"80 m", "40 m"});
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloMode = "CW";
+      r.CabrilloBand = "ALL";
+      break;
+    case 2:
+      setBands(r.BandArray, {"80 m", "40 m"});
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloMode = "SSB";
+      r.CabrilloBand = "ALL";
+      break;
+    case 3:
+      setBands(r.BandArray, {"80 m", "40 m"});
+      setModes(r.ModeArray, {"CW", "SSB", "FM", "DIGITAL"});
+      r.CabrilloMode = "MIXED";
+      r.CabrilloBand = "ALL";
+      break;
+    case 4:
+      setBands(r.BandArray, {"80 m"});
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloMode = "SSB";
+      r.CabrilloBand = cabrilloNameOfFirstBand(r);
+      r.CabrilloPower = "LOW";
+      break;
+    case 5:
+      setBands(r.BandArray, {"2 m"});
+      setModes(r.ModeArray, {"CW", "SSB"});
+      r.CabrilloMode = "MIXED";
+      r.CabrilloBand = cabrilloNameOfFirstBand(r);
+      r.DrittRSTr = 6;
+      r.DrittRSTs = 6;
+      r.RST3caption = "LOC";
+      setShortText(r.sDrittRSTs, f.ownLocator);
+      break;
+    case 6:
+      setBands(r.BandArray, {"70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm", "0.6cm"});
+      setModes(r.ModeArray, {"CW", "SSB"});
+      r.CabrilloMode = "MIXED";
+      r.CabrilloBand = "ALL";
+      r.DrittRSTr = 6;
+      r.DrittRSTs = 6;
+      r.RST3caption = "LOC";
+      setShortText(r.sDrittRSTs, f.ownLocator);
+      break;
+  }
+}
+
+constexpr ContestBlockEntry kMvpBwaFranconiaHesseBlocks[]{
+    {86, &mvpContest},
+    {66, &bwaContest},
+    {70, &frankenContest},
+    {71, &hessenContest},
+};
+
+}  // namespace
+
+std::span<const ContestBlockEntry> mvpBwaFranconiaHesseContests() { return kMvpBwaFranconiaHesseBlocks; }
+
+}  // namespace qy

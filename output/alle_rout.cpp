@@ -1,0 +1,107 @@
+// The engine's run start on paper, its text primitives and the end of a
+// printer run.
+
+#include "output/alle_rout.h"
+
+#include <QSaveFile>
+
+#include "foundation/messages/vqmessage.h"
+#include "foundation/strings/vqstrings.h"
+#include "foundation/text/cp1252.h"
+#include "output/output_jobs.h"
+#include "platform/widgets/printer.h"
+
+TAlleRout* oAlleRout = nullptr;
+
+TAlleRout::TAlleRout() = default;
+
+TAlleRout::~TAlleRout() = default;
+
+bool TAlleRout::InitDrucker(enumDruckContest job) {
+  printerpixelsperinch = 1.0;
+  linksrand = 1;
+  lineheight = 1;
+  wasdrucken = job;
+  storeFailed_ = false;
+  if (const qy::OutputJob* j = qy::outputJob(job)) Drucker = j->target;
+  bool result = true;
+  if (Drucker == ePrinterContest_Papier) {
+    if (!Printer || !Printer->PrintDialog()) {
+      result = false;
+    } else {
+      Printer->SetFont(QStringLiteral("Courier New"), qy::printerFontSize(job), true);
+      Printer->SetFontStyle(0);
+      if (!Printer->BeginDoc()) {
+        // The platform cannot open the chosen printer: say so rather than
+        // end the command without a word.
+        oMessages->vqFehler(QStringLiteral("Der Druck konnte nicht begonnen werden."));
+        result = false;
+      } else {
+        printerpixelsperinch = Printer->LogPixelsX();
+        linksrand = std::int32_t(printerpixelsperinch * 1.4 / 2.54);
+        lineheight = std::int32_t(1.1 * Printer->TextHeight(QStringLiteral("XygW")));
+      }
+    }
+  }
+  SetTopXY();
+  return result;
+}
+
+void TAlleRout::Entferne_Drucker() {
+  if (Drucker != ePrinterContest_Papier || !Printer) return;
+  setNormal();
+  Printer->EndDoc();
+}
+
+bool TAlleRout::separated() const {
+  return Drucker == ePrinterContest_ADIF || Drucker == ePrinterContest_CSV || Drucker == ePrinterContest_CSV_UKW;
+}
+
+void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed) {
+  if (neuzeile) aktpixx = linksrand;
+  const QString text =
+      (Drucker == ePrinterContest_STF || Drucker == ePrinterContest_Cabrillo) ? oStrings->AnsiUpperCase(s) : s;
+  if (Drucker == ePrinterContest_Papier) {
+    if (Printer) Printer->TextOut(aktpixx, aktpixy, text);
+  } else if (Drucker == ePrinterContest_ELog) {
+    writeLine(QStringLiteral("     ") + text);
+  } else {
+    writeLine(text);
+  }
+  if (linefeed) aktpixy += lineheight;
+}
+
+void TAlleRout::writeLine(const QString& s) {
+  if (!Datei) return;
+  // A failed write is remembered by the file and fails the run's end.
+  Datei->write(qy::cp1252::encode(s).append("\r\n"));
+}
+
+QString TAlleRout::FS(const QString& s, std::uint8_t b) {
+  return separated() ? oStrings->trim(s) : oStrings->PadCut(s, b, true);
+}
+
+void TAlleRout::SetTopXY() {
+  aktpixy = std::int32_t(printerpixelsperinch / 2.54);
+  aktpixx = linksrand;
+}
+
+bool TAlleRout::TestSeitenende() {
+  if (Drucker != ePrinterContest_Papier || !Printer) return false;
+  aktpixx = linksrand;
+  if (Printer->PageHeight() >= aktpixy + 2 * lineheight) return false;
+  Printer->NewPage();
+  return true;
+}
+
+void TAlleRout::setBold() {
+  if (Drucker == ePrinterContest_Papier && Printer) Printer->SetFontStyle(fsBold);
+}
+
+void TAlleRout::setBoldUnderline() {
+  if (Drucker == ePrinterContest_Papier && Printer) Printer->SetFontStyle(fsBold | fsUnderline);
+}
+
+void TAlleRout::setNormal() {
+  if (Drucker == ePrinterContest_Papier && Printer) Printer->SetFontStyle(0);
+}

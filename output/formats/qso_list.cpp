@@ -1,0 +1,210 @@
+// The fixed-column QSO list on paper, as E-Log text list and as CSV file:
+// title and column head, one line per contact, and the total lines.
+//
+// Every column is followed by the separator: a blank, ";" in the CSV file,
+// where a field holding ";" or a double quote is quoted. In a listening log
+// the head follows its lines: the running number in front on paper and in
+// E-Log lists, and each exchange caption as wide as the column below it.
+
+#include <QStringList>
+
+#include "contest/records/contest_rec.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/dates/vqdates.h"
+#include "foundation/strings/vqstrings.h"
+#include "output/alle_rout.h"
+#include "output/formats/csv_field.h"
+#include "platform/widgets/printer.h"
+#include "refdata/bands/baender.h"
+#include "settings/setups.h"
+
+namespace {
+
+// Contest types with columns of their own.
+constexpr std::uint8_t kTypDNStart = 23;  // distance column
+constexpr std::uint8_t kTypVHF = '0';     // locator column
+constexpr std::uint8_t kTypFunkertag = '5';
+constexpr std::uint8_t kTypKurzwelleNordsee = 'I';
+constexpr std::uint8_t kTypQCWA = 'k';
+constexpr std::uint8_t kTypNordsee = 'l';
+
+QString madeWide(const QString& s, std::int32_t width) {
+  return oStrings->PadCut(s, std::uint8_t(std::clamp(width, 0, 255)), true);
+}
+
+QString rightAligned(qint64 value, std::int32_t width) { return QString::number(value).rightJustified(width); }
+
+// A line of columns, each followed by the separator.
+class ListLine {
+ public:
+  explicit ListLine(bool csv) : csv_(csv) {}
+  // A column and its separator.
+  void column(const QString& s) {
+    field(s);
+    text_ += separator();
+  }
+  // A field without separator.
+  void field(const QString& s) { text_ += csv_ ? qy::csvField(s) : s; }
+  void text(const QString& s) { text_ += s; }
+  QChar separator() const { return csv_ ? u';' : u' '; }
+  const QString& result() const { return text_; }
+
+ private:
+  bool csv_;
+  QString text_;
+};
+
+// The sent or received column: the report in three characters, a blank,
+// and the rest of the exchange to the column's width.
+QString exchangeColumn(const QString& s, std::int32_t width) {
+  return madeWide(s.left(3), 3) + u' ' + madeWide(s.mid(3, 17), width - 4);
+}
+
+// The third multiplier column of the QCWA party: the call, when its part
+// before any "/" is one of the listed calls (or the list is empty).
+bool countsAsCallMulti(const TContestRec& rec, const QString& call) {
+  if (rec.CallMultiErlaubtArray[1].isEmpty()) return true;
+  const QString base = call.section(u'/', 0, 0);
+  for (int i = 1; i <= 100; ++i)
+    if (!rec.CallMultiErlaubtArray[i].isEmpty() && rec.CallMultiErlaubtArray[i] == base) return true;
+  return false;
+}
+
+}  // namespace
+
+void TAlleRout::Liste_DruckeKopf_Papier(const TContestRec& contestRec, TdbContest* dbContestKopf, QChar bandlogband) {
+  const TContestKopf kopf = dbContestKopf->getRecKopf();
+  const std::uint8_t typ = qy::contestType(dbContestKopf);
+  const bool csv = Drucker == ePrinterContest_CSV;
+  const bool swl = contestRec.SWLMode;
+
+  if (!csv) {
+    QString title = contestRec.Druckcaption + QStringLiteral("  -  ");
+    title += bandlogband.isNull() ? QStringLiteral("QSO-Liste")
+                                  : QStringLiteral("Band-Log ") + oBaender->Code2BandName(bandlogband, false);
+    title += swl ? QStringLiteral("     SWL : ") + oSetups->getEigDaten()->SWLNr
+                 : QStringLiteral("     CALL: ") + qy::shortText(kopf.Call);
+    title = madeWide(title, 77);
+    if (Drucker == ePrinterContest_Papier && Printer)
+      title += QStringLiteral("Page :") + QString::number(Printer->PageNumber());
+    setBold();
+    StrOut(title, true, true);
+    setNormal();
+    StrOut(QStringLiteral(" "), true, true);
+  }
+
+  ListLine head(csv);
+  if (!csv) head.column(QStringLiteral("Nr   "));
+  head.column(QStringLiteral("DATE  "));
+  head.column(QStringLiteral("UTC "));
+  head.column(madeWide(QStringLiteral("CALL "), MaxCall));
+  head.column(QStringLiteral("BAND"));
+  head.column(QStringLiteral("MODE  "));
+  if (swl) {
+    head.column(madeWide(QStringLiteral("SENT  "), MaxRSTr));
+    head.column(QStringLiteral("CALL2    "));
+    head.column(madeWide(QStringLiteral("SENT2 "), MaxRSTs));
+  } else {
+    head.column(madeWide(QStringLiteral("SENT  "), MaxRSTs));
+    head.column(madeWide(QStringLiteral("RCVD  "), MaxRSTr));
+  }
+  if (!contestRec.cMultiName.isEmpty()) head.column(madeWide(contestRec.cMultiName, MaxCMulti));
+  if (!contestRec.cmulti2name.isEmpty()) head.column(madeWide(contestRec.cmulti2name, MaxCMulti2));
+  if (!contestRec.cmulti3name.isEmpty()) head.column(madeWide(contestRec.cmulti3name, MaxCMulti3));
+  if (typ == kTypDNStart) head.column(QStringLiteral("   km "));
+  head.field((MaxPkt < 3 ? QStringLiteral("P") : QStringLiteral("Pkt")).rightJustified(MaxPkt));
+  if (typ == kTypKurzwelleNordsee || typ == kTypNordsee) head.text(QStringLiteral(" Name/QTH"));
+  if (typ == kTypVHF) head.text(QStringLiteral(" Loc"));
+  StrOut(head.result(), true, true);
+}
+
+QString TAlleRout::Liste_GetZeile_Papier_ELog_CSV(int lfdnr, const TContestRec& contestRec, TdbContest* dbContestKopf,
+                                                  TdbContest* dbContestQSO) {
+  const std::uint8_t typ = qy::contestType(dbContestKopf);
+  const bool csv = Drucker == ePrinterContest_CSV;
+  TdbContest& q = *dbContestQSO;
+
+  QString datum = q.clDatum() < 1 ? QString(6, u' ')
+                                  : oDates->DateToDateString(q.clDatum(), csv ? QStringLiteral("dd.mm.yyyy")
+                                                                              : QStringLiteral("ddmmyy"));
+  if (!csv) datum = QString::number(lfdnr).rightJustified(5) + u' ' + FS(datum, 6);
+  const QString zeit = oDates->TimeToTimeString(q.clZeit(), csv ? QStringLiteral("hh:mm") : QStringLiteral("hhmm"));
+  QString band = oBaender->Code2BandName(q.clBandcode(), false);
+  band.chop(1);
+  band = FS(band, 4);
+  if (const qsizetype c = band.indexOf(u'c'); c >= 0) band.remove(c, 1).append(u' ');
+
+  ListLine line(csv);
+  line.column(datum);
+  line.column(zeit);
+  line.column(madeWide(q.clCALL(), MaxCall));
+  line.column(band);
+  line.column(FS(q.clMode(), 6));
+  const QString sent = exchangeColumn(q.clRSTs(), MaxRSTs);
+  const QString rcvd = exchangeColumn(q.clRSTr(), MaxRSTr);
+  if (contestRec.SWLMode) {
+    line.column(rcvd);
+    line.column(FS(q.clCall2(), 9));
+    line.column(sent);
+  } else {
+    line.column(sent);
+    line.column(rcvd);
+  }
+  if (!contestRec.cMultiName.isEmpty()) line.column(madeWide(q.clMulti(), MaxCMulti));
+  if (!contestRec.cmulti2name.isEmpty()) line.column(madeWide(q.clmulti2(), MaxCMulti2));
+  if (!contestRec.cmulti3name.isEmpty()) {
+    if (typ != kTypQCWA)
+      line.column(madeWide(q.clMulti3(), MaxCMulti3));
+    else if (countsAsCallMulti(contestRec, q.clCALL()))
+      line.column(madeWide(q.clCALL(), MaxCMulti3));
+    else
+      line.column(QString(std::max(MaxCMulti3, 0), u' '));
+  }
+  if (typ == kTypDNStart) line.column(rightAligned(q.clkm(), 5) + u' ');
+  line.field(rightAligned(q.clPkt(), MaxPkt));
+  if (typ == kTypKurzwelleNordsee || typ == kTypNordsee) {
+    const QString name = q.clName();
+    if (!name.isEmpty()) {
+      line.text(line.separator());
+      const QString qth = q.clQTH();
+      line.field(qth.isEmpty() ? name : name + u'/' + qth);
+    }
+  }
+  if (typ == kTypVHF) {
+    line.text(line.separator());
+    line.field(q.clLOC());
+  }
+  return oStrings->EntferneStrichNull(line.result());
+}
+
+void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContestRec& contestRec,
+                                             TdbContest* dbContestKopf, TdbContest* dbContestKopfZus) {
+  const auto total = [&](const QString& s) { StrOut(s.rightJustified(MaxZeilenlaenge), true, true); };
+  const auto punkte = [](qint64 value) { return rightAligned(value, 7) + QStringLiteral(" Punkte"); };
+  total(QStringLiteral(" "));
+  if (contestRec.MultiSet.empty() || contestRec.nMultiMal || contestRec.MultiMalPunkteProBand ||
+      contestRec.MultiSindPunkte) {
+    qint64 summe = pktges;
+    if (contestRec.MultiMalPunkteProBand) {
+      summe = 0;
+      if (dbContestKopfZus) {
+        const TContestKopfZus zus = dbContestKopfZus->getRecKopfZus();
+        for (int i = 0; i < 100; ++i) summe += qint64(zus.datzusMulti[i]) * zus.datzusPunkte[i];
+      }
+    } else if (contestRec.MultiSindPunkte) {
+      summe = multges;
+    }
+    total(punkte(summe));
+  } else {
+    QStringList multis;
+    for (const std::int32_t n : {zcmultiges, zcmulti2ges, zcmulti3ges})
+      if (n > 0) multis << rightAligned(n, 5);
+    QString formel = QStringLiteral(" ");
+    if (!multis.isEmpty()) formel += u'(' + multis.join(QStringLiteral(" + ")) + u')';
+    total(formel + QStringLiteral(" x ") + rightAligned(pktges, 7));
+    StrOut(QStringLiteral(" "), true, true);
+    total(punkte(multges > 0 ? qint64(pktges) * multges : pktges));
+  }
+  if (qy::contestType(dbContestKopf) == kTypFunkertag)
+    total(rightAligned(multges, 7) + QStringLiteral(" PLZ-Bereiche"));
+}

@@ -1,0 +1,22 @@
+#include "output/output_layer.h"
+
+#include "output/alle_rout.h"
+#include "platform/widgets/printer.h"
+
+namespace qy {
+namespace {
+void startOutput() {
+  Printer = new TPrinter;
+  oAlleRout = new TAlleRout;
+}
+
+void stopOutput() {
+  delete oAlleRout;
+  oAlleRout = nullptr;
+  delete Printer;
+  Printer = nullptr;
+}
+}  // namespace
+
+const services::ServiceLayer outputLayer{"output", &startOutput, &stopOutput};
+}  // namespace qy

@@ -1,0 +1,10 @@
+#pragma once
+// The process-wide services of the output folder, created in this order and
+// destroyed in reverse: the printer object (Printer) and the output engine
+// (oAlleRout). They need the window services of the foundation folder.
+
+#include "foundation/services/service_layers.h"
+
+namespace qy {
+extern const services::ServiceLayer outputLayer;
+}
