@@ -22,6 +22,11 @@ QString ContestRuleFrame::headerDokOrNM() const {
   return dok.isEmpty() ? QStringLiteral("NM") : dok;
 }
 
+QString ContestRuleFrame::headerDokOrDash() const {
+  const QString dok = headerDok();
+  return dok.isEmpty() ? QStringLiteral("-") : dok;
+}
+
 QString ContestRuleFrame::ownLocator4() const { return ownLocator.left(4); }
 
 QString ContestRuleFrame::ownFirstName() const {
@@ -50,6 +55,8 @@ QString ContestRuleFrame::odxText() const { return oStrings->Str(header.ODX, 0);
 QString ContestRuleFrame::odxTwoDigitsOrXX() const {
   return header.ODX == -1 ? QStringLiteral("XX") : odxTwoDigits();
 }
+
+QString ContestRuleFrame::positiveOdxText() const { return header.ODX > 0 ? odxText() : QString(); }
 
 QString ContestRuleFrame::ownCall() const { return oSetups->GetGlobCall(false, false); }
 

@@ -26,6 +26,9 @@ class ContestRuleFrame {
   // header without DOK, the text a station without DOK sends.
   QString headerDok() const;
   QString headerDokOrNM() const;
+  // The header's DOK, or "-" when it has none: the contests whose DOK field
+  // holds a zone, a canton or another own exchange send this.
+  QString headerDokOrDash() const;
 
   // The first four characters of the own locator (the whole locator when it
   // is shorter).
@@ -48,6 +51,8 @@ class ContestRuleFrame {
   QString odxFiveDigits() const;
   QString odxText() const;
   QString odxTwoDigitsOrXX() const;
+  // The plain decimal text of ODX when it is above 0; empty otherwise.
+  QString positiveOdxText() const;
 
   // The own call of the current project, trimmed; the second with every
   // character that cannot stand in a file name replaced by "_".

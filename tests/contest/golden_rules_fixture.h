@@ -1,7 +1,8 @@
 #pragma once
 // Fixture of the golden checks of the contest blocks: fixed own data (call
 // "DL1ABC/P", locator "JO31OX", name "Anna Maria", town "12345 Musterstadt"),
-// a header with the DOK "B36" and a first contest day in 2024 while the clock
+// a header with the same call and locator, the DOK "B36", the own exchange
+// text (ODXLoc) "K1234" and a first contest day in 2024 while the clock
 // stands in 2026, and call multiplier lists in the settings for the
 // contests that count club and special-event stations.
 //
