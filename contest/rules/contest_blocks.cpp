@@ -7,7 +7,7 @@ namespace {
 
 using BlockGroup = std::span<const ContestBlockEntry> (*)();
 
-constexpr std::array<BlockGroup, 16> kGroups{
+constexpr std::array<BlockGroup, 19> kGroups{
     &genericContests,
     &telegraphyClubContests,
     &mvpBwaFranconiaHesseContests,
@@ -24,6 +24,9 @@ constexpr std::array<BlockGroup, 16> kGroups{
     &nordrheinSaarWagTrainingKasselContests,
     &holidaySwissContests,
     &clubNumberContests,
+    &ylYouthSpecialEventContests,
+    &worldWideZoneIslandContests,
+    &worldWidePrefixContinentContests,
 };
 
 }  // namespace

@@ -35,6 +35,17 @@ QString ContestRuleFrame::ownFirstName() const {
   return blank < 0 ? name : name.left(blank);
 }
 
+QString ContestRuleFrame::ownNameBeforeBlank() const {
+  const qsizetype blank = ownName.indexOf(u' ');
+  return blank < 0 ? ownName : ownName.left(blank);
+}
+
+QString ContestRuleFrame::ownPlace() const {
+  const qsizetype blank = ownTown.indexOf(u' ');
+  const QString place = blank < 0 ? QString() : ownTown.mid(blank + 1);
+  return place.isEmpty() ? ownTown : place;
+}
+
 QString ContestRuleFrame::contestYear() const {
   if (header.DatumVon <= 0) return todaysYear();
   return oDates->DateToDateString(header.DatumVon, QStringLiteral("yyyy"));

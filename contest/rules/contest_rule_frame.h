@@ -35,6 +35,12 @@ class ContestRuleFrame {
   QString ownLocator4() const;
   // The own name up to its first blank; the whole name when it has none.
   QString ownFirstName() const;
+  // The same without trimming the name first: empty for a name that begins
+  // with a blank.
+  QString ownNameBeforeBlank() const;
+  // The own town after its first blank (a postcode in front falls away);
+  // the whole town when it has no blank or nothing follows the blank.
+  QString ownPlace() const;
 
   // "yyyy" of the header's first contest day; today's year when the header
   // has no date yet.

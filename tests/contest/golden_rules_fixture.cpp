@@ -51,6 +51,7 @@ GoldenRulesTest::GoldenRulesTest() {
   setShortText(header.Call, QStringLiteral("DL1ABC/P"));
   setShortText(header.MLOC, QStringLiteral("JO31OX"));
   setShortText(header.ODXLoc, QStringLiteral("K1234"));
+  setShortText(header.ANT, QStringLiteral("EU-005"));
   header.DatumVon = day(16, 3, 2024);
   setCallList(82, {"DK0RP", "DL0RPA", "DL0RPB", "DL0RPC", "DL0RPD", "DL0RPE", "DL0RPF", "DL0RPG", "DL0RPH",
                    "DL0RPI", "DL0RPK"});
