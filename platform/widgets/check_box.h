@@ -1,19 +1,17 @@
 #pragma once
 // A check box with its caption. Clicking it or pressing Space toggles
-// Checked and fires OnClick.
+// Checked and fires OnClick. AutoSize fits the width to the caption.
 
-#include <QCheckBox>
+#include "platform/widgets/control.h"
 
-#include "platform/widgets/qt_control.h"
-
-class TCheckBox : public qy::QtControl<TWinControl, QCheckBox> {
+class TCheckBox : public TWinControl {
  public:
   explicit TCheckBox(TComponent* AOwner);
 
-  bool Checked() const { return isChecked(); }
-  void SetChecked(bool checked) { setChecked(checked); }
+  bool Checked() const;
+  void SetChecked(bool checked);
 
  protected:
-  void CaptionChanged() override { setText(Caption()); }
-  bool qtClicksOnMouseUp() const override { return false; }
+  void CaptionChanged() override;
+  QSize AutoSizeExtent() const override;
 };

@@ -6,13 +6,12 @@
 // breaks may be CR LF, CR or LF.
 
 #include <QSize>
-#include <QWidget>
 
 #include "platform/widgets/panel.h"
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
-class TLabel : public qy::QtControl<TControl, QWidget> {
+class TLabel : public TGraphicControl {
  public:
   explicit TLabel(TComponent* AOwner);
 
@@ -29,7 +28,6 @@ class TLabel : public qy::QtControl<TControl, QWidget> {
 
  protected:
   void Paint() override;
-  void ColorChanged() override;
   void CaptionChanged() override;
   QSize AutoSizeExtent() const override;
 

@@ -5,11 +5,9 @@
 // text on one line per line break; made narrower, it breaks lines at blanks.
 // "&&" stands for "&" and a single "&" is not shown.
 
-#include <QLabel>
+#include "platform/widgets/control.h"
 
-#include "platform/widgets/qt_control.h"
-
-class TStaticText : public qy::QtControl<TWinControl, QLabel> {
+class TStaticText : public TWinControl {
  public:
   explicit TStaticText(TComponent* AOwner);
 
