@@ -29,6 +29,7 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bs
 // The border of controls: bsNone or bsSingle.
 using TBorderStyle = TFormBorderStyle;
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TPosition {
   poDesigned,

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/widgets/form.h"
+#include "platform/widgets/menus.h"
 #include "platform/widgets/qt_access.h"
 #include "platform/widgets/widget_bridge.h"
 
@@ -38,6 +39,7 @@ TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), wi
   widget->setAttribute(Qt::WA_NoMousePropagation);
   widget->setMouseTracking(true);
   lastSize_ = widget->size();
+  lastClientSize_ = lastSize_;
   font_.OnChange = [this] {
     if (!inheriting_) parentFont_ = false;
     FontChanged();
@@ -95,8 +97,7 @@ void TControl::requestAlign() {
   if (TWinControl* parent = Parent()) parent->AlignControls(this);
 }
 
-int TControl::ClientWidth() const { return widget_->width(); }
-int TControl::ClientHeight() const { return widget_->height(); }
+QSize TControl::clientAreaSize() const { return widget_->size(); }
 
 void TControl::SetClientWidth(int width) {
   SetBounds(Left(), Top(), Width() - ClientWidth() + width, Height());
@@ -293,6 +294,17 @@ void TControl::SetCursor(TCursor cursor) {
     widget_->setCursor(cursorShape(cursor));
 }
 
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  if (popupMenu_) RemoveFreeNotification(popupMenu_);
+  popupMenu_ = menu;
+  if (menu) FreeNotification(menu);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == popupMenu_) popupMenu_ = nullptr;
+}
+
 // ----
 
 void TControl::SetName(const QString& name) {
@@ -387,9 +399,12 @@ bool TControl::MouseWheel(TShiftState shift, int delta, QPoint mousePos) {
 }
 
 void TControl::qtResized() {
-  const QSize size = widget_->size();
-  if (size == lastSize_) return;
+  // The client area of a scrolled control changes on its own when its
+  // scroll bars come and go.
+  const QSize size = widget_->size(), client = clientAreaSize();
+  if (size == lastSize_ && client == lastClientSize_) return;
   lastSize_ = size;
+  lastClientSize_ = client;
   Resized();
 }
 

@@ -61,6 +61,7 @@ class QPainter;
 class TControl;
 class TWinControl;
 class TForm;
+class TPopupMenu;
 
 namespace qy {
 class ControlEvents;
@@ -86,9 +87,10 @@ class TControl : public TComponent {
   QRect BoundsRect() const;
   void SetBoundsRect(const QRect& r) { SetBounds(r.left(), r.top(), r.width(), r.height()); }
 
-  // The client area: the inside of a form's frame, all of any other control.
-  int ClientWidth() const;
-  int ClientHeight() const;
+  // The client area: the inside of a form's frame, the part of a scroll box
+  // or grid beside its scroll bars, all of any other control.
+  int ClientWidth() const { return clientAreaSize().width(); }
+  int ClientHeight() const { return clientAreaSize().height(); }
   void SetClientWidth(int width);
   void SetClientHeight(int height);
   QRect ClientRect() const { return QRect(0, 0, ClientWidth(), ClientHeight()); }
@@ -138,6 +140,9 @@ class TControl : public TComponent {
 
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor cursor);
+  // Opened at the pointer by a right click on the control.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* menu);
 
   void SetName(const QString& name) override;
 
@@ -203,6 +208,8 @@ class TControl : public TComponent {
   void SetFillsBackground(bool fills);
   // The content size for AutoSize, or an invalid size for none.
   virtual QSize AutoSizeExtent() const { return QSize(); }
+  // The size of the client area (see ClientWidth).
+  virtual QSize clientAreaSize() const;
   void AdjustSize();
 
   // Fire the mouse events; descendants that react to the mouse override
@@ -223,6 +230,7 @@ class TControl : public TComponent {
   void requestAlign();
   // Keeps Visible in step with a window that was shown or hidden.
   void setVisibleFlag(bool visible) { visible_ = visible; }
+  void Notification(TComponent* AComponent, TOperation Operation) override;
   friend class TWinControl;
   friend class qy::ControlEvents;
   friend QWidget* qy::qtWidget(const TControl* control);
@@ -252,9 +260,11 @@ class TControl : public TComponent {
   bool showHint_ = false;
   bool parentShowHint_ = true;
   TCursor cursor_ = crDefault;
+  TPopupMenu* popupMenu_ = nullptr;
   int redrawLocks_ = 0;
   bool fillsBackground_ = true;
   QSize lastSize_;
+  QSize lastClientSize_;
   bool anchorsKnown_ = false;
   QRect anchorBounds_;
   QSize anchorParentSize_;
@@ -271,8 +281,9 @@ class TWinControl : public TControl {
   QList<TControl*> controls() const;
 
   // Lays out the aligned and anchored children; AControl (may be nullptr)
-  // is the child that caused it and wins ties of position.
-  void AlignControls(TControl* AControl = nullptr);
+  // is the child that caused it and wins ties of position. Containers with
+  // a layout of their own (tool bars) extend it.
+  virtual void AlignControls(TControl* AControl = nullptr);
   // Alignment waits until as many EnableAlign as DisableAlign calls came.
   void DisableAlign() { ++alignLock_; }
   void EnableAlign();

@@ -5,6 +5,7 @@
 
 #include "platform/widgets/form_widget.h"
 #include "platform/widgets/keys.h"
+#include "platform/widgets/menus.h"
 #include "platform/widgets/qt_access.h"
 #include "platform/widgets/widget_bridge.h"
 
@@ -103,7 +104,13 @@ void ControlEvents::focusIn(TControl* control) {
   }
 }
 
-bool ControlEvents::contextMenu(TControl*, QPoint) { return false; }
+bool ControlEvents::contextMenu(TControl* control, QPoint globalPos) {
+  TPopupMenu* menu = control->popupMenu_;
+  if (!menu || control->Destroying()) return false;
+  menu->SetPopupComponent(control);
+  menu->Popup(globalPos.x(), globalPos.y());
+  return true;
+}
 
 void ControlEvents::childRemoved(TControl* control) {
   if (auto* win = dynamic_cast<TWinControl*>(control)) win->AlignControls(nullptr);

@@ -92,8 +92,5 @@ void TEdit::CaptionChanged() { SetText(Caption()); }
 
 void TEdit::ColorChanged() {
   TWinControl::ColorChanged();
-  QLineEdit* line = lineEdit(this);
-  QPalette palette = line->palette();
-  palette.setColor(QPalette::Base, qy::toQColor(Color()));
-  line->setPalette(palette);
+  qy::setInputColor(lineEdit(this), Color());
 }

@@ -3,10 +3,12 @@
 // takes the size of its text; with WordWrap as well it keeps its width and
 // takes the height of the wrapped text. "&" marks the next character as the
 // accelerator and "&&" stands for "&" while ShowAccelChar is on. Line
-// breaks may be CR LF, CR or LF.
+// breaks may be CR LF, CR or LF. FocusControl names the control the label
+// is the caption of.
 
 #include <QSize>
 
+#include "platform/widgets/component_ref.h"
 #include "platform/widgets/panel.h"
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
@@ -25,6 +27,8 @@ class TLabel : public TGraphicControl {
   void SetTransparent(bool transparent);
   bool ShowAccelChar() const { return showAccelChar_; }
   void SetShowAccelChar(bool show);
+  TWinControl* FocusControl() const { return focusControl_.get(); }
+  void SetFocusControl(TWinControl* control) { focusControl_.reset(control); }
 
  protected:
   void Paint() override;
@@ -41,4 +45,5 @@ class TLabel : public TGraphicControl {
   bool wordWrap_ = false;
   bool transparent_ = false;
   bool showAccelChar_ = true;
+  qy::ComponentRef<TWinControl> focusControl_;
 };

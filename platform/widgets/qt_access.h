@@ -5,8 +5,10 @@
 // Code outside the layer changes controls through their own properties, so
 // that visibility, alignment and anchors stay right.
 
+class QAction;
 class QWidget;
 class TControl;
+class TMenuItem;
 
 namespace qy {
 
@@ -15,5 +17,7 @@ QWidget* qtWidget(const TControl* control);
 // The control that widget draws, or nullptr; an inner widget of a control
 // (a scroll box's scrolled area) gives that control.
 TControl* controlOf(const QWidget* widget);
+// The menu item that an action of a shown popup menu stands for, or nullptr.
+TMenuItem* menuItemOf(const QAction* action);
 
 }  // namespace qy

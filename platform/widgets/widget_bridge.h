@@ -76,6 +76,13 @@ class ControlEvents {
 
 constexpr bool PaintsOnCanvas = true;
 
+// The colour that input widgets (edits, lists) fill their inside with.
+inline void setInputColor(QWidget* widget, TColor color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, toQColor(color));
+  widget->setPalette(palette);
+}
+
 template <class W>
 class Bridge : public W, public WidgetLink {
  public:
