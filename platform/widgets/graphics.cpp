@@ -210,26 +210,27 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   p->restore();
 }
 
-void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
+void TCanvas::drawFigure(const std::function<void(QPainter*)>& draw) {
   QPainter* p = painter();
-  if (!p || x2 <= x1 || y2 <= y1) return;
+  if (!p) return;
   p->save();
   p->setRenderHint(QPainter::Antialiasing);
   p->setPen(qtPen(pen_));
   p->setBrush(qtBrush(brush_));
-  p->drawRoundedRect(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1), w / 2.0, h / 2.0);
+  draw(p);
   p->restore();
 }
 
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
+  if (x2 <= x1 || y2 <= y1) return;
+  drawFigure([=](QPainter* p) {
+    p->drawRoundedRect(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1), w / 2.0, h / 2.0);
+  });
+}
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  QPainter* p = painter();
-  if (!p || x2 <= x1 || y2 <= y1) return;
-  p->save();
-  p->setRenderHint(QPainter::Antialiasing);
-  p->setPen(qtPen(pen_));
-  p->setBrush(qtBrush(brush_));
-  p->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-  p->restore();
+  if (x2 <= x1 || y2 <= y1) return;
+  drawFigure([=](QPainter* p) { p->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1)); });
 }
 
 void TCanvas::LineTo(int x, int y) {
@@ -248,14 +249,8 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::Polygon(const QList<QPoint>& points) {
-  QPainter* p = painter();
-  if (!p || points.size() < 2) return;
-  p->save();
-  p->setRenderHint(QPainter::Antialiasing);
-  p->setPen(qtPen(pen_));
-  p->setBrush(qtBrush(brush_));
-  p->drawPolygon(points.constData(), static_cast<int>(points.size()));
-  p->restore();
+  if (points.size() < 2) return;
+  drawFigure([&points](QPainter* p) { p->drawPolygon(points.constData(), static_cast<int>(points.size())); });
 }
 
 void TCanvas::Polyline(const QList<QPoint>& points) {

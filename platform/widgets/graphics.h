@@ -173,6 +173,9 @@ class TCanvas : public TObject {
   void closeSurface();
 
  private:
+  // Draws a figure with the pen and brush, smoothed.
+  void drawFigure(const std::function<void(QPainter*)>& draw);
+
   QPaintDevice* device_;
   QPaintDevice* surface_ = nullptr;
   QPainter* painter_ = nullptr;

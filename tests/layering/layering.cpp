@@ -18,7 +18,8 @@ struct FolderRule {
 bool isQtSide(const QString& included) {
   static const QStringList headers = {QStringLiteral("platform/widgets/qt_access.h"),
                                       QStringLiteral("platform/widgets/widget_bridge.h"),
-                                      QStringLiteral("platform/widgets/form_widget.h")};
+                                      QStringLiteral("platform/widgets/form_widget.h"),
+                                      QStringLiteral("platform/widgets/item_delegate.h")};
   return headers.contains(included);
 }
 
