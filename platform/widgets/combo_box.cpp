@@ -120,7 +120,7 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
   }
   if (style == csOwnerDrawFixed)
     combo->view()->setItemDelegate(new qy::ItemDelegate(
-        this, [this](int index, QRect rect, TOwnerDrawState state) { DrawItem(index, rect, state); },
+        combo->view(), this, [this](int index, QRect rect, TOwnerDrawState state) { DrawItem(index, rect, state); },
         [this] { return QFontMetrics(Font()->qfont()).height() + 2; }));
 }
 

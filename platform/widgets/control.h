@@ -5,7 +5,10 @@
 // A control is drawn by a Qt widget that it holds privately: every state
 // change goes through the control, so that visibility, alignment and anchors
 // stay right. Only platform/ and the window test driver reach the widget,
-// through qy::qtWidget() (qt_access.h).
+// through qy::qtWidget() (qt_access.h). Controls of other folders derive
+// from a control of the layer (custom_control.h for those that draw
+// themselves) and react through its protected virtual methods (Paint,
+// MouseDown, KeyDown, DoEnter, Resized, ...), calling the inherited ones.
 //
 // Geometry is in the parent's client pixels (Left/Top/Width/Height); for a
 // form it is the window on the desktop. A control without a parent is not
@@ -24,8 +27,11 @@
 //
 // Events, in the order of the toolkit the windows were written for:
 //   focus      OnExit of the control that had the focus, then OnEnter of the
-//              one that gets it (once per change within a form; switching
-//              to another window and back raises neither);
+//              one that gets it; containers are left after and entered
+//              before their children (up to and down from the common
+//              parent). Once per change within a form: switching to
+//              another window and back raises neither, and a handler that
+//              moves the focus ends the walk;
 //   keys       OnKeyDown, OnKeyPress (the typed character), then the
 //              control's own reaction (OnChange of an edit), then OnKeyUp.
 //              A key-down handler that sets the key to 0 takes the key (an
@@ -39,7 +45,9 @@
 //   mouse      OnMouseDown, OnClick, OnMouseUp; a double click gives
 //              OnDblClick then OnMouseDown with ssDouble for its second
 //              press, and no second OnClick (buttons click twice);
-//              OnMouseEnter / OnMouseLeave when the pointer comes and goes;
+//              OnMouseEnter / OnMouseLeave when the pointer comes and goes.
+//              Lists, combo boxes and grids fire OnClick for a new
+//              selection instead (see their headers);
 //   OnResize   after the size changed (a TWinControl aligns its children
 //              first); OnPaint after the control painted itself.
 // Handlers do not run once the control is being destroyed; an exception a

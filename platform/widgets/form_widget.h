@@ -15,7 +15,8 @@ class FormWidget : public Bridge<QWidget> {
  public:
   FormWidget() : Bridge<QWidget>(PaintsOnCanvas) {}
 
-  TForm* form() const { return static_cast<TForm*>(control()); }
+  // nullptr until the form is constructed.
+  TForm* form() const { return dynamic_cast<TForm*>(control()); }
 
   QEventLoop* modalLoop = nullptr;
   // The active control set before the form shows.

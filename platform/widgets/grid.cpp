@@ -18,7 +18,8 @@ class GridWidget : public qy::Bridge<QAbstractScrollArea> {
     setClicksOnRelease(false);
   }
 
-  TDrawGrid* grid() const { return static_cast<TDrawGrid*>(control()); }
+  // nullptr until the grid is constructed.
+  TDrawGrid* grid() const { return dynamic_cast<TDrawGrid*>(control()); }
 
  protected:
   void paintEvent(QPaintEvent*) override {

@@ -13,8 +13,8 @@ namespace qy {
 class ItemDelegate : public QStyledItemDelegate {
  public:
   // draw: the control's drawing of one item (Canvas() is ready);
-  // height: the height of an item.
-  ItemDelegate(TWinControl* control, std::function<void(int, QRect, TOwnerDrawState)> draw,
+  // height: the height of an item. The view owns the delegate.
+  ItemDelegate(QObject* view, TWinControl* control, std::function<void(int, QRect, TOwnerDrawState)> draw,
                std::function<int()> height);
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

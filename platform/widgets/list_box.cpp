@@ -117,7 +117,7 @@ void TListBox::SetStyle(TListBoxStyle style) {
   QListWidget* list = listWidget(this);
   if (style == lbOwnerDrawFixed)
     list->setItemDelegate(new qy::ItemDelegate(
-        this, [this](int index, QRect rect, TOwnerDrawState state) { DrawItem(index, rect, state); },
+        list, this, [this](int index, QRect rect, TOwnerDrawState state) { DrawItem(index, rect, state); },
         [this] { return ItemHeight(); }));
   else
     list->setItemDelegate(new QStyledItemDelegate(list));

@@ -13,9 +13,9 @@ int sortedPosition(const QStringList& items, const QString& text) {
   return at;
 }
 
-ItemDelegate::ItemDelegate(TWinControl* control, std::function<void(int, QRect, TOwnerDrawState)> draw,
-                           std::function<int()> height)
-    : control_(control), draw_(std::move(draw)), height_(std::move(height)) {}
+ItemDelegate::ItemDelegate(QObject* view, TWinControl* control,
+                           std::function<void(int, QRect, TOwnerDrawState)> draw, std::function<int()> height)
+    : QStyledItemDelegate(view), control_(control), draw_(std::move(draw)), height_(std::move(height)) {}
 
 void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   TOwnerDrawState state = 0;

@@ -58,7 +58,8 @@ void TMenuItem::Click() {
 
 void TMenuItem::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
-  if (Operation == opRemove) items_.removeAll(static_cast<TMenuItem*>(AComponent));
+  // The component may be half destroyed: compared, not cast.
+  if (Operation == opRemove) items_.removeIf([AComponent](const TMenuItem* item) { return item == AComponent; });
 }
 
 // ---- The Qt side: a menu whose items can be measured and drawn by their

@@ -10,6 +10,7 @@
 // A control that needs more of its widget derives from Bridge<W> in its
 // .cpp file and overrides the Qt handlers it needs.
 
+#include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <QWidget>
+#include <type_traits>
 #include <utility>
 
 #include "platform/widgets/control.h"
@@ -130,7 +132,10 @@ class Bridge : public W, public WidgetLink {
     W::paintEvent(e);
     TControl* c = control();
     if (!c || !(paintsOnCanvas_ || ControlEvents::paints(c))) return;
-    QPainter painter(this);
+    // A scrolled widget paints its client area, the viewport.
+    QWidget* surface = this;
+    if constexpr (std::is_base_of_v<QAbstractScrollArea, W>) surface = this->viewport();
+    QPainter painter(surface);
     guarded([c, &painter] { ControlEvents::paint(c, &painter); });
   }
 

@@ -70,7 +70,7 @@ TEST_F(Forms, RunModalFreesItsFormAfterTheRunAndWhenFillingThrows) {
     form->OnDestroy = [&freed](TObject*) { freed << QStringLiteral("freed"); };
     return form;
   };
-  whenModal([] { Screen->ActiveForm()->SetModalResult(mrOk); });
+  qy::test::whenFormShows<TForm>([](TForm* shown) { shown->SetModalResult(mrOk); });
   EXPECT_EQ(qy::runModal(make()), mrOk);
   EXPECT_EQ(qy::runModal(make(), [](TForm&) { return 42; }), 42);  // shown its own way
   EXPECT_THROW(qy::runModal(make(), [](TForm&) -> int { throw std::runtime_error("fill"); }),
