@@ -69,12 +69,16 @@ QString joinKeyParts(const KeyParts& parts);
 // One condition of a WHERE built from a key: column, operator, operand as
 // written into the SQL text (a literal or ":" + column) and the value bound
 // to it. aboveAll marks the key value "[", which stands above every value.
+// escaped marks a LIKE pattern the driver built from literal text, whose
+// "%", "_" and "\" carry the escape character; a pattern as the caller gave
+// it has no escape character, so that a "\" in it matches itself.
 struct WhereElement {
   QString column;
   QString op;
   QString operand;
   QString value;
   bool aboveAll = false;
+  bool escaped = false;
 };
 
 }  // namespace qy
