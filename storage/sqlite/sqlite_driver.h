@@ -31,6 +31,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -337,6 +338,11 @@ class TSqLiteDriver {
   std::vector<bool> keyColumns_;  // by field number, filled on first use
   QStringList leseSpalten_;
   qint64 storedRow_ = -1;
+  // Rows whose stored record was found damaged (cut short or missing): they
+  // read as an empty record and are never overwritten by a change, which
+  // could only write a damaged record back. Row numbers restart only when
+  // the table is emptied.
+  QSet<qint64> damagedRows_;
 
   // Where the current row's values come from.
   struct RowSource {
@@ -407,7 +413,11 @@ class TSqLiteDriver {
   std::shared_ptr<qy::SqlQuery> rowById(qint64 id, const QString& columns);
   bool lacksColumns(const qy::SqlQuery& q) const;
   const FieldLayout& layoutOf(const qy::SqlQuery& q);
+  // Reads the row into the record buffer and the column values; false when
+  // the row's record is damaged (reported once per row), the buffer then
+  // all zero and not marked as read.
   bool readRecord(const qy::SqlQuery& q, int row, bool fromSlot);
+  bool damagedRecord(qint64 row, const QVariant& blob, int expected);
   qy::KeyParts keyPartsFrom(int keynr, const qy::SqlQuery& q, int row) const;
 
   int writeLength(int worklen) const;

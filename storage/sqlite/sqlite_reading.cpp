@@ -62,6 +62,7 @@ TSqLiteDriver::RowSource TSqLiteDriver::wholeRow(qint64 id) {
 bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
   feldanzahleingeschraenkt = false;
   const FieldLayout& layout = layoutOf(q);
+  bool damaged = false;
   if (Felder.BlobVorhanden && layout.rec >= 0) {
     int count = SizeRec;
     bool read = true;
@@ -72,14 +73,20 @@ bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
     }
     if (!fromSlot && q.valueAt(row, layout.rowId).isNull()) read = false;
     if (read) {
-      QByteArray bytes = q.valueAt(row, layout.rec).toByteArray();
+      QVariant blob = q.valueAt(row, layout.rec);
       if (!q.blobsFetched()) {
-        const auto blob = rowById(rowIdOf(q, row), QStringLiteral("Rec"));
-        bytes = blob ? blob->value(0).toByteArray() : QByteArray();
+        const auto fetched = rowById(rowIdOf(q, row), QStringLiteral("Rec"));
+        blob = fetched ? fetched->value(0) : QVariant();
       }
-      const int n = std::min(count, int(bytes.size()));
-      std::memcpy(WorkBuffer.data(), bytes.constData(), std::size_t(n));
-      std::memset(WorkBuffer.data() + n, 0, std::size_t(count - n));
+      // A record shorter than the row says, or none at all, is damaged: it
+      // is never taken for a whole record. Its column values are still
+      // read, so that nothing of another row stays to be written.
+      const qint64 id = rowIdOf(q, row);
+      damaged = damagedRecord(id, blob, count);
+      if (!damaged) {
+        damagedRows_.remove(id);
+        std::memcpy(WorkBuffer.data(), blob.toByteArray().constData(), std::size_t(count));
+      }
     }
   }
   storedRow_ = layout.rowId >= 0 && !q.valueAt(row, layout.rowId).isNull()
@@ -101,12 +108,28 @@ bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
       }
     }
   }
+  if (damaged) return false;
   try {
     if (FelderZuordnen) FelderZuordnen(WorkBuffer.data(), &Felder, true, this);
   } catch (const std::exception& e) {
     return fail(QString::fromUtf8(e.what()));
   }
   WorkBufferGelesen = true;
+  return true;
+}
+
+bool TSqLiteDriver::damagedRecord(qint64 row, const QVariant& blob, int expected) {
+  const QByteArray bytes = blob.toByteArray();
+  if (!blob.isNull() && bytes.size() >= expected) return false;
+  std::fill(WorkBuffer.begin(), WorkBuffer.end(), 0);
+  if (!damagedRows_.contains(row)) {
+    damagedRows_.insert(row);
+    fail(blob.isNull() ? QStringLiteral("row %1 is damaged: it holds no record").arg(row)
+                       : QStringLiteral("row %1 is damaged: its record holds %2 of %3 bytes")
+                             .arg(row)
+                             .arg(bytes.size())
+                             .arg(expected));
+  }
   return true;
 }
 
