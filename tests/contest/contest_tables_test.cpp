@@ -221,6 +221,27 @@ TEST_F(ContestTables, IsamKeyTextsOfTheRecords) {
             u"f"_s + oStrings->int2link(7, true));
   EXPECT_EQ(qy::contestKeyBuilder(eContestQSO99)(&import, keyCMulti), QString());
   EXPECT_EQ(qy::contestKeyBuilder(eContestQSOVar), nullptr);
+
+  // Serial numbers of damaged records: 99999999 minus the number, held to
+  // what a link key shows.
+  constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+  const struct {
+    std::int32_t number;
+    std::int32_t shown;
+  } serials[] = {
+      {lowest, highest}, {-2047483649, highest},         {-2047483648, highest},
+      {0, 99999999},     {highest, 99999999 - highest}, {99999999, 0},
+  };
+  for (const auto& s : serials) {
+    qso.NrAufBand = s.number;
+    import.wagBandNrIntern = s.number;
+    EXPECT_EQ(fixed(&qso, keyBandcodeBandNrDesc), u"e"_s + oStrings->int2link(s.shown, true))
+        << s.number;
+    EXPECT_EQ(qy::contestKeyBuilder(eContestQSO99)(&import, keyBandcodeBandNrInternDesc),
+              u"f"_s + oStrings->int2link(s.shown, true))
+        << s.number;
+  }
 }
 
 }  // namespace
