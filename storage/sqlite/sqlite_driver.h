@@ -417,7 +417,9 @@ class TSqLiteDriver {
   // the row's record is damaged (reported once per row), the buffer then
   // all zero and not marked as read.
   bool readRecord(const qy::SqlQuery& q, int row, bool fromSlot);
-  bool damagedRecord(qint64 row, const QVariant& blob, int expected);
+  // Empties the record buffer for a damaged row whose record holds `held`
+  // bytes (-1: none) of `expected`, and reports the row the first time.
+  void markDamaged(qint64 row, int held, int expected);
   qy::KeyParts keyPartsFrom(int keynr, const qy::SqlQuery& q, int row) const;
 
   int writeLength(int worklen) const;

@@ -82,10 +82,13 @@ bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
       // is never taken for a whole record. Its column values are still
       // read, so that nothing of another row stays to be written.
       const qint64 id = rowIdOf(q, row);
-      damaged = damagedRecord(id, blob, count);
-      if (!damaged) {
+      const QByteArray bytes = blob.toByteArray();
+      damaged = blob.isNull() || bytes.size() < count;
+      if (damaged) {
+        markDamaged(id, blob.isNull() ? -1 : int(bytes.size()), count);
+      } else {
         damagedRows_.remove(id);
-        std::memcpy(WorkBuffer.data(), blob.toByteArray().constData(), std::size_t(count));
+        std::memcpy(WorkBuffer.data(), bytes.constData(), std::size_t(count));
       }
     }
   }
@@ -118,19 +121,15 @@ bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
   return true;
 }
 
-bool TSqLiteDriver::damagedRecord(qint64 row, const QVariant& blob, int expected) {
-  const QByteArray bytes = blob.toByteArray();
-  if (!blob.isNull() && bytes.size() >= expected) return false;
+void TSqLiteDriver::markDamaged(qint64 row, int held, int expected) {
   std::fill(WorkBuffer.begin(), WorkBuffer.end(), 0);
-  if (!damagedRows_.contains(row)) {
-    damagedRows_.insert(row);
-    fail(blob.isNull() ? QStringLiteral("row %1 is damaged: it holds no record").arg(row)
-                       : QStringLiteral("row %1 is damaged: its record holds %2 of %3 bytes")
-                             .arg(row)
-                             .arg(bytes.size())
-                             .arg(expected));
-  }
-  return true;
+  if (damagedRows_.contains(row)) return;
+  damagedRows_.insert(row);
+  fail(held < 0 ? QStringLiteral("row %1 is damaged: it holds no record").arg(row)
+                : QStringLiteral("row %1 is damaged: its record holds %2 of %3 bytes")
+                      .arg(row)
+                      .arg(held)
+                      .arg(expected));
 }
 
 void* TSqLiteDriver::getPRec(bool erzwingen) {
