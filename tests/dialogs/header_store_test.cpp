@@ -78,14 +78,19 @@ TEST_F(HeaderStore, WritesHeaderOwnStationAndContestSettings) {
   EXPECT_EQ(oSetups->getEigDaten()->VOrt, u" Berlin"_s);
 }
 
-TEST_F(HeaderStore, RunningNumberAndClock) {
-  saved(102, 0, [](TEingContStdCtrlRec& R) {
+TEST_F(HeaderStore, RunningNumberClockAndALongCall) {
+  oSetups->callsWithSuffixEdit = {u"DL1ABC"_s};
+  const TContestKopf k = saved(102, 0, [](TEingContStdCtrlRec& R) {
     R.clfdnummerauto_c = false;
     R.elfdnummer_s = u"123"_s;
     R.rZeitUTC_c = true;
+    R.eCall_s = u"DL1ABCDEFG"_s;
+    R.eCallsuffix_s = u"QRP"_s;
   });
   EXPECT_EQ(oSetups->getContest()->NaechsteLfdNr, 123);
   EXPECT_EQ(UTCVersatzStunden, 0);
+  EXPECT_EQ(shortText(k.Call), u"DL1ABCDEFG/Q"_s);
+  EXPECT_EQ(oSetups->GlobCall_, u"DL1ABCDEFG/Q"_s);
 }
 
 TEST_F(HeaderStore, IslandReferenceWithoutDash) {
