@@ -423,7 +423,9 @@ void TControl::qtPaint(QPainter* painter) {
 // ---- TWinControl
 
 TWinControl::TWinControl(TComponent* AOwner, QWidget* widget, QWidget* client)
-    : TControl(AOwner, widget), client_(client ? client : widget) {}
+    : TControl(AOwner, widget),
+      client_(client ? client : widget),
+      pixelsPerInch_(Screen ? Screen->PixelsPerInch() : 96) {}
 
 TWinControl::~TWinControl() {
   // The children go first, as the toolkit does it; they leave their owners'
@@ -517,6 +519,23 @@ void TWinControl::ChangeScale(int M, int D) {
   for (TControl* control : controls()) control->ChangeScale(M, D);
   TControl::ChangeScale(M, D);
   EnableAlign();
+}
+
+namespace {
+// The control, its children and their fonts are laid out for ppi now.
+void givePixelsPerInch(TControl* control, int ppi) {
+  control->Font()->SetPixelsPerInch(ppi);
+  auto* windowed = dynamic_cast<TWinControl*>(control);
+  if (!windowed) return;
+  windowed->SetPixelsPerInch(ppi);
+  for (TControl* child : windowed->controls()) givePixelsPerInch(child, ppi);
+}
+}  // namespace
+
+void TWinControl::ScaleForPPI(int newPPI) {
+  if (newPPI <= 0 || newPPI == pixelsPerInch_) return;
+  ScaleBy(newPPI, pixelsPerInch_);
+  givePixelsPerInch(this, newPPI);
 }
 
 void TWinControl::ScaleControls(int M, int D) {

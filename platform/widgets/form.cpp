@@ -9,11 +9,7 @@
 #include "platform/widgets/message_event.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new qy::FormWidget) {
-  if (Screen) {
-    Screen->addForm(this);
-    pixelsPerInch_ = Screen->PixelsPerInch();
-    Font()->SetPixelsPerInch(pixelsPerInch_);
-  }
+  if (Screen) Screen->addForm(this);
   SetParentFont(false);
   SetColor(clBtnFace);
   applyWindowFlags();
@@ -260,13 +256,6 @@ void TForm::ColorChanged() {
 }
 
 void TForm::CaptionChanged() { window()->setWindowTitle(Caption()); }
-
-void TForm::ScaleForPPI(int newPPI) {
-  if (newPPI <= 0 || newPPI == pixelsPerInch_) return;
-  ScaleBy(newPPI, pixelsPerInch_);
-  pixelsPerInch_ = newPPI;
-  Font()->SetPixelsPerInch(newPPI);
-}
 
 TMonitor TForm::Monitor() const {
   return Screen ? Screen->MonitorFromRect(BoundsRect()) : TMonitor();

@@ -31,6 +31,24 @@ namespace qy {
 class FormWidget;
 }
 
+// The colours of a window's own title bar. The desktop draws the title
+// bar here, so they are only kept; SystemColors: the desktop's colours.
+struct TTitleBar {
+  bool SystemColors = true;
+  TColor BackgroundColor = clActiveCaption;
+  TColor ForegroundColor = clCaptionText;
+  TColor InactiveBackgroundColor = clInactiveCaption;
+  TColor InactiveForegroundColor = clInactiveCaptionText;
+  TColor ButtonBackgroundColor = clActiveCaption;
+  TColor ButtonForegroundColor = clCaptionText;
+  TColor ButtonHoverBackgroundColor = clActiveCaption;
+  TColor ButtonHoverForegroundColor = clCaptionText;
+  TColor ButtonPressedBackgroundColor = clActiveCaption;
+  TColor ButtonPressedForegroundColor = clCaptionText;
+  TColor ButtonInactiveBackgroundColor = clInactiveCaption;
+  TColor ButtonInactiveForegroundColor = clInactiveCaptionText;
+};
+
 class TForm : public TWinControl {
  public:
   explicit TForm(TComponent* AOwner);
@@ -79,15 +97,13 @@ class TForm : public TWinControl {
   // The border lets the user change the size.
   bool Sizeable() const { return borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin; }
 
-  // Scaled: the form follows the screen's pixels per inch. The form's own
-  // pixels per inch start as the screen's.
+  // Scaled: the form follows the screen's pixels per inch (PixelsPerInch
+  // and ScaleForPPI, control.h).
   bool Scaled() const { return scaled_; }
   void SetScaled(bool scaled) { scaled_ = scaled; }
-  int PixelsPerInch() const { return pixelsPerInch_; }
-  void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
-  // Scales the form to another pixels per inch.
-  void ScaleForPPI(int newPPI);
   TMonitor Monitor() const;
+
+  TTitleBar* CustomTitleBar() { return &titleBar_; }
 
   // Translucency of the whole window, 0 (invisible) to 255.
   bool AlphaBlend() const { return alphaBlend_; }
@@ -141,7 +157,7 @@ class TForm : public TWinControl {
   TFormBorderStyle borderStyle_ = bsSizeable;
   TFormStyle formStyle_ = fsNormal;
   bool scaled_ = true;
-  int pixelsPerInch_ = 96;
+  TTitleBar titleBar_;
   bool alphaBlend_ = false;
   int alphaBlendValue_ = 255;
 };

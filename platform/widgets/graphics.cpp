@@ -52,12 +52,13 @@ void TFont::SetColor(TColor color) {
 
 void TFont::Assign(const TFont& other) {
   if (name_ == other.name_ && height_ == other.height_ && style_ == other.style_ &&
-      color_ == other.color_)
+      color_ == other.color_ && pixelsPerInch_ == other.pixelsPerInch_)
     return;
   name_ = other.name_;
   height_ = other.height_;
   style_ = other.style_;
   color_ = other.color_;
+  pixelsPerInch_ = other.pixelsPerInch_;
   changed();
 }
 

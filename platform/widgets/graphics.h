@@ -41,7 +41,7 @@ class TFont : public TObject {
   void SetColor(TColor color);
   int PixelsPerInch() const { return pixelsPerInch_; }
   void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
-  // Takes name, height, style and colour of another font.
+  // Takes name, height, style, colour and pixels per inch of another font.
   void Assign(const TFont& other);
 
   // The Qt font with the same face, pixel size and style.

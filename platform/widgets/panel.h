@@ -21,6 +21,9 @@ class TPanel : public TCustomControl {
   void SetBorderWidth(int width);
   bool ShowCaption() const { return showCaption_; }
   void SetShowCaption(bool show);
+  // Off: the panel fills itself with its Color (it always does here).
+  bool ParentBackground() const { return parentBackground_; }
+  void SetParentBackground(bool on) { parentBackground_ = on; }
   // Drawn, not functional: the toolkit's double buffering is always on.
   bool DoubleBuffered() const { return doubleBuffered_; }
   void SetDoubleBuffered(bool on) { doubleBuffered_ = on; }
@@ -38,6 +41,7 @@ class TPanel : public TCustomControl {
   int borderWidth_ = 0;
   bool showCaption_ = true;
   bool doubleBuffered_ = false;
+  bool parentBackground_ = true;
 };
 
 // A group box: a frame with a caption around its children.
