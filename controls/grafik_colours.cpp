@@ -6,8 +6,8 @@
 #include "controls/vqgrafik.h"
 #include "foundation/color_shade.h"
 #include "foundation/forms/layout_access.h"
+#include "foundation/settings_access.h"
 #include "platform/widgets/panel.h"
-#include "settings/setups.h"
 
 ToGrafik* oGrafik = nullptr;
 
@@ -95,7 +95,7 @@ TColor ToGrafik::GetColorSchwarzWeiss_gc(TColor col, std::uint8_t modus) const {
     const double L = 0.2126 * linear(red(rgb)) + 0.7152 * linear(green(rgb)) + 0.0722 * linear(blue(rgb));
     const double withWhite = 1.05 / (L + 0.05);
     const double withBlack = (L + 0.05) / 0.05;
-    if (oSetups->getLayout()->Kontrast)
+    if (qy::Hook<qy::SettingsAccess>::get().Kontrast())
       result = withWhite > withBlack ? clWhite : clBlack;
     else
       result = withWhite >= 1.9 ? clWhite : clBlack;

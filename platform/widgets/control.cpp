@@ -431,7 +431,9 @@ TWinControl::~TWinControl() {
   // The children go first, as the toolkit does it; they leave their owners'
   // lists by themselves.
   MarkDestroying();
-  for (TControl* control : controls()) delete control;
+  // One at a time: a child takes the controls it owns along, which may be
+  // children here as well.
+  while (ControlCount() > 0) delete Controls(0);
 }
 
 QList<TControl*> TWinControl::controls() const {
@@ -531,6 +533,13 @@ void givePixelsPerInch(TControl* control, int ppi) {
   for (TControl* child : windowed->controls()) givePixelsPerInch(child, ppi);
 }
 }  // namespace
+
+void TWinControl::PaintTo(TCanvas* canvas, int X, int Y) {
+  QPainter* painter = canvas->painter();
+  if (!painter) return;
+  client_->render(painter, QPoint(X, Y), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
 
 void TWinControl::ScaleForPPI(int newPPI) {
   if (newPPI <= 0 || newPPI == pixelsPerInch_) return;

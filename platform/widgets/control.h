@@ -307,6 +307,10 @@ class TWinControl : public TControl {
   void EnableAlign();
   void Realign() { AlignControls(nullptr); }
 
+  // Draws the control with its children onto canvas, its top left corner
+  // at X, Y (a form: its client area).
+  void PaintTo(TCanvas* canvas, int X, int Y);
+
   void ChangeScale(int M, int D) override;
   // Scales the children only.
   void ScaleControls(int M, int D);

@@ -6,7 +6,9 @@
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
 // A panel: a coloured area with optional bevels and a centred caption.
-// Its aligned children share the inside of its border and bevels.
+// Its aligned children share the inside of its border and bevels. The
+// bevels are lit in the button highlight and shaded in the button shadow
+// colour, unless a descendant gives colours of its own.
 class TPanel : public TCustomControl {
  public:
   explicit TPanel(TComponent* AOwner);
@@ -31,6 +33,8 @@ class TPanel : public TCustomControl {
  protected:
   void Paint() override;
   QRect AlignClientRect() const override;
+  virtual TColor BevelHighlight() const { return clBtnHighlight; }
+  virtual TColor BevelShadow() const { return clBtnShadow; }
 
  private:
   void bordersChanged();

@@ -1,25 +1,21 @@
 #pragma once
-// Fixture of the control tests: the services up to the control library on
-// a fresh data folder, and the layout settings the tests change.
+// Fixture of the control tests: the foundation's window services with
+// fixed screen metrics and the test switches of layout and settings
+// (tests/foundation), and the services of the control library.
 
-#include <gtest/gtest.h>
+#include <QImage>
 
 #include "controls/controls_layer.h"
-#include "foundation/foundation_layer.h"
-#include "foundation/windows/foundation_windows_layer.h"
-#include "settings/settings_layer.h"
-#include "settings/setups.h"
-#include "tests/fixtures/test_support.h"
+#include "tests/foundation/window_fixture.h"
 
 namespace qy::test {
 
-class ControlsFixture : public ::testing::Test {
- protected:
-  // The layout settings record of oSetups.
-  static ToSetupLayout& layout() { return *oSetups->getLayout(); }
+// The colour of a pixel of a picture.
+inline TColor pixelAt(const QImage& picture, int x, int y) { return fromQColor(picture.pixelColor(x, y)); }
 
-  TempDataFolder data;
-  services::ServicesScope scope{{&foundationLayer, &foundationWindowsLayer, &settingsLayer, &controlsLayer}};
+class ControlsFixture : public WindowFixture {
+ protected:
+  services::ServicesScope controls{{&controlsLayer}};
 };
 
 }  // namespace qy::test

@@ -64,7 +64,7 @@ TEST_F(GrafikColours, BlackOrWhiteTextForABackground) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.col << std::dec << " modus " << int(c.modus)
                                     << (c.kontrast ? " Kontrast" : ""));
-    layout().Kontrast = c.kontrast;
+    settings.kontrast = c.kontrast;
     EXPECT_EQ(oGrafik->GetColorSchwarzWeiss_gc(c.col, c.modus), c.expected);
   }
 }
