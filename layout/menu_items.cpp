@@ -174,22 +174,22 @@ void drawMainMenuItem(const ToLayoutBasis& layout, const TMenuItem* item, TCanva
   canvas->Brush()->SetStyle(bsSolid);
   canvas->Brush()->SetColor(background);
   canvas->FillRect(r);
-  if (selected) {
-    canvas->Brush()->SetColor(oGrafik->GetColorProzent_gc(accent, -20));
-    canvas->FrameRect(r);
-    canvas->Brush()->SetColor(background);
-  }
   const QString caption = oStrings->trim(item->Caption());
   const int middle = r.top() + r.height() / 2;
   if (separatorAsLine && caption == QStringLiteral("-")) {
     oGrafik->Line_gc(canvas, r.left() + w(f, 2), middle, rightOf(r) - w(f, 2), middle, clSilver);
-    return;
+  } else {
+    canvas->Font()->SetColor(fontColour);
+    canvas->TextRect(r, r.left() + w(f, 20), middle - canvas->TextHeight(caption) / 2, item->Caption());
+    if (item->Checked())
+      oGrafik->Rectangle_gc(canvas, r.left() + w(f, 4), middle - h(f, 4), r.left() + w(f, 12), middle + h(f, 4),
+                            fontColour, background, true, false);
   }
-  if (item->Checked())
-    oGrafik->Rectangle_gc(canvas, r.left() + w(f, 4), middle - h(f, 4), r.left() + w(f, 12), middle + h(f, 4),
-                          fontColour, background, true, false);
-  canvas->Font()->SetColor(fontColour);
-  canvas->TextRect(r, r.left() + w(f, 20), middle - canvas->TextHeight(caption) / 2, item->Caption());
+  if (selected) {
+    canvas->Brush()->SetStyle(bsSolid);
+    canvas->Brush()->SetColor(oGrafik->GetColorProzent_gc(accent, -20));
+    canvas->FrameRect(r);
+  }
 }
 
 }  // namespace

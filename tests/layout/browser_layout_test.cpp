@@ -6,6 +6,7 @@
 
 #include "controls/buttons/vqbitbtn.h"
 #include "foundation/forms/vqform.h"
+#include "platform/widgets/builder.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
@@ -249,12 +250,8 @@ TEST_F(BrowserLayout, TheSortMenuOpensOnItsFooterButtonAndTakesKeys) {
 }
 
 TEST_F(BrowserLayout, LeavingAndReenteringAWindowPart) {
-  auto* edit = new TEdit(form);
-  edit->SetParent(form);
-  edit->SetBounds(10, 320, 100, 20);
-  auto* other = new TEdit(form);
-  other->SetParent(form);
-  other->SetBounds(120, 320, 100, 20);
+  auto* edit = build<TEdit>(form, "eCall", form, {10, 312, 100, 20});
+  auto* other = build<TEdit>(form, "eName", form, {120, 312, 100, 20});
   showForm(form);
   focus(other);
 
@@ -274,6 +271,7 @@ TEST_F(BrowserLayout, LeavingAndReenteringAWindowPart) {
   edit->SetEnabled(true);
   oLayout->InForm(form, edit);
   EXPECT_EQ(form->ActiveControl(), edit);
+  saveScreen(form, QStringLiteral("layout_edit_mode"));
 }
 
 }  // namespace

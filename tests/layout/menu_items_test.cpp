@@ -183,6 +183,38 @@ TEST_F(MenuItems, CaptionMarkupDecidesTheText) {
   EXPECT_EQ(bitmap.image(), draw(item("Datum"), false));
 }
 
+TEST_F(MenuItems, MainMenuItems) {
+  layout().Hintergrund_gc = 0x00604020;
+  using Draw = void (ToLayoutBasis::*)(TObject*, TCanvas*, const QRect&, bool, TvqForm*) const;
+  const struct {
+    const char* what;
+    Draw draw;
+    const char* caption;
+    bool selected;
+    TColor inside, edge;
+  } cases[] = {
+      {"plain", &ToLayoutBasis::GlobHauptmenueDrawItem, "Optionen", false, clWhite, clWhite},
+      {"selected", &ToLayoutBasis::GlobHauptmenueDrawItem, "Optionen", true,
+       oGrafik->GetColorProzent_gc(kAccent, 30), oGrafik->GetColorProzent_gc(kAccent, -20)},
+      {"second look", &ToLayoutBasis::GlobHauptmenueDrawItem2, "Optionen", false,
+       oGrafik->GetColorProzent_gc(0x00604020, 90), oGrafik->GetColorProzent_gc(0x00604020, 90)},
+      {"button face", &ToLayoutBasis::GlobHauptmenueDrawItemw, "&Datei", false, ColorToRGB(clBtnFace),
+       ColorToRGB(clBtnFace)},
+      {"button face, selected", &ToLayoutBasis::GlobHauptmenueDrawItemw, "&Datei", true, kAccent, kAccent},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TBitmap bitmap(kItem.width(), kItem.height());
+    (oLayout->*c.draw)(item(QString::fromUtf8(c.caption)), bitmap.Canvas(), kItem, c.selected, form);
+    const QImage picture = bitmap.image();
+    EXPECT_EQ(pixelAt(picture, kItem.width() - 3, 3), c.inside);
+    EXPECT_EQ(pixelAt(picture, 0, 0), c.edge);
+  }
+  TBitmap bitmap(kItem.width(), kItem.height());
+  oLayout->GlobHauptmenueDrawItem(item(" - "), bitmap.Canvas(), kItem, false, form);
+  EXPECT_EQ(pixelAt(bitmap.image(), kItem.width() / 2, kItem.height() / 2), clSilver);
+}
+
 TEST_F(MenuItems, DisabledHeadingSeparatorAndForeignSender) {
   // A disabled heading: the highlight colour on white, no bar.
   const QImage heading = draw(item("<h>Auswahl", false), true);
