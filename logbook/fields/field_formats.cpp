@@ -151,7 +151,13 @@ QString layIntoPicture(const QString& T, const QString& F) {
   return result;
 }
 
-QString FormatiereQSOStr(const QString& T, const QString& F) {
+namespace {
+
+// The steps both format rules share before the parts of the text: the
+// trimmed text, a band, a number picture, a distance. done tells that the
+// answer is final.
+QString formatStart(const QString& T, const QString& F, bool& done) {
+  done = true;
   QString r = T.size() > 1 ? oStrings->trim(T) : T;
   if (F.isEmpty()) return r;
   if (F == u"BAND") return oBaender->Freq2BandName(T, eBandnameMitFrageZeichen);
@@ -160,7 +166,45 @@ QString FormatiereQSOStr(const QString& T, const QString& F) {
     picture.replace(u'9', u'#').replace(u'.', u',');
     r = oStrings->trim(oStrings->__Form(picture, oStrings->Str2Double(T)));
   }
-  if (F.contains(QStringLiteral("QRB"))) return qrbText(oStrings->strAb(F, QStringLiteral("QRB"), false), T);
+  if (F.contains(QStringLiteral("QRB")))
+    return qrbText(oStrings->strAb(F, QStringLiteral("QRB"), false), T);
+  done = false;
+  return r;
+}
+
+// The last steps: a format without blanks cuts the text to its length
+// (colons dropped as asked), one with blanks takes the text laid in.
+QString formatEnd(QString r, const QString& F, int colons) {
+  if (F.contains(u' ')) return layIntoPicture(r, F);
+  for (int i = 0; i < colons && r.contains(u':'); ++i) r.remove(r.indexOf(u':'), 1);
+  return r.left(F.size());
+}
+
+}  // namespace
+
+QString formatOlderField(const QString& X, const QString& F) {
+  bool done = false;
+  const QString r = formatStart(X, F, done);
+  if (done) return r;
+  const qsizetype dash = F.indexOf(u'-');
+  if (dash >= 0) {
+    const QString rest = F.mid(dash + 1);
+    const qsizetype second = rest.indexOf(u'-');
+    int n = 0;
+    if (dash == 0 && second < 0 && (n = partNumber(rest))) return r.mid(n - 1);
+    if (second >= 0) {
+      if ((n = partNumber(rest.left(second)))) return r.mid(n - 1, 1);
+    } else if ((n = partNumber(rest))) {
+      return r.left(n);
+    }
+  }
+  return formatEnd(r, F, F == u"hhmm" ? 1 : 0);
+}
+
+QString FormatiereQSOStr(const QString& T, const QString& F) {
+  bool done = false;
+  const QString r = formatStart(T, F, done);
+  if (done) return r;
   const qsizetype dash = F.indexOf(u'-');
   if (dash >= 0) {
     // A part of the text; a number outside 1..255 leaves the text as it is.
@@ -172,12 +216,7 @@ QString FormatiereQSOStr(const QString& T, const QString& F) {
     if ((n = partNumber(F.left(dash)))) return r.left(n);
     return r;
   }
-  if (!F.contains(u' ')) {
-    const int colons = F == u"hhmm" ? 1 : F == u"hhmmss" ? 2 : 0;
-    for (int i = 0; i < colons && r.contains(u':'); ++i) r.remove(r.indexOf(u':'), 1);
-    return r.left(F.size());
-  }
-  return layIntoPicture(r, F);
+  return formatEnd(r, F, F == u"hhmm" ? 1 : F == u"hhmmss" ? 2 : 0);
 }
 
 QString KonvertiereQSOStr(const QString& T, FieldRead& read) {

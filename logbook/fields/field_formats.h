@@ -42,6 +42,12 @@ QString KonvertiereQSOStr(const QString& T, FieldRead& read);
 // T laid out by the format text F.
 QString FormatiereQSOStr(const QString& T, const QString& F);
 
+// X laid out by F under the rules of the previous generation's record:
+// "-N" the text from character N on, "x-N" the first N characters, "x-N-y"
+// character N alone, "hhmm" drops the first ":"; otherwise as
+// FormatiereQSOStr.
+QString formatOlderField(const QString& X, const QString& F);
+
 // A typed text (dates as dd.mm.yyyy, times as hh:mm) in the form of the
 // foreign column.
 QString KonvertiereSetQSOStr(const QString& T, const DBFeld& column);

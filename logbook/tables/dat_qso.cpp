@@ -2,7 +2,7 @@
 
 #include "foundation/messages/vqmessage.h"
 #include "foundation/strings/vqstrings.h"
-#include "logbook/tables/qso_field_reader.h"
+#include "logbook/tables/log_correction.h"
 #include "settings/projects/project.h"
 #include "storage/database/sql_names.h"
 
@@ -13,10 +13,6 @@ namespace {
 constexpr enumQSO openOrder[] = {eQSOLQY3,     eQSOLQy3_2, eQSOLDXAW,  eQSOLUndo,
                                  eQSOQSLviaQy2, eQSOLogNotiz, eQSOQQY3, eQSOQQy3_2,
                                  eQSOLY2000,   eQSOQY2000};
-
-bool olderProgram(TdbProject* p) {
-  return p && p->LogbuchProgramm() == QStringLiteral("QUILLORY");
-}
 
 // A label project's slot text: its group in 10 characters and its name in
 // 20.
@@ -33,6 +29,10 @@ QString& lastCorrected() {
 }  // namespace
 
 namespace qy::logbook {
+
+bool isOlderGeneration(TdbProject* p) {
+  return p && p->LogbuchProgramm() == QStringLiteral("QUILLORY");
+}
 
 int rememberedSlot(TdbProject* p, enumQSO kind) {
   if (!p) return 0;
@@ -125,7 +125,7 @@ int ToDatQSO::findSlot(TdbProject* p, enumQSO kind) {
 }
 
 enumQSO ToDatQSO::getEnumQSO(TdbProject* dbProjectFest, enumLbWas eLbWas) {
-  const bool older = olderProgram(dbProjectFest);
+  const bool older = isOlderGeneration(dbProjectFest);
   switch (eLbWas) {
     case eLbLog:
       return older ? eQSOLY2000 : eQSOLQY3;

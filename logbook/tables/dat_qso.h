@@ -25,8 +25,8 @@
 // reach the table through it. On SQLite every table object keeps a driver
 // of its own (its TreiberLocal); the slot's pair stands for the table.
 //
-// Column values and ISAM key texts read the fields of a record through the
-// log-book field reader (logbook/tables/qso_field_reader.h).
+// Column values and ISAM key texts read the fields of a record by their
+// global field numbers (logbook/fields/qso_text.h).
 
 #include <QString>
 #include <array>
@@ -133,6 +133,10 @@ class ToDatQSO : public ToDatBase {
 extern ToDatQSO* oDatQSO;
 
 namespace qy::logbook {
+
+// Whether the project's log is one of the previous program generation
+// (its program "QUILLORY"), kept in the older fixed record.
+bool isOlderGeneration(TdbProject* p);
 
 // The project's remembered slot of a slot kind; 0 for other kinds.
 int rememberedSlot(TdbProject* p, enumQSO kind);

@@ -2,7 +2,7 @@
 
 #include "foundation/strings/vqstrings.h"
 #include "logbook/records/foreign_fields.h"
-#include "logbook/tables/qso_field_reader.h"
+#include "logbook/fields/qso_text.h"
 #include "refdata/modes/modi.h"
 #include "refdata/prefix/call_analyser.h"
 #include "settings/projects/project.h"
@@ -39,8 +39,8 @@ void readBack(TLogbuchHl& r, TSqliteFelder& f) {
 }
 
 void fillMainColumns(TLogbuchHl& r, TSqliteFelder& f, TdbProject* p, enumLbWas was) {
-  const QsoFieldReader& reader = Hook<QsoFieldReader>::get();
-  const auto text = [&](int n) { return reader.text(p, r, n, was); };
+  const QsoRead read{p, nullptr, &r, nullptr, nullptr, was};
+  const auto text = [&](int n) { return GetQSOStrGlob(read, n); };
   const TLLogbuch LL = p->getLL_();
   int recSize = storedLength(r, LL.DateiTyp);
   if (LL.DateiTyp == 9) {
@@ -64,7 +64,9 @@ void fillMainColumns(TLogbuchHl& r, TSqliteFelder& f, TdbProject* p, enumLbWas w
     setColumn(f, p, 47, text(20));
   } else if (LL.DateiTyp == 6) {
     for (int i = 1; i <= LL.LBIndexe; ++i) {
-      QString value = reader.textAtIndex(p, r, p->GlobCNr2Feldindex(i), was);
+      bool date = false;
+      int day = 0;
+      QString value = GetQSOStr(read, p->GlobCNr2Feldindex(i), date, day);
       if (value.size() == 10 && value[2] == u'.' && value[5] == u'.') value = yearFirst(value);
       f.SetWert(QStringLiteral("Fe") + QString::number(i), value);
     }
@@ -76,8 +78,8 @@ void fillMainColumns(TLogbuchHl& r, TSqliteFelder& f, TdbProject* p, enumLbWas w
 }
 
 void fillAwardColumns(TLogbuchHl& r, TSqliteFelder& f, TdbProject* p, enumLbWas was) {
-  const QsoFieldReader& reader = Hook<QsoFieldReader>::get();
-  const auto text = [&](int n) { return reader.text(p, r, n, was); };
+  const QsoRead read{p, nullptr, &r, nullptr, nullptr, was};
+  const auto text = [&](int n) { return GetQSOStrGlob(read, n); };
   const QString qslr = text(12);
   const QString confirming = p->DXCCSetupQSLr();
   bool confirmed = false;

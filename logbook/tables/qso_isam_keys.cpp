@@ -2,7 +2,7 @@
 #include "foundation/strings/vqstrings.h"
 #include "logbook/records/foreign_fields.h"
 #include "logbook/tables/qso_columns.h"
-#include "logbook/tables/qso_field_reader.h"
+#include "logbook/fields/qso_text.h"
 #include "refdata/bands/baender.h"
 #include "refdata/modes/modi.h"
 #include "refdata/prefix/call_analyser.h"
@@ -23,9 +23,6 @@ QString dateSort(const QString& ddmmyyyy) {
 }
 std::int32_t secondsOf(const QString& hhmmss) {
   return oDates->TimeStringToTime(hhmmss, QStringLiteral("hh:mm:ss"));
-}
-QString baseCall(const QString& call) {
-  return oPrefix ? oPrefix->CallAusCall(call, false, nullptr) : call;
 }
 QString first(const QString& s) { return s.left(1); }
 QString charText(QChar c) { return QString(c); }
@@ -87,11 +84,11 @@ QString mainKeyText(const TLogbuchHl& r, int key, TdbProject* p, enumQSO kind) {
   if (key == 1) return oStrings->int2link(r.autore, true);
   if (p->getLL_().DateiTyp != 9) return foreignKeyText(r, key, p, kind).left(maxKeyText);
   const enumLbWas was = kind == eQSOQQY3 ? eLbQSO : kind == eQSOQQy3_2 ? eLbQSO2 : eLbLog;
-  const QsoFieldReader& reader = Hook<QsoFieldReader>::get();
-  const auto text = [&](int n) { return reader.text(p, r, n, was); };
+  const QsoRead read{p, nullptr, &r, nullptr, nullptr, was};
+  const auto text = [&](int n) { return GetQSOStrGlob(read, n); };
   QChar mark(0);
   if (was == eLbLog && oSetups) mark = oSetups->getQSL()->QSLbestaetigt[1];
-  const QString qsl = charText(reader.qslMark(p, r, 12, mark, was));
+  const QString qsl = charText(GetQSLMarke(read, 12, mark));
   QString result;
   switch (key) {
     case 2:
@@ -130,8 +127,8 @@ QString mainKeyText(const TLogbuchHl& r, int key, TdbProject* p, enumQSO kind) {
 
 QString awardKeyText(const TLogbuchHl& r, int key, TdbProject* p, enumLbWas was) {
   if (key == 1) return oStrings->int2link(r.autore, true);
-  const QsoFieldReader& reader = Hook<QsoFieldReader>::get();
-  const auto text = [&](int n) { return reader.text(p, r, n, was); };
+  const QsoRead read{p, nullptr, &r, nullptr, nullptr, was};
+  const auto text = [&](int n) { return GetQSOStrGlob(read, n); };
   const QString confirming = p->DXCCSetupQSLr();
   QChar mark(0);
   for (QChar c : text(12))

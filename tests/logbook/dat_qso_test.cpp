@@ -8,7 +8,7 @@
 #include "foundation/strings/vqstrings.h"
 #include "logbook/tables/dat_qso.h"
 #include "logbook/tables/qso_columns.h"
-#include "logbook/tables/qso_field_reader.h"
+#include "logbook/tables/log_correction.h"
 #include "refdata/prefix/call_analyser.h"
 #include "settings/projects/current_projects.h"
 #include "tests/logbook/logbook_fixture.h"
@@ -205,7 +205,6 @@ TEST_F(DatQSO, ColumnValuesOfTheOwnFormat) {
   TLogbuchHl r = record({{1, u"24.12.2025"_s},
                          {2, u"PA/DL1ABC/P"_s},
                          {44, u"09:05:00"_s},
-                         {28, u"09:05"_s},
                          {12, u"J"_s},
                          {20, u"Kassel"_s}});
   r.autore = 17;
