@@ -1,5 +1,8 @@
 #include "logbook/tables/qso_columns.h"
 
+#include <exception>
+
+#include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
 #include "logbook/records/foreign_fields.h"
 #include "logbook/fields/qso_text.h"
@@ -17,8 +20,15 @@ TdbProject* projectOf(TSqLiteDriver* driver) {
 
 QString number(qint64 v) { return QString::number(v); }
 
-// "dd.mm.yyyy" as "yyyymmdd": characters 7 to 10, 4 to 5 and 1 to 2.
-QString yearFirst(const QString& d) { return d.mid(6, 4) + d.mid(3, 2) + d.mid(0, 2); }
+// The text that sorts later QSOs first; empty for a date or time that is
+// no number.
+QString descendingDate(const QString& date, const QString& time) {
+  try {
+    return oDates->GetDatumESC(date, time);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
 
 QString withoutColons(QString s) { return s.remove(u':'); }
 
@@ -50,7 +60,7 @@ void fillMainColumns(TLogbuchHl& r, TSqliteFelder& f, TdbProject* p, enumLbWas w
       const int n = p->SortlistIndex2GlobCNr_(i, sqlNames, false, false);
       QString value = text(n);
       if (n == 1)
-        value = yearFirst(value);
+        value = oDates->DMY2YMD(value);
       else if (n == 2)
         value = oPrefix ? oPrefix->CallAusCall(value, false, nullptr) : value;
       else if (n == 28 || n == 44)
@@ -62,12 +72,14 @@ void fillMainColumns(TLogbuchHl& r, TSqliteFelder& f, TdbProject* p, enumLbWas w
     setColumn(f, p, 28, time == u"00" ? QString() : time);
     for (int n : {12, 19, 18, 16, 13, 29, 15, 14}) setColumn(f, p, n, text(n));
     setColumn(f, p, 47, text(20));
+    const QString start = text(28);
+    setColumn(f, p, 83, descendingDate(text(1), start == u"::00" ? QString() : start));
   } else if (LL.DateiTyp == 6) {
     for (int i = 1; i <= LL.LBIndexe; ++i) {
       bool date = false;
       int day = 0;
       QString value = GetQSOStr(read, p->GlobCNr2Feldindex(i), date, day);
-      if (value.size() == 10 && value[2] == u'.' && value[5] == u'.') value = yearFirst(value);
+      if (value.size() == 10 && value[2] == u'.' && value[5] == u'.') value = oDates->DMY2YMD(value);
       f.SetWert(QStringLiteral("Fe") + QString::number(i), value);
     }
   } else if (LL.DateiTyp == 7 || (LL.DateiTyp >= 14 && LL.DateiTyp <= 16)) {

@@ -215,6 +215,8 @@ TEST_F(DatQSO, ColumnValuesOfTheOwnFormat) {
   EXPECT_EQ(f.getWert(sql(44)), u"0905"_s);  // the start time column holds hhmm
   EXPECT_EQ(f.getWert(sql(12)), u"J"_s);
   EXPECT_EQ(f.getWert(sql(47)), u"Kassel"_s);
+  ASSERT_FALSE(sql(83).isEmpty());
+  EXPECT_EQ(f.getWert(sql(83)), oDates->GetDatumESC(u"24.12.2025"_s, u"09:05"_s));
   EXPECT_EQ(f.getWert(u"RecSize"_s), QString::number(r.LBLaenge + 23));
   EXPECT_EQ(f.getWert(u"autore"_s), u"17"_s);
   close(project.get(), eQSOLQY3, local);
