@@ -1,14 +1,20 @@
 #include "logbook/logbook_layer.h"
 
+#include "logbook/match/match_qso.h"
 #include "logbook/tables/dat_qso.h"
 
 namespace qy {
 namespace {
-void startLogbook() { oDatQSO = new ToDatQSO; }
+void startLogbook() {
+  oMatchQSO = new ToMatchQSO;
+  oDatQSO = new ToDatQSO;
+}
 
 void stopLogbook() {
   delete oDatQSO;
   oDatQSO = nullptr;
+  delete oMatchQSO;
+  oMatchQSO = nullptr;
 }
 }  // namespace
 

@@ -109,6 +109,8 @@ class ToDatQSO : public ToDatBase {
   int findSlot(TdbProject* p, enumQSO kind);
 
   bool inKorrektur = false;
+  // The notice of the data check went out in this run.
+  bool checkNoticeShown = false;
   arrLogDriverItem arrTreiberLogbuchHl;
   arrLogDriverItem arrTreiberQSOHl;
   arrLogDriverItem arrTreiberQSO2Hl;

@@ -8,12 +8,12 @@ class TdbProject;
 
 namespace qy {
 
-// The correction run of a project's log when its table opens; the log
-// book's record object installs it. The default does nothing.
+// The correction run of a project's log when its table opens: a record
+// object on the log runs TdbQSO::Korrektur. Tests may install another.
 class LogCorrection {
  public:
   virtual ~LogCorrection() = default;
-  virtual void run(TdbProject* /*p*/, enumTreiberTyp /*TreiberTyp*/) const {}
+  virtual void run(TdbProject* p, enumTreiberTyp TreiberTyp) const;
 };
 
 }  // namespace qy

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "foundation/foundation_layer.h"
+#include "foundation/registry/registry_files.h"
 #include "logbook/logbook_layer.h"
 #include "logbook/records/logbook_records.h"
 #include "refdata/refdata_layer.h"
@@ -33,8 +34,11 @@ class LogbookTest : public TableSqlTest {
     dirs.DirImport = subfolder("import");
     dirs.DirTemp = folder.path() + u"temp/"_s;
     oSetups->setDirs(dirs);
+    // The log book remembers things in the registry: one of its own.
+    setRegistryFiles(folder.path() + u"user.ini"_s, folder.path() + u"machine.ini"_s);
     project = newProject(9, "QUILLORY7");
   }
+  ~LogbookTest() override { setRegistryFiles(QString(), QString()); }
 
   QString subfolder(const char* name) const {
     const QString path = folder.path() + QString::fromLatin1(name) + u'/';
