@@ -182,41 +182,44 @@ QString formatEnd(QString r, const QString& F, int colons) {
 
 }  // namespace
 
-QString formatOlderField(const QString& X, const QString& F) {
-  bool done = false;
-  const QString r = formatStart(X, F, done);
-  if (done) return r;
-  const qsizetype dash = F.indexOf(u'-');
-  if (dash >= 0) {
-    const QString rest = F.mid(dash + 1);
-    const qsizetype second = rest.indexOf(u'-');
-    int n = 0;
-    if (dash == 0 && second < 0 && (n = partNumber(rest))) return r.mid(n - 1);
-    if (second >= 0) {
-      if ((n = partNumber(rest.left(second)))) return r.mid(n - 1, 1);
-    } else if ((n = partNumber(rest))) {
-      return r.left(n);
-    }
-  }
-  return formatEnd(r, F, F == u"hhmm" ? 1 : 0);
-}
+namespace {
 
-QString FormatiereQSOStr(const QString& T, const QString& F) {
+// Which format rules a text is laid out by: those of the field formats, or
+// the older record's, which differ in the parts of a text ("x-N" the first
+// N characters there) and know only "hhmm" among the time formats.
+enum class Rules { Fields, OlderRecord };
+
+QString formatted(const QString& T, const QString& F, Rules rules) {
   bool done = false;
   const QString r = formatStart(T, F, done);
   if (done) return r;
   const qsizetype dash = F.indexOf(u'-');
   if (dash >= 0) {
-    // A part of the text; a number outside 1..255 leaves the text as it is.
     const QString rest = F.mid(dash + 1);
     const qsizetype second = rest.indexOf(u'-');
     int n = 0;
     if (dash == 0 && second < 0 && (n = partNumber(rest))) return r.mid(n - 1);
     if (second >= 0 && (n = partNumber(rest.left(second)))) return r.mid(n - 1, 1);
-    if ((n = partNumber(F.left(dash)))) return r.left(n);
-    return r;
+    if (rules == Rules::OlderRecord) {
+      if (second < 0 && (n = partNumber(rest))) return r.left(n);
+    } else {
+      // A number outside 1..255 leaves the text as it is.
+      if ((n = partNumber(F.left(dash)))) return r.left(n);
+      return r;
+    }
   }
-  return formatEnd(r, F, F == u"hhmm" ? 1 : F == u"hhmmss" ? 2 : 0);
+  const int colons = F == u"hhmm" ? 1 : F == u"hhmmss" && rules == Rules::Fields ? 2 : 0;
+  return formatEnd(r, F, colons);
+}
+
+}  // namespace
+
+QString formatOlderField(const QString& X, const QString& F) {
+  return formatted(X, F, Rules::OlderRecord);
+}
+
+QString FormatiereQSOStr(const QString& T, const QString& F) {
+  return formatted(T, F, Rules::Fields);
 }
 
 QString KonvertiereQSOStr(const QString& T, FieldRead& read) {

@@ -21,16 +21,16 @@ enumLbWas purposeOf(TdbProject* p, enumLbWas was) {
   return p && p->GetTyp() == eProjectProjectTemp ? eLbQSO : was;
 }
 
+// The purposes served by the project's log.
+bool logPurpose(enumLbWas was) {
+  return was == eLbLog || was == eLbExpLog || was == eLbLog2 || was == eLbLogLCS ||
+         was == eLbQsoEing || was == eLbLabelLog;
+}
+
 enumQSO kindOfPurpose(TdbProject* p, enumLbWas was) {
   const bool older = isOlderGeneration(p);
+  if (logPurpose(purposeOf(p, was))) return older ? eQSOLY2000 : eQSOLQY3;
   switch (purposeOf(p, was)) {
-    case eLbLog:
-    case eLbExpLog:
-    case eLbLog2:
-    case eLbLogLCS:
-    case eLbQsoEing:
-    case eLbLabelLog:
-      return older ? eQSOLY2000 : eQSOLQY3;
     case eLbQSO2:
     case eLbExpQSO2:
       return eQSOQQy3_2;
@@ -45,10 +45,7 @@ enumQSO kindOfPurpose(TdbProject* p, enumLbWas was) {
 
 // Whether a purpose keeps its keys in the log's key list (else the QSO
 // lists').
-bool logKeyList(enumLbWas was) {
-  return was == eLbLog || was == eLbExpLog || was == eLbLog2 || was == eLbQsoEing ||
-         was == eLbLabelLog;
-}
+bool logKeyList(enumLbWas was) { return logPurpose(was) && was != eLbLogLCS; }
 
 }  // namespace
 
@@ -85,24 +82,17 @@ bool TdbQSO::IstQSOTabelle() const {
   }
 }
 
-bool TdbQSO::countsIn(Counting, bool& logCounter) const {
+bool TdbQSO::countsIn(bool& logCounter) const {
   // eLbLogLCS works on the log: all its writes count there.
+  logCounter = logPurpose(eLbWas);
+  if (logCounter) return true;
   switch (eLbWas) {
-    case eLbLog:
-    case eLbExpLog:
-    case eLbLog2:
-    case eLbLogLCS:
-    case eLbQsoEing:
-    case eLbLabelLog:
-      logCounter = true;
-      return true;
     case eLbQSO2:
     case eLbExpQSO2:
     case eLbDXAW:
     case eLbUndo:
       return false;
     default:
-      logCounter = false;
       return true;
   }
 }
@@ -114,10 +104,10 @@ void TdbQSO::storeProject(enumDBChangeTyp how, const QString& tag) {
   dbProjectFest->setFlush(saved);
 }
 
-void TdbQSO::changeCounter(Counting c, int delta, bool store, enumDBChangeTyp how,
+void TdbQSO::changeCounter(int delta, bool store, enumDBChangeTyp how,
                            const QString& tag) {
   bool logCounter = false;
-  if (!dbProjectFest || !IstQSOTabelle() || !countsIn(c, logCounter)) return;
+  if (!dbProjectFest || !IstQSOTabelle() || !countsIn(logCounter)) return;
   const int now = logCounter ? dbProjectFest->LogbuchAnzahl() : dbProjectFest->QSOAnzahl();
   const int next = delta == 0 ? 0 : std::max(0, now + delta);
   if (delta < 0 && now <= 0) return;
@@ -141,7 +131,7 @@ bool TdbQSO::underFlush(Write write) {
 
 bool TdbQSO::Add(enumDBAddTyp Fast, bool MitProjectChange) {
   if (!underFlush([&] { return TdbQSOBase::Add(Fast); })) return false;
-  changeCounter(Counting::Add, +1, MitProjectChange, eDBChangeFast, QStringLiteral("TdbQSO.Add"));
+  changeCounter(+1, MitProjectChange, eDBChangeFast, QStringLiteral("TdbQSO.Add"));
   return true;
 }
 
@@ -151,13 +141,13 @@ bool TdbQSO::Change(enumDBChangeTyp Fast) {
 
 bool TdbQSO::Loesche() {
   if (!underFlush([&] { return TdbBase::Loesche(); })) return false;
-  changeCounter(Counting::Delete, -1, true, eDBChangeFast, QStringLiteral("TdbQSO.Loesche"));
+  changeCounter(-1, true, eDBChangeFast, QStringLiteral("TdbQSO.Loesche"));
   return true;
 }
 
 bool TdbQSO::LoescheSchnell() {
   if (!underFlush([&] { return TdbBase::Loesche(); })) return false;
-  changeCounter(Counting::Delete, -1, false, eDBChangeFast, QString());
+  changeCounter(-1, false, eDBChangeFast, QString());
   return true;
 }
 
@@ -165,7 +155,7 @@ bool TdbQSO::LeereTabelle(bool loeschen) {
   if (!getDB()) return false;
   const bool ok = TdbBase::LeereTabelle(loeschen);
   Clear();
-  changeCounter(Counting::Delete, 0, true, eDBChangeStd, QStringLiteral("TdbQSO.LeereTabelle"));
+  changeCounter(0, true, eDBChangeStd, QStringLiteral("TdbQSO.LeereTabelle"));
   return ok;
 }
 
@@ -174,7 +164,7 @@ int TdbQSO::Zaehle(const qy::SqlFragment& sqlzusatz, const QString& distinct) {
   const int count = TdbBase::Zaehle(sqlzusatz, distinct);
   if (sqlzusatz.text.isEmpty()) {
     bool logCounter = false;
-    if (dbProjectFest && IstQSOTabelle() && countsIn(Counting::Add, logCounter)) {
+    if (dbProjectFest && IstQSOTabelle() && countsIn(logCounter)) {
       if (logCounter)
         dbProjectFest->setLogbuchAnzahl(count);
       else
@@ -424,7 +414,7 @@ bool TdbQSO::CopyFrom(TdbBase* d, enumDBcopyWie wie, bool schnell, const QString
   if (wie == eDBcopyAdd && schnell && source && TreiberTyp == eTreiberSQLite &&
       d->getTreiberTyp() == eTreiberSQLite) {
     if (!underFlush([&] { return CopyAddSQL(source, Zusatz); })) return false;
-    changeCounter(Counting::Add, +1, MitProjectChange, eDBChangeFast, QStringLiteral("TdbQSO.CopyFrom"));
+    changeCounter(+1, MitProjectChange, eDBChangeFast, QStringLiteral("TdbQSO.CopyFrom"));
     return true;
   }
   const TLLogbuch LL = dbProjectFest->getLL_();

@@ -167,10 +167,11 @@ class TdbQSO : public TdbQSOBase, public qy::ContactFields {
 
  private:
   bool IstQSOTabelle() const;
-  // The project's counter the purpose chooses for a write; null for none.
-  enum class Counting { Add, Delete };
-  bool countsIn(Counting c, bool& logCounter) const;
-  void changeCounter(Counting c, int delta, bool store, enumDBChangeTyp how, const QString& tag);
+  // Whether the purpose keeps a counter, and whether it is the log's
+  // (LogbuchAnzahl) or the QSO list's (QSOAnzahl).
+  bool countsIn(bool& logCounter) const;
+  // The counter changed by delta (0 sets it to 0), stored when asked.
+  void changeCounter(int delta, bool store, enumDBChangeTyp how, const QString& tag);
   void storeProject(enumDBChangeTyp how, const QString& tag);
   int GlobCNr2Key(int GlobCNr) const;
   // A write of the table under the object's flush mode.
