@@ -244,5 +244,35 @@ TEST_F(DbQSO, DistanceFollowsTheLocators) {
             oStrings->Str(std::int32_t(std::nearbyint(40000 - km)), 6));
 }
 
+TEST_F(DbQSO, CopyingRecordsIntoAList) {
+  TdbQSO log(project.get(), eLbLog, eDBFlushNein, QString(), eTreiberSQLite, false);
+  addQSO(log, u"DL1ABC"_s);
+  addQSO(log, u"DL2ABC"_s);
+  const int source = log.getAutore();
+  TdbQSO list(project.get(), eLbQSO, eDBFlushNein, QString(), eTreiberSQLite, false);
+  const int qsos = project->QSOAnzahl();
+  ASSERT_TRUE(list.CopyFrom(&log, eDBcopyAdd, false, QString(), true));
+  EXPECT_EQ(project->QSOAnzahl(), qsos + 1);
+  ASSERT_TRUE(list.Erste(eKAll, eDBLimit1));
+  EXPECT_EQ(list.LbGet(2), u"DL2ABC"_s);
+  EXPECT_EQ(list.getAutore(), source);  // a list of the own format keeps the log's number
+  EXPECT_FALSE(list.CopyFrom(nullptr, eDBcopyAdd, false, QString(), true));
+}
+
+TEST_F(DbQSO, ForeignFieldByColumnName) {
+  auto foreign = newProject(7, "OTHERLOG", u"Fremd"_s);
+  TLLogbuch LL = foreign->getLL_();
+  setShortText(LL.DBBlock[0].s, u"CALL"_s);
+  setShortText(LL.DBBlock[1].s, u"Gridsquare"_s);
+  LL.Trennz = ';';
+  foreign->setLL(LL);
+  Probe q(foreign.get(), eLbLog, eDBFlushNein, QString(), eTreiberSQLite, false);
+  const QByteArray line = "DL1ABC;JO62QK";
+  std::memcpy(q.edited().LB, line.constData(), std::size_t(line.size()));
+  q.edited().LBLaenge = int(line.size());
+  EXPECT_EQ(q.getADIFPrim(u"GRIDSQUARE"_s), u"JO62QK"_s);
+  EXPECT_EQ(q.getADIFPrim(u"NAME"_s), QString());
+}
+
 }  // namespace
 }  // namespace qy::test

@@ -7,6 +7,7 @@
 
 #include "foundation/program_hooks.h"
 #include "logbook/search/such_regel_manager.h"
+#include "tests/fixtures/prefix_fixture.h"
 #include "tests/logbook/logbook_fixture.h"
 
 namespace qy::test {
@@ -175,6 +176,16 @@ TEST_F(SearchManager, SpecialKinds) {
   const QString dates = search(u"vom 1. bis 15.03.2024"_s);
   EXPECT_TRUE(dates.contains(u">= '01.03.2024'"_s)) << dates.toStdString();
   EXPECT_TRUE(dates.contains(u"<= '15.03.2024'"_s)) << dates.toStdString();
+}
+
+TEST_F(SearchManager, CountryNamesGiveTheirEntities) {
+  ASSERT_TRUE(loadPrefixFixture());
+  manager.ResetFelder();
+  manager.AddFeld(0, u"DXCC"_s, eMatchGleich, eStrDXCC, false, QString(), false);
+  const QString germany = u"((((UCASE(DXCC) like 'DL%'))))"_s;
+  EXPECT_EQ(search(u"Germany"_s), germany);
+  EXPECT_EQ(search(u"DL"_s), germany);
+  EXPECT_EQ(search(u"Atlantis"_s), QString());
 }
 
 TEST_F(SearchManager, Suggestions) {
