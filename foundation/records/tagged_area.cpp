@@ -14,21 +14,20 @@ struct Walk {
   int pos = 0;     // start of the tag's entry when found
   int length = 0;  // its length byte
   bool found = false;
-  bool pastArea = false;  // the run reached an entry ending beyond byte 2000
+  bool broken = false;  // the run ended before the used length
 };
 
 // Walks the entries from the first byte. The run ends at the used length, at
 // a length byte below 2 (0 is the regular end mark, 1 a damaged byte) or at
 // an entry that would end beyond the used length. An entry may end exactly
 // at the area's last byte.
-Walk findEntry(std::uint8_t tag, int used, const unsigned char* area, int areaBytes) {
+Walk findEntry(std::uint8_t tag, int used, const unsigned char* area) {
   Walk w;
   int p = 0;
   while (p < used) {
     const int length = area[p];
-    if (length < 2) break;
-    if (p + length > used) {
-      w.pastArea = p + length > areaBytes;
+    if (length < 2 || p + length > used) {
+      w.broken = true;
       break;
     }
     if (area[p + 1] == tag) {
@@ -71,7 +70,7 @@ QString field(std::uint8_t tag, std::int32_t used, const Area& area) {
 }
 
 QString field(std::uint8_t tag, std::int32_t used, const unsigned char* area, Shape shape) {
-  const Walk w = findEntry(tag, usedLength(used, shape), area, shape.bytes);
+  const Walk w = findEntry(tag, usedLength(used, shape), area);
   if (!w.found) return {};
   const QByteArrayView text(reinterpret_cast<const char*>(area + w.pos + 2), w.length - 2);
   return cp1252::decode(shape.trim ? trimmed(text) : text.toByteArray());
@@ -89,9 +88,11 @@ Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, unsign
   const QByteArray entryText = preparedText(text, shape.trim);
   const int n = int(entryText.size());
 
-  const Walk w = findEntry(tag, oldUsed, area, shape.bytes);
-  if (!w.found && w.pastArea) return refused;
+  const Walk w = findEntry(tag, oldUsed, area);
   if (!w.found && n == 0) return {true, used};
+  // Past a broken run the tag may still be stored where field() never
+  // looks: appending it after the used length would lose the text.
+  if (!w.found && w.broken) return refused;
 
   // Entries before the changed one stay, the changed one is replaced,
   // removed or appended, the entries after it follow directly.
