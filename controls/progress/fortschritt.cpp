@@ -176,10 +176,13 @@ void TFortschrittWinForm::drawGraph() {
   painter.drawLine(0, 0, W - 1, 0);
   painter.drawLine(W - 1, 0, W - 1, H - 1);
   if (punkte.size() > 3) {
+    // Filled as a closed area, outlined open: no edge back to the start.
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(kGraphLine);
+    painter.setPen(Qt::NoPen);
     painter.setBrush(kGraphFill);
     painter.drawPolygon(QPolygonF(punkte), Qt::WindingFill);
+    painter.setPen(kGraphLine);
+    painter.drawPolyline(QPolygonF(punkte));
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(kGraphMark);
     painter.drawLine(imgx, 10, imgx, H - 2);
