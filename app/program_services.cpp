@@ -6,6 +6,7 @@
 #include "foundation/foundation_layer.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
+#include "logbook/logbook_layer.h"
 #include "output/output_layer.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
@@ -22,7 +23,7 @@ DialogPresenter dialogPresenter;
 void startProgramServices() {
   Hook<MessagePresenter>::install(&dialogPresenter);
   services::startLayers({&foundationLayer, &foundationWindowsLayer, &controlsLayer, &storageLayer, &refdataLayer,
-                        &settingsLayer, &contestLayer, &layoutLayer, &outputLayer});
+                         &settingsLayer, &contestLayer, &logbookLayer, &layoutLayer, &outputLayer});
 }
 
 void stopProgramServices() {

@@ -60,6 +60,13 @@ GlyphCache*& glyphCache() {
   return cache;
 }
 
+// The cache, made when a glyph needs it: another glyph may have freed it
+// while this one still lived.
+GlyphCache* neededCache() {
+  if (!glyphCache()) glyphCache() = new GlyphCache;
+  return glyphCache();
+}
+
 // The caption's "|" as line breaks.
 QString withLineBreaks(const QString& caption) {
   QString text = caption;
@@ -69,9 +76,7 @@ QString withLineBreaks(const QString& caption) {
 }  // namespace
 }  // namespace qy
 
-TButtonGlyph::TButtonGlyph(std::function<void()> onChange) : onChange_(std::move(onChange)) {
-  if (!qy::glyphCache()) qy::glyphCache() = new qy::GlyphCache;
-}
+TButtonGlyph::TButtonGlyph(std::function<void()> onChange) : onChange_(std::move(onChange)) { qy::neededCache(); }
 
 TButtonGlyph::~TButtonGlyph() {
   releaseCells();
@@ -253,7 +258,7 @@ int TButtonGlyph::cellIndex(TButtonState state) {
   int& index = cells_[state];
   if (index >= 0) return index;
   const QSize size = glyphSize();
-  if (!glyphList_) glyphList_ = qy::glyphCache()->listFor(size.width(), size.height());
+  if (!glyphList_) glyphList_ = qy::neededCache()->listFor(size.width(), size.height());
   index = glyphList_->add(cellBitmap(state), transparentColor_);
   return index;
 }

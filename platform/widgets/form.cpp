@@ -192,6 +192,11 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
   applySizeLimits();
 }
 
+void TForm::SetBorderIcons(TBorderIcons icons) {
+  borderIcons_ = icons;
+  applyWindowFlags();
+}
+
 void TForm::SetFormStyle(TFormStyle style) {
   formStyle_ = style;
   applyWindowFlags();
@@ -209,6 +214,10 @@ void TForm::applyWindowFlags() {
     default: flags = Qt::Window; break;
   }
   if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (!(borderIcons_ & biSystemMenu) && borderStyle_ != bsNone) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
+  }
   qy::FormWidget* w = window();
   const bool shown = w->isVisible();
   w->setWindowFlags(flags);

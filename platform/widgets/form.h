@@ -49,6 +49,11 @@ struct TTitleBar {
   TColor ButtonInactiveForegroundColor = clInactiveCaptionText;
 };
 
+// The buttons of a window's title bar: combine with "|". Without
+// biSystemMenu the title bar has no buttons at all.
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+using TBorderIcons = unsigned;
+
 class TForm : public TWinControl {
  public:
   explicit TForm(TComponent* AOwner);
@@ -90,6 +95,8 @@ class TForm : public TWinControl {
   void SetPosition(TPosition position) { position_ = position; }
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TBorderIcons icons);
   TFormStyle FormStyle() const { return formStyle_; }
   void SetFormStyle(TFormStyle style);
   TWindowState WindowState() const;
@@ -156,6 +163,7 @@ class TForm : public TWinControl {
   TPosition position_ = poDesigned;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TFormStyle formStyle_ = fsNormal;
+  TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   bool scaled_ = true;
   TTitleBar titleBar_;
   bool alphaBlend_ = false;

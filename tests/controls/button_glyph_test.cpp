@@ -111,6 +111,18 @@ TEST_F(ButtonGlyph, GlyphsOfOneSizeShareAListWhileTheCacheLives) {
     EXPECT_TRUE(TButtonGlyph::CacheExists());
   }
   EXPECT_FALSE(TButtonGlyph::CacheExists());
+
+  // A glyph that outlives the one that freed the empty cache makes it anew.
+  auto early = std::make_unique<TButtonGlyph>();
+  std::make_unique<TButtonGlyph>().reset();
+  EXPECT_FALSE(TButtonGlyph::CacheExists());
+  early->SetGlyph(cells(24, {clRed, clBlue}));
+  TBitmap canvas(40, 40);
+  early->Draw(canvas.Canvas(), QRect(0, 0, 40, 40), {});
+  ASSERT_NE(early->GlyphList(), nullptr);
+  EXPECT_EQ(early->GlyphList()->Count(), 1);
+  early.reset();
+  EXPECT_FALSE(TButtonGlyph::CacheExists());
 }
 
 }  // namespace
