@@ -52,8 +52,8 @@ bool isNumericText(const QString& s) {
 
 // Where a cell is painted: on the grid's canvas, or, against flicker, into
 // the cell buffer, which is copied over the cell and the pixel row below it
-// afterwards. In the buffer the cell lies at the top left, on the grid's
-// colour, so that what the cell leaves unpainted looks as on the grid.
+// afterwards. In the buffer the cell lies at the top left; what it leaves
+// unpainted takes the grid's colour, as it would on the grid.
 class CellCanvas {
  public:
   CellCanvas(TDrawGrid* grid, const QRect& cell, TBitmap* buffer)
@@ -69,9 +69,10 @@ class CellCanvas {
     canvas_->Font()->Assign(*grid_->Font());
     canvas_->Pen()->SetStyle(psSolid);
     canvas_->Pen()->SetWidth(1);
+    // Cells leave at most their left pixel column unpainted.
     canvas_->Brush()->SetStyle(bsSolid);
     canvas_->Brush()->SetColor(grid->Color());
-    canvas_->FillRect(QRect(0, 0, cell.width(), cell.height() + 1));
+    canvas_->FillRect(QRect(0, 0, 1, cell.height() + 1));
     canvas_->Brush()->SetColor(grid_->Brush()->Color());
     canvas_->Brush()->SetStyle(grid_->Brush()->Style());
     box_ = {0, 0, cell.width(), cell.height()};
@@ -245,11 +246,12 @@ void ToLayoutBasis::ZeichneStringGridRow(TStringGrid* grid, const QRect& Rect, i
                                          TBitmap* FBitmap, TBitmap* VBitmap, bool current, bool mouseover,
                                          bool mitrechtsbuendig) const {
   const bool neu = layoutQy5();
-  bool emptyRow = false;
-  if (neu) {
-    emptyRow = true;
-    for (int col = 0; col < grid->ColCount() && emptyRow; ++col) emptyRow = grid->Cells(col, arow).isEmpty();
-  }
+  // A row whose cells are all empty (asked only where it matters).
+  const auto emptyRow = [grid, arow] {
+    for (int col = 0; col < grid->ColCount(); ++col)
+      if (!grid->Cells(col, arow).isEmpty()) return false;
+    return true;
+  };
   CellCanvas cell(grid, Rect, neu ? FBitmap : nullptr);
   TCanvas* c = cell.canvas();
   const CellBox& b = cell.box();
@@ -269,7 +271,7 @@ void ToLayoutBasis::ZeichneStringGridRow(TStringGrid* grid, const QRect& Rect, i
   c->Brush()->SetStyle(bsSolid);
   c->Brush()->SetColor(brush);
   c->FillRect(neu ? boxRect(b.left + 1, b.top, b.right, b.bottom + 1) : boxRect(b.left, b.top, b.right, b.bottom));
-  if (neu && !plain && (!emptyRow || arow == 1)) {
+  if (neu && !plain && (arow == 1 || !emptyRow())) {
     const TColor lighter = shadeBy(brush, 50);
     if (VBitmap)
       stretchGradient(c, VBitmap, lighter, brush, b.bottom - b.top - 3, boxRect(b.left, b.top + 1, b.right, b.bottom - 1));
