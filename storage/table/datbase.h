@@ -57,9 +57,6 @@ class ToKeys {
   std::vector<TRecKey> arr;
 };
 
-// The ISAM key of a record for a key number.
-using FuncBuildKey = QString (*)(const void* Rec, int KeyNr);
-
 namespace qy {
 
 // Everything a family states about one table kind.
