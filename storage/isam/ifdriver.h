@@ -81,6 +81,9 @@ class IFDriverLow : public IFbiDriver {
 
   void InitFunction(std::uint16_t ActFunc);
   void ExitFunction(bool LinkReq);
+  // The end of every frame: no initial driver, no active function, and the
+  // next call may begin.
+  static void CloseFrame();
   // The frame of a related driver while relations are followed.
   void InitFunctionGetRelation();
   void ExitFunctionGetRelation(bool LinkReq);
@@ -472,7 +475,14 @@ T IFDriver::call(std::uint16_t code, T none, Body body, bool linkReq) {
   InitFunction(code);
   T result = none;
   if (IFDErrorClass == 0) {
-    result = body();
+    // An exception of a callback (a key builder, a question) must not
+    // leave the frame open for the next call.
+    try {
+      result = body();
+    } catch (...) {
+      CloseFrame();
+      throw;
+    }
     if (IFDErrorClass != 0) result = none;
   }
   ExitFunction(linkReq);
@@ -481,7 +491,11 @@ T IFDriver::call(std::uint16_t code, T none, Body body, bool linkReq) {
 
 template <class Body>
 void IFDriver::run(std::uint16_t code, Body body, bool linkReq) {
-  InitFunction(code);
-  if (IFDErrorClass == 0) body();
-  ExitFunction(linkReq);
+  call(
+      code, 0,
+      [&] {
+        body();
+        return 0;
+      },
+      linkReq);
 }

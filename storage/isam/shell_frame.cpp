@@ -120,14 +120,16 @@ void IFDriverLow::ExitFunction(bool LinkReq) {
     const QString number = index == 0 ? QString() : QString::number(ErrorNumberOf(worst.Error));
     // The frame is closed before raising, so that the next call works; the
     // entries stay readable until it begins.
-    ds.ResetInitialDriver();
-    ds.SetActiveFunction(0);
-    IFDInFunction = false;
+    CloseFrame();
     throw EDBError(IFDErrorClass, number, DriverName);
   }
   if (IFDErrorClass == 0 && LinkReq && IFDFollowRelations) GetRelationData();
-  ds.ResetInitialDriver();
-  ds.SetActiveFunction(0);
+  CloseFrame();
+}
+
+void IFDriverLow::CloseFrame() {
+  IFDDebugStack->ResetInitialDriver();
+  IFDDebugStack->SetActiveFunction(0);
   IFDInFunction = false;
 }
 

@@ -88,6 +88,16 @@ TEST_F(ShellFrame, ACallWhileAnotherRunsDoesNothingAndTheNextOneWorks) {
   EXPECT_EQ(o->Retries, 7);
 }
 
+TEST_F(ShellFrame, AnExceptionOfACallbackLeavesNoFrameOpen) {
+  auto d = driver(u"A"_s);
+  d->UserBuildKey = [](const void*, int) -> QString { throw std::runtime_error("broken"); };
+  EXPECT_THROW(d->IFDBuildKeyWithNumber(1), std::runtime_error);
+  EXPECT_FALSE(IFDInFunction);
+  d->UserBuildKey = &shellKey;
+  EXPECT_EQ(d->IFDUsedRecs(), 0);
+  EXPECT_EQ(IFDErrorClass, 0);
+}
+
 TEST_F(ShellFrame, AHardErrorIsRaisedAndClosesTheFrameSoThatNothingIsLost) {
   auto d = driver(u"ADRESSEN"_s);
   const EDBError e = raised([&] { d->IFDSetActiveKeyNr(4); });
