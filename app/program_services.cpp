@@ -4,6 +4,7 @@
 #include "foundation/foundation_layer.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "foundation/message_forms/dialog_presenter.h"
+#include "logbook/logbook_layer.h"
 #include "output/output_layer.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
@@ -20,7 +21,7 @@ DialogPresenter dialogPresenter;
 void startProgramServices() {
   Hook<MessagePresenter>::install(&dialogPresenter);
   services::startLayers({&foundationLayer, &foundationWindowsLayer, &storageLayer, &refdataLayer, &settingsLayer,
-                        &contestLayer, &outputLayer});
+                        &contestLayer, &logbookLayer, &outputLayer});
 }
 
 void stopProgramServices() {
