@@ -203,17 +203,24 @@ std::uint8_t ToDatBase::OpenTable(const qy::TableDefinition& definition,
                                   std::unique_ptr<TdbTreiber>& Tr,
                                   std::unique_ptr<TdbTreiber>& TrLocal, enumTreiberTyp TreiberTyp,
                                   TdbBase* Zusatzobject, const QString& folder) {
-  ToKeys keys;
-  for (const TRecKey& key : definition.keys) keys.add(key.len, key.dup, key.sql);
+  const auto toKeys = [](const QList<TRecKey>& list) {
+    ToKeys keys;
+    for (const TRecKey& key : list) keys.add(key.len, key.dup, key.sql);
+    return keys;
+  };
+  const ToKeys keys = toKeys(definition.keys);
+  const bool ownIsamKeys = !definition.isamKeys.isEmpty();
+  const ToKeys isamKeys = ownIsamKeys ? toKeys(definition.isamKeys) : keys;
   if (!Tr) Tr = std::make_unique<TdbTreiber>();
   QString dateiName = folder.isEmpty() ? qy::dataFolder() : folder;
   if (!dateiName.endsWith(u'/')) dateiName += u'/';
   dateiName += definition.name;
   const int sizeVarRec = definition.sizeVarRec > 0 ? definition.sizeVarRec : definition.sizeRec;
   return initTreiber(TreiberTyp, Tr, definition.sizeRec, sizeVarRec, definition.name, dateiName,
-                     keys.getLen(), definition.keyFunc, definition.netz, definition.group,
+                     isamKeys.getLen(), definition.keyFunc, definition.netz, definition.group,
                      definition.konvert, definition.columns, definition.zuordnen, TrLocal,
-                     Zusatzobject, &keys, nullptr);
+                     Zusatzobject, TreiberTyp == eTreiberIsam ? &isamKeys : &keys,
+                     ownIsamKeys ? &isamKeys : nullptr);
 }
 
 TdbTreiber* ToDatBase::GetDB(TdbTreiber* Tr, enumTreiberTyp TreiberTyp, TdbTreiber* TrLocal) {

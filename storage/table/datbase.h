@@ -28,6 +28,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -66,6 +67,10 @@ struct TableDefinition {
   int sizeVarRec = 0;  // fixed part of a variable-length record; 0: fixed length
   enumTreiberTabelleGruppe group = eTreiberTabUserDaten;
   QList<TRecKey> keys;  // key k is keys[k - 1]
+  // The keys of the table's ISAM file where they differ from keys (a family
+  // whose SQLite keys are not its ISAM keys): an ISAM open defines them, a
+  // conversion reads the legacy file with them. Empty: keys.
+  QList<TRecKey> isamKeys{};
   QStringList columns;  // "Name:type:KEY", "Name:type" or "Rec:BLOB:"
   FelderZuordnenProc zuordnen = nullptr;
   FuncBuildKey keyFunc = nullptr;
@@ -130,6 +135,11 @@ class ToDatBase {
   // Wert is the number field of the ISAM record buffer that the driver
   // numbers for key KeyNr.
   void SetAutoKey_(TdbTreiber* Treiber, std::uint8_t KeyNr, int& Wert, enumTreiberTyp TreiberTyp);
+  // The number field offset bytes into a record buffer, for SetAutoKey_
+  // (record buffers are allocated aligned; the records are packed).
+  static int& numberField(void* record, std::size_t offset) {
+    return *reinterpret_cast<int*>(static_cast<char*>(record) + offset);
+  }
   void InitFlush(TdbTreiber* Treiber, bool an, enumTreiberTyp TreiberTyp);
   // Whether storage of that type is ready: SQLite always; ISAM while the
   // file manager runs.

@@ -11,8 +11,7 @@
 
 #include "storage/isam/file_manager.h"
 #include "storage/isam/ifdriver.h"
-#include "storage/table/dbfkt.h"
-#include "storage/table/isam_shell.h"
+#include "tests/fixtures/isam_shell_fixture.h"
 #include "tests/storage/storage_test_support.h"
 
 namespace qy::test {
@@ -46,16 +45,7 @@ inline QByteArray bytesOf(const SampleRec& r) {
 
 class LegacyTest : public StorageTest {
  protected:
-  // The shell as the database start-up leaves it.
-  LegacyTest() {
-    Hook<IsamShell>::get().initFileManager(2, 160, 32);
-    IFDSetDefaultUserYesNo(&ToDBFkt::DBUserJaNein);
-  }
-  ~LegacyTest() override {
-    IFDSetDefaultUserYesNo(&IFDAnswerNo);
-    IFDDebugStack = IFDOwnDebugStack();
-    IFDDebugStack->Init();
-  }
+  IsamShellScope shell;
 
   // Legacy files of the table name in folder (the test's by default),
   // written by a driver of the shell: one record per call, in this order.
