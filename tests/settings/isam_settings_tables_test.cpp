@@ -1,10 +1,13 @@
-// Project tables kept as ISAM tables, and old ones converted once into
-// SQLite.
+// Project and settings tables kept as ISAM tables, and old ones converted
+// once into SQLite.
 
 #include <gtest/gtest.h>
 
+#include "foundation/strings/vqstrings.h"
+#include "settings/db_setup.h"
 #include "settings/projects/project.h"
 #include "settings/projects/project_tables.h"
+#include "settings/records/setup_qy.h"
 #include "tests/fixtures/isam_shell_fixture.h"
 #include "tests/settings/project_fixture.h"
 
@@ -13,7 +16,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class IsamProjectTables : public ProjectTables {
+class IsamSettingsTables : public ProjectTables {
  protected:
   static void add(TdbProject& p, const QString& name) {
     p.Clear();
@@ -28,7 +31,7 @@ class IsamProjectTables : public ProjectTables {
   IsamShellScope shell;
 };
 
-TEST_F(IsamProjectTables, NumberedTablesNumberTheirRecordsAndTheProjectsStandOnTheFirst) {
+TEST_F(IsamSettingsTables, NumberedTablesNumberTheirRecordsAndTheProjectsStandOnTheFirst) {
   for (enumProject kind : {eProjectProject, eProjectAuswertung}) {
     SCOPED_TRACE(int(kind));
     TdbProject p(kind, 0, eDBFlushNein, eTreiberIsam);
@@ -49,7 +52,21 @@ TEST_F(IsamProjectTables, NumberedTablesNumberTheirRecordsAndTheProjectsStandOnT
   oDatProject->Close(enumsetProject{eProjectProject}, false, local, eTreiberIsam);
 }
 
-TEST_F(IsamProjectTables, OldTablesAreConvertedOnceIntoSqlite) {
+TEST_F(IsamSettingsTables, SettingsRowsAreNumberedAndWrittenThrough) {
+  TdbSetup row(eSetupQy, eTreiberIsam);
+  ASSERT_TRUE(row.getDB());
+  // Every write reaches the file at once.
+  EXPECT_EQ(row.getFlushPrim(nullptr), eDBFlushJa);
+  for (int n = 1; n <= 2; ++n) {
+    auto rec = std::make_unique<TSetupQy>();
+    zeroRecord(*rec);
+    row.setRec(*rec);
+    ASSERT_TRUE(row.Add());
+    EXPECT_EQ(std::int32_t{row.getRecQY().autore}, n);
+  }
+}
+
+TEST_F(IsamSettingsTables, OldTablesAreConvertedOnceIntoSqlite) {
   {
     TdbProject old(eProjectAuswertung, 0, eDBFlushNein, eTreiberIsam);
     for (const QString& name : {u"DXCC"_s, u"DLD"_s, u"WAE"_s}) add(old, name);
