@@ -179,10 +179,10 @@ void ToDatBase::convertLegacyFile(const QString& DateiName, int SizeRec, int Siz
     TrLocal.wurdekonvertiert = 2;
     return;
   }
-  if (Konverttyp == eTreiberKonvertImmer) TrLocal.trLeereTabelle(false);
   // Without the ISAM shell, or while the table is open as ISAM elsewhere,
-  // the old files wait for a later open.
+  // the old files wait for a later open (and the new table keeps its rows).
   if (!IFDFileManagerIsActive() || IFDFindDriver(name)) return;
+  if (Konverttyp == eTreiberKonvertImmer) TrLocal.trLeereTabelle(false);
   const LegacyTable table{name,    SizeRec, SizeVarRec, std::min(AnzKey, keys ? keys->getLen() : 0),
                           KeyFunc, keys};
   CopyOutcome outcome =
