@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow_layer.h"
 
+#include "mainwindow/update/update_fkt.h"
 #include "mainwindow/web/getinetsys.h"
 #include "mainwindow/web/weboop.h"
 
@@ -9,9 +10,12 @@ void startMainwindow() {
   oInetSS = new TInetSS;
   oWebSS = new TWebSS;
   Hook<WebAccess>::install(oWebSS);
+  oUpdateFkt = new TUpdateFkt;
 }
 
 void stopMainwindow() {
+  delete oUpdateFkt;
+  oUpdateFkt = nullptr;
   Hook<WebAccess>::install(nullptr);
   delete oWebSS;
   oWebSS = nullptr;

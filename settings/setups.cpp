@@ -195,7 +195,9 @@ void ToSetups::setContestCallList(char16_t contesttyp, const QStringList& calls)
 }
 
 QString ToSetups::DomainHTTPS(bool, bool) const {
-  return QStringLiteral("https://www.quillory.de");
+  QString address = WebServer.trimmed();
+  while (address.endsWith(u'/')) address.chop(1);
+  return address;
 }
 
 namespace {

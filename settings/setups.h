@@ -85,7 +85,9 @@ class ToSetups {
   QChar QSLversendenEMail() const;
   QChar QSLgesendetEMail() const;
 
-  // Base address of the suite's web server, without a trailing "/".
+  // Base address of the suite's web server (its pages and the update
+  // files): the setting WebServer without a trailing "/". Neither argument
+  // changes it.
   QString DomainHTTPS(bool https, bool onlinelog) const;
 
   int GetFontsize() const { return Layout.FontSize; }
@@ -114,6 +116,9 @@ class ToSetups {
   // The own call sign for which the log-entry window always takes its
   // narrow form; empty: none.
   QString LEFensterEngCall;
+  // The suite's web server, by default the maker's. Kept in memory only
+  // until the settings keep it.
+  QString WebServer = QStringLiteral("https://www.quillory.de");
 
  private:
   ToSetupLayout Layout;

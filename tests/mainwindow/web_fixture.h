@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <ostream>
 
 #include "foundation/foundation_layer.h"
 #include "foundation/services/window_services.h"
@@ -16,6 +17,8 @@
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/test_support.h"
 #include "tests/mainwindow/local_http_server.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace qy::test {
 
