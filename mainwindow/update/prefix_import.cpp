@@ -10,18 +10,16 @@
 
 namespace {
 
-// The usable lines of a package file (column 1 not empty); none when the
-// file is missing or cannot be read.
-QStringList usableLines(const QString& path) {
-  QStringList lines;
-  if (path.isEmpty()) return lines;
+// The usable lines of a package file (column 1 not empty); false when the
+// file cannot be read.
+bool usableLines(const QString& path, QStringList& lines) {
   try {
     oStrings->LoadIntoStringsReadOnly(path, lines);
   } catch (const qy::ConversionError&) {
-    return {};
+    return false;
   }
   lines.removeIf([](const QString& l) { return oStrings->FindeWertCSV(1, l, true).isEmpty(); });
-  return lines;
+  return true;
 }
 
 QChar firstChar(const QString& s) { return s.isEmpty() ? QChar(0) : s[0]; }
@@ -98,10 +96,13 @@ bool refill(TdbPrefix& t, const QStringList& lines, void (*fill)(TdbPrefix&, con
 }  // namespace
 
 bool TUpdateFkt::ImportierePrefixe(const QString& dir) {
-  const QStringList prefixes = usableLines(qy::fileInFolder(dir, PrefixDatei()));
-  if (prefixes.isEmpty()) return false;
+  const QString prefixFile = qy::fileInFolder(dir, PrefixDatei());
   const QString specialFile = qy::fileInFolder(dir, PrefixSpecialDatei());
-  const QStringList specials = usableLines(specialFile);
+  QStringList prefixes;
+  QStringList specials;
+  if (prefixFile.isEmpty() || !usableLines(prefixFile, prefixes) || prefixes.isEmpty() ||
+      (!specialFile.isEmpty() && !usableLines(specialFile, specials)))
+    return false;
   TdbPrefix prefix(ePrefix, eTreiberSQLite);
   TdbPrefix special(ePrefixSpecial, eTreiberSQLite);
   qy::TableTransaction transaction({&prefix, &special});

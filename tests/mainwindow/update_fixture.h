@@ -13,6 +13,7 @@
 #include "foundation/dates/vqdates.h"
 #include "mainwindow/update/update_ctrl.h"
 #include "mainwindow/update/update_fkt.h"
+#include "mainwindow/web/weboop.h"
 #include "refdata/callbook/call_lookup.h"
 #include "refdata/prefix/db_prefix.h"
 #include "refdata/refdata_layer.h"
