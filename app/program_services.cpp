@@ -4,6 +4,8 @@
 #include "foundation/foundation_layer.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "foundation/message_forms/dialog_presenter.h"
+#include "mainwindow/first_start/start_prefixes.h"
+#include "mainwindow/mainwindow_layer.h"
 #include "output/output_layer.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
@@ -20,7 +22,9 @@ DialogPresenter dialogPresenter;
 void startProgramServices() {
   Hook<MessagePresenter>::install(&dialogPresenter);
   services::startLayers({&foundationLayer, &foundationWindowsLayer, &storageLayer, &refdataLayer, &settingsLayer,
-                        &contestLayer, &outputLayer});
+                        &contestLayer, &mainwindowLayer, &outputLayer});
+  // A new data folder gets its prefixes before anything looks them up.
+  installStartPrefixes(installedCountryFile());
 }
 
 void stopProgramServices() {
