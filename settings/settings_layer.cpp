@@ -5,6 +5,7 @@
 #include "settings/directories.h"
 #include "settings/projects/current_projects.h"
 #include "settings/projects/project_tables.h"
+#include "settings/list_colours.h"
 #include "settings/records/setup_tables.h"
 #include "settings/setups.h"
 #include "settings/setups_settings_access.h"
@@ -20,6 +21,7 @@ void startSettings() {
   oDatSetup = new ToDatSetup;
   oSetups = new ToSetups;
   oDatProject = new ToDatProject;
+  resetListColours();
   Hook<SettingsAccess>::install(&setupsAccess);
 }
 

@@ -1,5 +1,7 @@
 #include "settings/setups.h"
 
+#include <QRegularExpression>
+
 #include "foundation/services/window_services.h"
 #include "foundation/strings/vqstrings.h"
 #include "settings/setting_paths.h"
@@ -187,7 +189,14 @@ std::int32_t ToSetups::HintergrundColor_gc(bool) const { return Layout.Hintergru
 
 QStringList ToSetups::contestCallList(char16_t contesttyp) const {
   const auto it = contestCallLists_.find(contesttyp);
-  return it == contestCallLists_.end() ? QStringList() : it->second;
+  if (it != contestCallLists_.end()) return it->second;
+  QString stored;
+  if (!oStrings->LeseRegistryString(QStringLiteral("QY"), QStringLiteral("6"),
+                                    QStringLiteral("Contestcalls") + QString::number(contesttyp),
+                                    stored))
+    return QStringList();
+  static const QRegularExpression separators(QStringLiteral("[;,]"));
+  return stored.split(separators, Qt::SkipEmptyParts);
 }
 
 void ToSetups::setContestCallList(char16_t contesttyp, const QStringList& calls) {

@@ -76,7 +76,9 @@ class ToSetups {
   std::int32_t HintergrundColor_gc(bool hauptseite) const;
 
   // The call signs that count as call multipliers (multiplier kind 10) of a
-  // contest, one list per contest type code; empty unless set.
+  // contest, one list per contest type code: the list set for this run,
+  // else the registry value "Contestcalls" + the code's number under the
+  // suite's key (calls separated by ";" or ","), else empty.
   QStringList contestCallList(char16_t contesttyp) const;
   void setContestCallList(char16_t contesttyp, const QStringList& calls);
 

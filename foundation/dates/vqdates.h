@@ -192,6 +192,47 @@ class ToDates {
   void waitms(std::int32_t Milliseconds);
   void waitms2(std::int32_t Milliseconds);
 
+  // ---- Typed dates and times ----
+
+  // Completes a date typed in short ("5", "0503", "5.3", "150324") to
+  // dd.mm.yyyy: the current month and year (of the UTC date) fill what is
+  // missing, or "??" and "????" with mitFragezeichen; two-digit years below
+  // 50 get the current century, the others 19. A text of more than 10
+  // characters, and one no rule fits, comes back as it is; the result is
+  // not checked.
+  QString VervollstaendigeDatum(const QString& leer, bool mitFragezeichen);
+  // "1430", "930" and "9.30" become hh:mm.
+  QString VervollstaendigeUhrzeit(const QString& leer);
+  // dd.mm.yyyy to yyyymmdd, yyyymmdd to dd.mm.yyyy, hh:mm to hhmm, by
+  // character positions.
+  QString DMY2YMD(const QString& d);
+  QString YMD2DMY(const QString& d);
+  QString H_M2HM(const QString& t);
+  // A text of a date (dd.mm.yyyy) and time (hh:mm) that sorts later
+  // moments first: 1,000,000,000,000 less yyyymmddhhmm; that number itself
+  // when both are empty or the date has full stops where digits belong.
+  // Throws qy::ConversionError for other characters at digit positions.
+  QString GetDatumESC(const QString& datums, const QString& zeits);
+  // Dates are already in the program's form: both return s.
+  QString DatumDeutsch(const QString& s) { return s; }
+  QString DatumConvert(const QString& s) { return s; }
+
+  // ---- Date terms of the free-text search ----
+
+  // Recognises a typed date term in German or English and sets sresult to
+  // its canonical form (only when the answer is above 0): 4 a keyword
+  // ("AKTTAG", "VORWOCHE", ...), a month name without a day ("VBMONAT03",
+  // "VBMONAT032023") or m.yyyy; 3 a year ("VBJAHR2023") or a month in
+  // digits ("032023"); 2 a day with full stops or a month name
+  // ("15.03.2023", "15.03.????" where the year is open); 1 a day from digits
+  // alone ("1503") or "1."; 0 no date term.
+  std::uint8_t strTest(const QString& s, QString& sresult);
+  // The first and last day of the period a canonical term names, counted
+  // from today's UTC date: "AKTWOCHE", "VORWOCHE" (weeks begin on Monday),
+  // "AKTMONAT", "VORMONAT", "AKTJAHR", "VORJAHR", "VBMONAT" mm [yyyy],
+  // "VBJAHR" yyyy [yyyy]. Any other text (the case counts) leaves both.
+  void GetZeitraum(const QString& su, std::int32_t& dvon, std::int32_t& dbis);
+
  private:
   // Two-digit years: see CenturyPivot.
   static std::int32_t widenYear(std::int32_t year);

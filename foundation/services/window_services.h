@@ -1,11 +1,12 @@
 #pragma once
 // What the folders without windows use of the window layer: the broadcast
 // of numbered messages to every window, the system beep, whether the
-// program is ending, the names of the interface fonts and the screen
-// height. The foundation's window library installs the real services when
-// it starts; until then, and in tests of the lower folders, the defaults
-// below answer: no windows, no sound, the fonts of a machine without the
-// newer interface fonts, and a screen 1080 pixels high.
+// program is ending, the names of the interface fonts, the screen height,
+// and the scaling service's switch that font sizes follow the system. The
+// foundation's window library installs the real services when it starts;
+// until then, and in tests of the lower folders, the defaults below answer:
+// no windows, no sound, the fonts of a machine without the newer interface
+// fonts, and a screen 1080 pixels high.
 
 #include <QString>
 #include <QtGlobal>
@@ -35,6 +36,14 @@ class WindowServices {
   // Height in pixels of the primary screen. Default: a common desktop
   // screen.
   virtual int screenHeight() const { return 1080; }
+  // Whether font sizes follow the system's scaling (0 no, else yes): the
+  // settings load and store it; nothing scales by it. Without windows the
+  // value is kept here.
+  virtual quint8 fontScaleFromSystem() const { return fontScaleFromSystem_; }
+  virtual void setFontScaleFromSystem(quint8 value) { fontScaleFromSystem_ = value; }
+
+ private:
+  quint8 fontScaleFromSystem_ = 1;
 };
 
 }  // namespace qy

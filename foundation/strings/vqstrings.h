@@ -363,13 +363,37 @@ class ToStrings {
   // without a readable length runs up to the next "<".
   QString FindeWertADIFs(const QString& strADIFVarName, const QString& strLine, const QString& strLineorig);
 
+  // ---- Registry values (foundation/registry) ----
+  // prog "QY" names the suite's key "Software\Kelmar\Quillory\" + version,
+  // "TM" and "TL" the sibling programs' keys "Software\Kelmar\Tessmap\" and
+  // "Software\Kelmar\Tesslabel\" + version; any other prog is the whole key
+  // path itself. Reading asks the user's file first, then the machine's.
+
+  // The value was under prog's key; when that gives nothing, the key of the
+  // version before (only one step back; a version that is no number throws
+  // qy::ConversionError then). True when a non-empty value was found.
+  bool LeseRegistryString(const QString& prog, const QString& version, const QString& was,
+                          QString& ergebnis);
+  // The value was under key: the user's when it is not empty, else the
+  // machine's; true when the value found is not empty. ergebnis keeps its
+  // text when neither file holds the key.
+  bool LeseRegistryStringPrim(const QString& key, const QString& was, QString& ergebnis);
+  // Writes the value was under prog's key (no fallback version): the number
+  // iwert when it is 1 or more, else the text wert. Only the user's file is
+  // written; false when it cannot be.
+  bool SchreibeRegistryString(const QString& prog, const QString& version, const QString& was,
+                              const QString& wert, std::int32_t iwert);
+  bool SchreibeRegistryStringPrim(const QString& key, const QString& was, const QString& wert,
+                                  std::int32_t iwert);
+
   // ---- Word tests ----
   // Whether the word sorig (upper-cased and trimmed) is a value of the field
   // kind e, and its stored form in sresult (cleared first): 0 not accepted,
   // 1 accepted as free text, 2 a value of the kind with its code, 3 an IOTA
-  // continent alone, 4 a four-character locator. Calls, prefixes, entities,
-  // bands, modes and locators go to the reference data (see
-  // reference_word_tests.h), whose codes are passed on.
+  // continent alone, 4 a four-character locator. Dates go to the date
+  // service (ToDates::strTest), calls, prefixes, entities, bands, modes and
+  // locators to the reference data (see reference_word_tests.h); their codes
+  // are passed on.
   std::uint8_t strTest(enumStrTest e, const QString& sorig, QString& sresult);
 
  private:

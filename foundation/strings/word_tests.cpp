@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/dates/vqdates.h"
 #include "foundation/strings/ascii_chars.h"
 #include "foundation/strings/one_of.h"
 #include "foundation/strings/reference_word_tests.h"
@@ -19,11 +20,10 @@ bool ReferenceWordTests::isLocator(const QString&) const { return false; }
 
 namespace {
 
+using qy::allDigits;
 using qy::isDigit;
 using qy::isOneOf;
 using qy::isUpperLetter;
-
-bool allDigits(QStringView s) { return !s.isEmpty() && std::all_of(s.begin(), s.end(), isDigit); }
 
 struct StateEntry {
   const char16_t* code;
@@ -228,6 +228,8 @@ std::uint8_t ToStrings::strTest(enumStrTest e, const QString& sorig, QString& sr
     case eStrOrt:
       sresult = t;
       return t.contains(u'/') || std::any_of(t.begin(), t.end(), isDigit) ? 0 : 1;
+    case eStrDatumStd:
+      return oDates ? oDates->strTest(t, sresult) : 0;
     case eStrBand:
       return reference.bandWord(t, sresult);
     case eStrMode:

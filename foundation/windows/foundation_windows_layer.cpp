@@ -24,6 +24,8 @@ class ToolkitWindowServices : public WindowServices {
   QString fontLight() const override { return oScreenSS->FontLight; }
   bool isFontUI(const QString& name) const override { return oScreenSS->IstFontUI(name); }
   int screenHeight() const override { return oScreenSS->currentheight(nullptr); }
+  quint8 fontScaleFromSystem() const override { return oWinskal->GlobFontScaleVonWindows; }
+  void setFontScaleFromSystem(quint8 value) override { oWinskal->GlobFontScaleVonWindows = value; }
 };
 
 ToolkitWindowServices toolkitServices;

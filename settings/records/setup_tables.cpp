@@ -11,6 +11,8 @@
 #include "settings/records/setup_qy_zus.h"
 #include "settings/records/setup_tl_tm.h"
 #include "settings/setups.h"
+#include "storage/database/sqlite_driver_liste.h"
+#include "storage/table/dbfkt.h"
 
 ToDatSetup* oDatSetup = nullptr;
 
@@ -128,9 +130,8 @@ QString ToDatSetup::GetDatName(enumSetup was) {
 }
 
 bool ToDatSetup::TestOpen(const enumsetSetup& was) {
-  auto placeholder = std::make_unique<TdbTreiber>();
-  placeholder->istDummy = true;
-  const bool opened = Open__(was, placeholder, eTreiberSQLite);
-  Close__(was, false, placeholder, eTreiberSQLite);
+  if (!oDBFkt) return false;
+  const bool opened = Open__(was, oDBFkt->DummyTreiber, eTreiberSQLite);
+  Close__(was, false, oDBFkt->DummyTreiber, eTreiberSQLite);
   return opened;
 }

@@ -42,8 +42,9 @@ class ToDatSetup : public ToDatBase {
   TdbTreiber* GetDB(enumSetup was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal);
   // "QYSETUP", "QYSETUP2", "ORVOPSETP", "KVSETUP"; empty for another value.
   static QString GetDatName(enumSetup was);
-  // Opens the requested tables for SQLite on a placeholder pair, which
-  // receives no driver, closes them again and answers the open's result.
+  // Opens the requested tables for SQLite on the storage's placeholder pair
+  // (oDBFkt), which receives no driver, closes them again and answers the
+  // open's result; false without the storage services.
   bool TestOpen(const enumsetSetup& was);
 
   // Shared pairs of the tables, created on the first open of each.

@@ -7,19 +7,22 @@
 #include <QRandomGenerator>
 #include <QVariant>
 #include <cstring>
+#include <memory>
+#include <type_traits>
 
 #include "foundation/foundation_layer.h"
 #include "foundation/paths/data_folder.h"
 #include "foundation/strings/vqstrings.h"
+#include "settings/db_setup.h"
 #include "settings/records/setup_qy.h"
 #include "settings/records/setup_qy_zus.h"
 #include "settings/records/setup_tl_tm.h"
 #include "settings/settings_layer.h"
 #include "storage/database/sqlite_driver_liste.h"
 #include "storage/storage_layer.h"
-#include "storage/table/dbbase.h"
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/test_support.h"
+#include "tests/settings/setup_rows_fixture.h"
 
 namespace qy::test {
 namespace {
@@ -49,67 +52,48 @@ class SetupTables : public ::testing::Test {
   RecordingPresenter presenter;
 };
 
-// A record object of one settings kind, as the settings load uses one: the
-// first row, read and edited copies.
+// The edited record of the object's kind.
 template <class Rec>
-class SetupRow : public TdbBase {
- public:
-  explicit SetupRow(enumSetup kind) : TdbBase(eTreiberSQLite), kind_(kind) {
-    zeroRecord(*current);
-    zeroRecord(*edited);
-    opened_ = oDatSetup->Open__(enumsetSetup{kind}, TreiberLocal, TreiberTyp);
-  }
-  ~SetupRow() override {
-    if (opened_) oDatSetup->Close__(enumsetSetup{kind_}, false, TreiberLocal, TreiberTyp);
-  }
-  TdbTreiber* getDB() override { return oDatSetup->GetDB(kind_, TreiberTyp, TreiberLocal.get()); }
-  void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override {
-    reloadRecord(current.get(), edited.get(), sizeof(Rec), updateNeuRec, updateIRec, erzwingen);
-  }
-  bool Add() { return addRecord(edited.get(), current.get(), sizeof(Rec), eDBAddStd); }
-  bool Change() { return changeRecord(edited.get(), current.get(), sizeof(Rec), eDBChangeStd); }
-
-  std::unique_ptr<Rec> current = std::make_unique<Rec>();
-  std::unique_ptr<Rec> edited = std::make_unique<Rec>();
-
- private:
-  enumSetup kind_;
-  bool opened_ = false;
-};
-
-template <class Rec>
-QByteArray bytesOf(const Rec& rec) {
-  return QByteArray(reinterpret_cast<const char*>(&rec), int(sizeof rec));
+Rec recordOf(const TdbSetup& row) {
+  if constexpr (std::is_same_v<Rec, TSetupQy>) return row.getRecQY();
+  if constexpr (std::is_same_v<Rec, TSetupQyZus>) return row.getRecQYZus();
+  if constexpr (std::is_same_v<Rec, TSetupTl>) return row.getRecTL();
+  if constexpr (std::is_same_v<Rec, TSetupTm>) return row.getRecTM();
 }
 
 template <class Rec>
 void expectRowRoundTrip(enumSetup kind, const char* table) {
   SCOPED_TRACE(table);
   QRandomGenerator random(20240607u + kind);
+  auto rec = std::make_unique<Rec>();
+  auto* bytes = reinterpret_cast<unsigned char*>(rec.get());
+  for (std::size_t i = 0; i < sizeof(Rec); ++i)
+    bytes[i] = static_cast<unsigned char>(random.bounded(256));
+  rec->autore = 0;  // the table numbers the row
   QByteArray expected;
   {
-    SetupRow<Rec> writer(kind);
-    auto* bytes = reinterpret_cast<unsigned char*>(writer.edited.get());
-    for (std::size_t i = 0; i < sizeof(Rec); ++i)
-      bytes[i] = static_cast<unsigned char>(random.bounded(256));
-    writer.edited->autore = 0;  // the table numbers the row
+    TdbSetup writer(kind, eTreiberSQLite);
+    writer.setRec(*rec);
     ASSERT_TRUE(writer.Add());
-    EXPECT_EQ(std::int32_t{writer.edited->autore}, 1);
-    expected = bytesOf(*writer.edited);
+    *rec = recordOf<Rec>(writer);
+    EXPECT_EQ(std::int32_t{rec->autore}, 1);
+    expected = bytesOf(*rec);
   }
   {
-    SetupRow<Rec> reader(kind);
+    TdbSetup reader(kind, eTreiberSQLite);
     ASSERT_TRUE(reader.Erste(1, eDBLimit1));
-    EXPECT_EQ(bytesOf(*reader.current), expected);
+    *rec = recordOf<Rec>(reader);
+    EXPECT_EQ(bytesOf(*rec), expected);
     // A changed byte of a field no program of this suite interprets here
     // travels too.
-    reinterpret_cast<unsigned char*>(reader.edited.get())[sizeof(Rec) - 1] ^= 0xFF;
-    expected = bytesOf(*reader.edited);
-    ASSERT_TRUE(reader.Change());
+    bytes[sizeof(Rec) - 1] ^= 0xFF;
+    expected = bytesOf(*rec);
+    reader.setRec(*rec);
+    ASSERT_TRUE(reader.Change(eDBChangeStd));
   }
-  SetupRow<Rec> again(kind);
+  TdbSetup again(kind, eTreiberSQLite);
   ASSERT_TRUE(again.Erste(1, eDBLimit1));
-  EXPECT_EQ(bytesOf(*again.current), expected);
+  EXPECT_EQ(bytesOf(recordOf<Rec>(again)), expected);
   EXPECT_EQ(
       SetupTables::column(QStringLiteral("SELECT length(Rec) FROM ") + QString::fromLatin1(table)),
       QVariantList{int(sizeof(Rec))});
@@ -189,7 +173,7 @@ TEST_F(SetupTables, OpenStopsAtTheFirstTableThatFails) {
 }
 
 TEST_F(SetupTables, TheSettingsDatabaseIsReadableByItsOwnerOnly) {
-  SetupRow<TSetupQy> row(eSetupQy);
+  TdbSetup row(eSetupQy, eTreiberSQLite);
   ASSERT_TRUE(row.Add());
   for (const char* name : {"usereinstellungen.db", "usereinstellungen.db-wal"}) {
     const QString path = folder.path() + QString::fromLatin1(name);
@@ -208,7 +192,7 @@ TEST_F(SetupTables, AnOlderSettingsDatabaseReadableByOthersIsNarrowed) {
     ASSERT_TRUE(older.open(QIODevice::WriteOnly));
   }
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
-  SetupRow<TSetupQy> row(eSetupQy);
+  TdbSetup row(eSetupQy, eTreiberSQLite);
   ASSERT_TRUE(row.Add());
   struct stat info {};
   ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);

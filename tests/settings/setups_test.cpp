@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "foundation/paths/data_folder.h"
+#include "foundation/registry/registry_files.h"
+#include "foundation/strings/vqstrings.h"
 #include "foundation/services/window_services.h"
 #include "settings/setups.h"
 #include "tests/settings/settings_fixture.h"
@@ -197,6 +201,23 @@ TEST_F(Setups, MarksOfTheEmailQslKind) {
   qsl.QSLgesendet[4] = u'N';
   EXPECT_EQ(oSetups->QSLversendenEMail(), QChar(u'M'));
   EXPECT_EQ(oSetups->QSLgesendetEMail(), QChar(u'N'));
+}
+
+// A contest's call list comes from the registry unless one is set for the
+// run; calls may be separated by ";" or ",".
+TEST_F(Setups, ContestCallListsComeFromTheRegistry) {
+  QTemporaryDir dir;
+  qy::setRegistryFiles(dir.path() + QStringLiteral("/user.ini"), dir.path() + QStringLiteral("/machine.ini"));
+  EXPECT_TRUE(oSetups->contestCallList(82).isEmpty());
+  ASSERT_TRUE(oStrings->SchreibeRegistryString(QStringLiteral("QY"), QStringLiteral("6"),
+                                               QStringLiteral("Contestcalls82"),
+                                               QStringLiteral("DK0RP; DL0RPA,DL0RPB;"), 0));
+  EXPECT_EQ(oSetups->contestCallList(82),
+            QStringList({QStringLiteral("DK0RP"), QStringLiteral(" DL0RPA"), QStringLiteral("DL0RPB")}));
+  oSetups->setContestCallList(82, {QStringLiteral("DL0XX")});
+  EXPECT_EQ(oSetups->contestCallList(82), QStringList({QStringLiteral("DL0XX")}));
+  EXPECT_TRUE(oSetups->contestCallList(104).isEmpty());
+  qy::setRegistryFiles(QString(), QString());
 }
 
 }  // namespace

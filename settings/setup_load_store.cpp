@@ -1,0 +1,81 @@
+#include "settings/setup_load_store.h"
+
+#include <memory>
+
+#include "foundation/trace/language.h"
+#include "platform/sqlite/transaction.h"
+#include "settings/db_setup.h"
+#include "settings/mapping/setup_mapping.h"
+#include "storage/database/error_report.h"
+
+namespace {
+
+// Goes to the first row, adding a zero-filled one when the table has none.
+// True when the row was read from the table.
+bool openFirstRow(TdbSetup& row) {
+  if (row.Erste(0, eDBLimitAll)) return true;
+  row.Clear();
+  row.Add();
+  return false;
+}
+
+// The connection both settings rows are written through; null when either
+// table is not open.
+qy::sqlite::Connection* settingsConnection(TdbSetup& main, TdbSetup& extra) {
+  TdbTreiber* a = main.getDB();
+  TdbTreiber* b = extra.getDB();
+  if (!a || !b || !a->SqLiteTreiber || !b->SqLiteTreiber) return nullptr;
+  auto& database = a->SqLiteTreiber->connection();
+  if (!database || database != b->SqLiteTreiber->connection()) return nullptr;
+  return &database->connection();
+}
+
+void reportNotStored() {
+  qy::reportDatabaseError(TextDeutschEnglisch(QStringLiteral("Einstellungen nicht gespeichert"),
+                                              QStringLiteral("Settings not stored")));
+}
+
+}  // namespace
+
+void LadeSetup() {
+  TdbSetup mainRow(eSetupQy, eTreiberSQLite);
+  const bool read = openFirstRow(mainRow);
+  TdbSetup extraRow(eSetupQyZus, eTreiberSQLite);
+  openFirstRow(extraRow);
+  TSetupQy qy = mainRow.getRecQY();
+  if (!read) qy.utcauto.setRaw(255);
+  const auto zus = std::make_unique<TSetupQyZus>(extraRow.getRecQYZus());
+  SetupNachGlobal(qy, zus.get());
+}
+
+bool SpeichereSetup(bool flag) {
+  TdbSetup mainRow(eSetupQy, eTreiberSQLite);
+  openFirstRow(mainRow);
+  TdbSetup extraRow(eSetupQyZus, eTreiberSQLite);
+  openFirstRow(extraRow);
+  qy::sqlite::Connection* connection = settingsConnection(mainRow, extraRow);
+  if (!connection) {
+    reportNotStored();
+    return false;
+  }
+  TSetupQy qy = mainRow.getRecQY();
+  const auto zus = std::make_unique<TSetupQyZus>(extraRow.getRecQYZus());
+  GlobalNachSetup(qy, zus.get(), flag);
+
+  qy::sqlite::Transaction transaction(*connection);
+  bool stored = transaction.begin();
+  if (stored) {
+    mainRow.setRec(qy);
+    stored = mainRow.Change(eDBChangeStd);
+  }
+  if (stored) {
+    extraRow.setRec(*zus);
+    stored = extraRow.Change(eDBChangeStd);
+  }
+  stored = stored && transaction.commit();
+  if (!stored) {
+    transaction.rollback();
+    reportNotStored();
+  }
+  return stored;
+}
