@@ -88,9 +88,11 @@ class ToSetups {
   QChar QSLgesendetEMail() const;
 
   // Base address of the suite's web server (its pages and the update
-  // files): the setting WebServer without a trailing "/". Neither argument
-  // changes it.
+  // files), without a trailing "/": the address set for this run, else the
+  // registry value "Webserver" under the suite's key, else the maker's
+  // server "https://www.quillory.de". Neither argument changes it.
   QString DomainHTTPS(bool https, bool onlinelog) const;
+  void setDomainHTTPS(const QString& address) { webServer_ = address; }
 
   int GetFontsize() const { return Layout.FontSize; }
   // The program font: the layout font, else the interface font; with high
@@ -118,9 +120,6 @@ class ToSetups {
   // The own call sign for which the log-entry window always takes its
   // narrow form; empty: none.
   QString LEFensterEngCall;
-  // The suite's web server, by default the maker's. Kept in memory only
-  // until the settings keep it.
-  QString WebServer = QStringLiteral("https://www.quillory.de");
 
  private:
   ToSetupLayout Layout;
@@ -134,6 +133,7 @@ class ToSetups {
   ToSetupAnimation Animation;
   ToSetupAllg SetupAllg;
   std::map<char16_t, QStringList> contestCallLists_;
+  QString webServer_;
 };
 
 // Created by the settings layer; nullptr outside it.

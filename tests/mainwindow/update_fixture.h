@@ -49,7 +49,7 @@ class UpdateTest : public ::testing::Test {
  protected:
   UpdateTest() {
     setClockSource([] { return QDateTime(QDate(2024, 3, 10), QTime(12, 0)); });
-    oSetups->WebServer = server.base() + u'/';
+    oSetups->setDomainHTTPS(server.base() + u'/');
   }
   ~UpdateTest() override { setClockSource({}); }
 
