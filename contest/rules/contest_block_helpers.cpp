@@ -1,5 +1,7 @@
 #include "contest/rules/contest_block_helpers.h"
 
+#include <QStringList>
+
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
 
@@ -70,10 +72,29 @@ void setCallMultiErlaubt(TContestRec& r, char16_t contesttyp) {
   if (i == 0) r.MultiSet.exclude(10);
 }
 
-QString multiOpCabrilloHinweis() {
-  return QStringLiteral("Operator eintragen") + QStringLiteral("\r\n") +
-         QStringLiteral("CATEGORY-TRANSMITTER festlegen, falls nicht ONE  >> ") +
+QString cabrilloOperatorNote() { return QStringLiteral("Operator eintragen"); }
+
+QString cabrilloTransmitterNote() {
+  return QStringLiteral("CATEGORY-TRANSMITTER festlegen, falls nicht ONE  >> ") +
          QStringLiteral(" (ONE,TWO,UNLIMITED)");
 }
+
+QString cabrilloPowerNote() {
+  return QStringLiteral("CATEGORY-POWER festlegen, falls nicht HIGH  >> ") + QStringLiteral(" (HIGH,LOW,QRP)");
+}
+
+QString cabrilloTwoClassPowerNote() {
+  return QStringLiteral("CATEGORY-POWER festlegen, falls nicht HIGH  >> ") + QStringLiteral(" (HIGH,LOW)");
+}
+
+QString cabrilloBandNote(const QString& bands) {
+  return QStringLiteral("CATEGORY-BAND festlegen") + QStringLiteral(" (") + bands + u')';
+}
+
+QString cabrilloNoteLines(std::initializer_list<QString> lines) {
+  return QStringList(lines).join(QStringLiteral("\r\n"));
+}
+
+QString multiOpCabrilloHinweis() { return cabrilloNoteLines({cabrilloOperatorNote(), cabrilloTransmitterNote()}); }
 
 }  // namespace qy

@@ -49,6 +49,17 @@ QString cabrilloNameOfFirstBand(const TContestRec& r);
 // set.
 void setCallMultiErlaubt(TContestRec& r, char16_t contesttyp);
 
+// The Cabrillo notes (CabrilloHinweis) tell the operator which header lines
+// of the Cabrillo file still need a decision. Their pieces:
+QString cabrilloOperatorNote();       // "Operator eintragen"
+QString cabrilloTransmitterNote();    // CATEGORY-TRANSMITTER unless ONE
+QString cabrilloPowerNote();          // CATEGORY-POWER unless HIGH (HIGH,LOW,QRP)
+QString cabrilloTwoClassPowerNote();  // the same with (HIGH,LOW)
+// CATEGORY-BAND, with the bands to choose from in parentheses.
+QString cabrilloBandNote(const QString& bands = QStringLiteral("160M, 80M, 40M, 20M, 15M, 10M"));
+// A note of several lines, joined by CR LF.
+QString cabrilloNoteLines(std::initializer_list<QString> lines);
+
 // The Cabrillo note of a multi-operator category: two lines asking for the
 // operators and the number of transmitters.
 QString multiOpCabrilloHinweis();

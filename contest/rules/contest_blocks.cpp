@@ -7,7 +7,7 @@ namespace {
 
 using BlockGroup = std::span<const ContestBlockEntry> (*)();
 
-constexpr std::array<BlockGroup, 12> kGroups{
+constexpr std::array<BlockGroup, 19> kGroups{
     &genericContests,
     &telegraphyClubContests,
     &mvpBwaFranconiaHesseContests,
@@ -20,6 +20,13 @@ constexpr std::array<BlockGroup, 12> kGroups{
     &darc10mRttyBeginnerContests,
     &vfdbDlpxAgcwVhfContests,
     &iparcDigContests,
+    &fieldDayVhfContests,
+    &nordrheinSaarWagTrainingKasselContests,
+    &holidaySwissContests,
+    &clubNumberContests,
+    &ylYouthSpecialEventContests,
+    &worldWideZoneIslandContests,
+    &worldWidePrefixContinentContests,
 };
 
 }  // namespace

@@ -42,5 +42,12 @@ std::span<const ContestBlockEntry> westphalianMobileTrainingContests();      // 
 std::span<const ContestBlockEntry> darc10mRttyBeginnerContests();            // 49, 22, 23
 std::span<const ContestBlockEntry> vfdbDlpxAgcwVhfContests();                // 89, 111, 33, 56
 std::span<const ContestBlockEntry> iparcDigContests();                       // 90, 55
+std::span<const ContestBlockEntry> fieldDayVhfContests();                    // 57, 14, 103, 101, 17, 18, 106
+std::span<const ContestBlockEntry> nordrheinSaarWagTrainingKasselContests();  // 97, 100, 87, 117, 8
+std::span<const ContestBlockEntry> holidaySwissContests();                   // 88, 116, 122, 16, 20
+std::span<const ContestBlockEntry> clubNumberContests();                     // 52, 98, 107, 110, 112, 118, 105
+std::span<const ContestBlockEntry> ylYouthSpecialEventContests();            // 114, 6, 46, 19, 11
+std::span<const ContestBlockEntry> worldWideZoneIslandContests();            // 7, 2, 15, 21
+std::span<const ContestBlockEntry> worldWidePrefixContinentContests();       // 5, 3, 4
 
 }  // namespace qy

@@ -25,6 +25,13 @@ class TContestFkt {
   void InitContestRec(TContestRec& contestrec, TdbContest& dbContestKopf, QChar contesttyp,
                       bool mitchange, std::uint8_t wie);
 
+  // The contest list's texts of a contest type: its caption (the contest's
+  // name, mostly in double quotes), its picture file with the contest
+  // folder of the settings, and the name of its organiser's picture in the
+  // image collection; all three empty for a code without a row (48 and the
+  // codes without rules). mitbild does not change the answer.
+  void GetListeCaptionLinksImg(QChar contesttyp, QString& caption, QString& img, QString& imgqy7, bool mitbild);
+
   // ---- Services around a contest log (contest/deletion, contest/notes,
   // contest/rules_pages, contest/hints, contest/checks) ----
 

@@ -22,12 +22,28 @@ QString ContestRuleFrame::headerDokOrNM() const {
   return dok.isEmpty() ? QStringLiteral("NM") : dok;
 }
 
+QString ContestRuleFrame::headerDokOrDash() const {
+  const QString dok = headerDok();
+  return dok.isEmpty() ? QStringLiteral("-") : dok;
+}
+
 QString ContestRuleFrame::ownLocator4() const { return ownLocator.left(4); }
 
 QString ContestRuleFrame::ownFirstName() const {
   const QString name = ownName.trimmed();
   const qsizetype blank = name.indexOf(u' ');
   return blank < 0 ? name : name.left(blank);
+}
+
+QString ContestRuleFrame::ownNameBeforeBlank() const {
+  const qsizetype blank = ownName.indexOf(u' ');
+  return blank < 0 ? ownName : ownName.left(blank);
+}
+
+QString ContestRuleFrame::ownPlace() const {
+  const qsizetype blank = ownTown.indexOf(u' ');
+  const QString place = blank < 0 ? QString() : ownTown.mid(blank + 1);
+  return place.isEmpty() ? ownTown : place;
 }
 
 QString ContestRuleFrame::contestYear() const {
@@ -50,6 +66,8 @@ QString ContestRuleFrame::odxText() const { return oStrings->Str(header.ODX, 0);
 QString ContestRuleFrame::odxTwoDigitsOrXX() const {
   return header.ODX == -1 ? QStringLiteral("XX") : odxTwoDigits();
 }
+
+QString ContestRuleFrame::positiveOdxText() const { return header.ODX > 0 ? odxText() : QString(); }
 
 QString ContestRuleFrame::ownCall() const { return oSetups->GetGlobCall(false, false); }
 

@@ -26,12 +26,21 @@ class ContestRuleFrame {
   // header without DOK, the text a station without DOK sends.
   QString headerDok() const;
   QString headerDokOrNM() const;
+  // The header's DOK, or "-" when it has none: the contests whose DOK field
+  // holds a zone, a canton or another own exchange send this.
+  QString headerDokOrDash() const;
 
   // The first four characters of the own locator (the whole locator when it
   // is shorter).
   QString ownLocator4() const;
   // The own name up to its first blank; the whole name when it has none.
   QString ownFirstName() const;
+  // The same without trimming the name first: empty for a name that begins
+  // with a blank.
+  QString ownNameBeforeBlank() const;
+  // The own town after its first blank (a postcode in front falls away);
+  // the whole town when it has no blank or nothing follows the blank.
+  QString ownPlace() const;
 
   // "yyyy" of the header's first contest day; today's year when the header
   // has no date yet.
@@ -48,6 +57,8 @@ class ContestRuleFrame {
   QString odxFiveDigits() const;
   QString odxText() const;
   QString odxTwoDigitsOrXX() const;
+  // The plain decimal text of ODX when it is above 0; empty otherwise.
+  QString positiveOdxText() const;
 
   // The own call of the current project, trimmed; the second with every
   // character that cannot stand in a file name replaced by "_".

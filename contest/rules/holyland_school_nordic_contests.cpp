@@ -43,8 +43,7 @@ void holylandContest(TContestRec& r, ContestRuleFrame& f) {
   // The program's texts turn English from here on (in memory only; the
   // stored settings keep their language).
   Sprache = 0;
-  const QString powerNote =
-      QStringLiteral("CATEGORY-POWER festlegen, falls nicht HIGH  >> ") + QStringLiteral(" (HIGH,LOW,QRP)");
+  const QString powerNote = cabrilloPowerNote();
   const QString bandNote = QStringLiteral("Band eintragen");
   switch (f.teilnahmeart()) {
     case 0:

@@ -119,7 +119,7 @@ void digQsoParty(TContestRec& r, ContestRuleFrame& f) {
   r.ZweitRSTr = 16;
   r.ZweitRSTs = 16;
   // The member number the configuration keeps in the header.
-  setShortText(r.sZweitRSTs, f.header.ODX > 0 ? f.odxText() : QString());
+  setShortText(r.sZweitRSTs, f.positiveOdxText());
   r.MultiSet = {2, 3, 14, 16};
   r.MultiPro = 0;
   r.MultiProAbweichendMulti4 = 1;

@@ -47,14 +47,6 @@ void northSeaShortWaveDay(TContestRec& r, ContestRuleFrame& f) {
   }
 }
 
-// The first name and the town the North Sea activity day sends: the town
-// without a postcode in front of it.
-QString northSeaNameAndTown(const ContestRuleFrame& f) {
-  const QString town = f.ownTown.trimmed();
-  const qsizetype blank = town.indexOf(u' ');
-  return f.ownFirstName() + u' ' + (blank < 0 ? town : town.mid(blank + 1));
-}
-
 // Code 108 ('l').
 void northSeaActivityDay(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
@@ -79,7 +71,7 @@ void northSeaActivityDay(TContestRec& r, ContestRuleFrame& f) {
   r.DrittRSTs = 0;
   r.RST2caption = "DOK";
   setShortText(r.sZweitRSTs, f.headerDokOrNM());
-  setShortText(r.sDrittRSTs, northSeaNameAndTown(f));
+  setShortText(r.sDrittRSTs, f.ownFirstName() + u' ' + f.ownPlace());  // the town without its postcode
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;

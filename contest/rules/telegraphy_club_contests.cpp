@@ -28,7 +28,7 @@ void brisvaleContest(TContestRec& r, ContestRuleFrame& f) {
   r.DrittRSTr = 16;
   r.ZweitRSTs = 7;
   r.DrittRSTs = 16;
-  setShortText(r.sDrittRSTs, f.header.ODX > 0 ? f.odxText() : QString());
+  setShortText(r.sDrittRSTs, f.positiveOdxText());
   r.MultiSet = {16};
   r.cMultiName = "AGCW";
   r.MultiPro = 0;

@@ -126,7 +126,7 @@ void westfalenSuedActivityDay(TContestRec& r, ContestRuleFrame& f) {
     case 1: r.CabrilloOperator = "SINGLE-OP"; break;
     case 2:
       r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = "Operator eintragen";
+      r.CabrilloHinweis = cabrilloOperatorNote();
       break;
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the folders without windows use of the window layer: the broadcast
-// of numbered messages to every window, the system beep, whether the
+// What the folders without windows use of the window layer: numbered
+// messages posted or sent to every window, the system beep, whether the
 // program is ending, the names of the interface fonts, the screen height,
 // and the scaling service's switch that font sizes follow the system. The
 // foundation's window library installs the real services when it starts;
@@ -21,6 +21,10 @@ class WindowServices {
   // Posts the message to every window, which handles it from the event
   // loop. Default: no windows, nothing happens.
   virtual void broadcast(unsigned /*msg*/, unsigned /*wParam*/, qintptr /*lParam*/,
+                         const QString& /*text*/) const {}
+  // Sends the message to every window, each of which has handled it when
+  // the call returns. Default: no windows, nothing happens.
+  virtual void sendToAll(unsigned /*msg*/, unsigned /*wParam*/, qintptr /*lParam*/,
                          const QString& /*text*/) const {}
   virtual void beep() const {}
   // The program has been asked to end.

@@ -17,6 +17,9 @@ class ToolkitWindowServices : public WindowServices {
   void broadcast(unsigned msg, unsigned wParam, qintptr lParam, const QString& text) const override {
     postMessageToAllForms(msg, wParam, lParam, text);
   }
+  void sendToAll(unsigned msg, unsigned wParam, qintptr lParam, const QString& text) const override {
+    sendMessageToAllForms(msg, wParam, lParam, text);
+  }
   void beep() const override { messageBeep(); }
   bool terminating() const override { return Application && Application->Terminated(); }
   QString fontUI7() const override { return oScreenSS->FontUI_7; }

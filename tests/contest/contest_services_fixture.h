@@ -26,11 +26,7 @@ class ContestServicesTest : public ::testing::Test {
   }
   ~ContestServicesTest() override { setClockSource({}); }
 
-  void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile file(data.path() + name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
+  void writeFile(const QString& name, const QByteArray& bytes) { ASSERT_TRUE(data.write(name, bytes)); }
 
   QByteArray readFile(const QString& name) {
     QFile file(data.path() + name);

@@ -48,6 +48,10 @@ GoldenRulesTest::GoldenRulesTest() {
   own->Name_ = QStringLiteral("Anna Maria");
   own->VOrt = QStringLiteral("12345 Musterstadt");
   setShortText(header.DOK, QStringLiteral("B36"));
+  setShortText(header.Call, QStringLiteral("DL1ABC/P"));
+  setShortText(header.MLOC, QStringLiteral("JO31OX"));
+  setShortText(header.ODXLoc, QStringLiteral("K1234"));
+  setShortText(header.ANT, QStringLiteral("EU-005"));
   header.DatumVon = day(16, 3, 2024);
   setCallList(82, {"DK0RP", "DL0RPA", "DL0RPB", "DL0RPC", "DL0RPD", "DL0RPE", "DL0RPF", "DL0RPG", "DL0RPH",
                    "DL0RPI", "DL0RPK"});
@@ -55,6 +59,7 @@ GoldenRulesTest::GoldenRulesTest() {
                     "DL0RPA", "DK0RP"});
   setCallList(68, {"DK0DTC", "DL0DTC"});
   setCallList(33, {"DA0VFD", "DB0VFD", "DF0VFD", "DK0VFD", "DL0VFD", "DM0VFD", "DN0VFD", "DO0VFD", "DP0VFD"});
+  setCallList(107, {"DL0QCW", "DK0QCW", "DF0QCW"});
 }
 
 void GoldenRulesTest::setCallList(char16_t typ, const QStringList& calls) { oSetups->setContestCallList(typ, calls); }

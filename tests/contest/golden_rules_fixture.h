@@ -1,9 +1,10 @@
 #pragma once
 // Fixture of the golden checks of the contest blocks: fixed own data (call
 // "DL1ABC/P", locator "JO31OX", name "Anna Maria", town "12345 Musterstadt"),
-// a header with the DOK "B36" and a first contest day in 2024 while the clock
-// stands in 2026, and call multiplier lists in the settings for the
-// contests that count club and special-event stations.
+// a header with the same call and locator, the DOK "B36", the own exchange
+// text (ODXLoc) "K1234", the island "EU-005" in its ANT and a first contest
+// day in 2024 while the clock stands in 2026, and call multiplier lists in
+// the settings for the contests that count club and special-event stations.
 //
 // A golden text holds, per contest type code, the record of category 1 as
 // the fields that differ from the rules of a code without block, then for 0,

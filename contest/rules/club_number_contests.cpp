@@ -1,0 +1,313 @@
+// Club contests whose exchange carries a member number, a club number or a
+// class: the RTC party, the Original QRP contest, the QCWA party, the IBFD
+// activity day, the DSW short contest, the MRR activity and the Naval
+// contest. The configuration keeps the own member number in the header's
+// ODX and the own club number in its ODXLoc.
+
+#include "contest/notes/station_text_file.h"
+#include "contest/rules/contest_blocks.h"
+#include "contest/rules/module_titles.h"
+
+namespace qy {
+namespace {
+
+QString ownClubNumber(const ContestRuleFrame& f) { return shortText(f.header.ODXLoc); }
+
+// Code 52 ('4').
+void rtcParty(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "20.12.2015";
+  r.Datumbis = "20.12.2015";
+  r.zeitvon = "08:00:00";
+  r.zeitbis = "10:00:00";
+  r.Druckcaption = "RTC-Party " + f.contestYear();
+  setKategorie(r.Kategorien[1], "alle");
+  r.Callbegrenzung = CallBandNurMeldung;
+  setBands(r.BandArray, {"80 m", "40 m"});
+  setModes(r.ModeArray, {"CW"});
+  setBandBisZeit(r.BandBisZeit[1], "20.12.2015", "08:00:00", "09:00:00", {"80 m"});
+  setBandBisZeit(r.BandBisZeit[2], "20.12.2015", "09:00:00", "10:00:00", {"40 m"});
+  r.ZeitBandAuto = true;
+  r.ZweitRSTr = 99;
+  r.DrittRSTr = 5;
+  r.ZweitRSTs = 99;
+  r.DrittRSTs = 5;
+  r.RST2caption = "RTC-Nr";
+  r.RST3caption = "Loc";
+  setShortText(r.sZweitRSTs, f.positiveOdxText());
+  setShortText(r.sDrittRSTs, f.ownLocator4());
+  r.MultiSet = {5};
+  r.cMultiName = "Nr";
+  r.cmulti2name = "Loc";
+  r.MultiPro = 1;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 9};
+  r.CabrilloName = "RTC-PARTY";
+  r.Hilfeindex = kContestHelpTopic;
+}
+
+// Code 98 ('b').
+void originalQrpContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "28.12.2024";
+  r.Datumbis = "29.12.2024";
+  r.zeitvon = "15:00";
+  r.zeitbis = "15:00";
+  r.Druckcaption = "Original-QRP-Contest " + f.contestYear();
+  setKategorie(r.Kategorien[1], "V L P  (1W out / 2W in)", "VLP");
+  setKategorie(r.Kategorien[2], "Q R P  (5W out / 10W in)", "QRP");
+  setKategorie(r.Kategorien[3], "M P    (20W out / 40W in)", "MP");
+  setKategorie(r.Kategorien[4], "Keine QRO-Klasse", "keine QRO-Klasse");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBands(r.BandArray, {"80 m", "40 m", "20 m"});
+  setModes(r.ModeArray, {"CW", "SSB"});
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 7;
+  r.DrittRSTr = 99;
+  r.ZweitRSTs = 7;
+  r.DrittRSTs = 99;
+  r.RST3caption = "Klasse";
+  switch (f.teilnahmeart()) {
+    case 1: setShortText(r.sDrittRSTs, "VLP"); break;
+    case 2: setShortText(r.sDrittRSTs, "QRP"); break;
+    case 3: setShortText(r.sDrittRSTs, "MP"); break;
+  }
+  r.MultiSet = {2, 3};
+  r.cMultiName = "DXCC";
+  r.MultiPro = 0;
+  r.Drucken = {1, 2, 3, 4, 5, 6, 7, 10};
+  r.Hilfeindex = kContestHelpTopic;
+}
+
+// Code 107 ('k'). The club number field carries the member number, which
+// the third field sends.
+void qcwaParty(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "02.09.2024";
+  r.Datumbis = "02.09.2024";
+  r.zeitvon = "15:00:00";
+  r.zeitbis = "16:00:00";
+  r.Druckcaption = "QCWA-Party";
+  setKategorie(r.Kategorien[1], "alle");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBands(r.BandArray, {"80 m"});
+  setModes(r.ModeArray, {"SSB"});
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 19;
+  r.ZweitRSTs = 19;
+  setShortText(r.sDrittRSTs, f.positiveOdxText());
+  r.MultiSet = {2, 3, 10, 14, 19};
+  r.cMultiName = "DXCC";
+  r.cmulti2name = "QCWA";
+  r.cmulti3name = "Callmulti";
+  setCallMultiErlaubt(r, 107);
+  r.MultiPro = 1;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 3, 4, 5, 6, 7};
+  r.Hilfeindex = kContestHelpTopic;
+  f.header.NutzeZus.setRaw(255);
+}
+
+// Code 110 ('n'). Each category's band and listener mode follow its
+// caption: 2 m and 70 cm, each for stations and for listeners.
+void ibfdActivityDay(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "15.10.2010";
+  r.Datumbis = "15.10.2010";
+  r.zeitvon = "15:00";
+  r.zeitbis = "19:00";
+  r.Druckcaption = "IBFD-Aktivitätstag";
+  setKategorie(r.Kategorien[1], "1. Kurzwelle", "Kurzwelle");
+  setKategorie(r.Kategorien[2], "2.Kurzwelle SWL", "Kurzwelle SWL");
+  setKategorie(r.Kategorien[3], "3. UHF/VHF 2m", "UHFVHF 2m");
+  setKategorie(r.Kategorien[4], "3. UHF/VHF 70cm", "UHFVHF 70cm");
+  setKategorie(r.Kategorien[5], "4. UHF/VHF SWL 2m", "UHFVHF SWL 2m");
+  setKategorie(r.Kategorien[6], "4. UHF/VHF SWL 70m", "UHFVHF SWL 70m");
+  r.Callbegrenzung = CallBandNurMeldung;
+  setModes(r.ModeArray, {"SSB", "CW", "FM"});
+  setBandBisZeit(r.BandBisZeit[1], "15.10.2010", "15:00:00", "19:00:00", {"20 m", "15 m", "10 m"});
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 16;
+  r.ZweitRSTs = 16;
+  setShortText(r.sZweitRSTs, f.positiveOdxText());
+  r.MultiSet = {19};
+  r.cMultiName = "IBFD";
+  r.MultiPro = 0;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 4, 5, 6};
+  r.Hilfeindex = kContestHelpTopic;
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1: setBands(r.BandArray, {"80 m"}); break;
+    case 2:
+      setBands(r.BandArray, {"80 m"});
+      r.SWLMode = true;
+      break;
+    case 3: setBands(r.BandArray, {"2 m"}); break;
+    case 4: setBands(r.BandArray, {"70 cm"}); break;
+    case 5:
+      setBands(r.BandArray, {"2 m"});
+      r.SWLMode = true;
+      break;
+    case 6:
+      setBands(r.BandArray, {"70 cm"});
+      r.SWLMode = true;
+      break;
+  }
+}
+
+// Code 112 ('p'). A station without a club number sends no second field.
+void dswShortContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "30.12.2024";
+  r.Datumbis = "30.12.2024";
+  r.zeitvon = "13:00:00";
+  r.zeitbis = "18:00:00";
+  r.Druckcaption = "DSW-Kurzcontest";
+  setKategorie(r.Kategorien[1], "A - 80m (SSB)", "80m SSB", 2);
+  setKategorie(r.Kategorien[2], "B - 80m (CW)", "80m CW", 3);
+  setKategorie(r.Kategorien[3], "C - 2 m (SSB/CW/FM)", "2m", 1);
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBandBisZeit(r.BandBisZeit[1], "30.12.2024", "13:00:00", "14:00:00", {"2 m"});
+  setBandBisZeit(r.BandBisZeit[2], "30.12.2024", "15:00:00", "17:00:00", {"80 m"});
+  setBandBisZeit(r.BandBisZeit[3], "30.12.2024", "17:00:00", "18:00:00", {"80 m"});
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 19;
+  setShortText(r.sZweitRSTs, ownClubNumber(f));
+  r.ZweitRSTs = ownClubNumber(f).isEmpty() ? 0 : 19;
+  r.RST2caption = "DSW/Paddel";
+  r.MultiSet = {19};
+  r.cMultiName = "DSW";
+  r.MultiPro = 1;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 3, 4, 5, 6};
+  r.Hilfeindex = kContestHelpTopic;
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1:
+      setBands(r.BandArray, {"80 m"});
+      setModes(r.ModeArray, {"SSB"});
+      break;
+    case 2:
+      setBands(r.BandArray, {"80 m"});
+      setModes(r.ModeArray, {"CW"});
+      break;
+    case 3:
+      setBands(r.BandArray, {"2 m"});
+      setModes(r.ModeArray, {"SSB", "CW", "FM"});
+      r.DrittRSTr = 6;
+      r.DrittRSTs = 6;
+      setShortText(r.sDrittRSTs, f.ownLocator);
+      r.RST3caption = " Loc";
+      r.cmulti2name = "Loc";
+      r.MultiSet = {5, 19};
+      break;
+    case 4:  // a listener log; no category carries this number
+      setBands(r.BandArray, {"80 m", "2 m"});
+      setModes(r.ModeArray, {"SSB", "CW", "FM"});
+      r.ZweitRSTs = 19;
+      r.SWLMode = true;
+      break;
+  }
+}
+
+// Code 118 ('v'). The rig the third field sends is the start of the
+// station text the configuration keeps for the log.
+void mrrActivity(TContestRec& r, ContestRuleFrame& f) {
+  const QStringList stationText = readStationText("mrr", f.header.Nummer);
+  setModuleTitles(r);
+  r.DatumVon = "12.11.2024";
+  r.Datumbis = "12.11.2024";
+  r.zeitvon = "17:00:00";
+  r.zeitbis = "20:00:00";
+  r.Druckcaption = "Military on the Air Aktivität der MRR";
+  setKategorie(r.Kategorien[1], "01.März (1956: Gründung der NVA)");
+  setKategorie(r.Kategorien[2], "12.November (1955: Gründung der Bundeswehr)");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBands(r.BandArray, {"10 m", "80 m", "160 m"});
+  setModes(r.ModeArray, {"SSB", "CW", "FM"});
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 19;
+  r.DrittRSTr = 99;
+  r.ZweitRSTs = 19;
+  r.DrittRSTs = 99;
+  r.RST2caption = "MRR";
+  r.RST3caption = "RIG";
+  setShortText(r.sZweitRSTs, ownClubNumber(f));
+  setShortText(r.sDrittRSTs, stationText.isEmpty() ? QString() : stationText.first().left(12));
+  r.MultiSet = {19};
+  r.cMultiName = "MRR";
+  r.MultiPro = 1;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 4, 5, 6, 9};
+  r.CabrilloName = "MRR";
+  r.CabrilloBand = "ALL";
+  r.CabrilloMode = "MIXED";
+  r.Hilfeindex = kContestHelpTopic;
+  f.header.NutzeZus.setRaw(255);
+}
+
+// Code 105 ('i'). The naval club station (category 4) is the
+// multi-operator category.
+void navalContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "14.12.2024";
+  r.Datumbis = "15.12.2024";
+  r.zeitvon = "16:00:00";
+  r.zeitbis = "15:59:00";
+  r.Druckcaption = "Naval-Contest";
+  setKategorie(r.Kategorien[1], "A = Naval Station All Band mixed mode (Single OP)", "Klasse A");
+  setKategorie(r.Kategorien[2], "B = Naval Station All Band CW (Single OP)", "Klasse B");
+  setKategorie(r.Kategorien[3], "C = Naval Station All Band SSB (Single OP)", "Klasse C");
+  setKategorie(r.Kategorien[4], "E =  Naval Clubstation (Multi OP)", "Klasse E");
+  setKategorie(r.Kategorien[5], "F = Non Naval Station", "Klasse F");
+  r.Callbegrenzung = CallBandNurMeldung;
+  setBands(r.BandArray, {"80 m", "40 m", "15 m", "20 m", "10 m"});
+  setModes(r.ModeArray, {"CW", "SSB"});
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 19;
+  r.ZweitRSTs = 19;
+  setShortText(r.sZweitRSTs, ownClubNumber(f));
+  r.MultiSet = {19};
+  r.cMultiName = "Naval";
+  r.KennwortInRSTrMulti = "Naval";
+  r.MultiPro = 1;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 4, 5, 6, 9, 10};
+  r.CabrilloName = "International Naval Contest";
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloPower = "HIGH";
+  r.CabrilloMode = "MIXED";
+  r.CabrilloBand = "ALL";
+  r.Hilfeindex = kContestHelpTopic;
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 2:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloMode = "CW";
+      break;
+    case 3:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloMode = "SSB";
+      break;
+    case 4: r.CabrilloOperator = "MULTI-OP"; break;
+  }
+}
+
+constexpr ContestBlockEntry kClubNumberBlocks[]{
+    {52, &rtcParty},
+    {98, &originalQrpContest},
+    {107, &qcwaParty},
+    {110, &ibfdActivityDay},
+    {112, &dswShortContest},
+    {118, &mrrActivity},
+    {105, &navalContest},
+};
+
+}  // namespace
+
+std::span<const ContestBlockEntry> clubNumberContests() { return kClubNumberBlocks; }
+
+}  // namespace qy

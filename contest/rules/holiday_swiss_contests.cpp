@@ -1,0 +1,317 @@
+// The DARC holiday contests at Christmas and Easter, which share one design
+// (DOK or serial number, DOK and prefix multipliers), and three Swiss
+// contests: the Helvetia contest and the Christmas contest with the canton
+// in the exchange, and the Mountain Day with a free text.
+
+#include "contest/checks/call_checks.h"
+#include "contest/notes/station_text_file.h"
+#include "contest/rules/contest_blocks.h"
+#include "contest/rules/module_titles.h"
+
+namespace qy {
+namespace {
+
+// Codes 88 ('X') and 116 ('t'): what the two holiday contests share. A
+// station whose header call is not German sends a serial number, with the
+// DOK preset kept; a call of one character or none counts as German.
+void darcHolidayContest(TContestRec& r, ContestRuleFrame& f, char16_t contesttyp) {
+  const QString call = shortText(f.header.Call).trimmed();
+  setModuleTitles(r);
+  r.Callbegrenzung = CallBandNurMeldung;
+  setBands(r.BandArray, {"80 m", "40 m"});
+  r.ZweitRSTr = 4;
+  r.ZweitRSTs = 4;
+  if (call.size() > 1 && !isGermanCall(call, QChar(contesttyp))) r.ZweitRSTs = 7;
+  r.RST2caption = "DOK / lfd.Nr.";
+  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  r.MultiSet = {1, 4};
+  r.cMultiName = "DOK";
+  r.cmulti2name = "Prefix";
+  r.MultiPro = 0;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 4, 5, 6, 9};
+  r.Hilfeindex = kContestHelpTopic;
+  r.ZeitBandAuto = false;
+  f.header.NutzeZus.setRaw(255);
+}
+
+// The categories of the holiday contests: 1 and 2 mixed, then two
+// categories in each single mode, each with low power before high power.
+void darcHolidayCategory(TContestRec& r, std::uint8_t teilnahmeart, const QString& modeOf3And4,
+                         const QString& modeOf5And6) {
+  switch (teilnahmeart) {
+    case 1:
+    case 2:
+      setModes(r.ModeArray, {"SSB", "CW"});
+      r.CabrilloMode = "MIXED";
+      r.MultiPro = 2;
+      r.Callbegrenzung = CallBandModeNurMeldung;
+      break;
+    case 3:
+    case 4:
+      setModes(r.ModeArray, {modeOf3And4});
+      r.CabrilloMode = modeOf3And4;
+      break;
+    case 5:
+    case 6:
+      setModes(r.ModeArray, {modeOf5And6});
+      r.CabrilloMode = modeOf5And6;
+      break;
+    default: return;  // no category chosen, or none of this contest
+  }
+  // Low power in the first category of each pair, high power in the second.
+  r.CabrilloPower = teilnahmeart % 2 == 1 ? QStringLiteral("LOW") : QStringLiteral("HIGH");
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloOperator = "SINGLE-OP";
+}
+
+// Code 88 ('X').
+void darcChristmasContest(TContestRec& r, ContestRuleFrame& f) {
+  darcHolidayContest(r, f, 88);
+  r.DatumVon = "26.12.2024";
+  r.Datumbis = "26.12.2024";
+  r.zeitvon = "08:30:00";
+  r.zeitbis = "10:59:00";
+  r.Druckcaption = "DARC-Weihnachtscontest";
+  setKategorie(r.Kategorien[1], "Single operator, mixed, low power", "Single-mixed-low");
+  setKategorie(r.Kategorien[2], "Single operator, mixed, high power", "Single-mixed-high");
+  setKategorie(r.Kategorien[3], "Single operator, CW, low power", "Single-CW-low");
+  setKategorie(r.Kategorien[4], "Single operator, CW, high power", "Single-CW-high");
+  setKategorie(r.Kategorien[5], "Single operator, SSB, low power", "Single-SSB-low");
+  setKategorie(r.Kategorien[6], "Single operator, SSB, high power", "Single-SSB-high");
+  r.CabrilloName = "DARC-XMAS";
+  darcHolidayCategory(r, f.teilnahmeart(), "CW", "SSB");
+}
+
+// Code 116 ('t').
+void darcEasterContest(TContestRec& r, ContestRuleFrame& f) {
+  darcHolidayContest(r, f, 116);
+  r.DatumVon = "01.04.2024";
+  r.Datumbis = "01.04.2024";
+  r.zeitvon = "15:00:00";
+  r.zeitbis = "17:30:00";
+  r.Druckcaption = "DARC-Ostercontest";
+  setKategorie(r.Kategorien[1], "Single operator, mixed, low power", "Single-mixed-low");
+  setKategorie(r.Kategorien[2], "Single operator, mixed, high power", "Single-mixed-high");
+  setKategorie(r.Kategorien[3], "Single operator, SSB, low power", "Single-SSB-low");
+  setKategorie(r.Kategorien[4], "Single operator, SSB, high power", "Single-SSB-high");
+  setKategorie(r.Kategorien[5], "Single operator, CW, low power", "Single-CW-low");
+  setKategorie(r.Kategorien[6], "Single operator, CW, high power", "Single-CW-high");
+  r.CabrilloName = "EASTER";
+  darcHolidayCategory(r, f.teilnahmeart(), "SSB", "CW");
+}
+
+// The canton a Swiss station sends, kept in the header's DOK ("-" without
+// one). A station abroad, which the configuration marks by a header number
+// above 0, sends a serial number instead, whatever the header holds.
+void setCantonPreset(TContestRec& r, const ContestRuleFrame& f) {
+  if (f.header.ODX > 0) {
+    r.ZweitRSTs = 7;
+    setShortText(r.sZweitRSTs, QString());
+  } else {
+    setShortText(r.sZweitRSTs, f.headerDokOrDash());
+  }
+}
+
+// Code 122 ('z').
+void helvetiaContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "27.04.2024";
+  r.Datumbis = "28.04.2024";
+  r.zeitvon = "13:00:00";
+  r.zeitbis = "12:59:00";
+  r.Druckcaption = "Helvetia-Contest " + f.contestYear();
+  setKategorie(r.Kategorien[1], "Single operator, CW, high power  (SOAB-CW-HP)");
+  setKategorie(r.Kategorien[2], "Single operator, SSB, high power  (SOAB-SSB-HP)");
+  setKategorie(r.Kategorien[3], "Single operator, mixed, QRP  (SOAB-CW + SSB + Digital-QRP)");
+  setKategorie(r.Kategorien[4], "Single operator, mixed, high power  (SOAB-CW + SSB + Digital-HP)");
+  setKategorie(r.Kategorien[5], "Multi operator, CW, high power  (MOAB-CW-HP)");
+  setKategorie(r.Kategorien[6], "Multi operator, SSB, high power  (MOAB-SSB-HP)");
+  setKategorie(r.Kategorien[7], "Multi operator, mixed, high power  (MOAB-CW + SSB + Digital-HP)");
+  setKategorie(r.Kategorien[8], "Single operator, CW, low power  (SOAB-CW-LP)");
+  setKategorie(r.Kategorien[9], "Single operator, SSB, low power  (SOAB-SSB-LP)");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
+  r.ZweitRSTr = 4;
+  r.DrittRSTr = 7;
+  r.ZweitRSTs = 4;
+  r.RST2caption = "Kanton";
+  r.RST3caption = "lfd.Nr";
+  setCantonPreset(r, f);
+  r.MultiSet = {2, 3, 4};
+  r.cMultiName = "Kanton";
+  r.cmulti2name = "DXCC";
+  r.MultiPro = 0;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+  r.CabrilloName = "HELVETIA";
+  r.Hilfeindex = kContestHelpTopic;
+  r.ZeitBandAuto = false;
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 1:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloPower = "HIGH";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "CW";
+      break;
+    case 2:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloPower = "HIGH";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "SSB";
+      break;
+    case 3:
+      setModes(r.ModeArray, {"CW", "SSB", "DIGITAL"});
+      r.CabrilloPower = "QRP";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "MIXED";
+      break;
+    case 4:
+      setModes(r.ModeArray, {"CW", "SSB", "DIGITAL"});
+      r.CabrilloPower = "HIGH";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "MIXED";
+      break;
+    case 5:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloPower = "HIGH";
+      r.CabrilloOperator = "MULTI-OP";
+      r.CabrilloMode = "CW";
+      r.CabrilloHinweis = multiOpCabrilloHinweis();
+      break;
+    case 6:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloPower = "HIGH";
+      r.CabrilloOperator = "MULTI-OP";
+      r.CabrilloMode = "SSB";
+      r.CabrilloHinweis = multiOpCabrilloHinweis();
+      break;
+    case 7:
+      setModes(r.ModeArray, {"CW", "SSB", "DIGITAL"});
+      r.CabrilloPower = "HIGH";
+      r.CabrilloOperator = "MULTI-OP";
+      r.CabrilloMode = "MIXED";
+      r.CabrilloHinweis = multiOpCabrilloHinweis();
+      break;
+    case 8:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloPower = "LOW";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "CW";
+      break;
+    case 9:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloPower = "LOW";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "SSB";
+      break;
+  }
+  if (f.teilnahmeart() >= 1 && f.teilnahmeart() <= 9) r.CabrilloAssi = "NON-ASSISTED";
+}
+
+// Code 16. The period is set in each log's header.
+void swissChristmasContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.Druckcaption = "Weihnachtswettbewerb " + f.contestYear();
+  setKategorie(r.Kategorien[1], "Single operator, SSB, high power  (SOAB-SSB-HP)");
+  setKategorie(r.Kategorien[2], "Single operator, CW, high power  (SOAB-CW-HP)");
+  setKategorie(r.Kategorien[3], "Single operator, Digital, high power (SOAB-Digital-HP)");
+  setKategorie(r.Kategorien[4], "Single operator, SSB, QRP max.10W  (SOAB-SSB-QRP)");
+  setKategorie(r.Kategorien[5], "Single operator, CW, QRP max.5 W  (SOAB-CW-QRP)");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBands(r.BandArray, {"80 m", "40 m"});
+  r.ZweitRSTr = 4;
+  r.ZweitRSTs = 4;
+  r.RST2caption = "Kanton";
+  setCantonPreset(r, f);
+  r.MultiSet = {4};
+  r.cMultiName = "Kanton";
+  r.MultiPro = 0;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+  r.CabrilloName = "WEIHNACHTSWETTBEWERB";
+  r.Hilfeindex = kContestHelpTopic;
+  r.ZeitBandAuto = false;
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloPower = "HIGH";
+      r.CabrilloMode = "SSB";
+      break;
+    case 2:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloPower = "HIGH";
+      r.CabrilloMode = "CW";
+      break;
+    case 3:
+      setModes(r.ModeArray, {"DIGITAL"});
+      r.CabrilloPower = "HIGH";
+      r.CabrilloMode = "MIXED";
+      break;
+    case 4:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloPower = "QRP";
+      r.CabrilloMode = "SSB";
+      break;
+    case 5:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloPower = "QRP";
+      r.CabrilloMode = "CW";
+      break;
+  }
+  if (f.teilnahmeart() <= 5) {
+    r.CabrilloAssi = "NON-ASSISTED";
+    r.CabrilloOperator = "SINGLE-OP";
+  }
+}
+
+// Code 20: the sent text is the station text the configuration keeps for
+// the log, its lines joined by blanks.
+void mountainDay(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.zeitvon = "06:00";
+  r.zeitbis = "09:59";
+  r.Druckcaption = "MountainDay " + f.contestYear();
+  setKategorie(r.Kategorien[1], "Single operator, MIXED, high power  (SOAB-CW+SSB-HP)");
+  setKategorie(r.Kategorien[2], "Single operator, MIXED, low power  (SOAB-CW+SSB-LP)");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBands(r.BandArray, {"80 m"});
+  setModes(r.ModeArray, {"CW", "SSB"});
+  r.ZweitRSTr = 99;
+  r.ZweitRSTs = 99;
+  r.RST2caption = "Text";
+  setShortText(r.sZweitRSTs, readStationText("mountainday", f.header.Nummer).join(u' '));
+  r.MultiSet = {};
+  r.MultiPro = 1;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+  r.CabrilloName = "MOUNTAINDAY";
+  r.CabrilloMode = "MIXED";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.Hilfeindex = kContestHelpTopic;
+  r.ZeitBandAuto = false;
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1: r.CabrilloPower = "HIGH"; break;
+    case 2: r.CabrilloPower = "LOW"; break;
+  }
+}
+
+constexpr ContestBlockEntry kHolidaySwissBlocks[]{
+    {88, &darcChristmasContest},
+    {116, &darcEasterContest},
+    {122, &helvetiaContest},
+    {16, &swissChristmasContest},
+    {20, &mountainDay},
+};
+
+}  // namespace
+
+std::span<const ContestBlockEntry> holidaySwissContests() { return kHolidaySwissBlocks; }
+
+}  // namespace qy

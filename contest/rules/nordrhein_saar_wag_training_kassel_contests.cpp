@@ -1,0 +1,403 @@
+// German regional and nation-wide contests with the DOK in the exchange:
+// the Nordrhein activity, the SAAR contest, Worked All Germany, the DARC
+// training contest and the FUNK.TAG Kassel contest. The last three change
+// the exchange and the multipliers for stations outside Germany.
+
+#include "contest/checks/call_checks.h"
+#include "contest/rules/contest_blocks.h"
+#include "contest/rules/module_titles.h"
+
+namespace qy {
+namespace {
+
+// Code 97 ('a').
+void nordrheinActivity(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "13.01.2024";
+  r.Datumbis = "13.01.2024";
+  r.zeitvon = "08:00";
+  r.zeitbis = "13:00";
+  r.Druckcaption = "Nordrhein-Aktivität 2024";
+  setKategorie(r.Kategorien[1], "Klasse A:80m  CW", "Klasse A");
+  setKategorie(r.Kategorien[2], "Klasse B:80m  SSB", "Klasse B");
+  setKategorie(r.Kategorien[3], "Klasse C:40m  CW", "Klasse C");
+  setKategorie(r.Kategorien[4], "Klasse D:40m  SSB", "Klasse D");
+  setKategorie(r.Kategorien[5], "Klasse E:2m   SSB/CW", "Klasse E");
+  setKategorie(r.Kategorien[6], "Klasse F:70cm SSB/CW", "Klasse F");
+  setKategorie(r.Kategorien[7], "Klasse G:23cm SSB/CW", "Klasse G");
+  setKategorie(r.Kategorien[8], "Klasse H:10m SSB/CW", "Klasse H");
+  r.Callbegrenzung = CallBandNurMeldung;
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 4;
+  r.ZweitRSTs = 4;
+  r.RST2caption = "DOK";
+  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  r.MultiSet = {4};
+  r.cMultiName = "DOK";
+  r.MultiPro = 0;
+  setDoks(r.DOKMultiErlaubtArray, {"BY", "DIG", "DVR", "XRAY", "XX", "YL", "YLR", "CM86", "RDP", "VO", "ARDFR"});
+  setDistricts(r.DistriktMultiErlaubtArray, {'R'});
+  r.Drucken = {1, 2, 4, 5, 6, 7, 9, 10};
+  r.CabrilloName = "Nordrhein-Contest";
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloPower = "HIGH";
+  r.Hilfeindex = kContestHelpTopic;
+  switch (f.teilnahmeart()) {
+    case 1:
+      setModes(r.ModeArray, {"CW"});
+      setBands(r.BandArray, {"80 m"});
+      r.CabrilloMode = "CW";
+      break;
+    case 2:
+      setModes(r.ModeArray, {"SSB"});
+      setBands(r.BandArray, {"80 m"});
+      r.CabrilloMode = "SSB";
+      break;
+    case 3:
+      setModes(r.ModeArray, {"CW"});
+      setBands(r.BandArray, {"40 m"});
+      r.CabrilloMode = "CW";
+      break;
+    case 4:
+      setModes(r.ModeArray, {"SSB"});
+      setBands(r.BandArray, {"40 m"});
+      r.CabrilloMode = "SSB";
+      break;
+    case 5:
+      setModes(r.ModeArray, {"SSB", "CW"});
+      setBands(r.BandArray, {"2 m"});
+      r.CabrilloMode = "MIXED";
+      break;
+    case 6:
+      setModes(r.ModeArray, {"SSB", "CW"});
+      setBands(r.BandArray, {"70 cm"});
+      r.CabrilloMode = "MIXED";
+      break;
+    case 7:
+      setModes(r.ModeArray, {"SSB", "CW"});
+      setBands(r.BandArray, {"23 cm"});
+      r.CabrilloMode = "MIXED";
+      break;
+    case 8:
+      setModes(r.ModeArray, {"SSB", "CW"});
+      setBands(r.BandArray, {"10 m"});
+      r.CabrilloMode = "MIXED";
+      break;
+  }
+  const std::uint8_t t = f.teilnahmeart();
+  if (t >= 1 && t <= 8) r.CabrilloBand = cabrilloNameOfFirstBand(r);  // each category names its band
+}
+
+// Code 100 ('d').
+void saarContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "16.07.2016";
+  r.Datumbis = "17.07.2016";
+  r.zeitvon = "06:00";
+  r.zeitbis = "10:00";
+  r.Druckcaption = "SAAR-Contest " + f.contestYear();
+  setKategorie(r.Kategorien[1], "Klasse A: 80m SSB", "Klasse A");
+  setKategorie(r.Kategorien[2], "Klasse B: 80m CW", "Klasse B");
+  setKategorie(r.Kategorien[3], "Klasse C: 40m SSB", "Klasse C");
+  setKategorie(r.Kategorien[4], "Klasse D: 40m CW", "Klasse D");
+  setKategorie(r.Kategorien[5], "Klasse E: 10m  Phonie und CW", "Klasse E");
+  setKategorie(r.Kategorien[6], "Klasse F: 2m SSB und CW", "Klasse F");
+  setKategorie(r.Kategorien[7], "Klasse G: 80m DIGITAL", "Klasse G");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 4;
+  r.ZweitRSTs = 4;
+  r.RST2caption = "DOK";
+  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  r.MultiSet = {4};
+  r.cMultiName = "DOK";
+  r.MultiPro = 0;
+  setDoks(r.DOKMultiErlaubtArray, {"Z19", "YLQ"});
+  setDistricts(r.DistriktMultiErlaubtArray, {'Q'});
+  setDoks(r.DOKPunkteArray, {"Z19"});
+  setDistricts(r.DistriktPunkteArray, {'Q'});
+  r.Drucken = {1, 2, 3, 4, 5, 6, 7, 10};
+  r.Hilfeindex = kContestHelpTopic;
+  switch (f.teilnahmeart()) {
+    case 1:
+      setModes(r.ModeArray, {"SSB"});
+      setBands(r.BandArray, {"80 m"});
+      break;
+    case 2:
+      setModes(r.ModeArray, {"CW"});
+      setBands(r.BandArray, {"80 m"});
+      break;
+    case 3:
+      setModes(r.ModeArray, {"SSB"});
+      setBands(r.BandArray, {"40 m"});
+      break;
+    case 4:
+      setModes(r.ModeArray, {"CW"});
+      setBands(r.BandArray, {"40 m"});
+      break;
+    case 5:
+      setModes(r.ModeArray, {"SSB", "CW", "FM"});
+      setBands(r.BandArray, {"10 m"});
+      break;
+    case 6:
+      setModes(r.ModeArray, {"SSB", "CW"});
+      setBands(r.BandArray, {"2 m"});
+      break;
+    case 7:
+      setModes(r.ModeArray, {"DIGITAL"});
+      setBands(r.BandArray, {"80 m"});
+      break;
+  }
+}
+
+// Code 87 ('W'). A German participant sends its DOK or a serial number and
+// counts countries; a station abroad sends a serial number, receives DOKs
+// and counts districts.
+void workedAllGermany(TContestRec& r, ContestRuleFrame& f) {
+  const bool german = isGermanParticipant(f.header);
+  setModuleTitles(r);
+  r.DatumVon = "19.10.2024";
+  r.Datumbis = "20.10.2024";
+  r.zeitvon = "15:00:00";
+  r.zeitbis = "14:59:59";
+  r.Druckcaption = "Worked All Germany (WAG) Contest";
+  setKategorie(r.Kategorien[1], "Single operator, CW, low power", "Single-CW-low");
+  setKategorie(r.Kategorien[2], "Single operator, CW, high power", "Single-CW-high");
+  setKategorie(r.Kategorien[3], "Single operator, SSB, low power", "Single-SSB-low");
+  setKategorie(r.Kategorien[4], "Single operator, SSB, high power", "Single-SSB-high");
+  setKategorie(r.Kategorien[5], "Single operator, mixed, low power", "Single-mixed-low");
+  setKategorie(r.Kategorien[6], "Single operator, mixed, high power", "Single-mixed-high");
+  setKategorie(r.Kategorien[7], "Single operator, mixed, QRP", "Single-mixed-qrp");
+  setKategorie(r.Kategorien[8], "Multi operator", "multiOp");
+  setKategorie(r.Kategorien[9], "SWL, single operator", "SWL");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
+  setModes(r.ModeArray, {"SSB", "CW"});
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 7;
+  r.RST2caption = "lfd.Nr. / DOK";
+  r.MultiSet = {2, 3, 14};
+  r.cMultiName = "DXCC";
+  if (!german) {
+    r.ZweitRSTr = 4;
+    r.ZweitRSTs = 7;
+    r.RST2caption = "DOK";
+    r.MultiSet = {18, 21};
+    r.cMultiName = "Distrikt";
+  }
+  setShortText(r.sZweitRSTs, german ? f.headerDokOrNM() : QString());
+  const std::uint8_t t = f.teilnahmeart();
+  r.MultiPro = t >= 6 && t <= 9 ? 2 : 0;
+  r.SchalterAuswertungSichtbar = true;
+  r.Drucken = {1, 2, 4, 5, 6, 9};
+  r.CabrilloName = "WAG";
+  r.Hilfeindex = kContestHelpTopic;
+  f.header.NutzeZus.setRaw(255);
+  switch (t) {
+    case 1:
+      r.CabrilloPower = "LOW";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "CW";
+      break;
+    case 2:
+      r.CabrilloPower = "HIGH";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "CW";
+      break;
+    case 3:
+      r.CabrilloPower = "LOW";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "SSB";
+      break;
+    case 4:
+      r.CabrilloPower = "HIGH";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "SSB";
+      break;
+    case 5:
+      r.CabrilloPower = "LOW";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "MIXED";
+      break;
+    case 6:
+      r.CabrilloPower = "HIGH";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "MIXED";
+      break;
+    case 7:
+      r.CabrilloPower = "QRP";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "MIXED";
+      break;
+    case 8:
+      r.CabrilloPower = "HIGH";
+      r.CabrilloOperator = "MULTI-OP";
+      r.CabrilloMode = "MIXED";
+      r.CabrilloHinweis = multiOpCabrilloHinweis();
+      break;
+    case 9:
+      r.CabrilloPower = "LOW";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "MIXED";
+      r.CabrilloHinweis = multiOpCabrilloHinweis();
+      break;
+  }
+  if (t >= 1 && t <= 9) r.CabrilloAssi = "NON-ASSISTED";
+  switch (t) {
+    case 0:
+    case 1:
+    case 2:
+      setModes(r.ModeArray, {"CW"});
+      r.ZweitRSTs = 4;
+      break;
+    case 3:
+    case 4:
+      setModes(r.ModeArray, {"SSB"});
+      r.ZweitRSTs = 4;
+      break;
+    case 9:  // a listener log with district multipliers, for every station
+      r.SWLMode = true;
+      r.ZweitRSTr = 4;
+      r.ZweitRSTs = 7;
+      r.RST2caption = "DOK";
+      r.cMultiName = "Distrikt";
+      r.MultiSet = {18};
+      break;
+  }
+}
+
+// Code 117 ('u').
+void darcTrainingContest(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "19.10.2024";
+  r.Datumbis = "19.10.2024";
+  r.zeitvon = "12:00:00";
+  r.zeitbis = "14:30:00";
+  r.Druckcaption = "DARC-Ausbildungscontest";
+  setKategorie(r.Kategorien[1], "Einsteiger: Stationen mit DN- oder DO-Rufzeichen", "Einsteiger");
+  setKategorie(r.Kategorien[2], "Fortgeschrittene: Alle anderen DL-Stationen", "Fortgeschrittene");
+  setKategorie(r.Kategorien[3], "Stationen aus dem Ausland", "Ausland");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBands(r.BandArray, {"80 m", "40 m"});
+  setModes(r.ModeArray, {"SSB", "CW"});
+  r.ZeitBandAuto = true;
+  r.ZweitRSTr = 4;
+  r.ZweitRSTs = 4;
+  r.RST2caption = "DOK / lfd.Nr.";
+  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  r.MultiSet = {2, 3, 14, 18};
+  r.cMultiName = "Distrikt";
+  r.cmulti2name = "DXCC";
+  r.MultiPro = 0;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 4, 5, 6, 9};
+  r.CabrilloName = "AC";
+  r.Hilfeindex = kContestHelpTopic;
+  f.header.NutzeZus.setRaw(255);
+  if (f.teilnahmeart() == 3) {  // stations abroad send a serial number
+    r.ZweitRSTs = 7;
+    setShortText(r.sZweitRSTs, QString());
+  }
+}
+
+// Code 8. A station without DOK sends "NM" when it is a German participant
+// and a serial number otherwise.
+void funkTagKasselContest(TContestRec& r, ContestRuleFrame& f) {
+  const bool german = isGermanParticipant(f.header);
+  setModuleTitles(r);
+  r.DatumVon = "28.08.2022";
+  r.Datumbis = "28.08.2022";
+  r.zeitvon = "13:00:00";
+  r.zeitbis = "18:00:00";
+  r.Druckcaption = "FUNK.TAG Kassel Contest";
+  setKategorie(r.Kategorien[1], "SOP AB SSB LP", "SOP_AB_SSB_LP");
+  setKategorie(r.Kategorien[2], "SOP AB CW LP", "SOP_AB_CW_LP");
+  setKategorie(r.Kategorien[3], "SOP AB Mixed LP", "SOP_AB_Mixed_LP");
+  setKategorie(r.Kategorien[4], "SWL KW", "SWL_KW");
+  setKategorie(r.Kategorien[5], "SOP 2m Mixed, LP", "SOP_2m_Mixed_LP");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  r.ZeitBandAuto = false;
+  r.ZweitRSTr = 4;
+  r.ZweitRSTs = 4;
+  r.RST2caption = "DOK / lfd.Nr";
+  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  if (f.headerDok().isEmpty() && !german) {
+    setShortText(r.sZweitRSTs, QString());
+    r.ZweitRSTs = 7;
+  }
+  r.MultiSet = german ? ByteSet{1, 18, 21} : ByteSet{18, 21, 22};
+  r.cMultiName = "Distrikt";
+  r.cmulti2name = "Prefix";
+  r.MultiPro = 0;
+  r.LfdNr000 = true;
+  r.Drucken = {1, 2, 4, 5, 6, 9};
+  r.CabrilloName = "FUNK.TAG";
+  r.Hilfeindex = kContestHelpTopic;
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 1: r.CabrilloMode = "SSB"; break;
+    case 2: r.CabrilloMode = "CW"; break;
+    case 3:
+    case 4: r.CabrilloMode = "MIXED"; break;
+  }
+  if (f.teilnahmeart() >= 1 && f.teilnahmeart() <= 4) {
+    r.CabrilloAssi = "NON-ASSISTED";
+    r.CabrilloPower = "LOW";
+    r.CabrilloOperator = "SINGLE-OP";
+    r.CabrilloBand = "ALL";
+  }
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1:
+      setBands(r.BandArray, {"80 m", "40 m"});
+      setModes(r.ModeArray, {"SSB"});
+      break;
+    case 2:
+      setBands(r.BandArray, {"80 m", "40 m"});
+      setModes(r.ModeArray, {"CW"});
+      break;
+    case 3:
+      setBands(r.BandArray, {"80 m", "40 m"});
+      setModes(r.ModeArray, {"CW", "SSB"});
+      break;
+    case 4:
+      setBands(r.BandArray, {"80 m", "40 m"});
+      setModes(r.ModeArray, {"CW", "SSB"});
+      r.SWLMode = true;
+      break;
+    case 5:  // 2 m with serial number and locator, no multipliers
+      setBands(r.BandArray, {"2 m"});
+      setModes(r.ModeArray, {"CW", "SSB", "FM"});
+      r.Callbegrenzung = CallBandNurMeldung;
+      r.ZweitRSTr = 7;
+      r.ZweitRSTs = 7;
+      setShortText(r.sZweitRSTs, QString());
+      r.RST2caption = "lfd.Nr.";
+      r.DrittRSTr = 6;
+      r.DrittRSTs = 6;
+      setShortText(r.sDrittRSTs, shortText(f.header.MLOC));
+      r.RST3caption = "LOC";
+      r.cMultiName.clear();
+      r.cmulti2name.clear();
+      r.MultiSet = {};
+      r.Drucken = {1, 2, 4, 5, 6, 13};
+      break;
+  }
+}
+
+constexpr ContestBlockEntry kNordrheinSaarWagTrainingKasselBlocks[]{
+    {97, &nordrheinActivity},
+    {100, &saarContest},
+    {87, &workedAllGermany},
+    {117, &darcTrainingContest},
+    {8, &funkTagKasselContest},
+};
+
+}  // namespace
+
+std::span<const ContestBlockEntry> nordrheinSaarWagTrainingKasselContests() {
+  return kNordrheinSaarWagTrainingKasselBlocks;
+}
+
+}  // namespace qy

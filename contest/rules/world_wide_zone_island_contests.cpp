@@ -1,0 +1,291 @@
+// World-wide short-wave contests whose exchange carries a zone, a state or
+// an island: the IARU HF championship, CQ-WWDX, ARRL 10 m and RSGB IOTA. The
+// header's DOK field holds the station's own zone or headquarters
+// abbreviation; the Cabrillo category follows the log's category.
+
+#include "contest/rules/contest_blocks.h"
+#include "contest/rules/module_titles.h"
+
+namespace qy {
+namespace {
+
+// Code 7.
+void iaruHfChampionship(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "13.07.2024";
+  r.Datumbis = "14.07.2024";
+  r.zeitvon = "12:00:00";
+  r.zeitbis = "11:59:00";
+  r.Druckcaption = "IARU-Contest " + f.contestYear();
+  setKategorie(r.Kategorien[1], "Single operator, Phone", "SingleOP_Phone");
+  setKategorie(r.Kategorien[2], "Single operator, CW", "SingleOP_CW");
+  setKategorie(r.Kategorien[3], "Single operator, Mixed", "SingleOP_Mixed");
+  setKategorie(r.Kategorien[4], "Single OP unlimeted, Phone", "SingleOP_unlimeted_Phone");
+  setKategorie(r.Kategorien[5], "Single OP unlimeted, CW", "SingleOP_unlimeted_CW");
+  setKategorie(r.Kategorien[6], "Single OP unlimeted, Mixed", "SingleOP_unlimeted_Mixed");
+  setKategorie(r.Kategorien[7], "Multi Operator", "Multi Operator");
+  setKategorie(r.Kategorien[8], "IARU Member Society HQ Station", "IARU Member Society HQ Station");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
+  r.ZweitRSTr = 19;
+  r.ZweitRSTs = 99;
+  r.RST2caption = "ITU/HQ";
+  setShortText(r.sZweitRSTs, f.headerDokOrDash());
+  r.MultiSet = {19};
+  r.cMultiName = "ITU/HQ";
+  r.MultiPro = 0;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+  r.CabrilloName = "IARU HF World Championship";
+  r.CabrilloBand = "ALL";
+  r.Hilfeindex = kContestHelpTopic;
+  r.ZeitBandAuto = false;
+  r.SchalterAuswertungSichtbar = false;
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "SSB";
+      r.CabrilloHinweis = cabrilloPowerNote();
+      break;
+    case 2:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "CW";
+      r.CabrilloHinweis = cabrilloPowerNote();
+      break;
+    case 3:
+      setModes(r.ModeArray, {"CW", "SSB"});
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "MIXED";
+      r.CabrilloHinweis = cabrilloPowerNote();
+      break;
+    case 4:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "SSB";
+      r.CabrilloHinweis = cabrilloPowerNote();
+      break;
+    case 5:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "CW";
+      r.CabrilloHinweis = cabrilloPowerNote();
+      break;
+    case 6:
+      setModes(r.ModeArray, {"CW", "SSB"});
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "MIXED";
+      r.CabrilloHinweis = cabrilloPowerNote();
+      break;
+    case 7:
+      setModes(r.ModeArray, {"CW", "SSB"});
+      r.CabrilloOperator = "MULTI-OP";
+      r.CabrilloMode = "MIXED";
+      r.CabrilloHinweis = cabrilloOperatorNote();
+      break;
+    case 8:
+      setModes(r.ModeArray, {"CW", "SSB"});
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloMode = "MIXED";
+      break;
+  }
+  if (f.teilnahmeart() <= 8) r.CabrilloAssi = "NON-ASSISTED";
+}
+
+// Code 2: categories 1 to 7 in SSB and 8 to 14 in CW, each n and n + 7
+// alike but for the mode.
+void cqWorldWideDx(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "23.11.2024";
+  r.Datumbis = "24.11.2024";
+  r.zeitvon = "00:00:00";
+  r.zeitbis = "23:59:59";
+  r.Druckcaption = "WWDX-Contest " + f.contestYear();
+  setKategorie(r.Kategorien[1], "SingleOP, All band, SSB", "SingleOP_All_band_SSB");
+  setKategorie(r.Kategorien[2], "SingleOP, Single band, SSB", "SingleOP_Single_band_SSB");
+  setKategorie(r.Kategorien[3], "SingleOP Assisted, All band, SSB", "SingleOP_Assisted_All_band_SSB");
+  setKategorie(r.Kategorien[4], "SingleOP Assisted, Single band, SSB", "SingleOP_Assisted_Single_band_SSB");
+  setKategorie(r.Kategorien[5], "MultiOP Single TX, SSB", "MultiOP_Single_TX_SSB");
+  setKategorie(r.Kategorien[6], "MultiOP Two TX, SSB", "MultiOP_Two_TX_SSB");
+  setKategorie(r.Kategorien[7], "MultiOP Multi TX, SSB", "MultiOP_Multi_TX_SSB");
+  setKategorie(r.Kategorien[8], "SingleOP, All band, CW", "SingleOP_All_band_CW");
+  setKategorie(r.Kategorien[9], "SingleOP, Single band, CW", "SingleOP_Single_band_CW");
+  setKategorie(r.Kategorien[10], "SingleOP Assisted, All band, CW", "SingleOP_Assisted_All_band_CW");
+  setKategorie(r.Kategorien[11], "SingleOP Assisted, Single band, CW", "SingleOP_Assisted_Single_band_CW");
+  setKategorie(r.Kategorien[12], "MultiOP Single TX, CW", "MultiOP_Single_TX_CW");
+  setKategorie(r.Kategorien[13], "MultiOP Two TX, CW", "MultiOP_Two_TX_CW");
+  setKategorie(r.Kategorien[14], "MultiOP Multi TX, CW", "MultiOP_Multi_TX_CW");
+  r.Callbegrenzung = CallBandNurMeldung;
+  setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
+  r.ZweitRSTr = 16;
+  r.ZweitRSTs = 99;
+  r.RST2caption = "CQ-Zone";
+  setShortText(r.sZweitRSTs, f.headerDokOrDash());
+  r.MultiSet = {2, 3, 14, 16};
+  r.cMultiName = "CQ-Zone";
+  r.cmulti2name = "DXCC";
+  r.MultiPro = 0;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+  r.CabrilloName = "CQ-WWDX";
+  r.CabrilloBand = "ALL";
+  r.Hilfeindex = kContestHelpTopic;
+  r.ZeitBandAuto = false;
+  r.SchalterAuswertungSichtbar = false;
+  f.header.NutzeZus.setRaw(255);
+  const std::uint8_t t = f.teilnahmeart() == 0 ? 1 : f.teilnahmeart();  // 0 behaves as 1
+  if (t > 14) return;
+  const QString mode = t <= 7 ? QStringLiteral("SSB") : QStringLiteral("CW");
+  setModes(r.ModeArray, {mode});
+  r.CabrilloMode = mode;
+  switch (t <= 7 ? t : t - 7) {
+    case 1:
+      r.CabrilloAssi = "NON-ASSISTED";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloHinweis = cabrilloPowerNote();
+      break;
+    case 2:
+      r.CabrilloAssi = "NON-ASSISTED";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloBand = "???";
+      r.CabrilloHinweis = cabrilloNoteLines({cabrilloPowerNote(), cabrilloBandNote()});
+      break;
+    case 3:
+      r.CabrilloAssi = "ASSISTED";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloHinweis = cabrilloPowerNote();
+      break;
+    case 4:
+      r.CabrilloAssi = "ASSISTED";
+      r.CabrilloOperator = "SINGLE-OP";
+      r.CabrilloBand = "???";
+      r.CabrilloHinweis = cabrilloNoteLines({cabrilloPowerNote(), cabrilloBandNote()});
+      break;
+    case 5:
+      r.CabrilloAssi = "NON-ASSISTED";
+      r.CabrilloOperator = "MULTI-OP";
+      r.CabrilloHinweis = cabrilloNoteLines({cabrilloOperatorNote(), cabrilloTwoClassPowerNote()});
+      break;
+    case 6:
+      r.CabrilloAssi = "NON-ASSISTED";
+      r.CabrilloOperator = "MULTI-OP";
+      r.CabrilloTransmitter = "TWO";
+      r.CabrilloHinweis = cabrilloOperatorNote();
+      break;
+    case 7:
+      r.CabrilloAssi = "NON-ASSISTED";
+      r.CabrilloOperator = "MULTI-OP";
+      r.CabrilloTransmitter = "UNLIMITED";
+      r.CabrilloHinweis = cabrilloOperatorNote();
+      break;
+  }
+}
+
+// Code 15. A station without an exchange of its own (state, zone) sends a
+// serial number.
+void arrl10m(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "14.12.2024";
+  r.Datumbis = "15.12.2024";
+  r.zeitvon = "00:00:00";
+  r.zeitbis = "23:59:00";
+  r.Druckcaption = "ARRL 10m " + f.contestYear();
+  setKategorie(r.Kategorien[1], "Mixed");
+  setKategorie(r.Kategorien[2], "Fone");
+  setKategorie(r.Kategorien[3], "CW");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBands(r.BandArray, {"10 m"});
+  r.ZweitRSTr = 16;
+  r.ZweitRSTs = f.headerDok().isEmpty() ? 7 : 99;
+  r.RST2caption = "State,ITU,Nr";
+  setShortText(r.sZweitRSTs, f.headerDok());
+  r.MultiSet = {2, 3, 16};
+  r.cMultiName = "State-Multi";
+  r.MultiPro = 2;
+  r.Drucken = {4, 5, 6, 9};
+  r.CabrilloName = "ARRL-10";
+  r.CabrilloBand = cabrilloNameOfFirstBand(r);
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloPower = "HIGH";
+  r.CabrilloTime.clear();
+  r.CabrilloHinweis = cabrilloNoteLines(
+      {QStringLiteral("Operator eintragen, falls Multi-OP"), cabrilloTransmitterNote(), cabrilloPowerNote()});
+  r.Hilfeindex = kContestHelpTopic;
+  r.ZeitBandAuto = false;
+  r.SchalterAuswertungSichtbar = false;
+  f.header.NutzeZus.setRaw(255);
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1:
+      setModes(r.ModeArray, {"SSB", "CW"});
+      r.CabrilloMode = "MIXED";
+      break;
+    case 2:
+      setModes(r.ModeArray, {"SSB"});
+      r.CabrilloMode = "SSB";
+      break;
+    case 3:
+      setModes(r.ModeArray, {"CW"});
+      r.CabrilloMode = "CW";
+      break;
+  }
+}
+
+// Code 21. The configuration keeps the own island reference in the
+// header's ANT.
+void rsgbIota(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  r.DatumVon = "27.07.2024";
+  r.Datumbis = "28.07.2024";
+  r.zeitvon = "12:00";
+  r.zeitbis = "12:00";
+  r.Druckcaption = "RSGB IOTA " + f.contestYear();
+  setKategorie(r.Kategorien[1], "Island Station - Fixed");
+  setKategorie(r.Kategorien[2], "Island Station - DXpedition");
+  setKategorie(r.Kategorien[3], "Welt");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
+  setModes(r.ModeArray, {"CW", "SSB"});
+  r.ZweitRSTr = 7;
+  r.DrittRSTr = 99;
+  r.ZweitRSTs = 7;
+  r.DrittRSTs = 99;
+  r.RST2caption = "lfd.Nr";
+  r.RST3caption = "IOTA";
+  if (f.teilnahmeart() <= 2) setShortText(r.sDrittRSTs, shortText(f.header.ANT));
+  r.MultiSet = {};
+  r.MultiPro = 1;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+  r.CabrilloName = "RSGB IOTA";
+  r.CabrilloMode = "MIXED";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloAssi = "NON-ASSISTED";
+  switch (f.teilnahmeart()) {
+    case 0:
+    case 1: r.CabrilloPower = "HIGH"; break;
+    case 2: r.CabrilloPower = "LOW"; break;
+  }
+  r.CabrilloHinweis =
+      cabrilloNoteLines({cabrilloPowerNote(), QStringLiteral("CATEGORY-MODE festlegen, falls nur ein Mode (CW,PH)"),
+                         QStringLiteral("CATEGORY-OPERATOR eintragen") + QStringLiteral("(") +
+                             QStringLiteral("bei Multi-OP") + QStringLiteral(")")});
+  r.Hilfeindex = kContestHelpTopic;
+  r.ZeitBandAuto = false;
+  r.SchalterAuswertungSichtbar = false;
+  f.header.NutzeZus.setRaw(255);
+}
+
+constexpr ContestBlockEntry kWorldWideZoneIslandBlocks[]{
+    {7, &iaruHfChampionship},
+    {2, &cqWorldWideDx},
+    {15, &arrl10m},
+    {21, &rsgbIota},
+};
+
+}  // namespace
+
+std::span<const ContestBlockEntry> worldWideZoneIslandContests() { return kWorldWideZoneIslandBlocks; }
+
+}  // namespace qy
