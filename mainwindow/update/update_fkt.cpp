@@ -67,7 +67,7 @@ void TUpdateFkt::UebernimmInfoZeile(TUpdateRec& E, const QString& name, const QS
                                     const QString& size) const {
   if (name.trimmed().toUpper() != E.Infoname.toUpper()) return;
   E.size = serverNumber(size);
-  E.aktuellesDatum = datum.trimmed();
+  E.aktuellesDatum = oDates->DatumConvert(datum.trimmed());
   if (E.letztesDatum <= 0 || E.letztesDatum < oDates->DateStringToDate(E.aktuellesDatum, DefaultDatePicture)) {
     E.checked = true;
     E.Status = QStringLiteral("laden");
