@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/bench_util.h"
+#include "bench/raw_statement.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/paths/data_folder.h"
 #include "mainwindow/mainwindow_layer.h"
@@ -32,15 +33,8 @@ constexpr int runs = 3;
 
 QString callOf(int i) { return QStringLiteral("DL%1").arg(i, 5, 10, QLatin1Char('0')); }
 
-// A prepared statement of the C library, finalized at the end.
-struct Raw {
-  Raw(sqlite3* db, const QByteArray& sql) {
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-      std::fprintf(stderr, "%s: %s\n", sql.constData(), sqlite3_errmsg(db));
-  }
-  ~Raw() { sqlite3_finalize(stmt); }
-  sqlite3_stmt* stmt = nullptr;
-};
+using qy::bench::bindText;
+using qy::bench::Raw;
 
 void exec(sqlite3* db, const QByteArray& sql) {
   char* error = nullptr;
@@ -151,10 +145,10 @@ int main(int argc, char** argv) {
   };
   importOnce();
   {
-    Raw q(db, "SELECT " + names + " FROM QY6CALL WHERE Call = ?");
+    Raw q(db, ("SELECT " + names + " FROM QY6CALL WHERE Call = ?").constData());
     for (int i : order) {
       const QString call = callOf(i);
-      sqlite3_bind_text16(q.stmt, 1, call.utf16(), int(call.size() * 2), SQLITE_TRANSIENT);
+      bindText(q.stmt, 1, call);
       Row row{call, {}};
       if (sqlite3_step(q.stmt) == SQLITE_ROW)
         for (int c = 0; c < int(columns.size()); ++c)
@@ -165,12 +159,12 @@ int main(int argc, char** argv) {
   }
   const auto rawOnce = [&] {
     Raw find(rawDb, "SELECT hrowID FROM QY6CALL WHERE Call = ?");
-    Raw change(rawDb, "UPDATE QY6CALL SET " + sets + " WHERE hrowID = ?");
-    Raw add(rawDb, "INSERT INTO QY6CALL(" + names + ") VALUES (" + marks + ")");
+    Raw change(rawDb, ("UPDATE QY6CALL SET " + sets + " WHERE hrowID = ?").constData());
+    Raw add(rawDb, ("INSERT INTO QY6CALL(" + names + ") VALUES (" + marks + ")").constData());
     return qy::bench::medianMicroseconds(1, [&](int) {
       exec(rawDb, "BEGIN IMMEDIATE");
       for (const Row& row : rows) {
-        sqlite3_bind_text16(find.stmt, 1, row.call.utf16(), int(row.call.size() * 2), SQLITE_TRANSIENT);
+        bindText(find.stmt, 1, row.call);
         const bool found = sqlite3_step(find.stmt) == SQLITE_ROW;
         const sqlite3_int64 id = found ? sqlite3_column_int64(find.stmt, 0) : 0;
         sqlite3_reset(find.stmt);
