@@ -1,8 +1,8 @@
 // Handing a mail to the desktop's mail program.
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -65,6 +65,21 @@ QStringList commandWords(const QString& command) {
   return words;
 }
 
+// The Exec line of a desktop entry's main group; empty when it has none.
+QString desktopEntryExec(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+  bool mainGroup = false;
+  while (!f.atEnd()) {
+    const QString line = QString::fromUtf8(f.readLine()).trimmed();
+    if (line.startsWith(u'['))
+      mainGroup = line == u"[Desktop Entry]";
+    else if (mainGroup && line.startsWith(u"Exec="))
+      return line.mid(5).trimmed();
+  }
+  return QString();
+}
+
 const QString pasteHint = QStringLiteral(
     "Im sich jetzt öffnenden EMail-Fenster fügen Sie die Datei mit den Tasten \"Strg+V\" oder "
     "mit rechter Maustaste und Auswahlmenü \"Einfügen\" ein.");
@@ -86,8 +101,7 @@ QString TWebSS::GetDefaultMailApplication() const {
   if (entry.isEmpty() || entry.contains(u'/')) return QString();
   const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry);
   if (file.isEmpty()) return entry;
-  QSettings desktop(file, QSettings::IniFormat);
-  const QString exec = desktop.value(QStringLiteral("Desktop Entry/Exec")).toString();
+  const QString exec = desktopEntryExec(file);
   return exec.isEmpty() ? entry : exec;
 }
 
