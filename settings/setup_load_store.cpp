@@ -7,6 +7,7 @@
 #include "settings/db_setup.h"
 #include "settings/mapping/setup_mapping.h"
 #include "storage/database/error_report.h"
+#include "storage/table/shared_connection.h"
 
 namespace {
 
@@ -17,17 +18,6 @@ bool openFirstRow(TdbSetup& row) {
   row.Clear();
   row.Add();
   return false;
-}
-
-// The connection both settings rows are written through; null when either
-// table is not open.
-qy::sqlite::Connection* settingsConnection(TdbSetup& main, TdbSetup& extra) {
-  TdbTreiber* a = main.getDB();
-  TdbTreiber* b = extra.getDB();
-  if (!a || !b || !a->SqLiteTreiber || !b->SqLiteTreiber) return nullptr;
-  auto& database = a->SqLiteTreiber->connection();
-  if (!database || database != b->SqLiteTreiber->connection()) return nullptr;
-  return &database->connection();
 }
 
 void reportNotStored() {
@@ -53,7 +43,7 @@ bool SpeichereSetup(bool flag) {
   openFirstRow(mainRow);
   TdbSetup extraRow(eSetupQyZus, eTreiberSQLite);
   openFirstRow(extraRow);
-  qy::sqlite::Connection* connection = settingsConnection(mainRow, extraRow);
+  qy::sqlite::Connection* connection = qy::sharedConnection(mainRow, extraRow);
   if (!connection) {
     reportNotStored();
     return false;

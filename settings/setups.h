@@ -120,6 +120,9 @@ class ToSetups {
   // The own call sign for which the log-entry window always takes its
   // narrow form; empty: none.
   QString LEFensterEngCall;
+  // The own call signs for which the contest configuration offers an edit
+  // for a call suffix ("/P", "/M", ...) beside the call; empty: none.
+  QStringList callsWithSuffixEdit;
 
  private:
   ToSetupLayout Layout;

@@ -70,12 +70,6 @@ KindWalk kindWalk(std::uint8_t multi) {
   }
 }
 
-// The key of the first record of a walk over all bands: the kind's key
-// over all bands, but the districts start from their key by band.
-int firstKey(std::uint8_t multi) {
-  return multi == mt::district ? qy::keyBandcodeDistrict : kindWalk(multi).allKey;
-}
-
 // The smallest text above s.
 QString justAbove(const QString& s) { return s + QChar(1); }
 
@@ -241,7 +235,7 @@ struct TContLogAlle::MultiplierWalk {
     } else if (!SuchMulti.isEmpty()) {
       found = searchValue(SuchMulti) && (typ == 'i' || typ == 5 || onBand());
     } else {
-      found = qso->Erste(firstKey(multi), eDBLimitCache);
+      found = qso->Erste(art.allKey, eDBLimitCache);
     }
     return found && (SuchMulti.isEmpty() || GetMultiWert() == SuchMulti);
   }

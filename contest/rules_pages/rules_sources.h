@@ -10,8 +10,10 @@
 namespace qy {
 
 // The web address (http or https) of the contest's rules page; the DIG
-// party (type 55) has one page per group of participation kinds. Empty
-// when there is none.
+// party (type 55) has one page per group of participation kinds, the
+// build's own contest (102) its page on the maker's web site. Empty when
+// there is none: for the contests whose rules come as a document (23, 109,
+// 121), for 50, 51, 73, 103 and 110, and for codes without rules.
 QString contestRulesAddress(QChar contesttyp, std::uint8_t teilnahmeart);
 
 // The name of the contest's rules document (a PDF in the contest folder)

@@ -4,6 +4,9 @@
 // Keys 11, 12 and 24 store 99999999 minus the serial number, so that the
 // newest number comes first.
 
+#include <algorithm>
+#include <cstdint>
+
 #include "contest/records/cont_log.h"
 #include "contest/records/cont_log99.h"
 #include "contest/records/contest_kopf.h"
@@ -18,10 +21,15 @@
 
 namespace {
 
-constexpr std::int32_t descendingBase = 99999999;
+constexpr std::int64_t descendingBase = 99999999;
 
 QString raw(char c) { return QString(qy::cp1252::decodeChar(static_cast<unsigned char>(c))); }
 QString link(std::int32_t n) { return oStrings->int2link(n, true); }
+// 99999999 minus n, computed wide and held to the 32-bit numbers a link key
+// shows, so that a damaged serial number cannot overflow.
+QString descendingLink(std::int32_t n) {
+  return link(std::int32_t(std::clamp<std::int64_t>(descendingBase - n, INT32_MIN, INT32_MAX)));
+}
 QString padded(const QString& s, int width) {
   return oStrings->PadCut(s, std::uint8_t(width), true);
 }
@@ -71,9 +79,9 @@ QString qsoKey(const Rec& r, int k) {
     case qy::keyBandcodeDXCC:
       return band + padded(r.DXCC, 6);
     case qy::keyBandcodeBandNrDesc:
-      return band + link(descendingBase - r.NrAufBand);
+      return band + descendingLink(r.NrAufBand);
     case qy::keyBandcodeBandNrInternDesc:
-      return band + link(descendingBase - internalBandNumber(r));
+      return band + descendingLink(internalBandNumber(r));
     case qy::keyLfdNummer:
       return link(r.lfdNummer);
     case qy::keyBandcodeDistrict:
@@ -101,7 +109,7 @@ QString qsoKey(const Rec& r, int k) {
         return band + padded(r.LOC_, 6);
       case qy::keyModeNrDesc:
         return QString(oModi ? oModi->GetModeCode(qy::shortText(r.Mode)) : QChar(u' ')) +
-               link(descendingBase - r.NrAufMode);
+               descendingLink(r.NrAufMode);
       case qy::keyBandcodeWAZ:
         return band + padded(r.WAZ_USStaat, 2);
       case qy::keyWAZ:

@@ -58,7 +58,7 @@ std::int32_t ToDates::DMYtoDate(std::int32_t Day, std::int32_t Month, std::int32
 }
 
 void ToDates::DateToDMY(std::int32_t Julian, std::int32_t& Day, std::int32_t& Month, std::int32_t& Year) {
-  if (Julian == BadDate) {
+  if (Julian < 0 || Julian > LastCalendarDay) {
     Day = Month = Year = 0;
     return;
   }
@@ -84,7 +84,7 @@ void ToDates::DateToDMY(std::int32_t Julian, std::int32_t& Day, std::int32_t& Mo
 }
 
 DayType ToDates::DayOfWeek(std::int32_t Julian) {
-  return Julian < 0 ? DayType(7) : DayType((Julian + 6) % 7);
+  return Julian < 0 || Julian > LastCalendarDay ? DayType(7) : DayType((Julian + 6) % 7);
 }
 
 DayType ToDates::DayOfWeekDMY(std::int32_t Day, std::int32_t Month, std::int32_t Year) {
@@ -100,7 +100,7 @@ std::int32_t ToDates::HMStoTime(std::uint8_t Hours, std::uint8_t Minutes, std::u
 }
 
 void ToDates::TimeToHMS(std::int32_t T, std::uint8_t& Hours, std::uint8_t& Minutes, std::uint8_t& Seconds) {
-  if (T == BadTime) {
+  if (T < 0 || T >= 86400) {
     Hours = Minutes = Seconds = 0;
     return;
   }
@@ -110,7 +110,7 @@ void ToDates::TimeToHMS(std::int32_t T, std::uint8_t& Hours, std::uint8_t& Minut
 }
 
 std::int32_t ToDates::GetKW(std::int32_t ad) {
-  if (ad <= 0) return 0;
+  if (ad <= 0 || ad > LastCalendarDay) return 0;
   // A week belongs to the year of its Thursday; week 1 holds the year's
   // first Thursday.
   const std::int32_t thursday = ad - (DayOfWeek(ad) + 6) % 7 + 3;

@@ -61,8 +61,9 @@ std::int32_t ToDates::dateUTC(const QDateTime& now) {
   if (UTCVersatzAusWindows) return dayNumber(now.toUTC().date());
   // The configured offset: the local date, moved by a day when the shifted
   // hour passes midnight.
-  const std::int32_t h = now.time().hour();
-  std::int32_t c = h + UTCVersatzStunden;
+  // Wide: the offset comes from the stored settings and may be any number.
+  const std::int64_t h = now.time().hour();
+  std::int64_t c = h + UTCVersatzStunden;
   if (c < 0)
     c += 24;
   else if (c >= 24)
@@ -79,7 +80,10 @@ std::int32_t ToDates::timeUTC(const QDateTime& now) {
 }
 
 std::int32_t ToDates::shiftedTime(std::int32_t T, std::int32_t hours) {
-  return hours >= 0 ? IncTime(T, std::uint8_t(hours), 0, 0) : DecTime(T, std::uint8_t(-hours), 0, 0);
+  // The low 8 bits of the offset's size, negated wide so that no offset
+  // overflows.
+  return hours >= 0 ? IncTime(T, std::uint8_t(hours), 0, 0)
+                    : DecTime(T, std::uint8_t(-std::int64_t(hours)), 0, 0);
 }
 
 std::int32_t ToDates::TodayUTC() { return dateUTC(qy::readClock()); }

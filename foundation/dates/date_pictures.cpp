@@ -104,7 +104,7 @@ std::int32_t extractPictureField(const QString& picture, const QString& s, char1
 }  // namespace
 
 DateString ToDates::DateToDateString(std::int32_t Julian, const DateString& Picture) {
-  if (Julian == BadDate) {
+  if (Julian < 0 || Julian > LastCalendarDay) {  // no date
     QString r = Picture.left(kMaxPicture);
     blankLetters(r, u"mndyw");
     return r;
@@ -139,7 +139,7 @@ DateString ToDates::TimeToTimeString(std::int32_t T, const DateString& Picture) 
     else if (h > 12)
       h -= 12;
   }
-  if (T == BadTime) {
+  if (T < 0 || T >= 86400) {  // no time
     blankLetters(r, u"hms");
   } else {
     mergePictureField(r, u'h', h);

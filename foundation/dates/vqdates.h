@@ -37,6 +37,8 @@ enum DayType : std::uint8_t { Sunday, Monday, Tuesday, Wednesday, Thursday, Frid
 
 inline constexpr std::int32_t BadDate = -1;
 inline constexpr std::int32_t BadTime = -1;
+// The day number of 31 December 3999, the last day of the calendar.
+inline constexpr std::int32_t LastCalendarDay = 876581;
 // Two-digit years below 100 become 1900 + year, and 2000 + year when that
 // lies below the pivot: 00..39 are 2000..2039, 40..99 are 1940..1999.
 inline constexpr std::int32_t CenturyPivot = 1940;
@@ -71,16 +73,16 @@ class ToDates {
   bool ValidDate(std::int32_t Day, std::int32_t Month, std::int32_t Year);
   // BadDate unless ValidDate. Two-digit years are widened.
   std::int32_t DMYtoDate(std::int32_t Day, std::int32_t Month, std::int32_t Year);
-  // BadDate gives 0, 0, 0.
+  // BadDate, and any day number outside 0..LastCalendarDay, gives 0, 0, 0.
   void DateToDMY(std::int32_t Julian, std::int32_t& Day, std::int32_t& Month, std::int32_t& Year);
-  // 7 for BadDate.
+  // 7 for BadDate and any day number outside the calendar.
   DayType DayOfWeek(std::int32_t Julian);
   DayType DayOfWeekDMY(std::int32_t Day, std::int32_t Month, std::int32_t Year);
   // Hours 0..23, minutes and seconds 0..59.
   bool ValidTime(std::int32_t Hours, std::int32_t Minutes, std::int32_t Seconds);
   // ((Hours mod 24) * 3600 + Minutes * 60 + Seconds) mod 86,400.
   std::int32_t HMStoTime(std::uint8_t Hours, std::uint8_t Minutes, std::uint8_t Seconds);
-  // BadTime gives 0, 0, 0.
+  // BadTime, and any value outside 0..86,399, gives 0, 0, 0.
   void TimeToHMS(std::int32_t T, std::uint8_t& Hours, std::uint8_t& Minutes, std::uint8_t& Seconds);
 
   // ---- Text from numbers ----

@@ -6,66 +6,33 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Walks the columns of a CSV line from the left. Each column is its raw
-// text; a column of a quoted line that starts right at a separator counts
-// as not found.
-class CsvColumns {
- public:
-  explicit CsvColumns(const QString& s) : rest_(s) {
-    if (s.contains(u"\";\""))
-      form_ = Form::QuotedSemicolon;
-    else if (s.contains(u"\",\""))
-      form_ = Form::QuotedComma;
-  }
-
-  bool next(QStringView& raw, bool& found) {
-    if (done_) return false;
-    found = true;
-    switch (form_) {
-      case Form::Plain:
-        take(rest_.indexOf(u';'), 0, 1, raw);
-        break;
-      case Form::QuotedComma:
-        take(rest_.indexOf(u"\","), 1, 2, raw);
-        break;
-      case Form::QuotedSemicolon:
-        if (!rest_.contains(u';')) {
-          take(-1, 0, 0, raw);
-        } else if (rest_.startsWith(u';')) {
-          found = false;
-          take(0, 0, 1, raw);
-        } else if (!rest_.startsWith(u'"')) {
-          take(rest_.indexOf(u';'), 0, 1, raw);
-        } else {
-          // A quoted value runs to the quote before the next quote-semicolon
-          // and may hold semicolons itself.
-          take(rest_.indexOf(u"\";", 1), 1, 2, raw);
-        }
-        break;
+// A value in double quotes at the start of text: a doubled quote inside
+// stands for one quote, and the value ends at the quote that is followed
+// by ";" or by the end of the text (a lone quote elsewhere is part of the
+// value). Answers the position of that closing quote, or -1 when the value
+// is not closed; value receives the text between the quotes.
+qsizetype quotedValue(QStringView text, QString& value) {
+  value.clear();
+  for (qsizetype i = 1; i < text.size(); ++i) {
+    if (text[i] == u'"') {
+      if (i + 1 < text.size() && text[i + 1] == u'"') {
+        value += u'"';
+        ++i;
+        continue;
+      }
+      if (i + 1 == text.size() || text[i + 1] == u';') return i;
     }
-    return true;
+    value += text[i];
   }
+  return -1;
+}
 
- private:
-  enum class Form { Plain, QuotedSemicolon, QuotedComma };
-
-  // The column ends at separator position p (the last column when p < 0);
-  // keep characters of the separator belong to the value, and the next
-  // column starts skip characters after p.
-  void take(qsizetype p, qsizetype keep, qsizetype skip, QStringView& raw) {
-    if (p < 0) {
-      raw = rest_;
-      done_ = true;
-      return;
-    }
-    raw = rest_.left(p + keep);
-    rest_ = rest_.mid(p + skip);
-  }
-
-  QStringView rest_;
-  Form form_ = Form::Plain;
-  bool done_ = false;
-};
+// A line of one quoted value followed by ";", as SetzeWertCSV writes a
+// line of one column that needs quotes.
+bool isOneQuotedColumn(const QString& s) {
+  QString value;
+  return s.startsWith(u'"') && s.endsWith(u';') && quotedValue(s, value) == s.size() - 2;
+}
 
 // The value of a raw column: trimmed, one enclosing quote removed at each
 // end; without dotrim a leading blank of a value longer than two
@@ -80,6 +47,78 @@ QString columnValue(QStringView raw, bool dotrim) {
   if (value.isEmpty()) return value;
   return keepBlank ? u' ' + value : value;
 }
+
+// Walks the columns of a CSV line from the left. A column of a quoted line
+// that starts right at a separator counts as not found. In a line of
+// quoted values a value in quotes is taken exactly as it stands between
+// them (blanks, ";" and doubled quotes included), so that every text
+// SetzeWertCSV stores reads back unchanged; other values are trimmed.
+class CsvColumns {
+ public:
+  explicit CsvColumns(const QString& s) : rest_(s) {
+    if (s.contains(u"\";\"") || isOneQuotedColumn(s))
+      form_ = Form::QuotedSemicolon;
+    else if (s.contains(u"\",\""))
+      form_ = Form::QuotedComma;
+  }
+
+  bool next(QString& value, bool& found, bool dotrim) {
+    if (done_) return false;
+    found = true;
+    switch (form_) {
+      case Form::Plain:
+        value = columnValue(take(rest_.indexOf(u';'), 0, 1), dotrim);
+        break;
+      case Form::QuotedComma:
+        value = columnValue(take(rest_.indexOf(u"\","), 1, 2), dotrim);
+        break;
+      case Form::QuotedSemicolon:
+        if (rest_.startsWith(u'"')) {
+          const qsizetype close = quotedValue(rest_, value);
+          if (close >= 0)
+            take(close + 1 < rest_.size() ? close + 1 : -1, 0, 1);
+          else
+            value = columnValue(take(-1, 0, 0), dotrim);  // never closed: the rest of the line
+        } else if (!rest_.contains(u';')) {
+          value = columnValue(take(-1, 0, 0), dotrim);
+        } else if (rest_.startsWith(u';')) {
+          found = false;
+          value.clear();
+          take(0, 0, 1);
+        } else {
+          value = columnValue(take(rest_.indexOf(u';'), 0, 1), dotrim);
+        }
+        break;
+    }
+    return true;
+  }
+
+ private:
+  enum class Form { Plain, QuotedSemicolon, QuotedComma };
+
+  // The column ends at separator position p (the last column when p < 0);
+  // keep characters of the separator belong to the raw column, and the
+  // next column starts skip characters after p.
+  QStringView take(qsizetype p, qsizetype keep, qsizetype skip) {
+    if (p < 0) {
+      done_ = true;
+      return rest_;
+    }
+    const QStringView raw = rest_.left(p + keep);
+    rest_ = rest_.mid(p + skip);
+    return raw;
+  }
+
+  QStringView rest_;
+  Form form_ = Form::Plain;
+  bool done_ = false;
+};
+
+// Whether a value must be written in quotes to read back as it is: it holds
+// ";" or a quote, or characters that trimming would remove at its ends.
+bool needsQuotes(const QString& v) {
+  return v.contains(u';') || v.contains(u'"') || oStrings->trim(v).size() != v.size();
+}
 }  // namespace
 
 void ToStrings::FindeWertCSVPrim(int Spalte, const QString& s, QString& result, bool dotrim, bool& da) {
@@ -87,12 +126,12 @@ void ToStrings::FindeWertCSVPrim(int Spalte, const QString& s, QString& result, 
   da = false;
   if (s.isEmpty() || Spalte < 1) return;
   CsvColumns columns(s);
-  QStringView raw;
+  QString value;
   bool found = false;
   for (int i = 1; i <= Spalte; ++i)
-    if (!columns.next(raw, found)) return;
+    if (!columns.next(value, found, dotrim)) return;
   if (!found) return;
-  result = columnValue(raw, dotrim);
+  result = value;
   da = true;
 }
 
@@ -120,21 +159,21 @@ void ToStrings::SetzeWertCSV(int Spalte, const QString& wert, QString& s) {
   QStringList values;
   if (!s.isEmpty()) {
     CsvColumns columns(s);
-    QStringView raw;
+    QString value;
     bool found = false;
-    while (columns.next(raw, found)) values.append(found ? columnValue(raw, true) : QString());
+    while (columns.next(value, found, true)) values.append(found ? value : QString());
     // The empty column behind a final separator is no column of its own.
     if (values.size() > Spalte && values.last().isEmpty()) values.removeLast();
   }
   while (values.size() < Spalte) values.append(QString());
   values[Spalte - 1] = wert;
 
-  // A value holding ";" or a quote is read back whole only from a line of
-  // quoted values.
-  const bool quoted = std::any_of(values.cbegin(), values.cend(),
-                                  [](const QString& v) { return v.contains(u';') || v.contains(u'"'); });
+  // A value that plain columns would cut or trim is read back whole only
+  // from a line of quoted values, with its quotes doubled.
+  const bool quoted = std::any_of(values.cbegin(), values.cend(), needsQuotes);
   s.clear();
-  for (const QString& v : values) s += quoted ? u'"' + v + u"\";"_s : v + u';';
+  for (const QString& v : values)
+    s += quoted ? u'"' + QString(v).replace(u'"', u"\"\""_s) + u"\";"_s : v + u';';
 }
 
 std::int32_t ToStrings::GetIntCSV(int Spalte, const QString& s) {

@@ -1,6 +1,5 @@
 #include "foundation/forms/vqform.h"
 
-#include <QPainter>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -9,32 +8,10 @@
 #include "foundation/forms/layout_access.h"
 #include "foundation/program_hooks.h"
 #include "foundation/settings_access.h"
+#include "platform/widgets/dimming_sheet.h"
 #include "platform/widgets/label.h"
 
 namespace {
-
-// The dark, half-transparent sheet laid over a window while a dialog runs.
-// It keeps its place when the window changes its size.
-class DimmingSheet : public QWidget {
- public:
-  DimmingSheet(QWidget* parent, std::function<QRect()> area) : QWidget(parent), area_(std::move(area)) {
-    setObjectName(QStringLiteral("dimmingSheet"));
-    setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(area_());
-    parent->installEventFilter(this);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0, 0, 0, 160)); }
-
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Resize) qy::guarded([this] { setGeometry(area_()); });
-    return false;
-  }
-
- private:
-  std::function<QRect()> area_;
-};
 
 QString yesNo(bool b) { return b ? QStringLiteral("ja") : QStringLiteral("nein"); }
 
@@ -52,7 +29,7 @@ void TvqForm::AfterConstruction() {
     TimerOnShow = new TTimer(this);
     TimerOnShow->SetEnabled(false);
     TimerOnShow->SetInterval(1);
-    TimerOnShow->SetOnTimer([this](TObject* sender) { TimerOnShowTimer_(sender); });
+    TimerOnShow->OnTimer = [this](TObject* sender) { TimerOnShowTimer_(sender); };
     OnShow = [this](TObject* sender) { OnShowFlackern(sender); };
   }
   if (!OnShow && BorderStyle() == bsDialog) OnShow = [this](TObject* sender) { OnShowRescale(sender); };
@@ -168,9 +145,7 @@ int TvqForm::ShowTransparentModal(TForm* AParent) {
     const int top = parent->WindowState() == wsMaximized ? v40 - v8 : v40 + v8;
     return QRect(0, top, parent->ClientWidth(), std::max(0, parent->ClientHeight() - v40 - v8));
   };
-  auto sheet = std::make_unique<DimmingSheet>(parent->qtWidget(), area);
-  sheet->raise();
-  sheet->show();
+  const qy::DimmingSheet sheet(parent, area);
   return ShowModal();
 }
 
@@ -196,7 +171,7 @@ void TvqForm::UnterdrueckeFlackern(bool hauptwin) {
     TimerOnShow->SetEnabled(false);
     TimerOnShow->SetInterval(1);
     TimerOnShow->SetTag(hauptwin ? 1 : 0);
-    TimerOnShow->SetOnTimer([this](TObject* sender) { TimerOnShowTimer_(sender); });
+    TimerOnShow->OnTimer = [this](TObject* sender) { TimerOnShowTimer_(sender); };
   }
   KeinFlackern(false, hauptwin);
   if (TimerOnShow) TimerOnShow->SetEnabled(true);
@@ -247,16 +222,11 @@ void TvqForm::AnpassungNachZoom(bool) {
 void TvqForm::DoFormAfterMonitorDpiChanged(TObject*, int, int) {}
 void TvqForm::DoFormBeforeMonitorDpiChanged(TObject*, int, int) {}
 
-bool TvqForm::event(QEvent* e) {
-  if (e->type() == QEvent::ScreenChangeInternal) {
-    qy::guarded([this] {
-      const int newDpi = Monitor().PixelsPerInch();
-      const int oldDpi = monitorPixelsPerInch_;
-      if (newDpi == oldDpi) return;
-      DoFormBeforeMonitorDpiChanged(this, oldDpi, newDpi);
-      monitorPixelsPerInch_ = newDpi;
-      DoFormAfterMonitorDpiChanged(this, oldDpi, newDpi);
-    });
-  }
-  return TForm::event(e);
+void TvqForm::MonitorChanged() {
+  const int newDpi = Monitor().PixelsPerInch();
+  const int oldDpi = monitorPixelsPerInch_;
+  if (newDpi == oldDpi) return;
+  DoFormBeforeMonitorDpiChanged(this, oldDpi, newDpi);
+  monitorPixelsPerInch_ = newDpi;
+  DoFormAfterMonitorDpiChanged(this, oldDpi, newDpi);
 }

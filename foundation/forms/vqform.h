@@ -98,7 +98,9 @@ class TvqForm : public TForm {
   virtual void DoFormBeforeMonitorDpiChanged(TObject* Sender, int OldDPI, int NewDPI);
 
  protected:
-  bool event(QEvent* e) override;
+  // Tells the monitor change around to DoFormBefore/AfterMonitorDpiChanged
+  // when the pixels per inch differ.
+  void MonitorChanged() override;
 
  private:
   void TimerOnShowTimer_(TObject* Sender);

@@ -29,7 +29,7 @@ HintForm::HintForm(TComponent* aowner, THinweisWinCtrl* ctrl, const MessageFormL
   ccheck->SetBounds(16, 40, 185, 17);
   ccheck->SetCaption(TextDeutschEnglisch(QStringLiteral("Meldung nicht mehr anzeigen"),
                                          QStringLiteral("Do not show this message again")));
-  ccheck->SetWidth(std::max(ccheck->Width(), ccheck->qtWidget()->sizeHint().width()));
+  ccheck->SetAutoSize(true);
   ccheck->SetVisible(false);
   OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
   buttonsBuilt();

@@ -1,17 +1,8 @@
 #include "foundation/message_forms/message_controllers.h"
 
-#include <memory>
-
 #include "foundation/settings_access.h"
 
 namespace {
-
-// Frees a form when the run ends, also when an exception passes.
-struct FreeForm {
-  void operator()(TForm* form) const { form->Free(); }
-};
-template <class F>
-using RunForm = std::unique_ptr<F, FreeForm>;
 
 bool screenReader() { return qy::Hook<qy::SettingsAccess>::get().Blinde(); }
 
@@ -53,12 +44,14 @@ int TJaNeinFrageWinCtrl::Execute() {
   if (screenReader()) {
     // The kept normal form is not needed while the screen reader runs.
     freeKept(Form);
-    RunForm<TJaNeinFrageFormBlinde> form(qy::createForm<TJaNeinFrageFormBlinde>(Application, this));
-    form->DatenInForm(R);
-    return form->ShowTransparentModal(nullptr);
+    return qy::runModal(qy::createForm<TJaNeinFrageFormBlinde>(Application, this),
+                        [&R](TJaNeinFrageFormBlinde& form) {
+                          form.DatenInForm(R);
+                          return form.ShowTransparentModal(nullptr);
+                        });
   }
   if (!Form) Form = qy::createForm<TJaNeinFrageForm>(Application, this);
-  auto* form = static_cast<TJaNeinFrageForm*>(Form.data());
+  auto* form = static_cast<TJaNeinFrageForm*>(Form.get());
   form->DatenInForm(R);
   return form->ShowTransparentModal(nullptr);
 }
@@ -134,12 +127,13 @@ void TAchtungWinCtrl::DatenInRec(TAchtungWinRec& R) const {
 bool TAchtungWinCtrl::Execute() {
   TAchtungWinRec R;
   DatenInRec(R);
-  RunForm<qy::AttentionForm> form(screenReader()
-                                      ? static_cast<qy::AttentionForm*>(
-                                            qy::createForm<TAchtungFormBlinde>(Application, this))
-                                      : qy::createForm<TAchtungForm>(Application, this));
-  form->DatenInForm(R);
-  form->ShowTransparentModal(nullptr);
+  auto* form = screenReader()
+                   ? static_cast<qy::AttentionForm*>(qy::createForm<TAchtungFormBlinde>(Application, this))
+                   : qy::createForm<TAchtungForm>(Application, this);
+  qy::runModal(form, [&R](qy::AttentionForm& f) {
+    f.DatenInForm(R);
+    return f.ShowTransparentModal(nullptr);
+  });
   return true;
 }
 
@@ -155,11 +149,13 @@ void TFehlerWinCtrl::DatenInRec(TFehlerWinRec& R) const {
 bool TFehlerWinCtrl::Execute() {
   TFehlerWinRec R;
   DatenInRec(R);
-  RunForm<qy::ErrorForm> form(screenReader() ? static_cast<qy::ErrorForm*>(
-                                                   qy::createForm<TFehlerFormBlinde>(Application, this))
-                                             : qy::createForm<TFehlerForm>(Application, this));
-  form->DatenInForm(R);
-  form->ShowTransparentModal(nullptr);
+  auto* form = screenReader()
+                   ? static_cast<qy::ErrorForm*>(qy::createForm<TFehlerFormBlinde>(Application, this))
+                   : qy::createForm<TFehlerForm>(Application, this);
+  qy::runModal(form, [&R](qy::ErrorForm& f) {
+    f.DatenInForm(R);
+    return f.ShowTransparentModal(nullptr);
+  });
   return true;
 }
 
@@ -178,8 +174,9 @@ void TFehlerInfoWinCtrl::DatenInRec(TFehlerInfoWinRec& R) const {
 bool TFehlerInfoWinCtrl::Execute() {
   TFehlerInfoWinRec R;
   DatenInRec(R);
-  RunForm<TFehlerInfoForm> form(qy::createForm<TFehlerInfoForm>(Application, this));
-  form->DatenInForm(R);
-  form->ShowTransparentModal(nullptr);
+  qy::runModal(qy::createForm<TFehlerInfoForm>(Application, this), [&R](TFehlerInfoForm& form) {
+    form.DatenInForm(R);
+    return form.ShowTransparentModal(nullptr);
+  });
   return true;
 }

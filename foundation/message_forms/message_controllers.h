@@ -12,13 +12,13 @@
 // frees it when it goes; the attention and error controllers build a form
 // per run.
 
-#include <QPointer>
 #include <QString>
 
 #include "foundation/message_forms/achtung_forms.h"
 #include "foundation/message_forms/fehler_forms.h"
 #include "foundation/message_forms/hinweis_forms.h"
 #include "foundation/message_forms/janeinfrage_forms.h"
+#include "platform/widgets/component_ref.h"
 
 class TJaNeinFrageWinCtrl : public TObject {
  public:
@@ -44,7 +44,7 @@ class TJaNeinFrageWinCtrl : public TObject {
   QString Frage;
   QString Caption;
   bool vorgabe = false;
-  QPointer<TvqForm> Form;  // the normal form kept for the next run
+  qy::ComponentRef<TvqForm> Form;  // the normal form kept for the next run
 };
 
 class THinweisWinCtrl : public TObject {
@@ -74,8 +74,8 @@ class THinweisWinCtrl : public TObject {
   QString hinweis;
   bool weiter = false;
   bool check = false;
-  QPointer<qy::HintForm> FormNonModal;
-  QPointer<qy::HintForm> FormModal;
+  qy::ComponentRef<qy::HintForm> FormNonModal;
+  qy::ComponentRef<qy::HintForm> FormModal;
 };
 
 class TAchtungWinCtrl : public TObject {

@@ -1,9 +1,8 @@
 #include "foundation/message_forms/message_form.h"
 
-#include <QFontMetrics>
-
 #include "foundation/forms/winskal.h"
 #include "foundation/forms/layout_access.h"
+#include "platform/widgets/builder.h"
 #include "platform/widgets/frame_metrics.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/static_text.h"
@@ -11,19 +10,11 @@
 namespace qy {
 namespace {
 
-TControl* makeText(TvqForm* form, TWinControl* parent, bool screenReader, int left, int top) {
-  TControl* text;
-  if (screenReader) {
-    auto* staticText = new TStaticText(form);
-    staticText->SetTabStop(true);
-    text = staticText;
-  } else {
-    text = new TLabel(form);
-  }
-  text->SetParent(parent);
-  text->SetLeft(left);
-  text->SetTop(top);
-  return text;
+TControl* makeText(TvqForm* form, bool screenReader, const QString& name, TWinControl* parent, QRect bounds) {
+  if (!screenReader) return build<TLabel>(form, name, parent, bounds);
+  auto* staticText = build<TStaticText>(form, name, parent, bounds);
+  staticText->SetTabStop(true);
+  return staticText;
 }
 
 // Line breaks of a text: CR LF, CR and LF each count once.
@@ -59,53 +50,34 @@ MessageForm::MessageForm(TComponent* aowner, const MessageFormLook& look) : TvqF
   }
   OnCreate = [this](TObject* sender) { FormCreate(sender); };
 
-  Panel1 = new TvqPanel(this);
-  Panel1->SetName(QStringLiteral("Panel1"));
-  Panel1->SetParent(this);
+  Panel1 = build<TvqPanel>(this, "Panel1", this, QRect(), alClient);
   Panel1->SetBevelOuter(bvNone);
   Panel1->SetBorderColor(clBlack);
   Panel1->SetShadow(false);
-  Panel1->SetAlign(alClient);
 
-  Image1 = new TImage(this);
-  Image1->SetName(QStringLiteral("Image1"));
-  Image1->SetParent(Panel1);
-  Image1->SetLeft(24);
-  Image1->SetTop(16);
+  Image1 = build<TImage>(this, "Image1", Panel1, {24, 16, 0, 0});
   Image1->SetTransparent(true);
   Image1->SetAutoSize(true);
   Image1->SetPicture(messagePicture(look.picture));
 
-  Label1 = makeText(this, Panel1, look.screenReader, 128, 16);
-  Label1->SetName(QStringLiteral("Label1"));
+  Label1 = makeText(this, look.screenReader, "Label1", Panel1, {128, 16, 0, 0});
   Label1->Font()->SetName(QStringLiteral("Arial"));
   Label1->Font()->SetHeight(-13);
   Label1->Font()->SetStyle(fsBold);
   Label1->SetCaption(look.heading);
-  Label2 = makeText(this, Panel1, look.screenReader, 128, 48);
-  Label2->SetName(QStringLiteral("Label2"));
+  Label2 = makeText(this, look.screenReader, "Label2", Panel1, {128, 48, 0, 0});
 
-  Panel2 = new TvqPanel(this);
-  Panel2->SetName(QStringLiteral("Panel2"));
-  Panel2->SetParent(Panel1);
+  Panel2 = build<TvqPanel>(this, "Panel2", Panel1, {0, 0, 0, 66}, alBottom);
   Panel2->SetBevelOuter(bvNone);
-  Panel2->SetHeight(66);
-  Panel2->SetAlign(alBottom);
 
-  Bevel1 = new TBevel(this);
-  Bevel1->SetName(QStringLiteral("Bevel1"));
-  Bevel1->SetParent(Panel2);
+  Bevel1 = build<TBevel>(this, "Bevel1", Panel2, {0, 20, Panel2->ClientWidth(), 2});
   Bevel1->SetShape(bsBottomLine);
-  Bevel1->SetBounds(0, 20, Panel2->ClientWidth(), 2);
 }
 
 TvqBitBtn* MessageForm::addButton(const QString& name, TvqBitBtnKind kind, int left, int width) {
-  auto* button = new TvqBitBtn(this);
-  button->SetName(name);
-  button->SetParent(Panel2);
+  auto* button = build<TvqBitBtn>(this, name, Panel2, {left, 25, width, 35});
   button->SetvqKind(kind);
   button->SetvqKindQy5(kind);
-  button->SetBounds(left, 25, width, 35);
   buttons.append(button);
   return button;
 }
@@ -149,8 +121,11 @@ void MessageForm::Panel2Resize(TObject*) {
 int MessageForm::unwrappedTextWidth() const {
   QString text = Label2->Caption();
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  const QFontMetrics metrics(Label2->Font()->qfont(), Label2->qtWidget());
-  return metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic, text).width();
+  TCanvas* canvas = Label2->Canvas();
+  canvas->Font()->Assign(*Label2->Font());
+  QRect bounds(0, 0, 100000, 100000);
+  canvas->TextRect(bounds, text, tfCalcRect);
+  return bounds.width();
 }
 
 void MessageForm::fitToText(const MessageFit& fit, bool mitcancel, bool unwrapFirst, bool centreShortText) {

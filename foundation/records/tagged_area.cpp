@@ -13,7 +13,7 @@ struct Walk {
   int pos = 0;     // start of the tag's entry when found
   int length = 0;  // its length byte
   bool found = false;
-  bool pastArea = false;  // the run reached an entry ending beyond byte 2000
+  bool broken = false;  // the run ended before the used length
 };
 
 // Walks the entries from the first byte. The run ends at the used length, at
@@ -25,9 +25,8 @@ Walk findEntry(std::uint8_t tag, int used, const Area& area) {
   int p = 0;
   while (p < used) {
     const int length = area[p];
-    if (length < 2) break;
-    if (p + length > used) {
-      w.pastArea = p + length > kAreaBytes;
+    if (length < 2 || p + length > used) {
+      w.broken = true;
       break;
     }
     if (area[p + 1] == tag) {
@@ -77,8 +76,10 @@ Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, Area& 
   const int n = int(entryText.size());
 
   const Walk w = findEntry(tag, oldUsed, area);
-  if (!w.found && w.pastArea) return refused;
   if (!w.found && n == 0) return {true, used};
+  // Past a broken run the tag may still be stored where field() never
+  // looks: appending it after the used length would lose the text.
+  if (!w.found && w.broken) return refused;
 
   // Entries before the changed one stay, the changed one is replaced,
   // removed or appended, the entries after it follow directly.

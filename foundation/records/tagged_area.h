@@ -41,7 +41,8 @@ QString field(std::uint8_t tag, std::int32_t used, const Area& area);
 // removes the entry when the prepared text is empty. A used length above 2000
 // is first set to 2000. The write is refused, leaving the area unchanged,
 // when the text does not fit into the 2000 bytes or the run of entries is
-// broken (an entry reaching past the area before the tag is found).
+// broken before the tag is found (a length byte below 2 or an entry ending
+// past the used length before the used length is reached).
 // The caller stores the answered used length back into its record (a packed
 // record's length field cannot be passed by reference).
 struct Stored {

@@ -1,6 +1,5 @@
 #include "foundation/screen/screenoop.h"
 
-#include <QApplication>
 #include <QCursor>
 
 #include "foundation/program_hooks.h"
@@ -16,26 +15,7 @@ bool untraced(const QString& wo) {
          wo == QStringLiteral("TvqSeitenschalterPanel.update");
 }
 
-constexpr char kLockCount[] = "qy_redrawLocks";
-
-void suspendRedraw(QWidget* w) {
-  const int locks = w->property(kLockCount).toInt();
-  w->setProperty(kLockCount, locks + 1);
-  if (locks == 0) w->setUpdatesEnabled(false);
-}
-
-void resumeRedraw(QWidget* w) {
-  const int locks = w->property(kLockCount).toInt();
-  if (locks <= 1) {
-    w->setProperty(kLockCount, 0);
-    w->setUpdatesEnabled(true);
-  } else {
-    w->setProperty(kLockCount, locks - 1);
-  }
-  w->update();
-}
-
-QString handleNumber(const QWidget* w) { return QString::number(reinterpret_cast<quintptr>(w)); }
+QString handleNumber(const TControl* w) { return QString::number(reinterpret_cast<quintptr>(w)); }
 
 }  // namespace
 
@@ -70,27 +50,26 @@ bool TScreenSS::fontexists(const QString& s) const {
 bool TScreenSS::Lockwindow(TWinControl* handle, const QString& wo) {
   if (!handle || hauptwinlocked) return false;
   if (!untraced(wo)) qy::traceLine(QStringLiteral("TScreenSS.Lockwindow ") + wo);
-  suspendRedraw(handle->qtWidget());
+  handle->DisableRedraw();
   return true;
 }
 
 void TScreenSS::Unlockwindow(TWinControl* handle, const QString& wo) {
   if (!untraced(wo)) qy::traceLine(QStringLiteral("TScreenSS.unLockwindow ") + wo);
-  if (handle) resumeRedraw(handle->qtWidget());
+  if (handle) handle->EnableRedraw();
 }
 
-void TScreenSS::lockWholeWindow(QWidget* window) {
-  if (lockedWindow_) resumeRedraw(lockedWindow_);
-  lockedWindow_ = window;
-  if (window) suspendRedraw(window);
+void TScreenSS::lockWholeWindow(TWinControl* window) {
+  if (lockedWindow_) lockedWindow_->EnableRedraw();
+  lockedWindow_.reset(window);
+  if (window) window->DisableRedraw();
 }
 
 bool TScreenSS::LockForm(TWinControl* handle, const QString& wo) {
   if (hauptwinlocked && handle) return false;
-  QWidget* window = handle ? handle->qtWidget() : nullptr;
-  qy::traceLine(QStringLiteral("TScreenSS.LockForm Hauptwin ") + wo + QStringLiteral(" ") + handleNumber(window));
-  lockWholeWindow(window);
-  hauptwinlocked = window != nullptr;
+  qy::traceLine(QStringLiteral("TScreenSS.LockForm Hauptwin ") + wo + QStringLiteral(" ") + handleNumber(handle));
+  lockWholeWindow(handle);
+  hauptwinlocked = handle != nullptr;
   return true;
 }
 
@@ -99,8 +78,8 @@ bool TScreenSS::LockHauptWin(const QString& wo) {
   // Without a main window there is nothing to lock.
   TvqForm* main = oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr;
   if (!main) return false;
-  qy::traceLine(QStringLiteral("TScreenSS.LockHauptwin ") + wo + QStringLiteral(" ") + handleNumber(main->qtWidget()));
-  lockWholeWindow(main->qtWidget());
+  qy::traceLine(QStringLiteral("TScreenSS.LockHauptwin ") + wo + QStringLiteral(" ") + handleNumber(main));
+  lockWholeWindow(main);
   hauptwinlocked = true;
   return true;
 }
@@ -115,12 +94,10 @@ void TScreenSS::UnlockHauptwin(const QString& wo) {
 bool TScreenSS::ForceForegroundWindow(TForm* hwnd) {
   if (!hwnd) return false;
   if (hwnd->WindowState() == wsMinimized) hwnd->SetWindowState(wsNormal);
-  QWidget* window = hwnd->qtWidget();
-  if (QApplication::activeWindow() == window) return true;
-  window->raise();
-  window->activateWindow();
-  if (QApplication::activeWindow() == window) return true;
-  QApplication::alert(window);
+  if (hwnd->Active()) return true;
+  hwnd->SetFocus();
+  if (hwnd->Active()) return true;
+  hwnd->RequestAttention();
   return false;
 }
 

@@ -8,12 +8,11 @@
 // or LockHauptWin, can stand for the whole program at a time; while it does,
 // Lockwindow takes no further locks.
 
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 
 #include "foundation/services/ssobject.h"
+#include "platform/widgets/component_ref.h"
 #include "platform/widgets/form.h"
 
 struct TCBounds {
@@ -65,10 +64,10 @@ class TScreenSS : public Tssobject {
   bool abWin11() const { return false; }
 
  private:
-  void lockWholeWindow(QWidget* window);
+  void lockWholeWindow(TWinControl* window);
 
   bool hauptwinlocked = false;
-  QPointer<QWidget> lockedWindow_;
+  qy::ComponentRef<TWinControl> lockedWindow_;
 };
 
 extern TScreenSS* oScreenSS;

@@ -320,21 +320,25 @@ class ToStrings {
 
   // ---- CSV, comma-list and ADIF fields ----
   // Columns count from 1. A CSV line holds values separated by ";"; a line
-  // containing "\";\"" holds quoted values (which may contain ";"), one
-  // containing "\",\"" quoted values separated by commas.
+  // containing "\";\"" (or made of one quoted value and ";") holds quoted
+  // values, one containing "\",\"" quoted values separated by commas.
 
   // The value of column Spalte, trimmed and without its enclosing quotes;
   // without dotrim one leading blank stays when the value has more than two
-  // characters. da tells whether the column was found.
+  // characters. In a line of quoted values separated by ";" a quoted value
+  // is taken exactly as it stands between its quotes (";" and blanks
+  // included), a doubled quote in it read as one. da tells whether the
+  // column was found.
   void FindeWertCSVPrim(int Spalte, const QString& s, QString& result, bool dotrim, bool& da);
   QString FindeWertCSV(int Spalte, const QString& s, bool dotrim);
   // Plain lines only: the raw text between the separators around column
   // Spalte (quotes and blanks kept); empty when the line is shorter.
   QString FindeWertCSVFast(int Spalte, const QString& s);
   // Sets column Spalte (adding empty columns up to it); every other column
-  // is kept. The line is rebuilt with each value followed by ";", and all
-  // values quoted when one holds ";" or a quote. Spalte below 1 changes
-  // nothing.
+  // is kept. The line is rebuilt with each value followed by ";"; when one
+  // value holds ";" or a quote or begins or ends with a blank, all values
+  // are quoted, with inner quotes doubled, so that each reads back exactly.
+  // Spalte below 1 changes nothing.
   void SetzeWertCSV(int Spalte, const QString& wert, QString& s);
   // The column as a whole number ("1.234" is 1234); 0 for anything else.
   std::int32_t GetIntCSV(int Spalte, const QString& s);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <exception>
 
@@ -132,8 +133,22 @@ bool Connection::open(const QString& path, OpenMode mode) {
   if (!memory && mode == OpenMode::ReadWrite) {
     sqlite3_stmt* stmt = nullptr;
     QString journal;
+    // Switching a new database to WAL needs the file to itself for a moment.
+    // When another process opens it at the same time, SQLite answers "busy"
+    // at once instead of waiting, so the switch is tried again within the
+    // busy timeout.
+    const auto switchToWal = [&] {
+      QElapsedTimer waited;
+      waited.start();
+      int rc;
+      while ((rc = sqlite3_step(stmt)) == SQLITE_BUSY && waited.elapsed() < defaultBusyTimeoutMs) {
+        sqlite3_reset(stmt);
+        sqlite3_sleep(5);
+      }
+      return rc == SQLITE_ROW;
+    };
     if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
+        switchToWal())
       journal = QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
     else
       state_->takeError();

@@ -9,6 +9,7 @@
 // in front: Width() / SetWidth(w).
 
 #include <QChar>
+#include <QPoint>
 #include <cstdint>
 #include <functional>
 
@@ -25,6 +26,10 @@ enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 }
 using TAnchors = unsigned;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+// The border of controls: bsNone or bsSingle.
+using TBorderStyle = TFormBorderStyle;
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TPosition {
   poDesigned,
@@ -52,8 +57,36 @@ constexpr TModalResult mrNo = 7;
 constexpr TModalResult mrClose = 8;
 
 // Shift state of key and mouse events: combine with "|", test with "&".
-enum TShiftStateFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+// The mouse buttons held down, and ssDouble for the second press of a
+// double click.
+enum TShiftStateFlag : unsigned {
+  ssShift = 1,
+  ssAlt = 2,
+  ssCtrl = 4,
+  ssLeft = 8,
+  ssRight = 16,
+  ssMiddle = 32,
+  ssDouble = 64
+};
 using TShiftState = unsigned;
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Mouse pointers of controls: the toolkit's numbers.
+using TCursor = int;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crCross = -3;
+constexpr TCursor crIBeam = -4;
+constexpr TCursor crSizeNS = -7;
+constexpr TCursor crSizeWE = -9;
+constexpr TCursor crHourGlass = -11;
+constexpr TCursor crDrag = -12;
+constexpr TCursor crNo = -18;
+constexpr TCursor crHSplit = -14;
+constexpr TCursor crVSplit = -15;
+constexpr TCursor crHandPoint = -21;
+constexpr TCursor crSizeAll = -22;
 
 // Key codes of key-down handlers: the virtual key numbers of the other
 // toolkit ('A'..'Z' and '0'..'9' are their characters). See keys.h.
@@ -80,9 +113,17 @@ constexpr TKeyCode VK_DELETE = 46;
 constexpr TKeyCode VK_F1 = 112;  // VK_F1 + n - 1 is function key n (up to 24)
 
 // Event handlers. A handler may be empty; the control then does nothing.
+// X and Y of mouse events are the control's client pixels.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyEvent = std::function<void(TObject* Sender, TKeyCode& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+// WheelDelta is 120 per notch, positive away from the user; Handled stops
+// the control's own scrolling.
+using TMouseWheelEvent = std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta,
+                                            QPoint MousePos, bool& Handled)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 

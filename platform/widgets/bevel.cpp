@@ -2,8 +2,9 @@
 
 #include <QPainter>
 
-TBevel::TBevel(TComponent* AOwner) : QtControl(AOwner) {
+TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetParentColor(true);
+  SetFillsBackground(false);
   SetBounds(0, 0, 50, 50);
 }
 
@@ -15,11 +16,6 @@ void TBevel::SetShape(TBevelShape shape) {
 void TBevel::SetStyle(TBevelStyle style) {
   style_ = style;
   Invalidate();
-}
-
-void TBevel::ColorChanged() {
-  TControl::ColorChanged();
-  qtWidget()->setAutoFillBackground(false);
 }
 
 void TBevel::Paint() {

@@ -2,14 +2,12 @@
 // A bevel: an engraved (lowered) or embossed (raised) line or box drawn in
 // the control's bounds, for example the line above a row of buttons.
 
-#include <QWidget>
-
-#include "platform/widgets/qt_control.h"
+#include "platform/widgets/custom_control.h"
 
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 enum TBevelStyle { bsLowered, bsRaised };
 
-class TBevel : public qy::QtControl<TControl, QWidget> {
+class TBevel : public TGraphicControl {
  public:
   explicit TBevel(TComponent* AOwner);
 
@@ -20,7 +18,6 @@ class TBevel : public qy::QtControl<TControl, QWidget> {
 
  protected:
   void Paint() override;
-  void ColorChanged() override;
 
  private:
   TBevelShape shape_ = bsBox;

@@ -1,27 +1,56 @@
 #include "platform/widgets/button.h"
 
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include "platform/widgets/form.h"
+#include "platform/widgets/qt_access.h"
+#include "platform/widgets/widget_bridge.h"
 
 namespace {
+
 constexpr int kGlyphSpacing = 4;
-}
+
+// The style draws the button's face; the button's Paint() draws glyph and
+// caption over it.
+class ButtonWidget : public qy::Bridge<QPushButton> {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    {
+      QStylePainter face(this);
+      QStyleOptionButton option;
+      initStyleOption(&option);
+      option.text.clear();
+      option.icon = QIcon();
+      face.drawControl(QStyle::CE_PushButton, option);
+    }
+    TControl* c = control();
+    if (!c) return;
+    QPainter painter(this);
+    qy::guarded([c, &painter] { qy::ControlEvents::paint(c, &painter); });
+  }
+};
+
+QPushButton* pushButton(const TButton* button) { return static_cast<QPushButton*>(qy::qtWidget(button)); }
+
+}  // namespace
 
 // ---- TButton
 
-TButton::TButton(TComponent* AOwner) : QtControl(AOwner) {
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new ButtonWidget) {
+  auto* widget = static_cast<ButtonWidget*>(pushButton(this));
+  widget->setClicksOnRelease(false);
   SetTabStop(true);
   SetBounds(0, 0, 75, 25);
   // Mouse, Space and shortcuts all end in QAbstractButton::clicked.
-  QObject::connect(this, &QAbstractButton::clicked, this, [this] { qy::guarded([this] { Click(); }); });
+  QObject::connect(widget, &QAbstractButton::clicked, widget, [this] { qy::guarded([this] { Click(); }); });
 }
 
 void TButton::SetDefault(bool on) {
   default_ = on;
-  setDefault(on);
+  pushButton(this)->setDefault(on);
 }
 
 void TButton::SetWordWrap(bool on) {
@@ -38,8 +67,8 @@ void TButton::Click() {
 bool TButton::answersEnter() const {
   // The form's focused control, also while the window is not the active one.
   const TForm* form = GetParentForm(this);
-  QWidget* focus = form ? form->qtWidget()->focusWidget() : nullptr;
-  if (focus == qtWidget()) return true;
+  QWidget* focus = form ? qy::qtWidget(form)->focusWidget() : nullptr;
+  if (focus == qy::qtWidget(this)) return true;
   return default_ && !dynamic_cast<TButton*>(focus ? qy::controlOf(focus) : nullptr);
 }
 
@@ -55,7 +84,7 @@ bool TButton::DialogKey(TKeyCode key, TShiftState shift) {
 void TButton::CaptionChanged() {
   // The Qt text gives the Alt shortcut and the accessible name; the caption
   // is drawn by Paint().
-  setText(Caption());
+  pushButton(this)->setText(Caption());
   Invalidate();
 }
 
@@ -68,19 +97,6 @@ void TButton::Paint() {
   painter->setFont(Font()->qfont());
   painter->setPen(Enabled() ? qy::toQColor(Font()->Color()) : qy::toQColor(clGrayText));
   painter->drawText(captionRect(), captionFlags(), Caption());
-}
-
-void TButton::paintEvent(QPaintEvent*) {
-  {
-    QStylePainter face(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    option.icon = QIcon();
-    face.drawControl(QStyle::CE_PushButton, option);
-  }
-  QPainter painter(this);
-  qy::guarded([this, &painter] { qtPaint(&painter); });
 }
 
 // ---- TBitBtn
@@ -146,9 +162,9 @@ void TBitBtn::Paint() {
     QPainter* painter = Canvas()->painter();
     if (Enabled())
       painter->drawPixmap(glyph, glyph_);
-    else
-      style()->drawItemPixmap(painter, glyph, Qt::AlignCenter,
-                              style()->generatedIconPixmap(QIcon::Disabled, glyph_, nullptr));
+    else if (QStyle* style = qy::qtWidget(this)->style())
+      style->drawItemPixmap(painter, glyph, Qt::AlignCenter,
+                            style->generatedIconPixmap(QIcon::Disabled, glyph_, nullptr));
   }
   TButton::Paint();
 }

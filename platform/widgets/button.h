@@ -8,11 +8,10 @@
 // TBitBtn adds a glyph, a small picture beside (or above) the caption.
 
 #include <QPixmap>
-#include <QPushButton>
 
-#include "platform/widgets/qt_control.h"
+#include "platform/widgets/control.h"
 
-class TButton : public qy::QtControl<TWinControl, QPushButton> {
+class TButton : public TWinControl {
  public:
   explicit TButton(TComponent* AOwner);
 
@@ -36,9 +35,6 @@ class TButton : public qy::QtControl<TWinControl, QPushButton> {
   // The area of the caption; the rest of the button is the glyph's.
   virtual QRect captionRect() const { return ClientRect().adjusted(4, 2, -4, -2); }
   int captionFlags() const;
-  bool qtClicksOnMouseUp() const override { return false; }
-  // The style draws the button's face; Paint() draws glyph and caption.
-  void paintEvent(QPaintEvent* e) override;
 
  private:
   // The button that Enter clicks: the focused one, or the default one while

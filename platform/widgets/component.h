@@ -49,6 +49,9 @@ class TComponent : public TObject {
 
  protected:
   virtual void Notification(TComponent* AComponent, TOperation Operation);
+  // From now on handlers no longer run (a destructor that starts taking
+  // the object apart calls it).
+  void MarkDestroying() { destroying_ = true; }
 
  private:
   void insertComponent(TComponent* component);

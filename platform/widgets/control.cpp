@@ -1,46 +1,73 @@
 #include "platform/widgets/control.h"
 
+#include <QCursor>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
 
 #include "platform/widgets/form.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/qt_access.h"
+#include "platform/widgets/widget_bridge.h"
+
+namespace {
+
+Qt::CursorShape cursorShape(TCursor cursor) {
+  switch (cursor) {
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    case crDrag: return Qt::DragCopyCursor;
+    case crNo: return Qt::ForbiddenCursor;
+    case crHSplit: return Qt::SplitHCursor;
+    case crVSplit: return Qt::SplitVCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    case crSizeAll: return Qt::SizeAllCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+}  // namespace
 
 // ---- TControl
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
+TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), widget_(widget) {
+  if (auto* link = dynamic_cast<qy::WidgetLink*>(widget)) link->attach(this);
+  widget->setAttribute(Qt::WA_NoMousePropagation);
+  widget->setMouseTracking(true);
+  lastSize_ = widget->size();
+  lastClientSize_ = lastSize_;
   font_.OnChange = [this] {
     if (!inheriting_) parentFont_ = false;
     FontChanged();
   };
-}
-
-TControl::~TControl() = default;
-
-void TControl::initWidget() {
-  QWidget* w = qtWidget();
-  w->setAttribute(Qt::WA_NoMousePropagation);
-  lastSize_ = w->size();
   ColorChanged();
   FontChanged();
 }
 
+TControl::~TControl() {
+  MarkDestroying();
+  if (auto* link = dynamic_cast<qy::WidgetLink*>(widget_)) link->attach(nullptr);
+  delete widget_;
+}
+
 TWinControl* TControl::Parent() const {
-  QWidget* w = qtWidget();
-  if (w->isWindow()) return nullptr;
-  return dynamic_cast<TWinControl*>(qy::controlOf(w->parentWidget()));
+  if (widget_->isWindow()) return nullptr;
+  return dynamic_cast<TWinControl*>(qy::controlOf(widget_->parentWidget()));
 }
 
 void TControl::SetParent(TWinControl* parent) {
   TWinControl* old = Parent();
   if (old == parent) return;
-  QWidget* w = qtWidget();
-  w->setParent(parent ? parent->qtWidget() : nullptr);
+  widget_->setParent(parent ? parent->client_ : nullptr);
   if (parent) {
     if (parentFont_) takeParentFont();
     if (parentColor_) takeParentColor();
-    w->setVisible(visible_);
+    if (parentShowHint_) takeParentShowHint();
+    widget_->setVisible(visible_);
   }
   rememberAnchors();
   if (old && align_ != alNone) old->AlignControls(nullptr);
@@ -48,11 +75,10 @@ void TControl::SetParent(TWinControl* parent) {
 }
 
 QRect TControl::BoundsRect() const {
-  const QWidget* w = qtWidget();
-  return w->isWindow() ? w->frameGeometry() : w->geometry();
+  return widget_->isWindow() ? widget_->frameGeometry() : widget_->geometry();
 }
 
-void TControl::setWidgetBounds(const QRect& bounds) { qtWidget()->setGeometry(bounds); }
+void TControl::setWidgetBounds(const QRect& bounds) { widget_->setGeometry(bounds); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   applyBounds(left, top, width, height);
@@ -71,8 +97,7 @@ void TControl::requestAlign() {
   if (TWinControl* parent = Parent()) parent->AlignControls(this);
 }
 
-int TControl::ClientWidth() const { return qtWidget()->width(); }
-int TControl::ClientHeight() const { return qtWidget()->height(); }
+QSize TControl::clientAreaSize() const { return widget_->size(); }
 
 void TControl::SetClientWidth(int width) {
   SetBounds(Left(), Top(), Width() - ClientWidth() + width, Height());
@@ -82,10 +107,8 @@ void TControl::SetClientHeight(int height) {
   SetBounds(Left(), Top(), Width(), Height() - ClientHeight() + height);
 }
 
-QPoint TControl::ClientToScreen(const QPoint& point) const { return qtWidget()->mapToGlobal(point); }
-QPoint TControl::ScreenToClient(const QPoint& point) const {
-  return qtWidget()->mapFromGlobal(point);
-}
+QPoint TControl::ClientToScreen(const QPoint& point) const { return widget_->mapToGlobal(point); }
+QPoint TControl::ScreenToClient(const QPoint& point) const { return widget_->mapFromGlobal(point); }
 
 void TControl::SetAlign(TAlign align) {
   if (align == align_) return;
@@ -135,15 +158,20 @@ void TControl::applyAnchors(const QSize& parentClientSize) {
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  if (Parent()) qtWidget()->setVisible(visible);
+  if (Parent()) widget_->setVisible(visible);
   requestAlign();
 }
 
-bool TControl::Showing() const { return qtWidget()->isVisible(); }
+bool TControl::Showing() const { return widget_->isVisible(); }
 
-bool TControl::Enabled() const { return !qtWidget()->testAttribute(Qt::WA_ForceDisabled); }
+bool TControl::Enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
 
-void TControl::SetEnabled(bool enabled) { qtWidget()->setEnabled(enabled); }
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == Enabled()) return;
+  widget_->setEnabled(enabled);
+  EnabledChanged();
+  Invalidate();
+}
 
 void TControl::SetColor(TColor color) {
   parentColor_ = inheriting_;
@@ -166,11 +194,16 @@ void TControl::takeParentColor() {
 }
 
 void TControl::ColorChanged() {
-  QWidget* w = qtWidget();
-  QPalette palette = w->palette();
+  QPalette palette = widget_->palette();
   palette.setColor(QPalette::Window, qy::toQColor(color_));
-  w->setPalette(palette);
-  w->setAutoFillBackground(true);
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(fillsBackground_);
+}
+
+void TControl::SetFillsBackground(bool fills) {
+  fillsBackground_ = fills;
+  widget_->setAutoFillBackground(fills);
+  Invalidate();
 }
 
 void TControl::SetParentFont(bool parentFont) {
@@ -187,14 +220,13 @@ void TControl::takeParentFont() {
 }
 
 void TControl::FontChanged() {
-  QWidget* w = qtWidget();
-  w->setFont(font_.qfont());
-  QPalette palette = w->palette();
+  widget_->setFont(font_.qfont());
+  QPalette palette = widget_->palette();
   const QColor text = qy::toQColor(font_.Color());
   palette.setColor(QPalette::WindowText, text);
   palette.setColor(QPalette::Text, text);
   palette.setColor(QPalette::ButtonText, text);
-  w->setPalette(palette);
+  widget_->setPalette(palette);
   AdjustSize();
   Invalidate();
 }
@@ -218,19 +250,86 @@ void TControl::AdjustSize() {
   SetBounds(Left(), Top(), extent.width(), extent.height());
 }
 
-void TControl::SetName(const QString& name) {
-  TComponent::SetName(name);
-  qtWidget()->setObjectName(name);
+// ---- Hints and pointer
+
+void TControl::SetHint(const QString& hint) {
+  hint_ = hint;
+  applyHint();
 }
 
-void TControl::BringToFront() { qtWidget()->raise(); }
-void TControl::SendToBack() { qtWidget()->lower(); }
-void TControl::Invalidate() { qtWidget()->update(); }
-void TControl::Update() { qtWidget()->repaint(); }
+bool TControl::ShowHint() const { return showHint_; }
+
+void TControl::SetShowHint(bool show) {
+  parentShowHint_ = inheriting_;
+  if (show == showHint_) return;
+  showHint_ = show;
+  applyHint();
+  if (auto* win = dynamic_cast<TWinControl*>(this))
+    for (TControl* control : win->controls())
+      if (control->parentShowHint_) control->takeParentShowHint();
+}
+
+void TControl::SetParentShowHint(bool parentShowHint) {
+  parentShowHint_ = parentShowHint;
+  if (parentShowHint) takeParentShowHint();
+}
+
+void TControl::takeParentShowHint() {
+  TWinControl* parent = Parent();
+  if (!parent) return;
+  inheriting_ = true;
+  SetShowHint(parent->ShowHint());
+  inheriting_ = false;
+}
+
+void TControl::applyHint() {
+  widget_->setToolTip(showHint_ ? hint_.section(QLatin1Char('|'), 0, 0) : QString());
+}
+
+void TControl::SetCursor(TCursor cursor) {
+  cursor_ = cursor;
+  if (cursor == crDefault)
+    widget_->unsetCursor();
+  else
+    widget_->setCursor(cursorShape(cursor));
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  if (popupMenu_) RemoveFreeNotification(popupMenu_);
+  popupMenu_ = menu;
+  if (menu) FreeNotification(menu);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == popupMenu_) popupMenu_ = nullptr;
+}
+
+// ----
+
+void TControl::SetName(const QString& name) {
+  TComponent::SetName(name);
+  widget_->setObjectName(name);
+}
+
+void TControl::BringToFront() { widget_->raise(); }
+void TControl::SendToBack() { widget_->lower(); }
+void TControl::Invalidate() { widget_->update(); }
+void TControl::Update() { widget_->repaint(); }
+
+void TControl::DisableRedraw() {
+  if (redrawLocks_++ == 0) widget_->setUpdatesEnabled(false);
+}
+
+void TControl::EnableRedraw() {
+  if (redrawLocks_ == 0) return;
+  if (--redrawLocks_ == 0) widget_->setUpdatesEnabled(true);
+  widget_->update();
+}
 
 TCanvas* TControl::Canvas() {
   if (!canvas_) {
-    canvas_ = std::make_unique<TCanvas>(qtWidget());
+    canvas_ = std::make_unique<TCanvas>(widget_);
     canvas_->Font()->Assign(font_);
   }
   return canvas_.get();
@@ -251,7 +350,7 @@ void TControl::ChangeScale(int M, int D) {
                               qy::mulDiv(anchorParentSize_.height(), M, D));
   }
   if (!parentFont_) font_.SetHeight(qy::mulDiv(font_.Height(), M, D));
-  if (qtWidget()->isWindow()) {
+  if (widget_->isWindow()) {
     const int frameWidth = Width() - ClientWidth();
     const int frameHeight = Height() - ClientHeight();
     applyBounds(Left(), Top(), qy::mulDiv(ClientWidth(), M, D) + frameWidth,
@@ -269,10 +368,43 @@ void TControl::Click() {
   if (OnClick && !Destroying()) OnClick(this);
 }
 
+void TControl::DblClick() {
+  if (OnDblClick && !Destroying()) OnDblClick(this);
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseDown && !Destroying()) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseUp && !Destroying()) OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+  if (OnMouseMove && !Destroying()) OnMouseMove(this, shift, x, y);
+}
+
+void TControl::MouseEnter() {
+  if (OnMouseEnter && !Destroying()) OnMouseEnter(this);
+}
+
+void TControl::MouseLeave() {
+  if (OnMouseLeave && !Destroying()) OnMouseLeave(this);
+}
+
+bool TControl::MouseWheel(TShiftState shift, int delta, QPoint mousePos) {
+  bool handled = false;
+  if (OnMouseWheel && !Destroying()) OnMouseWheel(this, shift, delta, mousePos, handled);
+  return handled;
+}
+
 void TControl::qtResized() {
-  const QSize size = qtWidget()->size();
-  if (size == lastSize_) return;
+  // The client area of a scrolled control changes on its own when its
+  // scroll bars come and go.
+  const QSize size = widget_->size(), client = clientAreaSize();
+  if (size == lastSize_ && client == lastClientSize_) return;
   lastSize_ = size;
+  lastClientSize_ = client;
   Resized();
 }
 
@@ -284,22 +416,27 @@ void TControl::qtPaint(QPainter* painter) {
   TCanvas* canvas = Canvas();
   canvas->beginPaint(painter);
   Paint();
+  if (OnPaint && !Destroying()) OnPaint(this);
   canvas->endPaint();
-}
-
-TControl::KeyDelivery TControl::qtRouteKeyPress(TKeyCode, TShiftState, const QString&) {
-  return {};
 }
 
 // ---- TWinControl
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+TWinControl::TWinControl(TComponent* AOwner, QWidget* widget, QWidget* client)
+    : TControl(AOwner, widget), client_(client ? client : widget) {}
+
+TWinControl::~TWinControl() {
+  // The children go first, as the toolkit does it; they leave their owners'
+  // lists by themselves.
+  MarkDestroying();
+  for (TControl* control : controls()) delete control;
+}
 
 QList<TControl*> TWinControl::controls() const {
   QList<TControl*> result;
-  for (QObject* child : qtWidget()->children())
+  for (QObject* child : client_->children())
     if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow())
-      if (TControl* control = qy::controlOf(w)) result.append(control);
+      if (TControl* control = qy::controlOf(w); control && control->widget_ == w) result.append(control);
   return result;
 }
 
@@ -409,16 +546,15 @@ void TWinControl::FontChanged() {
 
 void TWinControl::SetTabStop(bool tabStop) {
   tabStop_ = tabStop;
-  qtWidget()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void TWinControl::SetFocus() { qtWidget()->setFocus(Qt::OtherFocusReason); }
+void TWinControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
-bool TWinControl::Focused() const { return qtWidget()->hasFocus(); }
+bool TWinControl::Focused() const { return widget_->hasFocus(); }
 
 bool TWinControl::CanFocus() const {
-  const QWidget* w = qtWidget();
-  return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+  return widget_->isVisible() && widget_->isEnabled() && widget_->focusPolicy() != Qt::NoFocus;
 }
 
 TWinControl* TWinControl::FindNextControl(TWinControl* CurControl, bool GoForward,
@@ -453,6 +589,14 @@ bool TWinControl::DialogKey(TKeyCode key, TShiftState shift) {
   return false;
 }
 
+void TWinControl::DoEnter() {
+  if (OnEnter && !Destroying()) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+  if (OnExit && !Destroying()) OnExit(this);
+}
+
 void TWinControl::KeyDown(TKeyCode& key, TShiftState shift) {
   if (OnKeyDown && !Destroying()) OnKeyDown(this, key, shift);
 }
@@ -461,45 +605,11 @@ void TWinControl::KeyPress(QChar& key) {
   if (OnKeyPress && !Destroying()) OnKeyPress(this, key);
 }
 
-TControl::KeyDelivery TWinControl::qtRouteKeyPress(TKeyCode key, TShiftState shift,
-                                                   const QString& text) {
-  // The order of the toolkit: dialog keys go to the form's buttons unless
-  // the control wants them; then the form sees the key first when it has
-  // KeyPreview, then the control; the same for the typed character. A key
-  // or character set to 0 is taken.
-  KeyDelivery result;
-  TForm* form = GetParentForm(this);
-  if ((key == VK_RETURN || key == VK_ESCAPE) && !WantsKey(key) && form &&
-      form->DialogKey(key, shift)) {
-    result.deliver = false;
-    return result;
-  }
-  const bool preview = form && form != this && form->KeyPreview();
-  TKeyCode newKey = key;
-  TWinControl* previewer = form;
-  if (preview) previewer->KeyDown(newKey, shift);
-  if (newKey != 0) KeyDown(newKey, shift);
-  QChar ch = text.isEmpty() ? QChar() : text.at(0);
-  const QChar typed = ch;
-  if (!text.isEmpty()) {
-    if (preview) previewer->KeyPress(ch);
-    if (!ch.isNull()) KeyPress(ch);
-  }
-  if (newKey == key && ch == typed) return result;
-  result.changed = true;
-  result.key = newKey;
-  if (!ch.isNull()) result.text = ch == typed ? text : QString(ch);
-  result.deliver = newKey != 0 || !result.text.isEmpty();
-  return result;
+void TWinControl::KeyUp(TKeyCode& key, TShiftState shift) {
+  if (OnKeyUp && !Destroying()) OnKeyUp(this, key, shift);
 }
-
-// ----
-
-namespace qy {
-TControl* controlOf(QWidget* widget) { return dynamic_cast<TControl*>(widget); }
-}  // namespace qy
 
 TForm* GetParentForm(const TControl* control) {
   if (!control) return nullptr;
-  return dynamic_cast<TForm*>(qy::controlOf(control->qtWidget()->window()));
+  return dynamic_cast<TForm*>(qy::controlOf(qy::qtWidget(control)->window()));
 }

@@ -1,7 +1,14 @@
 #pragma once
 // Controls: TControl is every visible element, TWinControl one that holds
-// other controls and can take the focus. Each control is its own Qt widget
-// (the concrete classes derive from qy::QtControl, see qt_control.h).
+// other controls and can take the focus.
+//
+// A control is drawn by a Qt widget that it holds privately: every state
+// change goes through the control, so that visibility, alignment and anchors
+// stay right. Only platform/ and the window test driver reach the widget,
+// through qy::qtWidget() (qt_access.h). Controls of other folders derive
+// from a control of the layer (custom_control.h for those that draw
+// themselves) and react through its protected virtual methods (Paint,
+// MouseDown, KeyDown, DoEnter, Resized, ...), calling the inherited ones.
 //
 // Geometry is in the parent's client pixels (Left/Top/Width/Height); for a
 // form it is the window on the desktop. A control without a parent is not
@@ -15,7 +22,36 @@
 // relative position; the same holds vertically.
 //
 // Color and Font are taken from the parent while ParentColor / ParentFont
-// are true; setting them switches that off.
+// are true; setting them switches that off. ShowHint likewise follows the
+// parent while ParentShowHint is true.
+//
+// Events, in the order of the toolkit the windows were written for:
+//   focus      OnExit of the control that had the focus, then OnEnter of the
+//              one that gets it; containers are left after and entered
+//              before their children (up to and down from the common
+//              parent). Once per change within a form: switching to
+//              another window and back raises neither, and a handler that
+//              moves the focus ends the walk;
+//   keys       OnKeyDown, OnKeyPress (the typed character), then the
+//              control's own reaction (OnChange of an edit), then OnKeyUp.
+//              A key-down handler that sets the key to 0 takes the key (an
+//              arrow or Delete does nothing), but its character is still
+//              typed; a key-press handler that sets the character to 0
+//              takes the character. With the form's KeyPreview the form's
+//              handlers see each key first (see form.h). Tab moves the
+//              focus before any handler sees it (the next control gets its
+//              OnKeyUp), and Enter and Escape click the form's default or
+//              cancel button first, unless the control wants these keys;
+//   mouse      OnMouseDown, OnClick, OnMouseUp; a double click gives
+//              OnDblClick then OnMouseDown with ssDouble for its second
+//              press, and no second OnClick (buttons click twice);
+//              OnMouseEnter / OnMouseLeave when the pointer comes and goes.
+//              Lists, combo boxes and grids fire OnClick for a new
+//              selection instead (see their headers);
+//   OnResize   after the size changed (a TWinControl aligns its children
+//              first); OnPaint after the control painted itself.
+// Handlers do not run once the control is being destroyed; an exception a
+// handler lets through stops at the event loop (guard.h).
 
 #include <QList>
 #include <QPoint>
@@ -30,16 +66,19 @@
 
 class QWidget;
 class QPainter;
+class TControl;
 class TWinControl;
 class TForm;
+class TPopupMenu;
+
+namespace qy {
+class ControlEvents;
+QWidget* qtWidget(const TControl* control);
+}  // namespace qy
 
 class TControl : public TComponent {
  public:
-  explicit TControl(TComponent* AOwner);
   ~TControl() override;
-
-  // The Qt widget that is this control.
-  virtual QWidget* qtWidget() const = 0;
 
   TWinControl* Parent() const;
   virtual void SetParent(TWinControl* parent);
@@ -56,9 +95,10 @@ class TControl : public TComponent {
   QRect BoundsRect() const;
   void SetBoundsRect(const QRect& r) { SetBounds(r.left(), r.top(), r.width(), r.height()); }
 
-  // The client area: the inside of a form's frame, all of any other control.
-  int ClientWidth() const;
-  int ClientHeight() const;
+  // The client area: the inside of a form's frame, the part of a scroll box
+  // or grid beside its scroll bars, all of any other control.
+  int ClientWidth() const { return clientAreaSize().width(); }
+  int ClientHeight() const { return clientAreaSize().height(); }
   void SetClientWidth(int width);
   void SetClientHeight(int height);
   QRect ClientRect() const { return QRect(0, 0, ClientWidth(), ClientHeight()); }
@@ -74,10 +114,12 @@ class TControl : public TComponent {
 
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
   // Whether the control is on the screen now (it and all its parents visible).
   bool Showing() const;
   bool Enabled() const;
-  void SetEnabled(bool enabled);
+  virtual void SetEnabled(bool enabled);
 
   TColor Color() const { return color_; }
   void SetColor(TColor color);
@@ -95,6 +137,21 @@ class TControl : public TComponent {
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize);
 
+  // The hint is shown while the pointer rests on the control and ShowHint
+  // is on; "short|long": the part before "|" is shown.
+  QString Hint() const { return hint_; }
+  void SetHint(const QString& hint);
+  bool ShowHint() const;
+  void SetShowHint(bool show);
+  bool ParentShowHint() const { return parentShowHint_; }
+  void SetParentShowHint(bool parentShowHint);
+
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+  // Opened at the pointer by a right click on the control.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* menu);
+
   void SetName(const QString& name) override;
 
   void BringToFront();
@@ -103,8 +160,15 @@ class TControl : public TComponent {
   void Invalidate();
   virtual void Update();
   void Repaint() { Update(); }
+  void Refresh() { Update(); }
 
-  // The canvas for painting in Paint() and for measuring text.
+  // Painting of the control and its children stops until as many
+  // EnableRedraw as DisableRedraw calls came; then it paints once.
+  void DisableRedraw();
+  void EnableRedraw();
+  bool RedrawDisabled() const { return redrawLocks_ > 0; }
+
+  // The canvas for painting in Paint() and OnPaint, and for measuring text.
   TCanvas* Canvas();
 
   // Scaling by M/D: bounds and font (unless taken from the parent), and for
@@ -118,27 +182,25 @@ class TControl : public TComponent {
   // it by returning true.
   virtual bool DialogKey(TKeyCode key, TShiftState shift);
 
-  // Fires OnClick.
+  // Fire OnClick / OnDblClick.
   virtual void Click();
+  virtual void DblClick();
 
   TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
   TNotifyEvent OnResize;
-
-  // ---- Called by the Qt side of the control (qt_control.h).
-  void qtResized();
-  void qtPaint(QPainter* painter);
-  virtual bool qtClicksOnMouseUp() const { return true; }
-  struct KeyDelivery {
-    bool deliver = true;   // give the key to the Qt widget
-    bool changed = false;  // with key and text below instead of the original
-    TKeyCode key = 0;
-    QString text;
-  };
-  virtual KeyDelivery qtRouteKeyPress(TKeyCode key, TShiftState shift, const QString& text);
+  TNotifyEvent OnPaint;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+  TMouseWheelEvent OnMouseWheel;
 
  protected:
-  // Sets up the widget; the Qt side calls it once both halves exist.
-  void initWidget();
+  // The layer's controls pass the widget they are drawn by (a qy::Bridge,
+  // widget_bridge.h); the control owns it from now on.
+  TControl(TComponent* AOwner, QWidget* widget);
 
   // Draws the control through Canvas().
   virtual void Paint() {}
@@ -147,9 +209,26 @@ class TControl : public TComponent {
   virtual void ColorChanged();
   virtual void FontChanged();
   virtual void CaptionChanged() { Invalidate(); }
+  // The enabled state changed.
+  virtual void EnabledChanged() {}
+  // Whether the control fills its background with Color (on by default);
+  // a transparent one leaves the parent's background showing.
+  void SetFillsBackground(bool fills);
   // The content size for AutoSize, or an invalid size for none.
   virtual QSize AutoSizeExtent() const { return QSize(); }
+  // The size of the client area (see ClientWidth).
+  virtual QSize clientAreaSize() const;
   void AdjustSize();
+
+  // Fire the mouse events; descendants that react to the mouse override
+  // them and call the inherited ones.
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void MouseEnter();
+  virtual void MouseLeave();
+  // Fires OnMouseWheel; true when the wheel was handled.
+  virtual bool MouseWheel(TShiftState shift, int delta, QPoint mousePos);
 
   // Moves the widget; forms override it to place their frame.
   virtual void setWidgetBounds(const QRect& bounds);
@@ -159,15 +238,22 @@ class TControl : public TComponent {
   void requestAlign();
   // Keeps Visible in step with a window that was shown or hidden.
   void setVisibleFlag(bool visible) { visible_ = visible; }
-
+  void Notification(TComponent* AComponent, TOperation Operation) override;
   friend class TWinControl;
+  friend class qy::ControlEvents;
+  friend QWidget* qy::qtWidget(const TControl* control);
 
  private:
   void rememberAnchors();
   void applyAnchors(const QSize& parentClientSize);
   void takeParentFont();
   void takeParentColor();
+  void takeParentShowHint();
+  void applyHint();
+  void qtResized();
+  void qtPaint(QPainter* painter);
 
+  QWidget* widget_;
   TAlign align_ = alNone;
   TAnchors anchors_ = akLeft | akTop;
   bool visible_ = true;
@@ -178,7 +264,15 @@ class TControl : public TComponent {
   bool inheriting_ = false;
   QString caption_;
   bool autoSize_ = false;
+  QString hint_;
+  bool showHint_ = false;
+  bool parentShowHint_ = true;
+  TCursor cursor_ = crDefault;
+  TPopupMenu* popupMenu_ = nullptr;
+  int redrawLocks_ = 0;
+  bool fillsBackground_ = true;
   QSize lastSize_;
+  QSize lastClientSize_;
   bool anchorsKnown_ = false;
   QRect anchorBounds_;
   QSize anchorParentSize_;
@@ -187,7 +281,7 @@ class TControl : public TComponent {
 
 class TWinControl : public TControl {
  public:
-  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
 
   // The child controls in z-order, back to front.
   int ControlCount() const { return static_cast<int>(controls().size()); }
@@ -195,8 +289,9 @@ class TWinControl : public TControl {
   QList<TControl*> controls() const;
 
   // Lays out the aligned and anchored children; AControl (may be nullptr)
-  // is the child that caused it and wins ties of position.
-  void AlignControls(TControl* AControl = nullptr);
+  // is the child that caused it and wins ties of position. Containers with
+  // a layout of their own (tool bars) extend it.
+  virtual void AlignControls(TControl* AControl = nullptr);
   // Alignment waits until as many EnableAlign as DisableAlign calls came.
   void DisableAlign() { ++alignLock_; }
   void EnableAlign();
@@ -208,7 +303,7 @@ class TWinControl : public TControl {
 
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool tabStop);
-  void SetFocus();
+  virtual void SetFocus();
   bool Focused() const;
   bool CanFocus() const;
   // The next (or previous) control in tab order after CurControl among the
@@ -219,37 +314,45 @@ class TWinControl : public TControl {
 
   bool DialogKey(TKeyCode key, TShiftState shift) override;
 
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;
-
-  KeyDelivery qtRouteKeyPress(TKeyCode key, TShiftState shift, const QString& text) override;
+  TKeyEvent OnKeyUp;
 
  protected:
-  // Fire OnKeyDown / OnKeyPress; a key set to 0 is taken.
+  // client: where the children's widgets live, when not in widget itself
+  // (a scroll box's scrolled area, which carries a qy::WidgetLink to this
+  // control).
+  TWinControl(TComponent* AOwner, QWidget* widget, QWidget* client = nullptr);
+
+  // Fire OnEnter / OnExit.
+  virtual void DoEnter();
+  virtual void DoExit();
+  // Fire OnKeyDown / OnKeyPress / OnKeyUp; a key set to 0 is taken.
   virtual void KeyDown(TKeyCode& key, TShiftState shift);
   virtual void KeyPress(QChar& key);
-  // Whether the control handles Enter or Escape itself instead of
-  // offering it as a dialog key.
+  virtual void KeyUp(TKeyCode& key, TShiftState shift);
+  // Whether the control handles Enter, Escape or Tab itself instead of
+  // leaving it to the form (buttons, moving the focus).
   virtual bool WantsKey(TKeyCode) const { return false; }
   // The area the aligned children share (a panel leaves its border out).
   virtual QRect AlignClientRect() const { return ClientRect(); }
-
   void Resized() override;
   void ColorChanged() override;
   void FontChanged() override;
 
+  friend class qy::ControlEvents;
+  friend class TControl;
+
  private:
   void alignGroup(TAlign align, TControl* AControl, QRect& rest);
 
+  QWidget* client_;
   int alignLock_ = 0;
   bool alignPending_ = false;
   bool tabStop_ = false;
 };
-
-namespace qy {
-// The control that a Qt widget is, or nullptr.
-TControl* controlOf(QWidget* widget);
-}  // namespace qy
 
 // The form a control lies on, or nullptr.
 TForm* GetParentForm(const TControl* control);

@@ -1,13 +1,14 @@
 #include "platform/widgets/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
 #include <stdexcept>
 
-#include "platform/widgets/application.h"
+#include "platform/widgets/form_widget.h"
 #include "platform/widgets/message_event.h"
 
-TForm::TForm(TComponent* AOwner) : QtControl(AOwner) {
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new qy::FormWidget) {
   if (Screen) {
     Screen->addForm(this);
     pixelsPerInch_ = Screen->PixelsPerInch();
@@ -23,8 +24,10 @@ TForm::TForm(TComponent* AOwner) : QtControl(AOwner) {
 TForm::~TForm() {
   if (Screen) Screen->removeForm(this);
   if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
-  if (modalLoop_) modalLoop_->quit();
+  if (window()->modalLoop) window()->modalLoop->quit();
 }
+
+qy::FormWidget* TForm::window() const { return static_cast<qy::FormWidget*>(qy::qtWidget(this)); }
 
 void TForm::AfterConstruction() {
   if (created_) return;
@@ -45,28 +48,33 @@ void TForm::Show() {
   BringToFront();
 }
 
-void TForm::SetVisible(bool visible) { qtWidget()->setVisible(visible); }
+void TForm::SetVisible(bool visible) { window()->setVisible(visible); }
 
-void TForm::setVisible(bool visible) {
+void qy::FormWidget::setVisible(bool visible) {
+  TForm* f = form();
+  if (!f) {
+    QWidget::setVisible(visible);
+    return;
+  }
   const bool wasVisible = isVisible();
   if (visible && !wasVisible) {
-    qy::guarded([this] {
-      AfterConstruction();
-      DoShow();
+    guarded([f] {
+      f->AfterConstruction();
+      f->DoShow();
     });
-    applyPosition();
+    f->applyPosition();
   }
   QWidget::setVisible(visible);
-  setVisibleFlag(visible);
+  f->setVisibleFlag(visible);
   if (visible && !wasVisible) {
     // The active control, or else the first control in tab order, has the
     // focus when the form shows.
-    if (activeControl_)
-      activeControl_->setFocus(Qt::OtherFocusReason);
+    if (activeControl)
+      activeControl->setFocus(Qt::OtherFocusReason);
     else if (!focusWidget())
-      if (TWinControl* first = FindNextControl(nullptr, true, true, false)) first->SetFocus();
+      if (TWinControl* first = f->FindNextControl(nullptr, true, true, false)) first->SetFocus();
   }
-  if (!visible && wasVisible) qy::guarded([this] { DoHide(); });
+  if (!visible && wasVisible) guarded([f] { f->DoHide(); });
 }
 
 void TForm::DoShow() {
@@ -105,33 +113,34 @@ void TForm::Close() {
 }
 
 void TForm::Release() {
-  QTimer::singleShot(0, qtWidget(), [this] { Free(); });
+  QTimer::singleShot(0, window(), [this] { Free(); });
 }
 
-void TForm::closeEvent(QCloseEvent* e) {
+void qy::FormWidget::closeEvent(QCloseEvent* e) {
   // The form decides itself whether and how it goes away.
   e->ignore();
-  qy::guarded([this] { Close(); });
+  if (TForm* f = form()) guarded([f] { f->Close(); });
 }
 
 void TForm::SetModalResult(TModalResult result) {
   modalResult_ = result;
-  if (modal_ && result != mrNone && modalLoop_) modalLoop_->quit();
+  if (modal_ && result != mrNone && window()->modalLoop) window()->modalLoop->quit();
 }
 
 int TForm::ShowModal() {
-  if (modal_ || isVisible()) throw std::logic_error("ShowModal: the form is shown already");
+  qy::FormWidget* w = window();
+  if (modal_ || w->isVisible()) throw std::logic_error("ShowModal: the form is shown already");
   AfterConstruction();
-  QPointer<QWidget> alive(qtWidget());
+  QPointer<QWidget> alive(w);
   QEventLoop loop;
   modal_ = true;
   modalResult_ = mrNone;
-  modalLoop_ = &loop;
-  setWindowModality(Qt::ApplicationModal);
+  w->modalLoop = &loop;
+  w->setWindowModality(Qt::ApplicationModal);
   Show();
   // The modal form takes the keyboard: the active control, or the first
   // control in tab order, has the focus.
-  activateWindow();
+  w->activateWindow();
   TModalResult result = mrCancel;
   for (;;) {
     if (modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
@@ -139,16 +148,16 @@ int TForm::ShowModal() {
     if (modalResult_ == mrNone) {
       // The event loop was ended from outside: the program is closing.
       modalResult_ = mrCancel;
-      QWidget::setVisible(false);
+      w->QWidget::setVisible(false);
       setVisibleFlag(false);
       break;
     }
     if (closeModal()) break;
   }
   result = modalResult_;
-  modalLoop_ = nullptr;
+  w->modalLoop = nullptr;
   modal_ = false;
-  setWindowModality(Qt::NonModal);
+  w->setWindowModality(Qt::NonModal);
   return result;
 }
 
@@ -168,6 +177,16 @@ bool TForm::closeModal() {
   if (action == caFree) Release();
   return true;
 }
+
+bool TForm::Active() const { return window()->isActiveWindow(); }
+
+void TForm::SetFocus() {
+  qy::FormWidget* w = window();
+  w->raise();
+  w->activateWindow();
+}
+
+void TForm::RequestAttention() { QApplication::alert(window()); }
 
 // ---- Window properties
 
@@ -194,47 +213,53 @@ void TForm::applyWindowFlags() {
     default: flags = Qt::Window; break;
   }
   if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
-  const bool shown = isVisible();
-  setWindowFlags(flags);
-  if (shown) QWidget::setVisible(true);
+  qy::FormWidget* w = window();
+  const bool shown = w->isVisible();
+  w->setWindowFlags(flags);
+  if (shown) w->QWidget::setVisible(true);
 }
 
 void TForm::applySizeLimits() {
+  qy::FormWidget* w = window();
   if (Sizeable()) {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   } else {
-    setFixedSize(size());
+    w->setFixedSize(w->size());
   }
 }
 
 void TForm::setWidgetBounds(const QRect& bounds) {
-  const QSize frame = frameGeometry().size() - size();
+  qy::FormWidget* w = window();
+  const QSize frame = w->frameGeometry().size() - w->size();
   const QSize client(std::max(0, bounds.width() - frame.width()),
                      std::max(0, bounds.height() - frame.height()));
-  if (!Sizeable()) setFixedSize(client);
-  move(bounds.topLeft());
-  resize(client);
+  if (!Sizeable()) w->setFixedSize(client);
+  w->move(bounds.topLeft());
+  w->resize(client);
 }
 
 TWindowState TForm::WindowState() const {
-  const Qt::WindowStates state = windowState();
+  const Qt::WindowStates state = window()->windowState();
   if (state & Qt::WindowMinimized) return wsMinimized;
   if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return wsMaximized;
   return wsNormal;
 }
 
 void TForm::SetWindowState(TWindowState state) {
-  Qt::WindowStates qtState = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  qy::FormWidget* w = window();
+  Qt::WindowStates qtState = w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
   if (state == wsMinimized) qtState |= Qt::WindowMinimized;
   if (state == wsMaximized) qtState |= Qt::WindowMaximized;
-  setWindowState(qtState);
+  w->setWindowState(qtState);
 }
 
 void TForm::ColorChanged() {
   TWinControl::ColorChanged();
-  setAutoFillBackground(true);
+  window()->setAutoFillBackground(true);
 }
+
+void TForm::CaptionChanged() { window()->setWindowTitle(Caption()); }
 
 void TForm::ScaleForPPI(int newPPI) {
   if (newPPI <= 0 || newPPI == pixelsPerInch_) return;
@@ -249,23 +274,24 @@ TMonitor TForm::Monitor() const {
 
 void TForm::SetAlphaBlend(bool on) {
   alphaBlend_ = on;
-  setWindowOpacity(on ? alphaBlendValue_ / 255.0 : 1.0);
+  window()->setWindowOpacity(on ? alphaBlendValue_ / 255.0 : 1.0);
 }
 
 void TForm::SetAlphaBlendValue(int value) {
   alphaBlendValue_ = std::clamp(value, 0, 255);
-  if (alphaBlend_) setWindowOpacity(alphaBlendValue_ / 255.0);
+  if (alphaBlend_) window()->setWindowOpacity(alphaBlendValue_ / 255.0);
 }
 
 TWinControl* TForm::ActiveControl() const {
-  for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
-    if (auto* control = dynamic_cast<TWinControl*>(qy::controlOf(w))) return control;
-  return activeControl_ ? dynamic_cast<TWinControl*>(qy::controlOf(activeControl_.data())) : nullptr;
+  qy::FormWidget* w = window();
+  for (QWidget* focus = w->focusWidget(); focus && focus != w; focus = focus->parentWidget())
+    if (auto* control = dynamic_cast<TWinControl*>(qy::controlOf(focus))) return control;
+  return w->activeControl ? dynamic_cast<TWinControl*>(qy::controlOf(w->activeControl.data())) : nullptr;
 }
 
 void TForm::SetActiveControl(TWinControl* control) {
-  activeControl_ = control ? control->qtWidget() : nullptr;
-  if (control && isVisible()) control->SetFocus();
+  window()->activeControl = qy::qtWidget(control);
+  if (control && window()->isVisible()) control->SetFocus();
 }
 
 void TForm::applyPosition() {
@@ -292,7 +318,7 @@ void TForm::applyPosition() {
             Width(), Height());
 }
 
-// ---- Messages
+// ---- Messages and window events
 
 void TForm::WndProc(TMessage&) {}
 
@@ -302,10 +328,27 @@ qintptr TForm::Perform(unsigned msg, unsigned wParam, qintptr lParam, const QStr
   return message.Result;
 }
 
-bool TForm::event(QEvent* e) {
-  if (e->type() == qy::MessageEvent::type()) {
-    qy::guarded([this, e] { WndProc(static_cast<qy::MessageEvent*>(e)->message); });
-    return true;
+bool qy::FormWidget::event(QEvent* e) {
+  TForm* f = form();
+  if (!f) return Bridge<QWidget>::event(e);
+  switch (e->type()) {
+    case QEvent::WindowActivate:
+      guarded([f] {
+        if (f->OnActivate && !f->Destroying()) f->OnActivate(f);
+      });
+      break;
+    case QEvent::WindowDeactivate:
+      guarded([f] {
+        if (f->OnDeactivate && !f->Destroying()) f->OnDeactivate(f);
+      });
+      break;
+    case QEvent::ScreenChangeInternal: guarded([f] { f->MonitorChanged(); }); break;
+    default:
+      if (e->type() == MessageEvent::type()) {
+        guarded([f, e] { f->WndProc(static_cast<MessageEvent*>(e)->message); });
+        return true;
+      }
+      break;
   }
-  return QtControl::event(e);
+  return Bridge<QWidget>::event(e);
 }

@@ -8,22 +8,30 @@
 //   auto* form = qy::createForm<TMyForm>(Application);
 //   if (form->ShowModal() == mrOk) ...
 //
+// A form made for one modal run is created, filled, shown and freed by
+// qy::runModal (below).
+//
 // ShowModal shows the form over all other windows and runs an event loop
 // until ModalResult becomes non-zero and the form agrees to close
 // (OnCloseQuery, OnClose); closing the window means mrCancel. With
-// KeyPreview the form's OnKeyDown and OnKeyPress see every key before the
-// focused control does. Numbered window messages arrive in WndProc.
+// KeyPreview the form's OnKeyDown, OnKeyPress and OnKeyUp see every key
+// before the focused control does. Numbered window messages arrive in
+// WndProc.
 
-#include <QEventLoop>
-#include <QPointer>
-#include <QWidget>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "platform/widgets/application.h"
+#include "platform/widgets/control.h"
 #include "platform/widgets/messages.h"
-#include "platform/widgets/qt_control.h"
 #include "platform/widgets/screen.h"
 
-class TForm : public qy::QtControl<TWinControl, QWidget> {
+namespace qy {
+class FormWidget;
+}
+
+class TForm : public TWinControl {
  public:
   explicit TForm(TComponent* AOwner);
   ~TForm() override;
@@ -47,6 +55,12 @@ class TForm : public qy::QtControl<TWinControl, QWidget> {
   virtual bool CloseQuery();
   // Frees the form once the events waiting now are handled.
   void Release();
+
+  // Whether the form's window is the active one; SetFocus activates it.
+  bool Active() const;
+  void SetFocus() override;
+  // Asks the desktop to draw the operator's attention to the window.
+  void RequestAttention();
 
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
@@ -91,6 +105,8 @@ class TForm : public qy::QtControl<TWinControl, QWidget> {
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
   TNotifyEvent OnHide;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
   TNotifyEvent OnDestroy;
   TCloseQueryEvent OnCloseQuery;
   TCloseEvent OnClose;
@@ -99,18 +115,19 @@ class TForm : public qy::QtControl<TWinControl, QWidget> {
   virtual void DoShow();
   virtual void DoHide();
   virtual void DoClose(TCloseAction& action);
+  // The window moved to another monitor.
+  virtual void MonitorChanged() {}
 
   void setWidgetBounds(const QRect& bounds) override;
   void ColorChanged() override;
   // The caption is the window title.
-  void CaptionChanged() override { setWindowTitle(Caption()); }
-
-  // Qt side.
-  void setVisible(bool visible) override;
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void CaptionChanged() override;
 
  private:
+  friend class qy::FormWidget;
+  friend class qy::ControlEvents;
+
+  qy::FormWidget* window() const;
   void applyWindowFlags();
   void applySizeLimits();
   void applyPosition();
@@ -119,9 +136,7 @@ class TForm : public qy::QtControl<TWinControl, QWidget> {
   bool created_ = false;
   bool modal_ = false;
   TModalResult modalResult_ = mrNone;
-  QEventLoop* modalLoop_ = nullptr;
   bool keyPreview_ = false;
-  QPointer<QWidget> activeControl_;
   TPosition position_ = poDesigned;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TFormStyle formStyle_ = fsNormal;
@@ -132,6 +147,7 @@ class TForm : public qy::QtControl<TWinControl, QWidget> {
 };
 
 namespace qy {
+
 // Creates a form and runs its AfterConstruction; a form whose creation
 // throws is freed and the exception passes on.
 template <class F, class... Args>
@@ -145,4 +161,33 @@ F* createForm(Args&&... args) {
   }
   return form;
 }
+
+// One modal run of a form made for it: run(*form) fills the form, shows it
+// and reads it back; the form is freed afterwards, also when an exception
+// passes. A run that returns nothing shows the form with ShowModal. The
+// result is the modal result.
+//
+//   return qy::runModal(qy::createForm<TFehlerForm>(Application, this), [&](TFehlerForm& form) {
+//     form.DatenInForm(R);
+//     return form.ShowTransparentModal();
+//   });
+template <class F, class Run>
+int runModal(F* form, Run&& run) {
+  struct FreeForm {
+    void operator()(F* f) const { f->Free(); }
+  };
+  const std::unique_ptr<F, FreeForm> owner(form);
+  if constexpr (std::is_void_v<std::invoke_result_t<Run, F&>>) {
+    std::forward<Run>(run)(*form);
+    return form->ShowModal();
+  } else {
+    return std::forward<Run>(run)(*form);
+  }
+}
+
+template <class F>
+int runModal(F* form) {
+  return runModal(form, [](F&) {});
+}
+
 }  // namespace qy

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/widgets/bitmap.h"
 #include "platform/widgets/screen.h"
 
 // ---- TFont
@@ -126,11 +129,39 @@ QPen qtPen(TPen& pen) {
   return result;
 }
 
+QBrush qtBrush(TBrush& brush) {
+  return brush.Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(qy::toQColor(brush.Color()));
+}
+
+int qtTextFlags(TTextFormat format) {
+  int flags = 0;
+  flags |= format & tfCenter ? Qt::AlignHCenter : format & tfRight ? Qt::AlignRight : Qt::AlignLeft;
+  flags |= format & tfVerticalCenter ? Qt::AlignVCenter : format & tfBottom ? Qt::AlignBottom : Qt::AlignTop;
+  if (format & tfSingleLine) flags |= Qt::TextSingleLine;
+  if (format & tfWordBreak) flags |= Qt::TextWordWrap;
+  if (!(format & tfNoPrefix)) flags |= Qt::TextShowMnemonic;
+  return flags;
+}
+
 }  // namespace
 
 TCanvas::TCanvas(QPaintDevice* device) : device_(device) {}
 
 TCanvas::~TCanvas() = default;
+
+void TCanvas::setSurface(QPaintDevice* surface) {
+  closeSurface();
+  surface_ = surface;
+}
+
+QPainter* TCanvas::painter() {
+  if (painter_) return painter_;
+  if (!surface_) return nullptr;
+  if (!own_) own_ = std::make_unique<QPainter>(surface_);
+  return own_.get();
+}
+
+void TCanvas::closeSurface() { own_.reset(); }
 
 int TCanvas::TextWidth(const QString& text) const {
   return QFontMetrics(font_.qfont(), device_).horizontalAdvance(text);
@@ -141,67 +172,178 @@ int TCanvas::TextHeight(const QString&) const {
 }
 
 void TCanvas::FillRect(const QRect& rect) {
-  if (!painter_ || brush_.Style() == bsClear) return;
-  painter_->fillRect(rect, qy::toQColor(brush_.Color()));
+  QPainter* p = painter();
+  if (!p || brush_.Style() == bsClear) return;
+  p->fillRect(rect, qy::toQColor(brush_.Color()));
+}
+
+void TCanvas::FrameRect(const QRect& rect) {
+  QPainter* p = painter();
+  if (!p || rect.isEmpty()) return;
+  const QColor color = qy::toQColor(brush_.Color());
+  p->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), color);
+  p->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), color);
+  p->fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), color);
+  p->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), color);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  if (!painter_ || x2 <= x1 || y2 <= y1) return;
+  QPainter* p = painter();
+  if (!p || x2 <= x1 || y2 <= y1) return;
   const QRect area(x1, y1, x2 - x1, y2 - y1);
-  if (brush_.Style() != bsClear) painter_->fillRect(area, qy::toQColor(brush_.Color()));
+  if (brush_.Style() != bsClear) p->fillRect(area, qy::toQColor(brush_.Color()));
   if (pen_.Style() == psClear) return;
   // The outline lies inside the rectangle, pen width pixels thick.
   const int w = std::max(1, pen_.Width());
   const QColor color = qy::toQColor(pen_.Color());
   if (pen_.Style() == psSolid) {
-    painter_->fillRect(QRect(x1, y1, area.width(), std::min(w, area.height())), color);
-    painter_->fillRect(QRect(x1, std::max(y1, y2 - w), area.width(), std::min(w, area.height())),
-                       color);
-    painter_->fillRect(QRect(x1, y1, std::min(w, area.width()), area.height()), color);
-    painter_->fillRect(QRect(std::max(x1, x2 - w), y1, std::min(w, area.width()), area.height()),
-                       color);
+    p->fillRect(QRect(x1, y1, area.width(), std::min(w, area.height())), color);
+    p->fillRect(QRect(x1, std::max(y1, y2 - w), area.width(), std::min(w, area.height())), color);
+    p->fillRect(QRect(x1, y1, std::min(w, area.width()), area.height()), color);
+    p->fillRect(QRect(std::max(x1, x2 - w), y1, std::min(w, area.width()), area.height()), color);
     return;
   }
-  painter_->save();
-  painter_->setPen(qtPen(pen_));
-  painter_->setBrush(Qt::NoBrush);
-  painter_->drawRect(area.adjusted(0, 0, -1, -1));
-  painter_->restore();
+  p->save();
+  p->setPen(qtPen(pen_));
+  p->setBrush(Qt::NoBrush);
+  p->drawRect(area.adjusted(0, 0, -1, -1));
+  p->restore();
+}
+
+void TCanvas::drawFigure(const std::function<void(QPainter*)>& draw) {
+  QPainter* p = painter();
+  if (!p) return;
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing);
+  p->setPen(qtPen(pen_));
+  p->setBrush(qtBrush(brush_));
+  draw(p);
+  p->restore();
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
+  if (x2 <= x1 || y2 <= y1) return;
+  drawFigure([=](QPainter* p) {
+    p->drawRoundedRect(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1), w / 2.0, h / 2.0);
+  });
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  if (!painter_ || x2 <= x1 || y2 <= y1) return;
-  painter_->save();
-  painter_->setRenderHint(QPainter::Antialiasing);
-  painter_->setPen(qtPen(pen_));
-  painter_->setBrush(brush_.Style() == bsClear ? QBrush(Qt::NoBrush)
-                                               : QBrush(qy::toQColor(brush_.Color())));
-  painter_->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-  painter_->restore();
+  if (x2 <= x1 || y2 <= y1) return;
+  drawFigure([=](QPainter* p) { p->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1)); });
 }
 
 void TCanvas::LineTo(int x, int y) {
   const QPoint from = penPos_;
   penPos_ = QPoint(x, y);
-  if (!painter_ || pen_.Style() == psClear || from == penPos_) return;
+  QPainter* p = painter();
+  if (!p || pen_.Style() == psClear || from == penPos_) return;
   // Leave out the end point, as horizontal and vertical lines expect.
   QPoint to = penPos_;
   if (to.x() != from.x()) to.rx() -= to.x() > from.x() ? 1 : -1;
   if (to.y() != from.y()) to.ry() -= to.y() > from.y() ? 1 : -1;
-  painter_->save();
-  painter_->setPen(qtPen(pen_));
-  painter_->drawLine(from, to);
-  painter_->restore();
+  p->save();
+  p->setPen(qtPen(pen_));
+  p->drawLine(from, to);
+  p->restore();
+}
+
+void TCanvas::Polygon(const QList<QPoint>& points) {
+  if (points.size() < 2) return;
+  drawFigure([&points](QPainter* p) { p->drawPolygon(points.constData(), static_cast<int>(points.size())); });
+}
+
+void TCanvas::Polyline(const QList<QPoint>& points) {
+  QPainter* p = painter();
+  if (!p || points.size() < 2 || pen_.Style() == psClear) return;
+  p->save();
+  p->setPen(qtPen(pen_));
+  p->drawPolyline(points.constData(), static_cast<int>(points.size()));
+  p->restore();
+  penPos_ = points.last();
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
-  if (!painter_) return;
+  QPainter* p = painter();
+  if (!p) return;
   const QFontMetrics metrics(font_.qfont(), device_);
   const QRect area(x, y, metrics.horizontalAdvance(text), metrics.height());
-  if (brush_.Style() != bsClear) painter_->fillRect(area, qy::toQColor(brush_.Color()));
-  painter_->save();
-  painter_->setFont(font_.qfont());
-  painter_->setPen(qy::toQColor(font_.Color()));
-  painter_->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-  painter_->restore();
+  if (brush_.Style() != bsClear) p->fillRect(area, qy::toQColor(brush_.Color()));
+  p->save();
+  p->setFont(font_.qfont());
+  p->setPen(qy::toQColor(font_.Color()));
+  p->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  p->restore();
+  penPos_ = QPoint(x + area.width(), y);
+}
+
+void TCanvas::TextRect(QRect& rect, const QString& text, TTextFormat format) {
+  const QFontMetrics metrics(font_.qfont(), device_);
+  QString shown = text;
+  if ((format & tfEndEllipsis) && (format & tfSingleLine || !(format & tfWordBreak)))
+    shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
+  if (format & tfCalcRect) {
+    const int width = format & tfWordBreak ? std::max(1, rect.width()) : 1000000;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000000), qtTextFlags(format), shown);
+    rect.setSize(QSize(format & tfWordBreak ? rect.width() : needed.width(), needed.height()));
+    return;
+  }
+  QPainter* p = painter();
+  if (!p) return;
+  p->save();
+  p->setFont(font_.qfont());
+  p->setPen(qy::toQColor(font_.Color()));
+  p->drawText(rect, qtTextFlags(format), shown);
+  p->restore();
+}
+
+void TCanvas::TextRect(const QRect& rect, int x, int y, const QString& text) {
+  QPainter* p = painter();
+  if (!p) return;
+  if (brush_.Style() != bsClear) p->fillRect(rect, qy::toQColor(brush_.Color()));
+  const QFontMetrics metrics(font_.qfont(), device_);
+  p->save();
+  p->setClipRect(rect);
+  p->setFont(font_.qfont());
+  p->setPen(qy::toQColor(font_.Color()));
+  p->drawText(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
+              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  p->restore();
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+  QPainter* p = painter();
+  if (!p || bitmap.Empty()) return;
+  p->drawImage(QPoint(x, y), bitmap.image());
+}
+
+void TCanvas::StretchDraw(const QRect& rect, const TBitmap& bitmap) {
+  QPainter* p = painter();
+  if (!p || bitmap.Empty()) return;
+  p->save();
+  p->setRenderHint(QPainter::SmoothPixmapTransform);
+  p->drawImage(rect, bitmap.image());
+  p->restore();
+}
+
+void TCanvas::FillGradient(const QRect& rect, TColor from, TColor to, TGradientDirection direction) {
+  QPainter* p = painter();
+  if (!p || rect.isEmpty()) return;
+  QLinearGradient gradient(rect.topLeft(), direction == gdVertical ? rect.bottomLeft() : rect.topRight());
+  gradient.setColorAt(0, qy::toQColor(from));
+  gradient.setColorAt(1, qy::toQColor(to));
+  p->fillRect(rect, gradient);
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+  const auto* image = dynamic_cast<const QImage*>(surface_);
+  if (!image || !image->rect().contains(x, y)) return clNone;
+  const_cast<TCanvas*>(this)->closeSurface();
+  return qy::fromQColor(image->pixelColor(x, y));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+  QPainter* p = painter();
+  if (!p) return;
+  p->fillRect(QRect(x, y, 1, 1), qy::toQColor(color));
 }

@@ -3,8 +3,11 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QWidget>
 
-TLabel::TLabel(TComponent* AOwner) : QtControl(AOwner) {
+#include "platform/widgets/qt_access.h"
+
+TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetParentColor(true);
   SetBounds(0, 0, 65, 17);
   SetAutoSize(true);
@@ -27,8 +30,7 @@ void TLabel::SetWordWrap(bool wordWrap) {
 
 void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;
-  ColorChanged();
-  Invalidate();
+  SetFillsBackground(!transparent);
 }
 
 void TLabel::SetShowAccelChar(bool show) {
@@ -41,13 +43,8 @@ void TLabel::layoutChanged() {
   Invalidate();
 }
 
-void TLabel::ColorChanged() {
-  TControl::ColorChanged();
-  qtWidget()->setAutoFillBackground(!transparent_);
-}
-
 void TLabel::CaptionChanged() {
-  qtWidget()->setAccessibleName(QString(Caption()).remove(QLatin1Char('&')));
+  qy::qtWidget(this)->setAccessibleName(QString(Caption()).remove(QLatin1Char('&')));
   Invalidate();
 }
 
@@ -77,7 +74,7 @@ QSize TLabel::AutoSizeExtent() const {
   QString text = displayText();
   // An empty label keeps the height of one line.
   if (text.isEmpty() || (showAccelChar_ && text == QStringLiteral("&"))) text += QLatin1Char(' ');
-  const QFontMetrics metrics(Font()->qfont(), qtWidget());
+  const QFontMetrics metrics(Font()->qfont(), qy::qtWidget(this));
   const int flags = (showAccelChar_ ? Qt::TextShowMnemonic : 0) | (wordWrap_ ? Qt::TextWordWrap : 0);
   const int width = wordWrap_ ? std::max(1, Width()) : 100000;
   const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 100000), flags, text);

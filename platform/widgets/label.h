@@ -3,16 +3,17 @@
 // takes the size of its text; with WordWrap as well it keeps its width and
 // takes the height of the wrapped text. "&" marks the next character as the
 // accelerator and "&&" stands for "&" while ShowAccelChar is on. Line
-// breaks may be CR LF, CR or LF.
+// breaks may be CR LF, CR or LF. FocusControl names the control the label
+// is the caption of.
 
 #include <QSize>
-#include <QWidget>
 
+#include "platform/widgets/component_ref.h"
 #include "platform/widgets/panel.h"
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
-class TLabel : public qy::QtControl<TControl, QWidget> {
+class TLabel : public TGraphicControl {
  public:
   explicit TLabel(TComponent* AOwner);
 
@@ -26,10 +27,11 @@ class TLabel : public qy::QtControl<TControl, QWidget> {
   void SetTransparent(bool transparent);
   bool ShowAccelChar() const { return showAccelChar_; }
   void SetShowAccelChar(bool show);
+  TWinControl* FocusControl() const { return focusControl_.get(); }
+  void SetFocusControl(TWinControl* control) { focusControl_.reset(control); }
 
  protected:
   void Paint() override;
-  void ColorChanged() override;
   void CaptionChanged() override;
   QSize AutoSizeExtent() const override;
 
@@ -43,4 +45,5 @@ class TLabel : public qy::QtControl<TControl, QWidget> {
   bool wordWrap_ = false;
   bool transparent_ = false;
   bool showAccelChar_ = true;
+  qy::ComponentRef<TWinControl> focusControl_;
 };

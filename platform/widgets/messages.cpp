@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QWidget>
 
 #include "platform/widgets/form.h"
 #include "platform/widgets/guard.h"
 #include "platform/widgets/message_event.h"
+#include "platform/widgets/qt_access.h"
 #include "platform/widgets/screen.h"
 
 namespace qy {
@@ -22,14 +24,14 @@ QList<QPointer<QWidget>> receivingForms() {
   if (!Screen) return result;
   for (int i = 0; i < Screen->FormCount(); ++i)
     if (TForm* form = Screen->Forms(i); form->Created() && !form->Destroying())
-      result.append(form->qtWidget());
+      result.append(qtWidget(form));
   return result;
 }
 }  // namespace
 
 void postMessage(TForm* form, unsigned msg, unsigned wParam, qintptr lParam, const QString& text) {
   if (!form) return;
-  QCoreApplication::postEvent(form->qtWidget(),
+  QCoreApplication::postEvent(qtWidget(form),
                               new MessageEvent(TMessage{msg, wParam, lParam, text, 0}));
 }
 

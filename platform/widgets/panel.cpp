@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/widgets/qt_access.h"
+
 namespace {
 
 // One bevel ring of the given width inside rect; rect shrinks by it.
@@ -28,7 +30,7 @@ void drawBevel(TCanvas* canvas, QRect& rect, TBevelCut cut, int width) {
 
 // ---- TPanel
 
-TPanel::TPanel(TComponent* AOwner) : QtControl(AOwner) {
+TPanel::TPanel(TComponent* AOwner) : TCustomControl(AOwner) {
   SetColor(clBtnFace);
   SetBounds(0, 0, 185, 41);
 }
@@ -85,13 +87,13 @@ void TPanel::Paint() {
 
 // ---- TGroupBox
 
-TGroupBox::TGroupBox(TComponent* AOwner) : QtControl(AOwner) {
+TGroupBox::TGroupBox(TComponent* AOwner) : TCustomControl(AOwner) {
   SetParentColor(true);
   SetBounds(0, 0, 185, 105);
 }
 
 QRect TGroupBox::AlignClientRect() const {
-  const int top = QFontMetrics(Font()->qfont(), qtWidget()).height();
+  const int top = QFontMetrics(Font()->qfont(), qy::qtWidget(this)).height();
   return ClientRect().adjusted(2, top, -2, -2);
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 // Panels and group boxes: containers for other controls.
 
-#include <QWidget>
-
-#include "platform/widgets/qt_control.h"
+#include "platform/widgets/custom_control.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // A panel: a coloured area with optional bevels and a centred caption.
 // Its aligned children share the inside of its border and bevels.
-class TPanel : public qy::QtControl<TWinControl, QWidget> {
+class TPanel : public TCustomControl {
  public:
   explicit TPanel(TComponent* AOwner);
 
@@ -44,7 +41,7 @@ class TPanel : public qy::QtControl<TWinControl, QWidget> {
 };
 
 // A group box: a frame with a caption around its children.
-class TGroupBox : public qy::QtControl<TWinControl, QWidget> {
+class TGroupBox : public TCustomControl {
  public:
   explicit TGroupBox(TComponent* AOwner);
 

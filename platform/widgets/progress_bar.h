@@ -1,19 +1,17 @@
 #pragma once
 // A progress bar from Min to Max at Position.
 
-#include <QProgressBar>
+#include "platform/widgets/control.h"
 
-#include "platform/widgets/qt_control.h"
-
-class TProgressBar : public qy::QtControl<TWinControl, QProgressBar> {
+class TProgressBar : public TWinControl {
  public:
   explicit TProgressBar(TComponent* AOwner);
 
-  int Min() const { return minimum(); }
-  void SetMin(int min) { setMinimum(min); }
-  int Max() const { return maximum(); }
-  void SetMax(int max) { setMaximum(max); }
-  int Position() const { return value(); }
+  int Min() const;
+  void SetMin(int min);
+  int Max() const;
+  void SetMax(int max);
+  int Position() const;
   // Kept between Min and Max.
   void SetPosition(int position);
   void StepBy(int delta) { SetPosition(Position() + delta); }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/widgets/form.h"
+#include "platform/widgets/qt_access.h"
 
 TScreen* Screen = nullptr;
 

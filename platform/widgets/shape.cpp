@@ -3,9 +3,10 @@
 #include <QPainter>
 #include <algorithm>
 
-TShape::TShape(TComponent* AOwner) : QtControl(AOwner) {
+TShape::TShape(TComponent* AOwner) : TGraphicControl(AOwner) {
   pen_.OnChange = [this] { Invalidate(); };
   brush_.OnChange = [this] { Invalidate(); };
+  SetFillsBackground(false);
   SetBounds(0, 0, 65, 65);
 }
 
@@ -14,7 +15,6 @@ void TShape::SetShape(TShapeType shape) {
   Invalidate();
 }
 
-void TShape::ColorChanged() { qtWidget()->setAutoFillBackground(false); }
 
 void TShape::Paint() {
   TCanvas* canvas = Canvas();

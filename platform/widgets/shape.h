@@ -3,13 +3,11 @@
 // Pen and filled with its Brush, fitted into the control's bounds. It paints
 // no background of its own.
 
-#include <QWidget>
-
-#include "platform/widgets/qt_control.h"
+#include "platform/widgets/custom_control.h"
 
 enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
 
-class TShape : public qy::QtControl<TControl, QWidget> {
+class TShape : public TGraphicControl {
  public:
   explicit TShape(TComponent* AOwner);
 
@@ -20,7 +18,6 @@ class TShape : public qy::QtControl<TControl, QWidget> {
 
  protected:
   void Paint() override;
-  void ColorChanged() override;
 
  private:
   TShapeType shape_ = stRectangle;

@@ -1,12 +1,21 @@
 #include "platform/widgets/static_text.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 
-TStaticText::TStaticText(TComponent* AOwner) : QtControl(AOwner) {
+#include "platform/widgets/qt_access.h"
+#include "platform/widgets/widget_bridge.h"
+
+namespace {
+QLabel* textLabel(const TStaticText* control) { return static_cast<QLabel*>(qy::qtWidget(control)); }
+}  // namespace
+
+TStaticText::TStaticText(TComponent* AOwner) : TWinControl(AOwner, new qy::Bridge<QLabel>) {
   SetParentColor(true);
-  setTextFormat(Qt::PlainText);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setWordWrap(true);
+  QLabel* label = textLabel(this);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
   SetBounds(0, 0, 65, 17);
   SetAutoSize(true);
 }
@@ -27,13 +36,13 @@ QString TStaticText::displayText() const {
 
 void TStaticText::CaptionChanged() {
   const QString text = displayText();
-  setText(text);
-  setAccessibleName(text);
+  textLabel(this)->setText(text);
+  textLabel(this)->setAccessibleName(text);
 }
 
 QSize TStaticText::AutoSizeExtent() const {
   const QString text = displayText();
-  const QFontMetrics metrics(Font()->qfont(), qtWidget());
+  const QFontMetrics metrics(Font()->qfont(), textLabel(this));
   const QRect bounds = metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, text.isEmpty() ? QStringLiteral(" ") : text);
   const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
   return QSize(bounds.width(), std::max(bounds.height(), lines * metrics.height()));

@@ -3,15 +3,18 @@
 // take the focus (with TabStop), so that a screen reader reaches it with the
 // Tab key and reads it. With AutoSize (the default) it takes the size of its
 // text on one line per line break; made narrower, it breaks lines at blanks.
-// "&&" stands for "&" and a single "&" is not shown.
+// "&&" stands for "&" and a single "&" is not shown. FocusControl names the
+// control the text is the caption of.
 
-#include <QLabel>
+#include "platform/widgets/component_ref.h"
+#include "platform/widgets/control.h"
 
-#include "platform/widgets/qt_control.h"
-
-class TStaticText : public qy::QtControl<TWinControl, QLabel> {
+class TStaticText : public TWinControl {
  public:
   explicit TStaticText(TComponent* AOwner);
+
+  TWinControl* FocusControl() const { return focusControl_.get(); }
+  void SetFocusControl(TWinControl* control) { focusControl_.reset(control); }
 
  protected:
   void CaptionChanged() override;
@@ -19,4 +22,6 @@ class TStaticText : public qy::QtControl<TWinControl, QLabel> {
 
  private:
   QString displayText() const;
+
+  qy::ComponentRef<TWinControl> focusControl_;
 };

@@ -1,14 +1,19 @@
 #include "platform/widgets/timer.h"
 
+#include <QTimer>
+
 #include "platform/widgets/guard.h"
 
-TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
-  QObject::connect(&timer_, &QTimer::timeout, [this] {
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer_(std::make_unique<QTimer>()) {
+  QObject::connect(timer_.get(), &QTimer::timeout, [this] {
     qy::guarded([this] {
-      if (onTimer_ && !Destroying()) onTimer_(this);
+      if (OnTimer && !Destroying()) OnTimer(this);
     });
   });
+  update();
 }
+
+TTimer::~TTimer() = default;
 
 void TTimer::SetEnabled(bool enabled) {
   enabled_ = enabled;
@@ -20,12 +25,7 @@ void TTimer::SetInterval(int interval) {
   update();
 }
 
-void TTimer::SetOnTimer(TNotifyEvent handler) {
-  onTimer_ = std::move(handler);
-  update();
-}
-
 void TTimer::update() {
-  timer_.stop();
-  if (enabled_ && interval_ > 0 && onTimer_) timer_.start(interval_);
+  timer_->stop();
+  if (enabled_ && interval_ > 0) timer_->start(interval_);
 }

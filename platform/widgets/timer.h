@@ -1,27 +1,30 @@
 #pragma once
-// A timer: fires OnTimer every Interval milliseconds while it is Enabled,
-// has an interval above 0 and a handler.
+// A timer: fires OnTimer every Interval milliseconds while it is Enabled and
+// has an interval above 0. Changing Enabled or Interval starts the count
+// anew.
 
-#include <QTimer>
+#include <memory>
 
 #include "platform/widgets/component.h"
+
+class QTimer;
 
 class TTimer : public TComponent {
  public:
   explicit TTimer(TComponent* AOwner);
+  ~TTimer() override;
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   int Interval() const { return interval_; }
   void SetInterval(int interval);
-  TNotifyEvent OnTimer() const { return onTimer_; }
-  void SetOnTimer(TNotifyEvent handler);
+
+  TNotifyEvent OnTimer;
 
  private:
   void update();
 
-  QTimer timer_;
+  std::unique_ptr<QTimer> timer_;
   bool enabled_ = true;
   int interval_ = 1000;
-  TNotifyEvent onTimer_;
 };

@@ -155,8 +155,10 @@ void ToLocator::GradEx2Loc(int Lg, int Lm, int Ls, int Bg, int Bm, int Bs, QChar
   if (LRicht == u'E' || lg >= 180 || (LRicht != u'O' && LRicht != u'W')) LRicht = u'O';
   if (BRicht != u'N' && BRicht != u'S') BRicht = u'N';
   if (LRicht == u'W' && lg < 180) {
+    // 360 degrees less the western longitude: the seconds borrow a minute
+    // as the minutes borrow a degree.
     lg = 360 - lg;
-    lm = 60 - lm;
+    lm = 60 - lm - (ls > 0 ? 1 : 0);
     ls = 60 - ls;
     if (lm > 0 || ls > 0) lg -= 1;
   }
@@ -194,6 +196,7 @@ void ToLocator::GradEx2Loc(int Lg, int Lm, int Ls, int Bg, int Bm, int Bs, QChar
 }
 
 QString ToLocator::Grad2Loc(double lon, double lat) const {
+  if (!fitsInteger(lon) || !fitsInteger(lat)) return QString();
   const double l = float(lon);
   const double b = float(lat);
   if (!fitsInteger(l) || !fitsInteger(b)) return QString();

@@ -82,13 +82,14 @@ bool TdbPrefix::SearchPrefixPrim(const QString& pref, enumDBLimitTyp dbLimit, bo
                                  enumDBSearch gleich) {
   if (!isMainTable() && !auchnachfolgende) {
     // Every record whose whole prefix begins with pref, the prefix taken
-    // literally.
-    qy::KeyParts parts;
-    if (isOwnTable() && pref.size() > 6)
-      parts = {pref.left(6), qy::likePrefix(pref.mid(6))};
-    else
-      parts = {qy::likePrefix(pref)};
-    return SearchPrim(parts, prefixKey(), dbLimit, eDBSearchCheckedAlle);
+    // literally, in the order of the prefix key.
+    const QStringList columns = qy::prefixKeyColumns(GetTyp(), prefixKey());
+    const qy::SqlFragment begins =
+        isOwnTable() && pref.size() > 6
+            ? qy::bothConditions(qy::columnEquals(columns[0], pref.left(6)),
+                                 qy::columnBeginsWith(columns[1], pref.mid(6)))
+            : qy::columnBeginsWith(columns[0], pref);
+    return TdbBase::Erste(prefixKey(), qy::firstReadLimit(dbLimit), begins);
   }
   return searchFrom(prefixParts(pref), prefixKey(), dbLimit, gleich);
 }

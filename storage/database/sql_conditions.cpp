@@ -11,10 +11,8 @@ SqlFragment columnEquals(const QString& column, const QString& value) {
 }
 
 SqlFragment columnBeginsWith(const QString& column, const QString& value) {
-  return {u'(' + column + QStringLiteral(" like ? ESCAPE '\\')"), {likePrefix(value)}};
+  return {u'(' + column + QStringLiteral(" like ? ESCAPE '\\')"), {escapeLike(value) + u'%'}};
 }
-
-QString likePrefix(const QString& text) { return escapeLike(text) + u'%'; }
 
 SqlFragment joinConditions(const SqlFragment& a, const QString& joiner, const SqlFragment& b) {
   if (a.isEmpty()) return b;

@@ -17,9 +17,6 @@ SqlFragment columnEquals(const QString& column, const QString& value);
 // taken literally.
 SqlFragment columnBeginsWith(const QString& column, const QString& value);
 
-// The LIKE pattern of every text that begins with text, taken literally.
-QString likePrefix(const QString& text);
-
 // a joined to b by joiner (" AND ", " and ", ...); when either is empty the
 // other alone.
 SqlFragment joinConditions(const SqlFragment& a, const QString& joiner, const SqlFragment& b);

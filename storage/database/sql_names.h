@@ -24,8 +24,9 @@ bool isSqlColumnList(const QString& columns);
 // "Bandcode" in "(Bandcode=?)", but not "Rec" in "RecSize".
 bool mentionsName(const QString& sql, const QString& name);
 
-// The escape character of the LIKE patterns the storage layer writes
-// (every LIKE carries ESCAPE '\').
+// The escape character of the LIKE patterns the storage layer builds from
+// literal text (each such LIKE carries ESCAPE '\'). A pattern that a caller
+// gives as a search value is used as it stands, without an escape character.
 inline constexpr char16_t likeEscape = u'\\';
 
 // A LIKE pattern that matches text exactly as given: "%", "_" and the escape

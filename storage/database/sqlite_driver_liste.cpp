@@ -37,7 +37,9 @@ std::shared_ptr<qy::SqlDatabase> ToSQLiteDriverListe::InitConnection(
   const QString path = memory ? name : folder + name;
   if (!memory && !QFileInfo::exists(path)) {
     Protokoll(QStringLiteral("IC 1 ") + path);
-    if (!createEmptyFile(path)) {
+    // Another copy of the program may create the file between the look and
+    // the create: a file that exists by then is opened like any other.
+    if (!createEmptyFile(path) && !QFileInfo::exists(path)) {
       qy::reportDatabaseError(QStringLiteral("Datei kann nicht geöffnet werden.") + u' ' + path);
       return nullptr;
     }

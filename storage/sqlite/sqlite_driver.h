@@ -31,6 +31,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -69,12 +70,16 @@ QString joinKeyParts(const KeyParts& parts);
 // One condition of a WHERE built from a key: column, operator, operand as
 // written into the SQL text (a literal or ":" + column) and the value bound
 // to it. aboveAll marks the key value "[", which stands above every value.
+// escaped marks a LIKE pattern the driver built from literal text, whose
+// "%", "_" and "\" carry the escape character; a pattern as the caller gave
+// it has no escape character, so that a "\" in it matches itself.
 struct WhereElement {
   QString column;
   QString op;
   QString operand;
   QString value;
   bool aboveAll = false;
+  bool escaped = false;
 };
 
 }  // namespace qy
@@ -333,6 +338,11 @@ class TSqLiteDriver {
   std::vector<bool> keyColumns_;  // by field number, filled on first use
   QStringList leseSpalten_;
   qint64 storedRow_ = -1;
+  // Rows whose stored record was found damaged (cut short or missing): they
+  // read as an empty record and are never overwritten by a change, which
+  // could only write a damaged record back. Row numbers restart only when
+  // the table is emptied.
+  QSet<qint64> damagedRows_;
 
   // Where the current row's values come from.
   struct RowSource {
@@ -403,7 +413,13 @@ class TSqLiteDriver {
   std::shared_ptr<qy::SqlQuery> rowById(qint64 id, const QString& columns);
   bool lacksColumns(const qy::SqlQuery& q) const;
   const FieldLayout& layoutOf(const qy::SqlQuery& q);
+  // Reads the row into the record buffer and the column values; false when
+  // the row's record is damaged (reported once per row), the buffer then
+  // all zero and not marked as read.
   bool readRecord(const qy::SqlQuery& q, int row, bool fromSlot);
+  // Empties the record buffer for a damaged row whose record holds `held`
+  // bytes (-1: none) of `expected`, and reports the row the first time.
+  void markDamaged(qint64 row, int held, int expected);
   qy::KeyParts keyPartsFrom(int keynr, const qy::SqlQuery& q, int row) const;
 
   int writeLength(int worklen) const;

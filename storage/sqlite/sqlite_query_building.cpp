@@ -80,10 +80,12 @@ QList<qy::WhereElement> TSqLiteDriver::buildElements(int index, const qy::KeyPar
   };
 
   QList<qy::WhereElement> elements;
-  const auto append = [&](const QString& column, QString value, const QString& op) {
+  const auto append = [&](const QString& column, QString value, const QString& op,
+                          bool escaped = false) {
     qy::WhereElement e;
     e.column = column;
     e.op = op;
+    e.escaped = escaped;
     if (value.size() == 1 && value.front() == QChar(0)) value.clear();
     e.aboveAll = value == aboveAllValue;
     if (value != u" ") value = oStrings->_TrimLastSpaces(value);
@@ -108,7 +110,7 @@ QList<qy::WhereElement> TSqLiteDriver::buildElements(int index, const qy::KeyPar
     const bool more = i + 1 < m;
     if (v.isEmpty() && !more) continue;
     if (gg == like && v.contains(likeWildcardMark))
-      append(columns[i], wildcardPattern(v), like);
+      append(columns[i], wildcardPattern(v), like, true);
     else
       append(columns[i], v, restAfter(i) ? QStringLiteral("=") : gg);
   }
@@ -121,7 +123,7 @@ QString TSqLiteDriver::whereText(const QList<qy::WhereElement>& elements, bool M
   QStringList conditions;
   for (const qy::WhereElement& e : elements) {
     QString condition = u'(' + e.column + u' ' + e.op + u' ' + e.operand;
-    if (e.op == like) condition += QStringLiteral(" ESCAPE '\\'");
+    if (e.escaped) condition += QStringLiteral(" ESCAPE '\\'");
     conditions.append(condition + u')');
   }
   if (conditions.isEmpty()) return QString();
@@ -146,7 +148,8 @@ QString TSqLiteDriver::AufbauWhere(int index, const qy::KeyParts& was, bool MitW
     const QList<qy::WhereElement> elements = buildElements(index, was, gg, Param, ok);
     bool same = elements.size() == E.size();
     for (int i = 0; same && i < E.size(); ++i)
-      same = elements[i].column == E[i].column && elements[i].op == E[i].op;
+      same = elements[i].column == E[i].column && elements[i].op == E[i].op &&
+             elements[i].escaped == E[i].escaped;
     if (same) {
       w.awas = was;
       E = elements;

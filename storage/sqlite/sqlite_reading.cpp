@@ -62,6 +62,7 @@ TSqLiteDriver::RowSource TSqLiteDriver::wholeRow(qint64 id) {
 bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
   feldanzahleingeschraenkt = false;
   const FieldLayout& layout = layoutOf(q);
+  bool damaged = false;
   if (Felder.BlobVorhanden && layout.rec >= 0) {
     int count = SizeRec;
     bool read = true;
@@ -72,14 +73,23 @@ bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
     }
     if (!fromSlot && q.valueAt(row, layout.rowId).isNull()) read = false;
     if (read) {
-      QByteArray bytes = q.valueAt(row, layout.rec).toByteArray();
+      QVariant blob = q.valueAt(row, layout.rec);
       if (!q.blobsFetched()) {
-        const auto blob = rowById(rowIdOf(q, row), QStringLiteral("Rec"));
-        bytes = blob ? blob->value(0).toByteArray() : QByteArray();
+        const auto fetched = rowById(rowIdOf(q, row), QStringLiteral("Rec"));
+        blob = fetched ? fetched->value(0) : QVariant();
       }
-      const int n = std::min(count, int(bytes.size()));
-      std::memcpy(WorkBuffer.data(), bytes.constData(), std::size_t(n));
-      std::memset(WorkBuffer.data() + n, 0, std::size_t(count - n));
+      // A record shorter than the row says, or none at all, is damaged: it
+      // is never taken for a whole record. Its column values are still
+      // read, so that nothing of another row stays to be written.
+      const qint64 id = rowIdOf(q, row);
+      const QByteArray bytes = blob.toByteArray();
+      damaged = blob.isNull() || bytes.size() < count;
+      if (damaged) {
+        markDamaged(id, blob.isNull() ? -1 : int(bytes.size()), count);
+      } else {
+        damagedRows_.remove(id);
+        std::memcpy(WorkBuffer.data(), bytes.constData(), std::size_t(count));
+      }
     }
   }
   storedRow_ = layout.rowId >= 0 && !q.valueAt(row, layout.rowId).isNull()
@@ -101,6 +111,7 @@ bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
       }
     }
   }
+  if (damaged) return false;
   try {
     if (FelderZuordnen) FelderZuordnen(WorkBuffer.data(), &Felder, true, this);
   } catch (const std::exception& e) {
@@ -108,6 +119,17 @@ bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
   }
   WorkBufferGelesen = true;
   return true;
+}
+
+void TSqLiteDriver::markDamaged(qint64 row, int held, int expected) {
+  std::fill(WorkBuffer.begin(), WorkBuffer.end(), 0);
+  if (damagedRows_.contains(row)) return;
+  damagedRows_.insert(row);
+  fail(held < 0 ? QStringLiteral("row %1 is damaged: it holds no record").arg(row)
+                : QStringLiteral("row %1 is damaged: its record holds %2 of %3 bytes")
+                      .arg(row)
+                      .arg(held)
+                      .arg(expected));
 }
 
 void* TSqLiteDriver::getPRec(bool erzwingen) {

@@ -148,6 +148,8 @@ bool TSqLiteDriver::Change(int worklen, bool Fast) {
   if (Fast && fastId.isEmpty()) return fail(QStringLiteral("no row to change"));
   if (!Fast && aktid[s] == -1) return fail(QStringLiteral("no current row to change"));
   const qint64 target = Fast ? fastId.toLongLong() : aktid[s];
+  if (damagedRows_.contains(target))
+    return fail(QStringLiteral("row %1 is damaged and is not overwritten").arg(target));
   // The record's auto key is the row's number: a changed one renumbers the
   // row. No row has the number 0, which a record without one holds.
   std::optional<QString> renumbered;
@@ -422,6 +424,7 @@ bool TSqLiteDriver::Leeretabelle(bool loeschen) {
                 oStrings->QuotedStr(TabelleName) + QStringLiteral(");"));
     ok = ok && (transaction.commit() || fail(connection.lastError()));
   }
+  if (ok) damagedRows_.clear();
   if (ok && loeschen) ok = exec(QStringLiteral("DROP TABLE ") + TabelleName + u';');
   FDConnection->noteWrite();
   Clear();

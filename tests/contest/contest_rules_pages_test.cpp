@@ -3,6 +3,7 @@
 #include "contest/rules/contest_fkt.h"
 #include "contest/rules_pages/rules_sources.h"
 #include "foundation/files/file_in_folder.h"
+#include "settings/setups.h"
 #include "tests/contest/contest_services_fixture.h"
 
 namespace qy::test {
@@ -29,6 +30,43 @@ TEST_F(ContestRulesTest, DigPartyAddressFollowsTheParticipationKind) {
   EXPECT_NE(first, third);
 }
 
+// Every contest code with rules has a rules page, except those whose rules
+// come as a document and the five without an address; the build's own
+// contest has its page on the maker's web site.
+TEST_F(ContestRulesTest, EveryContestWithRulesHasARulesPage) {
+  const QList<int> withRules{2,   3,   4,   5,   6,   7,   8,   10,  11,  12,  14,  15,  16,  17,
+                             18,  19,  20,  21,  22,  23,  33,  46,  49,  50,  51,  52,  53,  54,
+                             55,  56,  57,  65,  66,  67,  68,  69,  70,  71,  72,  73,  74,  75,
+                             76,  78,  79,  80,  81,  82,  83,  84,  85,  86,  87,  88,  89,  90,
+                             97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+                             111, 112, 113, 114, 115, 116, 117, 118, 119, 121, 122};
+  ASSERT_EQ(withRules.size(), 81);
+  const QList<int> document{23, 109, 121};
+  const QList<int> none{50, 51, 73, 103, 110};
+  for (const int code : withRules) {
+    const QString address = contestRulesAddress(QChar(code), 0);
+    if (document.contains(code)) {
+      EXPECT_TRUE(address.isEmpty()) << code;
+      EXPECT_FALSE(contestRulesDocumentName(QChar(code)).isEmpty()) << code;
+    } else if (none.contains(code)) {
+      EXPECT_TRUE(address.isEmpty()) << code;
+    } else {
+      const QUrl url(address, QUrl::StrictMode);
+      EXPECT_TRUE(url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") &&
+                  !url.host().isEmpty())
+          << code << ' ' << address.toStdString();
+    }
+  }
+  EXPECT_TRUE(contestRulesAddress(QChar(102), 0).startsWith(oSetups->DomainHTTPS(true, false) + u'/'));
+  for (const int code : {0, 1, 9, 13, 48, 77, 120, 123})
+    EXPECT_TRUE(contestRulesAddress(QChar(code), 0).isEmpty()) << code;
+
+  // Shown without the hint: code 54 opens its page.
+  showContestRules(QChar(54), 0, false);
+  EXPECT_EQ(desktop.opened, QStringList{contestRulesAddress(QChar(54), 0)});
+  EXPECT_TRUE(messages.messages.isEmpty());
+}
+
 TEST_F(ContestRulesTest, WebPageOpensOnTheDesktop) {
   const QString address = contestRulesAddress(QChar(2), 0);
   ASSERT_TRUE(address.startsWith(QStringLiteral("https://")));
@@ -39,13 +77,13 @@ TEST_F(ContestRulesTest, WebPageOpensOnTheDesktop) {
 }
 
 TEST_F(ContestRulesTest, RulesFileOfTheContestFolderOpensInTheNotesEditor) {
-  writeFile("mvpr.rtf", "Regeln");
-  EXPECT_EQ(showContestRules(QChar(86), 0, true), data.path() + QStringLiteral("mvpr.rtf"));
-  EXPECT_EQ(showContestRules(QChar(86), 0, false), QString());
+  writeFile("kwnordseer.rtf", "Regeln");
+  EXPECT_EQ(showContestRules(QChar(73), 0, true), data.path() + QStringLiteral("kwnordseer.rtf"));
+  EXPECT_EQ(showContestRules(QChar(73), 0, false), QString());
   ASSERT_EQ(editor.calls.size(), 1);
   const auto& call = editor.calls[0];
   EXPECT_EQ(call.caption, QStringLiteral("Contestregeln"));
-  EXPECT_EQ(call.Dateiname, data.path() + QStringLiteral("mvpr.rtf"));
+  EXPECT_EQ(call.Dateiname, data.path() + QStringLiteral("kwnordseer.rtf"));
   EXPECT_TRUE(call.text.isEmpty());
   EXPECT_TRUE(call.MitSpeichern && call.MitDrucken);
   EXPECT_FALSE(call.MitEMail);

@@ -163,11 +163,19 @@ TEST_F(ContestTables, TaggedRowsStoreTheirUsedPartAndReadBackWithoutLeftovers) {
   setVarFeld(tagNummer, u"0000000002"_s, expected);
   EXPECT_EQ(std::memcmp(&t.neuRecContestQSOVar, &expected, sizeof expected), 0);
 
-  // A row whose stored length does not fit reads with an empty area.
-  exec(eTreiberTabUserContest, u"UPDATE QYLK0003 SET RecSize=5000"_s);
+  // A row whose record is shorter than its stored length is damaged: it
+  // reads as an empty record, is reported, and no edit is written over it.
+  exec(eTreiberTabUserContest, u"UPDATE QYLK0003 SET RecSize=500 WHERE Call='DL2S'"_s);
   ASSERT_TRUE(t.FindeCall(u"DL2S"_s));
   EXPECT_EQ(t.clCALL(), QString());
-  EXPECT_EQ(t.clNummer(), 2);
+  ASSERT_EQ(presenter.messages.size(), 1);
+  EXPECT_TRUE(presenter.messages[0].text.contains(u"QYLK0003"_s) &&
+              presenter.messages[0].text.contains(u"row 2 "_s))
+      << presenter.messages[0].text.toStdString();
+  t.setclCALL(u"DL3NEW"_s);
+  EXPECT_FALSE(t.Change());
+  EXPECT_EQ(rows(eTreiberTabUserContest, u"SELECT Call, length(Rec) FROM QYLK0003 WHERE hrowID=2"_s),
+            (QList<QVariantList>{{u"DL2S"_s, 23 + 6}}));
 }
 
 TEST_F(ContestTables, IsamKeyTextsOfTheRecords) {
@@ -213,6 +221,27 @@ TEST_F(ContestTables, IsamKeyTextsOfTheRecords) {
             u"f"_s + oStrings->int2link(7, true));
   EXPECT_EQ(qy::contestKeyBuilder(eContestQSO99)(&import, keyCMulti), QString());
   EXPECT_EQ(qy::contestKeyBuilder(eContestQSOVar), nullptr);
+
+  // Serial numbers of damaged records: 99999999 minus the number, held to
+  // what a link key shows.
+  constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+  const struct {
+    std::int32_t number;
+    std::int32_t shown;
+  } serials[] = {
+      {lowest, highest}, {-2047483649, highest},         {-2047483648, highest},
+      {0, 99999999},     {highest, 99999999 - highest}, {99999999, 0},
+  };
+  for (const auto& s : serials) {
+    qso.NrAufBand = s.number;
+    import.wagBandNrIntern = s.number;
+    EXPECT_EQ(fixed(&qso, keyBandcodeBandNrDesc), u"e"_s + oStrings->int2link(s.shown, true))
+        << s.number;
+    EXPECT_EQ(qy::contestKeyBuilder(eContestQSO99)(&import, keyBandcodeBandNrInternDesc),
+              u"f"_s + oStrings->int2link(s.shown, true))
+        << s.number;
+  }
 }
 
 }  // namespace

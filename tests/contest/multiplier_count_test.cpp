@@ -76,6 +76,25 @@ TEST_F(MultiplierTest, ValuesSharingTheirFirstCharactersAreEachCounted) {
   EXPECT_EQ(count(5, u'e'), 3);
 }
 
+// Districts counted once over all bands walk the district key from its
+// first record: a district sorting before the first band's district is
+// seen, and one worked on two bands counts once.
+TEST_F(MultiplierTest, DistrictsOverAllBandsCountEachDistrictOnce) {
+  rec.MultiSet = {18};
+  rec.MultiPro = 1;
+  rec.DistriktMultiErlaubtArray[1] = u'B';
+  rec.DistriktMultiErlaubtArray[2] = u'F';
+  for (auto [band, call, dok] : {std::tuple{u'b', u"DL1AA", u"F01"},  // 80 m
+                                 {u'c', u"DL1AB", u"B02"},             // 40 m
+                                 {u'c', u"DL1AC", u"F03"}})
+    store(QChar(band), QString::fromUtf16(call),
+          [&](TdbContest& t) { t.setclDOK(QString::fromUtf16(dok), QChar(dok[0])); });
+  for (bool mitZaehlen : {false, true}) {
+    EXPECT_EQ(count(18, u'b', {}, {}, mitZaehlen), 2) << mitZaehlen;
+    EXPECT_EQ(count(18, u'c', {}, {}, mitZaehlen), 2) << mitZaehlen;
+  }
+}
+
 TEST_F(MultiplierTest, PerBandAndModeLooksOnlyAtTheMode) {
   rec.MultiSet = {4};
   rec.MultiPro = 2;

@@ -79,6 +79,36 @@ TEST_F(FieldsTest, SettingACsvColumnKeepsEveryOtherColumn) {
   EXPECT_EQ(S.FindeWertCSV(119, line, true), u"119"_s);
 }
 
+// Any text set into a column reads back as it was set, also after another
+// column is set later, whether the line has one column or several.
+TEST_F(FieldsTest, EveryTextSetIntoAColumnReadsBackExactly) {
+  const QString texts[] = {
+      u"\";\""_s,          u"a\";\"b"_s,       u"\""_s,     u"\"\""_s,   u"say \"hi\""_s,
+      u";"_s,            u"a;b"_s,         u" lead"_s,  u"trail "_s, u"  both  "_s,
+      u"\" ; \""_s,        u"x\",\"y"_s,       u"\";"_s,    u"plain"_s,  u""_s,
+  };
+  for (const QString& text : texts) {
+    for (const QString& before : {QString(), u"a;b;c"_s, u"\"q\";\"r;s\""_s}) {
+      QString line = before;
+      S.SetzeWertCSV(2, text, line);
+      EXPECT_EQ(S.FindeWertCSV(2, line, true), text) << qPrintable(line);
+      S.SetzeWertCSV(4, u"later"_s, line);
+      EXPECT_EQ(S.FindeWertCSV(2, line, true), text) << qPrintable(line);
+      EXPECT_EQ(S.FindeWertCSV(4, line, true), u"later"_s) << qPrintable(line);
+      if (!before.isEmpty()) {
+        EXPECT_EQ(S.FindeWertCSV(1, line, true), before.startsWith(u'"') ? u"q"_s : u"a"_s);
+      }
+    }
+    QString alone;
+    S.SetzeWertCSV(1, text, alone);
+    EXPECT_EQ(S.FindeWertCSV(1, alone, true), text) << qPrintable(alone);
+  }
+  // Quotes inside a quoted value are doubled.
+  QString line = u"a;b"_s;
+  S.SetzeWertCSV(2, u"\";\""_s, line);
+  EXPECT_EQ(line, u"\"a\";\"\"\";\"\"\";"_s);
+}
+
 TEST_F(FieldsTest, NumbersFromCsvColumns) {
   const QString line = u"1.234;1,5;;1.234,5;2.5 3;12 3;x;$10"_s;
   const int ints[] = {1234, 0, 0, 0, 0, 0, 0, 16};

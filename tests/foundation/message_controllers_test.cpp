@@ -6,7 +6,7 @@
 
 #include "foundation/message_forms/message_controllers.h"
 #include "platform/widgets/check_box.h"
-#include "tests/foundation/dialog_driver.h"
+#include "tests/foundation/dialog_fixture.h"
 
 namespace {
 
@@ -70,17 +70,17 @@ TEST_F(MessageControllers, KeptQuestionFormLaysOutANewTextAfresh) {
 
 TEST_F(MessageControllers, HintRunTwiceReusesTheFormAndItsCheckBox) {
   THinweisWinCtrl ctrl("", "", "Neue Version verfügbar.", false, true);
-  QWidget* first = nullptr;
+  qy::MessageForm* first = nullptr;
   whenDialogShows([&first](qy::MessageForm* form) {
-    first = form->qtWidget();
+    first = form;
     click(dynamic_cast<TControl*>(form->FindComponent("ccheck")));
     pressKey(form, Qt::Key_Escape);
   });
   EXPECT_TRUE(ctrl.Execute(true, false));
 
-  QWidget* second = nullptr;
+  qy::MessageForm* second = nullptr;
   whenDialogShows([&second](qy::MessageForm* form) {
-    second = form->qtWidget();
+    second = form;
     closeWindow(form);
   });
   EXPECT_TRUE(ctrl.Execute(true, true));  // the box keeps what the operator left

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "foundation/message_forms/fehler_forms.h"
@@ -18,7 +17,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/static_text.h"
 #include "tests/fixtures/recording_opener.h"
-#include "tests/foundation/dialog_driver.h"
+#include "tests/foundation/dialog_fixture.h"
 #include "tests/platform/qt_print.h"
 
 namespace {
@@ -80,8 +79,8 @@ struct Seen {
 
 Seen seenOn(qy::MessageForm* form) {
   Seen seen{form->Caption(), form->Label1->Caption(), form->Label2->Caption(), form->Name(), {}, false};
-  for (QPushButton* b : form->qtWidget()->findChildren<QPushButton*>())
-    if (TControl* control = qy::controlOf(b); control->Visible()) seen.buttons << control->Caption();
+  for (int i = 0; i < form->ComponentCount(); ++i)
+    if (auto* b = dynamic_cast<TButton*>(form->Components(i)); b && b->Visible()) seen.buttons << b->Caption();
   if (auto* box = dynamic_cast<TCheckBox*>(form->FindComponent(QStringLiteral("ccheck"))))
     seen.checkVisible = box->Visible();
   return seen;
@@ -148,8 +147,8 @@ TEST_F(MessageDialogs, HintCheckBoxContinueAndDone) {
     ASSERT_TRUE(box && box->Visible());
     EXPECT_EQ(box->Caption(), "Meldung nicht mehr anzeigen");
     EXPECT_GT(button(form, "vqBitBtn1")->Left(), box->Left() + box->Width());  // side by side
-    click(box);
-    pressKey(form, Qt::Key_Return);
+    click(box);  // the box has the focus now: Enter would click no button
+    click(button(form, "vqBitBtn1"));
   });
   EXPECT_TRUE(oMessages->vqHinweis("Import", "Fertig", "Alles übernommen.", true));
 
@@ -341,20 +340,19 @@ TEST_F(MessageDialogs, PlainQuestionBoxAtItsPosition) {
   }
 }
 
-// Keeps a picture of the question dialog next to the test program for a
-// look by eye.
+// Keeps a picture of the question dialog in the screens folder for a look
+// by eye.
 TEST_F(MessageDialogs, QuestionDialogPicture) {
   QImage image;
   QSize client;
   whenDialogShows([&](qy::MessageForm* form) {
-    image = form->qtWidget()->grab().toImage();
+    image = qy::test::grab(form);
+    qy::test::saveScreen(form, QStringLiteral("question_dialog"));
     client = QSize(form->ClientWidth(), form->ClientHeight());
     pressKey(form, Qt::Key_Escape);
   });
   oMessages->vqJaNeinAbbruchFrage("Logbuch", "Änderungen speichern?",
                                   "Das Logbuch wurde geändert.\rSollen die Änderungen gespeichert werden?", true);
-  const QString file = QCoreApplication::applicationDirPath() + "/question_dialog.png";
-  ASSERT_TRUE(image.save(file));
   ASSERT_EQ(image.size(), client);
   EXPECT_GE(image.width(), 420);
   EXPECT_EQ(image.pixelColor(30, 70), QColor(0, 103, 192));  // the blue square of the picture

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
 #include "foundation/forms/vqform.h"
 #include "platform/widgets/panel.h"
+#include "tests/fixtures/windows/window_driver.h"
 #include "tests/foundation/window_fixture.h"
 #include "tests/platform/qt_print.h"
 
@@ -73,7 +76,7 @@ TEST_F(ScreenServices, RedrawLocksNestAndTheWholeWindowLockKeepsOthersOff) {
   auto* form = qy::createForm<TForm>(Application);
   auto* panel = new TPanel(form);
   panel->SetParent(form);
-  QWidget* w = panel->qtWidget();
+  QWidget* w = qy::test::widgetOf(panel);
 
   EXPECT_TRUE(oScreenSS->Lockwindow(panel, QStringLiteral("test")));
   EXPECT_TRUE(oScreenSS->Lockwindow(panel, QStringLiteral("test")));
@@ -85,11 +88,11 @@ TEST_F(ScreenServices, RedrawLocksNestAndTheWholeWindowLockKeepsOthersOff) {
   EXPECT_FALSE(oScreenSS->Lockwindow(nullptr, QStringLiteral("test")));
 
   EXPECT_TRUE(oScreenSS->LockForm(form, QStringLiteral("test")));
-  EXPECT_FALSE(form->qtWidget()->updatesEnabled());
+  EXPECT_FALSE(qy::test::widgetOf(form)->updatesEnabled());
   EXPECT_FALSE(oScreenSS->Lockwindow(panel, QStringLiteral("test")));
   EXPECT_FALSE(oScreenSS->LockForm(form, QStringLiteral("test")));
   EXPECT_TRUE(oScreenSS->LockForm(nullptr, QStringLiteral("test")));  // releases it
-  EXPECT_TRUE(form->qtWidget()->updatesEnabled());
+  EXPECT_TRUE(qy::test::widgetOf(form)->updatesEnabled());
   EXPECT_TRUE(oScreenSS->Lockwindow(panel, QStringLiteral("test")));
   oScreenSS->Unlockwindow(panel, QStringLiteral("test"));
 
@@ -98,10 +101,10 @@ TEST_F(ScreenServices, RedrawLocksNestAndTheWholeWindowLockKeepsOthersOff) {
   auto* main = qy::createForm<TvqForm>(Application);
   oProgrammFkt->setHauptSkalForm(main);
   EXPECT_TRUE(oScreenSS->LockHauptWin(QStringLiteral("test")));
-  EXPECT_FALSE(main->qtWidget()->updatesEnabled());
+  EXPECT_FALSE(qy::test::widgetOf(main)->updatesEnabled());
   EXPECT_FALSE(oScreenSS->Lockwindow(panel, QStringLiteral("test")));
   oScreenSS->UnlockHauptwin(QStringLiteral("test"));
-  EXPECT_TRUE(main->qtWidget()->updatesEnabled());
+  EXPECT_TRUE(qy::test::widgetOf(main)->updatesEnabled());
   EXPECT_TRUE(oScreenSS->Lockwindow(panel, QStringLiteral("test")));
   oScreenSS->Unlockwindow(panel, QStringLiteral("test"));
 }

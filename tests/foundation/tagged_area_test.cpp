@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -185,6 +186,29 @@ TEST(TaggedArea, WalkLeavingTheAreaRefusesTheWrite) {
   EXPECT_EQ(t.get(100), QStringLiteral("short"));
 }
 
+// When the run of entries breaks off before the used length without the
+// tag, a new entry would land where no read looks: the write is refused.
+TEST(TaggedArea, BrokenRunRefusesAWriteItCouldNotReadBack) {
+  const struct {
+    std::vector<unsigned char> bytes;
+    std::int32_t used;
+  } cases[] = {
+      {{10, 1, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}, 5},  // an entry ending past the used length
+      {{5, 1, 'a', 'b', 'c', 0, 3, 2, 'x'}, 20},              // a length byte of 0 inside the used part
+      {{5, 1, 'a', 'b', 'c', 1, 3, 2, 'x'}, 9},               // a length byte of 1
+  };
+  for (const auto& c : cases) {
+    Tagged t;
+    std::copy(c.bytes.begin(), c.bytes.end(), t.area);
+    t.used = c.used;
+    const Tagged before = t;
+    EXPECT_FALSE(t.set(2, QStringLiteral("X"))) << c.used;
+    EXPECT_TRUE(sameBytes(t, before)) << c.used;
+    EXPECT_TRUE(t.set(2, QString())) << c.used;  // nothing to remove
+    EXPECT_TRUE(sameBytes(t, before)) << c.used;
+  }
+}
+
 TEST(TaggedArea, ArbitraryBytesAreHandledWithinTheArea) {
   QRandomGenerator random(20240305);
   for (int round = 0; round < 300; ++round) {
@@ -199,6 +223,7 @@ TEST(TaggedArea, ArbitraryBytesAreHandledWithinTheArea) {
       EXPECT_GE(t.used, 0);
       EXPECT_LE(t.used, kAreaBytes);
       EXPECT_TRUE(t.tailIsZero());
+      EXPECT_EQ(t.get(tag), text.left(kMaxTextBytes));  // what was stored reads back
     }
   }
 }

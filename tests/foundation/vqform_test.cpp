@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QTimer>
+#include <QWidget>
 
 #include "foundation/forms/vqform.h"
+#include "tests/fixtures/windows/window_driver.h"
 #include "tests/foundation/window_fixture.h"
 #include "tests/platform/qt_print.h"
 
@@ -11,7 +13,7 @@ namespace {
 
 using FormBase = qy::test::WindowFixture;
 
-QWidget* sheetOn(TForm* form) { return form->qtWidget()->findChild<QWidget*>(QStringLiteral("dimmingSheet")); }
+QWidget* sheetOn(TForm* form) { return qy::test::widgetOf(form)->findChild<QWidget*>(QStringLiteral("dimmingSheet")); }
 
 TEST_F(FormBase, TransparentModalDimsTheCallerBelowItsTopBand) {
   auto* main = qy::createForm<TvqForm>(Application);
@@ -28,7 +30,7 @@ TEST_F(FormBase, TransparentModalDimsTheCallerBelowItsTopBand) {
   QTimer::singleShot(0, [&] {
     if (QWidget* sheet = sheetOn(main)) {
       sheetBounds = sheet->geometry();
-      dimmed = main->qtWidget()->grab().toImage();
+      dimmed = qy::test::grab(main);
     }
     dialog->SetModalResult(mrYes);
   });

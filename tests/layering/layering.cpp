@@ -11,7 +11,17 @@ namespace {
 struct FolderRule {
   qsizetype position = 0;  // the place of the file's folder in the order
   bool isTest = false;     // a file below tests/<folder>/
+  bool seesQtSide = false;  // may include the window layer's Qt side
 };
+
+// The headers through which the window layer reaches its Qt widgets.
+bool isQtSide(const QString& included) {
+  static const QStringList headers = {QStringLiteral("platform/widgets/qt_access.h"),
+                                      QStringLiteral("platform/widgets/widget_bridge.h"),
+                                      QStringLiteral("platform/widgets/form_widget.h"),
+                                      QStringLiteral("platform/widgets/item_delegate.h")};
+  return headers.contains(included);
+}
 
 // The first path component of an include that names one of our folders, or
 // empty for any other include.
@@ -47,8 +57,12 @@ void scanFolder(const QString& root, const QString& relative, const FolderRule& 
       ++number;
       const QString line = QString::fromUtf8(file.readLine());
       const QRegularExpressionMatch m = includeLine.match(line);
-      if (m.hasMatch() && !allowed(rule, m.captured(1), order))
-        out.push_back({QDir(root).relativeFilePath(path), number, m.captured(1)});
+      if (!m.hasMatch()) continue;
+      const QString included = m.captured(1);
+      if (!allowed(rule, included, order))
+        out.push_back({QDir(root).relativeFilePath(path), number, included, false});
+      else if (isQtSide(included) && !rule.seesQtSide)
+        out.push_back({QDir(root).relativeFilePath(path), number, included, true});
     }
   }
 }
@@ -56,19 +70,22 @@ void scanFolder(const QString& root, const QString& relative, const FolderRule& 
 }  // namespace
 
 QString LayeringViolation::describe() const {
-  return QStringLiteral("%1:%2 includes %3, a folder that comes later")
+  return QStringLiteral("%1:%2 includes %3, %4")
       .arg(file)
       .arg(line)
-      .arg(included);
+      .arg(included)
+      .arg(qtSide ? QStringLiteral("the Qt side of the window layer") : QStringLiteral("a folder that comes later"));
 }
 
 std::vector<LayeringViolation> findLayeringViolations(const QString& root,
                                                       const QStringList& order) {
   std::vector<LayeringViolation> out;
   for (qsizetype i = 0; i < order.size(); ++i) {
-    scanFolder(root, order[i], {i, false}, order, out);
-    scanFolder(root, QStringLiteral("tests/") + order[i], {i, true}, order, out);
+    const bool platform = order[i] == u"platform";
+    scanFolder(root, order[i], {i, false, platform}, order, out);
+    scanFolder(root, QStringLiteral("tests/") + order[i], {i, true, platform}, order, out);
   }
+  scanFolder(root, QStringLiteral("tests/fixtures"), {order.size(), true, true}, order, out);
   return out;
 }
 

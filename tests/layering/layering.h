@@ -2,7 +2,9 @@
 // Finds includes that go against the order of folders: a file of a folder
 // may include only that folder, the folders before it and platform/; a test
 // of tests/<folder>/ the same, the tests of those folders and
-// tests/fixtures/.
+// tests/fixtures/. The Qt side of the window layer (qt_access.h and the
+// widget headers it goes with) is for platform/, tests/platform/ and the
+// window test driver in tests/fixtures/ only.
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,8 @@ struct LayeringViolation {
   QString file;      // relative to the source root
   int line = 0;      // 1-based
   QString included;  // the included path as written
-  // "refdata/x.cpp:3 includes contest/y.h, but contest comes after refdata"
+  bool qtSide = false;  // a header of the window layer's Qt side
+  // "refdata/x.cpp:3 includes contest/y.h, a folder that comes later"
   QString describe() const;
 };
 

@@ -42,14 +42,26 @@ TEST(Layering, NamesEachWrongIncludeWithItsFileAndLine) {
         "#include \"tests/contest/cont_log_fixture.h\"\n"
         "#include \"refdata/prefix/db_prefix.h\"\n");
   write(QStringLiteral("app/main.cpp"), "#include \"output/anything.h\"\n");
+  // The Qt side of the window layer: for the layer, its tests and the driver.
+  write(QStringLiteral("controls/scratch.cpp"), "#include \"platform/widgets/form.h\"\n"
+                                                "#include \"platform/widgets/qt_access.h\"\n");
+  write(QStringLiteral("tests/foundation/scratch_test.cpp"),
+        "#include \"platform/widgets/widget_bridge.h\"\n");
+  write(QStringLiteral("platform/widgets/scratch.cpp"), "#include \"platform/widgets/widget_bridge.h\"\n");
+  write(QStringLiteral("tests/platform/scratch_test.cpp"), "#include \"platform/widgets/qt_access.h\"\n");
+  write(QStringLiteral("tests/fixtures/windows/driver.cpp"), "#include \"platform/widgets/qt_access.h\"\n");
 
   const auto violations = qy::test::findLayeringViolations(root.path(), folderOrder());
   QStringList found;
   for (const auto& v : violations) found << v.describe();
   found.sort();
   EXPECT_EQ(found,
-            QStringList({QStringLiteral("refdata/prefix/scratch.cpp:5 includes "
+            QStringList({QStringLiteral("controls/scratch.cpp:2 includes platform/widgets/qt_access.h, "
+                                        "the Qt side of the window layer"),
+                         QStringLiteral("refdata/prefix/scratch.cpp:5 includes "
                                         "contest/log/cont_log_alle.h, a folder that comes later"),
+                         QStringLiteral("tests/foundation/scratch_test.cpp:1 includes "
+                                        "platform/widgets/widget_bridge.h, the Qt side of the window layer"),
                          QStringLiteral("tests/storage/scratch_test.cpp:3 includes "
                                         "tests/contest/cont_log_fixture.h, a folder that comes later"),
                          QStringLiteral("tests/storage/scratch_test.cpp:4 includes "

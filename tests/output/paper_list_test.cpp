@@ -88,7 +88,9 @@ TEST_F(OutputTest, LogOverThreePages) {
         << rows[1].toStdString();
   }
   const QString last = poppler(u"pdftotext"_s, {u"-layout"_s, u"-f"_s, u"3"_s, u"-l"_s, u"3"_s, pdf, u"-"_s});
-  EXPECT_TRUE(last.contains(u"(   40) x "_s)) << last.toStdString();
+  // pdftotext spaces the columns by the glyphs' positions, so only the
+  // words are compared.
+  EXPECT_TRUE(last.simplified().contains(u"( 40) x "_s)) << last.toStdString();
   EXPECT_TRUE(last.contains(u"Punkte"_s));
 
   // Page 1 as a picture for a person to look at.

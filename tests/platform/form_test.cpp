@@ -6,27 +6,26 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QKeyEvent>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <stdexcept>
 
+#include "platform/widgets/builder.h"
 #include "platform/widgets/form.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/shape.h"
 #include "platform/widgets/timer.h"
 #include "platform/widgets/window_layer.h"
+#include "tests/fixtures/windows/window_driver.h"
 #include "tests/platform/qt_print.h"
 
 namespace {
 
-void pressKey(TControl* control, int qtKey, const QString& text = QString()) {
-  QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-  QApplication::sendEvent(control->qtWidget(), &press);
-}
+using qy::test::pressKey;
 
-// Runs fn once the modal loop of the next ShowModal is running.
-void whenModal(std::function<void()> fn) { QTimer::singleShot(0, std::move(fn)); }
+// Runs fn once the next ShowModal shows its form.
+void whenModal(std::function<void()> fn) {
+  qy::test::whenModalShows([fn](QWidget*) { fn(); });
+}
 
 class Forms : public ::testing::Test {
  protected:
@@ -51,7 +50,7 @@ TEST_F(Forms, ModalRunReturnsTheResultAndFiresTheEventsInOrder) {
 
   whenModal([form] {
     form->SetModalResult(mrYes);  // refused: the loop goes on
-    QTimer::singleShot(0, [form] {
+    whenModal([form] {
       EXPECT_TRUE(form->Showing());
       EXPECT_EQ(form->ModalResult(), mrNone);
       form->SetModalResult(mrYes);
@@ -64,9 +63,39 @@ TEST_F(Forms, ModalRunReturnsTheResultAndFiresTheEventsInOrder) {
   EXPECT_EQ(Application->ComponentCount(), 0);
 }
 
+TEST_F(Forms, RunModalFreesItsFormAfterTheRunAndWhenFillingThrows) {
+  QStringList freed;
+  const auto make = [&freed] {
+    auto* form = qy::createForm<TForm>(Application);
+    form->OnDestroy = [&freed](TObject*) { freed << QStringLiteral("freed"); };
+    return form;
+  };
+  qy::test::whenFormShows<TForm>([](TForm* shown) { shown->SetModalResult(mrOk); });
+  EXPECT_EQ(qy::runModal(make()), mrOk);
+  EXPECT_EQ(qy::runModal(make(), [](TForm&) { return 42; }), 42);  // shown its own way
+  EXPECT_THROW(qy::runModal(make(), [](TForm&) -> int { throw std::runtime_error("fill"); }),
+               std::runtime_error);
+  EXPECT_EQ(freed, QStringList({"freed", "freed", "freed"}));
+  EXPECT_EQ(Application->ComponentCount(), 0);
+}
+
+TEST_F(Forms, TheBuilderPlacesAControlInOneCall) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetClientWidth(300);
+  form->SetClientHeight(200);
+  auto* top = qy::build<TPanel>(form, "panelTop", form, {0, 0, 0, 40}, alTop);
+  auto* label = qy::build<TLabel>(form, "lCall", top, {8, 12, 0, 0}, "&Rufzeichen");
+  EXPECT_EQ(form->FindComponent("PANELTOP"), top);
+  EXPECT_EQ(top->BoundsRect(), QRect(0, 0, 300, 40));  // its height kept, aligned to the top
+  EXPECT_EQ(label->Parent(), top);
+  EXPECT_EQ(label->Caption(), "&Rufzeichen");
+  EXPECT_EQ(label->Left(), 8);
+  EXPECT_GT(label->Width(), 40);  // auto-sized to its caption in the parent's font
+}
+
 TEST_F(Forms, ClosingAModalWindowAnswersCancel) {
   auto* form = qy::createForm<TForm>(Application);
-  whenModal([form] { form->qtWidget()->close(); });
+  whenModal([form] { qy::test::closeWindow(form); });
   EXPECT_EQ(form->ShowModal(), mrCancel);
   EXPECT_FALSE(form->Showing());
 }
@@ -92,9 +121,9 @@ TEST_F(Forms, KeyPreviewSeesKeysFirstAndEscapeCancelsTheDialog) {
 
   whenModal([&] {
     EXPECT_EQ(form->ActiveControl(), field);
-    pressKey(field, Qt::Key_A, QStringLiteral("a"));
-    pressKey(field, Qt::Key_X, QStringLiteral("x"));
-    pressKey(field, Qt::Key_Escape, QStringLiteral("\x1b"));
+    pressKey(field, Qt::Key_A);
+    pressKey(field, Qt::Key_X);
+    pressKey(field, Qt::Key_Escape);
   });
   EXPECT_EQ(form->ShowModal(), mrCancel);
   // A key taken in the key-down handler still types its character, as in
@@ -148,14 +177,14 @@ TEST_F(Forms, ExceptionsOfHandlersStopAtTheEventLoop) {
   };
   auto* form = qy::createForm<TForm>(Application);
   form->OnKeyDown = [](TObject*, TKeyCode&, TShiftState) { throw std::runtime_error("key"); };
-  pressKey(form, Qt::Key_A, QStringLiteral("a"));
+  pressKey(form, Qt::Key_A);
 
   auto* timer = new TTimer(form);
   timer->SetInterval(1);
-  timer->SetOnTimer([timer](TObject*) {
+  timer->OnTimer = [timer](TObject*) {
     timer->SetEnabled(false);
     throw std::runtime_error("timer");
-  });
+  };
   QElapsedTimer waited;
   waited.start();
   while (caught.size() < 2 && waited.elapsed() < 5000)
@@ -182,10 +211,7 @@ TEST_F(Forms, PaintsTheColoursItWasGiven) {
   shape->Brush()->SetColor(clBlue);
   form->Show();
 
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("form.png"));
-  ASSERT_TRUE(form->qtWidget()->grab().save(file));
-  const QImage image(file);
+  const QImage image = qy::test::grab(form);
   ASSERT_EQ(image.size(), QSize(100, 60));
   EXPECT_EQ(image.pixelColor(50, 10), QColor(255, 255, 255));
   EXPECT_EQ(image.pixelColor(50, 50), QColor(10, 200, 30));

@@ -115,6 +115,44 @@ TEST_F(Locator, CoordinatesToLocator) {
   EXPECT_EQ(std::make_tuple(lg, lm, bg, bm), std::make_tuple(5, 30, 33, 15));  // stops at the latitude
 }
 
+// Places west and east of Greenwich, seconds beside a subsquare edge and
+// away from the edges: each gets the subsquare it lies in, and the centre of
+// that subsquare lies within half a subsquare of the place.
+TEST_F(Locator, APlaceGetsTheSubsquareItLiesIn) {
+  const auto dms = [](int d, int m, int s) { return d + m / 60.0 + s / 3600.0; };
+  const struct {
+    double lon, lat;
+    QString loc;
+  } cases[] = {
+      {-0.01, 0.01, u"IJ90XA"_s},                      // 36 seconds west of Greenwich
+      {-dms(0, 0, 1), 51.48, u"IO91XL"_s},
+      {-dms(1, 30, 30), 50.5, u"IO90FM"_s},            // 30 seconds west of an edge
+      {-dms(2, 5, 2), 48.1, u"IN88WC"_s},              // two seconds west of an edge
+      {-dms(2, 4, 58), 48.1, u"IN88XC"_s},             // two seconds east of it
+      {-dms(58, 25, 10), -34.6, u"GF05SJ"_s},          // south and west
+      {-58.38, -34.6, u"GF05TJ"_s},
+      {-dms(120, 10, 1), 37.3, u"CM97VH"_s},
+      {-dms(179, 55, 30), -89.9, u"AA00AC"_s},
+      {-72.7, 41.73, u"FN31PR"_s},
+      {dms(13, 0, 5), 52.5, u"JO62MM"_s},
+      {151.2, -33.85, u"QF56OD"_s},
+  };
+  for (const auto& c : cases) EXPECT_EQ(L.Grad2Loc(c.lon, c.lat), c.loc) << c.lon << ' ' << c.lat;
+
+  // A sweep over the globe: 1/24 degree of longitude and 1/48 of latitude
+  // are half a subsquare (with room for the single-precision reduction).
+  for (double lon = -179.97; lon < 180; lon += 0.731) {
+    for (double lat = -89.9; lat < 90; lat += 7.13) {
+      double centreLon = 0, centreLat = 0;
+      const QString loc = L.Grad2Loc(lon, lat);
+      ASSERT_TRUE(L.Loc2Grad(loc, centreLon, centreLat)) << lon << ' ' << lat;
+      const double east = lon < 0 ? lon + 360 : lon;
+      ASSERT_NEAR(centreLon, east, 1 / 24.0 + 1e-5) << lon << ' ' << lat << ' ' << loc.toStdString();
+      ASSERT_NEAR(centreLat, lat, 1 / 48.0 + 1e-5) << lon << ' ' << lat << ' ' << loc.toStdString();
+    }
+  }
+}
+
 TEST_F(Locator, DistanceAndHeadingBetweenLocators) {
   const struct {
     QString own, other;

@@ -1,5 +1,6 @@
 // Walking, finding and searching in key order over the query slots.
 
+#include "storage/database/sql_conditions.h"
 #include "tests/storage/storage_test_support.h"
 
 namespace qy::test {
@@ -158,6 +159,36 @@ TEST_F(Navigation, FindeOnLeadingColumnsAndSearchFromAKeyOrByPattern) {
   EXPECT_EQ(sampleCall(d()), QStringLiteral("CEA"));
   ASSERT_TRUE(d().Search(1, QStringLiteral("CD%"), false, false));
   EXPECT_EQ(d().RecordCount(), 2);
+}
+
+// An operator's own pattern is taken as it stands, so a "\\" in it matches
+// itself; a prefix the program searches by is taken literally, "\\", "%"
+// and "_" included.
+TEST_F(Navigation, OwnPatternsAndLiteralPrefixesFindTheirRows) {
+  for (const char* name : {"back\\slash", "backslash", "back_x", "back%y"}) {
+    putSample(d(), QString::fromLatin1(name));
+    ASSERT_TRUE(d().Add(0, false));
+  }
+  const auto calls = [&] {
+    QStringList found;
+    for (int i = 0; i < d().RecordCount(); ++i) {
+      found.append(sampleCall(d()));
+      d().Naechste(1);
+    }
+    return found;
+  };
+  ASSERT_TRUE(d().Search(1, QStringLiteral("back\\s%"), false, false));
+  EXPECT_EQ(calls(), QStringList{QStringLiteral("back\\slash")});
+  ASSERT_TRUE(d().Search(1, QStringLiteral("back_%"), false, false));
+  EXPECT_EQ(d().RecordCount(), 4);
+
+  for (const char* prefix : {"back\\", "back_", "back%"}) {
+    ASSERT_TRUE(d().Erste(1, false, true,
+                          columnBeginsWith(QStringLiteral("Call"), QString::fromLatin1(prefix))));
+    EXPECT_EQ(d().RecordCount(), 1) << prefix;
+    EXPECT_TRUE(sampleCall(d()).startsWith(QString::fromLatin1(prefix))) << prefix;
+  }
+  EXPECT_TRUE(errors().isEmpty());
 }
 
 TEST_F(Navigation, TheUpperSentinelLeavesTheBoundOpen) {

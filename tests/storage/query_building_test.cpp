@@ -40,10 +40,12 @@ TEST_F(QueryBuilding, WhereComparesLeadingColumnsByEqualityAndTheLastGivenByTheO
       {1, "A||B||C", "=", " WHERE (DXCC = 'A') AND (Prefix = 'B||C')"},
       {1, "O'B||x \t ", "=", " WHERE (DXCC = 'O''B') AND (Prefix = 'x')"},
       {1, " ||P", "=", " WHERE (DXCC = ' ') AND (Prefix = 'P')"},
-      {1, "DLzzzzzzz||P", "like",
-       " WHERE (DXCC like 'DL%' ESCAPE '\\') AND (Prefix like 'P' ESCAPE '\\')"},
-      {1, "5_zzzzzzz||P", "like",
-       " WHERE (DXCC like '5\\_%' ESCAPE '\\') AND (Prefix like 'P' ESCAPE '\\')"},
+      // A value with the wildcard mark is literal but for the mark, the
+      // last value a pattern as it stands.
+      {1, "DLzzzzzzz||P\\%", "like",
+       " WHERE (DXCC like 'DL%' ESCAPE '\\') AND (Prefix like 'P\\%')"},
+      {1, "5_\\zzzzzzz||P", "like",
+       " WHERE (DXCC like '5\\_\\\\%' ESCAPE '\\') AND (Prefix like 'P')"},
       {1, "DL||[", "<=", " WHERE (DXCC = 'DL') AND (Prefix <= X'')"},
       {2, "DL1ABC", "=", " WHERE (Call = 'DL1ABC')"},
       {3, "B||7", "=", " WHERE (Bandcode = 'B') AND (wagBandNr = '7')"},
@@ -100,7 +102,7 @@ TEST_F(QueryBuilding, RangeConditions) {
   EXPECT_EQ(d().AufbauWhere(2, QString(), QStringLiteral("b"), true),
             QStringLiteral(" WHERE (Call <= 'b')"));
   EXPECT_EQ(d().AufbauWhere(2, QStringLiteral("DL%"), QStringLiteral("DL%"), true),
-            QStringLiteral(" WHERE ( (Call like 'DL%' ESCAPE '\\'))"));
+            QStringLiteral(" WHERE ( (Call like 'DL%'))"));
 }
 
 TEST_F(QueryBuilding, OrderIndexAndGroupClauses) {

@@ -77,6 +77,76 @@ TEST_F(Reading, AVariableRecordWithoutSizeKeepsTheBufferButReadsTheColumns) {
   EXPECT_EQ(v.fields().getWert(QStringLiteral("Call")), QStringLiteral("X"));
 }
 
+// The first value of a statement on the driver's database.
+QVariant value(TSqLiteDriver& d, const QString& sql) {
+  SqlQuery q(d.connection());
+  if (!q.prepare(sql) || !q.bind({}) || !q.open() || q.isEmpty()) return {};
+  return q.valueAt(0, 0);
+}
+
+// A record cut short or missing, in a table of fixed records and in one of
+// variable records (whose row says how long its record is), is reported
+// with its table and row, reads as an empty record and is never written
+// back over the row.
+TEST_F(Reading, DamagedRecordsAreReportedAndNeverWrittenBack) {
+  auto var = open(QStringLiteral("QYVAR"), {QStringLiteral("Call:string:KEY"), QStringLiteral("Rec:BLOB:")},
+                  {QStringLiteral("Call")}, nullptr, 216, true);
+  const struct {
+    TSqLiteDriver& driver;
+    QString table;
+    QString sizeColumn;  // with the length the row claims
+    QStringList cuts;    // the stored records
+  } tables[] = {
+      {d(), QStringLiteral("QYSAMPLE"), QString(),
+       {QStringLiteral("x''"), QStringLiteral("x'01'"), QStringLiteral("zeroblob(4)"),
+        QStringLiteral("zeroblob(215)"), QStringLiteral("NULL")}},
+      {*var->SqLiteTreiber, QStringLiteral("QYVAR"), QStringLiteral(", 29"),
+       {QStringLiteral("x''"), QStringLiteral("x'01'"), QStringLiteral("zeroblob(23)"),
+        QStringLiteral("zeroblob(28)"), QStringLiteral("NULL")}},
+  };
+  for (const auto& t : tables) {
+    TSqLiteDriver& v = t.driver;
+    for (const QString& cut : t.cuts) {
+      SCOPED_TRACE((t.table + u' ' + cut).toStdString());
+      presenter.messages.clear();
+      const QString columns = t.sizeColumn.isEmpty() ? QStringLiteral("(Call, Rec)")
+                                                     : QStringLiteral("(Call, Rec, RecSize)");
+      ASSERT_EQ(v.DoExecuteSQL(QStringLiteral("INSERT INTO ") + t.table + columns +
+                               QStringLiteral(" VALUES ('CUT', ") + cut + t.sizeColumn + u')'),
+                1);
+      const QVariant id = value(v, QStringLiteral("SELECT hrowID FROM ") + t.table +
+                                       QStringLiteral(" WHERE Call='CUT'"));
+      const QVariant stored = value(v, QStringLiteral("SELECT quote(Rec) FROM ") + t.table +
+                                           QStringLiteral(" WHERE Call='CUT'"));
+
+      ASSERT_TRUE(v.Finde(1, QStringLiteral("CUT"), true, false));
+      std::fill(inside(v).WorkBuffer.begin(), inside(v).WorkBuffer.end(), 0xAA);
+      v.getPRec(false);
+      EXPECT_TRUE(std::all_of(inside(v).WorkBuffer.begin(), inside(v).WorkBuffer.end(),
+                              [](unsigned char b) { return b == 0; }));
+      EXPECT_FALSE(inside(v).WorkBufferGelesen);
+      ASSERT_EQ(errors().size(), 1);
+      EXPECT_TRUE(errors()[0].startsWith(t.table + u' ') &&
+                  errors()[0].contains(QStringLiteral("row ") + id.toString() + u' '))
+          << errors()[0].toStdString();
+      v.getPRec(true);  // reported once
+      EXPECT_EQ(errors().size(), 1);
+
+      // An edit of the damaged row is refused and leaves it as it was.
+      inside(v).WorkBuffer[10] = 1;
+      EXPECT_FALSE(v.Change(0, false));
+      EXPECT_FALSE(v.Change(0, true));
+      EXPECT_EQ(value(v, QStringLiteral("SELECT quote(Rec) FROM ") + t.table +
+                             QStringLiteral(" WHERE Call='CUT'")),
+                stored);
+      ASSERT_TRUE(v.LoescheSQL(QStringLiteral("Call='CUT'")));
+    }
+  }
+  // Whole records still read as they are.
+  ASSERT_TRUE(d().Finde(1, QStringLiteral("B"), true, false));
+  EXPECT_EQ(sampleCall(d()), QStringLiteral("B"));
+}
+
 TEST_F(Reading, RecordColumnsOnlyReadTheRecordAndLeaveTheRestToReadsByNumber) {
   putSample(d(), QStringLiteral("D"), QStringLiteral("ND"), 230, QStringLiteral("DL"));
   ASSERT_TRUE(d().Add(0, false));

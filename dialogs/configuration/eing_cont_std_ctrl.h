@@ -1,0 +1,141 @@
+#pragma once
+// TEingContStdCtrl, the controller of the dialog in which the operator sets
+// up a new contest log or changes one: the log's name and period, the
+// category, the own station's data, contest-specific extras and, for the
+// VHF contest, band, operator count and scoring. It also shows the log's
+// running evaluation.
+//
+// The controller owns the data flow and the form only shows and collects:
+// the two records are filled from the current header (of the contest-module
+// facade, ContestModuleAccess), the rule record and the settings; the form
+// shows them modally; on confirmation they are read back and written to the
+// header, its extras, the own-station and the contest settings (stored with
+// the settings store), and the station text file of some contests.
+//
+// Each group of operations lives in a file named after it.
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "dialogs/configuration/configuration_form.h"
+#include "dialogs/configuration/configuration_records.h"
+
+struct TContestKopf;
+struct TContestKopfZus;
+struct TContestRec;
+class TdbContest;
+
+namespace qy {
+class ContestModuleAccess;
+}
+
+class TEingContStdCtrl {
+ public:
+  // The controller for contest type contesttyp (codes 2 to 122).
+  explicit TEingContStdCtrl(QChar contesttyp);
+  ~TEingContStdCtrl();
+  TEingContStdCtrl(const TEingContStdCtrl&) = delete;
+  TEingContStdCtrl& operator=(const TEingContStdCtrl&) = delete;
+
+  // ---- The dialog (eing_cont_std_ctrl.cpp) ----
+
+  // Runs the dialog for a new (wie 0) or changed log; beimEnde: shown while
+  // the log window closes (no start button). True when the operator chose
+  // to start the contest and everything was saved. A failed save is
+  // reported once and answers false.
+  bool execute(std::uint8_t wie, bool beimEnde);
+  // The record reference of the facade header table's current record, the
+  // header just saved.
+  int getDBRef();
+  // The early save of the form: reads both records from the form, saves
+  // them, fills them anew and shows them again. Only for the new layout:
+  // false for the other one, and when the save failed (the form then keeps
+  // what it shows).
+  bool SpeichernUndInit();
+  // Empties the two string lists of R.
+  static void DatenRecFreigeben(TEingContStdCtrlRec& R);
+  // The region caption for a call, the contest rules for a category, the
+  // web-query hint (once per controller).
+  QString getDOKBezeichnung(const QString& call);
+  void zeigecontestregeln(std::uint8_t teilnahmeart);
+  void HinweisWebabfrage();
+
+  // ---- Filling the main record (record_fill.cpp, evaluation.cpp) ----
+
+  void InitDatenRec(TEingContStdCtrlRec& R);
+  // The band slot shown in band column i (1 to 7); 0 when the column has
+  // none and stays hidden.
+  int BandSpalte(int i);
+
+  // ---- Saving the main record (header_store.cpp) ----
+
+  // False when the header or its extras could not be stored (reported by
+  // the table layer) or the settings not written (reported by the store).
+  bool SpeichereKopf(const TEingContStdCtrlRec& R);
+
+  // ---- Category choice (category_choice.cpp) ----
+
+  // Adapts the texts to category i (0-based): hints of some contests, the
+  // period of the category's scoring window (except values typed by hand)
+  // and the region caption of type 7.
+  void Anpassung_nach_AuswahlTeilnahmeArt(int i, QString& dok, QString& datumvon,
+                                          QString& datumbis, QString& zeitvon, QString& zeitbis,
+                                          bool teilnahmeclicksperre);
+
+  // ---- Input checks (input_checks.cpp) ----
+
+  // Empty the error list and run the main checks (vonDruck: before an
+  // output; vonStart: before starting; BeimEnde: while the log window
+  // closes), then the check of the contest's extra. Both answer true.
+  bool CheckEingabe(const TEingContStdCtrlRec& R, const TEingContStdCtrlZusatzRec& RZ,
+                    bool vonDruck, bool vonStart, bool BeimEnde);
+  bool CheckEingabeZusatz(const TEingContStdCtrlRec& R, const TEingContStdCtrlZusatzRec& RZ);
+  // Marks the listed controls and names them all in one message; true when
+  // an entry blocks the action.
+  bool ZeigeFehler();
+
+  // ---- Contest extras (contest_extras.cpp) ----
+
+  void InitDatenRecZusatz(TEingContStdCtrlZusatzRec& RZ);
+  // False when the header could not be stored (reported by the table
+  // layer) or the station text file not written (reported here).
+  bool SpeichereKopfZusatz(const TEingContStdCtrlZusatzRec& RZ);
+  // What the number field of types 55, 102 and 119 shows after the call
+  // edit was left: the member number of call from the call list while the
+  // field shows "0" and the header holds no number; shown otherwise.
+  QString memberNumberForCall(const QString& call, const QString& shown);
+
+  // ---- Fields ----
+
+  std::unique_ptr<qy::ConfigurationForm> Form;  // the open form, while execute runs
+  std::vector<TFehlerRec> Fehler;                // error list of the checks
+  std::uint8_t wie = 0;     // 0 a new log; 1 once the header has been saved
+  bool webhinweis = false;  // the web-query hint has been shown
+  bool beimEnde = false;
+  QChar contesttyp;
+  std::uint8_t StartMitLive = 0;  // log-keeping mode chosen, for the facade
+
+ private:
+  int typ() const { return contesttyp.unicode(); }
+  qy::ContestModuleAccess& modul();
+  TContestRec& rules();
+  TdbContest& kopfTab();
+  TdbContest& kopfZusTab();
+  // Reloads the rule record from the header table (storing its header).
+  void reloadRules();
+  void FehlerMerken(const QString& control, const QString& caption, bool blocking);
+
+  // Steps of InitDatenRec.
+  void fillRegion(TEingContStdCtrlRec& R, TContestKopf& kopf);
+  void fillEvaluation(TEingContStdCtrlRec& R, const TContestKopf& kopf,
+                      const TContestKopfZus& zus);
+  void fillButtons(TEingContStdCtrlRec& R, const TContestKopf& kopf);
+  // Steps of SpeichereKopf.
+  void storeOwnStation(const TEingContStdCtrlRec& R, TContestKopf& kopf);
+  bool storeHeaderAndExtras(const TEingContStdCtrlRec& R, const TContestKopf& kopf);
+  bool addNewLog(const TEingContStdCtrlRec& R, const TContestKopf& kopf);
+};

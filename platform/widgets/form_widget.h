@@ -1,0 +1,36 @@
+#pragma once
+// The window of a form (for the layer's own .cpp files): it keeps the Qt
+// side of the form's state and hands showing, closing, activation and
+// posted messages to the form.
+
+#include <QEventLoop>
+#include <QPointer>
+
+#include "platform/widgets/form.h"
+#include "platform/widgets/widget_bridge.h"
+
+namespace qy {
+
+class FormWidget : public Bridge<QWidget> {
+ public:
+  FormWidget() : Bridge<QWidget>(PaintsOnCanvas) {}
+
+  // nullptr until the form is constructed.
+  TForm* form() const { return dynamic_cast<TForm*>(control()); }
+
+  QEventLoop* modalLoop = nullptr;
+  // The active control set before the form shows.
+  QPointer<QWidget> activeControl;
+  // The control that got OnEnter last, and a count of focus changes that
+  // lets a walk of OnExit / OnEnter see that a handler moved the focus.
+  QPointer<QWidget> entered;
+  int focusChanges = 0;
+
+  void setVisible(bool visible) override;
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+};
+
+}  // namespace qy

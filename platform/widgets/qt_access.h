@@ -1,0 +1,23 @@
+#pragma once
+// The Qt side of the window layer, for platform/ and the window test driver
+// only (the layering test keeps every other folder from including this
+// file): the widget that draws a control, and the control of a widget.
+// Code outside the layer changes controls through their own properties, so
+// that visibility, alignment and anchors stay right.
+
+class QAction;
+class QWidget;
+class TControl;
+class TMenuItem;
+
+namespace qy {
+
+// The widget that draws control (its window, for a form).
+QWidget* qtWidget(const TControl* control);
+// The control that widget draws, or nullptr; an inner widget of a control
+// (a scroll box's scrolled area) gives that control.
+TControl* controlOf(const QWidget* widget);
+// The menu item that an action of a shown popup menu stands for, or nullptr.
+TMenuItem* menuItemOf(const QAction* action);
+
+}  // namespace qy

@@ -1,0 +1,130 @@
+#include "platform/widgets/scroll_box.h"
+
+#include <QChildEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "platform/widgets/qt_access.h"
+#include "platform/widgets/widget_bridge.h"
+
+// The scrolled area of a scroll box: its children's widgets live here. It
+// counts as the scroll box (controlOf) and sizes itself anew when a child
+// moves, changes its size or shows.
+class ScrollBoxArea : public QWidget, public qy::WidgetLink {
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ChildAdded) static_cast<QChildEvent*>(e)->child()->installEventFilter(this);
+    if (e->type() == QEvent::ChildRemoved) childChanged(true);
+    return QWidget::event(e);
+  }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Show:
+      case QEvent::Hide: childChanged(false); break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  void childChanged(bool removed) {
+    auto* box = dynamic_cast<TScrollBox*>(control());
+    if (!box || box->Destroying() || updating_) return;
+    updating_ = true;
+    qy::guarded([box, removed] {
+      if (removed) box->AlignControls(nullptr);
+      box->updateRange();
+    });
+    updating_ = false;
+  }
+
+  bool updating_ = false;
+};
+
+namespace {
+QScrollArea* scrollArea(const TScrollBox* box) { return static_cast<QScrollArea*>(qy::qtWidget(box)); }
+QScrollBar* scrollBarOf(const TScrollBox* box, TScrollBarKind kind) {
+  return kind == sbVertical ? scrollArea(box)->verticalScrollBar() : scrollArea(box)->horizontalScrollBar();
+}
+}  // namespace
+
+// ---- TControlScrollBar
+
+int TControlScrollBar::Position() const { return scrollBarOf(box_, kind_)->value(); }
+void TControlScrollBar::SetPosition(int position) { scrollBarOf(box_, kind_)->setValue(position); }
+
+int TControlScrollBar::Range() const {
+  const QWidget* area = scrollArea(box_)->widget();
+  return kind_ == sbVertical ? area->height() : area->width();
+}
+
+int TControlScrollBar::Increment() const { return scrollBarOf(box_, kind_)->singleStep(); }
+void TControlScrollBar::SetIncrement(int increment) { scrollBarOf(box_, kind_)->setSingleStep(std::max(1, increment)); }
+
+void TControlScrollBar::SetVisible(bool visible) {
+  visible_ = visible;
+  const Qt::ScrollBarPolicy policy = visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  if (kind_ == sbVertical)
+    scrollArea(box_)->setVerticalScrollBarPolicy(policy);
+  else
+    scrollArea(box_)->setHorizontalScrollBarPolicy(policy);
+  box_->updateRange();
+}
+
+bool TControlScrollBar::IsScrollBarVisible() const { return scrollBarOf(box_, kind_)->isVisible(); }
+
+// ---- TScrollBox
+
+namespace {
+// The scroll area with its scrolled area made first, so that the box's
+// children find their place.
+QScrollArea* makeScrollArea() {
+  auto* area = new qy::Bridge<QScrollArea>;
+  area->setWidget(new ScrollBoxArea);
+  area->viewport()->setMouseTracking(true);
+  return area;
+}
+}  // namespace
+
+TScrollBox::TScrollBox(TComponent* AOwner) : TScrollBox(AOwner, makeScrollArea()) {}
+
+TScrollBox::TScrollBox(TComponent* AOwner, QScrollArea* area) : TWinControl(AOwner, area, area->widget()) {
+  static_cast<ScrollBoxArea*>(area->widget())->attach(this);
+  SetTabStop(false);
+  SetBounds(0, 0, 185, 41);
+  horz_.SetIncrement(8);
+  vert_.SetIncrement(8);
+}
+
+QSize TScrollBox::clientAreaSize() const { return scrollArea(this)->viewport()->size(); }
+
+void TScrollBox::SetBorderStyle(TBorderStyle style) {
+  borderStyle_ = style;
+  scrollArea(this)->setFrameShape(style == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+void TScrollBox::updateRange() {
+  QWidget* area = scrollArea(this)->widget();
+  const QSize view = clientAreaSize();
+  int right = 0, bottom = 0;
+  for (TControl* control : controls())
+    if (control->Visible() && control->Align() == alNone) {
+      right = std::max(right, control->Left() + control->Width());
+      bottom = std::max(bottom, control->Top() + control->Height());
+    }
+  const int width = horz_.Visible() ? std::max(view.width(), right) : view.width();
+  const int height = vert_.Visible() ? std::max(view.height(), bottom) : view.height();
+  if (area->size() != QSize(width, height)) area->resize(width, height);
+}
+
+void TScrollBox::Resized() {
+  updateRange();
+  TWinControl::Resized();
+}
+
+void TScrollBox::ScrollInView(TControl* control) {
+  if (control) scrollArea(this)->ensureWidgetVisible(qy::qtWidget(control), 0, 0);
+}

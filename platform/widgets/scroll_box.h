@@ -1,0 +1,66 @@
+#pragma once
+// A scroll box: a container whose children may reach beyond its client
+// area; scroll bars (shown as needed) move the view over them. Children keep
+// their positions in the scrolled area (Left and Top do not change while it
+// scrolls); aligned children share the visible client area. The wheel
+// scrolls unless an OnMouseWheel handler takes it.
+
+#include <QPoint>
+
+#include "platform/widgets/control.h"
+
+class QScrollArea;
+class TScrollBox;
+
+enum TScrollBarKind { sbHorizontal, sbVertical };
+
+// One scroll bar of a scroll box, in pixels.
+class TControlScrollBar {
+ public:
+  TControlScrollBar(TScrollBox* box, TScrollBarKind kind) : box_(box), kind_(kind) {}
+
+  TScrollBarKind Kind() const { return kind_; }
+  int Position() const;
+  void SetPosition(int position);
+  // The extent of the scrolled area.
+  int Range() const;
+  // The step of an arrow click or a line.
+  int Increment() const;
+  void SetIncrement(int increment);
+  // Whether the bar may show (it shows only when needed).
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  bool IsScrollBarVisible() const;
+
+ private:
+  TScrollBox* box_;
+  TScrollBarKind kind_;
+  bool visible_ = true;
+};
+
+class TScrollBox : public TWinControl {
+ public:
+  explicit TScrollBox(TComponent* AOwner);
+
+  TControlScrollBar* HorzScrollBar() { return &horz_; }
+  TControlScrollBar* VertScrollBar() { return &vert_; }
+  // Scrolls so that the child lies in view.
+  void ScrollInView(TControl* control);
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle style);
+
+ protected:
+  void Resized() override;
+  QSize clientAreaSize() const override;
+
+ private:
+  friend class ScrollBoxArea;
+  friend class TControlScrollBar;
+  TScrollBox(TComponent* AOwner, QScrollArea* area);
+  // Sizes the scrolled area to the children.
+  void updateRange();
+
+  TControlScrollBar horz_{this, sbHorizontal};
+  TControlScrollBar vert_{this, sbVertical};
+  TBorderStyle borderStyle_ = bsSingle;
+};

@@ -1,0 +1,137 @@
+// The window test driver: a form built with the builder and driven through
+// the driver as an operator would, and waits for modal windows that fail
+// in time and leave nothing behind.
+
+#include <gtest/gtest-spi.h>
+
+#include <QFileInfo>
+#include <QImage>
+
+#include "platform/widgets/builder.h"
+#include "platform/widgets/combo_box.h"
+#include "platform/widgets/edit.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/page_control.h"
+#include "platform/widgets/tool_bar.h"
+#include "tests/platform/layer_fixture.h"
+#include "tests/platform/qt_print.h"
+
+namespace {
+
+using namespace qy::test;
+
+// A small entry form of the kind the log window is made of.
+class EntryForm : public TForm {
+ public:
+  explicit EntryForm(TComponent* owner, QStringList* log) : TForm(owner), log_(log) {
+    SetName("EntryForm");
+    SetCaption("Eingabe");
+    SetClientWidth(460);
+    SetClientHeight(300);
+    auto* bar = qy::build<TToolBar>(this, "ToolBar1", this, {0, 0, 0, 26}, alTop);
+    bar->SetShowCaptions(true);
+    bar->SetButtonWidth(70);
+    auto* save = qy::build<TToolButton>(this, "tbSpeichern", bar, {}, "Speichern");
+    save->OnClick = note("tool button");
+    auto* pages = qy::build<TPageControl>(this, "PageControl1", this, {}, alClient);
+    auto* entry = qy::build<TTabSheet>(this, "tsEingabe", nullptr, {}, "Eingabe");
+    entry->SetPageControl(pages);
+    auto* list = qy::build<TTabSheet>(this, "tsListe", nullptr, {}, "Liste");
+    list->SetPageControl(pages);
+    pages->OnChange = note("sheet changed");
+    qy::build<TLabel>(this, "lCall", entry, {8, 12, 0, 0}, "Rufzeichen");
+    eCall = qy::build<TEdit>(this, "eCall", entry, {90, 8, 120, 0});
+    eCall->SetCharCase(ecUpperCase);
+    eCall->OnChange = [this](TObject*) { *log_ << "call " + eCall->Text(); };
+    qy::build<TLabel>(this, "lBand", entry, {8, 44, 0, 0}, "Band");
+    cbBand = qy::build<TComboBox>(this, "cbBand", entry, {90, 40, 120, 0});
+    cbBand->SetStyle(csDropDownList);
+    cbBand->Items()->SetText("80m\n40m\n20m");
+    cbBand->OnChange = [this](TObject*) { *log_ << "band " + cbBand->Text(); };
+    grid = qy::build<TStringGrid>(this, "GridLog", list, {8, 8, 300, 150});
+    grid->SetColCount(3);
+    grid->SetRowCount(4);
+    grid->SetDefaultRowHeight(20);
+    grid->SetOptions(grid->Options() | goRowSelect);
+    for (int col = 0; col < 3; ++col) grid->SetCells(col, 0, QStringList({"Zeit", "Call", "Band"}).at(col));
+    grid->SetCells(1, 1, "DL1ABC");
+    grid->SetCells(1, 2, "OK2XY");
+    grid->OnClick = [this](TObject*) { *log_ << QStringLiteral("row %1").arg(grid->Row()); };
+    menu = new TPopupMenu(this);
+    auto* remove = new TMenuItem(this);
+    remove->SetName("mnLoeschen");
+    remove->SetCaption("&Löschen");
+    remove->OnClick = note("menu item");
+    menu->Items()->Add(remove);
+    grid->SetPopupMenu(menu);
+  }
+
+  TNotifyEvent note(const char* what) {
+    return [this, what](TObject*) { *log_ << QString::fromLatin1(what); };
+  }
+
+  TEdit* eCall;
+  TComboBox* cbBand;
+  TStringGrid* grid;
+  TPopupMenu* menu;
+
+ private:
+  QStringList* log_;
+};
+
+using Driver = LayerTest;
+
+TEST_F(Driver, DrivesABuiltFormAsTheOperatorWouldAndKeepsItsPicture) {
+  auto* form = qy::createForm<EntryForm>(Application, &log);
+  showForm(form);
+  focus(find<TEdit>(form, "ECALL"));  // found by name, letter case ignored
+  typeText(form->eCall, "dl1");
+  chooseItem(find<TComboBox>(form, "cbBand"), 1);
+  click(find<TToolButton>(form, "tbSpeichern"));
+  const QString entryPicture = saveScreen(form, QStringLiteral("driver_entry_form"));
+  clickTab(find<TPageControl>(form, "PageControl1"), 1);
+  clickCell(form->grid, 1, 2);
+  rightClick(form->grid, form->grid->CellRect(1, 2).center());
+  const QString listPicture = saveScreen(form, QStringLiteral("driver_list_sheet"));
+  ASSERT_TRUE(chooseMenuItem(find<TMenuItem>(form, "mnLoeschen")));
+  EXPECT_EQ(log, QStringList({"call D", "call DL", "call DL1", "band 40m", "tool button", "sheet changed", "row 2",
+                              "menu item"}));
+  EXPECT_TRUE(QFileInfo(entryPicture).isFile());
+  EXPECT_TRUE(QFileInfo(listPicture).isFile());
+  EXPECT_EQ(QImage(entryPicture).size(), QSize(460, 300));
+}
+
+// A modal window that never shows fails the test at the end of the wait,
+// and the wait is gone.
+TEST_F(Driver, AModalWindowThatNeverShowsFailsWithinTheTimeout) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        qy::test::whenModalShows([](QWidget*) { ADD_FAILURE() << "served a window that never showed"; }, 30);
+        qy::test::processEventsFor(200);
+      },
+      "no modal window showed within 30 ms");
+  EXPECT_EQ(pendingModalWaits(), 0);
+}
+
+// The next test is unaffected: its own modal form is served by its own wait,
+// and a wait that a test leaves behind goes without acting.
+TEST_F(Driver, AfterAFailedWaitTheNextModalFormIsServedByItsOwnWait) {
+  auto* dialog = qy::createForm<TForm>(Application);
+  int served = 0;
+  whenFormShows<TForm>([&](TForm* shown) {
+    ++served;
+    EXPECT_EQ(shown, dialog);
+    shown->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(dialog->ShowModal(), mrOk);
+  EXPECT_EQ(served, 1);
+
+  whenModalShows([&](QWidget*) { ++served; });
+  EXPECT_EQ(cancelModalWaits(), 1);  // what the end of a test does
+  processEventsFor(20);
+  EXPECT_EQ(served, 1);
+}
+
+}  // namespace
