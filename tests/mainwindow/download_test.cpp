@@ -41,9 +41,11 @@ TEST_F(DownloadTest, OnlyACompleteSuccessfulAnswerReplacesTheFile) {
   }
   // Nothing listens: no file either.
   const QString target = file(u"closed.txt"_s);
+  windows.sent.clear();
   EXPECT_FALSE(oWebSS->ReadFile(u"http://127.0.0.1:%1/x"_s.arg(LocalHttpServer::closedPort()), target, 0,
                                 nullptr, nullptr, 0, false));
   EXPECT_FALSE(QFile::exists(target));
+  EXPECT_EQ(windows.sent, QStringList{u"33227 0"_s});
   // A folder that does not exist cannot take the file.
   EXPECT_FALSE(oWebSS->ReadFile(server.base() + u"/ok"_s, file(u"missing/x.txt"_s), 0, nullptr, nullptr,
                                 0, false));
