@@ -4,6 +4,7 @@
 #include "foundation/foundation_layer.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "foundation/message_forms/dialog_presenter.h"
+#include "logbook/logbook_layer.h"
 #include "mainwindow/first_start/start_prefixes.h"
 #include "mainwindow/mainwindow_layer.h"
 #include "output/output_layer.h"
@@ -22,7 +23,7 @@ DialogPresenter dialogPresenter;
 void startProgramServices() {
   Hook<MessagePresenter>::install(&dialogPresenter);
   services::startLayers({&foundationLayer, &foundationWindowsLayer, &storageLayer, &refdataLayer, &settingsLayer,
-                        &contestLayer, &mainwindowLayer, &outputLayer});
+                        &contestLayer, &logbookLayer, &mainwindowLayer, &outputLayer});
   // A new data folder gets its prefixes before anything looks them up.
   installStartPrefixes(installedCountryFile());
 }
