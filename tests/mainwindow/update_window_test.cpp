@@ -1,38 +1,16 @@
 // The update buttons pressed on a form through the window layer, with the
 // message forms the operator meets.
 
-#include "foundation/message_forms/dialog_presenter.h"
-#include "foundation/message_forms/message_form.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "mainwindow/windows/update_buttons_binding.h"
 #include "platform/widgets/builder.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/form.h"
-#include "tests/fixtures/windows/window_driver.h"
+#include "tests/mainwindow/answering_presenter.h"
 #include "tests/mainwindow/update_fixture.h"
 
 namespace qy::test {
 namespace {
-
-// The message forms as the operator meets them: each shows, is noted
-// (heading and text), kept as a picture when named, then answered with
-// Enter, and onShow runs while it is on the screen.
-struct AnsweringPresenter : MessagePresenter {
-  MessageAnswer present(const MessageRequest& request) override {
-    whenFormShows<MessageForm>([this](MessageForm* f) {
-      shown << f->Label1->Caption() + u": "_s + f->Label2->Caption();
-      if (const QString name = pictures.isEmpty() ? QString() : pictures.takeFirst(); !name.isEmpty())
-        saveScreen(f, name);
-      if (onShow) std::exchange(onShow, {})();
-      pressKey(f, Qt::Key_Return);
-    });
-    return dialogs.present(request);
-  }
-  DialogPresenter dialogs;
-  QStringList shown;
-  QStringList pictures;
-  std::function<void()> onShow;
-};
 
 class UpdateWindowTest : public UpdateTest {
  protected:
@@ -74,12 +52,41 @@ TEST_F(UpdateWindowTest, ButtonsRunTheUpdateAndAPressDuringItDoesNothing) {
   server.answer(u"/download/updinfoqy6-.txt"_s, LocalHttpServer::Answer{404, "gone"});
   oWebSS->lastineturl.clear();
   operatorSees.shown.clear();
-  operatorSees.pictures = QStringList{QString(), u"update_info_missing"_s};
+  operatorSees.pictures = QStringList{u"update_call_start"_s, u"update_info_missing"_s};
   click(callButton);
   EXPECT_EQ(operatorSees.shown.size(), 2);
   EXPECT_EQ(operatorSees.shown.last(), u"Fehlermeldung:: Die Datei konnte nicht geladen werden. (updinfoqy6-.txt)"_s);
   EXPECT_EQ(callButton->Caption(), u"Calldatei aktualisieren"_s);
   saveScreen(form.get(), u"update_buttons"_s);
+}
+
+// While the operator reads a message, the button tells how far the update
+// got.
+TEST_F(UpdateWindowTest, TheCaptionTellsHowFarTheUpdateGot) {
+  QStringList captions;
+  operatorSees.eachShow = [&] {
+    captions << prefixButton->Caption();
+    if (prefixButton->Caption() == u"Speichere Daten ..."_s) saveScreen(form.get(), u"update_buttons_storing"_s);
+  };
+  // A package the server lacks: the error comes while the data are stored.
+  serveInfo("QY6PREFIX-;09.03.2024;250\r\n");
+  operatorSees.pictures = QStringList{QString(), u"update_package_missing"_s};
+  click(prefixButton);
+  ASSERT_EQ(operatorSees.shown.size(), 2);
+  EXPECT_TRUE(operatorSees.shown[1].contains(u"(qy6prefix-.zip)"_s)) << operatorSees.shown[1].toStdString();
+  EXPECT_EQ(captions, QStringList({u"Präfixdatei aktualisieren"_s, u"Speichere Daten ..."_s}));
+  EXPECT_EQ(prefixButton->Caption(), u"Präfixdatei aktualisieren"_s);
+  EXPECT_EQ(upd().UpdLetztPrefix, 0);
+
+  // Nothing newer than the last update.
+  upd().UpdLetztPrefix = day("09.03.2024");
+  operatorSees.shown.clear();
+  captions.clear();
+  operatorSees.pictures = QStringList{QString(), u"update_nothing_new"_s};
+  click(prefixButton);
+  EXPECT_EQ(operatorSees.shown.value(1), u"Update Präfix-Datei: Kein neues Update vorhanden."_s);
+  EXPECT_EQ(captions, QStringList({u"Präfixdatei aktualisieren"_s, u"Lade Daten ..."_s}));
+  EXPECT_EQ(prefixButton->Caption(), u"Präfixdatei ist aktuell"_s);
 }
 
 }  // namespace
