@@ -44,8 +44,9 @@ struct Transfer {
     }
   }
 
-  void show() {
-    if (lastShown != 0 && total - lastShown <= 10000 && expected >= 100000) return;
+  // Large downloads refresh only every 10,000 bytes, unless forced.
+  void show(bool force = false) {
+    if (!force && lastShown != 0 && total - lastShown <= 10000 && expected >= 100000) return;
     if (bar) bar->setPosition(total);
     if (label)
       label->setText(QString::number(total) + QStringLiteral(" von ") + QString::number(expected) +
@@ -132,6 +133,8 @@ bool TInetSS::_GetInetFile(const QString& fileURL, const QString& FileName, int 
          curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status >= 200 &&
          status < 300;
     ok = ok && file.commit();
+    // The last bytes of a large download may have come without a refresh.
+    if (t.total > t.lastShown) t.show(true);
     curl_slist_free_all(headers);
   }
   if (curl) curl_easy_cleanup(curl);

@@ -27,8 +27,9 @@ class TInetSS : public Tssobject {
   // (0: 10) until the server names the real one. The label shows
   // "<received> von <expected> Byte" and the bar follows the bytes; for
   // downloads of 100,000 bytes or more both (and the waiting events, which
-  // run at each refresh) move only every 10,000 bytes. At the end the bar
-  // stands at its maximum when data arrived, else at 0.
+  // run at each refresh) move only every 10,000 bytes, and the count of the
+  // last bytes shows at the end. At the end the bar stands at its maximum
+  // when data arrived, else at 0.
   bool _GetInetFile(const QString& fileURL, const QString& FileName, int mittimeout,
                     qy::ProgressText* lFortschritt, qy::ProgressBar* Fortschritt, int asize);
 };

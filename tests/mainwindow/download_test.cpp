@@ -72,12 +72,13 @@ TEST_F(DownloadTest, ProgressCountsTheBytesAgainstTheAnnouncedSize) {
   EXPECT_EQ(bar.max(), 25000);
   EXPECT_EQ(bar.positions.back(), 25000);
 
-  // A large download refreshes only every 10,000 bytes; a failed one
-  // leaves the bar at 0.
+  // A large download refreshes only every 10,000 bytes, and shows its last
+  // bytes at the end; a failed one leaves the bar at 0.
   server.answer(u"/large"_s, QByteArray(400000, 'y'));
   RecordingText large;
   ASSERT_TRUE(oInetSS->_GetInetFile(server.base() + u"/large"_s, file(u"large"_s), 0, &large, nullptr, 0));
   EXPECT_LE(large.texts.size(), 42);
+  EXPECT_EQ(large.texts.back(), u"400000 von 400000 Byte"_s);
   RecordingBar failed;
   EXPECT_FALSE(oInetSS->_GetInetFile(server.base() + u"/none"_s, file(u"none"_s), 0, nullptr, &failed, 7));
   EXPECT_EQ(failed.max(), 7000);
