@@ -74,6 +74,7 @@ class FormLayoutTest : public FormFixture {
     turnWheel(box, -120);
     turnWheel(box, 120);
     EXPECT_EQ(box->VertScrollBar()->Position(), 30);
+    turnWheel(box, 120);
   }
 
   // Tab: the default button comes first in the bar.

@@ -57,6 +57,7 @@ TEST_F(TitleTest, AFullPageTitleIsLowerOnASmallScreenAndFindsItsPicture) {
       {1080, false, "Contest-Logs 2024", 100, ""},
       {900, true, "Contest-Logs", 60, "Caption\\caption-Contest"},
   };
+  form->SetBounds(20, 20, 640, 420);
   for (const auto& c : cases) {
     useDesktop(1920, c.screenHeight);
     TPanel* panel = fullPageTitle(QString::fromUtf8(c.text), c.logo);

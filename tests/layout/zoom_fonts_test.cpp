@@ -94,9 +94,11 @@ TEST_F(ZoomAndDialogs, TheFontDialogOpensWithTheInterfaceFontAndHandsBackTheChoi
   EXPECT_TRUE(oLayout->SchriftDialog(name, size, style, colour, form, false));
   EXPECT_EQ(size, form->Screen2WertX(14, eFontfaktorSchrift));
   EXPECT_EQ(name, QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(style, 0u);  // the style it opened with
 }
 
 TEST_F(ZoomAndDialogs, GroupedItemsShowTheirTextAndHeadingsStandOut) {
+  layout().ColorQSO = {0x30, 0x50, 0x90, 0, 0x80, 0xA0, 0xD0, 0, 0xD0, 0xE0, 0xF0, 0};
   auto* list = build<TListBox>(form, QString(), form, {10, 10, 200, 120});
   list->SetStyle(lbOwnerDrawFixed);
   list->SetItemHeight(24);
