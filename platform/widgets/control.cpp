@@ -12,9 +12,9 @@
 #include "platform/widgets/qt_access.h"
 #include "platform/widgets/widget_bridge.h"
 
-namespace {
+namespace qy {
 
-Qt::CursorShape cursorShape(TCursor cursor) {
+Qt::CursorShape qtCursorShape(TCursor cursor) {
   switch (cursor) {
     case crCross: return Qt::CrossCursor;
     case crIBeam: return Qt::IBeamCursor;
@@ -31,7 +31,7 @@ Qt::CursorShape cursorShape(TCursor cursor) {
   }
 }
 
-}  // namespace
+}  // namespace qy
 
 // ---- TControl
 
@@ -304,7 +304,7 @@ void TControl::SetCursor(TCursor cursor) {
   if (cursor == crDefault)
     widget_->unsetCursor();
   else
-    widget_->setCursor(cursorShape(cursor));
+    widget_->setCursor(qy::qtCursorShape(cursor));
 }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {

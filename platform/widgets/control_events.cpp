@@ -80,10 +80,10 @@ void ControlEvents::focusIn(TControl* control) {
   // The toolkit's rule: leaving controls get OnExit from the one that had
   // the focus up to the common parent, then entering controls get OnEnter
   // from there down to the new one; a handler that moves the focus again
-  // ends the walk.
+  // ends the walk. The form itself taking the focus leaves every control.
   auto* target = dynamic_cast<TWinControl*>(control);
   TForm* form = GetParentForm(control);
-  if (!target || !form || target == form) return;
+  if (!target || !form) return;
   FormWidget* window = form->window();
   const int count = ++window->focusChanges;
   auto* current = dynamic_cast<TWinControl*>(controlOf(window->entered.data()));

@@ -289,7 +289,13 @@ TWinControl* TForm::ActiveControl() const {
 
 void TForm::SetActiveControl(TWinControl* control) {
   window()->activeControl = qy::qtWidget(control);
-  if (control && window()->isVisible()) control->SetFocus();
+  if (!window()->isVisible()) return;
+  // None: the form itself takes the focus, so the control that had it is
+  // left.
+  if (control)
+    control->SetFocus();
+  else
+    window()->setFocus();
 }
 
 void TForm::applyPosition() {

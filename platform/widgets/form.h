@@ -87,7 +87,8 @@ class TForm : public TWinControl {
 
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
-  // The control that has, or will get when the form shows, the focus.
+  // The control that has, or will get when the form shows, the focus;
+  // setting none gives the focus to the form itself.
   TWinControl* ActiveControl() const;
   void SetActiveControl(TWinControl* control);
 

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QListWidget>
+#include <functional>
+#include <utility>
 
 #include "platform/widgets/item_delegate.h"
 #include "platform/widgets/qt_access.h"
@@ -9,6 +11,31 @@
 
 namespace {
 QListWidget* listWidget(const TListBox* box) { return static_cast<QListWidget*>(qy::qtWidget(box)); }
+
+// A press selects before the control hears of the press; the new selection
+// is told (OnClick) after OnMouseDown, in the toolkit's order.
+class ListBoxWidget : public qy::Bridge<QListWidget> {
+ public:
+  // Runs tell at once, or after the press being handled.
+  void selectionChanged(const std::function<void()>& tell) {
+    if (pressing_)
+      pending_ = tell;
+    else
+      tell();
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    pressing_ = true;
+    qy::Bridge<QListWidget>::mousePressEvent(e);
+    pressing_ = false;
+    if (const std::function<void()> tell = std::exchange(pending_, nullptr)) tell();
+  }
+
+ private:
+  bool pressing_ = false;
+  std::function<void()> pending_;
+};
 }  // namespace
 
 class ListBoxItems : public TStrings {
@@ -32,15 +59,27 @@ class ListBoxItems : public TStrings {
     Insert(at, text);
     return at;
   }
-  void Delete(int index) override { delete listWidget(box_)->takeItem(index); }
-  void Clear() override { listWidget(box_)->clear(); }
+  // The program taking the selected item away tells no new selection.
+  void Delete(int index) override {
+    byProgram([&] { delete listWidget(box_)->takeItem(index); });
+  }
+  void Clear() override {
+    byProgram([&] { listWidget(box_)->clear(); });
+  }
 
  private:
+  template <class F>
+  void byProgram(F change) {
+    const bool before = std::exchange(box_->settingByProgram_, true);
+    change();
+    box_->settingByProgram_ = before;
+  }
+
   TListBox* box_;
 };
 
 TListBox::TListBox(TComponent* AOwner)
-    : TWinControl(AOwner, new qy::Bridge<QListWidget>), items_(std::make_unique<ListBoxItems>(this)) {
+    : TWinControl(AOwner, new ListBoxWidget), items_(std::make_unique<ListBoxItems>(this)) {
   QListWidget* list = listWidget(this);
   // OnClick tells a new selection, not every click.
   static_cast<qy::Bridge<QListWidget>*>(list)->setClicksOnRelease(false);
@@ -49,8 +88,9 @@ TListBox::TListBox(TComponent* AOwner)
   SetTabStop(true);
   SetColor(clWindow);
   SetBounds(0, 0, 121, 97);
-  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] {
-    if (!settingByProgram_) qy::guarded([this] { Click(); });
+  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, list] {
+    if (settingByProgram_) return;
+    static_cast<ListBoxWidget*>(list)->selectionChanged([this] { qy::guarded([this] { Click(); }); });
   });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // List boxes. A click or a key that selects another item fires OnClick (a
 // program setting ItemIndex does not, nor a click on the selected item); a
-// double click fires OnDblClick.
+// click's OnClick follows its OnMouseDown. A double click fires OnDblClick.
 // With Style lbOwnerDrawFixed each item of ItemHeight pixels is drawn by
 // OnDrawItem (or as its text). TCheckListBox gives each item a check box;
 // clicking it or pressing Space toggles it and fires OnClickCheck.

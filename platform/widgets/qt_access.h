@@ -5,6 +5,10 @@
 // Code outside the layer changes controls through their own properties, so
 // that visibility, alignment and anchors stay right.
 
+#include <Qt>
+
+#include "platform/widgets/basic_types.h"
+
 class QRect;
 class QWidget;
 class TControl;
@@ -20,5 +24,7 @@ TControl* controlOf(const QWidget* widget);
 // The shown popup window that holds the menu item, and the item's
 // rectangle in it; nullptr when no shown menu holds it.
 QWidget* menuShowing(const TMenuItem* item, QRect* itemRect = nullptr);
+// The Qt cursor shape of a cursor of the layer.
+Qt::CursorShape qtCursorShape(TCursor cursor);
 
 }  // namespace qy

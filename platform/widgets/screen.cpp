@@ -1,6 +1,7 @@
 #include "platform/widgets/screen.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFontDatabase>
 #include <QScreen>
 #include <cmath>
@@ -13,7 +14,14 @@ TScreen* Screen = nullptr;
 
 TScreen::TScreen() : TComponent(nullptr) {}
 
-TScreen::~TScreen() = default;
+TScreen::~TScreen() { SetCursor(crDefault); }
+
+void TScreen::SetCursor(TCursor cursor) {
+  if (cursor == cursor_) return;
+  if (cursor_ != crDefault) QApplication::restoreOverrideCursor();
+  cursor_ = cursor;
+  if (cursor != crDefault) QApplication::setOverrideCursor(QCursor(qy::qtCursorShape(cursor)));
+}
 
 QList<TMonitor> TScreen::monitors() const {
   if (!simulatedMonitors_.isEmpty()) return simulatedMonitors_;

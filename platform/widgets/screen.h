@@ -79,6 +79,11 @@ class TScreen : public TComponent {
   // The form whose window is active, or nullptr.
   TForm* ActiveForm() const;
 
+  // The cursor of the whole program, shown over every window while it is
+  // not crDefault (the hourglass of a long operation).
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+
   // Fixed metrics for tests; an empty list, 0 or std::nullopt gives the real
   // ones back.
   void SimulateMonitors(const QList<TMonitor>& monitors) { simulatedMonitors_ = monitors; }
@@ -94,6 +99,7 @@ class TScreen : public TComponent {
   QList<TMonitor> monitors() const;
 
   QList<TForm*> forms_;
+  TCursor cursor_ = crDefault;
   QList<TMonitor> simulatedMonitors_;
   int simulatedPixelsPerInch_ = 0;
   std::optional<QStringList> simulatedFonts_;

@@ -141,6 +141,17 @@ TEST_F(EventOrder, AnExitHandlerThatKeepsTheFocusStopsTheChange) {
   EXPECT_TRUE(edit->Focused());
 }
 
+// No active control: the form itself takes the focus and the control is
+// left.
+TEST_F(EventOrder, WithoutAnActiveControlTheFormHasTheFocus) {
+  form->SetActiveControl(nullptr);
+  EXPECT_EQ(log, QStringList({"edit exit"}));
+  EXPECT_EQ(form->ActiveControl(), nullptr);
+  EXPECT_FALSE(edit->Focused());
+  focus(edit);
+  EXPECT_EQ(log, QStringList({"edit exit", "edit enter"}));
+}
+
 // Controls inside a panel: leaving the panel tells it too, after its child.
 TEST_F(EventOrder, ContainersAreEnteredAndLeftAroundTheirChildren) {
   auto* inner = qy::build<TEdit>(form, "inner", panel, {4, 4, 60, 0});

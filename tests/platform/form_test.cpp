@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QImage>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/screen.h"
 #include "platform/widgets/shape.h"
 #include "platform/widgets/timer.h"
 #include "platform/widgets/window_layer.h"
@@ -204,6 +206,20 @@ TEST_F(Forms, WithoutTheSystemMenuTheTitleBarHasNoButtons) {
   form->SetBorderIcons(biSystemMenu);
   EXPECT_FALSE(flags() & Qt::CustomizeWindowHint);
   form->Free();
+}
+
+// The program's cursor shows over every window until it is set back.
+TEST_F(Forms, TheScreenCursorOverridesEveryWindowsCursor) {
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  Screen->SetCursor(crHourGlass);
+  Screen->SetCursor(crHourGlass);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  Screen->SetCursor(crHandPoint);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+  Screen->SetCursor(crDefault);
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(Forms, PaintsTheColoursItWasGiven) {

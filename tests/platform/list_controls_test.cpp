@@ -81,6 +81,25 @@ TEST_F(ListControls, ListBoxClicksSelectionsAndPositions) {
   EXPECT_EQ(list->SelCount(), 2);
 }
 
+// A press selects before it is told: the new selection follows the press,
+// so a handler of the press can mark where the selection came from. Items
+// the program takes away tell nothing.
+TEST_F(ListControls, ListBoxTellsAPressedSelectionAfterThePressAndNoProgramChange) {
+  auto* list = qy::build<TListBox>(form, "listcall", form, {8, 8, 120, 120});
+  list->Items()->AddStrings({"DL1ABC", "N0CALL", "OE3XYZ"});
+  list->OnClick = noting("click");
+  list->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { log << "down"; };
+  showForm(form);
+  clickItem(list, 1);
+  EXPECT_EQ(log, QStringList({"down", "click"}));
+
+  log.clear();
+  list->Items()->Delete(1);
+  list->SetItemIndex(0);
+  list->Clear();
+  EXPECT_TRUE(log.isEmpty());
+}
+
 TEST_F(ListControls, CheckListBoxTogglesByClickAndSpace) {
   auto* list = qy::build<TCheckListBox>(form, "clFelder", form, {8, 8, 120, 120});
   list->Items()->AddStrings({"CALL", "RST", "QTH"});
