@@ -35,6 +35,10 @@ enum enumbrLayoutInhalt {
   ebrLayoutListe3
 };
 
+// What the active view reads through: no SQL data set (the string-grid
+// view), a query, or a whole table.
+enum enumBrowDataSet { eBrowDataSetNone, eBrowDataSetQuery, eBrowDataSetTable };
+
 // The key number of sort entry i and its key range.
 using TBrowGetKeyFunc = std::function<int(int i, TKeyStr& LKey, TKeyStr& HKey)>;
 
@@ -95,8 +99,16 @@ class TvqBrow : public TvqPaintPanel {
   virtual int SortList2Key(int i, TKeyStr& LKey, TKeyStr& HKey);
   TBrowGetKeyFunc OnSortList2Key;
 
+  // The search bar that serves the panel; it enters itself when it is
+  // attached (nullptr without one).
+  qy::ComponentRef<TvqPaintPanel> ExternSuchpanel;
+
   // ---- Operations of the record browser
   virtual int GetCurrentKeyNr() { return 0; }
+  // The kind of data set of the active view.
+  virtual enumBrowDataSet GetDataSet() { return eBrowDataSetNone; }
+  // The control of the active view, nullptr without one.
+  virtual TWinControl* GetDBControl() { return nullptr; }
   virtual enumBrowTyp getBrowTyp() { return eBrowTypStringgrid; }
   // Adds a sort entry, under a heading of its group when one is given.
   virtual void SortlistItemsadd2(const QString& /*s*/, const QString& /*group*/) {}

@@ -280,6 +280,22 @@ QImage storePictureOf(const QString& name) {
   return m.captured(4).isEmpty() ? plain : recoloured(plain, m.captured(4).at(0));
 }
 
+// ---- Pictures under the host's names
+
+struct HostPicture {
+  const char* name;
+  Symbol symbol;
+  QColor colour;
+  bool mirrored;  // the magnifiers' handles point down to the left
+};
+
+const HostPicture kHostPictures[] = {
+    {"weitere\\lupe-links_grau", Symbol::Magnifier, kInkGrey, true},
+    {"weitere\\lupe-links_weiss", Symbol::Magnifier, Qt::white, true},
+    {"Segoe MDL2 Assets\\E10A", Symbol::Cross, kInkDark, false},  // Cancel
+    {"Segoe MDL2 Assets\\E946", Symbol::Info, kInkDark, false},   // Info
+};
+
 // ---- Resource bitmaps
 
 const QColor kTransparentKey(128, 128, 0);  // olive, as the glyphs' default
@@ -359,6 +375,24 @@ const QStringList& storePictureNames() {
 QImage storePicture(const QString& name) {
   if (!storePictureNames().contains(name)) return QImage();
   return storePictureOf(name);
+}
+
+const QStringList& hostPictureNames() {
+  static const QStringList names = [] {
+    QStringList result;
+    for (const HostPicture& p : kHostPictures) result << QString::fromLatin1(p.name);
+    return result;
+  }();
+  return names;
+}
+
+QImage hostPicture(const QString& name) {
+  for (const HostPicture& p : kHostPictures) {
+    if (name != QLatin1StringView(p.name)) continue;
+    const QImage picture = drawn(Motif{p.symbol, p.colour, QString()}, QSize(32, 32));
+    return p.mirrored ? picture.mirrored(true, false) : picture;
+  }
+  return QImage();
 }
 
 const QStringList& resourceBitmapNames() {

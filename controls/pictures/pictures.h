@@ -22,6 +22,16 @@ const QStringList& storePictureNames();
 // The store picture of that name (case counts), or a null image.
 QImage storePicture(const QString& name);
 
+// Pictures the suite's host program keeps in its image collection (the
+// search bar's magnifiers "weitere\lupe-links_grau" and
+// "weitere\lupe-links_weiss") and the glyphs of the symbol font the suite
+// draws some buttons with, which is not installed here ("Segoe MDL2
+// Assets\" and the code in hex, "Segoe MDL2 Assets\E10A"): the program
+// draws its own under these names, 32 pixels square.
+const QStringList& hostPictureNames();
+// The picture of that name, or a null image.
+QImage hostPicture(const QString& name);
+
 // Every name of the bitmap resources.
 const QStringList& resourceBitmapNames();
 // The bitmap resource of that name, or a null image.
