@@ -140,11 +140,11 @@ void TvqSuchPanel::OnSucheKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Sh
   qy::traceLine(QStringLiteral("TvqSuchPanel.OnsucheKeyDown out ") + suchKeyText(key));
 }
 
-void TvqSuchPanel::OnesucheEnter(TObject*) {
+void TvqSuchPanel::OnesucheEnter(TObject* Sender) {
   btnreset->Show();
   btninfo->Show();
   highlight();
-  if (OnEditEnter) OnEditEnter(this);
+  if (OnEditEnter) OnEditEnter(Sender);
 }
 
 void TvqSuchPanel::OnesucheExit(TObject*) {

@@ -230,6 +230,8 @@ TEST_F(SearchBarLook, HintsOfTheControls) {
 
 TEST_F(SearchBarLook, ShownTheFieldTakesTheFocus) {
   init();
+  QList<TObject*> entered;
+  bar->setOnEditEnter([&entered](TObject* sender) { entered << sender; });
   bar->VisibleUndFocus(false);
   EXPECT_FALSE(bar->Visible());
   EXPECT_FALSE(bar->HatFocus());
@@ -237,6 +239,7 @@ TEST_F(SearchBarLook, ShownTheFieldTakesTheFocus) {
   EXPECT_TRUE(bar->Visible());
   EXPECT_EQ(form->ActiveControl(), edit());
   EXPECT_TRUE(bar->HatFocus());
+  EXPECT_EQ(entered, QList<TObject*>{edit()});
   focus(list->grid);
   EXPECT_FALSE(bar->HatFocus());
 }
