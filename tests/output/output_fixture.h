@@ -20,11 +20,14 @@
 #include "contest/records/contest_rec.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
+#include "dialogs/configuration/output_job.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/windows/foundation_windows_layer.h"
+#include "foundation/dates/clock.h"
 #include "output/alle_rout.h"
+#include "output/drivers.h"
 #include "output/output_layer.h"
 #include "platform/widgets/printer.h"
 #include "refdata/refdata_layer.h"
@@ -171,6 +174,46 @@ class OutputTest : public TableSqlTest {
     return true;
   }
 
+  // The header's log is the QSO table q of the fixture (its number and
+  // layout), so that the drivers open that table.
+  void headerOn(TdbContest* q) {
+    TContestKopf k = kopf.getRecKopf();
+    k.Nummer = q->GetLogNummer();
+    k.QSOStruktur = q->GetTyp() == eContestQSOVar ? 1 : 0;
+    kopf.setRec(k);
+    qso = q;
+  }
+
+  // Totals in the header extras (second header layout, band slot 1), as
+  // the drivers count them.
+  void setTotals(std::int32_t pkt, std::int32_t mult, std::int32_t zc1 = 0, std::int32_t zc2 = 0,
+                 std::int32_t zc3 = 0, std::int32_t qsos = 0) {
+    TContestKopf k = kopf.getRecKopf();
+    k.NutzeZus.set(true);
+    kopf.setRec(k);
+    TContestKopfZus z = kopfZus.getRecKopfZus();
+    z.datzusPunkte[0] = pkt;
+    z.datzusMulti[0] = mult;
+    z.datzuscmulti1[0] = std::int16_t(zc1);
+    z.datzuscmulti2[0] = std::int16_t(zc2);
+    z.datzuscmulti3[0] = std::int16_t(zc3);
+    z.datzusQSO[0] = qsos;
+    kopfZus.setRec(z);
+  }
+
+  // One job as the configuration hands it over, into file (empty: the
+  // file dialog is cancelled).
+  bool runJob(enumDruckContest kind, const QString& file, QChar band = QChar()) {
+    chooser.answer = file;
+    return Hook<OutputJobs>::get().run({kind, band, &rec, &kopf, &kopfZus, nullptr});
+  }
+
+  // The clock stands at 14 March 2026, 10:30:00 for the whole test.
+  struct FixedClock {
+    FixedClock() { setClockSource([] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); }); }
+    ~FixedClock() { setClockSource({}); }
+  };
+
   // Compares bytes with the golden file tests/fixtures/output/<name>; on a
   // difference the bytes are kept in <build>/output-actual/<name>.
   static void expectGolden(const QByteArray& bytes, const QString& name) {
@@ -184,6 +227,7 @@ class OutputTest : public TableSqlTest {
                   << (actual + name).toStdString();
   }
 
+  FixedClock clock;
   TdbContest kopf{eContestKopf, 0};
   TdbContest kopfZus{eContestKopfZus, 0};
   // The log's QSO table: tagged, or the fixed layout of older logs.
