@@ -24,6 +24,7 @@
 
 class QSaveFile;
 class TdbContest;
+class TdbPrefix;
 struct TContestRec;
 
 // The scoring period of a run: up to four periods, each a start and end
@@ -144,6 +145,33 @@ class TAlleRout {
   // Whether a contact at time azeit on day adatum lies inside the period.
   static bool inzeit(std::int32_t azeit, std::int32_t adatum, const TZeitraumVonBis& zvb);
 
+  // ---- Files for contest organisers (formats/)
+
+  // Cabrillo 3.0; steilnahmeart is not used.
+  void Liste_DruckeKopf_Cabrillo(const QString& steilnahmeart, const TContestRec& contestRec,
+                                 TdbContest* dbContestKopf, TdbContest* dbContestKopfZus, TdbContest* dbContestQSO);
+  QString Liste_GetZeile_Cabrillo(const TContestRec& contestRec, TdbContest* dbContestKopf, TdbContest* dbContestQSO);
+  void Liste_DruckeEnde_Cabrillo();
+  // STF1; a non-empty steilnahmeart replaces the category text.
+  void Liste_DruckeKopf_STF(const QString& steilnahmeart, const TContestRec& contestRec, TdbContest* dbContestKopf,
+                            TdbContest* dbContestKopfZus);
+  QString Liste_GetZeile_STF(const TContestRec& contestRec, TdbContest* dbContestKopf, TdbContest* dbContestQSO);
+  void Liste_DruckeEnde_STF();
+  // ADIF; _vollrst: the report fields take only the report, the rest of the
+  // exchange goes into the serial fields.
+  void Liste_DruckeKopf_ADIF(const TContestRec& contestRec);
+  QString Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& contestRec, TdbContest* dbContestKopf,
+                              TdbContest* dbContestQSO);
+  // EDI (REG1TEST): the station data form, the head and the section lines
+  // for the contacts of bandlogband (all bands for the character 0); sets
+  // mitdok when the operator asks for the DOK in the file.
+  void Liste_DruckeKopf_EDI(const TContestRec& contestRec, TdbContest* dbContestKopf, const QString& edoktext,
+                            const QString& ebandtext, const QString& epwrtext, const QString& etrxtext,
+                            const QString& eanttext, std::uint8_t eeinmannitemindex, QChar bandlogband,
+                            bool& mitdok);
+  QString Liste_GetZeile_EDI(const TContestRec& contestRec, TdbContest* dbContestKopf, TdbContest* dbContestQSO,
+                             bool mitDOK);
+
   // ---- State of the current run
 
   std::int32_t aktpixx = 0;  // print position in printer pixels
@@ -174,6 +202,12 @@ class TAlleRout {
  private:
   bool separated() const;
   void writeLine(const QString& s);
+  // The band column of the lists: the band's name without its last
+  // character, four wide, a "c" of centimetres dropped.
+  QString bandColumn(QChar band);
+
+  // The prefix table of an ADIF run, opened for its first record.
+  std::unique_ptr<TdbPrefix> adifPrefix_;
 
   std::unique_ptr<QSaveFile> Datei;
   bool storeFailed_ = false;  // the file of this run could not be stored

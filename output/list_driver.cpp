@@ -34,6 +34,19 @@ class ListRun {
   void head(QChar band) {
     e_.SetTopXY();
     switch (e_.Drucker) {
+      case ePrinterContest_STF:
+        e_.Liste_DruckeKopf_STF(QString(), rec_, kopf_, kopfZus_);
+        break;
+      case ePrinterContest_ADIF:
+        e_.Liste_DruckeKopf_ADIF(rec_);
+        break;
+      case ePrinterContest_Cabrillo:
+        e_.Liste_DruckeKopf_Cabrillo(QString(), rec_, kopf_, kopfZus_, &qso_);
+        break;
+      case ePrinterContest_EDI:
+        e_.Liste_DruckeKopf_EDI(rec_, kopf_, edi_.edoktext, edi_.ebandtext, edi_.epwrtext, edi_.etrxtext,
+                                edi_.eanttext, edi_.eeinmannitemindex, band, mitdok_);
+        break;
       case ePrinterContest_CSV_UKW:
         e_.Liste_DruckeKopf_CSV_UKW(rec_, kopf_, schweiz_);
         break;
@@ -60,6 +73,8 @@ class ListRun {
       e_.StrOut(line, true, true);
       longest_ = std::max(longest_, int(oStrings->trim(line).size()));
     });
+    if (e_.Drucker == ePrinterContest_STF) e_.Liste_DruckeEnde_STF();
+    if (e_.Drucker == ePrinterContest_Cabrillo) e_.Liste_DruckeEnde_Cabrillo();
     const bool papierOderELog = e_.Drucker == ePrinterContest_Papier || e_.Drucker == ePrinterContest_ELog;
     if (papierOderELog && !alleBaender) {
       if (e_.TestSeitenende()) head(band);
@@ -79,6 +94,14 @@ class ListRun {
  private:
   QString lineOf(int lfdnr) {
     switch (e_.Drucker) {
+      case ePrinterContest_STF:
+        return e_.Liste_GetZeile_STF(rec_, kopf_, &qso_);
+      case ePrinterContest_ADIF:
+        return e_.Liste_GetZeile_ADIF(nurRST_, rec_, kopf_, &qso_);
+      case ePrinterContest_Cabrillo:
+        return e_.Liste_GetZeile_Cabrillo(rec_, kopf_, &qso_);
+      case ePrinterContest_EDI:
+        return e_.Liste_GetZeile_EDI(rec_, kopf_, &qso_, mitdok_);
       case ePrinterContest_CSV_UKW:
         return e_.Liste_GetZeile_CSV_UKW(rec_, kopf_, &qso_, schweiz_);
       default:

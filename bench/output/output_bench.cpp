@@ -1,6 +1,6 @@
-// Exports of a contest log of 50,000 contacts through the list driver, in
-// lines per second, each against a plain write of 50,000 lines of the same
-// length into a file in the same run.
+// Exports of a contest log of 50,000 contacts through the list driver as
+// CSV, Cabrillo and ADIF, in lines per second, each against a plain write
+// of as many lines of the same length into a file in the same run.
 
 #include <QApplication>
 #include <QFile>
@@ -95,7 +95,7 @@ void measure(const char* name, enumDruckContest job, TContestRec& rec, TdbContes
   e.Entferne_Drucker();
   e.Entferne_Datei(rec);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const auto [lines, bytes] = measureFile(chooser.name);
+  const auto [lines, bytes] = measureFile(e.DateiName);
   const double plain = plainWrite(folder + QStringLiteral("/plain.txt"), lines, bytes / std::max<qint64>(lines, 1));
   qy::bench::report(std::string("output.export_") + name + "_50k", double(lines) / seconds, "lines/s",
                     double(lines) / plain);
@@ -122,5 +122,7 @@ int main(int argc, char** argv) {
   rec.cMultiName = QStringLiteral("DOK");
   rec.MultiSet.include(4);
   measure("csv", eDruckContest_CSV, rec, kopf, kopfZus, chooser, dir.path());
+  measure("cabrillo", eDruckContest_Cabrillo, rec, kopf, kopfZus, chooser, dir.path());
+  measure("adif", eDruckContest_ADIF, rec, kopf, kopfZus, chooser, dir.path());
   qy::Hook<qy::FileChooser>::install(nullptr);
 }

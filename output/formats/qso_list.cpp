@@ -60,6 +60,16 @@ bool countsAsCallMulti(const TContestRec& rec, const QString& call) {
 
 }  // namespace
 
+QString TAlleRout::bandColumn(QChar bandcode) {
+  QString band = oBaender->Code2BandName(bandcode, false);
+  band.chop(1);
+  band = FS(band, 4);
+  // STF writes the 6 cm band as "5".
+  if (Drucker == ePrinterContest_STF && band == QStringLiteral("6 c ")) return QStringLiteral("5   ");
+  if (const qsizetype c = band.indexOf(u'c'); c >= 0) band.remove(c, 1).append(u' ');
+  return band;
+}
+
 void TAlleRout::Liste_DruckeKopf_Papier(const TContestRec& contestRec, TdbContest* dbContestKopf, QChar bandlogband) {
   const TContestKopf kopf = dbContestKopf->getRecKopf();
   const std::uint8_t typ = qy::contestType(dbContestKopf);
@@ -117,10 +127,7 @@ QString TAlleRout::Liste_GetZeile_Papier_ELog_CSV(int lfdnr, const TContestRec& 
                                                                               : QStringLiteral("ddmmyy"));
   if (!csv) datum = QString::number(lfdnr).rightJustified(5) + u' ' + FS(datum, 6);
   const QString zeit = oDates->TimeToTimeString(q.clZeit(), csv ? QStringLiteral("hh:mm") : QStringLiteral("hhmm"));
-  QString band = oBaender->Code2BandName(q.clBandcode(), false);
-  band.chop(1);
-  band = FS(band, 4);
-  if (const qsizetype c = band.indexOf(u'c'); c >= 0) band.remove(c, 1).append(u' ');
+  const QString band = bandColumn(q.clBandcode());
 
   ListLine line(csv);
   line.column(datum);

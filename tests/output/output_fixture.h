@@ -112,6 +112,9 @@ class OutputTest : public TableSqlTest {
     int day = 7, month = 3, year = 2026;
     int hhmm = 1200;
     QString name{}, qth{};
+    QString dxcc{}, cont{};
+    double freq = 0;
+    QChar qsls{}, qslr{};
   };
   void add(const Contact& c) {
     qso->Clear();
@@ -130,6 +133,11 @@ class OutputTest : public TableSqlTest {
     qso->setclDOK(c.dok, u'1');
     qso->setclName(c.name);
     qso->setclQTH(c.qth);
+    qso->setclDXCC(c.dxcc);
+    qso->setclCont(c.cont);
+    if (c.freq > 0) qso->setclfreq(c.freq);
+    qso->setclqsls(c.qsls);
+    qso->setclQSLr(c.qslr);
     qso->setclDatum(c.day == 0 ? 0 : oDates->DMYtoDate(c.day, c.month, c.year));
     qso->setclZeit(oDates->HMStoTime(std::uint8_t(c.hhmm / 100), std::uint8_t(c.hhmm % 100), 0));
     ASSERT_TRUE(qso->Add());
