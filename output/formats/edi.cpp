@@ -131,7 +131,9 @@ void TAlleRout::Liste_DruckeKopf_EDI(const TContestRec& contestRec, TdbContest* 
   qy::runModal(qy::createForm<Tuhfteilnehmer>(nullptr), [&](Tuhfteilnehmer& f) {
     prefillForm(f, contestRec, dbContestKopf, edoktext, ebandtext, epwrtext, etrxtext, eanttext, eeinmannitemindex,
                 bandlogband);
-    if (f.ShowTransparentModal() == mrOk && ukw) {
+    // Both check boxes are offered for every contest, so OK takes them for
+    // every contest.
+    if (f.ShowTransparentModal() == mrOk) {
       mitdok = f.CheckBoxDOK->Checked();
       if (f.cspeichern->Checked()) {
         ToSetupEigDaten eig = *oSetups->getEigDaten();
@@ -234,8 +236,10 @@ QString TAlleRout::Liste_GetZeile_EDI(const TContestRec&, TdbContest* dbContestK
   } else if (mitDOK) {
     austausch = rstr.contains(u'/') ? oStrings->strAb(rstr, QStringLiteral("/"), false) : q.clDOK();
   }
+  // A contact without a date gets an empty date field rather than the
+  // first day of the calendar.
   const QStringList felder{
-      oDates->DateToDateString(q.clDatum(), QStringLiteral("yymmdd")),
+      q.clDatum() < 1 ? QString() : oDates->DateToDateString(q.clDatum(), QStringLiteral("yymmdd")),
       oDates->TimeToTimeString(q.clZeit(), QStringLiteral("hhmm")),
       oStrings->trim(ediValue(q.clCALL())),
       QString::number(modeCodes.value(q.clMode(), 0)),

@@ -12,13 +12,10 @@ namespace {
 class CoverSheet : public OutputTest {
  protected:
   CoverSheet() {
+    ownStation();
     ToSetupEigDaten& eig = *oSetups->getEigDaten();
-    eig.Name_ = u"Jürgen Weiß"_s;
-    eig.VStrasse = u" Hauptstraße 12 "_s;
-    eig.VOrt = u"20095 Hamburg"_s;
+    eig.VStrasse = u" Hauptstraße 12 "_s;  // trimmed on the sheet
     eig.VLand = u"Deutschland"_s;
-    eig.EigLoc = u"JO53AN"_s;
-    rec.Progname = u"Quillory Contest"_s;
     rec.Druckcaption = u"DOK-Contest"_s;
     rec.Kategorien[2].s = u"Einmann, alle Bänder"_s;
   }

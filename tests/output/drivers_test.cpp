@@ -4,6 +4,7 @@
 // multiplier check list.
 
 #include <stdexcept>
+#include <vector>
 
 #include "tests/output/output_fixture.h"
 
@@ -219,6 +220,39 @@ TEST_F(Drivers, MultiplierCheckList) {
   // first call per band; a long DOK keeps its one line. DXCC section: no
   // "DL" (kind 3 is not set), contacts without DXCC have none.
   EXPECT_EQ(body, (QStringList{u""_s, u"B05     DL2XYZ       DK3AA"_s, u"VFDB Z9 DL9LONGCALL/ DK1AB"_s}));
+}
+
+// The DXCC section by the multiplier kinds: "DL" only with kind 3, Europe
+// only with kind 9, outside Europe with kind 23, which wins over 9.
+TEST_F(Drivers, MultiplierCheckListOfCountries) {
+  add({.call = u"DL2AA"_s, .band = u'c', .mode = u"CW"_s, .hhmm = 800, .dxcc = u"DL"_s, .cont = u"EU"_s});
+  add({.call = u"OE3AA"_s, .band = u'c', .mode = u"CW"_s, .hhmm = 801, .dxcc = u"OE"_s, .cont = u"EU"_s});
+  add({.call = u"OE5BB"_s, .band = u'e', .mode = u"CW"_s, .hhmm = 802, .dxcc = u"OE"_s, .cont = u"EU"_s});
+  add({.call = u"OE6CC"_s, .band = u'e', .mode = u"CW"_s, .hhmm = 803, .dxcc = u"OE"_s, .cont = u"EU"_s});
+  add({.call = u"W1AA"_s, .band = u'c', .mode = u"CW"_s, .hhmm = 804, .dxcc = u"K"_s, .cont = u"NA"_s});
+  const QString dl = u"DL      DL2AA"_s;
+  const QString k = u"K       W1AA"_s;
+  const QString oe = u"OE      OE3AA        OE5BB"_s;
+  const struct {
+    std::vector<std::uint8_t> kinds;
+    QStringList body;
+  } cases[] = {
+      {{2}, {u""_s, k, oe}},
+      {{2, 3}, {u""_s, dl, k, oe}},
+      {{2, 9}, {u""_s, oe}},
+      {{2, 3, 9}, {u""_s, dl, oe}},
+      {{2, 23}, {u""_s, k}},
+      {{2, 9, 23}, {u""_s, k}},
+  };
+  for (const auto& c : cases) {
+    rec.MultiSet = {};
+    for (const std::uint8_t kind : c.kinds) rec.MultiSet.include(kind);
+    SCOPED_TRACE(testing::PrintToString(c.kinds));
+    ASSERT_TRUE(runJob(eDruckContest_EMultiListe, path(u"log.MUL"_s)));
+    QStringList body = lines(read(path(u"log.MUL"_s))).mid(5);
+    for (QString& line : body) line = line.mid(5).trimmed();
+    EXPECT_EQ(body, c.body);
+  }
 }
 
 }  // namespace

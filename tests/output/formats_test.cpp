@@ -22,13 +22,8 @@ class Formats : public OutputTest {
  protected:
   Formats() {
     oSetups->GlobCall_ = u"DL1ABC/P"_s;
-    ToSetupEigDaten& eig = *oSetups->getEigDaten();
-    eig.Name_ = u"Jürgen Weiß"_s;
-    eig.VStrasse = u"Hauptstraße 12"_s;
-    eig.VOrt = u"20095 Hamburg"_s;
-    eig.VEMail = u"dl1abc@example.org"_s;
-    eig.EigLoc = u"JO53AN"_s;
-    rec.Progname = u"Quillory Contest"_s;
+    ownStation();
+    oSetups->getEigDaten()->VEMail = u"dl1abc@example.org"_s;
     rec.Druckcaption = u"Test-Contest"_s;
     rec.Kategorien[1].s = u"Einmann"_s;
   }
@@ -141,10 +136,7 @@ TEST_F(Formats, CabrilloAndStfOfFourContests) {
 
 TEST_F(Formats, CabrilloHead) {
   header('D', [](TContestKopf& k) { setShortText(k.DOK, QString()); });
-  const auto head = [&] {
-    const QStringList l = lines(stepByStep(eDruckContest_Cabrillo));
-    return l;
-  };
+  const auto head = [&] { return lines(stepByStep(eDruckContest_Cabrillo)); };
   QStringList l = head();
   for (const char* s : {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-BAND: ALL", "CATEGORY-MODE: MIXED",
                         "CATEGORY-POWER: HIGH", "CATEGORY-TRANSMITTER: ONE", "CATEGORY-ASSISTED: NON-ASSISTED",
@@ -165,19 +157,47 @@ TEST_F(Formats, CabrilloHead) {
     EXPECT_TRUE(head().contains(u"CATEGORY-STATION: "_s + c.station)) << c.call.toStdString();
   }
 
-  // The claimed score: points, multipliers times points, per band.
+  // The claimed score: the points; the multipliers times the points; the
+  // band slots' multipliers times their points; in contest 17 scored by
+  // large squares, the distinct locator fields times that.
+  add({.call = u"DL2XYZ"_s, .band = u'c', .mode = u"CW"_s, .loc = u"JO31AB"_s});
+  add({.call = u"DL3XYZ"_s, .band = u'c', .mode = u"CW"_s, .loc = u"JO31XY"_s});
+  add({.call = u"OE3ABC"_s, .band = u'c', .mode = u"CW"_s, .loc = u"JN88CC"_s});
   const struct {
     bool multi, proBand;
+    std::uint8_t typ, teilnahmeart;
     QString score;
-  } scores[] = {{false, false, u"CLAIMED-SCORE: 6"_s}, {true, false, u"CLAIMED-SCORE: 18"_s},
-                {true, true, u"CLAIMED-SCORE: 18"_s}};
+  } scores[] = {
+      {false, false, 'D', 1, u"CLAIMED-SCORE: 10"_s}, {true, false, 'D', 1, u"CLAIMED-SCORE: 40"_s},
+      {true, true, 'D', 1, u"CLAIMED-SCORE: 22"_s},   {true, false, 17, 4, u"CLAIMED-SCORE: 80"_s},
+      {true, false, 17, 1, u"CLAIMED-SCORE: 40"_s},
+  };
   for (const auto& s : scores) {
+    SCOPED_TRACE(s.score.toStdString());
     rec.MultiSet = {};
     if (s.multi) rec.MultiSet.include(4);
     rec.MultiMalPunkteProBand = s.proBand;
-    header('D');
-    EXPECT_TRUE(head().contains(s.score)) << s.score.toStdString();
+    header(s.typ, [&](TContestKopf& k) { k.Teilnahmeart = s.teilnahmeart; });
+    TContestKopfZus z = kopfZus.getRecKopfZus();
+    z.datzusPunkte[1] = 4;
+    z.datzusMulti[1] = 1;
+    kopfZus.setRec(z);
+    EXPECT_TRUE(head().contains(s.score));
   }
+}
+
+// The Nordrhein activity: narrow columns, two blanks after "QSO:", and
+// whether the contact brought a multiplier at the end.
+TEST_F(Formats, CabrilloOfTheNordrheinActivity) {
+  header('a');
+  add({.call = u"DL2XYZ"_s, .band = u'c', .mode = u"CW"_s, .rsts = u"599001"_s, .rstr = u"599012"_s,
+       .multi = u"G01"_s, .hhmm = 800});
+  add({.call = u"DL3XYZ"_s, .band = u'c', .mode = u"CW"_s, .rsts = u"599002"_s, .rstr = u"599013"_s, .hhmm = 801});
+  const QStringList l = lines(stepByStep(eDruckContest_Cabrillo));
+  const QStringList qsos = l.filter(u"QSO:"_s);
+  ASSERT_EQ(qsos.size(), 2);
+  EXPECT_EQ(qsos[0], u"QSO:  7000 CW 2026-03-07 0800 DL1ABC/P      599 001    DL2XYZ        599 012    1"_s);
+  EXPECT_EQ(qsos[1], u"QSO:  7000 CW 2026-03-07 0801 DL1ABC/P      599 002    DL3XYZ        599 013    0"_s);
 }
 
 TEST_F(Formats, StfHead) {
@@ -217,33 +237,27 @@ TEST_F(Formats, AdifOfANormalLog) {
        .hhmm = 1020});
   expectFile(eDruckContest_ADIF, u"log.ADI"_s);
 
-  // Every record reads back with the values written.
+  // Every field of every record reads back with the value written.
   const QStringList l = lines(read(oAlleRout->DateiName));
   ASSERT_EQ(l.size(), 2 + 6);
-  const auto wert = [&](int row, const char* tag) {
-    return oStrings->FindeWertADIFs(QString::fromLatin1(tag), l[row], QString());
-  };
-  EXPECT_EQ(wert(2, "QSO_DATE"), u""_s);  // the contact without a date
-  EXPECT_EQ(wert(2, "TIME_ON"), u"0900"_s);
-  EXPECT_EQ(wert(3, "RST_SENT"), u"599"_s);
-  EXPECT_EQ(wert(3, "STX"), u"001"_s);
-  EXPECT_EQ(wert(3, "STX_STRING"), u"001/HH"_s);
-  EXPECT_EQ(wert(3, "NAME"), u"Jürgen Weiß"_s);
-  EXPECT_EQ(wert(3, "FREQ"), u"7.0250"_s);
-  EXPECT_EQ(wert(3, "QSL_SENT"), u"Y"_s);
-  EXPECT_EQ(wert(3, "QSL_RCVD"), u"N"_s);
-  EXPECT_EQ(wert(3, "DXCC"), u"230"_s);
-  EXPECT_EQ(wert(3, "STATION_CALLSIGN"), u"DL1ABC/P"_s);
-  EXPECT_EQ(wert(4, "CALL"), u"DK0XX"_s);
-  EXPECT_EQ(wert(4, "GRIDSQUARE"), u""_s);
-  EXPECT_TRUE(l[4].contains(u"<GRIDSQUARE:0> "_s));
-  EXPECT_EQ(wert(5, "QSO_DATE_OFF"), wert(5, "QSO_DATE"));
-  EXPECT_EQ(wert(5, "TIME_OFF"), u"1000"_s);
-  EXPECT_EQ(wert(5, "RST_SENT"), u"-10"_s);
-  EXPECT_EQ(wert(6, "SUBMODE"), u"FT4"_s);
-  EXPECT_EQ(wert(7, "MODE"), u"PKT"_s);
-  EXPECT_EQ(wert(7, "SRX_STRING"), u"abc"_s);
-  for (const QString& row : l.mid(2)) EXPECT_TRUE(row.endsWith(u"<EOR>"_s)) << row.toStdString();
+  static const QRegularExpression field(u"<([A-Z_]+):(\\d+)>"_s);
+  for (const QString& row : l.mid(2)) {
+    SCOPED_TRACE(row.toStdString());
+    ASSERT_TRUE(row.endsWith(u"<EOR>"_s));
+    int fields = 0;
+    for (qsizetype at = 0; at < row.size() - 5; ++fields) {
+      const QRegularExpressionMatch m = field.match(row, at);
+      ASSERT_TRUE(m.hasMatch() && m.capturedStart() == at);
+      const QString value = row.mid(m.capturedEnd(), m.captured(2).toInt());
+      EXPECT_EQ(oStrings->FindeWertADIFs(m.captured(1), row, QString()), value) << m.captured(1).toStdString();
+      at = m.capturedEnd() + value.size() + 1;
+    }
+    EXPECT_GE(fields, 10);
+  }
+
+  // Answered No: the whole exchange texts in the report fields.
+  const QStringList ganz = lines(stepByStep(eDruckContest_ADIF, false));
+  EXPECT_TRUE(ganz[3].contains(u"<RST_SENT:9>599001/HH <RST_RCVD:10>599012/B05 <BAND:3>40m "_s)) << ganz[3].toStdString();
 }
 
 TEST_F(Formats, AdifDokTagByMultiplierKind) {
@@ -318,6 +332,9 @@ class Edi : public Formats {
          .loc = u"JO73AA"_s, .km = 510, .hhmm = 1815});
     add({.call = u"DL9QX"_s, .band = u'k', .mode = u"HELL"_s, .rsts = u"599005"_s, .rstr = u"599006"_s, .pkt = 5,
          .loc = u"JO30AA"_s, .km = 5, .hhmm = 1820, .dxcc = u"DL"_s});
+    // Without a date: first in key order, with an empty date field.
+    add({.call = u"DL7NO"_s, .band = u'k', .mode = u"CW"_s, .rsts = u"599006"_s, .rstr = u"599008"_s, .pkt = 7,
+         .loc = u"JO62AA"_s, .km = 250, .dok = u"D01"_s, .day = 0, .hhmm = 1900, .dxcc = u"DL"_s});
   }
 
   // An EDI job whose form is confirmed as it opens.
@@ -343,11 +360,57 @@ TEST_F(Edi, GoldenFilesOfTwoContests) {
 TEST_F(Edi, PerBandFileHoldsItsBand) {
   vhfLog('0');
   const QStringList l = ediJob(u'k');
-  EXPECT_TRUE(l.contains(u"[QSORecords;4]"_s));
-  EXPECT_TRUE(l.contains(u"CQSOs=4;1"_s));
-  const qsizetype start = l.indexOf(u"[QSORecords;4]"_s);
-  EXPECT_EQ(l.size() - start - 1, 4);
+  EXPECT_TRUE(l.contains(u"[QSORecords;5]"_s));
+  EXPECT_TRUE(l.contains(u"CQSOs=5;1"_s));
+  const qsizetype start = l.indexOf(u"[QSORecords;5]"_s);
+  EXPECT_EQ(l.size() - start - 1, 5);
   EXPECT_TRUE(l.filter(u"OK1ABC"_s).isEmpty());
+}
+
+TEST_F(Edi, PeriodAndResponsibleCall) {
+  const struct {
+    QString call, rcall;
+    bool endDay;
+    QString tdate;
+  } cases[] = {
+      {u"DL1ABC/P"_s, u"RCall=DL1ABC"_s, true, u"TDate=20260307;20260308"_s},
+      {u"DL/PA3ABC"_s, u"RCall=DL/PA3ABC"_s, true, u"TDate=20260307;20260308"_s},
+      {u"PA3ABC/DL/P"_s, u"RCall=PA3ABC"_s, false, u"TDate=0;0"_s},
+  };
+  vhfLog('0');
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call.toStdString());
+    TContestKopf k = kopf.getRecKopf();
+    setShortText(k.Call, c.call);
+    k.DatumBis = c.endDay ? oDates->DMYtoDate(8, 3, 2026) : 0;
+    kopf.setRec(k);
+    const QStringList l = ediJob();
+    EXPECT_TRUE(l.contains(c.rcall));
+    EXPECT_TRUE(l.contains(c.tdate));
+  }
+}
+
+// The AGCW contest: sections A, B and C, the exchange after the first
+// slash; the address is stored from a contest other than the generic one.
+TEST_F(Edi, AgcwContest) {
+  vhfLog('8');
+  add({.call = u"DL4AB"_s, .band = u'k', .mode = u"CW"_s, .rsts = u"599007"_s, .rstr = u"599009/AB/CD"_s,
+       .loc = u"JO41AA"_s, .km = 80, .hhmm = 1830});
+  whenFormShows<Tuhfteilnehmer>([](Tuhfteilnehmer* f) {
+    QStringList sect;
+    for (int i = 0; i < f->psect->Items()->Count(); ++i) sect << f->psect->Items()->Strings(i);
+    EXPECT_EQ(sect, (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+    f->rname->SetText(QString());
+    typeText(f->rname, u"Hans Meier"_s);
+    click(f->cspeichern);
+    click(f->btnok);
+  });
+  ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
+  const QStringList l = lines(read(oAlleRout->DateiName));
+  EXPECT_TRUE(l.contains(u"260307;1800;DL2XYZ;1;59;001;59;012;B05;JO31AB;312;;;;"_s));
+  EXPECT_TRUE(l.contains(u"260307;1830;DL4AB;2;599;007;599;009;AB;JO41AA;80;;;;"_s));
+  EXPECT_TRUE(l.contains(u";1900;DL7NO;2;599;006;599;008;;JO62AA;250;;;;"_s));
+  EXPECT_EQ(oSetups->getEigDaten()->Name_, u"Hans Meier"_s);
 }
 
 TEST_F(Edi, StationForm) {
@@ -391,7 +454,7 @@ TEST_F(Edi, StationForm) {
   ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
   ASSERT_TRUE(shown);
   const QByteArray bytes = read(oAlleRout->DateiName);
-  EXPECT_TRUE(bytes.contains("[Remarks]\r\nZeile 1\r\nZeile 2\r\n[QSORecords;5]\r\n"));
+  EXPECT_TRUE(bytes.contains("[Remarks]\r\nZeile 1\r\nZeile 2\r\n[QSORecords;6]\r\n"));
   const QStringList l = lines(bytes);
   EXPECT_TRUE(l.contains(u"RName=Hans Meier"_s));
   EXPECT_TRUE(l.contains(u"RCity=Altona"_s));

@@ -79,6 +79,17 @@ class OutputTest : public TableSqlTest {
 
   QString path(const QString& name) const { return folder.path() + name; }
 
+  // The own station of the sheets and files: name, street, town, locator,
+  // and the program's title.
+  void ownStation() {
+    ToSetupEigDaten& eig = *oSetups->getEigDaten();
+    eig.Name_ = u"Jürgen Weiß"_s;
+    eig.VStrasse = u"Hauptstraße 12"_s;
+    eig.VOrt = u"20095 Hamburg"_s;
+    eig.EigLoc = u"JO53AN"_s;
+    rec.Progname = u"Quillory Contest"_s;
+  }
+
   static QByteArray read(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
