@@ -6,6 +6,7 @@
 
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
+#include "foundation/forms/layout_access.h"
 #include "foundation/messages/vqmessage.h"
 #include "output/alle_rout.h"
 #include "output/qso_walk.h"
@@ -51,6 +52,8 @@ TzeitraumeutagForm::TzeitraumeutagForm(TComponent* aowner, TzeitraumeutagCtrl* c
   Memo1->Font()->SetName(QStringLiteral("Courier New"));
   Memo1->SetScrollBars(ssBoth);
 
+  // The suite's fonts and scaling, as every dialog of the output gets them.
+  OnCreate = [this](TObject*) { qy::Hook<qy::LayoutAccess>::get().FormQy4(this, false, true, false, nullptr); };
   OnShow = [this](TObject* sender) { FormShow(sender); };
   OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
 }
