@@ -151,7 +151,9 @@ bool DruckeListe(const TContestRec& contestRec, const TZeitraumVonBis& zvb, TdbC
   e.Deckblatt_ZaehleGesamt(contestRec, dbContestKopf, dbContestKopfZus);
   ListRun run(contestRec, zvb, dbContestKopf, dbContestKopfZus, edi);
   if (zvb.zv1 > 0 && zvb.zb1 > 0) e.Deckblatt_ZaehlePunkte_im_Wertungszeitraum(zvb, run.qso());
-  e.Liste_GetSpaltenbreiten(contestRec, run.qso());
+  // ADIF, EDI and the VHF CSV file have no columns to size.
+  if (e.Drucker != ePrinterContest_ADIF && e.Drucker != ePrinterContest_EDI && e.Drucker != ePrinterContest_CSV_UKW)
+    e.Liste_GetSpaltenbreiten(contestRec, run.qso());
   run.setSchweiz(stationInSwitzerland(dbContestKopf));
 
   if (!alleBaender) {
