@@ -1,9 +1,12 @@
 #include "app/program_services.h"
 
 #include "contest/contest_layer.h"
+#include "controls/controls_layer.h"
+#include "controls/message_forms/dialog_presenter.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/windows/foundation_windows_layer.h"
-#include "foundation/message_forms/dialog_presenter.h"
+#include "layout/layout_layer.h"
+#include "logbook/logbook_layer.h"
 #include "output/output_layer.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
@@ -19,8 +22,8 @@ DialogPresenter dialogPresenter;
 
 void startProgramServices() {
   Hook<MessagePresenter>::install(&dialogPresenter);
-  services::startLayers({&foundationLayer, &foundationWindowsLayer, &storageLayer, &refdataLayer, &settingsLayer,
-                        &contestLayer, &outputLayer});
+  services::startLayers({&foundationLayer, &foundationWindowsLayer, &controlsLayer, &storageLayer, &refdataLayer,
+                         &settingsLayer, &contestLayer, &logbookLayer, &layoutLayer, &outputLayer});
 }
 
 void stopProgramServices() {

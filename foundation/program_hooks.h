@@ -5,15 +5,40 @@
 
 #include <QString>
 
+#include "platform/hook.h"
+
 class TvqForm;
+
+namespace qy {
+// The trace monitor window, while one is open: it takes the trace lines.
+class TraceMonitor {
+ public:
+  virtual ~TraceMonitor() = default;
+  virtual void SchreibeZeile(const QString& s) = 0;
+};
+
+// A host program that collects the searches of the lists; the program that
+// hosts the module installs it. None here: a search goes nowhere.
+class SearchQueries {
+ public:
+  virtual ~SearchQueries() = default;
+  virtual void send(int /*browid*/, const QString& /*suchtext*/, const QString& /*sql*/) {}
+};
+}  // namespace qy
 
 class TProgrammFkt {
  public:
-  // Trace hook. It would hand the line to an SQL monitor window; this
-  // program opens none, so every line is dropped.
+  // Trace hook: hands the line to the trace monitor window while one is
+  // installed (qy::TraceMonitor); the program opens none, so the lines are
+  // dropped.
   void SQLMonitor(const QString& s, bool dummy = false, bool dummy2 = false, bool dummy3 = false);
   // Without a monitor window: false, and nothing is set.
   bool SQLMonitorGetSetAnzeige(bool b);
+  // Hands a list's search (its list id, the typed text and the WHERE text
+  // made of it) to the host program (qy::SearchQueries).
+  void SendeSuchabfrage(int browid, const QString& suchtext, const QString& sql) {
+    qy::Hook<qy::SearchQueries>::get().send(browid, suchtext, sql);
+  }
   // The main window, whose pixels per inch the other forms follow; nullptr
   // before the main window exists.
   TvqForm* GetHauptSkalForm() const { return hauptSkalForm_; }

@@ -14,6 +14,11 @@ QString SettingsAccess::GetFontNameUI() const {
   return Hook<WindowServices>::get().fontUI7();
 }
 
+QString SettingsAccess::GetFontNameSemiBold() const {
+  const QString semibold = Hook<WindowServices>::get().fontSemibold();
+  return semibold.isEmpty() ? QStringLiteral("Arial") : semibold;
+}
+
 QString SettingsAccess::DirDaten() const { return dataFolder(); }
 
 QString SettingsAccess::DirLogbuch() const { return dataFolder(); }

@@ -29,6 +29,10 @@ class SettingsAccess {
   virtual QString GetFontName() const;
   // The interface font of the screen service.
   virtual QString GetFontNameUI() const;
+  // The semibold interface font, else the layout's font ("Arial").
+  virtual QString GetFontNameSemiBold() const;
+  // The font scale factor of the settings: always 1.
+  double getFontSkalFaktor() const { return 1.0; }
   // Forms appear only once painted (flicker suppression).
   virtual bool keinflackern() const { return false; }
   // Folders of the directory settings, each with a trailing "/": an empty

@@ -18,6 +18,8 @@ QString SetupsSettingsAccess::GetFontName() const { return oSetups->GetFontName(
 
 QString SetupsSettingsAccess::GetFontNameUI() const { return oSetups->GetFontNameUI(); }
 
+QString SetupsSettingsAccess::GetFontNameSemiBold() const { return oSetups->GetFontNameSemiBold(); }
+
 bool SetupsSettingsAccess::keinflackern() const { return oSetups->keinflackern; }
 
 QString SetupsSettingsAccess::DirDaten() const { return oSetups->getDirs().DirDaten; }

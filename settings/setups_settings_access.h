@@ -14,6 +14,7 @@ class SetupsSettingsAccess : public SettingsAccess {
   int GetFontsize() const override;
   QString GetFontName() const override;
   QString GetFontNameUI() const override;
+  QString GetFontNameSemiBold() const override;
   bool keinflackern() const override;
   QString DirDaten() const override;
   QString DirLogbuch() const override;

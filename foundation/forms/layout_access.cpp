@@ -20,4 +20,6 @@ void LayoutAccess::CheckStyleKontrast(TFont* f) const {
     f->SetStyle(f->Style() & ~fsBold);
 }
 
+TColor LayoutAccess::ColorSwitch_gc(TColor Color, const QString&, const QString&) const { return Color; }
+
 }  // namespace qy

@@ -9,7 +9,10 @@ class TFont;
 class TPanel;
 class TvqForm;
 
+#include <QString>
+
 #include "platform/hook.h"
+#include "platform/widgets/colors.h"
 
 namespace qy {
 
@@ -31,6 +34,9 @@ class LayoutAccess {
   virtual bool UseThemes() const { return false; }
   // Bold when the settings ask for contrast, else not bold.
   virtual void CheckStyleKontrast(TFont* f) const;
+  // The colour of a named element part (such as "Panel", "Hintergrund")
+  // under the active style. Default: Color unchanged, as without a style.
+  virtual TColor ColorSwitch_gc(TColor Color, const QString& Element, const QString& Elementteil) const;
 };
 
 }  // namespace qy

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "foundation/text/cp1252.h"
 
@@ -19,8 +20,8 @@ struct Walk {
 // Walks the entries from the first byte. The run ends at the used length, at
 // a length byte below 2 (0 is the regular end mark, 1 a damaged byte) or at
 // an entry that would end beyond the used length. An entry may end exactly
-// at byte 2000.
-Walk findEntry(std::uint8_t tag, int used, const Area& area) {
+// at the area's last byte.
+Walk findEntry(std::uint8_t tag, int used, const unsigned char* area) {
   Walk w;
   int p = 0;
   while (p < used) {
@@ -40,10 +41,11 @@ Walk findEntry(std::uint8_t tag, int used, const Area& area) {
   return w;
 }
 
-// The text as it is stored: Windows-1252, trimmed, ";" as ",", at most 253
-// bytes.
-QByteArray preparedText(const QString& text) {
-  QByteArray bytes = trimmed(cp1252::encode(text));
+// The text as it is stored: Windows-1252, trimmed where the shape asks, ";"
+// as ",", at most 253 bytes.
+QByteArray preparedText(const QString& text, bool trim) {
+  QByteArray bytes = cp1252::encode(text);
+  if (trim) bytes = trimmed(bytes);
   bytes.replace(';', ',');
   bytes.truncate(kMaxTextBytes);
   return bytes;
@@ -51,7 +53,9 @@ QByteArray preparedText(const QString& text) {
 
 }  // namespace
 
-int usedLength(std::int32_t stored) { return std::clamp<std::int32_t>(stored, 0, kAreaBytes); }
+int usedLength(std::int32_t stored, Shape shape) {
+  return std::clamp<std::int32_t>(stored, 0, shape.bytes);
+}
 
 QByteArray trimmed(QByteArrayView bytes) {
   qsizetype begin = 0;
@@ -62,17 +66,26 @@ QByteArray trimmed(QByteArrayView bytes) {
 }
 
 QString field(std::uint8_t tag, std::int32_t used, const Area& area) {
-  const Walk w = findEntry(tag, usedLength(used), area);
+  return field(tag, used, area, Shape{});
+}
+
+QString field(std::uint8_t tag, std::int32_t used, const unsigned char* area, Shape shape) {
+  const Walk w = findEntry(tag, usedLength(used, shape), area);
   if (!w.found) return {};
-  return cp1252::decode(
-      trimmed(QByteArrayView(reinterpret_cast<const char*>(area + w.pos + 2), w.length - 2)));
+  const QByteArrayView text(reinterpret_cast<const char*>(area + w.pos + 2), w.length - 2);
+  return cp1252::decode(shape.trim ? trimmed(text) : text.toByteArray());
 }
 
 Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, Area& area) {
-  if (used > kAreaBytes) used = kAreaBytes;
+  return setField(tag, text, used, area, Shape{});
+}
+
+Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, unsigned char* area,
+                Shape shape) {
+  if (used > shape.bytes) used = shape.bytes;
   const Stored refused{false, used};
-  const int oldUsed = usedLength(used);
-  const QByteArray entryText = preparedText(text);
+  const int oldUsed = usedLength(used, shape);
+  const QByteArray entryText = preparedText(text, shape.trim);
   const int n = int(entryText.size());
 
   const Walk w = findEntry(tag, oldUsed, area);
@@ -87,17 +100,17 @@ Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, Area& 
   const int tailStart = w.found ? w.pos + w.length : oldUsed;
   const int newEntry = n > 0 ? n + 2 : 0;
   const int newUsed = head + newEntry + (oldUsed - tailStart);
-  if (newUsed > kAreaBytes) return refused;
+  if (newUsed > shape.bytes) return refused;
 
-  Area work{};
-  std::memcpy(work, area, std::size_t(head));
+  std::vector<unsigned char> work(std::size_t(shape.bytes), 0);
+  std::memcpy(work.data(), area, std::size_t(head));
   if (n > 0) {
     work[head] = static_cast<unsigned char>(newEntry);
     work[head + 1] = tag;
-    std::memcpy(work + head + 2, entryText.constData(), std::size_t(n));
+    std::memcpy(work.data() + head + 2, entryText.constData(), std::size_t(n));
   }
-  std::memcpy(work + head + newEntry, area + tailStart, std::size_t(oldUsed - tailStart));
-  std::memcpy(area, work, sizeof work);
+  std::memcpy(work.data() + head + newEntry, area + tailStart, std::size_t(oldUsed - tailStart));
+  std::memcpy(area, work.data(), work.size());
   return {true, newUsed};
 }
 

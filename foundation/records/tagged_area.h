@@ -14,6 +14,10 @@
 // The stored bytes are not trusted: the used length is clamped to 0..2000,
 // a length byte below 2 ends the run, and an entry that would end beyond the
 // used length ends it too, so nothing is read outside the area.
+//
+// The log book keeps its fields in an area of the same item code with 8000
+// bytes, whose texts are stored and read as given (not trimmed): every
+// function takes the area's shape as well.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -27,14 +31,24 @@ inline constexpr int kMaxTextBytes = 253;
 
 using Area = unsigned char[kAreaBytes];
 
-// The used length a stored length field stands for: clamped to 0..2000.
-int usedLength(std::int32_t stored);
+// The size of an area and whether its texts are trimmed on the way in and
+// out; the records of the call data and the contests use the default.
+struct Shape {
+  int bytes = kAreaBytes;
+  bool trim = true;
+};
+
+// The used length a stored length field stands for: clamped to 0..2000 (to
+// the shape's size).
+int usedLength(std::int32_t stored, Shape shape = {});
 
 // Bytes 0..32 (controls and the blank) removed at both ends.
 QByteArray trimmed(QByteArrayView bytes);
 
 // The trimmed text stored under the tag; empty when the tag has no entry.
 QString field(std::uint8_t tag, std::int32_t used, const Area& area);
+// The same over an area of the given shape (area points at its first byte).
+QString field(std::uint8_t tag, std::int32_t used, const unsigned char* area, Shape shape);
 
 // Stores the text under the tag: trimmed, ";" turned into ",", cut to 253
 // bytes. Replaces the tag's entry in its place, appends a new entry, or
@@ -50,5 +64,7 @@ struct Stored {
   std::int32_t used;  // the used length after the write
 };
 Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, Area& area);
+Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, unsigned char* area,
+                Shape shape);
 
 }  // namespace qy::tagged

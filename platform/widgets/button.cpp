@@ -16,9 +16,12 @@ constexpr int kGlyphSpacing = 4;
 // The style draws the button's face; the button's Paint() draws glyph and
 // caption over it.
 class ButtonWidget : public qy::Bridge<QPushButton> {
+ public:
+  bool ownerDrawn = false;
+
  protected:
   void paintEvent(QPaintEvent*) override {
-    {
+    if (!ownerDrawn) {
       QStylePainter face(this);
       QStyleOptionButton option;
       initStyleOption(&option);
@@ -53,6 +56,15 @@ void TButton::SetDefault(bool on) {
   pushButton(this)->setDefault(on);
 }
 
+bool TButton::Pressed() const { return pushButton(this)->isDown(); }
+
+void TButton::SetOwnerDrawn(bool on) {
+  static_cast<ButtonWidget*>(pushButton(this))->ownerDrawn = on;
+  Invalidate();
+}
+
+void TButton::CancelPress() { pushButton(this)->setDown(false); }
+
 void TButton::SetWordWrap(bool on) {
   wordWrap_ = on;
   Invalidate();
@@ -64,7 +76,7 @@ void TButton::Click() {
   TWinControl::Click();
 }
 
-bool TButton::answersEnter() const {
+bool TButton::AnswersEnter() const {
   // The form's focused control, also while the window is not the active one.
   const TForm* form = GetParentForm(this);
   QWidget* focus = form ? qy::qtWidget(form)->focusWidget() : nullptr;
@@ -74,7 +86,7 @@ bool TButton::answersEnter() const {
 
 bool TButton::DialogKey(TKeyCode key, TShiftState shift) {
   if (shift != 0 || !CanFocus()) return false;
-  if ((key == VK_RETURN && answersEnter()) || (key == VK_ESCAPE && cancel_)) {
+  if ((key == VK_RETURN && AnswersEnter()) || (key == VK_ESCAPE && cancel_)) {
     Click();
     return true;
   }

@@ -28,8 +28,18 @@ class TButton : public TWinControl {
   // Hands the modal result to the form, then OnClick.
   void Click() override;
   bool DialogKey(TKeyCode key, TShiftState shift) override;
+  // Whether the button shows pressed now (mouse or Space held down).
+  bool Pressed() const;
+  // The button that Enter clicks: the focused one, or the default one while
+  // no button has the focus.
+  bool AnswersEnter() const;
 
  protected:
+  // An owner-drawn button paints all of itself in Paint(); the style draws
+  // no face under it.
+  void SetOwnerDrawn(bool on);
+  // Ends the press under way without a click on release.
+  void CancelPress();
   void CaptionChanged() override;
   void Paint() override;
   // The area of the caption; the rest of the button is the glyph's.
@@ -37,10 +47,6 @@ class TButton : public TWinControl {
   int captionFlags() const;
 
  private:
-  // The button that Enter clicks: the focused one, or the default one while
-  // no button has the focus.
-  bool answersEnter() const;
-
   TModalResult modalResult_ = mrNone;
   bool default_ = false;
   bool cancel_ = false;

@@ -423,13 +423,17 @@ void TControl::qtPaint(QPainter* painter) {
 // ---- TWinControl
 
 TWinControl::TWinControl(TComponent* AOwner, QWidget* widget, QWidget* client)
-    : TControl(AOwner, widget), client_(client ? client : widget) {}
+    : TControl(AOwner, widget),
+      client_(client ? client : widget),
+      pixelsPerInch_(Screen ? Screen->PixelsPerInch() : 96) {}
 
 TWinControl::~TWinControl() {
   // The children go first, as the toolkit does it; they leave their owners'
   // lists by themselves.
   MarkDestroying();
-  for (TControl* control : controls()) delete control;
+  // One at a time: a child takes the controls it owns along, which may be
+  // children here as well.
+  while (ControlCount() > 0) delete Controls(0);
 }
 
 QList<TControl*> TWinControl::controls() const {
@@ -517,6 +521,30 @@ void TWinControl::ChangeScale(int M, int D) {
   for (TControl* control : controls()) control->ChangeScale(M, D);
   TControl::ChangeScale(M, D);
   EnableAlign();
+}
+
+namespace {
+// The control, its children and their fonts are laid out for ppi now.
+void givePixelsPerInch(TControl* control, int ppi) {
+  control->Font()->SetPixelsPerInch(ppi);
+  auto* windowed = dynamic_cast<TWinControl*>(control);
+  if (!windowed) return;
+  windowed->SetPixelsPerInch(ppi);
+  for (TControl* child : windowed->controls()) givePixelsPerInch(child, ppi);
+}
+}  // namespace
+
+void TWinControl::PaintTo(TCanvas* canvas, int X, int Y) {
+  QPainter* painter = canvas->painter();
+  if (!painter) return;
+  client_->render(painter, QPoint(X, Y), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+void TWinControl::ScaleForPPI(int newPPI) {
+  if (newPPI <= 0 || newPPI == pixelsPerInch_) return;
+  ScaleBy(newPPI, pixelsPerInch_);
+  givePixelsPerInch(this, newPPI);
 }
 
 void TWinControl::ScaleControls(int M, int D) {

@@ -63,6 +63,7 @@
 #include "platform/widgets/colors.h"
 #include "platform/widgets/component.h"
 #include "platform/widgets/graphics.h"
+#include "platform/widgets/styles.h"
 
 class QWidget;
 class QPainter;
@@ -145,6 +146,13 @@ class TControl : public TComponent {
   void SetShowHint(bool show);
   bool ParentShowHint() const { return parentShowHint_; }
   void SetParentShowHint(bool parentShowHint);
+
+  // The style the control is painted in and the parts the style paints
+  // (styles.h); stored for the program's decisions, nothing paints by them.
+  QString StyleName() const { return styleName_; }
+  void SetStyleName(const QString& name) { styleName_ = name; }
+  TStyleElements StyleElements() const { return styleElements_; }
+  void SetStyleElements(TStyleElements elements) { styleElements_ = elements; }
 
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor cursor);
@@ -267,6 +275,8 @@ class TControl : public TComponent {
   QString hint_;
   bool showHint_ = false;
   bool parentShowHint_ = true;
+  QString styleName_;
+  TStyleElements styleElements_ = kAllStyleElements;
   TCursor cursor_ = crDefault;
   TPopupMenu* popupMenu_ = nullptr;
   int redrawLocks_ = 0;
@@ -297,9 +307,20 @@ class TWinControl : public TControl {
   void EnableAlign();
   void Realign() { AlignControls(nullptr); }
 
+  // Draws the control with its children onto canvas, its top left corner
+  // at X, Y (a form: its client area).
+  void PaintTo(TCanvas* canvas, int X, int Y);
+
   void ChangeScale(int M, int D) override;
   // Scales the children only.
   void ScaleControls(int M, int D);
+
+  // The pixels per inch the control is laid out for, at first the screen's.
+  // ScaleForPPI scales the control and its children from it to newPPI
+  // (bounds and fonts) and gives them newPPI.
+  int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
+  void ScaleForPPI(int newPPI);
 
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool tabStop);
@@ -352,6 +373,7 @@ class TWinControl : public TControl {
   int alignLock_ = 0;
   bool alignPending_ = false;
   bool tabStop_ = false;
+  int pixelsPerInch_ = 96;
 };
 
 // The form a control lies on, or nullptr.

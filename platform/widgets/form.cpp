@@ -9,11 +9,7 @@
 #include "platform/widgets/message_event.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new qy::FormWidget) {
-  if (Screen) {
-    Screen->addForm(this);
-    pixelsPerInch_ = Screen->PixelsPerInch();
-    Font()->SetPixelsPerInch(pixelsPerInch_);
-  }
+  if (Screen) Screen->addForm(this);
   SetParentFont(false);
   SetColor(clBtnFace);
   applyWindowFlags();
@@ -196,6 +192,11 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
   applySizeLimits();
 }
 
+void TForm::SetBorderIcons(TBorderIcons icons) {
+  borderIcons_ = icons;
+  applyWindowFlags();
+}
+
 void TForm::SetFormStyle(TFormStyle style) {
   formStyle_ = style;
   applyWindowFlags();
@@ -213,6 +214,10 @@ void TForm::applyWindowFlags() {
     default: flags = Qt::Window; break;
   }
   if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (!(borderIcons_ & biSystemMenu) && borderStyle_ != bsNone) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
+  }
   qy::FormWidget* w = window();
   const bool shown = w->isVisible();
   w->setWindowFlags(flags);
@@ -260,13 +265,6 @@ void TForm::ColorChanged() {
 }
 
 void TForm::CaptionChanged() { window()->setWindowTitle(Caption()); }
-
-void TForm::ScaleForPPI(int newPPI) {
-  if (newPPI <= 0 || newPPI == pixelsPerInch_) return;
-  ScaleBy(newPPI, pixelsPerInch_);
-  pixelsPerInch_ = newPPI;
-  Font()->SetPixelsPerInch(newPPI);
-}
 
 TMonitor TForm::Monitor() const {
   return Screen ? Screen->MonitorFromRect(BoundsRect()) : TMonitor();

@@ -31,6 +31,29 @@ namespace qy {
 class FormWidget;
 }
 
+// The colours of a window's own title bar. The desktop draws the title
+// bar here, so they are only kept; SystemColors: the desktop's colours.
+struct TTitleBar {
+  bool SystemColors = true;
+  TColor BackgroundColor = clActiveCaption;
+  TColor ForegroundColor = clCaptionText;
+  TColor InactiveBackgroundColor = clInactiveCaption;
+  TColor InactiveForegroundColor = clInactiveCaptionText;
+  TColor ButtonBackgroundColor = clActiveCaption;
+  TColor ButtonForegroundColor = clCaptionText;
+  TColor ButtonHoverBackgroundColor = clActiveCaption;
+  TColor ButtonHoverForegroundColor = clCaptionText;
+  TColor ButtonPressedBackgroundColor = clActiveCaption;
+  TColor ButtonPressedForegroundColor = clCaptionText;
+  TColor ButtonInactiveBackgroundColor = clInactiveCaption;
+  TColor ButtonInactiveForegroundColor = clInactiveCaptionText;
+};
+
+// The buttons of a window's title bar: combine with "|". Without
+// biSystemMenu the title bar has no buttons at all.
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+using TBorderIcons = unsigned;
+
 class TForm : public TWinControl {
  public:
   explicit TForm(TComponent* AOwner);
@@ -72,6 +95,8 @@ class TForm : public TWinControl {
   void SetPosition(TPosition position) { position_ = position; }
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TBorderIcons icons);
   TFormStyle FormStyle() const { return formStyle_; }
   void SetFormStyle(TFormStyle style);
   TWindowState WindowState() const;
@@ -79,15 +104,13 @@ class TForm : public TWinControl {
   // The border lets the user change the size.
   bool Sizeable() const { return borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin; }
 
-  // Scaled: the form follows the screen's pixels per inch. The form's own
-  // pixels per inch start as the screen's.
+  // Scaled: the form follows the screen's pixels per inch (PixelsPerInch
+  // and ScaleForPPI, control.h).
   bool Scaled() const { return scaled_; }
   void SetScaled(bool scaled) { scaled_ = scaled; }
-  int PixelsPerInch() const { return pixelsPerInch_; }
-  void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
-  // Scales the form to another pixels per inch.
-  void ScaleForPPI(int newPPI);
   TMonitor Monitor() const;
+
+  TTitleBar* CustomTitleBar() { return &titleBar_; }
 
   // Translucency of the whole window, 0 (invisible) to 255.
   bool AlphaBlend() const { return alphaBlend_; }
@@ -140,8 +163,9 @@ class TForm : public TWinControl {
   TPosition position_ = poDesigned;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TFormStyle formStyle_ = fsNormal;
+  TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   bool scaled_ = true;
-  int pixelsPerInch_ = 96;
+  TTitleBar titleBar_;
   bool alphaBlend_ = false;
   int alphaBlendValue_ = 255;
 };

@@ -52,12 +52,13 @@ void TFont::SetColor(TColor color) {
 
 void TFont::Assign(const TFont& other) {
   if (name_ == other.name_ && height_ == other.height_ && style_ == other.style_ &&
-      color_ == other.color_)
+      color_ == other.color_ && pixelsPerInch_ == other.pixelsPerInch_)
     return;
   name_ = other.name_;
   height_ = other.height_;
   style_ = other.style_;
   color_ = other.color_;
+  pixelsPerInch_ = other.pixelsPerInch_;
   changed();
 }
 
@@ -285,7 +286,11 @@ void TCanvas::TextRect(QRect& rect, const QString& text, TTextFormat format) {
   if (format & tfCalcRect) {
     const int width = format & tfWordBreak ? std::max(1, rect.width()) : 1000000;
     const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000000), qtTextFlags(format), shown);
-    rect.setSize(QSize(format & tfWordBreak ? rect.width() : needed.width(), needed.height()));
+    // Broken into lines, the text keeps the width (or the widest word's);
+    // on one line it takes its own width.
+    const bool oneLine = needed.height() <= metrics.height();
+    const bool keepsWidth = (format & tfWordBreak) && !oneLine;
+    rect.setSize(QSize(keepsWidth ? std::max(rect.width(), needed.width()) : needed.width(), needed.height()));
     return;
   }
   QPainter* p = painter();
@@ -347,3 +352,18 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
   if (!p) return;
   p->fillRect(QRect(x, y, 1, 1), qy::toQColor(color));
 }
+
+namespace qy {
+
+void drawEdge(TCanvas* canvas, const QRect& rect, bool sunken) {
+  QPainter* p = canvas->painter();
+  if (!p || rect.isEmpty()) return;
+  const QColor light = toQColor(sunken ? clBtnShadow : clBtnHighlight);
+  const QColor dark = toQColor(sunken ? clBtnHighlight : clBtnShadow);
+  p->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), light);
+  p->fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), light);
+  p->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), dark);
+  p->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), dark);
+}
+
+}  // namespace qy

@@ -41,7 +41,7 @@ class TFont : public TObject {
   void SetColor(TColor color);
   int PixelsPerInch() const { return pixelsPerInch_; }
   void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
-  // Takes name, height, style and colour of another font.
+  // Takes name, height, style, colour and pixels per inch of another font.
   void Assign(const TFont& other);
 
   // The Qt font with the same face, pixel size and style.
@@ -150,8 +150,9 @@ class TCanvas : public TObject {
   void Polyline(const QList<QPoint>& points);
   void TextOut(int x, int y, const QString& text);
   // Text in a rectangle, laid out by format; with tfCalcRect nothing is
-  // drawn and rect becomes the rectangle the text needs (its width kept
-  // with tfWordBreak).
+  // drawn and rect becomes the rectangle the text needs: the width of its
+  // one line, or, broken into lines with tfWordBreak, the width it had
+  // (or that of a wider word).
   void TextRect(QRect& rect, const QString& text, TTextFormat format);
   // Text at x, y clipped to rect, which is filled with the brush first.
   void TextRect(const QRect& rect, int x, int y, const QString& text);
@@ -185,3 +186,9 @@ class TCanvas : public TObject {
   TBrush brush_;
   QPoint penPos_;
 };
+
+namespace qy {
+// A one-pixel edge around rect: raised (lit top and left, shaded bottom and
+// right in the button colours) or sunken (the other way round).
+void drawEdge(TCanvas* canvas, const QRect& rect, bool sunken);
+}  // namespace qy

@@ -11,7 +11,13 @@
 class TWinControl;
 
 // State of an owner-drawn item: combine with "|".
-enum TOwnerDrawStateFlag : unsigned { odSelected = 1, odFocused = 2, odDisabled = 4, odComboBoxEdit = 8 };
+enum TOwnerDrawStateFlag : unsigned {
+  odSelected = 1,
+  odFocused = 2,
+  odDisabled = 4,
+  odComboBoxEdit = 8,
+  odHotLight = 16,  // under the pointer
+};
 using TOwnerDrawState = unsigned;
 
 // Draws item Index into Rect on the control's Canvas(), whose brush and font

@@ -82,6 +82,11 @@ class TMenuItem : public TComponent {
   QList<TMenuItem*> items_;
 };
 
+// Whether the menu gives its items access keys of its own (maAutomatic) or
+// keeps those of their captions (maManual). Qt adds none, so both keep the
+// captions' keys.
+enum TMenuAutoFlag { maAutomatic, maManual, maParent };
+
 class TPopupMenu : public TComponent {
  public:
   explicit TPopupMenu(TComponent* AOwner);
@@ -91,6 +96,8 @@ class TPopupMenu : public TComponent {
   TMenuItem* Items() { return items_.get(); }
   bool OwnerDraw() const { return ownerDraw_; }
   void SetOwnerDraw(bool ownerDraw) { ownerDraw_ = ownerDraw; }
+  TMenuAutoFlag AutoHotkeys() const { return autoHotkeys_; }
+  void SetAutoHotkeys(TMenuAutoFlag flag) { autoHotkeys_ = flag; }
   // The control whose right click opened the menu last.
   TComponent* PopupComponent() const { return popupComponent_; }
   void SetPopupComponent(TComponent* component);
@@ -110,5 +117,6 @@ class TPopupMenu : public TComponent {
   std::unique_ptr<TMenuItem> items_;
   std::unique_ptr<Shown> shown_;
   bool ownerDraw_ = false;
+  TMenuAutoFlag autoHotkeys_ = maAutomatic;
   TComponent* popupComponent_ = nullptr;
 };

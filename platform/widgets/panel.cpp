@@ -8,12 +8,13 @@
 
 namespace {
 
-// One bevel ring of the given width inside rect; rect shrinks by it.
-void drawBevel(TCanvas* canvas, QRect& rect, TBevelCut cut, int width) {
+// One bevel ring of the given width inside rect, lit by highlight and
+// shaded by shadow; rect shrinks by it.
+void drawBevel(TCanvas* canvas, QRect& rect, TBevelCut cut, int width, TColor highlight, TColor shadow) {
   if (cut == bvNone) return;
   if (cut != bvSpace) {
-    const QColor light = qy::toQColor(cut == bvRaised ? clBtnHighlight : clBtnShadow);
-    const QColor dark = qy::toQColor(cut == bvRaised ? clBtnShadow : clBtnHighlight);
+    const QColor light = qy::toQColor(cut == bvRaised ? highlight : shadow);
+    const QColor dark = qy::toQColor(cut == bvRaised ? shadow : highlight);
     QPainter* painter = canvas->painter();
     for (int i = 0; i < width; ++i) {
       const QRect r = rect.adjusted(i, i, -i, -i);
@@ -75,9 +76,9 @@ QRect TPanel::AlignClientRect() const {
 void TPanel::Paint() {
   TCanvas* canvas = Canvas();
   QRect rect = ClientRect();
-  drawBevel(canvas, rect, bevelOuter_, bevelWidth_);
+  drawBevel(canvas, rect, bevelOuter_, bevelWidth_, BevelHighlight(), BevelShadow());
   rect.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
-  drawBevel(canvas, rect, bevelInner_, bevelWidth_);
+  drawBevel(canvas, rect, bevelInner_, bevelWidth_, BevelHighlight(), BevelShadow());
   if (!showCaption_ || Caption().isEmpty()) return;
   QPainter* painter = canvas->painter();
   painter->setFont(Font()->qfont());

@@ -6,7 +6,9 @@
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
 // A panel: a coloured area with optional bevels and a centred caption.
-// Its aligned children share the inside of its border and bevels.
+// Its aligned children share the inside of its border and bevels. The
+// bevels are lit in the button highlight and shaded in the button shadow
+// colour, unless a descendant gives colours of its own.
 class TPanel : public TCustomControl {
  public:
   explicit TPanel(TComponent* AOwner);
@@ -21,6 +23,9 @@ class TPanel : public TCustomControl {
   void SetBorderWidth(int width);
   bool ShowCaption() const { return showCaption_; }
   void SetShowCaption(bool show);
+  // Off: the panel fills itself with its Color (it always does here).
+  bool ParentBackground() const { return parentBackground_; }
+  void SetParentBackground(bool on) { parentBackground_ = on; }
   // Drawn, not functional: the toolkit's double buffering is always on.
   bool DoubleBuffered() const { return doubleBuffered_; }
   void SetDoubleBuffered(bool on) { doubleBuffered_ = on; }
@@ -28,6 +33,8 @@ class TPanel : public TCustomControl {
  protected:
   void Paint() override;
   QRect AlignClientRect() const override;
+  virtual TColor BevelHighlight() const { return clBtnHighlight; }
+  virtual TColor BevelShadow() const { return clBtnShadow; }
 
  private:
   void bordersChanged();
@@ -38,6 +45,7 @@ class TPanel : public TCustomControl {
   int borderWidth_ = 0;
   bool showCaption_ = true;
   bool doubleBuffered_ = false;
+  bool parentBackground_ = true;
 };
 
 // A group box: a frame with a caption around its children.

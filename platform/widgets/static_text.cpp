@@ -47,3 +47,9 @@ QSize TStaticText::AutoSizeExtent() const {
   const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
   return QSize(bounds.width(), std::max(bounds.height(), lines * metrics.height()));
 }
+
+void TStaticText::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  SetFillsBackground(!transparent);
+  Invalidate();
+}

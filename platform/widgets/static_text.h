@@ -15,6 +15,9 @@ class TStaticText : public TWinControl {
 
   TWinControl* FocusControl() const { return focusControl_.get(); }
   void SetFocusControl(TWinControl* control) { focusControl_.reset(control); }
+  // A transparent text leaves its parent's background showing.
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool transparent);
 
  protected:
   void CaptionChanged() override;
@@ -24,4 +27,5 @@ class TStaticText : public TWinControl {
   QString displayText() const;
 
   qy::ComponentRef<TWinControl> focusControl_;
+  bool transparent_ = false;
 };

@@ -253,6 +253,9 @@ class TSqLiteDriver {
 
   // ---- Access for the table layer ----
 
+  // The object the table binder opened the table for (its extra object),
+  // which the column filling may read; null when none was given.
+  TdbBase* zusatzObject() const { return ZusatzObject_; }
   // The database the table lives in, and the table's name in it.
   const std::shared_ptr<qy::SqlDatabase>& connection() const { return FDConnection; }
   const QString& tableName() const { return TabelleName; }

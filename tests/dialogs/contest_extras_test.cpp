@@ -131,7 +131,7 @@ TEST_F(ContestExtras, ShownStoredAndShownAgain) {
          EXPECT_EQ(RZ.eLizDatum_s, QString());
        },
        [](TEingContStdCtrlZusatzRec& RZ) { RZ.eLizDatum_s = u"01.02.1990"_s; },
-       [](const TContestKopf& k) { EXPECT_EQ(k.ODX, oDates->DMYtoDate(1, 2, 1990)); },
+       [](const TContestKopf& k) { EXPECT_EQ(static_cast<std::int32_t>(k.ODX), oDates->DMYtoDate(1, 2, 1990)); },
        [](const TEingContStdCtrlZusatzRec& RZ) { EXPECT_EQ(RZ.eLizDatum_s, u"01.02.1990"_s); }},
       {"an IPARC member", 90, {},
        [](const TEingContStdCtrlZusatzRec& RZ) {

@@ -21,8 +21,10 @@ struct TestLayout : LayoutAccess {
 struct TestSettings : SettingsAccess {
   int fontSize = 9;
   bool blinde = false;
+  bool kontrast = false;
   int GetFontsize() const override { return fontSize; }
   bool Blinde() const override { return blinde; }
+  bool Kontrast() const override { return kontrast; }
 };
 
 class WindowFixture : public ::testing::Test {

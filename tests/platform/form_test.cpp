@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/widgets/builder.h"
+#include "platform/widgets/qt_access.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -190,6 +191,19 @@ TEST_F(Forms, ExceptionsOfHandlersStopAtTheEventLoop) {
   while (caught.size() < 2 && waited.elapsed() < 5000)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   EXPECT_EQ(caught, QStringList({"key", "timer"}));
+}
+
+TEST_F(Forms, WithoutTheSystemMenuTheTitleBarHasNoButtons) {
+  auto* form = qy::createForm<TForm>(Application);
+  const auto flags = [form] { return qy::qtWidget(form)->windowFlags(); };
+  EXPECT_TRUE(flags() & Qt::WindowCloseButtonHint || !(flags() & Qt::CustomizeWindowHint));
+  form->SetBorderStyle(bsSingle);
+  form->SetBorderIcons(0);
+  EXPECT_TRUE(flags() & Qt::CustomizeWindowHint);
+  EXPECT_FALSE(flags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+  form->SetBorderIcons(biSystemMenu);
+  EXPECT_FALSE(flags() & Qt::CustomizeWindowHint);
+  form->Free();
 }
 
 TEST_F(Forms, PaintsTheColoursItWasGiven) {

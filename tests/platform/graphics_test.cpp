@@ -51,6 +51,9 @@ TEST_F(Graphics, ABitmapCanvasDrawsAtAnyTime) {
   canvas->TextRect(needed, "eins zwei drei", tfWordBreak | tfCalcRect);
   EXPECT_EQ(needed.width(), 40);
   EXPECT_GE(needed.height(), 2 * canvas->TextHeight("X"));  // broken into lines
+  QRect oneLine(0, 0, 200, 0);  // on one line it takes its own width
+  canvas->TextRect(oneLine, "eins", tfWordBreak | tfCalcRect);
+  EXPECT_EQ(oneLine.width(), canvas->TextWidth("eins"));
 
   // Growing keeps the picture; the new part is white.
   bitmap.SetSize(120, 60);

@@ -125,6 +125,31 @@ TEST_F(Layout, ScaleByScalesBoundsAndOwnFontsButKeepsTheFormsPositionAndAnchors)
   EXPECT_EQ(p->Left(), 40);
 }
 
+TEST_F(Layout, ScaleForPPIScalesAControlAndGivesItsTreeTheNewPixelsPerInch) {
+  auto* p = new TPanel(form);
+  p->SetParent(form);
+  p->SetBounds(20, 10, 40, 20);
+  auto* inner = new TPanel(form);
+  inner->SetParent(p);
+  inner->SetBounds(2, 4, 10, 8);
+  auto* label = new TLabel(form);
+  label->SetParent(inner);
+  ASSERT_EQ(p->PixelsPerInch(), 96);
+
+  p->ScaleForPPI(144);
+  EXPECT_EQ(p->BoundsRect(), QRect(30, 15, 60, 30));
+  EXPECT_EQ(inner->BoundsRect(), QRect(3, 6, 15, 12));
+  EXPECT_EQ(inner->PixelsPerInch(), 144);
+  EXPECT_EQ(label->Font()->PixelsPerInch(), 144);
+  EXPECT_EQ(form->PixelsPerInch(), 96);  // the parent keeps its own
+
+  // A font taken from the parent takes its pixels per inch along.
+  label->SetParent(form);
+  EXPECT_EQ(label->Font()->PixelsPerInch(), 96);
+  EXPECT_EQ(qy::styleServices().activeStyleName(), QStringLiteral("Windows"));
+  EXPECT_EQ(label->StyleElements(), kAllStyleElements);
+}
+
 TEST_F(Layout, ParentColorAndFontUntilSetOwnValues) {
   auto* p = new TPanel(form);
   p->SetParent(form);

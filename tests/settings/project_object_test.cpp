@@ -176,7 +176,7 @@ TEST_F(ProjectObject, LogEntryWindow) {
   }
 
   p->setsplitterunten2(efWebBrowserHaupt2, 321, eLELayoutStd);
-  EXPECT_EQ(p->neuRecProject.splitterunten2[12], 321);
+  EXPECT_EQ(static_cast<int>(p->neuRecProject.splitterunten2[12]), 321);
   EXPECT_EQ(p->getsplitterunten2(efWebBrowserHaupt2, eLELayoutStd), 321);
   EXPECT_EQ(p->getsplitterunten2(efWebBrowserHaupt2, eLELayoutXPress), 0);
 

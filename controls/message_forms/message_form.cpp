@@ -1,0 +1,193 @@
+#include "controls/message_forms/message_form.h"
+
+#include "foundation/forms/layout_access.h"
+#include "foundation/forms/winskal.h"
+#include "foundation/trace/language.h"
+#include "platform/widgets/builder.h"
+#include "platform/widgets/frame_metrics.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/static_text.h"
+
+namespace qy {
+namespace {
+
+TControl* makeText(TvqForm* form, bool screenReader, const QString& name, TWinControl* parent, QRect bounds) {
+  if (!screenReader) return build<TLabel>(form, name, parent, bounds);
+  auto* staticText = build<TStaticText>(form, name, parent, bounds);
+  staticText->SetTabStop(true);
+  return staticText;
+}
+
+// Line breaks of a text: CR LF, CR and LF each count once.
+int lineBreaks(const QString& text) {
+  int count = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('\r')) {
+      ++count;
+      if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+    } else if (text[i] == QLatin1Char('\n')) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+MessageForm::MessageForm(TComponent* aowner, const MessageFormLook& look) : TvqForm(aowner), look_(look) {
+  SetName(QString::fromLatin1(look.name));
+  SetBorderStyle(bsDialog);
+  SetColor(clBtnFace);
+  SetPosition(poScreenCenter);
+  if (look.onTop) SetFormStyle(fsStayOnTop);
+  Font()->SetName(QStringLiteral("Arial"));
+  Font()->SetHeight(-12);
+  SetClientWidth(446);
+  SetClientHeight(198);
+  SetCaption(look.title);
+  if (look.escapeCancels) {
+    SetKeyPreview(true);
+    OnKeyDown = [this](TObject* sender, TKeyCode& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
+  }
+  OnCreate = [this](TObject* sender) { FormCreate(sender); };
+
+  Panel1 = build<TvqPanel>(this, "Panel1", this, QRect(), alClient);
+  Panel1->SetBevelOuter(bvNone);
+  Panel1->SetBorderColor(clBlack);
+  Panel1->SetShadow(false);
+
+  Image1 = build<TImage>(this, "Image1", Panel1, {24, 16, 0, 0});
+  Image1->SetTransparent(true);
+  Image1->SetAutoSize(true);
+  Image1->SetPicture(messagePicture(look.picture));
+
+  Label1 = makeText(this, look.screenReader, "Label1", Panel1, {128, 16, 0, 0});
+  Label1->Font()->SetName(QStringLiteral("Arial"));
+  Label1->Font()->SetHeight(-13);
+  Label1->Font()->SetStyle(fsBold);
+  Label1->SetCaption(look.heading);
+  Label2 = makeText(this, look.screenReader, "Label2", Panel1, {128, 48, 0, 0});
+
+  Panel2 = build<TvqPanel>(this, "Panel2", Panel1, {0, 0, 0, 66}, alBottom);
+  Panel2->SetBevelOuter(bvNone);
+
+  Bevel1 = build<TBevel>(this, "Bevel1", Panel2, {0, 20, Panel2->ClientWidth(), 2});
+  Bevel1->SetShape(bsBottomLine);
+}
+
+TvqBitBtn* MessageForm::addButton(const QString& name, TvqBitBtnKind kind, int left, int width) {
+  auto* button = build<TvqBitBtn>(this, name, Panel2, {left, 25, width, 35});
+  setButtonKind(button, kind);
+  buttons.append(button);
+  return button;
+}
+
+void MessageForm::setButtonKind(TvqBitBtn* button, TvqBitBtnKind kind) {
+  button->SetvqKind(kind);
+  button->SetvqKindQy5(kind);
+  // The kinds bring German captions; the forms speak the user's language.
+  const char* english = nullptr;
+  switch (kind) {
+    case bkYes: english = "&Yes"; break;
+    case bkNo: english = "&No"; break;
+    case bkCancel: english = "Cancel"; break;
+    case bkClose: english = "&Close"; break;
+    case bkWeiter: english = "&Continue"; break;
+    case bkGAmpelgelb: english = "Wait"; break;
+    default: return;
+  }
+  button->SetCaption(TextDeutschEnglisch(button->Caption(), QString::fromLatin1(english)));
+}
+
+void MessageForm::buttonsBuilt() {
+  Panel2->OnResize = [this](TObject* sender) { Panel2Resize(sender); };
+  Panel2Resize(Panel2);
+}
+
+void MessageForm::setTitle(const QString& caption, bool clearWhenEmpty) {
+  if (!caption.isEmpty())
+    SetCaption(QStringLiteral("   ") + caption);
+  else
+    SetCaption(clearWhenEmpty ? QString() : look_.title);
+}
+
+void MessageForm::setHeading(const QString& heading, bool clearWhenEmpty) {
+  if (!heading.isEmpty())
+    Label1->SetCaption(heading);
+  else
+    Label1->SetCaption(clearWhenEmpty ? QString() : look_.heading);
+}
+
+void MessageForm::FormCreate(TObject*) {
+  if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+  Hook<LayoutAccess>::get().FormLayout(this, true, true);
+}
+
+void MessageForm::FormKeyDown(TObject*, TKeyCode& Key, TShiftState) {
+  if (Key != VK_ESCAPE) return;
+  SetModalResult(mrCancel);
+  if (swallowsEscape) Key = 0;
+}
+
+void MessageForm::Panel2Resize(TObject*) {
+  const int W = Panel2->ClientWidth();
+  Bevel1->SetWidth(W);
+  if (buttons.size() == 1) buttons[0]->SetLeft(W / 2 - buttons[0]->Width() / 2);
+}
+
+int MessageForm::unwrappedTextWidth() const {
+  QString text = Label2->Caption();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  TCanvas* canvas = Label2->Canvas();
+  canvas->Font()->Assign(*Label2->Font());
+  QRect bounds(0, 0, 100000, 100000);
+  canvas->TextRect(bounds, text, tfCalcRect);
+  return bounds.width();
+}
+
+void MessageForm::fitToText(const MessageFit& fit, bool mitcancel, bool unwrapFirst, bool centreShortText) {
+  auto* label = dynamic_cast<TLabel*>(Label2);
+  const auto V = [this](int n, enumFontFaktor k) { return Wert2ScreenX(n, k); };
+  if (unwrapFirst && label) label->SetWordWrap(false);
+
+  int w = std::max(V(20, eFontFaktorWidth) + Label2->Left() + Label2->Width(), V(320, eFontFaktorWidth));
+  if (fit.headingRule)
+    w = std::max(w, V(20, eFontFaktorWidth) + Label1->Left() + Label1->Width());
+  if (fit.cancelRule && mitcancel) w = std::max(w, V(420, eFontFaktorWidth));
+
+  if (w > V(600, eFontFaktorWidth)) {
+    // The line count comes from the width of the text on one line, also
+    // when the label was wrapped before (a form laid out again).
+    const int textWidth = unwrappedTextWidth();
+    if (label) label->SetWordWrap(true);
+    const int n = textWidth / std::max(1, V(580, fit.k1));
+    Label2->SetHeight((n + 1) * V(15, fit.k2) + lineBreaks(Label2->Caption()) * V(15, eFontFaktorHeight));
+    Label2->SetWidth(V(580, eFontFaktorWidth));
+    Label2->SetHeight(Label2->Height() + V(fit.a, fit.k3));
+    w = V(20, eFontFaktorWidth) + Label2->Left() + Label2->Width();
+  }
+  if (centreShortText && Label1->Caption().isEmpty() && Label2->Height() < Image1->Height())
+    Label2->SetTop(Image1->Top() + (Image1->Height() - Label2->Height()) / 2);
+
+  const int h = std::max(Label2->Top() + Label2->Height() + Panel2->Height(),
+                         Image1->Top() + Image1->Height() + Panel2->Height());
+  const int C = captionBarHeight(this);
+  const int F = frameBorderHeight(this);
+  int e = 0;
+  switch (fit.e) {
+    case MessageFit::Extra::ScaledCaptionFramePlus10:
+      e = V(C + F, eFontFaktorHeight) + V(10, eFontFaktorNo);
+      break;
+    case MessageFit::Extra::ScaledTwoCaptionsFramePlus10:
+      e = V(2 * C + F, eFontFaktorHeight) + V(10, eFontFaktorNo);
+      break;
+    case MessageFit::Extra::CaptionFramePlus10: e = C + F + V(10, eFontFaktorNo); break;
+    case MessageFit::Extra::TwoCaptionsFrame: e = 2 * C + F; break;
+  }
+  // The outer height h + e, less the caption bar and the frame above and
+  // below, is the client height.
+  SetClientWidth(w);
+  SetClientHeight(h + e - (C + 2 * F));
+}
+
+}  // namespace qy

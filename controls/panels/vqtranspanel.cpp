@@ -1,0 +1,3 @@
+#include "controls/panels/vqtranspanel.h"
+
+TvqTransPanel::TvqTransPanel(TComponent* AOwner) : TvqPanel(AOwner) { SetFillsBackground(false); }

@@ -1,0 +1,238 @@
+#include "controls/progress/fortschritt.h"
+
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/forms/winskal.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/bitmap.h"
+#include "platform/widgets/builder.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/progress_bar.h"
+
+namespace {
+
+const QColor kGraphFrame(192, 192, 192);
+const QColor kGraphLine(0, 0, 255);
+const QColor kGraphFill(189, 213, 221);
+const QColor kGraphMark(128, 128, 128);
+
+}  // namespace
+
+// ---- The window
+
+TFortschrittWinForm::TFortschrittWinForm(TComponent* aowner, TFortschrittWinCtrl* ctrl) : TvqForm(aowner), Ctrl(ctrl) {
+  SetName(QStringLiteral("FortschrittWinForm"));
+  SetCaption(QStringLiteral("Fortschritt"));
+  SetBorderStyle(bsSingle);
+  SetBorderIcons(0);
+  SetFormStyle(fsStayOnTop);
+  SetPosition(poScreenCenter);
+  SetColor(clWhite);
+  Font()->SetName(QStringLiteral("Arial"));
+  Font()->SetHeight(-12);
+  SetClientWidth(385);
+  SetClientHeight(193);
+  lfortschritt = qy::build<TLabel>(this, QStringLiteral("lfortschritt"), this, {8, 8, 53, 15});
+  fortschritt = qy::build<TProgressBar>(this, QStringLiteral("fortschritt"), this, {8, 32, 369, 16});
+  Button1 = qy::build<TButton>(this, QStringLiteral("Button1"), this, {304, 28, 75, 25}, QStringLiteral("Abbrechen"));
+  Button1->OnClick = [this](TObject*) { Abbruchverlangt = true; };
+  Image1 = qy::build<TImage>(this, QStringLiteral("Image1"), this, {8, 64, 297, 73});
+  Label1 = qy::build<TLabel>(this, QStringLiteral("Label1"), this, {312, 72, 65, 57});
+  Label1->SetAutoSize(false);
+  Label1->SetWordWrap(true);
+  // The outline starts with the bottom corners.
+  punkte = {QPointF(Image1->Width() - 2, Image1->Height() - 2), QPointF(1, Image1->Height() - 2), QPointF(1, imgy)};
+  OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+  OnClose = [](TObject*, TCloseAction& Action) { Action = caFree; };
+  clock.start();
+}
+
+void TFortschrittWinForm::FormCreate(TObject*) {
+  if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+}
+
+void TFortschrittWinForm::DatenInForm(const TFortschrittWinRec& R) {
+  if (!R.caption_text.isEmpty()) SetCaption(R.caption_text);
+  lfortschritt->SetCaption(R.lFortschritt_caption);
+  lfortschritt->Show();
+  lfortschritt->Repaint();
+  fortschritt->SetMax(R.Fortschritt_max);
+  fortschritt->SetPosition(0);
+  Button1->SetVisible(R.MitAbbruch);
+  if (R.MitAbbruch) fortschritt->SetWidth(Button1->Left() - fortschritt->Left() - 8);
+  barMax_ = R.Fortschritt_max;
+  barWidth_ = fortschritt->Width();
+  barShown_ = 0;
+  Image1->SetLeft(fortschritt->Left());
+  Image1->SetWidth(fortschritt->Width());
+  mitgrafik = R.MitGrafik;
+  if (mitgrafik) {
+    TBitmap white(Image1->Width(), Image1->Height());
+    Image1->SetPicture(white);
+    punkte[0] = QPointF(Image1->Width() - 2, Image1->Height() - 2);
+  } else {
+    SetClientHeight(ClientHeight() - Image1->Height());
+    Image1->Hide();
+    Label1->Hide();
+  }
+}
+
+int TFortschrittWinForm::barPixels(std::int32_t position, std::int32_t maximum) const {
+  if (maximum <= 0) return 0;
+  return static_cast<int>(std::clamp<qint64>(position, 0, maximum) * barWidth_ / maximum);
+}
+
+void TFortschrittWinForm::UpdateAnzeige(const QString& zeile, std::int32_t Progresspos, std::int32_t Progressmax,
+                                        bool& Abbruch) {
+  bool changed = false;
+  if (!zeile.isEmpty() && zeile != lfortschritt->Caption()) {
+    lfortschritt->SetCaption(zeile);
+    lfortschritt->Repaint();
+    changed = true;
+  }
+  if (Progresspos > 0) {
+    const std::int32_t maximum = Progressmax > 0 ? Progressmax : barMax_;
+    // The bar itself is touched only when a pixel of it moves.
+    const int pixels = barPixels(Progresspos, maximum);
+    if (pixels != barShown_ || maximum != barMax_) {
+      if (maximum != barMax_) fortschritt->SetMax(maximum);
+      fortschritt->SetPosition(Progresspos);
+      fortschritt->Repaint();
+      barMax_ = maximum;
+      barShown_ = pixels;
+      changed = true;
+    }
+  }
+  if (mitgrafik) graphStep(Progresspos, Progressmax);
+  if (changed) BringToFront();
+  Abbruch = Abbruchverlangt;
+}
+
+// ---- The rate graph
+
+void TFortschrittWinForm::startGraph() {
+  const int H = Image1->Height();
+  startzeit = clock.elapsed();
+  lastaktzeit = lastaktzeit2 = startzeit;
+  lastprogresspos = 0;
+  if (imgy == 0) imgy = H / 2;
+  imgx = 1;
+  punkte = {QPointF(Image1->Width() - 2, H - 2), QPointF(1, H - 2), QPointF(1, imgy)};
+  drawGraph();
+}
+
+void TFortschrittWinForm::graphStep(std::int32_t Progresspos, std::int32_t Progressmax) {
+  if (lastaktzeit < 0 || Progresspos == 0) {
+    startGraph();
+    return;
+  }
+  const int W = Image1->Width(), H = Image1->Height();
+  const qint64 now = clock.elapsed();
+  const qint64 dt = now - lastaktzeit, dl = now - lastaktzeit2;
+  if (dt <= 10 || Progressmax <= 0) return;
+  const double x = double(W - 2) * Progresspos / Progressmax;
+  if (!(x - imgx > 1) && imgx > 1) return;  // the graph advances by more than a pixel
+  const double rate = double(Progresspos - lastprogresspos) / double(dt);
+  imgx = static_cast<int>(std::nearbyint(x));
+  if (lastaktzeit == startzeit) skaly = rate;
+  if (rate > skaly) {
+    // A new peak: the points drawn so far move up to its scale.
+    for (qsizetype i = 2; i < punkte.size(); ++i)
+      punkte[i].setY(std::clamp(std::nearbyint(punkte[i].y() * skaly / rate), 1.0, double(H - 1)));
+    skaly = rate;
+  }
+  if (skaly == 0) skaly = 1;
+  imgy = std::clamp(static_cast<int>(std::nearbyint(rate / skaly * H * 0.5)), 1, H - 1);
+  punkte.append(QPointF(imgx, imgy));
+  punkte[0] = QPointF(imgx, H - 1);
+  drawGraph();
+  if (dl > 400) {
+    const QString text =
+        QString::number(std::nearbyint(double(Progresspos - lastprogresspos) * 1000 / double(dt)), 'f', 0) +
+        QStringLiteral(" QSOs pro sec");
+    if (text != Label1->Caption()) {
+      Label1->SetCaption(text);
+      Label1->Repaint();
+      lastaktzeit2 = now;
+    }
+  }
+  lastaktzeit = now;
+  lastprogresspos = Progresspos;
+}
+
+void TFortschrittWinForm::drawGraph() {
+  const int W = Image1->Width(), H = Image1->Height();
+  QImage picture(W, H, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setPen(kGraphFrame);
+  painter.drawLine(0, 0, 0, H - 1);
+  painter.drawLine(0, H - 1, W - 1, H - 1);
+  painter.drawLine(0, 0, W - 1, 0);
+  painter.drawLine(W - 1, 0, W - 1, H - 1);
+  if (punkte.size() > 3) {
+    // Filled as a closed area, outlined open: no edge back to the start.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kGraphFill);
+    painter.drawPolygon(QPolygonF(punkte), Qt::WindingFill);
+    painter.setPen(kGraphLine);
+    painter.drawPolyline(QPolygonF(punkte));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(kGraphMark);
+    painter.drawLine(imgx, 10, imgx, H - 2);
+  }
+  painter.end();
+  Image1->SetPicture(picture);
+  Image1->Repaint();
+}
+
+// ---- The controller
+
+TFortschrittWinCtrl::TFortschrittWinCtrl(TComponent* owner, const QString& Caption, const QString& zeile,
+                                         std::int32_t Progressmax, bool mitAbbruch, bool isModal, bool mitgrafik)
+    : aowner(owner),
+      caption(Caption),
+      Zeile(zeile),
+      progressmax(Progressmax),
+      MitAbbruch(mitAbbruch),
+      modal(isModal),
+      MitGrafik(mitgrafik) {}
+
+TFortschrittWinCtrl::~TFortschrittWinCtrl() {
+  if (TFortschrittWinForm* form = FortschrittWinForm.get()) form->Free();
+}
+
+bool TFortschrittWinCtrl::Execute() {
+  auto* form = qy::createForm<TFortschrittWinForm>(aowner, this);
+  FortschrittWinForm.reset(form);
+  form->DatenInForm(TFortschrittWinRec{caption, Zeile, progressmax, MitAbbruch, MitGrafik});
+  if (modal) {
+    form->ShowTransparentModal();
+  } else {
+    form->Show();
+    form->BringToFront();
+  }
+  return true;
+}
+
+void TFortschrittWinCtrl::UpdateAnzeige(const QString& zeile, int Progresspos, bool& Abbruch, int Neuprogressmax) {
+  if (Neuprogressmax > 0) progressmax = Neuprogressmax;
+  if (TFortschrittWinForm* form = FortschrittWinForm.get()) form->UpdateAnzeige(zeile, Progresspos, progressmax, Abbruch);
+  // A click handled here is reported by the next call.
+  if (MitAbbruch && Application) Application->ProcessMessages();
+}
+
+void TFortschrittWinCtrl::Bringtofront() {
+  if (TFortschrittWinForm* form = FortschrittWinForm.get()) form->BringToFront();
+}
+
+std::unique_ptr<qy::ProgressWindow> qy::FortschrittWindows::Init(const ProgressSetup& setup) const {
+  return std::make_unique<TFortschrittWinCtrl>(Application, setup.Caption, setup.Zeile, setup.Progressmax,
+                                               setup.MitAbbruch, setup.modal, setup.mitgrafik);
+}

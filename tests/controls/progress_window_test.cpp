@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+#include "controls/progress/fortschritt.h"
+#include "controls/progress/sql_monitor_form.h"
+#include "foundation/paths/data_folder.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/check_box.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/progress_bar.h"
+#include "tests/controls/controls_fixture.h"
+#include "tests/fixtures/windows/window_driver.h"
+
+namespace qy::test {
+namespace {
+
+using ProgressWindowTest = ControlsFixture;
+
+TEST_F(ProgressWindowTest, TheWindowAndItsUpdates) {
+  std::unique_ptr<ProgressWindow> made = Hook<ProgressWindows>::get().Init({QString(), QStringLiteral("Zähle"), 100, true, false, false});
+  auto* ctrl = dynamic_cast<TFortschrittWinCtrl*>(made.get());
+  ASSERT_NE(ctrl, nullptr);
+  ASSERT_TRUE(ctrl->Execute());
+  TFortschrittWinForm* form = ctrl->Form();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Caption(), QStringLiteral("Fortschritt"));
+  EXPECT_EQ(form->ClientWidth(), 385);
+  EXPECT_EQ(form->ClientHeight(), 193 - 73);  // without graph
+  EXPECT_FALSE(form->Label1->Visible());
+  EXPECT_EQ(form->Button1->BoundsRect(), QRect(304, 28, 75, 25));
+  EXPECT_EQ(form->Button1->Caption(), QStringLiteral("Abbrechen"));
+  EXPECT_EQ(form->fortschritt->Width(), 288);  // ends 8 before the button
+
+  bool abbruch = false;
+  ctrl->UpdateAnzeige(QStringLiteral("QSO 10"), 10, abbruch, 0);
+  EXPECT_EQ(form->lfortschritt->Caption(), QStringLiteral("QSO 10"));
+  EXPECT_EQ(form->fortschritt->Position(), 10);
+  ctrl->UpdateAnzeige(QString(), 0, abbruch, -5);  // changes nothing
+  EXPECT_EQ(form->lfortschritt->Caption(), QStringLiteral("QSO 10"));
+  EXPECT_EQ(form->fortschritt->Position(), 10);
+  EXPECT_EQ(form->fortschritt->Max(), 100);
+  ctrl->UpdateAnzeige(QString(), 30, abbruch, 200);
+  EXPECT_EQ(form->fortschritt->Max(), 200);
+  EXPECT_FALSE(abbruch);
+
+  click(form->Button1);
+  for (int i = 0; i < 3; ++i) {
+    ctrl->UpdateAnzeige(QString(), 40 + i, abbruch, 0);
+    EXPECT_TRUE(abbruch) << i;
+  }
+  form->ResetAbbruch();
+  ctrl->UpdateAnzeige(QString(), 50, abbruch, 0);
+  EXPECT_FALSE(abbruch);
+  EXPECT_FALSE(saveScreen(form, QStringLiteral("controls_progress_window")).isEmpty());
+
+  // Closed by the desktop: the controller forgets it.
+  closeWindow(form);
+  processEventsFor(50);
+  EXPECT_EQ(ctrl->Form(), nullptr);
+  ctrl->UpdateAnzeige(QStringLiteral("later"), 60, abbruch, 0);
+}
+
+TEST_F(ProgressWindowTest, TheRateGraph) {
+  TFortschrittWinCtrl ctrl(Application, QStringLiteral("Neuberechnung"), QStringLiteral("Start"), 1000, false, false, true);
+  ctrl.Execute();
+  TFortschrittWinForm* form = ctrl.Form();
+  EXPECT_EQ(form->Caption(), QStringLiteral("Neuberechnung"));
+  EXPECT_EQ(form->ClientHeight(), 193);
+  EXPECT_EQ(form->fortschritt->Width(), 369);
+  const int H = form->Image1->Height();
+  bool abbruch = false;
+  ctrl.UpdateAnzeige(QString(), 0, abbruch, 0);  // starts the graph
+  QThread::msleep(30);
+  ctrl.UpdateAnzeige(QString(), 100, abbruch, 0);
+  ASSERT_EQ(form->Umriss().size(), 4);
+  EXPECT_EQ(form->Umriss().last().y(), H / 2);  // the first rate is the peak: half the height
+  QThread::msleep(30);
+  ctrl.UpdateAnzeige(QString(), 900, abbruch, 0);  // a much higher rate is the new peak
+  ASSERT_EQ(form->Umriss().size(), 5);
+  EXPECT_EQ(form->Umriss().last().y(), H / 2);
+  EXPECT_LT(form->Umriss()[3].y(), H / 2);  // the earlier point follows the new scale
+  QThread::msleep(450);
+  ctrl.UpdateAnzeige(QString(), 950, abbruch, 0);
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+ QSOs pro sec$")).match(form->Label1->Caption()).hasMatch())
+      << qPrintable(form->Label1->Caption());
+  EXPECT_FALSE(saveScreen(form, QStringLiteral("controls_progress_graph")).isEmpty());
+}
+
+TEST_F(ProgressWindowTest, TraceMonitorWritesWhileShownAndAsked) {
+  ASSERT_TRUE(ensureDataFolder());
+  auto* monitor = createForm<TFormSQLMonitor>(Application);
+  const auto trace = [](const char* line) { oProgrammFkt->SQLMonitor(QString::fromLatin1(line)); };
+  trace("hidden");
+  monitor->Show();
+  trace("not asked");
+  monitor->canzeigen->SetChecked(true);
+  trace("eins");
+  const QRegularExpression timed(QStringLiteral("^\\r\\n\\d{1,2}:\\d{1,2}:\\d{1,2}:\\d{1,3} eins$"));
+  EXPECT_TRUE(timed.match(monitor->PendingText()).hasMatch()) << qPrintable(monitor->PendingText());
+  EXPECT_EQ(monitor->Memo_->Lines()->Count(), 0);
+
+  monitor->chintergrund->SetChecked(false);
+  monitor->CheckBoxDatei->SetChecked(true);
+  trace("zwei");
+  trace("drei");
+  ASSERT_EQ(monitor->Memo_->Lines()->Count(), 2);
+  EXPECT_TRUE(monitor->Memo_->Lines()->Strings(0).endsWith(QStringLiteral(" drei")));
+  QFile file(dataFolder() + QStringLiteral("SQLMonitor.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray written = file.readAll();
+  EXPECT_TRUE(written.contains(" drei\r\n") && written.contains(" zwei")) << written.constData();
+  EXPECT_FALSE(saveScreen(monitor, QStringLiteral("controls_trace_monitor")).isEmpty());
+  monitor->Free();
+  trace("gone");  // no window, no writer
+}
+
+}  // namespace
+}  // namespace qy::test
