@@ -400,6 +400,7 @@ TEST_F(Edi, AgcwContest) {
     QStringList sect;
     for (int i = 0; i < f->psect->Items()->Count(); ++i) sect << f->psect->Items()->Strings(i);
     EXPECT_EQ(sect, (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+    EXPECT_EQ(f->pclub1->Text(), u"DARC"_s);  // no station values kept yet
     f->rname->SetText(QString());
     typeText(f->rname, u"Hans Meier"_s);
     click(f->cspeichern);
