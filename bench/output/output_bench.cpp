@@ -11,6 +11,7 @@
 #include "contest/contest_layer.h"
 #include "contest/records/contest_rec.h"
 #include "contest/tables/db_contest.h"
+#include "controls/controls_layer.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/file_service/file_chooser.h"
 #include "foundation/foundation_layer.h"
@@ -108,9 +109,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QTemporaryDir dir;
   qy::setDataFolder(dir.path());
-  qy::services::ServicesScope services({&qy::foundationLayer, &qy::foundationWindowsLayer, &qy::storageLayer,
-                                        &qy::refdataLayer, &qy::settingsLayer, &qy::contestLayer,
-                                        &qy::outputLayer});
+  qy::services::ServicesScope services({&qy::foundationLayer, &qy::foundationWindowsLayer, &qy::controlsLayer,
+                                        &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer,
+                                        &qy::contestLayer, &qy::outputLayer});
   oSetups->GlobCall_ = QStringLiteral("DL1ABC");
   FixedFile chooser;
   qy::Hook<qy::FileChooser>::install(&chooser);

@@ -9,6 +9,7 @@
 #include "contest/notes/text_file_lines.h"
 #include "contest/records/contest_rec.h"
 #include "contest/tables/db_contest.h"
+#include "controls/edits/vqedit.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
 #include "output/alle_rout.h"

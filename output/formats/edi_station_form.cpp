@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "controls/edits/vqedit.h"
 #include "foundation/forms/layout_access.h"
 #include "foundation/forms/winskal.h"
 #include "platform/widgets/builder.h"
@@ -50,8 +51,8 @@ Tuhfteilnehmer::Tuhfteilnehmer(TComponent* AOwner) : TvqForm(AOwner) {
 
   TGroupBox* mehrmann = group("gbMehrmann", QStringLiteral("Mehrmann"), {332, 200, 300, 98});
   build<TLabel>(this, "lmope", mehrmann, {8, 20, 0, 0}, "Teilnehmer (Rufzeichen mit ; trennen)");
-  mope1 = build<qy::EntryEdit>(this, "mope1", mehrmann, {8, 40, 276, 22});
-  mope2 = build<qy::EntryEdit>(this, "mope2", mehrmann, {8, 66, 276, 22});
+  mope1 = build<TvqEdit>(this, "mope1", mehrmann, {8, 40, 276, 22});
+  mope2 = build<TvqEdit>(this, "mope2", mehrmann, {8, 66, 276, 22});
 
   TGroupBox* station = group("gbStation", QStringLiteral("Station"), {8, 304, 624, 52});
   rtrx = edit("rtrx", station, QStringLiteral("TRX"), 8, 48, 20, 160);
@@ -60,9 +61,9 @@ Tuhfteilnehmer::Tuhfteilnehmer(TComponent* AOwner) : TvqForm(AOwner) {
 
   build<TLabel>(this, "lremarks", this, {8, 364, 0, 0}, "Bemerkungen, Ausrüstung");
   rremarks = build<TMemo>(this, "rremarks", this, {8, 382, 624, 96});
-  cspeichern = build<qy::EntryCheckBox>(this, "cspeichern", this, {8, 486, 530, 20},
+  cspeichern = build<TvqCheckBox>(this, "cspeichern", this, {8, 486, 530, 20},
                                         "Adresse als eigene Standardadresse speichern");
-  CheckBoxDOK = build<qy::EntryCheckBox>(
+  CheckBoxDOK = build<TvqCheckBox>(
       this, "CheckBoxDOK", this, {8, 510, 530, 20},
       "evtl. eingetragenen DOK in Datei übernehmen (wenn in Ausschreibung verlangt)");
   btnok = build<TButton>(this, "btnok", this, {550, 524, 82, 28}, "OK");
@@ -75,10 +76,10 @@ TGroupBox* Tuhfteilnehmer::group(const char* name, const QString& caption, const
   return qy::build<TGroupBox>(this, QString::fromLatin1(name), this, bounds, caption);
 }
 
-qy::EntryEdit* Tuhfteilnehmer::edit(const char* name, TWinControl* parent, const QString& label, int labelLeft,
+TvqEdit* Tuhfteilnehmer::edit(const char* name, TWinControl* parent, const QString& label, int labelLeft,
                                     int left, int top, int width) {
   qy::build<TLabel>(this, QStringLiteral("l") + QString::fromLatin1(name), parent, {labelLeft, top + 4, 0, 0}, label);
-  return qy::build<qy::EntryEdit>(this, QString::fromLatin1(name), parent, {left, top, width, 22});
+  return qy::build<TvqEdit>(this, QString::fromLatin1(name), parent, {left, top, width, 22});
 }
 
 void Tuhfteilnehmer::FormCreate(TObject*) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contest/tables/db_contest.h"
+#include "controls/edits/vqedit.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/forms/layout_access.h"
 #include "foundation/messages/vqmessage.h"
@@ -39,9 +40,9 @@ TzeitraumeutagForm::TzeitraumeutagForm(TComponent* aowner, TzeitraumeutagCtrl* c
   SetClientHeight(388);
 
   Label1 = build<TLabel>(this, "Label1", this, {16, 19, 0, 0}, "Zeitraum von");
-  evon = build<qy::EntryEdit>(this, "evon", this, {96, 16, 81, 21});
+  evon = build<TvqEdit>(this, "evon", this, {96, 16, 81, 21});
   Label2 = build<TLabel>(this, "Label2", this, {186, 19, 0, 0}, "bis");
-  ebis = build<qy::EntryEdit>(this, "ebis", this, {208, 16, 81, 21});
+  ebis = build<TvqEdit>(this, "ebis", this, {208, 16, 81, 21});
   Label3 = build<TLabel>(this, "Label3", this, {96, 42, 0, 0}, "Angabe hh:mm");
   Button1 = build<TButton>(this, "Button1", this, {214, 44, 75, 25}, "OK");
   Button1->SetModalResult(mrOk);
@@ -101,7 +102,7 @@ void TzeitraumeutagForm::OnFortschritt(enumKopieFortschritt mode, std::int32_t a
 
 void TzeitraumeutagForm::FormCloseQuery(TObject*, bool& CanClose) {
   if (ModalResult() != mrOk) return;
-  qy::EntryEdit* falsch = !isTime(evon->Text()) ? evon : !isTime(ebis->Text()) ? ebis : nullptr;
+  TvqEdit* falsch = !isTime(evon->Text()) ? evon : !isTime(ebis->Text()) ? ebis : nullptr;
   if (!falsch) return;
   CanClose = false;
   oMessages->vqAchtung(oMessages->caUngueltig,

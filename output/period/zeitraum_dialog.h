@@ -11,12 +11,12 @@
 #include "contest/records/enum_contest.h"
 #include "foundation/file_service/filebaseoop.h"
 #include "foundation/forms/vqform.h"
-#include "output/entry_controls.h"
 
 class TButton;
 class TLabel;
 class TMemo;
 class TProgressBar;
+class TvqEdit;
 class TzeitraumeutagCtrl;
 
 struct TzeitraumeutagCtrlRec {
@@ -36,9 +36,9 @@ class TzeitraumeutagForm : public TvqForm {
                      const QString& gesamttext, bool& abbruchangefordert);
 
   TLabel* Label1 = nullptr;
-  qy::EntryEdit* evon = nullptr;
+  TvqEdit* evon = nullptr;
   TLabel* Label2 = nullptr;
-  qy::EntryEdit* ebis = nullptr;
+  TvqEdit* ebis = nullptr;
   TLabel* Label3 = nullptr;
   TButton* Button1 = nullptr;
   TLabel* Label4 = nullptr;

@@ -5,6 +5,7 @@
 // driven through the window layer.
 
 #include "contest/notes/text_file_lines.h"
+#include "controls/edits/vqedit.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/memo.h"

@@ -20,6 +20,7 @@
 #include "contest/records/contest_rec.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
+#include "controls/controls_layer.h"
 #include "dialogs/configuration/output_job.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/foundation_layer.h"
@@ -69,8 +70,8 @@ class PdfPrinterDialogs : public PrinterDialogs {
 class OutputTest : public TableSqlTest {
  protected:
   OutputTest()
-      : TableSqlTest({&foundationLayer, &foundationWindowsLayer, &storageLayer, &refdataLayer, &settingsLayer,
-                      &contestLayer, &outputLayer}) {
+      : TableSqlTest({&foundationLayer, &foundationWindowsLayer, &controlsLayer, &storageLayer, &refdataLayer,
+                      &settingsLayer, &contestLayer, &outputLayer}) {
     oSetups->GlobCall_ = u"DL1ABC"_s;
     oSetups->getEigDaten()->SWLNr = u"DE-1234"_s;
     printerDialogs.pdfFile = path(u"druck.pdf"_s);

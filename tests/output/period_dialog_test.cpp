@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include "controls/edits/vqedit.h"
 #include "output/period/zeitraum_dialog.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/memo.h"
@@ -31,7 +32,7 @@ class PeriodDialog : public OutputTest {
     setTotals(32, 0);
   }
 
-  static void retype(EntryEdit* edit, const QString& text) {
+  static void retype(TvqEdit* edit, const QString& text) {
     edit->SetText(QString());
     typeText(edit, text);
   }
