@@ -47,8 +47,7 @@ QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& contest
   const QString mode = q.clMode();
   const bool ft = ftMode(mode);
 
-  if (q.clDatum() > 0) {
-    const QString datum = oDates->DateToDateString(q.clDatum(), QStringLiteral("yyyymmdd"));
+  if (const QString datum = qy::dayText(q.clDatum(), QStringLiteral("yyyymmdd"), QString()); !datum.isEmpty()) {
     field("QSO_DATE", datum);
     if (ft) field("QSO_DATE_OFF", datum);
   }

@@ -90,11 +90,11 @@ QString TAlleRout::Liste_GetZeile_Cabrillo(const TContestRec& contestRec, TdbCon
   QString mode = oModi->GetModeCode2Cab(oModi->GetModeCode(q.clMode()));
   if (oStrings->trim(mode).isEmpty()) mode = QStringLiteral("- ");
   mode = FS(mode, 2);
-  const QString datum =
-      q.clDatum() < 1 ? QStringLiteral("    -  -  ") : oDates->DateToDateString(q.clDatum(), QStringLiteral("yyyy-mm-dd"));
+  const QString datum = qy::dayText(q.clDatum(), QStringLiteral("yyyy-mm-dd"), QStringLiteral("    -  -  "));
   const QString zeit = oDates->TimeToTimeString(q.clZeit(), QStringLiteral("hhmm"));
   QString eigen = qy::madeWide(qy::shortText(kopf.Call), 13);
-  QString call = oStrings->trim(q.clCALL()).isEmpty() ? QStringLiteral("-") : q.clCALL();
+  const QString rufzeichen = q.clCALL();
+  QString call = oStrings->trim(rufzeichen).isEmpty() ? QStringLiteral("-") : rufzeichen;
   call = qy::madeWide(call, kurz ? 13 : MaxCall);
 
   qy::ExchangeRules rules;
@@ -106,7 +106,7 @@ QString TAlleRout::Liste_GetZeile_Cabrillo(const TContestRec& contestRec, TdbCon
   QString gesendet = qy::cabrilloExchange(q.clRSTs(), true, oSetups->GetGlobCall(false, false),
                                           rules.zweiteilig || contestRec.DrittRSTs != 0, rules);
   const QString empfangen =
-      qy::cabrilloExchange(q.clRSTr(), false, q.clCALL(), rules.zweiteilig || contestRec.DrittRSTr != 0, rules);
+      qy::cabrilloExchange(q.clRSTr(), false, rufzeichen, rules.zweiteilig || contestRec.DrittRSTr != 0, rules);
   if (typ == qy::ctyp::darc10m) {
     mode = qy::madeWide(mode, 2);
     call = qy::madeWide(call, 13);

@@ -240,7 +240,7 @@ QString TAlleRout::Liste_GetZeile_EDI(const TContestRec&, TdbContest* dbContestK
   // A contact without a date gets an empty date field rather than the
   // first day of the calendar.
   const QStringList felder{
-      q.clDatum() < 1 ? QString() : oDates->DateToDateString(q.clDatum(), QStringLiteral("yymmdd")),
+      qy::dayText(q.clDatum(), QStringLiteral("yymmdd"), QString()),
       oDates->TimeToTimeString(q.clZeit(), QStringLiteral("hhmm")),
       oStrings->trim(ediValue(q.clCALL())),
       QString::number(modeCodes.value(q.clMode(), 0)),

@@ -122,9 +122,8 @@ QString TAlleRout::Liste_GetZeile_Papier_ELog_CSV(int lfdnr, const TContestRec& 
   const bool csv = Drucker == ePrinterContest_CSV;
   TdbContest& q = *dbContestQSO;
 
-  QString datum = q.clDatum() < 1 ? QString(6, u' ')
-                                  : oDates->DateToDateString(q.clDatum(), csv ? QStringLiteral("dd.mm.yyyy")
-                                                                              : QStringLiteral("ddmmyy"));
+  QString datum =
+      qy::dayText(q.clDatum(), csv ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("ddmmyy"), QString(6, u' '));
   if (!csv) datum = QString::number(lfdnr).rightJustified(5) + u' ' + FS(datum, 6);
   const QString zeit = oDates->TimeToTimeString(q.clZeit(), csv ? QStringLiteral("hh:mm") : QStringLiteral("hhmm"));
   const QString band = bandColumn(q.clBandcode());

@@ -128,18 +128,18 @@ QString TAlleRout::Liste_GetZeile_STF(const TContestRec& contestRec, TdbContest*
   const std::uint8_t typ = qy::contestType(dbContestKopf);
   const TdbContest& q = *dbContestQSO;
 
-  const QString datum =
-      q.clDatum() < 1 ? QStringLiteral("    -   ") : oDates->DateToDateString(q.clDatum(), QStringLiteral("yyyymmdd"));
+  const QString datum = qy::dayText(q.clDatum(), QStringLiteral("yyyymmdd"), QStringLiteral("    -   "));
   const QString zeit = oDates->TimeToTimeString(q.clZeit(), QStringLiteral("hhmm"));
   const QString band = bandColumn(q.clBandcode());
   const QString mode = FS(oStrings->trim(q.clMode()).isEmpty() ? QStringLiteral(" - ") : q.clMode(), 6);
-  const QString call = orDash(q.clCALL(), MaxCall);
+  const QString rufzeichen = q.clCALL();
+  const QString call = orDash(rufzeichen, MaxCall);
 
   qy::ExchangeRules rules;
   rules.typ = typ;
   rules.zweiteilig = typ == ct::hamburg || typ == ct::hessen || typ == ct::bwa || typ == ct::darc10m;
   QString gesendet = qy::stfExchange(q.clRSTs(), true, oSetups->GetGlobCall(false, false), rules);
-  QString empfangen = qy::stfExchange(q.clRSTr(), false, q.clCALL(), rules);
+  QString empfangen = qy::stfExchange(q.clRSTr(), false, rufzeichen, rules);
   if (typ == ct::nordsee) {
     // Own name and QTH from the preset third part, "name qth".
     const QString eigen = qy::shortText(contestRec.sDrittRSTs);
