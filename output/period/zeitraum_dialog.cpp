@@ -40,14 +40,14 @@ TzeitraumeutagForm::TzeitraumeutagForm(TComponent* aowner, TzeitraumeutagCtrl* c
   SetClientHeight(388);
 
   Label1 = build<TLabel>(this, "Label1", this, {16, 19, 0, 0}, "Zeitraum von");
-  evon = build<TvqEdit>(this, "evon", this, {96, 16, 81, 21});
-  Label2 = build<TLabel>(this, "Label2", this, {186, 19, 0, 0}, "bis");
-  ebis = build<TvqEdit>(this, "ebis", this, {208, 16, 81, 21});
-  Label3 = build<TLabel>(this, "Label3", this, {96, 42, 0, 0}, "Angabe hh:mm");
-  Button1 = build<TButton>(this, "Button1", this, {214, 44, 75, 25}, "OK");
+  evon = build<TvqEdit>(this, "evon", this, {108, 16, 81, 21});
+  Label2 = build<TLabel>(this, "Label2", this, {198, 19, 0, 0}, "bis");
+  ebis = build<TvqEdit>(this, "ebis", this, {224, 16, 81, 21});
+  Label3 = build<TLabel>(this, "Label3", this, {108, 42, 0, 0}, "Angabe hh:mm");
+  Button1 = build<TButton>(this, "Button1", this, {230, 44, 75, 25}, "OK");
   Button1->SetModalResult(mrOk);
   Label4 = build<TLabel>(this, "Label4", this, {16, 84, 0, 0}, "Entscheidungshilfe:");
-  ProgressBar1 = build<TProgressBar>(this, "ProgressBar1", this, {128, 84, 193, 14});
+  ProgressBar1 = build<TProgressBar>(this, "ProgressBar1", this, {144, 84, 177, 14});
   ProgressBar1->SetVisible(false);
   Memo1 = build<TMemo>(this, "Memo1", this, {0, 0, 0, 280}, alBottom);
   Memo1->Font()->SetName(QStringLiteral("Courier New"));

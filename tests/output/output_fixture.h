@@ -26,6 +26,7 @@
 #include "foundation/foundation_layer.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/windows/foundation_windows_layer.h"
+#include "layout/layout_layer.h"
 #include "foundation/dates/clock.h"
 #include "output/alle_rout.h"
 #include "output/drivers.h"
@@ -71,7 +72,7 @@ class OutputTest : public TableSqlTest {
  protected:
   OutputTest()
       : TableSqlTest({&foundationLayer, &foundationWindowsLayer, &controlsLayer, &storageLayer, &refdataLayer,
-                      &settingsLayer, &contestLayer, &outputLayer}) {
+                      &settingsLayer, &contestLayer, &layoutLayer, &outputLayer}) {
     oSetups->GlobCall_ = u"DL1ABC"_s;
     oSetups->getEigDaten()->SWLNr = u"DE-1234"_s;
     printerDialogs.pdfFile = path(u"druck.pdf"_s);
