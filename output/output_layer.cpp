@@ -1,6 +1,7 @@
 #include "output/output_layer.h"
 
 #include "output/alle_rout.h"
+#include "output/printing/print_ss.h"
 #include "platform/widgets/printer.h"
 
 namespace qy {
@@ -8,9 +9,12 @@ namespace {
 void startOutput() {
   Printer = new TPrinter;
   oAlleRout = new TAlleRout;
+  oPrintSS = new TPrintSS;
 }
 
 void stopOutput() {
+  delete oPrintSS;
+  oPrintSS = nullptr;
   delete oAlleRout;
   oAlleRout = nullptr;
   delete Printer;
