@@ -7,6 +7,8 @@
 #include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
 #include "logbook/logbook_layer.h"
+#include "mainwindow/first_start/start_prefixes.h"
+#include "mainwindow/mainwindow_layer.h"
 #include "output/output_layer.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
@@ -23,7 +25,9 @@ DialogPresenter dialogPresenter;
 void startProgramServices() {
   Hook<MessagePresenter>::install(&dialogPresenter);
   services::startLayers({&foundationLayer, &foundationWindowsLayer, &controlsLayer, &storageLayer, &refdataLayer,
-                         &settingsLayer, &contestLayer, &logbookLayer, &layoutLayer, &outputLayer});
+                         &settingsLayer, &contestLayer, &logbookLayer, &layoutLayer, &mainwindowLayer, &outputLayer});
+  // A new data folder gets its prefixes before anything looks them up.
+  installStartPrefixes(installedCountryFile());
 }
 
 void stopProgramServices() {

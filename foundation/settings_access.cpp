@@ -27,4 +27,6 @@ QString SettingsAccess::DirImport() const { return dataFolder(); }
 
 QString SettingsAccess::DirContest() const { return dataFolder(); }
 
+QString SettingsAccess::DirEtc() const { return dataFolder(); }
+
 }  // namespace qy

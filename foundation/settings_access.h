@@ -42,6 +42,8 @@ class SettingsAccess {
   virtual QString DirLogbuch() const;
   virtual QString DirImport() const;
   virtual QString DirContest() const;
+  // The folder of the program's help and information pages.
+  virtual QString DirEtc() const;
   // Own-station data: the station's longitude (0 to 360 degrees east) and
   // latitude (degrees north), set from the own locator. Without settings
   // nothing is kept.

@@ -9,10 +9,20 @@
 #include "settings/records/setup_tables.h"
 #include "settings/setups.h"
 #include "settings/setups_settings_access.h"
+#include "storage/table/conversion_object.h"
 
 namespace qy {
 namespace {
 SetupsSettingsAccess setupsAccess;
+
+// The project holder hears which record object a legacy conversion fills.
+class ProjectConversionObject : public ConversionObject {
+ public:
+  void setIsamProject(TdbBase* object) override {
+    if (oProjecte) oProjecte->IsamProject = object;
+  }
+};
+ProjectConversionObject conversionObject;
 
 void startSettings() {
   ProgrammPfad = dataFolder();
@@ -23,9 +33,11 @@ void startSettings() {
   oDatProject = new ToDatProject;
   resetListColours();
   Hook<SettingsAccess>::install(&setupsAccess);
+  Hook<ConversionObject>::install(&conversionObject);
 }
 
 void stopSettings() {
+  Hook<ConversionObject>::install(nullptr);
   Hook<SettingsAccess>::install(nullptr);
   // The current project objects go before the project tables close.
   oProjecte->EntferneTreiber();

@@ -204,7 +204,14 @@ void ToSetups::setContestCallList(char16_t contesttyp, const QStringList& calls)
 }
 
 QString ToSetups::DomainHTTPS(bool, bool) const {
-  return QStringLiteral("https://www.quillory.de");
+  QString address = webServer_.trimmed();
+  if (address.isEmpty() &&
+      !oStrings->LeseRegistryString(QStringLiteral("QY"), QStringLiteral("6"), QStringLiteral("Webserver"),
+                                    address))
+    address = QStringLiteral("https://www.quillory.de");
+  address = address.trimmed();
+  while (address.endsWith(u'/')) address.chop(1);
+  return address;
 }
 
 namespace {

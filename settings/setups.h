@@ -87,8 +87,12 @@ class ToSetups {
   QChar QSLversendenEMail() const;
   QChar QSLgesendetEMail() const;
 
-  // Base address of the suite's web server, without a trailing "/".
+  // Base address of the suite's web server (its pages and the update
+  // files), without a trailing "/": the address set for this run, else the
+  // registry value "Webserver" under the suite's key, else the maker's
+  // server "https://www.quillory.de". Neither argument changes it.
   QString DomainHTTPS(bool https, bool onlinelog) const;
+  void setDomainHTTPS(const QString& address) { webServer_ = address; }
 
   int GetFontsize() const { return Layout.FontSize; }
   // The program font: the layout font, else the interface font; with high
@@ -132,6 +136,7 @@ class ToSetups {
   ToSetupAnimation Animation;
   ToSetupAllg SetupAllg;
   std::map<char16_t, QStringList> contestCallLists_;
+  QString webServer_;
 };
 
 // Created by the settings layer; nullptr outside it.

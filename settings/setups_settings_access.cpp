@@ -30,6 +30,12 @@ QString SetupsSettingsAccess::DirImport() const { return oSetups->getDirs().DirI
 
 QString SetupsSettingsAccess::DirContest() const { return oSetups->getDirs().DirContest; }
 
+QString SetupsSettingsAccess::DirEtc() const {
+  const QString dir = oSetups->getDirs().DirEtc;
+  if (dir.isEmpty()) return SettingsAccess::DirEtc();
+  return dir.endsWith(u'/') ? dir : dir + u'/';
+}
+
 void SetupsSettingsAccess::setOwnPosition(double longitude, double latitude) const {
   ToSetupEigDaten daten = *oSetups->getEigDaten();
   daten.eigLaenge = longitude;

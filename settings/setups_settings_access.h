@@ -20,6 +20,7 @@ class SetupsSettingsAccess : public SettingsAccess {
   QString DirLogbuch() const override;
   QString DirImport() const override;
   QString DirContest() const override;
+  QString DirEtc() const override;
   void setOwnPosition(double longitude, double latitude) const override;
 };
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class QString;
+
 // Engine of a table object. eTreiberStr is no engine: opening with it fails.
 enum enumTreiberTyp : std::uint8_t { eTreiberIsam, eTreiberStr, eTreiberSQLite };
 
@@ -49,3 +51,7 @@ enum enumDBKorrektur : std::uint8_t {
   eDBKorrekturClose,
   eDBKorrekturUpdate
 };
+
+// The ISAM key of a record for a key number (1-based), given by each table
+// family to its binder and to the ISAM driver.
+using FuncBuildKey = QString (*)(const void* Rec, int KeyNr);

@@ -2,7 +2,8 @@
 // The process-wide services of the storage folder, created in this order and
 // destroyed in reverse: the start and end of storage with the binders'
 // placeholder pair (oDBFkt), and the list of open databases
-// (oSQLiteDriverListe). Stopping the layer closes every database.
+// (oSQLiteDriverListe), and the ISAM shell behind qy::IsamShell. Stopping
+// the layer ends the ISAM file manager and closes every database.
 
 #include "foundation/services/service_layers.h"
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/bench_util.h"
+#include "bench/raw_statement.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/paths/data_folder.h"
 #include "storage/storage_layer.h"
@@ -36,19 +37,8 @@ void fillRecord(TdbSample& t, int i) {
         QStringLiteral("JO%1").arg(i % 100));
 }
 
-// A prepared statement of the C library, finalized at the end.
-struct Raw {
-  Raw(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
-      std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-  }
-  ~Raw() { sqlite3_finalize(stmt); }
-  sqlite3_stmt* stmt = nullptr;
-};
-
-void bindText(sqlite3_stmt* stmt, int index, const QString& text) {
-  sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
-}
+using qy::bench::bindText;
+using qy::bench::Raw;
 
 // Reads the row id and the record, as a table read does.
 void readRow(sqlite3_stmt* stmt, SampleRec& rec) {

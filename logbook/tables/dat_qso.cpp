@@ -1,5 +1,7 @@
 #include "logbook/tables/dat_qso.h"
 
+#include <cstddef>
+
 #include "foundation/messages/vqmessage.h"
 #include "foundation/strings/vqstrings.h"
 #include "logbook/tables/log_correction.h"
@@ -171,12 +173,27 @@ bool ToDatQSO::openKind(TdbProject* p, enumQSO kind, std::unique_ptr<TdbTreiber>
   const std::uint8_t result =
       OpenTable(*def, *pair, TreiberLocal, TreiberTyp, p, qsoTableFolder(kind));
   if (result == 2) return false;
+  if (result == 0 && TreiberTyp == eTreiberIsam) startIsamTable(kind, p, **pair);
   if (result == 0 && kind == eQSOLQY3 && p->getLL_().DateiTyp == 9 &&
       p->Name() != lastCorrected()) {
     Korrektur(eDBKorrekturStartImmer, enumsetQSO{eQSOLQY3}, p, TreiberTyp, TreiberLocal);
     lastCorrected() = p->Name();
   }
   return true;
+}
+
+void ToDatQSO::startIsamTable(enumQSO kind, TdbProject* p, TdbTreiber& pair) {
+  void* record = pair.trGetPRec(false);
+  if (!record) return;
+  int& autore = numberField(record, offsetof(TLogbuchHl, autore));
+  const bool slotKind = slotsOf(kind) != nullptr;
+  // The log numbers its records itself; the working lists of the suite's
+  // own format keep the numbers of the log's records.
+  const bool workingList = kind == eQSOQQY3 || kind == eQSOQQy3_2;
+  if (slotKind && !(workingList && p->getLL_().DateiTyp == 9))
+    SetAutoKey_(&pair, 1, autore, eTreiberIsam);
+  if ((slotKind || kind == eQSOLDXAW || kind == eQSOLUndo) && !pair.trErste(1, eDBLimit1))
+    autore = 0;
 }
 
 bool ToDatQSO::Open(TdbProject* dbProjectFest, const enumsetQSO& was,

@@ -127,6 +127,10 @@ class ToDatQSO : public ToDatBase {
                 enumTreiberTyp TreiberTyp);
   void closeKind(TdbProject* p, enumQSO kind, bool closekomplett,
                  std::unique_ptr<TdbTreiber>& TreiberLocal, enumTreiberTyp TreiberTyp);
+  // After an ISAM table was opened now: the log's auto key is bound to the
+  // record number of the driver's record buffer, and the driver stands on
+  // the first record (none: the record number is 0).
+  void startIsamTable(enumQSO kind, TdbProject* p, TdbTreiber& pair);
   // The pair of a kind without slots; null for slot kinds and kinds 9, 10.
   std::unique_ptr<TdbTreiber>* ownPair(enumQSO kind);
 };

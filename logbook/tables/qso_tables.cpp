@@ -216,6 +216,66 @@ QList<TRecKey> mainTableKeys(enumQSO kind, TdbProject* p, enumTreiberTyp Treiber
   return keys;
 }
 
+namespace {
+
+// The award tables' keys: the record number, then two orders of the
+// award columns.
+QList<TRecKey> awardKeys(TdbProject* p) {
+  const auto adif = [p](int n) {
+    const QString name = p->GlobCNr2Feldname(n, true, {eProjectFeldADIF}, true, true).trimmed();
+    return isSqlName(name) ? name : QString();
+  };
+  const QSet<QString> available =
+      columnNames({QStringLiteral("QSLc"), QStringLiteral("QSO_DATE"), QStringLiteral("DXCC_PFX"),
+                   QStringLiteral("DOK"), QStringLiteral("MODEc"), QStringLiteral("BC")});
+  return {{5, false, QStringLiteral("autore")},
+          {13, true,
+           keyColumns({adif(3), QStringLiteral("QSLc"), adif(15), QStringLiteral("MODEc"), adif(1)},
+                      available)},
+          {13, true,
+           keyColumns({adif(3), QStringLiteral("QSLc"), QStringLiteral("MODEc"), adif(15), adif(1)},
+                      available)}};
+}
+
+// The older tables' keys: date and time, and for ISAM the further keys of
+// the older program's files.
+QList<TRecKey> olderKeys(enumQSO kind, enumTreiberTyp TreiberTyp) {
+  QList<TRecKey> keys{{8, true, QStringLiteral("amDatum,amUTCf")}};
+  if (TreiberTyp != eTreiberIsam) return keys;
+  for (int width : {22, 18, 16, 1, 16, 4, 8, 8, 4, 4, 13, 13, 18, 15, 8})
+    keys.append({std::uint8_t(width), width != 22, QString()});
+  if (kind == eQSOQY2000)
+    for (int width : {28, 22, 22}) keys.append({std::uint8_t(width), width == 28, QString()});
+  return keys;
+}
+
+// The key list of the kind for the driver type (the main tables' key count
+// prepared).
+QList<TRecKey> qsoKeys(enumQSO kind, TdbProject* p, enumTreiberTyp TreiberTyp) {
+  switch (kind) {
+    case eQSOLQY3:
+    case eQSOLQy3_2:
+    case eQSOQQY3:
+    case eQSOQQy3_2:
+      return mainTableKeys(kind, p, TreiberTyp);
+    case eQSOLDXAW:
+    case eQSOLUndo:
+      return awardKeys(p);
+    case eQSOLY2000:
+    case eQSOQY2000:
+      return olderKeys(kind, TreiberTyp);
+    case eQSOQSLviaQy2:
+      return {{22, false, QStringLiteral("qvCall,qvDatum,qvZeit")}};
+    case eQSOLogNotiz:
+      return {{27, false, QStringLiteral("lnLogB,lnDate,lnTime")},
+              {22, false, QStringLiteral("lnCall,lnDate,lnTime")}};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<TableDefinition> qsoTableDefinition(enumQSO kind, TdbProject* p,
                                                     enumTreiberTyp TreiberTyp) {
   auto def = std::make_unique<TableDefinition>();
@@ -233,7 +293,6 @@ std::unique_ptr<TableDefinition> qsoTableDefinition(enumQSO kind, TdbProject* p,
     case eQSOQQy3_2:
       if (kind == eQSOQQY3 || kind == eQSOQQy3_2) QDir().mkpath(qsoTableFolder(kind));
       prepareKeyCount(p, kind);
-      def->keys = mainTableKeys(kind, p, TreiberTyp);
       def->columns = mainTableColumns(p);
       if (kind == eQSOLQY3 || kind == eQSOLQy3_2) {
         def->group = eTreiberTabUserLogbuch;
@@ -241,50 +300,24 @@ std::unique_ptr<TableDefinition> qsoTableDefinition(enumQSO kind, TdbProject* p,
       }
       break;
     case eQSOLDXAW:
-    case eQSOLUndo: {
-      const auto adif = [p](int n) {
-        const QString name =
-            p->GlobCNr2Feldname(n, true, {eProjectFeldADIF}, true, true).trimmed();
-        return isSqlName(name) ? name : QString();
-      };
-      const QSet<QString> available =
-          columnNames({QStringLiteral("QSLc"), QStringLiteral("QSO_DATE"),
-                       QStringLiteral("DXCC_PFX"), QStringLiteral("DOK"), QStringLiteral("MODEc"),
-                       QStringLiteral("BC")});
+    case eQSOLUndo:
       def->columns = {QStringLiteral("QSLc:string[1]:KEY"), QStringLiteral("QSO_DATE:string:KEY"),
                       QStringLiteral("DXCC_PFX:string:KEY"), QStringLiteral("DOK:string:KEY"),
                       QStringLiteral("MODEc:string[1]:KEY"), QStringLiteral("BC:string:KEY"),
                       QStringLiteral("autore:longint:KEY"), QStringLiteral("QSL_RCVD:string"),
                       QStringLiteral("MODE:string"),        QStringLiteral("Rec:BLOB:")};
-      def->keys = {
-          {5, false, QStringLiteral("autore")},
-          {13, true,
-           keyColumns({adif(3), QStringLiteral("QSLc"), adif(15), QStringLiteral("MODEc"), adif(1)},
-                      available)},
-          {13, true,
-           keyColumns({adif(3), QStringLiteral("QSLc"), QStringLiteral("MODEc"), adif(15), adif(1)},
-                      available)}};
       break;
-    }
     case eQSOLY2000:
-    case eQSOQY2000: {
+    case eQSOQY2000:
       def->sizeRec = sizeof(TLogBuchY2000);
       def->sizeVarRec = 0;
       def->columns = {QStringLiteral("amDatum:longint:KEY"), QStringLiteral("amUTCf:longint:KEY"),
                       QStringLiteral("Rec:BLOB:")};
-      def->keys = {{8, true, QStringLiteral("amDatum,amUTCf")}};
-      if (TreiberTyp == eTreiberIsam) {
-        for (int width : {22, 18, 16, 1, 16, 4, 8, 8, 4, 4, 13, 13, 18, 15, 8})
-          def->keys.append({std::uint8_t(width), width != 22, QString()});
-        if (kind == eQSOQY2000)
-          for (int width : {28, 22, 22}) def->keys.append({std::uint8_t(width), width == 28, QString()});
-      }
       if (kind == eQSOLY2000) {
         def->group = eTreiberTabUserImport;
         def->konvert = eTreiberKonvertStd;
       }
       break;
-    }
     case eQSOQSLviaQy2:
       def->sizeRec = sizeof(TQSLvia);
       def->sizeVarRec = 0;
@@ -292,7 +325,6 @@ std::unique_ptr<TableDefinition> qsoTableDefinition(enumQSO kind, TdbProject* p,
       def->konvert = eTreiberKonvertStd;
       def->columns = {QStringLiteral("qvCall:string:KEY"), QStringLiteral("qvDatum:longint:KEY"),
                       QStringLiteral("qvZeit:longint:KEY"), QStringLiteral("Rec:BLOB:")};
-      def->keys = {{22, false, QStringLiteral("qvCall,qvDatum,qvZeit")}};
       break;
     case eQSOLogNotiz:
       def->sizeRec = sizeof(TLogNotiz);
@@ -301,12 +333,14 @@ std::unique_ptr<TableDefinition> qsoTableDefinition(enumQSO kind, TdbProject* p,
       def->columns = {QStringLiteral("lnCall:string:KEY"), QStringLiteral("lnDate:longint:KEY"),
                       QStringLiteral("lnTime:longint:KEY"), QStringLiteral("lnLogB:string:KEY"),
                       QStringLiteral("Rec:BLOB:")};
-      def->keys = {{27, false, QStringLiteral("lnLogB,lnDate,lnTime")},
-                   {22, false, QStringLiteral("lnCall,lnDate,lnTime")}};
       break;
     default:
       return nullptr;
   }
+  def->keys = qsoKeys(kind, p, TreiberTyp);
+  // An old ISAM file is read with the keys it was written with.
+  if (TreiberTyp != eTreiberIsam && def->konvert != eTreiberKonvertNo)
+    def->isamKeys = qsoKeys(kind, p, eTreiberIsam);
   return def;
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "foundation/strings/vqstrings.h"
@@ -332,13 +333,32 @@ bool ToDatProject::openTable(enumProject was, bool inMemory,
 
 void ToDatProject::afterOpen(enumProject was, enumTreiberTyp TreiberTyp) {
   TdbTreiber* shared = sharedPair(was)->get();
+  void* record = TreiberTyp == eTreiberIsam ? shared->trGetPRec(false) : nullptr;
+  // Every record of these tables begins with its deletion mark and its
+  // number.
+  static_assert(offsetof(TRecProject, autore) == 4 && offsetof(TAuswertung, autore) == 4 &&
+                offsetof(TRecLabel, autore) == 4 && offsetof(TRecLabelNotiz, autore) == 4);
+  const auto numbered = [&] {
+    if (record) SetAutoKey_(shared, 1, numberField(record, 4), TreiberTyp);
+  };
   switch (was) {
     case eProjectProject:
+      numbered();
       // With SQLite the shared pair holds no table: nothing is found or
       // changed. An ISAM table stands on the project numbered 1, else on
       // its first project.
       if (!shared->trFinde(1, numberKey(1), eDBLimit1) && !shared->trErste(1, eDBLimit1))
         shared->trClear();
+      break;
+    case eProjectProjectQy2:
+    case eProjectAuswertung:
+    case eProjectAuswertungNotiz:
+    case eProjectVorlageNotiz:
+    case eProjectLabelNotiz:
+      numbered();
+      break;
+    case eProjectLabelTemp:
+      if (record && !shared->trErste(1, eDBLimit1)) numberField(record, 4) = 0;
       break;
     case eProjectLabel:
       InitFlush(shared, true, TreiberTyp);

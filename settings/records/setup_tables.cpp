@@ -1,6 +1,7 @@
 #include "settings/records/setup_tables.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "foundation/paths/data_folder.h"
@@ -102,8 +103,18 @@ bool ToDatSetup::openTable(enumSetup was, std::unique_ptr<TdbTreiber>& TreiberLo
     qy::preparePrivateDatabase(eTreiberTabUserEinstellungen, folder);
   std::optional<qy::KeepProgrammPfad> keep;
   if (was != eSetupQy) keep.emplace();
-  return OpenTable(qy::setupTableDefinition(was), *sharedPair(was), TreiberLocal, TreiberTyp,
-                   nullptr, folder) != 2;
+  const std::uint8_t result = OpenTable(qy::setupTableDefinition(was), *sharedPair(was),
+                                        TreiberLocal, TreiberTyp, nullptr, folder);
+  if (result == 0 && TreiberTyp == eTreiberIsam) {
+    // The record number follows the deletion mark in every settings record.
+    static_assert(offsetof(TSetupQy, autore) == 4 && offsetof(TSetupQyZus, autore) == 4 &&
+                  offsetof(TSetupTl, autore) == 4 && offsetof(TSetupTm, autore) == 4);
+    TdbTreiber* shared = sharedPair(was)->get();
+    if (void* record = shared->trGetPRec(false))
+      SetAutoKey_(shared, 1, numberField(record, 4), TreiberTyp);
+    InitFlush(shared, true, TreiberTyp);
+  }
+  return result != 2;
 }
 
 bool ToDatSetup::Open__(const enumsetSetup& was, std::unique_ptr<TdbTreiber>& TreiberLocal,

@@ -89,9 +89,12 @@ std::vector<IsamKeyDef> IFbiDriver::engineKeys() const {
 
 IFDKeyStr IFbiDriver::BuildKey(const void* DatS, std::uint16_t KeyNr) {
   if (!UserBuildKey) return {};
-  const TKeyStr key = oStrings->Str2KeyStr(UserBuildKey(DatS, KeyNr));
-  return QByteArray(reinterpret_cast<const char*>(key.s),
-                    std::min(key.laenge, qy::isam::kMaxKeyLen));
+  return KeyStrOf(UserBuildKey(DatS, KeyNr));
+}
+
+IFDKeyStr KeyStrOf(const QString& key) {
+  const TKeyStr k = oStrings->Str2KeyStr(key);
+  return QByteArray(reinterpret_cast<const char*>(k.s), std::min(k.laenge, qy::isam::kMaxKeyLen));
 }
 
 void IFbiDriver::biRebuild() {
@@ -522,7 +525,8 @@ std::int32_t ErrorNumberOf(std::int32_t n) { return n < kFirstShellNumber ? n : 
 std::int32_t FunctionNumberOf(std::int32_t n) { return n & 4095; }
 
 void RetryDelay(std::int32_t Percent) {
-  IsamSleep(qy::isam::retryDelayMs(Percent, std::uint32_t(retryRandom()())));
+  qy::Hook<qy::isam::RetryPause>::get().pause(
+      qy::isam::retryDelayMs(Percent, std::uint32_t(retryRandom()())));
 }
 
 void ClearEngineError() { qy::isam::clearError(); }
@@ -548,6 +552,8 @@ bool StopEngine() { return IsamExitEngine(); }
 QString EngineVersion() { return QStringLiteral("05.53"); }
 
 namespace qy::isam {
+
+void RetryPause::pause(int milliseconds) { IsamSleep(milliseconds); }
 
 int retryDelayMs(std::int32_t percent, std::uint32_t random) {
   const std::int32_t base = std::max(RetryDelayBase, 1) * (percent < 0 ? 1 : 3);

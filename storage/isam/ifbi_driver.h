@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "storage/dbbase_type.h"
 #include "storage/isam/isam_engine.h"
 #include "storage/table/isam_shell.h"
 
@@ -28,11 +29,8 @@ using IFDKeyStr = QByteArray;
 using IFDriverName = QString;
 using LinkTypePtr = std::int32_t*;
 
-
 enum ReXCallType : std::uint8_t { ReXFirst, ReXPerform, ReXFinal };
 
-// Key KeyNr of a record (the same shape as the table layer's key builder).
-using FuncBuildKey = QString (*)(const void* DatS, int KeyNr);
 // The rebuild progress of a driver.
 using ProcReXUserType = void (*)(const IFDriverName& DriverName, ReXCallType CallType,
                                  std::int32_t KeyNr, std::int32_t RecsRead, std::int32_t KeysAdded,
@@ -191,6 +189,9 @@ class IFbiDriver {
   bool filesMatch(std::int32_t& mismatch) const;
 };
 
+// A key text as a key string: the low byte of each character, cut to 50.
+IFDKeyStr KeyStrOf(const QString& key);
+
 // The class of the engine's current error number: the engine's own numbers
 // (below 12288) by IsamErrorClass, the shell's by their top four bits
 // (1..5, else 99).
@@ -211,6 +212,14 @@ bool StopEngine();
 QString EngineVersion();
 
 namespace qy::isam {
+
+// The pause between two retries (Hook<RetryPause>); tests install one that
+// notes the waits instead of sleeping.
+class RetryPause {
+ public:
+  virtual ~RetryPause() = default;
+  virtual void pause(int milliseconds);
+};
 
 // The wait RetryDelay chooses for a random number.
 int retryDelayMs(std::int32_t percent, std::uint32_t random);

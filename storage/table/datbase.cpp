@@ -1,7 +1,12 @@
 #include "storage/table/datbase.h"
 
+#include <map>
+
 #include "foundation/paths/data_folder.h"
+#include "storage/database/error_report.h"
 #include "storage/database/sqlite_driver_liste.h"
+#include "storage/isam/file_manager.h"
+#include "storage/isam/ifdriver.h"
 
 namespace qy {
 
@@ -31,17 +36,25 @@ std::uint8_t ToDatBase::initTreiber(enumTreiberTyp TreiberTyp, std::unique_ptr<T
                                     int SizeRec, int SizeVarRec, const QString& DatName,
                                     const QString& DateiName, int AnzKey, FuncBuildKey KeyFunc,
                                     bool Netz, enumTreiberTabelleGruppe TreiberTab,
-                                    enumDBKonvertTyp, const QStringList& sarray,
+                                    enumDBKonvertTyp Konverttyp, const QStringList& sarray,
                                     FelderZuordnenProc PZuordnen,
                                     std::unique_ptr<TdbTreiber>& TrLocal, TdbBase* Zusatzobject,
-                                    const ToKeys* arrKey, const ToKeys*) {
+                                    const ToKeys* arrKey, const ToKeys* arrKeyIsam) {
   switch (TreiberTyp) {
     case eTreiberIsam:
       return initTreiberIsam(Tr, SizeRec, SizeVarRec, DatName, DateiName, AnzKey, KeyFunc, Netz,
                              arrKey);
-    case eTreiberSQLite:
-      return initTreiberSQLite(TrLocal, TreiberTab, DatName, DateiName, SizeRec, sarray, PZuordnen,
-                               arrKey, SizeRec != SizeVarRec, Zusatzobject);
+    case eTreiberSQLite: {
+      const std::uint8_t result =
+          initTreiberSQLite(TrLocal, TreiberTab, DatName, DateiName, SizeRec, sarray, PZuordnen,
+                            arrKey, SizeRec != SizeVarRec, Zusatzobject);
+      // A new table still empty is filled from the legacy file of its name.
+      if (result == 0 && (TrLocal->trUsedRecs() == 0 || Konverttyp == eTreiberKonvertImmer) &&
+          !nichtkonvertieren && Konverttyp != eTreiberKonvertNo)
+        convertLegacyFile(DateiName, SizeRec, SizeVarRec, AnzKey, KeyFunc, Konverttyp, *TrLocal,
+                          Zusatzobject, arrKeyIsam ? arrKeyIsam : arrKey);
+      return result;
+    }
     case eTreiberStr:
       break;
   }
@@ -86,37 +99,128 @@ std::uint8_t ToDatBase::initTreiberSQLite(std::unique_ptr<TdbTreiber>& Tr,
   return 0;
 }
 
-std::uint8_t ToDatBase::initTreiberIsam(std::unique_ptr<TdbTreiber>& Tr, int, int, const QString&,
-                                        const QString&, int, FuncBuildKey, bool, const ToKeys*) {
+namespace {
+
+// The drivers the table layer made, so that a pair sharing one holds its
+// object too.
+std::map<IFDriver*, std::weak_ptr<IFDriver>>& tableDrivers() {
+  static std::map<IFDriver*, std::weak_ptr<IFDriver>> drivers;
+  return drivers;
+}
+
+std::shared_ptr<IFDriver> holdOf(IFDriver* d) {
+  const auto it = tableDrivers().find(d);
+  return it == tableDrivers().end() ? nullptr : it->second.lock();
+}
+
+}  // namespace
+
+std::uint8_t ToDatBase::initTreiberIsam(std::unique_ptr<TdbTreiber>& Tr, int SizeRec,
+                                        int SizeVarRec, const QString& DatName,
+                                        const QString& DateiName, int AnzKey, FuncBuildKey KeyFunc,
+                                        bool Netz, const ToKeys* arrKey) {
   if (!Tr) Tr = std::make_unique<TdbTreiber>();
-  return 2;
+  if (!IFDFileManagerIsActive()) return 2;
+  if (auto* found = dynamic_cast<IFDriver*>(IFDFindDriver(DatName))) {
+    Tr->IsamTreiber = found;
+    Tr->IsamDrv = holdOf(found);
+    ++found->ifdAnzahl;
+    Tr->IsamRec = found->IFDGetWorkBufferAddress();
+    Tr->IsamSize = SizeRec;
+    return 1;
+  }
+  // The record buffer is the driver's own: it goes with the driver.
+  std::shared_ptr<IFDriver> d(new IFDriver);
+  try {
+    if (!d->InitEMS(d.get(), DatName, DateiName, false, Netz, SizeRec != SizeVarRec, true,
+                    std::uint16_t(SizeVarRec), std::uint16_t(AnzKey), nullptr,
+                    std::uint16_t(SizeRec), KeyFunc, 32))
+      return 2;
+    for (int k = 1; arrKey && k <= arrKey->getLen() && IFDErrorClass == 0; ++k)
+      d->IFDDefineKey(std::uint16_t(k), arrKey->get(k).len, arrKey->get(k).dup);
+    if (IFDErrorClass == 0) d->IFDSetReXUserProc(&qy::isam::rebuildProgressToWindows);
+  } catch (const EDBError& e) {
+    qy::reportDatabaseError(e.Message());
+    if (IFDIsValid(d.get())) d->Destroy();
+    return 2;
+  }
+  std::erase_if(tableDrivers(), [](const auto& entry) { return entry.second.expired(); });
+  tableDrivers()[d.get()] = d;
+  Tr->forgetIsam();
+  Tr->IsamTreiber = d.get();
+  Tr->IsamDrv = std::move(d);
+  Tr->IsamRec = Tr->IsamTreiber->WorkBuffer;
+  Tr->IsamSize = SizeRec;
+  return 0;
+}
+
+void ToDatBase::closeTreiberIsam(TdbTreiber& Tr) {
+  IFDriver* d = Tr.isam();
+  if (!d) return;
+  if (d->ifdAnzahl > 0) {
+    --d->ifdAnzahl;
+    return;
+  }
+  try {
+    d->Destroy();
+  } catch (const EDBError& e) {
+    // A close runs where nothing may raise (a family's destructor).
+    qy::reportDatabaseError(e.Message());
+  }
+  Tr.forgetIsam();
 }
 
 void ToDatBase::closeTreiber(enumTreiberTyp TreiberTyp, std::unique_ptr<TdbTreiber>& Tr,
                              bool komplett, std::unique_ptr<TdbTreiber>& TrLocal) {
   if (!Tr) return;
+  if (TreiberTyp == eTreiberIsam || komplett) {
+    closeTreiberIsam(*Tr);
+    while (komplett && Tr->isam()) closeTreiberIsam(*Tr);
+  }
   if ((TreiberTyp == eTreiberSQLite || komplett) && TrLocal) {
     TrLocal->SqLiteTreiber = nullptr;
     TrLocal->SqLiteDrv.reset();
   }
-  if (komplett && !Tr->IsamTreiber) Tr.reset();
+  if (komplett && !Tr->isam()) Tr.reset();
+}
+
+void ToDatBase::SetAutoKey_(TdbTreiber* Treiber, std::uint8_t KeyNr, int& Wert,
+                            enumTreiberTyp TreiberTyp) {
+  if (TreiberTyp != eTreiberIsam || !Treiber) return;
+  if (IFDriver* d = Treiber->isam()) d->IFDSetAutoKey(KeyNr, Wert);
+}
+
+void ToDatBase::InitFlush(TdbTreiber* Treiber, bool an, enumTreiberTyp TreiberTyp) {
+  if (TreiberTyp != eTreiberIsam || !Treiber) return;
+  if (IFDriver* d = Treiber->isam()) d->IFDSetFlushAfterWrite_(an);
+}
+
+bool ToDatBase::DBIstInitialisiert(enumTreiberTyp TreiberTyp) const {
+  return TreiberTyp != eTreiberIsam || IFDFileManagerIsActive();
 }
 
 std::uint8_t ToDatBase::OpenTable(const qy::TableDefinition& definition,
                                   std::unique_ptr<TdbTreiber>& Tr,
                                   std::unique_ptr<TdbTreiber>& TrLocal, enumTreiberTyp TreiberTyp,
                                   TdbBase* Zusatzobject, const QString& folder) {
-  ToKeys keys;
-  for (const TRecKey& key : definition.keys) keys.add(key.len, key.dup, key.sql);
+  const auto toKeys = [](const QList<TRecKey>& list) {
+    ToKeys keys;
+    for (const TRecKey& key : list) keys.add(key.len, key.dup, key.sql);
+    return keys;
+  };
+  const ToKeys keys = toKeys(definition.keys);
+  const bool ownIsamKeys = !definition.isamKeys.isEmpty();
+  const ToKeys isamKeys = ownIsamKeys ? toKeys(definition.isamKeys) : keys;
   if (!Tr) Tr = std::make_unique<TdbTreiber>();
   QString dateiName = folder.isEmpty() ? qy::dataFolder() : folder;
   if (!dateiName.endsWith(u'/')) dateiName += u'/';
   dateiName += definition.name;
   const int sizeVarRec = definition.sizeVarRec > 0 ? definition.sizeVarRec : definition.sizeRec;
   return initTreiber(TreiberTyp, Tr, definition.sizeRec, sizeVarRec, definition.name, dateiName,
-                     keys.getLen(), definition.keyFunc, definition.netz, definition.group,
+                     isamKeys.getLen(), definition.keyFunc, definition.netz, definition.group,
                      definition.konvert, definition.columns, definition.zuordnen, TrLocal,
-                     Zusatzobject, &keys, nullptr);
+                     Zusatzobject, TreiberTyp == eTreiberIsam ? &isamKeys : &keys,
+                     ownIsamKeys ? &isamKeys : nullptr);
 }
 
 TdbTreiber* ToDatBase::GetDB(TdbTreiber* Tr, enumTreiberTyp TreiberTyp, TdbTreiber* TrLocal) {

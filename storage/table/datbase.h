@@ -28,6 +28,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -57,9 +58,6 @@ class ToKeys {
   std::vector<TRecKey> arr;
 };
 
-// The ISAM key of a record for a key number.
-using FuncBuildKey = QString (*)(const void* Rec, int KeyNr);
-
 namespace qy {
 
 // Everything a family states about one table kind.
@@ -69,6 +67,10 @@ struct TableDefinition {
   int sizeVarRec = 0;  // fixed part of a variable-length record; 0: fixed length
   enumTreiberTabelleGruppe group = eTreiberTabUserDaten;
   QList<TRecKey> keys;  // key k is keys[k - 1]
+  // The keys of the table's ISAM file where they differ from keys (a family
+  // whose SQLite keys are not its ISAM keys): an ISAM open defines them, a
+  // conversion reads the legacy file with them. Empty: keys.
+  QList<TRecKey> isamKeys{};
   QStringList columns;  // "Name:type:KEY", "Name:type" or "Rec:BLOB:"
   FelderZuordnenProc zuordnen = nullptr;
   FuncBuildKey keyFunc = nullptr;
@@ -94,7 +96,11 @@ class ToDatBase {
   // eTreiberIsam into the shared pair Tr. Answers 0 when opened now, 1 when
   // it was open already (or Tr is a placeholder pair), 2 on failure, and
   // always 2 for eTreiberStr. Variable-length records (SizeVarRec other
-  // than SizeRec) get a last column "RecSize".
+  // than SizeRec) get a last column "RecSize". An SQLite table opened now
+  // and still empty (or always, with eTreiberKonvertImmer) is filled once
+  // from the legacy file DateiName + ".DAT", read with arrKeyIsam (else
+  // arrKey), unless nichtkonvertieren or eTreiberKonvertNo; TrLocal's
+  // wurdekonvertiert tells the outcome (legacy_conversion.cpp).
   std::uint8_t initTreiber(enumTreiberTyp TreiberTyp, std::unique_ptr<TdbTreiber>& Tr, int SizeRec,
                            int SizeVarRec, const QString& DatName, const QString& DateiName,
                            int AnzKey, FuncBuildKey KeyFunc, bool Netz,
@@ -107,11 +113,17 @@ class ToDatBase {
                                  const QString& DateiPfad, int sizerec, const QStringList& sarray,
                                  FelderZuordnenProc PZuordnen, const ToKeys* arrKey, bool varrec,
                                  TdbBase* Zusatzobject);
-  // The ISAM engine is not part of this program yet: opening an ISAM file
-  // answers 2.
+  // Opens the ISAM file pair DateiName (created when missing) as the table
+  // DatName into Tr: 0 with a new driver, 1 when a driver of that name was
+  // open and is now shared (its keys are not defined again), 2 when the
+  // file manager does not run or the driver could not be made (the shell's
+  // error is reported; nothing stays behind).
   std::uint8_t initTreiberIsam(std::unique_ptr<TdbTreiber>& Tr, int SizeRec, int SizeVarRec,
                                const QString& DatName, const QString& DateiName, int AnzKey,
                                FuncBuildKey KeyFunc, bool Netz, const ToKeys* arrKey);
+  // One release of Tr's ISAM driver: the use count goes down, or at 0 the
+  // driver is released with its record buffer.
+  void closeTreiberIsam(TdbTreiber& Tr);
 
   // Closes one table kind for one object (the SQLite driver of TrLocal, one
   // use of the ISAM driver), or with komplett also the shared pair. Nothing
@@ -120,11 +132,25 @@ class ToDatBase {
                     std::unique_ptr<TdbTreiber>& TrLocal);
 
   // ISAM only; SQLite numbers its auto key itself and has no flush mode.
-  void SetAutoKey_(TdbTreiber*, std::uint8_t, int&, enumTreiberTyp) {}
-  void InitFlush(TdbTreiber*, bool, enumTreiberTyp) {}
-  // Whether storage of that type is ready: SQLite always; ISAM not before
-  // its engine exists.
-  bool DBIstInitialisiert(enumTreiberTyp TreiberTyp) const { return TreiberTyp != eTreiberIsam; }
+  // Wert is the number field of the ISAM record buffer that the driver
+  // numbers for key KeyNr.
+  void SetAutoKey_(TdbTreiber* Treiber, std::uint8_t KeyNr, int& Wert, enumTreiberTyp TreiberTyp);
+  // The number field offset bytes into a record buffer, for SetAutoKey_
+  // (record buffers are allocated aligned; the records are packed).
+  static int& numberField(void* record, std::size_t offset) {
+    return *reinterpret_cast<int*>(static_cast<char*>(record) + offset);
+  }
+  void InitFlush(TdbTreiber* Treiber, bool an, enumTreiberTyp TreiberTyp);
+  // Whether storage of that type is ready: SQLite always; ISAM while the
+  // file manager runs.
+  bool DBIstInitialisiert(enumTreiberTyp TreiberTyp) const;
+
+  // Copies every record of the ISAM table of Quelle, in the order of key 1,
+  // into the SQLite table of Ziel as one transaction. True when the copy
+  // reached the end of the source and was stored; otherwise nothing of it
+  // stays. A record the target refuses is skipped.
+  virtual bool Konvertiere(TdbTreiber& Quelle, TdbTreiber& Ziel, enumDBKonvertTyp Konverttyp,
+                           int SizeRec);
 
   // The usual open of a family's table kind: builds the keys, creates the
   // shared pair when missing and opens the table, its file named by the
@@ -136,4 +162,11 @@ class ToDatBase {
   // The pair a record object works on: its own for SQLite, the shared one
   // for ISAM; null when that pair holds no driver of the type.
   static TdbTreiber* GetDB(TdbTreiber* Tr, enumTreiberTyp TreiberTyp, TdbTreiber* TrLocal);
+
+ private:
+  // The legacy file of a freshly opened, empty SQLite table (see
+  // legacy_conversion.cpp).
+  void convertLegacyFile(const QString& DateiName, int SizeRec, int SizeVarRec, int AnzKey,
+                         FuncBuildKey KeyFunc, enumDBKonvertTyp Konverttyp, TdbTreiber& TrLocal,
+                         TdbBase* Zusatzobject, const ToKeys* keys);
 };

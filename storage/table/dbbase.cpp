@@ -5,6 +5,7 @@
 #include "foundation/errors.h"
 #include "foundation/strings/vqstrings.h"
 #include "storage/database/error_report.h"
+#include "storage/isam/ifdriver.h"
 
 namespace qy {
 
@@ -29,6 +30,18 @@ TdbBase::~TdbBase() = default;
 
 void TdbBase::reload_(bool, bool, bool) {}
 
+void TdbBase::reloadKeepingErrorClass(bool updateNeuRec, bool updateIRec) {
+  // The caller reads the class of the positioning call, not of the reload.
+  const std::int32_t errorClass = IFDErrorClass;
+  reload_(updateNeuRec, updateIRec, false);
+  IFDErrorClass = errorClass;
+}
+
+IFDriver* TdbBase::isamDriver() {
+  TdbTreiber* db = getDB();
+  return db ? db->isam() : nullptr;
+}
+
 TSqLiteDriver* TdbBase::sqliteDriver() {
   TdbTreiber* db = getDB();
   return TreiberTyp == eTreiberSQLite && db ? db->SqLiteTreiber : nullptr;
@@ -40,7 +53,7 @@ bool TdbBase::Finde(const QString& was, int index, bool updateNeuRec, enumDBLimi
   TdbTreiber* db = getDB();
   if (!db) return false;
   const bool found = db->trFinde(index, was, dbLimit, SQLZusatz);
-  reload_(updateNeuRec, true, false);
+  reloadKeepingErrorClass(updateNeuRec, true);
   return found;
 }
 
@@ -50,7 +63,7 @@ bool TdbBase::Finde(const qy::KeyParts& was, int index, bool updateNeuRec, enumD
   TdbTreiber* db = getDB();
   if (!db) return false;
   const bool found = db->trFinde(index, was, dbLimit, SQLZusatz);
-  reload_(updateNeuRec, true, false);
+  reloadKeepingErrorClass(updateNeuRec, true);
   return found;
 }
 
@@ -78,7 +91,7 @@ bool TdbBase::Search(const QString& was, int index, enumDBLimitTyp dbLimit, enum
   TdbTreiber* db = getDB();
   if (!db) return false;
   const bool found = db->trSearch(index, was, dbLimit, gleich, SQLZusatz);
-  reload_(true, true, false);
+  reloadKeepingErrorClass(true, true);
   return found;
 }
 
@@ -88,7 +101,7 @@ bool TdbBase::SearchPrim(const qy::KeyParts& was, int index, enumDBLimitTyp dbLi
   TdbTreiber* db = getDB();
   if (!db) return false;
   const bool found = db->trSearch(index, was, dbLimit, gleich, SQLZusatz);
-  reload_(true, true, false);
+  reloadKeepingErrorClass(true, true);
   return found;
 }
 
@@ -114,7 +127,7 @@ bool TdbBase::Naechste(bool mitFindeIntern, bool mitFuelleRec) {
   if (!getDB()) return false;
   if (mitFindeIntern && !FindeIntern(true)) return false;
   const bool found = NaechstePrim(std::uint8_t(laufindex));
-  reload_(mitFuelleRec, mitFuelleRec, false);
+  reloadKeepingErrorClass(mitFuelleRec, mitFuelleRec);
   return found;
 }
 
@@ -131,7 +144,10 @@ bool TdbBase::VorigePrim(std::uint8_t key) {
 bool TdbBase::Vorige() {
   if (!getDB() || !FindeIntern(true)) return false;
   const bool found = VorigePrim(std::uint8_t(laufindex));
-  reload_(true, true, false);
+  if (isamDriver())
+    reloadKeepingErrorClass(true, true);
+  else
+    reload_(true, true, false);
   return found;
 }
 
@@ -160,11 +176,16 @@ bool TdbBase::NaechsteSQL() {
   return found;
 }
 
-bool TdbBase::FindeIntern(bool) {
+bool TdbBase::FindeIntern(bool updateNeuRec) {
   TdbTreiber* db = getDB();
   if (!db) return false;
-  // Each SQLite object has its own driver, which no other object moves.
-  return !db->IsamTreiber;
+  // Each SQLite object has its own driver, which no other object moves; the
+  // ISAM driver of a table kind is shared by all its objects.
+  if (!db->isam()) return true;
+  const int index = laufindex;
+  const bool found = Finde(getHauptKeyStr(), getHauptKeyNr(), updateNeuRec, eDBLimit1);
+  laufindex = index;
+  return found;
 }
 
 void* TdbBase::getPRec(bool erzwingen) {
@@ -197,20 +218,50 @@ int TdbBase::Zaehle(const qy::SqlFragment& sqlzusatz, const QString& distinct) {
   return db ? db->trZaehle(getHauptKeyNr(), sqlzusatz, distinct) : 0;
 }
 
-int TdbBase::ZaehleKeys(int, const QString&, const QString&) {
+int TdbBase::ZaehleKeys(int keynr, const QString& lowkey, const QString&) {
+  IFDriver* d = isamDriver();
   // Without an ISAM index there are no key entries to count: every row has
   // one.
-  return Zaehle({}, QStringLiteral("*"));
+  if (!d) return Zaehle({}, QStringLiteral("*"));
+  LockFileBlock();
+  int n = 0;
+  std::int32_t ref = 0;
+  IFDKeyStr key = KeyStrOf(lowkey);
+  const std::int32_t found = d->biSearchKey(std::uint16_t(keynr), ref, key);
+  if (found == 0 || IsamErrorNr == 10210) {
+    while (IsamErrorNr == 0) {
+      ++n;
+      d->biNextKey(std::uint16_t(keynr), ref, key);
+    }
+  }
+  UnLockFileBlock();
+  return n;
 }
 
-bool TdbBase::ErsteKey(int, int& UserDatRef, QString&) {
+bool TdbBase::ErsteKey(int keynr, int& UserDatRef, QString& UserKey) {
   UserDatRef = 0;
-  return false;
+  IFDriver* d = isamDriver();
+  if (!d) return false;
+  std::int32_t ref = 0;
+  IFDKeyStr key;
+  d->IFDSearchKey(std::uint16_t(keynr), ref, key);
+  if (IFDErrorClass != 0 && IsamErrorNr != 10210) return false;
+  UserKey = QString::fromLatin1(key);
+  return true;
 }
 
 bool TdbBase::NaechsteKey(int keynr, int& UserDatRef, QString& UserKey) {
   TdbTreiber* db = getDB();
   if (!db) return false;
+  if (IFDriver* d = db->isam()) {
+    std::int32_t ref = UserDatRef;
+    IFDKeyStr key = KeyStrOf(UserKey);
+    d->IFDNextKey(std::uint16_t(keynr), ref, key);
+    if (IFDErrorClass != 0) return false;
+    UserDatRef = ref;
+    UserKey = QString::fromLatin1(key);
+    return true;
+  }
   if (UserDatRef <= 0) {
     // The entry after (UserKey, no record) is the first one not below
     // UserKey.
@@ -233,7 +284,7 @@ bool TdbBase::Loesche() {
   TdbTreiber* db = getDB();
   if (!db || !FindeIntern(true)) return false;
   const bool done = db->trLoesche(false, laufindex);
-  reload_(true, true, false);
+  reloadKeepingErrorClass(true, true);
   return done;
 }
 
@@ -277,9 +328,33 @@ void TdbBase::LeseSpalten(const QString& spalten) {
   if (TSqLiteDriver* driver = sqliteDriver()) driver->LeseSpalten(spalten);
 }
 
-enumDBFlushMode TdbBase::getFlushPrim(TdbTreiber*) { return eDBFlushJa; }
+enumDBFlushMode TdbBase::getFlushPrim(TdbTreiber* atreiber) {
+  TdbTreiber* db = atreiber ? atreiber : getDB();
+  IFDriver* d = db ? db->isam() : nullptr;
+  return d && !d->IFDGetFlushAfterWrite_() ? eDBFlushNein : eDBFlushJa;
+}
 
-bool TdbBase::setFlushPrim(TdbTreiber*, enumDBFlushMode) { return false; }
+bool TdbBase::setFlushPrim(TdbTreiber* atreiber, enumDBFlushMode e) {
+  TdbTreiber* db = atreiber ? atreiber : getDB();
+  IFDriver* d = db ? db->isam() : nullptr;
+  if (!d) return false;
+  const bool on = e == eDBFlushJa;
+  if (d->IFDGetFlushAfterWrite_() == on) return false;
+  d->IFDSetFlushAfterWrite_(on);
+  return true;
+}
+
+void TdbBase::LockFileBlock() {
+  if (IFDriver* d = isamDriver()) d->IFDLockFileBlock();
+}
+
+void TdbBase::ReadLockFileBlock() {
+  if (IFDriver* d = isamDriver()) d->IFDReadLockFileBlock();
+}
+
+void TdbBase::UnLockFileBlock() {
+  if (IFDriver* d = isamDriver()) d->IFDUnLockFileBlock();
+}
 
 void TdbBase::ClearPrim() {
   if (TdbTreiber* db = getDB()) db->trClear();

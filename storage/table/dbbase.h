@@ -101,6 +101,8 @@ class TdbBase {
   int UsedRecs();
   int RecordCount();
   virtual int Zaehle(const qy::SqlFragment& sqlzusatz, const QString& distinct);
+  // ISAM: the keys of key keynr from lowkey (cut to 50) to the last one,
+  // under the table's lock (highkey does not bound them); SQLite: every row.
   int ZaehleKeys(int keynr, const QString& lowkey, const QString& highkey);
   // Key walk without reading records. On SQLite ErsteKey answers false;
   // NaechsteKey moves from (UserDatRef, UserKey) to the next row of the key.
@@ -127,9 +129,13 @@ class TdbBase {
   // key's columns (TSqLiteDriver::LeseSpalten); empty: every column.
   void LeseSpalten(const QString& spalten);
   // Flush after every write is an ISAM setting: SQLite answers eDBFlushJa
-  // and cannot switch it.
+  // and cannot switch it. setFlushPrim answers whether it switched.
   enumDBFlushMode getFlushPrim(TdbTreiber* atreiber);
   bool setFlushPrim(TdbTreiber* atreiber, enumDBFlushMode e);
+  // The locks of an ISAM table; nothing without an ISAM driver.
+  void LockFileBlock();
+  void ReadLockFileBlock();
+  void UnLockFileBlock();
 
   // ---- SQLite helpers ----
 
@@ -164,7 +170,8 @@ class TdbBase {
   bool Search(const QString& was, int index, enumDBLimitTyp dbLimit, enumDBSearch gleich,
               const qy::SqlFragment& SQLZusatz = {});
   // Puts the driver back on the object's record; true at once on SQLite,
-  // where each object has its own driver.
+  // where each object has its own driver. On ISAM it finds the main key
+  // again and keeps laufindex.
   bool FindeIntern(bool updateNeuRec);
   void ClearPrim();
   bool AddPrim(enumDBAddTyp Fast, int worklen);
@@ -189,6 +196,9 @@ class TdbBase {
 
  private:
   TSqLiteDriver* sqliteDriver();
+  IFDriver* isamDriver();
+  // reload_ with the shell's error class as the positioning call left it.
+  void reloadKeepingErrorClass(bool updateNeuRec, bool updateIRec);
   // A record size cut to the driver's buffer.
   std::size_t fit(std::size_t size);
 };

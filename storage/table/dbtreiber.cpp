@@ -1,37 +1,128 @@
 #include "storage/table/dbtreiber.h"
 
+#include "storage/isam/ifdriver.h"
+
+namespace {
+
+// The answer of the ISAM call just made.
+bool isamDone() { return IFDErrorClass == 0; }
+
+// An ISAM key: the parts of a key follow each other without a separator.
+QString isamKeyOf(const qy::KeyParts& parts) { return parts.join(QString()); }
+
+// The general rule of the pair: the ISAM driver is asked first, then the
+// SQLite driver, whose answer replaces the ISAM one; none without either.
+template <class T, class IsamCall, class SqliteCall>
+T answerOf(TdbTreiber& pair, T none, IsamCall isamCall, SqliteCall sqliteCall) {
+  T answer = none;
+  if (IFDriver* d = pair.isam()) answer = isamCall(*d);
+  if (pair.SqLiteTreiber) answer = sqliteCall(*pair.SqLiteTreiber);
+  return answer;
+}
+
+// A key step of the ISAM driver from (Ref, KS); KS and Ref take the key
+// reached.
+template <class Step>
+bool isamKeyStep(int& Ref, QString& KS, Step step) {
+  IFDKeyStr key = KeyStrOf(KS);
+  std::int32_t ref = Ref;
+  step(ref, key);
+  if (!isamDone()) return false;
+  Ref = ref;
+  KS = QString::fromLatin1(key);
+  return true;
+}
+
+}  // namespace
+
+IFDriver* TdbTreiber::isam() {
+  if (IsamTreiber && !IFDIsValid(IsamTreiber)) forgetIsam();
+  return IsamTreiber;
+}
+
+void TdbTreiber::forgetIsam() {
+  IsamTreiber = nullptr;
+  IsamDrv.reset();
+  IsamRec = nullptr;
+  IsamSize = 0;
+}
+
 bool TdbTreiber::trErste(int index, enumDBLimitTyp dbLimit, const qy::SqlFragment& SQLZusatz) {
-  return SqLiteTreiber &&
-         SqLiteTreiber->Erste(index, dbLimit == eDBLimit1, dbLimit == eDBLimitCache, SQLZusatz);
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        d.IFDFirstRec(std::uint16_t(index));
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) {
+        return s.Erste(index, dbLimit == eDBLimit1, dbLimit == eDBLimitCache, SQLZusatz);
+      });
 }
 
 bool TdbTreiber::trLetzte(int index, enumDBLimitTyp dbLimit) {
-  return SqLiteTreiber &&
-         SqLiteTreiber->Letzte(index, dbLimit == eDBLimit1, dbLimit == eDBLimitCache);
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        d.IFDLastRec(std::uint16_t(index));
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) {
+        return s.Letzte(index, dbLimit == eDBLimit1, dbLimit == eDBLimitCache);
+      });
 }
 
 bool TdbTreiber::trFinde(int index, const QString& was, enumDBLimitTyp dbLimit,
                          const qy::SqlFragment& SQLZusatz) {
-  return SqLiteTreiber &&
-         SqLiteTreiber->Finde(index, was, dbLimit == eDBLimit1, dbLimit == eDBLimitAll, SQLZusatz);
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        d.IFDFindRec(std::uint16_t(index), KeyStrOf(was));
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) {
+        return s.Finde(index, was, dbLimit == eDBLimit1, dbLimit == eDBLimitAll, SQLZusatz);
+      });
 }
 
 bool TdbTreiber::trFinde(int index, const qy::KeyParts& was, enumDBLimitTyp dbLimit,
                          const qy::SqlFragment& SQLZusatz) {
-  return SqLiteTreiber &&
-         SqLiteTreiber->Finde(index, was, dbLimit == eDBLimit1, dbLimit == eDBLimitAll, SQLZusatz);
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        d.IFDFindRec(std::uint16_t(index), KeyStrOf(isamKeyOf(was)));
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) {
+        return s.Finde(index, was, dbLimit == eDBLimit1, dbLimit == eDBLimitAll, SQLZusatz);
+      });
 }
 
 bool TdbTreiber::trSearch(int index, const QString& was, enumDBLimitTyp dbLimit, enumDBSearch,
                           const qy::SqlFragment& SQLZusatz) {
-  return SqLiteTreiber && SqLiteTreiber->Search(index, was, dbLimit == eDBLimit1,
-                                                dbLimit == eDBLimitAllErzwingen, SQLZusatz);
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        d.IFDSearchRec(std::uint16_t(index), KeyStrOf(was));
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) {
+        return s.Search(index, was, dbLimit == eDBLimit1, dbLimit == eDBLimitAllErzwingen,
+                        SQLZusatz);
+      });
 }
 
 bool TdbTreiber::trSearch(int index, const qy::KeyParts& was, enumDBLimitTyp dbLimit, enumDBSearch,
                           const qy::SqlFragment& SQLZusatz) {
-  return SqLiteTreiber && SqLiteTreiber->Search(index, was, dbLimit == eDBLimit1,
-                                                dbLimit == eDBLimitAllErzwingen, SQLZusatz);
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        d.IFDSearchRec(std::uint16_t(index), KeyStrOf(isamKeyOf(was)));
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) {
+        return s.Search(index, was, dbLimit == eDBLimit1, dbLimit == eDBLimitAllErzwingen,
+                        SQLZusatz);
+      });
 }
 
 bool TdbTreiber::trGroupBy(int index, const qy::SqlFragment& SQLZusatz,
@@ -41,78 +132,198 @@ bool TdbTreiber::trGroupBy(int index, const qy::SqlFragment& SQLZusatz,
   return SqLiteTreiber->Erste(index, false, false, SQLZusatz);
 }
 
-bool TdbTreiber::trNaechste(int index) { return SqLiteTreiber && SqLiteTreiber->Naechste(index); }
+bool TdbTreiber::trNaechste(int index) {
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        d.IFDNextRec(std::uint16_t(index));
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) { return s.Naechste(index); });
+}
 
-bool TdbTreiber::trVorige(int index) { return SqLiteTreiber && SqLiteTreiber->Vorige(index); }
+bool TdbTreiber::trVorige(int index) {
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        d.IFDPrevRec(std::uint16_t(index));
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) { return s.Vorige(index); });
+}
 
-bool TdbTreiber::trFindByRef(int Ref) { return SqLiteTreiber && SqLiteTreiber->getrecbyrefnr(Ref); }
+bool TdbTreiber::trFindByRef(int Ref) {
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        d.IFDGetRecByRefNr(Ref);
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) { return s.getrecbyrefnr(Ref); });
+}
 
 bool TdbTreiber::trNextKey(int Keynr, int& Ref, QString& KS) {
-  return SqLiteTreiber && SqLiteTreiber->NextKey(Keynr, Ref, KS);
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        return isamKeyStep(Ref, KS, [&](std::int32_t& ref, IFDKeyStr& key) {
+          d.IFDNextKey(std::uint16_t(Keynr), ref, key);
+        });
+      },
+      [&](TSqLiteDriver& s) { return s.NextKey(Keynr, Ref, KS); });
 }
 
 bool TdbTreiber::trPrevKey(int Keynr, int& Ref, QString& KS) {
-  return SqLiteTreiber && SqLiteTreiber->PrevKey(Keynr, Ref, KS);
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        return isamKeyStep(Ref, KS, [&](std::int32_t& ref, IFDKeyStr& key) {
+          d.IFDPrevKey(std::uint16_t(Keynr), ref, key);
+        });
+      },
+      [&](TSqLiteDriver& s) { return s.PrevKey(Keynr, Ref, KS); });
 }
 
 bool TdbTreiber::trFindKeyAndRef(int Keynr, int& Ref, QString& KS, int NFSD) {
-  return SqLiteTreiber && SqLiteTreiber->FindKeyAndRef(Keynr, Ref, KS, NFSD);
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        return isamKeyStep(Ref, KS, [&](std::int32_t& ref, IFDKeyStr& key) {
+          d.IFDFindKeyandRef(std::uint16_t(Keynr), ref, key, NFSD);
+        });
+      },
+      [&](TSqLiteDriver& s) { return s.FindKeyAndRef(Keynr, Ref, KS, NFSD); });
 }
 
 bool TdbTreiber::trChange(enumDBChangeTyp Fast, int worklen) {
-  return SqLiteTreiber && SqLiteTreiber->Change(worklen, Fast == eDBChangeFastChecked);
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        if (worklen > 0) d.IFDSetWriteWorkLen(std::uint16_t(worklen));
+        d.IFDChangeRec();
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) { return s.Change(worklen, Fast == eDBChangeFastChecked); });
 }
 
 bool TdbTreiber::trAdd(enumDBAddTyp, int worklen) {
-  return SqLiteTreiber && SqLiteTreiber->Add(worklen, false);
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        if (worklen > 0) d.IFDSetWriteWorkLen(std::uint16_t(worklen));
+        d.IFDAddRec();
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) { return s.Add(worklen, false); });
 }
 
 void TdbTreiber::trClear() {
+  if (IFDriver* d = isam()) d->IFDClearWorkBuffer();
   if (SqLiteTreiber) SqLiteTreiber->Clear();
 }
 
 bool TdbTreiber::trLoesche(bool naechste, int index, const qy::SqlFragment& SQLZusatz) {
-  if (!SqLiteTreiber) return false;
-  return SQLZusatz.isEmpty() ? SqLiteTreiber->Loesche(naechste, index)
-                             : SqLiteTreiber->LoescheSQL(SQLZusatz);
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        // A condition selects rows of an SQLite table only.
+        if (!SQLZusatz.isEmpty()) return false;
+        d.IFDDeleteRec(naechste ? IPNextRec : IPNone);
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) {
+        return SQLZusatz.isEmpty() ? s.Loesche(naechste, index) : s.LoescheSQL(SQLZusatz);
+      });
 }
 
 bool TdbTreiber::trLeereTabelle(bool loeschen) {
-  return SqLiteTreiber && SqLiteTreiber->Leeretabelle(loeschen);
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        d.IFDDeleteFile();
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) { return s.Leeretabelle(loeschen); });
 }
 
 bool TdbTreiber::trStartCache(bool schluesselsicher) {
-  return SqLiteTreiber && SqLiteTreiber->StartCache(schluesselsicher);
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        d.IFDReadLockFileBlock();
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) { return s.StartCache(schluesselsicher); });
 }
 
-bool TdbTreiber::trEndcache(bool) { return SqLiteTreiber && SqLiteTreiber->EndCache(); }
+bool TdbTreiber::trEndcache(bool) {
+  return answerOf(
+      *this, false,
+      [&](IFDriver& d) {
+        d.IFDUnLockFileBlock();
+        return isamDone();
+      },
+      [&](TSqLiteDriver& s) { return s.EndCache(); });
+}
+
+bool TdbTreiber::trCancelCache() { return SqLiteTreiber && SqLiteTreiber->CancelCache(); }
 
 void* TdbTreiber::trGetPRec(bool erzwingen) {
-  return SqLiteTreiber ? SqLiteTreiber->getPRec(erzwingen) : IsamRec;
+  return answerOf(
+      *this, static_cast<void*>(nullptr), [&](IFDriver&) { return IsamRec; },
+      [&](TSqLiteDriver& s) { return s.getPRec(erzwingen); });
 }
 
-int TdbTreiber::trZaehle(int, const qy::SqlFragment& sqlzusatz, const QString& distinct) {
-  return SqLiteTreiber ? SqLiteTreiber->zaehle(sqlzusatz, distinct) : 0;
+int TdbTreiber::trZaehle(int eindeutigerindex, const qy::SqlFragment& sqlzusatz,
+                         const QString& distinct) {
+  return answerOf(
+      *this, 0,
+      [&](IFDriver& d) {
+        const auto key = std::uint16_t(eindeutigerindex);
+        int n = 0;
+        for (d.IFDFirstRec(key); isamDone(); d.IFDNextRec(key)) ++n;
+        return n;
+      },
+      [&](TSqLiteDriver& s) { return s.zaehle(sqlzusatz, distinct); });
 }
 
 int TdbTreiber::trUsedRecs() {
-  return SqLiteTreiber ? SqLiteTreiber->zaehle({}, QStringLiteral("*")) : 0;
+  return answerOf(
+      *this, 0, [&](IFDriver& d) { return std::max(d.IFDUsedRecs(), 0); },
+      [&](TSqLiteDriver& s) { return s.zaehle({}, QStringLiteral("*")); });
 }
 
-int TdbTreiber::trRecordCount() { return SqLiteTreiber ? SqLiteTreiber->RecordCount() : 0; }
+int TdbTreiber::trRecordCount() {
+  return answerOf(
+      *this, 0, [&](IFDriver& d) { return std::max(d.IFDUsedRecs(), 0); },
+      [&](TSqLiteDriver& s) { return s.RecordCount(); });
+}
 
-int TdbTreiber::trGetWorkRefNr() { return SqLiteTreiber ? SqLiteTreiber->GetWorkRefNr() : 0; }
+int TdbTreiber::trGetWorkRefNr() {
+  return answerOf(
+      *this, 0, [&](IFDriver& d) { return int(d.IFDGetWorkRefNr()); },
+      [&](TSqLiteDriver& s) { return s.GetWorkRefNr(); });
+}
 
-int TdbTreiber::trUsedKeys(int keynr) { return SqLiteTreiber ? SqLiteTreiber->UsedKeys(keynr) : 0; }
+int TdbTreiber::trUsedKeys(int keynr) {
+  return answerOf(
+      *this, 0, [&](IFDriver& d) { return std::max(d.IFDUsedKeys(std::uint16_t(keynr)), 0); },
+      [&](TSqLiteDriver& s) { return s.UsedKeys(keynr); });
+}
 
 QString TdbTreiber::trBuildkeywithnumber(int KeyNr) {
-  return SqLiteTreiber ? SqLiteTreiber->BuildKeyWithNumber(KeyNr) : QString();
+  return answerOf(
+      *this, QString(),
+      [&](IFDriver& d) {
+        return QString::fromLatin1(d.IFDBuildKeyWithNumber(std::uint16_t(KeyNr)));
+      },
+      [&](TSqLiteDriver& s) { return s.BuildKeyWithNumber(KeyNr); });
 }
 
 bool TdbTreiber::trCheckTreiberTyp(enumTreiberTyp TreiberTyp) const {
   switch (TreiberTyp) {
     case eTreiberIsam:
-      return IsamTreiber != nullptr;
+      return IsamTreiber && IFDIsValid(IsamTreiber);
     case eTreiberSQLite:
       return SqLiteTreiber != nullptr;
     case eTreiberStr:

@@ -4,8 +4,13 @@
 // whichever is present (the ISAM driver first, then the SQLite driver, whose
 // answer counts). Without a driver the answer is false, 0 or empty.
 //
-// The ISAM side comes with the ISAM engine; until then no pair holds an ISAM
-// driver and every operation reaches the SQLite driver alone.
+// An ISAM driver (a legacy table) is shared by every pair that opened the
+// table of its name: each open after the first raises its use count
+// (ifdAnzahl), each close lowers it, and the close at count 0 releases the
+// driver. The record buffer is the driver's own work buffer, so it lives
+// exactly as long as the driver; a pair whose driver another pair released
+// sees no ISAM driver any more. Each ISAM call has succeeded when the
+// shell's IFDErrorClass is 0 afterwards.
 
 #include <QString>
 #include <cstdint>
@@ -14,15 +19,17 @@
 #include "storage/dbbase_type.h"
 #include "storage/sqlite/sqlite_driver.h"
 
-// The ISAM table driver of the ISAM engine.
+// The ISAM table driver of the ISAM shell.
 class IFDriver;
 
 class TdbTreiber {
  public:
   // A placeholder pair that never receives an SQLite driver.
   bool istDummy = false;
-  // The ISAM driver in use (possibly another pair's) and its record buffer.
+  // The ISAM driver in use (possibly opened through another pair), the
+  // hold on its object, and its record buffer.
   IFDriver* IsamTreiber = nullptr;
+  std::shared_ptr<IFDriver> IsamDrv;
   void* IsamRec = nullptr;
   int IsamSize = 0;
   // The SQLite driver in use, and the one this pair owns.
@@ -63,9 +70,12 @@ class TdbTreiber {
   // index do not count), else the current row.
   bool trLoesche(bool naechste, int index, const qy::SqlFragment& SQLZusatz = {});
   bool trLeereTabelle(bool loeschen);
+  // SQLite: one transaction; ISAM: the read lock of the table.
   bool trStartCache(bool schluesselsicher);
   // mitSpeichern reaches neither driver.
   bool trEndcache(bool mitSpeichern);
+  // Throws the SQLite driver's open batch away.
+  bool trCancelCache();
 
   // Reading and counting.
   void* trGetPRec(bool erzwingen);
@@ -87,4 +97,9 @@ class TdbTreiber {
   // Rebuilds the table with its key and indexes / without them.
   bool trErstelleIndexe();
   bool trLoescheIndexe();
+
+  // The ISAM driver while it is registered; a released one is forgotten.
+  IFDriver* isam();
+  // This pair no longer refers to its ISAM driver.
+  void forgetIsam();
 };

@@ -3,6 +3,7 @@
 #include "contest/rules/contest_fkt.h"
 #include "contest/rules_pages/rules_sources.h"
 #include "foundation/files/file_in_folder.h"
+#include "settings/settings_layer.h"
 #include "settings/setups.h"
 #include "tests/contest/contest_services_fixture.h"
 
@@ -14,6 +15,8 @@ class ContestRulesTest : public ContestServicesTest {
   QString showContestRules(QChar typ, std::uint8_t teilnahmeart, bool nurdatei) {
     return fkt.ZeigeContestRegeln(typ, teilnahmeart, nurdatei);
   }
+  // The own contest's page lies on the web server of the settings.
+  services::ServicesScope settings{{&settingsLayer}};
   TContestFkt fkt;
 };
 

@@ -199,7 +199,7 @@ TEST_F(ProjectTables, PairsOfEachDriverType) {
   // Before the open the caller's pair holds nothing: the record object opens.
   std::unique_ptr<TdbTreiber> local;
   EXPECT_FALSE(oDatProject->GetDB(eProjectAuswertung, eTreiberSQLite, local.get()));
-  // ISAM storage is not available: the open fails and a close changes nothing.
+  // Without the ISAM file manager the open fails and a close changes nothing.
   EXPECT_FALSE(oDatProject->Open(enumsetProject{eProjectAuswertung}, local, 0, eTreiberIsam));
   ASSERT_TRUE(oDatProject->dbTreiberAuswertung);
   EXPECT_FALSE(oDatProject->GetDB(eProjectAuswertung, eTreiberIsam, nullptr));

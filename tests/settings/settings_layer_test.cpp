@@ -3,7 +3,10 @@
 #include "foundation/paths/data_folder.h"
 #include "foundation/settings_access.h"
 #include "settings/directories.h"
+#include "settings/projects/current_projects.h"
 #include "settings/setups.h"
+#include "storage/table/conversion_object.h"
+#include "storage/table/dbbase.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace {
@@ -29,6 +32,16 @@ TEST(SettingsLayer, ServicesLiveWithTheLayerAndFeedTheLowerFolders) {
     access.setOwnPosition(287.25, -33.5);
     EXPECT_EQ(oSetups->getEigDaten()->eigLaenge, 287.25);
     EXPECT_EQ(oSetups->getEigDaten()->eigBreite, -33.5);
+    ToSetupDirs dirs = oSetups->getDirs();
+    dirs.DirEtc = services.data.path() + QStringLiteral("etc");
+    oSetups->setDirs(dirs);
+    EXPECT_EQ(access.DirEtc(), services.data.path() + QStringLiteral("etc/"));
+    // The record object a legacy conversion fills is the project holder's.
+    TdbBase converted(eTreiberSQLite);
+    qy::Hook<qy::ConversionObject>::get().setIsamProject(&converted);
+    EXPECT_EQ(oProjecte->IsamProject, &converted);
+    qy::Hook<qy::ConversionObject>::get().setIsamProject(nullptr);
+    EXPECT_EQ(oProjecte->IsamProject, nullptr);
   }
   EXPECT_EQ(oSetups, nullptr);
   EXPECT_EQ(oVerzeichnisse, nullptr);

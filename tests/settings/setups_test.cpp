@@ -220,4 +220,19 @@ TEST_F(Setups, ContestCallListsComeFromTheRegistry) {
   qy::setRegistryFiles(QString(), QString());
 }
 
+// The web server's address: the maker's, unless the registry or the run
+// names another; never with a trailing "/".
+TEST_F(Setups, TheWebServerComesFromTheRegistry) {
+  QTemporaryDir dir;
+  qy::setRegistryFiles(dir.path() + QStringLiteral("/user.ini"), dir.path() + QStringLiteral("/machine.ini"));
+  EXPECT_EQ(oSetups->DomainHTTPS(true, false), QStringLiteral("https://www.quillory.de"));
+  ASSERT_TRUE(oStrings->SchreibeRegistryString(QStringLiteral("QY"), QStringLiteral("6"),
+                                               QStringLiteral("Webserver"),
+                                               QStringLiteral("https://mirror.example.org/"), 0));
+  EXPECT_EQ(oSetups->DomainHTTPS(false, true), QStringLiteral("https://mirror.example.org"));
+  oSetups->setDomainHTTPS(QStringLiteral("http://127.0.0.1:8080//"));
+  EXPECT_EQ(oSetups->DomainHTTPS(true, false), QStringLiteral("http://127.0.0.1:8080"));
+  qy::setRegistryFiles(QString(), QString());
+}
+
 }  // namespace

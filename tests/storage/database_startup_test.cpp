@@ -5,6 +5,9 @@
 #include "foundation/paths/data_folder.h"
 #include "foundation/trace/language.h"
 #include "storage/database/sqlite_driver_liste.h"
+#include "storage/isam/file_manager.h"
+#include "storage/isam/ifdriver.h"
+#include "storage/isam/special_debug_stack.h"
 #include "storage/table/dbfkt.h"
 #include "tests/storage/storage_test_support.h"
 
@@ -149,6 +152,43 @@ TEST_F(DatabaseStartup, ThePlaceholderPairReceivesNoTable) {
   std::unique_ptr<TdbTreiber> shared;
   EXPECT_EQ(ToDatBase().OpenTable(sampleTable(), shared, oDBFkt->DummyTreiber, eTreiberSQLite), 1);
   EXPECT_FALSE(oDBFkt->DummyTreiber->SqLiteTreiber);
+}
+
+}  // namespace
+}  // namespace qy::test
+
+namespace qy::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The ISAM shell that the storage layer installs.
+class DatabaseStartupShell : public StorageTest {
+ protected:
+  ~DatabaseStartupShell() override {
+    IFDForceExit = false;
+    IFDSetDefaultUserYesNo(&IFDAnswerNo);
+    IFDDebugStack = IFDOwnDebugStack();
+    IFDDebugStack->Init();
+  }
+};
+
+TEST_F(DatabaseStartupShell, StartsTheFileManagerUnderTheProgramsErrorStackAndEndsIt) {
+  ASSERT_TRUE(oDBFkt->Initialisiere_Datenbanken());
+  EXPECT_TRUE(IFDFileManagerIsActive());
+  EXPECT_TRUE(dynamic_cast<SpecialDebugStack*>(IFDDebugStack));
+  EXPECT_EQ(IFDDebugStack->GetErrorFileName(), dataFolder() + u"IFD.ERR"_s);
+  EXPECT_EQ(IFDDefaultUserYesNo, &ToDBFkt::DBUserJaNein);
+
+  IFDriver d;
+  ASSERT_TRUE(d.Init(&d, u"ADRESSEN"_s, dataFolder() + u"ADRESSEN"_s, false, false, false, true,
+                     sizeof(SampleRec), 0, nullptr, sizeof(SampleRec), nullptr, 32));
+  QString openfilename;
+  oDBFkt->Schliesse_Datenbanken(openfilename);
+  EXPECT_EQ(openfilename, dataFolder() + u"ADRESSEN"_s);
+  EXPECT_TRUE(IFDForceExit);
+  EXPECT_FALSE(IFDFileManagerIsActive());
+  EXPECT_TRUE(d.Destroy());
 }
 
 }  // namespace
