@@ -2,6 +2,7 @@
 
 #include "output/alle_rout.h"
 #include "output/printing/print_ss.h"
+#include "output/tools/tools_fkt.h"
 #include "platform/widgets/printer.h"
 
 namespace qy {
@@ -10,9 +11,13 @@ void startOutput() {
   Printer = new TPrinter;
   oAlleRout = new TAlleRout;
   oPrintSS = new TPrintSS;
+  oToolsFkt = new TToolsFkt;
 }
 
 void stopOutput() {
+  if (oToolsFkt) oToolsFkt->EntfernePreloads();
+  delete oToolsFkt;
+  oToolsFkt = nullptr;
   delete oPrintSS;
   oPrintSS = nullptr;
   delete oAlleRout;

@@ -57,7 +57,9 @@ void TPrintSS::setFontParam(const QString& FontName, int FontSize, TFontStyles F
                         FontColor);
 }
 
-void TPrintSS::setPenParam(TColor PColor, int PWidth, TPenStyle PStyle) { drucker->setPenParam(PColor, PStyle, PWidth); }
+void TPrintSS::setPenParam(TColor PColor, int PWidth, TPenStyle PStyle) {
+  drucker->setPenParam(PColor, PStyle, PWidth);
+}
 
 void TPrintSS::setBrushParam(TColor BColor, TBrushStyle BStyle) { drucker->setBrushParam(BColor, BStyle); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Printing into a PDF file for the output tests: a print dialog that, when
-// confirmed, directs the printer into a PDF file (A4, margins of 5 mm, a
+// confirmed, chooses a printer and directs the printer into a PDF file (A4, margins of 5 mm, a
 // resolution the test chooses), a page-setup dialog that answers from the
 // test, a printer list the test gives, and the poppler tools that read a
 // printed PDF file back.
@@ -28,6 +28,7 @@ class PdfPrinterDialogs : public PrinterDialogs {
   bool printDialog(QPrinter& printer) const override {
     ++shown;
     if (!confirm) return false;
+    if (!choose.isEmpty()) Printer->SetPrinterIndex(int(Printer->Printers().indexOf(choose)));
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfFile);
     printer.setResolution(resolution);
@@ -44,6 +45,9 @@ class PdfPrinterDialogs : public PrinterDialogs {
   }
 
   bool confirm = true;
+  // The installed printer the operator chooses in the print dialog; none:
+  // the choice stays.
+  QString choose;
   QString pdfFile;
   int resolution = 300;
   // The page-setup dialog's changes when confirmed; none: cancelled.
