@@ -119,6 +119,18 @@ void TControl::SetAlign(TAlign align) {
     parent->AlignControls(this);
 }
 
+void TControl::SetAlignWithMargins(bool on) {
+  if (on == alignWithMargins_) return;
+  alignWithMargins_ = on;
+  requestAlign();
+}
+
+void TControl::SetMargins(const QMargins& margins) {
+  if (margins == margins_) return;
+  margins_ = margins;
+  if (alignWithMargins_) requestAlign();
+}
+
 void TControl::SetAnchors(TAnchors anchors) {
   anchors_ = anchors;
   rememberAnchors();
@@ -490,25 +502,28 @@ void TWinControl::alignGroup(TAlign align, TControl* AControl, QRect& rest) {
   for (TControl* control : order) {
     int left = rest.left(), top = rest.top();
     int right = left + rest.width(), bottom = top + rest.height();
+    // The control lies inside its margins; the room it takes includes them.
+    const QMargins m = control->AlignWithMargins() ? control->Margins() : QMargins();
+    const int across = right - left - m.left() - m.right(), down = bottom - top - m.top() - m.bottom();
     switch (align) {
       case alTop:
-        control->applyBounds(left, top, right - left, control->Height());
-        top += control->Height();
+        control->applyBounds(left + m.left(), top + m.top(), across, control->Height());
+        top += m.top() + control->Height() + m.bottom();
         break;
       case alBottom:
-        control->applyBounds(left, bottom - control->Height(), right - left, control->Height());
-        bottom -= control->Height();
+        control->applyBounds(left + m.left(), bottom - m.bottom() - control->Height(), across, control->Height());
+        bottom -= m.top() + control->Height() + m.bottom();
         break;
       case alLeft:
-        control->applyBounds(left, top, control->Width(), bottom - top);
-        left += control->Width();
+        control->applyBounds(left + m.left(), top + m.top(), control->Width(), down);
+        left += m.left() + control->Width() + m.right();
         break;
       case alRight:
-        control->applyBounds(right - control->Width(), top, control->Width(), bottom - top);
-        right -= control->Width();
+        control->applyBounds(right - m.right() - control->Width(), top + m.top(), control->Width(), down);
+        right -= m.left() + control->Width() + m.right();
         break;
       default:
-        control->applyBounds(left, top, right - left, bottom - top);
+        control->applyBounds(left + m.left(), top + m.top(), across, down);
         break;
     }
     rest = QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));

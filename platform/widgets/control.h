@@ -16,6 +16,7 @@
 // that is left; the parent lays its aligned children out again whenever its
 // size, or the size, alignment or visibility of one of them, changes, in the
 // order top, bottom, left, right, client. Hidden children take no room.
+// With AlignWithMargins an aligned child keeps its Margins free around it.
 // Children that are not aligned follow their Anchors when the parent's size
 // changes: anchored left and right they stretch, anchored right only they
 // move with the right edge, anchored on neither side they keep their
@@ -54,6 +55,7 @@
 // handler lets through stops at the event loop (guard.h).
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -112,6 +114,12 @@ class TControl : public TComponent {
   void SetAlign(TAlign align);
   TAnchors Anchors() const { return anchors_; }
   void SetAnchors(TAnchors anchors);
+  // Room kept free around an aligned control while AlignWithMargins is on
+  // (3 pixels on each side at first).
+  bool AlignWithMargins() const { return alignWithMargins_; }
+  void SetAlignWithMargins(bool on);
+  QMargins Margins() const { return margins_; }
+  void SetMargins(const QMargins& margins);
 
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);
@@ -264,6 +272,8 @@ class TControl : public TComponent {
   QWidget* widget_;
   TAlign align_ = alNone;
   TAnchors anchors_ = akLeft | akTop;
+  bool alignWithMargins_ = false;
+  QMargins margins_{3, 3, 3, 3};
   bool visible_ = true;
   TColor color_ = clBtnFace;
   bool parentColor_ = false;
@@ -324,6 +334,10 @@ class TWinControl : public TControl {
 
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool tabStop);
+  // Kept for the callers that ask: Qt paints every widget through a
+  // buffer.
+  bool DoubleBuffered() const { return doubleBuffered_; }
+  void SetDoubleBuffered(bool on) { doubleBuffered_ = on; }
   virtual void SetFocus();
   bool Focused() const;
   bool CanFocus() const;
@@ -373,6 +387,7 @@ class TWinControl : public TControl {
   int alignLock_ = 0;
   bool alignPending_ = false;
   bool tabStop_ = false;
+  bool doubleBuffered_ = false;
   int pixelsPerInch_ = 96;
 };
 
