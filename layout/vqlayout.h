@@ -22,8 +22,25 @@
 // No style is ever active in this program (styles.h), so every colour that
 // passes through ColorSwitch_gc comes back unchanged; the style-dependent
 // rules are kept for a simulated style.
+//
+// The look of whole windows, in files of their own:
+//   form_layout.cpp       FormLayout: colours, named panels, content scroll
+//                         box, title band and button bar of a window;
+//   form_fonts.cpp        FormQy4: the settings' font and the scaling of
+//                         the controls to it;
+//   title_gradients.cpp   title bands, sub-titles, shadow bars, side washes;
+//   title_pictures.cpp    title pictures and their centring, page captions,
+//                         grouped list items, button image names;
+//   button_restyling.cpp  button pictures and symbol glyphs by button kind;
+//   window_positions.cpp  stored window positions, the main window's place;
+//   zoom_fonts.cpp        fonts after a zoom, the wheel of scroll boxes, the
+//                         menu-bar overflow, the font dialog.
 
+#include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QString>
+#include <memory>
 
 #include "controls/vqpainttype.h"
 #include "foundation/forms/layout_access.h"
@@ -31,6 +48,9 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/list_items.h"
 #include "platform/widgets/styles.h"
+#include "platform/widgets/component_ref.h"
+#include "platform/widgets/graphics.h"
+#include "platform/widgets/image_list.h"
 
 class TBitmap;
 class TCanvas;
@@ -71,6 +91,24 @@ struct ControlListFontColours {
   TColor FocusedFontColor = clHighlightText;
   TColor HotFontColor = clWindowText;
   TColor FontColor = clWindowText;
+};
+
+class TImage;
+class TMenuItem;
+class TVirtualImage;
+class TvqBitBtn;
+class TvqBrow;
+class TvqPaintBtnPanel;
+
+// A main-menu bar as its overflow rule sees it: the entries in order, each
+// with its control, the last one the overflow entry "•••" whose sub-items
+// stand for the entries that do not fit.
+struct TActionClientItem {
+  TControl* Control = nullptr;
+  QList<TMenuItem*> Items;
+};
+struct TActionManager {
+  QList<QList<TActionClientItem>> ActionBars;
 };
 
 class ToLayoutBasis : public qy::LayoutAccess {
@@ -116,6 +154,141 @@ class ToLayoutBasis : public qy::LayoutAccess {
   void Win10Schalterleiste(TPanel* /*p*/, int /*margin*/, bool /*align*/) const {}
   void LayoutSchalterleiste(TvqForm* /*f*/, TvqPaintPanel* /*tp*/, bool /*eng*/) const {}
 
+  // ---- Form layout (form_layout.cpp)
+
+  // Gives window f the suite's look when it is created: colours and font,
+  // the named panels (caption, content, sub-titles, button bar) and
+  // labels, the content scroll box, the flat buttons' colour, the default
+  // button first in tab order; then FormQy4, whose result it answers.
+  bool FormLayout(TvqForm* f, bool mitscaleall, bool mitpanelbuttonsqy4) const override;
+
+  // ---- Form fonts and control scaling (form_fonts.cpp)
+
+  // The settings' font for the window and its controls, their sizes,
+  // bounds, margins and grid measures scaled by the window's font factors
+  // (with autosize), style names, the buttons restyled; with mitscaleall
+  // the window is scaled for the screen and the answer is whether it was.
+  bool FormQy4(TvqForm* f, bool autosize, bool mitscaleall, bool mitscaleauto, TPanel* testobject) const override;
+  // The same scaling with given factors (width, height, font; a font
+  // factor of 0 leaves the fonts) for the controls under tw.
+  void SkaliereElementeAufPanel(TWinControl* tw, double faktorb, double faktorh, double faktorf) const;
+
+  // ---- Title bands, sub-titles and shadow bars (title_gradients.cpp)
+
+  // Turns p (nullptr: a new panel on f) into the window's title: a band of
+  // two gradients with the title, or with vollseite a tall title with the
+  // picture of its text. The window's caption moves into the band unless
+  // bigpages or vollseite. tlkopf has no effect.
+  void ErstelleTitelGradientenQy5(TvqForm* f, TPanel* p, bool bigpages, bool vollseite, bool mitQy5Logo,
+                                  bool titelwechselbar, bool tlkopf) const;
+  // A new text for a full-page title (empty: the window's caption).
+  void ChangeTitelGradientLabel(TvqForm* f, TLabel* lastgradientlabel, const QString& acaption) const;
+  // Fits a plain title bar to a changed zoom. zentriert has no effect.
+  void TitelLeisteNachZoomQY2(TvqForm* f, TPanel* p, bool zentriert) const;
+  // Styles a sub-title panel. nachuntenversetzen has no effect.
+  void ErstelleUntertitelQy5(TForm* f, TPanel* p, bool nachuntenversetzen) const;
+  // A separator line along the top (waagerecht) or left edge of p and,
+  // without a style, a soft shadow; schalterverschieben moves p's controls
+  // away from that edge. schwach has no effect.
+  void SchattenLeiste(TvqForm* f, TPanel* p, bool waagerecht, bool schalterverschieben, bool schwach) const;
+  // Fills a side panel with a colour wash, or with Bild the stretched
+  // gradient picture.
+  void ImageLinksQy5(TForm* f, TPanel* p, bool Bild) const;
+  // The panel and the label of the most recent title; nullptr once their
+  // window is gone.
+  mutable qy::ComponentRef<TPanel> LastGradientPanel;
+  mutable qy::ComponentRef<TLabel> LastGradientLabel;
+  int FarbSubSchema = 0;
+
+  // ---- Title pictures, page captions and item drawing (title_pictures.cpp)
+
+  // Gives the virtual image the picture of a title text (in capitals).
+  void SetTitelBildNachCaption(TImage* image, TVirtualImage* vimage, const QString& caption) const;
+  // Centres the title picture and text in panel p; its OnResize handler.
+  void TitelPanelOnResize(TWinControl* p) const;
+  // A new title text on a full-page title panel; false without picture or
+  // label.
+  bool paintpanelvollseiteChange(TObject* sender, const QString& caption) const;
+  // Copies a page's caption into the window's caption labels.
+  void PagesSetCaption(TForm* f, TWinControl* page, bool qy) const;
+  // Owner drawing of grouped combo and list boxes: "(key)text" entries
+  // show their text, other items are headings.
+  void GruppenFeldOnDrawItem(TWinControl* Control, int Index, const QRect& Rect, TOwnerDrawState State) const;
+  void GruppenFeldOnDrawItem2(TWinControl* Control, int Index, const QRect& Rect, TOwnerDrawState State) const;
+  // Gives a button the host's image list and the image names of its
+  // states.
+  void SetBtnImagesUndName(TControl* Btn, const QString& imgname, int groesse, const QString& hotimgname,
+                           const QString& pressedimgname, const QString& selectedimgname,
+                           const QString& disabledimgname) const;
+  void panelUebersichtInitPanel(TvqPaintBtnPanel* pUebersicht, TvqPaintBtnPanel* pUeberschrift) const;
+  // Splitter grips and accelerator marks are not shown in this program.
+  void panelAllUebersichtOnMouseLeave(TObject* /*sender*/) const {}
+  void ZeigeSplitterAnfasser(TControl* /*f*/) const {}
+  void AktualisiereSplitterAnfasser(TControl* /*f*/) const {}
+  void EntferneSplitterAnfasser(TControl* /*f*/) const {}
+  void ErstellePAccChars(TWinControl* /*f*/) const {}
+  void EntfernePAccChars(TWinControl* /*f*/) const {}
+  void ZeigePAccChars(TWinControl* /*f*/, bool /*b*/) const {}
+
+  // ---- Button restyling (button_restyling.cpp)
+
+  // Gives a button of the library the picture, or symbol glyph, of its
+  // new-layout kind. blau has no effect; vqForm scales a symbol button.
+  void AnpassungEinButtonQy5(TvqBitBtn* t, bool blau, TvqForm* vqForm) const;
+  // Restyles the buttons of a form (everything it owns) or of a container
+  // (its direct children), the buttons of typed edits included.
+  void AnpassungButtonsQy5(TControl* f, TvqForm* ff) const override;
+
+  // ---- Window positions and the main window (window_positions.cpp)
+
+  // Stores the window's place as "flag*left*top*width*height*" in design
+  // units under the value Kuerzel; a maximised or minimised window keeps
+  // the stored place of its normal window.
+  void SpeicherFensterPosition(TvqForm* f, const QString& Kuerzel) const;
+  // Places the window as stored; true when a stored place was applied. A
+  // value that cannot be read leaves the window as it is (false).
+  bool LeseFensterPosition(TvqForm* f, const QString& Kuerzel) const;
+  // Places the main window from the layout settings (alt: in design
+  // units).
+  void InitFensterGroesseHauptwin(TvqForm* hwin, bool alt, bool komplett) const;
+  // Fits a normal main window into the desktop.
+  void ResetFensterGroesseHauptwin(TvqForm* hwin) const;
+
+  // ---- Zoom, wheel, menu bar and font dialog (zoom_fonts.cpp)
+
+  // Gives the controls under tw (not ausser) f's font size and name.
+  void AnpassungFontsizeNachZoom(TForm* f, TWinControl* tw, TControl* ausser) const;
+  // A scroll box's OnMouseWheel: one scaled increment per turn.
+  void ScrollBoxMouseWheel(TObject* sender, TShiftState Shift, int WheelDelta, QPoint MousePos,
+                           bool& Handled) const;
+  // Hides the menu-bar entries beyond maxwidth and shows their
+  // counterparts in the overflow entry.
+  void HauptmenueBarOnResize(TActionManager* ActionManager, int maxwidth, TvqForm* f) const;
+  // Evens the fonts of a list panel's grid (mitRow: its row height too).
+  void ResetBrowFontsizealt(TvqBrow* brow, bool mitRow) const;
+  // The font dialog; true when the operator confirmed a font (the size
+  // comes back in design units). An empty name is the interface font, a
+  // size of 0 is 9; MitFarbe offers the effects.
+  bool SchriftDialog(QString& fontname, int& fontsize, TFontStyles& fontstyle, TColor& fontcolor,
+                     TvqForm* skalform, bool MitFarbe) const;
+
+ private:
+  // Turns btn into a symbol button (both kinds bkCustom, no glyph): the
+  // symbol mdl2 of "Segoe MDL2 Assets" or uisymbol of "Segoe UI Symbol"
+  // when that font is installed and the code is not 0, else the host's
+  // picture name (none here) and, with clearcaption, no caption.
+  void SetzeSymbolBtn(TvqBitBtn* btn, int size, char16_t mdl2, char16_t uisymbol, const QString& name,
+                      bool clearcaption, TvqForm* f) const;
+  // Gives a custom button the host's picture name for its font colour.
+  void SetzeBtnBildname(TvqForm* f, TvqBitBtn* btn, const QString& name, int size) const;
+  // Gives t the picture of the picture store's image P (button_restyling.cpp).
+  void applyPicture(TvqBitBtn* t, TImage* P) const;
+  // The button picture caches under a platform style, by picture size (15,
+  // 18, 24, 32 and the 31 x 4 strokes), made on first need.
+  mutable std::unique_ptr<TImageList> btnimagelist15, btnimagelist18, btnimagelist24, btnimagelist32,
+      btnimagelistStrich;
+
+ public:
   // ---- Derived colours and contrast fonts (derived_colours.cpp)
 
   // Colours a form's own title bar from the background colour.

@@ -122,6 +122,10 @@ class TvqBrow : public TvqPaintPanel {
   // The owner-draw handlers of the panel's menu items.
   virtual void MenuItemallgDrawItem(TObject* /*Sender*/, TCanvas* /*ACanvas*/, QRect /*ARect*/, bool /*Selected*/) {}
   virtual void MenuItemallgMeasureItem(TObject* /*Sender*/, TCanvas* /*ACanvas*/, int& /*Width*/, int& /*Height*/) {}
+  // Sets the column widths, fonts and header size anew for the scale.
+  virtual void ScaleBrow(double /*scale*/) {}
+  // The rows' height from a text height in pixels and a factor.
+  virtual void GridSetDefaultRowHeightalt(int /*texthoehe*/, double /*faktor*/) {}
 
  private:
   qy::ComponentRef<TvqForm> skalForm_;

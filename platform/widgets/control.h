@@ -316,6 +316,10 @@ class TWinControl : public TControl {
   void DisableAlign() { ++alignLock_; }
   void EnableAlign();
   void Realign() { AlignControls(nullptr); }
+  // Room kept free inside the control's edges for its aligned children,
+  // and below and beside all children when it sizes itself to them.
+  QMargins Padding() const { return padding_; }
+  void SetPadding(const QMargins& padding);
 
   // Draws the control with its children onto canvas, its top left corner
   // at X, Y (a form: its client area).
@@ -334,6 +338,10 @@ class TWinControl : public TControl {
 
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool tabStop);
+  // The place among the windowed siblings in the order Tab walks them (0:
+  // first); -1 without a parent. Setting it moves the control there.
+  int TabOrder() const;
+  void SetTabOrder(int order);
   // Kept for the callers that ask: Qt paints every widget through a
   // buffer.
   bool DoubleBuffered() const { return doubleBuffered_; }
@@ -373,6 +381,11 @@ class TWinControl : public TControl {
   virtual bool WantsKey(TKeyCode) const { return false; }
   // The area the aligned children share (a panel leaves its border out).
   virtual QRect AlignClientRect() const { return ClientRect(); }
+  // With AutoSize: the size that holds the visible children and the
+  // padding; an aligned control keeps the size its alignment gives it
+  // across (width for top and bottom, height for left and right). Without
+  // children nothing changes.
+  QSize AutoSizeExtent() const override;
   void Resized() override;
   void ColorChanged() override;
   void FontChanged() override;
@@ -382,6 +395,8 @@ class TWinControl : public TControl {
 
  private:
   void alignGroup(TAlign align, TControl* AControl, QRect& rest);
+  // The windowed children in the order Tab walks them.
+  QList<TWinControl*> tabOrderedChildren() const;
 
   QWidget* client_;
   int alignLock_ = 0;
@@ -389,6 +404,7 @@ class TWinControl : public TControl {
   bool tabStop_ = false;
   bool doubleBuffered_ = false;
   int pixelsPerInch_ = 96;
+  QMargins padding_;
 };
 
 // The form a control lies on, or nullptr.
