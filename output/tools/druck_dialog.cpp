@@ -1,6 +1,7 @@
 #include "output/tools/druck_dialog.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <cmath>
 #include <exception>
 
@@ -11,6 +12,7 @@
 #include "foundation/forms/layout_access.h"
 #include "foundation/forms/winskal.h"
 #include "foundation/forms/zevlinie.h"
+#include "layout/vqlayout.h"
 #include "output/printing/print_ss.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/builder.h"
@@ -143,23 +145,24 @@ void TToolsDruckDialogForm::DatenAusForm(TToolsDruckDialogCtrlRec& R) {
 void TToolsDruckDialogForm::btnEndeqy3Click(TObject*) { SetModalResult(mrOk); }
 
 void TToolsDruckDialogForm::ZevBtn1Click(TObject*) {
-  TToolsDruckDialogCtrlRec R;
-  DatenAusForm(R);
-  try {
-    Ctrl->DruckerDialog(R);
-  } catch (const std::exception&) {
-  }
-  DatenInForm(R);
+  subDialog([this](TToolsDruckDialogCtrlRec& R) { Ctrl->DruckerDialog(R); });
 }
 
 void TToolsDruckDialogForm::btnschriftClick(TObject*) {
+  subDialog([this](TToolsDruckDialogCtrlRec& R) { Ctrl->SchriftDialog(R); });
+}
+
+void TToolsDruckDialogForm::subDialog(const std::function<void(TToolsDruckDialogCtrlRec&)>& dialog) {
+  // The buttons rest while the sub-dialog is open, also when it fails.
+  oLayout->AusForm(panelbuttonsqy4, nullptr);
+  const auto zurueck = qScopeGuard([this] { oLayout->InForm(panelbuttonsqy4, nullptr); });
   TToolsDruckDialogCtrlRec R;
   DatenAusForm(R);
   try {
-    Ctrl->SchriftDialog(R);
+    dialog(R);
+    DatenInForm(R);
   } catch (const std::exception&) {
   }
-  DatenInForm(R);
 }
 
 // ---- The controller
@@ -236,15 +239,30 @@ void TToolsDruckDialogCtrl::RecUebernehmen(const TToolsDruckDialogCtrlRec& R) {
 void TToolsDruckDialogCtrl::RecFreigeben(TToolsDruckDialogCtrlRec&) {}
 
 bool TToolsDruckDialogCtrl::DruckerDialog(TToolsDruckDialogCtrlRec& R) {
-  if (!oPrintSS->DoPrintDialog()) return false;
-  oPrintSS->DruckQuer = !oPrintSS->getAktPrinterHochQuer();
-  R.ldrucker_s = oPrintSS->getAktPrinterName();
-  return true;
+  const bool ok = oPrintSS->DoPrintDialog();
+  if (ok) {
+    oPrintSS->DruckQuer = !oPrintSS->getAktPrinterHochQuer();
+    R.ldrucker_s = oPrintSS->getAktPrinterName();
+  }
+  R.lschrift_s = schriftText();
+  return ok;
 }
 
 bool TToolsDruckDialogCtrl::SchriftDialog(TToolsDruckDialogCtrlRec& R) {
+  TPrintSS& p = *oPrintSS;
+  QString name = p.DruckFName;
+  int size = p.DruckFSize;
+  TFontStyles style = p.DruckFStyle;
+  TColor color = p.DruckFColor;
+  const bool ok = oLayout->SchriftDialog(name, size, style, color, Form, true);
+  if (ok) {
+    p.DruckFName = name;
+    p.DruckFSize = size;
+    p.DruckFStyle = style;
+    p.DruckFColor = color;
+  }
   R.lschrift_s = schriftText();
-  return false;
+  return ok;
 }
 
 bool TToolsDruckDialogCtrl::Execute() {

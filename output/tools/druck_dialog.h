@@ -11,6 +11,7 @@
 // between calls and made anew when the general settings change identity.
 
 #include <QString>
+#include <functional>
 
 #include "foundation/forms/vqform.h"
 #include "platform/widgets/component_ref.h"
@@ -84,6 +85,9 @@ class TToolsDruckDialogForm : public TvqForm {
   void btnEndeqy3Click(TObject* Sender);
   void ZevBtn1Click(TObject* Sender);
   void btnschriftClick(TObject* Sender);
+  // Runs a sub-dialog on the form's record with the buttons at rest; a
+  // failing one changes nothing.
+  void subDialog(const std::function<void(TToolsDruckDialogCtrlRec&)>& dialog);
   // A margin: its label, edit and the line between them.
   TvqEdit* margin(const QString& name, const QString& caption, int left, int top, TLabel*& label, TZevLinie*& line,
                   const QString& lineName);

@@ -3,6 +3,8 @@
 // margins, the font shown, the printer chosen through the print dialog,
 // OK and cancel, and the form kept between calls.
 
+#include <QFontDialog>
+
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/buttons/zevbtn.h"
 #include "controls/edits/vqedit.h"
@@ -122,6 +124,34 @@ TEST_F(PrintSettingsDialog, PrinterChosenInThePrintDialog) {
                    false));
   // Cancelled: the printer stays chosen.
   EXPECT_EQ(oPrintSS->getAktPrinterName(), u"Label Printer"_s);
+}
+
+TEST_F(PrintSettingsDialog, FontChosenInTheFontDialog) {
+  EXPECT_FALSE(run(10, 10, 10, 10, u"DejaVu Sans"_s, 11, 0,
+                   [&](TToolsDruckDialogForm* f) {
+                     whenModalShows([](QWidget* dialog) { pressKey(dialog, Qt::Key_Escape); });
+                     click(f->btnschrift);
+                     EXPECT_EQ(f->lschrift->Caption(), u"DejaVu Sans  11pt"_s);  // cancelled
+                     whenModalShows([](QWidget* dialog) {
+                       auto* fonts = qobject_cast<QFontDialog*>(dialog);
+                       ASSERT_NE(fonts, nullptr);
+                       EXPECT_EQ(fonts->currentFont().family(), u"DejaVu Sans"_s);
+                       EXPECT_EQ(fonts->currentFont().pointSize(), 11);
+                       QFont font(u"DejaVu Serif"_s);
+                       font.setPointSize(14);
+                       font.setBold(true);
+                       fonts->setCurrentFont(font);
+                       fonts->accept();
+                     });
+                     click(f->btnschrift);
+                     EXPECT_EQ(f->lschrift->Caption(), u"DejaVu Serif  14pt fett"_s);
+                     EXPECT_EQ(shown(f->elinks), u"10"_s);
+                   },
+                   false));
+  // The font went to the printing layer at once; cancel keeps it.
+  EXPECT_EQ(oPrintSS->DruckFName, u"DejaVu Serif"_s);
+  EXPECT_EQ(oPrintSS->DruckFSize, 14);
+  EXPECT_EQ(oPrintSS->DruckFStyle, fsBold);
 }
 
 }  // namespace
