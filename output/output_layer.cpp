@@ -1,6 +1,7 @@
 #include "output/output_layer.h"
 
 #include "output/alle_rout.h"
+#include "output/printing/liste_druck.h"
 #include "output/printing/print_ss.h"
 #include "output/tools/tools_fkt.h"
 #include "platform/widgets/printer.h"
@@ -11,6 +12,7 @@ void startOutput() {
   Printer = new TPrinter;
   oAlleRout = new TAlleRout;
   oPrintSS = new TPrintSS;
+  oToolsListeDruckFkt = new TToolsListeDruckFkt;
   oToolsFkt = new TToolsFkt;
 }
 
@@ -18,6 +20,8 @@ void stopOutput() {
   if (oToolsFkt) oToolsFkt->EntfernePreloads();
   delete oToolsFkt;
   oToolsFkt = nullptr;
+  delete oToolsListeDruckFkt;
+  oToolsListeDruckFkt = nullptr;
   delete oPrintSS;
   oPrintSS = nullptr;
   delete oAlleRout;

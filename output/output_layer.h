@@ -1,9 +1,9 @@
 #pragma once
 // The process-wide services of the output folder, created in this order and
 // destroyed in reverse: the printer object (Printer), the output engine
-// (oAlleRout), the printing layer of the tool dialogs (oPrintSS) and the
-// tools facade (oToolsFkt). They need the window services of the
-// foundation folder.
+// (oAlleRout), the printing layer of the tool dialogs (oPrintSS), the list
+// printing (oToolsListeDruckFkt) and the tools facade (oToolsFkt). They
+// need the window services of the foundation folder.
 
 #include "foundation/services/service_layers.h"
 

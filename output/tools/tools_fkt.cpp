@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "output/printing/liste_druck_dialog.h"
 #include "output/printing/print_ss.h"
 #include "output/tools/druck_dialog.h"
 #include "settings/setups.h"
@@ -34,6 +35,16 @@ bool TToolsFkt::DoDruckDialog(int Nr, int linksr, int rechtsr, int obrand, int u
     p.setFontParam(p.DruckFName, p.DruckFSize, p.DruckFStyle, p.DruckFColor);
   }
   return ok;
+}
+
+void TToolsFkt::DoListeDruck(int Nr, TZDVonBis* ZDVonBis) {
+  ToolsListeDruckCtrl.reset();
+  ToolsListeDruckCtrl = std::make_unique<TToolsListeDruckCtrl>(Nr, ZDVonBis);
+  ToolsListeDruckCtrl->setupID = oSetups->getSetupAllg().setupid;
+  try {
+    ToolsListeDruckCtrl->Execute();
+  } catch (const std::exception&) {
+  }
 }
 
 void TToolsFkt::EntferneDruckDialog() { ToolsDruckDialogCtrl.reset(); }

@@ -186,12 +186,14 @@ TEST_F(PrinterWrapper, ReplacingTheDeviceMode) {
   EXPECT_FALSE(d.getHochQuer());
   EXPECT_EQ(d.getKopien(), 2);
   oPrintSS->SetPrinterSettingsPrim(dm);  // the same again: nothing to do
-  EXPECT_EQ(traceLines(), QStringList({u"TPrintSS.SetPrinterSettingsprim in"_s, u"TPrintSS.SetPrinterSettingsPrim in"_s,
-                                       u"TPrintSS.SetPrinterSettingsPrim DoChange"_s,
-                                       u"TPrintSS.SetPrinterSettingsPrim out"_s, u"TPrintSS.SetPrinterSettingsprim out"_s,
-                                       u"TPrintSS.SetPrinterSettingsprim in"_s, u"TPrintSS.SetPrinterSettingsPrim in"_s,
-                                       u"TPrintSS.SetPrinterSettingsPrim out"_s,
-                                       u"TPrintSS.SetPrinterSettingsprim out"_s}));
+  // The page layer's lines around the wrapper's; the second time without
+  // a change.
+  EXPECT_EQ(traceLines(),
+            QStringList({u"TPrintSS.SetPrinterSettingsprim in"_s, u"TPrintSS.SetPrinterSettingsPrim in"_s,
+                         u"TPrintSS.SetPrinterSettingsPrim DoChange"_s, u"TPrintSS.SetPrinterSettingsPrim out"_s,
+                         u"TPrintSS.SetPrinterSettingsprim out"_s, u"TPrintSS.SetPrinterSettingsprim in"_s,
+                         u"TPrintSS.SetPrinterSettingsPrim in"_s, u"TPrintSS.SetPrinterSettingsPrim out"_s,
+                         u"TPrintSS.SetPrinterSettingsprim out"_s}));
 }
 
 TEST_F(PrinterWrapper, NoPrinterNoDeviceMode) {
