@@ -7,8 +7,6 @@
 #include "controls/edits/vqedit.h"
 #include "controls/panels/vqpanel.h"
 #include "foundation/dates/vqdates.h"
-#include "foundation/forms/layout_access.h"
-#include "foundation/forms/winskal.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/trace/language.h"
 #include "output/printing/zd_von_bis.h"
@@ -22,49 +20,18 @@ using namespace Qt::StringLiterals;
 // ---- The form
 
 TToolsListeDruckForm::TToolsListeDruckForm(TComponent* aowner, TToolsListeDruckCtrl* ctrl)
-    : TvqForm(aowner), Ctrl(ctrl) {
+    : PrintDialogForm(aowner, 380, 300, u"ldruckbereich"_s, u"Druckbereich"_s, u"btnendeqy4"_s),
+      Ctrl(ctrl) {
   using qy::build;
   SetName(u"ToolsListeDruckForm"_s);
   SetCaption(u"Druckeinstellungen"_s);
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetColor(clWhite);
-  Font()->SetName(u"Arial"_s);
-  Font()->SetHeight(-12);
-  SetClientWidth(380);
-  SetClientHeight(300);
-
-  panelCaptions = build<TvqPanel>(this, u"panelCaptions"_s, this, {0, 0, 0, 58}, alTop);
-  panelCaptions->SetBevelOuter(bvNone);
-  panelCaption = build<TvqPanel>(this, u"panelCaption"_s, panelCaptions, QRect(), alClient);
-  panelCaption->SetBevelOuter(bvNone);
-  panelCaption1 = build<TvqPanel>(this, u"panelCaption1"_s, panelCaption, {0, 0, 0, 30}, alTop);
-  panelCaption1->SetBevelOuter(bvNone);
-  lCaption1 = build<TLabel>(this, u"lCaption1"_s, panelCaption1, {16, 8, 0, 0}, u"Druckeinstellungen"_s);
-  lCaption1->Font()->SetHeight(-16);
-  lCaption1->Font()->SetStyle(fsBold);
-  panelCaption2 = build<TvqPanel>(this, u"panelCaption2"_s, panelCaption, {0, 30, 0, 24}, alTop);
-  panelCaption2->SetBevelOuter(bvNone);
-  ldruckbereich = build<TLabel>(this, u"ldruckbereich"_s, panelCaption2, {16, 2, 0, 0}, u"Druckbereich"_s);
-
-  panelbuttonsqy4 = build<TvqPanel>(this, u"panelbuttonsqy4"_s, this, {0, 0, 0, 50}, alBottom);
-  panelbuttonsqy4->SetBevelOuter(bvNone);
-  panelschalter = build<TvqPanel>(this, u"panelschalter"_s, panelbuttonsqy4, {0, 0, 230, 0}, alRight);
-  panelschalter->SetBevelOuter(bvNone);
-  btnabbruchqy4 = build<TvqBitBtn>(this, u"btnabbruchqy4"_s, panelschalter, {4, 8, 105, 32});
-  btnabbruchqy4->SetvqKind(bkCancel);
+  ldruckbereich = subHeading_;
   // Cancel closes the dialog only when no print is running.
   btnabbruchqy4->SetModalResult(mrNone);
-  btnabbruchqy4->SetCancel(true);
   btnabbruchqy4->OnClick = [this](TObject* Sender) { btnabbruchqy3Click(Sender); };
-  btnendeqy4 = build<TvqBitBtn>(this, u"btnendeqy4"_s, panelschalter, {116, 8, 105, 32});
-  btnendeqy4->SetvqKind(bkDruck);
-  btnendeqy4->SetDefault(true);
+  btnendeqy4 = printButton_;
   btnendeqy4->OnClick = [this](TObject* Sender) { btnendeqy3Click(Sender); };
 
-  panelAllgemein = build<TvqPanel>(this, u"panelAllgemein"_s, this, QRect(), alClient);
-  panelAllgemein->SetBevelOuter(bvNone);
-  panelAllgemein->SetColor(clWhite);
   lvon = build<TLabel>(this, u"lvon"_s, panelAllgemein, {24, 19, 0, 0}, u"von"_s);
   eVon = build<TvqEdit>(this, u"eVon"_s, panelAllgemein, {80, 16, 200, 21});
   eVon->SetCharCase(ecUpperCase);
@@ -77,10 +44,7 @@ TToolsListeDruckForm::TToolsListeDruckForm(TComponent* aowner, TToolsListeDruckC
   dbis->SetMaxLength(10);
   lalle = build<TLabel>(this, u"lalle"_s, panelAllgemein, {24, 19, 0, 0});
 
-  Panel3 = build<TvqPanel>(this, u"Panel3"_s, panelAllgemein, {8, 82, 364, 22});
-  Panel3->SetBevelOuter(bvNone);
-  Label1 = build<TLabel>(this, u"Label1"_s, Panel3, {8, 3, 0, 0}, u"weitere"_s);
-  Label1->Font()->SetStyle(fsBold);
+  Label1 = groupBand(82, u"Panel3"_s, Panel3, u"Label1"_s, u"weitere"_s);
   eSenkrecht = build<TvqCheckBox>(this, u"eSenkrecht"_s, panelAllgemein, {24, 114, 200, 19}, u"senkrechte Linien"_s);
   btnEinstellungen = build<TvqBitBtn>(this, u"btnEinstellungen"_s, panelAllgemein, {24, 142, 140, 30});
   btnEinstellungen->SetvqKind(bkOption);
@@ -93,8 +57,7 @@ TToolsListeDruckForm::TToolsListeDruckForm(TComponent* aowner, TToolsListeDruckC
 }
 
 void TToolsListeDruckForm::FormCreate(TObject*) {
-  if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
-  qy::Hook<qy::LayoutAccess>::get().FormLayout(this, true, true);
+  frameCreated();
   if (btnendeqy4->CanFocus()) SetActiveControl(btnendeqy4);
 }
 

@@ -8,8 +8,8 @@
 
 #include <QString>
 
-#include "foundation/forms/vqform.h"
 #include "output/printing/liste_druck.h"
+#include "output/printing/print_dialog_frame.h"
 #include "platform/widgets/component_ref.h"
 
 class TLabel;
@@ -37,7 +37,7 @@ struct TToolsListeDruckCtrlRec {
   bool eSenkrecht_b = false;  // vertical lines
 };
 
-class TToolsListeDruckForm : public TvqForm {
+class TToolsListeDruckForm : public qy::PrintDialogForm {
  public:
   TToolsListeDruckForm(TComponent* aowner, TToolsListeDruckCtrl* Ctrl);
 
@@ -48,13 +48,7 @@ class TToolsListeDruckForm : public TvqForm {
 
   TToolsListeDruckCtrl* Ctrl;
   bool druckabbruchangefordert = false;
-  TvqPanel* panelCaptions = nullptr;
-  TvqPanel* panelCaption = nullptr;
-  TvqPanel* panelCaption1 = nullptr;
-  TLabel* lCaption1 = nullptr;
-  TvqPanel* panelCaption2 = nullptr;
   TLabel* ldruckbereich = nullptr;
-  TvqPanel* panelAllgemein = nullptr;
   TLabel* lvon = nullptr;
   TvqEdit* eVon = nullptr;
   TvqEdit* dvon = nullptr;
@@ -67,9 +61,6 @@ class TToolsListeDruckForm : public TvqForm {
   TvqCheckBox* eSenkrecht = nullptr;
   TvqBitBtn* btnEinstellungen = nullptr;
   TLabel* lmeldung = nullptr;
-  TvqPanel* panelbuttonsqy4 = nullptr;
-  TvqPanel* panelschalter = nullptr;
-  TvqBitBtn* btnabbruchqy4 = nullptr;
   TvqBitBtn* btnendeqy4 = nullptr;
 
  private:

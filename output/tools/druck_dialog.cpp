@@ -8,9 +8,6 @@
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/buttons/zevbtn.h"
 #include "controls/edits/vqedit.h"
-#include "controls/panels/vqpanel.h"
-#include "foundation/forms/layout_access.h"
-#include "foundation/forms/winskal.h"
 #include "foundation/forms/zevlinie.h"
 #include "layout/vqlayout.h"
 #include "output/printing/print_ss.h"
@@ -23,64 +20,27 @@ using namespace Qt::StringLiterals;
 // ---- The form
 
 TToolsDruckDialogForm::TToolsDruckDialogForm(TComponent* aowner, TToolsDruckDialogCtrl* ctrl)
-    : TvqForm(aowner), Ctrl(ctrl) {
+    : PrintDialogForm(aowner, 400, 330, u"lCaption2"_s, u"Drucker und Druckoptionen"_s, u"btnEndeqy4"_s),
+      Ctrl(ctrl) {
   using qy::build;
   SetName(u"ToolsDruckDialogForm"_s);
   SetCaption(u"Druckabfrage"_s);
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetColor(clWhite);
-  Font()->SetName(u"Arial"_s);
-  Font()->SetHeight(-12);
-  SetClientWidth(400);
-  SetClientHeight(330);
-
-  panelCaptions = build<TvqPanel>(this, u"panelCaptions"_s, this, {0, 0, 0, 58}, alTop);
-  panelCaptions->SetBevelOuter(bvNone);
-  panelCaption = build<TvqPanel>(this, u"panelCaption"_s, panelCaptions, QRect(), alClient);
-  panelCaption->SetBevelOuter(bvNone);
-  panelCaption1 = build<TvqPanel>(this, u"panelCaption1"_s, panelCaption, {0, 0, 0, 30}, alTop);
-  panelCaption1->SetBevelOuter(bvNone);
-  lCaption1 = build<TLabel>(this, u"lCaption1"_s, panelCaption1, {16, 8, 0, 0}, u"Druckeinstellungen"_s);
-  lCaption1->Font()->SetHeight(-16);
-  lCaption1->Font()->SetStyle(fsBold);
-  panelCaption2 = build<TvqPanel>(this, u"panelCaption2"_s, panelCaption, {0, 30, 0, 24}, alTop);
-  panelCaption2->SetBevelOuter(bvNone);
-  lCaption2 = build<TLabel>(this, u"lCaption2"_s, panelCaption2, {16, 2, 0, 0}, u"Drucker und Druckoptionen"_s);
-
-  panelbuttonsqy4 = build<TvqPanel>(this, u"panelbuttonsqy4"_s, this, {0, 0, 0, 50}, alBottom);
-  panelbuttonsqy4->SetBevelOuter(bvNone);
-  panelschalter = build<TvqPanel>(this, u"panelschalter"_s, panelbuttonsqy4, {0, 0, 230, 0}, alRight);
-  panelschalter->SetBevelOuter(bvNone);
-  btnabbruchqy4 = build<TvqBitBtn>(this, u"btnabbruchqy4"_s, panelschalter, {4, 8, 105, 32});
-  btnabbruchqy4->SetvqKind(bkCancel);
-  btnabbruchqy4->SetCancel(true);
-  btnEndeqy4 = build<TvqBitBtn>(this, u"btnEndeqy4"_s, panelschalter, {116, 8, 105, 32});
-  btnEndeqy4->SetvqKind(bkDruck);
-  btnEndeqy4->SetDefault(true);
+  lCaption2 = subHeading_;
+  btnEndeqy4 = printButton_;
   btnEndeqy4->OnClick = [this](TObject* Sender) { btnEndeqy3Click(Sender); };
 
-  panelAllgemein = build<TvqPanel>(this, u"panelAllgemein"_s, this, QRect(), alClient);
-  panelAllgemein->SetBevelOuter(bvNone);
-  panelAllgemein->SetColor(clWhite);
   ldrucker = build<TLabel>(this, u"ldrucker"_s, panelAllgemein, {24, 14, 0, 0});
   ZevBtn1 = build<TZevBtn>(this, u"ZevBtn1"_s, panelAllgemein, {300, 10, 80, 22}, u"ändern..."_s);
   ZevBtn1->OnClick = [this](TObject* Sender) { ZevBtn1Click(Sender); };
 
-  Panel1 = build<TvqPanel>(this, u"Panel1"_s, panelAllgemein, {8, 44, 384, 22});
-  Panel1->SetBevelOuter(bvNone);
-  Label5 = build<TLabel>(this, u"Label5"_s, Panel1, {8, 3, 0, 0}, u"Seitenränder (mm)"_s);
-  Label5->Font()->SetStyle(fsBold);
+  Label5 = groupBand(44, u"Panel1"_s, Panel1, u"Label5"_s, u"Seitenränder (mm)"_s);
   elinks = margin(u"elinks"_s, u"links"_s, 24, 76, llinks, ZevLinie1, u"ZevLinie1"_s);
   elinks->SetMaxLength(8);
   erechts = margin(u"erechts"_s, u"rechts"_s, 212, 76, lrechts, ZevLinie2, u"ZevLinie2"_s);
   eoben = margin(u"eoben"_s, u"oben"_s, 24, 106, loben, ZevLinie3, u"ZevLinie3"_s);
   eunten = margin(u"eunten"_s, u"unten"_s, 212, 106, lunten, ZevLinie4, u"ZevLinie4"_s);
 
-  Panel2 = build<TvqPanel>(this, u"Panel2"_s, panelAllgemein, {8, 146, 384, 22});
-  Panel2->SetBevelOuter(bvNone);
-  Label7 = build<TLabel>(this, u"Label7"_s, Panel2, {8, 3, 0, 0}, u"Schrift"_s);
-  Label7->Font()->SetStyle(fsBold);
+  Label7 = groupBand(146, u"Panel2"_s, Panel2, u"Label7"_s, u"Schrift"_s);
   lschrift = build<TLabel>(this, u"lschrift"_s, panelAllgemein, {24, 184, 0, 0});
   btnschrift = build<TZevBtn>(this, u"btnschrift"_s, panelAllgemein, {300, 180, 80, 22}, u"ändern..."_s);
   btnschrift->OnClick = [this](TObject* Sender) { btnschriftClick(Sender); };
@@ -101,10 +61,7 @@ TvqEdit* TToolsDruckDialogForm::margin(const QString& name, const QString& capti
   return edit;
 }
 
-void TToolsDruckDialogForm::FormCreate(TObject*) {
-  if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
-  qy::Hook<qy::LayoutAccess>::get().FormLayout(this, true, true);
-}
+void TToolsDruckDialogForm::FormCreate(TObject*) { frameCreated(); }
 
 void TToolsDruckDialogForm::DatenInForm(const TToolsDruckDialogCtrlRec& R) {
   const struct {

@@ -13,7 +13,7 @@
 #include <QString>
 #include <functional>
 
-#include "foundation/forms/vqform.h"
+#include "output/printing/print_dialog_frame.h"
 #include "platform/widgets/component_ref.h"
 #include "platform/widgets/graphics.h"
 
@@ -40,7 +40,7 @@ struct TToolsDruckDialogCtrlRec {
   QString lschrift_s;  // the font shown
 };
 
-class TToolsDruckDialogForm : public TvqForm {
+class TToolsDruckDialogForm : public qy::PrintDialogForm {
  public:
   TToolsDruckDialogForm(TComponent* aowner, TToolsDruckDialogCtrl* Ctrl);
 
@@ -48,13 +48,7 @@ class TToolsDruckDialogForm : public TvqForm {
   void DatenAusForm(TToolsDruckDialogCtrlRec& R);
 
   TToolsDruckDialogCtrl* Ctrl;
-  TvqPanel* panelCaptions = nullptr;
-  TvqPanel* panelCaption = nullptr;
-  TvqPanel* panelCaption1 = nullptr;
-  TLabel* lCaption1 = nullptr;
-  TvqPanel* panelCaption2 = nullptr;
   TLabel* lCaption2 = nullptr;
-  TvqPanel* panelAllgemein = nullptr;
   TLabel* ldrucker = nullptr;
   TZevBtn* ZevBtn1 = nullptr;
   TvqPanel* Panel1 = nullptr;
@@ -75,9 +69,6 @@ class TToolsDruckDialogForm : public TvqForm {
   TLabel* Label7 = nullptr;
   TLabel* lschrift = nullptr;
   TZevBtn* btnschrift = nullptr;
-  TvqPanel* panelbuttonsqy4 = nullptr;
-  TvqPanel* panelschalter = nullptr;
-  TvqBitBtn* btnabbruchqy4 = nullptr;
   TvqBitBtn* btnEndeqy4 = nullptr;
 
  private:
