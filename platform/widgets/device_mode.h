@@ -1,8 +1,8 @@
 #pragma once
 // The device mode of the printer: the standard part of the other platform's
 // DEVMODEW record (220 bytes, without a driver's private bytes), with its
-// field names and offsets, so that printing code reads and writes it as it
-// is specified and a stored copy keeps its layout. The printer object
+// field names and offsets, so that printing code reads and writes its
+// fields by name and a stored copy keeps its layout. The printer object
 // (printer.h) keeps one for the selected printer and applies it as page
 // size, orientation, copies, resolution and paper source.
 
