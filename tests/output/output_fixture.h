@@ -9,10 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <functional>
 
@@ -39,34 +35,12 @@
 #include "tests/fixtures/recording_memo_editor.h"
 #include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/fixtures/table_sql_fixture.h"
+#include "tests/output/pdf_printer.h"
 #include "tests/platform/qt_print.h"
 
 namespace qy::test {
 
 using namespace Qt::StringLiterals;
-
-// Confirms (or cancels) the print dialog; a confirmed printer writes a PDF
-// file at 300 pixels per inch on A4 paper with margins of 5 mm.
-class PdfPrinterDialogs : public PrinterDialogs {
- public:
-  PdfPrinterDialogs() { Hook<PrinterDialogs>::install(this); }
-  ~PdfPrinterDialogs() override { Hook<PrinterDialogs>::install(nullptr); }
-
-  bool printDialog(QPrinter& printer) const override {
-    ++shown;
-    if (!confirm) return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfFile);
-    printer.setResolution(300);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
-                                      QPageLayout::Millimeter));
-    return true;
-  }
-
-  bool confirm = true;
-  QString pdfFile;
-  mutable int shown = 0;
-};
 
 class OutputTest : public TableSqlTest {
  protected:
