@@ -92,7 +92,10 @@ TForm* TScreen::ActiveForm() const {
   return dynamic_cast<TForm*>(qy::controlOf(QApplication::activeWindow()));
 }
 
+QPoint TScreen::CursorPos() const { return simulatedCursorPos_ ? *simulatedCursorPos_ : QCursor::pos(); }
+
 void TScreen::EndSimulation() {
+  simulatedCursorPos_.reset();
   simulatedMonitors_.clear();
   simulatedPixelsPerInch_ = 0;
   simulatedFonts_.reset();
