@@ -16,6 +16,7 @@
 #include "controls/panels/vqbrow.h"
 #include "foundation/forms/vqform.h"
 #include "foundation/program_hooks.h"
+#include "foundation/services/service_layers.h"
 #include "layout/suchpanel/vqsuchpanel.h"
 #include "platform/widgets/screen.h"
 #include "storage/database/sql_database.h"
