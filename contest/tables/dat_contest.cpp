@@ -188,8 +188,8 @@ bool ToDatContest::Open(const enumsetContest& was, int Nr,
   for (enumContest kind : openOrder) {
     if (!was.contains(kind)) continue;
     const auto def = qy::contestTableDefinition(kind, Nr);
-    const std::uint8_t result =
-        OpenTable(*def, *shared(kind), TreiberLocal, TreiberTyp, nullptr, qy::contestTableFolder(kind));
+    const std::uint8_t result = OpenTable(*def, *shared(kind), TreiberLocal, TreiberTyp, nullptr,
+                                          qy::contestTableFolder(kind));
     if (result == 2) return false;
     if (result == 0 && TreiberTyp == eTreiberIsam) startIsamTable(kind);
   }

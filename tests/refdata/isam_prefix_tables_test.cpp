@@ -141,7 +141,8 @@ TEST_F(IsamPrefixTables, OldFilesAreConvertedOnceIntoSqlite) {
     EXPECT_EQ(t.UsedRecs(), 3);
     // Every record whole, in the order of key 1, where the new table
     // numbers them anew.
-    const std::size_t at = kind == ePrefixCty ? offsetof(TPrefixCty, autore) : offsetof(TPrefix, autore);
+    const std::size_t at =
+        kind == ePrefixCty ? offsetof(TPrefixCty, autore) : offsetof(TPrefix, autore);
     for (int n = 1; n <= 3; ++n) {
       ASSERT_TRUE(t.FindeAutore(n));
       QByteArray expected = written[3 - n];  // QX1, QX2, QX3
