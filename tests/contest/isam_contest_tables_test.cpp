@@ -1,7 +1,6 @@
 // Contest tables kept as ISAM files: the numbering of their records, writing
 // through, and the one-time conversion of old files into SQLite.
 
-#include <QDir>
 
 #include "tests/contest/contest_tables_fixture.h"
 #include "tests/fixtures/isam_shell_fixture.h"
@@ -55,11 +54,6 @@ class IsamContestTables : public ContestTablesTest {
       found << shown(t);
     return found;
   }
-  static QStringList files(const QString& folder, const QString& name) {
-    QStringList found = QDir(folder).entryList({name + u".*"_s}, QDir::Files);
-    found.sort();
-    return found;
-  }
 
   IsamShellScope shell;
 };
@@ -104,17 +98,18 @@ TEST_F(IsamContestTables, OldFilesAreConvertedOnceIntoSqlite) {
     SCOPED_TRACE(int(kind));
     const QString name = contestTableName(kind, kLog);
     const QString folder = contestTableFolder(kind);
+    const QStringList legacy{name + u".DAT"_s, name + u".IX"_s};
     {
       TdbContest t(kind, kLog, eTreiberIsam);
       for (int i : {3, 1, 2}) add(t, i);
     }
-    ASSERT_EQ(files(folder, name), (QStringList{name + u".DAT"_s, name + u".IX"_s}));
+    ASSERT_EQ(tableFiles(folder, name), legacy);
 
     TdbContest t(kind, kLog, eTreiberSQLite);
     EXPECT_EQ(t.wurdeKonvertiert(), 1);
     EXPECT_EQ(records(t), converted);
-    EXPECT_TRUE(files(folder, name).isEmpty());
-    EXPECT_EQ(files(folder + u"QYOLD/"_s, name), (QStringList{name + u".DAT"_s, name + u".IX"_s}));
+    EXPECT_TRUE(tableFiles(folder, name).isEmpty());
+    EXPECT_EQ(tableFiles(folder + u"QYOLD/"_s, name), legacy);
   }
   EXPECT_TRUE(presenter.messages.isEmpty());
 }

@@ -2,7 +2,6 @@
 // records by their last key, and the one-time conversion of old files into
 // SQLite.
 
-#include <QDir>
 #include <cstddef>
 #include <cstring>
 
@@ -23,11 +22,6 @@ class IsamPrefixTables : public PrefixTablesTest {
     t.SetPrefix(prefix);
     t.SetDXCC(dxcc);
     ASSERT_TRUE(t.Add(eDBAddStd)) << qPrintable(prefix);
-  }
-  static QStringList files(const QString& folder, const QString& name) {
-    QStringList found = QDir(folder).entryList({name + u".*"_s}, QDir::Files);
-    found.sort();
-    return found;
   }
 
   IsamShellScope shell;
@@ -125,6 +119,7 @@ TEST_F(IsamPrefixTables, OldFilesAreConvertedOnceIntoSqlite) {
   for (enumPrefix kind : {ePrefix, ePrefixEig, ePrefixSpecial, ePrefixCty}) {
     const QString name = oDatPrefix->GetDatName(kind);
     SCOPED_TRACE(name.toStdString());
+    const QStringList legacy{name + u".DAT"_s, name + u".IX"_s};
     QList<QByteArray> written;
     {
       TdbPrefix t(kind, eTreiberIsam);
@@ -134,7 +129,7 @@ TEST_F(IsamPrefixTables, OldFilesAreConvertedOnceIntoSqlite) {
         written.append(QByteArray(reinterpret_cast<const char*>(r.data()), qsizetype(r.size())));
       }
     }
-    ASSERT_EQ(files(dataFolder(), name), (QStringList{name + u".DAT"_s, name + u".IX"_s}));
+    ASSERT_EQ(tableFiles(dataFolder(), name), legacy);
 
     TdbPrefix t(kind, eTreiberSQLite);
     EXPECT_EQ(t.wurdeKonvertiert(), 1);
@@ -151,8 +146,8 @@ TEST_F(IsamPrefixTables, OldFilesAreConvertedOnceIntoSqlite) {
       const std::span<std::byte> r = t.currentRecord();
       EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(r.data()), qsizetype(r.size())), expected);
     }
-    EXPECT_TRUE(files(dataFolder(), name).isEmpty());
-    EXPECT_EQ(files(old, name), (QStringList{name + u".DAT"_s, name + u".IX"_s}));
+    EXPECT_TRUE(tableFiles(dataFolder(), name).isEmpty());
+    EXPECT_EQ(tableFiles(old, name), legacy);
   }
   EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
 }
