@@ -7,6 +7,8 @@
 
 #include "platform/hook.h"
 
+class TImageCollection;
+class TImageList;
 class TvqForm;
 
 namespace qy {
@@ -39,6 +41,14 @@ class TProgrammFkt {
   void SendeSuchabfrage(int browid, const QString& suchtext, const QString& sql) {
     qy::Hook<qy::SearchQueries>::get().send(browid, suchtext, sql);
   }
+  // The host's pictures for symbol buttons and full-page titles. This
+  // program hosts none: no collection, no image list, and a picture name
+  // stays as it is.
+  TImageCollection* imagecollectionrechts() const { return nullptr; }
+  // The right-hand image list of window f at that size (eFontFaktor: an
+  // enumFontFaktor of the form's scaling).
+  TImageList* GetImageListRechts(TvqForm* /*f*/, int /*size*/, int /*eFontFaktor*/) const { return nullptr; }
+  QString CheckImagenameRechts(TImageList* /*images*/, const QString& name) const { return name; }
   // The main window, whose pixels per inch the other forms follow; nullptr
   // before the main window exists.
   TvqForm* GetHauptSkalForm() const { return hauptSkalForm_; }

@@ -12,24 +12,55 @@
 //   style_colours.cpp     whether and how the active style gives colours
 //                         (UseThemes, ColorSwitch_gc);
 //   derived_colours.cpp   colours worked out from the settings' background
-//                         colour, and the fonts of the contrast option.
+//                         colour, and the fonts of the contrast option;
+//   menu_items.cpp        measuring and drawing owner-drawn menu items;
+//   grid_rows.cpp         the colours of list rows, and the header and row
+//                         cells of the lists' grids;
+//   browser_layout.cpp    the look of a list panel, and leaving and
+//                         re-entering a window part.
 //
 // No style is ever active in this program (styles.h), so every colour that
 // passes through ColorSwitch_gc comes back unchanged; the style-dependent
 // rules are kept for a simulated style.
+//
+// The look of whole windows, in files of their own:
+//   form_layout.cpp       FormLayout: colours, named panels, content scroll
+//                         box, title band and button bar of a window;
+//   form_fonts.cpp        FormQy4: the settings' font and the scaling of
+//                         the controls to it;
+//   title_gradients.cpp   title bands, sub-titles, shadow bars, side washes;
+//   title_pictures.cpp    title pictures and their centring, page captions,
+//                         grouped list items, button image names;
+//   button_restyling.cpp  button pictures and symbol glyphs by button kind;
+//   window_positions.cpp  stored window positions, the main window's place;
+//   zoom_fonts.cpp        fonts after a zoom, the wheel of scroll boxes, the
+//                         menu-bar overflow, the font dialog.
 
+#include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QString>
+#include <memory>
 
 #include "controls/vqpainttype.h"
 #include "foundation/forms/layout_access.h"
+#include "platform/widgets/graphics.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/list_items.h"
 #include "platform/widgets/styles.h"
+#include "platform/widgets/component_ref.h"
+#include "platform/widgets/graphics.h"
+#include "platform/widgets/image_list.h"
 
+class TBitmap;
+class TCanvas;
 class TComponent;
 class TForm;
 class TLabel;
 class TShape;
+class TStringGrid;
 class TWinControl;
+class TvqBrow;
 class TvqPaintPanel;
 
 // The colour scheme of the layout; always none here.
@@ -60,6 +91,24 @@ struct ControlListFontColours {
   TColor FocusedFontColor = clHighlightText;
   TColor HotFontColor = clWindowText;
   TColor FontColor = clWindowText;
+};
+
+class TImage;
+class TMenuItem;
+class TVirtualImage;
+class TvqBitBtn;
+class TvqBrow;
+class TvqPaintBtnPanel;
+
+// A main-menu bar as its overflow rule sees it: the entries in order, each
+// with its control, the last one the overflow entry "•••" whose sub-items
+// stand for the entries that do not fit.
+struct TActionClientItem {
+  TControl* Control = nullptr;
+  QList<TMenuItem*> Items;
+};
+struct TActionManager {
+  QList<QList<TActionClientItem>> ActionBars;
 };
 
 class ToLayoutBasis : public qy::LayoutAccess {
@@ -105,6 +154,141 @@ class ToLayoutBasis : public qy::LayoutAccess {
   void Win10Schalterleiste(TPanel* /*p*/, int /*margin*/, bool /*align*/) const {}
   void LayoutSchalterleiste(TvqForm* /*f*/, TvqPaintPanel* /*tp*/, bool /*eng*/) const {}
 
+  // ---- Form layout (form_layout.cpp)
+
+  // Gives window f the suite's look when it is created: colours and font,
+  // the named panels (caption, content, sub-titles, button bar) and
+  // labels, the content scroll box, the flat buttons' colour, the default
+  // button first in tab order; then FormQy4, whose result it answers.
+  bool FormLayout(TvqForm* f, bool mitscaleall, bool mitpanelbuttonsqy4) const override;
+
+  // ---- Form fonts and control scaling (form_fonts.cpp)
+
+  // The settings' font for the window and its controls, their sizes,
+  // bounds, margins and grid measures scaled by the window's font factors
+  // (with autosize), style names, the buttons restyled; with mitscaleall
+  // the window is scaled for the screen and the answer is whether it was.
+  bool FormQy4(TvqForm* f, bool autosize, bool mitscaleall, bool mitscaleauto, TPanel* testobject) const override;
+  // The same scaling with given factors (width, height, font; a font
+  // factor of 0 leaves the fonts) for the controls under tw.
+  void SkaliereElementeAufPanel(TWinControl* tw, double faktorb, double faktorh, double faktorf) const;
+
+  // ---- Title bands, sub-titles and shadow bars (title_gradients.cpp)
+
+  // Turns p (nullptr: a new panel on f) into the window's title: a band of
+  // two gradients with the title, or with vollseite a tall title with the
+  // picture of its text. The window's caption moves into the band unless
+  // bigpages or vollseite. tlkopf has no effect.
+  void ErstelleTitelGradientenQy5(TvqForm* f, TPanel* p, bool bigpages, bool vollseite, bool mitQy5Logo,
+                                  bool titelwechselbar, bool tlkopf) const;
+  // A new text for a full-page title (empty: the window's caption).
+  void ChangeTitelGradientLabel(TvqForm* f, TLabel* lastgradientlabel, const QString& acaption) const;
+  // Fits a plain title bar to a changed zoom. zentriert has no effect.
+  void TitelLeisteNachZoomQY2(TvqForm* f, TPanel* p, bool zentriert) const;
+  // Styles a sub-title panel. nachuntenversetzen has no effect.
+  void ErstelleUntertitelQy5(TForm* f, TPanel* p, bool nachuntenversetzen) const;
+  // A separator line along the top (waagerecht) or left edge of p and,
+  // without a style, a soft shadow; schalterverschieben moves p's controls
+  // away from that edge. schwach has no effect.
+  void SchattenLeiste(TvqForm* f, TPanel* p, bool waagerecht, bool schalterverschieben, bool schwach) const;
+  // Fills a side panel with a colour wash, or with Bild the stretched
+  // gradient picture.
+  void ImageLinksQy5(TForm* f, TPanel* p, bool Bild) const;
+  // The panel and the label of the most recent title; nullptr once their
+  // window is gone.
+  mutable qy::ComponentRef<TPanel> LastGradientPanel;
+  mutable qy::ComponentRef<TLabel> LastGradientLabel;
+  int FarbSubSchema = 0;
+
+  // ---- Title pictures, page captions and item drawing (title_pictures.cpp)
+
+  // Gives the virtual image the picture of a title text (in capitals).
+  void SetTitelBildNachCaption(TImage* image, TVirtualImage* vimage, const QString& caption) const;
+  // Centres the title picture and text in panel p; its OnResize handler.
+  void TitelPanelOnResize(TWinControl* p) const;
+  // A new title text on a full-page title panel; false without picture or
+  // label.
+  bool paintpanelvollseiteChange(TObject* sender, const QString& caption) const;
+  // Copies a page's caption into the window's caption labels.
+  void PagesSetCaption(TForm* f, TWinControl* page, bool qy) const;
+  // Owner drawing of grouped combo and list boxes: "(key)text" entries
+  // show their text, other items are headings.
+  void GruppenFeldOnDrawItem(TWinControl* Control, int Index, const QRect& Rect, TOwnerDrawState State) const;
+  void GruppenFeldOnDrawItem2(TWinControl* Control, int Index, const QRect& Rect, TOwnerDrawState State) const;
+  // Gives a button the host's image list and the image names of its
+  // states.
+  void SetBtnImagesUndName(TControl* Btn, const QString& imgname, int groesse, const QString& hotimgname,
+                           const QString& pressedimgname, const QString& selectedimgname,
+                           const QString& disabledimgname) const;
+  void panelUebersichtInitPanel(TvqPaintBtnPanel* pUebersicht, TvqPaintBtnPanel* pUeberschrift) const;
+  // Splitter grips and accelerator marks are not shown in this program.
+  void panelAllUebersichtOnMouseLeave(TObject* /*sender*/) const {}
+  void ZeigeSplitterAnfasser(TControl* /*f*/) const {}
+  void AktualisiereSplitterAnfasser(TControl* /*f*/) const {}
+  void EntferneSplitterAnfasser(TControl* /*f*/) const {}
+  void ErstellePAccChars(TWinControl* /*f*/) const {}
+  void EntfernePAccChars(TWinControl* /*f*/) const {}
+  void ZeigePAccChars(TWinControl* /*f*/, bool /*b*/) const {}
+
+  // ---- Button restyling (button_restyling.cpp)
+
+  // Gives a button of the library the picture, or symbol glyph, of its
+  // new-layout kind. blau has no effect; vqForm scales a symbol button.
+  void AnpassungEinButtonQy5(TvqBitBtn* t, bool blau, TvqForm* vqForm) const;
+  // Restyles the buttons of a form (everything it owns) or of a container
+  // (its direct children), the buttons of typed edits included.
+  void AnpassungButtonsQy5(TControl* f, TvqForm* ff) const override;
+
+  // ---- Window positions and the main window (window_positions.cpp)
+
+  // Stores the window's place as "flag*left*top*width*height*" in design
+  // units under the value Kuerzel; a maximised or minimised window keeps
+  // the stored place of its normal window.
+  void SpeicherFensterPosition(TvqForm* f, const QString& Kuerzel) const;
+  // Places the window as stored; true when a stored place was applied. A
+  // value that cannot be read leaves the window as it is (false).
+  bool LeseFensterPosition(TvqForm* f, const QString& Kuerzel) const;
+  // Places the main window from the layout settings (alt: in design
+  // units).
+  void InitFensterGroesseHauptwin(TvqForm* hwin, bool alt, bool komplett) const;
+  // Fits a normal main window into the desktop.
+  void ResetFensterGroesseHauptwin(TvqForm* hwin) const;
+
+  // ---- Zoom, wheel, menu bar and font dialog (zoom_fonts.cpp)
+
+  // Gives the controls under tw (not ausser) f's font size and name.
+  void AnpassungFontsizeNachZoom(TForm* f, TWinControl* tw, TControl* ausser) const;
+  // A scroll box's OnMouseWheel: one scaled increment per turn.
+  void ScrollBoxMouseWheel(TObject* sender, TShiftState Shift, int WheelDelta, QPoint MousePos,
+                           bool& Handled) const;
+  // Hides the menu-bar entries beyond maxwidth and shows their
+  // counterparts in the overflow entry.
+  void HauptmenueBarOnResize(TActionManager* ActionManager, int maxwidth, TvqForm* f) const;
+  // Evens the fonts of a list panel's grid (mitRow: its row height too).
+  void ResetBrowFontsizealt(TvqBrow* brow, bool mitRow) const;
+  // The font dialog; true when the operator confirmed a font (the size
+  // comes back in design units). An empty name is the interface font, a
+  // size of 0 is 9; MitFarbe offers the effects.
+  bool SchriftDialog(QString& fontname, int& fontsize, TFontStyles& fontstyle, TColor& fontcolor,
+                     TvqForm* skalform, bool MitFarbe) const;
+
+ private:
+  // Turns btn into a symbol button (both kinds bkCustom, no glyph): the
+  // symbol mdl2 of "Segoe MDL2 Assets" or uisymbol of "Segoe UI Symbol"
+  // when that font is installed and the code is not 0, else the host's
+  // picture name (none here) and, with clearcaption, no caption.
+  void SetzeSymbolBtn(TvqBitBtn* btn, int size, char16_t mdl2, char16_t uisymbol, const QString& name,
+                      bool clearcaption, TvqForm* f) const;
+  // Gives a custom button the host's picture name for its font colour.
+  void SetzeBtnBildname(TvqForm* f, TvqBitBtn* btn, const QString& name, int size) const;
+  // Gives t the picture of the picture store's image P (button_restyling.cpp).
+  void applyPicture(TvqBitBtn* t, TImage* P) const;
+  // The button picture caches under a platform style, by picture size (15,
+  // 18, 24, 32 and the 31 x 4 strokes), made on first need.
+  mutable std::unique_ptr<TImageList> btnimagelist15, btnimagelist18, btnimagelist24, btnimagelist32,
+      btnimagelistStrich;
+
+ public:
   // ---- Derived colours and contrast fonts (derived_colours.cpp)
 
   // Colours a form's own title bar from the background colour.
@@ -142,6 +326,90 @@ class ToLayoutBasis : public qy::LayoutAccess {
   // in fname ("-": the layout's font; empty: the font's own).
   void SetFontKontrast(TFont* f, const QString& fname) const;
   void CheckStyleKontrast(TFont* f) const override;
+
+  // ---- Owner-drawn menu items (menu_items.cpp)
+  //
+  // The forwarding handlers of a window pass the item as sender, the event's
+  // canvas and rectangle, and the window's scaling form f, whose design
+  // units size everything. A popup item's caption is read as markup: "-" a
+  // separator, "<h>" a heading (shown in capitals, never highlighted), a
+  // last ">" an arrow to a further menu, "Datum" and "Datum Esc" get sort
+  // markers.
+
+  // The settings' font at 1.1 times its size; 20 + text + 40 width units
+  // (at least 120), 8 height units + the text height ("-": 20).
+  void GlobPopupMeasureItem(TObject* sender, TCanvas* acanvas, int& Width, int& Height, TvqForm* f) const;
+  // White, the selected item in the accent colour lightened by 60 %, a
+  // checked one by 70 %, both with an accent bar at the left; disabled
+  // items grey (headings in the highlight colour) on white.
+  void GlobPopupDrawItem(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected, TvqForm* f) const;
+  // The list panel's variants; the sort markers show whatever DatumZeichen
+  // says.
+  void GlobPopupMeasureItemallg(TObject* sender, TCanvas* acanvas, int& Width, int& Height, TvqForm* f) const;
+  void GlobPopupDrawItemallg(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected, TvqForm* f,
+                             bool DatumZeichen) const;
+  // Main-menu items (no window of this program has a main menu).
+  void GlobHauptmenueMeasureItem(TObject* sender, TCanvas* acanvas, int& Width, int& Height, TvqForm* f) const;
+  void GlobHauptmenueMeasureItemw(TObject* sender, TCanvas* acanvas, int& Width, int& Height, TvqForm* f) const;
+  void GlobHauptmenueDrawItem(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected, TvqForm* f) const;
+  void GlobHauptmenueDrawItem2(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
+                               TvqForm* f) const;
+  void GlobHauptmenueDrawItemw(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
+                               TvqForm* f) const;
+
+  // ---- List rows and grid cells (grid_rows.cpp)
+  //
+  // Rows are current, marked, hot (under the pointer) or plain; even rows
+  // (RowNr mod 2 = 0) and odd rows take the two list colours. The new
+  // layout paints a gradient over highlighted and hot rows and thin cell
+  // lines, the classic one solid rows with lines in the list colour.
+
+  // The colours of a row: background, frame, the line at each cell's left,
+  // the line under the row, text and line style. LE asks for log-entry
+  // colours (LEColor, with LEGridmuster LEColor2 or a derived colour for
+  // even rows). Outputs the rule does not set keep their values;
+  // MitStyles has no effect.
+  void GetColorsGridRowDB(bool current, bool mouseover, bool istmarkiert, int RowNr, TColor& rectbrushcolor,
+                          TColor& rectpencolor, TColor& slinepencolor, TColor& wlinepencolor, TColor& fontcolor,
+                          TPenStyle& linepenstyle, bool LE, bool LEGridmuster, TColor LEColor, TColor LEColor2,
+                          TColor LEGridColor, bool MitStyles) const;
+  // Paints header cell acol of row 0; down marks the column of the current
+  // sort key. With hoehe the new layout gives the header row FScale times
+  // 32 pixels (scaled). FBitmap (the cell buffer) and VBitmap (the
+  // gradient strip) may be nullptr.
+  void ZeichneStringGridHeader(TStringGrid* grid, const QRect& Rect, int acol, double FScale, bool down,
+                               TBitmap* FBitmap, TBitmap* VBitmap, bool hoehe) const;
+  // Paints data cell (acol, arow) with its text; mitrechtsbuendig puts
+  // numbers right. A cell whose Objects value is 1 is marked.
+  void ZeichneStringGridRow(TStringGrid* grid, const QRect& Rect, int arow, int acol, TBitmap* FBitmap,
+                            TBitmap* VBitmap, bool current, bool mouseover, bool mitrechtsbuendig) const;
+  // Paints the background of a data-grid cell and prepares the grid's
+  // canvas for the caller's text (fett: bold). A sender that is no data
+  // grid has the cell filled with its canvas's brush. VBitmap,
+  // mitrechtsbuendig and Suchmarkierung are not used.
+  void ZeichneDBGridRow(TObject* sender, const QRect& Rect, TBitmap* FBitmap, TBitmap* VBitmap, bool current,
+                        bool mouseover, TGridDrawState State, bool mitrechtsbuendig, bool fett, bool LE,
+                        bool LEGridmuster, TColor LEColor, TColor LEColor2, TColor LEGridColor,
+                        const QString& Suchmarkierung) const;
+
+  // ---- List panels and edit mode (browser_layout.cpp)
+
+  // Gives a list panel the suite's look (lines, fonts, the owner-drawn
+  // sort and view menus on its footer buttons, header and footer sizes,
+  // rounded frame) and selects the sort entry of its current key.
+  void BrowserQy4(TvqBrow* brow) const;
+  // The same look without selecting a sort entry; the grids then take the
+  // settings' font once more.
+  void BrowserQy4ohneKey(TvqBrow* brow) const;
+  // Before an operation takes the operator out of window part p: the list
+  // panel b (may be nullptr) stops direct editing.
+  void AusForm(TWinControl* p, TvqBrow* b) const;
+  // Afterwards: akt (may be nullptr) becomes the active control of its
+  // form when it can take the focus.
+  void InForm(TWinControl* p, TWinControl* akt) const;
+
+ private:
+  void browserLayout(TvqBrow* brow, bool mitKey) const;
 };
 
 class ToLayout : public ToLayoutBasis {};

@@ -1,12 +1,42 @@
 #pragma once
-// TvqBrow: the list panel of every list window. The record browser fills
-// it in; the control library knows of it what its controls ask: the window
-// whose scaling it follows.
+// TvqBrow: the list panel of every list window. The record browser builds
+// its parts and overrides its operations; the control library declares what
+// the controls and the layout object reach of it: the window whose scaling
+// it follows, its parts and view grids, its sort and view lists and menus,
+// the footer sizes, the cell buffers of its string grid, and the operations
+// of its sort and view selectors, grids and menus. Until the record browser
+// overrides them the operations do nothing and answer as an empty panel.
+
+#include <QStringList>
+#include <functional>
 
 #include "controls/panels/vqpanel.h"
+#include "foundation/records/record_types.h"
+#include "platform/widgets/bitmap.h"
 #include "platform/widgets/component_ref.h"
 
+class BrowserDataGrid;
+class TLabel;
+class TPopupMenu;
+class TStringGrid;
+class TvqBitBtn;
 class TvqForm;
+
+// The active view of the panel.
+enum enumBrowTyp { eBrowTypStringgrid, eBrowTypDBGrid, eBrowTypListView, eBrowTypDBliste };
+// What the rows show: the detailed table, the short list, thumbnails or a
+// named list layout.
+enum enumbrLayoutInhalt {
+  ebrLayoutLang,
+  ebrLayoutKurz,
+  ebrLayoutIcons,
+  ebrLayoutListe1,
+  ebrLayoutListe2,
+  ebrLayoutListe3
+};
+
+// The key number of sort entry i and its key range.
+using TBrowGetKeyFunc = std::function<int(int i, TKeyStr& LKey, TKeyStr& HKey)>;
 
 class TvqBrow : public TvqPaintPanel {
  public:
@@ -16,6 +46,86 @@ class TvqBrow : public TvqPaintPanel {
   // window of the program.
   TvqForm* GetSkalForm() const;
   void SetSkalForm(TvqForm* form) { skalForm_.reset(form); }
+
+  // ---- Parts, made and owned by the panel (nullptr until then)
+  TvqMousePanel* HeadPanel = nullptr;
+  TvqPaintPanel* CaptionPanel = nullptr;
+  TvqPaintPanel* FooterPanel = nullptr;
+  TvqPaintPanel* GridUntergrund = nullptr;  // holds the views and the scroll bars
+  TControl* VertScrollBar = nullptr;
+  TControl* HorizScrollBar = nullptr;
+  TLabel* SortLabel = nullptr;
+  TvqBitBtn* btnFooterSortListNeu = nullptr;
+  TvqBitBtn* btnFooterAnsichtNeu = nullptr;
+  // The controls of the three views: the string grid, the data grid and
+  // the data list.
+  TStringGrid* BrowStringGrid = nullptr;
+  BrowserDataGrid* BrowDBGrid = nullptr;
+  TWinControl* BrowDBListe = nullptr;
+  // The sort and view menus; the layout object makes them when missing,
+  // owned by the panel.
+  TPopupMenu* SortlistMenu = nullptr;
+  TPopupMenu* AnsichtMenu = nullptr;
+
+  // ---- State
+  bool browmax = false;  // maximised
+  bool qy5layout = false;
+  bool freeohnespalten = false;
+  bool brAbgerundet = false;  // rounded corners
+  bool SortListIstGruppiert = false;
+  // Set while the panel only asks SortList2Key for key numbers.
+  bool SortList2KeyOhneAction = false;
+  // Sort markers after a date entry of the menus.
+  bool DatumZeichen = false;
+  QStringList tsSortList;  // "Name (Gruppe)" in a grouped list
+  QStringList tsAnsicht;
+  int tsansichtindex = 0;  // the current view entry
+  int footerpanelheight = 0;
+  int footerpanelobrand = 0;
+  enumbrLayoutInhalt brLayout = ebrLayoutLang;
+  double FScale = 0;  // 0 counts as 1
+  // The string grid's cell buffer and gradient strip.
+  TBitmap FBitmap;
+  TBitmap vbitmap;
+  int hotindex = -1;  // the row under the pointer
+  int MouseRow = -1;
+
+  // The key number of sort entry i from OnSortList2Key (0 without it);
+  // both keys become empty first.
+  virtual int SortList2Key(int i, TKeyStr& LKey, TKeyStr& HKey);
+  TBrowGetKeyFunc OnSortList2Key;
+
+  // ---- Operations of the record browser
+  virtual int GetCurrentKeyNr() { return 0; }
+  virtual enumBrowTyp getBrowTyp() { return eBrowTypStringgrid; }
+  // Adds a sort entry, under a heading of its group when one is given.
+  virtual void SortlistItemsadd2(const QString& /*s*/, const QString& /*group*/) {}
+  virtual void SetSortlistItemIndex(int /*i*/) {}
+  virtual void SetSortlistVisible(bool /*b*/) {}
+  virtual void SetAnsichtVisible(bool /*b*/) {}
+  // Click handlers of the sort label and of the view menu's items.
+  virtual void SortListNeuOnClick(TObject* /*Sender*/) {}
+  virtual void AnsichtChange(TObject* /*Sender*/) {}
+  virtual void Wechsle_Sortierung(bool /*b*/) {}
+  // Creates or refreshes the footer's buttons and label.
+  virtual void InitFooterElemente(bool /*b*/) {}
+  // Lays the panel's parts out again.
+  virtual void Resize() {}
+  virtual void GridSetDefaultdrawing(bool /*b*/) {}
+  // No font and zero values stand for the settings' font.
+  virtual void GridSetFontSettingsX(TFont* /*font*/, int /*size*/, TFontStyles /*style*/) {}
+  virtual void GridSetBorderstyle(TBorderStyle /*style*/) {}
+  // Direct editing in the grid.
+  virtual void SetEditorModus(bool /*b*/) {}
+  // Draws the marking image of a marked row into the cell.
+  virtual void internselect_ZeichneImg(TCanvas* /*acanvas*/, const QRect& /*LeftTop*/) {}
+  // The owner-draw handlers of the panel's menu items.
+  virtual void MenuItemallgDrawItem(TObject* /*Sender*/, TCanvas* /*ACanvas*/, QRect /*ARect*/, bool /*Selected*/) {}
+  virtual void MenuItemallgMeasureItem(TObject* /*Sender*/, TCanvas* /*ACanvas*/, int& /*Width*/, int& /*Height*/) {}
+  // Sets the column widths, fonts and header size anew for the scale.
+  virtual void ScaleBrow(double /*scale*/) {}
+  // The rows' height from a text height in pixels and a factor.
+  virtual void GridSetDefaultRowHeightalt(int /*texthoehe*/, double /*faktor*/) {}
 
  private:
   qy::ComponentRef<TvqForm> skalForm_;

@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include "platform/widgets/control.h"
+#include "platform/widgets/image_list.h"
 
 class TButton : public TWinControl {
  public:
@@ -33,6 +34,11 @@ class TButton : public TWinControl {
   // The button that Enter clicks: the focused one, or the default one while
   // no button has the focus.
   bool AnswersEnter() const;
+  // The image list of named pictures and the picture names of its states.
+  TImageList* NamedImages() const { return namedImages_; }
+  void SetNamedImages(TImageList* list) { namedImages_ = list; }
+  const TImageNames& ImageNames() const { return imageNames_; }
+  void SetImageNames(const TImageNames& names) { imageNames_ = names; }
 
  protected:
   // An owner-drawn button paints all of itself in Paint(); the style draws
@@ -51,6 +57,8 @@ class TButton : public TWinControl {
   bool default_ = false;
   bool cancel_ = false;
   bool wordWrap_ = false;
+  TImageList* namedImages_ = nullptr;
+  TImageNames imageNames_;
 };
 
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };

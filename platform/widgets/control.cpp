@@ -1,6 +1,7 @@
 #include "platform/widgets/control.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -117,6 +118,18 @@ void TControl::SetAlign(TAlign align) {
   if (align == alNone) rememberAnchors();
   if (TWinControl* parent = Parent(); parent && (old != alNone || align != alNone))
     parent->AlignControls(this);
+}
+
+void TControl::SetAlignWithMargins(bool on) {
+  if (on == alignWithMargins_) return;
+  alignWithMargins_ = on;
+  requestAlign();
+}
+
+void TControl::SetMargins(const QMargins& margins) {
+  if (margins == margins_) return;
+  margins_ = margins;
+  if (alignWithMargins_) requestAlign();
 }
 
 void TControl::SetAnchors(TAnchors anchors) {
@@ -444,6 +457,33 @@ QList<TControl*> TWinControl::controls() const {
   return result;
 }
 
+void TWinControl::SetPadding(const QMargins& padding) {
+  if (padding == padding_) return;
+  padding_ = padding;
+  Realign();
+}
+
+QSize TWinControl::AutoSizeExtent() const {
+  int right = 0, bottom = 0;
+  bool any = false;
+  for (const TControl* child : controls()) {
+    if (!child->Visible()) continue;
+    any = true;
+    const QMargins m = child->AlignWithMargins() ? child->Margins() : QMargins();
+    right = std::max(right, child->Left() + child->Width() + m.right());
+    bottom = std::max(bottom, child->Top() + child->Height() + m.bottom());
+  }
+  if (!any) return QSize();
+  // Border, bevels and frame lie outside the room of the children.
+  const QRect inner = AlignClientRect();
+  int width = right + padding_.right() + (ClientWidth() - inner.right() - 1) + (Width() - ClientWidth());
+  int height = bottom + padding_.bottom() + (ClientHeight() - inner.bottom() - 1) + (Height() - ClientHeight());
+  const TAlign align = Align();
+  if (align == alTop || align == alBottom || align == alClient) width = Width();
+  if (align == alLeft || align == alRight || align == alClient) height = Height();
+  return QSize(width, height);
+}
+
 void TWinControl::EnableAlign() {
   if (alignLock_ > 0) --alignLock_;
   if (alignLock_ == 0 && alignPending_) AlignControls(nullptr);
@@ -458,7 +498,7 @@ void TWinControl::AlignControls(TControl* AControl) {
   ++alignLock_;
   const QSize clientSize = ClientRect().size();
   for (TControl* control : controls()) control->applyAnchors(clientSize);
-  QRect rest = AlignClientRect();
+  QRect rest = AlignClientRect().marginsRemoved(padding_);
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) alignGroup(align, AControl, rest);
   --alignLock_;
   // A child that changed while this ran asks again.
@@ -490,25 +530,28 @@ void TWinControl::alignGroup(TAlign align, TControl* AControl, QRect& rest) {
   for (TControl* control : order) {
     int left = rest.left(), top = rest.top();
     int right = left + rest.width(), bottom = top + rest.height();
+    // The control lies inside its margins; the room it takes includes them.
+    const QMargins m = control->AlignWithMargins() ? control->Margins() : QMargins();
+    const int across = right - left - m.left() - m.right(), down = bottom - top - m.top() - m.bottom();
     switch (align) {
       case alTop:
-        control->applyBounds(left, top, right - left, control->Height());
-        top += control->Height();
+        control->applyBounds(left + m.left(), top + m.top(), across, control->Height());
+        top += m.top() + control->Height() + m.bottom();
         break;
       case alBottom:
-        control->applyBounds(left, bottom - control->Height(), right - left, control->Height());
-        bottom -= control->Height();
+        control->applyBounds(left + m.left(), bottom - m.bottom() - control->Height(), across, control->Height());
+        bottom -= m.top() + control->Height() + m.bottom();
         break;
       case alLeft:
-        control->applyBounds(left, top, control->Width(), bottom - top);
-        left += control->Width();
+        control->applyBounds(left + m.left(), top + m.top(), control->Width(), down);
+        left += m.left() + control->Width() + m.right();
         break;
       case alRight:
-        control->applyBounds(right - control->Width(), top, control->Width(), bottom - top);
-        right -= control->Width();
+        control->applyBounds(right - m.right() - control->Width(), top + m.top(), control->Width(), down);
+        right -= m.left() + control->Width() + m.right();
         break;
       default:
-        control->applyBounds(left, top, right - left, bottom - top);
+        control->applyBounds(left + m.left(), top + m.top(), across, down);
         break;
     }
     rest = QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
@@ -585,15 +628,47 @@ bool TWinControl::CanFocus() const {
   return widget_->isVisible() && widget_->isEnabled() && widget_->focusPolicy() != Qt::NoFocus;
 }
 
+QList<TWinControl*> TWinControl::tabOrderedChildren() const {
+  QHash<const QWidget*, TWinControl*> children;
+  for (TControl* control : controls())
+    if (auto* win = dynamic_cast<TWinControl*>(control)) children.insert(win->widget_, win);
+  QList<TWinControl*> ordered;
+  if (children.isEmpty()) return ordered;
+  // Qt's focus chain is a ring through the window's widgets.
+  QWidget* start = widget_;
+  QWidget* w = start;
+  do {
+    w = w->nextInFocusChain();
+    if (TWinControl* child = children.value(w)) ordered.append(child);
+  } while (w && w != start && ordered.size() < children.size());
+  // Children outside the ring (not yet in a window) follow in z-order.
+  for (TControl* control : controls())
+    if (auto* win = dynamic_cast<TWinControl*>(control); win && !ordered.contains(win)) ordered.append(win);
+  return ordered;
+}
+
+int TWinControl::TabOrder() const {
+  const TWinControl* parent = Parent();
+  return parent ? static_cast<int>(parent->tabOrderedChildren().indexOf(const_cast<TWinControl*>(this))) : -1;
+}
+
+void TWinControl::SetTabOrder(int order) {
+  TWinControl* parent = Parent();
+  if (!parent) return;
+  QList<TWinControl*> siblings = parent->tabOrderedChildren();
+  siblings.removeAll(this);
+  siblings.insert(std::clamp<qsizetype>(order, 0, siblings.size()), this);
+  for (qsizetype k = 0; k + 1 < siblings.size(); ++k) QWidget::setTabOrder(siblings[k]->widget_, siblings[k + 1]->widget_);
+}
+
 TWinControl* TWinControl::FindNextControl(TWinControl* CurControl, bool GoForward,
                                           bool CheckTabStop, bool CheckParent) const {
   QList<TWinControl*> order;
   const std::function<void(const TWinControl*)> collect = [&](const TWinControl* parent) {
-    for (TControl* control : parent->controls())
-      if (auto* win = dynamic_cast<TWinControl*>(control)) {
-        order.append(win);
-        collect(win);
-      }
+    for (TWinControl* win : parent->tabOrderedChildren()) {
+      order.append(win);
+      collect(win);
+    }
   };
   collect(this);
   if (order.isEmpty()) return nullptr;

@@ -16,6 +16,7 @@
 // that is left; the parent lays its aligned children out again whenever its
 // size, or the size, alignment or visibility of one of them, changes, in the
 // order top, bottom, left, right, client. Hidden children take no room.
+// With AlignWithMargins an aligned child keeps its Margins free around it.
 // Children that are not aligned follow their Anchors when the parent's size
 // changes: anchored left and right they stretch, anchored right only they
 // move with the right edge, anchored on neither side they keep their
@@ -54,6 +55,7 @@
 // handler lets through stops at the event loop (guard.h).
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -112,6 +114,12 @@ class TControl : public TComponent {
   void SetAlign(TAlign align);
   TAnchors Anchors() const { return anchors_; }
   void SetAnchors(TAnchors anchors);
+  // Room kept free around an aligned control while AlignWithMargins is on
+  // (3 pixels on each side at first).
+  bool AlignWithMargins() const { return alignWithMargins_; }
+  void SetAlignWithMargins(bool on);
+  QMargins Margins() const { return margins_; }
+  void SetMargins(const QMargins& margins);
 
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);
@@ -264,6 +272,8 @@ class TControl : public TComponent {
   QWidget* widget_;
   TAlign align_ = alNone;
   TAnchors anchors_ = akLeft | akTop;
+  bool alignWithMargins_ = false;
+  QMargins margins_{3, 3, 3, 3};
   bool visible_ = true;
   TColor color_ = clBtnFace;
   bool parentColor_ = false;
@@ -306,6 +316,10 @@ class TWinControl : public TControl {
   void DisableAlign() { ++alignLock_; }
   void EnableAlign();
   void Realign() { AlignControls(nullptr); }
+  // Room kept free inside the control's edges for its aligned children,
+  // and below and beside all children when it sizes itself to them.
+  QMargins Padding() const { return padding_; }
+  void SetPadding(const QMargins& padding);
 
   // Draws the control with its children onto canvas, its top left corner
   // at X, Y (a form: its client area).
@@ -324,6 +338,14 @@ class TWinControl : public TControl {
 
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool tabStop);
+  // The place among the windowed siblings in the order Tab walks them (0:
+  // first); -1 without a parent. Setting it moves the control there.
+  int TabOrder() const;
+  void SetTabOrder(int order);
+  // Kept for the callers that ask: Qt paints every widget through a
+  // buffer.
+  bool DoubleBuffered() const { return doubleBuffered_; }
+  void SetDoubleBuffered(bool on) { doubleBuffered_ = on; }
   virtual void SetFocus();
   bool Focused() const;
   bool CanFocus() const;
@@ -359,6 +381,11 @@ class TWinControl : public TControl {
   virtual bool WantsKey(TKeyCode) const { return false; }
   // The area the aligned children share (a panel leaves its border out).
   virtual QRect AlignClientRect() const { return ClientRect(); }
+  // With AutoSize: the size that holds the visible children and the
+  // padding; an aligned control keeps the size its alignment gives it
+  // across (width for top and bottom, height for left and right). Without
+  // children nothing changes.
+  QSize AutoSizeExtent() const override;
   void Resized() override;
   void ColorChanged() override;
   void FontChanged() override;
@@ -368,12 +395,16 @@ class TWinControl : public TControl {
 
  private:
   void alignGroup(TAlign align, TControl* AControl, QRect& rest);
+  // The windowed children in the order Tab walks them.
+  QList<TWinControl*> tabOrderedChildren() const;
 
   QWidget* client_;
   int alignLock_ = 0;
   bool alignPending_ = false;
   bool tabStop_ = false;
+  bool doubleBuffered_ = false;
   int pixelsPerInch_ = 96;
+  QMargins padding_;
 };
 
 // The form a control lies on, or nullptr.

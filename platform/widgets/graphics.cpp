@@ -62,17 +62,21 @@ void TFont::Assign(const TFont& other) {
   changed();
 }
 
-QFont TFont::qfont() const {
-  QFont font(name_);
-  font.setPixelSize(std::max(1, std::abs(height_)));
-  font.setBold(style_ & fsBold);
-  font.setItalic(style_ & fsItalic);
-  font.setUnderline(style_ & fsUnderline);
-  font.setStrikeOut(style_ & fsStrikeOut);
-  return font;
+const QFont& TFont::qfont() const {
+  if (!qfont_) {
+    QFont font(name_);
+    font.setPixelSize(std::max(1, std::abs(height_)));
+    font.setBold(style_ & fsBold);
+    font.setItalic(style_ & fsItalic);
+    font.setUnderline(style_ & fsUnderline);
+    font.setStrikeOut(style_ & fsStrikeOut);
+    qfont_ = font;
+  }
+  return *qfont_;
 }
 
 void TFont::changed() {
+  qfont_.reset();
   if (OnChange) OnChange();
 }
 
@@ -273,7 +277,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
   p->save();
   p->setFont(font_.qfont());
   p->setPen(qy::toQColor(font_.Color()));
-  p->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  p->drawText(QPoint(x, y + metrics.ascent()), text);
   p->restore();
   penPos_ = QPoint(x + area.width(), y);
 }
@@ -311,8 +315,7 @@ void TCanvas::TextRect(const QRect& rect, int x, int y, const QString& text) {
   p->setClipRect(rect);
   p->setFont(font_.qfont());
   p->setPen(qy::toQColor(font_.Color()));
-  p->drawText(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
-              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  p->drawText(QPoint(x, y + metrics.ascent()), text);
   p->restore();
 }
 
@@ -320,6 +323,12 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   QPainter* p = painter();
   if (!p || bitmap.Empty()) return;
   p->drawImage(QPoint(x, y), bitmap.image());
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap, const QRect& source) {
+  QPainter* p = painter();
+  if (!p || bitmap.Empty()) return;
+  p->drawImage(QPoint(x, y), bitmap.image(), source);
 }
 
 void TCanvas::StretchDraw(const QRect& rect, const TBitmap& bitmap) {

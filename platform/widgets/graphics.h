@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/widgets/colors.h"
 #include "platform/widgets/basic_types.h"
@@ -44,8 +45,9 @@ class TFont : public TObject {
   // Takes name, height, style, colour and pixels per inch of another font.
   void Assign(const TFont& other);
 
-  // The Qt font with the same face, pixel size and style.
-  QFont qfont() const;
+  // The Qt font with the same face, pixel size and style (made once per
+  // change).
+  const QFont& qfont() const;
 
   // Called after every change.
   std::function<void()> OnChange;
@@ -54,6 +56,7 @@ class TFont : public TObject {
   void changed();
 
   QString name_;
+  mutable std::optional<QFont> qfont_;
   int height_ = -12;
   TFontStyles style_ = 0;
   TColor color_ = clWindowText;
@@ -157,6 +160,8 @@ class TCanvas : public TObject {
   // Text at x, y clipped to rect, which is filled with the brush first.
   void TextRect(const QRect& rect, int x, int y, const QString& text);
   void Draw(int x, int y, const TBitmap& bitmap);
+  // The part source of the bitmap, its top left corner at x, y.
+  void Draw(int x, int y, const TBitmap& bitmap, const QRect& source);
   void StretchDraw(const QRect& rect, const TBitmap& bitmap);
   // From one colour to the other, top to bottom or left to right.
   void FillGradient(const QRect& rect, TColor from, TColor to, TGradientDirection direction);

@@ -141,6 +141,7 @@ void TDrawGrid::SetGridLineWidth(int width) {
 
 void TDrawGrid::SetOptions(TGridOptions options) {
   options_ = options;
+  updateScrollBars();
   Invalidate();
 }
 
@@ -173,14 +174,22 @@ void TDrawGrid::ColorChanged() {
 
 // ---- Geometry
 
+int TDrawGrid::colLine() const {
+  return options_ & (goFixedVertLine | goVertLine) ? gridLineWidth_ : 0;
+}
+
+int TDrawGrid::rowLine() const {
+  return options_ & (goFixedHorzLine | goHorzLine) ? gridLineWidth_ : 0;
+}
+
 int TDrawGrid::columnLeft(int col) const {
   int x = 0;
   for (int c = 0; c < fixedCols_; ++c) {
     if (c == col) return x;
-    x += colWidths_[c] + gridLineWidth_;
+    x += colWidths_[c] + colLine();
   }
   if (col < leftCol_) return -1;
-  for (int c = leftCol_; c < col; ++c) x += colWidths_[c] + gridLineWidth_;
+  for (int c = leftCol_; c < col; ++c) x += colWidths_[c] + colLine();
   return x;
 }
 
@@ -188,10 +197,10 @@ int TDrawGrid::rowTop(int row) const {
   int y = 0;
   for (int r = 0; r < fixedRows_; ++r) {
     if (r == row) return y;
-    y += rowHeights_[r] + gridLineWidth_;
+    y += rowHeights_[r] + rowLine();
   }
   if (row < topRow_) return -1;
-  for (int r = topRow_; r < row; ++r) y += rowHeights_[r] + gridLineWidth_;
+  for (int r = topRow_; r < row; ++r) y += rowHeights_[r] + rowLine();
   return y;
 }
 
@@ -206,18 +215,18 @@ void TDrawGrid::MouseToCell(int x, int y, int& col, int& row) const {
   col = row = -1;
   if (x < 0 || y < 0 || x >= ClientWidth() || y >= ClientHeight()) return;
   for (int c = 0; c < ColCount() && col < 0; ++c)
-    if (const int left = columnLeft(c); left >= 0 && x >= left && x < left + colWidths_[c] + gridLineWidth_) col = c;
+    if (const int left = columnLeft(c); left >= 0 && x >= left && x < left + colWidths_[c] + colLine()) col = c;
   for (int r = 0; r < RowCount() && row < 0; ++r)
-    if (const int top = rowTop(r); top >= 0 && y >= top && y < top + rowHeights_[r] + gridLineWidth_) row = r;
+    if (const int top = rowTop(r); top >= 0 && y >= top && y < top + rowHeights_[r] + rowLine()) row = r;
   if (col < 0 || row < 0) col = row = -1;
 }
 
 int TDrawGrid::fixedHeight() const {
-  return fixedRows_ > 0 ? rowTop(fixedRows_ - 1) + rowHeights_[fixedRows_ - 1] + gridLineWidth_ : 0;
+  return fixedRows_ > 0 ? rowTop(fixedRows_ - 1) + rowHeights_[fixedRows_ - 1] + rowLine() : 0;
 }
 
 int TDrawGrid::fixedWidth() const {
-  return fixedCols_ > 0 ? columnLeft(fixedCols_ - 1) + colWidths_[fixedCols_ - 1] + gridLineWidth_ : 0;
+  return fixedCols_ > 0 ? columnLeft(fixedCols_ - 1) + colWidths_[fixedCols_ - 1] + colLine() : 0;
 }
 
 int TDrawGrid::lastVisible(int first, int fixedExtent, int extent, bool rows) const {
@@ -227,7 +236,7 @@ int TDrawGrid::lastVisible(int first, int fixedExtent, int extent, bool rows) co
     used += sizes[i];
     if (used > extent) break;
     last = i;
-    used += gridLineWidth_;
+    used += rows ? rowLine() : colLine();
   }
   return last;
 }
@@ -256,11 +265,11 @@ int largestFirst(const std::vector<int>& sizes, int first, int fixedExtent, int 
 }  // namespace
 
 int TDrawGrid::maxTopRow() const {
-  return largestFirst(rowHeights_, fixedRows_, fixedHeight(), ClientHeight(), gridLineWidth_);
+  return largestFirst(rowHeights_, fixedRows_, fixedHeight(), ClientHeight(), rowLine());
 }
 
 int TDrawGrid::maxLeftCol() const {
-  return largestFirst(colWidths_, fixedCols_, fixedWidth(), ClientWidth(), gridLineWidth_);
+  return largestFirst(colWidths_, fixedCols_, fixedWidth(), ClientWidth(), colLine());
 }
 
 void TDrawGrid::scrollTo(int topRow, int leftCol) {
@@ -399,15 +408,13 @@ void TDrawGrid::Paint() {
         painter->drawRect(rect.adjusted(0, 0, -1, -1));
         painter->restore();
       }
-      if (gridLineWidth_ > 0) {
-        const bool vertical = options_ & (fixed ? goFixedVertLine : goVertLine);
-        const bool horizontal = options_ & (fixed ? goFixedHorzLine : goHorzLine);
-        const QColor& color = fixed ? fixedLine : line;
-        if (vertical)
-          painter->fillRect(QRect(rect.right() + 1, rect.top(), gridLineWidth_, rect.height() + gridLineWidth_), color);
-        if (horizontal)
-          painter->fillRect(QRect(rect.left(), rect.bottom() + 1, rect.width() + gridLineWidth_, gridLineWidth_), color);
-      }
+      const bool vertical = options_ & (fixed ? goFixedVertLine : goVertLine);
+      const bool horizontal = options_ & (fixed ? goFixedHorzLine : goHorzLine);
+      const QColor& color = fixed ? fixedLine : line;
+      if (vertical)
+        painter->fillRect(QRect(rect.right() + 1, rect.top(), colLine(), rect.height() + rowLine()), color);
+      if (horizontal)
+        painter->fillRect(QRect(rect.left(), rect.bottom() + 1, rect.width() + colLine(), rowLine()), color);
     }
   }
 }
@@ -431,6 +438,16 @@ void TStringGrid::SetCells(int col, int row, const QString& text) {
   line[col] = text;
   const QRect rect = CellRect(col, row);
   if (!rect.isNull()) Invalidate();
+}
+
+qintptr TStringGrid::Objects(int col, int row) const { return objects_.value(row).value(col); }
+
+void TStringGrid::SetObjects(int col, int row, qintptr value) {
+  if (col < 0 || row < 0) return;
+  if (objects_.size() <= row) objects_.resize(row + 1);
+  QList<qintptr>& line = objects_[row];
+  if (line.size() <= col) line.resize(col + 1);
+  line[col] = value;
 }
 
 void TStringGrid::DrawCell(int col, int row, QRect rect, TGridDrawState state) {

@@ -7,7 +7,9 @@
 // program setting Col or Row; each move asks OnSelectCell first, which can
 // refuse it, and fires OnClick after. TopRow / LeftCol are the first scrolled row and column shown;
 // OnTopLeftChanged tells when they change. Sizes are pixels; a cell's
-// rectangle leaves out the grid line after it.
+// rectangle leaves out the grid line after it, and a grid without vertical
+// (horizontal) lines in its options has no room for them between columns
+// (rows).
 //
 // With DefaultDrawing, cells are filled (fixed cells in FixedColor, the
 // selection in the highlight colour) and a string grid writes each text at
@@ -35,7 +37,9 @@ enum TGridOption : unsigned {
 };
 using TGridOptions = unsigned;
 
-enum TGridDrawStateFlag : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+// gdRowSelected: the row is among the marked rows of a grid that marks
+// whole rows.
+enum TGridDrawStateFlag : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4, gdRowSelected = 8 };
 using TGridDrawState = unsigned;
 
 using TDrawCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, QRect Rect, TGridDrawState State)>;
@@ -117,6 +121,10 @@ class TDrawGrid : public TWinControl {
   void moveCurrent(int col, int row);
   void scrollTo(int topRow, int leftCol);
   void updateScrollBars();
+  // The width of the lines between columns / rows: GridLineWidth while the
+  // grid draws such lines (fixed or not), else 0.
+  int colLine() const;
+  int rowLine() const;
   // Left edges of the shown columns / top edges of the shown rows.
   int columnLeft(int col) const;
   int rowTop(int row) const;
@@ -151,10 +159,14 @@ class TStringGrid : public TDrawGrid {
 
   QString Cells(int col, int row) const;
   void SetCells(int col, int row, const QString& text);
+  // A value the program keeps with each cell (0 at first).
+  qintptr Objects(int col, int row) const;
+  void SetObjects(int col, int row, qintptr value);
 
  protected:
   void DrawCell(int col, int row, QRect rect, TGridDrawState state) override;
 
  private:
   QList<QList<QString>> cells_;  // by row, then column
+  QList<QList<qintptr>> objects_;
 };

@@ -7,9 +7,17 @@
 
 #include <QImage>
 #include <QList>
+#include <QString>
 
 #include "platform/widgets/bitmap.h"
 #include "platform/widgets/component.h"
+
+// The names of a button's pictures in a named image list, one for each
+// state. The layer has no named lists: the names are kept for the program.
+struct TImageNames {
+  QString Image, Hot, Pressed, Selected, Disabled;
+  bool operator==(const TImageNames&) const = default;
+};
 
 class TImageList : public TComponent {
  public:

@@ -1,13 +1,12 @@
 #include "platform/widgets/menus.h"
 
-#include <QHash>
+#include <QActionGroup>
+#include <QApplication>
 #include <QMenu>
 #include <QPointer>
-#include <QProxyStyle>
-#include <QStyleOptionMenuItem>
 
-#include "platform/widgets/graphics.h"
 #include "platform/widgets/guard.h"
+#include "platform/widgets/menu_popup.h"
 #include "platform/widgets/qt_access.h"
 
 // ---- TMenuItem
@@ -62,86 +61,38 @@ void TMenuItem::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove) items_.removeIf([AComponent](const TMenuItem* item) { return item == AComponent; });
 }
 
-// ---- The Qt side: a menu whose items can be measured and drawn by their
-// handlers.
+// ---- The Qt side: plain menus are Qt's menus; owner-drawn ones and those
+// with columns are the layer's own popup windows.
 
 namespace {
-constexpr char kItemProperty[] = "qy_menuItem";
-}  // namespace
 
-namespace qy {
+constexpr char kItemProperty[] = "qy_menuItem";
 
 TMenuItem* menuItemOf(const QAction* action) {
   return action ? reinterpret_cast<TMenuItem*>(action->property(kItemProperty).value<quintptr>()) : nullptr;
 }
 
-class ItemMenu : public QMenu {
- public:
-  // The item that the style is asked about now.
-  mutable TMenuItem* current = nullptr;
-
- protected:
-  void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
-    QMenu::initStyleOption(option, action);
-    current = menuItemOf(action);
-  }
-};
-
-class ItemStyle : public QProxyStyle {
- public:
-  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
-                         const QWidget* widget) const override {
-    QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
-    const auto* menu = dynamic_cast<const ItemMenu*>(widget);
-    TMenuItem* item = menu ? menu->current : nullptr;
-    if (type != CT_MenuItem || !item || !item->OnMeasureItem) return result;
-    int width = result.width(), height = result.height();
-    TCanvas canvas(const_cast<QWidget*>(widget));
-    qy::guarded([&] { item->OnMeasureItem(item, &canvas, width, height); });
-    return QSize(width, height);
-  }
-
-  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                   const QWidget* widget) const override {
-    const auto* menu = dynamic_cast<const ItemMenu*>(widget);
-    TMenuItem* item = menu ? menu->current : nullptr;
-    if (element != CE_MenuItem || !item || !item->OnDrawItem) {
-      QProxyStyle::drawControl(element, option, painter, widget);
-      return;
-    }
-    TCanvas canvas(const_cast<QWidget*>(widget));
-    canvas.beginPaint(painter);
-    const bool selected = option->state & State_Selected;
-    qy::guarded([&] { item->OnDrawItem(item, &canvas, option->rect, selected); });
-    canvas.endPaint();
-  }
-};
-
-}  // namespace qy
-
-namespace {
-
-using qy::ItemMenu;
-using qy::ItemStyle;
-
-void fillMenu(QMenu* menu, TMenuItem* parent, bool ownerDraw, QStyle* style) {
+void fillMenu(QMenu* menu, TMenuItem* parent) {
+  QActionGroup* radios = nullptr;
   for (int i = 0; i < parent->Count(); ++i) {
     TMenuItem* item = parent->Items(i);
     if (!item->Visible()) continue;
     QAction* action;
-    if (item->IsLine() && !(ownerDraw && item->OnDrawItem)) {
+    if (item->IsLine()) {
       action = menu->addSeparator();
     } else if (item->Count() > 0) {
-      auto* sub = new ItemMenu;
-      sub->setParent(menu, sub->windowFlags());
-      if (style) sub->setStyle(style);
+      auto* sub = new QMenu(menu);
       sub->setTitle(item->Caption());
-      fillMenu(sub, item, ownerDraw, style);
+      fillMenu(sub, item);
       action = menu->addMenu(sub);
     } else {
       action = menu->addAction(item->Caption());
-      action->setCheckable(item->Checked());
+      action->setCheckable(item->Checked() || item->RadioItem());
       action->setChecked(item->Checked());
+      if (item->RadioItem()) {
+        if (!radios) radios = new QActionGroup(menu);
+        radios->addAction(action);
+      }
       QObject::connect(action, &QAction::triggered, menu, [item] { qy::guarded([item] { item->Click(); }); });
     }
     action->setEnabled(item->Enabled());
@@ -151,11 +102,31 @@ void fillMenu(QMenu* menu, TMenuItem* parent, bool ownerDraw, QStyle* style) {
 
 }  // namespace
 
+namespace qy {
+
+QWidget* menuShowing(const TMenuItem* item, QRect* itemRect) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    QRect rect;
+    if (auto* popup = dynamic_cast<MenuPopup*>(window)) {
+      rect = popup->itemRect(item);
+    } else if (auto* menu = qobject_cast<QMenu*>(window)) {
+      for (QAction* action : menu->actions())
+        if (menuItemOf(action) == item) rect = menu->actionGeometry(action);
+    }
+    if (rect.isEmpty()) continue;
+    if (itemRect) *itemRect = rect;
+    return window;
+  }
+  return nullptr;
+}
+
+}  // namespace qy
+
 // ---- TPopupMenu
 
 struct TPopupMenu::Shown {
-  QPointer<QMenu> menu;
-  std::unique_ptr<ItemStyle> style;
+  QPointer<QWidget> menu;
 };
 
 TPopupMenu::TPopupMenu(TComponent* AOwner)
@@ -177,13 +148,15 @@ void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation) {
 void TPopupMenu::Popup(int X, int Y) {
   CloseMenu();
   if (OnPopup && !Destroying()) OnPopup(this);
-  auto* menu = new ItemMenu;
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  if (ownerDraw_) {
-    if (!shown_->style) shown_->style = std::make_unique<ItemStyle>();
-    menu->setStyle(shown_->style.get());
+  if (qy::MenuPopup::needed(items_.get(), ownerDraw_)) {
+    auto* popup = new qy::MenuPopup(items_.get(), ownerDraw_);
+    shown_->menu = popup;
+    popup->popupAt(QPoint(X, Y));
+    return;
   }
-  fillMenu(menu, items_.get(), ownerDraw_, ownerDraw_ ? shown_->style.get() : nullptr);
+  auto* menu = new QMenu;
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  fillMenu(menu, items_.get());
   QObject::connect(menu, &QMenu::aboutToHide, menu, [menu] { menu->deleteLater(); });
   shown_->menu = menu;
   menu->popup(QPoint(X, Y));

@@ -9,8 +9,16 @@
 // OwnerDraw, each item with handlers is measured by OnMeasureItem (Width and
 // Height come in with the menu's own size) and drawn by OnDrawItem on a
 // canvas over the item's rectangle; items without handlers keep the menu's
-// look. A control's PopupMenu opens at the pointer on a right click, with
-// the control as PopupComponent.
+// look. An item whose Break is set starts a new column (mbBarBreak with a
+// line between the columns); the items of a column share its width. Radio
+// items drawn in the menu's look show a round mark. A control's PopupMenu
+// opens at the pointer on a right click, with the control as
+// PopupComponent.
+//
+// By keys, as the toolkit's menus: Up and Down go through the items that
+// are no separators (disabled ones too, which cannot be chosen), Left and
+// Right to the neighbouring column or out of and into a submenu, Enter or
+// the blank chooses, Escape closes, and an item's access key chooses it.
 //
 //   auto* menu = new TPopupMenu(this);
 //   auto* item = new TMenuItem(this);
@@ -31,6 +39,9 @@ class TCanvas;
 using TMenuMeasureItemEvent = std::function<void(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height)>;
 using TMenuDrawItemEvent = std::function<void(TObject* Sender, TCanvas* ACanvas, QRect ARect, bool Selected)>;
 
+// Where an item starts a new column of its menu.
+enum TMenuBreak { mbNone, mbBreak, mbBarBreak };
+
 class TMenuItem : public TComponent {
  public:
   explicit TMenuItem(TComponent* AOwner);
@@ -48,6 +59,8 @@ class TMenuItem : public TComponent {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
+  TMenuBreak Break() const { return break_; }
+  void SetBreak(TMenuBreak value) { break_ = value; }
 
   // Sub-items; an item is in one parent at a time.
   int Count() const { return static_cast<int>(items_.size()); }
@@ -78,6 +91,7 @@ class TMenuItem : public TComponent {
   bool radioItem_ = false;
   bool enabled_ = true;
   bool visible_ = true;
+  TMenuBreak break_ = mbNone;
   TMenuItem* parent_ = nullptr;
   QList<TMenuItem*> items_;
 };

@@ -56,6 +56,11 @@ void TPanel::SetBorderWidth(int width) {
   bordersChanged();
 }
 
+void TPanel::SetBorderStyle(TBorderStyle style) {
+  borderStyle_ = style == bsNone ? bsNone : bsSingle;
+  bordersChanged();
+}
+
 void TPanel::SetShowCaption(bool show) {
   showCaption_ = show;
   Invalidate();
@@ -67,7 +72,7 @@ void TPanel::bordersChanged() {
 }
 
 QRect TPanel::AlignClientRect() const {
-  int inset = borderWidth_;
+  int inset = borderWidth_ + (borderStyle_ == bsSingle ? 1 : 0);
   if (bevelOuter_ != bvNone) inset += bevelWidth_;
   if (bevelInner_ != bvNone) inset += bevelWidth_;
   return ClientRect().adjusted(inset, inset, -inset, -inset);
@@ -76,6 +81,11 @@ QRect TPanel::AlignClientRect() const {
 void TPanel::Paint() {
   TCanvas* canvas = Canvas();
   QRect rect = ClientRect();
+  if (borderStyle_ == bsSingle) {
+    canvas->painter()->setPen(qy::toQColor(clWindowFrame));
+    canvas->painter()->drawRect(rect.adjusted(0, 0, -1, -1));
+    rect.adjust(1, 1, -1, -1);
+  }
   drawBevel(canvas, rect, bevelOuter_, bevelWidth_, BevelHighlight(), BevelShadow());
   rect.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
   drawBevel(canvas, rect, bevelInner_, bevelWidth_, BevelHighlight(), BevelShadow());

@@ -21,14 +21,15 @@ class TPanel : public TCustomControl {
   void SetBevelWidth(int width);
   int BorderWidth() const { return borderWidth_; }
   void SetBorderWidth(int width);
+  // bsSingle: a one-pixel frame in the window frame colour around the
+  // bevels.
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle style);
   bool ShowCaption() const { return showCaption_; }
   void SetShowCaption(bool show);
   // Off: the panel fills itself with its Color (it always does here).
   bool ParentBackground() const { return parentBackground_; }
   void SetParentBackground(bool on) { parentBackground_ = on; }
-  // Drawn, not functional: the toolkit's double buffering is always on.
-  bool DoubleBuffered() const { return doubleBuffered_; }
-  void SetDoubleBuffered(bool on) { doubleBuffered_ = on; }
 
  protected:
   void Paint() override;
@@ -43,8 +44,8 @@ class TPanel : public TCustomControl {
   TBevelCut bevelInner_ = bvNone;
   int bevelWidth_ = 1;
   int borderWidth_ = 0;
+  TBorderStyle borderStyle_ = bsNone;
   bool showCaption_ = true;
-  bool doubleBuffered_ = false;
   bool parentBackground_ = true;
 };
 

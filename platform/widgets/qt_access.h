@@ -5,7 +5,7 @@
 // Code outside the layer changes controls through their own properties, so
 // that visibility, alignment and anchors stay right.
 
-class QAction;
+class QRect;
 class QWidget;
 class TControl;
 class TMenuItem;
@@ -17,7 +17,8 @@ QWidget* qtWidget(const TControl* control);
 // The control that widget draws, or nullptr; an inner widget of a control
 // (a scroll box's scrolled area) gives that control.
 TControl* controlOf(const QWidget* widget);
-// The menu item that an action of a shown popup menu stands for, or nullptr.
-TMenuItem* menuItemOf(const QAction* action);
+// The shown popup window that holds the menu item, and the item's
+// rectangle in it; nullptr when no shown menu holds it.
+QWidget* menuShowing(const TMenuItem* item, QRect* itemRect = nullptr);
 
 }  // namespace qy

@@ -64,6 +64,9 @@ int TControlScrollBar::Range() const {
 int TControlScrollBar::Increment() const { return scrollBarOf(box_, kind_)->singleStep(); }
 void TControlScrollBar::SetIncrement(int increment) { scrollBarOf(box_, kind_)->setSingleStep(std::max(1, increment)); }
 
+bool TControlScrollBar::Tracking() const { return scrollBarOf(box_, kind_)->hasTracking(); }
+void TControlScrollBar::SetTracking(bool on) { scrollBarOf(box_, kind_)->setTracking(on); }
+
 void TControlScrollBar::SetVisible(bool visible) {
   visible_ = visible;
   const Qt::ScrollBarPolicy policy = visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
@@ -109,14 +112,19 @@ void TScrollBox::SetBorderStyle(TBorderStyle style) {
 void TScrollBox::updateRange() {
   QWidget* area = scrollArea(this)->widget();
   const QSize view = clientAreaSize();
+  // Aligned children take the view's width (top, bottom) or height (left,
+  // right) and reach as far as they are long the other way.
   int right = 0, bottom = 0;
-  for (TControl* control : controls())
-    if (control->Visible() && control->Align() == alNone) {
+  for (TControl* control : controls()) {
+    if (!control->Visible()) continue;
+    const TAlign align = control->Align();
+    if (align != alTop && align != alBottom && align != alClient)
       right = std::max(right, control->Left() + control->Width());
+    if (align != alLeft && align != alRight && align != alClient)
       bottom = std::max(bottom, control->Top() + control->Height());
-    }
-  const int width = horz_.Visible() ? std::max(view.width(), right) : view.width();
-  const int height = vert_.Visible() ? std::max(view.height(), bottom) : view.height();
+  }
+  const int width = std::max(view.width(), right);
+  const int height = std::max(view.height(), bottom);
   if (area->size() != QSize(width, height)) area->resize(width, height);
 }
 

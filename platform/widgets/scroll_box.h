@@ -3,7 +3,8 @@
 // area; scroll bars (shown as needed) move the view over them. Children keep
 // their positions in the scrolled area (Left and Top do not change while it
 // scrolls); aligned children share the visible client area. The wheel
-// scrolls unless an OnMouseWheel handler takes it.
+// scrolls unless an OnMouseWheel handler takes it. A hidden scroll bar
+// still scrolls: the box keeps its range and its Position moves the view.
 
 #include <QPoint>
 
@@ -27,6 +28,10 @@ class TControlScrollBar {
   // The step of an arrow click or a line.
   int Increment() const;
   void SetIncrement(int increment);
+  // Whether the view follows the thumb while it is dragged (else only when
+  // it is let go).
+  bool Tracking() const;
+  void SetTracking(bool on);
   // Whether the bar may show (it shows only when needed).
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);

@@ -7,6 +7,7 @@
 // Transparent buttons leave the parent's background showing.
 
 #include "platform/widgets/custom_control.h"
+#include "platform/widgets/image_list.h"
 
 class TSpeedButton : public TGraphicControl {
  public:
@@ -24,6 +25,11 @@ class TSpeedButton : public TGraphicControl {
   void SetAllowAllUp(bool allow) { allowAllUp_ = allow; }
   // The pointer is over the button.
   bool MouseInControl() const { return mouseInControl_; }
+  // The image list of named pictures and the picture names of its states.
+  TImageList* NamedImages() const { return namedImages_; }
+  void SetNamedImages(TImageList* list) { namedImages_ = list; }
+  const TImageNames& ImageNames() const { return imageNames_; }
+  void SetImageNames(const TImageNames& names) { imageNames_ = names; }
 
   // Group buttons go down (or up, with AllowAllUp); then OnClick.
   void Click() override;
@@ -43,4 +49,6 @@ class TSpeedButton : public TGraphicControl {
   bool allowAllUp_ = false;
   int groupIndex_ = 0;
   bool mouseInControl_ = false;
+  TImageList* namedImages_ = nullptr;
+  TImageNames imageNames_;
 };

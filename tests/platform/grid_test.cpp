@@ -81,6 +81,19 @@ TEST_F(Grids, CellsAndPointsMapBothWays) {
   EXPECT_EQ(QPoint(col, row), QPoint(-1, -1));
 }
 
+TEST_F(Grids, WithoutLinesInItsOptionsTheGridLeavesNoRoomForThem) {
+  grid->SetOptions(goFixedHorzLine | goHorzLine);  // rows keep their lines
+  EXPECT_EQ(grid->CellRect(2, 3), QRect(120, 57, 60, 18));
+  grid->SetOptions(goRowSelect);
+  EXPECT_EQ(grid->CellRect(2, 3), QRect(120, 54, 60, 18));
+  int col = 0, row = 0;
+  grid->MouseToCell(120, 54, col, row);
+  EXPECT_EQ(QPoint(col, row), QPoint(2, 3));
+  grid->SetObjects(2, 3, 1);
+  EXPECT_EQ(grid->Objects(2, 3), 1);
+  EXPECT_EQ(grid->Objects(3, 19), 0);
+}
+
 TEST_F(Grids, EachCellIsDrawnWithItsStateAfterTheDefaultDrawing) {
   grid->SetOptions(grid->Options() | goRowSelect);
   QMap<QString, TGridDrawState> states;

@@ -73,6 +73,26 @@ TEST_F(Layout, LeftRightAndClientShareTheInsideOfAPanelBorder) {
   EXPECT_EQ(rest->BoundsRect(), QRect(65, 5, 190, 190));
 }
 
+TEST_F(Layout, AlignedControlsKeepTheirMarginsFree) {
+  form->SetClientWidth(300);
+  form->SetClientHeight(200);
+  TPanel* top = panel(form, alTop, 30);
+  TPanel* right = panel(form, alRight, 0);
+  right->SetWidth(20);
+  TPanel* rest = panel(form, alClient, 0);
+  top->SetMargins(QMargins(1, 2, 3, 4));
+  top->SetAlignWithMargins(true);
+  right->SetAlignWithMargins(true);  // 3 on every side at first
+  EXPECT_EQ(top->BoundsRect(), QRect(1, 2, 296, 30));
+  EXPECT_EQ(right->BoundsRect(), QRect(277, 39, 20, 158));
+  EXPECT_EQ(rest->BoundsRect(), QRect(0, 36, 274, 164));
+  rest->SetAlignWithMargins(true);
+  rest->SetMargins(QMargins(0, 1, 0, 0));
+  EXPECT_EQ(rest->BoundsRect(), QRect(0, 37, 274, 163));
+  top->SetAlignWithMargins(false);
+  EXPECT_EQ(top->BoundsRect(), QRect(0, 0, 300, 30));
+}
+
 TEST_F(Layout, AnchorsFollowTheParentsSize) {
   form->SetClientWidth(300);
   form->SetClientHeight(200);

@@ -8,6 +8,7 @@
 #include "platform/widgets/builder.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/qt_access.h"
 #include "tests/platform/layer_fixture.h"
 #include "tests/platform/qt_print.h"
 
@@ -88,6 +89,53 @@ TEST_F(Menus, OwnerDrawnItemsTakeTheirSizeAndLookFromTheirHandlers) {
   EXPECT_TRUE(silver && white);
   ASSERT_TRUE(chooseMenuItem(item(3)));
   EXPECT_EQ(log.last(), "click Meine Voreinstellungen");
+}
+
+TEST_F(Menus, ItemsThatBreakStartColumnsWhichTheArrowKeysCross) {
+  menu->Items()->Clear();
+  for (int i = 0; i < 25; ++i) {
+    auto* entry = new TMenuItem(form);
+    entry->SetCaption(i == 24 ? QStringLiteral("&Zuletzt") : QStringLiteral("Ansicht %1").arg(i));
+    entry->SetRadioItem(true);
+    if (i > 0 && i % 10 == 0) entry->SetBreak(mbBarBreak);
+    entry->OnClick = [this, entry](TObject*) { log << entry->Caption(); };
+    menu->Items()->Add(entry);
+  }
+  rightClick(panel);
+  QRect first, tenth, eleventh, last;
+  QWidget* shown = qy::menuShowing(item(0), &first);
+  ASSERT_NE(shown, nullptr);
+  qy::menuShowing(item(9), &tenth);
+  qy::menuShowing(item(10), &eleventh);
+  qy::menuShowing(item(24), &last);
+  EXPECT_EQ(eleventh.top(), first.top());
+  EXPECT_GT(eleventh.left(), tenth.right());
+  EXPECT_EQ(last.left() - eleventh.left(), eleventh.left() - first.left());  // three columns alike
+  EXPECT_EQ(tenth.width(), first.width());
+  savePicture(shown->grab().toImage(), QStringLiteral("platform_menu_columns"));
+
+  // Down to the first item, Right into the next column beside it, Up
+  // wraps to the last item, Left back beside it; Enter chooses.
+  pressKey(shown, Qt::Key_Down);
+  pressKey(shown, Qt::Key_Right);
+  pressKey(shown, Qt::Key_Right);
+  pressKey(shown, Qt::Key_Left);
+  pressKey(shown, Qt::Key_Return);
+  EXPECT_EQ(log.last(), "Ansicht 10");
+  EXPECT_EQ(menuShowing(item(0)), nullptr);
+
+  rightClick(panel);
+  shown = menuShowing(item(0));
+  pressKey(shown, Qt::Key_Up);
+  pressKey(shown, Qt::Key_Left);
+  pressKey(shown, Qt::Key_Space);
+  EXPECT_EQ(log.last(), "Ansicht 14");
+  rightClick(panel);
+  pressKey(menuShowing(item(0)), Qt::Key_Z);  // the access key
+  EXPECT_EQ(log.last(), "&Zuletzt");
+  rightClick(panel);
+  pressKey(menuShowing(item(0)), Qt::Key_Escape);
+  EXPECT_EQ(menuShowing(item(0)), nullptr);
 }
 
 TEST_F(Menus, SubItemsLeaveTheirParentWhenFreed) {
