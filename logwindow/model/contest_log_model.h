@@ -65,8 +65,8 @@ class ContestLogView {
   virtual bool Lockwindow() { return false; }
   virtual void Unlockwindow() {}
   // The full build of the entry form has set its texts and visibility:
-  // place and style the entry controls. qthSichtbar: whether eQTH was
-  // shown as the build began.
+  // place and style the entry controls. qthSichtbar: whether eQTH is
+  // shown.
   virtual void PlatziereEingabe(bool /*qthSichtbar*/) {}
   // The control becomes the active control of the hosting form, and its
   // caption label is marked.

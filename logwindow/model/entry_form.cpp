@@ -108,7 +108,6 @@ void ContestLogModel::InitContLogPrim(bool value) {
   const TContestRec& rec = contestRec();
   const TContestKopf k = kopf().getRecKopf();
   const QChar typ = GetTyp();
-  const bool qthSichtbar = c(u"eQTH"_s).visible;
 
   if (value) {
     // Captions and buttons.
@@ -151,7 +150,9 @@ void ContestLogModel::InitContLogPrim(bool value) {
     c(u"lbeam"_s).text.clear();
     c(u"lqrb"_s).text.clear();
     multiplierAnzeige();
-    view().PlatziereEingabe(qthSichtbar);
+    // The sent group goes by the QTH field as the build leaves it, which
+    // the North Sea contests have just shown.
+    view().PlatziereEingabe(c(u"eQTH"_s).visible);
   }
 }
 

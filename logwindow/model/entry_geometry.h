@@ -22,8 +22,7 @@ struct EntryGrid {
 };
 
 // W converts horizontal, H vertical design values. Without the QTH field
-// (hidden as the build began) the sent group moves left past the received
-// parts the contest lacks.
+// the sent group moves left past the received parts the contest lacks.
 EntryGrid entryGrid(const TContestRec& rec, bool qthSichtbar, const DesignValue& W, const DesignValue& H);
 
 // The multiplier grid's columns: all but the last w + g wide, the last
