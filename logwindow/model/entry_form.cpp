@@ -225,6 +225,9 @@ void ContestLogModel::berichtsFelder() {
   c(u"lRSTs2_"_s).visible = true;
   c(u"eRSTs3"_s).visible = c(u"eRSTs4"_s).visible = false;
   for (const QString& name : {u"lRSTr1"_s, u"lRSTr2_"_s, u"lrstr3"_s, u"lrstr4"_s}) c(name).visible = false;
+  // The second call (the station the heard one worked) is typed in a
+  // listener log only.
+  c(u"eCall2"_s).visible = c(u"leCall2"_s).visible = swl;
   if (swl) {
     c(u"eRSTs1"_s).visible = c(u"eRSTs2"_s).visible = true;
     c(u"lRSTs1"_s).visible = c(u"lRSTs2_"_s).visible = false;

@@ -154,21 +154,31 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
   ctl(u"shTrenner1")->SetLeft(rechts(emode) + W(12));
   ctl(u"shTrenner2")->SetLeft(g.xs - W(20));
 
-  // A listener log places the two report groups on the grid.
+  // A listener log places the two report groups on the grid, its columns
+  // counted from the received column so that they clear the call field;
+  // each part's caption stands just above its edit.
   if (model_->contestRec().SWLMode) {
+    const int links = g.x2 - 20 * W(8);
     const int oben = ctl(u"leCall")->Top();
-    PlatziereLabel(ctl(u"lersts"), 20, 0, oben, 0);
+    PlatziereLabel(ctl(u"lersts"), 20, 0, oben, links);
     const std::pair<const char16_t*, int> sendung[] = {{u"eRSTs1", 27}, {u"lRSTs1", 27}, {u"eRSTs2", 31},
                                                         {u"lRSTs2_", 31}, {u"eRSTs3", 40}, {u"eRSTs4", 48}};
-    for (const auto& [name, spalte] : sendung) PlatziereEdit(ctl(name), spalte, 0, 0, 0, oben, 0);
+    for (const auto& [name, spalte] : sendung) PlatziereEdit(ctl(name), spalte, 0, 0, 0, oben, links);
     const int oben2 = ctl(u"leCall2")->Top();
-    PlatziereLabel(ctl(u"lerstr"), 20, 0, oben2, 0);
-    PlatziereLabel(ctl(u"lRSTr1"), 27, 0, oben2, 0);
-    PlatziereLabel(ctl(u"lRSTr2_"), 31, 0, oben2, 0);
+    PlatziereLabel(ctl(u"lerstr"), 20, 0, oben2, links);
+    PlatziereLabel(ctl(u"lRSTr1"), 27, 0, oben2, links);
+    PlatziereLabel(ctl(u"lRSTr2_"), 31, 0, oben2, links);
     const int oben3 = ctl(u"eCall2")->Top();
-    PlatziereEdit(ctl(u"eRSTr1"), 27, 0, ctl(u"eRSTs1")->Width(), 0, oben3, 0);
+    PlatziereEdit(ctl(u"eRSTr1"), 27, 0, ctl(u"eRSTs1")->Width(), 0, oben3, links);
     const std::pair<const char16_t*, int> empfang[] = {{u"eRSTr2", 31}, {u"eRSTr3", 40}, {u"eRSTr4", 48}};
-    for (const auto& [name, spalte] : empfang) PlatziereEdit(ctl(name), spalte, 0, ctl(u"eRSTs2")->Width(), 0, oben3, 0);
+    for (const auto& [name, spalte] : empfang)
+      PlatziereEdit(ctl(name), spalte, 0, ctl(u"eRSTs2")->Width(), 0, oben3, links);
+    for (int i = 1; i < 4; ++i)
+      for (const Reihe* reihe : {empfangen, gesendet}) {
+        TControl* edit = ctl(reihe[i].edit);
+        TControl* name = ctl(reihe[i].name);
+        setze(name, edit->Left(), edit->Top() - name->Height());
+      }
     model_->c(u"lrsts3_"_s).text.clear();
     model_->c(u"lrsts4_"_s).text.clear();
   }

@@ -125,6 +125,7 @@ TEST_F(EntryFormTest, TagsAndTabOrderOfNormalAndListenerLogs) {
   EXPECT_EQ(c(u"eRSTs1"_s).tag, 9);
   EXPECT_EQ(c(u"emode"_s).tag, 15);
   EXPECT_EQ(c(u"eCall2"_s).tag, 0);
+  EXPECT_FALSE(c(u"eCall2"_s).visible);
   EXPECT_EQ(model->tabFolge().mid(0, 9),
             (QStringList{u"eCall"_s, u"eRSTr1"_s, u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s, u"eFreq"_s, u"eName"_s,
                          u"eQTH"_s, u"eRSTs1"_s}));
@@ -134,6 +135,7 @@ TEST_F(EntryFormTest, TagsAndTabOrderOfNormalAndListenerLogs) {
   open(u'x', r);
   EXPECT_EQ(c(u"eRSTs1"_s).tag, 2);
   EXPECT_EQ(c(u"eCall2"_s).tag, 6);
+  EXPECT_TRUE(c(u"eCall2"_s).visible);
   EXPECT_EQ(c(u"eRSTr4"_s).tag, 10);
   EXPECT_EQ(model->tabFolge().mid(0, 10),
             (QStringList{u"eCall"_s, u"eRSTs1"_s, u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s, u"eCall2"_s, u"eRSTr1"_s,

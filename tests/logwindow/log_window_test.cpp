@@ -9,6 +9,7 @@
 #include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
 #include "logwindow/window/contest_log_std.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "tests/fixtures/windows/window_driver.h"
 #include "tests/logwindow/log_model_fixture.h"
@@ -163,11 +164,13 @@ TEST_F(LogWindowTest, EveryWayOfClosingFinishesTheLog) {
 TEST_F(LogWindowTest, EntryFormsOfSeveralContests) {
   struct Fall {
     char16_t typ;
+    std::uint8_t teilnahmeart;
     const char* bild;
   };
-  for (const Fall& f : {Fall{u'A', "contest_log_dtc"}, Fall{char16_t(2), "contest_log_cq_ww"},
-                        Fall{u'I', "contest_log_north_sea"}, Fall{char16_t(105), "contest_log_naval"}}) {
-    TContestLogStd& w = oeffne(f.typ);
+  for (const Fall& f : {Fall{u'A', 1, "contest_log_dtc"}, Fall{char16_t(2), 1, "contest_log_cq_ww"},
+                        Fall{u'I', 1, "contest_log_north_sea"}, Fall{char16_t(105), 1, "contest_log_naval"},
+                        Fall{u'D', 4, "contest_log_listener"}}) {
+    TContestLogStd& w = oeffne(f.typ, [&](TContestKopf& k) { k.Teilnahmeart = f.teilnahmeart; });
     zeigeModal([&] {
       EXPECT_EQ(w.ActiveControl(), ctl(u"eCall"_s)) << int(f.typ);
       focus(ctl<TWinControl>(u"eCall"_s));
@@ -177,9 +180,50 @@ TEST_F(LogWindowTest, EntryFormsOfSeveralContests) {
     });
     EXPECT_EQ(ctl(u"btnLDKDiplom"_s)->Visible(), f.typ == u'A');
     EXPECT_EQ(ctl(u"eQTH"_s)->Visible(), f.typ == u'I');
+    EXPECT_EQ(ctl(u"eRSTs2"_s)->Visible(), f.typ == u'D');
     fenster->Free();
     fenster = nullptr;
   }
+}
+
+// The multiplier grid gets its columns from the timer after the build, and
+// the last multiplier value comes into view by its first 8 characters.
+TEST_F(LogWindowTest, MultiplierGrid) {
+  TContestRec r = einfacheRegeln();
+  r.MultiSet.include(multiTyp::dok);
+  open(u'x', r);
+  model.reset();
+  TContestLogStd& w = oeffneFenster();
+  EXPECT_TRUE(w.model().c(u"timeranordnen"_s).enabled);
+  w.GridMulties->SetBounds(0, 0, 200, 300);
+  w.OrdneMultiesAn();
+  const int spalten = w.GridMulties->ColCount();
+  ASSERT_GE(spalten, 1);
+  EXPECT_EQ(w.GridMulties->RowCount(), 1000 / spalten + 1);
+  w.GridMulties->SetCells(spalten - 1, 40, u"ABCDEFGH"_s);
+  w.model().MerkeLetztenMulti(u"ABCDEFGHIJ"_s);
+  EXPECT_TRUE(w.model().c(u"TimerMultiInScrollboxsichtbar"_s).enabled);
+  w.ZeigeLetztenMulti();
+  EXPECT_EQ(w.GridMulties->Row(), 40);
+  w.model().MerkeLetztenMulti(u"XYZ"_s);
+  w.ZeigeLetztenMulti();
+  EXPECT_EQ(w.GridMulties->Row(), 40);
+}
+
+// A quick scaling kept by the operator opens as 100 % when the entry area
+// would not fit the desktop at it.
+TEST_F(LogWindowTest, QuickScalingThatDoesNotFitTheDesktop) {
+  ToSetupLayout& layout = *oSetups->getLayout();
+  layout.ContScaleSpeichern = true;
+  for (const auto& [hoehe, erwartet] : {std::pair{1080, 150}, std::pair{576, 100}}) {
+    Screen->SimulateMonitors({TMonitor(0, QRect(0, 0, 1024, hoehe), QRect(0, 0, 1024, hoehe), 96, true)});
+    layout.ContScalei = 150;
+    oeffne(u'x');
+    EXPECT_EQ(oSetups->getLayout()->ContScalei, erwartet) << hoehe;
+    fenster->Free();
+    fenster = nullptr;
+  }
+  Screen->SimulateMonitors({});
 }
 
 }  // namespace
