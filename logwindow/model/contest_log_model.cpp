@@ -93,14 +93,12 @@ ContestLogModel::ContestLogModel(std::uint8_t start, ContestLogView* view) : vie
 
   // initDirekt: the start mode; a quick scaling survives the opening only
   // when the operator asked for that.
-  trace(u"TContestLogStd.InitDirekt in"_s);
   StartMitLive = start;
   ToSetupLayout& layout = *oSetups->getLayout();
   if (!layout.ContScaleSpeichern) {
     layout.ContScalei = 100;
     oSetups->setLayout(layout);
   }
-  trace(u"TContestLogStd.InitDirekt out"_s);
 }
 
 ContestLogModel::~ContestLogModel() = default;

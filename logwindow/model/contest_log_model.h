@@ -187,7 +187,7 @@ class ContestLogModel {
   // each change.
   QString aktivesFeld;
 
-  // ---- The window's fields (names of the Parts)
+  // ---- The window's fields
 
   // Lifecycle and mode.
   std::uint8_t StartMitLive = 0;
@@ -247,7 +247,7 @@ class ContestLogModel {
   std::unique_ptr<TdbContest> dbContestTempinternCheckMulti;
   std::unique_ptr<TdbContest> dbContestTempinternMultiPlus;
   std::unique_ptr<TdbPrefix> dbPrefixTempIntern;
-  // Held by the log list's controller once that is built (Part 12.112);
+  // Held by the log list's controller once that is built;
   // until then the model keeps it.
   std::unique_ptr<TContLogAlle> contlogalle;
 

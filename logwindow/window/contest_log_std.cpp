@@ -203,7 +203,6 @@ void TContestLogStd::zeigeModell() {
 
 void TContestLogStd::FormCreate(TObject*) {
   if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
-  model_->keinresize = true;
   qy::Hook<qy::LayoutAccess>::get().FormQy4(this, true, true, true, nullptr);
   panellogbuch->SetAlign(alClient);
   BrowLogbuch->freeohnespalten = true;

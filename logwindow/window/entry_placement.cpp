@@ -22,9 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr TColor clBlue_ = 0xFF0000;
-
-// The right edge of a control.
+// The right and bottom edge of a control.
 int rechts(const TControl* c) { return c->Left() + c->Width(); }
 int unten(const TControl* c) { return c->Top() + c->Height(); }
 
@@ -290,7 +288,7 @@ void TContestLogStd::gestalteEingabe() {
   }
   label(u"lNummer")->Font()->SetColor(clRed);
   for (const char16_t* name : {u"lbeam", u"lqrb", u"lDXCCLand"}) {
-    label(name)->Font()->SetColor(clBlue_);
+    label(name)->Font()->SetColor(clBlue);
     label(name)->Font()->SetSize(label(u"leFreq")->Font()->Size());
   }
 
