@@ -53,6 +53,11 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
   const qy::EntryGrid g = qy::entryGrid(model_->contestRec(), qthSichtbar, W, H);
 
   panelContLog->SetMargins(QMargins(0, H(10), 0, 0));
+  // The entry panel on top, the button bars below it.
+  panelButtonsa->SetAlign(alBottom);
+  panelButtonsb->SetAlign(alBottom);
+  panelEingabe->SetAlign(alTop);
+  panelEingabe->SetTop(100);
   panelEingabe->SetHeight(H(165));
   panelObenUntergrund->SetHeight(panelEingabe->Height() + panelButtonsa->Height() +
                                  (panelButtonsC->Visible() ? panelButtonsC->Height() : 0));
