@@ -73,16 +73,12 @@ const QStringList ruhendeTimer{
     u"TimerImportBeiShow"_s, u"TimerCAT"_s, u"TimerShowDXAlarm"_s, u"TimerHintClustershape"_s,
 };
 
-// Views for a model without a window.
-class NoView : public ContestLogView {};
-
 }  // namespace
 
 ContestLogModel::ContestLogModel(std::uint8_t start, ContestLogView* view) : view_(view) {
-  if (!view_) {
-    ownView_ = std::make_unique<NoView>();
-    view_ = ownView_.get();
-  }
+  // A model without a window answers with the view's defaults.
+  static ContestLogView ohneFenster;
+  if (!view_) view_ = &ohneFenster;
   for (const QString& name : designTabFolge + weitereControls) controls_.insert(name, ControlState{});
   for (const QString& name : verborgen) controls_[name].visible = false;
   for (const QString& name : ruhendeTimer) controls_[name].enabled = false;

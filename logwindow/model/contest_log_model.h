@@ -287,7 +287,6 @@ class ContestLogModel {
   QHash<QString, ControlState> controls_;
   QStringList tabFolge_;
   ContestLogView* view_;
-  std::unique_ptr<ContestLogView> ownView_;
 };
 
 }  // namespace qy
