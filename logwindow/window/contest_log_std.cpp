@@ -224,6 +224,7 @@ void TContestLogStd::DoOnFormShow() {
   pFormContlogStd->forcewechsel = true;
   pFormContlogStd->Repaint();
   if (VonForm) VonForm->Hide();
+  ScaleCont();
   imModell([this] { model_->DoOnFormShow(); });
 }
 

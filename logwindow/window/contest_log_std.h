@@ -84,6 +84,9 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   using TvqForm::Wert2ScreenX;
   int Wert2ScreenWidth(int value, bool schrift);
   int Wert2ScreenHeight(int value, bool schrift);
+  // The quick scaling of the window's parts; the window stands at zoom 100
+  // until the quick scaling is built.
+  void ScaleCont() {}
 
   // The window the facade opened the log window from; hidden while it is
   // shown, shown again when it is destroyed.
