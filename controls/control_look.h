@@ -23,8 +23,8 @@ namespace qy {
 class ControlLook {
  public:
   virtual ~ControlLook() = default;
-  // The layout's background colour. Default: a light grey.
-  virtual TColor background() const { return 0xF0F0F0; }
+  // The layout's background colour. Default: the settings' default blue.
+  virtual TColor background() const { return 0xCF9F7F; }
   // Measures and draws an owner-drawn item (sender, a menu item) of a
   // control's popup menu for the scaling form f. Default: the size the
   // menu gave, and the caption on the menu's colour (the selected item in

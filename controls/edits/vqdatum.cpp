@@ -224,10 +224,13 @@ void TvqDatum::placeDropDown() {
   const QPoint below = panelParent->ScreenToClient(editParent->ClientToScreen(QPoint(Left(), Top() + Height())));
   CalBG->SetBounds(below.x(), below.y(), CalBG->Width(), CalBG->Height());
 
-  CalBG->SetBounds(CalBG->Left(), CalBG->Top(), dropped->Width() + 2, dropped->Height() + 2);
-  if (!ZeitStattDatum && panelParent->ClientWidth() < CalBG->Left() + dropped->Width() + 2)
-    CalBG->SetLeft(panelParent->ClientWidth() - dropped->Width() - 2);
-  dropped->SetBounds(0, 0, dropped->Width(), dropped->Height());
+  // The drop-down lies inside the panel's frame.
+  const int frame = CalBG->BorderWidth() + (CalBG->BorderStyle() == bsSingle ? 1 : 0);
+  const int width = dropped->Width() + 2 * frame, height = dropped->Height() + 2 * frame;
+  CalBG->SetBounds(CalBG->Left(), CalBG->Top(), width, height);
+  if (!ZeitStattDatum && panelParent->ClientWidth() < CalBG->Left() + width)
+    CalBG->SetLeft(panelParent->ClientWidth() - width);
+  dropped->SetBounds(frame, frame, dropped->Width(), dropped->Height());
 
   // Where there is no room below: above the field and to its right, or
   // left of it where that passes the right edge.

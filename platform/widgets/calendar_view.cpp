@@ -1,6 +1,7 @@
 #include "platform/widgets/calendar_view.h"
 
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -32,7 +33,6 @@ CalendarWidget* calendarOf(const TCalendarView* view) { return static_cast<Calen
 TCalendarView::TCalendarView(TComponent* AOwner) : TWinControl(AOwner, new CalendarWidget) {
   QCalendarWidget* calendar = calendarOf(this);
   calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
   calendar->setGridVisible(false);
   headerFont_.OnChange = [this] { applyLook(); };
   daysOfWeekFont_.OnChange = [this] { applyLook(); };
@@ -115,8 +115,17 @@ void TCalendarView::FontChanged() {
   applyLook();
 }
 
+void TCalendarView::Resized() {
+  TWinControl::Resized();
+  applyLook();
+}
+
 void TCalendarView::applyLook() {
   QCalendarWidget* calendar = calendarOf(this);
+  // Short weekday names where a column has room for them, else letters.
+  const int column = QFontMetrics(daysOfWeekFont_.qfont()).horizontalAdvance(QStringLiteral("Wed."));
+  calendar->setHorizontalHeaderFormat(7 * column <= Width() ? QCalendarWidget::ShortDayNames
+                                                            : QCalendarWidget::SingleLetterDayNames);
   QTextCharFormat weekdays;
   weekdays.setFont(daysOfWeekFont_.qfont());
   weekdays.setForeground(qy::toQColor(daysOfWeekFont_.Color()));

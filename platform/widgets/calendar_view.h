@@ -6,7 +6,8 @@
 // neighbouring months in DisabledColor); OnDrawDayItem may change both
 // before the cell is drawn. A click on a day selects it and fires OnClick;
 // a double click (or Enter) fires OnDblClick. The month bar is written in
-// the header font on Color; the weekday names in the days-of-week font.
+// the header font on Color; the weekday names in the days-of-week font,
+// shortened to their first letter where the columns are too narrow.
 
 #include <QDate>
 #include <functional>
@@ -64,6 +65,7 @@ class TCalendarView : public TWinControl {
  protected:
   void ColorChanged() override;
   void FontChanged() override;
+  void Resized() override;
 
  private:
   friend class CalendarWidget;

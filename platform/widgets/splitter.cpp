@@ -53,7 +53,9 @@ int TSplitter::freeRoom() const {
   return (across ? parent->ClientHeight() : parent->ClientWidth()) - used;
 }
 
-void TSplitter::StartDrag(int X, int Y) {
+void TSplitter::StartDrag(int X, int Y) { beginDrag(X, Y, true); }
+
+void TSplitter::beginDrag(int X, int Y, bool grab) {
   target_ = ResizeControl();
   if (!target_) return;
   dragging_ = true;
@@ -62,7 +64,7 @@ void TSplitter::StartDrag(int X, int Y) {
   startPosition_ = parentPosition(X, Y);
   maxSize_ = std::max(startSize_, startSize_ + freeRoom() - minSize_);
   QWidget* widget = qy::qtWidget(this);
-  if (widget->isVisible()) widget->grabMouse();
+  if (grab && widget->isVisible()) widget->grabMouse();
 }
 
 void TSplitter::endDrag() {
@@ -73,7 +75,7 @@ void TSplitter::endDrag() {
 }
 
 void TSplitter::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (button == mbLeft) StartDrag(x, y);
+  if (button == mbLeft) beginDrag(x, y, false);
   TGraphicControl::MouseDown(button, shift, x, y);
 }
 

@@ -49,6 +49,9 @@ class TSplitter : public TGraphicControl {
   int parentPosition(int x, int y) const;
   // The room of the parent that no control aligned along the axis takes.
   int freeRoom() const;
+  // grab: the press was not the splitter's own, so the splitter takes
+  // the pointer itself.
+  void beginDrag(int x, int y, bool grab);
   void endDrag();
 
   int minSize_ = 30;
