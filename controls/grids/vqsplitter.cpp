@@ -105,29 +105,20 @@ void TvqSplitter::ErstelleAnfasser() {
   PositioniereAnfasser();
 }
 
+bool TvqSplitter::panelBefore(bool first) const { return (Align() == alBottom || Align() == alRight) == first; }
+
 void TvqSplitter::placeGrip(TvqTransPanel* grip, TPanel* panel, bool first) {
   if (!grip || !panel) return;
+  const TAlign align = Align();
+  if (align != alTop && align != alBottom && align != alLeft && align != alRight) return;
+  // Along the splitter at the far end of the edge, across against the
+  // splitter: at the panel's bottom (right) edge when the panel lies
+  // before the splitter, else at its top (left) edge.
   const int farRight = panel->Width() - grip->Width(), farBottom = panel->Height() - grip->Height();
-  int left = grip->Left(), top = grip->Top();
-  switch (Align()) {
-    case alTop:  // panel2 above the splitter, panel1 below
-      left = farRight;
-      top = first ? 0 : farBottom;
-      break;
-    case alBottom:  // panel2 below, panel1 above
-      left = farRight;
-      top = first ? farBottom : 0;
-      break;
-    case alLeft:  // panel2 left of the splitter, panel1 right
-      top = farBottom;
-      left = first ? 0 : farRight;
-      break;
-    case alRight:  // panel2 right, panel1 left
-      top = farBottom;
-      left = first ? farRight : 0;
-      break;
-    default: return;
-  }
+  const bool far = panelBefore(first);
+  const bool across = align == alTop || align == alBottom;
+  const int left = across ? farRight : far ? farRight : 0;
+  const int top = across ? (far ? farBottom : 0) : farBottom;
   if (grip->Left() != left) grip->SetLeft(left);
   if (grip->Top() != top) grip->SetTop(top);
 }
@@ -153,23 +144,17 @@ void TvqSplitter::ZeigeAnfasser(bool b) {
 void TvqSplitter::gripPressed(bool first) {
   TvqTransPanel* grip = first ? p1.get() : p2.get();
   if (!grip) return;
-  // Along the splitter: the middle of the grip; across: just off the
-  // splitter's edge on the grip's side, as the splitter's own press is.
+  // Along the splitter: the middle of the grip; across: 2 pixels into the
+  // splitter for a grip before it, 2 pixels before it for one after it.
   const QPoint middle = ScreenToClient(grip->ClientToScreen(QPoint(grip->Width() / 2, grip->Height() / 2)));
-  int across = 0;
-  switch (Align()) {
-    case alTop: across = first ? -2 : 2; break;
-    case alBottom: across = first ? 2 : -2; break;
-    case alLeft: across = first ? -2 : 2; break;
-    default: across = first ? 2 : -2; break;
-  }
+  const int across = panelBefore(first) ? 2 : -2;
   const bool horizontal = Align() == alTop || Align() == alBottom;
   StartDrag(horizontal ? middle.x() : across, horizontal ? across : middle.y());
 }
 
 void TvqSplitter::EntferneAnfasser() {
-  delete p1.get();
-  delete p2.get();
+  for (TvqTransPanel* grip : {p1.get(), p2.get()})
+    if (grip) grip->Free();
   p1.reset();
   p2.reset();
 }

@@ -45,6 +45,9 @@ class TvqSplitter : public TSplitter {
  private:
   void findPanels();
   TvqTransPanel* makeGrip(TPanel* panel, const char* picture);
+  // Whether the panel of the first (second) grip lies before the splitter:
+  // above or left of it.
+  bool panelBefore(bool first) const;
   void placeGrip(TvqTransPanel* grip, TPanel* panel, bool first);
   void gripPressed(bool first);
   void watchTick();

@@ -171,7 +171,8 @@ TEST_F(DateField, TheCalendarOpensBelowOrWhereThereIsRoom) {
     ASSERT_TRUE(d->KalenderOderZeitpickerSichtbar());
     EXPECT_EQ(d->CalBG->Parent(), form);
     EXPECT_EQ(d->CalBG->BoundsRect().topLeft(), c.expected) << c.at.x() << "," << c.at.y();
-    EXPECT_EQ(d->CalBG->BoundsRect().size(), QSize(204, 204));
+    EXPECT_EQ(d->CalBG->BoundsRect().size(), QSize(204, 204));  // in its frame
+    EXPECT_EQ(d->CalendarView->BoundsRect(), QRect(2, 2, 200, 200));
     EXPECT_EQ(d->CalendarView->Date(), QDate(2024, 12, 24));
     click(d->btn_);
     EXPECT_FALSE(d->KalenderOderZeitpickerSichtbar());
