@@ -352,4 +352,6 @@ void ToLayoutBasis::ImageLinksQy5(TForm* f, TPanel* p, bool Bild) const {
   image->SetPicture(bitmap);
   image->SetStretch(true);
   image->SetAlign(alClient);
+  // Behind the panel's other controls, as a picture lies under them.
+  image->SendToBack();
 }

@@ -28,6 +28,10 @@
 //                         box, title band and button bar of a window;
 //   form_fonts.cpp        FormQy4: the settings' font and the scaling of
 //                         the controls to it;
+//   page_form_layout.cpp  FormLayoutPages: the layout of page forms with a
+//                         menu column;
+//   page_menu.cpp         the page menu: hover, selection, hiding, clicks
+//                         and arrow keys;
 //   title_gradients.cpp   title bands, sub-titles, shadow bars, side washes;
 //   title_pictures.cpp    title pictures and their centring, page captions,
 //                         grouped list items, button image names;
@@ -62,7 +66,9 @@ class TComponent;
 class TForm;
 class TLabel;
 class TShape;
+class TPageControl;
 class TStringGrid;
+class TTabSheet;
 class TWinControl;
 class TvqBrow;
 class TvqPaintPanel;
@@ -180,6 +186,44 @@ class ToLayoutBasis : public qy::LayoutAccess {
   // factor of 0 leaves the fonts) for the controls under tw.
   void SkaliereElementeAufPanel(TWinControl* tw, double faktorb, double faktorh, double faktorf) const;
 
+  // ---- Page forms (page_form_layout.cpp, page_menu.cpp)
+  //
+  // A page form shows one tab sheet of a page control at a time and
+  // chooses it from a menu column of item panels (tags 1000 to 1099, the
+  // sheet of a page carrying the tag of its item) in group panels (tag
+  // 10006); the form designer marks the other parts by tags 10001 to 10013
+  // and by names. After the layout each item is shown by a transparent
+  // label on the menu column; the item panel itself shows only while its
+  // page is selected.
+
+  // The layout of a page form: colours, fonts and the named and tagged
+  // panels, scroll boxes around the menu column and the page control;
+  // with standardpages in the new layout also the menu groups sorted and
+  // fitted into the window, items u(25) high, the page titles replaced by
+  // one title band of the form, the frame pieces of the selected item
+  // (shapes and corner pictures) and the items turned into labels. Ends
+  // with FormQy4, whose result it answers.
+  bool FormLayoutPages(TvqForm* f, bool standardpages, bool mitscaleall, bool titelwechselbar) const;
+  // The pointer over an item panel, an item label or a paint box on an
+  // item: the item under it lights up, every other one is reset.
+  void pagesMenueMouseMove(TForm* f, TObject* sender) const;
+  // Page sender became active: its item is highlighted (in the new layout
+  // framed by the pieces FormLayoutPages made), every other one reset.
+  // A sheet with tag 0 changes nothing; else menuechanged becomes true.
+  void PagesSetMenueColor(TForm* f, TTabSheet* sender, bool& menuechanged) const;
+  // Hides or shows the item, its label and its page of tag atag (new
+  // layout only; tag 0 changes nothing). A page that is not the active
+  // one stays as the page control keeps it.
+  void PagesHideMenuePunkt(TForm* f, int atag) const;
+  void PagesShowMenuePunkt(TForm* f, int atag) const;
+  // A click on an item panel or label shows the page of its tag; with the
+  // settings' keinflackern the page control's parent panel is hidden
+  // meanwhile.
+  void pagesMenueClick(TForm* f, TPageControl* pages, TObject* sender) const;
+  // The arrow keys step through the pages by tag: down past the last page
+  // to tag 1000 (else 1001), up no further than the first.
+  void pagesIncActivePage(TForm* f, TPageControl* pages, TKeyCode key) const;
+
   // ---- Title bands, sub-titles and shadow bars (title_gradients.cpp)
 
   // Turns p (nullptr: a new panel on f) into the window's title: a band of
@@ -267,7 +311,7 @@ class ToLayoutBasis : public qy::LayoutAccess {
   void AnpassungFontsizeNachZoom(TForm* f, TWinControl* tw, TControl* ausser) const;
   // A scroll box's OnMouseWheel: one scaled increment per turn.
   void ScrollBoxMouseWheel(TObject* sender, TShiftState Shift, int WheelDelta, QPoint MousePos,
-                           bool& Handled) const;
+                           bool& Handled) const override;
   // Hides the menu-bar entries beyond maxwidth and shows their
   // counterparts in the overflow entry.
   void HauptmenueBarOnResize(TActionManager* ActionManager, int maxwidth, TvqForm* f) const;

@@ -10,6 +10,7 @@
 #include "foundation/text/cp1252.h"
 #include "output/output_jobs.h"
 #include "platform/widgets/printer.h"
+#include "refdata/prefix/db_prefix.h"
 
 TAlleRout* oAlleRout = nullptr;
 
@@ -23,6 +24,7 @@ bool TAlleRout::InitDrucker(enumDruckContest job) {
   lineheight = 1;
   wasdrucken = job;
   storeFailed_ = false;
+  adifPrefix_.reset();
   if (const qy::OutputJob* j = qy::outputJob(job)) Drucker = j->target;
   bool result = true;
   if (Drucker == ePrinterContest_Papier) {

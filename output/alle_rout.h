@@ -16,6 +16,7 @@
 
 #include <QChar>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -23,7 +24,22 @@
 
 class QSaveFile;
 class TdbContest;
+class TdbPrefix;
 struct TContestRec;
+
+// The scoring period of a run: up to four periods, each a start and end
+// time (seconds since midnight) and a start and end date (day numbers); 0
+// means not given. Period n is zv<n>, zb<n>, dv<n>, db<n>.
+struct TZeitraumVonBis {
+  std::int32_t zv1 = 0, zv2 = 0, zv3 = 0, zv4 = 0;
+  std::int32_t zb1 = 0, zb2 = 0, zb3 = 0, zb4 = 0;
+  std::int32_t dv1 = 0, dv2 = 0, dv3 = 0, dv4 = 0;
+  std::int32_t db1 = 0, db2 = 0, db3 = 0, db4 = 0;
+};
+
+// Per-band counts of the cover sheet, indexed by the code of a band
+// character.
+using TInt255 = std::array<std::int32_t, 256>;
 
 class TAlleRout {
  public:
@@ -83,6 +99,79 @@ class TAlleRout {
   QString Liste_GetZeile_CSV_UKW(const TContestRec& contestRec, TdbContest* dbContestKopf, TdbContest* dbContestQSO,
                                  bool schweiz);
 
+  // ---- Cover sheet head (cover_sheet_head.cpp)
+
+  void Deckblatt_Drucke_Adresse(TdbContest* dbContestKopf);
+  void Deckblatt_Drucke_Titel(const TContestRec& contestRec, TdbContest* dbContestKopf);
+  void Deckblatt_Drucke_Nummern(const TContestRec& contestRec, TdbContest* dbContestKopf);
+  // steilnahmeart replaces the chosen category's name when not empty.
+  void Deckblatt_Drucke_Teilnahmeart(const QString& steilnahmeart, const TContestRec& contestRec,
+                                     TdbContest* dbContestKopf);
+  void Deckblatt_Drucke_KopfWeitere(const TContestRec& contestRec, TdbContest* dbContestKopf);
+  void Deckblatt_DruckeWertungszeitraum(const TZeitraumVonBis& zvb);
+
+  // ---- Cover sheet totals and counts (cover_sheet_counts.cpp)
+
+  // The totals of the log from the header's per-band counters.
+  void Deckblatt_ZaehleGesamt(const TContestRec& contestRec, TdbContest* dbContestKopf,
+                              TdbContest* dbContestKopfZus);
+  // pktges: the points of the contacts inside the scoring period.
+  void Deckblatt_ZaehlePunkte_im_Wertungszeitraum(const TZeitraumVonBis& zvb, TdbContest* dbContestQSO);
+  // Best contact by points ("call;locator;points"), distinct locator
+  // fields and distinct DXCC prefixes of the log.
+  void Deckblatt_Get_GesODX_Loc_DXCC(std::int32_t& gesodx, std::int32_t& gesloc, std::int32_t& gesdxcc,
+                                     QString& gesodxs, TdbContest* dbContestKopf, TdbContest* dbContestQSO);
+  void Deckblatt_Vorbereitung_VFDBTage(QString& sdokk, TdbContest* dbContestKopf, TdbContest* dbContestQSO);
+  void Deckblatt_Vorbereitung_Naval(TInt255& arrqsoanz, TInt255& arrmulti, TInt255& arrpts,
+                                    TdbContest* dbContestKopf, TdbContest* dbContestQSO);
+
+  // ---- Cover sheet band table, final score and declaration
+  // (cover_sheet_table.cpp, cover_sheet_end.cpp)
+
+  void Deckblatt_DruckeTabelle_Titelzeile(const TContestRec& contestRec, TdbContest* dbContestKopf);
+  void Deckblatt_DruckeTabelle_Bandzeile(int i, const TContestRec& contestRec, const TInt255& arrqsoanz,
+                                         const TInt255& arrpts, const TInt255& arrmulti,
+                                         TdbContest* dbContestKopf, TdbContest* dbContestKopfZus);
+  void Deckblatt_DruckeLinie(const TContestRec& contestRec, TdbContest* dbContestKopf);
+  void Deckblatt_DruckeSummenzeile(const TContestRec& contestRec, TdbContest* dbContestKopf);
+  void Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, TdbContest* dbContestKopf,
+                                   TdbContest* dbContestKopfZus, TdbContest* dbContestQSO);
+  void Deckblatt_DruckeZusatz(const TContestRec& contestRec, std::int32_t gesdxcc, std::int32_t gesloc,
+                              const QString& gesodxs, const QString& sdokk, TdbContest* dbContestKopf);
+  void Deckblatt_DruckeErklaerung(const TContestRec& contestRec, TdbContest* dbContestKopf);
+
+  // ---- Scoring period
+
+  // Whether a contact at time azeit on day adatum lies inside the period.
+  static bool inzeit(std::int32_t azeit, std::int32_t adatum, const TZeitraumVonBis& zvb);
+
+  // ---- Files for contest organisers (formats/)
+
+  // Cabrillo 3.0; steilnahmeart is not used.
+  void Liste_DruckeKopf_Cabrillo(const QString& steilnahmeart, const TContestRec& contestRec,
+                                 TdbContest* dbContestKopf, TdbContest* dbContestKopfZus, TdbContest* dbContestQSO);
+  QString Liste_GetZeile_Cabrillo(const TContestRec& contestRec, TdbContest* dbContestKopf, TdbContest* dbContestQSO);
+  void Liste_DruckeEnde_Cabrillo();
+  // STF1; a non-empty steilnahmeart replaces the category text.
+  void Liste_DruckeKopf_STF(const QString& steilnahmeart, const TContestRec& contestRec, TdbContest* dbContestKopf,
+                            TdbContest* dbContestKopfZus);
+  QString Liste_GetZeile_STF(const TContestRec& contestRec, TdbContest* dbContestKopf, TdbContest* dbContestQSO);
+  void Liste_DruckeEnde_STF();
+  // ADIF; _vollrst: the report fields take only the report, the rest of the
+  // exchange goes into the serial fields.
+  void Liste_DruckeKopf_ADIF(const TContestRec& contestRec);
+  QString Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& contestRec, TdbContest* dbContestKopf,
+                              TdbContest* dbContestQSO);
+  // EDI (REG1TEST): the station data form, the head and the section lines
+  // for the contacts of bandlogband (all bands for the character 0); sets
+  // mitdok when the operator asks for the DOK in the file.
+  void Liste_DruckeKopf_EDI(const TContestRec& contestRec, TdbContest* dbContestKopf, const QString& edoktext,
+                            const QString& ebandtext, const QString& epwrtext, const QString& etrxtext,
+                            const QString& eanttext, std::uint8_t eeinmannitemindex, QChar bandlogband,
+                            bool& mitdok);
+  QString Liste_GetZeile_EDI(const TContestRec& contestRec, TdbContest* dbContestKopf, TdbContest* dbContestQSO,
+                             bool mitDOK);
+
   // ---- State of the current run
 
   std::int32_t aktpixx = 0;  // print position in printer pixels
@@ -113,6 +202,12 @@ class TAlleRout {
  private:
   bool separated() const;
   void writeLine(const QString& s);
+  // The band column of the lists: the band's name without its last
+  // character, four wide, a "c" of centimetres dropped.
+  QString bandColumn(QChar band);
+
+  // The prefix table of an ADIF run, opened for its first record.
+  std::unique_ptr<TdbPrefix> adifPrefix_;
 
   std::unique_ptr<QSaveFile> Datei;
   bool storeFailed_ = false;  // the file of this run could not be stored

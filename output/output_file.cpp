@@ -12,6 +12,7 @@
 #include "output/alle_rout.h"
 #include "output/output_jobs.h"
 #include "refdata/bands/baender.h"
+#include "refdata/prefix/db_prefix.h"
 #include "settings/setups.h"
 
 namespace {
@@ -96,6 +97,7 @@ bool TAlleRout::InitDatei(enumDruckContest job, TdbContest* dbContestKopf, const
 }
 
 void TAlleRout::Entferne_Datei(const TContestRec& contestRec) {
+  adifPrefix_.reset();  // the prefix table of an ADIF run ends with it
   if (!Datei) return;
   // Buffered lines are written first, so that every write error is known
   // before the file replaces the one of that name.

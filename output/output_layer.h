@@ -1,7 +1,10 @@
 #pragma once
 // The process-wide services of the output folder, created in this order and
-// destroyed in reverse: the printer object (Printer) and the output engine
-// (oAlleRout). They need the window services of the foundation folder.
+// destroyed in reverse: the printer object (Printer), the output engine
+// (oAlleRout), the printing layer of the tool dialogs (oPrintSS), the list
+// printing (oToolsListeDruckFkt) and the tools facade (oToolsFkt); the output
+// command becomes the configuration's output jobs. They need the window
+// services of the foundation folder.
 
 #include "foundation/services/service_layers.h"
 

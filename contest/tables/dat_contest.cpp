@@ -1,5 +1,7 @@
 #include "contest/tables/dat_contest.h"
 
+#include <cstddef>
+
 #include "contest/records/cont_log.h"
 #include "contest/records/cont_log99.h"
 #include "contest/records/cont_log_var.h"
@@ -186,11 +188,46 @@ bool ToDatContest::Open(const enumsetContest& was, int Nr,
   for (enumContest kind : openOrder) {
     if (!was.contains(kind)) continue;
     const auto def = qy::contestTableDefinition(kind, Nr);
-    if (OpenTable(*def, *shared(kind), TreiberLocal, TreiberTyp, nullptr,
-                  qy::contestTableFolder(kind)) == 2)
-      return false;
+    const std::uint8_t result = OpenTable(*def, *shared(kind), TreiberLocal, TreiberTyp, nullptr,
+                                          qy::contestTableFolder(kind));
+    if (result == 2) return false;
+    if (result == 0 && TreiberTyp == eTreiberIsam) startIsamTable(kind);
   }
   return true;
+}
+
+namespace {
+
+// The key that numbers a kind's records in its ISAM file; 0 for the header
+// extras (numbered as their header) and the tagged kinds.
+std::uint8_t isamAutoKey(enumContest kind) {
+  switch (kind) {
+    case eContestKopf:
+      return 3;
+    case eContestQSO:
+    case eContestQSO99:
+      return qy::keyNummer;
+    case eContestQSOTemp:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void ToDatContest::startIsamTable(enumContest kind) {
+  // A tagged kind has no key texts, so its ISAM file does not open; it
+  // would be neither numbered nor written through.
+  if (kind == eContestQSOVar || kind == eContestQSOVarTemp) return;
+  TdbTreiber* pair = shared(kind)->get();
+  // Every fixed record keeps its number behind the deletion mark.
+  static_assert(offsetof(TContestKopf, Nummer) == 4 && offsetof(TContestKopfZus, Nummer) == 4 &&
+                offsetof(TContLog, Nummer) == 4 && offsetof(TContLog99, Nummer) == 4);
+  void* record = pair->trGetPRec(false);
+  if (const std::uint8_t key = isamAutoKey(kind); key != 0 && record)
+    SetAutoKey_(pair, key, &numberField(record, 4), eTreiberIsam);
+  InitFlush(pair, true, eTreiberIsam);
 }
 
 void ToDatContest::Close(const enumsetContest& was, bool closekomplett,

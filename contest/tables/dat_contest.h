@@ -56,6 +56,11 @@ class ToDatContest : public ToDatBase {
  private:
   // The shared pair of the kind; null for a value outside enumContest.
   std::unique_ptr<TdbTreiber>* shared(enumContest kind);
+  // After a kind's ISAM file was opened now: the number field "Nummer" of
+  // the record buffer is the auto key of the headers (key 3), of the fixed
+  // and the import QSOs (key 4) and of the temporary fixed QSOs (key 1);
+  // every fixed kind writes through.
+  void startIsamTable(enumContest kind);
 };
 
 // Created by the contest layer; nullptr outside it.

@@ -1,6 +1,7 @@
 #include "controls/panels/vqbrow.h"
 
 #include "foundation/forms/vqform.h"
+#include "platform/widgets/grid.h"
 
 TvqForm* TvqBrow::GetSkalForm() const {
   if (TvqForm* given = skalForm_.get()) return given;
@@ -12,3 +13,15 @@ int TvqBrow::SortList2Key(int i, TKeyStr& LKey, TKeyStr& HKey) {
   HKey = TKeyStr{};
   return OnSortList2Key ? OnSortList2Key(i, LKey, HKey) : 0;
 }
+
+int TvqBrow::GridColCount() { return BrowStringGrid ? BrowStringGrid->ColCount() : 0; }
+
+int TvqBrow::GridColWidths(int index, bool, bool) {
+  return BrowStringGrid && index < BrowStringGrid->ColCount() ? BrowStringGrid->ColWidths(index) : 0;
+}
+
+QString TvqBrow::GridColTitle(int index) {
+  return BrowStringGrid && index < BrowStringGrid->ColCount() ? BrowStringGrid->Cells(index, 0) : QString();
+}
+
+int TvqBrow::GridFontSize() { return BrowStringGrid ? BrowStringGrid->Font()->Size() : Font()->Size(); }

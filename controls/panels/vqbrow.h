@@ -4,23 +4,27 @@
 // the controls and the layout object reach of it: the window whose scaling
 // it follows, its parts and view grids, its sort and view lists and menus,
 // the footer sizes, the cell buffers of its string grid, and the operations
-// of its sort and view selectors, grids and menus. Until the record browser
-// overrides them the operations do nothing and answer as an empty panel.
+// of its sort and view selectors, grids and menus, and what printing a list
+// asks of it: its table, columns, marked rows and the text of a row. Until
+// the record browser overrides them the operations do nothing and answer as
+// an empty panel (the grid questions from the string grid when the panel
+// has one).
 
 #include <QStringList>
 #include <functional>
 
 #include "controls/panels/vqpanel.h"
+#include "foundation/forms/vqform.h"
 #include "foundation/records/record_types.h"
 #include "platform/widgets/bitmap.h"
 #include "platform/widgets/component_ref.h"
 
 class BrowserDataGrid;
+class TdbBase;
 class TLabel;
 class TPopupMenu;
 class TStringGrid;
 class TvqBitBtn;
-class TvqForm;
 
 // The active view of the panel.
 enum enumBrowTyp { eBrowTypStringgrid, eBrowTypDBGrid, eBrowTypListView, eBrowTypDBliste };
@@ -33,6 +37,17 @@ enum enumbrLayoutInhalt {
   ebrLayoutListe1,
   ebrLayoutListe2,
   ebrLayoutListe3
+};
+
+// One row of the list: its key string, the reference of its record, its
+// state and its text (cells separated by ";").
+struct RowRec {
+  QString IKS;
+  std::int32_t Ref = 0;
+  std::int32_t Status = 0;
+  bool RowModified = false;
+  bool RowBuilt = false;
+  QString Row;
 };
 
 // The key number of sort entry i and its key range.
@@ -126,6 +141,27 @@ class TvqBrow : public TvqPaintPanel {
   virtual void ScaleBrow(double /*scale*/) {}
   // The rows' height from a text height in pixels and a factor.
   virtual void GridSetDefaultRowHeightalt(int /*texthoehe*/, double /*faktor*/) {}
+
+  // ---- What printing a list asks
+  TdbBase* dbFeld = nullptr;  // the list's table object
+  // The columns of the active grid (column 0 is the row marker's), their
+  // widths in screen pixels, their titles (the string grid's row 0) and
+  // the grid's font size in points.
+  virtual int GridColCount();
+  virtual int GridColWidths(int index, bool fuerSpeichern, bool formskaliert);
+  virtual QString GridColTitle(int index);
+  virtual int GridFontSize();
+  // Rows are marked; dbFeld on the first / next marked row's record
+  // (false when there is none); the marking lives in the table's own
+  // selection field.
+  virtual bool internselect_markiert() { return false; }
+  virtual bool internselect_erste() { return false; }
+  virtual bool internselect_naechste() { return false; }
+  virtual bool internselect_getDBFeld() { return false; }
+  // The text of the row of record RR.Ref, as the string grid shows it.
+  virtual void BuildRow(RowRec& /*RR*/) {}
+  // Redraws the rows shown.
+  virtual void UpdateBrowserScreen() {}
 
  private:
   qy::ComponentRef<TvqForm> skalForm_;

@@ -6,8 +6,22 @@ using namespace Qt::StringLiterals;
 
 QString ToStrings::StrADIFs(const QString& head, const QString& wert, const QString& typ) {
   const QString value = trim(wert);
-  return u'<' + head + u':' + QString::number(value.size()) + (typ.isEmpty() ? QString() : u':' + typ) +
-         u'>' + value + u' ';
+  const QString length = QString::number(value.size());
+  // Built in one piece: exports call this for every field of every record.
+  QString r;
+  r.reserve(head.size() + length.size() + typ.size() + value.size() + 5);
+  r += u'<';
+  r += head;
+  r += u':';
+  r += length;
+  if (!typ.isEmpty()) {
+    r += u':';
+    r += typ;
+  }
+  r += u'>';
+  r += value;
+  r += u' ';
+  return r;
 }
 
 QString ToStrings::FindeWertADIFs(const QString& strADIFVarName, const QString& strLine,

@@ -9,9 +9,11 @@ class TFont;
 class TPanel;
 class TvqForm;
 
+#include <QPoint>
 #include <QString>
 
 #include "platform/hook.h"
+#include "platform/widgets/basic_types.h"
 #include "platform/widgets/colors.h"
 
 namespace qy {
@@ -37,6 +39,10 @@ class LayoutAccess {
   // The colour of a named element part (such as "Panel", "Hintergrund")
   // under the active style. Default: Color unchanged, as without a style.
   virtual TColor ColorSwitch_gc(TColor Color, const QString& Element, const QString& Elementteil) const;
+  // The wheel over one of the suite's scroll boxes (its OnMouseWheel).
+  // Default: the box scrolls as it would without the handler.
+  virtual void ScrollBoxMouseWheel(TObject* /*sender*/, TShiftState /*Shift*/, int /*WheelDelta*/,
+                                   QPoint /*MousePos*/, bool& /*Handled*/) const {}
 };
 
 }  // namespace qy

@@ -125,6 +125,13 @@ QString shortPicture(const QString& mask, const qy::DecimalForm& value, bool int
 QString widthFormatted(qint64 i, int width, QChar place) {
   if (width < 0) return QString();
   if (width == 0) return QString::number(i);
+  // A number that is not negative and fits: its digits filled on the left
+  // ("@" with zeros, "#" with blanks), as the picture would give them.
+  // Record reads number every contact this way.
+  if (i >= 0 && width < kShortCapacity) {
+    const QString digits = QString::number(i);
+    if (digits.size() <= width) return digits.rightJustified(width, place == u'@' ? u'0' : u' ');
+  }
   return shortPicture(QString(width, place), qy::decimalForm(i), true);
 }
 

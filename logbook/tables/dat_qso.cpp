@@ -191,7 +191,7 @@ void ToDatQSO::startIsamTable(enumQSO kind, TdbProject* p, TdbTreiber& pair) {
   // own format keep the numbers of the log's records.
   const bool workingList = kind == eQSOQQY3 || kind == eQSOQQy3_2;
   if (slotKind && !(workingList && p->getLL_().DateiTyp == 9))
-    SetAutoKey_(&pair, 1, autore, eTreiberIsam);
+    SetAutoKey_(&pair, 1, &autore, eTreiberIsam);
   if ((slotKind || kind == eQSOLDXAW || kind == eQSOLUndo) && !pair.trErste(1, eDBLimit1))
     autore = 0;
 }

@@ -7,6 +7,7 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/strings/vqstrings.h"
 #include "output/alle_rout.h"
+#include "output/qso_walk.h"
 
 namespace {
 std::int32_t trimmedLength(const QString& s) { return std::int32_t(oStrings->trim(s).size()); }
@@ -21,8 +22,7 @@ void TAlleRout::Liste_GetSpaltenbreiten(const TContestRec& contestRec, TdbContes
   MaxCMulti2 = std::int32_t(contestRec.cmulti2name.size());
   MaxCMulti3 = std::int32_t(contestRec.cmulti3name.size());
   const bool mitMulti3 = !contestRec.cmulti3name.isEmpty();
-  for (bool found = dbContestQSO->Erste(qy::keyDatumZeit, eDBLimitAll); found;
-       found = dbContestQSO->Naechste(true, true)) {
+  qy::walkQsos(dbContestQSO, qy::keyDatumZeit, [&] {
     MaxRSTr = std::max(MaxRSTr, trimmedLength(dbContestQSO->clRSTr()));
     MaxRSTs = std::max(MaxRSTs, trimmedLength(dbContestQSO->clRSTs()));
     MaxCall = std::max(MaxCall, trimmedLength(dbContestQSO->clCALL()));
@@ -30,7 +30,7 @@ void TAlleRout::Liste_GetSpaltenbreiten(const TContestRec& contestRec, TdbContes
     MaxCMulti = std::max(MaxCMulti, trimmedLength(dbContestQSO->clMulti()));
     MaxCMulti2 = std::max(MaxCMulti2, trimmedLength(dbContestQSO->clmulti2()));
     if (mitMulti3) MaxCMulti3 = std::max(MaxCMulti3, trimmedLength(dbContestQSO->clMulti3()));
-  }
+  });
   MaxRSTr = std::max(MaxRSTr + 2, 9);
   MaxRSTs = std::max(MaxRSTs + 2, 9);
   MaxCall = std::max(MaxCall + 2, 8);

@@ -13,26 +13,14 @@
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
 #include "output/alle_rout.h"
+#include "output/contest_types.h"
 #include "output/formats/csv_field.h"
+#include "output/text_fields.h"
 #include "platform/widgets/printer.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
 
 namespace {
-
-// Contest types with columns of their own.
-constexpr std::uint8_t kTypDNStart = 23;  // distance column
-constexpr std::uint8_t kTypVHF = '0';     // locator column
-constexpr std::uint8_t kTypFunkertag = '5';
-constexpr std::uint8_t kTypKurzwelleNordsee = 'I';
-constexpr std::uint8_t kTypQCWA = 'k';
-constexpr std::uint8_t kTypNordsee = 'l';
-
-QString madeWide(const QString& s, std::int32_t width) {
-  return oStrings->PadCut(s, std::uint8_t(std::clamp(width, 0, 255)), true);
-}
-
-QString rightAligned(qint64 value, std::int32_t width) { return QString::number(value).rightJustified(width); }
 
 // A line of columns, each followed by the separator.
 class ListLine {
@@ -57,7 +45,7 @@ class ListLine {
 // The sent or received column: the report in three characters, a blank,
 // and the rest of the exchange to the column's width.
 QString exchangeColumn(const QString& s, std::int32_t width) {
-  return madeWide(s.left(3), 3) + u' ' + madeWide(s.mid(3, 17), width - 4);
+  return qy::madeWide(s.left(3), 3) + u' ' + qy::madeWide(s.mid(3, 17), width - 4);
 }
 
 // The third multiplier column of the QCWA party: the call, when its part
@@ -72,6 +60,16 @@ bool countsAsCallMulti(const TContestRec& rec, const QString& call) {
 
 }  // namespace
 
+QString TAlleRout::bandColumn(QChar bandcode) {
+  QString band = oBaender->Code2BandName(bandcode, false);
+  band.chop(1);
+  band = FS(band, 4);
+  // STF writes the 6 cm band as "5".
+  if (Drucker == ePrinterContest_STF && band == QStringLiteral("6 c ")) return QStringLiteral("5   ");
+  if (const qsizetype c = band.indexOf(u'c'); c >= 0) band.remove(c, 1).append(u' ');
+  return band;
+}
+
 void TAlleRout::Liste_DruckeKopf_Papier(const TContestRec& contestRec, TdbContest* dbContestKopf, QChar bandlogband) {
   const TContestKopf kopf = dbContestKopf->getRecKopf();
   const std::uint8_t typ = qy::contestType(dbContestKopf);
@@ -84,7 +82,7 @@ void TAlleRout::Liste_DruckeKopf_Papier(const TContestRec& contestRec, TdbContes
                                   : QStringLiteral("Band-Log ") + oBaender->Code2BandName(bandlogband, false);
     title += swl ? QStringLiteral("     SWL : ") + oSetups->getEigDaten()->SWLNr
                  : QStringLiteral("     CALL: ") + qy::shortText(kopf.Call);
-    title = madeWide(title, 77);
+    title = qy::madeWide(title, 77);
     if (Drucker == ePrinterContest_Papier && Printer)
       title += QStringLiteral("Page :") + QString::number(Printer->PageNumber());
     setBold();
@@ -97,24 +95,24 @@ void TAlleRout::Liste_DruckeKopf_Papier(const TContestRec& contestRec, TdbContes
   if (!csv) head.column(QStringLiteral("Nr   "));
   head.column(QStringLiteral("DATE  "));
   head.column(QStringLiteral("UTC "));
-  head.column(madeWide(QStringLiteral("CALL "), MaxCall));
+  head.column(qy::madeWide(QStringLiteral("CALL "), MaxCall));
   head.column(QStringLiteral("BAND"));
   head.column(QStringLiteral("MODE  "));
   if (swl) {
-    head.column(madeWide(QStringLiteral("SENT  "), MaxRSTr));
+    head.column(qy::madeWide(QStringLiteral("SENT  "), MaxRSTr));
     head.column(QStringLiteral("CALL2    "));
-    head.column(madeWide(QStringLiteral("SENT2 "), MaxRSTs));
+    head.column(qy::madeWide(QStringLiteral("SENT2 "), MaxRSTs));
   } else {
-    head.column(madeWide(QStringLiteral("SENT  "), MaxRSTs));
-    head.column(madeWide(QStringLiteral("RCVD  "), MaxRSTr));
+    head.column(qy::madeWide(QStringLiteral("SENT  "), MaxRSTs));
+    head.column(qy::madeWide(QStringLiteral("RCVD  "), MaxRSTr));
   }
-  if (!contestRec.cMultiName.isEmpty()) head.column(madeWide(contestRec.cMultiName, MaxCMulti));
-  if (!contestRec.cmulti2name.isEmpty()) head.column(madeWide(contestRec.cmulti2name, MaxCMulti2));
-  if (!contestRec.cmulti3name.isEmpty()) head.column(madeWide(contestRec.cmulti3name, MaxCMulti3));
-  if (typ == kTypDNStart) head.column(QStringLiteral("   km "));
+  if (!contestRec.cMultiName.isEmpty()) head.column(qy::madeWide(contestRec.cMultiName, MaxCMulti));
+  if (!contestRec.cmulti2name.isEmpty()) head.column(qy::madeWide(contestRec.cmulti2name, MaxCMulti2));
+  if (!contestRec.cmulti3name.isEmpty()) head.column(qy::madeWide(contestRec.cmulti3name, MaxCMulti3));
+  if (typ == qy::ctyp::dnStart) head.column(QStringLiteral("   km "));
   head.field((MaxPkt < 3 ? QStringLiteral("P") : QStringLiteral("Pkt")).rightJustified(MaxPkt));
-  if (typ == kTypKurzwelleNordsee || typ == kTypNordsee) head.text(QStringLiteral(" Name/QTH"));
-  if (typ == kTypVHF) head.text(QStringLiteral(" Loc"));
+  if (typ == qy::ctyp::kwNordsee || typ == qy::ctyp::nordsee) head.text(QStringLiteral(" Name/QTH"));
+  if (typ == qy::ctyp::ukw) head.text(QStringLiteral(" Loc"));
   StrOut(head.result(), true, true);
 }
 
@@ -124,20 +122,16 @@ QString TAlleRout::Liste_GetZeile_Papier_ELog_CSV(int lfdnr, const TContestRec& 
   const bool csv = Drucker == ePrinterContest_CSV;
   TdbContest& q = *dbContestQSO;
 
-  QString datum = q.clDatum() < 1 ? QString(6, u' ')
-                                  : oDates->DateToDateString(q.clDatum(), csv ? QStringLiteral("dd.mm.yyyy")
-                                                                              : QStringLiteral("ddmmyy"));
+  QString datum =
+      qy::dayText(q.clDatum(), csv ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("ddmmyy"), QString(6, u' '));
   if (!csv) datum = QString::number(lfdnr).rightJustified(5) + u' ' + FS(datum, 6);
   const QString zeit = oDates->TimeToTimeString(q.clZeit(), csv ? QStringLiteral("hh:mm") : QStringLiteral("hhmm"));
-  QString band = oBaender->Code2BandName(q.clBandcode(), false);
-  band.chop(1);
-  band = FS(band, 4);
-  if (const qsizetype c = band.indexOf(u'c'); c >= 0) band.remove(c, 1).append(u' ');
+  const QString band = bandColumn(q.clBandcode());
 
   ListLine line(csv);
   line.column(datum);
   line.column(zeit);
-  line.column(madeWide(q.clCALL(), MaxCall));
+  line.column(qy::madeWide(q.clCALL(), MaxCall));
   line.column(band);
   line.column(FS(q.clMode(), 6));
   const QString sent = exchangeColumn(q.clRSTs(), MaxRSTs);
@@ -150,19 +144,19 @@ QString TAlleRout::Liste_GetZeile_Papier_ELog_CSV(int lfdnr, const TContestRec& 
     line.column(sent);
     line.column(rcvd);
   }
-  if (!contestRec.cMultiName.isEmpty()) line.column(madeWide(q.clMulti(), MaxCMulti));
-  if (!contestRec.cmulti2name.isEmpty()) line.column(madeWide(q.clmulti2(), MaxCMulti2));
+  if (!contestRec.cMultiName.isEmpty()) line.column(qy::madeWide(q.clMulti(), MaxCMulti));
+  if (!contestRec.cmulti2name.isEmpty()) line.column(qy::madeWide(q.clmulti2(), MaxCMulti2));
   if (!contestRec.cmulti3name.isEmpty()) {
-    if (typ != kTypQCWA)
-      line.column(madeWide(q.clMulti3(), MaxCMulti3));
+    if (typ != qy::ctyp::qcwa)
+      line.column(qy::madeWide(q.clMulti3(), MaxCMulti3));
     else if (countsAsCallMulti(contestRec, q.clCALL()))
-      line.column(madeWide(q.clCALL(), MaxCMulti3));
+      line.column(qy::madeWide(q.clCALL(), MaxCMulti3));
     else
       line.column(QString(std::max(MaxCMulti3, 0), u' '));
   }
-  if (typ == kTypDNStart) line.column(rightAligned(q.clkm(), 5) + u' ');
-  line.field(rightAligned(q.clPkt(), MaxPkt));
-  if (typ == kTypKurzwelleNordsee || typ == kTypNordsee) {
+  if (typ == qy::ctyp::dnStart) line.column(qy::rightAligned(q.clkm(), 5) + u' ');
+  line.field(qy::rightAligned(q.clPkt(), MaxPkt));
+  if (typ == qy::ctyp::kwNordsee || typ == qy::ctyp::nordsee) {
     const QString name = q.clName();
     if (!name.isEmpty()) {
       line.text(line.separator());
@@ -170,7 +164,7 @@ QString TAlleRout::Liste_GetZeile_Papier_ELog_CSV(int lfdnr, const TContestRec& 
       line.field(qth.isEmpty() ? name : name + u'/' + qth);
     }
   }
-  if (typ == kTypVHF) {
+  if (typ == qy::ctyp::ukw) {
     line.text(line.separator());
     line.field(q.clLOC());
   }
@@ -180,7 +174,7 @@ QString TAlleRout::Liste_GetZeile_Papier_ELog_CSV(int lfdnr, const TContestRec& 
 void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContestRec& contestRec,
                                              TdbContest* dbContestKopf, TdbContest* dbContestKopfZus) {
   const auto total = [&](const QString& s) { StrOut(s.rightJustified(MaxZeilenlaenge), true, true); };
-  const auto punkte = [](qint64 value) { return rightAligned(value, 7) + QStringLiteral(" Punkte"); };
+  const auto punkte = [](qint64 value) { return qy::rightAligned(value, 7) + QStringLiteral(" Punkte"); };
   total(QStringLiteral(" "));
   if (contestRec.MultiSet.empty() || contestRec.nMultiMal || contestRec.MultiMalPunkteProBand ||
       contestRec.MultiSindPunkte) {
@@ -198,13 +192,13 @@ void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContest
   } else {
     QStringList multis;
     for (const std::int32_t n : {zcmultiges, zcmulti2ges, zcmulti3ges})
-      if (n > 0) multis << rightAligned(n, 5);
+      if (n > 0) multis << qy::rightAligned(n, 5);
     QString formel = QStringLiteral(" ");
     if (!multis.isEmpty()) formel += u'(' + multis.join(QStringLiteral(" + ")) + u')';
-    total(formel + QStringLiteral(" x ") + rightAligned(pktges, 7));
+    total(formel + QStringLiteral(" x ") + qy::rightAligned(pktges, 7));
     StrOut(QStringLiteral(" "), true, true);
     total(punkte(multges > 0 ? qint64(pktges) * multges : pktges));
   }
-  if (qy::contestType(dbContestKopf) == kTypFunkertag)
-    total(rightAligned(multges, 7) + QStringLiteral(" PLZ-Bereiche"));
+  if (qy::contestType(dbContestKopf) == qy::ctyp::funkertag)
+    total(qy::rightAligned(multges, 7) + QStringLiteral(" PLZ-Bereiche"));
 }

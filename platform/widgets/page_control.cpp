@@ -1,6 +1,7 @@
 #include "platform/widgets/page_control.h"
 
 #include <QTabBar>
+#include <algorithm>
 
 #include "platform/widgets/qt_access.h"
 #include "platform/widgets/widget_bridge.h"
@@ -12,6 +13,14 @@ class PageTabs : public QTabBar {
     setDrawBase(true);
     setExpanding(false);
     setFocusPolicy(Qt::NoFocus);
+  }
+  int fixedHeight = 0;
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    QSize size = QTabBar::tabSizeHint(index);
+    if (fixedHeight > 0) size.setHeight(fixedHeight);
+    return size;
   }
 };
 
@@ -107,6 +116,19 @@ void TPageControl::updateTabs() {
   tabs->setVisible(tabs->count() > 0);
   tabs->setGeometry(0, 0, ClientWidth(), tabs->count() > 0 ? tabs->sizeHint().height() : 0);
   Realign();
+}
+
+void TPageControl::SetStyle(TTabStyle style) {
+  style_ = style;
+  tabsOf(this)->setDrawBase(style == tsTabs);
+  tabsOf(this)->setDocumentMode(style == tsFlatButtons);
+  updateTabs();
+}
+
+void TPageControl::SetTabHeight(int height) {
+  tabHeight_ = std::max(0, height);
+  tabsOf(this)->fixedHeight = tabHeight_;
+  updateTabs();
 }
 
 TTabSheet* TPageControl::pageOfTab(int tab) const {

@@ -5,7 +5,9 @@
 // and PageIndex its place. A click on a tab asks OnChanging (which can
 // refuse), shows the page and fires OnChange; a program setting
 // ActivePage fires neither. Pages with TabVisible off have no tab; without
-// any tab the pages fill the whole control.
+// any tab the pages fill the whole control. Style draws the tabs as tabs or
+// as buttons (flat: without the line under them); TabHeight fixes their
+// height (0: as the font needs).
 
 #include <QList>
 
@@ -34,6 +36,8 @@ class TTabSheet : public TCustomControl {
   bool tabVisible_ = true;
 };
 
+enum TTabStyle { tsTabs, tsButtons, tsFlatButtons };
+
 using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
 
 class TPageControl : public TWinControl {
@@ -50,6 +54,10 @@ class TPageControl : public TWinControl {
   int PageIndexOf(const TTabSheet* page) const { return static_cast<int>(pages_.indexOf(page)); }
   // The next (or previous) page with a tab after the active one.
   void SelectNextPage(bool goForward);
+  TTabStyle Style() const { return style_; }
+  void SetStyle(TTabStyle style);
+  int TabHeight() const { return tabHeight_; }
+  void SetTabHeight(int height);
 
   TNotifyEvent OnChange;
   TTabChangingEvent OnChanging;
@@ -77,4 +85,6 @@ class TPageControl : public TWinControl {
   QList<TTabSheet*> pages_;
   TTabSheet* active_ = nullptr;
   bool updatingTabs_ = false;
+  TTabStyle style_ = tsTabs;
+  int tabHeight_ = 0;
 };

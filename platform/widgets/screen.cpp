@@ -1,6 +1,7 @@
 #include "platform/widgets/screen.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFontDatabase>
 #include <QScreen>
 #include <cmath>
@@ -84,7 +85,10 @@ TForm* TScreen::ActiveForm() const {
   return dynamic_cast<TForm*>(qy::controlOf(QApplication::activeWindow()));
 }
 
+QPoint TScreen::CursorPos() const { return simulatedCursorPos_ ? *simulatedCursorPos_ : QCursor::pos(); }
+
 void TScreen::EndSimulation() {
+  simulatedCursorPos_.reset();
   simulatedMonitors_.clear();
   simulatedPixelsPerInch_ = 0;
   simulatedFonts_.reset();

@@ -78,12 +78,15 @@ class TScreen : public TComponent {
   TForm* Forms(int index) const { return forms_.at(index); }
   // The form whose window is active, or nullptr.
   TForm* ActiveForm() const;
+  // Where the mouse pointer is on the desktop.
+  QPoint CursorPos() const;
 
   // Fixed metrics for tests; an empty list, 0 or std::nullopt gives the real
   // ones back.
   void SimulateMonitors(const QList<TMonitor>& monitors) { simulatedMonitors_ = monitors; }
   void SimulatePixelsPerInch(int ppi) { simulatedPixelsPerInch_ = ppi; }
   void SimulateFonts(std::optional<QStringList> fonts) { simulatedFonts_ = std::move(fonts); }
+  void SimulateCursorPos(std::optional<QPoint> pos) { simulatedCursorPos_ = pos; }
   void EndSimulation();
 
   // Forms enter and leave the list themselves.
@@ -97,6 +100,7 @@ class TScreen : public TComponent {
   QList<TMonitor> simulatedMonitors_;
   int simulatedPixelsPerInch_ = 0;
   std::optional<QStringList> simulatedFonts_;
+  std::optional<QPoint> simulatedCursorPos_;
 };
 
 // Created by the window layer (window_layer.h); nullptr outside it.

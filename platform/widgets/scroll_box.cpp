@@ -106,7 +106,14 @@ TScrollBox::TScrollBox(TComponent* AOwner, QScrollArea* area) : TWinControl(AOwn
     });
 }
 
-QSize TScrollBox::clientAreaSize() const { return scrollArea(this)->viewport()->size(); }
+QSize TScrollBox::clientAreaSize() const {
+  const QScrollArea* area = scrollArea(this);
+  // Qt lays the viewport out when the box's resize reaches it, which waits
+  // while the box is hidden: until then the client area is the inside of
+  // the frame.
+  if (area->testAttribute(Qt::WA_PendingResizeEvent)) return area->maximumViewportSize();
+  return area->viewport()->size();
+}
 
 void TScrollBox::SetBorderStyle(TBorderStyle style) {
   borderStyle_ = style;

@@ -1,12 +1,22 @@
 #include "refdata/prefix/dat_prefix.h"
 
+#include <cstddef>
+
 #include "refdata/prefix/prefix_tables.h"
 
 ToDatPrefix* oDatPrefix = nullptr;
 
 namespace {
+
 constexpr enumPrefix tableKinds[] = {ePrefix, ePrefixAll, ePrefixEig, ePrefixSpecial, ePrefixCty};
+
+// Where a kind's record keeps its number.
+std::size_t autoreOffset(enumPrefix kind) {
+  static_assert(offsetof(TPrefix, autore) == offsetof(TPrefixEig, autore));
+  return kind == ePrefixCty ? offsetof(TPrefixCty, autore) : offsetof(TPrefix, autore);
 }
+
+}  // namespace
 
 std::unique_ptr<TdbTreiber>& ToDatPrefix::shared(enumPrefix kind) {
   switch (kind) {
@@ -31,8 +41,16 @@ bool ToDatPrefix::Open(const enumsetPrefix& was, std::unique_ptr<TdbTreiber>& Tr
                        enumTreiberTyp TreiberTyp) {
   for (enumPrefix kind : tableKinds) {
     if (!was.contains(kind)) continue;
-    if (OpenTable(*qy::prefixTableDefinition(kind), shared(kind), TreiberLocal, TreiberTyp) == 2)
-      return false;
+    const qy::TableDefinition& table = *qy::prefixTableDefinition(kind);
+    const std::uint8_t result = OpenTable(table, shared(kind), TreiberLocal, TreiberTyp);
+    if (result == 2) return false;
+    // A file opened now numbers its records itself with its last key (the
+    // merged table is numbered by its rebuild).
+    if (result == 0 && TreiberTyp == eTreiberIsam && kind != ePrefixAll) {
+      TdbTreiber* pair = shared(kind).get();
+      if (auto* record = static_cast<std::byte*>(pair->trGetPRec(false)))
+        SetAutoKey_(pair, std::uint8_t(table.keys.size()), record + autoreOffset(kind), TreiberTyp);
+    }
   }
   return true;
 }

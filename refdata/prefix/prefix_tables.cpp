@@ -1,5 +1,6 @@
 #include "refdata/prefix/prefix_tables.h"
 
+#include "refdata/prefix/prefix_isam_keys.h"
 #include "storage/database/sqlite_felder.h"
 
 namespace qy {
@@ -78,6 +79,24 @@ void mapCtyColumns(void* buffer, TSqliteFelder* f, bool inBuffer, TSqLiteDriver*
   f->SetWert(QStringLiteral("bis"), shortText(r.bis));
 }
 
+QList<TRecKey> mainKeys() {
+  return {{6, true, QStringLiteral("Prefix")},
+          {12, true, QStringLiteral("DXCC,Prefix")},
+          {9, true, QStringLiteral("Prefix,Menue")},
+          {8, true, QStringLiteral("WAZ,Prefix")},
+          {8, true, QStringLiteral("ITU,Prefix")},
+          {8, true, QStringLiteral("Continent,Prefix")},
+          {36, true, QStringLiteral("Country,Prefix")},
+          {14, true, QStringLiteral("QSLBureau,Prefix")},
+          {13, true, QStringLiteral("WAE")},
+          {7, true, QStringLiteral("u,Prefix")},
+          {6, true, QStringLiteral("wiePref")},
+          {6, true, QStringLiteral("DXCC2")},
+          {5, true, QStringLiteral("ADIFNr")},
+          {7, true, QStringLiteral("sel,DXCC")},
+          {5, true, QStringLiteral("autore AUTOKEY")}};
+}
+
 QList<TRecKey> ownKeys(bool autoreDuplicates) {
   return {{6, true, QStringLiteral("Prefix1")},
           {12, true, QStringLiteral("DXCC,Prefix1")},
@@ -110,21 +129,7 @@ const TableDefinition mainTable{
     .name = QStringLiteral("QYPREFIX"),
     .sizeRec = int(sizeof(TPrefix)),
     .group = eTreiberTabDaten,
-    .keys = {{6, true, QStringLiteral("Prefix")},
-             {12, true, QStringLiteral("DXCC,Prefix")},
-             {9, true, QStringLiteral("Prefix,Menue")},
-             {8, true, QStringLiteral("WAZ,Prefix")},
-             {8, true, QStringLiteral("ITU,Prefix")},
-             {8, true, QStringLiteral("Continent,Prefix")},
-             {36, true, QStringLiteral("Country,Prefix")},
-             {14, true, QStringLiteral("QSLBureau,Prefix")},
-             {13, true, QStringLiteral("WAE")},
-             {7, true, QStringLiteral("u,Prefix")},
-             {6, true, QStringLiteral("wiePref")},
-             {6, true, QStringLiteral("DXCC2")},
-             {5, true, QStringLiteral("ADIFNr")},
-             {7, true, QStringLiteral("sel,DXCC")},
-             {5, true, QStringLiteral("autore AUTOKEY")}},
+    .keys = mainKeys(),
     .columns = {QStringLiteral("Prefix:string:KEY"), QStringLiteral("Menue:string:KEY"),
                 QStringLiteral("DXCC:string:KEY"), QStringLiteral("WAZ:string:KEY"),
                 QStringLiteral("ITU:string:KEY"), QStringLiteral("Continent:string:KEY"),
@@ -134,6 +139,7 @@ const TableDefinition mainTable{
                 QStringLiteral("autore:longint:KEY"), QStringLiteral("sel:ansichar:KEY"),
                 QStringLiteral("u:ansichar:KEY"), QStringLiteral("Rec:BLOB:")},
     .zuordnen = &mapMainColumns,
+    .keyFunc = &BuildKeyPrefix,
     .konvert = eTreiberKonvertStd,
 };
 
@@ -148,12 +154,15 @@ const TableDefinition mergedTable{
              {6, true, QStringLiteral("wiePref")},
              {6, true, QStringLiteral("DXCC2")},
              {5, true, QStringLiteral("autore AUTOKEY")}},
+    // An ISAM file of the merged table has the main table's keys.
+    .isamKeys = mainKeys(),
     .columns = {QStringLiteral("Prefix:string:KEY"), QStringLiteral("Menue:string:KEY"),
                 QStringLiteral("DXCC:string:KEY"), QStringLiteral("wiePref:string:KEY"),
                 QStringLiteral("DXCC2:string:KEY"), QStringLiteral("autore:longint:KEY"),
                 QStringLiteral("sel:ansichar:KEY"), QStringLiteral("u:ansichar:KEY"),
                 QStringLiteral("Rec:BLOB:")},
     .zuordnen = &mapMergedColumns,
+    .keyFunc = &BuildKeyPrefix,
     .konvert = eTreiberKonvertNo,
 };
 
@@ -164,6 +173,7 @@ const TableDefinition ownTable{
     .keys = ownKeys(true),
     .columns = ownColumns(),
     .zuordnen = &mapOwnColumns,
+    .keyFunc = &BuildKeyPrefixEig,
     .konvert = eTreiberKonvertStd,
 };
 
@@ -174,6 +184,7 @@ const TableDefinition specialTable{
     .keys = ownKeys(false),
     .columns = ownColumns(),
     .zuordnen = &mapOwnColumns,
+    .keyFunc = &BuildKeyPrefixEig,
     .konvert = eTreiberKonvertStd,
 };
 
@@ -192,6 +203,7 @@ const TableDefinition ctyTable{
                 QStringLiteral("seit:string:KEY"), QStringLiteral("bis:string:KEY"),
                 QStringLiteral("Rec:BLOB:")},
     .zuordnen = &mapCtyColumns,
+    .keyFunc = &BuildKeyPrefixCty,
     .konvert = eTreiberKonvertStd,
 };
 

@@ -10,7 +10,9 @@
 //
 // The kinds ePrefixPos and ePrefixADIFFarbe have records but no table.
 // Every key is a plain index; the last one is the auto key "autore", the
-// record number that the table assigns.
+// record number that the table assigns. A table kept as an ISAM file has
+// the same keys, their texts built as prefix_isam_keys.h says; only the
+// merged table's file has the main table's 15 keys.
 //
 // Columns hold copies of record fields for searching and sorting; the
 // record itself is the blob "Rec". The derived value "u" (qy::prefixU) is

@@ -339,7 +339,7 @@ void ToDatProject::afterOpen(enumProject was, enumTreiberTyp TreiberTyp) {
   static_assert(offsetof(TRecProject, autore) == 4 && offsetof(TAuswertung, autore) == 4 &&
                 offsetof(TRecLabel, autore) == 4 && offsetof(TRecLabelNotiz, autore) == 4);
   const auto numbered = [&] {
-    if (record) SetAutoKey_(shared, 1, numberField(record, 4), TreiberTyp);
+    if (record) SetAutoKey_(shared, 1, &numberField(record, 4), TreiberTyp);
   };
   switch (was) {
     case eProjectProject:

@@ -111,7 +111,7 @@ bool ToDatSetup::openTable(enumSetup was, std::unique_ptr<TdbTreiber>& TreiberLo
                   offsetof(TSetupTl, autore) == 4 && offsetof(TSetupTm, autore) == 4);
     TdbTreiber* shared = sharedPair(was)->get();
     if (void* record = shared->trGetPRec(false))
-      SetAutoKey_(shared, 1, numberField(record, 4), TreiberTyp);
+      SetAutoKey_(shared, 1, &numberField(record, 4), TreiberTyp);
     InitFlush(shared, true, TreiberTyp);
   }
   return result != 2;

@@ -58,6 +58,27 @@ bool rebalance(IsamFileBlock& fb, int keyNr, IsamPage& L, IsamPage& R, IsamPage&
   return true;
 }
 
+// The sibling that the child at pos of a parent shares items with: the
+// right one when there is one, else the left one; sepIndex is the item
+// between the two.
+struct Sibling {
+  bool right = false;
+  int sepIndex = 0;
+  std::int32_t pageNr = 0;
+};
+
+// False when the parent has no sibling for pos: an inner page without items
+// or a position off the page, which only a damaged tree gives (pages are
+// read with at least one item, and a root that gives its last one away is
+// replaced at once).
+bool siblingOf(const IsamPage& parent, int pos, Sibling& s) {
+  if (parent.ItemCount == 0 || pos < 0 || pos > parent.ItemCount) return damagedTree(false);
+  s.right = pos < parent.ItemCount;
+  s.sepIndex = s.right ? pos + 1 : pos;
+  s.pageNr = parent.child(s.right ? pos + 1 : pos - 1);
+  return true;
+}
+
 enum class Insert { Done, Carry, Duplicate, NoRoom, Error };
 
 // A full page whose items (with the new one) do not fit: a sibling with
@@ -67,11 +88,10 @@ Insert redistribute(IsamFileBlock& fb, int keyNr, std::int32_t pageNr, std::int3
   const IsamIndexDescr& d = fb.descr(keyNr);
   const IsamPage* parent = fetchPage(fb, keyNr, parentNr);
   if (!parent) return Insert::Error;
-  const bool toRight = pos < parent->ItemCount;
-  const std::int32_t siblingNr = toRight ? parent->item(pos + 1).ChildRef : parent->child(pos - 1);
-  const int sepIndex = toRight ? pos + 1 : pos;
-  if (siblingNr == pageNr) return damagedTree<Insert>(Insert::Error);
-  IsamPage* sibling = fetchPage(fb, keyNr, siblingNr);
+  Sibling s;
+  if (!siblingOf(*parent, pos, s)) return Insert::Error;
+  if (s.pageNr == pageNr) return damagedTree<Insert>(Insert::Error);
+  IsamPage* sibling = fetchPage(fb, keyNr, s.pageNr);
   if (!sibling) return Insert::Error;
   if (sibling->ItemCount >= d.PageItems) return Insert::NoRoom;
   IsamPage* p = fetchPage(fb, keyNr, pageNr);
@@ -80,8 +100,9 @@ Insert redistribute(IsamFileBlock& fb, int keyNr, std::int32_t pageNr, std::int3
   // The page that overflowed keeps the larger half.
   const int n = int(page.items.size()) + sibling->ItemCount;
   const bool ok =
-      toRight ? rebalance(fb, keyNr, *p, *sibling, *P, sepIndex, page, runOf(*sibling), (n + 1) / 2)
-              : rebalance(fb, keyNr, *sibling, *p, *P, sepIndex, runOf(*sibling), page, n / 2);
+      s.right
+          ? rebalance(fb, keyNr, *p, *sibling, *P, s.sepIndex, page, runOf(*sibling), (n + 1) / 2)
+          : rebalance(fb, keyNr, *sibling, *p, *P, s.sepIndex, runOf(*sibling), page, n / 2);
   return ok ? Insert::Done : Insert::Error;
 }
 
@@ -151,13 +172,13 @@ bool repair(IsamFileBlock& fb, int keyNr, std::int32_t parentNr, int pos, bool& 
   const int half = fb.descr(keyNr).PageItems / 2;
   const IsamPage* parent = fetchPage(fb, keyNr, parentNr);
   if (!parent) return false;
-  const bool fromRight = pos < parent->ItemCount;
+  Sibling s;
+  if (!siblingOf(*parent, pos, s)) return false;
+  const bool fromRight = s.right;
+  const int sepIndex = s.sepIndex;
   const std::int32_t childNr = parent->child(pos);
-  const std::int32_t siblingNr =
-      fromRight ? parent->item(pos + 1).ChildRef : parent->child(pos - 1);
-  const int sepIndex = fromRight ? pos + 1 : pos;
-  if (siblingNr == childNr) return damagedTree(false);
-  IsamPage* sibling = fetchPage(fb, keyNr, siblingNr);
+  if (s.pageNr == childNr) return damagedTree(false);
+  IsamPage* sibling = fetchPage(fb, keyNr, s.pageNr);
   IsamPage* child = sibling ? fetchPage(fb, keyNr, childNr) : nullptr;
   IsamPage* P = child ? fetchPage(fb, keyNr, parentNr) : nullptr;
   if (!P) return false;

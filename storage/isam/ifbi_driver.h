@@ -28,6 +28,9 @@ using IFDKeyStr = QByteArray;
 // A driver name (at most 40 characters, upper case).
 using IFDriverName = QString;
 using LinkTypePtr = std::int32_t*;
+// The 32-bit number field of a record buffer that a key numbers itself;
+// records are packed, so it may lie at any byte.
+using AutoKeyFieldPtr = void*;
 
 enum ReXCallType : std::uint8_t { ReXFirst, ReXPerform, ReXFinal };
 
@@ -40,7 +43,7 @@ struct KeyDescriptorDef {
   bool Initialized = false;
   std::uint8_t KeyLen = 0;
   bool AllowDupKey = false;
-  LinkTypePtr AutoKey = nullptr;
+  AutoKeyFieldPtr AutoKey = nullptr;
   std::int32_t Initial = 0;
   std::int32_t Increment = 0;
   std::uint16_t PCodeLen = 0;

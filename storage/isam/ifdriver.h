@@ -179,7 +179,7 @@ class IFDriverLow : public IFbiDriver {
   void DeletePrim(IFDPositions Position);
   void CreateAKPrim(std::uint16_t KeyNr, IFDKeyStr MainLink, std::int32_t& AutoKey,
                     std::int32_t InitValue, std::int32_t IncValue);
-  void SetAutoKeyPrim(std::uint16_t AutoKeyNr, LinkTypePtr AutoKey);
+  void SetAutoKeyPrim(std::uint16_t AutoKeyNr, AutoKeyFieldPtr AutoKey);
   bool KeyChanged(std::uint16_t KeyNr);
   void SaveDriverStatusPrim(std::uint16_t KeyNr, DStat& DS);
   void RestoreDriverStatusPrim(DStat& DS, IFDStatusRestoreOption SR);
@@ -310,7 +310,9 @@ class IFDriver : public IFDriverLow {
   void IFDDefineKey(std::uint16_t PKeyNr, std::uint16_t PKeyLen, bool PAllowDupKey);
   void IFDSetKeyName(std::uint16_t PKeyNr, const QString& PKeyName);
   QString IFDGetKeyName(std::uint16_t PKeyNr);
-  void IFDSetAutoKey(std::uint16_t AutoKeyNr, std::int32_t& AutoKey);
+  // AutoKey is the number field in the work buffer that key AutoKeyNr ends
+  // with; each add writes the new number into it.
+  void IFDSetAutoKey(std::uint16_t AutoKeyNr, AutoKeyFieldPtr AutoKey);
   void IFDSetAutoValues(std::uint16_t AutoKeyNr, std::int32_t InitValue, std::int32_t IncValue);
   IFDKeyStr IFDBuildKeyWithNumber(std::uint16_t KeyNr);
   void IFDSetActiveKeyNr(std::uint16_t KeyNr);

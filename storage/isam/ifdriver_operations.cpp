@@ -47,8 +47,8 @@ QString IFDriver::IFDGetKeyName(std::uint16_t PKeyNr) {
   });
 }
 
-void IFDriver::IFDSetAutoKey(std::uint16_t AutoKeyNr, std::int32_t& AutoKey) {
-  run(4138, [&] { SetAutoKeyPrim(AutoKeyNr, &AutoKey); });
+void IFDriver::IFDSetAutoKey(std::uint16_t AutoKeyNr, AutoKeyFieldPtr AutoKey) {
+  run(4138, [&] { SetAutoKeyPrim(AutoKeyNr, AutoKey); });
 }
 
 void IFDriver::IFDSetAutoValues(std::uint16_t AutoKeyNr, std::int32_t InitValue,

@@ -1,6 +1,8 @@
 // The shell's primitives on keys alone: moving along an index, keeping
 // keys, counting them, and the automatic numbers a key may end with.
 
+#include <cstring>
+
 #include "foundation/strings/vqstrings.h"
 #include "storage/isam/ifdriver.h"
 #include "storage/isam/shell_errors.h"
@@ -170,7 +172,7 @@ std::int32_t qy::isam::NumberOfKey(const IFDKeyStr& key) {
   return oStrings->KeyToLong(QString::fromLatin1(key));
 }
 
-void IFDriverLow::SetAutoKeyPrim(std::uint16_t AutoKeyNr, LinkTypePtr AutoKey) {
+void IFDriverLow::SetAutoKeyPrim(std::uint16_t AutoKeyNr, AutoKeyFieldPtr AutoKey) {
   if (!KeyValid(AutoKeyNr)) {
     PushErrorSelfM100(28721, 1);
     return;
@@ -183,7 +185,7 @@ void IFDriverLow::SetAutoKeyPrim(std::uint16_t AutoKeyNr, LinkTypePtr AutoKey) {
   // largest number, its last five characters must read back as them.
   auto endsWith = [&](std::int32_t value) {
     std::memset(WorkBuffer, 1, BufferSize);
-    *AutoKey = value;
+    std::memcpy(AutoKey, &value, sizeof value);
     const IFDKeyStr key = KeyOf(WorkBuffer, AutoKeyNr);
     return key.size() >= shell::kNumberKeyLen &&
            NumberOfKey(key.right(shell::kNumberKeyLen)) == value;

@@ -63,9 +63,11 @@ void IFDriverLow::AddPrim() {
       KeyDescriptorDef& d = KeyDescr[k - 1];
       if (!d.AutoKey) continue;
       const IFDKeyStr key = KeyOf(WorkBuffer, k);
-      CreateAKPrim(k, key.left(std::max<qsizetype>(0, key.size() - shell::kNumberKeyLen)),
-                   *d.AutoKey, d.Initial, d.Increment);
+      std::int32_t number = 0;
+      CreateAKPrim(k, key.left(std::max<qsizetype>(0, key.size() - shell::kNumberKeyLen)), number,
+                   d.Initial, d.Increment);
       if (IFDErrorClass > 0) return;
+      std::memcpy(d.AutoKey, &number, sizeof number);
     }
     if (CheckRelations && !CheckRelationKeyExistance()) return;
     if (biAddRec() > 0) {

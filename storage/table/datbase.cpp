@@ -184,7 +184,7 @@ void ToDatBase::closeTreiber(enumTreiberTyp TreiberTyp, std::unique_ptr<TdbTreib
   if (komplett && !Tr->isam()) Tr.reset();
 }
 
-void ToDatBase::SetAutoKey_(TdbTreiber* Treiber, std::uint8_t KeyNr, int& Wert,
+void ToDatBase::SetAutoKey_(TdbTreiber* Treiber, std::uint8_t KeyNr, void* Wert,
                             enumTreiberTyp TreiberTyp) {
   if (TreiberTyp != eTreiberIsam || !Treiber) return;
   if (IFDriver* d = Treiber->isam()) d->IFDSetAutoKey(KeyNr, Wert);

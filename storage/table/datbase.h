@@ -132,11 +132,12 @@ class ToDatBase {
                     std::unique_ptr<TdbTreiber>& TrLocal);
 
   // ISAM only; SQLite numbers its auto key itself and has no flush mode.
-  // Wert is the number field of the ISAM record buffer that the driver
-  // numbers for key KeyNr.
-  void SetAutoKey_(TdbTreiber* Treiber, std::uint8_t KeyNr, int& Wert, enumTreiberTyp TreiberTyp);
-  // The number field offset bytes into a record buffer, for SetAutoKey_
-  // (record buffers are allocated aligned; the records are packed).
+  // Wert is the 32-bit number field of the ISAM record buffer that the
+  // driver numbers for key KeyNr (packed: at any byte).
+  void SetAutoKey_(TdbTreiber* Treiber, std::uint8_t KeyNr, void* Wert, enumTreiberTyp TreiberTyp);
+  // The number field offset bytes into a record buffer, where offset is a
+  // multiple of 4 (record buffers are allocated aligned; the records are
+  // packed).
   static int& numberField(void* record, std::size_t offset) {
     return *reinterpret_cast<int*>(static_cast<char*>(record) + offset);
   }

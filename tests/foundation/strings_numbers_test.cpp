@@ -57,6 +57,8 @@ TEST_F(StringsTest, WidthFormattedIntegers) {
   EXPECT_EQ(S.NullStr(-7, 3), u"007");  // zero fill shows no sign
   EXPECT_EQ(S.NullStr(-7, 0), u"-7");
   EXPECT_EQ(S.NullStr(qint64(5), 4), u"0005");
+  EXPECT_EQ(S.NullStr(12345, 5), u"12345");  // exactly as wide
+  EXPECT_EQ(S.NullStr(123, 2), u"**");
   // A width beyond the 255 places of a mask is cut there.
   const QString wide = S.Str(42, 300);
   EXPECT_EQ(wide.size(), 255);

@@ -9,10 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <functional>
 
@@ -20,11 +16,16 @@
 #include "contest/records/contest_rec.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
+#include "controls/controls_layer.h"
+#include "dialogs/configuration/output_job.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/windows/foundation_windows_layer.h"
+#include "layout/layout_layer.h"
+#include "foundation/dates/clock.h"
 #include "output/alle_rout.h"
+#include "output/drivers.h"
 #include "output/output_layer.h"
 #include "platform/widgets/printer.h"
 #include "refdata/refdata_layer.h"
@@ -34,40 +35,18 @@
 #include "tests/fixtures/recording_memo_editor.h"
 #include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/fixtures/table_sql_fixture.h"
+#include "tests/output/pdf_printer.h"
 #include "tests/platform/qt_print.h"
 
 namespace qy::test {
 
 using namespace Qt::StringLiterals;
 
-// Confirms (or cancels) the print dialog; a confirmed printer writes a PDF
-// file at 300 pixels per inch on A4 paper with margins of 5 mm.
-class PdfPrinterDialogs : public PrinterDialogs {
- public:
-  PdfPrinterDialogs() { Hook<PrinterDialogs>::install(this); }
-  ~PdfPrinterDialogs() override { Hook<PrinterDialogs>::install(nullptr); }
-
-  bool printDialog(QPrinter& printer) const override {
-    ++shown;
-    if (!confirm) return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfFile);
-    printer.setResolution(300);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
-                                      QPageLayout::Millimeter));
-    return true;
-  }
-
-  bool confirm = true;
-  QString pdfFile;
-  mutable int shown = 0;
-};
-
 class OutputTest : public TableSqlTest {
  protected:
   OutputTest()
-      : TableSqlTest({&foundationLayer, &foundationWindowsLayer, &storageLayer, &refdataLayer, &settingsLayer,
-                      &contestLayer, &outputLayer}) {
+      : TableSqlTest({&foundationLayer, &foundationWindowsLayer, &controlsLayer, &storageLayer, &refdataLayer,
+                      &settingsLayer, &contestLayer, &layoutLayer, &outputLayer}) {
     oSetups->GlobCall_ = u"DL1ABC"_s;
     oSetups->getEigDaten()->SWLNr = u"DE-1234"_s;
     printerDialogs.pdfFile = path(u"druck.pdf"_s);
@@ -75,6 +54,17 @@ class OutputTest : public TableSqlTest {
   }
 
   QString path(const QString& name) const { return folder.path() + name; }
+
+  // The own station of the sheets and files: name, street, town, locator,
+  // and the program's title.
+  void ownStation() {
+    ToSetupEigDaten& eig = *oSetups->getEigDaten();
+    eig.Name_ = u"Jürgen Weiß"_s;
+    eig.VStrasse = u"Hauptstraße 12"_s;
+    eig.VOrt = u"20095 Hamburg"_s;
+    eig.EigLoc = u"JO53AN"_s;
+    rec.Progname = u"Quillory Contest"_s;
+  }
 
   static QByteArray read(const QString& file) {
     QFile f(file);
@@ -109,6 +99,9 @@ class OutputTest : public TableSqlTest {
     int day = 7, month = 3, year = 2026;
     int hhmm = 1200;
     QString name{}, qth{};
+    QString dxcc{}, cont{};
+    double freq = 0;
+    QChar qsls{}, qslr{};
   };
   void add(const Contact& c) {
     qso->Clear();
@@ -127,6 +120,11 @@ class OutputTest : public TableSqlTest {
     qso->setclDOK(c.dok, u'1');
     qso->setclName(c.name);
     qso->setclQTH(c.qth);
+    qso->setclDXCC(c.dxcc);
+    qso->setclCont(c.cont);
+    if (c.freq > 0) qso->setclfreq(c.freq);
+    qso->setclqsls(c.qsls);
+    qso->setclQSLr(c.qslr);
     qso->setclDatum(c.day == 0 ? 0 : oDates->DMYtoDate(c.day, c.month, c.year));
     qso->setclZeit(oDates->HMStoTime(std::uint8_t(c.hhmm / 100), std::uint8_t(c.hhmm % 100), 0));
     ASSERT_TRUE(qso->Add());
@@ -171,6 +169,46 @@ class OutputTest : public TableSqlTest {
     return true;
   }
 
+  // The header's log is the QSO table q of the fixture (its number and
+  // layout), so that the drivers open that table.
+  void headerOn(TdbContest* q) {
+    TContestKopf k = kopf.getRecKopf();
+    k.Nummer = q->GetLogNummer();
+    k.QSOStruktur = q->GetTyp() == eContestQSOVar ? 1 : 0;
+    kopf.setRec(k);
+    qso = q;
+  }
+
+  // Totals in the header extras (second header layout, band slot 1), as
+  // the drivers count them.
+  void setTotals(std::int32_t pkt, std::int32_t mult, std::int32_t zc1 = 0, std::int32_t zc2 = 0,
+                 std::int32_t zc3 = 0, std::int32_t qsos = 0) {
+    TContestKopf k = kopf.getRecKopf();
+    k.NutzeZus.set(true);
+    kopf.setRec(k);
+    TContestKopfZus z = kopfZus.getRecKopfZus();
+    z.datzusPunkte[0] = pkt;
+    z.datzusMulti[0] = mult;
+    z.datzuscmulti1[0] = std::int16_t(zc1);
+    z.datzuscmulti2[0] = std::int16_t(zc2);
+    z.datzuscmulti3[0] = std::int16_t(zc3);
+    z.datzusQSO[0] = qsos;
+    kopfZus.setRec(z);
+  }
+
+  // One job as the configuration hands it over, into file (empty: the
+  // file dialog is cancelled).
+  bool runJob(enumDruckContest kind, const QString& file, QChar band = QChar()) {
+    chooser.answer = file;
+    return Hook<OutputJobs>::get().run({kind, band, &rec, &kopf, &kopfZus, nullptr});
+  }
+
+  // The clock stands at 14 March 2026, 10:30:00 for the whole test.
+  struct FixedClock {
+    FixedClock() { setClockSource([] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); }); }
+    ~FixedClock() { setClockSource({}); }
+  };
+
   // Compares bytes with the golden file tests/fixtures/output/<name>; on a
   // difference the bytes are kept in <build>/output-actual/<name>.
   static void expectGolden(const QByteArray& bytes, const QString& name) {
@@ -184,6 +222,7 @@ class OutputTest : public TableSqlTest {
                   << (actual + name).toStdString();
   }
 
+  FixedClock clock;
   TdbContest kopf{eContestKopf, 0};
   TdbContest kopfZus{eContestKopfZus, 0};
   // The log's QSO table: tagged, or the fixed layout of older logs.

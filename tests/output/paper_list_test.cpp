@@ -8,17 +8,6 @@
 namespace qy::test {
 namespace {
 
-// Output of a poppler tool.
-QString poppler(const QString& program, const QStringList& arguments) {
-  QProcess p;
-  p.start(program, arguments);
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-    ADD_FAILURE() << program.toStdString() << " failed: " << p.readAllStandardError().toStdString();
-    return QString();
-  }
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST_F(OutputTest, PaperRunTakesItsMeasuresFromThePrinter) {
   TAlleRout& e = *oAlleRout;
   ASSERT_TRUE(e.InitDrucker(eDruckContest_PapierListe));

@@ -2,6 +2,7 @@
 // particular contest types, the total lines, and whole files of small logs
 // against golden files.
 
+#include "tests/fixtures/prefix_fixture.h"
 #include "tests/output/output_fixture.h"
 
 namespace qy::test {
@@ -258,6 +259,43 @@ TEST_F(QsoList, VhfCsvFiles) {
   const QStringList schweiz = lines(read(path(u"vhf_ch.CSV"_s)));
   expectGolden(read(path(u"vhf_ch.CSV"_s)), u"vhf_schweiz.CSV"_s);
   for (const QString& row : schweiz.mid(1)) EXPECT_EQ(csvFields(row).size(), 9) << row.toStdString();
+}
+
+// The list driver, run as the configuration runs a job, writes the same
+// files from the header's totals; a Swiss station of the VHF contest is
+// found by its call.
+TEST_F(QsoList, TheListDriverWritesTheSameFiles) {
+  dokContest();
+  headerOn(&fixedQso);
+  setTotals(340, 17, 12, 0, 5);
+  ASSERT_TRUE(runJob(eDruckContest_EListe, path(u"d.ALL"_s)));
+  expectGolden(read(path(u"d.ALL"_s)), u"dok_contest.ALL"_s);
+  ASSERT_TRUE(runJob(eDruckContest_CSV, path(u"d.CSV"_s)));
+  expectGolden(read(path(u"d.CSV"_s)), u"dok_contest.CSV"_s);
+
+  rec = TContestRec();
+  qso = &taggedQso;
+  listeningLog();
+  headerOn(&taggedQso);
+  setTotals(3, 0);
+  ASSERT_TRUE(runJob(eDruckContest_EListe, path(u"s.ALL"_s)));
+  expectGolden(read(path(u"s.ALL"_s)), u"listening_log.ALL"_s);
+  ASSERT_TRUE(runJob(eDruckContest_CSV, path(u"s.CSV"_s)));
+  expectGolden(read(path(u"s.CSV"_s)), u"listening_log.CSV"_s);
+}
+
+TEST_F(QsoList, TheListDriverFindsASwissStation) {
+  ASSERT_TRUE(loadPrefixFixture());
+  ASSERT_TRUE(loadPrefixFixture(u"prefix_tables_alps.txt"_s));
+  vhfContest();
+  headerOn(&fixedQso);
+  ASSERT_TRUE(runJob(eDruckContest_CSV_UKW, path(u"v.CSV"_s)));
+  expectGolden(read(path(u"v.CSV"_s)), u"vhf.CSV"_s);
+  TContestKopf k = kopf.getRecKopf();
+  k.stdInsideDL_ukwndlDOK.set(true);
+  kopf.setRec(k);
+  ASSERT_TRUE(runJob(eDruckContest_CSV_UKW, path(u"v.CSV"_s)));
+  expectGolden(read(path(u"v.CSV"_s)), u"vhf_schweiz.CSV"_s);
 }
 
 }  // namespace

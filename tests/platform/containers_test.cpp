@@ -52,6 +52,28 @@ TEST_F(Containers, ScrollBoxScrollsOverItsChildrenAndAlignsInItsView) {
   EXPECT_EQ(box->VertScrollBar()->Position(), 0);
 }
 
+TEST_F(Containers, AHiddenScrollBoxAlignsInItsNewSize) {
+  auto* box = qy::build<TScrollBox>(form, "ScrollBoxHidden", form, {8, 8, 200, 150});
+  box->SetBorderStyle(bsNone);
+  auto* top = qy::build<TPanel>(form, "top", box, {0, 0, 0, 20}, alTop);
+  box->SetBounds(8, 8, 120, 90);  // before the form ever shows
+  EXPECT_EQ(box->ClientWidth(), 120);
+  EXPECT_EQ(box->ClientHeight(), 90);
+  EXPECT_EQ(top->Width(), 120);
+}
+
+TEST_F(Containers, PageControlTabsTakeTheirFixedHeight) {
+  auto* pages = qy::build<TPageControl>(form, "PageControl1", form, {8, 8, 300, 200});
+  auto* page = qy::build<TTabSheet>(form, "TabSheet1", nullptr, {}, "Feldzuordnung");
+  page->SetPageControl(pages);
+  pages->SetTabHeight(17);
+  pages->SetStyle(tsFlatButtons);
+  showForm(form);
+  EXPECT_EQ(page->Top(), 17);
+  pages->SetTabHeight(0);
+  EXPECT_GT(page->Top(), 17);  // as the font needs
+}
+
 TEST_F(Containers, PageControlShowsOnePageAndAsksBeforeATabChangesIt) {
   auto* pages = qy::build<TPageControl>(form, "PageControl1", form, {8, 8, 300, 200});
   auto* first = qy::build<TTabSheet>(form, "TabSheet1", nullptr, {}, "Feldzuordnung");

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -57,7 +58,7 @@ static_assert(sizeof(Record) == 24);
 
 inline Record record(const char* text) {
   Record r;
-  std::strncpy(r.text, text, sizeof r.text);
+  std::memcpy(r.text, text, std::min(std::strlen(text), sizeof r.text));
   return r;
 }
 

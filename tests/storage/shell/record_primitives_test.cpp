@@ -119,7 +119,7 @@ TEST_F(ShellRecords, AutomaticNumbers) {
   d->IFDCreateAutoKey(3, empty, n, 5, 10);
   EXPECT_EQ(n, 5);  // an empty table starts at the initial value
 
-  d->IFDSetAutoKey(3, work(*d).number);
+  d->IFDSetAutoKey(3, &work(*d).number);
   ASSERT_EQ(IFDErrorClass, 0);
   for (const char* name : {"A", "B", "C"}) ASSERT_EQ(add(*d, shellRec(name, name)), 0);
   EXPECT_EQ(work(*d).number, 3);
@@ -134,7 +134,7 @@ TEST_F(ShellRecords, AutomaticNumbers) {
   EXPECT_EQ(raised([&] { d->IFDCreateAutoKey(3, empty, n, 1, 10); }).ErrorClass, 4);
   EXPECT_EQ(errors(), std::vector<std::int32_t>{24592});
   // A key that does not end with the field cannot number it.
-  raised([&] { d->IFDSetAutoKey(1, work(*d).number); });
+  raised([&] { d->IFDSetAutoKey(1, &work(*d).number); });
   EXPECT_EQ(errors(), std::vector<std::int32_t>{28726});
 }
 

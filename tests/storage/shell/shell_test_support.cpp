@@ -1,6 +1,8 @@
 #include "tests/storage/shell/shell_test_support.h"
 
 #include <QFile>
+#include <algorithm>
+#include <cstring>
 
 #include "foundation/strings/vqstrings.h"
 
@@ -20,8 +22,9 @@ QString shellKey(const void* record, int keyNr) {
 
 ShellRec shellRec(const char* name, const char* other, std::int32_t number, std::int32_t link) {
   ShellRec r{};
-  std::strncpy(r.name, name, sizeof r.name);
-  std::strncpy(r.other, other, sizeof r.other);
+  // The text fields have no end mark when full.
+  std::memcpy(r.name, name, std::min(std::strlen(name), sizeof r.name));
+  std::memcpy(r.other, other, std::min(std::strlen(other), sizeof r.other));
   r.number = number;
   r.link = link;
   return r;

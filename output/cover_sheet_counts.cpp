@@ -1,0 +1,96 @@
+// The counting steps of the cover sheet: the totals of the log from the
+// header's per-band counters, the points inside the scoring period, the
+// best contact with the distinct locator fields and countries, and the
+// prepared texts and arrays of two contests.
+
+#include <QSet>
+
+#include "contest/records/contest_rec.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "output/alle_rout.h"
+#include "output/contest_types.h"
+#include "output/qso_walk.h"
+
+void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec&, TdbContest* dbContestKopf, TdbContest* dbContestKopfZus) {
+  const TContestKopf k = dbContestKopf->getRecKopf();
+  if (!k.NutzeZus) {
+    multges = k.wagKopf1_6_2 + k.wagKopf1_7_2;
+    pktges = k.wagKopf2_6 + k.wagKopf2_7;
+    qsoges = k.wagKopf1_6_1 + k.wagKopf1_7_1;
+    zcmultiges = k.zcmultiKopf1_6 + k.zcmultiKopf1_7;
+    zcmulti2ges = k.zcmultiKopf2_6 + k.zcmultiKopf2_7;
+    for (int i = 0; i < 5; ++i) {
+      multges += k.wagKopf1[5 + i];
+      pktges += k.wagKopf2[i];
+      qsoges += k.wagKopf1[i];
+      zcmultiges += k.zcmultiKopf1[i];
+      zcmulti2ges += k.zcmultiKopf2[i];
+    }
+    zcmulti3ges = 0;
+    if (std::uint8_t(k.typ) == qy::ctyp::ukw) pktges = k.GesKm * std::int32_t(k.PunktepKm);
+    return;
+  }
+  const TContestKopfZus z = dbContestKopfZus->getRecKopfZus();
+  multges = pktges = qsoges = zcmultiges = zcmulti2ges = zcmulti3ges = 0;
+  for (int i = 0; i < 100; ++i) {
+    multges += z.datzusMulti[i];
+    pktges += z.datzusPunkte[i];
+    qsoges += z.datzusQSO[i];
+    zcmultiges += z.datzuscmulti1[i];
+    zcmulti2ges += z.datzuscmulti2[i];
+    zcmulti3ges += z.datzuscmulti3[i];
+  }
+  if (std::uint8_t(k.typ) == qy::ctyp::wae)
+    multges = z.datzusMulti[0] * 4 + z.datzusMulti[1] * 3 + (z.datzusMulti[2] + z.datzusMulti[3] + z.datzusMulti[4]) * 2;
+}
+
+void TAlleRout::Deckblatt_ZaehlePunkte_im_Wertungszeitraum(const TZeitraumVonBis& zvb, TdbContest* dbContestQSO) {
+  pktges = 0;
+  qy::walkQsos(dbContestQSO, qy::keyDatumZeit, [&] {
+    if (inzeit(dbContestQSO->clZeit(), dbContestQSO->clDatum(), zvb)) pktges += dbContestQSO->clPkt();
+  });
+}
+
+void TAlleRout::Deckblatt_Get_GesODX_Loc_DXCC(std::int32_t& gesodx, std::int32_t& gesloc, std::int32_t& gesdxcc,
+                                              QString& gesodxs, TdbContest*, TdbContest* dbContestQSO) {
+  gesodx = 0;
+  gesodxs.clear();
+  // Both lists compare without regard to case; an empty value is one entry.
+  QSet<QString> dxccs, locs;
+  TdbContest& q = *dbContestQSO;
+  qy::walkQsos(&q, qy::keyDatumZeit, [&] {
+    dxccs.insert(q.clDXCC().toLower());
+    locs.insert(q.clLOC().left(4).toLower());
+    if (q.clPkt() > gesodx) {
+      gesodx = q.clPkt();
+      gesodxs = q.clCALL() + u';' + q.clLOC() + u';' + QString::number(q.clPkt());
+    }
+  });
+  gesloc = std::int32_t(locs.size());
+  gesdxcc = std::int32_t(dxccs.size());
+}
+
+void TAlleRout::Deckblatt_Vorbereitung_VFDBTage(QString& sdokk, TdbContest* dbContestKopf, TdbContest* dbContestQSO) {
+  if (qy::contestType(dbContestKopf) != qy::ctyp::vfdbTage) return;
+  sdokk.clear();
+  qy::walkQsos(dbContestQSO, qy::keyCMulti, [&] {
+    const QString multi = dbContestQSO->clMulti();
+    if (!multi.isEmpty()) sdokk += multi + u' ';
+  });
+}
+
+void TAlleRout::Deckblatt_Vorbereitung_Naval(TInt255& arrqsoanz, TInt255& arrmulti, TInt255& arrpts,
+                                             TdbContest* dbContestKopf, TdbContest* dbContestQSO) {
+  if (qy::contestType(dbContestKopf) != qy::ctyp::naval) return;
+  arrqsoanz.fill(0);
+  arrmulti.fill(0);
+  arrpts.fill(0);
+  TdbContest& q = *dbContestQSO;
+  qy::walkQsos(&q, qy::keyDatumZeit, [&] {
+    const std::size_t b = q.clBandcode().unicode() & 0xFF;
+    ++arrqsoanz[b];
+    arrpts[b] += q.clPkt();
+    if (!q.clMulti().isEmpty()) ++arrmulti[b];
+  });
+}

@@ -1,0 +1,155 @@
+// The band table of the cover sheet (title line, one line per band of the
+// contest, separator and sum lines) and the final-score line with the
+// scoring formula of the contest.
+
+#include "contest/records/contest_rec.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/trace/language.h"
+#include "output/alle_rout.h"
+#include "output/contest_types.h"
+#include "output/text_fields.h"
+#include "refdata/bands/baender.h"
+
+namespace {
+
+const QString kZehnBlanks(10, u' ');
+
+// "  " and the number in 7, as the band lines put their figures.
+QString figure(qint64 n, const char* gap = "  ") { return QString::fromLatin1(gap) + qy::rightAligned(n, 7); }
+
+}  // namespace
+
+void TAlleRout::Deckblatt_DruckeTabelle_Titelzeile(const TContestRec& contestRec, TdbContest* dbContestKopf) {
+  if (qy::contestType(dbContestKopf) == qy::ctyp::ukw) return;
+  QString s = kZehnBlanks + qy::madeWide(QStringLiteral("Band"), 8) + QStringLiteral("    QSO  ") +
+              (englisch ? QStringLiteral(" Points  ") : QStringLiteral(" Punkte  "));
+  if (!contestRec.cMultiName.isEmpty()) s += contestRec.cMultiName.rightJustified(8);
+  if (!contestRec.cmulti2name.isEmpty()) s += contestRec.cmulti2name.rightJustified(10);
+  if (!contestRec.cmulti3name.isEmpty()) s += contestRec.cmulti3name.rightJustified(10);
+  if (contestRec.MultiMalPunkteProBand) s += QStringLiteral("    Gesamt");
+  StrOut(s, true, true);
+}
+
+void TAlleRout::Deckblatt_DruckeTabelle_Bandzeile(int i, const TContestRec& contestRec, const TInt255& arrqsoanz,
+                                                  const TInt255& arrpts, const TInt255& arrmulti,
+                                                  TdbContest* dbContestKopf, TdbContest* dbContestKopfZus) {
+  const std::uint8_t typ = qy::contestType(dbContestKopf);
+  const QChar band = contestRec.BandArray[i];
+  if (typ == qy::ctyp::ukw || band.isNull()) return;
+  const TContestKopf k = dbContestKopf->getRecKopf();
+  QString s = kZehnBlanks;
+  if (!k.NutzeZus && i >= 8) {
+    // The first header layout has counters for seven bands only.
+    StrOut(s, true, true);
+    return;
+  }
+  s += qy::madeWide(oBaender->Code2BandName(band, false), 8);
+  const bool m1 = !contestRec.cMultiName.isEmpty();
+  const bool m2 = !contestRec.cmulti2name.isEmpty();
+  const bool m3 = !contestRec.cmulti3name.isEmpty();
+  if (k.NutzeZus && typ == qy::ctyp::naval) {
+    const std::size_t b = band.unicode() & 0xFF;
+    s += figure(arrqsoanz[b]) + figure(arrpts[b]) + figure(arrmulti[b], "   ");
+  } else if (k.NutzeZus) {
+    const TContestKopfZus z = dbContestKopfZus->getRecKopfZus();
+    const int n = i - 1;
+    s += figure(z.datzusQSO[n]) + figure(z.datzusPunkte[n]);
+    if (m1) s += figure(z.datzuscmulti1[n], "   ");
+    if (m2) s += figure(z.datzuscmulti2[n], "   ");
+    if (m3) s += figure(z.datzuscmulti3[n], "   ");
+    if (contestRec.MultiMalPunkteProBand)
+      s += QStringLiteral("  ") + qy::rightAligned(qint64(z.datzusPunkte[n]) * z.datzusMulti[n], 6);
+  } else {
+    std::int32_t qso, pkt, zc1, zc2;
+    if (i <= 5) {
+      qso = k.wagKopf1[i - 1];
+      pkt = k.wagKopf2[i - 1];
+      zc1 = k.zcmultiKopf1[i - 1];
+      zc2 = k.zcmultiKopf2[i - 1];
+    } else if (i == 6) {
+      qso = k.wagKopf1_6_1;
+      pkt = k.wagKopf2_6;
+      zc1 = k.zcmultiKopf1_6;
+      zc2 = k.zcmultiKopf2_6;
+    } else {
+      qso = k.wagKopf1_7_1;
+      pkt = k.wagKopf2_7;
+      zc1 = k.zcmultiKopf1_7;
+      zc2 = k.zcmultiKopf2_7;
+    }
+    s += figure(qso) + figure(pkt);
+    if (m1) s += figure(zc1, "   ");
+    if (m2) s += figure(zc2, "   ");
+  }
+  StrOut(s, true, true);
+}
+
+void TAlleRout::Deckblatt_DruckeLinie(const TContestRec& contestRec, TdbContest*) {
+  StrOut(kZehnBlanks + QString(contestRec.MultiMalPunkteProBand ? 55 : 47, u'_'), true, true);
+}
+
+void TAlleRout::Deckblatt_DruckeSummenzeile(const TContestRec& contestRec, TdbContest* dbContestKopf) {
+  if (qy::contestType(dbContestKopf) == qy::ctyp::ukw) return;
+  // The sum figures stand behind their blanks, two places left of the band
+  // figures above them.
+  QString s = kZehnBlanks + qy::madeWide(QStringLiteral("Summe"), 8) + qy::rightAligned(qsoges, 7) +
+              QStringLiteral("  ") + qy::rightAligned(pktges, 7) + QStringLiteral("  ");
+  if (!contestRec.cMultiName.isEmpty()) s += qy::rightAligned(zcmultiges, 7) + QStringLiteral("   ");
+  if (!contestRec.cmulti2name.isEmpty()) s += qy::rightAligned(zcmulti2ges, 7) + QStringLiteral("   ");
+  if (!contestRec.cmulti3name.isEmpty()) s += qy::rightAligned(zcmulti3ges, 7) + QStringLiteral("   ");
+  StrOut(s, true, true);
+}
+
+void TAlleRout::Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, TdbContest* dbContestKopf,
+                                            TdbContest* dbContestKopfZus, TdbContest* dbContestQSO) {
+  const std::uint8_t typ = qy::contestType(dbContestKopf);
+  if (typ == qy::ctyp::ukw) return;
+  const bool multis = !contestRec.MultiSet.empty();
+  qint64 e = 0;
+  if (!multis || contestRec.nMultiMal) {
+    e = pktges;
+  } else if (contestRec.MultiSindPunkte) {
+    e = multges;
+  } else if (contestRec.MultiMalPunkteProBand) {
+    const TContestKopfZus z = dbContestKopfZus->getRecKopfZus();
+    for (int i = 0; i < 100; ++i) e += z.datzusMulti[i] > 0 ? qint64(z.datzusMulti[i]) * z.datzusPunkte[i] : z.datzusPunkte[i];
+  } else {
+    if (multges == 0 && pktges > 0) multges = 1;
+    e = qint64(multges) * pktges;
+  }
+  StrOut(QStringLiteral(" "), true, true);
+
+  const auto n = [](qint64 v) { return QString::number(v); };
+  const QString punkte = TextDeutschEnglisch(QStringLiteral(" Punkte"), QStringLiteral("  Points"));
+  const QString mal = TextDeutschEnglisch(QStringLiteral(" Punkte x "), QStringLiteral(" Points x "));
+  QString rest;
+  if (contestRec.MultiMalPunkteProBand) {
+    rest = qy::rightAligned(e, 6);
+  } else if (multis && contestRec.nMultiMal && typ == qy::ctyp::funkertag) {
+    rest = n(pktges) + TextDeutschEnglisch(QStringLiteral(" Punkte /  "), QStringLiteral(" Points /  ")) +
+           n(multges) + QStringLiteral(" PLZ-Bereiche");
+  } else if (multis && contestRec.nMultiMal && typ == qy::ctyp::februar) {
+    rest = n(pktges) + TextDeutschEnglisch(QStringLiteral(" Punkte   "), QStringLiteral(" Points   ")) +
+           n(multges) + QStringLiteral(" Präfixe");
+  } else if (multis && contestRec.nMultiMal) {
+    rest = QString::number(pktges / 10.0, 'f', 1).replace(u'.', u',').rightJustified(5) +
+           TextDeutschEnglisch(QStringLiteral(" Punkte ("), QStringLiteral(" Points (")) + n(multges) +
+           QStringLiteral(" Multi) = ") + n(pktges) + punkte;
+  } else if (multis && contestRec.MultiSindPunkte) {
+    rest = n(multges) + punkte;
+  } else if (multis) {
+    rest = n(pktges) + mal + n(multges) + QStringLiteral(" Multi = ") +
+           n(multges < 1 ? qint64(pktges) : qint64(pktges) * multges) + punkte;
+  } else if (typ == qy::ctyp::locSquares && qy::ctyp::multipliesBySquares(dbContestKopf->getRecKopf().Teilnahmeart)) {
+    std::int32_t gesodx = 0, gesloc = 0, gesdxcc = 0;
+    QString gesodxs;
+    Deckblatt_Get_GesODX_Loc_DXCC(gesodx, gesloc, gesdxcc, gesodxs, dbContestKopf, dbContestQSO);
+    multges = gesloc;
+    rest = n(pktges) + mal + n(multges) + QStringLiteral(" Large Loc Square = ") + n(qint64(pktges) * multges) +
+           punkte;
+  } else {
+    rest = n(pktges) + punkte;
+  }
+  const QString label = englisch ? QStringLiteral("Final Score:") : QStringLiteral("Endergebnis:");
+  StrOut(kZehnBlanks + label + QStringLiteral("  ") + rest, true, true);
+}

@@ -1,0 +1,503 @@
+// The files for contest organisers: Cabrillo, STF, ADIF and EDI of a small
+// fixed log against golden files (the clock fixed), each written once step
+// by step through the engine and once by the list driver, which must give
+// the same bytes; the faults of the formats mended; the EDI station form
+// driven through the window layer.
+
+#include "contest/notes/text_file_lines.h"
+#include "controls/edits/vqedit.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/combo_box.h"
+#include "platform/widgets/memo.h"
+#include "output/formats/edi_station_form.h"
+#include "output/formats/exchange_columns.h"
+#include "refdata/bands/baender.h"
+#include "tests/fixtures/prefix_fixture.h"
+#include "tests/fixtures/windows/window_driver.h"
+#include "tests/output/output_fixture.h"
+
+namespace qy::test {
+namespace {
+
+class Formats : public OutputTest {
+ protected:
+  Formats() {
+    oSetups->GlobCall_ = u"DL1ABC/P"_s;
+    ownStation();
+    oSetups->getEigDaten()->VEMail = u"dl1abc@example.org"_s;
+    rec.Druckcaption = u"Test-Contest"_s;
+    rec.Kategorien[1].s = u"Einmann"_s;
+  }
+
+  void header(std::uint8_t typ, const std::function<void(TContestKopf&)>& more = {}) {
+    setHeader(typ, [&](TContestKopf& k) {
+      setShortText(k.Call, u"DL1ABC/P"_s);
+      setShortText(k.Name, u"Test-Contest"_s);
+      setShortText(k.DOK, u"E12"_s);
+      k.Teilnahmeart = 1;
+      if (more) more(k);
+    });
+    headerOn(&taggedQso);
+    setTotals(6, 3, 3, 1, 0, 3);
+  }
+
+  // The log: a contact without a date, a slashed zero in a call, a
+  // contact whose name is the own name.
+  void log() {
+    add({.call = u"OE3ABC"_s, .band = u'b', .mode = u"CW"_s, .rsts = u"599003"_s, .rstr = u"599007"_s, .pkt = 3,
+         .multi = u"OE"_s, .loc = u"JN88CC"_s, .km = 700, .day = 0, .hhmm = 900, .dxcc = u"OE"_s, .cont = u"EU"_s});
+    add({.call = u"DL2XYZ"_s, .band = u'c', .mode = u"CW"_s, .rsts = u"599001/HH"_s, .rstr = u"599012/B05"_s,
+         .pkt = 2, .multi = u"B05"_s, .multi2 = u"HH"_s, .loc = u"JO31AB"_s, .km = 312, .dok = u"B05"_s,
+         .hhmm = 800, .name = u"Jürgen Weiß"_s, .qth = u"Köln"_s, .dxcc = u"DL"_s, .cont = u"EU"_s, .freq = 7.025,
+         .qsls = u'j', .qslr = u'N'});
+    add({.call = u"DKØXX"_s, .band = u'e', .mode = u"SSB"_s, .rsts = u"59 002"_s, .rstr = u"59"_s, .pkt = 1,
+         .km = 95, .hhmm = 805, .dxcc = u"DL"_s, .cont = u"EU"_s});
+  }
+
+  // The file written step by step: totals and widths, the head, each
+  // contact of key 1 through StrOut, the end.
+  QByteArray stepByStep(enumDruckContest job, bool nurRapport = true) {
+    TAlleRout& e = *oAlleRout;
+    chooser.answer = path(u"steps"_s);
+    EXPECT_TRUE(e.InitDrucker(job));
+    e.englisch = true;
+    EXPECT_TRUE(e.InitDatei(job, &kopf, rec, QChar()));
+    e.Deckblatt_ZaehleGesamt(rec, &kopf, &kopfZus);
+    e.Liste_GetSpaltenbreiten(rec, qso);
+    switch (job) {
+      case eDruckContest_Cabrillo:
+        e.Liste_DruckeKopf_Cabrillo(QString(), rec, &kopf, &kopfZus, qso);
+        break;
+      case eDruckContest_STF:
+        e.Liste_DruckeKopf_STF(QString(), rec, &kopf, &kopfZus);
+        break;
+      default:
+        e.Liste_DruckeKopf_ADIF(rec);
+        break;
+    }
+    for (bool found = qso->Erste(keyDatumZeit, eDBLimitAll); found; found = qso->Naechste(true, true)) {
+      switch (job) {
+        case eDruckContest_Cabrillo:
+          e.StrOut(e.Liste_GetZeile_Cabrillo(rec, &kopf, qso), true, true);
+          break;
+        case eDruckContest_STF:
+          e.StrOut(e.Liste_GetZeile_STF(rec, &kopf, qso), true, true);
+          break;
+        default:
+          e.StrOut(e.Liste_GetZeile_ADIF(nurRapport, rec, &kopf, qso), true, true);
+          break;
+      }
+    }
+    if (job == eDruckContest_Cabrillo) e.Liste_DruckeEnde_Cabrillo();
+    if (job == eDruckContest_STF) e.Liste_DruckeEnde_STF();
+    e.Entferne_Datei(rec);
+    return read(e.DateiName);
+  }
+
+  // Both ways give the golden file.
+  void expectFile(enumDruckContest job, const QString& golden) {
+    expectGolden(stepByStep(job), golden);
+    ASSERT_TRUE(runJob(job, path(u"driver"_s)));
+    expectGolden(read(oAlleRout->DateiName), golden);
+  }
+
+  static QStringList lines(const QByteArray& bytes) {
+    QStringList l = QString::fromLatin1(bytes).split(u"\r\n"_s);
+    l.removeLast();
+    return l;
+  }
+};
+
+TEST_F(Formats, CabrilloAndStfOfFourContests) {
+  const struct {
+    std::uint8_t typ;
+    bool swl;
+    const char* name;
+  } contests[] = {{'J', false, "hamburg"}, {'W', false, "wag"}, {'X', false, "xmas"}, {'S', true, "swl"}};
+  for (const auto& c : contests) {
+    SCOPED_TRACE(c.name);
+    qso = &taggedQso;
+    qso->LeereTabelle(false);
+    rec.SWLMode = c.swl;
+    rec.MultiSet = {};
+    if (c.typ != 'S') rec.MultiSet.include(4);
+    header(c.typ, [&](TContestKopf& k) {
+      if (c.typ == 'W') k.ODX = oDates->DMYtoDate(1, 4, 1985);
+    });
+    log();
+    if (c.swl) {
+      qso->Erste(keyDatumZeit, eDBLimitAll);
+      qso->setclCall2(u"PA3ZZZ"_s);
+      ASSERT_TRUE(qso->Change());
+    }
+    expectFile(eDruckContest_Cabrillo, u"log_%1.CBR"_s.arg(QString::fromLatin1(c.name)));
+    expectFile(eDruckContest_STF, u"log_%1.STF"_s.arg(QString::fromLatin1(c.name)));
+  }
+}
+
+TEST_F(Formats, CabrilloHead) {
+  header('D', [](TContestKopf& k) { setShortText(k.DOK, QString()); });
+  const auto head = [&] { return lines(stepByStep(eDruckContest_Cabrillo)); };
+  QStringList l = head();
+  for (const char* s : {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-BAND: ALL", "CATEGORY-MODE: MIXED",
+                        "CATEGORY-POWER: HIGH", "CATEGORY-TRANSMITTER: ONE", "CATEGORY-ASSISTED: NON-ASSISTED",
+                        "ADDRESS: GERMANY", "NAME: JÜRGEN WEIß", "CATEGORY-STATION: PORTABLE"})
+    EXPECT_TRUE(l.contains(QString::fromUtf8(s))) << s;
+  EXPECT_TRUE(l.filter(u"CATEGORY-TIME"_s).isEmpty());
+  EXPECT_TRUE(l.filter(u"CLUB:"_s).isEmpty());
+  EXPECT_EQ(l.filter(u"SOAPBOX: "_s).size(), 2);
+
+  // The station kind by the parts of the call.
+  const struct {
+    QString call, station;
+  } calls[] = {{u"DL/PA3ABC"_s, u"FIXED"_s},     {u"DL/M0ABC"_s, u"FIXED"_s},
+               {u"DL1ABC/M"_s, u"MOBILE"_s},     {u"DL1ABC/M/P"_s, u"PORTABLE"_s},
+               {u"DL1ABC/P"_s, u"PORTABLE"_s}};
+  for (const auto& c : calls) {
+    header('D', [&](TContestKopf& k) { setShortText(k.Call, c.call); });
+    EXPECT_TRUE(head().contains(u"CATEGORY-STATION: "_s + c.station)) << c.call.toStdString();
+  }
+
+  // The claimed score: the points; the multipliers times the points; the
+  // band slots' multipliers times their points; in contest 17 scored by
+  // large squares, the distinct locator fields times that.
+  add({.call = u"DL2XYZ"_s, .band = u'c', .mode = u"CW"_s, .loc = u"JO31AB"_s});
+  add({.call = u"DL3XYZ"_s, .band = u'c', .mode = u"CW"_s, .loc = u"JO31XY"_s});
+  add({.call = u"OE3ABC"_s, .band = u'c', .mode = u"CW"_s, .loc = u"JN88CC"_s});
+  const struct {
+    bool multi, proBand;
+    std::uint8_t typ, teilnahmeart;
+    QString score;
+  } scores[] = {
+      {false, false, 'D', 1, u"CLAIMED-SCORE: 10"_s}, {true, false, 'D', 1, u"CLAIMED-SCORE: 40"_s},
+      {true, true, 'D', 1, u"CLAIMED-SCORE: 22"_s},   {true, false, 17, 4, u"CLAIMED-SCORE: 80"_s},
+      {true, false, 17, 1, u"CLAIMED-SCORE: 40"_s},
+  };
+  for (const auto& s : scores) {
+    SCOPED_TRACE(s.score.toStdString());
+    rec.MultiSet = {};
+    if (s.multi) rec.MultiSet.include(4);
+    rec.MultiMalPunkteProBand = s.proBand;
+    header(s.typ, [&](TContestKopf& k) { k.Teilnahmeart = s.teilnahmeart; });
+    TContestKopfZus z = kopfZus.getRecKopfZus();
+    z.datzusPunkte[1] = 4;
+    z.datzusMulti[1] = 1;
+    kopfZus.setRec(z);
+    EXPECT_TRUE(head().contains(s.score));
+  }
+}
+
+// The Nordrhein activity: narrow columns, two blanks after "QSO:", and
+// whether the contact brought a multiplier at the end.
+TEST_F(Formats, CabrilloOfTheNordrheinActivity) {
+  header('a');
+  add({.call = u"DL2XYZ"_s, .band = u'c', .mode = u"CW"_s, .rsts = u"599001"_s, .rstr = u"599012"_s,
+       .multi = u"G01"_s, .hhmm = 800});
+  add({.call = u"DL3XYZ"_s, .band = u'c', .mode = u"CW"_s, .rsts = u"599002"_s, .rstr = u"599013"_s, .hhmm = 801});
+  const QStringList l = lines(stepByStep(eDruckContest_Cabrillo));
+  const QStringList qsos = l.filter(u"QSO:"_s);
+  ASSERT_EQ(qsos.size(), 2);
+  EXPECT_EQ(qsos[0], u"QSO:  7000 CW 2026-03-07 0800 DL1ABC/P      599 001    DL2XYZ        599 012    1"_s);
+  EXPECT_EQ(qsos[1], u"QSO:  7000 CW 2026-03-07 0801 DL1ABC/P      599 002    DL3XYZ        599 013    0"_s);
+}
+
+TEST_F(Formats, StfHead) {
+  oSetups->getEigDaten()->VOrt = u"Hamburg"_s;
+  header('P');
+  const QStringList l = lines(stepByStep(eDruckContest_STF));
+  EXPECT_TRUE(l.contains(u"MYCALL       DL1ABC/P"_s));
+  EXPECT_TRUE(l.contains(u"#DATA WRITTEN \"14.03.2026  10:30\""_s));
+  EXPECT_TRUE(l.filter(u"CLAIMEDSCORE"_s).isEmpty());
+  EXPECT_TRUE(l.filter(u"CLAIMEDMULT"_s).isEmpty());
+  const QStringList mail = l.filter(u"MAILADDRESS"_s);
+  ASSERT_EQ(mail.size(), 5);
+  EXPECT_EQ(mail[2], u"MAILADDRESS  HAMBURG"_s);
+  EXPECT_EQ(mail[3], u"MAILADDRESS  "_s);
+  EXPECT_EQ(mail[4], u"MAILADDRESS  GERMANY"_s);
+}
+
+TEST_F(Formats, StfBandOfSixCentimetres) {
+  header('D');
+  add({.call = u"DL2XYZ"_s, .band = u'p', .mode = u"CW"_s, .rsts = u"599001"_s, .rstr = u"599002"_s});
+  const QStringList l = lines(stepByStep(eDruckContest_STF));
+  ASSERT_GE(l.size(), 2);
+  EXPECT_TRUE(l[l.size() - 2].startsWith(u"20260307 1200 5    CW     DL2XYZ"_s)) << l[l.size() - 2].toStdString();
+  EXPECT_EQ(l.last(), u"ENDQSOLIST"_s);
+}
+
+TEST_F(Formats, AdifOfANormalLog) {
+  ASSERT_TRUE(loadPrefixFixture());
+  ASSERT_TRUE(loadPrefixFixture(u"prefix_tables_alps.txt"_s));
+  header('D');
+  log();
+  add({.call = u"F5ABC"_s, .band = u'e', .mode = u"FT8"_s, .rsts = u"-10"_s, .rstr = u"-12"_s, .pkt = 1,
+       .loc = u"JN18AA"_s, .hhmm = 1000, .dxcc = u"F"_s});
+  add({.call = u"G4ABC"_s, .band = u'e', .mode = u"MFSK"_s, .rsts = u"-05"_s, .rstr = u"+02"_s, .pkt = 1,
+       .loc = u"IO91AA"_s, .hhmm = 1010, .dxcc = u"G"_s});
+  add({.call = u"DL3PR"_s, .band = u'c', .mode = u"PR"_s, .rsts = u"599004"_s, .rstr = u"599abc"_s, .pkt = 1,
+       .hhmm = 1020});
+  expectFile(eDruckContest_ADIF, u"log.ADI"_s);
+
+  // Every field of every record reads back with the value written.
+  const QStringList l = lines(read(oAlleRout->DateiName));
+  ASSERT_EQ(l.size(), 2 + 6);
+  static const QRegularExpression field(u"<([A-Z_]+):(\\d+)>"_s);
+  for (const QString& row : l.mid(2)) {
+    SCOPED_TRACE(row.toStdString());
+    ASSERT_TRUE(row.endsWith(u"<EOR>"_s));
+    int fields = 0;
+    for (qsizetype at = 0; at < row.size() - 5; ++fields) {
+      const QRegularExpressionMatch m = field.match(row, at);
+      ASSERT_TRUE(m.hasMatch() && m.capturedStart() == at);
+      const QString value = row.mid(m.capturedEnd(), m.captured(2).toInt());
+      EXPECT_EQ(oStrings->FindeWertADIFs(m.captured(1), row, QString()), value) << m.captured(1).toStdString();
+      at = m.capturedEnd() + value.size() + 1;
+    }
+    EXPECT_GE(fields, 10);
+  }
+
+  // Answered No: the whole exchange texts in the report fields.
+  const QStringList ganz = lines(stepByStep(eDruckContest_ADIF, false));
+  EXPECT_TRUE(ganz[3].contains(u"<RST_SENT:9>599001/HH <RST_RCVD:10>599012/B05 <BAND:3>40m "_s)) << ganz[3].toStdString();
+}
+
+TEST_F(Formats, AdifDokTagByMultiplierKind) {
+  const struct {
+    int kind;
+    QString tag;
+  } cases[] = {{8, u"<AREA:3>B05 "_s}, {17, u"<LDK:3>B05 "_s}, {4, u"<DARC_DOK:3>B05 "_s}};
+  for (const auto& c : cases) {
+    rec.MultiSet = {};
+    rec.MultiSet.include(std::uint8_t(c.kind));
+    header('D');
+    qso->LeereTabelle(false);
+    add({.call = u"DL2XYZ"_s, .band = u'c', .mode = u"CW"_s, .rsts = u"599001"_s, .dok = u"B05"_s});
+    EXPECT_TRUE(lines(stepByStep(eDruckContest_ADIF)).last().contains(c.tag)) << c.tag.toStdString();
+  }
+}
+
+TEST_F(Formats, CabrilloExchangeColumns) {
+  const struct {
+    std::uint8_t typ, teilnahmeart;
+    bool sent, zweiteilig;
+    QString text, call, column;
+  } cases[] = {
+      // An empty received exchange in the WAG: "NM" for a German call.
+      {'W', 0, false, false, u"59"_s, u"DL2XYZ"_s, u"59  NM"_s},
+      {'W', 0, false, false, u"59"_s, u"OE3ABC"_s, u"59  000"_s},
+      // The DOK in front of the sent exchange of the Franconia contest.
+      {'F', 3, true, false, u"599"_s, u"DL1ABC"_s, u"599 E12"_s},
+      {'F', 3, true, false, u"599/X"_s, u"DL1ABC"_s, u"599 E12/X"_s},
+      {'F', 4, true, false, u"59912/X"_s, u"DL1ABC"_s, u"599 E12/X"_s},
+      {'F', 1, true, false, u"59912/X"_s, u"DL1ABC"_s, u"599 12/X"_s},
+      // Two-part exchanges; type 15 keeps the part after the slash.
+      {'J', 0, true, true, u"599/HH"_s, u"DL1ABC"_s, u"599 -    HH"_s},
+      {'J', 0, true, true, u"59912"_s, u"DL1ABC"_s, u"599 12  -"_s},
+      {15, 0, true, true, u"599/HH"_s, u"DL1ABC"_s, u"599 HH"_s},
+      {15, 0, true, true, u"59912/HH"_s, u"DL1ABC"_s, u"599 HH"_s},
+      {'D', 0, true, false, u""_s, u"DL1ABC"_s, u"-   -"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    ExchangeRules rules;
+    rules.typ = c.typ;
+    rules.teilnahmeart = c.teilnahmeart;
+    rules.dok = u"E12"_s;
+    EXPECT_EQ(cabrilloExchange(c.text, c.sent, c.call, c.zweiteilig, rules).trimmed(), c.column);
+  }
+}
+
+class Edi : public Formats {
+ protected:
+  void vhfLog(std::uint8_t typ) {
+    rec.Druckcaption = u"Nord-Contest"_s;
+    rec.Kategorien[1].s = u"Einmann 2m"_s;
+    header(typ, [](TContestKopf& k) {
+      setShortText(k.Name, u"Aktivitätsabend"_s);
+      k.DatumVon = oDates->DMYtoDate(7, 3, 2026);
+      k.DatumBis = oDates->DMYtoDate(7, 3, 2026);
+      setShortText(k.MLOC, u"JO53AN"_s);
+      setShortText(k.TRX, u"IC-9700"_s);
+      k.HoeheGrund = 12;
+      k.HoeheNN = 85;
+      k.EinMann.set(true);
+      TdbContest::SetKopfBand(k, u"144MHz"_s);
+    });
+    add({.call = u"DL2XYZ"_s, .band = u'k', .mode = u"SSB"_s, .rsts = u"59 001"_s, .rstr = u"59 012/B05"_s,
+         .pkt = 312, .loc = u"JO31AB"_s, .km = 312, .dok = u"B05"_s, .hhmm = 1800, .dxcc = u"DL"_s});
+    add({.call = u"DKØXX"_s, .band = u'k', .mode = u"CW"_s, .rsts = u"599002"_s, .rstr = u"599044"_s, .pkt = 95,
+         .loc = u"JO40AA"_s, .km = 95, .dok = u"X;Y"_s, .hhmm = 1805, .dxcc = u"DL"_s});
+    add({.call = u"OK1ABC"_s, .band = u'l', .mode = u"FM"_s, .rsts = u"59 003"_s, .rstr = u"59 007"_s, .pkt = 480,
+         .loc = u"JO70XX"_s, .km = 480, .hhmm = 1810, .dxcc = u"OK"_s});
+    add({.call = u"SP1AB"_s, .band = u'k', .mode = u"FT8"_s, .rsts = u"-10004"_s, .rstr = u"-12"_s, .pkt = 510,
+         .loc = u"JO73AA"_s, .km = 510, .hhmm = 1815});
+    add({.call = u"DL9QX"_s, .band = u'k', .mode = u"HELL"_s, .rsts = u"599005"_s, .rstr = u"599006"_s, .pkt = 5,
+         .loc = u"JO30AA"_s, .km = 5, .hhmm = 1820, .dxcc = u"DL"_s});
+    // Without a date: first in key order, with an empty date field.
+    add({.call = u"DL7NO"_s, .band = u'k', .mode = u"CW"_s, .rsts = u"599006"_s, .rstr = u"599008"_s, .pkt = 7,
+         .loc = u"JO62AA"_s, .km = 250, .dok = u"D01"_s, .day = 0, .hhmm = 1900, .dxcc = u"DL"_s});
+  }
+
+  // An EDI job whose form is confirmed as it opens.
+  QStringList ediJob(QChar band = QChar()) {
+    whenFormShows<Tuhfteilnehmer>([](Tuhfteilnehmer* form) { click(form->btnok); });
+    EXPECT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s), band));
+    return lines(read(oAlleRout->DateiName));
+  }
+};
+
+TEST_F(Edi, GoldenFilesOfTwoContests) {
+  for (const std::uint8_t typ : {std::uint8_t('0'), std::uint8_t('e')}) {
+    SCOPED_TRACE(typ);
+    qso = &taggedQso;
+    qso->LeereTabelle(false);
+    vhfLog(typ);
+    QFile::remove(QDir(oSetups->DirTemp()).filePath(u"editemp.txt"_s));
+    ediJob();
+    expectGolden(read(oAlleRout->DateiName), typ == '0' ? u"log_vhf.EDI"_s : u"log_nord.EDI"_s);
+  }
+}
+
+TEST_F(Edi, PerBandFileHoldsItsBand) {
+  vhfLog('0');
+  const QStringList l = ediJob(u'k');
+  EXPECT_TRUE(l.contains(u"[QSORecords;5]"_s));
+  EXPECT_TRUE(l.contains(u"CQSOs=5;1"_s));
+  const qsizetype start = l.indexOf(u"[QSORecords;5]"_s);
+  EXPECT_EQ(l.size() - start - 1, 5);
+  EXPECT_TRUE(l.filter(u"OK1ABC"_s).isEmpty());
+}
+
+TEST_F(Edi, PeriodAndResponsibleCall) {
+  const struct {
+    QString call, rcall;
+    bool endDay;
+    QString tdate;
+  } cases[] = {
+      {u"DL1ABC/P"_s, u"RCall=DL1ABC"_s, true, u"TDate=20260307;20260308"_s},
+      {u"DL/PA3ABC"_s, u"RCall=DL/PA3ABC"_s, true, u"TDate=20260307;20260308"_s},
+      {u"PA3ABC/DL/P"_s, u"RCall=PA3ABC"_s, false, u"TDate=0;0"_s},
+  };
+  vhfLog('0');
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call.toStdString());
+    TContestKopf k = kopf.getRecKopf();
+    setShortText(k.Call, c.call);
+    k.DatumBis = c.endDay ? oDates->DMYtoDate(8, 3, 2026) : 0;
+    kopf.setRec(k);
+    const QStringList l = ediJob();
+    EXPECT_TRUE(l.contains(c.rcall));
+    EXPECT_TRUE(l.contains(c.tdate));
+  }
+}
+
+// The AGCW contest: sections A, B and C, the exchange after the first
+// slash; the address is stored from a contest other than the generic one.
+TEST_F(Edi, AgcwContest) {
+  vhfLog('8');
+  add({.call = u"DL4AB"_s, .band = u'k', .mode = u"CW"_s, .rsts = u"599007"_s, .rstr = u"599009/AB/CD"_s,
+       .loc = u"JO41AA"_s, .km = 80, .hhmm = 1830});
+  whenFormShows<Tuhfteilnehmer>([](Tuhfteilnehmer* f) {
+    QStringList sect;
+    for (int i = 0; i < f->psect->Items()->Count(); ++i) sect << f->psect->Items()->Strings(i);
+    EXPECT_EQ(sect, (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+    EXPECT_EQ(f->pclub1->Text(), u"DARC"_s);  // no station values kept yet
+    f->rname->SetText(QString());
+    typeText(f->rname, u"Hans Meier"_s);
+    click(f->cspeichern);
+    click(f->btnok);
+  });
+  ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
+  const QStringList l = lines(read(oAlleRout->DateiName));
+  EXPECT_TRUE(l.contains(u"260307;1800;DL2XYZ;1;59;001;59;012;B05;JO31AB;312;;;;"_s));
+  EXPECT_TRUE(l.contains(u"260307;1830;DL4AB;2;599;007;599;009;AB;JO41AA;80;;;;"_s));
+  EXPECT_TRUE(l.contains(u";1900;DL7NO;2;599;006;599;008;;JO62AA;250;;;;"_s));
+  EXPECT_EQ(oSetups->getEigDaten()->Name_, u"Hans Meier"_s);
+}
+
+TEST_F(Edi, StationForm) {
+  vhfLog('0');
+  ToSetupEigDaten& eig = *oSetups->getEigDaten();
+  eig.VDOK = u"E12"_s;
+  ASSERT_TRUE(writeTextFileLines(QDir(oSetups->DirTemp()).filePath(u"editemp.txt"_s),
+                                 {u"VFDB"_s, u"Z99"_s, u"op@example.org"_s, u"50 W"_s, u"FT-991"_s, u"Dipol"_s},
+                                 textfile::Encoding::Ansi));
+  bool shown = false;
+  whenFormShows<Tuhfteilnehmer>([&](Tuhfteilnehmer* f) {
+    shown = true;
+    EXPECT_EQ(f->Caption(), u"Quillory Contest"_s);
+    QStringList sect, band;
+    for (int i = 0; i < f->psect->Items()->Count(); ++i) sect << f->psect->Items()->Strings(i);
+    EXPECT_EQ(sect, (QStringList{u"SINGLE"_s, u"MULTI"_s, u"Checklog"_s, u"LOW POWER"_s, u"6 HOURS"_s, u""_s}));
+    QStringList freqnamen;
+    oBaender->getListeFreqnamen(freqnamen);
+    for (int i = 0; i < f->pband->Items()->Count(); ++i) band << f->pband->Items()->Strings(i);
+    EXPECT_EQ(band, freqnamen);
+    EXPECT_EQ(f->pclub1->Text(), u"VFDB"_s);  // from editemp.txt
+    EXPECT_EQ(f->pclub2->Text(), u"E12"_s);   // type '0': the configuration's DOK
+    EXPECT_EQ(f->rtrx->Text(), u"IC-9700"_s);
+    EXPECT_EQ(f->rcoun->Text(), u""_s);
+    EXPECT_EQ(f->rpoco->Text(), u"20095"_s);
+    EXPECT_EQ(f->rcity->Text(), u"Hamburg"_s);
+    EXPECT_EQ(f->psect->Text(), u"SINGLE"_s);
+    saveScreen(f, u"output_edi_station_form"_s);
+    f->rname->SetText(QString());
+    typeText(f->rname, u"Hans Meier"_s);
+    f->rcity->SetText(QString());
+    typeText(f->rcity, u"Altona"_s);
+    typeText(f->mope1, u"DL1AAA;DL2BBB"_s);
+    f->rpower->SetText(QString());
+    typeText(f->rpower, u"100 W"_s);
+    f->rremarks->SetText(u"Zeile 1\nZeile 2"_s);
+    click(f->CheckBoxDOK);
+    click(f->cspeichern);
+    click(f->btnok);
+  });
+  ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
+  ASSERT_TRUE(shown);
+  const QByteArray bytes = read(oAlleRout->DateiName);
+  EXPECT_TRUE(bytes.contains("[Remarks]\r\nZeile 1\r\nZeile 2\r\n[QSORecords;6]\r\n"));
+  const QStringList l = lines(bytes);
+  EXPECT_TRUE(l.contains(u"RName=Hans Meier"_s));
+  EXPECT_TRUE(l.contains(u"RCity=Altona"_s));
+  EXPECT_TRUE(l.contains(u"MOpe1=DL1AAA;DL2BBB"_s));
+  EXPECT_TRUE(l.contains(u"SPowe=100 W"_s));
+  // mitdok: the DOK or the part after the slash in field 9.
+  EXPECT_TRUE(l.contains(u"260307;1800;DL2XYZ;1;59;001;59;012;B05;JO31AB;312;;;;"_s));
+  EXPECT_EQ(eig.Name_, u"Hans Meier"_s);
+  EXPECT_EQ(eig.VOrt, u"20095 Altona"_s);
+  QStringList gemerkt;
+  ASSERT_TRUE(readTextFileLines(QDir(oSetups->DirTemp()).filePath(u"editemp.txt"_s), gemerkt));
+  EXPECT_EQ(gemerkt, (QStringList{u"VFDB"_s, u"E12"_s, u"op@example.org"_s, u"100 W"_s, u"IC-9700"_s, u""_s}));
+
+  // Closed without OK: the head is written all the same, without the DOK.
+  whenFormShows<Tuhfteilnehmer>([](Tuhfteilnehmer* f) {
+    click(f->CheckBoxDOK);
+    closeWindow(f);
+  });
+  ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
+  const QStringList ohne = lines(read(oAlleRout->DateiName));
+  EXPECT_TRUE(ohne.contains(u"[REG1TEST;1]"_s));
+  EXPECT_TRUE(ohne.contains(u"260307;1800;DL2XYZ;1;59;001;59;012;;JO31AB;312;;;;"_s));
+}
+
+// Older logs keep ";" in their texts; EDI has no quoting, so it becomes a
+// blank and every line keeps its fifteen fields.
+TEST_F(Edi, ASemicolonShiftsNoField) {
+  vhfLog('0');
+  qso = &fixedQso;
+  headerOn(&fixedQso);
+  add({.call = u"DL9Q;X"_s, .band = u'k', .mode = u"CW"_s, .rsts = u"599;05"_s, .rstr = u"599006/A;B"_s, .pkt = 5,
+       .loc = u"JO30A;"_s, .km = 5, .dok = u"X;Y"_s, .hhmm = 1820});
+  whenFormShows<Tuhfteilnehmer>([](Tuhfteilnehmer* f) {
+    click(f->CheckBoxDOK);
+    click(f->btnok);
+  });
+  ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
+  const QStringList l = lines(read(oAlleRout->DateiName));
+  EXPECT_EQ(l.last(), u"260307;1820;DL9Q X;2;599;05;599;006;A B;JO30A;5;;;;"_s);
+  EXPECT_EQ(l.last().count(u';'), 14);
+}
+
+}  // namespace
+}  // namespace qy::test

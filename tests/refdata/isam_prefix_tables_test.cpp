@@ -1,0 +1,156 @@
+// Prefix tables kept as ISAM files: their key texts, the numbering of their
+// records by their last key, and the one-time conversion of old files into
+// SQLite.
+
+#include <cstddef>
+#include <cstring>
+
+#include "foundation/paths/data_folder.h"
+#include "refdata/prefix/prefix_isam_keys.h"
+#include "storage/isam/ifdriver.h"
+#include "tests/fixtures/isam_shell_fixture.h"
+#include "tests/refdata/prefix_test_support.h"
+
+namespace qy::test {
+namespace {
+
+class IsamPrefixTables : public PrefixTablesTest {
+ protected:
+  // Adds a record of the kind with prefix and entity.
+  static void add(TdbPrefix& t, const QString& prefix, const QString& dxcc) {
+    t.Clear();
+    t.SetPrefix(prefix);
+    t.SetDXCC(dxcc);
+    ASSERT_TRUE(t.Add(eDBAddStd)) << qPrintable(prefix);
+  }
+
+  IsamShellScope shell;
+};
+
+TEST_F(IsamPrefixTables, KeyTextsOfTheRecords) {
+  TPrefix main;
+  zeroRecord(main);
+  setShortText(main.Prefix, u"VK9X"_s);
+  setShortText(main.DXCC, u"VK9X"_s);
+  setShortText(main.Country, u"Christmas Island"_s);
+  setShortText(main.QSLBureau, u"VK"_s);
+  main.sel = '*';
+  main.ADIFNr = 35;
+  main.autore = 7;
+  TPrefixEig own;
+  std::memcpy(&own, &main, sizeof own);
+  setShortText(own.PrefixZus, u"XYZ"_s);
+  TPrefixCty cty;
+  zeroRecord(cty);
+  setShortText(cty.Prefix, u"VK9XX"_s);
+  setShortText(cty.seit, u"2020-01-01"_s);
+  cty.autore = 3;
+  const QString link7 = oStrings->int2link(7, true);
+  const struct {
+    FuncBuildKey builder;
+    const void* record;
+    int key;
+    QString text;
+  } cases[] = {
+      {&BuildKeyPrefix, &main, 1, u"VK9X  "_s},
+      {&BuildKeyPrefix, &main, 7, u"CHRISTMAS ISLAND              VK9X  "_s},
+      {&BuildKeyPrefix, &main, 8, u"VK      VK9X  "_s},
+      {&BuildKeyPrefix, &main, 9, u"      "_s},
+      {&BuildKeyPrefix, &main, 10, QString(QChar(char16_t(2))) + u"VK9X  "_s},
+      {&BuildKeyPrefix, &main, 13, oStrings->int2link(35, true)},
+      {&BuildKeyPrefix, &main, 14, u"*VK9X  "_s},
+      {&BuildKeyPrefix, &main, 15, link7},
+      {&BuildKeyPrefix, &main, 16, QString()},
+      {&BuildKeyPrefixEig, &own, 8, u"XYZ     VK9X  "_s},
+      {&BuildKeyPrefixEig, &own, 13, u"VK9X  XYZ     "_s},
+      {&BuildKeyPrefixEig, &own, 14, link7},
+      {&BuildKeyPrefixEig, &own, 15, QString()},
+      {&BuildKeyPrefixCty, &cty, 2, u"VK9XX         2020-01-01          "_s},
+      {&BuildKeyPrefixCty, &cty, 3, oStrings->int2link(3, true)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.builder(c.record, c.key), c.text) << c.key;
+}
+
+TEST_F(IsamPrefixTables, EachTableNumbersItsRecordsWithItsLastKey) {
+  for (enumPrefix kind : {ePrefix, ePrefixEig, ePrefixSpecial, ePrefixCty}) {
+    SCOPED_TRACE(int(kind));
+    TdbPrefix t(kind, eTreiberIsam);
+    ASSERT_NE(t.getDB(), nullptr);
+    add(t, u"QX2"_s, u"G"_s);
+    EXPECT_EQ(t.autore(), 1);
+    add(t, u"QX1ABC"_s, u"F"_s);
+    EXPECT_EQ(t.autore(), 2);
+    // Key 1 orders by the prefix.
+    ASSERT_TRUE(t.Erste(1, eDBLimitAll));
+    EXPECT_EQ(t.Prefix(), u"QX1ABC"_s);
+    ASSERT_TRUE(t.Naechste(false, true));
+    EXPECT_EQ(t.Prefix(), u"QX2"_s);
+    // A change finds the object's record again by its number.
+    ASSERT_TRUE(t.FindeAutore(1));
+    t.SetDXCC(u"DL"_s);
+    ASSERT_TRUE(t.Change(eDBChangeStd));
+    ASSERT_TRUE(t.Erste(0, eDBLimit1));
+    EXPECT_EQ(t.Prefix(), u"QX2"_s);
+    EXPECT_EQ(t.DXCC(), u"DL"_s);
+  }
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
+}
+
+TEST_F(IsamPrefixTables, TheMergedFileHasTheMainKeysAndKeepsTheRebuildsNumbers) {
+  {
+    TdbPrefix main(ePrefix, eTreiberIsam);
+    add(main, u"F"_s, u"F"_s);
+    add(main, u"DL"_s, u"DL"_s);
+  }
+  TdbPrefix merged(ePrefixAll, eTreiberIsam);
+  ASSERT_NE(merged.getDB(), nullptr);
+  EXPECT_EQ(merged.getDB()->isam()->NrOfKeys, 15);
+  ASSERT_TRUE(merged.Erste(0, eDBLimit1));
+  EXPECT_EQ(merged.Prefix(), u"DL"_s);  // taken first, in the main key order
+  EXPECT_EQ(merged.autore(), 1);
+  ASSERT_TRUE(merged.Naechste(false, true));
+  EXPECT_EQ(merged.Prefix(), u"F"_s);
+  EXPECT_EQ(merged.autore(), 2);
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
+}
+
+TEST_F(IsamPrefixTables, OldFilesAreConvertedOnceIntoSqlite) {
+  const QString old = dataFolder() + u"QYOLD/"_s;
+  for (enumPrefix kind : {ePrefix, ePrefixEig, ePrefixSpecial, ePrefixCty}) {
+    const QString name = oDatPrefix->GetDatName(kind);
+    SCOPED_TRACE(name.toStdString());
+    const QStringList legacy{name + u".DAT"_s, name + u".IX"_s};
+    QList<QByteArray> written;
+    {
+      TdbPrefix t(kind, eTreiberIsam);
+      for (const QString& prefix : {u"QX3"_s, u"QX2"_s, u"QX1"_s}) {
+        add(t, prefix, u"G"_s);
+        const std::span<std::byte> r = t.currentRecord();
+        written.append(QByteArray(reinterpret_cast<const char*>(r.data()), qsizetype(r.size())));
+      }
+    }
+    ASSERT_EQ(tableFiles(dataFolder(), name), legacy);
+
+    TdbPrefix t(kind, eTreiberSQLite);
+    EXPECT_EQ(t.wurdeKonvertiert(), 1);
+    EXPECT_EQ(t.UsedRecs(), 3);
+    // Every record whole, in the order of key 1, where the new table
+    // numbers them anew.
+    const std::size_t at =
+        kind == ePrefixCty ? offsetof(TPrefixCty, autore) : offsetof(TPrefix, autore);
+    for (int n = 1; n <= 3; ++n) {
+      ASSERT_TRUE(t.FindeAutore(n));
+      QByteArray expected = written[3 - n];  // QX1, QX2, QX3
+      const std::int32_t number = n;
+      expected.replace(qsizetype(at), 4, reinterpret_cast<const char*>(&number), 4);
+      const std::span<std::byte> r = t.currentRecord();
+      EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(r.data()), qsizetype(r.size())), expected);
+    }
+    EXPECT_TRUE(tableFiles(dataFolder(), name).isEmpty());
+    EXPECT_EQ(tableFiles(old, name), legacy);
+  }
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
+}
+
+}  // namespace
+}  // namespace qy::test
