@@ -9,11 +9,11 @@
 #include "foundation/settings_access.h"
 
 namespace {
-TColor background() { return qy::Hook<qy::ControlLook>::get().background(); }
-TColor shade(TColor colour, float percent) { return oGrafik->GetColorProzent_gc(colour, percent); }
-TColor contrast(TColor colour) { return oGrafik->GetColorSchwarzWeiss_gc(colour, 0); }
+TColor layoutBackground() { return qy::Hook<qy::ControlLook>::get().background(); }
+TColor shadeOf(TColor colour, float percent) { return oGrafik->GetColorProzent_gc(colour, percent); }
+TColor textOn(TColor colour) { return oGrafik->GetColorSchwarzWeiss_gc(colour, 0); }
 // The background counts as light when its lighter shade takes black text.
-bool lightBackground(TColor b) { return contrast(shade(b, 15)) == 0; }
+bool lightLayout(TColor b) { return textOn(shadeOf(b, 15)) == 0; }
 }  // namespace
 
 TvqCalendarView::TvqCalendarView(TComponent* AOwner) : TCalendarView(AOwner) {
@@ -36,31 +36,31 @@ void TvqCalendarView::InitFarben(TvqForm* f) {
     for (TFont* font : {HeaderFont(), DaysOfWeekFont(), Font()}) font->SetName(f->Font()->Name());
     for (TFont* font : {DaysOfWeekFont(), Font()}) font->SetSize(f->Font()->Size());
   }
-  const TColor b = background();
-  const bool light = lightBackground(b);
-  const TColor colour = qy::Hook<qy::LayoutAccess>::get().UseThemes() ? b : light ? clWhite : shade(b, 15);
+  const TColor b = layoutBackground();
+  const bool light = lightLayout(b);
+  const TColor colour = qy::Hook<qy::LayoutAccess>::get().UseThemes() ? b : light ? clWhite : shadeOf(b, 15);
   SetColor(colour);
-  for (TFont* font : {Font(), DaysOfWeekFont(), HeaderFont()}) font->SetColor(contrast(colour));
-  SetDisabledColor(shade(b, light ? 80 : 30));
+  for (TFont* font : {Font(), DaysOfWeekFont(), HeaderFont()}) font->SetColor(textOn(colour));
+  SetDisabledColor(shadeOf(b, light ? 80 : 30));
   SetFocusedColor(0x6D9CC6);  // RGB 198, 156, 109
-  SetHeaderHighlightFontColor(shade(b, light ? -15 : 40));
+  SetHeaderHighlightFontColor(shadeOf(b, light ? -15 : 40));
   SetHighlightColor(light ? clBlack : clWhite);
-  SetSelectionColor(shade(b, light ? -5 : 40));
-  SetTodayColor(shade(b, -5));
+  SetSelectionColor(shadeOf(b, light ? -5 : 40));
+  SetTodayColor(shadeOf(b, -5));
   SetBorderColor(colour);
   SetBorderStyle(bsNone);
 }
 
 void TvqCalendarView::drawDay(TDrawViewInfoParams& params, const QDate& date) const {
   const std::int32_t day = oDates->DMYtoDate(date.day(), date.month(), date.year());
-  const TColor b = background();
+  const TColor b = layoutBackground();
   if (day == oDates->TodayUTC()) {
-    params.BkColor = shade(b, -15);
+    params.BkColor = shadeOf(b, -15);
     params.ForegroundColor = clWhite;
     return;
   }
   const DayType weekday = oDates->DayOfWeek(day);
   if (weekday != Saturday && weekday != Sunday) return;
-  params.ForegroundColor = qy::Hook<qy::SettingsAccess>::get().Kontrast() ? contrast(shade(b, 15)) : shade(b, 60);
-  if (lightBackground(b)) params.ForegroundColor = shade(b, -15);
+  params.ForegroundColor = qy::Hook<qy::SettingsAccess>::get().Kontrast() ? textOn(shadeOf(b, 15)) : shadeOf(b, 60);
+  if (lightLayout(b)) params.ForegroundColor = shadeOf(b, -15);
 }

@@ -17,10 +17,10 @@ const QString kDatePicture = QStringLiteral("dd.mm.yyyy");
 const QString kTimePicture = QStringLiteral("hh:mm");
 
 // A day number of the layer's date.
-std::int32_t dayOf(const QDate& date) {
+std::int32_t dayNumberOf(const QDate& date) {
   return date.isValid() ? oDates->DMYtoDate(date.day(), date.month(), date.year()) : BadDate;
 }
-QDate dateOf(std::int32_t day) {
+QDate calendarDate(std::int32_t day) {
   std::int32_t d = 0, m = 0, y = 0;
   oDates->DateToDMY(day, d, m, y);
   return QDate(y, m, d);
@@ -31,7 +31,7 @@ std::int32_t dateOrToday(const QString& text) {
   return day == BadDate ? oDates->Today() : day;
 }
 // A design value of the main scaling window.
-int mainUnits(int value, enumFontFaktor factor) {
+int mainWindowUnits(int value, enumFontFaktor factor) {
   TvqForm* main = oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr;
   return main ? main->Wert2ScreenX(value, factor) : value;
 }
@@ -112,12 +112,12 @@ TvqDatum::TvqDatum(TComponent* AOwner) : TvqEdit(AOwner) {
   CalendarView = new TvqCalendarView(this);
   CalendarView->SetParent(CalBG);
   CalendarView->OnDblClick = [this](TObject*) {
-    const std::int32_t day = CalendarView->Date().isValid() ? dayOf(CalendarView->Date()) : clickdatum;
+    const std::int32_t day = CalendarView->Date().isValid() ? dayNumberOf(CalendarView->Date()) : clickdatum;
     writeDate(day);
     closeDropDown();
   };
   CalendarView->OnClick = [this](TObject*) {
-    if (CalendarView->Date().isValid()) clickdatum = dayOf(CalendarView->Date());
+    if (CalendarView->Date().isValid()) clickdatum = dayNumberOf(CalendarView->Date());
   };
 
   ZeitPicker = new TTimePicker(this);
@@ -214,7 +214,7 @@ void TvqDatum::SetZeitStattDatum() {
 
 void TvqDatum::placeDropDown() {
   TControl* dropped = ZeitStattDatum ? static_cast<TControl*>(ZeitPicker) : CalendarView;
-  CalendarView->SetBounds(Left(), Top(), mainUnits(200, eFontFaktorWidth), mainUnits(200, eFontFaktorHeight));
+  CalendarView->SetBounds(Left(), Top(), mainWindowUnits(200, eFontFaktorWidth), mainWindowUnits(200, eFontFaktorHeight));
   CalendarView->InitFarben(nullptr);
   TWinControl* editParent = Parent();
   if (CalBG->Parent() != editParent)
@@ -258,7 +258,7 @@ void TvqDatum::toggleDropDown() {
     CalBG->SetAutoSize(true);
     erstaufruf = false;
   }
-  if (!ZeitStattDatum && open) CalendarView->SetDate(dateOf(dateOrToday(Text())));
+  if (!ZeitStattDatum && open) CalendarView->SetDate(calendarDate(dateOrToday(Text())));
 }
 
 // ---- Focus and state

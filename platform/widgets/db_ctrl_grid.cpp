@@ -31,11 +31,11 @@ class CtrlGridScrollBar : public QScrollBar {
 };
 
 namespace {
-CtrlGridScrollBar* scrollBarOf(const TDBCtrlGrid* grid) {
+CtrlGridScrollBar* ctrlGridBar(const TDBCtrlGrid* grid) {
   return qy::qtWidget(grid)->findChild<CtrlGridScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
 }
 // Ceiling of a / b for positive b.
-int linesFor(int count, int perLine) { return (count + perLine - 1) / perLine; }
+int panelLines(int count, int perLine) { return (count + perLine - 1) / perLine; }
 }  // namespace
 
 TDBCtrlGrid::TDBCtrlGrid(TComponent* AOwner) : TWinControl(AOwner, new qy::Bridge<QWidget>(qy::PaintsOnCanvas)) {
@@ -91,7 +91,7 @@ QSize TDBCtrlGrid::clientAreaSize() const {
 }
 
 void TDBCtrlGrid::placeScrollBar() {
-  CtrlGridScrollBar* bar = scrollBarOf(this);
+  CtrlGridScrollBar* bar = ctrlGridBar(this);
   const int size = ScrollBarSize();
   if (orientation_ == goVertical) {
     bar->setOrientation(Qt::Vertical);
@@ -151,14 +151,14 @@ void TDBCtrlGrid::InvalidatePanel(int index, bool) {
 void TDBCtrlGrid::DataChanged() {
   const int count = source_ ? source_->RecordCount() : 0;
   const int perLine = lineLength();
-  const int lastTop = std::max(0, linesFor(count, perLine) - linesInView()) * perLine;
+  const int lastTop = std::max(0, panelLines(count, perLine) - linesInView()) * perLine;
   int top = std::clamp(topRecord_ - topRecord_ % perLine, 0, lastTop);
   if (const int current = source_ ? source_->RecNo() : -1; current >= 0) {
     if (current < top) top = current - current % perLine;
     if (current >= top + PanelCount()) top = (current / perLine - linesInView() + 1) * perLine;
   }
   topRecord_ = std::clamp(top, 0, lastTop);
-  scrollBarOf(this)->follow(topRecord_ / perLine, lastTop / perLine);
+  ctrlGridBar(this)->follow(topRecord_ / perLine, lastTop / perLine);
   Invalidate();
 }
 

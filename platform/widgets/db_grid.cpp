@@ -11,11 +11,11 @@
 namespace {
 constexpr int kIndicatorWidth = 11;
 
-QWidget* viewportOf(const TDBGrid* grid) { return static_cast<QAbstractScrollArea*>(qy::qtWidget(grid))->viewport(); }
+QWidget* gridViewport(const TDBGrid* grid) { return static_cast<QAbstractScrollArea*>(qy::qtWidget(grid))->viewport(); }
 
-int textHeight(const TFont& font) { return QFontMetrics(font.qfont()).height(); }
+int fontLineHeight(const TFont& font) { return QFontMetrics(font.qfont()).height(); }
 
-int alignmentFlags(TAlignment alignment) {
+int horizontalFlags(TAlignment alignment) {
   switch (alignment) {
     case taRightJustify: return Qt::AlignRight;
     case taCenter: return Qt::AlignHCenter;
@@ -120,10 +120,10 @@ void TDBGrid::LayoutChanged() {
   SetFixedRows(titles);
   if (indicator) SetColWidths(0, kIndicatorWidth);
   for (int i = 0; i < ColumnCount(); ++i) SetColWidths(indicator + i, columns_[i]->Showing() ? columns_[i]->Width() : 0);
-  SetDefaultRowHeight(textHeight(*Font()) + 3);
+  SetDefaultRowHeight(fontLineHeight(*Font()) + 3);
   if (titles) {
-    int title = textHeight(*Font());
-    for (const auto& column : columns_) title = std::max(title, textHeight(column->Title.Font));
+    int title = fontLineHeight(*Font());
+    for (const auto& column : columns_) title = std::max(title, fontLineHeight(column->Title.Font));
     SetRowHeights(0, title + 4);
   }
   laying_ = false;
@@ -162,7 +162,7 @@ bool TDBGrid::EditorMode() const { return editor_ && editor_->isVisible(); }
 void TDBGrid::ShowEditor() {
   TColumn* column = columnOf(Col());
   if (!CanEditShow() || !column || Row() < FixedRows()) return;
-  if (!editor_) editor_ = new QLineEdit(viewportOf(this));
+  if (!editor_) editor_ = new QLineEdit(gridViewport(this));
   editor_->setGeometry(CellRect(Col(), Row()));
   editor_->setText(column->Field() >= 0 ? source_->Text(recordOf(Row()), column->Field()) : QString());
   editor_->show();
@@ -206,7 +206,7 @@ void TDBGrid::DrawCell(int col, int row, QRect rect, TGridDrawState state) {
       canvas->Font()->Assign(column->Title.Font);
       canvas->painter()->setFont(canvas->Font()->qfont());
       canvas->painter()->setPen(qy::toQColor(column->Title.Font.Color()));
-      canvas->painter()->drawText(rect.adjusted(2, 2, -2, -2), alignmentFlags(column->Title.Alignment) | Qt::AlignTop,
+      canvas->painter()->drawText(rect.adjusted(2, 2, -2, -2), horizontalFlags(column->Title.Alignment) | Qt::AlignTop,
                                   column->Title.Caption);
     } else if (!column && !title && source_ && recordOf(row) == source_->RecNo()) {
       const int cx = rect.left() + rect.width() / 2, cy = rect.top() + rect.height() / 2;
@@ -217,7 +217,7 @@ void TDBGrid::DrawCell(int col, int row, QRect rect, TGridDrawState state) {
       const QString text = source_->Text(recordOf(row), column->Field());
       canvas->painter()->setFont(canvas->Font()->qfont());
       canvas->painter()->setPen(qy::toQColor(canvas->Font()->Color()));
-      canvas->painter()->drawText(rect.adjusted(2, 2, -2, -2), alignmentFlags(column->Alignment) | Qt::AlignTop, text);
+      canvas->painter()->drawText(rect.adjusted(2, 2, -2, -2), horizontalFlags(column->Alignment) | Qt::AlignTop, text);
     }
   }
   if (column && !title && OnDrawColumnCell && !Destroying())
