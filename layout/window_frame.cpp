@@ -26,7 +26,8 @@ void ToLayoutBasis::FormLayoutQy5(TBevel* bevelunten, TBevel* bevelunten2, TvqPa
   if (mitMuster && pForm) pForm->Muster = ePaintPSeiten;
   for (TBevel* bevel : {bevelunten, bevelunten2})
     if (bevel) bevel->SetVisible(false);
-  if (panelunten) {
+  // The bottom panel comes with its button bar.
+  if (panelunten && panelbuttonsqy4) {
     AnpassungPanelUnten(f, paneluntenheight, panelunten, panelbuttonsqy4);
     if (mitMuster && !TLKopf) {
       panelunten->Muster = ePaintPSeitenHell;
