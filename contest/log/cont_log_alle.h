@@ -15,6 +15,7 @@
 // group adds its section below and its own .cpp file.
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "contest/records/contest_rec.h"
 #include "contest/records/enum_contest.h"
 
+struct TContestKopf;
 class TdbCall;
 class TdbContest;
 class TdbPrefix;
@@ -203,6 +205,58 @@ class TContLogAlle {
   // is set). A lookup that finds nothing leaves its field as it was.
   void TrageDOKEin(PContestRec ContestRec, TdbContest* dbContestKopf, TdbContest* dbContestQSO, QString& aLoc,
                    const QString& manuellloc, bool enamemanuell, bool eqthmanuell);
+
+  // ---- Entry-window helpers without controls (entry_helpers.cpp) ----
+  // The log window hands these its records and texts; what touches its
+  // controls lies beside the window (logwindow/).
+
+  // What the clock tick of the entry set: the flags tell which of date and
+  // time it set, the texts are for the date edit and label ("dd.mm.yyyy"),
+  // the time edit ("hh:mm") and the time label ("hh:mm:ss").
+  struct EingabeUhr {
+    bool datum = false;
+    bool zeit = false;
+    QString datumText;
+    QString zeitEdit;
+    QString zeitLabel;
+  };
+  // With the header's DatumAuto the contact gets today's UTC date, with its
+  // ZeitAuto or zeitauto the current UTC time; date and time come from one
+  // reading of the clock.
+  static EingabeUhr alleZeitTimer(TdbContest& dbContestKopf, TdbContest& dbContestQSO, bool zeitauto);
+  // The QSL-sent toggle: "J", "S" or "Y" in either case becomes "N",
+  // anything else "Y"; answers the label text that goes with the new flag.
+  static QString lQSLsClick(QChar& aktqsls);
+  // The caption of the log list in entry mode (en) without, in list mode
+  // with the hint " (ESC: zurück zur Eingabe)" at its end.
+  static QString listenCaption(const QString& caption, bool en);
+  // The widths (design units) of the log list's columns after the fixed
+  // ones into the header's KopfSpalten_, the first 20 at most, and the
+  // header stored (or its edited copy cleared when it has no Nummer).
+  // Nothing while the list shows a layout of its own or a zoom adjustment
+  // is pending.
+  static void speicherLogSpalten(const QList<int>& breiten, bool sonderLayout, bool zoomVorgemerkt,
+                                 TdbContest& dbContestKopf);
+  // The stored width of column i (1 to 20) of the header; 0 when none is
+  // stored or i lies outside.
+  static int gespeicherteLogSpalte(const TContestKopf& kopf, int i);
+  // Opens the log's note file in the notes editor (file name: the header's
+  // Name of letters A-Z and a-z, digits, blanks, "+", "-" and "_", with
+  // ".TXT"). Without a call in the current contact the QSO table goes to
+  // its last contact first, and the answer is true. The header table stays
+  // on its header.
+  static bool btnNotizClick(TdbContest& dbContestKopf, TdbContest& dbContestQSO);
+
+  // Where the correction window stood when it was last closed; a width of
+  // 0 until it was shown once.
+  struct FensterPosition {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+  };
+  FensterPosition korrekturPosition() const { return {poskorrx, poskorry, poskorrwidth, poskorrheight}; }
+  void merkeKorrekturPosition(const FensterPosition& p);
 
   // Set by the prefix lookup when the DXCC choice was shown for the
   // current call.

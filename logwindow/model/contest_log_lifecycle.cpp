@@ -1,0 +1,184 @@
+// The life of the log window: creation of its table objects and first
+// entry form, the show procedure, the field-choice mode, the finishing of
+// the log when the window closes, and the release of what it owns.
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/tables/db_contest.h"
+#include "dialogs/configuration/contest_module_access.h"
+#include "logwindow/model/contest_log_model.h"
+#include "refdata/prefix/db_prefix.h"
+#include "settings/setups.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+
+void ContestLogModel::FormCreate(int desktopHeight) {
+  keinresize = true;
+  MitTimerCallchange = true;
+  CallChangeSperre = true;
+  setText(u"eCall"_s, QString());
+  c(u"lDXCCLand"_s).text.clear();
+  CallChangeSperre = false;
+
+  // A quick scaling whose entry area would not fit the desktop opens at
+  // 100 %.
+  ToSetupLayout& layout = *oSetups->getLayout();
+  if (qint64(layout.ContScalei) * 393.0 / 100 > desktopHeight) {
+    layout.ContScalei = 100;
+    oSetups->setLayout(layout);
+  }
+
+  const TContestKopf k = kopf().getRecKopf();
+  const enumContest qsoTyp = kopf().GetQSOTyp();
+  dbContestQSO = std::make_unique<TdbContest>(qsoTyp, k.Nummer, eTreiberSQLite);
+  dbContestTempIntern = std::make_unique<TdbContest>(qsoTyp, k.Nummer, eTreiberSQLite);
+  dbPrefixTempIntern = std::make_unique<TdbPrefix>(ePrefix, eTreiberSQLite);
+  contlogalle = std::make_unique<TContLogAlle>(qsoTyp, k.Nummer);
+
+  AltDatum = -1;
+  altzeit = -1;
+  arrQSO = {};
+  arrPunkte = {};
+  arrMulties = {};
+  c(u"panelButtonsC"_s).visible = false;
+
+  // EinstellungenAnwenden: the full build, then the multipliers and points
+  // of the entry area.
+  InitContLogOhneZoom(true, true);
+  AktualisiereMultiesUndPunkteImEditor(true);
+
+  dbContestQSO->Clear();
+  dbContestQSO->setclDatum(-1);
+  dbContestQSO->setclZeit(-1);
+  keinresize = false;
+}
+
+void ContestLogModel::DoOnFormShow() {
+  aktiv = true;
+  trace(u"TContestLogStd.DoOnFormShow in"_s);
+  {
+    const bool gesperrt = !allwindowlocked && (allwindowlocked = view().Lockwindow());
+    struct Freigabe {
+      ContestLogModel& m;
+      bool gesperrt;
+      ~Freigabe() {
+        if (!gesperrt) return;
+        m.view().Unlockwindow();
+        m.allwindowlocked = false;
+      }
+    } freigabe{*this, gesperrt};
+    if (!MultiesInitialisiert) {
+      view().zeigeLetzteZeile();
+      NeuNummerierung(false, false);
+      ZaehleAktMulties();
+      if (!wagstartband.isNull() && wagstartband != aktBand) {
+        aktBand = wagstartband;
+        ZaehleAktMulties();
+      }
+    }
+    SchalteInLiveModus(StartMitLive);
+  }
+  AktualisiereMultiesUndPunkteImEditor(false);
+  preeingabe(0, false);
+  trace(u"TContestLogStd.DoOnFormShow out"_s);
+  if (!Hook<ContestModuleAccess>::installed()->ImportDateiname().isEmpty())
+    c(u"TimerImportBeiShow"_s).enabled = true;
+}
+
+void ContestLogModel::SchalteInLiveModus(std::uint8_t b) {
+  const TContestKopf k = kopf().getRecKopf();
+  const auto zus = std::make_unique<TContestKopfZus>(kopfZus().getRecKopfZus());
+  const auto haken = [this](const char16_t* name) {
+    for (const QString& item : {u"menueFeldauswahlLive"_s, u"menueFeldauswahlManuell"_s,
+                                u"menueFeldauswahlNachtrag"_s})
+      c(item).checked = item == QStringView(name);
+  };
+  switch (b) {
+    case 0:
+      haken(u"menueFeldauswahlManuell");
+      c(u"btnkeyinga"_s).visible = c(u"btnCAT"_s).visible = true;
+      break;
+    case 1:
+      haken(u"menueFeldauswahlLive");
+      c(u"btnkeyinga"_s).visible = c(u"btnCAT"_s).visible = true;
+      break;
+    case 2:
+      haken(u"menueFeldauswahlNachtrag");
+      if (c(u"panelButtonsC"_s).visible) btnkeyingbClick();
+      c(u"btnkeyinga"_s).visible = c(u"btnCAT"_s).visible = false;
+      break;
+    default: break;
+  }
+  kopf().setRec(k);
+  kopfZus().setRec(*zus);
+  InitContLogPrim(false);
+}
+
+void ContestLogModel::InitMitDaten(std::uint8_t start) {
+  MultiesInitialisiert = false;
+  arrMulties = {};
+  StartMitLive = start;
+  SchalteInLiveModus(start);
+}
+
+bool ContestLogModel::FormCloseQuery() {
+  if (aktiv) DoFormCloseOderHide(true);
+  return true;
+}
+
+void ContestLogModel::DoFormCloseOderHide(bool mitneuberechnung) {
+  aktiv = false;
+  for (const QString& timer : {u"TimerCallChange"_s, u"timeranordnen"_s, u"TimerMultiInScrollboxsichtbar"_s,
+                               u"TimerImportBeiShow"_s, u"TimerUpdatealles"_s, u"TimerShowDXAlarm"_s})
+    c(timer).enabled = false;
+
+  // The band and mode in use, as their highest index in the contest's
+  // lists; the next build of the entry form starts on them.
+  const TContestRec& rec = contestRec();
+  TContestKopf k = kopf().getRecKopf();
+  for (int i = 1; i <= 100; ++i) {
+    if (rec.BandArray[i] == aktBand) k.stdlastcontestband_ukwmodesperren = std::uint8_t(i);
+    if (rec.ModeArray[i] == aktMode) k.stdlastcontestmode_ukwdoksperren = std::uint8_t(i);
+  }
+  kopf().setRec(k);
+
+  if (mitneuberechnung) BeendeContest();
+  view().speicherLogSpalten();
+
+  if (kopf().getRecKopf().Nummer > 0)
+    kopf().Change(eDBChangeStd);
+  else
+    kopf().Clear();
+  if (kopfZus().getRecKopfZus().Nummer > 0)
+    kopfZus().Change(eDBChangeStd);
+  else
+    kopfZus().Clear();
+
+  view().speicher_in_registry();
+
+  const SidePanelWidths breiten = view().seitenBreiten();
+  ToSetupContest contest = *oSetups->getContest();
+  if (breiten.stat >= 0) contest.StatWidth = breiten.stat;
+  if (breiten.karte >= 0) contest.KarteWidth = breiten.karte;
+  if (breiten.log >= 0) contest.LogWidth = breiten.log;
+  if (breiten.rechts >= 0) contest.RechtsWidthStd = breiten.rechts;
+  oSetups->setContest(contest);
+}
+
+void ContestLogModel::BeendeContest() {
+  BerechneAlleMultiesUndAnzQSO();
+  NeuNummerierung(false, false);
+}
+
+void ContestLogModel::PreFormDestroy() {
+  if (aktiv) DoFormCloseOderHide(true);
+  contlogalle.reset();
+  dbContestQSO.reset();
+  dbContestTempIntern.reset();
+  dbContestTempinternCheckMulti.reset();
+  dbContestTempinternMultiPlus.reset();
+  dbPrefixTempIntern.reset();
+}
+
+}  // namespace qy

@@ -1,0 +1,292 @@
+#pragma once
+// The rules of the contest log window without the window: the state of the
+// entry form of one open contest log (text, visibility, Tag and tab place
+// of each entry control, captions, check marks, running timers), the
+// contact being typed as the edited record of the log's QSO table object,
+// the current band and mode, the serial numbers, and the steps of the
+// window's life (create, show, field-choice mode, close, destroy). The
+// operations carry the names of the window's methods.
+//
+// The window (logwindow/window/) creates the controls, shows this state in
+// them and forwards the operator's typing, focus changes, clicks and timer
+// ticks; tests drive the model alone. Later features of the window extend
+// the model, not the window.
+//
+// The contest comes from the contest-module facade (the rule record and
+// the header tables, qy::ContestModuleAccess), which must be installed.
+// Texts are set through setText, which, as the controls do, runs the
+// change handler of the control when the text changes; the locks
+// (CallChangeSperre, RSTChangeSperre, namechangesperre, inNameChange)
+// keep the handlers quiet while the model writes itself.
+
+#include <QChar>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "contest/multipliers/multi_arrays.h"
+#include "contest/records/contest_rec.h"
+
+class TContLogAlle;
+class TdbContest;
+class TdbPrefix;
+
+namespace qy {
+
+class ContestModuleAccess;
+
+// What the rules decide of one control; the window shows it. For a timer
+// `enabled` means running.
+struct ControlState {
+  QString text;  // an edit's text, a label's or button's caption, an image's picture name
+  bool visible = true;
+  bool enabled = true;
+  bool checked = false;  // menu items
+  int tag = 0;
+};
+
+// Widths of the side panels that the closing stores; -1 for a panel that
+// is not shown (its width is then not stored).
+struct SidePanelWidths {
+  int stat = -1;    // paneluntenrechtsStat
+  int karte = -1;   // paneluntenrechtsKarte
+  int log = -1;     // panellogbuch, when the cluster panel is shown
+  int rechts = -1;  // panelrechts
+};
+
+// What the model asks of the window around it. The defaults do nothing,
+// which is what a model without a window needs.
+class ContestLogView {
+ public:
+  virtual ~ContestLogView() = default;
+  // Suspends the painting of the client panel; whether it did.
+  virtual bool Lockwindow() { return false; }
+  virtual void Unlockwindow() {}
+  // The full build of the entry form has set its texts and visibility:
+  // place and style the entry controls. qthSichtbar: whether eQTH is
+  // shown.
+  virtual void PlatziereEingabe(bool /*qthSichtbar*/) {}
+  // The control becomes the active control of the hosting form, and its
+  // caption label is marked.
+  virtual void setzeFokus(const QString& /*name*/) {}
+  // The label lqsopartner back to its neutral colour for a new contact.
+  virtual void qsoPartnerNeutral() {}
+  // Entry mode (true) or list mode of the window's buttons and log list.
+  virtual void AktiviereEingabe(bool /*en*/) {}
+  // The log list rebuilt with its cursor on the last contact.
+  virtual void zeigeLetzteZeile() {}
+  // The log list's column widths into the header; its column layout to
+  // the trace.
+  virtual void speicherLogSpalten() {}
+  virtual void speicher_in_registry() {}
+  virtual SidePanelWidths seitenBreiten() { return {}; }
+};
+
+class ContestLogModel {
+ public:
+  // The window's construction up to its creation handler (initDirekt):
+  // the start mode, and the quick scaling back at 100 % unless the
+  // operator keeps it (ContScaleSpeichern). view may be nullptr.
+  ContestLogModel(std::uint8_t StartMitLive, ContestLogView* view);
+  ~ContestLogModel();
+  ContestLogModel(const ContestLogModel&) = delete;
+  ContestLogModel& operator=(const ContestLogModel&) = delete;
+
+  // ---- Lifecycle (contest_log_lifecycle.cpp)
+
+  // The creation handler's rules: the log's table objects, the first full
+  // build of the entry form, no contact being typed. desktopHeight: the
+  // height of the desktop over all monitors, which a quick scaling must
+  // fit (393 design rows at ContScalei %).
+  void FormCreate(int desktopHeight);
+  // The show procedure: the log counted, the field-choice mode applied,
+  // the first contact prepared.
+  void DoOnFormShow();
+  void SchalteInLiveModus(std::uint8_t b);
+  void InitMitDaten(std::uint8_t StartMitLive);
+  // The contest type code of the facade's current header, read each time.
+  QChar GetTyp() const;
+  // The close query: closing is always allowed; an active window finishes
+  // its log first.
+  bool FormCloseQuery();
+  // Finishes the open log: timers stopped, last band and mode into the
+  // header, recount, column and panel widths stored, header written.
+  void DoFormCloseOderHide(bool mitneuberechnung);
+  void BeendeContest();
+  // Finishes the log when the window ends without a close query, then
+  // frees the table objects.
+  void PreFormDestroy();
+
+  // ---- Entry form (entry_form.cpp)
+
+  // The full build (value true) or the visibility build of the entry form.
+  void InitContLogPrim(bool value);
+  // The full build at zoom 100 (ohneZoom) or as it stands.
+  void InitContLogOhneZoom(bool value, bool ohneZoom);
+  // The field-choice tests: whether the reports are typed, whether the
+  // sent parts are shown.
+  bool RSTsEditierbar() const;
+  bool RSTrEditierbar() const;
+  bool RSTsStdZeigen() const;
+
+  // ---- Entry fields and the contact record (entry_record.cpp,
+  // next_contact.cpp)
+
+  void QSOausEditor();
+  void QSOinEditor();
+  void preeingabe(std::uint8_t wie, bool vonrechts);
+  // The tick of the clock timer; also run by the save.
+  void timerzeitTimer();
+  // Change handlers, run by setText.
+  void eRSTr2Change(const QString& sender);
+  void eNameChange();
+  void emodeChange();
+  // A blank typed into a received edit is taken, except in contest types
+  // 105 ('i') and 20.
+  void eRSTr3KeyPress(QChar& Key) const;
+  void btnNameqthaClick();
+  void panelEingabeClick();
+
+  // ---- Multiplier grid (entry_form.cpp)
+
+  // Remembers the last multiplier value and starts the timer that brings
+  // it into view.
+  void MerkeLetztenMulti(const QString& text);
+
+  // ---- Routines of the later features of the window, in the least form
+  // that the entry needs until they are built (pending_parts.cpp)
+
+  void ZaehleAktMulties();                                    // no multipliers counted
+  void AktualisiereMultiesUndPunkteImEditor(bool erzwingen);  // nothing shown
+  void ZeigePunkte();                                         // no score panel
+  void WechsleBand(QChar was, bool mitMulti);                 // band, its number
+  void NeuNummerierung(bool erzwingen, bool cmultianpassen);  // numbers kept
+  void BerechneAlleMultiesUndAnzQSO();                        // nothing counted
+  void btnkeyingbClick();                                     // keyer bar closed
+
+  // ---- State of the controls
+
+  // The state of the control of that name; it must be one the model knows.
+  ControlState& c(const QString& name);
+  const ControlState& c(const QString& name) const;
+  // Sets a control's text; when it changes, runs the control's change
+  // handler as the control would.
+  void setText(const QString& name, const QString& text);
+  // Every control the model knows, by name.
+  const QHash<QString, ControlState>& controls() const { return controls_; }
+  // The windowed entry controls of the entry panel in tab order.
+  const QStringList& tabFolge() const { return tabFolge_; }
+  // Moves a control of the entry panel to place pos of the tab order.
+  void SetTabOrder(const QString& name, int pos);
+  int TabOrder(const QString& name) const { return static_cast<int>(tabFolge_.indexOf(name)); }
+  // The text of the frequency edit for a frequency in MHz.
+  static QString frequenzText(double f);
+  // The entry control that has the focus (empty: none); the window tells
+  // each change.
+  QString aktivesFeld;
+
+  // ---- The window's fields
+
+  // Lifecycle and mode.
+  std::uint8_t StartMitLive = 0;
+  bool aktiv = false;
+  double LEScaleAlle = 1.0;
+  bool InitContLogPrimok = false;
+  bool allwindowlocked = false;
+  bool keinresize = false;
+  bool MitTimerCallchange = false;
+  bool CallChangeSperre = false;
+  QChar wagstartband;
+  // The window caption.
+  QString Caption;
+
+  // The contact being typed.
+  std::uint8_t ewie = 0;
+  QString AltCall;
+  QString altdxcc;
+  std::int32_t AltDatum = -1;
+  std::int32_t altzeit = -1;
+  QChar lastBand;
+  QString wagCallname;
+  QString wagCallQTH;
+  bool RSTChangeSperre = false;
+  bool namechangesperre = false;
+  bool inNameChange = false;
+  bool enamemanuell = false;
+  bool eqthmanuell = false;
+  QString manuellloc;
+  float lastfreq = 0;
+  std::int32_t aktlfdnummer = 0;
+  std::int32_t aktnraufband = 0;
+  std::int32_t aktnraufmode = 0;
+  QChar aktqsls;
+  QChar aktBand;
+  QString wagBand;
+  QString aktMode;
+  bool leercall = false;
+  bool zeitauto = false;
+  bool freqscan = false;  // start value of the frequency scan
+  QString EnterStr;
+  QString lastmulti;
+  // Items of the band and mode lists.
+  QStringList listband;
+  QStringList listmode;
+
+  // Multipliers and counters (filled by the multiplier features).
+  bool MultiesInitialisiert = false;
+  TArrLongint255 arrQSO;
+  TArrLongint255 arrPunkte;
+  TArrLongint255 arrMulties;
+
+  // The log's table objects and its contest log object; null before
+  // FormCreate and after PreFormDestroy.
+  std::unique_ptr<TdbContest> dbContestQSO;
+  std::unique_ptr<TdbContest> dbContestTempIntern;
+  std::unique_ptr<TdbContest> dbContestTempinternCheckMulti;
+  std::unique_ptr<TdbContest> dbContestTempinternMultiPlus;
+  std::unique_ptr<TdbPrefix> dbPrefixTempIntern;
+  // Held by the log list's controller once that is built;
+  // until then the model keeps it.
+  std::unique_ptr<TContLogAlle> contlogalle;
+
+  // The facade's rule record and header tables.
+  TContestRec& contestRec() const;
+  TdbContest& kopf() const;
+  TdbContest& kopfZus() const;
+
+ private:
+  ContestLogView& view() const { return *view_; }
+  void trace(const QString& line) const;
+  // The change handler of a control, run when setText changes its text.
+  void changed(const QString& name);
+
+  // Entry form steps (entry_form.cpp).
+  void bandListe();
+  void modeListe();
+  void zeitUndDatum();
+  void berichtsFelder();
+  void tagsUndTabfolge();
+  void berichtsCaptions();
+  void SetzeRSTCaption(int n, bool Bedingung, const QString& text);
+  void multiplierAnzeige();
+  void punkteZeilenCaptions();
+  bool ModeInListe(const QString& text) const;
+  int AnzahlModes() const;
+
+  // Contact steps (entry_record.cpp).
+  QString feldText(const QString& name) const { return c(name).text; }
+  void bauePunkteZusammen(bool gesendet);
+  void speichereEmpfangeneTeile();
+  void zeigeTeileS(const QString& exchange);
+  void zeigeTeileR(const QString& exchange);
+  void NameqthChangeVis();
+  QString standardBericht(const QString& mode) const;
+
+  QHash<QString, ControlState> controls_;
+  QStringList tabFolge_;
+  ContestLogView* view_;
+};
+
+}  // namespace qy

@@ -1,0 +1,162 @@
+// The next contact: the entry prepared with its serial numbers, reports,
+// QSL flag, date and time; and the clock, which keeps date and time current
+// and follows the contest's band/time windows.
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/dates/vqdates.h"
+#include "foundation/strings/vqstrings.h"
+#include "foundation/trace/language.h"
+#include "logwindow/model/band_windows.h"
+#include "logwindow/model/contest_log_model.h"
+#include "refdata/bands/baender.h"
+#include "refdata/modes/modi.h"
+#include "settings/setups.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+namespace mt = multiTyp;
+
+namespace {
+
+bool istNummer(int kind) {
+  return kind == mt::serialOverLog || kind == mt::serialPerBand || kind == mt::serialPerMode;
+}
+
+}  // namespace
+
+// The default report of the mode: "59 " or "599" adapted to the mode;
+// none in contest type 'j'.
+QString ContestLogModel::standardBericht(const QString& mode) const {
+  if (GetTyp() == u'j') return QString();
+  QString bericht = u"59 "_s;
+  if (!mode.isEmpty()) {
+    bericht = u"599"_s;
+    oModi->Mode59(bericht, mode, false);
+  }
+  return oStrings->PadCut(bericht, 3, true);
+}
+
+void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
+  TdbContest& q = *dbContestQSO;
+  TContestRec& rec = contestRec();
+  const QChar typ = GetTyp();
+
+  enamemanuell = eqthmanuell = false;
+  manuellloc.clear();
+  c(u"btnCAT"_s).visible = false;
+  c(u"lqsopartner"_s).text = u"QSO-Partner"_s;
+  c(u"lqsopartner"_s).visible = true;
+  view().qsoPartnerNeutral();
+
+  view().AktiviereEingabe(true);
+  ewie = wie;
+  if (wie == 0) {
+    c(u"eRSTr2"_s).visible = true;
+    contlogalle->warprefmenue = false;
+    for (const QString& label : {u"lbeam"_s, u"lqrb"_s, u"lDXCCLand"_s}) c(label).text.clear();
+  }
+
+  ZaehleAktMulties();
+  contlogalle->_prim_get_Maxnummern(true, aktBand, aktMode, aktlfdnummer, aktnraufband, aktnraufmode, &q);
+  const int vorgabe = oSetups->getContest()->NaechsteLfdNr;
+  if (wie == 0 && vorgabe > 0) {
+    const auto sentKind = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };
+    if (sentKind(mt::serialOverLog))
+      aktlfdnummer = vorgabe;
+    else if (sentKind(mt::serialPerBand))
+      aktnraufband = vorgabe;
+    else if (sentKind(mt::serialPerMode))
+      aktnraufmode = vorgabe;
+    else
+      aktlfdnummer = vorgabe;
+  }
+  c(u"leinmultiname"_s).text.clear();
+  c(u"leinmulti"_s).text.clear();
+  c(u"imgeinmulti"_s).text = u"contest-multileer"_s;
+
+  q.Clear();
+  q.setclDatum(AltDatum);
+  q.setclZeit(altzeit);
+  q.setclMode(aktMode);
+  q.setclBandcode(aktBand);
+  wagBand = oBaender->Code2BandName(aktBand, false);
+
+  const TContestKopf k = kopf().getRecKopf();
+  q.setclqsls(QChar(char16_t(std::uint8_t(k.kqslw))));
+  q.setclQSLr(QChar(char16_t(std::uint8_t(k.kqslr))));
+  aktqsls = q.clqsls();
+  const bool nein = aktqsls.isNull() || aktqsls == u' ' || aktqsls == u'N' || aktqsls == u'n';
+  c(u"lQSLs"_s).text = nein ? TextDeutschEnglisch(u"&QSL senden: nein"_s, u"QSL send: no"_s)
+                            : TextDeutschEnglisch(u"&QSL senden: ja"_s, u"QSL send: yes"_s);
+
+  q.setcllfdNummer(aktlfdnummer);
+  q.setclNrAufBand(aktnraufband);
+  q.setclNrAufMode(std::uint16_t(aktnraufmode));
+  AltCall.clear();
+
+  // The sent exchange: the report and the fixed texts of the parts, the
+  // numbers of the parts that count filled in.
+  const QString bericht = standardBericht(q.clMode());
+  if (!rec.SWLMode) {
+    const auto nummer = [&](int kind) {
+      return kind == mt::serialOverLog ? aktlfdnummer : kind == mt::serialPerBand ? aktnraufband : aktnraufmode;
+    };
+    if (istNummer(rec.ZweitRSTs)) setShortText(rec.sZweitRSTs, oStrings->NullStr(nummer(rec.ZweitRSTs), 3));
+    if (istNummer(rec.DrittRSTs)) setShortText(rec.sDrittRSTs, oStrings->NullStr(nummer(rec.DrittRSTs), 3));
+  }
+  QString rest = shortText(rec.sZweitRSTs);
+  if (!shortText(rec.sDrittRSTs).isEmpty()) rest += u'/' + shortText(rec.sDrittRSTs);
+  if (!shortText(rec.sViertRSTs).isEmpty()) rest += u'/' + shortText(rec.sViertRSTs);
+  if (rec.SWLMode)
+    rest.clear();
+  else if (rest.isEmpty() && typ != u'7' && typ != u'p')
+    rest = oStrings->NullStr(aktlfdnummer, 3);
+  q.setclRSTs(oStrings->PadCut(bericht, 3, true) + rest);
+  q.setclRSTr(oStrings->PadCut(bericht, 3, true) + (typ == u'9' && wie == 0 ? u"000"_s : QString()));
+
+  if (q.clDatum() == 0) q.setclDatum(-1);
+  if (!lastBand.isNull() && lastBand != aktBand) {
+    WechsleBand(lastBand, false);
+    lastBand = QChar();
+  }
+  wagCallname.clear();
+  wagCallQTH.clear();
+  if (lastfreq > 0) q.setclfreq(lastfreq);
+
+  QSOinEditor();
+  if (c(u"eCall"_s).visible && !vonrechts) {
+    aktivesFeld = u"eCall"_s;
+    view().setzeFokus(u"eCall"_s);
+  }
+  ZeigePunkte();
+}
+
+void ContestLogModel::timerzeitTimer() {
+  if (!dbContestQSO) return;
+  TdbContest& q = *dbContestQSO;
+  if (kopf().getRecKopf().stdBandauto_ukwlocmulti) {
+    std::int32_t datum = 0;
+    std::int32_t zeit = 0;
+    oDates->CurrentDateAndTimeUTC(datum, zeit);
+    const QChar ziel = bandNachZeitfenstern(contestRec(), aktBand, datum, zeit);
+    if (ziel != aktBand) {
+      QSOausEditor();
+      if (q.clCALL().isEmpty()) WechsleBand(ziel, false);
+      QSOinEditor();
+    }
+  }
+  const TContLogAlle::EingabeUhr uhr = TContLogAlle::alleZeitTimer(kopf(), q, zeitauto);
+  if (uhr.datum) {
+    setText(u"eDatumD"_s, uhr.datumText);
+    c(u"lDatum"_s).text = uhr.datumText;
+  }
+  if (uhr.zeit) {
+    setText(u"eZeitD"_s, uhr.zeitEdit);
+    c(u"lZeit"_s).text = uhr.zeitLabel;
+  }
+}
+
+}  // namespace qy

@@ -1,0 +1,308 @@
+// The design of the contest log window: its regions, controls, captions,
+// menus and timers as the form holds them before the entry form is built.
+
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
+#include "controls/panels/vqbrow.h"
+#include "controls/panels/vqpanel.h"
+#include "logwindow/window/contest_log_std.h"
+#include "platform/widgets/builder.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/shape.h"
+#include "platform/widgets/timer.h"
+
+using namespace Qt::StringLiterals;
+using qy::build;
+
+namespace {
+
+TvqPanel* panel(TComponent* owner, const QString& name, TWinControl* parent, const QRect& r, TAlign align) {
+  auto* p = build<TvqPanel>(owner, name, parent, r, align);
+  p->SetBevelOuter(bvNone);
+  p->SetParentColor(true);
+  p->SetShadow(false);
+  return p;
+}
+
+TLabel* label(TComponent* owner, const QString& name, TWinControl* parent, int left, int top,
+              const QString& caption = QString()) {
+  auto* l = build<TLabel>(owner, name, parent, {left, top, 0, 0}, caption);
+  l->SetAutoSize(true);
+  l->SetTransparent(true);
+  return l;
+}
+
+TvqBitBtn* knopf(TComponent* owner, const QString& name, TWinControl* parent, const QRect& r, TAlign align,
+                 const QString& caption) {
+  auto* b = build<TvqBitBtn>(owner, name, parent, r, align, caption);
+  b->SetTabStop(false);
+  return b;
+}
+
+}  // namespace
+
+void TContestLogStd::baueFormular() {
+  SetName(u"ContestLogStd"_s);
+  SetCaption(u"Contest"_s);
+  SetBounds(40, 40, 1240, 820);
+  SetKeyPreview(true);
+
+  pFormContlogStd = build<TvqPaintPanel>(this, u"pFormContlogStd"_s, this, QRect(), alClient);
+  pFormContlogStd->SetBevelOuter(bvNone);
+  baueLinkeSpalte();
+  baueRechteSpalte();
+  panelContLog = panel(this, u"panelContLog"_s, pFormContlogStd, QRect(), alClient);
+  panelContLog->SetAlignWithMargins(true);
+  panelContLog->SetMargins(QMargins(0, 10, 0, 0));
+  panelObenUntergrund = panel(this, u"panelObenUntergrund"_s, panelContLog, {0, 0, 0, 393}, alTop);
+  panelObenUntergrund->SetAlignWithMargins(true);
+  panelObenUntergrund->SetMargins(QMargins(20, 0, 20, 0));
+  panelButtonsb = panel(this, u"panelButtonsb"_s, panelObenUntergrund, {0, 0, 0, 33}, alTop);
+  panelButtonsa = panel(this, u"panelButtonsa"_s, panelObenUntergrund, {0, 33, 0, 33}, alTop);
+  panelButtonsC = panel(this, u"panelButtonsC"_s, panelObenUntergrund, {0, 66, 0, 33}, alTop);
+  panelButtonsC->SetVisible(false);
+  baueButtonleiste(panelButtonsa, u'a');
+  baueButtonleiste(panelButtonsb, u'b');
+  auto* Button2 = build<TButton>(this, u"Button2"_s, panelButtonsC, {0, 0, 1, 1});
+  Button2->SetDefault(true);
+  Button2->SetTabStop(false);
+  knopf(this, u"btnCWClose"_s, panelButtonsC, {0, 0, 60, 0}, alLeft, u"CW"_s);
+  baueEingabe();
+  baueLog();
+  baueTimer();
+
+  MenueFeldauswahl = new TPopupMenu(this);
+  MenueFeldauswahl->SetName(u"MenueFeldauswahl"_s);
+  MenueFeldauswahl->SetOwnerDraw(true);
+  const auto item = [this](const QString& name, const QString& caption) {
+    auto* i = new TMenuItem(this);
+    i->SetName(name);
+    i->SetCaption(caption);
+    MenueFeldauswahl->Items()->Add(i);
+    return i;
+  };
+  menueFeldauswahlLive = item(u"menueFeldauswahlLive"_s, u"Live-Eingabe"_s);
+  menueFeldauswahlNachtrag = item(u"menueFeldauswahlNachtrag"_s, u"Nachtrag von QSOs"_s);
+  menueFeldauswahlManuell = item(u"menueFeldauswahlManuell"_s, u"Meine Voreinstellungen"_s);
+}
+
+void TContestLogStd::baueLinkeSpalte() {
+  panellinks = panel(this, u"panellinks"_s, pFormContlogStd, {0, 0, 170, 0}, alLeft);
+  MenueBeenden = build<TLabel>(this, u"MenueBeenden"_s, panellinks, {0, 0, 0, 20}, alTop,
+                               u"    Contest beenden  "_s);
+  MenueBeenden->SetLayout(tlCenter);
+  MenueBeenden->SetTag(100);
+  MenueBeenden->SetAlignWithMargins(true);
+  MenueBeenden->SetMargins(QMargins(0, 5, 0, 0));
+  btnbeenden = knopf(this, u"btnbeenden"_s, panellinks, {0, 20, 0, 30}, alTop,
+                     u"Beenden und Zusammenfassung anzeigen"_s);
+  btnbeenden->SetVisible(false);
+  btnweitere = knopf(this, u"btnweitere"_s, panellinks, {0, 700, 0, 30}, alBottom, u"weitere AFU-Programme"_s);
+  btnweitere->SetVisible(false);
+  lCopyright = build<TLabel>(this, u"lCopyright"_s, panellinks, {0, 660, 0, 18}, alBottom);
+  lCopyright->SetAlignment(taCenter);
+  lCopyright->SetWordWrap(true);
+  lCopyright->SetAutoSize(true);
+  btnadifimport = knopf(this, u"btnadifimport"_s, panellinks, {0, 620, 0, 30}, alBottom, u"Import von ADIF-Dateien"_s);
+  btnLDKDiplom = knopf(this, u"btnLDKDiplom"_s, panellinks, {0, 580, 0, 30}, alBottom, u"LDK-Diplom"_s);
+  btnLDKDiplom->SetVisible(false);
+  for (TControl* c : {static_cast<TControl*>(btnweitere), static_cast<TControl*>(lCopyright),
+                      static_cast<TControl*>(btnadifimport), static_cast<TControl*>(btnLDKDiplom)}) {
+    c->SetAlignWithMargins(true);
+    c->SetMargins(QMargins(8, 5, 8, 5));
+  }
+
+  // The running evaluation: the multiplier block, the point block and the
+  // totals below each other.
+  panelauswertung = panel(this, u"panelauswertung"_s, panellinks, {0, 60, 170, 330}, alTop);
+  panelauswertung->SetAlignWithMargins(true);
+  panelauswertung->SetMargins(QMargins(0, 5, 0, 0));
+  label(this, u"Label11"_s, panelauswertung, 8, 5, u"Band"_s);
+  label(this, u"Label24"_s, panelauswertung, 100, 5, u"Multi"_s);
+  label(this, u"Label27"_s, panelauswertung, 8, 120, u"Band"_s);
+  label(this, u"Label30_"_s, panelauswertung, 100, 120, u"Punkte"_s);
+  for (int i = 1; i <= 7; ++i) {
+    const QString n = QString::number(i);
+    label(this, u"leMulti"_s + n + u'_', panelauswertung, 8, 22 + 14 * (i - 1));
+    label(this, (i == 7 ? u"lmulti"_s : u"lMulti"_s) + n + u'_', panelauswertung, 100, 22 + 14 * (i - 1));
+    label(this, u"lePunkte"_s + n + u'_', panelauswertung, 8, 137 + 14 * (i - 1));
+    label(this, u"lPunkte"_s + n + u'_', panelauswertung, 100, 137 + 14 * (i - 1));
+  }
+  label(this, u"Label22"_s, panelauswertung, 8, 240, u"Gesamt"_s);
+  label(this, u"ltotalqso"_s, panelauswertung, 8, 256);
+  label(this, u"ltotalmulti"_s, panelauswertung, 8, 272);
+  label(this, u"ltotalpunkte"_s, panelauswertung, 8, 288);
+  label(this, u"ltotal"_s, panelauswertung, 8, 304);
+}
+
+// One of the two alternative button bars; b is its letter ('a' or 'b').
+void TContestLogStd::baueButtonleiste(TvqPanel* leiste, QChar b) {
+  const QString x(b);
+  // The own call three times, each a pixel further: a raised lettering.
+  auto* globcall = panel(this, u"panelGlobCall"_s + x, leiste, {0, 0, 110, 0}, alLeft);
+  for (int i = 3; i >= 1; --i) {
+    auto* l = build<TLabel>(this, u"lglobcall"_s + QString::number(i) + x, globcall, {i - 1, 5 + i - 1, 110, 22});
+    l->SetAlignment(taCenter);
+    l->SetTransparent(true);
+    l->Font()->SetSize(12);
+    l->Font()->SetStyle(fsBold);
+  }
+  struct Knopf {
+    QString name;
+    QString caption;
+  };
+  const Knopf knoepfe[] = {
+      {u"btnBand"_s + x + u'1', u"Band"_s},        {u"btnBand"_s + x + u'2', u"Band"_s},
+      {u"btnMode"_s + x + u'1', u"Mode"_s},        {u"btnMode"_s + x + u'2', u"Mode"_s},
+      {u"btnListe"_s + x + u'1', u"Log"_s},        {u"btnKorrektur"_s + x, u"Korrektur"_s},
+      {u"btnNotiz"_s + x + u'1', u"Notiz"_s},      {u"btnNameqth"_s + x, u"Name/QTH"_s},
+      {u"btnkarte"_s + x + u'1', u"Karte"_s},      {u"btnauswertung"_s + x, u"Auswertung"_s},
+      {b == u'a' ? u"btnmufa"_s : u"btnMUFb"_s, u"MUF"_s},
+      {u"btnPropagation1"_s + x, u"Prop.1"_s},     {u"btnPropagation2"_s + x, u"Prop.2"_s},
+      {u"btnHilfe"_s + x, u"Hilfe"_s},             {u"btnClear"_s + x + u'1', u"Leeren"_s},
+  };
+  int left = 200;
+  for (const Knopf& k : knoepfe) {
+    knopf(this, k.name, leiste, {left, 0, 70, 0}, alLeft, k.caption);
+    left += 100;
+  }
+  auto* schrift = panel(this, u"panelSchriftgroesse"_s + x, leiste, {0, 0, 60, 0}, alRight);
+  knopf(this, u"btnSchriftgross"_s + x, schrift, {0, 0, 28, 0}, alLeft, u"A+"_s);
+  knopf(this, u"btnSchriftklein"_s + x, schrift, {30, 0, 28, 0}, alLeft, u"A-"_s);
+  knopf(this, u"btnkeying"_s + x, leiste, {0, 0, 80, 0}, alRight, u"CW-Keyer"_s);
+  if (b == u'a') knopf(this, u"btnCAT"_s, leiste, {0, 0, 50, 0}, alRight, u"CAT"_s);
+  auto* standard = build<TButton>(this, b == u'a' ? u"btndefault"_s : u"btndefaultb"_s, leiste, {0, 0, 1, 1});
+  standard->SetDefault(true);
+  standard->SetTabStop(false);
+}
+
+void TContestLogStd::baueEingabe() {
+  panelEingabe = panel(this, u"panelEingabe"_s, panelObenUntergrund, {0, 100, 0, 165}, alTop);
+  const auto edit = [this](const QString& name, int maxLength, bool gross) {
+    auto* e = build<TvqEdit>(this, name, panelEingabe, {0, 0, 80, 0});
+    e->SetTabStop(true);
+    if (maxLength > 0) e->SetMaxLength(maxLength);
+    if (gross) e->SetCharCase(ecUpperCase);
+    return e;
+  };
+  // In the tab order of the design (a normal log).
+  edit(u"eCall"_s, 14, true);
+  for (const QString& name : {u"eRSTr1"_s, u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s})
+    edit(name, name == u"eRSTr1" ? 3 : 0, true);
+  edit(u"eFreq"_s, 10, true);
+  edit(u"eName"_s, 0, false);
+  edit(u"eQTH"_s, 0, false);
+  for (const QString& name : {u"eRSTs1"_s, u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s})
+    edit(name, name == u"eRSTs1" ? 3 : 0, true);
+  edit(u"eDatumD"_s, 10, false);
+  edit(u"eZeitD"_s, 14, false);
+  edit(u"emode"_s, 6, true);
+  edit(u"eCall2"_s, 14, true);
+  for (const QString& name : {u"eDatumT"_s, u"ezeitT"_s}) edit(name, 0, false)->SetVisible(false);
+  // The narrow report fields show their three characters without margins.
+  for (const QString& name : {u"eRSTr1"_s, u"eRSTs1"_s}) {
+    auto* e = dynamic_cast<TvqEdit*>(FindComponent(name));
+    e->OhneEditMargins = true;
+    e->SetMargins(0, 0);
+  }
+
+  struct Beschriftung {
+    QString name;
+    QString caption;
+    QString feld;  // the edit it is the caption of
+  };
+  const Beschriftung beschriftungen[] = {
+      {u"leNummer"_s, u"QSO / lfd.Nr"_s, QString()}, {u"leCall"_s, u"Call"_s, u"eCall"_s},
+      {u"leCall2"_s, u"Call 2"_s, u"eCall2"_s},      {u"lersts"_s, u"RSTs"_s, u"eRSTs1"_s},
+      {u"lerstr"_s, u"RSTr"_s, u"eRSTr1"_s},         {u"lRSTr2Name"_s, QString(), u"eRSTr2"_s},
+      {u"lRSTr3Name"_s, QString(), u"eRSTr3"_s},     {u"lRSTr4Name"_s, QString(), u"eRSTr4"_s},
+      {u"lRSTs2Name_"_s, QString(), u"eRSTs2"_s},    {u"lrsts3Name_"_s, QString(), u"eRSTs3"_s},
+      {u"lRSTs4Name_"_s, QString(), u"eRSTs4"_s},    {u"lRSTsName"_s, QString(), QString()},
+      {u"leFreq"_s, u"Frequenz"_s, u"eFreq"_s},      {u"leName"_s, u"Name"_s, u"eName"_s},
+      {u"leQTH"_s, u"QTH"_s, u"eQTH"_s},             {u"leMode1"_s, u"Mode"_s, u"emode"_s},
+      {u"leMode2"_s, u"F7"_s, QString()},            {u"leBand1"_s, u"Band"_s, QString()},
+      {u"leBand2"_s, u"F8"_s, QString()},            {u"leDatum"_s, u"Datum"_s, u"eDatumD"_s},
+      {u"lezeit"_s, u"Zeit"_s, u"eZeitD"_s},         {u"lebeam"_s, u"Beam:"_s, QString()},
+      {u"leqrb"_s, u"QRB:"_s, QString()},            {u"leDXCCland"_s, u"Land:"_s, QString()},
+      {u"lenter"_s, QString(), QString()},           {u"lQSLs"_s, u"&QSL senden: nein"_s, QString()},
+      {u"lqsopartner"_s, u"QSO-Partner"_s, QString()}, {u"lcallname"_s, QString(), QString()},
+  };
+  for (const Beschriftung& b : beschriftungen) {
+    TLabel* l = label(this, b.name, panelEingabe, 0, 0, b.caption);
+    if (!b.feld.isEmpty()) l->SetFocusControl(dynamic_cast<TWinControl*>(FindComponent(b.feld)));
+  }
+  for (const QString& name : {u"lNummer"_s, u"lRSTs1"_s, u"lRSTs2_"_s, u"lrsts3_"_s, u"lrsts4_"_s, u"lRSTr1"_s,
+                              u"lRSTr2_"_s, u"lrstr3"_s, u"lrstr4"_s, u"lZeit"_s, u"lDatum"_s, u"lMode"_s,
+                              u"lband"_s, u"lbeam"_s, u"lqrb"_s, u"lDXCCLand"_s})
+    label(this, name, panelEingabe, 0, 0);
+  auto* freqscan = build<TImage>(this, u"imgfreqscan"_s, panelEingabe, {0, 0, 16, 16});
+  freqscan->SetVisible(false);
+  for (const QString& name : {u"shTrenner1"_s, u"shTrenner2"_s}) {
+    auto* s = build<TShape>(this, name, panelEingabe, {0, 0, 2, 165});
+    s->Pen()->SetColor(clGray);
+  }
+  listband = build<TListBox>(this, u"listband"_s, panelEingabe, {0, 0, 80, 100});
+  listmode = build<TListBox>(this, u"listmode"_s, panelEingabe, {0, 0, 80, 100});
+  listband->SetVisible(false);
+  listmode->SetVisible(false);
+}
+
+void TContestLogStd::baueLog() {
+  panelLog = panel(this, u"panelLog"_s, panelContLog, QRect(), alClient);
+  panelLog->SetAlignWithMargins(true);
+  panelLog->SetMargins(QMargins(20, 0, 20, 0));
+  PanelDXOben = panel(this, u"PanelDXOben"_s, panelLog, {0, 0, 0, 33}, alTop);
+  lContestCaption = label(this, u"lContestCaption"_s, PanelDXOben, 4, 8, u"Contest"_s);
+  lzurueck = build<TLabel>(this, u"lzurueck"_s, PanelDXOben, {0, 0, 380, 0}, alRight,
+                           u"Contest-Log verlassen und Zusammenfassung anzeigen"_s);
+  lzurueck->SetLayout(tlCenter);
+  PanelUnten = panel(this, u"PanelUnten"_s, panelLog, {0, 0, 0, 60}, alBottom);
+  btnAendern = knopf(this, u"btnAendern"_s, PanelUnten, {1, 15, 100, 30}, alNone, u"Ändern [ET]"_s);
+  btnLoeschen = knopf(this, u"btnLoeschen"_s, PanelUnten, {110, 15, 100, 30}, alNone, u"Löschen [Entf]"_s);
+  btnBandliste = knopf(this, u"btnBandliste"_s, PanelUnten, {220, 15, 100, 30}, alNone, u"Bandlog [F3]"_s);
+  paneluntenrechtsStat = panel(this, u"paneluntenrechtsStat"_s, panelLog, {0, 0, 259, 0}, alRight);
+  paneluntenrechtsKarte = panel(this, u"paneluntenrechtsKarte"_s, panelLog, {0, 0, 259, 0}, alRight);
+  paneluntenrechtsStat->SetVisible(false);
+  paneluntenrechtsKarte->SetVisible(false);
+  paneluntenlinks = panel(this, u"paneluntenlinks"_s, panelLog, QRect(), alClient);
+  panelCluster = panel(this, u"panelCluster"_s, paneluntenlinks, {0, 0, 300, 0}, alRight);
+  panelCluster->SetVisible(false);
+  panellogbuch = panel(this, u"panellogbuch"_s, paneluntenlinks, {0, 0, 250, 0}, alLeft);
+  BrowLogbuch = build<TvqBrow>(this, u"BrowLogbuch"_s, panellogbuch, QRect(), alClient);
+}
+
+void TContestLogStd::baueRechteSpalte() {
+  panelrechts = panel(this, u"panelrechts"_s, pFormContlogStd, {0, 0, 200, 0}, alRight);
+  panelrechts->SetVisible(false);
+  peinmulti = panel(this, u"peinmulti"_s, panelrechts, {0, 0, 0, 100}, alTop);
+  label(this, u"leinmultiname"_s, peinmulti, 8, 8);
+  label(this, u"leinmulti"_s, peinmulti, 8, 30);
+  build<TImage>(this, u"imgeinmulti"_s, peinmulti, {140, 8, 48, 48});
+  panelrechtsauswertung = panel(this, u"panelrechtsauswertung"_s, panelrechts, {0, 0, 0, 150}, alBottom);
+  label(this, u"lMultiMulti"_s, panelrechtsauswertung, 100, 5, u"Multi"_s);
+  panelrechtsmulties = panel(this, u"panelrechtsmulties"_s, panelrechts, QRect(), alClient);
+  GridMulties = build<TStringGrid>(this, u"GridMulties"_s, panelrechtsmulties, QRect(), alClient);
+  GridMulties->SetFixedCols(0);
+  GridMulties->SetFixedRows(0);
+  GridMulties->SetTabStop(false);
+}
+
+void TContestLogStd::baueTimer() {
+  struct Uhr {
+    const char16_t* name;
+    int interval;
+  };
+  for (const Uhr& u : {Uhr{u"timerzeit", 1000}, Uhr{u"TimerCallChange", 200}, Uhr{u"timeranordnen", 2000},
+                       Uhr{u"TimerMultiInScrollboxsichtbar", 500}, Uhr{u"TimerUpdatealles", 250},
+                       Uhr{u"TimerImportBeiShow", 1000}, Uhr{u"TimerCAT", 1000}, Uhr{u"TimerCATUeberwachung", 200},
+                       Uhr{u"TimerShowDXAlarm", 200}, Uhr{u"TimerHintClustershape", 10000}}) {
+    auto* t = new TTimer(this);
+    t->SetName(QString::fromUtf16(u.name));
+    t->SetInterval(u.interval);
+    t->SetEnabled(false);
+  }
+}

@@ -1,0 +1,338 @@
+// The contest log window's life, the model shown in its controls, and the
+// events it forwards to the model.
+
+#include "logwindow/window/contest_log_std.h"
+
+#include "contest/log/cont_log_alle.h"
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
+#include "controls/panels/vqbrow.h"
+#include "controls/panels/vqpanel.h"
+#include "controls/pictures/pictures.h"
+#include "controls/vqgrafik.h"
+#include "foundation/forms/layout_access.h"
+#include "foundation/forms/winskal.h"
+#include "foundation/program_hooks.h"
+#include "foundation/screen/screenoop.h"
+#include "layout/vqlayout.h"
+#include "logwindow/window/entry_window_helpers.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/timer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList eingabeFelder{u"eCall"_s,  u"eCall2"_s, u"eRSTs1"_s, u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s,
+                                u"eRSTr1"_s, u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s, u"eFreq"_s,  u"eName"_s,
+                                u"eQTH"_s,   u"emode"_s,  u"eDatumD"_s, u"eZeitD"_s};
+
+}  // namespace
+
+TContestLogStd* TContestLogStd::initDirekt(TComponent* aowner, std::uint8_t StartMitLive) {
+  qy::traceLine(u"TContestLogStd.InitDirekt in"_s);
+  auto* form = qy::createForm<TContestLogStd>(aowner, StartMitLive);
+  for (const QString& name : {u"panelSchriftgroessea"_s, u"panelSchriftgroesseb"_s}) {
+    auto* p = dynamic_cast<TControl*>(form->FindComponent(name));
+    p->SetVisible(true);
+    p->SetAlignWithMargins(true);
+    p->SetMargins(QMargins(0, 0, form->Wert2ScreenHeight(10, false), 0));
+  }
+  qy::traceLine(u"TContestLogStd.InitDirekt out"_s);
+  return form;
+}
+
+TContestLogStd::TContestLogStd(TComponent* aowner, std::uint8_t StartMitLive) : TvqForm(aowner) {
+  model_ = std::make_unique<qy::ContestLogModel>(StartMitLive, static_cast<qy::ContestLogView*>(this));
+  baueFormular();
+  verbindeEreignisse();
+}
+
+TContestLogStd::~TContestLogStd() = default;
+
+void TContestLogStd::verbindeEreignisse() {
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  OnShow = [this](TObject* s) { FormShow(s); };
+  OnCloseQuery = [this](TObject* s, bool& CanClose) { FormCloseQuery(s, CanClose); };
+  OnDestroy = [this](TObject* s) { FormDestroy(s); };
+
+  // The controls the model decides on take the model's design captions
+  // and Tags from the form.
+  for (auto it = model_->controls().begin(); it != model_->controls().end(); ++it) {
+    TComponent* comp = FindComponent(it.key());
+    if (!comp) continue;
+    gebunden_.insert(it.key(), comp);
+    qy::ControlState& s = model_->c(it.key());
+    if (s.tag == 0) s.tag = comp->Tag();
+    if (!s.text.isEmpty()) continue;
+    if (auto* edit = dynamic_cast<TEdit*>(comp))
+      s.text = edit->Text();
+    else if (auto* control = dynamic_cast<TControl*>(comp))
+      s.text = control->Caption();
+  }
+
+  for (const QString& name : eingabeFelder) {
+    auto* e = dynamic_cast<TvqEdit*>(FindComponent(name));
+    e->OnChange = [this, name](TObject*) { feldGeaendert(name); };
+    e->OnEnter = [this, name](TObject* s) {
+      model_->aktivesFeld = name;
+      qy::SetRedAktControl(this, GetAktivForm(), s);
+    };
+    e->OnMouseEnter = [this](TObject* s) { qy::SetLabelColorEditMouseEnter(panelEingabe, s); };
+    e->OnMouseLeave = [this](TObject* s) { qy::SetLabelColorEditMouseLeave(panelEingabe, s); };
+  }
+  auto* eCall = dynamic_cast<TvqEdit*>(FindComponent(u"eCall"_s));
+  eCall->OnKeyPress = [this, eCall](TObject*, QChar& Key) { qy::CallKeyPress(eCall, Key, GetAktivForm()); };
+  for (const QString& name : {u"eRSTr1"_s, u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s})
+    dynamic_cast<TvqEdit*>(FindComponent(name))->OnKeyPress = [this](TObject*, QChar& Key) {
+      model_->eRSTr3KeyPress(Key);
+    };
+  for (const QString& name : {u"eRSTs1"_s, u"eRSTr1"_s}) {
+    auto* e = dynamic_cast<TvqEdit*>(FindComponent(name));
+    e->OnMouseDown = [e](TObject*, TMouseButton, TShiftState, int, int) { e->SelectAll(); };
+  }
+  for (const QString& name : {u"btnNameqtha"_s, u"btnNameqthb"_s})
+    dynamic_cast<TControl*>(FindComponent(name))->OnClick = [this](TObject*) {
+      imModell([this] { model_->btnNameqthaClick(); });
+    };
+  panelEingabe->OnClick = [this](TObject*) { imModell([this] { model_->panelEingabeClick(); }); };
+  panelEingabe->OnEnter = panelEingabe->OnClick;
+  panelEingabe->OnResize = [this](TObject* s) { panelEingabeResize(s); };
+  for (TControl* c : {static_cast<TControl*>(lzurueck), static_cast<TControl*>(MenueBeenden),
+                      static_cast<TControl*>(btnbeenden)})
+    c->OnClick = [this](TObject* s) { btnendeClick(s); };
+  MenueBeenden->OnMouseMove = [this](TObject* s, TShiftState, int, int) { qy::MenueBeendenMouseMove(s, this); };
+  for (const QString& name : {u"btndefault"_s, u"btndefaultb"_s, u"Button2"_s})
+    dynamic_cast<TControl*>(FindComponent(name))->OnClick = [this](TObject* s) { btndefaultClick(s); };
+  dynamic_cast<TLabel*>(FindComponent(u"lQSLs"_s))->OnClick = [this](TObject*) {
+    imModell([this] { model_->c(u"lQSLs"_s).text = TContLogAlle::lQSLsClick(model_->aktqsls); });
+  };
+
+  menueFeldauswahlLive->OnClick = [this](TObject* s) { menueFeldauswahlLiveClick(s); };
+  menueFeldauswahlManuell->OnClick = [this](TObject* s) { menueFeldauswahlManuellClick(s); };
+  menueFeldauswahlNachtrag->OnClick = [this](TObject* s) { menueFeldauswahlNachtragClick(s); };
+  for (TMenuItem* item : {menueFeldauswahlLive, menueFeldauswahlManuell, menueFeldauswahlNachtrag}) {
+    item->OnDrawItem = [this](TObject* s, TCanvas* c, QRect r, bool sel) { menueFeldauswahlLiveDrawItem(s, c, r, sel); };
+    item->OnMeasureItem = [this](TObject* s, TCanvas* c, int& w, int& h) { menueFeldauswahlLiveMeasureItem(s, c, w, h); };
+  }
+
+  // Timers: each tick runs in the model, those that stop themselves first.
+  const auto uhr = [this](const QString& name, std::function<void()> tick, bool haeltAn) {
+    dynamic_cast<TTimer*>(FindComponent(name))->OnTimer = [this, name, tick, haeltAn](TObject*) {
+      imModell([&] {
+        if (haeltAn) model_->c(name).enabled = false;
+        if (tick) tick();
+      });
+    };
+  };
+  uhr(u"timerzeit"_s, [this] { model_->timerzeitTimer(); }, false);
+  uhr(u"timeranordnen"_s, [this] { OrdneMultiesAn(); }, true);
+  uhr(u"TimerMultiInScrollboxsichtbar"_s, [this] { ZeigeLetztenMulti(); }, true);
+  uhr(u"TimerUpdatealles"_s, {}, true);
+  uhr(u"TimerShowDXAlarm"_s, {}, true);
+  uhr(u"TimerHintClustershape"_s, {}, true);
+  uhr(u"TimerCATUeberwachung"_s, [this] { model_->c(u"TimerCAT"_s).enabled = false; }, false);
+}
+
+// ---- The model in the controls
+
+template <class F>
+void TContestLogStd::imModell(F&& schritt) {
+  schritt();
+  zeigeModell();
+}
+
+void TContestLogStd::feldGeaendert(const QString& name) {
+  if (zeigt_) return;
+  auto* edit = dynamic_cast<TEdit*>(gebunden_.value(name));
+  imModell([&] { model_->setText(name, edit->Text()); });
+}
+
+void TContestLogStd::zeigeModell() {
+  zeigt_ = true;
+  SetCaption(model_->Caption.isEmpty() ? Caption() : model_->Caption);
+  for (auto it = gebunden_.begin(); it != gebunden_.end(); ++it) {
+    const qy::ControlState& s = model_->c(it.key());
+    TComponent* comp = it.value();
+    if (auto* timer = dynamic_cast<TTimer*>(comp)) {
+      if (timer->Enabled() != s.enabled) timer->SetEnabled(s.enabled);
+      continue;
+    }
+    if (auto* item = dynamic_cast<TMenuItem*>(comp)) {
+      item->SetChecked(s.checked);
+      continue;
+    }
+    auto* control = dynamic_cast<TControl*>(comp);
+    if (!control) continue;
+    if (auto* edit = dynamic_cast<TEdit*>(control)) {
+      if (edit->Text() != s.text) edit->SetText(s.text);
+    } else if (auto* image = dynamic_cast<TImage*>(control)) {
+      if (bilder_.value(image) != s.text) {
+        bilder_.insert(image, s.text);
+        image->SetPicture(qy::storePicture(s.text));
+      }
+    } else if (control->Caption() != s.text) {
+      control->SetCaption(s.text);
+    }
+    if (control->Visible() != s.visible) control->SetVisible(s.visible);
+    control->SetTag(s.tag);
+  }
+  const QStringList& folge = model_->tabFolge();
+  for (int i = 0; i < folge.size(); ++i)
+    if (auto* w = dynamic_cast<TWinControl*>(gebunden_.value(folge[i])); w && w->TabOrder() != i) w->SetTabOrder(i);
+  listband->Items()->SetText(model_->listband.join(u'\n'));
+  listmode->Items()->SetText(model_->listmode.join(u'\n'));
+  zeigt_ = false;
+  if (!fokusWunsch_.isEmpty()) {
+    auto* ziel = dynamic_cast<TWinControl*>(gebunden_.value(fokusWunsch_));
+    fokusWunsch_.clear();
+    // A window not shown yet takes it as the control it focuses when it
+    // shows.
+    if (ziel && ziel->Visible() && ziel->Enabled()) {
+      GetAktivForm()->SetActiveControl(ziel);
+      qy::SetRedAktControl(this, GetAktivForm(), ziel);
+    }
+  }
+}
+
+// ---- Life of the window
+
+void TContestLogStd::FormCreate(TObject*) {
+  if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+  qy::Hook<qy::LayoutAccess>::get().FormQy4(this, true, true, true, nullptr);
+  panellogbuch->SetAlign(alClient);
+  BrowLogbuch->freeohnespalten = true;
+  // The list panel's look (BrowserQy4) needs the parts the record browser
+  // makes; until the log list is built the panel stays bare.
+  if (oLayout) oLayout->styleweg(this);
+  BrowLogbuch->SetSortlistVisible(false);
+  panelButtonsb->SetVisible(false);
+  imModell([this] { model_->FormCreate(oScreenSS->alldesktopheight()); });
+}
+
+void TContestLogStd::FormShow(TObject*) {
+  DoOnFormShow();
+  UnterdrueckeFlackern(false);
+}
+
+void TContestLogStd::DoOnFormShow() {
+  pFormContlogStd->SetThemaMusterID(eThemaMusterIDNone, true);
+  pFormContlogStd->forcewechsel = true;
+  pFormContlogStd->Repaint();
+  if (VonForm) VonForm->Hide();
+  ScaleCont();
+  imModell([this] { model_->DoOnFormShow(); });
+}
+
+void TContestLogStd::SchalteInLiveModus(std::uint8_t b) {
+  imModell([&] { model_->SchalteInLiveModus(b); });
+}
+
+void TContestLogStd::FormCloseQuery(TObject*, bool& CanClose) {
+  imModell([&] { CanClose = model_->FormCloseQuery(); });
+}
+
+void TContestLogStd::FormDestroy(TObject*) { PreFormDestroy(); }
+
+void TContestLogStd::PreFormDestroy() {
+  model_->PreFormDestroy();
+  if (VonForm) VonForm->Show();
+}
+
+void TContestLogStd::btnendeClick(TObject*) {
+  SetModalResult(mrNone);
+  Close();
+}
+
+void TContestLogStd::btnbeendenaClick(TObject*) { Close(); }
+
+void TContestLogStd::btndefaultClick(TObject*) { qy::btnDefaultClick_(GetAktivForm()); }
+
+void TContestLogStd::menueFeldauswahlLiveClick(TObject*) { SchalteInLiveModus(1); }
+void TContestLogStd::menueFeldauswahlManuellClick(TObject*) { SchalteInLiveModus(0); }
+void TContestLogStd::menueFeldauswahlNachtragClick(TObject*) { SchalteInLiveModus(2); }
+
+void TContestLogStd::menueFeldauswahlLiveDrawItem(TObject*, TCanvas*, const QRect&, bool) {}
+void TContestLogStd::menueFeldauswahlLiveMeasureItem(TObject*, TCanvas*, int&, int&) {}
+
+// ---- The contact being typed
+
+void TContestLogStd::preeingabe(std::uint8_t wie, bool vonrechts) {
+  imModell([&] { model_->preeingabe(wie, vonrechts); });
+}
+
+void TContestLogStd::QSOausEditor() {
+  imModell([this] { model_->QSOausEditor(); });
+}
+
+void TContestLogStd::QSOinEditor() {
+  imModell([this] { model_->QSOinEditor(); });
+}
+
+void TContestLogStd::timerzeitTimer(TObject*) {
+  imModell([this] { model_->timerzeitTimer(); });
+}
+
+// ---- Scaling
+
+TvqForm* TContestLogStd::GetSkalForm() {
+  if (auto* owner = dynamic_cast<TvqForm*>(Owner())) return owner;
+  if (TWinControl* parent = pFormContlogStd ? pFormContlogStd->Parent() : nullptr)
+    if (auto* owner = dynamic_cast<TvqForm*>(parent->Owner())) return owner;
+  return this;
+}
+
+TvqForm* TContestLogStd::GetAktivForm() {
+  return pFormContlogStd && pFormContlogStd->Parent() == this ? this : GetSkalForm();
+}
+
+int TContestLogStd::Wert2ScreenWidth(int value, bool schrift) { return Wert2ScreenX(value, schrift, eFontFaktorWidth); }
+int TContestLogStd::Wert2ScreenHeight(int value, bool schrift) {
+  return Wert2ScreenX(value, schrift, eFontFaktorHeight);
+}
+
+// ---- The model's window side
+
+bool TContestLogStd::Lockwindow() {
+  return oScreenSS && oScreenSS->Lockwindow(pFormContlogStd, u"pformcontestlogStd"_s);
+}
+
+void TContestLogStd::Unlockwindow() {
+  if (oScreenSS) oScreenSS->Unlockwindow(pFormContlogStd, u"pformcontestlogStd"_s);
+}
+
+void TContestLogStd::PlatziereEingabe(bool qthSichtbar) {
+  zeigeModell();
+  platziereFelder(qthSichtbar);
+  platziereAuswertung();
+  gestalteEingabe();
+  gestalteLeisten();
+}
+
+void TContestLogStd::setzeFokus(const QString& name) { fokusWunsch_ = name; }
+
+void TContestLogStd::qsoPartnerNeutral() {
+  auto* l = dynamic_cast<TLabel*>(gebunden_.value(u"lqsopartner"_s));
+  const bool dunkel = oGrafik->GetColorSchwarzWeiss_gc(panelEingabe) == clWhite;
+  l->Font()->SetColor(dunkel ? clSilver : clGray);
+}
+
+void TContestLogStd::AktiviereEingabe(bool en) {
+  qy::EnableButtonsOben(en, panelButtonsa, panelButtonsb, PanelUnten, lContestCaption);
+  model_->c(u"lContestCaption"_s).text = lContestCaption->Caption();
+}
+
+void TContestLogStd::speicherLogSpalten() {
+  qy::speicherLogSpalten(BrowLogbuch, model_->kopf(), formskaliert);
+}
+
+qy::SidePanelWidths TContestLogStd::seitenBreiten() {
+  const auto breite = [](const TControl* p, bool sichtbar) { return sichtbar ? p->Width() : -1; };
+  return {breite(paneluntenrechtsStat, paneluntenrechtsStat->Visible()),
+          breite(paneluntenrechtsKarte, paneluntenrechtsKarte->Visible()),
+          breite(panellogbuch, panelCluster->Visible()), breite(panelrechts, panelrechts->Visible())};
+}

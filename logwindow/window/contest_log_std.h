@@ -1,0 +1,192 @@
+#pragma once
+// TContestLogStd, the contest log window: the window in which the operator
+// types the contacts of the open contest log. It creates the controls,
+// shows the state of its model (qy::ContestLogModel, which holds the rules
+// of the entry form, the contact record and the window's life) in them and
+// forwards the operator's typing, focus changes, clicks and the timers'
+// ticks to it.
+//
+// The contest-module facade opens it for the current contest log:
+//
+//   TContestLogStd* w = TContestLogStd::initDirekt(Application, 0);
+//   w->VonForm = caller;   // hidden while the log window is shown
+//   w->preeingabe(0, false);
+//   w->ShowTransparentModal(caller);
+//   w->Free();
+//
+// The form's design lives in contest_log_form.cpp, the placement and look
+// of the entry panel and the multiplier grid in entry_placement.cpp.
+
+#include <QHash>
+#include <memory>
+
+#include "foundation/forms/vqform.h"
+#include "logwindow/model/contest_log_model.h"
+
+class TDrawGrid;
+class TImage;
+class TLabel;
+class TListBox;
+class TMenuItem;
+class TPanel;
+class TPopupMenu;
+class TShape;
+class TStringGrid;
+class TvqBitBtn;
+class TvqBrow;
+class TvqEdit;
+class TvqPaintPanel;
+class TvqPanel;
+
+class TContestLogStd : public TvqForm, private qy::ContestLogView {
+ public:
+  // The facade's constructor: the window with its model for start mode
+  // StartMitLive (0 own presets, 1 live entry, 2 late entry), created.
+  static TContestLogStd* initDirekt(TComponent* aowner, std::uint8_t StartMitLive);
+  TContestLogStd(TComponent* aowner, std::uint8_t StartMitLive);
+  ~TContestLogStd() override;
+
+  qy::ContestLogModel& model() { return *model_; }
+
+  // ---- Life of the window
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void DoOnFormShow();
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void FormDestroy(TObject* Sender);
+  void PreFormDestroy();
+  void SchalteInLiveModus(std::uint8_t b);
+  void btnendeClick(TObject* Sender);
+  void btnbeendenaClick(TObject* Sender);
+  void btndefaultClick(TObject* Sender);
+  void menueFeldauswahlLiveClick(TObject* Sender);
+  void menueFeldauswahlManuellClick(TObject* Sender);
+  void menueFeldauswahlNachtragClick(TObject* Sender);
+  void menueFeldauswahlLiveDrawItem(TObject* Sender, TCanvas* ACanvas, const QRect& ARect, bool Selected);
+  void menueFeldauswahlLiveMeasureItem(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height);
+
+  // ---- The contact being typed
+  void preeingabe(std::uint8_t wie, bool vonrechts);
+  void QSOausEditor();
+  void QSOinEditor();
+  void timerzeitTimer(TObject* Sender);
+
+  // ---- Multiplier grid
+  void OrdneMultiesAn();
+  void ZeigeLetztenMulti();
+
+  // ---- Scaling
+  // The form whose scaling the window follows: its owner when that is a
+  // window of the program, else the window itself.
+  TvqForm* GetSkalForm() override;
+  // The form whose active control the window sets.
+  TvqForm* GetAktivForm();
+  using TvqForm::Wert2ScreenX;
+  int Wert2ScreenWidth(int value, bool schrift);
+  int Wert2ScreenHeight(int value, bool schrift);
+  // The quick scaling of the window's parts; the window stands at zoom 100
+  // until the quick scaling is built.
+  void ScaleCont() {}
+
+  // The window the facade opened the log window from; hidden while it is
+  // shown, shown again when it is destroyed.
+  TForm* VonForm = nullptr;
+  // Whether the form was scaled (passed on when the list's columns are
+  // stored).
+  bool formskaliert = false;
+
+  // ---- Controls the code reaches directly
+  TvqPaintPanel* pFormContlogStd = nullptr;
+  TvqPanel* panellinks = nullptr;
+  TLabel* MenueBeenden = nullptr;
+  TvqBitBtn* btnbeenden = nullptr;
+  TvqPanel* panelauswertung = nullptr;
+  TvqBitBtn* btnadifimport = nullptr;
+  TvqBitBtn* btnLDKDiplom = nullptr;
+  TvqBitBtn* btnweitere = nullptr;
+  TLabel* lCopyright = nullptr;
+  TvqPanel* panelContLog = nullptr;
+  TvqPanel* panelObenUntergrund = nullptr;
+  TvqPanel* panelButtonsa = nullptr;
+  TvqPanel* panelButtonsb = nullptr;
+  TvqPanel* panelButtonsC = nullptr;
+  TvqPanel* panelEingabe = nullptr;
+  TvqPanel* panelLog = nullptr;
+  TvqPanel* PanelDXOben = nullptr;
+  TLabel* lContestCaption = nullptr;
+  TLabel* lzurueck = nullptr;
+  TvqPanel* PanelUnten = nullptr;
+  TvqBitBtn* btnAendern = nullptr;
+  TvqBitBtn* btnLoeschen = nullptr;
+  TvqBitBtn* btnBandliste = nullptr;
+  TvqPanel* paneluntenlinks = nullptr;
+  TvqPanel* panellogbuch = nullptr;
+  TvqBrow* BrowLogbuch = nullptr;
+  TvqPanel* panelCluster = nullptr;
+  TvqPanel* paneluntenrechtsKarte = nullptr;
+  TvqPanel* paneluntenrechtsStat = nullptr;
+  TvqPanel* panelrechts = nullptr;
+  TvqPanel* peinmulti = nullptr;
+  TvqPanel* panelrechtsmulties = nullptr;
+  TStringGrid* GridMulties = nullptr;
+  TvqPanel* panelrechtsauswertung = nullptr;
+  TListBox* listband = nullptr;
+  TListBox* listmode = nullptr;
+  TPopupMenu* MenueFeldauswahl = nullptr;
+  TMenuItem* menueFeldauswahlLive = nullptr;
+  TMenuItem* menueFeldauswahlNachtrag = nullptr;
+  TMenuItem* menueFeldauswahlManuell = nullptr;
+
+ private:
+  // ---- The form's design (contest_log_form.cpp)
+  void baueFormular();
+  void baueLinkeSpalte();
+  void baueButtonleiste(TvqPanel* leiste, QChar b);
+  void baueEingabe();
+  void baueLog();
+  void baueRechteSpalte();
+  void baueTimer();
+  void verbindeEreignisse();
+
+  // ---- The model in the controls (contest_log_std.cpp)
+  // Shows the model's state in the bound controls.
+  void zeigeModell();
+  // Runs a step of the model and shows its state afterwards.
+  template <class F>
+  void imModell(F&& schritt);
+  void feldGeaendert(const QString& name);
+
+  // ---- Placement and look (entry_placement.cpp)
+  void PlatziereLabel(TControl* label, int a, int b, int c, int e);
+  void PlatziereEdit(TControl* control, int a, int b, int c, int e, int f, int g);
+  void platziereFelder(bool qthSichtbar);
+  void platziereAuswertung();
+  void panelEingabeResize(TObject* Sender);
+  void gestalteEingabe();
+  void gestalteLeisten();
+
+  // ---- The model's window side
+  bool Lockwindow() override;
+  void Unlockwindow() override;
+  void PlatziereEingabe(bool qthSichtbar) override;
+  void setzeFokus(const QString& name) override;
+  void qsoPartnerNeutral() override;
+  void AktiviereEingabe(bool en) override;
+  void speicherLogSpalten() override;
+  qy::SidePanelWidths seitenBreiten() override;
+
+  std::unique_ptr<qy::ContestLogModel> model_;
+  // The controls whose state the model decides, by name.
+  QHash<QString, TComponent*> gebunden_;
+  // Set while the window shows the model, so that the controls' change
+  // events are not taken for typing.
+  bool zeigt_ = false;
+  // A control the model asked to focus; focused once the model is shown.
+  QString fokusWunsch_;
+  // The picture each image shows, by its name in the picture store.
+  QHash<TImage*, QString> bilder_;
+  // The places of the left evaluation's labels and its height in the
+  // design, from which every full build arranges them.
+  QHash<TControl*, int> auswertungOben_;
+  int auswertungHoehe_ = 0;
+};

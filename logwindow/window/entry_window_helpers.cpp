@@ -1,0 +1,230 @@
+#include "logwindow/window/entry_window_helpers.h"
+
+#include <QStringList>
+#include <cmath>
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/tables/db_contest.h"
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
+#include "controls/panels/vqbrow.h"
+#include "controls/vqgrafik.h"
+#include "foundation/forms/vqform.h"
+#include "foundation/forms/winskal.h"
+#include "foundation/strings/vqstrings.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/keys.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/speed_button.h"
+#include "settings/setups.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int ohneMarkierung = 9999;
+
+// The labels among the controls owned by owner that are the caption of a
+// field and take part in the marking.
+QList<TLabel*> feldLabels(const TComponent* owner) {
+  QList<TLabel*> labels;
+  for (int i = 0; i < owner->ComponentCount(); ++i)
+    if (auto* l = dynamic_cast<TLabel*>(owner->Components(i)); l && l->FocusControl() && l->Tag() < ohneMarkierung)
+      labels.append(l);
+  return labels;
+}
+
+QList<TLabel*> panelLabels(const TPanel* panel) {
+  QList<TLabel*> labels;
+  for (TControl* c : panel->controls())
+    if (auto* l = dynamic_cast<TLabel*>(c); l && l->FocusControl()) labels.append(l);
+  return labels;
+}
+
+TWinControl* fokus(TvqForm* aktivForm) {
+  TvqForm* form = aktivForm ? aktivForm->GetSkalForm() : nullptr;
+  return form ? form->ActiveControl() : nullptr;
+}
+
+TColor kontrast(const TPanel* panel) { return oGrafik->GetColorSchwarzWeiss_gc(panel); }
+
+}  // namespace
+
+void Reseteffekte(TForm* OwnerForm, TvqForm* aktivForm) {
+  const TWinControl* aktiv = fokus(aktivForm);
+  for (TLabel* l : feldLabels(OwnerForm)) {
+    const TColor farbe = l->Font()->Color();
+    if ((farbe == clMaroon || farbe == clRed) && l->FocusControl() != aktiv) l->Font()->SetColor(clBlack);
+  }
+}
+
+void SetRedAktControl(TForm* OwnerForm, TvqForm* aktivform, TObject* sender) {
+  Reseteffekte(OwnerForm, aktivform);
+  for (TLabel* l : feldLabels(OwnerForm))
+    if (l->FocusControl() == sender) l->Font()->SetColor(clRed);
+}
+
+void SetMaroonMouseControl(TForm* OwnerForm, TvqForm* aktivform, TObject* sender) {
+  Reseteffekte(OwnerForm, aktivform);
+  if (sender == fokus(aktivform)) return;
+  for (TLabel* l : feldLabels(OwnerForm))
+    if (l->FocusControl() == sender && l->Font()->Color() != clMaroon) l->Font()->SetColor(clMaroon);
+}
+
+void SetMaroonMouseLabel(TForm* OwnerForm, TvqForm* aktivform, TObject* sender) {
+  Reseteffekte(OwnerForm, aktivform);
+  auto* l = dynamic_cast<TLabel*>(sender);
+  if (l && l->FocusControl() && l->FocusControl() != fokus(aktivform)) l->Font()->SetColor(clMaroon);
+}
+
+void SetLabelColorEditMouseEnter(TPanel* paneleingabe, TObject* Sender) {
+  for (TLabel* l : panelLabels(paneleingabe)) {
+    if (l->FocusControl() == Sender) {
+      if (l->Font()->Color() != clRed) l->Font()->SetColor(clMaroon);
+    } else if (l->Font()->Color() == clMaroon) {
+      l->Font()->SetColor(kontrast(paneleingabe));
+    }
+  }
+}
+
+void SetLabelColorEditMouseLeave(TPanel* paneleingabe, TObject* Sender) {
+  for (TLabel* l : panelLabels(paneleingabe))
+    if (l->FocusControl() == Sender && l->Font()->Color() != clRed) l->Font()->SetColor(kontrast(paneleingabe));
+}
+
+void SetLabelColorMouseEnter(TPanel* paneleingabe, TObject* Sender) {
+  for (TLabel* l : panelLabels(paneleingabe))
+    if (l->Font()->Color() == clMaroon) l->Font()->SetColor(kontrast(paneleingabe));
+  auto* l = dynamic_cast<TLabel*>(Sender);
+  if (l && l->FocusControl() && l->FocusControl()->Visible() && l->Font()->Color() != clRed)
+    l->Font()->SetColor(clMaroon);
+}
+
+void SetLabelColorMouseLeave(TPanel* paneleingabe, TObject* Sender) {
+  auto* l = dynamic_cast<TLabel*>(Sender);
+  if (l && l->FocusControl() && l->Font()->Color() != clRed) l->Font()->SetColor(kontrast(paneleingabe));
+}
+
+void btnDefaultClick_(TvqForm* aktivform) {
+  TWinControl* aktiv = fokus(aktivform);
+  const bool feld = dynamic_cast<TvqEdit*>(aktiv) || dynamic_cast<TListBox*>(aktiv);
+  if (!feld || !aktiv->OnKeyDown) return;
+  TKeyCode key = VK_RETURN;
+  aktiv->OnKeyDown(aktiv, key, TShiftState{});
+}
+
+void CallKeyPress(TvqEdit* Sender, QChar& Key, TForm* AktivForm) {
+  if (Key == u'0' && Sender->MitNull && oSetups->getWeitere()->MitNull) Key = u'Ø';
+  if (Key != u'#' || Sender->Name() != u"eCall") return;
+  // The edit shows capitals: "/P" counts as "/p".
+  if (!Sender->Text().contains(u"/p"_s, Qt::CaseInsensitive)) Sender->SetText(Sender->Text() + u"/p"_s);
+  Sender->SetSelStart(int(Sender->Text().size()));
+  Key = QChar(VK_RETURN);
+  btnDefaultClick_(dynamic_cast<TvqForm*>(AktivForm));
+}
+
+void eCallKeyDownPrim(TObject* Sender, TForm* OwnerForm, TvqForm* aktivform, TPanel* paneleingabe,
+                      TPanel* panel2, TvqEdit* eMode) {
+  const auto platz = [](const TWinControl* c) { return oStrings->NullStr(c->TabOrder(), 3); };
+  const bool modeExtra = eMode && eMode->CanFocus() && eMode->Parent() != paneleingabe;
+  QStringList folge;
+  for (int i = 0; i < OwnerForm->ComponentCount(); ++i) {
+    auto* e = dynamic_cast<TvqEdit*>(OwnerForm->Components(i));
+    if (e && e->CanFocus() && e->TabStop() && e->Parent() == paneleingabe && !folge.contains(platz(e)))
+      folge.append(platz(e));
+  }
+  if (modeExtra && !folge.contains(platz(eMode))) folge.append(platz(eMode));
+  folge.sort();
+  if (folge.isEmpty()) return;
+  auto* sender = dynamic_cast<TWinControl*>(Sender);
+  QString ziel;
+  if (const qsizetype i = sender ? folge.indexOf(platz(sender)) : -1; i >= 0)
+    ziel = folge.value(i + 1, folge.first());
+  else if (dynamic_cast<TvqEdit*>(Sender) && sender->Parent() == panel2)
+    ziel = folge.first();
+  if (ziel.isEmpty()) return;
+  TWinControl* target = nullptr;
+  if (modeExtra && platz(eMode) == ziel) {
+    target = eMode;
+  } else {
+    for (TControl* c : paneleingabe->controls())
+      if (auto* e = dynamic_cast<TvqEdit*>(c); e && platz(e) == ziel) {
+        target = e;
+        break;
+      }
+  }
+  if (target && aktivform) aktivform->GetSkalForm()->SetActiveControl(target);
+}
+
+bool NaechstesEingabeFeld(TObject* sender, TvqEdit* eRSTr4, TvqEdit* eRSTr3, TvqEdit* eRSTr2, TvqEdit* eRSTr1,
+                          bool swlmode, TvqEdit* eqth, TvqEdit* ezeit, TvqEdit* edatum, TvqForm* aktivForm) {
+  TvqEdit* ziel = nullptr;
+  if (!eqth->Visible()) {
+    if ((sender == eRSTr4 && !swlmode) || (sender == eRSTr3 && !swlmode && eRSTr4 && !eRSTr4->Visible()) ||
+        (sender == eRSTr2 && !swlmode && eRSTr3 && !eRSTr3->Visible()) || (sender == eRSTr1 && swlmode))
+      ziel = ezeit;
+  } else if (sender == eqth) {
+    ziel = ezeit;
+  }
+  if (sender == ezeit) ziel = edatum;
+  if (!ziel || !ziel->CanFocus()) return false;
+  aktivForm->GetSkalForm()->SetActiveControl(ziel);
+  return true;
+}
+
+void EnableButtonsOben(bool en, TPanel* panelButtonsObena, TPanel* panelButtonsObenb, TPanel* panelButtonsUnten,
+                       TLabel* lBrowCaption) {
+  if (en) {
+    for (TPanel* leiste : {panelButtonsObena, panelButtonsObenb})
+      for (TControl* c : leiste->controls())
+        if (dynamic_cast<TSpeedButton*>(c)) c->SetEnabled(true);
+    for (TControl* c : panelButtonsUnten->controls())
+      if (dynamic_cast<TSpeedButton*>(c) || dynamic_cast<TvqBitBtn*>(c) || dynamic_cast<TBitBtn*>(c))
+        c->SetEnabled(false);
+  }
+  lBrowCaption->SetCaption(TContLogAlle::listenCaption(lBrowCaption->Caption(), en));
+}
+
+void MenueBeendenMouseMove(TObject* sender, TForm* OwnerForm) {
+  auto* label = dynamic_cast<TLabel*>(sender);
+  if (!label) return;
+  if (label->Tag() != 98) label->SetTransparent(false);
+  for (int i = 0; i < OwnerForm->ComponentCount(); ++i) {
+    auto* l = dynamic_cast<TLabel*>(OwnerForm->Components(i));
+    if (!l || l == label || l->Tag() == 0 || l->Tag() % 100 != 0 || l->Transparent()) continue;
+    l->SetTransparent(true);
+  }
+}
+
+void ShowKorrekturWindow(TContLogAlle& log, TvqForm* KorrForm, TdbContest& dbContestKopf) {
+  const int ref = dbContestKopf.getWorkRefNr();
+  const TContLogAlle::FensterPosition vorher = log.korrekturPosition();
+  if (vorher.width > 0) KorrForm->SetBounds(vorher.left, vorher.top, vorher.width, vorher.height);
+  KorrForm->ShowTransparentModal();
+  log.merkeKorrekturPosition({KorrForm->Left(), KorrForm->Top(), KorrForm->Width(), KorrForm->Height()});
+  dbContestKopf.reloadRef(ref);
+}
+
+int GetLogSpalten(int i, TvqBrow* brow, TdbContest& dbContestKopf, bool formskaliert) {
+  const int gespeichert = TContLogAlle::gespeicherteLogSpalte(dbContestKopf.getRecKopf(), i);
+  const double skala = brow->FScale > 0 ? brow->FScale : 1.0;
+  const int breite = int(std::nearbyint(oWinskal->Wert2Screenalt(formskaliert, gespeichert, brow->GetSkalForm()) *
+                                        oSetups->getFontSkalFaktor() * skala));
+  return breite <= 1 ? 100 : breite;
+}
+
+void speicherLogSpalten(TvqBrow* brow, TdbContest& dbContestKopf, bool formskaliert) {
+  QList<int> breiten;
+  // The columns of the list's grid view, once the record browser made it.
+  if (const TStringGrid* grid = brow->BrowStringGrid)
+    for (int c = grid->FixedCols(); c < grid->ColCount(); ++c)
+      breiten.append(formskaliert ? oWinskal->Screen2Wertalt(true, grid->ColWidths(c), brow->GetSkalForm())
+                                  : grid->ColWidths(c));
+  TContLogAlle::speicherLogSpalten(breiten, brow->brLayout != ebrLayoutLang, false, dbContestKopf);
+}
+
+}  // namespace qy

@@ -1,0 +1,317 @@
+// The entry form per contest type: captions, band and mode choice, the
+// exchange fields and their captions, the Enter order, the field-choice
+// modes and the band/time windows.
+
+#include "contest/records/multi_typ.h"
+#include "tests/logwindow/log_model_fixture.h"
+
+namespace qy::test {
+namespace {
+
+namespace mt = multiTyp;
+
+using EntryFormTest = LogModelTest;
+
+TEST_F(EntryFormTest, CaptionsOfTheWindowAndTheEntry) {
+  ContestLogModel& m = open(u'x', einfacheRegeln());
+  EXPECT_EQ(m.Caption, u"DL1ABC  Contest-Logbuch : Test-Contest"_s);
+  EXPECT_EQ(c(u"lContestCaption"_s).text, m.Caption);
+  EXPECT_EQ(c(u"lenter"_s).text, u"<Enter> = weiter && speichern"_s);
+  EXPECT_EQ(c(u"lglobcall1a"_s).text, u"DL1ABC"_s);
+  EXPECT_FALSE(c(u"btnLDKDiplom"_s).visible);
+  EXPECT_TRUE(c(u"btnweitere"_s).visible);
+
+  // The award button of type 'A', and the English texts.
+  model.reset();
+  Sprache = 2;
+  open(u'A', einfacheRegeln());
+  EXPECT_TRUE(c(u"btnLDKDiplom"_s).visible);
+  EXPECT_EQ(model->Caption, u"DL1ABC  Contest-Logbook : Test-Contest"_s);
+  EXPECT_EQ(c(u"lenter"_s).text, u"<CR> = next && save"_s);
+}
+
+TEST_F(EntryFormTest, BandAndModeButtonsOnlyWithAChoice) {
+  open(u'x', einfacheRegeln());
+  for (const QString& b : {u"btnBanda2"_s, u"btnBandb2"_s, u"btnModea2"_s, u"btnModeb2"_s, u"btnBanda1"_s,
+                           u"btnModea1"_s})
+    EXPECT_FALSE(c(b).visible) << b.toStdString();
+  EXPECT_EQ(model->listband, QStringList{u"80 m"_s});
+
+  model.reset();
+  TContestRec r = einfacheRegeln();
+  r.BandArray[2] = u'c';
+  r.ModeArray[2] = u"SSB"_s;
+  open(u'x', r);
+  EXPECT_TRUE(c(u"btnBanda2"_s).visible);
+  EXPECT_TRUE(c(u"btnModeb2"_s).visible);
+  EXPECT_FALSE(c(u"btnBanda1"_s).visible);
+  EXPECT_EQ(model->listband, (QStringList{u"80 m"_s, u"40 m"_s}));
+  EXPECT_EQ(model->listmode, (QStringList{u"CW"_s, u"SSB"_s}));
+  EXPECT_EQ(model->aktBand, u'b');
+  EXPECT_EQ(model->aktMode, u"CW"_s);
+}
+
+TEST_F(EntryFormTest, TheDigitalModeIsTypedInTheModeEdit) {
+  struct Fall {
+    QStringList modes;
+    QString digimode;
+    QString aktMode;
+    bool emode;
+  };
+  const Fall faelle[] = {
+      {{u"DIGITAL"_s}, QString(), u"DIGI"_s, true},
+      {{u"DIGITAL"_s}, u"RTTY"_s, u"RTTY"_s, true},
+      {{u"CW"_s, u"DIGITAL"_s}, QString(), u"CW"_s, false},
+      {{u"MGM"_s}, u"FT8"_s, u"FT8"_s, true},
+      {{u"LONGMODE"_s}, QString(), u"LONGMO"_s, false},
+  };
+  for (const Fall& f : faelle) {
+    TContestRec r = einfacheRegeln();
+    for (int i = 0; i < f.modes.size(); ++i) r.ModeArray[i + 1] = f.modes[i];
+    r.Digimode = f.digimode;
+    open(u'x', r);
+    EXPECT_EQ(model->aktMode, f.aktMode) << f.modes.join(u',').toStdString();
+    EXPECT_EQ(c(u"emode"_s).visible, f.emode) << f.modes.join(u',').toStdString();
+    EXPECT_EQ(c(u"emode"_s).text, f.aktMode);
+    model.reset();
+  }
+}
+
+TEST_F(EntryFormTest, CaptionsOfTheExchangeParts) {
+  struct Fall {
+    char16_t typ;
+    int zweit, dritt, viert;
+    QString rst3caption;
+    QString r2, r3, r4, summe;
+  };
+  const Fall faelle[] = {
+      {u'x', mt::dok, mt::locator6, 0, QString(), u"&1 : DOK "_s, u"&2 : LOC "_s, QString(), u"DOK / LOC "_s},
+      {u'x', mt::dok, mt::locator6, 0, u"Loc"_s, u"&1 : DOK "_s, u"&2 : Loc "_s, QString(), u"DOK / Loc "_s},
+      // Kind 19 without a caption of the type: a blank and no prefix.
+      {u'x', mt::serialOverLog, mt::clubNumber, 0, QString(), u"&1 : lfd.Nr. "_s, u" "_s, QString(),
+       u"lfd.Nr. /  "_s},
+      {char16_t(2), mt::memberOrZone, 0, 0, QString(), u"&1 : CQ-Zone "_s, QString(), QString(), u"CQ-Zone "_s},
+      {char16_t(4), mt::clubNumber, 0, 0, QString(), u"&1 : EUR "_s, QString(), QString(), u"EUR "_s},
+      {char16_t(102), mt::memberOrZone, 0, 0, QString(), u"&1 : AGCW "_s, QString(), QString(), u"AGCW "_s},
+      {u'x', mt::memberOrZone, mt::name, mt::qth, QString(), u"&1 : DIG "_s, u"&2 : Name "_s, u"&3 : QTH "_s,
+       u"DIG / Name / QTH "_s},
+  };
+  for (const Fall& f : faelle) {
+    TContestRec r = einfacheRegeln();
+    r.ZweitRSTr = f.zweit;
+    r.DrittRSTr = f.dritt;
+    r.ViertRSTr = f.viert;
+    r.RST3caption = f.rst3caption;
+    open(f.typ, r);
+    const std::string fall = std::to_string(f.typ) + "/" + std::to_string(f.zweit);
+    EXPECT_EQ(c(u"lRSTr2Name"_s).text, f.r2) << fall;
+    EXPECT_EQ(c(u"lRSTr3Name"_s).text, f.r3) << fall;
+    EXPECT_EQ(c(u"lRSTr4Name"_s).text, f.r4) << fall;
+    EXPECT_EQ(c(u"lRSTsName"_s).text, f.summe) << fall;
+    EXPECT_EQ(c(u"eRSTr3"_s).visible, f.dritt != 0) << fall;
+    EXPECT_EQ(c(u"lrstr3"_s).visible, f.dritt == 0) << fall;
+    model.reset();
+  }
+}
+
+// Enter walks the fields by Tag: a normal log takes the received exchange
+// first, a listener log the sent exchange, the second call, then the
+// received exchange.
+TEST_F(EntryFormTest, TagsAndTabOrderOfNormalAndListenerLogs) {
+  TContestRec r = einfacheRegeln();
+  r.ZweitRSTr = r.ZweitRSTs = mt::serialOverLog;
+  open(u'x', r);
+  EXPECT_EQ(c(u"eRSTr1"_s).tag, 2);
+  EXPECT_EQ(c(u"eRSTs1"_s).tag, 9);
+  EXPECT_EQ(c(u"emode"_s).tag, 15);
+  EXPECT_EQ(c(u"eCall2"_s).tag, 0);
+  EXPECT_FALSE(c(u"eCall2"_s).visible);
+  EXPECT_EQ(model->tabFolge().mid(0, 9),
+            (QStringList{u"eCall"_s, u"eRSTr1"_s, u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s, u"eFreq"_s, u"eName"_s,
+                         u"eQTH"_s, u"eRSTs1"_s}));
+  model.reset();
+
+  r.SWLMode = true;
+  open(u'x', r);
+  EXPECT_EQ(c(u"eRSTs1"_s).tag, 2);
+  EXPECT_EQ(c(u"eCall2"_s).tag, 6);
+  EXPECT_TRUE(c(u"eCall2"_s).visible);
+  EXPECT_EQ(c(u"eRSTr4"_s).tag, 10);
+  EXPECT_EQ(model->tabFolge().mid(0, 10),
+            (QStringList{u"eCall"_s, u"eRSTs1"_s, u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s, u"eCall2"_s, u"eRSTr1"_s,
+                         u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s}));
+  // The reports are filled in (own presets without typed reports), the
+  // exchange parts typed.
+  EXPECT_FALSE(c(u"eRSTs1"_s).visible);
+  EXPECT_TRUE(c(u"lRSTs1"_s).visible);
+  EXPECT_TRUE(c(u"lRSTr1"_s).visible);
+  EXPECT_TRUE(c(u"eRSTs2"_s).visible);
+  EXPECT_EQ(c(u"lerstr"_s).text, u"RSTs2"_s);
+}
+
+// The field-choice modes: own presets follow the header, live entry fills
+// time, date and reports in, late entry has them typed and hides the
+// keyer and CAT buttons.
+TEST_F(EntryFormTest, FieldChoiceModes) {
+  TContestRec r = einfacheRegeln();
+  r.ZweitRSTs = mt::serialOverLog;
+  ContestLogModel& m = open(u'x', r, [](TContestKopf& k) {
+    k.ZeitAuto.set(true);
+    k.DatumAuto.set(false);
+    k.RSTs_vorgeben.set(true);
+    k.RSTr_vorgeben.set(false);
+  });
+  struct Stand {
+    bool zeitEdit, datumEdit, rstsEdit, rstrEdit, rsts2Edit, knoepfe;
+  };
+  const auto stand = [&] {
+    return Stand{c(u"eZeitD"_s).visible,  c(u"eDatumD"_s).visible, c(u"eRSTs1"_s).visible,
+                 c(u"eRSTr1"_s).visible,  c(u"eRSTs2"_s).visible,  c(u"btnkeyinga"_s).visible && c(u"btnCAT"_s).visible};
+  };
+  const auto pruefe = [&](const Stand& s, const Stand& e, const char* modus) {
+    EXPECT_EQ(s.zeitEdit, e.zeitEdit) << modus;
+    EXPECT_EQ(s.datumEdit, e.datumEdit) << modus;
+    EXPECT_EQ(s.rstsEdit, e.rstsEdit) << modus;
+    EXPECT_EQ(s.rstrEdit, e.rstrEdit) << modus;
+    EXPECT_EQ(s.rsts2Edit, e.rsts2Edit) << modus;
+    EXPECT_EQ(s.knoepfe, e.knoepfe) << modus;
+    EXPECT_EQ(c(u"lZeit"_s).visible, !e.zeitEdit) << modus;
+    EXPECT_EQ(c(u"lRSTs2_"_s).visible, !e.rsts2Edit) << modus;
+    EXPECT_EQ(c(u"lRSTsName"_s).visible, !e.rsts2Edit) << modus;
+  };
+  // The preeingabe of the show hides the CAT button; the mode switch shows
+  // it again.
+  m.SchalteInLiveModus(0);
+  pruefe(stand(), {false, true, true, false, false, true}, "presets");
+  EXPECT_TRUE(c(u"menueFeldauswahlManuell"_s).checked);
+  m.SchalteInLiveModus(1);
+  pruefe(stand(), {false, false, false, false, false, true}, "live");
+  EXPECT_TRUE(c(u"menueFeldauswahlLive"_s).checked);
+  EXPECT_FALSE(c(u"menueFeldauswahlManuell"_s).checked);
+  m.SchalteInLiveModus(2);
+  pruefe(stand(), {true, true, true, true, true, false}, "late entry");
+  m.SchalteInLiveModus(7);
+  EXPECT_TRUE(c(u"menueFeldauswahlNachtrag"_s).checked);
+  m.SchalteInLiveModus(0);
+  EXPECT_TRUE(c(u"btnkeyinga"_s).visible);
+  EXPECT_TRUE(c(u"btnCAT"_s).visible);
+}
+
+// The name/QTH button toggles frequency, name and QTH; in the two North
+// Sea contests every full build, its own included, shows them.
+TEST_F(EntryFormTest, FrequencyNameAndQthFields) {
+  ContestLogModel& m = open(u'x', einfacheRegeln());
+  EXPECT_FALSE(c(u"eQTH"_s).visible);
+  m.btnNameqthaClick();
+  EXPECT_TRUE(c(u"eQTH"_s).visible);
+  EXPECT_TRUE(c(u"eFreq"_s).visible);
+  m.InitContLogPrim(true);
+  EXPECT_TRUE(c(u"eQTH"_s).visible);
+  m.btnNameqthaClick();
+  EXPECT_FALSE(c(u"eName"_s).visible);
+  model.reset();
+
+  for (char16_t typ : {u'I', u'l'}) {
+    ContestLogModel& n = open(typ, einfacheRegeln());
+    EXPECT_TRUE(c(u"eQTH"_s).visible);
+    n.btnNameqthaClick();
+    EXPECT_TRUE(c(u"eQTH"_s).visible);
+    model.reset();
+  }
+}
+
+TEST_F(EntryFormTest, MultiplierDisplay) {
+  TContestRec r = einfacheRegeln();
+  open(u'x', r);
+  EXPECT_FALSE(c(u"panelrechtsmulties"_s).visible);
+  EXPECT_FALSE(c(u"peinmulti"_s).visible);
+  EXPECT_FALSE(c(u"Label24"_s).visible);
+  EXPECT_FALSE(c(u"lmulti7_"_s).visible);
+  EXPECT_TRUE(c(u"GridMulties"_s).visible);
+  EXPECT_EQ(c(u"lemulti_"_s).text, u"Multi 80 m"_s);
+  model.reset();
+
+  r.MultiSet.include(mt::dok);
+  r.MultiPro = 1;
+  open(u'P', r);
+  EXPECT_TRUE(c(u"panelrechtsmulties"_s).visible);
+  EXPECT_FALSE(c(u"Label24"_s).visible);
+  EXPECT_FALSE(c(u"lMultiMulti"_s).visible);
+  EXPECT_TRUE(c(u"lmulti7_"_s).visible);
+  EXPECT_EQ(c(u"lemulti_"_s).text, u"Präfixe "_s);
+  EXPECT_EQ(c(u"lePunkte_"_s).text, u"Punkte 80 m"_s);
+  EXPECT_TRUE(c(u"timeranordnen"_s).enabled);
+}
+
+TEST_F(EntryFormTest, TheLogReopensOnItsLastBandAndMode) {
+  TContestRec r = einfacheRegeln();
+  r.BandArray[2] = u'c';
+  r.BandArray[3] = u'e';
+  r.ModeArray[2] = u"SSB"_s;
+  struct Fall {
+    std::uint8_t band, mode;
+    QChar aktBand;
+    QString aktMode;
+  };
+  // An index of 0, beyond the list or on an empty entry opens on entry 1.
+  const Fall faelle[] = {{3, 2, u'e', u"SSB"_s}, {0, 0, u'b', u"CW"_s}, {4, 3, u'b', u"CW"_s}, {101, 200, u'b', u"CW"_s}};
+  for (const Fall& f : faelle) {
+    open(u'x', r, [&](TContestKopf& k) {
+      k.stdlastcontestband_ukwmodesperren = f.band;
+      k.stdlastcontestmode_ukwdoksperren = f.mode;
+    });
+    EXPECT_EQ(model->aktBand, f.aktBand) << int(f.band);
+    EXPECT_EQ(model->aktMode, f.aktMode) << int(f.mode);
+    model.reset();
+  }
+}
+
+// With band automatic on, a current band/time window decides the band;
+// one that begins and ends on other days is current only between its
+// start and its end.
+TEST_F(EntryFormTest, BandTimeWindowsChooseTheBand) {
+  TContestRec r = einfacheRegeln();
+  r.BandArray[2] = u'c';
+  r.BandArray[3] = u'e';
+  const auto fenster = [](const QString& von, const QString& bis, const QString& zvon, const QString& zbis,
+                          QChar band) {
+    TBandBisZeit f;
+    f.Datumvon = von;
+    f.Datumbis = bis;
+    f.zeitvon = zvon;
+    f.zeitbis = zbis;
+    f.band[1] = band;
+    return f;
+  };
+  struct Fall {
+    TBandBisZeit erstes;
+    QChar aktBand;
+  };
+  const Fall faelle[] = {
+      // Today 12:00 to 13:00: current.
+      {fenster(u"07.03.2024"_s, QString(), u"12:00:00"_s, u"13:00:00"_s, u'c'), u'c'},
+      // Today, but later.
+      {fenster(u"07.03.2024"_s, QString(), u"13:00:00"_s, u"14:00:00"_s, u'c'), u'e'},
+      // Over two days, today inside.
+      {fenster(u"06.03.2024"_s, u"08.03.2024"_s, u"18:00:00"_s, u"06:00:00"_s, u'c'), u'c'},
+      // Over two days a year earlier: over.
+      {fenster(u"06.03.2023"_s, u"08.03.2023"_s, u"00:00:00"_s, u"00:00:00"_s, u'c'), u'e'},
+      // Not readable.
+      {fenster(u"7.3."_s, QString(), u"12:00:00"_s, u"13:00:00"_s, u'c'), u'e'},
+  };
+  for (const Fall& f : faelle) {
+    r.BandBisZeit[1] = f.erstes;
+    // A later window, current all day, is tried only when the first is
+    // not.
+    r.BandBisZeit[2] = fenster(u"07.03.2024"_s, QString(), u"00:00:00"_s, u"23:59:59"_s, u'e');
+    open(u'x', r, [](TContestKopf& k) {
+      k.stdBandauto_ukwlocmulti.set(true);
+      k.stdlastcontestband_ukwmodesperren = 1;
+    });
+    EXPECT_EQ(model->aktBand, f.aktBand) << f.erstes.Datumvon.toStdString() << " " << f.erstes.zeitvon.toStdString();
+    model.reset();
+  }
+}
+
+}  // namespace
+}  // namespace qy::test

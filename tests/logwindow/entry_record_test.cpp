@@ -1,0 +1,267 @@
+// The entry fields and the contact record: the fields read into the
+// record, the next contact prepared, the clock, and the handlers that keep
+// the fields consistent while the operator types.
+
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "tests/logwindow/log_model_fixture.h"
+
+namespace qy::test {
+namespace {
+
+namespace mt = multiTyp;
+
+using EntryRecordTest = LogModelTest;
+
+TEST_F(EntryRecordTest, TheCallIsNormalised) {
+  ContestLogModel& m = open(u'x', einfacheRegeln());
+  const std::pair<QString, QString> faelle[] = {
+      {u"DL1ABC-P"_s, u"DL1ABC/P"_s},   {u"dl1abc p"_s, u"DL1ABC/P"_s},  {u"DL1ABC#"_s, u"DL1ABC/p"_s},
+      {u"DL/ON4AB P"_s, u"DL/ON4ABP"_s}, {u" DL1ABC "_s, u"DL1ABC"_s},    {u"DL1#ABC"_s, u"DL1#ABC"_s},
+  };
+  for (const auto& [getippt, gespeichert] : faelle) {
+    m.setText(u"eCall"_s, getippt);
+    m.QSOausEditor();
+    EXPECT_EQ(qso().clCALL(), gespeichert) << getippt.toStdString();
+  }
+}
+
+// The report is brought to 3 characters and to the mode; the tagged
+// record keeps exchange texts without trailing blanks.
+TEST_F(EntryRecordTest, ReportsDateAndTimeAreCompleted) {
+  struct Fall {
+    QString mode;
+    QString bericht;
+    QString empfangen;
+    QString gesendet;  // with the number the next contact was prepared with
+  };
+  for (const Fall& f : {Fall{u"CW"_s, u"57"_s, u"579"_s, u"579001"_s}, Fall{u"CW"_s, u"5"_s, u"5"_s, u"5  001"_s},
+                        Fall{u"SSB"_s, u"599"_s, u"59"_s, u"59 001"_s}, Fall{u"FM"_s, u"57"_s, u"57"_s, u"57 001"_s},
+                        Fall{u"RTTY"_s, u"57"_s, u"57"_s, u"57 001"_s}}) {
+    ContestLogModel& m = open(u'x', einfacheRegeln(u'b', f.mode));
+    m.setText(u"eRSTr1"_s, f.bericht);
+    m.setText(u"eRSTs1"_s, f.bericht);
+    m.setText(u"eZeitD"_s, u"1234"_s);
+    m.setText(u"eDatumD"_s, u"5"_s);
+    m.QSOausEditor();
+    EXPECT_EQ(qso().clRSTr(), f.empfangen) << f.mode.toStdString() << " " << f.bericht.toStdString();
+    EXPECT_EQ(qso().clRSTs(), f.gesendet);
+    EXPECT_EQ(qso().clZeit(), 12 * 3600 + 34 * 60);
+    EXPECT_EQ(c(u"eZeitD"_s).text, u"12:34"_s);
+    EXPECT_EQ(qso().clDatum(), oDates->DMYtoDate(5, 3, 2024));
+    model.reset();
+  }
+  // An unreadable time and date are stored as -1.
+  ContestLogModel& m = open(u'x', einfacheRegeln());
+  m.setText(u"eZeitD"_s, u"99:99"_s);
+  m.setText(u"eDatumD"_s, u"31.02.2024"_s);
+  m.QSOausEditor();
+  EXPECT_EQ(qso().clZeit(), -1);
+  EXPECT_EQ(qso().clDatum(), -1);
+}
+
+// A wrong locator or the special DOK form is reported only while the
+// operator is in its field.
+TEST_F(EntryRecordTest, LocatorAndDokChecksSpeakOnlyInTheirField) {
+  TContestRec r = einfacheRegeln();
+  r.ZweitRSTr = mt::dok;
+  r.DrittRSTr = mt::locator6;
+  ContestLogModel& m = open(u'x', r);
+  m.setText(u"eCall"_s, u"DL1XYZ"_s);
+  m.setText(u"eRSTr2"_s, u"B36"_s);
+  m.setText(u"eRSTr3"_s, u"JN58TD"_s);
+  EXPECT_EQ(qso().clDOK(), u"B36"_s);
+  EXPECT_EQ(qso().clDistrikt(), u'B');
+  EXPECT_EQ(qso().clLOC(), u"JN58TD"_s);
+  EXPECT_GT(qso().clkm(), 400);
+  EXPECT_EQ(c(u"lqrb"_s).text.trimmed().right(2), u"km"_s);
+  EXPECT_TRUE(c(u"lbeam"_s).visible);
+
+  // From another field: silent, and the record keeps what it had.
+  m.setText(u"eRSTr3"_s, u"J#58"_s);
+  m.setText(u"eRSTr2"_s, u"J12"_s);
+  EXPECT_TRUE(attentions().isEmpty());
+  EXPECT_GT(qso().clkm(), 400);
+  // In the field: the message, and the distance 0.
+  m.aktivesFeld = u"eRSTr3"_s;
+  m.QSOausEditor();
+  EXPECT_EQ(attentions(), QStringList{u"Ungültige Daten! | Fehler bei Locator-Angabe"_s});
+  EXPECT_EQ(qso().clkm(), 0);
+  m.aktivesFeld = u"eRSTr2"_s;
+  m.QSOausEditor();
+  EXPECT_EQ(attentions(), QStringList{u"Ungültige Daten! | Fehler bei DOK-Angabe"_s});
+  // A valid locator text of under 4 characters stores nothing.
+  m.aktivesFeld.clear();
+  m.setText(u"eRSTr3"_s, u"JO"_s);
+  EXPECT_EQ(qso().clLOC(), u"JN58TD"_s);
+}
+
+// With the fixed record the name in part 2 is cut so that part 3 still
+// fits the exchange field.
+TEST_F(EntryRecordTest, TheNameIsCutForTheFixedRecord) {
+  TContestRec r = einfacheRegeln();
+  r.ZweitRSTr = mt::name;
+  r.DrittRSTr = mt::dok;
+  ContestLogModel& m = open(u'x', r, [](TContestKopf& k) { k.QSOStruktur = 0; });
+  ASSERT_EQ(qso().GetTyp(), eContestQSO);
+  m.setText(u"eRSTr3"_s, u"A01"_s);
+  m.setText(u"eRSTr2"_s, u"ABCDEFGHIJKLMNOPQRST"_s);
+  EXPECT_EQ(qso().clRSTr(), u"599ABCDEFGHIJKL/A01"_s);
+  EXPECT_EQ(c(u"eRSTr2"_s).text, u"ABCDEFGHIJKL"_s);
+  model.reset();
+
+  // The tagged record keeps the whole name.
+  ContestLogModel& n = open(u'x', r);
+  n.setText(u"eRSTr3"_s, u"A01"_s);
+  n.setText(u"eRSTr2"_s, u"ABCDEFGHIJKLMNOPQRST"_s);
+  EXPECT_EQ(qso().clRSTr(), u"599ABCDEFGHIJKLMNOPQRST/A01"_s);
+  EXPECT_EQ(qso().clName(), u"ABCDEFGHIJKLMNOPQRST"_s);
+}
+
+TEST_F(EntryRecordTest, TheNextContactIsPrepared) {
+  struct Fall {
+    char16_t typ;
+    QString mode;
+    int zweitRSTs;
+    int vorgabe;
+    QString gesendet;
+    QString empfangen;
+  };
+  const Fall faelle[] = {
+      {u'x', u"CW"_s, mt::serialOverLog, 0, u"599001"_s, u"599"_s},
+      {u'x', u"SSB"_s, mt::serialOverLog, 0, u"59 001"_s, u"59"_s},
+      {u'x', u"CW"_s, mt::serialOverLog, 7, u"599007"_s, u"599"_s},
+      {u'x', u"CW"_s, mt::serialPerBand, 7, u"599007"_s, u"599"_s},
+      // Without sent parts the running number; none in types '7' and 'p'.
+      {u'x', u"CW"_s, 0, 0, u"599001"_s, u"599"_s},
+      {u'7', u"CW"_s, 0, 0, u"599"_s, u"599"_s},
+      {u'9', u"CW"_s, 0, 0, u"599001"_s, u"599000"_s},
+  };
+  for (const Fall& f : faelle) {
+    oSetups->getContest()->NaechsteLfdNr = f.vorgabe;
+    TContestRec r = einfacheRegeln(u'b', f.mode);
+    r.ZweitRSTs = f.zweitRSTs;
+    open(f.typ, r, [](TContestKopf& k) { k.kqslw = 'N'; });
+    const std::string fall = std::to_string(f.typ) + " " + f.mode.toStdString() + " " + std::to_string(f.zweitRSTs);
+    EXPECT_EQ(qso().clRSTs(), f.gesendet) << fall;
+    EXPECT_EQ(qso().clRSTr(), f.empfangen) << fall;
+    EXPECT_EQ(qso().cllfdNummer(), f.vorgabe && f.zweitRSTs != mt::serialPerBand ? f.vorgabe : 1) << fall;
+    EXPECT_EQ(qso().clNrAufBand(), f.zweitRSTs == mt::serialPerBand ? f.vorgabe : 1) << fall;
+    EXPECT_EQ(qso().clMode(), f.mode);
+    EXPECT_EQ(qso().clBandcode(), u'b');
+    EXPECT_EQ(qso().clDatum(), -1);
+    EXPECT_EQ(c(u"lQSLs"_s).text, u"&QSL senden: nein"_s);
+    EXPECT_EQ(c(u"imgeinmulti"_s).text, u"contest-multileer"_s);
+    model.reset();
+  }
+  oSetups->getContest()->NaechsteLfdNr = 0;
+}
+
+TEST_F(EntryRecordTest, NumbersFollowTheLogAndTheEntryGetsTheFocus) {
+  TContestRec r = einfacheRegeln();
+  r.ZweitRSTs = mt::serialOverLog;
+  open(u'x', r, [](TContestKopf& k) { k.kqslw = 'Y'; });
+  model.reset();
+  addContact(u"DL1AAA"_s, u'b', u"CW"_s, 1);
+  addContact(u"DL2BBB"_s, u'c', u"CW"_s, 2);
+  view.fokus.clear();
+  ContestLogModel& m = create(0);
+  EXPECT_EQ(m.aktlfdnummer, 3);
+  EXPECT_EQ(m.aktnraufband, 2);
+  EXPECT_EQ(m.aktnraufmode, 3);
+  EXPECT_EQ(qso().clRSTs(), u"599003"_s);
+  EXPECT_EQ(c(u"eRSTs2"_s).text, u"003"_s);
+  EXPECT_EQ(c(u"lRSTs2_"_s).text, u"003"_s);
+  EXPECT_EQ(c(u"lQSLs"_s).text, u"&QSL senden: ja"_s);
+  EXPECT_EQ(m.aktqsls, u'Y');
+  EXPECT_EQ(view.fokus, QStringList{u"eCall"_s});
+  EXPECT_EQ(m.aktivesFeld, u"eCall"_s);
+  EXPECT_TRUE(view.eingabeModus.last());
+}
+
+TEST_F(EntryRecordTest, TheClockFillsDateAndTime) {
+  ContestLogModel& m = open(u'x', einfacheRegeln(), [](TContestKopf& k) {
+    k.ZeitAuto.set(true);
+    k.DatumAuto.set(true);
+  });
+  m.timerzeitTimer();
+  EXPECT_EQ(c(u"lZeit"_s).text, u"12:34:56"_s);
+  EXPECT_EQ(c(u"eZeitD"_s).text, u"12:34"_s);
+  EXPECT_EQ(c(u"lDatum"_s).text, u"07.03.2024"_s);
+  EXPECT_EQ(c(u"eDatumD"_s).text, u"07.03.2024"_s);
+  EXPECT_EQ(qso().clZeit(), 12 * 3600 + 34 * 60 + 56);
+  EXPECT_EQ(qso().clDatum(), oDates->DMYtoDate(7, 3, 2024));
+  model.reset();
+
+  // Without the header's switches the typed date and time stay.
+  ContestLogModel& n = open(u'x', einfacheRegeln());
+  n.setText(u"eZeitD"_s, u"10:00"_s);
+  n.timerzeitTimer();
+  EXPECT_EQ(c(u"eZeitD"_s).text, u"10:00"_s);
+  EXPECT_EQ(c(u"lDatum"_s).text, QString());
+}
+
+// Band automatic follows a band/time window that becomes current, but only
+// while no call is typed.
+TEST_F(EntryRecordTest, TheClockChangesTheBandOnlyWithoutACall) {
+  TContestRec r = einfacheRegeln();
+  r.BandArray[2] = u'c';
+  r.BandBisZeit[1].Datumvon = u"07.03.2024"_s;
+  r.BandBisZeit[1].zeitvon = u"13:00:00"_s;
+  r.BandBisZeit[1].zeitbis = u"14:00:00"_s;
+  r.BandBisZeit[1].band[1] = u'c';
+  ContestLogModel& m = open(u'x', r, [](TContestKopf& k) { k.stdBandauto_ukwlocmulti.set(true); });
+  m.timerzeitTimer();
+  EXPECT_EQ(m.aktBand, u'b');
+
+  jetzt = jetzt.addSecs(45 * 60);
+  m.setText(u"eCall"_s, u"DL1ABC"_s);
+  m.timerzeitTimer();
+  EXPECT_EQ(m.aktBand, u'b');
+  EXPECT_EQ(c(u"eCall"_s).text, u"DL1ABC"_s);
+
+  m.setText(u"eCall"_s, QString());
+  m.timerzeitTimer();
+  EXPECT_EQ(m.aktBand, u'c');
+  EXPECT_EQ(c(u"lband"_s).text, u"40 m"_s);
+  EXPECT_EQ(qso().clBandcode(), u'c');
+  EXPECT_EQ(c(u"lePunkte_"_s).text, u"Punkte 40 m"_s);
+}
+
+TEST_F(EntryRecordTest, HandlersKeepTheFieldsConsistent) {
+  // The digital mode typed in emode sets the mode and its report.
+  TContestRec digi = einfacheRegeln(u'b', u"DIGITAL"_s);
+  ContestLogModel& m = open(u'x', digi);
+  m.setText(u"emode"_s, u"ft8"_s);
+  EXPECT_EQ(m.aktMode, u"FT8"_s);
+  EXPECT_EQ(c(u"eRSTr1"_s).text, u"-01"_s);
+  EXPECT_EQ(c(u"lRSTs1"_s).text, u"-01"_s);
+  m.QSOausEditor();
+  EXPECT_EQ(qso().clMode(), u"FT8"_s);
+  model.reset();
+
+  // The name typed in eName goes into the received name part.
+  TContestRec r = einfacheRegeln();
+  r.ZweitRSTr = mt::name;
+  r.DrittRSTr = mt::qth;
+  ContestLogModel& n = open(u'x', r);
+  n.btnNameqthaClick();
+  n.setText(u"eQTH"_s, u"Bonn"_s);
+  n.setText(u"eName"_s, u"Hans"_s);
+  EXPECT_EQ(c(u"eRSTr2"_s).text, u"HANS"_s);
+  EXPECT_EQ(c(u"eRSTr3"_s).text, u"BONN"_s);
+  EXPECT_EQ(qso().clRSTr(), u"599HANS/BONN"_s);
+
+  // A blank in a received field is taken, except in types 105 and 20.
+  QChar key = u' ';
+  n.eRSTr3KeyPress(key);
+  EXPECT_TRUE(key.isNull());
+  model.reset();
+  open(char16_t(105), r);
+  key = u' ';
+  model->eRSTr3KeyPress(key);
+  EXPECT_EQ(key, u' ');
+}
+
+}  // namespace
+}  // namespace qy::test

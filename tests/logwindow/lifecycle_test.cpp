@@ -1,0 +1,100 @@
+// The life of the log window: the quick scaling at opening, and the
+// finishing of the log when the window closes.
+
+#include "contest/tables/db_contest.h"
+#include "tests/logwindow/log_model_fixture.h"
+
+namespace qy::test {
+namespace {
+
+using LifecycleTest = LogModelTest;
+
+// A quick scaling survives the opening only when the operator keeps it and
+// the entry area then fits the desktop (393 design rows at 150 % are 589).
+TEST_F(LifecycleTest, QuickScalingAtOpening) {
+  struct Fall {
+    bool speichern;
+    int desktop;
+    int erwartet;
+  };
+  for (const Fall& f : {Fall{false, 1080, 100}, Fall{true, 1080, 150}, Fall{true, 590, 150}, Fall{true, 589, 100}}) {
+    ToSetupLayout& layout = *oSetups->getLayout();
+    layout.ContScalei = 150;
+    layout.ContScaleSpeichern = f.speichern;
+    ContestLogModel m(0, nullptr);
+    m.FormCreate(f.desktop);
+    EXPECT_EQ(oSetups->getLayout()->ContScalei, f.erwartet) << f.speichern << " " << f.desktop;
+  }
+}
+
+// Closing stores the band and mode in use as their highest index in the
+// contest's lists; a mode that stands in no entry keeps the stored index.
+TEST_F(LifecycleTest, ClosingStoresTheLastBandAndMode) {
+  TContestRec r = einfacheRegeln();
+  r.BandArray[2] = u'c';
+  r.BandArray[4] = u'c';
+  r.ModeArray[2] = u"SSB"_s;
+  r.ModeArray[3] = u"DIGITAL"_s;
+  ContestLogModel& m = open(u'x', r, [](TContestKopf& k) { k.stdlastcontestmode_ukwdoksperren = 2; });
+  m.aktBand = u'c';
+  m.aktMode = u"DIGI"_s;
+  EXPECT_TRUE(m.FormCloseQuery());
+  TContestKopf k = storedHeader(nummer);
+  EXPECT_EQ(k.stdlastcontestband_ukwmodesperren, 4);
+  EXPECT_EQ(k.stdlastcontestmode_ukwdoksperren, 2);
+  EXPECT_FALSE(m.aktiv);
+  EXPECT_FALSE(c(u"timeranordnen"_s).enabled);
+  EXPECT_TRUE(c(u"timerzeit"_s).enabled);
+
+  // The next opening starts there.
+  model.reset();
+  create(0);
+  EXPECT_EQ(model->aktBand, u'c');
+  EXPECT_EQ(model->aktMode, u"SSB"_s);
+}
+
+// The finishing runs once, whether the window closes and is then destroyed
+// or is destroyed without closing; a window never shown skips it.
+TEST_F(LifecycleTest, TheLogIsFinishedOnce) {
+  view.breiten = SidePanelWidths{300, -1, 500, 250};
+  oSetups->getContest()->KarteWidth = 77;
+  ContestLogModel& m = open(u'x', einfacheRegeln());
+  m.FormCloseQuery();
+  m.PreFormDestroy();
+  EXPECT_EQ(view.spaltenGespeichert, 1);
+  EXPECT_FALSE(m.dbContestQSO);
+  EXPECT_FALSE(m.contlogalle);
+  const ToSetupContest& contest = *oSetups->getContest();
+  EXPECT_EQ(contest.StatWidth, 300);
+  EXPECT_EQ(contest.KarteWidth, 77);
+  EXPECT_EQ(contest.LogWidth, 500);
+  EXPECT_EQ(contest.RechtsWidthStd, 250);
+  model.reset();
+
+  ContestLogModel& n = open(u'x', einfacheRegeln());
+  n.PreFormDestroy();
+  EXPECT_EQ(view.spaltenGespeichert, 2);
+  model.reset();
+
+  ContestLogModel never(0, &view);
+  never.FormCreate(1080);
+  never.PreFormDestroy();
+  EXPECT_EQ(view.spaltenGespeichert, 2);
+}
+
+// A header without a number belongs to no stored log: it is not written.
+TEST_F(LifecycleTest, AHeaderWithoutNumberIsNotWritten) {
+  TContestRec r = einfacheRegeln();
+  r.BandArray[2] = u'c';
+  ContestLogModel& m = open(u'x', r);
+  m.aktBand = u'c';
+  TContestKopf k = module.kopf.getRecKopf();
+  k.Nummer = 0;
+  module.kopf.setRec(k);
+  m.FormCloseQuery();
+  EXPECT_EQ(storedHeader(nummer).stdlastcontestband_ukwmodesperren, 0);
+  EXPECT_EQ(headerCount(), 1);
+}
+
+}  // namespace
+}  // namespace qy::test

@@ -1,0 +1,115 @@
+#pragma once
+// Fixture of the log window tests: the contest tables with the services up
+// to the contest folder, a stand-in for the contest-module facade, the own
+// station DL1ABC in JO62QM, a clock at 7 March 2024 12:34:56 UTC (which a
+// test may set), and a model of the log window opened on a log of the
+// test's making.
+
+#include <QDateTime>
+#include <functional>
+#include <memory>
+
+#include "contest/rules/contest_fkt.h"
+#include "foundation/dates/clock.h"
+#include "foundation/dates/vqdates.h"
+#include "foundation/trace/language.h"
+#include "logwindow/model/contest_log_model.h"
+#include "settings/setups.h"
+#include "tests/dialogs/configuration_fixture.h"
+#include "tests/platform/qt_print.h"
+
+namespace qy::test {
+
+// The window side of the model, recorded.
+struct RecordingView : ContestLogView {
+  void setzeFokus(const QString& name) override { fokus.append(name); }
+  void AktiviereEingabe(bool en) override { eingabeModus.append(en); }
+  void speicherLogSpalten() override { ++spaltenGespeichert; }
+  SidePanelWidths seitenBreiten() override { return breiten; }
+
+  QStringList fokus;
+  QList<bool> eingabeModus;
+  int spaltenGespeichert = 0;
+  SidePanelWidths breiten;
+};
+
+class LogModelTest : public ConfigurationTest {
+ protected:
+  LogModelTest() {
+    Sprache = 1;
+    setClockSource([this] { return jetzt; });
+  }
+  ~LogModelTest() override {
+    model.reset();
+    setClockSource({});
+    Sprache = sprache_;
+  }
+
+  // A rule record of one band and one mode, without exchange parts.
+  static TContestRec einfacheRegeln(QChar band = u'b', const QString& mode = u"CW"_s) {
+    TContestRec r;
+    r.BandArray[1] = band;
+    r.ModeArray[1] = mode;
+    return r;
+  }
+
+  // Opens the window's model on a new log of contest type typ with the
+  // rule record rec; fill changes the header before it is stored.
+  ContestLogModel& open(char16_t typ, const TContestRec& rec,
+                        const std::function<void(TContestKopf&)>& fill = {}, std::uint8_t start = 0) {
+    nummer = addHeader(typ, [&](TContestKopf& k) {
+      setShortText(k.Name, u"Test-Contest"_s);
+      if (fill) fill(k);
+    });
+    addExtras(nummer);
+    openLog(nummer);
+    module.rec = rec;
+    return create(start);
+  }
+  // The same with the contest's own rules.
+  ContestLogModel& openWithRules(char16_t typ, const std::function<void(TContestKopf&)>& fill = {}) {
+    open(typ, TContestRec(), fill);
+    model.reset();
+    oContestFkt->InitContestRec(module.rec, module.kopf, QChar(typ), false, 1);
+    return create(0);
+  }
+  ContestLogModel& create(std::uint8_t start) {
+    model = std::make_unique<ContestLogModel>(start, &view);
+    model->FormCreate(1080);
+    model->DoOnFormShow();
+    return *model;
+  }
+
+  const ControlState& c(const QString& name) const { return model->c(name); }
+  TdbContest& qso() const { return *model->dbContestQSO; }
+  // Stores a contact in the log.
+  void addContact(const QString& call, QChar band, const QString& mode, std::int32_t lfd) {
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    addQSO(t, [&](TdbContest& q) {
+      q.setclCALL(call);
+      q.setclBandcode(band);
+      q.setclMode(mode);
+      q.setcllfdNummer(lfd);
+      q.setclNrAufBand(lfd);
+      q.setclNrAufMode(std::uint16_t(lfd));
+    });
+  }
+  QStringList attentions() {
+    QStringList texts;
+    for (const MessageRequest& m : presenter.messages)
+      if (m.kind == MessageRequest::Kind::Attention) texts.append(m.ueberschrift + u" | "_s + m.text);
+    presenter.messages.clear();
+    return texts;
+  }
+
+  // The clock's reading.
+  QDateTime jetzt{QDate(2024, 3, 7), QTime(12, 34, 56), Qt::UTC};
+  std::int32_t nummer = 0;
+  RecordingView view;
+  std::unique_ptr<ContestLogModel> model;
+
+ private:
+  std::uint8_t sprache_ = Sprache;
+};
+
+}  // namespace qy::test

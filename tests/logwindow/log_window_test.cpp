@@ -1,0 +1,230 @@
+// The contest log window opened as the contest-module facade opens it, a
+// contact typed by keys, and the ways the window closes. A picture of each
+// window goes to <build>/screens/.
+
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "controls/controls_layer.h"
+#include "controls/edits/vqedit.h"
+#include "foundation/windows/foundation_windows_layer.h"
+#include "layout/layout_layer.h"
+#include "logwindow/window/contest_log_std.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/label.h"
+#include "tests/fixtures/windows/window_driver.h"
+#include "tests/logwindow/log_model_fixture.h"
+
+namespace qy::test {
+namespace {
+
+class LogWindowTest : public LogModelTest {
+ protected:
+  ~LogWindowTest() override {
+    if (fenster) fenster->Free();
+  }
+
+  // A log of contest type typ with the contest's own rules, opened as the
+  // facade does it: created with start mode 0, placed over the caller,
+  // prepared for the first contact.
+  TContestLogStd& oeffne(char16_t typ, const std::function<void(TContestKopf&)>& fill = {}) {
+    nummer = addHeader(typ, [&](TContestKopf& k) {
+      setShortText(k.Name, u"Test-Contest"_s);
+      k.kqslw = 'N';
+      if (fill) fill(k);
+    });
+    addExtras(nummer);
+    openLog(nummer);
+    oContestFkt->InitContestRec(module.rec, module.kopf, QChar(typ), false, 1);
+    return oeffneFenster();
+  }
+  TContestLogStd& oeffneFenster() {
+    fenster = TContestLogStd::initDirekt(Application, 0);
+    fenster->VonForm = aufrufer.get();
+    fenster->SetBounds(aufrufer->Left(), aufrufer->Top(), aufrufer->Width(), aufrufer->Height());
+    fenster->preeingabe(0, false);
+    return *fenster;
+  }
+  // Shows the window modally and runs fn while it shows; the window must
+  // be closed by then.
+  void zeigeModal(const std::function<void()>& fn) {
+    whenModalShows([&](QWidget*) { fn(); });
+    fenster->ShowTransparentModal(aufrufer.get());
+  }
+  TdbContest& kontakt() const { return *fenster->model().dbContestQSO; }
+  template <class T = TControl>
+  T* ctl(const QString& name) const {
+    return find<T>(fenster, name);
+  }
+
+  services::ServicesScope windows{{&foundationWindowsLayer, &controlsLayer, &layoutLayer}};
+  std::unique_ptr<TForm> aufrufer = [] {
+    auto form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(20, 20, 1400, 860);
+    form->SetCaption(u"Contest - Modul"_s);
+    return form;
+  }();
+  TContestLogStd* fenster = nullptr;
+};
+
+// A DOK and locator contest: the contact typed by keys through the window
+// reaches the record; the exit label closes and finishes the log.
+TEST_F(LogWindowTest, AContactTypedByKeys) {
+  TContestRec r = einfacheRegeln(u'b', u"CW"_s);
+  r.BandArray[2] = u'c';
+  r.ModeArray[2] = u"SSB"_s;
+  r.ZweitRSTr = multiTyp::dok;
+  r.DrittRSTr = multiTyp::locator6;
+  r.ZweitRSTs = multiTyp::serialOverLog;
+  r.MultiSet.include(multiTyp::dok);
+  nummer = addHeader(u'x', [](TContestKopf& k) {
+    setShortText(k.Name, u"DOK-Contest"_s);
+    k.kqslw = 'N';
+    k.RSTr_vorgeben.set(true);
+  });
+  addExtras(nummer);
+  openLog(nummer);
+  module.rec = r;
+  TContestLogStd& w = oeffneFenster();
+  showForm(aufrufer.get());
+
+  zeigeModal([&] {
+    EXPECT_FALSE(aufrufer->Visible());
+    EXPECT_EQ(w.Caption(), u"DL1ABC  Contest-Logbuch : DOK-Contest"_s);
+    EXPECT_EQ(ctl(u"lenter"_s)->Caption(), u"<Enter> = weiter && speichern"_s);
+    EXPECT_EQ(ctl(u"lQSLs"_s)->Caption(), u"&QSL senden: nein"_s);
+    EXPECT_EQ(ctl(u"lRSTr2Name"_s)->Caption(), u"&1 : DOK "_s);
+    EXPECT_EQ(ctl(u"lRSTr3Name"_s)->Caption(), u"&2 : LOC "_s);
+    EXPECT_TRUE(ctl(u"btnBanda2"_s)->Visible());
+    EXPECT_EQ(ctl<TEdit>(u"eRSTs2"_s)->Text(), u"001"_s);
+    // The call field is the control the window focuses; the operator
+    // starts there.
+    EXPECT_EQ(w.ActiveControl(), ctl(u"eCall"_s));
+    focus(ctl<TWinControl>(u"eCall"_s));
+
+    typeText(ctl(u"eCall"_s), u"dl1xyz"_s);
+    pressKey(&w, Qt::Key_Tab);
+    EXPECT_TRUE(ctl<TWinControl>(u"eRSTr1"_s)->Focused());
+    typeText(ctl(u"eRSTr1"_s), u"57"_s);
+    pressKey(&w, Qt::Key_Tab);
+    typeText(ctl(u"eRSTr2"_s), u"b36"_s);
+    pressKey(&w, Qt::Key_Tab);
+    typeText(ctl(u"eRSTr3"_s), u"jn58td"_s);
+    EXPECT_EQ(ctl(u"lRSTr3Name"_s)->Font()->Color(), clRed);
+    w.QSOausEditor();
+    EXPECT_EQ(kontakt().clCALL(), u"DL1XYZ"_s);
+    EXPECT_EQ(kontakt().clRSTr(), u"579B36/JN58TD"_s);
+    EXPECT_EQ(kontakt().clDOK(), u"B36"_s);
+    EXPECT_EQ(kontakt().clLOC(), u"JN58TD"_s);
+    EXPECT_EQ(kontakt().clRSTs(), u"599001"_s);
+    EXPECT_GT(kontakt().clkm(), 400);
+    EXPECT_TRUE(ctl(u"lqrb"_s)->Caption().endsWith(u" km"_s));
+
+    // "#" twice in the call: "/p" once.
+    focus(ctl<TWinControl>(u"eCall"_s));
+    typeText(ctl(u"eCall"_s), u"##"_s);
+    EXPECT_EQ(ctl<TEdit>(u"eCall"_s)->Text(), u"DL1XYZ/P"_s);
+    saveScreen(&w, u"contest_log_dok"_s);
+
+    w.model().aktBand = u'c';
+    click(ctl(u"lzurueck"_s));
+  });
+  EXPECT_EQ(storedHeader(nummer).stdlastcontestband_ukwmodesperren, 2);
+  EXPECT_EQ(storedHeader(nummer).stdlastcontestmode_ukwdoksperren, 1);
+  fenster->Free();
+  fenster = nullptr;
+  EXPECT_TRUE(aufrufer->Visible());
+}
+
+// The close box and the destruction of a window that was shown without
+// closing it finish the log as well.
+TEST_F(LogWindowTest, EveryWayOfClosingFinishesTheLog) {
+  TContestRec r = einfacheRegeln();
+  r.BandArray[2] = u'c';
+  open(u'x', r);
+  model.reset();
+  oeffneFenster();
+  zeigeModal([&] {
+    fenster->model().aktBand = u'c';
+    closeWindow(fenster);
+  });
+  EXPECT_EQ(storedHeader(nummer).stdlastcontestband_ukwmodesperren, 2);
+  EXPECT_FALSE(fenster->model().aktiv);
+  fenster->Free();
+
+  oeffneFenster();
+  showForm(fenster);
+  EXPECT_TRUE(fenster->model().aktiv);
+  fenster->model().aktBand = u'b';
+  fenster->Free();
+  fenster = nullptr;
+  EXPECT_EQ(storedHeader(nummer).stdlastcontestband_ukwmodesperren, 1);
+}
+
+// The entry form of some contests by their own rules, each in a picture.
+TEST_F(LogWindowTest, EntryFormsOfSeveralContests) {
+  struct Fall {
+    char16_t typ;
+    std::uint8_t teilnahmeart;
+    const char* bild;
+  };
+  for (const Fall& f : {Fall{u'A', 1, "contest_log_dtc"}, Fall{char16_t(2), 1, "contest_log_cq_ww"},
+                        Fall{u'I', 1, "contest_log_north_sea"}, Fall{char16_t(105), 1, "contest_log_naval"},
+                        Fall{u'D', 4, "contest_log_listener"}}) {
+    TContestLogStd& w = oeffne(f.typ, [&](TContestKopf& k) { k.Teilnahmeart = f.teilnahmeart; });
+    zeigeModal([&] {
+      EXPECT_EQ(w.ActiveControl(), ctl(u"eCall"_s)) << int(f.typ);
+      focus(ctl<TWinControl>(u"eCall"_s));
+      typeText(ctl(u"eCall"_s), u"dl2abc"_s);
+      saveScreen(&w, QString::fromLatin1(f.bild));
+      click(ctl(u"MenueBeenden"_s));
+    });
+    EXPECT_EQ(ctl(u"btnLDKDiplom"_s)->Visible(), f.typ == u'A');
+    EXPECT_EQ(ctl(u"eQTH"_s)->Visible(), f.typ == u'I');
+    EXPECT_EQ(ctl(u"eRSTs2"_s)->Visible(), f.typ == u'D');
+    fenster->Free();
+    fenster = nullptr;
+  }
+}
+
+// The multiplier grid gets its columns from the timer after the build, and
+// the last multiplier value comes into view by its first 8 characters.
+TEST_F(LogWindowTest, MultiplierGrid) {
+  TContestRec r = einfacheRegeln();
+  r.MultiSet.include(multiTyp::dok);
+  open(u'x', r);
+  model.reset();
+  TContestLogStd& w = oeffneFenster();
+  EXPECT_TRUE(w.model().c(u"timeranordnen"_s).enabled);
+  w.GridMulties->SetBounds(0, 0, 200, 300);
+  w.OrdneMultiesAn();
+  const int spalten = w.GridMulties->ColCount();
+  ASSERT_GE(spalten, 1);
+  EXPECT_EQ(w.GridMulties->RowCount(), 1000 / spalten + 1);
+  w.GridMulties->SetCells(spalten - 1, 40, u"ABCDEFGH"_s);
+  w.model().MerkeLetztenMulti(u"ABCDEFGHIJ"_s);
+  EXPECT_TRUE(w.model().c(u"TimerMultiInScrollboxsichtbar"_s).enabled);
+  w.ZeigeLetztenMulti();
+  EXPECT_EQ(w.GridMulties->Row(), 40);
+  w.model().MerkeLetztenMulti(u"XYZ"_s);
+  w.ZeigeLetztenMulti();
+  EXPECT_EQ(w.GridMulties->Row(), 40);
+}
+
+// A quick scaling kept by the operator opens as 100 % when the entry area
+// would not fit the desktop at it.
+TEST_F(LogWindowTest, QuickScalingThatDoesNotFitTheDesktop) {
+  ToSetupLayout& layout = *oSetups->getLayout();
+  layout.ContScaleSpeichern = true;
+  for (const auto& [hoehe, erwartet] : {std::pair{1080, 150}, std::pair{576, 100}}) {
+    Screen->SimulateMonitors({TMonitor(0, QRect(0, 0, 1024, hoehe), QRect(0, 0, 1024, hoehe), 96, true)});
+    layout.ContScalei = 150;
+    oeffne(u'x');
+    EXPECT_EQ(oSetups->getLayout()->ContScalei, erwartet) << hoehe;
+    fenster->Free();
+    fenster = nullptr;
+  }
+  Screen->SimulateMonitors({});
+}
+
+}  // namespace
+}  // namespace qy::test
