@@ -1,16 +1,39 @@
 #include "layout/layout_layer.h"
 
+#include "controls/control_look.h"
 #include "layout/vqlayout.h"
+#include "settings/setups.h"
 
 namespace qy {
 namespace {
 
+// The layout object's answers to the controls that ask for the layout's
+// colour, menu look, button restyling and button pictures.
+class LayoutControlLook : public ControlLook {
+ public:
+  TColor background() const override { return oSetups->HintergrundColor_gc(false); }
+  void measureMenuItem(TObject* sender, TCanvas* canvas, int& width, int& height, TvqForm* f) const override {
+    oLayout->GlobPopupMeasureItemallg(sender, canvas, width, height, f);
+  }
+  void drawMenuItem(TObject* sender, TCanvas* canvas, const QRect& rect, bool selected, TvqForm* f) const override {
+    oLayout->GlobPopupDrawItemallg(sender, canvas, rect, selected, f, false);
+  }
+  void restyleButton(TvqBitBtn* button, TvqForm* f) const override { oLayout->AnpassungEinButtonQy5(button, false, f); }
+  void setButtonImages(TControl* button, const QString& name, int size) const override {
+    oLayout->SetBtnImagesUndName(button, name, size, QString(), QString(), QString(), QString());
+  }
+};
+
+LayoutControlLook controlLook;
+
 void startLayout() {
   oLayout = new ToLayout;
   Hook<LayoutAccess>::install(oLayout);
+  Hook<ControlLook>::install(&controlLook);
 }
 
 void stopLayout() {
+  Hook<ControlLook>::install(nullptr);
   Hook<LayoutAccess>::install(nullptr);
   delete oLayout;
   oLayout = nullptr;

@@ -36,6 +36,10 @@
 //   title_pictures.cpp    title pictures and their centring, page captions,
 //                         grouped list items, button image names;
 //   button_restyling.cpp  button pictures and symbol glyphs by button kind;
+//   window_frame.cpp      the frame of a list window in the new layout:
+//                         bottom panel, button bar and button pictures;
+//   page_switch_layout.cpp the frame of a list window and the page-switch
+//                         bar of its buttons;
 //   window_positions.cpp  stored window positions, the main window's place;
 //   zoom_fonts.cpp        fonts after a zoom, the wheel of scroll boxes, the
 //                         menu-bar overflow, the font dialog.
@@ -99,8 +103,11 @@ struct ControlListFontColours {
   TColor FontColor = clWindowText;
 };
 
+class TBevel;
 class TImage;
+class TImageCollection;
 class TMenuItem;
+class TvqGradient;
 class TVirtualImage;
 class TvqBitBtn;
 class TvqBrow;
@@ -315,6 +322,67 @@ class ToLayoutBasis : public qy::LayoutAccess {
   // size of 0 is 9; MitFarbe offers the effects.
   bool SchriftDialog(QString& fontname, int& fontsize, TFontStyles& fontstyle, TColor& fontcolor,
                      TvqForm* skalform, bool MitFarbe) const;
+
+  // ---- Window frame of the new layout (window_frame.cpp)
+  //
+  // H(n) and W(n) are n height and width units of window f.
+
+  // The frame of a list window: the page pattern on pForm (mitMuster), the
+  // bevels hidden, the bottom panel's height and button bar
+  // (AnpassungPanelUnten, changebtn), and the full-page title on
+  // panelCalllIstoben (nullptr: a new panel). f must be given, and
+  // panelbuttonsqy4 with panelunten; the others may be nullptr.
+  // paneluntenheight 0 is H(120).
+  void FormLayoutQy5(TBevel* bevelunten, TBevel* bevelunten2, TvqPaintPanel* panelunten,
+                     TvqPaintPanel* panelbuttonsqy4, int paneluntenheight, TvqPaintPanel* pForm,
+                     TPanel* panelCalllIstoben, TvqForm* f, bool mitQy5Logo, bool mitMuster, bool TLKopf) const;
+  // The bottom panel's height and the button bar's place from the
+  // requested height: a small window (a screen below H(900) or a scaled
+  // window) takes H(80), H(140), H(150) for H(120), 170, 180; the bar is
+  // V - H(45) high at H(32), or moves up to H(10) for the heights that
+  // ask for it. Nil panels are skipped.
+  void AnpassungPanelUnten(TvqForm* f, int paneluntenheight, TPanel* panelunten, TPanel* panelbuttonsqy4) const;
+  // Restyles every library button inside tp, at any depth: the page
+  // background with mitmuster, the font size (0: kept), the font colour
+  // against the panel (or the layout's background), and the picture name
+  // without its colour suffix for the host's pictures.
+  void changebtn(TvqForm* f, TWinControl* tp, bool mitmuster, int fontsize) const;
+  // The name when the collection holds it (or its part after the first
+  // "\") and an image list is given; else empty.
+  QString CheckImagenameRechts(TImageCollection* imagecollectionrechts, TImageList* images,
+                               const QString& name) const;
+
+  // ---- Browser window and page-switch layout (page_switch_layout.cpp)
+  //
+  // Every control argument may be nullptr and is then skipped.
+
+  // Colours and arranges the frame of a window around a list panel
+  // (panels, bevels, gradients, caption, side margins), then
+  // FormLayoutQy5 with its button bar. hgcolor: the outer panels take the
+  // entry windows' background instead of the layout's. mitlogo has no
+  // effect.
+  void AnpassungLayoutBrow(TvqForm* tf, TvqPaintPanel* pForm, TPanel* panelalle, TPanel* paneloben,
+                           TvqPaintPanel* panelunten, TvqBrow* brow, TvqGradient* gradientoben,
+                           TvqGradient* gradientunten, TBevel* bevelunten, TBevel* bevelunten2, TLabel* lcaption,
+                           TPanel* panelabstand, TvqPaintPanel* panelbuttonsqy4, int btnheight,
+                           TvqPaintPanel* btnRandrechts, TvqPaintPanel* btnRandlinks, TvqPaintPanel* browrandrechts,
+                           TvqPaintPanel* browrandlinks, bool mitlogo, bool mitMuster, bool hgcolor,
+                           int untenheight) const;
+  // Turns a button panel into a page-switch bar (once per panel): the
+  // left, middle and right groups of controls move into its three flow
+  // panels (a panel of several buttons gives its buttons, the rightmost
+  // first, and hides), then the bar lays itself out.
+  void AnpassunglayoutSeitenschalterQY7(TvqForm* tf, TPanel* panelbuttonsqy4all, TControl* beveloben,
+                                        TControl* bevelunten, TControl* controlslinks1, TControl* controlslinks2,
+                                        TControl* controlslinks3, TControl* controlsmitte1, TControl* controlsmitte2,
+                                        TControl* controlsmitte3, TControl* controlsrechts1,
+                                        TControl* controlsrechts2, TControl* controlsrechts3, int ShowWeitereStufe,
+                                        bool parentanpassen) const;
+  // Lays out every page-switch bar directly inside the panel again.
+  void UpdateSeitenschalterQY7(TPanel* panelbuttonsqy4all) const;
+  // The height of the last page-switch bar directly inside the panel, 0
+  // without one.
+  int GetHeightSeitenschalterQY7(TPanel* panelbuttonsqy4all) const;
 
  private:
   // Turns btn into a symbol button (both kinds bkCustom, no glyph): the

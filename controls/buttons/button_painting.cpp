@@ -145,6 +145,11 @@ void TvqBitBtn::paintFrame(TCanvas* canvas, const QRect& rect, bool down, bool h
 
 void TvqBitBtn::Paint() {
   TCanvas* canvas = Canvas();
+  // A button on a page lets the page show around its face.
+  if (const bool fills = zeigehauptuntergrund_startseiten == eButtonUntergrund__None; fills != fillsBackground_) {
+    fillsBackground_ = fills;
+    SetFillsBackground(fills);
+  }
   if (!Enabled()) mouseOver_ = false;
   QRect client = ClientRect();
   const bool down = Enabled() && Pressed();

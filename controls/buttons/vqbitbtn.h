@@ -181,4 +181,5 @@ class TvqBitBtn : public TButton {
   int imageIndex_ = -1, hotImageIndex_ = -1, pressedImageIndex_ = -1, selectedImageIndex_ = -1,
       disabledImageIndex_ = -1;
   bool inClick_ = false;
+  bool fillsBackground_ = true;  // the widget fills its background (not on a page)
 };

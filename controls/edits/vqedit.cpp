@@ -13,6 +13,7 @@
 #include "foundation/settings_access.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/text/cp1252.h"
+#include "platform/widgets/combo_box.h"
 
 namespace qy {
 namespace {

@@ -94,8 +94,12 @@ void TControl::applyBounds(int left, int top, int width, int height) {
 }
 
 void TControl::requestAlign() {
-  if (align_ == alNone) return;
-  if (TWinControl* parent = Parent()) parent->AlignControls(this);
+  TWinControl* parent = Parent();
+  if (!parent) return;
+  if (align_ == alNone)
+    parent->ChildChanged(this);
+  else
+    parent->AlignControls(this);
 }
 
 QSize TControl::clientAreaSize() const { return widget_->size(); }

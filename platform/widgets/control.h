@@ -381,6 +381,9 @@ class TWinControl : public TControl {
   virtual bool WantsKey(TKeyCode) const { return false; }
   // The area the aligned children share (a panel leaves its border out).
   virtual QRect AlignClientRect() const { return ClientRect(); }
+  // A child that is not aligned changed its bounds or visibility; for
+  // containers that place their children themselves (flow panels).
+  virtual void ChildChanged(TControl* /*child*/) {}
   // With AutoSize: the size that holds the visible children and the
   // padding; an aligned control keeps the size its alignment gives it
   // across (width for top and bottom, height for left and right). Without

@@ -38,8 +38,9 @@ enum TGridOption : unsigned {
 using TGridOptions = unsigned;
 
 // gdRowSelected: the row is among the marked rows of a grid that marks
-// whole rows.
-enum TGridDrawStateFlag : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4, gdRowSelected = 8 };
+// whole rows; gdHotTrack: the row lies under the pointer, for grids that
+// track it.
+enum TGridDrawStateFlag : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4, gdRowSelected = 8, gdHotTrack = 16 };
 using TGridDrawState = unsigned;
 
 using TDrawCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, QRect Rect, TGridDrawState State)>;

@@ -100,6 +100,10 @@ TScrollBox::TScrollBox(TComponent* AOwner, QScrollArea* area) : TWinControl(AOwn
   SetBounds(0, 0, 185, 41);
   horz_.SetIncrement(8);
   vert_.SetIncrement(8);
+  for (TScrollBarKind kind : {sbHorizontal, sbVertical})
+    QObject::connect(scrollBarOf(this, kind), &QScrollBar::valueChanged, area, [this, kind] {
+      if (!Destroying()) qy::guarded([this, kind] { Scrolled(kind); });
+    });
 }
 
 QSize TScrollBox::clientAreaSize() const {

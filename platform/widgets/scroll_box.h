@@ -55,6 +55,8 @@ class TScrollBox : public TWinControl {
   void SetBorderStyle(TBorderStyle style);
 
  protected:
+  // A scroll bar moved the view (by the operator or the program).
+  virtual void Scrolled(TScrollBarKind /*kind*/) {}
   void Resized() override;
   QSize clientAreaSize() const override;
 
