@@ -78,7 +78,7 @@ void ToLayoutBasis::AnpassungLayoutBrow(TvqForm* tf, TvqPaintPanel* pForm, TPane
   }
   if (brow) {
     const TColor list = oSetups->globBrowColorqy5_gc;
-    for (TvqPaintPanel* panel : {static_cast<TvqPaintPanel*>(brow->HeadPanel), brow->FooterPanel})
+    for (TvqMousePanel* panel : {brow->HeadPanel, static_cast<TvqMousePanel*>(brow->FooterPanel)})
       if (panel) panel->SetColor(list);
     if (brow->SortLabel) brow->SortLabel->Font()->SetColor(contrast(list));
     if (brow->CaptionPanel) {
