@@ -3,6 +3,7 @@
 #include "contest/contest_layer.h"
 #include "controls/controls_layer.h"
 #include "controls/message_forms/dialog_presenter.h"
+#include "dialogs/configuration_window/dialogs_layer.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
@@ -25,7 +26,7 @@ DialogPresenter dialogPresenter;
 void startProgramServices() {
   Hook<MessagePresenter>::install(&dialogPresenter);
   services::startLayers({&foundationLayer, &foundationWindowsLayer, &controlsLayer, &storageLayer, &refdataLayer,
-                         &settingsLayer, &contestLayer, &logbookLayer, &layoutLayer, &mainwindowLayer, &outputLayer});
+                         &settingsLayer, &contestLayer, &logbookLayer, &layoutLayer, &mainwindowLayer, &dialogsLayer, &outputLayer});
   // A new data folder gets its prefixes before anything looks them up.
   installStartPrefixes(installedCountryFile());
 }

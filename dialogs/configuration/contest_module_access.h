@@ -25,6 +25,9 @@ class ContestModuleAccess {
   // Full name, in upper case, of a log file whose header prefills a new
   // configuration; empty when none.
   virtual QString ImportDateiname() = 0;
+  // Opens the application's help at the context number. Default: no help
+  // is installed, nothing opens.
+  virtual void ZeigeHilfe(int /*context*/) {}
 };
 
 }  // namespace qy

@@ -44,6 +44,8 @@ bool TEingContStdCtrl::execute(std::uint8_t wie_, bool beimEnde_) {
 
   Form = qy::Hook<qy::ConfigurationFormFactory>::get().create(wie, *this, beimEnde);
   InitDatenRec(R);
+  // A log file chosen for import sets the new log up from its header.
+  if (!modul().ImportDateiname().isEmpty()) InitDatenRecAusImportDatei(R);
   InitDatenRecZusatz(RZ);
   Form->DatenInForm(R);
   Form->DatenInFormZusatz(RZ);

@@ -71,6 +71,20 @@ class TEingContStdCtrl {
   // none and stays hidden.
   int BandSpalte(int i);
 
+  // ---- Prefill from an imported log file (import_prefill.cpp) ----
+
+  // Overlays R from the header of the Cabrillo, STF or EDI file the facade
+  // names for import (an ADIF file fills nothing from the file) and sets
+  // the dialog up for an import. Throws qy::ConversionError when the file
+  // cannot be read.
+  void InitDatenRecAusImportDatei(TEingContStdCtrlRec& R);
+  // The value of a header item of the file's lines: the text after the
+  // n-th line holding tag (upper case; the last one when fewer), or for the
+  // QSO items "QSOLIST", "ENDQSOLIST", "QSO:", "END-OF-LOG:",
+  // "[QSORECORDS" and "LASTQSO" the date (n 1, "dd.mm.yyyy") or time
+  // (n 2, "hh:mm") of the contact beside it. Empty when the item is missing.
+  static QString LeseKopfWert(const QStringList& lines, const QString& tag, int n);
+
   // ---- Saving the main record (header_store.cpp) ----
 
   // False when the header or its extras could not be stored (reported by

@@ -24,11 +24,12 @@ class ModuleDouble : public ContestModuleAccess {
   TContestRec& AktContestRec() override { return rec; }
   TdbContest& aktdbContestKopf() override { return kopf; }
   TdbContest& aktdbContestKopfZus() override { return zus; }
-  QString ImportDateiname() override { return QString(); }
+  QString ImportDateiname() override { return importName; }
 
   TContestRec rec;
   TdbContest kopf{eContestKopf, 0};
   TdbContest zus{eContestKopfZus, 0};
+  QString importName;  // upper case, as the facade keeps it
 };
 
 // What the scripted form does and what it saw.

@@ -1,0 +1,11 @@
+#pragma once
+// The process-wide part of the dialogs' windows: the configuration window
+// becomes the form of the contest configuration, in the layout the layout
+// settings choose (the newer one, or the classic one while the classic
+// generation is selected). Needs the layout folder's services.
+
+#include "foundation/services/service_layers.h"
+
+namespace qy {
+extern const services::ServiceLayer dialogsLayer;
+}
