@@ -78,12 +78,12 @@ TTabSheet* ConfigurationWindow::card(const char* name, TPageControl* cards) {
 
 void ConfigurationWindow::buildPersonalData() {
   auto* gbContest = build<TGroupBox>(this, QStringLiteral("gbContest"), this, {8, 48, 440, 110}, "Contest");
-  eName = labelledEdit("eName", gbContest, QStringLiteral("Name des Contest-Logs"), 150, 20, 280, 25);
+  eName = labelledEdit("eName", gbContest, QStringLiteral("Name des Contest-Logs"), 170, 20, 260, 25);
   label("lDatum", gbContest, 8, 52, QStringLiteral("Datum"));
   label("lDatumVon", gbContest, 120, 52, QStringLiteral("von"));
-  edatumvon = build<TvqDatum>(this, QStringLiteral("edatumvon"), gbContest, {150, 48, 110, 22});
-  label("lDatumBis", gbContest, 270, 52, QStringLiteral("bis"));
-  eDatumBis = build<TvqDatum>(this, QStringLiteral("eDatumBis"), gbContest, {296, 48, 110, 22});
+  edatumvon = build<TvqDatum>(this, QStringLiteral("edatumvon"), gbContest, {150, 48, 120, 22});
+  label("lDatumBis", gbContest, 276, 52, QStringLiteral("bis"));
+  eDatumBis = build<TvqDatum>(this, QStringLiteral("eDatumBis"), gbContest, {300, 48, 120, 22});
   lZeit = label("lZeit", gbContest, 8, 80, QStringLiteral("Zeit (UTC)"));
   eZeitvon = build<TvqEdit>(this, QStringLiteral("eZeitvon"), gbContest, {150, 76, 60, 22});
   eZeitbis = build<TvqEdit>(this, QStringLiteral("eZeitbis"), gbContest, {296, 76, 60, 22});
@@ -129,6 +129,7 @@ void ConfigurationWindow::buildPersonalData() {
 
   groupLogFuehrung =
       build<TGroupBox>(this, QStringLiteral("groupLogFuehrung"), this, {684, 48, 228, 86}, "Log-Führung");
+  groupLogFuehrung->Font()->SetHeight(-11);
   rQSOEigen = build<TRadioButton>(this, QStringLiteral("rQSOEigen"), groupLogFuehrung, {10, 18, 210, 20},
                                   "meine Einstellungen verwenden");
   rQSOlive = build<TRadioButton>(this, QStringLiteral("rQSOlive"), groupLogFuehrung, {10, 40, 210, 20},
@@ -304,9 +305,9 @@ void ConfigurationWindow::buildEvaluation() {
   lMultiMulti = label("lMultiMulti", std, 8, 68, QStringLiteral("Multi"));
   lPunkteKopf = label("lPunkteKopf", std, 8, 90, QStringLiteral("Punkte"));
   for (int i = 0; i < bandColumns; ++i) {
-    const int left = 60 + i * 48;
+    const int left = 56 + i * 46;
     const auto cell = [&](const char* stem, int top) {
-      auto* l = build<TLabel>(this, QString::fromLatin1(stem) + QString::number(i + 1), std, {left, top, 44, 18});
+      auto* l = build<TLabel>(this, QString::fromLatin1(stem) + QString::number(i + 1), std, {left, top, 42, 18});
       l->SetAutoSize(false);
       l->SetAlignment(taRightJustify);
       return l;
@@ -316,9 +317,9 @@ void ConfigurationWindow::buildEvaluation() {
     leMulti[i] = cell("leMulti", 68);
     lePunkte[i] = cell("lePunkte", 90);
   }
-  label("lTotal", std, 400, 24, QStringLiteral("Total"));
+  label("lTotal", std, 416, 24, QStringLiteral("Total"));
   const auto total = [&](const char* name, int top) {
-    auto* l = build<TLabel>(this, QString::fromLatin1(name), std, {396, top, 52, 18});
+    auto* l = build<TLabel>(this, QString::fromLatin1(name), std, {382, top, 70, 18});
     l->SetAutoSize(false);
     l->SetAlignment(taRightJustify);
     return l;
