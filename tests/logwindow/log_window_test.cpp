@@ -51,6 +51,20 @@ class LogWindowTest : public LogModelTest {
     fenster->ShowTransparentModal(aufrufer.get());
   }
   TdbContest& kontakt() const { return *fenster->model().dbContestQSO; }
+  // The visible labels and edits of the entry panel that cover one
+  // another, as "name / name".
+  QStringList ueberdeckte() const {
+    QList<TControl*> teile;
+    for (TControl* c : fenster->panelEingabe->controls())
+      if (c->Visible() && (dynamic_cast<TEdit*>(c) || (dynamic_cast<TLabel*>(c) && !c->Caption().isEmpty())))
+        teile << c;
+    QStringList paare;
+    for (qsizetype i = 0; i < teile.size(); ++i)
+      for (qsizetype j = i + 1; j < teile.size(); ++j)
+        if (teile[i]->BoundsRect().intersects(teile[j]->BoundsRect()))
+          paare << teile[i]->Name() + u" / "_s + teile[j]->Name();
+    return paare;
+  }
   template <class T = TControl>
   T* ctl(const QString& name) const {
     return find<T>(fenster, name);
@@ -123,6 +137,7 @@ TEST_F(LogWindowTest, AContactTypedByKeys) {
     focus(ctl<TWinControl>(u"eCall"_s));
     typeText(ctl(u"eCall"_s), u"##"_s);
     EXPECT_EQ(ctl<TEdit>(u"eCall"_s)->Text(), u"DL1XYZ/P"_s);
+    EXPECT_EQ(ueberdeckte(), QStringList());
     saveScreen(&w, u"contest_log_dok"_s);
 
     w.model().aktBand = u'c';
@@ -160,7 +175,8 @@ TEST_F(LogWindowTest, EveryWayOfClosingFinishesTheLog) {
   EXPECT_EQ(storedHeader(nummer).stdlastcontestband_ukwmodesperren, 1);
 }
 
-// The entry form of some contests by their own rules, each in a picture.
+// The entry form of some contests by their own rules, each in a picture,
+// with no entry label or edit covering another.
 TEST_F(LogWindowTest, EntryFormsOfSeveralContests) {
   struct Fall {
     char16_t typ;
@@ -175,6 +191,7 @@ TEST_F(LogWindowTest, EntryFormsOfSeveralContests) {
       EXPECT_EQ(w.ActiveControl(), ctl(u"eCall"_s)) << int(f.typ);
       focus(ctl<TWinControl>(u"eCall"_s));
       typeText(ctl(u"eCall"_s), u"dl2abc"_s);
+      EXPECT_EQ(ueberdeckte(), QStringList()) << f.bild;
       saveScreen(&w, QString::fromLatin1(f.bild));
       click(ctl(u"MenueBeenden"_s));
     });
