@@ -130,7 +130,8 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
   setze(ctl(u"eDatumD"), g.xs, g.y4, leDatum->Width());
   setze(ctl(u"lDatum"), g.xs, g.y4, leDatum->Width());
   TControl* lezeit = ctl(u"lezeit");
-  setze(lezeit, rechts(leDatum) + W(10), g.y3, W(40) + W(40));
+  // Wide enough for "hh:mm" beside the time field's arrows and button.
+  setze(lezeit, rechts(leDatum) + W(10), g.y3, W(40) + W(56));
   setze(ctl(u"eZeitD"), lezeit->Left(), g.y4, lezeit->Width());
   setze(ctl(u"lZeit"), lezeit->Left(), g.y4, lezeit->Width());
 

@@ -5,12 +5,14 @@
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "controls/controls_layer.h"
+#include "controls/edits/vqdatum.h"
 #include "controls/edits/vqedit.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
 #include "logwindow/window/contest_log_std.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/up_down.h"
 #include "tests/fixtures/windows/window_driver.h"
 #include "tests/logwindow/log_model_fixture.h"
 
@@ -124,7 +126,20 @@ TEST_F(LogWindowTest, AContactTypedByKeys) {
     pressKey(&w, Qt::Key_Tab);
     typeText(ctl(u"eRSTr3"_s), u"jn58td"_s);
     EXPECT_EQ(ctl(u"lRSTr3Name"_s)->Font()->Color(), clRed);
+    // A short date is completed as its field is left; the time steps a
+    // minute on by its field's upper arrow.
+    auto* datum = ctl<TvqDatum>(u"eDatumD"_s);
+    auto* zeit = ctl<TvqDatum>(u"eZeitD"_s);
+    focus(datum);
+    typeText(datum, u"5.3.24"_s);
+    focus(zeit);
+    EXPECT_EQ(datum->Text(), u"05.03.2024"_s);
+    typeText(zeit, u"12:34"_s);
+    click(zeit->UpDown, QPoint(7, 3));
+    EXPECT_EQ(zeit->Text(), u"12:35"_s);
     w.QSOausEditor();
+    EXPECT_EQ(kontakt().clDatum(), oDates->DMYtoDate(5, 3, 2024));
+    EXPECT_EQ(kontakt().clZeit(), 12 * 3600 + 35 * 60);
     EXPECT_EQ(kontakt().clCALL(), u"DL1XYZ"_s);
     EXPECT_EQ(kontakt().clRSTr(), u"579B36/JN58TD"_s);
     EXPECT_EQ(kontakt().clDOK(), u"B36"_s);
