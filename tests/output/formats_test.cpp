@@ -499,5 +499,22 @@ TEST_F(Edi, ASemicolonShiftsNoField) {
   EXPECT_EQ(l.last().count(u';'), 14);
 }
 
+// The VHF CSV file of the same log: the contact without a date gets an
+// empty date field, the others their day.
+using VhfCsv = Edi;
+
+TEST_F(VhfCsv, AContactWithoutADateHasAnEmptyDateField) {
+  vhfLog('0');
+  ASSERT_TRUE(runJob(eDruckContest_CSV_UKW, path(u"log.CSV"_s)));
+  const QStringList l = lines(read(oAlleRout->DateiName));
+  const auto zeile = [&](const QString& call) {
+    for (const QString& z : l)
+      if (z.section(u';', 2, 2) == call) return z;
+    return QString();
+  };
+  EXPECT_TRUE(zeile(u"DL7NO"_s).startsWith(u";19:00;DL7NO;"_s)) << zeile(u"DL7NO"_s).toStdString();
+  EXPECT_TRUE(zeile(u"DL2XYZ"_s).startsWith(u"07.03.2026;18:00;DL2XYZ;"_s)) << zeile(u"DL2XYZ"_s).toStdString();
+}
+
 }  // namespace
 }  // namespace qy::test
