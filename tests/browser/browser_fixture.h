@@ -13,6 +13,7 @@
 #include "controls/controls_layer.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/services/service_layers.h"
+#include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
 #include "logbook/logbook_layer.h"
 #include "settings/settings_layer.h"
@@ -50,7 +51,7 @@ class BrowserTest : public ::testing::Test {
   }
 
   TempDataFolder folder;
-  services::ServicesScope services{&foundationLayer, &storageLayer, &settingsLayer,
+  services::ServicesScope services{&foundationLayer, &foundationWindowsLayer, &storageLayer, &settingsLayer,
                                    &logbookLayer,    &controlsLayer, &layoutLayer};
   RecordingPresenter presenter;
   ToDatSample binder;

@@ -1,0 +1,400 @@
+#include "browser/vqbrow_panel.h"
+
+#include <stdexcept>
+
+#include "controls/edits/vqedit.h"
+#include "foundation/messages/vqmessage.h"
+#include "foundation/program_hooks.h"
+#include "foundation/screen/screenoop.h"
+#include "foundation/strings/vqstrings.h"
+#include "layout/vqlayout.h"
+#include "platform/widgets/builder.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/speed_button.h"
+#include "storage/table/dbbase.h"
+
+namespace {
+
+void trace(const QString& line) { qy::traceLine(line); }
+
+// The view menu's entry of a layout.
+QString layoutEntry(const TvqBrowPanel& p, enumbrLayoutInhalt l) {
+  switch (l) {
+    case ebrLayoutLang: return QStringLiteral("Details");
+    case ebrLayoutKurz: return QStringLiteral("Liste");
+    case ebrLayoutIcons: return QStringLiteral("Miniaturansicht");
+    case ebrLayoutListe1: return p.brLayoutListe1Name;
+    case ebrLayoutListe2: return p.brLayoutListe2Name;
+    case ebrLayoutListe3: return p.brLayoutListe3Name;
+  }
+  return QString();
+}
+
+// The layout of a view-menu entry; Lang for an entry of no layout.
+enumbrLayoutInhalt layoutOfEntry(const TvqBrowPanel& p, const QString& entry) {
+  for (int l = ebrLayoutLang; l <= ebrLayoutListe3; ++l)
+    if (!entry.isEmpty() && layoutEntry(p, enumbrLayoutInhalt(l)) == entry) return enumbrLayoutInhalt(l);
+  return ebrLayoutLang;
+}
+
+}  // namespace
+
+TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
+  trace(QStringLiteral("TvqBrow.create in ") + Name());
+  FScale = 1;
+  for (auto& v : views_) v = std::make_unique<TvqBrowView>();
+  if (auto* parent = dynamic_cast<TWinControl*>(AOwner)) SetParent(parent);
+  SetBevelOuter(bvNone);
+  SetBevelInner(bvNone);
+
+  HeadPanel = qy::build<TvqMousePanel>(this, QStringLiteral("HeadPanel"), this, QRect(), alTop);
+  HeadPanel->SetVisible(false);
+  HeadPanel->SetBevelOuter(bvNone);
+  CaptionPanel = qy::build<TvqPaintPanel>(this, QStringLiteral("CaptionPanel"), HeadPanel,
+                                          QRect(0, 0, 0, 15), alTop);
+  HeadPanel->SetHeight(CaptionPanel->Height());
+  Closebutton = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton"), CaptionPanel,
+                                        QRect(0, 1, 14, 14));
+  Closebutton->SetAnchors(akTop | akRight);
+  Closebutton->SetHint(QStringLiteral("Schließen der Liste"));
+  Closebutton->SetVisible(false);
+  Closebutton->OnClick = [this](TObject* s) {
+    if (OnBrowCloseBtnKlick) OnBrowCloseBtnKlick(s);
+  };
+
+  FooterPanel = qy::build<TvqPaintPanel>(this, QStringLiteral("FooterPanel"), this, QRect(), alBottom);
+  FooterPanel->SetBevelOuter(bvNone);
+  if (!(oLayout && oLayout->UseThemes())) FooterPanel->SetStyleName(QStringLiteral("Windows"));
+  SortLabel = qy::build<TLabel>(this, QStringLiteral("SortLabel"), FooterPanel, QRect(2, 5, 0, 0),
+                                QStringLiteral("Sortierung:"));
+  pFooterpanelButtons = qy::build<TvqPaintPanel>(this, QStringLiteral("pFooterpanelButtons"),
+                                                 FooterPanel, QRect(), alRight);
+  pFooterpanelButtons->SetBevelOuter(bvNone);
+  pFooterpanelButtons->SetParentColor(true);
+  pFooterpanelButtons->SetAutoSize(true);
+
+  btnFooterbrowmax = footerButton(QStringLiteral("btnFooterbrowmax"),
+                                  QStringLiteral("Liste maximieren und wieder normal darstellen"));
+  btnFooterbrowmax->SetGroupIndex(1992);
+  btnFooterbrowmax->SetAllowAllUp(true);
+  btnFooterbrLayoutListe = footerButton(QStringLiteral("btnFooterbrLayoutListe"), QString());
+  btnFooterbrLayoutDetails = footerButton(QStringLiteral("btnFooterbrLayoutDetails"),
+                                          QStringLiteral("Ansicht als Tabelle mit änderbaren Spaltenbreiten"));
+  btnFooterbrLayoutKurz = footerButton(QStringLiteral("btnFooterbrLayoutKurz"),
+                                       QStringLiteral("Ansicht als Liste mit verkürzter Darstellung"));
+  btnFooterbrLayoutIcons = footerButton(QStringLiteral("btnFooterbrLayoutIcons"),
+                                        QStringLiteral("Ansicht als Miniaturbilder"));
+  btnFooternachlinks = footerButton(QStringLiteral("btnFooternachlinks"), QStringLiteral("Inhalt links anzeigen"));
+  btnFooternachrechts = footerButton(QStringLiteral("btnFooternachrechts"), QStringLiteral("rechts mehr anzeigen"));
+  btnFooternachoben = footerButton(QStringLiteral("btnFooternachoben"), QStringLiteral("zum ersten Datensatz"));
+  btnFooternachunten = footerButton(QStringLiteral("btnFooternachunten"), QStringLiteral("zum letzten Datensatz"));
+  btnFooterbrowweitere = footerButton(QStringLiteral("btnFooterbrowweitere"), QStringLiteral("Ansichtseinstellungen"));
+  btnFooterbrowweitere->SetCaption(QStringLiteral("▼"));
+
+  menbrowweitere = new TPopupMenu(this);
+  menbrowweitere->SetName(QStringLiteral("menbrowweitere"));
+  menbrowweitere->SetOwnerDraw(true);
+  moreItem(QStringLiteral("zu erstem Datensatz springen"));
+  moreItem(QStringLiteral("zu letztem Datensatz springen"));
+  moreItem(QStringLiteral("-"));
+  menbrLayoutKurz = moreItem(QStringLiteral("Ansicht: kurze Liste"));
+  menbrLayoutDetails = moreItem(QStringLiteral("Ansicht: Tabelle"));
+  menbrLayoutListe = moreItem(QStringLiteral("Ansicht: Liste"));
+  menbrLayoutIcons = moreItem(QStringLiteral("Ansicht: Miniaturbilder"));
+  for (TMenuItem* item : {menbrLayoutKurz, menbrLayoutDetails, menbrLayoutListe, menbrLayoutIcons}) {
+    item->SetVisible(false);
+    item->OnClick = [this](TObject* s) { AnsichtChange(s); };
+  }
+  btnFooterbrowweitere->OnClick = [this](TObject*) {
+    const QPoint at = btnFooterbrowweitere->ClientToScreen(QPoint(0, btnFooterbrowweitere->Height()));
+    menbrowweitere->Popup(at.x(), at.y());
+  };
+
+  eFooterSuchFeld = qy::build<TvqEdit>(this, QStringLiteral("eFooterSuchFeld"), FooterPanel,
+                                       QRect(0, 2, 80, 0));
+  eFooterSuchFeld->SetVisible(false);
+  Closebutton2 = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton2"), FooterPanel,
+                                         QRect(0, 1, 60, 15));
+  Closebutton2->SetHint(QStringLiteral("Schließen der Liste"));
+  Closebutton2->SetVisible(false);
+  Closebutton2->OnClick = Closebutton->OnClick;
+
+  GridUntergrund = qy::build<TvqPaintPanel>(this, QStringLiteral("GridUntergrund"), this, QRect(), alClient);
+  GridUntergrund->SetBevelOuter(bvNone);
+  GridUntergrund->SetParentColor(true);
+
+  footerpanelheight = int(SortLabel->Height() * 1.5) + 4;
+  footerpanelobrand = 0;
+  FooterPanel->SetHeight(footerpanelheight);
+  SetParentFont(true);
+  trace(QStringLiteral("TvqBrow.create out"));
+}
+
+TvqBrowPanel::~TvqBrowPanel() {
+  InClose = true;
+  Entf_brDats();
+}
+
+TSpeedButton* TvqBrowPanel::footerButton(const QString& name, const QString& hint) {
+  auto* b = qy::build<TSpeedButton>(this, name, pFooterpanelButtons, QRect(0, 0, 22, 0), alLeft);
+  b->SetCursor(crHandPoint);
+  b->SetFlat(true);
+  b->SetHint(hint);
+  b->SetShowHint(true);
+  b->SetVisible(false);
+  return b;
+}
+
+TMenuItem* TvqBrowPanel::moreItem(const QString& caption) {
+  auto* item = new TMenuItem(menbrowweitere);
+  item->SetCaption(caption);
+  menbrowweitere->Items()->Add(item);
+  return item;
+}
+
+void TvqBrowPanel::SetView(enumBrowTyp typ, std::unique_ptr<TvqBrowView> view) {
+  views_[std::size_t(typ)] = view ? std::move(view) : std::make_unique<TvqBrowView>();
+}
+
+// ---- Which view
+
+enumBrowTyp TvqBrowPanel::getBrowTyp() {
+  if (BrowTreiberTyp == eTreiberIsam) return eBrowTypStringgrid;
+  if (brLayout == ebrLayoutLang) return eBrowTypDBGrid;
+  return eBrowTypDBliste;
+}
+
+TWinControl* TvqBrowPanel::GetDBControl() { return ActiveView()->control(); }
+
+void TvqBrowPanel::Reinit() { ActiveView()->Reinit(); }
+
+bool TvqBrowPanel::CanCallLowBrowser() const { return PBrowser && lwFInitDone; }
+
+// ---- Binding
+
+// Keeps the layout when the view menu (else the view list) offers it, else
+// takes the first entry's.
+void TvqBrowPanel::testLayout() {
+  QStringList entries;
+  if (AnsichtMenu) {
+    for (int i = 0; i < AnsichtMenu->Items()->Count(); ++i)
+      entries.append(AnsichtMenu->Items()->Items(i)->Caption());
+  } else {
+    entries = tsAnsicht;
+  }
+  if (entries.isEmpty()) return;
+  const int at = entries.indexOf(layoutEntry(*this, brLayout));
+  if (at >= 0) {
+    if (AnsichtMenu) AnsichtMenu->Items()->Items(at)->SetChecked(true);
+    tsansichtindex = at;
+  } else {
+    brLayout = layoutOfEntry(*this, entries.front());
+    tsansichtindex = 0;
+  }
+}
+
+void TvqBrowPanel::initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey,
+                                    const TKeyStr& iLowKey_, const TKeyStr& iHighkey_,
+                                    bool reinitfields, bool KeinTestbrlayout, QString& step) {
+  BrowID = browID;
+  if (idbFeld) {
+    BrowTreiberTyp = idbFeld->getTreiberTyp();
+    dbFeld = idbFeld;
+  } else if (dbFeld) {
+    BrowTreiberTyp = dbFeld->getTreiberTyp();
+  }
+  if (!KeinTestbrlayout) testLayout();
+
+  step = QStringLiteral("FNr 1");
+  if (!Init_brDats()) {
+    Entf_brDats();
+    throw std::runtime_error("Fehler beim Öffnen der Datenbanken!");
+  }
+  step = QStringLiteral("FNr 2");
+  TdbTreiber* driver = dbFeld ? dbFeld->getDB() : nullptr;
+  if (!driver) {
+    Entf_brDats();
+    throw std::runtime_error("ungültiger Treiber");
+  }
+  step = QStringLiteral("FNr 4");
+  try {
+    lwFInitDone = false;
+    PBrowser.reset();
+    PBrowser = std::make_unique<TKBrowser>(driver, 1, 250, std::uint16_t(iStKey), iLowKey_,
+                                           iHighkey_, false, false);
+    if (BrowTreiberTyp == eTreiberSQLite) {
+      View(eBrowTypDBGrid)->InitDataSource(reinitfields);
+      View(eBrowTypDBliste)->InitDataSource(reinitfields);
+    }
+  } catch (...) {
+    Entf_brDats();
+    throw;
+  }
+  step = QStringLiteral("FNr 5");
+  Reinit();
+  lwFInitDone = true;
+  step = QStringLiteral("FNr 7");
+  CloseFrage = false;
+  step = QStringLiteral("FNr 11");
+  Wechsle_Sortierung(!StartOhneAktualisierung);
+  step = QStringLiteral("FNr 14");
+  step = QStringLiteral("FNr 15");
+  SetSortlistItemIndex(-1);
+  step = QStringLiteral("FNr 16");
+}
+
+bool TvqBrowPanel::InitBrowser(int browID, TdbBase* idbFeld, int iStKey, bool /*iVarRec*/,
+                               const TKeyStr& iLowKey_, const TKeyStr& iHighkey_, bool aMitSuche,
+                               TvqForm* SkalForm, bool reinitfields, bool aMitMax,
+                               bool aMitHochrunter, bool KeinTestbrlayout) {
+  trace(QStringLiteral("TvqBrow.InitBrowser in"));
+  MitSuche = aMitSuche;
+  MitMax = aMitMax;
+  MitHochrunter = aMitHochrunter;
+  if (SkalForm) SetSkalForm(SkalForm);
+  inInitBrowser = true;
+  QString step;
+  try {
+    initBrowserSteps(browID, idbFeld, iStKey, iLowKey_, iHighkey_, reinitfields, KeinTestbrlayout,
+                     step);
+  } catch (...) {
+    inInitBrowser = false;
+    StartOhneAktualisierung = false;
+    throw std::runtime_error(("Fehler beim Erstellen der Liste! (" + step + ")").toStdString());
+  }
+  inInitBrowser = false;
+  StartOhneAktualisierung = false;
+  trace(QStringLiteral("TvqBrow.InitBrowser out"));
+  return true;
+}
+
+// ---- Position and range
+
+void TvqBrowPanel::SetAndUpdateBrowser(int NewRef, enumBrowRefMode RefMode, bool updateerzwingen,
+                                       const QString& aSuchmarkierung) {
+  if (!PBrowser) return;
+  trace(QStringLiteral("TvqBrow.SetAndUpdateBrowser in"));
+  Suchmarkierung = oStrings->AnsiUpperCase(aSuchmarkierung);
+  const QString wo = QStringLiteral("TvqBrow.SetAndUpdateBrowser (") + Name() + u')';
+  bool locked = false;
+  if (!BrowWindowLocked) {
+    locked = oScreenSS && oScreenSS->Lockwindow(this, wo);
+    BrowWindowLocked = locked;
+  }
+  const auto release = [&] {
+    if (!locked) return;
+    oScreenSS->Unlockwindow(this, wo);
+    BrowWindowLocked = false;
+  };
+  try {
+    if (TdbTreiber* driver = PBrowser->UsedDriver) {
+      QString key;
+      if (NewRef > 0) {
+        driver->trFindByRef(NewRef);
+        key = driver->trBuildkeywithnumber(PBrowser->KeyNr).left(TKBrowser::KeyLength);
+      } else if (NewRef == 0 && RefMode == eBrowRefExakt) {
+        int ref = 0;
+        if (!GetRef(ref)) RefMode = eBrowRefNone;
+      }
+      SetAndUpdateBrowserEx(key, std::max(NewRef, 0), RefMode, updateerzwingen);
+    }
+  } catch (...) {
+    release();
+    throw;
+  }
+  release();
+  trace(QStringLiteral("TvqBrow.SetAndUpdateBrowser out"));
+}
+
+void TvqBrowPanel::SetAndUpdateBrowserEx(const QString& NewKeyStr, int NewRef,
+                                         enumBrowRefMode RefMode, bool updateerzwingen) {
+  switch (getBrowTyp()) {
+    case eBrowTypStringgrid:
+      ActiveView()->SetAndUpdateBrowserEx(NewKeyStr, NewRef, eBrowRefExakt, false);
+      break;
+    case eBrowTypDBGrid:
+    case eBrowTypDBliste:
+      ActiveView()->SetAndUpdateBrowserEx(NewKeyStr, NewRef, RefMode, updateerzwingen);
+      break;
+    case eBrowTypListView:
+      break;
+  }
+  Resize();
+}
+
+bool TvqBrowPanel::RefreshBrow(bool UpdateFallsFehlgeschlagen) {
+  UpdateBrowserScreen();
+  if (Datenzugriff_gesperrt) return true;
+  const int ref = GetCurrentDatRef();
+  const bool ok = getBrowTyp() == eBrowTypStringgrid || ActiveView()->refresh_Position(true);
+  if (!ok && UpdateFallsFehlgeschlagen) SetAndUpdateBrowser(ref, eBrowRefExakt, true, QString());
+  return ok;
+}
+
+void TvqBrowPanel::CloseBrow(TObject* /*Sender*/, bool& CanClose) {
+  CanClose = true;
+  if (CloseFrage && oMessages)
+    CanClose = oMessages->vqJaNeinFrage(QStringLiteral("Beenden"), QString(),
+                                        QStringLiteral("Modul \"") + Caption() +
+                                            QStringLiteral("\" beenden"),
+                                        true);
+  CloseFrage = false;
+}
+
+void TvqBrowPanel::SetLowHighKey(const TKeyStr& ALowKey_, const TKeyStr& AHighKey_) {
+  if (!CanCallLowBrowser()) return;
+  PBrowser->LowKey_ = ALowKey_;
+  PBrowser->HighKey_ = AHighKey_;
+}
+
+QString TvqBrowPanel::GetCurrentKeyStr() const {
+  return CanCallLowBrowser() ? PBrowser->GetCurrentKeyStr() : QString();
+}
+
+int TvqBrowPanel::GetCurrentDatRef() {
+  if (!CanCallLowBrowser()) return 0;
+  if (getBrowTyp() == eBrowTypStringgrid) return PBrowser->GetCurrentDatRef_();
+  return ActiveView()->GetCurrentDatRef();
+}
+
+int TvqBrowPanel::GetCurrentRec() { return ActiveView()->GetCurrentRec(); }
+
+bool TvqBrowPanel::iAktueller() {
+  if (!PBrowser || !PBrowser->UsedDriver) return false;
+  if (BrowTreiberTyp != eTreiberSQLite && PBrowser->UsedDriver->trUsedRecs() <= 0) return false;
+  return GetCurrentRec() == 0;
+}
+
+bool TvqBrowPanel::GetRef(int& refnr) {
+  refnr = 0;
+  if (!iAktueller()) return false;
+  refnr = getBrowTyp() == eBrowTypStringgrid ? PBrowser->UsedDriver->trGetWorkRefNr()
+                                             : GetCurrentDatRef();
+  return true;
+}
+
+void TvqBrowPanel::SperreNachUebernahme() {
+  if (PBrowser) PBrowser->SperreNachUebernahme = true;
+}
+
+// ---- Rows
+
+void TvqBrowPanel::BuildRow(RowRec& RR) { BrowBuildRow(RR); }
+
+int TvqBrowPanel::BrowBuildRow(RowRec& RR) {
+  if (RR.Status != 0) {
+    RR.Row = TKBrowser::nichtLesbar();
+    return 1;
+  }
+  if (OnBuildRow)
+    OnBuildRow(RR);
+  else
+    RR.Row.clear();
+  return 0;
+}
+
+int TvqBrowPanel::BrowPerformFilter(RowRec& RR, bool& UseIt) {
+  if (OnPerformFilter) OnPerformFilter(RR, UseIt);
+  return 0;
+}
