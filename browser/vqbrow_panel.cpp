@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "browser/vqbrow_dbliste.h"
 #include "controls/edits/vqedit.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
@@ -123,6 +124,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   GridUntergrund = qy::build<TvqPaintPanel>(this, QStringLiteral("GridUntergrund"), this, QRect(), alClient);
   GridUntergrund->SetBevelOuter(bvNone);
   GridUntergrund->SetParentColor(true);
+  SetView(eBrowTypDBliste, std::make_unique<TvqBrowDBListeCtrl>(this));
 
   footerpanelheight = int(SortLabel->Height() * 1.5) + 4;
   footerpanelobrand = 0;
@@ -171,6 +173,35 @@ void TvqBrowPanel::Reinit() { ActiveView()->Reinit(); }
 
 bool TvqBrowPanel::CanCallLowBrowser() const { return PBrowser && lwFInitDone; }
 
+TvqBrowDBListeCtrl* TvqBrowPanel::BrowDBListeCtrl() const {
+  return dynamic_cast<TvqBrowDBListeCtrl*>(View(eBrowTypDBliste));
+}
+
+int TvqBrowPanel::GetFilterCount() {
+  TvqBrowDBListeCtrl* list = BrowDBListeCtrl();
+  return getBrowTyp() == eBrowTypDBliste && list ? list->FilterCount : 0;
+}
+
+void TvqBrowPanel::GridsetOnDrawDBListePanel(std::function<void(TDBCtrlGrid*, int)> p) {
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->OnPaintPanel = std::move(p);
+}
+
+void TvqBrowPanel::GridsetOnDrawDBListeUeberschrift(TBrowSimpleProc p) {
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->OnGetueberschrift = std::move(p);
+}
+
+void TvqBrowPanel::GridsetOnDrawDBListeColors(TBrowSimpleProc p) {
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->OnGetColors = std::move(p);
+}
+
+// Only the active view's control shows; the list's header follows the list.
+void TvqBrowPanel::showActiveView() {
+  const enumBrowTyp active = getBrowTyp();
+  for (int t = eBrowTypStringgrid; t <= eBrowTypDBliste; ++t)
+    if (TWinControl* c = View(enumBrowTyp(t))->control()) c->SetVisible(t == active);
+  if (DBListeHeaderPanel) DBListeHeaderPanel->SetVisible(active == eBrowTypDBliste);
+}
+
 // ---- Binding
 
 // Keeps the layout when the view menu (else the view list) offers it, else
@@ -205,6 +236,7 @@ void TvqBrowPanel::initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey,
     BrowTreiberTyp = dbFeld->getTreiberTyp();
   }
   if (!KeinTestbrlayout) testLayout();
+  showActiveView();
 
   step = QStringLiteral("FNr 1");
   if (!Init_brDats()) {

@@ -22,6 +22,9 @@
 #include "storage/dbbase_type.h"
 
 class TMenuItem;
+class TvqBrowDBListeCtrl;
+class TBrowDataSet;
+class TDBCtrlGrid;
 class TSpeedButton;
 class TvqEdit;
 
@@ -53,6 +56,10 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   TvqBrowView* View(enumBrowTyp typ) const { return views_[std::size_t(typ)].get(); }
   void SetView(enumBrowTyp typ, std::unique_ptr<TvqBrowView> view);
   TvqBrowView* ActiveView() { return View(getBrowTyp()); }
+  // The SQL list view (nullptr when a test put another in its place).
+  TvqBrowDBListeCtrl* BrowDBListeCtrl() const;
+  // Shows the active view's control and hides the others.
+  void showActiveView();
 
   void Reinit();
   bool CanCallLowBrowser() const;
@@ -89,6 +96,28 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   QString GetFDGroupBy() const { return FDGroupBy; }
 
   void SperreNachUebernahme();
+
+  // ---- Sort list, search and marks, as far as the list and its
+  // controller reach them; the sort list, quick search and marking fill
+  // them in.
+  void SetSortlistItemIndex(int i) override { tssortlistindex = i; }
+  virtual void InitSortList() {
+    if (OnInitSortList) OnInitSortList();
+  }
+  // The filtered record count of the active SQL view; 0 for the string grid.
+  int GetFilterCount();
+  // The number of hits of the last search (negative: none).
+  virtual void SetSucheAnzahl(int i) { sucheAnzahl = i; }
+  // Removes every mark; none are kept yet.
+  virtual void internselect_LoescheAlleMarker() {}
+  void SetOnUpdateNachSetKeynr(TBrowSimpleProc p) { OnUpdateNachSetKeyNr = std::move(p); }
+  void UpdateNachSetKeyNr() {
+    if (OnUpdateNachSetKeyNr) OnUpdateNachSetKeyNr();
+  }
+  // The painting, header and colour callbacks of the SQL list view.
+  void GridsetOnDrawDBListePanel(std::function<void(TDBCtrlGrid*, int)> p);
+  void GridsetOnDrawDBListeUeberschrift(TBrowSimpleProc p);
+  void GridsetOnDrawDBListeColors(TBrowSimpleProc p);
   void BuildRow(RowRec& RR) override;
   // The page engine's questions.
   int BrowBuildRow(RowRec& RR) override;
@@ -100,6 +129,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   int BrowID = 0;
   bool MitSuche = false;
   bool StartOhneAktualisierung = false;
+  int tssortlistindex = -1;
+  int sucheAnzahl = -1;
   bool CloseFrage = false;
   bool InClose = false;
   bool Datenzugriff_gesperrt = false;
@@ -151,9 +182,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   TBrowSimpleProc OnEntf_brDats;
   TBrowSimpleOProc OnBrowCloseBtnKlick;
   TBrowPerformFilterFunc OnPerformFilter;
+  TBrowSimpleProc OnInitSortList;
+  // Quick search on an SQL table; true when handled.
+  std::function<bool(const QString&)> OnSuchFeldChange;
   // Calculated columns of the SQL views' data sets: the window fills them
   // for the current row.
-  std::function<void(class TBrowDataSet*)> OnCalcFields;
+  std::function<void(TBrowDataSet*)> OnCalcFields;
 
  private:
   TSpeedButton* footerButton(const QString& name, const QString& hint);
@@ -163,6 +197,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
                         const TKeyStr& iHighkey_, bool reinitfields, bool KeinTestbrlayout,
                         QString& step);
 
+  TBrowSimpleProc OnUpdateNachSetKeyNr;
   enumTreiberTyp BrowTreiberTyp = eTreiberSQLite;
   bool inInitBrowser = false;
   bool lwFInitDone = false;
