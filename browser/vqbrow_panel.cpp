@@ -410,6 +410,50 @@ void TvqBrowPanel::SperreNachUebernahme() {
   if (PBrowser) PBrowser->SperreNachUebernahme = true;
 }
 
+// ---- What printing asks
+
+namespace {
+
+QStringList headerColumns(const TvqBrowPanel& p) {
+  QStringList titles;
+  for (const QString& t : p.lwHeader.split(u';')) titles << t.trimmed();
+  return p.lwHeader.isEmpty() ? QStringList() : titles;
+}
+
+}  // namespace
+
+int TvqBrowPanel::GridColCount() {
+  if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColCount();
+  const int n = int(headerColumns(*this).size());
+  return n > 0 ? n + 1 : 0;
+}
+
+int TvqBrowPanel::GridColWidths(int index, bool fuerSpeichern, bool formskaliert) {
+  if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColWidths(index, fuerSpeichern, formskaliert);
+  if (index <= 0 || index >= GridColCount()) return 0;
+  if (OnBrowColWidths) return OnBrowColWidths(index);
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) {
+    const TdbListeUeberschrift& u = list->Ueberschriften[std::size_t(index - 1)];
+    if (u.aktiv && u.width > 0) return u.width;
+  }
+  return 100;
+}
+
+QString TvqBrowPanel::GridColTitle(int index) {
+  if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColTitle(index);
+  return index >= 1 ? headerColumns(*this).value(index - 1) : QString();
+}
+
+int TvqBrowPanel::GridFontSize() {
+  if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridFontSize();
+  TWinControl* c = GetDBControl();
+  return c ? c->Font()->Size() : Font()->Size();
+}
+
+enumBrowDataSet TvqBrowPanel::GetDataSet() {
+  return getBrowTyp() == eBrowTypStringgrid ? eBrowDataSetNone : eBrowDataSetQuery;
+}
+
 // ---- Rows
 
 void TvqBrowPanel::BuildRow(RowRec& RR) { BrowBuildRow(RR); }

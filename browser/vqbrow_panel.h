@@ -119,6 +119,14 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   void GridsetOnDrawDBListeUeberschrift(TBrowSimpleProc p);
   void GridsetOnDrawDBListeColors(TBrowSimpleProc p);
   void BuildRow(RowRec& RR) override;
+  // What printing asks: the SQL views' columns are those of the header
+  // (column 0 is the row marker's), their widths those the list asks of
+  // OnBrowColWidths, else those of the list's header, else 100 pixels.
+  int GridColCount() override;
+  int GridColWidths(int index, bool fuerSpeichern, bool formskaliert) override;
+  QString GridColTitle(int index) override;
+  int GridFontSize() override;
+  enumBrowDataSet GetDataSet() override;
   // The page engine's questions.
   int BrowBuildRow(RowRec& RR) override;
   bool BrowHasFilter() const override { return bool(OnPerformFilter); }
@@ -183,6 +191,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   TBrowSimpleOProc OnBrowCloseBtnKlick;
   TBrowPerformFilterFunc OnPerformFilter;
   TBrowSimpleProc OnInitSortList;
+  // The width of column i, asked by the grids and printing.
+  std::function<int(int)> OnBrowColWidths;
   // Quick search on an SQL table; true when handled.
   std::function<bool(const QString&)> OnSuchFeldChange;
   // Calculated columns of the SQL views' data sets: the window fills them
