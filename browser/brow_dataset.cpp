@@ -58,40 +58,52 @@ QString TBrowDataSet::whereWith(const QString& extra) const {
   return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
-// The lexicographic comparison of the first n order columns with n bound
-// values, each column in its own direction.
-QString TBrowDataSet::compare(int n, bool before, bool orEqual) const {
+// The rows before (or after) the values of the leading order columns, in
+// the order's sense: one row-value comparison when the columns run the same
+// way, which an index can answer, else column by column.
+qy::SqlFragment TBrowDataSet::compare(const QVariantList& values, bool before, bool orEqual) const {
+  const int n = int(values.size());
+  bool uniform = true;
+  for (int i = 1; i < n; ++i) uniform = uniform && order_[std::size_t(i)].desc == order_[0].desc;
+  const auto op = [&](int i, bool last) {
+    const bool less = order_[std::size_t(i)].desc ? !before : before;
+    return QString(less ? u'<' : u'>') + ((orEqual && last) ? QStringLiteral("=") : QString());
+  };
+  if (uniform) {
+    QStringList columns, marks;
+    for (int i = 0; i < n; ++i) {
+      columns << order_[std::size_t(i)].name;
+      marks << QStringLiteral("?");
+    }
+    return {u'(' + columns.join(u',') + QStringLiteral(") ") + op(0, true) + QStringLiteral(" (") +
+                marks.join(u',') + u')',
+            values};
+  }
   QStringList alternatives;
+  QVariantList bound;
   for (int i = 0; i < n; ++i) {
     QStringList terms;
-    for (int j = 0; j < i; ++j) terms << order_[std::size_t(j)].name + QStringLiteral(" = ?");
-    const bool less = order_[std::size_t(i)].desc ? !before : before;
-    QString op = less ? QStringLiteral(" < ?") : QStringLiteral(" > ?");
-    if (orEqual && i == n - 1) op.insert(2, u'=');
-    terms << order_[std::size_t(i)].name + op;
+    for (int j = 0; j < i; ++j) {
+      terms << order_[std::size_t(j)].name + QStringLiteral(" = ?");
+      bound << values[j];
+    }
+    terms << order_[std::size_t(i)].name + u' ' + op(i, i == n - 1) + QStringLiteral(" ?");
+    bound << values[i];
     alternatives << terms.join(QStringLiteral(" AND "));
   }
-  return alternatives.join(QStringLiteral(" OR "));
+  return {alternatives.join(QStringLiteral(" OR ")), bound};
 }
 
-// The values bound to compare(n): each alternative repeats the leading ones.
-static QVariantList compareValues(const QVariantList& values) {
-  QVariantList bound;
-  for (int i = 0; i < values.size(); ++i)
-    for (int j = 0; j <= i; ++j) bound << values[j];
-  return bound;
-}
-
-bool TBrowDataSet::fetch(Window& w, const QString& extra, const QVariantList& values, int limit,
-                         int offset, bool reverse, int base) {
-  QString sql = QStringLiteral("select * from ") + table_ + whereWith(extra);
+bool TBrowDataSet::fetch(Window& w, const qy::SqlFragment& extra, int limit, int offset,
+                         bool reverse, int base) {
+  QString sql = QStringLiteral("select * from ") + table_ + whereWith(extra.text);
   if (!groupBy_.isEmpty()) sql += QStringLiteral(" GROUP BY ") + groupBy_;
   sql += orderText(reverse);
   if (limit != 0) sql += QStringLiteral(" LIMIT ") + QString::number(limit);
   if (offset > 0) sql += QStringLiteral(" OFFSET ") + QString::number(offset);
   auto q = std::make_unique<qy::SqlQuery>(db_);
   qy::SqlBindings b;
-  b.positional = where_.values + values;
+  b.positional = where_.values + extra.values;
   if (!q->prepare(sql) || !q->bind(b) || !q->open()) return fail(q->errorText());
   fieldNames_ = q->fieldNames();
   w.query = std::move(q);
@@ -101,11 +113,15 @@ bool TBrowDataSet::fetch(Window& w, const QString& extra, const QVariantList& va
   return true;
 }
 
-bool TBrowDataSet::count(const QString& extra, const QVariantList& values, int& n) {
+bool TBrowDataSet::count(const qy::SqlFragment& extra, int& n, int limit) {
   qy::SqlQuery q(db_);
   qy::SqlBindings b;
-  b.positional = where_.values + values;
-  if (!q.prepare(QStringLiteral("select count(*) from ") + table_ + whereWith(extra)) ||
+  b.positional = where_.values + extra.values;
+  const QString rows = QStringLiteral(" from ") + table_ + whereWith(extra.text);
+  const QString sql = limit > 0 ? QStringLiteral("select count(*) from (select 1") + rows +
+                                      QStringLiteral(" limit ") + QString::number(limit) + u')'
+                                : QStringLiteral("select count(*)") + rows;
+  if (!q.prepare(sql) ||
       !q.bind(b) || !q.open())
     return fail(q.errorText());
   n = q.value(0).toInt();
@@ -140,13 +156,13 @@ bool TBrowDataSet::Open() {
 
 bool TBrowDataSet::read() {
   Window& w = windows_[0];
-  if (keyed()) return count({}, {}, count_) && fetch(w, {}, {}, WindowRows, 0, false, 0);
+  if (keyed()) return count({}, count_) && fetch(w, {}, WindowRows, 0, false, 0);
   bool ok;
   if (limit_ < 0 && !order_.empty()) {
     // The last rows of the order, shown in the order.
-    ok = fetch(w, {}, {}, -limit_, 0, true, 0);
+    ok = fetch(w, {}, -limit_, 0, true, 0);
   } else {
-    ok = fetch(w, {}, {}, std::abs(limit_), 0, false, 0);
+    ok = fetch(w, {}, std::abs(limit_), 0, false, 0);
   }
   count_ = ok ? w.size() : 0;
   return ok;
@@ -154,6 +170,7 @@ bool TBrowDataSet::read() {
 
 void TBrowDataSet::Close() {
   active_ = false;
+  unplaced_ = false;
   count_ = 0;
   recNo_ = 0;
   for (Window& w : windows_) w = Window{};
@@ -211,7 +228,7 @@ void TBrowDataSet::SetCalcValue(const QString& name, const QString& value) {
 }
 
 qint64 TBrowDataSet::RowId() const {
-  if (!active_ || count_ == 0) return 0;
+  if (!active_ || count_ == 0 || (unplaced_ && activeRecord_ < 0)) return 0;
   const int recNo = activeRecord_ >= 0 ? activeRecord_ : recNo_;
   const Window* w = windowFor(recNo);
   if (!w) return 0;
@@ -233,27 +250,26 @@ const TBrowDataSet::Window* TBrowDataSet::windowFor(int recNo) const {
   auto* self = const_cast<TBrowDataSet*>(this);
   Window fresh;
   const Window& held = windows_[0];
-  const int n = int(order_.size());
   bool ok;
   if (held.query && held.size() > 0 && recNo == held.base + held.size()) {
     // The rows after the window: from the key of its last row on.
-    ok = self->fetch(fresh, compare(n, false, false), compareValues(orderValues(held, recNo - 1)),
-                     WindowRows, 0, false, recNo);
+    ok = self->fetch(fresh, compare(orderValues(held, recNo - 1), false, false), WindowRows, 0,
+                     false, recNo);
   } else if (held.query && held.size() > 0 && recNo == held.base - 1) {
     const int size = std::min(WindowRows, held.base);
-    ok = self->fetch(fresh, compare(n, true, false), compareValues(orderValues(held, held.base)),
-                     size, 0, true, held.base - size);
+    ok = self->fetch(fresh, compare(orderValues(held, held.base), true, false), size, 0, true,
+                     held.base - size);
   } else {
     const int base = std::max(0, recNo - WindowRows / 2);
-    ok = self->fetch(fresh, {}, {}, WindowRows, base, false, base);
+    ok = self->fetch(fresh, {}, WindowRows, base, false, base);
   }
   if (!ok || !fresh.holds(recNo)) return nullptr;
-  windows_[1] = std::move(windows_[0]);
-  windows_[0] = std::move(fresh);
+  adopt(std::move(fresh));
   return &windows_[0];
 }
 
 bool TBrowDataSet::place(int recNo, bool notify) {
+  unplaced_ = false;
   if (!active_ || count_ == 0) return false;
   recNo = std::clamp(recNo, 0, count_ - 1);
   const bool moved = recNo != recNo_;
@@ -271,9 +287,8 @@ bool TBrowDataSet::Last() {
   if (keyed() && !windows_[0].holds(count_ - 1) && !windows_[1].holds(count_ - 1)) {
     Window w;
     const int size = std::min(WindowRows, count_);
-    if (!fetch(w, {}, {}, size, 0, true, count_ - size)) return false;
-    windows_[1] = std::move(windows_[0]);
-    windows_[0] = std::move(w);
+    if (!fetch(w, {}, size, 0, true, count_ - size)) return false;
+    adopt(std::move(w));
   }
   return place(count_ - 1, true);
 }
@@ -291,18 +306,43 @@ bool TBrowDataSet::Locate(qint64 id) {
   }
   if (!keyed()) return false;
   Window found;
-  if (!fetch(found, kRowId + QStringLiteral(" = ?"), {id}, 1, 0, false, 0) || found.size() == 0)
+  if (!fetch(found, qy::SqlFragment(kRowId + QStringLiteral(" = ?"), {id}), 1, 0, false, 0) ||
+      found.size() == 0)
     return false;
-  const QVariantList values = orderValues(found, 0);
+  return standAtKey(orderValues(found, 0));
+}
+
+// Counting the rows before a key walks an index up to it; near either end
+// of the list a count bounded to a few windows of rows answers instead.
+bool TBrowDataSet::rowsBefore(const QVariantList& values, int& before) {
+  const int near = 2 * WindowRows;
+  int n = 0;
+  if (!count(compare(values, true, false), n, near)) return false;
+  if (n < near) {
+    before = n;
+    return true;
+  }
+  if (!count(compare(values, false, true), n, near)) return false;
+  if (n < near) {
+    before = count_ - n;
+    return true;
+  }
+  return count(compare(values, true, false), before);
+}
+
+bool TBrowDataSet::standAtKey(const QVariantList& values) {
   int before = 0;
-  const int n = int(order_.size());
-  if (!count(compare(n, true, false), compareValues(values), before)) return false;
+  if (!rowsBefore(values, before)) return false;
+  if (before >= count_) return Last();
   Window w;
-  if (!fetch(w, compare(n, false, true), compareValues(values), WindowRows, 0, false, before))
-    return false;
+  if (!fetch(w, compare(values, false, true), WindowRows, 0, false, before)) return false;
+  adopt(std::move(w));
+  return place(before, true);
+}
+
+void TBrowDataSet::adopt(Window&& w) const {
   windows_[1] = std::move(windows_[0]);
   windows_[0] = std::move(w);
-  return place(before, true);
 }
 
 bool TBrowDataSet::LocateNearest(const QStringList& parts) {
@@ -326,15 +366,7 @@ bool TBrowDataSet::LocateNearest(const QStringList& parts) {
     }
     return Last();
   }
-  int before = 0;
-  if (!count(compare(n, true, false), compareValues(values), before)) return false;
-  if (before >= count_) return Last();
-  Window w;
-  if (!fetch(w, compare(n, false, true), compareValues(values), WindowRows, 0, false, before))
-    return false;
-  windows_[1] = std::move(windows_[0]);
-  windows_[0] = std::move(w);
-  return place(before, true);
+  return standAtKey(values);
 }
 
 bool TBrowDataSet::BookmarkValid(qint64 bookmark) {
@@ -350,14 +382,14 @@ bool TBrowDataSet::BookmarkValid(qint64 bookmark) {
   return q.value(0).toInt() > 0;
 }
 
-bool TBrowDataSet::Refresh() {
+bool TBrowDataSet::Refresh(bool stay) {
   if (!active_) return false;
-  const qint64 id = RowId();
+  const qint64 id = stay ? RowId() : 0;
   const int at = recNo_;
   const QStringList calc = calcNames_;
   for (Window& w : windows_) w = Window{};
   if (keyed()) {
-    if (!count({}, {}, count_)) return false;
+    if (!count({}, count_)) return false;
   } else if (!read()) {
     return false;
   }
@@ -367,6 +399,10 @@ bool TBrowDataSet::Refresh() {
   }
   if (id > 0 && Locate(id)) return true;
   recNo_ = std::min(at, count_ - 1);
+  if (!stay) {
+    unplaced_ = true;  // the caller puts the cursor
+    return true;
+  }
   return windowFor(recNo_) != nullptr;
 }
 

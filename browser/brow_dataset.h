@@ -80,8 +80,11 @@ class TBrowDataSet : public qy::RowSource {
   qint64 Bookmark() const { return RowId(); }
   bool BookmarkValid(qint64 bookmark);
   bool GotoBookmark(qint64 bookmark) { return Locate(bookmark); }
-  // Reads the rows anew and stays on the current row when it is still there.
-  bool Refresh();
+  // Reads the rows anew and stays on the current row when it is still there;
+  // without stay the caller puts the cursor next (until then there is no
+  // current row id).
+  bool Refresh(bool stay = true);
+  bool Unplaced() const { return unplaced_; }
   // The row Text and FieldText read while a row is painted (-1: current).
   void SetActiveRecord(int recNo) { activeRecord_ = recNo; }
   // A query standing on the current row, for a table object reading its
@@ -118,16 +121,23 @@ class TBrowDataSet : public qy::RowSource {
   bool keyed() const { return limit_ == 0 && groupBy_.isEmpty() && !order_.empty(); }
   QString orderText(bool reverse) const;
   QString whereWith(const QString& extra) const;
-  // Rows of the order before (or, with orEqual false reversed, after) the
-  // given values of the first n order columns.
-  QString compare(int n, bool before, bool orEqual) const;
-  bool fetch(Window& w, const QString& extra, const QVariantList& values, int limit, int offset,
-             bool reverse, int base);
-  bool count(const QString& extra, const QVariantList& values, int& n);
+  qy::SqlFragment compare(const QVariantList& values, bool before, bool orEqual) const;
+  // Reads a window of rows that also meet extra (after the statement's
+  // condition): limit rows from offset, in the order or reversed.
+  bool fetch(Window& w, const qy::SqlFragment& extra, int limit, int offset, bool reverse, int base);
+  // The rows of the statement that also meet extra; with a limit, counted
+  // up to it.
+  bool count(const qy::SqlFragment& extra, int& n, int limit = 0);
+  bool rowsBefore(const QVariantList& values, int& before);
   QVariantList orderValues(const Window& w, int recNo) const;
   // A window that holds recNo, read when needed.
   const Window* windowFor(int recNo) const;
   bool place(int recNo, bool notify);
+  // Stands on the first row not before the values of the first n order
+  // columns (the last row when there is none), reading the rows from it on.
+  bool standAtKey(const QVariantList& values);
+  // Holds w as the window read last.
+  void adopt(Window&& w) const;
   void calculate(Window& w);
   bool fail(const QString& message);
 
@@ -143,6 +153,7 @@ class TBrowDataSet : public qy::RowSource {
   int count_ = 0;
   int recNo_ = 0;
   int activeRecord_ = -1;
+  bool unplaced_ = false;
   QStringList fieldNames_;
   QStringList calcNames_;
   QString error_;

@@ -258,6 +258,7 @@ void TvqBrowDBListeCtrl::SetDataQueryPrim(const QString&, const QString& sorderq
   const QString group = owner->GetFDGroupBy();
   const bool sameStatement = sorderq + swhere.text == altsqltext && swhere.values == altvalues_ &&
                              limit == altlimit && group == altgroupby && dataSet_.Active();
+  qint64 relocateId = 0;
   try {
     if (!sameStatement) {
       arrZellen.clear();
@@ -278,11 +279,19 @@ void TvqBrowDBListeCtrl::SetDataQueryPrim(const QString&, const QString& sorderq
     }
     altFDHeader = fdheader;
     if (!opened && updateerzwingen) {
-      refresh_Position(true);
+      // Going to another record next: read anew without finding the old one.
+      if (E && NewRef >= 1 && RefMode != eBrowRefNone) {
+        relocateId = dataSet_.RowId();
+        dataSet_.Refresh(false);
+      }
+      else
+        refresh_Position(true);
       opened = !E;
     }
     position(opened, rebuilt, NewKeyStr, NewRef, RefMode, currentKnown ? current : QString(),
              currentKnown);
+    // The record asked for is gone: back on the one the list stood on.
+    if (dataSet_.Unplaced() && !dataSet_.Locate(relocateId)) dataSet_.SetRecNo(dataSet_.RecNo());
   } catch (const std::exception& e) {
     if (oMessages) oMessages->vqFehler(QTableName + u' ' + QString::fromUtf8(e.what()));
   }

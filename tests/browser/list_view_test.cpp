@@ -4,7 +4,10 @@
 
 #include "browser/daten_brow_ctrl.h"
 #include "browser/vqbrow_dbliste.h"
+#include "controls/edits/vqedit.h"
 #include "controls/grids/vqpaintdbcgrids.h"
+#include "layout/suchpanel/vqsuchpanel.h"
+#include "platform/widgets/menus.h"
 #include "foundation/strings/vqstrings.h"
 #include "tests/browser/browser_fixture.h"
 #include "tests/fixtures/windows/window_driver.h"
@@ -86,6 +89,15 @@ TEST_F(ListView, TheCursorGoesByReferenceModeOrKey) {
   erase(QStringLiteral("D1"));
   panel->SetAndUpdateBrowser(gone, eBrowRefExakt, true, QString());
   EXPECT_FALSE(view->LastResultLocate);
+
+  // A key of two columns goes to the nearest row at or after both parts.
+  table->set(QStringLiteral("X1"), QString(), 230, QStringLiteral("P7"));
+  ASSERT_TRUE(table->Add());
+  table->set(QStringLiteral("X2"), QString(), 230, QStringLiteral("P9"));
+  ASSERT_TRUE(table->Add());
+  bind(2);
+  view->SetAndUpdateBrowserEx(QStringLiteral("230||P8"), 0, eBrowRefExakt, false);
+  EXPECT_EQ(currentCall(), QStringLiteral("X2"));
 
   TvqBrowPanel fresh(form);
   fresh.brLayout = ebrLayoutKurz;
@@ -191,6 +203,21 @@ TEST_F(ListView, AWindowOfThirtyRowsIsClickedThroughTheWindowLayer) {
   EXPECT_NE(row, other);
   EXPECT_FALSE(saveScreen(form, QStringLiteral("browser_list_layout1")).isEmpty());
 
+  // The words of the search marking are drawn on yellow.
+  const auto yellowIn = [&](int panelIndex) {
+    const QImage shot = grabClient(grid);
+    const QRect r = grid->GetPanelBounds(panelIndex).intersected(shot.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (shot.pixelColor(x, y) == QColor(255, 255, 0)) return true;
+    return false;
+  };
+  EXPECT_FALSE(yellowIn(1));
+  panel->SetAndUpdateBrowser(refOf(QStringLiteral("DL03XY")), eBrowRefExakt, true, QStringLiteral("dl02xy"));
+  processEventsFor(50);
+  EXPECT_TRUE(yellowIn(1));
+  EXPECT_FALSE(yellowIn(3));
+
   panel->brLayout = ebrLayoutKurz;
   panel->brLayoutUeberschriftKurz = QStringLiteral("Call[8]/Name");
   panel->OnBuildRow = [this](RowRec& RR) {
@@ -254,6 +281,55 @@ TEST_F(ListView, TheControllerCollectsWhatToDeleteAndRepositions) {
   EXPECT_EQ(ds->OpenCount(), opens);
   ctrl.NachAendern(true, refOf(QStringLiteral("C1")));
   EXPECT_EQ(ds->FieldText(QStringLiteral("Call")), QStringLiteral("C1"));
+}
+
+TEST_F(ListView, HeaderColumnsCarryTheSortArrows) {
+  addCalls({"A1"});
+  panel->brLayout = ebrLayoutListe1;
+  panel->tsSortList = QStringList({"Call", "Name"});
+  panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
+  bind();
+  panel->brLayoutListe1Ueberschrift = QStringLiteral(" ,4,20;Call,40,200,1;Name,60,300,3;Loc,20,100");
+  view->AnpassungUeberschriften();
+  EXPECT_EQ(view->Ueberschriften[1].caption, QStringLiteral("Call"));
+  EXPECT_EQ(view->Ueberschriften[1].pfeilcaption, QStringLiteral("   ▼"));
+  EXPECT_EQ(view->Ueberschriften[2].pfeilcaption, QStringLiteral("   ▽"));
+  EXPECT_TRUE(view->Ueberschriften[3].pfeilcaption.isEmpty());
+  panel->brLayoutListe1Ueberschrift = QStringLiteral("Call,40,200,1");  // no leading blank
+  view->AnpassungUeberschriften();
+  EXPECT_FALSE(view->Ueberschriften[0].aktiv);
+}
+
+TEST_F(ListView, TheSearchBarNamesTheSortOrder) {
+  addCalls({"A1"});
+  bind();
+  TDatenBrowCtrl ctrl(panel, false, table.get(), form, ebrLayoutKurz);
+  ctrl.InitSuche(QString(), 47, QString(), 0, 15);
+  ASSERT_NE(ctrl.panelsuchetop, nullptr);
+  TvqSuchPanel* bar = ctrl.panelsuchetop;
+  auto* entry = find<TvqEdit>(bar, QStringLiteral("esuche"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->TextHint(), QStringLiteral("Suchbegriff"));
+  EXPECT_FALSE(panel->MitSuche);
+  ctrl.InitSuche(QStringLiteral("Contest,Name,Datum"), 47, QString(), 0, 15);
+  EXPECT_EQ(ctrl.panelsuchetop, bar);
+
+  // A grouped sort menu: the entry of the index, not a group heading.
+  panel->SortlistMenu = new TPopupMenu(panel);
+  for (const auto& [caption, tag] : {std::pair{"<h>Datum", 0}, std::pair{"Datum ESC neu zuerst", 0},
+                                     std::pair{"<h>Rufzeichen", 1}, std::pair{"Call", 1}}) {
+    auto* item = new TMenuItem(panel->SortlistMenu);
+    item->SetCaption(QString::fromUtf8(caption));
+    item->SetTag(tag);
+    panel->SortlistMenu->Items()->Add(item);
+  }
+  panel->SortListIstGruppiert = true;
+  panel->tssortlistindex = 0;
+  ctrl.UpdateNachSetKeynr();
+  EXPECT_EQ(entry->TextHint(), QStringLiteral("Suchbegriff   (Datum)"));
+  panel->tssortlistindex = 1;
+  ctrl.UpdateNachSetKeynr();
+  EXPECT_EQ(entry->TextHint(), QStringLiteral("Suchbegriff   (Call)"));
 }
 
 TEST(SearchHint, TheSortCaptionEndsBeforeEsc) {
