@@ -282,13 +282,28 @@ namespace {
 
 TEST_F(ListPanel, ABoundPanelOpensOffscreen) {
   addCalls({"DL1ABC", "OE3XYZ", "F5AAA"});
-  bind();
-  panel->SetCaption(QStringLiteral("Logbuch"));
-  panel->HeadPanel->SetVisible(true);
+  // A panel of its own with its own list view, in the short list.
+  panel->SetVisible(false);
+  auto* shown = new TvqBrowPanel(form);
+  shown->SetName(QStringLiteral("BrowLog"));
+  shown->SetAlign(alClient);
+  shown->brLayout = ebrLayoutKurz;
+  shown->InitBrowser(47, table.get(), 1, false, TKeyStr{}, TKeyStr{}, false, form, true, false,
+                     false, true);
+  shown->SetCaption(QStringLiteral("Logbuch"));
+  shown->brLayoutUeberschriftKurz = QStringLiteral("Call[10]/Name");
+  TdbSample rows(binder);
+  shown->OnBuildRow = [&rows](RowRec& RR) {
+    RR.Row = rows.FindByRef(RR.Ref) ? rows.call() + QStringLiteral("[10]") + shortText(rows.SampleRec_.Name)
+                                    : QString();
+  };
   showForm(form);
-  panel->SetAndUpdateBrowser(1, eBrowRefExakt, true, QString());
-  EXPECT_TRUE(panel->Showing());
+  shown->SetAndUpdateBrowser(refOf(QStringLiteral("F5AAA")), eBrowRefExakt, true, QString());
+  processEventsFor(50);
+  EXPECT_TRUE(shown->GetDBControl()->Showing());
+  EXPECT_EQ(shown->GetCurrentDatRef(), refOf(QStringLiteral("F5AAA")));
   EXPECT_FALSE(saveScreen(form, QStringLiteral("browser_list_panel")).isEmpty());
+  shown->OnBuildRow = nullptr;
 }
 
 }  // namespace
