@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "foundation/strings/vqstrings.h"
+
 namespace qy::browser {
 
 QString shortenDate(const QString& s, int w, const TextWidthFn& width) {
@@ -29,7 +31,7 @@ QString shortenNumber(const QString& s, int w, const TextWidthFn& width) {
 }
 
 bool hasSearchWord(const QString& s, const QString& marking) {
-  const QString upper = s.toUpper();
+  const QString upper = oStrings->AnsiUpperCase(s);
   for (const QString& word : marking.split(u' ', Qt::SkipEmptyParts))
     if (upper.contains(word)) return true;
   return false;
@@ -44,7 +46,7 @@ std::vector<HeaderColumn> shortListHeader(const QString& text, int panelWidth, i
     c.caption = open < 0 ? part : part.left(open);
     const int n = open < 0 ? 0 : part.mid(open + 1, part.indexOf(u']', open) - open - 1).toInt();
     if (n > 0)
-      c.width = std::min(width(QString(n, u'X')), int(std::lround(panelWidth * 4.0 * n / 100)));
+      c.width = std::min(width(QString(n, u'X')), int(std::nearbyint(panelWidth * 4.0 * n / 100)));
     else
       c.width = panelWidth - leftMargin;
     columns.push_back(c);
@@ -79,7 +81,7 @@ int fitListFields(std::vector<ListField>& fields, int panelWidth, int fixedStart
     }
     // Nothing in use on a panel narrower than its fixed room (a window not
     // sized yet): one character of spacing, not a division by no fields.
-    abstand = n == 0 ? zw : std::max(zw, int(std::lround(double(panelWidth - fixedStart - sum) / n)));
+    abstand = n == 0 ? zw : std::max(zw, int(std::nearbyint(double(panelWidth - fixedStart - sum) / n)));
     return false;
   };
   for (int pass = 1; pass <= 100 && !fits(); ++pass) {
@@ -90,7 +92,7 @@ int fitListFields(std::vector<ListField>& fields, int panelWidth, int fixedStart
         if (fields[std::size_t(i)].durchgang < pass) f = &fields[std::size_t(i)];
       if (!f) break;
       f->durchgang = pass;
-      const int step = int(std::lround((f->optwidth - f->minwidth) * 10 / 100.0));
+      const int step = int(std::nearbyint((f->optwidth - f->minwidth) * 10 / 100.0));
       if (f->aktwidth > f->minwidth + step) {
         f->aktwidth -= step;
         changed = true;

@@ -1,6 +1,6 @@
 #include "browser/kbrowser.h"
 
-#include <stdexcept>
+#include "foundation/errors.h"
 
 #include "foundation/strings/vqstrings.h"
 #include "storage/table/dbtreiber.h"
@@ -25,7 +25,7 @@ TKBrowser::TKBrowser(TdbTreiber* DrvOrFileBlockPtr, std::uint16_t NumberOfEltsPe
                      const TKeyStr& HKey_, bool SaveStat, bool /*IsVarRec*/)
     : UsedDriver(DrvOrFileBlockPtr) {
   if (UsedDriver && UsedDriver->IsamTreiber && !UsedDriver->isam())
-    throw std::runtime_error("Datenbank kann nicht geöffnet werden!");
+    throw qy::ConversionError(QStringLiteral("Datenbank kann nicht geöffnet werden!"));
   AllocNrOfEltsPerRow = NumberOfEltsPerRow;
   AllocNrOfDSRows = std::uint16_t(std::clamp<int>(NumberOfDSRows, 1, MaxRows));
   bool useRL = false;

@@ -53,7 +53,7 @@ class TKBrowser {
   // The text of a row whose record could not be read.
   static QString nichtLesbar() { return QStringLiteral(" ***** Datensatz nicht lesbar *****"); }
 
-  // Throws std::runtime_error("Datenbank kann nicht geöffnet werden!") when
+  // Throws qy::ConversionError("Datenbank kann nicht geöffnet werden!") when
   // an ISAM driver of the pair cannot be used.
   TKBrowser(TdbTreiber* DrvOrFileBlockPtr, std::uint16_t NumberOfEltsPerRow,
             std::uint16_t NumberOfDSRows, std::uint16_t AKeyNr, const TKeyStr& LKey_,

@@ -3,6 +3,7 @@
 #include "browser/dbliste_query.h"
 #include "browser/vqbrow_panel.h"
 #include "controls/grids/vqpaintdbcgrids.h"
+#include "foundation/errors.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
@@ -303,7 +304,7 @@ void TvqBrowDBListeCtrl::SetDataQueryPrim(const QString&, const QString& sorderq
 void TvqBrowDBListeCtrl::openQuery(const QString& fdheader) {
   dataSet_.Close();
   if (altFDHeader != fdheader) FDQueryBeforeOpen();
-  if (!dataSet_.Open()) throw std::runtime_error(dataSet_.errorText().toStdString());
+  if (!dataSet_.Open()) throw qy::ConversionError(dataSet_.errorText());
   fieldsExist_ = true;
   FilterCount = dataSet_.RecordCount();
 }

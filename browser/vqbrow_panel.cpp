@@ -1,6 +1,6 @@
 #include "browser/vqbrow_panel.h"
 
-#include <stdexcept>
+#include "foundation/errors.h"
 
 #include "browser/vqbrow_dbliste.h"
 #include "controls/edits/vqedit.h"
@@ -241,13 +241,13 @@ void TvqBrowPanel::initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey,
   step = QStringLiteral("FNr 1");
   if (!Init_brDats()) {
     Entf_brDats();
-    throw std::runtime_error("Fehler beim Öffnen der Datenbanken!");
+    throw qy::ConversionError(QStringLiteral("Fehler beim Öffnen der Datenbanken!"));
   }
   step = QStringLiteral("FNr 2");
   TdbTreiber* driver = dbFeld ? dbFeld->getDB() : nullptr;
   if (!driver) {
     Entf_brDats();
-    throw std::runtime_error("ungültiger Treiber");
+    throw qy::ConversionError(QStringLiteral("ungültiger Treiber"));
   }
   step = QStringLiteral("FNr 4");
   try {
@@ -293,7 +293,7 @@ bool TvqBrowPanel::InitBrowser(int browID, TdbBase* idbFeld, int iStKey, bool /*
   } catch (...) {
     inInitBrowser = false;
     StartOhneAktualisierung = false;
-    throw std::runtime_error(("Fehler beim Erstellen der Liste! (" + step + ")").toStdString());
+    throw qy::ConversionError(QStringLiteral("Fehler beim Erstellen der Liste! (") + step + u')');
   }
   inInitBrowser = false;
   StartOhneAktualisierung = false;

@@ -43,7 +43,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   ~TvqBrowPanel() override;
 
   // Binds the panel to a table (none: keep the bound one) and starts it.
-  // Throws std::runtime_error("Fehler beim Erstellen der Liste! (FNr n)")
+  // Throws qy::ConversionError("Fehler beim Erstellen der Liste! (FNr n)")
   // with the step that failed.
   bool InitBrowser(int browID, TdbBase* idbFeld, int iStKey, bool iVarRec, const TKeyStr& iLowKey_,
                    const TKeyStr& iHighkey_, bool MitSuche, TvqForm* SkalForm, bool reinitfields,

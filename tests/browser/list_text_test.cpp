@@ -21,7 +21,13 @@ TEST(ListText, DatesAndNumbersShortenToFit) {
                         Case{"12.500", 14, "12"}, Case{"3,000", 14, "3"}, Case{"1250", 7, "1250"}})
     EXPECT_EQ(shortenNumber(QString::fromLatin1(c.in), c.w, sevenEach), QString::fromLatin1(c.out))
         << c.in << " in " << c.w;
+}
+
+using SearchMarking = qy::test::BrowserTest;
+
+TEST_F(SearchMarking, AnyWordOfTheMarkingMarksTheText) {
   EXPECT_TRUE(hasSearchWord(QStringLiteral("Berlin Mitte"), QStringLiteral("XX MITTE")));
+  EXPECT_TRUE(hasSearchWord(QStringLiteral("Düsseldorf"), QStringLiteral("DÜSS")));
   EXPECT_FALSE(hasSearchWord(QStringLiteral("Berlin"), QStringLiteral("MITTE")));
 }
 
