@@ -4,12 +4,14 @@
 
 #include "browser/vqbrow_dbliste.h"
 #include "controls/edits/vqedit.h"
+#include "controls/pictures/pictures.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
 #include "foundation/strings/vqstrings.h"
 #include "layout/vqlayout.h"
 #include "platform/widgets/builder.h"
+#include "platform/widgets/image_list.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/speed_button.h"
@@ -48,6 +50,19 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   if (auto* parent = dynamic_cast<TWinControl*>(AOwner)) SetParent(parent);
   SetBevelOuter(bvNone);
   SetBevelInner(bvNone);
+
+  const auto pictures = [this](int width, int height, std::initializer_list<const char*> names) {
+    auto* list = new TImageList(this);
+    list->SetSize(width, height);
+    for (const char* name : names) {
+      TBitmap bitmap;
+      bitmap.Assign(qy::resourceBitmap(QString::fromLatin1(name)));
+      list->AddMasked(bitmap, clDefault);
+    }
+    return list;
+  };
+  ImageList = pictures(32, 16, {"SUCH", "SORT", "LOESCH", "AKTUALISIEREN"});
+  ImageListHR = pictures(10, 10, {"BTNENDH", "BTNSEITEH", "BTNEINSH", "BTNEINSR", "BTNSEITER", "BTNENDR"});
 
   HeadPanel = qy::build<TvqMousePanel>(this, QStringLiteral("HeadPanel"), this, QRect(), alTop);
   HeadPanel->SetVisible(false);

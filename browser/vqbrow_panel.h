@@ -21,6 +21,7 @@
 #include "storage/database/sql_query.h"
 #include "storage/dbbase_type.h"
 
+class TImageList;
 class TMenuItem;
 class TvqBrowDBListeCtrl;
 class TBrowDataSet;
@@ -163,6 +164,10 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   std::array<std::uint8_t, 50> brFormat{};
 
   // ---- Parts besides those of TvqBrow
+  // The tool pictures (32 x 16: search, sort, delete, refresh) and the
+  // arrows (10 x 10: first, page and line up; line, page and last down).
+  TImageList* ImageList = nullptr;
+  TImageList* ImageListHR = nullptr;
   TSpeedButton* Closebutton = nullptr;
   TSpeedButton* Closebutton2 = nullptr;
   TvqPaintPanel* pFooterpanelButtons = nullptr;

@@ -4,6 +4,8 @@
 
 #include "browser/vqbrow_panel.h"
 #include "controls/edits/vqedit.h"
+#include "controls/pictures/pictures.h"
+#include "platform/widgets/image_list.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
 #include "platform/widgets/label.h"
@@ -85,6 +87,11 @@ TEST_F(ListPanel, CreationMakesTheFooterAndAPanelThatAnswersNothing) {
   EXPECT_FALSE(panel->btnFooternachoben->Visible());
   EXPECT_EQ(panel->btnFooternachoben->Hint(), QStringLiteral("zum ersten Datensatz"));
   EXPECT_EQ(panel->btnFooternachunten->Hint(), QStringLiteral("zum letzten Datensatz"));
+  EXPECT_EQ(panel->ImageList->Count(), 4);
+  EXPECT_EQ(panel->ImageListHR->Count(), 6);
+  for (const char* name : {"SUCH", "BTNENDR", "BTNCLOSE", "BTNCLOSE2"})
+    EXPECT_FALSE(resourceBitmap(QString::fromLatin1(name)).isNull()) << name;
+  EXPECT_EQ(resourceBitmap(QStringLiteral("BTNCLOSE2")).size(), QSize(60, 15));
   QStringList more;
   for (int i = 0; i < panel->menbrowweitere->Items()->Count(); ++i)
     more << panel->menbrowweitere->Items()->Items(i)->Caption();
