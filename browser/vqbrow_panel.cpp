@@ -10,6 +10,7 @@
 #include "foundation/screen/screenoop.h"
 #include "foundation/strings/vqstrings.h"
 #include "layout/vqlayout.h"
+#include "settings/list_colours.h"
 #include "platform/widgets/builder.h"
 #include "platform/widgets/image_list.h"
 #include "platform/widgets/label.h"
@@ -285,10 +286,26 @@ void TvqBrowPanel::initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey,
   CloseFrage = false;
   step = QStringLiteral("FNr 11");
   Wechsle_Sortierung(!StartOhneAktualisierung);
+  step = QStringLiteral("FNr 12");
+  InitSortList();
+  step = QStringLiteral("FNr 13");
+  InitAnsicht();
   step = QStringLiteral("FNr 14");
+  eFooterSuchFeld->SetText(QString());
   step = QStringLiteral("FNr 15");
   SetSortlistItemIndex(-1);
   step = QStringLiteral("FNr 16");
+  // The list colours of the settings on the SQL views' controls.
+  const TColor cell = oLayout ? oLayout->ColorSwitch_gc(TColor(globListenColor2), QStringLiteral("Grid"),
+                                                       QStringLiteral("Zelle"))
+                              : TColor(globListenColor2);
+  for (enumBrowTyp t : {eBrowTypDBGrid, eBrowTypDBliste}) {
+    if (TWinControl* c = View(t)->control()) {
+      c->SetColor(cell);
+      c->Font()->SetColor(TColor(globListenSchriftColor));
+    }
+  }
+  GridSetFontSettingsX(nullptr, 0, TFontStyles{});
 }
 
 bool TvqBrowPanel::InitBrowser(int browID, TdbBase* idbFeld, int iStKey, bool /*iVarRec*/,

@@ -105,6 +105,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   virtual void InitSortList() {
     if (OnInitSortList) OnInitSortList();
   }
+  virtual void InitAnsicht() {
+    if (OnInitAnsicht) OnInitAnsicht();
+  }
   // The filtered record count of the active SQL view; 0 for the string grid.
   int GetFilterCount();
   // The number of hits of the last search (negative: none).
@@ -196,6 +199,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   TBrowSimpleOProc OnBrowCloseBtnKlick;
   TBrowPerformFilterFunc OnPerformFilter;
   TBrowSimpleProc OnInitSortList;
+  TBrowSimpleProc OnInitAnsicht;
   // The width of column i, asked by the grids and printing.
   std::function<int(int)> OnBrowColWidths;
   // Quick search on an SQL table; true when handled.
