@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kAllg1 = 0, kAllg2 = 1, kMouse = 3, kMark = 4;
 
-int roundEven(double x) { return int(std::nearbyint(x)); }
+int paintRound(double x) { return int(std::nearbyint(x)); }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ int TvqBrowDBListeCtrl::scaled(int n) const {
 }
 
 int TvqBrowDBListeCtrl::GetTextLinks(int prozent, int maxwidth) const {
-  return std::min(scaled(maxwidth), roundEven(prozent * panelWidth_ / 100.0));
+  return std::min(scaled(maxwidth), paintRound(prozent * panelWidth_ / 100.0));
 }
 
 bool TvqBrowDBListeCtrl::IstAktSpalte(int i) const {
@@ -74,7 +74,7 @@ bool TvqBrowDBListeCtrl::VorbereitungPaintPanel(bool standard, int Index, int& a
   const int th = c->TextHeight(QStringLiteral("X"));
   topz1 = (panelHeight_ - 2 - 2 * th) / 2;
   if (topz1 < 0) topz1 /= 2;
-  zeilenabstand_ = roundEven(th * 0.9);
+  zeilenabstand_ = paintRound(th * 0.9);
   topzm = owner->brLayout == ebrLayoutKurz ? (panelHeight_ - th) / 2 : (panelHeight_ - 2 - th) / 2;
   topz2 = topz1 + zeilenabstand_;
   topz1_ = topz1;
@@ -167,7 +167,7 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
     c->Font()->SetStyle(styleBefore | fsBold);
   }
   const qy::browser::TextWidthFn measure = [c](const QString& t) { return c->TextWidth(t); };
-  int w = prozent == 100 ? maxwidth : std::min(scaled(maxwidth), roundEven(prozent * panelWidth_ / 100.0));
+  int w = prozent == 100 ? maxwidth : std::min(scaled(maxwidth), paintRound(prozent * panelWidth_ / 100.0));
   w = std::min(w, panelWidth_ - left) - gap;
   const QString whole = s;
   s = qy::browser::shortenDate(s, w, measure);
@@ -324,7 +324,7 @@ void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
       if (w.startsWith(u'*'))
         u.width = scaled(w.mid(1).toInt());
       else
-        u.width = p == 100 ? w.toInt() : std::min(roundEven(p * width / 100.0), scaled(w.toInt()));
+        u.width = p == 100 ? w.toInt() : std::min(paintRound(p * width / 100.0), scaled(w.toInt()));
       u.fontsize = 1.3;
       u.schluessel = f.value(3).trimmed();
       if (!u.schluessel.isEmpty() && !u.schluessel.startsWith(u'-')) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-void trace(const QString& line) { qy::traceLine(line); }
+void panelTrace(const QString& line) { qy::traceLine(line); }
 
 // The view menu's entry of a layout.
 QString layoutEntry(const TvqBrowPanel& p, enumbrLayoutInhalt l) {
@@ -45,7 +45,7 @@ enumbrLayoutInhalt layoutOfEntry(const TvqBrowPanel& p, const QString& entry) {
 }  // namespace
 
 TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
-  trace(QStringLiteral("TvqBrow.create in ") + Name());
+  panelTrace(QStringLiteral("TvqBrow.create in ") + Name());
   FScale = 1;
   for (auto& v : views_) v = std::make_unique<TvqBrowView>();
   if (auto* parent = dynamic_cast<TWinControl*>(AOwner)) SetParent(parent);
@@ -146,7 +146,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   footerpanelobrand = 0;
   FooterPanel->SetHeight(footerpanelheight);
   SetParentFont(true);
-  trace(QStringLiteral("TvqBrow.create out"));
+  panelTrace(QStringLiteral("TvqBrow.create out"));
 }
 
 TvqBrowPanel::~TvqBrowPanel() {
@@ -312,7 +312,7 @@ bool TvqBrowPanel::InitBrowser(int browID, TdbBase* idbFeld, int iStKey, bool /*
                                const TKeyStr& iLowKey_, const TKeyStr& iHighkey_, bool aMitSuche,
                                TvqForm* SkalForm, bool reinitfields, bool aMitMax,
                                bool aMitHochrunter, bool KeinTestbrlayout) {
-  trace(QStringLiteral("TvqBrow.InitBrowser in"));
+  panelTrace(QStringLiteral("TvqBrow.InitBrowser in"));
   MitSuche = aMitSuche;
   MitMax = aMitMax;
   MitHochrunter = aMitHochrunter;
@@ -329,7 +329,7 @@ bool TvqBrowPanel::InitBrowser(int browID, TdbBase* idbFeld, int iStKey, bool /*
   }
   inInitBrowser = false;
   StartOhneAktualisierung = false;
-  trace(QStringLiteral("TvqBrow.InitBrowser out"));
+  panelTrace(QStringLiteral("TvqBrow.InitBrowser out"));
   return true;
 }
 
@@ -338,7 +338,7 @@ bool TvqBrowPanel::InitBrowser(int browID, TdbBase* idbFeld, int iStKey, bool /*
 void TvqBrowPanel::SetAndUpdateBrowser(int NewRef, enumBrowRefMode RefMode, bool updateerzwingen,
                                        const QString& aSuchmarkierung) {
   if (!PBrowser) return;
-  trace(QStringLiteral("TvqBrow.SetAndUpdateBrowser in"));
+  panelTrace(QStringLiteral("TvqBrow.SetAndUpdateBrowser in"));
   Suchmarkierung = oStrings->AnsiUpperCase(aSuchmarkierung);
   const QString wo = QStringLiteral("TvqBrow.SetAndUpdateBrowser (") + Name() + u')';
   bool locked = false;
@@ -368,7 +368,7 @@ void TvqBrowPanel::SetAndUpdateBrowser(int NewRef, enumBrowRefMode RefMode, bool
     throw;
   }
   release();
-  trace(QStringLiteral("TvqBrow.SetAndUpdateBrowser out"));
+  panelTrace(QStringLiteral("TvqBrow.SetAndUpdateBrowser out"));
 }
 
 void TvqBrowPanel::SetAndUpdateBrowserEx(const QString& NewKeyStr, int NewRef,
