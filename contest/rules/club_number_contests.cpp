@@ -136,24 +136,13 @@ void ibfdActivityDay(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {1, 2, 4, 5, 6};
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1: setBands(r.BandArray, {"80 m"}); break;
-    case 2:
-      setBands(r.BandArray, {"80 m"});
-      r.SWLMode = true;
-      break;
-    case 3: setBands(r.BandArray, {"2 m"}); break;
-    case 4: setBands(r.BandArray, {"70 cm"}); break;
-    case 5:
-      setBands(r.BandArray, {"2 m"});
-      r.SWLMode = true;
-      break;
-    case 6:
-      setBands(r.BandArray, {"70 cm"});
-      r.SWLMode = true;
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}},
+               {.kinds = {2}, .bands = {"80 m"}, .swl = true},
+               {.kinds = {3}, .bands = {"2 m"}},
+               {.kinds = {4}, .bands = {"70 cm"}},
+               {.kinds = {5}, .bands = {"2 m"}, .swl = true},
+               {.kinds = {6}, .bands = {"70 cm"}, .swl = true}});
 }
 
 // Code 112 ('p'). A station without a club number sends no second field.
@@ -283,17 +272,10 @@ void navalContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 2:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 3:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 4: r.CabrilloOperator = "MULTI-OP"; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {2}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {3}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {4}, .cabrilloOperator = "MULTI-OP"}});
 }
 
 constexpr ContestBlockEntry kClubNumberBlocks[]{

@@ -1,6 +1,8 @@
 #include "contest/rules/contest_block_helpers.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <utility>
 
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
@@ -9,22 +11,22 @@ namespace qy {
 namespace {
 
 // Sets entries 1.. of a list to the values and empties the rest.
-template <class T, int N, class Value, class Convert>
-void setList(qy::OneBasedArray<T, N>& list, std::initializer_list<Value> values, Convert convert) {
+template <class T, int N, class Values, class Convert>
+void setList(qy::OneBasedArray<T, N>& list, const Values& values, Convert convert) {
   list = qy::OneBasedArray<T, N>{};
   int i = 0;
-  for (const Value& v : values) list[++i] = convert(v);
+  for (const auto& v : values) list[++i] = convert(v);
 }
 
 }  // namespace
 
 QChar bandCode(const QString& bandName) { return oBaender->BandName2Code(bandName); }
 
-void setBands(TBandArray& bands, std::initializer_list<QString> bandNames) {
+void setBands(TBandArray& bands, const QStringList& bandNames) {
   setList(bands, bandNames, bandCode);
 }
 
-void setModes(qy::OneBasedArray<QString, 100>& modes, std::initializer_list<QString> modeNames) {
+void setModes(qy::OneBasedArray<QString, 100>& modes, const QStringList& modeNames) {
   setList(modes, modeNames, [](const QString& s) { return s; });
 }
 
@@ -59,6 +61,27 @@ void copyPointListsToMultiplierLists(TContestRec& r) {
 void copyDistrictPointsToMultipliers(TContestRec& r) { r.DistriktMultiErlaubtArray = r.DistriktPunkteArray; }
 
 QString cabrilloNameOfFirstBand(const TContestRec& r) { return oBaender->Code2CabName(r.BandArray[1], false); }
+
+void setCategory(TContestRec& r, std::uint8_t teilnahmeart, std::initializer_list<CategoryRow> rows) {
+  for (const CategoryRow& row : rows) {
+    if (std::find(row.kinds.begin(), row.kinds.end(), teilnahmeart) == row.kinds.end()) continue;
+    if (!row.bands.isEmpty()) setBands(r.BandArray, row.bands);
+    if (!row.modes.isEmpty()) setModes(r.ModeArray, row.modes);
+    if (row.cabrilloFirstBand) r.CabrilloBand = cabrilloNameOfFirstBand(r);
+    for (const auto& [field, value] : {std::pair{&r.CabrilloBand, &row.cabrilloBand},
+                                       {&r.CabrilloMode, &row.cabrilloMode},
+                                       {&r.CabrilloOperator, &row.cabrilloOperator},
+                                       {&r.CabrilloPower, &row.cabrilloPower},
+                                       {&r.CabrilloAssi, &row.cabrilloAssi},
+                                       {&r.CabrilloTransmitter, &row.cabrilloTransmitter},
+                                       {&r.CabrilloTime, &row.cabrilloTime},
+                                       {&r.CabrilloName, &row.cabrilloName},
+                                       {&r.CabrilloHinweis, &row.cabrilloHinweis}})
+      if (!value->isEmpty()) *field = *value;
+    if (row.swl) r.SWLMode = true;
+    return;
+  }
+}
 
 void setCallMultiErlaubt(TContestRec& r, char16_t contesttyp) {
   r.CallMultiErlaubtArray = TDOKArray{};

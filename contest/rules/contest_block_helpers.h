@@ -4,8 +4,10 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "contest/records/contest_rec.h"
 
@@ -20,8 +22,8 @@ QChar bandCode(const QString& bandName);
 // List settings: the list becomes the given entries, from entry 1 on; the
 // entries after them are emptied. An empty text in a DOK list keeps its
 // entry empty, as some contests' lists have a gap.
-void setBands(TBandArray& bands, std::initializer_list<QString> bandNames);
-void setModes(qy::OneBasedArray<QString, 100>& modes, std::initializer_list<QString> modeNames);
+void setBands(TBandArray& bands, const QStringList& bandNames);
+void setModes(qy::OneBasedArray<QString, 100>& modes, const QStringList& modeNames);
 void setDoks(TDOKArray& doks, std::initializer_list<QString> entries);
 void setDistricts(TDistriktArray& districts, std::initializer_list<char16_t> letters);
 
@@ -41,6 +43,32 @@ void copyDistrictPointsToMultipliers(TContestRec& r);
 
 // The Cabrillo band name of BandArray entry 1; "-" when the entry is empty.
 QString cabrilloNameOfFirstBand(const TContestRec& r);
+
+// One row of a contest's table of categories: the Teilnahmeart values it
+// serves and what it sets for them. A list or text the row leaves empty
+// keeps what the block set before, so a row names only what its category
+// changes.
+struct CategoryRow {
+  std::vector<std::uint8_t> kinds{};
+  QStringList bands{};  // BandArray, by band name
+  QStringList modes{};  // ModeArray
+  bool cabrilloFirstBand{};  // CabrilloBand: the Cabrillo name of BandArray entry 1
+  QString cabrilloBand{};
+  QString cabrilloMode{};
+  QString cabrilloOperator{};
+  QString cabrilloPower{};
+  QString cabrilloAssi{};
+  QString cabrilloTransmitter{};
+  QString cabrilloTime{};
+  QString cabrilloName{};
+  QString cabrilloHinweis{};
+  bool swl{};  // a listener category: SWLMode
+};
+
+// Sets what the row of the category says, bands and modes first, so that
+// the Cabrillo band can follow the row's bands; a category without row
+// keeps the record as it stands.
+void setCategory(TContestRec& r, std::uint8_t teilnahmeart, std::initializer_list<CategoryRow> rows);
 
 // The call multipliers of a contest come from the settings' list for its
 // type code (blank entries skipped, at most 100). An empty list would let

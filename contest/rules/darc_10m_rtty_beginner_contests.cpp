@@ -115,10 +115,9 @@ void darcRttyShortContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloOperator = "SINGLE-OP";
   r.CabrilloMode = "RTTY";
   r.CabrilloBand = "ALL";
-  switch (f.teilnahmeart()) {
-    case 1: r.CabrilloPower = "LOW"; break;
-    case 2: r.CabrilloPower = "QRP"; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .cabrilloPower = "LOW"},
+               {.kinds = {2}, .cabrilloPower = "QRP"}});
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   r.SchalterAuswertungSichtbar = false;

@@ -41,47 +41,20 @@ void iaruRegion1FieldDay(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {1, 2, 4, 5, 6, 7, 9, 10};
   r.CabrilloName = "IARU-FD-R1-DARC";
   r.Hilfeindex = kContestHelpTopic;
-  switch (f.teilnahmeart()) {
-    case 1:
-      r.CabrilloAssi = "ASSISTED";
-      r.CabrilloPower = "QRP";
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 2:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 3:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 4:
-      r.CabrilloAssi = "ASSISTED";
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 5:
-      r.CabrilloAssi = "ASSISTED";
-      r.CabrilloPower = "QRP";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 6:
-      r.CabrilloAssi = "ASSISTED";
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 7:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "QRP", .cabrilloAssi = "ASSISTED"},
+               {.kinds = {2}, .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "LOW",
+                .cabrilloAssi = "NON-ASSISTED"},
+               {.kinds = {3}, .cabrilloOperator = "MULTI-OP", .cabrilloPower = "LOW",
+                .cabrilloAssi = "NON-ASSISTED", .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {4}, .cabrilloOperator = "MULTI-OP", .cabrilloPower = "LOW", .cabrilloAssi = "ASSISTED",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {5}, .cabrilloOperator = "MULTI-OP", .cabrilloPower = "QRP", .cabrilloAssi = "ASSISTED",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {6}, .cabrilloOperator = "MULTI-OP", .cabrilloPower = "HIGH", .cabrilloAssi = "ASSISTED",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {7}, .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH",
+                .cabrilloAssi = "NON-ASSISTED"}});
 }
 
 // Code 14. The period is given by its days alone.
@@ -188,16 +161,9 @@ void nordContest(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 7, 10, 13};
   r.Hilfeindex = kContestHelpTopic;
-  switch (f.teilnahmeart()) {
-    case 1:
-      setModes(r.ModeArray, {"CW", "SSB"});
-      setBands(r.BandArray, {"2 m"});
-      break;
-    case 2:
-      setModes(r.ModeArray, {"CW", "SSB"});
-      setBands(r.BandArray, {"70 cm"});
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .bands = {"2 m"}, .modes = {"CW", "SSB"}},
+               {.kinds = {2}, .bands = {"70 cm"}, .modes = {"CW", "SSB"}}});
 }
 
 // Code 17. The categories with machine modes (MGM) exchange the own square
@@ -257,71 +223,27 @@ void iaru50And70MHzContest(TContestRec& r, ContestRuleFrame& f) {
     r.RST2caption.clear();
     r.Drucken = {4};
   }
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      r.CabrilloName = "IARU-Region-1 50 MHz";
-      setBands(r.BandArray, {"6 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 2:
-      r.CabrilloName = "IARU-Region-1 50 MHz";
-      setBands(r.BandArray, {"6 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "MULTI-OP";
-      break;
-    case 3:
-      r.CabrilloName = "IARU-Region-1 50 MHz";
-      setBands(r.BandArray, {"6 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloTime = "6-HOURS";
-      break;
-    case 4:
-      r.CabrilloName = "IARU-Region-1 50 MHz";
-      setBands(r.BandArray, {"6 m"});
-      setModes(r.ModeArray, {"MGM"});
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 5:
-      r.CabrilloName = "IARU-Region-1 50 MHz";
-      setBands(r.BandArray, {"6 m"});
-      setModes(r.ModeArray, {"MGM"});
-      r.CabrilloOperator = "MULTI-OP";
-      break;
-    case 6:
-      r.CabrilloName = "IARU-Region-1 50 MHz";
-      setBands(r.BandArray, {"6 m"});
-      setModes(r.ModeArray, {"MGM"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloTime = "6-HOURS";
-      break;
-    case 7:
-      r.CabrilloName = "IARU-Region-1 70 MHz";
-      setBands(r.BandArray, {"4 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 8:
-      r.CabrilloName = "IARU-Region-1 70 MHz";
-      setBands(r.BandArray, {"4 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "MULTI-OP";
-      break;
-    case 9:
-      r.CabrilloName = "IARU-Region-1 70 MHz";
-      setBands(r.BandArray, {"4 m"});
-      setModes(r.ModeArray, {"MGM"});
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 10:
-      r.CabrilloName = "IARU-Region-1 70 MHz";
-      setBands(r.BandArray, {"4 m"});
-      setModes(r.ModeArray, {"MGM"});
-      r.CabrilloOperator = "MULTI-OP";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"6 m"}, .modes = {"CW", "SSB"}, .cabrilloOperator = "SINGLE-OP",
+                .cabrilloName = "IARU-Region-1 50 MHz"},
+               {.kinds = {2}, .bands = {"6 m"}, .modes = {"CW", "SSB"}, .cabrilloOperator = "MULTI-OP",
+                .cabrilloName = "IARU-Region-1 50 MHz"},
+               {.kinds = {3}, .bands = {"6 m"}, .modes = {"CW", "SSB"}, .cabrilloOperator = "SINGLE-OP",
+                .cabrilloTime = "6-HOURS", .cabrilloName = "IARU-Region-1 50 MHz"},
+               {.kinds = {4}, .bands = {"6 m"}, .modes = {"MGM"}, .cabrilloOperator = "SINGLE-OP",
+                .cabrilloName = "IARU-Region-1 50 MHz"},
+               {.kinds = {5}, .bands = {"6 m"}, .modes = {"MGM"}, .cabrilloOperator = "MULTI-OP",
+                .cabrilloName = "IARU-Region-1 50 MHz"},
+               {.kinds = {6}, .bands = {"6 m"}, .modes = {"MGM"}, .cabrilloOperator = "SINGLE-OP",
+                .cabrilloTime = "6-HOURS", .cabrilloName = "IARU-Region-1 50 MHz"},
+               {.kinds = {7}, .bands = {"4 m"}, .modes = {"CW", "SSB"}, .cabrilloOperator = "SINGLE-OP",
+                .cabrilloName = "IARU-Region-1 70 MHz"},
+               {.kinds = {8}, .bands = {"4 m"}, .modes = {"CW", "SSB"}, .cabrilloOperator = "MULTI-OP",
+                .cabrilloName = "IARU-Region-1 70 MHz"},
+               {.kinds = {9}, .bands = {"4 m"}, .modes = {"MGM"}, .cabrilloOperator = "SINGLE-OP",
+                .cabrilloName = "IARU-Region-1 70 MHz"},
+               {.kinds = {10}, .bands = {"4 m"}, .modes = {"MGM"}, .cabrilloOperator = "MULTI-OP",
+                .cabrilloName = "IARU-Region-1 70 MHz"}});
   r.CabrilloBand = cabrilloNameOfFirstBand(r);  // whatever the category, "-" without a band
 }
 

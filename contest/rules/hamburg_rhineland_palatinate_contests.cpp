@@ -173,35 +173,17 @@ void rheinlandPfalzWeek(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m", "40 m", "10 m", "2 m", "70 cm", "23 cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM", "AM"});
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = r.ModeArray[1];
-      break;
-    case 3:
-    case 4:
-      setBands(r.BandArray, {f.teilnahmeart() == 3 ? QStringLiteral("10 m") : QStringLiteral("2 m")});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      break;
-    case 5:
-      setBands(r.BandArray, {"70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm", "0.6cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      break;
-    case 6:
-      setBands(r.BandArray, {"160 m", "80 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m",
-                             "10 m", "6 m", "2 m", "70 cm", "23 cm", "13 cm", "9 cm", "6 cm",
-                             "3 cm", "2190m", "1.2cm", "0.6cm", "4 m", "60 m", "630 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m", "40 m", "10 m", "2 m", "70 cm", "23 cm"},
+                .modes = {"SSB", "CW", "FM", "AM"}},
+               {.kinds = {2}, .bands = {"80 m"}, .modes = {"CW"}, .cabrilloFirstBand = true, .cabrilloMode = "CW"},
+               {.kinds = {3, 4}, .bands = {f.teilnahmeart() == 3 ? QStringLiteral("10 m") : QStringLiteral("2 m")},
+                .modes = {"SSB", "CW", "FM"}, .cabrilloFirstBand = true},
+               {.kinds = {5}, .bands = {"70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm", "0.6cm"},
+                .modes = {"SSB", "CW", "FM"}},
+               {.kinds = {6},
+                .bands = {"160 m", "80 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m", "6 m", "2 m", "70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "2190m", "1.2cm", "0.6cm", "4 m", "60 m", "630 m"},
+                .modes = {"SSB", "CW"}}});
 }
 
 constexpr ContestBlockEntry kHamburgRhinelandPalatinateBlocks[]{

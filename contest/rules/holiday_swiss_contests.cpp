@@ -148,65 +148,26 @@ void helvetiaContest(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 1:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      break;
-    case 2:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW", "SSB", "DIGITAL"});
-      r.CabrilloPower = "QRP";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      break;
-    case 4:
-      setModes(r.ModeArray, {"CW", "SSB", "DIGITAL"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      break;
-    case 5:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 6:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 7:
-      setModes(r.ModeArray, {"CW", "SSB", "DIGITAL"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 8:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      break;
-    case 9:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "HIGH"},
+               {.kinds = {2}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "HIGH"},
+               {.kinds = {3}, .modes = {"CW", "SSB", "DIGITAL"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "QRP"},
+               {.kinds = {4}, .modes = {"CW", "SSB", "DIGITAL"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH"},
+               {.kinds = {5}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "MULTI-OP",
+                .cabrilloPower = "HIGH", .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {6}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "MULTI-OP",
+                .cabrilloPower = "HIGH", .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {7}, .modes = {"CW", "SSB", "DIGITAL"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "MULTI-OP", .cabrilloPower = "HIGH",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {8}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "LOW"},
+               {.kinds = {9}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "LOW"}});
   if (f.teilnahmeart() >= 1 && f.teilnahmeart() <= 9) r.CabrilloAssi = "NON-ASSISTED";
 }
 
@@ -234,34 +195,12 @@ void swissChristmasContest(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloMode = "SSB";
-      break;
-    case 2:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloMode = "CW";
-      break;
-    case 3:
-      setModes(r.ModeArray, {"DIGITAL"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloMode = "MIXED";
-      break;
-    case 4:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloPower = "QRP";
-      r.CabrilloMode = "SSB";
-      break;
-    case 5:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloPower = "QRP";
-      r.CabrilloMode = "CW";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloPower = "HIGH"},
+               {.kinds = {2}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloPower = "HIGH"},
+               {.kinds = {3}, .modes = {"DIGITAL"}, .cabrilloMode = "MIXED", .cabrilloPower = "HIGH"},
+               {.kinds = {4}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloPower = "QRP"},
+               {.kinds = {5}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloPower = "QRP"}});
   if (f.teilnahmeart() <= 5) {
     r.CabrilloAssi = "NON-ASSISTED";
     r.CabrilloOperator = "SINGLE-OP";
@@ -295,11 +234,9 @@ void mountainDay(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1: r.CabrilloPower = "HIGH"; break;
-    case 2: r.CabrilloPower = "LOW"; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .cabrilloPower = "HIGH"},
+               {.kinds = {2}, .cabrilloPower = "LOW"}});
 }
 
 constexpr ContestBlockEntry kHolidaySwissBlocks[]{

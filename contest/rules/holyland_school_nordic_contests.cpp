@@ -45,49 +45,16 @@ void holylandContest(TContestRec& r, ContestRuleFrame& f) {
   Sprache = 0;
   const QString powerNote = cabrilloPowerNote();
   const QString bandNote = QStringLiteral("Band eintragen");
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = powerNote;
-      break;
-    case 2:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      r.CabrilloHinweis = powerNote;
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      r.CabrilloHinweis = powerNote;
-      break;
-    case 4:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = bandNote;
-      break;
-    case 5:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = bandNote;
-      break;
-    case 6:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      r.CabrilloOperator = "MULTI-OP";
-      break;
-    case 7:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 8:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      r.SWLMode = true;
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED", .cabrilloHinweis = powerNote},
+               {.kinds = {2}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloHinweis = powerNote},
+               {.kinds = {3}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloHinweis = powerNote},
+               {.kinds = {4}, .modes = {"CW"}, .cabrilloMode = "MIXED", .cabrilloHinweis = bandNote},
+               {.kinds = {5}, .modes = {"SSB"}, .cabrilloMode = "MIXED", .cabrilloHinweis = bandNote},
+               {.kinds = {6}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED", .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {7}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED"},
+               {.kinds = {8}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED", .swl = true}});
 }
 
 // Code 69 ('E').
@@ -159,21 +126,10 @@ void nordicActivityContest(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {1, 2, 3, 4, 5, 6, 13};
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      break;
-    case 2:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"FM"});
-      break;
-    case 3:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"2 m"}, .modes = {"SSB", "CW", "FM"}},
+               {.kinds = {2}, .bands = {"2 m"}, .modes = {"FM"}},
+               {.kinds = {3}, .bands = {"70 cm"}, .modes = {"SSB", "CW", "FM"}}});
 }
 
 constexpr ContestBlockEntry kHolylandSchoolNordicBlocks[]{

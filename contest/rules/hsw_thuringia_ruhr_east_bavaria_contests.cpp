@@ -56,37 +56,15 @@ void hswActivityContests(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloPower = "HIGH";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-    case 5:
-      setBands(r.BandArray, {"80 m", "10 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloBand = "ALL";
-      r.CabrilloMode = "CW";
-      break;
-    case 2:
-    case 6:
-      setBands(r.BandArray, {"80 m", "10 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloBand = "ALL";
-      r.CabrilloMode = "SSB";
-      break;
-    case 3:
-    case 7:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-    case 4:
-    case 8:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1, 5}, .bands = {"80 m", "10 m"}, .modes = {"CW"}, .cabrilloBand = "ALL",
+                .cabrilloMode = "CW"},
+               {.kinds = {2, 6}, .bands = {"80 m", "10 m"}, .modes = {"SSB"}, .cabrilloBand = "ALL",
+                .cabrilloMode = "SSB"},
+               {.kinds = {3, 7}, .bands = {"2 m"}, .modes = {"SSB", "CW", "FM"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {4, 8}, .bands = {"70 cm"}, .modes = {"SSB", "CW", "FM"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"}});
   // The listener categories 5 to 8 keep no duplicate rule.
   if (f.teilnahmeart() >= 5 && f.teilnahmeart() <= 8) {
     r.SWLMode = true;
@@ -261,63 +239,24 @@ void ruhrActivityDays(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "CW";
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "SSB";
-      break;
-    case 3:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-    case 4:
-      setBands(r.BandArray, {"10 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "CW";
-      break;
-    case 5:
-      setBands(r.BandArray, {"10 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "SSB";
-      break;
-    case 6:
-      setBands(r.BandArray, {"10 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-    case 7:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-    case 8:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-    case 9:
-      setBands(r.BandArray, {"2 m", "70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloBand = "ALL";
-      r.CabrilloMode = "MIXED";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}, .modes = {"CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "CW"},
+               {.kinds = {2}, .bands = {"80 m"}, .modes = {"SSB"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "SSB"},
+               {.kinds = {3}, .bands = {"80 m"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {4}, .bands = {"10 m"}, .modes = {"CW"}, .cabrilloFirstBand = true, .cabrilloMode = "CW"},
+               {.kinds = {5}, .bands = {"10 m"}, .modes = {"SSB"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "SSB"},
+               {.kinds = {6}, .bands = {"10 m"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {7}, .bands = {"2 m"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {8}, .bands = {"70 cm"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {9}, .bands = {"2 m", "70 cm"}, .modes = {"SSB", "CW"}, .cabrilloBand = "ALL",
+                .cabrilloMode = "MIXED"}});
 }
 
 // Code 85 ('U'): the VHF and UHF categories exchange a locator of four

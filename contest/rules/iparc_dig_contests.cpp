@@ -45,43 +45,16 @@ void iparcContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 2:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 4:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 5:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.SWLMode = true;
-      break;
-    case 6:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.SWLMode = true;
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {2}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {3}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP"},
+               {.kinds = {4}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP"},
+               {.kinds = {5}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP", .swl = true},
+               {.kinds = {6}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .swl = true}});
   if (f.teilnahmeart() <= 6) setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});  // every category
 }
 

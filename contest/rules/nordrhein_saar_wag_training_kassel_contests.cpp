@@ -43,48 +43,15 @@ void nordrheinActivity(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloOperator = "SINGLE-OP";
   r.CabrilloPower = "HIGH";
   r.Hilfeindex = kContestHelpTopic;
-  switch (f.teilnahmeart()) {
-    case 1:
-      setModes(r.ModeArray, {"CW"});
-      setBands(r.BandArray, {"80 m"});
-      r.CabrilloMode = "CW";
-      break;
-    case 2:
-      setModes(r.ModeArray, {"SSB"});
-      setBands(r.BandArray, {"80 m"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW"});
-      setBands(r.BandArray, {"40 m"});
-      r.CabrilloMode = "CW";
-      break;
-    case 4:
-      setModes(r.ModeArray, {"SSB"});
-      setBands(r.BandArray, {"40 m"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 5:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      setBands(r.BandArray, {"2 m"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 6:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      setBands(r.BandArray, {"70 cm"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 7:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      setBands(r.BandArray, {"23 cm"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 8:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      setBands(r.BandArray, {"10 m"});
-      r.CabrilloMode = "MIXED";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .bands = {"80 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {2}, .bands = {"80 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {3}, .bands = {"40 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {4}, .bands = {"40 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {5}, .bands = {"2 m"}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED"},
+               {.kinds = {6}, .bands = {"70 cm"}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED"},
+               {.kinds = {7}, .bands = {"23 cm"}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED"},
+               {.kinds = {8}, .bands = {"10 m"}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED"}});
   const std::uint8_t t = f.teilnahmeart();
   if (t >= 1 && t <= 8) r.CabrilloBand = cabrilloNameOfFirstBand(r);  // each category names its band
 }
@@ -119,36 +86,14 @@ void saarContest(TContestRec& r, ContestRuleFrame& f) {
   setDistricts(r.DistriktPunkteArray, {'Q'});
   r.Drucken = {1, 2, 3, 4, 5, 6, 7, 10};
   r.Hilfeindex = kContestHelpTopic;
-  switch (f.teilnahmeart()) {
-    case 1:
-      setModes(r.ModeArray, {"SSB"});
-      setBands(r.BandArray, {"80 m"});
-      break;
-    case 2:
-      setModes(r.ModeArray, {"CW"});
-      setBands(r.BandArray, {"80 m"});
-      break;
-    case 3:
-      setModes(r.ModeArray, {"SSB"});
-      setBands(r.BandArray, {"40 m"});
-      break;
-    case 4:
-      setModes(r.ModeArray, {"CW"});
-      setBands(r.BandArray, {"40 m"});
-      break;
-    case 5:
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      setBands(r.BandArray, {"10 m"});
-      break;
-    case 6:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      setBands(r.BandArray, {"2 m"});
-      break;
-    case 7:
-      setModes(r.ModeArray, {"DIGITAL"});
-      setBands(r.BandArray, {"80 m"});
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .bands = {"80 m"}, .modes = {"SSB"}},
+               {.kinds = {2}, .bands = {"80 m"}, .modes = {"CW"}},
+               {.kinds = {3}, .bands = {"40 m"}, .modes = {"SSB"}},
+               {.kinds = {4}, .bands = {"40 m"}, .modes = {"CW"}},
+               {.kinds = {5}, .bands = {"10 m"}, .modes = {"SSB", "CW", "FM"}},
+               {.kinds = {6}, .bands = {"2 m"}, .modes = {"SSB", "CW"}},
+               {.kinds = {7}, .bands = {"80 m"}, .modes = {"DIGITAL"}}});
 }
 
 // Code 87 ('W'). A German participant sends its DOK or a serial number and
@@ -335,12 +280,10 @@ void funkTagKasselContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloName = "FUNK.TAG";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 1: r.CabrilloMode = "SSB"; break;
-    case 2: r.CabrilloMode = "CW"; break;
-    case 3:
-    case 4: r.CabrilloMode = "MIXED"; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .cabrilloMode = "SSB"},
+               {.kinds = {2}, .cabrilloMode = "CW"},
+               {.kinds = {3, 4}, .cabrilloMode = "MIXED"}});
   if (f.teilnahmeart() >= 1 && f.teilnahmeart() <= 4) {
     r.CabrilloAssi = "NON-ASSISTED";
     r.CabrilloPower = "LOW";

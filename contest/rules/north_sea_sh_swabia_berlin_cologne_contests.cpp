@@ -34,17 +34,9 @@ void northSeaShortWaveDay(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {1, 2, 3, 4, 5, 6};
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "DIGITAL"});
-      break;
-    case 2:
-      setBands(r.BandArray, {"40 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "DIGITAL"});
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}, .modes = {"SSB", "CW", "DIGITAL"}},
+               {.kinds = {2}, .bands = {"40 m"}, .modes = {"SSB", "CW", "DIGITAL"}}});
 }
 
 // Code 108 ('l').
@@ -87,25 +79,11 @@ void northSeaActivityDay(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloMode = "MIXED";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      break;
-    case 2:
-      setBands(r.BandArray, {"10 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      break;
-    case 3:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      break;
-    case 4:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}, .modes = {"CW", "SSB"}},
+               {.kinds = {2}, .bands = {"10 m"}, .modes = {"SSB", "CW"}},
+               {.kinds = {3}, .bands = {"2 m"}, .modes = {"CW", "SSB"}},
+               {.kinds = {4}, .bands = {"70 cm"}, .modes = {"CW", "SSB"}}});
   r.CabrilloBand = cabrilloNameOfFirstBand(r);  // whatever the category, "-" without a band
 }
 
@@ -392,49 +370,15 @@ void cologneAachenAutumnContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloPower = "HIGH";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 2:
-      setBands(r.BandArray, {"10 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 3:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "FM"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 4:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"SSB", "FM"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 5:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 6:
-      setBands(r.BandArray, {"10 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 7:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 8:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {2}, .bands = {"10 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {3}, .bands = {"2 m"}, .modes = {"SSB", "FM"}, .cabrilloMode = "MIXED"},
+               {.kinds = {4}, .bands = {"70 cm"}, .modes = {"SSB", "FM"}, .cabrilloMode = "MIXED"},
+               {.kinds = {5}, .bands = {"80 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {6}, .bands = {"10 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {7}, .bands = {"2 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {8}, .bands = {"70 cm"}, .modes = {"CW"}, .cabrilloMode = "CW"}});
   if (f.teilnahmeart() <= 8) r.CabrilloBand = cabrilloNameOfFirstBand(r);  // each category names its band
 }
 

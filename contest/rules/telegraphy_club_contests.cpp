@@ -73,13 +73,11 @@ void deutscherTelegraphieContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloOperator = "SINGLE-OP";
   r.CabrilloMode = "CW";
   r.CabrilloBand = "ALL";
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1: r.CabrilloPower = "QRP"; break;
-    case 2: r.CabrilloPower = "LOW"; break;
-    case 3: r.CabrilloPower = "HIGH"; break;
-    case 4: r.SWLMode = true; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .cabrilloPower = "QRP"},
+               {.kinds = {2}, .cabrilloPower = "LOW"},
+               {.kinds = {3}, .cabrilloPower = "HIGH"},
+               {.kinds = {4}, .swl = true}});
   if (f.teilnahmeart() <= 4) {
     setBands(r.BandArray, {"80 m", "40 m"});
     setModes(r.ModeArray, {"CW"});
@@ -156,14 +154,9 @@ void hscCwContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloMode = "CW";
   r.CabrilloPower = "LOW";
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 1:
-    case 2:
-    case 4:
-    case 5: r.CabrilloPower = "HIGH"; break;
-    case 3:
-    case 6: r.CabrilloPower = "QRP"; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1, 2, 4, 5}, .cabrilloPower = "HIGH"},
+               {.kinds = {3, 6}, .cabrilloPower = "QRP"}});
 }
 
 // Code 115 ('s').

@@ -156,13 +156,9 @@ void dlpxContest(TContestRec& r, ContestRuleFrame& f) {
   setKategorie(r.Kategorien[4], "Gäste CW", "Gaeste CW");
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m"});
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-    case 3: setModes(r.ModeArray, {"SSB"}); break;
-    case 2:
-    case 4: setModes(r.ModeArray, {"CW"}); break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1, 3}, .modes = {"SSB"}},
+               {.kinds = {2, 4}, .modes = {"CW"}}});
   r.ZweitRSTr = 7;
   r.DrittRSTr = 4;
   r.ZweitRSTs = 7;

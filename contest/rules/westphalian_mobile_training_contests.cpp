@@ -122,13 +122,9 @@ void westfalenSuedActivityDay(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 1: r.CabrilloOperator = "SINGLE-OP"; break;
-    case 2:
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .cabrilloOperator = "SINGLE-OP"},
+               {.kinds = {2}, .cabrilloOperator = "MULTI-OP", .cabrilloHinweis = cabrilloOperatorNote()}});
 }
 
 // Code 109 ('m').

@@ -122,63 +122,25 @@ void waedc(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloBand = "ALL";
   r.CabrilloAssi = "NON-ASSISTED";
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloPower = "LOW";
-      break;
-    case 2:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloPower = "HIGH";
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 4:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloPower = "LOW";
-      break;
-    case 5:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloPower = "HIGH";
-      break;
-    case 6:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 7:
-      setModes(r.ModeArray, {"DIGITAL"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "RTTY";
-      r.CabrilloPower = "LOW";
-      break;
-    case 8:
-      setModes(r.ModeArray, {"DIGITAL"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "RTTY";
-      r.CabrilloPower = "HIGH";
-      break;
-    case 9:
-      setModes(r.ModeArray, {"DIGITAL"});
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "RTTY";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "LOW"},
+               {.kinds = {2}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "HIGH"},
+               {.kinds = {3}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {4}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "LOW"},
+               {.kinds = {5}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "HIGH"},
+               {.kinds = {6}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {7}, .modes = {"DIGITAL"}, .cabrilloMode = "RTTY", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "LOW"},
+               {.kinds = {8}, .modes = {"DIGITAL"}, .cabrilloMode = "RTTY", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "HIGH"},
+               {.kinds = {9}, .modes = {"DIGITAL"}, .cabrilloMode = "RTTY", .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = multiOpCabrilloHinweis()}});
 }
 
 // Code 4.
@@ -217,74 +179,29 @@ void euDx(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloBand = "ALL";
   r.CabrilloAssi = "NON-ASSISTED";
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloPower = "HIGH";
-      break;
-    case 2:
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloPower = "LOW";
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloPower = "QRP";
-      break;
-    case 4:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloPower = "HIGH";
-      break;
-    case 5:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloPower = "LOW";
-      break;
-    case 6:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloPower = "HIGH";
-      break;
-    case 7:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloPower = "LOW";
-      break;
-    case 8:
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloPower = "HIGH";
-      r.CabrilloBand = "???";
-      r.CabrilloHinweis = cabrilloBandNote("160M, 80M, 40M, 20M");
-      break;
-    case 9:
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloPower = "HIGH";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-    case 10:
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloPower = "HIGH";
-      r.CabrilloTransmitter = "UNLIMITED";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .modes = {"CW", "SSB", "FM"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH"},
+               {.kinds = {2}, .modes = {"CW", "SSB", "FM"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "LOW"},
+               {.kinds = {3}, .modes = {"CW", "SSB", "FM"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "QRP"},
+               {.kinds = {4}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "HIGH"},
+               {.kinds = {5}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "LOW"},
+               {.kinds = {6}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "HIGH"},
+               {.kinds = {7}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "LOW"},
+               {.kinds = {8}, .modes = {"CW", "SSB", "FM"}, .cabrilloBand = "???", .cabrilloMode = "MIXED",
+                .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH",
+                .cabrilloHinweis = cabrilloBandNote("160M, 80M, 40M, 20M")},
+               {.kinds = {9}, .modes = {"CW", "SSB", "FM"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "MULTI-OP", .cabrilloPower = "HIGH", .cabrilloHinweis = cabrilloOperatorNote()},
+               {.kinds = {10}, .modes = {"CW", "SSB", "FM"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "MULTI-OP", .cabrilloPower = "HIGH", .cabrilloTransmitter = "UNLIMITED",
+                .cabrilloHinweis = cabrilloOperatorNote()}});
 }
 
 constexpr ContestBlockEntry kWorldWidePrefixContinentBlocks[]{

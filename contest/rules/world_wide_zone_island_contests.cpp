@@ -41,56 +41,22 @@ void iaruHfChampionship(TContestRec& r, ContestRuleFrame& f) {
   r.ZeitBandAuto = false;
   r.SchalterAuswertungSichtbar = false;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 2:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 4:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 5:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 6:
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 7:
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-    case 8:
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {2}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {3}, .modes = {"CW", "SSB"}, .cabrilloMode = "MIXED", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {4}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {5}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {6}, .modes = {"CW", "SSB"}, .cabrilloMode = "MIXED", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {7}, .modes = {"CW", "SSB"}, .cabrilloMode = "MIXED", .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = cabrilloOperatorNote()},
+               {.kinds = {8}, .modes = {"CW", "SSB"}, .cabrilloMode = "MIXED", .cabrilloOperator = "SINGLE-OP"}});
   if (f.teilnahmeart() <= 8) r.CabrilloAssi = "NON-ASSISTED";
 }
 
@@ -216,21 +182,10 @@ void arrl10m(TContestRec& r, ContestRuleFrame& f) {
   r.ZeitBandAuto = false;
   r.SchalterAuswertungSichtbar = false;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 2:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED"},
+               {.kinds = {2}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {3}, .modes = {"CW"}, .cabrilloMode = "CW"}});
 }
 
 // Code 21. The configuration keeps the own island reference in the
@@ -262,11 +217,9 @@ void rsgbIota(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloMode = "MIXED";
   r.CabrilloOperator = "SINGLE-OP";
   r.CabrilloAssi = "NON-ASSISTED";
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1: r.CabrilloPower = "HIGH"; break;
-    case 2: r.CabrilloPower = "LOW"; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .cabrilloPower = "HIGH"},
+               {.kinds = {2}, .cabrilloPower = "LOW"}});
   r.CabrilloHinweis =
       cabrilloNoteLines({cabrilloPowerNote(), QStringLiteral("CATEGORY-MODE festlegen, falls nur ein Mode (CW,PH)"),
                          QStringLiteral("CATEGORY-OPERATOR eintragen") + QStringLiteral("(") +

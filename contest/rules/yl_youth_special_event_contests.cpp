@@ -40,17 +40,9 @@ void ylParty(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {1, 2, 4, 5, 6, 7};
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      break;
-    case 2:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "FM"});
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}, .modes = {"SSB"}},
+               {.kinds = {2}, .bands = {"2 m"}, .modes = {"SSB", "FM"}}});
 }
 
 // Code 6, printed under the YL party's caption.
@@ -224,10 +216,9 @@ void youngstersOnTheAir(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloTime.clear();
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
-  switch (f.teilnahmeart()) {
-    case 5: r.CabrilloTime = "6-HOURS"; break;
-    case 6: r.CabrilloOperator = "MULTI-OP"; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {5}, .cabrilloTime = "6-HOURS"},
+               {.kinds = {6}, .cabrilloOperator = "MULTI-OP"}});
 }
 
 constexpr ContestBlockEntry kYlYouthSpecialEventBlocks[]{
