@@ -21,12 +21,12 @@ void rtcParty(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "08:00:00";
   r.zeitbis = "10:00:00";
   r.Druckcaption = "RTC-Party " + f.contestYear();
-  setKategorie(r.Kategorien[1], "alle");
+  setKategorien(r, {{"alle"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
   setModes(r.ModeArray, {"CW"});
-  setBandBisZeit(r.BandBisZeit[1], "20.12.2015", "08:00:00", "09:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "20.12.2015", "09:00:00", "10:00:00", {"40 m"});
+  setBandBisZeiten(r, {{"20.12.2015", "08:00:00", "09:00:00", {"80 m"}},
+                       {"20.12.2015", "09:00:00", "10:00:00", {"40 m"}}});
   r.ZeitBandAuto = true;
   r.ZweitRSTr = 99;
   r.DrittRSTr = 5;
@@ -53,10 +53,10 @@ void originalQrpContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "15:00";
   r.zeitbis = "15:00";
   r.Druckcaption = "Original-QRP-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "V L P  (1W out / 2W in)", "VLP");
-  setKategorie(r.Kategorien[2], "Q R P  (5W out / 10W in)", "QRP");
-  setKategorie(r.Kategorien[3], "M P    (20W out / 40W in)", "MP");
-  setKategorie(r.Kategorien[4], "Keine QRO-Klasse", "keine QRO-Klasse");
+  setKategorien(r, {{"V L P  (1W out / 2W in)", "VLP"},
+                    {"Q R P  (5W out / 10W in)", "QRP"},
+                    {"M P    (20W out / 40W in)", "MP"},
+                    {"Keine QRO-Klasse", "keine QRO-Klasse"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m"});
   setModes(r.ModeArray, {"CW", "SSB"});
@@ -87,7 +87,7 @@ void qcwaParty(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "15:00:00";
   r.zeitbis = "16:00:00";
   r.Druckcaption = "QCWA-Party";
-  setKategorie(r.Kategorien[1], "alle");
+  setKategorien(r, {{"alle"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m"});
   setModes(r.ModeArray, {"SSB"});
@@ -116,15 +116,15 @@ void ibfdActivityDay(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "15:00";
   r.zeitbis = "19:00";
   r.Druckcaption = "IBFD-Aktivitätstag";
-  setKategorie(r.Kategorien[1], "1. Kurzwelle", "Kurzwelle");
-  setKategorie(r.Kategorien[2], "2.Kurzwelle SWL", "Kurzwelle SWL");
-  setKategorie(r.Kategorien[3], "3. UHF/VHF 2m", "UHFVHF 2m");
-  setKategorie(r.Kategorien[4], "3. UHF/VHF 70cm", "UHFVHF 70cm");
-  setKategorie(r.Kategorien[5], "4. UHF/VHF SWL 2m", "UHFVHF SWL 2m");
-  setKategorie(r.Kategorien[6], "4. UHF/VHF SWL 70m", "UHFVHF SWL 70m");
+  setKategorien(r, {{"1. Kurzwelle", "Kurzwelle"},
+                    {"2.Kurzwelle SWL", "Kurzwelle SWL"},
+                    {"3. UHF/VHF 2m", "UHFVHF 2m"},
+                    {"3. UHF/VHF 70cm", "UHFVHF 70cm"},
+                    {"4. UHF/VHF SWL 2m", "UHFVHF SWL 2m"},
+                    {"4. UHF/VHF SWL 70m", "UHFVHF SWL 70m"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
-  setBandBisZeit(r.BandBisZeit[1], "15.10.2010", "15:00:00", "19:00:00", {"20 m", "15 m", "10 m"});
+  setBandBisZeiten(r, {{"15.10.2010", "15:00:00", "19:00:00", {"20 m", "15 m", "10 m"}}});
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 16;
   r.ZweitRSTs = 16;
@@ -153,13 +153,13 @@ void dswShortContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "13:00:00";
   r.zeitbis = "18:00:00";
   r.Druckcaption = "DSW-Kurzcontest";
-  setKategorie(r.Kategorien[1], "A - 80m (SSB)", "80m SSB", 2);
-  setKategorie(r.Kategorien[2], "B - 80m (CW)", "80m CW", 3);
-  setKategorie(r.Kategorien[3], "C - 2 m (SSB/CW/FM)", "2m", 1);
+  setKategorien(r, {{"A - 80m (SSB)", "80m SSB", 2},
+                    {"B - 80m (CW)", "80m CW", 3},
+                    {"C - 2 m (SSB/CW/FM)", "2m", 1}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "30.12.2024", "13:00:00", "14:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[2], "30.12.2024", "15:00:00", "17:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[3], "30.12.2024", "17:00:00", "18:00:00", {"80 m"});
+  setBandBisZeiten(r, {{"30.12.2024", "13:00:00", "14:00:00", {"2 m"}},
+                       {"30.12.2024", "15:00:00", "17:00:00", {"80 m"}},
+                       {"30.12.2024", "17:00:00", "18:00:00", {"80 m"}}});
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 19;
   setShortText(r.sZweitRSTs, ownClubNumber(f));
@@ -211,8 +211,8 @@ void mrrActivity(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "17:00:00";
   r.zeitbis = "20:00:00";
   r.Druckcaption = "Military on the Air Aktivität der MRR";
-  setKategorie(r.Kategorien[1], "01.März (1956: Gründung der NVA)");
-  setKategorie(r.Kategorien[2], "12.November (1955: Gründung der Bundeswehr)");
+  setKategorien(r, {{"01.März (1956: Gründung der NVA)"},
+                    {"12.November (1955: Gründung der Bundeswehr)"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"10 m", "80 m", "160 m"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
@@ -246,11 +246,11 @@ void navalContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "16:00:00";
   r.zeitbis = "15:59:00";
   r.Druckcaption = "Naval-Contest";
-  setKategorie(r.Kategorien[1], "A = Naval Station All Band mixed mode (Single OP)", "Klasse A");
-  setKategorie(r.Kategorien[2], "B = Naval Station All Band CW (Single OP)", "Klasse B");
-  setKategorie(r.Kategorien[3], "C = Naval Station All Band SSB (Single OP)", "Klasse C");
-  setKategorie(r.Kategorien[4], "E =  Naval Clubstation (Multi OP)", "Klasse E");
-  setKategorie(r.Kategorien[5], "F = Non Naval Station", "Klasse F");
+  setKategorien(r, {{"A = Naval Station All Band mixed mode (Single OP)", "Klasse A"},
+                    {"B = Naval Station All Band CW (Single OP)", "Klasse B"},
+                    {"C = Naval Station All Band SSB (Single OP)", "Klasse C"},
+                    {"E =  Naval Clubstation (Multi OP)", "Klasse E"},
+                    {"F = Non Naval Station", "Klasse F"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "15 m", "20 m", "10 m"});
   setModes(r.ModeArray, {"CW", "SSB"});

@@ -38,19 +38,25 @@ void setDistricts(TDistriktArray& districts, std::initializer_list<char16_t> let
   setList(districts, letters, [](char16_t c) { return QChar(c); });
 }
 
-void setBandBisZeit(TBandBisZeit& window, const QString& datumvon, const QString& zeitvon,
-                    const QString& zeitbis, std::initializer_list<QString> bandNames) {
-  window.Datumvon = datumvon;
-  window.zeitvon = zeitvon;
-  window.zeitbis = zeitbis;
-  setList(window.band, bandNames, bandCode);
+void setBandBisZeiten(TContestRec& r, std::initializer_list<BandBisZeitRow> windows) {
+  int i = 0;
+  for (const BandBisZeitRow& row : windows) {
+    TBandBisZeit& window = r.BandBisZeit[++i];
+    window.Datumvon = row.datumvon;
+    window.zeitvon = row.zeitvon;
+    window.zeitbis = row.zeitbis;
+    setList(window.band, row.bands, bandCode);
+  }
 }
 
-void setKategorie(TKategorie& kategorie, const QString& s, const QString& sdatei,
-                  std::uint8_t bandBisZeitRef) {
-  kategorie.s = s;
-  kategorie.sdatei = sdatei;
-  kategorie.BandBisZeitRef = bandBisZeitRef;
+void setKategorien(TContestRec& r, std::initializer_list<KategorieRow> kategorien) {
+  int i = 0;
+  for (const KategorieRow& row : kategorien) {
+    TKategorie& kategorie = r.Kategorien[++i];
+    kategorie.s = row.s;
+    kategorie.sdatei = row.sdatei;
+    kategorie.BandBisZeitRef = row.bandBisZeitRef;
+  }
 }
 
 void copyPointListsToMultiplierLists(TContestRec& r) {

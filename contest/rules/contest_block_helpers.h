@@ -27,12 +27,25 @@ void setModes(qy::OneBasedArray<QString, 100>& modes, const QStringList& modeNam
 void setDoks(TDOKArray& doks, std::initializer_list<QString> entries);
 void setDistricts(TDistriktArray& districts, std::initializer_list<char16_t> letters);
 
-// A band/time window of one day (Datumbis stays empty).
-void setBandBisZeit(TBandBisZeit& window, const QString& datumvon, const QString& zeitvon,
-                    const QString& zeitbis, std::initializer_list<QString> bandNames);
+// The band/time windows, from entry 1 on, each of one day (Datumbis stays
+// empty); the entries after them keep what they hold.
+struct BandBisZeitRow {
+  QString datumvon{};
+  QString zeitvon{};
+  QString zeitbis{};
+  QStringList bands{};
+};
+void setBandBisZeiten(TContestRec& r, std::initializer_list<BandBisZeitRow> windows);
 
-void setKategorie(TKategorie& kategorie, const QString& s, const QString& sdatei = {},
-                  std::uint8_t bandBisZeitRef = 0);
+// The categories, from entry 1 on (Kategorien[n] is Teilnahmeart n): the
+// caption, the part of output file names and the band/time window; the
+// entries after them keep what they hold.
+struct KategorieRow {
+  QString s{};
+  QString sdatei{};
+  std::uint8_t bandBisZeitRef{};
+};
+void setKategorien(TContestRec& r, std::initializer_list<KategorieRow> kategorien);
 
 // The DOKs and districts that earn points count as multipliers too: all 100
 // DOK and all 26 district entries are copied, empty ones included, so a

@@ -15,15 +15,15 @@ void darc10mContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "09:00:00";
   r.zeitbis = "11:00:00";
   r.Druckcaption = "DARC 10-m-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single operator, mixed, low power", "DL_mixed_low");
-  setKategorie(r.Kategorien[2], "Single operator, mixed, high power", "DL_mixed_high");
-  setKategorie(r.Kategorien[3], "Single operator, CW, low power", "DL_CW_low");
-  setKategorie(r.Kategorien[4], "Single operator, CW, high power", "DL_CW_high");
-  setKategorie(r.Kategorien[5], "Single operator, SSB, low power", "DL_SSB_low");
-  setKategorie(r.Kategorien[6], "Single operator, SSB, high power", "DL_SSB_high");
-  setKategorie(r.Kategorien[7], "Ausland Single operator, mixed", "Ausland_mixed");
-  setKategorie(r.Kategorien[8], "Ausland Single operator, CW", "Ausland_CW");
-  setKategorie(r.Kategorien[9], "Ausland Single operator, SSB", "Ausland_SSB");
+  setKategorien(r, {{"Single operator, mixed, low power", "DL_mixed_low"},
+                    {"Single operator, mixed, high power", "DL_mixed_high"},
+                    {"Single operator, CW, low power", "DL_CW_low"},
+                    {"Single operator, CW, high power", "DL_CW_high"},
+                    {"Single operator, SSB, low power", "DL_SSB_low"},
+                    {"Single operator, SSB, high power", "DL_SSB_high"},
+                    {"Ausland Single operator, mixed", "Ausland_mixed"},
+                    {"Ausland Single operator, CW", "Ausland_CW"},
+                    {"Ausland Single operator, SSB", "Ausland_SSB"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"10 m"});
   r.ZweitRSTr = 7;
@@ -96,8 +96,8 @@ void darcRttyShortContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "18:00:00";
   r.zeitbis = "19:30:00";
   r.Druckcaption = "DARC RTTY-Kurzcontest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single operator, mixed, low power", "DL_mixed_low");
-  setKategorie(r.Kategorien[2], "Single operator, mixed, QRP", "DL_mixed_QRP");
+  setKategorien(r, {{"Single operator, mixed, low power", "DL_mixed_low"},
+                    {"Single operator, mixed, QRP", "DL_mixed_QRP"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
   setModes(r.ModeArray, {"RTTY"});
@@ -133,9 +133,9 @@ void tenMetreBeginnersContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "10:00:00";
   r.zeitbis = "12:00:00";
   r.Druckcaption = "10m-Einsteigercontest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "A) Klasse N Zulassung (DN9)", "Klasse_A");
-  setKategorie(r.Kategorien[2], "B) Einsteiger DN1 bis DN8 und /T", "Klasse_B");
-  setKategorie(r.Kategorien[3], "C) Alle anderen Teilnehmer", "Klasse_C");
+  setKategorien(r, {{"A) Klasse N Zulassung (DN9)", "Klasse_A"},
+                    {"B) Einsteiger DN1 bis DN8 und /T", "Klasse_B"},
+                    {"C) Alle anderen Teilnehmer", "Klasse_C"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"10 m"});
   setModes(r.ModeArray, {"SSB"});

@@ -18,17 +18,13 @@ void iaruRegion1FieldDay(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "15:00";
   r.zeitbis = "14:59";
   r.Druckcaption = "IARU-Region-1-Fieldday " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Portable, single op, QRP, assisted", "Portable-single operator-QRP-assisted");
-  setKategorie(r.Kategorien[2], "Portable, single op, low power, non-assisted",
-               "Portable-single operator-low power-non-assisted");
-  setKategorie(r.Kategorien[3], "Portable, multi op, low power, non-assisted",
-               "Portable-multi operator-low power-non-assisted");
-  setKategorie(r.Kategorien[4], "Portable, multi op, low power, assisted",
-               "Portable-multi operator-low power-assisted");
-  setKategorie(r.Kategorien[5], "Portable, multi op, QRP, assisted", "Portable-multi operator-QRP-assisted");
-  setKategorie(r.Kategorien[6], "Portable, multi op, high power, assisted",
-               "Portable-multi operator-high power-assisted");
-  setKategorie(r.Kategorien[7], "Fixed", "Fixed");
+  setKategorien(r, {{"Portable, single op, QRP, assisted", "Portable-single operator-QRP-assisted"},
+                    {"Portable, single op, low power, non-assisted", "Portable-single operator-low power-non-assisted"},
+                    {"Portable, multi op, low power, non-assisted", "Portable-multi operator-low power-non-assisted"},
+                    {"Portable, multi op, low power, assisted", "Portable-multi operator-low power-assisted"},
+                    {"Portable, multi op, QRP, assisted", "Portable-multi operator-QRP-assisted"},
+                    {"Portable, multi op, high power, assisted", "Portable-multi operator-high power-assisted"},
+                    {"Fixed", "Fixed"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"CW", "SSB"});
@@ -63,7 +59,7 @@ void vhfSummerFieldDay(TContestRec& r, ContestRuleFrame& f) {
   r.DatumVon = "03.08.2024";
   r.Datumbis = "04.08.2024";
   r.Druckcaption = "UKW Sommer Fieldday " + f.contestYear();
-  setKategorie(r.Kategorien[1], "UKW Sommer: Single OP, /p, max. 15W", "UKW");
+  setKategorien(r, {{"UKW Sommer: Single OP, /p, max. 15W", "UKW"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"2 m", "70 cm", "23 cm", "13 cm", "9 cm", "6 cm"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
@@ -88,14 +84,14 @@ void northSeaVhfContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "08:30";
   r.zeitbis = "17:00";
   r.Druckcaption = "UKW Nordsee-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Sektion A - Stationen aus dem DARC-Distrikt I", "Sektion A");
-  setKategorie(r.Kategorien[2], "Sektion B - Stationen außerhalb DARC-Distrikt I", "Sektion B");
+  setKategorien(r, {{"Sektion A - Stationen aus dem DARC-Distrikt I", "Sektion A"},
+                    {"Sektion B - Stationen außerhalb DARC-Distrikt I", "Sektion B"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"2 m", "70 cm", "23 cm"});
   setModes(r.ModeArray, {"CW", "SSB"});
-  setBandBisZeit(r.BandBisZeit[1], "15.11.2008", "14:00:00", "17:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[2], "16.11.2008", "08:30:00", "10:30:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[3], "16.11.2008", "11:00:00", "12:00:00", {"23 cm"});
+  setBandBisZeiten(r, {{"15.11.2008", "14:00:00", "17:00:00", {"2 m"}},
+                       {"16.11.2008", "08:30:00", "10:30:00", {"70 cm"}},
+                       {"16.11.2008", "11:00:00", "12:00:00", {"23 cm"}}});
   r.ZeitBandAuto = true;
   r.ZweitRSTr = 7;
   r.DrittRSTr = 5;
@@ -129,11 +125,11 @@ void nordContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "12:00";
   r.zeitbis = "16:00";
   r.Druckcaption = "Nord-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Sektion A - 144MHz", "Sektion A");
-  setKategorie(r.Kategorien[2], "Sektion B - 432MHz", "Sektion B");
+  setKategorien(r, {{"Sektion A - 144MHz", "Sektion A"},
+                    {"Sektion B - 432MHz", "Sektion B"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], r.DatumVon, "12:00:00", "14:30:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[2], r.DatumVon, "14:30:00", "16:00:00", {"70 cm"});
+  setBandBisZeiten(r, {{r.DatumVon, "12:00:00", "14:30:00", {"2 m"}},
+                       {r.DatumVon, "14:30:00", "16:00:00", {"70 cm"}}});
   r.ZeitBandAuto = true;
   r.ZweitRSTr = 7;
   r.DrittRSTr = 5;
@@ -186,16 +182,16 @@ void iaru50And70MHzContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "14:00:00";
   r.zeitbis = "14:00:00";
   r.Druckcaption = "IARU-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "50MHz SO CW/SSB", "SO_CWSSB");
-  setKategorie(r.Kategorien[2], "50MHz MO CW/SSB", "MO_CWSSB");
-  setKategorie(r.Kategorien[3], "50MHz 6H CW/SSB", "6H_CWSSB");
-  setKategorie(r.Kategorien[4], "50MHz SO-MGM", "SO_MGM");
-  setKategorie(r.Kategorien[5], "50MHz MO-MGM", "MO_MGM");
-  setKategorie(r.Kategorien[6], "50MHz 6H-MGM", "6H_MGM");
-  setKategorie(r.Kategorien[7], "70MHz SO CW/SSB", "SO_CWSSB");
-  setKategorie(r.Kategorien[8], "70MHz MO CW/SSB", "MO_CWSSB");
-  setKategorie(r.Kategorien[9], "70MHz SO-MGM", "SO_MGM");
-  setKategorie(r.Kategorien[10], "70MHz MO-MGM", "MO_MGM");
+  setKategorien(r, {{"50MHz SO CW/SSB", "SO_CWSSB"},
+                    {"50MHz MO CW/SSB", "MO_CWSSB"},
+                    {"50MHz 6H CW/SSB", "6H_CWSSB"},
+                    {"50MHz SO-MGM", "SO_MGM"},
+                    {"50MHz MO-MGM", "MO_MGM"},
+                    {"50MHz 6H-MGM", "6H_MGM"},
+                    {"70MHz SO CW/SSB", "SO_CWSSB"},
+                    {"70MHz MO CW/SSB", "MO_CWSSB"},
+                    {"70MHz SO-MGM", "SO_MGM"},
+                    {"70MHz MO-MGM", "MO_MGM"}});
   r.Callbegrenzung = CallBandNurMeldung;
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 7;
@@ -255,9 +251,9 @@ void iaru2mContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "14:00";
   r.zeitbis = "14:00";
   r.Druckcaption = "IARU-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single Operator", "SO");
-  setKategorie(r.Kategorien[2], "Multi Operator", "MO");
-  setKategorie(r.Kategorien[3], "Checklog", "Checklog");
+  setKategorien(r, {{"Single Operator", "SO"},
+                    {"Multi Operator", "MO"},
+                    {"Checklog", "Checklog"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"2 m"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
@@ -281,9 +277,9 @@ void meteorScatterSprint(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "12:00:00";
   r.zeitbis = "12:00:00";
   r.Druckcaption = "MSSprint-Contest";
-  setKategorie(r.Kategorien[1], "QRP (max. 1,5 KW ERP/2.5KW EIRP)");
-  setKategorie(r.Kategorien[2], "QRO (> 1,5 KW ERP/12KW EIRP)");
-  setKategorie(r.Kategorien[3], "TEAM (no power limitation)");
+  setKategorien(r, {{"QRP (max. 1,5 KW ERP/2.5KW EIRP)"},
+                    {"QRO (> 1,5 KW ERP/12KW EIRP)"},
+                    {"TEAM (no power limitation)"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"2 m"});
   setModes(r.ModeArray, {"CW", "SSB", "FSK441"});

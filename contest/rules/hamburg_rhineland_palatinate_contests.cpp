@@ -17,16 +17,16 @@ void hamburgContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "10:00:00";
   r.zeitbis = "18:00:00";
   r.Druckcaption = "Hamburg Contest";
-  setKategorie(r.Kategorien[1], "40 m", "40m", 1);
-  setKategorie(r.Kategorien[2], "2 m", "2m", 2);
-  setKategorie(r.Kategorien[3], "70 cm", "70cm", 3);
-  setKategorie(r.Kategorien[4], "80 m", "80m", 4);
-  setKategorie(r.Kategorien[5], "SWL", "SWL", 0);
+  setKategorien(r, {{"40 m", "40m", 1},
+                    {"2 m", "2m", 2},
+                    {"70 cm", "70cm", 3},
+                    {"80 m", "80m", 4},
+                    {"SWL", "SWL", 0}});
   r.Callbegrenzung = CallBandNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "26.05.2024", "10:00:00", "12:00:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[2], "26.05.2024", "12:00:00", "14:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[3], "26.05.2024", "14:30:00", "15:30:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[4], "26.05.2024", "16:00:00", "18:00:00", {"80 m"});
+  setBandBisZeiten(r, {{"26.05.2024", "10:00:00", "12:00:00", {"40 m"}},
+                       {"26.05.2024", "12:00:00", "14:00:00", {"2 m"}},
+                       {"26.05.2024", "14:30:00", "15:30:00", {"70 cm"}},
+                       {"26.05.2024", "16:00:00", "18:00:00", {"80 m"}}});
   r.ZeitBandAuto = true;
   r.ZweitRSTr = 4;
   r.ZweitRSTs = 4;
@@ -92,15 +92,15 @@ void rheinlandPfalzEvenings(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "16:00:00";
   r.zeitbis = "18:00:00";
   r.Druckcaption = "Rheinland-Pfalz - Aktivitätsabende";
-  setKategorie(r.Kategorien[1], "2 m", "2m", 1);
-  setKategorie(r.Kategorien[2], "70cm", "70cm", 2);
-  setKategorie(r.Kategorien[3], "10m", "10m", 3);
-  setKategorie(r.Kategorien[4], "80m", "80m", 4);
+  setKategorien(r, {{"2 m", "2m", 1},
+                    {"70cm", "70cm", 2},
+                    {"10m", "10m", 3},
+                    {"80m", "80m", 4}});
   r.Callbegrenzung = CallBandNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "11.05.2024", "16:00:00", "18:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[2], "08.06.2024", "16:00:00", "18:00:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[3], "31.08.2024", "16:00:00", "18:00:00", {"10 m"});
-  setBandBisZeit(r.BandBisZeit[4], "03.10.2024", "16:00:00", "18:00:00", {"80 m"});
+  setBandBisZeiten(r, {{"11.05.2024", "16:00:00", "18:00:00", {"2 m"}},
+                       {"08.06.2024", "16:00:00", "18:00:00", {"70 cm"}},
+                       {"31.08.2024", "16:00:00", "18:00:00", {"10 m"}},
+                       {"03.10.2024", "16:00:00", "18:00:00", {"80 m"}}});
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 4;
   r.ZweitRSTs = 4;
@@ -148,7 +148,7 @@ void rheinlandPfalzWeek(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "00:00:00";
   r.zeitbis = "23:59:59";
   r.Druckcaption = "Rheinland-Pfalz - Aktivitätswoche";
-  setKategorie(r.Kategorien[1], "alle Klassen", f.ownCall() + "-" + f.headerDok());
+  setKategorien(r, {{"alle Klassen", f.ownCall() + "-" + f.headerDok()}});
   r.Callbegrenzung = CallBandModeTagNurMeldung;
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 4;
@@ -177,12 +177,14 @@ void rheinlandPfalzWeek(TContestRec& r, ContestRuleFrame& f) {
               {{.kinds = {0, 1}, .bands = {"80 m", "40 m", "10 m", "2 m", "70 cm", "23 cm"},
                 .modes = {"SSB", "CW", "FM", "AM"}},
                {.kinds = {2}, .bands = {"80 m"}, .modes = {"CW"}, .cabrilloFirstBand = true, .cabrilloMode = "CW"},
-               {.kinds = {3, 4}, .bands = {f.teilnahmeart() == 3 ? QStringLiteral("10 m") : QStringLiteral("2 m")},
-                .modes = {"SSB", "CW", "FM"}, .cabrilloFirstBand = true},
+               {.kinds = {3}, .bands = {"10 m"}, .modes = {"SSB", "CW", "FM"}, .cabrilloFirstBand = true},
+               {.kinds = {4}, .bands = {"2 m"}, .modes = {"SSB", "CW", "FM"}, .cabrilloFirstBand = true},
                {.kinds = {5}, .bands = {"70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm", "0.6cm"},
                 .modes = {"SSB", "CW", "FM"}},
                {.kinds = {6},
-                .bands = {"160 m", "80 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m", "6 m", "2 m", "70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "2190m", "1.2cm", "0.6cm", "4 m", "60 m", "630 m"},
+                .bands = {"160 m", "80 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m", "6 m", "2 m",
+                          "70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "2190m", "1.2cm", "0.6cm", "4 m",
+                          "60 m", "630 m"},
                 .modes = {"SSB", "CW"}}});
 }
 

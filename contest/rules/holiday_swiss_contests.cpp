@@ -73,12 +73,12 @@ void darcChristmasContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "08:30:00";
   r.zeitbis = "10:59:00";
   r.Druckcaption = "DARC-Weihnachtscontest";
-  setKategorie(r.Kategorien[1], "Single operator, mixed, low power", "Single-mixed-low");
-  setKategorie(r.Kategorien[2], "Single operator, mixed, high power", "Single-mixed-high");
-  setKategorie(r.Kategorien[3], "Single operator, CW, low power", "Single-CW-low");
-  setKategorie(r.Kategorien[4], "Single operator, CW, high power", "Single-CW-high");
-  setKategorie(r.Kategorien[5], "Single operator, SSB, low power", "Single-SSB-low");
-  setKategorie(r.Kategorien[6], "Single operator, SSB, high power", "Single-SSB-high");
+  setKategorien(r, {{"Single operator, mixed, low power", "Single-mixed-low"},
+                    {"Single operator, mixed, high power", "Single-mixed-high"},
+                    {"Single operator, CW, low power", "Single-CW-low"},
+                    {"Single operator, CW, high power", "Single-CW-high"},
+                    {"Single operator, SSB, low power", "Single-SSB-low"},
+                    {"Single operator, SSB, high power", "Single-SSB-high"}});
   r.CabrilloName = "DARC-XMAS";
   darcHolidayCategory(r, f.teilnahmeart(), "CW", "SSB");
 }
@@ -91,12 +91,12 @@ void darcEasterContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "15:00:00";
   r.zeitbis = "17:30:00";
   r.Druckcaption = "DARC-Ostercontest";
-  setKategorie(r.Kategorien[1], "Single operator, mixed, low power", "Single-mixed-low");
-  setKategorie(r.Kategorien[2], "Single operator, mixed, high power", "Single-mixed-high");
-  setKategorie(r.Kategorien[3], "Single operator, SSB, low power", "Single-SSB-low");
-  setKategorie(r.Kategorien[4], "Single operator, SSB, high power", "Single-SSB-high");
-  setKategorie(r.Kategorien[5], "Single operator, CW, low power", "Single-CW-low");
-  setKategorie(r.Kategorien[6], "Single operator, CW, high power", "Single-CW-high");
+  setKategorien(r, {{"Single operator, mixed, low power", "Single-mixed-low"},
+                    {"Single operator, mixed, high power", "Single-mixed-high"},
+                    {"Single operator, SSB, low power", "Single-SSB-low"},
+                    {"Single operator, SSB, high power", "Single-SSB-high"},
+                    {"Single operator, CW, low power", "Single-CW-low"},
+                    {"Single operator, CW, high power", "Single-CW-high"}});
   r.CabrilloName = "EASTER";
   darcHolidayCategory(r, f.teilnahmeart(), "SSB", "CW");
 }
@@ -121,15 +121,15 @@ void helvetiaContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "13:00:00";
   r.zeitbis = "12:59:00";
   r.Druckcaption = "Helvetia-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single operator, CW, high power  (SOAB-CW-HP)");
-  setKategorie(r.Kategorien[2], "Single operator, SSB, high power  (SOAB-SSB-HP)");
-  setKategorie(r.Kategorien[3], "Single operator, mixed, QRP  (SOAB-CW + SSB + Digital-QRP)");
-  setKategorie(r.Kategorien[4], "Single operator, mixed, high power  (SOAB-CW + SSB + Digital-HP)");
-  setKategorie(r.Kategorien[5], "Multi operator, CW, high power  (MOAB-CW-HP)");
-  setKategorie(r.Kategorien[6], "Multi operator, SSB, high power  (MOAB-SSB-HP)");
-  setKategorie(r.Kategorien[7], "Multi operator, mixed, high power  (MOAB-CW + SSB + Digital-HP)");
-  setKategorie(r.Kategorien[8], "Single operator, CW, low power  (SOAB-CW-LP)");
-  setKategorie(r.Kategorien[9], "Single operator, SSB, low power  (SOAB-SSB-LP)");
+  setKategorien(r, {{"Single operator, CW, high power  (SOAB-CW-HP)"},
+                    {"Single operator, SSB, high power  (SOAB-SSB-HP)"},
+                    {"Single operator, mixed, QRP  (SOAB-CW + SSB + Digital-QRP)"},
+                    {"Single operator, mixed, high power  (SOAB-CW + SSB + Digital-HP)"},
+                    {"Multi operator, CW, high power  (MOAB-CW-HP)"},
+                    {"Multi operator, SSB, high power  (MOAB-SSB-HP)"},
+                    {"Multi operator, mixed, high power  (MOAB-CW + SSB + Digital-HP)"},
+                    {"Single operator, CW, low power  (SOAB-CW-LP)"},
+                    {"Single operator, SSB, low power  (SOAB-SSB-LP)"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
   r.ZweitRSTr = 4;
@@ -175,11 +175,11 @@ void helvetiaContest(TContestRec& r, ContestRuleFrame& f) {
 void swissChristmasContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Druckcaption = "Weihnachtswettbewerb " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single operator, SSB, high power  (SOAB-SSB-HP)");
-  setKategorie(r.Kategorien[2], "Single operator, CW, high power  (SOAB-CW-HP)");
-  setKategorie(r.Kategorien[3], "Single operator, Digital, high power (SOAB-Digital-HP)");
-  setKategorie(r.Kategorien[4], "Single operator, SSB, QRP max.10W  (SOAB-SSB-QRP)");
-  setKategorie(r.Kategorien[5], "Single operator, CW, QRP max.5 W  (SOAB-CW-QRP)");
+  setKategorien(r, {{"Single operator, SSB, high power  (SOAB-SSB-HP)"},
+                    {"Single operator, CW, high power  (SOAB-CW-HP)"},
+                    {"Single operator, Digital, high power (SOAB-Digital-HP)"},
+                    {"Single operator, SSB, QRP max.10W  (SOAB-SSB-QRP)"},
+                    {"Single operator, CW, QRP max.5 W  (SOAB-CW-QRP)"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
   r.ZweitRSTr = 4;
@@ -214,8 +214,8 @@ void mountainDay(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "06:00";
   r.zeitbis = "09:59";
   r.Druckcaption = "MountainDay " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single operator, MIXED, high power  (SOAB-CW+SSB-HP)");
-  setKategorie(r.Kategorien[2], "Single operator, MIXED, low power  (SOAB-CW+SSB-LP)");
+  setKategorien(r, {{"Single operator, MIXED, high power  (SOAB-CW+SSB-HP)"},
+                    {"Single operator, MIXED, low power  (SOAB-CW+SSB-LP)"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m"});
   setModes(r.ModeArray, {"CW", "SSB"});

@@ -15,14 +15,14 @@ void holylandContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "21:00:01";
   r.zeitbis = "21:00:00";
   r.Druckcaption = "Holyland-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single Op, All Band, Mix", "Klasse SOP All Band Mix");
-  setKategorie(r.Kategorien[2], "Single Op, All Band, SSB", "Klasse SOP All Band SSB");
-  setKategorie(r.Kategorien[3], "Single Op, All Band, CW", "Klasse SOP All Band CW");
-  setKategorie(r.Kategorien[4], "Single Op, Single Band, CW", "Klasse SOP Single Band CW");
-  setKategorie(r.Kategorien[5], "Single Op, Single Band, SSB", "Klasse SOP Single Band SSB");
-  setKategorie(r.Kategorien[6], "Multi Op, All Band, Mix", "Klasse MOP");
-  setKategorie(r.Kategorien[7], "YN", "Klasse YN");
-  setKategorie(r.Kategorien[8], "SWL", "Klasse SWL");
+  setKategorien(r, {{"Single Op, All Band, Mix", "Klasse SOP All Band Mix"},
+                    {"Single Op, All Band, SSB", "Klasse SOP All Band SSB"},
+                    {"Single Op, All Band, CW", "Klasse SOP All Band CW"},
+                    {"Single Op, Single Band, CW", "Klasse SOP Single Band CW"},
+                    {"Single Op, Single Band, SSB", "Klasse SOP Single Band SSB"},
+                    {"Multi Op, All Band, Mix", "Klasse MOP"},
+                    {"YN", "Klasse YN"},
+                    {"SWL", "Klasse SWL"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
   r.ZweitRSTr = 8;
@@ -65,9 +65,9 @@ void schoolStationsDay(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "08:00:00";
   r.zeitbis = "18:00:00";
   r.Druckcaption = "Europatag der Schulstationen";
-  setKategorie(r.Kategorien[1], "A HF", "HF");
-  setKategorie(r.Kategorien[2], "B VHF/UHF/SHF", "VHF-UHF-SHF");
-  setKategorie(r.Kategorien[3], "C QO-100 oder anderer Sat", "SAT");
+  setKategorien(r, {{"A HF", "HF"},
+                    {"B VHF/UHF/SHF", "VHF-UHF-SHF"},
+                    {"C QO-100 oder anderer Sat", "SAT"}});
   r.Callbegrenzung = CallModeCWSSBDigi;
   setModes(r.ModeArray, {"SSB", "CW", "FM", "DIGITAL"});
   r.ZweitRSTr = 6;
@@ -110,9 +110,9 @@ void nordicActivityContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "17:00:00";
   r.zeitbis = "21:00:00";
   r.Druckcaption = "Nordic Activity Contest";
-  setKategorie(r.Kategorien[1], "2 m / Mixed", "2m");
-  setKategorie(r.Kategorien[2], "2 m / FM", "2m");
-  setKategorie(r.Kategorien[3], "70 cm / Mixed", "70cm");
+  setKategorien(r, {{"2 m / Mixed", "2m"},
+                    {"2 m / FM", "2m"},
+                    {"70 cm / Mixed", "70cm"}});
   r.Callbegrenzung = CallBandNurMeldung;
   r.ZweitRSTr = 6;
   r.ZweitRSTs = 6;

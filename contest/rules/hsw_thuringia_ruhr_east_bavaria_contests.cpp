@@ -16,19 +16,19 @@ void hswActivityContests(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "06:00:00";
   r.zeitbis = "15:00:00";
   r.Druckcaption = "Aktivitätswettbewerbe H, S, W";
-  setKategorie(r.Kategorien[1], "A=80 m/10 m CW", "Klasse A", 2);
-  setKategorie(r.Kategorien[2], "B=80 m/10 m SSB", "Klasse B", 1);
-  setKategorie(r.Kategorien[3], "C=2 m CW, SSB, FM", "Klasse C", 3);
-  setKategorie(r.Kategorien[4], "D=70 cm CW, SSB, FM", "Klasse D", 4);
-  setKategorie(r.Kategorien[5], "A-SWL=80 m/10 m CW", "Klasse A-SWL", 2);
-  setKategorie(r.Kategorien[6], "B-SWL=80 m/10 m SSB", "Klasse B-SWL", 1);
-  setKategorie(r.Kategorien[7], "C-SWL=2 m CW, SSB, FM", "Klasse C", 3);
-  setKategorie(r.Kategorien[8], "D-SWL=70 cm CW, SSB, FM", "Klasse D", 4);
+  setKategorien(r, {{"A=80 m/10 m CW", "Klasse A", 2},
+                    {"B=80 m/10 m SSB", "Klasse B", 1},
+                    {"C=2 m CW, SSB, FM", "Klasse C", 3},
+                    {"D=70 cm CW, SSB, FM", "Klasse D", 4},
+                    {"A-SWL=80 m/10 m CW", "Klasse A-SWL", 2},
+                    {"B-SWL=80 m/10 m SSB", "Klasse B-SWL", 1},
+                    {"C-SWL=2 m CW, SSB, FM", "Klasse C", 3},
+                    {"D-SWL=70 cm CW, SSB, FM", "Klasse D", 4}});
   r.Callbegrenzung = CallBandNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "31.08.2024", "06:00:00", "09:00:00", {"80 m", "10 m"});
-  setBandBisZeit(r.BandBisZeit[2], "31.08.2024", "07:00:00", "10:00:00", {"80 m", "10 m"});
-  setBandBisZeit(r.BandBisZeit[3], "31.08.2024", "12:00:00", "14:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[4], "31.08.2024", "14:00:00", "15:00:00", {"70 cm"});
+  setBandBisZeiten(r, {{"31.08.2024", "06:00:00", "09:00:00", {"80 m", "10 m"}},
+                       {"31.08.2024", "07:00:00", "10:00:00", {"80 m", "10 m"}},
+                       {"31.08.2024", "12:00:00", "14:00:00", {"2 m"}},
+                       {"31.08.2024", "14:00:00", "15:00:00", {"70 cm"}}});
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 7;
   r.DrittRSTr = 4;
@@ -80,30 +80,29 @@ void thueringenContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "06:00:00";
   r.zeitbis = "15:00:00";
   r.Druckcaption = "Thüringen-Contest";
-  setKategorie(r.Kategorien[1], "A: 3,5 MHz CW", "Klasse A", 1);
-  setKategorie(r.Kategorien[2], "B: 3,5 MHz SSB", "Klasse B", 2);
-  setKategorie(r.Kategorien[3], "C: 144 MHz CW, SSB", "Klasse C", 3);
-  setKategorie(r.Kategorien[4], "D: 144 MHz FM", "Klasse D", 3);
-  setKategorie(r.Kategorien[5], "E: 432 MHz CW, SSB", "Klasse E", 4);
-  setKategorie(r.Kategorien[6], "F: 432 MHz FM", "Klasse F", 4);
-  setKategorie(r.Kategorien[7], "G: ab 1,2 GHz", "Klasse G", 5);
-  setKategorie(r.Kategorien[8], "H: 144 MHz RTTY", "Klasse H", 7);
-  setKategorie(r.Kategorien[9], "I: 144 MHz FT4", "Klasse I", 6);
-  setKategorie(r.Kategorien[10], "A-SWL: 3,5 MHz CW", "Klasse A-SWL", 1);
-  setKategorie(r.Kategorien[11], "B-SWL: 3,5 MHz SSB", "Klasse B-SWL", 2);
-  setKategorie(r.Kategorien[12], "C-SWL: 144 MHz CW, SSB", "Klasse C-SWL", 3);
-  setKategorie(r.Kategorien[13], "D-SWL: 144 MHz FM", "Klasse D-SWL", 3);
-  setKategorie(r.Kategorien[14], "E-SWL: 432 MHz CW, SSB", "Klasse E-SWL", 4);
-  setKategorie(r.Kategorien[15], "F-SWL: 432 MHz FM", "Klasse F-SWL", 4);
+  setKategorien(r, {{"A: 3,5 MHz CW", "Klasse A", 1},
+                    {"B: 3,5 MHz SSB", "Klasse B", 2},
+                    {"C: 144 MHz CW, SSB", "Klasse C", 3},
+                    {"D: 144 MHz FM", "Klasse D", 3},
+                    {"E: 432 MHz CW, SSB", "Klasse E", 4},
+                    {"F: 432 MHz FM", "Klasse F", 4},
+                    {"G: ab 1,2 GHz", "Klasse G", 5},
+                    {"H: 144 MHz RTTY", "Klasse H", 7},
+                    {"I: 144 MHz FT4", "Klasse I", 6},
+                    {"A-SWL: 3,5 MHz CW", "Klasse A-SWL", 1},
+                    {"B-SWL: 3,5 MHz SSB", "Klasse B-SWL", 2},
+                    {"C-SWL: 144 MHz CW, SSB", "Klasse C-SWL", 3},
+                    {"D-SWL: 144 MHz FM", "Klasse D-SWL", 3},
+                    {"E-SWL: 432 MHz CW, SSB", "Klasse E-SWL", 4},
+                    {"F-SWL: 432 MHz FM", "Klasse F-SWL", 4}});
   r.Callbegrenzung = CallNichtDoppeltNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "21.09.2024", "06:00:00", "07:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "21.09.2024", "07:00:00", "08:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[3], "21.09.2024", "12:30:00", "14:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[4], "21.09.2024", "14:00:00", "15:00:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[5], "16.09.2024", "14:00:00", "15:00:00",
-                 {"23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm"});
-  setBandBisZeit(r.BandBisZeit[6], "22.09.2024", "09:00:00", "10:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[7], "22.09.2024", "08:00:00", "09:00:00", {"2 m"});
+  setBandBisZeiten(r, {{"21.09.2024", "06:00:00", "07:00:00", {"80 m"}},
+                       {"21.09.2024", "07:00:00", "08:00:00", {"80 m"}},
+                       {"21.09.2024", "12:30:00", "14:00:00", {"2 m"}},
+                       {"21.09.2024", "14:00:00", "15:00:00", {"70 cm"}},
+                       {"16.09.2024", "14:00:00", "15:00:00", {"23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm"}},
+                       {"22.09.2024", "09:00:00", "10:00:00", {"2 m"}},
+                       {"22.09.2024", "08:00:00", "09:00:00", {"2 m"}}});
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 4;
   r.ZweitRSTs = 4;
@@ -206,19 +205,19 @@ void ruhrActivityDays(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "07:00:00";
   r.zeitbis = "11:00:00";
   r.Druckcaption = "Aktivitäts-Tage (Ruhrgebietscontest)";
-  setKategorie(r.Kategorien[1], "A: 80m CW", "A", 1);
-  setKategorie(r.Kategorien[2], "B: 80m SSB", "B", 1);
-  setKategorie(r.Kategorien[3], "C: 80m SSB,CW", "C", 1);
-  setKategorie(r.Kategorien[4], "D: 10m CW", "D", 2);
-  setKategorie(r.Kategorien[5], "E: 10m SSB", "E", 2);
-  setKategorie(r.Kategorien[6], "F: 10m SSB,CW", "F", 2);
-  setKategorie(r.Kategorien[7], "G: 2m SSB,CW", "G", 3);
-  setKategorie(r.Kategorien[8], "H: 70cm SSB,CW", "H", 3);
-  setKategorie(r.Kategorien[9], "I: 2m,70cm SSB,CW", "I", 3);
+  setKategorien(r, {{"A: 80m CW", "A", 1},
+                    {"B: 80m SSB", "B", 1},
+                    {"C: 80m SSB,CW", "C", 1},
+                    {"D: 10m CW", "D", 2},
+                    {"E: 10m SSB", "E", 2},
+                    {"F: 10m SSB,CW", "F", 2},
+                    {"G: 2m SSB,CW", "G", 3},
+                    {"H: 70cm SSB,CW", "H", 3},
+                    {"I: 2m,70cm SSB,CW", "I", 3}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "27.09.2024", "17:00:00", "20:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "28.09.2024", "17:00:00", "20:00:00", {"10 m"});
-  setBandBisZeit(r.BandBisZeit[3], "29.09.2024", "17:00:00", "20:00:00", {"2 m", "70 cm"});
+  setBandBisZeiten(r, {{"27.09.2024", "17:00:00", "20:00:00", {"80 m"}},
+                       {"28.09.2024", "17:00:00", "20:00:00", {"10 m"}},
+                       {"29.09.2024", "17:00:00", "20:00:00", {"2 m", "70 cm"}}});
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 4;
   r.ZweitRSTs = 4;
@@ -279,25 +278,25 @@ void bayernOstContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "06:00:00";
   r.zeitbis = "10:00:00";
   r.Druckcaption = "Bayern-Ost-Contest";
-  setKategorie(r.Kategorien[1], "A 80m-KW (CW)", "Klasse A80", 0);
-  setKategorie(r.Kategorien[2], "A 40m-KW (CW)", "Klasse A40", 0);
-  setKategorie(r.Kategorien[3], "B 80m-KW (SSB)", "Klasse B80", 0);
-  setKategorie(r.Kategorien[4], "B 40m-KW (SSB)", "Klasse B40", 0);
-  setKategorie(r.Kategorien[5], "C 2m - VHF", "Klasse C", 5);
-  setKategorie(r.Kategorien[6], "D 70cm - UHF", "Klasse D", 6);
-  setKategorie(r.Kategorien[7], "A-SWL: KW80 (CW)", "Klasse A80-SWL", 0);
-  setKategorie(r.Kategorien[8], "A-SWL: KW40 (CW)", "Klasse A40-SWL", 0);
-  setKategorie(r.Kategorien[9], "B-SWL: KW80 (SSB)", "Klasse B80-SWL", 0);
-  setKategorie(r.Kategorien[10], "B-SWL: KW40 (SSB)", "Klasse B40-SWL", 0);
-  setKategorie(r.Kategorien[11], "C-SWL: VHF", "Klasse C-SWL", 5);
-  setKategorie(r.Kategorien[12], "D-SWL: UHF", "Klasse D-SWL", 6);
+  setKategorien(r, {{"A 80m-KW (CW)", "Klasse A80", 0},
+                    {"A 40m-KW (CW)", "Klasse A40", 0},
+                    {"B 80m-KW (SSB)", "Klasse B80", 0},
+                    {"B 40m-KW (SSB)", "Klasse B40", 0},
+                    {"C 2m - VHF", "Klasse C", 5},
+                    {"D 70cm - UHF", "Klasse D", 6},
+                    {"A-SWL: KW80 (CW)", "Klasse A80-SWL", 0},
+                    {"A-SWL: KW40 (CW)", "Klasse A40-SWL", 0},
+                    {"B-SWL: KW80 (SSB)", "Klasse B80-SWL", 0},
+                    {"B-SWL: KW40 (SSB)", "Klasse B40-SWL", 0},
+                    {"C-SWL: VHF", "Klasse C-SWL", 5},
+                    {"D-SWL: UHF", "Klasse D-SWL", 6}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "19.10.2024", "06:00:00", "07:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "19.10.2024", "07:00:00", "08:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[3], "19.10.2024", "08:00:00", "09:00:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[4], "19.10.2024", "09:00:00", "10:00:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[5], "20.10.2024", "07:00:00", "08:30:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[6], "20.10.2024", "09:00:00", "10:00:00", {"70 cm"});
+  setBandBisZeiten(r, {{"19.10.2024", "06:00:00", "07:00:00", {"80 m"}},
+                       {"19.10.2024", "07:00:00", "08:00:00", {"80 m"}},
+                       {"19.10.2024", "08:00:00", "09:00:00", {"40 m"}},
+                       {"19.10.2024", "09:00:00", "10:00:00", {"40 m"}},
+                       {"20.10.2024", "07:00:00", "08:30:00", {"2 m"}},
+                       {"20.10.2024", "09:00:00", "10:00:00", {"70 cm"}}});
   r.ZeitBandAuto = true;
   r.ZweitRSTr = 4;
   r.ZweitRSTs = 4;

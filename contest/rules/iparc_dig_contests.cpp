@@ -15,12 +15,12 @@ void iparcContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "06:00:00";
   r.zeitbis = "18:00:00";
   r.Druckcaption = "IPARC-Contest";
-  setKategorie(r.Kategorien[1], "A-CW: Klub- und Sonderstationen ", "Klasse A-CW");
-  setKategorie(r.Kategorien[2], "A-SSB: Klub- und Sonderstationen ", "Klasse A-SSB");
-  setKategorie(r.Kategorien[3], "B-CW: Individualstationen", "Klasse B-CW");
-  setKategorie(r.Kategorien[4], "B-SSB: Individualstationen", "Klasse B-SSB");
-  setKategorie(r.Kategorien[5], "C-CW: SWL", "Klasse C-CW");
-  setKategorie(r.Kategorien[6], "C-SSB: SWL", "Klasse C-SSB");
+  setKategorien(r, {{"A-CW: Klub- und Sonderstationen ", "Klasse A-CW"},
+                    {"A-SSB: Klub- und Sonderstationen ", "Klasse A-SSB"},
+                    {"B-CW: Individualstationen", "Klasse B-CW"},
+                    {"B-SSB: Individualstationen", "Klasse B-SSB"},
+                    {"C-CW: SWL", "Klasse C-CW"},
+                    {"C-SSB: SWL", "Klasse C-SSB"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 7;
@@ -73,21 +73,21 @@ void digQsoPartyVhfUhf(TContestRec& r, ContestRuleFrame& f) {
 void digQsoParty(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Druckcaption = "DIG-QSO-Party";
-  setKategorie(r.Kategorien[1], "KW Sendeamateure SSB", "KW-SSB");
-  setKategorie(r.Kategorien[2], "KW Sendeamateure CW", "KW-CW");
-  setKategorie(r.Kategorien[3], "VHF Sendeamateure", "VHF");
-  setKategorie(r.Kategorien[4], "UHF Sendeamateure ", "UHF");
-  setKategorie(r.Kategorien[5], "FRÜHJAHRS-CONTEST");
-  setKategorie(r.Kategorien[6], "GEBURTSTAGS-CONTEST");
+  setKategorien(r, {{"KW Sendeamateure SSB", "KW-SSB"},
+                    {"KW Sendeamateure CW", "KW-CW"},
+                    {"VHF Sendeamateure", "VHF"},
+                    {"UHF Sendeamateure ", "UHF"},
+                    {"FRÜHJAHRS-CONTEST"},
+                    {"GEBURTSTAGS-CONTEST"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "09.03.2024", "12:00:00", "17:00:00", {"20 m", "15 m", "10 m"});
-  setBandBisZeit(r.BandBisZeit[2], "10.03.2024", "07:00:00", "09:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[3], "10.03.2024", "09:00:00", "11:00:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[4], "13.04.2024", "12:00:00", "17:00:00", {"20 m", "15 m", "10 m"});
-  setBandBisZeit(r.BandBisZeit[5], "14.04.2024", "07:00:00", "09:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[6], "14.04.2024", "09:00:00", "11:00:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[7], "11.05.2024", "13:00:00", "16:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[8], "11.05.2024", "13:00:00", "16:00:00", {"70 cm"});
+  setBandBisZeiten(r, {{"09.03.2024", "12:00:00", "17:00:00", {"20 m", "15 m", "10 m"}},
+                       {"10.03.2024", "07:00:00", "09:00:00", {"80 m"}},
+                       {"10.03.2024", "09:00:00", "11:00:00", {"40 m"}},
+                       {"13.04.2024", "12:00:00", "17:00:00", {"20 m", "15 m", "10 m"}},
+                       {"14.04.2024", "07:00:00", "09:00:00", {"80 m"}},
+                       {"14.04.2024", "09:00:00", "11:00:00", {"40 m"}},
+                       {"11.05.2024", "13:00:00", "16:00:00", {"2 m"}},
+                       {"11.05.2024", "13:00:00", "16:00:00", {"70 cm"}}});
   r.ZeitBandAuto = true;
   r.ZweitRSTr = 16;
   r.ZweitRSTs = 16;

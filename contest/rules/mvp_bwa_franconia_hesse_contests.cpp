@@ -40,19 +40,19 @@ void mvpContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitbis = "18:30:00";
   r.Druckcaption = "MVP-Contest " + f.contestYear();
   const QString call = f.ownCall();
-  setKategorie(r.Kategorien[1], "A:KW,QRO Stn aus MVP,CW", "A_" + call);
-  setKategorie(r.Kategorien[2], "B:KW,QRO Stn aus MVP,SSB", "B_" + call);
-  setKategorie(r.Kategorien[3], "C:KW,QRO Stn aus MVP,MIXED MODE", "C_" + call);
-  setKategorie(r.Kategorien[4], "F:UKW,QRO Stn aus MVP,MIXED MODE", "F_" + call);
-  setKategorie(r.Kategorien[5], "G1:Gäste, KW", "G_" + call);
-  setKategorie(r.Kategorien[6], "G2:Gäste, UKW", "G_" + call);
-  setKategorie(r.Kategorien[7], "S1:SWLs, KW", "S_" + call);
-  setKategorie(r.Kategorien[8], "S2:SWLs, UKW", "S_" + call);
+  setKategorien(r, {{"A:KW,QRO Stn aus MVP,CW", "A_" + call},
+                    {"B:KW,QRO Stn aus MVP,SSB", "B_" + call},
+                    {"C:KW,QRO Stn aus MVP,MIXED MODE", "C_" + call},
+                    {"F:UKW,QRO Stn aus MVP,MIXED MODE", "F_" + call},
+                    {"G1:Gäste, KW", "G_" + call},
+                    {"G2:Gäste, UKW", "G_" + call},
+                    {"S1:SWLs, KW", "S_" + call},
+                    {"S2:SWLs, UKW", "S_" + call}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "16.03.2024", "13:00:00", "15:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "16.03.2024", "15:00:00", "16:30:00", {"160 m"});
-  setBandBisZeit(r.BandBisZeit[3], "16.03.2024", "16:30:00", "17:30:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[4], "16.03.2024", "17:30:00", "18:30:00", {"2 m"});
+  setBandBisZeiten(r, {{"16.03.2024", "13:00:00", "15:00:00", {"80 m"}},
+                       {"16.03.2024", "15:00:00", "16:30:00", {"160 m"}},
+                       {"16.03.2024", "16:30:00", "17:30:00", {"70 cm"}},
+                       {"16.03.2024", "17:30:00", "18:30:00", {"2 m"}}});
   r.ZeitBandAuto = true;
   r.MultiPro = 1;
   setDoks(r.DOKPunkteArray, {"MCM", /* 2 stays empty */ "", "MVP", "Z87", "Z89", "YLV", "DVV", "VO"});
@@ -136,14 +136,14 @@ void bwaContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "07:00:00";
   r.zeitbis = "12:00:00";
   r.Druckcaption = "BWA-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "1. 3.5 und 7.0 MHz", "Klasse 1", 1);
-  setKategorie(r.Kategorien[2], "2. 144 MHz", "Klasse 2", 2);
-  setKategorie(r.Kategorien[3], "3. 432 MHz", "Klasse 3", 3);
-  setKategorie(r.Kategorien[4], "4. SWL (Sektionen 1 - 3)", "Klasse 4", 0);
+  setKategorien(r, {{"1. 3.5 und 7.0 MHz", "Klasse 1", 1},
+                    {"2. 144 MHz", "Klasse 2", 2},
+                    {"3. 432 MHz", "Klasse 3", 3},
+                    {"4. SWL (Sektionen 1 - 3)", "Klasse 4", 0}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "08.04.2023", "07:00:00", "09:00:00", {"80 m", "40 m"});
-  setBandBisZeit(r.BandBisZeit[2], "08.04.2023", "09:00:00", "11:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[3], "08.04.2023", "11:00:00", "12:00:00", {"70 cm"});
+  setBandBisZeiten(r, {{"08.04.2023", "07:00:00", "09:00:00", {"80 m", "40 m"}},
+                       {"08.04.2023", "09:00:00", "11:00:00", {"2 m"}},
+                       {"08.04.2023", "11:00:00", "12:00:00", {"70 cm"}}});
   r.ZeitBandAuto = false;
   setDoks(r.DOKMultiErlaubtArray, {"Z06", "Z09", "Z26", "Z29", "Z17", "Z18", "Z46", "Z48", "Z49", "Z55",
                                    "Z58", "Z66", "Z68", "AFP", "AJW", "AND", "AWG", "BWA", "DVA", "DVP",
@@ -199,15 +199,15 @@ void frankenContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "16:00:00";
   r.zeitbis = "10:00:00";
   r.Druckcaption = "Aktivitätswettbewerb Franken";
-  setKategorie(r.Kategorien[1], "A- KW 80/40m CW", "Klasse A", 1);
-  setKategorie(r.Kategorien[2], "B- KW 80/40m SSB", "Klasse B", 1);
-  setKategorie(r.Kategorien[3], "C- 2m CW/SSB", "Klasse C", 2);
-  setKategorie(r.Kategorien[4], "D- 70cm CW/SSB", "Klasse D", 3);
-  setKategorie(r.Kategorien[5], "E- SWL, Mix, CW/SSB", "Klasse E", 1);
+  setKategorien(r, {{"A- KW 80/40m CW", "Klasse A", 1},
+                    {"B- KW 80/40m SSB", "Klasse B", 1},
+                    {"C- 2m CW/SSB", "Klasse C", 2},
+                    {"D- 70cm CW/SSB", "Klasse D", 3},
+                    {"E- SWL, Mix, CW/SSB", "Klasse E", 1}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "12.05.2024", "07:00:00", "10:00:00", {"40 m", "80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "11.05.2024", "16:00:00", "18:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[3], "11.05.2024", "18:00:00", "19:00:00", {"70 cm"});
+  setBandBisZeiten(r, {{"12.05.2024", "07:00:00", "10:00:00", {"40 m", "80 m"}},
+                       {"11.05.2024", "16:00:00", "18:00:00", {"2 m"}},
+                       {"11.05.2024", "18:00:00", "19:00:00", {"70 cm"}}});
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 4;
   r.ZweitRSTs = 4;
@@ -274,12 +274,12 @@ void hessenContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "06:00:00";
   r.zeitbis = "17:00:00";
   r.Druckcaption = "Hessencontest 2024";
-  setKategorie(r.Kategorien[1], "80m/40m CW", "80m_40m_CW");
-  setKategorie(r.Kategorien[2], "80m/40m SSB", "80m_40m_SSB");
-  setKategorie(r.Kategorien[3], "80m/40m MIXED", "80m_40m_MIXED");
-  setKategorie(r.Kategorien[4], "80m SSB low power", "80m_SSB_LP");
-  setKategorie(r.Kategorien[5], "2m CW/SSB", "2m_CW_SSB");
-  setKategorie(r.Kategorien[6], ">70cm CW/SSB", "70cm_CW_SSB");
+  setKategorien(r, {{"80m/40m CW", "80m_40m_CW"},
+                    {"80m/40m SSB", "80m_40m_SSB"},
+                    {"80m/40m MIXED", "80m_40m_MIXED"},
+                    {"80m SSB low power", "80m_SSB_LP"},
+                    {"2m CW/SSB", "2m_CW_SSB"},
+                    {">70cm CW/SSB", "70cm_CW_SSB"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 4;

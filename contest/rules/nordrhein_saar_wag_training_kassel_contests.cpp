@@ -18,14 +18,14 @@ void nordrheinActivity(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "08:00";
   r.zeitbis = "13:00";
   r.Druckcaption = "Nordrhein-Aktivität 2024";
-  setKategorie(r.Kategorien[1], "Klasse A:80m  CW", "Klasse A");
-  setKategorie(r.Kategorien[2], "Klasse B:80m  SSB", "Klasse B");
-  setKategorie(r.Kategorien[3], "Klasse C:40m  CW", "Klasse C");
-  setKategorie(r.Kategorien[4], "Klasse D:40m  SSB", "Klasse D");
-  setKategorie(r.Kategorien[5], "Klasse E:2m   SSB/CW", "Klasse E");
-  setKategorie(r.Kategorien[6], "Klasse F:70cm SSB/CW", "Klasse F");
-  setKategorie(r.Kategorien[7], "Klasse G:23cm SSB/CW", "Klasse G");
-  setKategorie(r.Kategorien[8], "Klasse H:10m SSB/CW", "Klasse H");
+  setKategorien(r, {{"Klasse A:80m  CW", "Klasse A"},
+                    {"Klasse B:80m  SSB", "Klasse B"},
+                    {"Klasse C:40m  CW", "Klasse C"},
+                    {"Klasse D:40m  SSB", "Klasse D"},
+                    {"Klasse E:2m   SSB/CW", "Klasse E"},
+                    {"Klasse F:70cm SSB/CW", "Klasse F"},
+                    {"Klasse G:23cm SSB/CW", "Klasse G"},
+                    {"Klasse H:10m SSB/CW", "Klasse H"}});
   r.Callbegrenzung = CallBandNurMeldung;
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 4;
@@ -64,13 +64,13 @@ void saarContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "06:00";
   r.zeitbis = "10:00";
   r.Druckcaption = "SAAR-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Klasse A: 80m SSB", "Klasse A");
-  setKategorie(r.Kategorien[2], "Klasse B: 80m CW", "Klasse B");
-  setKategorie(r.Kategorien[3], "Klasse C: 40m SSB", "Klasse C");
-  setKategorie(r.Kategorien[4], "Klasse D: 40m CW", "Klasse D");
-  setKategorie(r.Kategorien[5], "Klasse E: 10m  Phonie und CW", "Klasse E");
-  setKategorie(r.Kategorien[6], "Klasse F: 2m SSB und CW", "Klasse F");
-  setKategorie(r.Kategorien[7], "Klasse G: 80m DIGITAL", "Klasse G");
+  setKategorien(r, {{"Klasse A: 80m SSB", "Klasse A"},
+                    {"Klasse B: 80m CW", "Klasse B"},
+                    {"Klasse C: 40m SSB", "Klasse C"},
+                    {"Klasse D: 40m CW", "Klasse D"},
+                    {"Klasse E: 10m  Phonie und CW", "Klasse E"},
+                    {"Klasse F: 2m SSB und CW", "Klasse F"},
+                    {"Klasse G: 80m DIGITAL", "Klasse G"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 4;
@@ -107,15 +107,15 @@ void workedAllGermany(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "15:00:00";
   r.zeitbis = "14:59:59";
   r.Druckcaption = "Worked All Germany (WAG) Contest";
-  setKategorie(r.Kategorien[1], "Single operator, CW, low power", "Single-CW-low");
-  setKategorie(r.Kategorien[2], "Single operator, CW, high power", "Single-CW-high");
-  setKategorie(r.Kategorien[3], "Single operator, SSB, low power", "Single-SSB-low");
-  setKategorie(r.Kategorien[4], "Single operator, SSB, high power", "Single-SSB-high");
-  setKategorie(r.Kategorien[5], "Single operator, mixed, low power", "Single-mixed-low");
-  setKategorie(r.Kategorien[6], "Single operator, mixed, high power", "Single-mixed-high");
-  setKategorie(r.Kategorien[7], "Single operator, mixed, QRP", "Single-mixed-qrp");
-  setKategorie(r.Kategorien[8], "Multi operator", "multiOp");
-  setKategorie(r.Kategorien[9], "SWL, single operator", "SWL");
+  setKategorien(r, {{"Single operator, CW, low power", "Single-CW-low"},
+                    {"Single operator, CW, high power", "Single-CW-high"},
+                    {"Single operator, SSB, low power", "Single-SSB-low"},
+                    {"Single operator, SSB, high power", "Single-SSB-high"},
+                    {"Single operator, mixed, low power", "Single-mixed-low"},
+                    {"Single operator, mixed, high power", "Single-mixed-high"},
+                    {"Single operator, mixed, QRP", "Single-mixed-qrp"},
+                    {"Multi operator", "multiOp"},
+                    {"SWL, single operator", "SWL"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"SSB", "CW"});
@@ -220,9 +220,9 @@ void darcTrainingContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "12:00:00";
   r.zeitbis = "14:30:00";
   r.Druckcaption = "DARC-Ausbildungscontest";
-  setKategorie(r.Kategorien[1], "Einsteiger: Stationen mit DN- oder DO-Rufzeichen", "Einsteiger");
-  setKategorie(r.Kategorien[2], "Fortgeschrittene: Alle anderen DL-Stationen", "Fortgeschrittene");
-  setKategorie(r.Kategorien[3], "Stationen aus dem Ausland", "Ausland");
+  setKategorien(r, {{"Einsteiger: Stationen mit DN- oder DO-Rufzeichen", "Einsteiger"},
+                    {"Fortgeschrittene: Alle anderen DL-Stationen", "Fortgeschrittene"},
+                    {"Stationen aus dem Ausland", "Ausland"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
   setModes(r.ModeArray, {"SSB", "CW"});
@@ -256,11 +256,11 @@ void funkTagKasselContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "13:00:00";
   r.zeitbis = "18:00:00";
   r.Druckcaption = "FUNK.TAG Kassel Contest";
-  setKategorie(r.Kategorien[1], "SOP AB SSB LP", "SOP_AB_SSB_LP");
-  setKategorie(r.Kategorien[2], "SOP AB CW LP", "SOP_AB_CW_LP");
-  setKategorie(r.Kategorien[3], "SOP AB Mixed LP", "SOP_AB_Mixed_LP");
-  setKategorie(r.Kategorien[4], "SWL KW", "SWL_KW");
-  setKategorie(r.Kategorien[5], "SOP 2m Mixed, LP", "SOP_2m_Mixed_LP");
+  setKategorien(r, {{"SOP AB SSB LP", "SOP_AB_SSB_LP"},
+                    {"SOP AB CW LP", "SOP_AB_CW_LP"},
+                    {"SOP AB Mixed LP", "SOP_AB_Mixed_LP"},
+                    {"SWL KW", "SWL_KW"},
+                    {"SOP 2m Mixed, LP", "SOP_2m_Mixed_LP"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 4;

@@ -16,11 +16,11 @@ void northSeaShortWaveDay(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "08:00:00";
   r.zeitbis = "11:30:00";
   r.Druckcaption = "Kurzwellenaktivitätstag des Distriktes Nordsee";
-  setKategorie(r.Kategorien[1], "A: 80 m", "Klasse A");
-  setKategorie(r.Kategorien[2], "B: 40 m", "Klasse B");
+  setKategorien(r, {{"A: 80 m", "Klasse A"},
+                    {"B: 40 m", "Klasse B"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "03.10.2008", "08:00:00", "10:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "03.10.2008", "10:00:00", "11:30:00", {"40 m"});
+  setBandBisZeiten(r, {{"03.10.2008", "08:00:00", "10:00:00", {"80 m"}},
+                       {"03.10.2008", "10:00:00", "11:30:00", {"40 m"}}});
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 4;
   r.ZweitRSTs = 4;
@@ -47,15 +47,15 @@ void northSeaActivityDay(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "08:00:00";
   r.zeitbis = "14:00:00";
   r.Druckcaption = "Aktivitätstag des Distriktes Nordsee";
-  setKategorie(r.Kategorien[1], "Sektion A: 80 m CW+SSB", "Sektion A", 1);
-  setKategorie(r.Kategorien[2], "Sektion B: 10 m ALL", "Sektion B", 2);
-  setKategorie(r.Kategorien[3], "Sektion C: 2 m CW+SSB", "Sektion C", 3);
-  setKategorie(r.Kategorien[4], "Sektion D: 70 cm CW+SSB", "Sektion D", 4);
+  setKategorien(r, {{"Sektion A: 80 m CW+SSB", "Sektion A", 1},
+                    {"Sektion B: 10 m ALL", "Sektion B", 2},
+                    {"Sektion C: 2 m CW+SSB", "Sektion C", 3},
+                    {"Sektion D: 70 cm CW+SSB", "Sektion D", 4}});
   r.Callbegrenzung = CallBandNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "03.10.2024", "08:00:00", "10:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "03.10.2024", "10:00:00", "11:00:00", {"10 m"});
-  setBandBisZeit(r.BandBisZeit[3], "03.10.2024", "11:00:00", "13:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[4], "03.10.2024", "13:00:00", "14:00:00", {"70 cm"});
+  setBandBisZeiten(r, {{"03.10.2024", "08:00:00", "10:00:00", {"80 m"}},
+                       {"03.10.2024", "10:00:00", "11:00:00", {"10 m"}},
+                       {"03.10.2024", "11:00:00", "13:00:00", {"2 m"}},
+                       {"03.10.2024", "13:00:00", "14:00:00", {"70 cm"}}});
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 4;
   r.ZweitRSTs = 4;
@@ -108,20 +108,20 @@ void shActivityWeekend(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "07:00:00";
   r.zeitbis = "19:00:00";
   r.Druckcaption = "Aktivitätswochenende SH";
-  setKategorie(r.Kategorien[1], "Sa A: KW CW", "Sa_A");
-  setKategorie(r.Kategorien[2], "Sa B: KW SSB", "Sa_B");
-  setKategorie(r.Kategorien[3], "Sa C: UKW (CW/SSB/FM)", "Sa_C");
-  setKategorie(r.Kategorien[4], "Sa D: KW (Lizenzklasse E)", "Sa_D");
-  setKategorie(r.Kategorien[5], "Sa E: UKW (Lizenzklasse E)", "Sa_E");
-  setKategorie(r.Kategorien[6], "Sa F: SWL KW", "Sa_F");
-  setKategorie(r.Kategorien[7], "Sa G: SWL UKW", "Sa_G");
-  setKategorie(r.Kategorien[8], "So A: KW CW", "So_A");
-  setKategorie(r.Kategorien[9], "So B: KW SSB", "So_B");
-  setKategorie(r.Kategorien[10], "So C: UKW (CW/SSB/FM)", "So_C");
-  setKategorie(r.Kategorien[11], "So D: KW (Lizenzklasse E)", "So_D");
-  setKategorie(r.Kategorien[12], "So E: UKW (Lizenzklasse E)", "So_E");
-  setKategorie(r.Kategorien[13], "So F: SWL KW", "So_F");
-  setKategorie(r.Kategorien[14], "So G: SWL UKW", "So_G");
+  setKategorien(r, {{"Sa A: KW CW", "Sa_A"},
+                    {"Sa B: KW SSB", "Sa_B"},
+                    {"Sa C: UKW (CW/SSB/FM)", "Sa_C"},
+                    {"Sa D: KW (Lizenzklasse E)", "Sa_D"},
+                    {"Sa E: UKW (Lizenzklasse E)", "Sa_E"},
+                    {"Sa F: SWL KW", "Sa_F"},
+                    {"Sa G: SWL UKW", "Sa_G"},
+                    {"So A: KW CW", "So_A"},
+                    {"So B: KW SSB", "So_B"},
+                    {"So C: UKW (CW/SSB/FM)", "So_C"},
+                    {"So D: KW (Lizenzklasse E)", "So_D"},
+                    {"So E: UKW (Lizenzklasse E)", "So_E"},
+                    {"So F: SWL KW", "So_F"},
+                    {"So G: SWL UKW", "So_G"}});
   r.Callbegrenzung = CallBandNurMeldung;
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 20;
@@ -191,13 +191,13 @@ void schwabenContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "07:00:00";
   r.zeitbis = "16:00:00";
   r.Druckcaption = "Schwaben-Contest 2024";
-  setKategorie(r.Kategorien[1], "A: KW SSB", "A: KW SSB");
-  setKategorie(r.Kategorien[2], "B: KW CW", "B: KW CW");
-  setKategorie(r.Kategorien[3], "C: KW Mixed (SSB/CW)", "C: KW Mixed (SSB/CW)");
-  setKategorie(r.Kategorien[4], "D: UKW", "D: UKW");
+  setKategorien(r, {{"A: KW SSB", "A: KW SSB"},
+                    {"B: KW CW", "B: KW CW"},
+                    {"C: KW Mixed (SSB/CW)", "C: KW Mixed (SSB/CW)"},
+                    {"D: UKW", "D: UKW"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "06.01.2024", "07:00:00", "12:00:00", {"80 m", "40 m"});
-  setBandBisZeit(r.BandBisZeit[2], "06.01.2024", "12:00:00", "16:00:00", {"2 m", "70 cm"});
+  setBandBisZeiten(r, {{"06.01.2024", "07:00:00", "12:00:00", {"80 m", "40 m"}},
+                       {"06.01.2024", "12:00:00", "16:00:00", {"2 m", "70 cm"}}});
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 4;
   r.ZweitRSTs = 4;
@@ -256,17 +256,17 @@ void brandenburgBerlinContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "07:00:00";
   r.zeitbis = "15:00:00";
   r.Druckcaption = "Brandenburg-Berlin-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "1: KW-Stationen", "Klasse 1");
-  setKategorie(r.Kategorien[2], "2: UKW-Stationen", "Klasse 2");
-  setKategorie(r.Kategorien[3], "3: KW-Stationen, nur Zeugnisklasse E", "Klasse 3");
-  setKategorie(r.Kategorien[4], "4: SWL KW", "Klasse 4");
-  setKategorie(r.Kategorien[5], "5: SWL UKW", "Klasse 5");
+  setKategorien(r, {{"1: KW-Stationen", "Klasse 1"},
+                    {"2: UKW-Stationen", "Klasse 2"},
+                    {"3: KW-Stationen, nur Zeugnisklasse E", "Klasse 3"},
+                    {"4: SWL KW", "Klasse 4"},
+                    {"5: SWL UKW", "Klasse 5"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "01.12.2024", "07:00:00", "08:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "01.12.2024", "08:00:00", "09:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[3], "01.12.2024", "09:00:00", "10:00:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[4], "01.12.2024", "10:00:00", "11:00:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[5], "01.12.2024", "13:00:00", "15:00:00", {"2 m", "70 cm"});
+  setBandBisZeiten(r, {{"01.12.2024", "07:00:00", "08:00:00", {"80 m"}},
+                       {"01.12.2024", "08:00:00", "09:00:00", {"80 m"}},
+                       {"01.12.2024", "09:00:00", "10:00:00", {"40 m"}},
+                       {"01.12.2024", "10:00:00", "11:00:00", {"40 m"}},
+                       {"01.12.2024", "13:00:00", "15:00:00", {"2 m", "70 cm"}}});
   r.ZweitRSTr = 4;
   r.ZweitRSTs = 4;
   r.RST2caption = "DOK";
@@ -333,23 +333,23 @@ void cologneAachenAutumnContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "08:30:00";
   r.zeitbis = "20:30:00";
   r.Druckcaption = "Herbst-Contest Köln-Aachen " + f.contestYear();
-  setKategorie(r.Kategorien[1], "A: 80m  SSB", "Klasse A", 7);
-  setKategorie(r.Kategorien[2], "B: 10m  SSB", "Klasse B", 5);
-  setKategorie(r.Kategorien[3], "C:  2m (Fonie)SSB/FM", "Klasse C", 1);
-  setKategorie(r.Kategorien[4], "D: 70cm (Fonie)SSB/FM", "Klasse D", 3);
-  setKategorie(r.Kategorien[5], "E: 80m  CW", "Klasse E", 8);
-  setKategorie(r.Kategorien[6], "F: 10m  CW", "Klasse F", 6);
-  setKategorie(r.Kategorien[7], "G:  2m  CW", "Klasse G", 2);
-  setKategorie(r.Kategorien[8], "H: 70cm CW", "Klasse H", 4);
+  setKategorien(r, {{"A: 80m  SSB", "Klasse A", 7},
+                    {"B: 10m  SSB", "Klasse B", 5},
+                    {"C:  2m (Fonie)SSB/FM", "Klasse C", 1},
+                    {"D: 70cm (Fonie)SSB/FM", "Klasse D", 3},
+                    {"E: 80m  CW", "Klasse E", 8},
+                    {"F: 10m  CW", "Klasse F", 6},
+                    {"G:  2m  CW", "Klasse G", 2},
+                    {"H: 70cm CW", "Klasse H", 4}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "16.11.2024", "15:30:00", "17:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[2], "16.11.2024", "17:00:00", "18:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[3], "16.11.2024", "18:00:00", "19:30:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[4], "16.11.2024", "19:30:00", "20:30:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[5], "17.11.2024", "08:30:00", "10:00:00", {"10 m"});
-  setBandBisZeit(r.BandBisZeit[6], "17.11.2024", "10:00:00", "11:00:00", {"10 m"});
-  setBandBisZeit(r.BandBisZeit[7], "17.11.2024", "14:00:00", "15:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[8], "17.11.2024", "15:00:00", "16:30:00", {"80 m"});
+  setBandBisZeiten(r, {{"16.11.2024", "15:30:00", "17:00:00", {"2 m"}},
+                       {"16.11.2024", "17:00:00", "18:00:00", {"2 m"}},
+                       {"16.11.2024", "18:00:00", "19:30:00", {"70 cm"}},
+                       {"16.11.2024", "19:30:00", "20:30:00", {"70 cm"}},
+                       {"17.11.2024", "08:30:00", "10:00:00", {"10 m"}},
+                       {"17.11.2024", "10:00:00", "11:00:00", {"10 m"}},
+                       {"17.11.2024", "14:00:00", "15:00:00", {"80 m"}},
+                       {"17.11.2024", "15:00:00", "16:30:00", {"80 m"}}});
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 13;
   r.DrittRSTr = 4;

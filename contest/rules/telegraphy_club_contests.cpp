@@ -17,9 +17,9 @@ void brisvaleContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitbis = "12:00:00";
   r.Druckcaption = "Brisvale-Contest " + f.contestYear();
   const QString sdatei = "BVLC" + f.contestYear() + "-" + f.ownCallForFileName();
-  setKategorie(r.Kategorien[1], QStringLiteral("1: über 150W Output (300W Input)"), sdatei);
-  setKategorie(r.Kategorien[2], QStringLiteral("2: max. 150W Output (300W Input)"), sdatei);
-  setKategorie(r.Kategorien[3], QStringLiteral("3: max. 5W Output (10W Input)"), sdatei);
+  setKategorien(r, {{QStringLiteral("1: über 150W Output (300W Input)"), sdatei},
+                    {QStringLiteral("2: max. 150W Output (300W Input)"), sdatei},
+                    {QStringLiteral("3: max. 5W Output (10W Input)"), sdatei}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m"});
   setModes(r.ModeArray, {"CW"});
@@ -61,10 +61,10 @@ void deutscherTelegraphieContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitbis = "10:00:00";
   r.Druckcaption = "Deutscher Telegraphie-Contest " + f.contestYear();
   const QString sdatei = "DTC" + f.todaysYear() + "-" + f.ownCall();
-  setKategorie(r.Kategorien[1], "1. QRP = bis 5 W Output", sdatei);
-  setKategorie(r.Kategorien[2], "2. LP = 5 bis 100 W Output (low Power)", sdatei);
-  setKategorie(r.Kategorien[3], "3. HP = mehr als 100 W Output (high Power)", sdatei);
-  setKategorie(r.Kategorien[4], "4. SWL", sdatei);
+  setKategorien(r, {{"1. QRP = bis 5 W Output", sdatei},
+                    {"2. LP = 5 bis 100 W Output (low Power)", sdatei},
+                    {"3. HP = mehr als 100 W Output (high Power)", sdatei},
+                    {"4. SWL", sdatei}});
   r.Callbegrenzung = CallBandNurMeldung;
   r.ZeitBandAuto = false;
   r.Drucken = {1, 2, 4, 5, 6, 7, 9};
@@ -97,7 +97,7 @@ void schlackertastenabend(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "19:00:00";
   r.zeitbis = "20:30:00";
   r.Druckcaption = "Schlackertastenabend " + f.contestYear();
-  setKategorie(r.Kategorien[1], "alle", "BUG" + f.todaysYear() + "-" + f.ownCall());
+  setKategorien(r, {{"alle", "BUG" + f.todaysYear() + "-" + f.ownCall()}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
   setModes(r.ModeArray, {"CW"});
@@ -126,19 +126,17 @@ void hscCwContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "14:00:00";
   r.zeitbis = "17:00:00";
   r.Druckcaption = "HSC-CW-Contest";
-  setKategorie(r.Kategorien[1], "Febr. 1- HSC-Mitglieder (max. 150W Output)", {}, 1);
-  setKategorie(r.Kategorien[2], "Febr. 2- Nichtmitglieder (max. 150W Output)", {}, 1);
-  setKategorie(r.Kategorien[3], "Febr. 3- QRP Stationen (max. 5W Output)", {}, 1);
-  setKategorie(r.Kategorien[4], "Nov. 1- HSC-Mitglieder (max. 150W Output)", {}, 2);
-  setKategorie(r.Kategorien[5], "Nov. 2- Nichtmitglieder (max. 150W Output)", {}, 2);
-  setKategorie(r.Kategorien[6], "Nov. 3- QRP Stationen (max. 5W Output)", {}, 2);
+  setKategorien(r, {{"Febr. 1- HSC-Mitglieder (max. 150W Output)", {}, 1},
+                    {"Febr. 2- Nichtmitglieder (max. 150W Output)", {}, 1},
+                    {"Febr. 3- QRP Stationen (max. 5W Output)", {}, 1},
+                    {"Nov. 1- HSC-Mitglieder (max. 150W Output)", {}, 2},
+                    {"Nov. 2- Nichtmitglieder (max. 150W Output)", {}, 2},
+                    {"Nov. 3- QRP Stationen (max. 5W Output)", {}, 2}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"CW"});
-  setBandBisZeit(r.BandBisZeit[1], "25.02.2024", "14:00:00", "17:00:00",
-                 {"80 m", "40 m", "15 m", "20 m", "10 m"});
-  setBandBisZeit(r.BandBisZeit[2], "03.11.2024", "14:00:00", "17:00:00",
-                 {"80 m", "40 m", "15 m", "20 m", "10 m"});
+  setBandBisZeiten(r, {{"25.02.2024", "14:00:00", "17:00:00", {"80 m", "40 m", "15 m", "20 m", "10 m"}},
+                       {"03.11.2024", "14:00:00", "17:00:00", {"80 m", "40 m", "15 m", "20 m", "10 m"}}});
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 99;
   r.ZweitRSTs = 99;
@@ -168,8 +166,8 @@ void agcwQrpParty(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "13:00";
   r.zeitbis = "19:00";
   r.Druckcaption = "QRP/QRP-Party der AGCW";
-  setKategorie(r.Kategorien[1], "A: max 5 Watt Output", "Klasse A 5W");
-  setKategorie(r.Kategorien[2], "B: max 20 Watt Output", "Klasse B 20W");
+  setKategorien(r, {{"A: max 5 Watt Output", "Klasse A 5W"},
+                    {"B: max 20 Watt Output", "Klasse B 20W"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"CW"});
@@ -202,10 +200,10 @@ void agcwDlQrpContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "14:00";
   r.zeitbis = "20:00";
   r.Druckcaption = "AGCW-DL QRP Contest 2024";
-  setKategorie(r.Kategorien[1], "VLP  (1W out / 2W in)", "VLP");
-  setKategorie(r.Kategorien[2], "QRP  (5W out / 10W in)", "QRP");
-  setKategorie(r.Kategorien[3], "MP    (25W out / 50W in)", "MP");
-  setKategorie(r.Kategorien[4], "QRO  (> 25W out / 50W in)", "QRO");
+  setKategorien(r, {{"VLP  (1W out / 2W in)", "VLP"},
+                    {"QRP  (5W out / 10W in)", "QRP"},
+                    {"MP    (25W out / 50W in)", "MP"},
+                    {"QRO  (> 25W out / 50W in)", "QRO"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"CW"});

@@ -24,19 +24,19 @@ void vfdbContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "12:00:00";
   r.zeitbis = "15:00:00";
   r.Druckcaption = "VFDB-Contest";
-  setKategorie(r.Kategorien[1], "1: 10.02. 07.00-09.00 80 m SSB", "Klasse 1", 1);
-  setKategorie(r.Kategorien[2], "2: 10.02. 10.00-12.00 40 m SSB", "Klasse 2", 2);
-  setKategorie(r.Kategorien[3], "3: 08.06. 12.00-14.00 2 m SSB/CW", "Klasse 3", 3);
-  setKategorie(r.Kategorien[4], "4: 08.06. 14.00-15.00 70 cm SSB/CW", "Klasse 4", 4);
-  setKategorie(r.Kategorien[5], "5: 12.10. 06.00-08.00 80 m CW", "Klasse 5", 5);
-  setKategorie(r.Kategorien[6], "6: 12.10. 09.00-11.00 40 m CW", "Klasse 6", 6);
+  setKategorien(r, {{"1: 10.02. 07.00-09.00 80 m SSB", "Klasse 1", 1},
+                    {"2: 10.02. 10.00-12.00 40 m SSB", "Klasse 2", 2},
+                    {"3: 08.06. 12.00-14.00 2 m SSB/CW", "Klasse 3", 3},
+                    {"4: 08.06. 14.00-15.00 70 cm SSB/CW", "Klasse 4", 4},
+                    {"5: 12.10. 06.00-08.00 80 m CW", "Klasse 5", 5},
+                    {"6: 12.10. 09.00-11.00 40 m CW", "Klasse 6", 6}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "10.02.2024", "07:00:00", "08:59:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "10.02.2024", "10:00:00", "11:59:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[3], "08.06.2024", "12:00:00", "13:59:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[4], "08.06.2024", "14:00:00", "14:59:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[5], "12.10.2024", "06:00:00", "07:59:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[6], "12.10.2024", "09:00:00", "10:59:00", {"40 m"});
+  setBandBisZeiten(r, {{"10.02.2024", "07:00:00", "08:59:00", {"80 m"}},
+                       {"10.02.2024", "10:00:00", "11:59:00", {"40 m"}},
+                       {"08.06.2024", "12:00:00", "13:59:00", {"2 m"}},
+                       {"08.06.2024", "14:00:00", "14:59:00", {"70 cm"}},
+                       {"12.10.2024", "06:00:00", "07:59:00", {"80 m"}},
+                       {"12.10.2024", "09:00:00", "10:59:00", {"40 m"}}});
   r.ZweitRSTr = 4;
   r.ZweitRSTs = 4;
   r.RST2caption = "DOK";
@@ -99,10 +99,10 @@ void vfdbActivityDays(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "00:00:00";
   r.zeitbis = "23:59:59";
   r.Druckcaption = "VFDB-Aktivitätstage";
-  setKategorie(r.Kategorien[1], "---", "UKW");
-  setKategorie(r.Kategorien[2], "KW \"Lizensierte\"", "KW");
-  setKategorie(r.Kategorien[3], "--", "UKW SWL");
-  setKategorie(r.Kategorien[4], "KW SWL", "KW SWL");
+  setKategorien(r, {{"---", "UKW"},
+                    {"KW \"Lizensierte\"", "KW"},
+                    {"--", "UKW SWL"},
+                    {"KW SWL", "KW SWL"}});
   r.Callbegrenzung = CallSpecial;
   setModes(r.ModeArray, {"SSB", "CW", "FM", "DIGITAL"});
   r.ZweitRSTr = 4;
@@ -150,10 +150,10 @@ void dlpxContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "14:00:00";
   r.zeitbis = "16:00:00";
   r.Druckcaption = "DLPX-Contest";
-  setKategorie(r.Kategorien[1], "VFDB SSB", "VFDB SSB");
-  setKategorie(r.Kategorien[2], "VFDB CW", "VFDB CW");
-  setKategorie(r.Kategorien[3], "Gäste SSB", "Gaeste SSB");
-  setKategorie(r.Kategorien[4], "Gäste CW", "Gaeste CW");
+  setKategorien(r, {{"VFDB SSB", "VFDB SSB"},
+                    {"VFDB CW", "VFDB CW"},
+                    {"Gäste SSB", "Gaeste SSB"},
+                    {"Gäste CW", "Gaeste CW"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m"});
   setCategory(r, f.teilnahmeart(),
@@ -189,12 +189,12 @@ void agcwVhfUhfContest(TContestRec& r, ContestRuleFrame& f) {
   r.Druckcaption = "AGCW - VHF/UHF-Contest 2024";
   const QString vhf = f.fileNameOfTheMonth("VHFUHF", "_VHF");
   const QString uhf = f.fileNameOfTheMonth("VHFUHF", "_UHF");
-  setKategorie(r.Kategorien[1], "A: bis 5 Watt Output VHF 2m", vhf);
-  setKategorie(r.Kategorien[2], "A: bis 5 Watt Output UHF 70cm", uhf);
-  setKategorie(r.Kategorien[3], "B: 5-50W Output VHF 2m", vhf);
-  setKategorie(r.Kategorien[4], "B: 5-50W Output UHF 70cm", uhf);
-  setKategorie(r.Kategorien[5], "C: mehr als 50W Output VHF 2m", vhf);
-  setKategorie(r.Kategorien[6], "C: mehr als 50W Output UHF 70cm", uhf);
+  setKategorien(r, {{"A: bis 5 Watt Output VHF 2m", vhf},
+                    {"A: bis 5 Watt Output UHF 70cm", uhf},
+                    {"B: 5-50W Output VHF 2m", vhf},
+                    {"B: 5-50W Output UHF 70cm", uhf},
+                    {"C: mehr als 50W Output VHF 2m", vhf},
+                    {"C: mehr als 50W Output UHF 70cm", uhf}});
   r.Callbegrenzung = CallBandNurMeldung;
   setModes(r.ModeArray, {"CW"});
   r.ZweitRSTr = 7;

@@ -14,7 +14,7 @@ void wnqac(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "19:00:00";
   r.zeitbis = "21:00:00";
   r.Druckcaption = "WNQAC";
-  setKategorie(r.Kategorien[1], "alle");
+  setKategorien(r, {{"alle"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"2 m"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
@@ -43,8 +43,8 @@ void wnqac(TContestRec& r, ContestRuleFrame& f) {
 void wnc(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Druckcaption = "WNC";
-  setKategorie(r.Kategorien[1], "SSB/CW");
-  setKategorie(r.Kategorien[2], "SWL");
+  setKategorien(r, {{"SSB/CW"},
+                    {"SWL"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "10 m"});
   setModes(r.ModeArray, {"SSB", "CW"});
@@ -72,7 +72,7 @@ void westfalenNordActivityDay(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "19:00";
   r.zeitbis = "21:00";
   r.Druckcaption = "Westfalen Nord Aktivitätstag";
-  setKategorie(r.Kategorien[1], "alle");
+  setKategorien(r, {{"alle"}});
   r.Callbegrenzung = CallNichtDoppelt;
   setBands(r.BandArray, {"2 m", "70 cm"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
@@ -98,8 +98,8 @@ void westfalenSuedActivityDay(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "19:00";
   r.zeitbis = "21:00";
   r.Druckcaption = "Westfalen Süd Aktivitätstag";
-  setKategorie(r.Kategorien[1], "Einmann-Station (Single-OP)", "single-op");
-  setKategorie(r.Kategorien[2], "Mehrmann-Station (Multi-OP)", "multi-op");
+  setKategorien(r, {{"Einmann-Station (Single-OP)", "single-op"},
+                    {"Mehrmann-Station (Multi-OP)", "multi-op"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"2 m", "70 cm"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
@@ -133,7 +133,7 @@ void mobileContest80m(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "05:30";
   r.zeitbis = "07:30";
   r.Druckcaption = "Großraum-Mobilwettbewerb 80m " + f.contestYear();
-  setKategorie(r.Kategorien[1], "alle");
+  setKategorien(r, {{"alle"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "2 m", "70 cm"});
   setModes(r.ModeArray, {"CW", "SSB", "FM"});
@@ -163,11 +163,11 @@ void trainingContest2m(TContestRec& r, ContestRuleFrame& f) {
   r.DatumVon = "25.08.2024";
   r.Datumbis = "25.08.2024";
   r.Druckcaption = "Ausbildungscontest SSB,FM/2m";
-  setKategorie(r.Kategorien[1], "Stationen mit Ausbildungsrufzeichen (DN1-8)", f.fileNameOfTheMonth("DN-", "_VHF"));
-  setKategorie(r.Kategorien[2], "Trainee-Stationen", f.fileNameOfTheMonth("Trainee-", "_UHF"));
-  setKategorie(r.Kategorien[3], "Stationen mit Klasse N Zulassung (DN9)", f.fileNameOfTheMonth("KlasseN-", "_VHF"));
-  setKategorie(r.Kategorien[4], "Einsteiger < Jahr", f.fileNameOfTheMonth("Einsteiger-", "_UHF"));
-  setKategorie(r.Kategorien[5], "Fortgeschrittene", f.fileNameOfTheMonth("Fortgeschrittene-", "_VHF"));
+  setKategorien(r, {{"Stationen mit Ausbildungsrufzeichen (DN1-8)", f.fileNameOfTheMonth("DN-", "_VHF")},
+                    {"Trainee-Stationen", f.fileNameOfTheMonth("Trainee-", "_UHF")},
+                    {"Stationen mit Klasse N Zulassung (DN9)", f.fileNameOfTheMonth("KlasseN-", "_VHF")},
+                    {"Einsteiger < Jahr", f.fileNameOfTheMonth("Einsteiger-", "_UHF")},
+                    {"Fortgeschrittene", f.fileNameOfTheMonth("Fortgeschrittene-", "_VHF")}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"2 m"});
   setModes(r.ModeArray, {"SSB", "FM"});

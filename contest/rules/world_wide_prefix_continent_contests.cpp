@@ -18,16 +18,16 @@ void cqWpx(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "00:00:00";
   r.zeitbis = "23:59:59";
   r.Druckcaption = "WPX-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "SingleOP, All band, SSB", "SingleOP_All_band_SSB");
-  setKategorie(r.Kategorien[2], "SingleOP, Single band, SSB", "SingleOP_Single_band_SSB");
-  setKategorie(r.Kategorien[3], "MultiOP Single TX, SSB", "MultiOP_Single_TX_SSB");
-  setKategorie(r.Kategorien[4], "MultiOP Two TX, SSB", "MultiOP_Two_TX_SSB");
-  setKategorie(r.Kategorien[5], "MultiOP Multi TX, SSB", "MultiOP_Multi_TX_SSB");
-  setKategorie(r.Kategorien[6], "SingleOP, All band, CW", "SingleOP_All_band_CW");
-  setKategorie(r.Kategorien[7], "SingleOP, Single band, CW", "SingleOP_Single_band_CW");
-  setKategorie(r.Kategorien[8], "MultiOP Single TX, CW", "MultiOP_Single_TX_CW");
-  setKategorie(r.Kategorien[9], "MultiOP Two TX, CW", "MultiOP_Two_TX_CW");
-  setKategorie(r.Kategorien[10], "MultiOP Multi TX, CW", "MultiOP_Multi_TX_CW");
+  setKategorien(r, {{"SingleOP, All band, SSB", "SingleOP_All_band_SSB"},
+                    {"SingleOP, Single band, SSB", "SingleOP_Single_band_SSB"},
+                    {"MultiOP Single TX, SSB", "MultiOP_Single_TX_SSB"},
+                    {"MultiOP Two TX, SSB", "MultiOP_Two_TX_SSB"},
+                    {"MultiOP Multi TX, SSB", "MultiOP_Multi_TX_SSB"},
+                    {"SingleOP, All band, CW", "SingleOP_All_band_CW"},
+                    {"SingleOP, Single band, CW", "SingleOP_Single_band_CW"},
+                    {"MultiOP Single TX, CW", "MultiOP_Single_TX_CW"},
+                    {"MultiOP Two TX, CW", "MultiOP_Two_TX_CW"},
+                    {"MultiOP Multi TX, CW", "MultiOP_Multi_TX_CW"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
   r.ZweitRSTr = 7;
@@ -92,15 +92,15 @@ void waedc(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "00:00:00";
   r.zeitbis = "23:59:59";
   r.Druckcaption = "WAEDC-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single-OP LOW, CW", "SingleOP_Low_CW");
-  setKategorie(r.Kategorien[2], "Single-OP HIGH, CW", "SingleOP_High_CW");
-  setKategorie(r.Kategorien[3], "Multi-OP, CW", "MultiOP_CW");
-  setKategorie(r.Kategorien[4], "Single-OP LOW, SSB", "SingleOP_Low_SSB");
-  setKategorie(r.Kategorien[5], "Single-OP HIGH, SSB", "SingleOP_High_SSB");
-  setKategorie(r.Kategorien[6], "Multi-OP, SSB", "MultiOP_SSB");
-  setKategorie(r.Kategorien[7], "Single-OP LOW, RTTY", "SingleOP_Low_RTTY");
-  setKategorie(r.Kategorien[8], "Single-OP HIGH, RTTY", "SingleOP_High_RTTY");
-  setKategorie(r.Kategorien[9], "Multi-OP, RTTY", "MultiOP_RTTY");
+  setKategorien(r, {{"Single-OP LOW, CW", "SingleOP_Low_CW"},
+                    {"Single-OP HIGH, CW", "SingleOP_High_CW"},
+                    {"Multi-OP, CW", "MultiOP_CW"},
+                    {"Single-OP LOW, SSB", "SingleOP_Low_SSB"},
+                    {"Single-OP HIGH, SSB", "SingleOP_High_SSB"},
+                    {"Multi-OP, SSB", "MultiOP_SSB"},
+                    {"Single-OP LOW, RTTY", "SingleOP_Low_RTTY"},
+                    {"Single-OP HIGH, RTTY", "SingleOP_High_RTTY"},
+                    {"Multi-OP, RTTY", "MultiOP_RTTY"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   r.ZweitRSTr = 7;
@@ -151,16 +151,16 @@ void euDx(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "18:00:00";
   r.zeitbis = "18:00:00";
   r.Druckcaption = "EUDX-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "SingleOP, All band, Mixed, HP", "SingleOP_All_band_Mixed_HP");
-  setKategorie(r.Kategorien[2], "SingleOP, All band, Mixed, LP", "SingleOP_All_band_Mixed_LP");
-  setKategorie(r.Kategorien[3], "SingleOP, All band, Mixed, QRP", "SingleOP_All_band_Mixed_QRP");
-  setKategorie(r.Kategorien[4], "SingleOP, All band, CW", "SingleOP_All_band_CW");
-  setKategorie(r.Kategorien[5], "SingleOP, All band, CW, LP", "SingleOP_All_band_CW_LP");
-  setKategorie(r.Kategorien[6], "SingleOP, All band, SSB", "SingleOP_All_band_SSB");
-  setKategorie(r.Kategorien[7], "SingleOP, All band, SSB, LP", "SingleOP_All_band_SSB_LP");
-  setKategorie(r.Kategorien[8], "SingleOP, Single band, Mixed", "SingleOP_Single_band_Mixed");
-  setKategorie(r.Kategorien[9], "MOST - MultiOP", "MOST_MultiOP");
-  setKategorie(r.Kategorien[10], "M/M - MultiOP", "M_M_MultiOP");
+  setKategorien(r, {{"SingleOP, All band, Mixed, HP", "SingleOP_All_band_Mixed_HP"},
+                    {"SingleOP, All band, Mixed, LP", "SingleOP_All_band_Mixed_LP"},
+                    {"SingleOP, All band, Mixed, QRP", "SingleOP_All_band_Mixed_QRP"},
+                    {"SingleOP, All band, CW", "SingleOP_All_band_CW"},
+                    {"SingleOP, All band, CW, LP", "SingleOP_All_band_CW_LP"},
+                    {"SingleOP, All band, SSB", "SingleOP_All_band_SSB"},
+                    {"SingleOP, All band, SSB, LP", "SingleOP_All_band_SSB_LP"},
+                    {"SingleOP, Single band, Mixed", "SingleOP_Single_band_Mixed"},
+                    {"MOST - MultiOP", "MOST_MultiOP"},
+                    {"M/M - MultiOP", "M_M_MultiOP"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
   r.ZweitRSTr = 19;

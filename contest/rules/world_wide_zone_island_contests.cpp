@@ -17,14 +17,14 @@ void iaruHfChampionship(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "12:00:00";
   r.zeitbis = "11:59:00";
   r.Druckcaption = "IARU-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single operator, Phone", "SingleOP_Phone");
-  setKategorie(r.Kategorien[2], "Single operator, CW", "SingleOP_CW");
-  setKategorie(r.Kategorien[3], "Single operator, Mixed", "SingleOP_Mixed");
-  setKategorie(r.Kategorien[4], "Single OP unlimeted, Phone", "SingleOP_unlimeted_Phone");
-  setKategorie(r.Kategorien[5], "Single OP unlimeted, CW", "SingleOP_unlimeted_CW");
-  setKategorie(r.Kategorien[6], "Single OP unlimeted, Mixed", "SingleOP_unlimeted_Mixed");
-  setKategorie(r.Kategorien[7], "Multi Operator", "Multi Operator");
-  setKategorie(r.Kategorien[8], "IARU Member Society HQ Station", "IARU Member Society HQ Station");
+  setKategorien(r, {{"Single operator, Phone", "SingleOP_Phone"},
+                    {"Single operator, CW", "SingleOP_CW"},
+                    {"Single operator, Mixed", "SingleOP_Mixed"},
+                    {"Single OP unlimeted, Phone", "SingleOP_unlimeted_Phone"},
+                    {"Single OP unlimeted, CW", "SingleOP_unlimeted_CW"},
+                    {"Single OP unlimeted, Mixed", "SingleOP_unlimeted_Mixed"},
+                    {"Multi Operator", "Multi Operator"},
+                    {"IARU Member Society HQ Station", "IARU Member Society HQ Station"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
   r.ZweitRSTr = 19;
@@ -69,20 +69,20 @@ void cqWorldWideDx(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "00:00:00";
   r.zeitbis = "23:59:59";
   r.Druckcaption = "WWDX-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "SingleOP, All band, SSB", "SingleOP_All_band_SSB");
-  setKategorie(r.Kategorien[2], "SingleOP, Single band, SSB", "SingleOP_Single_band_SSB");
-  setKategorie(r.Kategorien[3], "SingleOP Assisted, All band, SSB", "SingleOP_Assisted_All_band_SSB");
-  setKategorie(r.Kategorien[4], "SingleOP Assisted, Single band, SSB", "SingleOP_Assisted_Single_band_SSB");
-  setKategorie(r.Kategorien[5], "MultiOP Single TX, SSB", "MultiOP_Single_TX_SSB");
-  setKategorie(r.Kategorien[6], "MultiOP Two TX, SSB", "MultiOP_Two_TX_SSB");
-  setKategorie(r.Kategorien[7], "MultiOP Multi TX, SSB", "MultiOP_Multi_TX_SSB");
-  setKategorie(r.Kategorien[8], "SingleOP, All band, CW", "SingleOP_All_band_CW");
-  setKategorie(r.Kategorien[9], "SingleOP, Single band, CW", "SingleOP_Single_band_CW");
-  setKategorie(r.Kategorien[10], "SingleOP Assisted, All band, CW", "SingleOP_Assisted_All_band_CW");
-  setKategorie(r.Kategorien[11], "SingleOP Assisted, Single band, CW", "SingleOP_Assisted_Single_band_CW");
-  setKategorie(r.Kategorien[12], "MultiOP Single TX, CW", "MultiOP_Single_TX_CW");
-  setKategorie(r.Kategorien[13], "MultiOP Two TX, CW", "MultiOP_Two_TX_CW");
-  setKategorie(r.Kategorien[14], "MultiOP Multi TX, CW", "MultiOP_Multi_TX_CW");
+  setKategorien(r, {{"SingleOP, All band, SSB", "SingleOP_All_band_SSB"},
+                    {"SingleOP, Single band, SSB", "SingleOP_Single_band_SSB"},
+                    {"SingleOP Assisted, All band, SSB", "SingleOP_Assisted_All_band_SSB"},
+                    {"SingleOP Assisted, Single band, SSB", "SingleOP_Assisted_Single_band_SSB"},
+                    {"MultiOP Single TX, SSB", "MultiOP_Single_TX_SSB"},
+                    {"MultiOP Two TX, SSB", "MultiOP_Two_TX_SSB"},
+                    {"MultiOP Multi TX, SSB", "MultiOP_Multi_TX_SSB"},
+                    {"SingleOP, All band, CW", "SingleOP_All_band_CW"},
+                    {"SingleOP, Single band, CW", "SingleOP_Single_band_CW"},
+                    {"SingleOP Assisted, All band, CW", "SingleOP_Assisted_All_band_CW"},
+                    {"SingleOP Assisted, Single band, CW", "SingleOP_Assisted_Single_band_CW"},
+                    {"MultiOP Single TX, CW", "MultiOP_Single_TX_CW"},
+                    {"MultiOP Two TX, CW", "MultiOP_Two_TX_CW"},
+                    {"MultiOP Multi TX, CW", "MultiOP_Multi_TX_CW"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
   r.ZweitRSTr = 16;
@@ -157,9 +157,9 @@ void arrl10m(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "00:00:00";
   r.zeitbis = "23:59:00";
   r.Druckcaption = "ARRL 10m " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Mixed");
-  setKategorie(r.Kategorien[2], "Fone");
-  setKategorie(r.Kategorien[3], "CW");
+  setKategorien(r, {{"Mixed"},
+                    {"Fone"},
+                    {"CW"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"10 m"});
   r.ZweitRSTr = 16;
@@ -197,9 +197,9 @@ void rsgbIota(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "12:00";
   r.zeitbis = "12:00";
   r.Druckcaption = "RSGB IOTA " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Island Station - Fixed");
-  setKategorie(r.Kategorien[2], "Island Station - DXpedition");
-  setKategorie(r.Kategorien[3], "Welt");
+  setKategorien(r, {{"Island Station - Fixed"},
+                    {"Island Station - DXpedition"},
+                    {"Welt"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"CW", "SSB"});

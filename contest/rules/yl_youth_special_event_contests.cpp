@@ -18,11 +18,11 @@ void ylParty(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "19:00:00";
   r.zeitbis = "21:00:00";
   r.Druckcaption = "YL-Party " + year;
-  setKategorie(r.Kategorien[1], "14.3. - 80m (SSB)", "80m", 1);
-  setKategorie(r.Kategorien[2], "15.3. - 2m (SSB,FM)", "2m", 2);
+  setKategorien(r, {{"14.3. - 80m (SSB)", "80m", 1},
+                    {"15.3. - 2m (SSB,FM)", "2m", 2}});
   r.Callbegrenzung = CallBandNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "14.03." + year, "19:00:00", "20:59:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "15.03." + year, "19:30:00", "20:29:00", {"2 m"});
+  setBandBisZeiten(r, {{"14.03." + year, "19:00:00", "20:59:00", {"80 m"}},
+                       {"15.03." + year, "19:30:00", "20:29:00", {"2 m"}}});
   r.ZweitRSTr = 20;
   r.DrittRSTr = 7;
   r.ViertRSTr = 4;
@@ -54,8 +54,8 @@ void womensDay(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "18:00:00";
   r.zeitbis = "21:00:00";
   r.Druckcaption = "YL-Party " + year;
-  setKategorie(r.Kategorien[1], "YL", "YL");
-  setKategorie(r.Kategorien[2], "OM", "OM");
+  setKategorien(r, {{"YL", "YL"},
+                    {"OM", "OM"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
   setModes(r.ModeArray, {"SSB", "CW"});
@@ -89,14 +89,14 @@ void stayHomeContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "10:00:00";
   r.zeitbis = "09:59:00";
   r.Druckcaption = "STAYHOME Contest (COVID-19 RC-EVENT)";
-  setKategorie(r.Kategorien[1], "STAYHOME-Station CW");
-  setKategorie(r.Kategorien[2], "STAYHOME-Station SSB");
-  setKategorie(r.Kategorien[3], "STAYHOME-Station Digital");
-  setKategorie(r.Kategorien[4], "STAYHOME-Station Mixed");
-  setKategorie(r.Kategorien[5], "andere Station CW");
-  setKategorie(r.Kategorien[6], "andere Station SSB");
-  setKategorie(r.Kategorien[7], "andere Station Digital");
-  setKategorie(r.Kategorien[8], "andere Station Mixed");
+  setKategorien(r, {{"STAYHOME-Station CW"},
+                    {"STAYHOME-Station SSB"},
+                    {"STAYHOME-Station Digital"},
+                    {"STAYHOME-Station Mixed"},
+                    {"andere Station CW"},
+                    {"andere Station SSB"},
+                    {"andere Station Digital"},
+                    {"andere Station Mixed"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   r.ZweitRSTr = 99;
@@ -155,8 +155,8 @@ void culturalHeritageContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "00:00:00";
   r.zeitbis = "23:59:00";
   r.Druckcaption = "Kulturerbe-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "LP (max.100W)", "Klasse LP");
-  setKategorie(r.Kategorien[2], "QRP (max.5W)", "Klasse QRP");
+  setKategorien(r, {{"LP (max.100W)", "Klasse LP"},
+                    {"QRP (max.5W)", "Klasse QRP"}});
   r.Callbegrenzung = CallBandTag;
   setBands(r.BandArray,
            {"160 m", "80 m",  "40 m", "30 m", "20 m", "17 m",  "15 m",  "12 m",  "10 m", "6 m",  "2 m",  "70 cm",
@@ -188,13 +188,13 @@ void youngstersOnTheAir(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "08:00:00";
   r.zeitbis = "20:00:00";
   r.Druckcaption = "Youngsters On The Air " + f.contestYear();
-  setKategorie(r.Kategorien[1], " a.Single OP 3 Bands (open)", "Klasse A");
-  setKategorie(r.Kategorien[2], "b.Single OP 3 Bands (YOTA)", "Klasse B");
-  setKategorie(r.Kategorien[3], "c.Single OP All Bands (open)", "Klasse C");
-  setKategorie(r.Kategorien[4], "d.Single OP All Bands (YOTA)", "Klasse D");
-  setKategorie(r.Kategorien[5], "e.Single OP All Bands 6 hours", "Klasse E");
-  setKategorie(r.Kategorien[6], "f.Multi OP Single Transmitter", "Klasse F");
-  setKategorie(r.Kategorien[7], "g.Station sponsors", "Klasse G");
+  setKategorien(r, {{" a.Single OP 3 Bands (open)", "Klasse A"},
+                    {"b.Single OP 3 Bands (YOTA)", "Klasse B"},
+                    {"c.Single OP All Bands (open)", "Klasse C"},
+                    {"d.Single OP All Bands (YOTA)", "Klasse D"},
+                    {"e.Single OP All Bands 6 hours", "Klasse E"},
+                    {"f.Multi OP Single Transmitter", "Klasse F"},
+                    {"g.Station sponsors", "Klasse G"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"SSB", "CW"});
