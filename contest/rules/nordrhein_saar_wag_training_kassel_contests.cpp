@@ -139,55 +139,18 @@ void workedAllGermany(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloName = "WAG";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (t) {
-    case 1:
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      break;
-    case 2:
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      break;
-    case 3:
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      break;
-    case 4:
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      break;
-    case 5:
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      break;
-    case 6:
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      break;
-    case 7:
-      r.CabrilloPower = "QRP";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      break;
-    case 8:
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 9:
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-  }
+  setCategory(r, t,
+              {{.kinds = {1}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "LOW"},
+               {.kinds = {2}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH"},
+               {.kinds = {3}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "LOW"},
+               {.kinds = {4}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH"},
+               {.kinds = {5}, .cabrilloMode = "MIXED", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "LOW"},
+               {.kinds = {6}, .cabrilloMode = "MIXED", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH"},
+               {.kinds = {7}, .cabrilloMode = "MIXED", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "QRP"},
+               {.kinds = {8}, .cabrilloMode = "MIXED", .cabrilloOperator = "MULTI-OP", .cabrilloPower = "HIGH",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {9}, .cabrilloMode = "MIXED", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "LOW",
+                .cabrilloHinweis = multiOpCabrilloHinweis()}});
   if (t >= 1 && t <= 9) r.CabrilloAssi = "NON-ASSISTED";
   switch (t) {
     case 0:

@@ -51,31 +51,16 @@ void cqWpx(TContestRec& r, ContestRuleFrame& f) {
   setModes(r.ModeArray, {mode});
   r.CabrilloMode = mode;
   r.CabrilloName = "CQ-WPX " + mode;
-  switch (t <= 5 ? t : t - 5) {
-    case 1:
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 2:
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloBand = "???";
-      r.CabrilloHinweis = cabrilloNoteLines({cabrilloPowerNote(), cabrilloBandNote()});
-      break;
-    case 3:
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = cabrilloNoteLines({cabrilloOperatorNote(), cabrilloTwoClassPowerNote()});
-      break;
-    case 4:
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloTransmitter = "TWO";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-    case 5:
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloTransmitter = "UNLIMITED";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-  }
+  setCategory(r, t <= 5 ? t : t - 5,
+              {{.kinds = {1}, .cabrilloOperator = "SINGLE-OP", .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {2}, .cabrilloBand = "???", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloHinweis = cabrilloNoteLines({cabrilloPowerNote(), cabrilloBandNote()})},
+               {.kinds = {3}, .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = cabrilloNoteLines({cabrilloOperatorNote(), cabrilloTwoClassPowerNote()})},
+               {.kinds = {4}, .cabrilloOperator = "MULTI-OP", .cabrilloTransmitter = "TWO",
+                .cabrilloHinweis = cabrilloOperatorNote()},
+               {.kinds = {5}, .cabrilloOperator = "MULTI-OP", .cabrilloTransmitter = "UNLIMITED",
+                .cabrilloHinweis = cabrilloOperatorNote()}});
   if (t == 9 || t == 10) {
     r.ZweitRSTr = 13;
     r.ZweitRSTs = 13;

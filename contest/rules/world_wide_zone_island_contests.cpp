@@ -105,47 +105,22 @@ void cqWorldWideDx(TContestRec& r, ContestRuleFrame& f) {
   const QString mode = t <= 7 ? QStringLiteral("SSB") : QStringLiteral("CW");
   setModes(r.ModeArray, {mode});
   r.CabrilloMode = mode;
-  switch (t <= 7 ? t : t - 7) {
-    case 1:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 2:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloBand = "???";
-      r.CabrilloHinweis = cabrilloNoteLines({cabrilloPowerNote(), cabrilloBandNote()});
-      break;
-    case 3:
-      r.CabrilloAssi = "ASSISTED";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 4:
-      r.CabrilloAssi = "ASSISTED";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloBand = "???";
-      r.CabrilloHinweis = cabrilloNoteLines({cabrilloPowerNote(), cabrilloBandNote()});
-      break;
-    case 5:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = cabrilloNoteLines({cabrilloOperatorNote(), cabrilloTwoClassPowerNote()});
-      break;
-    case 6:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloTransmitter = "TWO";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-    case 7:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloTransmitter = "UNLIMITED";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-  }
+  setCategory(r, t <= 7 ? t : t - 7,
+              {{.kinds = {1}, .cabrilloOperator = "SINGLE-OP", .cabrilloAssi = "NON-ASSISTED",
+                .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {2}, .cabrilloBand = "???", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloAssi = "NON-ASSISTED",
+                .cabrilloHinweis = cabrilloNoteLines({cabrilloPowerNote(), cabrilloBandNote()})},
+               {.kinds = {3}, .cabrilloOperator = "SINGLE-OP", .cabrilloAssi = "ASSISTED",
+                .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {4}, .cabrilloBand = "???", .cabrilloOperator = "SINGLE-OP", .cabrilloAssi = "ASSISTED",
+                .cabrilloHinweis = cabrilloNoteLines({cabrilloPowerNote(), cabrilloBandNote()})},
+               {.kinds = {5}, .cabrilloOperator = "MULTI-OP", .cabrilloAssi = "NON-ASSISTED",
+                .cabrilloHinweis = cabrilloNoteLines({cabrilloOperatorNote(), cabrilloTwoClassPowerNote()})},
+               {.kinds = {6}, .cabrilloOperator = "MULTI-OP", .cabrilloAssi = "NON-ASSISTED",
+                .cabrilloTransmitter = "TWO", .cabrilloHinweis = cabrilloOperatorNote()},
+               {.kinds = {7}, .cabrilloOperator = "MULTI-OP", .cabrilloAssi = "NON-ASSISTED",
+                .cabrilloTransmitter = "UNLIMITED", .cabrilloHinweis = cabrilloOperatorNote()}});
 }
 
 // Code 15. A station without an exchange of its own (state, zone) sends a

@@ -120,29 +120,11 @@ void stayHomeContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
-  switch (t) {
-    case 0:
-    case 1:
-    case 5:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 2:
-    case 6:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 3:
-    case 7:
-      setModes(r.ModeArray, {"DIGITAL"});
-      r.CabrilloMode = "DIGITAL";
-      break;
-    case 4:
-    case 8:
-      setModes(r.ModeArray, {"CW", "SSB", "DIGITAL"});
-      r.CabrilloMode = "MIXED";
-      break;
-  }
+  setCategory(r, t,
+              {{.kinds = {0, 1, 5}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {2, 6}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {3, 7}, .modes = {"DIGITAL"}, .cabrilloMode = "DIGITAL"},
+               {.kinds = {4, 8}, .modes = {"CW", "SSB", "DIGITAL"}, .cabrilloMode = "MIXED"}});
 }
 
 // Code 19. The presets carry their own captions: "Name " and the first
