@@ -52,17 +52,20 @@ void hamburgContest(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
   if (f.teilnahmeart() <= 5) setModes(r.ModeArray, {"SSB", "CW"});
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"40 m"}, .cabrilloFirstBand = true},
+               {.kinds = {2}, .bands = {"2 m"}, .cabrilloFirstBand = true},
+               {.kinds = {3}, .bands = {"70 cm"}, .cabrilloFirstBand = true},
+               {.kinds = {4}, .bands = {"80 m"}, .cabrilloFirstBand = true},
+               {.kinds = {5}, .bands = {"80 m", "40 m", "2 m", "70 cm"}, .cabrilloBand = "ALL", .swl = true}});
   switch (f.teilnahmeart()) {
     case 0:
     case 1:
-      setBands(r.BandArray, {"40 m"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
+    case 4:
       r.MultiSet = {2, 3, 4};
       break;
     case 2:
     case 3:
-      setBands(r.BandArray, {f.teilnahmeart() == 2 ? QStringLiteral("2 m") : QStringLiteral("70 cm")});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
       r.MultiSet = {2, 3, 4, 5};
       r.cmulti3name = "Loc";
       r.DrittRSTr = 6;
@@ -70,16 +73,8 @@ void hamburgContest(TContestRec& r, ContestRuleFrame& f) {
       r.RST3caption = "LOC";
       setShortText(r.sDrittRSTs, f.ownLocator);
       break;
-    case 4:
-      setBands(r.BandArray, {"80 m"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.MultiSet = {2, 3, 4};
-      break;
     case 5:
-      setBands(r.BandArray, {"80 m", "40 m", "2 m", "70 cm"});
-      r.CabrilloBand = "ALL";
       r.MultiSet = {2, 3, 4, 5};
-      r.SWLMode = true;
       break;
   }
 }

@@ -314,44 +314,18 @@ void bayernOstContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloMode = "MIXED";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1, 7}, .bands = {"80 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {2, 8}, .bands = {"40 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {3, 9}, .bands = {"80 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {4, 10}, .bands = {"40 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {5, 11}, .bands = {"2 m"}, .modes = {"SSB", "CW", "FM"}, .cabrilloMode = "MIXED"},
+               {.kinds = {6, 12}, .bands = {"70 cm"}, .modes = {"SSB", "CW", "FM"}, .cabrilloMode = "MIXED"}});
   switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-    case 7:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 2:
-    case 8:
-      setBands(r.BandArray, {"40 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 3:
-    case 9:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 4:
-    case 10:
-      setBands(r.BandArray, {"40 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
     case 5:
     case 11:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.CabrilloMode = "MIXED";
-      bayernOstLocatorExchange(r, f);
-      break;
     case 6:
     case 12:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.CabrilloMode = "MIXED";
       bayernOstLocatorExchange(r, f);
       break;
   }

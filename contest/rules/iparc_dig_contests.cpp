@@ -105,48 +105,32 @@ void digQsoParty(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloMode = "MIXED";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m", "40 m", "20 m", "15 m", "10 m"}, .modes = {"SSB"},
+                .cabrilloBand = "ALL", .cabrilloMode = "SSB"},
+               {.kinds = {2}, .bands = {"80 m", "40 m", "20 m", "15 m", "10 m"}, .modes = {"CW"},
+                .cabrilloBand = "ALL", .cabrilloMode = "CW"},
+               {.kinds = {3}, .bands = {"2 m"}},
+               {.kinds = {4}, .bands = {"70 cm"}},
+               {.kinds = {5}, .bands = {"80 m"}, .modes = {"CW", "SSB"}, .cabrilloFirstBand = true,
+                .cabrilloName = "FRÜHJAHRS-CONTEST"},
+               {.kinds = {6}, .bands = {"80 m"}, .modes = {"CW", "SSB"}, .cabrilloFirstBand = true,
+                .cabrilloName = "GEBURTSTAGS-CONTEST"}});
   switch (f.teilnahmeart()) {
     case 0:
     case 1:
-      setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.cMultiName = "DXCC";
-      r.cmulti2name = "DIG";
-      r.CabrilloMode = "SSB";
-      r.CabrilloBand = "ALL";
-      break;
     case 2:
-      setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
-      setModes(r.ModeArray, {"CW"});
+    case 5:
+    case 6:
       r.cMultiName = "DXCC";
       r.cmulti2name = "DIG";
-      r.CabrilloMode = "CW";
-      r.CabrilloBand = "ALL";
       break;
     case 3:
-      setBands(r.BandArray, {"2 m"});
       digQsoPartyVhfUhf(r, f);
       break;
     case 4:
-      setBands(r.BandArray, {"70 cm"});
       digQsoPartyVhfUhf(r, f);
       r.RST3caption = "LOC";
-      break;
-    case 5:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.cMultiName = "DXCC";
-      r.cmulti2name = "DIG";
-      r.CabrilloName = "FRÜHJAHRS-CONTEST";
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      break;
-    case 6:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.cMultiName = "DXCC";
-      r.cmulti2name = "DIG";
-      r.CabrilloName = "GEBURTSTAGS-CONTEST";
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
       break;
   }
 }

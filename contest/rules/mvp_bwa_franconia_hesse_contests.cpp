@@ -231,37 +231,24 @@ void frankenContest(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
   if (f.teilnahmeart() <= 5) r.MultiSet = {4};
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m", "40 m"}, .modes = {"CW"}, .cabrilloBand = "ALL",
+                .cabrilloMode = "CW"},
+               {.kinds = {2}, .bands = {"80 m", "40 m"}, .modes = {"SSB"}, .cabrilloBand = "ALL",
+                .cabrilloMode = "SSB"},
+               {.kinds = {3}, .bands = {"2 m"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {4}, .bands = {"70 cm"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {5}, .bands = {"80 m", "40 m", "2 m", "70 cm"}, .modes = {"SSB", "CW"},
+                .cabrilloBand = "ALL", .cabrilloMode = "MIXED", .swl = true}});
   switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      r.CabrilloBand = "ALL";
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      r.CabrilloBand = "ALL";
-      break;
     case 3:
     case 4:
-      setBands(r.BandArray, {f.teilnahmeart() == 3 ? QStringLiteral("2 m") : QStringLiteral("70 cm")});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
       r.DrittRSTr = 6;
       r.DrittRSTs = 6;
       setShortText(r.sDrittRSTs, f.ownLocator);
       r.cmulti2name = "Loc";
-      break;
-    case 5:
-      setBands(r.BandArray, {"80 m", "40 m", "2 m", "70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloBand = "ALL";
-      r.SWLMode = true;
       break;
   }
 }
@@ -303,48 +290,22 @@ void hessenContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloPower = "HIGH";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m", "40 m"}, .modes = {"CW"}, .cabrilloBand = "ALL",
+                .cabrilloMode = "CW"},
+               {.kinds = {2}, .bands = {"80 m", "40 m"}, .modes = {"SSB"}, .cabrilloBand = "ALL",
+                .cabrilloMode = "SSB"},
+               {.kinds = {3}, .bands = {"80 m", "40 m"}, .modes = {"CW", "SSB", "FM", "DIGITAL"},
+                .cabrilloBand = "ALL", .cabrilloMode = "MIXED"},
+               {.kinds = {4}, .bands = {"80 m"}, .modes = {"SSB"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "SSB", .cabrilloPower = "LOW"},
+               {.kinds = {5}, .bands = {"2 m"}, .modes = {"CW", "SSB"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {6}, .bands = {"70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm", "0.6cm"},
+                .modes = {"CW", "SSB"}, .cabrilloBand = "ALL", .cabrilloMode = "MIXED"}});
   switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      r.CabrilloBand = "ALL";
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      r.CabrilloBand = "ALL";
-      break;
-    case 3:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"CW", "SSB", "FM", "DIGITAL"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloBand = "ALL";
-      break;
-    case 4:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloPower = "LOW";
-      break;
     case 5:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.DrittRSTr = 6;
-      r.DrittRSTs = 6;
-      r.RST3caption = "LOC";
-      setShortText(r.sDrittRSTs, f.ownLocator);
-      break;
     case 6:
-      setBands(r.BandArray, {"70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm", "0.6cm"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloBand = "ALL";
       r.DrittRSTr = 6;
       r.DrittRSTs = 6;
       r.RST3caption = "LOC";

@@ -146,37 +146,22 @@ void shActivityWeekend(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {1, 2, 4, 5, 6};
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1, 8}, .bands = {"40 m", "80 m"}, .modes = {"CW"}},
+               {.kinds = {2, 9}, .bands = {"40 m", "80 m"}, .modes = {"SSB"}},
+               {.kinds = {3, 5, 7, 10, 12, 14}, .bands = {"2 m", "70 cm"}, .modes = {"SSB", "CW", "FM"}},
+               {.kinds = {4, 6, 11, 13}, .bands = {"40 m", "80 m"}, .modes = {"SSB", "CW", "FM"}}});
   switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-    case 8:
-      setBands(r.BandArray, {"40 m", "80 m"});
-      setModes(r.ModeArray, {"CW"});
-      break;
-    case 2:
-    case 9:
-      setBands(r.BandArray, {"40 m", "80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      break;
     case 3:
     case 5:
     case 7:
     case 10:
     case 12:
     case 14:
-      setBands(r.BandArray, {"2 m", "70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
       r.ViertRSTr = 6;
       r.ViertRSTs = 6;
       setShortText(r.sViertRSTs, f.ownLocator);
       r.RST4caption = "LOC";
-      break;
-    case 4:
-    case 6:
-    case 11:
-    case 13:
-      setBands(r.BandArray, {"40 m", "80 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
       break;
   }
   const std::uint8_t t = f.teilnahmeart();

@@ -54,39 +54,25 @@ void vfdbContest(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   f.header.NutzeZus.setRaw(255);
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}, .modes = {"SSB"}},
+               {.kinds = {2}, .bands = {"40 m"}, .modes = {"SSB"}},
+               {.kinds = {3}, .bands = {"2 m"}, .modes = {"SSB", "CW"}},
+               {.kinds = {4}, .bands = {"70 cm"}, .modes = {"SSB", "CW"}},
+               {.kinds = {5}, .bands = {"80 m"}, .modes = {"CW"}},
+               {.kinds = {6}, .bands = {"40 m"}, .modes = {"CW"}}});
   switch (f.teilnahmeart()) {
     case 0:
     case 1:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.MultiSet = {4};
-      break;
     case 2:
-      setBands(r.BandArray, {"40 m"});
-      setModes(r.ModeArray, {"SSB"});
+    case 5:
+    case 6:
       r.MultiSet = {4};
       break;
     case 3:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.MultiSet = {4, 5};
-      vfdbContestLocatorExchange(r, f);
-      break;
     case 4:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW"});
       r.MultiSet = {4, 5};
       vfdbContestLocatorExchange(r, f);
-      break;
-    case 5:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.MultiSet = {4};
-      break;
-    case 6:
-      setBands(r.BandArray, {"40 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.MultiSet = {4};
       break;
   }
 }
