@@ -122,77 +122,33 @@ void thueringenContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloPower = "HIGH";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-    case 10:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = r.ModeArray[1];
-      break;
-    case 2:
-    case 11:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = r.ModeArray[1];
-      break;
-    case 3:
-    case 12:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-    case 4:
-    case 13:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"FM"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = r.ModeArray[1];
-      break;
-    case 5:
-    case 14:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-    case 6:
-    case 15:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"FM"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = r.ModeArray[1];
-      break;
-    case 7:
-      setBands(r.BandArray, {"23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.CabrilloBand = "ALL";
-      r.CabrilloMode = "MIXED";
-      r.Callbegrenzung = CallBandNurMeldung;
-      break;
-    case 8:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"DIGITAL"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = r.ModeArray[1];
-      break;
-    case 9:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"DIGITAL"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = r.ModeArray[1];
-      // FT4 exchanges no DOK, and nothing counts as a multiplier.
-      r.MultiSet = {};
-      r.cMultiName.clear();
-      r.ZweitRSTr = 0;
-      r.ZweitRSTs = 0;
-      r.RST2caption.clear();
-      setShortText(r.sZweitRSTs, QString());
-      r.Digimode = "FT4";
-      break;
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1, 10}, .bands = {"80 m"}, .modes = {"CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "CW"},
+               {.kinds = {2, 11}, .bands = {"80 m"}, .modes = {"SSB"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "SSB"},
+               {.kinds = {3, 12}, .bands = {"2 m"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {4, 13}, .bands = {"2 m"}, .modes = {"FM"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "FM"},
+               {.kinds = {5, 14}, .bands = {"70 cm"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {6, 15}, .bands = {"70 cm"}, .modes = {"FM"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "FM"},
+               {.kinds = {7}, .bands = {"23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm"},
+                .modes = {"SSB", "CW", "FM"}, .cabrilloBand = "ALL", .cabrilloMode = "MIXED"},
+               {.kinds = {8, 9}, .bands = {"2 m"}, .modes = {"DIGITAL"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "DIGITAL"}});
+  if (f.teilnahmeart() == 7) r.Callbegrenzung = CallBandNurMeldung;
+  if (f.teilnahmeart() == 9) {
+    // FT4 exchanges no DOK, and nothing counts as a multiplier.
+    r.MultiSet = {};
+    r.cMultiName.clear();
+    r.ZweitRSTr = 0;
+    r.ZweitRSTs = 0;
+    r.RST2caption.clear();
+    setShortText(r.sZweitRSTs, QString());
+    r.Digimode = "FT4";
   }
   if (f.teilnahmeart() >= 10 && f.teilnahmeart() <= 15) r.SWLMode = true;  // the listener categories
 }
