@@ -265,9 +265,7 @@ void navalContest(TContestRec& r, ContestRuleFrame& f) {
   r.SchalterAuswertungSichtbar = false;
   r.Drucken = {1, 2, 4, 5, 6, 9, 10};
   r.CabrilloName = "International Naval Contest";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;

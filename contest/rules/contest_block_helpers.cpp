@@ -101,6 +101,19 @@ void setCallMultiErlaubt(TContestRec& r, char16_t contesttyp) {
   if (i == 0) r.MultiSet.exclude(10);
 }
 
+void setDokExchange(TContestRec& r, const ContestRuleFrame& f) {
+  r.ZweitRSTr = 4;
+  r.ZweitRSTs = 4;
+  r.RST2caption = "DOK";
+  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+}
+
+void setCabrilloSingleOpHigh(TContestRec& r) {
+  r.CabrilloAssi = "NON-ASSISTED";
+  r.CabrilloOperator = "SINGLE-OP";
+  r.CabrilloPower = "HIGH";
+}
+
 QString cabrilloOperatorNote() { return QStringLiteral("Operator eintragen"); }
 
 QString cabrilloTransmitterNote() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "contest/records/contest_rec.h"
+#include "contest/rules/contest_rule_frame.h"
 
 namespace qy {
 
@@ -89,6 +90,13 @@ void setCategory(TContestRec& r, std::uint8_t teilnahmeart, std::initializer_lis
 // the code, kind 10 leaves MultiSet: a block calls this after MultiSet is
 // set.
 void setCallMultiErlaubt(TContestRec& r, char16_t contesttyp);
+
+// The DOK as the second exchange field: the header's DOK is sent, "NM" by a
+// station without one.
+void setDokExchange(TContestRec& r, const ContestRuleFrame& f);
+
+// The Cabrillo category of a single operator with high power, not assisted.
+void setCabrilloSingleOpHigh(TContestRec& r);
 
 // The Cabrillo notes (CabrilloHinweis) tell the operator which header lines
 // of the Cabrillo file still need a decision. Their pieces:

@@ -28,10 +28,7 @@ void hamburgContest(TContestRec& r, ContestRuleFrame& f) {
                        {"26.05.2024", "14:30:00", "15:30:00", {"70 cm"}},
                        {"26.05.2024", "16:00:00", "18:00:00", {"80 m"}}});
   r.ZeitBandAuto = true;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.cMultiName = "DOK";
   r.cmulti2name = "DXCC";
   r.MultiPro = 0;
@@ -44,9 +41,7 @@ void hamburgContest(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = "HAMBURG-CONTEST";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
@@ -97,10 +92,7 @@ void rheinlandPfalzEvenings(TContestRec& r, ContestRuleFrame& f) {
                        {"31.08.2024", "16:00:00", "18:00:00", {"10 m"}},
                        {"03.10.2024", "16:00:00", "18:00:00", {"80 m"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4, 10};
   r.cMultiName = "DOK";
   r.cmulti2name = "Callmulti";
@@ -113,9 +105,7 @@ void rheinlandPfalzEvenings(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = "Rheinland-Pfalz - Aktivitätsabende";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
@@ -146,10 +136,7 @@ void rheinlandPfalzWeek(TContestRec& r, ContestRuleFrame& f) {
   setKategorien(r, {{"alle Klassen", f.ownCall() + "-" + f.headerDok()}});
   r.Callbegrenzung = CallBandModeTagNurMeldung;
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4, 10};
   r.cMultiName = "DOK";
   r.cmulti2name = "Callmulti";

@@ -51,9 +51,7 @@ void hswActivityContests(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = r.Druckcaption;
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
   setCategory(r, f.teilnahmeart(),
@@ -104,10 +102,7 @@ void thueringenContest(TContestRec& r, ContestRuleFrame& f) {
                        {"22.09.2024", "09:00:00", "10:00:00", {"2 m"}},
                        {"22.09.2024", "08:00:00", "09:00:00", {"2 m"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 1;
@@ -117,9 +112,7 @@ void thueringenContest(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = r.Druckcaption;
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
   setCategory(r, f.teilnahmeart(),
@@ -187,9 +180,7 @@ void ruhrActivityDays(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = r.Druckcaption;
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
@@ -254,19 +245,14 @@ void bayernOstContest(TContestRec& r, ContestRuleFrame& f) {
                        {"20.10.2024", "07:00:00", "08:30:00", {"2 m"}},
                        {"20.10.2024", "09:00:00", "10:00:00", {"70 cm"}}});
   r.ZeitBandAuto = true;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;
   r.SchalterAuswertungSichtbar = false;
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = r.Druckcaption;
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);

@@ -60,9 +60,7 @@ void mvpContest(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 12};
   r.CabrilloName = "MVP-Contest";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = 500010201;
@@ -209,10 +207,7 @@ void frankenContest(TContestRec& r, ContestRuleFrame& f) {
                        {"11.05.2024", "16:00:00", "18:00:00", {"2 m"}},
                        {"11.05.2024", "18:00:00", "19:00:00", {"70 cm"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;
@@ -223,9 +218,7 @@ void frankenContest(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = "Frankencontest";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
@@ -269,10 +262,7 @@ void hessenContest(TContestRec& r, ContestRuleFrame& f) {
                     {">70cm CW/SSB", "70cm_CW_SSB"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;
@@ -285,9 +275,7 @@ void hessenContest(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = "HESSENCONTEST";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
   setCategory(r, f.teilnahmeart(),

@@ -28,10 +28,7 @@ void nordrheinActivity(TContestRec& r, ContestRuleFrame& f) {
                     {"Klasse H:10m SSB/CW", "Klasse H"}});
   r.Callbegrenzung = CallBandNurMeldung;
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;
@@ -39,9 +36,7 @@ void nordrheinActivity(TContestRec& r, ContestRuleFrame& f) {
   setDistricts(r.DistriktMultiErlaubtArray, {'R'});
   r.Drucken = {1, 2, 4, 5, 6, 7, 9, 10};
   r.CabrilloName = "Nordrhein-Contest";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.Hilfeindex = kContestHelpTopic;
   setCategory(r, f.teilnahmeart(),
               {{.kinds = {1}, .bands = {"80 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
@@ -73,10 +68,7 @@ void saarContest(TContestRec& r, ContestRuleFrame& f) {
                     {"Klasse G: 80m DIGITAL", "Klasse G"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;

@@ -22,10 +22,7 @@ void northSeaShortWaveDay(TContestRec& r, ContestRuleFrame& f) {
   setBandBisZeiten(r, {{"03.10.2008", "08:00:00", "10:00:00", {"80 m"}},
                        {"03.10.2008", "10:00:00", "11:30:00", {"40 m"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.MultiPro = 0;
   r.SchalterAuswertungSichtbar = false;
@@ -73,9 +70,7 @@ void northSeaActivityDay(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 3, 4, 5, 6};
   r.CabrilloName = r.Druckcaption;
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
@@ -269,9 +264,7 @@ void brandenburgBerlinContest(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
   r.CabrilloName = "Brandenburg-Berlin-Contest";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
@@ -350,9 +343,7 @@ void cologneAachenAutumnContest(TContestRec& r, ContestRuleFrame& f) {
   setDistricts(r.DistriktMultiErlaubtArray, {'G'});
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = "HERBSTCONTEST KOELN-AACHEN";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
   setCategory(r, f.teilnahmeart(),

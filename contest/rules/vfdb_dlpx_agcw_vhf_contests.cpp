@@ -37,10 +37,7 @@ void vfdbContest(TContestRec& r, ContestRuleFrame& f) {
                        {"08.06.2024", "14:00:00", "14:59:00", {"70 cm"}},
                        {"12.10.2024", "06:00:00", "07:59:00", {"80 m"}},
                        {"12.10.2024", "09:00:00", "10:59:00", {"40 m"}}});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.cMultiName = "DOK";
   r.MultiPro = 0;
   r.SchalterAuswertungSichtbar = false;
@@ -91,10 +88,7 @@ void vfdbActivityDays(TContestRec& r, ContestRuleFrame& f) {
                     {"KW SWL", "KW SWL"}});
   r.Callbegrenzung = CallSpecial;
   setModes(r.ModeArray, {"SSB", "CW", "FM", "DIGITAL"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4, 18};
   r.cMultiName = "DOK";
   r.MultiPro = 1;

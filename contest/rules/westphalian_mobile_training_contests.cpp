@@ -48,10 +48,7 @@ void wnc(TContestRec& r, ContestRuleFrame& f) {
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "10 m"});
   setModes(r.ModeArray, {"SSB", "CW"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;
@@ -76,10 +73,7 @@ void westfalenNordActivityDay(TContestRec& r, ContestRuleFrame& f) {
   r.Callbegrenzung = CallNichtDoppelt;
   setBands(r.BandArray, {"2 m", "70 cm"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;
@@ -103,10 +97,7 @@ void westfalenSuedActivityDay(TContestRec& r, ContestRuleFrame& f) {
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"2 m", "70 cm"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;

@@ -147,9 +147,7 @@ void arrl10m(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {4, 5, 6, 9};
   r.CabrilloName = "ARRL-10";
   r.CabrilloBand = cabrilloNameOfFirstBand(r);
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloTime.clear();
   r.CabrilloHinweis = cabrilloNoteLines(
       {QStringLiteral("Operator eintragen, falls Multi-OP"), cabrilloTransmitterNote(), cabrilloPowerNote()});

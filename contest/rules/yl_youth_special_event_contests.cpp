@@ -113,9 +113,7 @@ void stayHomeContest(TContestRec& r, ContestRuleFrame& f) {
   }
   r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 12};
   r.CabrilloName = "COVID-19 RADIO COMMUNICATION EVENT";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
@@ -190,9 +188,7 @@ void youngstersOnTheAir(TContestRec& r, ContestRuleFrame& f) {
   r.SchalterAuswertungSichtbar = false;
   r.Drucken = {4, 5, 6, 9};
   r.CabrilloName = "YOTA";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.CabrilloTime.clear();
