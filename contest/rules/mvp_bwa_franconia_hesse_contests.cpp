@@ -64,64 +64,24 @@ void mvpContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = 500010201;
-  const std::initializer_list<QString> allFourModes{"SSB", "CW", "FM", "DIGITAL"};
-  const std::initializer_list<QString> shortWaveAndVhf{"160 m", "80 m", "2 m", "70 cm"};
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"160 m", "80 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      mvpSerialAndDok(r, f);
-      r.MultiSet = {2, 4};
-      r.cMultiName = "DOK";
-      r.cmulti2name = "DXCC";
-      break;
-    case 2:
-      setBands(r.BandArray, {"160 m", "80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      mvpSerialAndDok(r, f);
-      r.MultiSet = {2, 4};
-      r.cMultiName = "DOK";
-      r.cmulti2name = "DXCC";
-      break;
-    case 3:
-      setBands(r.BandArray, {"160 m", "80 m"});
-      setModes(r.ModeArray, allFourModes);
-      r.CabrilloMode = "MIXED";
-      mvpSerialAndDok(r, f);
-      r.MultiSet = {2, 4};
-      r.cMultiName = "DOK";
-      r.cmulti2name = "DXCC";
-      break;
-    case 4:
-      setBands(r.BandArray, {"2 m", "70 cm"});
-      setModes(r.ModeArray, allFourModes);
-      r.CabrilloMode = "MIXED";
+  const QStringList allFourModes{"SSB", "CW", "FM", "DIGITAL"};
+  const QStringList shortWaveAndVhf{"160 m", "80 m", "2 m", "70 cm"};
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"160 m", "80 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {2}, .bands = {"160 m", "80 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {3}, .bands = {"160 m", "80 m"}, .modes = allFourModes, .cabrilloMode = "MIXED"},
+               {.kinds = {4}, .bands = {"2 m", "70 cm"}, .modes = allFourModes, .cabrilloMode = "MIXED"},
+               {.kinds = {5, 6, 7, 8}, .bands = shortWaveAndVhf, .modes = allFourModes, .cabrilloMode = "MIXED"}});
+  const std::uint8_t t = f.teilnahmeart();
+  if (t <= 8) {
+    // The district's own stations (categories 1 to 4) count DXCC entities as well.
+    if (t == 4 || t == 6 || t == 8)
       mvpDokAndLocator(r, f);
-      r.MultiSet = {2, 4};
-      r.cMultiName = "DOK";
-      r.cmulti2name = "DXCC";
-      break;
-    case 5:
-    case 7:
-      setBands(r.BandArray, shortWaveAndVhf);
-      setModes(r.ModeArray, allFourModes);
-      r.CabrilloMode = "MIXED";
+    else
       mvpSerialAndDok(r, f);
-      r.MultiSet = {4};
-      r.cMultiName = "DOK";
-      break;
-    case 6:
-    case 8:
-      setBands(r.BandArray, shortWaveAndVhf);
-      setModes(r.ModeArray, allFourModes);
-      r.CabrilloMode = "MIXED";
-      mvpDokAndLocator(r, f);
-      r.MultiSet = {4};
-      r.cMultiName = "DOK";
-      break;
+    r.MultiSet = t <= 4 ? ByteSet{2, 4} : ByteSet{4};
+    r.cMultiName = "DOK";
+    if (t <= 4) r.cmulti2name = "DXCC";
   }
   if (f.teilnahmeart() == 7 || f.teilnahmeart() == 8) r.SWLMode = true;  // the listener categories
 }
