@@ -16,10 +16,7 @@ QString ownClubNumber(const ContestRuleFrame& f) { return shortText(f.header.ODX
 // Code 52 ('4').
 void rtcParty(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "20.12.2015";
-  r.Datumbis = "20.12.2015";
-  r.zeitvon = "08:00:00";
-  r.zeitbis = "10:00:00";
+  setContestPeriod(r, "20.12.2015", "20.12.2015", "08:00:00", "10:00:00");
   r.Druckcaption = "RTC-Party " + f.contestYear();
   setKategorien(r, {{"alle"}});
   r.Callbegrenzung = CallBandNurMeldung;
@@ -48,10 +45,7 @@ void rtcParty(TContestRec& r, ContestRuleFrame& f) {
 // Code 98 ('b').
 void originalQrpContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "28.12.2024";
-  r.Datumbis = "29.12.2024";
-  r.zeitvon = "15:00";
-  r.zeitbis = "15:00";
+  setContestPeriod(r, "28.12.2024", "29.12.2024", "15:00", "15:00");
   r.Druckcaption = "Original-QRP-Contest " + f.contestYear();
   setKategorien(r, {{"V L P  (1W out / 2W in)", "VLP"},
                     {"Q R P  (5W out / 10W in)", "QRP"},
@@ -82,10 +76,7 @@ void originalQrpContest(TContestRec& r, ContestRuleFrame& f) {
 // the third field sends.
 void qcwaParty(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "02.09.2024";
-  r.Datumbis = "02.09.2024";
-  r.zeitvon = "15:00:00";
-  r.zeitbis = "16:00:00";
+  setContestPeriod(r, "02.09.2024", "02.09.2024", "15:00:00", "16:00:00");
   r.Druckcaption = "QCWA-Party";
   setKategorien(r, {{"alle"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
@@ -111,10 +102,7 @@ void qcwaParty(TContestRec& r, ContestRuleFrame& f) {
 // caption: 2 m and 70 cm, each for stations and for listeners.
 void ibfdActivityDay(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "15.10.2010";
-  r.Datumbis = "15.10.2010";
-  r.zeitvon = "15:00";
-  r.zeitbis = "19:00";
+  setContestPeriod(r, "15.10.2010", "15.10.2010", "15:00", "19:00");
   r.Druckcaption = "IBFD-Aktivitätstag";
   setKategorien(r, {{"1. Kurzwelle", "Kurzwelle"},
                     {"2.Kurzwelle SWL", "Kurzwelle SWL"},
@@ -148,10 +136,7 @@ void ibfdActivityDay(TContestRec& r, ContestRuleFrame& f) {
 // Code 112 ('p'). A station without a club number sends no second field.
 void dswShortContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "30.12.2024";
-  r.Datumbis = "30.12.2024";
-  r.zeitvon = "13:00:00";
-  r.zeitbis = "18:00:00";
+  setContestPeriod(r, "30.12.2024", "30.12.2024", "13:00:00", "18:00:00");
   r.Druckcaption = "DSW-Kurzcontest";
   setKategorien(r, {{"A - 80m (SSB)", "80m SSB", 2},
                     {"B - 80m (CW)", "80m CW", 3},
@@ -206,10 +191,7 @@ void dswShortContest(TContestRec& r, ContestRuleFrame& f) {
 void mrrActivity(TContestRec& r, ContestRuleFrame& f) {
   const QStringList stationText = readStationText("mrr", f.header.Nummer);
   setModuleTitles(r);
-  r.DatumVon = "12.11.2024";
-  r.Datumbis = "12.11.2024";
-  r.zeitvon = "17:00:00";
-  r.zeitbis = "20:00:00";
+  setContestPeriod(r, "12.11.2024", "12.11.2024", "17:00:00", "20:00:00");
   r.Druckcaption = "Military on the Air Aktivität der MRR";
   setKategorien(r, {{"01.März (1956: Gründung der NVA)"},
                     {"12.November (1955: Gründung der Bundeswehr)"}});
@@ -241,10 +223,7 @@ void mrrActivity(TContestRec& r, ContestRuleFrame& f) {
 // multi-operator category.
 void navalContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "14.12.2024";
-  r.Datumbis = "15.12.2024";
-  r.zeitvon = "16:00:00";
-  r.zeitbis = "15:59:00";
+  setContestPeriod(r, "14.12.2024", "15.12.2024", "16:00:00", "15:59:00");
   r.Druckcaption = "Naval-Contest";
   setKategorien(r, {{"A = Naval Station All Band mixed mode (Single OP)", "Klasse A"},
                     {"B = Naval Station All Band CW (Single OP)", "Klasse B"},

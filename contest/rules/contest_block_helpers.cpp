@@ -22,6 +22,14 @@ void setList(qy::OneBasedArray<T, N>& list, const Values& values, Convert conver
 
 QChar bandCode(const QString& bandName) { return oBaender->BandName2Code(bandName); }
 
+void setContestPeriod(TContestRec& r, const QString& datumVon, const QString& datumBis, const QString& zeitVon,
+                      const QString& zeitBis) {
+  r.DatumVon = datumVon;
+  r.Datumbis = datumBis;
+  r.zeitvon = zeitVon;
+  r.zeitbis = zeitBis;
+}
+
 void setBands(TBandArray& bands, const QStringList& bandNames) {
   setList(bands, bandNames, bandCode);
 }

@@ -20,6 +20,11 @@ inline constexpr std::int32_t kContestHelpTopic = 500010401;
 // The band code of a band name ("80 m").
 QChar bandCode(const QString& bandName);
 
+// The contest's period: its first and last day ("dd.mm.yyyy") and the times
+// of day it starts and ends.
+void setContestPeriod(TContestRec& r, const QString& datumVon, const QString& datumBis, const QString& zeitVon,
+                      const QString& zeitBis);
+
 // List settings: the list becomes the given entries, from entry 1 on; the
 // entries after them are emptied. An empty text in a DOK list keeps its
 // entry empty, as some contests' lists have a gap.

@@ -10,10 +10,7 @@ namespace {
 // Code 49 ('1').
 void darc10mContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "14.01.2024";
-  r.Datumbis = "14.01.2024";
-  r.zeitvon = "09:00:00";
-  r.zeitbis = "11:00:00";
+  setContestPeriod(r, "14.01.2024", "14.01.2024", "09:00:00", "11:00:00");
   r.Druckcaption = "DARC 10-m-Contest " + f.contestYear();
   setKategorien(r, {{"Single operator, mixed, low power", "DL_mixed_low"},
                     {"Single operator, mixed, high power", "DL_mixed_high"},
@@ -91,10 +88,7 @@ void darc10mContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 22.
 void darcRttyShortContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "14.01.2025";
-  r.Datumbis = "14.01.2025";
-  r.zeitvon = "18:00:00";
-  r.zeitbis = "19:30:00";
+  setContestPeriod(r, "14.01.2025", "14.01.2025", "18:00:00", "19:30:00");
   r.Druckcaption = "DARC RTTY-Kurzcontest " + f.contestYear();
   setKategorien(r, {{"Single operator, mixed, low power", "DL_mixed_low"},
                     {"Single operator, mixed, QRP", "DL_mixed_QRP"}});
@@ -128,10 +122,7 @@ void darcRttyShortContest(TContestRec& r, ContestRuleFrame& f) {
 // (calls from DN9), which the multiplier test knows; the block fills no list.
 void tenMetreBeginnersContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "16.03.2025";
-  r.Datumbis = "16.03.2025";
-  r.zeitvon = "10:00:00";
-  r.zeitbis = "12:00:00";
+  setContestPeriod(r, "16.03.2025", "16.03.2025", "10:00:00", "12:00:00");
   r.Druckcaption = "10m-Einsteigercontest " + f.contestYear();
   setKategorien(r, {{"A) Klasse N Zulassung (DN9)", "Klasse_A"},
                     {"B) Einsteiger DN1 bis DN8 und /T", "Klasse_B"},

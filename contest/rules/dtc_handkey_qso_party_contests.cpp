@@ -11,10 +11,7 @@ namespace {
 // Code 68 ('D').
 void dtcContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "01.04.2024";
-  r.Datumbis = "01.04.2024";
-  r.zeitvon = "06:00:00";
-  r.zeitbis = "09:00:00";
+  setContestPeriod(r, "01.04.2024", "01.04.2024", "06:00:00", "09:00:00");
   r.Druckcaption = "DTC-Contest " + f.contestYear();
   setKategorien(r, {{"Klasse 1: mehr als 25 W Output", "Klasse 1"},
                     {"Klasse 2: 5 - 25 W Output", "Klasse 2"},
@@ -122,10 +119,7 @@ void handtastenparty(TContestRec& r, ContestRuleFrame& f) {
 // Code 53 ('5').
 void funkertagQsoParty(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "12.06.2021";
-  r.Datumbis = "12.06.2021";
-  r.zeitvon = "06:00:00";
-  r.zeitbis = "16:00:00";
+  setContestPeriod(r, "12.06.2021", "12.06.2021", "06:00:00", "16:00:00");
   r.Druckcaption = "Funkertag-QSO-Party " + f.contestYear();
   setKategorien(r, {{"Kategorie A: Sendeamateure Allband (3,5 MHz bis 440 MHz)", "Klasse A"},
                     {"Kategorie B: Sendeamateure UKW (144 u. 440 MHz)", "Klasse B"},
@@ -164,10 +158,7 @@ void funkertagQsoParty(TContestRec& r, ContestRuleFrame& f) {
 // Code 80 ('P').
 void februarQsoParty(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "07.02.2022";
-  r.Datumbis = "07.02.2022";
-  r.zeitvon = "07:00:00";
-  r.zeitbis = "16:00:00";
+  setContestPeriod(r, "07.02.2022", "07.02.2022", "07:00:00", "16:00:00");
   r.Druckcaption = moduleTitle() + " Februar-QSO-Party 2021";
   setKategorien(r, {{"Kategorie A:  Sendeamateure Allband  ( 3,5 MHz bis 440 MHz )", "Klasse A"},
                     {"Kategorie B:  Sendeamateure UKW  ( 144 MHz bis 440 MHz )", "Klasse B"},

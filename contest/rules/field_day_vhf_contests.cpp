@@ -13,10 +13,7 @@ namespace {
 // Code 57 ('9').
 void iaruRegion1FieldDay(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "07.09.2024";
-  r.Datumbis = "08.09.2024";
-  r.zeitvon = "15:00";
-  r.zeitbis = "14:59";
+  setContestPeriod(r, "07.09.2024", "08.09.2024", "15:00", "14:59");
   r.Druckcaption = "IARU-Region-1-Fieldday " + f.contestYear();
   setKategorien(r, {{"Portable, single op, QRP, assisted", "Portable-single operator-QRP-assisted"},
                     {"Portable, single op, low power, non-assisted", "Portable-single operator-low power-non-assisted"},
@@ -79,10 +76,7 @@ void vhfSummerFieldDay(TContestRec& r, ContestRuleFrame& f) {
 // Code 103 ('g').
 void northSeaVhfContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "15.11.2008";
-  r.Datumbis = "16.11.2008";
-  r.zeitvon = "08:30";
-  r.zeitbis = "17:00";
+  setContestPeriod(r, "15.11.2008", "16.11.2008", "08:30", "17:00");
   r.Druckcaption = "UKW Nordsee-Contest " + f.contestYear();
   setKategorien(r, {{"Sektion A - Stationen aus dem DARC-Distrikt I", "Sektion A"},
                     {"Sektion B - Stationen außerhalb DARC-Distrikt I", "Sektion B"}});
@@ -120,10 +114,7 @@ void northSeaVhfContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 101 ('e'). Its band windows lie on the contest's day.
 void nordContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "20.04.2024";
-  r.Datumbis = "20.04.2024";
-  r.zeitvon = "12:00";
-  r.zeitbis = "16:00";
+  setContestPeriod(r, "20.04.2024", "20.04.2024", "12:00", "16:00");
   r.Druckcaption = "Nord-Contest " + f.contestYear();
   setKategorien(r, {{"Sektion A - 144MHz", "Sektion A"},
                     {"Sektion B - 432MHz", "Sektion B"}});
@@ -177,10 +168,7 @@ bool iaruMgmCategory(std::uint8_t teilnahmeart) {
 
 void iaru50And70MHzContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "15.06.2024";
-  r.Datumbis = "16.06.2024";
-  r.zeitvon = "14:00:00";
-  r.zeitbis = "14:00:00";
+  setContestPeriod(r, "15.06.2024", "16.06.2024", "14:00:00", "14:00:00");
   r.Druckcaption = "IARU-Contest " + f.contestYear();
   setKategorien(r, {{"50MHz SO CW/SSB", "SO_CWSSB"},
                     {"50MHz MO CW/SSB", "MO_CWSSB"},
@@ -246,10 +234,7 @@ void iaru50And70MHzContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 18.
 void iaru2mContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "07.09.2024";
-  r.Datumbis = "08.09.2024";
-  r.zeitvon = "14:00";
-  r.zeitbis = "14:00";
+  setContestPeriod(r, "07.09.2024", "08.09.2024", "14:00", "14:00");
   r.Druckcaption = "IARU-Contest " + f.contestYear();
   setKategorien(r, {{"Single Operator", "SO"},
                     {"Multi Operator", "MO"},
@@ -272,10 +257,7 @@ void iaru2mContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 106 ('j').
 void meteorScatterSprint(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "12.08.2012";
-  r.Datumbis = "13.08.2012";
-  r.zeitvon = "12:00:00";
-  r.zeitbis = "12:00:00";
+  setContestPeriod(r, "12.08.2012", "13.08.2012", "12:00:00", "12:00:00");
   r.Druckcaption = "MSSprint-Contest";
   setKategorien(r, {{"QRP (max. 1,5 KW ERP/2.5KW EIRP)"},
                     {"QRO (> 1,5 KW ERP/12KW EIRP)"},

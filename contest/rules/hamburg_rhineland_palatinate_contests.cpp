@@ -12,10 +12,7 @@ namespace {
 // Code 74 ('J').
 void hamburgContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "26.05.2024";
-  r.Datumbis = "26.05.2024";
-  r.zeitvon = "10:00:00";
-  r.zeitbis = "18:00:00";
+  setContestPeriod(r, "26.05.2024", "26.05.2024", "10:00:00", "18:00:00");
   r.Druckcaption = "Hamburg Contest";
   setKategorien(r, {{"40 m", "40m", 1},
                     {"2 m", "2m", 2},
@@ -77,10 +74,7 @@ void hamburgContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 82 ('R').
 void rheinlandPfalzEvenings(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "03.10.2024";
-  r.Datumbis = "03.10.2024";
-  r.zeitvon = "16:00:00";
-  r.zeitbis = "18:00:00";
+  setContestPeriod(r, "03.10.2024", "03.10.2024", "16:00:00", "18:00:00");
   r.Druckcaption = "Rheinland-Pfalz - Aktivitätsabende";
   setKategorien(r, {{"2 m", "2m", 1},
                     {"70cm", "70cm", 2},
@@ -128,10 +122,7 @@ void rheinlandPfalzEvenings(TContestRec& r, ContestRuleFrame& f) {
 // Code 104 ('h').
 void rheinlandPfalzWeek(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "01.01.2024";
-  r.Datumbis = "07.01.2024";
-  r.zeitvon = "00:00:00";
-  r.zeitbis = "23:59:59";
+  setContestPeriod(r, "01.01.2024", "07.01.2024", "00:00:00", "23:59:59");
   r.Druckcaption = "Rheinland-Pfalz - Aktivitätswoche";
   setKategorien(r, {{"alle Klassen", f.ownCall() + "-" + f.headerDok()}});
   r.Callbegrenzung = CallBandModeTagNurMeldung;

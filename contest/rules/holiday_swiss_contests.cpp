@@ -68,10 +68,7 @@ void darcHolidayCategory(TContestRec& r, std::uint8_t teilnahmeart, const QStrin
 // Code 88 ('X').
 void darcChristmasContest(TContestRec& r, ContestRuleFrame& f) {
   darcHolidayContest(r, f, 88);
-  r.DatumVon = "26.12.2024";
-  r.Datumbis = "26.12.2024";
-  r.zeitvon = "08:30:00";
-  r.zeitbis = "10:59:00";
+  setContestPeriod(r, "26.12.2024", "26.12.2024", "08:30:00", "10:59:00");
   r.Druckcaption = "DARC-Weihnachtscontest";
   setKategorien(r, {{"Single operator, mixed, low power", "Single-mixed-low"},
                     {"Single operator, mixed, high power", "Single-mixed-high"},
@@ -86,10 +83,7 @@ void darcChristmasContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 116 ('t').
 void darcEasterContest(TContestRec& r, ContestRuleFrame& f) {
   darcHolidayContest(r, f, 116);
-  r.DatumVon = "01.04.2024";
-  r.Datumbis = "01.04.2024";
-  r.zeitvon = "15:00:00";
-  r.zeitbis = "17:30:00";
+  setContestPeriod(r, "01.04.2024", "01.04.2024", "15:00:00", "17:30:00");
   r.Druckcaption = "DARC-Ostercontest";
   setKategorien(r, {{"Single operator, mixed, low power", "Single-mixed-low"},
                     {"Single operator, mixed, high power", "Single-mixed-high"},
@@ -116,10 +110,7 @@ void setCantonPreset(TContestRec& r, const ContestRuleFrame& f) {
 // Code 122 ('z').
 void helvetiaContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "27.04.2024";
-  r.Datumbis = "28.04.2024";
-  r.zeitvon = "13:00:00";
-  r.zeitbis = "12:59:00";
+  setContestPeriod(r, "27.04.2024", "28.04.2024", "13:00:00", "12:59:00");
   r.Druckcaption = "Helvetia-Contest " + f.contestYear();
   setKategorien(r, {{"Single operator, CW, high power  (SOAB-CW-HP)"},
                     {"Single operator, SSB, high power  (SOAB-SSB-HP)"},

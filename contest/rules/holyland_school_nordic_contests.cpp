@@ -60,10 +60,7 @@ void holylandContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 69 ('E').
 void schoolStationsDay(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "06.05.2024";
-  r.Datumbis = "06.05.2024";
-  r.zeitvon = "08:00:00";
-  r.zeitbis = "18:00:00";
+  setContestPeriod(r, "06.05.2024", "06.05.2024", "08:00:00", "18:00:00");
   r.Druckcaption = "Europatag der Schulstationen";
   setKategorien(r, {{"A HF", "HF"},
                     {"B VHF/UHF/SHF", "VHF-UHF-SHF"},
@@ -105,10 +102,8 @@ void schoolStationsDay(TContestRec& r, ContestRuleFrame& f) {
 // Code 78 ('N').
 void nordicActivityContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = f.today();  // the evening on which the rules are loaded
-  r.Datumbis = f.today();
-  r.zeitvon = "17:00:00";
-  r.zeitbis = "21:00:00";
+  // The evening on which the rules are loaded.
+  setContestPeriod(r, f.today(), f.today(), "17:00:00", "21:00:00");
   r.Druckcaption = "Nordic Activity Contest";
   setKategorien(r, {{"2 m / Mixed", "2m"},
                     {"2 m / FM", "2m"},

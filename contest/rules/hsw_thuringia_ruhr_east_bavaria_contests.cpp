@@ -11,10 +11,7 @@ namespace {
 // Code 83 ('S').
 void hswActivityContests(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "31.08.2024";
-  r.Datumbis = "31.08.2024";
-  r.zeitvon = "06:00:00";
-  r.zeitbis = "15:00:00";
+  setContestPeriod(r, "31.08.2024", "31.08.2024", "06:00:00", "15:00:00");
   r.Druckcaption = "Aktivitätswettbewerbe H, S, W";
   setKategorien(r, {{"A=80 m/10 m CW", "Klasse A", 2},
                     {"B=80 m/10 m SSB", "Klasse B", 1},
@@ -73,10 +70,7 @@ void hswActivityContests(TContestRec& r, ContestRuleFrame& f) {
 // Code 84 ('T').
 void thueringenContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "21.09.2024";
-  r.Datumbis = "22.09.2024";
-  r.zeitvon = "06:00:00";
-  r.zeitbis = "15:00:00";
+  setContestPeriod(r, "21.09.2024", "22.09.2024", "06:00:00", "15:00:00");
   r.Druckcaption = "Thüringen-Contest";
   setKategorien(r, {{"A: 3,5 MHz CW", "Klasse A", 1},
                     {"B: 3,5 MHz SSB", "Klasse B", 2},
@@ -149,10 +143,7 @@ void thueringenContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 76 ('L').
 void ruhrActivityDays(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "27.09.2024";
-  r.Datumbis = "29.09.2024";
-  r.zeitvon = "07:00:00";
-  r.zeitbis = "11:00:00";
+  setContestPeriod(r, "27.09.2024", "29.09.2024", "07:00:00", "11:00:00");
   r.Druckcaption = "Aktivitäts-Tage (Ruhrgebietscontest)";
   setKategorien(r, {{"A: 80m CW", "A", 1},
                     {"B: 80m SSB", "B", 1},
@@ -220,10 +211,7 @@ void bayernOstLocatorExchange(TContestRec& r, ContestRuleFrame& f) {
 
 void bayernOstContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "19.10.2024";
-  r.Datumbis = "20.10.2024";
-  r.zeitvon = "06:00:00";
-  r.zeitbis = "10:00:00";
+  setContestPeriod(r, "19.10.2024", "20.10.2024", "06:00:00", "10:00:00");
   r.Druckcaption = "Bayern-Ost-Contest";
   setKategorien(r, {{"A 80m-KW (CW)", "Klasse A80", 0},
                     {"A 40m-KW (CW)", "Klasse A40", 0},

@@ -10,10 +10,7 @@ namespace {
 // Code 90 ('Z').
 void iparcContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "02.11.2024";
-  r.Datumbis = "03.11.2024";
-  r.zeitvon = "06:00:00";
-  r.zeitbis = "18:00:00";
+  setContestPeriod(r, "02.11.2024", "03.11.2024", "06:00:00", "18:00:00");
   r.Druckcaption = "IPARC-Contest";
   setKategorien(r, {{"A-CW: Klub- und Sonderstationen ", "Klasse A-CW"},
                     {"A-SSB: Klub- und Sonderstationen ", "Klasse A-SSB"},

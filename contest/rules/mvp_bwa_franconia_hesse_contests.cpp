@@ -34,10 +34,7 @@ void mvpDokAndLocator(TContestRec& r, ContestRuleFrame& f) {
 // Code 86 ('V').
 void mvpContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "16.03.2024";
-  r.Datumbis = "16.03.2024";
-  r.zeitvon = "13:00:00";
-  r.zeitbis = "18:30:00";
+  setContestPeriod(r, "16.03.2024", "16.03.2024", "13:00:00", "18:30:00");
   r.Druckcaption = "MVP-Contest " + f.contestYear();
   const QString call = f.ownCall();
   setKategorien(r, {{"A:KW,QRO Stn aus MVP,CW", "A_" + call},
@@ -89,10 +86,7 @@ void mvpContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 66 ('B').
 void bwaContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "30.03.2024";
-  r.Datumbis = "30.03.2024";
-  r.zeitvon = "07:00:00";
-  r.zeitbis = "12:00:00";
+  setContestPeriod(r, "30.03.2024", "30.03.2024", "07:00:00", "12:00:00");
   r.Druckcaption = "BWA-Contest " + f.contestYear();
   setKategorien(r, {{"1. 3.5 und 7.0 MHz", "Klasse 1", 1},
                     {"2. 144 MHz", "Klasse 2", 2},
@@ -152,10 +146,7 @@ void bwaContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 70 ('F').
 void frankenContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "11.05.2024";
-  r.Datumbis = "12.05.2024";
-  r.zeitvon = "16:00:00";
-  r.zeitbis = "10:00:00";
+  setContestPeriod(r, "11.05.2024", "12.05.2024", "16:00:00", "10:00:00");
   r.Druckcaption = "Aktivitätswettbewerb Franken";
   setKategorien(r, {{"A- KW 80/40m CW", "Klasse A", 1},
                     {"B- KW 80/40m SSB", "Klasse B", 1},
@@ -209,10 +200,7 @@ void frankenContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 71 ('G').
 void hessenContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "18.05.2024";
-  r.Datumbis = "19.05.2024";
-  r.zeitvon = "06:00:00";
-  r.zeitbis = "17:00:00";
+  setContestPeriod(r, "18.05.2024", "19.05.2024", "06:00:00", "17:00:00");
   r.Druckcaption = "Hessencontest 2024";
   setKategorien(r, {{"80m/40m CW", "80m_40m_CW"},
                     {"80m/40m SSB", "80m_40m_SSB"},

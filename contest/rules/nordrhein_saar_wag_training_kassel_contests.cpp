@@ -13,10 +13,7 @@ namespace {
 // Code 97 ('a').
 void nordrheinActivity(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "13.01.2024";
-  r.Datumbis = "13.01.2024";
-  r.zeitvon = "08:00";
-  r.zeitbis = "13:00";
+  setContestPeriod(r, "13.01.2024", "13.01.2024", "08:00", "13:00");
   r.Druckcaption = "Nordrhein-Aktivität 2024";
   setKategorien(r, {{"Klasse A:80m  CW", "Klasse A"},
                     {"Klasse B:80m  SSB", "Klasse B"},
@@ -54,10 +51,7 @@ void nordrheinActivity(TContestRec& r, ContestRuleFrame& f) {
 // Code 100 ('d').
 void saarContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "16.07.2016";
-  r.Datumbis = "17.07.2016";
-  r.zeitvon = "06:00";
-  r.zeitbis = "10:00";
+  setContestPeriod(r, "16.07.2016", "17.07.2016", "06:00", "10:00");
   r.Druckcaption = "SAAR-Contest " + f.contestYear();
   setKategorien(r, {{"Klasse A: 80m SSB", "Klasse A"},
                     {"Klasse B: 80m CW", "Klasse B"},
@@ -94,10 +88,7 @@ void saarContest(TContestRec& r, ContestRuleFrame& f) {
 void workedAllGermany(TContestRec& r, ContestRuleFrame& f) {
   const bool german = isGermanParticipant(f.header);
   setModuleTitles(r);
-  r.DatumVon = "19.10.2024";
-  r.Datumbis = "20.10.2024";
-  r.zeitvon = "15:00:00";
-  r.zeitbis = "14:59:59";
+  setContestPeriod(r, "19.10.2024", "20.10.2024", "15:00:00", "14:59:59");
   r.Druckcaption = "Worked All Germany (WAG) Contest";
   setKategorien(r, {{"Single operator, CW, low power", "Single-CW-low"},
                     {"Single operator, CW, high power", "Single-CW-high"},
@@ -170,10 +161,7 @@ void workedAllGermany(TContestRec& r, ContestRuleFrame& f) {
 // Code 117 ('u').
 void darcTrainingContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "19.10.2024";
-  r.Datumbis = "19.10.2024";
-  r.zeitvon = "12:00:00";
-  r.zeitbis = "14:30:00";
+  setContestPeriod(r, "19.10.2024", "19.10.2024", "12:00:00", "14:30:00");
   r.Druckcaption = "DARC-Ausbildungscontest";
   setKategorien(r, {{"Einsteiger: Stationen mit DN- oder DO-Rufzeichen", "Einsteiger"},
                     {"Fortgeschrittene: Alle anderen DL-Stationen", "Fortgeschrittene"},
@@ -206,10 +194,7 @@ void darcTrainingContest(TContestRec& r, ContestRuleFrame& f) {
 void funkTagKasselContest(TContestRec& r, ContestRuleFrame& f) {
   const bool german = isGermanParticipant(f.header);
   setModuleTitles(r);
-  r.DatumVon = "28.08.2022";
-  r.Datumbis = "28.08.2022";
-  r.zeitvon = "13:00:00";
-  r.zeitbis = "18:00:00";
+  setContestPeriod(r, "28.08.2022", "28.08.2022", "13:00:00", "18:00:00");
   r.Druckcaption = "FUNK.TAG Kassel Contest";
   setKategorien(r, {{"SOP AB SSB LP", "SOP_AB_SSB_LP"},
                     {"SOP AB CW LP", "SOP_AB_CW_LP"},

@@ -11,10 +11,7 @@ namespace {
 // Code 73 ('I').
 void northSeaShortWaveDay(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "03.10.2008";
-  r.Datumbis = "03.10.2008";
-  r.zeitvon = "08:00:00";
-  r.zeitbis = "11:30:00";
+  setContestPeriod(r, "03.10.2008", "03.10.2008", "08:00:00", "11:30:00");
   r.Druckcaption = "Kurzwellenaktivitätstag des Distriktes Nordsee";
   setKategorien(r, {{"A: 80 m", "Klasse A"},
                     {"B: 40 m", "Klasse B"}});
@@ -39,10 +36,7 @@ void northSeaShortWaveDay(TContestRec& r, ContestRuleFrame& f) {
 // Code 108 ('l').
 void northSeaActivityDay(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "03.10.2024";
-  r.Datumbis = "03.10.2024";
-  r.zeitvon = "08:00:00";
-  r.zeitbis = "14:00:00";
+  setContestPeriod(r, "03.10.2024", "03.10.2024", "08:00:00", "14:00:00");
   r.Druckcaption = "Aktivitätstag des Distriktes Nordsee";
   setKategorien(r, {{"Sektion A: 80 m CW+SSB", "Sektion A", 1},
                     {"Sektion B: 10 m ALL", "Sektion B", 2},
@@ -98,10 +92,7 @@ bool shWeekendVhf(std::uint8_t teilnahmeart) {
 
 void shActivityWeekend(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "09.11.2024";
-  r.Datumbis = "10.11.2024";
-  r.zeitvon = "07:00:00";
-  r.zeitbis = "19:00:00";
+  setContestPeriod(r, "09.11.2024", "10.11.2024", "07:00:00", "19:00:00");
   r.Druckcaption = "Aktivitätswochenende SH";
   setKategorien(r, {{"Sa A: KW CW", "Sa_A"},
                     {"Sa B: KW SSB", "Sa_B"},
@@ -166,10 +157,7 @@ void shActivityWeekend(TContestRec& r, ContestRuleFrame& f) {
 // Code 81 ('Q').
 void schwabenContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "06.01.2024";
-  r.Datumbis = "06.01.2024";
-  r.zeitvon = "07:00:00";
-  r.zeitbis = "16:00:00";
+  setContestPeriod(r, "06.01.2024", "06.01.2024", "07:00:00", "16:00:00");
   r.Druckcaption = "Schwaben-Contest 2024";
   setKategorien(r, {{"A: KW SSB", "A: KW SSB"},
                     {"B: KW CW", "B: KW CW"},
@@ -231,10 +219,7 @@ void schwabenContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 67 ('C').
 void brandenburgBerlinContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "01.12.2024";
-  r.Datumbis = "01.12.2024";
-  r.zeitvon = "07:00:00";
-  r.zeitbis = "15:00:00";
+  setContestPeriod(r, "01.12.2024", "01.12.2024", "07:00:00", "15:00:00");
   r.Druckcaption = "Brandenburg-Berlin-Contest " + f.contestYear();
   setKategorien(r, {{"1: KW-Stationen", "Klasse 1"},
                     {"2: UKW-Stationen", "Klasse 2"},
@@ -306,10 +291,7 @@ void brandenburgBerlinContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 75 ('K').
 void cologneAachenAutumnContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "16.11.2024";
-  r.Datumbis = "17.11.2024";
-  r.zeitvon = "08:30:00";
-  r.zeitbis = "20:30:00";
+  setContestPeriod(r, "16.11.2024", "17.11.2024", "08:30:00", "20:30:00");
   r.Druckcaption = "Herbst-Contest Köln-Aachen " + f.contestYear();
   setKategorien(r, {{"A: 80m  SSB", "Klasse A", 7},
                     {"B: 10m  SSB", "Klasse B", 5},

@@ -11,10 +11,7 @@ namespace {
 void brisvaleContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Hilfeindex = kContestHelpTopic;
-  r.DatumVon = "01.01.2025";
-  r.Datumbis = "01.01.2025";
-  r.zeitvon = "09:00:00";
-  r.zeitbis = "12:00:00";
+  setContestPeriod(r, "01.01.2025", "01.01.2025", "09:00:00", "12:00:00");
   r.Druckcaption = "Brisvale-Contest " + f.contestYear();
   const QString sdatei = "BVLC" + f.contestYear() + "-" + f.ownCallForFileName();
   setKategorien(r, {{QStringLiteral("1: über 150W Output (300W Input)"), sdatei},
@@ -55,10 +52,7 @@ void brisvaleContest(TContestRec& r, ContestRuleFrame& f) {
 void deutscherTelegraphieContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Hilfeindex = kContestHelpTopic;
-  r.DatumVon = "03.10.2024";
-  r.Datumbis = "03.10.2024";
-  r.zeitvon = "07:00:00";
-  r.zeitbis = "10:00:00";
+  setContestPeriod(r, "03.10.2024", "03.10.2024", "07:00:00", "10:00:00");
   r.Druckcaption = "Deutscher Telegraphie-Contest " + f.contestYear();
   const QString sdatei = "DTC" + f.todaysYear() + "-" + f.ownCall();
   setKategorien(r, {{"1. QRP = bis 5 W Output", sdatei},
@@ -92,10 +86,7 @@ void deutscherTelegraphieContest(TContestRec& r, ContestRuleFrame& f) {
 void schlackertastenabend(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Hilfeindex = kContestHelpTopic;
-  r.DatumVon = "16.10.2024";
-  r.Datumbis = "16.10.2024";
-  r.zeitvon = "19:00:00";
-  r.zeitbis = "20:30:00";
+  setContestPeriod(r, "16.10.2024", "16.10.2024", "19:00:00", "20:30:00");
   r.Druckcaption = "Schlackertastenabend " + f.contestYear();
   setKategorien(r, {{"alle", "BUG" + f.todaysYear() + "-" + f.ownCall()}});
   r.Callbegrenzung = CallBandNurMeldung;
@@ -121,10 +112,7 @@ void schlackertastenabend(TContestRec& r, ContestRuleFrame& f) {
 void hscCwContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Hilfeindex = kContestHelpTopic;
-  r.DatumVon = "03.11.2024";
-  r.Datumbis = "03.11.2024";
-  r.zeitvon = "14:00:00";
-  r.zeitbis = "17:00:00";
+  setContestPeriod(r, "03.11.2024", "03.11.2024", "14:00:00", "17:00:00");
   r.Druckcaption = "HSC-CW-Contest";
   setKategorien(r, {{"Febr. 1- HSC-Mitglieder (max. 150W Output)", {}, 1},
                     {"Febr. 2- Nichtmitglieder (max. 150W Output)", {}, 1},
@@ -161,10 +149,7 @@ void hscCwContest(TContestRec& r, ContestRuleFrame& f) {
 void agcwQrpParty(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Hilfeindex = kContestHelpTopic;
-  r.DatumVon = "01.05.2024";
-  r.Datumbis = "01.05.2024";
-  r.zeitvon = "13:00";
-  r.zeitbis = "19:00";
+  setContestPeriod(r, "01.05.2024", "01.05.2024", "13:00", "19:00");
   r.Druckcaption = "QRP/QRP-Party der AGCW";
   setKategorien(r, {{"A: max 5 Watt Output", "Klasse A 5W"},
                     {"B: max 20 Watt Output", "Klasse B 20W"}});
@@ -195,10 +180,7 @@ void agcwQrpParty(TContestRec& r, ContestRuleFrame& f) {
 void agcwDlQrpContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Hilfeindex = kContestHelpTopic;
-  r.DatumVon = "09.03.2024";
-  r.Datumbis = "09.03.2024";
-  r.zeitvon = "14:00";
-  r.zeitbis = "20:00";
+  setContestPeriod(r, "09.03.2024", "09.03.2024", "14:00", "20:00");
   r.Druckcaption = "AGCW-DL QRP Contest 2024";
   setKategorien(r, {{"VLP  (1W out / 2W in)", "VLP"},
                     {"QRP  (5W out / 10W in)", "QRP"},

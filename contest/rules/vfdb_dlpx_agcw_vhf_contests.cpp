@@ -19,10 +19,7 @@ void vfdbContestLocatorExchange(TContestRec& r, ContestRuleFrame& f) {
 
 void vfdbContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "12.10.2024";
-  r.Datumbis = "12.10.2024";
-  r.zeitvon = "12:00:00";
-  r.zeitbis = "15:00:00";
+  setContestPeriod(r, "12.10.2024", "12.10.2024", "12:00:00", "15:00:00");
   r.Druckcaption = "VFDB-Contest";
   setKategorien(r, {{"1: 10.02. 07.00-09.00 80 m SSB", "Klasse 1", 1},
                     {"2: 10.02. 10.00-12.00 40 m SSB", "Klasse 2", 2},
@@ -77,10 +74,7 @@ void vfdbContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 111 ('o').
 void vfdbActivityDays(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "06.11.2023";
-  r.Datumbis = "12.11.2023";
-  r.zeitvon = "00:00:00";
-  r.zeitbis = "23:59:59";
+  setContestPeriod(r, "06.11.2023", "12.11.2023", "00:00:00", "23:59:59");
   r.Druckcaption = "VFDB-Aktivitätstage";
   setKategorien(r, {{"---", "UKW"},
                     {"KW \"Lizensierte\"", "KW"},
@@ -125,10 +119,7 @@ void vfdbActivityDays(TContestRec& r, ContestRuleFrame& f) {
 // Code 33 ('!').
 void dlpxContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "08.12.2024";
-  r.Datumbis = "08.12.2024";
-  r.zeitvon = "14:00:00";
-  r.zeitbis = "16:00:00";
+  setContestPeriod(r, "08.12.2024", "08.12.2024", "14:00:00", "16:00:00");
   r.Druckcaption = "DLPX-Contest";
   setKategorien(r, {{"VFDB SSB", "VFDB SSB"},
                     {"VFDB CW", "VFDB CW"},
@@ -162,10 +153,7 @@ void dlpxContest(TContestRec& r, ContestRuleFrame& f) {
 // are loaded.
 void agcwVhfUhfContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "28.09.2024";
-  r.Datumbis = "28.09.2024";
-  r.zeitvon = "14:00";
-  r.zeitbis = "18:00";
+  setContestPeriod(r, "28.09.2024", "28.09.2024", "14:00", "18:00");
   r.Druckcaption = "AGCW - VHF/UHF-Contest 2024";
   const QString vhf = f.fileNameOfTheMonth("VHFUHF", "_VHF");
   const QString uhf = f.fileNameOfTheMonth("VHFUHF", "_UHF");

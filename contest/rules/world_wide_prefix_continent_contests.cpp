@@ -13,10 +13,7 @@ namespace {
 // count their serial numbers per band.
 void cqWpx(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "25.05.2024";
-  r.Datumbis = "25.05.2024";
-  r.zeitvon = "00:00:00";
-  r.zeitbis = "23:59:59";
+  setContestPeriod(r, "25.05.2024", "25.05.2024", "00:00:00", "23:59:59");
   r.Druckcaption = "WPX-Contest " + f.contestYear();
   setKategorien(r, {{"SingleOP, All band, SSB", "SingleOP_All_band_SSB"},
                     {"SingleOP, Single band, SSB", "SingleOP_Single_band_SSB"},
@@ -72,10 +69,7 @@ void cqWpx(TContestRec& r, ContestRuleFrame& f) {
 // any other the European and WAE countries.
 void waedc(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "14.09.2024";
-  r.Datumbis = "15.09.2024";
-  r.zeitvon = "00:00:00";
-  r.zeitbis = "23:59:59";
+  setContestPeriod(r, "14.09.2024", "15.09.2024", "00:00:00", "23:59:59");
   r.Druckcaption = "WAEDC-Contest " + f.contestYear();
   setKategorien(r, {{"Single-OP LOW, CW", "SingleOP_Low_CW"},
                     {"Single-OP HIGH, CW", "SingleOP_High_CW"},
@@ -131,10 +125,7 @@ void waedc(TContestRec& r, ContestRuleFrame& f) {
 // Code 4.
 void euDx(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "03.02.2024";
-  r.Datumbis = "04.02.2024";
-  r.zeitvon = "18:00:00";
-  r.zeitbis = "18:00:00";
+  setContestPeriod(r, "03.02.2024", "04.02.2024", "18:00:00", "18:00:00");
   r.Druckcaption = "EUDX-Contest " + f.contestYear();
   setKategorien(r, {{"SingleOP, All band, Mixed, HP", "SingleOP_All_band_Mixed_HP"},
                     {"SingleOP, All band, Mixed, LP", "SingleOP_All_band_Mixed_LP"},

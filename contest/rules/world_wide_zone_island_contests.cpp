@@ -12,10 +12,7 @@ namespace {
 // Code 7.
 void iaruHfChampionship(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "13.07.2024";
-  r.Datumbis = "14.07.2024";
-  r.zeitvon = "12:00:00";
-  r.zeitbis = "11:59:00";
+  setContestPeriod(r, "13.07.2024", "14.07.2024", "12:00:00", "11:59:00");
   r.Druckcaption = "IARU-Contest " + f.contestYear();
   setKategorien(r, {{"Single operator, Phone", "SingleOP_Phone"},
                     {"Single operator, CW", "SingleOP_CW"},
@@ -64,10 +61,7 @@ void iaruHfChampionship(TContestRec& r, ContestRuleFrame& f) {
 // alike but for the mode.
 void cqWorldWideDx(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "23.11.2024";
-  r.Datumbis = "24.11.2024";
-  r.zeitvon = "00:00:00";
-  r.zeitbis = "23:59:59";
+  setContestPeriod(r, "23.11.2024", "24.11.2024", "00:00:00", "23:59:59");
   r.Druckcaption = "WWDX-Contest " + f.contestYear();
   setKategorien(r, {{"SingleOP, All band, SSB", "SingleOP_All_band_SSB"},
                     {"SingleOP, Single band, SSB", "SingleOP_Single_band_SSB"},
@@ -127,10 +121,7 @@ void cqWorldWideDx(TContestRec& r, ContestRuleFrame& f) {
 // serial number.
 void arrl10m(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "14.12.2024";
-  r.Datumbis = "15.12.2024";
-  r.zeitvon = "00:00:00";
-  r.zeitbis = "23:59:00";
+  setContestPeriod(r, "14.12.2024", "15.12.2024", "00:00:00", "23:59:00");
   r.Druckcaption = "ARRL 10m " + f.contestYear();
   setKategorien(r, {{"Mixed"},
                     {"Fone"},
@@ -165,10 +156,7 @@ void arrl10m(TContestRec& r, ContestRuleFrame& f) {
 // header's ANT.
 void rsgbIota(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "27.07.2024";
-  r.Datumbis = "28.07.2024";
-  r.zeitvon = "12:00";
-  r.zeitbis = "12:00";
+  setContestPeriod(r, "27.07.2024", "28.07.2024", "12:00", "12:00");
   r.Druckcaption = "RSGB IOTA " + f.contestYear();
   setKategorien(r, {{"Island Station - Fixed"},
                     {"Island Station - DXpedition"},

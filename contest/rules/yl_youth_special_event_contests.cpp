@@ -13,10 +13,7 @@ namespace {
 void ylParty(TContestRec& r, ContestRuleFrame& f) {
   const QString year = f.contestYear();
   setModuleTitles(r);
-  r.DatumVon = "14.03." + year;
-  r.Datumbis = "15.03." + year;
-  r.zeitvon = "19:00:00";
-  r.zeitbis = "21:00:00";
+  setContestPeriod(r, "14.03." + year, "15.03." + year, "19:00:00", "21:00:00");
   r.Druckcaption = "YL-Party " + year;
   setKategorien(r, {{"14.3. - 80m (SSB)", "80m", 1},
                     {"15.3. - 2m (SSB,FM)", "2m", 2}});
@@ -49,10 +46,7 @@ void ylParty(TContestRec& r, ContestRuleFrame& f) {
 void womensDay(TContestRec& r, ContestRuleFrame& f) {
   const QString year = f.contestYear();
   setModuleTitles(r);
-  r.DatumVon = "08.03." + year;
-  r.Datumbis = "08.03." + year;
-  r.zeitvon = "18:00:00";
-  r.zeitbis = "21:00:00";
+  setContestPeriod(r, "08.03." + year, "08.03." + year, "18:00:00", "21:00:00");
   r.Druckcaption = "YL-Party " + year;
   setKategorien(r, {{"YL", "YL"},
                     {"OM", "OM"}});
@@ -84,10 +78,7 @@ void womensDay(TContestRec& r, ContestRuleFrame& f) {
 // call list stays empty.
 void stayHomeContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "06.06.2020";
-  r.Datumbis = "07.06.2020";
-  r.zeitvon = "10:00:00";
-  r.zeitbis = "09:59:00";
+  setContestPeriod(r, "06.06.2020", "07.06.2020", "10:00:00", "09:59:00");
   r.Druckcaption = "STAYHOME Contest (COVID-19 RC-EVENT)";
   setKategorien(r, {{"STAYHOME-Station CW"},
                     {"STAYHOME-Station SSB"},
@@ -130,10 +121,7 @@ void stayHomeContest(TContestRec& r, ContestRuleFrame& f) {
 void culturalHeritageContest(TContestRec& r, ContestRuleFrame& f) {
   const QString firstName = f.ownNameBeforeBlank();
   setModuleTitles(r);
-  r.DatumVon = "06.05.2024";
-  r.Datumbis = "10.05.2024";
-  r.zeitvon = "00:00:00";
-  r.zeitbis = "23:59:00";
+  setContestPeriod(r, "06.05.2024", "10.05.2024", "00:00:00", "23:59:00");
   r.Druckcaption = "Kulturerbe-Contest " + f.contestYear();
   setKategorien(r, {{"LP (max.100W)", "Klasse LP"},
                     {"QRP (max.5W)", "Klasse QRP"}});
@@ -163,10 +151,7 @@ void culturalHeritageContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 11. The configuration marks an age not given by -1.
 void youngstersOnTheAir(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "20.07.2024";
-  r.Datumbis = "20.07.2024";
-  r.zeitvon = "08:00:00";
-  r.zeitbis = "20:00:00";
+  setContestPeriod(r, "20.07.2024", "20.07.2024", "08:00:00", "20:00:00");
   r.Druckcaption = "Youngsters On The Air " + f.contestYear();
   setKategorien(r, {{" a.Single OP 3 Bands (open)", "Klasse A"},
                     {"b.Single OP 3 Bands (YOTA)", "Klasse B"},
