@@ -25,10 +25,7 @@ void rtcParty(TContestRec& r, ContestRuleFrame& f) {
   setBandBisZeiten(r, {{"20.12.2015", "08:00:00", "09:00:00", {"80 m"}},
                        {"20.12.2015", "09:00:00", "10:00:00", {"40 m"}}});
   r.ZeitBandAuto = true;
-  r.ZweitRSTr = 99;
-  r.DrittRSTr = 5;
-  r.ZweitRSTs = 99;
-  r.DrittRSTs = 5;
+  setExchangeKinds(r, {99, 5});
   r.RST2caption = "RTC-Nr";
   r.RST3caption = "Loc";
   setShortText(r.sZweitRSTs, f.positiveOdxText());
@@ -55,10 +52,7 @@ void originalQrpContest(TContestRec& r, ContestRuleFrame& f) {
   setBands(r.BandArray, {"80 m", "40 m", "20 m"});
   setModes(r.ModeArray, {"CW", "SSB"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 99;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 99;
+  setExchangeKinds(r, {7, 99});
   r.RST3caption = "Klasse";
   switch (f.teilnahmeart()) {
     case 1: setShortText(r.sDrittRSTs, "VLP"); break;
@@ -83,8 +77,7 @@ void qcwaParty(TContestRec& r, ContestRuleFrame& f) {
   setBands(r.BandArray, {"80 m"});
   setModes(r.ModeArray, {"SSB"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 19;
-  r.ZweitRSTs = 19;
+  setExchangeKinds(r, {19});
   setShortText(r.sDrittRSTs, f.positiveOdxText());
   r.MultiSet = {2, 3, 10, 14, 19};
   r.cMultiName = "DXCC";
@@ -114,8 +107,7 @@ void ibfdActivityDay(TContestRec& r, ContestRuleFrame& f) {
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
   setBandBisZeiten(r, {{"15.10.2010", "15:00:00", "19:00:00", {"20 m", "15 m", "10 m"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 16;
-  r.ZweitRSTs = 16;
+  setExchangeKinds(r, {16});
   setShortText(r.sZweitRSTs, f.positiveOdxText());
   r.MultiSet = {19};
   r.cMultiName = "IBFD";
@@ -199,10 +191,7 @@ void mrrActivity(TContestRec& r, ContestRuleFrame& f) {
   setBands(r.BandArray, {"10 m", "80 m", "160 m"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 19;
-  r.DrittRSTr = 99;
-  r.ZweitRSTs = 19;
-  r.DrittRSTs = 99;
+  setExchangeKinds(r, {19, 99});
   r.RST2caption = "MRR";
   r.RST3caption = "RIG";
   setShortText(r.sZweitRSTs, ownClubNumber(f));
@@ -234,8 +223,7 @@ void navalContest(TContestRec& r, ContestRuleFrame& f) {
   setBands(r.BandArray, {"80 m", "40 m", "15 m", "20 m", "10 m"});
   setModes(r.ModeArray, {"CW", "SSB"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 19;
-  r.ZweitRSTs = 19;
+  setExchangeKinds(r, {19});
   setShortText(r.sZweitRSTs, ownClubNumber(f));
   r.MultiSet = {19};
   r.cMultiName = "Naval";

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "refdata/bands/baender.h"
@@ -109,9 +110,21 @@ void setCallMultiErlaubt(TContestRec& r, char16_t contesttyp) {
   if (i == 0) r.MultiSet.exclude(10);
 }
 
+void setExchangeKinds(TContestRec& r, std::initializer_list<std::int32_t> kinds) {
+  constexpr std::array<std::pair<std::int32_t TContestRec::*, std::int32_t TContestRec::*>, 3> fields{
+      {{&TContestRec::ZweitRSTr, &TContestRec::ZweitRSTs},
+       {&TContestRec::DrittRSTr, &TContestRec::DrittRSTs},
+       {&TContestRec::ViertRSTr, &TContestRec::ViertRSTs}}};
+  auto field = fields.begin();
+  for (const std::int32_t kind : kinds) {
+    r.*(field->first) = kind;
+    r.*(field->second) = kind;
+    ++field;
+  }
+}
+
 void setDokExchange(TContestRec& r, const ContestRuleFrame& f) {
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   r.RST2caption = "DOK";
   setShortText(r.sZweitRSTs, f.headerDokOrNM());
 }

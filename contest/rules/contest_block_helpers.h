@@ -96,6 +96,11 @@ void setCategory(TContestRec& r, std::uint8_t teilnahmeart, std::initializer_lis
 // set.
 void setCallMultiErlaubt(TContestRec& r, char16_t contesttyp);
 
+// The kinds of the exchange fields after the RST (ZweitRST, DrittRST,
+// ViertRST), the same for what is received and what is sent; the fields
+// after the given kinds keep theirs.
+void setExchangeKinds(TContestRec& r, std::initializer_list<std::int32_t> kinds);
+
 // The DOK as the second exchange field: the header's DOK is sent, "NM" by a
 // station without one.
 void setDokExchange(TContestRec& r, const ContestRuleFrame& f);

@@ -23,10 +23,7 @@ void darc10mContest(TContestRec& r, ContestRuleFrame& f) {
                     {"Ausland Single operator, SSB", "Ausland_SSB"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"10 m"});
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 4;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 4;
+  setExchangeKinds(r, {7, 4});
   r.RST3caption = "DOK";
   setShortText(r.sDrittRSTs, f.headerDok());
   if (f.headerDok().isEmpty()) r.DrittRSTs = 0;  // a station without DOK sends no third field
@@ -95,8 +92,7 @@ void darcRttyShortContest(TContestRec& r, ContestRuleFrame& f) {
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
   setModes(r.ModeArray, {"RTTY"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   r.RST2caption = "DOK";
   setShortText(r.sZweitRSTs, f.headerDok());
   r.MultiSet = {1, 4};
@@ -130,10 +126,7 @@ void tenMetreBeginnersContest(TContestRec& r, ContestRuleFrame& f) {
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"10 m"});
   setModes(r.ModeArray, {"SSB"});
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 6;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 6;
+  setExchangeKinds(r, {7, 6});
   r.RST3caption = "LOC";
   setShortText(r.sDrittRSTs, f.ownLocator);
   r.MultiSet = {10};

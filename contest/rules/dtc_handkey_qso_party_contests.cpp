@@ -28,8 +28,7 @@ void dtcContest(TContestRec& r, ContestRuleFrame& f) {
     r.cMultiName = "DOK";
     r.cmulti2name = "DXCC";
     r.cmulti3name = "Callmulti";
-    r.ZweitRSTr = 7;
-    r.ZweitRSTs = 7;
+    setExchangeKinds(r, {7});
     r.RST2caption = "Nr";
     r.DrittRSTr = 4;
     r.DrittRSTs = 4;
@@ -63,12 +62,7 @@ void handtastenparty(TContestRec& r, ContestRuleFrame& f) {
                     {"HTP40 D: SWL", "HTP40 Klasse D"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setModes(r.ModeArray, {"CW"});
-  r.ZweitRSTr = 7;
-  r.ZweitRSTs = 7;
-  r.DrittRSTr = 99;
-  r.DrittRSTs = 99;
-  r.ViertRSTr = 99;
-  r.ViertRSTs = 99;
+  setExchangeKinds(r, {7, 99, 99});
   r.RST2caption = "Nr";
   r.RST3caption = "Klasse";
   r.RST4caption = "Name, Alter";
@@ -128,8 +122,7 @@ void funkertagQsoParty(TContestRec& r, ContestRuleFrame& f) {
                     {"Checklog", "Checklog"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setModes(r.ModeArray, {"SSB", "CW", "FM", "DIGITAL"});
-  r.ZweitRSTr = 15;
-  r.ZweitRSTs = 15;
+  setExchangeKinds(r, {15});
   // The postcode area: the first two characters of the header's postcode.
   setShortText(r.sZweitRSTs, shortText(f.header.stdPLZ_ukwmodevorgabe).left(2));
   r.MultiSet = {15};
@@ -166,8 +159,7 @@ void februarQsoParty(TContestRec& r, ContestRuleFrame& f) {
                     {"Kategorie D:  SWL ( 3,5 MHz bis 440 MHz )", "Klasse D"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setModes(r.ModeArray, {"SSB", "CW", "FM", "DIGITAL"});
-  r.ZweitRSTr = 99;
-  r.ZweitRSTs = 99;
+  setExchangeKinds(r, {99});
   setShortText(r.sZweitRSTs, f.odxTwoDigitsOrXX());
   r.MultiSet = {};
   r.MultiPro = 1;

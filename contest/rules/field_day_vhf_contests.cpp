@@ -26,8 +26,7 @@ void iaruRegion1FieldDay(TContestRec& r, ContestRuleFrame& f) {
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"CW", "SSB"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.ZweitRSTs = 7;
+  setExchangeKinds(r, {7});
   r.MultiSet = {2, 3, 14};
   r.cMultiName = "DXCC";
   r.MultiPro = 0;
@@ -61,10 +60,7 @@ void vhfSummerFieldDay(TContestRec& r, ContestRuleFrame& f) {
   setBands(r.BandArray, {"2 m", "70 cm", "23 cm", "13 cm", "9 cm", "6 cm"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 6;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 6;
+  setExchangeKinds(r, {7, 6});
   r.RST3caption = "LOC";
   setShortText(r.sDrittRSTs, f.ownLocator);
   r.MultiSet = {};
@@ -87,12 +83,7 @@ void northSeaVhfContest(TContestRec& r, ContestRuleFrame& f) {
                        {"16.11.2008", "08:30:00", "10:30:00", {"70 cm"}},
                        {"16.11.2008", "11:00:00", "12:00:00", {"23 cm"}}});
   r.ZeitBandAuto = true;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 5;
-  r.ViertRSTr = 4;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 5;
-  r.ViertRSTs = 4;
+  setExchangeKinds(r, {7, 5, 4});
   r.RST3caption = "LOC";
   r.RST4caption = "DOK";
   setShortText(r.sDrittRSTs, f.ownLocator4());
@@ -122,12 +113,7 @@ void nordContest(TContestRec& r, ContestRuleFrame& f) {
   setBandBisZeiten(r, {{r.DatumVon, "12:00:00", "14:30:00", {"2 m"}},
                        {r.DatumVon, "14:30:00", "16:00:00", {"70 cm"}}});
   r.ZeitBandAuto = true;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 5;
-  r.ViertRSTr = 4;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 5;
-  r.ViertRSTs = 4;
+  setExchangeKinds(r, {7, 5, 4});
   r.RST4caption = "DOK";
   setShortText(r.sDrittRSTs, f.ownLocator4());
   setShortText(r.sViertRSTs, f.headerDok());
@@ -182,10 +168,7 @@ void iaru50And70MHzContest(TContestRec& r, ContestRuleFrame& f) {
                     {"70MHz MO-MGM", "MO_MGM"}});
   r.Callbegrenzung = CallBandNurMeldung;
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 6;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 6;
+  setExchangeKinds(r, {7, 6});
   r.RST2caption = "lfd.Nr";
   r.RST3caption = "LOC";
   setShortText(r.sDrittRSTs, f.ownLocator);
@@ -198,8 +181,7 @@ void iaru50And70MHzContest(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
   if (iaruMgmCategory(f.teilnahmeart())) {
-    r.ZweitRSTr = 5;
-    r.ZweitRSTs = 5;
+    setExchangeKinds(r, {5});
     setShortText(r.sZweitRSTs, f.ownLocator4());
     r.DrittRSTr = 0;
     r.DrittRSTs = 0;
@@ -243,10 +225,7 @@ void iaru2mContest(TContestRec& r, ContestRuleFrame& f) {
   setBands(r.BandArray, {"2 m"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 6;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 6;
+  setExchangeKinds(r, {7, 6});
   r.RST3caption = "LOC";
   setShortText(r.sDrittRSTs, f.ownLocator);
   r.MultiSet = {};
@@ -266,8 +245,7 @@ void meteorScatterSprint(TContestRec& r, ContestRuleFrame& f) {
   setBands(r.BandArray, {"2 m"});
   setModes(r.ModeArray, {"CW", "SSB", "FSK441"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 6;
-  r.ZweitRSTs = 6;
+  setExchangeKinds(r, {6});
   r.RST2caption = "LOC";
   setShortText(r.sZweitRSTs, f.ownLocator);
   r.MultiSet = {};

@@ -19,8 +19,7 @@ void darcHolidayContest(TContestRec& r, ContestRuleFrame& f, char16_t contesttyp
   setModuleTitles(r);
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   if (call.size() > 1 && !isGermanCall(call, QChar(contesttyp))) r.ZweitRSTs = 7;
   r.RST2caption = "DOK / lfd.Nr.";
   setShortText(r.sZweitRSTs, f.headerDokOrNM());
@@ -173,8 +172,7 @@ void swissChristmasContest(TContestRec& r, ContestRuleFrame& f) {
                     {"Single operator, CW, QRP max.5 W  (SOAB-CW-QRP)"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   r.RST2caption = "Kanton";
   setCantonPreset(r, f);
   r.MultiSet = {4};
@@ -210,8 +208,7 @@ void mountainDay(TContestRec& r, ContestRuleFrame& f) {
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m"});
   setModes(r.ModeArray, {"CW", "SSB"});
-  r.ZweitRSTr = 99;
-  r.ZweitRSTs = 99;
+  setExchangeKinds(r, {99});
   r.RST2caption = "Text";
   setShortText(r.sZweitRSTs, readStationText("mountainday", f.header.Nummer).join(u' '));
   r.MultiSet = {};

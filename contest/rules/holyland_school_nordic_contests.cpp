@@ -67,8 +67,7 @@ void schoolStationsDay(TContestRec& r, ContestRuleFrame& f) {
                     {"C QO-100 oder anderer Sat", "SAT"}});
   r.Callbegrenzung = CallModeCWSSBDigi;
   setModes(r.ModeArray, {"SSB", "CW", "FM", "DIGITAL"});
-  r.ZweitRSTr = 6;
-  r.ZweitRSTs = 6;
+  setExchangeKinds(r, {6});
   r.RST2caption = "LOC";
   r.DrittRSTr = 20;
   r.DrittRSTs = 20;
@@ -109,8 +108,7 @@ void nordicActivityContest(TContestRec& r, ContestRuleFrame& f) {
                     {"2 m / FM", "2m"},
                     {"70 cm / Mixed", "70cm"}});
   r.Callbegrenzung = CallBandNurMeldung;
-  r.ZweitRSTr = 6;
-  r.ZweitRSTs = 6;
+  setExchangeKinds(r, {6});
   r.RST2caption = "LOC";
   setShortText(r.sZweitRSTs, f.ownLocator);
   r.MultiSet = {5};

@@ -27,10 +27,7 @@ void hswActivityContests(TContestRec& r, ContestRuleFrame& f) {
                        {"31.08.2024", "12:00:00", "14:00:00", {"2 m"}},
                        {"31.08.2024", "14:00:00", "15:00:00", {"70 cm"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 4;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 4;
+  setExchangeKinds(r, {7, 4});
   r.RST2caption = "Nr";
   r.RST3caption = "DOK";
   setShortText(r.sDrittRSTs, f.headerDokOrNM());
@@ -131,8 +128,7 @@ void thueringenContest(TContestRec& r, ContestRuleFrame& f) {
     // FT4 exchanges no DOK, and nothing counts as a multiplier.
     r.MultiSet = {};
     r.cMultiName.clear();
-    r.ZweitRSTr = 0;
-    r.ZweitRSTs = 0;
+    setExchangeKinds(r, {0});
     r.RST2caption.clear();
     setShortText(r.sZweitRSTs, QString());
     r.Digimode = "FT4";
@@ -159,8 +155,7 @@ void ruhrActivityDays(TContestRec& r, ContestRuleFrame& f) {
                        {"28.09.2024", "17:00:00", "20:00:00", {"10 m"}},
                        {"29.09.2024", "17:00:00", "20:00:00", {"2 m", "70 cm"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   setShortText(r.sZweitRSTs, f.headerDokOrNM());
   r.MultiSet = {4};
   r.cMultiName = "DOK";

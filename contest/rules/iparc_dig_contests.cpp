@@ -86,8 +86,7 @@ void digQsoParty(TContestRec& r, ContestRuleFrame& f) {
                        {"11.05.2024", "13:00:00", "16:00:00", {"2 m"}},
                        {"11.05.2024", "13:00:00", "16:00:00", {"70 cm"}}});
   r.ZeitBandAuto = true;
-  r.ZweitRSTr = 16;
-  r.ZweitRSTs = 16;
+  setExchangeKinds(r, {16});
   // The member number the configuration keeps in the header.
   setShortText(r.sZweitRSTs, f.positiveOdxText());
   r.MultiSet = {2, 3, 14, 16};

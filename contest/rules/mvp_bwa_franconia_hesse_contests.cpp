@@ -11,8 +11,7 @@ namespace {
 // The two exchange shapes of the MVP contest: a serial number and the DOK on
 // short wave, the DOK and the locator on VHF.
 void mvpSerialAndDok(TContestRec& r, ContestRuleFrame& f) {
-  r.ZweitRSTr = 7;
-  r.ZweitRSTs = 7;
+  setExchangeKinds(r, {7});
   r.RST2caption = "lfd.Nr";
   r.DrittRSTr = 4;
   r.DrittRSTs = 4;
@@ -21,8 +20,7 @@ void mvpSerialAndDok(TContestRec& r, ContestRuleFrame& f) {
 }
 
 void mvpDokAndLocator(TContestRec& r, ContestRuleFrame& f) {
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   r.RST2caption = "DOK";
   r.DrittRSTr = 6;
   r.DrittRSTs = 6;
@@ -110,8 +108,7 @@ void bwaContest(TContestRec& r, ContestRuleFrame& f) {
     r.MultiSet = {2, 3, 4};
     r.cMultiName = "DOK";
     r.cmulti2name = "DXCC";
-    r.ZweitRSTr = 4;
-    r.ZweitRSTs = 4;
+    setExchangeKinds(r, {4});
     r.RST2caption = "DOK";
   }
   switch (f.teilnahmeart()) {

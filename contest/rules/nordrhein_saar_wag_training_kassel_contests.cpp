@@ -170,8 +170,7 @@ void darcTrainingContest(TContestRec& r, ContestRuleFrame& f) {
   setBands(r.BandArray, {"80 m", "40 m"});
   setModes(r.ModeArray, {"SSB", "CW"});
   r.ZeitBandAuto = true;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   r.RST2caption = "DOK / lfd.Nr.";
   setShortText(r.sZweitRSTs, f.headerDokOrNM());
   r.MultiSet = {2, 3, 14, 18};
@@ -203,8 +202,7 @@ void funkTagKasselContest(TContestRec& r, ContestRuleFrame& f) {
                     {"SOP 2m Mixed, LP", "SOP_2m_Mixed_LP"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   r.RST2caption = "DOK / lfd.Nr";
   setShortText(r.sZweitRSTs, f.headerDokOrNM());
   if (f.headerDok().isEmpty() && !german) {
@@ -253,8 +251,7 @@ void funkTagKasselContest(TContestRec& r, ContestRuleFrame& f) {
       setBands(r.BandArray, {"2 m"});
       setModes(r.ModeArray, {"CW", "SSB", "FM"});
       r.Callbegrenzung = CallBandNurMeldung;
-      r.ZweitRSTr = 7;
-      r.ZweitRSTs = 7;
+      setExchangeKinds(r, {7});
       setShortText(r.sZweitRSTs, QString());
       r.RST2caption = "lfd.Nr.";
       r.DrittRSTr = 6;

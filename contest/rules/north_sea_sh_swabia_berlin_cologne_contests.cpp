@@ -48,10 +48,7 @@ void northSeaActivityDay(TContestRec& r, ContestRuleFrame& f) {
                        {"03.10.2024", "11:00:00", "13:00:00", {"2 m"}},
                        {"03.10.2024", "13:00:00", "14:00:00", {"70 cm"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.DrittRSTr = 0;
-  r.DrittRSTs = 0;
+  setExchangeKinds(r, {4, 0});
   r.RST2caption = "DOK";
   setShortText(r.sZweitRSTs, f.headerDokOrNM());
   setShortText(r.sDrittRSTs, f.ownFirstName() + u' ' + f.ownPlace());  // the town without its postcode
@@ -110,10 +107,7 @@ void shActivityWeekend(TContestRec& r, ContestRuleFrame& f) {
                     {"So G: SWL UKW", "So_G"}});
   r.Callbegrenzung = CallBandNurMeldung;
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 20;
-  r.DrittRSTr = 4;
-  r.ZweitRSTs = 20;
-  r.DrittRSTs = 4;
+  setExchangeKinds(r, {20, 4});
   r.RST2caption = "Name";
   r.RST3caption = "DOK";
   setShortText(r.sDrittRSTs, f.headerDokOrNM());
@@ -167,8 +161,7 @@ void schwabenContest(TContestRec& r, ContestRuleFrame& f) {
   setBandBisZeiten(r, {{"06.01.2024", "07:00:00", "12:00:00", {"80 m", "40 m"}},
                        {"06.01.2024", "12:00:00", "16:00:00", {"2 m", "70 cm"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   r.RST2caption = "DOK";
   setShortText(r.sZweitRSTs, f.headerDok());
   if (f.headerDok().isEmpty()) r.ZweitRSTs = 7;  // a station without DOK sends a serial number
@@ -232,8 +225,7 @@ void brandenburgBerlinContest(TContestRec& r, ContestRuleFrame& f) {
                        {"01.12.2024", "09:00:00", "10:00:00", {"40 m"}},
                        {"01.12.2024", "10:00:00", "11:00:00", {"40 m"}},
                        {"01.12.2024", "13:00:00", "15:00:00", {"2 m", "70 cm"}}});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   r.RST2caption = "DOK";
   setShortText(r.sZweitRSTs, f.headerDok());
   if (f.headerDok().isEmpty()) {  // a station without DOK sends a serial number
@@ -311,10 +303,7 @@ void cologneAachenAutumnContest(TContestRec& r, ContestRuleFrame& f) {
                        {"17.11.2024", "14:00:00", "15:00:00", {"80 m"}},
                        {"17.11.2024", "15:00:00", "16:30:00", {"80 m"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 13;
-  r.DrittRSTr = 4;
-  r.ZweitRSTs = 13;
-  r.DrittRSTs = 4;
+  setExchangeKinds(r, {13, 4});
   r.RST3caption = "DOK";
   setShortText(r.sDrittRSTs, f.headerDokOrNM());
   r.MultiSet = {4};

@@ -21,10 +21,7 @@ void brisvaleContest(TContestRec& r, ContestRuleFrame& f) {
   setBands(r.BandArray, {"80 m", "40 m", "20 m"});
   setModes(r.ModeArray, {"CW"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 16;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 16;
+  setExchangeKinds(r, {7, 16});
   setShortText(r.sDrittRSTs, f.positiveOdxText());
   r.MultiSet = {16};
   r.cMultiName = "AGCW";
@@ -93,10 +90,7 @@ void schlackertastenabend(TContestRec& r, ContestRuleFrame& f) {
   setBands(r.BandArray, {"80 m", "40 m"});
   setModes(r.ModeArray, {"CW"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 99;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 99;
+  setExchangeKinds(r, {7, 99});
   r.RST2caption = "lfd.Nr";
   r.RST3caption = "Jahr";
   setShortText(r.sDrittRSTs, f.odxTwoDigitsOrXX());
@@ -126,8 +120,7 @@ void hscCwContest(TContestRec& r, ContestRuleFrame& f) {
   setBandBisZeiten(r, {{"25.02.2024", "14:00:00", "17:00:00", {"80 m", "40 m", "15 m", "20 m", "10 m"}},
                        {"03.11.2024", "14:00:00", "17:00:00", {"80 m", "40 m", "15 m", "20 m", "10 m"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 99;
-  r.ZweitRSTs = 99;
+  setExchangeKinds(r, {99});
   setShortText(r.sZweitRSTs, f.header.ODX > 0 ? f.odxText() : QStringLiteral("NM"));
   r.MultiSet = {2, 3};
   r.cMultiName.clear();
@@ -157,10 +150,7 @@ void agcwQrpParty(TContestRec& r, ContestRuleFrame& f) {
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"CW"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 99;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 99;
+  setExchangeKinds(r, {7, 99});
   switch (f.teilnahmeart()) {
     case 0:
     case 1: setShortText(r.sDrittRSTs, QStringLiteral("A")); break;
@@ -190,12 +180,7 @@ void agcwDlQrpContest(TContestRec& r, ContestRuleFrame& f) {
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"CW"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 99;
-  r.ViertRSTr = 16;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 99;
-  r.ViertRSTs = 16;
+  setExchangeKinds(r, {7, 99, 16});
   r.RST3caption = "Klasse";
   r.RST4caption = "AGCW";
   setShortText(r.sViertRSTs, f.header.ODX > 0 ? f.odxText() : QStringLiteral("NM"));

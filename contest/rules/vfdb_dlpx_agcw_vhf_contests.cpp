@@ -130,10 +130,7 @@ void dlpxContest(TContestRec& r, ContestRuleFrame& f) {
   setCategory(r, f.teilnahmeart(),
               {{.kinds = {0, 1, 3}, .modes = {"SSB"}},
                {.kinds = {2, 4}, .modes = {"CW"}}});
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 4;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 4;
+  setExchangeKinds(r, {7, 4});
   r.RST2caption = "lfd.Nr";
   r.RST3caption = "DOK";
   setShortText(r.sDrittRSTs, f.headerDokOrNM());
@@ -165,12 +162,7 @@ void agcwVhfUhfContest(TContestRec& r, ContestRuleFrame& f) {
                     {"C: mehr als 50W Output UHF 70cm", uhf}});
   r.Callbegrenzung = CallBandNurMeldung;
   setModes(r.ModeArray, {"CW"});
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 99;
-  r.ViertRSTr = 6;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 99;
-  r.ViertRSTs = 6;
+  setExchangeKinds(r, {7, 99, 6});
   r.RST4caption = "LOC";
   setShortText(r.sViertRSTs, f.ownLocator);
   r.MultiSet = {};

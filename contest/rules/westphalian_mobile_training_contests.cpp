@@ -18,10 +18,7 @@ void wnqac(TContestRec& r, ContestRuleFrame& f) {
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"2 m"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
-  r.ZweitRSTr = 4;
-  r.DrittRSTr = 5;
-  r.ZweitRSTs = 4;
-  r.DrittRSTs = 5;
+  setExchangeKinds(r, {4, 5});
   r.RST2caption = "DOK";
   r.RST3caption = "LOC";
   setShortText(r.sZweitRSTs, f.headerDokOrNM());
@@ -128,10 +125,7 @@ void mobileContest80m(TContestRec& r, ContestRuleFrame& f) {
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "2 m", "70 cm"});
   setModes(r.ModeArray, {"CW", "SSB", "FM"});
-  r.ZweitRSTr = 99;
-  r.DrittRSTr = 6;
-  r.ZweitRSTs = 99;
-  r.DrittRSTs = 6;
+  setExchangeKinds(r, {99, 6});
   r.RST2caption = "Teiln.Nr.";
   r.RST3caption = "LOC";
   // The participant number the configuration keeps in the header.
@@ -162,10 +156,7 @@ void trainingContest2m(TContestRec& r, ContestRuleFrame& f) {
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"2 m"});
   setModes(r.ModeArray, {"SSB", "FM"});
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 6;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 6;
+  setExchangeKinds(r, {7, 6});
   r.RST3caption = "LOC";
   setShortText(r.sDrittRSTs, f.ownLocator);
   r.MultiSet = {};

@@ -27,8 +27,7 @@ void cqWpx(TContestRec& r, ContestRuleFrame& f) {
                     {"MultiOP Multi TX, CW", "MultiOP_Multi_TX_CW"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
-  r.ZweitRSTr = 7;
-  r.ZweitRSTs = 7;
+  setExchangeKinds(r, {7});
   r.RST2caption = "Nr";
   setShortText(r.sZweitRSTs, f.headerDokOrDash());
   r.MultiSet = {1};
@@ -59,8 +58,7 @@ void cqWpx(TContestRec& r, ContestRuleFrame& f) {
                {.kinds = {5}, .cabrilloOperator = "MULTI-OP", .cabrilloTransmitter = "UNLIMITED",
                 .cabrilloHinweis = cabrilloOperatorNote()}});
   if (t == 9 || t == 10) {
-    r.ZweitRSTr = 13;
-    r.ZweitRSTs = 13;
+    setExchangeKinds(r, {13});
   }
 }
 
@@ -82,8 +80,7 @@ void waedc(TContestRec& r, ContestRuleFrame& f) {
                     {"Multi-OP, RTTY", "MultiOP_RTTY"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
-  r.ZweitRSTr = 7;
-  r.ZweitRSTs = 7;
+  setExchangeKinds(r, {7});
   r.RST2caption = "Nr";
   if (shortText(f.header.ODXLoc) == u"EU") {
     r.MultiSet = {2, 23};

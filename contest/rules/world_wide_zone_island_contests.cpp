@@ -164,10 +164,7 @@ void rsgbIota(TContestRec& r, ContestRuleFrame& f) {
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"CW", "SSB"});
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 99;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 99;
+  setExchangeKinds(r, {7, 99});
   r.RST2caption = "lfd.Nr";
   r.RST3caption = "IOTA";
   if (f.teilnahmeart() <= 2) setShortText(r.sDrittRSTs, shortText(f.header.ANT));

@@ -20,12 +20,7 @@ void ylParty(TContestRec& r, ContestRuleFrame& f) {
   r.Callbegrenzung = CallBandNurMeldung;
   setBandBisZeiten(r, {{"14.03." + year, "19:00:00", "20:59:00", {"80 m"}},
                        {"15.03." + year, "19:30:00", "20:29:00", {"2 m"}}});
-  r.ZweitRSTr = 20;
-  r.DrittRSTr = 7;
-  r.ViertRSTr = 4;
-  r.ZweitRSTs = 20;
-  r.DrittRSTs = 7;
-  r.ViertRSTs = 4;
+  setExchangeKinds(r, {20, 7, 4});
   r.RST2caption = "Name";
   r.RST3caption = "Nr";
   r.RST4caption = "DOK";
@@ -53,10 +48,7 @@ void womensDay(TContestRec& r, ContestRuleFrame& f) {
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
   setModes(r.ModeArray, {"SSB", "CW"});
-  r.ZweitRSTr = 20;
-  r.DrittRSTr = 99;
-  r.ZweitRSTs = 20;
-  r.DrittRSTs = 99;
+  setExchangeKinds(r, {20, 99});
   r.RST2caption = "Name";
   r.RST3caption = "YL / OM";
   setShortText(r.sZweitRSTs, f.ownNameBeforeBlank());
@@ -90,8 +82,7 @@ void stayHomeContest(TContestRec& r, ContestRuleFrame& f) {
                     {"andere Station Mixed"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
-  r.ZweitRSTr = 99;
-  r.ZweitRSTs = 99;
+  setExchangeKinds(r, {99});
   r.RST2caption = "Alter";
   setShortText(r.sZweitRSTs, f.odxTwoDigits());
   r.MultiSet = {};
@@ -130,10 +121,7 @@ void culturalHeritageContest(TContestRec& r, ContestRuleFrame& f) {
            {"160 m", "80 m",  "40 m", "30 m", "20 m", "17 m",  "15 m",  "12 m",  "10 m", "6 m",  "2 m",  "70 cm",
             "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "2190m", "1.2cm", "0.6cm", "4 m",  "60 m", "630 m"});
   setModes(r.ModeArray, {"CW"});
-  r.ZweitRSTr = 20;
-  r.DrittRSTr = 24;
-  r.ZweitRSTs = 20;
-  r.DrittRSTs = 24;
+  setExchangeKinds(r, {20, 24});
   r.RST2caption = "Name";
   r.RST3caption = "QTH";
   setShortText(r.sZweitRSTs, "Name " + (firstName.isEmpty() ? f.ownName : firstName) + u' ');
@@ -163,8 +151,7 @@ void youngstersOnTheAir(TContestRec& r, ContestRuleFrame& f) {
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"SSB", "CW"});
-  r.ZweitRSTr = 15;
-  r.ZweitRSTs = 15;
+  setExchangeKinds(r, {15});
   r.RST2caption = "Alter";
   setShortText(r.sZweitRSTs, f.header.ODX == -1 ? QStringLiteral("99") : f.odxText());
   r.MultiSet = {15};
