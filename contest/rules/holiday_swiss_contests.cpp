@@ -34,10 +34,17 @@ void darcHolidayContest(TContestRec& r, ContestRuleFrame& f, char16_t contesttyp
   f.header.NutzeZus.setRaw(255);
 }
 
-// The categories of the holiday contests: 1 and 2 mixed, then two
-// categories in each single mode, each with low power before high power.
+// The categories of the holiday contests, their captions and the chosen
+// one: 1 and 2 mixed, then two categories in each single mode, each with
+// low power before high power.
 void darcHolidayCategory(TContestRec& r, std::uint8_t teilnahmeart, const QString& modeOf3And4,
                          const QString& modeOf5And6) {
+  auto single = [](const QString& mode, const QString& power) {
+    return KategorieRow{"Single operator, " + mode + ", " + power + " power",
+                        "Single-" + mode + u'-' + power};
+  };
+  setKategorien(r, {single("mixed", "low"), single("mixed", "high"), single(modeOf3And4, "low"),
+                    single(modeOf3And4, "high"), single(modeOf5And6, "low"), single(modeOf5And6, "high")});
   switch (teilnahmeart) {
     case 1:
     case 2:
@@ -69,12 +76,6 @@ void darcChristmasContest(TContestRec& r, ContestRuleFrame& f) {
   darcHolidayContest(r, f, 88);
   setContestPeriod(r, "26.12.2024", "26.12.2024", "08:30:00", "10:59:00");
   r.Druckcaption = "DARC-Weihnachtscontest";
-  setKategorien(r, {{"Single operator, mixed, low power", "Single-mixed-low"},
-                    {"Single operator, mixed, high power", "Single-mixed-high"},
-                    {"Single operator, CW, low power", "Single-CW-low"},
-                    {"Single operator, CW, high power", "Single-CW-high"},
-                    {"Single operator, SSB, low power", "Single-SSB-low"},
-                    {"Single operator, SSB, high power", "Single-SSB-high"}});
   r.CabrilloName = "DARC-XMAS";
   darcHolidayCategory(r, f.teilnahmeart(), "CW", "SSB");
 }
@@ -84,12 +85,6 @@ void darcEasterContest(TContestRec& r, ContestRuleFrame& f) {
   darcHolidayContest(r, f, 116);
   setContestPeriod(r, "01.04.2024", "01.04.2024", "15:00:00", "17:30:00");
   r.Druckcaption = "DARC-Ostercontest";
-  setKategorien(r, {{"Single operator, mixed, low power", "Single-mixed-low"},
-                    {"Single operator, mixed, high power", "Single-mixed-high"},
-                    {"Single operator, SSB, low power", "Single-SSB-low"},
-                    {"Single operator, SSB, high power", "Single-SSB-high"},
-                    {"Single operator, CW, low power", "Single-CW-low"},
-                    {"Single operator, CW, high power", "Single-CW-high"}});
   r.CabrilloName = "EASTER";
   darcHolidayCategory(r, f.teilnahmeart(), "SSB", "CW");
 }
