@@ -37,43 +37,19 @@ void darc10mContest(TContestRec& r, ContestRuleFrame& f) {
   r.ZeitBandAuto = false;
   r.SchalterAuswertungSichtbar = false;
   f.header.NutzeZus.setRaw(255);
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED", .cabrilloPower = "LOW"},
+               {.kinds = {2, 7}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED", .cabrilloPower = "HIGH"},
+               {.kinds = {3}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloPower = "LOW"},
+               {.kinds = {4, 8}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloPower = "HIGH"},
+               {.kinds = {5}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloPower = "LOW"},
+               {.kinds = {6, 9}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloPower = "HIGH"}});
   switch (f.teilnahmeart()) {
     case 1:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloPower = "LOW";
-      r.CabrilloMode = "MIXED";
-      r.Callbegrenzung = CallBandModeNurMeldung;
-      r.MultiPro = 2;
-      break;
     case 2:
     case 7:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloMode = "MIXED";
       r.Callbegrenzung = CallBandModeNurMeldung;
       r.MultiPro = 2;
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloPower = "LOW";
-      r.CabrilloMode = "CW";
-      break;
-    case 4:
-    case 8:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloMode = "CW";
-      break;
-    case 5:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloPower = "LOW";
-      r.CabrilloMode = "SSB";
-      break;
-    case 6:
-    case 9:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloMode = "SSB";
       break;
   }
   if (f.teilnahmeart() >= 1 && f.teilnahmeart() <= 9) {  // every category

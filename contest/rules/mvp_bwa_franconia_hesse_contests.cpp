@@ -111,10 +111,14 @@ void bwaContest(TContestRec& r, ContestRuleFrame& f) {
     setExchangeKinds(r, {4});
     r.RST2caption = "DOK";
   }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m", "40 m"}},
+               {.kinds = {2}, .bands = {"2 m"}},
+               {.kinds = {3}, .bands = {"70 cm"}},
+               {.kinds = {4}, .bands = {"80 m", "40 m", "2 m", "70 cm"}, .swl = true}});
   switch (f.teilnahmeart()) {
     case 0:
     case 1:
-      setBands(r.BandArray, {"80 m", "40 m"});
       r.DrittRSTr = 0;
       r.DrittRSTs = 0;
       setShortText(r.sZweitRSTs, f.headerDokOrNM());
@@ -122,7 +126,6 @@ void bwaContest(TContestRec& r, ContestRuleFrame& f) {
       break;
     case 2:
     case 3:
-      setBands(r.BandArray, {f.teilnahmeart() == 2 ? QStringLiteral("2 m") : QStringLiteral("70 cm")});
       r.DrittRSTr = 6;
       r.DrittRSTs = 6;
       r.RST3caption = "LOC";
@@ -131,11 +134,9 @@ void bwaContest(TContestRec& r, ContestRuleFrame& f) {
       r.Callbegrenzung = CallBandModeNurMeldung;
       break;
     case 4:
-      setBands(r.BandArray, {"80 m", "40 m", "2 m", "70 cm"});
       r.DrittRSTr = 6;
       r.DrittRSTs = 6;
       r.RST3caption = "LOC";
-      r.SWLMode = true;
       break;
   }
 }

@@ -247,33 +247,23 @@ void brandenburgBerlinContest(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
   r.ZeitBandAuto = false;
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m", "40 m"}, .modes = {"SSB", "CW"}},
+               {.kinds = {2}, .bands = {"2 m", "70 cm"}, .modes = {"SSB", "CW", "FM"}},
+               {.kinds = {3}, .bands = {"80 m", "40 m"}, .modes = {"SSB", "CW"}},
+               {.kinds = {4}, .bands = {"80 m", "40 m"}, .modes = {"SSB", "CW"}, .swl = true},
+               {.kinds = {5}, .bands = {"2 m", "70 cm"}, .modes = {"SSB", "CW", "FM"}, .swl = true}});
   switch (f.teilnahmeart()) {
     case 0:
     case 1:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
       r.ZeitBandAuto = true;
-      break;
-    case 2:
-      setBands(r.BandArray, {"2 m", "70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      break;
-    case 3:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
       break;
     case 4:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
       r.ZeitBandAuto = true;
-      r.SWLMode = true;
       r.DrittRSTs = 7;
       r.RST3caption = "Nr";
       break;
     case 5:
-      setBands(r.BandArray, {"2 m", "70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.SWLMode = true;
       r.DrittRSTs = 7;
       r.RST3caption = "Nr";
       break;
