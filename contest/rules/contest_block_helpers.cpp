@@ -11,12 +11,19 @@
 namespace qy {
 namespace {
 
+// Sets entries 1.. of a list, one from each value; the entries after them
+// keep what they hold.
+template <class T, int N, class Values, class Set>
+void setEntries(qy::OneBasedArray<T, N>& list, const Values& values, Set set) {
+  int i = 0;
+  for (const auto& v : values) set(list[++i], v);
+}
+
 // Sets entries 1.. of a list to the values and empties the rest.
 template <class T, int N, class Values, class Convert>
 void setList(qy::OneBasedArray<T, N>& list, const Values& values, Convert convert) {
   list = qy::OneBasedArray<T, N>{};
-  int i = 0;
-  for (const auto& v : values) list[++i] = convert(v);
+  setEntries(list, values, [&](T& entry, const auto& v) { entry = convert(v); });
 }
 
 }  // namespace
@@ -48,24 +55,18 @@ void setDistricts(TDistriktArray& districts, std::initializer_list<char16_t> let
 }
 
 void setBandBisZeiten(TContestRec& r, std::initializer_list<BandBisZeitRow> windows) {
-  int i = 0;
-  for (const BandBisZeitRow& row : windows) {
-    TBandBisZeit& window = r.BandBisZeit[++i];
+  setEntries(r.BandBisZeit, windows, [](TBandBisZeit& window, const BandBisZeitRow& row) {
     window.Datumvon = row.datumvon;
     window.zeitvon = row.zeitvon;
     window.zeitbis = row.zeitbis;
     setList(window.band, row.bands, bandCode);
-  }
+  });
 }
 
 void setKategorien(TContestRec& r, std::initializer_list<KategorieRow> kategorien) {
-  int i = 0;
-  for (const KategorieRow& row : kategorien) {
-    TKategorie& kategorie = r.Kategorien[++i];
-    kategorie.s = row.s;
-    kategorie.sdatei = row.sdatei;
-    kategorie.BandBisZeitRef = row.bandBisZeitRef;
-  }
+  setEntries(r.Kategorien, kategorien, [](TKategorie& kategorie, const KategorieRow& row) {
+    kategorie = TKategorie{.s = row.s, .BandBisZeitRef = row.bandBisZeitRef, .sdatei = row.sdatei};
+  });
 }
 
 void copyPointListsToMultiplierLists(TContestRec& r) {
