@@ -60,14 +60,14 @@ void wnc(TContestRec& r, ContestRuleFrame& f) {
   f.header.NutzeZus.setRaw(255);
 }
 
-// Code 99 ('c').
-void westfalenNordActivityDay(TContestRec& r, ContestRuleFrame& f) {
+// The activity days of the districts N and O: an evening on 2 m and 70 cm,
+// the DOK exchanged, the district's DOKs and its letter the multipliers.
+void westfalenActivityDay(TContestRec& r, ContestRuleFrame& f, const QString& caption,
+                          std::initializer_list<QString> doks, char16_t district) {
   setModuleTitles(r);
   r.zeitvon = "19:00";
   r.zeitbis = "21:00";
-  r.Druckcaption = "Westfalen Nord Aktivitätstag";
-  setKategorien(r, {{"alle"}});
-  r.Callbegrenzung = CallNichtDoppelt;
+  r.Druckcaption = caption;
   setBands(r.BandArray, {"2 m", "70 cm"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
   setDokExchange(r, f);
@@ -75,41 +75,35 @@ void westfalenNordActivityDay(TContestRec& r, ContestRuleFrame& f) {
   r.cMultiName = "DOK";
   r.MultiPro = 0;
   r.SchalterAuswertungSichtbar = false;
-  setDoks(r.DOKMultiErlaubtArray, {"WN", "Z14", "Z34", "Z41", "Z60", "Z80", "DVN", "YLN"});
-  setDistricts(r.DistriktMultiErlaubtArray, {'N'});
-  r.Drucken = {1, 2, 3, 4, 5, 6};
+  setDoks(r.DOKMultiErlaubtArray, doks);
+  setDistricts(r.DistriktMultiErlaubtArray, {district});
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   f.header.NutzeZus.setRaw(255);
 }
 
+// Code 99 ('c').
+void westfalenNordActivityDay(TContestRec& r, ContestRuleFrame& f) {
+  westfalenActivityDay(r, f, "Westfalen Nord Aktivitätstag", {"WN", "Z14", "Z34", "Z41", "Z60", "Z80", "DVN", "YLN"},
+                       'N');
+  setKategorien(r, {{"alle"}});
+  r.Callbegrenzung = CallNichtDoppelt;
+  r.Drucken = {1, 2, 3, 4, 5, 6};
+}
+
 // Code 121 ('y').
 void westfalenSuedActivityDay(TContestRec& r, ContestRuleFrame& f) {
-  setModuleTitles(r);
-  r.zeitvon = "19:00";
-  r.zeitbis = "21:00";
-  r.Druckcaption = "Westfalen Süd Aktivitätstag";
+  westfalenActivityDay(r, f, "Westfalen Süd Aktivitätstag",
+                       {"DWS", "Z03", "Z38", "Z92", "Z93", "DVO", "YLO", "NOTO"}, 'O');
   setKategorien(r, {{"Einmann-Station (Single-OP)", "single-op"},
                     {"Mehrmann-Station (Multi-OP)", "multi-op"}});
   r.Callbegrenzung = CallBandNurMeldung;
-  setBands(r.BandArray, {"2 m", "70 cm"});
-  setModes(r.ModeArray, {"SSB", "CW", "FM"});
-  setDokExchange(r, f);
-  r.MultiSet = {4};
-  r.cMultiName = "DOK";
-  r.MultiPro = 0;
-  r.SchalterAuswertungSichtbar = false;
-  setDoks(r.DOKMultiErlaubtArray, {"DWS", "Z03", "Z38", "Z92", "Z93", "DVO", "YLO", "NOTO"});
-  setDistricts(r.DistriktMultiErlaubtArray, {'O'});
   r.Drucken = {4, 5, 6, 9};
   r.CabrilloName = "Westfalen Süd Aktivitätstag";
   r.CabrilloAssi = "NON-ASSISTED";
   r.CabrilloPower = "HIGH";
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
-  r.Hilfeindex = kContestHelpTopic;
-  r.ZeitBandAuto = false;
-  f.header.NutzeZus.setRaw(255);
   setCategory(r, f.teilnahmeart(),
               {{.kinds = {1}, .cabrilloOperator = "SINGLE-OP"},
                {.kinds = {2}, .cabrilloOperator = "MULTI-OP", .cabrilloHinweis = cabrilloOperatorNote()}});
