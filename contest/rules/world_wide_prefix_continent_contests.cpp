@@ -8,6 +8,19 @@
 namespace qy {
 namespace {
 
+// What the world-wide contests of this file share: one log over all bands
+// without band/time windows, the full set of outputs, and a Cabrillo
+// category that is not assisted.
+void setWorldWideDefaults(TContestRec& r, ContestRuleFrame& f) {
+  r.Hilfeindex = kContestHelpTopic;
+  r.ZeitBandAuto = false;
+  r.SchalterAuswertungSichtbar = false;
+  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+  r.CabrilloBand = "ALL";
+  r.CabrilloAssi = "NON-ASSISTED";
+  f.header.NutzeZus.setRaw(255);
+}
+
 // Code 5: categories 1 to 5 in SSB and 6 to 10 in CW, each n and n + 5
 // alike but for the mode; the CW categories with two or more transmitters
 // count their serial numbers per band.
@@ -34,13 +47,7 @@ void cqWpx(TContestRec& r, ContestRuleFrame& f) {
   r.cMultiName = "Prefix";
   r.MultiPro = 1;
   r.CabrilloName = "CQ-WPX";
-  r.Hilfeindex = kContestHelpTopic;
-  r.ZeitBandAuto = false;
-  r.SchalterAuswertungSichtbar = false;
-  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
-  r.CabrilloBand = "ALL";
-  r.CabrilloAssi = "NON-ASSISTED";
-  f.header.NutzeZus.setRaw(255);
+  setWorldWideDefaults(r, f);
   const std::uint8_t t = f.teilnahmeart() == 0 ? 1 : f.teilnahmeart();  // 0 behaves as 1
   if (t > 10) return;
   const QString mode = t <= 5 ? QStringLiteral("SSB") : QStringLiteral("CW");
@@ -91,13 +98,7 @@ void waedc(TContestRec& r, ContestRuleFrame& f) {
   }
   r.MultiPro = 0;
   r.CabrilloName = "WAEDC";
-  r.Hilfeindex = kContestHelpTopic;
-  r.ZeitBandAuto = false;
-  r.SchalterAuswertungSichtbar = false;
-  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
-  r.CabrilloBand = "ALL";
-  r.CabrilloAssi = "NON-ASSISTED";
-  f.header.NutzeZus.setRaw(255);
+  setWorldWideDefaults(r, f);
   setCategory(r, f.teilnahmeart(),
               {{.kinds = {0, 1}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
                 .cabrilloPower = "LOW"},
@@ -145,13 +146,7 @@ void euDx(TContestRec& r, ContestRuleFrame& f) {
   r.cmulti2name = "DXCC";
   r.MultiPro = 0;
   r.CabrilloName = "EUDX";
-  r.Hilfeindex = kContestHelpTopic;
-  r.ZeitBandAuto = false;
-  r.SchalterAuswertungSichtbar = false;
-  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
-  r.CabrilloBand = "ALL";
-  r.CabrilloAssi = "NON-ASSISTED";
-  f.header.NutzeZus.setRaw(255);
+  setWorldWideDefaults(r, f);
   setCategory(r, f.teilnahmeart(),
               {{.kinds = {0, 1}, .modes = {"CW", "SSB", "FM"}, .cabrilloMode = "MIXED",
                 .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH"},
