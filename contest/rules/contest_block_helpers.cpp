@@ -118,6 +118,7 @@ void setExchangeKinds(TContestRec& r, std::initializer_list<std::int32_t> kinds)
        {&TContestRec::ViertRSTr, &TContestRec::ViertRSTs}}};
   auto field = fields.begin();
   for (const std::int32_t kind : kinds) {
+    if (field == fields.end()) break;  // a record has three such fields
     r.*(field->first) = kind;
     r.*(field->second) = kind;
     ++field;
