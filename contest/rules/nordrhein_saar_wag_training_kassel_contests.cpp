@@ -219,50 +219,30 @@ void funkTagKasselContest(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
   setCategory(r, f.teilnahmeart(),
-              {{.kinds = {1}, .cabrilloMode = "SSB"},
-               {.kinds = {2}, .cabrilloMode = "CW"},
-               {.kinds = {3, 4}, .cabrilloMode = "MIXED"}});
+              {{.kinds = {0}, .bands = {"80 m", "40 m"}, .modes = {"SSB"}},
+               {.kinds = {1}, .bands = {"80 m", "40 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {2}, .bands = {"80 m", "40 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {3}, .bands = {"80 m", "40 m"}, .modes = {"CW", "SSB"}, .cabrilloMode = "MIXED"},
+               {.kinds = {4}, .bands = {"80 m", "40 m"}, .modes = {"CW", "SSB"}, .cabrilloMode = "MIXED",
+                .swl = true},
+               {.kinds = {5}, .bands = {"2 m"}, .modes = {"CW", "SSB", "FM"}}});
   if (f.teilnahmeart() >= 1 && f.teilnahmeart() <= 4) {
     r.CabrilloAssi = "NON-ASSISTED";
     r.CabrilloPower = "LOW";
     r.CabrilloOperator = "SINGLE-OP";
     r.CabrilloBand = "ALL";
   }
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB"});
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"CW"});
-      break;
-    case 3:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      break;
-    case 4:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.SWLMode = true;
-      break;
-    case 5:  // 2 m with serial number and locator, no multipliers
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.Callbegrenzung = CallBandNurMeldung;
-      setExchangeKinds(r, {7});
-      setShortText(r.sZweitRSTs, QString());
-      r.RST2caption = "lfd.Nr.";
-      r.DrittRSTr = 6;
-      r.DrittRSTs = 6;
-      setShortText(r.sDrittRSTs, shortText(f.header.MLOC));
-      r.RST3caption = "LOC";
-      r.cMultiName.clear();
-      r.cmulti2name.clear();
-      r.MultiSet = {};
-      r.Drucken = {1, 2, 4, 5, 6, 13};
-      break;
+  if (f.teilnahmeart() == 5) {  // 2 m with serial number and locator, no multipliers
+    r.Callbegrenzung = CallBandNurMeldung;
+    setExchangeKinds(r, {7, 6});
+    setShortText(r.sZweitRSTs, QString());
+    r.RST2caption = "lfd.Nr.";
+    setShortText(r.sDrittRSTs, shortText(f.header.MLOC));
+    r.RST3caption = "LOC";
+    r.cMultiName.clear();
+    r.cmulti2name.clear();
+    r.MultiSet = {};
+    r.Drucken = {1, 2, 4, 5, 6, 13};
   }
 }
 
