@@ -149,33 +149,21 @@ void dswShortContest(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {1, 2, 3, 4, 5, 6};
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW"});
-      break;
-    case 3:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.DrittRSTr = 6;
-      r.DrittRSTs = 6;
-      setShortText(r.sDrittRSTs, f.ownLocator);
-      r.RST3caption = " Loc";
-      r.cmulti2name = "Loc";
-      r.MultiSet = {5, 19};
-      break;
-    case 4:  // a listener log; no category carries this number
-      setBands(r.BandArray, {"80 m", "2 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.ZweitRSTs = 19;
-      r.SWLMode = true;
-      break;
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}, .modes = {"SSB"}},
+               {.kinds = {2}, .bands = {"80 m"}, .modes = {"CW"}},
+               {.kinds = {3}, .bands = {"2 m"}, .modes = {"SSB", "CW", "FM"}},
+               // a listener log; no category carries this number
+               {.kinds = {4}, .bands = {"80 m", "2 m"}, .modes = {"SSB", "CW", "FM"}, .swl = true}});
+  if (f.teilnahmeart() == 3) {  // 2 m: the locator as a third field and a multiplier
+    r.DrittRSTr = 6;
+    r.DrittRSTs = 6;
+    setShortText(r.sDrittRSTs, f.ownLocator);
+    r.RST3caption = " Loc";
+    r.cmulti2name = "Loc";
+    r.MultiSet = {5, 19};
   }
+  if (f.teilnahmeart() == 4) r.ZweitRSTs = 19;
 }
 
 // Code 118 ('v'). The rig the third field sends is the start of the

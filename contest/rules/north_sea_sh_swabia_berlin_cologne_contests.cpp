@@ -178,34 +178,15 @@ void schwabenContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 3:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 4:
-      setBands(r.BandArray, {"2 m", "70 cm"});
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.CabrilloMode = "MIXED";
-      r.ZweitRSTr = 4;
-      r.ZweitRSTs = 4;  // the DOK field also for a station without DOK
-      r.DrittRSTr = 6;
-      r.DrittRSTs = 6;
-      setShortText(r.sDrittRSTs, f.ownLocator);
-      r.RST3caption = "LOC";
-      break;
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m", "40 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {2}, .bands = {"80 m", "40 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {3}, .bands = {"80 m", "40 m"}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED"},
+               {.kinds = {4}, .bands = {"2 m", "70 cm"}, .modes = {"CW", "SSB", "FM"}, .cabrilloMode = "MIXED"}});
+  if (f.teilnahmeart() == 4) {
+    setExchangeKinds(r, {4, 6});  // the DOK field also for a station without DOK
+    setShortText(r.sDrittRSTs, f.ownLocator);
+    r.RST3caption = "LOC";
   }
 }
 

@@ -94,25 +94,11 @@ void vfdbActivityDays(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   f.header.NutzeZus.setRaw(255);
-  const std::initializer_list<QString> vhfAndMicrowaves{"2 m", "70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm"};
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, vhfAndMicrowaves);
-      r.SWLMode = false;
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      r.SWLMode = false;
-      break;
-    case 3:
-      setBands(r.BandArray, vhfAndMicrowaves);
-      r.SWLMode = true;
-      break;
-    case 4:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      r.SWLMode = true;
-      break;
+  const QStringList vhfAndMicrowaves{"2 m", "70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm"};
+  const std::uint8_t t = f.teilnahmeart();
+  if (t <= 4) {  // 2 and 4 on short wave, 3 and 4 listeners
+    setBands(r.BandArray, t == 2 || t == 4 ? QStringList{"80 m", "40 m"} : vhfAndMicrowaves);
+    r.SWLMode = t >= 3;
   }
 }
 
