@@ -229,9 +229,8 @@ void brandenburgBerlinContest(TContestRec& r, ContestRuleFrame& f) {
   f.header.NutzeZus.setRaw(255);
   r.ZeitBandAuto = false;
   setCategory(r, f.teilnahmeart(),
-              {{.kinds = {0, 1}, .bands = {"80 m", "40 m"}, .modes = {"SSB", "CW"}},
+              {{.kinds = {0, 1, 3}, .bands = {"80 m", "40 m"}, .modes = {"SSB", "CW"}},
                {.kinds = {2}, .bands = {"2 m", "70 cm"}, .modes = {"SSB", "CW", "FM"}},
-               {.kinds = {3}, .bands = {"80 m", "40 m"}, .modes = {"SSB", "CW"}},
                {.kinds = {4}, .bands = {"80 m", "40 m"}, .modes = {"SSB", "CW"}, .swl = true},
                {.kinds = {5}, .bands = {"2 m", "70 cm"}, .modes = {"SSB", "CW", "FM"}, .swl = true}});
   switch (f.teilnahmeart()) {
