@@ -133,6 +133,7 @@ void TContestLogStd::verbindeEreignisse() {
   uhr(u"timeranordnen"_s, [this] { OrdneMultiesAn(); }, true);
   uhr(u"TimerMultiInScrollboxsichtbar"_s, [this] { ZeigeLetztenMulti(); }, true);
   uhr(u"TimerUpdatealles"_s, {}, true);
+  verbindeAuswertung();
   uhr(u"TimerShowDXAlarm"_s, {}, true);
   uhr(u"TimerHintClustershape"_s, {}, true);
   uhr(u"TimerCATUeberwachung"_s, [this] { model_->c(u"TimerCAT"_s).enabled = false; }, false);
@@ -186,6 +187,7 @@ void TContestLogStd::zeigeModell() {
     if (auto* w = dynamic_cast<TWinControl*>(gebunden_.value(folge[i])); w && w->TabOrder() != i) w->SetTabOrder(i);
   listband->Items()->SetText(model_->listband.join(u'\n'));
   listmode->Items()->SetText(model_->listmode.join(u'\n'));
+  zeigeAuswertung();
   zeigt_ = false;
   if (!fokusWunsch_.isEmpty()) {
     auto* ziel = dynamic_cast<TWinControl*>(gebunden_.value(fokusWunsch_));
