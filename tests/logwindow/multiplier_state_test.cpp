@@ -62,6 +62,26 @@ TEST_F(MultiplierTest, OnceOverAllBands) {
   EXPECT_EQ(m.arrMulties[u'b'], 0);
 }
 
+// In contest type 'L' a DOK is always new.
+TEST_F(MultiplierTest, DoksOfTypeLAreAlwaysNew) {
+  open(u'L', regeln(u"b"_s, {mt::dok}));
+  TdbContest t(module.kopf.GetQSOTyp(), nummer);
+  addQSO(t, [](TdbContest& q) {
+    q.setclCALL(u"DL1AAA"_s);
+    q.setclBandcode(u'b');
+    q.setclMode(u"CW"_s);
+    q.setclDOK(u"B36"_s, u'B');
+  });
+  model.reset();
+  ContestLogModel& m = create(0);
+  qso().Clear();
+  qso().setclCALL(u"DL2BBB"_s);
+  qso().setclBandcode(u'b');
+  qso().setclDOK(u"B36"_s, u'B');
+  m.CheckMulti();
+  EXPECT_EQ(c(u"leinmulti"_s).text, u"neuer Multi:  B36"_s);
+}
+
 // A full list takes no further value, but the value is still counted.
 TEST_F(MultiplierTest, AFullListTakesNoMore) {
   ContestLogModel& m = open(u'x', regeln(u"b"_s, {mt::dxcc}));

@@ -2,6 +2,8 @@
 // band in the contest header.
 
 #include "contest/records/multi_typ.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
 #include "tests/contest/test_doubles.h"
 #include "tests/logwindow/multiplier_test_fixture.h"
 
@@ -88,6 +90,29 @@ TEST_F(RecountTest, SerialNumberLogs) {
   model.reset();
   create(0);
   EXPECT_EQ(log(), (QStringList{u"1 A"_s, u"2 B"_s}));
+}
+
+// A write that fails while the log is rebuilt rolls the whole rebuild back:
+// the log stays as it was, and an error is shown.
+TEST_F(RecountTest, AFailedRebuildLeavesTheLog) {
+  open(u'x', regeln(u"b"_s, {}));
+  speichere({{u"C"_s, u'b', u"CW"_s, {}, {}, {}, 300}, {u"BAD"_s, u'b', u"CW"_s, {}, {}, {}, 100},
+             {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 200}});
+  model.reset();
+  create(0);
+  TSqLiteDriver* sqlite = qso().getDB()->SqLiteTreiber;
+  const QString tabelle = sqlite->tableName();
+  ASSERT_TRUE(sqlite->connection()->connection().exec(
+      u"CREATE TRIGGER abweisen BEFORE INSERT ON "_s + tabelle +
+      u" WHEN NEW.Call = 'BAD' BEGIN SELECT RAISE(ABORT, 'abgewiesen'); END;"_s));
+  presenter.messages.clear();
+  EXPECT_FALSE(model->NeuNummerierung(true, true));
+  EXPECT_EQ(log(), (QStringList{u"1 C"_s, u"2 BAD"_s, u"3 A"_s}));
+  // The storage layer names the failed write; the window says what became
+  // of the log.
+  ASSERT_FALSE(presenter.messages.isEmpty());
+  EXPECT_EQ(presenter.messages.back().kind, MessageRequest::Kind::Error);
+  EXPECT_TRUE(presenter.messages.back().text.contains(u"bleibt, wie es war"_s));
 }
 
 // The header: without NutzeZus bands 1 to 7 of the band list; counted once
