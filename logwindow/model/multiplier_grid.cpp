@@ -4,6 +4,7 @@
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "logwindow/model/contest_log_model.h"
+#include "logwindow/model/multiplier_kinds.h"
 
 namespace qy {
 
@@ -12,14 +13,9 @@ namespace {
 
 namespace mt = multiTyp;
 
-// The lists whose smallest value becomes the next merged slot, in the
-// order in which they are looked at for the candidate...
-constexpr std::uint8_t kandidatFolge[] = {mt::dxcc,    mt::dok,    mt::district,     mt::locator4,
-                                          mt::locator6, mt::callMulti, mt::usState, mt::prefix,
-                                          mt::germanPrefix, mt::postcodeOrAge, mt::memberOrZone,
-                                          mt::clubNumber};
-// ... and in which a list equal to it gives its value: equal values of
-// several kinds appear once for each, the DXCC first.
+// The order in which lists equal to the smallest value give it to the
+// merged list: equal values of several kinds appear once for each, the
+// DXCC first.
 constexpr std::uint8_t gebeFolge[] = {mt::dxcc,    mt::locator4,     mt::locator6,   mt::callMulti,
                                       mt::prefix,  mt::germanPrefix, mt::usState,    mt::postcodeOrAge,
                                       mt::memberOrZone, mt::clubNumber, mt::district, mt::dok};
@@ -64,7 +60,7 @@ void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
   bool anders = false;
   for (int slot = 1; slot <= 1000; ++slot) {
     QString kandidat;
-    for (std::uint8_t k : kandidatFolge)
+    for (std::uint8_t k : gezaehlteMultiArten)
       if (const TMultiItem* item = aktuell(k); item && (kandidat.isEmpty() || acht(item->s) < kandidat))
         kandidat = acht(item->s);
     TMultiItem neu;

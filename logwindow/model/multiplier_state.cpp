@@ -11,6 +11,7 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/trace/language.h"
 #include "logwindow/model/contest_log_model.h"
+#include "logwindow/model/multiplier_kinds.h"
 #include "refdata/modes/modi.h"
 #include "refdata/prefix/call_analyser.h"
 #include "settings/setups.h"
@@ -32,11 +33,6 @@ constexpr MultiArt testFolge[] = {{mt::dxcc, 8},          {mt::prefix, 4},      
                                   {mt::usState, 8},       {mt::postcodeOrAge, 8}, {mt::memberOrZone, 8},
                                   {mt::clubNumber, 8},    {mt::dok, 8},          {mt::district, 8},
                                   {mt::callMulti, 14},    {mt::locator4, 4},     {mt::locator6, 6}};
-
-// The kinds in the order of the counts.
-constexpr std::uint8_t zaehlFolge[] = {mt::dxcc,   mt::dok,     mt::district, mt::locator4,
-                                       mt::locator6, mt::callMulti, mt::prefix,  mt::germanPrefix,
-                                       mt::usState, mt::postcodeOrAge, mt::memberOrZone, mt::clubNumber};
 
 // The contest types that keep the second call field through the test.
 bool behaeltCall2(QChar typ) {
@@ -213,8 +209,7 @@ void ContestLogModel::NeuerMulti(std::uint8_t k, const QString& wert) {
 void ContestLogModel::NimmNeuMultiesZurueck() {
   markenLoeschen();
   if (NeuMulties[mt::dok].trimmed() == u"NM") NeuMulties[mt::dok].clear();
-  for (std::uint8_t k : {mt::dxcc, mt::dok, mt::district, mt::locator4, mt::locator6, mt::callMulti, mt::prefix,
-                         mt::germanPrefix, mt::usState, mt::postcodeOrAge, mt::memberOrZone, mt::clubNumber})
+  for (std::uint8_t k : gezaehlteMultiArten)
     if (!NeuMulties[k].trimmed().isEmpty()) nimmZurueck(k);
 }
 
@@ -290,7 +285,7 @@ void ContestLogModel::ZaehleAktMulties() {
   if (!MultiesInitialisiert || fuer != multiesFuer_) {
     for (TMultiItem& item : *Multies) item = TMultiItem{};
     wagMulti = 0;
-    for (std::uint8_t k : zaehlFolge) wagMulti += zaehleArt(k, aktBand, true, ausnahme16(k));
+    for (std::uint8_t k : gezaehlteMultiArten) wagMulti += zaehleArt(k, aktBand, true, ausnahme16(k));
     rec.MultiProAbweichendMulti4 = gemerkt;
     multiesFuer_ = fuer;
   }
@@ -322,7 +317,7 @@ void ContestLogModel::ZaehleBandMulties(QChar band) {
   TContestRec& rec = contestRec();
   const std::uint8_t gemerkt = rec.MultiProAbweichendMulti4;
   std::int32_t summe = 0;
-  for (std::uint8_t k : zaehlFolge) {
+  for (std::uint8_t k : gezaehlteMultiArten) {
     const bool a = k == mt::memberOrZone && gemerkt == 1;
     rec.MultiProAbweichendMulti4 = a ? 0 : gemerkt;
     summe += zaehleArt(k, band, false, a);

@@ -9,6 +9,7 @@
 #include "foundation/messages/vqmessage.h"
 #include "foundation/progress_window.h"
 #include "logwindow/model/contest_log_model.h"
+#include "logwindow/model/multiplier_kinds.h"
 #include "storage/table/dbtreiber.h"
 
 namespace qy {
@@ -17,10 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 namespace mt = multiTyp;
-
-constexpr std::uint8_t kopfFolge[] = {mt::dxcc,      mt::dok,    mt::district, mt::locator4,
-                                      mt::locator6,  mt::callMulti, mt::usState, mt::prefix,
-                                      mt::germanPrefix, mt::postcodeOrAge, mt::memberOrZone, mt::clubNumber};
 
 std::unique_ptr<ProgressWindow> fortschritt(const QString& zeile, int max) {
   auto p = Hook<ProgressWindows>::get().Init({QString(), zeile, max, false, false, false});
@@ -57,7 +54,7 @@ void ContestLogModel::BerechneAlleMultiesUndAnzQSO() {
   const std::uint8_t gemerkt = rec.MultiProAbweichendMulti4;
   const auto bandSumme = [&](int i) {
     std::int32_t summe = 0;
-    for (std::uint8_t art : kopfFolge) summe += zaehleArt(art, rec.BandArray[i], false, true, &z[i]);
+    for (std::uint8_t art : gezaehlteMultiArten) summe += zaehleArt(art, rec.BandArray[i], false, true, &z[i]);
     return summe;
   };
   if (rec.MultiPro == 0 || rec.MultiPro == 2) {
@@ -76,7 +73,6 @@ void ContestLogModel::BerechneAlleMultiesUndAnzQSO() {
     rec.MultiPro = 0;
     for (int i = 1; i <= 100; ++i) {
       if (rec.BandArray[i].isNull()) continue;
-      Zaehler nurQso;
       std::int16_t dummy = 0;
       std::int32_t qso = 0;
       contlogalle->_prim_Zaehle_Multi_auf_Band(mt::dxcc, rec.BandArray[i], qso, dummy, dummy, dummy, true, false,
