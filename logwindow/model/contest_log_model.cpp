@@ -144,6 +144,10 @@ void ContestLogModel::changed(const QString& name) {
     eNameChange();
   else if (name == u"emode")
     emodeChange();
+  else if (name == u"eCall")
+    eCallChange();
+  else if (name == u"eFreq")
+    eFreqChange();
 }
 
 void ContestLogModel::SetTabOrder(const QString& name, int pos) {

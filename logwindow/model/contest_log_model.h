@@ -235,13 +235,53 @@ class ContestLogModel {
   // is then as it was).
   bool NeuNummerierung(bool erzwingen, bool cmultianpassen);
 
+  // ---- Call check while typing (call_check.cpp)
+
+  // A change of the call: the call timer restarted (at once during an
+  // import or without the timer).
+  void eCallChange();
+  // The call timer's tick: the call processed, then the after-edit step.
+  void TimerCallChangeTimer();
+  // The changed call resolved (prefix, country, points) and tested for
+  // multipliers.
+  void VerarbeiteCallAenderung();
+  // The after-edit step of an entry field: duplicate rule and call data
+  // for the call, multipliers for the exchange, band for the frequency;
+  // Enter in the last field stores the contact.
+  void wagPost_Edit(const QString& sender);
+  // The duplicate rule on a new call; a refused call clears the entry.
+  void PruefeCall();
+  void TrageCallDatenEin();
+  // Whether the frequency of eFreq lies in the contest's segments.
+  bool PruefeFrequenz() const;
+  void eFreqChange();
+  // Leaving an entry field.
+  void eCallExit(const QString& sender);
+  // 1 while the field change comes from Enter.
+  std::uint8_t GetLastCommand = 0;
+  bool wagcallchecked = false;
+  bool freqokhinweis = false;
+  // How often the changed call was processed.
+  int callAenderungen = 0;
+
   // ---- Saving (contact_save.cpp)
 
-  // Stores the contact being typed with its points and multiplier columns,
-  // brings the counters and lists up to date and prepares the next
-  // contact. False when it could not be stored (the entry and the totals
-  // are then unchanged).
-  bool btnSpeichernaClick();
+  // Whether the contact may be stored: date, time and call valid, the
+  // duplicate rule and the allowed DOKs and districts kept.
+  bool PruefeVorSpeichern();
+  // Stores the contact being typed: serial numbers taken and the contact
+  // added, scored, padded and written in one transaction, the totals and
+  // lists brought up to date, the callsign database and member lists, the
+  // next contact prepared. importiert keeps the contact's own date and
+  // time. False when nothing was stored: an error is shown, the contact
+  // stays in the entry and the totals are unchanged.
+  bool btnSpeichernaClick(bool importiert = false);
+  // A key of the window (a Qt::Key): alt with Alt, ziffernblock for the
+  // numeric keypad. True when the key was taken.
+  bool FormKeyDown(int key, bool alt, bool ziffernblock);
+  // Clears the entry; vonKnopf: the clear buttons (else Escape or a
+  // refused call).
+  void btnCleara1Click(bool vonKnopf);
   // After a stored contact was changed or deleted: the log rebuilt and
   // counted anew.
   void NachLogAenderung();
@@ -355,6 +395,15 @@ class ContestLogModel {
   TBerechnePunkteFunc punkteFunktion() const;
 
  private:
+  // Call check and save steps (call_check.cpp, contact_save.cpp).
+  bool duplikatePruefen(bool mitTagen);
+  void empfangeneNummernNormalisieren();
+  bool speichereInTransaktion(bool importiert, std::int32_t& punkte);
+  void aktualisiereCallDatenbank();
+  bool speichertGerade_ = false;
+  // The operator typed the sent serial number: the save keeps it.
+  bool eigeneNummer_ = false;
+
   // Multiplier steps (multiplier_state.cpp).
   struct Zugabe;
   void PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString, 100>& werte, TdbContest* contest,

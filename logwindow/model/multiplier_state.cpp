@@ -244,6 +244,10 @@ void ContestLogModel::CheckMulti() {
   t->Clear();
   t->copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
   PruefeMulties(t, nullptr);
+  // The contact takes the multiplier columns of its test, which the count
+  // of the log reads once it is stored.
+  dbContestQSO->setclMulti(t->clMulti());
+  dbContestQSO->setclmulti2(t->clmulti2());
   AktualisiereMultiesUndPunkteImEditor(false);
 }
 

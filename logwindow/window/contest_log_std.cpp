@@ -134,6 +134,7 @@ void TContestLogStd::verbindeEreignisse() {
   uhr(u"TimerMultiInScrollboxsichtbar"_s, [this] { ZeigeLetztenMulti(); }, true);
   uhr(u"TimerUpdatealles"_s, {}, true);
   verbindeAuswertung();
+  verbindeEingabeTasten();
   uhr(u"TimerShowDXAlarm"_s, {}, true);
   uhr(u"TimerHintClustershape"_s, {}, true);
   uhr(u"TimerCATUeberwachung"_s, [this] { model_->c(u"TimerCAT"_s).enabled = false; }, false);
@@ -141,11 +142,6 @@ void TContestLogStd::verbindeEreignisse() {
 
 // ---- The model in the controls
 
-template <class F>
-void TContestLogStd::imModell(F&& schritt) {
-  schritt();
-  zeigeModell();
-}
 
 void TContestLogStd::feldGeaendert(const QString& name) {
   if (zeigt_) return;

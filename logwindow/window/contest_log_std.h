@@ -155,7 +155,10 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void zeigeModell();
   // Runs a step of the model and shows its state afterwards.
   template <class F>
-  void imModell(F&& schritt);
+  void imModell(F&& schritt) {
+    schritt();
+    zeigeModell();
+  }
   void feldGeaendert(const QString& name);
 
   // ---- Score panel, multiplier grid and band lists (score_and_grid_view.cpp)
@@ -164,6 +167,9 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // cells as the model has them.
   void zeigeAuswertung();
   void GridMultiesDrawCell(int col, int row, const QRect& rect);
+  // Leaving and Enter in the entry fields, the window's keys, the call
+  // timer.
+  void verbindeEingabeTasten();
 
   // ---- Placement and look (entry_placement.cpp)
   void PlatziereLabel(TControl* label, int a, int b, int c, int e);
@@ -200,4 +206,6 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   int auswertungHoehe_ = 0;
   // The state of the merged list the grid's cells show.
   int gridStand_ = -1;
+  // The restarts of the call timer the window has made.
+  int callTimerStand_ = 0;
 };

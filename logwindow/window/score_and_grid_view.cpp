@@ -2,12 +2,15 @@
 // mode lists: the grid's cells drawn from the model's merged list, the
 // right evaluation's band table, and the lists wired to the model.
 
+#include "controls/edits/vqedit.h"
 #include "controls/vqgrafik.h"
 #include "logwindow/window/contest_log_std.h"
+#include "logwindow/window/entry_window_helpers.h"
 #include "platform/widgets/graphics.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
+#include "platform/widgets/timer.h"
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +83,13 @@ void TContestLogStd::zeigeAuswertung() {
     dynamic_cast<TControl*>(FindComponent(QString::fromUtf16(s.name)))
         ->SetTop(Wert2ScreenHeight(tabelle + s.abstand, false));
   panelrechtsauswertung->SetHeight(Wert2ScreenHeight(tabelle + 100, false));
+  // The call timer starts again with every change of the call.
+  if (const int lauf = model_->c(u"TimerCallChange"_s).tag; lauf != callTimerStand_) {
+    callTimerStand_ = lauf;
+    auto* timer = dynamic_cast<TTimer*>(FindComponent(u"TimerCallChange"_s));
+    timer->SetEnabled(false);
+    timer->SetEnabled(model_->c(u"TimerCallChange"_s).enabled);
+  }
   // The grid's cells follow the merged list when it changed.
   const int stand = model_->c(u"GridMulties"_s).tag;
   if (stand == gridStand_) return;
@@ -107,4 +117,35 @@ void TContestLogStd::GridMultiesDrawCell(int col, int row, const QRect& rect) {
   if (look.underline) stil |= fsUnderline;
   canvas->Font()->SetStyle(stil);
   canvas->TextRect(rect, rect.left(), rect.top(), look.text);
+}
+
+void TContestLogStd::verbindeEingabeTasten() {
+  for (const QString& name : model_->tabFolge()) {
+    auto* e = dynamic_cast<TvqEdit*>(FindComponent(name));
+    if (!e) continue;
+    e->OnExit = [this, name](TObject*) { imModell([&] { model_->eCallExit(name); }); };
+    e->OnKeyDown = [this](TObject* s, TKeyCode& Key, TShiftState) {
+      model_->GetLastCommand = 0;
+      if (Key != VK_RETURN) return;
+      Key = 0;
+      model_->GetLastCommand = 1;
+      qy::eCallKeyDownPrim(s, this, GetAktivForm(), panelEingabe, nullptr,
+                           dynamic_cast<TvqEdit*>(FindComponent(u"emode"_s)));
+    };
+  }
+  SetKeyPreview(true);
+  OnKeyDown = [this](TObject*, TKeyCode& Key, TShiftState Shift) {
+    const int qtKey = Key == VK_ESCAPE ? Qt::Key_Escape
+                      : Key >= 112 && Key <= 123 ? Qt::Key_F1 + (Key - 112)
+                      : Key >= 97 && Key <= 99   ? Qt::Key_1 + (Key - 97)
+                      : Key == 'Q'               ? Qt::Key_Q
+                                                 : 0;
+    if (qtKey == 0) return;
+    bool genommen = false;
+    imModell([&] { genommen = model_->FormKeyDown(qtKey, (Shift & ssAlt) != 0, Key >= 97 && Key <= 99); });
+    if (genommen) Key = 0;
+  };
+  dynamic_cast<TTimer*>(FindComponent(u"TimerCallChange"_s))->OnTimer = [this](TObject*) {
+    imModell([this] { model_->TimerCallChangeTimer(); });
+  };
 }
