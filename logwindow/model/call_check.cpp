@@ -175,7 +175,12 @@ void ContestLogModel::PruefeCall() {
       CheckMulti();
       wagCallname.clear();
       wagCallQTH.clear();
+      const std::int32_t datum = q.clDatum();
+      const std::int32_t zeit = q.clZeit();
       btnCleara1Click(false);
+      q.setclDatum(datum);
+      q.setclZeit(zeit);
+      QSOinEditor();
       c(u"lqsopartner"_s).text = lqso;
       return;
     }
