@@ -117,13 +117,15 @@ void ContestLogModel::empfangeneNummernNormalisieren() {
     setText(u"eRSTr4"_s, t);
   }
   const auto teil = [&](int empfangenArt, const QString& empfangen, const QString& gesendet, int gesendetArt) {
-    if (empfangenArt != mt::serialOverLog) return;
-    QString t = feldText(empfangen);
-    if (!t.isEmpty() && t != u"NM" && oStrings->IstZahl(t, false))
-      t = t.rightJustified(3, u'0');
-    else if (rec.LfdNr000)
-      t = u"000"_s;
-    setText(empfangen, t);
+    if (empfangenArt == mt::serialOverLog) {
+      QString t = feldText(empfangen);
+      if (!t.isEmpty() && t != u"NM" && oStrings->IstZahl(t, false))
+        t = t.rightJustified(3, u'0');
+      else if (rec.LfdNr000)
+        t = u"000"_s;
+      setText(empfangen, t);
+    }
+    // A number typed into the sent part is this contact's number.
     const QString s = feldText(gesendet).trimmed();
     if (!c(gesendet).visible || s.isEmpty() || rec.SWLMode ||
         !std::all_of(s.begin(), s.end(), [](QChar ch) { return ch.isDigit(); }))

@@ -2,6 +2,7 @@
 // formula, the current band's colours.
 
 #include "contest/records/multi_typ.h"
+#include "refdata/bands/baender.h"
 #include "tests/logwindow/multiplier_test_fixture.h"
 
 namespace qy::test {
