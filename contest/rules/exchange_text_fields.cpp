@@ -7,39 +7,40 @@
 
 namespace {
 
-// The first n characters of a + the field, as the joined text keeps them.
-QString anhaengen(const QString& a, const QString& feld, int n) { return (a + feld).left(n); }
+// The four fields both exchanges share, positions 1-9, 10-11, 12-13 and
+// 14-20.
+template <class A, class B, class C, class D>
+QString verbinde(const A& a, const B& b, const C& c, const D& d) {
+  QString s = qy::shortText(a);
+  s = (s + qy::shortText(b)).left(11);
+  s = (s + qy::shortText(c)).left(13);
+  return (s + qy::shortText(d)).left(20);
+}
+
+template <class A, class B, class C, class D>
+void verteile(const QString& t, A& a, B& b, C& c, D& d) {
+  qy::setShortText(a, t.mid(0, 9));
+  qy::setShortText(b, t.mid(9, 2));
+  qy::setShortText(c, t.mid(11, 2));
+  qy::setShortText(d, t.mid(13, 7));
+}
 
 }  // namespace
 
 QString TContestFkt::GetRSTs(const TContLog& aQSO) const {
-  QString s = qy::shortText(aQSO._wrsts);
-  s = anhaengen(s, qy::shortText(aQSO.wrstsZus), 11);
-  s = anhaengen(s, qy::shortText(aQSO.wrstsZus2), 13);
-  return anhaengen(s, qy::shortText(aQSO.RSTs), 20);
+  return verbinde(aQSO._wrsts, aQSO.wrstsZus, aQSO.wrstsZus2, aQSO.RSTs);
 }
 
 QString TContestFkt::GetRSTr(const TContLog& aQSO) const {
-  QString s = qy::shortText(aQSO._wrstr);
-  s = anhaengen(s, qy::shortText(aQSO.wrstrZus), 11);
-  s = anhaengen(s, qy::shortText(aQSO.wrstrZus2), 13);
-  s = anhaengen(s, qy::shortText(aQSO.RSTr), 20);
-  return anhaengen(s, qy::shortText(aQSO.wrstrZus3), 24);
+  return (verbinde(aQSO._wrstr, aQSO.wrstrZus, aQSO.wrstrZus2, aQSO.RSTr) + qy::shortText(aQSO.wrstrZus3)).left(24);
 }
 
 void TContestFkt::SetRSTs(const QString& s, TContLog& aQSO) const {
-  const QString t = s.left(255);
-  qy::setShortText(aQSO._wrsts, t.mid(0, 9));
-  qy::setShortText(aQSO.wrstsZus, t.mid(9, 2));
-  qy::setShortText(aQSO.wrstsZus2, t.mid(11, 2));
-  qy::setShortText(aQSO.RSTs, t.mid(13, 7));
+  verteile(s.left(255), aQSO._wrsts, aQSO.wrstsZus, aQSO.wrstsZus2, aQSO.RSTs);
 }
 
 void TContestFkt::SetRSTr(const QString& s, TContLog& aQSO) const {
   const QString t = s.left(255);
-  qy::setShortText(aQSO._wrstr, t.mid(0, 9));
-  qy::setShortText(aQSO.wrstrZus, t.mid(9, 2));
-  qy::setShortText(aQSO.wrstrZus2, t.mid(11, 2));
-  qy::setShortText(aQSO.RSTr, t.mid(13, 7));
+  verteile(t, aQSO._wrstr, aQSO.wrstrZus, aQSO.wrstrZus2, aQSO.RSTr);
   qy::setShortText(aQSO.wrstrZus3, t.mid(20, 4));
 }
