@@ -11,6 +11,8 @@
 
 class TdbContest;
 
+struct TContLog;
+
 class TContestFkt {
  public:
   // Fills contestrec for contesttyp from the header on which dbContestKopf
@@ -31,6 +33,15 @@ class TContestFkt {
   // image collection; all three empty for a code without a row (48 and the
   // codes without rules). mitbild does not change the answer.
   void GetListeCaptionLinksImg(QChar contesttyp, QString& caption, QString& img, QString& imgqy7, bool mitbild);
+
+  // ---- Exchange texts of the fixed QSO record (exchange_text_fields.cpp)
+  // The sent text lives in four fields (positions 1-9, 10-11, 12-13,
+  // 14-20), the received one in five (the fifth 21-24). Joining appends
+  // the fields as stored; splitting drops what lies beyond the last field.
+  QString GetRSTs(const TContLog& aQSO) const;
+  QString GetRSTr(const TContLog& aQSO) const;
+  void SetRSTs(const QString& s, TContLog& aQSO) const;
+  void SetRSTr(const QString& s, TContLog& aQSO) const;
 
   // ---- Services around a contest log (contest/deletion, contest/notes,
   // contest/rules_pages, contest/hints, contest/checks) ----
