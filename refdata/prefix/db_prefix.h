@@ -22,6 +22,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -230,6 +231,11 @@ class TdbPrefix : public TdbPrefixBase {
   // From the key parts; a part holding "%" is compared by range.
   bool searchFrom(const qy::KeyParts& parts, int index, enumDBLimitTyp dbLimit, enumDBSearch gleich,
                   const qy::SqlFragment& SQLZusatz = {});
+  // ISAM files apply no SQL conditions: the first record of the key parts
+  // (in key order) that meets the condition; without one the buffers are
+  // emptied.
+  bool findeWhere(const qy::KeyParts& parts, int index, const std::function<bool()>& meets);
+  bool findeCtyPrefixIsam(const QString& Call, int datum, int seit);
   // The key of the whole prefix: "Prefix1,PrefixZus" of the own and special
   // tables, else "Prefix"; and a prefix's parts in it.
   int prefixKey() const { return isOwnTable() ? 13 : 1; }
