@@ -81,6 +81,34 @@ TEST_F(IsamContestTables, FixedKindsNumberTheirRecordsAndWriteThrough) {
   EXPECT_TRUE(presenter.messages.isEmpty());
 }
 
+TEST_F(IsamContestTables, NumberingGoesOnAfterTheFileIsOpenedAgain) {
+  const struct {
+    enumContest kind;
+    QStringList numbered;  // records 3 and 1, then 2 after opening again
+  } cases[] = {
+      {eContestKopf, {u"1 Log 3"_s, u"2 Log 1"_s, u"3 Log 2"_s}},
+      {eContestQSO, {u"1 DL3ABC"_s, u"2 DL1ABC"_s, u"3 DL2ABC"_s}},
+      {eContestQSOTemp, {u"1 DL3ABC"_s, u"2 DL1ABC"_s, u"3 DL2ABC"_s}},
+      {eContestQSO99, {u"1 DL3ABC"_s, u"2 DL1ABC"_s, u"3 DL2ABC"_s}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    {
+      TdbContest t(c.kind, kLog, eTreiberIsam);
+      for (int i : {3, 1}) add(t, i);
+    }
+    // The last object closed the file.
+    ASSERT_EQ(oDatContest->GetDB(c.kind, eTreiberIsam, nullptr), nullptr);
+    {
+      TdbContest t(c.kind, kLog, eTreiberIsam);
+      add(t, 2);
+    }
+    TdbContest t(c.kind, kLog, eTreiberIsam);
+    EXPECT_EQ(records(t), c.numbered);
+  }
+  EXPECT_TRUE(presenter.messages.isEmpty());
+}
+
 TEST_F(IsamContestTables, OldFilesAreConvertedOnceIntoSqlite) {
   // Records 3, 1 and 2 written as numbers 1, 2 and 3. Headers keep their
   // numbers, which name their logs' tables; the QSOs are numbered anew in

@@ -96,6 +96,30 @@ TEST_F(IsamPrefixTables, EachTableNumbersItsRecordsWithItsLastKey) {
   EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
 }
 
+TEST_F(IsamPrefixTables, NumberingGoesOnAfterTheFileIsOpenedAgain) {
+  for (enumPrefix kind : {ePrefix, ePrefixEig, ePrefixSpecial, ePrefixCty}) {
+    SCOPED_TRACE(int(kind));
+    {
+      TdbPrefix t(kind, eTreiberIsam);
+      add(t, u"QX2"_s, u"G"_s);
+      add(t, u"QX1"_s, u"F"_s);
+    }
+    // The last object closed the file.
+    ASSERT_EQ(oDatPrefix->GetDB(kind, eTreiberIsam, nullptr), nullptr);
+    {
+      TdbPrefix t(kind, eTreiberIsam);
+      add(t, u"QX0"_s, u"DL"_s);
+      EXPECT_EQ(t.autore(), 3);
+    }
+    TdbPrefix t(kind, eTreiberIsam);
+    QStringList numbered;
+    for (int n = 1; n <= 4; ++n)
+      if (t.FindeAutore(n)) numbered << u"%1 %2"_s.arg(t.autore()).arg(t.Prefix());
+    EXPECT_EQ(numbered, (QStringList{u"1 QX2"_s, u"2 QX1"_s, u"3 QX0"_s}));
+  }
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
+}
+
 TEST_F(IsamPrefixTables, TheMergedFileHasTheMainKeysAndKeepsTheRebuildsNumbers) {
   {
     TdbPrefix main(ePrefix, eTreiberIsam);
