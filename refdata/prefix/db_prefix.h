@@ -114,6 +114,9 @@ class TdbPrefix : public TdbPrefixBase {
 
   // Whether the current entity is not valid today (local date).
   bool IstDeleted();
+  // Own and special tables: entities whose prefix was retired take their
+  // successor's. Run by the binder on tables kept as ISAM files.
+  void Korrektur();
 
   // ---- Call lookup ----
   //

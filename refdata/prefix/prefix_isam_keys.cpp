@@ -96,8 +96,8 @@ PrefixIsamSearch prefixIsamSearch(enumPrefix kind, int keyNr, const QStringList&
       break;
     }
     search.parts << (column == u"Country" ? oStrings->PadCutUpcase(part, std::uint8_t(width), true)
-                     : width > 0           ? oStrings->PadCut(part, std::uint8_t(width), true)
-                                           : part);
+                     : width > 0          ? oStrings->PadCut(part, std::uint8_t(width), true)
+                                          : part);
   }
   return search;
 }

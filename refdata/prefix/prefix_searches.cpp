@@ -278,8 +278,7 @@ bool TdbPrefix::SearchADIF(int i) {
   if (GetTyp() != ePrefix) return false;
   const QString nr = QString::number(i);
   return searchFrom({oStrings->int2link(i, getTreiberTyp() == eTreiberIsam)}, 13, eDBLimitAll,
-                    eDBSearchAlle,
-                    QStringLiteral("(ADIFNr=") + quoted(nr) + u')');
+                    eDBSearchAlle, QStringLiteral("(ADIFNr=") + quoted(nr) + u')');
 }
 
 bool TdbPrefix::FindeNr(const QString& s) { return findeExact({s}, 1); }

@@ -120,6 +120,41 @@ TEST_F(IsamPrefixTables, NumberingGoesOnAfterTheFileIsOpenedAgain) {
   EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
 }
 
+TEST_F(IsamPrefixTables, OpeningAnOwnFileMovesRetiredEntitiesToTheirSuccessors) {
+  const struct {
+    const char16_t* prefix;
+    const char16_t* dxcc;
+    const char16_t* corrected;
+  } cases[] = {
+      {u"T93", u"T9", u"E7"},     {u"4N0", u"T9", u"E7"},  // sorts before its entity
+      {u"E51", u"E5", u"E5/N"},   {u"ZK1A", u"ZK1N", u"E5/N"}, {u"ZK1B", u"ZK1/S", u"E5/S"},
+      {u"TX0A", u"TX0", u"FK/C"}, {u"DL", u"DL", u"DL"},
+  };
+  // Tables kept in SQLite are left as they are.
+  {
+    TdbPrefix own(ePrefixEig, eTreiberSQLite);
+    add(own, u"T93"_s, u"T9"_s);
+  }
+  TdbPrefix own(ePrefixEig, eTreiberSQLite);
+  ASSERT_TRUE(own.FindePrefixPrim(u"T93"_s));
+  EXPECT_EQ(own.DXCC(), u"T9"_s);
+
+  for (enumPrefix kind : {ePrefixEig, ePrefixSpecial}) {
+    SCOPED_TRACE(int(kind));
+    {
+      TdbPrefix t(kind, eTreiberIsam);
+      for (const auto& c : cases) add(t, QString::fromUtf16(c.prefix), QString::fromUtf16(c.dxcc));
+    }
+    TdbPrefix t(kind, eTreiberIsam);
+    for (const auto& c : cases) {
+      ASSERT_TRUE(t.FindePrefixPrim(QString::fromUtf16(c.prefix)));
+      EXPECT_EQ(t.DXCC(), QString::fromUtf16(c.corrected))
+          << QString::fromUtf16(c.prefix).toStdString();
+    }
+  }
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
+}
+
 TEST_F(IsamPrefixTables, TheMergedFileHasTheMainKeysAndKeepsTheRebuildsNumbers) {
   {
     TdbPrefix main(ePrefix, eTreiberIsam);
