@@ -229,6 +229,8 @@ class TdbPrefix : public TdbPrefixBase {
   TPrefix lastRecPrefix{};
   TPrefix lastNeuRecPrefix{};
   void rebuildMergedTable();
+  // Deletes every record whose prefix begins with pref, taken literally.
+  void removeBeginningWith(const QString& pref);
   // Exact on the key parts; a key column whose part is empty must be empty.
   bool findeExact(const qy::KeyParts& parts, int index, const qy::SqlFragment& SQLZusatz = {});
   // From the key parts; a part holding "%" is compared by range.

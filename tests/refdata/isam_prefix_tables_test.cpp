@@ -173,6 +173,29 @@ TEST_F(IsamPrefixTables, TheMergedFileHasTheMainKeysAndKeepsTheRebuildsNumbers) 
   EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
 }
 
+TEST_F(IsamPrefixTables, AnOwnRealPrefixRemovesWhatBeginsWithItFromTheMergedFile) {
+  {
+    TdbPrefix main(ePrefix, eTreiberIsam);
+    for (const QString& prefix : {u"QX8"_s, u"QX9"_s, u"QX90"_s, u"QX"_s})
+      add(main, prefix, u"G"_s);
+    TdbPrefix special(ePrefixSpecial, eTreiberIsam);
+    add(special, u"QX9SPECIAL"_s, u"F"_s);
+    add(special, u"QX9SPC"_s, u"F"_s);
+    TdbPrefix own(ePrefixEig, eTreiberIsam);
+    own.Clear();
+    own.SetPrefix(u"QX9S"_s);
+    own.SetDXCC(u"DL"_s);
+    own.SetIstPref(u'J');
+    ASSERT_TRUE(own.Add(eDBAddStd));
+  }
+  TdbPrefix merged(ePrefixAll, eTreiberIsam);
+  QStringList held;
+  for (bool on = merged.Erste(1, eDBLimitAll); on; on = merged.Naechste(false, true))
+    held << merged.Prefix() + u' ' + merged.DXCC();
+  EXPECT_EQ(held, (QStringList{u"QX G"_s, u"QX8 G"_s, u"QX9 G"_s, u"QX90 G"_s, u"QX9S DL"_s}));
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
+}
+
 TEST_F(IsamPrefixTables, OldFilesAreConvertedOnceIntoSqlite) {
   const QString old = dataFolder() + u"QYOLD/"_s;
   for (enumPrefix kind : {ePrefix, ePrefixEig, ePrefixSpecial, ePrefixCty}) {
