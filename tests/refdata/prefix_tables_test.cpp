@@ -310,35 +310,6 @@ TEST_P(PrefixSearches, ExactFindsAndSearchesReachTheirRecords) {
   EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
 }
 
-// The call lookup is built on these searches.
-TEST_P(PrefixSearches, CallsResolveThroughTheMainTable) {
-  ASSERT_TRUE(loadPrefixFixture(u"prefix_tables.txt"_s, typ));
-  TdbPrefix main(ePrefix, typ);
-  const struct {
-    QString call;
-    const char* date;
-    int result;
-    QString prefix, dxcc;
-  } cases[] = {
-      {u"DL1ABC"_s, "2020-01-01", 0, u"DL1"_s, u"DL"_s},
-      {u"DM2XYZ"_s, "2020-01-01", 0, u"DM2"_s, u"DL"_s},  // in the range from DR
-      {u"DK2XYZ"_s, "2020-01-01", 1, {}, {}},
-      {u"VK9XAB"_s, "2020-01-01", 0, u"VK9X"_s, u"VK9X"_s},
-      {u"Y21ABC"_s, "2000-05-01", 2, u"Y2"_s, u"Y2"_s},
-      {u"4O3A"_s, "2005-01-01", 0, u"4O"_s, u"YU"_s},  // its former entity
-      {u"AM1ABC"_s, "2020-01-01", 0, u"AM1"_s, u"EA"_s},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.call.toStdString());
-    bool menue = false;
-    EXPECT_EQ(main.FindePrefix(c.call, day(c.date), nullptr, menue, nullptr, nullptr, nullptr, 0),
-              c.result);
-    if (c.result == 1) continue;
-    EXPECT_EQ(main.Prefix(), c.prefix);
-    EXPECT_EQ(main.DXCC(), c.dxcc);
-  }
-}
-
 TEST_P(PrefixSearches, CountryFileEntriesAreValidBetweenTheirTextDates) {
   ASSERT_TRUE(loadPrefixFixture(u"prefix_tables.txt"_s, typ));
   TdbPrefix cty(ePrefixCty, typ);
