@@ -80,13 +80,15 @@ void ConfigurationWindow::buildPersonalData() {
   auto* gbContest = build<TGroupBox>(this, QStringLiteral("gbContest"), this, {8, 48, 440, 110}, "Contest");
   eName = labelledEdit("eName", gbContest, QStringLiteral("Name des Contest-Logs"), 170, 20, 260, 25);
   label("lDatum", gbContest, 8, 52, QStringLiteral("Datum"));
-  label("lDatumVon", gbContest, 120, 52, QStringLiteral("von"));
-  edatumvon = build<TvqDatum>(this, QStringLiteral("edatumvon"), gbContest, {150, 48, 120, 22});
-  label("lDatumBis", gbContest, 276, 52, QStringLiteral("bis"));
-  eDatumBis = build<TvqDatum>(this, QStringLiteral("eDatumBis"), gbContest, {300, 48, 120, 22});
+  // The date fields keep room for "dd.mm.yyyy" beside their up-down
+  // control and calendar button in either layout's font.
+  label("lDatumVon", gbContest, 96, 52, QStringLiteral("von"));
+  edatumvon = build<TvqDatum>(this, QStringLiteral("edatumvon"), gbContest, {122, 48, 140, 22});
+  label("lDatumBis", gbContest, 268, 52, QStringLiteral("bis"));
+  eDatumBis = build<TvqDatum>(this, QStringLiteral("eDatumBis"), gbContest, {290, 48, 140, 22});
   lZeit = label("lZeit", gbContest, 8, 80, QStringLiteral("Zeit (UTC)"));
-  eZeitvon = build<TvqEdit>(this, QStringLiteral("eZeitvon"), gbContest, {150, 76, 60, 22});
-  eZeitbis = build<TvqEdit>(this, QStringLiteral("eZeitbis"), gbContest, {296, 76, 60, 22});
+  eZeitvon = build<TvqEdit>(this, QStringLiteral("eZeitvon"), gbContest, {122, 76, 70, 22});
+  eZeitbis = build<TvqEdit>(this, QStringLiteral("eZeitbis"), gbContest, {290, 76, 70, 22});
   for (TvqEdit* e : {static_cast<TvqEdit*>(edatumvon), static_cast<TvqEdit*>(eDatumBis)}) e->SetMaxLength(10);
   for (TvqEdit* e : {eZeitvon, eZeitbis}) {
     e->SetMaxLength(5);
@@ -94,7 +96,7 @@ void ConfigurationWindow::buildPersonalData() {
     e->SetVisible(false);
   }
   lZeit->SetVisible(false);
-  btnregeln = build<TvqBitBtn>(this, QStringLiteral("btnregeln"), gbContest, {360, 76, 70, 24}, "Regeln");
+  btnregeln = build<TvqBitBtn>(this, QStringLiteral("btnregeln"), gbContest, {366, 76, 64, 24}, "Regeln");
   btnregeln->OnClick = [this](TObject*) { Ctrl->zeigecontestregeln(std::uint8_t(GetTeilnahmeart())); };
 
   auto* gb = build<TGroupBox>(this, QStringLiteral("gbTeilnehmer"), this, {8, 162, 440, 212}, "Teilnehmer");
