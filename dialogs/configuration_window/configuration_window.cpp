@@ -4,6 +4,7 @@
 #include "contest/records/contest_rec.h"
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/db_contest.h"
+#include "controls/bildressourcen_contest.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqdatum.h"
 #include "controls/edits/vqedit.h"
@@ -23,6 +24,7 @@
 #include "platform/widgets/page_control.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_box.h"
+#include "platform/widgets/virtual_image.h"
 #include "refdata/bands/baender.h"
 
 using qy::build;
@@ -357,6 +359,11 @@ void ConfigurationWindow::buildEvaluation() {
   ImageAuswertung_ = build<TImage>(this, QStringLiteral("ImageAuswertung_"), panelImage, {}, alClient);
   ImageAuswertung_->SetProportional(true);
   ImageAuswertung_->SetCenter(true);
+  VirtualImageAuswertung =
+      build<TVirtualImage>(this, QStringLiteral("VirtualImageAuswertung"), panelImage, {}, alClient);
+  VirtualImageAuswertung->SetProportional(true);
+  VirtualImageAuswertung->SetCenter(true);
+  VirtualImageAuswertung->SetVisible(false);
 }
 
 void ConfigurationWindow::buildButtons() {
@@ -391,6 +398,8 @@ void ConfigurationWindow::FormCreate() {
                                           qy::shortText(kopfTab().getRecKopf().Name)
                                     : QStringLiteral("Konfiguration für") + u' ' + rules().Druckcaption);
   qy::Hook<qy::LayoutAccess>::get().FormLayout(this, true, false);
+  if (oFormBildressourcenContest)
+    VirtualImageAuswertung->SetImageCollection(oFormBildressourcenContest->ImageCollection1);
   ZeigeBandSpalten();
   if (BeimEnde) {
     btnstart->SetVisible(false);

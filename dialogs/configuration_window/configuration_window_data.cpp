@@ -22,6 +22,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_box.h"
 #include "platform/widgets/timer.h"
+#include "platform/widgets/virtual_image.h"
 
 namespace {
 
@@ -295,11 +296,23 @@ void ConfigurationWindow::DatenInFormZusatz(const TEingContStdCtrlZusatzRec& RZ)
     CardPanelAuswertung->SetActivePage(CardAuswertungStd);
     QString caption, img, imgqy7;
     oContestFkt->GetListeCaptionLinksImg(Ctrl->contesttyp, caption, img, imgqy7, true);
-    QImage picture;
-    if (!img.isEmpty() && QFile::exists(img)) picture.load(img);
-    ImageAuswertung_->SetPicture(picture);
+    ZeigeAuswertungsBild(imgqy7, img);
   }
   lHinweisCabrillo->SetVisible(RZ.lhinweiscabrillo_v || typ() == 21);
+}
+
+void ConfigurationWindow::ZeigeAuswertungsBild(const QString& name, const QString& file) {
+  TImageCollection* store = VirtualImageAuswertung->ImageCollection();
+  const bool stored = store && !name.isEmpty() && store->Contains(name);
+  VirtualImageAuswertung->SetImageName(stored ? name : QString());
+  // Fitted into the panel with a small border, keeping its shape.
+  VirtualImageAuswertung->SetImageWidth(panelImage->ClientWidth() - 8);
+  VirtualImageAuswertung->SetImageHeight(panelImage->ClientHeight() - 8);
+  VirtualImageAuswertung->SetVisible(stored);
+  QImage picture;
+  if (!stored && !file.isEmpty() && QFile::exists(file)) picture.load(file);
+  ImageAuswertung_->SetPicture(picture);
+  ImageAuswertung_->SetVisible(!stored);
 }
 
 void ConfigurationWindow::DatenAusFormZusatz(TEingContStdCtrlZusatzRec& RZ) {

@@ -3,6 +3,7 @@
 // picture of each window goes to <build>/screens/.
 
 #include "contest/rules/contest_fkt.h"
+#include "controls/bildressourcen_contest.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/controls_layer.h"
 #include "controls/edits/vqdatum.h"
@@ -17,6 +18,7 @@
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
+#include "platform/widgets/virtual_image.h"
 #include "tests/dialogs/configuration_fixture.h"
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/windows/window_driver.h"
@@ -77,6 +79,10 @@ TEST_F(ConfigurationWindowTest, ANewLogStartsWithTheSecondCategoryOnUtc) {
     EXPECT_EQ(f->groupLogFuehrung->Caption(), u"Log-Führung"_s);
     EXPECT_EQ(f->btnDruck->Caption(), u"Log-Datei für Auswerter erstellen / drucken"_s);
     ASSERT_TRUE(f->RadioButton[1]->Visible());
+    // The organiser's picture comes from the contest picture store.
+    ASSERT_NE(oFormBildressourcenContest, nullptr);
+    EXPECT_TRUE(f->VirtualImageAuswertung->Visible());
+    EXPECT_EQ(f->VirtualImageAuswertung->ImageName(), u"AGCW"_s);
     typeText(f->eName, u"AGCW Test"_s);
     click(f->RadioButton[1]);
     click(f->rZeitUTC);
