@@ -172,11 +172,12 @@ void ConfigurationWindow::DatenInForm(const TEingContStdCtrlRec& R) {
   rQSOlive->SetChecked(R.moduslive == 1);
   rQSONachtrag->SetChecked(R.moduslive == 2);
   rQSOEigen->SetChecked(R.moduslive == 0);
-  // Live logging only for a contest running today.
-  if (dateBeyondToday(R.edatumvon_s, -1) || dateBeyondToday(R.edatumbis_s, 1)) {
-    rQSOlive->SetChecked(false);
-    if (R.moduslive == 1) rQSOEigen->SetChecked(false);
-  }
+  // Live logging only for a contest running today. The three options are
+  // one radio group, in which unchecking alone leaves the option set; the
+  // operator's own settings take its place, which reads back as 0 as an
+  // empty choice would.
+  if (rQSOlive->Checked() && (dateBeyondToday(R.edatumvon_s, -1) || dateBeyondToday(R.edatumbis_s, 1)))
+    rQSOEigen->SetChecked(true);
   groupLogFuehrung->SetVisible(!BeimEnde);
 
   if (typ() == 48) checkdokClick();
