@@ -516,7 +516,8 @@ void ConfigurationWindow::checkdokClick() {
 }
 
 void ConfigurationWindow::checklocmultiClick() {
-  const auto number = [](const TLabel* l) { return l->Caption().section(u' ', 0, 0).toLongLong(); };
+  // The labels hold right-aligned numbers, some with a unit after them.
+  const auto number = [](const TLabel* l) { return l->Caption().trimmed().section(u' ', 0, 0).toLongLong(); };
   const qint64 km = number(lgesamtentfernung) * kopfTab().getRecKopf().PunktepKm;
   if (checklocmulti->Checked()) {
     lgrossfeldcaption->SetCaption(QStringLiteral("Gearbeitete Multi:"));

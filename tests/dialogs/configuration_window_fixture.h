@@ -43,9 +43,10 @@ class ConfigurationWindowTest : public ConfigurationTest {
     oSetups->setLayout(l);
   }
   // Runs the dialog of a new log of type typ (wie 0) or of the stored log
-  // nr (wie 1); fn drives the window of class F. Answers execute's result.
+  // nr (wie 1), with beimEnde as the log window closes; fn drives the
+  // window of class F. Answers execute's result.
   template <class F>
-  bool run(char16_t typ, std::function<void(F*)> fn, std::int32_t nr = 0) {
+  bool run(char16_t typ, std::function<void(F*)> fn, std::int32_t nr = 0, bool beimEnde = false) {
     if (nr > 0)
       openLog(nr);
     else
@@ -53,7 +54,7 @@ class ConfigurationWindowTest : public ConfigurationTest {
     oContestFkt->InitContestRec(module.rec, module.kopf, QChar(typ), false, 1);
     TEingContStdCtrl ctrl{QChar(typ)};
     whenFormShows<F>(fn);
-    return ctrl.execute(nr > 0 ? 1 : 0, false);
+    return ctrl.execute(nr > 0 ? 1 : 0, beimEnde);
   }
   // Chooses the entry of the open output menu the way the operator does.
   static void choose(TMenuItem* item) {

@@ -14,6 +14,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/virtual_image.h"
 #include "tests/dialogs/configuration_window_fixture.h"
+#include "tests/fixtures/prefix_fixture.h"
 
 namespace qy::test {
 namespace {
@@ -216,6 +217,80 @@ TEST_F(ConfigurationWindowTest, TheDistrictDokAnswersTheDistrictQuestion) {
     EXPECT_TRUE(f->eHMja->Checked());
     closeWindow(f);
   });
+}
+
+// A stored log closes with "Schließen"; while the log window closes, the
+// dialog only offers "Beenden", which checks nothing.
+TEST_F(ConfigurationWindowTest, AStoredLogClosesAndTheClosingLogEndsWithoutChecks) {
+  layout(true);
+  const std::int32_t nr = addHeader(102, [](TContestKopf& k) {
+    setShortText(k.Name, u"Alt"_s);
+    k.Teilnahmeart = 1;
+  });
+  run<TEingContestStdFormQY7>(
+      102,
+      [&](TEingContestStdFormQY7* f) {
+        EXPECT_EQ(f->btnOK->Caption(), u"Schließen"_s);
+        EXPECT_TRUE(f->btnstart->Visible());
+        // The close button sits at the right end, the start button left of it.
+        EXPECT_EQ(f->btnOK->Left() + f->btnOK->Width(), f->panelButtons->ClientWidth() - 8);
+        EXPECT_LT(f->btnstart->Left(), f->btnOK->Left());
+        closeWindow(f);
+      },
+      nr);
+  EXPECT_FALSE(run<TEingContestStdFormQY7>(
+      102,
+      [&](TEingContestStdFormQY7* f) {
+        EXPECT_EQ(f->btnOK->Caption(), u"Beenden"_s);
+        EXPECT_FALSE(f->btnstart->Visible());
+        EXPECT_FALSE(f->groupLogFuehrung->Visible());
+        EXPECT_EQ(f->Caption(), u"\""_s + module.rec.Druckcaption + u"\""_s);
+        // No gap where the start button was (a log without QSOs has no
+        // output button either).
+        EXPECT_EQ(f->btnOK->Left() + f->btnOK->Width(), f->panelButtons->ClientWidth() - 8);
+        f->eName->SetText(u"Neu"_s);
+        f->eDatumBis->SetText(QString());
+        click(f->btnOK);
+      },
+      nr, true));
+  EXPECT_TRUE(messages.messages.isEmpty());
+  EXPECT_EQ(shortText(storedHeader(nr).Name), u"Neu"_s);
+}
+
+// A Swiss call may exchange a canton; large locator squares as multipliers
+// change the caption and the total.
+TEST_F(ConfigurationWindowTest, VhfRegionAndLocatorMultiplierOptions) {
+  layout(true);
+  ASSERT_TRUE(loadPrefixFixture());
+  ASSERT_TRUE(loadPrefixFixture(u"prefix_tables_alps.txt"_s));
+  const std::int32_t nr = addHeader(48, [](TContestKopf& k) {
+    setShortText(k.Name, u"Fieldday"_s);
+    setShortText(k.Call, u"HB9ABC"_s);
+    k.GesKm = 500;
+    k.GrossF = 4;
+    k.PunktepKm = 2;
+  });
+  run<TEingContestStdFormQY7>(
+      48,
+      [&](TEingContestStdFormQY7* f) {
+        EXPECT_EQ(f->lCaption1->Caption(), u"Konfiguration für UKW-Contest Fieldday"_s);
+        ASSERT_TRUE(f->checkdok->Visible());
+        EXPECT_EQ(f->checkdok->Caption(), u"Exchange = DOK (DL)"_s);
+        EXPECT_EQ(f->leDOK->Caption(), u"DOK"_s);
+        click(f->checkdok);
+        EXPECT_EQ(f->leDOK->Caption(), u"Kanton"_s);
+
+        EXPECT_EQ(f->lgesamtpunkte->Caption().trimmed(), u"1000"_s);
+        click(f->checklocmulti);
+        EXPECT_EQ(f->lgrossfeldcaption->Caption(), u"Gearbeitete Multi:"_s);
+        EXPECT_EQ(f->lgesamtpunkte->Caption().trimmed(), u"4000"_s);
+        click(f->checklocmulti);
+        EXPECT_EQ(f->lgrossfeldcaption->Caption(), u"Gearbeitete Großfelder:"_s);
+        EXPECT_EQ(f->lgesamtpunkte->Caption().trimmed(), u"1000"_s);
+        saveScreen(f, u"configuration_qy7_vhf_hb9"_s);
+        closeWindow(f);
+      },
+      nr);
 }
 
 TEST_F(ConfigurationWindowTest, TheClassicLayoutStopsAtAMissingName) {
