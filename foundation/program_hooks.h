@@ -41,6 +41,8 @@ class TProgrammFkt {
   void SendeSuchabfrage(int browid, const QString& suchtext, const QString& sql) {
     qy::Hook<qy::SearchQueries>::get().send(browid, suchtext, sql);
   }
+  // A host would close its right-hand panel; this program has none.
+  void SchliesseRechtsCtrl() {}
   // The host's pictures for symbol buttons and full-page titles. This
   // program hosts none: no collection, no image list, and a picture name
   // stays as it is.

@@ -303,6 +303,17 @@ const QColor kTransparentKey(128, 128, 0);  // olive, as the glyphs' default
 // The cells of a glyph on the key colour, with hard edges as in a
 // bitmap of few colours: the picture, then its disabled look (grey with a
 // white shine one pixel down and right).
+// Opaque pixels on the transparent colour, as a bitmap resource holds them.
+QImage keyedTransparent(const QImage& picture) {
+  QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < result.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+    for (int x = 0; x < result.width(); ++x)
+      line[x] = qAlpha(line[x]) < 128 ? kTransparentKey.rgb() : (line[x] | 0xFF000000u);
+  }
+  return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QImage glyphCells(const Motif& motif, int cell, int cells) {
   QImage drawnCells = blank(QSize(cell * cells, cell));
   QPainter painter(&drawnCells);
@@ -312,13 +323,7 @@ QImage glyphCells(const Motif& motif, int cell, int cells) {
     paintSymbol(painter, motif.symbol, QRectF(cell + 1, 1, cell - 2, cell - 2), QColor(128, 128, 128), motif.text);
   }
   painter.end();
-  QImage result = drawnCells.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < result.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-    for (int x = 0; x < result.width(); ++x)
-      line[x] = qAlpha(line[x]) < 128 ? kTransparentKey.rgb() : (line[x] | 0xFF000000u);
-  }
-  return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return keyedTransparent(drawnCells);
 }
 
 struct Resource {
@@ -347,6 +352,25 @@ const Resource kResources[] = {
     {"VQBBKRESET", 15, 2}, {"VQBBKFAV", 15, 2}, {"VQBBKOPTION", 15, 2}, {"VQBBKEDITDOWN", 15, 2},
     {"VQBBKEDITUP", 15, 2},
     {"VQBAUSWAHL", 12, 1}, {"VQBDOC3", 12, 1}, {"VQBHOLE", 12, 2}, {"VQBLINK", 12, 1},
+};
+
+// The bitmaps of the list panel: the pictures of its tool list (32 x 16),
+// the first/page/line up and down arrows ("H" up, "R" down; 10 x 10) and
+// its two close buttons. One cell each, the transparent colour around.
+struct PanelBitmap {
+  const char* name;
+  int width;
+  int height;
+  Symbol symbol;
+  QColor colour;
+};
+const PanelBitmap kPanelBitmaps[] = {
+    {"SUCH", 32, 16, Symbol::Magnifier, kInkBlue},     {"SORT", 32, 16, Symbol::List, kInkBlue},
+    {"LOESCH", 32, 16, Symbol::Bin, kInkRed},          {"AKTUALISIEREN", 32, 16, Symbol::Sync, kInkGreen},
+    {"BTNENDH", 10, 10, Symbol::ArrowUp, kInkDark},    {"BTNSEITEH", 10, 10, Symbol::ArrowUp, kInkDark},
+    {"BTNEINSH", 10, 10, Symbol::ArrowUp, kInkGrey},   {"BTNEINSR", 10, 10, Symbol::ArrowDown, kInkGrey},
+    {"BTNSEITER", 10, 10, Symbol::ArrowDown, kInkDark}, {"BTNENDR", 10, 10, Symbol::ArrowDown, kInkDark},
+    {"BTNCLOSE", 14, 14, Symbol::Cross, kInkDark},     {"BTNCLOSE2", 60, 15, Symbol::Cross, kInkDark},
 };
 
 // The stem of a resource: "VQBBGAMPELGELB" is "ampelgelb".
@@ -399,6 +423,7 @@ const QStringList& resourceBitmapNames() {
   static const QStringList names = [] {
     QStringList result;
     for (const Resource& r : kResources) result << QString::fromLatin1(r.name);
+    for (const PanelBitmap& b : kPanelBitmaps) result << QString::fromLatin1(b.name);
     return result;
   }();
   return names;
@@ -409,6 +434,16 @@ QImage resourceBitmap(const QString& name) {
     if (name != QLatin1StringView(r.name)) continue;
     const auto motif = motifOf(resourceStem(r));
     return motif ? glyphCells(*motif, r.cell, r.cells) : QImage();
+  }
+  for (const PanelBitmap& b : kPanelBitmaps) {
+    if (name != QLatin1StringView(b.name)) continue;
+    // The symbol in the middle, as high as the bitmap.
+    QImage cell = blank(QSize(b.width, b.height));
+    QPainter painter(&cell);
+    const int side = std::min(b.width, b.height);
+    paintSymbol(painter, b.symbol, QRectF((b.width - side) / 2.0, 0, side, side), b.colour, QString());
+    painter.end();
+    return keyedTransparent(cell);
   }
   return QImage();
 }

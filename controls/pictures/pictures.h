@@ -3,7 +3,9 @@
 // named pictures of the picture store (button pictures such as
 // "imgbtnok24", status dots and strokes, splitter grips, the title band
 // picture "imgverlauf") and the bitmap resources of the buttons ("VQBB"
-// and the kind, "VQBAUSWAHL", ...).
+// and the kind, "VQBAUSWAHL", ...) and of the list panel ("SUCH", "SORT",
+// "LOESCH", "AKTUALISIEREN" at 32 x 16, the arrows "BTNENDH" ... "BTNENDR"
+// at 10 x 10, "BTNCLOSE" at 14 x 14 and "BTNCLOSE2" at 60 x 15).
 //
 // A store picture's name states its size: the trailing number of pixels
 // (12, 14, 15, 18, 24, 32, 36 or 40; "f832" is "f8" at 32), 31 x 4 for

@@ -119,7 +119,16 @@ void TvqSuchPanel::layoutRow() {
   btnreset->Font()->SetSize(f->RemFontX(1.0, btnreset));
   btninfo->Font()->SetSize(f->RemFontX(1.0, btninfo));
   pnur->SetLeft(btnreset->Left() - CheckBoxNur->Width() - wx(15));
+  placeHitCount();
   setTextHint(etexthint);
+}
+
+void TvqSuchPanel::placeHitCount() {
+  int right = wx(80);
+  if (pnur->Visible()) right = std::max(right, paneleingabe->Width() - pnur->Left() + wx(5));
+  QMargins count = lsucheAnzahl->Margins();
+  count.setRight(right);
+  lsucheAnzahl->SetMargins(count);
 }
 
 void TvqSuchPanel::AnpassungMaxMin() {

@@ -318,9 +318,7 @@ void TvqSuchPanel::InitSuche(const QString& etexthint_, TWinControl* hauptpanel_
 
   // The margins of the aligned field, not those of its text.
   esuche->TControl::SetMargins(QMargins(std::min(paneleingabe->Width() / 15, wx(40)), wy(6), 0, wy(2)));
-  QMargins count = lsucheAnzahl->Margins();
-  count.setRight(wx(80));
-  lsucheAnzahl->SetMargins(count);
+  placeHitCount();
   if (TvqForm* f = skalForm()) {
     esuche->Font()->SetSize(f->RemFontX(1.2, esuche));
     lsucheAnzahl->Font()->SetSize(f->RemFontX(1.2, esuche));

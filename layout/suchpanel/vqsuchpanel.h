@@ -145,6 +145,9 @@ class TvqSuchPanel : public TvqPaintPanel {
   // searches when it shows, fit.
   int raisedHeight(int h);
   void layoutRow();
+  // The hit count's right margin: clear of the reset and info buttons
+  // and, while it shows, of the "nur" holder.
+  void placeHitCount();
   void placeEarlierSearches(int rowLeft, int rowTop, int rowWidth, int& h);
 
   // ---- suchpanel_eingabe.cpp

@@ -2,6 +2,7 @@
 // menus and timers as the form holds them before the entry form is built.
 
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqdatum.h"
 #include "controls/edits/vqedit.h"
 #include "controls/panels/vqbrow.h"
 #include "controls/panels/vqpanel.h"
@@ -198,8 +199,12 @@ void TContestLogStd::baueEingabe() {
   edit(u"eQTH"_s, 0, false);
   for (const QString& name : {u"eRSTs1"_s, u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s})
     edit(name, name == u"eRSTs1" ? 3 : 0, true);
-  edit(u"eDatumD"_s, 10, false);
-  edit(u"eZeitD"_s, 14, false);
+  // Date and time take fields with a drop-down calendar and time picker.
+  auto* datum = build<TvqDatum>(this, u"eDatumD"_s, panelEingabe, {0, 0, 80, 23});
+  auto* zeit = build<TvqDatum>(this, u"eZeitD"_s, panelEingabe, {0, 0, 80, 23});
+  zeit->SetMaxLength(14);
+  zeit->SetZeitStattDatum();
+  for (TvqDatum* d : {datum, zeit}) d->SetTabStop(true);
   edit(u"emode"_s, 6, true);
   edit(u"eCall2"_s, 14, true);
   for (const QString& name : {u"eDatumT"_s, u"ezeitT"_s}) edit(name, 0, false)->SetVisible(false);

@@ -78,7 +78,10 @@ void TContestLogStd::verbindeEreignisse() {
   for (const QString& name : eingabeFelder) {
     auto* e = dynamic_cast<TvqEdit*>(FindComponent(name));
     e->OnChange = [this, name](TObject*) { feldGeaendert(name); };
-    e->OnEnter = [this, name](TObject* s) {
+    // A field with enter handling of its own (the date and time fields)
+    // keeps it.
+    e->OnEnter = [this, name, eigen = e->OnEnter](TObject* s) {
+      if (eigen) eigen(s);
       model_->aktivesFeld = name;
       qy::SetRedAktControl(this, GetAktivForm(), s);
     };

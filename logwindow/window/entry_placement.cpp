@@ -2,6 +2,7 @@
 // entry form sets, the left evaluation panel, and the arrangement of the
 // multiplier grid.
 
+#include <algorithm>
 #include <cmath>
 
 #include "controls/buttons/vqbitbtn.h"
@@ -58,9 +59,13 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
   panelButtonsb->SetAlign(alBottom);
   panelEingabe->SetAlign(alTop);
   panelEingabe->SetTop(100);
-  panelEingabe->SetHeight(H(165));
-  panelObenUntergrund->SetHeight(panelEingabe->Height() + panelButtonsa->Height() +
-                                 (panelButtonsC->Visible() ? panelButtonsC->Height() : 0));
+  // The entry area holds the entry panel and the button bars below it.
+  const auto eingabeHoehe = [this](int h) {
+    panelEingabe->SetHeight(h);
+    panelObenUntergrund->SetHeight(h + panelButtonsa->Height() +
+                                   (panelButtonsC->Visible() ? panelButtonsC->Height() : 0));
+  };
+  eingabeHoehe(H(165));
   btnAendern->SetLeft(W(1));
   btnLoeschen->SetLeft(rechts(btnAendern) + W(8));
   btnBandliste->SetLeft(rechts(btnLoeschen) + W(8));
@@ -76,8 +81,12 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
   setze(ctl(u"eCall"), g.x1, g.y2, W(112));
   setze(ctl(u"lcallname"), g.x1, g.y3 - H(5));
   setze(ctl(u"lqsopartner"), g.x1, g.y3 - H(5));
-  setze(ctl(u"leCall2"), g.x1, g.y3);
-  setze(ctl(u"eCall2"), g.x1, g.y4, W(112));
+  // A listener log's second call takes its own rows below the partner
+  // line, which a duplicate warning fills with two lines.
+  const bool swl = model_->contestRec().SWLMode;
+  const int call2Oben = swl ? g.y3 - H(5) + 2 * ctl(u"leCall")->Height() + H(2) : g.y3;
+  setze(ctl(u"leCall2"), g.x1, call2Oben);
+  setze(ctl(u"eCall2"), g.x1, call2Oben + g.y4 - g.y3, W(112));
 
   setze(ctl(u"lerstr"), g.x2, g.y1);
   struct Reihe {
@@ -121,7 +130,8 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
   setze(ctl(u"eDatumD"), g.xs, g.y4, leDatum->Width());
   setze(ctl(u"lDatum"), g.xs, g.y4, leDatum->Width());
   TControl* lezeit = ctl(u"lezeit");
-  setze(lezeit, rechts(leDatum) + W(10), g.y3, W(40) + W(40));
+  // Wide enough for "hh:mm" beside the time field's arrows and button.
+  setze(lezeit, rechts(leDatum) + W(10), g.y3, W(40) + W(56));
   setze(ctl(u"eZeitD"), lezeit->Left(), g.y4, lezeit->Width());
   setze(ctl(u"lZeit"), lezeit->Left(), g.y4, lezeit->Width());
 
@@ -141,12 +151,15 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
   TControl* lbeam = ctl(u"lbeam");
   TControl* leqrb = ctl(u"leqrb");
   TControl* leDXCCland = ctl(u"leDXCCland");
-  setze(lebeam, g.x1, g.y4 + H(3));
+  // Beam, distance and country below the call field, in a listener log
+  // below the second call, the panel growing to hold them.
+  setze(lebeam, g.x1, (swl ? unten(ctl(u"eCall2")) : g.y4) + H(3));
   setze(lbeam, rechts(lebeam) + W(5), lebeam->Top());
   setze(leqrb, lebeam->Left(), unten(lebeam));
   setze(ctl(u"lqrb"), lbeam->Left(), leqrb->Top());
   setze(leDXCCland, lebeam->Left(), unten(leqrb));
   setze(ctl(u"lDXCCLand"), lbeam->Left(), leDXCCland->Top());
+  if (swl) eingabeHoehe(std::max(panelEingabe->Height(), unten(leDXCCland) + H(10)));
 
   panelEingabeResize(panelEingabe);
   for (TControl* s : {ctl(u"shTrenner1"), ctl(u"shTrenner2")}) {
@@ -160,7 +173,7 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
   // A listener log places the two report groups on the grid, its columns
   // counted from the received column so that they clear the call field;
   // each part's caption stands just above its edit.
-  if (model_->contestRec().SWLMode) {
+  if (swl) {
     const int links = g.x2 - 20 * W(8);
     const int oben = ctl(u"leCall")->Top();
     PlatziereLabel(ctl(u"lersts"), 20, 0, oben, links);
@@ -176,6 +189,14 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
     const std::pair<const char16_t*, int> empfang[] = {{u"eRSTr2", 31}, {u"eRSTr3", 40}, {u"eRSTr4", 48}};
     for (const auto& [name, spalte] : empfang)
       PlatziereEdit(ctl(name), spalte, 0, ctl(u"eRSTs2")->Width(), 0, oben3, links);
+    // Parts 2 and 3 end before the next part's column, which lies closer
+    // than their width.
+    for (const Reihe* reihe : {empfangen, gesendet})
+      for (int i = 1; i < 3; ++i) {
+        TControl* edit = ctl(reihe[i].edit);
+        const int naechste = links + (i == 1 ? 40 : 48) * W(8);
+        edit->SetWidth(std::min(edit->Width(), naechste - W(4) - edit->Left()));
+      }
     for (int i = 1; i < 4; ++i)
       for (const Reihe* reihe : {empfangen, gesendet}) {
         TControl* edit = ctl(reihe[i].edit);

@@ -9,6 +9,7 @@
 #include "foundation/strings/vqstrings.h"
 #include "output/alle_rout.h"
 #include "output/formats/csv_field.h"
+#include "output/text_fields.h"
 #include "refdata/bands/baender.h"
 
 namespace {
@@ -37,8 +38,10 @@ void TAlleRout::Liste_DruckeKopf_CSV_UKW(const TContestRec&, TdbContest* dbConte
 
 QString TAlleRout::Liste_GetZeile_CSV_UKW(const TContestRec&, TdbContest*, TdbContest* dbContestQSO, bool schweiz) {
   const TdbContest& q = *dbContestQSO;
+  // A contact without a date gets an empty date field rather than the
+  // first day of the calendar.
   QStringList fields{
-      oDates->DateToDateString(q.clDatum(), QStringLiteral("dd.mm.yyyy")),
+      qy::dayText(q.clDatum(), QStringLiteral("dd.mm.yyyy"), QString()),
       oDates->TimeToTimeString(q.clZeit(), QStringLiteral("hh:mm")),
       qy::csvField(oStrings->trim(q.clCALL())),
       qy::csvField(oBaender->BandCode2Freqname(q.clBandcode())),

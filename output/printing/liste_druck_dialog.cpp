@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqdatum.h"
 #include "controls/edits/vqedit.h"
 #include "controls/panels/vqpanel.h"
 #include "foundation/dates/vqdates.h"
@@ -35,13 +36,11 @@ TToolsListeDruckForm::TToolsListeDruckForm(TComponent* aowner, TToolsListeDruckC
   lvon = build<TLabel>(this, u"lvon"_s, panelAllgemein, {24, 19, 0, 0}, u"von"_s);
   eVon = build<TvqEdit>(this, u"eVon"_s, panelAllgemein, {80, 16, 200, 21});
   eVon->SetCharCase(ecUpperCase);
-  dvon = build<TvqEdit>(this, u"dvon"_s, panelAllgemein, {80, 16, 109, 23});
-  dvon->SetMaxLength(10);
+  dvon = build<TvqDatum>(this, u"dvon"_s, panelAllgemein, {80, 16, 130, 23});
   lbis = build<TLabel>(this, u"lbis"_s, panelAllgemein, {24, 49, 0, 0}, u"bis"_s);
   eBis = build<TvqEdit>(this, u"eBis"_s, panelAllgemein, {80, 46, 200, 21});
   eBis->SetCharCase(ecUpperCase);
-  dbis = build<TvqEdit>(this, u"dbis"_s, panelAllgemein, {80, 46, 109, 23});
-  dbis->SetMaxLength(10);
+  dbis = build<TvqDatum>(this, u"dbis"_s, panelAllgemein, {80, 46, 130, 23});
   lalle = build<TLabel>(this, u"lalle"_s, panelAllgemein, {24, 19, 0, 0});
 
   Label1 = groupBand(82, u"Panel3"_s, Panel3, u"Label1"_s, u"weitere"_s);

@@ -15,6 +15,7 @@
 class TLabel;
 class TvqBitBtn;
 class TvqCheckBox;
+class TvqDatum;
 class TvqEdit;
 class TvqPanel;
 class TZDVonBis;
@@ -51,10 +52,10 @@ class TToolsListeDruckForm : public qy::PrintDialogForm {
   TLabel* ldruckbereich = nullptr;
   TLabel* lvon = nullptr;
   TvqEdit* eVon = nullptr;
-  TvqEdit* dvon = nullptr;
+  TvqDatum* dvon = nullptr;
   TLabel* lbis = nullptr;
   TvqEdit* eBis = nullptr;
-  TvqEdit* dbis = nullptr;
+  TvqDatum* dbis = nullptr;
   TLabel* lalle = nullptr;
   TvqPanel* Panel3 = nullptr;
   TLabel* Label1 = nullptr;

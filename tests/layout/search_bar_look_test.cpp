@@ -198,6 +198,11 @@ TEST_F(SearchBarLook, TheNurCheckBoxNamesTheSortOrderInTheHintAndSearchesAgain) 
   EXPECT_EQ(searches[1].term, searches[0].term);
   EXPECT_EQ(searches[1].limit, -10);
   EXPECT_EQ(list->numbers().size(), 10);
+  // The hit count and the holder share the row without covering each
+  // other, and the field ends before both.
+  ASSERT_FALSE(hits()->Caption().isEmpty());
+  EXPECT_FALSE(hits()->BoundsRect().intersects(holder->BoundsRect()));
+  EXPECT_LE(edit()->Left() + edit()->Width(), hits()->Left());
   EXPECT_FALSE(saveScreen(form, QStringLiteral("search_bar_nur")).isEmpty());
 
   click(bar->CheckBoxNur);

@@ -5,12 +5,14 @@
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "controls/controls_layer.h"
+#include "controls/edits/vqdatum.h"
 #include "controls/edits/vqedit.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
 #include "logwindow/window/contest_log_std.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/up_down.h"
 #include "tests/fixtures/windows/window_driver.h"
 #include "tests/logwindow/log_model_fixture.h"
 
@@ -51,6 +53,20 @@ class LogWindowTest : public LogModelTest {
     fenster->ShowTransparentModal(aufrufer.get());
   }
   TdbContest& kontakt() const { return *fenster->model().dbContestQSO; }
+  // The visible labels and edits of the entry panel that cover one
+  // another, as "name / name".
+  QStringList ueberdeckte() const {
+    QList<TControl*> teile;
+    for (TControl* c : fenster->panelEingabe->controls())
+      if (c->Visible() && (dynamic_cast<TEdit*>(c) || (dynamic_cast<TLabel*>(c) && !c->Caption().isEmpty())))
+        teile << c;
+    QStringList paare;
+    for (qsizetype i = 0; i < teile.size(); ++i)
+      for (qsizetype j = i + 1; j < teile.size(); ++j)
+        if (teile[i]->BoundsRect().intersects(teile[j]->BoundsRect()))
+          paare << teile[i]->Name() + u" / "_s + teile[j]->Name();
+    return paare;
+  }
   template <class T = TControl>
   T* ctl(const QString& name) const {
     return find<T>(fenster, name);
@@ -110,7 +126,20 @@ TEST_F(LogWindowTest, AContactTypedByKeys) {
     pressKey(&w, Qt::Key_Tab);
     typeText(ctl(u"eRSTr3"_s), u"jn58td"_s);
     EXPECT_EQ(ctl(u"lRSTr3Name"_s)->Font()->Color(), clRed);
+    // A short date is completed as its field is left; the time steps a
+    // minute on by its field's upper arrow.
+    auto* datum = ctl<TvqDatum>(u"eDatumD"_s);
+    auto* zeit = ctl<TvqDatum>(u"eZeitD"_s);
+    focus(datum);
+    typeText(datum, u"5.3.24"_s);
+    focus(zeit);
+    EXPECT_EQ(datum->Text(), u"05.03.2024"_s);
+    typeText(zeit, u"12:34"_s);
+    click(zeit->UpDown, QPoint(7, 3));
+    EXPECT_EQ(zeit->Text(), u"12:35"_s);
     w.QSOausEditor();
+    EXPECT_EQ(kontakt().clDatum(), oDates->DMYtoDate(5, 3, 2024));
+    EXPECT_EQ(kontakt().clZeit(), 12 * 3600 + 35 * 60);
     EXPECT_EQ(kontakt().clCALL(), u"DL1XYZ"_s);
     EXPECT_EQ(kontakt().clRSTr(), u"579B36/JN58TD"_s);
     EXPECT_EQ(kontakt().clDOK(), u"B36"_s);
@@ -123,6 +152,7 @@ TEST_F(LogWindowTest, AContactTypedByKeys) {
     focus(ctl<TWinControl>(u"eCall"_s));
     typeText(ctl(u"eCall"_s), u"##"_s);
     EXPECT_EQ(ctl<TEdit>(u"eCall"_s)->Text(), u"DL1XYZ/P"_s);
+    EXPECT_EQ(ueberdeckte(), QStringList());
     saveScreen(&w, u"contest_log_dok"_s);
 
     w.model().aktBand = u'c';
@@ -160,7 +190,8 @@ TEST_F(LogWindowTest, EveryWayOfClosingFinishesTheLog) {
   EXPECT_EQ(storedHeader(nummer).stdlastcontestband_ukwmodesperren, 1);
 }
 
-// The entry form of some contests by their own rules, each in a picture.
+// The entry form of some contests by their own rules, each in a picture,
+// with no entry label or edit covering another.
 TEST_F(LogWindowTest, EntryFormsOfSeveralContests) {
   struct Fall {
     char16_t typ;
@@ -175,6 +206,7 @@ TEST_F(LogWindowTest, EntryFormsOfSeveralContests) {
       EXPECT_EQ(w.ActiveControl(), ctl(u"eCall"_s)) << int(f.typ);
       focus(ctl<TWinControl>(u"eCall"_s));
       typeText(ctl(u"eCall"_s), u"dl2abc"_s);
+      EXPECT_EQ(ueberdeckte(), QStringList()) << f.bild;
       saveScreen(&w, QString::fromLatin1(f.bild));
       click(ctl(u"MenueBeenden"_s));
     });

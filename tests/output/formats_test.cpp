@@ -145,6 +145,13 @@ TEST_F(Formats, CabrilloHead) {
     EXPECT_TRUE(l.contains(QString::fromUtf8(s))) << s;
   EXPECT_TRUE(l.filter(u"CATEGORY-TIME"_s).isEmpty());
   EXPECT_TRUE(l.filter(u"CLUB:"_s).isEmpty());
+
+  // A contest of digital modes only is "DIGI" in Cabrillo 3.0.
+  rec.CabrilloMode = u"DIGITAL"_s;
+  EXPECT_TRUE(head().contains(u"CATEGORY-MODE: DIGI"_s));
+  rec.CabrilloMode = u"SSB"_s;
+  EXPECT_TRUE(head().contains(u"CATEGORY-MODE: SSB"_s));
+  rec.CabrilloMode.clear();
   EXPECT_EQ(l.filter(u"SOAPBOX: "_s).size(), 2);
 
   // The station kind by the parts of the call.
@@ -497,6 +504,23 @@ TEST_F(Edi, ASemicolonShiftsNoField) {
   const QStringList l = lines(read(oAlleRout->DateiName));
   EXPECT_EQ(l.last(), u"260307;1820;DL9Q X;2;599;05;599;006;A B;JO30A;5;;;;"_s);
   EXPECT_EQ(l.last().count(u';'), 14);
+}
+
+// The VHF CSV file of the same log: the contact without a date gets an
+// empty date field, the others their day.
+using VhfCsv = Edi;
+
+TEST_F(VhfCsv, AContactWithoutADateHasAnEmptyDateField) {
+  vhfLog('0');
+  ASSERT_TRUE(runJob(eDruckContest_CSV_UKW, path(u"log.CSV"_s)));
+  const QStringList l = lines(read(oAlleRout->DateiName));
+  const auto zeile = [&](const QString& call) {
+    for (const QString& z : l)
+      if (z.section(u';', 2, 2) == call) return z;
+    return QString();
+  };
+  EXPECT_TRUE(zeile(u"DL7NO"_s).startsWith(u";19:00;DL7NO;"_s)) << zeile(u"DL7NO"_s).toStdString();
+  EXPECT_TRUE(zeile(u"DL2XYZ"_s).startsWith(u"07.03.2026;18:00;DL2XYZ;"_s)) << zeile(u"DL2XYZ"_s).toStdString();
 }
 
 }  // namespace

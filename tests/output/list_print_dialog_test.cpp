@@ -9,11 +9,13 @@
 
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/buttons/zevbtn.h"
+#include "controls/edits/vqdatum.h"
 #include "controls/edits/vqedit.h"
 #include "output/printing/liste_druck_dialog.h"
 #include "output/tools/druck_dialog.h"
 #include "output/tools/tools_fkt.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/up_down.h"
 #include "tests/fixtures/windows/window_driver.h"
 #include "tests/output/list_printing_fixture.h"
 
@@ -121,8 +123,15 @@ TEST_F(LogBookOnPaper, TwoPagesFromTheDialog) {
   auto z = range(eVonBisDate, 1, u"Datum"_s);
   z->VonSprung = z->BisAbbruch = true;
   whenFormShows<TToolsListeDruckForm>([&](TToolsListeDruckForm* f) {
-    typeText(f->dvon, u"02.05.2024"_s);
-    typeText(f->dbis, u"14.05.2024"_s);
+    // A short date is completed as the field is left; the upper bound is
+    // stepped back a day by the field's lower arrow.
+    focus(f->dvon);
+    typeText(f->dvon, u"2.5.24"_s);
+    focus(f->dbis);
+    typeText(f->dbis, u"15.05.2024"_s);
+    EXPECT_EQ(f->dvon->Text(), u"02.05.2024"_s);
+    click(f->dbis->UpDown, QPoint(7, f->dbis->UpDown->Height() - 3));
+    EXPECT_EQ(f->dbis->Text(), u"14.05.2024"_s);
     click(f->eSenkrecht);
     click(f->btnendeqy4);  // prints, then closes
   });

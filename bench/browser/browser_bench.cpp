@@ -1,0 +1,143 @@
+// The SQL list view of a list panel over 50,000 and 1,000 contacts of 216
+// bytes (painting left out): binding the list and standing on its last
+// record, and the rebuild on a contact just added. Each against one
+// prepared SQLite statement reading the same page of rows by key.
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "bench/bench_util.h"
+#include "bench/raw_statement.h"
+#include "browser/brow_dataset.h"
+#include "browser/daten_brow_ctrl.h"
+#include "controls/controls_layer.h"
+#include "foundation/foundation_layer.h"
+#include "foundation/paths/data_folder.h"
+#include "foundation/windows/foundation_windows_layer.h"
+#include "layout/layout_layer.h"
+#include "logbook/logbook_layer.h"
+#include "platform/widgets/form.h"
+#include "settings/settings_layer.h"
+#include "storage/storage_layer.h"
+#include "tests/fixtures/sample_table_family.h"
+
+namespace {
+
+using qy::test::TdbSample;
+using qy::test::ToDatSample;
+
+constexpr int kPage = TBrowDataSet::WindowRows;
+
+// The stored contacts in a mixed order; contacts added later sort after
+// them, as a new contact does in a log sorted by date and time.
+QString callOf(int i, int stored) {
+  return i < stored ? QStringLiteral("C%1").arg((i * 7919) % 1'000'000, 7, 10, QLatin1Char('0'))
+                    : QStringLiteral("Z%1").arg(i, 7, 10, QLatin1Char('0'));
+}
+
+void fill(TdbSample& t, int n, int from = 0, int stored = 1 << 30) {
+  t.StartCache(true);
+  for (int i = from; i < from + n; ++i) {
+    t.set(callOf(i, stored), QStringLiteral("Name %1").arg(i), i % 300, QStringLiteral("P%1").arg(i % 1000));
+    t.Add();
+  }
+  t.EndCache(true);
+}
+
+// One statement reading the page of rows from a key on, prepared once.
+double rawPage(sqlite3* db, const char* table, const QString& from) {
+  const QByteArray sql =
+      QByteArray("SELECT * FROM ") + table + " WHERE Call >= ? ORDER BY Call LIMIT " + QByteArray::number(kPage);
+  qy::bench::Raw page(db, sql.constData());
+  return qy::bench::medianMicroseconds(200, [&](int) {
+    qy::bench::bindText(page.stmt, 1, from);
+    while (sqlite3_step(page.stmt) == SQLITE_ROW) qy::bench::keep(sqlite3_column_blob(page.stmt, 7));
+    sqlite3_reset(page.stmt);
+  });
+}
+
+struct Figures {
+  double openLast = 0;
+  double requery = 0;
+  double raw = 0;
+};
+
+Figures measure(const QString& name, int records, TForm* host, const QString& dir) {
+  ToDatSample binder(qy::test::sampleTable(name));
+  TdbSample table(binder);
+  fill(table, records);
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QFile::encodeName(table.driver()->connection()->path()).constData(), &db,
+                  SQLITE_OPEN_READWRITE, nullptr);
+  (void)dir;
+  Figures f;
+  // The baseline reads the last page: from the key of its first row on.
+  QString pageStart;
+  {
+    const QByteArray sql = "SELECT Call FROM " + name.toLatin1() + " ORDER BY Call DESC LIMIT 1 OFFSET " +
+                           QByteArray::number(kPage - 1);
+    qy::bench::Raw first(db, sql.constData());
+    if (sqlite3_step(first.stmt) == SQLITE_ROW)
+      pageStart = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(first.stmt, 0)));
+  }
+  f.raw = rawPage(db, name.toLatin1().constData(), pageStart);
+
+  // Binding and standing on the last record, each time on a new panel.
+  std::vector<double> times;
+  for (int run = 0; run < 21; ++run) {
+    auto* panel = new TvqBrowPanel(host);
+    panel->brLayout = ebrLayoutKurz;
+    const auto start = std::chrono::steady_clock::now();
+    panel->InitBrowser(47, &table, 1, false, TKeyStr{}, TKeyStr{}, false, nullptr, true, false, false, true);
+    panel->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
+    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    qy::bench::keep(panel->GetCurrentDatRef());
+    panel->Free();
+  }
+  f.openLast = qy::bench::median(times);
+
+  // The rebuild on a contact just added.
+  auto* panel = new TvqBrowPanel(host);
+  panel->brLayout = ebrLayoutKurz;
+  panel->InitBrowser(47, &table, 1, false, TKeyStr{}, TKeyStr{}, false, nullptr, true, false, false, true);
+  panel->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
+  auto ctrl = std::make_unique<TDatenBrowCtrl>(panel, false, &table, nullptr, ebrLayoutKurz);
+  times.clear();
+  for (int run = 0; run < 41; ++run) {
+    fill(table, 1, records + run, records);
+    const int ref = table.getWorkRefNr();
+    const auto start = std::chrono::steady_clock::now();
+    ctrl->NachNeu(true, ref);
+    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    if (panel->GetCurrentDatRef() != ref) std::fprintf(stderr, "not on the new contact\n");
+  }
+  f.requery = qy::bench::median(times);
+  ctrl.reset();
+  panel->Free();
+  sqlite3_close(db);
+  return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QTemporaryDir dir;
+  qy::setDataFolder(dir.path());
+  qy::services::ServicesScope services({&qy::foundationLayer, &qy::foundationWindowsLayer,
+                                        &qy::storageLayer, &qy::settingsLayer, &qy::logbookLayer,
+                                        &qy::controlsLayer, &qy::layoutLayer});
+  TForm* host = qy::createForm<TForm>(Application);
+  const Figures small = measure(QStringLiteral("QYLIST1K"), 1'000, host, dir.path());
+  const Figures large = measure(QStringLiteral("QYLIST50K"), 50'000, host, dir.path());
+  qy::bench::report("browser.list_open_last_50k", large.openLast / 1000, "ms", large.raw / 1000);
+  qy::bench::report("browser.list_requery_1k", small.requery / 1000, "ms", small.raw / 1000);
+  qy::bench::report("browser.list_requery_50k", large.requery / 1000, "ms", large.raw / 1000);
+  std::printf("browser.list_requery_50k_to_1k %.2f\n", large.requery / small.requery);
+  host->Free();
+  return 0;
+}

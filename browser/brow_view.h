@@ -1,0 +1,32 @@
+#pragma once
+// What the list panel asks of each of its views (the string grid, the data
+// grid and the data list). A view not built yet answers as an empty one:
+// nothing to show, no current record, a refresh that succeeds.
+
+#include <QString>
+
+class TWinControl;
+
+// Where the cursor goes after the list is rebuilt: exactly on the record
+// given, on the first of the range, on the last, on the one after the
+// record given, or nowhere in particular.
+enum enumBrowRefMode { eBrowRefExakt, eBrowRefErste, eBrowRefLetzte, eBrowRefNaechste, eBrowRefNone };
+
+class TvqBrowView {
+ public:
+  virtual ~TvqBrowView() = default;
+  // Makes the view ready for a new page engine.
+  virtual void Reinit() {}
+  // Binds the view to the panel's table; reinit rebuilds its fields.
+  virtual void InitDataSource(bool /*reinit*/) {}
+  virtual void SetAndUpdateBrowserEx(const QString& /*NewKeyStr*/, int /*NewRef*/,
+                                     enumBrowRefMode /*RefMode*/, bool /*updateerzwingen*/) {}
+  // Puts the view back on its current row, with neueinlesen reading its
+  // rows anew; false when that row is gone.
+  virtual bool refresh_Position(bool /*neueinlesen*/) { return true; }
+  // The reference of the current row; 0 without one.
+  virtual int GetCurrentDatRef() { return 0; }
+  // Reads the current record into the table object; 0 when it was read.
+  virtual int GetCurrentRec() { return 1; }
+  virtual TWinControl* control() { return nullptr; }
+};

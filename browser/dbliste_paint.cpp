@@ -1,0 +1,387 @@
+// Painting of the SQL list view: preparing a panel, its background by
+// state, texts in columns, the short list and thumbnails, and the header.
+
+#include <cmath>
+
+#include "browser/vqbrow_dbliste.h"
+#include "browser/vqbrow_panel.h"
+#include "controls/grids/vqpaintdbcgrids.h"
+#include "controls/vqgrafik.h"
+#include "foundation/forms/vqform.h"
+#include "layout/vqlayout.h"
+
+namespace {
+
+constexpr int kAllg1 = 0, kAllg2 = 1, kMouse = 3, kMark = 4;
+
+int paintRound(double x) { return int(std::nearbyint(x)); }
+
+}  // namespace
+
+int TvqBrowDBListeCtrl::scaled(int n) const {
+  TvqForm* f = owner->GetSkalForm();
+  return f ? f->Wert2ScreenX(n, eFontFaktorWidth) : n;
+}
+
+int TvqBrowDBListeCtrl::GetTextLinks(int prozent, int maxwidth) const {
+  return std::min(scaled(maxwidth), paintRound(prozent * panelWidth_ / 100.0));
+}
+
+bool TvqBrowDBListeCtrl::IstAktSpalte(int i) const {
+  if (i < 0 || i > 100) return false;
+  const QString k = QString::number(owner->GetCurrentKeyNr());
+  const QString& s = Ueberschriften[std::size_t(i)].schluessel;
+  return s.contains(k + u'-') || s == k || s.contains(u'-' + k);
+}
+
+void TvqBrowDBListeCtrl::SetDBListeColor(const std::array<TDBListeColorSet, 5>& sets,
+                                         bool aliniens, bool alinienw, bool mitcolorspalte) {
+  colors = sets;
+  liniens = aliniens;
+  linienw = alinienw;
+  MitColorSpalte = mitcolorspalte;
+  colorsuebergeben = true;
+}
+
+bool TvqBrowDBListeCtrl::VorbereitungPaintPanel(bool standard, int Index, int& aref,
+                                                TColor& markcolor, bool& selected, QRect& brect,
+                                                int& topz1, int& topz2, int& topzm) {
+  if (OnGetueberschrift) OnGetueberschrift();
+  if (dataSet_.RecordCount() == 0) return false;
+  if (!standard && (owner->brLayout == ebrLayoutKurz || owner->brLayout == ebrLayoutIcons)) {
+    BrowListeOnPaintPanel(DBControl, Index);
+    return false;
+  }
+  if (!DBControl->Visible()) return false;
+  aref = int(dataSet_.RowId());
+  aktindexzellen = -1;
+  for (int i = 0; i < arrZellen.size() && aktindexzellen < 0; ++i)
+    if (arrZellen[i].index == Index) aktindexzellen = i;
+  if (aktindexzellen < 0) {
+    arrZellen.append(TZellenArrayCtrl{});
+    aktindexzellen = int(arrZellen.size()) - 1;
+  }
+  arrZellen[aktindexzellen].index = Index;
+  arrZellen[aktindexzellen].hrowID = aref;
+  const TColor navy = oLayout ? oLayout->ColorSwitch_gc(clNavy, QStringLiteral("Grid"), QStringLiteral("ZelleHighlight"))
+                              : clNavy;
+  markcolor = oGrafik ? oGrafik->GetColorProzent_gc(navy, 15) : navy;
+  selected = Index == DBControl->PanelIndex();
+  panelWidth_ = DBControl->GetPanelBounds(Index).width();
+  panelHeight_ = DBControl->GetPanelBounds(Index).height();
+  brect = QRect(0, 0, panelWidth_, panelHeight_);
+  TCanvas* c = DBControl->Canvas();
+  const int th = c->TextHeight(QStringLiteral("X"));
+  topz1 = (panelHeight_ - 2 - 2 * th) / 2;
+  if (topz1 < 0) topz1 /= 2;
+  zeilenabstand_ = paintRound(th * 0.9);
+  topzm = owner->brLayout == ebrLayoutKurz ? (panelHeight_ - th) / 2 : (panelHeight_ - 2 - th) / 2;
+  topz2 = topz1 + zeilenabstand_;
+  topz1_ = topz1;
+  topzm_ = topzm;
+  return true;
+}
+
+bool TvqBrowDBListeCtrl::PaintPanelVorTextout(int aref, bool selected, TColor markcolor,
+                                              const QRect& brect, int, int index) {
+  AnpassungUeberschriften();
+  aktspalte = 0;
+  aktindexzellen = -1;
+  for (int i = 0; i < arrZellen.size() && aktindexzellen < 0; ++i)
+    if (arrZellen[i].hrowID == aref) aktindexzellen = i;
+  if (aktindexzellen < 0) {
+    arrZellen.append(TZellenArrayCtrl{});
+    aktindexzellen = int(arrZellen.size()) - 1;
+    arrZellen[aktindexzellen].hrowID = aref;
+  }
+  arrZellen[aktindexzellen].text.clear();
+  arrZellen[aktindexzellen].mark = selected;
+  const bool highlighted = selected && aref >= 0;  // no marks yet
+  TCanvas* c = DBControl->Canvas();
+  c->Brush()->SetColor(highlighted ? markcolor : clWhite);
+  c->Pen()->SetColor(clWhite);
+  c->Font()->SetColor(clBlack);
+  c->Font()->SetSize(DBControl->Font()->Size());
+  c->Font()->SetName(DBControl->Font()->Name());
+  if (OnGetColors) OnGetColors();
+  const auto use = [&](int i) {
+    c->Brush()->SetColor(set(i).rectbrush);
+    c->Pen()->SetColor(set(i).rectpen);
+    c->Font()->SetColor(set(i).font);
+  };
+  const bool hot = index == DBControl->hotindex;
+  const enumbrLayoutInhalt l = owner->brLayout;
+  if (colorsuebergeben) {
+    if (l == ebrLayoutKurz || l >= ebrLayoutListe1) {
+      if (highlighted) {
+        use(kMark);
+      } else if (hot) {
+        use(kMouse);
+      } else if (l >= ebrLayoutListe1) {
+        use(index % 2 == 0 ? kAllg2 : kAllg1);
+      } else {
+        const int cols = DBControl->ColCount();
+        const int line = index / std::max(cols, 1);
+        const bool second = cols % 2 == 0 ? (line % 2 == 0) == (index % 2 == 1) : index % 2 == 1;
+        use(second ? kAllg2 : kAllg1);
+      }
+    } else {
+      use(highlighted ? kMouse : kAllg1);
+    }
+  }
+  if (l == ebrLayoutKurz) {
+    if (set(kAllg1).rectbrush != set(kAllg2).rectbrush) liniens = false;
+    c->FillRect(brect.adjusted(0, 0, -1, 0));
+  } else {
+    if (l >= ebrLayoutListe1 && !MitColorSpalte) liniens = true;
+    c->FillRect(brect);
+  }
+  if (colorsuebergeben && set(kAllg1).rectbrush == set(kAllg2).rectbrush) {
+    c->Pen()->SetColor(set(kAllg1).wline);
+    c->MoveTo(brect.left(), brect.bottom());
+    c->LineTo(brect.right() + 1, brect.bottom());
+  }
+  return aref >= 0;
+}
+
+void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int maxwidth,
+                                bool fett, bool umbruch, int aktabstand, bool rechtsbuendig,
+                                bool mittig) {
+  TCanvas* c = DBControl->Canvas();
+  const TColor brushBefore = c->Brush()->Color();
+  const TColor fontBefore = c->Font()->Color();
+  const TFontStyles styleBefore = c->Font()->Style();
+  ++aktspalte;
+  QString s = text.trimmed();
+  if (aktindexzellen >= 0 && aktindexzellen < arrZellen.size())
+    arrZellen[aktindexzellen].text += s + u'{' + QString::number(left) + u',' +
+                                      QString::number(maxwidth) + QStringLiteral("};");
+  const int gap = aktabstand > 0 ? 0 : scaled(10);
+  const bool marked = !owner->Suchmarkierung.isEmpty() && qy::browser::hasSearchWord(s, owner->Suchmarkierung);
+  bool brushFill = false;
+  if (marked) {
+    c->Brush()->SetColor(clYellow);
+    c->Font()->SetColor(clBlack);
+    brushFill = true;
+  } else if (fett) {
+    c->Font()->SetStyle(styleBefore | fsBold);
+  }
+  const qy::browser::TextWidthFn measure = [c](const QString& t) { return c->TextWidth(t); };
+  int w = prozent == 100 ? maxwidth : std::min(scaled(maxwidth), paintRound(prozent * panelWidth_ / 100.0));
+  w = std::min(w, panelWidth_ - left) - gap;
+  const QString whole = s;
+  s = qy::browser::shortenDate(s, w, measure);
+  const int th = c->TextHeight(QStringLiteral("X"));
+  const bool wrapAllowed = umbruch && panelHeight_ >= 1.8 * th;
+  if (wrapAllowed && s.size() == 8 && s.at(5) == u'.' && w < measure(s))
+    s = whole.left(6) + u' ' + whole.mid(6);
+  if (!s.isEmpty()) {
+    if (w < measure(s) && wrapAllowed && (s.contains(u'-') || s.contains(u' ')) && !owner->browmax) {
+      s.replace(QStringLiteral("- "), QStringLiteral("-")).replace(u'-', QStringLiteral("- "));
+      QRect r(left + gap, topz1_, w, panelHeight_ - topz1_);
+      if (brushFill) c->FillRect(QRect(r.topLeft(), QSize(std::min(w, measure(s)), th)));
+      c->TextRect(r, s, TTextFormat(tfWordBreak | tfNoPrefix));
+    } else {
+      int x = left + gap;
+      const int right = left + w;
+      if (rechtsbuendig) {
+        x = std::max(right - measure(s), left);
+        bool number = false;
+        s.toDouble(&number);
+        if (!number) QString(s).replace(u',', u'.').toDouble(&number);
+        if (number) {
+          s = qy::browser::shortenNumber(s, right - left - gap, measure);
+          x = std::max(right - measure(s), left);
+        }
+      }
+      if (mittig) x = left + (w - measure(s)) / 2;
+      const QRect r(x, topzm_, std::max(right - x, 0), zeilenabstand_ + th);
+      if (brushFill) c->FillRect(QRect(x, topzm_, std::min(measure(s), r.width()), th));
+      c->TextRect(r, x, topzm_, s);
+    }
+  }
+  c->Font()->SetStyle(styleBefore);
+  if (liniens || linienw) {
+    const int a = aktabstand > 0 ? aktabstand : gap;
+    TColor line = set(kAllg1).sline;
+    if (colorsuebergeben && brushBefore == set(kAllg2).rectbrush) line = set(kAllg2).sline;
+    if (colorsuebergeben && brushBefore == set(kMark).rectbrush) line = set(kMark).sline;
+    c->Pen()->SetColor(line);
+    const int x = left + w + a / 2;
+    if (liniens) {
+      c->MoveTo(x, 0);
+      c->LineTo(x, panelHeight_);
+    } else {
+      c->Pen()->SetColor(set(kAllg1).wline);
+      c->MoveTo(0, panelHeight_ - 1);
+      c->LineTo(panelWidth_, panelHeight_ - 1);
+    }
+  }
+  left += (prozent == 100 && w <= 9) ? maxwidth + gap : w + gap;
+  c->Brush()->SetColor(brushBefore);
+  c->Font()->SetColor(fontBefore);
+}
+
+void TvqBrowDBListeCtrl::BrowListeOnPaintPanel(TDBCtrlGrid*, int Index) {
+  int aref = 0, topz1 = 0, topz2 = 0, topzm = 0;
+  TColor markcolor = clWhite;
+  bool selected = false;
+  QRect brect;
+  const enumbrLayoutInhalt layoutBefore = owner->brLayout;
+  if (!VorbereitungPaintPanel(true, Index, aref, markcolor, selected, brect, topz1, topz2, topzm))
+    return;
+  (void)layoutBefore;
+  RowRec rr;
+  rr.Ref = aref;
+  QString row;
+  if (owner->OnBuildRow) {
+    owner->OnBuildRow(rr);
+    row = rr.Row;
+  } else {
+    row = QString::number(aref);
+  }
+  if (!PaintPanelVorTextout(aref, selected, markcolor, brect, 0, Index)) return;
+  if (owner->brLayout == ebrLayoutIcons) {
+    // A thumbnail: the row text in the middle of its picture frame.
+    TCanvas* c = DBControl->Canvas();
+    if (selected) {
+      c->Brush()->SetColor(markcolor);
+      c->FillRect(brect);
+    }
+    QRect r = brect.adjusted(4, 4, -4, -4);
+    c->TextRect(r, row, TTextFormat(tfCenter | tfVerticalCenter | tfWordBreak | tfNoPrefix));
+    return;
+  }
+  QStringList parts;
+  qsizetype from = 0;
+  for (qsizetype at = row.indexOf(u']'); at >= 0; at = row.indexOf(u']', from)) {
+    parts << row.mid(from, at + 1 - from);
+    from = at + 1;
+  }
+  if (from < row.size()) parts << row.mid(from);
+  int left = scaled(20);
+  TCanvas* c = DBControl->Canvas();
+  for (int i = 0; i < parts.size(); ++i) {
+    const bool last = i == parts.size() - 1;
+    const QString& part = parts[i];
+    const qsizetype open = part.indexOf(u'[');
+    if (open < 0) {
+      DoText(part, left, last ? 100 : 20, last ? 1000 : 100, false, true, 0, false, false);
+    } else {
+      const int n = part.mid(open + 1, part.size() - open - 2).toInt();
+      const int maxw = last ? 1000 : c->TextWidth(QString(n, u'X'));
+      DoText(part.left(open), left, last ? 100 : 4 * n, maxw, false, true, 0, false, false);
+    }
+  }
+}
+
+// ---- The header
+
+void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
+  const enumbrLayoutInhalt l = owner->brLayout;
+  QString text;
+  if (l == ebrLayoutKurz)
+    text = owner->brLayoutUeberschriftKurz;
+  else if (l == ebrLayoutListe1)
+    text = owner->brLayoutListe1Ueberschrift;
+  else {
+    if (l == ebrLayoutIcons)
+      for (TdbListeUeberschrift& u : Ueberschriften) u = TdbListeUeberschrift{};
+    return;
+  }
+  const int width = DBListeHeaderPanel->ClientWidth();
+  const int font = owner->Font()->Size();
+  if (text == uebS_ && owner->GetCurrentKeyNr() == uebNr_ && width == uebBreite_ && font == uebFont_)
+    return;
+  uebS_ = text;
+  uebNr_ = owner->GetCurrentKeyNr();
+  uebBreite_ = width;
+  uebFont_ = font;
+  for (TdbListeUeberschrift& u : Ueberschriften) u = TdbListeUeberschrift{};
+  TCanvas* c = DBListeHeaderPanel->Canvas();
+  const qy::browser::TextWidthFn measure = [c](const QString& t) { return c->TextWidth(t); };
+  if (l == ebrLayoutKurz) {
+    const int margin = scaled(20) - scaled(10);
+    const auto cols = qy::browser::shortListHeader(text, width, margin, measure);
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+      TdbListeUeberschrift& u = Ueberschriften[i];
+      u.aktiv = true;
+      u.caption = cols[i].caption;
+      u.width = cols[i].width;
+      u.fontsize = 1.3;
+    }
+    Ueberschriften[0].marginsleft = margin;
+  } else if (qy::browser::isListLayoutHeader(text)) {
+    std::size_t i = 0;
+    for (const QString& entry : text.split(u';', Qt::SkipEmptyParts)) {
+      if (i > 100) break;
+      const QStringList f = entry.split(u',');
+      TdbListeUeberschrift& u = Ueberschriften[i];
+      u.aktiv = true;
+      u.caption = f.value(0).trimmed();
+      const int p = f.value(1).toInt();
+      const QString w = f.value(2);
+      if (w.startsWith(u'*'))
+        u.width = scaled(w.mid(1).toInt());
+      else
+        u.width = p == 100 ? w.toInt() : std::min(paintRound(p * width / 100.0), scaled(w.toInt()));
+      u.fontsize = 1.3;
+      u.schluessel = f.value(3).trimmed();
+      if (!u.schluessel.isEmpty() && !u.schluessel.startsWith(u'-')) {
+        const int key = u.schluessel.split(u'-').value(0).toInt();
+        u.schluesselindex = -2;
+        for (int e = 0; e < owner->tsSortList.size(); ++e) {
+          TKeyStr lo{}, hi{};
+          owner->SortList2KeyOhneAction = true;
+          const int k = owner->SortList2Key(e, lo, hi);
+          owner->SortList2KeyOhneAction = false;
+          if (k == key) {
+            u.schluesselindex = e;
+            break;
+          }
+        }
+        if (u.schluesselindex >= 0) u.pfeilcaption = qy::browser::sortArrow(key == owner->GetCurrentKeyNr());
+      }
+      ++i;
+    }
+    if (DBListeFelderFesterPlatzAmAnfang > 0)
+      Ueberschriften[0].width = Ueberschriften[0].width - DBListeFelderAbstand / 2 + 1;
+    else if (Ueberschriften[1].aktiv)
+      Ueberschriften[1].width -= scaled(10) / 2 - 1;
+  }
+  DBListeHeaderPanel->Invalidate();
+}
+
+void TvqBrowDBListeCtrl::paintHeader() {
+  AnpassungUeberschriften();
+  TCanvas* c = DBListeHeaderPanel->Canvas();
+  const TColor back = oLayout ? oLayout->QY7GridCaptionpanelColor(true) : clBtnFace;
+  c->Brush()->SetColor(back);
+  c->FillRect(DBListeHeaderPanel->ClientRect());
+  c->Font()->Assign(*owner->Font());
+  c->Font()->SetColor(oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(back, 0) : clBlack);
+  int x = linksstart;
+  const int h = DBListeHeaderPanel->ClientHeight();
+  for (const TdbListeUeberschrift& u : Ueberschriften) {
+    if (!u.aktiv) continue;
+    const QString caption = u.caption + u.pfeilcaption;
+    const int th = c->TextHeight(caption.isEmpty() ? QStringLiteral("X") : caption);
+    c->TextRect(QRect(x, 0, std::max(u.width, 0), h), x + u.marginsleft + scaled(5), (h - th) / 2, caption);
+    x += u.width;
+  }
+}
+
+QString TvqBrowDBListeCtrl::BerechneDBListeFeldBreiten(std::vector<qy::browser::ListField>& fields,
+                                                       const QStringList& captions,
+                                                       int FesterPlatzAmAnfang, int& abstand) {
+  const int zw = std::max(DBControl->Canvas()->TextWidth(QStringLiteral("X")), 1);
+  abstand = qy::browser::fitListFields(fields, DBControl->PanelWidth(), FesterPlatzAmAnfang, zw);
+  DBListeFelderAbstand = abstand;
+  DBListeFelderFesterPlatzAmAnfang = FesterPlatzAmAnfang;
+  QString header = QStringLiteral(" ,100,") + QString::number(FesterPlatzAmAnfang) + u';';
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    header += captions.value(int(i)) + QStringLiteral(",100,") +
+              QString::number(fields[i].aktwidth + abstand) + u';';
+  owner->brLayoutListe1Ueberschrift = header;
+  return header;
+}

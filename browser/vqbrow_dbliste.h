@@ -1,0 +1,189 @@
+#pragma once
+// TvqBrowDBListeCtrl: the owner-drawn SQL list view of a list panel (the
+// short list, thumbnails and the named list layouts). It shows the rows of
+// one statement as painted panels of a control grid: the statement is
+// built from the panel's key order, key range, filter, grouping and row
+// limit and reopened only when one of them or the header changed; after
+// that the cursor goes onto a record, the first, the last or a key.
+//
+// Painting: the view paints the short list and thumbnails itself; for the
+// list layouts a browser controller paints each panel through
+// VorbereitungPaintPanel, PaintPanelVorTextout and DoText. The header
+// above the list shows the columns of the short list or of list layout 1.
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "browser/brow_dataset.h"
+#include "browser/brow_view.h"
+#include "browser/dbliste_text.h"
+#include "controls/panels/vqpanel.h"
+#include "platform/widgets/basic_types.h"
+
+class TvqBrowPanel;
+class TvqPaintDBCtrlGrid;
+class TDBCtrlGrid;
+
+// One painted panel: the row it shows and the texts written into it.
+struct TZellenArrayCtrl {
+  int index = 0;
+  int hrowID = 0;
+  bool mark = false;
+  QString text;
+};
+
+// One header column.
+struct TdbListeUeberschrift {
+  bool aktiv = false;
+  QString caption;
+  QString pfeilcaption;
+  int width = 0;
+  double fontsize = 1.0;
+  int marginsleft = 0;
+  int marginsright = 0;
+  QString schluessel;
+  int schluesselindex = -1;
+};
+
+// The colours of one kind of row.
+struct TDBListeColorSet {
+  TColor rectbrush = clWhite;
+  TColor rectpen = clWhite;
+  TColor sline = clSilver;
+  TColor wline = clSilver;
+  TColor font = clBlack;
+};
+
+// The header above the list: a painted panel that lets the view paint the
+// column captions on it.
+class TBrowListHeaderPanel : public TvqPaintPanel {
+ public:
+  explicit TBrowListHeaderPanel(TComponent* AOwner) : TvqPaintPanel(AOwner) {}
+  std::function<void()> OnPaintHeader;
+
+ protected:
+  void Paint() override {
+    TvqPaintPanel::Paint();
+    if (OnPaintHeader) OnPaintHeader();
+  }
+};
+
+using TDBListePaintPanelProc = std::function<void(TDBCtrlGrid*, int)>;
+using TDBListeProc = std::function<void()>;
+
+class TvqBrowDBListeCtrl : public TvqBrowView {
+ public:
+  explicit TvqBrowDBListeCtrl(TvqBrowPanel* owner);
+  ~TvqBrowDBListeCtrl() override;
+
+  // ---- Data (query and positioning)
+  void InitDataSource(bool reinit) override;
+  void SetHeaderFooterPrim(const QString& AHeader, const QString& AFooter, bool start,
+                           const QString& sFelder, bool updateerzwingen, bool aktualisierebrowser);
+  void SetHeaderFooterPrim2(bool start, const QString& NewKeyStr, int NewRef,
+                            enumBrowRefMode RefMode, bool updateerzwingen, bool aktualisierebrowser);
+  void SetAndUpdateBrowserEx(const QString& NewKeyStr, int NewRef, enumBrowRefMode RefMode,
+                             bool updateerzwingen) override;
+  void SetDataQuery(bool updateerzwingen, const QString& NewKeyStr, int NewRef,
+                    enumBrowRefMode RefMode);
+  void SetDataQueryPrim(const QString& sordert, const QString& sorderq, bool orderstandard,
+                        const qy::SqlFragment& swhere, const QString& fdheader,
+                        bool updateerzwingen, const QString& NewKeyStr, int NewRef,
+                        enumBrowRefMode RefMode);
+  void EnableControls_();
+  bool refresh_Position(bool neueinlesen) override;
+  void refresh_Position2();
+  int GetCurrentDatRef() override;
+  int GetCurrentRec() override;
+  QString GetFeldWert(const QString& Feldname);
+  TBrowDataSet* GetDataSet() { return &dataSet_; }
+  TWinControl* control() override;
+  void SetRefMode(enumBrowRefMode mode) { naechsterRefMode = mode; }
+  // Sizes the panels for the panel's layout.
+  void applyLayoutSize();
+
+  // ---- Painting services for the controllers
+  bool VorbereitungPaintPanel(bool standard, int Index, int& aref, TColor& markcolor,
+                              bool& selected, QRect& brect, int& topz1, int& topz2, int& topzm);
+  bool PaintPanelVorTextout(int aref, bool selected, TColor markcolor, const QRect& brect,
+                            int aktabstand, int index);
+  void DoText(const QString& s, int& left, int prozent, int maxwidth, bool fett, bool umbruch,
+              int aktabstand, bool rechtsbuendig, bool mittig);
+  int GetTextLinks(int prozent, int maxwidth) const;
+  bool IstAktSpalte(int i) const;
+  void SetDBListeColor(const std::array<TDBListeColorSet, 5>& sets, bool aliniens, bool alinienw,
+                       bool mitcolorspalte);
+  // The header columns of the short list or of list layout 1, rebuilt
+  // when the text, key, width or font changed.
+  void AnpassungUeberschriften();
+  // The header text of list layout 1 from the fields' widths.
+  QString BerechneDBListeFeldBreiten(std::vector<qy::browser::ListField>& fields, const QStringList& captions,
+                                     int FesterPlatzAmAnfang, int& abstand);
+  void BrowListeOnPaintPanel(TDBCtrlGrid* grid, int Index);
+
+  // ---- State
+  TvqPaintDBCtrlGrid* DBControl = nullptr;
+  QString QTableName;
+  QString altsqltext;
+  int altlimit = 0;
+  QString altgroupby;
+  QString altFDHeader;
+  int FDAnzCalcFields = 0;
+  QString FDCalcFields;
+  QString lastdataquery_sordert, lastdataquery_sorderq, lastdataquery_fdheader;
+  qy::SqlFragment lastdataquery_swhere;
+  bool lastdataquery_orderstandard = true;
+  QString lastdataquery_NewKeyStr;
+  int lastdataquery_NewRef = 0;
+  enumBrowRefMode lastdataquery_RefMode = eBrowRefExakt;
+  enumBrowRefMode naechsterRefMode = eBrowRefExakt;
+  int FilterCount = 0;
+  bool LastResultLocate = false;
+  bool DisableControls_ = false;
+  bool bookmarkvergleichgesperrt = false;
+  QList<TZellenArrayCtrl> arrZellen;
+  std::array<TdbListeUeberschrift, 101> Ueberschriften;
+  std::array<TDBListeColorSet, 5> colors;  // allg1, allg2, current, mouseover, mark
+  bool liniens = false;
+  bool linienw = false;
+  bool colorsuebergeben = false;
+  bool MitColorSpalte = false;
+  int aktspalte = 0;
+  int aktindexzellen = -1;
+  int linksstart = 0;
+  int Alltextwidth = 0;
+  int DBListeFelderAbstand = 0;
+  int DBListeFelderFesterPlatzAmAnfang = 0;
+  TDBListeProc OnGetueberschrift;
+  TDBListeProc OnGetColors;
+  TDBListePaintPanelProc OnPaintPanel;  // a controller's panel painting
+  TBrowListHeaderPanel* DBListeHeaderPanel = nullptr;
+
+ private:
+  void openQuery(const QString& fdheader);
+  void FDQueryBeforeOpen();
+  void position(bool opened, bool rebuilt, const QString& NewKeyStr, int NewRef,
+                enumBrowRefMode RefMode, const QString& current, bool currentKnown);
+  void paintHeader();
+  int scaled(int n) const;
+  QString currentKeyText() const;
+  TDBListeColorSet& set(int i) { return colors[std::size_t(i)]; }
+
+  TvqBrowPanel* owner;
+  TBrowDataSet dataSet_;
+  bool fieldsExist_ = false;
+  bool inqueryopen_ = false;
+  // The bound values of the last statement's condition: another search
+  // text is another statement though its text is the same.
+  QVariantList altvalues_;
+  // The last header build: text, key, width and font size.
+  QString uebS_;
+  int uebNr_ = -1, uebBreite_ = -1, uebFont_ = -1;
+  // Painting of the current panel.
+  int topz1_ = 0, topzm_ = 0, zeilenabstand_ = 0;
+  int panelWidth_ = 0, panelHeight_ = 0;
+};

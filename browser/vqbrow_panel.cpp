@@ -1,0 +1,508 @@
+#include "browser/vqbrow_panel.h"
+
+#include "foundation/errors.h"
+
+#include "browser/vqbrow_dbliste.h"
+#include "controls/edits/vqedit.h"
+#include "controls/pictures/pictures.h"
+#include "foundation/messages/vqmessage.h"
+#include "foundation/program_hooks.h"
+#include "foundation/screen/screenoop.h"
+#include "foundation/strings/vqstrings.h"
+#include "layout/vqlayout.h"
+#include "settings/list_colours.h"
+#include "platform/widgets/builder.h"
+#include "platform/widgets/image_list.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/speed_button.h"
+#include "storage/table/dbbase.h"
+
+namespace {
+
+void panelTrace(const QString& line) { qy::traceLine(line); }
+
+// The view menu's entry of a layout.
+QString layoutEntry(const TvqBrowPanel& p, enumbrLayoutInhalt l) {
+  switch (l) {
+    case ebrLayoutLang: return QStringLiteral("Details");
+    case ebrLayoutKurz: return QStringLiteral("Liste");
+    case ebrLayoutIcons: return QStringLiteral("Miniaturansicht");
+    case ebrLayoutListe1: return p.brLayoutListe1Name;
+    case ebrLayoutListe2: return p.brLayoutListe2Name;
+    case ebrLayoutListe3: return p.brLayoutListe3Name;
+  }
+  return QString();
+}
+
+// The layout of a view-menu entry; Lang for an entry of no layout.
+enumbrLayoutInhalt layoutOfEntry(const TvqBrowPanel& p, const QString& entry) {
+  for (int l = ebrLayoutLang; l <= ebrLayoutListe3; ++l)
+    if (!entry.isEmpty() && layoutEntry(p, enumbrLayoutInhalt(l)) == entry) return enumbrLayoutInhalt(l);
+  return ebrLayoutLang;
+}
+
+}  // namespace
+
+TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
+  panelTrace(QStringLiteral("TvqBrow.create in ") + Name());
+  FScale = 1;
+  for (auto& v : views_) v = std::make_unique<TvqBrowView>();
+  if (auto* parent = dynamic_cast<TWinControl*>(AOwner)) SetParent(parent);
+  SetBevelOuter(bvNone);
+  SetBevelInner(bvNone);
+
+  const auto pictures = [this](int width, int height, std::initializer_list<const char*> names) {
+    auto* list = new TImageList(this);
+    list->SetSize(width, height);
+    for (const char* name : names) {
+      TBitmap bitmap;
+      bitmap.Assign(qy::resourceBitmap(QString::fromLatin1(name)));
+      list->AddMasked(bitmap, clDefault);
+    }
+    return list;
+  };
+  ImageList = pictures(32, 16, {"SUCH", "SORT", "LOESCH", "AKTUALISIEREN"});
+  ImageListHR = pictures(10, 10, {"BTNENDH", "BTNSEITEH", "BTNEINSH", "BTNEINSR", "BTNSEITER", "BTNENDR"});
+
+  HeadPanel = qy::build<TvqMousePanel>(this, QStringLiteral("HeadPanel"), this, QRect(), alTop);
+  HeadPanel->SetVisible(false);
+  HeadPanel->SetBevelOuter(bvNone);
+  CaptionPanel = qy::build<TvqPaintPanel>(this, QStringLiteral("CaptionPanel"), HeadPanel,
+                                          QRect(0, 0, 0, 15), alTop);
+  HeadPanel->SetHeight(CaptionPanel->Height());
+  Closebutton = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton"), CaptionPanel,
+                                        QRect(0, 1, 14, 14));
+  Closebutton->SetAnchors(akTop | akRight);
+  Closebutton->SetHint(QStringLiteral("Schließen der Liste"));
+  Closebutton->SetVisible(false);
+  Closebutton->OnClick = [this](TObject* s) {
+    if (OnBrowCloseBtnKlick) OnBrowCloseBtnKlick(s);
+  };
+
+  FooterPanel = qy::build<TvqPaintPanel>(this, QStringLiteral("FooterPanel"), this, QRect(), alBottom);
+  FooterPanel->SetBevelOuter(bvNone);
+  if (!(oLayout && oLayout->UseThemes())) FooterPanel->SetStyleName(QStringLiteral("Windows"));
+  SortLabel = qy::build<TLabel>(this, QStringLiteral("SortLabel"), FooterPanel, QRect(2, 5, 0, 0),
+                                QStringLiteral("Sortierung:"));
+  pFooterpanelButtons = qy::build<TvqPaintPanel>(this, QStringLiteral("pFooterpanelButtons"),
+                                                 FooterPanel, QRect(), alRight);
+  pFooterpanelButtons->SetBevelOuter(bvNone);
+  pFooterpanelButtons->SetParentColor(true);
+  pFooterpanelButtons->SetAutoSize(true);
+
+  btnFooterbrowmax = footerButton(QStringLiteral("btnFooterbrowmax"),
+                                  QStringLiteral("Liste maximieren und wieder normal darstellen"));
+  btnFooterbrowmax->SetGroupIndex(1992);
+  btnFooterbrowmax->SetAllowAllUp(true);
+  btnFooterbrLayoutListe = footerButton(QStringLiteral("btnFooterbrLayoutListe"), QString());
+  btnFooterbrLayoutDetails = footerButton(QStringLiteral("btnFooterbrLayoutDetails"),
+                                          QStringLiteral("Ansicht als Tabelle mit änderbaren Spaltenbreiten"));
+  btnFooterbrLayoutKurz = footerButton(QStringLiteral("btnFooterbrLayoutKurz"),
+                                       QStringLiteral("Ansicht als Liste mit verkürzter Darstellung"));
+  btnFooterbrLayoutIcons = footerButton(QStringLiteral("btnFooterbrLayoutIcons"),
+                                        QStringLiteral("Ansicht als Miniaturbilder"));
+  btnFooternachlinks = footerButton(QStringLiteral("btnFooternachlinks"), QStringLiteral("Inhalt links anzeigen"));
+  btnFooternachrechts = footerButton(QStringLiteral("btnFooternachrechts"), QStringLiteral("rechts mehr anzeigen"));
+  btnFooternachoben = footerButton(QStringLiteral("btnFooternachoben"), QStringLiteral("zum ersten Datensatz"));
+  btnFooternachunten = footerButton(QStringLiteral("btnFooternachunten"), QStringLiteral("zum letzten Datensatz"));
+  btnFooterbrowweitere = footerButton(QStringLiteral("btnFooterbrowweitere"), QStringLiteral("Ansichtseinstellungen"));
+  btnFooterbrowweitere->SetCaption(QStringLiteral("▼"));
+
+  menbrowweitere = new TPopupMenu(this);
+  menbrowweitere->SetName(QStringLiteral("menbrowweitere"));
+  menbrowweitere->SetOwnerDraw(true);
+  moreItem(QStringLiteral("zu erstem Datensatz springen"));
+  moreItem(QStringLiteral("zu letztem Datensatz springen"));
+  moreItem(QStringLiteral("-"));
+  menbrLayoutKurz = moreItem(QStringLiteral("Ansicht: kurze Liste"));
+  menbrLayoutDetails = moreItem(QStringLiteral("Ansicht: Tabelle"));
+  menbrLayoutListe = moreItem(QStringLiteral("Ansicht: Liste"));
+  menbrLayoutIcons = moreItem(QStringLiteral("Ansicht: Miniaturbilder"));
+  for (TMenuItem* item : {menbrLayoutKurz, menbrLayoutDetails, menbrLayoutListe, menbrLayoutIcons}) {
+    item->SetVisible(false);
+    item->OnClick = [this](TObject* s) { AnsichtChange(s); };
+  }
+  btnFooterbrowweitere->OnClick = [this](TObject*) {
+    const QPoint at = btnFooterbrowweitere->ClientToScreen(QPoint(0, btnFooterbrowweitere->Height()));
+    menbrowweitere->Popup(at.x(), at.y());
+  };
+
+  eFooterSuchFeld = qy::build<TvqEdit>(this, QStringLiteral("eFooterSuchFeld"), FooterPanel,
+                                       QRect(0, 2, 80, 0));
+  eFooterSuchFeld->SetVisible(false);
+  Closebutton2 = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton2"), FooterPanel,
+                                         QRect(0, 1, 60, 15));
+  Closebutton2->SetHint(QStringLiteral("Schließen der Liste"));
+  Closebutton2->SetVisible(false);
+  Closebutton2->OnClick = Closebutton->OnClick;
+
+  GridUntergrund = qy::build<TvqPaintPanel>(this, QStringLiteral("GridUntergrund"), this, QRect(), alClient);
+  GridUntergrund->SetBevelOuter(bvNone);
+  GridUntergrund->SetParentColor(true);
+  SetView(eBrowTypDBliste, std::make_unique<TvqBrowDBListeCtrl>(this));
+
+  footerpanelheight = int(SortLabel->Height() * 1.5) + 4;
+  footerpanelobrand = 0;
+  FooterPanel->SetHeight(footerpanelheight);
+  SetParentFont(true);
+  panelTrace(QStringLiteral("TvqBrow.create out"));
+}
+
+TvqBrowPanel::~TvqBrowPanel() {
+  InClose = true;
+  Entf_brDats();
+}
+
+TSpeedButton* TvqBrowPanel::footerButton(const QString& name, const QString& hint) {
+  auto* b = qy::build<TSpeedButton>(this, name, pFooterpanelButtons, QRect(0, 0, 22, 0), alLeft);
+  b->SetCursor(crHandPoint);
+  b->SetFlat(true);
+  b->SetHint(hint);
+  b->SetShowHint(true);
+  b->SetVisible(false);
+  return b;
+}
+
+TMenuItem* TvqBrowPanel::moreItem(const QString& caption) {
+  auto* item = new TMenuItem(menbrowweitere);
+  item->SetCaption(caption);
+  menbrowweitere->Items()->Add(item);
+  return item;
+}
+
+void TvqBrowPanel::SetView(enumBrowTyp typ, std::unique_ptr<TvqBrowView> view) {
+  views_[std::size_t(typ)] = view ? std::move(view) : std::make_unique<TvqBrowView>();
+}
+
+// ---- Which view
+
+enumBrowTyp TvqBrowPanel::getBrowTyp() {
+  if (BrowTreiberTyp == eTreiberIsam) return eBrowTypStringgrid;
+  if (brLayout == ebrLayoutLang) return eBrowTypDBGrid;
+  return eBrowTypDBliste;
+}
+
+TWinControl* TvqBrowPanel::GetDBControl() { return ActiveView()->control(); }
+
+void TvqBrowPanel::Reinit() { ActiveView()->Reinit(); }
+
+bool TvqBrowPanel::CanCallLowBrowser() const { return PBrowser && lwFInitDone; }
+
+TvqBrowDBListeCtrl* TvqBrowPanel::BrowDBListeCtrl() const {
+  return dynamic_cast<TvqBrowDBListeCtrl*>(View(eBrowTypDBliste));
+}
+
+int TvqBrowPanel::GetFilterCount() {
+  TvqBrowDBListeCtrl* list = BrowDBListeCtrl();
+  return getBrowTyp() == eBrowTypDBliste && list ? list->FilterCount : 0;
+}
+
+void TvqBrowPanel::GridsetOnDrawDBListePanel(std::function<void(TDBCtrlGrid*, int)> p) {
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->OnPaintPanel = std::move(p);
+}
+
+void TvqBrowPanel::GridsetOnDrawDBListeUeberschrift(TBrowSimpleProc p) {
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->OnGetueberschrift = std::move(p);
+}
+
+void TvqBrowPanel::GridsetOnDrawDBListeColors(TBrowSimpleProc p) {
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->OnGetColors = std::move(p);
+}
+
+// Only the active view's control shows; the list's header follows the list.
+void TvqBrowPanel::showActiveView() {
+  const enumBrowTyp active = getBrowTyp();
+  for (int t = eBrowTypStringgrid; t <= eBrowTypDBliste; ++t)
+    if (TWinControl* c = View(enumBrowTyp(t))->control()) c->SetVisible(t == active);
+  if (DBListeHeaderPanel) DBListeHeaderPanel->SetVisible(active == eBrowTypDBliste);
+}
+
+// ---- Binding
+
+// Keeps the layout when the view menu (else the view list) offers it, else
+// takes the first entry's.
+void TvqBrowPanel::testLayout() {
+  QStringList entries;
+  if (AnsichtMenu) {
+    for (int i = 0; i < AnsichtMenu->Items()->Count(); ++i)
+      entries.append(AnsichtMenu->Items()->Items(i)->Caption());
+  } else {
+    entries = tsAnsicht;
+  }
+  if (entries.isEmpty()) return;
+  const int at = entries.indexOf(layoutEntry(*this, brLayout));
+  if (at >= 0) {
+    if (AnsichtMenu) AnsichtMenu->Items()->Items(at)->SetChecked(true);
+    tsansichtindex = at;
+  } else {
+    brLayout = layoutOfEntry(*this, entries.front());
+    tsansichtindex = 0;
+  }
+}
+
+void TvqBrowPanel::initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey,
+                                    const TKeyStr& iLowKey_, const TKeyStr& iHighkey_,
+                                    bool reinitfields, bool KeinTestbrlayout, QString& step) {
+  BrowID = browID;
+  if (idbFeld) {
+    BrowTreiberTyp = idbFeld->getTreiberTyp();
+    dbFeld = idbFeld;
+  } else if (dbFeld) {
+    BrowTreiberTyp = dbFeld->getTreiberTyp();
+  }
+  if (!KeinTestbrlayout) testLayout();
+  showActiveView();
+
+  step = QStringLiteral("FNr 1");
+  if (!Init_brDats()) {
+    Entf_brDats();
+    throw qy::ConversionError(QStringLiteral("Fehler beim Öffnen der Datenbanken!"));
+  }
+  step = QStringLiteral("FNr 2");
+  TdbTreiber* driver = dbFeld ? dbFeld->getDB() : nullptr;
+  if (!driver) {
+    Entf_brDats();
+    throw qy::ConversionError(QStringLiteral("ungültiger Treiber"));
+  }
+  step = QStringLiteral("FNr 4");
+  try {
+    lwFInitDone = false;
+    PBrowser.reset();
+    PBrowser = std::make_unique<TKBrowser>(driver, 1, 250, std::uint16_t(iStKey), iLowKey_,
+                                           iHighkey_, false, false);
+    if (BrowTreiberTyp == eTreiberSQLite) {
+      View(eBrowTypDBGrid)->InitDataSource(reinitfields);
+      View(eBrowTypDBliste)->InitDataSource(reinitfields);
+    }
+  } catch (...) {
+    Entf_brDats();
+    throw;
+  }
+  step = QStringLiteral("FNr 5");
+  Reinit();
+  lwFInitDone = true;
+  step = QStringLiteral("FNr 7");
+  CloseFrage = false;
+  step = QStringLiteral("FNr 11");
+  Wechsle_Sortierung(!StartOhneAktualisierung);
+  step = QStringLiteral("FNr 12");
+  InitSortList();
+  step = QStringLiteral("FNr 13");
+  InitAnsicht();
+  step = QStringLiteral("FNr 14");
+  eFooterSuchFeld->SetText(QString());
+  step = QStringLiteral("FNr 15");
+  SetSortlistItemIndex(-1);
+  step = QStringLiteral("FNr 16");
+  // The list colours of the settings on the SQL views' controls.
+  const TColor cell = oLayout ? oLayout->ColorSwitch_gc(TColor(globListenColor2), QStringLiteral("Grid"),
+                                                       QStringLiteral("Zelle"))
+                              : TColor(globListenColor2);
+  for (enumBrowTyp t : {eBrowTypDBGrid, eBrowTypDBliste}) {
+    if (TWinControl* c = View(t)->control()) {
+      c->SetColor(cell);
+      c->Font()->SetColor(TColor(globListenSchriftColor));
+    }
+  }
+  GridSetFontSettingsX(nullptr, 0, TFontStyles{});
+}
+
+bool TvqBrowPanel::InitBrowser(int browID, TdbBase* idbFeld, int iStKey, bool /*iVarRec*/,
+                               const TKeyStr& iLowKey_, const TKeyStr& iHighkey_, bool aMitSuche,
+                               TvqForm* SkalForm, bool reinitfields, bool aMitMax,
+                               bool aMitHochrunter, bool KeinTestbrlayout) {
+  panelTrace(QStringLiteral("TvqBrow.InitBrowser in"));
+  MitSuche = aMitSuche;
+  MitMax = aMitMax;
+  MitHochrunter = aMitHochrunter;
+  if (SkalForm) SetSkalForm(SkalForm);
+  inInitBrowser = true;
+  QString step;
+  try {
+    initBrowserSteps(browID, idbFeld, iStKey, iLowKey_, iHighkey_, reinitfields, KeinTestbrlayout,
+                     step);
+  } catch (...) {
+    inInitBrowser = false;
+    StartOhneAktualisierung = false;
+    throw qy::ConversionError(QStringLiteral("Fehler beim Erstellen der Liste! (") + step + u')');
+  }
+  inInitBrowser = false;
+  StartOhneAktualisierung = false;
+  panelTrace(QStringLiteral("TvqBrow.InitBrowser out"));
+  return true;
+}
+
+// ---- Position and range
+
+void TvqBrowPanel::SetAndUpdateBrowser(int NewRef, enumBrowRefMode RefMode, bool updateerzwingen,
+                                       const QString& aSuchmarkierung) {
+  if (!PBrowser) return;
+  panelTrace(QStringLiteral("TvqBrow.SetAndUpdateBrowser in"));
+  Suchmarkierung = oStrings->AnsiUpperCase(aSuchmarkierung);
+  const QString wo = QStringLiteral("TvqBrow.SetAndUpdateBrowser (") + Name() + u')';
+  bool locked = false;
+  if (!BrowWindowLocked) {
+    locked = oScreenSS && oScreenSS->Lockwindow(this, wo);
+    BrowWindowLocked = locked;
+  }
+  const auto release = [&] {
+    if (!locked) return;
+    oScreenSS->Unlockwindow(this, wo);
+    BrowWindowLocked = false;
+  };
+  try {
+    if (TdbTreiber* driver = PBrowser->UsedDriver) {
+      QString key;
+      if (NewRef > 0) {
+        driver->trFindByRef(NewRef);
+        key = driver->trBuildkeywithnumber(PBrowser->KeyNr).left(TKBrowser::KeyLength);
+      } else if (NewRef == 0 && RefMode == eBrowRefExakt) {
+        int ref = 0;
+        if (!GetRef(ref)) RefMode = eBrowRefNone;
+      }
+      SetAndUpdateBrowserEx(key, std::max(NewRef, 0), RefMode, updateerzwingen);
+    }
+  } catch (...) {
+    release();
+    throw;
+  }
+  release();
+  panelTrace(QStringLiteral("TvqBrow.SetAndUpdateBrowser out"));
+}
+
+void TvqBrowPanel::SetAndUpdateBrowserEx(const QString& NewKeyStr, int NewRef,
+                                         enumBrowRefMode RefMode, bool updateerzwingen) {
+  switch (getBrowTyp()) {
+    case eBrowTypStringgrid:
+      ActiveView()->SetAndUpdateBrowserEx(NewKeyStr, NewRef, eBrowRefExakt, false);
+      break;
+    case eBrowTypDBGrid:
+    case eBrowTypDBliste:
+      ActiveView()->SetAndUpdateBrowserEx(NewKeyStr, NewRef, RefMode, updateerzwingen);
+      break;
+    case eBrowTypListView:
+      break;
+  }
+  Resize();
+}
+
+bool TvqBrowPanel::RefreshBrow(bool UpdateFallsFehlgeschlagen) {
+  UpdateBrowserScreen();
+  if (Datenzugriff_gesperrt) return true;
+  const int ref = GetCurrentDatRef();
+  const bool ok = getBrowTyp() == eBrowTypStringgrid || ActiveView()->refresh_Position(true);
+  if (!ok && UpdateFallsFehlgeschlagen) SetAndUpdateBrowser(ref, eBrowRefExakt, true, QString());
+  return ok;
+}
+
+void TvqBrowPanel::CloseBrow(TObject* /*Sender*/, bool& CanClose) {
+  CanClose = true;
+  if (CloseFrage && oMessages)
+    CanClose = oMessages->vqJaNeinFrage(QStringLiteral("Beenden"), QString(),
+                                        QStringLiteral("Modul \"") + Caption() +
+                                            QStringLiteral("\" beenden"),
+                                        true);
+  CloseFrage = false;
+}
+
+void TvqBrowPanel::SetLowHighKey(const TKeyStr& ALowKey_, const TKeyStr& AHighKey_) {
+  if (!CanCallLowBrowser()) return;
+  PBrowser->LowKey_ = ALowKey_;
+  PBrowser->HighKey_ = AHighKey_;
+}
+
+QString TvqBrowPanel::GetCurrentKeyStr() const {
+  return CanCallLowBrowser() ? PBrowser->GetCurrentKeyStr() : QString();
+}
+
+int TvqBrowPanel::GetCurrentDatRef() {
+  if (!CanCallLowBrowser()) return 0;
+  if (getBrowTyp() == eBrowTypStringgrid) return PBrowser->GetCurrentDatRef_();
+  return ActiveView()->GetCurrentDatRef();
+}
+
+int TvqBrowPanel::GetCurrentRec() { return ActiveView()->GetCurrentRec(); }
+
+bool TvqBrowPanel::iAktueller() {
+  if (!PBrowser || !PBrowser->UsedDriver) return false;
+  if (BrowTreiberTyp != eTreiberSQLite && PBrowser->UsedDriver->trUsedRecs() <= 0) return false;
+  return GetCurrentRec() == 0;
+}
+
+bool TvqBrowPanel::GetRef(int& refnr) {
+  refnr = 0;
+  if (!iAktueller()) return false;
+  refnr = getBrowTyp() == eBrowTypStringgrid ? PBrowser->UsedDriver->trGetWorkRefNr()
+                                             : GetCurrentDatRef();
+  return true;
+}
+
+void TvqBrowPanel::SperreNachUebernahme() {
+  if (PBrowser) PBrowser->SperreNachUebernahme = true;
+}
+
+// ---- What printing asks
+
+namespace {
+
+QStringList headerColumns(const TvqBrowPanel& p) {
+  QStringList titles;
+  for (const QString& t : p.lwHeader.split(u';')) titles << t.trimmed();
+  return p.lwHeader.isEmpty() ? QStringList() : titles;
+}
+
+}  // namespace
+
+int TvqBrowPanel::GridColCount() {
+  if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColCount();
+  const int n = int(headerColumns(*this).size());
+  return n > 0 ? n + 1 : 0;
+}
+
+int TvqBrowPanel::GridColWidths(int index, bool fuerSpeichern, bool formskaliert) {
+  if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColWidths(index, fuerSpeichern, formskaliert);
+  if (index <= 0 || index >= GridColCount()) return 0;
+  if (OnBrowColWidths) return OnBrowColWidths(index);
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) {
+    const TdbListeUeberschrift& u = list->Ueberschriften[std::size_t(index - 1)];
+    if (u.aktiv && u.width > 0) return u.width;
+  }
+  return 100;
+}
+
+QString TvqBrowPanel::GridColTitle(int index) {
+  if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColTitle(index);
+  return index >= 1 ? headerColumns(*this).value(index - 1) : QString();
+}
+
+int TvqBrowPanel::GridFontSize() {
+  if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridFontSize();
+  TWinControl* c = GetDBControl();
+  return c ? c->Font()->Size() : Font()->Size();
+}
+
+enumBrowDataSet TvqBrowPanel::GetDataSet() {
+  return getBrowTyp() == eBrowTypStringgrid ? eBrowDataSetNone : eBrowDataSetQuery;
+}
+
+// ---- Rows
+
+void TvqBrowPanel::BuildRow(RowRec& RR) { BrowBuildRow(RR); }
+
+int TvqBrowPanel::BrowBuildRow(RowRec& RR) {
+  if (RR.Status != 0) {
+    RR.Row = TKBrowser::nichtLesbar();
+    return 1;
+  }
+  if (OnBuildRow)
+    OnBuildRow(RR);
+  else
+    RR.Row.clear();
+  return 0;
+}
+
+int TvqBrowPanel::BrowPerformFilter(RowRec& RR, bool& UseIt) {
+  if (OnPerformFilter) OnPerformFilter(RR, UseIt);
+  return 0;
+}
