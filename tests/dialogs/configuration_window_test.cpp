@@ -2,6 +2,9 @@
 // controller as the main window opens it, driven by keys and clicks. A
 // picture of each window goes to <build>/screens/.
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "controls/bildressourcen_contest.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqdatum.h"
@@ -9,9 +12,11 @@
 #include "dialogs/configuration_window/eing_contest_std_form.h"
 #include "dialogs/configuration_window/eing_contest_std_form_qy7.h"
 #include "foundation/dates/vqdates.h"
+#include "foundation/text/cp1252.h"
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/memo.h"
 #include "platform/widgets/virtual_image.h"
 #include "tests/dialogs/configuration_window_fixture.h"
 #include "tests/fixtures/prefix_fixture.h"
@@ -215,6 +220,26 @@ TEST_F(ConfigurationWindowTest, TheDistrictDokAnswersTheDistrictQuestion) {
     f->eDOK->SelectAll();
     typeText(f->eDOK, u"U12"_s);
     EXPECT_TRUE(f->eHMja->Checked());
+    closeWindow(f);
+  });
+}
+
+// A log file chosen for import fills the new log and its text, read as
+// Windows-1252, goes into the import memo.
+TEST_F(ConfigurationWindowTest, AnImportedLogFileIsShownInTheImportMemo) {
+  layout(true);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"import.cbr"_s);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(cp1252::encode(u"START-OF-LOG: 3.0\nCALLSIGN: DL1ABC\nCONTEST: CQ-WW-SSB\nNAME: Jürgen Groß\n"
+                            u"QSO: 14200 PH 2024-10-26 0001 DL1ABC 59 14 K1AA 59 05\nEND-OF-LOG:\n"_s));
+  file.close();
+  module.importName = path.toUpper();
+  run<TEingContestStdFormQY7>(2, [&](TEingContestStdFormQY7* f) {
+    EXPECT_EQ(f->btnstart->Caption(), u"Contest importieren"_s);
+    EXPECT_EQ(f->eName->Text(), u"DL1ABC CQ-WW-SSB"_s);
+    EXPECT_TRUE(f->MemoImportDatei->Text().contains(u"NAME: Jürgen Groß\r\nQSO: 14200"_s));
     closeWindow(f);
   });
 }
