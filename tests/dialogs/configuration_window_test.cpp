@@ -14,6 +14,7 @@
 #include "foundation/dates/vqdates.h"
 #include "foundation/text/cp1252.h"
 #include "platform/widgets/check_box.h"
+#include "refdata/callbook/call_lookup.h"
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/memo.h"
@@ -213,6 +214,27 @@ TEST_F(ConfigurationWindowTest, BandColumnsFollowTheContestsBands) {
   }
 }
 
+// Leaving the call edit of a club contest looks up the call's member
+// number.
+TEST_F(ConfigurationWindowTest, LeavingTheCallFillsTheMemberNumber) {
+  layout(true);
+  TdbCall calls(eCallHG);
+  calls.Clear();
+  calls.SetCall(u"DK2XY"_s);
+  calls.SetAGCW(u"1234"_s);
+  ASSERT_TRUE(calls.Add(eDBAddStd));
+  run<TEingContestStdFormQY7>(102, [&](TEingContestStdFormQY7* f) {
+    EXPECT_EQ(f->eJahre->Text(), u"0"_s);
+    focus(f->eCall_);
+    f->eCall_->SelectAll();
+    typeText(f->eCall_, u"dk2xy"_s);
+    focus(f->eName);
+    EXPECT_EQ(f->eCall_->Text(), u"DK2XY"_s);
+    EXPECT_EQ(f->eJahre->Text(), u"1234"_s);
+    closeWindow(f);
+  });
+}
+
 TEST_F(ConfigurationWindowTest, TheDistrictDokAnswersTheDistrictQuestion) {
   layout(true);
   run<TEingContestStdFormQY7>(85, [&](TEingContestStdFormQY7* f) {
@@ -313,6 +335,33 @@ TEST_F(ConfigurationWindowTest, VhfRegionAndLocatorMultiplierOptions) {
         EXPECT_EQ(f->lgrossfeldcaption->Caption(), u"Gearbeitete Großfelder:"_s);
         EXPECT_EQ(f->lgesamtpunkte->Caption().trimmed(), u"1000"_s);
         saveScreen(f, u"configuration_qy7_vhf_hb9"_s);
+        closeWindow(f);
+      },
+      nr);
+}
+
+// A number field holding a text that is not a whole number keeps the
+// value it had.
+TEST_F(ConfigurationWindowTest, VhfNumbersKeepTheirValueForTextsThatAreNotWholeNumbers) {
+  layout(true);
+  const std::int32_t nr = addHeader(48, [](TContestKopf& k) {
+    k.PunktepKm = 2;
+    k.HoeheGrund = 100;
+    k.HoeheNN = 300;
+  });
+  run<TEingContestStdFormQY7>(
+      48,
+      [&](TEingContestStdFormQY7* f) {
+        f->ePunktekm->SetText(u"1.5"_s);
+        f->ehoehegrund->SetText(u"$ ,"_s);
+        f->ehoehenn->SetText(u" 12 "_s);
+        TEingContStdCtrlRec R;
+        f->DatenAusForm(R);
+        TEingContStdCtrlZusatzRec RZ;
+        f->DatenAusFormZusatz(RZ);
+        EXPECT_EQ(R.punktepkm_i, 2);
+        EXPECT_EQ(RZ.ukw_hoehegrund_i, 100);
+        EXPECT_EQ(RZ.ukw_hoehenn_i, 12);
         closeWindow(f);
       },
       nr);
