@@ -17,8 +17,7 @@ TEST_F(ContestPictureStore, HoldsADistinctPictureForEachOrganiserWhileItLives) {
   const TImageCollection* pictures = store->ImageCollection1;
   for (const char* name : {"AGCW", "DARC"}) {
     ASSERT_TRUE(pictures->Contains(QString::fromLatin1(name))) << name;
-    EXPECT_EQ(pictures->Picture(QString::fromLatin1(name)).size(),
-              QSize(contestPictureWidth, contestPictureHeight))
+    EXPECT_EQ(pictures->Picture(QString::fromLatin1(name)).size(), QSize(contestPictureWidth, contestPictureHeight))
         << name;
   }
   EXPECT_FALSE(pictures->Contains(QStringLiteral("USKA")));

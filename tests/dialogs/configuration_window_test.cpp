@@ -14,11 +14,11 @@
 #include "foundation/dates/vqdates.h"
 #include "foundation/text/cp1252.h"
 #include "platform/widgets/check_box.h"
-#include "refdata/callbook/call_lookup.h"
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/virtual_image.h"
+#include "refdata/callbook/call_lookup.h"
 #include "tests/dialogs/configuration_window_fixture.h"
 #include "tests/fixtures/prefix_fixture.h"
 
@@ -27,9 +27,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QString dayText(int offset) {
-  return oDates->DateToDateString(oDates->Today() + offset, QStringLiteral("dd.mm.yyyy"));
-}
+QString dayText(int offset) { return oDates->DateToDateString(oDates->Today() + offset, QStringLiteral("dd.mm.yyyy")); }
 
 TEST_F(ConfigurationWindowTest, ANewLogStartsWithTheSecondCategoryOnUtcAndIsStored) {
   layout(true);
@@ -254,8 +252,9 @@ TEST_F(ConfigurationWindowTest, AnImportedLogFileIsShownInTheImportMemo) {
   const QString path = dir.filePath(u"import.cbr"_s);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(cp1252::encode(u"START-OF-LOG: 3.0\nCALLSIGN: DL1ABC\nCONTEST: CQ-WW-SSB\nNAME: Jürgen Groß\n"
-                            u"QSO: 14200 PH 2024-10-26 0001 DL1ABC 59 14 K1AA 59 05\nEND-OF-LOG:\n"_s));
+  file.write(
+      cp1252::encode(u"START-OF-LOG: 3.0\nCALLSIGN: DL1ABC\nCONTEST: CQ-WW-SSB\nNAME: Jürgen Groß\n"
+                     u"QSO: 14200 PH 2024-10-26 0001 DL1ABC 59 14 K1AA 59 05\nEND-OF-LOG:\n"_s));
   file.close();
   module.importName = path.toUpper();
   run<TEingContestStdFormQY7>(2, [&](TEingContestStdFormQY7* f) {
