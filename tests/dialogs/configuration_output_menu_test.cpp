@@ -56,6 +56,24 @@ TEST_F(ConfigurationOutputMenuTest, EntriesFollowTheContestAndAdifWarnsFirst) {
     click(f->rZeitUTC);
     click(f->btnDruck);
     ASSERT_NE(menuShowing(f->DruckADIF), nullptr);
+    // Each entry is enabled by the outputs the contest accepts.
+    const struct {
+      TMenuItem* item;
+      std::initializer_list<int> accepted;
+    } entries[] = {
+        {f->DruckCabrillo, {9}},         {f->DruckSTF, {3}},           {f->DruckEDI, {13}},
+        {f->ELogGesamtdatei1, {1, 2}},   {f->DruckELogDeckblatt, {1}}, {f->DruckELogListe, {2}},
+        {f->DruckEBandliste, {10}},      {f->DruckEMultiliste, {12}},  {f->DruckADIF, {4}},
+        {f->DruckPapierDeckblatt, {5}},  {f->DruckPapierListe, {6}},   {f->DruckPapierBandliste, {7}},
+        {f->DruckPapierMultiListe, {8}},
+    };
+    for (const auto& e : entries) {
+      bool accepted = false;
+      for (int member : e.accepted) accepted = accepted || module.rec.Drucken.contains(std::uint8_t(member));
+      EXPECT_TRUE(e.item->Visible()) << e.item->Name().toStdString();
+      EXPECT_EQ(e.item->Enabled(), accepted) << e.item->Name().toStdString();
+    }
+    EXPECT_TRUE(f->DruckCSV->Enabled());
     EXPECT_FALSE(f->DruckSTF->Enabled());
     EXPECT_EQ(f->DruckSTF->Caption(), u"STF-Datei"_s);
     EXPECT_TRUE(f->DruckCabrillo->Enabled());
