@@ -42,7 +42,8 @@ TToolsFrageEinfuegenForm::TToolsFrageEinfuegenForm(TComponent* aowner, TToolsFra
     const int spalte = i < 6 ? i / 2 : 2;
     const int zeile = i < 6 ? i % 2 : 2;
     BitBtn[i] = build<TvqBitBtn>(this, u"BitBtn"_s + QString::number(i + 1), this,
-                                 {8 + spalte * 125, 64 + zeile * 29, 119, 26}, captions[i]);
+                                 {4 + spalte * 126, 64 + zeile * 29, 124, 26}, captions[i]);
+    BitBtn[i]->Font()->SetHeight(-11);
     BitBtn[i]->OnClick = [this, i](TObject*) {
       antwort_ = i + 1;
       SetModalResult(i + 1);
