@@ -304,14 +304,14 @@ TToolsKalklocForm::TToolsKalklocForm(TComponent* aowner, TToolsKalklocCtrl* ctrl
   SetClientWidth(505);
   SetClientHeight(502);
   const qy::ToolButtonBar bar = qy::toolButtonBar(this, this, u"panelbuttonsqy4"_s, 46, u"btnEndeQy4"_s,
-                                                  u"btnuebernahme"_s);
+                                                  u"btnuebernahme"_s, 120);
   btnEndeQy4 = bar.abbruch;
   btnEndeQy4->SetCaption(u"Schließen"_s);
   btnuebernahme = bar.ok;
   btnuebernahme->SetCaption(u"übernehmen"_s);
   btnuebernahme->SetModalResult(mrOk);
   btnuebernahme->SetEnabled(false);
-  TvqPanel* innen = qy::toolPanel(this, u"panelAllgemein"_s, this, QRect(), alClient);
+  TvqPanel* innen = qy::toolPanel(this, u"panelInhalt"_s, this, QRect(), alClient);
   innen->SetColor(clWhite);
 
   boldLabel(this, u"lCaption1"_s, innen, {12, 6, 0, 0}, u"Berechnungen"_s, -16);
@@ -351,8 +351,7 @@ TToolsKalklocFormQY7::TToolsKalklocFormQY7(TComponent* aowner, TToolsKalklocCtrl
   panelAllgemein = qy::toolPanel(this, u"panelAllgemein"_s, this, QRect(), alClient);
   panelAllgemein->SetColor(clWhite);
   const qy::ToolButtonBar bar = qy::toolButtonBar(this, panelAllgemein, u"panelbuttonsqy4"_s, 40, u"btnEndeQy4"_s,
-                                                  u"btnuebernahme"_s);
-  bar.schalter->SetWidth(224);
+                                                  u"btnuebernahme"_s, 120);
   btnEndeQy4 = bar.abbruch;
   btnEndeQy4->SetCaption(u"Schließen"_s);
   btnuebernahme = bar.ok;
@@ -368,7 +367,8 @@ TToolsKalklocFormQY7::TToolsKalklocFormQY7(TComponent* aowner, TToolsKalklocCtrl
   CardLocGrad = card(u"CardLocGrad"_s, u"Locator -> Koordinaten"_s, u"btnzurueck2"_s);
   CardLocLoc = card(u"CardLocLoc"_s, u"Entfernung"_s, u"btnzurueck3"_s);
   const auto link = [this](const QString& name, int top, const QString& text, TvqPanel* ziel) {
-    auto* l = build<TLabel>(this, name, CardWas, {16, top, 0, 0}, text);
+    auto* l = build<TLabel>(this, name, CardWas, {10, top, 0, 0}, text);
+    l->Font()->SetHeight(-11);
     l->SetCursor(crHandPoint);
     l->OnClick = [this, ziel](TObject*) { zeigeKarte(ziel); };
     l->OnMouseEnter = [l](TObject*) {
@@ -387,8 +387,8 @@ TToolsKalklocFormQY7::TToolsKalklocFormQY7(TComponent* aowner, TToolsKalklocCtrl
 
   // Coordinates to a locator: the notation's entry, one button.
   build<TLabel>(this, u"lGradangabe1"_s, CardGradLoc, {8, 42, 0, 0}, u"Gradangabe"_s);
-  eGradauswahl1 = auswahl(this, u"eGradauswahl1"_s, CardGradLoc, {92, 38, 150, 21}, kNotationen);
-  for (int n = 0; n < 3; ++n) buildSuchen(n, CardGradLoc, {4, 64, 254, 130}, false);
+  eGradauswahl1 = auswahl(this, u"eGradauswahl1"_s, CardGradLoc, {86, 38, 150, 21}, kNotationen);
+  for (int n = 0; n < 3; ++n) buildSuchen(n, CardGradLoc, {4, 64, 234, 130}, false);
   auto* btnSuchen = build<TvqBitBtn>(this, u"btnSuchen"_s, CardGradLoc, {8, 204, 90, 26}, u"berechnen"_s);
   build<TLabel>(this, u"lSLocText"_s, CardGradLoc, {110, 210, 0, 0}, u"Locator"_s);
   lSLoc3 = boldLabel(this, u"lSLoc3"_s, CardGradLoc, {164, 210, 0, 0}, QString());
@@ -404,11 +404,11 @@ TToolsKalklocFormQY7::TToolsKalklocFormQY7(TComponent* aowner, TToolsKalklocCtrl
 
   // A locator to coordinates: one locator for all notations.
   build<TLabel>(this, u"lKLocText"_s, CardLocGrad, {8, 42, 0, 0}, u"Locator"_s);
-  TvqEdit* eKLoc3 = locEdit(this, u"eKLoc3"_s, CardLocGrad, {92, 38, 70, 21});
-  auto* btnKoordinaten = build<TvqBitBtn>(this, u"btnKoordinaten"_s, CardLocGrad, {168, 36, 88, 26}, u"berechnen"_s);
+  TvqEdit* eKLoc3 = locEdit(this, u"eKLoc3"_s, CardLocGrad, {70, 38, 70, 21});
+  auto* btnKoordinaten = build<TvqBitBtn>(this, u"btnKoordinaten"_s, CardLocGrad, {146, 36, 90, 26}, u"berechnen"_s);
   build<TLabel>(this, u"lGradangabe2"_s, CardLocGrad, {8, 72, 0, 0}, u"Gradangabe"_s);
-  eGradauswahl2 = auswahl(this, u"eGradauswahl2"_s, CardLocGrad, {92, 68, 150, 21}, kNotationen);
-  for (int n = 0; n < 3; ++n) buildKoordinaten(n, CardLocGrad, {4, 96, 254, 80}, eKLoc3);
+  eGradauswahl2 = auswahl(this, u"eGradauswahl2"_s, CardLocGrad, {86, 68, 150, 21}, kNotationen);
+  for (int n = 0; n < 3; ++n) buildKoordinaten(n, CardLocGrad, {4, 96, 234, 80}, eKLoc3);
   btnKoordinaten->OnClick = [this](TObject*) {
     rechne([this](TToolsKalklocCtrlRec& R) {
       Ctrl->Koordinaten1(R);
@@ -417,7 +417,7 @@ TToolsKalklocFormQY7::TToolsKalklocFormQY7(TComponent* aowner, TToolsKalklocCtrl
     });
   };
 
-  buildEntfernung(CardLocLoc, 40, 262);
+  buildEntfernung(CardLocLoc, 40, 240);
 
   eGradauswahl1->OnChange = [this](TObject*) { notationChanged(eGradauswahl1); };
   eGradauswahl2->OnChange = [this](TObject*) { notationChanged(eGradauswahl2); };

@@ -21,8 +21,9 @@ struct ToolButtonBar {
   TvqBitBtn* ok = nullptr;       // "&OK", the default button
 };
 
-// The bar named barName, height pixels high, on form.
+// The bar named barName, height pixels high, on form; the buttons are
+// buttonWidth wide.
 ToolButtonBar toolButtonBar(TComponent* owner, TWinControl* form, const QString& barName, int height,
-                            const QString& abbruchName, const QString& okName);
+                            const QString& abbruchName, const QString& okName, int buttonWidth = 105);
 
 }  // namespace qy
