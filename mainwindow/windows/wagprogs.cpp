@@ -81,6 +81,13 @@ TSpeedButton* linkButton(TComponent* owner, const QString& name, TWinControl* pa
   return b;
 }
 
+// The scaling of both windows when they are made; whether the form was
+// scaled.
+bool skaliere(TvqForm* f) {
+  f->SetScaled(oWinskal->Skal10(f, false));
+  return oWinskal->ScaleForm(f, true, nullptr);
+}
+
 // The display text of an address: without its scheme and page.
 QString shown(const QString& address) { return QUrl(address).host() + QUrl(address).path().section(u'/', 0, -2); }
 
@@ -116,10 +123,7 @@ Twagprogramme::Twagprogramme(TComponent* AOwner) : TvqForm(AOwner) {
   SpeedButton2->OnClick = [a](TObject*) { open(a.atlas); };
   SpeedButton4->OnClick = [a](TObject*) { open(u"mailto:"_s + a.mail); };
   Timer->OnTimer = [this](TObject* s) { TimerTimer(s); };
-  OnCreate = [this](TObject*) {
-    SetScaled(oWinskal->Skal10(this, false));
-    formskaliert = oWinskal->ScaleForm(this, true, nullptr);
-  };
+  OnCreate = [this](TObject*) { formskaliert = skaliere(this); };
   // The second window opens once each time this one shows; coming back
   // to this window after closing it does not open it again.
   OnShow = [this](TObject* s) { FormShow(s); };
@@ -163,10 +167,7 @@ Twagprogramme2::Twagprogramme2(TComponent* AOwner) : TvqForm(AOwner) {
   SpeedButton4 = linkButton(this, u"SpeedButton4"_s, this, {774, 546, 111, 24}, a.mail, -13, false);
   SpeedButton1->OnClick = [a](TObject*) { open(a.family); };
   SpeedButton4->OnClick = [a](TObject*) { open(u"mailto:"_s + a.mail); };
-  OnCreate = [this](TObject*) {
-    SetScaled(oWinskal->Skal10(this, false));
-    formskaliert = oWinskal->ScaleForm(this, true, nullptr);
-  };
+  OnCreate = [this](TObject*) { formskaliert = skaliere(this); };
 }
 
 namespace qy {

@@ -1,6 +1,10 @@
 // The two layouts of the locator calculator and what they share.
 
 #include <QFont>
+#include <array>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
@@ -193,52 +197,71 @@ void TToolsKalklocFormBasis::pruefeMinuten(TvqEdit* e) {
   e->SetFocus();
 }
 
+namespace {
+
+// The record's fields by notation, in the order of the controls they show
+// in: per notation the locator, the eight result labels (latitude degrees,
+// minutes, seconds, direction, then longitude), the computed locator and
+// the two direction indexes. Absent ones are null.
+template <class Rec>
+struct KalklocFelder {
+  using S = std::conditional_t<std::is_const_v<Rec>, const QString, QString>;
+  using I = std::conditional_t<std::is_const_v<Rec>, const int, int>;
+  S* eKLoc[3];
+  S* anzeige[3][8];
+  S* lsloc[3];
+  I* richt[3][2];
+
+  explicit KalklocFelder(Rec& R)
+      : eKLoc{&R.eKLoc1_s, &R.eKLoc2_s, &R.eKLoc3_s},
+        anzeige{{&R.lKBgrad1_s, &R.lKBmin1_s, &R.lKBsec1_s, &R.lbricht1_s, &R.lKLgrad1_s, &R.lKLmin1_s, &R.lKLsec1_s,
+                 &R.llricht1_s},
+                {&R.lKBgrad2_s, &R.lKBmin2_s, nullptr, &R.lbricht2_s, &R.lKLgrad2_s, &R.lKLmin2_s, nullptr,
+                 &R.llricht2_s},
+                {&R.lKBgrad3_s, nullptr, nullptr, &R.lbricht3_s, &R.lKLgrad3_s, nullptr, nullptr, &R.llricht3_s}},
+        lsloc{&R.lsloc1_s, &R.lsloc2_s, &R.lsloc3_s},
+        richt{{&R.eSBRicht1_i, &R.eSLRicht1_i}, {&R.eSBRicht2_i, &R.eSLRicht2_i}, {&R.eSBRicht3_i, &R.eSLRicht3_i}} {}
+};
+
+std::array<TLabel*, 8> anzeigeLabels(const KalklocKoordinaten& k) {
+  return {k.lKBgrad, k.lKBmin, k.lKBsec, k.lbricht, k.lKLgrad, k.lKLmin, k.lKLsec, k.llricht};
+}
+
+// The typed numbers: the edit (null when the notation has none) and the
+// record's integer or decimal field.
+std::vector<std::pair<TvqEdit*, std::variant<int*, double*>>> zahlFelder(const KalklocSuche* s,
+                                                                       TToolsKalklocCtrlRec& R) {
+  return {{s[0].eSBgrad, &R.esbgrad1_i}, {s[0].eSBmin, &R.esbmin1_i}, {s[0].eSBsec, &R.esbsec1_i},
+          {s[0].eSLgrad, &R.eslgrad1_i}, {s[0].eSLmin, &R.eslmin1_i}, {s[0].eSLsec, &R.eslsec1_i},
+          {s[1].eSBgrad, &R.esbgrad2_i}, {s[1].eSBmin, &R.esbmin2_d}, {s[1].eSLgrad, &R.eslgrad2_i},
+          {s[1].eSLmin, &R.eslmin2_d},   {s[2].eSBgrad, &R.esbgrad3_d}, {s[2].eSLgrad, &R.eslgrad3_d}};
+}
+
+}  // namespace
+
 void TToolsKalklocFormBasis::DatenInForm(const TToolsKalklocCtrlRec& R) {
-  const auto text = [](TLabel* l, const QString& s) {
-    if (l) l->SetCaption(s);
-  };
   eLoc1->SetText(R.eLoc1_s);
   eLoc2->SetText(R.eLoc2_s);
   lQRB->SetCaption(R.lQRB_s);
   lBeam->SetCaption(R.lBeam_s);
-  const QString* eKLoc[3] = {&R.eKLoc1_s, &R.eKLoc2_s, &R.eKLoc3_s};
-  const QString* anzeige[3][8] = {
-      {&R.lKBgrad1_s, &R.lKBmin1_s, &R.lKBsec1_s, &R.lbricht1_s, &R.lKLgrad1_s, &R.lKLmin1_s, &R.lKLsec1_s,
-       &R.llricht1_s},
-      {&R.lKBgrad2_s, &R.lKBmin2_s, nullptr, &R.lbricht2_s, &R.lKLgrad2_s, &R.lKLmin2_s, nullptr, &R.llricht2_s},
-      {&R.lKBgrad3_s, nullptr, nullptr, &R.lbricht3_s, &R.lKLgrad3_s, nullptr, nullptr, &R.llricht3_s}};
+  const KalklocFelder<const TToolsKalklocCtrlRec> f(R);
   for (int n = 0; n < 3; ++n) {
     const KalklocKoordinaten& k = Koordinaten[n];
-    if (k.eKLoc->Text() != *eKLoc[n]) k.eKLoc->SetText(*eKLoc[n]);
-    TLabel* labels[8] = {k.lKBgrad, k.lKBmin, k.lKBsec, k.lbricht, k.lKLgrad, k.lKLmin, k.lKLsec, k.llricht};
+    if (k.eKLoc->Text() != *f.eKLoc[n]) k.eKLoc->SetText(*f.eKLoc[n]);
+    const auto labels = anzeigeLabels(k);
     for (int i = 0; i < 8; ++i)
-      if (anzeige[n][i]) text(labels[i], *anzeige[n][i]);
+      if (labels[i] && f.anzeige[n][i]) labels[i]->SetCaption(*f.anzeige[n][i]);
+    Suchen[n].eSBRicht->SetItemIndex(*f.richt[n][0]);
+    Suchen[n].eSLRicht->SetItemIndex(*f.richt[n][1]);
+    if (Suchen[n].lsloc) Suchen[n].lsloc->SetCaption(*f.lsloc[n]);
   }
-  const auto ganzZahl = [](TvqEdit* e, int v) {
-    if (e) e->SetValue(std::int32_t(v));
-  };
-  const auto dezZahl = [](TvqEdit* e, double v) {
-    if (e) e->SetValue(v);
-  };
-  ganzZahl(Suchen[0].eSBgrad, R.esbgrad1_i);
-  ganzZahl(Suchen[0].eSBmin, R.esbmin1_i);
-  ganzZahl(Suchen[0].eSBsec, R.esbsec1_i);
-  ganzZahl(Suchen[0].eSLgrad, R.eslgrad1_i);
-  ganzZahl(Suchen[0].eSLmin, R.eslmin1_i);
-  ganzZahl(Suchen[0].eSLsec, R.eslsec1_i);
-  ganzZahl(Suchen[1].eSBgrad, R.esbgrad2_i);
-  dezZahl(Suchen[1].eSBmin, R.esbmin2_d);
-  ganzZahl(Suchen[1].eSLgrad, R.eslgrad2_i);
-  dezZahl(Suchen[1].eSLmin, R.eslmin2_d);
-  dezZahl(Suchen[2].eSBgrad, R.esbgrad3_d);
-  dezZahl(Suchen[2].eSLgrad, R.eslgrad3_d);
-  const int richt[3][2] = {{R.eSBRicht1_i, R.eSLRicht1_i}, {R.eSBRicht2_i, R.eSLRicht2_i},
-                           {R.eSBRicht3_i, R.eSLRicht3_i}};
-  const QString* lsloc[3] = {&R.lsloc1_s, &R.lsloc2_s, &R.lsloc3_s};
-  for (int n = 0; n < 3; ++n) {
-    Suchen[n].eSBRicht->SetItemIndex(richt[n][0]);
-    Suchen[n].eSLRicht->SetItemIndex(richt[n][1]);
-    text(Suchen[n].lsloc, *lsloc[n]);
+  TToolsKalklocCtrlRec zahlen = R;
+  for (const auto& [edit, feld] : zahlFelder(Suchen, zahlen)) {
+    if (!edit) continue;
+    if (auto* i = std::get_if<int*>(&feld))
+      edit->SetValue(std::int32_t(**i));
+    else
+      edit->SetValue(*std::get<double*>(feld));
   }
 }
 
@@ -248,52 +271,24 @@ void TToolsKalklocFormBasis::DatenAusForm(TToolsKalklocCtrlRec& R) {
   R.eLoc2_s = eLoc2->Text();
   R.lQRB_s = lQRB->Caption();
   R.lBeam_s = lBeam->Caption();
-  R.eKLoc1_s = Koordinaten[0].eKLoc->Text();
-  R.eKLoc2_s = Koordinaten[1].eKLoc->Text();
-  R.eKLoc3_s = Koordinaten[2].eKLoc->Text();
-  const auto ganzZahl = [](TvqEdit* e) { return e ? int(ganz(e)) : 0; };
-  R.esbgrad1_i = ganzZahl(Suchen[0].eSBgrad);
-  R.esbmin1_i = ganzZahl(Suchen[0].eSBmin);
-  R.esbsec1_i = ganzZahl(Suchen[0].eSBsec);
-  R.eslgrad1_i = ganzZahl(Suchen[0].eSLgrad);
-  R.eslmin1_i = ganzZahl(Suchen[0].eSLmin);
-  R.eslsec1_i = ganzZahl(Suchen[0].eSLsec);
-  R.esbgrad2_i = ganzZahl(Suchen[1].eSBgrad);
-  R.esbmin2_d = dezimal(Suchen[1].eSBmin);
-  R.eslgrad2_i = ganzZahl(Suchen[1].eSLgrad);
-  R.eslmin2_d = dezimal(Suchen[1].eSLmin);
-  R.esbgrad3_d = dezimal(Suchen[2].eSBgrad);
-  R.eslgrad3_d = dezimal(Suchen[2].eSLgrad);
-  int* richt[3][2] = {{&R.eSBRicht1_i, &R.eSLRicht1_i}, {&R.eSBRicht2_i, &R.eSLRicht2_i},
-                      {&R.eSBRicht3_i, &R.eSLRicht3_i}};
+  const KalklocFelder<TToolsKalklocCtrlRec> f(R);
   for (int n = 0; n < 3; ++n) {
-    *richt[n][0] = Suchen[n].eSBRicht->ItemIndex();
-    *richt[n][1] = Suchen[n].eSLRicht->ItemIndex();
+    const KalklocKoordinaten& k = Koordinaten[n];
+    *f.eKLoc[n] = k.eKLoc->Text();
+    const auto labels = anzeigeLabels(k);
+    for (int i = 0; i < 8; ++i)
+      if (labels[i] && f.anzeige[n][i]) *f.anzeige[n][i] = labels[i]->Caption();
+    *f.richt[n][0] = Suchen[n].eSBRicht->ItemIndex();
+    *f.richt[n][1] = Suchen[n].eSLRicht->ItemIndex();
+    if (Suchen[n].lsloc) *f.lsloc[n] = Suchen[n].lsloc->Caption();
   }
-  const KalklocKoordinaten& k1 = Koordinaten[0];
-  R.lKBgrad1_s = k1.lKBgrad->Caption();
-  R.lKBmin1_s = k1.lKBmin->Caption();
-  R.lKBsec1_s = k1.lKBsec->Caption();
-  R.lbricht1_s = k1.lbricht->Caption();
-  R.lKLgrad1_s = k1.lKLgrad->Caption();
-  R.lKLmin1_s = k1.lKLmin->Caption();
-  R.lKLsec1_s = k1.lKLsec->Caption();
-  R.llricht1_s = k1.llricht->Caption();
-  const KalklocKoordinaten& k2 = Koordinaten[1];
-  R.lKBgrad2_s = k2.lKBgrad->Caption();
-  R.lKBmin2_s = k2.lKBmin->Caption();
-  R.lbricht2_s = k2.lbricht->Caption();
-  R.lKLgrad2_s = k2.lKLgrad->Caption();
-  R.lKLmin2_s = k2.lKLmin->Caption();
-  R.llricht2_s = k2.llricht->Caption();
-  const KalklocKoordinaten& k3 = Koordinaten[2];
-  R.lKBgrad3_s = k3.lKBgrad->Caption();
-  R.lbricht3_s = k3.lbricht->Caption();
-  R.lKLgrad3_s = k3.lKLgrad->Caption();
-  R.llricht3_s = k3.llricht->Caption();
-  if (Suchen[0].lsloc) R.lsloc1_s = Suchen[0].lsloc->Caption();
-  if (Suchen[1].lsloc) R.lsloc2_s = Suchen[1].lsloc->Caption();
-  if (Suchen[2].lsloc) R.lsloc3_s = Suchen[2].lsloc->Caption();
+  for (const auto& [edit, feld] : zahlFelder(Suchen, R)) {
+    if (!edit) continue;
+    if (auto* i = std::get_if<int*>(&feld))
+      **i = ganz(edit);
+    else
+      *std::get<double*>(feld) = dezimal(edit);
+  }
 }
 
 // ---- The calculator as its own window

@@ -69,6 +69,8 @@ TToolsMemoForm::TToolsMemoForm(TComponent* aowner, TToolsMemoCtrl* ctrl) : TvqFo
   lhinweistext->SetColor(RGB(255, 255, 225));
   lhinweistext->Font()->SetHeight(-13);
   lhinweistext->Font()->SetStyle(fsBold);
+  lhinweistext->SetAlignWithMargins(true);
+  lhinweistext->SetMargins(QMargins(6, 4, 6, 4));
   lhinweistext->SetVisible(false);
   memo1 = build<TMemo>(this, u"memo1"_s, Panel1, QRect(), alClient);
   memo1->Font()->SetName(u"Courier New"_s);
@@ -361,44 +363,42 @@ void TToolsMemoFkt::Drucke(const QTextDocument& re, const QString& datname) {
   }
 }
 
-bool TToolsMemoFkt::vorbereiten(const QString& Dateiname, QString& voll, QString& adresse, bool Ordneroffen) {
-  voll = QFileInfo(Dateiname).isAbsolute() ? Dateiname : QDir::current().absoluteFilePath(Dateiname);
+void TToolsMemoFkt::sende(const QString& Dateiname, const QString& EMailAdresse, bool Ordneroffen,
+                          const std::function<void(const QString& voll, const QString& adresse)>& weg) {
+  const QString verzeichnis = QDir::currentPath();
+  const auto zurueck = qScopeGuard([verzeichnis] { QDir::setCurrent(verzeichnis); });
+  const QString voll = QFileInfo(Dateiname).isAbsolute() ? Dateiname : QDir::current().absoluteFilePath(Dateiname);
+  QString adresse = EMailAdresse;
   if (!oToolsFkt->EingabeZeile(u"Datei mit EMail versenden"_s,
                                u"An welche EMail-Adresse soll die Datei verschickt werden?"_s, adresse, QString(),
                                false, 0, 0, QString()))
-    return false;
+    return;
   if (Ordneroffen) qy::Hook<qy::WebAccess>::get().Go2Internet(QUrl::fromLocalFile(QFileInfo(voll).path()).toString());
-  return true;
+  weg(voll, adresse);
 }
 
 void TToolsMemoFkt::SendeEMailMitAnhang(const QString& Dateiname, const QString& EMailAdresse, bool Ordneroffen) {
-  const QString verzeichnis = QDir::currentPath();
-  const auto zurueck = qScopeGuard([verzeichnis] { QDir::setCurrent(verzeichnis); });
-  QString voll;
-  QString adresse = EMailAdresse;
-  if (!vorbereiten(Dateiname, voll, adresse, Ordneroffen)) return;
-  qy::Hook<qy::WebAccess>::get().SendMail(
-      u"Datei "_s + oSetups->GetGlobCall(false, true),
-      u"In der Anlage dieser EMail befindet sich die Datei von "_s + oSetups->GetGlobCall(false, false) + u"."_s,
-      QString(), QString(), adresse, u"SMTP:"_s + adresse, voll, voll, QString(), QString(), true, Ordneroffen);
+  sende(Dateiname, EMailAdresse, Ordneroffen, [Ordneroffen](const QString& voll, const QString& adresse) {
+    qy::Hook<qy::WebAccess>::get().SendMail(
+        u"Datei "_s + oSetups->GetGlobCall(false, true),
+        u"In der Anlage dieser EMail befindet sich die Datei von "_s + oSetups->GetGlobCall(false, false) + u"."_s,
+        QString(), QString(), adresse, u"SMTP:"_s + adresse, voll, voll, QString(), QString(), true, Ordneroffen);
+  });
 }
 
 void TToolsMemoFkt::SendeEMailEinfach(const QString& Dateiname, const QString& EMailAdresse, bool Ordneroffen) {
-  const QString verzeichnis = QDir::currentPath();
-  const auto zurueck = qScopeGuard([verzeichnis] { QDir::setCurrent(verzeichnis); });
-  QString voll;
-  QString adresse = EMailAdresse;
-  if (!vorbereiten(Dateiname, voll, adresse, Ordneroffen)) return;
-  // Every part encoded, so that no text can add to the link.
-  QUrl link;
-  link.setScheme(u"mailto"_s);
-  link.setPath(adresse.trimmed(), QUrl::DecodedMode);
-  QUrlQuery query;
-  const auto wert = [](const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
-  query.addQueryItem(u"subject"_s, wert(u"Datei von "_s + oSetups->GetGlobCall(false, false)));
-  query.addQueryItem(u"body"_s, wert(u"Fuegen Sie jetzt als EMail-Anlage die folgende Datei ein: "_s + voll));
-  link.setQuery(query);
-  qy::Hook<qy::WebAccess>::get().Go2Internet(link.toString(QUrl::FullyEncoded));
+  sende(Dateiname, EMailAdresse, Ordneroffen, [](const QString& voll, const QString& adresse) {
+    // Every part encoded, so that no text can add to the link.
+    QUrl link;
+    link.setScheme(u"mailto"_s);
+    link.setPath(adresse.trimmed(), QUrl::DecodedMode);
+    const auto wert = [](const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
+    QUrlQuery query;
+    query.addQueryItem(u"subject"_s, wert(u"Datei von "_s + oSetups->GetGlobCall(false, false)));
+    query.addQueryItem(u"body"_s, wert(u"Fuegen Sie jetzt als EMail-Anlage die folgende Datei ein: "_s + voll));
+    link.setQuery(query);
+    qy::Hook<qy::WebAccess>::get().Go2Internet(link.toString(QUrl::FullyEncoded));
+  });
 }
 
 // ---- The contest folder's notes editor

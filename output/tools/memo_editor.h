@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "contest/notes/memo_editor.h"
 #include "foundation/forms/vqform.h"
@@ -123,9 +124,11 @@ class TToolsMemoFkt {
   void SendeEMailEinfach(const QString& Dateiname, const QString& EMailAdresse, bool Ordneroffen);
 
  private:
-  // The full file name and the address asked (starting from adresse);
-  // false when cancelled.
-  bool vorbereiten(const QString& Dateiname, QString& voll, QString& adresse, bool Ordneroffen);
+  // Asks the address (proposing EMailAdresse), opens the file's folder
+  // when asked and hands the full file name and the address to weg; the
+  // current folder is kept.
+  void sende(const QString& Dateiname, const QString& EMailAdresse, bool Ordneroffen,
+             const std::function<void(const QString& voll, const QString& adresse)>& weg);
 };
 
 extern TToolsMemoFkt* oToolsMemoFkt;

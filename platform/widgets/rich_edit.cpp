@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include "platform/widgets/qt_access.h"
@@ -58,16 +60,11 @@ QStringList TRichEdit::Lines() const {
 }
 
 void TRichEdit::SetDocument(const QTextDocument& document) {
-  QTextEdit* edit = richEdit(this);
-  QTextDocument* copy = document.clone(edit);
-  QTextDocument* old = edit->document();
-  edit->setDocument(copy);
-  if (old && old->parent() == edit) old->deleteLater();
-  QObject::connect(copy, &QTextDocument::contentsChanged, edit, [this] {
-    qy::guarded([this] {
-      if (OnChange && !Destroying()) OnChange(this);
-    });
-  });
+  // The edit keeps its own document; the content is copied in.
+  QTextDocument* own = richEdit(this)->document();
+  own->clear();
+  QTextCursor(own).insertFragment(QTextDocumentFragment(&document));
+  own->clearUndoRedoStacks();
 }
 
 const QTextDocument& TRichEdit::Document() const { return *richEdit(this)->document(); }

@@ -149,32 +149,27 @@ TEST_F(LocatorCalculator, MinutesAndSecondsRunFrom0To60) {
 }
 
 TEST_F(LocatorCalculator, TheFormIsKeptUntilTheSettingsChange) {
-  TToolsKalklocFormBasis* erste = nullptr;
-  TToolsKalklocFormBasis* zweite = nullptr;
-  whenFormShows<TToolsKalklocForm>([&](TToolsKalklocForm* f) {
-    erste = f;
+  // The first form is marked; a form made anew is not.
+  const auto runde = [](const std::function<void(TToolsKalklocForm*)>& look) {
+    whenFormShows<TToolsKalklocForm>([&](TToolsKalklocForm* f) {
+      look(f);
+      click(f->btnEndeQy4);
+    });
+    oToolsFkt->ZeigeKalkloc();
+  };
+  runde([](TToolsKalklocForm* f) {
+    f->SetTag(4711);
     setText(f->eLoc1, u"JO31"_s);
-    click(f->btnEndeQy4);
   });
-  oToolsFkt->ZeigeKalkloc();
-  whenFormShows<TToolsKalklocForm>([&](TToolsKalklocForm* f) {
-    zweite = f;
+  runde([](TToolsKalklocForm* f) {
+    EXPECT_EQ(f->Tag(), 4711);
     // Every run starts from a cleared record.
     EXPECT_TRUE(f->eLoc1->Text().isEmpty());
     EXPECT_FALSE(f->btnuebernahme->Enabled());
-    click(f->btnEndeQy4);
   });
-  oToolsFkt->ZeigeKalkloc();
-  EXPECT_EQ(erste, zweite);
   ASSERT_TRUE(oToolsFkt->ToolsKalklocCtrl);
-
   oToolsFkt->ToolsKalklocCtrl->setupID = -7;  // as after a change of the settings
-  whenFormShows<TToolsKalklocForm>([&](TToolsKalklocForm* f) {
-    zweite = f;
-    click(f->btnEndeQy4);
-  });
-  oToolsFkt->ZeigeKalkloc();
-  EXPECT_NE(erste, zweite);
+  runde([](TToolsKalklocForm* f) { EXPECT_NE(f->Tag(), 4711); });
   oToolsFkt->EntfernePreloads();
   EXPECT_FALSE(oToolsFkt->ToolsKalklocCtrl);
 }
