@@ -5,6 +5,7 @@
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "controls/panels/vqpanel.h"
+#include "output/tools/druck_dialog.h"
 #include "output/tools/kalkloc.h"
 #include "output/tools/tools_fkt.h"
 #include "platform/widgets/combo_box.h"
@@ -170,8 +171,13 @@ TEST_F(LocatorCalculator, TheFormIsKeptUntilTheSettingsChange) {
   ASSERT_TRUE(oToolsFkt->ToolsKalklocCtrl);
   oToolsFkt->ToolsKalklocCtrl->setupID = -7;  // as after a change of the settings
   runde([](TToolsKalklocForm* f) { EXPECT_NE(f->Tag(), 4711); });
+  // At the end both kept dialogs go.
+  whenFormShows<TToolsDruckDialogForm>([](TToolsDruckDialogForm* d) { click(d->btnabbruchqy4); });
+  oToolsFkt->DoDruckDialog(22, 15, -1, 20, -1, false, QString(), 0, 0, 0);
+  ASSERT_TRUE(oToolsFkt->ToolsDruckDialogCtrl);
   oToolsFkt->EntfernePreloads();
   EXPECT_FALSE(oToolsFkt->ToolsKalklocCtrl);
+  EXPECT_FALSE(oToolsFkt->ToolsDruckDialogCtrl);
 }
 
 TEST_F(LocatorCalculator, TheCardLayoutSwitchesCards) {
