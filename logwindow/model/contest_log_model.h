@@ -433,6 +433,12 @@ class ContestLogModel {
   OneBasedArray<NeuMultiZugabe, 100> neuZugabe_;
   // The band (and mode code) whose values the lists hold; empty: none.
   QString multiesFuer_;
+  // Whether the log changed since the lists were last counted, by this
+  // program or another one on the same log; counting again takes the
+  // current state as seen.
+  bool logVonAussenGeaendert();
+  void merkeLogStand();
+  quint64 logStand_ = 0;
 
   ContestLogView& view() const { return *view_; }
   void trace(const QString& line) const;

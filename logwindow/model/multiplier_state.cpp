@@ -15,6 +15,8 @@
 #include "refdata/modes/modi.h"
 #include "refdata/prefix/call_analyser.h"
 #include "settings/setups.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
 
 namespace qy {
 
@@ -294,6 +296,8 @@ void ContestLogModel::ZaehleAktMulties() {
     multiesFuer_ = fuer;
   }
   if (!MultiesInitialisiert) {
+    // What others add from here on is seen as a change after this count.
+    merkeLogStand();
     contlogalle->_prim_Zaehle_und_Punkte_alle(wagstartband, &rec, GetTyp(), arrPunkte, arrQSO, wagQSO,
                                               dbContestTempIntern.get(), &kopf(), punkteFunktion());
     arrMulties = {};
@@ -315,6 +319,16 @@ void ContestLogModel::ZaehleAktMulties() {
   wagQSOBand = slot > 0 ? arrQSO[slot] : 0;
   ZeigePunkte();
   trace(u"TContestLogStd.ZaehleAktMulties out"_s);
+}
+
+bool ContestLogModel::logVonAussenGeaendert() {
+  TdbTreiber* db = dbContestQSO ? dbContestQSO->getDB() : nullptr;
+  return db && db->SqLiteTreiber && db->SqLiteTreiber->connection()->connection().changeCounter() != logStand_;
+}
+
+void ContestLogModel::merkeLogStand() {
+  TdbTreiber* db = dbContestQSO ? dbContestQSO->getDB() : nullptr;
+  if (db && db->SqLiteTreiber) logStand_ = db->SqLiteTreiber->connection()->connection().changeCounter();
 }
 
 void ContestLogModel::ZaehleBandMulties(QChar band) {

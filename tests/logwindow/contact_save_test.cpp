@@ -274,3 +274,20 @@ TEST_F(ContactSaveTest, Keys) {
 
 }  // namespace
 }  // namespace qy::test
+
+namespace qy::test {
+namespace {
+
+// Two contacts in the same second are both stored.
+TEST_F(ContactSaveTest, TwoContactsInTheSameSecond) {
+  ContestLogModel& m = open(u'x', regeln(u"b"_s, {}));
+  tippe(u"F5ABC"_s);
+  ASSERT_TRUE(m.btnSpeichernaClick());
+  tippe(u"G4ABC"_s);
+  ASSERT_TRUE(m.btnSpeichernaClick());
+  EXPECT_EQ(zeilen(), 2);
+  EXPECT_EQ(gespeichert(2)->clZeit(), gespeichert(1)->clZeit());
+}
+
+}  // namespace
+}  // namespace qy::test
