@@ -155,10 +155,9 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
   TdbTreiber* db = q.getDB();
   if (!db || !db->SqLiteTreiber || !db->SqLiteTreiber->inTransaction()) return false;
   // Contacts another program added since the last count: the next contact
-  // is prepared on a full count. Asked inside the transaction, where no
-  // other writer can come between.
+  // is prepared on a full count. Asked and noted inside the transaction,
+  // where no other writer can come between.
   if (logVonAussenGeaendert()) MultiesInitialisiert = false;
-  merkeLogStand();
   if (!eigeneNummer_ && oSetups->getContest()->NaechsteLfdNr <= 0) {
     std::int32_t lfd = 0, band = 0, mode = 0;
     contlogalle->_prim_get_Maxnummern(true, aktBand, aktMode, lfd, band, mode, &q);
@@ -196,6 +195,9 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
     if (!importiert) timerzeitTimer();
     ok = q.Change(eDBChangeStd);
   }
+  // The log as this save leaves it, its own writes included; what others
+  // commit after this is a change.
+  if (ok) merkeLogStand();
   if (ok) ok = q.EndCache(true);
   if (!ok) {
     db->trCancelCache();
