@@ -45,30 +45,18 @@ const QString laender[] = {u"DL"_s, u"F"_s, u"G"_s, u"I"_s, u"OK"_s, u"SP"_s, u"
 QString call(int i) { return u"DL"_s + QString::number(i % 10) + QString::number(i, 36).toUpper(); }
 QString dok(int i) { return QString(QChar(u'A' + i % 26)) + QString::number(10 + i % 90); }
 
-double scanMs(const QString& path, const QString& table) {
+// The median time in microseconds of running sql on the log's file, each
+// run binding the call of its number when the statement takes one.
+double rohMikrosekunden(const QString& path, const QString& sql, int runs) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, ("SELECT * FROM " + table).toUtf8().constData(), -1, &stmt, nullptr);
-  const double us = qy::bench::medianMicroseconds(5, [&](int) {
-    long n = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) ++n;
-    qy::bench::keep(n);
-    sqlite3_reset(stmt);
-  });
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-  return us / 1000.0;
-}
-
-double lookupUs(const QString& path, const QString& table) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, ("SELECT * FROM " + table + " WHERE Call = ?").toUtf8().constData(), -1, &stmt, nullptr);
-  const double us = qy::bench::medianMicroseconds(2000, [&](int i) {
-    const QByteArray c = call(i * 7919 % 60000).toUtf8();
-    sqlite3_bind_text(stmt, 1, c.constData(), -1, SQLITE_TRANSIENT);
+  sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr);
+  const double us = qy::bench::medianMicroseconds(runs, [&](int i) {
+    if (sqlite3_bind_parameter_count(stmt) > 0) {
+      const QByteArray c = call(i * 7919 % 60000).toUtf8();
+      sqlite3_bind_text(stmt, 1, c.constData(), -1, SQLITE_TRANSIENT);
+    }
     long n = 0;
     while (sqlite3_step(stmt) == SQLITE_ROW) ++n;
     qy::bench::keep(n);
@@ -125,7 +113,7 @@ int main(int argc, char** argv) {
   TdbTreiber* treiber = probe.getDB();
   const QString path = treiber->SqLiteTreiber->connection()->path();
   const QString table = treiber->SqLiteTreiber->tableName();
-  const double scan = scanMs(path, table);
+  const double scan = rohMikrosekunden(path, u"SELECT * FROM "_s + table, 5) / 1000.0;
 
   std::unique_ptr<qy::ContestLogModel> m;
   const double openUs = qy::bench::medianMicroseconds(3, [&](int) {
@@ -141,7 +129,8 @@ int main(int argc, char** argv) {
     m->setText(u"eCall"_s, call((i * 7919) % 60000));
     m->wagPost_Edit(u"eCall"_s);
   });
-  qy::bench::report("logwindow.call_check_50k", checkUs, "us", lookupUs(path, table));
+  qy::bench::report("logwindow.call_check_50k", checkUs, "us",
+                    rohMikrosekunden(path, u"SELECT * FROM "_s + table + u" WHERE Call = ?"_s, 2000));
 
   const double saveUs = qy::bench::medianMicroseconds(200, [&](int i) {
     m->setText(u"eCall"_s, u"F"_s + QString::number(i) + u"XYZ"_s);

@@ -273,12 +273,6 @@ TEST_F(ContactSaveTest, Keys) {
   EXPECT_EQ(view.fokus.last(), u"eRSTr2"_s);
 }
 
-}  // namespace
-}  // namespace qy::test
-
-namespace qy::test {
-namespace {
-
 // Two contacts in the same second are both stored.
 TEST_F(ContactSaveTest, TwoContactsInTheSameSecond) {
   ContestLogModel& m = open(u'x', regeln(u"b"_s, {}));
@@ -289,12 +283,6 @@ TEST_F(ContactSaveTest, TwoContactsInTheSameSecond) {
   EXPECT_EQ(zeilen(), 2);
   EXPECT_EQ(gespeichert(2)->clZeit(), gespeichert(1)->clZeit());
 }
-
-}  // namespace
-}  // namespace qy::test
-
-namespace qy::test {
-namespace {
 
 // A save that waits longer than the busy timeout for another writer is
 // reported and not counted; once the other writer is done it works.
