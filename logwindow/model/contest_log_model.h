@@ -433,11 +433,12 @@ class ContestLogModel {
   OneBasedArray<NeuMultiZugabe, 100> neuZugabe_;
   // The band (and mode code) whose values the lists hold; empty: none.
   QString multiesFuer_;
-  // Whether the log changed since the lists were last counted, by this
-  // program or another one on the same log; counting again takes the
-  // current state as seen.
+  // Whether another program (another connection) committed to the log
+  // since the lists were last counted; counting again takes the current
+  // state as seen.
   bool logVonAussenGeaendert();
   void merkeLogStand();
+  quint64 logVersion() const;
   quint64 logStand_ = 0;
 
   ContestLogView& view() const { return *view_; }

@@ -15,6 +15,7 @@
 #include "refdata/modes/modi.h"
 #include "refdata/prefix/call_analyser.h"
 #include "settings/setups.h"
+#include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
 
@@ -321,15 +322,19 @@ void ContestLogModel::ZaehleAktMulties() {
   trace(u"TContestLogStd.ZaehleAktMulties out"_s);
 }
 
-bool ContestLogModel::logVonAussenGeaendert() {
+// The version of the log's database file that other connections' commits
+// move on (own writes do not); 0 when it cannot be read.
+quint64 ContestLogModel::logVersion() const {
   TdbTreiber* db = dbContestQSO ? dbContestQSO->getDB() : nullptr;
-  return db && db->SqLiteTreiber && db->SqLiteTreiber->connection()->connection().changeCounter() != logStand_;
+  if (!db || !db->SqLiteTreiber) return 0;
+  SqlQuery q(db->SqLiteTreiber->connection());
+  if (!q.prepare(u"PRAGMA data_version"_s) || !q.bind({}) || !q.open() || q.recordCount() < 1) return 0;
+  return quint64(q.valueAt(0, 0).toLongLong());
 }
 
-void ContestLogModel::merkeLogStand() {
-  TdbTreiber* db = dbContestQSO ? dbContestQSO->getDB() : nullptr;
-  if (db && db->SqLiteTreiber) logStand_ = db->SqLiteTreiber->connection()->connection().changeCounter();
-}
+bool ContestLogModel::logVonAussenGeaendert() { return logVersion() != logStand_; }
+
+void ContestLogModel::merkeLogStand() { logStand_ = logVersion(); }
 
 void ContestLogModel::ZaehleBandMulties(QChar band) {
   TContestRec& rec = contestRec();
