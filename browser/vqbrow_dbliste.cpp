@@ -132,49 +132,10 @@ void TvqBrowDBListeCtrl::SetHeaderFooterPrim2(bool, const QString& NewKeyStr, in
   DBControl->DataChanged();
 }
 
-// The panels' size by layout: a named list's item size (height 50 and
-// the whole width when none is given), two lines of text for the short
-// list, a picture for thumbnails. The grid takes as many rows as fit.
-void TvqBrowDBListeCtrl::applyLayoutSize() {
-  if (!DBControl) return;
-  const int th = DBControl->Canvas()->TextHeight(QStringLiteral("X"));
-  int width = 0;
-  int height = 0;
-  switch (owner->brLayout) {
-    case ebrLayoutKurz: height = 2 * th + 4; break;
-    case ebrLayoutIcons:
-      width = scaled(280);
-      height = scaled(220);
-      break;
-    case ebrLayoutListe1:
-      width = owner->brLayoutListe1ItemWidth;
-      height = owner->brLayoutListe1ItemHeight;
-      break;
-    case ebrLayoutListe2:
-      width = owner->brLayoutListe2ItemWidth;
-      height = owner->brLayoutListe2ItemHeight;
-      break;
-    case ebrLayoutListe3:
-      width = owner->brLayoutListe3ItemWidth;
-      height = owner->brLayoutListe3ItemHeight;
-      break;
-    case ebrLayoutLang: return;
-  }
-  if (owner->brLayout >= ebrLayoutListe1) {
-    width = width > 0 ? scaled(width) : 0;
-    height = scaled(height > 0 ? height : 50);
-  }
-  const int room = DBControl->Width() - DBControl->ScrollBarSize();
-  DBControl->SetColCount(width > 0 ? std::max(1, room / width) : 1);
-  DBControl->SetPanelHeight(std::max(height, 1));
-  const QRect r = DBControl->BoundsRect();
-  DBControl->SetBounds(r.left(), r.top(), r.width(), r.height());
-}
-
 void TvqBrowDBListeCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, int NewRef,
                                                enumBrowRefMode RefMode, bool updateerzwingen) {
   listTrace(QStringLiteral("SetAndUpdateBrowserEx"), "in");
-  applyLayoutSize();
+  ResizeBrow();
   SetHeaderFooterPrim2(true, NewKeyStr, NewRef, RefMode, updateerzwingen,
                        !owner->StartOhneAktualisierung);
   listTrace(QStringLiteral("SetAndUpdateBrowserEx"), "out");

@@ -1,5 +1,7 @@
 #include "browser/vqbrow_panel.h"
 
+#include <cmath>
+
 #include "foundation/errors.h"
 
 #include "browser/vqbrow_dbliste.h"
@@ -22,23 +24,10 @@ namespace {
 
 void panelTrace(const QString& line) { qy::traceLine(line); }
 
-// The view menu's entry of a layout.
-QString layoutEntry(const TvqBrowPanel& p, enumbrLayoutInhalt l) {
-  switch (l) {
-    case ebrLayoutLang: return QStringLiteral("Details");
-    case ebrLayoutKurz: return QStringLiteral("Liste");
-    case ebrLayoutIcons: return QStringLiteral("Miniaturansicht");
-    case ebrLayoutListe1: return p.brLayoutListe1Name;
-    case ebrLayoutListe2: return p.brLayoutListe2Name;
-    case ebrLayoutListe3: return p.brLayoutListe3Name;
-  }
-  return QString();
-}
-
 // The layout of a view-menu entry; Lang for an entry of no layout.
 enumbrLayoutInhalt layoutOfEntry(const TvqBrowPanel& p, const QString& entry) {
   for (int l = ebrLayoutLang; l <= ebrLayoutListe3; ++l)
-    if (!entry.isEmpty() && layoutEntry(p, enumbrLayoutInhalt(l)) == entry) return enumbrLayoutInhalt(l);
+    if (!entry.isEmpty() && p.LayoutEntry(enumbrLayoutInhalt(l)) == entry) return enumbrLayoutInhalt(l);
   return ebrLayoutLang;
 }
 
@@ -112,8 +101,8 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   menbrowweitere = new TPopupMenu(this);
   menbrowweitere->SetName(QStringLiteral("menbrowweitere"));
   menbrowweitere->SetOwnerDraw(true);
-  moreItem(QStringLiteral("zu erstem Datensatz springen"));
-  moreItem(QStringLiteral("zu letztem Datensatz springen"));
+  moreItem(QStringLiteral("zu erstem Datensatz springen"))->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
+  moreItem(QStringLiteral("zu letztem Datensatz springen"))->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
   moreItem(QStringLiteral("-"));
   menbrLayoutKurz = moreItem(QStringLiteral("Ansicht: kurze Liste"));
   menbrLayoutDetails = moreItem(QStringLiteral("Ansicht: Tabelle"));
@@ -123,6 +112,10 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
     item->SetVisible(false);
     item->OnClick = [this](TObject* s) { AnsichtChange(s); };
   }
+  btnFooternachoben->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
+  btnFooternachunten->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
+  for (TSpeedButton* b : {btnFooterbrLayoutListe, btnFooterbrLayoutDetails, btnFooterbrLayoutKurz, btnFooterbrLayoutIcons})
+    b->OnClick = [this](TObject* s) { AnsichtChange(s); };
   btnFooterbrowweitere->OnClick = [this](TObject*) {
     const QPoint at = btnFooterbrowweitere->ClientToScreen(QPoint(0, btnFooterbrowweitere->Height()));
     menbrowweitere->Popup(at.x(), at.y());
@@ -131,6 +124,8 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   eFooterSuchFeld = qy::build<TvqEdit>(this, QStringLiteral("eFooterSuchFeld"), FooterPanel,
                                        QRect(0, 2, 80, 0));
   eFooterSuchFeld->SetVisible(false);
+  eFooterSuchFeld->OnChange = [this](TObject* s) { SuchfeldChange(s); };
+  eFooterSuchFeld->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { SuchfeldKeyDown(s, key, shift); };
   Closebutton2 = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton2"), FooterPanel,
                                          QRect(0, 1, 60, 15));
   Closebutton2->SetHint(QStringLiteral("Schließen der Liste"));
@@ -141,6 +136,16 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   GridUntergrund->SetBevelOuter(bvNone);
   GridUntergrund->SetParentColor(true);
   SetView(eBrowTypDBliste, std::make_unique<TvqBrowDBListeCtrl>(this));
+  if (TWinControl* list = View(eBrowTypDBliste)->control()) {
+    list->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyDown(s, key, shift); };
+    list->OnKeyUp = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyUp(s, key, shift); };
+    list->OnMouseWheel = [this](TObject* s, TShiftState shift, int delta, QPoint at, bool& handled) {
+      BrowMouseWheel(s, shift, delta, at, handled);
+    };
+    list->OnDblClick = [this](TObject*) {
+      if (OnBrowDoppelKlick && iAktueller()) OnBrowDoppelKlick();
+    };
+  }
 
   footerpanelheight = int(SortLabel->Height() * 1.5) + 4;
   footerpanelobrand = 0;
@@ -151,6 +156,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
 
 TvqBrowPanel::~TvqBrowPanel() {
   InClose = true;
+  speicher_in_registry();
   Entf_brDats();
 }
 
@@ -231,7 +237,7 @@ void TvqBrowPanel::testLayout() {
     entries = tsAnsicht;
   }
   if (entries.isEmpty()) return;
-  const int at = entries.indexOf(layoutEntry(*this, brLayout));
+  const int at = entries.indexOf(LayoutEntry(brLayout));
   if (at >= 0) {
     if (AnsichtMenu) AnsichtMenu->Items()->Items(at)->SetChecked(true);
     tsansichtindex = at;
@@ -245,6 +251,7 @@ void TvqBrowPanel::initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey,
                                     const TKeyStr& iLowKey_, const TKeyStr& iHighkey_,
                                     bool reinitfields, bool KeinTestbrlayout, QString& step) {
   BrowID = browID;
+  lese_aus_registry();
   if (idbFeld) {
     BrowTreiberTyp = idbFeld->getTreiberTyp();
     dbFeld = idbFeld;
@@ -461,7 +468,12 @@ int TvqBrowPanel::GridColCount() {
 }
 
 int TvqBrowPanel::GridColWidths(int index, bool fuerSpeichern, bool formskaliert) {
-  if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColWidths(index, fuerSpeichern, formskaliert);
+  if (getBrowTyp() == eBrowTypStringgrid) {
+    const int width = TvqBrow::GridColWidths(index, fuerSpeichern, formskaliert);
+    return fuerSpeichern ? int(std::nearbyint(width / (FScale == 0 ? 1.0 : FScale))) : width;
+  }
+  // The SQL list keeps no column widths of its own to store.
+  if (fuerSpeichern && getBrowTyp() == eBrowTypDBliste) return 0;
   if (index <= 0 || index >= GridColCount()) return 0;
   if (OnBrowColWidths) return OnBrowColWidths(index);
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) {
