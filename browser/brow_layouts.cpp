@@ -71,7 +71,7 @@ void TvqBrowPanel::InitAnsichtDirekt(enumsetbrLayoutInhalt aset, enumbrLayoutInh
   if (offers(ebrLayoutLang)) AnsichtItemsadd(LayoutEntry(ebrLayoutLang));
   if (offers(ebrLayoutIcons) && !blind) AnsichtItemsadd(LayoutEntry(ebrLayoutIcons));
   for (enumbrLayoutInhalt l : {ebrLayoutListe1, ebrLayoutListe2, ebrLayoutListe3})
-    if (offers(l)) AnsichtItemsadd(LayoutEntry(l));
+    if (offers(l) && !LayoutEntry(l).isEmpty()) AnsichtItemsadd(LayoutEntry(l));
   SetAnsichtItem(LayoutEntry(t));
   if (t != brLayout) ChangebrLayout(t, 0, 0, false);
 }
@@ -139,6 +139,8 @@ void TvqBrowPanel::ChangebrLayout(enumbrLayoutInhalt neu, int Editmodus, int aid
   };
   try {
     const enumbrLayoutInhalt alt = brLayout;
+    // The record the old view stands on.
+    const int current = GetCurrentDatRef();
     SetzebrLayout(neu);
     if (AnsichtMenu) {
       for (int n = 0; n < AnsichtMenu->Items()->Count(); ++n)
@@ -151,7 +153,7 @@ void TvqBrowPanel::ChangebrLayout(enumbrLayoutInhalt neu, int Editmodus, int aid
       const bool toList = neu != ebrLayoutLang && (neu != alt || Editmodus == 1);
       const bool toTable = neu == ebrLayoutLang && ((alt != ebrLayoutLang && Editmodus == 0) || Editmodus == 2);
       if (toList || Editmodus == 1) {
-        const int ref = GetCurrentDatRef();
+        const int ref = current;
         if (Editmodus == 1 && PBrowser) {
           PBrowser->LowKey_ = TKeyStr{};
           PBrowser->HighKey_ = TKeyStr{};
@@ -164,7 +166,7 @@ void TvqBrowPanel::ChangebrLayout(enumbrLayoutInhalt neu, int Editmodus, int aid
         else
           SetAndUpdateBrowser(ref, eBrowRefExakt, true, QString());
       } else if (toTable) {
-        const int ref = aid > 0 ? aid : GetCurrentDatRef();
+        const int ref = aid > 0 ? aid : current;
         rebind(keinTestbrlayout);
         rebound = true;
         Reinit();

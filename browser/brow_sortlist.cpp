@@ -201,6 +201,7 @@ int TvqBrowPanel::SortlistItemIndex() const {
 }
 
 void TvqBrowPanel::InitSortList() {
+  InitFooterElemente(false);
   if (OnInitSortList) OnInitSortList();
   const bool more = SortListItemsCount() > 1;
   const bool changed = more != SortlistVisible() || more != SortlistEnabled();

@@ -243,6 +243,7 @@ void TvqBrowPanel::testLayout() {
     tsansichtindex = at;
   } else {
     brLayout = layoutOfEntry(*this, entries.front());
+    if (AnsichtMenu) AnsichtMenu->Items()->Items(0)->SetChecked(true);
     tsansichtindex = 0;
   }
 }
