@@ -135,8 +135,19 @@ bool TvqBrowPanel::Datensatz_Loeschen() {
   if (OnDatensatz_Loeschen) return OnDatensatz_Loeschen();
   TdbTreiber* driver = PBrowser ? PBrowser->UsedDriver : nullptr;
   if (!driver) return false;
-  // The SQL views stand on a row of their own: the driver goes onto it.
-  if (getBrowTyp() != eBrowTypStringgrid && !driver->trFindByRef(GetCurrentDatRef())) return false;
+  // The SQL views stand on a row of their own: the driver reads to it in
+  // key order, so that deleting moves on to the row that follows it.
+  if (getBrowTyp() != eBrowTypStringgrid) {
+    const int ref = GetCurrentDatRef();
+    if (!driver->trFindByRef(ref)) return false;
+    const QString key = driver->trBuildkeywithnumber(PBrowser->KeyNr);
+    bool on = driver->trSearch(PBrowser->KeyNr, key, eDBLimitCache, eDBSearchGleich);
+    while (on && driver->trGetWorkRefNr() != ref && driver->trBuildkeywithnumber(PBrowser->KeyNr) == key)
+      on = driver->trNaechste(PBrowser->KeyNr);
+    if (!on || driver->trGetWorkRefNr() != ref) {
+      if (!driver->trFindByRef(ref)) return false;
+    }
+  }
   return driver->trLoesche(true, PBrowser->KeyNr);
 }
 
@@ -152,7 +163,18 @@ void TvqBrowPanel::iLoeschen_Datensatz() {
 }
 
 void TvqBrowPanel::LoeschenNachFrage(int ModalResult) {
-  if (ModalResult != 6 || !Datensatz_Loeschen()) return;
+  if (ModalResult != 6) return;
+  const int ref = GetCurrentDatRef();
+  if (!Datensatz_Loeschen()) {
+    // The last row went without one to follow it: the list ends on the
+    // row before it.
+    TdbTreiber* driver = PBrowser ? PBrowser->UsedDriver : nullptr;
+    if (driver && getBrowTyp() != eBrowTypStringgrid && ref > 0 && !driver->trFindByRef(ref)) {
+      SetAndUpdateBrowser(0, eBrowRefLetzte, true, QString());
+      Invalidate();
+    }
+    return;
+  }
   TdbTreiber* driver = PBrowser->UsedDriver;
   SetAndUpdateBrowserEx(driver->trBuildkeywithnumber(PBrowser->KeyNr), driver->trGetWorkRefNr(),
                         eBrowRefExakt, true);
