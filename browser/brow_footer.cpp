@@ -335,7 +335,7 @@ void TvqBrowPanel::placeSearchField(TvqForm* f, int left, int width) {
     return;
   }
   const int X = suchfeldgross ? H(20) + lFootersucheanzahl->Width() : 0;
-  const int fieldWidth = std::max(width - btnfootersuchereset->Width() - btnFootersucheinfo->Width() - W(5) - X, W(20));
+  const int fieldWidth = std::max(width - btnfootersuchereset->Width() - btnFootersucheinfo->Width() - W(5) - X, 0);
   eFooterSuchFeld->SetBounds(left, top, fieldWidth, eFooterSuchFeld->Height());
   const int right = left + fieldWidth;
   const int buttonTop = top + (eFooterSuchFeld->Height() - btnfootersuchereset->Height()) / 2;
