@@ -4,6 +4,7 @@
 // header text handed to the view, and resizing once after a series of
 // resize events.
 
+#include "browser/brow_window_lock.h"
 #include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
@@ -404,23 +405,11 @@ void TvqBrowPanel::ResizePrim(bool vonTimer) {
   if (keinresize || !PBrowser || !PBrowser->UsedDriver) return;
   qy::traceLine(QStringLiteral("TvqBrow.ResizePrim ") + (vonTimer ? QStringLiteral("vonTimer") : QStringLiteral("Direkt")) +
                 QStringLiteral(" in (") + Name() + u')');
-  const QString wo = QStringLiteral("TvqBrow.ResizePrim tvqBrow");
-  const bool locked = !BrowWindowLocked && oScreenSS && oScreenSS->Lockwindow(this, wo);
-  if (locked) BrowWindowLocked = true;
-  try {
+  {
+    const TBrowWindowLock lock(this, QStringLiteral("TvqBrow.ResizePrim tvqBrow"));
     if (getBrowTyp() != eBrowTypDBliste) AnpassungPanels();
     if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste) list->ResizeBrow();
     if (OnResize) OnResize(this);
-  } catch (...) {
-    if (locked) {
-      oScreenSS->Unlockwindow(this, wo);
-      BrowWindowLocked = false;
-    }
-    throw;
-  }
-  if (locked) {
-    oScreenSS->Unlockwindow(this, wo);
-    BrowWindowLocked = false;
   }
   qy::traceLine(QStringLiteral("TvqBrow.ResizePrim out (") + Name() + u')');
 }

@@ -2,10 +2,10 @@
 // the view menu, the footer's layout buttons or the more menu, and
 // switching the layout, which may switch the view and bind the panel anew.
 
+#include "browser/brow_window_lock.h"
 #include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
 #include "foundation/program_hooks.h"
-#include "foundation/screen/screenoop.h"
 #include "layout/vqlayout.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/speed_button.h"
@@ -129,15 +129,8 @@ void TvqBrowPanel::rebind(bool keinTestbrlayout) {
 
 void TvqBrowPanel::ChangebrLayout(enumbrLayoutInhalt neu, int Editmodus, int aid, bool keinTestbrlayout) {
   qy::traceLine(QStringLiteral("TvqBrow.ChangebrLayout in"));
-  const QString wo = QStringLiteral("TvqBrow.ChangebrLayout");
-  const bool locked = !BrowWindowLocked && oScreenSS && oScreenSS->Lockwindow(this, wo);
-  if (locked) BrowWindowLocked = true;
-  const auto release = [&] {
-    if (!locked) return;
-    oScreenSS->Unlockwindow(this, wo);
-    BrowWindowLocked = false;
-  };
-  try {
+  {
+    const TBrowWindowLock lock(this, QStringLiteral("TvqBrow.ChangebrLayout"));
     const enumbrLayoutInhalt alt = brLayout;
     // The record the old view stands on.
     const int current = GetCurrentDatRef();
@@ -176,10 +169,6 @@ void TvqBrowPanel::ChangebrLayout(enumbrLayoutInhalt neu, int Editmodus, int aid
     }
     if (OnChangebrLayout) OnChangebrLayout(this);
     AnpassungPanels();
-  } catch (...) {
-    release();
-    throw;
   }
-  release();
   qy::traceLine(QStringLiteral("TvqBrow.ChangebrLayout out"));
 }

@@ -2,12 +2,12 @@
 // button's menu, the selected entry, re-sorting by an entry, resetting the
 // key and range, and the sort entry of a table column.
 
+#include "browser/brow_window_lock.h"
 #include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "foundation/program_hooks.h"
-#include "foundation/screen/screenoop.h"
 #include "foundation/strings/vqstrings.h"
 #include "platform/widgets/menus.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -126,35 +126,21 @@ QString TvqBrowPanel::SortListItems(int i) const {
 
 int TvqBrowPanel::AktualisiereSortButton(int& p) {
   p = -1;
-  if (!btnFooterSortListNeu) {
-    // Without button the menu still checks the selected entry.
-    if (SortlistMenu) {
-      for (int n = 0; n < SortlistMenu->Items()->Count(); ++n) {
-        TMenuItem* item = SortlistMenu->Items()->Items(n);
-        const bool selected = SortListIstGruppiert
-                                  ? item->Tag() == tssortlistindex && !item->Caption().contains(kHeadingPrefix)
-                                  : n == tssortlistindex;
-        item->SetChecked(selected);
-        if (selected) p = n;
-      }
-    }
-    return 0;
-  }
-  int result = 2;
+  int result = btnFooterSortListNeu ? 2 : 0;
   if (SortlistMenu) {
     for (int n = 0; n < SortlistMenu->Items()->Count(); ++n) {
-      result = 0;
+      if (btnFooterSortListNeu) result = 0;
       TMenuItem* item = SortlistMenu->Items()->Items(n);
       const bool selected = SortListIstGruppiert
                                 ? item->Tag() == tssortlistindex && !item->Caption().contains(kHeadingPrefix)
                                 : n == tssortlistindex;
       item->SetChecked(selected);
-      if (selected) {
-        btnFooterSortListNeu->SetCaption(item->Caption());
-        p = n;
-      }
+      if (!selected) continue;
+      if (btnFooterSortListNeu) btnFooterSortListNeu->SetCaption(item->Caption());
+      p = n;
     }
   }
+  if (!btnFooterSortListNeu) return result;
   const QString text = btnFooterSortListNeu->Caption();
   if (!text.isEmpty() && !text.contains(QStringLiteral("Sortieren nach:")))
     btnFooterSortListNeu->SetCaption(QStringLiteral("Sortieren nach:") + u'|' + text);
@@ -162,6 +148,18 @@ int TvqBrowPanel::AktualisiereSortButton(int& p) {
   TvqForm* f = GetSkalForm();
   btnFooterSortListNeu->SetvqautoWidth(f ? f->Wert2ScreenX(16, eFontFaktorWidth) : 16);
   if (btnFooterSortListNeu->Width() != before) result = 1;
+  return result;
+}
+
+int TvqBrowPanel::sortEntryOfKey(int key) {
+  const bool before = SortList2KeyOhneAction;
+  SortList2KeyOhneAction = true;
+  int result = -1;
+  for (int n = 0; n < SortListItemsCount() && result < 0; ++n) {
+    TKeyStr low, high;
+    if (SortList2Key(n, low, high) == key) result = n;
+  }
+  SortList2KeyOhneAction = before;
   return result;
 }
 
@@ -176,16 +174,7 @@ void TvqBrowPanel::SetSortlistItemIndex(int Value) {
   if (r == 1) AnpassungPanels();
   if (r == 2 && p >= 0) SortListChange(nullptr);
   if (SortlistMenu && SortlistMenu->Items()->Count() > 0 && tssortlistindex == -1) {
-    const bool before = SortList2KeyOhneAction;
-    SortList2KeyOhneAction = true;
-    for (int n = 0; n < SortListItemsCount(); ++n) {
-      TKeyStr low, high;
-      if (SortList2Key(n, low, high) == GetCurrentKeyNr()) {
-        tssortlistindex = n;
-        break;
-      }
-    }
-    SortList2KeyOhneAction = before;
+    tssortlistindex = sortEntryOfKey(GetCurrentKeyNr());
     AktualisiereSortButton(p);
   }
 }
@@ -257,18 +246,11 @@ void TvqBrowPanel::SetKeyNr(int Value, bool mitanpassungSchalter) {
   if (!mitanpassungSchalter || insetkeynr) return;
   insetkeynr = true;
   if (SortlistMenu && SortlistMenu->Items()->Count() > 0) {
-    const bool before = SortList2KeyOhneAction;
-    SortList2KeyOhneAction = true;
-    for (int n = 0; n < SortListItemsCount(); ++n) {
-      TKeyStr low, high;
-      if (SortList2Key(n, low, high) == Value) {
-        tssortlistindex = n;
-        int p = -1;
-        AktualisiereSortButton(p);
-        break;
-      }
+    if (const int n = sortEntryOfKey(Value); n >= 0) {
+      tssortlistindex = n;
+      int p = -1;
+      AktualisiereSortButton(p);
     }
-    SortList2KeyOhneAction = before;
   }
   UpdateNachSetKeyNr();
   insetkeynr = false;
@@ -316,14 +298,8 @@ void TvqBrowPanel::SortListChangePrim(TObject* sender, bool updatebrowser, bool 
         SetKeyNr(k, true);
         SetLowHighKey(low, high);
         if (resort) {
-          const QString wo = QStringLiteral("TvqBrow.SortListChangePrim (") + Name() + u')';
-          const bool locked = !BrowWindowLocked && oScreenSS && oScreenSS->Lockwindow(this, wo);
-          if (locked) BrowWindowLocked = true;
+          const TBrowWindowLock lock(this, QStringLiteral("TvqBrow.SortListChangePrim (") + Name() + u')');
           Wechsle_Sortierung(aktualisierebrowser);
-          if (locked) {
-            oScreenSS->Unlockwindow(this, wo);
-            BrowWindowLocked = false;
-          }
         } else if (aktualisierebrowser && rangeChanged) {
           rebuildOnCurrentRecord();
         }
@@ -365,16 +341,7 @@ int TvqBrowPanel::GetCol2KeyVis(int acol) {
   if (brLayout != ebrLayoutLang) return -1;
   const int col = acol + (getBrowTyp() == eBrowTypStringgrid ? 1 : 0);
   if (col < 1 || col > 50 || brCol2Key[std::size_t(col - 1)] == 0) return -1;
-  const int key = brCol2Key[std::size_t(col - 1)];
-  const bool before = SortList2KeyOhneAction;
-  SortList2KeyOhneAction = true;
-  int result = -1;
-  for (int n = 0; n < SortListItemsCount() && result < 0; ++n) {
-    TKeyStr low, high;
-    if (SortList2Key(n, low, high) == key) result = n;
-  }
-  SortList2KeyOhneAction = before;
-  return result;
+  return sortEntryOfKey(brCol2Key[std::size_t(col - 1)]);
 }
 
 bool TvqBrowPanel::GetCol2CurKeyVis(int acol) {

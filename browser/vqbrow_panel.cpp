@@ -4,6 +4,7 @@
 
 #include "foundation/errors.h"
 
+#include "browser/brow_window_lock.h"
 #include "browser/vqbrow_dbliste.h"
 #include "controls/edits/vqedit.h"
 #include "controls/pictures/pictures.h"
@@ -356,18 +357,8 @@ void TvqBrowPanel::SetAndUpdateBrowser(int NewRef, enumBrowRefMode RefMode, bool
   if (!PBrowser) return;
   panelTrace(QStringLiteral("TvqBrow.SetAndUpdateBrowser in"));
   Suchmarkierung = oStrings->AnsiUpperCase(aSuchmarkierung);
-  const QString wo = QStringLiteral("TvqBrow.SetAndUpdateBrowser (") + Name() + u')';
-  bool locked = false;
-  if (!BrowWindowLocked) {
-    locked = oScreenSS && oScreenSS->Lockwindow(this, wo);
-    BrowWindowLocked = locked;
-  }
-  const auto release = [&] {
-    if (!locked) return;
-    oScreenSS->Unlockwindow(this, wo);
-    BrowWindowLocked = false;
-  };
-  try {
+  {
+    const TBrowWindowLock lock(this, QStringLiteral("TvqBrow.SetAndUpdateBrowser (") + Name() + u')');
     if (TdbTreiber* driver = PBrowser->UsedDriver) {
       QString key;
       if (NewRef > 0) {
@@ -379,11 +370,7 @@ void TvqBrowPanel::SetAndUpdateBrowser(int NewRef, enumBrowRefMode RefMode, bool
       }
       SetAndUpdateBrowserEx(key, std::max(NewRef, 0), RefMode, updateerzwingen);
     }
-  } catch (...) {
-    release();
-    throw;
   }
-  release();
   panelTrace(QStringLiteral("TvqBrow.SetAndUpdateBrowser out"));
 }
 

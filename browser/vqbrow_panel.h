@@ -408,6 +408,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
  private:
   TSpeedButton* footerButton(const QString& name, const QString& hint);
   void menuItemDrawing(TMenuItem* item);
+  // The first sort entry of that key number, -1 for none.
+  int sortEntryOfKey(int key);
   void rebuildOnCurrentRecord();
   void rebind(bool keinTestbrlayout);
   void arrangeClassic(TvqForm* f);
