@@ -14,6 +14,7 @@
 #include "browser/brow_dataset.h"
 #include "browser/daten_brow_ctrl.h"
 #include "browser/vqbrow_dbliste.h"
+#include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/controls_layer.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/paths/data_folder.h"
@@ -121,12 +122,18 @@ Figures measure(const QString& name, int records, TForm* host, const QString& di
   f.requery = qy::bench::median(times);
   ctrl.reset();
 
-  // Page Down in the middle of the list, and Ctrl+End from its first page.
+  // Page Down in the middle of the list, and Ctrl+End from its first page,
+  // each after the rows were read anew around the place it starts from.
+  host->SetBounds(0, 0, 480, 600);
+  panel->SetAlign(alClient);
   TvqBrowDBListeCtrl* list = panel->BrowDBListeCtrl();
+  list->ResizeBrow();
+  std::fprintf(stderr, "%d rows of %d panels\n", list->DBControl->RowCount(), list->DBControl->ColCount());
   TBrowDataSet* data = list->GetDataSet();
   times.clear();
   for (int run = 0; run < 41; ++run) {
     data->SetRecNo(records / 2 + run * 37);
+    data->Refresh();
     const auto start = std::chrono::steady_clock::now();
     list->PageDown();
     times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
@@ -136,6 +143,7 @@ Figures measure(const QString& name, int records, TForm* host, const QString& di
   times.clear();
   for (int run = 0; run < 41; ++run) {
     list->FirstPage();
+    data->Refresh();
     TKeyCode key = VK_END;
     const auto start = std::chrono::steady_clock::now();
     panel->BrowKeyDown(key, ssCtrl);
