@@ -2,7 +2,9 @@
 // footer's navigation, the wheel, the SQL grid's scroll bar and deleting the
 // current record after the safety question.
 
+#include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
+#include "platform/widgets/speed_button.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
 #include "platform/widgets/timer.h"
@@ -119,6 +121,22 @@ void TvqBrowPanel::ScrollBarVScroll(TObject*, TScrollCode ScrollCode, int& Scrol
       break;
     default: break;  // the SQL list hides its scroll bars
   }
+}
+
+// ---- Maximising
+
+void TvqBrowPanel::BrowMaxKlick(TObject*) {
+  browmax = btnFooterbrowmax->Down();
+  if (brLayout != ebrLayoutLang)
+    if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->Reinit_();
+  if (OnDoBrowMax) OnDoBrowMax(this);
+}
+
+void TvqBrowPanel::Setbrowmax() {
+  btnFooterbrowmax->SetDown(true);
+  browmax = true;
+  if (brLayout != ebrLayoutLang)
+    if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->Reinit_();
 }
 
 // ---- Deletion

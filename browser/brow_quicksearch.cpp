@@ -7,7 +7,9 @@
 #include "controls/edits/vqedit.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
+#include "layout/vqlayout.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/shape.h"
 #include "platform/widgets/speed_button.h"
 #include "platform/widgets/timer.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -81,6 +83,29 @@ void TvqBrowPanel::SuchfeldKeyDown(TObject*, TKeyCode& Key, TShiftState Shift) {
     Key = 0;
     eFooterSuchFeld->SetText(QString());
   }
+}
+
+bool TvqBrowPanel::suchfeldFarbig() const {
+  return (brLayoutSet & (1u << ebrLayoutListe1)) && !(oLayout && oLayout->UseThemes());
+}
+
+void TvqBrowPanel::SuchfeldEnter(TObject*) {
+  if (!suchfeldFarbig()) return;
+  eFooterSuchFeld->SetColor(clWhite);
+  if (shapefootersucheklein) shapefootersucheklein->Brush()->SetColor(clWhite);
+  suchfeldgross = true;
+  AnpassungPanels();
+  if (btnFootersucheinfo) btnFootersucheinfo->SetVisible(true);
+}
+
+void TvqBrowPanel::SuchfeldExit(TObject*) {
+  if (!suchfeldFarbig()) return;
+  eFooterSuchFeld->SetColor(TColor(0x02F4F4F4));
+  if (shapefootersucheklein) shapefootersucheklein->Brush()->SetColor(TColor(0x02F4F4F4));
+  if (!suchfeldgross) return;
+  suchfeldgross = false;
+  if (btnFootersucheinfo) btnFootersucheinfo->SetVisible(false);
+  AnpassungPanels();
 }
 
 void TvqBrowPanel::SuchfeldResetKlick(TObject*) {

@@ -9,6 +9,8 @@
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "foundation/forms/vqform.h"
 #include "foundation/program_hooks.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/timer.h"
 
 namespace {
 
@@ -241,7 +243,45 @@ QString TvqBrowDBListeCtrl::GetText(int x, int ref) {
 }
 
 void TvqBrowDBListeCtrl::ShowHint(bool vis) {
+  if (TimerHint) TimerHint->SetEnabled(false);
   if (!vis || owner->brLayout == ebrLayoutListe1) owner->ShowRowHint(vis);
+}
+
+void TvqBrowDBListeCtrl::TimerHintTimer() { ShowHint(true); }
+
+void TvqBrowDBListeCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState, int X, int Y) {
+  if (!owner->PBrowser || owner->PBrowser->SperreNachUebernahme || !DBControl) return;
+  inMousedown = true;
+  if (DBControl->CanFocus()) DBControl->SetFocus();
+  const int ref = getRefFromXY(X, Y);
+  TPopupMenu* menu = owner->brRowMenue;
+  if (ref >= 0 && Button == mbRight && menu && menu->Items()->Count() > 0) {
+    const QPoint at = DBControl->ClientToScreen(QPoint(X, Y));
+    menu->Popup(at.x(), at.y());
+  }
+  inMousedown = false;
+}
+
+void TvqBrowDBListeCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
+  if (!DBControl || (X == lastMouseX && Y == lastMouseY)) return;
+  lastMouseX = X;
+  lastMouseY = Y;
+  const int ref = getRefFromXY(X, Y);
+  if (Shift & ssLeft) {
+    // Marking by a dragged rectangle belongs to the marking object.
+    lastrow = ref;
+    return;
+  }
+  if (!TimerHint) {
+    TimerHint = new TTimer(owner);
+    TimerHint->SetEnabled(false);
+    TimerHint->SetInterval(1000);
+    TimerHint->OnTimer = [this](TObject*) { TimerHintTimer(); };
+  }
+  if (ref != HintRef) ShowHint(false);
+  HintRef = ref;
+  TimerHint->SetEnabled(false);
+  TimerHint->SetEnabled(true);
 }
 
 void TvqBrowDBListeCtrl::Neuzeichnen() {

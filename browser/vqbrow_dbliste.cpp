@@ -43,6 +43,11 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
       BrowListeOnPaintPanel(grid, index);
     dataSet_.SetActiveRecord(-1);
   };
+  DBControl->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState shift, int x, int y) {
+    BrowGridMouseDown(b, shift, x, y);
+  };
+  DBControl->OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) { BrowGridMouseMove(shift, x, y); };
+  DBControl->OnMouseLeave = [this](TObject*) { ShowHint(false); };
   owner->brAbgerundet = true;
   owner->BrowDBListe = DBControl;
 

@@ -24,6 +24,7 @@
 #include "controls/panels/vqpanel.h"
 #include "platform/widgets/basic_types.h"
 
+class TTimer;
 class TvqBrowPanel;
 class TvqPaintDBCtrlGrid;
 class TDBCtrlGrid;
@@ -127,6 +128,11 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   // The hint text at panel position x of the row ref.
   QString GetText(int x, int ref);
   void ShowHint(bool vis);
+  void TimerHintTimer();
+  // A press focuses the list and opens the row menu on the right button;
+  // a move notes the row under the mouse and starts the hint timer.
+  void BrowGridMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void BrowGridMouseMove(TShiftState Shift, int X, int Y);
   void Neuzeichnen();
   // The panel size of the layout in design pixels, then the grid.
   void Reinit_();
@@ -197,6 +203,9 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   int HintRef = -1;
   int lastHintX = 0, lastHintY = 0;
   int lastMouseX = -1, lastMouseY = -1;
+  int lastrow = -1;
+  bool inMousedown = false;
+  TTimer* TimerHint = nullptr;
   int AktListeItemWidth = 0, AktListeItemHeight = 0;
   bool inreinit = false;
   bool CellcountsInitialisiert = false;

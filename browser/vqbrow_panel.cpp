@@ -85,6 +85,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
                                   QStringLiteral("Liste maximieren und wieder normal darstellen"));
   btnFooterbrowmax->SetGroupIndex(1992);
   btnFooterbrowmax->SetAllowAllUp(true);
+  btnFooterbrowmax->OnClick = [this](TObject* s) { BrowMaxKlick(s); };
   btnFooterbrLayoutListe = footerButton(QStringLiteral("btnFooterbrLayoutListe"), QString());
   btnFooterbrLayoutDetails = footerButton(QStringLiteral("btnFooterbrLayoutDetails"),
                                           QStringLiteral("Ansicht als Tabelle mit änderbaren Spaltenbreiten"));
@@ -134,6 +135,8 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
                                        QRect(0, 2, 80, 0));
   eFooterSuchFeld->SetVisible(false);
   eFooterSuchFeld->OnChange = [this](TObject* s) { SuchfeldChange(s); };
+  eFooterSuchFeld->OnEnter = [this](TObject* s) { SuchfeldEnter(s); };
+  eFooterSuchFeld->OnExit = [this](TObject* s) { SuchfeldExit(s); };
   eFooterSuchFeld->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { SuchfeldKeyDown(s, key, shift); };
   Closebutton2 = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton2"), FooterPanel,
                                          QRect(0, 1, 60, 15));

@@ -229,6 +229,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void SuchfeldChangePrim(const QString& ss);
   void SuchfeldKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
   void SuchfeldResetKlick(TObject* Sender);
+  // The new look shows the field white and larger while it has the focus.
+  void SuchfeldEnter(TObject* Sender);
+  void SuchfeldExit(TObject* Sender);
   void SuchinfoKlick(TObject* Sender);
   // The number of hits of the last search (negative: none).
   void SetSucheAnzahl(int i);
@@ -325,6 +328,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TKeyCode brLastComm = 0;
   bool inkeydown = false;
   TBrowSimpleOProc OnBrowScroll;
+  // The maximise button: the SQL list sizes its rows anew.
+  void BrowMaxKlick(TObject* Sender);
+  void Setbrowmax();
+  std::function<void(TvqBrowPanel*)> OnDoBrowMax;
+  // The right button's menu over a row.
+  TPopupMenu* brRowMenue = nullptr;
   TBrowSimpleProc OnBrowEnter;
   TBrowSimpleProc OnBrowSuchfeldEnter;
   TBrowSimpleProc OnBrowDoppelKlick;
@@ -410,6 +419,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void menuItemDrawing(TMenuItem* item);
   // The first sort entry of that key number, -1 for none.
   int sortEntryOfKey(int key);
+  bool suchfeldFarbig() const;
   void rebuildOnCurrentRecord();
   void rebind(bool keinTestbrlayout);
   void arrangeClassic(TvqForm* f);

@@ -1,6 +1,8 @@
 // The SQL list view's keys, scroll bar mapping, hit test and panel sizes.
 
 #include "controls/edits/vqedit.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/speed_button.h"
 #include "platform/widgets/timer.h"
 #include "settings/setups.h"
 #include "tests/browser/bound_list_fixture.h"
@@ -171,6 +173,40 @@ TEST_F(ListNavigation, PanelSizesFollowLayoutAndSpacing) {
     EXPECT_EQ(list->AktListeItemWidth, c.w) << c.browID << " " << c.layout << " " << c.level;
     EXPECT_EQ(list->AktListeItemHeight, c.h) << c.browID << " " << c.layout << " " << c.level;
   }
+}
+
+}  // namespace
+}  // namespace qy::test
+
+namespace qy::test {
+namespace {
+
+TEST_F(ListNavigation, TheMouseRestingOnARowOfListOneShowsItsHint) {
+  addNumbered(10);
+  panel->brLayout = ebrLayoutListe1;
+  panel->brLayoutListe1ItemHeight = 50;
+  panel->OnBuildRow = [](RowRec& RR) { RR.Row = QStringLiteral("row %1").arg(RR.Ref); };
+  bind();
+  showForm(form);
+  processEventsFor(30);
+  TvqPaintDBCtrlGrid* grid = view->DBControl;
+  ASSERT_FALSE(view->arrZellen.isEmpty());
+  const QRect second = grid->GetPanelBounds(1);
+  moveMouse(grid, second.topLeft() + QPoint(30, 5));
+  ASSERT_NE(view->TimerHint, nullptr);
+  EXPECT_EQ(view->TimerHint->Interval(), 1000);
+  EXPECT_TRUE(view->TimerHint->Enabled());
+  view->TimerHint->OnTimer(view->TimerHint);
+  ASSERT_NE(panel->brHintPanel, nullptr);
+  EXPECT_TRUE(panel->brHintPanel->Visible());
+  EXPECT_FALSE(panel->brHintLabel->Caption().isEmpty());
+  moveMouse(grid, grid->GetPanelBounds(2).topLeft() + QPoint(30, 5));
+  EXPECT_FALSE(panel->brHintPanel->Visible());
+
+  // Maximised rows are 24 high.
+  panel->btnFooterbrowmax->Click();
+  EXPECT_TRUE(panel->browmax);
+  EXPECT_EQ(view->AktListeItemHeight, 24);
 }
 
 }  // namespace

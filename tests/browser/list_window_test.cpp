@@ -92,6 +92,7 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
     ASSERT_TRUE(field->Visible());
 
     focus(field);
+    EXPECT_EQ(panel->suchfeldgross, neu);  // the new look enlarges the focused field
     typeText(field, QStringLiteral("k001"));
     EXPECT_EQ(panel->suchfeldtimer->Interval(), 700);
     processEventsFor(800);
