@@ -284,6 +284,20 @@ void TvqBrowDBListeCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
   TimerHint->SetEnabled(true);
 }
 
+void TvqBrowDBListeCtrl::HeaderSectionClick(int x) {
+  int left = linksstart;
+  for (const TdbListeUeberschrift& u : Ueberschriften) {
+    if (!u.aktiv) continue;
+    if (x >= left && x < left + u.width) {
+      if (u.schluesselindex < 0) return;
+      owner->sortlistitemindexmanuell = u.schluesselindex;
+      owner->ResetBrow(u.schluesselindex, 0, QString(), QString(), true, false, eBrowRefExakt);
+      return;
+    }
+    left += u.width;
+  }
+}
+
 void TvqBrowDBListeCtrl::Neuzeichnen() {
   if (!DBControl) return;
   DBControl->Invalidate();

@@ -59,6 +59,9 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   DBListeHeaderPanel->SetParentColor(true);
   DBListeHeaderPanel->SetVisible(false);
   DBListeHeaderPanel->OnPaintHeader = [this] { paintHeader(); };
+  DBListeHeaderPanel->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
+    if (b == mbLeft) HeaderSectionClick(x);
+  };
   owner->DBListeHeaderPanel = DBListeHeaderPanel;
 
   dataSet_.OnCalcFields = [this](TBrowDataSet* ds) {

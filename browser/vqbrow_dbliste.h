@@ -133,6 +133,8 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   // a move notes the row under the mouse and starts the hint timer.
   void BrowGridMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   void BrowGridMouseMove(TShiftState Shift, int X, int Y);
+  // A click on the header re-sorts the list on the column's sort entry.
+  void HeaderSectionClick(int x);
   void Neuzeichnen();
   // The panel size of the layout in design pixels, then the grid.
   void Reinit_();
