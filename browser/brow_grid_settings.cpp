@@ -116,6 +116,12 @@ void TvqBrowPanel::GridSetDefaultRowHeightalt(int ZH_skaliert, double SkalFaktor
   }
 }
 
+void TvqBrowPanel::ScaleBrow(double ascale) {
+  FScale = ascale;
+  GridSetFontSettingsX(BrowDBGrid ? BrowDBGrid->Font()->Name() : QString(), 0, TFontStyles{});
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste) list->Reinit_();
+}
+
 // ---- Columns
 
 void TvqBrowPanel::GridSetColwidths(int index, int width, bool, bool) {

@@ -275,6 +275,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void GridSetFontSettingsX(const QString& fname, int fsize, TFontStyles fstyle);
   void GridSetFontSettingsalt(const QString& fname, int fsize, double fskal, TFontStyles fstyle);
   void GridSetDefaultRowHeightalt(int ZH_skaliert, double SkalFaktor) override;
+  // A new zoom of the panel: fonts at the settings' size times the scale,
+  // and the SQL list's rows sized anew.
+  void ScaleBrow(double ascale) override;
   void GridSetColwidths(int index, int width, bool ausLaden, bool formskaliert) override;
   void ScaleDataGridKeepingRows(int M, int D) override;
   // The SQL list gives column 0 and the reference under the point.

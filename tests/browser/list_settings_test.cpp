@@ -21,10 +21,12 @@ TEST_F(ListSettings, FontsAreRegularAndCourierIsCourierNew) {
     EXPECT_EQ(list->Font()->Style(), TFontStyles{}) << asked;
     EXPECT_EQ(list->Font()->Size(), 11);
   }
-  // No name: the settings' font and size.
+  // No name: the settings' font and size; a zoom scales the size.
   panel->GridSetFontSettingsX(QString(), 0, TFontStyles{});
   EXPECT_EQ(list->Font()->Name(), oSetups->GetFontName());
   EXPECT_EQ(list->Font()->Size(), oSetups->GetFontsize());
+  panel->ScaleBrow(2.0);
+  EXPECT_EQ(list->Font()->Size(), 2 * oSetups->GetFontsize());
 }
 
 TEST_F(ListSettings, TheRowFactorFollowsTheListAndTheSettings) {
