@@ -11,6 +11,7 @@
 
 #include "bench/bench_util.h"
 #include "contest/contest_layer.h"
+#include "contest/notes/memo_editor.h"
 #include "contest/records/contest_rec.h"
 #include "contest/tables/db_contest.h"
 #include "controls/controls_layer.h"
@@ -117,6 +118,10 @@ int main(int argc, char** argv) {
   oSetups->GlobCall_ = QStringLiteral("DL1ABC");
   FixedFile chooser;
   qy::Hook<qy::FileChooser>::install(&chooser);
+  // A written Cabrillo file is shown in the notes editor, which waits for the
+  // operator; the measure is of the export alone.
+  qy::MemoEditor noEditor;
+  const qy::Hook<qy::MemoEditor>::Scope withoutEditor(&noEditor);
   TdbContest kopf(eContestKopf, 0);
   TdbContest kopfZus(eContestKopfZus, 0);
   fillLog(kopf);
