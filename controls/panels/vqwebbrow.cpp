@@ -1,6 +1,7 @@
 #include "controls/panels/vqwebbrow.h"
 
 #include <QFileInfo>
+#include <functional>
 
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/panels/vqgradient.h"
@@ -114,16 +115,17 @@ TvqWebbrow::TvqWebbrow(TComponent* AOwner) : TvqPanel(AOwner) {
   pages->SetActivePage(tabsheet1);
 
   // Clicks.
-  const auto seite = [this](void (TPageView::*schritt)()) {
-    return [this, schritt](TObject*) {
-      (WebBrowser1I_->*schritt)();
+  // A step of the page area, then the address box shows where it went.
+  const auto seite = [this](std::function<void(TPageView*)> schritt) {
+    return [this, schritt = std::move(schritt)](TObject*) {
+      schritt(WebBrowser1I_);
       navurl = WebBrowser1I_->Source().toString();
       ewebbrowser->SetText(navurl);
     };
   };
-  btnwebbrowserzurueck->OnClick = seite(&TPageView::Back);
-  btnwebbrowservorwaerts->OnClick = seite(&TPageView::Forward);
-  btnwebbrowserreset->OnClick = seite(&TPageView::Reload);
+  btnwebbrowserzurueck->OnClick = seite([](TPageView* v) { v->Back(); });
+  btnwebbrowservorwaerts->OnClick = seite([](TPageView* v) { v->Forward(); });
+  btnwebbrowserreset->OnClick = seite([](TPageView* v) { v->Reload(); });
   btnwebbrowsereinstellungen->OnClick = [this](TObject* s) {
     if (onBtnEinstellungenClick) onBtnEinstellungenClick(s);
   };
