@@ -30,3 +30,7 @@ class TvqBrowView {
   virtual int GetCurrentRec() { return 1; }
   virtual TWinControl* control() { return nullptr; }
 };
+
+// What moved a scroll bar: a line or page up or down, the thumb to a
+// position (dragged: scTrack), the top or bottom, or the end of a move.
+enum TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };

@@ -2,7 +2,10 @@
 
 #include "foundation/errors.h"
 
+#include "browser/brow_dbgrid.h"
+#include "browser/vqbrow_dbgrid.h"
 #include "browser/vqbrow_dbliste.h"
+#include "browser/vqbrow_strgrid.h"
 #include "controls/edits/vqedit.h"
 #include "controls/pictures/pictures.h"
 #include "foundation/messages/vqmessage.h"
@@ -48,6 +51,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   panelTrace(QStringLiteral("TvqBrow.create in ") + Name());
   FScale = 1;
   for (auto& v : views_) v = std::make_unique<TvqBrowView>();
+  Browinternselect = std::make_unique<TvqBrowSelect>(this);
   if (auto* parent = dynamic_cast<TWinControl*>(AOwner)) SetParent(parent);
   SetBevelOuter(bvNone);
   SetBevelInner(bvNone);
@@ -141,6 +145,8 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   GridUntergrund->SetBevelOuter(bvNone);
   GridUntergrund->SetParentColor(true);
   SetView(eBrowTypDBliste, std::make_unique<TvqBrowDBListeCtrl>(this));
+  SetView(eBrowTypDBGrid, std::make_unique<TvqBrowDBGridCtrl>(this));
+  SetView(eBrowTypStringgrid, std::make_unique<TvqBrowStringGridCtrl>(this));
 
   footerpanelheight = int(SortLabel->Height() * 1.5) + 4;
   footerpanelobrand = 0;
@@ -193,9 +199,30 @@ TvqBrowDBListeCtrl* TvqBrowPanel::BrowDBListeCtrl() const {
   return dynamic_cast<TvqBrowDBListeCtrl*>(View(eBrowTypDBliste));
 }
 
+TvqBrowDBGridCtrl* TvqBrowPanel::BrowDBGridCtrl() const {
+  return dynamic_cast<TvqBrowDBGridCtrl*>(View(eBrowTypDBGrid));
+}
+
+TvqBrowStringGridCtrl* TvqBrowPanel::BrowStringGridCtrl() const {
+  return dynamic_cast<TvqBrowStringGridCtrl*>(View(eBrowTypStringgrid));
+}
+
+void TvqBrowPanel::internselect_LoescheAlleMarker() {
+  if (internselect != eInternSelectIntern) return;
+  Browinternselect->LoescheAlleMarker();
+  if (OnInternselect) OnInternselect();
+}
+
+void TvqBrowPanel::AddSelectRow_Current(int mode) {
+  if (OnAddSelectRow)
+    OnAddSelectRow(mode);
+  else if (internselect == eInternSelectIntern)
+    Browinternselect->AddSelectRow_Current(mode);
+}
+
 int TvqBrowPanel::GetFilterCount() {
   TvqBrowDBListeCtrl* list = BrowDBListeCtrl();
-  return getBrowTyp() == eBrowTypDBliste && list ? list->FilterCount : 0;
+  return getBrowTyp() != eBrowTypStringgrid && list ? list->FilterCount : 0;
 }
 
 void TvqBrowPanel::GridsetOnDrawDBListePanel(std::function<void(TDBCtrlGrid*, int)> p) {
@@ -454,8 +481,15 @@ QStringList headerColumns(const TvqBrowPanel& p) {
 
 }  // namespace
 
+// The data grid's columns once it built them from its header.
+TBrowDBGrid* TvqBrowPanel::printedGrid() {
+  auto* grid = dynamic_cast<TBrowDBGrid*>(BrowDBGrid);
+  return getBrowTyp() == eBrowTypDBGrid && grid && grid->ColumnCount() > 0 ? grid : nullptr;
+}
+
 int TvqBrowPanel::GridColCount() {
   if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColCount();
+  if (TBrowDBGrid* grid = printedGrid()) return grid->ColumnCount() + 1;
   const int n = int(headerColumns(*this).size());
   return n > 0 ? n + 1 : 0;
 }
@@ -463,6 +497,7 @@ int TvqBrowPanel::GridColCount() {
 int TvqBrowPanel::GridColWidths(int index, bool fuerSpeichern, bool formskaliert) {
   if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColWidths(index, fuerSpeichern, formskaliert);
   if (index <= 0 || index >= GridColCount()) return 0;
+  if (TBrowDBGrid* grid = printedGrid()) return grid->Columns(index - 1)->Width();
   if (OnBrowColWidths) return OnBrowColWidths(index);
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) {
     const TdbListeUeberschrift& u = list->Ueberschriften[std::size_t(index - 1)];
@@ -473,6 +508,7 @@ int TvqBrowPanel::GridColWidths(int index, bool fuerSpeichern, bool formskaliert
 
 QString TvqBrowPanel::GridColTitle(int index) {
   if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColTitle(index);
+  if (TBrowDBGrid* grid = printedGrid()) return index >= 1 && index <= grid->ColumnCount() ? grid->Columns(index - 1)->Title.Caption : QString();
   return index >= 1 ? headerColumns(*this).value(index - 1) : QString();
 }
 

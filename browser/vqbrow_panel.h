@@ -17,6 +17,7 @@
 
 #include "browser/brow_view.h"
 #include "browser/kbrowser.h"
+#include "browser/vqbrow_select.h"
 #include "controls/panels/vqbrow.h"
 #include "storage/database/sql_query.h"
 #include "storage/dbbase_type.h"
@@ -24,6 +25,9 @@
 class TImageList;
 class TMenuItem;
 class TvqBrowDBListeCtrl;
+class TvqBrowDBGridCtrl;
+class TBrowDBGrid;
+class TvqBrowStringGridCtrl;
 class TBrowDataSet;
 class TDBCtrlGrid;
 class TSpeedButton;
@@ -59,6 +63,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   TvqBrowView* ActiveView() { return View(getBrowTyp()); }
   // The SQL list view (nullptr when a test put another in its place).
   TvqBrowDBListeCtrl* BrowDBListeCtrl() const;
+  TvqBrowDBGridCtrl* BrowDBGridCtrl() const;
+  TvqBrowStringGridCtrl* BrowStringGridCtrl() const;
   // Shows the active view's control and hides the others.
   void showActiveView();
 
@@ -112,8 +118,27 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   int GetFilterCount();
   // The number of hits of the last search (negative: none).
   virtual void SetSucheAnzahl(int i) { sucheAnzahl = i; }
-  // Removes every mark; none are kept yet.
-  virtual void internselect_LoescheAlleMarker() {}
+  // ---- Marking, by the marking object. Removing every mark acts only
+  // while the panel marks internally, and then tells OnInternselect.
+  virtual void internselect_LoescheAlleMarker();
+  bool internselect_markiert() override { return Browinternselect->markiert(); }
+  int internselect_anzmarkiert() { return Browinternselect->anzmarkiert(); }
+  bool internselect_erste() override { return Browinternselect->erste(); }
+  bool internselect_naechste() override { return Browinternselect->naechste(); }
+  bool internselect_getDBFeld() override { return Browinternselect->getDBFeld(); }
+  bool internselect_istmarkiert_FindRef(int aref) { return Browinternselect->istmarkiert_FindRef(aref); }
+  bool internselect_istmarkiert_ColRow(int acol, int arow) { return Browinternselect->istmarkiert_ColRow(acol, arow); }
+  void internselect_ZeichneImg(TCanvas* acanvas, const QRect& LeftTop) override {
+    Browinternselect->ZeichneImg(acanvas, LeftTop);
+  }
+  // Marks the current row by mode: OnAddSelectRow when assigned, else the
+  // marking object while the panel marks internally.
+  virtual void AddSelectRow_Current(int mode);
+  // The panel's own handling of a key its views did not take; true when
+  // handled.
+  virtual bool ProcessPostCommand(TShiftState /*BS*/, TKeyCode /*BK*/, bool /*Status*/) { return false; }
+  // The sort entry of a grid column, -1 for none.
+  virtual int GetCol2KeyVis(int /*acol*/) { return -1; }
   void SetOnUpdateNachSetKeynr(TBrowSimpleProc p) { OnUpdateNachSetKeyNr = std::move(p); }
   void UpdateNachSetKeyNr() {
     if (OnUpdateNachSetKeyNr) OnUpdateNachSetKeyNr();
@@ -138,6 +163,10 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
 
   // ---- State
   std::unique_ptr<TKBrowser> PBrowser;
+  std::unique_ptr<TvqBrowSelect> Browinternselect;
+  enumInternSelectType internselect = eInternSelectNone;
+  int brLastComm = 0;  // the command of the last key
+  TPopupMenu* brRowMenue = nullptr;  // the row menu of the right button
   int BrowID = 0;
   bool MitSuche = false;
   bool StartOhneAktualisierung = false;
@@ -202,6 +231,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   TBrowSimpleProc OnInitAnsicht;
   // The width of column i, asked by the grids and printing.
   std::function<int(int)> OnBrowColWidths;
+  // The same with the column's head; asked first by the data grid.
+  std::function<int(int, const QString&)> OnBrowColWidthsEx;
+  // Marking: the current row by mode (the table keeps its own marks), and
+  // after marks changed.
+  std::function<void(int)> OnAddSelectRow;
+  TBrowSimpleProc OnInternselect;
   // Quick search on an SQL table; true when handled.
   std::function<bool(const QString&)> OnSuchFeldChange;
   // Calculated columns of the SQL views' data sets: the window fills them
@@ -215,6 +250,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   void initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey, const TKeyStr& iLowKey_,
                         const TKeyStr& iHighkey_, bool reinitfields, bool KeinTestbrlayout,
                         QString& step);
+
+  TBrowDBGrid* printedGrid();
 
   TBrowSimpleProc OnUpdateNachSetKeyNr;
   enumTreiberTyp BrowTreiberTyp = eTreiberSQLite;
