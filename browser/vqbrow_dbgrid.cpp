@@ -38,11 +38,20 @@ TvqBrowDBGridCtrl::TvqBrowDBGridCtrl(TvqBrowPanel* aowner) : owner(aowner) {
     BrowGridMouseDown(b, s, x, y);
   };
   DBControl->OnMouseMove = [this](TObject*, TShiftState s, int x, int y) { BrowGridMouseMove(s, x, y); };
-  DBControl->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
+  // A release ends the drag; with Shift held it marks up to the row under
+  // the mouse.
+  DBControl->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState s, int x, int y) {
     owner->Browinternselect->LoescheImg();
+    int col = -1, row = -1;
+    DBControl->MouseToCell(x, y, col, row);
+    if ((s & ssShift) && row >= DBControl->FixedRows()) owner->Browinternselect->MarkiereAktuelleZeile(row, col, b, s);
   };
   DBControl->OnDrawColumnCell = [this](TObject*, QRect r, int c, TColumn* col, TGridDrawState st) {
     BrowGridOnDrawColumnCell(r, c, col, st);
+  };
+  // Keys the grid gets go to the view's key handling first.
+  DBControl->OnKeyDown = [this](TObject*, TKeyCode& key, TShiftState shift) {
+    if (iProcessPostCommand(shift, key, false)) key = 0;
   };
   owner->BrowDBGrid = DBControl;
 }
@@ -54,6 +63,7 @@ TvqBrowDBGridCtrl::~TvqBrowDBGridCtrl() {
     DBControl->OnMouseDown = nullptr;
     DBControl->OnMouseMove = nullptr;
     DBControl->OnMouseUp = nullptr;
+    DBControl->OnKeyDown = nullptr;
     DBControl->OnDrawColumnCell = nullptr;
   }
 }

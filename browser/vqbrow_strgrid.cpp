@@ -76,6 +76,10 @@ TvqBrowStringGridCtrl::TvqBrowStringGridCtrl(TvqBrowPanel* aowner) : owner(aowne
   DBControl->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
     owner->Browinternselect->LoescheImg();
   };
+  // Keys the grid gets go to the view's key handling first.
+  DBControl->OnKeyDown = [this](TObject*, TKeyCode& key, TShiftState shift) {
+    if (iProcessPostCommand(shift, key, false)) key = 0;
+  };
   owner->BrowStringGrid = DBControl;
 }
 
@@ -84,6 +88,7 @@ TvqBrowStringGridCtrl::~TvqBrowStringGridCtrl() {
     DBControl->OnMouseDown = nullptr;
     DBControl->OnMouseMove = nullptr;
     DBControl->OnMouseUp = nullptr;
+    DBControl->OnKeyDown = nullptr;
   }
 }
 

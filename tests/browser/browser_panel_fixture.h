@@ -15,9 +15,17 @@ class PanelTest : public BrowserTest {
   PanelTest() {
     form = createForm<TvqForm>(Application);
     form->SetBounds(100, 100, 480, 360);
-    panel = new TvqBrowPanel(form);
+    usePanel<TvqBrowPanel>();
+  }
+  // Puts a panel of class P in place of the form's.
+  template <class P>
+  P* usePanel() {
+    if (panel) panel->Free();
+    auto* p = new P(form);
+    panel = p;
     panel->SetName(QStringLiteral("Brow"));
     panel->SetAlign(alClient);
+    return p;
   }
   ~PanelTest() override { form->Free(); }
   // Binds the panel in a layout and stands on the first row.
