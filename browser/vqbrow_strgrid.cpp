@@ -61,6 +61,8 @@ TvqBrowStringGridCtrl::TvqBrowStringGridCtrl(TvqBrowPanel* aowner) : owner(aowne
   DBControl->SetColCount(10);
   DBControl->SetColor(clWhite);
   DBControl->SetFixedCols(0);
+  DBControl->SetLeftCol(0);
+  DBControl->SetCol(0);
   DBControl->SetFixedRows(1);
   DBControl->SetRowCount(20);
   DBControl->SetScrollBars(ssNone);
