@@ -14,6 +14,7 @@
 
 #include "browser/brow_view.h"
 #include "platform/widgets/basic_types.h"
+#include "platform/widgets/grid.h"
 
 class TvqBrowPanel;
 class TvqBrowDBListeCtrl;

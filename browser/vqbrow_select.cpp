@@ -84,7 +84,19 @@ bool TvqBrowSelect::erste() {
     const auto at = std::find_if(internselectarray_.begin(), internselectarray_.end(), [](int r) { return r > 0; });
     internselect_zaehler = at == internselectarray_.end() ? -1 : int(at - internselectarray_.begin());
   } else if (sqlGrid()) {
-    internselect_zaehler = grid()->SelectedCount() > 0 ? 0 : -1;
+    // The walk follows the list's order, whatever the rows' hrowIDs.
+    gridWalk_.clear();
+    TBrowDataSet* ds = dataSet();
+    std::vector<std::pair<int, qint64>> byPlace;
+    const qint64 current = ds ? ds->RowId() : 0;
+    for (int i = 0; ds && i < grid()->SelectedCount(); ++i) {
+      const qint64 id = grid()->SelectedAt(i);
+      byPlace.emplace_back(ds->Locate(id) ? ds->RecNo() : ds->RecordCount() + i, id);
+    }
+    if (ds && current > 0) ds->Locate(current);
+    std::sort(byPlace.begin(), byPlace.end());
+    for (const auto& [place, id] : byPlace) gridWalk_.push_back(id);
+    internselect_zaehler = gridWalk_.empty() ? -1 : 0;
   } else {
     return false;
   }
@@ -100,7 +112,7 @@ bool TvqBrowSelect::naechste() {
       }
     return false;
   }
-  if (sqlGrid() && internselect_zaehler + 1 < grid()->SelectedCount()) {
+  if (sqlGrid() && internselect_zaehler + 1 < int(gridWalk_.size())) {
     ++internselect_zaehler;
     return true;
   }
@@ -114,8 +126,8 @@ bool TvqBrowSelect::getDBFeld() {
     const int ref = internselectarray_[std::size_t(internselect_zaehler)];
     return ref != 0 && owner->dbFeld->FindByRef(ref);
   }
-  if (sqlGrid() && internselect_zaehler < grid()->SelectedCount()) {
-    const qint64 id = grid()->SelectedAt(internselect_zaehler);
+  if (sqlGrid() && internselect_zaehler < int(gridWalk_.size())) {
+    const qint64 id = gridWalk_[std::size_t(internselect_zaehler)];
     if (TBrowDataSet* ds = dataSet(); ds && ds->GotoBookmark(id)) grid()->DataChanged();
     return owner->dbFeld->FindByRef(int(id));
   }

@@ -100,6 +100,7 @@ class TvqBrowSelect {
   TvqBrowPanel* owner;
   std::vector<int> internselectarray_;
   int internselect_zaehler = -1;
+  std::vector<qint64> gridWalk_;  // the data grid's marks in list order
   int internselect_img_x = 0, internselect_img_y = 0;
   std::array<std::array<std::uint8_t, MausFeldMax + 1>, MausFeldMax + 1> MausFeld{};
 };
