@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <functional>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -13,6 +14,7 @@
 #include "bench/raw_statement.h"
 #include "browser/brow_dataset.h"
 #include "browser/daten_brow_ctrl.h"
+#include "browser/vqbrow_dbgrid.h"
 #include "controls/controls_layer.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/paths/data_folder.h"
@@ -63,7 +65,51 @@ struct Figures {
   double openLast = 0;
   double requery = 0;
   double raw = 0;
+  double gridOpenLast = 0;
+  double gridJumpEnd = 0;
+  double gridThumb = 0;
 };
+
+// The data grid view: binding and standing on the last record, Ctrl+End
+// from the first page, the thumb dragged to the middle.
+void measureGrid(Figures& f, TdbSample& table, TForm* host) {
+  std::vector<double> times;
+  for (int run = 0; run < 21; ++run) {
+    auto* panel = new TvqBrowPanel(host);
+    panel->brLayout = ebrLayoutLang;
+    const auto start = std::chrono::steady_clock::now();
+    panel->InitBrowser(47, &table, 1, false, TKeyStr{}, TKeyStr{}, false, nullptr, true, false, false, true);
+    panel->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
+    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    qy::bench::keep(panel->GetCurrentDatRef());
+    panel->Free();
+  }
+  f.gridOpenLast = qy::bench::median(times);
+
+  auto* panel = new TvqBrowPanel(host);
+  panel->brLayout = ebrLayoutLang;
+  panel->InitBrowser(47, &table, 1, false, TKeyStr{}, TKeyStr{}, false, nullptr, true, false, false, true);
+  panel->SetAndUpdateBrowser(-1, eBrowRefErste, true, QString());
+  TvqBrowDBGridCtrl* grid = panel->BrowDBGridCtrl();
+  const auto timed = [&](const std::function<void()>& step) {
+    std::vector<double> t;
+    for (int run = 0; run < 41; ++run) {
+      grid->FirstPage();
+      const auto start = std::chrono::steady_clock::now();
+      step();
+      t.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      qy::bench::keep(panel->GetCurrentDatRef());
+    }
+    return qy::bench::median(t);
+  };
+  f.gridJumpEnd = timed([&] { grid->iProcessPostCommand(ssCtrl, VK_END, false); });
+  grid->VertScrollMax = 100;
+  f.gridThumb = timed([&] {
+    int pos = 50;
+    grid->OnScroll(scTrack, pos);
+  });
+  panel->Free();
+}
 
 Figures measure(const QString& name, int records, TForm* host, const QString& dir) {
   ToDatSample binder(qy::test::sampleTable(name));
@@ -117,6 +163,7 @@ Figures measure(const QString& name, int records, TForm* host, const QString& di
   f.requery = qy::bench::median(times);
   ctrl.reset();
   panel->Free();
+  measureGrid(f, table, host);
   sqlite3_close(db);
   return f;
 }
@@ -137,6 +184,9 @@ int main(int argc, char** argv) {
   qy::bench::report("browser.list_open_last_50k", large.openLast / 1000, "ms", large.raw / 1000);
   qy::bench::report("browser.list_requery_1k", small.requery / 1000, "ms", small.raw / 1000);
   qy::bench::report("browser.list_requery_50k", large.requery / 1000, "ms", large.raw / 1000);
+  qy::bench::report("browser.grid_open_last_50k", large.gridOpenLast / 1000, "ms", large.raw / 1000);
+  qy::bench::report("browser.grid_jump_end_50k", large.gridJumpEnd / 1000, "ms", large.raw / 1000);
+  qy::bench::report("browser.grid_thumb_50k", large.gridThumb / 1000, "ms", large.raw / 1000);
   std::printf("browser.list_requery_50k_to_1k %.2f\n", large.requery / small.requery);
   host->Free();
   return 0;
