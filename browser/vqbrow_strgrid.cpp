@@ -222,13 +222,7 @@ void TvqBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QS
 
 void TvqBrowStringGridCtrl::DisplayRow(int I, bool Inverse) {
   if (!owner->PBrowser || !DBControl || I < 1 || I > TKBrowser::MaxRows) return;
-  if (Inverse) {
-    const TbrRowCol rc = DSRow2RowCol(I);
-    if (rc.Row < DBControl->RowCount() && rc.Col < DBControl->ColCount()) {
-      DBControl->SetRow(rc.Row);
-      if (cellLayout()) DBControl->SetCol(rc.Col);
-    }
-  }
+  if (Inverse) selectCell(I);
   WriteStringOut(owner->PBrowser->Row(I).Row, I);
 }
 
@@ -240,17 +234,14 @@ int TvqBrowStringGridCtrl::WriteStringOut(const QString& S, int LineNr) {
     if (DBControl->Cells(c, r) != text) DBControl->SetCells(c, r, text);
     DBControl->SetObjects(c, r, 0);
   };
-  if (owner->brLayout != ebrLayoutLang) {
-    if (S.isEmpty() && !cellLayout()) {
-      for (int c = 0; c < DBControl->ColCount(); ++c) put(c, rc.Row, QString());
-    } else {
-      put(rc.Col, rc.Row, S);
-    }
+  const int last = DBControl->ColCount() - 1;
+  const bool detail = owner->brLayout == ebrLayoutLang;
+  if (S.isEmpty() && (detail || !cellLayout())) {
+    for (int c = 0; c <= last; ++c) put(c, rc.Row, QString());
     return 0;
   }
-  const int last = DBControl->ColCount() - 1;
-  if (S.isEmpty()) {
-    for (int c = 0; c <= last; ++c) put(c, rc.Row, QString());
+  if (!detail) {
+    put(rc.Col, rc.Row, S);
     return 0;
   }
   put(last, rc.Row, QString());
@@ -266,174 +257,147 @@ void TvqBrowStringGridCtrl::repaint() {
   DBControl->Invalidate();
 }
 
-void TvqBrowStringGridCtrl::followCurrent() {
-  const TbrRowCol rc = DSRow2RowCol(owner->PBrowser->CurDSRow());
+void TvqBrowStringGridCtrl::selectCell(int r) {
+  const TbrRowCol rc = DSRow2RowCol(r);
   if (rc.Row < DBControl->RowCount()) DBControl->SetRow(rc.Row);
   if (cellLayout() && rc.Col < DBControl->ColCount()) DBControl->SetCol(rc.Col);
 }
 
+void TvqBrowStringGridCtrl::followCurrent() { selectCell(owner->PBrowser->CurDSRow()); }
+
 // ---- Vertical moves
 
-void TvqBrowStringGridCtrl::FirstPage() {
+void TvqBrowStringGridCtrl::toEnd(bool last) {
   if (!canCall()) return;
   bool changed = false;
-  owner->PBrowser->HBuildFirstPage(owner, changed);
+  if (last)
+    owner->PBrowser->HBuildLastPage(owner, changed);
+  else
+    owner->PBrowser->HBuildFirstPage(owner, changed);
   repaint();
   UpdateVertScrollBar();
 }
 
-void TvqBrowStringGridCtrl::LastPage() {
-  if (!canCall()) return;
-  bool changed = false;
-  owner->PBrowser->HBuildLastPage(owner, changed);
-  repaint();
-  UpdateVertScrollBar();
-}
+void TvqBrowStringGridCtrl::FirstPage() { toEnd(false); }
+void TvqBrowStringGridCtrl::LastPage() { toEnd(true); }
 
-void TvqBrowStringGridCtrl::PageDown() {
+// A page on (down) or back. Thumbnails first go to the same column of the
+// last (first) grid row; turning the page keeps one grid row of them.
+void TvqBrowStringGridCtrl::page(bool down) {
   if (!canCall()) return;
   TKBrowser& b = *owner->PBrowser;
-  int moved = 0;
-  bool changed = false;
   const int across = DBControl->ColCount() - DBControl->FixedCols();
-  if (owner->brLayout == ebrLayoutIcons && DBControl->Row() < DBControl->RowCount() - 1) {
+  const bool icons = owner->brLayout == ebrLayoutIcons;
+  if (icons && down && DBControl->Row() < DBControl->RowCount() - 1) {
     b.SetCurDSRow(std::min<int>(b.LastDSRow(), b.LastDSRow() - across + DBControl->Col() + 1));
     followCurrent();
-  } else {
-    const int nr = owner->brLayout == ebrLayoutIcons ? lwFullPage - across : lwFullPage;
-    b.HBuildNextPage(owner, nr, moved, true, 1, changed);
-  }
-  repaint();
-  UpdateVertScrollBar();
-}
-
-void TvqBrowStringGridCtrl::PageUp() {
-  if (!canCall()) return;
-  TKBrowser& b = *owner->PBrowser;
-  int moved = 0;
-  bool changed = false;
-  const int across = DBControl->ColCount() - DBControl->FixedCols();
-  if (owner->brLayout == ebrLayoutIcons && DBControl->Row() > DBControl->FixedRows()) {
+  } else if (icons && !down && DBControl->Row() > DBControl->FixedRows()) {
     b.SetCurDSRow(DBControl->Col() + b.FirstDSRow() - DBControl->FixedCols());
     followCurrent();
   } else {
-    const int nr = owner->brLayout == ebrLayoutIcons ? lwFullPage - across : lwFullPage;
-    b.HBuildPrevPage(owner, nr, moved, true, 1, changed);
+    int moved = 0;
+    bool changed = false;
+    const int nr = icons ? lwFullPage - across : lwFullPage;
+    if (down)
+      b.HBuildNextPage(owner, nr, moved, true, 1, changed);
+    else
+      b.HBuildPrevPage(owner, nr, moved, true, 1, changed);
   }
   repaint();
   UpdateVertScrollBar();
 }
 
-// The grid keeps its scroll position, and the panel stands on its record
-// again, after a line move.
-void TvqBrowStringGridCtrl::afterLineMove(int leftCol, int topRow) {
+void TvqBrowStringGridCtrl::PageDown() { page(true); }
+void TvqBrowStringGridCtrl::PageUp() { page(false); }
+
+// The records the engine adds at a page's edge for a line step: a record
+// column in the short list, a grid row of thumbnails, else one.
+int TvqBrowStringGridCtrl::lineRecords() const {
+  if (owner->brLayout == ebrLayoutKurz) return DBControl->RowCount() - DBControl->FixedRows();
+  if (owner->brLayout == ebrLayoutIcons) return DBControl->ColCount() - DBControl->FixedCols();
+  return 1;
+}
+
+// One line down or up: within the page the current row moves (a grid row
+// of thumbnails), at its edge the engine adds records. The grid keeps its
+// scroll position.
+void TvqBrowStringGridCtrl::line(bool down) {
+  if (!canCall()) return;
+  TKBrowser& b = *owner->PBrowser;
+  const int leftCol = DBControl->LeftCol(), topRow = DBControl->TopRow();
+  const bool icons = owner->brLayout == ebrLayoutIcons;
+  const int step = icons ? DBControl->ColCount() - DBControl->FixedCols() : 1;
+  const bool atEdge = down ? b.CurDSRow() >= b.LastDSRow() || (icons && DBControl->Row() >= DBControl->RowCount() - 1)
+                           : icons ? DBControl->Row() <= DBControl->FixedRows() : b.CurDSRow() <= b.FirstDSRow();
+  if (!atEdge) {
+    b.SetCurDSRow(down ? std::min<int>(b.LastDSRow(), b.CurDSRow() + step)
+                       : std::max<int>(b.FirstDSRow(), b.CurDSRow() - step));
+  } else {
+    int moved = 0;
+    bool changed = false;
+    if (down) {
+      b.HBuildNextPage(owner, lineRecords(), moved, true, 0, changed);
+      // A screen that was not full takes the record and the row moves on.
+      if (moved == 1 && b.CurDSRow() < b.LastDSRow() && b.LastDSRow() < lwFullPage)
+        b.SetCurDSRow(b.CurDSRow() + step);
+    } else {
+      b.HBuildPrevPage(owner, lineRecords(), moved, true, 0, changed);
+    }
+  }
+  followCurrent();
   if (owner->brLayout == ebrLayoutLang) DBControl->SetLeftCol(leftCol);
   if (owner->brLayout == ebrLayoutKurz) DBControl->SetTopRow(topRow);
   repaint();
   UpdateVertScrollBar();
 }
 
-void TvqBrowStringGridCtrl::Linedown() {
-  if (!canCall()) return;
-  TKBrowser& b = *owner->PBrowser;
-  const int leftCol = DBControl->LeftCol(), topRow = DBControl->TopRow();
-  const int across = DBControl->ColCount() - DBControl->FixedCols();
-  const bool icons = owner->brLayout == ebrLayoutIcons;
-  const bool lastGridRow = icons && DBControl->Row() >= DBControl->RowCount() - 1;
-  if (b.CurDSRow() < b.LastDSRow() && !lastGridRow) {
-    b.SetCurDSRow(std::min<int>(b.LastDSRow(), b.CurDSRow() + (icons ? across : 1)));
-  } else {
-    int moved = 0;
-    bool changed = false;
-    const int nr = owner->brLayout == ebrLayoutKurz ? DBControl->RowCount() - DBControl->FixedRows()
-                   : icons                          ? across
-                                                    : 1;
-    b.HBuildNextPage(owner, nr, moved, true, 0, changed);
-    if (moved == 1 && b.CurDSRow() < b.LastDSRow() && b.LastDSRow() < lwFullPage)
-      b.SetCurDSRow(b.CurDSRow() + (icons ? across : 1));
-  }
-  followCurrent();
-  afterLineMove(leftCol, topRow);
-}
-
-void TvqBrowStringGridCtrl::LineUp() {
-  if (!canCall()) return;
-  TKBrowser& b = *owner->PBrowser;
-  const int leftCol = DBControl->LeftCol(), topRow = DBControl->TopRow();
-  const int across = DBControl->ColCount() - DBControl->FixedCols();
-  const bool icons = owner->brLayout == ebrLayoutIcons;
-  const bool firstRow = icons ? DBControl->Row() <= DBControl->FixedRows() : b.CurDSRow() <= b.FirstDSRow();
-  if (!firstRow) {
-    b.SetCurDSRow(std::max<int>(b.FirstDSRow(), b.CurDSRow() - (icons ? across : 1)));
-  } else {
-    int moved = 0;
-    bool changed = false;
-    const int nr = owner->brLayout == ebrLayoutKurz ? DBControl->RowCount() - DBControl->FixedRows()
-                   : icons                          ? across
-                                                    : 1;
-    b.HBuildPrevPage(owner, nr, moved, true, 0, changed);
-  }
-  followCurrent();
-  afterLineMove(leftCol, topRow);
-}
+void TvqBrowStringGridCtrl::Linedown() { line(true); }
+void TvqBrowStringGridCtrl::LineUp() { line(false); }
 
 // ---- Horizontal moves
 
-void TvqBrowStringGridCtrl::LineRight() {
+// One column right or left: the short list moves by a record column and
+// turns the page at its edge, thumbnails move by a record, other layouts
+// scroll the grid by a column.
+void TvqBrowStringGridCtrl::sideways(bool right) {
   if (!canCall()) return;
   TKBrowser& b = *owner->PBrowser;
   int moved = 0;
   bool changed = false;
+  const auto addRecords = [&](int n) {
+    if (right)
+      b.HBuildNextPage(owner, n, moved, true, 0, changed);
+    else
+      b.HBuildPrevPage(owner, n, moved, true, 0, changed);
+  };
+  const auto clampTo = [&](int r) { b.SetCurDSRow(std::clamp<int>(r, b.FirstDSRow(), b.LastDSRow())); };
+  const int sign = right ? 1 : -1;
   if (owner->brLayout == ebrLayoutKurz) {
-    if (DBControl->Col() < DBControl->ColCount() - 1) {
-      b.SetCurDSRow(std::min<int>(b.LastDSRow(), b.CurDSRow() + DBControl->RowCount() - 1));
+    const bool inside = right ? DBControl->Col() < DBControl->ColCount() - 1 : DBControl->Col() > DBControl->FixedCols();
+    if (inside) {
+      clampTo(b.CurDSRow() + sign * (DBControl->RowCount() - 1));
       followCurrent();
     } else {
-      b.HBuildNextPage(owner, DBControl->RowCount() - DBControl->FixedRows(), moved, true, 0, changed);
+      addRecords(lineRecords());
       repaint();
     }
   } else if (owner->brLayout == ebrLayoutIcons) {
-    if (b.CurDSRow() < b.LastDSRow()) {
-      b.SetCurDSRow(b.CurDSRow() + 1);
+    const int across = DBControl->ColCount() - DBControl->FixedCols();
+    if (right ? b.CurDSRow() < b.LastDSRow() : b.CurDSRow() > b.FirstDSRow()) {
+      b.SetCurDSRow(b.CurDSRow() + sign);
     } else {
-      b.HBuildNextPage(owner, DBControl->ColCount() - DBControl->FixedCols(), moved, true, 0, changed);
-      if (changed)
-        b.SetCurDSRow(std::min<int>(b.LastDSRow(), b.CurDSRow() + DBControl->FixedCols() - DBControl->ColCount() + 1));
+      addRecords(across);
+      if (changed) clampTo(b.CurDSRow() - sign * (across - 1));
     }
     followCurrent();
     if (changed) repaint();
-  } else if (DBControl->LeftCol() < DBControl->ColCount() - 1) {
-    DBControl->SetLeftCol(DBControl->LeftCol() + 1);
+  } else if (right ? DBControl->LeftCol() < DBControl->ColCount() - 1 : DBControl->LeftCol() > DBControl->FixedCols()) {
+    DBControl->SetLeftCol(DBControl->LeftCol() + sign);
   }
 }
 
-void TvqBrowStringGridCtrl::LineLeft() {
-  if (!canCall()) return;
-  TKBrowser& b = *owner->PBrowser;
-  int moved = 0;
-  bool changed = false;
-  if (owner->brLayout == ebrLayoutKurz) {
-    if (DBControl->Col() > DBControl->FixedCols()) {
-      b.SetCurDSRow(std::max<int>(b.FirstDSRow(), b.CurDSRow() - DBControl->RowCount() + 1));
-      followCurrent();
-    } else {
-      b.HBuildPrevPage(owner, DBControl->RowCount() - DBControl->FixedRows(), moved, true, 0, changed);
-      repaint();
-    }
-  } else if (owner->brLayout == ebrLayoutIcons) {
-    if (b.CurDSRow() > b.FirstDSRow()) {
-      b.SetCurDSRow(b.CurDSRow() - 1);
-    } else {
-      b.HBuildPrevPage(owner, DBControl->ColCount() - DBControl->FixedCols(), moved, true, 0, changed);
-      if (changed)
-        b.SetCurDSRow(std::max<int>(b.FirstDSRow(), b.CurDSRow() + DBControl->ColCount() - DBControl->FixedCols() - 1));
-    }
-    followCurrent();
-    if (changed) repaint();
-  } else if (DBControl->LeftCol() > DBControl->FixedCols()) {
-    DBControl->SetLeftCol(DBControl->LeftCol() - 1);
-  }
-}
+void TvqBrowStringGridCtrl::LineRight() { sideways(true); }
+void TvqBrowStringGridCtrl::LineLeft() { sideways(false); }
 
 void TvqBrowStringGridCtrl::LeftHome() {
   if (owner->brLayout == ebrLayoutIcons)

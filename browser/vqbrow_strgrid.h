@@ -88,9 +88,14 @@ class TvqBrowStringGridCtrl : public TvqBrowView {
   bool cellLayout() const;
   bool canCall() const;
   void repaint();
-  // The grid's current cell onto the engine's current screen row.
+  // The grid's current cell onto a screen row, the engine's current one.
+  void selectCell(int r);
   void followCurrent();
-  void afterLineMove(int leftCol, int topRow);
+  void toEnd(bool last);
+  void page(bool down);
+  void line(bool down);
+  void sideways(bool right);
+  int lineRecords() const;
 
   TvqBrowPanel* owner;
 };

@@ -5,8 +5,9 @@
 
 #include <sqlite3.h>
 
-#include <QApplication>
 #include <functional>
+
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -70,13 +71,13 @@ struct Figures {
   double gridThumb = 0;
 };
 
-// The data grid view: binding and standing on the last record, Ctrl+End
-// from the first page, the thumb dragged to the middle.
-void measureGrid(Figures& f, TdbSample& table, TForm* host) {
+// Binding a new panel in a layout and standing on the last record, median
+// of 21 runs.
+double openLast(TdbSample& table, TForm* host, enumbrLayoutInhalt layout) {
   std::vector<double> times;
   for (int run = 0; run < 21; ++run) {
     auto* panel = new TvqBrowPanel(host);
-    panel->brLayout = ebrLayoutLang;
+    panel->brLayout = layout;
     const auto start = std::chrono::steady_clock::now();
     panel->InitBrowser(47, &table, 1, false, TKeyStr{}, TKeyStr{}, false, nullptr, true, false, false, true);
     panel->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
@@ -84,7 +85,13 @@ void measureGrid(Figures& f, TdbSample& table, TForm* host) {
     qy::bench::keep(panel->GetCurrentDatRef());
     panel->Free();
   }
-  f.gridOpenLast = qy::bench::median(times);
+  return qy::bench::median(times);
+}
+
+// The data grid view: binding and standing on the last record, Ctrl+End
+// from the first page, the thumb dragged to the middle.
+void measureGrid(Figures& f, TdbSample& table, TForm* host) {
+  f.gridOpenLast = openLast(table, host, ebrLayoutLang);
 
   auto* panel = new TvqBrowPanel(host);
   panel->brLayout = ebrLayoutLang;
@@ -132,18 +139,8 @@ Figures measure(const QString& name, int records, TForm* host, const QString& di
   f.raw = rawPage(db, name.toLatin1().constData(), pageStart);
 
   // Binding and standing on the last record, each time on a new panel.
+  f.openLast = openLast(table, host, ebrLayoutKurz);
   std::vector<double> times;
-  for (int run = 0; run < 21; ++run) {
-    auto* panel = new TvqBrowPanel(host);
-    panel->brLayout = ebrLayoutKurz;
-    const auto start = std::chrono::steady_clock::now();
-    panel->InitBrowser(47, &table, 1, false, TKeyStr{}, TKeyStr{}, false, nullptr, true, false, false, true);
-    panel->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
-    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    qy::bench::keep(panel->GetCurrentDatRef());
-    panel->Free();
-  }
-  f.openLast = qy::bench::median(times);
 
   // The rebuild on a contact just added.
   auto* panel = new TvqBrowPanel(host);
