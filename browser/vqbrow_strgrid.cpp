@@ -5,6 +5,7 @@
 
 #include "browser/vqbrow_panel.h"
 #include "browser/vqbrow_select.h"
+#include "layout/vqlayout.h"
 #include "platform/widgets/builder.h"
 #include "storage/table/dbtreiber.h"
 
@@ -82,7 +83,26 @@ TvqBrowStringGridCtrl::TvqBrowStringGridCtrl(TvqBrowPanel* aowner) : owner(aowne
   DBControl->OnKeyDown = [this](TObject*, TKeyCode& key, TShiftState shift) {
     if (iProcessPostCommand(shift, key, false)) key = 0;
   };
+  DBControl->SetDefaultDrawing(false);
+  DBControl->OnDrawCell = [this](TObject*, int c, int r, QRect rect, TGridDrawState st) { BrowGridOnDrawCell(c, r, rect, st); };
   owner->BrowStringGrid = DBControl;
+}
+
+// The title row and the cells through the layout object: the title of the
+// current sort key's column pressed, the current row (the current cell in
+// the short list and thumbnails) and the one under the mouse highlighted.
+void TvqBrowStringGridCtrl::BrowGridOnDrawCell(int ACol, int ARow, QRect Rect, TGridDrawState) {
+  if (!oLayout || !owner->PBrowser || DBControl->DefaultDrawing()) return;
+  if (ARow < DBControl->FixedRows()) {
+    const bool down = owner->brLayout == ebrLayoutLang && owner->GetCol2KeyVis(ACol - DBControl->FixedCols()) >= 0 &&
+                      owner->GetCol2KeyVis(ACol - DBControl->FixedCols()) == owner->tssortlistindex;
+    oLayout->ZeichneStringGridHeader(DBControl, Rect, ACol, owner->FScale, down, &owner->FBitmap, &owner->vbitmap, false);
+    return;
+  }
+  const bool current = ARow == DBControl->Row() && (!cellLayout() || ACol == DBControl->Col());
+  const bool mouseover = ARow == owner->MouseRow && (!cellLayout() || ACol == mouseCol_);
+  oLayout->ZeichneStringGridRow(DBControl, Rect, ARow, ACol, &owner->FBitmap, &owner->vbitmap, current, mouseover,
+                                false);
 }
 
 TvqBrowStringGridCtrl::~TvqBrowStringGridCtrl() {
@@ -230,9 +250,13 @@ int TvqBrowStringGridCtrl::WriteStringOut(const QString& S, int LineNr) {
   if (!DBControl || !owner->PBrowser || LineNr == 0) return 0;
   const TbrRowCol rc = DSRow2RowCol(LineNr);
   if (rc.Row >= DBControl->RowCount() || (cellLayout() && rc.Col >= DBControl->ColCount())) return 0;
-  const auto put = [this](int c, int r, const QString& text) {
+  // The marker object of a written cell tells the painting whether the
+  // row's record is marked.
+  const int ref = LineNr <= TKBrowser::MaxRows ? owner->PBrowser->Row(LineNr).Ref : 0;
+  const qintptr marked = !S.isEmpty() && ref > 0 && owner->Browinternselect->istmarkiert_(ref) ? 1 : 0;
+  const auto put = [this, marked](int c, int r, const QString& text) {
     if (DBControl->Cells(c, r) != text) DBControl->SetCells(c, r, text);
-    DBControl->SetObjects(c, r, 0);
+    DBControl->SetObjects(c, r, marked);
   };
   const int last = DBControl->ColCount() - 1;
   const bool detail = owner->brLayout == ebrLayoutLang;
@@ -524,6 +548,13 @@ void TvqBrowStringGridCtrl::BrowGridMouseDown(TObject*, TMouseButton Button, TSh
 
 void TvqBrowStringGridCtrl::BrowGridMouseMove(TObject*, TShiftState Shift, int X, int Y) {
   if (!canCall()) return;
+  int col = -1, row = -1;
+  DBControl->MouseToCell(X, Y, col, row);
+  if (row != owner->MouseRow || col != mouseCol_) {
+    owner->MouseRow = row;
+    mouseCol_ = col;
+    DBControl->Invalidate();
+  }
   TvqBrowSelect& select = *owner->Browinternselect;
   if (!(Shift & ssLeft)) return;
   int cl = 0, rt = 0, cr = 0, rb = 0;

@@ -74,6 +74,7 @@ class TvqBrowStringGridCtrl : public TvqBrowView {
   bool iProcessPostCommand(TShiftState BS, TKeyCode BK, bool Status);
   void BrowGridMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void BrowGridMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void BrowGridOnDrawCell(int ACol, int ARow, QRect Rect, TGridDrawState State);
   TWinControl* control() override;
 
   TStringGrid* DBControl = nullptr;
@@ -98,4 +99,5 @@ class TvqBrowStringGridCtrl : public TvqBrowView {
   int lineRecords() const;
 
   TvqBrowPanel* owner;
+  int mouseCol_ = -1;  // the column under the mouse
 };
