@@ -6,6 +6,7 @@
 #include "browser/brow_dbgrid.h"
 #include "browser/vqbrow_dbgrid.h"
 #include "platform/widgets/menus.h"
+#include "settings/setups.h"
 #include "tests/browser/browser_panel_fixture.h"
 #include "tests/fixtures/windows/window_driver.h"
 
@@ -205,6 +206,12 @@ TEST_F(DataGrid, TwoHundredRowsAreClickedDraggedAndPagedThroughTheWindowLayer) {
   EXPECT_EQ(grid->SelectedCount(), 3);
   EXPECT_TRUE(grid->IsSelected(9));
   EXPECT_FALSE(panel->Browinternselect->internselect_img_);
+  // Ctrl-click: the grid's own selection toggles the row.
+  click(grid, grid->CellRect(1, 13).center(), Qt::ControlModifier);
+  EXPECT_TRUE(grid->IsSelected(13));
+  EXPECT_EQ(grid->SelectedCount(), 4);
+  click(grid, grid->CellRect(1, 13).center(), Qt::ControlModifier);
+  EXPECT_EQ(grid->SelectedCount(), 3);
   saveScreen(form, QStringLiteral("browser_data_grid_marked"));
 
   // The row menu opens at the mouse on the screen.
@@ -220,6 +227,33 @@ TEST_F(DataGrid, TwoHundredRowsAreClickedDraggedAndPagedThroughTheWindowLayer) {
   EXPECT_EQ(data->RowId(), 200);
   EXPECT_EQ(grid->SelectedCount(), 0);
   saveScreen(form, QStringLiteral("browser_data_grid_end"));
+}
+
+TEST_F(DataGrid, CallsAreBoldWhenTheSettingsSaySo) {
+  bindGrid(5);
+  panel->OnCalcFields = [](TBrowDataSet* ds) {
+    ds->SetCalcValue(QStringLiteral("Call."), ds->FieldText(QStringLiteral("Call")));
+  };
+  showForm(form);
+  view->SetHeaderFooterPrim(QStringLiteral("Call.;Name"), QString(), true, QString(), false, true);
+  // The dark pixels of the first column's data cells.
+  const auto ink = [&] {
+    grid->Invalidate();
+    processEventsFor(30);
+    const QImage picture = grabClient(grid);
+    const QRect cells = grid->CellRect(1, 1).united(grid->CellRect(1, 5));
+    int dark = 0;
+    for (int y = cells.top(); y <= cells.bottom(); ++y)
+      for (int x = cells.left(); x <= cells.right(); ++x) dark += qGray(picture.pixel(x, y)) < 100;
+    return dark;
+  };
+  oSetups->getWeitere()->Callfett = false;
+  const int regular = ink();
+  oSetups->getWeitere()->Callfett = true;
+  const int bold = ink();
+  oSetups->getWeitere()->Callfett = false;
+  EXPECT_GT(regular, 0);
+  EXPECT_GT(bold, regular + regular / 10);
 }
 
 }  // namespace
