@@ -252,7 +252,7 @@ void TvqBrowDBGridCtrl::PageUp() {
 void TvqBrowDBGridCtrl::LineDown() { moveBy(1); }
 void TvqBrowDBGridCtrl::LineUp() { moveBy(-1); }
 
-bool TvqBrowDBGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool Status) {
+bool TvqBrowDBGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool /*Status*/) {
   if (!owner->PBrowser) return false;
   const TShiftState kind = BS & (ssShift | ssAlt | ssCtrl);
   const auto afterMove = [this] {
@@ -276,7 +276,7 @@ bool TvqBrowDBGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool St
         if (BK == VK_RIGHT && DBControl->LeftCol() < DBControl->ColCount() - 1)
           DBControl->SetLeftCol(DBControl->LeftCol() + 1);
         break;
-      default: return owner->ProcessPostCommand(BS, BK, Status);
+      default: return owner->ProcessPostCommand();
     }
   } else if (kind == ssCtrl && (BK == VK_PRIOR || BK == VK_HOME)) {
     clearMarks();
@@ -292,19 +292,20 @@ bool TvqBrowDBGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool St
       case VK_END: LastPage(); owner->AddSelectRow_Current(2); break;
       case VK_UP: LineUp(); owner->AddSelectRow_Current(3); break;
       case VK_DOWN: LineDown(); owner->AddSelectRow_Current(3); break;
-      default: owner->ProcessPostCommand(BS, BK, Status); return false;
+      default: owner->ProcessPostCommand(); return false;
     }
   } else {
-    return owner->ProcessPostCommand(BS, BK, Status);
+    return owner->ProcessPostCommand();
   }
   return handled;
 }
 
 // ---- The scroll bar
 
-void TvqBrowDBGridCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos) {
+void TvqBrowDBGridCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos, int Max) {
   TBrowDataSet* ds = GetDataSet();
-  const int max = VertScrollMax;
+  VertScrollMax = Max;
+  const int max = Max;
   if (ScrollCode == scLineUp || ScrollCode == scLineDown) {
     ScrollCode == scLineUp ? LineUp() : LineDown();
     ScrollPos = VertScrollPos;

@@ -47,16 +47,16 @@ class TvqBrowDBGridCtrl : public TvqBrowView {
   TWinControl* control() override;
 
   // ---- Moving
-  void FirstPage();
-  void LastPage();
-  void PageDown();
-  void PageUp();
-  void LineDown();
-  void LineUp();
+  void FirstPage() override;
+  void LastPage() override;
+  void PageDown() override;
+  void PageUp() override;
+  void LineDown() override;
+  void LineUp() override;
   // A key the grid passed on; true when handled.
-  bool iProcessPostCommand(TShiftState BS, TKeyCode BK, bool Status);
-  // The panel's vertical scroll bar moved; its maximum is VertScrollMax.
-  void OnScroll(TScrollCode ScrollCode, int& ScrollPos);
+  bool iProcessPostCommand(TShiftState BS, TKeyCode BK, bool Status) override;
+  // The panel's vertical scroll bar moved to ScrollPos of Max.
+  void OnScroll(TScrollCode ScrollCode, int& ScrollPos, int Max) override;
   // The scroll bar's position for the current row.
   void DataSourceDBDataChange();
 

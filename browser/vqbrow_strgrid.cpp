@@ -375,7 +375,7 @@ void TvqBrowStringGridCtrl::line(bool down) {
   UpdateVertScrollBar();
 }
 
-void TvqBrowStringGridCtrl::Linedown() { line(true); }
+void TvqBrowStringGridCtrl::LineDown() { line(true); }
 void TvqBrowStringGridCtrl::LineUp() { line(false); }
 
 // ---- Horizontal moves
@@ -494,12 +494,12 @@ bool TvqBrowStringGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, boo
       case VK_PRIOR: clearMarks(); PageUp(); markNew(); return true;
       case VK_NEXT: clearMarks(); PageDown(); markNew(); return true;
       case VK_UP: clearMarks(); LineUp(); markNew(); return true;
-      case VK_DOWN: clearMarks(); Linedown(); markNew(); return true;
+      case VK_DOWN: clearMarks(); LineDown(); markNew(); return true;
       case VK_END: RightHome(); return true;
       case VK_HOME: LeftHome(); return true;
       case VK_LEFT: LineLeft(); return true;
       case VK_RIGHT: LineRight(); return true;
-      default: return owner->ProcessPostCommand(BS, BK, false);
+      default: return owner->ProcessPostCommand();
     }
   }
   if (kind == ssCtrl) {
@@ -510,7 +510,7 @@ bool TvqBrowStringGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, boo
       case VK_END: clearMarks(); LastPage(); return true;
       case VK_LEFT: LineLeft(); return true;
       case VK_RIGHT: LineRight(); return true;
-      default: return owner->ProcessPostCommand(BS, BK, false);
+      default: return owner->ProcessPostCommand();
     }
   }
   if (kind == ssShift) {
@@ -520,11 +520,11 @@ bool TvqBrowStringGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, boo
       case VK_HOME: FirstPage(); owner->AddSelectRow_Current(2); return true;
       case VK_END: LastPage(); owner->AddSelectRow_Current(2); return true;
       case VK_UP: LineUp(); owner->AddSelectRow_Current(3); return true;
-      case VK_DOWN: Linedown(); owner->AddSelectRow_Current(3); return true;
-      default: owner->ProcessPostCommand(BS, BK, false); return false;
+      case VK_DOWN: LineDown(); owner->AddSelectRow_Current(3); return true;
+      default: owner->ProcessPostCommand(); return false;
     }
   }
-  return owner->ProcessPostCommand(BS, BK, false);
+  return owner->ProcessPostCommand();
 }
 
 // ---- Mouse

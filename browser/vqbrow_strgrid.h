@@ -50,12 +50,12 @@ class TvqBrowStringGridCtrl : public TvqBrowView {
   int WriteStringOut(const QString& S, int LineNr);
 
   // ---- Moving
-  void FirstPage();
-  void LastPage();
-  void PageDown();
-  void PageUp();
-  void Linedown();
-  void LineUp();
+  void FirstPage() override;
+  void LastPage() override;
+  void PageDown() override;
+  void PageUp() override;
+  void LineDown() override;
+  void LineUp() override;
   void LineRight();
   void LineLeft();
   void LeftHome();
@@ -71,7 +71,7 @@ class TvqBrowStringGridCtrl : public TvqBrowView {
 
   // ---- Input
   // A key the panel received; true when handled.
-  bool iProcessPostCommand(TShiftState BS, TKeyCode BK, bool Status);
+  bool iProcessPostCommand(TShiftState BS, TKeyCode BK, bool Status) override;
   void BrowGridMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void BrowGridMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void BrowGridOnDrawCell(int ACol, int ARow, QRect Rect, TGridDrawState State);

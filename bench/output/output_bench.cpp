@@ -1,6 +1,8 @@
 // Exports of a contest log of 50,000 contacts through the list driver as
 // CSV, Cabrillo and ADIF, in lines per second, each against a plain write
 // of as many lines of the same length into a file in the same run.
+// Arguments name the exports to run ("csv", "cabrillo", "adif"); without
+// any, all three run.
 
 #include <QApplication>
 #include <QFile>
@@ -122,8 +124,11 @@ int main(int argc, char** argv) {
   rec.Druckcaption = QStringLiteral("DOK-Contest");
   rec.cMultiName = QStringLiteral("DOK");
   rec.MultiSet.include(4);
-  measure("csv", eDruckContest_CSV, rec, kopf, kopfZus, chooser, dir.path());
-  measure("cabrillo", eDruckContest_Cabrillo, rec, kopf, kopfZus, chooser, dir.path());
-  measure("adif", eDruckContest_ADIF, rec, kopf, kopfZus, chooser, dir.path());
+  const QStringList wanted = application.arguments().mid(1);
+  const std::pair<const char*, enumDruckContest> exports[] = {
+      {"csv", eDruckContest_CSV}, {"cabrillo", eDruckContest_Cabrillo}, {"adif", eDruckContest_ADIF}};
+  for (const auto& [name, job] : exports)
+    if (wanted.isEmpty() || wanted.contains(QLatin1String(name)))
+      measure(name, job, rec, kopf, kopfZus, chooser, dir.path());
   qy::Hook<qy::FileChooser>::install(nullptr);
 }

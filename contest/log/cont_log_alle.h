@@ -72,6 +72,9 @@ class TContLogAlle {
                                            const QString& Suchmode, TdbContest* dbContestKopf,
                                            TdbContest* dbContestQSO,
                                            qy::ProgressWindow* FortschrittWinCtrl);
+  // wert as the value list of kind multi keeps it (cut or filled to the
+  // kind's width, at most 8 characters).
+  static QString MultiListenWert(std::uint8_t multi, const QString& wert);
   // What a new multiplier of kind multi carried by the current record of
   // dbContest is worth beyond 1: 0 normally, -1 when it is cancelled.
   std::int32_t ZusatzMultiPunkte(std::uint8_t multi, TdbContest* dbContest,

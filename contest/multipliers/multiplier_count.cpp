@@ -363,12 +363,13 @@ struct TContLogAlle::MultiplierWalk {
   }
 
   // The current value as the value list keeps it.
-  QString listedValue() const {
-    QString s = current.left(art.listWidth);
-    s = s.leftJustified(art.listWidth, u' ');
-    return s.left(8);
-  }
+  QString listedValue() const { return TContLogAlle::MultiListenWert(multi, current); }
 };
+
+QString TContLogAlle::MultiListenWert(std::uint8_t multi, const QString& wert) {
+  const int width = kindWalk(multi).listWidth;
+  return wert.left(width).leftJustified(width, u' ').left(8);
+}
 
 std::int32_t TContLogAlle::_prim_Zaehle_Multi_auf_Band(
     std::uint8_t multi, QChar aband, std::int32_t& qso, std::int16_t& multi1, std::int16_t& multi2,

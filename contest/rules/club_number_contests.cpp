@@ -16,22 +16,16 @@ QString ownClubNumber(const ContestRuleFrame& f) { return shortText(f.header.ODX
 // Code 52 ('4').
 void rtcParty(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "20.12.2015";
-  r.Datumbis = "20.12.2015";
-  r.zeitvon = "08:00:00";
-  r.zeitbis = "10:00:00";
+  setContestPeriod(r, "20.12.2015", "20.12.2015", "08:00:00", "10:00:00");
   r.Druckcaption = "RTC-Party " + f.contestYear();
-  setKategorie(r.Kategorien[1], "alle");
+  setKategorien(r, {{"alle"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
   setModes(r.ModeArray, {"CW"});
-  setBandBisZeit(r.BandBisZeit[1], "20.12.2015", "08:00:00", "09:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "20.12.2015", "09:00:00", "10:00:00", {"40 m"});
+  setBandBisZeiten(r, {{"20.12.2015", "08:00:00", "09:00:00", {"80 m"}},
+                       {"20.12.2015", "09:00:00", "10:00:00", {"40 m"}}});
   r.ZeitBandAuto = true;
-  r.ZweitRSTr = 99;
-  r.DrittRSTr = 5;
-  r.ZweitRSTs = 99;
-  r.DrittRSTs = 5;
+  setExchangeKinds(r, {99, 5});
   r.RST2caption = "RTC-Nr";
   r.RST3caption = "Loc";
   setShortText(r.sZweitRSTs, f.positiveOdxText());
@@ -48,23 +42,17 @@ void rtcParty(TContestRec& r, ContestRuleFrame& f) {
 // Code 98 ('b').
 void originalQrpContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "28.12.2024";
-  r.Datumbis = "29.12.2024";
-  r.zeitvon = "15:00";
-  r.zeitbis = "15:00";
+  setContestPeriod(r, "28.12.2024", "29.12.2024", "15:00", "15:00");
   r.Druckcaption = "Original-QRP-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "V L P  (1W out / 2W in)", "VLP");
-  setKategorie(r.Kategorien[2], "Q R P  (5W out / 10W in)", "QRP");
-  setKategorie(r.Kategorien[3], "M P    (20W out / 40W in)", "MP");
-  setKategorie(r.Kategorien[4], "Keine QRO-Klasse", "keine QRO-Klasse");
+  setKategorien(r, {{"V L P  (1W out / 2W in)", "VLP"},
+                    {"Q R P  (5W out / 10W in)", "QRP"},
+                    {"M P    (20W out / 40W in)", "MP"},
+                    {"Keine QRO-Klasse", "keine QRO-Klasse"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m"});
   setModes(r.ModeArray, {"CW", "SSB"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 99;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 99;
+  setExchangeKinds(r, {7, 99});
   r.RST3caption = "Klasse";
   switch (f.teilnahmeart()) {
     case 1: setShortText(r.sDrittRSTs, "VLP"); break;
@@ -82,18 +70,14 @@ void originalQrpContest(TContestRec& r, ContestRuleFrame& f) {
 // the third field sends.
 void qcwaParty(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "02.09.2024";
-  r.Datumbis = "02.09.2024";
-  r.zeitvon = "15:00:00";
-  r.zeitbis = "16:00:00";
+  setContestPeriod(r, "02.09.2024", "02.09.2024", "15:00:00", "16:00:00");
   r.Druckcaption = "QCWA-Party";
-  setKategorie(r.Kategorien[1], "alle");
+  setKategorien(r, {{"alle"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m"});
   setModes(r.ModeArray, {"SSB"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 19;
-  r.ZweitRSTs = 19;
+  setExchangeKinds(r, {19});
   setShortText(r.sDrittRSTs, f.positiveOdxText());
   r.MultiSet = {2, 3, 10, 14, 19};
   r.cMultiName = "DXCC";
@@ -111,23 +95,19 @@ void qcwaParty(TContestRec& r, ContestRuleFrame& f) {
 // caption: 2 m and 70 cm, each for stations and for listeners.
 void ibfdActivityDay(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "15.10.2010";
-  r.Datumbis = "15.10.2010";
-  r.zeitvon = "15:00";
-  r.zeitbis = "19:00";
+  setContestPeriod(r, "15.10.2010", "15.10.2010", "15:00", "19:00");
   r.Druckcaption = "IBFD-Aktivitätstag";
-  setKategorie(r.Kategorien[1], "1. Kurzwelle", "Kurzwelle");
-  setKategorie(r.Kategorien[2], "2.Kurzwelle SWL", "Kurzwelle SWL");
-  setKategorie(r.Kategorien[3], "3. UHF/VHF 2m", "UHFVHF 2m");
-  setKategorie(r.Kategorien[4], "3. UHF/VHF 70cm", "UHFVHF 70cm");
-  setKategorie(r.Kategorien[5], "4. UHF/VHF SWL 2m", "UHFVHF SWL 2m");
-  setKategorie(r.Kategorien[6], "4. UHF/VHF SWL 70m", "UHFVHF SWL 70m");
+  setKategorien(r, {{"1. Kurzwelle", "Kurzwelle"},
+                    {"2.Kurzwelle SWL", "Kurzwelle SWL"},
+                    {"3. UHF/VHF 2m", "UHFVHF 2m"},
+                    {"3. UHF/VHF 70cm", "UHFVHF 70cm"},
+                    {"4. UHF/VHF SWL 2m", "UHFVHF SWL 2m"},
+                    {"4. UHF/VHF SWL 70m", "UHFVHF SWL 70m"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
-  setBandBisZeit(r.BandBisZeit[1], "15.10.2010", "15:00:00", "19:00:00", {"20 m", "15 m", "10 m"});
+  setBandBisZeiten(r, {{"15.10.2010", "15:00:00", "19:00:00", {"20 m", "15 m", "10 m"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 16;
-  r.ZweitRSTs = 16;
+  setExchangeKinds(r, {16});
   setShortText(r.sZweitRSTs, f.positiveOdxText());
   r.MultiSet = {19};
   r.cMultiName = "IBFD";
@@ -136,41 +116,27 @@ void ibfdActivityDay(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {1, 2, 4, 5, 6};
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1: setBands(r.BandArray, {"80 m"}); break;
-    case 2:
-      setBands(r.BandArray, {"80 m"});
-      r.SWLMode = true;
-      break;
-    case 3: setBands(r.BandArray, {"2 m"}); break;
-    case 4: setBands(r.BandArray, {"70 cm"}); break;
-    case 5:
-      setBands(r.BandArray, {"2 m"});
-      r.SWLMode = true;
-      break;
-    case 6:
-      setBands(r.BandArray, {"70 cm"});
-      r.SWLMode = true;
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}},
+               {.kinds = {2}, .bands = {"80 m"}, .swl = true},
+               {.kinds = {3}, .bands = {"2 m"}},
+               {.kinds = {4}, .bands = {"70 cm"}},
+               {.kinds = {5}, .bands = {"2 m"}, .swl = true},
+               {.kinds = {6}, .bands = {"70 cm"}, .swl = true}});
 }
 
 // Code 112 ('p'). A station without a club number sends no second field.
 void dswShortContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "30.12.2024";
-  r.Datumbis = "30.12.2024";
-  r.zeitvon = "13:00:00";
-  r.zeitbis = "18:00:00";
+  setContestPeriod(r, "30.12.2024", "30.12.2024", "13:00:00", "18:00:00");
   r.Druckcaption = "DSW-Kurzcontest";
-  setKategorie(r.Kategorien[1], "A - 80m (SSB)", "80m SSB", 2);
-  setKategorie(r.Kategorien[2], "B - 80m (CW)", "80m CW", 3);
-  setKategorie(r.Kategorien[3], "C - 2 m (SSB/CW/FM)", "2m", 1);
+  setKategorien(r, {{"A - 80m (SSB)", "80m SSB", 2},
+                    {"B - 80m (CW)", "80m CW", 3},
+                    {"C - 2 m (SSB/CW/FM)", "2m", 1}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "30.12.2024", "13:00:00", "14:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[2], "30.12.2024", "15:00:00", "17:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[3], "30.12.2024", "17:00:00", "18:00:00", {"80 m"});
+  setBandBisZeiten(r, {{"30.12.2024", "13:00:00", "14:00:00", {"2 m"}},
+                       {"30.12.2024", "15:00:00", "17:00:00", {"80 m"}},
+                       {"30.12.2024", "17:00:00", "18:00:00", {"80 m"}}});
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 19;
   setShortText(r.sZweitRSTs, ownClubNumber(f));
@@ -183,33 +149,21 @@ void dswShortContest(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {1, 2, 3, 4, 5, 6};
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW"});
-      break;
-    case 3:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.DrittRSTr = 6;
-      r.DrittRSTs = 6;
-      setShortText(r.sDrittRSTs, f.ownLocator);
-      r.RST3caption = " Loc";
-      r.cmulti2name = "Loc";
-      r.MultiSet = {5, 19};
-      break;
-    case 4:  // a listener log; no category carries this number
-      setBands(r.BandArray, {"80 m", "2 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.ZweitRSTs = 19;
-      r.SWLMode = true;
-      break;
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}, .modes = {"SSB"}},
+               {.kinds = {2}, .bands = {"80 m"}, .modes = {"CW"}},
+               {.kinds = {3}, .bands = {"2 m"}, .modes = {"SSB", "CW", "FM"}},
+               // a listener log; no category carries this number
+               {.kinds = {4}, .bands = {"80 m", "2 m"}, .modes = {"SSB", "CW", "FM"}, .swl = true}});
+  if (f.teilnahmeart() == 3) {  // 2 m: the locator as a third field and a multiplier
+    r.DrittRSTr = 6;
+    r.DrittRSTs = 6;
+    setShortText(r.sDrittRSTs, f.ownLocator);
+    r.RST3caption = " Loc";
+    r.cmulti2name = "Loc";
+    r.MultiSet = {5, 19};
   }
+  if (f.teilnahmeart() == 4) r.ZweitRSTs = 19;
 }
 
 // Code 118 ('v'). The rig the third field sends is the start of the
@@ -217,21 +171,15 @@ void dswShortContest(TContestRec& r, ContestRuleFrame& f) {
 void mrrActivity(TContestRec& r, ContestRuleFrame& f) {
   const QStringList stationText = readStationText("mrr", f.header.Nummer);
   setModuleTitles(r);
-  r.DatumVon = "12.11.2024";
-  r.Datumbis = "12.11.2024";
-  r.zeitvon = "17:00:00";
-  r.zeitbis = "20:00:00";
+  setContestPeriod(r, "12.11.2024", "12.11.2024", "17:00:00", "20:00:00");
   r.Druckcaption = "Military on the Air Aktivität der MRR";
-  setKategorie(r.Kategorien[1], "01.März (1956: Gründung der NVA)");
-  setKategorie(r.Kategorien[2], "12.November (1955: Gründung der Bundeswehr)");
+  setKategorien(r, {{"01.März (1956: Gründung der NVA)"},
+                    {"12.November (1955: Gründung der Bundeswehr)"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"10 m", "80 m", "160 m"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 19;
-  r.DrittRSTr = 99;
-  r.ZweitRSTs = 19;
-  r.DrittRSTs = 99;
+  setExchangeKinds(r, {19, 99});
   r.RST2caption = "MRR";
   r.RST3caption = "RIG";
   setShortText(r.sZweitRSTs, ownClubNumber(f));
@@ -252,22 +200,18 @@ void mrrActivity(TContestRec& r, ContestRuleFrame& f) {
 // multi-operator category.
 void navalContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "14.12.2024";
-  r.Datumbis = "15.12.2024";
-  r.zeitvon = "16:00:00";
-  r.zeitbis = "15:59:00";
+  setContestPeriod(r, "14.12.2024", "15.12.2024", "16:00:00", "15:59:00");
   r.Druckcaption = "Naval-Contest";
-  setKategorie(r.Kategorien[1], "A = Naval Station All Band mixed mode (Single OP)", "Klasse A");
-  setKategorie(r.Kategorien[2], "B = Naval Station All Band CW (Single OP)", "Klasse B");
-  setKategorie(r.Kategorien[3], "C = Naval Station All Band SSB (Single OP)", "Klasse C");
-  setKategorie(r.Kategorien[4], "E =  Naval Clubstation (Multi OP)", "Klasse E");
-  setKategorie(r.Kategorien[5], "F = Non Naval Station", "Klasse F");
+  setKategorien(r, {{"A = Naval Station All Band mixed mode (Single OP)", "Klasse A"},
+                    {"B = Naval Station All Band CW (Single OP)", "Klasse B"},
+                    {"C = Naval Station All Band SSB (Single OP)", "Klasse C"},
+                    {"E =  Naval Clubstation (Multi OP)", "Klasse E"},
+                    {"F = Non Naval Station", "Klasse F"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "15 m", "20 m", "10 m"});
   setModes(r.ModeArray, {"CW", "SSB"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 19;
-  r.ZweitRSTs = 19;
+  setExchangeKinds(r, {19});
   setShortText(r.sZweitRSTs, ownClubNumber(f));
   r.MultiSet = {19};
   r.cMultiName = "Naval";
@@ -276,24 +220,15 @@ void navalContest(TContestRec& r, ContestRuleFrame& f) {
   r.SchalterAuswertungSichtbar = false;
   r.Drucken = {1, 2, 4, 5, 6, 9, 10};
   r.CabrilloName = "International Naval Contest";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 2:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 3:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 4: r.CabrilloOperator = "MULTI-OP"; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {2}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {3}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {4}, .cabrilloOperator = "MULTI-OP"}});
 }
 
 constexpr ContestBlockEntry kClubNumberBlocks[]{

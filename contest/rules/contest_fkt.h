@@ -5,11 +5,14 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "contest/records/contest_rec.h"
 
 class TdbContest;
+
+struct TContLog;
 
 class TContestFkt {
  public:
@@ -31,6 +34,18 @@ class TContestFkt {
   // image collection; all three empty for a code without a row (48 and the
   // codes without rules). mitbild does not change the answer.
   void GetListeCaptionLinksImg(QChar contesttyp, QString& caption, QString& img, QString& imgqy7, bool mitbild);
+  // Every organiser picture name of the contest list, each once, in the
+  // order of the list: the pictures the image collection must hold.
+  static QStringList ListeBildNamen();
+
+  // ---- Exchange texts of the fixed QSO record (exchange_text_fields.cpp)
+  // The sent text lives in four fields (positions 1-9, 10-11, 12-13,
+  // 14-20), the received one in five (the fifth 21-24). Joining appends
+  // the fields as stored; splitting drops what lies beyond the last field.
+  QString GetRSTs(const TContLog& aQSO) const;
+  QString GetRSTr(const TContLog& aQSO) const;
+  void SetRSTs(const QString& s, TContLog& aQSO) const;
+  void SetRSTr(const QString& s, TContLog& aQSO) const;
 
   // ---- Services around a contest log (contest/deletion, contest/notes,
   // contest/rules_pages, contest/hints, contest/checks) ----

@@ -10,26 +10,20 @@ namespace {
 // Code 49 ('1').
 void darc10mContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "14.01.2024";
-  r.Datumbis = "14.01.2024";
-  r.zeitvon = "09:00:00";
-  r.zeitbis = "11:00:00";
+  setContestPeriod(r, "14.01.2024", "14.01.2024", "09:00:00", "11:00:00");
   r.Druckcaption = "DARC 10-m-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single operator, mixed, low power", "DL_mixed_low");
-  setKategorie(r.Kategorien[2], "Single operator, mixed, high power", "DL_mixed_high");
-  setKategorie(r.Kategorien[3], "Single operator, CW, low power", "DL_CW_low");
-  setKategorie(r.Kategorien[4], "Single operator, CW, high power", "DL_CW_high");
-  setKategorie(r.Kategorien[5], "Single operator, SSB, low power", "DL_SSB_low");
-  setKategorie(r.Kategorien[6], "Single operator, SSB, high power", "DL_SSB_high");
-  setKategorie(r.Kategorien[7], "Ausland Single operator, mixed", "Ausland_mixed");
-  setKategorie(r.Kategorien[8], "Ausland Single operator, CW", "Ausland_CW");
-  setKategorie(r.Kategorien[9], "Ausland Single operator, SSB", "Ausland_SSB");
+  setKategorien(r, {{"Single operator, mixed, low power", "DL_mixed_low"},
+                    {"Single operator, mixed, high power", "DL_mixed_high"},
+                    {"Single operator, CW, low power", "DL_CW_low"},
+                    {"Single operator, CW, high power", "DL_CW_high"},
+                    {"Single operator, SSB, low power", "DL_SSB_low"},
+                    {"Single operator, SSB, high power", "DL_SSB_high"},
+                    {"Ausland Single operator, mixed", "Ausland_mixed"},
+                    {"Ausland Single operator, CW", "Ausland_CW"},
+                    {"Ausland Single operator, SSB", "Ausland_SSB"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"10 m"});
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 4;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 4;
+  setExchangeKinds(r, {7, 4});
   r.RST3caption = "DOK";
   setShortText(r.sDrittRSTs, f.headerDok());
   if (f.headerDok().isEmpty()) r.DrittRSTs = 0;  // a station without DOK sends no third field
@@ -43,43 +37,19 @@ void darc10mContest(TContestRec& r, ContestRuleFrame& f) {
   r.ZeitBandAuto = false;
   r.SchalterAuswertungSichtbar = false;
   f.header.NutzeZus.setRaw(255);
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED", .cabrilloPower = "LOW"},
+               {.kinds = {2, 7}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED", .cabrilloPower = "HIGH"},
+               {.kinds = {3}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloPower = "LOW"},
+               {.kinds = {4, 8}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloPower = "HIGH"},
+               {.kinds = {5}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloPower = "LOW"},
+               {.kinds = {6, 9}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloPower = "HIGH"}});
   switch (f.teilnahmeart()) {
     case 1:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloPower = "LOW";
-      r.CabrilloMode = "MIXED";
-      r.Callbegrenzung = CallBandModeNurMeldung;
-      r.MultiPro = 2;
-      break;
     case 2:
     case 7:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloMode = "MIXED";
       r.Callbegrenzung = CallBandModeNurMeldung;
       r.MultiPro = 2;
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloPower = "LOW";
-      r.CabrilloMode = "CW";
-      break;
-    case 4:
-    case 8:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloMode = "CW";
-      break;
-    case 5:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloPower = "LOW";
-      r.CabrilloMode = "SSB";
-      break;
-    case 6:
-    case 9:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloMode = "SSB";
       break;
   }
   if (f.teilnahmeart() >= 1 && f.teilnahmeart() <= 9) {  // every category
@@ -91,18 +61,14 @@ void darc10mContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 22.
 void darcRttyShortContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "14.01.2025";
-  r.Datumbis = "14.01.2025";
-  r.zeitvon = "18:00:00";
-  r.zeitbis = "19:30:00";
+  setContestPeriod(r, "14.01.2025", "14.01.2025", "18:00:00", "19:30:00");
   r.Druckcaption = "DARC RTTY-Kurzcontest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single operator, mixed, low power", "DL_mixed_low");
-  setKategorie(r.Kategorien[2], "Single operator, mixed, QRP", "DL_mixed_QRP");
+  setKategorien(r, {{"Single operator, mixed, low power", "DL_mixed_low"},
+                    {"Single operator, mixed, QRP", "DL_mixed_QRP"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
   setModes(r.ModeArray, {"RTTY"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   r.RST2caption = "DOK";
   setShortText(r.sZweitRSTs, f.headerDok());
   r.MultiSet = {1, 4};
@@ -115,10 +81,9 @@ void darcRttyShortContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloOperator = "SINGLE-OP";
   r.CabrilloMode = "RTTY";
   r.CabrilloBand = "ALL";
-  switch (f.teilnahmeart()) {
-    case 1: r.CabrilloPower = "LOW"; break;
-    case 2: r.CabrilloPower = "QRP"; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .cabrilloPower = "LOW"},
+               {.kinds = {2}, .cabrilloPower = "QRP"}});
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   r.SchalterAuswertungSichtbar = false;
@@ -129,21 +94,15 @@ void darcRttyShortContest(TContestRec& r, ContestRuleFrame& f) {
 // (calls from DN9), which the multiplier test knows; the block fills no list.
 void tenMetreBeginnersContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "16.03.2025";
-  r.Datumbis = "16.03.2025";
-  r.zeitvon = "10:00:00";
-  r.zeitbis = "12:00:00";
+  setContestPeriod(r, "16.03.2025", "16.03.2025", "10:00:00", "12:00:00");
   r.Druckcaption = "10m-Einsteigercontest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "A) Klasse N Zulassung (DN9)", "Klasse_A");
-  setKategorie(r.Kategorien[2], "B) Einsteiger DN1 bis DN8 und /T", "Klasse_B");
-  setKategorie(r.Kategorien[3], "C) Alle anderen Teilnehmer", "Klasse_C");
+  setKategorien(r, {{"A) Klasse N Zulassung (DN9)", "Klasse_A"},
+                    {"B) Einsteiger DN1 bis DN8 und /T", "Klasse_B"},
+                    {"C) Alle anderen Teilnehmer", "Klasse_C"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"10 m"});
   setModes(r.ModeArray, {"SSB"});
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 6;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 6;
+  setExchangeKinds(r, {7, 6});
   r.RST3caption = "LOC";
   setShortText(r.sDrittRSTs, f.ownLocator);
   r.MultiSet = {10};

@@ -11,15 +11,12 @@ namespace {
 // Code 68 ('D').
 void dtcContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "01.04.2024";
-  r.Datumbis = "01.04.2024";
-  r.zeitvon = "06:00:00";
-  r.zeitbis = "09:00:00";
+  setContestPeriod(r, "01.04.2024", "01.04.2024", "06:00:00", "09:00:00");
   r.Druckcaption = "DTC-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Klasse 1: mehr als 25 W Output", "Klasse 1");
-  setKategorie(r.Kategorien[2], "Klasse 2: 5 - 25 W Output", "Klasse 2");
-  setKategorie(r.Kategorien[3], "Klasse 3: max. 5 W Output (QRP)", "Klasse 3");
-  setKategorie(r.Kategorien[4], "Klasse 4: SWLs", "Klasse 4");
+  setKategorien(r, {{"Klasse 1: mehr als 25 W Output", "Klasse 1"},
+                    {"Klasse 2: 5 - 25 W Output", "Klasse 2"},
+                    {"Klasse 3: max. 5 W Output (QRP)", "Klasse 3"},
+                    {"Klasse 4: SWLs", "Klasse 4"}});
   r.Callbegrenzung = CallBandNurMeldung;
   r.Drucken = {1, 2, 3, 4, 5, 6, 7};
   r.Hilfeindex = kContestHelpTopic;
@@ -31,8 +28,7 @@ void dtcContest(TContestRec& r, ContestRuleFrame& f) {
     r.cMultiName = "DOK";
     r.cmulti2name = "DXCC";
     r.cmulti3name = "Callmulti";
-    r.ZweitRSTr = 7;
-    r.ZweitRSTs = 7;
+    setExchangeKinds(r, {7});
     r.RST2caption = "Nr";
     r.DrittRSTr = 4;
     r.DrittRSTs = 4;
@@ -56,22 +52,17 @@ void dtcContest(TContestRec& r, ContestRuleFrame& f) {
 void handtastenparty(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Druckcaption = "Handtastenparty " + f.contestYear();
-  setKategorie(r.Kategorien[1], "HTP80 A: 5 W out (10 W in)", "HTP80 Klasse A");
-  setKategorie(r.Kategorien[2], "HTP80 B: 50 W out (100 W in)", "HTP80 Klasse B");
-  setKategorie(r.Kategorien[3], "HTP80 C: 150 W out (300 W in)", "HTP80 Klasse C");
-  setKategorie(r.Kategorien[4], "HTP80 D: SWL", "HTP80 Klasse D");
-  setKategorie(r.Kategorien[5], "HTP40 A: 5 W out (10 W in)", "HTP40 Klasse A");
-  setKategorie(r.Kategorien[6], "HTP40 B: 50 W out (100 W in)", "HTP40 Klasse B");
-  setKategorie(r.Kategorien[7], "HTP40 C: 150 W out (300 W in)", "HTP40 Klasse C");
-  setKategorie(r.Kategorien[8], "HTP40 D: SWL", "HTP40 Klasse D");
+  setKategorien(r, {{"HTP80 A: 5 W out (10 W in)", "HTP80 Klasse A"},
+                    {"HTP80 B: 50 W out (100 W in)", "HTP80 Klasse B"},
+                    {"HTP80 C: 150 W out (300 W in)", "HTP80 Klasse C"},
+                    {"HTP80 D: SWL", "HTP80 Klasse D"},
+                    {"HTP40 A: 5 W out (10 W in)", "HTP40 Klasse A"},
+                    {"HTP40 B: 50 W out (100 W in)", "HTP40 Klasse B"},
+                    {"HTP40 C: 150 W out (300 W in)", "HTP40 Klasse C"},
+                    {"HTP40 D: SWL", "HTP40 Klasse D"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setModes(r.ModeArray, {"CW"});
-  r.ZweitRSTr = 7;
-  r.ZweitRSTs = 7;
-  r.DrittRSTr = 99;
-  r.DrittRSTs = 99;
-  r.ViertRSTr = 99;
-  r.ViertRSTs = 99;
+  setExchangeKinds(r, {7, 99, 99});
   r.RST2caption = "Nr";
   r.RST3caption = "Klasse";
   r.RST4caption = "Name, Alter";
@@ -122,20 +113,16 @@ void handtastenparty(TContestRec& r, ContestRuleFrame& f) {
 // Code 53 ('5').
 void funkertagQsoParty(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "12.06.2021";
-  r.Datumbis = "12.06.2021";
-  r.zeitvon = "06:00:00";
-  r.zeitbis = "16:00:00";
+  setContestPeriod(r, "12.06.2021", "12.06.2021", "06:00:00", "16:00:00");
   r.Druckcaption = "Funkertag-QSO-Party " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Kategorie A: Sendeamateure Allband (3,5 MHz bis 440 MHz)", "Klasse A");
-  setKategorie(r.Kategorien[2], "Kategorie B: Sendeamateure UKW (144 u. 440 MHz)", "Klasse B");
-  setKategorie(r.Kategorien[3], "Kategorie C: Sendeamateure Digital (3,5 MHz bis 440 MHz)", "Klasse C");
-  setKategorie(r.Kategorien[4], "Kategorie D: SWL (3,5 MHz bis 440 MHz)", "Klasse D");
-  setKategorie(r.Kategorien[5], "Checklog", "Checklog");
+  setKategorien(r, {{"Kategorie A: Sendeamateure Allband (3,5 MHz bis 440 MHz)", "Klasse A"},
+                    {"Kategorie B: Sendeamateure UKW (144 u. 440 MHz)", "Klasse B"},
+                    {"Kategorie C: Sendeamateure Digital (3,5 MHz bis 440 MHz)", "Klasse C"},
+                    {"Kategorie D: SWL (3,5 MHz bis 440 MHz)", "Klasse D"},
+                    {"Checklog", "Checklog"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setModes(r.ModeArray, {"SSB", "CW", "FM", "DIGITAL"});
-  r.ZweitRSTr = 15;
-  r.ZweitRSTs = 15;
+  setExchangeKinds(r, {15});
   // The postcode area: the first two characters of the header's postcode.
   setShortText(r.sZweitRSTs, shortText(f.header.stdPLZ_ukwmodevorgabe).left(2));
   r.MultiSet = {15};
@@ -164,19 +151,15 @@ void funkertagQsoParty(TContestRec& r, ContestRuleFrame& f) {
 // Code 80 ('P').
 void februarQsoParty(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "07.02.2022";
-  r.Datumbis = "07.02.2022";
-  r.zeitvon = "07:00:00";
-  r.zeitbis = "16:00:00";
+  setContestPeriod(r, "07.02.2022", "07.02.2022", "07:00:00", "16:00:00");
   r.Druckcaption = moduleTitle() + " Februar-QSO-Party 2021";
-  setKategorie(r.Kategorien[1], "Kategorie A:  Sendeamateure Allband  ( 3,5 MHz bis 440 MHz )", "Klasse A");
-  setKategorie(r.Kategorien[2], "Kategorie B:  Sendeamateure UKW  ( 144 MHz bis 440 MHz )", "Klasse B");
-  setKategorie(r.Kategorien[3], "Kategorie C:  Sendeamateure nur Digital ( 3,5 MHz bis 440 MHz )", "Klasse C");
-  setKategorie(r.Kategorien[4], "Kategorie D:  SWL ( 3,5 MHz bis 440 MHz )", "Klasse D");
+  setKategorien(r, {{"Kategorie A:  Sendeamateure Allband  ( 3,5 MHz bis 440 MHz )", "Klasse A"},
+                    {"Kategorie B:  Sendeamateure UKW  ( 144 MHz bis 440 MHz )", "Klasse B"},
+                    {"Kategorie C:  Sendeamateure nur Digital ( 3,5 MHz bis 440 MHz )", "Klasse C"},
+                    {"Kategorie D:  SWL ( 3,5 MHz bis 440 MHz )", "Klasse D"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setModes(r.ModeArray, {"SSB", "CW", "FM", "DIGITAL"});
-  r.ZweitRSTr = 99;
-  r.ZweitRSTs = 99;
+  setExchangeKinds(r, {99});
   setShortText(r.sZweitRSTs, f.odxTwoDigitsOrXX());
   r.MultiSet = {};
   r.MultiPro = 1;

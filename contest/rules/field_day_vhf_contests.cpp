@@ -13,75 +13,40 @@ namespace {
 // Code 57 ('9').
 void iaruRegion1FieldDay(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "07.09.2024";
-  r.Datumbis = "08.09.2024";
-  r.zeitvon = "15:00";
-  r.zeitbis = "14:59";
+  setContestPeriod(r, "07.09.2024", "08.09.2024", "15:00", "14:59");
   r.Druckcaption = "IARU-Region-1-Fieldday " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Portable, single op, QRP, assisted", "Portable-single operator-QRP-assisted");
-  setKategorie(r.Kategorien[2], "Portable, single op, low power, non-assisted",
-               "Portable-single operator-low power-non-assisted");
-  setKategorie(r.Kategorien[3], "Portable, multi op, low power, non-assisted",
-               "Portable-multi operator-low power-non-assisted");
-  setKategorie(r.Kategorien[4], "Portable, multi op, low power, assisted",
-               "Portable-multi operator-low power-assisted");
-  setKategorie(r.Kategorien[5], "Portable, multi op, QRP, assisted", "Portable-multi operator-QRP-assisted");
-  setKategorie(r.Kategorien[6], "Portable, multi op, high power, assisted",
-               "Portable-multi operator-high power-assisted");
-  setKategorie(r.Kategorien[7], "Fixed", "Fixed");
+  setKategorien(r, {{"Portable, single op, QRP, assisted", "Portable-single operator-QRP-assisted"},
+                    {"Portable, single op, low power, non-assisted", "Portable-single operator-low power-non-assisted"},
+                    {"Portable, multi op, low power, non-assisted", "Portable-multi operator-low power-non-assisted"},
+                    {"Portable, multi op, low power, assisted", "Portable-multi operator-low power-assisted"},
+                    {"Portable, multi op, QRP, assisted", "Portable-multi operator-QRP-assisted"},
+                    {"Portable, multi op, high power, assisted", "Portable-multi operator-high power-assisted"},
+                    {"Fixed", "Fixed"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"CW", "SSB"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.ZweitRSTs = 7;
+  setExchangeKinds(r, {7});
   r.MultiSet = {2, 3, 14};
   r.cMultiName = "DXCC";
   r.MultiPro = 0;
   r.Drucken = {1, 2, 4, 5, 6, 7, 9, 10};
   r.CabrilloName = "IARU-FD-R1-DARC";
   r.Hilfeindex = kContestHelpTopic;
-  switch (f.teilnahmeart()) {
-    case 1:
-      r.CabrilloAssi = "ASSISTED";
-      r.CabrilloPower = "QRP";
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 2:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 3:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 4:
-      r.CabrilloAssi = "ASSISTED";
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 5:
-      r.CabrilloAssi = "ASSISTED";
-      r.CabrilloPower = "QRP";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 6:
-      r.CabrilloAssi = "ASSISTED";
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 7:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "QRP", .cabrilloAssi = "ASSISTED"},
+               {.kinds = {2}, .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "LOW",
+                .cabrilloAssi = "NON-ASSISTED"},
+               {.kinds = {3}, .cabrilloOperator = "MULTI-OP", .cabrilloPower = "LOW",
+                .cabrilloAssi = "NON-ASSISTED", .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {4}, .cabrilloOperator = "MULTI-OP", .cabrilloPower = "LOW", .cabrilloAssi = "ASSISTED",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {5}, .cabrilloOperator = "MULTI-OP", .cabrilloPower = "QRP", .cabrilloAssi = "ASSISTED",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {6}, .cabrilloOperator = "MULTI-OP", .cabrilloPower = "HIGH", .cabrilloAssi = "ASSISTED",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {7}, .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH",
+                .cabrilloAssi = "NON-ASSISTED"}});
 }
 
 // Code 14. The period is given by its days alone.
@@ -90,15 +55,12 @@ void vhfSummerFieldDay(TContestRec& r, ContestRuleFrame& f) {
   r.DatumVon = "03.08.2024";
   r.Datumbis = "04.08.2024";
   r.Druckcaption = "UKW Sommer Fieldday " + f.contestYear();
-  setKategorie(r.Kategorien[1], "UKW Sommer: Single OP, /p, max. 15W", "UKW");
+  setKategorien(r, {{"UKW Sommer: Single OP, /p, max. 15W", "UKW"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"2 m", "70 cm", "23 cm", "13 cm", "9 cm", "6 cm"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 6;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 6;
+  setExchangeKinds(r, {7, 6});
   r.RST3caption = "LOC";
   setShortText(r.sDrittRSTs, f.ownLocator);
   r.MultiSet = {};
@@ -110,26 +72,18 @@ void vhfSummerFieldDay(TContestRec& r, ContestRuleFrame& f) {
 // Code 103 ('g').
 void northSeaVhfContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "15.11.2008";
-  r.Datumbis = "16.11.2008";
-  r.zeitvon = "08:30";
-  r.zeitbis = "17:00";
+  setContestPeriod(r, "15.11.2008", "16.11.2008", "08:30", "17:00");
   r.Druckcaption = "UKW Nordsee-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Sektion A - Stationen aus dem DARC-Distrikt I", "Sektion A");
-  setKategorie(r.Kategorien[2], "Sektion B - Stationen außerhalb DARC-Distrikt I", "Sektion B");
+  setKategorien(r, {{"Sektion A - Stationen aus dem DARC-Distrikt I", "Sektion A"},
+                    {"Sektion B - Stationen außerhalb DARC-Distrikt I", "Sektion B"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"2 m", "70 cm", "23 cm"});
   setModes(r.ModeArray, {"CW", "SSB"});
-  setBandBisZeit(r.BandBisZeit[1], "15.11.2008", "14:00:00", "17:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[2], "16.11.2008", "08:30:00", "10:30:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[3], "16.11.2008", "11:00:00", "12:00:00", {"23 cm"});
+  setBandBisZeiten(r, {{"15.11.2008", "14:00:00", "17:00:00", {"2 m"}},
+                       {"16.11.2008", "08:30:00", "10:30:00", {"70 cm"}},
+                       {"16.11.2008", "11:00:00", "12:00:00", {"23 cm"}}});
   r.ZeitBandAuto = true;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 5;
-  r.ViertRSTr = 4;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 5;
-  r.ViertRSTs = 4;
+  setExchangeKinds(r, {7, 5, 4});
   r.RST3caption = "LOC";
   r.RST4caption = "DOK";
   setShortText(r.sDrittRSTs, f.ownLocator4());
@@ -151,23 +105,15 @@ void northSeaVhfContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 101 ('e'). Its band windows lie on the contest's day.
 void nordContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "20.04.2024";
-  r.Datumbis = "20.04.2024";
-  r.zeitvon = "12:00";
-  r.zeitbis = "16:00";
+  setContestPeriod(r, "20.04.2024", "20.04.2024", "12:00", "16:00");
   r.Druckcaption = "Nord-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Sektion A - 144MHz", "Sektion A");
-  setKategorie(r.Kategorien[2], "Sektion B - 432MHz", "Sektion B");
+  setKategorien(r, {{"Sektion A - 144MHz", "Sektion A"},
+                    {"Sektion B - 432MHz", "Sektion B"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], r.DatumVon, "12:00:00", "14:30:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[2], r.DatumVon, "14:30:00", "16:00:00", {"70 cm"});
+  setBandBisZeiten(r, {{r.DatumVon, "12:00:00", "14:30:00", {"2 m"}},
+                       {r.DatumVon, "14:30:00", "16:00:00", {"70 cm"}}});
   r.ZeitBandAuto = true;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 5;
-  r.ViertRSTr = 4;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 5;
-  r.ViertRSTs = 4;
+  setExchangeKinds(r, {7, 5, 4});
   r.RST4caption = "DOK";
   setShortText(r.sDrittRSTs, f.ownLocator4());
   setShortText(r.sViertRSTs, f.headerDok());
@@ -188,16 +134,9 @@ void nordContest(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 7, 10, 13};
   r.Hilfeindex = kContestHelpTopic;
-  switch (f.teilnahmeart()) {
-    case 1:
-      setModes(r.ModeArray, {"CW", "SSB"});
-      setBands(r.BandArray, {"2 m"});
-      break;
-    case 2:
-      setModes(r.ModeArray, {"CW", "SSB"});
-      setBands(r.BandArray, {"70 cm"});
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .bands = {"2 m"}, .modes = {"CW", "SSB"}},
+               {.kinds = {2}, .bands = {"70 cm"}, .modes = {"CW", "SSB"}}});
 }
 
 // Code 17. The categories with machine modes (MGM) exchange the own square
@@ -215,27 +154,21 @@ bool iaruMgmCategory(std::uint8_t teilnahmeart) {
 
 void iaru50And70MHzContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "15.06.2024";
-  r.Datumbis = "16.06.2024";
-  r.zeitvon = "14:00:00";
-  r.zeitbis = "14:00:00";
+  setContestPeriod(r, "15.06.2024", "16.06.2024", "14:00:00", "14:00:00");
   r.Druckcaption = "IARU-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "50MHz SO CW/SSB", "SO_CWSSB");
-  setKategorie(r.Kategorien[2], "50MHz MO CW/SSB", "MO_CWSSB");
-  setKategorie(r.Kategorien[3], "50MHz 6H CW/SSB", "6H_CWSSB");
-  setKategorie(r.Kategorien[4], "50MHz SO-MGM", "SO_MGM");
-  setKategorie(r.Kategorien[5], "50MHz MO-MGM", "MO_MGM");
-  setKategorie(r.Kategorien[6], "50MHz 6H-MGM", "6H_MGM");
-  setKategorie(r.Kategorien[7], "70MHz SO CW/SSB", "SO_CWSSB");
-  setKategorie(r.Kategorien[8], "70MHz MO CW/SSB", "MO_CWSSB");
-  setKategorie(r.Kategorien[9], "70MHz SO-MGM", "SO_MGM");
-  setKategorie(r.Kategorien[10], "70MHz MO-MGM", "MO_MGM");
+  setKategorien(r, {{"50MHz SO CW/SSB", "SO_CWSSB"},
+                    {"50MHz MO CW/SSB", "MO_CWSSB"},
+                    {"50MHz 6H CW/SSB", "6H_CWSSB"},
+                    {"50MHz SO-MGM", "SO_MGM"},
+                    {"50MHz MO-MGM", "MO_MGM"},
+                    {"50MHz 6H-MGM", "6H_MGM"},
+                    {"70MHz SO CW/SSB", "SO_CWSSB"},
+                    {"70MHz MO CW/SSB", "MO_CWSSB"},
+                    {"70MHz SO-MGM", "SO_MGM"},
+                    {"70MHz MO-MGM", "MO_MGM"}});
   r.Callbegrenzung = CallBandNurMeldung;
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 6;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 6;
+  setExchangeKinds(r, {7, 6});
   r.RST2caption = "lfd.Nr";
   r.RST3caption = "LOC";
   setShortText(r.sDrittRSTs, f.ownLocator);
@@ -248,8 +181,7 @@ void iaru50And70MHzContest(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
   if (iaruMgmCategory(f.teilnahmeart())) {
-    r.ZweitRSTr = 5;
-    r.ZweitRSTs = 5;
+    setExchangeKinds(r, {5});
     setShortText(r.sZweitRSTs, f.ownLocator4());
     r.DrittRSTr = 0;
     r.DrittRSTs = 0;
@@ -257,93 +189,43 @@ void iaru50And70MHzContest(TContestRec& r, ContestRuleFrame& f) {
     r.RST2caption.clear();
     r.Drucken = {4};
   }
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      r.CabrilloName = "IARU-Region-1 50 MHz";
-      setBands(r.BandArray, {"6 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 2:
-      r.CabrilloName = "IARU-Region-1 50 MHz";
-      setBands(r.BandArray, {"6 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "MULTI-OP";
-      break;
-    case 3:
-      r.CabrilloName = "IARU-Region-1 50 MHz";
-      setBands(r.BandArray, {"6 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloTime = "6-HOURS";
-      break;
-    case 4:
-      r.CabrilloName = "IARU-Region-1 50 MHz";
-      setBands(r.BandArray, {"6 m"});
-      setModes(r.ModeArray, {"MGM"});
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 5:
-      r.CabrilloName = "IARU-Region-1 50 MHz";
-      setBands(r.BandArray, {"6 m"});
-      setModes(r.ModeArray, {"MGM"});
-      r.CabrilloOperator = "MULTI-OP";
-      break;
-    case 6:
-      r.CabrilloName = "IARU-Region-1 50 MHz";
-      setBands(r.BandArray, {"6 m"});
-      setModes(r.ModeArray, {"MGM"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloTime = "6-HOURS";
-      break;
-    case 7:
-      r.CabrilloName = "IARU-Region-1 70 MHz";
-      setBands(r.BandArray, {"4 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 8:
-      r.CabrilloName = "IARU-Region-1 70 MHz";
-      setBands(r.BandArray, {"4 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "MULTI-OP";
-      break;
-    case 9:
-      r.CabrilloName = "IARU-Region-1 70 MHz";
-      setBands(r.BandArray, {"4 m"});
-      setModes(r.ModeArray, {"MGM"});
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 10:
-      r.CabrilloName = "IARU-Region-1 70 MHz";
-      setBands(r.BandArray, {"4 m"});
-      setModes(r.ModeArray, {"MGM"});
-      r.CabrilloOperator = "MULTI-OP";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"6 m"}, .modes = {"CW", "SSB"}, .cabrilloOperator = "SINGLE-OP",
+                .cabrilloName = "IARU-Region-1 50 MHz"},
+               {.kinds = {2}, .bands = {"6 m"}, .modes = {"CW", "SSB"}, .cabrilloOperator = "MULTI-OP",
+                .cabrilloName = "IARU-Region-1 50 MHz"},
+               {.kinds = {3}, .bands = {"6 m"}, .modes = {"CW", "SSB"}, .cabrilloOperator = "SINGLE-OP",
+                .cabrilloTime = "6-HOURS", .cabrilloName = "IARU-Region-1 50 MHz"},
+               {.kinds = {4}, .bands = {"6 m"}, .modes = {"MGM"}, .cabrilloOperator = "SINGLE-OP",
+                .cabrilloName = "IARU-Region-1 50 MHz"},
+               {.kinds = {5}, .bands = {"6 m"}, .modes = {"MGM"}, .cabrilloOperator = "MULTI-OP",
+                .cabrilloName = "IARU-Region-1 50 MHz"},
+               {.kinds = {6}, .bands = {"6 m"}, .modes = {"MGM"}, .cabrilloOperator = "SINGLE-OP",
+                .cabrilloTime = "6-HOURS", .cabrilloName = "IARU-Region-1 50 MHz"},
+               {.kinds = {7}, .bands = {"4 m"}, .modes = {"CW", "SSB"}, .cabrilloOperator = "SINGLE-OP",
+                .cabrilloName = "IARU-Region-1 70 MHz"},
+               {.kinds = {8}, .bands = {"4 m"}, .modes = {"CW", "SSB"}, .cabrilloOperator = "MULTI-OP",
+                .cabrilloName = "IARU-Region-1 70 MHz"},
+               {.kinds = {9}, .bands = {"4 m"}, .modes = {"MGM"}, .cabrilloOperator = "SINGLE-OP",
+                .cabrilloName = "IARU-Region-1 70 MHz"},
+               {.kinds = {10}, .bands = {"4 m"}, .modes = {"MGM"}, .cabrilloOperator = "MULTI-OP",
+                .cabrilloName = "IARU-Region-1 70 MHz"}});
   r.CabrilloBand = cabrilloNameOfFirstBand(r);  // whatever the category, "-" without a band
 }
 
 // Code 18.
 void iaru2mContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "07.09.2024";
-  r.Datumbis = "08.09.2024";
-  r.zeitvon = "14:00";
-  r.zeitbis = "14:00";
+  setContestPeriod(r, "07.09.2024", "08.09.2024", "14:00", "14:00");
   r.Druckcaption = "IARU-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single Operator", "SO");
-  setKategorie(r.Kategorien[2], "Multi Operator", "MO");
-  setKategorie(r.Kategorien[3], "Checklog", "Checklog");
+  setKategorien(r, {{"Single Operator", "SO"},
+                    {"Multi Operator", "MO"},
+                    {"Checklog", "Checklog"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"2 m"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 6;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 6;
+  setExchangeKinds(r, {7, 6});
   r.RST3caption = "LOC";
   setShortText(r.sDrittRSTs, f.ownLocator);
   r.MultiSet = {};
@@ -354,20 +236,16 @@ void iaru2mContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 106 ('j').
 void meteorScatterSprint(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "12.08.2012";
-  r.Datumbis = "13.08.2012";
-  r.zeitvon = "12:00:00";
-  r.zeitbis = "12:00:00";
+  setContestPeriod(r, "12.08.2012", "13.08.2012", "12:00:00", "12:00:00");
   r.Druckcaption = "MSSprint-Contest";
-  setKategorie(r.Kategorien[1], "QRP (max. 1,5 KW ERP/2.5KW EIRP)");
-  setKategorie(r.Kategorien[2], "QRO (> 1,5 KW ERP/12KW EIRP)");
-  setKategorie(r.Kategorien[3], "TEAM (no power limitation)");
+  setKategorien(r, {{"QRP (max. 1,5 KW ERP/2.5KW EIRP)"},
+                    {"QRO (> 1,5 KW ERP/12KW EIRP)"},
+                    {"TEAM (no power limitation)"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"2 m"});
   setModes(r.ModeArray, {"CW", "SSB", "FSK441"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 6;
-  r.ZweitRSTs = 6;
+  setExchangeKinds(r, {6});
   r.RST2caption = "LOC";
   setShortText(r.sZweitRSTs, f.ownLocator);
   r.MultiSet = {};

@@ -12,26 +12,20 @@ namespace {
 // Code 74 ('J').
 void hamburgContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "26.05.2024";
-  r.Datumbis = "26.05.2024";
-  r.zeitvon = "10:00:00";
-  r.zeitbis = "18:00:00";
+  setContestPeriod(r, "26.05.2024", "26.05.2024", "10:00:00", "18:00:00");
   r.Druckcaption = "Hamburg Contest";
-  setKategorie(r.Kategorien[1], "40 m", "40m", 1);
-  setKategorie(r.Kategorien[2], "2 m", "2m", 2);
-  setKategorie(r.Kategorien[3], "70 cm", "70cm", 3);
-  setKategorie(r.Kategorien[4], "80 m", "80m", 4);
-  setKategorie(r.Kategorien[5], "SWL", "SWL", 0);
+  setKategorien(r, {{"40 m", "40m", 1},
+                    {"2 m", "2m", 2},
+                    {"70 cm", "70cm", 3},
+                    {"80 m", "80m", 4},
+                    {"SWL", "SWL", 0}});
   r.Callbegrenzung = CallBandNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "26.05.2024", "10:00:00", "12:00:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[2], "26.05.2024", "12:00:00", "14:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[3], "26.05.2024", "14:30:00", "15:30:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[4], "26.05.2024", "16:00:00", "18:00:00", {"80 m"});
+  setBandBisZeiten(r, {{"26.05.2024", "10:00:00", "12:00:00", {"40 m"}},
+                       {"26.05.2024", "12:00:00", "14:00:00", {"2 m"}},
+                       {"26.05.2024", "14:30:00", "15:30:00", {"70 cm"}},
+                       {"26.05.2024", "16:00:00", "18:00:00", {"80 m"}}});
   r.ZeitBandAuto = true;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.cMultiName = "DOK";
   r.cmulti2name = "DXCC";
   r.MultiPro = 0;
@@ -44,25 +38,26 @@ void hamburgContest(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = "HAMBURG-CONTEST";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
   if (f.teilnahmeart() <= 5) setModes(r.ModeArray, {"SSB", "CW"});
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"40 m"}, .cabrilloFirstBand = true},
+               {.kinds = {2}, .bands = {"2 m"}, .cabrilloFirstBand = true},
+               {.kinds = {3}, .bands = {"70 cm"}, .cabrilloFirstBand = true},
+               {.kinds = {4}, .bands = {"80 m"}, .cabrilloFirstBand = true},
+               {.kinds = {5}, .bands = {"80 m", "40 m", "2 m", "70 cm"}, .cabrilloBand = "ALL", .swl = true}});
   switch (f.teilnahmeart()) {
     case 0:
     case 1:
-      setBands(r.BandArray, {"40 m"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
+    case 4:
       r.MultiSet = {2, 3, 4};
       break;
     case 2:
     case 3:
-      setBands(r.BandArray, {f.teilnahmeart() == 2 ? QStringLiteral("2 m") : QStringLiteral("70 cm")});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
       r.MultiSet = {2, 3, 4, 5};
       r.cmulti3name = "Loc";
       r.DrittRSTr = 6;
@@ -70,16 +65,8 @@ void hamburgContest(TContestRec& r, ContestRuleFrame& f) {
       r.RST3caption = "LOC";
       setShortText(r.sDrittRSTs, f.ownLocator);
       break;
-    case 4:
-      setBands(r.BandArray, {"80 m"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.MultiSet = {2, 3, 4};
-      break;
     case 5:
-      setBands(r.BandArray, {"80 m", "40 m", "2 m", "70 cm"});
-      r.CabrilloBand = "ALL";
       r.MultiSet = {2, 3, 4, 5};
-      r.SWLMode = true;
       break;
   }
 }
@@ -87,25 +74,19 @@ void hamburgContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 82 ('R').
 void rheinlandPfalzEvenings(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "03.10.2024";
-  r.Datumbis = "03.10.2024";
-  r.zeitvon = "16:00:00";
-  r.zeitbis = "18:00:00";
+  setContestPeriod(r, "03.10.2024", "03.10.2024", "16:00:00", "18:00:00");
   r.Druckcaption = "Rheinland-Pfalz - Aktivitätsabende";
-  setKategorie(r.Kategorien[1], "2 m", "2m", 1);
-  setKategorie(r.Kategorien[2], "70cm", "70cm", 2);
-  setKategorie(r.Kategorien[3], "10m", "10m", 3);
-  setKategorie(r.Kategorien[4], "80m", "80m", 4);
+  setKategorien(r, {{"2 m", "2m", 1},
+                    {"70cm", "70cm", 2},
+                    {"10m", "10m", 3},
+                    {"80m", "80m", 4}});
   r.Callbegrenzung = CallBandNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "11.05.2024", "16:00:00", "18:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[2], "08.06.2024", "16:00:00", "18:00:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[3], "31.08.2024", "16:00:00", "18:00:00", {"10 m"});
-  setBandBisZeit(r.BandBisZeit[4], "03.10.2024", "16:00:00", "18:00:00", {"80 m"});
+  setBandBisZeiten(r, {{"11.05.2024", "16:00:00", "18:00:00", {"2 m"}},
+                       {"08.06.2024", "16:00:00", "18:00:00", {"70 cm"}},
+                       {"31.08.2024", "16:00:00", "18:00:00", {"10 m"}},
+                       {"03.10.2024", "16:00:00", "18:00:00", {"80 m"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4, 10};
   r.cMultiName = "DOK";
   r.cmulti2name = "Callmulti";
@@ -118,9 +99,7 @@ void rheinlandPfalzEvenings(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = "Rheinland-Pfalz - Aktivitätsabende";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
@@ -143,18 +122,12 @@ void rheinlandPfalzEvenings(TContestRec& r, ContestRuleFrame& f) {
 // Code 104 ('h').
 void rheinlandPfalzWeek(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "01.01.2024";
-  r.Datumbis = "07.01.2024";
-  r.zeitvon = "00:00:00";
-  r.zeitbis = "23:59:59";
+  setContestPeriod(r, "01.01.2024", "07.01.2024", "00:00:00", "23:59:59");
   r.Druckcaption = "Rheinland-Pfalz - Aktivitätswoche";
-  setKategorie(r.Kategorien[1], "alle Klassen", f.ownCall() + "-" + f.headerDok());
+  setKategorien(r, {{"alle Klassen", f.ownCall() + "-" + f.headerDok()}});
   r.Callbegrenzung = CallBandModeTagNurMeldung;
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4, 10};
   r.cMultiName = "DOK";
   r.cmulti2name = "Callmulti";
@@ -173,35 +146,19 @@ void rheinlandPfalzWeek(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m", "40 m", "10 m", "2 m", "70 cm", "23 cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM", "AM"});
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = r.ModeArray[1];
-      break;
-    case 3:
-    case 4:
-      setBands(r.BandArray, {f.teilnahmeart() == 3 ? QStringLiteral("10 m") : QStringLiteral("2 m")});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      break;
-    case 5:
-      setBands(r.BandArray, {"70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm", "0.6cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      break;
-    case 6:
-      setBands(r.BandArray, {"160 m", "80 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m",
-                             "10 m", "6 m", "2 m", "70 cm", "23 cm", "13 cm", "9 cm", "6 cm",
-                             "3 cm", "2190m", "1.2cm", "0.6cm", "4 m", "60 m", "630 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m", "40 m", "10 m", "2 m", "70 cm", "23 cm"},
+                .modes = {"SSB", "CW", "FM", "AM"}},
+               {.kinds = {2}, .bands = {"80 m"}, .modes = {"CW"}, .cabrilloFirstBand = true, .cabrilloMode = "CW"},
+               {.kinds = {3}, .bands = {"10 m"}, .modes = {"SSB", "CW", "FM"}, .cabrilloFirstBand = true},
+               {.kinds = {4}, .bands = {"2 m"}, .modes = {"SSB", "CW", "FM"}, .cabrilloFirstBand = true},
+               {.kinds = {5}, .bands = {"70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm", "0.6cm"},
+                .modes = {"SSB", "CW", "FM"}},
+               {.kinds = {6},
+                .bands = {"160 m", "80 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m", "6 m", "2 m",
+                          "70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "2190m", "1.2cm", "0.6cm", "4 m",
+                          "60 m", "630 m"},
+                .modes = {"SSB", "CW"}}});
 }
 
 constexpr ContestBlockEntry kHamburgRhinelandPalatinateBlocks[]{

@@ -19,8 +19,7 @@ void darcHolidayContest(TContestRec& r, ContestRuleFrame& f, char16_t contesttyp
   setModuleTitles(r);
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   if (call.size() > 1 && !isGermanCall(call, QChar(contesttyp))) r.ZweitRSTs = 7;
   r.RST2caption = "DOK / lfd.Nr.";
   setShortText(r.sZweitRSTs, f.headerDokOrNM());
@@ -35,10 +34,17 @@ void darcHolidayContest(TContestRec& r, ContestRuleFrame& f, char16_t contesttyp
   f.header.NutzeZus.setRaw(255);
 }
 
-// The categories of the holiday contests: 1 and 2 mixed, then two
-// categories in each single mode, each with low power before high power.
+// The categories of the holiday contests, their captions and the chosen
+// one: 1 and 2 mixed, then two categories in each single mode, each with
+// low power before high power.
 void darcHolidayCategory(TContestRec& r, std::uint8_t teilnahmeart, const QString& modeOf3And4,
                          const QString& modeOf5And6) {
+  auto single = [](const QString& mode, const QString& power) {
+    return KategorieRow{"Single operator, " + mode + ", " + power + " power",
+                        "Single-" + mode + u'-' + power};
+  };
+  setKategorien(r, {single("mixed", "low"), single("mixed", "high"), single(modeOf3And4, "low"),
+                    single(modeOf3And4, "high"), single(modeOf5And6, "low"), single(modeOf5And6, "high")});
   switch (teilnahmeart) {
     case 1:
     case 2:
@@ -68,17 +74,8 @@ void darcHolidayCategory(TContestRec& r, std::uint8_t teilnahmeart, const QStrin
 // Code 88 ('X').
 void darcChristmasContest(TContestRec& r, ContestRuleFrame& f) {
   darcHolidayContest(r, f, 88);
-  r.DatumVon = "26.12.2024";
-  r.Datumbis = "26.12.2024";
-  r.zeitvon = "08:30:00";
-  r.zeitbis = "10:59:00";
+  setContestPeriod(r, "26.12.2024", "26.12.2024", "08:30:00", "10:59:00");
   r.Druckcaption = "DARC-Weihnachtscontest";
-  setKategorie(r.Kategorien[1], "Single operator, mixed, low power", "Single-mixed-low");
-  setKategorie(r.Kategorien[2], "Single operator, mixed, high power", "Single-mixed-high");
-  setKategorie(r.Kategorien[3], "Single operator, CW, low power", "Single-CW-low");
-  setKategorie(r.Kategorien[4], "Single operator, CW, high power", "Single-CW-high");
-  setKategorie(r.Kategorien[5], "Single operator, SSB, low power", "Single-SSB-low");
-  setKategorie(r.Kategorien[6], "Single operator, SSB, high power", "Single-SSB-high");
   r.CabrilloName = "DARC-XMAS";
   darcHolidayCategory(r, f.teilnahmeart(), "CW", "SSB");
 }
@@ -86,17 +83,8 @@ void darcChristmasContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 116 ('t').
 void darcEasterContest(TContestRec& r, ContestRuleFrame& f) {
   darcHolidayContest(r, f, 116);
-  r.DatumVon = "01.04.2024";
-  r.Datumbis = "01.04.2024";
-  r.zeitvon = "15:00:00";
-  r.zeitbis = "17:30:00";
+  setContestPeriod(r, "01.04.2024", "01.04.2024", "15:00:00", "17:30:00");
   r.Druckcaption = "DARC-Ostercontest";
-  setKategorie(r.Kategorien[1], "Single operator, mixed, low power", "Single-mixed-low");
-  setKategorie(r.Kategorien[2], "Single operator, mixed, high power", "Single-mixed-high");
-  setKategorie(r.Kategorien[3], "Single operator, SSB, low power", "Single-SSB-low");
-  setKategorie(r.Kategorien[4], "Single operator, SSB, high power", "Single-SSB-high");
-  setKategorie(r.Kategorien[5], "Single operator, CW, low power", "Single-CW-low");
-  setKategorie(r.Kategorien[6], "Single operator, CW, high power", "Single-CW-high");
   r.CabrilloName = "EASTER";
   darcHolidayCategory(r, f.teilnahmeart(), "SSB", "CW");
 }
@@ -116,20 +104,17 @@ void setCantonPreset(TContestRec& r, const ContestRuleFrame& f) {
 // Code 122 ('z').
 void helvetiaContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "27.04.2024";
-  r.Datumbis = "28.04.2024";
-  r.zeitvon = "13:00:00";
-  r.zeitbis = "12:59:00";
+  setContestPeriod(r, "27.04.2024", "28.04.2024", "13:00:00", "12:59:00");
   r.Druckcaption = "Helvetia-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single operator, CW, high power  (SOAB-CW-HP)");
-  setKategorie(r.Kategorien[2], "Single operator, SSB, high power  (SOAB-SSB-HP)");
-  setKategorie(r.Kategorien[3], "Single operator, mixed, QRP  (SOAB-CW + SSB + Digital-QRP)");
-  setKategorie(r.Kategorien[4], "Single operator, mixed, high power  (SOAB-CW + SSB + Digital-HP)");
-  setKategorie(r.Kategorien[5], "Multi operator, CW, high power  (MOAB-CW-HP)");
-  setKategorie(r.Kategorien[6], "Multi operator, SSB, high power  (MOAB-SSB-HP)");
-  setKategorie(r.Kategorien[7], "Multi operator, mixed, high power  (MOAB-CW + SSB + Digital-HP)");
-  setKategorie(r.Kategorien[8], "Single operator, CW, low power  (SOAB-CW-LP)");
-  setKategorie(r.Kategorien[9], "Single operator, SSB, low power  (SOAB-SSB-LP)");
+  setKategorien(r, {{"Single operator, CW, high power  (SOAB-CW-HP)"},
+                    {"Single operator, SSB, high power  (SOAB-SSB-HP)"},
+                    {"Single operator, mixed, QRP  (SOAB-CW + SSB + Digital-QRP)"},
+                    {"Single operator, mixed, high power  (SOAB-CW + SSB + Digital-HP)"},
+                    {"Multi operator, CW, high power  (MOAB-CW-HP)"},
+                    {"Multi operator, SSB, high power  (MOAB-SSB-HP)"},
+                    {"Multi operator, mixed, high power  (MOAB-CW + SSB + Digital-HP)"},
+                    {"Single operator, CW, low power  (SOAB-CW-LP)"},
+                    {"Single operator, SSB, low power  (SOAB-SSB-LP)"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
   r.ZweitRSTr = 4;
@@ -148,65 +133,26 @@ void helvetiaContest(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 1:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      break;
-    case 2:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW", "SSB", "DIGITAL"});
-      r.CabrilloPower = "QRP";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      break;
-    case 4:
-      setModes(r.ModeArray, {"CW", "SSB", "DIGITAL"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      break;
-    case 5:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 6:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 7:
-      setModes(r.ModeArray, {"CW", "SSB", "DIGITAL"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 8:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      break;
-    case 9:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "HIGH"},
+               {.kinds = {2}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "HIGH"},
+               {.kinds = {3}, .modes = {"CW", "SSB", "DIGITAL"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "QRP"},
+               {.kinds = {4}, .modes = {"CW", "SSB", "DIGITAL"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH"},
+               {.kinds = {5}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "MULTI-OP",
+                .cabrilloPower = "HIGH", .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {6}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "MULTI-OP",
+                .cabrilloPower = "HIGH", .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {7}, .modes = {"CW", "SSB", "DIGITAL"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "MULTI-OP", .cabrilloPower = "HIGH",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {8}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "LOW"},
+               {.kinds = {9}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "LOW"}});
   if (f.teilnahmeart() >= 1 && f.teilnahmeart() <= 9) r.CabrilloAssi = "NON-ASSISTED";
 }
 
@@ -214,15 +160,14 @@ void helvetiaContest(TContestRec& r, ContestRuleFrame& f) {
 void swissChristmasContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Druckcaption = "Weihnachtswettbewerb " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single operator, SSB, high power  (SOAB-SSB-HP)");
-  setKategorie(r.Kategorien[2], "Single operator, CW, high power  (SOAB-CW-HP)");
-  setKategorie(r.Kategorien[3], "Single operator, Digital, high power (SOAB-Digital-HP)");
-  setKategorie(r.Kategorien[4], "Single operator, SSB, QRP max.10W  (SOAB-SSB-QRP)");
-  setKategorie(r.Kategorien[5], "Single operator, CW, QRP max.5 W  (SOAB-CW-QRP)");
+  setKategorien(r, {{"Single operator, SSB, high power  (SOAB-SSB-HP)"},
+                    {"Single operator, CW, high power  (SOAB-CW-HP)"},
+                    {"Single operator, Digital, high power (SOAB-Digital-HP)"},
+                    {"Single operator, SSB, QRP max.10W  (SOAB-SSB-QRP)"},
+                    {"Single operator, CW, QRP max.5 W  (SOAB-CW-QRP)"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   r.RST2caption = "Kanton";
   setCantonPreset(r, f);
   r.MultiSet = {4};
@@ -234,34 +179,12 @@ void swissChristmasContest(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloMode = "SSB";
-      break;
-    case 2:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloMode = "CW";
-      break;
-    case 3:
-      setModes(r.ModeArray, {"DIGITAL"});
-      r.CabrilloPower = "HIGH";
-      r.CabrilloMode = "MIXED";
-      break;
-    case 4:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloPower = "QRP";
-      r.CabrilloMode = "SSB";
-      break;
-    case 5:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloPower = "QRP";
-      r.CabrilloMode = "CW";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloPower = "HIGH"},
+               {.kinds = {2}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloPower = "HIGH"},
+               {.kinds = {3}, .modes = {"DIGITAL"}, .cabrilloMode = "MIXED", .cabrilloPower = "HIGH"},
+               {.kinds = {4}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloPower = "QRP"},
+               {.kinds = {5}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloPower = "QRP"}});
   if (f.teilnahmeart() <= 5) {
     r.CabrilloAssi = "NON-ASSISTED";
     r.CabrilloOperator = "SINGLE-OP";
@@ -275,13 +198,12 @@ void mountainDay(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "06:00";
   r.zeitbis = "09:59";
   r.Druckcaption = "MountainDay " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single operator, MIXED, high power  (SOAB-CW+SSB-HP)");
-  setKategorie(r.Kategorien[2], "Single operator, MIXED, low power  (SOAB-CW+SSB-LP)");
+  setKategorien(r, {{"Single operator, MIXED, high power  (SOAB-CW+SSB-HP)"},
+                    {"Single operator, MIXED, low power  (SOAB-CW+SSB-LP)"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m"});
   setModes(r.ModeArray, {"CW", "SSB"});
-  r.ZweitRSTr = 99;
-  r.ZweitRSTs = 99;
+  setExchangeKinds(r, {99});
   r.RST2caption = "Text";
   setShortText(r.sZweitRSTs, readStationText("mountainday", f.header.Nummer).join(u' '));
   r.MultiSet = {};
@@ -295,11 +217,9 @@ void mountainDay(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1: r.CabrilloPower = "HIGH"; break;
-    case 2: r.CabrilloPower = "LOW"; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .cabrilloPower = "HIGH"},
+               {.kinds = {2}, .cabrilloPower = "LOW"}});
 }
 
 constexpr ContestBlockEntry kHolidaySwissBlocks[]{

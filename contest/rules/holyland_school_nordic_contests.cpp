@@ -15,14 +15,14 @@ void holylandContest(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "21:00:01";
   r.zeitbis = "21:00:00";
   r.Druckcaption = "Holyland-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single Op, All Band, Mix", "Klasse SOP All Band Mix");
-  setKategorie(r.Kategorien[2], "Single Op, All Band, SSB", "Klasse SOP All Band SSB");
-  setKategorie(r.Kategorien[3], "Single Op, All Band, CW", "Klasse SOP All Band CW");
-  setKategorie(r.Kategorien[4], "Single Op, Single Band, CW", "Klasse SOP Single Band CW");
-  setKategorie(r.Kategorien[5], "Single Op, Single Band, SSB", "Klasse SOP Single Band SSB");
-  setKategorie(r.Kategorien[6], "Multi Op, All Band, Mix", "Klasse MOP");
-  setKategorie(r.Kategorien[7], "YN", "Klasse YN");
-  setKategorie(r.Kategorien[8], "SWL", "Klasse SWL");
+  setKategorien(r, {{"Single Op, All Band, Mix", "Klasse SOP All Band Mix"},
+                    {"Single Op, All Band, SSB", "Klasse SOP All Band SSB"},
+                    {"Single Op, All Band, CW", "Klasse SOP All Band CW"},
+                    {"Single Op, Single Band, CW", "Klasse SOP Single Band CW"},
+                    {"Single Op, Single Band, SSB", "Klasse SOP Single Band SSB"},
+                    {"Multi Op, All Band, Mix", "Klasse MOP"},
+                    {"YN", "Klasse YN"},
+                    {"SWL", "Klasse SWL"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
   r.ZweitRSTr = 8;
@@ -45,66 +45,29 @@ void holylandContest(TContestRec& r, ContestRuleFrame& f) {
   Sprache = 0;
   const QString powerNote = cabrilloPowerNote();
   const QString bandNote = QStringLiteral("Band eintragen");
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = powerNote;
-      break;
-    case 2:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      r.CabrilloHinweis = powerNote;
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      r.CabrilloHinweis = powerNote;
-      break;
-    case 4:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = bandNote;
-      break;
-    case 5:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = bandNote;
-      break;
-    case 6:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      r.CabrilloOperator = "MULTI-OP";
-      break;
-    case 7:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 8:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      r.SWLMode = true;
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED", .cabrilloHinweis = powerNote},
+               {.kinds = {2}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloHinweis = powerNote},
+               {.kinds = {3}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloHinweis = powerNote},
+               {.kinds = {4}, .modes = {"CW"}, .cabrilloMode = "MIXED", .cabrilloHinweis = bandNote},
+               {.kinds = {5}, .modes = {"SSB"}, .cabrilloMode = "MIXED", .cabrilloHinweis = bandNote},
+               {.kinds = {6}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED", .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {7}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED"},
+               {.kinds = {8}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED", .swl = true}});
 }
 
 // Code 69 ('E').
 void schoolStationsDay(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "06.05.2024";
-  r.Datumbis = "06.05.2024";
-  r.zeitvon = "08:00:00";
-  r.zeitbis = "18:00:00";
+  setContestPeriod(r, "06.05.2024", "06.05.2024", "08:00:00", "18:00:00");
   r.Druckcaption = "Europatag der Schulstationen";
-  setKategorie(r.Kategorien[1], "A HF", "HF");
-  setKategorie(r.Kategorien[2], "B VHF/UHF/SHF", "VHF-UHF-SHF");
-  setKategorie(r.Kategorien[3], "C QO-100 oder anderer Sat", "SAT");
+  setKategorien(r, {{"A HF", "HF"},
+                    {"B VHF/UHF/SHF", "VHF-UHF-SHF"},
+                    {"C QO-100 oder anderer Sat", "SAT"}});
   r.Callbegrenzung = CallModeCWSSBDigi;
   setModes(r.ModeArray, {"SSB", "CW", "FM", "DIGITAL"});
-  r.ZweitRSTr = 6;
-  r.ZweitRSTs = 6;
+  setExchangeKinds(r, {6});
   r.RST2caption = "LOC";
   r.DrittRSTr = 20;
   r.DrittRSTs = 20;
@@ -138,17 +101,14 @@ void schoolStationsDay(TContestRec& r, ContestRuleFrame& f) {
 // Code 78 ('N').
 void nordicActivityContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = f.today();  // the evening on which the rules are loaded
-  r.Datumbis = f.today();
-  r.zeitvon = "17:00:00";
-  r.zeitbis = "21:00:00";
+  // The evening on which the rules are loaded.
+  setContestPeriod(r, f.today(), f.today(), "17:00:00", "21:00:00");
   r.Druckcaption = "Nordic Activity Contest";
-  setKategorie(r.Kategorien[1], "2 m / Mixed", "2m");
-  setKategorie(r.Kategorien[2], "2 m / FM", "2m");
-  setKategorie(r.Kategorien[3], "70 cm / Mixed", "70cm");
+  setKategorien(r, {{"2 m / Mixed", "2m"},
+                    {"2 m / FM", "2m"},
+                    {"70 cm / Mixed", "70cm"}});
   r.Callbegrenzung = CallBandNurMeldung;
-  r.ZweitRSTr = 6;
-  r.ZweitRSTs = 6;
+  setExchangeKinds(r, {6});
   r.RST2caption = "LOC";
   setShortText(r.sZweitRSTs, f.ownLocator);
   r.MultiSet = {5};
@@ -159,21 +119,10 @@ void nordicActivityContest(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {1, 2, 3, 4, 5, 6, 13};
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      break;
-    case 2:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"FM"});
-      break;
-    case 3:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"2 m"}, .modes = {"SSB", "CW", "FM"}},
+               {.kinds = {2}, .bands = {"2 m"}, .modes = {"FM"}},
+               {.kinds = {3}, .bands = {"70 cm"}, .modes = {"SSB", "CW", "FM"}}});
 }
 
 constexpr ContestBlockEntry kHolylandSchoolNordicBlocks[]{

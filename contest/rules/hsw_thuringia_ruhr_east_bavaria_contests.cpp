@@ -11,29 +11,23 @@ namespace {
 // Code 83 ('S').
 void hswActivityContests(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "31.08.2024";
-  r.Datumbis = "31.08.2024";
-  r.zeitvon = "06:00:00";
-  r.zeitbis = "15:00:00";
+  setContestPeriod(r, "31.08.2024", "31.08.2024", "06:00:00", "15:00:00");
   r.Druckcaption = "Aktivitätswettbewerbe H, S, W";
-  setKategorie(r.Kategorien[1], "A=80 m/10 m CW", "Klasse A", 2);
-  setKategorie(r.Kategorien[2], "B=80 m/10 m SSB", "Klasse B", 1);
-  setKategorie(r.Kategorien[3], "C=2 m CW, SSB, FM", "Klasse C", 3);
-  setKategorie(r.Kategorien[4], "D=70 cm CW, SSB, FM", "Klasse D", 4);
-  setKategorie(r.Kategorien[5], "A-SWL=80 m/10 m CW", "Klasse A-SWL", 2);
-  setKategorie(r.Kategorien[6], "B-SWL=80 m/10 m SSB", "Klasse B-SWL", 1);
-  setKategorie(r.Kategorien[7], "C-SWL=2 m CW, SSB, FM", "Klasse C", 3);
-  setKategorie(r.Kategorien[8], "D-SWL=70 cm CW, SSB, FM", "Klasse D", 4);
+  setKategorien(r, {{"A=80 m/10 m CW", "Klasse A", 2},
+                    {"B=80 m/10 m SSB", "Klasse B", 1},
+                    {"C=2 m CW, SSB, FM", "Klasse C", 3},
+                    {"D=70 cm CW, SSB, FM", "Klasse D", 4},
+                    {"A-SWL=80 m/10 m CW", "Klasse A-SWL", 2},
+                    {"B-SWL=80 m/10 m SSB", "Klasse B-SWL", 1},
+                    {"C-SWL=2 m CW, SSB, FM", "Klasse C", 3},
+                    {"D-SWL=70 cm CW, SSB, FM", "Klasse D", 4}});
   r.Callbegrenzung = CallBandNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "31.08.2024", "06:00:00", "09:00:00", {"80 m", "10 m"});
-  setBandBisZeit(r.BandBisZeit[2], "31.08.2024", "07:00:00", "10:00:00", {"80 m", "10 m"});
-  setBandBisZeit(r.BandBisZeit[3], "31.08.2024", "12:00:00", "14:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[4], "31.08.2024", "14:00:00", "15:00:00", {"70 cm"});
+  setBandBisZeiten(r, {{"31.08.2024", "06:00:00", "09:00:00", {"80 m", "10 m"}},
+                       {"31.08.2024", "07:00:00", "10:00:00", {"80 m", "10 m"}},
+                       {"31.08.2024", "12:00:00", "14:00:00", {"2 m"}},
+                       {"31.08.2024", "14:00:00", "15:00:00", {"70 cm"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 4;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 4;
+  setExchangeKinds(r, {7, 4});
   r.RST2caption = "Nr";
   r.RST3caption = "DOK";
   setShortText(r.sDrittRSTs, f.headerDokOrNM());
@@ -51,42 +45,18 @@ void hswActivityContests(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = r.Druckcaption;
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-    case 5:
-      setBands(r.BandArray, {"80 m", "10 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloBand = "ALL";
-      r.CabrilloMode = "CW";
-      break;
-    case 2:
-    case 6:
-      setBands(r.BandArray, {"80 m", "10 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloBand = "ALL";
-      r.CabrilloMode = "SSB";
-      break;
-    case 3:
-    case 7:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-    case 4:
-    case 8:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1, 5}, .bands = {"80 m", "10 m"}, .modes = {"CW"}, .cabrilloBand = "ALL",
+                .cabrilloMode = "CW"},
+               {.kinds = {2, 6}, .bands = {"80 m", "10 m"}, .modes = {"SSB"}, .cabrilloBand = "ALL",
+                .cabrilloMode = "SSB"},
+               {.kinds = {3, 7}, .bands = {"2 m"}, .modes = {"SSB", "CW", "FM"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {4, 8}, .bands = {"70 cm"}, .modes = {"SSB", "CW", "FM"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"}});
   // The listener categories 5 to 8 keep no duplicate rule.
   if (f.teilnahmeart() >= 5 && f.teilnahmeart() <= 8) {
     r.SWLMode = true;
@@ -97,40 +67,33 @@ void hswActivityContests(TContestRec& r, ContestRuleFrame& f) {
 // Code 84 ('T').
 void thueringenContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "21.09.2024";
-  r.Datumbis = "22.09.2024";
-  r.zeitvon = "06:00:00";
-  r.zeitbis = "15:00:00";
+  setContestPeriod(r, "21.09.2024", "22.09.2024", "06:00:00", "15:00:00");
   r.Druckcaption = "Thüringen-Contest";
-  setKategorie(r.Kategorien[1], "A: 3,5 MHz CW", "Klasse A", 1);
-  setKategorie(r.Kategorien[2], "B: 3,5 MHz SSB", "Klasse B", 2);
-  setKategorie(r.Kategorien[3], "C: 144 MHz CW, SSB", "Klasse C", 3);
-  setKategorie(r.Kategorien[4], "D: 144 MHz FM", "Klasse D", 3);
-  setKategorie(r.Kategorien[5], "E: 432 MHz CW, SSB", "Klasse E", 4);
-  setKategorie(r.Kategorien[6], "F: 432 MHz FM", "Klasse F", 4);
-  setKategorie(r.Kategorien[7], "G: ab 1,2 GHz", "Klasse G", 5);
-  setKategorie(r.Kategorien[8], "H: 144 MHz RTTY", "Klasse H", 7);
-  setKategorie(r.Kategorien[9], "I: 144 MHz FT4", "Klasse I", 6);
-  setKategorie(r.Kategorien[10], "A-SWL: 3,5 MHz CW", "Klasse A-SWL", 1);
-  setKategorie(r.Kategorien[11], "B-SWL: 3,5 MHz SSB", "Klasse B-SWL", 2);
-  setKategorie(r.Kategorien[12], "C-SWL: 144 MHz CW, SSB", "Klasse C-SWL", 3);
-  setKategorie(r.Kategorien[13], "D-SWL: 144 MHz FM", "Klasse D-SWL", 3);
-  setKategorie(r.Kategorien[14], "E-SWL: 432 MHz CW, SSB", "Klasse E-SWL", 4);
-  setKategorie(r.Kategorien[15], "F-SWL: 432 MHz FM", "Klasse F-SWL", 4);
+  setKategorien(r, {{"A: 3,5 MHz CW", "Klasse A", 1},
+                    {"B: 3,5 MHz SSB", "Klasse B", 2},
+                    {"C: 144 MHz CW, SSB", "Klasse C", 3},
+                    {"D: 144 MHz FM", "Klasse D", 3},
+                    {"E: 432 MHz CW, SSB", "Klasse E", 4},
+                    {"F: 432 MHz FM", "Klasse F", 4},
+                    {"G: ab 1,2 GHz", "Klasse G", 5},
+                    {"H: 144 MHz RTTY", "Klasse H", 7},
+                    {"I: 144 MHz FT4", "Klasse I", 6},
+                    {"A-SWL: 3,5 MHz CW", "Klasse A-SWL", 1},
+                    {"B-SWL: 3,5 MHz SSB", "Klasse B-SWL", 2},
+                    {"C-SWL: 144 MHz CW, SSB", "Klasse C-SWL", 3},
+                    {"D-SWL: 144 MHz FM", "Klasse D-SWL", 3},
+                    {"E-SWL: 432 MHz CW, SSB", "Klasse E-SWL", 4},
+                    {"F-SWL: 432 MHz FM", "Klasse F-SWL", 4}});
   r.Callbegrenzung = CallNichtDoppeltNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "21.09.2024", "06:00:00", "07:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "21.09.2024", "07:00:00", "08:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[3], "21.09.2024", "12:30:00", "14:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[4], "21.09.2024", "14:00:00", "15:00:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[5], "16.09.2024", "14:00:00", "15:00:00",
-                 {"23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm"});
-  setBandBisZeit(r.BandBisZeit[6], "22.09.2024", "09:00:00", "10:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[7], "22.09.2024", "08:00:00", "09:00:00", {"2 m"});
+  setBandBisZeiten(r, {{"21.09.2024", "06:00:00", "07:00:00", {"80 m"}},
+                       {"21.09.2024", "07:00:00", "08:00:00", {"80 m"}},
+                       {"21.09.2024", "12:30:00", "14:00:00", {"2 m"}},
+                       {"21.09.2024", "14:00:00", "15:00:00", {"70 cm"}},
+                       {"16.09.2024", "14:00:00", "15:00:00", {"23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm"}},
+                       {"22.09.2024", "09:00:00", "10:00:00", {"2 m"}},
+                       {"22.09.2024", "08:00:00", "09:00:00", {"2 m"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 1;
@@ -140,82 +103,35 @@ void thueringenContest(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = r.Druckcaption;
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-    case 10:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = r.ModeArray[1];
-      break;
-    case 2:
-    case 11:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = r.ModeArray[1];
-      break;
-    case 3:
-    case 12:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-    case 4:
-    case 13:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"FM"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = r.ModeArray[1];
-      break;
-    case 5:
-    case 14:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-    case 6:
-    case 15:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"FM"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = r.ModeArray[1];
-      break;
-    case 7:
-      setBands(r.BandArray, {"23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.CabrilloBand = "ALL";
-      r.CabrilloMode = "MIXED";
-      r.Callbegrenzung = CallBandNurMeldung;
-      break;
-    case 8:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"DIGITAL"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = r.ModeArray[1];
-      break;
-    case 9:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"DIGITAL"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = r.ModeArray[1];
-      // FT4 exchanges no DOK, and nothing counts as a multiplier.
-      r.MultiSet = {};
-      r.cMultiName.clear();
-      r.ZweitRSTr = 0;
-      r.ZweitRSTs = 0;
-      r.RST2caption.clear();
-      setShortText(r.sZweitRSTs, QString());
-      r.Digimode = "FT4";
-      break;
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1, 10}, .bands = {"80 m"}, .modes = {"CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "CW"},
+               {.kinds = {2, 11}, .bands = {"80 m"}, .modes = {"SSB"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "SSB"},
+               {.kinds = {3, 12}, .bands = {"2 m"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {4, 13}, .bands = {"2 m"}, .modes = {"FM"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "FM"},
+               {.kinds = {5, 14}, .bands = {"70 cm"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {6, 15}, .bands = {"70 cm"}, .modes = {"FM"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "FM"},
+               {.kinds = {7}, .bands = {"23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm"},
+                .modes = {"SSB", "CW", "FM"}, .cabrilloBand = "ALL", .cabrilloMode = "MIXED"},
+               {.kinds = {8, 9}, .bands = {"2 m"}, .modes = {"DIGITAL"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "DIGITAL"}});
+  if (f.teilnahmeart() == 7) r.Callbegrenzung = CallBandNurMeldung;
+  if (f.teilnahmeart() == 9) {
+    // FT4 exchanges no DOK, and nothing counts as a multiplier.
+    r.MultiSet = {};
+    r.cMultiName.clear();
+    setExchangeKinds(r, {0});
+    r.RST2caption.clear();
+    setShortText(r.sZweitRSTs, QString());
+    r.Digimode = "FT4";
   }
   if (f.teilnahmeart() >= 10 && f.teilnahmeart() <= 15) r.SWLMode = true;  // the listener categories
 }
@@ -223,27 +139,23 @@ void thueringenContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 76 ('L').
 void ruhrActivityDays(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "27.09.2024";
-  r.Datumbis = "29.09.2024";
-  r.zeitvon = "07:00:00";
-  r.zeitbis = "11:00:00";
+  setContestPeriod(r, "27.09.2024", "29.09.2024", "07:00:00", "11:00:00");
   r.Druckcaption = "Aktivitäts-Tage (Ruhrgebietscontest)";
-  setKategorie(r.Kategorien[1], "A: 80m CW", "A", 1);
-  setKategorie(r.Kategorien[2], "B: 80m SSB", "B", 1);
-  setKategorie(r.Kategorien[3], "C: 80m SSB,CW", "C", 1);
-  setKategorie(r.Kategorien[4], "D: 10m CW", "D", 2);
-  setKategorie(r.Kategorien[5], "E: 10m SSB", "E", 2);
-  setKategorie(r.Kategorien[6], "F: 10m SSB,CW", "F", 2);
-  setKategorie(r.Kategorien[7], "G: 2m SSB,CW", "G", 3);
-  setKategorie(r.Kategorien[8], "H: 70cm SSB,CW", "H", 3);
-  setKategorie(r.Kategorien[9], "I: 2m,70cm SSB,CW", "I", 3);
+  setKategorien(r, {{"A: 80m CW", "A", 1},
+                    {"B: 80m SSB", "B", 1},
+                    {"C: 80m SSB,CW", "C", 1},
+                    {"D: 10m CW", "D", 2},
+                    {"E: 10m SSB", "E", 2},
+                    {"F: 10m SSB,CW", "F", 2},
+                    {"G: 2m SSB,CW", "G", 3},
+                    {"H: 70cm SSB,CW", "H", 3},
+                    {"I: 2m,70cm SSB,CW", "I", 3}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "27.09.2024", "17:00:00", "20:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "28.09.2024", "17:00:00", "20:00:00", {"10 m"});
-  setBandBisZeit(r.BandBisZeit[3], "29.09.2024", "17:00:00", "20:00:00", {"2 m", "70 cm"});
+  setBandBisZeiten(r, {{"27.09.2024", "17:00:00", "20:00:00", {"80 m"}},
+                       {"28.09.2024", "17:00:00", "20:00:00", {"10 m"}},
+                       {"29.09.2024", "17:00:00", "20:00:00", {"2 m", "70 cm"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   setShortText(r.sZweitRSTs, f.headerDokOrNM());
   r.MultiSet = {4};
   r.cMultiName = "DOK";
@@ -254,70 +166,29 @@ void ruhrActivityDays(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = r.Druckcaption;
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "CW";
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "SSB";
-      break;
-    case 3:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-    case 4:
-      setBands(r.BandArray, {"10 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "CW";
-      break;
-    case 5:
-      setBands(r.BandArray, {"10 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "SSB";
-      break;
-    case 6:
-      setBands(r.BandArray, {"10 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-    case 7:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-    case 8:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloMode = "MIXED";
-      break;
-    case 9:
-      setBands(r.BandArray, {"2 m", "70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloBand = "ALL";
-      r.CabrilloMode = "MIXED";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}, .modes = {"CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "CW"},
+               {.kinds = {2}, .bands = {"80 m"}, .modes = {"SSB"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "SSB"},
+               {.kinds = {3}, .bands = {"80 m"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {4}, .bands = {"10 m"}, .modes = {"CW"}, .cabrilloFirstBand = true, .cabrilloMode = "CW"},
+               {.kinds = {5}, .bands = {"10 m"}, .modes = {"SSB"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "SSB"},
+               {.kinds = {6}, .bands = {"10 m"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {7}, .bands = {"2 m"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {8}, .bands = {"70 cm"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {9}, .bands = {"2 m", "70 cm"}, .modes = {"SSB", "CW"}, .cabrilloBand = "ALL",
+                .cabrilloMode = "MIXED"}});
 }
 
 // Code 85 ('U'): the VHF and UHF categories exchange a locator of four
@@ -335,85 +206,51 @@ void bayernOstLocatorExchange(TContestRec& r, ContestRuleFrame& f) {
 
 void bayernOstContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "19.10.2024";
-  r.Datumbis = "20.10.2024";
-  r.zeitvon = "06:00:00";
-  r.zeitbis = "10:00:00";
+  setContestPeriod(r, "19.10.2024", "20.10.2024", "06:00:00", "10:00:00");
   r.Druckcaption = "Bayern-Ost-Contest";
-  setKategorie(r.Kategorien[1], "A 80m-KW (CW)", "Klasse A80", 0);
-  setKategorie(r.Kategorien[2], "A 40m-KW (CW)", "Klasse A40", 0);
-  setKategorie(r.Kategorien[3], "B 80m-KW (SSB)", "Klasse B80", 0);
-  setKategorie(r.Kategorien[4], "B 40m-KW (SSB)", "Klasse B40", 0);
-  setKategorie(r.Kategorien[5], "C 2m - VHF", "Klasse C", 5);
-  setKategorie(r.Kategorien[6], "D 70cm - UHF", "Klasse D", 6);
-  setKategorie(r.Kategorien[7], "A-SWL: KW80 (CW)", "Klasse A80-SWL", 0);
-  setKategorie(r.Kategorien[8], "A-SWL: KW40 (CW)", "Klasse A40-SWL", 0);
-  setKategorie(r.Kategorien[9], "B-SWL: KW80 (SSB)", "Klasse B80-SWL", 0);
-  setKategorie(r.Kategorien[10], "B-SWL: KW40 (SSB)", "Klasse B40-SWL", 0);
-  setKategorie(r.Kategorien[11], "C-SWL: VHF", "Klasse C-SWL", 5);
-  setKategorie(r.Kategorien[12], "D-SWL: UHF", "Klasse D-SWL", 6);
+  setKategorien(r, {{"A 80m-KW (CW)", "Klasse A80", 0},
+                    {"A 40m-KW (CW)", "Klasse A40", 0},
+                    {"B 80m-KW (SSB)", "Klasse B80", 0},
+                    {"B 40m-KW (SSB)", "Klasse B40", 0},
+                    {"C 2m - VHF", "Klasse C", 5},
+                    {"D 70cm - UHF", "Klasse D", 6},
+                    {"A-SWL: KW80 (CW)", "Klasse A80-SWL", 0},
+                    {"A-SWL: KW40 (CW)", "Klasse A40-SWL", 0},
+                    {"B-SWL: KW80 (SSB)", "Klasse B80-SWL", 0},
+                    {"B-SWL: KW40 (SSB)", "Klasse B40-SWL", 0},
+                    {"C-SWL: VHF", "Klasse C-SWL", 5},
+                    {"D-SWL: UHF", "Klasse D-SWL", 6}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "19.10.2024", "06:00:00", "07:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "19.10.2024", "07:00:00", "08:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[3], "19.10.2024", "08:00:00", "09:00:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[4], "19.10.2024", "09:00:00", "10:00:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[5], "20.10.2024", "07:00:00", "08:30:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[6], "20.10.2024", "09:00:00", "10:00:00", {"70 cm"});
+  setBandBisZeiten(r, {{"19.10.2024", "06:00:00", "07:00:00", {"80 m"}},
+                       {"19.10.2024", "07:00:00", "08:00:00", {"80 m"}},
+                       {"19.10.2024", "08:00:00", "09:00:00", {"40 m"}},
+                       {"19.10.2024", "09:00:00", "10:00:00", {"40 m"}},
+                       {"20.10.2024", "07:00:00", "08:30:00", {"2 m"}},
+                       {"20.10.2024", "09:00:00", "10:00:00", {"70 cm"}}});
   r.ZeitBandAuto = true;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;
   r.SchalterAuswertungSichtbar = false;
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = r.Druckcaption;
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1, 7}, .bands = {"80 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {2, 8}, .bands = {"40 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {3, 9}, .bands = {"80 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {4, 10}, .bands = {"40 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {5, 11}, .bands = {"2 m"}, .modes = {"SSB", "CW", "FM"}, .cabrilloMode = "MIXED"},
+               {.kinds = {6, 12}, .bands = {"70 cm"}, .modes = {"SSB", "CW", "FM"}, .cabrilloMode = "MIXED"}});
   switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-    case 7:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 2:
-    case 8:
-      setBands(r.BandArray, {"40 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 3:
-    case 9:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 4:
-    case 10:
-      setBands(r.BandArray, {"40 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
     case 5:
     case 11:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.CabrilloMode = "MIXED";
-      bayernOstLocatorExchange(r, f);
-      break;
     case 6:
     case 12:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.CabrilloMode = "MIXED";
       bayernOstLocatorExchange(r, f);
       break;
   }

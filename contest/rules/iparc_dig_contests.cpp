@@ -10,17 +10,14 @@ namespace {
 // Code 90 ('Z').
 void iparcContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "02.11.2024";
-  r.Datumbis = "03.11.2024";
-  r.zeitvon = "06:00:00";
-  r.zeitbis = "18:00:00";
+  setContestPeriod(r, "02.11.2024", "03.11.2024", "06:00:00", "18:00:00");
   r.Druckcaption = "IPARC-Contest";
-  setKategorie(r.Kategorien[1], "A-CW: Klub- und Sonderstationen ", "Klasse A-CW");
-  setKategorie(r.Kategorien[2], "A-SSB: Klub- und Sonderstationen ", "Klasse A-SSB");
-  setKategorie(r.Kategorien[3], "B-CW: Individualstationen", "Klasse B-CW");
-  setKategorie(r.Kategorien[4], "B-SSB: Individualstationen", "Klasse B-SSB");
-  setKategorie(r.Kategorien[5], "C-CW: SWL", "Klasse C-CW");
-  setKategorie(r.Kategorien[6], "C-SSB: SWL", "Klasse C-SSB");
+  setKategorien(r, {{"A-CW: Klub- und Sonderstationen ", "Klasse A-CW"},
+                    {"A-SSB: Klub- und Sonderstationen ", "Klasse A-SSB"},
+                    {"B-CW: Individualstationen", "Klasse B-CW"},
+                    {"B-SSB: Individualstationen", "Klasse B-SSB"},
+                    {"C-CW: SWL", "Klasse C-CW"},
+                    {"C-SSB: SWL", "Klasse C-SSB"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   r.ZeitBandAuto = false;
   r.ZweitRSTr = 7;
@@ -45,43 +42,16 @@ void iparcContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 2:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 4:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      r.CabrilloOperator = "SINGLE-OP";
-      break;
-    case 5:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.SWLMode = true;
-      break;
-    case 6:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.SWLMode = true;
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {2}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {3}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP"},
+               {.kinds = {4}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP"},
+               {.kinds = {5}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP", .swl = true},
+               {.kinds = {6}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .swl = true}});
   if (f.teilnahmeart() <= 6) setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});  // every category
 }
 
@@ -100,24 +70,23 @@ void digQsoPartyVhfUhf(TContestRec& r, ContestRuleFrame& f) {
 void digQsoParty(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Druckcaption = "DIG-QSO-Party";
-  setKategorie(r.Kategorien[1], "KW Sendeamateure SSB", "KW-SSB");
-  setKategorie(r.Kategorien[2], "KW Sendeamateure CW", "KW-CW");
-  setKategorie(r.Kategorien[3], "VHF Sendeamateure", "VHF");
-  setKategorie(r.Kategorien[4], "UHF Sendeamateure ", "UHF");
-  setKategorie(r.Kategorien[5], "FRÜHJAHRS-CONTEST");
-  setKategorie(r.Kategorien[6], "GEBURTSTAGS-CONTEST");
+  setKategorien(r, {{"KW Sendeamateure SSB", "KW-SSB"},
+                    {"KW Sendeamateure CW", "KW-CW"},
+                    {"VHF Sendeamateure", "VHF"},
+                    {"UHF Sendeamateure ", "UHF"},
+                    {"FRÜHJAHRS-CONTEST"},
+                    {"GEBURTSTAGS-CONTEST"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "09.03.2024", "12:00:00", "17:00:00", {"20 m", "15 m", "10 m"});
-  setBandBisZeit(r.BandBisZeit[2], "10.03.2024", "07:00:00", "09:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[3], "10.03.2024", "09:00:00", "11:00:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[4], "13.04.2024", "12:00:00", "17:00:00", {"20 m", "15 m", "10 m"});
-  setBandBisZeit(r.BandBisZeit[5], "14.04.2024", "07:00:00", "09:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[6], "14.04.2024", "09:00:00", "11:00:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[7], "11.05.2024", "13:00:00", "16:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[8], "11.05.2024", "13:00:00", "16:00:00", {"70 cm"});
+  setBandBisZeiten(r, {{"09.03.2024", "12:00:00", "17:00:00", {"20 m", "15 m", "10 m"}},
+                       {"10.03.2024", "07:00:00", "09:00:00", {"80 m"}},
+                       {"10.03.2024", "09:00:00", "11:00:00", {"40 m"}},
+                       {"13.04.2024", "12:00:00", "17:00:00", {"20 m", "15 m", "10 m"}},
+                       {"14.04.2024", "07:00:00", "09:00:00", {"80 m"}},
+                       {"14.04.2024", "09:00:00", "11:00:00", {"40 m"}},
+                       {"11.05.2024", "13:00:00", "16:00:00", {"2 m"}},
+                       {"11.05.2024", "13:00:00", "16:00:00", {"70 cm"}}});
   r.ZeitBandAuto = true;
-  r.ZweitRSTr = 16;
-  r.ZweitRSTs = 16;
+  setExchangeKinds(r, {16});
   // The member number the configuration keeps in the header.
   setShortText(r.sZweitRSTs, f.positiveOdxText());
   r.MultiSet = {2, 3, 14, 16};
@@ -132,48 +101,32 @@ void digQsoParty(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloMode = "MIXED";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m", "40 m", "20 m", "15 m", "10 m"}, .modes = {"SSB"},
+                .cabrilloBand = "ALL", .cabrilloMode = "SSB"},
+               {.kinds = {2}, .bands = {"80 m", "40 m", "20 m", "15 m", "10 m"}, .modes = {"CW"},
+                .cabrilloBand = "ALL", .cabrilloMode = "CW"},
+               {.kinds = {3}, .bands = {"2 m"}},
+               {.kinds = {4}, .bands = {"70 cm"}},
+               {.kinds = {5}, .bands = {"80 m"}, .modes = {"CW", "SSB"}, .cabrilloFirstBand = true,
+                .cabrilloName = "FRÜHJAHRS-CONTEST"},
+               {.kinds = {6}, .bands = {"80 m"}, .modes = {"CW", "SSB"}, .cabrilloFirstBand = true,
+                .cabrilloName = "GEBURTSTAGS-CONTEST"}});
   switch (f.teilnahmeart()) {
     case 0:
     case 1:
-      setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.cMultiName = "DXCC";
-      r.cmulti2name = "DIG";
-      r.CabrilloMode = "SSB";
-      r.CabrilloBand = "ALL";
-      break;
     case 2:
-      setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
-      setModes(r.ModeArray, {"CW"});
+    case 5:
+    case 6:
       r.cMultiName = "DXCC";
       r.cmulti2name = "DIG";
-      r.CabrilloMode = "CW";
-      r.CabrilloBand = "ALL";
       break;
     case 3:
-      setBands(r.BandArray, {"2 m"});
       digQsoPartyVhfUhf(r, f);
       break;
     case 4:
-      setBands(r.BandArray, {"70 cm"});
       digQsoPartyVhfUhf(r, f);
       r.RST3caption = "LOC";
-      break;
-    case 5:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.cMultiName = "DXCC";
-      r.cmulti2name = "DIG";
-      r.CabrilloName = "FRÜHJAHRS-CONTEST";
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      break;
-    case 6:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.cMultiName = "DXCC";
-      r.cmulti2name = "DIG";
-      r.CabrilloName = "GEBURTSTAGS-CONTEST";
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
       break;
   }
 }

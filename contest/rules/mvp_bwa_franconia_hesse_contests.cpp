@@ -11,8 +11,7 @@ namespace {
 // The two exchange shapes of the MVP contest: a serial number and the DOK on
 // short wave, the DOK and the locator on VHF.
 void mvpSerialAndDok(TContestRec& r, ContestRuleFrame& f) {
-  r.ZweitRSTr = 7;
-  r.ZweitRSTs = 7;
+  setExchangeKinds(r, {7});
   r.RST2caption = "lfd.Nr";
   r.DrittRSTr = 4;
   r.DrittRSTs = 4;
@@ -21,8 +20,7 @@ void mvpSerialAndDok(TContestRec& r, ContestRuleFrame& f) {
 }
 
 void mvpDokAndLocator(TContestRec& r, ContestRuleFrame& f) {
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   r.RST2caption = "DOK";
   r.DrittRSTr = 6;
   r.DrittRSTs = 6;
@@ -34,25 +32,22 @@ void mvpDokAndLocator(TContestRec& r, ContestRuleFrame& f) {
 // Code 86 ('V').
 void mvpContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "16.03.2024";
-  r.Datumbis = "16.03.2024";
-  r.zeitvon = "13:00:00";
-  r.zeitbis = "18:30:00";
+  setContestPeriod(r, "16.03.2024", "16.03.2024", "13:00:00", "18:30:00");
   r.Druckcaption = "MVP-Contest " + f.contestYear();
   const QString call = f.ownCall();
-  setKategorie(r.Kategorien[1], "A:KW,QRO Stn aus MVP,CW", "A_" + call);
-  setKategorie(r.Kategorien[2], "B:KW,QRO Stn aus MVP,SSB", "B_" + call);
-  setKategorie(r.Kategorien[3], "C:KW,QRO Stn aus MVP,MIXED MODE", "C_" + call);
-  setKategorie(r.Kategorien[4], "F:UKW,QRO Stn aus MVP,MIXED MODE", "F_" + call);
-  setKategorie(r.Kategorien[5], "G1:Gäste, KW", "G_" + call);
-  setKategorie(r.Kategorien[6], "G2:Gäste, UKW", "G_" + call);
-  setKategorie(r.Kategorien[7], "S1:SWLs, KW", "S_" + call);
-  setKategorie(r.Kategorien[8], "S2:SWLs, UKW", "S_" + call);
+  setKategorien(r, {{"A:KW,QRO Stn aus MVP,CW", "A_" + call},
+                    {"B:KW,QRO Stn aus MVP,SSB", "B_" + call},
+                    {"C:KW,QRO Stn aus MVP,MIXED MODE", "C_" + call},
+                    {"F:UKW,QRO Stn aus MVP,MIXED MODE", "F_" + call},
+                    {"G1:Gäste, KW", "G_" + call},
+                    {"G2:Gäste, UKW", "G_" + call},
+                    {"S1:SWLs, KW", "S_" + call},
+                    {"S2:SWLs, UKW", "S_" + call}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "16.03.2024", "13:00:00", "15:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "16.03.2024", "15:00:00", "16:30:00", {"160 m"});
-  setBandBisZeit(r.BandBisZeit[3], "16.03.2024", "16:30:00", "17:30:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[4], "16.03.2024", "17:30:00", "18:30:00", {"2 m"});
+  setBandBisZeiten(r, {{"16.03.2024", "13:00:00", "15:00:00", {"80 m"}},
+                       {"16.03.2024", "15:00:00", "16:30:00", {"160 m"}},
+                       {"16.03.2024", "16:30:00", "17:30:00", {"70 cm"}},
+                       {"16.03.2024", "17:30:00", "18:30:00", {"2 m"}}});
   r.ZeitBandAuto = true;
   r.MultiPro = 1;
   setDoks(r.DOKPunkteArray, {"MCM", /* 2 stays empty */ "", "MVP", "Z87", "Z89", "YLV", "DVV", "VO"});
@@ -60,70 +55,28 @@ void mvpContest(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 12};
   r.CabrilloName = "MVP-Contest";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = 500010201;
-  const std::initializer_list<QString> allFourModes{"SSB", "CW", "FM", "DIGITAL"};
-  const std::initializer_list<QString> shortWaveAndVhf{"160 m", "80 m", "2 m", "70 cm"};
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"160 m", "80 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      mvpSerialAndDok(r, f);
-      r.MultiSet = {2, 4};
-      r.cMultiName = "DOK";
-      r.cmulti2name = "DXCC";
-      break;
-    case 2:
-      setBands(r.BandArray, {"160 m", "80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      mvpSerialAndDok(r, f);
-      r.MultiSet = {2, 4};
-      r.cMultiName = "DOK";
-      r.cmulti2name = "DXCC";
-      break;
-    case 3:
-      setBands(r.BandArray, {"160 m", "80 m"});
-      setModes(r.ModeArray, allFourModes);
-      r.CabrilloMode = "MIXED";
-      mvpSerialAndDok(r, f);
-      r.MultiSet = {2, 4};
-      r.cMultiName = "DOK";
-      r.cmulti2name = "DXCC";
-      break;
-    case 4:
-      setBands(r.BandArray, {"2 m", "70 cm"});
-      setModes(r.ModeArray, allFourModes);
-      r.CabrilloMode = "MIXED";
+  const QStringList allFourModes{"SSB", "CW", "FM", "DIGITAL"};
+  const QStringList shortWaveAndVhf{"160 m", "80 m", "2 m", "70 cm"};
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"160 m", "80 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {2}, .bands = {"160 m", "80 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {3}, .bands = {"160 m", "80 m"}, .modes = allFourModes, .cabrilloMode = "MIXED"},
+               {.kinds = {4}, .bands = {"2 m", "70 cm"}, .modes = allFourModes, .cabrilloMode = "MIXED"},
+               {.kinds = {5, 6, 7, 8}, .bands = shortWaveAndVhf, .modes = allFourModes, .cabrilloMode = "MIXED"}});
+  const std::uint8_t t = f.teilnahmeart();
+  if (t <= 8) {
+    // The district's own stations (categories 1 to 4) count DXCC entities as well.
+    if (t == 4 || t == 6 || t == 8)
       mvpDokAndLocator(r, f);
-      r.MultiSet = {2, 4};
-      r.cMultiName = "DOK";
-      r.cmulti2name = "DXCC";
-      break;
-    case 5:
-    case 7:
-      setBands(r.BandArray, shortWaveAndVhf);
-      setModes(r.ModeArray, allFourModes);
-      r.CabrilloMode = "MIXED";
+    else
       mvpSerialAndDok(r, f);
-      r.MultiSet = {4};
-      r.cMultiName = "DOK";
-      break;
-    case 6:
-    case 8:
-      setBands(r.BandArray, shortWaveAndVhf);
-      setModes(r.ModeArray, allFourModes);
-      r.CabrilloMode = "MIXED";
-      mvpDokAndLocator(r, f);
-      r.MultiSet = {4};
-      r.cMultiName = "DOK";
-      break;
+    r.MultiSet = t <= 4 ? ByteSet{2, 4} : ByteSet{4};
+    r.cMultiName = "DOK";
+    if (t <= 4) r.cmulti2name = "DXCC";
   }
   if (f.teilnahmeart() == 7 || f.teilnahmeart() == 8) r.SWLMode = true;  // the listener categories
 }
@@ -131,19 +84,16 @@ void mvpContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 66 ('B').
 void bwaContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "30.03.2024";
-  r.Datumbis = "30.03.2024";
-  r.zeitvon = "07:00:00";
-  r.zeitbis = "12:00:00";
+  setContestPeriod(r, "30.03.2024", "30.03.2024", "07:00:00", "12:00:00");
   r.Druckcaption = "BWA-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "1. 3.5 und 7.0 MHz", "Klasse 1", 1);
-  setKategorie(r.Kategorien[2], "2. 144 MHz", "Klasse 2", 2);
-  setKategorie(r.Kategorien[3], "3. 432 MHz", "Klasse 3", 3);
-  setKategorie(r.Kategorien[4], "4. SWL (Sektionen 1 - 3)", "Klasse 4", 0);
+  setKategorien(r, {{"1. 3.5 und 7.0 MHz", "Klasse 1", 1},
+                    {"2. 144 MHz", "Klasse 2", 2},
+                    {"3. 432 MHz", "Klasse 3", 3},
+                    {"4. SWL (Sektionen 1 - 3)", "Klasse 4", 0}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "08.04.2023", "07:00:00", "09:00:00", {"80 m", "40 m"});
-  setBandBisZeit(r.BandBisZeit[2], "08.04.2023", "09:00:00", "11:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[3], "08.04.2023", "11:00:00", "12:00:00", {"70 cm"});
+  setBandBisZeiten(r, {{"08.04.2023", "07:00:00", "09:00:00", {"80 m", "40 m"}},
+                       {"08.04.2023", "09:00:00", "11:00:00", {"2 m"}},
+                       {"08.04.2023", "11:00:00", "12:00:00", {"70 cm"}}});
   r.ZeitBandAuto = false;
   setDoks(r.DOKMultiErlaubtArray, {"Z06", "Z09", "Z26", "Z29", "Z17", "Z18", "Z46", "Z48", "Z49", "Z55",
                                    "Z58", "Z66", "Z68", "AFP", "AJW", "AND", "AWG", "BWA", "DVA", "DVP",
@@ -158,14 +108,17 @@ void bwaContest(TContestRec& r, ContestRuleFrame& f) {
     r.MultiSet = {2, 3, 4};
     r.cMultiName = "DOK";
     r.cmulti2name = "DXCC";
-    r.ZweitRSTr = 4;
-    r.ZweitRSTs = 4;
+    setExchangeKinds(r, {4});
     r.RST2caption = "DOK";
   }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m", "40 m"}},
+               {.kinds = {2}, .bands = {"2 m"}},
+               {.kinds = {3}, .bands = {"70 cm"}},
+               {.kinds = {4}, .bands = {"80 m", "40 m", "2 m", "70 cm"}, .swl = true}});
   switch (f.teilnahmeart()) {
     case 0:
     case 1:
-      setBands(r.BandArray, {"80 m", "40 m"});
       r.DrittRSTr = 0;
       r.DrittRSTs = 0;
       setShortText(r.sZweitRSTs, f.headerDokOrNM());
@@ -173,7 +126,6 @@ void bwaContest(TContestRec& r, ContestRuleFrame& f) {
       break;
     case 2:
     case 3:
-      setBands(r.BandArray, {f.teilnahmeart() == 2 ? QStringLiteral("2 m") : QStringLiteral("70 cm")});
       r.DrittRSTr = 6;
       r.DrittRSTs = 6;
       r.RST3caption = "LOC";
@@ -182,11 +134,9 @@ void bwaContest(TContestRec& r, ContestRuleFrame& f) {
       r.Callbegrenzung = CallBandModeNurMeldung;
       break;
     case 4:
-      setBands(r.BandArray, {"80 m", "40 m", "2 m", "70 cm"});
       r.DrittRSTr = 6;
       r.DrittRSTs = 6;
       r.RST3caption = "LOC";
-      r.SWLMode = true;
       break;
   }
 }
@@ -194,25 +144,19 @@ void bwaContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 70 ('F').
 void frankenContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "11.05.2024";
-  r.Datumbis = "12.05.2024";
-  r.zeitvon = "16:00:00";
-  r.zeitbis = "10:00:00";
+  setContestPeriod(r, "11.05.2024", "12.05.2024", "16:00:00", "10:00:00");
   r.Druckcaption = "Aktivitätswettbewerb Franken";
-  setKategorie(r.Kategorien[1], "A- KW 80/40m CW", "Klasse A", 1);
-  setKategorie(r.Kategorien[2], "B- KW 80/40m SSB", "Klasse B", 1);
-  setKategorie(r.Kategorien[3], "C- 2m CW/SSB", "Klasse C", 2);
-  setKategorie(r.Kategorien[4], "D- 70cm CW/SSB", "Klasse D", 3);
-  setKategorie(r.Kategorien[5], "E- SWL, Mix, CW/SSB", "Klasse E", 1);
+  setKategorien(r, {{"A- KW 80/40m CW", "Klasse A", 1},
+                    {"B- KW 80/40m SSB", "Klasse B", 1},
+                    {"C- 2m CW/SSB", "Klasse C", 2},
+                    {"D- 70cm CW/SSB", "Klasse D", 3},
+                    {"E- SWL, Mix, CW/SSB", "Klasse E", 1}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "12.05.2024", "07:00:00", "10:00:00", {"40 m", "80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "11.05.2024", "16:00:00", "18:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[3], "11.05.2024", "18:00:00", "19:00:00", {"70 cm"});
+  setBandBisZeiten(r, {{"12.05.2024", "07:00:00", "10:00:00", {"40 m", "80 m"}},
+                       {"11.05.2024", "16:00:00", "18:00:00", {"2 m"}},
+                       {"11.05.2024", "18:00:00", "19:00:00", {"70 cm"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;
@@ -223,45 +167,30 @@ void frankenContest(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = "Frankencontest";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
   if (f.teilnahmeart() <= 5) r.MultiSet = {4};
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m", "40 m"}, .modes = {"CW"}, .cabrilloBand = "ALL",
+                .cabrilloMode = "CW"},
+               {.kinds = {2}, .bands = {"80 m", "40 m"}, .modes = {"SSB"}, .cabrilloBand = "ALL",
+                .cabrilloMode = "SSB"},
+               {.kinds = {3}, .bands = {"2 m"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {4}, .bands = {"70 cm"}, .modes = {"SSB", "CW"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {5}, .bands = {"80 m", "40 m", "2 m", "70 cm"}, .modes = {"SSB", "CW"},
+                .cabrilloBand = "ALL", .cabrilloMode = "MIXED", .swl = true}});
   switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      r.CabrilloBand = "ALL";
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      r.CabrilloBand = "ALL";
-      break;
     case 3:
     case 4:
-      setBands(r.BandArray, {f.teilnahmeart() == 3 ? QStringLiteral("2 m") : QStringLiteral("70 cm")});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
       r.DrittRSTr = 6;
       r.DrittRSTs = 6;
       setShortText(r.sDrittRSTs, f.ownLocator);
       r.cmulti2name = "Loc";
-      break;
-    case 5:
-      setBands(r.BandArray, {"80 m", "40 m", "2 m", "70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloBand = "ALL";
-      r.SWLMode = true;
       break;
   }
 }
@@ -269,23 +198,17 @@ void frankenContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 71 ('G').
 void hessenContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "18.05.2024";
-  r.Datumbis = "19.05.2024";
-  r.zeitvon = "06:00:00";
-  r.zeitbis = "17:00:00";
+  setContestPeriod(r, "18.05.2024", "19.05.2024", "06:00:00", "17:00:00");
   r.Druckcaption = "Hessencontest 2024";
-  setKategorie(r.Kategorien[1], "80m/40m CW", "80m_40m_CW");
-  setKategorie(r.Kategorien[2], "80m/40m SSB", "80m_40m_SSB");
-  setKategorie(r.Kategorien[3], "80m/40m MIXED", "80m_40m_MIXED");
-  setKategorie(r.Kategorien[4], "80m SSB low power", "80m_SSB_LP");
-  setKategorie(r.Kategorien[5], "2m CW/SSB", "2m_CW_SSB");
-  setKategorie(r.Kategorien[6], ">70cm CW/SSB", "70cm_CW_SSB");
+  setKategorien(r, {{"80m/40m CW", "80m_40m_CW"},
+                    {"80m/40m SSB", "80m_40m_SSB"},
+                    {"80m/40m MIXED", "80m_40m_MIXED"},
+                    {"80m SSB low power", "80m_SSB_LP"},
+                    {"2m CW/SSB", "2m_CW_SSB"},
+                    {">70cm CW/SSB", "70cm_CW_SSB"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;
@@ -298,53 +221,25 @@ void hessenContest(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = "HESSENCONTEST";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m", "40 m"}, .modes = {"CW"}, .cabrilloBand = "ALL",
+                .cabrilloMode = "CW"},
+               {.kinds = {2}, .bands = {"80 m", "40 m"}, .modes = {"SSB"}, .cabrilloBand = "ALL",
+                .cabrilloMode = "SSB"},
+               {.kinds = {3}, .bands = {"80 m", "40 m"}, .modes = {"CW", "SSB", "FM", "DIGITAL"},
+                .cabrilloBand = "ALL", .cabrilloMode = "MIXED"},
+               {.kinds = {4}, .bands = {"80 m"}, .modes = {"SSB"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "SSB", .cabrilloPower = "LOW"},
+               {.kinds = {5}, .bands = {"2 m"}, .modes = {"CW", "SSB"}, .cabrilloFirstBand = true,
+                .cabrilloMode = "MIXED"},
+               {.kinds = {6}, .bands = {"70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm", "0.6cm"},
+                .modes = {"CW", "SSB"}, .cabrilloBand = "ALL", .cabrilloMode = "MIXED"}});
   switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      r.CabrilloBand = "ALL";
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      r.CabrilloBand = "ALL";
-      break;
-    case 3:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"CW", "SSB", "FM", "DIGITAL"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloBand = "ALL";
-      break;
-    case 4:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.CabrilloPower = "LOW";
-      break;
     case 5:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloBand = cabrilloNameOfFirstBand(r);
-      r.DrittRSTr = 6;
-      r.DrittRSTs = 6;
-      r.RST3caption = "LOC";
-      setShortText(r.sDrittRSTs, f.ownLocator);
-      break;
     case 6:
-      setBands(r.BandArray, {"70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "1.2cm", "0.6cm"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloMode = "MIXED";
-      r.CabrilloBand = "ALL";
       r.DrittRSTr = 6;
       r.DrittRSTs = 6;
       r.RST3caption = "LOC";

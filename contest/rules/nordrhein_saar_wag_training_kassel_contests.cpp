@@ -13,25 +13,19 @@ namespace {
 // Code 97 ('a').
 void nordrheinActivity(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "13.01.2024";
-  r.Datumbis = "13.01.2024";
-  r.zeitvon = "08:00";
-  r.zeitbis = "13:00";
+  setContestPeriod(r, "13.01.2024", "13.01.2024", "08:00", "13:00");
   r.Druckcaption = "Nordrhein-Aktivität 2024";
-  setKategorie(r.Kategorien[1], "Klasse A:80m  CW", "Klasse A");
-  setKategorie(r.Kategorien[2], "Klasse B:80m  SSB", "Klasse B");
-  setKategorie(r.Kategorien[3], "Klasse C:40m  CW", "Klasse C");
-  setKategorie(r.Kategorien[4], "Klasse D:40m  SSB", "Klasse D");
-  setKategorie(r.Kategorien[5], "Klasse E:2m   SSB/CW", "Klasse E");
-  setKategorie(r.Kategorien[6], "Klasse F:70cm SSB/CW", "Klasse F");
-  setKategorie(r.Kategorien[7], "Klasse G:23cm SSB/CW", "Klasse G");
-  setKategorie(r.Kategorien[8], "Klasse H:10m SSB/CW", "Klasse H");
+  setKategorien(r, {{"Klasse A:80m  CW", "Klasse A"},
+                    {"Klasse B:80m  SSB", "Klasse B"},
+                    {"Klasse C:40m  CW", "Klasse C"},
+                    {"Klasse D:40m  SSB", "Klasse D"},
+                    {"Klasse E:2m   SSB/CW", "Klasse E"},
+                    {"Klasse F:70cm SSB/CW", "Klasse F"},
+                    {"Klasse G:23cm SSB/CW", "Klasse G"},
+                    {"Klasse H:10m SSB/CW", "Klasse H"}});
   r.Callbegrenzung = CallBandNurMeldung;
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;
@@ -39,52 +33,17 @@ void nordrheinActivity(TContestRec& r, ContestRuleFrame& f) {
   setDistricts(r.DistriktMultiErlaubtArray, {'R'});
   r.Drucken = {1, 2, 4, 5, 6, 7, 9, 10};
   r.CabrilloName = "Nordrhein-Contest";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.Hilfeindex = kContestHelpTopic;
-  switch (f.teilnahmeart()) {
-    case 1:
-      setModes(r.ModeArray, {"CW"});
-      setBands(r.BandArray, {"80 m"});
-      r.CabrilloMode = "CW";
-      break;
-    case 2:
-      setModes(r.ModeArray, {"SSB"});
-      setBands(r.BandArray, {"80 m"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW"});
-      setBands(r.BandArray, {"40 m"});
-      r.CabrilloMode = "CW";
-      break;
-    case 4:
-      setModes(r.ModeArray, {"SSB"});
-      setBands(r.BandArray, {"40 m"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 5:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      setBands(r.BandArray, {"2 m"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 6:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      setBands(r.BandArray, {"70 cm"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 7:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      setBands(r.BandArray, {"23 cm"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 8:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      setBands(r.BandArray, {"10 m"});
-      r.CabrilloMode = "MIXED";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .bands = {"80 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {2}, .bands = {"80 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {3}, .bands = {"40 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {4}, .bands = {"40 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {5}, .bands = {"2 m"}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED"},
+               {.kinds = {6}, .bands = {"70 cm"}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED"},
+               {.kinds = {7}, .bands = {"23 cm"}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED"},
+               {.kinds = {8}, .bands = {"10 m"}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED"}});
   const std::uint8_t t = f.teilnahmeart();
   if (t >= 1 && t <= 8) r.CabrilloBand = cabrilloNameOfFirstBand(r);  // each category names its band
 }
@@ -92,24 +51,18 @@ void nordrheinActivity(TContestRec& r, ContestRuleFrame& f) {
 // Code 100 ('d').
 void saarContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "16.07.2016";
-  r.Datumbis = "17.07.2016";
-  r.zeitvon = "06:00";
-  r.zeitbis = "10:00";
+  setContestPeriod(r, "16.07.2016", "17.07.2016", "06:00", "10:00");
   r.Druckcaption = "SAAR-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Klasse A: 80m SSB", "Klasse A");
-  setKategorie(r.Kategorien[2], "Klasse B: 80m CW", "Klasse B");
-  setKategorie(r.Kategorien[3], "Klasse C: 40m SSB", "Klasse C");
-  setKategorie(r.Kategorien[4], "Klasse D: 40m CW", "Klasse D");
-  setKategorie(r.Kategorien[5], "Klasse E: 10m  Phonie und CW", "Klasse E");
-  setKategorie(r.Kategorien[6], "Klasse F: 2m SSB und CW", "Klasse F");
-  setKategorie(r.Kategorien[7], "Klasse G: 80m DIGITAL", "Klasse G");
+  setKategorien(r, {{"Klasse A: 80m SSB", "Klasse A"},
+                    {"Klasse B: 80m CW", "Klasse B"},
+                    {"Klasse C: 40m SSB", "Klasse C"},
+                    {"Klasse D: 40m CW", "Klasse D"},
+                    {"Klasse E: 10m  Phonie und CW", "Klasse E"},
+                    {"Klasse F: 2m SSB und CW", "Klasse F"},
+                    {"Klasse G: 80m DIGITAL", "Klasse G"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;
@@ -119,36 +72,14 @@ void saarContest(TContestRec& r, ContestRuleFrame& f) {
   setDistricts(r.DistriktPunkteArray, {'Q'});
   r.Drucken = {1, 2, 3, 4, 5, 6, 7, 10};
   r.Hilfeindex = kContestHelpTopic;
-  switch (f.teilnahmeart()) {
-    case 1:
-      setModes(r.ModeArray, {"SSB"});
-      setBands(r.BandArray, {"80 m"});
-      break;
-    case 2:
-      setModes(r.ModeArray, {"CW"});
-      setBands(r.BandArray, {"80 m"});
-      break;
-    case 3:
-      setModes(r.ModeArray, {"SSB"});
-      setBands(r.BandArray, {"40 m"});
-      break;
-    case 4:
-      setModes(r.ModeArray, {"CW"});
-      setBands(r.BandArray, {"40 m"});
-      break;
-    case 5:
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      setBands(r.BandArray, {"10 m"});
-      break;
-    case 6:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      setBands(r.BandArray, {"2 m"});
-      break;
-    case 7:
-      setModes(r.ModeArray, {"DIGITAL"});
-      setBands(r.BandArray, {"80 m"});
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .bands = {"80 m"}, .modes = {"SSB"}},
+               {.kinds = {2}, .bands = {"80 m"}, .modes = {"CW"}},
+               {.kinds = {3}, .bands = {"40 m"}, .modes = {"SSB"}},
+               {.kinds = {4}, .bands = {"40 m"}, .modes = {"CW"}},
+               {.kinds = {5}, .bands = {"10 m"}, .modes = {"SSB", "CW", "FM"}},
+               {.kinds = {6}, .bands = {"2 m"}, .modes = {"SSB", "CW"}},
+               {.kinds = {7}, .bands = {"80 m"}, .modes = {"DIGITAL"}}});
 }
 
 // Code 87 ('W'). A German participant sends its DOK or a serial number and
@@ -157,20 +88,17 @@ void saarContest(TContestRec& r, ContestRuleFrame& f) {
 void workedAllGermany(TContestRec& r, ContestRuleFrame& f) {
   const bool german = isGermanParticipant(f.header);
   setModuleTitles(r);
-  r.DatumVon = "19.10.2024";
-  r.Datumbis = "20.10.2024";
-  r.zeitvon = "15:00:00";
-  r.zeitbis = "14:59:59";
+  setContestPeriod(r, "19.10.2024", "20.10.2024", "15:00:00", "14:59:59");
   r.Druckcaption = "Worked All Germany (WAG) Contest";
-  setKategorie(r.Kategorien[1], "Single operator, CW, low power", "Single-CW-low");
-  setKategorie(r.Kategorien[2], "Single operator, CW, high power", "Single-CW-high");
-  setKategorie(r.Kategorien[3], "Single operator, SSB, low power", "Single-SSB-low");
-  setKategorie(r.Kategorien[4], "Single operator, SSB, high power", "Single-SSB-high");
-  setKategorie(r.Kategorien[5], "Single operator, mixed, low power", "Single-mixed-low");
-  setKategorie(r.Kategorien[6], "Single operator, mixed, high power", "Single-mixed-high");
-  setKategorie(r.Kategorien[7], "Single operator, mixed, QRP", "Single-mixed-qrp");
-  setKategorie(r.Kategorien[8], "Multi operator", "multiOp");
-  setKategorie(r.Kategorien[9], "SWL, single operator", "SWL");
+  setKategorien(r, {{"Single operator, CW, low power", "Single-CW-low"},
+                    {"Single operator, CW, high power", "Single-CW-high"},
+                    {"Single operator, SSB, low power", "Single-SSB-low"},
+                    {"Single operator, SSB, high power", "Single-SSB-high"},
+                    {"Single operator, mixed, low power", "Single-mixed-low"},
+                    {"Single operator, mixed, high power", "Single-mixed-high"},
+                    {"Single operator, mixed, QRP", "Single-mixed-qrp"},
+                    {"Multi operator", "multiOp"},
+                    {"SWL, single operator", "SWL"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"SSB", "CW"});
@@ -194,55 +122,18 @@ void workedAllGermany(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloName = "WAG";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (t) {
-    case 1:
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      break;
-    case 2:
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      break;
-    case 3:
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      break;
-    case 4:
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      break;
-    case 5:
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      break;
-    case 6:
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      break;
-    case 7:
-      r.CabrilloPower = "QRP";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      break;
-    case 8:
-      r.CabrilloPower = "HIGH";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 9:
-      r.CabrilloPower = "LOW";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-  }
+  setCategory(r, t,
+              {{.kinds = {1}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "LOW"},
+               {.kinds = {2}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH"},
+               {.kinds = {3}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "LOW"},
+               {.kinds = {4}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH"},
+               {.kinds = {5}, .cabrilloMode = "MIXED", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "LOW"},
+               {.kinds = {6}, .cabrilloMode = "MIXED", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH"},
+               {.kinds = {7}, .cabrilloMode = "MIXED", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "QRP"},
+               {.kinds = {8}, .cabrilloMode = "MIXED", .cabrilloOperator = "MULTI-OP", .cabrilloPower = "HIGH",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {9}, .cabrilloMode = "MIXED", .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "LOW",
+                .cabrilloHinweis = multiOpCabrilloHinweis()}});
   if (t >= 1 && t <= 9) r.CabrilloAssi = "NON-ASSISTED";
   switch (t) {
     case 0:
@@ -270,20 +161,16 @@ void workedAllGermany(TContestRec& r, ContestRuleFrame& f) {
 // Code 117 ('u').
 void darcTrainingContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "19.10.2024";
-  r.Datumbis = "19.10.2024";
-  r.zeitvon = "12:00:00";
-  r.zeitbis = "14:30:00";
+  setContestPeriod(r, "19.10.2024", "19.10.2024", "12:00:00", "14:30:00");
   r.Druckcaption = "DARC-Ausbildungscontest";
-  setKategorie(r.Kategorien[1], "Einsteiger: Stationen mit DN- oder DO-Rufzeichen", "Einsteiger");
-  setKategorie(r.Kategorien[2], "Fortgeschrittene: Alle anderen DL-Stationen", "Fortgeschrittene");
-  setKategorie(r.Kategorien[3], "Stationen aus dem Ausland", "Ausland");
+  setKategorien(r, {{"Einsteiger: Stationen mit DN- oder DO-Rufzeichen", "Einsteiger"},
+                    {"Fortgeschrittene: Alle anderen DL-Stationen", "Fortgeschrittene"},
+                    {"Stationen aus dem Ausland", "Ausland"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
   setModes(r.ModeArray, {"SSB", "CW"});
   r.ZeitBandAuto = true;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   r.RST2caption = "DOK / lfd.Nr.";
   setShortText(r.sZweitRSTs, f.headerDokOrNM());
   r.MultiSet = {2, 3, 14, 18};
@@ -306,20 +193,16 @@ void darcTrainingContest(TContestRec& r, ContestRuleFrame& f) {
 void funkTagKasselContest(TContestRec& r, ContestRuleFrame& f) {
   const bool german = isGermanParticipant(f.header);
   setModuleTitles(r);
-  r.DatumVon = "28.08.2022";
-  r.Datumbis = "28.08.2022";
-  r.zeitvon = "13:00:00";
-  r.zeitbis = "18:00:00";
+  setContestPeriod(r, "28.08.2022", "28.08.2022", "13:00:00", "18:00:00");
   r.Druckcaption = "FUNK.TAG Kassel Contest";
-  setKategorie(r.Kategorien[1], "SOP AB SSB LP", "SOP_AB_SSB_LP");
-  setKategorie(r.Kategorien[2], "SOP AB CW LP", "SOP_AB_CW_LP");
-  setKategorie(r.Kategorien[3], "SOP AB Mixed LP", "SOP_AB_Mixed_LP");
-  setKategorie(r.Kategorien[4], "SWL KW", "SWL_KW");
-  setKategorie(r.Kategorien[5], "SOP 2m Mixed, LP", "SOP_2m_Mixed_LP");
+  setKategorien(r, {{"SOP AB SSB LP", "SOP_AB_SSB_LP"},
+                    {"SOP AB CW LP", "SOP_AB_CW_LP"},
+                    {"SOP AB Mixed LP", "SOP_AB_Mixed_LP"},
+                    {"SWL KW", "SWL_KW"},
+                    {"SOP 2m Mixed, LP", "SOP_2m_Mixed_LP"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   r.RST2caption = "DOK / lfd.Nr";
   setShortText(r.sZweitRSTs, f.headerDokOrNM());
   if (f.headerDok().isEmpty() && !german) {
@@ -335,54 +218,31 @@ void funkTagKasselContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloName = "FUNK.TAG";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 1: r.CabrilloMode = "SSB"; break;
-    case 2: r.CabrilloMode = "CW"; break;
-    case 3:
-    case 4: r.CabrilloMode = "MIXED"; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0}, .bands = {"80 m", "40 m"}, .modes = {"SSB"}},
+               {.kinds = {1}, .bands = {"80 m", "40 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {2}, .bands = {"80 m", "40 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {3}, .bands = {"80 m", "40 m"}, .modes = {"CW", "SSB"}, .cabrilloMode = "MIXED"},
+               {.kinds = {4}, .bands = {"80 m", "40 m"}, .modes = {"CW", "SSB"}, .cabrilloMode = "MIXED",
+                .swl = true},
+               {.kinds = {5}, .bands = {"2 m"}, .modes = {"CW", "SSB", "FM"}}});
   if (f.teilnahmeart() >= 1 && f.teilnahmeart() <= 4) {
     r.CabrilloAssi = "NON-ASSISTED";
     r.CabrilloPower = "LOW";
     r.CabrilloOperator = "SINGLE-OP";
     r.CabrilloBand = "ALL";
   }
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB"});
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"CW"});
-      break;
-    case 3:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      break;
-    case 4:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.SWLMode = true;
-      break;
-    case 5:  // 2 m with serial number and locator, no multipliers
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.Callbegrenzung = CallBandNurMeldung;
-      r.ZweitRSTr = 7;
-      r.ZweitRSTs = 7;
-      setShortText(r.sZweitRSTs, QString());
-      r.RST2caption = "lfd.Nr.";
-      r.DrittRSTr = 6;
-      r.DrittRSTs = 6;
-      setShortText(r.sDrittRSTs, shortText(f.header.MLOC));
-      r.RST3caption = "LOC";
-      r.cMultiName.clear();
-      r.cmulti2name.clear();
-      r.MultiSet = {};
-      r.Drucken = {1, 2, 4, 5, 6, 13};
-      break;
+  if (f.teilnahmeart() == 5) {  // 2 m with serial number and locator, no multipliers
+    r.Callbegrenzung = CallBandNurMeldung;
+    setExchangeKinds(r, {7, 6});
+    setShortText(r.sZweitRSTs, QString());
+    r.RST2caption = "lfd.Nr.";
+    setShortText(r.sDrittRSTs, shortText(f.header.MLOC));
+    r.RST3caption = "LOC";
+    r.cMultiName.clear();
+    r.cmulti2name.clear();
+    r.MultiSet = {};
+    r.Drucken = {1, 2, 4, 5, 6, 13};
   }
 }
 

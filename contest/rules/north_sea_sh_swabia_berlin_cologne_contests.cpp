@@ -11,21 +11,15 @@ namespace {
 // Code 73 ('I').
 void northSeaShortWaveDay(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "03.10.2008";
-  r.Datumbis = "03.10.2008";
-  r.zeitvon = "08:00:00";
-  r.zeitbis = "11:30:00";
+  setContestPeriod(r, "03.10.2008", "03.10.2008", "08:00:00", "11:30:00");
   r.Druckcaption = "Kurzwellenaktivitätstag des Distriktes Nordsee";
-  setKategorie(r.Kategorien[1], "A: 80 m", "Klasse A");
-  setKategorie(r.Kategorien[2], "B: 40 m", "Klasse B");
+  setKategorien(r, {{"A: 80 m", "Klasse A"},
+                    {"B: 40 m", "Klasse B"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "03.10.2008", "08:00:00", "10:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "03.10.2008", "10:00:00", "11:30:00", {"40 m"});
+  setBandBisZeiten(r, {{"03.10.2008", "08:00:00", "10:00:00", {"80 m"}},
+                       {"03.10.2008", "10:00:00", "11:30:00", {"40 m"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.MultiPro = 0;
   r.SchalterAuswertungSichtbar = false;
@@ -34,41 +28,27 @@ void northSeaShortWaveDay(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {1, 2, 3, 4, 5, 6};
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "DIGITAL"});
-      break;
-    case 2:
-      setBands(r.BandArray, {"40 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "DIGITAL"});
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}, .modes = {"SSB", "CW", "DIGITAL"}},
+               {.kinds = {2}, .bands = {"40 m"}, .modes = {"SSB", "CW", "DIGITAL"}}});
 }
 
 // Code 108 ('l').
 void northSeaActivityDay(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "03.10.2024";
-  r.Datumbis = "03.10.2024";
-  r.zeitvon = "08:00:00";
-  r.zeitbis = "14:00:00";
+  setContestPeriod(r, "03.10.2024", "03.10.2024", "08:00:00", "14:00:00");
   r.Druckcaption = "Aktivitätstag des Distriktes Nordsee";
-  setKategorie(r.Kategorien[1], "Sektion A: 80 m CW+SSB", "Sektion A", 1);
-  setKategorie(r.Kategorien[2], "Sektion B: 10 m ALL", "Sektion B", 2);
-  setKategorie(r.Kategorien[3], "Sektion C: 2 m CW+SSB", "Sektion C", 3);
-  setKategorie(r.Kategorien[4], "Sektion D: 70 cm CW+SSB", "Sektion D", 4);
+  setKategorien(r, {{"Sektion A: 80 m CW+SSB", "Sektion A", 1},
+                    {"Sektion B: 10 m ALL", "Sektion B", 2},
+                    {"Sektion C: 2 m CW+SSB", "Sektion C", 3},
+                    {"Sektion D: 70 cm CW+SSB", "Sektion D", 4}});
   r.Callbegrenzung = CallBandNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "03.10.2024", "08:00:00", "10:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "03.10.2024", "10:00:00", "11:00:00", {"10 m"});
-  setBandBisZeit(r.BandBisZeit[3], "03.10.2024", "11:00:00", "13:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[4], "03.10.2024", "13:00:00", "14:00:00", {"70 cm"});
+  setBandBisZeiten(r, {{"03.10.2024", "08:00:00", "10:00:00", {"80 m"}},
+                       {"03.10.2024", "10:00:00", "11:00:00", {"10 m"}},
+                       {"03.10.2024", "11:00:00", "13:00:00", {"2 m"}},
+                       {"03.10.2024", "13:00:00", "14:00:00", {"70 cm"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.DrittRSTr = 0;
-  r.DrittRSTs = 0;
+  setExchangeKinds(r, {4, 0});
   r.RST2caption = "DOK";
   setShortText(r.sZweitRSTs, f.headerDokOrNM());
   setShortText(r.sDrittRSTs, f.ownFirstName() + u' ' + f.ownPlace());  // the town without its postcode
@@ -81,31 +61,15 @@ void northSeaActivityDay(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 3, 4, 5, 6};
   r.CabrilloName = r.Druckcaption;
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      break;
-    case 2:
-      setBands(r.BandArray, {"10 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      break;
-    case 3:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      break;
-    case 4:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"CW", "SSB"});
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}, .modes = {"CW", "SSB"}},
+               {.kinds = {2}, .bands = {"10 m"}, .modes = {"SSB", "CW"}},
+               {.kinds = {3}, .bands = {"2 m"}, .modes = {"CW", "SSB"}},
+               {.kinds = {4}, .bands = {"70 cm"}, .modes = {"CW", "SSB"}}});
   r.CabrilloBand = cabrilloNameOfFirstBand(r);  // whatever the category, "-" without a band
 }
 
@@ -125,31 +89,25 @@ bool shWeekendVhf(std::uint8_t teilnahmeart) {
 
 void shActivityWeekend(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "09.11.2024";
-  r.Datumbis = "10.11.2024";
-  r.zeitvon = "07:00:00";
-  r.zeitbis = "19:00:00";
+  setContestPeriod(r, "09.11.2024", "10.11.2024", "07:00:00", "19:00:00");
   r.Druckcaption = "Aktivitätswochenende SH";
-  setKategorie(r.Kategorien[1], "Sa A: KW CW", "Sa_A");
-  setKategorie(r.Kategorien[2], "Sa B: KW SSB", "Sa_B");
-  setKategorie(r.Kategorien[3], "Sa C: UKW (CW/SSB/FM)", "Sa_C");
-  setKategorie(r.Kategorien[4], "Sa D: KW (Lizenzklasse E)", "Sa_D");
-  setKategorie(r.Kategorien[5], "Sa E: UKW (Lizenzklasse E)", "Sa_E");
-  setKategorie(r.Kategorien[6], "Sa F: SWL KW", "Sa_F");
-  setKategorie(r.Kategorien[7], "Sa G: SWL UKW", "Sa_G");
-  setKategorie(r.Kategorien[8], "So A: KW CW", "So_A");
-  setKategorie(r.Kategorien[9], "So B: KW SSB", "So_B");
-  setKategorie(r.Kategorien[10], "So C: UKW (CW/SSB/FM)", "So_C");
-  setKategorie(r.Kategorien[11], "So D: KW (Lizenzklasse E)", "So_D");
-  setKategorie(r.Kategorien[12], "So E: UKW (Lizenzklasse E)", "So_E");
-  setKategorie(r.Kategorien[13], "So F: SWL KW", "So_F");
-  setKategorie(r.Kategorien[14], "So G: SWL UKW", "So_G");
+  setKategorien(r, {{"Sa A: KW CW", "Sa_A"},
+                    {"Sa B: KW SSB", "Sa_B"},
+                    {"Sa C: UKW (CW/SSB/FM)", "Sa_C"},
+                    {"Sa D: KW (Lizenzklasse E)", "Sa_D"},
+                    {"Sa E: UKW (Lizenzklasse E)", "Sa_E"},
+                    {"Sa F: SWL KW", "Sa_F"},
+                    {"Sa G: SWL UKW", "Sa_G"},
+                    {"So A: KW CW", "So_A"},
+                    {"So B: KW SSB", "So_B"},
+                    {"So C: UKW (CW/SSB/FM)", "So_C"},
+                    {"So D: KW (Lizenzklasse E)", "So_D"},
+                    {"So E: UKW (Lizenzklasse E)", "So_E"},
+                    {"So F: SWL KW", "So_F"},
+                    {"So G: SWL UKW", "So_G"}});
   r.Callbegrenzung = CallBandNurMeldung;
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 20;
-  r.DrittRSTr = 4;
-  r.ZweitRSTs = 20;
-  r.DrittRSTs = 4;
+  setExchangeKinds(r, {20, 4});
   r.RST2caption = "Name";
   r.RST3caption = "DOK";
   setShortText(r.sDrittRSTs, f.headerDokOrNM());
@@ -168,37 +126,22 @@ void shActivityWeekend(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {1, 2, 4, 5, 6};
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1, 8}, .bands = {"40 m", "80 m"}, .modes = {"CW"}},
+               {.kinds = {2, 9}, .bands = {"40 m", "80 m"}, .modes = {"SSB"}},
+               {.kinds = {3, 5, 7, 10, 12, 14}, .bands = {"2 m", "70 cm"}, .modes = {"SSB", "CW", "FM"}},
+               {.kinds = {4, 6, 11, 13}, .bands = {"40 m", "80 m"}, .modes = {"SSB", "CW", "FM"}}});
   switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-    case 8:
-      setBands(r.BandArray, {"40 m", "80 m"});
-      setModes(r.ModeArray, {"CW"});
-      break;
-    case 2:
-    case 9:
-      setBands(r.BandArray, {"40 m", "80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      break;
     case 3:
     case 5:
     case 7:
     case 10:
     case 12:
     case 14:
-      setBands(r.BandArray, {"2 m", "70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
       r.ViertRSTr = 6;
       r.ViertRSTs = 6;
       setShortText(r.sViertRSTs, f.ownLocator);
       r.RST4caption = "LOC";
-      break;
-    case 4:
-    case 6:
-    case 11:
-    case 13:
-      setBands(r.BandArray, {"40 m", "80 m"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
       break;
   }
   const std::uint8_t t = f.teilnahmeart();
@@ -208,21 +151,17 @@ void shActivityWeekend(TContestRec& r, ContestRuleFrame& f) {
 // Code 81 ('Q').
 void schwabenContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "06.01.2024";
-  r.Datumbis = "06.01.2024";
-  r.zeitvon = "07:00:00";
-  r.zeitbis = "16:00:00";
+  setContestPeriod(r, "06.01.2024", "06.01.2024", "07:00:00", "16:00:00");
   r.Druckcaption = "Schwaben-Contest 2024";
-  setKategorie(r.Kategorien[1], "A: KW SSB", "A: KW SSB");
-  setKategorie(r.Kategorien[2], "B: KW CW", "B: KW CW");
-  setKategorie(r.Kategorien[3], "C: KW Mixed (SSB/CW)", "C: KW Mixed (SSB/CW)");
-  setKategorie(r.Kategorien[4], "D: UKW", "D: UKW");
+  setKategorien(r, {{"A: KW SSB", "A: KW SSB"},
+                    {"B: KW CW", "B: KW CW"},
+                    {"C: KW Mixed (SSB/CW)", "C: KW Mixed (SSB/CW)"},
+                    {"D: UKW", "D: UKW"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "06.01.2024", "07:00:00", "12:00:00", {"80 m", "40 m"});
-  setBandBisZeit(r.BandBisZeit[2], "06.01.2024", "12:00:00", "16:00:00", {"2 m", "70 cm"});
+  setBandBisZeiten(r, {{"06.01.2024", "07:00:00", "12:00:00", {"80 m", "40 m"}},
+                       {"06.01.2024", "12:00:00", "16:00:00", {"2 m", "70 cm"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setExchangeKinds(r, {4});
   r.RST2caption = "DOK";
   setShortText(r.sZweitRSTs, f.headerDok());
   if (f.headerDok().isEmpty()) r.ZweitRSTs = 7;  // a station without DOK sends a serial number
@@ -239,58 +178,35 @@ void schwabenContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 3:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 4:
-      setBands(r.BandArray, {"2 m", "70 cm"});
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.CabrilloMode = "MIXED";
-      r.ZweitRSTr = 4;
-      r.ZweitRSTs = 4;  // the DOK field also for a station without DOK
-      r.DrittRSTr = 6;
-      r.DrittRSTs = 6;
-      setShortText(r.sDrittRSTs, f.ownLocator);
-      r.RST3caption = "LOC";
-      break;
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m", "40 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {2}, .bands = {"80 m", "40 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {3}, .bands = {"80 m", "40 m"}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED"},
+               {.kinds = {4}, .bands = {"2 m", "70 cm"}, .modes = {"CW", "SSB", "FM"}, .cabrilloMode = "MIXED"}});
+  if (f.teilnahmeart() == 4) {
+    setExchangeKinds(r, {4, 6});  // the DOK field also for a station without DOK
+    setShortText(r.sDrittRSTs, f.ownLocator);
+    r.RST3caption = "LOC";
   }
 }
 
 // Code 67 ('C').
 void brandenburgBerlinContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "01.12.2024";
-  r.Datumbis = "01.12.2024";
-  r.zeitvon = "07:00:00";
-  r.zeitbis = "15:00:00";
+  setContestPeriod(r, "01.12.2024", "01.12.2024", "07:00:00", "15:00:00");
   r.Druckcaption = "Brandenburg-Berlin-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "1: KW-Stationen", "Klasse 1");
-  setKategorie(r.Kategorien[2], "2: UKW-Stationen", "Klasse 2");
-  setKategorie(r.Kategorien[3], "3: KW-Stationen, nur Zeugnisklasse E", "Klasse 3");
-  setKategorie(r.Kategorien[4], "4: SWL KW", "Klasse 4");
-  setKategorie(r.Kategorien[5], "5: SWL UKW", "Klasse 5");
+  setKategorien(r, {{"1: KW-Stationen", "Klasse 1"},
+                    {"2: UKW-Stationen", "Klasse 2"},
+                    {"3: KW-Stationen, nur Zeugnisklasse E", "Klasse 3"},
+                    {"4: SWL KW", "Klasse 4"},
+                    {"5: SWL UKW", "Klasse 5"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "01.12.2024", "07:00:00", "08:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "01.12.2024", "08:00:00", "09:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[3], "01.12.2024", "09:00:00", "10:00:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[4], "01.12.2024", "10:00:00", "11:00:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[5], "01.12.2024", "13:00:00", "15:00:00", {"2 m", "70 cm"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
+  setBandBisZeiten(r, {{"01.12.2024", "07:00:00", "08:00:00", {"80 m"}},
+                       {"01.12.2024", "08:00:00", "09:00:00", {"80 m"}},
+                       {"01.12.2024", "09:00:00", "10:00:00", {"40 m"}},
+                       {"01.12.2024", "10:00:00", "11:00:00", {"40 m"}},
+                       {"01.12.2024", "13:00:00", "15:00:00", {"2 m", "70 cm"}}});
+  setExchangeKinds(r, {4});
   r.RST2caption = "DOK";
   setShortText(r.sZweitRSTs, f.headerDok());
   if (f.headerDok().isEmpty()) {  // a station without DOK sends a serial number
@@ -306,41 +222,28 @@ void brandenburgBerlinContest(TContestRec& r, ContestRuleFrame& f) {
   copyPointListsToMultiplierLists(r);
   r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
   r.CabrilloName = "Brandenburg-Berlin-Contest";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
   r.ZeitBandAuto = false;
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1, 3}, .bands = {"80 m", "40 m"}, .modes = {"SSB", "CW"}},
+               {.kinds = {2}, .bands = {"2 m", "70 cm"}, .modes = {"SSB", "CW", "FM"}},
+               {.kinds = {4}, .bands = {"80 m", "40 m"}, .modes = {"SSB", "CW"}, .swl = true},
+               {.kinds = {5}, .bands = {"2 m", "70 cm"}, .modes = {"SSB", "CW", "FM"}, .swl = true}});
   switch (f.teilnahmeart()) {
     case 0:
     case 1:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
       r.ZeitBandAuto = true;
-      break;
-    case 2:
-      setBands(r.BandArray, {"2 m", "70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      break;
-    case 3:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
       break;
     case 4:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
       r.ZeitBandAuto = true;
-      r.SWLMode = true;
       r.DrittRSTs = 7;
       r.RST3caption = "Nr";
       break;
     case 5:
-      setBands(r.BandArray, {"2 m", "70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW", "FM"});
-      r.SWLMode = true;
       r.DrittRSTs = 7;
       r.RST3caption = "Nr";
       break;
@@ -350,33 +253,27 @@ void brandenburgBerlinContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 75 ('K').
 void cologneAachenAutumnContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "16.11.2024";
-  r.Datumbis = "17.11.2024";
-  r.zeitvon = "08:30:00";
-  r.zeitbis = "20:30:00";
+  setContestPeriod(r, "16.11.2024", "17.11.2024", "08:30:00", "20:30:00");
   r.Druckcaption = "Herbst-Contest Köln-Aachen " + f.contestYear();
-  setKategorie(r.Kategorien[1], "A: 80m  SSB", "Klasse A", 7);
-  setKategorie(r.Kategorien[2], "B: 10m  SSB", "Klasse B", 5);
-  setKategorie(r.Kategorien[3], "C:  2m (Fonie)SSB/FM", "Klasse C", 1);
-  setKategorie(r.Kategorien[4], "D: 70cm (Fonie)SSB/FM", "Klasse D", 3);
-  setKategorie(r.Kategorien[5], "E: 80m  CW", "Klasse E", 8);
-  setKategorie(r.Kategorien[6], "F: 10m  CW", "Klasse F", 6);
-  setKategorie(r.Kategorien[7], "G:  2m  CW", "Klasse G", 2);
-  setKategorie(r.Kategorien[8], "H: 70cm CW", "Klasse H", 4);
+  setKategorien(r, {{"A: 80m  SSB", "Klasse A", 7},
+                    {"B: 10m  SSB", "Klasse B", 5},
+                    {"C:  2m (Fonie)SSB/FM", "Klasse C", 1},
+                    {"D: 70cm (Fonie)SSB/FM", "Klasse D", 3},
+                    {"E: 80m  CW", "Klasse E", 8},
+                    {"F: 10m  CW", "Klasse F", 6},
+                    {"G:  2m  CW", "Klasse G", 2},
+                    {"H: 70cm CW", "Klasse H", 4}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "16.11.2024", "15:30:00", "17:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[2], "16.11.2024", "17:00:00", "18:00:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[3], "16.11.2024", "18:00:00", "19:30:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[4], "16.11.2024", "19:30:00", "20:30:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[5], "17.11.2024", "08:30:00", "10:00:00", {"10 m"});
-  setBandBisZeit(r.BandBisZeit[6], "17.11.2024", "10:00:00", "11:00:00", {"10 m"});
-  setBandBisZeit(r.BandBisZeit[7], "17.11.2024", "14:00:00", "15:00:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[8], "17.11.2024", "15:00:00", "16:30:00", {"80 m"});
+  setBandBisZeiten(r, {{"16.11.2024", "15:30:00", "17:00:00", {"2 m"}},
+                       {"16.11.2024", "17:00:00", "18:00:00", {"2 m"}},
+                       {"16.11.2024", "18:00:00", "19:30:00", {"70 cm"}},
+                       {"16.11.2024", "19:30:00", "20:30:00", {"70 cm"}},
+                       {"17.11.2024", "08:30:00", "10:00:00", {"10 m"}},
+                       {"17.11.2024", "10:00:00", "11:00:00", {"10 m"}},
+                       {"17.11.2024", "14:00:00", "15:00:00", {"80 m"}},
+                       {"17.11.2024", "15:00:00", "16:30:00", {"80 m"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 13;
-  r.DrittRSTr = 4;
-  r.ZweitRSTs = 13;
-  r.DrittRSTs = 4;
+  setExchangeKinds(r, {13, 4});
   r.RST3caption = "DOK";
   setShortText(r.sDrittRSTs, f.headerDokOrNM());
   r.MultiSet = {4};
@@ -387,54 +284,18 @@ void cologneAachenAutumnContest(TContestRec& r, ContestRuleFrame& f) {
   setDistricts(r.DistriktMultiErlaubtArray, {'G'});
   r.Drucken = {1, 2, 4, 5, 6, 9};
   r.CabrilloName = "HERBSTCONTEST KOELN-AACHEN";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.Hilfeindex = kContestHelpTopic;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 2:
-      setBands(r.BandArray, {"10 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 3:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "FM"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 4:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"SSB", "FM"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 5:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 6:
-      setBands(r.BandArray, {"10 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 7:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 8:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {2}, .bands = {"10 m"}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {3}, .bands = {"2 m"}, .modes = {"SSB", "FM"}, .cabrilloMode = "MIXED"},
+               {.kinds = {4}, .bands = {"70 cm"}, .modes = {"SSB", "FM"}, .cabrilloMode = "MIXED"},
+               {.kinds = {5}, .bands = {"80 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {6}, .bands = {"10 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {7}, .bands = {"2 m"}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {8}, .bands = {"70 cm"}, .modes = {"CW"}, .cabrilloMode = "CW"}});
   if (f.teilnahmeart() <= 8) r.CabrilloBand = cabrilloNameOfFirstBand(r);  // each category names its band
 }
 

@@ -11,23 +11,17 @@ namespace {
 void brisvaleContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Hilfeindex = kContestHelpTopic;
-  r.DatumVon = "01.01.2025";
-  r.Datumbis = "01.01.2025";
-  r.zeitvon = "09:00:00";
-  r.zeitbis = "12:00:00";
+  setContestPeriod(r, "01.01.2025", "01.01.2025", "09:00:00", "12:00:00");
   r.Druckcaption = "Brisvale-Contest " + f.contestYear();
   const QString sdatei = "BVLC" + f.contestYear() + "-" + f.ownCallForFileName();
-  setKategorie(r.Kategorien[1], QStringLiteral("1: über 150W Output (300W Input)"), sdatei);
-  setKategorie(r.Kategorien[2], QStringLiteral("2: max. 150W Output (300W Input)"), sdatei);
-  setKategorie(r.Kategorien[3], QStringLiteral("3: max. 5W Output (10W Input)"), sdatei);
+  setKategorien(r, {{QStringLiteral("1: über 150W Output (300W Input)"), sdatei},
+                    {QStringLiteral("2: max. 150W Output (300W Input)"), sdatei},
+                    {QStringLiteral("3: max. 5W Output (10W Input)"), sdatei}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m"});
   setModes(r.ModeArray, {"CW"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 16;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 16;
+  setExchangeKinds(r, {7, 16});
   setShortText(r.sDrittRSTs, f.positiveOdxText());
   r.MultiSet = {16};
   r.cMultiName = "AGCW";
@@ -55,16 +49,13 @@ void brisvaleContest(TContestRec& r, ContestRuleFrame& f) {
 void deutscherTelegraphieContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Hilfeindex = kContestHelpTopic;
-  r.DatumVon = "03.10.2024";
-  r.Datumbis = "03.10.2024";
-  r.zeitvon = "07:00:00";
-  r.zeitbis = "10:00:00";
+  setContestPeriod(r, "03.10.2024", "03.10.2024", "07:00:00", "10:00:00");
   r.Druckcaption = "Deutscher Telegraphie-Contest " + f.contestYear();
   const QString sdatei = "DTC" + f.todaysYear() + "-" + f.ownCall();
-  setKategorie(r.Kategorien[1], "1. QRP = bis 5 W Output", sdatei);
-  setKategorie(r.Kategorien[2], "2. LP = 5 bis 100 W Output (low Power)", sdatei);
-  setKategorie(r.Kategorien[3], "3. HP = mehr als 100 W Output (high Power)", sdatei);
-  setKategorie(r.Kategorien[4], "4. SWL", sdatei);
+  setKategorien(r, {{"1. QRP = bis 5 W Output", sdatei},
+                    {"2. LP = 5 bis 100 W Output (low Power)", sdatei},
+                    {"3. HP = mehr als 100 W Output (high Power)", sdatei},
+                    {"4. SWL", sdatei}});
   r.Callbegrenzung = CallBandNurMeldung;
   r.ZeitBandAuto = false;
   r.Drucken = {1, 2, 4, 5, 6, 7, 9};
@@ -73,13 +64,11 @@ void deutscherTelegraphieContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloOperator = "SINGLE-OP";
   r.CabrilloMode = "CW";
   r.CabrilloBand = "ALL";
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1: r.CabrilloPower = "QRP"; break;
-    case 2: r.CabrilloPower = "LOW"; break;
-    case 3: r.CabrilloPower = "HIGH"; break;
-    case 4: r.SWLMode = true; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .cabrilloPower = "QRP"},
+               {.kinds = {2}, .cabrilloPower = "LOW"},
+               {.kinds = {3}, .cabrilloPower = "HIGH"},
+               {.kinds = {4}, .swl = true}});
   if (f.teilnahmeart() <= 4) {
     setBands(r.BandArray, {"80 m", "40 m"});
     setModes(r.ModeArray, {"CW"});
@@ -94,20 +83,14 @@ void deutscherTelegraphieContest(TContestRec& r, ContestRuleFrame& f) {
 void schlackertastenabend(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Hilfeindex = kContestHelpTopic;
-  r.DatumVon = "16.10.2024";
-  r.Datumbis = "16.10.2024";
-  r.zeitvon = "19:00:00";
-  r.zeitbis = "20:30:00";
+  setContestPeriod(r, "16.10.2024", "16.10.2024", "19:00:00", "20:30:00");
   r.Druckcaption = "Schlackertastenabend " + f.contestYear();
-  setKategorie(r.Kategorien[1], "alle", "BUG" + f.todaysYear() + "-" + f.ownCall());
+  setKategorien(r, {{"alle", "BUG" + f.todaysYear() + "-" + f.ownCall()}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
   setModes(r.ModeArray, {"CW"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 99;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 99;
+  setExchangeKinds(r, {7, 99});
   r.RST2caption = "lfd.Nr";
   r.RST3caption = "Jahr";
   setShortText(r.sDrittRSTs, f.odxTwoDigitsOrXX());
@@ -123,27 +106,21 @@ void schlackertastenabend(TContestRec& r, ContestRuleFrame& f) {
 void hscCwContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Hilfeindex = kContestHelpTopic;
-  r.DatumVon = "03.11.2024";
-  r.Datumbis = "03.11.2024";
-  r.zeitvon = "14:00:00";
-  r.zeitbis = "17:00:00";
+  setContestPeriod(r, "03.11.2024", "03.11.2024", "14:00:00", "17:00:00");
   r.Druckcaption = "HSC-CW-Contest";
-  setKategorie(r.Kategorien[1], "Febr. 1- HSC-Mitglieder (max. 150W Output)", {}, 1);
-  setKategorie(r.Kategorien[2], "Febr. 2- Nichtmitglieder (max. 150W Output)", {}, 1);
-  setKategorie(r.Kategorien[3], "Febr. 3- QRP Stationen (max. 5W Output)", {}, 1);
-  setKategorie(r.Kategorien[4], "Nov. 1- HSC-Mitglieder (max. 150W Output)", {}, 2);
-  setKategorie(r.Kategorien[5], "Nov. 2- Nichtmitglieder (max. 150W Output)", {}, 2);
-  setKategorie(r.Kategorien[6], "Nov. 3- QRP Stationen (max. 5W Output)", {}, 2);
+  setKategorien(r, {{"Febr. 1- HSC-Mitglieder (max. 150W Output)", {}, 1},
+                    {"Febr. 2- Nichtmitglieder (max. 150W Output)", {}, 1},
+                    {"Febr. 3- QRP Stationen (max. 5W Output)", {}, 1},
+                    {"Nov. 1- HSC-Mitglieder (max. 150W Output)", {}, 2},
+                    {"Nov. 2- Nichtmitglieder (max. 150W Output)", {}, 2},
+                    {"Nov. 3- QRP Stationen (max. 5W Output)", {}, 2}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"CW"});
-  setBandBisZeit(r.BandBisZeit[1], "25.02.2024", "14:00:00", "17:00:00",
-                 {"80 m", "40 m", "15 m", "20 m", "10 m"});
-  setBandBisZeit(r.BandBisZeit[2], "03.11.2024", "14:00:00", "17:00:00",
-                 {"80 m", "40 m", "15 m", "20 m", "10 m"});
+  setBandBisZeiten(r, {{"25.02.2024", "14:00:00", "17:00:00", {"80 m", "40 m", "15 m", "20 m", "10 m"}},
+                       {"03.11.2024", "14:00:00", "17:00:00", {"80 m", "40 m", "15 m", "20 m", "10 m"}}});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 99;
-  r.ZweitRSTs = 99;
+  setExchangeKinds(r, {99});
   setShortText(r.sZweitRSTs, f.header.ODX > 0 ? f.odxText() : QStringLiteral("NM"));
   r.MultiSet = {2, 3};
   r.cMultiName.clear();
@@ -156,35 +133,24 @@ void hscCwContest(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloMode = "CW";
   r.CabrilloPower = "LOW";
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 1:
-    case 2:
-    case 4:
-    case 5: r.CabrilloPower = "HIGH"; break;
-    case 3:
-    case 6: r.CabrilloPower = "QRP"; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1, 2, 4, 5}, .cabrilloPower = "HIGH"},
+               {.kinds = {3, 6}, .cabrilloPower = "QRP"}});
 }
 
 // Code 115 ('s').
 void agcwQrpParty(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Hilfeindex = kContestHelpTopic;
-  r.DatumVon = "01.05.2024";
-  r.Datumbis = "01.05.2024";
-  r.zeitvon = "13:00";
-  r.zeitbis = "19:00";
+  setContestPeriod(r, "01.05.2024", "01.05.2024", "13:00", "19:00");
   r.Druckcaption = "QRP/QRP-Party der AGCW";
-  setKategorie(r.Kategorien[1], "A: max 5 Watt Output", "Klasse A 5W");
-  setKategorie(r.Kategorien[2], "B: max 20 Watt Output", "Klasse B 20W");
+  setKategorien(r, {{"A: max 5 Watt Output", "Klasse A 5W"},
+                    {"B: max 20 Watt Output", "Klasse B 20W"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"CW"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 99;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 99;
+  setExchangeKinds(r, {7, 99});
   switch (f.teilnahmeart()) {
     case 0:
     case 1: setShortText(r.sDrittRSTs, QStringLiteral("A")); break;
@@ -204,25 +170,17 @@ void agcwQrpParty(TContestRec& r, ContestRuleFrame& f) {
 void agcwDlQrpContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Hilfeindex = kContestHelpTopic;
-  r.DatumVon = "09.03.2024";
-  r.Datumbis = "09.03.2024";
-  r.zeitvon = "14:00";
-  r.zeitbis = "20:00";
+  setContestPeriod(r, "09.03.2024", "09.03.2024", "14:00", "20:00");
   r.Druckcaption = "AGCW-DL QRP Contest 2024";
-  setKategorie(r.Kategorien[1], "VLP  (1W out / 2W in)", "VLP");
-  setKategorie(r.Kategorien[2], "QRP  (5W out / 10W in)", "QRP");
-  setKategorie(r.Kategorien[3], "MP    (25W out / 50W in)", "MP");
-  setKategorie(r.Kategorien[4], "QRO  (> 25W out / 50W in)", "QRO");
+  setKategorien(r, {{"VLP  (1W out / 2W in)", "VLP"},
+                    {"QRP  (5W out / 10W in)", "QRP"},
+                    {"MP    (25W out / 50W in)", "MP"},
+                    {"QRO  (> 25W out / 50W in)", "QRO"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"CW"});
   r.ZeitBandAuto = false;
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 99;
-  r.ViertRSTr = 16;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 99;
-  r.ViertRSTs = 16;
+  setExchangeKinds(r, {7, 99, 16});
   r.RST3caption = "Klasse";
   r.RST4caption = "AGCW";
   setShortText(r.sViertRSTs, f.header.ODX > 0 ? f.odxText() : QStringLiteral("NM"));

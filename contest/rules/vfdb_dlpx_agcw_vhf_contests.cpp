@@ -19,28 +19,22 @@ void vfdbContestLocatorExchange(TContestRec& r, ContestRuleFrame& f) {
 
 void vfdbContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "12.10.2024";
-  r.Datumbis = "12.10.2024";
-  r.zeitvon = "12:00:00";
-  r.zeitbis = "15:00:00";
+  setContestPeriod(r, "12.10.2024", "12.10.2024", "12:00:00", "15:00:00");
   r.Druckcaption = "VFDB-Contest";
-  setKategorie(r.Kategorien[1], "1: 10.02. 07.00-09.00 80 m SSB", "Klasse 1", 1);
-  setKategorie(r.Kategorien[2], "2: 10.02. 10.00-12.00 40 m SSB", "Klasse 2", 2);
-  setKategorie(r.Kategorien[3], "3: 08.06. 12.00-14.00 2 m SSB/CW", "Klasse 3", 3);
-  setKategorie(r.Kategorien[4], "4: 08.06. 14.00-15.00 70 cm SSB/CW", "Klasse 4", 4);
-  setKategorie(r.Kategorien[5], "5: 12.10. 06.00-08.00 80 m CW", "Klasse 5", 5);
-  setKategorie(r.Kategorien[6], "6: 12.10. 09.00-11.00 40 m CW", "Klasse 6", 6);
+  setKategorien(r, {{"1: 10.02. 07.00-09.00 80 m SSB", "Klasse 1", 1},
+                    {"2: 10.02. 10.00-12.00 40 m SSB", "Klasse 2", 2},
+                    {"3: 08.06. 12.00-14.00 2 m SSB/CW", "Klasse 3", 3},
+                    {"4: 08.06. 14.00-15.00 70 cm SSB/CW", "Klasse 4", 4},
+                    {"5: 12.10. 06.00-08.00 80 m CW", "Klasse 5", 5},
+                    {"6: 12.10. 09.00-11.00 40 m CW", "Klasse 6", 6}});
   r.Callbegrenzung = CallBandModeNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "10.02.2024", "07:00:00", "08:59:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "10.02.2024", "10:00:00", "11:59:00", {"40 m"});
-  setBandBisZeit(r.BandBisZeit[3], "08.06.2024", "12:00:00", "13:59:00", {"2 m"});
-  setBandBisZeit(r.BandBisZeit[4], "08.06.2024", "14:00:00", "14:59:00", {"70 cm"});
-  setBandBisZeit(r.BandBisZeit[5], "12.10.2024", "06:00:00", "07:59:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[6], "12.10.2024", "09:00:00", "10:59:00", {"40 m"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setBandBisZeiten(r, {{"10.02.2024", "07:00:00", "08:59:00", {"80 m"}},
+                       {"10.02.2024", "10:00:00", "11:59:00", {"40 m"}},
+                       {"08.06.2024", "12:00:00", "13:59:00", {"2 m"}},
+                       {"08.06.2024", "14:00:00", "14:59:00", {"70 cm"}},
+                       {"12.10.2024", "06:00:00", "07:59:00", {"80 m"}},
+                       {"12.10.2024", "09:00:00", "10:59:00", {"40 m"}}});
+  setDokExchange(r, f);
   r.cMultiName = "DOK";
   r.MultiPro = 0;
   r.SchalterAuswertungSichtbar = false;
@@ -54,39 +48,25 @@ void vfdbContest(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   f.header.NutzeZus.setRaw(255);
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}, .modes = {"SSB"}},
+               {.kinds = {2}, .bands = {"40 m"}, .modes = {"SSB"}},
+               {.kinds = {3}, .bands = {"2 m"}, .modes = {"SSB", "CW"}},
+               {.kinds = {4}, .bands = {"70 cm"}, .modes = {"SSB", "CW"}},
+               {.kinds = {5}, .bands = {"80 m"}, .modes = {"CW"}},
+               {.kinds = {6}, .bands = {"40 m"}, .modes = {"CW"}}});
   switch (f.teilnahmeart()) {
     case 0:
     case 1:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      r.MultiSet = {4};
-      break;
     case 2:
-      setBands(r.BandArray, {"40 m"});
-      setModes(r.ModeArray, {"SSB"});
+    case 5:
+    case 6:
       r.MultiSet = {4};
       break;
     case 3:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.MultiSet = {4, 5};
-      vfdbContestLocatorExchange(r, f);
-      break;
     case 4:
-      setBands(r.BandArray, {"70 cm"});
-      setModes(r.ModeArray, {"SSB", "CW"});
       r.MultiSet = {4, 5};
       vfdbContestLocatorExchange(r, f);
-      break;
-    case 5:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.MultiSet = {4};
-      break;
-    case 6:
-      setBands(r.BandArray, {"40 m"});
-      setModes(r.ModeArray, {"CW"});
-      r.MultiSet = {4};
       break;
   }
 }
@@ -94,21 +74,15 @@ void vfdbContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 111 ('o').
 void vfdbActivityDays(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "06.11.2023";
-  r.Datumbis = "12.11.2023";
-  r.zeitvon = "00:00:00";
-  r.zeitbis = "23:59:59";
+  setContestPeriod(r, "06.11.2023", "12.11.2023", "00:00:00", "23:59:59");
   r.Druckcaption = "VFDB-Aktivitätstage";
-  setKategorie(r.Kategorien[1], "---", "UKW");
-  setKategorie(r.Kategorien[2], "KW \"Lizensierte\"", "KW");
-  setKategorie(r.Kategorien[3], "--", "UKW SWL");
-  setKategorie(r.Kategorien[4], "KW SWL", "KW SWL");
+  setKategorien(r, {{"---", "UKW"},
+                    {"KW \"Lizensierte\"", "KW"},
+                    {"--", "UKW SWL"},
+                    {"KW SWL", "KW SWL"}});
   r.Callbegrenzung = CallSpecial;
   setModes(r.ModeArray, {"SSB", "CW", "FM", "DIGITAL"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4, 18};
   r.cMultiName = "DOK";
   r.MultiPro = 1;
@@ -120,53 +94,29 @@ void vfdbActivityDays(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   f.header.NutzeZus.setRaw(255);
-  const std::initializer_list<QString> vhfAndMicrowaves{"2 m", "70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm"};
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, vhfAndMicrowaves);
-      r.SWLMode = false;
-      break;
-    case 2:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      r.SWLMode = false;
-      break;
-    case 3:
-      setBands(r.BandArray, vhfAndMicrowaves);
-      r.SWLMode = true;
-      break;
-    case 4:
-      setBands(r.BandArray, {"80 m", "40 m"});
-      r.SWLMode = true;
-      break;
+  const QStringList vhfAndMicrowaves{"2 m", "70 cm", "23 cm", "13 cm", "9 cm", "6 cm", "3 cm"};
+  const std::uint8_t t = f.teilnahmeart();
+  if (t <= 4) {  // 2 and 4 on short wave, 3 and 4 listeners
+    setBands(r.BandArray, t == 2 || t == 4 ? QStringList{"80 m", "40 m"} : vhfAndMicrowaves);
+    r.SWLMode = t >= 3;
   }
 }
 
 // Code 33 ('!').
 void dlpxContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "08.12.2024";
-  r.Datumbis = "08.12.2024";
-  r.zeitvon = "14:00:00";
-  r.zeitbis = "16:00:00";
+  setContestPeriod(r, "08.12.2024", "08.12.2024", "14:00:00", "16:00:00");
   r.Druckcaption = "DLPX-Contest";
-  setKategorie(r.Kategorien[1], "VFDB SSB", "VFDB SSB");
-  setKategorie(r.Kategorien[2], "VFDB CW", "VFDB CW");
-  setKategorie(r.Kategorien[3], "Gäste SSB", "Gaeste SSB");
-  setKategorie(r.Kategorien[4], "Gäste CW", "Gaeste CW");
+  setKategorien(r, {{"VFDB SSB", "VFDB SSB"},
+                    {"VFDB CW", "VFDB CW"},
+                    {"Gäste SSB", "Gaeste SSB"},
+                    {"Gäste CW", "Gaeste CW"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m"});
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-    case 3: setModes(r.ModeArray, {"SSB"}); break;
-    case 2:
-    case 4: setModes(r.ModeArray, {"CW"}); break;
-  }
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 4;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 4;
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1, 3}, .modes = {"SSB"}},
+               {.kinds = {2, 4}, .modes = {"CW"}}});
+  setExchangeKinds(r, {7, 4});
   r.RST2caption = "lfd.Nr";
   r.RST3caption = "DOK";
   setShortText(r.sDrittRSTs, f.headerDokOrNM());
@@ -186,27 +136,19 @@ void dlpxContest(TContestRec& r, ContestRuleFrame& f) {
 // are loaded.
 void agcwVhfUhfContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "28.09.2024";
-  r.Datumbis = "28.09.2024";
-  r.zeitvon = "14:00";
-  r.zeitbis = "18:00";
+  setContestPeriod(r, "28.09.2024", "28.09.2024", "14:00", "18:00");
   r.Druckcaption = "AGCW - VHF/UHF-Contest 2024";
   const QString vhf = f.fileNameOfTheMonth("VHFUHF", "_VHF");
   const QString uhf = f.fileNameOfTheMonth("VHFUHF", "_UHF");
-  setKategorie(r.Kategorien[1], "A: bis 5 Watt Output VHF 2m", vhf);
-  setKategorie(r.Kategorien[2], "A: bis 5 Watt Output UHF 70cm", uhf);
-  setKategorie(r.Kategorien[3], "B: 5-50W Output VHF 2m", vhf);
-  setKategorie(r.Kategorien[4], "B: 5-50W Output UHF 70cm", uhf);
-  setKategorie(r.Kategorien[5], "C: mehr als 50W Output VHF 2m", vhf);
-  setKategorie(r.Kategorien[6], "C: mehr als 50W Output UHF 70cm", uhf);
+  setKategorien(r, {{"A: bis 5 Watt Output VHF 2m", vhf},
+                    {"A: bis 5 Watt Output UHF 70cm", uhf},
+                    {"B: 5-50W Output VHF 2m", vhf},
+                    {"B: 5-50W Output UHF 70cm", uhf},
+                    {"C: mehr als 50W Output VHF 2m", vhf},
+                    {"C: mehr als 50W Output UHF 70cm", uhf}});
   r.Callbegrenzung = CallBandNurMeldung;
   setModes(r.ModeArray, {"CW"});
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 99;
-  r.ViertRSTr = 6;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 99;
-  r.ViertRSTs = 6;
+  setExchangeKinds(r, {7, 99, 6});
   r.RST4caption = "LOC";
   setShortText(r.sViertRSTs, f.ownLocator);
   r.MultiSet = {};

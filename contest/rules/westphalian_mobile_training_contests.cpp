@@ -14,14 +14,11 @@ void wnqac(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "19:00:00";
   r.zeitbis = "21:00:00";
   r.Druckcaption = "WNQAC";
-  setKategorie(r.Kategorien[1], "alle");
+  setKategorien(r, {{"alle"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"2 m"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
-  r.ZweitRSTr = 4;
-  r.DrittRSTr = 5;
-  r.ZweitRSTs = 4;
-  r.DrittRSTs = 5;
+  setExchangeKinds(r, {4, 5});
   r.RST2caption = "DOK";
   r.RST3caption = "LOC";
   setShortText(r.sZweitRSTs, f.headerDokOrNM());
@@ -43,15 +40,12 @@ void wnqac(TContestRec& r, ContestRuleFrame& f) {
 void wnc(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
   r.Druckcaption = "WNC";
-  setKategorie(r.Kategorien[1], "SSB/CW");
-  setKategorie(r.Kategorien[2], "SWL");
+  setKategorien(r, {{"SSB/CW"},
+                    {"SWL"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "10 m"});
   setModes(r.ModeArray, {"SSB", "CW"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;
@@ -66,69 +60,53 @@ void wnc(TContestRec& r, ContestRuleFrame& f) {
   f.header.NutzeZus.setRaw(255);
 }
 
-// Code 99 ('c').
-void westfalenNordActivityDay(TContestRec& r, ContestRuleFrame& f) {
+// The activity days of the districts N and O: an evening on 2 m and 70 cm,
+// the DOK exchanged, the district's DOKs and its letter the multipliers.
+void westfalenActivityDay(TContestRec& r, ContestRuleFrame& f, const QString& caption,
+                          std::initializer_list<QString> doks, char16_t district) {
   setModuleTitles(r);
   r.zeitvon = "19:00";
   r.zeitbis = "21:00";
-  r.Druckcaption = "Westfalen Nord Aktivitätstag";
-  setKategorie(r.Kategorien[1], "alle");
-  r.Callbegrenzung = CallNichtDoppelt;
+  r.Druckcaption = caption;
   setBands(r.BandArray, {"2 m", "70 cm"});
   setModes(r.ModeArray, {"SSB", "CW", "FM"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
+  setDokExchange(r, f);
   r.MultiSet = {4};
   r.cMultiName = "DOK";
   r.MultiPro = 0;
   r.SchalterAuswertungSichtbar = false;
-  setDoks(r.DOKMultiErlaubtArray, {"WN", "Z14", "Z34", "Z41", "Z60", "Z80", "DVN", "YLN"});
-  setDistricts(r.DistriktMultiErlaubtArray, {'N'});
-  r.Drucken = {1, 2, 3, 4, 5, 6};
+  setDoks(r.DOKMultiErlaubtArray, doks);
+  setDistricts(r.DistriktMultiErlaubtArray, {district});
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   f.header.NutzeZus.setRaw(255);
 }
 
+// Code 99 ('c').
+void westfalenNordActivityDay(TContestRec& r, ContestRuleFrame& f) {
+  westfalenActivityDay(r, f, "Westfalen Nord Aktivitätstag", {"WN", "Z14", "Z34", "Z41", "Z60", "Z80", "DVN", "YLN"},
+                       'N');
+  setKategorien(r, {{"alle"}});
+  r.Callbegrenzung = CallNichtDoppelt;
+  r.Drucken = {1, 2, 3, 4, 5, 6};
+}
+
 // Code 121 ('y').
 void westfalenSuedActivityDay(TContestRec& r, ContestRuleFrame& f) {
-  setModuleTitles(r);
-  r.zeitvon = "19:00";
-  r.zeitbis = "21:00";
-  r.Druckcaption = "Westfalen Süd Aktivitätstag";
-  setKategorie(r.Kategorien[1], "Einmann-Station (Single-OP)", "single-op");
-  setKategorie(r.Kategorien[2], "Mehrmann-Station (Multi-OP)", "multi-op");
+  westfalenActivityDay(r, f, "Westfalen Süd Aktivitätstag",
+                       {"DWS", "Z03", "Z38", "Z92", "Z93", "DVO", "YLO", "NOTO"}, 'O');
+  setKategorien(r, {{"Einmann-Station (Single-OP)", "single-op"},
+                    {"Mehrmann-Station (Multi-OP)", "multi-op"}});
   r.Callbegrenzung = CallBandNurMeldung;
-  setBands(r.BandArray, {"2 m", "70 cm"});
-  setModes(r.ModeArray, {"SSB", "CW", "FM"});
-  r.ZweitRSTr = 4;
-  r.ZweitRSTs = 4;
-  r.RST2caption = "DOK";
-  setShortText(r.sZweitRSTs, f.headerDokOrNM());
-  r.MultiSet = {4};
-  r.cMultiName = "DOK";
-  r.MultiPro = 0;
-  r.SchalterAuswertungSichtbar = false;
-  setDoks(r.DOKMultiErlaubtArray, {"DWS", "Z03", "Z38", "Z92", "Z93", "DVO", "YLO", "NOTO"});
-  setDistricts(r.DistriktMultiErlaubtArray, {'O'});
   r.Drucken = {4, 5, 6, 9};
   r.CabrilloName = "Westfalen Süd Aktivitätstag";
   r.CabrilloAssi = "NON-ASSISTED";
   r.CabrilloPower = "HIGH";
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
-  r.Hilfeindex = kContestHelpTopic;
-  r.ZeitBandAuto = false;
-  f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 1: r.CabrilloOperator = "SINGLE-OP"; break;
-    case 2:
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {1}, .cabrilloOperator = "SINGLE-OP"},
+               {.kinds = {2}, .cabrilloOperator = "MULTI-OP", .cabrilloHinweis = cabrilloOperatorNote()}});
 }
 
 // Code 109 ('m').
@@ -137,14 +115,11 @@ void mobileContest80m(TContestRec& r, ContestRuleFrame& f) {
   r.zeitvon = "05:30";
   r.zeitbis = "07:30";
   r.Druckcaption = "Großraum-Mobilwettbewerb 80m " + f.contestYear();
-  setKategorie(r.Kategorien[1], "alle");
+  setKategorien(r, {{"alle"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "2 m", "70 cm"});
   setModes(r.ModeArray, {"CW", "SSB", "FM"});
-  r.ZweitRSTr = 99;
-  r.DrittRSTr = 6;
-  r.ZweitRSTs = 99;
-  r.DrittRSTs = 6;
+  setExchangeKinds(r, {99, 6});
   r.RST2caption = "Teiln.Nr.";
   r.RST3caption = "LOC";
   // The participant number the configuration keeps in the header.
@@ -167,18 +142,15 @@ void trainingContest2m(TContestRec& r, ContestRuleFrame& f) {
   r.DatumVon = "25.08.2024";
   r.Datumbis = "25.08.2024";
   r.Druckcaption = "Ausbildungscontest SSB,FM/2m";
-  setKategorie(r.Kategorien[1], "Stationen mit Ausbildungsrufzeichen (DN1-8)", f.fileNameOfTheMonth("DN-", "_VHF"));
-  setKategorie(r.Kategorien[2], "Trainee-Stationen", f.fileNameOfTheMonth("Trainee-", "_UHF"));
-  setKategorie(r.Kategorien[3], "Stationen mit Klasse N Zulassung (DN9)", f.fileNameOfTheMonth("KlasseN-", "_VHF"));
-  setKategorie(r.Kategorien[4], "Einsteiger < Jahr", f.fileNameOfTheMonth("Einsteiger-", "_UHF"));
-  setKategorie(r.Kategorien[5], "Fortgeschrittene", f.fileNameOfTheMonth("Fortgeschrittene-", "_VHF"));
+  setKategorien(r, {{"Stationen mit Ausbildungsrufzeichen (DN1-8)", f.fileNameOfTheMonth("DN-", "_VHF")},
+                    {"Trainee-Stationen", f.fileNameOfTheMonth("Trainee-", "_UHF")},
+                    {"Stationen mit Klasse N Zulassung (DN9)", f.fileNameOfTheMonth("KlasseN-", "_VHF")},
+                    {"Einsteiger < Jahr", f.fileNameOfTheMonth("Einsteiger-", "_UHF")},
+                    {"Fortgeschrittene", f.fileNameOfTheMonth("Fortgeschrittene-", "_VHF")}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"2 m"});
   setModes(r.ModeArray, {"SSB", "FM"});
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 6;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 6;
+  setExchangeKinds(r, {7, 6});
   r.RST3caption = "LOC";
   setShortText(r.sDrittRSTs, f.ownLocator);
   r.MultiSet = {};

@@ -8,36 +8,10 @@
 namespace qy {
 namespace {
 
-// Code 5: categories 1 to 5 in SSB and 6 to 10 in CW, each n and n + 5
-// alike but for the mode; the CW categories with two or more transmitters
-// count their serial numbers per band.
-void cqWpx(TContestRec& r, ContestRuleFrame& f) {
-  setModuleTitles(r);
-  r.DatumVon = "25.05.2024";
-  r.Datumbis = "25.05.2024";
-  r.zeitvon = "00:00:00";
-  r.zeitbis = "23:59:59";
-  r.Druckcaption = "WPX-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "SingleOP, All band, SSB", "SingleOP_All_band_SSB");
-  setKategorie(r.Kategorien[2], "SingleOP, Single band, SSB", "SingleOP_Single_band_SSB");
-  setKategorie(r.Kategorien[3], "MultiOP Single TX, SSB", "MultiOP_Single_TX_SSB");
-  setKategorie(r.Kategorien[4], "MultiOP Two TX, SSB", "MultiOP_Two_TX_SSB");
-  setKategorie(r.Kategorien[5], "MultiOP Multi TX, SSB", "MultiOP_Multi_TX_SSB");
-  setKategorie(r.Kategorien[6], "SingleOP, All band, CW", "SingleOP_All_band_CW");
-  setKategorie(r.Kategorien[7], "SingleOP, Single band, CW", "SingleOP_Single_band_CW");
-  setKategorie(r.Kategorien[8], "MultiOP Single TX, CW", "MultiOP_Single_TX_CW");
-  setKategorie(r.Kategorien[9], "MultiOP Two TX, CW", "MultiOP_Two_TX_CW");
-  setKategorie(r.Kategorien[10], "MultiOP Multi TX, CW", "MultiOP_Multi_TX_CW");
-  r.Callbegrenzung = CallBandNurMeldung;
-  setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
-  r.ZweitRSTr = 7;
-  r.ZweitRSTs = 7;
-  r.RST2caption = "Nr";
-  setShortText(r.sZweitRSTs, f.headerDokOrDash());
-  r.MultiSet = {1};
-  r.cMultiName = "Prefix";
-  r.MultiPro = 1;
-  r.CabrilloName = "CQ-WPX";
+// What the world-wide contests of this file share: one log over all bands
+// without band/time windows, the full set of outputs, and a Cabrillo
+// category that is not assisted.
+void setWorldWideDefaults(TContestRec& r, ContestRuleFrame& f) {
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
   r.SchalterAuswertungSichtbar = false;
@@ -45,40 +19,53 @@ void cqWpx(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloBand = "ALL";
   r.CabrilloAssi = "NON-ASSISTED";
   f.header.NutzeZus.setRaw(255);
+}
+
+// Code 5: categories 1 to 5 in SSB and 6 to 10 in CW, each n and n + 5
+// alike but for the mode; the CW categories with two or more transmitters
+// count their serial numbers per band.
+void cqWpx(TContestRec& r, ContestRuleFrame& f) {
+  setModuleTitles(r);
+  setContestPeriod(r, "25.05.2024", "25.05.2024", "00:00:00", "23:59:59");
+  r.Druckcaption = "WPX-Contest " + f.contestYear();
+  setKategorien(r, {{"SingleOP, All band, SSB", "SingleOP_All_band_SSB"},
+                    {"SingleOP, Single band, SSB", "SingleOP_Single_band_SSB"},
+                    {"MultiOP Single TX, SSB", "MultiOP_Single_TX_SSB"},
+                    {"MultiOP Two TX, SSB", "MultiOP_Two_TX_SSB"},
+                    {"MultiOP Multi TX, SSB", "MultiOP_Multi_TX_SSB"},
+                    {"SingleOP, All band, CW", "SingleOP_All_band_CW"},
+                    {"SingleOP, Single band, CW", "SingleOP_Single_band_CW"},
+                    {"MultiOP Single TX, CW", "MultiOP_Single_TX_CW"},
+                    {"MultiOP Two TX, CW", "MultiOP_Two_TX_CW"},
+                    {"MultiOP Multi TX, CW", "MultiOP_Multi_TX_CW"}});
+  r.Callbegrenzung = CallBandNurMeldung;
+  setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
+  setExchangeKinds(r, {7});
+  r.RST2caption = "Nr";
+  setShortText(r.sZweitRSTs, f.headerDokOrDash());
+  r.MultiSet = {1};
+  r.cMultiName = "Prefix";
+  r.MultiPro = 1;
+  r.CabrilloName = "CQ-WPX";
+  setWorldWideDefaults(r, f);
   const std::uint8_t t = f.teilnahmeart() == 0 ? 1 : f.teilnahmeart();  // 0 behaves as 1
   if (t > 10) return;
   const QString mode = t <= 5 ? QStringLiteral("SSB") : QStringLiteral("CW");
   setModes(r.ModeArray, {mode});
   r.CabrilloMode = mode;
   r.CabrilloName = "CQ-WPX " + mode;
-  switch (t <= 5 ? t : t - 5) {
-    case 1:
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 2:
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloBand = "???";
-      r.CabrilloHinweis = cabrilloNoteLines({cabrilloPowerNote(), cabrilloBandNote()});
-      break;
-    case 3:
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = cabrilloNoteLines({cabrilloOperatorNote(), cabrilloTwoClassPowerNote()});
-      break;
-    case 4:
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloTransmitter = "TWO";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-    case 5:
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloTransmitter = "UNLIMITED";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-  }
+  setCategory(r, t <= 5 ? t : t - 5,
+              {{.kinds = {1}, .cabrilloOperator = "SINGLE-OP", .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {2}, .cabrilloBand = "???", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloHinweis = cabrilloNoteLines({cabrilloPowerNote(), cabrilloBandNote()})},
+               {.kinds = {3}, .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = cabrilloNoteLines({cabrilloOperatorNote(), cabrilloTwoClassPowerNote()})},
+               {.kinds = {4}, .cabrilloOperator = "MULTI-OP", .cabrilloTransmitter = "TWO",
+                .cabrilloHinweis = cabrilloOperatorNote()},
+               {.kinds = {5}, .cabrilloOperator = "MULTI-OP", .cabrilloTransmitter = "UNLIMITED",
+                .cabrilloHinweis = cabrilloOperatorNote()}});
   if (t == 9 || t == 10) {
-    r.ZweitRSTr = 13;
-    r.ZweitRSTs = 13;
+    setExchangeKinds(r, {13});
   }
 }
 
@@ -87,24 +74,20 @@ void cqWpx(TContestRec& r, ContestRuleFrame& f) {
 // any other the European and WAE countries.
 void waedc(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "14.09.2024";
-  r.Datumbis = "15.09.2024";
-  r.zeitvon = "00:00:00";
-  r.zeitbis = "23:59:59";
+  setContestPeriod(r, "14.09.2024", "15.09.2024", "00:00:00", "23:59:59");
   r.Druckcaption = "WAEDC-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single-OP LOW, CW", "SingleOP_Low_CW");
-  setKategorie(r.Kategorien[2], "Single-OP HIGH, CW", "SingleOP_High_CW");
-  setKategorie(r.Kategorien[3], "Multi-OP, CW", "MultiOP_CW");
-  setKategorie(r.Kategorien[4], "Single-OP LOW, SSB", "SingleOP_Low_SSB");
-  setKategorie(r.Kategorien[5], "Single-OP HIGH, SSB", "SingleOP_High_SSB");
-  setKategorie(r.Kategorien[6], "Multi-OP, SSB", "MultiOP_SSB");
-  setKategorie(r.Kategorien[7], "Single-OP LOW, RTTY", "SingleOP_Low_RTTY");
-  setKategorie(r.Kategorien[8], "Single-OP HIGH, RTTY", "SingleOP_High_RTTY");
-  setKategorie(r.Kategorien[9], "Multi-OP, RTTY", "MultiOP_RTTY");
+  setKategorien(r, {{"Single-OP LOW, CW", "SingleOP_Low_CW"},
+                    {"Single-OP HIGH, CW", "SingleOP_High_CW"},
+                    {"Multi-OP, CW", "MultiOP_CW"},
+                    {"Single-OP LOW, SSB", "SingleOP_Low_SSB"},
+                    {"Single-OP HIGH, SSB", "SingleOP_High_SSB"},
+                    {"Multi-OP, SSB", "MultiOP_SSB"},
+                    {"Single-OP LOW, RTTY", "SingleOP_Low_RTTY"},
+                    {"Single-OP HIGH, RTTY", "SingleOP_High_RTTY"},
+                    {"Multi-OP, RTTY", "MultiOP_RTTY"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
-  r.ZweitRSTr = 7;
-  r.ZweitRSTs = 7;
+  setExchangeKinds(r, {7});
   r.RST2caption = "Nr";
   if (shortText(f.header.ODXLoc) == u"EU") {
     r.MultiSet = {2, 23};
@@ -115,90 +98,43 @@ void waedc(TContestRec& r, ContestRuleFrame& f) {
   }
   r.MultiPro = 0;
   r.CabrilloName = "WAEDC";
-  r.Hilfeindex = kContestHelpTopic;
-  r.ZeitBandAuto = false;
-  r.SchalterAuswertungSichtbar = false;
-  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
-  r.CabrilloBand = "ALL";
-  r.CabrilloAssi = "NON-ASSISTED";
-  f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloPower = "LOW";
-      break;
-    case 2:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloPower = "HIGH";
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 4:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloPower = "LOW";
-      break;
-    case 5:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloPower = "HIGH";
-      break;
-    case 6:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-    case 7:
-      setModes(r.ModeArray, {"DIGITAL"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "RTTY";
-      r.CabrilloPower = "LOW";
-      break;
-    case 8:
-      setModes(r.ModeArray, {"DIGITAL"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "RTTY";
-      r.CabrilloPower = "HIGH";
-      break;
-    case 9:
-      setModes(r.ModeArray, {"DIGITAL"});
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "RTTY";
-      r.CabrilloHinweis = multiOpCabrilloHinweis();
-      break;
-  }
+  setWorldWideDefaults(r, f);
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "LOW"},
+               {.kinds = {2}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "HIGH"},
+               {.kinds = {3}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {4}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "LOW"},
+               {.kinds = {5}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "HIGH"},
+               {.kinds = {6}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = multiOpCabrilloHinweis()},
+               {.kinds = {7}, .modes = {"DIGITAL"}, .cabrilloMode = "RTTY", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "LOW"},
+               {.kinds = {8}, .modes = {"DIGITAL"}, .cabrilloMode = "RTTY", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "HIGH"},
+               {.kinds = {9}, .modes = {"DIGITAL"}, .cabrilloMode = "RTTY", .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = multiOpCabrilloHinweis()}});
 }
 
 // Code 4.
 void euDx(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "03.02.2024";
-  r.Datumbis = "04.02.2024";
-  r.zeitvon = "18:00:00";
-  r.zeitbis = "18:00:00";
+  setContestPeriod(r, "03.02.2024", "04.02.2024", "18:00:00", "18:00:00");
   r.Druckcaption = "EUDX-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "SingleOP, All band, Mixed, HP", "SingleOP_All_band_Mixed_HP");
-  setKategorie(r.Kategorien[2], "SingleOP, All band, Mixed, LP", "SingleOP_All_band_Mixed_LP");
-  setKategorie(r.Kategorien[3], "SingleOP, All band, Mixed, QRP", "SingleOP_All_band_Mixed_QRP");
-  setKategorie(r.Kategorien[4], "SingleOP, All band, CW", "SingleOP_All_band_CW");
-  setKategorie(r.Kategorien[5], "SingleOP, All band, CW, LP", "SingleOP_All_band_CW_LP");
-  setKategorie(r.Kategorien[6], "SingleOP, All band, SSB", "SingleOP_All_band_SSB");
-  setKategorie(r.Kategorien[7], "SingleOP, All band, SSB, LP", "SingleOP_All_band_SSB_LP");
-  setKategorie(r.Kategorien[8], "SingleOP, Single band, Mixed", "SingleOP_Single_band_Mixed");
-  setKategorie(r.Kategorien[9], "MOST - MultiOP", "MOST_MultiOP");
-  setKategorie(r.Kategorien[10], "M/M - MultiOP", "M_M_MultiOP");
+  setKategorien(r, {{"SingleOP, All band, Mixed, HP", "SingleOP_All_band_Mixed_HP"},
+                    {"SingleOP, All band, Mixed, LP", "SingleOP_All_band_Mixed_LP"},
+                    {"SingleOP, All band, Mixed, QRP", "SingleOP_All_band_Mixed_QRP"},
+                    {"SingleOP, All band, CW", "SingleOP_All_band_CW"},
+                    {"SingleOP, All band, CW, LP", "SingleOP_All_band_CW_LP"},
+                    {"SingleOP, All band, SSB", "SingleOP_All_band_SSB"},
+                    {"SingleOP, All band, SSB, LP", "SingleOP_All_band_SSB_LP"},
+                    {"SingleOP, Single band, Mixed", "SingleOP_Single_band_Mixed"},
+                    {"MOST - MultiOP", "MOST_MultiOP"},
+                    {"M/M - MultiOP", "M_M_MultiOP"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
   r.ZweitRSTr = 19;
@@ -210,81 +146,30 @@ void euDx(TContestRec& r, ContestRuleFrame& f) {
   r.cmulti2name = "DXCC";
   r.MultiPro = 0;
   r.CabrilloName = "EUDX";
-  r.Hilfeindex = kContestHelpTopic;
-  r.ZeitBandAuto = false;
-  r.SchalterAuswertungSichtbar = false;
-  r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 10};
-  r.CabrilloBand = "ALL";
-  r.CabrilloAssi = "NON-ASSISTED";
-  f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloPower = "HIGH";
-      break;
-    case 2:
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloPower = "LOW";
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloPower = "QRP";
-      break;
-    case 4:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloPower = "HIGH";
-      break;
-    case 5:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloPower = "LOW";
-      break;
-    case 6:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloPower = "HIGH";
-      break;
-    case 7:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloPower = "LOW";
-      break;
-    case 8:
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloPower = "HIGH";
-      r.CabrilloBand = "???";
-      r.CabrilloHinweis = cabrilloBandNote("160M, 80M, 40M, 20M");
-      break;
-    case 9:
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloPower = "HIGH";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-    case 10:
-      setModes(r.ModeArray, {"CW", "SSB", "FM"});
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloPower = "HIGH";
-      r.CabrilloTransmitter = "UNLIMITED";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-  }
+  setWorldWideDefaults(r, f);
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .modes = {"CW", "SSB", "FM"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH"},
+               {.kinds = {2}, .modes = {"CW", "SSB", "FM"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "LOW"},
+               {.kinds = {3}, .modes = {"CW", "SSB", "FM"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "QRP"},
+               {.kinds = {4}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "HIGH"},
+               {.kinds = {5}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "LOW"},
+               {.kinds = {6}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "HIGH"},
+               {.kinds = {7}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloPower = "LOW"},
+               {.kinds = {8}, .modes = {"CW", "SSB", "FM"}, .cabrilloBand = "???", .cabrilloMode = "MIXED",
+                .cabrilloOperator = "SINGLE-OP", .cabrilloPower = "HIGH",
+                .cabrilloHinweis = cabrilloBandNote("160M, 80M, 40M, 20M")},
+               {.kinds = {9}, .modes = {"CW", "SSB", "FM"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "MULTI-OP", .cabrilloPower = "HIGH", .cabrilloHinweis = cabrilloOperatorNote()},
+               {.kinds = {10}, .modes = {"CW", "SSB", "FM"}, .cabrilloMode = "MIXED",
+                .cabrilloOperator = "MULTI-OP", .cabrilloPower = "HIGH", .cabrilloTransmitter = "UNLIMITED",
+                .cabrilloHinweis = cabrilloOperatorNote()}});
 }
 
 constexpr ContestBlockEntry kWorldWidePrefixContinentBlocks[]{

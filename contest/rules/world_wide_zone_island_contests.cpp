@@ -12,19 +12,16 @@ namespace {
 // Code 7.
 void iaruHfChampionship(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "13.07.2024";
-  r.Datumbis = "14.07.2024";
-  r.zeitvon = "12:00:00";
-  r.zeitbis = "11:59:00";
+  setContestPeriod(r, "13.07.2024", "14.07.2024", "12:00:00", "11:59:00");
   r.Druckcaption = "IARU-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Single operator, Phone", "SingleOP_Phone");
-  setKategorie(r.Kategorien[2], "Single operator, CW", "SingleOP_CW");
-  setKategorie(r.Kategorien[3], "Single operator, Mixed", "SingleOP_Mixed");
-  setKategorie(r.Kategorien[4], "Single OP unlimeted, Phone", "SingleOP_unlimeted_Phone");
-  setKategorie(r.Kategorien[5], "Single OP unlimeted, CW", "SingleOP_unlimeted_CW");
-  setKategorie(r.Kategorien[6], "Single OP unlimeted, Mixed", "SingleOP_unlimeted_Mixed");
-  setKategorie(r.Kategorien[7], "Multi Operator", "Multi Operator");
-  setKategorie(r.Kategorien[8], "IARU Member Society HQ Station", "IARU Member Society HQ Station");
+  setKategorien(r, {{"Single operator, Phone", "SingleOP_Phone"},
+                    {"Single operator, CW", "SingleOP_CW"},
+                    {"Single operator, Mixed", "SingleOP_Mixed"},
+                    {"Single OP unlimeted, Phone", "SingleOP_unlimeted_Phone"},
+                    {"Single OP unlimeted, CW", "SingleOP_unlimeted_CW"},
+                    {"Single OP unlimeted, Mixed", "SingleOP_unlimeted_Mixed"},
+                    {"Multi Operator", "Multi Operator"},
+                    {"IARU Member Society HQ Station", "IARU Member Society HQ Station"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
   r.ZweitRSTr = 19;
@@ -41,56 +38,16 @@ void iaruHfChampionship(TContestRec& r, ContestRuleFrame& f) {
   r.ZeitBandAuto = false;
   r.SchalterAuswertungSichtbar = false;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 2:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 4:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "SSB";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 5:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "CW";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 6:
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 7:
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloMode = "MIXED";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-    case 8:
-      setModes(r.ModeArray, {"CW", "SSB"});
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloMode = "MIXED";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1, 4}, .modes = {"SSB"}, .cabrilloMode = "SSB", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {2, 5}, .modes = {"CW"}, .cabrilloMode = "CW", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {3, 6}, .modes = {"CW", "SSB"}, .cabrilloMode = "MIXED", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {7}, .modes = {"CW", "SSB"}, .cabrilloMode = "MIXED", .cabrilloOperator = "MULTI-OP",
+                .cabrilloHinweis = cabrilloOperatorNote()},
+               {.kinds = {8}, .modes = {"CW", "SSB"}, .cabrilloMode = "MIXED", .cabrilloOperator = "SINGLE-OP"}});
   if (f.teilnahmeart() <= 8) r.CabrilloAssi = "NON-ASSISTED";
 }
 
@@ -98,25 +55,22 @@ void iaruHfChampionship(TContestRec& r, ContestRuleFrame& f) {
 // alike but for the mode.
 void cqWorldWideDx(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "23.11.2024";
-  r.Datumbis = "24.11.2024";
-  r.zeitvon = "00:00:00";
-  r.zeitbis = "23:59:59";
+  setContestPeriod(r, "23.11.2024", "24.11.2024", "00:00:00", "23:59:59");
   r.Druckcaption = "WWDX-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "SingleOP, All band, SSB", "SingleOP_All_band_SSB");
-  setKategorie(r.Kategorien[2], "SingleOP, Single band, SSB", "SingleOP_Single_band_SSB");
-  setKategorie(r.Kategorien[3], "SingleOP Assisted, All band, SSB", "SingleOP_Assisted_All_band_SSB");
-  setKategorie(r.Kategorien[4], "SingleOP Assisted, Single band, SSB", "SingleOP_Assisted_Single_band_SSB");
-  setKategorie(r.Kategorien[5], "MultiOP Single TX, SSB", "MultiOP_Single_TX_SSB");
-  setKategorie(r.Kategorien[6], "MultiOP Two TX, SSB", "MultiOP_Two_TX_SSB");
-  setKategorie(r.Kategorien[7], "MultiOP Multi TX, SSB", "MultiOP_Multi_TX_SSB");
-  setKategorie(r.Kategorien[8], "SingleOP, All band, CW", "SingleOP_All_band_CW");
-  setKategorie(r.Kategorien[9], "SingleOP, Single band, CW", "SingleOP_Single_band_CW");
-  setKategorie(r.Kategorien[10], "SingleOP Assisted, All band, CW", "SingleOP_Assisted_All_band_CW");
-  setKategorie(r.Kategorien[11], "SingleOP Assisted, Single band, CW", "SingleOP_Assisted_Single_band_CW");
-  setKategorie(r.Kategorien[12], "MultiOP Single TX, CW", "MultiOP_Single_TX_CW");
-  setKategorie(r.Kategorien[13], "MultiOP Two TX, CW", "MultiOP_Two_TX_CW");
-  setKategorie(r.Kategorien[14], "MultiOP Multi TX, CW", "MultiOP_Multi_TX_CW");
+  setKategorien(r, {{"SingleOP, All band, SSB", "SingleOP_All_band_SSB"},
+                    {"SingleOP, Single band, SSB", "SingleOP_Single_band_SSB"},
+                    {"SingleOP Assisted, All band, SSB", "SingleOP_Assisted_All_band_SSB"},
+                    {"SingleOP Assisted, Single band, SSB", "SingleOP_Assisted_Single_band_SSB"},
+                    {"MultiOP Single TX, SSB", "MultiOP_Single_TX_SSB"},
+                    {"MultiOP Two TX, SSB", "MultiOP_Two_TX_SSB"},
+                    {"MultiOP Multi TX, SSB", "MultiOP_Multi_TX_SSB"},
+                    {"SingleOP, All band, CW", "SingleOP_All_band_CW"},
+                    {"SingleOP, Single band, CW", "SingleOP_Single_band_CW"},
+                    {"SingleOP Assisted, All band, CW", "SingleOP_Assisted_All_band_CW"},
+                    {"SingleOP Assisted, Single band, CW", "SingleOP_Assisted_Single_band_CW"},
+                    {"MultiOP Single TX, CW", "MultiOP_Single_TX_CW"},
+                    {"MultiOP Two TX, CW", "MultiOP_Two_TX_CW"},
+                    {"MultiOP Multi TX, CW", "MultiOP_Multi_TX_CW"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"});
   r.ZweitRSTr = 16;
@@ -139,61 +93,33 @@ void cqWorldWideDx(TContestRec& r, ContestRuleFrame& f) {
   const QString mode = t <= 7 ? QStringLiteral("SSB") : QStringLiteral("CW");
   setModes(r.ModeArray, {mode});
   r.CabrilloMode = mode;
-  switch (t <= 7 ? t : t - 7) {
-    case 1:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 2:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloBand = "???";
-      r.CabrilloHinweis = cabrilloNoteLines({cabrilloPowerNote(), cabrilloBandNote()});
-      break;
-    case 3:
-      r.CabrilloAssi = "ASSISTED";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloHinweis = cabrilloPowerNote();
-      break;
-    case 4:
-      r.CabrilloAssi = "ASSISTED";
-      r.CabrilloOperator = "SINGLE-OP";
-      r.CabrilloBand = "???";
-      r.CabrilloHinweis = cabrilloNoteLines({cabrilloPowerNote(), cabrilloBandNote()});
-      break;
-    case 5:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloHinweis = cabrilloNoteLines({cabrilloOperatorNote(), cabrilloTwoClassPowerNote()});
-      break;
-    case 6:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloTransmitter = "TWO";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-    case 7:
-      r.CabrilloAssi = "NON-ASSISTED";
-      r.CabrilloOperator = "MULTI-OP";
-      r.CabrilloTransmitter = "UNLIMITED";
-      r.CabrilloHinweis = cabrilloOperatorNote();
-      break;
-  }
+  setCategory(r, t <= 7 ? t : t - 7,
+              {{.kinds = {1}, .cabrilloOperator = "SINGLE-OP", .cabrilloAssi = "NON-ASSISTED",
+                .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {2}, .cabrilloBand = "???", .cabrilloOperator = "SINGLE-OP",
+                .cabrilloAssi = "NON-ASSISTED",
+                .cabrilloHinweis = cabrilloNoteLines({cabrilloPowerNote(), cabrilloBandNote()})},
+               {.kinds = {3}, .cabrilloOperator = "SINGLE-OP", .cabrilloAssi = "ASSISTED",
+                .cabrilloHinweis = cabrilloPowerNote()},
+               {.kinds = {4}, .cabrilloBand = "???", .cabrilloOperator = "SINGLE-OP", .cabrilloAssi = "ASSISTED",
+                .cabrilloHinweis = cabrilloNoteLines({cabrilloPowerNote(), cabrilloBandNote()})},
+               {.kinds = {5}, .cabrilloOperator = "MULTI-OP", .cabrilloAssi = "NON-ASSISTED",
+                .cabrilloHinweis = cabrilloNoteLines({cabrilloOperatorNote(), cabrilloTwoClassPowerNote()})},
+               {.kinds = {6}, .cabrilloOperator = "MULTI-OP", .cabrilloAssi = "NON-ASSISTED",
+                .cabrilloTransmitter = "TWO", .cabrilloHinweis = cabrilloOperatorNote()},
+               {.kinds = {7}, .cabrilloOperator = "MULTI-OP", .cabrilloAssi = "NON-ASSISTED",
+                .cabrilloTransmitter = "UNLIMITED", .cabrilloHinweis = cabrilloOperatorNote()}});
 }
 
 // Code 15. A station without an exchange of its own (state, zone) sends a
 // serial number.
 void arrl10m(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "14.12.2024";
-  r.Datumbis = "15.12.2024";
-  r.zeitvon = "00:00:00";
-  r.zeitbis = "23:59:00";
+  setContestPeriod(r, "14.12.2024", "15.12.2024", "00:00:00", "23:59:00");
   r.Druckcaption = "ARRL 10m " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Mixed");
-  setKategorie(r.Kategorien[2], "Fone");
-  setKategorie(r.Kategorien[3], "CW");
+  setKategorien(r, {{"Mixed"},
+                    {"Fone"},
+                    {"CW"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"10 m"});
   r.ZweitRSTr = 16;
@@ -206,9 +132,7 @@ void arrl10m(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {4, 5, 6, 9};
   r.CabrilloName = "ARRL-10";
   r.CabrilloBand = cabrilloNameOfFirstBand(r);
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloTime.clear();
   r.CabrilloHinweis = cabrilloNoteLines(
       {QStringLiteral("Operator eintragen, falls Multi-OP"), cabrilloTransmitterNote(), cabrilloPowerNote()});
@@ -216,42 +140,25 @@ void arrl10m(TContestRec& r, ContestRuleFrame& f) {
   r.ZeitBandAuto = false;
   r.SchalterAuswertungSichtbar = false;
   f.header.NutzeZus.setRaw(255);
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setModes(r.ModeArray, {"SSB", "CW"});
-      r.CabrilloMode = "MIXED";
-      break;
-    case 2:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 3:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .modes = {"SSB", "CW"}, .cabrilloMode = "MIXED"},
+               {.kinds = {2}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {3}, .modes = {"CW"}, .cabrilloMode = "CW"}});
 }
 
 // Code 21. The configuration keeps the own island reference in the
 // header's ANT.
 void rsgbIota(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "27.07.2024";
-  r.Datumbis = "28.07.2024";
-  r.zeitvon = "12:00";
-  r.zeitbis = "12:00";
+  setContestPeriod(r, "27.07.2024", "28.07.2024", "12:00", "12:00");
   r.Druckcaption = "RSGB IOTA " + f.contestYear();
-  setKategorie(r.Kategorien[1], "Island Station - Fixed");
-  setKategorie(r.Kategorien[2], "Island Station - DXpedition");
-  setKategorie(r.Kategorien[3], "Welt");
+  setKategorien(r, {{"Island Station - Fixed"},
+                    {"Island Station - DXpedition"},
+                    {"Welt"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"CW", "SSB"});
-  r.ZweitRSTr = 7;
-  r.DrittRSTr = 99;
-  r.ZweitRSTs = 7;
-  r.DrittRSTs = 99;
+  setExchangeKinds(r, {7, 99});
   r.RST2caption = "lfd.Nr";
   r.RST3caption = "IOTA";
   if (f.teilnahmeart() <= 2) setShortText(r.sDrittRSTs, shortText(f.header.ANT));
@@ -262,11 +169,9 @@ void rsgbIota(TContestRec& r, ContestRuleFrame& f) {
   r.CabrilloMode = "MIXED";
   r.CabrilloOperator = "SINGLE-OP";
   r.CabrilloAssi = "NON-ASSISTED";
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1: r.CabrilloPower = "HIGH"; break;
-    case 2: r.CabrilloPower = "LOW"; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .cabrilloPower = "HIGH"},
+               {.kinds = {2}, .cabrilloPower = "LOW"}});
   r.CabrilloHinweis =
       cabrilloNoteLines({cabrilloPowerNote(), QStringLiteral("CATEGORY-MODE festlegen, falls nur ein Mode (CW,PH)"),
                          QStringLiteral("CATEGORY-OPERATOR eintragen") + QStringLiteral("(") +

@@ -13,22 +13,14 @@ namespace {
 void ylParty(TContestRec& r, ContestRuleFrame& f) {
   const QString year = f.contestYear();
   setModuleTitles(r);
-  r.DatumVon = "14.03." + year;
-  r.Datumbis = "15.03." + year;
-  r.zeitvon = "19:00:00";
-  r.zeitbis = "21:00:00";
+  setContestPeriod(r, "14.03." + year, "15.03." + year, "19:00:00", "21:00:00");
   r.Druckcaption = "YL-Party " + year;
-  setKategorie(r.Kategorien[1], "14.3. - 80m (SSB)", "80m", 1);
-  setKategorie(r.Kategorien[2], "15.3. - 2m (SSB,FM)", "2m", 2);
+  setKategorien(r, {{"14.3. - 80m (SSB)", "80m", 1},
+                    {"15.3. - 2m (SSB,FM)", "2m", 2}});
   r.Callbegrenzung = CallBandNurMeldung;
-  setBandBisZeit(r.BandBisZeit[1], "14.03." + year, "19:00:00", "20:59:00", {"80 m"});
-  setBandBisZeit(r.BandBisZeit[2], "15.03." + year, "19:30:00", "20:29:00", {"2 m"});
-  r.ZweitRSTr = 20;
-  r.DrittRSTr = 7;
-  r.ViertRSTr = 4;
-  r.ZweitRSTs = 20;
-  r.DrittRSTs = 7;
-  r.ViertRSTs = 4;
+  setBandBisZeiten(r, {{"14.03." + year, "19:00:00", "20:59:00", {"80 m"}},
+                       {"15.03." + year, "19:30:00", "20:29:00", {"2 m"}}});
+  setExchangeKinds(r, {20, 7, 4});
   r.RST2caption = "Name";
   r.RST3caption = "Nr";
   r.RST4caption = "DOK";
@@ -40,37 +32,23 @@ void ylParty(TContestRec& r, ContestRuleFrame& f) {
   r.Drucken = {1, 2, 4, 5, 6, 7};
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
-  switch (f.teilnahmeart()) {
-    case 0:
-    case 1:
-      setBands(r.BandArray, {"80 m"});
-      setModes(r.ModeArray, {"SSB"});
-      break;
-    case 2:
-      setBands(r.BandArray, {"2 m"});
-      setModes(r.ModeArray, {"SSB", "FM"});
-      break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {0, 1}, .bands = {"80 m"}, .modes = {"SSB"}},
+               {.kinds = {2}, .bands = {"2 m"}, .modes = {"SSB", "FM"}}});
 }
 
 // Code 6, printed under the YL party's caption.
 void womensDay(TContestRec& r, ContestRuleFrame& f) {
   const QString year = f.contestYear();
   setModuleTitles(r);
-  r.DatumVon = "08.03." + year;
-  r.Datumbis = "08.03." + year;
-  r.zeitvon = "18:00:00";
-  r.zeitbis = "21:00:00";
+  setContestPeriod(r, "08.03." + year, "08.03." + year, "18:00:00", "21:00:00");
   r.Druckcaption = "YL-Party " + year;
-  setKategorie(r.Kategorien[1], "YL", "YL");
-  setKategorie(r.Kategorien[2], "OM", "OM");
+  setKategorien(r, {{"YL", "YL"},
+                    {"OM", "OM"}});
   r.Callbegrenzung = CallBandNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m"});
   setModes(r.ModeArray, {"SSB", "CW"});
-  r.ZweitRSTr = 20;
-  r.DrittRSTr = 99;
-  r.ZweitRSTs = 20;
-  r.DrittRSTs = 99;
+  setExchangeKinds(r, {20, 99});
   r.RST2caption = "Name";
   r.RST3caption = "YL / OM";
   setShortText(r.sZweitRSTs, f.ownNameBeforeBlank());
@@ -92,23 +70,19 @@ void womensDay(TContestRec& r, ContestRuleFrame& f) {
 // call list stays empty.
 void stayHomeContest(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "06.06.2020";
-  r.Datumbis = "07.06.2020";
-  r.zeitvon = "10:00:00";
-  r.zeitbis = "09:59:00";
+  setContestPeriod(r, "06.06.2020", "07.06.2020", "10:00:00", "09:59:00");
   r.Druckcaption = "STAYHOME Contest (COVID-19 RC-EVENT)";
-  setKategorie(r.Kategorien[1], "STAYHOME-Station CW");
-  setKategorie(r.Kategorien[2], "STAYHOME-Station SSB");
-  setKategorie(r.Kategorien[3], "STAYHOME-Station Digital");
-  setKategorie(r.Kategorien[4], "STAYHOME-Station Mixed");
-  setKategorie(r.Kategorien[5], "andere Station CW");
-  setKategorie(r.Kategorien[6], "andere Station SSB");
-  setKategorie(r.Kategorien[7], "andere Station Digital");
-  setKategorie(r.Kategorien[8], "andere Station Mixed");
+  setKategorien(r, {{"STAYHOME-Station CW"},
+                    {"STAYHOME-Station SSB"},
+                    {"STAYHOME-Station Digital"},
+                    {"STAYHOME-Station Mixed"},
+                    {"andere Station CW"},
+                    {"andere Station SSB"},
+                    {"andere Station Digital"},
+                    {"andere Station Mixed"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
-  r.ZweitRSTr = 99;
-  r.ZweitRSTs = 99;
+  setExchangeKinds(r, {99});
   r.RST2caption = "Alter";
   setShortText(r.sZweitRSTs, f.odxTwoDigits());
   r.MultiSet = {};
@@ -121,36 +95,16 @@ void stayHomeContest(TContestRec& r, ContestRuleFrame& f) {
   }
   r.Drucken = {1, 2, 4, 5, 6, 7, 8, 9, 12};
   r.CabrilloName = "COVID-19 RADIO COMMUNICATION EVENT";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
-  switch (t) {
-    case 0:
-    case 1:
-    case 5:
-      setModes(r.ModeArray, {"CW"});
-      r.CabrilloMode = "CW";
-      break;
-    case 2:
-    case 6:
-      setModes(r.ModeArray, {"SSB"});
-      r.CabrilloMode = "SSB";
-      break;
-    case 3:
-    case 7:
-      setModes(r.ModeArray, {"DIGITAL"});
-      r.CabrilloMode = "DIGITAL";
-      break;
-    case 4:
-    case 8:
-      setModes(r.ModeArray, {"CW", "SSB", "DIGITAL"});
-      r.CabrilloMode = "MIXED";
-      break;
-  }
+  setCategory(r, t,
+              {{.kinds = {0, 1, 5}, .modes = {"CW"}, .cabrilloMode = "CW"},
+               {.kinds = {2, 6}, .modes = {"SSB"}, .cabrilloMode = "SSB"},
+               {.kinds = {3, 7}, .modes = {"DIGITAL"}, .cabrilloMode = "DIGITAL"},
+               {.kinds = {4, 8}, .modes = {"CW", "SSB", "DIGITAL"}, .cabrilloMode = "MIXED"}});
 }
 
 // Code 19. The presets carry their own captions: "Name " and the first
@@ -158,22 +112,16 @@ void stayHomeContest(TContestRec& r, ContestRuleFrame& f) {
 void culturalHeritageContest(TContestRec& r, ContestRuleFrame& f) {
   const QString firstName = f.ownNameBeforeBlank();
   setModuleTitles(r);
-  r.DatumVon = "06.05.2024";
-  r.Datumbis = "10.05.2024";
-  r.zeitvon = "00:00:00";
-  r.zeitbis = "23:59:00";
+  setContestPeriod(r, "06.05.2024", "10.05.2024", "00:00:00", "23:59:00");
   r.Druckcaption = "Kulturerbe-Contest " + f.contestYear();
-  setKategorie(r.Kategorien[1], "LP (max.100W)", "Klasse LP");
-  setKategorie(r.Kategorien[2], "QRP (max.5W)", "Klasse QRP");
+  setKategorien(r, {{"LP (max.100W)", "Klasse LP"},
+                    {"QRP (max.5W)", "Klasse QRP"}});
   r.Callbegrenzung = CallBandTag;
   setBands(r.BandArray,
            {"160 m", "80 m",  "40 m", "30 m", "20 m", "17 m",  "15 m",  "12 m",  "10 m", "6 m",  "2 m",  "70 cm",
             "23 cm", "13 cm", "9 cm", "6 cm", "3 cm", "2190m", "1.2cm", "0.6cm", "4 m",  "60 m", "630 m"});
   setModes(r.ModeArray, {"CW"});
-  r.ZweitRSTr = 20;
-  r.DrittRSTr = 24;
-  r.ZweitRSTs = 20;
-  r.DrittRSTs = 24;
+  setExchangeKinds(r, {20, 24});
   r.RST2caption = "Name";
   r.RST3caption = "QTH";
   setShortText(r.sZweitRSTs, "Name " + (firstName.isEmpty() ? f.ownName : firstName) + u' ');
@@ -191,23 +139,19 @@ void culturalHeritageContest(TContestRec& r, ContestRuleFrame& f) {
 // Code 11. The configuration marks an age not given by -1.
 void youngstersOnTheAir(TContestRec& r, ContestRuleFrame& f) {
   setModuleTitles(r);
-  r.DatumVon = "20.07.2024";
-  r.Datumbis = "20.07.2024";
-  r.zeitvon = "08:00:00";
-  r.zeitbis = "20:00:00";
+  setContestPeriod(r, "20.07.2024", "20.07.2024", "08:00:00", "20:00:00");
   r.Druckcaption = "Youngsters On The Air " + f.contestYear();
-  setKategorie(r.Kategorien[1], " a.Single OP 3 Bands (open)", "Klasse A");
-  setKategorie(r.Kategorien[2], "b.Single OP 3 Bands (YOTA)", "Klasse B");
-  setKategorie(r.Kategorien[3], "c.Single OP All Bands (open)", "Klasse C");
-  setKategorie(r.Kategorien[4], "d.Single OP All Bands (YOTA)", "Klasse D");
-  setKategorie(r.Kategorien[5], "e.Single OP All Bands 6 hours", "Klasse E");
-  setKategorie(r.Kategorien[6], "f.Multi OP Single Transmitter", "Klasse F");
-  setKategorie(r.Kategorien[7], "g.Station sponsors", "Klasse G");
+  setKategorien(r, {{" a.Single OP 3 Bands (open)", "Klasse A"},
+                    {"b.Single OP 3 Bands (YOTA)", "Klasse B"},
+                    {"c.Single OP All Bands (open)", "Klasse C"},
+                    {"d.Single OP All Bands (YOTA)", "Klasse D"},
+                    {"e.Single OP All Bands 6 hours", "Klasse E"},
+                    {"f.Multi OP Single Transmitter", "Klasse F"},
+                    {"g.Station sponsors", "Klasse G"}});
   r.Callbegrenzung = CallBandModeNurMeldung;
   setBands(r.BandArray, {"80 m", "40 m", "20 m", "15 m", "10 m"});
   setModes(r.ModeArray, {"SSB", "CW"});
-  r.ZweitRSTr = 15;
-  r.ZweitRSTs = 15;
+  setExchangeKinds(r, {15});
   r.RST2caption = "Alter";
   setShortText(r.sZweitRSTs, f.header.ODX == -1 ? QStringLiteral("99") : f.odxText());
   r.MultiSet = {15};
@@ -216,18 +160,15 @@ void youngstersOnTheAir(TContestRec& r, ContestRuleFrame& f) {
   r.SchalterAuswertungSichtbar = false;
   r.Drucken = {4, 5, 6, 9};
   r.CabrilloName = "YOTA";
-  r.CabrilloAssi = "NON-ASSISTED";
-  r.CabrilloOperator = "SINGLE-OP";
-  r.CabrilloPower = "HIGH";
+  setCabrilloSingleOpHigh(r);
   r.CabrilloMode = "MIXED";
   r.CabrilloBand = "ALL";
   r.CabrilloTime.clear();
   r.Hilfeindex = kContestHelpTopic;
   r.ZeitBandAuto = false;
-  switch (f.teilnahmeart()) {
-    case 5: r.CabrilloTime = "6-HOURS"; break;
-    case 6: r.CabrilloOperator = "MULTI-OP"; break;
-  }
+  setCategory(r, f.teilnahmeart(),
+              {{.kinds = {5}, .cabrilloTime = "6-HOURS"},
+               {.kinds = {6}, .cabrilloOperator = "MULTI-OP"}});
 }
 
 constexpr ContestBlockEntry kYlYouthSpecialEventBlocks[]{

@@ -34,7 +34,7 @@ const QStringList weitereControls{
     u"leCall"_s, u"leCall2"_s, u"lersts"_s, u"lerstr"_s, u"lRSTr2Name"_s, u"lRSTr3Name"_s,
     u"lRSTr4Name"_s, u"lRSTs2Name_"_s, u"lrsts3Name_"_s, u"lRSTs4Name_"_s, u"lRSTsName"_s, u"leFreq"_s,
     u"leName"_s, u"leQTH"_s, u"leMode1"_s, u"leBand1"_s, u"leDatum"_s, u"lezeit"_s, u"leNummer"_s,
-    u"lenter"_s, u"lQSLs"_s,
+    u"lenter"_s, u"lQSLs"_s, u"checkboxmulti"_s,
     // Call, beam, distance and country below the call.
     u"lcallname"_s, u"lqsopartner"_s, u"lebeam"_s, u"lbeam"_s, u"leqrb"_s, u"lqrb"_s,
     u"leDXCCland"_s, u"lDXCCLand"_s,
@@ -79,12 +79,16 @@ ContestLogModel::ContestLogModel(std::uint8_t start, ContestLogView* view) : vie
   // A model without a window answers with the view's defaults.
   static ContestLogView ohneFenster;
   if (!view_) view_ = &ohneFenster;
-  for (const QString& name : designTabFolge + weitereControls) controls_.insert(name, ControlState{});
+  for (const QString& name : designTabFolge + weitereControls + scorePanelControls())
+    controls_.insert(name, ControlState{});
+  Multies = std::make_unique<TMultiesArray>();
   for (const QString& name : verborgen) controls_[name].visible = false;
   for (const QString& name : ruhendeTimer) controls_[name].enabled = false;
   controls_[u"eCall"_s].tag = 1;
   controls_[u"lQSLs"_s].text = u"&QSL senden: nein"_s;
   controls_[u"menueFeldauswahlManuell"_s].checked = true;
+  controls_[u"checkboxmulti"_s].checked = true;
+  controls_[u"imgeinmulti"_s].text = u"contest-multileer"_s;
   tabFolge_ = designTabFolge;
 
   // initDirekt: the start mode; a quick scaling survives the opening only
@@ -140,6 +144,10 @@ void ContestLogModel::changed(const QString& name) {
     eNameChange();
   else if (name == u"emode")
     emodeChange();
+  else if (name == u"eCall")
+    eCallChange();
+  else if (name == u"eFreq")
+    eFreqChange();
 }
 
 void ContestLogModel::SetTabOrder(const QString& name, int pos) {

@@ -27,7 +27,10 @@
 #include <memory>
 
 #include "contest/multipliers/multi_arrays.h"
+#include "contest/points/berechne_punkte_func.h"
+#include "contest/points/point_window.h"
 #include "contest/records/contest_rec.h"
+#include "foundation/records/one_based_array.h"
 
 class TContLogAlle;
 class TdbContest;
@@ -37,6 +40,9 @@ namespace qy {
 
 class ContestModuleAccess;
 
+// The names of the score panel's labels.
+QStringList scorePanelControls();
+
 // What the rules decide of one control; the window shows it. For a timer
 // `enabled` means running.
 struct ControlState {
@@ -45,6 +51,22 @@ struct ControlState {
   bool enabled = true;
   bool checked = false;  // menu items
   int tag = 0;
+  // Colours as 0x00BBGGRR; -1 leaves the control's own. A background is
+  // painted only when the control is opaque.
+  std::int32_t fontColor = -1;
+  std::int32_t background = -1;
+  bool opaque = false;
+};
+
+// How a cell of the multiplier grid is drawn: its text, the colours
+// (0x00BBGGRR; a font colour of -1 takes the contrast colour of the grid's
+// background, a background of -1 the grid's colour) and the font style.
+struct MultiCellLook {
+  QString text;
+  std::int32_t fontColor = -1;
+  std::int32_t background = -1;
+  bool bold = false;
+  bool underline = false;
 };
 
 // Widths of the side panels that the closing stores; -1 for a panel that
@@ -155,16 +177,116 @@ class ContestLogModel {
   // it into view.
   void MerkeLetztenMulti(const QString& text);
 
-  // ---- Routines of the later features of the window, in the least form
-  // that the entry needs until they are built (pending_parts.cpp)
+  // ---- Multiplier state (multiplier_state.cpp)
 
-  void ZaehleAktMulties();                                    // no multipliers counted
-  void AktualisiereMultiesUndPunkteImEditor(bool erzwingen);  // nothing shown
-  void ZeigePunkte();                                         // no score panel
-  void WechsleBand(QChar was, bool mitMulti);                 // band, its number
-  void NeuNummerierung(bool erzwingen, bool cmultianpassen);  // numbers kept
-  void BerechneAlleMultiesUndAnzQSO();                        // nothing counted
-  void btnkeyingbClick();                                     // keyer bar closed
+  // Tests every multiplier kind of the current record of contest (the
+  // contact) and enters the result into the lists, the record's multiplier
+  // columns and the counters. Single kinds are tested on tempMulti, null:
+  // the window's own table object for that.
+  void PruefeMulties(TdbContest* contest, TdbContest* tempMulti);
+  // Takes back what the last test entered as new multipliers.
+  void NimmNeuMultiesZurueck();
+  // The test of the contact being typed: the previous tentative values
+  // taken back, a copy of the contact tested, the grid refreshed.
+  void CheckMulti();
+  // The lists and wagMulti of the current band (once: the per-band counts
+  // of all bands and the points); then the score panel.
+  void ZaehleAktMulties();
+
+  // ---- Multiplier grid (multiplier_grid.cpp)
+
+  // The captions and numbers of the entry panel, the merged list of the
+  // grid (rebuilt when it changed or erzwingen), the score panel.
+  void AktualisiereMultiesUndPunkteImEditor(bool erzwingen);
+  // How cell (col, row) of a grid of colCount columns is drawn; unterstrichen:
+  // the state of the check box "unterstrichen".
+  MultiCellLook GridMultiesZelle(int col, int row, int colCount, bool unterstrichen) const;
+
+  // ---- Score panel (score_panel.cpp)
+
+  void ZeigePunkte();
+
+  // ---- Band and mode change (band_mode_change.cpp)
+
+  void WechsleBand(QChar was, bool mitMulti);
+  void WechsleMode(const QString& m);
+  // The band list opened (its current band selected) or, when open, its
+  // selection moved on; the mode list likewise.
+  void btnBanda1Click();
+  void btnModea1Click();
+  // Takes the selected item of the list; the list closes.
+  void listbandDblClick();
+  void listmodeDblClick();
+  // Escape in an open list: closed, the focus back where it was.
+  void listSchliessen(const QString& liste);
+  // The selected item of the band and mode lists (-1: none).
+  int listbandIndex = -1;
+  int listmodeIndex = -1;
+  // The field that had the focus when a list was opened.
+  QString vorband;
+
+  // ---- Recount and renumbering (recount.cpp)
+
+  // Contacts, multipliers and points per band into the header (or its
+  // extra record).
+  void BerechneAlleMultiesUndAnzQSO();
+  // Rebuilds the QSO table in time order with numbers 1, 2, 3 ... when
+  // forced or when they have a gap; false when the rebuild failed (the log
+  // is then as it was).
+  bool NeuNummerierung(bool erzwingen, bool cmultianpassen);
+
+  // ---- Call check while typing (call_check.cpp)
+
+  // A change of the call: the call timer restarted (at once during an
+  // import or without the timer).
+  void eCallChange();
+  // The call timer's tick: the call processed, then the after-edit step.
+  void TimerCallChangeTimer();
+  // The changed call resolved (prefix, country, points) and tested for
+  // multipliers.
+  void VerarbeiteCallAenderung();
+  // The after-edit step of an entry field: duplicate rule and call data
+  // for the call, multipliers for the exchange, band for the frequency;
+  // Enter in the last field stores the contact.
+  void wagPost_Edit(const QString& sender);
+  // The duplicate rule on a new call; a refused call clears the entry.
+  void PruefeCall();
+  void TrageCallDatenEin();
+  // Whether the frequency of eFreq lies in the contest's segments.
+  bool PruefeFrequenz() const;
+  void eFreqChange();
+  // Leaving an entry field.
+  void eCallExit(const QString& sender);
+  // 1 while the field change comes from Enter.
+  std::uint8_t GetLastCommand = 0;
+  bool wagcallchecked = false;
+  bool freqokhinweis = false;
+  // How often the changed call was processed.
+  int callAenderungen = 0;
+
+  // ---- Saving (contact_save.cpp)
+
+  // Whether the contact may be stored: date, time and call valid, the
+  // duplicate rule and the allowed DOKs and districts kept.
+  bool PruefeVorSpeichern();
+  // Stores the contact being typed: serial numbers taken and the contact
+  // added, scored, padded and written in one transaction, the totals and
+  // lists brought up to date, the callsign database and member lists, the
+  // next contact prepared. importiert keeps the contact's own date and
+  // time. False when nothing was stored: an error is shown, the contact
+  // stays in the entry and the totals are unchanged.
+  bool btnSpeichernaClick(bool importiert = false);
+  // A key of the window (a Qt::Key): alt with Alt, ziffernblock for the
+  // numeric keypad. True when the key was taken.
+  bool FormKeyDown(int key, bool alt, bool ziffernblock);
+  // Clears the entry; vonKnopf: the clear buttons (else Escape or a
+  // refused call).
+  void btnCleara1Click(bool vonKnopf);
+  // After a stored contact was changed or deleted: the log rebuilt and
+  // counted anew.
+  void NachLogAenderung();
+
+  void btnkeyingbClick();  // keyer bar closed
 
   // ---- State of the controls
 
@@ -234,11 +356,25 @@ class ContestLogModel {
   QStringList listband;
   QStringList listmode;
 
-  // Multipliers and counters (filled by the multiplier features).
+  // Multipliers and counters.
   bool MultiesInitialisiert = false;
   TArrLongint255 arrQSO;
   TArrLongint255 arrPunkte;
   TArrLongint255 arrMulties;
+  // The multiplier lists of the current band (or of the whole log where
+  // multipliers count once), 1000 slots a kind.
+  std::unique_ptr<TMultiesArray> Multies;
+  // Per kind, the value the last test entered as new; empty: none.
+  OneBasedArray<QString, 100> NeuMulties;
+  // The merged list the grid shows, and as it showed it last.
+  OneBasedArray<TMultiItem, 1000> allMulties;
+  OneBasedArray<TMultiItem, 1000> altallMulties;
+  std::int32_t wagMulti = 0;    // multipliers on aktBand
+  std::int32_t wagPunkte = 0;   // points on aktBand
+  std::int32_t wagQSOBand = 0;  // contacts on aktBand
+  std::int32_t wagQSO = 0;      // the running number of the contact being typed
+  // The score of the score panel.
+  std::int64_t score = 0;
 
   // The log's table objects and its contest log object; null before
   // FormCreate and after PreFormDestroy.
@@ -255,8 +391,56 @@ class ContestLogModel {
   TContestRec& contestRec() const;
   TdbContest& kopf() const;
   TdbContest& kopfZus() const;
+  // The point function bound to the window.
+  TBerechnePunkteFunc punkteFunktion() const;
 
  private:
+  // Call check and save steps (call_check.cpp, contact_save.cpp).
+  bool duplikatePruefen(bool mitTagen);
+  void empfangeneNummernNormalisieren();
+  bool speichereInTransaktion(bool importiert, std::int32_t& punkte);
+  void aktualisiereCallDatenbank();
+  bool speichertGerade_ = false;
+  // The operator typed the sent serial number: the save keeps it.
+  bool eigeneNummer_ = false;
+
+  // Multiplier steps (multiplier_state.cpp).
+  struct Zugabe;
+  void PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString, 100>& werte, TdbContest* contest,
+                      TdbContest* tempMulti);
+  void SetzeMultiSpalten(std::uint8_t k, const QString& wert, const QString& dok, TdbContest* contest) const;
+  void MultiBereitsVorhanden(std::uint8_t k, const QString& wert);
+  void NeuerMulti(std::uint8_t k, const QString& wert);
+  void zeigeMarke(const TMultiItem& slot, bool neu);
+  void nimmZurueck(std::uint8_t k);
+  std::uint8_t zaehlModus(std::uint8_t k) const;
+  // The counts of a counting walk beside its multipliers.
+  struct Zaehler {
+    std::int32_t qso = 0;
+    std::int16_t m1 = 0, m2 = 0, m3 = 0;
+  };
+  std::int32_t zaehleArt(std::uint8_t k, QChar band, bool listen, bool zaehlen, Zaehler* z = nullptr);
+  void ZaehleBandMulties(QChar band);
+  TdbContest* tabelleMultiPlus();
+  void markenLoeschen();
+  // What the last test added per kind: the amount, whether wagMulti took
+  // it, and the slot of arrMulties; what taking back removes exactly.
+  struct NeuMultiZugabe {
+    std::int32_t wert = 0;
+    bool aufAktBand = false;
+    std::uint8_t slot = 0;
+  };
+  OneBasedArray<NeuMultiZugabe, 100> neuZugabe_;
+  // The band (and mode code) whose values the lists hold; empty: none.
+  QString multiesFuer_;
+  // Whether another program (another connection) committed to the log
+  // since the lists were last counted; counting again takes the current
+  // state as seen.
+  bool logVonAussenGeaendert();
+  void merkeLogStand();
+  quint64 logVersion() const;
+  quint64 logStand_ = 0;
+
   ContestLogView& view() const { return *view_; }
   void trace(const QString& line) const;
   // The change handler of a control, run when setText changes its text.
@@ -284,9 +468,14 @@ class ContestLogModel {
   void NameqthChangeVis();
   QString standardBericht(const QString& mode) const;
 
+  // Score panel steps (score_panel.cpp).
+  int BandDerZeile(int n) const;
+
   QHash<QString, ControlState> controls_;
   QStringList tabFolge_;
   ContestLogView* view_;
+  // What the point function asks of the window.
+  std::unique_ptr<PointWindow> punkteFenster_;
 };
 
 }  // namespace qy

@@ -128,10 +128,11 @@ void TContestLogStd::baueLinkeSpalte() {
   label(this, u"Label30_"_s, panelauswertung, 100, 120, u"Punkte"_s);
   for (int i = 1; i <= 7; ++i) {
     const QString n = QString::number(i);
-    label(this, u"leMulti"_s + n + u'_', panelauswertung, 8, 22 + 14 * (i - 1));
-    label(this, (i == 7 ? u"lmulti"_s : u"lMulti"_s) + n + u'_', panelauswertung, 100, 22 + 14 * (i - 1));
-    label(this, u"lePunkte"_s + n + u'_', panelauswertung, 8, 137 + 14 * (i - 1));
-    label(this, u"lPunkte"_s + n + u'_', panelauswertung, 100, 137 + 14 * (i - 1));
+    // Band name and value of each row.
+    label(this, (i == 7 ? u"lmulti"_s : u"lMulti"_s) + n + u'_', panelauswertung, 8, 22 + 14 * (i - 1));
+    label(this, u"leMulti"_s + n + u'_', panelauswertung, 100, 22 + 14 * (i - 1));
+    label(this, u"lPunkte"_s + n + u'_', panelauswertung, 8, 137 + 14 * (i - 1));
+    label(this, u"lePunkte"_s + n + u'_', panelauswertung, 100, 137 + 14 * (i - 1));
   }
   label(this, u"Label22"_s, panelauswertung, 8, 240, u"Gesamt"_s);
   label(this, u"ltotalqso"_s, panelauswertung, 8, 256);
@@ -294,7 +295,37 @@ void TContestLogStd::baueRechteSpalte() {
   GridMulties->SetFixedCols(0);
   GridMulties->SetFixedRows(0);
   GridMulties->SetTabStop(false);
+  // The current cell starts at the top left, where the grid shows its
+  // first values.
+  GridMulties->SetCol(0);
+  GridMulties->SetRow(0);
+  baueRechteAuswertung();
 }
+
+void TContestLogStd::baueRechteAuswertung() {
+  TWinControl* p = panelrechtsauswertung;
+  label(this, u"lrechtsauswertungueberschrift"_s, p, 8, 4, u"Contest-Auswertung"_s);
+  label(this, u"Label1"_s, p, 8, 24, u"Band"_s);
+  label(this, u"Label2"_s, p, 60, 24, u"QSO"_s);
+  dynamic_cast<TControl*>(FindComponent(u"lMultiMulti"_s))->SetBounds(100, 24, 0, 0);
+  label(this, u"lmultipunkte"_s, p, 140, 24, u"Punkte      "_s);
+  for (int n = 1; n <= 7; ++n) {
+    const QString z = QString::number(n) + u'b';
+    const int top = 24 + 20 * n;
+    label(this, u"lqso"_s + z, p, 8, top);
+    label(this, u"leQSO"_s + z, p, 60, top);
+    label(this, u"leMulti"_s + z, p, 100, top);
+    label(this, u"lePunkte"_s + z, p, 140, top);
+  }
+  // The totals; their places follow the rows shown.
+  label(this, u"lCaptionTotal"_s, p, 8, 0, u"Total"_s);
+  label(this, u"ltotalqsob"_s, p, 8, 0);
+  label(this, u"ltotalmultib"_s, p, 8, 0);
+  label(this, u"ltotalpunkteb"_s, p, 8, 0);
+  label(this, u"ltotalb"_s, p, 8, 0)->Font()->SetStyle(fsBold);
+  label(this, u"Label13_"_s, p, 80, 0, u"Punkte"_s);
+}
+
 
 void TContestLogStd::baueTimer() {
   struct Uhr {

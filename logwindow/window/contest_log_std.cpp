@@ -136,6 +136,8 @@ void TContestLogStd::verbindeEreignisse() {
   uhr(u"timeranordnen"_s, [this] { OrdneMultiesAn(); }, true);
   uhr(u"TimerMultiInScrollboxsichtbar"_s, [this] { ZeigeLetztenMulti(); }, true);
   uhr(u"TimerUpdatealles"_s, {}, true);
+  verbindeAuswertung();
+  verbindeEingabeTasten();
   uhr(u"TimerShowDXAlarm"_s, {}, true);
   uhr(u"TimerHintClustershape"_s, {}, true);
   uhr(u"TimerCATUeberwachung"_s, [this] { model_->c(u"TimerCAT"_s).enabled = false; }, false);
@@ -143,11 +145,6 @@ void TContestLogStd::verbindeEreignisse() {
 
 // ---- The model in the controls
 
-template <class F>
-void TContestLogStd::imModell(F&& schritt) {
-  schritt();
-  zeigeModell();
-}
 
 void TContestLogStd::feldGeaendert(const QString& name) {
   if (zeigt_) return;
@@ -189,6 +186,7 @@ void TContestLogStd::zeigeModell() {
     if (auto* w = dynamic_cast<TWinControl*>(gebunden_.value(folge[i])); w && w->TabOrder() != i) w->SetTabOrder(i);
   listband->Items()->SetText(model_->listband.join(u'\n'));
   listmode->Items()->SetText(model_->listmode.join(u'\n'));
+  zeigeAuswertung();
   zeigt_ = false;
   if (!fokusWunsch_.isEmpty()) {
     auto* ziel = dynamic_cast<TWinControl*>(gebunden_.value(fokusWunsch_));

@@ -146,6 +146,8 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void baueLog();
   void baueRechteSpalte();
   void baueTimer();
+  // The right evaluation's band table and totals.
+  void baueRechteAuswertung();
   void verbindeEreignisse();
 
   // ---- The model in the controls (contest_log_std.cpp)
@@ -153,8 +155,21 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void zeigeModell();
   // Runs a step of the model and shows its state afterwards.
   template <class F>
-  void imModell(F&& schritt);
+  void imModell(F&& schritt) {
+    schritt();
+    zeigeModell();
+  }
   void feldGeaendert(const QString& name);
+
+  // ---- Score panel, multiplier grid and band lists (score_and_grid_view.cpp)
+  void verbindeAuswertung();
+  // The colours of the score labels, the lists' selection and the grid's
+  // cells as the model has them.
+  void zeigeAuswertung();
+  void GridMultiesDrawCell(int col, int row, const QRect& rect);
+  // Leaving and Enter in the entry fields, the window's keys, the call
+  // timer.
+  void verbindeEingabeTasten();
 
   // ---- Placement and look (entry_placement.cpp)
   void PlatziereLabel(TControl* label, int a, int b, int c, int e);
@@ -189,4 +204,8 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // design, from which every full build arranges them.
   QHash<TControl*, int> auswertungOben_;
   int auswertungHoehe_ = 0;
+  // The state of the merged list the grid's cells show.
+  int gridStand_ = -1;
+  // The restarts of the call timer the window has made.
+  int callTimerStand_ = 0;
 };

@@ -26,6 +26,13 @@ QString categoryStation(const QString& call) {
 
 QString orDefault(const QString& s, const char* fallback) { return s.isEmpty() ? QString::fromLatin1(fallback) : s; }
 
+// The contest's mode as a Cabrillo 3.0 category: the rule record names the
+// digital modes "DIGITAL" (as its mode list does), Cabrillo calls them "DIGI".
+QString categoryMode(const QString& mode) {
+  if (mode == QLatin1String("DIGITAL")) return QStringLiteral("DIGI");
+  return orDefault(mode, "MIXED");
+}
+
 }  // namespace
 
 void TAlleRout::Liste_DruckeKopf_Cabrillo(const QString&, const TContestRec& contestRec, TdbContest* dbContestKopf,
@@ -44,7 +51,7 @@ void TAlleRout::Liste_DruckeKopf_Cabrillo(const QString&, const TContestRec& con
   line(QStringLiteral("CALLSIGN: ") + (swl ? eig.SWLNr : call));
   line(QStringLiteral("CATEGORY-OPERATOR: ") + orDefault(contestRec.CabrilloOperator, "SINGLE-OP"));
   line(QStringLiteral("CATEGORY-BAND: ") + orDefault(contestRec.CabrilloBand, "ALL"));
-  line(QStringLiteral("CATEGORY-MODE: ") + orDefault(contestRec.CabrilloMode, "MIXED"));
+  line(QStringLiteral("CATEGORY-MODE: ") + categoryMode(contestRec.CabrilloMode));
   line(QStringLiteral("CATEGORY-POWER: ") + orDefault(contestRec.CabrilloPower, "HIGH"));
   line(QStringLiteral("CATEGORY-STATION: ") + categoryStation(call));
   line(QStringLiteral("CATEGORY-TRANSMITTER: ") +

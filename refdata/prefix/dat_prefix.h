@@ -29,9 +29,14 @@ class ToDatPrefix : public ToDatBase {
   TdbTreiber* GetDB(enumPrefix was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal);
   // The table name of the kind; empty for the kinds without a table.
   QString GetDatName(enumPrefix was) const;
+  // The record corrections of the kinds in was that the occasion eK
+  // calls for, on tables kept as ISAM files; nothing on SQLite or while a
+  // correction runs.
+  void Korrektur(enumDBKorrektur eK, const enumsetPrefix& was, enumTreiberTyp TreiberTyp);
 
  private:
   std::unique_ptr<TdbTreiber>& shared(enumPrefix kind);
+  bool inKorrektur = false;
 
   std::unique_ptr<TdbTreiber> dbTreiberPrefix;
   std::unique_ptr<TdbTreiber> dbTreiberPrefixAll;

@@ -22,6 +22,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -113,6 +114,9 @@ class TdbPrefix : public TdbPrefixBase {
 
   // Whether the current entity is not valid today (local date).
   bool IstDeleted();
+  // Own and special tables: entities whose prefix was retired take their
+  // successor's. Run by the binder on tables kept as ISAM files.
+  void Korrektur();
 
   // ---- Call lookup ----
   //
@@ -225,11 +229,18 @@ class TdbPrefix : public TdbPrefixBase {
   TPrefix lastRecPrefix{};
   TPrefix lastNeuRecPrefix{};
   void rebuildMergedTable();
+  // Deletes every record whose prefix begins with pref, taken literally.
+  void removeBeginningWith(const QString& pref);
   // Exact on the key parts; a key column whose part is empty must be empty.
   bool findeExact(const qy::KeyParts& parts, int index, const qy::SqlFragment& SQLZusatz = {});
   // From the key parts; a part holding "%" is compared by range.
   bool searchFrom(const qy::KeyParts& parts, int index, enumDBLimitTyp dbLimit, enumDBSearch gleich,
                   const qy::SqlFragment& SQLZusatz = {});
+  // ISAM files apply no SQL conditions: the first record of the key parts
+  // (in key order) that meets the condition; without one the buffers are
+  // emptied.
+  bool findeWhere(const qy::KeyParts& parts, int index, const std::function<bool()>& meets);
+  bool findeCtyPrefixIsam(const QString& Call, int datum, int seit);
   // The key of the whole prefix: "Prefix1,PrefixZus" of the own and special
   // tables, else "Prefix"; and a prefix's parts in it.
   int prefixKey() const { return isOwnTable() ? 13 : 1; }

@@ -3,6 +3,7 @@
 #include "foundation/strings/vqstrings.h"
 #include "foundation/text/cp1252.h"
 #include "refdata/prefix/prefix_records.h"
+#include "refdata/prefix/prefix_tables.h"
 
 namespace {
 
@@ -49,9 +50,57 @@ QString sharedKey(const Record& r, const vqstring6& prefix, const vqstring<N>& a
   return {};
 }
 
+// The width of a column's field in the key texts; 0 for the number
+// columns, whose link keys are passed ready.
+int isamWidth(enumPrefix kind, const QString& column) {
+  if (column == u"Prefix") return kind == ePrefixCty ? 14 : 6;
+  if (column == u"PrefixZus" || column == u"QSLBureau") return 8;
+  if (column == u"Menue") return 3;
+  if (column == u"WAZ" || column == u"ITU" || column == u"Continent") return 2;
+  if (column == u"Country") return 30;
+  if (column == u"seit" || column == u"bis") return 10;
+  if (column == u"u" || column == u"sel") return 1;
+  if (column == u"autore" || column == u"ADIFNr") return 0;
+  return 6;  // Prefix1, DXCC, WAE, wiePref, DXCC2
+}
+
+// The key of the main table's list with the columns of key keyNr of the
+// merged table.
+int mainKeyOf(int keyNr) {
+  const QStringList columns = qy::prefixKeyColumns(ePrefixAll, keyNr);
+  for (int k = 1;; ++k) {
+    const QStringList main = qy::prefixKeyColumns(ePrefix, k);
+    if (main.isEmpty() || main == columns) return main.isEmpty() ? keyNr : k;
+  }
+}
+
 }  // namespace
 
 namespace qy {
+
+PrefixIsamSearch prefixIsamSearch(enumPrefix kind, int keyNr, const QStringList& parts) {
+  PrefixIsamSearch search;
+  search.keyNr = kind == ePrefixAll ? mainKeyOf(keyNr) : keyNr;
+  const QStringList columns = prefixKeyColumns(kind, keyNr);
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    const QString column = i < columns.size() ? columns[i] : QString();
+    QString part = parts[i];
+    // The table's column "u" of the main and merged tables holds the
+    // digit; the key holds the character of that code.
+    if (column == u"u" && part.size() == 1 && part[0] >= u'0' && part[0] <= u'2')
+      part = QChar(char16_t(part[0].unicode() - u'0'));
+    const int width = isamWidth(kind, column);
+    if (width > 0 && part.size() > width) {
+      search.parts << part.left(width) + QChar(char16_t(255));
+      search.tooLong = true;
+      break;
+    }
+    search.parts << (column == u"Country" ? oStrings->PadCutUpcase(part, std::uint8_t(width), true)
+                     : width > 0          ? oStrings->PadCut(part, std::uint8_t(width), true)
+                                          : part);
+  }
+  return search;
+}
 
 QString BuildKeyPrefix(const void* Rec, int KeyNr) {
   const auto& r = *static_cast<const TPrefix*>(Rec);

@@ -25,6 +25,23 @@ TPrefix mergedOwnEntry(const TPrefixEig& e) {
 
 }  // namespace
 
+void TdbPrefix::removeBeginningWith(const QString& pref) {
+  if (getTreiberTyp() != eTreiberIsam) {
+    LoescheSQL(qy::columnBeginsWith(QStringLiteral("Prefix"), pref));
+    return;
+  }
+  // A file applies no condition: its prefix key holds the first six
+  // characters, from which the records are looked through as long as their
+  // prefix begins with them.
+  const QString head = pref.left(6);
+  while (SearchPrim(qy::KeyParts{head}, 1, eDBLimitAll, eDBSearchAlle)) {
+    bool found = false;
+    for (bool on = true; on && currentPrefix().startsWith(head); on = Naechste(false, true))
+      if ((found = currentPrefix().startsWith(pref))) break;
+    if (!found || !Loesche()) return;
+  }
+}
+
 void TdbPrefix::rebuildMergedTable() {
   TdbTreiber* db = getDB();
   if (!db) return;
@@ -55,8 +72,7 @@ void TdbPrefix::rebuildMergedTable() {
   if (ok) {
     TdbPrefix own(ePrefixEig, getTreiberTyp());
     for (bool more = own.Erste(1, eDBLimitCache); ok && more; more = own.Naechste(false, true)) {
-      if (own.IstPref() == u'J')
-        LoescheSQL(qy::columnBeginsWith(QStringLiteral("Prefix"), own.Prefix()));
+      if (own.IstPref() == u'J') removeBeginningWith(own.Prefix());
       ok = add(mergedOwnEntry(own.GetRecPrefixES()));
     }
   }

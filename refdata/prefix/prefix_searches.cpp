@@ -6,6 +6,7 @@
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
 #include "refdata/prefix/db_prefix.h"
+#include "refdata/prefix/prefix_isam_keys.h"
 #include "refdata/prefix/prefix_tables.h"
 #include "storage/database/sql_conditions.h"
 
@@ -30,6 +31,10 @@ qy::KeyParts TdbPrefix::prefixParts(const QString& pref) const {
 }
 
 bool TdbPrefix::findeExact(const qy::KeyParts& parts, int index, const qy::SqlFragment& SQLZusatz) {
+  if (getTreiberTyp() == eTreiberIsam) {
+    const qy::PrefixIsamSearch key = qy::prefixIsamSearch(GetTyp(), index, parts);
+    return !key.tooLong && Finde(key.parts, key.keyNr, true, eDBLimit1);
+  }
   // The storage layer compares only up to the last non-empty part; an empty
   // part after it must still match an empty column.
   const QStringList columns = qy::prefixKeyColumns(GetTyp(), index);
@@ -42,6 +47,10 @@ bool TdbPrefix::findeExact(const qy::KeyParts& parts, int index, const qy::SqlFr
 
 bool TdbPrefix::searchFrom(const qy::KeyParts& parts, int index, enumDBLimitTyp dbLimit,
                            enumDBSearch gleich, const qy::SqlFragment& SQLZusatz) {
+  if (getTreiberTyp() == eTreiberIsam) {
+    const qy::PrefixIsamSearch key = qy::prefixIsamSearch(GetTyp(), index, parts);
+    return SearchPrim(key.parts, key.keyNr, dbLimit, gleich);
+  }
   if (!qy::holdsLikeWildcard(parts)) return SearchPrim(parts, index, dbLimit, gleich, SQLZusatz);
   // A text holding "%" would become a pattern: compare by range as the
   // search does, the leading parts equal and the last one not below.
@@ -80,6 +89,13 @@ bool TdbPrefix::FindePrefixPrim(const QString& pref) {
 
 bool TdbPrefix::SearchPrefixPrim(const QString& pref, enumDBLimitTyp dbLimit, bool auchnachfolgende,
                                  enumDBSearch gleich) {
+  if (!isMainTable() && !auchnachfolgende && getTreiberTyp() == eTreiberIsam) {
+    // A key text of a whole prefix begins with the prefix's characters, so
+    // the first key not below them is the first whose prefix begins with
+    // them, when there is one.
+    return SearchPrim(qy::KeyParts{pref}, prefixKey(), dbLimit, gleich) &&
+           currentPrefix().startsWith(pref);
+  }
   if (!isMainTable() && !auchnachfolgende) {
     // Every record whose whole prefix begins with pref, the prefix taken
     // literally, in the order of the prefix key.
@@ -143,6 +159,7 @@ bool TdbPrefix::SearchPrefixMenue(const QString& prefix, const QString& menue,
 
 bool TdbPrefix::FindeCtyPrefix(const QString& Call, int datum, int seit) {
   if (GetTyp() != ePrefixCty) return false;
+  if (getTreiberTyp() == eTreiberIsam) return findeCtyPrefixIsam(Call, datum, seit);
   if (seit >= 1)
     return Finde(qy::KeyParts{Call}, 2, true, eDBLimit1,
                  QStringLiteral("(seit=") + quoted(isoDate(seit)) + u')');
@@ -159,6 +176,41 @@ bool TdbPrefix::FindeCtyPrefix(const QString& Call, int datum, int seit) {
   return Finde(qy::KeyParts{Call}, 1, true, eDBLimit1,
                QStringLiteral("((bis=") + quoted(blankDate) + QStringLiteral(") or  (bis=") +
                    quoted(zeroDate) + QStringLiteral("))"));
+}
+
+bool TdbPrefix::findeWhere(const qy::KeyParts& parts, int index,
+                           const std::function<bool()>& meets) {
+  const qy::PrefixIsamSearch key = qy::prefixIsamSearch(GetTyp(), index, parts);
+  if (key.tooLong) return false;
+  // The key texts read back as their bytes.
+  const QString begin = oStrings->KeyStr2Str(oStrings->Str2KeyStr(key.parts.join(QString())));
+  for (bool on = SearchPrim(key.parts, key.keyNr, eDBLimitAll, eDBSearchAlle); on;
+       on = Naechste(false, true)) {
+    if (!getCurrentKeyStr(std::uint8_t(key.keyNr)).startsWith(begin)) break;
+    if (meets()) return true;
+  }
+  Clear();
+  return false;
+}
+
+bool TdbPrefix::findeCtyPrefixIsam(const QString& Call, int datum, int seit) {
+  // The same conditions on the date texts as the table's own search.
+  const auto dates = [this] {
+    const auto* r = reinterpret_cast<const TPrefixCty*>(currentRecord().data());
+    return std::pair{qy::shortText(r->seit), qy::shortText(r->bis)};
+  };
+  const auto open = [](const QString& bis, bool dayZero) {
+    return bis == blankDate || bis == zeroDate || (dayZero && bis == isoDate(0));
+  };
+  if (seit >= 1) return findeWhere({Call}, 2, [&] { return dates().first == isoDate(seit); });
+  if (datum >= 1) {
+    const QString day = isoDate(datum);
+    return findeWhere({Call}, 2, [&] {
+      const auto [from, to] = dates();
+      return from <= day && (to >= day || open(to, true));
+    });
+  }
+  return findeWhere({Call}, 1, [&] { return open(dates().second, false); });
 }
 
 // The merged table has no WAE key.
@@ -212,6 +264,11 @@ bool TdbPrefix::FindeAutore(int i) {
 
 bool TdbPrefix::FindeADIF(int i) {
   if (GetTyp() != ePrefix) return false;
+  if (getTreiberTyp() == eTreiberIsam) {
+    // The entity's main record first, else any record of the number.
+    const qy::KeyParts key{oStrings->int2link(i, true)};
+    return findeWhere(key, 13, [this] { return Sel() == u'H'; }) || findeExact(key, 13);
+  }
   const QString nr = QString::number(i);
   return findeExact({nr}, 13, QStringLiteral("(sel=") + quoted(QStringLiteral("H")) + u')') ||
          findeExact({nr}, 13);
@@ -220,8 +277,8 @@ bool TdbPrefix::FindeADIF(int i) {
 bool TdbPrefix::SearchADIF(int i) {
   if (GetTyp() != ePrefix) return false;
   const QString nr = QString::number(i);
-  return searchFrom({nr}, 13, eDBLimitAll, eDBSearchAlle,
-                    QStringLiteral("(ADIFNr=") + quoted(nr) + u')');
+  return searchFrom({oStrings->int2link(i, getTreiberTyp() == eTreiberIsam)}, 13, eDBLimitAll,
+                    eDBSearchAlle, QStringLiteral("(ADIFNr=") + quoted(nr) + u')');
 }
 
 bool TdbPrefix::FindeNr(const QString& s) { return findeExact({s}, 1); }

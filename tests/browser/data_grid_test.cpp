@@ -144,12 +144,12 @@ TEST_F(DataGrid, TheScrollThumbMapsOntoTheRows) {
                         Case{0, 50, 100}, Case{150, 0, 0}, Case{20, 100, 199}}) {
     data->SetRecNo(c.from);
     int pos = c.thumb;
-    view->OnScroll(scTrack, pos);
+    view->OnScroll(scTrack, pos, 100);
     EXPECT_EQ(data->RecNo(), c.to) << c.from << " " << c.thumb;
   }
   data->SetRecNo(99);
   int pos = 0;
-  view->OnScroll(scLineDown, pos);
+  view->OnScroll(scLineDown, pos, 100);
   EXPECT_EQ(data->RecNo(), 100);
   EXPECT_EQ(pos, 50);
 }

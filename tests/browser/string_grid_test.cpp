@@ -68,7 +68,7 @@ TEST_F(StringGrid, ThumbnailsMoveByAGridRow) {
   bindGrid(20, ebrLayoutIcons, 3, 4);
   EXPECT_EQ(sg->RowCol2DSRow_(2, 2), 7);
   stand(3);
-  sg->Linedown();
+  sg->LineDown();
   EXPECT_EQ(cur(), 7);
   sg->LineUp();
   EXPECT_EQ(cur(), 3);

@@ -111,6 +111,18 @@ TEST_F(ContestRulesSweep, EveryContestButTheGenericOneHasItsCaptions) {
   }
 }
 
+// The golden texts load every contest with a header DOK; a station without
+// one sends "NM" in the DOK field of these contests, whatever its category.
+TEST_F(ContestRulesSweep, ContestsWithADokExchangeSendNMWithoutAHeaderDok) {
+  setShortText(header.DOK, QString());
+  for (const char16_t typ : {51, 70, 71, 73, 74, 82, 84, 85, 89, 97, 99, 100, 104, 111, 121}) {
+    header.Teilnahmeart = 1;
+    load(typ);
+    EXPECT_EQ(rec.ZweitRSTs, 4) << "code " << int(typ);
+    EXPECT_EQ(shortText(rec.sZweitRSTs), QStringLiteral("NM")) << "code " << int(typ);
+  }
+}
+
 // A received exchange part that fits an exchange kind, for contact i.
 QString exchangePart(std::int32_t kind, int i, bool german) {
   namespace mt = multiTyp;

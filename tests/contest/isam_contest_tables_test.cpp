@@ -59,10 +59,12 @@ class IsamContestTables : public ContestTablesTest {
 };
 
 // The tagged kinds have no key texts for an ISAM file and do not open as one.
+// Numbering goes on from the highest number stored when the file is opened
+// again.
 TEST_F(IsamContestTables, FixedKindsNumberTheirRecordsAndWriteThrough) {
   const struct {
     enumContest kind;
-    QStringList numbered;  // after adding records 3, 1 and 2
+    QStringList numbered;  // after adding records 3 and 1, then 2 after opening again
   } cases[] = {
       {eContestKopf, {u"1 Log 3"_s, u"2 Log 1"_s, u"3 Log 2"_s}},
       {eContestKopfZus, {u"1"_s, u"2"_s, u"3"_s}},  // numbered as their headers
@@ -72,10 +74,16 @@ TEST_F(IsamContestTables, FixedKindsNumberTheirRecordsAndWriteThrough) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.kind));
+    {
+      TdbContest t(c.kind, kLog, eTreiberIsam);
+      ASSERT_NE(t.getDB(), nullptr);
+      for (int i : {3, 1}) add(t, i);
+    }
+    // The last object closed the file.
+    ASSERT_EQ(oDatContest->GetDB(c.kind, eTreiberIsam, nullptr), nullptr);
     TdbContest t(c.kind, kLog, eTreiberIsam);
-    ASSERT_NE(t.getDB(), nullptr);
     EXPECT_EQ(t.getFlushPrim(nullptr), eDBFlushJa);
-    for (int i : {3, 1, 2}) add(t, i);
+    add(t, 2);
     EXPECT_EQ(records(t), c.numbered);
   }
   EXPECT_TRUE(presenter.messages.isEmpty());

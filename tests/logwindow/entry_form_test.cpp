@@ -237,7 +237,8 @@ TEST_F(EntryFormTest, MultiplierDisplay) {
   EXPECT_TRUE(c(u"panelrechtsmulties"_s).visible);
   EXPECT_FALSE(c(u"Label24"_s).visible);
   EXPECT_FALSE(c(u"lMultiMulti"_s).visible);
-  EXPECT_TRUE(c(u"lmulti7_"_s).visible);
+  // No multiplier rows where multipliers count once over all bands.
+  EXPECT_FALSE(c(u"lmulti7_"_s).visible);
   EXPECT_EQ(c(u"lemulti_"_s).text, u"Präfixe "_s);
   EXPECT_EQ(c(u"lePunkte_"_s).text, u"Punkte 80 m"_s);
   EXPECT_TRUE(c(u"timeranordnen"_s).enabled);

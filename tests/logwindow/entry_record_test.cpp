@@ -167,7 +167,9 @@ TEST_F(EntryRecordTest, NumbersFollowTheLogAndTheEntryGetsTheFocus) {
   view.fokus.clear();
   ContestLogModel& m = create(0);
   EXPECT_EQ(m.aktlfdnummer, 3);
-  EXPECT_EQ(m.aktnraufband, 2);
+  // The log opens on the band of its last contact.
+  EXPECT_EQ(m.aktBand, u'c');
+  EXPECT_EQ(m.aktnraufband, 3);
   EXPECT_EQ(m.aktnraufmode, 3);
   EXPECT_EQ(qso().clRSTs(), u"599003"_s);
   EXPECT_EQ(c(u"eRSTs2"_s).text, u"003"_s);

@@ -12,6 +12,7 @@
 #include "logwindow/window/contest_log_std.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/list_box.h"
 #include "platform/widgets/up_down.h"
 #include "tests/fixtures/windows/window_driver.h"
 #include "tests/logwindow/log_model_fixture.h"
@@ -240,6 +241,72 @@ TEST_F(LogWindowTest, MultiplierGrid) {
   w.model().MerkeLetztenMulti(u"XYZ"_s);
   w.ZeigeLetztenMulti();
   EXPECT_EQ(w.GridMulties->Row(), 40);
+}
+
+// A DXCC contest with contacts on two bands: the score panel with the
+// current band's row in orange, the grid with a new country on light red
+// and a repeated one on green; the band list opened by its button and
+// closed by Escape, the focus back in the call field.
+TEST_F(LogWindowTest, ScorePanelGridAndBandList) {
+  TContestRec r = einfacheRegeln();
+  r.BandArray[2] = u'c';
+  r.BandArray[3] = u'd';
+  r.MultiSet.include(multiTyp::dxcc);
+  r.MultiSet.include(multiTyp::prefix);
+  open(u'x', r);
+  TdbContest t(module.kopf.GetQSOTyp(), nummer);
+  int minute = 0;
+  for (const auto& [call, band, dxcc] :
+       {std::tuple{u"G4AAA"_s, u'b', u"G"_s}, std::tuple{u"F5AAA"_s, u'b', u"F"_s},
+        std::tuple{u"I1AAA"_s, u'c', u"I"_s}, std::tuple{u"OK1AA"_s, u'd', u"OK"_s}}) {
+    addQSO(t, [&](TdbContest& q) {
+      q.setclCALL(call);
+      q.setclBandcode(band);
+      q.setclMode(u"CW"_s);
+      q.setclDXCC(dxcc);
+      q.setclPrefix(call.left(3));
+      q.setclPkt(3);
+      q.setclDatum(oDates->DMYtoDate(15, 1, 2024));
+      q.setclZeit(++minute * 60);
+    });
+  }
+  model.reset();
+  TContestLogStd& w = oeffneFenster();
+  w.panelrechts->SetVisible(true);
+  zeigeModal([&] {
+    w.OrdneMultiesAn();
+    focus(ctl<TWinControl>(u"eCall"_s));
+    typeText(ctl(u"eCall"_s), u"ea1abc"_s);
+    w.QSOausEditor();
+    kontakt().setclDXCC(u"EA"_s);
+    kontakt().setclPrefix(u"EA1"_s);
+    w.model().CheckMulti();
+    w.QSOinEditor();
+    // The prefix is tested after the country and speaks last.
+    EXPECT_EQ(ctl(u"leinmulti"_s)->Caption(), u"neuer Multi:  EA1"_s);
+    EXPECT_EQ(ctl(u"ltotalqso"_s)->Caption(), u"4 QSO"_s);
+    EXPECT_EQ(ctl(u"ltotalmulti"_s)->Caption(), u"10 Multi x"_s);
+    EXPECT_EQ(ctl<TLabel>(u"lqso1b"_s)->Color(), TColor(0x71B8FF));
+    EXPECT_EQ(ctl(u"ltotalb"_s)->Caption(), QString::number(w.model().score));
+    EXPECT_EQ(w.GridMulties->Cells(0, 0), u"EA      "_s);
+    EXPECT_EQ(w.GridMulties->TopRow(), 0);
+    saveScreen(&w, u"contest_log_score_panel"_s);
+    w.panelrechts->SetVisible(true);
+    saveScreen(w.panelrechts, u"contest_log_right_column"_s);
+    // Without underlining: new values white on light red.
+    w.model().c(u"checkboxmulti"_s).checked = false;
+    w.GridMulties->Invalidate();
+    saveScreen(w.panelrechts, u"contest_log_right_column_coloured"_s);
+
+    click(ctl(u"btnBanda1"_s));
+    EXPECT_TRUE(ctl(u"listband"_s)->Visible());
+    EXPECT_EQ(ctl<TListBox>(u"listband"_s)->ItemIndex(), 0);
+    saveScreen(&w, u"contest_log_band_list"_s);
+    pressKey(ctl(u"listband"_s), Qt::Key_Escape);
+    EXPECT_FALSE(ctl(u"listband"_s)->Visible());
+    EXPECT_TRUE(ctl<TWinControl>(u"eCall"_s)->Focused());
+    click(ctl(u"MenueBeenden"_s));
+  });
 }
 
 // A quick scaling kept by the operator opens as 100 % when the entry area

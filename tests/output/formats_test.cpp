@@ -145,6 +145,13 @@ TEST_F(Formats, CabrilloHead) {
     EXPECT_TRUE(l.contains(QString::fromUtf8(s))) << s;
   EXPECT_TRUE(l.filter(u"CATEGORY-TIME"_s).isEmpty());
   EXPECT_TRUE(l.filter(u"CLUB:"_s).isEmpty());
+
+  // A contest of digital modes only is "DIGI" in Cabrillo 3.0.
+  rec.CabrilloMode = u"DIGITAL"_s;
+  EXPECT_TRUE(head().contains(u"CATEGORY-MODE: DIGI"_s));
+  rec.CabrilloMode = u"SSB"_s;
+  EXPECT_TRUE(head().contains(u"CATEGORY-MODE: SSB"_s));
+  rec.CabrilloMode.clear();
   EXPECT_EQ(l.filter(u"SOAPBOX: "_s).size(), 2);
 
   // The station kind by the parts of the call.

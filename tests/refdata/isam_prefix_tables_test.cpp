@@ -96,6 +96,65 @@ TEST_F(IsamPrefixTables, EachTableNumbersItsRecordsWithItsLastKey) {
   EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
 }
 
+TEST_F(IsamPrefixTables, NumberingGoesOnAfterTheFileIsOpenedAgain) {
+  for (enumPrefix kind : {ePrefix, ePrefixEig, ePrefixSpecial, ePrefixCty}) {
+    SCOPED_TRACE(int(kind));
+    {
+      TdbPrefix t(kind, eTreiberIsam);
+      add(t, u"QX2"_s, u"G"_s);
+      add(t, u"QX1"_s, u"F"_s);
+    }
+    // The last object closed the file.
+    ASSERT_EQ(oDatPrefix->GetDB(kind, eTreiberIsam, nullptr), nullptr);
+    {
+      TdbPrefix t(kind, eTreiberIsam);
+      add(t, u"QX0"_s, u"DL"_s);
+      EXPECT_EQ(t.autore(), 3);
+    }
+    TdbPrefix t(kind, eTreiberIsam);
+    QStringList numbered;
+    for (int n = 1; n <= 4; ++n)
+      if (t.FindeAutore(n)) numbered << u"%1 %2"_s.arg(t.autore()).arg(t.Prefix());
+    EXPECT_EQ(numbered, (QStringList{u"1 QX2"_s, u"2 QX1"_s, u"3 QX0"_s}));
+  }
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
+}
+
+TEST_F(IsamPrefixTables, OpeningAnOwnFileMovesRetiredEntitiesToTheirSuccessors) {
+  const struct {
+    const char16_t* prefix;
+    const char16_t* dxcc;
+    const char16_t* corrected;
+  } cases[] = {
+      {u"T93", u"T9", u"E7"},     {u"4N0", u"T9", u"E7"},  // sorts before its entity
+      {u"E51", u"E5", u"E5/N"},   {u"ZK1A", u"ZK1N", u"E5/N"}, {u"ZK1B", u"ZK1/S", u"E5/S"},
+      {u"TX0A", u"TX0", u"FK/C"}, {u"DL", u"DL", u"DL"},
+  };
+  // Tables kept in SQLite are left as they are.
+  {
+    TdbPrefix own(ePrefixEig, eTreiberSQLite);
+    add(own, u"T93"_s, u"T9"_s);
+  }
+  TdbPrefix own(ePrefixEig, eTreiberSQLite);
+  ASSERT_TRUE(own.FindePrefixPrim(u"T93"_s));
+  EXPECT_EQ(own.DXCC(), u"T9"_s);
+
+  for (enumPrefix kind : {ePrefixEig, ePrefixSpecial}) {
+    SCOPED_TRACE(int(kind));
+    {
+      TdbPrefix t(kind, eTreiberIsam);
+      for (const auto& c : cases) add(t, QString::fromUtf16(c.prefix), QString::fromUtf16(c.dxcc));
+    }
+    TdbPrefix t(kind, eTreiberIsam);
+    for (const auto& c : cases) {
+      ASSERT_TRUE(t.FindePrefixPrim(QString::fromUtf16(c.prefix)));
+      EXPECT_EQ(t.DXCC(), QString::fromUtf16(c.corrected))
+          << QString::fromUtf16(c.prefix).toStdString();
+    }
+  }
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
+}
+
 TEST_F(IsamPrefixTables, TheMergedFileHasTheMainKeysAndKeepsTheRebuildsNumbers) {
   {
     TdbPrefix main(ePrefix, eTreiberIsam);
@@ -111,6 +170,29 @@ TEST_F(IsamPrefixTables, TheMergedFileHasTheMainKeysAndKeepsTheRebuildsNumbers) 
   ASSERT_TRUE(merged.Naechste(false, true));
   EXPECT_EQ(merged.Prefix(), u"F"_s);
   EXPECT_EQ(merged.autore(), 2);
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
+}
+
+TEST_F(IsamPrefixTables, AnOwnRealPrefixRemovesWhatBeginsWithItFromTheMergedFile) {
+  {
+    TdbPrefix main(ePrefix, eTreiberIsam);
+    for (const QString& prefix : {u"QX8"_s, u"QX9"_s, u"QX90"_s, u"QX"_s})
+      add(main, prefix, u"G"_s);
+    TdbPrefix special(ePrefixSpecial, eTreiberIsam);
+    add(special, u"QX9SPECIAL"_s, u"F"_s);
+    add(special, u"QX9SPC"_s, u"F"_s);
+    TdbPrefix own(ePrefixEig, eTreiberIsam);
+    own.Clear();
+    own.SetPrefix(u"QX9S"_s);
+    own.SetDXCC(u"DL"_s);
+    own.SetIstPref(u'J');
+    ASSERT_TRUE(own.Add(eDBAddStd));
+  }
+  TdbPrefix merged(ePrefixAll, eTreiberIsam);
+  QStringList held;
+  for (bool on = merged.Erste(1, eDBLimitAll); on; on = merged.Naechste(false, true))
+    held << merged.Prefix() + u' ' + merged.DXCC();
+  EXPECT_EQ(held, (QStringList{u"QX G"_s, u"QX8 G"_s, u"QX9 G"_s, u"QX90 G"_s, u"QX9S DL"_s}));
   EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "refdata/prefix/prefix_choice.h"
+#include "tests/fixtures/isam_shell_fixture.h"
 #include "tests/refdata/prefix_test_support.h"
 
 namespace qy::test {
@@ -64,13 +65,20 @@ TEST_F(PrefixLookup, CallsResolveToTheirEntityAtTheDate) {
       {u"QX1CTY"_s, "2021-01-01", 0, u"QX1CTY"_s, u"F"_s},
       {u"QX1OLD"_s, "2021-01-01", 1, u""_s, u""_s},
   };
-  TdbPrefix t(ePrefix, eTreiberSQLite);
-  for (const auto& c : cases) {
-    SCOPED_TRACE((c.call + u' ' + QString::fromLatin1(c.date)).toStdString());
-    ASSERT_EQ(find(t, c.call, day(c.date)), c.result);
-    if (c.result == 1) continue;
-    EXPECT_EQ(t.Prefix(), c.prefix);
-    EXPECT_EQ(t.DXCC(), c.dxcc);
+  // The same through a main table kept as an ISAM file (the side tables
+  // the lookup asks are the SQLite ones).
+  IsamShellScope shell;
+  ASSERT_TRUE(loadPrefixFixture(u"prefix_tables.txt"_s, eTreiberIsam));
+  for (enumTreiberTyp typ : {eTreiberSQLite, eTreiberIsam}) {
+    TdbPrefix t(ePrefix, typ);
+    for (const auto& c : cases) {
+      SCOPED_TRACE((c.call + u' ' + QString::fromLatin1(c.date)).toStdString() +
+                   (typ == eTreiberIsam ? " ISAM" : ""));
+      ASSERT_EQ(find(t, c.call, day(c.date)), c.result);
+      if (c.result == 1) continue;
+      EXPECT_EQ(t.Prefix(), c.prefix);
+      EXPECT_EQ(t.DXCC(), c.dxcc);
+    }
   }
   EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
 }

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "storage/database/table_groups.h"
+#include "tests/fixtures/isam_shell_fixture.h"
 #include "tests/refdata/prefix_test_support.h"
 
 namespace qy::test {
@@ -148,11 +150,38 @@ TEST_F(PrefixTables, FirstRecordOfKeyZeroIsInTheOrderOfTheRecordNumber) {
   }
 }
 
-TEST_F(PrefixTables, ExactFindsAndSearchesReachTheirRecords) {
-  ASSERT_TRUE(loadPrefixFixture());
-  TdbPrefix main(ePrefix, eTreiberSQLite);
-  TdbPrefix own(ePrefixEig, eTreiberSQLite);
-  TdbPrefix cty(ePrefixCty, eTreiberSQLite);
+// The searches answer alike on both engines: through the table's columns
+// in SQLite and through the key texts of an ISAM file.
+class PrefixSearches : public PrefixTablesTest,
+                       public ::testing::WithParamInterface<enumTreiberTyp> {
+ protected:
+  PrefixSearches() {
+    if (typ == eTreiberIsam) shell.emplace();
+  }
+  const enumTreiberTyp typ = GetParam();
+  std::optional<IsamShellScope> shell;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, PrefixSearches, ::testing::Values(eTreiberSQLite, eTreiberIsam),
+                         [](const auto& info) {
+                           return info.param == eTreiberIsam ? "Isam" : "Sqlite";
+                         });
+
+TEST_P(PrefixSearches, ExactFindsAndSearchesReachTheirRecords) {
+  ASSERT_TRUE(loadPrefixFixture(u"prefix_tables.txt"_s, typ));
+  TdbPrefix main(ePrefix, typ);
+  TdbPrefix own(ePrefixEig, typ);
+  TdbPrefix cty(ePrefixCty, typ);
+  // A prefix that fills its field, added before its entity's main record.
+  for (const QString& prefix : {u"QX7ABC"_s, u"QX7"_s}) {
+    main.Clear();
+    main.SetPrefix(prefix);
+    main.SetDXCC(u"QX7"_s);
+    main.SetADIFNr(599);
+    if (prefix == u"QX7") main.SetSel(u'H');
+    ASSERT_TRUE(main.Add(eDBAddStd));
+  }
+  TdbPrefix merged(ePrefixAll, typ);
   const struct {
     const char* what;
     std::function<bool()> search;
@@ -165,6 +194,14 @@ TEST_F(PrefixTables, ExactFindsAndSearchesReachTheirRecords) {
       {"exact whole own text", [&] { return own.FindePrefixPrim(u"DL2024WRTC"_s); }, own,
        u"DL2024WRTC"_s, u"DL"_s},
       {"exact own first half", [&] { return own.FindePrefixPrim(u"DL2024"_s); }, own, {}, {}},
+      {"exact, the whole field", [&] { return main.FindePrefixPrim(u"QX7ABC"_s); }, main,
+       u"QX7ABC"_s, u"QX7"_s},
+      {"exact, a longer call", [&] { return main.FindePrefixPrim(u"QX7ABCD"_s); }, main, {}, {}},
+      {"exact, a call longer than the own text",
+       [&] { return own.FindePrefixPrim(u"DL2024WRTC12345"_s); },
+       own,
+       {},
+       {}},
       {"exact country file", [&] { return cty.FindePrefixPrim(u"QX1OLD"_s); }, cty, u"QX1OLD"_s,
        u"G"_s},
       {"main from",
@@ -194,6 +231,12 @@ TEST_F(PrefixTables, ExactFindsAndSearchesReachTheirRecords) {
        own,
        {},
        {}},
+      {"main from a longer call",
+       [&] { return main.SearchPrefixPrim(u"QX7ABCD"_s, eDBLimit1, true, eDBSearchAlle); }, main,
+       u"UA"_s, u"RA-EU"_s},
+      {"merged from a longer call",
+       [&] { return merged.SearchPrefixPrim(u"QX7ABCD"_s, eDBLimit1, true, eDBSearchAlle); },
+       merged, u"QX9"_s, u"G"_s},
       {"own from", [&] { return own.SearchPrefixPrim(u"QX2"_s, eDBLimit1, true, eDBSearchAlle); },
        own, u"QX9"_s, u"G"_s},
       {"country file begins with",
@@ -201,6 +244,9 @@ TEST_F(PrefixTables, ExactFindsAndSearchesReachTheirRecords) {
        u"QX1OLD"_s, u"G"_s},
       {"selection value and prefix",
        [&] { return main.SearchUPrefixPrim(u"0||VK9"_s, eDBLimit1, eDBSearchAlle); }, main,
+       u"VK9X"_s, u"VK9X"_s},
+      {"merged: selection value and prefix",
+       [&] { return merged.SearchUPrefixPrim(u"0||VK9"_s, eDBLimit1, eDBSearchAlle); }, merged,
        u"VK9X"_s, u"VK9X"_s},
       {"entity and prefix", [&] { return main.FindeDXCCPrefix(u"RA-AS"_s, u"UA9"_s); }, main,
        u"UA9"_s, u"RA-AS"_s},
@@ -223,10 +269,20 @@ TEST_F(PrefixTables, ExactFindsAndSearchesReachTheirRecords) {
       {"WAE entity", [&] { return main.FindeWAEPrim(u"IT9"_s); }, main, u"IT9"_s, u"I"_s},
       {"shared entity", [&] { return main.SearchWiePref(u"EA"_s, eDBLimit1, eDBSearchAlle); }, main,
        u"AM"_s, u"EA"_s},
+      {"merged: shared entity",
+       [&] { return merged.SearchWiePref(u"EA"_s, eDBLimit1, eDBSearchAlle); }, merged, u"AM"_s,
+       u"EA"_s},
+      {"merged: entity and prefix", [&] { return merged.FindeDXCCPrefix(u"K"_s, u"N"_s); }, merged,
+       u"N"_s, u"K"_s},
       {"country name", [&] { return main.FindeCountry(u"Jap"_s, false); }, main, u"JA"_s, u"JA"_s},
       {"ADIF number, main record first", [&] { return main.FindeADIF(230); }, main, u"DL"_s,
        u"DL"_s},
+      {"ADIF number, main record added later", [&] { return main.FindeADIF(599); }, main, u"QX7"_s,
+       u"QX7"_s},
       {"record number", [&] { return main.FindeAutore(3); }, main, u"Y2"_s, u"Y2"_s},
+      // The merged table numbers its records in the order of the prefix.
+      {"merged: record number", [&] { return merged.FindeAutore(3); }, merged, u"AK"_s, u"K"_s},
+      {"no record number", [&] { return main.FindeAutore(99); }, main, {}, {}},
       {"key 1", [&] { return own.FindeNr(u"QX9"_s); }, own, u"QX9"_s, u"G"_s},
   };
   for (const auto& c : cases) {
@@ -237,23 +293,26 @@ TEST_F(PrefixTables, ExactFindsAndSearchesReachTheirRecords) {
     EXPECT_EQ(c.table.DXCC(), c.dxcc);
   }
 
-  // Stepping on stays with the records of the condition.
+  // Stepping on stays with the records of the condition, which only the
+  // table's own search applies.
   ASSERT_TRUE(main.SearchADIF(291));
   QStringList usa{main.Prefix()};
   while (main.Naechste(false, true)) usa.append(main.Prefix());
-  EXPECT_EQ(usa, (QStringList{u"K"_s, u"N"_s, u"W"_s, u"AK"_s}));
+  EXPECT_EQ(usa.mid(0, 4), (QStringList{u"K"_s, u"N"_s, u"W"_s, u"AK"_s}));
+  if (typ == eTreiberSQLite) {
+    EXPECT_EQ(usa.size(), 4);
+  }
 
   // Kinds without the key answer false.
-  TdbPrefix merged(ePrefixAll, eTreiberSQLite);
   EXPECT_FALSE(merged.FindeWAEPrim(u"IT9"_s));
   EXPECT_FALSE(cty.FindeDXCCPrefix(u"F"_s, u"QX1CTY"_s));
   EXPECT_FALSE(own.FindeHauptDXCC(u"G"_s));
   EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
 }
 
-TEST_F(PrefixTables, CountryFileEntriesAreValidBetweenTheirTextDates) {
-  ASSERT_TRUE(loadPrefixFixture());
-  TdbPrefix cty(ePrefixCty, eTreiberSQLite);
+TEST_P(PrefixSearches, CountryFileEntriesAreValidBetweenTheirTextDates) {
+  ASSERT_TRUE(loadPrefixFixture(u"prefix_tables.txt"_s, typ));
+  TdbPrefix cty(ePrefixCty, typ);
   const struct {
     const char* call;
     int datum;
@@ -278,7 +337,7 @@ TEST_F(PrefixTables, CountryFileEntriesAreValidBetweenTheirTextDates) {
       EXPECT_EQ(cty.Prefix(), QString::fromLatin1(c.call));
     }
   }
-  TdbPrefix main(ePrefix, eTreiberSQLite);
+  TdbPrefix main(ePrefix, typ);
   EXPECT_FALSE(main.FindeCtyPrefix(u"QX1CTY"_s, 0, 0));
   EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
 }

@@ -1,0 +1,173 @@
+// Band and mode change of the entry: the band and mode lists, the new
+// band's or mode's serial number, the multiplier lists of the new band and
+// the contact tested again, default reports and frequency.
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/records/record_types.h"
+#include "foundation/strings/vqstrings.h"
+#include "foundation/trace/language.h"
+#include "logwindow/model/contest_log_model.h"
+#include "refdata/bands/baender.h"
+#include "refdata/modes/modi.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+namespace {
+
+namespace mt = multiTyp;
+
+bool digitalerSammelmode(const QString& m) { return m == u"DIGITAL" || m == u"DIGI" || m == u"MGM"; }
+
+}  // namespace
+
+void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
+  NimmNeuMultiesZurueck();
+  if (logVonAussenGeaendert()) MultiesInitialisiert = false;
+  aktBand = was;
+  wagBand = oBaender->Code2BandName(aktBand, false);
+  TdbContest t(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+  t.copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
+  std::int32_t lfd = 0;
+  std::int32_t nrAufMode = 0;
+  contlogalle->_prim_get_Maxnummern(false, aktBand, aktMode, lfd, aktnraufband, nrAufMode, dbContestQSO.get());
+  view().zeigeLetzteZeile();
+  ZaehleAktMulties();
+  t.setclBandcode(aktBand);
+  PruefeMulties(&t, nullptr);
+  lastfreq = 0;
+  dbContestQSO->Clear();
+  dbContestQSO->copyFrom(&t, eDBcopyPrim, eDBAddStd);
+  dbContestQSO->setclNrAufBand(aktnraufband);
+  punkteZeilenCaptions();
+  ZeigePunkte();
+}
+
+void ContestLogModel::WechsleMode(const QString& m) {
+  aktMode = m.left(6);
+  NimmNeuMultiesZurueck();
+  TdbContest& q = *dbContestQSO;
+  {
+    TdbContest t(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+    t.copyFrom(&q, eDBcopyPrim, eDBAddStd);
+    std::int32_t lfd = 0;
+    std::int32_t nrAufBand = 0;
+    contlogalle->_prim_get_Maxnummern(false, aktBand, aktMode, lfd, nrAufBand, aktnraufmode, &q);
+    ZaehleAktMulties();
+    t.setclMode(aktMode);
+    PruefeMulties(&t, nullptr);
+    lastfreq = 0;
+    q.Clear();
+    q.copyFrom(&t, eDBcopyPrim, eDBAddStd);
+    q.setclNrAufMode(std::uint16_t(aktnraufmode));
+  }
+  const TContestRec& rec = contestRec();
+  const QChar typ = GetTyp();
+  if (!rec.SWLMode) {
+    const bool emodeSichtbar = c(u"emode"_s).visible;
+    QString bericht = q.clMode() == u"CW" || emodeSichtbar ? u"599"_s : u"59 "_s;
+    const QString sub = c(u"emode"_s).text;
+    if (emodeSichtbar && (sub == u"FT4" || sub == u"FT8")) bericht = u"-01"_s;
+    QString r = q.clRSTs().left(3);
+    QString rest = q.clRSTs().mid(3);
+    if (typ != u'j') r = bericht;
+    if (rec.ZweitRSTs == mt::serialPerMode || rec.DrittRSTs == mt::serialPerMode) {
+      TContestRec& regeln = contestRec();
+      const QString nummer = oStrings->NullStr(aktnraufmode, 3);
+      if (rec.ZweitRSTs == mt::serialPerMode) setShortText(regeln.sZweitRSTs, nummer);
+      if (rec.DrittRSTs == mt::serialPerMode) setShortText(regeln.sDrittRSTs, nummer);
+      rest = shortText(rec.sZweitRSTs);
+      if (!shortText(rec.sDrittRSTs).isEmpty()) rest += u'/' + shortText(rec.sDrittRSTs);
+      if (!shortText(rec.sViertRSTs).isEmpty()) rest += u'/' + shortText(rec.sViertRSTs);
+    }
+    q.setclRSTs(oStrings->PadCut(r, 3, true) + rest);
+    if (typ != u'j') q.setclRSTr(oStrings->PadCut(bericht, 3, true));
+  }
+  double f;
+  if (typ == u'u' && aktBand == u'b')
+    f = 3.7;
+  else if (typ == u'u' && aktBand == u'c')
+    f = 7.1;
+  else
+    f = oBaender->Code2Freq(aktBand, oModi->GetModeCode(aktMode));
+  q.setclfreq(f);
+  c(u"eFreq"_s).text = frequenzText(f);
+}
+
+void ContestLogModel::btnBanda1Click() {
+  c(u"listmode"_s).visible = false;
+  ControlState& liste = c(u"listband"_s);
+  if (!liste.visible) {
+    listbandIndex = -1;
+    for (int i = 0; i < listband.size(); ++i)
+      if (oBaender->BandName2Code(listband[i]) == aktBand) {
+        listbandIndex = i;
+        break;
+      }
+    vorband = aktivesFeld;
+  } else if (!listband.isEmpty()) {
+    listbandIndex = (listbandIndex + 1) % int(listband.size());
+  }
+  liste.visible = true;
+  view().setzeFokus(u"listband"_s);
+}
+
+void ContestLogModel::btnModea1Click() {
+  c(u"listband"_s).visible = false;
+  ControlState& liste = c(u"listmode"_s);
+  if (!liste.visible) {
+    listmodeIndex = int(listmode.indexOf(aktMode));
+    vorband = aktivesFeld;
+  } else if (!listmode.isEmpty()) {
+    listmodeIndex = (listmodeIndex + 1) % int(listmode.size());
+  }
+  liste.visible = true;
+  view().setzeFokus(u"listmode"_s);
+}
+
+void ContestLogModel::listSchliessen(const QString& liste) {
+  c(liste).visible = false;
+  if (!vorband.isEmpty()) {
+    aktivesFeld = vorband;
+    view().setzeFokus(vorband);
+  }
+}
+
+void ContestLogModel::listbandDblClick() {
+  if (listbandIndex >= 0 && listbandIndex < listband.size()) {
+    QSOausEditor();
+    const QChar b = oBaender->BandName2Code(listband[listbandIndex]);
+    if (b != aktBand) WechsleBand(b, true);
+    QSOinEditor();
+  }
+  listSchliessen(u"listband"_s);
+}
+
+void ContestLogModel::listmodeDblClick() {
+  if (listmodeIndex < 0 || listmodeIndex >= listmode.size()) {
+    c(u"listmode"_s).visible = false;
+    return;
+  }
+  QSOausEditor();
+  QString m = listmode[listmodeIndex];
+  c(u"emode"_s).visible = false;
+  if (digitalerSammelmode(m)) {
+    m = c(u"emode"_s).text;
+    c(u"emode"_s).visible = true;
+  }
+  if (m != aktMode) {
+    WechsleMode(m);
+    if (GetTyp() != u'j') {
+      TdbContest& q = *dbContestQSO;
+      const QString bericht = m == u"CW" || c(u"emode"_s).visible ? u"599"_s : u"59 "_s;
+      if (RSTsEditierbar()) q.setclRSTs(bericht + q.clRSTs().mid(3));
+      if (RSTrEditierbar()) q.setclRSTr(bericht + q.clRSTr().mid(3));
+    }
+  }
+  QSOinEditor();
+  listSchliessen(u"listmode"_s);
+}
+
+}  // namespace qy

@@ -1,0 +1,255 @@
+// The call check while typing: 200 ms after the last key the call is
+// resolved, scored and tested for multipliers; leaving a field runs the
+// duplicate rule and fills the exchange from the log and the call tables;
+// Enter in the last field hands the contact to the save.
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/tables/db_contest.h"
+#include "dialogs/configuration/contest_module_access.h"
+#include "foundation/messages/vqmessage.h"
+#include "logwindow/model/contest_log_model.h"
+#include "foundation/services/window_services.h"
+#include "foundation/strings/vqstrings.h"
+#include "foundation/trace/language.h"
+#include "refdata/bands/baender.h"
+#include "refdata/modes/modi.h"
+#include "settings/setups.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+namespace {
+
+struct Segment {
+  float von;
+  float bis;
+};
+
+bool in(float f, std::initializer_list<Segment> segmente) {
+  for (const Segment& s : segmente)
+    if (f >= s.von && f <= s.bis) return true;
+  return false;
+}
+
+}  // namespace
+
+void ContestLogModel::eCallChange() {
+  if (CallChangeSperre) return;
+  if (MitTimerCallchange && Hook<ContestModuleAccess>::installed()->ImportDateiname().isEmpty()) {
+    // Restarted by every key: it fires 200 ms after the last one.
+    c(u"TimerCallChange"_s).enabled = false;
+    c(u"TimerCallChange"_s).enabled = true;
+    ++c(u"TimerCallChange"_s).tag;
+  } else {
+    VerarbeiteCallAenderung();
+  }
+}
+
+void ContestLogModel::TimerCallChangeTimer() {
+  c(u"TimerCallChange"_s).enabled = false;
+  trace(u"TContestLogStd.TimerCallChangeTimer in"_s);
+  VerarbeiteCallAenderung();
+  wagPost_Edit(u"eCall"_s);
+  trace(u"TContestLogStd.TimerCallChangeTimer out"_s);
+}
+
+void ContestLogModel::VerarbeiteCallAenderung() {
+  if (CallChangeSperre) return;
+  ++callAenderungen;
+  QSOausEditor();
+  TdbContest& q = *dbContestQSO;
+  if (q.clCALL().size() <= 1 || !contlogalle->GetWerteStd(&q, &kopf(), contestRec(), punkteFunktion())) {
+    NimmNeuMultiesZurueck();
+    c(u"eRSTr2"_s).visible = true;
+    QSOinEditor();
+    return;
+  }
+  q.setclistdoppelt(false);
+  if (q.clDXCC() != altdxcc) {
+    altdxcc = q.clDXCC();
+    CheckMulti();
+    QSOinEditor();
+  }
+  if (GetTyp() == u'9' || (aktivesFeld == u"eCall" && q.clCALL().endsWith(u'/'))) QSOinEditor();
+}
+
+void ContestLogModel::wagPost_Edit(const QString& sender) {
+  if (!aktiv) return;
+  trace(u"TContestLogStd.wagPost_Edit in"_s);
+  QSOausEditor();
+  TdbContest& q = *dbContestQSO;
+  if (sender == u"eCall") {
+    PruefeCall();
+    CheckMulti();
+    TrageCallDatenEin();
+  } else if (sender == u"eRSTr2" || sender == u"eRSTr3" || sender == u"eRSTr4") {
+    CheckMulti();
+  } else if (sender == u"eFreq") {
+    double f = oBaender->FreqGrenzen(q.clfreq(), false, QString(oModi->GetModeCode(aktMode)));
+    const QChar band = oBaender->Freq2Code(f);
+    if (!band.isNull() && band != u' ') {
+      if (band != aktBand) WechsleBand(band, false);
+    } else if (GetTyp() == u'u' && aktBand == u'b') {
+      f = 3.7;
+    } else if (GetTyp() == u'u' && aktBand == u'c') {
+      f = 7.1;
+    } else {
+      f = oBaender->Code2Freq(aktBand, oModi->GetModeCode(aktMode));
+    }
+    q.setclfreq(f);
+  }
+  QSOinEditor();
+  if (PruefeVorSpeichern() && GetLastCommand == 1) {
+    // Enter in the last field of the entry stores the contact.
+    const int eigener = c(sender).tag;
+    bool weiter = false;
+    for (const QString& name : tabFolge_)
+      if (c(name).visible && c(name).enabled && c(name).tag > eigener) weiter = true;
+    if (!weiter) btnSpeichernaClick();
+  }
+  GetLastCommand = 0;
+  trace(u"TContestLogStd.wagPost_Edit out"_s);
+}
+
+bool ContestLogModel::duplikatePruefen(bool mitTagen) {
+  TdbContest& q = *dbContestQSO;
+  TContestRec& rec = contestRec();
+  const QString call = q.clCALL();
+  const QChar typ = GetTyp();
+  QString kurz;
+  const auto caption = [&](bool rot) {
+    QString text = kurz;
+    text.replace(u"\r\n"_s, u":"_s);
+    text.replace(u'\n', u':');
+    c(u"lqsopartner"_s).text = u"SCHON GEARBEITET: \n"_s + text;
+    c(u"lqsopartner"_s).fontColor = rot ? 0x0000FF : -1;
+  };
+  const auto ergebnis = [&](std::uint8_t r) {
+    if (r == 1) {
+      caption(false);
+      return false;
+    }
+    if (r == 2 || r == 3) {
+      caption(true);
+      q.setclistdoppelt(true);
+    }
+    return true;
+  };
+  if (!ergebnis(contlogalle->_prim_Check_CallBandMode_nvorhanden(call, aktBand, aktMode, &rec, &q, kurz))) return false;
+  if (!ergebnis(contlogalle->_prim_Check_CallBand_nvorhanden(call, aktBand, &rec, &q, typ, kurz))) return false;
+  if (mitTagen && !ergebnis(contlogalle->_prim_Check_CallTag_nvorhanden(call, q.clDatum(), &rec, &q, typ, kurz)))
+    return false;
+  if (!contlogalle->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, aktMode, &rec, &q, kurz)) return ergebnis(1);
+  if (rec.Callbegrenzung == CallSpecial &&
+      !contlogalle->_prim_Check_CallSpecial_VFDBTage_nvorhanden(call, aktBand, q.clDatum(), &rec, &q, typ, kurz))
+    return ergebnis(1);
+  return ergebnis(contlogalle->_prim_Check_CallDoppelt_nvorhanden(call, &rec, &q, kurz));
+}
+
+void ContestLogModel::PruefeCall() {
+  TdbContest& q = *dbContestQSO;
+  if (q.clCALL() == AltCall) return;
+  AltCall = q.clCALL();
+  if (!q.clDXCCfest()) {
+    q.setclDXCC(QString());
+    q.setclPrefix(QString());
+  }
+  if (!q.clCALL().isEmpty()) {
+    wagcallchecked = true;
+    TdbContest& t = *dbContestTempIntern;
+    if (t.FindeCall(q.clCALL())) {
+      if (q.clName().isEmpty()) q.setclName(t.clName());
+      if (q.clQTH().isEmpty()) q.setclQTH(t.clQTH());
+      if (q.clLOC().isEmpty()) q.setclLOC(t.clLOC());
+    }
+  }
+  view().qsoPartnerNeutral();
+  c(u"lqsopartner"_s).fontColor = -1;
+  if (q.clCALL().size() > 1) {
+    if (!duplikatePruefen(true)) {
+      // Refused: the entry is cleared but for date, time, band and mode.
+      wagcallchecked = false;
+      const QString lqso = c(u"lqsopartner"_s).text;
+      q.setclCALL(QString());
+      q.setclRSTr(q.clRSTr().left(3).leftJustified(3, u' '));
+      CheckMulti();
+      wagCallname.clear();
+      wagCallQTH.clear();
+      const std::int32_t datum = q.clDatum();
+      const std::int32_t zeit = q.clZeit();
+      btnCleara1Click(false);
+      q.setclDatum(datum);
+      q.setclZeit(zeit);
+      QSOinEditor();
+      c(u"lqsopartner"_s).text = lqso;
+      return;
+    }
+    contlogalle->GetNameQTH(q.clCALL(), wagCallname, wagCallQTH);
+    const bool schon = c(u"lqsopartner"_s).text.startsWith(u"SCHON GEARBEITET"_s);
+    if (!wagCallname.isEmpty()) {
+      c(u"lcallname"_s).visible = !schon;
+      c(u"lqsopartner"_s).visible = schon;
+    }
+  }
+  if (q.clCALL().size() > 1 && !q.clDXCCfest() &&
+      !contlogalle->GetWerteStd(&q, &kopf(), contestRec(), punkteFunktion())) {
+    Hook<WindowServices>::get().beep();
+    oMessages->vqAchtung(QString(), TextDeutschEnglisch(u"Präfix unbekannt"_s, u"prefix not found"_s));
+  }
+}
+
+void ContestLogModel::TrageCallDatenEin() {
+  QSOausEditor();
+  TdbContest& q = *dbContestQSO;
+  QString loc;
+  contlogalle->TrageDOKEin(&contestRec(), &kopf(), &q, loc, manuellloc, enamemanuell, eqthmanuell);
+  if (!manuellloc.isEmpty()) q.setclLOC(manuellloc);
+  CheckMulti();
+  QSOinEditor();
+}
+
+bool ContestLogModel::PruefeFrequenz() const {
+  const float f = oStrings->Str2Double(c(u"eFreq"_s).text);
+  const QChar typ = GetTyp();
+  const bool cw = aktMode == u"CW";
+  const bool ssb = aktMode == u"SSB";
+  switch (typ.unicode()) {
+    case 3:
+      if (cw) return !in(f, {{3.57f, 3.8f}, {7.04f, 7.2f}, {14.07f, 14.35f}});
+      if (ssb) return !in(f, {{3.65f, 3.7f}, {7.04f, 7.06f}, {7.1f, 7.13f}, {14.1f, 14.125f}, {14.3f, 14.35f}});
+      return true;
+    case 87:
+      if (cw) return !in(f, {{3.56f, 3.8f}, {7.04f, 7.2f}, {14.06f, 14.35f}});
+      if (ssb)
+        return !in(f, {{3.65f, 3.7f}, {7.08f, 7.13f}, {14.1f, 14.125f}, {14.28f, 14.35f}, {21.35f, 21.45f},
+                       {28.225f, 28.4f}});
+      return true;
+    case 117:
+      if (cw) return !in(f, {{3.5f, 3.56f}, {7.0f, 7.039f}});
+      if (ssb) return !in(f, {{3.5f, 3.649f}, {7.141f, 7.2f}, {7.0f, 7.08f}});
+      return true;
+    case 122: case 72: case 16: case 15: case 2: case 7: case 5: case 4:
+      return true;
+    default:
+      break;
+  }
+  if (cw && aktBand == u'a') return in(f, {{1.8099f, 1.849f}});
+  if (cw && aktBand == u'b') return in(f, {{3.5099f, 3.56f}});
+  if (cw && aktBand == u'e') return in(f, {{13.999f, 14.06f}});
+  if (ssb && aktBand == u'b') return in(f, {{3.599f, 3.65f}, {3.699f, 3.8f}});
+  if (ssb && aktBand == u'e') return in(f, {{14.1249f, 14.3f}});
+  return true;
+}
+
+void ContestLogModel::eFreqChange() { c(u"eFreq"_s).fontColor = PruefeFrequenz() ? 0x800000 : 0x0000FF; }
+
+void ContestLogModel::eCallExit(const QString& sender) {
+  if (sender == u"eCall" && !PruefeFrequenz() && !freqokhinweis) {
+    freqokhinweis = true;
+    oMessages->vqHinweis(u"Contest"_s, u"Frequenzbereich verlassen"_s,
+                         u"Bitte beachten Sie die Bandplanempfehlungen in der Contest-Ausschreibung."_s, false);
+  }
+  wagPost_Edit(sender);
+}
+
+}  // namespace qy

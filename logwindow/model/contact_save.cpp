@@ -1,0 +1,319 @@
+// Storing the contact being typed: the pre-save check, the save itself in
+// one transaction (serial numbers, add, points, padded numbers, clock,
+// write-back), the running totals and lists, the callsign database and the
+// member lists, and the next contact prepared.
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/points/berechne_punkte.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/messages/vqmessage.h"
+#include "foundation/strings/vqstrings.h"
+#include "logwindow/model/contest_log_model.h"
+#include "refdata/callbook/call_lookup.h"
+#include "refdata/prefix/call_analyser.h"
+#include "settings/setups.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+namespace {
+
+namespace mt = multiTyp;
+
+// The point function's view of the window.
+class ModelPunkteFenster : public PointWindow {
+ public:
+  explicit ModelPunkteFenster(const ContestLogModel& m) : m_(m) {}
+  QChar GetTyp() const override { return m_.GetTyp(); }
+  TdbContest* dbContestTempIntern() const override { return m_.dbContestTempIntern.get(); }
+
+ private:
+  const ContestLogModel& m_;
+};
+
+bool istNummernArt(int kind) {
+  return kind == mt::serialOverLog || kind == mt::serialPerBand || kind == mt::serialPerMode;
+}
+
+// A serial number of one or two digits with leading zeros to three.
+QString nummerAufgefuellt(const QString& s) {
+  const QString t = s.trimmed();
+  if ((t.size() == 1 || t.size() == 2) && oStrings->IstZahl(t, true)) return t.rightJustified(3, u'0');
+  return s;
+}
+
+// The part of an exchange text that carries a serial number, padded.
+QString nummernTeilAufgefuellt(const QString& text, int zweit, int dritt) {
+  if (!istNummernArt(zweit) && !istNummernArt(dritt)) return text;
+  QString s1, s2, s3, s4;
+  TContLogAlle::ZerlegeRST(text, s1, s2, s3, s4);
+  if (istNummernArt(zweit))
+    s2 = nummerAufgefuellt(s2);
+  else
+    s3 = nummerAufgefuellt(s3);
+  return TContLogAlle::ErstelleRST(s1, s2, s3, s4);
+}
+
+// Member lists a save extends in memory, by contest type.
+struct Mitgliederliste {
+  char16_t typ;
+  const char16_t* datei;
+  int teil;  // received part
+  std::uint8_t nr;
+  int spalte;
+};
+constexpr Mitgliederliste mitgliederlisten[] = {
+    {u'k', u"qcwa.csv", 2, 1, 3}, {u'6', u"hsc.csv", 2, 1, 3},  {u'i', u"naval.csv", 2, 1, 3},
+    {u'n', u"ibfd.csv", 2, 1, 3}, {u'v', u"mrr.csv", 2, 1, 2}, {u'v', u"mrr-rig.csv", 3, 2, 2},
+};
+
+}  // namespace
+
+TBerechnePunkteFunc ContestLogModel::punkteFunktion() const {
+  if (!punkteFenster_) const_cast<ContestLogModel*>(this)->punkteFenster_ = std::make_unique<ModelPunkteFenster>(*this);
+  return pointFunction(*punkteFenster_);
+}
+
+bool ContestLogModel::PruefeVorSpeichern() {
+  TdbContest& q = *dbContestQSO;
+  const TContestRec& rec = contestRec();
+  // A contact at 00:00:00 is a contact: only a missing time (-1) fails.
+  if (q.clDatum() <= 0 || q.clZeit() < 0 || contlogalle->Callok(q.clCALL()) != 0) return false;
+  if (rec.SWLMode && q.clCall2().trimmed().isEmpty()) return false;
+  if (!duplikatePruefen(false)) return false;
+  const QString dok = q.clDOK().trimmed();
+  const bool mitDokListe = !rec.DOKErlaubtArray[1].isEmpty();
+  bool ok = true;
+  if (mitDokListe)
+    ok = std::any_of(rec.DOKErlaubtArray.begin(), rec.DOKErlaubtArray.end(),
+                     [&](const QString& e) { return !e.isEmpty() && e == dok; });
+  if (!rec.DistriktErlaubtArray[1].isNull() && (!mitDokListe || !ok))
+    ok = !dok.isEmpty() && std::find(rec.DistriktErlaubtArray.begin(), rec.DistriktErlaubtArray.end(), dok[0]) !=
+                               rec.DistriktErlaubtArray.end();
+  if (!ok && !dok.isEmpty())
+    oMessages->vqHinweis(u"Contest"_s, u"DOK-Check"_s,
+                         u"Station muß aus Distrikt "_s + QString(rec.DistriktErlaubtArray[1]) +
+                             u" sein. Bitte Kontestregeln beachten."_s,
+                         false);
+  return ok;
+}
+
+void ContestLogModel::empfangeneNummernNormalisieren() {
+  const TContestRec& rec = contestRec();
+  if (GetTyp() == u'q') {
+    QString t = feldText(u"eRSTr4"_s);
+    for (QChar zeichen : {u'-', u'+'})
+      if (t.contains(zeichen) && !t.contains(u'/')) t[t.indexOf(zeichen)] = u'/';
+    const auto ziffer = std::find_if(t.begin(), t.end(), [](QChar ch) { return ch.isDigit(); });
+    if (ziffer != t.end()) {
+      const auto i = ziffer - t.begin();
+      if (i == 0)
+        t.prepend(u'/');
+      else if (t[i - 1] != u'/')
+        t.insert(i, u'/');
+    }
+    setText(u"eRSTr4"_s, t);
+  }
+  const auto teil = [&](int empfangenArt, const QString& empfangen, const QString& gesendet, int gesendetArt) {
+    if (empfangenArt == mt::serialOverLog) {
+      QString t = feldText(empfangen);
+      if (!t.isEmpty() && t != u"NM" && oStrings->IstZahl(t, false))
+        t = t.rightJustified(3, u'0');
+      else if (rec.LfdNr000)
+        t = u"000"_s;
+      setText(empfangen, t);
+    }
+    // A number typed into the sent part is this contact's number.
+    const QString s = feldText(gesendet).trimmed();
+    if (!c(gesendet).visible || s.isEmpty() || rec.SWLMode ||
+        !std::all_of(s.begin(), s.end(), [](QChar ch) { return ch.isDigit(); }))
+      return;
+    const std::int32_t n = s.toInt();
+    if (gesendetArt == mt::serialOverLog)
+      aktlfdnummer = n;
+    else if (gesendetArt == mt::serialPerBand)
+      aktnraufband = n;
+    else if (gesendetArt == mt::serialPerMode)
+      aktnraufmode = n;
+    else
+      return;
+    eigeneNummer_ = true;
+  };
+  teil(rec.ZweitRSTr, u"eRSTr2"_s, u"eRSTs2"_s, rec.ZweitRSTs);
+  teil(rec.DrittRSTr, u"eRSTr3"_s, u"eRSTs3"_s, rec.DrittRSTs);
+}
+
+bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punkte) {
+  TdbContest& q = *dbContestQSO;
+  const TContestRec& rec = contestRec();
+  // One write transaction: a second program on the same log waits (busy
+  // timeout) and cannot take the same numbers.
+  q.StartCache(false);
+  TdbTreiber* db = q.getDB();
+  if (!db || !db->SqLiteTreiber || !db->SqLiteTreiber->inTransaction()) return false;
+  // Contacts another program added since the last count: the next contact
+  // is prepared on a full count. Asked and noted inside the transaction,
+  // where no other writer can come between.
+  if (logVonAussenGeaendert()) MultiesInitialisiert = false;
+  if (!eigeneNummer_ && oSetups->getContest()->NaechsteLfdNr <= 0) {
+    std::int32_t lfd = 0, band = 0, mode = 0;
+    contlogalle->_prim_get_Maxnummern(true, aktBand, aktMode, lfd, band, mode, &q);
+    if (lfd != aktlfdnummer || band != aktnraufband || mode != aktnraufmode) {
+      // Another writer took numbers meanwhile: the sent text follows.
+      aktlfdnummer = lfd;
+      aktnraufband = band;
+      aktnraufmode = mode;
+      QString s1, s2, s3, s4;
+      TContLogAlle::ZerlegeRST(q.clRSTs(), s1, s2, s3, s4);
+      const auto nummer = [&](int kind) {
+        return kind == mt::serialOverLog ? aktlfdnummer : kind == mt::serialPerBand ? aktnraufband : aktnraufmode;
+      };
+      if (!rec.SWLMode && istNummernArt(rec.ZweitRSTs)) s2 = oStrings->NullStr(nummer(rec.ZweitRSTs), 3);
+      if (!rec.SWLMode && istNummernArt(rec.DrittRSTs)) s3 = oStrings->NullStr(nummer(rec.DrittRSTs), 3);
+      q.setclRSTs(TContLogAlle::ErstelleRST(s1, s2, s3, s4));
+    }
+  }
+  q.setcllfdNummer(aktlfdnummer);
+  q.setclNrAufBand(aktnraufband);
+  q.setclNrAufMode(std::uint16_t(aktnraufmode));
+  q.setclqsls(aktqsls);
+  // A clash (a second contact in the same second) is tried again a second
+  // later, 11 attempts in all.
+  bool ok = false;
+  for (int versuch = 0; versuch < 11 && !ok; ++versuch) {
+    ok = q.Add(eDBAddStd);
+    if (!ok) q.setclZeit(q.clZeit() + 1);
+  }
+  if (ok) {
+    punkte = std::uint16_t(punkteFunktion()(rec, &kopf(), &q, nullptr, nullptr, nullptr, nullptr));
+    q.setclPkt(std::uint16_t(punkte));
+    q.setclRSTs(nummernTeilAufgefuellt(q.clRSTs(), rec.ZweitRSTs, rec.DrittRSTs));
+    q.setclRSTr(nummernTeilAufgefuellt(q.clRSTr(), rec.ZweitRSTr, rec.DrittRSTr));
+    if (!importiert) timerzeitTimer();
+    ok = q.Change(eDBChangeStd);
+  }
+  // The log as this save leaves it, its own writes included; what others
+  // commit after this is a change.
+  if (ok) merkeLogStand();
+  if (ok) ok = q.EndCache(true);
+  if (!ok) {
+    db->trCancelCache();
+    q.EndCache(false);
+  }
+  return ok;
+}
+
+bool ContestLogModel::btnSpeichernaClick(bool importiert) {
+  // Event processing during the save (a second Enter, a timer tick) must
+  // not start a second one.
+  if (speichertGerade_) return false;
+  speichertGerade_ = true;
+  struct Frei {
+    bool& b;
+    ~Frei() { b = false; }
+  } frei{speichertGerade_};
+
+  RSTChangeSperre = true;
+  empfangeneNummernNormalisieren();
+  RSTChangeSperre = false;
+  QSOausEditor();
+  // The contact's multipliers in the lists, its multiplier columns in the
+  // record, whatever ran before.
+  CheckMulti();
+  TdbContest& q = *dbContestQSO;
+  TdbContest getippt(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+  getippt.copyFrom(&q, eDBcopyPrim, eDBAddStd);
+  const auto nummern = std::tuple{aktlfdnummer, aktnraufband, aktnraufmode};
+
+  std::int32_t punkte = 0;
+  const bool ok = speichereInTransaktion(importiert, punkte);
+  eigeneNummer_ = false;
+  if (!ok) {
+    q.Clear();
+    q.copyFrom(&getippt, eDBcopyPrim, eDBAddStd);
+    std::tie(aktlfdnummer, aktnraufband, aktnraufmode) = nummern;
+    NimmNeuMultiesZurueck();
+    AktualisiereMultiesUndPunkteImEditor(false);
+    QSOinEditor();
+    oMessages->vqFehler(u"Das QSO konnte nicht gespeichert werden; es bleibt in der Eingabe."_s);
+    return false;
+  }
+  ToSetupContest setup = *oSetups->getContest();
+  if (setup.NaechsteLfdNr > 0) {
+    setup.NaechsteLfdNr = 0;
+    oSetups->setContest(setup);
+  }
+  if (q.clDatum() > 0 && q.clZeit() >= 0) {
+    AltDatum = q.clDatum();
+    altzeit = q.clZeit();
+  }
+  lastfreq = float(q.clfreq());
+  if (q.clZuBand_alt().isNull()) {
+    const TContestRec& rec = contestRec();
+    const std::uint8_t slot = GetBandIndex(q.clBandcode(), rec.MultiPro, GetTyp(), false);
+    if (slot > 0) {
+      ++arrQSO[slot];
+      arrPunkte[slot] += punkte;
+    }
+    ++wagQSO;
+  }
+  // The tentative values stay in the lists as worked values.
+  NeuMulties = {};
+  neuZugabe_ = {};
+  markenLoeschen();
+  aktualisiereCallDatenbank();
+  ZeigePunkte();
+  view().zeigeLetzteZeile();
+  preeingabe(0, false);
+  return true;
+}
+
+void ContestLogModel::aktualisiereCallDatenbank() {
+  TdbContest& q = *dbContestQSO;
+  if (q.clCALL().size() <= 2) return;
+  const QChar typ = GetTyp();
+  const QString basis = oPrefix->CallAusCall(q.clCALL(), false, nullptr);
+  TdbCall cb(eCallCB);
+  if (!cb.FindeCall(basis)) {
+    cb.Clear();
+    cb.SetCall(basis);
+    if (!cb.Add(eDBAddStd)) return;
+  }
+  QString s1, s2, s3, s4;
+  TContLogAlle::ZerlegeRST(q.clRSTr(), s1, s2, s3, s4);
+  const auto schreibe = [&](void (TdbCallBase::*setze)(const QString&), const QString& wert) {
+    (cb.*setze)(wert);
+    cb.Change(eDBChangeStd);
+  };
+  if (!q.clDOK().trimmed().isEmpty()) schreibe(typ == u'A' ? &TdbCallBase::SetLDK : &TdbCallBase::SetDOK, q.clDOK().trimmed());
+  if (typ == u'7' && !s2.trimmed().isEmpty()) schreibe(&TdbCallBase::SetDIG, s2.trimmed());
+  if (typ == u'f' && !s3.trimmed().isEmpty()) schreibe(&TdbCallBase::SetAGCW, s3.trimmed());
+  if (typ == u'w' && !s4.trimmed().isEmpty()) schreibe(&TdbCallBase::SetAGCW, s4.trimmed());
+  for (const Mitgliederliste& m : mitgliederlisten) {
+    const QString wert = (m.teil == 2 ? s2 : s3).trimmed();
+    if (typ == QChar(m.typ) && !wert.isEmpty())
+      contlogalle->open_und_add_zu_Datei(wert, QString::fromUtf16(m.datei), q.clCALL(), m.spalte, m.nr);
+  }
+  if (typ == u'i' && s2.startsWith(u'M')) schreibe(&TdbCallBase::SetMF, s2.mid(2).trimmed());
+  for (const auto& [feld, setze] : {std::pair{u"eName"_s, &TdbCallBase::SetName}, std::pair{u"eQTH"_s, &TdbCallBase::SetQTH}})
+    if (c(feld).visible && c(feld).enabled && !c(feld).text.trimmed().isEmpty()) schreibe(setze, c(feld).text.trimmed());
+}
+
+void ContestLogModel::btnCleara1Click(bool /*vonKnopf*/) {
+  c(u"listband"_s).visible = false;
+  c(u"listmode"_s).visible = false;
+  preeingabe(0, false);
+}
+
+void ContestLogModel::NachLogAenderung() {
+  MultiesInitialisiert = false;
+  NeuNummerierung(true, true);
+  BerechneAlleMultiesUndAnzQSO();
+  ZaehleAktMulties();
+  AktualisiereMultiesUndPunkteImEditor(false);
+}
+
+}  // namespace qy

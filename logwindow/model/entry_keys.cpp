@@ -1,0 +1,66 @@
+// The window's keys while a contact is typed.
+
+#include "contest/log/cont_log_alle.h"
+#include "logwindow/model/contest_log_model.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+
+bool ContestLogModel::FormKeyDown(int key, bool alt, bool ziffernblock) {
+  const bool tastatur = c(u"panelButtonsC"_s).visible;  // the CW keyer bar takes the function keys
+  if (alt) {
+    if (key == Qt::Key_Q) {
+      c(u"lQSLs"_s).text = TContLogAlle::lQSLsClick(aktqsls);
+      return true;
+    }
+    if (ziffernblock && key >= Qt::Key_1 && key <= Qt::Key_3) {
+      const QString feld = u"eRSTr"_s + QString::number(key - Qt::Key_1 + 2);
+      if (c(feld).visible) {
+        aktivesFeld = feld;
+        view().setzeFokus(feld);
+      }
+      return true;
+    }
+    if (key == Qt::Key_F3) return true;
+    if (key >= Qt::Key_F4 && key <= Qt::Key_F11 && key != Qt::Key_F10) return FormKeyDown(key, false, false);
+    return false;
+  }
+  if (tastatur && key == Qt::Key_F12) {
+    // The keyer bar stores at once, but only a contact that may be stored.
+    if (PruefeVorSpeichern()) btnSpeichernaClick();
+    return true;
+  }
+  switch (key) {
+    case Qt::Key_Escape:
+      if (c(u"listband"_s).visible)
+        listSchliessen(u"listband"_s);
+      else if (c(u"listmode"_s).visible)
+        listSchliessen(u"listmode"_s);
+      else
+        btnCleara1Click(false);
+      return true;
+    case Qt::Key_F3:
+      return true;
+    case Qt::Key_F7:
+      if (!tastatur) btnModea1Click();
+      return true;
+    case Qt::Key_F8:
+      if (!tastatur) btnBanda1Click();
+      return true;
+    case Qt::Key_F9:
+      if (c(u"btnNameqtha"_s).visible) btnNameqthaClick();
+      return true;
+    case Qt::Key_F4:
+    case Qt::Key_F5:
+    case Qt::Key_F6:
+    case Qt::Key_F11:
+      // Call search, log list, notes and evaluations belong to the
+      // window's later parts.
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace qy

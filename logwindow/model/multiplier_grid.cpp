@@ -1,0 +1,118 @@
+// The multiplier grid: the lists of all kinds merged into one sorted list,
+// the look of its cells, and the row of the value marked last.
+
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "logwindow/model/contest_log_model.h"
+#include "logwindow/model/multiplier_kinds.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+namespace {
+
+namespace mt = multiTyp;
+
+// The order in which lists equal to the smallest value give it to the
+// merged list: equal values of several kinds appear once for each, the
+// DXCC first.
+constexpr std::uint8_t gebeFolge[] = {mt::dxcc,    mt::locator4,     mt::locator6,   mt::callMulti,
+                                      mt::prefix,  mt::germanPrefix, mt::usState,    mt::postcodeOrAge,
+                                      mt::memberOrZone, mt::clubNumber, mt::district, mt::dok};
+
+// Values of the kinds are kept at their own widths; they are compared
+// brought to 8 characters, so that a country and a prefix of the same
+// letters are one value.
+QString acht(const QString& s) { return s.leftJustified(8, u' ').left(8); }
+
+// Cell colours (0x00BBGGRR).
+constexpr std::int32_t weiss = 0xFFFFFF;
+constexpr std::int32_t neuGrund = 0x5E5EFF;        // RGB 255, 94, 94
+constexpr std::int32_t vorhandenGrund = 0x35BE18;  // RGB 24, 190, 53
+
+}  // namespace
+
+void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
+  punkteZeilenCaptions();
+  const TContestRec& rec = contestRec();
+  c(u"lPunkte_"_s).text = QString::number(wagPunkte);
+  c(u"lmulti_"_s).text = QString::number(wagMulti);
+  c(u"lqso_"_s).text = QString::number(wagQSOBand);
+  c(u"lNummer"_s).text = QString::number(wagQSO);
+  if (!rec.SWLMode && dbContestQSO) {
+    const auto art = [&rec](int k) { return rec.ZweitRSTs == k || rec.DrittRSTs == k; };
+    if (art(mt::serialOverLog))
+      c(u"lNummer"_s).text = QString::number(dbContestQSO->cllfdNummer());
+    else if (art(mt::serialPerBand))
+      c(u"lNummer"_s).text = QString::number(dbContestQSO->clNrAufBand());
+    else if (art(mt::serialPerMode))
+      c(u"lNummer"_s).text = QString::number(dbContestQSO->clNrAufMode());
+  }
+
+  // The merged list: each list has its read position.
+  OneBasedArray<int, 100> lese;
+  lese.items.fill(1);
+  const auto aktuell = [&](std::uint8_t k) -> const TMultiItem* {
+    if (lese[k] > multiesPerKind) return nullptr;
+    const TMultiItem& item = (*Multies)[multiesEntry(k, lese[k])];
+    return item.s.isEmpty() ? nullptr : &item;
+  };
+  bool anders = false;
+  for (int slot = 1; slot <= 1000; ++slot) {
+    QString kandidat;
+    for (std::uint8_t k : gezaehlteMultiArten)
+      if (const TMultiItem* item = aktuell(k); item && (kandidat.isEmpty() || acht(item->s) < kandidat))
+        kandidat = acht(item->s);
+    TMultiItem neu;
+    if (!kandidat.isEmpty()) {
+      for (std::uint8_t k : gebeFolge) {
+        if (const TMultiItem* item = aktuell(k); item && acht(item->s) == kandidat) {
+          neu = *item;
+          ++lese[k];
+          break;
+        }
+      }
+    }
+    allMulties[slot] = neu;
+    if (neu.s.left(8) != altallMulties[slot].s || neu.si != altallMulties[slot].si) anders = true;
+  }
+  if (erzwingen || anders) {
+    bool markiert = false;
+    for (int slot = 1; slot <= 1000; ++slot) {
+      altallMulties[slot] = TMultiItem{allMulties[slot].s.left(8), allMulties[slot].si};
+      markiert = markiert || allMulties[slot].si != 0;
+    }
+    if (!markiert) {
+      c(u"imgeinmulti"_s).text = u"contest-multileer"_s;
+      c(u"leinmulti"_s).text.clear();
+      c(u"leinmultiname"_s).text.clear();
+    }
+    // The grid reads the merged list when it draws.
+    ++c(u"GridMulties"_s).tag;
+  }
+  ZeigePunkte();
+}
+
+MultiCellLook ContestLogModel::GridMultiesZelle(int col, int row, int colCount, bool unterstrichen) const {
+  const int slot = row * colCount + col + 1;
+  const TMultiItem item = slot >= 1 && slot <= 1000 ? allMulties[slot] : TMultiItem{};
+  MultiCellLook look;
+  look.text = item.s.isEmpty() ? u"."_s : item.s;
+  const QChar typ = GetTyp();
+  const bool schlicht = typ == u'H' || typ == u'k' || typ == u'p';
+  if (item.si == 0) {
+    look.bold = !schlicht;
+    return look;
+  }
+  if (unterstrichen) {
+    look.underline = true;
+    look.bold = !schlicht;
+  } else {
+    look.fontColor = weiss;
+    look.background = item.si == 1 ? neuGrund : vorhandenGrund;
+    look.bold = !schlicht;
+  }
+  return look;
+}
+
+}  // namespace qy

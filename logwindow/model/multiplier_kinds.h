@@ -1,0 +1,16 @@
+#pragma once
+// The multiplier kinds the log window counts, in the order in which they
+// are counted and taken back.
+
+#include <cstdint>
+
+#include "contest/records/multi_typ.h"
+
+namespace qy {
+
+inline constexpr std::uint8_t gezaehlteMultiArten[] = {
+    multiTyp::dxcc,      multiTyp::dok,     multiTyp::district,      multiTyp::locator4,
+    multiTyp::locator6,  multiTyp::callMulti, multiTyp::prefix,      multiTyp::germanPrefix,
+    multiTyp::usState,   multiTyp::postcodeOrAge, multiTyp::memberOrZone, multiTyp::clubNumber};
+
+}  // namespace qy

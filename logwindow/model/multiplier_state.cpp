@@ -1,0 +1,353 @@
+// The multiplier state of the log window: the lists of worked values per
+// kind, the test of one contact against them, the taking back of its
+// tentative new values, and the count of the current band.
+//
+// The full count of all bands runs once; afterwards every test and every
+// taking back changes the counters by exactly what it added, so that they
+// stay equal to a full recount of the log.
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/trace/language.h"
+#include "logwindow/model/contest_log_model.h"
+#include "logwindow/model/multiplier_kinds.h"
+#include "refdata/modes/modi.h"
+#include "refdata/prefix/call_analyser.h"
+#include "settings/setups.h"
+#include "storage/database/sql_query.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+namespace {
+
+namespace mt = multiTyp;
+
+// The kinds the window tests, in the order of the test, with the width a
+// value is brought to.
+struct MultiArt {
+  std::uint8_t kind;
+  int width;
+};
+constexpr MultiArt testFolge[] = {{mt::dxcc, 8},          {mt::prefix, 4},       {mt::germanPrefix, 4},
+                                  {mt::usState, 8},       {mt::postcodeOrAge, 8}, {mt::memberOrZone, 8},
+                                  {mt::clubNumber, 8},    {mt::dok, 8},          {mt::district, 8},
+                                  {mt::callMulti, 14},    {mt::locator4, 4},     {mt::locator6, 6}};
+
+// The contest types that keep the second call field through the test.
+bool behaeltCall2(QChar typ) {
+  static const QString typen = u"7fwiknpv"_s + QChar(7) + QChar(2) + QChar(4) + QChar(15);
+  return typen.contains(typ);
+}
+
+bool schalterAn(const TContestRec& rec, std::uint8_t k) {
+  if (k == mt::dok) return rec.MultiSet.contains(mt::dok) || rec.MultiSet.contains(mt::area) ||
+                           rec.MultiSet.contains(mt::ldk);
+  return rec.MultiSet.contains(k);
+}
+
+QString breite(const QString& s, int w) { return s.left(w).leftJustified(w, u' '); }
+
+}  // namespace
+
+TdbContest* ContestLogModel::tabelleMultiPlus() {
+  if (!dbContestTempinternMultiPlus)
+    dbContestTempinternMultiPlus =
+        std::make_unique<TdbContest>(kopf().GetQSOTypTemp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+  return dbContestTempinternMultiPlus.get();
+}
+
+std::uint8_t ContestLogModel::zaehlModus(std::uint8_t k) const {
+  const TContestRec& rec = contestRec();
+  return k == mt::memberOrZone && rec.MultiProAbweichendMulti4 != 4 ? rec.MultiProAbweichendMulti4 : rec.MultiPro;
+}
+
+void ContestLogModel::PruefeMulties(TdbContest* contest, TdbContest* tempMulti) {
+  const TContestRec& rec = contestRec();
+  const QChar typ = GetTyp();
+  contest->setclMulti(QString());
+  contest->setclmulti2(QString());
+  if (!rec.SWLMode && !behaeltCall2(typ)) contest->setclCall2(QString());
+  if (u"7nif8k"_s.contains(typ) && contest->clCall2() == u"0") contest->setclCall2(QString());
+
+  OneBasedArray<QString, 100> w;
+  w[mt::dxcc] = contest->clDXCC();
+  w[mt::prefix] = w[mt::germanPrefix] = contest->clPrefix();
+  w[mt::usState] = contest->clUSStaat();
+  w[mt::postcodeOrAge] = contest->clWAZ();
+  w[mt::memberOrZone] = w[mt::clubNumber] = contest->clCall2();
+  w[mt::dok] = contest->clDOK();
+  w[mt::callMulti] = contest->clCALL();
+  w[mt::locator4] = contest->clLOC().left(4);
+  w[mt::locator6] = contest->clLOC().left(6);
+  if (rec.MultiSet.contains(mt::callMulti) &&
+      TContLogAlle::CallMultiErlaubt(contest->clCall2().trimmed(), const_cast<TContestRec*>(&rec), &kopf()))
+    w[mt::memberOrZone] = w[mt::clubNumber] = QString();
+  if (typ == u'Z' && !contest->clWAZ().trimmed().isEmpty()) {
+    w[mt::dxcc].clear();
+    contest->setclDXCC(QString());
+  }
+  if (typ == u'6') {
+    const QString teil = contest->clRSTr().mid(3, 2);
+    if (teil.isEmpty() || teil == u"NM") w[mt::dxcc].clear();
+  }
+  if (rec.MultiSet.contains(mt::dxccEuropeOnly) && contest->clCont() != u"EU") w[mt::dxcc].clear();
+  if (rec.MultiSet.contains(mt::dxccOutsideEurope) && contest->clCont() == u"EU") w[mt::dxcc].clear();
+  if (w[mt::dok].trimmed() == u"NM") w[mt::dok].clear();
+  if (w[mt::memberOrZone].trimmed() == u"NM") w[mt::memberOrZone].clear();
+  w[mt::district] = w[mt::dok].trimmed().isEmpty() ? QString() : contlogalle->GetDistriktBuchstabe(w[mt::dok], rec);
+
+  for (const MultiArt& a : testFolge)
+    if (schalterAn(rec, a.kind)) PruefeMultiTyp(a.kind, w, contest, tempMulti);
+}
+
+void ContestLogModel::PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString, 100>& werte, TdbContest* contest,
+                                     TdbContest* tempMulti) {
+  TContestRec& rec = contestRec();
+  TdbContest* t = tempMulti ? tempMulti : tabelleMultiPlus();
+  t->Clear();
+  t->copyFrom(contest, eDBcopyPrim, eDBAddStd);
+  const QString v = werte[k].trimmed();
+  const std::uint8_t m = zaehlModus(k);
+  if (v.isEmpty() || !contlogalle->TestMulti(k, v, QString(), &rec, QString(), false, &kopf(), t)) return;
+
+  const QChar band = contest->clBandcode();
+  const QString modus(oModi->GetModeCode(contest->clMode()));
+  bool gearbeitet = false;
+  const auto suche = [&](QChar b) {
+    std::int32_t qso = 0;
+    std::int16_t m1 = 0, m2 = 0, m3 = 0;
+    return contlogalle->_prim_Zaehle_Multi_auf_Band(k, b, qso, m1, m2, m3, false, false, &rec, *Multies, v, modus,
+                                                    &kopf(), dbContestTempIntern.get(), nullptr) == 1;
+  };
+  if (m == 0 || m == 2) {
+    gearbeitet = suche(band);
+  } else {
+    for (int i = 1; i <= 100 && !gearbeitet; ++i)
+      if (!rec.BandArray[i].isNull()) gearbeitet = suche(rec.BandArray[i]);
+  }
+  if (GetTyp() == u'L' && k == mt::dok) gearbeitet = false;
+
+  if (gearbeitet) {
+    MultiBereitsVorhanden(k, v);
+    return;
+  }
+  const QString wert = TContLogAlle::MultiListenWert(k, v);
+  SetzeMultiSpalten(k, v, werte[mt::dok], contest);
+  NeuerMulti(k, wert);
+  const std::int32_t x = contlogalle->ZusatzMultiPunkte(k, t, &kopf(), &rec);
+  NeuMultiZugabe& z = neuZugabe_[k];
+  z.wert = 1 + x;
+  z.aufAktBand = band == aktBand;
+  // The slot the full count puts the kind in: member numbers that count
+  // apart are still counted on the band where they were new.
+  z.slot = GetBandIndex(band, rec.MultiPro, GetTyp(), true);
+  if (z.aufAktBand) wagMulti += z.wert;
+  if (z.slot > 0) arrMulties[z.slot] += z.wert;
+}
+
+void ContestLogModel::SetzeMultiSpalten(std::uint8_t k, const QString& wert, const QString& dok,
+                                        TdbContest* contest) const {
+  const TContestRec& rec = contestRec();
+  PContestRec p = const_cast<TContestRec*>(&rec);
+  const QString namen[] = {rec.cMultiName, rec.cmulti2name, rec.cmulti3name};
+  for (std::uint8_t spalte = 1; spalte <= 3; ++spalte) {
+    if (!TContLogAlle::CheckMultiNamen(k, spalte, p)) continue;
+    const QString s = k == mt::district && namen[spalte - 1].trimmed() == u"DOK" ? dok : wert;
+    if (spalte == 1)
+      contest->setclMulti(s);
+    else if (spalte == 2)
+      contest->setclmulti2(s);
+    else
+      contest->setclMulti3(s);
+  }
+}
+
+void ContestLogModel::zeigeMarke(const TMultiItem& slot, bool neu) {
+  const bool invers = oSetups->getContest()->Multiinvers;
+  c(u"leinmultiname"_s).text = slot.s.trimmed();
+  c(u"imgeinmulti"_s).text = neu != invers ? u"contest-multirot"_s : u"contest-multigruen"_s;
+  c(u"leinmulti"_s).text =
+      (neu ? u"neuer Multi"_s : u"Multi bereits vorhanden"_s) + u":  "_s + c(u"leinmultiname"_s).text;
+  MerkeLetztenMulti(slot.s);
+}
+
+void ContestLogModel::MultiBereitsVorhanden(std::uint8_t k, const QString& wert) {
+  QString v = wert;
+  if (k == mt::callMulti) v = oPrefix->CallAusCall(v, false, nullptr);
+  v = breite(v, 8);
+  for (int i = 1; i <= multiesPerKind; ++i) {
+    TMultiItem& slot = (*Multies)[multiesEntry(k, i)];
+    if (slot.s.isEmpty()) break;
+    if (breite(slot.s, 8) != v) continue;
+    slot.si = 2;
+    zeigeMarke(slot, false);
+    return;
+  }
+}
+
+void ContestLogModel::NeuerMulti(std::uint8_t k, const QString& wert) {
+  NeuMulties[k] = wert;
+  const QString v = breite(wert, 8);
+  for (int i = 1; i <= multiesPerKind; ++i) {
+    TMultiItem& slot = (*Multies)[multiesEntry(k, i)];
+    if (!slot.s.isEmpty() && breite(slot.s, 8) == v) {
+      slot.si = 1;
+      zeigeMarke(slot, true);
+      return;
+    }
+    if (slot.s.isEmpty() || slot.s > wert.left(8)) {
+      if (!slot.s.isEmpty())
+        for (int j = multiesPerKind; j > i; --j) (*Multies)[multiesEntry(k, j)] = (*Multies)[multiesEntry(k, j - 1)];
+      slot = TMultiItem{wert.left(8), 1};
+      zeigeMarke(slot, true);
+      return;
+    }
+  }
+}
+
+void ContestLogModel::NimmNeuMultiesZurueck() {
+  markenLoeschen();
+  if (NeuMulties[mt::dok].trimmed() == u"NM") NeuMulties[mt::dok].clear();
+  for (std::uint8_t k : gezaehlteMultiArten)
+    if (!NeuMulties[k].trimmed().isEmpty()) nimmZurueck(k);
+}
+
+void ContestLogModel::nimmZurueck(std::uint8_t k) {
+  const QString wert = NeuMulties[k].left(8);
+  for (int i = 1; i <= multiesPerKind; ++i) {
+    if ((*Multies)[multiesEntry(k, i)].s != wert) continue;
+    for (int j = i; j < multiesPerKind; ++j) (*Multies)[multiesEntry(k, j)] = (*Multies)[multiesEntry(k, j + 1)];
+    (*Multies)[multiesEntry(k, multiesPerKind)] = TMultiItem{};
+    break;
+  }
+  // Exactly what the test added comes off again, whatever the contact
+  // looks like now.
+  NeuMultiZugabe& z = neuZugabe_[k];
+  if (z.aufAktBand) wagMulti = std::max(0, wagMulti - z.wert);
+  if (z.slot > 0) arrMulties[z.slot] = std::max(0, arrMulties[z.slot] - z.wert);
+  z = NeuMultiZugabe{};
+  NeuMulties[k].clear();
+}
+
+void ContestLogModel::markenLoeschen() {
+  for (const MultiArt& a : testFolge)
+    for (int i = 1; i <= multiesPerKind; ++i) (*Multies)[multiesEntry(a.kind, i)].si = 0;
+}
+
+void ContestLogModel::CheckMulti() {
+  NimmNeuMultiesZurueck();
+  if (!dbContestTempinternCheckMulti)
+    dbContestTempinternCheckMulti =
+        std::make_unique<TdbContest>(kopf().GetQSOTypTemp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+  TdbContest* t = dbContestTempinternCheckMulti.get();
+  t->Clear();
+  t->copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
+  PruefeMulties(t, nullptr);
+  // The contact takes the multiplier columns of its test, which the count
+  // of the log reads once it is stored.
+  dbContestQSO->setclMulti(t->clMulti());
+  dbContestQSO->setclmulti2(t->clmulti2());
+  AktualisiereMultiesUndPunkteImEditor(false);
+}
+
+std::int32_t ContestLogModel::zaehleArt(std::uint8_t k, QChar band, bool listen, bool zaehlen, Zaehler* z) {
+  TContestRec& rec = contestRec();
+  Zaehler eigene;
+  if (!z) z = &eigene;
+  const auto zaehle = [&](const QString& modus, bool mitListen) {
+    return contlogalle->_prim_Zaehle_Multi_auf_Band(k, band, z->qso, z->m1, z->m2, z->m3, zaehlen, mitListen, &rec,
+                                                    *Multies, QString(), modus, &kopf(), dbContestTempIntern.get(),
+                                                    nullptr);
+  };
+  if (rec.MultiPro != 2) return band.isNull() ? 0 : zaehle(QString(), listen);
+  // Per band and mode: the counts of every mode, the lists of the current
+  // mode alone (the values a contact in that mode is tested against).
+  const QString aktCode(oModi->GetModeCode(aktMode));
+  std::int32_t summe = 0;
+  for (int i = 1; i <= 100; ++i) {
+    if (rec.ModeArray[i].isEmpty()) continue;
+    const QString code(oModi->GetModeCode(rec.ModeArray[i]));
+    summe += zaehle(code, listen && code == aktCode);
+  }
+  return summe;
+}
+
+void ContestLogModel::ZaehleAktMulties() {
+  trace(u"TContestLogStd.ZaehleAktMulties in"_s);
+  TContestRec& rec = contestRec();
+  NimmNeuMultiesZurueck();
+  const QString fuer = QString(aktBand) + (rec.MultiPro == 2 ? QString(oModi->GetModeCode(aktMode)) : QString());
+  const std::uint8_t gemerkt = rec.MultiProAbweichendMulti4;
+  const auto ausnahme16 = [&](std::uint8_t k) {
+    const bool a = k == mt::memberOrZone && gemerkt == 1;
+    rec.MultiProAbweichendMulti4 = a ? 0 : gemerkt;
+    return a;
+  };
+  // The lists follow the log by the tests of each contact; they are counted
+  // anew only for another band or mode, or after a recount.
+  if (!MultiesInitialisiert || fuer != multiesFuer_) {
+    for (TMultiItem& item : *Multies) item = TMultiItem{};
+    wagMulti = 0;
+    for (std::uint8_t k : gezaehlteMultiArten) wagMulti += zaehleArt(k, aktBand, true, ausnahme16(k));
+    rec.MultiProAbweichendMulti4 = gemerkt;
+    multiesFuer_ = fuer;
+  }
+  if (!MultiesInitialisiert) {
+    // What others add from here on is seen as a change after this count.
+    merkeLogStand();
+    contlogalle->_prim_Zaehle_und_Punkte_alle(wagstartband, &rec, GetTyp(), arrPunkte, arrQSO, wagQSO,
+                                              dbContestTempIntern.get(), &kopf(), punkteFunktion());
+    arrMulties = {};
+    if (rec.MultiPro == 0 || rec.MultiPro == 2) {
+      QString gezaehlt;
+      for (int i = 1; i <= 100; ++i) {
+        const QChar b = rec.BandArray[i];
+        if (b < u'a' || b > u'z' || gezaehlt.contains(b)) continue;
+        gezaehlt += b;
+        ZaehleBandMulties(b);
+      }
+    } else {
+      ZaehleBandMulties(rec.BandArray[1]);
+    }
+    MultiesInitialisiert = true;
+  }
+  const std::uint8_t slot = GetBandIndex(aktBand, rec.MultiPro, GetTyp(), false);
+  wagPunkte = slot > 0 ? arrPunkte[slot] : 0;
+  wagQSOBand = slot > 0 ? arrQSO[slot] : 0;
+  ZeigePunkte();
+  trace(u"TContestLogStd.ZaehleAktMulties out"_s);
+}
+
+// The version of the log's database file that other connections' commits
+// move on (own writes do not); 0 when it cannot be read.
+quint64 ContestLogModel::logVersion() const {
+  TdbTreiber* db = dbContestQSO ? dbContestQSO->getDB() : nullptr;
+  if (!db || !db->SqLiteTreiber) return 0;
+  SqlQuery q(db->SqLiteTreiber->connection());
+  if (!q.prepare(u"PRAGMA data_version"_s) || !q.bind({}) || !q.open() || q.recordCount() < 1) return 0;
+  return quint64(q.valueAt(0, 0).toLongLong());
+}
+
+bool ContestLogModel::logVonAussenGeaendert() { return logVersion() != logStand_; }
+
+void ContestLogModel::merkeLogStand() { logStand_ = logVersion(); }
+
+void ContestLogModel::ZaehleBandMulties(QChar band) {
+  TContestRec& rec = contestRec();
+  const std::uint8_t gemerkt = rec.MultiProAbweichendMulti4;
+  std::int32_t summe = 0;
+  for (std::uint8_t k : gezaehlteMultiArten) {
+    const bool a = k == mt::memberOrZone && gemerkt == 1;
+    rec.MultiProAbweichendMulti4 = a ? 0 : gemerkt;
+    summe += zaehleArt(k, band, false, a);
+  }
+  rec.MultiProAbweichendMulti4 = gemerkt;
+  const std::uint8_t slot = GetBandIndex(band, rec.MultiPro, GetTyp(), true);
+  if (slot > 0) arrMulties[slot] += summe;
+}
+
+}  // namespace qy

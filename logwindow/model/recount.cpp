@@ -1,0 +1,236 @@
+// The runs over the whole log: contacts, multipliers and points per band
+// into the contest header, and the rebuild of the QSO table in time order
+// with numbers 1, 2, 3 ...
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/messages/vqmessage.h"
+#include "foundation/progress_window.h"
+#include "logwindow/model/contest_log_model.h"
+#include "logwindow/model/multiplier_kinds.h"
+#include "storage/table/dbtreiber.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+namespace {
+
+namespace mt = multiTyp;
+
+std::unique_ptr<ProgressWindow> fortschritt(const QString& zeile, int max) {
+  auto p = Hook<ProgressWindows>::get().Init({QString(), zeile, max, false, false, false});
+  p->Execute();
+  return p;
+}
+
+}  // namespace
+
+void ContestLogModel::BerechneAlleMultiesUndAnzQSO() {
+  trace(u"TContestLogStd.BerechneAlleMultiesUndAnzQSO in"_s);
+  TContestRec& rec = contestRec();
+  const QChar typ = GetTyp();
+  TContestKopf k = kopf().getRecKopf();
+  const auto zus = std::make_unique<TContestKopfZus>(kopfZus().getRecKopfZus());
+  const auto punkte = [&](int i) {
+    const QChar b = rec.BandArray[i];
+    return b.isNull() ? 0 : arrPunkte[GetBandIndex(b, rec.MultiPro, typ, false)];
+  };
+  if (!k.NutzeZus) {
+    std::fill(std::begin(k.wagKopf1), std::end(k.wagKopf1), 0);
+    k.wagKopf1_6_1 = k.wagKopf1_6_2 = k.wagKopf1_7_1 = k.wagKopf1_7_2 = 0;
+    for (int i = 1; i <= 5; ++i) k.wagKopf2[i - 1] = punkte(i);
+    k.wagKopf2_6 = punkte(6);
+    k.wagKopf2_7 = punkte(7);
+  } else {
+    std::fill(std::begin(zus->datzusQSO), std::end(zus->datzusQSO), 0);
+    for (int i = 1; i <= 100; ++i) zus->datzusPunkte[i - 1] = punkte(i);
+  }
+  const auto progress = fortschritt(u"Neuberechnung"_s, 500);
+
+  OneBasedArray<std::int32_t, 100> multi;
+  OneBasedArray<Zaehler, 100> z;
+  const std::uint8_t gemerkt = rec.MultiProAbweichendMulti4;
+  const auto bandSumme = [&](int i) {
+    std::int32_t summe = 0;
+    for (std::uint8_t art : gezaehlteMultiArten) summe += zaehleArt(art, rec.BandArray[i], false, true, &z[i]);
+    return summe;
+  };
+  if (rec.MultiPro == 0 || rec.MultiPro == 2) {
+    if (gemerkt == 1) rec.MultiProAbweichendMulti4 = 0;
+    for (int i = 1; i <= 100; ++i) {
+      const QChar b = rec.BandArray[i];
+      if (b >= u'a' && b <= u'z') multi[i] = bandSumme(i);
+    }
+    rec.MultiProAbweichendMulti4 = gemerkt;
+  } else {
+    // Once over all bands: the log's multipliers, then the contacts of
+    // every band counted as if per band.
+    multi[1] = bandSumme(1);
+    const std::int32_t qso1 = z[1].qso;
+    const std::uint8_t pro = rec.MultiPro;
+    rec.MultiPro = 0;
+    for (int i = 1; i <= 100; ++i) {
+      if (rec.BandArray[i].isNull()) continue;
+      std::int16_t dummy = 0;
+      std::int32_t qso = 0;
+      contlogalle->_prim_Zaehle_Multi_auf_Band(mt::dxcc, rec.BandArray[i], qso, dummy, dummy, dummy, true, false,
+                                               &rec, *Multies, QString(), QString(), &kopf(),
+                                               dbContestTempIntern.get(), nullptr);
+      z[i].qso = qso;
+    }
+    if (rec.BandArray[1].isNull()) z[1].qso = qso1;
+    rec.MultiPro = pro;
+  }
+
+  if (!k.NutzeZus) {
+    const bool proBand = rec.MultiPro == 0 || rec.MultiPro == 2;
+    for (int i = 1; i <= 5; ++i) {
+      k.wagKopf1[i - 1] = std::uint16_t(z[i].qso);
+      if (proBand) {
+        k.wagKopf1[4 + i] = std::uint16_t(multi[i]);
+        k.zcmultiKopf1[i - 1] = z[i].m1;
+        k.zcmultiKopf2[i - 1] = z[i].m2;
+      }
+    }
+    k.wagKopf1_6_1 = std::uint16_t(z[6].qso);
+    k.wagKopf1_7_1 = std::uint16_t(z[7].qso);
+    if (proBand) {
+      k.wagKopf1_6_2 = std::uint16_t(multi[6]);
+      k.wagKopf1_7_2 = std::uint16_t(multi[7]);
+      k.zcmultiKopf1_6 = z[6].m1;
+      k.zcmultiKopf2_6 = z[6].m2;
+      k.zcmultiKopf1_7 = z[7].m1;
+      k.zcmultiKopf2_7 = z[7].m2;
+    } else {
+      k.wagKopf1[5] = std::uint16_t(multi[1]);
+      k.zcmultiKopf1[0] = z[1].m1;
+      k.zcmultiKopf2[0] = z[1].m2;
+    }
+  } else {
+    for (int i = 1; i <= 100; ++i) {
+      zus->datzusMulti[i - 1] = multi[i];
+      zus->datzusQSO[i - 1] = z[i].qso;
+      zus->datzuscmulti1[i - 1] = z[i].m1;
+      zus->datzuscmulti2[i - 1] = z[i].m2;
+      zus->datzuscmulti3[i - 1] = z[i].m3;
+    }
+  }
+  kopf().setRec(k);
+  if (k.Nummer >= 1)
+    kopf().Change(eDBChangeStd);
+  else
+    kopf().Clear();
+  kopfZus().setRec(*zus);
+  if (zus->Nummer >= 1)
+    kopfZus().Change(eDBChangeStd);
+  else
+    kopfZus().Clear();
+  trace(u"TContestLogStd.BerechneAlleMultiesUndAnzQSO out"_s);
+}
+
+bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
+  trace(u"TContestLogStd.NeuNummerierung in"_s);
+  struct Ende {
+    const ContestLogModel& m;
+    ~Ende() { m.trace(u"TContestLogStd.NeuNummerierung out"_s); }
+  } ende{*this};
+  NimmNeuMultiesZurueck();
+  for (TMultiItem& item : *Multies) item = TMultiItem{};
+  multiesFuer_.clear();
+  const TContestRec& rec = contestRec();
+  const QChar typ = GetTyp();
+  const bool mitNummern = rec.ZweitRSTs == mt::serialOverLog || rec.DrittRSTs == mt::serialOverLog ||
+                          rec.ViertRSTs == mt::serialOverLog;
+  TdbContest& q = *dbContestQSO;
+  TdbContest& quelle = *dbContestTempIntern;
+  if (mitNummern) {
+    // An empty log restarts its numbering. Asked and emptied in one write
+    // transaction: another program on the same log may be adding its
+    // first contacts.
+    q.StartCache(false);
+    const bool leer = q.UsedRecs() == 0;
+    if (leer) q.LeereTabelle(false);
+    q.EndCache(true);
+    if (leer) return true;
+  }
+  const int anzahl = q.UsedRecs();
+  const auto progress = fortschritt(u"Neunummerierung"_s, anzahl);
+  bool noetig = erzwingen || typ == QChar(7);
+  if (!noetig && !mitNummern) {
+    std::int32_t vorher = 0;
+    for (bool f = quelle.Erste(keyNummer, eDBLimitCache); f && !noetig; f = quelle.Naechste(true, true)) {
+      noetig = quelle.clNummer() > vorher + 1;
+      vorher = quelle.clNummer();
+    }
+  }
+  // Without a rebuild the lists are counted by the caller's count of the
+  // current band; a test of every contact would leave nothing behind.
+  if (!noetig) return true;
+
+  // The contacts in their new order into the temporary table.
+  TdbContest t1(kopf().GetQSOTypTemp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+  TdbContest t2(kopf().GetQSOTypTemp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+  QList<std::int32_t> alteNummern;
+  t1.StartCache(false);
+  bool ok = t1.LeereTabelle(false);
+  for (bool f = quelle.Erste(mitNummern ? keyNummer : keyDatumZeit, eDBLimitCache); f && ok;
+       f = quelle.Naechste(true, true)) {
+    ok = t1.copyFrom(&quelle, eDBcopyAdd, eDBAddStd);
+    alteNummern.append(quelle.clNummer());
+  }
+  if (!t1.EndCache(true)) ok = false;
+  if (!ok) {
+    oMessages->vqFehler(u"Fehler beim Aufbau der temporären Datenbank"_s);
+    return false;
+  }
+
+  // The QSO table emptied and filled again in one transaction: a failed
+  // write leaves the log as it was. The contact being typed lives in the
+  // table object's record, which the adds go through: it is kept aside.
+  TdbContest getippt(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+  getippt.copyFrom(&q, eDBcopyPrim, eDBAddStd);
+  struct Zurueck {
+    TdbContest& q;
+    TdbContest& getippt;
+    ~Zurueck() {
+      q.Clear();
+      q.copyFrom(&getippt, eDBcopyPrim, eDBAddStd);
+    }
+  } zurueck{q, getippt};
+  arrMulties = {};
+  q.StartCache(false);
+  ok = q.LeereTabelle(false);
+  int i = 0;
+  for (bool f = t1.Erste(keyNummer, eDBLimitCache); f && ok; f = t1.Naechste(true, true), ++i) {
+    const QString alt = t1.clMulti();
+    const QString dok = t1.clDOK();
+    if (!dok.trimmed().isEmpty()) {
+      const QString d = contlogalle->GetDistriktBuchstabe(dok, rec);
+      t1.setclDistrikt(d.isEmpty() ? QChar() : d[0]);
+    }
+    PruefeMulties(&t1, &t2);
+    if (!cmultianpassen && !(alt.isEmpty() && (typ == u'E' || typ == QChar(7)))) t1.setclMulti(alt);
+    NeuMulties = {};
+    neuZugabe_ = {};
+    ok = q.copyFrom(&t1, eDBcopyAdd, eDBAddStd);
+    if (ok && mitNummern && i < alteNummern.size()) {
+      q.setclNummer(alteNummern[i]);
+      ok = q.Change(eDBChangeStd);
+    }
+  }
+  markenLoeschen();
+  if (ok) ok = q.EndCache(true);
+  if (!ok) {
+    if (TdbTreiber* db = q.getDB()) db->trCancelCache();
+    q.EndCache(false);
+    for (TMultiItem& item : *Multies) item = TMultiItem{};
+    MultiesInitialisiert = false;
+    oMessages->vqFehler(u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qy

@@ -1,0 +1,151 @@
+// The window side of the multiplier grid, the score panel and the band and
+// mode lists: the grid's cells drawn from the model's merged list, the
+// right evaluation's band table, and the lists wired to the model.
+
+#include "controls/edits/vqedit.h"
+#include "controls/vqgrafik.h"
+#include "logwindow/window/contest_log_std.h"
+#include "logwindow/window/entry_window_helpers.h"
+#include "platform/widgets/graphics.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/timer.h"
+
+using namespace Qt::StringLiterals;
+
+void TContestLogStd::verbindeAuswertung() {
+  GridMulties->OnDrawCell = [this](TObject*, int ACol, int ARow, QRect Rect, TGridDrawState) {
+    GridMultiesDrawCell(ACol, ARow, Rect);
+  };
+  for (const QString& name : {u"btnBanda1"_s, u"btnBanda2"_s, u"btnBandb1"_s, u"btnBandb2"_s, u"leBand2"_s})
+    if (auto* c = dynamic_cast<TControl*>(FindComponent(name)))
+      c->OnClick = [this](TObject*) { imModell([this] { model_->btnBanda1Click(); }); };
+  for (const QString& name : {u"btnModea1"_s, u"btnModea2"_s, u"btnModeb1"_s, u"btnModeb2"_s, u"leMode2"_s})
+    if (auto* c = dynamic_cast<TControl*>(FindComponent(name)))
+      c->OnClick = [this](TObject*) { imModell([this] { model_->btnModea1Click(); }); };
+  listband->OnClick = [this](TObject*) { model_->listbandIndex = listband->ItemIndex(); };
+  listmode->OnClick = [this](TObject*) { model_->listmodeIndex = listmode->ItemIndex(); };
+  listband->OnDblClick = [this](TObject*) { imModell([this] { model_->listbandDblClick(); }); };
+  listmode->OnDblClick = [this](TObject*) { imModell([this] { model_->listmodeDblClick(); }); };
+  const auto taste = [this](TListBox* liste, const QString& name, std::function<void()> nimm) {
+    liste->OnKeyDown = [this, liste, name, nimm](TObject*, TKeyCode& Key, TShiftState) {
+      if (Key == VK_ESCAPE) {
+        Key = 0;
+        imModell([&] { model_->listSchliessen(name); });
+      } else if (Key == VK_RETURN) {
+        Key = 0;
+        if (name == u"listband")
+          model_->listbandIndex = liste->ItemIndex();
+        else
+          model_->listmodeIndex = liste->ItemIndex();
+        imModell(nimm);
+      }
+    };
+  };
+  taste(listband, u"listband"_s, [this] { model_->listbandDblClick(); });
+  taste(listmode, u"listmode"_s, [this] { model_->listmodeDblClick(); });
+}
+
+void TContestLogStd::zeigeAuswertung() {
+  listband->SetItemIndex(model_->listbandIndex);
+  listmode->SetItemIndex(model_->listmodeIndex);
+  // An open list lies over its label: the band list at the band's, the
+  // mode list at the mode's left, at the mode's top while it is short.
+  const auto* lband = dynamic_cast<TControl*>(FindComponent(u"lband"_s));
+  const auto* lMode = dynamic_cast<TControl*>(FindComponent(u"lMode"_s));
+  const auto lege = [this](TListBox* liste, int left, int top) {
+    if (!liste->Visible()) return;
+    liste->SetLeft(left);
+    liste->SetTop(top);
+    const int hoehe = Wert2ScreenHeight(5, false) + liste->ItemHeight() * liste->Count();
+    liste->SetHeight(std::min(hoehe, panelEingabe->ClientHeight() - top));
+  };
+  lege(listband, lband->Left(), lband->Top());
+  lege(listmode, lMode->Left(), listmode->Count() < 3 ? lMode->Top() : lband->Top());
+  // Colours of the score labels.
+  for (auto it = gebunden_.begin(); it != gebunden_.end(); ++it) {
+    const qy::ControlState& s = model_->c(it.key());
+    auto* l = dynamic_cast<TLabel*>(it.value());
+    if (!l || (s.fontColor < 0 && !s.opaque)) continue;
+    if (s.fontColor >= 0) l->Font()->SetColor(s.fontColor);
+    l->SetTransparent(!s.opaque);
+    if (s.opaque) l->SetColor(s.background);
+  }
+  // The band table's height follows its visible rows; the totals below.
+  const int tabelle = 20 + model_->c(u"GridPanelBandauswertung"_s).tag;
+  struct Summe {
+    const char16_t* name;
+    int abstand;
+  };
+  for (const Summe& s : {Summe{u"lCaptionTotal", 0}, Summe{u"ltotalqsob", 18}, Summe{u"ltotalmultib", 36},
+                         Summe{u"ltotalpunkteb", 54}, Summe{u"ltotalb", 76}, Summe{u"Label13_", 76}})
+    dynamic_cast<TControl*>(FindComponent(QString::fromUtf16(s.name)))
+        ->SetTop(Wert2ScreenHeight(tabelle + s.abstand, false));
+  panelrechtsauswertung->SetHeight(Wert2ScreenHeight(tabelle + 100, false));
+  // The call timer starts again with every change of the call.
+  if (const int lauf = model_->c(u"TimerCallChange"_s).tag; lauf != callTimerStand_) {
+    callTimerStand_ = lauf;
+    auto* timer = dynamic_cast<TTimer*>(FindComponent(u"TimerCallChange"_s));
+    timer->SetEnabled(false);
+    timer->SetEnabled(model_->c(u"TimerCallChange"_s).enabled);
+  }
+  // The grid's cells follow the merged list when it changed.
+  const int stand = model_->c(u"GridMulties"_s).tag;
+  if (stand == gridStand_) return;
+  gridStand_ = stand;
+  const int spalten = GridMulties->ColCount();
+  const int zellen = spalten * GridMulties->RowCount();
+  for (int h = 1; h <= 1000; ++h) {
+    const TMultiItem& item = model_->allMulties[h];
+    if (h - 1 < zellen) GridMulties->SetCells((h - 1) % spalten, (h - 1) / spalten, item.s.isEmpty() ? u"."_s : item.s);
+  }
+  GridMulties->Invalidate();
+}
+
+void TContestLogStd::GridMultiesDrawCell(int col, int row, const QRect& rect) {
+  const qy::MultiCellLook look =
+      model_->GridMultiesZelle(col, row, GridMulties->ColCount(), model_->c(u"checkboxmulti"_s).checked);
+  TCanvas* canvas = GridMulties->Canvas();
+  const TColor grund = look.background >= 0 ? look.background : GridMulties->Color();
+  canvas->Brush()->SetColor(grund);
+  canvas->FillRect(rect);
+  canvas->Font()->SetColor(look.fontColor >= 0 ? look.fontColor
+                                               : oGrafik->GetColorSchwarzWeiss_gc(GridMulties->Color(), 0));
+  TFontStyles stil = 0;
+  if (look.bold) stil |= fsBold;
+  if (look.underline) stil |= fsUnderline;
+  canvas->Font()->SetStyle(stil);
+  canvas->TextRect(rect, rect.left(), rect.top(), look.text);
+}
+
+void TContestLogStd::verbindeEingabeTasten() {
+  for (const QString& name : model_->tabFolge()) {
+    auto* e = dynamic_cast<TvqEdit*>(FindComponent(name));
+    if (!e) continue;
+    e->OnExit = [this, name](TObject*) { imModell([&] { model_->eCallExit(name); }); };
+    e->OnKeyDown = [this](TObject* s, TKeyCode& Key, TShiftState) {
+      model_->GetLastCommand = 0;
+      if (Key != VK_RETURN) return;
+      Key = 0;
+      model_->GetLastCommand = 1;
+      qy::eCallKeyDownPrim(s, this, GetAktivForm(), panelEingabe, nullptr,
+                           dynamic_cast<TvqEdit*>(FindComponent(u"emode"_s)));
+    };
+  }
+  SetKeyPreview(true);
+  OnKeyDown = [this](TObject*, TKeyCode& Key, TShiftState Shift) {
+    const int qtKey = Key == VK_ESCAPE ? Qt::Key_Escape
+                      : Key >= 112 && Key <= 123 ? Qt::Key_F1 + (Key - 112)
+                      : Key >= 97 && Key <= 99   ? Qt::Key_1 + (Key - 97)
+                      : Key == 'Q'               ? Qt::Key_Q
+                                                 : 0;
+    if (qtKey == 0) return;
+    bool genommen = false;
+    imModell([&] { genommen = model_->FormKeyDown(qtKey, (Shift & ssAlt) != 0, Key >= 97 && Key <= 99); });
+    if (genommen) Key = 0;
+  };
+  dynamic_cast<TTimer*>(FindComponent(u"TimerCallChange"_s))->OnTimer = [this](TObject*) {
+    imModell([this] { model_->TimerCallChangeTimer(); });
+  };
+}

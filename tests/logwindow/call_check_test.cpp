@@ -1,0 +1,176 @@
+// The call check while typing: the call timer, the duplicate rules with
+// their dialogs and captions, the unknown prefix, the frequency segments.
+
+#include "contest/records/call_begrenzung.h"
+#include "contest/records/multi_typ.h"
+#include "tests/fixtures/prefix_fixture.h"
+#include "tests/logwindow/multiplier_test_fixture.h"
+
+namespace qy::test {
+namespace {
+
+namespace mt = multiTyp;
+
+class CallCheckTest : public MultiplierTest {
+ protected:
+  CallCheckTest() { EXPECT_TRUE(loadPrefixFixture()); }
+
+  // A log with DL1ABC worked on 80 m in CW on 15 January 2024 at 10:05.
+  ContestLogModel& logMitDL1ABC(char16_t typ, enumCallBegrenzung regel) {
+    TContestRec r = regeln(u"bc"_s, {});
+    r.Callbegrenzung = regel;
+    open(typ, r);
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    addQSO(t, [](TdbContest& q) {
+      q.setclCALL(u"DL1ABC"_s);
+      q.setclBandcode(u'b');
+      q.setclMode(u"CW"_s);
+      q.setclDatum(oDates->DMYtoDate(15, 1, 2024));
+      q.setclZeit(oDates->HMStoTime(10, 5, 0));
+    });
+    model.reset();
+    return create(0);
+  }
+  // The call typed and the call field left, on band and mode.
+  void tippeCall(const QString& call, QChar band = u'b', const QString& mode = u"CW"_s) {
+    if (model->aktBand != band) model->WechsleBand(band, true);
+    if (model->aktMode != mode) model->WechsleMode(mode);
+    model->setText(u"eDatumD"_s, u"16.01.2024"_s);
+    model->setText(u"eZeitD"_s, u"11:00"_s);
+    model->setText(u"eCall"_s, call);
+    model->eCallExit(u"eCall"_s);
+  }
+};
+
+// Typing a call key by key processes it once, after the last key; during an
+// import every change is processed at once.
+TEST_F(CallCheckTest, TheCallTimer) {
+  ContestLogModel& m = open(u'x', regeln(u"b"_s, {}));
+  const int laeufe = c(u"TimerCallChange"_s).tag;
+  QString call;
+  for (QChar ch : u"DL1ABC"_s) m.setText(u"eCall"_s, call += ch);
+  EXPECT_EQ(m.callAenderungen, 0);
+  EXPECT_TRUE(c(u"TimerCallChange"_s).enabled);
+  EXPECT_EQ(c(u"TimerCallChange"_s).tag, laeufe + 6);
+  m.TimerCallChangeTimer();
+  EXPECT_EQ(m.callAenderungen, 1);
+  EXPECT_FALSE(c(u"TimerCallChange"_s).enabled);
+  EXPECT_EQ(qso().clDXCC(), u"DL"_s);
+
+  m.MitTimerCallchange = false;
+  m.setText(u"eCall"_s, u"F5"_s);
+  m.setText(u"eCall"_s, u"F5A"_s);
+  EXPECT_EQ(m.callAenderungen, 3);
+  EXPECT_EQ(qso().clDXCC(), u"F"_s);
+  // One character: no prefix.
+  qso().setclDXCC(QString());
+  m.setText(u"eCall"_s, u"Q"_s);
+  EXPECT_EQ(m.callAenderungen, 4);
+  EXPECT_EQ(qso().clDXCC(), QString());
+  EXPECT_TRUE(attentions().isEmpty());
+}
+
+// The duplicate rules: refused calls clear the entry, warned ones are marked.
+TEST_F(CallCheckTest, DuplicateRules) {
+  const QString frueher = u"DL1ABC 15.01.2024 10:05 80 m CW"_s;
+  {
+    ContestLogModel& m = logMitDL1ABC(u'x', CallBandMode);
+    tippeCall(u"DL1ABC"_s);
+    EXPECT_EQ(attentions(), QStringList{u" | Call bereits auf Band/Mode vorhanden: DL1ABC\r\n"_s + frueher});
+    EXPECT_EQ(c(u"eCall"_s).text, QString());
+    EXPECT_EQ(c(u"eDatumD"_s).text, u"16.01.2024"_s);
+    EXPECT_EQ(m.aktBand, u'b');
+    EXPECT_EQ(m.aktMode, u"CW"_s);
+    EXPECT_FALSE(m.wagcallchecked);
+    // Another mode is accepted.
+    tippeCall(u"DL1ABC"_s, u'b', u"SSB"_s);
+    EXPECT_TRUE(attentions().isEmpty());
+    EXPECT_EQ(c(u"eCall"_s).text, u"DL1ABC"_s);
+    model.reset();
+  }
+  {
+    ContestLogModel& m = logMitDL1ABC(u'x', CallBandModeNurMeldung);
+    tippeCall(u"DL1ABC"_s);
+    EXPECT_EQ(attentions().size(), 1);
+    EXPECT_EQ(c(u"lqsopartner"_s).text, u"SCHON GEARBEITET: \n15.01.2024 10:05 80 m CW"_s);
+    EXPECT_EQ(c(u"lqsopartner"_s).fontColor, 0x0000FF);
+    EXPECT_TRUE(qso().clistdoppelt());
+    EXPECT_EQ(c(u"eCall"_s).text, u"DL1ABC"_s);
+    ASSERT_TRUE(m.btnSpeichernaClick());
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    ASSERT_TRUE(geheZu(t, 2));
+    EXPECT_TRUE(t.clistdoppelt());
+    EXPECT_EQ(t.clPkt(), 0);
+    model.reset();
+  }
+  {
+    // Contest type 57: the same base call with another prefix is accepted.
+    logMitDL1ABC(u'9', CallBand);
+    tippeCall(u"F/DL1ABC"_s);
+    EXPECT_TRUE(attentions().isEmpty());
+    EXPECT_EQ(c(u"eCall"_s).text, u"F/DL1ABC"_s);
+    model.reset();
+  }
+  {
+    // Suppressed messages hide the dialog only.
+    oSetups->getContest()->MeldungenUnterdruecken = true;
+    logMitDL1ABC(u'x', CallBandMode);
+    tippeCall(u"DL1ABC"_s);
+    EXPECT_TRUE(attentions().isEmpty());
+    EXPECT_EQ(c(u"eCall"_s).text, QString());
+    oSetups->getContest()->MeldungenUnterdruecken = false;
+  }
+}
+
+// A call whose prefix is unknown beeps and says so without heading; the
+// contact stays.
+TEST_F(CallCheckTest, UnknownPrefix) {
+  open(u'x', regeln(u"b"_s, {}));
+  tippeCall(u"QQ1QQ"_s);
+  EXPECT_EQ(attentions(), QStringList{u" | Präfix unbekannt"_s});
+  EXPECT_EQ(c(u"eCall"_s).text, u"QQ1QQ"_s);
+}
+
+// The frequency segments of the contests; the band-plan hint once a window.
+TEST_F(CallCheckTest, FrequencySegments) {
+  struct Fall {
+    char16_t typ;
+    QChar band;
+    const char16_t* mode;
+    const char16_t* freq;
+    bool ok;
+  };
+  const Fall faelle[] = {
+      {u'W', u'b', u"CW", u"3.580", false},  {u'W', u'b', u"CW", u"3.550", true},
+      {u'W', u'b', u"SSB", u"3.660", false}, {char16_t(3), u'c', u"CW", u"7.100", false},
+      {u'u', u'b', u"CW", u"3.530", false},  {u'u', u'c', u"SSB", u"7.150", false},
+      {u'z', u'b', u"CW", u"3.580", true},   {u'x', u'b', u"CW", u"3.530", true},
+      {u'x', u'b', u"CW", u"3.580", false},  {u'x', u'b', u"SSB", u"3.620", true},
+      {u'x', u'e', u"SSB", u"14.100", false}, {u'x', u'c', u"CW", u"7.100", true},
+  };
+  for (const Fall& f : faelle) {
+    ContestLogModel& m = open(f.typ, regeln(u"bce"_s, {}));
+    m.aktBand = f.band;
+    m.aktMode = QString::fromUtf16(f.mode);
+    m.c(u"eFreq"_s).text = QString::fromUtf16(f.freq);
+    EXPECT_EQ(m.PruefeFrequenz(), f.ok) << char(f.typ) << " " << m.c(u"eFreq"_s).text.toStdString();
+    model.reset();
+  }
+  ContestLogModel& m = open(u'W', regeln(u"b"_s, {}));
+  m.setText(u"eFreq"_s, u"3.58"_s);
+  EXPECT_EQ(c(u"eFreq"_s).fontColor, 0x0000FF);
+  m.eCallExit(u"eCall"_s);
+  m.eCallExit(u"eCall"_s);
+  int hinweise = 0;
+  for (const MessageRequest& r : presenter.messages)
+    if (r.kind == MessageRequest::Kind::Hint) {
+      ++hinweise;
+      EXPECT_EQ(r.caption, u"Contest"_s);
+      EXPECT_EQ(r.ueberschrift, u"Frequenzbereich verlassen"_s);
+      EXPECT_EQ(r.text, u"Bitte beachten Sie die Bandplanempfehlungen in der Contest-Ausschreibung."_s);
+    }
+  EXPECT_EQ(hinweise, 1);
+}
+
+}  // namespace
+}  // namespace qy::test

@@ -1,0 +1,308 @@
+// Saving a contact: the stored row, its serial numbers and padded
+// exchange, the clock, the callsign database and member lists, the pre-save
+// check, a failed save, and the window's keys.
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/records/multi_typ.h"
+#include "refdata/callbook/call_lookup.h"
+#include "platform/sqlite/connection.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
+#include "tests/fixtures/prefix_fixture.h"
+#include "tests/logwindow/multiplier_test_fixture.h"
+
+namespace qy::test {
+namespace {
+
+namespace mt = multiTyp;
+
+class ContactSaveTest : public MultiplierTest {
+ protected:
+  ContactSaveTest() { EXPECT_TRUE(loadPrefixFixture()); }
+
+  // A contact typed into the entry.
+  void tippe(const QString& call, const QString& rstr2 = {}, const QString& rstr3 = {}) {
+    model->setText(u"eDatumD"_s, u"15.01.2024"_s);
+    model->setText(u"eZeitD"_s, u"10:05"_s);
+    model->setText(u"eCall"_s, call);
+    if (!rstr2.isEmpty()) model->setText(u"eRSTr2"_s, rstr2);
+    if (!rstr3.isEmpty()) model->setText(u"eRSTr3"_s, rstr3);
+    model->TimerCallChangeTimer();
+  }
+  // The stored contact of number nr.
+  std::unique_ptr<TdbContest> gespeichert(std::int32_t nr) {
+    auto t = std::make_unique<TdbContest>(module.kopf.GetQSOTyp(), nummer);
+    EXPECT_TRUE(geheZu(*t, nr)) << nr;
+    return t;
+  }
+  int zeilen() const { return TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(); }
+};
+
+// One row with its numbers, QSL flag and points; the preset number serves
+// one contact.
+TEST_F(ContactSaveTest, ASaveAddsOneRow) {
+  TContestRec r = regeln(u"b"_s, {mt::dxcc});
+  r.ZweitRSTs = mt::serialOverLog;
+  open(u'x', r, [](TContestKopf& k) { k.kqslw = 'Y'; });
+  oSetups->getContest()->NaechsteLfdNr = 41;
+  model.reset();
+  ContestLogModel& n = create(0);
+  EXPECT_EQ(n.aktlfdnummer, 41);
+  tippe(u"F5ABC"_s);
+  ASSERT_TRUE(n.btnSpeichernaClick());
+  EXPECT_EQ(zeilen(), 1);
+  auto t = gespeichert(1);
+  EXPECT_EQ(t->cllfdNummer(), 41);
+  EXPECT_EQ(t->clRSTs(), u"599041"_s);
+  EXPECT_EQ(t->clqsls(), u'Y');
+  EXPECT_EQ(t->clDXCC(), u"F"_s);
+  EXPECT_EQ(oSetups->getContest()->NaechsteLfdNr, 0);
+  EXPECT_EQ(n.aktlfdnummer, 42);
+  EXPECT_EQ(n.arrQSO[u'b'], 1);
+  EXPECT_EQ(n.arrMulties[u'b'], 1);
+  EXPECT_EQ(c(u"eCall"_s).text, QString());
+}
+
+// Received serial numbers: padded, "NM" kept, or "000" where the contest
+// enters missing numbers so; a number in part 3 padded whatever part 2
+// holds; digits typed into the sent number become the running number.
+TEST_F(ContactSaveTest, SerialNumbers) {
+  struct Fall {
+    bool lfdNr000;
+    QString typed;
+    QString stored;
+  };
+  for (const Fall& f : {Fall{false, u"7"_s, u"007"_s}, Fall{false, u"NM"_s, u"NM"_s}, Fall{true, u"NM"_s, u"000"_s},
+                        Fall{true, u"ABC"_s, u"000"_s}, Fall{false, u"1234"_s, u"1234"_s}}) {
+    TContestRec r = regeln(u"b"_s, {});
+    r.ZweitRSTr = mt::serialOverLog;
+    r.ZweitRSTs = mt::serialOverLog;
+    r.LfdNr000 = f.lfdNr000;
+    ContestLogModel& m = open(u'x', r);
+    tippe(u"F5ABC"_s, f.typed);
+    ASSERT_TRUE(m.btnSpeichernaClick());
+    QString s1, s2, s3, s4;
+    TContLogAlle::ZerlegeRST(gespeichert(1)->clRSTr(), s1, s2, s3, s4);
+    EXPECT_EQ(s2, f.stored) << f.typed.toStdString();
+    model.reset();
+  }
+
+  TContestRec r = regeln(u"b"_s, {});
+  r.ZweitRSTr = mt::dok;
+  r.DrittRSTr = mt::serialOverLog;
+  r.ZweitRSTs = mt::serialOverLog;
+  ContestLogModel& m = open(u'x', r);
+  tippe(u"F5ABC"_s, u"B36"_s, u"5"_s);
+  m.c(u"eRSTs2"_s).visible = true;
+  m.setText(u"eRSTs2"_s, u"17"_s);
+  ASSERT_TRUE(m.btnSpeichernaClick());
+  auto t = gespeichert(1);
+  QString s1, s2, s3, s4;
+  TContLogAlle::ZerlegeRST(t->clRSTr(), s1, s2, s3, s4);
+  EXPECT_EQ(s3, u"005"_s);
+  EXPECT_EQ(t->cllfdNummer(), 17);
+  EXPECT_EQ(m.aktlfdnummer, 18);
+}
+
+// With the header's automatic time a typed contact gets the save's UTC
+// time; an imported one keeps its own.
+TEST_F(ContactSaveTest, TheClockOfTheSave) {
+  ContestLogModel& m = open(u'x', regeln(u"b"_s, {}), [](TContestKopf& k) { k.ZeitAuto.set(true); });
+  tippe(u"F5ABC"_s);
+  m.setText(u"eZeitD"_s, u"10:05"_s);
+  ASSERT_TRUE(m.btnSpeichernaClick());
+  EXPECT_EQ(gespeichert(1)->clZeit(), oDates->HMStoTime(12, 34, 56));
+  tippe(u"G4ABC"_s);
+  m.setText(u"eZeitD"_s, u"10:05"_s);
+  ASSERT_TRUE(m.btnSpeichernaClick(true));
+  EXPECT_EQ(gespeichert(2)->clZeit(), oDates->HMStoTime(10, 5, 0));
+}
+
+// The callsign database holds the station with what the contest asks; the
+// member list of the contest has it in memory.
+TEST_F(ContactSaveTest, CallsignDatabaseAndMemberLists) {
+  struct Fall {
+    char16_t typ;
+    int zweit;
+    int dritt;
+    QString teil2;
+    QString teil3;
+    std::function<QString(TdbCall&)> feld;
+    QString erwartet;
+  };
+  const Fall faelle[] = {
+      {u'x', mt::dok, 0, u"B36"_s, {}, [](TdbCall& cb) { return cb.DOK(); }, u"B36"_s},
+      {u'A', mt::dok, 0, u"B36"_s, {}, [](TdbCall& cb) { return cb.LDK(); }, u"B36"_s},
+      {u'f', mt::freeText, mt::freeText, u"X"_s, u"3001"_s, [](TdbCall& cb) { return cb.AGCW(); }, u"3001"_s},
+  };
+  for (const Fall& f : faelle) {
+    TContestRec r = regeln(u"b"_s, {});
+    r.ZweitRSTr = f.zweit;
+    r.DrittRSTr = f.dritt;
+    ContestLogModel& m = open(f.typ, r);
+    tippe(u"DL7XYZ/P"_s, f.teil2, f.teil3);
+    if (f.zweit == mt::dok) qso().setclDOK(f.teil2, u'B');
+    ASSERT_TRUE(m.btnSpeichernaClick()) << char(f.typ);
+    TdbCall cb(eCallCB);
+    ASSERT_TRUE(cb.FindeCall(u"DL7XYZ"_s)) << char(f.typ);
+    EXPECT_EQ(f.feld(cb), f.erwartet) << char(f.typ);
+    model.reset();
+  }
+
+  TContestRec r = regeln(u"b"_s, {});
+  r.ZweitRSTr = mt::freeText;
+  ContestLogModel& m = open(u'k', r);
+  tippe(u"W1AW"_s, u"12345"_s);
+  ASSERT_TRUE(m.btnSpeichernaClick());
+  const int zeile = m.contlogalle->SucheInMitgliederliste(u"qcwa.csv"_s, u"W1AW"_s, 1);
+  ASSERT_GE(zeile, 0);
+  EXPECT_EQ(m.contlogalle->MitgliederlistenSpalte(3, zeile, 1), u"12345"_s);
+}
+
+// The pre-save check: silent refusals, the district hint, midnight.
+TEST_F(ContactSaveTest, PreSaveCheck) {
+  ContestLogModel& m = open(u'x', regeln(u"b"_s, {}));
+  const auto pruefe = [&](const QString& call, std::int32_t datum, std::int32_t zeit) {
+    qso().setclCALL(call);
+    qso().setclDatum(datum);
+    qso().setclZeit(zeit);
+    return m.PruefeVorSpeichern();
+  };
+  const std::int32_t tag = oDates->DMYtoDate(15, 1, 2024);
+  EXPECT_TRUE(pruefe(u"F5ABC"_s, tag, 0));  // 00:00:00 UTC
+  EXPECT_FALSE(pruefe(u"F5ABC"_s, -1, 0));
+  EXPECT_FALSE(pruefe(u"F5ABC"_s, tag, -1));
+  EXPECT_FALSE(pruefe(u"F5"_s, tag, 100));
+  EXPECT_TRUE(presenter.messages.isEmpty());
+  model.reset();
+
+  TContestRec swl = regeln(u"b"_s, {});
+  swl.SWLMode = true;
+  ContestLogModel& l = open(u'x', swl);
+  qso().setclCall2(QString());
+  qso().setclCALL(u"F5ABC"_s);
+  qso().setclDatum(tag);
+  qso().setclZeit(100);
+  EXPECT_FALSE(l.PruefeVorSpeichern());
+  model.reset();
+
+  TContestRec d = regeln(u"b"_s, {});
+  d.DOKErlaubtArray[1] = u"B36"_s;
+  d.DistriktErlaubtArray[1] = u'B';
+  ContestLogModel& k = open(u'x', d);
+  qso().setclCALL(u"DL1ABC"_s);
+  qso().setclDatum(tag);
+  qso().setclZeit(100);
+  EXPECT_FALSE(k.PruefeVorSpeichern());
+  EXPECT_TRUE(presenter.messages.isEmpty());
+  qso().setclDOK(u"C01"_s, u'C');
+  EXPECT_FALSE(k.PruefeVorSpeichern());
+  ASSERT_EQ(presenter.messages.size(), 1);
+  EXPECT_EQ(presenter.messages.front().ueberschrift, u"DOK-Check"_s);
+  EXPECT_EQ(presenter.messages.front().text, u"Station muß aus Distrikt B sein. Bitte Kontestregeln beachten."_s);
+  qso().setclDOK(u"B01"_s, u'B');
+  EXPECT_TRUE(k.PruefeVorSpeichern());
+}
+
+// A save whose add fails stores nothing: an error, the contact still in
+// the entry, the totals and numbers unchanged.
+TEST_F(ContactSaveTest, AFailedSaveKeepsTheContact) {
+  ContestLogModel& m = open(u'x', regeln(u"b"_s, {mt::dxcc}));
+  TSqLiteDriver* sqlite = qso().getDB()->SqLiteTreiber;
+  ASSERT_TRUE(sqlite->connection()->connection().exec(
+      u"CREATE TRIGGER abweisen BEFORE INSERT ON "_s + sqlite->tableName() +
+      u" WHEN NEW.Call = 'F5BAD' BEGIN SELECT RAISE(ABORT, 'abgewiesen'); END;"_s));
+  tippe(u"F5BAD"_s);
+  presenter.messages.clear();
+  EXPECT_FALSE(m.btnSpeichernaClick());
+  EXPECT_EQ(zeilen(), 0);
+  EXPECT_EQ(c(u"eCall"_s).text, u"F5BAD"_s);
+  EXPECT_EQ(m.arrQSO[u'b'], 0);
+  EXPECT_EQ(m.arrMulties[u'b'], 0);
+  EXPECT_EQ(m.wagQSO, 1);
+  ASSERT_FALSE(presenter.messages.isEmpty());
+  EXPECT_EQ(presenter.messages.back().kind, MessageRequest::Kind::Error);
+  // The next attempt works.
+  m.setText(u"eCall"_s, u"F5ABC"_s);
+  EXPECT_TRUE(m.btnSpeichernaClick());
+  EXPECT_EQ(gespeichert(1)->cllfdNummer(), 1);
+}
+
+// A member number of contest type 102 is stored in the column the count
+// reads: two numbers on 80 m are two multipliers, live and recounted.
+TEST_F(ContactSaveTest, MemberNumbersReachTheCount) {
+  TContestRec r = regeln(u"b"_s, {mt::memberOrZone});
+  r.cMultiName = u"AGCW"_s;
+  r.MultiProAbweichendMulti4 = 1;
+  ContestLogModel& m = open(u'f', r);
+  for (const auto& [call, nr] : {std::pair{u"DL1AAA"_s, u"3001"_s}, std::pair{u"DL2BBB"_s, u"3002"_s}}) {
+    tippe(call);
+    m.setText(u"eCall2"_s, nr);
+    ASSERT_TRUE(m.btnSpeichernaClick());
+  }
+  EXPECT_EQ(gespeichert(1)->clMulti().trimmed(), u"3001"_s);
+  EXPECT_EQ(m.arrMulties[u'b'], 2);
+  model.reset();
+  create(0);
+  EXPECT_EQ(model->arrMulties[u'b'], 2);
+}
+
+// The keys of the window.
+TEST_F(ContactSaveTest, Keys) {
+  ContestLogModel& m = open(u'x', regeln(u"bc"_s, {}), [](TContestKopf& k) { k.kqslw = 'N'; });
+  m.setText(u"eCall"_s, u"F5ABC"_s);
+  m.aktivesFeld = u"eCall"_s;
+  EXPECT_TRUE(m.FormKeyDown(Qt::Key_F8, false, false));
+  EXPECT_TRUE(c(u"listband"_s).visible);
+  EXPECT_TRUE(m.FormKeyDown(Qt::Key_Escape, false, false));
+  EXPECT_FALSE(c(u"listband"_s).visible);
+  EXPECT_EQ(c(u"eCall"_s).text, u"F5ABC"_s);
+  EXPECT_TRUE(m.FormKeyDown(Qt::Key_Escape, false, false));
+  EXPECT_EQ(c(u"eCall"_s).text, QString());
+  EXPECT_TRUE(m.FormKeyDown(Qt::Key_F7, false, false));
+  EXPECT_TRUE(c(u"listmode"_s).visible);
+
+  EXPECT_TRUE(m.FormKeyDown(Qt::Key_Q, true, false));
+  EXPECT_EQ(c(u"lQSLs"_s).text, u"&QSL senden: ja"_s);
+  EXPECT_TRUE(m.FormKeyDown(Qt::Key_Q, true, false));
+  EXPECT_EQ(c(u"lQSLs"_s).text, u"&QSL senden: nein"_s);
+  EXPECT_FALSE(m.FormKeyDown(Qt::Key_Q, false, false));
+
+  m.c(u"eRSTr2"_s).visible = true;
+  EXPECT_TRUE(m.FormKeyDown(Qt::Key_1, true, true));
+  EXPECT_EQ(view.fokus.last(), u"eRSTr2"_s);
+}
+
+// Two contacts in the same second are both stored.
+TEST_F(ContactSaveTest, TwoContactsInTheSameSecond) {
+  ContestLogModel& m = open(u'x', regeln(u"b"_s, {}));
+  tippe(u"F5ABC"_s);
+  ASSERT_TRUE(m.btnSpeichernaClick());
+  tippe(u"G4ABC"_s);
+  ASSERT_TRUE(m.btnSpeichernaClick());
+  EXPECT_EQ(zeilen(), 2);
+  EXPECT_EQ(gespeichert(2)->clZeit(), gespeichert(1)->clZeit());
+}
+
+// A save that waits longer than the busy timeout for another writer is
+// reported and not counted; once the other writer is done it works.
+TEST_F(ContactSaveTest, ASaveThatCannotGetTheLogIsReported) {
+  ContestLogModel& m = open(u'x', regeln(u"b"_s, {}));
+  sqlite::Connection andere;
+  ASSERT_TRUE(andere.open(qso().getDB()->SqLiteTreiber->connection()->path()));
+  ASSERT_TRUE(andere.setBusyTimeout(10));
+  ASSERT_TRUE(andere.exec(u"BEGIN IMMEDIATE"_s));
+  tippe(u"F5ABC"_s);
+  presenter.messages.clear();
+  EXPECT_FALSE(m.btnSpeichernaClick());
+  EXPECT_EQ(c(u"eCall"_s).text, u"F5ABC"_s);
+  EXPECT_EQ(m.wagQSO, 1);
+  ASSERT_FALSE(presenter.messages.isEmpty());
+  EXPECT_EQ(presenter.messages.back().kind, MessageRequest::Kind::Error);
+  ASSERT_TRUE(andere.exec(u"ROLLBACK"_s));
+  EXPECT_TRUE(m.btnSpeichernaClick());
+  EXPECT_EQ(zeilen(), 1);
+}
+
+}  // namespace
+}  // namespace qy::test

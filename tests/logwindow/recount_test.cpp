@@ -1,0 +1,153 @@
+// The runs over the whole log: renumbering in time order and the counts per
+// band in the contest header.
+
+#include "contest/records/multi_typ.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
+#include "tests/contest/test_doubles.h"
+#include "tests/logwindow/multiplier_test_fixture.h"
+
+namespace qy::test {
+namespace {
+
+namespace mt = multiTyp;
+
+class RecountTest : public MultiplierTest {
+ protected:
+  // Numbers and calls of the log in number order.
+  QStringList log() const {
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    QStringList zeilen;
+    for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
+      zeilen << QString::number(t.clNummer()) + u' ' + t.clCALL();
+    return zeilen;
+  }
+  // Deletes the contact of number nr.
+  void loesche(std::int32_t nr) {
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    ASSERT_TRUE(geheZu(t, nr));
+    ASSERT_TRUE(t.Loesche());
+  }
+  QStringList zeilen() const {
+    QStringList z;
+    for (const ProgressSetup& s : progress.setups) z << s.Zeile;
+    return z;
+  }
+
+  RecordingProgress progress;
+  Hook<ProgressWindows>::Scope progressScope{&progress};
+};
+
+// A gap or a log starting above 1 is rebuilt in time order when the log
+// opens; a log without gaps is left alone.
+TEST_F(RecountTest, RenumberingOnOpening) {
+  open(u'x', regeln(u"b"_s, {}));
+  speichere({{u"C"_s, u'b', u"CW"_s, {}, {}, {}, 300}, {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 100},
+             {u"B"_s, u'b', u"CW"_s, {}, {}, {}, 200}, {u"D"_s, u'b', u"CW"_s, {}, {}, {}, 400}});
+  loesche(3);
+  model.reset();
+  create(0);
+  EXPECT_EQ(log(), (QStringList{u"1 A"_s, u"2 C"_s, u"3 D"_s}));
+  EXPECT_TRUE(zeilen().contains(u"Neunummerierung"_s));
+
+  loesche(1);
+  model.reset();
+  create(0);
+  EXPECT_EQ(log(), (QStringList{u"1 C"_s, u"2 D"_s}));
+
+  // Time order is not checked when the numbers run without gaps.
+  speichere({{u"B"_s, u'b', u"CW"_s, {}, {}, {}, 50}});
+  model.reset();
+  create(0);
+  EXPECT_EQ(log(), (QStringList{u"1 C"_s, u"2 D"_s, u"3 B"_s}));
+}
+
+// A log with serial numbers is rebuilt only when forced, and keeps its
+// numbers; contest type 7 always.
+TEST_F(RecountTest, SerialNumberLogs) {
+  TContestRec r = regeln(u"b"_s, {});
+  r.ZweitRSTs = mt::serialOverLog;
+  open(u'x', r);
+  speichere({{u"B"_s, u'b', u"CW"_s, {}, {}, {}, 200}, {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 100},
+             {u"C"_s, u'b', u"CW"_s, {}, {}, {}, 300}});
+  loesche(2);
+  model.reset();
+  create(0);
+  EXPECT_EQ(log(), (QStringList{u"1 B"_s, u"3 C"_s}));
+  EXPECT_TRUE(model->NeuNummerierung(true, true));
+  EXPECT_EQ(log(), (QStringList{u"1 B"_s, u"3 C"_s}));
+
+  // Emptied without a progress window.
+  model.reset();
+  open(u'x', r);
+  progress.setups.clear();
+  EXPECT_TRUE(model->NeuNummerierung(true, false));
+  EXPECT_FALSE(zeilen().contains(u"Neunummerierung"_s));
+  model.reset();
+
+  open(QChar(7).unicode(), regeln(u"b"_s, {}));
+  speichere({{u"B"_s, u'b', u"CW"_s, {}, {}, {}, 200}, {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 100}});
+  model.reset();
+  create(0);
+  EXPECT_EQ(log(), (QStringList{u"1 A"_s, u"2 B"_s}));
+}
+
+// A write that fails while the log is rebuilt rolls the whole rebuild back:
+// the log stays as it was, and an error is shown.
+TEST_F(RecountTest, AFailedRebuildLeavesTheLog) {
+  open(u'x', regeln(u"b"_s, {}));
+  speichere({{u"C"_s, u'b', u"CW"_s, {}, {}, {}, 300}, {u"BAD"_s, u'b', u"CW"_s, {}, {}, {}, 100},
+             {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 200}});
+  model.reset();
+  create(0);
+  TSqLiteDriver* sqlite = qso().getDB()->SqLiteTreiber;
+  const QString tabelle = sqlite->tableName();
+  ASSERT_TRUE(sqlite->connection()->connection().exec(
+      u"CREATE TRIGGER abweisen BEFORE INSERT ON "_s + tabelle +
+      u" WHEN NEW.Call = 'BAD' BEGIN SELECT RAISE(ABORT, 'abgewiesen'); END;"_s));
+  presenter.messages.clear();
+  EXPECT_FALSE(model->NeuNummerierung(true, true));
+  EXPECT_EQ(log(), (QStringList{u"1 C"_s, u"2 BAD"_s, u"3 A"_s}));
+  // The storage layer names the failed write; the window says what became
+  // of the log.
+  ASSERT_FALSE(presenter.messages.isEmpty());
+  EXPECT_EQ(presenter.messages.back().kind, MessageRequest::Kind::Error);
+  EXPECT_TRUE(presenter.messages.back().text.contains(u"bleibt, wie es war"_s));
+}
+
+// The header: without NutzeZus bands 1 to 7 of the band list; counted once
+// over all bands, word 6 holds the log's multipliers; with NutzeZus the
+// extra record's tables.
+TEST_F(RecountTest, HeaderCounts) {
+  const auto kontakte = {Kontakt{u"G4A"_s, u'b', u"CW"_s, u"G"_s}, Kontakt{u"F5A"_s, u'b', u"CW"_s, u"F"_s},
+                         Kontakt{u"G4B"_s, u'c', u"CW"_s, u"G"_s}, Kontakt{u"I1A"_s, u'k', u"CW"_s, u"I"_s}};
+  oeffneMit(u'x', regeln(u"bcdefghk"_s, {mt::dxcc}), kontakte);
+  model->BerechneAlleMultiesUndAnzQSO();
+  TContestKopf k = storedHeader(nummer);
+  EXPECT_EQ(k.wagKopf1[0], 2);
+  EXPECT_EQ(k.wagKopf1[1], 1);
+  EXPECT_EQ(k.wagKopf1[5], 2);
+  EXPECT_EQ(k.wagKopf1[6], 1);
+  EXPECT_EQ(k.wagKopf1_7_1, 0);  // band 8 does not reach the header
+  EXPECT_TRUE(zeilen().contains(u"Neuberechnung"_s));
+  model.reset();
+
+  oeffneMit(u'x', regeln(u"bc"_s, {mt::dxcc}, 1), kontakte);
+  model->BerechneAlleMultiesUndAnzQSO();
+  k = storedHeader(nummer);
+  EXPECT_EQ(k.wagKopf1[0], 2);
+  EXPECT_EQ(k.wagKopf1[1], 1);
+  EXPECT_EQ(k.wagKopf1[5], 3);
+  EXPECT_EQ(model->contestRec().MultiPro, 1);
+  model.reset();
+
+  oeffneMit(u'x', regeln(u"bcdefghk"_s, {mt::dxcc}), kontakte, [](TContestKopf& h) { h.NutzeZus.set(true); });
+  model->BerechneAlleMultiesUndAnzQSO();
+  const auto zus = storedExtras(nummer);
+  EXPECT_EQ(zus->datzusQSO[0], 2);
+  EXPECT_EQ(zus->datzusQSO[7], 1);
+  EXPECT_EQ(zus->datzusMulti[7], 1);
+}
+
+}  // namespace
+}  // namespace qy::test
