@@ -49,10 +49,6 @@ TvqBrowDBGridCtrl::TvqBrowDBGridCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   DBControl->OnDrawColumnCell = [this](TObject*, QRect r, int c, TColumn* col, TGridDrawState st) {
     BrowGridOnDrawColumnCell(r, c, col, st);
   };
-  // Keys the grid gets go to the view's key handling first.
-  DBControl->OnKeyDown = [this](TObject*, TKeyCode& key, TShiftState shift) {
-    if (iProcessPostCommand(shift, key, false)) key = 0;
-  };
   owner->BrowDBGrid = DBControl;
 }
 
@@ -63,7 +59,6 @@ TvqBrowDBGridCtrl::~TvqBrowDBGridCtrl() {
     DBControl->OnMouseDown = nullptr;
     DBControl->OnMouseMove = nullptr;
     DBControl->OnMouseUp = nullptr;
-    DBControl->OnKeyDown = nullptr;
     DBControl->OnDrawColumnCell = nullptr;
   }
 }
@@ -262,6 +257,10 @@ bool TvqBrowDBGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool /*
       owner->Browinternselect->lastaktref = GetCurrentDatRef();
   };
   const auto clearMarks = [this] { owner->internselect_LoescheAlleMarker(); };
+  const auto post = [this] { return owner->ProcessPostCommand(); };
+  // A key the grid used empties the search field, unless Return took the
+  // field's own entry.
+  bool clearSearch = true;
   bool handled = true;
   if (kind == 0) {
     switch (BK) {
@@ -276,7 +275,9 @@ bool TvqBrowDBGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool /*
         if (BK == VK_RIGHT && DBControl->LeftCol() < DBControl->ColCount() - 1)
           DBControl->SetLeftCol(DBControl->LeftCol() + 1);
         break;
-      default: return owner->ProcessPostCommand();
+      case VK_RETURN:
+      case VK_DELETE: handled = owner->ViewEnterOrDelete(BK, DBControl->Focused(), clearSearch); break;
+      default: handled = post();
     }
   } else if (kind == ssCtrl && (BK == VK_PRIOR || BK == VK_HOME)) {
     clearMarks();
@@ -292,11 +293,12 @@ bool TvqBrowDBGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool /*
       case VK_END: LastPage(); owner->AddSelectRow_Current(2); break;
       case VK_UP: LineUp(); owner->AddSelectRow_Current(3); break;
       case VK_DOWN: LineDown(); owner->AddSelectRow_Current(3); break;
-      default: owner->ProcessPostCommand(); return false;
+      default: post(); handled = false;
     }
   } else {
-    return owner->ProcessPostCommand();
+    handled = post();
   }
+  if (handled && clearSearch) owner->LeereSuchfeld();
   return handled;
 }
 
@@ -349,11 +351,7 @@ void TvqBrowDBGridCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState Shift
     int left = -1, right = -1, r = -1;
     DBControl->MouseToCell(X - 5, Y, left, r);
     DBControl->MouseToCell(X + 5, Y, right, r);
-    const int entry = owner->GetCol2KeyVis(col - DBControl->IndicatorOffset());
-    if (left == col && right == col && entry >= 0) {
-      owner->SetSortlistItemIndex(entry);
-      owner->Wechsle_Sortierung(true);
-    }
+    if (left == col && right == col) owner->SortByHead(owner->GetCol2KeyVis(col - DBControl->IndicatorOffset()));
   } else if (row >= DBControl->FixedRows() && row < DBControl->RowCount() && !(Shift & ssShift)) {
     select.MarkiereAktuelleZeile(row, col, Button, Shift);
     if (Button == mbRight && owner->brRowMenue && owner->brRowMenue->Items()->Count() > 0) {

@@ -152,18 +152,22 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   GridUntergrund->SetBevelOuter(bvNone);
   GridUntergrund->SetParentColor(true);
   SetView(eBrowTypDBliste, std::make_unique<TvqBrowDBListeCtrl>(this));
-  if (TWinControl* list = View(eBrowTypDBliste)->control()) {
-    list->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyDown(s, key, shift); };
-    list->OnKeyUp = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyUp(s, key, shift); };
-    list->OnMouseWheel = [this](TObject* s, TShiftState shift, int delta, QPoint at, bool& handled) {
+  SetView(eBrowTypDBGrid, std::make_unique<TvqBrowDBGridCtrl>(this));
+  SetView(eBrowTypStringgrid, std::make_unique<TvqBrowStringGridCtrl>(this));
+  // Keys, the wheel and double clicks of every view reach the panel, which
+  // hands them to the active view.
+  for (enumBrowTyp typ : {eBrowTypDBliste, eBrowTypDBGrid, eBrowTypStringgrid}) {
+    TWinControl* grid = View(typ)->control();
+    if (!grid) continue;
+    grid->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyDown(s, key, shift); };
+    grid->OnKeyUp = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyUp(s, key, shift); };
+    grid->OnMouseWheel = [this](TObject* s, TShiftState shift, int delta, QPoint at, bool& handled) {
       BrowMouseWheel(s, shift, delta, at, handled);
     };
-    list->OnDblClick = [this](TObject*) {
+    grid->OnDblClick = [this](TObject*) {
       if (OnBrowDoppelKlick && iAktueller()) OnBrowDoppelKlick();
     };
   }
-  SetView(eBrowTypDBGrid, std::make_unique<TvqBrowDBGridCtrl>(this));
-  SetView(eBrowTypStringgrid, std::make_unique<TvqBrowStringGridCtrl>(this));
 
   footerpanelheight = int(SortLabel->Height() * 1.5) + 4;
   footerpanelobrand = 0;

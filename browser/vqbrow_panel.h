@@ -183,6 +183,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
                  bool aktualisierebrowser, bool resetkeys, enumBrowRefMode RefMode);
   // The sort entry of a column of the detailed table, -1 for none.
   virtual int GetCol2KeyVis(int acol);
+  // A click on a column head with a sort entry sorts the list by it.
+  void SortByHead(int entry);
   bool GetCol2CurKeyVis(int acol);
   int sortlistitemindexmanuell = -1;
   bool sortlabel_visible = false;
@@ -338,6 +340,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   int ScrollBarMax = 100;
   // The window's command event for keys the views do not use.
   bool ProcessPostCommand();
+  // Return and Delete in a view: Return takes the row (or the search
+  // field's entry), Delete removes the current record; elsewhere the key is
+  // posted on. clearSearch turns false where the field keeps its text.
+  bool ViewEnterOrDelete(TKeyCode BK, bool gridFocused, bool& clearSearch);
+  // Empties the search field without searching.
+  void LeereSuchfeld();
   bool EditorModus() const { return false; }
   // Deletes the current record after the safety question.
   void iLoeschen_Datensatz();

@@ -79,10 +79,6 @@ TvqBrowStringGridCtrl::TvqBrowStringGridCtrl(TvqBrowPanel* aowner) : owner(aowne
   DBControl->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
     owner->Browinternselect->LoescheImg();
   };
-  // Keys the grid gets go to the view's key handling first.
-  DBControl->OnKeyDown = [this](TObject*, TKeyCode& key, TShiftState shift) {
-    if (iProcessPostCommand(shift, key, false)) key = 0;
-  };
   DBControl->SetDefaultDrawing(false);
   DBControl->OnDrawCell = [this](TObject*, int c, int r, QRect rect, TGridDrawState st) { BrowGridOnDrawCell(c, r, rect, st); };
   owner->BrowStringGrid = DBControl;
@@ -110,7 +106,6 @@ TvqBrowStringGridCtrl::~TvqBrowStringGridCtrl() {
     DBControl->OnMouseDown = nullptr;
     DBControl->OnMouseMove = nullptr;
     DBControl->OnMouseUp = nullptr;
-    DBControl->OnKeyDown = nullptr;
   }
 }
 

@@ -18,8 +18,10 @@ class SortingPanel : public TvqBrowPanel {
  public:
   using TvqBrowPanel::TvqBrowPanel;
   int GetCol2KeyVis(int acol) override { return acol == 0 ? 4 : acol == 2 ? 7 : -1; }
-  void SetSortlistItemIndex(int i) override { entry = i; }
-  void Wechsle_Sortierung(bool) override { ++sorted; }
+  void SetSortlistItemIndex(int i) override {
+    entry = i;
+    ++sorted;
+  }
   int entry = -1;
   int sorted = 0;
 };
