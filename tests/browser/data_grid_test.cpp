@@ -5,6 +5,7 @@
 
 #include "browser/brow_dbgrid.h"
 #include "browser/vqbrow_dbgrid.h"
+#include "controls/edits/vqedit.h"
 #include "platform/widgets/menus.h"
 #include "settings/setups.h"
 #include "tests/browser/browser_panel_fixture.h"
@@ -256,6 +257,61 @@ TEST_F(DataGrid, CallsAreBoldWhenTheSettingsSaySo) {
   oSetups->getWeitere()->Callfett = false;
   EXPECT_GT(regular, 0);
   EXPECT_GT(bold, regular + regular / 10);
+}
+
+// Keys pressed on the grid reach the panel, which hands them to the grid:
+// Return takes the row, Delete asks before deleting, Shift+Down marks
+// through the marking object; a key the grid used empties the search
+// field, one it leaves goes to the window and keeps the field's text.
+TEST_F(DataGrid, KeysOnTheGridGoThroughThePanel) {
+  bindGrid(20);
+  showForm(form);
+  focus(grid);
+  int entered = 0, asked = 0, posted = 0;
+  panel->OnBrowEnter = [&] { ++entered; };
+  panel->OnBefore_Loesch = [&] { return ++asked < 0; };  // declines: nothing is deleted
+  panel->OnProcessPostCommand = [&] { return ++posted < 0; };
+  const auto search = [&](const QString& text) {
+    panel->Suchfelddontchange = true;
+    panel->eFooterSuchFeld->SetText(text);
+    panel->Suchfelddontchange = false;
+  };
+  search(QStringLiteral("C01"));
+  pressKey(grid, Qt::Key_Return);
+  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(panel->eFooterSuchFeld->Text().isEmpty());
+  search(QStringLiteral("C01"));
+  pressKey(grid, Qt::Key_Delete);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(data->RecordCount(), 20);
+  EXPECT_TRUE(panel->eFooterSuchFeld->Text().isEmpty());
+  search(QStringLiteral("C01"));
+  pressKey(grid, Qt::Key_F5);
+  EXPECT_EQ(posted, 1);
+  EXPECT_EQ(panel->eFooterSuchFeld->Text(), QStringLiteral("C01"));
+
+  data->SetRecNo(5);
+  panel->AddSelectRow_Current(3);
+  pressKey(grid, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(data->RecNo(), 6);
+  EXPECT_EQ(panel->internselect_anzmarkiert(), 2);
+}
+
+// The SQL list's Shift moves mark through the marking object; a plain move
+// clears the marks and marks the row it reaches.
+TEST_F(DataGrid, TheListsShiftMovesMarkRows) {
+  addNumbered(20);
+  bind(ebrLayoutKurz);
+  panel->internselect = eInternSelectIntern;
+  data->SetRecNo(5);
+  panel->AddSelectRow_Current(3);
+  TKeyCode key = VK_DOWN;
+  panel->BrowKeyDown(key, ssShift);
+  EXPECT_EQ(panel->internselect_anzmarkiert(), 2);
+  EXPECT_TRUE(panel->internselect_istmarkiert_FindRef(int(data->RowId())));
+  key = VK_DOWN;
+  panel->BrowKeyDown(key, 0);
+  EXPECT_EQ(panel->internselect_anzmarkiert(), 1);
 }
 
 }  // namespace
