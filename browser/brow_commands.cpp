@@ -4,6 +4,7 @@
 
 #include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
+#include "controls/edits/vqedit.h"
 #include "platform/widgets/speed_button.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
@@ -34,6 +35,39 @@ bool TvqBrowPanel::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool Status)
 
 bool TvqBrowPanel::ProcessPostCommand() {
   return PBrowser && OnProcessPostCommand ? OnProcessPostCommand() : false;
+}
+
+bool TvqBrowPanel::ViewEnterOrDelete(TKeyCode BK, bool gridFocused, bool& clearSearch) {
+  const bool searchFocused = eFooterSuchFeld && eFooterSuchFeld->Focused();
+  if (BK == VK_RETURN) {
+    if (gridFocused && OnBrowEnter) {
+      OnBrowEnter();
+      return true;
+    }
+    if (searchFocused && OnBrowSuchfeldEnter) {
+      OnBrowSuchfeldEnter();
+      clearSearch = false;
+      return true;
+    }
+    if (searchFocused && OnBrowEnter) {
+      OnBrowEnter();
+      return true;
+    }
+    return ProcessPostCommand();
+  }
+  if (gridFocused || searchFocused) {
+    iLoeschen_Datensatz();
+    return true;
+  }
+  clearSearch = false;
+  return ProcessPostCommand();
+}
+
+void TvqBrowPanel::LeereSuchfeld() {
+  if (!eFooterSuchFeld) return;
+  Suchfelddontchange = true;
+  eFooterSuchFeld->SetText(QString());
+  Suchfelddontchange = false;
 }
 
 // ---- Navigation

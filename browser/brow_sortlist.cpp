@@ -314,9 +314,7 @@ void TvqBrowPanel::SortListChangePrim(TObject* sender, bool updatebrowser, bool 
     TKeyStr low, high;
     SetKeyNr(SortList2Key(SortlistItemIndex(), low, high), true);
   }
-  Suchfelddontchange = true;
-  eFooterSuchFeld->SetText(QString());
-  Suchfelddontchange = false;
+  LeereSuchfeld();
 }
 
 void TvqBrowPanel::ResetBrow(int sortlistindex, int KeyNr, const QString& Lkey, const QString& HKey,
@@ -342,6 +340,12 @@ int TvqBrowPanel::GetCol2KeyVis(int acol) {
   const int col = acol + (getBrowTyp() == eBrowTypStringgrid ? 1 : 0);
   if (col < 1 || col > 50 || brCol2Key[std::size_t(col - 1)] == 0) return -1;
   return sortEntryOfKey(brCol2Key[std::size_t(col - 1)]);
+}
+
+void TvqBrowPanel::SortByHead(int entry) {
+  if (entry < 0) return;
+  sortlistitemindexmanuell = entry;
+  ResetBrow(entry, 0, QString(), QString(), true, false, eBrowRefExakt);
 }
 
 bool TvqBrowPanel::GetCol2CurKeyVis(int acol) {

@@ -14,7 +14,8 @@ class TWinControl;
 // record given, or nowhere in particular.
 enum enumBrowRefMode { eBrowRefExakt, eBrowRefErste, eBrowRefLetzte, eBrowRefNaechste, eBrowRefNone };
 
-// What a scroll bar reports.
+// What moved a scroll bar: a line or page up or down, the thumb to a
+// position (dragged: scTrack), the top or bottom, or the end of a move.
 enum TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };
 
 class TvqBrowView {

@@ -79,9 +79,7 @@ bool TvqBrowDBListeCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool) 
   // The panel marks the row a move reached when it marks rows itself.
   const auto afterMove = [this] { owner->AddSelectRow_Current(3); };
   const auto post = [this] { return owner->ProcessPostCommand(); };
-  TWinControl* search = owner->eFooterSuchFeld;
   const bool gridFocused = DBControl && DBControl->Focused();
-  const bool searchFocused = search && search->Focused();
 
   if (mods == 0) {
     switch (BK) {
@@ -105,29 +103,7 @@ bool TvqBrowDBListeCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool) 
         result = true;
         break;
       case VK_RETURN:
-        if (gridFocused && owner->OnBrowEnter) {
-          owner->OnBrowEnter();
-          result = true;
-        } else if (searchFocused && owner->OnBrowSuchfeldEnter) {
-          owner->OnBrowSuchfeldEnter();
-          clearSearch = false;
-          result = true;
-        } else if (searchFocused && owner->OnBrowEnter) {
-          owner->OnBrowEnter();
-          result = true;
-        } else {
-          result = post();
-        }
-        break;
-      case VK_DELETE:
-        if (gridFocused || searchFocused) {
-          owner->iLoeschen_Datensatz();
-          result = true;
-        } else {
-          clearSearch = false;
-          result = post();
-        }
-        break;
+      case VK_DELETE: result = owner->ViewEnterOrDelete(BK, gridFocused, clearSearch); break;
       default: result = post();
     }
   } else if (mods == ssCtrl) {
@@ -156,11 +132,7 @@ bool TvqBrowDBListeCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool) 
     result = post();
   }
 
-  if (result && clearSearch && search) {
-    owner->Suchfelddontchange = true;
-    owner->eFooterSuchFeld->SetText(QString());
-    owner->Suchfelddontchange = false;
-  }
+  if (result && clearSearch) owner->LeereSuchfeld();
   if (BK == VK_ESCAPE && !result) {
     if (auto* form = dynamic_cast<TWinControl*>(owner->Owner()); form && form->OnKeyDown) {
       TKeyCode key = BK;
@@ -290,8 +262,7 @@ void TvqBrowDBListeCtrl::HeaderSectionClick(int x) {
     if (!u.aktiv) continue;
     if (x >= left && x < left + u.width) {
       if (u.schluesselindex < 0) return;
-      owner->sortlistitemindexmanuell = u.schluesselindex;
-      owner->ResetBrow(u.schluesselindex, 0, QString(), QString(), true, false, eBrowRefExakt);
+      owner->SortByHead(u.schluesselindex);
       return;
     }
     left += u.width;

@@ -72,22 +72,40 @@ bool hasName(const QStringList& names, const QString& n) {
 
 }  // namespace
 
-QStringList calculatedColumns(const QString& header, const QString& fieldMap,
-                              const QStringList& tableColumns) {
+namespace {
+
+struct HeadFields {
+  QStringList perHead;  // the field of each header part
+  QStringList added;    // the calculated columns, in order
+};
+
+HeadFields resolveHeads(const QString& header, const QString& fieldMap, const QStringList& tableColumns) {
   QStringList known = tableColumns;
-  QStringList added;
+  HeadFields r;
   const auto add = [&](QString n) {
-    if (hasName(known, n) || (!n.isEmpty() && hasName(known, componentName(n)))) return;
+    if (hasName(known, n) || (!n.isEmpty() && hasName(known, componentName(n)))) return n;
     if (n.isEmpty()) {
       n = QStringLiteral("_");
       while (hasName(known, n)) n += u'_';
     }
     known << n;
-    added << n;
+    r.added << n;
+    return n;
   };
-  for (const QString& part : header.split(u';')) add(mapped(part.trimmed(), fieldMap));
+  for (const QString& part : header.split(u';')) r.perHead << add(mapped(part.trimmed(), fieldMap));
   add(mapped(QStringLiteral("calcfieldunsichtbar"), fieldMap));
-  return added;
+  return r;
+}
+
+}  // namespace
+
+QStringList calculatedColumns(const QString& header, const QString& fieldMap,
+                              const QStringList& tableColumns) {
+  return resolveHeads(header, fieldMap, tableColumns).added;
+}
+
+QStringList headFields(const QString& header, const QString& fieldMap, const QStringList& tableColumns) {
+  return resolveHeads(header, fieldMap, tableColumns).perHead;
 }
 
 }  // namespace qy::browser

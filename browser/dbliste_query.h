@@ -39,4 +39,8 @@ QString componentName(const QString& n);
 QStringList calculatedColumns(const QString& header, const QString& fieldMap,
                               const QStringList& tableColumns);
 
+// The field each header part shows: its column, or the calculated column
+// made for it.
+QStringList headFields(const QString& header, const QString& fieldMap, const QStringList& tableColumns);
+
 }  // namespace qy::browser

@@ -4,8 +4,11 @@
 
 #include "foundation/errors.h"
 
+#include "browser/brow_dbgrid.h"
 #include "browser/brow_window_lock.h"
+#include "browser/vqbrow_dbgrid.h"
 #include "browser/vqbrow_dbliste.h"
+#include "browser/vqbrow_strgrid.h"
 #include "controls/edits/vqedit.h"
 #include "controls/pictures/pictures.h"
 #include "foundation/messages/vqmessage.h"
@@ -38,6 +41,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   panelTrace(QStringLiteral("TvqBrow.create in ") + Name());
   FScale = 1;
   for (auto& v : views_) v = std::make_unique<TvqBrowView>();
+  Browinternselect = std::make_unique<TvqBrowSelect>(this);
   if (auto* parent = dynamic_cast<TWinControl*>(AOwner)) SetParent(parent);
   SetBevelOuter(bvNone);
   SetBevelInner(bvNone);
@@ -148,13 +152,19 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   GridUntergrund->SetBevelOuter(bvNone);
   GridUntergrund->SetParentColor(true);
   SetView(eBrowTypDBliste, std::make_unique<TvqBrowDBListeCtrl>(this));
-  if (TWinControl* list = View(eBrowTypDBliste)->control()) {
-    list->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyDown(s, key, shift); };
-    list->OnKeyUp = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyUp(s, key, shift); };
-    list->OnMouseWheel = [this](TObject* s, TShiftState shift, int delta, QPoint at, bool& handled) {
+  SetView(eBrowTypDBGrid, std::make_unique<TvqBrowDBGridCtrl>(this));
+  SetView(eBrowTypStringgrid, std::make_unique<TvqBrowStringGridCtrl>(this));
+  // Keys, the wheel and double clicks of every view reach the panel, which
+  // hands them to the active view.
+  for (enumBrowTyp typ : {eBrowTypDBliste, eBrowTypDBGrid, eBrowTypStringgrid}) {
+    TWinControl* grid = View(typ)->control();
+    if (!grid) continue;
+    grid->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyDown(s, key, shift); };
+    grid->OnKeyUp = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyUp(s, key, shift); };
+    grid->OnMouseWheel = [this](TObject* s, TShiftState shift, int delta, QPoint at, bool& handled) {
       BrowMouseWheel(s, shift, delta, at, handled);
     };
-    list->OnDblClick = [this](TObject*) {
+    grid->OnDblClick = [this](TObject*) {
       if (OnBrowDoppelKlick && iAktueller()) OnBrowDoppelKlick();
     };
   }
@@ -211,9 +221,30 @@ TvqBrowDBListeCtrl* TvqBrowPanel::BrowDBListeCtrl() const {
   return dynamic_cast<TvqBrowDBListeCtrl*>(View(eBrowTypDBliste));
 }
 
+TvqBrowDBGridCtrl* TvqBrowPanel::BrowDBGridCtrl() const {
+  return dynamic_cast<TvqBrowDBGridCtrl*>(View(eBrowTypDBGrid));
+}
+
+TvqBrowStringGridCtrl* TvqBrowPanel::BrowStringGridCtrl() const {
+  return dynamic_cast<TvqBrowStringGridCtrl*>(View(eBrowTypStringgrid));
+}
+
+void TvqBrowPanel::internselect_LoescheAlleMarker() {
+  if (internselect != eInternSelectIntern) return;
+  Browinternselect->LoescheAlleMarker();
+  if (OnInternselect) OnInternselect();
+}
+
+void TvqBrowPanel::AddSelectRow_Current(int mode) {
+  if (OnAddSelectRow)
+    OnAddSelectRow(mode);
+  else if (internselect == eInternSelectIntern)
+    Browinternselect->AddSelectRow_Current(mode);
+}
+
 int TvqBrowPanel::GetFilterCount() {
   TvqBrowDBListeCtrl* list = BrowDBListeCtrl();
-  return getBrowTyp() == eBrowTypDBliste && list ? list->FilterCount : 0;
+  return getBrowTyp() != eBrowTypStringgrid && list ? list->FilterCount : 0;
 }
 
 void TvqBrowPanel::GridsetOnDrawDBListePanel(std::function<void(TDBCtrlGrid*, int)> p) {
@@ -460,8 +491,15 @@ QStringList headerColumns(const TvqBrowPanel& p) {
 
 }  // namespace
 
+// The data grid's columns once it built them from its header.
+TBrowDBGrid* TvqBrowPanel::printedGrid() {
+  auto* grid = dynamic_cast<TBrowDBGrid*>(BrowDBGrid);
+  return getBrowTyp() == eBrowTypDBGrid && grid && grid->ColumnCount() > 0 ? grid : nullptr;
+}
+
 int TvqBrowPanel::GridColCount() {
   if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColCount();
+  if (TBrowDBGrid* grid = printedGrid()) return grid->ColumnCount() + 1;
   const int n = int(headerColumns(*this).size());
   return n > 0 ? n + 1 : 0;
 }
@@ -474,6 +512,7 @@ int TvqBrowPanel::GridColWidths(int index, bool fuerSpeichern, bool formskaliert
   // The SQL list keeps no column widths of its own to store.
   if (fuerSpeichern && getBrowTyp() == eBrowTypDBliste) return 0;
   if (index <= 0 || index >= GridColCount()) return 0;
+  if (TBrowDBGrid* grid = printedGrid()) return grid->Columns(index - 1)->Width();
   if (OnBrowColWidths) return OnBrowColWidths(index);
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) {
     const TdbListeUeberschrift& u = list->Ueberschriften[std::size_t(index - 1)];
@@ -484,6 +523,7 @@ int TvqBrowPanel::GridColWidths(int index, bool fuerSpeichern, bool formskaliert
 
 QString TvqBrowPanel::GridColTitle(int index) {
   if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColTitle(index);
+  if (TBrowDBGrid* grid = printedGrid()) return index >= 1 && index <= grid->ColumnCount() ? grid->Columns(index - 1)->Title.Caption : QString();
   return index >= 1 ? headerColumns(*this).value(index - 1) : QString();
 }
 

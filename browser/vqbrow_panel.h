@@ -17,6 +17,7 @@
 
 #include "browser/brow_view.h"
 #include "browser/kbrowser.h"
+#include "browser/vqbrow_select.h"
 #include "controls/panels/vqbrow.h"
 #include "foundation/forms/list_panel_grid.h"
 #include "storage/database/sql_query.h"
@@ -25,6 +26,9 @@
 class TImageList;
 class TMenuItem;
 class TvqBrowDBListeCtrl;
+class TvqBrowDBGridCtrl;
+class TBrowDBGrid;
+class TvqBrowStringGridCtrl;
 class TBrowDataSet;
 class TDBCtrlGrid;
 class TSpeedButton;
@@ -65,6 +69,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TvqBrowView* ActiveView() { return View(getBrowTyp()); }
   // The SQL list view (nullptr when a test put another in its place).
   TvqBrowDBListeCtrl* BrowDBListeCtrl() const;
+  TvqBrowDBGridCtrl* BrowDBGridCtrl() const;
+  TvqBrowStringGridCtrl* BrowStringGridCtrl() const;
   // Shows the active view's control and hides the others.
   void showActiveView();
 
@@ -112,11 +118,22 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   }
   // The filtered record count of the active SQL view; 0 for the string grid.
   int GetFilterCount();
-  // Removes every mark; none are kept yet.
-  virtual void internselect_LoescheAlleMarker() {}
-  // Marks the current row by mode when the panel marks rows itself; the
-  // keys of the views call it after a move.
-  virtual void AddSelectRow_Current(int /*mode*/) {}
+  // ---- Marking, by the marking object. Removing every mark acts only
+  // while the panel marks internally, and then tells OnInternselect.
+  virtual void internselect_LoescheAlleMarker();
+  bool internselect_markiert() override { return Browinternselect->markiert(); }
+  int internselect_anzmarkiert() { return Browinternselect->anzmarkiert(); }
+  bool internselect_erste() override { return Browinternselect->erste(); }
+  bool internselect_naechste() override { return Browinternselect->naechste(); }
+  bool internselect_getDBFeld() override { return Browinternselect->getDBFeld(); }
+  bool internselect_istmarkiert_FindRef(int aref) { return Browinternselect->istmarkiert_FindRef(aref); }
+  bool internselect_istmarkiert_ColRow(int acol, int arow) { return Browinternselect->istmarkiert_ColRow(acol, arow); }
+  void internselect_ZeichneImg(TCanvas* acanvas, const QRect& LeftTop) override {
+    Browinternselect->ZeichneImg(acanvas, LeftTop);
+  }
+  // Marks the current row by mode: OnAddSelectRow when assigned, else the
+  // marking object while the panel marks internally.
+  virtual void AddSelectRow_Current(int mode);
   void SetOnUpdateNachSetKeynr(TBrowSimpleProc p) { OnUpdateNachSetKeyNr = std::move(p); }
   void UpdateNachSetKeyNr() {
     if (OnUpdateNachSetKeyNr) OnUpdateNachSetKeyNr();
@@ -165,7 +182,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void ResetBrow(int sortlistindex, int KeyNr, const QString& Lkey, const QString& HKey,
                  bool aktualisierebrowser, bool resetkeys, enumBrowRefMode RefMode);
   // The sort entry of a column of the detailed table, -1 for none.
-  int GetCol2KeyVis(int acol);
+  virtual int GetCol2KeyVis(int acol);
+  // A click on a column head with a sort entry sorts the list by it.
+  void SortByHead(int entry);
   bool GetCol2CurKeyVis(int acol);
   int sortlistitemindexmanuell = -1;
   bool sortlabel_visible = false;
@@ -321,6 +340,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   int ScrollBarMax = 100;
   // The window's command event for keys the views do not use.
   bool ProcessPostCommand();
+  // Return and Delete in a view: Return takes the row (or the search
+  // field's entry), Delete removes the current record; elsewhere the key is
+  // posted on. clearSearch turns false where the field keeps its text.
+  bool ViewEnterOrDelete(TKeyCode BK, bool gridFocused, bool& clearSearch);
+  // Empties the search field without searching.
+  void LeereSuchfeld();
   bool EditorModus() const { return false; }
   // Deletes the current record after the safety question.
   void iLoeschen_Datensatz();
@@ -347,6 +372,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
 
   // ---- State
   std::unique_ptr<TKBrowser> PBrowser;
+  std::unique_ptr<TvqBrowSelect> Browinternselect;
+  enumInternSelectType internselect = eInternSelectNone;
   int BrowID = 0;
   bool MitSuche = false;
   bool StartOhneAktualisierung = false;
@@ -411,6 +438,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TBrowSimpleProc OnInitAnsicht;
   // The width of column i, asked by the grids and printing.
   std::function<int(int)> OnBrowColWidths;
+  // The same with the column's head; asked first by the data grid.
+  std::function<int(int, const QString&)> OnBrowColWidthsEx;
+  // Marking: the current row by mode (the table keeps its own marks), and
+  // after marks changed.
+  std::function<void(int)> OnAddSelectRow;
+  TBrowSimpleProc OnInternselect;
   // Quick search on an SQL table; true when handled.
   std::function<bool(const QString&)> OnSuchFeldChange;
   // Calculated columns of the SQL views' data sets: the window fills them
@@ -434,6 +467,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey, const TKeyStr& iLowKey_,
                         const TKeyStr& iHighkey_, bool reinitfields, bool KeinTestbrlayout,
                         QString& step);
+
+  TBrowDBGrid* printedGrid();
 
   TBrowSimpleProc OnUpdateNachSetKeyNr;
   enumTreiberTyp BrowTreiberTyp = eTreiberSQLite;

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@
 #include "bench/raw_statement.h"
 #include "browser/brow_dataset.h"
 #include "browser/daten_brow_ctrl.h"
+#include "browser/vqbrow_dbgrid.h"
 #include "browser/vqbrow_dbliste.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/controls_layer.h"
@@ -65,10 +68,60 @@ struct Figures {
   double openLast = 0;
   double requery = 0;
   double raw = 0;
+  double gridOpenLast = 0;
+  double gridJumpEnd = 0;
+  double gridThumb = 0;
   double pageDown = 0;
   double jumpEnd = 0;
   double rawMiddle = 0;
 };
+
+// Binding a new panel in a layout and standing on the last record, median
+// of 21 runs.
+double openLast(TdbSample& table, TForm* host, enumbrLayoutInhalt layout) {
+  std::vector<double> times;
+  for (int run = 0; run < 21; ++run) {
+    auto* panel = new TvqBrowPanel(host);
+    panel->brLayout = layout;
+    const auto start = std::chrono::steady_clock::now();
+    panel->InitBrowser(47, &table, 1, false, TKeyStr{}, TKeyStr{}, false, nullptr, true, false, false, true);
+    panel->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
+    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    qy::bench::keep(panel->GetCurrentDatRef());
+    panel->Free();
+  }
+  return qy::bench::median(times);
+}
+
+// The data grid view: binding and standing on the last record, Ctrl+End
+// from the first page, the thumb dragged to the middle.
+void measureGrid(Figures& f, TdbSample& table, TForm* host) {
+  f.gridOpenLast = openLast(table, host, ebrLayoutLang);
+
+  auto* panel = new TvqBrowPanel(host);
+  panel->brLayout = ebrLayoutLang;
+  panel->InitBrowser(47, &table, 1, false, TKeyStr{}, TKeyStr{}, false, nullptr, true, false, false, true);
+  panel->SetAndUpdateBrowser(-1, eBrowRefErste, true, QString());
+  TvqBrowDBGridCtrl* grid = panel->BrowDBGridCtrl();
+  const auto timed = [&](const std::function<void()>& step) {
+    std::vector<double> t;
+    for (int run = 0; run < 41; ++run) {
+      grid->FirstPage();
+      const auto start = std::chrono::steady_clock::now();
+      step();
+      t.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      qy::bench::keep(panel->GetCurrentDatRef());
+    }
+    return qy::bench::median(t);
+  };
+  f.gridJumpEnd = timed([&] { grid->iProcessPostCommand(ssCtrl, VK_END, false); });
+  grid->VertScrollMax = 100;
+  f.gridThumb = timed([&] {
+    int pos = 50;
+    grid->OnScroll(scTrack, pos, 100);
+  });
+  panel->Free();
+}
 
 Figures measure(const QString& name, int records, TForm* host, const QString& dir) {
   ToDatSample binder(qy::test::sampleTable(name));
@@ -91,18 +144,8 @@ Figures measure(const QString& name, int records, TForm* host, const QString& di
   f.raw = rawPage(db, name.toLatin1().constData(), pageStart);
 
   // Binding and standing on the last record, each time on a new panel.
+  f.openLast = openLast(table, host, ebrLayoutKurz);
   std::vector<double> times;
-  for (int run = 0; run < 21; ++run) {
-    auto* panel = new TvqBrowPanel(host);
-    panel->brLayout = ebrLayoutKurz;
-    const auto start = std::chrono::steady_clock::now();
-    panel->InitBrowser(47, &table, 1, false, TKeyStr{}, TKeyStr{}, false, nullptr, true, false, false, true);
-    panel->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
-    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    qy::bench::keep(panel->GetCurrentDatRef());
-    panel->Free();
-  }
-  f.openLast = qy::bench::median(times);
 
   // The rebuild on a contact just added.
   auto* panel = new TvqBrowPanel(host);
@@ -152,6 +195,7 @@ Figures measure(const QString& name, int records, TForm* host, const QString& di
   }
   f.jumpEnd = qy::bench::median(times);
   panel->Free();
+  measureGrid(f, table, host);
   sqlite3_close(db);
   return f;
 }
@@ -172,6 +216,9 @@ int main(int argc, char** argv) {
   qy::bench::report("browser.list_open_last_50k", large.openLast / 1000, "ms", large.raw / 1000);
   qy::bench::report("browser.list_requery_1k", small.requery / 1000, "ms", small.raw / 1000);
   qy::bench::report("browser.list_requery_50k", large.requery / 1000, "ms", large.raw / 1000);
+  qy::bench::report("browser.grid_open_last_50k", large.gridOpenLast / 1000, "ms", large.raw / 1000);
+  qy::bench::report("browser.grid_jump_end_50k", large.gridJumpEnd / 1000, "ms", large.raw / 1000);
+  qy::bench::report("browser.grid_thumb_50k", large.gridThumb / 1000, "ms", large.raw / 1000);
   std::printf("browser.list_requery_50k_to_1k %.2f\n", large.requery / small.requery);
   qy::bench::report("browser.list_page_down_50k", large.pageDown / 1000, "ms", large.rawMiddle / 1000);
   qy::bench::report("browser.list_jump_end_50k", large.jumpEnd / 1000, "ms", large.raw / 1000);

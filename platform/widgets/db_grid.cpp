@@ -87,6 +87,12 @@ TColumn* TDBGrid::AddColumn(const QString& fieldName) {
   return columns_.back().get();
 }
 
+void TDBGrid::ClearColumns() {
+  columns_.clear();
+  customized_ = true;
+  LayoutChanged();
+}
+
 void TDBGrid::columnsFromFields() {
   columns_.clear();
   if (!source_) return;

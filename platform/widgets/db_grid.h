@@ -104,6 +104,9 @@ class TDBGrid : public TDrawGrid {
   TColumn* Columns(int index) const { return columns_.at(index).get(); }
   // A column of the program's; the source's fields no longer give columns.
   TColumn* AddColumn(const QString& fieldName);
+  // Removes every column; the source's fields give none until the program
+  // adds its own again.
+  void ClearColumns();
   // The grid column of Columns(0).
   int IndicatorOffset() const { return options_ & dgIndicator ? 1 : 0; }
   // The program added columns of its own.

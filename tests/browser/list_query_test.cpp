@@ -14,6 +14,7 @@ TEST(ListQuery, StatementsHaveOneClausePerLine) {
   for (const Case& c : {
            Case{{"T", "", "", "A,B", -100}, "select * from T\n ORDER BY A DESC,B DESC\n Limit 100"},
            Case{{"T", "", "", "A DESC", 10}, "select * from T\n ORDER BY A\n Limit 10"},
+           Case{{"T", "", "", "A DESC,B", -10}, "select * from T\n ORDER BY A DESC,B\n Limit 10"},
            Case{{"T", "Call like ?", "", "A", 0}, "select * from T\n WHERE Call like ?\n ORDER BY A"},
            Case{{"T", "", "DXCC", "", 0}, "select * from T\n GROUP BY DXCC"},
        }) {

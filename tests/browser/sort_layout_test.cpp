@@ -2,6 +2,7 @@
 // and switching the layout of a list.
 
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/speed_button.h"
 #include "settings/setups.h"

@@ -1,6 +1,9 @@
 // Printing the list of the record browser's list panel bound to a log
 // book: the columns of its header and its rows in the list's key order.
 
+#include "browser/brow_dataset.h"
+#include "browser/vqbrow_dbgrid.h"
+#include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
 #include "foundation/strings/vqstrings.h"
 #include "tests/output/list_printing_fixture.h"
@@ -42,6 +45,30 @@ TEST_F(BrowserListPrinting, TheListPrintsTheColumnsOfItsHeaderAndItsRows) {
   EXPECT_GT(call, oToolsListeDruckFkt->Spaltenbreite[1]);
   EXPECT_GT(oToolsListeDruckFkt->Spaltenbreite[3], 0);
   EXPECT_EQ(oToolsListeDruckFkt->Spaltenbreite[4], 0);
+  z.reset();
+
+  // The data grid's columns once built, and only the rows marked in it.
+  panel->internselect = eInternSelectIntern;
+  panel->BrowDBGridCtrl()->SetHeaderFooterPrim(u"Call;Mode"_s, QString(), true, QString(), false, true);
+  EXPECT_EQ(panel->GridColCount(), 3);
+  EXPECT_EQ(panel->GridColTitle(2), u"Mode"_s);
+  EXPECT_EQ(panel->GridColWidths(1, false, false), 90);
+  TBrowDataSet* data = panel->BrowDBListeCtrl()->GetDataSet();
+  for (int recNo : {0, 2}) {
+    data->SetRecNo(recNo);
+    panel->Browinternselect->markiere_Current(0, 1);
+  }
+  printed.clear();
+  z = std::make_unique<TZDVonBis>(panel, project.get(), &log, u"Logbuch"_s);
+  z->VBTyp = eVonBisNone;
+  z->MitSelect = true;
+  ASSERT_TRUE(oToolsListeDruckFkt->DruckeListe(
+      z.get(),
+      [&](enumListendruckFortschritt mode, const QString& zeile, bool&) {
+        if (mode == eListendruckFProgress2) printed << zeile;
+      },
+      true));
+  EXPECT_EQ(printed, QStringList({u"02.05.2024;DA1AA;SSB"_s, u"02.05.2024;DC1CC;SSB"_s}));
   z.reset();
   panel->OnBuildRow = nullptr;
 }
