@@ -342,10 +342,10 @@ int TvqBrowPanel::GetCol2KeyVis(int acol) {
   return sortEntryOfKey(brCol2Key[std::size_t(col - 1)]);
 }
 
-void TvqBrowPanel::SortByHead(int entry) {
+void TvqBrowPanel::SortByHead(int entry, bool resetkeys) {
   if (entry < 0) return;
   sortlistitemindexmanuell = entry;
-  ResetBrow(entry, 0, QString(), QString(), true, false, eBrowRefExakt);
+  ResetBrow(entry, 0, QString(), QString(), true, resetkeys, eBrowRefExakt);
 }
 
 bool TvqBrowPanel::GetCol2CurKeyVis(int acol) {

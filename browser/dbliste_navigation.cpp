@@ -262,7 +262,7 @@ void TvqBrowDBListeCtrl::HeaderSectionClick(int x) {
     if (!u.aktiv) continue;
     if (x >= left && x < left + u.width) {
       if (u.schluesselindex < 0) return;
-      owner->SortByHead(u.schluesselindex);
+      owner->SortByHead(u.schluesselindex, false);
       return;
     }
     left += u.width;

@@ -351,7 +351,7 @@ void TvqBrowDBGridCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState Shift
     int left = -1, right = -1, r = -1;
     DBControl->MouseToCell(X - 5, Y, left, r);
     DBControl->MouseToCell(X + 5, Y, right, r);
-    if (left == col && right == col) owner->SortByHead(owner->GetCol2KeyVis(col - DBControl->IndicatorOffset()));
+    if (left == col && right == col) owner->SortByHead(owner->GetCol2KeyVis(col), true);
   } else if (row >= DBControl->FixedRows() && row < DBControl->RowCount() && !(Shift & ssShift)) {
     select.MarkiereAktuelleZeile(row, col, Button, Shift);
     if (Button == mbRight && owner->brRowMenue && owner->brRowMenue->Items()->Count() > 0) {
@@ -378,7 +378,7 @@ void TvqBrowDBGridCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
   int cl = 0, rt = 0, cr = 0, rb = 0;
   if (Shift & ssLeft) select.ImgSetBounds(X, Y, cl, rt, cr, rb);
   if (row == 0) {
-    DBControl->SetCursor(owner->GetCol2KeyVis(col - DBControl->IndicatorOffset()) >= 0 ? crHandPoint : crDefault);
+    DBControl->SetCursor(owner->GetCol2KeyVis(col) >= 0 ? crHandPoint : crDefault);
     return;
   }
   DBControl->SetCursor(crDefault);

@@ -183,8 +183,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
                  bool aktualisierebrowser, bool resetkeys, enumBrowRefMode RefMode);
   // The sort entry of a column of the detailed table, -1 for none.
   virtual int GetCol2KeyVis(int acol);
-  // A click on a column head with a sort entry sorts the list by it.
-  void SortByHead(int entry);
+  // A click on a column head with a sort entry (-1: none) sorts the list
+  // by it; resetkeys also resets the range keys.
+  void SortByHead(int entry, bool resetkeys);
   bool GetCol2CurKeyVis(int acol);
   int sortlistitemindexmanuell = -1;
   bool sortlabel_visible = false;

@@ -538,6 +538,8 @@ void TvqBrowStringGridCtrl::BrowGridMouseDown(TObject*, TMouseButton Button, TSh
     select.MarkiereAktuelleZeile(row, col, Button, Shift);
     UpdateVertScrollBar();
     DBControl->Invalidate();
+  } else if (col >= DBControl->FixedCols()) {
+    owner->SortByHead(owner->GetCol2KeyVis(col - DBControl->FixedCols()), false);
   }
 }
 

@@ -14,11 +14,12 @@
 namespace qy::test {
 namespace {
 
-// A panel whose columns 0 and 2 sort (entries 4 and 7).
+// A panel whose grid columns 1 and 3 (the first and third after the
+// indicator) sort (entries 4 and 7).
 class SortingPanel : public TvqBrowPanel {
  public:
   using TvqBrowPanel::TvqBrowPanel;
-  int GetCol2KeyVis(int acol) override { return acol == 0 ? 4 : acol == 2 ? 7 : -1; }
+  int GetCol2KeyVis(int acol) override { return acol == 1 ? 4 : acol == 3 ? 7 : -1; }
   void SetSortlistItemIndex(int i) override {
     entry = i;
     ++sorted;
