@@ -1,5 +1,7 @@
 // The SQL list view's keys, scroll bar mapping, hit test and panel sizes.
 
+#include <vector>
+
 #include "controls/edits/vqedit.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/speed_button.h"
@@ -24,7 +26,7 @@ TEST_F(ListNavigation, KeysMoveByPanelsClearAndMark) {
     TKeyCode key;
     int to;  // -1: the last row
     bool clears;
-    QList<int> modes;
+    std::vector<int> modes;
   };
   for (const Case& c : {Case{0, VK_NEXT, 100 + page, true, {3}}, Case{0, VK_PRIOR, 100 - page, true, {3}},
                         Case{0, VK_DOWN, 100 + cols, true, {3}}, Case{0, VK_UP, 100 - cols, true, {3}},
@@ -40,7 +42,8 @@ TEST_F(ListNavigation, KeysMoveByPanelsClearAndMark) {
     EXPECT_EQ(key, 0) << c.key;
     EXPECT_EQ(row(), c.to < 0 ? 299 : c.to) << c.shift << " " << c.key;
     EXPECT_EQ(panel->cleared > 0, c.clears) << c.shift << " " << c.key;
-    EXPECT_EQ(panel->modes, c.modes) << c.shift << " " << c.key;
+    // Compared as a vector: comparing two empty QList<int> hands memcmp null pointers.
+    EXPECT_EQ(std::vector<int>(panel->modes.cbegin(), panel->modes.cend()), c.modes) << c.shift << " " << c.key;
   }
 
   // A handled key empties the search field without starting a search.
