@@ -109,6 +109,13 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   m.setText(u"eName"_s, V(u"NAME"_s, text(u"eName"_s)));
   m.setText(u"eQTH"_s, V(u"QTH"_s, text(u"eQTH"_s)));
 
+  // A report the file does not give (its field unassigned) keeps the
+  // entry's default report: an empty report would shift the exchange into
+  // the report's place when the contact is read back.
+  const auto setzeBericht = [&](const QString& feld, const QString& tag) {
+    const QString bericht = V(tag, text(feld));
+    if (!bericht.isEmpty()) m.setText(feld, bericht);
+  };
   // Sent exchange: a report with the exchange after it, or the report and
   // the exchange apart.
   const QString rs = V(u"RST_SENT"_s, {});
@@ -116,7 +123,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
     m.setText(u"eRSTs1"_s, rs.left(3));
     verteileTeile(m, rs.mid(3), u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s);
   } else {
-    m.setText(u"eRSTs1"_s, V(u"RST_SENT"_s, text(u"eRSTs1"_s)));
+    setzeBericht(u"eRSTs1"_s, u"RST_SENT"_s);
     QString x = V(u"STX_STRING"_s, {});
     if (x.isEmpty()) x = V(u"STX"_s, {});
     if (!x.isEmpty()) verteileTeile(m, x, u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s);
@@ -142,7 +149,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
     if (text(u"eRSTr3"_s).isEmpty()) m.setText(u"eRSTr3"_s, V(rec.RST3caption, {}));
     m.setText(u"eRSTr4"_s, V(rec.RST4caption, {}));
   } else {
-    m.setText(u"eRSTr1"_s, V(u"RST_RCVD"_s, text(u"eRSTr1"_s)));
+    setzeBericht(u"eRSTr1"_s, u"RST_RCVD"_s);
     QString x = V(u"SRX_STRING"_s, {});
     if (x.isEmpty()) x = V(u"SRX"_s, {});
     if (!x.isEmpty()) verteileTeile(m, x, u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s);
