@@ -154,5 +154,27 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
   });
 }
 
+// A file preset by the import of a log file is read as the dialog opens;
+// the file button is hidden and "Start" waits for a tag dropped on a field.
+TEST_F(AdifImportWindowTest, APresetFileIsReadAtOnce) {
+  TContestRec r = einfacheRegeln(u'b', u"CW"_s);
+  r.RST2caption = u"DOK"_s;
+  open(u'x', r);
+  module.importName = datei(u"log.adi"_s, u"<CALL:5>F5ABC<X_DOK:3>B36<EOR>"_s);
+  TContestAdifimportCtrl ctrl(Application, r);
+  whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
+    EXPECT_FALSE(d->btndatei->Visible());
+    EXPECT_EQ(eintraege(d->ListeLinks), QStringList{u"X_DOK"_s});
+    EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(0), u"CALL (CALL)"_s);
+    EXPECT_FALSE(d->btnimportstart->Enabled());
+    drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB, d->ListeRechtsLB->ItemRect(8).center());
+    EXPECT_TRUE(d->btnimportstart->Enabled());
+    click(d->btnimportstart);
+  });
+  ASSERT_TRUE(ctrl.Execute());
+  EXPECT_EQ(ctrl.tsadiffelder.value(8), u"DOK (X_DOK)"_s);
+  EXPECT_EQ(ctrl.tsadifdatei->size(), 1);
+}
+
 }  // namespace
 }  // namespace qy::test
