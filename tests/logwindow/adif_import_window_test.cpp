@@ -101,12 +101,11 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
       // Dropped below the last field: nothing changes.
       const QStringList vorher = eintraege(d->ListeRechtsLB);
       const QRect letzter = d->ListeRechtsLB->ItemRect(d->ListeRechtsLB->Count() - 1);
-      if (letzter.bottom() + 10 < d->ListeRechtsLB->ClientHeight()) {
-        drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB,
-             QPoint(letzter.center().x(), letzter.bottom() + 8));
-        EXPECT_EQ(eintraege(d->ListeRechtsLB), vorher);
-        EXPECT_EQ(eintraege(d->ListeLinks), QStringList{u"X_DOK"_s});
-      }
+      ASSERT_LT(letzter.bottom() + 2, d->ListeRechtsLB->ClientHeight()) << "no room below the last field";
+      drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB,
+           QPoint(letzter.center().x(), (letzter.bottom() + d->ListeRechtsLB->ClientHeight()) / 2));
+      EXPECT_EQ(eintraege(d->ListeRechtsLB), vorher);
+      EXPECT_EQ(eintraege(d->ListeLinks), QStringList{u"X_DOK"_s});
       // Dropped onto an assigned field: nothing changes either.
       drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB,
            d->ListeRechtsLB->ItemRect(0).center());
