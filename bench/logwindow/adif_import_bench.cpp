@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
   const qy::AdifZaehler z = qy::importiereAdif(model, *leser.tsadifdatei, rechts, true, true);
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (z.importiert != kQsos) std::fprintf(stderr, "%s\n", qPrintable(z.meldung()));
+  qy::bench::report("logwindow.adif_import_raw_insert", double(kQsos) / roh, "contacts/s");
   qy::bench::report("logwindow.adif_import", double(z.importiert) / sekunden, "contacts/s", double(kQsos) / roh);
   return 0;
 }
