@@ -10,6 +10,7 @@
 #include "logbook/logbook_layer.h"
 #include "mainwindow/first_start/start_prefixes.h"
 #include "mainwindow/mainwindow_layer.h"
+#include "mainwindow/windows/mainwindow_windows_layer.h"
 #include "output/output_layer.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
@@ -26,7 +27,8 @@ DialogPresenter dialogPresenter;
 void startProgramServices() {
   Hook<MessagePresenter>::install(&dialogPresenter);
   services::startLayers({&foundationLayer, &foundationWindowsLayer, &controlsLayer, &storageLayer, &refdataLayer,
-                         &settingsLayer, &contestLayer, &logbookLayer, &layoutLayer, &mainwindowLayer, &dialogsLayer, &outputLayer});
+                         &settingsLayer, &contestLayer, &logbookLayer, &layoutLayer, &mainwindowLayer,
+                         &mainwindowWindowsLayer, &dialogsLayer, &outputLayer});
   // A new data folder gets its prefixes before anything looks them up.
   installStartPrefixes(installedCountryFile());
 }

@@ -5,12 +5,17 @@
 
 #include <QString>
 
+#include "platform/widgets/basic_types.h"
+
 class TWinControl;
 
 // Where the cursor goes after the list is rebuilt: exactly on the record
 // given, on the first of the range, on the last, on the one after the
 // record given, or nowhere in particular.
 enum enumBrowRefMode { eBrowRefExakt, eBrowRefErste, eBrowRefLetzte, eBrowRefNaechste, eBrowRefNone };
+
+// What a scroll bar reports.
+enum TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };
 
 class TvqBrowView {
  public:
@@ -29,4 +34,16 @@ class TvqBrowView {
   // Reads the current record into the table object; 0 when it was read.
   virtual int GetCurrentRec() { return 1; }
   virtual TWinControl* control() { return nullptr; }
+
+  // Moves of the cursor that the panel's buttons, wheel and keys ask for.
+  virtual void FirstPage() {}
+  virtual void LastPage() {}
+  virtual void PageDown() {}
+  virtual void PageUp() {}
+  virtual void LineDown() {}
+  virtual void LineUp() {}
+  // A key handed on by the panel; true when the view used it.
+  virtual bool iProcessPostCommand(TShiftState /*BS*/, TKeyCode /*BK*/, bool /*Status*/) { return false; }
+  // The vertical scroll bar's event, with the bar's maximum.
+  virtual void OnScroll(TScrollCode /*ScrollCode*/, int& /*ScrollPos*/, int /*Max*/) {}
 };

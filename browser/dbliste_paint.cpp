@@ -74,7 +74,7 @@ bool TvqBrowDBListeCtrl::VorbereitungPaintPanel(bool standard, int Index, int& a
   const int th = c->TextHeight(QStringLiteral("X"));
   topz1 = (panelHeight_ - 2 - 2 * th) / 2;
   if (topz1 < 0) topz1 /= 2;
-  zeilenabstand_ = paintRound(th * 0.9);
+  zeilenabstand_ = paintRound(th * (owner->GrosserZeilenabstand() ? 1.1 : 0.9));
   topzm = owner->brLayout == ebrLayoutKurz ? (panelHeight_ - th) / 2 : (panelHeight_ - 2 - th) / 2;
   topz2 = topz1 + zeilenabstand_;
   topz1_ = topz1;
@@ -269,7 +269,8 @@ void TvqBrowDBListeCtrl::BrowListeOnPaintPanel(TDBCtrlGrid*, int Index) {
       DoText(part, left, last ? 100 : 20, last ? 1000 : 100, false, true, 0, false, false);
     } else {
       const int n = part.mid(open + 1, part.size() - open - 2).toInt();
-      const int maxw = last ? 1000 : c->TextWidth(QString(n, u'X'));
+      // n characters of text and the gap before them.
+      const int maxw = last ? 1000 : c->TextWidth(QString(n, u'X')) + scaled(10);
       DoText(part.left(open), left, last ? 100 : 4 * n, maxw, false, true, 0, false, false);
     }
   }

@@ -43,6 +43,11 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
       BrowListeOnPaintPanel(grid, index);
     dataSet_.SetActiveRecord(-1);
   };
+  DBControl->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState shift, int x, int y) {
+    BrowGridMouseDown(b, shift, x, y);
+  };
+  DBControl->OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) { BrowGridMouseMove(shift, x, y); };
+  DBControl->OnMouseLeave = [this](TObject*) { ShowHint(false); };
   owner->brAbgerundet = true;
   owner->BrowDBListe = DBControl;
 
@@ -54,6 +59,9 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   DBListeHeaderPanel->SetParentColor(true);
   DBListeHeaderPanel->SetVisible(false);
   DBListeHeaderPanel->OnPaintHeader = [this] { paintHeader(); };
+  DBListeHeaderPanel->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
+    if (b == mbLeft) HeaderSectionClick(x);
+  };
   owner->DBListeHeaderPanel = DBListeHeaderPanel;
 
   dataSet_.OnCalcFields = [this](TBrowDataSet* ds) {
@@ -132,49 +140,10 @@ void TvqBrowDBListeCtrl::SetHeaderFooterPrim2(bool, const QString& NewKeyStr, in
   DBControl->DataChanged();
 }
 
-// The panels' size by layout: a named list's item size (height 50 and
-// the whole width when none is given), two lines of text for the short
-// list, a picture for thumbnails. The grid takes as many rows as fit.
-void TvqBrowDBListeCtrl::applyLayoutSize() {
-  if (!DBControl) return;
-  const int th = DBControl->Canvas()->TextHeight(QStringLiteral("X"));
-  int width = 0;
-  int height = 0;
-  switch (owner->brLayout) {
-    case ebrLayoutKurz: height = 2 * th + 4; break;
-    case ebrLayoutIcons:
-      width = scaled(280);
-      height = scaled(220);
-      break;
-    case ebrLayoutListe1:
-      width = owner->brLayoutListe1ItemWidth;
-      height = owner->brLayoutListe1ItemHeight;
-      break;
-    case ebrLayoutListe2:
-      width = owner->brLayoutListe2ItemWidth;
-      height = owner->brLayoutListe2ItemHeight;
-      break;
-    case ebrLayoutListe3:
-      width = owner->brLayoutListe3ItemWidth;
-      height = owner->brLayoutListe3ItemHeight;
-      break;
-    case ebrLayoutLang: return;
-  }
-  if (owner->brLayout >= ebrLayoutListe1) {
-    width = width > 0 ? scaled(width) : 0;
-    height = scaled(height > 0 ? height : 50);
-  }
-  const int room = DBControl->Width() - DBControl->ScrollBarSize();
-  DBControl->SetColCount(width > 0 ? std::max(1, room / width) : 1);
-  DBControl->SetPanelHeight(std::max(height, 1));
-  const QRect r = DBControl->BoundsRect();
-  DBControl->SetBounds(r.left(), r.top(), r.width(), r.height());
-}
-
 void TvqBrowDBListeCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, int NewRef,
                                                enumBrowRefMode RefMode, bool updateerzwingen) {
   listTrace(QStringLiteral("SetAndUpdateBrowserEx"), "in");
-  applyLayoutSize();
+  ResizeBrow();
   SetHeaderFooterPrim2(true, NewKeyStr, NewRef, RefMode, updateerzwingen,
                        !owner->StartOhneAktualisierung);
   listTrace(QStringLiteral("SetAndUpdateBrowserEx"), "out");

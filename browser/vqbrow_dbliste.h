@@ -24,6 +24,7 @@
 #include "controls/panels/vqpanel.h"
 #include "platform/widgets/basic_types.h"
 
+class TTimer;
 class TvqBrowPanel;
 class TvqPaintDBCtrlGrid;
 class TDBCtrlGrid;
@@ -103,8 +104,44 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   TBrowDataSet* GetDataSet() { return &dataSet_; }
   TWinControl* control() override;
   void SetRefMode(enumBrowRefMode mode) { naechsterRefMode = mode; }
-  // Sizes the panels for the panel's layout.
-  void applyLayoutSize();
+
+  // ---- Moves, keys, scroll bar, mouse and sizes
+  void FirstPage() override;
+  void LastPage() override;
+  // By (rows - 1) x cols panels, a line by cols panels.
+  void PageDown() override;
+  void PageUp() override;
+  void LineDown() override;
+  void LineUp() override;
+  // Outside the thumbnails the columns of a list layout page first; when
+  // they did not move, one row back / forward.
+  void PageLeft();
+  void PageRight();
+  bool iProcessPostCommand(TShiftState BS, TKeyCode BK, bool Status) override;
+  // The vertical scroll bar's event with its maximum; the thumb's
+  // position maps onto the rows of the query and back.
+  void OnScroll(TScrollCode ScrollCode, int& ScrollPos, int Max) override;
+  int ScrollPosOfRow(int Max) const;
+  // The reference of the row at a point of the grid; below the last panel
+  // that of the panel painted last, -1 when none was painted.
+  int getRefFromXY(int x, int y);
+  // The hint text at panel position x of the row ref.
+  QString GetText(int x, int ref);
+  void ShowHint(bool vis);
+  void TimerHintTimer();
+  // A press focuses the list and opens the row menu on the right button;
+  // a move notes the row under the mouse and starts the hint timer.
+  void BrowGridMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void BrowGridMouseMove(TShiftState Shift, int X, int Y);
+  // A click on the header re-sorts the list on the column's sort entry.
+  void HeaderSectionClick(int x);
+  void Neuzeichnen();
+  // The panel size of the layout in design pixels, then the grid.
+  void Reinit_();
+  void ResizeBrow();
+  // Column paging of the list layouts; false when nothing moved.
+  std::function<bool()> ListeNachLinks;
+  std::function<bool()> ListeNachRechts;
 
   // ---- Painting services for the controllers
   bool VorbereitungPaintPanel(bool standard, int Index, int& aref, TColor& markcolor,
@@ -162,8 +199,27 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   TDBListeProc OnGetColors;
   TDBListePaintPanelProc OnPaintPanel;  // a controller's panel painting
   TBrowListHeaderPanel* DBListeHeaderPanel = nullptr;
+  // Navigation, mouse and sizes.
+  bool nutzecache = false;
+  int LastIndexMouseover = -1;
+  int HintRef = -1;
+  int lastHintX = 0, lastHintY = 0;
+  int lastMouseX = -1, lastMouseY = -1;
+  int lastrow = -1;
+  bool inMousedown = false;
+  TTimer* TimerHint = nullptr;
+  int AktListeItemWidth = 0, AktListeItemHeight = 0;
+  bool inreinit = false;
+  bool CellcountsInitialisiert = false;
+  // Header size and row factor the panel's grid settings hand over.
+  bool headpanelklein = false;
+  int DefaultrowheightUnskaliert = 0;
+  double LiRowheightfaktor = 0;
+  double RowheightScale = 0;
+  void SetDefaultRowHeightFaktor(int h_unskaliert, double FScale, double Rowheightfaktor);
 
  private:
+  void moveBy(int rows);
   void openQuery(const QString& fdheader);
   void FDQueryBeforeOpen();
   void position(bool opened, bool rebuilt, const QString& NewKeyStr, int NewRef,

@@ -1,7 +1,10 @@
 #include "browser/vqbrow_panel.h"
 
+#include <cmath>
+
 #include "foundation/errors.h"
 
+#include "browser/brow_window_lock.h"
 #include "browser/vqbrow_dbliste.h"
 #include "controls/edits/vqedit.h"
 #include "controls/pictures/pictures.h"
@@ -22,23 +25,10 @@ namespace {
 
 void panelTrace(const QString& line) { qy::traceLine(line); }
 
-// The view menu's entry of a layout.
-QString layoutEntry(const TvqBrowPanel& p, enumbrLayoutInhalt l) {
-  switch (l) {
-    case ebrLayoutLang: return QStringLiteral("Details");
-    case ebrLayoutKurz: return QStringLiteral("Liste");
-    case ebrLayoutIcons: return QStringLiteral("Miniaturansicht");
-    case ebrLayoutListe1: return p.brLayoutListe1Name;
-    case ebrLayoutListe2: return p.brLayoutListe2Name;
-    case ebrLayoutListe3: return p.brLayoutListe3Name;
-  }
-  return QString();
-}
-
 // The layout of a view-menu entry; Lang for an entry of no layout.
 enumbrLayoutInhalt layoutOfEntry(const TvqBrowPanel& p, const QString& entry) {
   for (int l = ebrLayoutLang; l <= ebrLayoutListe3; ++l)
-    if (!entry.isEmpty() && layoutEntry(p, enumbrLayoutInhalt(l)) == entry) return enumbrLayoutInhalt(l);
+    if (!entry.isEmpty() && p.LayoutEntry(enumbrLayoutInhalt(l)) == entry) return enumbrLayoutInhalt(l);
   return ebrLayoutLang;
 }
 
@@ -95,6 +85,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
                                   QStringLiteral("Liste maximieren und wieder normal darstellen"));
   btnFooterbrowmax->SetGroupIndex(1992);
   btnFooterbrowmax->SetAllowAllUp(true);
+  btnFooterbrowmax->OnClick = [this](TObject* s) { BrowMaxKlick(s); };
   btnFooterbrLayoutListe = footerButton(QStringLiteral("btnFooterbrLayoutListe"), QString());
   btnFooterbrLayoutDetails = footerButton(QStringLiteral("btnFooterbrLayoutDetails"),
                                           QStringLiteral("Ansicht als Tabelle mit änderbaren Spaltenbreiten"));
@@ -108,12 +99,20 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   btnFooternachunten = footerButton(QStringLiteral("btnFooternachunten"), QStringLiteral("zum letzten Datensatz"));
   btnFooterbrowweitere = footerButton(QStringLiteral("btnFooterbrowweitere"), QStringLiteral("Ansichtseinstellungen"));
   btnFooterbrowweitere->SetCaption(QStringLiteral("▼"));
+  // Signs of the layouts and moves; the font of the suite's pictures is
+  // not installed here.
+  for (const auto& [button, sign] : {std::pair{btnFooterbrLayoutKurz, u"≡"}, std::pair{btnFooterbrLayoutDetails, u"▦"},
+                                     std::pair{btnFooterbrLayoutListe, u"▤"}, std::pair{btnFooterbrLayoutIcons, u"▣"},
+                                     std::pair{btnFooternachoben, u"▲"}, std::pair{btnFooternachunten, u"▼"},
+                                     std::pair{btnFooterbrowmax, u"□"}, std::pair{btnFooternachlinks, u"◀"},
+                                     std::pair{btnFooternachrechts, u"▶"}})
+    button->SetCaption(QString::fromUtf16(sign));
 
   menbrowweitere = new TPopupMenu(this);
   menbrowweitere->SetName(QStringLiteral("menbrowweitere"));
   menbrowweitere->SetOwnerDraw(true);
-  moreItem(QStringLiteral("zu erstem Datensatz springen"));
-  moreItem(QStringLiteral("zu letztem Datensatz springen"));
+  moreItem(QStringLiteral("zu erstem Datensatz springen"))->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
+  moreItem(QStringLiteral("zu letztem Datensatz springen"))->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
   moreItem(QStringLiteral("-"));
   menbrLayoutKurz = moreItem(QStringLiteral("Ansicht: kurze Liste"));
   menbrLayoutDetails = moreItem(QStringLiteral("Ansicht: Tabelle"));
@@ -123,6 +122,10 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
     item->SetVisible(false);
     item->OnClick = [this](TObject* s) { AnsichtChange(s); };
   }
+  btnFooternachoben->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
+  btnFooternachunten->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
+  for (TSpeedButton* b : {btnFooterbrLayoutListe, btnFooterbrLayoutDetails, btnFooterbrLayoutKurz, btnFooterbrLayoutIcons})
+    b->OnClick = [this](TObject* s) { AnsichtChange(s); };
   btnFooterbrowweitere->OnClick = [this](TObject*) {
     const QPoint at = btnFooterbrowweitere->ClientToScreen(QPoint(0, btnFooterbrowweitere->Height()));
     menbrowweitere->Popup(at.x(), at.y());
@@ -131,6 +134,10 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   eFooterSuchFeld = qy::build<TvqEdit>(this, QStringLiteral("eFooterSuchFeld"), FooterPanel,
                                        QRect(0, 2, 80, 0));
   eFooterSuchFeld->SetVisible(false);
+  eFooterSuchFeld->OnChange = [this](TObject* s) { SuchfeldChange(s); };
+  eFooterSuchFeld->OnEnter = [this](TObject* s) { SuchfeldEnter(s); };
+  eFooterSuchFeld->OnExit = [this](TObject* s) { SuchfeldExit(s); };
+  eFooterSuchFeld->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { SuchfeldKeyDown(s, key, shift); };
   Closebutton2 = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton2"), FooterPanel,
                                          QRect(0, 1, 60, 15));
   Closebutton2->SetHint(QStringLiteral("Schließen der Liste"));
@@ -141,6 +148,16 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   GridUntergrund->SetBevelOuter(bvNone);
   GridUntergrund->SetParentColor(true);
   SetView(eBrowTypDBliste, std::make_unique<TvqBrowDBListeCtrl>(this));
+  if (TWinControl* list = View(eBrowTypDBliste)->control()) {
+    list->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyDown(s, key, shift); };
+    list->OnKeyUp = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyUp(s, key, shift); };
+    list->OnMouseWheel = [this](TObject* s, TShiftState shift, int delta, QPoint at, bool& handled) {
+      BrowMouseWheel(s, shift, delta, at, handled);
+    };
+    list->OnDblClick = [this](TObject*) {
+      if (OnBrowDoppelKlick && iAktueller()) OnBrowDoppelKlick();
+    };
+  }
 
   footerpanelheight = int(SortLabel->Height() * 1.5) + 4;
   footerpanelobrand = 0;
@@ -151,6 +168,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
 
 TvqBrowPanel::~TvqBrowPanel() {
   InClose = true;
+  speicher_in_registry();
   Entf_brDats();
 }
 
@@ -231,12 +249,13 @@ void TvqBrowPanel::testLayout() {
     entries = tsAnsicht;
   }
   if (entries.isEmpty()) return;
-  const int at = entries.indexOf(layoutEntry(*this, brLayout));
+  const int at = entries.indexOf(LayoutEntry(brLayout));
   if (at >= 0) {
     if (AnsichtMenu) AnsichtMenu->Items()->Items(at)->SetChecked(true);
     tsansichtindex = at;
   } else {
     brLayout = layoutOfEntry(*this, entries.front());
+    if (AnsichtMenu) AnsichtMenu->Items()->Items(0)->SetChecked(true);
     tsansichtindex = 0;
   }
 }
@@ -245,6 +264,7 @@ void TvqBrowPanel::initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey,
                                     const TKeyStr& iLowKey_, const TKeyStr& iHighkey_,
                                     bool reinitfields, bool KeinTestbrlayout, QString& step) {
   BrowID = browID;
+  lese_aus_registry();
   if (idbFeld) {
     BrowTreiberTyp = idbFeld->getTreiberTyp();
     dbFeld = idbFeld;
@@ -340,18 +360,8 @@ void TvqBrowPanel::SetAndUpdateBrowser(int NewRef, enumBrowRefMode RefMode, bool
   if (!PBrowser) return;
   panelTrace(QStringLiteral("TvqBrow.SetAndUpdateBrowser in"));
   Suchmarkierung = oStrings->AnsiUpperCase(aSuchmarkierung);
-  const QString wo = QStringLiteral("TvqBrow.SetAndUpdateBrowser (") + Name() + u')';
-  bool locked = false;
-  if (!BrowWindowLocked) {
-    locked = oScreenSS && oScreenSS->Lockwindow(this, wo);
-    BrowWindowLocked = locked;
-  }
-  const auto release = [&] {
-    if (!locked) return;
-    oScreenSS->Unlockwindow(this, wo);
-    BrowWindowLocked = false;
-  };
-  try {
+  {
+    const TBrowWindowLock lock(this, QStringLiteral("TvqBrow.SetAndUpdateBrowser (") + Name() + u')');
     if (TdbTreiber* driver = PBrowser->UsedDriver) {
       QString key;
       if (NewRef > 0) {
@@ -363,11 +373,7 @@ void TvqBrowPanel::SetAndUpdateBrowser(int NewRef, enumBrowRefMode RefMode, bool
       }
       SetAndUpdateBrowserEx(key, std::max(NewRef, 0), RefMode, updateerzwingen);
     }
-  } catch (...) {
-    release();
-    throw;
   }
-  release();
   panelTrace(QStringLiteral("TvqBrow.SetAndUpdateBrowser out"));
 }
 
@@ -461,7 +467,12 @@ int TvqBrowPanel::GridColCount() {
 }
 
 int TvqBrowPanel::GridColWidths(int index, bool fuerSpeichern, bool formskaliert) {
-  if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColWidths(index, fuerSpeichern, formskaliert);
+  if (getBrowTyp() == eBrowTypStringgrid) {
+    const int width = TvqBrow::GridColWidths(index, fuerSpeichern, formskaliert);
+    return fuerSpeichern ? int(std::nearbyint(width / (FScale == 0 ? 1.0 : FScale))) : width;
+  }
+  // The SQL list keeps no column widths of its own to store.
+  if (fuerSpeichern && getBrowTyp() == eBrowTypDBliste) return 0;
   if (index <= 0 || index >= GridColCount()) return 0;
   if (OnBrowColWidths) return OnBrowColWidths(index);
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) {

@@ -18,6 +18,7 @@
 #include "browser/brow_view.h"
 #include "browser/kbrowser.h"
 #include "controls/panels/vqbrow.h"
+#include "foundation/forms/list_panel_grid.h"
 #include "storage/database/sql_query.h"
 #include "storage/dbbase_type.h"
 
@@ -28,6 +29,11 @@ class TBrowDataSet;
 class TDBCtrlGrid;
 class TSpeedButton;
 class TvqEdit;
+class TTimer;
+class TToolBar;
+class TImage;
+class TShape;
+class TLabel;
 
 // What the view menu offers: bit n for layout n.
 using enumsetbrLayoutInhalt = unsigned;
@@ -38,7 +44,7 @@ using TBuildRowFunc = std::function<void(RowRec&)>;
 using TBrowSimpleOProc = std::function<void(TObject*)>;
 using TBrowPerformFilterFunc = std::function<bool(RowRec&, bool&)>;
 
-class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
+class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanelGrid {
  public:
   explicit TvqBrowPanel(TComponent* AOwner);
   ~TvqBrowPanel() override;
@@ -101,19 +107,16 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   // ---- Sort list, search and marks, as far as the list and its
   // controller reach them; the sort list, quick search and marking fill
   // them in.
-  void SetSortlistItemIndex(int i) override { tssortlistindex = i; }
-  virtual void InitSortList() {
-    if (OnInitSortList) OnInitSortList();
-  }
   virtual void InitAnsicht() {
     if (OnInitAnsicht) OnInitAnsicht();
   }
   // The filtered record count of the active SQL view; 0 for the string grid.
   int GetFilterCount();
-  // The number of hits of the last search (negative: none).
-  virtual void SetSucheAnzahl(int i) { sucheAnzahl = i; }
   // Removes every mark; none are kept yet.
   virtual void internselect_LoescheAlleMarker() {}
+  // Marks the current row by mode when the panel marks rows itself; the
+  // keys of the views call it after a move.
+  virtual void AddSelectRow_Current(int /*mode*/) {}
   void SetOnUpdateNachSetKeynr(TBrowSimpleProc p) { OnUpdateNachSetKeyNr = std::move(p); }
   void UpdateNachSetKeyNr() {
     if (OnUpdateNachSetKeyNr) OnUpdateNachSetKeyNr();
@@ -135,6 +138,212 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   int BrowBuildRow(RowRec& RR) override;
   bool BrowHasFilter() const override { return bool(OnPerformFilter); }
   int BrowPerformFilter(RowRec& RR, bool& UseIt) override;
+
+  // ---- Sort list
+  void Sortlistitemsclear();
+  // Adds entry s of group i ("A07": heading A, number 7; empty: none).
+  void SortlistItemsadd(const QString& s, const QString& i);
+  void SortlistItemsadd2(const QString& s, const QString& i) override;
+  int SortListItemsCount() const;
+  QString SortListItems(int i) const;
+  // Checks the selected entry and labels the sort button with it: 1 when
+  // the button's width changed, 2 when the menu had no items; p is the
+  // selected item's place (-1: none).
+  int AktualisiereSortButton(int& p);
+  // -1 selects the entry of the current key number.
+  void SetSortlistItemIndex(int Value) override;
+  int SortlistItemIndex() const;
+  virtual void InitSortList();
+  void SetSortlistVisible(bool b) override;
+  bool SortlistVisible() const;
+  bool SortlistEnabled() const;
+  void SortListNeuOnClick(TObject* Sender) override;
+  void SortListChange(TObject* Sender);
+  void SortListChangePrim(TObject* sender, bool updatebrowser, bool resetkeys, bool aktualisierebrowser);
+  void Wechsle_Sortierung(bool aktualisierebrowser) override;
+  void SetKeyNr(int Value, bool mitanpassungSchalter);
+  void ResetBrow(int sortlistindex, int KeyNr, const QString& Lkey, const QString& HKey,
+                 bool aktualisierebrowser, bool resetkeys, enumBrowRefMode RefMode);
+  // The sort entry of a column of the detailed table, -1 for none.
+  int GetCol2KeyVis(int acol);
+  bool GetCol2CurKeyVis(int acol);
+  int sortlistitemindexmanuell = -1;
+  bool sortlabel_visible = false;
+  bool tssortlistvisible = false;
+  TBrowSimpleProc OnSetHeaderFooter;
+
+  // ---- Layouts
+  // The view entry of a layout: "Liste", "Details", "Miniaturansicht" or
+  // a named list's name.
+  QString LayoutEntry(enumbrLayoutInhalt l) const;
+  void Ansichtitemsclear();
+  void AnsichtItemsadd(const QString& s);
+  void SetAnsichtItem(const QString& value);
+  QString AnsichtItem() const;
+  // Offers the layouts of aset (not the short list and thumbnails to a
+  // screen reader) and selects t.
+  void InitAnsichtDirekt(enumsetbrLayoutInhalt aset, enumbrLayoutInhalt t);
+  void AnsichtChange(TObject* Sender) override;
+  // Editmodus 2 binds the detailed table anew; aid is the record to stand
+  // on back in the table (0: the current one).
+  void ChangebrLayout(enumbrLayoutInhalt neu, int Editmodus, int aid, bool keinTestbrlayout);
+  void SetzebrLayout(enumbrLayoutInhalt value);
+  bool MitMaxButton() const;
+  std::function<void(TvqBrowPanel*)> OnChangebrLayout;
+
+  // ---- Footer and arrangement
+  void InitFooterElemente(bool increate) override;
+  void AnpassungPanels();
+  // A series of resizes is arranged once, 100 ms after the last.
+  void Resize() override;
+  void ResizePrim(bool vonTimer);
+  bool TimerResizeEnabled() const;
+  // The short layout drops the bracketed parts of the header.
+  void SetHeaderFooter(const QString& AHeader, const QString& AFooter);
+  TTimer* TimerResize = nullptr;
+  int footerpanelfestheight = 0;
+  bool inanpassungpanel = false;
+  bool keinresize = false;
+  bool resizeerzwingen = false;
+  bool sperreheaderfooter = false;
+  bool btnAnsichtneu_visible = false;
+  TToolBar* ToolbarFooterHR = nullptr;
+  TImage* ImageFooterSchnellsuche_alt = nullptr;
+  TImage* ImageFooterSortierung_alt = nullptr;
+  TLabel* tlfootersortlist_alt = nullptr;
+  TvqPaintPanel* btnFooterSortListNeuUG = nullptr;
+  TImage* imgFootersucheneu = nullptr;
+  TShape* shapefootersucheklein = nullptr;
+  TSpeedButton* btnfootersuchereset = nullptr;
+  TLabel* lFootersucheanzahl = nullptr;
+  TSpeedButton* btnFootersucheinfo = nullptr;
+  TvqPaintPanel* pFootersucheinfo = nullptr;
+  TLabel* lFootersucheinfotext = nullptr;
+  TSpeedButton* btnFootersucheinfoschliessen = nullptr;
+
+  // ---- Quick search
+  // The field's text as a key (upper case), or OnSuchFeld2KeyStr's.
+  virtual TKeyStr SuchFeld2KeyStr();
+  void SuchfeldChange(TObject* Sender);
+  void SuchfeldTimerTimer(TObject* Sender);
+  void SuchfeldChangePrim(const QString& ss);
+  void SuchfeldKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
+  void SuchfeldResetKlick(TObject* Sender);
+  // The new look shows the field white and larger while it has the focus.
+  void SuchfeldEnter(TObject* Sender);
+  void SuchfeldExit(TObject* Sender);
+  void SuchinfoKlick(TObject* Sender);
+  // The number of hits of the last search (negative: none).
+  void SetSucheAnzahl(int i);
+  TTimer* suchfeldtimer = nullptr;
+  QString suchfelds;
+  bool suchfeldtimerintervallgross = false;
+  bool Suchfelddontchange = false;
+  bool suchfeldgross = false;
+  QString sfootersucheinfotext;
+  std::function<TKeyStr()> OnSuchFeld2KeyStr;
+  TBrowSimpleProc OnUpdateNachSuche;
+
+  // ---- Column layout text
+  // The key, layout, short-list width and the column widths of each key
+  // as one line for the trace; nothing without a list id.
+  QString speicher_in_registry();
+  // Starts from an empty text: the default layout, or the first named
+  // list where the table is not offered.
+  void lese_aus_registry(const QString& text = QString());
+  struct TRegArr {
+    std::uint8_t aktKey = 0;
+    std::uint8_t aktAnsicht = 0;
+    std::int32_t KurzBreite = 0;
+    std::array<std::array<std::int32_t, 51>, 60> Spalten{};
+  } RegArr;
+
+  // ---- Grid settings
+  // Narrow rows: the lists of the new look named so (every list in the
+  // classic look).
+  bool BrowHatEngeZeilen() const;
+  // The spacing level of the settings: 0 to 3.
+  int Zeilenabstandsstufe() const;
+  double GetRowHeightFaktor() const;
+  // The line spacing of two-line rows is the larger one.
+  bool GrosserZeilenabstand() const;
+  // "courier" in any case is "Courier New".
+  static QString ListFontName(const QString& fname);
+  // No name: the settings' font, "-" the grid's; size 0 the settings',
+  // -1 the grid's. The list fonts are always regular.
+  void GridSetFontSettingsX(TFont* font, int size, TFontStyles style) override;
+  void GridSetFontSettingsX(const QString& fname, int fsize, TFontStyles fstyle);
+  void GridSetFontSettingsalt(const QString& fname, int fsize, double fskal, TFontStyles fstyle);
+  void GridSetDefaultRowHeightalt(int ZH_skaliert, double SkalFaktor) override;
+  // A new zoom of the panel: fonts at the settings' size times the scale,
+  // and the SQL list's rows sized anew.
+  void ScaleBrow(double ascale) override;
+  void GridSetColwidths(int index, int width, bool ausLaden, bool formskaliert) override;
+  void ScaleDataGridKeepingRows(int M, int D) override;
+  // The SQL list gives column 0 and the reference under the point.
+  void GridMouseToCell(int x, int y, int& acol, int& arow);
+  // The SQL list's hint for the row under the mouse; true when its place
+  // or visibility changed (hiding: whether it showed).
+  bool ShowRowHint(bool vis);
+  TvqPaintPanel* brHintPanel = nullptr;
+  TLabel* brHintLabel = nullptr;
+
+  // ---- Keys, navigation, wheel, scroll bar and deletion
+  // The views' key handlers: the panel's key entry with the key down flag.
+  void BrowGridOnKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
+  void BrowGridOnKeyUp(TObject* Sender, TKeyCode& Key, TShiftState Shift);
+  // A key the active view uses becomes 0.
+  void BrowKeyDown(TKeyCode& Key, TShiftState Shift);
+  virtual bool iProcessPostCommand(TShiftState BS, TKeyCode BK, bool Status);
+  virtual void FirstPage();
+  virtual void LastPage();
+  virtual void PageDown();
+  virtual void PageUp();
+  void lwLineDown();
+  void lwLineUp();
+  // The footer's buttons and menu items: OnBrowScroll first.
+  void ErsterDatensatzKlick(TObject* Sender);
+  void LetzterDatensatzKlick(TObject* Sender);
+  void NaechsteSeiteKlick(TObject* Sender);
+  void VorigeSeiteKlick(TObject* Sender);
+  void VorigerDatensatzKlick(TObject* Sender);
+  void NaechsterDatensatzKlick(TObject* Sender);
+  // A wheel event already handled is not acted on; each ends handled.
+  void BrowMouseWheelDown(TObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
+  void BrowMouseWheelUp(TObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
+  void BrowMouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, QPoint MousePos, bool& Handled);
+  // The vertical scroll bar of the SQL grid reaches its view once, 100 ms
+  // after the last of a quick series of events.
+  void ScrollBarVScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos);
+  TTimer* scrollvtimer = nullptr;
+  TScrollCode ScrollVScrollCode = scTrack;
+  int ScrollVScrollPos = 0;
+  int ScrollBarMax = 100;
+  // The window's command event for keys the views do not use.
+  bool ProcessPostCommand();
+  bool EditorModus() const { return false; }
+  // Deletes the current record after the safety question.
+  void iLoeschen_Datensatz();
+  virtual bool Before_Loesch();
+  virtual QString Loesch_Feld();
+  virtual bool Datensatz_Loeschen();
+  void LoeschenNachFrage(int ModalResult);
+  TKeyCode brLastComm = 0;
+  bool inkeydown = false;
+  TBrowSimpleOProc OnBrowScroll;
+  // The maximise button: the SQL list sizes its rows anew.
+  void BrowMaxKlick(TObject* Sender);
+  void Setbrowmax();
+  std::function<void(TvqBrowPanel*)> OnDoBrowMax;
+  // The right button's menu over a row.
+  TPopupMenu* brRowMenue = nullptr;
+  TBrowSimpleProc OnBrowEnter;
+  TBrowSimpleProc OnBrowSuchfeldEnter;
+  TBrowSimpleProc OnBrowDoppelKlick;
+  TBrowSimpleFunc OnProcessPostCommand;
+  TBrowSimpleFunc OnBefore_Loesch;
+  std::function<void(QString&)> OnLoesch_Feld;
+  TBrowSimpleFunc OnDatensatz_Loeschen;
 
   // ---- State
   std::unique_ptr<TKBrowser> PBrowser;
@@ -210,6 +419,16 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
 
  private:
   TSpeedButton* footerButton(const QString& name, const QString& hint);
+  void menuItemDrawing(TMenuItem* item);
+  // The first sort entry of that key number, -1 for none.
+  int sortEntryOfKey(int key);
+  bool suchfeldFarbig() const;
+  void rebuildOnCurrentRecord();
+  void rebind(bool keinTestbrlayout);
+  void arrangeClassic(TvqForm* f);
+  void arrangeNew(TvqForm* f);
+  void placeSearchField(TvqForm* f, int left, int width);
+  void Resized() override;
   TMenuItem* moreItem(const QString& caption);
   void testLayout();
   void initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey, const TKeyStr& iLowKey_,
@@ -219,6 +438,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner {
   TBrowSimpleProc OnUpdateNachSetKeyNr;
   enumTreiberTyp BrowTreiberTyp = eTreiberSQLite;
   bool inInitBrowser = false;
+  bool insetkeynr = false;
   bool lwFInitDone = false;
   bool MitMax = false;
   bool MitHochrunter = false;

@@ -26,4 +26,9 @@ void WebAccess::Go2Internet(const QString& s) const {
   openWithDesktop(url);
 }
 
+bool WebAccess::SendMail(const QString&, const QString&, const QString&, const QString&, const QString&,
+                         const QString&, const QString&, const QString&, const QString&, const QString&, bool, bool) {
+  return false;
+}
+
 }  // namespace qy

@@ -1,6 +1,7 @@
 #pragma once
-// What the foundation uses of the web service of the main-window folder:
-// opening a web or mail address. That folder sits above the foundation and
+// What the lower folders use of the web service of the main-window folder:
+// opening a web or mail address and handing a mail to the mail program.
+// That folder sits above the foundation and
 // may install its own object at start-up; until then the default below
 // answers.
 
@@ -18,6 +19,13 @@ class WebAccess {
   // dropped otherwise; a text without a scheme is a web address. Failures
   // are swallowed.
   virtual void Go2Internet(const QString& s) const;
+  // Hands a mail with an attached file to the mail program; true when it
+  // was started. Default: no mail program, false.
+  virtual bool SendMail(const QString& Subject, const QString& Mailtext, const QString& FromName,
+                        const QString& FromAdress, const QString& ToName, const QString& ToAdress,
+                        const QString& AttachedFileName, const QString& DisplayFileName,
+                        const QString& AttachedFileName2, const QString& DisplayFileName2, bool ShowDialog,
+                        bool Ordneroffen);
 };
 
 }  // namespace qy

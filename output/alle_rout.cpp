@@ -76,7 +76,8 @@ void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed) {
 void TAlleRout::writeLine(const QString& s) {
   if (!Datei) return;
   // A failed write is remembered by the file and fails the run's end.
-  Datei->write(qy::cp1252::encode(s).append("\r\n"));
+  Datei->write(qy::cp1252::encode(s));
+  Datei->write("\r\n", 2);
 }
 
 QString TAlleRout::FS(const QString& s, std::uint8_t b) {

@@ -2,8 +2,11 @@
 // The process-wide services of the output folder, created in this order and
 // destroyed in reverse: the printer object (Printer), the output engine
 // (oAlleRout), the printing layer of the tool dialogs (oPrintSS), the list
-// printing (oToolsListeDruckFkt) and the tools facade (oToolsFkt); the output
-// command becomes the configuration's output jobs. They need the window
+// printing (oToolsListeDruckFkt), the one-line entry's hand-offs
+// (oToolsZeileEingFkt), the locator conversions (oToolKalkLocFkt), the tools
+// facade (oToolsFkt) and the notes editor's print and mail (oToolsMemoFkt);
+// the output command becomes the configuration's output jobs and the notes
+// editor the contest services' MemoEditor. They need the window
 // services of the foundation folder.
 
 #include "foundation/services/service_layers.h"

@@ -13,6 +13,8 @@
 #include "bench/raw_statement.h"
 #include "browser/brow_dataset.h"
 #include "browser/daten_brow_ctrl.h"
+#include "browser/vqbrow_dbliste.h"
+#include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/controls_layer.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/paths/data_folder.h"
@@ -63,6 +65,9 @@ struct Figures {
   double openLast = 0;
   double requery = 0;
   double raw = 0;
+  double pageDown = 0;
+  double jumpEnd = 0;
+  double rawMiddle = 0;
 };
 
 Figures measure(const QString& name, int records, TForm* host, const QString& dir) {
@@ -116,6 +121,36 @@ Figures measure(const QString& name, int records, TForm* host, const QString& di
   }
   f.requery = qy::bench::median(times);
   ctrl.reset();
+
+  // Page Down in the middle of the list, and Ctrl+End from its first page,
+  // each after the rows were read anew around the place it starts from.
+  host->SetBounds(0, 0, 480, 600);
+  panel->SetAlign(alClient);
+  TvqBrowDBListeCtrl* list = panel->BrowDBListeCtrl();
+  list->ResizeBrow();
+  std::fprintf(stderr, "%d rows of %d panels\n", list->DBControl->RowCount(), list->DBControl->ColCount());
+  TBrowDataSet* data = list->GetDataSet();
+  times.clear();
+  for (int run = 0; run < 41; ++run) {
+    data->SetRecNo(records / 2 + run * 37);
+    data->Refresh();
+    const auto start = std::chrono::steady_clock::now();
+    list->PageDown();
+    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  f.pageDown = qy::bench::median(times);
+  f.rawMiddle = rawPage(db, name.toLatin1().constData(), callOf(records / 2, records));
+  times.clear();
+  for (int run = 0; run < 41; ++run) {
+    list->FirstPage();
+    data->Refresh();
+    TKeyCode key = VK_END;
+    const auto start = std::chrono::steady_clock::now();
+    panel->BrowKeyDown(key, ssCtrl);
+    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    if (data->RecNo() != data->RecordCount() - 1) std::fprintf(stderr, "not on the last row\n");
+  }
+  f.jumpEnd = qy::bench::median(times);
   panel->Free();
   sqlite3_close(db);
   return f;
@@ -138,6 +173,8 @@ int main(int argc, char** argv) {
   qy::bench::report("browser.list_requery_1k", small.requery / 1000, "ms", small.raw / 1000);
   qy::bench::report("browser.list_requery_50k", large.requery / 1000, "ms", large.raw / 1000);
   std::printf("browser.list_requery_50k_to_1k %.2f\n", large.requery / small.requery);
+  qy::bench::report("browser.list_page_down_50k", large.pageDown / 1000, "ms", large.rawMiddle / 1000);
+  qy::bench::report("browser.list_jump_end_50k", large.jumpEnd / 1000, "ms", large.raw / 1000);
   host->Free();
   return 0;
 }

@@ -1,6 +1,8 @@
 // Exports of a contest log of 50,000 contacts through the list driver as
 // CSV, Cabrillo and ADIF, in lines per second, each against a plain write
 // of as many lines of the same length into a file in the same run.
+// Arguments name the exports to run ("csv", "cabrillo", "adif"); without
+// any, all three run.
 
 #include <QApplication>
 #include <QFile>
@@ -9,6 +11,7 @@
 
 #include "bench/bench_util.h"
 #include "contest/contest_layer.h"
+#include "contest/notes/memo_editor.h"
 #include "contest/records/contest_rec.h"
 #include "contest/tables/db_contest.h"
 #include "controls/controls_layer.h"
@@ -115,6 +118,10 @@ int main(int argc, char** argv) {
   oSetups->GlobCall_ = QStringLiteral("DL1ABC");
   FixedFile chooser;
   qy::Hook<qy::FileChooser>::install(&chooser);
+  // A written Cabrillo file is shown in the notes editor, which waits for the
+  // operator; the measure is of the export alone.
+  qy::MemoEditor noEditor;
+  const qy::Hook<qy::MemoEditor>::Scope withoutEditor(&noEditor);
   TdbContest kopf(eContestKopf, 0);
   TdbContest kopfZus(eContestKopfZus, 0);
   fillLog(kopf);
@@ -122,8 +129,11 @@ int main(int argc, char** argv) {
   rec.Druckcaption = QStringLiteral("DOK-Contest");
   rec.cMultiName = QStringLiteral("DOK");
   rec.MultiSet.include(4);
-  measure("csv", eDruckContest_CSV, rec, kopf, kopfZus, chooser, dir.path());
-  measure("cabrillo", eDruckContest_Cabrillo, rec, kopf, kopfZus, chooser, dir.path());
-  measure("adif", eDruckContest_ADIF, rec, kopf, kopfZus, chooser, dir.path());
+  const QStringList wanted = application.arguments().mid(1);
+  const std::pair<const char*, enumDruckContest> exports[] = {
+      {"csv", eDruckContest_CSV}, {"cabrillo", eDruckContest_Cabrillo}, {"adif", eDruckContest_ADIF}};
+  for (const auto& [name, job] : exports)
+    if (wanted.isEmpty() || wanted.contains(QLatin1String(name)))
+      measure(name, job, rec, kopf, kopfZus, chooser, dir.path());
   qy::Hook<qy::FileChooser>::install(nullptr);
 }

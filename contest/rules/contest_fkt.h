@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "contest/records/contest_rec.h"
@@ -33,6 +34,9 @@ class TContestFkt {
   // image collection; all three empty for a code without a row (48 and the
   // codes without rules). mitbild does not change the answer.
   void GetListeCaptionLinksImg(QChar contesttyp, QString& caption, QString& img, QString& imgqy7, bool mitbild);
+  // Every organiser picture name of the contest list, each once, in the
+  // order of the list: the pictures the image collection must hold.
+  static QStringList ListeBildNamen();
 
   // ---- Exchange texts of the fixed QSO record (exchange_text_fields.cpp)
   // The sent text lives in four fields (positions 1-9, 10-11, 12-13,

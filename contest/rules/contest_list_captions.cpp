@@ -120,3 +120,12 @@ void TContestFkt::GetListeCaptionLinksImg(QChar contesttyp, QString& caption, QS
   // The meteor scatter sprint names its picture without the folder.
   img = row->code == 106 ? picture : oSetups->getDirs().DirContest + picture;
 }
+
+QStringList TContestFkt::ListeBildNamen() {
+  QStringList names;
+  for (const ListCaption& c : kListCaptions) {
+    const QString name = QString::fromUtf8(c.organiser);
+    if (!name.isEmpty() && !names.contains(name)) names.append(name);
+  }
+  return names;
+}

@@ -371,6 +371,7 @@ const PanelBitmap kPanelBitmaps[] = {
     {"BTNEINSH", 10, 10, Symbol::ArrowUp, kInkGrey},   {"BTNEINSR", 10, 10, Symbol::ArrowDown, kInkGrey},
     {"BTNSEITER", 10, 10, Symbol::ArrowDown, kInkDark}, {"BTNENDR", 10, 10, Symbol::ArrowDown, kInkDark},
     {"BTNCLOSE", 14, 14, Symbol::Cross, kInkDark},     {"BTNCLOSE2", 60, 15, Symbol::Cross, kInkDark},
+    {"SCHNELLSUCHEQY42", 16, 16, Symbol::Magnifier, kInkGrey}, {"SORTIERUNGQY4", 16, 16, Symbol::List, kInkGrey},
 };
 
 // The stem of a resource: "VQBBGAMPELGELB" is "ampelgelb".

@@ -4,6 +4,7 @@
 #include "contest/records/contest_rec.h"
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/db_contest.h"
+#include "controls/bildressourcen_contest.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqdatum.h"
 #include "controls/edits/vqedit.h"
@@ -23,6 +24,7 @@
 #include "platform/widgets/page_control.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_box.h"
+#include "platform/widgets/virtual_image.h"
 #include "refdata/bands/baender.h"
 
 using qy::build;
@@ -80,13 +82,15 @@ void ConfigurationWindow::buildPersonalData() {
   auto* gbContest = build<TGroupBox>(this, QStringLiteral("gbContest"), this, {8, 48, 440, 110}, "Contest");
   eName = labelledEdit("eName", gbContest, QStringLiteral("Name des Contest-Logs"), 170, 20, 260, 25);
   label("lDatum", gbContest, 8, 52, QStringLiteral("Datum"));
-  label("lDatumVon", gbContest, 120, 52, QStringLiteral("von"));
-  edatumvon = build<TvqDatum>(this, QStringLiteral("edatumvon"), gbContest, {150, 48, 120, 22});
-  label("lDatumBis", gbContest, 276, 52, QStringLiteral("bis"));
-  eDatumBis = build<TvqDatum>(this, QStringLiteral("eDatumBis"), gbContest, {300, 48, 120, 22});
+  // The date fields keep room for "dd.mm.yyyy" beside their up-down
+  // control and calendar button in either layout's font.
+  label("lDatumVon", gbContest, 96, 52, QStringLiteral("von"));
+  edatumvon = build<TvqDatum>(this, QStringLiteral("edatumvon"), gbContest, {122, 48, 140, 22});
+  label("lDatumBis", gbContest, 268, 52, QStringLiteral("bis"));
+  eDatumBis = build<TvqDatum>(this, QStringLiteral("eDatumBis"), gbContest, {290, 48, 140, 22});
   lZeit = label("lZeit", gbContest, 8, 80, QStringLiteral("Zeit (UTC)"));
-  eZeitvon = build<TvqEdit>(this, QStringLiteral("eZeitvon"), gbContest, {150, 76, 60, 22});
-  eZeitbis = build<TvqEdit>(this, QStringLiteral("eZeitbis"), gbContest, {296, 76, 60, 22});
+  eZeitvon = build<TvqEdit>(this, QStringLiteral("eZeitvon"), gbContest, {122, 76, 70, 22});
+  eZeitbis = build<TvqEdit>(this, QStringLiteral("eZeitbis"), gbContest, {290, 76, 70, 22});
   for (TvqEdit* e : {static_cast<TvqEdit*>(edatumvon), static_cast<TvqEdit*>(eDatumBis)}) e->SetMaxLength(10);
   for (TvqEdit* e : {eZeitvon, eZeitbis}) {
     e->SetMaxLength(5);
@@ -94,7 +98,7 @@ void ConfigurationWindow::buildPersonalData() {
     e->SetVisible(false);
   }
   lZeit->SetVisible(false);
-  btnregeln = build<TvqBitBtn>(this, QStringLiteral("btnregeln"), gbContest, {360, 76, 70, 24}, "Regeln");
+  btnregeln = build<TvqBitBtn>(this, QStringLiteral("btnregeln"), gbContest, {366, 76, 64, 24}, "Regeln");
   btnregeln->OnClick = [this](TObject*) { Ctrl->zeigecontestregeln(std::uint8_t(GetTeilnahmeart())); };
 
   auto* gb = build<TGroupBox>(this, QStringLiteral("gbTeilnehmer"), this, {8, 162, 440, 212}, "Teilnehmer");
@@ -355,6 +359,11 @@ void ConfigurationWindow::buildEvaluation() {
   ImageAuswertung_ = build<TImage>(this, QStringLiteral("ImageAuswertung_"), panelImage, {}, alClient);
   ImageAuswertung_->SetProportional(true);
   ImageAuswertung_->SetCenter(true);
+  VirtualImageAuswertung =
+      build<TVirtualImage>(this, QStringLiteral("VirtualImageAuswertung"), panelImage, {}, alClient);
+  VirtualImageAuswertung->SetProportional(true);
+  VirtualImageAuswertung->SetCenter(true);
+  VirtualImageAuswertung->SetVisible(false);
 }
 
 void ConfigurationWindow::buildButtons() {
@@ -389,6 +398,8 @@ void ConfigurationWindow::FormCreate() {
                                           qy::shortText(kopfTab().getRecKopf().Name)
                                     : QStringLiteral("Konfiguration für") + u' ' + rules().Druckcaption);
   qy::Hook<qy::LayoutAccess>::get().FormLayout(this, true, false);
+  if (oFormBildressourcenContest)
+    VirtualImageAuswertung->SetImageCollection(oFormBildressourcenContest->ImageCollection1);
   ZeigeBandSpalten();
   if (BeimEnde) {
     btnstart->SetVisible(false);
@@ -505,7 +516,8 @@ void ConfigurationWindow::checkdokClick() {
 }
 
 void ConfigurationWindow::checklocmultiClick() {
-  const auto number = [](const TLabel* l) { return l->Caption().section(u' ', 0, 0).toLongLong(); };
+  // The labels hold right-aligned numbers, some with a unit after them.
+  const auto number = [](const TLabel* l) { return l->Caption().trimmed().section(u' ', 0, 0).toLongLong(); };
   const qint64 km = number(lgesamtentfernung) * kopfTab().getRecKopf().PunktepKm;
   if (checklocmulti->Checked()) {
     lgrossfeldcaption->SetCaption(QStringLiteral("Gearbeitete Multi:"));

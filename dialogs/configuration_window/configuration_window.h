@@ -28,6 +28,7 @@ class TPopupMenu;
 class TRadioButton;
 class TScrollBox;
 class TTabSheet;
+class TVirtualImage;
 class TvqBitBtn;
 class TvqCheckBox;
 class TvqDatum;
@@ -171,6 +172,7 @@ class ConfigurationWindow : public TvqForm {
   TLabel* lgesamtpunkte = nullptr;
   TPanel* panelImage = nullptr;
   TImage* ImageAuswertung_ = nullptr;
+  TVirtualImage* VirtualImageAuswertung = nullptr;
 
   TPanel* panelButtons = nullptr;
   TvqBitBtn* btnHilfe = nullptr;
@@ -235,6 +237,9 @@ class ConfigurationWindow : public TvqForm {
   void checkdokClick();
   void checklocmultiClick();
   void restoreLook(TControl* control);
+  // The contest picture: the store's picture of that name, else the
+  // picture file when it exists, else none.
+  void ZeigeAuswertungsBild(const QString& name, const QString& file);
   void DruckEDIClick();
   void DruckADIFClick();
 };

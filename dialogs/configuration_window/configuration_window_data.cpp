@@ -22,6 +22,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_box.h"
 #include "platform/widgets/timer.h"
+#include "platform/widgets/virtual_image.h"
 
 namespace {
 
@@ -171,11 +172,12 @@ void ConfigurationWindow::DatenInForm(const TEingContStdCtrlRec& R) {
   rQSOlive->SetChecked(R.moduslive == 1);
   rQSONachtrag->SetChecked(R.moduslive == 2);
   rQSOEigen->SetChecked(R.moduslive == 0);
-  // Live logging only for a contest running today.
-  if (dateBeyondToday(R.edatumvon_s, -1) || dateBeyondToday(R.edatumbis_s, 1)) {
-    rQSOlive->SetChecked(false);
-    if (R.moduslive == 1) rQSOEigen->SetChecked(false);
-  }
+  // Live logging only for a contest running today. The three options are
+  // one radio group, in which unchecking alone leaves the option set; the
+  // operator's own settings take its place, which reads back as 0 as an
+  // empty choice would.
+  if (rQSOlive->Checked() && (dateBeyondToday(R.edatumvon_s, -1) || dateBeyondToday(R.edatumbis_s, 1)))
+    rQSOEigen->SetChecked(true);
   groupLogFuehrung->SetVisible(!BeimEnde);
 
   if (typ() == 48) checkdokClick();
@@ -295,11 +297,23 @@ void ConfigurationWindow::DatenInFormZusatz(const TEingContStdCtrlZusatzRec& RZ)
     CardPanelAuswertung->SetActivePage(CardAuswertungStd);
     QString caption, img, imgqy7;
     oContestFkt->GetListeCaptionLinksImg(Ctrl->contesttyp, caption, img, imgqy7, true);
-    QImage picture;
-    if (!img.isEmpty() && QFile::exists(img)) picture.load(img);
-    ImageAuswertung_->SetPicture(picture);
+    ZeigeAuswertungsBild(imgqy7, img);
   }
   lHinweisCabrillo->SetVisible(RZ.lhinweiscabrillo_v || typ() == 21);
+}
+
+void ConfigurationWindow::ZeigeAuswertungsBild(const QString& name, const QString& file) {
+  TImageCollection* store = VirtualImageAuswertung->ImageCollection();
+  const bool stored = store && !name.isEmpty() && store->Contains(name);
+  VirtualImageAuswertung->SetImageName(stored ? name : QString());
+  // Fitted into the panel with a small border, keeping its shape.
+  VirtualImageAuswertung->SetImageWidth(panelImage->ClientWidth() - 8);
+  VirtualImageAuswertung->SetImageHeight(panelImage->ClientHeight() - 8);
+  VirtualImageAuswertung->SetVisible(stored);
+  QImage picture;
+  if (!stored && !file.isEmpty() && QFile::exists(file)) picture.load(file);
+  ImageAuswertung_->SetPicture(picture);
+  ImageAuswertung_->SetVisible(!stored);
 }
 
 void ConfigurationWindow::DatenAusFormZusatz(TEingContStdCtrlZusatzRec& RZ) {

@@ -1,5 +1,7 @@
 #include "dialogs/configuration_window/dialogs_layer.h"
 
+#include "contest/rules/contest_fkt.h"
+#include "controls/bildressourcen_contest.h"
 #include "dialogs/configuration/configuration_form.h"
 #include "dialogs/configuration_window/eing_contest_std_form.h"
 #include "dialogs/configuration_window/eing_contest_std_form_qy7.h"
@@ -30,6 +32,8 @@ class WindowForm : public ConfigurationForm {
 class WindowFormFactory : public ConfigurationFormFactory {
  public:
   std::unique_ptr<ConfigurationForm> create(std::uint8_t wie, TEingContStdCtrl& ctrl, bool beimEnde) override {
+    // The window shows the contest picture from the contest picture store.
+    if (!oFormBildressourcenContest) new TFormBildressourcenContest(Application, TContestFkt::ListeBildNamen());
     ConfigurationWindow* window =
         Hook<LayoutAccess>::get().layoutQy5()
             ? static_cast<ConfigurationWindow*>(

@@ -1,5 +1,7 @@
 // Dates and times laid out by pictures, and read back from text.
 
+#include <array>
+
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
 
@@ -53,25 +55,33 @@ void mergePictureField(QString& picture, char16_t letter, std::int32_t value) {
   const Field field = fieldToFill(picture, letter);
   if (field.start < 0) return;
   const bool name = letter == u'n' || letter == u'w';
+  qsizetype pos = field.start + field.length - 1;
+  if (!name) {
+    // The decimal digits (and sign) from the right, blanks beyond them.
+    std::array<char16_t, 24> digits{};
+    qsizetype count = 0;
+    std::int64_t rest = value < 0 ? -std::int64_t(value) : std::int64_t(value);
+    do {
+      digits[std::size_t(count++)] = char16_t(u'0' + rest % 10);
+      rest /= 10;
+    } while (rest > 0);
+    if (value < 0) digits[std::size_t(count++)] = u'-';
+    for (qsizetype t = 0; pos >= 0 && t < kMaxPicture && isLetter(picture[pos], letter); --pos, ++t) {
+      const char16_t c = t < count ? digits[std::size_t(t)] : u' ';
+      picture[pos] = c == u' ' && picture[pos] == QChar(letter) ? u'0' : c;
+    }
+    return;
+  }
   QString text;
   if (letter == u'n') {
     if (MonthNames.holds(value)) text = MonthNames[value];
-  } else if (letter == u'w') {
-    if (value >= 0 && value <= 6) text = DayNames[std::size_t(value)];
+  } else if (value >= 0 && value <= 6) {
+    text = DayNames[std::size_t(value)];
   }
-  if (name)
-    text = text.left(field.length).leftJustified(field.length, u' ');
-  else
-    text = QString::number(value).rightJustified(kMaxPicture, u' ');
-
-  qsizetype pos = field.start + field.length - 1;
+  text = text.left(field.length).leftJustified(field.length, u' ');
   for (qsizetype t = text.size() - 1; pos >= 0 && t >= 0 && isLetter(picture[pos], letter); --pos, --t) {
     QChar c = text[t];
-    const bool lowerPicture = picture[pos] == QChar(letter);
-    if (name && !lowerPicture)
-      c = c.toUpper();
-    else if (!name && lowerPicture && c == u' ')
-      c = u'0';
+    if (picture[pos] != QChar(letter)) c = c.toUpper();
     picture[pos] = c;
   }
 }
@@ -109,9 +119,20 @@ DateString ToDates::DateToDateString(std::int32_t Julian, const DateString& Pict
     blankLetters(r, u"mndyw");
     return r;
   }
+  // The contacts of a list lie on a few days: the text of the last day
+  // asked for serves again while the day and the picture stay the same.
+  thread_local struct {
+    std::int32_t julian = -1;
+    DateString picture;
+    DateString text;
+  } lastDateText;
+  if (Julian == lastDateText.julian && Picture == lastDateText.picture) return lastDateText.text;
   std::int32_t d = 0, m = 0, y = 0;
   DateToDMY(Julian, d, m, y);
-  return DMYtoDateString(Picture, d, m, y);
+  lastDateText.text = DMYtoDateString(Picture, d, m, y);
+  lastDateText.julian = Julian;
+  lastDateText.picture = Picture;
+  return lastDateText.text;
 }
 
 DateString ToDates::DMYtoDateString(const DateString& Picture, std::int32_t Day, std::int32_t Month,

@@ -4,16 +4,17 @@
 
 using namespace Qt::StringLiterals;
 
-QString ToStrings::StrADIFs(const QString& head, const QString& wert, const QString& typ) {
-  const QString value = trim(wert);
-  const QString length = QString::number(value.size());
-  // Built in one piece: exports call this for every field of every record.
-  QString r;
-  r.reserve(head.size() + length.size() + typ.size() + value.size() + 5);
+namespace {
+
+// Appends <head:length[:typ]>value and a blank, the value trimmed; exports
+// call this for every field of every record, so no piece is built apart.
+template <class Head>
+void appendAdifField(ToStrings& strings, QString& r, Head head, const QString& wert, const QString& typ) {
+  const QString value = strings.trim(wert);
   r += u'<';
   r += head;
   r += u':';
-  r += length;
+  r += QString::number(value.size());
   if (!typ.isEmpty()) {
     r += u':';
     r += typ;
@@ -21,7 +22,19 @@ QString ToStrings::StrADIFs(const QString& head, const QString& wert, const QStr
   r += u'>';
   r += value;
   r += u' ';
+}
+
+}  // namespace
+
+QString ToStrings::StrADIFs(const QString& head, const QString& wert, const QString& typ) {
+  QString r;
+  r.reserve(head.size() + typ.size() + wert.size() + 8);
+  appendAdifField(*this, r, head, wert, typ);
   return r;
+}
+
+void ToStrings::AppendADIFs(QString& r, QLatin1StringView head, const QString& wert, const QString& typ) {
+  appendAdifField(*this, r, head, wert, typ);
 }
 
 QString ToStrings::FindeWertADIFs(const QString& strADIFVarName, const QString& strLine,

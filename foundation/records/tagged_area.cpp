@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "foundation/text/cp1252.h"
 
@@ -41,6 +40,15 @@ Walk findEntry(std::uint8_t tag, int used, const unsigned char* area) {
   return w;
 }
 
+// The bytes without the control characters and blanks at either end.
+QByteArrayView trimmedView(QByteArrayView bytes) {
+  qsizetype begin = 0;
+  qsizetype end = bytes.size();
+  while (begin < end && static_cast<unsigned char>(bytes[begin]) <= ' ') ++begin;
+  while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= ' ') --end;
+  return bytes.sliced(begin, end - begin);
+}
+
 // The text as it is stored: Windows-1252, trimmed where the shape asks, ";"
 // as ",", at most 253 bytes.
 QByteArray preparedText(const QString& text, bool trim) {
@@ -57,13 +65,7 @@ int usedLength(std::int32_t stored, Shape shape) {
   return std::clamp<std::int32_t>(stored, 0, shape.bytes);
 }
 
-QByteArray trimmed(QByteArrayView bytes) {
-  qsizetype begin = 0;
-  qsizetype end = bytes.size();
-  while (begin < end && static_cast<unsigned char>(bytes[begin]) <= ' ') ++begin;
-  while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= ' ') --end;
-  return bytes.sliced(begin, end - begin).toByteArray();
-}
+QByteArray trimmed(QByteArrayView bytes) { return trimmedView(bytes).toByteArray(); }
 
 QString field(std::uint8_t tag, std::int32_t used, const Area& area) {
   return field(tag, used, area, Shape{});
@@ -72,8 +74,9 @@ QString field(std::uint8_t tag, std::int32_t used, const Area& area) {
 QString field(std::uint8_t tag, std::int32_t used, const unsigned char* area, Shape shape) {
   const Walk w = findEntry(tag, usedLength(used, shape), area);
   if (!w.found) return {};
-  const QByteArrayView text(reinterpret_cast<const char*>(area + w.pos + 2), w.length - 2);
-  return cp1252::decode(shape.trim ? trimmed(text) : text.toByteArray());
+  QByteArrayView text(reinterpret_cast<const char*>(area + w.pos + 2), w.length - 2);
+  if (shape.trim) text = trimmedView(text);
+  return cp1252::decode(text.data(), text.size());
 }
 
 Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, Area& area) {
@@ -102,15 +105,16 @@ Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, unsign
   const int newUsed = head + newEntry + (oldUsed - tailStart);
   if (newUsed > shape.bytes) return refused;
 
-  std::vector<unsigned char> work(std::size_t(shape.bytes), 0);
-  std::memcpy(work.data(), area, std::size_t(head));
+  // Rewritten in place: the entries after the changed one move to their new
+  // start, the new entry goes before them, and the bytes past the new used
+  // length are cleared.
+  std::memmove(area + head + newEntry, area + tailStart, std::size_t(oldUsed - tailStart));
   if (n > 0) {
-    work[head] = static_cast<unsigned char>(newEntry);
-    work[head + 1] = tag;
-    std::memcpy(work.data() + head + 2, entryText.constData(), std::size_t(n));
+    area[head] = static_cast<unsigned char>(newEntry);
+    area[head + 1] = tag;
+    std::memcpy(area + head + 2, entryText.constData(), std::size_t(n));
   }
-  std::memcpy(work.data() + head + newEntry, area + tailStart, std::size_t(oldUsed - tailStart));
-  std::memcpy(area, work.data(), work.size());
+  std::memset(area + newUsed, 0, std::size_t(shape.bytes - newUsed));
   return {true, newUsed};
 }
 

@@ -6,7 +6,11 @@
 // Per character, never QString::toUpper: that turns "ß" into "SS" and would
 // change the length of key and record texts.
 QString ToStrings::AnsiUpperCase(const QString& S) {
-  return qy::mappedText(S, [](QChar c) { return c.toUpper(); });
+  // ASCII, which most texts are made of, without the Unicode tables.
+  return qy::mappedText(S, [](QChar c) {
+    if (c.unicode() >= 0x80) return c.toUpper();
+    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+  });
 }
 
 QString ToStrings::AnsiLowerCase(const QString& S) {

@@ -361,6 +361,8 @@ class ToStrings {
   // One ADIF field with a blank behind: <head:length[:typ]>value, the value
   // trimmed.
   QString StrADIFs(const QString& head, const QString& wert, const QString& typ);
+  // The same field appended to r, which a record is built in.
+  void AppendADIFs(QString& r, QLatin1StringView head, const QString& wert, const QString& typ);
   // The value of the field strADIFVarName (found without regard to case)
   // in strLine, taken from strLineorig when that is given (the same line as
   // read). Exactly the declared number of characters, trimmed; a field

@@ -13,6 +13,7 @@
 #include "refdata/callbook/call_lookup.h"
 #include "refdata/prefix/call_analyser.h"
 #include "settings/setups.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
 
 namespace qy {
@@ -151,6 +152,12 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
   // One write transaction: a second program on the same log waits (busy
   // timeout) and cannot take the same numbers.
   q.StartCache(false);
+  TdbTreiber* db = q.getDB();
+  if (!db || !db->SqLiteTreiber || !db->SqLiteTreiber->inTransaction()) return false;
+  // Contacts another program added since the last count: the next contact
+  // is prepared on a full count. Asked and noted inside the transaction,
+  // where no other writer can come between.
+  if (logVonAussenGeaendert()) MultiesInitialisiert = false;
   if (!eigeneNummer_ && oSetups->getContest()->NaechsteLfdNr <= 0) {
     std::int32_t lfd = 0, band = 0, mode = 0;
     contlogalle->_prim_get_Maxnummern(true, aktBand, aktMode, lfd, band, mode, &q);
@@ -188,9 +195,12 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
     if (!importiert) timerzeitTimer();
     ok = q.Change(eDBChangeStd);
   }
+  // The log as this save leaves it, its own writes included; what others
+  // commit after this is a change.
+  if (ok) merkeLogStand();
   if (ok) ok = q.EndCache(true);
   if (!ok) {
-    if (TdbTreiber* db = q.getDB()) db->trCancelCache();
+    db->trCancelCache();
     q.EndCache(false);
   }
   return ok;

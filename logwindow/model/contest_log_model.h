@@ -433,6 +433,13 @@ class ContestLogModel {
   OneBasedArray<NeuMultiZugabe, 100> neuZugabe_;
   // The band (and mode code) whose values the lists hold; empty: none.
   QString multiesFuer_;
+  // Whether another program (another connection) committed to the log
+  // since the lists were last counted; counting again takes the current
+  // state as seen.
+  bool logVonAussenGeaendert();
+  void merkeLogStand();
+  quint64 logVersion() const;
+  quint64 logStand_ = 0;
 
   ContestLogView& view() const { return *view_; }
   void trace(const QString& line) const;

@@ -15,6 +15,9 @@
 #include "refdata/modes/modi.h"
 #include "refdata/prefix/call_analyser.h"
 #include "settings/setups.h"
+#include "storage/database/sql_query.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
 
 namespace qy {
 
@@ -294,6 +297,8 @@ void ContestLogModel::ZaehleAktMulties() {
     multiesFuer_ = fuer;
   }
   if (!MultiesInitialisiert) {
+    // What others add from here on is seen as a change after this count.
+    merkeLogStand();
     contlogalle->_prim_Zaehle_und_Punkte_alle(wagstartband, &rec, GetTyp(), arrPunkte, arrQSO, wagQSO,
                                               dbContestTempIntern.get(), &kopf(), punkteFunktion());
     arrMulties = {};
@@ -316,6 +321,20 @@ void ContestLogModel::ZaehleAktMulties() {
   ZeigePunkte();
   trace(u"TContestLogStd.ZaehleAktMulties out"_s);
 }
+
+// The version of the log's database file that other connections' commits
+// move on (own writes do not); 0 when it cannot be read.
+quint64 ContestLogModel::logVersion() const {
+  TdbTreiber* db = dbContestQSO ? dbContestQSO->getDB() : nullptr;
+  if (!db || !db->SqLiteTreiber) return 0;
+  SqlQuery q(db->SqLiteTreiber->connection());
+  if (!q.prepare(u"PRAGMA data_version"_s) || !q.bind({}) || !q.open() || q.recordCount() < 1) return 0;
+  return quint64(q.valueAt(0, 0).toLongLong());
+}
+
+bool ContestLogModel::logVonAussenGeaendert() { return logVersion() != logStand_; }
+
+void ContestLogModel::merkeLogStand() { logStand_ = logVersion(); }
 
 void ContestLogModel::ZaehleBandMulties(QChar band) {
   TContestRec& rec = contestRec();

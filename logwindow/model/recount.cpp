@@ -145,11 +145,17 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
                           rec.ViertRSTs == mt::serialOverLog;
   TdbContest& q = *dbContestQSO;
   TdbContest& quelle = *dbContestTempIntern;
-  const int anzahl = q.UsedRecs();
-  if (mitNummern && anzahl == 0) {
-    q.LeereTabelle(false);
-    return true;
+  if (mitNummern) {
+    // An empty log restarts its numbering. Asked and emptied in one write
+    // transaction: another program on the same log may be adding its
+    // first contacts.
+    q.StartCache(false);
+    const bool leer = q.UsedRecs() == 0;
+    if (leer) q.LeereTabelle(false);
+    q.EndCache(true);
+    if (leer) return true;
   }
+  const int anzahl = q.UsedRecs();
   const auto progress = fortschritt(u"Neunummerierung"_s, anzahl);
   bool noetig = erzwingen || typ == QChar(7);
   if (!noetig && !mitNummern) {

@@ -44,7 +44,7 @@ class TWebSS : public Tssobject, public qy::WebAccess {
                 const QString& FromAdress, const QString& ToName, const QString& ToAdress,
                 const QString& AttachedFileName, const QString& DisplayFileName,
                 const QString& AttachedFileName2, const QString& DisplayFileName2,
-                bool ShowDialog, bool Ordneroffen);
+                bool ShowDialog, bool Ordneroffen) override;
 
   // The command line of the desktop's default mail program: the Exec line
   // of the application that `xdg-mime query default

@@ -41,8 +41,9 @@ QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& contest
   const std::uint8_t typ = qy::contestType(dbContestKopf);
   const TdbContest& q = *dbContestQSO;
   QString r;
+  r.reserve(512);
   const auto field = [&](const char* tag, const QString& value) {
-    r += oStrings->StrADIFs(QString::fromLatin1(tag), value, QString());
+    oStrings->AppendADIFs(r, QLatin1StringView(tag), value, QString());
   };
   const QString mode = q.clMode();
   const bool ft = ftMode(mode);

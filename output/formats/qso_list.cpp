@@ -25,7 +25,8 @@ namespace {
 // A line of columns, each followed by the separator.
 class ListLine {
  public:
-  explicit ListLine(bool csv) : csv_(csv) {}
+  // Room for a whole line from the start: it grows column by column.
+  explicit ListLine(bool csv) : csv_(csv) { text_.reserve(160); }
   // A column and its separator.
   void column(const QString& s) {
     field(s);

@@ -5,6 +5,11 @@
 #include "output/printing/liste_druck_dialog.h"
 #include "output/printing/print_ss.h"
 #include "output/tools/druck_dialog.h"
+#include "output/tools/frage_einfuegen.h"
+#include "output/tools/kalkloc.h"
+#include "output/tools/memo_editor.h"
+#include "output/tools/zeile_eing.h"
+#include "platform/widgets/application.h"
 #include "settings/setups.h"
 
 TToolsFkt* oToolsFkt = nullptr;
@@ -49,4 +54,47 @@ void TToolsFkt::DoListeDruck(int Nr, TZDVonBis* ZDVonBis) {
 
 void TToolsFkt::EntferneDruckDialog() { ToolsDruckDialogCtrl.reset(); }
 
-void TToolsFkt::EntfernePreloads() { EntferneDruckDialog(); }
+void TToolsFkt::EntferneKalkloc() { ToolsKalklocCtrl.reset(); }
+
+void TToolsFkt::EntfernePreloads() {
+  EntferneDruckDialog();
+  EntferneKalkloc();
+}
+
+bool TToolsFkt::EingabeZeile(const QString& caption, const QString& aufforderung, QString& text,
+                             const QString& EMaildatei, bool SendeZeichenKeyer, std::uint8_t KeyerSchema, int maxZeichen,
+                             const QString& AuswahlKennung) {
+  TToolsZeileEingCtrl ctrl(Application, caption, aufforderung, text, EMaildatei, maxZeichen, AuswahlKennung);
+  ctrl.SendeZeichenKeyer = SendeZeichenKeyer;
+  ctrl.KeyerSchema = KeyerSchema;
+  if (!ctrl.Execute()) return false;
+  text = ctrl.text;
+  return true;
+}
+
+bool TToolsFkt::EingabeMemo(const QString& caption, QStringList* lines, QString& text, const QString& Dateiname,
+                            bool MitSpeichern, bool MitDrucken, bool MitEMail, const QString& EMailAdresse,
+                            qy::WindowRect* Position, const QString& hinweistext) {
+  TToolsMemoCtrl ctrl(Application, caption, lines, text, Dateiname, MitSpeichern, MitDrucken, MitEMail, EMailAdresse,
+                      Position, hinweistext);
+  if (!ctrl.Execute()) return false;
+  if (lines) *lines = ctrl.Lines;
+  text = ctrl.Text;
+  return true;
+}
+
+int TToolsFkt::FrageEinfuegen(const QString& Frage) { return TToolsFrageEinfuegenCtrl(Application, Frage).Execute(); }
+
+QString TToolsFkt::ZeigeKalkloc() {
+  const int setupid = oSetups->getSetupAllg().setupid;
+  if (ToolsKalklocCtrl && ToolsKalklocCtrl->setupID != setupid) EntferneKalkloc();
+  if (!ToolsKalklocCtrl) ToolsKalklocCtrl = std::make_unique<TToolsKalklocCtrl>(nullptr);
+  ToolsKalklocCtrl->setupID = setupid;
+  bool ok = false;
+  try {
+    ok = ToolsKalklocCtrl->Execute();
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  return ok ? ToolsKalklocCtrl->suebernahme : QString();
+}

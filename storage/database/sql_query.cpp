@@ -111,11 +111,11 @@ bool SqlQuery::open(bool keepWhenEmpty) {
     return true;
   }
   // The cells of the rows held before make room for the new ones: a walk
-  // that reads page after page reuses one block of memory.
-  cells_.clear();
+  // that reads page after page reuses the same blocks of memory.
+  clearCells();
   int rows = 0;
   for (; step == sqlite::StepResult::Row; step = statement_.step()) {
-    for (int c = 0; c < columns; ++c) cells_.push_back(columnValue(statement_, c, fetchBlobs_));
+    for (int c = 0; c < columns; ++c) appendCell(columnValue(statement_, c, fetchBlobs_));
     ++rows;
   }
   statement_.reset();
@@ -123,8 +123,9 @@ bool SqlQuery::open(bool keepWhenEmpty) {
     close();
     return fail(statement_.errorText());
   }
-  // A short result after a long one gives most of the block back.
-  if (cells_.capacity() > 4 * cells_.size() + 4096) cells_.shrink_to_fit();
+  // A short result after a long one gives most of the blocks back.
+  const std::size_t used = (cellCount_ + cellsPerBlock - 1) / cellsPerBlock;
+  if (blocks_.size() > 4 * used + 2) blocks_.resize(used);
   lastOpenCount_ = rows;
   if (preparedNames_ != names_ || layoutId_ == 0) {
     names_ = preparedNames_;
@@ -148,16 +149,30 @@ bool SqlQuery::execute() {
   return true;
 }
 
+void SqlQuery::clearCells() {
+  for (std::vector<QVariant>& block : blocks_) block.clear();
+  cellCount_ = 0;
+}
+
+void SqlQuery::appendCell(QVariant&& value) {
+  const std::size_t block = cellCount_ / cellsPerBlock;
+  if (block == blocks_.size()) blocks_.emplace_back().reserve(cellsPerBlock);
+  blocks_[block].push_back(std::move(value));
+  ++cellCount_;
+}
+
 void SqlQuery::close() {
   active_ = false;
-  cells_.clear();
+  clearCells();
   rowCount_ = 0;
   row_ = -1;
 }
 
 int SqlQuery::fieldIndex(const QString& name) const {
+  // Names are mostly asked for as the statement spells them: the exact
+  // comparison is the cheap one and goes first.
   for (int c = 0; c < names_.size(); ++c)
-    if (names_[c].compare(name, Qt::CaseInsensitive) == 0) return c;
+    if (names_[c] == name || names_[c].compare(name, Qt::CaseInsensitive) == 0) return c;
   return -1;
 }
 
@@ -179,7 +194,8 @@ bool SqlQuery::locate(int field, qint64 value) {
 void SqlQuery::setValueAt(int row, int field, const QVariant& value) {
   const int columns = fieldCount();
   if (row < 0 || row >= rowCount_ || field < 0 || field >= columns) return;
-  cells_[std::size_t(row) * std::size_t(columns) + std::size_t(field)] = value;
+  const std::size_t cell = std::size_t(row) * std::size_t(columns) + std::size_t(field);
+  blocks_[cell / cellsPerBlock][cell % cellsPerBlock] = value;
 }
 
 void SqlQuery::adoptWrite(quint64 before) {
@@ -189,7 +205,8 @@ void SqlQuery::adoptWrite(quint64 before) {
 const QVariant& SqlQuery::valueAt(int row, int field) const {
   const int columns = fieldCount();
   if (row < 0 || row >= rowCount_ || field < 0 || field >= columns) return nullValue;
-  return cells_[std::size_t(row) * std::size_t(columns) + std::size_t(field)];
+  const std::size_t cell = std::size_t(row) * std::size_t(columns) + std::size_t(field);
+  return blocks_[cell / cellsPerBlock][cell % cellsPerBlock];
 }
 
 QString SqlQuery::text(const QVariant& value) {

@@ -150,7 +150,15 @@ class SqlQuery {
   bool blobsFetched_ = true;
   QStringList names_;
   quint64 layoutId_ = 0;
-  std::vector<QVariant> cells_;  // rowCount_ x names_.size()
+  // The held rows' values, row after row, in blocks of cellsPerBlock: a
+  // long result grows block by block instead of moving every value held
+  // each time one vector outgrows its memory, and the blocks of one result
+  // are filled again by the next.
+  static constexpr std::size_t cellsPerBlock = 2048;
+  void clearCells();
+  void appendCell(QVariant&& value);
+  std::vector<std::vector<QVariant>> blocks_;
+  std::size_t cellCount_ = 0;
   int rowCount_ = 0;
   int lastOpenCount_ = 0;
   int row_ = -1;

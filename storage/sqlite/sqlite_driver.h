@@ -360,6 +360,7 @@ class TSqLiteDriver {
   struct FieldLayout {
     quint64 id = 0;
     std::vector<int> field;  // per column of Felder (1-based; [0] unused)
+    std::vector<char> kind;  // per column of Felder: 'a' auto key, 'b' blob, 'v' value
     int rowId = -1;
     int rec = -1;
     int recSize = -1;

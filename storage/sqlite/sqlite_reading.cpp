@@ -19,8 +19,12 @@ const TSqLiteDriver::FieldLayout& TSqLiteDriver::layoutOf(const qy::SqlQuery& q)
   if (layout_.id == q.layoutId()) return layout_;
   layout_.id = q.layoutId();
   layout_.field.assign(std::size_t(Felder.getLen() + 1), -1);
-  for (int i = 1; i <= Felder.getLen(); ++i)
-    layout_.field[std::size_t(i)] = q.fieldIndex(Felder.get(i)->Name);
+  layout_.kind.assign(std::size_t(Felder.getLen() + 1), 'v');
+  for (int i = 1; i <= Felder.getLen(); ++i) {
+    const TSqLiteFeld& feld = *Felder.get(i);
+    layout_.field[std::size_t(i)] = q.fieldIndex(feld.Name);
+    layout_.kind[std::size_t(i)] = feld.Feldtyp == autoKeyType ? 'a' : feld.Feldtyp == blobType ? 'b' : 'v';
+  }
   layout_.rowId = q.fieldIndex(rowIdColumn);
   layout_.rec = q.fieldIndex(QStringLiteral("Rec"));
   layout_.recSize = q.fieldIndex(QStringLiteral("RecSize"));
@@ -99,9 +103,10 @@ bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
   for (int i = 1; i <= Felder.getLen(); ++i) {
     TSqLiteFeld& feld = *Felder.get(i);
     if (fromSlot && feld.inaktiv) continue;
-    if (feld.Feldtyp == autoKeyType) {
+    const char kind = layout.kind[std::size_t(i)];
+    if (kind == 'a') {
       if (layout.rowId >= 0) feld.Wert = qy::SqlQuery::text(q.valueAt(row, layout.rowId));
-    } else if (feld.Feldtyp != blobType) {
+    } else if (kind == 'v') {
       const int field = layout.field[std::size_t(i)];
       if (field >= 0) {
         feld.Wert = qy::SqlQuery::text(q.valueAt(row, field));

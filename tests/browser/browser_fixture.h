@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "controls/controls_layer.h"
+#include "foundation/program_hooks.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/services/service_layers.h"
 #include "foundation/windows/foundation_windows_layer.h"
@@ -25,6 +26,19 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace qy::test {
+
+// Keeps the trace lines.
+struct TraceLines : TraceMonitor {
+  TraceLines() : scope(this) {}
+  void SchreibeZeile(const QString& s) override { lines << s; }
+  int count(const QString& text) const {
+    int n = 0;
+    for (const QString& l : lines) n += l.contains(text) ? 1 : 0;
+    return n;
+  }
+  QStringList lines;
+  Hook<TraceMonitor>::Scope scope;
+};
 
 class BrowserTest : public ::testing::Test {
  protected:

@@ -17,19 +17,6 @@
 namespace qy::test {
 namespace {
 
-// Keeps the trace lines.
-struct TraceLines : TraceMonitor {
-  TraceLines() : scope(this) {}
-  void SchreibeZeile(const QString& s) override { lines << s; }
-  int count(const QString& text) const {
-    int n = 0;
-    for (const QString& l : lines) n += l.contains(text) ? 1 : 0;
-    return n;
-  }
-  QStringList lines;
-  Hook<TraceMonitor>::Scope scope;
-};
-
 // A view that notes what it was asked.
 struct ViewStandIn : TvqBrowView {
   struct Call {

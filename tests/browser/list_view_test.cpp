@@ -295,6 +295,16 @@ TEST_F(ListView, HeaderColumnsCarryTheSortArrows) {
   EXPECT_EQ(view->Ueberschriften[1].pfeilcaption, QStringLiteral("   ▼"));
   EXPECT_EQ(view->Ueberschriften[2].pfeilcaption, QStringLiteral("   ▽"));
   EXPECT_TRUE(view->Ueberschriften[3].pfeilcaption.isEmpty());
+
+  // A click on the heading of a sorting column sorts by it.
+  int left = view->linksstart;
+  for (int i = 0; i < 2; ++i) left += view->Ueberschriften[std::size_t(i)].width;
+  click(view->DBListeHeaderPanel, QPoint(left + 5, 10));
+  EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
+  EXPECT_EQ(panel->sortlistitemindexmanuell, 1);
+  click(view->DBListeHeaderPanel, QPoint(left + view->Ueberschriften[2].width + 5, 10));  // Loc: no order
+  EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
+
   panel->brLayoutListe1Ueberschrift = QStringLiteral("Call,40,200,1");  // no leading blank
   view->AnpassungUeberschriften();
   EXPECT_FALSE(view->Ueberschriften[0].aktiv);

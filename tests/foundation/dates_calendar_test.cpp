@@ -69,6 +69,11 @@ TEST_F(CalendarTest, DatePictures) {
   for (const auto& c : cases)
     EXPECT_EQ(D.DateToDateString(c.julian, c.picture), c.text) << qPrintable(c.picture);
   EXPECT_EQ(D.DateToDateString(march5, QString(50, u'y')), QString(36, u'0') + u"2024"_s);  // cut at 40
+  // Day after day and back again, each in its own text.
+  for (const int d : {5, 6, 6, 5, 31})
+    EXPECT_EQ(D.DateToDateString(day(d, 3, 2024), u"dd.mm.yyyy"_s),
+              QString::number(d).rightJustified(2, u'0') + u".03.2024"_s);
+  EXPECT_EQ(D.DateToDateString(day(31, 3, 2024), u"yyyy-mm-dd"_s), u"2024-03-31"_s);
 }
 
 TEST_F(CalendarTest, TimePictures) {

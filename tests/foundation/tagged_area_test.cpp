@@ -117,6 +117,23 @@ TEST(TaggedArea, ReplacingKeepsThePlaceAndRemovingClosesTheGap) {
   EXPECT_EQ(t.area[11], 2);
 }
 
+TEST(TaggedArea, AShorterTextMovesTheEntriesBehindAndClearsTheBytesFreed) {
+  Tagged t;
+  t.set(1, QStringLiteral("abc"));
+  t.set(2, QStringLiteral("0123456789"));
+  t.set(3, QStringLiteral("ghi"));
+  ASSERT_TRUE(t.set(2, QStringLiteral("xy")));
+  EXPECT_EQ(t.used, 14);
+  const unsigned char layout[] = {5, 1, 'a', 'b', 'c', 4, 2, 'x', 'y', 5, 3, 'g', 'h', 'i'};
+  EXPECT_EQ(std::memcmp(t.area, layout, sizeof layout), 0);
+  EXPECT_TRUE(t.tailIsZero());
+  // The same length again leaves the others where they are.
+  ASSERT_TRUE(t.set(2, QStringLiteral("zz")));
+  EXPECT_EQ(t.used, 14);
+  EXPECT_EQ(t.get(2), QStringLiteral("zz"));
+  EXPECT_EQ(t.get(3), QStringLiteral("ghi"));
+}
+
 TEST(TaggedArea, AreaHoldsAtMost2000BytesAndAnEntryMayEndOnTheLastByte) {
   Tagged t = filledTo(1990);
   const Tagged before = t;

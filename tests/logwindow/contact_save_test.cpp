@@ -5,6 +5,7 @@
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
 #include "refdata/callbook/call_lookup.h"
+#include "platform/sqlite/connection.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
 #include "tests/fixtures/prefix_fixture.h"
@@ -270,6 +271,37 @@ TEST_F(ContactSaveTest, Keys) {
   m.c(u"eRSTr2"_s).visible = true;
   EXPECT_TRUE(m.FormKeyDown(Qt::Key_1, true, true));
   EXPECT_EQ(view.fokus.last(), u"eRSTr2"_s);
+}
+
+// Two contacts in the same second are both stored.
+TEST_F(ContactSaveTest, TwoContactsInTheSameSecond) {
+  ContestLogModel& m = open(u'x', regeln(u"b"_s, {}));
+  tippe(u"F5ABC"_s);
+  ASSERT_TRUE(m.btnSpeichernaClick());
+  tippe(u"G4ABC"_s);
+  ASSERT_TRUE(m.btnSpeichernaClick());
+  EXPECT_EQ(zeilen(), 2);
+  EXPECT_EQ(gespeichert(2)->clZeit(), gespeichert(1)->clZeit());
+}
+
+// A save that waits longer than the busy timeout for another writer is
+// reported and not counted; once the other writer is done it works.
+TEST_F(ContactSaveTest, ASaveThatCannotGetTheLogIsReported) {
+  ContestLogModel& m = open(u'x', regeln(u"b"_s, {}));
+  sqlite::Connection andere;
+  ASSERT_TRUE(andere.open(qso().getDB()->SqLiteTreiber->connection()->path()));
+  ASSERT_TRUE(andere.setBusyTimeout(10));
+  ASSERT_TRUE(andere.exec(u"BEGIN IMMEDIATE"_s));
+  tippe(u"F5ABC"_s);
+  presenter.messages.clear();
+  EXPECT_FALSE(m.btnSpeichernaClick());
+  EXPECT_EQ(c(u"eCall"_s).text, u"F5ABC"_s);
+  EXPECT_EQ(m.wagQSO, 1);
+  ASSERT_FALSE(presenter.messages.isEmpty());
+  EXPECT_EQ(presenter.messages.back().kind, MessageRequest::Kind::Error);
+  ASSERT_TRUE(andere.exec(u"ROLLBACK"_s));
+  EXPECT_TRUE(m.btnSpeichernaClick());
+  EXPECT_EQ(zeilen(), 1);
 }
 
 }  // namespace

@@ -120,6 +120,42 @@ TEST_F(Connections, UcaseUpperCasesCharacterByCharacter) {
   EXPECT_EQ(q.value(0).toString(), QStringLiteral("X"));
 }
 
+TEST_F(Connections, LongResultsAreHeldWholeAndShortOnesAfterThemHoldOnlyTheirRows) {
+  auto db = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem, QString());
+  SqlQuery q(db);
+  ASSERT_TRUE(q.prepare(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                       "WHERE i < ?) SELECT i, 'r' || i, x'00ff' FROM n")));
+  const auto run = [&](int rows) {
+    SqlBindings b;
+    b.positional = {rows};
+    return q.bind(b) && q.open();
+  };
+  // 3000 rows of three values: far more than one block of memory holds.
+  ASSERT_TRUE(run(3000)) << q.errorText().toStdString();
+  ASSERT_EQ(q.recordCount(), 3000);
+  for (const int row : {0, 682, 683, 1365, 2047, 2048, 2999}) {
+    EXPECT_EQ(q.valueAt(row, 0).toLongLong(), row + 1) << row;
+    EXPECT_EQ(SqlQuery::text(q.valueAt(row, 1)), u'r' + QString::number(row + 1)) << row;
+    EXPECT_EQ(q.valueAt(row, 2).toByteArray(), QByteArray("\x00\xff", 2)) << row;
+  }
+  EXPECT_FALSE(q.valueAt(3000, 0).isValid());
+  ASSERT_TRUE(q.locate(0, 2500));
+  EXPECT_EQ(q.recNo(), 2499);
+  q.setValueAt(2048, 1, QStringLiteral("changed"));
+  EXPECT_EQ(q.valueAt(2048, 1).toString(), QStringLiteral("changed"));
+  EXPECT_EQ(SqlQuery::text(q.valueAt(2047, 1)), QStringLiteral("r2048"));
+
+  // A short result after it holds its own rows only, a long one again all.
+  ASSERT_TRUE(run(2));
+  EXPECT_EQ(q.recordCount(), 2);
+  EXPECT_EQ(q.valueAt(1, 0).toLongLong(), 2);
+  EXPECT_FALSE(q.valueAt(2, 0).isValid());
+  ASSERT_TRUE(run(2500));
+  EXPECT_EQ(q.recordCount(), 2500);
+  EXPECT_EQ(SqlQuery::text(q.valueAt(2048, 1)), QStringLiteral("r2049"));
+  EXPECT_EQ(q.valueAt(2499, 0).toLongLong(), 2500);
+}
+
 TEST(ColumnList, BlobAutoKeyAndRowIdColumnsAndTheJoinedLists) {
   TSqliteFelder f;
   f.add(QStringLiteral("hrowID"), QStringLiteral("INTEGER"), QString());

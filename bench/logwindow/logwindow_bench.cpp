@@ -1,0 +1,161 @@
+// The contest log window on a 50,000-contact log of a DOK and DXCC contest
+// with a band-and-mode duplicate rule: opening the window (the one full
+// count), the call check of a typed call, and the save of a contact.
+
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "bench/bench_util.h"
+#include "contest/contest_layer.h"
+#include "contest/records/call_begrenzung.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "dialogs/configuration/contest_module_access.h"
+#include "foundation/foundation_layer.h"
+#include "foundation/paths/data_folder.h"
+#include "logwindow/model/contest_log_model.h"
+#include "refdata/refdata_layer.h"
+#include "settings/settings_layer.h"
+#include "settings/setups.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/storage_layer.h"
+#include "storage/table/dbtreiber.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class Modul : public qy::ContestModuleAccess {
+ public:
+  TContestRec& AktContestRec() override { return rec; }
+  TdbContest& aktdbContestKopf() override { return kopf; }
+  TdbContest& aktdbContestKopfZus() override { return zus; }
+  QString ImportDateiname() override { return QString(); }
+  TContestRec rec;
+  TdbContest kopf{eContestKopf, 0};
+  TdbContest zus{eContestKopfZus, 0};
+};
+
+const QChar baender[] = {u'b', u'c', u'e', u'g', u'i', u'k'};
+const QString laender[] = {u"DL"_s, u"F"_s, u"G"_s, u"I"_s, u"OK"_s, u"SP"_s, u"EA"_s, u"ON"_s};
+
+QString call(int i) { return u"DL"_s + QString::number(i % 10) + QString::number(i, 36).toUpper(); }
+QString dok(int i) { return QString(QChar(u'A' + i % 26)) + QString::number(10 + i % 90); }
+
+// The median time in microseconds of running sql on the log's file, each
+// run binding the call of its number when the statement takes one.
+double rohMikrosekunden(const QString& path, const QString& sql, int runs) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr);
+  const double us = qy::bench::medianMicroseconds(runs, [&](int i) {
+    if (sqlite3_bind_parameter_count(stmt) > 0) {
+      const QByteArray c = call(i * 7919 % 60000).toUtf8();
+      sqlite3_bind_text(stmt, 1, c.constData(), -1, SQLITE_TRANSIENT);
+    }
+    long n = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) ++n;
+    qy::bench::keep(n);
+    sqlite3_reset(stmt);
+  });
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return us;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QCoreApplication application(argc, argv);
+  QTemporaryDir dir;
+  qy::setDataFolder(dir.path());
+  qy::services::ServicesScope services({&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer,
+                                        &qy::settingsLayer, &qy::contestLayer});
+  oSetups->getContest()->MeldungenUnterdruecken = true;
+  Modul modul;
+  qy::Hook<qy::ContestModuleAccess>::Scope scope{&modul};
+  modul.kopf.Clear();
+  TContestKopf k = modul.kopf.getRecKopf();
+  k.typ = 'x';
+  modul.kopf.setRec(k);
+  modul.kopf.Add();
+  const int log = modul.kopf.getRecKopf().Nummer;
+  modul.zus.Clear();
+  for (int i = 0; i < 6; ++i) modul.rec.BandArray[i + 1] = baender[i];
+  modul.rec.ModeArray[1] = u"CW"_s;
+  modul.rec.ModeArray[2] = u"SSB"_s;
+  modul.rec.MultiSet.include(qy::multiTyp::dok);
+  modul.rec.MultiSet.include(qy::multiTyp::dxcc);
+  modul.rec.Callbegrenzung = CallBandMode;
+  {
+    TdbContest q(modul.kopf.GetQSOTyp(), log);
+    q.StartCache(false);
+    for (int i = 0; i < 50000; ++i) {
+      q.Clear();
+      q.setclCALL(call(i));
+      q.setclBandcode(baender[i % 6]);
+      q.setclMode(i % 3 ? u"CW"_s : u"SSB"_s);
+      q.setclDXCC(laender[i % 8]);
+      q.setclDOK(dok(i), dok(i)[0]);
+      q.setcllfdNummer(i + 1);
+      q.setclDatum(739000);
+      q.setclZeit(i % 86400);
+      q.Add(eDBAddStd);
+    }
+    q.EndCache(true);
+  }
+  TdbContest probe(modul.kopf.GetQSOTyp(), log);
+  TdbTreiber* treiber = probe.getDB();
+  const QString path = treiber->SqLiteTreiber->connection()->path();
+  const QString table = treiber->SqLiteTreiber->tableName();
+  const double scan = rohMikrosekunden(path, u"SELECT * FROM "_s + table, 5) / 1000.0;
+
+  std::unique_ptr<qy::ContestLogModel> m;
+  const double openUs = qy::bench::medianMicroseconds(3, [&](int) {
+    m.reset();
+    m = std::make_unique<qy::ContestLogModel>(0, nullptr);
+    m->FormCreate(1080);
+    m->DoOnFormShow();
+  });
+  qy::bench::report("logwindow.open_50k", openUs / 1000.0, "ms", scan);
+
+  m->MitTimerCallchange = false;
+  const double checkUs = qy::bench::medianMicroseconds(300, [&](int i) {
+    m->setText(u"eCall"_s, call((i * 7919) % 60000));
+    m->wagPost_Edit(u"eCall"_s);
+  });
+  qy::bench::report("logwindow.call_check_50k", checkUs, "us",
+                    rohMikrosekunden(path, u"SELECT * FROM "_s + table + u" WHERE Call = ?"_s, 2000));
+
+  const double saveUs = qy::bench::medianMicroseconds(200, [&](int i) {
+    m->setText(u"eCall"_s, u"F"_s + QString::number(i) + u"XYZ"_s);
+    m->setText(u"eDatumD"_s, u"15.01.2024"_s);
+    m->setText(u"eZeitD"_s, u"10:05"_s);
+    m->btnSpeichernaClick();
+  });
+  // The baseline: one prepared INSERT of a row and its commit.
+  sqlite3* db = nullptr;
+  sqlite3_open(QFile::encodeName(path).constData(), &db);
+  sqlite3_exec(db, ("CREATE TEMP TABLE kopie AS SELECT * FROM " + table + " LIMIT 1").toUtf8().constData(), nullptr,
+               nullptr, nullptr);
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_prepare_v2(db, ("INSERT INTO " + table + " SELECT * FROM kopie").toUtf8().constData(), -1, &insert,
+                     nullptr);
+  const double insertUs = qy::bench::medianMicroseconds(200, [&](int i) {
+    sqlite3_exec(db, ("UPDATE kopie SET Nummer = " + QString::number(900000 + i)).toUtf8().constData(), nullptr,
+                 nullptr, nullptr);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_step(insert);
+    sqlite3_reset(insert);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  sqlite3_finalize(insert);
+  sqlite3_close(db);
+  qy::bench::report("logwindow.save_50k", saveUs, "us", insertUs);
+  m->PreFormDestroy();
+}

@@ -1,0 +1,86 @@
+// The list panel's column layout: the current key, the layout, the short
+// list's width and the column widths of each key as one line of text. The
+// line goes to the trace only; nothing is kept between runs, so every list
+// starts from an empty text.
+
+#include <cmath>
+
+#include "browser/vqbrow_panel.h"
+#include "foundation/forms/vqform.h"
+#include "foundation/program_hooks.h"
+#include "foundation/screen/screenoop.h"
+#include "platform/widgets/grid.h"
+#include "settings/setups.h"
+
+namespace {
+
+constexpr int kTextKeys = 50;     // keys written to the text
+constexpr int kKeptKeys = 60;     // keys whose widths are kept
+constexpr int kKeptColumns = 50;  // last column kept per key
+
+}  // namespace
+
+QString TvqBrowPanel::speicher_in_registry() {
+  if (BrowID == 0 || !Owner()) return QString();
+  const int key = GetCurrentKeyNr();
+  RegArr.aktKey = std::uint8_t(key);
+  RegArr.aktAnsicht = std::uint8_t(brLayout);
+  if (brLayout == ebrLayoutKurz && BrowStringGrid &&
+      BrowStringGrid->ColCount() > BrowStringGrid->FixedCols())
+    RegArr.KurzBreite = GridColWidths(BrowStringGrid->FixedCols(), true, true);
+  if (brLayout == ebrLayoutLang && key >= 1 && key <= kKeptKeys) {
+    const double scale = FScale == 0 ? 1.0 : FScale;
+    for (int i = 0; i < kKeptColumns && i < GridColCount(); ++i)
+      RegArr.Spalten[std::size_t(key - 1)][std::size_t(i)] =
+          int(std::nearbyint(GridColWidths(i, false, true) / scale));
+  }
+  QString text = QString::number(RegArr.aktKey) + u'-' + QString::number(RegArr.aktAnsicht) + u'-' +
+                 QString::number(RegArr.KurzBreite) + u'-';
+  if (!freeohnespalten) {
+    for (int k = 0; k < kTextKeys; ++k) {
+      const auto& widths = RegArr.Spalten[std::size_t(k)];
+      int last = -1;
+      for (int c = 0; c <= kKeptColumns; ++c)
+        if (widths[std::size_t(c)] != 0) last = c;
+      for (int c = 0; c <= last; ++c) text += QString::number(widths[std::size_t(c)]) + u'-';
+      text += QStringLiteral(":-");
+    }
+  }
+  qy::traceLine(QStringLiteral("InReg Liste") + QString::number(BrowID) + QStringLiteral(":FS(") +
+                QString::number(std::nearbyint(FScale == 0 ? 1.0 : FScale)) + u')' + text);
+  return text;
+}
+
+void TvqBrowPanel::lese_aus_registry(const QString& text) {
+  RegArr = TRegArr{};
+  if (BrowID == 0) return;
+  qy::traceLine(QStringLiteral("AusReg Liste") + QString::number(BrowID) + u':' + text);
+  const QStringList parts = text.split(u'-');
+  const int halfScreen = oScreenSS ? oScreenSS->currentwidth(GetSkalForm()) / 2 : 0;
+  int key = 1;
+  int column = 0;
+  for (int n = 0; n < parts.size(); ++n) {
+    const QString& part = parts[n];
+    if (n == 0) RegArr.aktKey = std::uint8_t(part.toInt());
+    else if (n == 1) RegArr.aktAnsicht = std::uint8_t(part.toInt());
+    else if (n == 2) RegArr.KurzBreite = part.toInt();
+    else if (part == u":") {
+      ++key;
+      column = 0;
+    } else if (!part.isEmpty()) {
+      int width = part.toInt();
+      if (halfScreen > 0) width = std::min(width, halfScreen);
+      if (key <= kKeptKeys && column <= kKeptColumns) RegArr.Spalten[std::size_t(key - 1)][std::size_t(column)] = width;
+      ++column;
+    }
+  }
+  // Without a stored layout the list keeps the one its window chose.
+  auto layout = text.isEmpty() ? brLayout
+                : RegArr.aktAnsicht >= 1 && RegArr.aktAnsicht <= 5 ? enumbrLayoutInhalt(RegArr.aktAnsicht)
+                                                                   : ebrLayoutLang;
+  const bool blind = oSetups && oSetups->getLayout()->Blinde;
+  if (layout == ebrLayoutLang && !blind && !(brLayoutSet & (1u << ebrLayoutLang)) &&
+      (brLayoutSet & (1u << ebrLayoutListe1)))
+    layout = ebrLayoutListe1;
+  if (layout != brLayout && (getBrowTreiberTyp() == eTreiberIsam || !PBrowser)) ChangebrLayout(layout, 0, 0, false);
+}

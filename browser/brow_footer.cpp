@@ -1,0 +1,415 @@
+// The list panel's footer: its elements (the classic navigation toolbar and
+// pictures, the sort button, the search field's companions), their
+// arrangement for the panel's width in the classic and the new look, the
+// header text handed to the view, and resizing once after a series of
+// resize events.
+
+#include "browser/brow_window_lock.h"
+#include "browser/vqbrow_dbliste.h"
+#include "browser/vqbrow_panel.h"
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
+#include "controls/pictures/pictures.h"
+#include "foundation/program_hooks.h"
+#include "foundation/screen/screenoop.h"
+#include "layout/vqlayout.h"
+#include "platform/widgets/builder.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/image_list.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/shape.h"
+#include "platform/widgets/speed_button.h"
+#include "platform/widgets/timer.h"
+#include "platform/widgets/tool_bar.h"
+#include "settings/setups.h"
+
+namespace {
+
+// A flat button of the search field with a sign of its own.
+TSpeedButton* searchButton(TvqBrowPanel* p, const QString& name, const QString& sign,
+                           const QString& hint) {
+  auto* b = qy::build<TSpeedButton>(p, name, p->FooterPanel, QRect(0, 0, 20, 20));
+  b->SetFlat(true);
+  b->SetHint(hint);
+  b->SetShowHint(true);
+  b->SetVisible(false);
+  b->SetCaption(sign);
+  return b;
+}
+
+}  // namespace
+
+// ---- Elements
+
+void TvqBrowPanel::InitFooterElemente(bool) {
+  const bool neu = (brLayoutSet & (1u << ebrLayoutListe1)) != 0;
+  if (!neu && !ToolbarFooterHR) {
+    ToolbarFooterHR = qy::build<TToolBar>(this, QStringLiteral("ToolbarFooterHR"), FooterPanel, QRect(0, 2, 0, 19));
+    ToolbarFooterHR->SetButtonWidth(15);
+    ToolbarFooterHR->SetButtonHeight(15);
+    ToolbarFooterHR->SetImages(ImageListHR);
+    ToolbarFooterHR->SetShowCaptions(false);
+    const std::pair<const char*, void (TvqBrowPanel::*)(TObject*)> buttons[] = {
+        {"Dateianfang", &TvqBrowPanel::ErsterDatensatzKlick},
+        {"vorige Seite", &TvqBrowPanel::VorigeSeiteKlick},
+        {"voriger Datensatz", &TvqBrowPanel::VorigerDatensatzKlick},
+        {"nächster Datensatz", &TvqBrowPanel::NaechsterDatensatzKlick},
+        {"nächste Seite", &TvqBrowPanel::NaechsteSeiteKlick},
+        {"Dateiende", &TvqBrowPanel::LetzterDatensatzKlick}};
+    for (int i = 0; i < 6; ++i) {
+      auto* b = new TToolButton(this);
+      b->SetName(QStringLiteral("ToolbarFooterHR%1").arg(i));
+      b->SetParent(ToolbarFooterHR);
+      b->SetImageIndex(i);
+      b->SetHint(QString::fromUtf8(buttons[i].first));
+      b->SetShowHint(true);
+      b->OnClick = [this, handler = buttons[i].second](TObject* s) { (this->*handler)(s); };
+    }
+    ToolbarFooterHR->SetWidth(6 * 15);
+    ToolbarFooterHR->ArrangeButtons();
+  }
+  if (!neu && !tlfootersortlist_alt) {
+    tlfootersortlist_alt = qy::build<TLabel>(this, QStringLiteral("tlfootersortlist_alt"), FooterPanel,
+                                             QRect(-1000, 0, 0, 0), QStringLiteral("Sortieren nach: "));
+    tlfootersortlist_alt->SetVisible(false);
+    const auto picture = [this](const QString& name, const QString& resource) {
+      auto* image = qy::build<TImage>(this, name, FooterPanel, QRect(0, 5, 16, 16));
+      image->SetTransparent(true);
+      image->SetPicture(qy::resourceBitmap(resource));
+      return image;
+    };
+    ImageFooterSchnellsuche_alt = picture(QStringLiteral("ImageFooterSchnellsuche_alt"), QStringLiteral("SCHNELLSUCHEQY42"));
+    ImageFooterSortierung_alt = picture(QStringLiteral("ImageFooterSortierung_alt"), QStringLiteral("SORTIERUNGQY4"));
+    ImageFooterSortierung_alt->OnClick = [this](TObject* s) { SortListNeuOnClick(s); };
+  }
+  if (!btnFooterSortListNeu) {
+    btnFooterSortListNeuUG = qy::build<TvqPaintPanel>(this, QStringLiteral("btnFooterSortListNeuUG"), FooterPanel,
+                                                      QRect(0, 0, 100, 26));
+    btnFooterSortListNeuUG->SetBevelOuter(bvNone);
+    btnFooterSortListNeuUG->SetParentColor(true);
+    btnFooterSortListNeuUG->SetVisible(sortlabel_visible);
+    btnFooterSortListNeu = qy::build<TvqBitBtn>(this, QStringLiteral("btnFooterSortListNeu"), btnFooterSortListNeuUG,
+                                                QRect(0, 0, 100, 26));
+    if (oSetups) btnFooterSortListNeu->Font()->SetName(oSetups->GetFontName());
+    btnFooterSortListNeu->SetLayout(blGlyphLeft);
+    btnFooterSortListNeu->SetSpacing(10);
+    if (SortlistMenu) btnFooterSortListNeu->SetvqMenue(SortlistMenu);
+    SortLabel->OnClick = [this](TObject* s) { SortListNeuOnClick(s); };
+  }
+  if (MitSuche && !btnfootersuchereset) {
+    shapefootersucheklein = qy::build<TShape>(this, QStringLiteral("shapefootersucheklein"), FooterPanel, QRect());
+    shapefootersucheklein->Pen()->SetColor(clGray);
+    shapefootersucheklein->Brush()->SetColor(oLayout && oLayout->UseThemes() ? clWhite : TColor(0x02F4F4F4));
+    shapefootersucheklein->SetVisible(false);
+    shapefootersucheklein->SendToBack();
+    btnfootersuchereset = searchButton(this, QStringLiteral("btnfootersuchereset"),
+                                       QStringLiteral("×"),
+                                       QStringLiteral("Suche beenden und alle Einträge anzeigen"));
+    btnfootersuchereset->OnClick = [this](TObject* s) { SuchfeldResetKlick(s); };
+    lFootersucheanzahl = qy::build<TLabel>(this, QStringLiteral("lFootersucheanzahl"), FooterPanel, QRect());
+    lFootersucheanzahl->SetHint(QStringLiteral("Anzahl der gefundenen Einträge"));
+    lFootersucheanzahl->Font()->SetStyle(fsBold);
+    lFootersucheanzahl->SetVisible(false);
+    btnFootersucheinfo = searchButton(this, QStringLiteral("btnFootersucheinfo"),
+                                      QStringLiteral("i"),
+                                      QStringLiteral("wichtige Informationen zur Suchfunktion"));
+    btnFootersucheinfo->OnClick = [this](TObject* s) { SuchinfoKlick(s); };
+    pFootersucheinfo = qy::build<TvqPaintPanel>(this, QStringLiteral("pFootersucheinfo"), this, QRect(0, 0, 200, 80));
+    pFootersucheinfo->SetVisible(false);
+    lFootersucheinfotext = qy::build<TLabel>(this, QStringLiteral("lFootersucheinfotext"), pFootersucheinfo,
+                                             QRect(), alTop);
+    lFootersucheinfotext->SetWordWrap(true);
+    btnFootersucheinfoschliessen = searchButton(this, QStringLiteral("btnFootersucheinfoschliessen"),
+                                                QStringLiteral("×"),
+                                                QStringLiteral("Infofenster schließen"));
+    btnFootersucheinfoschliessen->SetParent(pFootersucheinfo);
+    btnFootersucheinfoschliessen->OnClick = [this](TObject* s) { SuchinfoKlick(s); };
+    imgFootersucheneu = qy::build<TImage>(this, QStringLiteral("imgFootersucheneu"), FooterPanel, QRect(0, 0, 20, 20));
+    imgFootersucheneu->SetPicture(qy::hostPicture(QStringLiteral("weitere\\lupe-links_grau"))
+                                      .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imgFootersucheneu->SetVisible(false);
+  }
+}
+
+// ---- Arrangement
+
+void TvqBrowPanel::AnpassungPanels() {
+  TvqForm* f = GetSkalForm();
+  if (!f || inanpassungpanel || keinresize) return;
+  qy::traceLine(QStringLiteral("TvqBrow.AnpassungPanels in ") + Name());
+  inanpassungpanel = true;
+  const QString wo = QStringLiteral("TvqBrow.AnpassungPanels");
+  const bool locked = oScreenSS && oScreenSS->Lockwindow(FooterPanel, wo);
+  try {
+    const int size = f->RemFontX(1, nullptr);
+    if (oSetups) Font()->SetName(oSetups->GetFontName());
+    if (size > 0) Font()->SetSize(size);
+    InitFooterElemente(false);
+    for (TControl* c : {static_cast<TControl*>(SortLabel), static_cast<TControl*>(eFooterSuchFeld)}) {
+      c->Font()->SetName(Font()->Name());
+      c->Font()->SetSize(Font()->Size());
+    }
+    if (brLayoutSet & (1u << ebrLayoutListe1))
+      arrangeNew(f);
+    else
+      arrangeClassic(f);
+  } catch (...) {
+    if (locked) oScreenSS->Unlockwindow(FooterPanel, wo);
+    inanpassungpanel = false;
+    throw;
+  }
+  if (locked) oScreenSS->Unlockwindow(FooterPanel, wo);
+  inanpassungpanel = false;
+  qy::traceLine(QStringLiteral("TvqBrow.AnpassungPanels out ") + Name());
+}
+
+void TvqBrowPanel::arrangeClassic(TvqForm* f) {
+  const auto W = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorWidth); };
+  const auto H = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorHeight); };
+  // The caption label of the sort button: the wider of its two texts.
+  QString entry;
+  if (SortlistMenu)
+    for (int n = 0; n < SortlistMenu->Items()->Count(); ++n)
+      if (SortlistMenu->Items()->Items(n)->Checked()) entry = SortlistMenu->Items()->Items(n)->Caption();
+  const int captionWidth = std::max(tlfootersortlist_alt->Canvas()->TextWidth(QStringLiteral("Sortieren nach: ")),
+                                    tlfootersortlist_alt->Canvas()->TextWidth(entry));
+  const int R = int(SortLabel->Height() * 1.5);
+  btnFooterSortListNeuUG->SetWidth(std::max(captionWidth, btnFooterSortListNeu->Width()));
+  btnFooterSortListNeuUG->SetHeight(H(26));
+  btnFooterSortListNeu->SetBounds(0, 0, btnFooterSortListNeuUG->Width(), H(26));
+  footerpanelheight = footerpanelfestheight > 0 ? footerpanelfestheight : H(4) + R;
+  FooterPanel->SetHeight(footerpanelheight);
+  for (TSpeedButton* b : {btnFooterbrowmax, btnFooterbrLayoutListe, btnFooterbrLayoutDetails, btnFooterbrLayoutKurz,
+                          btnFooterbrLayoutIcons, btnFooternachlinks, btnFooternachrechts, btnFooternachoben,
+                          btnFooternachunten, btnFooterbrowweitere})
+    b->SetVisible(false);
+  if (imgFootersucheneu) imgFootersucheneu->SetVisible(false);
+
+  const int C = FooterPanel->ClientWidth();
+  const int T = ToolbarFooterHR->Width();
+  const int B = btnFooterSortListNeuUG->Width();
+  const int S = ImageFooterSortierung_alt->Width();
+  const int Q = ImageFooterSchnellsuche_alt->Width();
+  const int labelWidth = SortLabel->Width();
+  bool quickImage = true, sortImage = true, sortLabel = true, toolbar = true;
+  int labelLeft = W(10) + W(5) + S;
+  int A = labelLeft + labelWidth;
+  int G = 0, E = 0, F = W(100);
+  const bool several = SortListItemsCount() > 1;
+  if (several) {
+    G = W(10) + A + B;
+    E = W(5) + G + Q;
+    const auto fits = [&] { return C - T - W(20) >= E + F; };
+    if (!fits()) {
+      if (C - T - E - W(20) < W(60)) {
+        F = W(60);
+        quickImage = false;
+        E = W(20) + A + B;
+        if (!fits()) {
+          sortImage = false;
+          labelLeft = W(5);
+          A = labelLeft + labelWidth;
+          E = W(20) + A + B;
+          if (!fits()) {
+            sortLabel = false;
+            A = W(5);
+            E = W(20) + A + B;
+            if (!fits()) toolbar = false;
+          }
+        }
+      } else {
+        F = C - T - E - W(20);
+      }
+    }
+  } else {
+    sortImage = sortLabel = false;
+    G = W(5);
+    E = W(10) + G + Q;
+  }
+  const int ch = FooterPanel->ClientHeight();
+  const auto centre = [ch](TControl* c) { c->SetTop((ch - c->Height()) / 2); };
+  const bool sortShown = btnFooterSortListNeuUG->Visible();
+  ImageFooterSortierung_alt->SetLeft(W(5));
+  ImageFooterSortierung_alt->SetVisible(sortImage && sortShown);
+  centre(ImageFooterSortierung_alt);
+  SortLabel->SetVisible(sortLabel && sortShown);
+  SortLabel->SetLeft(labelLeft);
+  centre(SortLabel);
+  btnFooterSortListNeuUG->SetLeft(sortLabel && sortShown ? W(2) + A : W(2));
+  btnFooterSortListNeuUG->SetHeight(std::min(btnFooterSortListNeuUG->Height(), ch - 1));
+  centre(btnFooterSortListNeuUG);
+  ImageFooterSchnellsuche_alt->SetLeft(G);
+  ImageFooterSchnellsuche_alt->SetVisible(quickImage && MitSuche);
+  centre(ImageFooterSchnellsuche_alt);
+  ToolbarFooterHR->SetLeft(C - T - W(7));
+  ToolbarFooterHR->SetTop(H(2) + footerpanelobrand);
+  ToolbarFooterHR->SetVisible(toolbar);
+  centre(ToolbarFooterHR);
+  placeSearchField(f, E, F);
+  // A narrow footer puts the close button in the toolbar's stead.
+  const bool narrow = C < W(200) && OnBrowCloseBtnKlick;
+  Closebutton2->SetVisible(narrow);
+  if (narrow) {
+    ToolbarFooterHR->SetVisible(false);
+    Closebutton2->SetBounds(eFooterSuchFeld->Left(), ImageFooterSchnellsuche_alt->Top() + H(2),
+                            std::min(eFooterSuchFeld->Width(), W(70)), Closebutton2->Height());
+    eFooterSuchFeld->SetTop(ToolbarFooterHR->Top());
+    ImageFooterSchnellsuche_alt->SetTop(eFooterSuchFeld->Top() + H(3));
+  }
+}
+
+void TvqBrowPanel::arrangeNew(TvqForm* f) {
+  const auto W = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorWidth); };
+  const auto H = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorHeight); };
+  if (ToolbarFooterHR) ToolbarFooterHR->SetVisible(false);
+  if (ImageFooterSchnellsuche_alt) ImageFooterSchnellsuche_alt->SetVisible(false);
+  if (ImageFooterSortierung_alt) ImageFooterSortierung_alt->SetVisible(false);
+  SortLabel->SetVisible(false);
+  footerpanelheight = footerpanelfestheight > 0 ? footerpanelfestheight : H(40);
+  FooterPanel->SetHeight(footerpanelheight);
+
+  const auto offered = [this](enumbrLayoutInhalt l) {
+    return (brLayoutSet & (1u << l)) != 0 && brLayoutSet != (1u << l);
+  };
+  const std::pair<TSpeedButton*, enumbrLayoutInhalt> layoutButtons[] = {
+      {btnFooterbrLayoutKurz, ebrLayoutKurz}, {btnFooterbrLayoutDetails, ebrLayoutLang},
+      {btnFooterbrLayoutListe, ebrLayoutListe1}, {btnFooterbrLayoutIcons, ebrLayoutIcons}};
+  bool anyLayout = false;
+  for (const auto& [button, layout] : layoutButtons) anyLayout = anyLayout || offered(layout);
+  btnFooterbrLayoutListe->SetHint(QStringLiteral("Ansicht als") + u' ' + brLayoutListe1Name + u' ' +
+                                  QStringLiteral("mit automatischen Spaltenbreiten"));
+  const int C = FooterPanel->ClientWidth();
+  const bool sortShown = btnFooterSortListNeuUG->Visible();
+  const bool crowded = (C < W(500) && MitSuche) || (C < W(400) && sortShown) || C < W(200) || suchfeldgross;
+  for (const auto& [button, layout] : layoutButtons) button->SetVisible(!crowded && offered(layout));
+  for (const auto& [item, layout] : {std::pair{menbrLayoutKurz, ebrLayoutKurz}, std::pair{menbrLayoutDetails, ebrLayoutLang},
+                                     std::pair{menbrLayoutListe, ebrLayoutListe1}, std::pair{menbrLayoutIcons, ebrLayoutIcons}})
+    item->SetVisible(offered(layout));
+  btnFooternachoben->SetVisible(!crowded && MitHochrunter);
+  btnFooternachunten->SetVisible(!crowded && MitHochrunter);
+  btnFooterbrowmax->SetVisible(MitMaxButton());
+  btnFooterbrowmax->SetDown(browmax);
+  btnFooterbrowweitere->SetVisible(crowded && anyLayout);
+  for (TSpeedButton* b : {btnFooterbrowmax, btnFooterbrLayoutListe, btnFooterbrLayoutDetails, btnFooterbrLayoutKurz,
+                          btnFooterbrLayoutIcons, btnFooterbrowweitere})
+    b->SetWidth(W(30));
+  for (TSpeedButton* b : {btnFooternachlinks, btnFooternachrechts, btnFooternachoben, btnFooternachunten})
+    b->SetWidth(W(20));
+  pFooterpanelButtons->SetVisible(true);
+
+  // The sort button at the left, the search picture and field after it.
+  int x = 0;
+  if (sortShown) {
+    btnFooterSortListNeuUG->SetBounds(W(2), H(2), std::max(btnFooterSortListNeu->Width(), W(100)),
+                                      footerpanelheight - 2 * H(2));
+    btnFooterSortListNeu->SetBounds(0, 0, btnFooterSortListNeuUG->Width(), btnFooterSortListNeuUG->Height());
+    x = btnFooterSortListNeuUG->Left() + btnFooterSortListNeuUG->Width() + W(2);
+  }
+  if (imgFootersucheneu) {
+    imgFootersucheneu->SetBounds(x + W(20), (footerpanelheight - H(20)) / 2, W(26), H(20));
+    imgFootersucheneu->SetVisible(MitSuche);
+    x = imgFootersucheneu->Left() + imgFootersucheneu->Width();
+  }
+  int width = W(95);
+  if (suchfeldgross) {
+    const int stack = pFooterpanelButtons->Visible() ? pFooterpanelButtons->Left() - W(20) - (x + W(10))
+                                                     : C - W(50) - (x + W(10));
+    width = std::min(W(400), stack);
+  }
+  placeSearchField(f, x + W(10), width);
+}
+
+void TvqBrowPanel::placeSearchField(TvqForm* f, int left, int width) {
+  const auto W = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorWidth); };
+  const auto H = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorHeight); };
+  eFooterSuchFeld->SetVisible(MitSuche);
+  const int top = (FooterPanel->ClientHeight() - eFooterSuchFeld->Height()) / 2;
+  const bool companions = btnfootersuchereset && btnFootersucheinfo && shapefootersucheklein;
+  if (!MitSuche || !companions) {
+    eFooterSuchFeld->SetBounds(left, top, std::max(width, 0), eFooterSuchFeld->Height());
+    if (companions) {
+      shapefootersucheklein->SetVisible(false);
+      btnfootersuchereset->SetVisible(false);
+      btnFootersucheinfo->SetVisible(false);
+    }
+    return;
+  }
+  const int X = suchfeldgross ? H(20) + lFootersucheanzahl->Width() : 0;
+  const int fieldWidth = std::max(width - btnfootersuchereset->Width() - btnFootersucheinfo->Width() - W(5) - X, 0);
+  eFooterSuchFeld->SetBounds(left, top, fieldWidth, eFooterSuchFeld->Height());
+  const int right = left + fieldWidth;
+  const int buttonTop = top + (eFooterSuchFeld->Height() - btnfootersuchereset->Height()) / 2;
+  btnfootersuchereset->SetLeft(right + X);
+  btnfootersuchereset->SetTop(buttonTop);
+  btnfootersuchereset->SetVisible(!eFooterSuchFeld->Text().isEmpty());
+  btnFootersucheinfo->SetLeft(right + X + btnfootersuchereset->Width());
+  btnFootersucheinfo->SetTop(buttonTop);
+  btnFootersucheinfo->SetVisible(suchfeldgross);
+  const int frameLeft = std::min(left, (imgFootersucheneu && imgFootersucheneu->Visible()) ? imgFootersucheneu->Left() : left) - W(2);
+  shapefootersucheklein->SetBounds(frameLeft, top - H(4),
+                                   W(5) + btnFootersucheinfo->Left() + btnFootersucheinfo->Width() - frameLeft,
+                                   eFooterSuchFeld->Height() + H(5));
+  shapefootersucheklein->SetVisible(true);
+  lFootersucheanzahl->SetBounds(right, shapefootersucheklein->Top(), lFootersucheanzahl->Width(),
+                                shapefootersucheklein->Height());
+  lFootersucheanzahl->SetVisible(suchfeldgross);
+}
+
+// ---- Header text
+
+void TvqBrowPanel::SetHeaderFooter(const QString& AHeader, const QString& AFooter) {
+  if (sperreheaderfooter) return;
+  QString header = AHeader;
+  if (brLayout == ebrLayoutKurz) {
+    // Each "[...]" goes; a "[" that no "]" closes ends the removal.
+    for (qsizetype open = header.indexOf(u'['); open >= 0; open = header.indexOf(u'[')) {
+      const qsizetype close = header.indexOf(u']', open);
+      if (close < 0) break;
+      header = header.left(open) + header.mid(close + 1);
+    }
+  }
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste)
+    list->SetHeaderFooterPrim(header, AFooter, true, FDFelder, false, !keineAktualisierung_bei_wechslesortierung);
+  else
+    lwHeader = header;
+}
+
+// ---- Resizing
+
+void TvqBrowPanel::Resized() {
+  AlignControls(nullptr);
+  Resize();
+}
+
+void TvqBrowPanel::Resize() {
+  if (resizeerzwingen) {
+    if (TimerResize) TimerResize->SetEnabled(false);
+    ResizePrim(false);
+    return;
+  }
+  if (!TimerResize) {
+    TimerResize = new TTimer(this);
+    TimerResize->SetEnabled(false);
+    TimerResize->SetInterval(100);
+    TimerResize->OnTimer = [this](TObject*) { ResizePrim(true); };
+  }
+  TimerResize->SetEnabled(false);
+  TimerResize->SetEnabled(true);
+}
+
+bool TvqBrowPanel::TimerResizeEnabled() const { return TimerResize && TimerResize->Enabled(); }
+
+void TvqBrowPanel::ResizePrim(bool vonTimer) {
+  if (TimerResize) TimerResize->SetEnabled(false);
+  if (keinresize || !PBrowser || !PBrowser->UsedDriver) return;
+  qy::traceLine(QStringLiteral("TvqBrow.ResizePrim ") + (vonTimer ? QStringLiteral("vonTimer") : QStringLiteral("Direkt")) +
+                QStringLiteral(" in (") + Name() + u')');
+  {
+    const TBrowWindowLock lock(this, QStringLiteral("TvqBrow.ResizePrim tvqBrow"));
+    if (getBrowTyp() != eBrowTypDBliste) AnpassungPanels();
+    if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste) list->ResizeBrow();
+    if (OnResize) OnResize(this);
+  }
+  qy::traceLine(QStringLiteral("TvqBrow.ResizePrim out (") + Name() + u')');
+}

@@ -1,0 +1,174 @@
+// The list panel's layouts: the view entries offered, choosing one from
+// the view menu, the footer's layout buttons or the more menu, and
+// switching the layout, which may switch the view and bind the panel anew.
+
+#include "browser/brow_window_lock.h"
+#include "browser/vqbrow_dbliste.h"
+#include "browser/vqbrow_panel.h"
+#include "foundation/program_hooks.h"
+#include "layout/vqlayout.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/speed_button.h"
+#include "settings/setups.h"
+#include "storage/table/dbbase.h"
+
+QString TvqBrowPanel::LayoutEntry(enumbrLayoutInhalt l) const {
+  switch (l) {
+    case ebrLayoutLang: return QStringLiteral("Details");
+    case ebrLayoutKurz: return QStringLiteral("Liste");
+    case ebrLayoutIcons: return QStringLiteral("Miniaturansicht");
+    case ebrLayoutListe1: return brLayoutListe1Name;
+    case ebrLayoutListe2: return brLayoutListe2Name;
+    case ebrLayoutListe3: return brLayoutListe3Name;
+  }
+  return QString();
+}
+
+void TvqBrowPanel::Ansichtitemsclear() {
+  tsAnsicht.clear();
+  if (AnsichtMenu) AnsichtMenu->Items()->Clear();
+}
+
+void TvqBrowPanel::AnsichtItemsadd(const QString& s) {
+  if (tsAnsicht.contains(s)) return;
+  tsAnsicht.append(s);
+  if (!AnsichtMenu) return;
+  AnsichtMenu->SetOwnerDraw(!(oLayout && oLayout->UseThemes()));
+  TMenuItem* items = AnsichtMenu->Items();
+  for (int n = 0; n < items->Count(); ++n)
+    if (items->Items(n)->Caption() == s) return;
+  auto* item = new TMenuItem(AnsichtMenu);
+  item->SetCaption(s);
+  item->SetRadioItem(true);
+  if (items->Count() > 0 && items->Count() % 10 == 0) item->SetBreak(mbBarBreak);
+  item->OnClick = [this](TObject* sender) { AnsichtChange(sender); };
+  menuItemDrawing(item);
+  items->Add(item);
+}
+
+void TvqBrowPanel::SetAnsichtItem(const QString& value) {
+  tsansichtindex = value.isEmpty() ? 0 : std::max(int(tsAnsicht.indexOf(value)), 0);
+  if (!AnsichtMenu) return;
+  TMenuItem* items = AnsichtMenu->Items();
+  for (int n = 0; n < items->Count(); ++n)
+    items->Items(n)->SetChecked(value.isEmpty() ? n == 0 : items->Items(n)->Caption() == value);
+}
+
+QString TvqBrowPanel::AnsichtItem() const {
+  if (AnsichtMenu) {
+    for (int n = 0; n < AnsichtMenu->Items()->Count(); ++n)
+      if (AnsichtMenu->Items()->Items(n)->Checked()) return AnsichtMenu->Items()->Items(n)->Caption();
+  }
+  return tsAnsicht.value(tsansichtindex, QStringLiteral("Details"));
+}
+
+void TvqBrowPanel::InitAnsichtDirekt(enumsetbrLayoutInhalt aset, enumbrLayoutInhalt t) {
+  brLayoutSet = aset;
+  Ansichtitemsclear();
+  const bool blind = oSetups && oSetups->getLayout()->Blinde;
+  const auto offers = [aset](enumbrLayoutInhalt l) { return (aset & (1u << l)) != 0; };
+  if (offers(ebrLayoutKurz) && !blind) AnsichtItemsadd(LayoutEntry(ebrLayoutKurz));
+  if (offers(ebrLayoutLang)) AnsichtItemsadd(LayoutEntry(ebrLayoutLang));
+  if (offers(ebrLayoutIcons) && !blind) AnsichtItemsadd(LayoutEntry(ebrLayoutIcons));
+  for (enumbrLayoutInhalt l : {ebrLayoutListe1, ebrLayoutListe2, ebrLayoutListe3})
+    if (offers(l) && !LayoutEntry(l).isEmpty()) AnsichtItemsadd(LayoutEntry(l));
+  SetAnsichtItem(LayoutEntry(t));
+  if (t != brLayout) ChangebrLayout(t, 0, 0, false);
+}
+
+void TvqBrowPanel::AnsichtChange(TObject* Sender) {
+  if (!PBrowser) return;
+  QString choice;
+  auto* item = dynamic_cast<TMenuItem*>(Sender);
+  if (item && AnsichtMenu && item->Parent() == AnsichtMenu->Items()) {
+    for (int n = 0; n < AnsichtMenu->Items()->Count(); ++n)
+      AnsichtMenu->Items()->Items(n)->SetChecked(AnsichtMenu->Items()->Items(n) == item);
+    choice = item->Caption();
+  } else if (Sender == btnFooterbrLayoutKurz || Sender == menbrLayoutKurz) {
+    choice = LayoutEntry(ebrLayoutKurz);
+  } else if (Sender == btnFooterbrLayoutDetails || Sender == menbrLayoutDetails) {
+    choice = LayoutEntry(ebrLayoutLang);
+  } else if (Sender == btnFooterbrLayoutIcons || Sender == menbrLayoutIcons) {
+    choice = LayoutEntry(ebrLayoutIcons);
+  } else if (Sender == btnFooterbrLayoutListe || Sender == menbrLayoutListe) {
+    choice = LayoutEntry(ebrLayoutListe1);
+  }
+  if (choice.isEmpty()) return;
+  for (int l = ebrLayoutLang; l <= ebrLayoutListe3; ++l) {
+    const auto layout = enumbrLayoutInhalt(l);
+    if (LayoutEntry(layout) == choice) ChangebrLayout(layout, 0, 0, false);
+  }
+}
+
+void TvqBrowPanel::SetzebrLayout(enumbrLayoutInhalt value) {
+  brLayout = value;
+  const std::pair<TSpeedButton*, TMenuItem*> choices[] = {{btnFooterbrLayoutDetails, menbrLayoutDetails},
+                                                          {btnFooterbrLayoutKurz, menbrLayoutKurz},
+                                                          {btnFooterbrLayoutIcons, menbrLayoutIcons},
+                                                          {btnFooterbrLayoutListe, menbrLayoutListe}};
+  for (const auto& [button, item] : choices) {
+    button->SetGroupIndex(1991);
+    button->SetAllowAllUp(true);
+    button->SetDown(false);
+    item->SetChecked(false);
+  }
+  const int at = value == ebrLayoutLang ? 0 : value == ebrLayoutKurz ? 1 : value == ebrLayoutIcons ? 2 : 3;
+  choices[at].first->SetDown(true);
+  choices[at].second->SetChecked(true);
+}
+
+bool TvqBrowPanel::MitMaxButton() const {
+  return MitMax && (brLayout == ebrLayoutKurz || brLayout >= ebrLayoutListe1);
+}
+
+void TvqBrowPanel::rebind(bool keinTestbrlayout) {
+  if (!PBrowser || !dbFeld) return;
+  InitBrowser(BrowID, dbFeld, PBrowser->KeyNr, false, PBrowser->LowKey_, PBrowser->HighKey_, MitSuche,
+              GetSkalForm(), false, MitMax, MitHochrunter, keinTestbrlayout);
+}
+
+void TvqBrowPanel::ChangebrLayout(enumbrLayoutInhalt neu, int Editmodus, int aid, bool keinTestbrlayout) {
+  qy::traceLine(QStringLiteral("TvqBrow.ChangebrLayout in"));
+  {
+    const TBrowWindowLock lock(this, QStringLiteral("TvqBrow.ChangebrLayout"));
+    const enumbrLayoutInhalt alt = brLayout;
+    // The record the old view stands on.
+    const int current = GetCurrentDatRef();
+    SetzebrLayout(neu);
+    if (AnsichtMenu) {
+      for (int n = 0; n < AnsichtMenu->Items()->Count(); ++n)
+        AnsichtMenu->Items()->Items(n)->SetChecked(AnsichtMenu->Items()->Items(n)->Caption() == LayoutEntry(neu));
+    } else {
+      tsansichtindex = std::max(int(tsAnsicht.indexOf(LayoutEntry(neu))), 0);
+    }
+    bool rebound = false;
+    if (!inInitBrowser) {
+      const bool toList = neu != ebrLayoutLang && (neu != alt || Editmodus == 1);
+      const bool toTable = neu == ebrLayoutLang && ((alt != ebrLayoutLang && Editmodus == 0) || Editmodus == 2);
+      if (toList || Editmodus == 1) {
+        const int ref = current;
+        if (Editmodus == 1 && PBrowser) {
+          PBrowser->LowKey_ = TKeyStr{};
+          PBrowser->HighKey_ = TKeyStr{};
+        }
+        rebind(keinTestbrlayout);
+        rebound = true;
+        Reinit();
+        if (getBrowTyp() == eBrowTypDBliste)
+          SetAndUpdateBrowser(0, eBrowRefNone, true, QString());
+        else
+          SetAndUpdateBrowser(ref, eBrowRefExakt, true, QString());
+      } else if (toTable) {
+        const int ref = aid > 0 ? aid : current;
+        rebind(keinTestbrlayout);
+        rebound = true;
+        Reinit();
+        SetAndUpdateBrowser(ref, eBrowRefExakt, true, QString());
+      }
+      if (!rebound) Wechsle_Sortierung(true);
+    }
+    if (OnChangebrLayout) OnChangebrLayout(this);
+    AnpassungPanels();
+  }
+  qy::traceLine(QStringLiteral("TvqBrow.ChangebrLayout out"));
+}

@@ -1,0 +1,134 @@
+// The quick search of the list panel's footer: typing narrows the list of
+// an SQLite table to the keys that begin with the text (or the window's
+// controller searches itself), or positions an ISAM list on the first key
+// not below it; shortly after the typing stops.
+
+#include "browser/vqbrow_panel.h"
+#include "controls/edits/vqedit.h"
+#include "foundation/program_hooks.h"
+#include "foundation/strings/vqstrings.h"
+#include "layout/vqlayout.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/shape.h"
+#include "platform/widgets/speed_button.h"
+#include "platform/widgets/timer.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
+
+namespace {
+
+// Above every text that begins with the typed one: the key's last
+// character is the highest a key may hold.
+QString upperBoundOf(const QString& text) { return text + QChar(0xFF); }
+
+}  // namespace
+
+TKeyStr TvqBrowPanel::SuchFeld2KeyStr() {
+  if (OnSuchFeld2KeyStr) return OnSuchFeld2KeyStr();
+  return oStrings->Str2KeyStr(eFooterSuchFeld ? oStrings->AnsiUpperCase(eFooterSuchFeld->Text()) : QString());
+}
+
+void TvqBrowPanel::SuchfeldChange(TObject*) {
+  if (!PBrowser || Suchfelddontchange || !eFooterSuchFeld) return;
+  if ((brLayoutSet & (1u << ebrLayoutListe1)) && btnfootersuchereset)
+    btnfootersuchereset->SetVisible(!eFooterSuchFeld->Text().isEmpty());
+  const QString t = oStrings->KeyStr2Str(SuchFeld2KeyStr());
+  suchfelds = t;
+  if (!suchfeldtimer) {
+    suchfeldtimer = new TTimer(this);
+    suchfeldtimer->SetEnabled(false);
+    suchfeldtimer->SetInterval(700);
+    suchfeldtimer->OnTimer = [this](TObject* s) { SuchfeldTimerTimer(s); };
+  }
+  suchfeldtimer->SetEnabled(false);
+  suchfeldtimer->SetInterval(suchfeldtimerintervallgross ? 2000 : (t.isEmpty() || t.size() > 4) ? 10 : 700);
+  suchfeldtimer->SetEnabled(true);
+}
+
+void TvqBrowPanel::SuchfeldTimerTimer(TObject*) {
+  suchfeldtimer->SetEnabled(false);
+  SuchfeldChangePrim(suchfelds);
+}
+
+void TvqBrowPanel::SuchfeldChangePrim(const QString& ss) {
+  if (!PBrowser || !PBrowser->UsedDriver) return;
+  qy::traceLine(QStringLiteral("TDatenQSOBrowCtrl.SuchfeldChangePrim in (") + ss + u')');
+  TdbTreiber* driver = PBrowser->UsedDriver;
+  if (TSqLiteDriver* sql = driver->SqLiteTreiber) {
+    if (!(OnSuchFeldChange && OnSuchFeldChange(ss))) {
+      QString low = ss, high;
+      if (sql->KeyIstNr(PBrowser->KeyNr) && (ss.isEmpty() || oStrings->IstZahl(ss, false)))
+        high = ss;
+      else
+        high = upperBoundOf(ss);
+      SetLowHighKey(oStrings->Str2KeyStr(low), oStrings->Str2KeyStr(high));
+      SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
+      if (OnUpdateNachSuche) OnUpdateNachSuche();
+    }
+  } else {
+    const int key = PBrowser->KeyNr;
+    bool found = driver->trSearch(key, ss, eDBLimit1, eDBSearchCheckedAlle);
+    if (found) {
+      const QString head = driver->trBuildkeywithnumber(key).left(ss.size());
+      if (head != ss && !driver->trVorige(key)) found = driver->trSearch(key, ss, eDBLimit1, eDBSearchCheckedAlle);
+    }
+    if (found) SetAndUpdateBrowserEx(driver->trBuildkeywithnumber(key), 0, eBrowRefExakt, true);
+  }
+  qy::traceLine(QStringLiteral("TDatenQSOBrowCtrl.SuchfeldChangePrim out"));
+}
+
+void TvqBrowPanel::SuchfeldKeyDown(TObject*, TKeyCode& Key, TShiftState Shift) {
+  if (Shift & (ssShift | ssCtrl | ssAlt)) BrowKeyDown(Key, Shift);
+  if (Key == VK_ESCAPE || Key == VK_DELETE) {
+    Key = 0;
+    eFooterSuchFeld->SetText(QString());
+  }
+}
+
+bool TvqBrowPanel::suchfeldFarbig() const {
+  return (brLayoutSet & (1u << ebrLayoutListe1)) && !(oLayout && oLayout->UseThemes());
+}
+
+void TvqBrowPanel::SuchfeldEnter(TObject*) {
+  if (!suchfeldFarbig()) return;
+  eFooterSuchFeld->SetColor(clWhite);
+  if (shapefootersucheklein) shapefootersucheklein->Brush()->SetColor(clWhite);
+  suchfeldgross = true;
+  AnpassungPanels();
+  if (btnFootersucheinfo) btnFootersucheinfo->SetVisible(true);
+}
+
+void TvqBrowPanel::SuchfeldExit(TObject*) {
+  if (!suchfeldFarbig()) return;
+  eFooterSuchFeld->SetColor(TColor(0x02F4F4F4));
+  if (shapefootersucheklein) shapefootersucheklein->Brush()->SetColor(TColor(0x02F4F4F4));
+  if (!suchfeldgross) return;
+  suchfeldgross = false;
+  if (btnFootersucheinfo) btnFootersucheinfo->SetVisible(false);
+  AnpassungPanels();
+}
+
+void TvqBrowPanel::SuchfeldResetKlick(TObject*) {
+  suchfeldtimerintervallgross = false;
+  eFooterSuchFeld->SetText(QString());
+  if (suchfeldtimer) suchfeldtimer->SetInterval(10);
+}
+
+void TvqBrowPanel::SetSucheAnzahl(int i) {
+  sucheAnzahl = i;
+  if (lFootersucheanzahl) lFootersucheanzahl->SetCaption(i < 0 ? QString() : QString::number(i));
+  AnpassungPanels();
+}
+
+void TvqBrowPanel::SuchinfoKlick(TObject*) {
+  if (!pFootersucheinfo) return;
+  if (pFootersucheinfo->Visible() || sfootersucheinfotext.isEmpty()) {
+    pFootersucheinfo->SetVisible(false);
+    return;
+  }
+  lFootersucheinfotext->SetCaption(QStringLiteral(
+      "Gebe hier einen Suchbegriff ein, der der aktuellen Sortierung entspricht. Ist die Liste z.B. nach Datum "
+      "sortiert, kann hier also ein Datum eingetragen werden."));
+  pFootersucheinfo->SetVisible(true);
+  pFootersucheinfo->BringToFront();
+}

@@ -1,0 +1,351 @@
+// The list panel's sort list: its entries with group headings in the sort
+// button's menu, the selected entry, re-sorting by an entry, resetting the
+// key and range, and the sort entry of a table column.
+
+#include "browser/brow_window_lock.h"
+#include "browser/vqbrow_dbliste.h"
+#include "browser/vqbrow_panel.h"
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
+#include "foundation/program_hooks.h"
+#include "foundation/strings/vqstrings.h"
+#include "platform/widgets/menus.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbbase.h"
+#include "storage/table/dbtreiber.h"
+
+namespace {
+
+// The heading text of a group letter; empty for letters of no group.
+QString groupHeading(QChar letter) {
+  switch (letter.toUpper().unicode()) {
+    case u'A': return QStringLiteral("Hauptfelder");
+    case u'B': return QStringLiteral("Zusatzfelder");
+    case u'C': return QStringLiteral("Gegenstation");
+    case u'D': return QStringLiteral("Mitgliedschaften");
+    case u'E': return QStringLiteral("Eigene Station");
+    case u'F': return QStringLiteral("Bemerkungen");
+    default: return QString();
+  }
+}
+
+const QString kHeadingPrefix = QStringLiteral("<h>");
+
+// The group letter whose heading a menu caption is; a null char for none.
+QChar headingGroup(const QString& caption) {
+  for (QChar letter : QStringLiteral("ABCDEF")) {
+    const QString text = groupHeading(letter);
+    if (caption == kHeadingPrefix + text) return letter;
+    if (letter <= u'C' && caption == kHeadingPrefix + text.toUpper()) return letter;
+  }
+  return QChar();
+}
+
+}  // namespace
+
+// ---- Entries
+
+void TvqBrowPanel::Sortlistitemsclear() {
+  tsSortList.clear();
+  if (SortlistMenu) SortlistMenu->Items()->Clear();
+}
+
+void TvqBrowPanel::SortlistItemsadd(const QString& s, const QString& i) {
+  QString entry = s;
+  if (!i.isEmpty()) {
+    SortListIstGruppiert = true;
+    if (!SortlistMenu) entry = s + u'(' + i + u')';
+  }
+  tsSortList.append(entry);
+  SortlistItemsadd2(s, i);
+}
+
+void TvqBrowPanel::menuItemDrawing(TMenuItem* item) {
+  item->OnDrawItem = [this](TObject* sender, TCanvas* canvas, QRect rect, bool selected) {
+    MenuItemallgDrawItem(sender, canvas, rect, selected);
+  };
+  item->OnMeasureItem = [this](TObject* sender, TCanvas* canvas, int& width, int& height) {
+    MenuItemallgMeasureItem(sender, canvas, width, height);
+  };
+}
+
+void TvqBrowPanel::SortlistItemsadd2(const QString& s, const QString& i) {
+  if (!SortlistMenu) return;
+  TMenuItem* items = SortlistMenu->Items();
+  if (!i.isEmpty()) {
+    bool needed = items->Count() == 0;
+    if (!needed) {
+      for (int n = items->Count() - 1; n >= 0; --n) {
+        if (items->Items(n)->Enabled()) continue;
+        const QChar group = headingGroup(items->Items(n)->Caption());
+        needed = !group.isNull() && group != i.at(0).toUpper();
+        break;
+      }
+    }
+    if (needed) {
+      auto* heading = new TMenuItem(SortlistMenu);
+      heading->SetCaption(kHeadingPrefix + groupHeading(i.at(0)));
+      heading->SetEnabled(false);
+      heading->SetBreak(mbBarBreak);
+      menuItemDrawing(heading);
+      SortlistMenu->SetOwnerDraw(true);
+      items->Add(heading);
+    }
+  }
+  auto* item = new TMenuItem(SortlistMenu);
+  item->SetCaption(s);
+  item->SetRadioItem(true);
+  if (!i.isEmpty()) item->SetTag(i.mid(1).toInt());
+  const int count = items->Count();
+  if (count > 1 && count % 10 == 0 && items->Items(count - 1)->Break() == mbNone && !SortListIstGruppiert)
+    item->SetBreak(mbBarBreak);
+  item->OnClick = [this](TObject* sender) { SortListChange(sender); };
+  menuItemDrawing(item);
+  items->Add(item);
+}
+
+int TvqBrowPanel::SortListItemsCount() const { return int(tsSortList.size()); }
+
+QString TvqBrowPanel::SortListItems(int i) const {
+  if (!SortListIstGruppiert) return tsSortList.value(i);
+  if (SortlistMenu) {
+    for (int n = 0; n < SortlistMenu->Items()->Count(); ++n) {
+      TMenuItem* item = SortlistMenu->Items()->Items(n);
+      if (item->Enabled() && item->Tag() == i) return item->Caption();
+    }
+    return QString();
+  }
+  for (const QString& entry : tsSortList) {
+    const qsizetype open = entry.lastIndexOf(u'(');
+    if (open >= 0 && entry.mid(open + 2, entry.size() - open - 3).toInt() == i) return entry.left(open);
+  }
+  return QString();
+}
+
+// ---- The selected entry
+
+int TvqBrowPanel::AktualisiereSortButton(int& p) {
+  p = -1;
+  int result = btnFooterSortListNeu ? 2 : 0;
+  if (SortlistMenu) {
+    for (int n = 0; n < SortlistMenu->Items()->Count(); ++n) {
+      if (btnFooterSortListNeu) result = 0;
+      TMenuItem* item = SortlistMenu->Items()->Items(n);
+      const bool selected = SortListIstGruppiert
+                                ? item->Tag() == tssortlistindex && !item->Caption().contains(kHeadingPrefix)
+                                : n == tssortlistindex;
+      item->SetChecked(selected);
+      if (!selected) continue;
+      if (btnFooterSortListNeu) btnFooterSortListNeu->SetCaption(item->Caption());
+      p = n;
+    }
+  }
+  if (!btnFooterSortListNeu) return result;
+  const QString text = btnFooterSortListNeu->Caption();
+  if (!text.isEmpty() && !text.contains(QStringLiteral("Sortieren nach:")))
+    btnFooterSortListNeu->SetCaption(QStringLiteral("Sortieren nach:") + u'|' + text);
+  const int before = btnFooterSortListNeu->Width();
+  TvqForm* f = GetSkalForm();
+  btnFooterSortListNeu->SetvqautoWidth(f ? f->Wert2ScreenX(16, eFontFaktorWidth) : 16);
+  if (btnFooterSortListNeu->Width() != before) result = 1;
+  return result;
+}
+
+int TvqBrowPanel::sortEntryOfKey(int key) {
+  const bool before = SortList2KeyOhneAction;
+  SortList2KeyOhneAction = true;
+  int result = -1;
+  for (int n = 0; n < SortListItemsCount() && result < 0; ++n) {
+    TKeyStr low, high;
+    if (SortList2Key(n, low, high) == key) result = n;
+  }
+  SortList2KeyOhneAction = before;
+  return result;
+}
+
+void TvqBrowPanel::SetSortlistItemIndex(int Value) {
+  tssortlistindex = Value;
+  int p = -1;
+  const int r = AktualisiereSortButton(p);
+  if (p >= 0) {
+    TKeyStr low, high;
+    SortList2Key(SortListIstGruppiert ? SortlistMenu->Items()->Items(p)->Tag() : p, low, high);
+  }
+  if (r == 1) AnpassungPanels();
+  if (r == 2 && p >= 0) SortListChange(nullptr);
+  if (SortlistMenu && SortlistMenu->Items()->Count() > 0 && tssortlistindex == -1) {
+    tssortlistindex = sortEntryOfKey(GetCurrentKeyNr());
+    AktualisiereSortButton(p);
+  }
+}
+
+int TvqBrowPanel::SortlistItemIndex() const {
+  if (!SortlistMenu) return tssortlistindex;
+  const int count = SortlistMenu->Items()->Count();
+  for (int n = 0; n < count; ++n) {
+    TMenuItem* item = SortlistMenu->Items()->Items(n);
+    if (item->Checked()) return SortListIstGruppiert ? item->Tag() : n;
+  }
+  return count > 0 ? 0 : tssortlistindex;
+}
+
+void TvqBrowPanel::InitSortList() {
+  InitFooterElemente(false);
+  if (OnInitSortList) OnInitSortList();
+  const bool more = SortListItemsCount() > 1;
+  const bool changed = more != SortlistVisible() || more != SortlistEnabled();
+  if (btnFooterSortListNeu) btnFooterSortListNeu->SetEnabled(more);
+  SetSortlistVisible(more);
+  if (SortListItemsCount() == 1) SetSortlistItemIndex(0);
+  if (changed) {
+    int p = -1;
+    AktualisiereSortButton(p);
+    AnpassungPanels();
+  }
+}
+
+void TvqBrowPanel::SetSortlistVisible(bool b) {
+  const bool before = SortlistVisible();
+  sortlabel_visible = b;
+  if (btnFooterSortListNeuUG) {
+    btnFooterSortListNeuUG->SetVisible(b);
+    if (!b && !(brLayoutSet & (1u << ebrLayoutListe1)) && ImageFooterSortierung_alt)
+      ImageFooterSortierung_alt->SetVisible(false);
+  } else {
+    tssortlistvisible = b;
+  }
+  if (before != b) {
+    qy::traceLine(QStringLiteral("TvqBrow.SetSortlistVisible in"));
+    AnpassungPanels();
+    qy::traceLine(QStringLiteral("TvqBrow.SetSortlistVisible out"));
+  }
+}
+
+bool TvqBrowPanel::SortlistVisible() const {
+  return btnFooterSortListNeuUG ? btnFooterSortListNeuUG->Visible() : tssortlistvisible;
+}
+
+bool TvqBrowPanel::SortlistEnabled() const {
+  return btnFooterSortListNeu && btnFooterSortListNeu->Enabled();
+}
+
+void TvqBrowPanel::SortListNeuOnClick(TObject*) {
+  if (btnFooterSortListNeu) btnFooterSortListNeu->Click();
+}
+
+// ---- Re-sorting
+
+void TvqBrowPanel::Wechsle_Sortierung(bool aktualisierebrowser) {
+  keineAktualisierung_bei_wechslesortierung = !aktualisierebrowser;
+  if (OnSetHeaderFooter) OnSetHeaderFooter();
+  keineAktualisierung_bei_wechslesortierung = false;
+}
+
+void TvqBrowPanel::SetKeyNr(int Value, bool mitanpassungSchalter) {
+  if (CanCallLowBrowser()) PBrowser->KeyNr = std::uint16_t(Value);
+  if (!mitanpassungSchalter || insetkeynr) return;
+  insetkeynr = true;
+  if (SortlistMenu && SortlistMenu->Items()->Count() > 0) {
+    if (const int n = sortEntryOfKey(Value); n >= 0) {
+      tssortlistindex = n;
+      int p = -1;
+      AktualisiereSortButton(p);
+    }
+  }
+  UpdateNachSetKeyNr();
+  insetkeynr = false;
+}
+
+void TvqBrowPanel::SortListChange(TObject* Sender) {
+  SortListChangePrim(Sender, true, true, true);
+  if (TWinControl* c = GetDBControl(); c && c->CanFocus()) c->SetFocus();
+}
+
+void TvqBrowPanel::rebuildOnCurrentRecord() {
+  TdbTreiber* driver = PBrowser->UsedDriver;
+  const int ref = GetCurrentDatRef();
+  if (ref > 0) driver->trFindByRef(ref);
+  SetAndUpdateBrowserEx(ref > 0 ? driver->trBuildkeywithnumber(PBrowser->KeyNr) : QString(), ref,
+                        eBrowRefExakt, true);
+}
+
+void TvqBrowPanel::SortListChangePrim(TObject* sender, bool updatebrowser, bool resetkeys,
+                                      bool aktualisierebrowser) {
+  if (!PBrowser) return;
+  if (auto* item = dynamic_cast<TMenuItem*>(sender)) {
+    if (SortlistMenu && item->Parent() == SortlistMenu->Items()) {
+      tssortlistindex = SortListIstGruppiert ? item->Tag() : SortlistMenu->Items()->IndexOf(item);
+      int p = -1;
+      AktualisiereSortButton(p);
+    }
+    sortlistitemindexmanuell = SortlistItemIndex();
+  }
+  if (updatebrowser) {
+    TKeyStr low, high;
+    const int k = SortList2Key(SortlistItemIndex(), low, high);
+    if (!resetkeys) {
+      low = PBrowser->LowKey_;
+      high = PBrowser->HighKey_;
+    }
+    TdbTreiber* driver = PBrowser->UsedDriver;
+    if (getBrowTyp() != eBrowTypStringgrid) {
+      const bool qyci = driver && driver->SqLiteTreiber &&
+                        driver->SqLiteTreiber->tableName() == QStringLiteral("QYCI");
+      const bool resort = k != PBrowser->KeyNr || (k == 9 && qyci);
+      if (k != 0) {
+        const bool rangeChanged = oStrings->KeyStr2Str(low) != oStrings->KeyStr2Str(PBrowser->LowKey_) ||
+                                  oStrings->KeyStr2Str(high) != oStrings->KeyStr2Str(PBrowser->HighKey_);
+        SetKeyNr(k, true);
+        SetLowHighKey(low, high);
+        if (resort) {
+          const TBrowWindowLock lock(this, QStringLiteral("TvqBrow.SortListChangePrim (") + Name() + u')');
+          Wechsle_Sortierung(aktualisierebrowser);
+        } else if (aktualisierebrowser && rangeChanged) {
+          rebuildOnCurrentRecord();
+        }
+      }
+    } else if (k != 0 && k != PBrowser->KeyNr) {
+      SetKeyNr(k, true);
+      SetLowHighKey(low, high);
+      rebuildOnCurrentRecord();
+      Wechsle_Sortierung(true);
+    }
+  } else {
+    TKeyStr low, high;
+    SetKeyNr(SortList2Key(SortlistItemIndex(), low, high), true);
+  }
+  Suchfelddontchange = true;
+  eFooterSuchFeld->SetText(QString());
+  Suchfelddontchange = false;
+}
+
+void TvqBrowPanel::ResetBrow(int sortlistindex, int KeyNr, const QString& Lkey, const QString& HKey,
+                             bool aktualisierebrowser, bool resetkeys, enumBrowRefMode RefMode) {
+  if (KeyNr > 0)
+    SetKeyNr(KeyNr, true);
+  else
+    SetSortlistItemIndex(sortlistindex);
+  const bool range = !Lkey.isEmpty() || !HKey.isEmpty();
+  if (range) SetLowHighKey(oStrings->Str2KeyStr(Lkey), oStrings->Str2KeyStr(HKey));
+  SortListChangePrim(nullptr, true, resetkeys, aktualisierebrowser);
+  if (range) {
+    SetLowHighKey(oStrings->Str2KeyStr(Lkey), oStrings->Str2KeyStr(HKey));
+    SetAndUpdateBrowser(0, RefMode, true, QString());
+  }
+  UpdateBrowserScreen();
+}
+
+// ---- Columns and sort entries
+
+int TvqBrowPanel::GetCol2KeyVis(int acol) {
+  if (brLayout != ebrLayoutLang) return -1;
+  const int col = acol + (getBrowTyp() == eBrowTypStringgrid ? 1 : 0);
+  if (col < 1 || col > 50 || brCol2Key[std::size_t(col - 1)] == 0) return -1;
+  return sortEntryOfKey(brCol2Key[std::size_t(col - 1)]);
+}
+
+bool TvqBrowPanel::GetCol2CurKeyVis(int acol) {
+  if (brLayout != ebrLayoutLang || SortListItemsCount() == 0) return false;
+  const int col = acol + 1;
+  return col >= 1 && col <= 50 && brCol2Key[std::size_t(col - 1)] == GetCurrentKeyNr();
+}

@@ -1,0 +1,403 @@
+// The SQL list view's moves, keys, scroll bar, hit test, hints and the
+// panel sizes of its layouts.
+
+#include <cmath>
+
+#include "browser/vqbrow_dbliste.h"
+#include "browser/vqbrow_panel.h"
+#include "controls/edits/vqedit.h"
+#include "controls/grids/vqpaintdbcgrids.h"
+#include "foundation/forms/vqform.h"
+#include "foundation/program_hooks.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/timer.h"
+
+namespace {
+
+int navRound(double x) { return int(std::nearbyint(x)); }
+
+}  // namespace
+
+// ---- Moves
+
+void TvqBrowDBListeCtrl::moveBy(int rows) {
+  nutzecache = true;
+  dataSet_.MoveBy(rows);
+  nutzecache = false;
+  if (DBControl) DBControl->DataChanged();
+}
+
+void TvqBrowDBListeCtrl::FirstPage() {
+  dataSet_.First();
+  if (DBControl) DBControl->DataChanged();
+}
+
+void TvqBrowDBListeCtrl::LastPage() {
+  dataSet_.Last();
+  if (DBControl) DBControl->DataChanged();
+}
+
+void TvqBrowDBListeCtrl::PageDown() {
+  if (DBControl) moveBy((DBControl->RowCount() - 1) * DBControl->ColCount());
+}
+
+void TvqBrowDBListeCtrl::PageUp() {
+  if (DBControl) moveBy(-(DBControl->RowCount() - 1) * DBControl->ColCount());
+}
+
+void TvqBrowDBListeCtrl::LineDown() {
+  if (DBControl) moveBy(DBControl->ColCount());
+}
+
+void TvqBrowDBListeCtrl::LineUp() {
+  if (DBControl) moveBy(-DBControl->ColCount());
+}
+
+void TvqBrowDBListeCtrl::PageLeft() {
+  if (owner->brLayout != ebrLayoutIcons && ListeNachLinks && ListeNachLinks()) return;
+  moveBy(-1);
+}
+
+void TvqBrowDBListeCtrl::PageRight() {
+  if (owner->brLayout != ebrLayoutIcons && ListeNachRechts && ListeNachRechts()) return;
+  moveBy(1);
+}
+
+// ---- Keys
+
+bool TvqBrowDBListeCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool) {
+  if (!owner->PBrowser) return false;
+  const TShiftState mods = BS & (ssShift | ssCtrl | ssAlt);
+  owner->brLastComm = BK == VK_RETURN && mods == 0 ? 3 : 0;
+  bool clearSearch = true;
+  bool result = false;
+  const auto clearMarks = [this] { owner->internselect_LoescheAlleMarker(); };
+  const auto markCurrent = [this](int mode) {
+    owner->AddSelectRow_Current(mode);
+    Neuzeichnen();
+  };
+  // The panel marks the row a move reached when it marks rows itself.
+  const auto afterMove = [this] { owner->AddSelectRow_Current(3); };
+  const auto post = [this] { return owner->ProcessPostCommand(); };
+  TWinControl* search = owner->eFooterSuchFeld;
+  const bool gridFocused = DBControl && DBControl->Focused();
+  const bool searchFocused = search && search->Focused();
+
+  if (mods == 0) {
+    switch (BK) {
+      case VK_PRIOR:
+      case VK_NEXT:
+      case VK_UP:
+      case VK_DOWN:
+        clearMarks();
+        if (BK == VK_PRIOR) PageUp();
+        if (BK == VK_NEXT) PageDown();
+        if (BK == VK_UP) LineUp();
+        if (BK == VK_DOWN) LineDown();
+        afterMove();
+        result = true;
+        break;
+      case VK_LEFT:
+      case VK_RIGHT:
+        clearMarks();
+        if (BK == VK_LEFT) PageLeft(); else PageRight();
+        afterMove();
+        result = true;
+        break;
+      case VK_RETURN:
+        if (gridFocused && owner->OnBrowEnter) {
+          owner->OnBrowEnter();
+          result = true;
+        } else if (searchFocused && owner->OnBrowSuchfeldEnter) {
+          owner->OnBrowSuchfeldEnter();
+          clearSearch = false;
+          result = true;
+        } else if (searchFocused && owner->OnBrowEnter) {
+          owner->OnBrowEnter();
+          result = true;
+        } else {
+          result = post();
+        }
+        break;
+      case VK_DELETE:
+        if (gridFocused || searchFocused) {
+          owner->iLoeschen_Datensatz();
+          result = true;
+        } else {
+          clearSearch = false;
+          result = post();
+        }
+        break;
+      default: result = post();
+    }
+  } else if (mods == ssCtrl) {
+    switch (BK) {
+      case VK_PRIOR:
+      case VK_HOME: clearMarks(); FirstPage(); result = true; break;
+      case VK_NEXT:
+      case VK_END: clearMarks(); LastPage(); result = true; break;
+      case VK_LEFT: clearMarks(); PageLeft(); result = true; break;
+      case VK_RIGHT: clearMarks(); PageRight(); result = true; break;
+      default: result = post();
+    }
+  } else if (mods == ssShift || mods == (ssShift | ssCtrl)) {
+    switch (BK) {
+      case VK_PRIOR: PageUp(); markCurrent(2); result = true; break;
+      case VK_NEXT: PageDown(); markCurrent(2); result = true; break;
+      case VK_HOME: FirstPage(); markCurrent(2); result = true; break;
+      case VK_END: LastPage(); markCurrent(2); result = true; break;
+      case VK_UP: LineUp(); markCurrent(3); result = true; break;
+      case VK_DOWN: LineDown(); markCurrent(3); result = true; break;
+      case VK_LEFT: PageLeft(); markCurrent(3); result = true; break;
+      case VK_RIGHT: PageRight(); markCurrent(3); result = true; break;
+      default: post(); result = false;
+    }
+  } else {
+    result = post();
+  }
+
+  if (result && clearSearch && search) {
+    owner->Suchfelddontchange = true;
+    owner->eFooterSuchFeld->SetText(QString());
+    owner->Suchfelddontchange = false;
+  }
+  if (BK == VK_ESCAPE && !result) {
+    if (auto* form = dynamic_cast<TWinControl*>(owner->Owner()); form && form->OnKeyDown) {
+      TKeyCode key = BK;
+      form->OnKeyDown(DBControl, key, BS);
+      result = key == 0;
+    }
+  }
+  return result;
+}
+
+// ---- Scroll bar
+
+void TvqBrowDBListeCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos, int Max) {
+  if (owner->OnBrowScroll) owner->OnBrowScroll(owner);
+  switch (ScrollCode) {
+    case scLineUp: LineUp(); ScrollPos = ScrollPosOfRow(Max); return;
+    case scLineDown: LineDown(); ScrollPos = ScrollPosOfRow(Max); return;
+    case scEndScroll: return;
+    case scPageUp:
+    case scPageDown:
+      if (owner->brLayout == ebrLayoutIcons && Max > 0) {
+        const int n = navRound(double(FilterCount) / Max);
+        moveBy(ScrollCode == scPageUp ? -n : n);
+        return;
+      }
+      break;
+    default: break;
+  }
+  if (FilterCount <= 0 || Max <= 0) return;
+  const int a = navRound(double(std::int32_t(dataSet_.RecNo() * Max)) / FilterCount);
+  owner->sperrecalcfields = true;
+  if (ScrollPos == 0 || (a > 10 && ScrollPos < 5))
+    dataSet_.First();
+  else if (ScrollPos == Max || (a < Max - 10 && ScrollPos > Max - 5))
+    dataSet_.Last();
+  else if (a != ScrollPos)
+    moveBy(navRound(double(ScrollPos - a) * FilterCount / Max));
+  owner->sperrecalcfields = false;
+  if (DBControl) DBControl->DataChanged();
+}
+
+int TvqBrowDBListeCtrl::ScrollPosOfRow(int Max) const {
+  if (FilterCount <= 0) return 0;
+  return navRound(double(std::max(dataSet_.RecNo(), 0)) * Max / FilterCount);
+}
+
+// ---- Mouse and hints
+
+int TvqBrowDBListeCtrl::getRefFromXY(int x, int y) {
+  if (!DBControl) return -1;
+  const int pw = std::max(DBControl->PanelWidth(), 1);
+  const int ph = std::max(DBControl->PanelHeight(), 1);
+  const int col = x / pw + (x % pw > 0 ? 1 : 0);
+  const int row = y / ph + (y % ph > 0 ? 1 : 0);
+  const int i = DBControl->Orientation() == goVertical ? (row - 1) * DBControl->ColCount() + col - 1
+                                                       : (col - 1) * DBControl->RowCount() + row - 1;
+  LastIndexMouseover = i;
+  if (arrZellen.isEmpty()) return -1;
+  for (const TZellenArrayCtrl& z : arrZellen)
+    if (z.index == i) return z.hrowID;
+  return arrZellen.last().hrowID;
+}
+
+QString TvqBrowDBListeCtrl::GetText(int x, int ref) {
+  for (const TZellenArrayCtrl& z : arrZellen) {
+    if (z.hrowID != ref) continue;
+    QString result;
+    for (const QString& entry : z.text.split(u';')) {
+      const qsizetype open = entry.indexOf(u'{');
+      if (open < 0) continue;
+      const int left = entry.mid(open + 1).section(u',', 0, 0).toInt();
+      if (left > x) break;
+      result = entry.left(open);
+      lastHintX = left;
+      lastHintY = z.index * (DBControl ? DBControl->PanelHeight() : 0);
+    }
+    return result;
+  }
+  return QString();
+}
+
+void TvqBrowDBListeCtrl::ShowHint(bool vis) {
+  if (TimerHint) TimerHint->SetEnabled(false);
+  if (!vis || owner->brLayout == ebrLayoutListe1) owner->ShowRowHint(vis);
+}
+
+void TvqBrowDBListeCtrl::TimerHintTimer() { ShowHint(true); }
+
+void TvqBrowDBListeCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState, int X, int Y) {
+  if (!owner->PBrowser || owner->PBrowser->SperreNachUebernahme || !DBControl) return;
+  inMousedown = true;
+  if (DBControl->CanFocus()) DBControl->SetFocus();
+  const int ref = getRefFromXY(X, Y);
+  TPopupMenu* menu = owner->brRowMenue;
+  if (ref >= 0 && Button == mbRight && menu && menu->Items()->Count() > 0) {
+    const QPoint at = DBControl->ClientToScreen(QPoint(X, Y));
+    menu->Popup(at.x(), at.y());
+  }
+  inMousedown = false;
+}
+
+void TvqBrowDBListeCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
+  if (!DBControl || (X == lastMouseX && Y == lastMouseY)) return;
+  lastMouseX = X;
+  lastMouseY = Y;
+  const int ref = getRefFromXY(X, Y);
+  if (Shift & ssLeft) {
+    // Marking by a dragged rectangle belongs to the marking object.
+    lastrow = ref;
+    return;
+  }
+  if (!TimerHint) {
+    TimerHint = new TTimer(owner);
+    TimerHint->SetEnabled(false);
+    TimerHint->SetInterval(1000);
+    TimerHint->OnTimer = [this](TObject*) { TimerHintTimer(); };
+  }
+  if (ref != HintRef) ShowHint(false);
+  HintRef = ref;
+  TimerHint->SetEnabled(false);
+  TimerHint->SetEnabled(true);
+}
+
+void TvqBrowDBListeCtrl::HeaderSectionClick(int x) {
+  int left = linksstart;
+  for (const TdbListeUeberschrift& u : Ueberschriften) {
+    if (!u.aktiv) continue;
+    if (x >= left && x < left + u.width) {
+      if (u.schluesselindex < 0) return;
+      owner->sortlistitemindexmanuell = u.schluesselindex;
+      owner->ResetBrow(u.schluesselindex, 0, QString(), QString(), true, false, eBrowRefExakt);
+      return;
+    }
+    left += u.width;
+  }
+}
+
+void TvqBrowDBListeCtrl::Neuzeichnen() {
+  if (!DBControl) return;
+  DBControl->Invalidate();
+}
+
+// ---- Panel sizes
+
+void TvqBrowDBListeCtrl::SetDefaultRowHeightFaktor(int h_unskaliert, double FScale,
+                                                   double Rowheightfaktor) {
+  const double scale = (FScale > 0 ? FScale : 1.0);
+  if (h_unskaliert == DefaultrowheightUnskaliert && Rowheightfaktor == LiRowheightfaktor &&
+      scale == RowheightScale)
+    return;
+  LiRowheightfaktor = Rowheightfaktor;
+  RowheightScale = scale;
+  DefaultrowheightUnskaliert = h_unskaliert;
+}
+
+void TvqBrowDBListeCtrl::Reinit_() {
+  if (inreinit) return;
+  inreinit = true;
+  TvqForm* f = owner->GetSkalForm();
+  const auto mult = [f](int n, enumFontFaktor e) { return f ? f->MultFontFaktor(n, e) : n; };
+  const int L = owner->Zeilenabstandsstufe();
+  const bool narrow = owner->BrowHatEngeZeilen();
+  const int D = DefaultrowheightUnskaliert;
+  int w = AktListeItemWidth;
+  int h = AktListeItemHeight;
+  const auto listHeight = [&](int base, bool withNarrowStep) {
+    int v = base;
+    if (L == 0) {
+      v = navRound(v * 0.85);
+      if (withNarrowStep && !narrow) v = navRound(v * 0.75);
+    } else if (L == 2) {
+      v = navRound(v * 1.2);
+    } else if (L == 3) {
+      v = navRound(v * 1.6);
+    }
+    if (headpanelklein && D > 0) v = D;
+    if (headpanelklein && LiRowheightfaktor > 0 && D > 0) v = navRound(LiRowheightfaktor * D);
+    if (RowheightScale > 0.1) v = navRound(RowheightScale * v);
+    return owner->browmax ? mult(24, eFontFaktorHeight) : mult(v, eFontFaktorHeight);
+  };
+  try {
+    switch (owner->brLayout) {
+      case ebrLayoutKurz: {
+        w = mult(350, eFontFaktorWidth);
+        h = L == 0 ? 30 : L == 2 ? 50 : L == 3 ? 70 : 40;
+        h = mult(h, eFontFaktorHeight);
+        if (headpanelklein && D > 0) h = navRound(D * LiRowheightfaktor);
+        if (RowheightScale > 0.1) h = navRound(RowheightScale * h);
+        h = owner->browmax ? mult(24, eFontFaktorHeight) : mult(h, eFontFaktorHeight);
+        break;
+      }
+      case ebrLayoutIcons:
+        w = 310;
+        h = 220;
+        break;
+      case ebrLayoutListe1:
+        w = mult(owner->brLayoutListe1ItemWidth, eFontFaktorWidth);
+        h = listHeight(owner->brLayoutListe1ItemHeight, true);
+        break;
+      case ebrLayoutListe2:
+        w = owner->brLayoutListe2ItemWidth;
+        h = listHeight(owner->brLayoutListe2ItemHeight, false);
+        break;
+      case ebrLayoutListe3:
+        w = owner->brLayoutListe3ItemWidth;
+        h = listHeight(owner->brLayoutListe3ItemHeight, false);
+        break;
+      case ebrLayoutLang: break;
+    }
+    AktListeItemWidth = w;
+    AktListeItemHeight = h;
+    if (DBControl) DBControl->SetOrientation(goVertical);
+    ResizeBrow();
+    owner->AnpassungPanels();
+  } catch (...) {
+    inreinit = false;
+    throw;
+  }
+  inreinit = false;
+}
+
+void TvqBrowDBListeCtrl::ResizeBrow() {
+  if (owner->keinresize || !DBControl) return;
+  if (!inreinit) {
+    Reinit_();
+    return;
+  }
+  if (owner->brLayout == ebrLayoutLang) return;
+  const int room = std::max(DBControl->ClientHeight(), 1);
+  const int h = std::max(scaled(AktListeItemHeight), 1);
+  const int width = std::max(scaled(AktListeItemWidth), 1);
+  const int across = DBControl->Width() - DBControl->ScrollBarSize();
+  DBControl->SetColCount(AktListeItemWidth < 1 ? 1 : std::max(1, across / width));
+  DBControl->SetPanelHeight(h);
+  DBControl->SetRowCount(std::max(1, room / h));
+  // The grid's bounds share its width among the columns.
+  const QRect r = DBControl->BoundsRect();
+  DBControl->SetBounds(r.left(), r.top(), r.width(), r.height());
+  CellcountsInitialisiert = true;
+}

@@ -1,0 +1,177 @@
+// The footer of a list in the classic and the new look, the header text
+// handed to the view, and resizing once after a series of resizes.
+
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/speed_button.h"
+#include "platform/widgets/timer.h"
+#include "platform/widgets/tool_bar.h"
+#include "tests/browser/bound_list_fixture.h"
+
+namespace qy::test {
+namespace {
+
+class ListFooter : public BoundList {
+ protected:
+  void offerSorts(std::initializer_list<const char*> names) {
+    panel->SortlistMenu = new TPopupMenu(panel);
+    QStringList entries;
+    for (const char* n : names) entries << QString::fromLatin1(n);
+    panel->OnInitSortList = [this, entries] {
+      panel->Sortlistitemsclear();
+      for (const QString& e : entries) panel->SortlistItemsadd(e, QString());
+    };
+    panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i + 1; };
+  }
+  // Lays the footer out for a panel of that width.
+  void arrangeAt(int width) {
+    panel->SetAlign(alNone);
+    panel->SetBounds(0, 0, width, 300);
+    panel->AnpassungPanels();
+  }
+};
+
+TEST_F(ListFooter, TheClassicRowGivesWayFromTheRight) {
+  addNumbered(3);
+  panel->brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+  offerSorts({"Call", "Name"});
+  bind(true);
+  arrangeAt(900);
+  TvqEdit* field = panel->eFooterSuchFeld;
+  const int E = field->Left();
+  const int T = panel->ToolbarFooterHR->Width();
+  EXPECT_EQ(field->Width() + panel->btnfootersuchereset->Width() + panel->btnFootersucheinfo->Width() + 5, 100);
+  const auto room = [&](int r) { arrangeAt(T + 20 + E + r); };
+  const auto fieldRoom = [&] {
+    return field->Width() + panel->btnfootersuchereset->Width() + panel->btnFootersucheinfo->Width() + 5;
+  };
+  room(150);
+  EXPECT_EQ(fieldRoom(), 100);
+  room(80);
+  EXPECT_EQ(fieldRoom(), 80);
+  EXPECT_TRUE(panel->ImageFooterSchnellsuche_alt->Visible());
+
+  // Narrower: the field keeps 60 and the others give way in turn.
+  QStringList gone;
+  for (int width = T + 20 + E + 59; width > 120 && gone.size() < 4; width -= 3) {
+    arrangeAt(width);
+    EXPECT_EQ(fieldRoom(), 60) << width;
+    const std::pair<const char*, TControl*> parts[] = {{"quick", panel->ImageFooterSchnellsuche_alt},
+                                                       {"sort", panel->ImageFooterSortierung_alt},
+                                                       {"label", panel->SortLabel},
+                                                       {"toolbar", panel->ToolbarFooterHR}};
+    for (const auto& [name, control] : parts)
+      if (!control->Visible() && !gone.contains(QString::fromLatin1(name))) gone << QString::fromLatin1(name);
+  }
+  EXPECT_EQ(gone, QStringList({"quick", "sort", "label", "toolbar"}));
+
+  // The navigation buttons move the list.
+  arrangeAt(900);
+  auto* last = dynamic_cast<TToolButton*>(panel->ToolbarFooterHR->Controls(5));
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->Hint(), QStringLiteral("Dateiende"));
+  last->Click();
+  EXPECT_EQ(row(), 2);
+  dynamic_cast<TToolButton*>(panel->ToolbarFooterHR->Controls(0))->Click();
+  EXPECT_EQ(row(), 0);
+}
+
+TEST_F(ListFooter, OneSortEntryAndANarrowFooterWithCloseButton) {
+  addNumbered(3);
+  panel->brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+  offerSorts({"Call"});
+  bind(true);
+  arrangeAt(600);
+  EXPECT_FALSE(panel->ImageFooterSortierung_alt->Visible());
+  EXPECT_FALSE(panel->SortLabel->Visible());
+  EXPECT_EQ(panel->btnFooterSortListNeuUG->Left(), 2);
+  EXPECT_EQ(panel->eFooterSuchFeld->Width() + panel->btnfootersuchereset->Width() +
+                panel->btnFootersucheinfo->Width() + 5,
+            100);
+
+  panel->OnBrowCloseBtnKlick = [](TObject*) {};
+  arrangeAt(190);
+  EXPECT_FALSE(panel->ToolbarFooterHR->Visible());
+  EXPECT_TRUE(panel->Closebutton2->Visible());
+  EXPECT_EQ(panel->Closebutton2->Left(), panel->eFooterSuchFeld->Left());
+  EXPECT_LE(panel->Closebutton2->Width(), 70);
+}
+
+TEST_F(ListFooter, TheNewLookMakesRoomThroughTheFurtherFunctionsButton) {
+  addNumbered(3);
+  panel->brLayoutSet = (1u << ebrLayoutListe1) | (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+  offerSorts({"Call", "Name"});
+  bind(true);
+  arrangeAt(450);
+  EXPECT_EQ(panel->FooterPanel->Height(), 40);
+  EXPECT_TRUE(panel->btnFooterbrowweitere->Visible());
+  EXPECT_FALSE(panel->btnFooterbrLayoutDetails->Visible());
+  EXPECT_FALSE(panel->btnFooternachoben->Visible());
+  EXPECT_EQ(panel->btnFooterSortListNeu->Caption(), QStringLiteral("Sortieren nach:|Call"));
+
+  panel->MitSuche = false;
+  arrangeAt(450);
+  EXPECT_FALSE(panel->btnFooterbrowweitere->Visible());
+  EXPECT_TRUE(panel->btnFooterbrLayoutDetails->Visible());
+  EXPECT_TRUE(panel->btnFooterbrLayoutKurz->Visible());
+  EXPECT_TRUE(panel->btnFooterbrLayoutListe->Visible());
+  EXPECT_FALSE(panel->btnFooterbrLayoutIcons->Visible());
+  arrangeAt(350);
+  EXPECT_TRUE(panel->btnFooterbrowweitere->Visible());
+
+  // A list of list 1 alone has no layout buttons; with the table two.
+  arrangeAt(800);
+  panel->brLayoutSet = 1u << ebrLayoutListe1;
+  panel->AnpassungPanels();
+  for (TSpeedButton* b : {panel->btnFooterbrLayoutDetails, panel->btnFooterbrLayoutKurz, panel->btnFooterbrLayoutListe,
+                          panel->btnFooterbrLayoutIcons, panel->btnFooterbrowweitere})
+    EXPECT_FALSE(b->Visible()) << b->Name().toStdString();
+  panel->brLayoutSet = (1u << ebrLayoutListe1) | (1u << ebrLayoutLang);
+  panel->AnpassungPanels();
+  EXPECT_TRUE(panel->btnFooterbrLayoutDetails->Visible());
+  EXPECT_TRUE(panel->btnFooterbrLayoutListe->Visible());
+  EXPECT_FALSE(panel->btnFooterbrLayoutKurz->Visible());
+}
+
+TEST_F(ListFooter, TheShortLayoutDropsBracketedPartsOfTheHeader) {
+  addNumbered(3);
+  bind();
+  struct Case {
+    enumbrLayoutInhalt layout;
+    const char* header;
+    const char* seen;
+  };
+  for (const Case& c : {Case{ebrLayoutKurz, "Call[8]/Name[20]", "Call/Name"},
+                        Case{ebrLayoutKurz, "Call[8]/Name[", "Call/Name["},
+                        Case{ebrLayoutKurz, "Call/Name", "Call/Name"},
+                        Case{ebrLayoutListe1, "Call[8]/Name[20]", "Call[8]/Name[20]"}}) {
+    panel->brLayout = c.layout;
+    panel->SetHeaderFooter(QString::fromLatin1(c.header), QString(QChar(254)));
+    EXPECT_EQ(panel->lwHeader, QString::fromLatin1(c.seen)) << c.header;
+    EXPECT_TRUE(panel->lwFooter.isEmpty());
+  }
+}
+
+TEST_F(ListFooter, ASeriesOfResizesIsArrangedOnce) {
+  addNumbered(3);
+  bind();
+  int arranged = 0;
+  panel->OnResize = [&](TObject*) { ++arranged; };
+  panel->SetAlign(alNone);
+  for (int w = 300; w < 350; w += 10) panel->SetBounds(0, 0, w, 200);
+  EXPECT_EQ(arranged, 0);
+  ASSERT_TRUE(panel->TimerResizeEnabled());
+  EXPECT_EQ(panel->TimerResize->Interval(), 100);
+  panel->TimerResize->OnTimer(panel->TimerResize);
+  EXPECT_EQ(arranged, 1);
+  EXPECT_FALSE(panel->TimerResizeEnabled());
+  panel->resizeerzwingen = true;
+  panel->SetBounds(0, 0, 400, 200);
+  EXPECT_EQ(arranged, 2);
+}
+
+}  // namespace
+}  // namespace qy::test

@@ -1,0 +1,159 @@
+// The web panel: its bar of buttons rebuilt from the published flags, the
+// address box moving between the rows with the width, and the page area
+// that shows local pages and hands every other address to the desktop.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/panels/vqwebbrow.h"
+#include "foundation/forms/vqform.h"
+#include "platform/widgets/combo_box.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rich_edit.h"
+#include "tests/controls/controls_fixture.h"
+#include "tests/fixtures/recording_opener.h"
+#include "tests/fixtures/windows/window_driver.h"
+
+namespace qy::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class WebPanel : public ControlsFixture {
+ protected:
+  WebPanel() {
+    form->SetClientWidth(640);
+    form->SetClientHeight(420);
+    web = new TvqWebbrow(form);
+    web->SetParent(form);
+    web->SetAlign(alClient);
+    showForm(form);
+  }
+  ~WebPanel() override { form->Free(); }
+
+  TvqForm* form = createForm<TvqForm>(Application);
+  TvqWebbrow* web = nullptr;
+  RecordingOpener opener;
+};
+
+TEST_F(WebPanel, TitleHintsAndTheStartingBar) {
+  EXPECT_EQ(web->lCaptionWebbrowser->Caption(), u"Webbrowser"_s);
+  const std::pair<TControl*, QString> hints[] = {
+      {web->btnwebbrowserzurueck, u"Zurück"_s},
+      {web->btnwebbrowservorwaerts, u"Vorwärts"_s},
+      {web->btnwebbrowserreset, u"Aktualisieren"_s},
+      {web->btnwebbrowserfavoriten, u"Favoriten"_s},
+      {web->btnwebbrowsereinstellungen, u"Webbrowser-Einstellungen"_s},
+      {web->btnwebbrowseredit, u"Webbrowser zur Dateneingabe freigeben"_s},
+      {web->btnWebbrowserObenschliessen, u"Webbrowser schließen"_s},
+  };
+  for (const auto& [control, hint] : hints) {
+    EXPECT_EQ(control->Hint(), hint);
+    EXPECT_TRUE(control->Visible()) << hint.toStdString();
+  }
+  EXPECT_FALSE(web->btnwebbrowserabbruch->Visible());
+  EXPECT_FALSE(web->btnwebbrowserextern->Visible());
+  EXPECT_FALSE(web->BtnWebbrowserSchliessenUnten->Visible());
+  EXPECT_FALSE(web->btnwebbrowserextern->Enabled());
+  // The buttons stand left to right in their order, none over another.
+  const TControl* reihe[] = {web->btnwebbrowserzurueck, web->btnwebbrowservorwaerts, web->btnwebbrowserreset,
+                             web->btnwebbrowserfavoriten, web->btnwebbrowsereinstellungen, web->btnwebbrowseredit};
+  for (std::size_t i = 1; i < std::size(reihe); ++i)
+    EXPECT_EQ(reihe[i]->Left(), reihe[i - 1]->Left() + reihe[i - 1]->Width());
+  EXPECT_LE(web->btnwebbrowseredit->Left() + web->btnwebbrowseredit->Width(), web->panelewebbrowser->Left());
+  EXPECT_FALSE(saveScreen(form, u"controls_webbrowser"_s).isEmpty());
+}
+
+TEST_F(WebPanel, FlagWritesRebuildTheBar) {
+  web->SetShowBtnAbbruch(true);
+  EXPECT_FALSE(web->ShowBtnAbbruch());
+  EXPECT_FALSE(web->btnwebbrowserabbruch->Visible());
+  web->SetShowBtnExtern(true);
+  EXPECT_FALSE(web->ShowBtnExtern());
+  EXPECT_TRUE(web->btnwebbrowserextern->Visible());
+
+  // Hiding a button closes its gap; showing it again opens it.
+  const int favoriten = web->btnwebbrowserfavoriten->Left();
+  web->SetShowBtnReset(false);
+  EXPECT_FALSE(web->ShowBtnReset());
+  EXPECT_EQ(web->btnwebbrowserfavoriten->Left(), favoriten - web->btnwebbrowserreset->Width());
+  web->SetShowBtnReset(true);
+  EXPECT_EQ(web->btnwebbrowserfavoriten->Left(), favoriten);
+
+  web->SetEnableBtnVorwaerts(false);
+  EXPECT_FALSE(web->EnableBtnVorwaerts());
+  // A later rebuild keeps what was written before.
+  web->SetShowBtnEdit(false);
+  EXPECT_FALSE(web->btnwebbrowservorwaerts->Enabled());
+  EXPECT_FALSE(web->btnwebbrowseredit->Visible());
+
+  web->SetShowButtons(false);
+  EXPECT_FALSE(web->ShowButtons());
+  web->SetShowTitel(false);
+  EXPECT_FALSE(web->ShowTitel());
+}
+
+TEST_F(WebPanel, TheAddressBoxMovesToAFirstRowWhenNarrow) {
+  struct Case {
+    int width;
+    bool ersteZeile;
+  } cases[] = {{640, false}, {188 + 10 + 100, false}, {188 + 10 + 99, true}, {220, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    form->SetClientWidth(c.width);
+    processEventsFor(0);
+    EXPECT_EQ(web->buttonzeile1->Visible(), c.ersteZeile);
+    EXPECT_EQ(web->ewebbrowser->Parent(), c.ersteZeile ? static_cast<TWinControl*>(web->buttonzeile1)
+                                                       : static_cast<TWinControl*>(web->panelewebbrowser));
+    EXPECT_EQ(web->panelbuttonswebbrowser->Height(),
+              c.ersteZeile ? web->buttonzeile1->Height() + web->buttonzeile2->Height() : web->buttonzeile1->Height());
+    EXPECT_GE(web->ewebbrowser->Width(), c.ersteZeile ? c.width - 16 : 100);
+  }
+  EXPECT_FALSE(saveScreen(form, u"controls_webbrowser_narrow"_s).isEmpty());
+  // With the bottom close button the box leaves it room.
+  form->SetClientWidth(640);
+  web->SetShowBtnSchliessenUnten(true);
+  processEventsFor(0);
+  EXPECT_LE(web->panelewebbrowser->Left() + web->panelewebbrowser->Width(),
+            web->BtnWebbrowserSchliessenUnten->Left());
+}
+
+TEST_F(WebPanel, LocalPagesShowAndOtherAddressesGoToTheDesktop) {
+  QTemporaryDir dir;
+  const QString page = dir.filePath(u"seite.html"_s);
+  QFile f(page);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<html><body><h1>Contest</h1><script>document.write('Skript')</script></body></html>");
+  f.close();
+
+  web->NavigateTo(page);
+  EXPECT_TRUE(web->WebBrowser1I_->PlainText().contains(u"Contest"_s));
+  EXPECT_FALSE(web->WebBrowser1I_->PlainText().contains(u"Skript"_s));
+  EXPECT_TRUE(opener.opened.isEmpty());
+
+  // Typed into the box and confirmed with Enter.
+  web->ewebbrowser->SetText(u"www.example.org/D\u00D8L"_s);
+  pressKey(web->ewebbrowser, Qt::Key_Return);
+  EXPECT_EQ(opener.opened, QStringList{u"http://www.example.org/D0L"_s});
+  EXPECT_EQ(web->getURL(), u"http://www.example.org/D0L"_s);
+
+  web->NavigateTo(u"file:///etc/does-not-exist"_s);
+  web->NavigateTo(u"javascript:alert(1)"_s);
+  EXPECT_EQ(opener.opened.size(), 1);
+}
+
+TEST_F(WebPanel, ReleasingThePagesForInput) {
+  QList<bool> gemeldet;
+  web->onFreigabeWebbrowser = [&](TObject*, bool frei) { gemeldet << frei; };
+  click(web->lwebbrowseraktivieren);
+  EXPECT_FALSE(web->panelwebbrowseruntergrund->Enabled());
+  click(web->btnwebbrowseredit);
+  EXPECT_TRUE(web->panelwebbrowseruntergrund->Enabled());
+  EXPECT_EQ(gemeldet, (QList<bool>{false, true}));
+}
+
+}  // namespace
+}  // namespace qy::test
