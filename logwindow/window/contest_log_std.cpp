@@ -102,6 +102,7 @@ void TContestLogStd::verbindeEreignisse() {
     dynamic_cast<TControl*>(FindComponent(name))->OnClick = [this](TObject*) {
       imModell([this] { model_->btnNameqthaClick(); });
     };
+  btnadifimport->OnClick = [this](TObject* s) { btnadifimportClick(s); };
   panelEingabe->OnClick = [this](TObject*) { imModell([this] { model_->panelEingabeClick(); }); };
   panelEingabe->OnEnter = panelEingabe->OnClick;
   panelEingabe->OnResize = [this](TObject* s) { panelEingabeResize(s); };

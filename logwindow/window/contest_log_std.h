@@ -64,6 +64,8 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void menueFeldauswahlNachtragClick(TObject* Sender);
   void menueFeldauswahlLiveDrawItem(TObject* Sender, TCanvas* ACanvas, const QRect& ARect, bool Selected);
   void menueFeldauswahlLiveMeasureItem(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height);
+  // Reads an ADIF file of another log book into the log (adif_import_button.cpp).
+  void btnadifimportClick(TObject* Sender);
 
   // ---- The contact being typed
   void preeingabe(std::uint8_t wie, bool vonrechts);

@@ -1,0 +1,151 @@
+// The ADIF import of 20,000 contacts into a new log of a DOK contest, in
+// contacts per second, against reading the same file and inserting its
+// rows with one prepared SQLite statement in one transaction.
+
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "bench/bench_util.h"
+#include "bench/raw_statement.h"
+#include "contest/contest_layer.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "dialogs/configuration/contest_module_access.h"
+#include "foundation/foundation_layer.h"
+#include "foundation/messages/message_presenter.h"
+#include "foundation/paths/data_folder.h"
+#include "logwindow/model/adif_import.h"
+#include "logwindow/model/contest_log_model.h"
+#include "refdata/refdata_layer.h"
+#include "settings/settings_layer.h"
+#include "settings/setups.h"
+#include "storage/storage_layer.h"
+
+namespace {
+
+constexpr int kQsos = 20000;
+
+// The facade's part: the rule record and the header tables of the log.
+struct Modul : qy::ContestModuleAccess {
+  TContestRec& AktContestRec() override { return rec; }
+  TdbContest& aktdbContestKopf() override { return kopf; }
+  TdbContest& aktdbContestKopfZus() override { return zus; }
+  QString ImportDateiname() override { return {}; }
+  TContestRec rec;
+  TdbContest kopf{eContestKopf, 0};
+  TdbContest zus{eContestKopfZus, 0};
+};
+
+// Messages of the checks are answered without a window.
+struct Still : qy::MessagePresenter {
+  qy::MessageAnswer present(const qy::MessageRequest&) override { return {}; }
+};
+
+QString erzeugeDatei(const QString& pfad) {
+  const char* baender[] = {"80M", "40M", "20M", "15M", "10M"};
+  QByteArray text = "generated\n<ADIF_VER:5>3.1.0 <EOH>\n";
+  for (int i = 0; i < kQsos; ++i) {
+    QByteArray call = "DL" + QByteArray::number(i % 10);
+    for (int n = i / 10, j = 0; j < 4; ++j, n /= 26) call += char('A' + n % 26);
+    const QByteArray zeit = QByteArray::number(i % 1440 / 60).rightJustified(2, '0') +
+                            QByteArray::number(i % 60).rightJustified(2, '0');
+    const QByteArray dok = "B" + QByteArray::number(i % 40).rightJustified(2, '0');
+    text += "<CALL:" + QByteArray::number(call.size()) + ">" + call + " <QSO_DATE:8>2026030" +
+            QByteArray::number(7 + i / 1440 % 2) + " <TIME_ON:4>" + zeit + " <MODE:2>CW <BAND:3>" +
+            baender[i % 5] + " <RST_SENT:3>599 <RST_RCVD:3>599 <DARC_DOK:3>" + dok + " <EOR>\n";
+  }
+  QFile f(pfad);
+  f.open(QIODevice::WriteOnly);
+  f.write(text);
+  return pfad;
+}
+
+// The baseline: the file read and its rows inserted with one statement in
+// one transaction; seconds taken.
+double rohesEinfuegen(const QString& datei, const QString& dbPfad) {
+  const auto start = std::chrono::steady_clock::now();
+  QFile f(datei);
+  f.open(QIODevice::ReadOnly);
+  const QStringList saetze = qy::adifDatensaetze(QString::fromLatin1(f.readAll()));
+  sqlite3* db = nullptr;
+  sqlite3_open(dbPfad.toUtf8().constData(), &db);
+  sqlite3_exec(db, "CREATE TABLE qso(call TEXT, datum TEXT, zeit TEXT, mode TEXT, band TEXT, rsts TEXT, rstr TEXT, dok TEXT)",
+               nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  {
+    qy::bench::Raw insert(db, "INSERT INTO qso VALUES(?,?,?,?,?,?,?,?)");
+    const char* tags[] = {"CALL", "QSO_DATE", "TIME_ON", "MODE", "BAND", "RST_SENT", "RST_RCVD", "DARC_DOK"};
+    for (const QString& satz : saetze) {
+      for (int i = 0; i < 8; ++i)
+        qy::bench::bindText(insert.stmt, i + 1, qy::LeseADIFWert(satz, QString::fromLatin1(tags[i]), {}, nullptr));
+      sqlite3_step(insert.stmt);
+      sqlite3_reset(insert.stmt);
+    }
+  }
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  QTemporaryDir dir;
+  qy::setDataFolder(dir.path());
+  qy::services::ServicesScope services(
+      {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer, &qy::contestLayer});
+  oSetups->GlobCall_ = QStringLiteral("DL1ABC");
+  Still still;
+  qy::Hook<qy::MessagePresenter>::Scope stillScope(&still);
+  Modul modul;
+  qy::Hook<qy::ContestModuleAccess>::Scope modulScope(&modul);
+
+  namespace mt = qy::multiTyp;
+  TContestRec& r = modul.rec;
+  const QChar baender[] = {u'b', u'c', u'e', u'g', u'i'};
+  for (int i = 0; i < 5; ++i) r.BandArray[i + 1] = baender[i];
+  r.ModeArray[1] = QStringLiteral("CW");
+  r.RST2caption = QStringLiteral("DOK");
+  r.ZweitRSTr = mt::dok;
+  r.ZweitRSTs = mt::serialOverLog;
+  r.MultiSet.include(mt::dok);
+  {
+    TdbContest t(eContestKopf, 0);
+    t.Clear();
+    TContestKopf k = t.getRecKopf();
+    k.typ = 'x';
+    qy::setShortText(k.Name, QStringLiteral("DOK-Contest"));
+    t.setRec(k);
+    t.Add();
+    TdbContest z(eContestKopfZus, 0);
+    z.Clear();
+    auto zus = std::make_unique<TContestKopfZus>(z.getRecKopfZus());
+    zus->Nummer = t.getRecKopf().Nummer;
+    z.setRec(*zus);
+    z.Add();
+    modul.kopf.FindeNr(t.getRecKopf().Nummer);
+    if (!modul.zus.FindeNr(t.getRecKopf().Nummer)) modul.zus.Clear();
+  }
+
+  const QString datei = erzeugeDatei(dir.filePath(QStringLiteral("log.adi")));
+  const double roh = rohesEinfuegen(datei, dir.filePath(QStringLiteral("roh.db")));
+
+  qy::ContestLogModel model(0, nullptr);
+  model.FormCreate(1080);
+  model.DoOnFormShow();
+  const auto start = std::chrono::steady_clock::now();
+  qy::AdifImportDatei leser(r);
+  QStringList links, rechts;
+  leser.LadeListeLinks(datei, links, rechts);
+  const qy::AdifZaehler z = qy::importiereAdif(model, *leser.tsadifdatei, rechts, true, true);
+  const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (z.importiert != kQsos) std::fprintf(stderr, "%s\n", qPrintable(z.meldung()));
+  qy::bench::report("logwindow.adif_import_raw_insert", double(kQsos) / roh, "contacts/s");
+  qy::bench::report("logwindow.adif_import", double(z.importiert) / sekunden, "contacts/s", double(kQsos) / roh);
+  return 0;
+}

@@ -1,0 +1,110 @@
+#pragma once
+// Reading an ADIF file of another log book into the open contest log,
+// without the dialog: the file's records and tags, the assignment of tags
+// to the log's fields, the value of a field in one record, the mode, band
+// and period tests, and the import of each record through the road of a
+// typed contact (call check, multiplier test, pre-save check, save).
+//
+// The reader does not parse ADIF in general: a value is the text between
+// a tag and the next "<", trimmed; the declared length and type are not
+// used. Tags and values are read in capitals.
+//
+//   AdifImportDatei datei(rec);
+//   QStringList links, rechts;
+//   datei.LadeListeLinks(pfad, links, rechts);  // rechts: field entries
+//   ...                                         // the operator assigns
+//   AdifZaehler z = importiereAdif(model, datei.tsadifdatei, rechts, true, true);
+//   oMessages->vqHinweis({}, {}, z.meldung(), false);
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "contest/records/contest_rec.h"
+
+namespace qy {
+
+class ContestLogModel;
+
+// The largest ADIF file the import reads.
+inline constexpr qint64 adifMaxDateiGroesse = 64 * 1024 * 1024;
+
+// The field names of the log in the order the assignment list shows them:
+// the eight fixed ones, the captions of the received exchange parts 2 to 4
+// that the contest has, then SRX, SRX_STRING, STX, STX_STRING.
+QStringList adifFeldNamen(const TContestRec& rec);
+
+// A file read for the import and the assignment of its tags.
+class AdifImportDatei {
+ public:
+  explicit AdifImportDatei(const TContestRec& rec) : contestRec(rec) {}
+
+  // Reads the file into tsadifdatei, fills listelinks with the tags no
+  // field took and listerechts (the field names, when it is empty) with
+  // the field entries, assigned ones as "FIELD (TAG)". True when a tag was
+  // assigned. A missing file shows "Datei existiert nicht" and reads
+  // nothing; so does a file over adifMaxDateiGroesse (with its own text).
+  bool LadeListeLinks(const QString& Dateiname, QStringList& listelinks, QStringList& listerechts);
+
+  // The records of the file, one text per record in capitals; empty until
+  // a file was read.
+  std::optional<QStringList> tsadifdatei;
+  // The rule record of the contest the import goes into.
+  TContestRec contestRec;
+
+ private:
+  // Assigns one tag name to its field or lists it among the unassigned.
+  void OrdneTagZu(const QString& name, QStringList& listelinks, QStringList& listerechts);
+  bool zugeordnet_ = false;
+};
+
+// The records of a file's text: comment and blank lines skipped, a line
+// holding "<EOH>" drops everything read before with its own rest, a record
+// ends at every "<EOR>" wherever it stands; text after the last "<EOR>" is
+// dropped.
+QStringList adifDatensaetze(const QString& text);
+// The tag names of one record in their order (the part before ":" of
+// each tag).
+QStringList adifTagNamen(const QString& datensatz);
+
+// The value of field name in record datensatz. felder: the assignment
+// list (nullptr: none), where a field finds the tag it reads; a field not
+// in the list reads the tag of its own name, an unassigned one reads
+// nothing and ignores the default. An empty value takes vorgabe. QSO_DATE
+// comes as dd.mm.yy, TIME_ON as hh:mm. The value is in capitals, free of
+// control characters.
+QString LeseADIFWert(const QString& datensatz, const QString& name, const QString& vorgabe,
+                     const QStringList* felder);
+
+// The tests of a record; each passes everything when its check is off.
+bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool pruefen);
+bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& freq, bool pruefen);
+// datum dd.mm.yy or dd.mm.yyyy, zeit hh:mm: inside the contest's period,
+// its first and last moment included.
+bool DatumZeitImZeitraum(const TContestRec& rec, const QString& datum, const QString& zeit, bool pruefen);
+// A number with "." or "," as decimal mark; 0 when it is none.
+double StrZuZahl(const QString& text);
+
+// What an import did: records stored, and refused by reason.
+struct AdifZaehler {
+  int importiert = 0;
+  int callfalsch = 0;
+  int bandfalsch = 0;
+  int modefalsch = 0;
+  int zeitfalsch = 0;
+  // The closing message: the stored records, then each reason that
+  // refused some, a line each.
+  QString meldung() const;
+};
+
+// Imports one record through the entry of model as a typed contact;
+// raises at most one refusal counter, or importiert when it was stored.
+void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
+                      AdifZaehler& zaehler, const QStringList& tsadiffelder);
+
+// Imports every record in file order, with the clock stopped and the call
+// checked at once on each change; both are back as before afterwards.
+AdifZaehler importiereAdif(ContestLogModel& model, const QStringList& datensaetze, const QStringList& tsadiffelder,
+                           bool modebandcheck, bool datumzeitcheck);
+
+}  // namespace qy

@@ -1,0 +1,231 @@
+// The ADIF file read for the import: records, tag names, the assignment of
+// tags to the log's fields, the value of a field in one record, and the
+// mode, band and period tests of a record.
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "foundation/dates/vqdates.h"
+#include "foundation/messages/vqmessage.h"
+#include "foundation/text/text_file_coding.h"
+#include "logwindow/model/adif_import.h"
+#include "refdata/bands/baender.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+namespace {
+
+// No entry field of the log holds more; fields with a maximum length cut
+// further when the value is set.
+constexpr qsizetype adifMaxWertLaenge = 40;
+
+// Tags the import never lists: the record's end, and what belongs to the
+// own station or is no part of a contest contact.
+const QStringList adifIgnorierteTags = {u"EOR"_s,           u"QSO_DATE_OFF"_s,  u"TIME_OFF"_s,
+                                        u"STATION_CALLSIGN"_s, u"MY_GRIDSQUARE"_s, u"COMMENT"_s};
+
+bool nurLeerzeichen(const QString& zeile) {
+  return std::all_of(zeile.begin(), zeile.end(), [](QChar ch) { return ch.unicode() <= u' '; });
+}
+
+// Whether an assignment entry is that field's: the field name alone, or
+// followed by " (".
+bool eintragIstFeld(const QString& eintrag, const QString& feld) {
+  return eintrag.compare(feld, Qt::CaseInsensitive) == 0 || eintrag.startsWith(feld + u" ("_s, Qt::CaseInsensitive);
+}
+
+// The tag an entry "FIELD (TAG)" assigns; empty for an unassigned field.
+QString zugeordneterTag(const QString& eintrag) {
+  const qsizetype auf = eintrag.indexOf(u'(');
+  if (auf < 0) return {};
+  const qsizetype zu = eintrag.indexOf(u')', auf);
+  return eintrag.mid(auf + 1, zu < 0 ? -1 : zu - auf - 1);
+}
+
+// The place after the name of the first tag of that name in the record:
+// the name must be followed by ":" or ">", so "FREQ" does not read
+// "FREQ_RX".
+qsizetype tagEnde(const QString& satz, const QString& tag) {
+  const QString suche = u'<' + tag;
+  for (qsizetype p = satz.indexOf(suche); p >= 0; p = satz.indexOf(suche, p + 1)) {
+    const qsizetype e = p + suche.size();
+    if (e < satz.size() && (satz[e] == u':' || satz[e] == u'>')) return e;
+  }
+  return -1;
+}
+
+QString ohneSteuerzeichen(QString s) {
+  s.removeIf([](QChar ch) { return ch.unicode() < u' ' || ch.unicode() == 0x7f; });
+  return s;
+}
+
+}  // namespace
+
+QStringList adifFeldNamen(const TContestRec& rec) {
+  QStringList namen = {u"CALL"_s,     u"QSO_DATE"_s, u"TIME_ON"_s, u"RST_SENT"_s,
+                       u"RST_RCVD"_s, u"BAND"_s,     u"FREQ"_s,    u"MODE"_s};
+  for (const QString& caption : {rec.RST2caption, rec.RST3caption, rec.RST4caption})
+    if (!caption.isEmpty()) namen << caption;
+  namen << u"SRX"_s << u"SRX_STRING"_s << u"STX"_s << u"STX_STRING"_s;
+  return namen;
+}
+
+QStringList adifDatensaetze(const QString& text) {
+  QStringList saetze;
+  QString sammler;
+  for (const QString& zeile : textfile::splitLines(text)) {
+    const QString z = zeile.toUpper();
+    if (z.startsWith(u'#')) continue;
+    if (z.contains(u"<EOH>"_s)) {
+      saetze.clear();
+      sammler.clear();
+      continue;
+    }
+    if (nurLeerzeichen(z)) continue;
+    sammler += z;
+    // Every "<EOR>" ends a record, also several on one line.
+    for (qsizetype p = sammler.indexOf(u"<EOR>"_s); p >= 0; p = sammler.indexOf(u"<EOR>"_s)) {
+      saetze << sammler.left(p + 5);
+      sammler.remove(0, p + 5);
+    }
+  }
+  return saetze;
+}
+
+QStringList adifTagNamen(const QString& datensatz) {
+  QStringList namen;
+  QString rest = datensatz;
+  for (qsizetype p = rest.indexOf(u'<'); p >= 0; p = rest.indexOf(u'<')) {
+    rest.remove(0, p + 1);
+    const qsizetype zu = rest.indexOf(u'>');
+    const qsizetype auf = rest.indexOf(u'<');
+    // A "<" before the tag's ">" breaks the tag: read on from there.
+    if (auf >= 0 && (zu < 0 || auf < zu)) continue;
+    const QString tag = zu < 0 ? QString() : rest.left(zu);
+    rest.remove(0, zu + 1);
+    const QString name = tag.section(u':', 0, 0).trimmed();
+    if (!name.isEmpty()) namen << name;
+  }
+  return namen;
+}
+
+bool AdifImportDatei::LadeListeLinks(const QString& Dateiname, QStringList& listelinks, QStringList& listerechts) {
+  zugeordnet_ = false;
+  if (listerechts.isEmpty()) listerechts = adifFeldNamen(contestRec);
+  listelinks.clear();
+  QFile datei(Dateiname);
+  if (Dateiname.isEmpty() || !QFileInfo(Dateiname).isFile() || !datei.open(QIODevice::ReadOnly)) {
+    oMessages->vqHinweis(QString(), QString(), u"Datei existiert nicht"_s, false);
+    return false;
+  }
+  if (datei.size() > adifMaxDateiGroesse) {
+    oMessages->vqHinweis(QString(), QString(),
+                         u"Die Datei ist zu groß für den Import (höchstens %1 MB)."_s.arg(adifMaxDateiGroesse >> 20),
+                         false);
+    return false;
+  }
+  tsadifdatei = adifDatensaetze(textfile::decode(datei.readAll()));
+  for (const QString& satz : *tsadifdatei)
+    for (const QString& name : adifTagNamen(satz)) OrdneTagZu(name, listelinks, listerechts);
+  return zugeordnet_;
+}
+
+void AdifImportDatei::OrdneTagZu(const QString& name, QStringList& listelinks, QStringList& listerechts) {
+  if (adifIgnorierteTags.contains(name)) return;
+  const QString klammer = u'(' + name + u')';
+  if (std::any_of(listerechts.begin(), listerechts.end(), [&](const QString& e) { return e.contains(klammer); }))
+    return;
+  if (listelinks.contains(name)) return;
+  const QString feld = name == u"DARC_DOK" ? u"DOK"_s : name == u"GRIDSQUARE" ? u"LOC"_s : name;
+  for (QString& eintrag : listerechts)
+    if (eintrag.compare(name, Qt::CaseInsensitive) == 0 || eintrag.compare(feld, Qt::CaseInsensitive) == 0) {
+      eintrag += u" ("_s + name + u')';
+      zugeordnet_ = true;
+      return;
+    }
+  listelinks << name;
+}
+
+QString LeseADIFWert(const QString& datensatz, const QString& name, const QString& vorgabe,
+                     const QStringList* felder) {
+  if (name.isEmpty()) return {};
+  const QString feld = name.toUpper();
+  QString tag = feld;
+  if (felder) {
+    const auto eintrag =
+        std::find_if(felder->begin(), felder->end(), [&](const QString& e) { return eintragIstFeld(e, feld); });
+    if (eintrag != felder->end()) tag = zugeordneterTag(*eintrag).trimmed().toUpper();
+  }
+  // An unassigned field reads nothing, not even its default.
+  if (tag.isEmpty()) return {};
+  const QString satz = datensatz.toUpper();
+  QString wert;
+  const qsizetype ende = tagEnde(satz, tag);
+  const qsizetype zu = ende < 0 ? -1 : satz.indexOf(u'>', ende);
+  if (zu >= 0) {
+    const QString rest = satz.mid(zu + 1).trimmed();
+    wert = rest.left(rest.indexOf(u'<')).trimmed();
+  }
+  wert = ohneSteuerzeichen(wert).left(adifMaxWertLaenge);
+  if (wert.isEmpty()) wert = ohneSteuerzeichen(vorgabe.toUpper());
+  if (feld == u"QSO_DATE") {
+    if (wert.size() == 8)
+      wert = wert.mid(6, 2) + u'.' + wert.mid(4, 2) + u'.' + wert.mid(2, 2);
+    else if (wert.size() == 6)
+      wert = wert.mid(4, 2) + u'.' + wert.mid(2, 2) + u'.' + wert.left(2);
+  } else if (feld == u"TIME_ON" && (wert.size() == 4 || wert.size() == 6)) {
+    wert = wert.left(2) + u':' + wert.mid(2, 2);
+  }
+  return wert;
+}
+
+bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool pruefen) {
+  if (!pruefen) return true;
+  const bool digital = !QStringList{u"CW"_s, u"SSB"_s, u"FM"_s, u"AM"_s}.contains(mode);
+  return std::any_of(rec.ModeArray.begin(), rec.ModeArray.end(), [&](const QString& e) {
+    return e == mode || ((e == u"DIGITAL" || e == u"MGM") && digital);
+  });
+}
+
+bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& freq, bool pruefen) {
+  if (!pruefen) return true;
+  const QChar ausFreq = freq.isEmpty() ? QChar() : oBaender->Freq2Code(StrZuZahl(freq));
+  const QChar ausBand = band.isEmpty() ? QChar() : oBaender->BandName2Code(band);
+  const auto heisst = [&](QChar e, bool adif) {
+    return band.compare(oBaender->Code2BandName(e, adif), Qt::CaseInsensitive) == 0;
+  };
+  return std::any_of(rec.BandArray.begin(), rec.BandArray.end(), [&](QChar e) {
+    if (e.isNull()) return false;
+    if (!freq.isEmpty() && ausFreq == e) return true;
+    return !band.isEmpty() && (ausBand == e || heisst(e, true) || heisst(e, false));
+  });
+}
+
+bool DatumZeitImZeitraum(const TContestRec& rec, const QString& datum, const QString& zeit, bool pruefen) {
+  if (!pruefen || (rec.DatumVon.isEmpty() && rec.Datumbis.isEmpty())) return true;
+  QString d = datum;
+  if (d.size() == 8) d.insert(6, u"20"_s);
+  const std::int32_t tag = oDates->DateStringToDate(d, DefaultDatePicture);
+  // A contact without a valid date lies in no period.
+  if (tag == BadDate) return false;
+  const auto sekunden = [](const QString& t) { return oDates->TimeStringToTime(t, u"hh:mm:ss"_s); };
+  const std::int32_t sek = sekunden(zeit);
+  if (!rec.DatumVon.isEmpty()) {
+    const std::int32_t von = oDates->DateStringToDate(rec.DatumVon, DefaultDatePicture);
+    if (tag < von || (tag == von && !rec.zeitvon.isEmpty() && sek < sekunden(rec.zeitvon))) return false;
+  }
+  if (rec.Datumbis.isEmpty()) return false;
+  const std::int32_t bis = oDates->DateStringToDate(rec.Datumbis, DefaultDatePicture);
+  return !(tag > bis || (tag == bis && !rec.zeitbis.isEmpty() && sek > sekunden(rec.zeitbis)));
+}
+
+double StrZuZahl(const QString& text) {
+  QString t = text.trimmed();
+  t.replace(u',', u'.');
+  bool ok = false;
+  const double r = t.toDouble(&ok);
+  return ok ? r : 0.0;
+}
+
+}  // namespace qy

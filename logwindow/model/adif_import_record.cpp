@@ -1,0 +1,199 @@
+// One ADIF record typed into the entry of the log window and stored
+// through the save of a typed contact, and the import of a whole file.
+
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "logwindow/model/adif_import.h"
+#include "logwindow/model/contest_log_model.h"
+#include "refdata/bands/baender.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+namespace {
+
+// Splits an exchange text at "/" into up to three fields: without "/" all
+// goes to the first; the second "/" divides the rest between the other
+// two.
+void verteileTeile(ContestLogModel& m, const QString& text, const QString& a, const QString& b, const QString& c) {
+  const qsizetype s1 = text.indexOf(u'/');
+  if (s1 < 0) {
+    m.setText(a, text);
+    return;
+  }
+  m.setText(a, text.left(s1));
+  const QString rest = text.mid(s1 + 1);
+  const qsizetype s2 = rest.indexOf(u'/');
+  if (s2 < 0) {
+    m.setText(b, rest);
+  } else {
+    m.setText(b, rest.left(s2));
+    m.setText(c, rest.mid(s2 + 1));
+  }
+}
+
+}  // namespace
+
+QString AdifZaehler::meldung() const {
+  QString text = QString::number(importiert) + u" Datensätze importiert"_s;
+  const std::pair<int, const char16_t*> gruende[] = {{callfalsch, u"Calls doppelt"},
+                                                     {bandfalsch, u"fehlende oder falsche Bandangaben"},
+                                                     {modefalsch, u"fehlende oder falsche Modeangaben"},
+                                                     {zeitfalsch, u"fehlende oder falsche Zeitangaben"}};
+  for (const auto& [anzahl, grund] : gruende)
+    if (anzahl > 0) text += u"\r\n"_s + QString::number(anzahl) + u' ' + QString::fromUtf16(grund);
+  return text;
+}
+
+void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, bool datumzeitcheck,
+                      AdifZaehler& zaehler, const QStringList& tsadiffelder) {
+  const TContestRec& rec = m.contestRec();
+  const auto V = [&](const QString& name, const QString& vorgabe) {
+    return LeseADIFWert(s, name, vorgabe, &tsadiffelder);
+  };
+  const auto text = [&](const QString& feld) { return m.c(feld).text; };
+  TdbContest& q = *m.dbContestQSO;
+  m.wagcallchecked = true;
+  q.Clear();
+
+  const QString mode = V(u"MODE"_s, text(u"emode"_s));
+  if (!ModeErlaubt(rec, mode, modebandcheck)) {
+    ++zaehler.modefalsch;
+    return;
+  }
+  m.setText(u"emode"_s, mode);
+  q.setclMode(text(u"emode"_s));
+
+  // The entry's frequency stands in for a missing FREQ only where it lies
+  // on the band the record names: a record of another band must not take
+  // the frequency, and so the band, of the contact before it.
+  const QString bandName = V(u"BAND"_s, {});
+  QString freqVorgabe = text(u"eFreq"_s);
+  if (!bandName.isEmpty() && oBaender->Freq2Code(StrZuZahl(freqVorgabe)) != oBaender->BandName2Code(bandName))
+    freqVorgabe.clear();
+  if (!BandErlaubt(rec, V(u"BAND"_s, text(u"eFreq"_s)), V(u"FREQ"_s, freqVorgabe), modebandcheck)) {
+    ++zaehler.bandfalsch;
+    return;
+  }
+  m.setText(u"eFreq"_s, V(u"FREQ"_s, freqVorgabe));
+  if (text(u"eFreq"_s).isEmpty()) m.setText(u"eFreq"_s, oBaender->BandName2FreqS(bandName, text(u"emode"_s)));
+  m.setText(u"eFreq"_s, text(u"eFreq"_s).replace(u'.', u','));
+  if (!text(u"eFreq"_s).isEmpty()) m.aktBand = oBaender->Freq2Code(float(StrZuZahl(text(u"eFreq"_s))));
+  q.setclBandcode(m.aktBand);
+
+  m.setText(u"eCall"_s, V(u"CALL"_s, text(u"eCall"_s)));
+  // Each record keeps its own date and time (the entry's date and time
+  // fields; the window's plain copies of them follow these).
+  const QString datum = V(u"QSO_DATE"_s, text(u"eDatumD"_s));
+  const QString zeit = V(u"TIME_ON"_s, text(u"eZeitD"_s));
+  const auto setzeDatumZeit = [&] {
+    m.setText(u"eDatumD"_s, datum);
+    m.setText(u"eZeitD"_s, zeit);
+  };
+  setzeDatumZeit();
+  if (!DatumZeitImZeitraum(rec, datum, zeit, datumzeitcheck)) {
+    ++zaehler.zeitfalsch;
+    return;
+  }
+
+  m.setText(u"eRSTr2"_s, QString());
+  const std::pair<std::int32_t, QString> locFelder[] = {
+      {rec.ZweitRSTr, u"eRSTr2"_s}, {rec.DrittRSTr, u"eRSTr3"_s}, {rec.ViertRSTr, u"eRSTr4"_s}};
+  for (const auto& [art, feld] : locFelder)
+    if (art == multiTyp::locator4 || art == multiTyp::locator6) m.setText(feld, V(u"GRIDSQUARE"_s, text(feld)));
+
+  m.aktMode = q.clMode().left(6);
+  m.aktBand = q.clBandcode();
+  m.wagPost_Edit(u"eCall"_s);
+  setzeDatumZeit();
+  m.setText(u"eName"_s, V(u"NAME"_s, text(u"eName"_s)));
+  m.setText(u"eQTH"_s, V(u"QTH"_s, text(u"eQTH"_s)));
+
+  // A report the file does not give (its field unassigned) keeps the
+  // entry's default report: an empty report would shift the exchange into
+  // the report's place when the contact is read back.
+  const auto setzeBericht = [&](const QString& feld, const QString& tag) {
+    const QString bericht = V(tag, text(feld));
+    if (!bericht.isEmpty()) m.setText(feld, bericht);
+  };
+  // Sent exchange: a report with the exchange after it, or the report and
+  // the exchange apart.
+  const QString rs = V(u"RST_SENT"_s, {});
+  if (rs.size() > 3) {
+    m.setText(u"eRSTs1"_s, rs.left(3));
+    verteileTeile(m, rs.mid(3), u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s);
+  } else {
+    setzeBericht(u"eRSTs1"_s, u"RST_SENT"_s);
+    QString x = V(u"STX_STRING"_s, {});
+    if (x.isEmpty()) x = V(u"STX"_s, {});
+    if (!x.isEmpty()) verteileTeile(m, x, u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s);
+  }
+
+  // Received exchange likewise; what is missing comes from the fields of
+  // the exchange parts' captions, then from SRX.
+  const QString rr = V(u"RST_RCVD"_s, {});
+  if (rr.size() > 3) {
+    m.setText(u"eRSTr1"_s, rr.left(3));
+    const QString rest = rr.mid(3);
+    const qsizetype schraeg = rest.indexOf(u'/');
+    if (schraeg < 0) {
+      m.setText(u"eRSTr2"_s, rest);
+    } else {
+      m.setText(u"eRSTr2"_s, rest.left(schraeg));
+      m.setText(u"eRSTr3"_s, rest.mid(schraeg + 1));
+    }
+    if (text(u"eRSTr2"_s).isEmpty()) {
+      m.setText(u"eRSTr2"_s, V(rec.RST2caption, {}));
+      m.setText(u"eRSTr2"_s, V(u"SRX"_s, text(u"eRSTr2"_s)));
+    }
+    if (text(u"eRSTr3"_s).isEmpty()) m.setText(u"eRSTr3"_s, V(rec.RST3caption, {}));
+    m.setText(u"eRSTr4"_s, V(rec.RST4caption, {}));
+  } else {
+    setzeBericht(u"eRSTr1"_s, u"RST_RCVD"_s);
+    QString x = V(u"SRX_STRING"_s, {});
+    if (x.isEmpty()) x = V(u"SRX"_s, {});
+    if (!x.isEmpty()) verteileTeile(m, x, u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s);
+    if (text(u"eRSTr2"_s).isEmpty()) {
+      const std::pair<QString, QString> teile[] = {
+          {rec.RST2caption, u"eRSTr2"_s}, {rec.RST3caption, u"eRSTr3"_s}, {rec.RST4caption, u"eRSTr4"_s}};
+      for (const auto& [caption, feld] : teile) {
+        // A caption "A / B" reads A, or B when A gives nothing.
+        QString wert = V(caption.section(u'/', 0, 0).trimmed(), {});
+        if (wert.isEmpty() && caption.contains(u'/')) wert = V(caption.section(u'/', 1).trimmed(), {});
+        m.setText(feld, wert);
+      }
+      if (text(u"eRSTr2"_s).isEmpty()) m.setText(u"eRSTr2"_s, V(u"SRX"_s, {}));
+    }
+  }
+
+  m.CheckMulti();
+  m.QSOausEditor();
+  if (!m.PruefeVorSpeichern()) {
+    ++zaehler.callfalsch;
+    return;
+  }
+  if (m.btnSpeichernaClick(true)) ++zaehler.importiert;
+}
+
+AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, const QStringList& tsadiffelder,
+                           bool modebandcheck, bool datumzeitcheck) {
+  // The clock would overwrite each record's time, and the call timer would
+  // check the call after the record is gone: both are off meanwhile.
+  struct Zurueck {
+    ContestLogModel& m;
+    bool uhr = m.c(u"timerzeit"_s).enabled;
+    bool mitTimer = m.MitTimerCallchange;
+    ~Zurueck() {
+      m.c(u"timerzeit"_s).enabled = uhr;
+      m.MitTimerCallchange = mitTimer;
+    }
+  } zurueck{m};
+  m.c(u"timerzeit"_s).enabled = false;
+  m.MitTimerCallchange = false;
+  AdifZaehler zaehler;
+  for (const QString& satz : datensaetze)
+    ImportEinQSOADIF(m, satz, modebandcheck, datumzeitcheck, zaehler, tsadiffelder);
+  return zaehler;
+}
+
+}  // namespace qy

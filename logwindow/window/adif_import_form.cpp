@@ -1,0 +1,176 @@
+// The dialog of the ADIF import and its controller.
+
+#include "logwindow/window/adif_import_form.h"
+
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
+#include "dialogs/configuration/contest_module_access.h"
+#include "foundation/file_service/filebaseoop.h"
+#include "foundation/forms/layout_access.h"
+#include "foundation/forms/winskal.h"
+#include "foundation/messages/vqmessage.h"
+#include "platform/widgets/builder.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/page_control.h"
+
+using namespace Qt::StringLiterals;
+using qy::build;
+
+TContestAdifimportCtrl::TContestAdifimportCtrl(TComponent* aowner_, const TContestRec& ContestRec)
+    : qy::AdifImportDatei(ContestRec), aowner(aowner_) {}
+
+void TContestAdifimportCtrl::RecVorbereiten(TContestAdifimportCtrlRec& R) const {
+  R = TContestAdifimportCtrlRec();
+  // The fields beyond the eight fixed ones.
+  R.rechtszusatz_ts = qy::adifFeldNamen(contestRec).mid(8);
+  R.btndatei_v = qy::Hook<qy::ContestModuleAccess>::installed()->ImportDateiname().isEmpty();
+}
+
+void TContestAdifimportCtrl::RecUebernehmen(const TContestAdifimportCtrlRec& R) {
+  modebandcheck = R.modebandcheck_b;
+  datumzeitcheck = R.datumzeitcheck_b;
+  tsadiffelder = R.listerechts_ts;
+}
+
+void TContestAdifimportCtrl::RecFreigeben(TContestAdifimportCtrlRec& R) {
+  R.rechtszusatz_ts.clear();
+  R.listerechts_ts.clear();
+}
+
+bool TContestAdifimportCtrl::Execute() {
+  auto* form = new TContestAdifimportForm(aowner, this);
+  TContestAdifimportCtrlRec R;
+  bool ok = false;
+  try {
+    RecVorbereiten(R);
+    form->DatenInForm(R);
+    if (form->ShowTransparentModal() == mrOk) {
+      form->DatenAusForm(R);
+      RecUebernehmen(R);
+      ok = tsadifdatei.has_value();
+    }
+  } catch (...) {
+    // A failure inside the dialog ends it without an import.
+    ok = false;
+  }
+  RecFreigeben(R);
+  form->Free();
+  return ok;
+}
+
+TContestAdifimportForm::TContestAdifimportForm(TComponent* aowner, TContestAdifimportCtrl* Ctrl_)
+    : TvqForm(aowner), Ctrl(Ctrl_) {
+  SetName(u"ContestAdifimportForm"_s);
+  SetCaption(u"ADIF-Import"_s);
+  SetPosition(poScreenCenter);
+  SetBorderStyle(bsDialog);
+  Font()->SetName(u"Arial"_s);
+  Font()->SetHeight(-12);
+  SetClientWidth(521);
+  SetClientHeight(426);
+
+  Label2 = build<TLabel>(this, u"Label2"_s, this, {10, 10, 0, 0},
+                         u"Mit dieser Funktion können ADIF-Dateien anderer Logbücher eingelesen werden."_s);
+  btndatei = build<TvqBitBtn>(this, u"btndatei"_s, this, {10, 34, 160, 26}, u"ADIF-Datei auswählen"_s);
+  ldatei = build<TLabel>(this, u"ldatei"_s, this, {180, 40, 0, 0});
+  PageControl1 = build<TPageControl>(this, u"PageControl1"_s, this, {10, 70, 501, 280});
+  TabSheet1 = new TTabSheet(this);
+  TabSheet1->SetName(u"TabSheet1"_s);
+  TabSheet1->SetPageControl(PageControl1);
+  TabSheet1->SetCaption(u"Feldzuordnung"_s);
+  Label1 = build<TLabel>(this, u"Label1"_s, TabSheet1, {8, 6, 476, 32});
+  Label1->SetAutoSize(false);
+  Label1->SetWordWrap(true);
+  Label1->SetCaption(u"Ziehen Sie mit der Maus die gewünschten Einträge aus der linken in die rechte Liste."_s);
+  Label3 = build<TLabel>(this, u"Label3"_s, TabSheet1, {8, 40, 0, 0}, u"Felder der ADIF-Datei"_s);
+  Label4 = build<TLabel>(this, u"Label4"_s, TabSheet1, {252, 40, 0, 0}, u"Felder im Log"_s);
+  ListeLinks = build<TListBox>(this, u"ListeLinks"_s, TabSheet1, {8, 58, 232, 186});
+  ListeRechtsLB = build<TListBox>(this, u"ListeRechtsLB"_s, TabSheet1, {252, 58, 232, 186});
+  ListeRechtsLB->Items()->Assign(
+      {u"CALL"_s, u"QSO_DATE"_s, u"TIME_ON"_s, u"RST_SENT"_s, u"RST_RCVD"_s, u"BAND"_s, u"FREQ"_s, u"MODE"_s});
+  checkkeincheckModeBand =
+      build<TvqCheckBox>(this, u"checkkeincheckModeBand"_s, this, {10, 362, 250, 20}, u"Mode/Band-Überprüfung"_s);
+  checkkeincheckDatumZeit =
+      build<TvqCheckBox>(this, u"checkkeincheckDatumZeit"_s, this, {10, 390, 250, 20}, u"Datum/Zeit-Überprüfung"_s);
+  btnimportstart = build<TvqBitBtn>(this, u"btnimportstart"_s, this, {326, 386, 90, 28}, u"Start"_s);
+  btnimportstart->SetDefault(true);
+  btnimportstart->SetModalResult(mrOk);
+  btnimportstart->SetEnabled(false);
+  BitBtn1 = build<TvqBitBtn>(this, u"BitBtn1"_s, this, {421, 386, 90, 28}, u"Abbruch"_s);
+  BitBtn1->SetCancel(true);
+  BitBtn1->SetModalResult(mrCancel);
+
+  btndatei->OnClick = [this](TObject*) { btndateiClick(); };
+  // Dragging: a press on the left list takes up its item, the release over
+  // the right list drops it there (the left list holds the mouse
+  // meanwhile, so the release comes to it).
+  ListeLinks->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
+    gezogen_ = button == mbLeft ? ListeLinks->ItemAtPos(QPoint(x, y), true) : -1;
+    if (gezogen_ >= 0) ListeLinks->SetItemIndex(gezogen_);
+  };
+  ListeLinks->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
+    if (gezogen_ < 0) return;
+    gezogen_ = -1;
+    const QPoint p = ListeRechtsLB->ScreenToClient(ListeLinks->ClientToScreen(QPoint(x, y)));
+    if (ListeRechtsLB->ClientRect().contains(p) && ListeRechtsLBDragOver()) ListeRechtsLBDragDrop(ListeLinks, p.x(), p.y());
+  };
+  OnCreate = [this](TObject*) { FormCreate(); };
+}
+
+void TContestAdifimportForm::FormCreate() {
+  if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+  qy::Hook<qy::LayoutAccess>::get().FormQy4(this, false, true, true, nullptr);
+}
+
+void TContestAdifimportForm::zeigeListen(const QStringList& links, const QStringList* rechts) {
+  ListeLinks->Items()->Assign(links);
+  if (rechts) ListeRechtsLB->Items()->Assign(*rechts);
+}
+
+void TContestAdifimportForm::DatenInForm(const TContestAdifimportCtrlRec& R) {
+  for (const QString& feld : R.rechtszusatz_ts) {
+    const QStringList da = ListeRechtsLB->Items()->toStringList();
+    if (!da.contains(feld, Qt::CaseInsensitive)) ListeRechtsLB->Items()->Add(feld);
+  }
+  btndatei->SetVisible(R.btndatei_v);
+  if (R.btndatei_v) return;
+  // A file preset by the import of a log file is read at once.
+  const QString datei = qy::Hook<qy::ContestModuleAccess>::installed()->ImportDateiname();
+  QStringList links, rechts = ListeRechtsLB->Items()->toStringList();
+  Ctrl->LadeListeLinks(datei, links, rechts);
+  ldatei->SetCaption(datei);
+  zeigeListen(links, &rechts);
+}
+
+void TContestAdifimportForm::DatenAusForm(TContestAdifimportCtrlRec& R) const {
+  R.modebandcheck_b = checkkeincheckModeBand->Checked();
+  R.datumzeitcheck_b = checkkeincheckDatumZeit->Checked();
+  R.listerechts_ts = ListeRechtsLB->Items()->toStringList();
+}
+
+void TContestAdifimportForm::btndateiClick() {
+  QString datei;
+  // The pattern in both cases: the file dialog may tell letter case apart.
+  if (!oFileBaseSS->OpenSaveFileDialog(this, u"adi"_s, u"ADIF-Datei (*.adi, *.adif)|*.adi;*.ADI;*.adif;*.ADIF"_s,
+                                       QString(), QString(), datei, true))
+    return;
+  QStringList links, rechts;
+  const bool zugeordnet = Ctrl->LadeListeLinks(datei, links, rechts);
+  ldatei->SetCaption(datei);
+  if (zugeordnet) btnimportstart->SetEnabled(true);
+  zeigeListen(links, zugeordnet ? &rechts : nullptr);
+  if (links.isEmpty()) oMessages->vqHinweis(u"Conteste"_s, u"Import"_s, u"Alle Felder zugeordnet"_s, false);
+}
+
+void TContestAdifimportForm::ListeRechtsLBDragDrop(TObject* Source, int X, int Y) {
+  if (Source != ListeLinks) return;
+  const int ziel = ListeRechtsLB->ItemAtPos(QPoint(X, Y), true);
+  const int tag = ListeLinks->ItemIndex();
+  if (ziel < 0 || tag < 0) return;
+  const QString eintrag = ListeRechtsLB->Items()->Strings(ziel);
+  if (eintrag.contains(u'(')) return;
+  ListeRechtsLB->Items()->SetStrings(ziel, eintrag + u" ("_s + ListeLinks->Items()->Strings(tag) + u')');
+  btnimportstart->SetEnabled(true);
+  ListeLinks->Items()->Delete(tag);
+}

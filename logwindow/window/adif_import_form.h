@@ -1,0 +1,90 @@
+#pragma once
+// The dialog of the ADIF import: the operator chooses the file, sees its
+// tags beside the log's fields, drags the tags that were not assigned by
+// themselves onto fields, chooses the mode/band and date/time checks, and
+// starts the import. The controller runs the dialog and keeps the file's
+// records and the confirmed choices; the log window imports them.
+//
+//   TContestAdifimportCtrl ctrl(Application, rec);
+//   if (ctrl.Execute())
+//     importiereAdif(model, *ctrl.tsadifdatei, ctrl.tsadiffelder, ctrl.modebandcheck, ctrl.datumzeitcheck);
+
+#include <QStringList>
+
+#include "foundation/forms/vqform.h"
+#include "logwindow/model/adif_import.h"
+
+class TLabel;
+class TListBox;
+class TPageControl;
+class TTabSheet;
+class TvqBitBtn;
+class TvqCheckBox;
+
+// What the controller and the form hand each other.
+struct TContestAdifimportCtrlRec {
+  bool modebandcheck_b = false;
+  bool datumzeitcheck_b = false;
+  // The fields added to the right list beyond the eight fixed ones.
+  QStringList rechtszusatz_ts;
+  // The right list as the operator left it.
+  QStringList listerechts_ts;
+  // Whether the file button is shown (no file was preset).
+  bool btndatei_v = false;
+};
+
+class TContestAdifimportCtrl : public qy::AdifImportDatei {
+ public:
+  TContestAdifimportCtrl(TComponent* aowner, const TContestRec& ContestRec);
+  // Runs the dialog; true when the operator pressed "Start" and a file
+  // was read.
+  bool Execute();
+
+  TComponent* aowner;
+  // The right list as confirmed: "FIELD" or "FIELD (TAG)" each.
+  QStringList tsadiffelder;
+  bool modebandcheck = false;
+  bool datumzeitcheck = false;
+
+ private:
+  void RecVorbereiten(TContestAdifimportCtrlRec& R) const;
+  void RecUebernehmen(const TContestAdifimportCtrlRec& R);
+  static void RecFreigeben(TContestAdifimportCtrlRec& R);
+};
+
+class TContestAdifimportForm : public TvqForm {
+ public:
+  TContestAdifimportForm(TComponent* aowner, TContestAdifimportCtrl* Ctrl);
+
+  void DatenInForm(const TContestAdifimportCtrlRec& R);
+  void DatenAusForm(TContestAdifimportCtrlRec& R) const;
+
+  void FormCreate();
+  void btndateiClick();
+  // Every drag is welcome over the right list.
+  static bool ListeRechtsLBDragOver() { return true; }
+  // A tag dropped from the left list at the right list's client point.
+  void ListeRechtsLBDragDrop(TObject* Source, int X, int Y);
+
+  TContestAdifimportCtrl* Ctrl;
+  TLabel* Label2 = nullptr;
+  TvqBitBtn* btndatei = nullptr;
+  TLabel* ldatei = nullptr;
+  TPageControl* PageControl1 = nullptr;
+  TTabSheet* TabSheet1 = nullptr;
+  TLabel* Label1 = nullptr;
+  TLabel* Label3 = nullptr;
+  TLabel* Label4 = nullptr;
+  TListBox* ListeLinks = nullptr;
+  TListBox* ListeRechtsLB = nullptr;
+  TvqCheckBox* checkkeincheckModeBand = nullptr;
+  TvqCheckBox* checkkeincheckDatumZeit = nullptr;
+  TvqBitBtn* btnimportstart = nullptr;
+  TvqBitBtn* BitBtn1 = nullptr;
+
+ private:
+  // Shows the lists a file read returned.
+  void zeigeListen(const QStringList& links, const QStringList* rechts);
+  // The left item a press on the left list took up; -1: none.
+  int gezogen_ = -1;
+};

@@ -1,0 +1,312 @@
+// ADIF import without the dialog: the records and tags of a file, the
+// assignment of tags to the log's fields, the value of a field, the mode,
+// band and period tests, and records stored through the save of a typed
+// contact.
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/records/multi_typ.h"
+#include "logwindow/model/adif_import.h"
+#include "tests/fixtures/prefix_fixture.h"
+#include "tests/logwindow/multiplier_test_fixture.h"
+
+namespace qy::test {
+namespace {
+
+namespace mt = multiTyp;
+
+class AdifImportTest : public MultiplierTest {
+ protected:
+  AdifImportTest() { EXPECT_TRUE(loadPrefixFixture()); }
+
+  // A file of that text in the test's folder.
+  QString datei(const QString& text, const QString& name = u"log.adi"_s) {
+    const QString pfad = QDir(testDir()).filePath(name);
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+    return pfad;
+  }
+  QString testDir() const { return home.path(); }
+
+  // A stored contact as one line of its fields.
+  QStringList zeilen() const {
+    QStringList z;
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
+      z << QStringList{t.clCALL(), QString(t.clBandcode()), t.clMode(), oDates->DateToDateString(t.clDatum(), u"dd.mm.yyyy"_s),
+                       oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s), QString::number(t.cllfdNummer()), t.clRSTs(),
+                       t.clRSTr(), QString::number(t.clPkt()), t.clDXCC()}
+                  .join(u" | "_s);
+    return z;
+  }
+
+  QTemporaryDir home;
+};
+
+// Records of a file's text: header, comments and blank lines, several
+// records on one line, a record cut by the end of the file.
+TEST_F(AdifImportTest, RecordsOfAFile) {
+  struct Fall {
+    const char* was;
+    QString text;
+    QStringList saetze;
+  };
+  const Fall faelle[] = {
+      {"header up to <EOH> dropped with its line", u"ADIF export <ADIF_VER:5>3.1.0\n<PROGRAMID:3>ABC <EOH> <CALL:4>XXXX\n<CALL:5>F5ABC <EOR>\n"_s,
+       {u"<CALL:5>F5ABC <EOR>"_s}},
+      {"without header its text leads the first record", u"my log\n<call:5>f5abc<eor>\n"_s, {u"MY LOG<CALL:5>F5ABC<EOR>"_s}},
+      {"comment and blank lines skipped, lines joined", u"<EOH>\n# note <CALL:3>XXX\n\n \t\n<CALL:5>F5ABC\n<BAND:3>80M<EOR>\n"_s,
+       {u"<CALL:5>F5ABC<BAND:3>80M<EOR>"_s}},
+      {"every <EOR> ends a record", u"<EOH><CALL:3>XXX\n<CALL:5>F5ABC<EOR><CALL:5>G4ABC<EOR><CALL:5>"_s,
+       {u"<CALL:5>F5ABC<EOR>"_s, u"<CALL:5>G4ABC<EOR>"_s}},
+      {"a record cut by the end of the file is dropped", u"<CALL:5>F5ABC<EOR>\n<CALL:5>G4A"_s, {u"<CALL:5>F5ABC<EOR>"_s}},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(adifDatensaetze(f.text), f.saetze) << f.was;
+}
+
+// Tag names: the part before ":", a broken tag skipped up to the next "<".
+TEST_F(AdifImportTest, TagNames) {
+  EXPECT_EQ(adifTagNamen(u"<CALL:5:S>F5ABC <QSO_DATE:8>20240115<EOR>"_s),
+            (QStringList{u"CALL"_s, u"QSO_DATE"_s, u"EOR"_s}));
+  EXPECT_EQ(adifTagNamen(u"<CA<MODE:2>CW <BAND>80M< "_s), (QStringList{u"MODE"_s, u"BAND"_s}));
+}
+
+// The file's tags against the log's fields: the known ones assigned (DOK
+// and LOC from DARC_DOK and GRIDSQUARE, whatever the caption's case), the
+// own station's and the comment never listed, the rest left over.
+TEST_F(AdifImportTest, TagsAssignedToFields) {
+  TContestRec r;
+  r.RST2caption = u"dok"_s;
+  r.RST3caption = u"Loc"_s;
+  AdifImportDatei d(r);
+  QStringList links, rechts;
+  const QString pfad = datei(
+      u"<EOH>\n<call:5>f5abc <darc_dok:3>b36 <gridsquare:6>jo62qm <Comment:2>hi <my_gridsquare:4>JO62 "
+      "<station_callsign:5>DL1AB <qso_date_off:8>20240115 <time_off:4>1000 <app_x:1>1 <freq_rx:5>3.520 <eor>\n"
+      "<CALL:5>G4ABC <APP_X:1>2 <EOR>\n"_s);
+  EXPECT_TRUE(d.LadeListeLinks(pfad, links, rechts));
+  EXPECT_EQ(links, (QStringList{u"APP_X"_s, u"FREQ_RX"_s}));
+  EXPECT_EQ(rechts, (QStringList{u"CALL (CALL)"_s, u"QSO_DATE"_s, u"TIME_ON"_s, u"RST_SENT"_s, u"RST_RCVD"_s,
+                                 u"BAND"_s, u"FREQ"_s, u"MODE"_s, u"dok (DARC_DOK)"_s, u"Loc (GRIDSQUARE)"_s, u"SRX"_s,
+                                 u"SRX_STRING"_s, u"STX"_s, u"STX_STRING"_s}));
+  ASSERT_TRUE(d.tsadifdatei);
+  EXPECT_EQ(d.tsadifdatei->size(), 2);
+
+  // Nothing assigned: false, the right list as it was given.
+  QStringList links2, rechts2{u"CALL (XCALL)"_s};
+  EXPECT_FALSE(d.LadeListeLinks(datei(u"<XCALL:5>F5ABC<EOR>"_s, u"b.adi"_s), links2, rechts2));
+  EXPECT_EQ(links2, QStringList());
+  EXPECT_EQ(rechts2, QStringList{u"CALL (XCALL)"_s});
+}
+
+TEST_F(AdifImportTest, AMissingFileReadsNothing) {
+  AdifImportDatei d{TContestRec()};
+  QStringList links{u"X"_s}, rechts;
+  EXPECT_FALSE(d.LadeListeLinks(QDir(testDir()).filePath(u"fehlt.adi"_s), links, rechts));
+  EXPECT_FALSE(d.tsadifdatei);
+  EXPECT_TRUE(links.isEmpty());
+  EXPECT_EQ(rechts.size(), 12);
+  ASSERT_EQ(presenter.messages.size(), 1);
+  EXPECT_EQ(presenter.messages[0].text, u"Datei existiert nicht"_s);
+}
+
+// The value of a field in one record.
+TEST_F(AdifImportTest, ValuesOfARecord) {
+  const QString satz =
+      u"<freq_rx:5>3.520 <FREQ:5>3.5250 <QSO_DATE_OFF:8>20240116 <qso_date:8>20240115 <TIME_ON:6>123456 "
+      "<CALL:3>f5abcde   <NAME:4>Jo\tn <DOK:3>B36 <X_DOK:3>C01 <SHORT:6>240115 <T4:4>0930 <EMPTY:0> <EOR>"_s;
+  const QStringList felder{u"CALL (CALL)"_s, u"QSO_DATE (QSO_DATE)"_s, u"TIME_ON (TIME_ON)"_s, u"FREQ (FREQ)"_s,
+                           u"MODE"_s, u"DOK (X_DOK)"_s, u"NAMEN (DOK)"_s};
+  struct Fall {
+    QString name;
+    QString vorgabe;
+    QString wert;
+    bool mitFeldern;
+  };
+  const Fall faelle[] = {
+      {u"FREQ"_s, {}, u"3.5250"_s, true},        // not FREQ_RX, which comes first
+      {u"QSO_DATE"_s, {}, u"15.01.24"_s, true},  // not QSO_DATE_OFF
+      {u"TIME_ON"_s, {}, u"12:34"_s, true},
+      {u"CALL"_s, {}, u"F5ABCDE"_s, true},       // longer than declared, in capitals
+      {u"name"_s, {}, u"JON"_s, true},            // not in the list: its own tag; no control characters
+      {u"MODE"_s, u"CW"_s, QString(), true},      // unassigned: empty, without the default
+      {u"DOK"_s, {}, u"C01"_s, true},             // the tag it is assigned
+      {u"dok"_s, {}, u"C01"_s, true},
+      {u"NAME"_s, {}, u"JON"_s, true},            // "NAMEN" is another field
+      {u"EMPTY"_s, u"ssb"_s, u"SSB"_s, true},     // empty value: the default
+      {u"MISSING"_s, u"x"_s, u"X"_s, false},
+      {QString(), u"x"_s, QString(), false},
+      {u"DOK"_s, {}, u"B36"_s, false},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(LeseADIFWert(satz, f.name, f.vorgabe, f.mitFeldern ? &felder : nullptr), f.wert) << f.name.toStdString();
+  // Dates and times of the other lengths.
+  const QStringList eigene{u"QSO_DATE (SHORT)"_s, u"TIME_ON (T4)"_s};
+  EXPECT_EQ(LeseADIFWert(satz, u"QSO_DATE"_s, {}, &eigene), u"15.01.24"_s);
+  EXPECT_EQ(LeseADIFWert(satz, u"TIME_ON"_s, {}, &eigene), u"09:30"_s);
+  // A long value is cut.
+  EXPECT_EQ(LeseADIFWert(u"<NAME:60>"_s + QString(60, u'a'), u"NAME"_s, {}, nullptr), QString(40, u'A'));
+}
+
+TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
+  TContestRec r;
+  r.ModeArray[1] = u"CW"_s;
+  r.ModeArray[2] = u"DIGITAL"_s;
+  r.BandArray[1] = u'b';
+  for (const auto& [mode, ok] : {std::pair{u"CW"_s, true}, {u"RTTY"_s, true}, {u"FT8"_s, true}, {u"SSB"_s, false}})
+    EXPECT_EQ(ModeErlaubt(r, mode, true), ok) << mode.toStdString();
+  EXPECT_TRUE(ModeErlaubt(r, u"SSB"_s, false));
+
+  struct Band {
+    QString band, freq;
+    bool ok;
+  };
+  for (const Band& b : {Band{{}, u"3.525"_s, true}, Band{{}, u"3,525"_s, true}, Band{u"80M"_s, {}, true},
+                        Band{u"80 m"_s, {}, true}, Band{u"40M"_s, u"7.010"_s, false}, Band{{}, {}, false},
+                        Band{u"40M"_s, u"3.525"_s, true}})
+    EXPECT_EQ(BandErlaubt(r, b.band, b.freq, true), b.ok) << b.band.toStdString() << " " << b.freq.toStdString();
+  EXPECT_TRUE(BandErlaubt(r, u"40M"_s, {}, false));
+
+  r.DatumVon = u"15.01.2024"_s;
+  r.zeitvon = u"10:00:00"_s;
+  r.Datumbis = u"16.01.2024"_s;
+  r.zeitbis = u"09:59:00"_s;
+  struct Zeit {
+    QString datum, zeit;
+    bool ok;
+  };
+  for (const Zeit& z : {Zeit{u"15.01.24"_s, u"10:00"_s, true}, Zeit{u"15.01.24"_s, u"09:59"_s, false},
+                        Zeit{u"16.01.24"_s, u"09:59"_s, true}, Zeit{u"16.01.24"_s, u"10:00"_s, false},
+                        Zeit{u"15.01.2024"_s, u"23:00"_s, true}, Zeit{u"17.01.24"_s, u"00:00"_s, false},
+                        Zeit{u"14.01.24"_s, u"23:00"_s, false}, Zeit{u""_s, u"12:00"_s, false}})
+    EXPECT_EQ(DatumZeitImZeitraum(r, z.datum, z.zeit, true), z.ok) << z.datum.toStdString() << " " << z.zeit.toStdString();
+  EXPECT_TRUE(DatumZeitImZeitraum(r, u"17.01.24"_s, u"00:00"_s, false));
+  r.Datumbis.clear();
+  EXPECT_FALSE(DatumZeitImZeitraum(r, u"15.01.24"_s, u"12:00"_s, true));
+  r.DatumVon.clear();
+  EXPECT_TRUE(DatumZeitImZeitraum(r, u"15.01.24"_s, u"12:00"_s, true));
+}
+
+TEST_F(AdifImportTest, ClosingMessage) {
+  EXPECT_EQ((AdifZaehler{8, 2, 0, 0, 0}).meldung(), u"8 Datensätze importiert\r\n2 Calls doppelt"_s);
+  EXPECT_EQ((AdifZaehler{1, 1, 2, 3, 4}).meldung(),
+            u"1 Datensätze importiert\r\n1 Calls doppelt\r\n2 fehlende oder falsche Bandangaben\r\n"
+            "3 fehlende oder falsche Modeangaben\r\n4 fehlende oder falsche Zeitangaben"_s);
+}
+
+// Records stored as typed contacts: their own date and time, serial
+// numbers, points and multipliers as if typed one by one; refused records
+// counted by reason; clock and call timer back as before.
+TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
+  TContestRec r = regeln(u"b"_s, {mt::dxcc});
+  r.ZweitRSTs = mt::serialOverLog;
+  r.ZweitRSTr = mt::serialOverLog;
+  r.ModeArray[2].clear();
+  r.Callbegrenzung = CallBand;
+  r.DatumVon = u"15.01.2024"_s;
+  r.zeitvon = u"10:00:00"_s;
+  r.Datumbis = u"15.01.2024"_s;
+  r.zeitbis = u"11:00:00"_s;
+  struct Kontakt {
+    QString call, datum, zeit, rstr2;
+  };
+  const Kontakt kontakte[] = {{u"F5ABC"_s, u"15.01.2024"_s, u"10:00"_s, u"012"_s},
+                              {u"G4ABC"_s, u"15.01.2024"_s, u"10:30"_s, u"007"_s},
+                              {u"F6XYZ"_s, u"15.01.2024"_s, u"11:00"_s, u"003"_s}};
+  // Typed one by one.
+  ContestLogModel& getippt = open(u'x', r);
+  for (const Kontakt& k : kontakte) {
+    getippt.setText(u"eDatumD"_s, k.datum);
+    getippt.setText(u"eZeitD"_s, k.zeit);
+    getippt.setText(u"eCall"_s, k.call);
+    getippt.setText(u"eRSTr2"_s, k.rstr2);
+    getippt.TimerCallChangeTimer();
+    ASSERT_TRUE(getippt.btnSpeichernaClick(true));
+  }
+  const QStringList erwartet = zeilen();
+  const auto summen = std::tuple{getippt.arrQSO[u'b'], getippt.arrMulties[u'b'], getippt.score, getippt.aktlfdnummer};
+  ASSERT_EQ(erwartet.size(), 3);
+  model.reset();
+
+  ContestLogModel& m = open(u'x', r);
+  m.c(u"timerzeit"_s).enabled = true;
+  m.MitTimerCallchange = true;
+  const QString adif =
+      u"<EOH>\n"
+      "<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:6>100000<MODE:2>CW<FREQ:5>3.525<RST_RCVD:3>599<SRX:2>12<EOR>\n"
+      "<CALL:5>G4ABC<QSO_DATE:8>20240115<TIME_ON:4>1030<MODE:2>CW<BAND:3>80m<RST_RCVD:3>599<SRX_STRING:1>7<EOR>"
+      "<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1040<MODE:2>CW<BAND:3>80M<EOR>\n"
+      "<CALL:5>DL1XX<QSO_DATE:8>20240115<TIME_ON:4>1041<MODE:3>SSB<BAND:3>80M<EOR>\n"
+      "<CALL:5>DL2XX<QSO_DATE:8>20240115<TIME_ON:4>1042<MODE:2>CW<BAND:3>40M<EOR>\n"
+      "<CALL:5>DL3XX<QSO_DATE:8>20240115<TIME_ON:4>1101<MODE:2>CW<BAND:3>80M<EOR>\n"
+      "<CALL:5>F6XYZ<QSO_DATE:8>20240115<TIME_ON:4>1100<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599003<EOR>\n"_s;
+  const QStringList felder = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const AdifZaehler z = importiereAdif(m, adifDatensaetze(adif), felder, true, true);
+  EXPECT_EQ(z.importiert, 3);
+  EXPECT_EQ(z.callfalsch, 1);
+  EXPECT_EQ(z.modefalsch, 1);
+  EXPECT_EQ(z.bandfalsch, 1);
+  EXPECT_EQ(z.zeitfalsch, 1);
+  EXPECT_EQ(zeilen(), erwartet);
+  EXPECT_EQ((std::tuple{m.arrQSO[u'b'], m.arrMulties[u'b'], m.score, m.aktlfdnummer}), summen);
+  EXPECT_TRUE(m.c(u"timerzeit"_s).enabled);
+  EXPECT_TRUE(m.MitTimerCallchange);
+
+  // With the checks off the same refused records pass but the duplicate.
+  model.reset();
+  ContestLogModel& ohne = open(u'x', r);
+  const AdifZaehler z2 = importiereAdif(ohne, adifDatensaetze(adif), felder, false, false);
+  EXPECT_EQ(z2.importiert, 6);
+  EXPECT_EQ(z2.callfalsch, 1);
+  EXPECT_EQ(z2.meldung(), u"6 Datensätze importiert\r\n1 Calls doppelt"_s);
+  // A record of another band without FREQ does not take the frequency of
+  // the contact before it.
+  EXPECT_TRUE(zeilen().filter(u"DL2XX"_s).value(0).startsWith(u"DL2XX | c | CW"_s)) << zeilen().join(u'\n').toStdString();
+}
+
+// The exchange of a record into the parts of the stored contact.
+TEST_F(AdifImportTest, ExchangeParts) {
+  TContestRec r = regeln(u"b"_s, {});
+  r.RST2caption = u"Nr"_s;
+  r.RST3caption = u"DOK"_s;
+  r.ZweitRSTr = mt::serialOverLog;
+  r.DrittRSTr = mt::dok;
+  r.ZweitRSTs = mt::serialOverLog;
+  r.DrittRSTs = mt::dok;
+  open(u'x', r);
+  const QStringList felder{u"RST_SENT (RST_SENT)"_s, u"RST_RCVD (RST_RCVD)"_s, u"SRX_STRING (SRX_STRING)"_s,
+                           u"DOK (DARC_DOK)"_s, u"Nr"_s};
+  struct Fall {
+    QString satz;
+    QStringList gesendet, empfangen;
+  };
+  const Fall faelle[] = {
+      {u"<CALL:5>F5ABC<RST_SENT:6>599001<RST_RCVD:3>599<SRX_STRING:4>12/A"_s, {u"599"_s, u"001"_s, u""_s},
+       {u"599"_s, u"012"_s, u"A"_s}},
+      {u"<CALL:5>G4ABC<RST_SENT:9>59912/B36<RST_RCVD:6>599004"_s, {u"599"_s, u"012"_s, u"B36"_s},
+       {u"599"_s, u"004"_s, u""_s}},
+      {u"<CALL:5>F6XYZ<RST_RCVD:3>579<DARC_DOK:3>C01"_s, {u"599"_s, u"003"_s, u""_s}, {u"579"_s, u""_s, u"C01"_s}},
+  };
+  int nr = 0;
+  for (const Fall& f : faelle) {
+    AdifZaehler z;
+    ImportEinQSOADIF(*model, u"<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + f.satz, false, false, z,
+                     felder);
+    ASSERT_EQ(z.importiert, 1) << f.satz.toStdString();
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    ASSERT_TRUE(geheZu(t, ++nr));
+    QString s1, s2, s3, s4;
+    TContLogAlle::ZerlegeRST(t.clRSTs(), s1, s2, s3, s4);
+    EXPECT_EQ((QStringList{s1, s2, s3}), f.gesendet) << f.satz.toStdString();
+    TContLogAlle::ZerlegeRST(t.clRSTr(), s1, s2, s3, s4);
+    EXPECT_EQ((QStringList{s1, s2, s3}), f.empfangen) << f.satz.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace qy::test

@@ -1,0 +1,179 @@
+// The ADIF import from the log window: the dialog opened by the window's
+// button, a file chosen, a tag dragged onto a field, the import started,
+// the contacts in the log and in the score, the closing message.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "contest/records/multi_typ.h"
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
+#include "platform/widgets/timer.h"
+#include "logwindow/window/adif_import_form.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/page_control.h"
+#include "tests/fixtures/prefix_fixture.h"
+#include "tests/fixtures/scripted_file_chooser.h"
+#include "tests/logwindow/log_window_fixture.h"
+
+namespace qy::test {
+namespace {
+
+class AdifImportWindowTest : public LogWindowTest {
+ protected:
+  AdifImportWindowTest() { EXPECT_TRUE(loadPrefixFixture()); }
+
+  QString datei(const QString& name, const QString& text) {
+    const QString pfad = QDir(home.path()).filePath(name);
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+    return pfad;
+  }
+  static QStringList eintraege(TListBox* liste) { return liste->Items()->toStringList(); }
+
+  QTemporaryDir home;
+  ScriptedChooser chooser;
+};
+
+TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
+  TContestRec r = einfacheRegeln(u'b', u"CW"_s);
+  r.RST2caption = u"DOK"_s;
+  r.ZweitRSTr = multiTyp::dok;
+  r.ZweitRSTs = multiTyp::serialOverLog;
+  r.MultiSet.include(multiTyp::dok);
+  r.Callbegrenzung = CallBand;
+  nummer = addHeader(u'x', [](TContestKopf& k) {
+    setShortText(k.Name, u"DOK-Contest"_s);
+    k.kqslw = 'N';
+  });
+  addExtras(nummer);
+  openLog(nummer);
+  module.rec = r;
+  TContestLogStd& w = oeffneFenster();
+  showForm(aufrufer.get());
+
+  const QString bekannt = datei(u"bekannt.adi"_s, u"<CALL:5>F5ABC<MODE:2>CW<EOR>\n"_s);
+  const QString adif = datei(u"fremd.ADIF"_s,
+                             u"Export\n<EOH>\n"
+                             "<call:5>dl1aa <qso_date:8>20240115 <time_on:4>1000 <mode:2>CW <band:3>80m "
+                             "<x_dok:3>b36 <comment:4>test <eor>\n"
+                             "<CALL:5>DL2BB<QSO_DATE:8>20240115<TIME_ON:4>1005<MODE:2>CW<FREQ:5>3.525<X_DOK:3>C01<EOR>"
+                             "<CALL:5>DL3CC<QSO_DATE:8>20240115<TIME_ON:4>1010<MODE:2>CW<BAND:3>80M<X_DOK:3>B36<EOR>\n"
+                             "<CALL:5>DL1AA<QSO_DATE:8>20240115<TIME_ON:4>1015<MODE:2>CW<BAND:3>80M<X_DOK:3>B36<EOR>\n"_s);
+
+  zeigeModal([&] {
+    int zeilenVorher = -1;
+    whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
+      EXPECT_EQ(d->Caption(), u"ADIF-Import"_s);
+      EXPECT_EQ(d->ClientWidth(), 521);
+      EXPECT_EQ(d->ClientHeight(), 426);
+      EXPECT_EQ(d->btndatei->Caption(), u"ADIF-Datei auswählen"_s);
+      EXPECT_TRUE(d->btndatei->Visible());
+      EXPECT_EQ(d->TabSheet1->Caption(), u"Feldzuordnung"_s);
+      EXPECT_EQ(eintraege(d->ListeRechtsLB),
+                (QStringList{u"CALL"_s, u"QSO_DATE"_s, u"TIME_ON"_s, u"RST_SENT"_s, u"RST_RCVD"_s, u"BAND"_s,
+                             u"FREQ"_s, u"MODE"_s, u"DOK"_s, u"SRX"_s, u"SRX_STRING"_s, u"STX"_s, u"STX_STRING"_s}));
+      EXPECT_FALSE(d->btnimportstart->Enabled());
+
+      // A file whose tags all find their fields.
+      chooser.answer = bekannt;
+      click(d->btndatei);
+      ASSERT_EQ(chooser.fileRequests.size(), 1);
+      EXPECT_TRUE(chooser.fileRequests[0].filter.contains(u"*.ADIF"_s));
+      EXPECT_TRUE(chooser.fileRequests[0].filter.contains(u"*.adif"_s));
+      ASSERT_FALSE(presenter.messages.isEmpty());
+      EXPECT_EQ(presenter.messages.last().caption, u"Conteste"_s);
+      EXPECT_EQ(presenter.messages.last().ueberschrift, u"Import"_s);
+      EXPECT_EQ(presenter.messages.last().text, u"Alle Felder zugeordnet"_s);
+      presenter.messages.clear();
+
+      // The file to import: its own DOK tag is left for the operator.
+      chooser.answer = adif;
+      click(d->btndatei);
+      EXPECT_TRUE(presenter.messages.isEmpty());
+      EXPECT_TRUE(d->btnimportstart->Enabled());
+      EXPECT_EQ(eintraege(d->ListeLinks), QStringList{u"X_DOK"_s});
+      EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(0), u"CALL (CALL)"_s);
+      EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(8), u"DOK"_s);
+
+      // Dropped below the last field: nothing changes.
+      const QStringList vorher = eintraege(d->ListeRechtsLB);
+      const QRect letzter = d->ListeRechtsLB->ItemRect(d->ListeRechtsLB->Count() - 1);
+      ASSERT_LT(letzter.bottom() + 2, d->ListeRechtsLB->ClientHeight()) << "no room below the last field";
+      drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB,
+           QPoint(letzter.center().x(), (letzter.bottom() + d->ListeRechtsLB->ClientHeight()) / 2));
+      EXPECT_EQ(eintraege(d->ListeRechtsLB), vorher);
+      EXPECT_EQ(eintraege(d->ListeLinks), QStringList{u"X_DOK"_s});
+      // Dropped onto an assigned field: nothing changes either.
+      drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB,
+           d->ListeRechtsLB->ItemRect(0).center());
+      EXPECT_EQ(eintraege(d->ListeRechtsLB), vorher);
+      // Onto the DOK field.
+      d->ListeRechtsLB->SetTopIndex(0);
+      drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB,
+           d->ListeRechtsLB->ItemRect(8).center());
+      EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(8), u"DOK (X_DOK)"_s);
+      EXPECT_TRUE(eintraege(d->ListeLinks).isEmpty());
+      click(d->checkkeincheckModeBand);
+      click(d->checkkeincheckDatumZeit);
+      saveScreen(d, u"adif_import_dialog"_s);
+      zeilenVorher = TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs();
+      click(d->btnimportstart);
+    });
+    w.model().c(u"timerzeit"_s).enabled = true;
+    click(w.btnadifimport);
+    EXPECT_EQ(pendingModalWaits(), 0);
+    EXPECT_EQ(zeilenVorher, 0);
+
+    // Three contacts stored, the repeated call refused.
+    ASSERT_FALSE(presenter.messages.isEmpty());
+    EXPECT_EQ(presenter.messages.last().text, u"3 Datensätze importiert\r\n1 Calls doppelt"_s);
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    EXPECT_EQ(t.UsedRecs(), 3);
+    QStringList doks;
+    for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
+      doks << t.clCALL() + u' ' + t.clRSTr() + u' ' + t.clDOK().trimmed() + u' ' + oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s);
+    EXPECT_EQ(doks, (QStringList{u"DL1AA 599B36 B36 10:00"_s, u"DL2BB 599C01 C01 10:05"_s, u"DL3CC 599B36 B36 10:10"_s}));
+    EXPECT_EQ(w.model().arrQSO[u'b'], 3);
+    EXPECT_EQ(w.model().arrMulties[u'b'], 2);
+    EXPECT_EQ(ctl(u"ltotalqso"_s)->Caption(), u"3 QSO"_s);
+    EXPECT_TRUE(w.model().c(u"timerzeit"_s).enabled);
+    EXPECT_TRUE(dynamic_cast<TTimer*>(w.FindComponent(u"timerzeit"_s))->Enabled());
+    saveScreen(&w, u"adif_import_log_window"_s);
+
+    // Cancelled: nothing imported, no message.
+    presenter.messages.clear();
+    whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) { click(d->BitBtn1); });
+    click(w.btnadifimport);
+    EXPECT_TRUE(presenter.messages.isEmpty());
+    EXPECT_EQ(TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(), 3);
+    click(ctl(u"MenueBeenden"_s));
+  });
+}
+
+// A file preset by the import of a log file is read as the dialog opens;
+// the file button is hidden and "Start" waits for a tag dropped on a field.
+TEST_F(AdifImportWindowTest, APresetFileIsReadAtOnce) {
+  TContestRec r = einfacheRegeln(u'b', u"CW"_s);
+  r.RST2caption = u"DOK"_s;
+  open(u'x', r);
+  module.importName = datei(u"log.adi"_s, u"<CALL:5>F5ABC<X_DOK:3>B36<EOR>"_s);
+  TContestAdifimportCtrl ctrl(Application, r);
+  whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
+    EXPECT_FALSE(d->btndatei->Visible());
+    EXPECT_EQ(eintraege(d->ListeLinks), QStringList{u"X_DOK"_s});
+    EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(0), u"CALL (CALL)"_s);
+    EXPECT_FALSE(d->btnimportstart->Enabled());
+    drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB, d->ListeRechtsLB->ItemRect(8).center());
+    EXPECT_TRUE(d->btnimportstart->Enabled());
+    click(d->btnimportstart);
+  });
+  ASSERT_TRUE(ctrl.Execute());
+  EXPECT_EQ(ctrl.tsadiffelder.value(8), u"DOK (X_DOK)"_s);
+  EXPECT_EQ(ctrl.tsadifdatei->size(), 1);
+}
+
+}  // namespace
+}  // namespace qy::test
