@@ -123,8 +123,11 @@ bool TvqBrowPanel::MitMaxButton() const {
 
 void TvqBrowPanel::rebind(bool keinTestbrlayout) {
   if (!PBrowser || !dbFeld) return;
-  InitBrowser(BrowID, dbFeld, PBrowser->KeyNr, false, PBrowser->LowKey_, PBrowser->HighKey_, MitSuche,
-              GetSkalForm(), false, MitMax, MitHochrunter, keinTestbrlayout);
+  // Copies: binding replaces the page engine that holds the keys.
+  const TKeyStr lowKey = PBrowser->LowKey_;
+  const TKeyStr highKey = PBrowser->HighKey_;
+  InitBrowser(BrowID, dbFeld, PBrowser->KeyNr, false, lowKey, highKey, MitSuche, GetSkalForm(), false, MitMax,
+              MitHochrunter, keinTestbrlayout);
 }
 
 void TvqBrowPanel::ChangebrLayout(enumbrLayoutInhalt neu, int Editmodus, int aid, bool keinTestbrlayout) {
