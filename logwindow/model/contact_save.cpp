@@ -224,7 +224,10 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
   // record, whatever ran before.
   CheckMulti();
   TdbContest& q = *dbContestQSO;
-  TdbContest getippt(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+  if (!dbContestGetippt)
+    dbContestGetippt = std::make_unique<TdbContest>(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+  TdbContest& getippt = *dbContestGetippt;
+  getippt.Clear();
   getippt.copyFrom(&q, eDBcopyPrim, eDBAddStd);
   const auto nummern = std::tuple{aktlfdnummer, aktnraufband, aktnraufmode};
 
@@ -276,7 +279,8 @@ void ContestLogModel::aktualisiereCallDatenbank() {
   if (q.clCALL().size() <= 2) return;
   const QChar typ = GetTyp();
   const QString basis = oPrefix->CallAusCall(q.clCALL(), false, nullptr);
-  TdbCall cb(eCallCB);
+  if (!dbCallCB) dbCallCB = std::make_unique<TdbCall>(eCallCB);
+  TdbCall& cb = *dbCallCB;
   if (!cb.FindeCall(basis)) {
     cb.Clear();
     cb.SetCall(basis);

@@ -6,6 +6,7 @@
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "logwindow/model/contest_log_model.h"
+#include "refdata/callbook/call_lookup.h"
 #include "refdata/prefix/db_prefix.h"
 #include "settings/setups.h"
 
@@ -34,6 +35,7 @@ void ContestLogModel::FormCreate(int desktopHeight) {
   dbContestQSO = std::make_unique<TdbContest>(qsoTyp, k.Nummer, eTreiberSQLite);
   dbContestTempIntern = std::make_unique<TdbContest>(qsoTyp, k.Nummer, eTreiberSQLite);
   dbPrefixTempIntern = std::make_unique<TdbPrefix>(ePrefix, eTreiberSQLite);
+  dbContestGetippt.reset();
   contlogalle = std::make_unique<TContLogAlle>(qsoTyp, k.Nummer);
 
   AltDatum = -1;
@@ -179,6 +181,8 @@ void ContestLogModel::PreFormDestroy() {
   dbContestTempinternCheckMulti.reset();
   dbContestTempinternMultiPlus.reset();
   dbPrefixTempIntern.reset();
+  dbContestGetippt.reset();
+  dbCallCB.reset();
 }
 
 }  // namespace qy

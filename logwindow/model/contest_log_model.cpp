@@ -9,6 +9,7 @@
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "foundation/program_hooks.h"
+#include "refdata/callbook/call_lookup.h"
 #include "refdata/prefix/db_prefix.h"
 #include "settings/setups.h"
 

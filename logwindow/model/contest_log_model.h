@@ -33,6 +33,7 @@
 #include "foundation/records/one_based_array.h"
 
 class TContLogAlle;
+class TdbCall;
 class TdbContest;
 class TdbPrefix;
 
@@ -383,6 +384,10 @@ class ContestLogModel {
   std::unique_ptr<TdbContest> dbContestTempinternCheckMulti;
   std::unique_ptr<TdbContest> dbContestTempinternMultiPlus;
   std::unique_ptr<TdbPrefix> dbPrefixTempIntern;
+  // Kept from one save to the next, so that a save opens no table: the
+  // typed contact held for a failed save, and the call database.
+  std::unique_ptr<TdbContest> dbContestGetippt;
+  std::unique_ptr<TdbCall> dbCallCB;
   // Held by the log list's controller once that is built;
   // until then the model keeps it.
   std::unique_ptr<TContLogAlle> contlogalle;

@@ -212,6 +212,9 @@ const QVariant& SqlQuery::valueAt(int row, int field) const {
 QString SqlQuery::text(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return QString();
   switch (value.typeId()) {
+    case QMetaType::QString:
+      // Most cells are text: shared as held, without the conversion road.
+      return *static_cast<const QString*>(value.constData());
     case QMetaType::LongLong:
       return QString::number(value.toLongLong());
     case QMetaType::Double:
