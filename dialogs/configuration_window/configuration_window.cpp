@@ -420,6 +420,16 @@ TdbContest& ConfigurationWindow::kopfTab() const {
   return qy::Hook<qy::ContestModuleAccess>::installed()->aktdbContestKopf();
 }
 
+bool ConfigurationWindow::Uebernommen(bool vonDruck, bool vonStart) {
+  wie = 1;
+  if (vonStart)
+    SetModalResult(mrOk);
+  else if (!vonDruck)
+    SetModalResult(mrYes);
+  RegelnNeuLaden();
+  return true;
+}
+
 void ConfigurationWindow::RegelnNeuLaden() {
   oContestFkt->InitContestRec(rules(), kopfTab(), Ctrl->contesttyp, true, 1);
   ZeigeBandSpalten();

@@ -205,6 +205,10 @@ class ConfigurationWindow : public TvqForm {
   TdbContest& kopfTab() const;
   // The rule reload of the header table (storing a numbered header).
   void RegelnNeuLaden();
+  // What both layouts do once the values are taken: closes with OK after
+  // "Contest starten", with Yes unless the print menu asked, and reloads the
+  // rules. True.
+  bool Uebernommen(bool vonDruck, bool vonStart);
   int GetTeilnahmeart() const;
   void SetTeilnahmeart(int tag);
   // A disabled Cabrillo entry loses its recommendation too.

@@ -186,11 +186,5 @@ bool TEingContestStdForm::acceptStep(bool pruefen, bool vonDruck, bool vonStart)
       }
     }
   }
-  wie = 1;
-  if (vonStart)
-    SetModalResult(mrOk);
-  else if (!vonDruck)
-    SetModalResult(mrYes);
-  RegelnNeuLaden();
-  return true;
+  return Uebernommen(vonDruck, vonStart);
 }

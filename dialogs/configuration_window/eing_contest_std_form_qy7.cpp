@@ -25,11 +25,5 @@ bool TEingContestStdFormQY7::PruefeUndUebernimm(bool pruefen, bool vonDruck, boo
       return false;
     }
   }
-  wie = 1;
-  if (vonStart)
-    SetModalResult(mrOk);
-  else if (!vonDruck)
-    SetModalResult(mrYes);
-  RegelnNeuLaden();
-  return true;
+  return Uebernommen(vonDruck, vonStart);
 }
