@@ -1,6 +1,7 @@
 // Painting of the SQL list view: preparing a panel, its background by
 // state, texts in columns, the short list and thumbnails, and the header.
 
+#include <QRegularExpression>
 #include <cmath>
 
 #include "browser/vqbrow_dbliste.h"
@@ -242,14 +243,18 @@ void TvqBrowDBListeCtrl::BrowListeOnPaintPanel(TDBCtrlGrid*, int Index) {
   }
   if (!PaintPanelVorTextout(aref, selected, markcolor, brect, 0, Index)) return;
   if (owner->brLayout == ebrLayoutIcons) {
-    // A thumbnail: the row text in the middle of its picture frame.
+    // A thumbnail: the row's cells, one per line, in the middle of its
+    // picture frame; the cells' width marks ("[8]") are not shown.
     TCanvas* c = DBControl->Canvas();
     if (selected) {
       c->Brush()->SetColor(markcolor);
       c->FillRect(brect);
+      c->Font()->SetColor(clWhite);
     }
+    static const QRegularExpression widthMark(QStringLiteral("\\[\\d*\\]"));
+    const QString lines = row.replace(widthMark, QStringLiteral("\n")).trimmed();
     QRect r = brect.adjusted(4, 4, -4, -4);
-    c->TextRect(r, row, TTextFormat(tfCenter | tfVerticalCenter | tfWordBreak | tfNoPrefix));
+    c->TextRect(r, lines, TTextFormat(tfCenter | tfVerticalCenter | tfWordBreak | tfNoPrefix));
     return;
   }
   QStringList parts;
