@@ -214,6 +214,35 @@ TEST_F(QsoEditWindowTest, FrequencyAndBandFollowEachOther) {
   EXPECT_DOUBLE_EQ(stored().clfreq(), 14.2);
 }
 
+// A name or QTH carried in an exchange part has no field of its own and
+// is stored from that part; received parts the log window does not use
+// are locked.
+TEST_F(QsoEditWindowTest, NameAndQthFromTheExchangeAndLockedParts) {
+  oeffne(u'x', {mt::dxcc});
+  module.rec.ZweitRSTr = mt::name;
+  module.rec.DrittRSTr = mt::qth;
+  whenFormShows<Form>([&](Form* f) {
+    EXPECT_FALSE(f->eName->Visible());
+    EXPECT_FALSE(f->Label4->Visible());
+    EXPECT_FALSE(f->eQTH->Visible());
+    EXPECT_TRUE(f->eRSTr2->Enabled());
+    EXPECT_TRUE(f->eRSTr3->Enabled());
+    EXPECT_FALSE(f->eRSTr4->Enabled());
+    EXPECT_EQ(f->eRSTr4->Color(), clBtnFace);
+    focus(f->eRSTr2);
+    f->eRSTr2->SelectAll();
+    typeText(f->eRSTr2, u"JEAN"_s);
+    focus(f->eRSTr3);
+    typeText(f->eRSTr3, u"PARIS"_s);
+    pressKey(f, Qt::Key_Escape);
+  });
+  ctrl = std::make_unique<TContestEingabeStd2Ctrl>(*qsos, true, true, false, *log, punkte);
+  ASSERT_TRUE(ctrl->Execute());
+  EXPECT_EQ(stored().clName(), u"JEAN"_s);
+  EXPECT_EQ(stored().clQTH(), u"PARIS"_s);
+  EXPECT_EQ(stored().clRSTr(), u"579JEAN/PARIS"_s);
+}
+
 struct PickG : PrefixPick {
   QString HoleDXCC() override { return picks++ ? QString() : u"G"_s; }
   int picks = 0;
