@@ -5,6 +5,7 @@
 #include "dialogs/configuration/configuration_form.h"
 #include "dialogs/configuration_window/eing_contest_std_form.h"
 #include "dialogs/configuration_window/eing_contest_std_form_qy7.h"
+#include "dialogs/qso_edit_window/qso_edit_windows.h"
 #include "foundation/forms/layout_access.h"
 #include "platform/widgets/application.h"
 
@@ -45,8 +46,14 @@ class WindowFormFactory : public ConfigurationFormFactory {
 
 WindowFormFactory windowFormFactory;
 
-void startDialogs() { Hook<ConfigurationFormFactory>::install(&windowFormFactory); }
-void stopDialogs() { Hook<ConfigurationFormFactory>::install(nullptr); }
+void startDialogs() {
+  Hook<ConfigurationFormFactory>::install(&windowFormFactory);
+  startQsoEditWindows();
+}
+void stopDialogs() {
+  stopQsoEditWindows();
+  Hook<ConfigurationFormFactory>::install(nullptr);
+}
 
 }  // namespace
 
