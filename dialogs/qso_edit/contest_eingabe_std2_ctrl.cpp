@@ -69,7 +69,11 @@ bool TContestEingabeStd2Ctrl::Execute() {
   }
   FreigebenDatenRec(R);
   form.reset();
-  if (!stored) dosetze = false;
+  if (!stored) {
+    dosetze = false;
+    // The caller's table object shows the contact as it is stored again.
+    dbQSO.reload_(true, true, true);
+  }
   return stored;
 }
 

@@ -87,8 +87,15 @@ void TContestEingabeStd2Ctrl::InitDatenRec(TContestEingabeStd2CtrlRec& R) {
     if (!m.isEmpty()) R.mode_ts.append(m);
   for (QChar b : rec.BandArray)
     if (!b.isNull()) R.band_ts.append(oBaender->Code2BandName(b, false));
-  R.mode_i = std::max<qsizetype>(0, R.mode_ts.lastIndexOf(dbQSO.clMode()));
-  R.band_i = std::max<qsizetype>(0, R.band_ts.lastIndexOf(oBaender->Code2BandName(dbQSO.clBandcode(), false)));
+  // A contact on a band or in a mode the contest does not list (an
+  // imported one) keeps it: its entry joins the list, so that closing the
+  // dialog does not move the contact to the first entry.
+  const auto index = [](QStringList& list, const QString& wert) {
+    if (!wert.isEmpty() && !list.contains(wert)) list.append(wert);
+    return int(std::max<qsizetype>(0, list.lastIndexOf(wert)));
+  };
+  R.mode_i = index(R.mode_ts, dbQSO.clMode());
+  R.band_i = dbQSO.clBandcode().isNull() ? 0 : index(R.band_ts, oBaender->Code2BandName(dbQSO.clBandcode(), false));
 
   R.eDatum_s = oDates->DateToDateString(dbQSO.clDatum(), DefaultDatePicture);
   R.ezeit_s = oDates->TimeToTimeString(dbQSO.clZeit(), u"hh:mm"_s);

@@ -79,18 +79,6 @@ TContestEingabeStd2Form::TContestEingabeStd2Form(TComponent* AOwner, TContestEin
   eqslr = edit("eqslr", 140, top(5), 24, 1, true);
   lemulti = label("lemulti", 214, top(5) + 4, u"Präfix"_s);
   eMulti = edit("eMulti", 258, top(5), 80, 6, true);
-  btnHoleDXCC = build<TvqBitBtn>(this, u"btnHoleDXCC"_s, this, {342, top(5), 22, 22});
-  TBitmap glyph;
-  glyph.Assign(qy::resourceBitmap(u"VQBAUSWAHL"_s));
-  btnHoleDXCC->SetGlyph(glyph);
-  btnHoleDXCC->SetNumGlyphs(1);
-  btnHoleDXCC->SetLayout(blGlyphLeft);
-  btnHoleDXCC->SetMargin(-1);
-  btnHoleDXCC->SetCaption(QString());
-  btnHoleDXCC->SetCursor(crHandPoint);
-  btnHoleDXCC->SetTabStop(false);
-  btnHoleDXCC->SetHint(u"DXCC aus der DXCC-Liste auswählen"_s);
-  btnHoleDXCC->SetShowHint(true);
   Label4 = label("Label4", kLabel, top(6) + 4, u"Name"_s);
   eName = edit("eName", kCol1, top(6), 324, 25, false);
   Label5 = label("Label5", kLabel, top(7) + 4, u"QTH"_s);
@@ -104,6 +92,20 @@ TContestEingabeStd2Form::TContestEingabeStd2Form(TComponent* AOwner, TContestEin
   eRSTr4 = edit("eRSTr4", 362, top(2), 120, 21, true);
   emode = edit("emode", kCol1, top(3), 110, 10, true);
   emode->SetVisible(false);
+  // The DXCC button stands beside the multiplier field, outside the tab
+  // order.
+  btnHoleDXCC = build<TvqBitBtn>(this, u"btnHoleDXCC"_s, this, {342, top(5), 22, 22});
+  TBitmap glyph;
+  glyph.Assign(qy::resourceBitmap(u"VQBAUSWAHL"_s));
+  btnHoleDXCC->SetGlyph(glyph);
+  btnHoleDXCC->SetNumGlyphs(1);
+  btnHoleDXCC->SetLayout(blGlyphLeft);
+  btnHoleDXCC->SetMargin(-1);
+  btnHoleDXCC->SetCaption(QString());
+  btnHoleDXCC->SetCursor(crHandPoint);
+  btnHoleDXCC->SetTabStop(false);
+  btnHoleDXCC->SetHint(u"DXCC aus der DXCC-Liste auswählen"_s);
+  btnHoleDXCC->SetShowHint(true);
   SetClientWidth(492);
   SetClientHeight(top(9) + 38);
 

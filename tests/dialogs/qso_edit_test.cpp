@@ -329,15 +329,29 @@ TEST_F(QsoEditTest, AChangedCallLosesItsDuplicateMark) {
 // and tells the operator; the stored contact stays as it was.
 TEST_F(QsoEditTest, AFailedStoreAnswersFalse) {
   openLog(u'x', kinds(0, 0, 0, {mt::prefix}), {});
-  EXPECT_FALSE(run([](TContestEingabeStd2CtrlRec& R) {
-    R.eCall_s = u"G3ABC"_s;
-    throw std::runtime_error("disk full");
-  }));
+  punkte = [](const TContestRec&, TdbContest*, TdbContest*, TdbPrefix*, TdbPrefix*, TdbPrefix*,
+              TdbPrefix*) -> std::int32_t { throw std::runtime_error("disk full"); };
+  EXPECT_FALSE(run([](TContestEingabeStd2CtrlRec& R) { R.eCall_s = u"G3ABC"_s; }));
   EXPECT_FALSE(ctrl->dosetze);
   ASSERT_EQ(presenter.messages.size(), 1);
   EXPECT_EQ(presenter.messages[0].kind, MessageRequest::Kind::Error);
   EXPECT_TRUE(presenter.messages[0].text.contains(u"disk full"_s));
   EXPECT_EQ(stored().clCALL(), u"F5ABC"_s);
+  EXPECT_EQ(qsos->clCALL(), u"F5ABC"_s);
+}
+
+// A contact on a band and in a mode the contest does not list keeps both
+// when it is stored unchanged.
+TEST_F(QsoEditTest, AnUnlistedBandAndModeAreKept) {
+  openLog(u'x', kinds(0, 0, 0), [](TdbContest& q) {
+    q.setclBandcode(u'a');
+    q.setclMode(u"RTTY"_s);
+  });
+  ASSERT_TRUE(run());
+  EXPECT_EQ(form.shown.band_ts.last(), oBaender->Code2BandName(u'a', false));
+  EXPECT_EQ(form.shown.mode_ts.last(), u"RTTY"_s);
+  EXPECT_EQ(stored().clBandcode(), u'a');
+  EXPECT_EQ(stored().clMode(), u"RTTY"_s);
 }
 
 TEST_F(QsoEditTest, WithoutAWindowNothingIsStored) {

@@ -168,6 +168,11 @@ TEST_F(QsoEditWindowTest, ReturnMovesToTheNextFieldAndWraps) {
         {f->eRSTs4, f->eRSTr4},
         {f->eRSTr4, f->eCall},  // the free mode edit is hidden
     };
+    const QList<TWinControl*> tabFolge{f->eCall,  f->eCall2,    f->eRSTs1,    f->eRSTs2, f->eRSTs3, f->eRSTr1,
+                                       f->eRSTr2, f->eRSTr3,    f->combomode, f->comboband, f->eDatum, f->ezeit,
+                                       f->eQSLw,  f->eqslr,     f->eMulti,    f->eName,  f->eQTH,   f->eFreq,
+                                       f->BitBtn1, f->eRSTs4,   f->eRSTr4,    f->emode};
+    for (int i = 0; i < tabFolge.size(); ++i) EXPECT_EQ(tabFolge[i]->TabOrder(), i) << tabFolge[i]->Name().toStdString();
     for (const auto& s : schritte) {
       SCOPED_TRACE(s.from->Name().toStdString());
       focus(s.from);
