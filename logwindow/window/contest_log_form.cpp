@@ -89,6 +89,7 @@ void TContestLogStd::baueFormular() {
   menueFeldauswahlLive = item(u"menueFeldauswahlLive"_s, u"Live-Eingabe"_s);
   menueFeldauswahlNachtrag = item(u"menueFeldauswahlNachtrag"_s, u"Nachtrag von QSOs"_s);
   menueFeldauswahlManuell = item(u"menueFeldauswahlManuell"_s, u"Meine Voreinstellungen"_s);
+  baueSeitenteile();
 }
 
 void TContestLogStd::baueLinkeSpalte() {
