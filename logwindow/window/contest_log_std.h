@@ -216,6 +216,8 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void verbindeLayout();
   // Puts both right splitters back to the left edges of their panels.
   void setzeRechteSplitter();
+  // One step of the size buttons, larger or smaller.
+  void schriftSchritt(bool groesser);
   // Suspends painting of the client panel unless it is already suspended;
   // whether this call did.
   bool sperreZeichnen();

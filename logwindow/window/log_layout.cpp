@@ -189,18 +189,14 @@ void TContestLogStd::EinstellungenAnwenden(bool increate) {
   imModell([this] { model_->AktualisiereMultiesUndPunkteImEditor(true); });
 }
 
-void TContestLogStd::btnSchriftgrossClick(TObject*) {
-  speicherLogSpalten();
-  ToSetupLayout layout = *oSetups->getLayout();
-  qy::stepQuickScale(layout, true);
-  oSetups->setLayout(layout);
-  ScaleCont();
-}
+void TContestLogStd::btnSchriftgrossClick(TObject*) { schriftSchritt(true); }
 
-void TContestLogStd::btnSchriftkleinClick(TObject*) {
+void TContestLogStd::btnSchriftkleinClick(TObject*) { schriftSchritt(false); }
+
+void TContestLogStd::schriftSchritt(bool groesser) {
   speicherLogSpalten();
   ToSetupLayout layout = *oSetups->getLayout();
-  qy::stepQuickScale(layout, false);
+  qy::stepQuickScale(layout, groesser);
   oSetups->setLayout(layout);
   ScaleCont();
 }

@@ -8,6 +8,7 @@
 #include "controls/edits/vqedit.h"
 #include "controls/panels/vqpanel.h"
 #include "logwindow/window/contest_log_std.h"
+#include "logwindow/window/form_parts.h"
 #include "platform/widgets/builder.h"
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/label.h"
@@ -19,21 +20,6 @@ using namespace Qt::StringLiterals;
 using qy::build;
 
 namespace {
-
-TvqPanel* seitenPanel(TComponent* owner, const QString& name, TWinControl* parent, const QRect& r, TAlign align) {
-  auto* p = build<TvqPanel>(owner, name, parent, r, align);
-  p->SetBevelOuter(bvNone);
-  p->SetParentColor(true);
-  p->SetShadow(false);
-  return p;
-}
-
-TvqBitBtn* seitenKnopf(TComponent* owner, const QString& name, TWinControl* parent, const QRect& r, TAlign align,
-                       const QString& caption) {
-  auto* b = build<TvqBitBtn>(owner, name, parent, r, align, caption);
-  b->SetTabStop(false);
-  return b;
-}
 
 TSplitter* splitter(TComponent* owner, const QString& name, TWinControl* parent, int left, TAlign align, int rand) {
   auto* s = build<TSplitter>(owner, name, parent, {left, 0, 10, 0}, align);
@@ -70,7 +56,7 @@ void TContestLogStd::baueSeitenteile() {
   for (const QChar x : {u'a', u'b'}) {
     auto* schrift = dynamic_cast<TControl*>(FindComponent(u"panelSchriftgroesse"_s + x));
     schrift->SetWidth(90);
-    seitenKnopf(this, u"btnSchrifteinstellung"_s + x, static_cast<TWinControl*>(schrift), {60, 0, 28, 0}, alLeft,
+    qy::formKnopf(this, u"btnSchrifteinstellung"_s + x, static_cast<TWinControl*>(schrift), {60, 0, 28, 0}, alLeft,
                 u"..."_s);
   }
   splitterrechts = splitter(this, u"splitterrechts"_s, pFormContlogStd, -10, alRight, 0);
@@ -79,46 +65,46 @@ void TContestLogStd::baueSeitenteile() {
   // splitter on its left side.
   SplitterStatistik = splitter(this, u"SplitterStatistik"_s, panelLog, -10, alRight, 15);
   SplitterKarte = splitter(this, u"SplitterKarte"_s, panelLog, -300, alRight, 15);
-  seitenPanel(this, u"panelKarte"_s, paneluntenrechtsKarte, QRect(), alClient);
-  auto* zoom = seitenPanel(this, u"pcontestkartezoom"_s, paneluntenrechtsKarte, {0, 0, 60, 24}, alNone);
-  seitenKnopf(this, u"btnKarteZoomPlus"_s, zoom, {0, 0, 30, 24}, alLeft, u"+"_s);
-  seitenKnopf(this, u"btnKarteZoomMinus"_s, zoom, {30, 0, 30, 24}, alLeft, u"-"_s);
-  seitenKnopf(this, u"btnKarteMenue_"_s, paneluntenrechtsKarte, {0, 0, 30, 24}, alNone, u"≡"_s);
-  seitenPanel(this, u"panelStatistik"_s, paneluntenrechtsStat, QRect(), alClient);
-  auto* statKopf = seitenPanel(this, u"panelStatistikKopf"_s, paneluntenrechtsStat, {0, 0, 0, 26}, alTop);
+  qy::formPanel(this, u"panelKarte"_s, paneluntenrechtsKarte, QRect(), alClient);
+  auto* zoom = qy::formPanel(this, u"pcontestkartezoom"_s, paneluntenrechtsKarte, {0, 0, 60, 24}, alNone);
+  qy::formKnopf(this, u"btnKarteZoomPlus"_s, zoom, {0, 0, 30, 24}, alLeft, u"+"_s);
+  qy::formKnopf(this, u"btnKarteZoomMinus"_s, zoom, {30, 0, 30, 24}, alLeft, u"-"_s);
+  qy::formKnopf(this, u"btnKarteMenue_"_s, paneluntenrechtsKarte, {0, 0, 30, 24}, alNone, u"≡"_s);
+  qy::formPanel(this, u"panelStatistik"_s, paneluntenrechtsStat, QRect(), alClient);
+  auto* statKopf = qy::formPanel(this, u"panelStatistikKopf"_s, paneluntenrechtsStat, {0, 0, 0, 26}, alTop);
   build<TCheckBox>(this, u"CheckBoxStatistik"_s, statKopf, {4, 2, 200, 22}, u"Hauptlog-Statistik anzeigen"_s);
-  seitenKnopf(this, u"btnStatistikMenue"_s, statKopf, {0, 0, 30, 0}, alRight, u"≡"_s)
+  qy::formKnopf(this, u"btnStatistikMenue"_s, statKopf, {0, 0, 30, 0}, alRight, u"≡"_s)
       ->SetHint(u"Einstellungen für Statistik"_s);
 
   // The cluster beside the log: its spot list and its text line.
   SplitterDXAlarm = splitter(this, u"SplitterDXAlarm"_s, paneluntenlinks, 250, alLeft, 0);
-  auto* clustertext = seitenPanel(this, u"panelclustertext"_s, panelCluster, {0, 0, 0, 30}, alBottom);
+  auto* clustertext = qy::formPanel(this, u"panelclustertext"_s, panelCluster, {0, 0, 0, 30}, alBottom);
   build<TLabel>(this, u"Label127"_s, clustertext, {0, 0, 90, 0}, alLeft, u"Eingabe Text:"_s)->SetLayout(tlCenter);
-  seitenKnopf(this, u"btnClustertextsenden"_s, clustertext, {0, 0, 80, 0}, alRight, u"absenden"_s);
+  qy::formKnopf(this, u"btnClustertextsenden"_s, clustertext, {0, 0, 80, 0}, alRight, u"absenden"_s);
   build<TvqEdit>(this, u"eclustertext"_s, clustertext, QRect(), alClient);
-  auto* hint = seitenPanel(this, u"panelHintClustershape"_s, paneluntenlinks, {20, 20, 200, 40}, alNone);
+  auto* hint = qy::formPanel(this, u"panelHintClustershape"_s, paneluntenlinks, {20, 20, 200, 40}, alNone);
   hint->SetVisible(false);
 
   // The bottom bar: the log's buttons at the left, the cluster's at the
   // right.
-  panelbuttonslog = seitenPanel(this, u"panelbuttonslog"_s, PanelUnten, QRect(), alClient);
+  panelbuttonslog = qy::formPanel(this, u"panelbuttonslog"_s, PanelUnten, QRect(), alClient);
   for (TControl* b : {static_cast<TControl*>(btnAendern), static_cast<TControl*>(btnLoeschen),
                       static_cast<TControl*>(btnBandliste)})
     b->SetParent(panelbuttonslog);
-  panelbuttonsdxalarm = seitenPanel(this, u"panelbuttonsdxalarm"_s, PanelUnten, {0, 0, 560, 0}, alRight);
+  panelbuttonsdxalarm = qy::formPanel(this, u"panelbuttonsdxalarm"_s, PanelUnten, {0, 0, 560, 0}, alRight);
   panelbuttonsdxalarm->SetVisible(false);
-  seitenKnopf(this, u"btnMonitor"_s, panelbuttonsdxalarm, {20, 15, 80, 30}, alNone, u"Monitor"_s);
-  seitenKnopf(this, u"btnDXSpot"_s, panelbuttonsdxalarm, {100, 15, 80, 30}, alNone, u"DX-Spot"_s);
-  seitenKnopf(this, u"btndxalarm"_s, panelbuttonsdxalarm, {200, 15, 80, 30}, alNone, u"Alarm-Spot"_s);
+  qy::formKnopf(this, u"btnMonitor"_s, panelbuttonsdxalarm, {20, 15, 80, 30}, alNone, u"Monitor"_s);
+  qy::formKnopf(this, u"btnDXSpot"_s, panelbuttonsdxalarm, {100, 15, 80, 30}, alNone, u"DX-Spot"_s);
+  qy::formKnopf(this, u"btndxalarm"_s, panelbuttonsdxalarm, {200, 15, 80, 30}, alNone, u"Alarm-Spot"_s);
   auto* radio = build<TRadioGroup>(this, u"radioDXAlarm"_s, panelbuttonsdxalarm, {290, 0, 120, 44});
   radio->Items()->Add(u"Log"_s);
   radio->Items()->Add(u"DX-Cluster"_s);
   radio->SetItemIndex(0);
-  seitenKnopf(this, u"btnClusterMenue"_s, panelbuttonsdxalarm, {0, 0, 30, 0}, alRight, u"≡"_s);
-  seitenKnopf(this, u"btnPauseUG"_s, panelbuttonsdxalarm, {0, 0, 130, 0}, alRight, u"Pause"_s);
+  qy::formKnopf(this, u"btnClusterMenue"_s, panelbuttonsdxalarm, {0, 0, 30, 0}, alRight, u"≡"_s);
+  qy::formKnopf(this, u"btnPauseUG"_s, panelbuttonsdxalarm, {0, 0, 130, 0}, alRight, u"Pause"_s);
   for (const Eintrag& e : {Eintrag{u"btnTX", u"TX"}, Eintrag{u"btnStart", u"Stop"}, Eintrag{u"btnStop", u"Stop"},
                            Eintrag{u"btndxeinstellung_alt", u"Einstellung"}})
-    seitenKnopf(this, QString::fromUtf16(e.name), panelbuttonsdxalarm, {0, 0, 60, 30}, alNone,
+    qy::formKnopf(this, QString::fromUtf16(e.name), panelbuttonsdxalarm, {0, 0, 60, 30}, alNone,
                 QString::fromUtf16(e.caption))
         ->SetVisible(false);
 
@@ -128,7 +114,7 @@ void TContestLogStd::baueSeitenteile() {
                                   {100 + 50 * (i - 1), 0, 48, 0}, alLeft, u"F"_s + QString::number(i));
     f->SetTag(i);
   }
-  seitenKnopf(this, u"btnCWTexte"_s, panelButtonsC, {0, 0, 90, 0}, alRight, u"Einstellungen"_s);
+  qy::formKnopf(this, u"btnCWTexte"_s, panelButtonsC, {0, 0, 90, 0}, alRight, u"Einstellungen"_s);
 
   PopupContestKarte = popup(this, u"PopupContestKarte"_s,
                             {{u"menContestKarteWelt", u"Welt"},

@@ -8,6 +8,7 @@
 #include "logwindow/window/evaluation_charts.h"
 #include "platform/widgets/check_box.h"
 #include "tests/logwindow/log_window_fixture.h"
+#include "tests/logwindow/timed_contact.h"
 
 namespace qy::test {
 namespace {
@@ -17,15 +18,7 @@ class EvaluationChartTest : public LogWindowTest {
   void kontakt(std::int32_t datum, int stunde, int minute, const QString& rstr, int punkte = 1,
                const QString& multi = QString()) {
     TdbContest t(module.kopf.GetQSOTyp(), nummer);
-    addQSO(t, [&](TdbContest& q) {
-      q.setclCALL(u"DL%1AA"_s.arg(++zaehler_));
-      q.setclDatum(datum);
-      q.setclZeit(stunde * 3600 + minute * 60);
-      q.setclRSTr(rstr);
-      q.setclPkt(std::uint16_t(punkte));
-      q.setclMulti(multi);
-      q.setclBandcode(u'b');
-    });
+    addTimedContact(t, u"DL%1AA"_s.arg(++zaehler_), datum, stunde, minute, rstr, punkte, multi);
   }
   // The height of the bar named name on the chart, 0 when there is none.
   static int balken(TAuswertungsdiagramm* d, const QString& name) {

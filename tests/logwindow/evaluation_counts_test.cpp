@@ -6,6 +6,7 @@
 #include "contest/tables/db_contest.h"
 #include "logwindow/model/evaluation_counts.h"
 #include "tests/logwindow/log_model_fixture.h"
+#include "tests/logwindow/timed_contact.h"
 
 namespace qy::test {
 namespace {
@@ -53,15 +54,7 @@ class EvaluationCountTest : public LogModelTest {
   void kontakt(const QString& call, std::int32_t datum, int stunde, int minute, const QString& rstr, int punkte,
                const QString& multi = QString()) {
     TdbContest t(module.kopf.GetQSOTyp(), nummer);
-    addQSO(t, [&](TdbContest& q) {
-      q.setclCALL(call);
-      q.setclDatum(datum);
-      q.setclZeit(stunde * 3600 + minute * 60);
-      q.setclRSTr(rstr);
-      q.setclPkt(std::uint16_t(punkte));
-      q.setclMulti(multi);
-      q.setclBandcode(u'b');
-    });
+    addTimedContact(t, call, datum, stunde, minute, rstr, punkte, multi);
   }
   TdbContest tabelle() const { return TdbContest(module.kopf.GetQSOTyp(), nummer); }
   std::int32_t start = 0;
