@@ -36,6 +36,7 @@ class TSplitter;
 class TStringGrid;
 class TvqBitBtn;
 class TvqBrow;
+class TvqDatum;
 class TvqEdit;
 class TvqPaintPanel;
 class TvqPanel;
@@ -134,6 +135,10 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // keyer in this program.
   void KeyerSenden(int) {}
   void AktualisiereCWKeyer() {}
+  // The date and time entry controls in use: the pickers, the plain edits
+  // hidden.
+  TvqDatum* GetEditDatum();
+  TvqDatum* GetEditZeit();
 
   // ---- Contest evaluations (evaluation_charts.cpp)
   void btnauswertungaClick(TObject* Sender);

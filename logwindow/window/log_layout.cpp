@@ -128,6 +128,7 @@ void TContestLogStd::pFormContlogStdResize(TObject*) {
 
   // The right column: the stored width, else a fifth of the window up to
   // W(300).
+  splitterrechts->SetVisible(panelrechts->Visible());
   const int gespeichert = oSetups->getContest()->RechtsWidthStd;
   panelrechts->SetWidth(gespeichert > 0 ? gespeichert
                                         : std::min(pFormContlogStd->Width() / 5, Wert2ScreenWidth(300, false)));

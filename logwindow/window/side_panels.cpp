@@ -8,6 +8,7 @@
 #include "contest/log/cont_log_alle.h"
 #include "contest/rules/contest_fkt.h"
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqdatum.h"
 #include "controls/edits/vqedit.h"
 #include "controls/panels/vqpanel.h"
 #include "dialogs/configuration/contest_module_access.h"
@@ -107,6 +108,20 @@ void TContestLogStd::verbindeSeitenteile() {
     l->OnMouseEnter = [this](TObject* s) { qy::SetLabelColorMouseEnter(panelEingabe, s); };
     l->OnMouseLeave = [this](TObject* s) { qy::SetLabelColorMouseLeave(panelEingabe, s); };
   }
+  for (const QString& n : {u"leCall"_s, u"lersts"_s, u"lerstr"_s, u"leCall2"_s, u"leFreq"_s, u"leName"_s, u"leQTH"_s})
+    seitenTeil(this, n)->OnMouseMove = [this](TObject* s, TShiftState, int, int) {
+      qy::SetMaroonMouseLabel(this, GetAktivForm(), s);
+    };
+}
+
+TvqDatum* TContestLogStd::GetEditDatum() {
+  seitenTeil(this, u"eDatumT"_s)->SetVisible(false);
+  return seitenTeil<TvqDatum>(this, u"eDatumD"_s);
+}
+
+TvqDatum* TContestLogStd::GetEditZeit() {
+  seitenTeil(this, u"ezeitT"_s)->SetVisible(false);
+  return seitenTeil<TvqDatum>(this, u"eZeitD"_s);
 }
 
 void TContestLogStd::markiereClusterAnsicht(const QString& item) {
