@@ -71,8 +71,10 @@ TPrefAuswahl::TPrefAuswahl(const QString& aPref, const QString& aCall, const QSt
   const auto explanation = [this](const char* name, const char* caption) {
     TLabel* l = qy::build<TLabel>(this, QString::fromLatin1(name), Panel1, {10, 8, 478, 30},
                                   QString::fromUtf8(caption));
-    l->SetAutoSize(false);
+    // The text wraps at the window's width and gives the label its height.
     l->SetWordWrap(true);
+    l->SetWidth(478);
+    l->SetAutoSize(true);
     return l;
   };
   ltext3 = explanation("ltext3",
@@ -135,6 +137,13 @@ void TPrefAuswahl::FormCreate(TObject*) {
     Panel1->SetStyleName(QStringLiteral("Windows"));
     ptab->SetStyleName(QStringLiteral("Windows"));
   }
+  // The head below the wrapped explanation, the list below the head.
+  const TLabel* explanation = ltext1->Visible() ? ltext1 : ltext3;
+  const int headTop = explanation->Top() + explanation->Height() + 6;
+  lQSO1->SetTop(headTop);
+  lQSO2->SetTop(headTop);
+  Panel1->SetHeight(headTop + lQSO1->Height() + 6);
+  ptab->SetTop(Panel1->Height() + 6);
   BaueListe();
   FormResize(this);
 }

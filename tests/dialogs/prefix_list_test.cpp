@@ -58,7 +58,7 @@ TEST_F(PrefixList, APickIsCancelledOrTakenByKeysAndClicks) {
     EXPECT_EQ(f->ClientWidth(), 506);
     EXPECT_EQ(f->Brow->GetCurrentKeyNr(), 14);
     EXPECT_EQ(f->Brow->tsSortList, (QStringList{u"DXCC"_s, u"Land"_s}));
-    processEventsFor(50);
+    processEventsFor(250);
     EXPECT_FALSE(saveScreen(f, u"prefix_list_pick"_s).isEmpty());
     pressKey(f, Qt::Key_Escape);
   });
@@ -264,7 +264,7 @@ TEST_F(PrefixList, PanelModeOnAHostPanel) {
   EXPECT_EQ(f->pForm->Parent(), hostPanel);
   EXPECT_TRUE(f->prandr->Visible());
   EXPECT_TRUE(f->prandu->Visible());
-  processEventsFor(30);
+  processEventsFor(250);
   EXPECT_FALSE(saveScreen(host, u"prefix_list_panel"_s).isEmpty());
 
   // Dragging the right edge widens the host by the mouse offset; the
