@@ -155,6 +155,13 @@ TEST_F(PrefixList, RowsOfTheViewsAndKeys) {
     EXPECT_TRUE(QRegularExpression(u"^"_s + c.expected + u"$"_s).match(text).hasMatch())
         << c.view << " " << c.key << ": " << text.toStdString();
   }
+  // An own locator that cannot be worked out gives neither.
+  oSetups->getEigDaten()->EigLoc = u"XX"_s;
+  panel()->brLayout = ebrLayoutLang;
+  panel()->SetKeyNr(14, false);
+  EXPECT_TRUE(row(u"DL"_s).endsWith(u";EU;JO51 ;;"_s)) << row(u"DL"_s).toStdString();
+  oSetups->getEigDaten()->EigLoc = u"JO62QM"_s;
+
   TdbPrefix range(ePrefix, eTreiberSQLite);
   ASSERT_TRUE(range.FindePrefixPrim(u"9Z"_s));
   EXPECT_EQ(brow().DoBrowGetCalcField(u"bis"_s, range), u"A-Z"_s);
@@ -171,6 +178,47 @@ TEST_F(PrefixList, RowsOfTheViewsAndKeys) {
   panel()->SetKeyNr(14, false);
   EXPECT_TRUE(row(u"DL"_s).startsWith(u" 230;DL;"_s));
   EXPECT_TRUE(row(u"Y2"_s).startsWith(u"-229;Y2;"_s));
+}
+
+TEST_F(PrefixList, AnEndedEntityIsCrossedInTheFlagColumn) {
+  auto animation = oSetups->getAnimation();
+  animation.Flaggenlist = true;
+  oSetups->setAnimation(animation);
+  // For a screen reader the list offers its detailed table.
+  oSetups->getLayout()->Blinde = true;
+  built();
+  TDatenListeForm* f = ctrl->DatenListeForm;
+  f->SetBounds(100, 100, 700, 400);
+  showForm(f);
+  ASSERT_EQ(panel()->brLayout, ebrLayoutLang);
+  panel()->ResetBrow(1, 7, u"A"_s, QString(), true, true, eBrowRefErste);
+  const auto redPixels = [this] {
+    processEventsFor(250);
+    const QImage picture = grabClient(panel()->View(eBrowTypDBGrid)->control());
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) red += picture.pixel(x, y) == qRgb(255, 0, 0);
+    return red;
+  };
+  // Sorted by country, the German Democratic Republic shows among the first.
+  EXPECT_GT(redPixels(), 4);
+  EXPECT_FALSE(saveScreen(f, u"prefix_list_flags"_s).isEmpty());
+  TdbPrefix ended(ePrefix, eTreiberSQLite);
+  ASSERT_TRUE(ended.FindePrefixPrim(u"Y2"_s));
+  ASSERT_TRUE(ended.Loesche());
+  panel()->SetAndUpdateBrowser(-1, eBrowRefErste, true, QString());
+  EXPECT_EQ(redPixels(), 0);
+}
+
+TEST_F(PrefixList, AFailingListIsReportedAndTakesNothing) {
+  struct Failing : TDatenPrefixListeCtrl {
+    using TDatenPrefixListeCtrl::TDatenPrefixListeCtrl;
+    void ErstelleBrowCtrl() override { throw std::runtime_error("Liste nicht lesbar"); }
+  } failing(Application, true, QString(), 14, false, nullptr, false);
+  EXPECT_FALSE(failing.Execute());
+  EXPECT_EQ(failing.DatenListeForm, nullptr);
+  ASSERT_FALSE(presenter.messages.isEmpty());
+  EXPECT_EQ(presenter.messages.last().text, u"Liste nicht lesbar"_s);
 }
 
 TEST_F(PrefixList, HeadsAndTheListLayout) {
