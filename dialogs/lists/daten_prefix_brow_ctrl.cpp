@@ -26,13 +26,14 @@ namespace {
 constexpr int kKeyCountry = 7;
 constexpr int kKeyDXCC = 14;
 
-QString pad(const QString& s, int n) { return oStrings->PadCut(s, std::uint8_t(n), false); }
+// A head piece blank-padded or cut to its width.
+QString headPiece(const QString& s, int n) { return oStrings->PadCut(s, std::uint8_t(n), true); }
 
-bool flagsInLists() { return oSetups && oSetups->getAnimation().Flaggenlist; }
+bool flagsInPrefixList() { return oSetups && oSetups->getAnimation().Flaggenlist; }
 
-bool newLayout() { return qy::Hook<qy::LayoutAccess>::get().layoutQy5(); }
+bool newLayoutActive() { return qy::Hook<qy::LayoutAccess>::get().layoutQy5(); }
 
-QString bracketed(const QString& s, bool on) { return on ? u'(' + s + u')' : s; }
+QString inParentheses(const QString& s, bool on) { return on ? u'(' + s + u')' : s; }
 
 // The table field the search of a key looks in.
 QString searchFieldOfKey(int key) {
@@ -203,28 +204,28 @@ void TDatenPrefixBrowCtrl::DoBrowSetHeaderFooter() {
   const bool byCountry = key == 7 || key == 13;
   const enumbrLayoutInhalt view = brow->brLayout;
   const bool shortOrThumbs = view == ebrLayoutKurz || view == ebrLayoutIcons;
-  const QString zones = pad(QStringLiteral("CQ"), 3) + u';' + pad(QStringLiteral("IT"), 3) + u';' +
-                        pad(QStringLiteral("Co"), 3) + u';' + pad(QStringLiteral("Loc"), 7) + u';' +
+  const QString zones = headPiece(QStringLiteral("CQ"), 3) + u';' + headPiece(QStringLiteral("IT"), 3) + u';' +
+                        headPiece(QStringLiteral("Co"), 3) + u';' + headPiece(QStringLiteral("Loc"), 7) + u';' +
                         QStringLiteral("Richtung;Entfernung");
-  const QString land = pad(QStringLiteral("Land"), 21) + u';' + pad(QStringLiteral("Land, deutsch"), 20);
+  const QString land = headPiece(QStringLiteral("Land"), 21) + u';' + headPiece(QStringLiteral("Land, deutsch"), 20);
   QString head;
   QString caption;
   if (!byCountry) {
-    head = shortOrThumbs ? pad(QStringLiteral("DXCC"), 4) + u' ' + pad(QStringLiteral("Land"), 30)
-                         : pad(QStringLiteral("DXCC"), 4) + u';' + land + u';' + zones;
+    head = shortOrThumbs ? headPiece(QStringLiteral("DXCC"), 4) + u' ' + headPiece(QStringLiteral("Land"), 30)
+                         : headPiece(QStringLiteral("DXCC"), 4) + u';' + land + u';' + zones;
     caption = QStringLiteral("DXCC");
   } else {
-    head = shortOrThumbs ? pad(QStringLiteral("Land"), 30) : land + u';' + pad(QStringLiteral("DXCC"), 4) + u';' + zones;
+    head = shortOrThumbs ? headPiece(QStringLiteral("Land"), 30) : land + u';' + headPiece(QStringLiteral("DXCC"), 4) + u';' + zones;
     caption = TextDeutschEnglisch(QStringLiteral("Land"), QStringLiteral("Country"));
   }
-  if (flagsInLists()) head = QStringLiteral(" .;") + head;
+  if (flagsInPrefixList()) head = QStringLiteral(" .;") + head;
   if (view == ebrLayoutLang) head += QString(255, u' ');
   if (shortOrThumbs) head.remove(u';');
   if (view == ebrLayoutKurz) {
-    head = byCountry ? caption : pad(QStringLiteral("DXCC[8] / Name"), 40);
+    head = byCountry ? caption : headPiece(QStringLiteral("DXCC[8] / Name"), 40);
     brow->brLayoutUeberschriftKurz = head.trimmed();
   }
-  if (view == ebrLayoutIcons) head = pad(head, 30);
+  if (view == ebrLayoutIcons) head = headPiece(head, 30);
   brow->FDFelder = QStringLiteral(".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;");
   brow->brFormat.fill(0);
   brow->brCol2Key.fill(0);
@@ -242,18 +243,18 @@ QString TDatenPrefixBrowCtrl::rowText(TdbPrefix& p) {
   const bool shortList = view == ebrLayoutKurz;
   const bool unofficial = p.InOff();
   const QString german = oPrefix->PrefixDeutsch(p.Country());
-  const QString dxcc = bracketed(p.DXCC(), unofficial && !thumbs);
+  const QString dxcc = inParentheses(p.DXCC(), unofficial && !thumbs);
   QString country = shortList || thumbs ? german : p.Country() + u';' + german;
   if (!p.wiePref().isEmpty()) country = QStringLiteral("wie ") + p.wiePref();
   QString heading, distance;
   headingAndDistance(p, heading, distance);
   const QString rest = p.WAZ() + u';' + p.ITU() + u';' + p.Continent() + u';' + p.Loc() + u' ' + u';' + heading + u';' +
                        distance;
-  QString prefixText = bracketed(p.Prefix(), unofficial);
+  QString prefixText = inParentheses(p.Prefix(), unofficial);
   const QChar von = p.VonChar();
   if (!p.Prefix().isEmpty() && (von.isDigit() || (von >= u'A' && von <= u'Z'))) {
     const QString prefix = p.Prefix();
-    prefixText = bracketed(prefix.left(prefix.size() - 1) + von, unofficial && !thumbs) + u';' + u' ' + prefix.back() + u' ';
+    prefixText = inParentheses(prefix.left(prefix.size() - 1) + von, unofficial && !thumbs) + u';' + u' ' + prefix.back() + u' ';
   }
   const QString adif = oStrings->Str(std::int32_t(p.ADIFNr()), 4);
   const bool byCountry = brow->GetCurrentKeyNr() == 7 || brow->GetCurrentKeyNr() == 13;
@@ -266,8 +267,8 @@ QString TDatenPrefixBrowCtrl::rowText(TdbPrefix& p) {
   } else {
     row = byCountry ? country + u';' + dxcc + u';' + rest : dxcc + u';' + country + u';' + rest;
   }
-  if (!thumbs && flagsInLists()) {
-    if (!shortList || !newLayout()) row = adif + u';' + row;
+  if (!thumbs && flagsInPrefixList()) {
+    if (!shortList || !newLayoutActive()) row = adif + u';' + row;
     if (p.IstDeleted() && !row.isEmpty()) row[0] = u'-';
   }
   return row;
@@ -281,7 +282,7 @@ void TDatenPrefixBrowCtrl::DoBrowBuildRow(RowRec& RR) {
 void TDatenPrefixBrowCtrl::PrefixBrowOnDrawColumnCell(QRect Rect, int DataCol, TColumn* Column, TGridDrawState State) {
   if (gridPainting_) gridPainting_(nullptr, Rect, DataCol, Column, State);
   TvqBrowDBGridCtrl* grid = brow->BrowDBGridCtrl();
-  if (!flagsInLists() || !grid || !grid->DBControl || inDXCCBrowDrawCell) return;
+  if (!flagsInPrefixList() || !grid || !grid->DBControl || inDXCCBrowDrawCell) return;
   const bool shortList = brow->brLayout == ebrLayoutKurz;
   if (DataCol != 0 && !shortList) return;
   inDXCCBrowDrawCell = true;

@@ -202,6 +202,10 @@ TEST_F(PrefixList, AnEndedEntityIsCrossedInTheFlagColumn) {
   };
   // Sorted by country, the German Democratic Republic shows among the first.
   EXPECT_GT(redPixels(), 4);
+  brow().DoBrowSetHeaderFooter();
+  EXPECT_TRUE(panel()->FDHeader.startsWith(u" .;Land                 ;Land, deutsch       ;DXCC;CQ ;IT ;Co ;Loc    ;"
+                                           u"Richtung;Entfernung   "_s))
+      << panel()->FDHeader.toStdString();
   EXPECT_FALSE(saveScreen(f, u"prefix_list_flags"_s).isEmpty());
   TdbPrefix ended(ePrefix, eTreiberSQLite);
   ASSERT_TRUE(ended.FindePrefixPrim(u"Y2"_s));
