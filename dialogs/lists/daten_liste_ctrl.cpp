@@ -13,8 +13,10 @@
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/web_access.h"
+#include "layout/suchpanel/vqsuchpanel.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
+#include "settings/setups.h"
 #include "storage/table/dbbase.h"
 
 TDatenListeCtrl::TDatenListeCtrl(TComponent* aOwner, bool aklein, TvqPanel* AufPanel, const QString& Kuerzel,
@@ -84,6 +86,7 @@ void TDatenListeCtrl::ErstelleForm(bool gross, TNotifyEvent FktUebernahme) {
     trace(8);
     ErstelleBrowCtrl();
     trace(9);
+    if (FktUebernahme && BrowCtrl && BrowCtrl->panelsuchetop) takeOverLook();
   }
   trace(11);
   trace(12);
@@ -105,6 +108,21 @@ void TDatenListeCtrl::ErstelleForm(bool gross, TNotifyEvent FktUebernahme) {
   PostCreate();
   trace(14);
   Aktiv = true;
+}
+
+// A list that takes a record over for a host window: plain colours of the
+// host, square corners, and the maximise state kept in the layout settings.
+void TDatenListeCtrl::takeOverLook() {
+  TvqBrowPanel* brow = DatenListeForm->Brow;
+  for (TControl* part : {static_cast<TControl*>(BrowCtrl->panelsuchetop), static_cast<TControl*>(brow->GetDBControl()),
+                         static_cast<TControl*>(brow->FooterPanel), static_cast<TControl*>(brow->GridUntergrund)}) {
+    if (auto* painted = dynamic_cast<TvqPaintPanel*>(part)) painted->Muster = ePaintPNone;
+    if (part) part->SetParentColor(true);
+  }
+  if (brow->FooterPanel) brow->FooterPanel->SetColor(clBtnFace);
+  brow->brAbgerundet = false;
+  brow->OnDoBrowMax = [](TvqBrowPanel* b) { oSetups->getLayout()->BrowUebernahmeMax = b->browmax; };
+  if (oSetups->getLayout()->BrowUebernahmeMax && brow->btnFooterbrowmax) brow->Setbrowmax();
 }
 
 void TDatenListeCtrl::PostCreate() {

@@ -81,4 +81,7 @@ class TDatenListeCtrl {
   bool InZusatzFunktion = false;
   QString HinweisUnterSchaltern, LinkUnterSchaltern;
   bool Aktiv = false;
+
+ private:
+  void takeOverLook();
 };

@@ -249,6 +249,8 @@ void TDatenListeForm::FormCreate(TObject*) {
   }
   buttonRowHeight();
   pForm->OnResize = [this](TObject*) { buttonRowHeight(); };
+  // The keys go to the list from the start.
+  if (TWinControl* data = Brow->GetDBControl(); data && data->CanFocus()) SetActiveControl(data);
 }
 
 void TDatenListeForm::buttonRowHeight() {
