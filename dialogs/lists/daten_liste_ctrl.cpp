@@ -30,7 +30,6 @@ TDatenListeCtrl::TDatenListeCtrl(TComponent* aOwner, bool aklein, TvqPanel* AufP
 
 TDatenListeCtrl::~TDatenListeCtrl() {
   BrowCtrl.reset();
-  browdbfeld.reset();
   if (aufpanel && aufpanel->Parent() && aufpanel->Owner()) {
     aufpanel->AnimClose();
     if (DatenListeForm && DatenListeForm->WindowState() != wsMaximized && !ListeKuerzel.isEmpty()) {
@@ -44,7 +43,9 @@ TDatenListeCtrl::~TDatenListeCtrl() {
     }
   }
   if (DatenFkt) DatenFkt->Close();
+  // The window's list panel is bound to the table object: the window goes first.
   DestroyForm();
+  browdbfeld.reset();
 }
 
 void TDatenListeCtrl::trace(int step) const {
