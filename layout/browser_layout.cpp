@@ -74,7 +74,10 @@ void selectSortEntryOfCurrentKey(TvqBrow* brow) {
   }
 }
 
+// A part the panel has not made (a scroll bar it leaves to its views) is
+// passed over.
 void alignWithMargins(TControl* control, int left, int top, int right, int bottom) {
+  if (!control) return;
   control->SetAlignWithMargins(true);
   control->SetMargins(QMargins(left, top, right, bottom));
 }

@@ -4,6 +4,7 @@
 
 #include "dialogs/qso_edit/qso_edit_form.h"
 #include "dialogs/qso_edit_window/contest_eingabe_std2_form.h"
+#include "dialogs/lists/daten_prefix_fkt.h"
 #include "dialogs/qso_edit_window/eingcont2alle.h"
 #include "platform/widgets/application.h"
 
@@ -31,7 +32,18 @@ class QsoEditWindowFactory : public QsoEditFormFactory {
   }
 };
 
+// The DXCC button picks from the prefix list.
+class PrefixListPick : public PrefixPick {
+ public:
+  QString HoleDXCC() override {
+    QString prefix, dxcc;
+    pickPrefixDXCC(prefix, dxcc);
+    return dxcc;
+  }
+};
+
 QsoEditWindowFactory qsoEditWindowFactory;
+PrefixListPick prefixListPick;
 std::unique_ptr<Teingcont2alle> eingcont2alle;
 
 }  // namespace
@@ -40,9 +52,11 @@ void startQsoEditWindows() {
   eingcont2alle = std::make_unique<Teingcont2alle>();
   oeingcont2alle = eingcont2alle.get();
   Hook<QsoEditFormFactory>::install(&qsoEditWindowFactory);
+  Hook<PrefixPick>::install(&prefixListPick);
 }
 
 void stopQsoEditWindows() {
+  Hook<PrefixPick>::install(nullptr);
   Hook<QsoEditFormFactory>::install(nullptr);
   oeingcont2alle = nullptr;
   eingcont2alle.reset();
