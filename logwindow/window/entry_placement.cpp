@@ -11,6 +11,7 @@
 #include "controls/panels/vqpanel.h"
 #include "controls/vqgrafik.h"
 #include "foundation/forms/layout_access.h"
+#include "layout/form_colouring.h"
 #include "logwindow/model/entry_geometry.h"
 #include "logwindow/window/contest_log_std.h"
 #include "platform/widgets/grid.h"
@@ -276,6 +277,15 @@ void TContestLogStd::platziereAuswertung() {
 }
 
 void TContestLogStd::gestalteEingabe() {
+  // The classic colouring first, with the left column as the extra control;
+  // the copyright label keeps the contest's own caption.
+  const QString copyright = lCopyright->Caption();
+  SetzeFormLayout(this, nullptr, lCopyright, panellinks);
+  lCopyright->SetCaption(copyright);
+  // Exit label, buttons and copyright line read on the left column's colour.
+  const TColor linksLesbar = oGrafik->GetColorSchwarzWeiss_gc(panellinks);
+  for (TControl* c : panellinks->controls())
+    if (c != panelauswertung) c->Font()->SetColor(linksLesbar);
   const ToSetupLayout& layout = *oSetups->getLayout();
   SetColor(oSetups->HintergrundColor_gc(false));
   for (TControl* p : {static_cast<TControl*>(PanelUnten), static_cast<TControl*>(panelObenUntergrund),
