@@ -210,6 +210,7 @@ void TContestLogStd::FormCreate(TObject*) {
   qy::Hook<qy::LayoutAccess>::get().FormQy4(this, true, true, true, nullptr);
   panellogbuch->SetAlign(alClient);
   BrowLogbuch->freeohnespalten = true;
+  dynamic_cast<TControl*>(FindComponent(u"radioDXAlarm"_s))->SetVisible(false);
   // The list panel's look (BrowserQy4) needs the parts the record browser
   // makes; until the log list is built the panel stays bare.
   if (oLayout) oLayout->styleweg(this);
