@@ -190,6 +190,8 @@ void TContestLogStd::zeigeModell() {
   listband->Items()->SetText(model_->listband.join(u'\n'));
   listmode->Items()->SetText(model_->listmode.join(u'\n'));
   zeigeAuswertung();
+  // A button the model showed or hid changes the room of its bar's row.
+  for (TvqPanel* leiste : {panelButtonsa, panelButtonsb}) ordneLeisteAn(leiste, false);
   zeigt_ = false;
   if (!fokusWunsch_.isEmpty()) {
     auto* ziel = dynamic_cast<TWinControl*>(gebunden_.value(fokusWunsch_));
