@@ -352,6 +352,8 @@ void TContestLogStd::ordneLeisteAn(TvqPanel* leiste, bool immer) {
     QList<int> spiel;
     int summe = 0;
     TCanvas* canvas = Canvas();
+    TFont vorher;
+    vorher.Assign(*canvas->Font());
     for (TvqBitBtn* b : reihe) {
       canvas->Font()->Assign(*b->Font());
       QString text = b->Caption();
@@ -359,6 +361,7 @@ void TContestLogStd::ordneLeisteAn(TvqPanel* leiste, bool immer) {
       spiel << std::max(0, b->Width() - canvas->TextWidth(text) - Wert2ScreenWidth(8, false));
       summe += spiel.last();
     }
+    canvas->Font()->Assign(vorher);
     const int ueber = zuviel;
     for (qsizetype i = 0; i < reihe.size() && summe > 0; ++i) {
       const int weg =
