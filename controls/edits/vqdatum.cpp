@@ -30,6 +30,8 @@ std::int32_t dateOrToday(const QString& text) {
   const std::int32_t day = oDates->DateStringToDate(text, kDatePicture);
   return day == BadDate ? oDates->Today() : day;
 }
+// The frame of a single-bordered edit, on each side.
+constexpr int kFrameWidth = 2;
 // A design value of the main scaling window.
 int mainWindowUnits(int value, enumFontFaktor factor) {
   TvqForm* main = oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr;
@@ -72,7 +74,6 @@ TvqDatum::TvqDatum(TComponent* AOwner) : TvqEdit(AOwner) {
   UpDown->SetMin(0);
   UpDown->SetMax(32767);
   UpDown->SetPosition(15000);
-  UpDown->SetTop(0);
   UpDown->OnClick = [this](TObject*, TUDBtnType button) { stepValue(button == btNext); };
 
   btn_ = new TvqBitBtn(this);
@@ -81,7 +82,6 @@ TvqDatum::TvqDatum(TComponent* AOwner) : TvqEdit(AOwner) {
   btn_->SetMargin(-1);
   btn_->SetCaption(QString());
   btn_->SetWidth(20);
-  btn_->SetTop(0);
   btn_->SetTabStop(false);
   btn_->SetCursor(crHandPoint);
   btn_->OnClick = [this](TObject*) { toggleDropDown(); };
@@ -147,12 +147,18 @@ void TvqDatum::setButtonImage() {
 
 void TvqDatum::resizeStep() {
   if (!btn_ || !UpDown) return;
-  btn_->SetHeight(Height() - 4);
-  UpDown->SetHeight(Height() - 4);
+  // The button and the arrows stand inside the edit's frame, flush with its
+  // right inner edge, so that field, arrows and button show as one box. The
+  // children of the edit are placed on its outer bounds, the frame included.
+  const int rand = BorderStyle() == bsNone ? 0 : kFrameWidth;
+  btn_->SetHeight(Height() - 2 * rand);
+  UpDown->SetHeight(Height() - 2 * rand);
   btn_->SetWidth(oWinskal ? oWinskal->Wert2ScreenX(20, nullptr, false, eFontFaktorWidth, nullptr) : 20);
-  btn_->SetLeft(Width() - btn_->Width() - 4);
+  btn_->SetLeft(Width() - btn_->Width() - rand);
+  btn_->SetTop(rand);
   setButtonImage();
   UpDown->SetLeft(btn_->Left() - UpDown->Width());
+  UpDown->SetTop(rand);
   textMargins();
 }
 

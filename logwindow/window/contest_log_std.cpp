@@ -190,6 +190,8 @@ void TContestLogStd::zeigeModell() {
   listband->Items()->SetText(model_->listband.join(u'\n'));
   listmode->Items()->SetText(model_->listmode.join(u'\n'));
   zeigeAuswertung();
+  // A button the model showed or hid changes the room of its bar's row.
+  for (TvqPanel* leiste : {panelButtonsa, panelButtonsb}) ordneLeisteAn(leiste, false);
   zeigt_ = false;
   if (!fokusWunsch_.isEmpty()) {
     auto* ziel = dynamic_cast<TWinControl*>(gebunden_.value(fokusWunsch_));
@@ -210,6 +212,7 @@ void TContestLogStd::FormCreate(TObject*) {
   qy::Hook<qy::LayoutAccess>::get().FormQy4(this, true, true, true, nullptr);
   panellogbuch->SetAlign(alClient);
   BrowLogbuch->freeohnespalten = true;
+  dynamic_cast<TControl*>(FindComponent(u"radioDXAlarm"_s))->SetVisible(false);
   // The list panel's look (BrowserQy4) needs the parts the record browser
   // makes; until the log list is built the panel stays bare.
   if (oLayout) oLayout->styleweg(this);

@@ -112,6 +112,10 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void SplitterStatistikCanResize(TObject* Sender, int& NewSize, bool& Accept);
   void panelbuttonslogResize(TObject* Sender);
   void panelbuttonsdxalarmResize(TObject* Sender);
+  // Fits the row of a top button bar between the own call and the buttons
+  // at its right end; immer: also when neither the bar's width nor its
+  // shown parts changed.
+  void ordneLeisteAn(TvqPanel* leiste, bool immer);
 
   // ---- Side panels, menus and helpers (side_panels.cpp)
   void btnDXSpotClick(TObject* Sender);
@@ -300,6 +304,8 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // click is kept meanwhile.
   bool aendernAlsMenue_ = false;
   TNotifyEvent aendernKlick_;
+  // Each top bar's width and shown parts at its last fitting.
+  QHash<const TvqPanel*, QString> leisteStand_;
   // The restarts of the call timer the window has made.
   int callTimerStand_ = 0;
 };

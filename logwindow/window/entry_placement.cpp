@@ -379,6 +379,7 @@ void TContestLogStd::gestalteLeisten() {
   for (const QString& name : {u"btnKorrektura"_s, u"btnKorrekturb"_s, u"btnHilfea"_s, u"btnHilfeb"_s})
     dynamic_cast<TControl*>(FindComponent(name))->SetVisible(false);
   if (BrowLogbuch->SortLabel) BrowLogbuch->SortLabel->SetVisible(false);
+  for (TvqPanel* p : {panelButtonsa, panelButtonsb}) ordneLeisteAn(p, true);
 }
 
 void TContestLogStd::OrdneMultiesAn() {

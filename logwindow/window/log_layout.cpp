@@ -4,6 +4,8 @@
 // entry area and the limits of their splitters, and the narrow forms of
 // the button bars below the log.
 
+#include <algorithm>
+
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/panels/vqbrow.h"
 #include "controls/panels/vqpanel.h"
@@ -11,6 +13,7 @@
 #include "foundation/screen/screenoop.h"
 #include "logwindow/model/quick_scaling.h"
 #include "logwindow/window/contest_log_std.h"
+#include "platform/widgets/graphics.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/splitter.h"
@@ -68,6 +71,8 @@ void TContestLogStd::verbindeLayout() {
     model_->c(u"timeranordnen"_s).enabled = true;
     if (auto* t = layoutTeil<TTimer>(this, u"timeranordnen"_s); !t->Enabled()) t->SetEnabled(true);
   };
+  for (TvqPanel* leiste : {panelButtonsa, panelButtonsb})
+    leiste->OnResize = [this, leiste](TObject*) { ordneLeisteAn(leiste, false); };
   panelbuttonslog->OnResize = [this](TObject* s) { panelbuttonslogResize(s); };
   panelbuttonsdxalarm->OnResize = [this](TObject* s) { panelbuttonsdxalarmResize(s); };
   for (const QChar x : {u'a', u'b'}) {
@@ -133,6 +138,7 @@ void TContestLogStd::pFormContlogStdResize(TObject*) {
   panelrechts->SetWidth(gespeichert > 0 ? gespeichert
                                         : std::min(pFormContlogStd->Width() / 5, Wert2ScreenWidth(300, false)));
   ScaleCont();
+  for (TvqPanel* leiste : {panelButtonsa, panelButtonsb}) ordneLeisteAn(leiste, false);
   // The optional third bar comes first among the bars of the entry area.
   panelButtonsC->SetTop(-10);
   panelButtonsC->SetTop(0);
@@ -308,4 +314,69 @@ void TContestLogStd::panelbuttonsdxalarmResize(TObject*) {
   }
   btnPauseUG->SetWidth(std::min(Wert2ScreenWidth(130, false), btnClusterMenue->Left() - btnPauseUG->Left()));
   btnPauseUG->SetLeft(1000);
+}
+
+void TContestLogStd::ordneLeisteAn(TvqPanel* leiste, bool immer) {
+  if (!leiste->Visible()) return;
+  const QChar x = leiste == panelButtonsa ? u'a' : u'b';
+  TControl* eigenerRuf = layoutTeil(this, u"panelGlobCall"_s + x);
+  QString stand = QString::number(leiste->ClientWidth());
+  for (TControl* c : leiste->controls())
+    if (c != eigenerRuf && c->Visible() && (c->Align() == alLeft || c->Align() == alRight)) stand += u' ' + c->Name();
+  if (!immer && leisteStand_.value(leiste) == stand) return;
+  leisteStand_.insert(leiste, stand);
+  // The right end from the outside in: CAT, keyer, size buttons. Each one
+  // placed far right goes to the end, so the innermost comes first.
+  for (const QString& name : {u"panelSchriftgroesse"_s + x, u"btnkeying"_s + x, u"btnCAT"_s})
+    if (auto* c = layoutTeil(this, name); c && c->Parent() == leiste && c->Align() == alRight) c->SetLeft(10000);
+  eigenerRuf->SetVisible(true);
+
+  // The buttons of the row at their own widths first.
+  QList<TvqBitBtn*> reihe;
+  int belegt = 0;
+  for (TControl* c : leiste->controls()) {
+    if (!c->Visible() || (c->Align() != alLeft && c->Align() != alRight)) continue;
+    auto* b = dynamic_cast<TvqBitBtn*>(c);
+    if (b && c->Align() == alLeft && b->vqautoWidth() > 0) {
+      b->SetvqautoWidth(b->vqautoWidth());
+      reihe << b;
+    }
+    const QMargins m = c->AlignWithMargins() ? c->Margins() : QMargins();
+    belegt += m.left() + c->Width() + m.right();
+  }
+  int zuviel = belegt - leiste->ClientWidth();
+  if (zuviel > 0) {
+    // Too narrow: the row's buttons give up the room beside their captions
+    // in proportion to what they have of it, down to the caption and a
+    // small margin. The buttons at the right end keep their widths.
+    QList<int> spiel;
+    int summe = 0;
+    TCanvas* canvas = Canvas();
+    TFont vorher;
+    vorher.Assign(*canvas->Font());
+    for (TvqBitBtn* b : reihe) {
+      canvas->Font()->Assign(*b->Font());
+      QString text = b->Caption();
+      text.remove(u'&');
+      spiel << std::max(0, b->Width() - canvas->TextWidth(text) - Wert2ScreenWidth(8, false));
+      summe += spiel.last();
+    }
+    canvas->Font()->Assign(vorher);
+    const int ueber = zuviel;
+    for (qsizetype i = 0; i < reihe.size() && summe > 0; ++i) {
+      const int weg =
+          std::min(spiel[i], static_cast<int>((static_cast<qint64>(spiel[i]) * ueber + summe - 1) / summe));
+      reihe[i]->SetWidth(reihe[i]->Width() - weg);
+      zuviel -= weg;
+    }
+  }
+  // Where even the shortest row does not fit, the buttons at its end fold
+  // away, and at last the own call, rather than show cut or push the
+  // buttons at the right out of the bar; they come back when the bar is
+  // wide enough again.
+  for (qsizetype i = reihe.size() - 1; i >= 0 && zuviel > 0; --i) {
+    zuviel -= reihe[i]->Width();
+    reihe[i]->SetWidth(0);
+  }
+  if (zuviel > 0) eigenerRuf->SetVisible(false);
 }

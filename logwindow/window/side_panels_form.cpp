@@ -96,7 +96,9 @@ void TContestLogStd::baueSeitenteile() {
   qy::formKnopf(this, u"btnMonitor"_s, panelbuttonsdxalarm, {20, 15, 80, 30}, alNone, u"Monitor"_s);
   qy::formKnopf(this, u"btnDXSpot"_s, panelbuttonsdxalarm, {100, 15, 80, 30}, alNone, u"DX-Spot"_s);
   qy::formKnopf(this, u"btndxalarm"_s, panelbuttonsdxalarm, {200, 15, 80, 30}, alNone, u"Alarm-Spot"_s);
-  auto* radio = build<TRadioGroup>(this, u"radioDXAlarm"_s, panelbuttonsdxalarm, {290, 0, 120, 44});
+  // As high as the bar below the log less one pixel, which a bar shrunk to
+  // the group keeps, and room for both items.
+  auto* radio = build<TRadioGroup>(this, u"radioDXAlarm"_s, panelbuttonsdxalarm, {290, 0, 120, 59});
   radio->Items()->Add(u"Log"_s);
   radio->Items()->Add(u"DX-Cluster"_s);
   radio->SetItemIndex(0);

@@ -69,8 +69,10 @@ TEST_F(DateField, BuildsItsPartsInsideTheField) {
   EXPECT_EQ(d->MaxLength(), 10);
   EXPECT_EQ(d->Text(), QString());
   EXPECT_EQ(d->btn_->Parent(), d);
-  EXPECT_EQ(d->btn_->BoundsRect(), QRect(109 - 20 - 4, 0, 20, 19));
-  EXPECT_EQ(d->UpDown->BoundsRect(), QRect(109 - 20 - 4 - 14, 0, 14, 19));
+  // Button and arrows stand inside the edit's 2-pixel frame, the button
+  // flush with its right inner edge.
+  EXPECT_EQ(d->btn_->BoundsRect(), QRect(109 - 20 - 2, 2, 20, 19));
+  EXPECT_EQ(d->UpDown->BoundsRect(), QRect(109 - 20 - 2 - 14, 2, 14, 19));
   EXPECT_EQ(d->UpDown->Max(), 32767);
   EXPECT_FALSE(d->btn_->TabStop());
   EXPECT_EQ(d->btn_->vqKind(), bkCustom);

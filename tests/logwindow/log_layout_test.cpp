@@ -126,6 +126,63 @@ TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
   });
 }
 
+// The top bar: every button it shows is whole, within the bar, over no
+// other and at least as wide as its caption, also where the bar is too
+// narrow for the buttons' own widths. Where the room allows, it shows all;
+// narrower still, buttons at the row's end fold away while the size
+// buttons, the quick scaling button and the keyer button stay.
+TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
+  struct Fall {
+    int breite;
+    bool rechteSpalte;
+    bool alle;
+  };
+  TContestLogStd& w = fenster_(1240, 820);
+  showForm(&w);
+  TCanvas* canvas = w.Canvas();
+  auto* schrift = ctl<TWinControl>(u"panelSchriftgroessea"_s);
+  for (const Fall& f : {Fall{1400, true, true}, Fall{1240, false, true}, Fall{1000, false, true},
+                        Fall{1240, true, false}, Fall{640, false, false}, Fall{640, true, false},
+                        Fall{1240, false, true}}) {
+    w.panelrechts->SetVisible(f.rechteSpalte);
+    w.SetBounds(0, 0, f.breite, f.breite == 640 ? 480 : 820);
+    w.pFormContlogStdResize(nullptr);
+    const QString fall = QString::number(f.breite) + (f.rechteSpalte ? u" with right column"_s : QString());
+    const QRect leiste(0, 0, w.panelButtonsa->ClientWidth(), w.panelButtonsa->ClientHeight());
+    // From the right end: the keyer button, then the size buttons.
+    EXPECT_LT(schrift->Left(), ctl(u"btnkeyinga"_s)->Left()) << fall.toStdString();
+    // The parts shown; a folded one is hidden or has no width.
+    QList<TControl*> teile;
+    int gefaltet = 0;
+    for (TControl* c : w.panelButtonsa->controls()) {
+      if (c == schrift || c->Align() == alNone) continue;
+      if (c->Visible() && c->Width() > 0)
+        teile << c;
+      else if (c->Visible() || c->Name().startsWith(u"panelGlobCall"_s))
+        ++gefaltet;
+    }
+    EXPECT_EQ(gefaltet > 0, !f.alle) << fall.toStdString();
+    for (TControl* c : schrift->controls()) teile << c;
+    EXPECT_TRUE(teile.contains(ctl(u"btnkeyinga"_s))) << fall.toStdString();
+    const auto rechteck = [&](TControl* c) {
+      return c->Parent() == schrift ? c->BoundsRect().translated(schrift->Left(), schrift->Top()) : c->BoundsRect();
+    };
+    for (TControl* c : teile) {
+      const QRect r = rechteck(c);
+      EXPECT_TRUE(leiste.contains(r)) << c->Name().toStdString() << " at " << fall.toStdString();
+      if (auto* b = dynamic_cast<TvqBitBtn*>(c)) {
+        canvas->Font()->Assign(*b->Font());
+        EXPECT_GE(b->Width(), canvas->TextWidth(b->Caption())) << b->Name().toStdString() << " at " << fall.toStdString();
+      }
+      for (TControl* d : teile)
+        EXPECT_TRUE(d == c || !r.intersects(rechteck(d)))
+            << c->Name().toStdString() << " / " << d->Name().toStdString() << " at " << fall.toStdString();
+    }
+    if (f.breite == 640 && f.rechteSpalte) saveScreen(&w, u"log_window_narrow"_s);
+  }
+  closeWindow(&w);
+}
+
 TEST_F(LogLayoutTest, SplittersKeepBothSidesAtLeastTheirLimit) {
   TContestLogStd& w = fenster_(1400, 820);
   w.panelCluster->SetVisible(true);

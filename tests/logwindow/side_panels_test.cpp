@@ -2,6 +2,8 @@
 // map menu's spot switches, the frequency-scan switch and the outside
 // pages.
 
+#include <QRadioButton>
+
 #include "controls/edits/vqedit.h"
 #include "platform/widgets/menus.h"
 #include "settings/setups.h"
@@ -24,9 +26,19 @@ TEST_F(SidePanelTest, TheClusterViews) {
   showForm(&w);
   TControl* text = ctl(u"panelclustertext"_s);
   ASSERT_TRUE(text->Visible());
+  // The radio group starts hidden; shrunk to it, the bar below the log
+  // keeps its height and the group holds both its items.
+  TControl* radio = ctl(u"radioDXAlarm"_s);
+  EXPECT_FALSE(radio->Visible());
+  const int hoehe = w.PanelUnten->Height();
   click(ctl(u"btnDXSpot"_s));
   EXPECT_FALSE(text->Visible());
-  EXPECT_EQ(w.PanelUnten->Height(), ctl(u"radioDXAlarm"_s)->Height() + 1);
+  EXPECT_EQ(w.PanelUnten->Height(), radio->Height() + 1);
+  EXPECT_EQ(w.PanelUnten->Height(), hoehe);
+  const QList<QRadioButton*> items = widgetOf(radio)->findChildren<QRadioButton*>();
+  ASSERT_EQ(items.size(), 2);
+  for (QRadioButton* i : items)
+    EXPECT_TRUE(QRect(0, 0, radio->Width(), radio->Height()).contains(i->geometry())) << i->text().toStdString();
   EXPECT_TRUE(item(u"MenuItemClusterDX"_s)->Checked());
   EXPECT_FALSE(item(u"MenuItemClusterAlarm"_s)->Checked());
   click(ctl(u"btnClusterMenue"_s));
