@@ -119,7 +119,12 @@ void TvqBrowPanel::GridSetDefaultRowHeightalt(int ZH_skaliert, double SkalFaktor
 void TvqBrowPanel::ScaleBrow(double ascale) {
   FScale = ascale;
   GridSetFontSettingsX(BrowDBGrid ? BrowDBGrid->Font()->Name() : QString(), 0, TFontStyles{});
-  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste) list->Reinit_();
+  // The list header keeps its kind and takes the height of the new scale.
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste) {
+    bool resized = false;
+    list->SetDBListeHeaderPanelGroesse(!list->headpanelklein, resized);
+    if (!resized) list->Reinit_();
+  }
 }
 
 // ---- Columns

@@ -8,6 +8,7 @@
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
 #include "platform/widgets/builder.h"
+#include "platform/widgets/timer.h"
 #include "storage/table/dbbase.h"
 #include "storage/table/dbtreiber.h"
 
@@ -47,7 +48,7 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
     BrowGridMouseDown(b, shift, x, y);
   };
   DBControl->OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) { BrowGridMouseMove(shift, x, y); };
-  DBControl->OnMouseLeave = [this](TObject*) { ShowHint(false); };
+  DBControl->OnMouseLeave = [this](TObject*) { BrowGridMouseLeave(); };
   owner->brAbgerundet = true;
   owner->BrowDBListe = DBControl;
 
@@ -60,16 +61,25 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   DBListeHeaderPanel->SetVisible(false);
   DBListeHeaderPanel->OnPaintHeader = [this] { paintHeader(); };
   DBListeHeaderPanel->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
-    if (b == mbLeft) HeaderSectionClick(x);
+    if (b != mbLeft) return;
+    headerDragFrom_ = HeaderSectionAt(x);
+    headerDragX_ = x;
   };
+  DBListeHeaderPanel->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
+    if (b == mbLeft) headerMouseUp(x);
+  };
+  DBListeHeaderPanel->OnMouseMove = [this](TObject*, TShiftState, int x, int) { HeaderMouseMove(x); };
+  DBListeHeaderPanel->OnMouseLeave = [this](TObject*) { HeaderMouseLeave(); };
   owner->DBListeHeaderPanel = DBListeHeaderPanel;
 
   dataSet_.OnCalcFields = [this](TBrowDataSet* ds) {
     if (owner->OnCalcFields) owner->OnCalcFields(ds);
   };
-  dataSet_.AfterScroll = [this] {
-    if (!owner->sperreafterscroll && DBControl) DBControl->DataChanged();
-  };
+  dataSet_.AfterScroll = [this] { DataSourceDataChange(); };
+  timerinvalidate = new TTimer(owner);
+  timerinvalidate->SetEnabled(false);
+  timerinvalidate->SetInterval(100);
+  timerinvalidate->OnTimer = [this](TObject*) { timerinvalidatetimer(); };
 }
 
 TvqBrowDBListeCtrl::~TvqBrowDBListeCtrl() {
@@ -78,6 +88,7 @@ TvqBrowDBListeCtrl::~TvqBrowDBListeCtrl() {
     DBControl->SetRowSource(nullptr);
     DBControl->OnPaintPanel = nullptr;
   }
+  if (timerinvalidate && !timerinvalidate->Destroying()) timerinvalidate->OnTimer = nullptr;
   if (DBListeHeaderPanel && !DBListeHeaderPanel->Destroying()) DBListeHeaderPanel->OnPaintHeader = nullptr;
   dataSet_.OnCalcFields = nullptr;
   dataSet_.AfterScroll = nullptr;
@@ -230,6 +241,9 @@ void TvqBrowDBListeCtrl::SetDataQueryPrim(const QString&, const QString& sorderq
                              limit == altlimit && group == altgroupby && dataSet_.Active();
   qint64 relocateId = 0;
   try {
+    // Thumbnails drawn from the old rows would show changed records as
+    // they were.
+    if (!sameStatement || updateerzwingen) arrBitmap.clear();
     if (!sameStatement) {
       arrZellen.clear();
       E = true;

@@ -69,6 +69,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
                                         QRect(0, 1, 14, 14));
   Closebutton->SetAnchors(akTop | akRight);
   Closebutton->SetHint(QStringLiteral("Schließen der Liste"));
+  Closebutton->SetGlyph(qy::resourceBitmap(QStringLiteral("BTNCLOSE")));
   Closebutton->SetVisible(false);
   Closebutton->OnClick = [this](TObject* s) {
     if (OnBrowCloseBtnKlick) OnBrowCloseBtnKlick(s);
@@ -145,6 +146,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   Closebutton2 = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton2"), FooterPanel,
                                          QRect(0, 1, 60, 15));
   Closebutton2->SetHint(QStringLiteral("Schließen der Liste"));
+  Closebutton2->SetGlyph(qy::resourceBitmap(QStringLiteral("BTNCLOSE2")));
   Closebutton2->SetVisible(false);
   Closebutton2->OnClick = Closebutton->OnClick;
 
