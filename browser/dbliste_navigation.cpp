@@ -5,6 +5,7 @@
 
 #include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
+#include "browser/vqbrow_select.h"
 #include "controls/edits/vqedit.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "foundation/forms/vqform.h"
@@ -221,12 +222,26 @@ void TvqBrowDBListeCtrl::ShowHint(bool vis) {
 
 void TvqBrowDBListeCtrl::TimerHintTimer() { ShowHint(true); }
 
-void TvqBrowDBListeCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState, int X, int Y) {
+void TvqBrowDBListeCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (!owner->PBrowser || owner->PBrowser->SperreNachUebernahme || !DBControl) return;
   inMousedown = true;
   if (DBControl->CanFocus()) DBControl->SetFocus();
   const int ref = getRefFromXY(X, Y);
+  TvqBrowSelect& select = *owner->Browinternselect;
+  const bool editor = owner->EditorModus();
+  if (owner->internselect == eInternSelectIntern && !editor) {
+    // A press on an unmarked row (or a double click) starts afresh; either
+    // way a rectangle dragged from here marks the rows it covers.
+    if (Button == mbLeft && !(Shift & (ssAlt | ssCtrl)) &&
+        ((Shift & ssDouble) || !owner->internselect_istmarkiert_FindRef(ref)))
+      owner->internselect_LoescheAlleMarker();
+    select.ErstelleImg(X, Y, Shift);
+  }
   TPopupMenu* menu = owner->brRowMenue;
+  if (ref >= 0 && !editor && !(Button == mbRight && DBControl->PopupMenu())) {
+    select.MarkiereAktuelleZeile(ref, 0, Button, Shift);
+    Neuzeichnen();
+  }
   if (ref >= 0 && Button == mbRight && menu && menu->Items()->Count() > 0) {
     const QPoint at = DBControl->ClientToScreen(QPoint(X, Y));
     menu->Popup(at.x(), at.y());
@@ -241,8 +256,15 @@ void TvqBrowDBListeCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
   const int i0 = LastIndexMouseover;
   const int ref = getRefFromXY(X, Y);
   if (Shift & ssLeft) {
-    // Marking by a dragged rectangle belongs to the marking object.
+    // A rectangle dragged with the left button marks the rows it covers.
     lastrow = ref;
+    TvqBrowSelect& select = *owner->Browinternselect;
+    int cl = 0, rt = 0, cr = 0, rb = 0;
+    select.ImgSetBounds(X, Y, cl, rt, cr, rb);
+    if (ref >= 0) {
+      select.MarkiereUnterMaus(cl, rt, cr, rb);
+      Neuzeichnen();
+    }
     return;
   }
   if (!TimerHint) {

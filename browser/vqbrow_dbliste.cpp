@@ -2,6 +2,7 @@
 
 #include "browser/dbliste_query.h"
 #include "browser/vqbrow_panel.h"
+#include "browser/vqbrow_select.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "foundation/errors.h"
 #include "foundation/messages/vqmessage.h"
@@ -49,6 +50,13 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   };
   DBControl->OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) { BrowGridMouseMove(shift, x, y); };
   DBControl->OnMouseLeave = [this](TObject*) { BrowGridMouseLeave(); };
+  // A release ends the rectangle; with Shift held it marks up to the row
+  // under the mouse.
+  DBControl->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+    owner->Browinternselect->LoescheImg();
+    if (const int ref = getRefFromXY(x, y); (s & ssShift) && ref >= 0)
+      owner->Browinternselect->MarkiereAktuelleZeile(ref, 0, b, s);
+  };
   owner->brAbgerundet = true;
   owner->BrowDBListe = DBControl;
 
@@ -87,6 +95,7 @@ TvqBrowDBListeCtrl::~TvqBrowDBListeCtrl() {
   if (DBControl && !DBControl->Destroying()) {
     DBControl->SetRowSource(nullptr);
     DBControl->OnPaintPanel = nullptr;
+    DBControl->OnMouseUp = nullptr;
   }
   if (timerinvalidate && !timerinvalidate->Destroying()) timerinvalidate->OnTimer = nullptr;
   if (DBListeHeaderPanel && !DBListeHeaderPanel->Destroying()) DBListeHeaderPanel->OnPaintHeader = nullptr;

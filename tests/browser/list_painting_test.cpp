@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <vector>
 
+#include "browser/vqbrow_select.h"
 #include "controls/vqgrafik.h"
 #include "platform/widgets/speed_button.h"
 #include "platform/widgets/timer.h"
@@ -230,6 +231,33 @@ TEST_F(ListPainting, AMarkingRectangleCollectsThePanelsItTouches) {
     for (const TZellenArrayCtrl& z : view->arrMarkierung) got.emplace_back(z.hrowID, z.mark);
     EXPECT_EQ(got, c.cells) << c.max.left() << "," << c.max.top();
   }
+}
+
+TEST_F(ListPainting, ARectangleDraggedOverTheListMarksTheRowsItCovers) {
+  addNumbered(10);
+  bind();
+  panel->internselect = eInternSelectIntern;
+  show();
+  TvqBrowSelect& select = *panel->Browinternselect;
+  click(grid, grid->GetPanelBounds(0).center());
+  EXPECT_EQ(panel->modes, QList<int>({3}));  // the clicked row is marked
+  const int clearedBefore = panel->cleared;
+  drag(grid, grid->GetPanelBounds(1).center(), grid->GetPanelBounds(3).center());
+  EXPECT_GT(panel->cleared, clearedBefore);  // a press on an unmarked row starts afresh
+  EXPECT_EQ(select.anzmarkiert(), 3);
+  for (const char* call : {"K0001", "K0002", "K0003"}) EXPECT_TRUE(select.istmarkiert_FindRef(refOf(QString::fromLatin1(call)))) << call;
+  EXPECT_FALSE(select.istmarkiert_FindRef(refOf(QStringLiteral("K0004"))));
+  EXPECT_FALSE(select.internselect_rect_vis);  // the release ended the rectangle
+
+  // Down to the fourth row and back up to the third while the button is
+  // held: the fourth leaves the rectangle and its mark goes.
+  const auto centre = [&](int i) { return grid->GetPanelBounds(i).center(); };
+  view->BrowGridMouseDown(mbLeft, ssLeft, centre(5).x(), centre(5).y());
+  view->BrowGridMouseMove(ssLeft, centre(7).x(), centre(7).y());
+  EXPECT_TRUE(select.istmarkiert_FindRef(refOf(QStringLiteral("K0007"))));
+  view->BrowGridMouseMove(ssLeft, centre(6).x(), centre(6).y());
+  EXPECT_TRUE(select.istmarkiert_FindRef(refOf(QStringLiteral("K0006"))));
+  EXPECT_FALSE(select.istmarkiert_FindRef(refOf(QStringLiteral("K0007"))));
 }
 
 TEST_F(ListPainting, TheHeaderIsLargeOrFollowsTheRowHeight) {
