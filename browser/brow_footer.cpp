@@ -125,6 +125,18 @@ void TvqBrowPanel::InitFooterElemente(bool) {
                                                 QStringLiteral("Infofenster schließen"));
     btnFootersucheinfoschliessen->SetParent(pFootersucheinfo);
     btnFootersucheinfoschliessen->OnClick = [this](TObject* s) { SuchinfoKlick(s); };
+    lFootersucheinfodatenschutz = qy::build<TLabel>(this, QStringLiteral("lFootersucheinfodatenschutz"),
+                                                    pFootersucheinfo, QRect(), alTop,
+                                                    QStringLiteral("Lernfunktion im Datenschutz freigeben"));
+    lFootersucheinfodatenschutz->Font()->SetStyle(fsUnderline);
+    lFootersucheinfodatenschutz->SetCursor(crHandPoint);
+    lFootersucheinfodatenschutz->SetVisible(false);
+    lFootersucheinfodatenschutz->OnClick = [this](TObject* s) { DatenschutzKlick(s); };
+    // The close button stays in the top right corner.
+    pFootersucheinfo->OnResize = [this](TObject*) {
+      btnFootersucheinfoschliessen->SetLeft(pFootersucheinfo->ClientWidth() - btnFootersucheinfoschliessen->Width());
+      btnFootersucheinfoschliessen->SetTop(0);
+    };
     imgFootersucheneu = qy::build<TImage>(this, QStringLiteral("imgFootersucheneu"), FooterPanel, QRect(0, 0, 20, 20));
     imgFootersucheneu->SetPicture(qy::hostPicture(QStringLiteral("weitere\\lupe-links_grau"))
                                       .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -239,6 +239,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TSpeedButton* btnFootersucheinfo = nullptr;
   TvqPaintPanel* pFootersucheinfo = nullptr;
   TLabel* lFootersucheinfotext = nullptr;
+  TLabel* lFootersucheinfodatenschutz = nullptr;  // consent to the learning search; never shown
   TSpeedButton* btnFootersucheinfoschliessen = nullptr;
 
   // ---- Quick search
@@ -253,6 +254,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void SuchfeldEnter(TObject* Sender);
   void SuchfeldExit(TObject* Sender);
   void SuchinfoKlick(TObject* Sender);
+  // Switches the learning search on (a further setting) and hides its label.
+  void DatenschutzKlick(TObject* Sender);
   // The number of hits of the last search (negative: none).
   void SetSucheAnzahl(int i);
   TTimer* suchfeldtimer = nullptr;

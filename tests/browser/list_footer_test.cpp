@@ -9,6 +9,8 @@
 #include "platform/widgets/speed_button.h"
 #include "platform/widgets/timer.h"
 #include "platform/widgets/tool_bar.h"
+#include "settings/setups.h"
+#include "platform/widgets/shape.h"
 #include "tests/browser/bound_list_fixture.h"
 
 namespace qy::test {
@@ -134,6 +136,37 @@ TEST_F(ListFooter, TheNewLookMakesRoomThroughTheFurtherFunctionsButton) {
   EXPECT_TRUE(panel->btnFooterbrLayoutDetails->Visible());
   EXPECT_TRUE(panel->btnFooterbrLayoutListe->Visible());
   EXPECT_FALSE(panel->btnFooterbrLayoutKurz->Visible());
+}
+
+TEST_F(ListFooter, TheSearchInformationStandsOnTheSearchFrame) {
+  addNumbered(3);
+  panel->brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+  offerSorts({"Call", "Name"});
+  bind(true);
+  arrangeAt(600);
+  TvqPaintPanel* info = panel->pFootersucheinfo;
+  ASSERT_NE(info, nullptr);
+  click(panel->btnFootersucheinfo);  // no list sets an information text: nothing shows
+  EXPECT_FALSE(info->Visible());
+
+  panel->sfootersucheinfotext = QStringLiteral("x");
+  panel->SuchinfoKlick(panel->btnFootersucheinfo);
+  ASSERT_TRUE(info->Visible());
+  const QRect frame = panel->shapefootersucheklein->BoundsRect();
+  const QPoint frameCorner = panel->FooterPanel->ClientToScreen(QPoint(frame.left() + frame.width(), frame.top()));
+  EXPECT_EQ(info->ClientToScreen(QPoint(info->Width(), info->Height())), frameCorner);
+  EXPECT_EQ(info->Width(), frame.width());
+  EXPECT_EQ(panel->btnFootersucheinfoschliessen->Left() + panel->btnFootersucheinfoschliessen->Width(),
+            info->ClientWidth());
+  EXPECT_FALSE(panel->lFootersucheinfotext->Caption().isEmpty());
+  panel->SuchinfoKlick(panel->btnFootersucheinfoschliessen);
+  EXPECT_FALSE(info->Visible());
+
+  // The consent label switches the learning search on and goes.
+  oSetups->getWeitere()->iSuchesenden = false;
+  panel->DatenschutzKlick(panel->lFootersucheinfodatenschutz);
+  EXPECT_TRUE(oSetups->getWeitere()->iSuchesenden);
+  EXPECT_FALSE(panel->lFootersucheinfodatenschutz->Visible());
 }
 
 TEST_F(ListFooter, TheShortLayoutDropsBracketedPartsOfTheHeader) {
