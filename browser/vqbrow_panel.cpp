@@ -104,15 +104,6 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   btnFooternachunten = footerButton(QStringLiteral("btnFooternachunten"), QStringLiteral("zum letzten Datensatz"));
   btnFooterbrowweitere = footerButton(QStringLiteral("btnFooterbrowweitere"), QStringLiteral("Ansichtseinstellungen"));
   btnFooterbrowweitere->SetCaption(QStringLiteral("▼"));
-  // Signs of the layouts and moves; the font of the suite's pictures is
-  // not installed here.
-  for (const auto& [button, sign] : {std::pair{btnFooterbrLayoutKurz, u"≡"}, std::pair{btnFooterbrLayoutDetails, u"▦"},
-                                     std::pair{btnFooterbrLayoutListe, u"▤"}, std::pair{btnFooterbrLayoutIcons, u"▣"},
-                                     std::pair{btnFooternachoben, u"▲"}, std::pair{btnFooternachunten, u"▼"},
-                                     std::pair{btnFooterbrowmax, u"□"}, std::pair{btnFooternachlinks, u"◀"},
-                                     std::pair{btnFooternachrechts, u"▶"}})
-    button->SetCaption(QString::fromUtf16(sign));
-
   menbrowweitere = new TPopupMenu(this);
   menbrowweitere->SetName(QStringLiteral("menbrowweitere"));
   menbrowweitere->SetOwnerDraw(true);

@@ -253,6 +253,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // The new look shows the field white and larger while it has the focus.
   void SuchfeldEnter(TObject* Sender);
   void SuchfeldExit(TObject* Sender);
+  // The footer buttons' pictures by the footer's contrast, the states of
+  // the buttons and the look; drawn again only when one of them changed.
+  void SetFooterPictures(TvqForm* f);
   void SuchinfoKlick(TObject* Sender);
   // Switches the learning search on (a further setting) and hides its label.
   void DatenschutzKlick(TObject* Sender);
@@ -481,6 +484,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   bool lwFInitDone = false;
   bool MitMax = false;
   bool MitHochrunter = false;
+  QString footerPicturesKey_;  // the footer pictures' last choice
   qy::SqlFragment FDFilter;
   int FDLimit = 0;
   QString FDGroupBy;

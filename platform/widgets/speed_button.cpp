@@ -1,5 +1,7 @@
 #include "platform/widgets/speed_button.h"
 
+#include "platform/widgets/bitmap.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -32,15 +34,10 @@ void TSpeedButton::SetDown(bool down) {
 }
 
 void TSpeedButton::SetGlyph(const QImage& picture) {
-  glyph_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
-  if (!glyph_.isNull()) {
-    const QRgb key = glyph_.pixel(0, glyph_.height() - 1);
-    for (int y = 0; y < glyph_.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(glyph_.scanLine(y));
-      for (int x = 0; x < glyph_.width(); ++x)
-        if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
-    }
-  }
+  TBitmap keyed;
+  keyed.Assign(picture);
+  keyed.SetTransparent(true);
+  glyph_ = keyed.image();
   Invalidate();
 }
 

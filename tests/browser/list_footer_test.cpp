@@ -3,6 +3,7 @@
 
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
+#include "controls/vqgrafik.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
@@ -136,6 +137,24 @@ TEST_F(ListFooter, TheNewLookMakesRoomThroughTheFurtherFunctionsButton) {
   EXPECT_TRUE(panel->btnFooterbrLayoutDetails->Visible());
   EXPECT_TRUE(panel->btnFooterbrLayoutListe->Visible());
   EXPECT_FALSE(panel->btnFooterbrLayoutKurz->Visible());
+
+  // The buttons show pictures, white ones on a dark footer.
+  const auto whiteIn = [](const QImage& glyph) {
+    for (int y = 0; y < glyph.height(); ++y)
+      for (int x = 0; x < glyph.width(); ++x)
+        if (qAlpha(glyph.pixel(x, y)) == 255 && glyph.pixelColor(x, y).lightness() > 240) return true;
+    return false;
+  };
+  for (TSpeedButton* b : {panel->btnFooterbrLayoutDetails, panel->btnFooternachoben, panel->btnFooterbrowmax}) {
+    EXPECT_FALSE(b->Glyph().isNull()) << b->Name().toStdString();
+    EXPECT_TRUE(b->Caption().isEmpty()) << b->Name().toStdString();
+  }
+  EXPECT_FALSE(panel->btnFooterSortListNeu->Glyph().Empty());
+  const bool darkFooter = oGrafik->GetColorSchwarzWeiss_gc(panel->FooterPanel->Color(), 0) == clWhite;
+  EXPECT_EQ(whiteIn(panel->btnFooterbrLayoutDetails->Glyph()), darkFooter);
+  panel->FooterPanel->SetColor(darkFooter ? clWhite : clNavy);
+  panel->AnpassungPanels();
+  EXPECT_EQ(whiteIn(panel->btnFooterbrLayoutDetails->Glyph()), !darkFooter);
 }
 
 TEST_F(ListFooter, TheSearchInformationStandsOnTheSearchFrame) {
