@@ -336,6 +336,14 @@ void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   }
 }
 
+void TvqBrowPanel::ListeNachLinksClick(TObject*) {
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->ListeNachLinks();
+}
+
+void TvqBrowPanel::ListeNachRechtsClick(TObject*) {
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->ListeNachRechts();
+}
+
 void TvqBrowPanel::arrangeNew(TvqForm* f) {
   const auto W = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorWidth); };
   const auto H = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorHeight); };
@@ -374,6 +382,7 @@ void TvqBrowPanel::arrangeNew(TvqForm* f) {
   for (TSpeedButton* b : {btnFooternachlinks, btnFooternachrechts, btnFooternachoben, btnFooternachunten})
     b->SetWidth(W(20));
   pFooterpanelButtons->SetVisible(true);
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->SetLinksRechtsVisible();
 
   // The sort button at the left, the search picture and field after it.
   int x = 0;

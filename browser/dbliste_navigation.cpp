@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "browser/vqbrow_dbliste.h"
+#include "browser/brow_window_lock.h"
 #include "browser/vqbrow_panel.h"
 #include "browser/vqbrow_select.h"
 #include "controls/edits/vqedit.h"
@@ -11,6 +12,7 @@
 #include "foundation/forms/vqform.h"
 #include "foundation/program_hooks.h"
 #include "platform/widgets/menus.h"
+#include "platform/widgets/speed_button.h"
 #include "platform/widgets/timer.h"
 
 namespace {
@@ -54,13 +56,49 @@ void TvqBrowDBListeCtrl::LineUp() {
   if (DBControl) moveBy(-DBControl->ColCount());
 }
 
+bool TvqBrowDBListeCtrl::ListeNachLinks() {
+  if (owner->brLayout != ebrLayoutListe1 || linksstart >= 0) return false;
+  linksstart = std::min(0, linksstart + scaled(200));
+  afterColumnPaging();
+  return true;
+}
+
+bool TvqBrowDBListeCtrl::ListeNachRechts() {
+  if (owner->brLayout != ebrLayoutListe1 || !DBControl || DBControl->Width() >= linksstart + Alltextwidth)
+    return false;
+  linksstart -= scaled(200);
+  afterColumnPaging();
+  return true;
+}
+
+void TvqBrowDBListeCtrl::afterColumnPaging() {
+  TBrowWindowLock lock(owner, QStringLiteral("TvqBrowDBListeCtrl.Spaltenblaettern"));
+  // The header paints its sections from linksstart on.
+  if (DBListeHeaderPanel) DBListeHeaderPanel->Invalidate();
+  refresh_Position(false);
+  SetLinksRechtsVisible();
+  Neuzeichnen();
+}
+
+void TvqBrowDBListeCtrl::SetLinksRechtsVisible() {
+  TSpeedButton* left = owner->btnFooternachlinks;
+  TSpeedButton* right = owner->btnFooternachrechts;
+  if (!left || !right || !DBControl) return;
+  const bool liste1 = owner->brLayout == ebrLayoutListe1;
+  const bool more = liste1 && DBControl->Width() < linksstart + Alltextwidth;
+  right->SetVisible(more || linksstart < 0);
+  left->SetVisible(right->Visible());
+  right->SetEnabled(more);
+  left->SetEnabled(liste1 && linksstart < 0);
+}
+
 void TvqBrowDBListeCtrl::PageLeft() {
-  if (owner->brLayout != ebrLayoutIcons && ListeNachLinks && ListeNachLinks()) return;
+  if (owner->brLayout != ebrLayoutIcons && ListeNachLinks()) return;
   moveBy(-1);
 }
 
 void TvqBrowDBListeCtrl::PageRight() {
-  if (owner->brLayout != ebrLayoutIcons && ListeNachRechts && ListeNachRechts()) return;
+  if (owner->brLayout != ebrLayoutIcons && ListeNachRechts()) return;
   moveBy(1);
 }
 

@@ -167,6 +167,9 @@ bool TvqBrowDBListeCtrl::PaintPanelVorTextout(int aref, bool selected, TColor ma
     c->MoveTo(brect.left(), brect.bottom());
     c->LineTo(brect.right() + 1, brect.bottom());
   }
+  // Paged columns: the texts are written from linksstart on (the grid
+  // restores the painter after each panel).
+  if (l == ebrLayoutListe1 && linksstart != 0 && c->painter()) c->painter()->translate(linksstart, 0);
   return aref >= 0;
 }
 

@@ -169,9 +169,14 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   // The panel size of the layout in design pixels, then the grid.
   void Reinit_();
   void ResizeBrow();
-  // Column paging of the list layouts; false when nothing moved.
-  std::function<bool()> ListeNachLinks;
-  std::function<bool()> ListeNachRechts;
+  // Column paging of list layout 1 by 200 design pixels: back towards the
+  // first column, or on while texts lie beyond the right edge; false when
+  // nothing moved.
+  bool ListeNachLinks();
+  bool ListeNachRechts();
+  // The footer's paging buttons: shown while there is something to page,
+  // each enabled while it can move.
+  void SetLinksRechtsVisible();
 
   // ---- Painting services for the controllers
   bool VorbereitungPaintPanel(bool standard, int Index, int& aref, TColor& markcolor,
@@ -281,6 +286,7 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   bool panelWaitsForMouseOver(int Index);
   void paintSortColumn(const QRect& brect);
   void restartInvalidateTimer(int ms);
+  void afterColumnPaging();
   // The row text the panel's OnBuildRow gives, else the reference.
   QString rowText(int aref);
   void paintThumbnail(int aref, bool highlighted, TColor markcolor, const QRect& brect);

@@ -119,6 +119,8 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
     item->OnClick = [this](TObject* s) { AnsichtChange(s); };
   }
   btnFooternachoben->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
+  btnFooternachlinks->OnClick = [this](TObject* s) { ListeNachLinksClick(s); };
+  btnFooternachrechts->OnClick = [this](TObject* s) { ListeNachRechtsClick(s); };
   btnFooternachunten->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
   for (TSpeedButton* b : {btnFooterbrLayoutListe, btnFooterbrLayoutDetails, btnFooterbrLayoutKurz, btnFooterbrLayoutIcons})
     b->OnClick = [this](TObject* s) { AnsichtChange(s); };

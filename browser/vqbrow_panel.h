@@ -256,6 +256,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // The footer buttons' pictures by the footer's contrast, the states of
   // the buttons and the look; drawn again only when one of them changed.
   void SetFooterPictures(TvqForm* f);
+  // The footer's paging buttons page the columns of list layout 1.
+  void ListeNachLinksClick(TObject* Sender);
+  void ListeNachRechtsClick(TObject* Sender);
   void SuchinfoKlick(TObject* Sender);
   // Switches the learning search on (a further setting) and hides its label.
   void DatenschutzKlick(TObject* Sender);
