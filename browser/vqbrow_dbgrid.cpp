@@ -127,18 +127,23 @@ void TvqBrowDBGridCtrl::SetHeaderFooterPrim2(bool start, const QString& NewKeySt
 }
 
 int TvqBrowDBGridCtrl::GridResetColwidths() {
-  const int w = std::max(1, DBControl->Canvas()->TextWidth(QStringLiteral("X")));
+  const int w = owner->brzBreite();
   const QStringList heads = owner->FDHeader.split(u';');
+  const double scale = (oSetups ? oSetups->getFontSkalFaktor() : 1.0) * (owner->FScale == 0 ? 1.0 : owner->FScale);
   int total = 5;
   QString widths;
   for (int i = 1; i <= heads.size() && i <= DBControl->ColumnCount(); ++i) {
     const QString& head = heads[i - 1];
     int width = 0;
+    const bool handler = owner->OnBrowColWidthsEx || owner->OnBrowColWidths;
     if (owner->OnBrowColWidthsEx)
       width = owner->OnBrowColWidthsEx(i, head);
     else if (owner->OnBrowColWidths)
       width = owner->OnBrowColWidths(i);
     if (width == 0) width = w * int(head.size() + 1);
+    // The width the operator left the column at under this key.
+    if (const int stored = handler ? 0 : owner->StoredColWidth(i); stored > 0 && stored < DBControl->Width())
+      width = int(std::nearbyint(stored * scale));
     DBControl->Columns(i - 1)->SetWidth(width);
     total += width + DBControl->GridLineWidth();
     widths += QString::number(width) + u';';

@@ -280,6 +280,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // Starts from an empty text: the default layout, or the first named
   // list where the table is not offered.
   void lese_aus_registry(const QString& text = QString());
+  // The width of "X" in the panel's font, scaled for its form: the SQL
+  // views and the string grid size their columns in these units.
+  int brzBreite();
+  // The width the column was left at under the current key (grid column
+  // index), 0 when none is kept.
+  int StoredColWidth(int col);
   struct TRegArr {
     std::uint8_t aktKey = 0;
     std::uint8_t aktAnsicht = 0;

@@ -214,7 +214,7 @@ void TvqBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QS
   const int fc = DBControl->FixedCols();
   if (start) DBControl->SetColCount(std::max(fc + int(parts.size()), fc + 1));
   const bool detail = owner->brLayout == ebrLayoutLang;
-  const int x = std::max(1, DBControl->Canvas()->TextWidth(QStringLiteral("X")));
+  const int x = owner->brzBreite();
   int sum = 5;
   for (int i = 0; i < parts.size() && fc + i < DBControl->ColCount(); ++i) {
     const int c = fc + i;
@@ -222,6 +222,10 @@ void TvqBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QS
       int w = 0;
       if (detail && owner->OnBrowColWidths) w = owner->OnBrowColWidths(i + 1);
       if (w <= 0) w = int(parts[i].size() + 1) * x;
+      // The width the operator left the column at under this key.
+      if (const int stored = detail && !owner->OnBrowColWidths ? owner->StoredColWidth(c) : 0;
+          stored > 0 && stored < DBControl->Width())
+        w = stored;
       DBControl->SetColWidths(c, w);
     }
     DBControl->SetCells(c, 0, parts[i]);

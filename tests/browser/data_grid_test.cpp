@@ -47,7 +47,7 @@ class DataGrid : public PanelTest {
     for (int c = 0; c < grid->ColumnCount(); ++c) t << grid->Columns(c)->FieldName();
     return t;
   }
-  int x() { return grid->Canvas()->TextWidth(QStringLiteral("X")); }
+  int x() { return panel->brzBreite(); }
 
   TvqBrowDBGridCtrl* view = nullptr;
   TBrowDBGrid* grid = nullptr;
@@ -73,6 +73,15 @@ TEST_F(DataGrid, TheHeaderBuildsTheColumnsOnce) {
   view->SetHeaderFooterPrim(QStringLiteral("Call; Name ;QTH; "), QStringLiteral("Summe"), true, QString(), false, true);
   EXPECT_EQ(grid->Columns(0), first);  // the same heads rebuild nothing
   EXPECT_EQ(panel->lwFooter, QStringLiteral("Summe"));
+
+  // A width kept for a column under the current key replaces the one of
+  // its head, unless it is as wide as the grid.
+  const int key = panel->GetCurrentKeyNr();
+  panel->RegArr.Spalten[std::size_t(key - 1)][2] = 77;
+  panel->RegArr.Spalten[std::size_t(key - 1)][3] = grid->Width();
+  view->SetHeaderFooterPrim(QStringLiteral("A;BB;CCC;DD"), QString(), true, QString(), false, true);
+  EXPECT_EQ(grid->Columns(1)->Width(), 77);
+  EXPECT_EQ(grid->Columns(2)->Width(), 4 * x());
 
   // Widths: the handler with the head first, then the one by number.
   panel->OnBrowColWidths = [](int i) { return 10 * i; };
