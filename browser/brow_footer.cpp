@@ -7,6 +7,7 @@
 #include "browser/brow_window_lock.h"
 #include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
+#include "browser/vqbrow_strgrid.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "controls/pictures/pictures.h"
@@ -495,6 +496,8 @@ void TvqBrowPanel::ResizePrim(bool vonTimer) {
     const TBrowWindowLock lock(this, QStringLiteral("TvqBrow.ResizePrim tvqBrow"));
     if (getBrowTyp() != eBrowTypDBliste) AnpassungPanels();
     if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste) list->ResizeBrow();
+    if (TvqBrowStringGridCtrl* grid = BrowStringGridCtrl(); grid && getBrowTyp() == eBrowTypStringgrid)
+      grid->ResizeBrow();
     if (OnResize) OnResize(this);
   }
   qy::traceLine(QStringLiteral("TvqBrow.ResizePrim out (") + Name() + u')');

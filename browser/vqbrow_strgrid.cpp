@@ -79,6 +79,7 @@ TvqBrowStringGridCtrl::TvqBrowStringGridCtrl(TvqBrowPanel* aowner) : owner(aowne
   DBControl->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
     owner->Browinternselect->LoescheImg();
   };
+  DBControl->OnTopLeftChanged = [this](TObject*) { BrowGridTopLeftChanged(); };
   DBControl->SetDefaultDrawing(false);
   DBControl->OnDrawCell = [this](TObject*, int c, int r, QRect rect, TGridDrawState st) { BrowGridOnDrawCell(c, r, rect, st); };
   owner->BrowStringGrid = DBControl;
@@ -106,6 +107,7 @@ TvqBrowStringGridCtrl::~TvqBrowStringGridCtrl() {
     DBControl->OnMouseDown = nullptr;
     DBControl->OnMouseMove = nullptr;
     DBControl->OnMouseUp = nullptr;
+    DBControl->OnTopLeftChanged = nullptr;
   }
 }
 
@@ -471,6 +473,55 @@ int TvqBrowStringGridCtrl::GetCurrentDatRef() { return canCall() ? owner->PBrows
 std::uint16_t TvqBrowStringGridCtrl::VertScale(int records) {
   if (records <= 0) return 0;
   return records >= 3000 ? 247 : std::uint16_t(records - 1);
+}
+
+void TvqBrowStringGridCtrl::ResizeBrow() {
+  if (owner->keinresize || !canCall() || !DBControl) return;
+  int height = owner->Height(), width = owner->Width();
+  std::uint16_t full = 0;
+  int rows = 0, cols = 0;
+  if (!BerechneAnzRows(full, rows, cols, height, width)) return;
+  TKBrowser& b = *owner->PBrowser;
+  const int before = b.NrOfDSRows();
+  if (full < before)
+    b.HShrinkPage(owner, full);
+  else if (full > before)
+    b.HExpandPage(owner, full);
+  Reinit();
+  if (full != before) repaint();
+}
+
+void TvqBrowStringGridCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos, int) {
+  if (owner->OnBrowScroll) owner->OnBrowScroll(owner);
+  switch (ScrollCode) {
+    case scLineUp: LineUp(); break;
+    case scLineDown: LineDown(); break;
+    case scPageUp:
+    case scPageDown:
+      if (owner->brLayout == ebrLayoutIcons) {
+        if (ScrollCode == scPageUp) PageUp(); else PageDown();
+      } else {
+        MoveToVertPos(ScrollPos);
+      }
+      break;
+    case scEndScroll: break;
+    default: MoveToVertPos(ScrollPos);
+  }
+}
+
+void TvqBrowStringGridCtrl::MoveToVertPos(int Pos) {
+  if (!canCall()) return;
+  QString key;
+  std::int32_t ref = 0;
+  owner->PBrowser->HGetApprKeyAndRef(owner, std::uint16_t(std::max(Pos, 0)), lwVertScale, key, ref);
+  SetAndUpdateBrowserEx(key, ref, eBrowRefExakt, false);
+}
+
+void TvqBrowStringGridCtrl::BrowGridTopLeftChanged() {
+  if (!DBControl) return;
+  if (owner->brLayout == ebrLayoutLang && DBControl->LeftCol() != LastLeftCol)
+    SetHeaderFooterPrim(owner->lwHeader, owner->lwFooter, false, owner->FDFelder);
+  LastLeftCol = DBControl->LeftCol();
 }
 
 void TvqBrowStringGridCtrl::UpdateVertScrollBar() {

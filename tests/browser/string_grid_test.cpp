@@ -106,6 +106,54 @@ TEST_F(StringGrid, KeysPageAndMark) {
   EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 2);
 }
 
+TEST_F(StringGrid, TheScrollBarMovesByLinesAndToTheEnds) {
+  bindGrid(30, ebrLayoutLang, 8, 1);
+  sg->UpdateVertScrollBar();
+  ASSERT_EQ(sg->lwVertScale, 29);
+  int scrolled = 0;
+  panel->OnBrowScroll = [&](TObject*) { ++scrolled; };
+  int pos = sg->lwVertScale;
+  sg->OnScroll(scTrack, pos, sg->lwVertScale);
+  EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 30);
+  pos = 0;
+  sg->OnScroll(scTrack, pos, sg->lwVertScale);
+  EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 1);
+  sg->OnScroll(scLineDown, pos, sg->lwVertScale);
+  EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 2);
+  sg->OnScroll(scEndScroll, pos, sg->lwVertScale);
+  EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 2);
+  EXPECT_EQ(scrolled, 4);
+  sg->MoveToVertPos(-3);  // before the start: the first record
+  EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 1);
+}
+
+TEST_F(StringGrid, ResizingChangesThePageAndSideScrollingTheHeader) {
+  bindGrid(30, ebrLayoutLang, 8, 1);
+  sg->DBControl->SetAlign(alNone);
+  sg->DBControl->SetVisible(true);
+  showForm(form);
+  const int line = sg->DBControl->DefaultRowHeight() + 1;
+  const int title = sg->DBControl->RowHeights(0);
+  for (int rows : {4, 12, 6}) {
+    // Half a line to spare, and the grid's frame.
+    sg->DBControl->SetBounds(0, 0, 300, sg->DBControl->Height() - sg->DBControl->ClientRect().height() + title + 1 +
+                                            rows * line + line / 2);
+    sg->ResizeBrow();
+    EXPECT_EQ(panel->PBrowser->NrOfDSRows(), rows);
+    EXPECT_EQ(sg->DBControl->RowCount(), rows + 1);
+    EXPECT_FALSE(sg->DBControl->Cells(0, rows).isEmpty());  // the page is filled
+  }
+
+  // The header of the detail layout is written again as the grid scrolls
+  // sideways.
+  sg->DBControl->SetBounds(0, 0, 80, sg->DBControl->Height());
+  sg->SetHeaderFooterPrim(QStringLiteral("Call;Name;Nr;A;B;C;D;E"), QString(), true, QString());
+  sg->DBControl->SetCells(0, 0, QString());
+  sg->DBControl->SetLeftCol(2);
+  EXPECT_EQ(sg->LastLeftCol, 2);
+  EXPECT_EQ(sg->DBControl->Cells(0, 0), QStringLiteral("Call"));
+}
+
 TEST(StringGridScale, TheScrollBarRunsToAtMost247) {
   for (const auto& [records, scale] : {std::pair{5000, 247}, std::pair{3000, 247}, std::pair{10, 9}, std::pair{0, 0}})
     EXPECT_EQ(TvqBrowStringGridCtrl::VertScale(records), scale) << records;
