@@ -80,7 +80,8 @@ void TvqBrowDBGridCtrl::rowsChanged() {
 
 // ---- Binding and columns
 
-void TvqBrowDBGridCtrl::InitDataSource(bool) {
+void TvqBrowDBGridCtrl::InitDataSource(bool reinit) {
+  if (TvqBrowDBListeCtrl* q = query(); q && reinit) q->ReinitFields();
   colHeader_.clear();
   DBControl->ClearSelection();
   DBControl->SetRowSource(GetDataSet());
@@ -335,6 +336,17 @@ void TvqBrowDBGridCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos, int Max
 void TvqBrowDBGridCtrl::DataSourceDBDataChange() {
   TBrowDataSet* ds = GetDataSet();
   if (ds && ds->RecordCount() > 0) VertScrollPos = roundEven(double(ds->RecNo()) * VertScrollMax / ds->RecordCount());
+}
+
+int TvqBrowDBGridCtrl::GridSelectAll() {
+  TBrowDataSet* ds = GetDataSet();
+  if (!ds || !ds->Active()) return 0;
+  int column = 0;
+  while (column < ds->FieldCount() && ds->FieldName(column).compare(u"hrowID", Qt::CaseInsensitive) != 0) ++column;
+  if (column == ds->FieldCount()) return 0;
+  const int n = ds->RecordCount();
+  for (int r = 0; r < n; ++r) DBControl->SetSelected(ds->Text(r, column).toLongLong(), true);
+  return n;
 }
 
 // ---- Mouse

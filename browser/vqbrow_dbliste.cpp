@@ -105,6 +105,13 @@ TvqBrowDBListeCtrl::~TvqBrowDBListeCtrl() {
 
 TWinControl* TvqBrowDBListeCtrl::control() { return DBControl; }
 
+void TvqBrowDBListeCtrl::ReinitFields() {
+  dataSet_.Close();
+  dataSet_.ClearCalcFields();
+  fieldsExist_ = false;
+  altFDHeader.clear();
+}
+
 // ---- Binding
 
 void TvqBrowDBListeCtrl::InitDataSource(bool reinit) {
@@ -119,10 +126,7 @@ void TvqBrowDBListeCtrl::InitDataSource(bool reinit) {
   naechsterRefMode = eBrowRefExakt;
   owner->keineAktualisierung_bei_wechslesortierung = false;
   dataSet_.Close();
-  if (reinit) {
-    dataSet_.ClearCalcFields();
-    fieldsExist_ = false;
-  }
+  if (reinit) ReinitFields();
   if (TSqLiteDriver* d = listDriver(owner)) {
     dataSet_.SetConnection(d->connection());
     QTableName = d->tableName();

@@ -90,6 +90,9 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
 
   // ---- Data (query and positioning)
   void InitDataSource(bool reinit) override;
+  // Forgets the statement's fields and calculated columns: the next
+  // statement finds them anew.
+  void ReinitFields();
   void SetHeaderFooterPrim(const QString& AHeader, const QString& AFooter, bool start,
                            const QString& sFelder, bool updateerzwingen, bool aktualisierebrowser);
   void SetHeaderFooterPrim2(bool start, const QString& NewKeyStr, int NewRef,

@@ -62,6 +62,11 @@ TEST_F(DataGrid, TheHeaderBuildsTheColumnsOnce) {
   // Two heads of one column make no calculated field; a blank head "_".
   EXPECT_EQ(fields(), QStringList({"Call", "Name", "Name", "_"}));
   EXPECT_EQ(data->CalcFields(), QStringList({"_", "calcfieldunsichtbar"}));
+  view->InitDataSource(true);  // the fields are found anew by the next statement
+  EXPECT_TRUE(data->CalcFields().isEmpty());
+  view->SetHeaderFooterPrim(QStringLiteral("Call; Name ;QTH; "), QString(QChar(254)), true, QStringLiteral("QTH : Name"),
+                            false, true);
+  EXPECT_EQ(data->CalcFields(), QStringList({"_", "calcfieldunsichtbar"}));
   EXPECT_TRUE(panel->lwFooter.isEmpty());
   EXPECT_EQ(grid->Columns(0)->Width(), 5 * x());
   // The last column takes the rest of the grid's width.
@@ -141,6 +146,12 @@ TEST_F(DataGrid, KeysMoveAndMark) {
   EXPECT_TRUE(view->iProcessPostCommand(ssShift, VK_UP, false));
   EXPECT_EQ(grid->SelectedCount(), 2);
   EXPECT_FALSE(view->iProcessPostCommand(ssShift, 'A', false));
+
+  // Everything selected: every row of the statement, the far ones too.
+  EXPECT_EQ(view->GridSelectAll(), 200);
+  EXPECT_EQ(grid->SelectedCount(), 200);
+  data->First();
+  EXPECT_TRUE(grid->CurrentRowSelected());
 }
 
 TEST_F(DataGrid, TheScrollThumbMapsOntoTheRows) {
