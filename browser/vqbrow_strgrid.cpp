@@ -1,5 +1,7 @@
 #include "browser/vqbrow_strgrid.h"
 
+#include "platform/widgets/menus.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -592,6 +594,10 @@ void TvqBrowStringGridCtrl::BrowGridMouseDown(TObject*, TMouseButton Button, TSh
   if (row >= DBControl->FixedRows()) {
     select.MarkiereAktuelleZeile(row, col, Button, Shift);
     UpdateVertScrollBar();
+    if (TPopupMenu* menu = owner->brRowMenue; Button == mbRight && menu && menu->Items()->Count() > 0) {
+      const QPoint at = DBControl->ClientToScreen(QPoint(X, Y));
+      menu->Popup(at.x(), at.y());
+    }
     DBControl->Invalidate();
   } else if (col >= DBControl->FixedCols()) {
     owner->SortByHead(owner->GetCol2KeyVis(col - DBControl->FixedCols()), false);
@@ -602,6 +608,20 @@ void TvqBrowStringGridCtrl::BrowGridMouseMove(TObject*, TShiftState Shift, int X
   if (!canCall()) return;
   int col = -1, row = -1;
   DBControl->MouseToCell(X, Y, col, row);
+  DBControl->SetShowHint(false);
+  // A head that sorts shows the hand; a cell whose text is cut shows the
+  // whole text as its hint (the detail layout only).
+  const bool sortingHead = row == 0 && col >= DBControl->FixedCols() && owner->brLayout == ebrLayoutLang &&
+                           owner->GetCol2KeyVis(col - DBControl->FixedCols()) >= 0;
+  DBControl->SetCursor(sortingHead ? crHandPoint : crDefault);
+  if (sortingHead) return;
+  if (row >= DBControl->FixedRows() && col >= 0) {
+    const QString text = DBControl->Cells(col, row);
+    DBControl->SetHint(text);
+    DBControl->Canvas()->Font()->Assign(*DBControl->Font());
+    DBControl->SetShowHint(owner->brLayout == ebrLayoutLang &&
+                           DBControl->Canvas()->TextWidth(text) > DBControl->ColWidths(col));
+  }
   if (row != owner->MouseRow || col != mouseCol_) {
     owner->MouseRow = row;
     mouseCol_ = col;

@@ -16,6 +16,8 @@ class StringGridPanel : public TvqBrowPanel {
  public:
   using TvqBrowPanel::TvqBrowPanel;
   enumBrowTyp getBrowTyp() override { return eBrowTypStringgrid; }
+  int GetCol2KeyVis(int acol) override { return acol == sortingCol ? 0 : TvqBrowPanel::GetCol2KeyVis(acol); }
+  int sortingCol = -1;  // a column whose head sorts by the first entry
 };
 
 class StringGrid : public PanelTest {
@@ -192,6 +194,20 @@ TEST_F(StringGrid, AGridIsClickedAndPagedThroughTheWindowLayer) {
   EXPECT_EQ(panel->Browinternselect->anzmarkiert(), 2);
   processEventsFor(50);
   saveScreen(form, QStringLiteral("browser_string_grid"));
+
+  // A cut cell text is the hint; a head that sorts shows the hand.
+  sg->DBControl->SetColWidths(1, 8);
+  const QRect cut = sg->DBControl->CellRect(1, 3);
+  moveMouse(sg->DBControl, cut.center());
+  EXPECT_EQ(sg->DBControl->Hint(), QStringLiteral("Op 3"));
+  EXPECT_TRUE(sg->DBControl->ShowHint());
+  moveMouse(sg->DBControl, sg->DBControl->CellRect(0, 3).center());
+  EXPECT_FALSE(sg->DBControl->ShowHint());
+  static_cast<StringGridPanel*>(panel)->sortingCol = 0;
+  moveMouse(sg->DBControl, sg->DBControl->CellRect(0, 0).center());
+  EXPECT_EQ(sg->DBControl->Cursor(), crHandPoint);
+  moveMouse(sg->DBControl, sg->DBControl->CellRect(2, 0).center());
+  EXPECT_EQ(sg->DBControl->Cursor(), crDefault);
 }
 
 }  // namespace
