@@ -31,6 +31,10 @@ TvqBrowDBGridCtrl::TvqBrowDBGridCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   DBControl->SetColor(clWhite);
   DBControl->SetFixedColor(clBtnFace);
   DBControl->SetGridLineWidth(1);
+  // Titles from white down to the entry windows' background, lightened.
+  const TColor entry = oSetups ? TColor(oSetups->getLayout()->HGColorEingFenster_gc) : clBtnFace;
+  DBControl->SetGradientTitles(oGrafik ? oGrafik->GetColorProzent_gc(entry, 100) : clWhite,
+                               oGrafik ? oGrafik->GetColorProzent_gc(entry, 60) : entry);
   DBControl->SetOptions(dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines | dgRowSelect |
                         dgAlwaysShowSelection | dgConfirmDelete | dgCancelOnExit | dgMultiSelect | dgTitleClick |
                         dgTitleHotTrack);

@@ -98,6 +98,13 @@ TEST_F(DataGrid, TheHeaderBuildsTheColumnsOnce) {
   EXPECT_EQ(grid->Columns(1)->Width(), 3 * x());
   EXPECT_EQ(grid->Columns(2)->Width(), 21);
 
+  // The titles run from white at the top to a darker colour at the bottom.
+  const QRect title = grid->CellRect(2, 0);
+  const QImage shot = grabClient(grid);
+  EXPECT_GE(shot.pixelColor(title.right() - 3, title.top() + 1).lightness(), 250);
+  EXPECT_LT(shot.pixelColor(title.right() - 3, title.bottom() - 1).lightness(),
+            shot.pixelColor(title.right() - 3, title.top() + 2).lightness());
+
   // Printing asks the grid's columns.
   EXPECT_EQ(panel->GridColCount(), 5);
   EXPECT_EQ(panel->GridColTitle(3), QStringLiteral("CCC"));
