@@ -5,6 +5,7 @@
 
 #include "browser/vqbrow_strgrid.h"
 #include "tests/browser/browser_panel_fixture.h"
+#include "tests/fixtures/isam_shell_fixture.h"
 #include "tests/fixtures/windows/window_driver.h"
 
 namespace qy::test {
@@ -154,6 +155,48 @@ TEST_F(StringGrid, ResizingChangesThePageAndSideScrollingTheHeader) {
   sg->DBControl->SetLeftCol(2);
   EXPECT_EQ(sg->LastLeftCol, 2);
   EXPECT_EQ(sg->DBControl->Cells(0, 0), QStringLiteral("Call"));
+}
+
+TEST_F(StringGrid, OnAnIsamFileKeysPageAndTheThumbReachesTheMiddle) {
+  IsamShellScope shell;
+  qy::TableDefinition def = sampleTable(QStringLiteral("QYSAMPLI"));
+  def.keys[4].dup = true;  // the auto key is an ordinary key in ISAM files
+  ToDatSample isamBinder(def);
+  TdbSample isam(isamBinder, eTreiberIsam);
+  ASSERT_NE(isam.getDB(), nullptr);
+  ASSERT_NE(isam.getDB()->isam(), nullptr);
+  for (int i = 1; i <= 500; ++i) {
+    isam.set(QStringLiteral("I%1").arg(i, 3, 10, QChar(u'0')));
+    ASSERT_TRUE(isam.Add());
+  }
+  panel->OnBuildRow = [&](RowRec& RR) {
+    TdbSample probe(isamBinder, eTreiberIsam);
+    RR.Row = probe.FindByRef(RR.Ref) ? probe.getHauptKeyStr() : QString();
+  };
+  panel->brLayout = ebrLayoutLang;
+  panel->InitBrowser(47, &isam, 1, false, TKeyStr{}, TKeyStr{}, false, form, true, false, false, true);
+  sg = panel->BrowStringGridCtrl();
+  sg->DBControl->SetRowCount(11);
+  sg->lwFullPage = 10;
+  panel->PBrowser->SetNrOfDSRows(10);
+  panel->SetAndUpdateBrowser(-1, eBrowRefErste, true, QString());
+  const auto currentCall = [&] { return panel->PBrowser->Row(panel->PBrowser->CurDSRow()).Row; };
+  EXPECT_EQ(currentCall(), QStringLiteral("I001"));
+  EXPECT_TRUE(sg->iProcessPostCommand(ssCtrl, VK_END, false));
+  EXPECT_EQ(currentCall(), QStringLiteral("I500"));
+  EXPECT_TRUE(sg->iProcessPostCommand(0, VK_PRIOR, false));
+  EXPECT_EQ(currentCall(), QStringLiteral("I490"));  // a page up on the same screen row
+
+  sg->UpdateVertScrollBar();
+  ASSERT_EQ(sg->lwVertScale, 499);
+  int pos = sg->lwVertScale / 2;
+  sg->OnScroll(scTrack, pos, sg->lwVertScale);
+  const int middle = currentCall().mid(1).toInt();
+  EXPECT_GT(middle, 200);
+  EXPECT_LT(middle, 300);
+  pos = 0;
+  sg->OnScroll(scTrack, pos, sg->lwVertScale);
+  EXPECT_EQ(currentCall(), QStringLiteral("I001"));
 }
 
 TEST(StringGridScale, TheScrollBarRunsToAtMost247) {
