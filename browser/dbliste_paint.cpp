@@ -213,10 +213,15 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
   const int gap = aktabstand > 0 ? 0 : scaled(10);
   const bool marked = !owner->Suchmarkierung.isEmpty() && qy::browser::hasSearchWord(s, owner->Suchmarkierung);
   bool brushFill = false;
+  // The sort column's texts take the contrast colour of its highlight and
+  // stay regular.
+  const bool sortColumn = !marked && MitColorSpalte && IstAktSpalte(aktspalte);
   if (marked) {
     c->Brush()->SetColor(clYellow);
     c->Font()->SetColor(clBlack);
     brushFill = true;
+  } else if (sortColumn) {
+    if (oGrafik) c->Font()->SetColor(oGrafik->GetColorSchwarzWeiss_gc(aktcolorspalte, 2));
   } else if (fett) {
     c->Font()->SetStyle(styleBefore | fsBold);
   }
@@ -229,11 +234,15 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
   const bool wrapAllowed = umbruch && panelHeight_ >= 1.8 * th;
   if (wrapAllowed && s.size() == 8 && s.at(5) == u'.' && w < measure(s))
     s = whole.left(6) + u' ' + whole.mid(6);
+  // Texts are written on the panel's background as it is painted (the
+  // sort column's strip, a search word's yellow).
+  const TBrushStyle brushStyle = c->Brush()->Style();
   if (!s.isEmpty()) {
     if (w < measure(s) && wrapAllowed && (s.contains(u'-') || s.contains(u' ')) && !owner->browmax) {
       s.replace(QStringLiteral("- "), QStringLiteral("-")).replace(u'-', QStringLiteral("- "));
       QRect r(left + gap, topz1_, w, panelHeight_ - topz1_);
       if (brushFill) c->FillRect(QRect(r.topLeft(), QSize(std::min(w, measure(s)), th)));
+      c->Brush()->SetStyle(bsClear);
       c->TextRect(r, s, TTextFormat(tfWordBreak | tfNoPrefix));
     } else {
       int x = left + gap;
@@ -251,9 +260,11 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
       if (mittig) x = left + (w - measure(s)) / 2;
       const QRect r(x, topzm_, std::max(right - x, 0), zeilenabstand_ + th);
       if (brushFill) c->FillRect(QRect(x, topzm_, std::min(measure(s), r.width()), th));
+      c->Brush()->SetStyle(bsClear);
       c->TextRect(r, x, topzm_, s);
     }
   }
+  c->Brush()->SetStyle(brushStyle);
   c->Font()->SetStyle(styleBefore);
   if (liniens || linienw) {
     const int a = aktabstand > 0 ? aktabstand : gap;
@@ -479,7 +490,8 @@ void TvqBrowDBListeCtrl::paintHeader() {
       const int arrowLeft = textLeft + c->TextWidth(u.caption);
       c->Font()->SetSize(std::max(1, int(std::lround(size * 0.8))));
       const int ah = c->TextHeight(u.pfeilcaption);
-      c->TextRect(section, arrowLeft, (h - ah) / 4, u.pfeilcaption);
+      c->TextRect(QRect(arrowLeft, 0, std::max(section.left() + section.width() - arrowLeft, 0), h), arrowLeft,
+                  (h - ah) / 4, u.pfeilcaption);
       c->Font()->SetSize(size);
     }
     if (int(i) < lastActive) {

@@ -29,6 +29,15 @@ class ListPainting : public BoundList {
     sets[4].font = clWhite;
     view->SetDBListeColor(sets, false, false, sortColumn);
   }
+  // List layout 1 with that header, sorted by "Call" (key 1) or "Name"
+  // (key 3).
+  void listOne(const QString& header) {
+    panel->brLayout = ebrLayoutListe1;
+    panel->brLayoutListe1ItemHeight = 50;
+    panel->tsSortList = QStringList({"Call", "Name"});
+    panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
+    panel->brLayoutListe1Ueberschrift = header;
+  }
   void show() {
     showForm(form);
     processEventsFor(30);
@@ -73,6 +82,7 @@ TEST_F(ListPainting, TheRowUnderThePointerIsPaintedInTheMouseOverColours) {
   EXPECT_EQ(colourOf(3), kPlain);
   EXPECT_EQ(colourOf(5), kMouseOver);
   EXPECT_EQ(colourOf(0), kMarked);  // the current row stays marked under no pointer
+  saveScreen(form, QStringLiteral("browser_list_mouse_over"));
 
   // Resting on the hot panel only asks for the late full repaint.
   moveMouse(grid, grid->GetPanelBounds(5).center() + QPoint(1, 0));
@@ -109,17 +119,14 @@ TEST_F(ListPainting, WhileMouseOverPanelsAreNotedOnlyTheyAndTheCurrentOneArePain
 
 TEST_F(ListPainting, TheSortColumnOfListOneIsHighlighted) {
   addNumbered(10);
-  panel->brLayout = ebrLayoutListe1;
-  panel->brLayoutListe1ItemHeight = 50;
-  panel->tsSortList = QStringList({"Call", "Name"});
-  panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
-  panel->brLayoutListe1Ueberschrift = QStringLiteral(" ,4,20;Call,40,200,1;Name,40,200,3");
+  listOne(QStringLiteral(" ,4,20;Call,40,200,1;Name,40,200,3"));
   const TColor column = RGB(255, 220, 120);
   oSetups->getLayout()->SpaltenColor_ = std::int32_t(column);
   bind();
   colourRows(true);
   show();
   processEventsFor(30);
+  saveScreen(form, QStringLiteral("browser_list_sort_column"));
   ASSERT_TRUE(view->Ueberschriften[1].aktiv);
   const int callMiddle = view->Ueberschriften[0].width + view->Ueberschriften[1].width / 2;
   const int nameMiddle = callMiddle + view->Ueberschriften[1].width / 2 + view->Ueberschriften[2].width / 2;
@@ -128,6 +135,8 @@ TEST_F(ListPainting, TheSortColumnOfListOneIsHighlighted) {
     return fromQColor(shot.pixelColor(x, grid->GetPanelBounds(panelIndex).top() + 2));
   };
   EXPECT_EQ(at(callMiddle, 2), column);
+  // The texts are written on the strip, not on a background of their own.
+  EXPECT_EQ(fromQColor(shot.pixelColor(callMiddle, grid->GetPanelBounds(2).center().y())), column);
   EXPECT_EQ(at(nameMiddle, 2), kPlain);
   EXPECT_EQ(at(callMiddle, 0), oGrafik->GetSchattenHSL(column, 0.8f));  // on the current row
   EXPECT_EQ(at(nameMiddle, 0), kMarked);
@@ -167,11 +176,7 @@ TEST_F(ListPainting, ThumbnailsAreDrawnOnceAndThenCopied) {
 
 TEST_F(ListPainting, TheHeaderShowsTheSectionUnderThePointerAndHandsOnADraggedSection) {
   addNumbered(3);
-  panel->brLayout = ebrLayoutListe1;
-  panel->brLayoutListe1ItemHeight = 50;
-  panel->tsSortList = QStringList({"Call", "Name"});
-  panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
-  panel->brLayoutListe1Ueberschrift = QStringLiteral(" ,4,20;Call,30,200,1;Name,30,200,3;Loc,30,200");
+  listOne(QStringLiteral(" ,4,20;Call,30,200,1;Name,30,200,3;Loc,30,200"));
   bind();
   show();
   TBrowListHeaderPanel* header = view->DBListeHeaderPanel;
@@ -187,6 +192,7 @@ TEST_F(ListPainting, TheHeaderShowsTheSectionUnderThePointerAndHandsOnADraggedSe
   moveMouse(header, sectionPoint(2));
   EXPECT_EQ(view->HeaderMouseOverIndex, 3);
   EXPECT_EQ(colourAt(2), RGB(28, 163, 236));  // a sorting column
+  saveScreen(form, QStringLiteral("browser_list_header_hover"));
   moveMouse(header, sectionPoint(3));
   EXPECT_EQ(view->HeaderMouseOverLastIndex, 3);
   EXPECT_EQ(colourAt(3), plain);  // no order and no moving of columns
