@@ -207,6 +207,25 @@ TEST_F(DataGrid, ARequestKeepsTheQueryAndTheRow) {
   view->SetAndUpdateBrowserEx(QString(), 12, eBrowRefExakt, true);
   EXPECT_FALSE(panel->BrowDBListeCtrl()->LastResultLocate);
   EXPECT_EQ(data->RowId(), 7);
+  // Read anew, the row stays on its screen line: the last one, or one in
+  // the middle after rows above it went.
+  showForm(form);
+  data->SetRecNo(0);
+  grid->DataChanged();
+  const int lastLine = grid->VisibleRowCount() - 1;
+  ASSERT_GT(lastLine, 3);
+  data->SetRecNo(lastLine + 2);
+  grid->DataChanged();
+  const int line = grid->Row() - grid->TopRow();
+  EXPECT_EQ(line, lastLine);
+  EXPECT_TRUE(view->refresh_Position(true));
+  EXPECT_EQ(grid->Row() - grid->TopRow(), line);
+  const qint64 id = data->RowId();
+  erase(QStringLiteral("C001"));
+  EXPECT_TRUE(view->refresh_Position(true));
+  EXPECT_EQ(data->RowId(), id);
+  EXPECT_EQ(grid->Row() - grid->TopRow(), line);
+
   // One record: a refresh only refreshes.
   TvqBrowDBGridCtrl* v = view;
   panel->SetFDLimit(1);
