@@ -51,6 +51,12 @@ QString TvqBrowPanel::speicher_in_registry() {
   return text;
 }
 
+int TvqBrowPanel::StoredColWidth(int col) {
+  const int key = GetCurrentKeyNr();
+  if (key < 1 || key > kKeptKeys || col < 0 || col > kKeptColumns) return 0;
+  return RegArr.Spalten[std::size_t(key - 1)][std::size_t(col)];
+}
+
 void TvqBrowPanel::lese_aus_registry(const QString& text) {
   RegArr = TRegArr{};
   if (BrowID == 0) return;

@@ -7,9 +7,11 @@
 #include "browser/brow_window_lock.h"
 #include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
+#include "browser/vqbrow_strgrid.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "controls/pictures/pictures.h"
+#include "controls/vqgrafik.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
 #include "layout/vqlayout.h"
@@ -76,7 +78,10 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     const auto picture = [this](const QString& name, const QString& resource) {
       auto* image = qy::build<TImage>(this, name, FooterPanel, QRect(0, 5, 16, 16));
       image->SetTransparent(true);
-      image->SetPicture(qy::resourceBitmap(resource));
+      TBitmap keyed;  // the resource's transparent colour left out
+      keyed.Assign(qy::resourceBitmap(resource));
+      keyed.SetTransparent(true);
+      image->SetPicture(keyed.image());
       return image;
     };
     ImageFooterSchnellsuche_alt = picture(QStringLiteral("ImageFooterSchnellsuche_alt"), QStringLiteral("SCHNELLSUCHEQY42"));
@@ -125,6 +130,18 @@ void TvqBrowPanel::InitFooterElemente(bool) {
                                                 QStringLiteral("Infofenster schließen"));
     btnFootersucheinfoschliessen->SetParent(pFootersucheinfo);
     btnFootersucheinfoschliessen->OnClick = [this](TObject* s) { SuchinfoKlick(s); };
+    lFootersucheinfodatenschutz = qy::build<TLabel>(this, QStringLiteral("lFootersucheinfodatenschutz"),
+                                                    pFootersucheinfo, QRect(), alTop,
+                                                    QStringLiteral("Lernfunktion im Datenschutz freigeben"));
+    lFootersucheinfodatenschutz->Font()->SetStyle(fsUnderline);
+    lFootersucheinfodatenschutz->SetCursor(crHandPoint);
+    lFootersucheinfodatenschutz->SetVisible(false);
+    lFootersucheinfodatenschutz->OnClick = [this](TObject* s) { DatenschutzKlick(s); };
+    // The close button stays in the top right corner.
+    pFootersucheinfo->OnResize = [this](TObject*) {
+      btnFootersucheinfoschliessen->SetLeft(pFootersucheinfo->ClientWidth() - btnFootersucheinfoschliessen->Width());
+      btnFootersucheinfoschliessen->SetTop(0);
+    };
     imgFootersucheneu = qy::build<TImage>(this, QStringLiteral("imgFootersucheneu"), FooterPanel, QRect(0, 0, 20, 20));
     imgFootersucheneu->SetPicture(qy::hostPicture(QStringLiteral("weitere\\lupe-links_grau"))
                                       .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -150,6 +167,7 @@ void TvqBrowPanel::AnpassungPanels() {
       c->Font()->SetName(Font()->Name());
       c->Font()->SetSize(Font()->Size());
     }
+    SetFooterPictures(f);
     if (brLayoutSet & (1u << ebrLayoutListe1))
       arrangeNew(f);
     else
@@ -162,6 +180,66 @@ void TvqBrowPanel::AnpassungPanels() {
   if (locked) oScreenSS->Unlockwindow(FooterPanel, wo);
   inanpassungpanel = false;
   qy::traceLine(QStringLiteral("TvqBrow.AnpassungPanels out ") + Name());
+}
+
+void TvqBrowPanel::SetFooterPictures(TvqForm* f) {
+  // White pictures on a footer that needs white text, grey ones otherwise.
+  const bool dark = oGrafik && oGrafik->GetColorSchwarzWeiss_gc(FooterPanel->Color(), 0) == clWhite;
+  const QString tone = dark ? QStringLiteral("weiss") : QStringLiteral("grau");
+  const bool newLook = (brLayoutSet & (1u << ebrLayoutListe1)) != 0;
+  struct Choice {
+    TSpeedButton* button;
+    QString name;
+    int size;
+  };
+  const auto state = [](TSpeedButton* b, const QString& active, const QString& inactive) {
+    return b->Enabled() ? active : inactive;
+  };
+  const QString arrowTone = dark ? QStringLiteral("weiss") : QStringLiteral("dgrau");
+  const Choice choices[] = {
+      {btnFooternachoben,
+       state(btnFooternachoben, QStringLiteral("Brow\\brow_top_") + tone, QStringLiteral("Brow\\brow_top_grau_inaktiv")), 12},
+      {btnFooternachunten,
+       state(btnFooternachunten, QStringLiteral("Brow\\brow_bottom_") + tone,
+             QStringLiteral("Brow\\brow_bottom_grau_inaktiv")),
+       12},
+      {btnFooterbrowmax, (browmax ? QStringLiteral("Brow\\brow_normal_") : QStringLiteral("Brow\\brow_max_")) + tone, 20},
+      {btnFooterbrLayoutIcons, QStringLiteral("Brow\\brow_layout_icons_") + tone + QStringLiteral("_weisserUG"), 20},
+      {btnFooterbrLayoutKurz, QStringLiteral("Brow\\brow_layout_kurz_") + tone + QStringLiteral("_weisserUG"), 20},
+      {btnFooterbrLayoutDetails, QStringLiteral("Brow\\brow_layout_tabelle_") + tone + QStringLiteral("_weisserUG"), 20},
+      {btnFooterbrLayoutListe, QStringLiteral("Brow\\brow_layout_balken_") + tone + QStringLiteral("_weisserUG"), 20},
+      {btnFooternachlinks,
+       state(btnFooternachlinks, QStringLiteral("Pfeile\\pfeil_normal-fett_links_") + arrowTone,
+             QStringLiteral("Pfeile\\pfeil_normal-fett_links_dgrau")),
+       15},
+      {btnFooternachrechts,
+       state(btnFooternachrechts, QStringLiteral("Pfeile\\pfeil_normal-fett_rechts_") + arrowTone,
+             QStringLiteral("Pfeile\\pfeil_normal-fett_rechts_dgrau")),
+       15},
+  };
+  const auto picture = [f](const QString& name, int size) {
+    const int px = std::max(1, f->Wert2ScreenX(size, eFontFaktorHeight));
+    return qy::hostPicture(name).scaled(px, px, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  };
+  QString key = QString::number(f->Wert2ScreenX(20, eFontFaktorHeight)) + (newLook ? u'n' : u'c');
+  for (const Choice& c : choices) key += c.name;
+  if (key == footerPicturesKey_) return;
+  footerPicturesKey_ = key;
+  for (const Choice& c : choices) {
+    c.button->SetGlyph(picture(c.name, c.size));
+    c.button->SetCaption(QString());
+  }
+  if (newLook && btnFooterSortListNeu) {
+    TBitmap glyph;
+    glyph.Assign(picture(QStringLiteral("Brow\\brow_sortierung_") + tone + QStringLiteral("_weisserUG"), 20));
+    btnFooterSortListNeu->SetGlyph(glyph);
+    btnFooterSortListNeu->SetNumGlyphs(1);
+    // The picture at the left edge rather than centred with a caption of
+    // two lines.
+    btnFooterSortListNeu->SetMargin(f->Wert2ScreenX(4, eFontFaktorWidth));
+    int entry = -1;
+    AktualisiereSortButton(entry);
+  }
 }
 
 void TvqBrowPanel::arrangeClassic(TvqForm* f) {
@@ -259,6 +337,14 @@ void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   }
 }
 
+void TvqBrowPanel::ListeNachLinksClick(TObject*) {
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->ListeNachLinks();
+}
+
+void TvqBrowPanel::ListeNachRechtsClick(TObject*) {
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->ListeNachRechts();
+}
+
 void TvqBrowPanel::arrangeNew(TvqForm* f) {
   const auto W = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorWidth); };
   const auto H = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorHeight); };
@@ -297,6 +383,7 @@ void TvqBrowPanel::arrangeNew(TvqForm* f) {
   for (TSpeedButton* b : {btnFooternachlinks, btnFooternachrechts, btnFooternachoben, btnFooternachunten})
     b->SetWidth(W(20));
   pFooterpanelButtons->SetVisible(true);
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->SetLinksRechtsVisible();
 
   // The sort button at the left, the search picture and field after it.
   int x = 0;
@@ -409,6 +496,8 @@ void TvqBrowPanel::ResizePrim(bool vonTimer) {
     const TBrowWindowLock lock(this, QStringLiteral("TvqBrow.ResizePrim tvqBrow"));
     if (getBrowTyp() != eBrowTypDBliste) AnpassungPanels();
     if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste) list->ResizeBrow();
+    if (TvqBrowStringGridCtrl* grid = BrowStringGridCtrl(); grid && getBrowTyp() == eBrowTypStringgrid)
+      grid->ResizeBrow();
     if (OnResize) OnResize(this);
   }
   qy::traceLine(QStringLiteral("TvqBrow.ResizePrim out (") + Name() + u')');

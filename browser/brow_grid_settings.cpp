@@ -6,6 +6,7 @@
 
 #include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
+#include "foundation/forms/winskal.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/panels/browser_data_grid.h"
 #include "layout/vqlayout.h"
@@ -59,6 +60,12 @@ bool TvqBrowPanel::GrosserZeilenabstand() const {
 }
 
 // ---- Fonts
+
+int TvqBrowPanel::brzBreite() {
+  Canvas()->Font()->Assign(*Font());
+  const int x = Canvas()->TextWidth(QStringLiteral("X"));
+  return std::max(1, oWinskal ? oWinskal->Wert2ScreenX(x, GetSkalForm(), false, eFontFaktorWidth, nullptr) : x);
+}
 
 QString TvqBrowPanel::ListFontName(const QString& fname) {
   return fname.toUpper() == QStringLiteral("COURIER") ? QStringLiteral("Courier New") : fname;
@@ -119,7 +126,12 @@ void TvqBrowPanel::GridSetDefaultRowHeightalt(int ZH_skaliert, double SkalFaktor
 void TvqBrowPanel::ScaleBrow(double ascale) {
   FScale = ascale;
   GridSetFontSettingsX(BrowDBGrid ? BrowDBGrid->Font()->Name() : QString(), 0, TFontStyles{});
-  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste) list->Reinit_();
+  // The list header keeps its kind and takes the height of the new scale.
+  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste) {
+    bool resized = false;
+    list->SetDBListeHeaderPanelGroesse(!list->headpanelklein, resized);
+    if (!resized) list->Reinit_();
+  }
 }
 
 // ---- Columns

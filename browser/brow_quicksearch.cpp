@@ -7,7 +7,9 @@
 #include "controls/edits/vqedit.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
+#include "foundation/forms/vqform.h"
 #include "layout/vqlayout.h"
+#include "settings/setups.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/shape.h"
 #include "platform/widgets/speed_button.h"
@@ -126,9 +128,38 @@ void TvqBrowPanel::SuchinfoKlick(TObject*) {
     pFootersucheinfo->SetVisible(false);
     return;
   }
+  TvqForm* f = GetSkalForm();
+  const auto across = [f](int n) { return f ? f->Wert2ScreenX(n, eFontFaktorWidth) : n; };
+  const auto down = [f](int n) { return f ? f->Wert2ScreenX(n, eFontFaktorHeight) : n; };
+  for (TLabel* l : {lFootersucheinfotext, lFootersucheinfodatenschutz}) {
+    if (f) l->Font()->SetSize(f->RemFontX(1, l->Font()));
+    l->SetAlignWithMargins(true);
+    l->SetMargins(QMargins(across(20), down(10), across(20), down(10)));
+  }
   lFootersucheinfotext->SetCaption(QStringLiteral(
       "Gebe hier einen Suchbegriff ein, der der aktuellen Sortierung entspricht. Ist die Liste z.B. nach Datum "
       "sortiert, kann hier also ein Datum eingetragen werden."));
+  // As wide as the search frame, its bottom right corner at the frame's
+  // top right corner.
+  const QRect frame = shapefootersucheklein ? shapefootersucheklein->BoundsRect() : eFooterSuchFeld->BoundsRect();
+  const int width = std::max(frame.width(), 1);
+  pFootersucheinfo->SetWidth(width);
+  int height = 0;
+  for (TControl* c : pFootersucheinfo->controls())
+    if (c->Visible() && c->Align() == alTop) height += c->Height() + c->Margins().top() + c->Margins().bottom();
+  pFootersucheinfo->SetHeight(std::max(height, btnFootersucheinfoschliessen->Height()));
+  const QPoint corner = ScreenToClient(FooterPanel->ClientToScreen(QPoint(frame.left() + frame.width(), frame.top())));
+  pFootersucheinfo->SetBounds(corner.x() - width, corner.y() - pFootersucheinfo->Height(), width,
+                              pFootersucheinfo->Height());
   pFootersucheinfo->SetVisible(true);
   pFootersucheinfo->BringToFront();
+}
+
+void TvqBrowPanel::DatenschutzKlick(TObject*) {
+  if (oSetups) {
+    ToSetupWeitere weitere = *oSetups->getWeitere();
+    weitere.iSuchesenden = true;
+    oSetups->setWeitere(weitere);
+  }
+  if (lFootersucheinfodatenschutz) lFootersucheinfodatenschutz->SetVisible(false);
 }

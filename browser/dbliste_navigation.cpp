@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "browser/vqbrow_dbliste.h"
+#include "browser/brow_window_lock.h"
 #include "browser/vqbrow_panel.h"
+#include "browser/vqbrow_select.h"
 #include "controls/edits/vqedit.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "foundation/forms/vqform.h"
 #include "foundation/program_hooks.h"
 #include "platform/widgets/menus.h"
+#include "platform/widgets/speed_button.h"
 #include "platform/widgets/timer.h"
 
 namespace {
@@ -53,13 +56,49 @@ void TvqBrowDBListeCtrl::LineUp() {
   if (DBControl) moveBy(-DBControl->ColCount());
 }
 
+bool TvqBrowDBListeCtrl::ListeNachLinks() {
+  if (owner->brLayout != ebrLayoutListe1 || linksstart >= 0) return false;
+  linksstart = std::min(0, linksstart + scaled(200));
+  afterColumnPaging();
+  return true;
+}
+
+bool TvqBrowDBListeCtrl::ListeNachRechts() {
+  if (owner->brLayout != ebrLayoutListe1 || !DBControl || DBControl->Width() >= linksstart + Alltextwidth)
+    return false;
+  linksstart -= scaled(200);
+  afterColumnPaging();
+  return true;
+}
+
+void TvqBrowDBListeCtrl::afterColumnPaging() {
+  TBrowWindowLock lock(owner, QStringLiteral("TvqBrowDBListeCtrl.Spaltenblaettern"));
+  // The header paints its sections from linksstart on.
+  if (DBListeHeaderPanel) DBListeHeaderPanel->Invalidate();
+  refresh_Position(false);
+  SetLinksRechtsVisible();
+  Neuzeichnen();
+}
+
+void TvqBrowDBListeCtrl::SetLinksRechtsVisible() {
+  TSpeedButton* left = owner->btnFooternachlinks;
+  TSpeedButton* right = owner->btnFooternachrechts;
+  if (!left || !right || !DBControl) return;
+  const bool liste1 = owner->brLayout == ebrLayoutListe1;
+  const bool more = liste1 && DBControl->Width() < linksstart + Alltextwidth;
+  right->SetVisible(more || linksstart < 0);
+  left->SetVisible(right->Visible());
+  right->SetEnabled(more);
+  left->SetEnabled(liste1 && linksstart < 0);
+}
+
 void TvqBrowDBListeCtrl::PageLeft() {
-  if (owner->brLayout != ebrLayoutIcons && ListeNachLinks && ListeNachLinks()) return;
+  if (owner->brLayout != ebrLayoutIcons && ListeNachLinks()) return;
   moveBy(-1);
 }
 
 void TvqBrowDBListeCtrl::PageRight() {
-  if (owner->brLayout != ebrLayoutIcons && ListeNachRechts && ListeNachRechts()) return;
+  if (owner->brLayout != ebrLayoutIcons && ListeNachRechts()) return;
   moveBy(1);
 }
 
@@ -221,12 +260,26 @@ void TvqBrowDBListeCtrl::ShowHint(bool vis) {
 
 void TvqBrowDBListeCtrl::TimerHintTimer() { ShowHint(true); }
 
-void TvqBrowDBListeCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState, int X, int Y) {
+void TvqBrowDBListeCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (!owner->PBrowser || owner->PBrowser->SperreNachUebernahme || !DBControl) return;
   inMousedown = true;
   if (DBControl->CanFocus()) DBControl->SetFocus();
   const int ref = getRefFromXY(X, Y);
+  TvqBrowSelect& select = *owner->Browinternselect;
+  const bool editor = owner->EditorModus();
+  if (owner->internselect == eInternSelectIntern && !editor) {
+    // A press on an unmarked row (or a double click) starts afresh; either
+    // way a rectangle dragged from here marks the rows it covers.
+    if (Button == mbLeft && !(Shift & (ssAlt | ssCtrl)) &&
+        ((Shift & ssDouble) || !owner->internselect_istmarkiert_FindRef(ref)))
+      owner->internselect_LoescheAlleMarker();
+    select.ErstelleImg(X, Y, Shift);
+  }
   TPopupMenu* menu = owner->brRowMenue;
+  if (ref >= 0 && !editor && !(Button == mbRight && DBControl->PopupMenu())) {
+    select.MarkiereAktuelleZeile(ref, 0, Button, Shift);
+    Neuzeichnen();
+  }
   if (ref >= 0 && Button == mbRight && menu && menu->Items()->Count() > 0) {
     const QPoint at = DBControl->ClientToScreen(QPoint(X, Y));
     menu->Popup(at.x(), at.y());
@@ -238,10 +291,18 @@ void TvqBrowDBListeCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
   if (!DBControl || (X == lastMouseX && Y == lastMouseY)) return;
   lastMouseX = X;
   lastMouseY = Y;
+  const int i0 = LastIndexMouseover;
   const int ref = getRefFromXY(X, Y);
   if (Shift & ssLeft) {
-    // Marking by a dragged rectangle belongs to the marking object.
+    // A rectangle dragged with the left button marks the rows it covers.
     lastrow = ref;
+    TvqBrowSelect& select = *owner->Browinternselect;
+    int cl = 0, rt = 0, cr = 0, rb = 0;
+    select.ImgSetBounds(X, Y, cl, rt, cr, rb);
+    if (ref >= 0) {
+      select.MarkiereUnterMaus(cl, rt, cr, rb);
+      Neuzeichnen();
+    }
     return;
   }
   if (!TimerHint) {
@@ -254,19 +315,147 @@ void TvqBrowDBListeCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
   HintRef = ref;
   TimerHint->SetEnabled(false);
   TimerHint->SetEnabled(true);
+  // Mouse-over: the panel now under the mouse, the one before and the one
+  // painted hot are repainted at once, the whole grid a little later.
+  auto* grid = dynamic_cast<TvqPaintDBCtrlGrid*>(DBControl);
+  if (!grid || !grid->Focused()) return;
+  const int i1 = LastIndexMouseover;
+  if (i1 == i0 && i1 == grid->hotindex) {
+    restartInvalidateTimer(1000);
+  } else if (grid->CanDrawZeileUnterMouse(X, Y)) {
+    grid->AddDrawIndex(i1);
+    if (i0 >= 0) grid->AddDrawIndex(i0);
+    if (grid->hotindex >= 0) grid->AddDrawIndex(grid->hotindex);
+    grid->DrawZeileUnterMouse(X, Y);
+    restartInvalidateTimer(10);
+  }
+}
+
+void TvqBrowDBListeCtrl::BrowGridMouseLeave() {
+  ShowHint(false);
+  if (LastIndexMouseover < 0) return;
+  LastIndexMouseover = -1;
+  restartInvalidateTimer(10);
+}
+
+void TvqBrowDBListeCtrl::restartInvalidateTimer(int ms) {
+  if (!timerinvalidate) return;
+  timerinvalidate->SetEnabled(false);
+  timerinvalidate->SetInterval(ms);
+  timerinvalidate->SetEnabled(true);
+}
+
+void TvqBrowDBListeCtrl::timerinvalidatetimer() {
+  if (timerinvalidate) timerinvalidate->SetEnabled(false);
+  if (DBControl) {
+    DBControl->Invalidate();
+    DBControl->Update();
+  }
+}
+
+void TvqBrowDBListeCtrl::ErstelleArrMarkierungImBereich(int maxleft, int maxtop, int maxright, int maxbottom,
+                                                        int aktleft, int akttop, int aktright, int aktbottom) {
+  arrMarkierung.clear();
+  if (!DBControl) return;
+  const int pw = DBControl->PanelWidth();
+  const int ph = DBControl->PanelHeight();
+  const int cols = std::max(DBControl->ColCount(), 1);
+  const int rows = std::max(DBControl->RowCount(), 1);
+  const bool vertical = DBControl->Orientation() == goVertical;
+  for (const TZellenArrayCtrl& z : arrZellen) {
+    const int c = vertical ? z.index % cols + 1 : z.index / rows + 1;
+    const int r = vertical ? z.index / cols + 1 : z.index % rows + 1;
+    const int left = (c - 1) * pw + 1, right = c * pw;
+    const int top = (r - 1) * ph + 1, bottom = r * ph;
+    const auto overlaps = [&](int l, int t, int rt, int b) { return rt >= left && l <= right && b >= top && t <= bottom; };
+    const bool inCurrent = overlaps(aktleft, akttop, aktright, aktbottom);
+    if (!inCurrent && !overlaps(maxleft, maxtop, maxright, maxbottom)) continue;
+    TZellenArrayCtrl copy = z;
+    copy.mark = inCurrent;
+    arrMarkierung.append(copy);
+  }
+}
+
+void TvqBrowDBListeCtrl::DataSourceDataChange() {
+  // The grid's own scroll bar shows the line of panels of the record.
+  if (!owner->sperreafterscroll && DBControl) DBControl->DataChanged();
+}
+
+int TvqBrowDBListeCtrl::HeaderSectionAt(int x) const {
+  int left = linksstart;
+  for (std::size_t i = 0; i < Ueberschriften.size(); ++i) {
+    const TdbListeUeberschrift& u = Ueberschriften[i];
+    if (!u.aktiv) continue;
+    if (x >= left && x < left + u.width) return int(i);
+    left += u.width;
+  }
+  return -1;
 }
 
 void TvqBrowDBListeCtrl::HeaderSectionClick(int x) {
-  int left = linksstart;
-  for (const TdbListeUeberschrift& u : Ueberschriften) {
-    if (!u.aktiv) continue;
-    if (x >= left && x < left + u.width) {
-      if (u.schluesselindex < 0) return;
-      owner->SortByHead(u.schluesselindex, false);
-      return;
-    }
-    left += u.width;
+  HeaderMouseOverIndex = 0;
+  HeaderMouseOverLastIndex = 0;
+  const int i = HeaderSectionAt(x);
+  if (i >= 0 && Ueberschriften[std::size_t(i)].schluesselindex >= 0)
+    owner->SortByHead(Ueberschriften[std::size_t(i)].schluesselindex, false);
+  unterdrueckeinvalidaterect = 3;
+  if (DBListeHeaderPanel) DBListeHeaderPanel->Invalidate();
+}
+
+void TvqBrowDBListeCtrl::HeaderMouseMove(int x) {
+  if (headerDragFrom_ >= 0 && std::abs(x - headerDragX_) >= 5 && DBListeHeaderPanel)
+    DBListeHeaderPanel->SetCursor(crDrag);
+  const int now = HeaderSectionAt(x) + 1;
+  if (unterdrueckeinvalidaterect > 0) --unterdrueckeinvalidaterect;
+  if (now == HeaderMouseOverIndex) return;
+  HeaderMouseOverLastIndex = HeaderMouseOverIndex;
+  HeaderMouseOverIndex = now;
+  if (DBListeHeaderPanel) DBListeHeaderPanel->Invalidate();
+}
+
+void TvqBrowDBListeCtrl::HeaderMouseLeave() {
+  HeaderMouseOverIndex = 0;
+  HeaderMouseOverLastIndex = 0;
+  if (DBListeHeaderPanel) DBListeHeaderPanel->Invalidate();
+}
+
+void TvqBrowDBListeCtrl::SpaltenverschiebenErlaubt() { spaltenverschieben = true; }
+
+void TvqBrowDBListeCtrl::headerMouseUp(int x) {
+  const int from = headerDragFrom_;
+  headerDragFrom_ = -1;
+  if (DBListeHeaderPanel) DBListeHeaderPanel->SetCursor(crDefault);
+  const int to = HeaderSectionAt(x);
+  if (spaltenverschieben && from >= 0 && std::abs(x - headerDragX_) >= 5) {
+    // The sections stay; the controller decides on the new order.
+    if (HeaderDragDrop && to >= 0 && to != from) HeaderDragDrop(from, to);
+    HeaderSectionEndDrag();
+    return;
   }
+  HeaderSectionClick(x);
+}
+
+void TvqBrowDBListeCtrl::HeaderSectionEndDrag() {
+  HeaderMouseOverIndex = 0;
+  HeaderMouseOverLastIndex = 0;
+  uebS_.clear();
+  AnpassungUeberschriften();
+}
+
+void TvqBrowDBListeCtrl::SetDBListeHeaderPanelGroesse(bool grossklein, bool& resized) {
+  headpanelklein = !grossklein;
+  TvqForm* f = owner->GetSkalForm();
+  const auto high = [f](int n) { return f ? f->Wert2ScreenX(n, eFontFaktorHeight) : n; };
+  int h = high(grossklein ? 40 : 30);
+  if (!grossklein && DefaultrowheightUnskaliert > 0) {
+    double v = DefaultrowheightUnskaliert * 1.5 * LiRowheightfaktor;
+    if (RowheightScale > 0.1) v *= RowheightScale;
+    h = high(navRound(v));
+  }
+  if (!DBListeHeaderPanel || DBListeHeaderPanel->Height() == h) return;
+  DBListeHeaderPanel->SetHeight(h);
+  resized = true;
+  ResizeBrow();
 }
 
 void TvqBrowDBListeCtrl::Neuzeichnen() {
@@ -285,6 +474,10 @@ void TvqBrowDBListeCtrl::SetDefaultRowHeightFaktor(int h_unskaliert, double FSca
   LiRowheightfaktor = Rowheightfaktor;
   RowheightScale = scale;
   DefaultrowheightUnskaliert = h_unskaliert;
+  if (!headpanelklein) return;
+  bool resized = false;
+  SetDBListeHeaderPanelGroesse(false, resized);
+  if (!resized) ResizeBrow();
 }
 
 void TvqBrowDBListeCtrl::Reinit_() {

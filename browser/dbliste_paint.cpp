@@ -2,7 +2,9 @@
 // state, texts in columns, the short list and thumbnails, and the header.
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
@@ -10,6 +12,7 @@
 #include "controls/vqgrafik.h"
 #include "foundation/forms/vqform.h"
 #include "layout/vqlayout.h"
+#include "settings/setups.h"
 
 namespace {
 
@@ -44,11 +47,25 @@ void TvqBrowDBListeCtrl::SetDBListeColor(const std::array<TDBListeColorSet, 5>& 
   colorsuebergeben = true;
 }
 
+bool TvqBrowDBListeCtrl::panelWaitsForMouseOver(int Index) {
+  auto* grid = dynamic_cast<TvqPaintDBCtrlGrid*>(DBControl);
+  if (!grid) return false;
+  // The grid paints only panels that show a record, so the last one
+  // painted is the last with a record.
+  const bool last = Index + 1 >= grid->PanelCount() || grid->RecordOfPanel(Index + 1) < 0;
+  const bool noted = std::find(std::begin(grid->drawindex), std::end(grid->drawindex), Index + 1) !=
+                     std::end(grid->drawindex);
+  const bool waits = grid->DrawIndexVorhanden() && !noted && Index != grid->PanelIndex();
+  if (last) std::fill(std::begin(grid->drawindex), std::end(grid->drawindex), 0);
+  return waits;
+}
+
 bool TvqBrowDBListeCtrl::VorbereitungPaintPanel(bool standard, int Index, int& aref,
                                                 TColor& markcolor, bool& selected, QRect& brect,
                                                 int& topz1, int& topz2, int& topzm) {
+  if (panelWaitsForMouseOver(Index)) return false;
   if (OnGetueberschrift) OnGetueberschrift();
-  if (dataSet_.RecordCount() == 0) return false;
+  if (dataSet_.RecordCount() == 0 || !CellcountsInitialisiert) return false;
   if (!standard && (owner->brLayout == ebrLayoutKurz || owner->brLayout == ebrLayoutIcons)) {
     BrowListeOnPaintPanel(DBControl, Index);
     return false;
@@ -97,11 +114,17 @@ bool TvqBrowDBListeCtrl::PaintPanelVorTextout(int aref, bool selected, TColor ma
   }
   arrZellen[aktindexzellen].text.clear();
   arrZellen[aktindexzellen].mark = selected;
-  const bool highlighted = selected && aref >= 0;  // no marks yet
+  const bool marked = aref >= 0 && owner->internselect_istmarkiert_FindRef(aref);
+  const bool highlighted = (selected || marked) && aref >= 0;
+  const bool hot = index == LastIndexMouseover;
   TCanvas* c = DBControl->Canvas();
   c->Brush()->SetColor(highlighted ? markcolor : clWhite);
   c->Pen()->SetColor(clWhite);
   c->Font()->SetColor(clBlack);
+  colorspalte = oSetups ? TColor(oSetups->getLayout()->SpaltenColor_) : clWhite;
+  colorspaltemarkiert = oGrafik ? oGrafik->GetSchattenHSL(colorspalte, 0.8f) : colorspalte;
+  colorspaltemouseover = colorspaltemarkiert;
+  aktcolorspalte = highlighted ? colorspaltemarkiert : hot ? colorspaltemouseover : colorspalte;
   c->Font()->SetSize(DBControl->Font()->Size());
   c->Font()->SetName(DBControl->Font()->Name());
   if (OnGetColors) OnGetColors();
@@ -110,14 +133,15 @@ bool TvqBrowDBListeCtrl::PaintPanelVorTextout(int aref, bool selected, TColor ma
     c->Pen()->SetColor(set(i).rectpen);
     c->Font()->SetColor(set(i).font);
   };
-  const bool hot = index == DBControl->hotindex;
   const enumbrLayoutInhalt l = owner->brLayout;
+  auto* grid = dynamic_cast<TvqPaintDBCtrlGrid*>(DBControl);
   if (colorsuebergeben) {
     if (l == ebrLayoutKurz || l >= ebrLayoutListe1) {
       if (highlighted) {
         use(kMark);
       } else if (hot) {
         use(kMouse);
+        if (grid) grid->hotindex = index;
       } else if (l >= ebrLayoutListe1) {
         use(index % 2 == 0 ? kAllg2 : kAllg1);
       } else {
@@ -127,7 +151,7 @@ bool TvqBrowDBListeCtrl::PaintPanelVorTextout(int aref, bool selected, TColor ma
         use(second ? kAllg2 : kAllg1);
       }
     } else {
-      use(highlighted ? kMouse : kAllg1);
+      use(selected && aref >= 0 ? kMouse : marked ? kMark : kAllg1);
     }
   }
   if (l == ebrLayoutKurz) {
@@ -136,13 +160,42 @@ bool TvqBrowDBListeCtrl::PaintPanelVorTextout(int aref, bool selected, TColor ma
   } else {
     if (l >= ebrLayoutListe1 && !MitColorSpalte) liniens = true;
     c->FillRect(brect);
+    if (l >= ebrLayoutListe1 && MitColorSpalte) paintSortColumn(brect);
   }
   if (colorsuebergeben && set(kAllg1).rectbrush == set(kAllg2).rectbrush) {
     c->Pen()->SetColor(set(kAllg1).wline);
     c->MoveTo(brect.left(), brect.bottom());
     c->LineTo(brect.right() + 1, brect.bottom());
   }
+  // Paged columns: the texts are written from linksstart on (the grid
+  // restores the painter after each panel).
+  if (l == ebrLayoutListe1 && linksstart != 0 && c->painter()) c->painter()->translate(linksstart, 0);
   return aref >= 0;
+}
+
+void TvqBrowDBListeCtrl::paintSortColumn(const QRect& brect) {
+  TCanvas* c = DBControl->Canvas();
+  const TColor brushBefore = c->Brush()->Color();
+  const TColor penBefore = c->Pen()->Color();
+  int left = linksstart;
+  for (std::size_t i = 0; i < Ueberschriften.size(); ++i) {
+    const TdbListeUeberschrift& u = Ueberschriften[i];
+    if (!u.aktiv) continue;
+    if (IstAktSpalte(int(i))) {
+      const QRect strip(QPoint(left - u.marginsright / 2, brect.top()),
+                        QPoint(left + u.width + u.marginsright / 2 - 1, brect.bottom()));
+      c->Brush()->SetColor(aktcolorspalte);
+      c->FillRect(strip);
+      c->Pen()->SetColor(oGrafik ? oGrafik->GetColorProzent_gc(aktcolorspalte, 30) : aktcolorspalte);
+      c->MoveTo(strip.left(), strip.top());
+      c->LineTo(strip.left(), strip.bottom());
+      c->MoveTo(strip.right(), strip.top());
+      c->LineTo(strip.right(), strip.bottom());
+    }
+    left += u.width;
+  }
+  c->Brush()->SetColor(brushBefore);
+  c->Pen()->SetColor(penBefore);
 }
 
 void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int maxwidth,
@@ -160,10 +213,15 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
   const int gap = aktabstand > 0 ? 0 : scaled(10);
   const bool marked = !owner->Suchmarkierung.isEmpty() && qy::browser::hasSearchWord(s, owner->Suchmarkierung);
   bool brushFill = false;
+  // The sort column's texts take the contrast colour of its highlight and
+  // stay regular.
+  const bool sortColumn = !marked && MitColorSpalte && IstAktSpalte(aktspalte);
   if (marked) {
     c->Brush()->SetColor(clYellow);
     c->Font()->SetColor(clBlack);
     brushFill = true;
+  } else if (sortColumn) {
+    if (oGrafik) c->Font()->SetColor(oGrafik->GetColorSchwarzWeiss_gc(aktcolorspalte, 2));
   } else if (fett) {
     c->Font()->SetStyle(styleBefore | fsBold);
   }
@@ -176,11 +234,15 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
   const bool wrapAllowed = umbruch && panelHeight_ >= 1.8 * th;
   if (wrapAllowed && s.size() == 8 && s.at(5) == u'.' && w < measure(s))
     s = whole.left(6) + u' ' + whole.mid(6);
+  // Texts are written on the panel's background as it is painted (the
+  // sort column's strip, a search word's yellow).
+  const TBrushStyle brushStyle = c->Brush()->Style();
   if (!s.isEmpty()) {
     if (w < measure(s) && wrapAllowed && (s.contains(u'-') || s.contains(u' ')) && !owner->browmax) {
       s.replace(QStringLiteral("- "), QStringLiteral("-")).replace(u'-', QStringLiteral("- "));
       QRect r(left + gap, topz1_, w, panelHeight_ - topz1_);
       if (brushFill) c->FillRect(QRect(r.topLeft(), QSize(std::min(w, measure(s)), th)));
+      c->Brush()->SetStyle(bsClear);
       c->TextRect(r, s, TTextFormat(tfWordBreak | tfNoPrefix));
     } else {
       int x = left + gap;
@@ -198,9 +260,11 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
       if (mittig) x = left + (w - measure(s)) / 2;
       const QRect r(x, topzm_, std::max(right - x, 0), zeilenabstand_ + th);
       if (brushFill) c->FillRect(QRect(x, topzm_, std::min(measure(s), r.width()), th));
+      c->Brush()->SetStyle(bsClear);
       c->TextRect(r, x, topzm_, s);
     }
   }
+  c->Brush()->SetStyle(brushStyle);
   c->Font()->SetStyle(styleBefore);
   if (liniens || linienw) {
     const int a = aktabstand > 0 ? aktabstand : gap;
@@ -228,35 +292,15 @@ void TvqBrowDBListeCtrl::BrowListeOnPaintPanel(TDBCtrlGrid*, int Index) {
   TColor markcolor = clWhite;
   bool selected = false;
   QRect brect;
-  const enumbrLayoutInhalt layoutBefore = owner->brLayout;
   if (!VorbereitungPaintPanel(true, Index, aref, markcolor, selected, brect, topz1, topz2, topzm))
     return;
-  (void)layoutBefore;
-  RowRec rr;
-  rr.Ref = aref;
-  QString row;
-  if (owner->OnBuildRow) {
-    owner->OnBuildRow(rr);
-    row = rr.Row;
-  } else {
-    row = QString::number(aref);
-  }
-  if (!PaintPanelVorTextout(aref, selected, markcolor, brect, 0, Index)) return;
   if (owner->brLayout == ebrLayoutIcons) {
-    // A thumbnail: the row's cells, one per line, in the middle of its
-    // picture frame; the cells' width marks ("[8]") are not shown.
-    TCanvas* c = DBControl->Canvas();
-    if (selected) {
-      c->Brush()->SetColor(markcolor);
-      c->FillRect(brect);
-      c->Font()->SetColor(clWhite);
-    }
-    static const QRegularExpression widthMark(QStringLiteral("\\[\\d*\\]"));
-    const QString lines = row.replace(widthMark, QStringLiteral("\n")).trimmed();
-    QRect r = brect.adjusted(4, 4, -4, -4);
-    c->TextRect(r, lines, TTextFormat(tfCenter | tfVerticalCenter | tfWordBreak | tfNoPrefix));
+    if (PaintPanelVorTextout(aref, selected, markcolor, brect, 0, Index))
+      paintThumbnail(aref, selected || owner->internselect_istmarkiert_FindRef(aref), markcolor, brect);
     return;
   }
+  QString row = rowText(aref);
+  if (!PaintPanelVorTextout(aref, selected, markcolor, brect, 0, Index)) return;
   QStringList parts;
   qsizetype from = 0;
   for (qsizetype at = row.indexOf(u']'); at >= 0; at = row.indexOf(u']', from)) {
@@ -279,6 +323,53 @@ void TvqBrowDBListeCtrl::BrowListeOnPaintPanel(TDBCtrlGrid*, int Index) {
       DoText(part.left(open), left, last ? 100 : 4 * n, maxw, false, true, 0, false, false);
     }
   }
+}
+
+QString TvqBrowDBListeCtrl::rowText(int aref) {
+  if (!owner->OnBuildRow) return QString::number(aref);
+  RowRec rr;
+  rr.Ref = aref;
+  owner->OnBuildRow(rr);
+  return rr.Row;
+}
+
+void TvqBrowDBListeCtrl::paintThumbnail(int aref, bool highlighted, TColor markcolor, const QRect& brect) {
+  for (TdbListeUeberschrift& u : Ueberschriften) u = TdbListeUeberschrift{};
+  TCanvas* c = DBControl->Canvas();
+  const QSize size(scaled(260), scaled(200));
+  const QRect picture(QPoint((brect.width() - size.width()) / 2, (brect.height() - size.height()) / 2), size);
+  if (highlighted) {
+    c->Brush()->SetColor(markcolor);
+    c->FillRect(brect);
+  }
+  if (size != bitmapSize_ || brect.height() != bitmapPanelHeight_) {
+    arrBitmap.clear();
+    bitmapSize_ = size;
+    bitmapPanelHeight_ = brect.height();
+  }
+  for (const TBitmapArrayCtrl& b : arrBitmap) {
+    if (b.nr != aref) continue;
+    TBitmap copy;
+    copy.Assign(b.tb);
+    c->Draw(picture.left(), picture.top(), copy);
+    return;
+  }
+  // The picture: the row's cells one per line without their width marks
+  // ("[8]"), drawn once and then copied.
+  aktitemtext = rowText(aref);
+  TBitmap drawn(size.width(), size.height());
+  TCanvas* bc = drawn.Canvas();
+  bc->Brush()->SetColor(clWhite);
+  bc->FillRect(QRect(QPoint(0, 0), size));
+  bc->Font()->Assign(*c->Font());
+  bc->Font()->SetSize(20);
+  bc->Font()->SetColor(clBlack);
+  static const QRegularExpression widthMark(QStringLiteral("\\[\\d*\\]"));
+  QRect r(4, 4, size.width() - 8, size.height() - 8);
+  bc->TextRect(r, QString(aktitemtext).replace(widthMark, QStringLiteral("\n")).trimmed(),
+               TTextFormat(tfCenter | tfVerticalCenter | tfWordBreak | tfNoPrefix));
+  c->Draw(picture.left(), picture.top(), drawn);
+  arrBitmap.append(TBitmapArrayCtrl{aref, aktitemtext, drawn.image()});
 }
 
 // ---- The header
@@ -362,17 +453,52 @@ void TvqBrowDBListeCtrl::paintHeader() {
   AnpassungUeberschriften();
   TCanvas* c = DBListeHeaderPanel->Canvas();
   const TColor back = oLayout ? oLayout->QY7GridCaptionpanelColor(true) : clBtnFace;
+  const auto contrast = [](TColor col) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(col, 0) : clBlack; };
+  const auto shade = [&](TColor col, float up, float down) {
+    if (!oGrafik) return col;
+    return contrast(col) == clWhite ? oGrafik->GetColorProzent_gc(col, up) : oGrafik->GetColorProzent_gc(col, -down);
+  };
   c->Brush()->SetColor(back);
   c->FillRect(DBListeHeaderPanel->ClientRect());
   c->Font()->Assign(*owner->Font());
-  c->Font()->SetColor(oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(back, 0) : clBlack);
   int x = linksstart;
   const int h = DBListeHeaderPanel->ClientHeight();
-  for (const TdbListeUeberschrift& u : Ueberschriften) {
+  int lastActive = -1;
+  for (std::size_t i = 0; i < Ueberschriften.size(); ++i)
+    if (Ueberschriften[i].aktiv) lastActive = int(i);
+  for (std::size_t i = 0; i < Ueberschriften.size(); ++i) {
+    const TdbListeUeberschrift& u = Ueberschriften[i];
     if (!u.aktiv) continue;
-    const QString caption = u.caption + u.pfeilcaption;
-    const int th = c->TextHeight(caption.isEmpty() ? QStringLiteral("X") : caption);
-    c->TextRect(QRect(x, 0, std::max(u.width, 0), h), x + u.marginsleft + scaled(5), (h - th) / 2, caption);
+    const QRect section(x, 0, std::max(u.width, 0), h);
+    // The section under the mouse: blue on a sorting column, else lighter
+    // or darker while columns may be moved.
+    TColor brush = back;
+    if (int(i) + 1 == HeaderMouseOverIndex && i < 100) {
+      if (u.schluesselindex >= 0)
+        brush = RGB(28, 163, 236);
+      else if (spaltenverschieben)
+        brush = shade(back, 20, 10);
+    }
+    c->Brush()->SetColor(brush);
+    c->FillRect(section);
+    c->Font()->SetColor(contrast(brush));
+    const int th = c->TextHeight(u.caption.isEmpty() ? QStringLiteral("X") : u.caption);
+    const int textLeft = x + u.marginsleft + scaled(5);
+    c->TextRect(section, textLeft, (h - th) / 2, u.caption);
+    if (!u.pfeilcaption.isEmpty()) {
+      const int size = c->Font()->Size();
+      const int arrowLeft = textLeft + c->TextWidth(u.caption);
+      c->Font()->SetSize(std::max(1, int(std::lround(size * 0.8))));
+      const int ah = c->TextHeight(u.pfeilcaption);
+      c->TextRect(QRect(arrowLeft, 0, std::max(section.left() + section.width() - arrowLeft, 0), h), arrowLeft,
+                  (h - ah) / 4, u.pfeilcaption);
+      c->Font()->SetSize(size);
+    }
+    if (int(i) < lastActive) {
+      c->Pen()->SetColor(shade(brush, 30, 15));
+      c->MoveTo(section.right(), 0);
+      c->LineTo(section.right(), h);
+    }
     x += u.width;
   }
 }

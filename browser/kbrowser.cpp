@@ -259,8 +259,10 @@ int TKBrowser::driverFind(RowRec& RR, int NFSD) {
   between_ = Between::None;
   int ref = RR.Ref;
   QString ks = RR.IKS;
-  if (!(isSqlite() && ref == MaxRef) && UsedDriver->trFindKeyAndRef(KeyNr, ref, ks, NFSD) &&
-      (ref == RR.Ref || RR.Ref <= 0)) {
+  const bool found = !(isSqlite() && ref == MaxRef) && UsedDriver->trFindKeyAndRef(KeyNr, ref, ks, NFSD);
+  // The ISAM driver answers a search towards a neighbour with that
+  // neighbour: it is the row asked for, not a place to step from.
+  if (found && (ref == RR.Ref || RR.Ref <= 0 || (!isSqlite() && NFSD != 0))) {
     RR.Ref = ref;
     RR.IKS = cutKey(ks);
     return 0;
@@ -702,9 +704,17 @@ void TKBrowser::HGetApprKeyAndRef(TKBrowserOwner* Owner, std::uint16_t RelPos,
     work.Ref = MaxRef;
     e = BRFindKeyAndRef(Owner, work, -1);
   } else {
-    // Between the ends only the ISAM driver knows positions: no record.
-    UserKey.clear();
-    UserDatRef = 0;
+    // Between the ends only the ISAM driver knows positions; SQLite
+    // gives no record.
+    int ref = 0;
+    QString key;
+    if (!isSqlite() && UsedDriver && UsedDriver->trGetApprKeyAndRef(KeyNr, RelPos, Scale, ref, key)) {
+      UserKey = key;
+      UserDatRef = ref;
+    } else {
+      UserKey.clear();
+      UserDatRef = 0;
+    }
     SetStatus(0);
     return;
   }

@@ -31,6 +31,10 @@ TvqBrowDBGridCtrl::TvqBrowDBGridCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   DBControl->SetColor(clWhite);
   DBControl->SetFixedColor(clBtnFace);
   DBControl->SetGridLineWidth(1);
+  // Titles from white down to the entry windows' background, lightened.
+  const TColor entry = oSetups ? TColor(oSetups->getLayout()->HGColorEingFenster_gc) : clBtnFace;
+  DBControl->SetGradientTitles(oGrafik ? oGrafik->GetColorProzent_gc(entry, 100) : clWhite,
+                               oGrafik ? oGrafik->GetColorProzent_gc(entry, 60) : entry);
   DBControl->SetOptions(dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines | dgRowSelect |
                         dgAlwaysShowSelection | dgConfirmDelete | dgCancelOnExit | dgMultiSelect | dgTitleClick |
                         dgTitleHotTrack);
@@ -80,7 +84,8 @@ void TvqBrowDBGridCtrl::rowsChanged() {
 
 // ---- Binding and columns
 
-void TvqBrowDBGridCtrl::InitDataSource(bool) {
+void TvqBrowDBGridCtrl::InitDataSource(bool reinit) {
+  if (TvqBrowDBListeCtrl* q = query(); q && reinit) q->ReinitFields();
   colHeader_.clear();
   DBControl->ClearSelection();
   DBControl->SetRowSource(GetDataSet());
@@ -127,18 +132,23 @@ void TvqBrowDBGridCtrl::SetHeaderFooterPrim2(bool start, const QString& NewKeySt
 }
 
 int TvqBrowDBGridCtrl::GridResetColwidths() {
-  const int w = std::max(1, DBControl->Canvas()->TextWidth(QStringLiteral("X")));
+  const int w = owner->brzBreite();
   const QStringList heads = owner->FDHeader.split(u';');
+  const double scale = (oSetups ? oSetups->getFontSkalFaktor() : 1.0) * (owner->FScale == 0 ? 1.0 : owner->FScale);
   int total = 5;
   QString widths;
   for (int i = 1; i <= heads.size() && i <= DBControl->ColumnCount(); ++i) {
     const QString& head = heads[i - 1];
     int width = 0;
+    const bool handler = owner->OnBrowColWidthsEx || owner->OnBrowColWidths;
     if (owner->OnBrowColWidthsEx)
       width = owner->OnBrowColWidthsEx(i, head);
     else if (owner->OnBrowColWidths)
       width = owner->OnBrowColWidths(i);
     if (width == 0) width = w * int(head.size() + 1);
+    // The width the operator left the column at under this key.
+    if (const int stored = handler ? 0 : owner->StoredColWidth(i); stored > 0 && stored < DBControl->Width())
+      width = int(std::nearbyint(stored * scale));
     DBControl->Columns(i - 1)->SetWidth(width);
     total += width + DBControl->GridLineWidth();
     widths += QString::number(width) + u';';
@@ -330,6 +340,17 @@ void TvqBrowDBGridCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos, int Max
 void TvqBrowDBGridCtrl::DataSourceDBDataChange() {
   TBrowDataSet* ds = GetDataSet();
   if (ds && ds->RecordCount() > 0) VertScrollPos = roundEven(double(ds->RecNo()) * VertScrollMax / ds->RecordCount());
+}
+
+int TvqBrowDBGridCtrl::GridSelectAll() {
+  TBrowDataSet* ds = GetDataSet();
+  if (!ds || !ds->Active()) return 0;
+  int column = 0;
+  while (column < ds->FieldCount() && ds->FieldName(column).compare(u"hrowID", Qt::CaseInsensitive) != 0) ++column;
+  if (column == ds->FieldCount()) return 0;
+  const int n = ds->RecordCount();
+  for (int r = 0; r < n; ++r) DBControl->SetSelected(ds->Text(r, column).toLongLong(), true);
+  return n;
 }
 
 // ---- Mouse

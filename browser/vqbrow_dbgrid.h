@@ -59,6 +59,8 @@ class TvqBrowDBGridCtrl : public TvqBrowView {
   void OnScroll(TScrollCode ScrollCode, int& ScrollPos, int Max) override;
   // The scroll bar's position for the current row.
   void DataSourceDBDataChange();
+  // Selects every row of the statement; the number of rows.
+  int GridSelectAll();
 
   // ---- Mouse and painting
   void BrowGridMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);

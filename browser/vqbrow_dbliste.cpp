@@ -2,12 +2,14 @@
 
 #include "browser/dbliste_query.h"
 #include "browser/vqbrow_panel.h"
+#include "browser/vqbrow_select.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "foundation/errors.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
 #include "platform/widgets/builder.h"
+#include "platform/widgets/timer.h"
 #include "storage/table/dbbase.h"
 #include "storage/table/dbtreiber.h"
 
@@ -47,7 +49,14 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
     BrowGridMouseDown(b, shift, x, y);
   };
   DBControl->OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) { BrowGridMouseMove(shift, x, y); };
-  DBControl->OnMouseLeave = [this](TObject*) { ShowHint(false); };
+  DBControl->OnMouseLeave = [this](TObject*) { BrowGridMouseLeave(); };
+  // A release ends the rectangle; with Shift held it marks up to the row
+  // under the mouse.
+  DBControl->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+    owner->Browinternselect->LoescheImg();
+    if (const int ref = getRefFromXY(x, y); (s & ssShift) && ref >= 0)
+      owner->Browinternselect->MarkiereAktuelleZeile(ref, 0, b, s);
+  };
   owner->brAbgerundet = true;
   owner->BrowDBListe = DBControl;
 
@@ -60,16 +69,25 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   DBListeHeaderPanel->SetVisible(false);
   DBListeHeaderPanel->OnPaintHeader = [this] { paintHeader(); };
   DBListeHeaderPanel->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
-    if (b == mbLeft) HeaderSectionClick(x);
+    if (b != mbLeft) return;
+    headerDragFrom_ = HeaderSectionAt(x);
+    headerDragX_ = x;
   };
+  DBListeHeaderPanel->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
+    if (b == mbLeft) headerMouseUp(x);
+  };
+  DBListeHeaderPanel->OnMouseMove = [this](TObject*, TShiftState, int x, int) { HeaderMouseMove(x); };
+  DBListeHeaderPanel->OnMouseLeave = [this](TObject*) { HeaderMouseLeave(); };
   owner->DBListeHeaderPanel = DBListeHeaderPanel;
 
   dataSet_.OnCalcFields = [this](TBrowDataSet* ds) {
     if (owner->OnCalcFields) owner->OnCalcFields(ds);
   };
-  dataSet_.AfterScroll = [this] {
-    if (!owner->sperreafterscroll && DBControl) DBControl->DataChanged();
-  };
+  dataSet_.AfterScroll = [this] { DataSourceDataChange(); };
+  timerinvalidate = new TTimer(owner);
+  timerinvalidate->SetEnabled(false);
+  timerinvalidate->SetInterval(100);
+  timerinvalidate->OnTimer = [this](TObject*) { timerinvalidatetimer(); };
 }
 
 TvqBrowDBListeCtrl::~TvqBrowDBListeCtrl() {
@@ -77,13 +95,22 @@ TvqBrowDBListeCtrl::~TvqBrowDBListeCtrl() {
   if (DBControl && !DBControl->Destroying()) {
     DBControl->SetRowSource(nullptr);
     DBControl->OnPaintPanel = nullptr;
+    DBControl->OnMouseUp = nullptr;
   }
+  if (timerinvalidate && !timerinvalidate->Destroying()) timerinvalidate->OnTimer = nullptr;
   if (DBListeHeaderPanel && !DBListeHeaderPanel->Destroying()) DBListeHeaderPanel->OnPaintHeader = nullptr;
   dataSet_.OnCalcFields = nullptr;
   dataSet_.AfterScroll = nullptr;
 }
 
 TWinControl* TvqBrowDBListeCtrl::control() { return DBControl; }
+
+void TvqBrowDBListeCtrl::ReinitFields() {
+  dataSet_.Close();
+  dataSet_.ClearCalcFields();
+  fieldsExist_ = false;
+  altFDHeader.clear();
+}
 
 // ---- Binding
 
@@ -99,10 +126,7 @@ void TvqBrowDBListeCtrl::InitDataSource(bool reinit) {
   naechsterRefMode = eBrowRefExakt;
   owner->keineAktualisierung_bei_wechslesortierung = false;
   dataSet_.Close();
-  if (reinit) {
-    dataSet_.ClearCalcFields();
-    fieldsExist_ = false;
-  }
+  if (reinit) ReinitFields();
   if (TSqLiteDriver* d = listDriver(owner)) {
     dataSet_.SetConnection(d->connection());
     QTableName = d->tableName();
@@ -230,6 +254,9 @@ void TvqBrowDBListeCtrl::SetDataQueryPrim(const QString&, const QString& sorderq
                              limit == altlimit && group == altgroupby && dataSet_.Active();
   qint64 relocateId = 0;
   try {
+    // Thumbnails drawn from the old rows would show changed records as
+    // they were.
+    if (!sameStatement || updateerzwingen) arrBitmap.clear();
     if (!sameStatement) {
       arrZellen.clear();
       E = true;

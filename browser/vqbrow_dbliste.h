@@ -37,6 +37,13 @@ struct TZellenArrayCtrl {
   QString text;
 };
 
+// A thumbnail drawn once: the record, its row text and the picture.
+struct TBitmapArrayCtrl {
+  int nr = 0;
+  QString s;
+  QImage tb;
+};
+
 // One header column.
 struct TdbListeUeberschrift {
   bool aktiv = false;
@@ -83,6 +90,9 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
 
   // ---- Data (query and positioning)
   void InitDataSource(bool reinit) override;
+  // Forgets the statement's fields and calculated columns: the next
+  // statement finds them anew.
+  void ReinitFields();
   void SetHeaderFooterPrim(const QString& AHeader, const QString& AFooter, bool start,
                            const QString& sFelder, bool updateerzwingen, bool aktualisierebrowser);
   void SetHeaderFooterPrim2(bool start, const QString& NewKeyStr, int NewRef,
@@ -133,15 +143,43 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   // a move notes the row under the mouse and starts the hint timer.
   void BrowGridMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   void BrowGridMouseMove(TShiftState Shift, int X, int Y);
+  // The pointer left the grid: no row is under the mouse any more.
+  void BrowGridMouseLeave();
+  // The repaint timer: repaints the whole grid once the mouse-over
+  // painting of single panels is done.
+  void timerinvalidatetimer();
+  // The panels whose cells lie in the marking rectangle (mark false) or in
+  // the current rectangle (mark true), into arrMarkierung.
+  void ErstelleArrMarkierungImBereich(int maxleft, int maxtop, int maxright, int maxbottom, int aktleft,
+                                      int akttop, int aktright, int aktbottom);
+  // The record moved: the grid and its scroll bar follow it.
+  void DataSourceDataChange();
   // A click on the header re-sorts the list on the column's sort entry.
   void HeaderSectionClick(int x);
+  // The header entry at x of the header panel, -1 outside every entry.
+  int HeaderSectionAt(int x) const;
+  // The pointer over the header: the section under it is painted hot.
+  void HeaderMouseMove(int x);
+  void HeaderMouseLeave();
+  // Lets the operator drag a header section onto another; the view keeps
+  // its columns and hands the move to HeaderDragDrop.
+  void SpaltenverschiebenErlaubt();
+  void HeaderSectionEndDrag();
+  std::function<void(int from, int to)> HeaderDragDrop;
+  // The header panel's height: 40 large, 30 small or from the row height.
+  void SetDBListeHeaderPanelGroesse(bool grossklein, bool& resized);
   void Neuzeichnen();
   // The panel size of the layout in design pixels, then the grid.
   void Reinit_();
   void ResizeBrow();
-  // Column paging of the list layouts; false when nothing moved.
-  std::function<bool()> ListeNachLinks;
-  std::function<bool()> ListeNachRechts;
+  // Column paging of list layout 1 by 200 design pixels: back towards the
+  // first column, or on while texts lie beyond the right edge; false when
+  // nothing moved.
+  bool ListeNachLinks();
+  bool ListeNachRechts();
+  // The footer's paging buttons: shown while there is something to page,
+  // each enabled while it can move.
+  void SetLinksRechtsVisible();
 
   // ---- Painting services for the controllers
   bool VorbereitungPaintPanel(bool standard, int Index, int& aref, TColor& markcolor,
@@ -183,12 +221,21 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   bool DisableControls_ = false;
   bool bookmarkvergleichgesperrt = false;
   QList<TZellenArrayCtrl> arrZellen;
+  // The thumbnails drawn so far, for one picture size and panel height.
+  QList<TBitmapArrayCtrl> arrBitmap;
+  QString aktitemtext;  // row text of the thumbnail being drawn
   std::array<TdbListeUeberschrift, 101> Ueberschriften;
   std::array<TDBListeColorSet, 5> colors;  // allg1, allg2, current, mouseover, mark
   bool liniens = false;
   bool linienw = false;
   bool colorsuebergeben = false;
   bool MitColorSpalte = false;
+  // The sort column's highlight: plain, on a current or marked row, and
+  // under the mouse; aktcolorspalte is the one of the panel painted.
+  TColor colorspalte = clWhite;
+  TColor colorspaltemarkiert = clWhite;
+  TColor colorspaltemouseover = clWhite;
+  TColor aktcolorspalte = clWhite;
   int aktspalte = 0;
   int aktindexzellen = -1;
   int linksstart = 0;
@@ -199,6 +246,12 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   TDBListeProc OnGetColors;
   TDBListePaintPanelProc OnPaintPanel;  // a controller's panel painting
   TBrowListHeaderPanel* DBListeHeaderPanel = nullptr;
+  // Header section under the mouse and the one before (entry + 1, 0 none).
+  int HeaderMouseOverIndex = 0;
+  int HeaderMouseOverLastIndex = 0;
+  // Header mouse moves after a click that repaint the whole header.
+  int unterdrueckeinvalidaterect = 0;
+  bool spaltenverschieben = false;
   // Navigation, mouse and sizes.
   bool nutzecache = false;
   int LastIndexMouseover = -1;
@@ -208,6 +261,8 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   int lastrow = -1;
   bool inMousedown = false;
   TTimer* TimerHint = nullptr;
+  TTimer* timerinvalidate = nullptr;
+  QList<TZellenArrayCtrl> arrMarkierung;
   int AktListeItemWidth = 0, AktListeItemHeight = 0;
   bool inreinit = false;
   bool CellcountsInitialisiert = false;
@@ -225,7 +280,19 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   void position(bool opened, bool rebuilt, const QString& NewKeyStr, int NewRef,
                 enumBrowRefMode RefMode, const QString& current, bool currentKnown);
   void paintHeader();
+  void headerMouseUp(int x);
+  int headerDragFrom_ = -1;
+  int headerDragX_ = 0;
   int scaled(int n) const;
+  // Whether a repaint of panel Index waits for the noted panels of a
+  // mouse-over repaint, emptying the note list after the last panel.
+  bool panelWaitsForMouseOver(int Index);
+  void paintSortColumn(const QRect& brect);
+  void restartInvalidateTimer(int ms);
+  void afterColumnPaging();
+  // The row text the panel's OnBuildRow gives, else the reference.
+  QString rowText(int aref);
+  void paintThumbnail(int aref, bool highlighted, TColor markcolor, const QRect& brect);
   QString currentKeyText() const;
   TDBListeColorSet& set(int i) { return colors[std::size_t(i)]; }
 
@@ -242,4 +309,7 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   // Painting of the current panel.
   int topz1_ = 0, topzm_ = 0, zeilenabstand_ = 0;
   int panelWidth_ = 0, panelHeight_ = 0;
+  // The picture size and panel height the thumbnails were drawn for.
+  QSize bitmapSize_;
+  int bitmapPanelHeight_ = 0;
 };

@@ -69,6 +69,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
                                         QRect(0, 1, 14, 14));
   Closebutton->SetAnchors(akTop | akRight);
   Closebutton->SetHint(QStringLiteral("Schließen der Liste"));
+  Closebutton->SetGlyph(qy::resourceBitmap(QStringLiteral("BTNCLOSE")));
   Closebutton->SetVisible(false);
   Closebutton->OnClick = [this](TObject* s) {
     if (OnBrowCloseBtnKlick) OnBrowCloseBtnKlick(s);
@@ -103,15 +104,6 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   btnFooternachunten = footerButton(QStringLiteral("btnFooternachunten"), QStringLiteral("zum letzten Datensatz"));
   btnFooterbrowweitere = footerButton(QStringLiteral("btnFooterbrowweitere"), QStringLiteral("Ansichtseinstellungen"));
   btnFooterbrowweitere->SetCaption(QStringLiteral("▼"));
-  // Signs of the layouts and moves; the font of the suite's pictures is
-  // not installed here.
-  for (const auto& [button, sign] : {std::pair{btnFooterbrLayoutKurz, u"≡"}, std::pair{btnFooterbrLayoutDetails, u"▦"},
-                                     std::pair{btnFooterbrLayoutListe, u"▤"}, std::pair{btnFooterbrLayoutIcons, u"▣"},
-                                     std::pair{btnFooternachoben, u"▲"}, std::pair{btnFooternachunten, u"▼"},
-                                     std::pair{btnFooterbrowmax, u"□"}, std::pair{btnFooternachlinks, u"◀"},
-                                     std::pair{btnFooternachrechts, u"▶"}})
-    button->SetCaption(QString::fromUtf16(sign));
-
   menbrowweitere = new TPopupMenu(this);
   menbrowweitere->SetName(QStringLiteral("menbrowweitere"));
   menbrowweitere->SetOwnerDraw(true);
@@ -127,6 +119,8 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
     item->OnClick = [this](TObject* s) { AnsichtChange(s); };
   }
   btnFooternachoben->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
+  btnFooternachlinks->OnClick = [this](TObject* s) { ListeNachLinksClick(s); };
+  btnFooternachrechts->OnClick = [this](TObject* s) { ListeNachRechtsClick(s); };
   btnFooternachunten->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
   for (TSpeedButton* b : {btnFooterbrLayoutListe, btnFooterbrLayoutDetails, btnFooterbrLayoutKurz, btnFooterbrLayoutIcons})
     b->OnClick = [this](TObject* s) { AnsichtChange(s); };
@@ -145,6 +139,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   Closebutton2 = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton2"), FooterPanel,
                                          QRect(0, 1, 60, 15));
   Closebutton2->SetHint(QStringLiteral("Schließen der Liste"));
+  Closebutton2->SetGlyph(qy::resourceBitmap(QStringLiteral("BTNCLOSE2")));
   Closebutton2->SetVisible(false);
   Closebutton2->OnClick = Closebutton->OnClick;
 

@@ -239,6 +239,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TSpeedButton* btnFootersucheinfo = nullptr;
   TvqPaintPanel* pFootersucheinfo = nullptr;
   TLabel* lFootersucheinfotext = nullptr;
+  TLabel* lFootersucheinfodatenschutz = nullptr;  // consent to the learning search; never shown
   TSpeedButton* btnFootersucheinfoschliessen = nullptr;
 
   // ---- Quick search
@@ -252,7 +253,15 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // The new look shows the field white and larger while it has the focus.
   void SuchfeldEnter(TObject* Sender);
   void SuchfeldExit(TObject* Sender);
+  // The footer buttons' pictures by the footer's contrast, the states of
+  // the buttons and the look; drawn again only when one of them changed.
+  void SetFooterPictures(TvqForm* f);
+  // The footer's paging buttons page the columns of list layout 1.
+  void ListeNachLinksClick(TObject* Sender);
+  void ListeNachRechtsClick(TObject* Sender);
   void SuchinfoKlick(TObject* Sender);
+  // Switches the learning search on (a further setting) and hides its label.
+  void DatenschutzKlick(TObject* Sender);
   // The number of hits of the last search (negative: none).
   void SetSucheAnzahl(int i);
   TTimer* suchfeldtimer = nullptr;
@@ -271,6 +280,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // Starts from an empty text: the default layout, or the first named
   // list where the table is not offered.
   void lese_aus_registry(const QString& text = QString());
+  // The width of "X" in the panel's font, scaled for its form: the SQL
+  // views and the string grid size their columns in these units.
+  int brzBreite();
+  // The width the column was left at under the current key (grid column
+  // index), 0 when none is kept.
+  int StoredColWidth(int col);
   struct TRegArr {
     std::uint8_t aktKey = 0;
     std::uint8_t aktAnsicht = 0;
@@ -478,6 +493,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   bool lwFInitDone = false;
   bool MitMax = false;
   bool MitHochrunter = false;
+  QString footerPicturesKey_;  // the footer pictures' last choice
   qy::SqlFragment FDFilter;
   int FDLimit = 0;
   QString FDGroupBy;

@@ -409,6 +409,7 @@ void TvqBrowSelect::ErstelleImg(int x, int y, TShiftState shift) {
   if (owner->getBrowTyp() == eBrowTypDBliste) {
     internselect_rect = QRect(x, y, 1, 1);
     internselect_rect_vis = true;
+    altimg_ = internselect_rect;
   } else {
     internselect_img_ = true;
     internselect_img_rect = QRect(x, y, 1, 1);
@@ -444,8 +445,25 @@ void TvqBrowSelect::ImgSetBounds(int x, int y, int& acolleft, int& arowtop, int&
   r = QRect(left, top, std::abs(x - internselect_img_x), std::abs(y - internselect_img_y));
 }
 
+void TvqBrowSelect::markUnderListRectangle() {
+  TvqBrowDBListeCtrl* list = owner->BrowDBListeCtrl();
+  if (!internselect_rect_vis || !list) return;
+  // The panels the rectangle covers now are set, those only the previous
+  // one covered are removed.
+  const QRect& r = internselect_rect;
+  const QRect both = r.united(altimg_);
+  list->ErstelleArrMarkierungImBereich(both.left(), both.top(), both.left() + both.width(), both.top() + both.height(),
+                                       r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+  altimg_ = r;
+  for (const TZellenArrayCtrl& z : list->arrMarkierung) AddSelectRow_ColRow(z.mark ? 3 : 4, 1, z.hrowID);
+}
+
 void TvqBrowSelect::MarkiereUnterMaus(int acolleft, int arowtop, int acolright, int arowbottom) {
-  if (!internselect_img_) return;  // the SQL list marks by its own hit test
+  if (owner->getBrowTyp() == eBrowTypDBliste) {
+    markUnderListRectangle();
+    return;
+  }
+  if (!internselect_img_) return;
   selectTrace("MarkiereUnterMaus", "in", arowtop);
   int cl, rt, cr, rb;
   cellsOf(internselect_img_rect, cl, rt, cr, rb);

@@ -96,11 +96,13 @@ class TvqBrowSelect {
   void rangeStringGrid(const QString& oldAnchor, const QString& targetKey, int targetRef);
   void cellsOf(const QRect& r, int& colLeft, int& rowTop, int& colRight, int& rowBottom) const;
   void mouseToCell(int x, int y, int& col, int& row) const;
+  void markUnderListRectangle();
 
   TvqBrowPanel* owner;
   std::vector<int> internselectarray_;
   int internselect_zaehler = -1;
   std::vector<qint64> gridWalk_;  // the data grid's marks in list order
   int internselect_img_x = 0, internselect_img_y = 0;
+  QRect altimg_;  // the SQL list's rectangle at the previous mouse move
   std::array<std::array<std::uint8_t, MausFeldMax + 1>, MausFeldMax + 1> MausFeld{};
 };

@@ -1,5 +1,7 @@
 #include "browser/vqbrow_strgrid.h"
 
+#include "platform/widgets/menus.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -79,6 +81,7 @@ TvqBrowStringGridCtrl::TvqBrowStringGridCtrl(TvqBrowPanel* aowner) : owner(aowne
   DBControl->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
     owner->Browinternselect->LoescheImg();
   };
+  DBControl->OnTopLeftChanged = [this](TObject*) { BrowGridTopLeftChanged(); };
   DBControl->SetDefaultDrawing(false);
   DBControl->OnDrawCell = [this](TObject*, int c, int r, QRect rect, TGridDrawState st) { BrowGridOnDrawCell(c, r, rect, st); };
   owner->BrowStringGrid = DBControl;
@@ -106,6 +109,7 @@ TvqBrowStringGridCtrl::~TvqBrowStringGridCtrl() {
     DBControl->OnMouseDown = nullptr;
     DBControl->OnMouseMove = nullptr;
     DBControl->OnMouseUp = nullptr;
+    DBControl->OnTopLeftChanged = nullptr;
   }
 }
 
@@ -214,7 +218,7 @@ void TvqBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QS
   const int fc = DBControl->FixedCols();
   if (start) DBControl->SetColCount(std::max(fc + int(parts.size()), fc + 1));
   const bool detail = owner->brLayout == ebrLayoutLang;
-  const int x = std::max(1, DBControl->Canvas()->TextWidth(QStringLiteral("X")));
+  const int x = owner->brzBreite();
   int sum = 5;
   for (int i = 0; i < parts.size() && fc + i < DBControl->ColCount(); ++i) {
     const int c = fc + i;
@@ -222,6 +226,10 @@ void TvqBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QS
       int w = 0;
       if (detail && owner->OnBrowColWidths) w = owner->OnBrowColWidths(i + 1);
       if (w <= 0) w = int(parts[i].size() + 1) * x;
+      // The width the operator left the column at under this key.
+      if (const int stored = detail && !owner->OnBrowColWidths ? owner->StoredColWidth(c) : 0;
+          stored > 0 && stored < DBControl->Width())
+        w = stored;
       DBControl->SetColWidths(c, w);
     }
     DBControl->SetCells(c, 0, parts[i]);
@@ -469,6 +477,55 @@ std::uint16_t TvqBrowStringGridCtrl::VertScale(int records) {
   return records >= 3000 ? 247 : std::uint16_t(records - 1);
 }
 
+void TvqBrowStringGridCtrl::ResizeBrow() {
+  if (owner->keinresize || !canCall() || !DBControl) return;
+  int height = owner->Height(), width = owner->Width();
+  std::uint16_t full = 0;
+  int rows = 0, cols = 0;
+  if (!BerechneAnzRows(full, rows, cols, height, width)) return;
+  TKBrowser& b = *owner->PBrowser;
+  const int before = b.NrOfDSRows();
+  if (full < before)
+    b.HShrinkPage(owner, full);
+  else if (full > before)
+    b.HExpandPage(owner, full);
+  Reinit();
+  if (full != before) repaint();
+}
+
+void TvqBrowStringGridCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos, int) {
+  if (owner->OnBrowScroll) owner->OnBrowScroll(owner);
+  switch (ScrollCode) {
+    case scLineUp: LineUp(); break;
+    case scLineDown: LineDown(); break;
+    case scPageUp:
+    case scPageDown:
+      if (owner->brLayout == ebrLayoutIcons) {
+        if (ScrollCode == scPageUp) PageUp(); else PageDown();
+      } else {
+        MoveToVertPos(ScrollPos);
+      }
+      break;
+    case scEndScroll: break;
+    default: MoveToVertPos(ScrollPos);
+  }
+}
+
+void TvqBrowStringGridCtrl::MoveToVertPos(int Pos) {
+  if (!canCall()) return;
+  QString key;
+  std::int32_t ref = 0;
+  owner->PBrowser->HGetApprKeyAndRef(owner, std::uint16_t(std::max(Pos, 0)), lwVertScale, key, ref);
+  SetAndUpdateBrowserEx(key, ref, eBrowRefExakt, false);
+}
+
+void TvqBrowStringGridCtrl::BrowGridTopLeftChanged() {
+  if (!DBControl) return;
+  if (owner->brLayout == ebrLayoutLang && DBControl->LeftCol() != LastLeftCol)
+    SetHeaderFooterPrim(owner->lwHeader, owner->lwFooter, false, owner->FDFelder);
+  LastLeftCol = DBControl->LeftCol();
+}
+
 void TvqBrowStringGridCtrl::UpdateVertScrollBar() {
   if (!canCall() || !owner->PBrowser->UsedDriver) return;
   lwVertScale = VertScale(owner->PBrowser->UsedDriver->trUsedRecs());
@@ -537,6 +594,10 @@ void TvqBrowStringGridCtrl::BrowGridMouseDown(TObject*, TMouseButton Button, TSh
   if (row >= DBControl->FixedRows()) {
     select.MarkiereAktuelleZeile(row, col, Button, Shift);
     UpdateVertScrollBar();
+    if (TPopupMenu* menu = owner->brRowMenue; Button == mbRight && menu && menu->Items()->Count() > 0) {
+      const QPoint at = DBControl->ClientToScreen(QPoint(X, Y));
+      menu->Popup(at.x(), at.y());
+    }
     DBControl->Invalidate();
   } else if (col >= DBControl->FixedCols()) {
     owner->SortByHead(owner->GetCol2KeyVis(col - DBControl->FixedCols()), false);
@@ -547,6 +608,20 @@ void TvqBrowStringGridCtrl::BrowGridMouseMove(TObject*, TShiftState Shift, int X
   if (!canCall()) return;
   int col = -1, row = -1;
   DBControl->MouseToCell(X, Y, col, row);
+  DBControl->SetShowHint(false);
+  // A head that sorts shows the hand; a cell whose text is cut shows the
+  // whole text as its hint (the detail layout only).
+  const bool sortingHead = row == 0 && col >= DBControl->FixedCols() && owner->brLayout == ebrLayoutLang &&
+                           owner->GetCol2KeyVis(col - DBControl->FixedCols()) >= 0;
+  DBControl->SetCursor(sortingHead ? crHandPoint : crDefault);
+  if (sortingHead) return;
+  if (row >= DBControl->FixedRows() && col >= 0) {
+    const QString text = DBControl->Cells(col, row);
+    DBControl->SetHint(text);
+    DBControl->Canvas()->Font()->Assign(*DBControl->Font());
+    DBControl->SetShowHint(owner->brLayout == ebrLayoutLang &&
+                           DBControl->Canvas()->TextWidth(text) > DBControl->ColWidths(col));
+  }
   if (row != owner->MouseRow || col != mouseCol_) {
     owner->MouseRow = row;
     mouseCol_ = col;

@@ -68,6 +68,15 @@ class TvqBrowStringGridCtrl : public TvqBrowView {
   // The vertical scroll bar's maximum for a number of records.
   static std::uint16_t VertScale(int records);
   void UpdateVertScrollBar();
+  // The page size for the grid's size again: the engine's screen shrinks
+  // or grows to it.
+  void ResizeBrow();
+  // The vertical scroll bar: lines and, in the thumbnails, pages move the
+  // cursor; a thumb position goes to the record at that share of the table.
+  void OnScroll(TScrollCode ScrollCode, int& ScrollPos, int Max) override;
+  void MoveToVertPos(int Pos);
+  // The detail layout scrolled sideways: the header follows.
+  void BrowGridTopLeftChanged();
 
   // ---- Input
   // A key the panel received; true when handled.

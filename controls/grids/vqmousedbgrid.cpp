@@ -1,5 +1,8 @@
 #include "controls/grids/vqmousedbgrid.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+
 #include <cmath>
 #include <exception>
 
@@ -85,6 +88,13 @@ void TvqMouseDBGrid::DrawCell(int ACol, int ARow, QRect ARect, TGridDrawState AS
   drawTitle(ACol, ARect, AState);
 }
 
+void TvqMouseDBGrid::SetGradientTitles(TColor start, TColor end) {
+  gradientTitles_ = true;
+  gradientStart_ = start;
+  gradientEnd_ = end;
+  Invalidate();
+}
+
 void TvqMouseDBGrid::drawTitle(int ACol, QRect ARect, TGridDrawState AState) {
   TCanvas* canvas = Canvas();
   const int index = ACol - IndicatorOffset();
@@ -101,7 +111,14 @@ void TvqMouseDBGrid::drawTitle(int ACol, QRect ARect, TGridDrawState AState) {
   const bool lines = (Options() & dgRowLines) && (Options() & dgColLines);
   QRect r = lines ? ARect.adjusted(1, 1, -1, -1) : ARect;
   canvas->Brush()->SetStyle(bsSolid);
-  canvas->FillRect(r);
+  if (QPainter* painter = canvas->painter(); gradientTitles_ && painter) {
+    QLinearGradient fill(r.topLeft(), r.bottomLeft());
+    fill.setColorAt(0, qy::toQColor(gradientStart_));
+    fill.setColorAt(1, qy::toQColor(gradientEnd_));
+    painter->fillRect(r, fill);
+  } else {
+    canvas->FillRect(r);
+  }
   if (column) {
     const QString caption = column->Title.Caption;
     const int width = canvas->TextWidth(caption);

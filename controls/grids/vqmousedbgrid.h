@@ -30,6 +30,10 @@ class TvqMouseDBGrid : public BrowserDataGrid {
     int Row = -1;
     bool Pressed = false;
   } FHotTrackCell;
+  // Title cells filled in a gradient from the start colour at the top to
+  // the end colour at the bottom instead of their title colour.
+  void SetGradientTitles(TColor start, TColor end);
+  bool GradientTitles() const { return gradientTitles_; }
   int LastMouseX = 0;
   int LastMouseY = 0;
   int MouseRow = -1;
@@ -54,4 +58,7 @@ class TvqMouseDBGrid : public BrowserDataGrid {
   void nudgeWidth();
 
   int defaultrowheight_ = 0;
+  bool gradientTitles_ = false;
+  TColor gradientStart_ = clWhite;
+  TColor gradientEnd_ = clWhite;
 };

@@ -24,6 +24,7 @@ const QColor kInkBlue(30, 90, 170);
 const QColor kInkDark(60, 60, 70);
 const QColor kInkYellow(240, 190, 20);
 const QColor kInkGrey(140, 140, 140);
+const QColor kInkFaint(200, 200, 200);
 const QColor kInkLightGreen(120, 220, 90);
 
 struct Word {
@@ -294,6 +295,32 @@ const HostPicture kHostPictures[] = {
     {"weitere\\lupe-links_weiss", Symbol::Magnifier, Qt::white, true},
     {"Segoe MDL2 Assets\\E10A", Symbol::Cross, kInkDark, false},  // Cancel
     {"Segoe MDL2 Assets\\E946", Symbol::Info, kInkDark, false},   // Info
+    // The list footer's buttons: white ones for a dark footer, grey ones
+    // for a light footer.
+    {"Brow\\brow_sortierung_weiss_weisserUG", Symbol::List, Qt::white, false},
+    {"Brow\\brow_sortierung_grau_weisserUG", Symbol::List, kInkGrey, false},
+    {"Brow\\brow_top_weiss", Symbol::ArrowUp, Qt::white, false},
+    {"Brow\\brow_top_grau", Symbol::ArrowUp, kInkGrey, false},
+    {"Brow\\brow_top_grau_inaktiv", Symbol::ArrowUp, kInkFaint, false},
+    {"Brow\\brow_bottom_weiss", Symbol::ArrowDown, Qt::white, false},
+    {"Brow\\brow_bottom_grau", Symbol::ArrowDown, kInkGrey, false},
+    {"Brow\\brow_bottom_grau_inaktiv", Symbol::ArrowDown, kInkFaint, false},
+    {"Brow\\brow_max_weiss", Symbol::Stop, Qt::white, false},
+    {"Brow\\brow_max_grau", Symbol::Stop, kInkGrey, false},
+    {"Brow\\brow_normal_weiss", Symbol::Copy, Qt::white, false},
+    {"Brow\\brow_normal_grau", Symbol::Copy, kInkGrey, false},
+    {"Brow\\brow_layout_icons_weiss_weisserUG", Symbol::Grid, Qt::white, false},
+    {"Brow\\brow_layout_icons_grau_weisserUG", Symbol::Grid, kInkGrey, false},
+    {"Brow\\brow_layout_kurz_weiss_weisserUG", Symbol::List, Qt::white, false},
+    {"Brow\\brow_layout_kurz_grau_weisserUG", Symbol::List, kInkGrey, false},
+    {"Brow\\brow_layout_tabelle_weiss_weisserUG", Symbol::Columns, Qt::white, false},
+    {"Brow\\brow_layout_tabelle_grau_weisserUG", Symbol::Columns, kInkGrey, false},
+    {"Brow\\brow_layout_balken_weiss_weisserUG", Symbol::Document, Qt::white, false},
+    {"Brow\\brow_layout_balken_grau_weisserUG", Symbol::Document, kInkGrey, false},
+    {"Pfeile\\pfeil_normal-fett_links_weiss", Symbol::ArrowLeft, Qt::white, false},
+    {"Pfeile\\pfeil_normal-fett_links_dgrau", Symbol::ArrowLeft, kInkDark, false},
+    {"Pfeile\\pfeil_normal-fett_rechts_weiss", Symbol::ArrowRight, Qt::white, false},
+    {"Pfeile\\pfeil_normal-fett_rechts_dgrau", Symbol::ArrowRight, kInkDark, false},
 };
 
 // ---- Resource bitmaps

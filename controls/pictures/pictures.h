@@ -28,8 +28,10 @@ QImage storePicture(const QString& name);
 // search bar's magnifiers "weitere\lupe-links_grau" and
 // "weitere\lupe-links_weiss") and the glyphs of the symbol font the suite
 // draws some buttons with, which is not installed here ("Segoe MDL2
-// Assets\" and the code in hex, "Segoe MDL2 Assets\E10A"): the program
-// draws its own under these names, 32 pixels square.
+// Assets\" and the code in hex, "Segoe MDL2 Assets\E10A"), and the list
+// footer's button pictures ("Brow\brow_top_weiss", "Pfeile\pfeil_normal-
+// fett_links_dgrau", ...): the program draws its own under these names, 32
+// pixels square.
 const QStringList& hostPictureNames();
 // The picture of that name, or a null image.
 QImage hostPicture(const QString& name);

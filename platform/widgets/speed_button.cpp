@@ -1,5 +1,8 @@
 #include "platform/widgets/speed_button.h"
 
+#include "platform/widgets/bitmap.h"
+
+#include <QFontMetrics>
 #include <QPainter>
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner) { SetBounds(0, 0, 23, 22); }
@@ -30,6 +33,14 @@ void TSpeedButton::SetDown(bool down) {
   Invalidate();
 }
 
+void TSpeedButton::SetGlyph(const QImage& picture) {
+  TBitmap keyed;
+  keyed.Assign(picture);
+  keyed.SetTransparent(true);
+  glyph_ = keyed.image();
+  Invalidate();
+}
+
 void TSpeedButton::Click() {
   if (groupIndex_ != 0) SetDown(down_ && allowAllUp_ ? false : true);
   TGraphicControl::Click();
@@ -52,8 +63,21 @@ void TSpeedButton::Paint() {
   QPainter* painter = canvas->painter();
   const QRect r = ClientRect();
   if (!flat_ || down_ || (mouseInControl_ && Enabled())) qy::drawEdge(canvas, r, down_);
+  const QRect face = r.translated(down_ ? 1 : 0, down_ ? 1 : 0);
+  QRect text = face;
+  if (!glyph_.isNull()) {
+    const int textWidth = Caption().isEmpty() ? 0 : QFontMetrics(Font()->qfont()).horizontalAdvance(Caption()) + 4;
+    const int x = face.left() + (face.width() - glyph_.width() - textWidth) / 2;
+    const int y = face.top() + (face.height() - glyph_.height()) / 2;
+    painter->save();
+    if (!Enabled()) painter->setOpacity(0.4);
+    painter->drawImage(x, y, glyph_);
+    painter->restore();
+    text.setLeft(x + glyph_.width() + 4);
+  }
   if (Caption().isEmpty()) return;
   painter->setFont(Font()->qfont());
   painter->setPen(qy::toQColor(Enabled() ? Font()->Color() : clGrayText));
-  painter->drawText(r.translated(down_ ? 1 : 0, down_ ? 1 : 0), Qt::AlignCenter | Qt::TextShowMnemonic, Caption());
+  painter->drawText(text, (glyph_.isNull() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextShowMnemonic,
+                    Caption());
 }

@@ -4,7 +4,11 @@
 // over them or they are down. With a GroupIndex the button stays down when
 // clicked and the other buttons of its group with that index (same parent)
 // come up; AllowAllUp lets a click bring the down button of a group up.
-// Transparent buttons leave the parent's background showing.
+// Transparent buttons leave the parent's background showing. A glyph is
+// drawn in the middle of the face (left of a caption), its transparent
+// colour (the lower-left pixel's) left out; greyed while disabled.
+
+#include <QImage>
 
 #include "platform/widgets/custom_control.h"
 #include "platform/widgets/image_list.h"
@@ -31,6 +35,10 @@ class TSpeedButton : public TGraphicControl {
   const TImageNames& ImageNames() const { return imageNames_; }
   void SetImageNames(const TImageNames& names) { imageNames_ = names; }
 
+  // The picture shown on the face; a null image shows none.
+  const QImage& Glyph() const { return glyph_; }
+  void SetGlyph(const QImage& picture);
+
   // Group buttons go down (or up, with AllowAllUp); then OnClick.
   void Click() override;
 
@@ -51,4 +59,5 @@ class TSpeedButton : public TGraphicControl {
   bool mouseInControl_ = false;
   TImageList* namedImages_ = nullptr;
   TImageNames imageNames_;
+  QImage glyph_;
 };

@@ -195,6 +195,14 @@ bool TdbTreiber::trFindKeyAndRef(int Keynr, int& Ref, QString& KS, int NFSD) {
       [&](TSqLiteDriver& s) { return s.FindKeyAndRef(Keynr, Ref, KS, NFSD); });
 }
 
+bool TdbTreiber::trGetApprKeyAndRef(int Keynr, int RelPos, int Scale, int& Ref, QString& KS) {
+  IFDriver* d = isam();
+  if (!d) return false;
+  return isamKeyStep(Ref, KS, [&](std::int32_t& ref, IFDKeyStr& key) {
+    d->IFDGetApprKeyAndRef(std::uint16_t(Keynr), std::uint16_t(RelPos), std::uint16_t(Scale), key, ref);
+  });
+}
+
 bool TdbTreiber::trChange(enumDBChangeTyp Fast, int worklen) {
   return answerOf(
       *this, false,

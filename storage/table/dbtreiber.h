@@ -60,6 +60,9 @@ class TdbTreiber {
   bool trNextKey(int Keynr, int& Ref, QString& KS);
   bool trPrevKey(int Keynr, int& Ref, QString& KS);
   bool trFindKeyAndRef(int Keynr, int& Ref, QString& KS, int NFSD);
+  // The key at RelPos of Scale along the index (ISAM only; false on SQLite,
+  // which keeps no positions).
+  bool trGetApprKeyAndRef(int Keynr, int RelPos, int Scale, int& Ref, QString& KS);
 
   // Writing. Only eDBChangeFastChecked changes by row id; every add kind
   // adds the normal way.

@@ -47,7 +47,7 @@ class DataGrid : public PanelTest {
     for (int c = 0; c < grid->ColumnCount(); ++c) t << grid->Columns(c)->FieldName();
     return t;
   }
-  int x() { return grid->Canvas()->TextWidth(QStringLiteral("X")); }
+  int x() { return panel->brzBreite(); }
 
   TvqBrowDBGridCtrl* view = nullptr;
   TBrowDBGrid* grid = nullptr;
@@ -62,6 +62,11 @@ TEST_F(DataGrid, TheHeaderBuildsTheColumnsOnce) {
   // Two heads of one column make no calculated field; a blank head "_".
   EXPECT_EQ(fields(), QStringList({"Call", "Name", "Name", "_"}));
   EXPECT_EQ(data->CalcFields(), QStringList({"_", "calcfieldunsichtbar"}));
+  view->InitDataSource(true);  // the fields are found anew by the next statement
+  EXPECT_TRUE(data->CalcFields().isEmpty());
+  view->SetHeaderFooterPrim(QStringLiteral("Call; Name ;QTH; "), QString(QChar(254)), true, QStringLiteral("QTH : Name"),
+                            false, true);
+  EXPECT_EQ(data->CalcFields(), QStringList({"_", "calcfieldunsichtbar"}));
   EXPECT_TRUE(panel->lwFooter.isEmpty());
   EXPECT_EQ(grid->Columns(0)->Width(), 5 * x());
   // The last column takes the rest of the grid's width.
@@ -74,6 +79,15 @@ TEST_F(DataGrid, TheHeaderBuildsTheColumnsOnce) {
   EXPECT_EQ(grid->Columns(0), first);  // the same heads rebuild nothing
   EXPECT_EQ(panel->lwFooter, QStringLiteral("Summe"));
 
+  // A width kept for a column under the current key replaces the one of
+  // its head, unless it is as wide as the grid.
+  const int key = panel->GetCurrentKeyNr();
+  panel->RegArr.Spalten[std::size_t(key - 1)][2] = 77;
+  panel->RegArr.Spalten[std::size_t(key - 1)][3] = grid->Width();
+  view->SetHeaderFooterPrim(QStringLiteral("A;BB;CCC;DD"), QString(), true, QString(), false, true);
+  EXPECT_EQ(grid->Columns(1)->Width(), 77);
+  EXPECT_EQ(grid->Columns(2)->Width(), 4 * x());
+
   // Widths: the handler with the head first, then the one by number.
   panel->OnBrowColWidths = [](int i) { return 10 * i; };
   view->SetHeaderFooterPrim(QStringLiteral("A;BB;CCC;D"), QString(), true, QString(), false, true);
@@ -83,6 +97,13 @@ TEST_F(DataGrid, TheHeaderBuildsTheColumnsOnce) {
   EXPECT_EQ(grid->Columns(0)->Width(), 14);
   EXPECT_EQ(grid->Columns(1)->Width(), 3 * x());
   EXPECT_EQ(grid->Columns(2)->Width(), 21);
+
+  // The titles run from white at the top to a darker colour at the bottom.
+  const QRect title = grid->CellRect(2, 0);
+  const QImage shot = grabClient(grid);
+  EXPECT_GE(shot.pixelColor(title.right() - 3, title.top() + 1).lightness(), 250);
+  EXPECT_LT(shot.pixelColor(title.right() - 3, title.bottom() - 1).lightness(),
+            shot.pixelColor(title.right() - 3, title.top() + 2).lightness());
 
   // Printing asks the grid's columns.
   EXPECT_EQ(panel->GridColCount(), 5);
@@ -132,6 +153,12 @@ TEST_F(DataGrid, KeysMoveAndMark) {
   EXPECT_TRUE(view->iProcessPostCommand(ssShift, VK_UP, false));
   EXPECT_EQ(grid->SelectedCount(), 2);
   EXPECT_FALSE(view->iProcessPostCommand(ssShift, 'A', false));
+
+  // Everything selected: every row of the statement, the far ones too.
+  EXPECT_EQ(view->GridSelectAll(), 200);
+  EXPECT_EQ(grid->SelectedCount(), 200);
+  data->First();
+  EXPECT_TRUE(grid->CurrentRowSelected());
 }
 
 TEST_F(DataGrid, TheScrollThumbMapsOntoTheRows) {
@@ -180,6 +207,25 @@ TEST_F(DataGrid, ARequestKeepsTheQueryAndTheRow) {
   view->SetAndUpdateBrowserEx(QString(), 12, eBrowRefExakt, true);
   EXPECT_FALSE(panel->BrowDBListeCtrl()->LastResultLocate);
   EXPECT_EQ(data->RowId(), 7);
+  // Read anew, the row stays on its screen line: the last one, or one in
+  // the middle after rows above it went.
+  showForm(form);
+  data->SetRecNo(0);
+  grid->DataChanged();
+  const int lastLine = grid->VisibleRowCount() - 1;
+  ASSERT_GT(lastLine, 3);
+  data->SetRecNo(lastLine + 2);
+  grid->DataChanged();
+  const int line = grid->Row() - grid->TopRow();
+  EXPECT_EQ(line, lastLine);
+  EXPECT_TRUE(view->refresh_Position(true));
+  EXPECT_EQ(grid->Row() - grid->TopRow(), line);
+  const qint64 id = data->RowId();
+  erase(QStringLiteral("C001"));
+  EXPECT_TRUE(view->refresh_Position(true));
+  EXPECT_EQ(data->RowId(), id);
+  EXPECT_EQ(grid->Row() - grid->TopRow(), line);
+
   // One record: a refresh only refreshes.
   TvqBrowDBGridCtrl* v = view;
   panel->SetFDLimit(1);

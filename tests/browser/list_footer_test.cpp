@@ -3,12 +3,15 @@
 
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
+#include "controls/vqgrafik.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/speed_button.h"
 #include "platform/widgets/timer.h"
 #include "platform/widgets/tool_bar.h"
+#include "settings/setups.h"
+#include "platform/widgets/shape.h"
 #include "tests/browser/bound_list_fixture.h"
 
 namespace qy::test {
@@ -134,6 +137,55 @@ TEST_F(ListFooter, TheNewLookMakesRoomThroughTheFurtherFunctionsButton) {
   EXPECT_TRUE(panel->btnFooterbrLayoutDetails->Visible());
   EXPECT_TRUE(panel->btnFooterbrLayoutListe->Visible());
   EXPECT_FALSE(panel->btnFooterbrLayoutKurz->Visible());
+
+  // The buttons show pictures, white ones on a dark footer.
+  const auto whiteIn = [](const QImage& glyph) {
+    for (int y = 0; y < glyph.height(); ++y)
+      for (int x = 0; x < glyph.width(); ++x)
+        if (qAlpha(glyph.pixel(x, y)) == 255 && glyph.pixelColor(x, y).lightness() > 240) return true;
+    return false;
+  };
+  for (TSpeedButton* b : {panel->btnFooterbrLayoutDetails, panel->btnFooternachoben, panel->btnFooterbrowmax}) {
+    EXPECT_FALSE(b->Glyph().isNull()) << b->Name().toStdString();
+    EXPECT_TRUE(b->Caption().isEmpty()) << b->Name().toStdString();
+  }
+  EXPECT_FALSE(panel->btnFooterSortListNeu->Glyph().Empty());
+  const bool darkFooter = oGrafik->GetColorSchwarzWeiss_gc(panel->FooterPanel->Color(), 0) == clWhite;
+  EXPECT_EQ(whiteIn(panel->btnFooterbrLayoutDetails->Glyph()), darkFooter);
+  panel->FooterPanel->SetColor(darkFooter ? clWhite : clNavy);
+  panel->AnpassungPanels();
+  EXPECT_EQ(whiteIn(panel->btnFooterbrLayoutDetails->Glyph()), !darkFooter);
+}
+
+TEST_F(ListFooter, TheSearchInformationStandsOnTheSearchFrame) {
+  addNumbered(3);
+  panel->brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+  offerSorts({"Call", "Name"});
+  bind(true);
+  arrangeAt(600);
+  TvqPaintPanel* info = panel->pFootersucheinfo;
+  ASSERT_NE(info, nullptr);
+  click(panel->btnFootersucheinfo);  // no list sets an information text: nothing shows
+  EXPECT_FALSE(info->Visible());
+
+  panel->sfootersucheinfotext = QStringLiteral("x");
+  panel->SuchinfoKlick(panel->btnFootersucheinfo);
+  ASSERT_TRUE(info->Visible());
+  const QRect frame = panel->shapefootersucheklein->BoundsRect();
+  const QPoint frameCorner = panel->FooterPanel->ClientToScreen(QPoint(frame.left() + frame.width(), frame.top()));
+  EXPECT_EQ(info->ClientToScreen(QPoint(info->Width(), info->Height())), frameCorner);
+  EXPECT_EQ(info->Width(), frame.width());
+  EXPECT_EQ(panel->btnFootersucheinfoschliessen->Left() + panel->btnFootersucheinfoschliessen->Width(),
+            info->ClientWidth());
+  EXPECT_FALSE(panel->lFootersucheinfotext->Caption().isEmpty());
+  panel->SuchinfoKlick(panel->btnFootersucheinfoschliessen);
+  EXPECT_FALSE(info->Visible());
+
+  // The consent label switches the learning search on and goes.
+  oSetups->getWeitere()->iSuchesenden = false;
+  panel->DatenschutzKlick(panel->lFootersucheinfodatenschutz);
+  EXPECT_TRUE(oSetups->getWeitere()->iSuchesenden);
+  EXPECT_FALSE(panel->lFootersucheinfodatenschutz->Visible());
 }
 
 TEST_F(ListFooter, TheShortLayoutDropsBracketedPartsOfTheHeader) {

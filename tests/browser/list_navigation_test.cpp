@@ -82,22 +82,31 @@ TEST_F(ListNavigation, EnterEscapeAndTheSidewaysKeysByLayout) {
   form->OnKeyDown = [](TObject*, TKeyCode& key, TShiftState) { key = 0; };
   EXPECT_TRUE(view->iProcessPostCommand(0, VK_ESCAPE, false));
 
-  // List layout 1 pages its columns first; the thumbnails move a row.
-  bool paged = true;
-  view->ListeNachRechts = [&] { return paged; };
+  // List layout 1 pages its columns first while texts lie beyond the
+  // right edge; the thumbnails move a row.
   panel->brLayout = ebrLayoutListe1;
+  view->Alltextwidth = view->DBControl->Width() + 150;
   data->SetRecNo(5);
   view->iProcessPostCommand(0, VK_RIGHT, false);
   EXPECT_EQ(row(), 5);
-  paged = false;
-  view->iProcessPostCommand(0, VK_RIGHT, false);
+  EXPECT_EQ(view->linksstart, -200);
+  view->iProcessPostCommand(0, VK_RIGHT, false);  // nothing more to the right
   EXPECT_EQ(row(), 6);
-  paged = true;
+  EXPECT_EQ(view->linksstart, -200);
+  EXPECT_TRUE(panel->btnFooternachlinks->Enabled());
+  EXPECT_FALSE(panel->btnFooternachrechts->Enabled());
+  click(panel->btnFooternachlinks);
+  EXPECT_EQ(view->linksstart, 0);
+  EXPECT_FALSE(panel->btnFooternachlinks->Enabled());
+  EXPECT_TRUE(panel->btnFooternachrechts->Enabled());
+  view->iProcessPostCommand(0, VK_LEFT, false);  // back at the first column: a row back
+  EXPECT_EQ(row(), 5);
+  view->iProcessPostCommand(0, VK_RIGHT, false);
   panel->brLayout = ebrLayoutIcons;
   view->iProcessPostCommand(0, VK_RIGHT, false);
-  EXPECT_EQ(row(), 7);
-  view->iProcessPostCommand(0, VK_LEFT, false);
   EXPECT_EQ(row(), 6);
+  view->iProcessPostCommand(0, VK_LEFT, false);
+  EXPECT_EQ(row(), 5);
 }
 
 TEST_F(ListNavigation, TheScrollBarMapsOntoTheRows) {

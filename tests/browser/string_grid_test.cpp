@@ -5,6 +5,7 @@
 
 #include "browser/vqbrow_strgrid.h"
 #include "tests/browser/browser_panel_fixture.h"
+#include "tests/fixtures/isam_shell_fixture.h"
 #include "tests/fixtures/windows/window_driver.h"
 
 namespace qy::test {
@@ -16,6 +17,8 @@ class StringGridPanel : public TvqBrowPanel {
  public:
   using TvqBrowPanel::TvqBrowPanel;
   enumBrowTyp getBrowTyp() override { return eBrowTypStringgrid; }
+  int GetCol2KeyVis(int acol) override { return acol == sortingCol ? 0 : TvqBrowPanel::GetCol2KeyVis(acol); }
+  int sortingCol = -1;  // a column whose head sorts by the first entry
 };
 
 class StringGrid : public PanelTest {
@@ -106,6 +109,96 @@ TEST_F(StringGrid, KeysPageAndMark) {
   EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 2);
 }
 
+TEST_F(StringGrid, TheScrollBarMovesByLinesAndToTheEnds) {
+  bindGrid(30, ebrLayoutLang, 8, 1);
+  sg->UpdateVertScrollBar();
+  ASSERT_EQ(sg->lwVertScale, 29);
+  int scrolled = 0;
+  panel->OnBrowScroll = [&](TObject*) { ++scrolled; };
+  int pos = sg->lwVertScale;
+  sg->OnScroll(scTrack, pos, sg->lwVertScale);
+  EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 30);
+  pos = 0;
+  sg->OnScroll(scTrack, pos, sg->lwVertScale);
+  EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 1);
+  sg->OnScroll(scLineDown, pos, sg->lwVertScale);
+  EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 2);
+  sg->OnScroll(scEndScroll, pos, sg->lwVertScale);
+  EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 2);
+  EXPECT_EQ(scrolled, 4);
+  sg->MoveToVertPos(-3);  // before the start: the first record
+  EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 1);
+}
+
+TEST_F(StringGrid, ResizingChangesThePageAndSideScrollingTheHeader) {
+  bindGrid(30, ebrLayoutLang, 8, 1);
+  sg->DBControl->SetAlign(alNone);
+  sg->DBControl->SetVisible(true);
+  showForm(form);
+  const int line = sg->DBControl->DefaultRowHeight() + 1;
+  const int title = sg->DBControl->RowHeights(0);
+  for (int rows : {4, 12, 6}) {
+    // Half a line to spare, and the grid's frame.
+    sg->DBControl->SetBounds(0, 0, 300, sg->DBControl->Height() - sg->DBControl->ClientRect().height() + title + 1 +
+                                            rows * line + line / 2);
+    sg->ResizeBrow();
+    EXPECT_EQ(panel->PBrowser->NrOfDSRows(), rows);
+    EXPECT_EQ(sg->DBControl->RowCount(), rows + 1);
+    EXPECT_FALSE(sg->DBControl->Cells(0, rows).isEmpty());  // the page is filled
+  }
+
+  // The header of the detail layout is written again as the grid scrolls
+  // sideways.
+  sg->DBControl->SetBounds(0, 0, 80, sg->DBControl->Height());
+  sg->SetHeaderFooterPrim(QStringLiteral("Call;Name;Nr;A;B;C;D;E"), QString(), true, QString());
+  sg->DBControl->SetCells(0, 0, QString());
+  sg->DBControl->SetLeftCol(2);
+  EXPECT_EQ(sg->LastLeftCol, 2);
+  EXPECT_EQ(sg->DBControl->Cells(0, 0), QStringLiteral("Call"));
+}
+
+TEST_F(StringGrid, OnAnIsamFileKeysPageAndTheThumbReachesTheMiddle) {
+  IsamShellScope shell;
+  qy::TableDefinition def = sampleTable(QStringLiteral("QYSAMPLI"));
+  def.keys[4].dup = true;  // the auto key is an ordinary key in ISAM files
+  ToDatSample isamBinder(def);
+  TdbSample isam(isamBinder, eTreiberIsam);
+  ASSERT_NE(isam.getDB(), nullptr);
+  ASSERT_NE(isam.getDB()->isam(), nullptr);
+  for (int i = 1; i <= 500; ++i) {
+    isam.set(QStringLiteral("I%1").arg(i, 3, 10, QChar(u'0')));
+    ASSERT_TRUE(isam.Add());
+  }
+  panel->OnBuildRow = [&](RowRec& RR) {
+    TdbSample probe(isamBinder, eTreiberIsam);
+    RR.Row = probe.FindByRef(RR.Ref) ? probe.getHauptKeyStr() : QString();
+  };
+  panel->brLayout = ebrLayoutLang;
+  panel->InitBrowser(47, &isam, 1, false, TKeyStr{}, TKeyStr{}, false, form, true, false, false, true);
+  sg = panel->BrowStringGridCtrl();
+  sg->DBControl->SetRowCount(11);
+  sg->lwFullPage = 10;
+  panel->PBrowser->SetNrOfDSRows(10);
+  panel->SetAndUpdateBrowser(-1, eBrowRefErste, true, QString());
+  const auto currentCall = [&] { return panel->PBrowser->Row(panel->PBrowser->CurDSRow()).Row; };
+  EXPECT_EQ(currentCall(), QStringLiteral("I001"));
+  EXPECT_TRUE(sg->iProcessPostCommand(ssCtrl, VK_END, false));
+  EXPECT_EQ(currentCall(), QStringLiteral("I500"));
+  EXPECT_TRUE(sg->iProcessPostCommand(0, VK_PRIOR, false));
+  EXPECT_EQ(currentCall(), QStringLiteral("I490"));  // a page up on the same screen row
+
+  sg->UpdateVertScrollBar();
+  ASSERT_EQ(sg->lwVertScale, 499);
+  int pos = sg->lwVertScale / 2;
+  sg->OnScroll(scTrack, pos, sg->lwVertScale);
+  const int middle = currentCall().mid(1).toInt();
+  EXPECT_GT(middle, 200);
+  EXPECT_LT(middle, 300);
+  pos = 0;
+  sg->OnScroll(scTrack, pos, sg->lwVertScale);
+  EXPECT_EQ(currentCall(), QStringLiteral("I001"));
+}
+
 TEST(StringGridScale, TheScrollBarRunsToAtMost247) {
   for (const auto& [records, scale] : {std::pair{5000, 247}, std::pair{3000, 247}, std::pair{10, 9}, std::pair{0, 0}})
     EXPECT_EQ(TvqBrowStringGridCtrl::VertScale(records), scale) << records;
@@ -144,6 +237,20 @@ TEST_F(StringGrid, AGridIsClickedAndPagedThroughTheWindowLayer) {
   EXPECT_EQ(panel->Browinternselect->anzmarkiert(), 2);
   processEventsFor(50);
   saveScreen(form, QStringLiteral("browser_string_grid"));
+
+  // A cut cell text is the hint; a head that sorts shows the hand.
+  sg->DBControl->SetColWidths(1, 8);
+  const QRect cut = sg->DBControl->CellRect(1, 3);
+  moveMouse(sg->DBControl, cut.center());
+  EXPECT_EQ(sg->DBControl->Hint(), QStringLiteral("Op 3"));
+  EXPECT_TRUE(sg->DBControl->ShowHint());
+  moveMouse(sg->DBControl, sg->DBControl->CellRect(0, 3).center());
+  EXPECT_FALSE(sg->DBControl->ShowHint());
+  static_cast<StringGridPanel*>(panel)->sortingCol = 0;
+  moveMouse(sg->DBControl, sg->DBControl->CellRect(0, 0).center());
+  EXPECT_EQ(sg->DBControl->Cursor(), crHandPoint);
+  moveMouse(sg->DBControl, sg->DBControl->CellRect(2, 0).center());
+  EXPECT_EQ(sg->DBControl->Cursor(), crDefault);
 }
 
 }  // namespace

@@ -40,6 +40,25 @@ TEST_F(SpeedButtons, GroupButtonsStayDownOneAtATimeAndFlatOnesShowTheirEdgeOnHov
   EXPECT_EQ(fromQColor(grab(flat).pixelColor(0, 0)), ColorToRGB(clBtnHighlight));
 }
 
+TEST_F(SpeedButtons, AGlyphIsDrawnInTheMiddleWithoutItsTransparentColour) {
+  showForm(form);
+  auto* button = new TSpeedButton(form);
+  button->SetParent(form);
+  button->SetBounds(10, 10, 30, 30);
+  button->SetFlat(true);
+  // A red square on a green ground (the lower-left pixel's colour).
+  QImage glyph(10, 10, QImage::Format_RGB32);
+  glyph.fill(Qt::green);
+  for (int y = 3; y < 7; ++y)
+    for (int x = 3; x < 7; ++x) glyph.setPixelColor(x, y, Qt::red);
+  button->SetGlyph(glyph);
+  const QImage face = grab(button);
+  EXPECT_EQ(face.pixelColor(15, 15), QColor(Qt::red));
+  EXPECT_EQ(fromQColor(face.pixelColor(11, 11)), ColorToRGB(form->Color()));  // the ground is left out
+  button->SetGlyph(QImage());
+  EXPECT_EQ(fromQColor(grab(button).pixelColor(15, 15)), ColorToRGB(form->Color()));
+}
+
 TEST_F(SpeedButtons, PaintToDrawsAControlWithItsChildren) {
   auto* panel = new TPanel(form);
   panel->SetParent(form);
