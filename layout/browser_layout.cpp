@@ -74,7 +74,10 @@ void selectSortEntryOfCurrentKey(TvqBrow* brow) {
   }
 }
 
+// A panel whose views keep their scroll bars to themselves has none of
+// its own to place.
 void alignWithMargins(TControl* control, int left, int top, int right, int bottom) {
+  if (!control) return;
   control->SetAlignWithMargins(true);
   control->SetMargins(QMargins(left, top, right, bottom));
 }
