@@ -44,6 +44,18 @@ TLabel* beschriftung(TComponent* owner, const QString& name, TWinControl* parent
   return l;
 }
 
+// A title beside its icon: it fills its panel right of the icon.
+TLabel* beschriftung(TComponent* owner, const QString& name, TWinControl* parent, const QRect&, TAlign align,
+                     const QString& caption = QString()) {
+  auto* l = build<TLabel>(owner, name, parent, QRect(), align, caption);
+  l->SetTransparent(true);
+  l->SetAutoSize(false);
+  l->SetLayout(tlCenter);
+  l->SetAlignWithMargins(true);
+  l->SetMargins(QMargins(50, 2, 10, 2));
+  return l;
+}
+
 }  // namespace
 
 void TContestBrow::baueFormular() {
@@ -83,23 +95,6 @@ void TContestBrow::baueFormular() {
   PanelDXOben = build<TPanel>(this, u"PanelDXOben"_s, pFormContestBrow, {0, 0, 0, 30}, alTop);
   beschriftung(this, u"lCallListCaption"_s, PanelDXOben, {10, 5, 200, 20}, u"Liste der Conteste"_s);
 
-  PanelUnten = flaeche(this, u"PanelUnten"_s, pFormContestBrow, {0, 0, 0, 120}, alBottom);
-  bevelunten = build<TBevel>(this, u"bevelunten"_s, PanelUnten, {0, 0, 100, 2});
-  bevelunten2 = build<TBevel>(this, u"bevelunten2"_s, PanelUnten, {0, 4, 100, 2});
-  panelbuttonsQy4 = flaeche(this, u"panelbuttonsQy4"_s, PanelUnten, {30, 10, 1100, 60}, alNone);
-  btninfo = knopf(this, u"btninfo"_s, panelbuttonsQy4, 10, bkGInfo, u"Contest-Infos"_s);
-  panelbuttonsrechtsQy4 = build<TPanel>(this, u"panelbuttonsrechtsQy4"_s, panelbuttonsQy4, {150, 0, 900, 45});
-  panelbuttonsrechtsQy4->SetBevelOuter(bvNone);
-  btnHilfeQy4 = knopf(this, u"btnHilfeQy4"_s, panelbuttonsrechtsQy4, 10, bkGHelp, u"Hilfe"_s);
-  btnNeuqy4 = knopf(this, u"btnNeuqy4"_s, panelbuttonsrechtsQy4, 130, bkGNeu, u"Neu"_s);
-  btnAendernQy4 = knopf(this, u"btnAendernQy4"_s, panelbuttonsrechtsQy4, 250, bkGStart, u"Starten"_s);
-  btnLoeschenQy4 = knopf(this, u"btnLoeschenQy4"_s, panelbuttonsrechtsQy4, 370, bkGLoeschen, u"Löschen"_s);
-  btnKopieqy4 =
-      knopf(this, u"btnKopieqy4"_s, panelbuttonsrechtsQy4, 490, bkGExport, u"in aktives Haupt-Log kopieren"_s);
-  btnImport = knopf(this, u"btnImport"_s, panelbuttonsrechtsQy4, 610, bkGInfo, u"Import"_s);
-  btnImport->SetVisible(false);
-  btnendeQy4 = knopf(this, u"btnendeQy4"_s, panelbuttonsrechtsQy4, 730, bkGClose, u"Beenden"_s);
-
   btncallupdate = build<TSpeedButton>(this, u"btncallupdate"_s, pFormContestBrow, {20, 600, 200, 25},
                                       u"Calldatei aktualisieren"_s);
   btnprefixupdate = build<TSpeedButton>(this, u"btnprefixupdate"_s, pFormContestBrow, {20, 570, 200, 25},
@@ -117,6 +112,24 @@ void TContestBrow::baueFormular() {
 
   panelContest = flaeche(this, u"panelContest"_s, pFormContestBrow, {300, 60, 800, 500}, alNone);
   panelContest->SetTag(7);
+  // The list area: the list above its button bar.
+  PanelUnten = flaeche(this, u"PanelUnten"_s, panelContest, {0, 0, 0, 120}, alBottom);
+  bevelunten = build<TBevel>(this, u"bevelunten"_s, PanelUnten, {0, 0, 100, 2});
+  bevelunten2 = build<TBevel>(this, u"bevelunten2"_s, PanelUnten, {0, 4, 100, 2});
+  panelbuttonsQy4 = flaeche(this, u"panelbuttonsQy4"_s, PanelUnten, {30, 10, 1100, 60}, alNone);
+  btninfo = knopf(this, u"btninfo"_s, panelbuttonsQy4, 10, bkGInfo, u"Contest-Infos"_s);
+  panelbuttonsrechtsQy4 = build<TPanel>(this, u"panelbuttonsrechtsQy4"_s, panelbuttonsQy4, {150, 0, 900, 45});
+  panelbuttonsrechtsQy4->SetBevelOuter(bvNone);
+  btnHilfeQy4 = knopf(this, u"btnHilfeQy4"_s, panelbuttonsrechtsQy4, 10, bkGHelp, u"Hilfe"_s);
+  btnNeuqy4 = knopf(this, u"btnNeuqy4"_s, panelbuttonsrechtsQy4, 130, bkGNeu, u"Neu"_s);
+  btnAendernQy4 = knopf(this, u"btnAendernQy4"_s, panelbuttonsrechtsQy4, 250, bkGStart, u"Starten"_s);
+  btnLoeschenQy4 = knopf(this, u"btnLoeschenQy4"_s, panelbuttonsrechtsQy4, 370, bkGLoeschen, u"Löschen"_s);
+  btnKopieqy4 =
+      knopf(this, u"btnKopieqy4"_s, panelbuttonsrechtsQy4, 490, bkGExport, u"in aktives Haupt-Log kopieren"_s);
+  btnImport = knopf(this, u"btnImport"_s, panelbuttonsrechtsQy4, 610, bkGInfo, u"Import"_s);
+  btnImport->SetVisible(false);
+  btnendeQy4 = knopf(this, u"btnendeQy4"_s, panelbuttonsrechtsQy4, 730, bkGClose, u"Beenden"_s);
+
   Brow = new TvqBrowPanel(this);
   Brow->SetName(u"Brow"_s);
   Brow->SetParent(panelContest);
@@ -133,7 +146,7 @@ void TContestBrow::baueLinkesPanel() {
   pTitelContest = flaeche(this, u"pTitelContest"_s, panellinksinner, {0, 0, 0, 40}, alTop);
   pTitelContest->SetHint(u"Nach Mausklick zeigt die rechte Contestliste den Contest an"_s);
   imgTitelContest = build<TVirtualImage>(this, u"imgTitelContest"_s, pTitelContest, {10, 4, 32, 32});
-  lTitelContest = beschriftung(this, u"lTitelContest"_s, pTitelContest, {50, 10, 340, 22});
+  lTitelContest = beschriftung(this, u"lTitelContest"_s, pTitelContest, QRect(), alClient);
 
   pBildContest = flaeche(this, u"pBildContest"_s, panellinksinner, {0, 40, 0, 180}, alTop);
   virtimglinks = build<TVirtualImage>(this, u"virtimglinks"_s, pBildContest, {55, 0, 200, 180});
@@ -141,13 +154,14 @@ void TContestBrow::baueLinkesPanel() {
 
   pTitelHistory = flaeche(this, u"pTitelHistory"_s, panellinksinner, {0, 220, 0, 40}, alTop);
   imgTitelHistory = build<TVirtualImage>(this, u"imgTitelHistory"_s, pTitelHistory, {10, 4, 32, 32});
-  lTitelHistory = beschriftung(this, u"lTitelHistory"_s, pTitelHistory, {50, 10, 340, 22}, u"History"_s);
+  lTitelHistory = beschriftung(this, u"lTitelHistory"_s, pTitelHistory, QRect(), alClient, u"History"_s);
   lTitelHistory->SetWordWrap(true);
 
   pHistory = flaeche(this, u"pHistory"_s, panellinksinner, QRect(), alClient);
   ControlListHistory = build<TRowList>(this, u"ControlListHistory"_s, pHistory, QRect(), alClient);
   ControlListHistory->SetItemHeight(25);
   ControlListHistory->SetItemMargins(55, 5, 5);
+  ControlListHistory->Font()->SetSize(8);
   ActivityIndicatorHistory = build<TBusyIndicator>(this, u"ActivityIndicatorHistory"_s, pHistory, {0, 0, 24, 24});
   ActivityIndicatorHistory->SetVisible(false);
 }

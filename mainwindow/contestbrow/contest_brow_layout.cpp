@@ -10,6 +10,7 @@
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
 #include "mainwindow/contestbrow/contest_brow.h"
+#include "mainwindow/contestbrow/contest_brow_layout.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -42,6 +43,52 @@ class RedrawLock {
 };
 
 }  // namespace
+
+namespace qy {
+
+ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m) {
+  ContestBrowPlatz p;
+  QRect& bild = p.bild;
+  bild.setSize(m.bild);
+  // The list area below the title; the picture left of it, with wider
+  // margins in a wide window.
+  const int areaTop = m.u(20) + m.titelHeight;
+  const int areaH = m.clientHeight - areaTop - m.h(30);
+  int areaLeft = 0, areaW = 0;
+  if (m.w(900) < m.panelWidth) {
+    bild.moveLeft(m.w(100));
+    areaLeft = m.w(30) + bild.left() + bild.width();
+    areaW = m.clientWidth - areaLeft - m.w(60);
+  } else {
+    bild.moveLeft(m.w(32));
+    areaLeft = m.w(10) + bild.left() + bild.width();
+    areaW = m.clientWidth - areaLeft - m.w(30);
+  }
+  // Room for the buttons at least.
+  if (const int mindestens = m.w(10) + m.knopfBreiten; areaW < mindestens) {
+    areaW = mindestens;
+    areaLeft = m.clientWidth - areaW - m.w(10);
+  }
+  // A picture wider than the room left of the list shrinks.
+  if (m.bildBreite > 0 && areaLeft < m.bildBreite + bild.left() + m.w(20)) {
+    const double f = double(areaLeft - bild.left() - m.w(20)) / m.bildBreite;
+    bild.setWidth(int(std::lround(bild.width() * f)));
+    bild.setHeight(int(std::lround(bild.height() * f)));
+  }
+  bild.moveTop(m.h(20) + areaTop);
+  if (bild.bottom() + 1 > areaTop + areaH - m.h(20)) bild.moveTop(areaTop + areaH - bild.height());
+  if (bild.top() < m.h(50)) {
+    bild.moveTop(m.h(50));
+    bild.setHeight(areaTop + areaH - m.h(50));
+  }
+  p.liste = QRect(areaLeft, areaTop, areaW, areaH);
+  const int linksW = std::min(m.w(500), m.clientWidth / 3);
+  p.links = QRect(0, m.titelHeight + 1, linksW, m.clientHeight - m.titelHeight - 2);
+  p.contest = QRect(linksW, areaTop, m.clientWidth - linksW - m.w(20), areaH);
+  return p;
+}
+
+}  // namespace qy
 
 void TContestBrow::pFormContestBrowResize(TObject*) {
   if (keinResize) return;
@@ -79,44 +126,22 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
     lworked->SetTop(imgtitelsseparat->Top() + imgtitelsseparat->Height() + u(10));
     lworked->Font()->SetColor(clSilver);
 
-    // The list area.
-    const int areaTop = u(20) + titelH;
-    const int areaH = clientH - areaTop - h(30);
-    int areaLeft = 0, areaW = 0;
-    if (w(900) < pFormContestBrow->Width()) {
-      imglinks_->SetLeft(w(100));
-      areaLeft = w(30) + imglinks_->Left() + imglinks_->Width();
-      areaW = clientW - areaLeft - w(60);
-    } else {
-      imglinks_->SetLeft(w(32));
-      areaLeft = w(10) + imglinks_->Left() + imglinks_->Width();
-      areaW = clientW - areaLeft - w(30);
-    }
-    virtimglinks->SetLeft(imglinks_->Left());
-    int mindestens = w(10);
-    for (TvqBitBtn* b : {btnHilfeQy4, btnNeuqy4, btnAendernQy4, btnLoeschenQy4, btnendeQy4}) mindestens += b->Width();
-    if (areaW < mindestens) {
-      areaW = mindestens;
-      areaLeft = clientW - areaW - w(10);
-    }
-    const int bildW = BildBreite();
-    if (bildW > 0 && areaLeft < bildW + imglinks_->Left() + w(20)) {
-      const double f = double(areaLeft - imglinks_->Left() - w(20)) / bildW;
-      imglinks_->SetWidth(int(std::lround(imglinks_->Width() * f)));
-      imglinks_->SetHeight(int(std::lround(imglinks_->Height() * f)));
-    }
-    imglinks_->SetTop(h(20) + areaTop);
-    if (imglinks_->Top() + imglinks_->Height() > areaTop + areaH - h(20))
-      imglinks_->SetTop(areaTop + areaH - imglinks_->Height());
-    if (imglinks_->Top() < h(50)) {
-      imglinks_->SetTop(h(50));
-      imglinks_->SetHeight(areaTop + areaH - h(50));
-    }
-
-    // The left panel and the list beside it.
-    const int linksW = std::min(w(500), clientW / 3);
-    panellinks->SetBounds(0, titelH + 1, linksW, clientH - titelH - 2);
-    panelContest->SetBounds(linksW, areaTop, clientW - linksW - w(20), areaH);
+    qy::ContestBrowMasse m;
+    m.clientWidth = clientW;
+    m.clientHeight = clientH;
+    m.panelWidth = pFormContestBrow->Width();
+    m.titelHeight = titelH;
+    m.bild = QSize(imglinks_->Width(), imglinks_->Height());
+    m.bildBreite = BildBreite();
+    for (TvqBitBtn* b : {btnHilfeQy4, btnNeuqy4, btnAendernQy4, btnLoeschenQy4, btnendeQy4}) m.knopfBreiten += b->Width();
+    m.w = w;
+    m.h = h;
+    m.u = u;
+    const qy::ContestBrowPlatz platz = qy::berechnePlatz(m);
+    imglinks_->SetBounds(platz.bild.left(), platz.bild.top(), platz.bild.width(), platz.bild.height());
+    virtimglinks->SetLeft(platz.bild.left());
+    panellinks->SetBounds(platz.links.left(), platz.links.top(), platz.links.width(), platz.links.height());
+    panelContest->SetBounds(platz.contest.left(), platz.contest.top(), platz.contest.width(), platz.contest.height());
     Brow->Resize();
     imglinks_->SetParent(pBildContest);
     imglinks_->SetAlign(alClient);
@@ -138,6 +163,10 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
     lhinweisupdate2->SetTop(lhinweisupdate->Top() + lhinweisupdate->Height());
     lCopyright->SetTop(btnweitereProgs->Top() - lCopyright->Height() - h(10));
     lCopyright->SetVisible(false);
+    // They lie over the left panel's bottom.
+    for (TControl* c : std::initializer_list<TControl*>{btncallupdate, btnprefixupdate, btnweitereProgs,
+                                                         lhinweisupdate, lhinweisupdate2})
+      c->BringToFront();
   }
   qy::traceLine(u"TContestBrow.pFormContestBrowResize paint"_s);
   pFormContestBrow->Invalidate();

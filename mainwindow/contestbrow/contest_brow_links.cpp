@@ -123,6 +123,7 @@ int TContestBrow::BildHoehe() const {
 void TContestBrow::ControlListHistoryDrawItem(TCanvas* canvas, int index, const QRect& r, bool selected) {
   if (index >= tscontrollisthistory.size()) return;
   const QString& zeile = tscontrollisthistory[index];
+  canvas->Font()->Assign(*ControlListHistory->Font());
   canvas->Font()->SetColor(clBlack);
   canvas->Font()->SetStyle(selected || (ControlListHistory->Focused() && index == ControlListHistory->ItemIndex())
                                ? TFontStyles(fsBold)
