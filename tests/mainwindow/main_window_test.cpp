@@ -13,6 +13,10 @@
 #include "mainwindow/contestbrow/contest_brow.h"
 #include "mainwindow/contestbrow/contest_brow_ctrl.h"
 #include "mainwindow/contestbrow/contest_brow_layout.h"
+#include "mainwindow/contestbrow/program_start.h"
+#include "mainwindow/windows/wagprogs.h"
+#include "platform/widgets/application.h"
+#include "storage/table/isam_shell.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/row_list.h"
@@ -91,6 +95,15 @@ TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
   processEventsFor(50);
   EXPECT_EQ(module.dialogs, QStringList{u"102/1/0"_s});
   EXPECT_TRUE(module.logWindows.isEmpty());
+
+  // The maker's other programs open behind their button.
+  bool programme = false;
+  whenFormShows<Twagprogramme>([&](Twagprogramme* f) {
+    programme = true;
+    closeWindow(f);
+  });
+  click(window->btnweitereProgs);
+  EXPECT_TRUE(programme);
 
   // Escape asks; Enter answers Yes; the window closes the ordinary way.
   pressKey(window, Qt::Key_Escape);
@@ -226,6 +239,23 @@ TEST_F(MainWindow, WithoutACurrentLogTheLeftPanelShowsTheModulesContest) {
     EXPECT_EQ(window->lTitelContest->Caption(), u"Contest : \"Brisvale-Contest\""_s) << filter;
     EXPECT_TRUE(window->panellinks->Visible()) << filter;
   }
+}
+
+// A file manager that does not start.
+struct BrokenShell : IsamShell {
+  int errorClass() const override { return 3; }
+};
+
+TEST_F(MainWindow, WithoutTheDatabaseLayerTheProgramEndsWithExitCodeOne) {
+  BrokenShell broken;
+  Hook<IsamShell>::Scope shell{&broken};
+  RecordingPresenter presenter;
+  const QString vorher = QDir::currentPath();
+  EXPECT_EQ(runContestProgram(), 1);
+  QDir::setCurrent(vorher);
+  ASSERT_EQ(presenter.messages.size(), 1);
+  EXPECT_EQ(presenter.messages[0].text, u"Dateiverwaltung konnte nicht initialisiert werden"_s);
+  EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
 TEST(MainWindowLayout, PlacesPictureListAndLeftPanelForTheWindowsWidth) {
