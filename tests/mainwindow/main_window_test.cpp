@@ -241,6 +241,18 @@ TEST_F(MainWindow, WithoutACurrentLogTheLeftPanelShowsTheModulesContest) {
   }
 }
 
+TEST_F(MainWindow, TheLayoutReleasesOnlyTheRedrawLockItTook) {
+  fillPrefixes();
+  addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
+  open();
+  window->pFormContestBrowResize(nullptr);
+  EXPECT_FALSE(window->allwindowlocked);
+  window->allwindowlocked = true;  // held by an outer step
+  window->pFormContestBrowResize(nullptr);
+  EXPECT_TRUE(window->allwindowlocked);
+  window->allwindowlocked = false;
+}
+
 // A file manager that does not start.
 struct BrokenShell : IsamShell {
   int errorClass() const override { return 3; }
@@ -261,14 +273,18 @@ TEST_F(MainWindow, WithoutTheDatabaseLayerTheProgramEndsWithExitCodeOne) {
 TEST(MainWindowLayout, PlacesPictureListAndLeftPanelForTheWindowsWidth) {
   struct Case {
     int width;
-    int bildLeft, listeLeft, listeWidth, linksWidth;
+    int bildLeft, bildWidth, listeLeft, listeWidth, linksWidth;
   };
   // Design units as pixels; a picture of 200 x 100, buttons 500 wide.
   const Case cases[] = {
-      {1600, 100, 330, 1210, 500},  // wide: w 100, w 30 beyond, w 60 right
-      {1200, 100, 330, 810, 400},   // a third of the width is below w 500
-      {900, 32, 242, 628, 300},     // not wider than w 900: w 32, w 10, w 30
-      {600, 32, 90, 500, 200},      // too narrow for the buttons: widened
+      {1600, 100, 200, 330, 1210, 500},  // wide: w 100, w 30 beyond, w 60 right
+      {1200, 100, 200, 330, 810, 400},   // a third of the width is below w 500
+      // Not wider than w 900: w 32, w 10, w 30; the picture then leaves no
+      // w 20 before the list and shrinks.
+      {900, 32, 242 - 32 - 20, 242, 628, 300},
+      // Too narrow for the buttons: the list widens to the left, and the
+      // picture shrinks to the room left of it.
+      {600, 32, 90 - 32 - 20, 90, 500, 200},
   };
   for (const Case& c : cases) {
     ContestBrowMasse m;
@@ -288,18 +304,8 @@ TEST(MainWindowLayout, PlacesPictureListAndLeftPanelForTheWindowsWidth) {
     EXPECT_EQ(p.liste.top(), 70) << c.width;
     EXPECT_EQ(p.liste.height(), 700 - 70 - 30) << c.width;
     EXPECT_EQ(p.bild.left(), c.bildLeft) << c.width;
+    EXPECT_EQ(p.bild.width(), c.bildWidth) << c.width;
   }
-  // A picture wider than the room left of the list shrinks to it.
-  ContestBrowMasse m;
-  m.clientWidth = m.panelWidth = 700;
-  m.clientHeight = 700;
-  m.bild = QSize(200, 100);
-  m.bildBreite = 200;
-  m.knopfBreiten = 590;
-  m.w = m.h = m.u = [](int n) { return n; };
-  const ContestBrowPlatz p = berechnePlatz(m);
-  EXPECT_EQ(p.liste.left(), 700 - 600 - 10);
-  EXPECT_EQ(p.bild.width(), 90 - 32 - 20);
 }
 
 }  // namespace
