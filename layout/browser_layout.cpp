@@ -74,8 +74,8 @@ void selectSortEntryOfCurrentKey(TvqBrow* brow) {
   }
 }
 
-// A panel whose views keep their scroll bars to themselves has none of
-// its own to place.
+// A part the panel has not made (a scroll bar it leaves to its views) is
+// passed over.
 void alignWithMargins(TControl* control, int left, int top, int right, int bottom) {
   if (!control) return;
   control->SetAlignWithMargins(true);

@@ -6,6 +6,7 @@
 #include "platform/sqlite/transaction.h"
 #include "settings/db_setup.h"
 #include "settings/mapping/setup_mapping.h"
+#include "settings/setups.h"
 #include "storage/database/error_report.h"
 #include "storage/table/shared_connection.h"
 
@@ -36,6 +37,7 @@ void LadeSetup() {
   if (!read) qy.utcauto.setRaw(255);
   const auto zus = std::make_unique<TSetupQyZus>(extraRow.getRecQYZus());
   SetupNachGlobal(qy, zus.get());
+  oSetups->LeseCallEinstellungen();
 }
 
 bool SpeichereSetup(bool flag) {

@@ -123,6 +123,10 @@ class ToSetups {
   // The own call signs for which the contest configuration offers an edit
   // for a call suffix ("/P", "/M", ...) beside the call; empty: none.
   QStringList callsWithSuffixEdit;
+  // Reads the two call settings above from the registry values
+  // "LogfensterSchmalCall" and "CallsMitSuffixfeld" (calls separated by ";"
+  // or ",") under the suite's key; absent values leave them empty.
+  void LeseCallEinstellungen();
 
  private:
   ToSetupLayout Layout;

@@ -5,6 +5,9 @@
 #include "dialogs/configuration/configuration_form.h"
 #include "dialogs/configuration_window/eing_contest_std_form.h"
 #include "dialogs/configuration_window/eing_contest_std_form_qy7.h"
+#include "dialogs/dxcc_choice/pref_auswahl.h"
+#include "dialogs/lists/daten_prefix_fkt.h"
+#include "dialogs/qso_edit_window/qso_edit_windows.h"
 #include "foundation/forms/layout_access.h"
 #include "platform/widgets/application.h"
 
@@ -44,9 +47,21 @@ class WindowFormFactory : public ConfigurationFormFactory {
 };
 
 WindowFormFactory windowFormFactory;
+DialogPrefixChoice dialogPrefixChoice;
 
-void startDialogs() { Hook<ConfigurationFormFactory>::install(&windowFormFactory); }
-void stopDialogs() { Hook<ConfigurationFormFactory>::install(nullptr); }
+void startDialogs() {
+  Hook<ConfigurationFormFactory>::install(&windowFormFactory);
+  Hook<PrefixChoice>::install(&dialogPrefixChoice);
+  oDatenPrefixFkt = new TDatenPrefixFkt;
+  startQsoEditWindows();
+}
+void stopDialogs() {
+  stopQsoEditWindows();
+  delete oDatenPrefixFkt;
+  oDatenPrefixFkt = nullptr;
+  Hook<PrefixChoice>::install(nullptr);
+  Hook<ConfigurationFormFactory>::install(nullptr);
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "controls/panels/vqbrow.h"
 #include "controls/panels/vqpanel.h"
 #include "logwindow/window/contest_log_std.h"
+#include "logwindow/window/form_parts.h"
 #include "platform/widgets/builder.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/image.h"
@@ -21,27 +22,12 @@ using qy::build;
 
 namespace {
 
-TvqPanel* panel(TComponent* owner, const QString& name, TWinControl* parent, const QRect& r, TAlign align) {
-  auto* p = build<TvqPanel>(owner, name, parent, r, align);
-  p->SetBevelOuter(bvNone);
-  p->SetParentColor(true);
-  p->SetShadow(false);
-  return p;
-}
-
 TLabel* label(TComponent* owner, const QString& name, TWinControl* parent, int left, int top,
               const QString& caption = QString()) {
   auto* l = build<TLabel>(owner, name, parent, {left, top, 0, 0}, caption);
   l->SetAutoSize(true);
   l->SetTransparent(true);
   return l;
-}
-
-TvqBitBtn* knopf(TComponent* owner, const QString& name, TWinControl* parent, const QRect& r, TAlign align,
-                 const QString& caption) {
-  auto* b = build<TvqBitBtn>(owner, name, parent, r, align, caption);
-  b->SetTabStop(false);
-  return b;
 }
 
 }  // namespace
@@ -56,22 +42,22 @@ void TContestLogStd::baueFormular() {
   pFormContlogStd->SetBevelOuter(bvNone);
   baueLinkeSpalte();
   baueRechteSpalte();
-  panelContLog = panel(this, u"panelContLog"_s, pFormContlogStd, QRect(), alClient);
+  panelContLog = qy::formPanel(this, u"panelContLog"_s, pFormContlogStd, QRect(), alClient);
   panelContLog->SetAlignWithMargins(true);
   panelContLog->SetMargins(QMargins(0, 10, 0, 0));
-  panelObenUntergrund = panel(this, u"panelObenUntergrund"_s, panelContLog, {0, 0, 0, 393}, alTop);
+  panelObenUntergrund = qy::formPanel(this, u"panelObenUntergrund"_s, panelContLog, {0, 0, 0, 393}, alTop);
   panelObenUntergrund->SetAlignWithMargins(true);
   panelObenUntergrund->SetMargins(QMargins(20, 0, 20, 0));
-  panelButtonsb = panel(this, u"panelButtonsb"_s, panelObenUntergrund, {0, 0, 0, 33}, alTop);
-  panelButtonsa = panel(this, u"panelButtonsa"_s, panelObenUntergrund, {0, 33, 0, 33}, alTop);
-  panelButtonsC = panel(this, u"panelButtonsC"_s, panelObenUntergrund, {0, 66, 0, 33}, alTop);
+  panelButtonsb = qy::formPanel(this, u"panelButtonsb"_s, panelObenUntergrund, {0, 0, 0, 33}, alTop);
+  panelButtonsa = qy::formPanel(this, u"panelButtonsa"_s, panelObenUntergrund, {0, 33, 0, 33}, alTop);
+  panelButtonsC = qy::formPanel(this, u"panelButtonsC"_s, panelObenUntergrund, {0, 66, 0, 33}, alTop);
   panelButtonsC->SetVisible(false);
   baueButtonleiste(panelButtonsa, u'a');
   baueButtonleiste(panelButtonsb, u'b');
   auto* Button2 = build<TButton>(this, u"Button2"_s, panelButtonsC, {0, 0, 1, 1});
   Button2->SetDefault(true);
   Button2->SetTabStop(false);
-  knopf(this, u"btnCWClose"_s, panelButtonsC, {0, 0, 60, 0}, alLeft, u"CW"_s);
+  qy::formKnopf(this, u"btnCWClose"_s, panelButtonsC, {0, 0, 60, 0}, alLeft, u"CW"_s);
   baueEingabe();
   baueLog();
   baueTimer();
@@ -89,27 +75,28 @@ void TContestLogStd::baueFormular() {
   menueFeldauswahlLive = item(u"menueFeldauswahlLive"_s, u"Live-Eingabe"_s);
   menueFeldauswahlNachtrag = item(u"menueFeldauswahlNachtrag"_s, u"Nachtrag von QSOs"_s);
   menueFeldauswahlManuell = item(u"menueFeldauswahlManuell"_s, u"Meine Voreinstellungen"_s);
+  baueSeitenteile();
 }
 
 void TContestLogStd::baueLinkeSpalte() {
-  panellinks = panel(this, u"panellinks"_s, pFormContlogStd, {0, 0, 170, 0}, alLeft);
+  panellinks = qy::formPanel(this, u"panellinks"_s, pFormContlogStd, {0, 0, 170, 0}, alLeft);
   MenueBeenden = build<TLabel>(this, u"MenueBeenden"_s, panellinks, {0, 0, 0, 20}, alTop,
                                u"    Contest beenden  "_s);
   MenueBeenden->SetLayout(tlCenter);
   MenueBeenden->SetTag(100);
   MenueBeenden->SetAlignWithMargins(true);
   MenueBeenden->SetMargins(QMargins(0, 5, 0, 0));
-  btnbeenden = knopf(this, u"btnbeenden"_s, panellinks, {0, 20, 0, 30}, alTop,
+  btnbeenden = qy::formKnopf(this, u"btnbeenden"_s, panellinks, {0, 20, 0, 30}, alTop,
                      u"Beenden und Zusammenfassung anzeigen"_s);
   btnbeenden->SetVisible(false);
-  btnweitere = knopf(this, u"btnweitere"_s, panellinks, {0, 700, 0, 30}, alBottom, u"weitere AFU-Programme"_s);
+  btnweitere = qy::formKnopf(this, u"btnweitere"_s, panellinks, {0, 700, 0, 30}, alBottom, u"weitere AFU-Programme"_s);
   btnweitere->SetVisible(false);
   lCopyright = build<TLabel>(this, u"lCopyright"_s, panellinks, {0, 660, 0, 18}, alBottom);
   lCopyright->SetAlignment(taCenter);
   lCopyright->SetWordWrap(true);
   lCopyright->SetAutoSize(true);
-  btnadifimport = knopf(this, u"btnadifimport"_s, panellinks, {0, 620, 0, 30}, alBottom, u"Import von ADIF-Dateien"_s);
-  btnLDKDiplom = knopf(this, u"btnLDKDiplom"_s, panellinks, {0, 580, 0, 30}, alBottom, u"LDK-Diplom"_s);
+  btnadifimport = qy::formKnopf(this, u"btnadifimport"_s, panellinks, {0, 620, 0, 30}, alBottom, u"Import von ADIF-Dateien"_s);
+  btnLDKDiplom = qy::formKnopf(this, u"btnLDKDiplom"_s, panellinks, {0, 580, 0, 30}, alBottom, u"LDK-Diplom"_s);
   btnLDKDiplom->SetVisible(false);
   for (TControl* c : {static_cast<TControl*>(btnweitere), static_cast<TControl*>(lCopyright),
                       static_cast<TControl*>(btnadifimport), static_cast<TControl*>(btnLDKDiplom)}) {
@@ -119,7 +106,7 @@ void TContestLogStd::baueLinkeSpalte() {
 
   // The running evaluation: the multiplier block, the point block and the
   // totals below each other.
-  panelauswertung = panel(this, u"panelauswertung"_s, panellinks, {0, 60, 170, 330}, alTop);
+  panelauswertung = qy::formPanel(this, u"panelauswertung"_s, panellinks, {0, 60, 170, 330}, alTop);
   panelauswertung->SetAlignWithMargins(true);
   panelauswertung->SetMargins(QMargins(0, 5, 0, 0));
   label(this, u"Label11"_s, panelauswertung, 8, 5, u"Band"_s);
@@ -145,7 +132,7 @@ void TContestLogStd::baueLinkeSpalte() {
 void TContestLogStd::baueButtonleiste(TvqPanel* leiste, QChar b) {
   const QString x(b);
   // The own call three times, each a pixel further: a raised lettering.
-  auto* globcall = panel(this, u"panelGlobCall"_s + x, leiste, {0, 0, 110, 0}, alLeft);
+  auto* globcall = qy::formPanel(this, u"panelGlobCall"_s + x, leiste, {0, 0, 110, 0}, alLeft);
   for (int i = 3; i >= 1; --i) {
     auto* l = build<TLabel>(this, u"lglobcall"_s + QString::number(i) + x, globcall, {i - 1, 5 + i - 1, 110, 22});
     l->SetAlignment(taCenter);
@@ -169,21 +156,21 @@ void TContestLogStd::baueButtonleiste(TvqPanel* leiste, QChar b) {
   };
   int left = 200;
   for (const Knopf& k : knoepfe) {
-    knopf(this, k.name, leiste, {left, 0, 70, 0}, alLeft, k.caption);
+    qy::formKnopf(this, k.name, leiste, {left, 0, 70, 0}, alLeft, k.caption);
     left += 100;
   }
-  auto* schrift = panel(this, u"panelSchriftgroesse"_s + x, leiste, {0, 0, 60, 0}, alRight);
-  knopf(this, u"btnSchriftgross"_s + x, schrift, {0, 0, 28, 0}, alLeft, u"A+"_s);
-  knopf(this, u"btnSchriftklein"_s + x, schrift, {30, 0, 28, 0}, alLeft, u"A-"_s);
-  knopf(this, u"btnkeying"_s + x, leiste, {0, 0, 80, 0}, alRight, u"CW-Keyer"_s);
-  if (b == u'a') knopf(this, u"btnCAT"_s, leiste, {0, 0, 50, 0}, alRight, u"CAT"_s);
+  auto* schrift = qy::formPanel(this, u"panelSchriftgroesse"_s + x, leiste, {0, 0, 60, 0}, alRight);
+  qy::formKnopf(this, u"btnSchriftgross"_s + x, schrift, {0, 0, 28, 0}, alLeft, u"A+"_s);
+  qy::formKnopf(this, u"btnSchriftklein"_s + x, schrift, {30, 0, 28, 0}, alLeft, u"A-"_s);
+  qy::formKnopf(this, u"btnkeying"_s + x, leiste, {0, 0, 80, 0}, alRight, u"CW-Keyer"_s);
+  if (b == u'a') qy::formKnopf(this, u"btnCAT"_s, leiste, {0, 0, 50, 0}, alRight, u"CAT"_s);
   auto* standard = build<TButton>(this, b == u'a' ? u"btndefault"_s : u"btndefaultb"_s, leiste, {0, 0, 1, 1});
   standard->SetDefault(true);
   standard->SetTabStop(false);
 }
 
 void TContestLogStd::baueEingabe() {
-  panelEingabe = panel(this, u"panelEingabe"_s, panelObenUntergrund, {0, 100, 0, 165}, alTop);
+  panelEingabe = qy::formPanel(this, u"panelEingabe"_s, panelObenUntergrund, {0, 100, 0, 165}, alTop);
   const auto edit = [this](const QString& name, int maxLength, bool gross) {
     auto* e = build<TvqEdit>(this, name, panelEingabe, {0, 0, 80, 0});
     e->SetTabStop(true);
@@ -258,39 +245,39 @@ void TContestLogStd::baueEingabe() {
 }
 
 void TContestLogStd::baueLog() {
-  panelLog = panel(this, u"panelLog"_s, panelContLog, QRect(), alClient);
+  panelLog = qy::formPanel(this, u"panelLog"_s, panelContLog, QRect(), alClient);
   panelLog->SetAlignWithMargins(true);
   panelLog->SetMargins(QMargins(20, 0, 20, 0));
-  PanelDXOben = panel(this, u"PanelDXOben"_s, panelLog, {0, 0, 0, 33}, alTop);
+  PanelDXOben = qy::formPanel(this, u"PanelDXOben"_s, panelLog, {0, 0, 0, 33}, alTop);
   lContestCaption = label(this, u"lContestCaption"_s, PanelDXOben, 4, 8, u"Contest"_s);
   lzurueck = build<TLabel>(this, u"lzurueck"_s, PanelDXOben, {0, 0, 380, 0}, alRight,
                            u"Contest-Log verlassen und Zusammenfassung anzeigen"_s);
   lzurueck->SetLayout(tlCenter);
-  PanelUnten = panel(this, u"PanelUnten"_s, panelLog, {0, 0, 0, 60}, alBottom);
-  btnAendern = knopf(this, u"btnAendern"_s, PanelUnten, {1, 15, 100, 30}, alNone, u"Ändern [ET]"_s);
-  btnLoeschen = knopf(this, u"btnLoeschen"_s, PanelUnten, {110, 15, 100, 30}, alNone, u"Löschen [Entf]"_s);
-  btnBandliste = knopf(this, u"btnBandliste"_s, PanelUnten, {220, 15, 100, 30}, alNone, u"Bandlog [F3]"_s);
-  paneluntenrechtsStat = panel(this, u"paneluntenrechtsStat"_s, panelLog, {0, 0, 259, 0}, alRight);
-  paneluntenrechtsKarte = panel(this, u"paneluntenrechtsKarte"_s, panelLog, {0, 0, 259, 0}, alRight);
+  PanelUnten = qy::formPanel(this, u"PanelUnten"_s, panelLog, {0, 0, 0, 60}, alBottom);
+  btnAendern = qy::formKnopf(this, u"btnAendern"_s, PanelUnten, {1, 15, 100, 30}, alNone, u"Ändern [ET]"_s);
+  btnLoeschen = qy::formKnopf(this, u"btnLoeschen"_s, PanelUnten, {110, 15, 100, 30}, alNone, u"Löschen [Entf]"_s);
+  btnBandliste = qy::formKnopf(this, u"btnBandliste"_s, PanelUnten, {220, 15, 100, 30}, alNone, u"Bandlog [F3]"_s);
+  paneluntenrechtsStat = qy::formPanel(this, u"paneluntenrechtsStat"_s, panelLog, {0, 0, 259, 0}, alRight);
+  paneluntenrechtsKarte = qy::formPanel(this, u"paneluntenrechtsKarte"_s, panelLog, {0, 0, 259, 0}, alRight);
   paneluntenrechtsStat->SetVisible(false);
   paneluntenrechtsKarte->SetVisible(false);
-  paneluntenlinks = panel(this, u"paneluntenlinks"_s, panelLog, QRect(), alClient);
-  panelCluster = panel(this, u"panelCluster"_s, paneluntenlinks, {0, 0, 300, 0}, alRight);
+  paneluntenlinks = qy::formPanel(this, u"paneluntenlinks"_s, panelLog, QRect(), alClient);
+  panelCluster = qy::formPanel(this, u"panelCluster"_s, paneluntenlinks, {0, 0, 300, 0}, alRight);
   panelCluster->SetVisible(false);
-  panellogbuch = panel(this, u"panellogbuch"_s, paneluntenlinks, {0, 0, 250, 0}, alLeft);
+  panellogbuch = qy::formPanel(this, u"panellogbuch"_s, paneluntenlinks, {0, 0, 250, 0}, alLeft);
   BrowLogbuch = build<TvqBrow>(this, u"BrowLogbuch"_s, panellogbuch, QRect(), alClient);
 }
 
 void TContestLogStd::baueRechteSpalte() {
-  panelrechts = panel(this, u"panelrechts"_s, pFormContlogStd, {0, 0, 200, 0}, alRight);
+  panelrechts = qy::formPanel(this, u"panelrechts"_s, pFormContlogStd, {0, 0, 200, 0}, alRight);
   panelrechts->SetVisible(false);
-  peinmulti = panel(this, u"peinmulti"_s, panelrechts, {0, 0, 0, 100}, alTop);
+  peinmulti = qy::formPanel(this, u"peinmulti"_s, panelrechts, {0, 0, 0, 100}, alTop);
   label(this, u"leinmultiname"_s, peinmulti, 8, 8);
   label(this, u"leinmulti"_s, peinmulti, 8, 30);
   build<TImage>(this, u"imgeinmulti"_s, peinmulti, {140, 8, 48, 48});
-  panelrechtsauswertung = panel(this, u"panelrechtsauswertung"_s, panelrechts, {0, 0, 0, 150}, alBottom);
+  panelrechtsauswertung = qy::formPanel(this, u"panelrechtsauswertung"_s, panelrechts, {0, 0, 0, 150}, alBottom);
   label(this, u"lMultiMulti"_s, panelrechtsauswertung, 100, 5, u"Multi"_s);
-  panelrechtsmulties = panel(this, u"panelrechtsmulties"_s, panelrechts, QRect(), alClient);
+  panelrechtsmulties = qy::formPanel(this, u"panelrechtsmulties"_s, panelrechts, QRect(), alClient);
   GridMulties = build<TStringGrid>(this, u"GridMulties"_s, panelrechtsmulties, QRect(), alClient);
   GridMulties->SetFixedCols(0);
   GridMulties->SetFixedRows(0);

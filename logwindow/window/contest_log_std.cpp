@@ -50,6 +50,8 @@ TContestLogStd::TContestLogStd(TComponent* aowner, std::uint8_t StartMitLive) : 
   model_ = std::make_unique<qy::ContestLogModel>(StartMitLive, static_cast<qy::ContestLogView*>(this));
   baueFormular();
   verbindeEreignisse();
+  verbindeLayout();
+  verbindeSeitenteile();
 }
 
 TContestLogStd::~TContestLogStd() = default;
@@ -226,7 +228,8 @@ void TContestLogStd::DoOnFormShow() {
   pFormContlogStd->forcewechsel = true;
   pFormContlogStd->Repaint();
   if (VonForm) VonForm->Hide();
-  ScaleCont();
+  pFormContlogStdResize(this);
+  ResetPanelwidths(true);
   imModell([this] { model_->DoOnFormShow(); });
 }
 
@@ -313,6 +316,7 @@ void TContestLogStd::PlatziereEingabe(bool qthSichtbar) {
   platziereAuswertung();
   gestalteEingabe();
   gestalteLeisten();
+  pFormContlogStdResize(this);
 }
 
 void TContestLogStd::setzeFokus(const QString& name) { fokusWunsch_ = name; }

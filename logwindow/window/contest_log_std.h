@@ -22,6 +22,7 @@
 
 #include "foundation/forms/vqform.h"
 #include "logwindow/model/contest_log_model.h"
+#include "logwindow/window/font_scale_ctrl.h"
 
 class TDrawGrid;
 class TImage;
@@ -31,9 +32,11 @@ class TMenuItem;
 class TPanel;
 class TPopupMenu;
 class TShape;
+class TSplitter;
 class TStringGrid;
 class TvqBitBtn;
 class TvqBrow;
+class TvqDatum;
 class TvqEdit;
 class TvqPaintPanel;
 class TvqPanel;
@@ -86,9 +89,67 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   using TvqForm::Wert2ScreenX;
   int Wert2ScreenWidth(int value, bool schrift);
   int Wert2ScreenHeight(int value, bool schrift);
-  // The quick scaling of the window's parts; the window stands at zoom 100
-  // until the quick scaling is built.
-  void ScaleCont() {}
+
+  // ---- Layout, splitters and quick scaling (log_layout.cpp)
+  // The relayout of the three columns after a size change.
+  void pFormContlogStdResize(TObject* Sender);
+  // Applies the quick scaling to the entry fields, the log list and the
+  // other parts, as their switches say.
+  void ScaleCont();
+  void ScaleEingabe();
+  // The widths of the side panels below the entry area; beistart: stored
+  // widths replace the defaults.
+  void ResetPanelwidths(bool beistart);
+  // Applies changed settings: the entry form rebuilt, with increate also
+  // laid out and its multipliers and points refreshed.
+  void EinstellungenAnwenden(bool increate);
+  void btnSchriftgrossClick(TObject* Sender);
+  void btnSchriftkleinClick(TObject* Sender);
+  void btnSchrifteinstellungClick(TObject* Sender);
+  // The splitters' limits: each side keeps at least W(200).
+  void SplitterDXAlarmCanResize(TObject* Sender, int& NewSize, bool& Accept);
+  void SplitterKarteCanResize(TObject* Sender, int& NewSize, bool& Accept);
+  void SplitterStatistikCanResize(TObject* Sender, int& NewSize, bool& Accept);
+  void panelbuttonslogResize(TObject* Sender);
+  void panelbuttonsdxalarmResize(TObject* Sender);
+
+  // ---- Side panels, menus and helpers (side_panels.cpp)
+  void btnDXSpotClick(TObject* Sender);
+  void btndxalarmClick(TObject* Sender);
+  void btnMonitorClick(TObject* Sender);
+  void eclustertextKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
+  void menContestKarteSpotsClick(TObject* Sender);
+  void menContestKarteSpotsloeschenClick(TObject* Sender);
+  void imgfreqscanClick(TObject* Sender);
+  void btnkartea1Click(TObject* Sender);
+  void btnHilfeaClick(TObject* Sender);
+  void btnNotiza1Click(TObject* Sender);
+  void lBtnMUFClick(TObject* Sender);
+  void lbtnvocapClick(TObject* Sender);
+  void btnPropagation2aClick(TObject* Sender);
+  void btnLDKDiplomClick(TObject* Sender);
+  void lCopyrightClick(TObject* Sender);
+  void btnweitereClick(TObject* Sender);
+  void btnkeyerf1Click(TObject* Sender);
+  // Sends the CW keyer text of function key number 1 ... 11; there is no
+  // keyer in this program.
+  void KeyerSenden(int) {}
+  void AktualisiereCWKeyer() {}
+  // The date and time entry controls in use: the pickers, the plain edits
+  // hidden.
+  TvqDatum* GetEditDatum();
+  TvqDatum* GetEditZeit();
+
+  // ---- Contest evaluations (evaluation_charts.cpp)
+  void btnauswertungaClick(TObject* Sender);
+
+  // The design geometry of the entry area, which the quick scaling scales
+  // from.
+  std::unique_ptr<TFontScaleCtrl> FontScaleCtrl;
+  // Set while a relayout runs.
+  bool inpform_resize = false;
+  // The frequency-scan mode the operator switched on (no further effect).
+  bool freqscan = false;
 
   // The window the facade opened the log window from; hidden while it is
   // shown, shown again when it is destroyed.
@@ -138,8 +199,35 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   TMenuItem* menueFeldauswahlLive = nullptr;
   TMenuItem* menueFeldauswahlNachtrag = nullptr;
   TMenuItem* menueFeldauswahlManuell = nullptr;
+  TSplitter* splitterrechts = nullptr;
+  TSplitter* SplitterDXAlarm = nullptr;
+  TSplitter* SplitterKarte = nullptr;
+  TSplitter* SplitterStatistik = nullptr;
+  TvqPanel* panelbuttonslog = nullptr;
+  TvqPanel* panelbuttonsdxalarm = nullptr;
+  TPopupMenu* PopupContestKarte = nullptr;
+  TPopupMenu* PopupClusterschalter = nullptr;
+  TPopupMenu* PopupLogschalter = nullptr;
 
  private:
+  // ---- Side panels, menus and keyer buttons (side_panels_form.cpp)
+  void baueSeitenteile();
+  void verbindeSeitenteile();
+  // Only the chosen item of the cluster menu is checked.
+  void markiereClusterAnsicht(const QString& item);
+  // Opens one of the outside pages through the desktop.
+  static void oeffneSeite(const char16_t* address);
+  // The layout's handlers bound to their controls (log_layout.cpp).
+  void verbindeLayout();
+  // Puts both right splitters back to the left edges of their panels.
+  void setzeRechteSplitter();
+  // One step of the size buttons, larger or smaller.
+  void schriftSchritt(bool groesser);
+  // Suspends painting of the client panel unless it is already suspended;
+  // whether this call did.
+  bool sperreZeichnen();
+  void entsperreZeichnen(bool gesperrt);
+
   // ---- The form's design (contest_log_form.cpp)
   void baueFormular();
   void baueLinkeSpalte();
@@ -208,6 +296,10 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   int auswertungHoehe_ = 0;
   // The state of the merged list the grid's cells show.
   int gridStand_ = -1;
+  // The narrow log button bar shows btnAendern as a menu button; its own
+  // click is kept meanwhile.
+  bool aendernAlsMenue_ = false;
+  TNotifyEvent aendernKlick_;
   // The restarts of the call timer the window has made.
   int callTimerStand_ = 0;
 };

@@ -83,10 +83,13 @@ void TSplitter::MouseMove(TShiftState shift, int x, int y) {
   if (dragging_ && target_) {
     const int delta = parentPosition(x, y) - startPosition_;
     const bool grows = Align() == alLeft || Align() == alTop;
-    const int size = std::clamp(startSize_ + (grows ? delta : -delta), std::min(minSize_, startSize_), maxSize_);
-    if (horizontal())
+    int size = std::clamp(startSize_ + (grows ? delta : -delta), std::min(minSize_, startSize_), maxSize_);
+    bool accept = true;
+    if (OnCanResize) OnCanResize(this, size, accept);
+    // A refused size leaves the control as it is.
+    if (accept && horizontal())
       target_->SetHeight(size);
-    else
+    else if (accept)
       target_->SetWidth(size);
   }
   TGraphicControl::MouseMove(shift, x, y);

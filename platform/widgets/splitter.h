@@ -5,7 +5,7 @@
 // left button resizes that control while the pointer moves, keeping the
 // control and the room that the parent's other aligned controls leave
 // (where a client-aligned control lies) at least MinSize; OnMoved fires
-// when the button is let go. Its pointer is the split cursor of its
+// when the button is let go; OnCanResize may refuse or change a size. Its pointer is the split cursor of its
 // direction.
 
 #include <QPoint>
@@ -34,6 +34,9 @@ class TSplitter : public TGraphicControl {
   TControl* ResizeControl() const;
 
   TNotifyEvent OnMoved;
+  // Asked before each new size while dragging: may change NewSize, and a
+  // cleared Accept keeps the control at the size it has.
+  std::function<void(TObject* Sender, int& NewSize, bool& Accept)> OnCanResize;
 
  protected:
   void Paint() override;

@@ -220,6 +220,26 @@ TEST_F(Setups, ContestCallListsComeFromTheRegistry) {
   qy::setRegistryFiles(QString(), QString());
 }
 
+// The narrow-log-window call and the calls with a suffix edit come from
+// the registry when the settings are loaded; none are built in.
+TEST_F(Setups, CallSettingsComeFromTheRegistry) {
+  QTemporaryDir dir;
+  qy::setRegistryFiles(dir.path() + QStringLiteral("/user.ini"), dir.path() + QStringLiteral("/machine.ini"));
+  oSetups->LEFensterEngCall = QStringLiteral("old");
+  oSetups->callsWithSuffixEdit = {QStringLiteral("old")};
+  oSetups->LeseCallEinstellungen();
+  EXPECT_TRUE(oSetups->LEFensterEngCall.isEmpty());
+  EXPECT_TRUE(oSetups->callsWithSuffixEdit.isEmpty());
+  ASSERT_TRUE(oStrings->SchreibeRegistryString(QStringLiteral("QY"), QStringLiteral("6"),
+                                               QStringLiteral("LogfensterSchmalCall"), QStringLiteral(" dl1xyz "), 0));
+  ASSERT_TRUE(oStrings->SchreibeRegistryString(QStringLiteral("QY"), QStringLiteral("6"),
+                                               QStringLiteral("CallsMitSuffixfeld"), QStringLiteral("DL1ABC; DK2CD"), 0));
+  oSetups->LeseCallEinstellungen();
+  EXPECT_EQ(oSetups->LEFensterEngCall, QStringLiteral("dl1xyz"));
+  EXPECT_EQ(oSetups->callsWithSuffixEdit, QStringList({QStringLiteral("DL1ABC"), QStringLiteral("DK2CD")}));
+  qy::setRegistryFiles(QString(), QString());
+}
+
 // The web server's address: the maker's, unless the registry or the run
 // names another; never with a trailing "/".
 TEST_F(Setups, TheWebServerComesFromTheRegistry) {

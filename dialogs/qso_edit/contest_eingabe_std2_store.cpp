@@ -1,0 +1,145 @@
+// Storing the record of "QSO ändern" into the contact: the exchange with
+// its serial numbers padded, the received parts by their kinds (DOK and
+// locator checked), prefix, DXCC and points derived anew, and whether the
+// change needs a full recount of the log (dosetze).
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "dialogs/qso_edit/contest_eingabe_std2_ctrl.h"
+#include "dialogs/qso_edit/qso_edit_record.h"
+#include "foundation/dates/vqdates.h"
+#include "foundation/messages/vqmessage.h"
+#include "refdata/bands/baender.h"
+#include "refdata/locator/locator.h"
+
+using namespace Qt::StringLiterals;
+namespace mt = qy::multiTyp;
+
+namespace {
+
+// A part of exchange kind 7 (serial number) trimmed and filled with
+// leading zeros to three characters; other parts as they are.
+QString serienTeil(const QString& s, int kind) {
+  return kind == mt::serialOverLog ? s.trimmed().rightJustified(3, u'0') : s;
+}
+
+}  // namespace
+
+void TContestEingabeStd2Ctrl::speichereAustausch(const TContestEingabeStd2CtrlRec& R) {
+  const TContestRec& rec = rules();
+  const auto joined = [&](const QString& s1, const QString& s2, const QString& s3, const QString& s4, bool padded) {
+    if (!padded) return TContLogAlle::ErstelleRST(s1, s2, s3, s4);
+    return TContLogAlle::ErstelleRST(s1, serienTeil(s2, rec.ZweitRSTr), serienTeil(s3, rec.DrittRSTr),
+                                     serienTeil(s4, rec.ViertRSTr));
+  };
+  const QString oben = joined(R.eRSTs1_s, R.eRSTs2_s, R.eRSTs3_s, R.eRSTs4_s, !rec.SWLMode);
+  const QString unten = joined(R.eRSTr1_s, R.eRSTr2_s, R.eRSTr3_s, R.eRSTr4_s, !rec.SWLMode);
+  dbQSO.setclRSTs(rec.SWLMode ? unten : oben);
+  dbQSO.setclRSTr(rec.SWLMode ? oben : unten);
+}
+
+void TContestEingabeStd2Ctrl::speichereEmpfangeneTeile(const TContestEingabeStd2CtrlRec& R) {
+  const TContestRec& rec = rules();
+  TdbContest* kopf = &kopfTab();
+  const QString teile[] = {rec.SWLMode ? R.eRSTs2_s : R.eRSTr2_s, rec.SWLMode ? R.eRSTs3_s : R.eRSTr3_s,
+                           rec.SWLMode ? R.eRSTs4_s : R.eRSTr4_s};
+  const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
+  // Every part asks whether the worked station is German by the contact's
+  // own call.
+  const QString call = dbQSO.clCALL();
+  for (int n = 0; n < 3; ++n) {
+    const QString& t = teile[n];
+    switch (kinds[n]) {
+      case mt::dok:
+        if (!ContLogAlle.IstDLCall(call, kopf)) break;
+        if (!ContLogAlle.DOKok(t, kopf)) {
+          dbQSO.setclDOK(QString(), QChar());
+        } else if (t.size() == 3 && t[0] == u'J' && t[1].isDigit()) {
+          oMessages->vqAchtung(oMessages->caUngueltig, u"Fehler bei DOK-Angabe"_s);
+        } else {
+          const QString letter = ContLogAlle.GetDistriktBuchstabe(t, rec);
+          dbQSO.setclDOK(t, letter.isEmpty() ? QChar() : letter[0]);
+        }
+        break;
+      case mt::locator4:
+      case mt::locator6:
+        if (t.size() <= 3) break;
+        if (oLocator->CheckLocPrim(t)) {
+          dbQSO.setclLOC(t);
+          dbQSO.setclkm(ContLogAlle.GetContEntf(dbQSO.clLOC(), kopf));
+        } else {
+          oMessages->vqAchtung(oMessages->caUngueltig, u"Fehler bei Locator-Angabe"_s);
+          dbQSO.setclkm(0);
+        }
+        break;
+      case mt::area:
+      case mt::ldk: dbQSO.setclDOK(t, u'1'); break;
+      case mt::usState: dbQSO.setclUSStaat(ContLogAlle.USStaatok(t)); break;
+      case mt::postcodeOrAge:
+        if (!t.left(2).trimmed().isEmpty()) dbQSO.setclWAZ(t.left(2));
+        break;
+      case mt::memberOrZone:
+        if (!t.left(4).trimmed().isEmpty()) dbQSO.setclCall2(t.left(4));
+        break;
+      case mt::clubNumber:
+        if (!t.left(6).trimmed().isEmpty()) dbQSO.setclCall2(t.left(6));
+        break;
+      default: break;
+    }
+  }
+}
+
+bool TContestEingabeStd2Ctrl::SpeichereDatenRec(TContestEingabeStd2CtrlRec& R) {
+  const TContestRec& rec = rules();
+  dbQSO.setclCALL(R.eCall_s);
+  dbQSO.setclCall2(R.eCall2_s);
+  speichereAustausch(R);
+  ContLogAlle.GetWerteStd(&dbQSO, &kopfTab(), rec, fBerechnePunkte);
+  speichereEmpfangeneTeile(R);
+
+  dbQSO.setclMode(R.emode_s.isEmpty() ? R.mode_tss : R.emode_s);
+  dbQSO.setclDatum(oDates->DateStringToDate(R.eDatum_s, DefaultDatePicture));
+  dbQSO.setclZeit(oDates->TimeStringToTime(R.ezeit_s, u"hh:mm"_s));
+  dbQSO.setclqsls(R.eQSLw_c);
+  dbQSO.setclQSLr(R.eqslr_c);
+  if (zeigtPrefix())
+    dbQSO.setclPrefix(R.eMulti_s);
+  else
+    dbQSO.setclDXCC(R.eMulti_s);
+  dbQSO.setclBandcode(oBaender->BandName2Code(R.band_tss));
+
+  dosetze = false;
+  // A changed call is no longer the duplicate it was.
+  if (dbQSO.clCALL() != temp_call && dbQSO.clistdoppelt()) {
+    dbQSO.setclistdoppelt(false);
+    dosetze = true;
+  }
+  dbQSO.setclPkt(std::uint16_t(fBerechnePunkte(rec, &kopfTab(), &dbQSO, nullptr, nullptr, nullptr, nullptr)));
+  berechneDosetze();
+
+  dbQSO.setclName(R.eName_s);
+  dbQSO.setclQTH(R.eQTH_s);
+  dbQSO.setclfreq(R.eFreq_si);
+  return dbQSO.Change(eDBChangeStd);
+}
+
+void TContestEingabeStd2Ctrl::berechneDosetze() {
+  const TContestRec& rec = rules();
+  const auto hat = [&](std::uint8_t kind) { return rec.MultiSet.contains(kind); };
+  if (dbQSO.clCALL() != temp_call && (hat(mt::callMulti) || hat(mt::prefix))) dosetze = true;
+  if (dbQSO.clDXCC() != temp_dxcc && (hat(mt::dxcc) || hat(mt::wae))) dosetze = true;
+  if (dbQSO.clUSStaat() != temp_usstaat && (hat(mt::usState) || hat(mt::postcodeOrAge))) dosetze = true;
+  if (dbQSO.clCall2() != temp_call2 && (hat(mt::memberOrZone) || hat(mt::clubNumber))) dosetze = true;
+  if (dbQSO.clLOC() != temp_loc && (hat(mt::locator4) || hat(mt::locator6))) dosetze = true;
+  if (!dosetze && (hat(mt::dok) || hat(mt::area) || hat(mt::ldk))) dosetze = dbQSO.clDOK() != temp_dok;
+  if (!dosetze && (hat(mt::prefix) || hat(mt::germanPrefix))) dosetze = dbQSO.clPrefix() != temp_prefix;
+  // The received exchange against the received exchange as it was.
+  if (!dosetze) dosetze = dbQSO.clRSTr() != temp_rstr;
+  if (!dosetze) dosetze = dbQSO.clBandcode() != temp_bandcode;
+  if (!dosetze) dosetze = dbQSO.clMode() != temp_mode;
+  if (!dosetze) dosetze = qy::codeCharText(dbQSO.clDistrikt()) != temp_district;
+  // These contests number or count across the whole log on every change.
+  const char16_t typ = char16_t(qy::contestType(&kopfTab()));
+  if (typ == 19 || QStringView(u"7npfkE").contains(QChar(typ))) dosetze = true;
+}

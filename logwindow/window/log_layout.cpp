@@ -1,0 +1,311 @@
+// The log window's layout: the relayout of its three columns after a size
+// change, the quick scaling of the entry area, the log list and the other
+// parts with the size buttons, the widths of the side panels below the
+// entry area and the limits of their splitters, and the narrow forms of
+// the button bars below the log.
+
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/panels/vqbrow.h"
+#include "controls/panels/vqpanel.h"
+#include "foundation/program_hooks.h"
+#include "foundation/screen/screenoop.h"
+#include "logwindow/model/quick_scaling.h"
+#include "logwindow/window/contest_log_std.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/splitter.h"
+#include "platform/widgets/timer.h"
+#include "settings/setups.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <class T = TControl>
+T* layoutTeil(const TComponent* owner, const QString& name) {
+  return dynamic_cast<T*>(owner->FindComponent(name));
+}
+
+// The room a splitter takes with its margins.
+int splitterRaum(const TSplitter* s) { return s->Width() + s->Margins().left() + s->Margins().right(); }
+
+// Runs fn when it goes out of scope, also on an exception.
+template <class F>
+struct AmEnde {
+  F fn;
+  ~AmEnde() { fn(); }
+};
+template <class F>
+AmEnde(F) -> AmEnde<F>;
+
+}  // namespace
+
+void TContestLogStd::verbindeLayout() {
+  FontScaleCtrl = std::make_unique<TFontScaleCtrl>(this);
+  pFormContlogStd->OnResize = [this](TObject* s) { pFormContlogStdResize(s); };
+  for (const QChar x : {u'a', u'b'}) {
+    layoutTeil(this, u"btnSchriftgross"_s + x)->OnClick = [this](TObject* s) { btnSchriftgrossClick(s); };
+    layoutTeil(this, u"btnSchriftklein"_s + x)->OnClick = [this](TObject* s) { btnSchriftkleinClick(s); };
+    layoutTeil(this, u"btnSchrifteinstellung"_s + x)->OnClick = [this](TObject* s) {
+      btnSchrifteinstellungClick(s);
+    };
+  }
+  SplitterDXAlarm->OnCanResize = [this](TObject* s, int& n, bool& a) { SplitterDXAlarmCanResize(s, n, a); };
+  SplitterKarte->OnCanResize = [this](TObject* s, int& n, bool& a) { SplitterKarteCanResize(s, n, a); };
+  splitterrechts->OnCanResize = SplitterKarte->OnCanResize;
+  SplitterStatistik->OnCanResize = [this](TObject* s, int& n, bool& a) { SplitterStatistikCanResize(s, n, a); };
+  SplitterKarte->OnMoved = [this](TObject*) { setzeRechteSplitter(); };
+  paneluntenrechtsStat->OnResize = [this](TObject*) { setzeRechteSplitter(); };
+  paneluntenrechtsKarte->OnResize = [this](TObject*) {
+    setzeRechteSplitter();
+    // The zoom buttons of the map stay centred near its bottom.
+    auto* zoom = layoutTeil(this, u"pcontestkartezoom"_s);
+    zoom->SetLeft(paneluntenrechtsKarte->Width() / 2 / 2 - zoom->Width() / 2 / 2);
+    zoom->SetTop(paneluntenrechtsKarte->Height() - 2 * zoom->Height());
+    zoom->BringToFront();
+  };
+  panelrechtsmulties->OnResize = [this](TObject*) {
+    model_->c(u"timeranordnen"_s).enabled = true;
+    if (auto* t = layoutTeil<TTimer>(this, u"timeranordnen"_s); !t->Enabled()) t->SetEnabled(true);
+  };
+  panelbuttonslog->OnResize = [this](TObject* s) { panelbuttonslogResize(s); };
+  panelbuttonsdxalarm->OnResize = [this](TObject* s) { panelbuttonsdxalarmResize(s); };
+  for (const QChar x : {u'a', u'b'}) {
+    auto* p = layoutTeil<TvqPanel>(this, u"panelGlobCall"_s + x);
+    p->OnResize = [this, p, x](TObject*) {
+      for (int i = 1; i <= 3; ++i) layoutTeil(this, u"lglobcall"_s + QString::number(i) + x)->SetWidth(p->Width());
+    };
+  }
+}
+
+bool TContestLogStd::sperreZeichnen() {
+  if (model_->allwindowlocked) return false;
+  model_->allwindowlocked = Lockwindow();
+  return model_->allwindowlocked;
+}
+
+void TContestLogStd::entsperreZeichnen(bool gesperrt) {
+  if (!gesperrt) return;
+  Unlockwindow();
+  model_->allwindowlocked = false;
+}
+
+void TContestLogStd::pFormContlogStdResize(TObject*) {
+  if (model_->keinresize) return;
+  inpform_resize = true;
+  qy::traceLine(u"TContestLogStd.pFormContlogStdResize in"_s);
+  bool gesperrt = sperreZeichnen();
+  AmEnde ende{[&] {
+    entsperreZeichnen(gesperrt);
+    inpform_resize = false;
+  }};
+  const int CH = pFormContlogStd->ClientHeight();
+
+  // The left column from its bottom: further programs, maker's label,
+  // ADIF import, LDK award.
+  if (btnweitere->Visible()) {
+    btnweitere->SetTop(CH - btnweitere->Height() - Wert2ScreenHeight(5, false));
+    lCopyright->SetTop(btnweitere->Top() - lCopyright->Height() - Wert2ScreenHeight(10, false));
+  } else {
+    lCopyright->SetTop(CH - lCopyright->Height() - Wert2ScreenHeight(10, false));
+  }
+  lCopyright->SetVisible(true);
+  btnadifimport->SetTop(lCopyright->Top() - btnadifimport->Height() - Wert2ScreenHeight(10, false));
+  btnLDKDiplom->SetTop(btnadifimport->Top() - btnLDKDiplom->Height() - 10);
+
+  // The left column from its top: a tall window keeps more room above.
+  MenueBeenden->SetHeight(Wert2ScreenHeight(20, false));
+  const bool hoch = pFormContlogStd->Height() > Wert2ScreenHeight(800, false);
+  const int oben = Wert2ScreenHeight(hoch ? 24 : 5, false);
+  const int abstand = Wert2ScreenHeight(hoch ? 20 : 5, false);
+  QMargins m = MenueBeenden->Margins();
+  MenueBeenden->SetMargins(QMargins(m.left(), oben, m.right(), m.bottom()));
+  m = panelauswertung->Margins();
+  panelauswertung->SetMargins(QMargins(m.left(), abstand, m.right(), m.bottom()));
+
+  entsperreZeichnen(gesperrt);
+  gesperrt = false;
+
+  // The right column: the stored width, else a fifth of the window up to
+  // W(300).
+  splitterrechts->SetVisible(panelrechts->Visible());
+  const int gespeichert = oSetups->getContest()->RechtsWidthStd;
+  panelrechts->SetWidth(gespeichert > 0 ? gespeichert
+                                        : std::min(pFormContlogStd->Width() / 5, Wert2ScreenWidth(300, false)));
+  ScaleCont();
+  // The optional third bar comes first among the bars of the entry area.
+  panelButtonsC->SetTop(-10);
+  panelButtonsC->SetTop(0);
+  qy::traceLine(u"TContestLogStd.pFormContlogStdResize out"_s);
+}
+
+void TContestLogStd::ScaleCont() {
+  if (!model_->InitContLogPrimok || !FontScaleCtrl) return;
+  qy::traceLine(u"TContestLogStd.ScaleCont in"_s);
+  const bool gesperrt = sperreZeichnen();
+  AmEnde ende{[&] { entsperreZeichnen(gesperrt); }};
+  ScaleEingabe();
+  const ToSetupLayout& layout = *oSetups->getLayout();
+  BrowLogbuch->ScaleBrow(qy::logListScale(layout));
+  model_->LEScaleAlle = qy::otherPartsScale(layout);
+  // Lime frames show in which direction the window is scaled.
+  const int p = layout.ContScalei == 0 ? 100 : layout.ContScalei;
+  for (const QChar x : {u'a', u'b'}) {
+    layoutTeil<TvqBitBtn>(this, u"btnSchriftgross"_s + x)->SetvqnichtTransparentRahmenColor(p > 100 ? clLime : clBlack);
+    layoutTeil<TvqBitBtn>(this, u"btnSchriftklein"_s + x)->SetvqnichtTransparentRahmenColor(p < 100 ? clLime : clBlack);
+  }
+  // The multiplier grid is arranged anew for the new factor shortly after.
+  model_->c(u"timeranordnen"_s).enabled = true;
+  if (auto* t = layoutTeil<TTimer>(this, u"timeranordnen"_s); !t->Enabled()) t->SetEnabled(true);
+  qy::traceLine(u"TContestLogStd.ScaleCont out"_s);
+}
+
+void TContestLogStd::ScaleEingabe() {
+  // The design geometry is recorded once, at the first scaling after the
+  // entry form was built.
+  if (!FontScaleCtrl->notiert()) FontScaleCtrl->NotiereEinWC(panelObenUntergrund);
+  const int f = TFontScaleCtrl::getFSize(0, 10, nullptr, true);
+  if (f <= 10 && !FontScaleCtrl->getGeaendert(layoutTeil(this, u"eCall"_s))) return;
+  // From the design state by the factor of the font size; the entry fields
+  // never shrink below their design.
+  const double a = TFontScaleCtrl::getAfaktor(f);
+  TFontScaleCtrl::Ausnahmen aus;
+  aus.ausser[0] = panelButtonsa;
+  aus.ausser[1] = panelButtonsb;
+  aus.ausser[2] = panelButtonsC;
+  aus.ausser[3] = layoutTeil(this, u"lenter"_s);
+  FontScaleCtrl->ResetEinWC(panelObenUntergrund, true, true, aus);
+  FontScaleCtrl->SetEinWC(panelObenUntergrund, a, a, true, true, aus);
+  panelObenUntergrund->SetHeight(panelEingabe->Height() + panelButtonsa->Height() +
+                                 (panelButtonsC->Visible() ? panelButtonsC->Height() : 0));
+  // The entry panel's resize placed the enter hint and the QSL label before
+  // its children were scaled; the QSL label stands above the hint again.
+  panelEingabeResize(panelEingabe);
+}
+
+void TContestLogStd::EinstellungenAnwenden(bool increate) {
+  imModell([&] { model_->InitContLogPrim(true); });
+  if (!increate) return;
+  pFormContlogStdResize(this);
+  imModell([this] { model_->AktualisiereMultiesUndPunkteImEditor(true); });
+}
+
+void TContestLogStd::btnSchriftgrossClick(TObject*) { schriftSchritt(true); }
+
+void TContestLogStd::btnSchriftkleinClick(TObject*) { schriftSchritt(false); }
+
+void TContestLogStd::schriftSchritt(bool groesser) {
+  speicherLogSpalten();
+  ToSetupLayout layout = *oSetups->getLayout();
+  qy::stepQuickScale(layout, groesser);
+  oSetups->setLayout(layout);
+  ScaleCont();
+}
+
+void TContestLogStd::btnSchrifteinstellungClick(TObject*) {
+  speicherLogSpalten();
+  if (FontScaleCtrl->Einstellung(0, nullptr)) ScaleCont();
+}
+
+void TContestLogStd::ResetPanelwidths(bool beistart) {
+  const int q = panelLog->Width() / 4;
+  int stat = q - splitterRaum(SplitterStatistik);
+  int karte = q - splitterRaum(SplitterKarte);
+  int log = q - splitterRaum(SplitterDXAlarm);
+  if (beistart) {
+    const ToSetupContest& c = *oSetups->getContest();
+    if (c.StatWidth > 0) stat = c.StatWidth;
+    if (c.KarteWidth > 0) karte = c.KarteWidth;
+    if (c.LogWidth > 0) log = c.LogWidth;
+  }
+  paneluntenrechtsStat->SetWidth(stat);
+  paneluntenrechtsKarte->SetWidth(karte);
+  // Beside the cluster the log takes its width; alone it fills the room.
+  if (panelCluster->Visible()) {
+    panellogbuch->SetAlign(alLeft);
+    panelCluster->SetAlign(alClient);
+    panellogbuch->SetWidth(log);
+  } else {
+    panellogbuch->SetAlign(alClient);
+  }
+  SplitterDXAlarm->SetVisible(panelCluster->Visible());
+  SplitterKarte->SetVisible(paneluntenrechtsKarte->Visible());
+  SplitterStatistik->SetVisible(paneluntenrechtsStat->Visible());
+  setzeRechteSplitter();
+}
+
+void TContestLogStd::setzeRechteSplitter() {
+  SplitterKarte->SetLeft(paneluntenrechtsKarte->Left());
+  SplitterStatistik->SetLeft(paneluntenrechtsStat->Left());
+  panelLog->Realign();
+}
+
+void TContestLogStd::SplitterDXAlarmCanResize(TObject*, int& NewSize, bool& Accept) {
+  const int min = Wert2ScreenWidth(200, false);
+  Accept = !(paneluntenlinks->ClientWidth() - NewSize - splitterRaum(SplitterDXAlarm) < min || NewSize < min);
+}
+
+void TContestLogStd::SplitterKarteCanResize(TObject*, int& NewSize, bool& Accept) {
+  const int min = Wert2ScreenWidth(200, false);
+  const int karte = paneluntenrechtsKarte->Width();
+  Accept = !((panelCluster->Visible() && panelCluster->Width() + karte - NewSize < min) ||
+             paneluntenlinks->Width() + karte - NewSize < min || NewSize < min);
+}
+
+void TContestLogStd::SplitterStatistikCanResize(TObject*, int& NewSize, bool& Accept) {
+  const int min = Wert2ScreenWidth(200, false);
+  const int stat = paneluntenrechtsStat->Width();
+  const bool karteDa = paneluntenrechtsKarte->Visible();
+  Accept = !((karteDa && layoutTeil(this, u"panelKarte"_s)->Width() + stat - NewSize < min) ||
+             (karteDa && panelCluster->Visible() && panelCluster->Width() + stat - NewSize < min) ||
+             paneluntenlinks->Width() + paneluntenrechtsKarte->Width() - NewSize < min || NewSize < min);
+}
+
+void TContestLogStd::panelbuttonslogResize(TObject*) {
+  const bool schmal = panelbuttonslog->Width() < btnLoeschen->Left() + btnLoeschen->Width();
+  // Narrow, the change button becomes a menu of both commands.
+  btnAendern->SetCaption(schmal ? u"Aktion"_s : u"Ändern [ET]"_s);
+  btnAendern->SetImageIndex(schmal ? -1 : 22);
+  btnAendern->SetLeft(Wert2ScreenWidth(schmal ? 5 : 20, false));
+  btnAendern->SetWidth(Wert2ScreenWidth(schmal ? 50 : 100, false));
+  btnLoeschen->SetVisible(!schmal);
+  if (schmal == aendernAlsMenue_) return;
+  aendernAlsMenue_ = schmal;
+  if (schmal) {
+    // The change command of the wide button is kept for its return.
+    aendernKlick_ = btnAendern->OnClick;
+    btnAendern->OnClick = [this](TObject*) {
+      const QPoint p = btnAendern->ClientToScreen(QPoint(btnAendern->Width(), 0));
+      PopupLogschalter->Popup(p.x(), p.y());
+    };
+  } else {
+    btnAendern->OnClick = aendernKlick_;
+  }
+}
+
+void TContestLogStd::panelbuttonsdxalarmResize(TObject*) {
+  auto* btnMonitor = layoutTeil(this, u"btnMonitor"_s);
+  auto* btnDXSpot = layoutTeil(this, u"btnDXSpot"_s);
+  auto* btndxalarm = layoutTeil(this, u"btndxalarm"_s);
+  auto* btnPauseUG = layoutTeil(this, u"btnPauseUG"_s);
+  auto* btnClusterMenue = layoutTeil(this, u"btnClusterMenue"_s);
+  const bool schmal = panelbuttonsdxalarm->Width() < Wert2ScreenWidth(400, false);
+  btnMonitor->SetCaption(schmal ? u"Liste"_s : u"Monitor"_s);
+  btnMonitor->SetLeft(Wert2ScreenWidth(schmal ? 5 : 20, false));
+  btnMonitor->SetWidth(Wert2ScreenWidth(schmal ? 50 : 80, false));
+  if (schmal)
+    btnMonitor->OnClick = [this, btnMonitor](TObject*) {
+      const QPoint p = btnMonitor->ClientToScreen(QPoint(btnMonitor->Width(), 0));
+      PopupClusterschalter->Popup(p.x(), p.y());
+    };
+  else
+    btnMonitor->OnClick = [this](TObject* s) { btnMonitorClick(s); };
+  btnDXSpot->SetVisible(!schmal);
+  btndxalarm->SetVisible(!schmal);
+  if (!schmal) {
+    btnDXSpot->SetLeft(100);
+    btndxalarm->SetLeft(200);
+  }
+  btnPauseUG->SetWidth(std::min(Wert2ScreenWidth(130, false), btnClusterMenue->Left() - btnPauseUG->Left()));
+  btnPauseUG->SetLeft(1000);
+}

@@ -1,0 +1,141 @@
+// The design of the log window's side parts: the splitters of the side
+// panels and of the right column, the map and statistics panels, the
+// cluster area with its button bar, the log button bar, the keyer bar, the
+// quick scaling button and the popup menus of the map, the cluster and the
+// log bar.
+
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
+#include "controls/panels/vqpanel.h"
+#include "logwindow/window/contest_log_std.h"
+#include "logwindow/window/form_parts.h"
+#include "platform/widgets/builder.h"
+#include "platform/widgets/check_box.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/speed_button.h"
+#include "platform/widgets/splitter.h"
+
+using namespace Qt::StringLiterals;
+using qy::build;
+
+namespace {
+
+TSplitter* splitter(TComponent* owner, const QString& name, TWinControl* parent, int left, TAlign align, int rand) {
+  auto* s = build<TSplitter>(owner, name, parent, {left, 0, 10, 0}, align);
+  if (rand > 0) {
+    s->SetAlignWithMargins(true);
+    s->SetMargins(QMargins(rand, 0, rand, 0));
+  }
+  s->SetVisible(false);
+  return s;
+}
+
+struct Eintrag {
+  const char16_t* name;  // nullptr: a separator
+  const char16_t* caption;
+};
+
+TPopupMenu* popup(TComponent* owner, const QString& name, std::initializer_list<Eintrag> eintraege) {
+  auto* menu = new TPopupMenu(owner);
+  menu->SetName(name);
+  menu->SetOwnerDraw(true);
+  for (const Eintrag& e : eintraege) {
+    auto* item = new TMenuItem(owner);
+    if (e.name) item->SetName(QString::fromUtf16(e.name));
+    item->SetCaption(e.name ? QString::fromUtf16(e.caption) : u"-"_s);
+    menu->Items()->Add(item);
+  }
+  return menu;
+}
+
+}  // namespace
+
+void TContestLogStd::baueSeitenteile() {
+  // The quick scaling dialog beside the two size buttons.
+  for (const QChar x : {u'a', u'b'}) {
+    auto* schrift = dynamic_cast<TControl*>(FindComponent(u"panelSchriftgroesse"_s + x));
+    schrift->SetWidth(90);
+    qy::formKnopf(this, u"btnSchrifteinstellung"_s + x, static_cast<TWinControl*>(schrift), {60, 0, 28, 0}, alLeft,
+                u"..."_s);
+  }
+  splitterrechts = splitter(this, u"splitterrechts"_s, pFormContlogStd, -10, alRight, 0);
+
+  // The map and statistics panels at the right of the log, each with its
+  // splitter on its left side.
+  SplitterStatistik = splitter(this, u"SplitterStatistik"_s, panelLog, -10, alRight, 15);
+  SplitterKarte = splitter(this, u"SplitterKarte"_s, panelLog, -300, alRight, 15);
+  qy::formPanel(this, u"panelKarte"_s, paneluntenrechtsKarte, QRect(), alClient);
+  auto* zoom = qy::formPanel(this, u"pcontestkartezoom"_s, paneluntenrechtsKarte, {0, 0, 60, 24}, alNone);
+  qy::formKnopf(this, u"btnKarteZoomPlus"_s, zoom, {0, 0, 30, 24}, alLeft, u"+"_s);
+  qy::formKnopf(this, u"btnKarteZoomMinus"_s, zoom, {30, 0, 30, 24}, alLeft, u"-"_s);
+  qy::formKnopf(this, u"btnKarteMenue_"_s, paneluntenrechtsKarte, {0, 0, 30, 24}, alNone, u"≡"_s);
+  qy::formPanel(this, u"panelStatistik"_s, paneluntenrechtsStat, QRect(), alClient);
+  auto* statKopf = qy::formPanel(this, u"panelStatistikKopf"_s, paneluntenrechtsStat, {0, 0, 0, 26}, alTop);
+  build<TCheckBox>(this, u"CheckBoxStatistik"_s, statKopf, {4, 2, 200, 22}, u"Hauptlog-Statistik anzeigen"_s);
+  qy::formKnopf(this, u"btnStatistikMenue"_s, statKopf, {0, 0, 30, 0}, alRight, u"≡"_s)
+      ->SetHint(u"Einstellungen für Statistik"_s);
+
+  // The cluster beside the log: its spot list and its text line.
+  SplitterDXAlarm = splitter(this, u"SplitterDXAlarm"_s, paneluntenlinks, 250, alLeft, 0);
+  auto* clustertext = qy::formPanel(this, u"panelclustertext"_s, panelCluster, {0, 0, 0, 30}, alBottom);
+  build<TLabel>(this, u"Label127"_s, clustertext, {0, 0, 90, 0}, alLeft, u"Eingabe Text:"_s)->SetLayout(tlCenter);
+  qy::formKnopf(this, u"btnClustertextsenden"_s, clustertext, {0, 0, 80, 0}, alRight, u"absenden"_s);
+  build<TvqEdit>(this, u"eclustertext"_s, clustertext, QRect(), alClient);
+  auto* hint = qy::formPanel(this, u"panelHintClustershape"_s, paneluntenlinks, {20, 20, 200, 40}, alNone);
+  hint->SetVisible(false);
+
+  // The bottom bar: the log's buttons at the left, the cluster's at the
+  // right.
+  panelbuttonslog = qy::formPanel(this, u"panelbuttonslog"_s, PanelUnten, QRect(), alClient);
+  for (TControl* b : {static_cast<TControl*>(btnAendern), static_cast<TControl*>(btnLoeschen),
+                      static_cast<TControl*>(btnBandliste)})
+    b->SetParent(panelbuttonslog);
+  panelbuttonsdxalarm = qy::formPanel(this, u"panelbuttonsdxalarm"_s, PanelUnten, {0, 0, 560, 0}, alRight);
+  panelbuttonsdxalarm->SetVisible(false);
+  qy::formKnopf(this, u"btnMonitor"_s, panelbuttonsdxalarm, {20, 15, 80, 30}, alNone, u"Monitor"_s);
+  qy::formKnopf(this, u"btnDXSpot"_s, panelbuttonsdxalarm, {100, 15, 80, 30}, alNone, u"DX-Spot"_s);
+  qy::formKnopf(this, u"btndxalarm"_s, panelbuttonsdxalarm, {200, 15, 80, 30}, alNone, u"Alarm-Spot"_s);
+  auto* radio = build<TRadioGroup>(this, u"radioDXAlarm"_s, panelbuttonsdxalarm, {290, 0, 120, 44});
+  radio->Items()->Add(u"Log"_s);
+  radio->Items()->Add(u"DX-Cluster"_s);
+  radio->SetItemIndex(0);
+  qy::formKnopf(this, u"btnClusterMenue"_s, panelbuttonsdxalarm, {0, 0, 30, 0}, alRight, u"≡"_s);
+  qy::formKnopf(this, u"btnPauseUG"_s, panelbuttonsdxalarm, {0, 0, 130, 0}, alRight, u"Pause"_s);
+  for (const Eintrag& e : {Eintrag{u"btnTX", u"TX"}, Eintrag{u"btnStart", u"Stop"}, Eintrag{u"btnStop", u"Stop"},
+                           Eintrag{u"btndxeinstellung_alt", u"Einstellung"}})
+    qy::formKnopf(this, QString::fromUtf16(e.name), panelbuttonsdxalarm, {0, 0, 60, 30}, alNone,
+                QString::fromUtf16(e.caption))
+        ->SetVisible(false);
+
+  // The keyer bar: eleven function keys and the keyer texts.
+  for (int i = 1; i <= 11; ++i) {
+    auto* f = build<TSpeedButton>(this, u"btnkeyerf"_s + QString::number(i), panelButtonsC,
+                                  {100 + 50 * (i - 1), 0, 48, 0}, alLeft, u"F"_s + QString::number(i));
+    f->SetTag(i);
+  }
+  qy::formKnopf(this, u"btnCWTexte"_s, panelButtonsC, {0, 0, 90, 0}, alRight, u"Einstellungen"_s);
+
+  PopupContestKarte = popup(this, u"PopupContestKarte"_s,
+                            {{u"menContestKarteWelt", u"Welt"},
+                             {u"menContestKarte10000", u"Umkreis 10000 km"},
+                             {u"menContestKarte6000", u"Umkreis 6000 km"},
+                             {u"menContestKarte3000", u"Umkreis 3000 km"},
+                             {u"menContestKarte1000", u"Umkreis 1000 km"},
+                             {u"menContestKarte500", u"Umkreis 500 km"},
+                             {u"menContestKarteMausrad", u"Zoom in der Karte mit Mausrad"},
+                             {nullptr, nullptr},
+                             {u"menContestKarteLocator", u"Locator anzeigen"},
+                             {u"menContestKarteSpots", u"Spots für 15min stehenlassen"},
+                             {u"menContestKarteSpotsloeschen", u"Spots löschen"},
+                             {nullptr, nullptr},
+                             {u"menContestKarteEinstellungen", u"Einstellungen"}});
+  PopupClusterschalter = popup(this, u"PopupClusterschalter"_s,
+                               {{u"MenuItemClusterMonitor", u"Monitor"},
+                                {u"MenuItemClusterDX", u"DX-Spots"},
+                                {u"MenuItemClusterAlarm", u"Alarm-Spots"},
+                                {nullptr, nullptr},
+                                {u"MenuItemClusterEinstellungen", u"Einstellungen"}});
+  PopupLogschalter = popup(this, u"PopupLogschalter"_s,
+                           {{u"MenuItemLogAendern", u"Ändern [ET]"}, {u"MenuItemLogLoeschen", u"Löschen [Entf]"}});
+}

@@ -1,0 +1,366 @@
+// The prefix list in the list window: picking an entity by keys and
+// clicks, its rows, heads and calculated columns, its search and its
+// delete command, and the list on a host panel.
+
+#include <QRegularExpression>
+
+#include "browser/vqbrow_dbliste.h"
+#include "browser/vqbrow_panel.h"
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/panels/vqpanel.h"
+#include "dialogs/lists/daten_liste_form.h"
+#include "dialogs/lists/daten_prefix_brow_ctrl.h"
+#include "dialogs/lists/daten_prefix_fkt.h"
+#include "dialogs/lists/daten_prefix_liste_ctrl.h"
+#include "foundation/paths/data_folder.h"
+#include "foundation/strings/vqstrings.h"
+#include "logbook/search/such_regel_manager.h"
+#include "platform/widgets/builder.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/screen.h"
+#include "refdata/prefix/call_analyser.h"
+#include "tests/dialogs/prefix_window_fixture.h"
+
+namespace qy::test {
+namespace {
+
+class PrefixList : public PrefixWindowTest {
+ protected:
+  // A list built but not shown, as the pick builds it.
+  TDatenPrefixListeCtrl& built(bool klein = false) {
+    ctrl = std::make_unique<TDatenPrefixListeCtrl>(Application, true, QString(), 14, false, nullptr, klein);
+    ctrl->ErstelleForm(false, nullptr);
+    return *ctrl;
+  }
+  TDatenPrefixBrowCtrl& brow() { return static_cast<TDatenPrefixBrowCtrl&>(*ctrl->BrowCtrl); }
+  TvqBrowPanel* panel() { return ctrl->DatenListeForm->Brow; }
+  QString row(const QString& prefix) {
+    TdbPrefix p(ePrefix, eTreiberSQLite);
+    EXPECT_TRUE(p.FindePrefixPrim(prefix)) << prefix.toStdString();
+    return brow().rowText(p);
+  }
+  // Puts the list on the record of the prefix.
+  void standOn(const QString& prefix) {
+    panel()->SetAndUpdateBrowser(refOfPrefix(prefix), eBrowRefExakt, true, QString());
+    ASSERT_EQ(panel()->GetCurrentDatRef(), refOfPrefix(prefix));
+  }
+  std::unique_ptr<TDatenPrefixListeCtrl> ctrl;
+};
+
+TEST_F(PrefixList, APickIsCancelledOrTakenByKeysAndClicks) {
+  QString prefix = u"x"_s, dxcc = u"x"_s;
+  whenFormShows<TDatenListeForm>([](TDatenListeForm* f) {
+    EXPECT_EQ(f->Caption(), u"Präfix"_s);
+    EXPECT_FALSE(f->panelCaptions->Visible());
+    EXPECT_TRUE(f->btnEndeqy4->Visible());
+    EXPECT_FALSE(f->btnSucheqy4->Visible());
+    EXPECT_FALSE(f->MenuItemSuche->Visible());
+    EXPECT_EQ(f->ClientWidth(), 506);
+    EXPECT_EQ(f->Brow->GetCurrentKeyNr(), 14);
+    EXPECT_EQ(f->Brow->tsSortList, (QStringList{u"DXCC"_s, u"Land"_s}));
+    processEventsFor(250);
+    EXPECT_FALSE(saveScreen(f, u"prefix_list_pick"_s).isEmpty());
+    pressKey(f, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(pickPrefixDXCC(prefix, dxcc));
+  EXPECT_TRUE(prefix.isEmpty());
+  EXPECT_TRUE(dxcc.isEmpty());
+
+  // Sorted by DXCC from the main records on: the take-over button takes
+  // the record the list stands on.
+  whenFormShows<TDatenListeForm>([this](TDatenListeForm* f) {
+    f->Brow->SetAndUpdateBrowser(refOfPrefix(u"KH6"_s), eBrowRefExakt, true, QString());
+    click(f->btnEndeqy4);
+  });
+  ASSERT_TRUE(pickPrefixDXCC(prefix, dxcc));
+  EXPECT_EQ(prefix, u"KH6"_s);
+  EXPECT_EQ(dxcc, u"KH6"_s);
+
+  // A double click on a row closes the list through the posted message.
+  whenFormShows<TDatenListeForm>([this](TDatenListeForm* f) {
+    f->Brow->SetAndUpdateBrowser(refOfPrefix(u"F"_s), eBrowRefExakt, true, QString());
+    TWinControl* grid = f->Brow->GetDBControl();
+    ASSERT_NE(grid, nullptr);
+    doubleClick(grid, QPoint(20, 8));
+    EXPECT_EQ(f->ModalResult(), mrNone);  // not before the list finished its click
+    processEventsFor(50);
+  });
+  ASSERT_TRUE(pickPrefixDXCC(prefix, dxcc));
+  EXPECT_FALSE(prefix.isEmpty());
+  TdbPrefix picked(ePrefix, eTreiberSQLite);
+  ASSERT_TRUE(picked.FindePrefixPrim(prefix));
+  EXPECT_EQ(picked.DXCC(), dxcc);
+}
+
+TEST_F(PrefixList, NothingIsTakenFromAnEmptyList) {
+  TdbPrefix all(ePrefix, eTreiberSQLite);
+  all.LeereTabelle(true);
+  ASSERT_EQ(all.RecordCount(), 0);
+  QString prefix, dxcc;
+  whenFormShows<TDatenListeForm>([](TDatenListeForm* f) {
+    click(f->btnEndeqy4);
+    pressKey(f, Qt::Key_Return);
+    processEventsFor(30);
+    EXPECT_EQ(f->ModalResult(), mrNone);
+    pressKey(f, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(pickPrefixDXCC(prefix, dxcc));
+}
+
+TEST_F(PrefixList, TheSmallListTracesUnderItsOwnAbbreviation) {
+  built(true);
+  EXPECT_EQ(ctrl->ListeKuerzel, u"liPrefk"_s);
+  whenFormShows<TDatenListeForm>([](TDatenListeForm* f) { pressKey(f, Qt::Key_Escape); });
+  ctrl->DestroyForm();
+  trace.lines.clear();
+  EXPECT_FALSE(ctrl->Execute());
+  for (int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14})
+    EXPECT_TRUE(trace.lines.contains(u"DLCtrl liPrefk %1"_s.arg(step))) << step;
+}
+
+TEST_F(PrefixList, RowsOfTheViewsAndKeys) {
+  addPrefix({u"Prefix=9Z"_s, u"VonChar=A"_s, u"DXCC=9A"_s, u"Country=Croatia"_s, u"WAZ=15"_s, u"ITU=28"_s,
+             u"Continent=EU"_s, u"Loc=JN75"_s, u"ADIFNr=497"_s, u"InOff=1"_s, u"Sel=H"_s});
+  auto animation = oSetups->getAnimation();
+  animation.Flaggenlist = false;
+  oSetups->setAnimation(animation);
+  built();
+  const QString de = oPrefix->PrefixDeutsch(u"Fed. Rep. of Germany"_s);
+  const QString hr = oPrefix->PrefixDeutsch(u"Croatia"_s);
+  struct Case {
+    enumbrLayoutInhalt view;
+    int key;
+    const char16_t* prefix;
+    QString expected;  // a pattern of the whole row
+  };
+  const QString hd = u";\\s*\\d+,\\d;\\s*\\d+"_s;  // heading and distance
+  const Case cases[] = {
+      {ebrLayoutLang, 14, u"DL", u"DL;Fed\\. Rep\\. of Germany;"_s + QRegularExpression::escape(de) + u";14;28;EU;JO51 "_s + hd},
+      {ebrLayoutLang, 7, u"DL", u"Fed\\. Rep\\. of Germany;"_s + QRegularExpression::escape(de) + u";DL;14;28;EU;JO51 "_s + hd},
+      {ebrLayoutKurz, 14, u"DL", u"DL\\[8\\] "_s + QRegularExpression::escape(de)},
+      {ebrLayoutKurz, 7, u"DL", QRegularExpression::escape(de)},
+      // Unofficial: the entity in parentheses, not in thumbnails; a range
+      // shows where it starts.
+      {ebrLayoutKurz, 14, u"9Z", u"\\(9A\\)\\[8\\] "_s + QRegularExpression::escape(hr)},
+      {ebrLayoutIcons, 14, u"9Z", u"9A; Z \\[7\\]9A\\[7\\] 497\\[0\\]"_s + QRegularExpression::escape(hr) + u"\\[15\\]9A\\[7\\]"_s},
+      {ebrLayoutIcons, 7, u"DR", u"DA; R \\[7\\]DL\\[7\\] 230\\[0\\]"_s + QRegularExpression::escape(de) +
+                                     u"\\[15\\]Fed\\. Rep\\. of Germany\\[15\\]"_s},
+      // Another prefix's entity, and no locator: no heading or distance.
+      {ebrLayoutLang, 14, u"AM", u"EA;wie EA;;;; ;;"_s},
+  };
+  for (const Case& c : cases) {
+    panel()->brLayout = c.view;
+    panel()->SetKeyNr(c.key, false);
+    const QString text = row(QString::fromUtf16(c.prefix));
+    EXPECT_TRUE(QRegularExpression(u"^"_s + c.expected + u"$"_s).match(text).hasMatch())
+        << c.view << " " << c.key << ": " << text.toStdString();
+  }
+  // An own locator that cannot be worked out gives neither.
+  oSetups->getEigDaten()->EigLoc = u"XX"_s;
+  panel()->brLayout = ebrLayoutLang;
+  panel()->SetKeyNr(14, false);
+  EXPECT_TRUE(row(u"DL"_s).endsWith(u";EU;JO51 ;;"_s)) << row(u"DL"_s).toStdString();
+  oSetups->getEigDaten()->EigLoc = u"JO62QM"_s;
+
+  TdbPrefix range(ePrefix, eTreiberSQLite);
+  ASSERT_TRUE(range.FindePrefixPrim(u"9Z"_s));
+  EXPECT_EQ(brow().DoBrowGetCalcField(u"bis"_s, range), u"A-Z"_s);
+  TdbPrefix noLocator(ePrefix, eTreiberSQLite);
+  ASSERT_TRUE(noLocator.FindePrefixPrim(u"AM"_s));
+  EXPECT_EQ(brow().DoBrowGetCalcField(u"Richtung"_s, noLocator), QString());
+  EXPECT_EQ(brow().DoBrowGetCalcField(u"Entfernung"_s, noLocator), QString());
+
+  // Flags in lists: the ADIF number first, and a mark for an entity that
+  // ended.
+  animation.Flaggenlist = true;
+  oSetups->setAnimation(animation);
+  panel()->brLayout = ebrLayoutLang;
+  panel()->SetKeyNr(14, false);
+  EXPECT_TRUE(row(u"DL"_s).startsWith(u" 230;DL;"_s));
+  EXPECT_TRUE(row(u"Y2"_s).startsWith(u"-229;Y2;"_s));
+}
+
+TEST_F(PrefixList, AnEndedEntityIsCrossedInTheFlagColumn) {
+  auto animation = oSetups->getAnimation();
+  animation.Flaggenlist = true;
+  oSetups->setAnimation(animation);
+  // For a screen reader the list offers its detailed table.
+  oSetups->getLayout()->Blinde = true;
+  built();
+  TDatenListeForm* f = ctrl->DatenListeForm;
+  f->SetBounds(100, 100, 700, 400);
+  showForm(f);
+  ASSERT_EQ(panel()->brLayout, ebrLayoutLang);
+  panel()->ResetBrow(1, 7, u"A"_s, QString(), true, true, eBrowRefErste);
+  const auto redPixels = [this] {
+    processEventsFor(250);
+    const QImage picture = grabClient(panel()->View(eBrowTypDBGrid)->control());
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) red += picture.pixel(x, y) == qRgb(255, 0, 0);
+    return red;
+  };
+  // Sorted by country, the German Democratic Republic shows among the first.
+  EXPECT_GT(redPixels(), 4);
+  brow().DoBrowSetHeaderFooter();
+  EXPECT_TRUE(panel()->FDHeader.startsWith(u" .;Land                 ;Land, deutsch       ;DXCC;CQ ;IT ;Co ;Loc    ;"
+                                           u"Richtung;Entfernung   "_s))
+      << panel()->FDHeader.toStdString();
+  EXPECT_FALSE(saveScreen(f, u"prefix_list_flags"_s).isEmpty());
+  TdbPrefix ended(ePrefix, eTreiberSQLite);
+  ASSERT_TRUE(ended.FindePrefixPrim(u"Y2"_s));
+  ASSERT_TRUE(ended.Loesche());
+  panel()->SetAndUpdateBrowser(-1, eBrowRefErste, true, QString());
+  EXPECT_EQ(redPixels(), 0);
+}
+
+TEST_F(PrefixList, AFailingListIsReportedAndTakesNothing) {
+  struct Failing : TDatenPrefixListeCtrl {
+    using TDatenPrefixListeCtrl::TDatenPrefixListeCtrl;
+    void ErstelleBrowCtrl() override { throw std::runtime_error("Liste nicht lesbar"); }
+  } failing(Application, true, QString(), 14, false, nullptr, false);
+  EXPECT_FALSE(failing.Execute());
+  EXPECT_EQ(failing.DatenListeForm, nullptr);
+  ASSERT_FALSE(presenter.messages.isEmpty());
+  EXPECT_EQ(presenter.messages.last().text, u"Liste nicht lesbar"_s);
+}
+
+TEST_F(PrefixList, HeadsAndTheListLayout) {
+  addPrefix({u"Prefix=9Z"_s, u"VonChar=A"_s, u"DXCC=9A"_s, u"Country=Croatia"_s, u"Sel=H"_s, u"Loc=JN75"_s});
+  built();
+  panel()->brLayout = ebrLayoutKurz;
+  panel()->SetKeyNr(14, false);
+  brow().DoBrowSetHeaderFooter();
+  EXPECT_EQ(panel()->brLayoutUeberschriftKurz, u"DXCC[8] / Name"_s);
+  panel()->SetKeyNr(7, false);
+  brow().DoBrowSetHeaderFooter();
+  EXPECT_EQ(panel()->brLayoutUeberschriftKurz, u"Land"_s);
+  EXPECT_EQ(panel()->FDFelder, u".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;"_s);
+
+  // The list layout writes the range as "from bis to".
+  showForm(ctrl->DatenListeForm);
+  panel()->ChangebrLayout(ebrLayoutListe1, 0, 0, false);
+  panel()->SetKeyNr(14, false);
+  standOn(u"9Z"_s);
+  processEventsFor(50);
+  EXPECT_TRUE(panel()->brLayoutListe1Ueberschrift.contains(u"DXCC"_s));
+  TvqBrowDBListeCtrl* view = panel()->BrowDBListeCtrl();
+  ASSERT_NE(view, nullptr);
+  QStringList written;
+  for (const TZellenArrayCtrl& cell : view->arrZellen) written << cell.text;
+  EXPECT_TRUE(written.join(u'|').contains(u"9A bis 9Z"_s)) << written.join(u'|').toStdString();
+  EXPECT_FALSE(saveScreen(ctrl->DatenListeForm, u"prefix_list_layout"_s).isEmpty());
+}
+
+TEST_F(PrefixList, SearchThroughTheRuleManager) {
+  built();
+  struct Case {
+    int key;
+    const char16_t* text;
+    const char16_t* column;
+    int rows;
+  };
+  // Key 14 from the main records on: DXCC or prefix beginning with "VK";
+  // key 7: "Russia" anywhere in the name.
+  for (const Case& c : {Case{14, u"VK", u"DXCC", 2}, Case{7, u"Russia", u"Country", 2}}) {
+    panel()->SetKeyNr(c.key, false);
+    TvqSuchRegelManager mgr(nullptr, true);
+    mgr.SetSuchbegriff(QString::fromUtf16(c.text));
+    brow().SucheMitRegelManager(&mgr, true);
+    EXPECT_TRUE(panel()->GetFDFilter().text.contains(QString::fromUtf16(c.column))) << c.key;
+    EXPECT_EQ(panel()->GetFilterCount(), c.rows) << c.key << " " << panel()->GetFDFilter().text.toStdString();
+  }
+  TvqSuchRegelManager empty(nullptr, true);
+  brow().SucheMitRegelManager(&empty, true);
+  EXPECT_TRUE(panel()->GetFDFilter().isEmpty());
+}
+
+TEST_F(PrefixList, DeleteAsksAndNewOrChangeDoNothing) {
+  built();
+  TDatenListeForm* f = ctrl->DatenListeForm;
+  standOn(u"KH6"_s);
+  presenter.scriptResult(7);  // No
+  f->btnLoeschenClick(nullptr);
+  ASSERT_EQ(presenter.messages.size(), 1);
+  EXPECT_EQ(presenter.messages[0].caption, u"Löschen"_s);
+  EXPECT_EQ(presenter.messages[0].ueberschrift, u"Sicherheitsabfrage"_s);
+  EXPECT_EQ(presenter.messages[0].text, u"KH6: Präfix löschen?"_s);
+  EXPECT_NE(refOfPrefix(u"KH6"_s), 0);
+  presenter.scriptResult(6);  // Yes
+  f->btnLoeschenClick(nullptr);
+  EXPECT_EQ(refOfPrefix(u"KH6"_s), 0);
+
+  presenter.scriptResult(7);
+  EXPECT_FALSE(oDatenPrefixFkt->Loeschen(QStringList{QString::number(refOfPrefix(u"F"_s)),
+                                                       QString::number(refOfPrefix(u"G"_s))}));
+  EXPECT_EQ(presenter.messages.last().text, u"alle selektierten Einträge löschen?"_s);
+  EXPECT_NE(refOfPrefix(u"G"_s), 0);
+  EXPECT_FALSE(oDatenPrefixFkt->Loeschen(QStringList{}));
+
+  const int messages = int(presenter.messages.size());
+  standOn(u"F"_s);
+  f->btnNeuClick(nullptr);
+  f->btnAendernClick(nullptr);
+  EXPECT_EQ(int(presenter.messages.size()), messages);
+  EXPECT_NE(refOfPrefix(u"F"_s), 0);
+}
+
+TEST_F(PrefixList, PanelModeOnAHostPanel) {
+  TvqForm* host = createForm<TvqForm>(Application);
+  host->SetBounds(50, 50, 900, 700);
+  auto* hostPanel = build<TvqPanel>(host, u"pHost"_s, host, {20, 20, 300, 200});
+  showForm(host);
+  ctrl = std::make_unique<TDatenPrefixListeCtrl>(host, true, QString(), 14, false, hostPanel, true);
+  ctrl->ErstelleUndShowForm(false, [](TObject*) {});
+  TDatenListeForm* f = ctrl->DatenListeForm;
+  EXPECT_EQ(f->pForm->Parent(), hostPanel);
+  EXPECT_TRUE(f->prandr->Visible());
+  EXPECT_TRUE(f->prandu->Visible());
+  processEventsFor(250);
+  EXPECT_FALSE(saveScreen(host, u"prefix_list_panel"_s).isEmpty());
+
+  // Dragging the right edge widens the host by the mouse offset; the
+  // bottom left corner moves its left edge and its height. (One move each,
+  // at the points the pointer reaches over the edge where it was pressed.)
+  const auto dragEdge = [](TControl* edge, QPoint from, QPoint to) {
+    edge->OnMouseDown(edge, mbLeft, ssLeft, from.x(), from.y());
+    edge->OnMouseMove(edge, ssLeft, to.x(), to.y());
+    edge->OnMouseUp(edge, mbLeft, 0, to.x(), to.y());
+  };
+  const int width = hostPanel->Width();
+  dragEdge(f->prandr, QPoint(2, 20), QPoint(42, 20));
+  EXPECT_EQ(hostPanel->Width(), width + 40);
+  const QRect before(hostPanel->Left(), hostPanel->Top(), hostPanel->Width(), hostPanel->Height());
+  dragEdge(f->prandul, QPoint(2, 2), QPoint(-8, 12));
+  EXPECT_EQ(hostPanel->Left(), before.left() - 10);
+  EXPECT_EQ(hostPanel->Width(), before.width() + 10);
+  EXPECT_EQ(hostPanel->Height(), before.height() + 10);
+  EXPECT_EQ(f->Width(), hostPanel->Width());
+
+  // Cancel closes the host panel, not the list.
+  click(f->btnabbruchqy4);
+  processEventsFor(400);
+  EXPECT_FALSE(hostPanel->Visible());
+  EXPECT_EQ(f->ModalResult(), mrNone);
+
+  const QString expected = u"%1;%2;%3;%4"_s.arg(f->Left()).arg(f->Top()).arg(f->Width()).arg(f->Height());
+  ctrl.reset();
+  QString stored;
+  ASSERT_TRUE(oStrings->LeseRegistryString(u"QY"_s, u"6"_s, u"ListeliPrefk"_s, stored));
+  EXPECT_EQ(stored, expected);
+  host->Free();
+}
+
+TEST_F(PrefixList, OnlyTheMakersStationsExportTheTable) {
+  EXPECT_FALSE(oDatenPrefixFkt->ExportAlle());
+  EXPECT_FALSE(QFile::exists(dataFolder() + u"/RI6VUVAVI.DUR"_s));
+  ASSERT_TRUE(oStrings->SchreibeRegistryString(u"QY"_s, u"6"_s, u"Herstellerrufzeichen"_s, u"DK0XX;DL1ABC"_s, 0));
+  ASSERT_TRUE(oDatenPrefixFkt->ExportAlle());
+  QFile file(dataFolder() + u"/RI6VUVAVI.DUR"_s);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("KH6;KH6;"));
+  EXPECT_EQ(messageTexts().last(), u"Export beendet"_s);
+}
+
+}  // namespace
+}  // namespace qy::test

@@ -1,0 +1,216 @@
+// The log window's layout: the relayout of its columns at different
+// sizes, the size buttons and what they scale, the splitters' limits, the
+// side panels' widths and the narrow log button bar. Pictures of the
+// window at 100 % and 144 % go to <build>/screens/.
+
+#include "controls/buttons/vqbitbtn.h"
+#include "platform/widgets/menus.h"
+#include "platform/widgets/splitter.h"
+#include "settings/setups.h"
+#include "tests/logwindow/log_window_fixture.h"
+
+namespace qy::test {
+namespace {
+
+class LogLayoutTest : public LogWindowTest {
+ protected:
+  TContestLogStd& fenster_(int breite, int hoehe) {
+    TContestLogStd& w = oeffne(u'P');
+    w.SetBounds(0, 0, breite, hoehe);
+    w.pFormContlogStdResize(nullptr);
+    return w;
+  }
+  int H(int v) { return fenster->Wert2ScreenHeight(v, false); }
+  int W(int v) { return fenster->Wert2ScreenWidth(v, false); }
+  static void setzeSkalierung(int prozent, bool felder, bool liste, bool andere) {
+    ToSetupLayout l = *oSetups->getLayout();
+    l.ContScalei = prozent;
+    l.ContScaleFelder = felder;
+    l.ContScaleListe = liste;
+    l.ContScaleAndere = andere;
+    oSetups->setLayout(l);
+  }
+};
+
+TEST_F(LogLayoutTest, TheLeftColumnKeepsMoreRoomAboveInATallWindow) {
+  TContestLogStd& w = fenster_(1000, 700);
+  ASSERT_LE(w.pFormContlogStd->Height(), H(800));
+  EXPECT_EQ(w.MenueBeenden->Top(), H(5));
+  EXPECT_EQ(w.panelauswertung->Top() - (w.MenueBeenden->Top() + w.MenueBeenden->Height()), H(5));
+  w.SetBounds(0, 0, 1000, 900);
+  w.pFormContlogStdResize(nullptr);
+  ASSERT_GT(w.pFormContlogStd->Height(), H(800));
+  EXPECT_EQ(w.MenueBeenden->Top(), H(24));
+  EXPECT_EQ(w.panelauswertung->Top() - (w.MenueBeenden->Top() + w.MenueBeenden->Height()), H(20));
+
+  // From the bottom: further programs, the maker's label, ADIF import,
+  // LDK award.
+  w.btnweitere->SetVisible(true);
+  w.btnLDKDiplom->SetVisible(true);
+  w.pFormContlogStdResize(nullptr);
+  EXPECT_TRUE(w.lCopyright->Visible());
+  EXPECT_LT(w.btnLDKDiplom->Top(), w.btnadifimport->Top());
+  EXPECT_LT(w.btnadifimport->Top(), w.lCopyright->Top());
+  EXPECT_LT(w.lCopyright->Top(), w.btnweitere->Top());
+  EXPECT_LE(w.btnweitere->Top() + w.btnweitere->Height(), w.pFormContlogStd->ClientHeight());
+  EXPECT_FALSE(w.inpform_resize);
+  EXPECT_FALSE(w.model().allwindowlocked);
+}
+
+TEST_F(LogLayoutTest, TheRightColumnTakesAFifthUpToItsLimitOrItsStoredWidth) {
+  TContestLogStd& w = fenster_(1000, 700);
+  ASSERT_EQ(w.pFormContlogStd->Width(), 1000);
+  EXPECT_EQ(w.panelrechts->Width(), 200);
+  w.SetBounds(0, 0, 2000, 700);
+  w.pFormContlogStdResize(nullptr);
+  EXPECT_EQ(w.panelrechts->Width(), W(300));
+  oSetups->getContest()->RechtsWidthStd = 250;
+  w.pFormContlogStdResize(nullptr);
+  EXPECT_EQ(w.panelrechts->Width(), 250);
+}
+
+// The size buttons step the percentage; the frames show the direction; the
+// entry fields grow from 106 % and never shrink below their design; the
+// list and the other parts follow their switches.
+TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
+  setzeSkalierung(100, true, false, true);
+  TContestLogStd& w = fenster_(1240, 820);
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    auto* gross = ctl<TvqBitBtn>(u"btnSchriftgrossa"_s);
+    auto* klein = ctl<TvqBitBtn>(u"btnSchriftkleina"_s);
+    const auto rahmen = [&] { return std::pair{gross->vqnichtTransparentRahmenColor(), klein->vqnichtTransparentRahmenColor()}; };
+    TControl* eCall = ctl(u"eCall"_s);
+    const int designHoehe = eCall->Height();
+    const int designBreite = eCall->Width();
+    EXPECT_EQ(rahmen(), std::pair(clBlack, clBlack));
+    saveScreen(&w, u"log_window_scale_100"_s);
+
+    QList<int> schritte;
+    for (int i = 0; i < 4; ++i) {
+      click(gross);
+      schritte << oSetups->getLayout()->ContScalei;
+      EXPECT_EQ(rahmen(), std::pair(clLime, clBlack));
+    }
+    EXPECT_EQ(schritte, (QList<int>{120, 144, 173, 208}));
+    EXPECT_GT(eCall->Height(), designHoehe);
+    EXPECT_DOUBLE_EQ(w.model().LEScaleAlle, 2.08);
+
+    setzeSkalierung(144, true, false, true);
+    w.ScaleCont();
+    // 144 % gives the font size 14 and a factor of 1.32 over the design.
+    EXPECT_EQ(eCall->Height(), int(designHoehe * 1.32));
+    EXPECT_EQ(eCall->Width(), int(designBreite * 1.32));
+    saveScreen(&w, u"log_window_scale_144"_s);
+
+    setzeSkalierung(100, true, false, false);
+    schritte.clear();
+    for (int i = 0; i < 4; ++i) {
+      click(klein);
+      schritte << oSetups->getLayout()->ContScalei;
+      EXPECT_EQ(rahmen(), std::pair(clBlack, clLime));
+      EXPECT_EQ(eCall->Height(), designHoehe);
+      EXPECT_EQ(eCall->Width(), designBreite);
+    }
+    EXPECT_EQ(schritte, (QList<int>{83, 69, 58, 48}));
+    EXPECT_DOUBLE_EQ(w.model().LEScaleAlle, 1.0);
+
+    // 105 % rounds to the font size 10, 106 % to 11.
+    setzeSkalierung(105, true, false, false);
+    w.ScaleCont();
+    EXPECT_EQ(eCall->Height(), designHoehe);
+    setzeSkalierung(106, true, false, false);
+    w.ScaleCont();
+    EXPECT_EQ(eCall->Height(), int(designHoehe * 1.08));
+    click(ctl(u"MenueBeenden"_s));
+  });
+}
+
+TEST_F(LogLayoutTest, SplittersKeepBothSidesAtLeastTheirLimit) {
+  TContestLogStd& w = fenster_(1400, 820);
+  w.panelCluster->SetVisible(true);
+  w.ResetPanelwidths(false);
+  const QMargins rand = w.SplitterDXAlarm->Margins();
+  const int raum = w.paneluntenlinks->ClientWidth() - w.SplitterDXAlarm->Width() - rand.left() - rand.right();
+  struct Fall {
+    int neu;
+    bool ok;
+  };
+  for (const Fall& f : {Fall{W(200), true}, Fall{W(200) - 1, false}, Fall{raum - W(200), true},
+                        Fall{raum - W(200) + 1, false}}) {
+    int n = f.neu;
+    bool accept = true;
+    w.SplitterDXAlarmCanResize(w.SplitterDXAlarm, n, accept);
+    EXPECT_EQ(accept, f.ok) << f.neu << " of " << w.paneluntenlinks->ClientWidth() << " splitter "
+                            << w.SplitterDXAlarm->Width() << " limit " << W(200);
+  }
+  // Dragged through the window layer, a refused size leaves the log
+  // where it was.
+  showForm(&w);
+  const int vorher = w.panellogbuch->Width();
+  drag(w.SplitterDXAlarm, QPoint(5, 50), QPoint(5 - vorher + 50, 50));
+  EXPECT_EQ(w.panellogbuch->Width(), vorher);
+  drag(w.SplitterDXAlarm, QPoint(5, 50), QPoint(25, 50));
+  EXPECT_GT(w.panellogbuch->Width(), vorher);
+
+  bool accept = true;
+  int n = W(200) - 1;
+  w.SplitterKarteCanResize(nullptr, n, accept);
+  EXPECT_FALSE(accept);
+  n = W(250);
+  w.SplitterKarteCanResize(nullptr, n, accept);
+  EXPECT_TRUE(accept);
+  n = w.paneluntenlinks->Width() + w.paneluntenrechtsKarte->Width() - W(200) + 1;
+  w.SplitterStatistikCanResize(nullptr, n, accept);
+  EXPECT_FALSE(accept);
+  closeWindow(&w);
+}
+
+TEST_F(LogLayoutTest, ResetPanelwidthsTakesStoredWidthsOnlyAtTheStart) {
+  ToSetupContest c = *oSetups->getContest();
+  c.StatWidth = 300;
+  c.KarteWidth = 280;
+  oSetups->setContest(c);
+  TContestLogStd& w = fenster_(1400, 820);
+  w.paneluntenrechtsStat->SetVisible(true);
+  w.paneluntenrechtsKarte->SetVisible(true);
+  const int standard = w.panelLog->Width() / 4 - 10 - 30;
+  w.ResetPanelwidths(false);
+  EXPECT_EQ(w.paneluntenrechtsStat->Width(), standard);
+  EXPECT_EQ(w.paneluntenrechtsKarte->Width(), standard);
+  w.ResetPanelwidths(true);
+  EXPECT_EQ(w.paneluntenrechtsStat->Width(), 300);
+  EXPECT_EQ(w.paneluntenrechtsKarte->Width(), 280);
+  // Each splitter stands at the left side of its panel, the map's left of
+  // the statistics.
+  EXPECT_EQ(w.SplitterKarte->Left() + w.SplitterKarte->Width() + 15, w.paneluntenrechtsKarte->Left());
+  EXPECT_EQ(w.SplitterStatistik->Left() + w.SplitterStatistik->Width() + 15, w.paneluntenrechtsStat->Left());
+  EXPECT_LT(w.paneluntenrechtsKarte->Left(), w.SplitterStatistik->Left());
+}
+
+TEST_F(LogLayoutTest, ANarrowLogBarTurnsTheChangeButtonIntoAMenu) {
+  TContestLogStd& w = fenster_(1240, 820);
+  showForm(&w);
+  w.panelbuttonsdxalarm->SetVisible(true);
+  w.panelbuttonsdxalarm->SetWidth(w.PanelUnten->Width() - 150);
+  ASSERT_LT(w.panelbuttonslog->Width(), w.btnLoeschen->Left() + w.btnLoeschen->Width());
+  EXPECT_EQ(w.btnAendern->Caption(), u"Aktion"_s);
+  EXPECT_EQ(w.btnAendern->Width(), W(50));
+  EXPECT_FALSE(w.btnLoeschen->Visible());
+  click(w.btnAendern);
+  QStringList items;
+  for (int i = 0; i < w.PopupLogschalter->Items()->Count(); ++i)
+    items << w.PopupLogschalter->Items()->Items(i)->Caption();
+  EXPECT_EQ(items, (QStringList{u"Ändern [ET]"_s, u"Löschen [Entf]"_s}));
+  EXPECT_NE(menuShowing(w.PopupLogschalter->Items()->Items(0)), nullptr);
+  pressKey(menuShowing(w.PopupLogschalter->Items()->Items(0)), Qt::Key_Escape);
+
+  w.panelbuttonsdxalarm->SetWidth(200);
+  EXPECT_EQ(w.btnAendern->Caption(), u"Ändern [ET]"_s);
+  EXPECT_EQ(w.btnAendern->Width(), W(100));
+  EXPECT_TRUE(w.btnLoeschen->Visible());
+  closeWindow(&w);
+}
+
+}  // namespace
+}  // namespace qy::test

@@ -1,0 +1,103 @@
+// The side parts of the log window: the cluster views and text line, the
+// map menu's spot switches, the frequency-scan switch and the outside
+// pages.
+
+#include "controls/edits/vqedit.h"
+#include "platform/widgets/menus.h"
+#include "settings/setups.h"
+#include "tests/fixtures/recording_opener.h"
+#include "tests/logwindow/log_window_fixture.h"
+
+namespace qy::test {
+namespace {
+
+class SidePanelTest : public LogWindowTest {
+ protected:
+  TMenuItem* item(const QString& name) const { return ctl<TMenuItem>(name); }
+};
+
+TEST_F(SidePanelTest, TheClusterViews) {
+  TContestLogStd& w = oeffne(u'P');
+  w.panelCluster->SetVisible(true);
+  w.panelbuttonsdxalarm->SetVisible(true);
+  w.panelbuttonsdxalarm->SetWidth(560);
+  showForm(&w);
+  TControl* text = ctl(u"panelclustertext"_s);
+  ASSERT_TRUE(text->Visible());
+  click(ctl(u"btnDXSpot"_s));
+  EXPECT_FALSE(text->Visible());
+  EXPECT_EQ(w.PanelUnten->Height(), ctl(u"radioDXAlarm"_s)->Height() + 1);
+  EXPECT_TRUE(item(u"MenuItemClusterDX"_s)->Checked());
+  EXPECT_FALSE(item(u"MenuItemClusterAlarm"_s)->Checked());
+  click(ctl(u"btnClusterMenue"_s));
+  EXPECT_TRUE(chooseMenuItem(item(u"MenuItemClusterAlarm"_s)));
+  EXPECT_TRUE(item(u"MenuItemClusterAlarm"_s)->Checked());
+  EXPECT_FALSE(item(u"MenuItemClusterDX"_s)->Checked());
+
+  // Escape in the text line leaves "ESC " with the caret at its end.
+  text->SetVisible(true);
+  auto* e = ctl<TvqEdit>(u"eclustertext"_s);
+  focus(e);
+  typeText(e, u"dx de"_s);
+  pressKey(e, Qt::Key_Escape);
+  EXPECT_EQ(e->Text(), u"ESC "_s);
+  EXPECT_EQ(e->SelStart(), 4);
+  saveScreen(&w, u"log_window_cluster"_s);
+  closeWindow(&w);
+}
+
+TEST_F(SidePanelTest, TheSpotSwitchesOfTheMapMenu) {
+  oSetups->getContest()->KarteSpots = true;
+  TContestLogStd& w = oeffne(u'P');
+  w.paneluntenrechtsKarte->SetVisible(true);
+  w.ResetPanelwidths(false);
+  showForm(&w);
+  TMenuItem* spots = item(u"menContestKarteSpots"_s);
+  const auto waehle = [&](TMenuItem* i) {
+    click(ctl(u"btnKarteMenue_"_s));
+    return chooseMenuItem(i);
+  };
+  EXPECT_TRUE(spots->Checked());
+  EXPECT_TRUE(waehle(spots));
+  EXPECT_FALSE(oSetups->getContest()->KarteSpots);
+  EXPECT_FALSE(spots->Checked());
+  EXPECT_TRUE(waehle(spots));
+  EXPECT_TRUE(oSetups->getContest()->KarteSpots);
+  EXPECT_TRUE(spots->Checked());
+  EXPECT_TRUE(waehle(item(u"menContestKarteSpotsloeschen"_s)));
+  EXPECT_TRUE(oSetups->getContest()->KarteSpots);
+  closeWindow(&w);
+}
+
+TEST_F(SidePanelTest, TheFrequencyScanImageAlternatesItsHints) {
+  TContestLogStd& w = oeffne(u'P');
+  for (int i = 0; i < 3; ++i) w.imgfreqscanClick(nullptr);
+  QStringList texte;
+  for (const MessageRequest& m : presenter.messages) {
+    EXPECT_EQ(m.caption, u"Frequenz-Scan"_s);
+    EXPECT_EQ(m.ueberschrift, u"TRX-Frequenz ändern"_s);
+    texte << m.text.section(u'\n', 0, 0);
+  }
+  EXPECT_EQ(texte, (QStringList{u"Die Frequenz-Scan-Funktion wurde eingeschaltet."_s,
+                                u"Die Frequenz-Scan-Funktion wurde ausgeschaltet."_s,
+                                u"Die Frequenz-Scan-Funktion wurde eingeschaltet."_s}));
+  EXPECT_EQ(presenter.messages.first().text.count(u'\n'), 3);
+  EXPECT_TRUE(w.freqscan);
+}
+
+// The four outside pages are fixed https addresses handed to the desktop.
+TEST_F(SidePanelTest, TheOutsidePagesGoToTheDesktop) {
+  RecordingOpener opener;
+  TContestLogStd& w = oeffne(u'P');
+  w.btnLDKDiplom->SetVisible(true);
+  showForm(&w);
+  for (const QString& name : {u"btnmufa"_s, u"btnPropagation1a"_s, u"btnPropagation2a"_s, u"btnLDKDiplom"_s})
+    click(ctl(name));
+  ASSERT_EQ(opener.opened.size(), 4);
+  for (const QString& url : opener.opened) EXPECT_TRUE(url.startsWith(u"https://"_s)) << url.toStdString();
+  EXPECT_EQ(QSet<QString>(opener.opened.begin(), opener.opened.end()).size(), 4);
+  closeWindow(&w);
+}
+
+}  // namespace
+}  // namespace qy::test

@@ -1,0 +1,23 @@
+#pragma once
+// Stores a contact with its date, time, received exchange, points and
+// first multiplier: what the evaluations of a log read.
+
+#include "contest/tables/db_contest.h"
+#include "tests/contest/contest_tables_fixture.h"
+
+namespace qy::test {
+
+inline void addTimedContact(TdbContest& t, const QString& call, std::int32_t datum, int stunde, int minute,
+                            const QString& rstr, int punkte, const QString& multi = QString()) {
+  ContestTablesTest::addQSO(t, [&](TdbContest& q) {
+    q.setclCALL(call);
+    q.setclDatum(datum);
+    q.setclZeit(stunde * 3600 + minute * 60);
+    q.setclRSTr(rstr);
+    q.setclPkt(std::uint16_t(punkte));
+    q.setclMulti(multi);
+    q.setclBandcode(u'b');
+  });
+}
+
+}  // namespace qy::test
