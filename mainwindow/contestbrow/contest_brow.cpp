@@ -13,6 +13,7 @@
 #include "foundation/program_hooks.h"
 #include "foundation/trace/language.h"
 #include "foundation/trace/protokoll.h"
+#include "layout/form_colouring.h"
 #include "layout/suchpanel/vqsuchpanel.h"
 #include "layout/vqlayout.h"
 #include "mainwindow/contestbrow/contest_brow_ctrl.h"
@@ -122,6 +123,7 @@ void TContestBrow::FormCreate() {
 
   lAktualisierenTitel->SetCaption(modul().AktContestRec.imgtitelcaption);
   lAktualisierenTitel->SetCaption(u"Contest-Logs"_s);
+  SetzeFormLayout(this, Image2, lCopyright, nullptr);
 
   oLayout->BrowserQy4(Brow);
   Brow->SetSortlistVisible(false);
