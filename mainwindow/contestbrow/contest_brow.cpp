@@ -150,6 +150,7 @@ void TContestBrow::FormCreate() {
   panelbuttonsQy4->SetLeft(Wert2ScreenX(30, eFontFaktorWidth));
   panelbuttonsQy4->SetVisible(true);
   oLayout->AnpassungButtonsQy5(panelbuttonsQy4, this);
+  SetzeSchalterSchriftfarbe();
 
   PanelDXOben->SetVisible(false);
   lCopyright->SetCaption(lcopyrightcaption);
@@ -186,6 +187,13 @@ void TContestBrow::FormCreate() {
   Brow->keinresize = false;
   qy::traceLine(u"TContestBrow.FormCreate out"_s);
   Protokoll(u"TContestBrow.FormCreate out"_s);
+}
+
+void TContestBrow::SetzeSchalterSchriftfarbe() {
+  const TColor farbe = oGrafik->GetColorSchwarzWeiss_gc(panelbuttonsQy4->Color(), 0);
+  for (TvqBitBtn* b : {btnHilfeQy4, btnNeuqy4, btnendeQy4, btnKopieqy4, btnLoeschenQy4, btnAendernQy4, btnImport,
+                       btninfo})
+    b->Font()->SetColor(farbe);
 }
 
 int TContestBrow::aktuelleRef() {

@@ -148,6 +148,9 @@ class TContestBrow : public TvqForm {
   void baueLinkesPanel();
   void FormCreate();
   void FormCloseQuery(TObject* Sender, bool& CanClose);
+  // The buttons of the bar write in black or white, whichever stands out
+  // against the bar.
+  void SetzeSchalterSchriftfarbe();
   // The list's current record reference, 0 without one.
   int aktuelleRef();
   // The header type character of the list's current record.
