@@ -117,6 +117,7 @@ TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
 TEST_F(MainWindow, EnterAndF10OpenTheLogUnlessTheSearchBarHasTheFocus) {
   fillPrefixes();
   addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
+  RecordingPresenter presenter;
   open();
   module.configAnswer = [] { return 0; };
   pressKey(window, Qt::Key_Return);
@@ -131,6 +132,15 @@ TEST_F(MainWindow, EnterAndF10OpenTheLogUnlessTheSearchBarHasTheFocus) {
   ASSERT_TRUE(bar->HatFocus());
   pressKey(window, Qt::Key_Return);
   EXPECT_EQ(module.dialogs.size(), 2);
+
+  // Escape with a search typed ends the search, and asks nothing.
+  entry->SetFocus();
+  processEventsFor(20);
+  typeText(entry, u"Bris"_s);
+  pressKey(window, Qt::Key_Escape);
+  EXPECT_TRUE(bar->GetEingabe().isEmpty());
+  EXPECT_TRUE(presenter.messages.isEmpty());
+  EXPECT_TRUE(window->Visible());
 }
 
 TEST_F(MainWindow, F1OpensTheLocalHelpPageWhenThereIsOne) {
