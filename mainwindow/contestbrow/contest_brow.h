@@ -73,6 +73,9 @@ class TContestBrow : public TvqForm {
   void btnLoeschenQy4Click(TObject* Sender);
   void FormKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
   void HilfeAnzeigen(int context);
+  // The label under the mouse shows its background; the other menu labels
+  // turn transparent again.
+  void MenueBeendenMouseMove(TObject* Sender);
   void DoOnFormShow();
   void PreFormDestroy();
 

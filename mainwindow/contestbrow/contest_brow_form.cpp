@@ -86,11 +86,10 @@ void TContestBrow::baueFormular() {
   lCopyright = beschriftung(this, u"lCopyright"_s, pFormContestBrow, {10, 600, 300, 16});
   lCopyright->SetTag(98);
   lCopyright->SetCursor(crHandPoint);
-  MenueBeenden = beschriftung(this, u"MenueBeenden"_s, pFormContestBrow, {10, 10, 120, 24},
+  MenueBeenden = beschriftung(this, u"MenueBeenden"_s, pFormContestBrow, {10, 14, 120, 24},
                               u"    zum Hauptmenü     "_s);
   MenueBeenden->SetTag(800);
   MenueBeenden->SetCursor(crHandPoint);
-  MenueBeenden->SetVisible(false);
 
   PanelDXOben = build<TPanel>(this, u"PanelDXOben"_s, pFormContestBrow, {0, 0, 0, 30}, alTop);
   beschriftung(this, u"lCallListCaption"_s, PanelDXOben, {10, 5, 200, 20}, u"Liste der Conteste"_s);

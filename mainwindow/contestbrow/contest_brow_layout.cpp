@@ -163,9 +163,9 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
     lhinweisupdate2->SetTop(lhinweisupdate->Top() + lhinweisupdate->Height());
     lCopyright->SetTop(btnweitereProgs->Top() - lCopyright->Height() - h(10));
     lCopyright->SetVisible(false);
-    // They lie over the left panel's bottom.
+    // They lie over the left panel's bottom, the closing label over the title.
     for (TControl* c : std::initializer_list<TControl*>{btncallupdate, btnprefixupdate, btnweitereProgs,
-                                                         lhinweisupdate, lhinweisupdate2})
+                                                         lhinweisupdate, lhinweisupdate2, MenueBeenden})
       c->BringToFront();
   }
   qy::traceLine(u"TContestBrow.pFormContestBrowResize paint"_s);

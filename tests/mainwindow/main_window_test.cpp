@@ -81,6 +81,7 @@ TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
     EXPECT_TRUE(b->Visible()) << name;
   }
   EXPECT_EQ(window->MenueBeenden->Caption(), u"    Beenden"_s);
+  EXPECT_TRUE(window->MenueBeenden->Visible());
   EXPECT_EQ(window->lTitelContest->Caption(), u"Contest : \"Brisvale-Contest\""_s);
   EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 3);
   EXPECT_EQ(current(), letzte);
