@@ -1,11 +1,12 @@
-// The contest logging program: starts the services, then (for now) stops
-// them again; the main window is the next step of the start-up.
+// The contest logging program: starts the services, runs the main window
+// until it closes, then stops the services.
 
 #include <QApplication>
 #include <cstdio>
 
 #include "app/program_services.h"
 #include "foundation/paths/data_folder.h"
+#include "mainwindow/contestbrow/program_start.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -18,7 +19,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   qy::startProgramServices();
-  std::printf("orvocont: services started, data folder %s\n", qPrintable(qy::dataFolder()));
+  const int exitCode = qy::runContestProgram();
   qy::stopProgramServices();
-  return 0;
+  return exitCode;
 }

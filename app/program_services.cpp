@@ -8,6 +8,7 @@
 #include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
 #include "logbook/logbook_layer.h"
+#include "logwindow/facade/logwindow_layer.h"
 #include "mainwindow/first_start/start_prefixes.h"
 #include "mainwindow/mainwindow_layer.h"
 #include "mainwindow/windows/mainwindow_windows_layer.h"
@@ -28,7 +29,7 @@ void startProgramServices() {
   Hook<MessagePresenter>::install(&dialogPresenter);
   services::startLayers({&foundationLayer, &foundationWindowsLayer, &controlsLayer, &storageLayer, &refdataLayer,
                          &settingsLayer, &contestLayer, &logbookLayer, &layoutLayer, &mainwindowLayer,
-                         &mainwindowWindowsLayer, &dialogsLayer, &outputLayer});
+                         &mainwindowWindowsLayer, &dialogsLayer, &logwindowLayer, &outputLayer});
   // A new data folder gets its prefixes before anything looks them up.
   installStartPrefixes(installedCountryFile());
 }

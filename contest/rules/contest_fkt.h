@@ -37,6 +37,9 @@ class TContestFkt {
   // Every organiser picture name of the contest list, each once, in the
   // order of the list: the pictures the image collection must hold.
   static QStringList ListeBildNamen();
+  // The contest type this build is made for (102, the Brisvale contest),
+  // with the main window's caption and the maker's credit line.
+  void InitTypCaptionTitelImg(QChar& contesttyp, QString& caption, QString& lcopyrightcaption);
 
   // ---- Exchange texts of the fixed QSO record (exchange_text_fields.cpp)
   // The sent text lives in four fields (positions 1-9, 10-11, 12-13,

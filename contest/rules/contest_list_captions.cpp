@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "contest/rules/contest_fkt.h"
+#include "contest/rules/module_titles.h"
 #include "settings/setups.h"
 
 namespace {
@@ -128,4 +129,10 @@ QStringList TContestFkt::ListeBildNamen() {
     if (!name.isEmpty() && !names.contains(name)) names.append(name);
   }
   return names;
+}
+
+void TContestFkt::InitTypCaptionTitelImg(QChar& contesttyp, QString& caption, QString& lcopyrightcaption) {
+  contesttyp = QChar(qy::buildContestTyp);
+  caption = qy::moduleTitle();
+  lcopyrightcaption = qy::moduleTitleLine2();
 }

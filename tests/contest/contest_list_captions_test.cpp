@@ -69,5 +69,15 @@ TEST_F(ContestListCaptions, PictureFolderReadOnEveryCall) {
   EXPECT_EQ(texts(57).img, QStringLiteral("/srv/zwei/fieldday.bmp"));
 }
 
+TEST_F(ContestListCaptions, TheBuildIsTitledForItsOwnContest) {
+  QChar typ = u'A';
+  QString caption, credit;
+  fkt.InitTypCaptionTitelImg(typ, caption, credit);
+  EXPECT_EQ(typ.unicode(), 102);
+  EXPECT_FALSE(caption.isEmpty());
+  EXPECT_FALSE(credit.isEmpty());
+  EXPECT_NE(caption, credit);
+}
+
 }  // namespace
 }  // namespace qy::test

@@ -1,0 +1,174 @@
+// The main window's layout routine: it places the picture, the list area,
+// the left panel and the update buttons for the window's size.
+
+#include <algorithm>
+#include <cmath>
+
+#include "browser/vqbrow_panel.h"
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/panels/vqpanel.h"
+#include "foundation/program_hooks.h"
+#include "foundation/screen/screenoop.h"
+#include "mainwindow/contestbrow/contest_brow.h"
+#include "mainwindow/contestbrow/contest_brow_layout.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/speed_button.h"
+#include "platform/widgets/virtual_image.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Releases the redraw lock the routine took, also when it fails.
+class RedrawLock {
+ public:
+  RedrawLock(TContestBrow* w) : w_(w) {
+    if (w_->allwindowlocked) return;
+    w_->allwindowlocked = oScreenSS && oScreenSS->Lockwindow(w_->pFormContestBrow, u"pFormContestBrow"_s);
+    taken_ = w_->allwindowlocked;
+  }
+  ~RedrawLock() {
+    if (!taken_) return;
+    oScreenSS->Unlockwindow(w_->pFormContestBrow, u"pFormContestBrow"_s);
+    w_->allwindowlocked = false;
+  }
+  RedrawLock(const RedrawLock&) = delete;
+  RedrawLock& operator=(const RedrawLock&) = delete;
+
+ private:
+  TContestBrow* w_;
+  bool taken_ = false;
+};
+
+}  // namespace
+
+namespace qy {
+
+ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m) {
+  ContestBrowPlatz p;
+  QRect& bild = p.bild;
+  bild.setSize(m.bild);
+  // The list area below the title; the picture left of it, with wider
+  // margins in a wide window.
+  const int areaTop = m.u(20) + m.titelHeight;
+  const int areaH = m.clientHeight - areaTop - m.h(30);
+  int areaLeft = 0, areaW = 0;
+  if (m.w(900) < m.panelWidth) {
+    bild.moveLeft(m.w(100));
+    areaLeft = m.w(30) + bild.left() + bild.width();
+    areaW = m.clientWidth - areaLeft - m.w(60);
+  } else {
+    bild.moveLeft(m.w(32));
+    areaLeft = m.w(10) + bild.left() + bild.width();
+    areaW = m.clientWidth - areaLeft - m.w(30);
+  }
+  // Room for the buttons at least.
+  if (const int mindestens = m.w(10) + m.knopfBreiten; areaW < mindestens) {
+    areaW = mindestens;
+    areaLeft = m.clientWidth - areaW - m.w(10);
+  }
+  // A picture wider than the room left of the list shrinks.
+  if (m.bildBreite > 0 && areaLeft < m.bildBreite + bild.left() + m.w(20)) {
+    const double f = double(areaLeft - bild.left() - m.w(20)) / m.bildBreite;
+    bild.setWidth(int(std::lround(bild.width() * f)));
+    bild.setHeight(int(std::lround(bild.height() * f)));
+  }
+  bild.moveTop(m.h(20) + areaTop);
+  if (bild.bottom() + 1 > areaTop + areaH - m.h(20)) bild.moveTop(areaTop + areaH - bild.height());
+  if (bild.top() < m.h(50)) {
+    bild.moveTop(m.h(50));
+    bild.setHeight(areaTop + areaH - m.h(50));
+  }
+  p.liste = QRect(areaLeft, areaTop, areaW, areaH);
+  const int linksW = std::min(m.w(500), m.clientWidth / 3);
+  p.links = QRect(0, m.titelHeight + 1, linksW, m.clientHeight - m.titelHeight - 2);
+  p.contest = QRect(linksW, areaTop, m.clientWidth - linksW - m.w(20), areaH);
+  return p;
+}
+
+}  // namespace qy
+
+void TContestBrow::pFormContestBrowResize(TObject*) {
+  if (keinResize) return;
+  qy::traceLine(u"TContestBrow.pFormContestBrowResize in"_s);
+  {
+    RedrawLock lock(this);
+    const auto w = [this](int n) { return Wert2ScreenX(n, eFontFaktorWidth); };
+    const auto h = [this](int n) { return Wert2ScreenX(n, eFontFaktorHeight); };
+    const auto u = [this](int n) { return Wert2ScreenX(n, eFontFaktorNo); };
+    const int clientW = pFormContestBrow->ClientWidth();
+    const int clientH = pFormContestBrow->ClientHeight();
+    const int titelH = panelContestTitel->Visible() ? panelContestTitel->Height() : 0;
+
+    // The picture: a quarter of the width beside a list sorted by number.
+    if (Brow->GetCurrentKeyNr() == 3) {
+      imglinks_->SetAutoSize(false);
+      imglinks_->SetStretch(true);
+      imglinks_->SetProportional(true);
+      imglinks_->SetCenter(true);
+      imglinks_->SetWidth(pFormContestBrow->Width() / 4);
+      if (imglinks_->Picture()->Width() > 0)
+        imglinks_->SetHeight(int(std::lround(double(imglinks_->Picture()->Height()) * imglinks_->Width() /
+                                             imglinks_->Picture()->Width())));
+      virtimglinks->SetBounds(virtimglinks->Left(), virtimglinks->Top(), imglinks_->Width(), imglinks_->Height());
+    } else {
+      imglinks_->SetAutoSize(true);
+    }
+
+    // The hidden labels of the old design stay on the title line.
+    lCall->SetBounds(u(30), u(20), lCall->Width(), lCall->Height());
+    lUtils->SetBounds(lCall->Left() + lCall->Width() + u(20), u(20), lUtils->Width(), lUtils->Height());
+    imgtitelsseparat->SetLeft((clientW - imgtitelsseparat->Width()) / 2);
+    imgtitelsseparat->SetTop(u(48));
+    lworked->SetLeft((clientW - lworked->Width()) / 2);
+    lworked->SetTop(imgtitelsseparat->Top() + imgtitelsseparat->Height() + u(10));
+    lworked->Font()->SetColor(clSilver);
+
+    qy::ContestBrowMasse m;
+    m.clientWidth = clientW;
+    m.clientHeight = clientH;
+    m.panelWidth = pFormContestBrow->Width();
+    m.titelHeight = titelH;
+    m.bild = QSize(imglinks_->Width(), imglinks_->Height());
+    m.bildBreite = BildBreite();
+    for (TvqBitBtn* b : {btnHilfeQy4, btnNeuqy4, btnAendernQy4, btnLoeschenQy4, btnendeQy4}) m.knopfBreiten += b->Width();
+    m.w = w;
+    m.h = h;
+    m.u = u;
+    const qy::ContestBrowPlatz platz = qy::berechnePlatz(m);
+    imglinks_->SetBounds(platz.bild.left(), platz.bild.top(), platz.bild.width(), platz.bild.height());
+    virtimglinks->SetLeft(platz.bild.left());
+    panellinks->SetBounds(platz.links.left(), platz.links.top(), platz.links.width(), platz.links.height());
+    panelContest->SetBounds(platz.contest.left(), platz.contest.top(), platz.contest.width(), platz.contest.height());
+    Brow->Resize();
+    imglinks_->SetParent(pBildContest);
+    imglinks_->SetAlign(alClient);
+    imglinks_->SetCenter(true);
+    imglinks_->SetProportional(true);
+    imglinks_->SetAlignWithMargins(true);
+    imglinks_->SetMargins(QMargins(w(55), 0, 0, 0));
+    panellinksinner->SetMargins(
+        QMargins(0, std::max(0, (panellinks->Height() - panellinksinner->Height()) / 2), 0, 0));
+
+    // The update buttons stack from the bottom left.
+    lhinweisupdate2->Font()->SetColor(clYellow);
+    btncallupdate->SetTop(clientH - btncallupdate->Height() - h(5));
+    btnprefixupdate->SetTop(btncallupdate->Top() - btnprefixupdate->Height() - h(5));
+    btnweitereProgs->SetTop(btnprefixupdate->Top() - btnweitereProgs->Height() - h(5));
+    lhinweisupdate->SetWidth(clientW - lhinweisupdate->Left() - w(30));
+    lhinweisupdate->SetTop(btncallupdate->Top());
+    lhinweisupdate2->SetLeft(lhinweisupdate->Left());
+    lhinweisupdate2->SetTop(lhinweisupdate->Top() + lhinweisupdate->Height());
+    lCopyright->SetTop(btnweitereProgs->Top() - lCopyright->Height() - h(10));
+    lCopyright->SetVisible(false);
+    // They lie over the left panel's bottom, the closing label over the title.
+    for (TControl* c : std::initializer_list<TControl*>{btncallupdate, btnprefixupdate, btnweitereProgs,
+                                                         lhinweisupdate, lhinweisupdate2, MenueBeenden})
+      c->BringToFront();
+  }
+  qy::traceLine(u"TContestBrow.pFormContestBrowResize paint"_s);
+  pFormContestBrow->Invalidate();
+  qy::traceLine(u"TContestBrow.pFormContestBrowResize out"_s);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Where the main window's layout routine puts the picture, the list area,
+// the left panel and the list's panel, worked out from the window's
+// measures alone.
+
+#include <QRect>
+#include <functional>
+
+namespace qy {
+
+struct ContestBrowMasse {
+  int clientWidth = 0;   // the main panel's client size
+  int clientHeight = 0;
+  int panelWidth = 0;    // the main panel's width
+  int titelHeight = 0;   // the title panel's height (0 when hidden)
+  QSize bild;            // the picture control's size
+  int bildBreite = 0;    // the width of the picture shown (0: none)
+  int knopfBreiten = 0;  // the widths of the list's five buttons together
+  // Design units to pixels: across (w), down (h), unscaled (u).
+  std::function<int(int)> w, h, u;
+};
+
+struct ContestBrowPlatz {
+  QRect bild;     // the picture, before it moves into the left panel
+  QRect liste;    // the list area
+  QRect links;    // the left panel
+  QRect contest;  // the panel holding the list
+};
+
+ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m);
+
+}  // namespace qy

@@ -1,0 +1,16 @@
+#pragma once
+// The program's help: a local HTML page per help context in the folder
+// "hilfe" of the data folder ("hilfe/<context>.htm"), handed to the
+// desktop's browser. Without the page nothing opens, as with no help
+// viewer installed.
+
+#include <QString>
+
+namespace qy {
+
+// The page of a help context.
+QString hilfeseite(int context);
+// Opens the page of the context when it exists; true when handed on.
+bool zeigeHilfeseite(int context);
+
+}  // namespace qy

@@ -1,0 +1,97 @@
+// The built program in a data folder of its own: it reaches its main
+// window, and the end of the session (SIGTERM) closes it the ordinary way.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "contest/contest_layer.h"
+#include "contest/records/contest_kopf.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/foundation_layer.h"
+#include "foundation/paths/data_folder.h"
+#include "foundation/records/record_types.h"
+#include "mainwindow/first_start/start_prefixes.h"
+#include "refdata/refdata_layer.h"
+#include "settings/settings_layer.h"
+#include "storage/storage_layer.h"
+#include "tests/fixtures/test_support.h"
+
+namespace qy::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QString readAll(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Waits until the file holds text; false after timeoutMs.
+bool waitForText(const QString& file, const QString& text, int timeoutMs) {
+  QElapsedTimer t;
+  t.start();
+  while (!readAll(file).contains(text)) {
+    if (t.elapsed() > timeoutMs) return false;
+    QThread::msleep(50);
+  }
+  return true;
+}
+
+TEST(ProgramRun, ReachesItsMainWindowAndEndsOrdinarilyOnSigterm) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString folder = home.path() + u"/data/quillory/"_s;
+  ASSERT_TRUE(QDir().mkpath(folder));
+  {
+    // One contest log and a filled prefix table: no dialog waits at the start.
+    setDataFolder(folder);
+    services::ServicesScope scope{{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer}};
+    ASSERT_TRUE(installStartPrefixes(fixturePath(u"cty_excerpt.dat"_s)));
+    TdbContest kopf(eContestKopf, 0);
+    kopf.Clear();
+    TContestKopf k = kopf.getRecKopf();
+    k.typ = 'f';
+    setShortText(k.Name, u"Brisvale 2024"_s);
+    kopf.setRec(k);
+    ASSERT_TRUE(kopf.Add());
+  }
+  setDataFolder(QString());
+  const QString trace = folder + u"protokoll.dat"_s;
+  {
+    QFile leer(trace);
+    ASSERT_TRUE(leer.open(QIODevice::WriteOnly));
+  }
+
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+  env.insert(u"HOME"_s, home.path());
+  env.insert(u"XDG_DATA_HOME"_s, home.path() + u"/data"_s);
+  env.insert(u"XDG_CONFIG_HOME"_s, home.path() + u"/config"_s);
+  program.setProcessEnvironment(env);
+  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  program.start(QStringLiteral(ORVOCONT_PATH), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  ASSERT_TRUE(waitForText(trace, u"TContestBrow.FormCreate out"_s, 30000)) << readAll(trace).toStdString();
+  const QString beforeEnd = readAll(trace);
+
+  ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+  // The window's close handed the list's column layout to the trace and
+  // closed the databases, whose write-ahead files then go.
+  EXPECT_GT(readAll(trace).size(), beforeEnd.size());
+  for (const char* db : {"usercontest.db-wal", "usereinstellungen.db-wal", "daten.db-wal"})
+    EXPECT_FALSE(QFile::exists(folder + QString::fromUtf8(db))) << db;
+}
+
+}  // namespace
+}  // namespace qy::test

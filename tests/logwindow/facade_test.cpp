@@ -1,0 +1,151 @@
+// The contest-module facade as the program installs it: the current
+// contest it holds, what it opens for a header of type "0", a cancelled
+// configuration, and the road from the main window's "Neu" through the
+// configuration window to the log window, both driven offscreen.
+
+#include <gtest/gtest.h>
+
+#include "browser/vqbrow_panel.h"
+#include "contest/contest_layer.h"
+#include "contest/records/contest_kopf.h"
+#include "contest/rules/contest_fkt.h"
+#include "contest/tables/db_contest.h"
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/controls_layer.h"
+#include "controls/edits/vqedit.h"
+#include "dialogs/configuration_window/dialogs_layer.h"
+#include "dialogs/configuration_window/eing_contest_std_form_qy7.h"
+#include "foundation/foundation_layer.h"
+#include "foundation/records/record_types.h"
+#include "foundation/windows/foundation_windows_layer.h"
+#include "layout/layout_layer.h"
+#include "logbook/logbook_layer.h"
+#include "logwindow/facade/logwindow_layer.h"
+#include "logwindow/facade/qymodul_contest_fkt.h"
+#include "logwindow/window/contest_log_std.h"
+#include "mainwindow/contestbrow/contest_brow.h"
+#include "mainwindow/first_start/start_prefixes.h"
+#include "mainwindow/mainwindow_layer.h"
+#include "mainwindow/windows/mainwindow_windows_layer.h"
+#include "platform/widgets/check_box.h"
+#include "platform/widgets/screen.h"
+#include "refdata/refdata_layer.h"
+#include "settings/settings_layer.h"
+#include "settings/setup_load_store.h"
+#include "settings/setups.h"
+#include "storage/storage_layer.h"
+#include "storage/table/dbfkt.h"
+#include "tests/fixtures/recording_presenter.h"
+#include "tests/fixtures/test_support.h"
+#include "tests/fixtures/windows/window_driver.h"
+
+namespace qy::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class Facade : public ::testing::Test {
+ protected:
+  Facade() {
+    Screen->SimulateMonitors({TMonitor(0, QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040), 96, true)});
+  }
+  // A header of contest type typ with its extras; answers its number.
+  static std::int32_t addLog(char typ, const QString& name) {
+    TdbContest kopf(eContestKopf, 0);
+    kopf.Clear();
+    TContestKopf k = kopf.getRecKopf();
+    k.typ = typ;
+    setShortText(k.Name, name);
+    kopf.setRec(k);
+    EXPECT_TRUE(kopf.Add());
+    const std::int32_t nummer = kopf.getRecKopf().Nummer;
+    TdbContest zus(eContestKopfZus, 0);
+    EXPECT_TRUE(oContestFkt->TestKopfZus(kopf.getWorkRefNr(), kopf, zus));
+    return nummer;
+  }
+
+  TempDataFolder data;
+  services::ServicesScope scope{{&foundationLayer, &foundationWindowsLayer, &controlsLayer, &storageLayer,
+                                 &refdataLayer, &settingsLayer, &contestLayer, &logbookLayer, &layoutLayer,
+                                 &mainwindowLayer, &mainwindowWindowsLayer, &dialogsLayer, &logwindowLayer}};
+  RecordingPresenter presenter;
+  TQYModulContestFkt& facade = *oQYModulContestFkt;
+};
+
+TEST_F(Facade, SetAktContestPositionsBothTablesAndKeepsItsOwnRecord) {
+  const std::int32_t nummer = addLog('f', u"Brisvale 2024"_s);
+  facade.AktContestRec().Druckcaption = u"Brisvale-Contest"_s;
+  facade.SetAktContest(nummer, facade.AktContestRec());
+  EXPECT_EQ(facade.AktContestRec().Druckcaption, u"Brisvale-Contest"_s);
+  EXPECT_EQ(facade.aktcontestnr, nummer);
+  EXPECT_EQ(facade.aktdbContestKopf().getRecKopf().Nummer, nummer);
+  EXPECT_EQ(facade.aktdbContestKopfZus().getRecKopfZus().Nummer, nummer);
+
+  // A number that is not there: both tables cleared.
+  facade.SetAktContest(nummer + 50, facade.AktContestRec());
+  EXPECT_EQ(facade.aktdbContestKopf().getRecKopf().Nummer, 0);
+  EXPECT_EQ(facade.aktdbContestKopfZus().getRecKopfZus().Nummer, 0);
+}
+
+TEST_F(Facade, AHeaderOfTypeZeroOpensNeitherWindow) {
+  const std::int32_t nummer = addLog('0', u"UKW"_s);
+  facade.SetAktContest(nummer, facade.AktContestRec());
+  facade.ZeigeContLog(nullptr);
+  EXPECT_EQ(facade.ContestLogStd, nullptr);
+  EXPECT_EQ(facade.ZeigeKonfigurationsfensterConteste(u'0', 1, false), 0);
+  EXPECT_EQ(pendingModalWaits(), 0);
+  EXPECT_EQ(facade.aktdbContestKopf().getRecKopf().Nummer, nummer);
+}
+
+TEST_F(Facade, ACancelledConfigurationSavesNothingAndKeepsTheStartMode) {
+  facade.startmitlive = 2;
+  facade.aktdbContestKopf().Clear();
+  whenFormShows<TForm>([](TForm* f) { closeWindow(f); });
+  EXPECT_EQ(facade.ZeigeKonfigurationsfensterConteste(QChar(102), 0, false), 0);
+  EXPECT_EQ(facade.startmitlive, 2);
+  EXPECT_EQ(TdbContest(eContestKopf, 0).UsedRecs(), 0);
+}
+
+TEST_F(Facade, NeuConfiguresANewLogAndOpensItsLogWindowOverTheMainWindow) {
+  ASSERT_TRUE(installStartPrefixes(fixturePath(u"cty_excerpt.dat"_s)));
+  // The own station, as the stored settings the main window loads hold it.
+  oSetups->GlobCall_ = u"DL1ABC"_s;
+  auto layout = *oSetups->getLayout();
+  layout.Layoutqy5_intern = 1;
+  oSetups->setLayout(layout);
+  ASSERT_TRUE(SpeichereSetup(false));
+  addLog('f', u"Brisvale 2023"_s);
+
+  auto* window = createForm<TContestBrow>(Application);
+  showForm(window);
+  TContestLogStd* logWindow = nullptr;
+  QString typed;
+  whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
+    typeText(f->eName, u"Brisvale 2025"_s);
+    click(f->RadioButton[0]);
+    click(f->rZeitUTC);
+    whenFormShows<TContestLogStd>([&](TContestLogStd* log) {
+      logWindow = log;
+      EXPECT_EQ(log->VonForm, window);
+      EXPECT_EQ(facade.ContestLogStd, log);
+      saveScreen(log, u"main_window_log_window"_s);
+      closeWindow(log);
+    });
+    click(f->btnstart);
+  });
+  click(window->btnNeuqy4);
+  EXPECT_NE(logWindow, nullptr);
+  EXPECT_EQ(facade.ContestLogStd, nullptr);
+  ASSERT_FALSE(presenter.messages.isEmpty());
+  EXPECT_EQ(presenter.messages[0].ueberschrift, u"Versionsprüfung"_s);
+
+  // The new log is current and the list stands on it.
+  const TContestKopf neu = facade.aktdbContestKopf().getRecKopf();
+  EXPECT_EQ(shortText(neu.Name), u"Brisvale 2025"_s);
+  EXPECT_EQ(facade.aktcontestnr, neu.Nummer);
+  EXPECT_EQ(window->Brow->GetCurrentDatRef(), facade.aktdbContestKopf().getWorkRefNr());
+  window->Free();
+}
+
+}  // namespace
+}  // namespace qy::test

@@ -1,0 +1,323 @@
+// The main window offscreen: what it shows over three logs, its keys, a
+// double click, the first start on an empty table, the delete of a whole
+// log from the list, the left panel's history, and its layout.
+
+#include <QDir>
+#include <QFile>
+
+#include "browser/vqbrow_dbliste.h"
+#include "contest/rules/contest_fkt.h"
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/grids/vqpaintdbcgrids.h"
+#include "layout/suchpanel/vqsuchpanel.h"
+#include "mainwindow/contestbrow/contest_brow.h"
+#include "mainwindow/contestbrow/contest_brow_ctrl.h"
+#include "mainwindow/contestbrow/contest_brow_layout.h"
+#include "mainwindow/contestbrow/program_start.h"
+#include "mainwindow/windows/wagprogs.h"
+#include "platform/widgets/application.h"
+#include "storage/table/isam_shell.h"
+#include "platform/widgets/edit.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/row_list.h"
+#include "platform/widgets/speed_button.h"
+#include "tests/fixtures/recording_opener.h"
+#include "tests/fixtures/recording_presenter.h"
+#include "tests/fixtures/windows/window_driver.h"
+#include "tests/mainwindow/answering_presenter.h"
+#include "tests/mainwindow/contest_brow_fixture.h"
+
+namespace qy::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class MainWindow : public ContestBrowTest {
+ protected:
+  ~MainWindow() override {
+    if (window) window->Free();
+  }
+  TContestBrow* open() {
+    window = createForm<TContestBrow>(Application);
+    showForm(window);
+    processEventsFor(50);
+    return window;
+  }
+  TvqPaintDBCtrlGrid* grid() { return dynamic_cast<TvqPaintDBCtrlGrid*>(window->Brow->BrowDBListeCtrl()->DBControl); }
+  int current() { return window->Brow->GetCurrentDatRef(); }
+
+  TContestBrow* window = nullptr;
+};
+
+TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
+  fillPrefixes();
+  addLog('f', u"Brisvale 2022"_s, 7, 5, 2022);
+  addLog('f', u"Brisvale 2023"_s, 6, 5, 2023);
+  const int letzte = addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
+  AnsweringPresenter presenter;
+  Hook<MessagePresenter>::Scope presenterScope{&presenter};
+  open();
+
+  QChar typ;
+  QString caption, credit;
+  oContestFkt->InitTypCaptionTitelImg(typ, caption, credit);
+  EXPECT_EQ(window->Caption(), caption);
+  EXPECT_EQ(window->Left(), 0);
+  EXPECT_EQ(window->Top(), 0);
+  EXPECT_EQ(window->ContestTyp_.unicode(), 102);
+  for (const auto& [name, text] : {std::pair{"btnNeuqy4", "Neu"}, std::pair{"btnAendernQy4", "Contest-Log öffnen"},
+                                   std::pair{"btninfo", "Contest-Infos"}}) {
+    auto* b = find<TvqBitBtn>(window, QString::fromUtf8(name));
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_EQ(b->Caption(), QString::fromUtf8(text));
+    EXPECT_TRUE(b->Visible()) << name;
+  }
+  for (const auto& [name, text] : {std::pair{"btncallupdate", "Calldatei aktualisieren"},
+                                   std::pair{"btnprefixupdate", "Präfixdatei aktualisieren"},
+                                   std::pair{"btnweitereProgs", "weitere AFU-Pogramme"}}) {
+    auto* b = find<TSpeedButton>(window, QString::fromUtf8(name));
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_EQ(b->Caption(), QString::fromUtf8(text));
+    EXPECT_TRUE(b->Visible()) << name;
+  }
+  EXPECT_EQ(window->MenueBeenden->Caption(), u"    Beenden"_s);
+  EXPECT_TRUE(window->MenueBeenden->Visible());
+  EXPECT_EQ(window->lTitelContest->Caption(), u"Contest : \"Brisvale-Contest\""_s);
+  EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 3);
+  EXPECT_EQ(current(), letzte);
+  EXPECT_TRUE(presenter.shown.isEmpty());
+  processEventsFor(150);  // the list arranges itself after the last resize
+  saveScreen(window, u"main_window"_s);
+
+  // A double click on a row configures that log (wie 1); the stand-in
+  // cancels, so no log window opens.
+  const QRect first = grid()->GetPanelBounds(0);
+  doubleClick(grid(), first.center());
+  processEventsFor(50);
+  EXPECT_EQ(module.dialogs, QStringList{u"102/1/0"_s});
+  EXPECT_TRUE(module.logWindows.isEmpty());
+
+  // The maker's other programs open behind their button.
+  bool programme = false;
+  whenFormShows<Twagprogramme>([&](Twagprogramme* f) {
+    programme = true;
+    closeWindow(f);
+  });
+  click(window->btnweitereProgs);
+  EXPECT_TRUE(programme);
+
+  // Escape asks; Enter answers Yes; the window closes the ordinary way.
+  pressKey(window, Qt::Key_Escape);
+  processEventsFor(50);
+  EXPECT_EQ(presenter.shown, QStringList{u": Programm beenden?"_s});
+  EXPECT_FALSE(window->Visible());
+  EXPECT_EQ(window->ContestBrowCtrl, nullptr);
+  EXPECT_FALSE(module.aktdbContestKopf);
+}
+
+TEST_F(MainWindow, EnterAndF10OpenTheLogUnlessTheSearchBarHasTheFocus) {
+  fillPrefixes();
+  addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
+  RecordingPresenter presenter;
+  open();
+  module.configAnswer = [] { return 0; };
+  pressKey(window, Qt::Key_Return);
+  pressKey(window, Qt::Key_F10);
+  EXPECT_EQ(module.dialogs, (QStringList{u"102/1/0"_s, u"102/1/0"_s}));
+
+  TvqSuchPanel* bar = window->ContestBrowCtrl->panelsuchetop;
+  auto* entry = find<TWinControl>(bar, u"esuche"_s);
+  ASSERT_NE(entry, nullptr);
+  entry->SetFocus();
+  processEventsFor(20);
+  ASSERT_TRUE(bar->HatFocus());
+  pressKey(window, Qt::Key_Return);
+  EXPECT_EQ(module.dialogs.size(), 2);
+
+  // Escape with a search typed ends the search, and asks nothing.
+  entry->SetFocus();
+  processEventsFor(20);
+  typeText(entry, u"Bris"_s);
+  pressKey(window, Qt::Key_Escape);
+  EXPECT_TRUE(bar->GetEingabe().isEmpty());
+  EXPECT_TRUE(presenter.messages.isEmpty());
+  EXPECT_TRUE(window->Visible());
+}
+
+TEST_F(MainWindow, F1OpensTheLocalHelpPageWhenThereIsOne) {
+  fillPrefixes();
+  addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
+  RecordingOpener desktop;
+  open();
+  pressKey(window, Qt::Key_F1);
+  EXPECT_TRUE(desktop.opened.isEmpty());
+  ASSERT_TRUE(QDir(data.path()).mkpath(u"hilfe"_s));
+  ASSERT_TRUE(data.write(u"hilfe/310110018.htm"_s, "<html><body>Hilfe</body></html>"));
+  pressKey(window, Qt::Key_F1);
+  EXPECT_EQ(desktop.opened, QStringList{QUrl::fromLocalFile(data.path() + u"hilfe/310110018.htm"_s).toString()});
+}
+
+TEST_F(MainWindow, TheFirstStartAsksForANewLogAndShowsAllContestsWhenCancelled) {
+  AnsweringPresenter presenter;
+  Hook<MessagePresenter>::Scope presenterScope{&presenter};
+  open();
+  ASSERT_EQ(presenter.shown.size(), 2);
+  EXPECT_TRUE(presenter.shown[0].contains(u"Achtung: Die Präfixdatei konnte nicht gefunden werden"_s));
+  EXPECT_TRUE(presenter.shown[1].startsWith(u"Versionsprüfung: Bitte überprüfen Sie vor dem Contest"_s));
+  EXPECT_EQ(module.dialogs, QStringList{u"102/0/0"_s});
+  EXPECT_TRUE(window->Brow->GetFDFilter().isEmpty());
+  EXPECT_EQ(window->ContestTyp_.unicode(), 1);
+  EXPECT_TRUE(window->pHistory->Visible());
+  EXPECT_EQ(window->lTitelHistory->Caption(),
+            u"History meiner bisher erstellten Contest-Logs zum \"Brisvale-Contest\""_s);
+}
+
+TEST_F(MainWindow, DeleteInTheListRemovesTheWholeLogAfterTwoQuestions) {
+  fillPrefixes();
+  addLog('f', u"Brisvale 2023"_s, 6, 5, 2023);
+  const int ref = addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
+  TdbContest kopf(eContestKopf, 0);
+  ASSERT_TRUE(kopf.reloadRef(ref));
+  const int nummer = kopf.getRecKopf().Nummer;
+  {
+    TdbContest zus(eContestKopfZus, 0);
+    ASSERT_TRUE(oContestFkt->TestKopfZus(ref, kopf, zus));
+    TdbContest qso(kopf.GetQSOTyp(), nummer);
+    qso.Clear();
+    qso.setclCALL(u"DL1ABC"_s);
+    ASSERT_TRUE(qso.Add());
+  }
+  RecordingPresenter presenter;
+  open();
+  ASSERT_EQ(current(), ref);
+  presenter.scriptResult(6);
+  presenter.scriptResult(6);
+  pressKey(grid(), Qt::Key_Delete);
+  processEventsFor(50);
+  EXPECT_EQ(presenter.messages.size(), 2);
+  EXPECT_FALSE(TdbContest(eContestKopf, 0).reloadRef(ref));
+  TdbContest zus(eContestKopfZus, 0);
+  EXPECT_FALSE(zus.FindeNr(nummer));
+  TdbContest qso(kopf.GetQSOTyp(), nummer);
+  EXPECT_FALSE(qso.Erste(0, eDBLimit1));
+  EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 1);
+}
+
+TEST_F(MainWindow, TheHistoryListsTheModulesLogsByDateAndPutsTheListOnOne) {
+  fillPrefixes();
+  const int spaet = addLog('f', u"Brisvale; Abend"_s, 4, 5, 2024);
+  const int frueh = addLog('f', u"Brisvale 2023"_s, 6, 5, 2023);
+  addLog('g', u"Nordsee 2022"_s, 1, 8, 2022);
+  open();
+  EXPECT_FALSE(window->pHistory->Visible());
+  processEventsFor(150);
+  saveScreen(window, u"main_window_contest"_s);
+
+  // As after a cancelled new log: no filter, all contests.
+  window->Brow->SetFDFilter(SqlFragment(), false);
+  window->ZeigealleConteste();
+  processEventsFor(50);
+  EXPECT_TRUE(window->pHistory->Visible());
+  EXPECT_EQ(window->tscontrollisthistory,
+            (QStringList{u"06.05.2023;Brisvale 2023;%1"_s.arg(frueh), u"04.05.2024;Brisvale, Abend;%1"_s.arg(spaet)}));
+  EXPECT_EQ(window->ControlListHistory->ItemCount(), 2);
+  EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 3);
+  processEventsFor(150);
+  saveScreen(window, u"main_window_all_contests"_s);
+
+  // Sorted by name, a click on a line still finds its log.
+  window->Brow->SetKeyNr(1, true);
+  window->Brow->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
+  for (const int line : {0, 1}) {
+    click(window->ControlListHistory, window->ControlListHistory->ItemRect(line).center());
+    processEventsFor(20);
+    EXPECT_EQ(current(), line == 0 ? frueh : spaet);
+  }
+}
+
+TEST_F(MainWindow, WithoutACurrentLogTheLeftPanelShowsTheModulesContest) {
+  fillPrefixes();
+  addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
+  open();
+  EXPECT_TRUE(window->btnLoeschenQy4->Visible());
+  // Filters under which the list stands on no log.
+  for (const char* filter : {"((Typ>='x') AND (Typ<'xzzzzz'))", "Name='niemand'"}) {
+    window->Brow->SetFDFilter(SqlFragment(QString::fromUtf8(filter)), false);
+    window->Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true, QString());
+    window->lTitelContest->SetCaption(QString());
+    window->AktualisiereSchalter();
+    ASSERT_EQ(current(), 0) << filter;
+    EXPECT_EQ(window->lTitelContest->Caption(), u"Contest : \"Brisvale-Contest\""_s) << filter;
+    EXPECT_TRUE(window->panellinks->Visible()) << filter;
+  }
+}
+
+TEST_F(MainWindow, TheLayoutReleasesOnlyTheRedrawLockItTook) {
+  fillPrefixes();
+  addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
+  open();
+  window->pFormContestBrowResize(nullptr);
+  EXPECT_FALSE(window->allwindowlocked);
+  window->allwindowlocked = true;  // held by an outer step
+  window->pFormContestBrowResize(nullptr);
+  EXPECT_TRUE(window->allwindowlocked);
+  window->allwindowlocked = false;
+}
+
+// A file manager that does not start.
+struct BrokenShell : IsamShell {
+  int errorClass() const override { return 3; }
+};
+
+TEST_F(MainWindow, WithoutTheDatabaseLayerTheProgramEndsWithExitCodeOne) {
+  BrokenShell broken;
+  Hook<IsamShell>::Scope shell{&broken};
+  RecordingPresenter presenter;
+  const QString vorher = QDir::currentPath();
+  EXPECT_EQ(runContestProgram(), 1);
+  QDir::setCurrent(vorher);
+  ASSERT_EQ(presenter.messages.size(), 1);
+  EXPECT_EQ(presenter.messages[0].text, u"Dateiverwaltung konnte nicht initialisiert werden"_s);
+  EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST(MainWindowLayout, PlacesPictureListAndLeftPanelForTheWindowsWidth) {
+  struct Case {
+    int width;
+    int bildLeft, bildWidth, listeLeft, listeWidth, linksWidth;
+  };
+  // Design units as pixels; a picture of 200 x 100, buttons 500 wide.
+  const Case cases[] = {
+      {1600, 100, 200, 330, 1210, 500},  // wide: w 100, w 30 beyond, w 60 right
+      {1200, 100, 200, 330, 810, 400},   // a third of the width is below w 500
+      // Not wider than w 900: w 32, w 10, w 30; the picture then leaves no
+      // w 20 before the list and shrinks.
+      {900, 32, 242 - 32 - 20, 242, 628, 300},
+      // Too narrow for the buttons: the list widens to the left, and the
+      // picture shrinks to the room left of it.
+      {600, 32, 90 - 32 - 20, 90, 500, 200},
+  };
+  for (const Case& c : cases) {
+    ContestBrowMasse m;
+    m.clientWidth = c.width;
+    m.clientHeight = 700;
+    m.panelWidth = c.width;
+    m.titelHeight = 50;
+    m.bild = QSize(200, 100);
+    m.bildBreite = 200;
+    m.knopfBreiten = 490;
+    m.w = m.h = m.u = [](int n) { return n; };
+    const ContestBrowPlatz p = berechnePlatz(m);
+    EXPECT_EQ(p.liste.left(), c.listeLeft) << c.width;
+    EXPECT_EQ(p.liste.width(), c.listeWidth) << c.width;
+    EXPECT_EQ(p.links.width(), c.linksWidth) << c.width;
+    EXPECT_EQ(p.contest.left(), c.linksWidth) << c.width;
+    EXPECT_EQ(p.liste.top(), 70) << c.width;
+    EXPECT_EQ(p.liste.height(), 700 - 70 - 30) << c.width;
+    EXPECT_EQ(p.bild.left(), c.bildLeft) << c.width;
+    EXPECT_EQ(p.bild.width(), c.bildWidth) << c.width;
+  }
+}
+
+}  // namespace
+}  // namespace qy::test
