@@ -131,8 +131,10 @@ void FelderZuordnenContLogVar(void* Rec, TSqliteFelder* f, bool InBuffer, TSqLit
       const std::int32_t day = dayOfDatumS(*f);
       if (day != BadDate && day != 0) setVarFeld(qy::tagDatum, number(day), r);
     }
-    setVarFeld(qy::tagNummer,
-               oStrings->NullStr(numberOf(f->getWert(QStringLiteral("Nummer"))), 10), r);
+    // The row's number into the record; a record that holds it already
+    // (as every record written by this program does) is left as it is.
+    const QString nummer = oStrings->NullStr(numberOf(f->getWert(QStringLiteral("Nummer"))), 10);
+    if (tag(qy::tagNummer) != nummer) setVarFeld(qy::tagNummer, nummer, r);
     return;
   }
   // Number tags are written as numbers (a missing tag as 0), so that they
