@@ -431,9 +431,10 @@ class ContestLogModel {
   // since its last commit.
   bool imStapel_ = false;
   int stapelUngesichert_ = 0;
-  // The transactions of a batch on the log and on the call database.
+  // The transactions of a batch on the log and on the call database; a
+  // failed commit has the counters counted anew from the log.
   bool stapelBeginnen();
-  bool stapelSichern();
+  void stapelSichern();
   // A contact stored in the batch: every so many the batch commits.
   void imStapelGespeichert();
   // The log list on its last row, deferred in a batch.

@@ -3,6 +3,7 @@
 // end instead of after every contact.
 
 #include "contest/tables/db_contest.h"
+#include "foundation/messages/vqmessage.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/callbook/call_lookup.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -50,11 +51,17 @@ bool ContestLogModel::stapelBeginnen() {
   return true;
 }
 
-bool ContestLogModel::stapelSichern() {
+void ContestLogModel::stapelSichern() {
+  const int ungesichert = stapelUngesichert_;
   stapelUngesichert_ = 0;
   const bool log = dbContestQSO->EndCache(true);
-  const bool calls = callDatenbank().EndCache(true);
-  return log && calls;
+  callDatenbank().EndCache(true);
+  if (log) return;
+  // The commit failed and took the contacts since the last one back: the
+  // counters, which had taken them, are counted anew from the log.
+  MultiesInitialisiert = false;
+  oMessages->vqFehler(QString::number(ungesichert) +
+                      QStringLiteral(" QSOs konnten nicht gespeichert werden."));
 }
 
 void ContestLogModel::imStapelGespeichert() {
