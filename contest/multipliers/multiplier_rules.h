@@ -84,4 +84,25 @@ class RecordColumnsOnly {
   TdbContest* db_;
 };
 
+// While it lives, a table object reads the record columns alone (and the
+// walked key's, and the row number the record takes on reading), and a
+// change writes back the record alone: for a walk that changes only what
+// the record keeps and no other column shows, the points.
+class RecordOnlyChanges {
+ public:
+  explicit RecordOnlyChanges(TdbContest* db) : db_(db) {
+    db_->LeseSpalten(qy::contestRecordColumns + QStringLiteral(",Nummer"));
+    db_->NurSatzSchreiben(true);
+  }
+  ~RecordOnlyChanges() {
+    db_->NurSatzSchreiben(false);
+    db_->LeseSpalten(QString());
+  }
+  RecordOnlyChanges(const RecordOnlyChanges&) = delete;
+  RecordOnlyChanges& operator=(const RecordOnlyChanges&) = delete;
+
+ private:
+  TdbContest* db_;
+};
+
 }  // namespace qy::multipliers

@@ -3,6 +3,7 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/multipliers/multi_arrays.h"
+#include "contest/multipliers/multiplier_rules.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/progress_window.h"
@@ -20,7 +21,9 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec
   arrPunkte = {};
   arrQSO = {};
   wagqso = 1;
-  // The changed points are written in one transaction.
+  // The changed points are written in one transaction. The points live in
+  // the record alone: the walk reads and writes back the record columns.
+  const qy::multipliers::RecordOnlyChanges nurSatz(dbContestQSO);
   dbContestQSO->StartCache(false);
   int n = 0;
   for (bool found = dbContestQSO->Erste(qy::keyNummer, eDBLimitCache); found;

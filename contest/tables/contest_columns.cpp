@@ -119,20 +119,20 @@ void FelderZuordnenContLogVar(void* Rec, TSqliteFelder* f, bool InBuffer, TSqLit
   if (InBuffer) {
     bool ok = false;
     const int stored = f->getWert(QStringLiteral("RecSize")).toInt(&ok);
-    std::optional<TContLogVar> read;
-    if (ok && stored >= 0 && stored <= int(sizeof r))
-      read = qy::tagged::fromStoredBytes<TContLogVar>(
-          QByteArrayView(static_cast<const char*>(Rec), stored));
-    if (read)
-      r = *read;
-    else
-      zeroRecord(r);
+    // The stored bytes stand in the record buffer already: they are checked
+    // and completed in place.
+    const bool read = ok && stored >= 0 && stored <= int(sizeof r) &&
+                      qy::tagged::readStoredBytes(QByteArrayView(static_cast<const char*>(Rec), stored),
+                                                  reinterpret_cast<unsigned char*>(&r));
+    if (!read) zeroRecord(r);
     if (numberOf(tag(qy::tagDatum)) == 0) {
       const std::int32_t day = dayOfDatumS(*f);
       if (day != BadDate && day != 0) setVarFeld(qy::tagDatum, number(day), r);
     }
-    setVarFeld(qy::tagNummer,
-               oStrings->NullStr(numberOf(f->getWert(QStringLiteral("Nummer"))), 10), r);
+    // The row's number into the record; a record that holds it already
+    // (as every record written by this program does) is left as it is.
+    const QString nummer = oStrings->NullStr(numberOf(f->getWert(QStringLiteral("Nummer"))), 10);
+    if (tag(qy::tagNummer) != nummer) setVarFeld(qy::tagNummer, nummer, r);
     return;
   }
   // Number tags are written as numbers (a missing tag as 0), so that they

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "foundation/dates/clock.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/errors.h"
 #include "foundation/strings/ascii_chars.h"
@@ -34,10 +35,14 @@ class Typed {
 
 QString ToDates::VervollstaendigeDatum(const QString& leer, bool mitFragezeichen) {
   if (leer.size() > 10) return leer;
-  const QString D = TodayStringUTC(QStringLiteral("dd"));
-  const QString M = mitFragezeichen ? QStringLiteral("??") : TodayStringUTC(QStringLiteral("mm"));
-  const QString Y = mitFragezeichen ? QStringLiteral("????") : TodayStringUTC(QStringLiteral("yyyy"));
-  const QString localYear = TodayString(QStringLiteral("yyyy"));
+  // The clock read once: every reading looks up the time zone.
+  const QDateTime now = qy::readClock();
+  const std::int32_t heuteUTC = dateUTC(now);
+  const QString D = DateToDateString(heuteUTC, QStringLiteral("dd"));
+  const QString M = mitFragezeichen ? QStringLiteral("??") : DateToDateString(heuteUTC, QStringLiteral("mm"));
+  const QString Y = mitFragezeichen ? QStringLiteral("????") : DateToDateString(heuteUTC, QStringLiteral("yyyy"));
+  const QDate lokal = now.date();
+  const QString localYear = DateToDateString(DMYtoDate(lokal.day(), lokal.month(), lokal.year()), QStringLiteral("yyyy"));
   // Two digits xy: the current century for x below 5, else the 1900s.
   const auto century = [&](const QString& xy) {
     return (xy.isEmpty() || xy[0] < u'5' ? localYear.left(2) : QStringLiteral("19")) + xy;

@@ -191,6 +191,7 @@ AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, c
   m.c(u"timerzeit"_s).enabled = false;
   m.MitTimerCallchange = false;
   AdifZaehler zaehler;
+  ContestLogModel::SpeicherStapel stapel(m);
   for (const QString& satz : datensaetze)
     ImportEinQSOADIF(m, satz, modebandcheck, datumzeitcheck, zaehler, tsadiffelder);
   return zaehler;

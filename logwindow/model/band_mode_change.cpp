@@ -33,7 +33,7 @@ void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
   std::int32_t lfd = 0;
   std::int32_t nrAufMode = 0;
   contlogalle->_prim_get_Maxnummern(false, aktBand, aktMode, lfd, aktnraufband, nrAufMode, dbContestQSO.get());
-  view().zeigeLetzteZeile();
+  zeigeLetzteZeile();
   ZaehleAktMulties();
   t.setclBandcode(aktBand);
   PruefeMulties(&t, nullptr);

@@ -13,8 +13,12 @@
 #include "refdata/callbook/call_lookup.h"
 #include "refdata/prefix/call_analyser.h"
 #include "settings/setups.h"
+#include "platform/sqlite/transaction.h"
+#include "storage/database/sql_database.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
+
+#include <optional>
 
 namespace qy {
 
@@ -150,10 +154,18 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
   TdbContest& q = *dbContestQSO;
   const TContestRec& rec = contestRec();
   // One write transaction: a second program on the same log waits (busy
-  // timeout) and cannot take the same numbers.
-  q.StartCache(false);
+  // timeout) and cannot take the same numbers. In a batch the batch holds
+  // the transaction, and the save is a savepoint in it.
   TdbTreiber* db = q.getDB();
-  if (!db || !db->SqLiteTreiber || !db->SqLiteTreiber->inTransaction()) return false;
+  if (!db || !db->SqLiteTreiber) return false;
+  std::optional<sqlite::Transaction> teil;
+  if (imStapel_) {
+    teil.emplace(db->SqLiteTreiber->connection()->connection());
+    if (!teil->begin()) return false;
+  } else {
+    q.StartCache(false);
+  }
+  if (!db->SqLiteTreiber->inTransaction()) return false;
   // Contacts another program added since the last count: the next contact
   // is prepared on a full count. Asked and noted inside the transaction,
   // where no other writer can come between.
@@ -198,6 +210,11 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
   // The log as this save leaves it, its own writes included; what others
   // commit after this is a change.
   if (ok) merkeLogStand();
+  if (teil) {
+    if (ok) ok = teil->commit();
+    if (!ok) teil->rollback();
+    return ok;
+  }
   if (ok) ok = q.EndCache(true);
   if (!ok) {
     db->trCancelCache();
@@ -269,9 +286,15 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
   markenLoeschen();
   aktualisiereCallDatenbank();
   ZeigePunkte();
-  view().zeigeLetzteZeile();
+  zeigeLetzteZeile();
+  if (imStapel_) imStapelGespeichert();
   preeingabe(0, false);
   return true;
+}
+
+TdbCall& ContestLogModel::callDatenbank() {
+  if (!dbCallCB) dbCallCB = std::make_unique<TdbCall>(eCallCB);
+  return *dbCallCB;
 }
 
 void ContestLogModel::aktualisiereCallDatenbank() {
@@ -279,8 +302,7 @@ void ContestLogModel::aktualisiereCallDatenbank() {
   if (q.clCALL().size() <= 2) return;
   const QChar typ = GetTyp();
   const QString basis = oPrefix->CallAusCall(q.clCALL(), false, nullptr);
-  if (!dbCallCB) dbCallCB = std::make_unique<TdbCall>(eCallCB);
-  TdbCall& cb = *dbCallCB;
+  TdbCall& cb = callDatenbank();
   if (!cb.FindeCall(basis)) {
     cb.Clear();
     cb.SetCall(basis);

@@ -289,6 +289,26 @@ class ContestLogModel {
 
   void btnkeyingbClick();  // keyer bar closed
 
+  // ---- A batch of saves (save_batch.cpp)
+
+  // While a batch is open (an import), saves are committed in transactions
+  // of many contacts, and each keeps only the stored row and the counters
+  // up to date; the multiplier lists of the current band, their marks, the
+  // grid, the score panel and the log list follow once when the batch
+  // closes. What the batch leaves equals what the saves one by one leave.
+  // A failed save rolls back itself alone.
+  class SpeicherStapel {
+   public:
+    explicit SpeicherStapel(ContestLogModel& m);
+    // Commits the open transaction and refreshes what the saves left.
+    ~SpeicherStapel();
+    SpeicherStapel(const SpeicherStapel&) = delete;
+    SpeicherStapel& operator=(const SpeicherStapel&) = delete;
+
+   private:
+    ContestLogModel& m_;
+  };
+
   // ---- State of the controls
 
   // The state of the control of that name; it must be one the model knows.
@@ -406,6 +426,19 @@ class ContestLogModel {
   bool speichereInTransaktion(bool importiert, std::int32_t& punkte);
   void aktualisiereCallDatenbank();
   bool speichertGerade_ = false;
+  TdbCall& callDatenbank();
+  // A batch of saves is open (save_batch.cpp), and the contacts it stored
+  // since its last commit.
+  bool imStapel_ = false;
+  int stapelUngesichert_ = 0;
+  // The transactions of a batch on the log and on the call database; a
+  // failed commit has the counters counted anew from the log.
+  bool stapelBeginnen();
+  void stapelSichern();
+  // A contact stored in the batch: every so many the batch commits.
+  void imStapelGespeichert();
+  // The log list on its last row, deferred in a batch.
+  void zeigeLetzteZeile();
   // The operator typed the sent serial number: the save keeps it.
   bool eigeneNummer_ = false;
 

@@ -33,6 +33,7 @@ constexpr std::int32_t vorhandenGrund = 0x35BE18;  // RGB 24, 190, 53
 }  // namespace
 
 void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
+  if (imStapel_) return;
   punkteZeilenCaptions();
   const TContestRec& rec = contestRec();
   c(u"lPunkte_"_s).text = QString::number(wagPunkte);

@@ -234,6 +234,8 @@ void ContestLogModel::nimmZurueck(std::uint8_t k) {
 }
 
 void ContestLogModel::markenLoeschen() {
+  // A batch counts the lists anew at its end, marks included.
+  if (imStapel_) return;
   for (const MultiArt& a : testFolge)
     for (int i = 1; i <= multiesPerKind; ++i) (*Multies)[multiesEntry(a.kind, i)].si = 0;
 }
@@ -288,8 +290,10 @@ void ContestLogModel::ZaehleAktMulties() {
     return a;
   };
   // The lists follow the log by the tests of each contact; they are counted
-  // anew only for another band or mode, or after a recount.
-  if (!MultiesInitialisiert || fuer != multiesFuer_) {
+  // anew only for another band or mode, or after a recount. A batch counts
+  // them once at its end: the tests of its contacts read the log, not the
+  // lists.
+  if (!MultiesInitialisiert || (fuer != multiesFuer_ && !imStapel_)) {
     for (TMultiItem& item : *Multies) item = TMultiItem{};
     wagMulti = 0;
     for (std::uint8_t k : gezaehlteMultiArten) wagMulti += zaehleArt(k, aktBand, true, ausnahme16(k));

@@ -55,6 +55,8 @@ int ContestLogModel::BandDerZeile(int n) const {
 }
 
 void ContestLogModel::ZeigePunkte() {
+  // A batch shows the score once at its end.
+  if (imStapel_) return;
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   const bool keineMultis = rec.MultiSet.empty();

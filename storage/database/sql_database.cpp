@@ -27,6 +27,10 @@ bool SqlDatabase::open(const QString& path) {
   // log of tens of thousands of contacts in key order reaches its rows out
   // of file order, and would otherwise read most pages from the file again.
   (void)connection_.exec(QStringLiteral("PRAGMA cache_size=-32768;"));
+  // The undo record of a savepoint in memory instead of a file: a batch of
+  // saves (an import) runs each save as a savepoint, and each would write
+  // the pages it touches to a temporary file first.
+  (void)connection_.exec(QStringLiteral("PRAGMA temp_store=MEMORY;"));
   if (registerFunctions()) return true;
   connection_.close();  // keeps the message
   return false;

@@ -1,6 +1,7 @@
 #include "storage/database/sql_query.h"
 
 #include <QSet>
+#include <algorithm>
 
 #include "foundation/text/cp1252.h"
 #include "storage/database/sql_database.h"
@@ -62,9 +63,24 @@ bool SqlQuery::fail(const QString& message) {
 }
 
 bool SqlQuery::prepare(const QString& sql) {
-  if (sql == sql_ && prepared_ && preparedGeneration_ == database_->generation()) return true;
+  const quint64 generation = database_->generation();
+  if (sql == sql_ && prepared_ && preparedGeneration_ == generation) return true;
+  if (prepared_ && preparedGeneration_ == generation) {
+    if (parked_.size() == parkedMax) parked_.erase(parked_.begin());
+    parked_.push_back({sql_, preparedGeneration_, std::move(statement_), std::move(preparedNames_)});
+  }
   sql_ = sql;
   prepared_ = false;
+  std::erase_if(parked_, [&](const Parked& p) { return p.generation != generation; });
+  const auto found = std::find_if(parked_.begin(), parked_.end(), [&](const Parked& p) { return p.sql == sql; });
+  if (found != parked_.end()) {
+    statement_ = std::move(found->statement);
+    preparedNames_ = std::move(found->names);
+    preparedGeneration_ = generation;
+    prepared_ = true;
+    parked_.erase(found);
+    return true;
+  }
   return ensurePrepared();
 }
 

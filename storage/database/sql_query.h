@@ -61,7 +61,9 @@ class SqlQuery {
   const std::shared_ptr<SqlDatabase>& sharedDatabase() const { return database_; }
 
   // Prepares sql; the statement already prepared is kept when the text is
-  // the same (and the database was not opened anew since).
+  // the same (and the database was not opened anew since). The last few
+  // texts prepared before stay prepared too, so that a holder that turns
+  // between a few searches parses each once.
   [[nodiscard]] bool prepare(const QString& sql);
   const QString& sql() const { return sql_; }
   // Binds the values; named ones by name, the positional ones to the
@@ -144,6 +146,15 @@ class SqlQuery {
   quint64 preparedGeneration_ = 0;
   bool prepared_ = false;
   QStringList preparedNames_;  // the result fields of the prepared statement
+  // Statements prepared earlier for other texts, the latest last.
+  struct Parked {
+    QString sql;
+    quint64 generation = 0;
+    sqlite::Statement statement;
+    QStringList names;
+  };
+  static constexpr std::size_t parkedMax = 8;
+  std::vector<Parked> parked_;
 
   bool active_ = false;
   bool fetchBlobs_ = true;

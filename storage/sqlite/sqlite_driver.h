@@ -253,6 +253,11 @@ class TSqLiteDriver {
   // read as empty, its key strings of other keys read the row anew, and a
   // change of it writes every column. Empty: every column (the default).
   void LeseSpalten(const QString& columns);
+  // While on, a change writes the record columns (Rec, RecSize) alone and
+  // leaves every other column as it stands: for walks that change only what
+  // the record alone keeps (the points of a recount). Such a walk may read
+  // its rows narrowed by LeseSpalten without writing every column back.
+  void NurSatzSchreiben(bool an) { nurSatzSchreiben_ = an; }
 
   // ---- Access for the table layer ----
 
@@ -343,6 +348,7 @@ class TSqLiteDriver {
   std::vector<std::optional<QString>> storedValues_;
   std::vector<bool> keyColumns_;  // by field number, filled on first use
   QStringList leseSpalten_;
+  bool nurSatzSchreiben_ = false;
   qint64 storedRow_ = -1;
   // Rows whose stored record was found damaged (cut short or missing): they
   // read as an empty record and are never overwritten by a change, which

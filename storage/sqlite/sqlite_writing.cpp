@@ -132,6 +132,7 @@ std::vector<int> TSqLiteDriver::changedFields(qint64 row) const {
     const TSqLiteFeld& feld = *Felder.get(i);
     if (feld.Feldtyp == autoKeyType || feld.Name == rowIdColumn) continue;
     if (feld.Feldtyp == blobType && !isRecordBlob(feld)) continue;
+    if (nurSatzSchreiben_ && !isRecordBlob(feld) && !(varrec && feld.Name == u"RecSize")) continue;
     if (!known || storedValues_[std::size_t(i)] != feld.Wert) changed.push_back(i);
   }
   return changed;

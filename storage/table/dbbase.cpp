@@ -328,6 +328,10 @@ void TdbBase::LeseSpalten(const QString& spalten) {
   if (TSqLiteDriver* driver = sqliteDriver()) driver->LeseSpalten(spalten);
 }
 
+void TdbBase::NurSatzSchreiben(bool an) {
+  if (TSqLiteDriver* driver = sqliteDriver()) driver->NurSatzSchreiben(an);
+}
+
 enumDBFlushMode TdbBase::getFlushPrim(TdbTreiber* atreiber) {
   TdbTreiber* db = atreiber ? atreiber : getDB();
   IFDriver* d = db ? db->isam() : nullptr;

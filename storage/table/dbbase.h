@@ -128,6 +128,8 @@ class TdbBase {
   // The columns its selections read besides the row number and the walked
   // key's columns (TSqLiteDriver::LeseSpalten); empty: every column.
   void LeseSpalten(const QString& spalten);
+  // A change writes the record columns alone (TSqLiteDriver::NurSatzSchreiben).
+  void NurSatzSchreiben(bool an);
   // Flush after every write is an ISAM setting: SQLite answers eDBFlushJa
   // and cannot switch it. setFlushPrim answers whether it switched.
   enumDBFlushMode getFlushPrim(TdbTreiber* atreiber);

@@ -269,6 +269,62 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   EXPECT_TRUE(zeilen().filter(u"DL2XX"_s).value(0).startsWith(u"DL2XX | c | CW"_s)) << zeilen().join(u'\n').toStdString();
 }
 
+// An import stores in batches and refreshes once at the end; the log and
+// every counter and list equal those of the same records saved one by one
+// over two bands with refused records between them and at the end.
+TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
+  TContestRec r = regeln(u"bc"_s, {mt::dxcc, mt::prefix});
+  r.ModeArray[2].clear();
+  r.Callbegrenzung = CallBand;
+  QString adif = u"<EOH>\n"_s;
+  const QStringList calls{u"F5ABC"_s, u"G4ABC"_s, u"I2XYZ"_s, u"F6XYZ"_s, u"EA3AA"_s, u"G4ABC"_s,
+                          u"OK1AB"_s, u"F5ABC"_s, u"SP9ZZ"_s, u"I2XYZ"_s, u"F5ABC"_s};
+  for (int i = 0; i < calls.size(); ++i) {
+    const QString band = i % 3 == 1 ? u"40M"_s : u"80M"_s;
+    const QString mode = i == 4 ? u"SSB"_s : u"CW"_s;
+    adif += u"<CALL:5>"_s + calls[i] + u"<QSO_DATE:8>20240115<TIME_ON:4>10"_s + QString::number(10 + i) +
+            u"<MODE:2>"_s + mode + u"<BAND:3>"_s + band + u"<RST_RCVD:3>599<EOR>\n"_s;
+  }
+  const QStringList felder = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const QStringList saetze = adifDatensaetze(adif);
+
+  struct Stand {
+    QStringList zeilen, listen;
+    TArrLongint255 qso, punkte, multies;
+    std::int32_t wagMulti, wagQSO, lfd;
+    std::int64_t score;
+    AdifZaehler z;
+  };
+  const auto stand = [&](ContestLogModel& m, const AdifZaehler& z) {
+    Stand st{zeilen(), {}, m.arrQSO, m.arrPunkte, m.arrMulties, m.wagMulti, m.wagQSO, m.aktlfdnummer, m.score, z};
+    for (std::uint8_t k : {mt::dxcc, mt::prefix})
+      for (int i = 1; i <= multiesPerKind && !(*m.Multies)[multiesEntry(k, i)].s.isEmpty(); ++i)
+        st.listen << (*m.Multies)[multiesEntry(k, i)].s + QString::number((*m.Multies)[multiesEntry(k, i)].si);
+    st.listen << m.c(u"lmulti_"_s).text << m.c(u"leinmulti"_s).text << QString(m.aktBand);
+    return st;
+  };
+
+  ContestLogModel& einzeln = open(u'x', r);
+  einzeln.MitTimerCallchange = false;
+  einzeln.c(u"timerzeit"_s).enabled = false;
+  AdifZaehler ze;
+  for (const QString& satz : saetze) ImportEinQSOADIF(einzeln, satz, true, false, ze, felder);
+  const Stand erwartet = stand(einzeln, ze);
+  ASSERT_EQ(ze.importiert, 8);
+  ASSERT_EQ(ze.callfalsch, 2);
+  model.reset();
+
+  ContestLogModel& stapel = open(u'x', r);
+  const Stand st = stand(stapel, importiereAdif(stapel, saetze, felder, true, false));
+  EXPECT_EQ(st.zeilen, erwartet.zeilen);
+  EXPECT_EQ(st.listen, erwartet.listen);
+  EXPECT_TRUE(st.qso == erwartet.qso);
+  EXPECT_TRUE(st.punkte == erwartet.punkte);
+  EXPECT_TRUE(st.multies == erwartet.multies);
+  EXPECT_EQ((std::tuple{st.wagMulti, st.wagQSO, st.lfd, st.score, st.z.meldung()}),
+            (std::tuple{erwartet.wagMulti, erwartet.wagQSO, erwartet.lfd, erwartet.score, erwartet.z.meldung()}));
+}
+
 // The exchange of a record into the parts of the stored contact.
 TEST_F(AdifImportTest, ExchangeParts) {
   TContestRec r = regeln(u"b"_s, {});
