@@ -4,7 +4,7 @@
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqdatum.h"
 #include "controls/edits/vqedit.h"
-#include "controls/panels/vqbrow.h"
+#include "browser/vqbrow_panel.h"
 #include "controls/panels/vqpanel.h"
 #include "logwindow/window/contest_log_std.h"
 #include "platform/widgets/builder.h"
@@ -165,7 +165,8 @@ void TContestLogStd::baueButtonleiste(TvqPanel* leiste, QChar b) {
       {u"btnkarte"_s + x + u'1', u"Karte"_s},      {u"btnauswertung"_s + x, u"Auswertung"_s},
       {b == u'a' ? u"btnmufa"_s : u"btnMUFb"_s, u"MUF"_s},
       {u"btnPropagation1"_s + x, u"Prop.1"_s},     {u"btnPropagation2"_s + x, u"Prop.2"_s},
-      {u"btnHilfe"_s + x, u"Hilfe"_s},             {u"btnClear"_s + x + u'1', u"Leeren"_s},
+      {u"btnCallsuche"_s + x + u'1', u"Suche"_s}, {u"btnHilfe"_s + x, u"Hilfe"_s},
+      {u"btnClear"_s + x + u'1', u"Leeren"_s},
   };
   int left = 200;
   for (const Knopf& k : knoepfe) {
@@ -278,7 +279,7 @@ void TContestLogStd::baueLog() {
   panelCluster = panel(this, u"panelCluster"_s, paneluntenlinks, {0, 0, 300, 0}, alRight);
   panelCluster->SetVisible(false);
   panellogbuch = panel(this, u"panellogbuch"_s, paneluntenlinks, {0, 0, 250, 0}, alLeft);
-  BrowLogbuch = build<TvqBrow>(this, u"BrowLogbuch"_s, panellogbuch, QRect(), alClient);
+  BrowLogbuch = build<TvqBrowPanel>(this, u"BrowLogbuch"_s, panellogbuch, QRect(), alClient);
 }
 
 void TContestLogStd::baueRechteSpalte() {

@@ -6,7 +6,7 @@
 #include "contest/log/cont_log_alle.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
-#include "controls/panels/vqbrow.h"
+#include "browser/vqbrow_panel.h"
 #include "controls/panels/vqpanel.h"
 #include "controls/pictures/pictures.h"
 #include "controls/vqgrafik.h"
@@ -14,7 +14,9 @@
 #include "foundation/forms/winskal.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
+#include "layout/suchpanel/vqsuchpanel.h"
 #include "layout/vqlayout.h"
+#include "logwindow/window/contest_log_brow_ctrl.h"
 #include "logwindow/window/entry_window_helpers.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/image.h"
@@ -208,12 +210,11 @@ void TContestLogStd::FormCreate(TObject*) {
   qy::Hook<qy::LayoutAccess>::get().FormQy4(this, true, true, true, nullptr);
   panellogbuch->SetAlign(alClient);
   BrowLogbuch->freeohnespalten = true;
-  // The list panel's look (BrowserQy4) needs the parts the record browser
-  // makes; until the log list is built the panel stays bare.
   if (oLayout) oLayout->styleweg(this);
   BrowLogbuch->SetSortlistVisible(false);
   panelButtonsb->SetVisible(false);
   imModell([this] { model_->FormCreate(oScreenSS->alldesktopheight()); });
+  baueLogListe();
 }
 
 void TContestLogStd::FormShow(TObject*) {
@@ -241,6 +242,7 @@ void TContestLogStd::FormCloseQuery(TObject*, bool& CanClose) {
 void TContestLogStd::FormDestroy(TObject*) { PreFormDestroy(); }
 
 void TContestLogStd::PreFormDestroy() {
+  gibLogListeFrei();
   model_->PreFormDestroy();
   if (VonForm) VonForm->Show();
 }
@@ -325,6 +327,11 @@ void TContestLogStd::qsoPartnerNeutral() {
 
 void TContestLogStd::AktiviereEingabe(bool en) {
   qy::EnableButtonsOben(en, panelButtonsa, panelButtonsb, PanelUnten, lContestCaption);
+  if (en && BrowCtrlLog && BrowCtrlLog->panelsuchetop && BrowCtrlLog->panelsuchetop->Visible()) {
+    // Back to the entry: the list's search ends and shows the whole log.
+    BrowCtrlLog->panelsuchetop->Reset();
+    BrowCtrlLog->panelsuchetop->VisibleUndFocus(false);
+  }
   model_->c(u"lContestCaption"_s).text = lContestCaption->Caption();
 }
 
