@@ -13,7 +13,9 @@
 #include "logbook/search/such_regel_manager.h"
 #include "logwindow/window/entry_window_helpers.h"
 #include "platform/hook.h"
+#include "foundation/strings/vqstrings.h"
 #include "settings/setups.h"
+#include "storage/database/sql_conditions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -150,8 +152,12 @@ void TContestLogBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) {
   const QString text = mgr->GetSuchbegriff();
   if (!text.trimmed().isEmpty()) {
     mgr->ResetFelder();
-    mgr->AddFeld(1, u"Call"_s, eMatchBeginntMit, eStrCall, true, QString(), false);
+    mgr->AddFeld(0, u"Call"_s, eMatchBeginntMit, eStrCall, false, QString(), false);
     filter = mgr->execute(u"Call,Rufzeichen,QSO,QSOs"_s, limit, brow->GetFDFilter().text);
+    // A text the search does not take for a call ("DL_1") is the beginning
+    // of a call as typed, its "_" a character; it never shows the whole log.
+    if (filter.isEmpty() || filter.text.contains(u"( OR )"_s))
+      filter = qy::columnBeginsWith(u"UCASE(Call)"_s, oStrings->AnsiUpperCase(text.trimmed()));
   }
   brow->SetLowHighKey(TKeyStr{}, TKeyStr{});
   brow->SetFDFilter(filter, true);

@@ -57,12 +57,15 @@ void TContestLogStd::baueLogListe() {
     return;
   }
   BrowLogbuch->Datenzugriff_gesperrt = false;
+  // The statement of the list, which the block held back.
+  BrowLogbuch->Wechsle_Sortierung(true);
   // The log list shows the whole log: no footer search, no sort choice.
   BrowLogbuch->SetSortlistVisible(false);
   for (TControl* c : {static_cast<TControl*>(BrowLogbuch->eFooterSuchFeld),
                       static_cast<TControl*>(BrowLogbuch->ImageFooterSchnellsuche_alt)})
     if (c) c->SetVisible(false);
   BrowLogbuch->SetAlign(alClient);
+  zeigeLetzteZeile();
 }
 
 void TContestLogStd::verbindeLogListe() {
@@ -179,7 +182,8 @@ void TContestLogStd::LoeschenPrim(TvqBrowPanel* browprim) {
 
 void TContestLogStd::btnBandlisteClick(TObject*) {
   auto* korrektur = qy::createForm<TKorrekturstd>(Application, std::uint8_t(2), model_->aktBand);
-  qy::ShowKorrekturWindow(*model_->contlogalle, korrektur, model_->kopf());
+  // A cancelled band choice opens no band log.
+  if (!korrektur->band.isNull()) qy::ShowKorrekturWindow(*model_->contlogalle, korrektur, model_->kopf());
   korrektur->Free();
   imModell([this] { model_->btnCleara1Click(true); });
 }

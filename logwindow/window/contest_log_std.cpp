@@ -254,7 +254,14 @@ void TContestLogStd::btnendeClick(TObject*) {
 
 void TContestLogStd::btnbeendenaClick(TObject*) { Close(); }
 
-void TContestLogStd::btndefaultClick(TObject*) { qy::btnDefaultClick_(GetAktivForm()); }
+void TContestLogStd::btndefaultClick(TObject*) {
+  // Enter in the log list edits the contact under its cursor.
+  if (TWinControl* liste = BrowLogbuch->GetDBControl(); liste && liste->Focused()) {
+    BrowLogbuchBrowDoppelKlick();
+    return;
+  }
+  qy::btnDefaultClick_(GetAktivForm());
+}
 
 void TContestLogStd::menueFeldauswahlLiveClick(TObject*) { SchalteInLiveModus(1); }
 void TContestLogStd::menueFeldauswahlManuellClick(TObject*) { SchalteInLiveModus(0); }
@@ -327,6 +334,9 @@ void TContestLogStd::qsoPartnerNeutral() {
 
 void TContestLogStd::AktiviereEingabe(bool en) {
   qy::EnableButtonsOben(en, panelButtonsa, panelButtonsb, PanelUnten, lContestCaption);
+  // In list mode the buttons under the list act on it.
+  if (!en)
+    for (TControl* c : PanelUnten->controls()) c->SetEnabled(true);
   if (en && BrowCtrlLog && BrowCtrlLog->panelsuchetop && BrowCtrlLog->panelsuchetop->Visible()) {
     // Back to the entry: the list's search ends and shows the whole log.
     BrowCtrlLog->panelsuchetop->Reset();
