@@ -334,12 +334,4 @@ void ContestLogModel::btnCleara1Click(bool /*vonKnopf*/) {
   preeingabe(0, false);
 }
 
-void ContestLogModel::NachLogAenderung() {
-  MultiesInitialisiert = false;
-  NeuNummerierung(true, true);
-  BerechneAlleMultiesUndAnzQSO();
-  ZaehleAktMulties();
-  AktualisiereMultiesUndPunkteImEditor(false);
-}
-
 }  // namespace qy

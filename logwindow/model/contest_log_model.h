@@ -283,8 +283,22 @@ class ContestLogModel {
   // Clears the entry; vonKnopf: the clear buttons (else Escape or a
   // refused call).
   void btnCleara1Click(bool vonKnopf);
-  // After a stored contact was changed or deleted: the log rebuilt and
-  // counted anew.
+
+  // ---- Changing and deleting stored contacts (log_changes.cpp)
+
+  // The stored contact of reference ref into dbContestQSO; false when
+  // there is none.
+  bool LadeKontakt(int ref);
+  // Deletes the contact of reference ref after the safety question; for the
+  // last contact of a log that sends serial numbers asks whether its
+  // number goes to the next contact. The log is renumbered and recounted.
+  // True when deleted.
+  bool LoeschenPrim(int ref);
+  // The edit dialog stored a change of a contact; dosetze: the change
+  // touches numbering, duplicates or multipliers.
+  void NachAendern(bool dosetze);
+  // After a stored contact was changed or deleted: the log rebuilt, the
+  // counters and the header counted anew.
   void NachLogAenderung();
 
   void btnkeyingbClick();  // keyer bar closed

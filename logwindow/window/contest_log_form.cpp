@@ -1,10 +1,10 @@
 // The design of the contest log window: its regions, controls, captions,
 // menus and timers as the form holds them before the entry form is built.
 
+#include "browser/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqdatum.h"
 #include "controls/edits/vqedit.h"
-#include "controls/panels/vqbrow.h"
 #include "controls/panels/vqpanel.h"
 #include "logwindow/window/contest_log_std.h"
 #include "logwindow/window/form_parts.h"
@@ -152,7 +152,8 @@ void TContestLogStd::baueButtonleiste(TvqPanel* leiste, QChar b) {
       {u"btnkarte"_s + x + u'1', u"Karte"_s},      {u"btnauswertung"_s + x, u"Auswertung"_s},
       {b == u'a' ? u"btnmufa"_s : u"btnMUFb"_s, u"MUF"_s},
       {u"btnPropagation1"_s + x, u"Prop.1"_s},     {u"btnPropagation2"_s + x, u"Prop.2"_s},
-      {u"btnHilfe"_s + x, u"Hilfe"_s},             {u"btnClear"_s + x + u'1', u"Leeren"_s},
+      {u"btnCallsuche"_s + x + u'1', u"Suche"_s}, {u"btnHilfe"_s + x, u"Hilfe"_s},
+      {u"btnClear"_s + x + u'1', u"Leeren"_s},
   };
   int left = 200;
   for (const Knopf& k : knoepfe) {
@@ -265,7 +266,7 @@ void TContestLogStd::baueLog() {
   panelCluster = qy::formPanel(this, u"panelCluster"_s, paneluntenlinks, {0, 0, 300, 0}, alRight);
   panelCluster->SetVisible(false);
   panellogbuch = qy::formPanel(this, u"panellogbuch"_s, paneluntenlinks, {0, 0, 250, 0}, alLeft);
-  BrowLogbuch = build<TvqBrow>(this, u"BrowLogbuch"_s, panellogbuch, QRect(), alClient);
+  BrowLogbuch = build<TvqBrowPanel>(this, u"BrowLogbuch"_s, panellogbuch, QRect(), alClient);
 }
 
 void TContestLogStd::baueRechteSpalte() {

@@ -6,7 +6,7 @@
 #include "contest/log/cont_log_alle.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
-#include "controls/panels/vqbrow.h"
+#include "browser/vqbrow_panel.h"
 #include "controls/panels/vqpanel.h"
 #include "controls/pictures/pictures.h"
 #include "controls/vqgrafik.h"
@@ -14,7 +14,9 @@
 #include "foundation/forms/winskal.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
+#include "layout/suchpanel/vqsuchpanel.h"
 #include "layout/vqlayout.h"
+#include "logwindow/window/contest_log_brow_ctrl.h"
 #include "logwindow/window/entry_window_helpers.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/image.h"
@@ -213,12 +215,11 @@ void TContestLogStd::FormCreate(TObject*) {
   panellogbuch->SetAlign(alClient);
   BrowLogbuch->freeohnespalten = true;
   dynamic_cast<TControl*>(FindComponent(u"radioDXAlarm"_s))->SetVisible(false);
-  // The list panel's look (BrowserQy4) needs the parts the record browser
-  // makes; until the log list is built the panel stays bare.
   if (oLayout) oLayout->styleweg(this);
   BrowLogbuch->SetSortlistVisible(false);
   panelButtonsb->SetVisible(false);
   imModell([this] { model_->FormCreate(oScreenSS->alldesktopheight()); });
+  baueLogListe();
 }
 
 void TContestLogStd::FormShow(TObject*) {
@@ -247,6 +248,7 @@ void TContestLogStd::FormCloseQuery(TObject*, bool& CanClose) {
 void TContestLogStd::FormDestroy(TObject*) { PreFormDestroy(); }
 
 void TContestLogStd::PreFormDestroy() {
+  gibLogListeFrei();
   model_->PreFormDestroy();
   if (VonForm) VonForm->Show();
 }
@@ -258,7 +260,14 @@ void TContestLogStd::btnendeClick(TObject*) {
 
 void TContestLogStd::btnbeendenaClick(TObject*) { Close(); }
 
-void TContestLogStd::btndefaultClick(TObject*) { qy::btnDefaultClick_(GetAktivForm()); }
+void TContestLogStd::btndefaultClick(TObject*) {
+  // Enter in the log list edits the contact under its cursor.
+  if (TWinControl* liste = BrowLogbuch->GetDBControl(); liste && liste->Focused()) {
+    BrowLogbuchBrowDoppelKlick();
+    return;
+  }
+  qy::btnDefaultClick_(GetAktivForm());
+}
 
 void TContestLogStd::menueFeldauswahlLiveClick(TObject*) { SchalteInLiveModus(1); }
 void TContestLogStd::menueFeldauswahlManuellClick(TObject*) { SchalteInLiveModus(0); }
@@ -332,6 +341,14 @@ void TContestLogStd::qsoPartnerNeutral() {
 
 void TContestLogStd::AktiviereEingabe(bool en) {
   qy::EnableButtonsOben(en, panelButtonsa, panelButtonsb, PanelUnten, lContestCaption);
+  // In list mode the buttons under the list act on it.
+  if (!en)
+    for (TControl* c : PanelUnten->controls()) c->SetEnabled(true);
+  if (en && BrowCtrlLog && BrowCtrlLog->panelsuchetop && BrowCtrlLog->panelsuchetop->Visible()) {
+    // Back to the entry: the list's search ends and shows the whole log.
+    BrowCtrlLog->panelsuchetop->Reset();
+    BrowCtrlLog->panelsuchetop->VisibleUndFocus(false);
+  }
   model_->c(u"lContestCaption"_s).text = lContestCaption->Caption();
 }
 

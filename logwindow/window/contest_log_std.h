@@ -22,6 +22,7 @@
 
 #include "foundation/forms/vqform.h"
 #include "logwindow/model/contest_log_model.h"
+#include "logwindow/window/contest_log_list.h"
 #include "logwindow/window/font_scale_ctrl.h"
 
 class TDrawGrid;
@@ -34,6 +35,8 @@ class TPopupMenu;
 class TShape;
 class TSplitter;
 class TStringGrid;
+class TContestLogBrowCtrl;
+class TvqBrowPanel;
 class TvqBitBtn;
 class TvqBrow;
 class TvqDatum;
@@ -162,6 +165,27 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // stored).
   bool formskaliert = false;
 
+  // ---- Log list, band log, editing and deleting contacts, call search
+  // (contest_log_list.cpp)
+  void btnListea1Click(TObject* Sender);
+  int BrowLogbuchBrowColWidths(int i);
+  void BrowLogbuchEnter(TObject* Sender);
+  void BrowLogbuchBrowDoppelKlick();
+  bool BrowLogbuchDatensatz_Loeschen();
+  void btnAendernClick(TObject* Sender);
+  void btnLoeschenClick(TObject* Sender);
+  void btnCallsuchea1Click(TObject* Sender);
+  void btnBandlisteClick(TObject* Sender);
+  // Edit or delete the contact under the cursor of brow.
+  void browAendernClick(TvqBrowPanel* brow);
+  void LoeschenPrim(TvqBrowPanel* browprim);
+  // The log window that is open, or nullptr.
+  static TContestLogStd* offen();
+  std::unique_ptr<TContestLogBrowCtrl> BrowCtrlLog;
+  // The QSO edit dialog the window runs: "QSO ändern" (tests put a
+  // scripted stand-in here).
+  QsoEditRun QSOAendern = qy::runQsoEditDialog;
+
   // ---- Controls the code reaches directly
   TvqPaintPanel* pFormContlogStd = nullptr;
   TvqPanel* panellinks = nullptr;
@@ -188,7 +212,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   TvqBitBtn* btnBandliste = nullptr;
   TvqPanel* paneluntenlinks = nullptr;
   TvqPanel* panellogbuch = nullptr;
-  TvqBrow* BrowLogbuch = nullptr;
+  TvqBrowPanel* BrowLogbuch = nullptr;
   TvqPanel* panelCluster = nullptr;
   TvqPanel* paneluntenrechtsKarte = nullptr;
   TvqPanel* paneluntenrechtsStat = nullptr;
@@ -273,6 +297,12 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void panelEingabeResize(TObject* Sender);
   void gestalteEingabe();
   void gestalteLeisten();
+
+  // ---- The log list (contest_log_list.cpp)
+  void baueLogListe();
+  void verbindeLogListe();
+  void gibLogListeFrei();
+  void zeigeLetzteZeile() override;
 
   // ---- The model's window side
   bool Lockwindow() override;

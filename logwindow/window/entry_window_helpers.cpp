@@ -203,9 +203,17 @@ void MenueBeendenMouseMove(TObject* sender, TForm* OwnerForm) {
 void ShowKorrekturWindow(TContLogAlle& log, TvqForm* KorrForm, TdbContest& dbContestKopf) {
   const int ref = dbContestKopf.getWorkRefNr();
   const TContLogAlle::FensterPosition vorher = log.korrekturPosition();
-  if (vorher.width > 0) KorrForm->SetBounds(vorher.left, vorher.top, vorher.width, vorher.height);
+  if (vorher.width > 0) {
+    // The client size is kept: the frame the window gets when it shows
+    // must not add to it on every opening.
+    KorrForm->SetPosition(poDesigned);
+    KorrForm->SetLeft(vorher.left);
+    KorrForm->SetTop(vorher.top);
+    KorrForm->SetClientWidth(vorher.width);
+    KorrForm->SetClientHeight(vorher.height);
+  }
   KorrForm->ShowTransparentModal();
-  log.merkeKorrekturPosition({KorrForm->Left(), KorrForm->Top(), KorrForm->Width(), KorrForm->Height()});
+  log.merkeKorrekturPosition({KorrForm->Left(), KorrForm->Top(), KorrForm->ClientWidth(), KorrForm->ClientHeight()});
   dbContestKopf.reloadRef(ref);
 }
 

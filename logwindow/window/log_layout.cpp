@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "browser/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/panels/vqbrow.h"
 #include "controls/panels/vqpanel.h"

@@ -38,8 +38,19 @@ class CounterSequenceTest : public MultiplierTest {
     model->CheckMulti();
   }
 
+  // The counts the header carries, as the last change left them.
+  QByteArray kopfZaehler() {
+    module.kopf.reloadRef(module.kopf.getWorkRefNr());
+    const TContestKopf k = module.kopf.getRecKopf();
+    const auto* b = reinterpret_cast<const char*>(&k);
+    return QByteArray(b + offsetof(TContestKopf, wagKopf1), offsetof(TContestKopf, KopfSpalten_) -
+                                                              offsetof(TContestKopf, wagKopf1));
+  }
+
   void vergleicheMitNeuzaehlung(const QString& schritt) {
     ContestLogModel& live = *model;
+    const QByteArray kopfLive = kopfZaehler();
+    const bool nachAenderung = schritt.endsWith(u"edit"_s) || schritt.endsWith(u"delete"_s);
     RecordingView andereSicht;
     ContestLogModel neu(0, &andereSicht);
     neu.FormCreate(1080);
@@ -59,6 +70,11 @@ class CounterSequenceTest : public MultiplierTest {
     EXPECT_TRUE(live.arrQSO == neu.arrQSO) << schritt.toStdString();
     EXPECT_EQ(live.wagQSO, neu.wagQSO) << schritt.toStdString();
     EXPECT_EQ(live.score, neu.score) << schritt.toStdString();
+    if (nachAenderung) {
+      // The header written after a change equals a full recount's.
+      neu.BerechneAlleMultiesUndAnzQSO();
+      EXPECT_EQ(kopfLive.toHex(), kopfZaehler().toHex()) << schritt.toStdString();
+    }
     neu.PreFormDestroy();
   }
 
@@ -82,18 +98,27 @@ class CounterSequenceTest : public MultiplierTest {
         const int n = t.UsedRecs();
         if (n == 0) continue;
         ASSERT_TRUE(geheZu(t, 1 + int(zufall() % n)));
+        const int ref = t.getWorkRefNr();
         if (was == 8) {
-          t.setclDXCC(u"ZS"_s);
-          t.setclCall2(u"3999"_s);
-          ASSERT_TRUE(t.Change(eDBChangeStd));
+          // The edit dialog's work: the stored contact changed, then the
+          // recount it asks for.
+          ASSERT_TRUE(model->LadeKontakt(ref));
+          qso().setclDXCC(u"ZS"_s);
+          qso().setclCall2(u"3999"_s);
+          ASSERT_TRUE(qso().Change(eDBChangeStd));
+          model->NachAendern(true);
           schritt += u"edit"_s;
         } else {
-          ASSERT_TRUE(t.Loesche());
+          // Answered No first (nothing changes), then Yes.
+          presenter.scriptResult(7);
+          ASSERT_FALSE(model->LoeschenPrim(ref));
+          presenter.scriptResult(6);
+          ASSERT_TRUE(model->LoeschenPrim(ref));
+          ASSERT_EQ(t.UsedRecs(), n - 1);
           schritt += u"delete"_s;
         }
-        model->NachLogAenderung();
-        // The entry is untouched by the rebuild.
-        EXPECT_TRUE(qso().clDXCC().isEmpty()) << schritt.toStdString();
+        model->dbContestQSO->Clear();
+        model->preeingabe(0, false);
       }
       vergleicheMitNeuzaehlung(schritt);
     }

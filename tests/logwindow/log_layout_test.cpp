@@ -141,7 +141,7 @@ TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
   showForm(&w);
   TCanvas* canvas = w.Canvas();
   auto* schrift = ctl<TWinControl>(u"panelSchriftgroessea"_s);
-  for (const Fall& f : {Fall{1400, true, true}, Fall{1240, false, true}, Fall{1000, false, true},
+  for (const Fall& f : {Fall{1400, true, true}, Fall{1240, false, true}, Fall{1000, false, false},
                         Fall{1240, true, false}, Fall{640, false, false}, Fall{640, true, false},
                         Fall{1240, false, true}}) {
     w.panelrechts->SetVisible(f.rechteSpalte);

@@ -4,6 +4,7 @@
 
 #include <QRadioButton>
 
+#include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "platform/widgets/menus.h"
 #include "settings/setups.h"

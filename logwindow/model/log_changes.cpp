@@ -1,0 +1,84 @@
+// Changing and deleting stored contacts of the open log: the safety
+// question, the offer to use a deleted last serial number again, and the
+// recount after a change.
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/messages/vqmessage.h"
+#include "logwindow/model/contest_log_model.h"
+#include "settings/setups.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+
+bool ContestLogModel::LadeKontakt(int ref) { return ref > 0 && dbContestQSO && dbContestQSO->reloadRef(ref); }
+
+bool ContestLogModel::LoeschenPrim(int ref) {
+  if (!LadeKontakt(ref)) return false;
+  TdbContest& q = *dbContestQSO;
+  if (!oMessages->vqJaNeinFrage(u"Löschen"_s, u"Sicherheitsabfrage"_s,
+                                u"Eintrag löschen"_s + u": "_s + q.clCALL().trimmed() + u" ?"_s, true))
+    return false;
+  const TContestRec& rec = contestRec();
+  // The running totals lose the contact on its own band (the recount below
+  // confirms them).
+  const std::uint8_t slot = GetBandIndex(q.clBandcode(), rec.MultiPro, GetTyp(), false);
+  if (slot > 0) {
+    arrPunkte[slot] = std::max<std::int32_t>(0, arrPunkte[slot] - q.clPkt());
+    arrQSO[slot] = std::max<std::int32_t>(0, arrQSO[slot] - 1);
+  }
+  if (slot > 0 && slot == GetBandIndex(aktBand, rec.MultiPro, GetTyp(), false)) {
+    wagPunkte = arrPunkte[slot];
+    wagQSOBand = arrQSO[slot];
+  }
+
+  namespace mt = multiTyp;
+  const auto sendet = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };
+  if (sendet(mt::serialOverLog) || sendet(mt::serialPerBand) || sendet(mt::serialPerMode)) {
+    TdbContest letzte(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+    if (letzte.Letzte(keyNummer, eDBLimit1) && letzte.getWorkRefNr() == ref &&
+        !oMessages->vqJaNeinFrage(u"Contest"_s, u"lfd.Nummer beibehalten?"_s,
+                                  u"Soll die lfd. Nummer dieses QSOs für das nächste QSO genutzt werden?"_s, false) &&
+        !rec.SWLMode) {
+      std::int32_t nr = -1;
+      if (sendet(mt::serialOverLog))
+        nr = q.cllfdNummer();
+      else if (sendet(mt::serialPerBand))
+        nr = q.clNrAufBand();
+      else if (sendet(mt::serialPerMode))
+        nr = q.clNrAufMode();
+      if (nr >= 0) {
+        ToSetupContest setup = *oSetups->getContest();
+        setup.NaechsteLfdNr = nr + 1;
+        oSetups->setContest(setup);
+      }
+    }
+  }
+  if (!q.Loesche()) {
+    oMessages->vqFehler(u"Das QSO konnte nicht gelöscht werden."_s);
+    MultiesInitialisiert = false;
+    ZaehleAktMulties();
+    return false;
+  }
+  NachLogAenderung();
+  return true;
+}
+
+void ContestLogModel::NachAendern(bool dosetze) {
+  NeuMulties = {};
+  if (dosetze) NachLogAenderung();
+}
+
+void ContestLogModel::NachLogAenderung() {
+  MultiesInitialisiert = false;
+  NeuNummerierung(true, true);
+  // The counters first: the header takes its points from them.
+  ZaehleAktMulties();
+  BerechneAlleMultiesUndAnzQSO();
+  AktualisiereMultiesUndPunkteImEditor(false);
+}
+
+}  // namespace qy

@@ -1,0 +1,161 @@
+// The band choice and the band log.
+
+#include "logwindow/window/band_log.h"
+
+#include "browser/vqbrow_panel.h"
+#include "contest/log/cont_log_alle.h"
+#include "contest/records/contest_kopf.h"
+#include "contest/records/contest_rec.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "dialogs/configuration/contest_module_access.h"
+#include "foundation/forms/winskal.h"
+#include "foundation/strings/vqstrings.h"
+#include "layout/vqlayout.h"
+#include "logwindow/window/contest_log_brow_ctrl.h"
+#include "logwindow/window/contest_log_list.h"
+#include "logwindow/window/entry_window_helpers.h"
+#include "platform/widgets/builder.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/tool_bar.h"
+#include "refdata/bands/baender.h"
+#include "settings/setups.h"
+
+using namespace Qt::StringLiterals;
+using qy::build;
+
+Tstdband::Tstdband(TComponent* AOwner) : TvqForm(AOwner) {
+  SetName(u"stdband"_s);
+  SetCaption(u"Band"_s);
+  SetPosition(poScreenCenter);
+  SetBorderStyle(bsToolWindow);
+  SetKeyPreview(true);
+  listband = build<TListBox>(this, u"listband"_s, this, {0, 0, 105, 161});
+  listband->Font()->SetHeight(13);
+  SetClientWidth(105);
+  SetClientHeight(161);
+  listband->SetAlign(alClient);
+  OnKeyDown = [this](TObject* s, TKeyCode& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+  listband->OnDblClick = [this](TObject* s) { listbandDblClick(s); };
+}
+
+void Tstdband::FormKeyDown(TObject*, TKeyCode& Key, TShiftState) {
+  if (Key == VK_ESCAPE) {
+    Key = 0;
+    SetModalResult(mrCancel);
+  } else if (Key == VK_RETURN) {
+    Key = 0;
+    SetModalResult(mrOk);
+  }
+}
+
+void Tstdband::listbandDblClick(TObject*) { SetModalResult(mrOk); }
+
+BandAuswahl bandAuswahl(QChar aktband) {
+  BandAuswahl a;
+  const TContestRec& rec = qy::contestModul().AktContestRec();
+  for (int i = 1; i <= 100; ++i) {
+    const QChar b = rec.BandArray[i];
+    if (b.isNull() || b == u' ') continue;
+    if (b == aktband) a.vorgewaehlt = int(a.namen.size());
+    a.namen << oBaender->Code2BandName(b, false);
+    a.codes += b;
+  }
+  return a;
+}
+
+TKorrekturstd::TKorrekturstd(TComponent* AOwner, std::uint8_t was, QChar aktband)
+    : TvqForm(AOwner), _was(was), _aktband(aktband) {
+  SetName(u"Korrekturstd"_s);
+  SetCaption(u"QSO - Liste (ändern mit Eingabetaste oder Doppelklick)"_s);
+  SetPosition(poScreenCenter);
+  SetKeyPreview(true);
+  SetClientWidth(545);
+  SetClientHeight(184);
+  Brow = build<TvqBrowPanel>(this, u"Brow"_s, this, QRect(), alClient);
+  Brow->brLayout = ebrLayoutLang;
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  OnDestroy = [this](TObject* s) { FormDestroy(s); };
+  OnKeyDown = [this](TObject* s, TKeyCode& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+}
+
+TKorrekturstd::~TKorrekturstd() = default;
+
+void TKorrekturstd::FormCreate(TObject*) {
+  if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+  TdbContest& kopf = qy::contestModul().aktdbContestKopf();
+  dbContestQSO = std::make_unique<TdbContest>(kopf.GetQSOTyp(), kopf.getRecKopf().Nummer, eTreiberSQLite);
+  BrowCtrlLog = std::make_unique<TContestLogBrowCtrl>(Brow, std::uint8_t(_was + 1), dbContestQSO.get(), _aktband,
+                                                      this, QChar(0));
+  // The band log shows the detailed table, whose column widths the
+  // header keeps.
+  Brow->InitAnsichtDirekt(1u << ebrLayoutLang, ebrLayoutLang);
+  Brow->OnBuildRow = [this](RowRec& RR) { BrowCtrlLog->DoBrowBuildRow(RR); };
+  Brow->OnSetHeaderFooter = [this] { BrowCtrlLog->DoBrowSetHeaderFooter(); };
+  Brow->OnBrowDoppelKlick = [this] { BrowBrowEnter(); };
+  Brow->OnBrowEnter = Brow->OnBrowDoppelKlick;
+  Brow->OnDatensatz_Loeschen = [this] { return BrowDatensatz_Loeschen(); };
+  Brow->OnBrowColWidths = [this](int i) { return BrowBrowColWidths(i); };
+
+  const BandAuswahl auswahl = bandAuswahl(_aktband);
+  auto* wahl = qy::createForm<Tstdband>(Application);
+  wahl->listband->Items()->SetText(auswahl.namen.join(u'\n'));
+  wahl->listband->SetItemIndex(auswahl.vorgewaehlt);
+  const bool ok = wahl->ShowTransparentModal() == mrOk;
+  const int i = wahl->listband->ItemIndex();
+  wahl->Free();
+  if (!ok || i < 0 || i >= auswahl.codes.size()) return;
+  band = auswahl.codes[i];
+
+  const TKeyStr key = oStrings->Str2KeyStr(QString(band));
+  Brow->InitBrowser(46, dbContestQSO.get(), qy::keyBandcodeBandNrIntern, false, key, key, false, this, true, false,
+                    false, true);
+  Brow->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
+  SetCaption(u"Band - Log (Ändern mit Eingabetaste oder Doppelklick)"_s);
+  Brow->freeohnespalten = true;
+  Brow->SetSortlistVisible(false);
+  for (TControl* c : {static_cast<TControl*>(Brow->eFooterSuchFeld),
+                      static_cast<TControl*>(Brow->ImageFooterSchnellsuche_alt),
+                      static_cast<TControl*>(Brow->ToolbarFooterHR)})
+    if (c) c->SetVisible(false);
+  if (TWinControl* c = Brow->GetDBControl()) SetActiveControl(c);
+  Brow->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
+  if (oWinskal) formskaliert = oWinskal->ScaleForm(this, true, nullptr);
+}
+
+void TKorrekturstd::FormDestroy(TObject*) {
+  if (band.isNull() || !BrowCtrlLog) {
+    BrowCtrlLog.reset();
+    return;
+  }
+  TdbContest& kopf = qy::contestModul().aktdbContestKopf();
+  if (Brow->brLayout == ebrLayoutLang) {
+    QList<int> breiten;
+    for (int i = 1; i <= std::min(Brow->GridColCount(), 20); ++i)
+      breiten << Brow->GridColWidths(i, true, formskaliert);
+    TContLogAlle::speicherLogSpalten(breiten, false, false, kopf);
+  }
+  BrowCtrlLog.reset();
+}
+
+void TKorrekturstd::FormKeyDown(TObject*, TKeyCode& Key, TShiftState) {
+  if (Key != VK_ESCAPE) return;
+  Key = 0;
+  SetModalResult(mrCancel);
+}
+
+void TKorrekturstd::BrowBrowEnter() { ContestLogStd_browAendernClick(Brow); }
+
+bool TKorrekturstd::BrowDatensatz_Loeschen() {
+  try {
+    ContestLogStd_LoeschenPrim(Brow);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+int TKorrekturstd::BrowBrowColWidths(int i) {
+  return qy::GetLogSpalten(i, Brow, qy::contestModul().aktdbContestKopf(), formskaliert);
+}

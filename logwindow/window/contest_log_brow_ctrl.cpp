@@ -1,0 +1,166 @@
+// The list controller of the contacts of a contest log.
+
+#include "logwindow/window/contest_log_brow_ctrl.h"
+
+#include "browser/brow_dataset.h"
+#include "browser/vqbrow_dbliste.h"
+#include "contest/records/contest_rec.h"
+#include "contest/tables/db_contest.h"
+#include "dialogs/configuration/contest_module_access.h"
+#include "foundation/messages/vqmessage.h"
+#include "foundation/trace/language.h"
+#include "layout/suchpanel/vqsuchpanel.h"
+#include "logbook/search/such_regel_manager.h"
+#include "logwindow/window/entry_window_helpers.h"
+#include "platform/hook.h"
+#include "foundation/strings/vqstrings.h"
+#include "settings/setups.h"
+#include "storage/database/sql_conditions.h"
+
+using namespace Qt::StringLiterals;
+
+qy::ContestModuleAccess& qy::contestModul() { return *Hook<ContestModuleAccess>::installed(); }
+
+TContestLogBrowCtrl::TContestLogBrowCtrl(TvqBrowPanel* Brow, std::uint8_t /*Korr*/, TdbContest* adbContestQSO,
+                                         QChar /*aktband*/, TvqForm* aSkalForm, QChar welcher)
+    : TDatenBrowCtrl(Brow, false, adbContestQSO, aSkalForm, ebrLayoutListe1),
+      contesttyp(welcher),
+      dbContestQSO(adbContestQSO) {
+  spalten_ = qy::logListColumns(rec(), contesttyp);
+  brow->brLayoutListe1ItemHeight = 30;
+  brow->OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFieldsLog(ds); };
+  const bool blind = oSetups && oSetups->getLayout()->Blinde;
+  const enumbrLayoutInhalt layout = blind ? ebrLayoutLang : ebrLayoutListe1;
+  brow->brLayout = layout;
+  brow->InitAnsichtDirekt(1u << layout, layout);
+  InitSuche(u"Call"_s, 47, QString(), 5, 100);
+  panelsuchetop->SetVisible(false);
+}
+
+TContestLogBrowCtrl::~TContestLogBrowCtrl() {
+  try {
+    if (qy::Hook<qy::ContestModuleAccess>::installed() && brow->brLayout == ebrLayoutLang)
+      qy::speicherLogSpalten(brow, qy::contestModul().aktdbContestKopf(), false);
+  } catch (...) {
+  }
+  brow->OnCalcFields = nullptr;
+}
+
+const TContestRec& TContestLogBrowCtrl::rec() const {
+  return qy::contestModul().AktContestRec();
+}
+
+TdbContest& TContestLogBrowCtrl::buildrow() {
+  if (!dbContestQSObuildrow)
+    dbContestQSObuildrow = std::make_unique<TdbContest>(dbContestQSO->GetTyp(), dbContestQSO->GetLogNummer(),
+                                                        eTreiberSQLite);
+  return *dbContestQSObuildrow;
+}
+
+QString TContestLogBrowCtrl::DoBrowGetCalcField(const QString& Fieldname, TdbContest& dbContestLog,
+                                                TdbContest* dbContestKopf) const {
+  return qy::logListCalcField(Fieldname, dbContestLog, rec(), contesttyp, dbContestKopf);
+}
+
+void TContestLogBrowCtrl::DoBrowCalcFieldsLog(TBrowDataSet* DataSet) {
+  TdbContest& q = buildrow();
+  // The row being calculated names its record; the cursor stays put.
+  if (!q.reloadRef(DataSet->FieldText(u"hrowID"_s).toInt())) return;
+  TdbContest* kopf = &qy::contestModul().aktdbContestKopf();
+  const QList<std::pair<QString, QString>> felder{
+      {u"Band"_s, u"Band"_s}, {u"RSTsent"_s, u"RSTs"_s}, {u"RSTrcvd"_s, u"RSTr"_s}, {u"Pkt"_s, u"Pkt"_s},
+      {u"sQr"_s, u"sQr"_s},   {u"Nr"_s, u"Nr"_s},        {u"No"_s, u"Nr"_s},        {u"RSTsent2"_s, u"RSTr"_s},
+      {u"Name"_s, u"Name"_s}, {u"QTH"_s, u"QTH"_s},      {u"Freq."_s, u"Freq"_s},  {u"Date"_s, u"Datum"_s},
+      {u"km"_s, u"km"_s}};
+  const QStringList& calc = DataSet->CalcFields();
+  for (const auto& [feld, quelle] : felder)
+    if (calc.contains(feld)) DataSet->SetCalcValue(feld, DoBrowGetCalcField(quelle, q, kopf));
+  const QString namen[3] = {rec().cMultiName, rec().cmulti2name, rec().cmulti3name};
+  for (int n = 0; n < 3; ++n)
+    if (!namen[n].isEmpty() && calc.contains(namen[n]))
+      DataSet->SetCalcValue(namen[n], DoBrowGetCalcField(u"Multi"_s + QString::number(n + 1), q, kopf));
+}
+
+void TContestLogBrowCtrl::DoBrowBuildRow(RowRec& RR) {
+  TdbContest& q = buildrow();
+  if (!q.reloadRef(RR.Ref)) return;
+  RR.Row = qy::logListRow(q, rec(), contesttyp, &qy::contestModul().aktdbContestKopf());
+}
+
+void TContestLogBrowCtrl::DoBrowSetHeaderFooter() {
+  QString header;
+  if (brow->brLayout == ebrLayoutLang) {
+    header = qy::logListHeader(rec(), contesttyp);
+  } else {
+    QStringList namen;
+    for (const qy::LogListColumn& s : spalten_) namen << s.name;
+    header = namen.join(u';');
+  }
+  brow->FDFelder = qy::logListFieldMapping();
+  brow->SetHeaderFooter(header, QString());
+}
+
+int TContestLogBrowCtrl::DoBrowSortList2Key(int, TKeyStr&, TKeyStr&) { return 1; }
+
+void TContestLogBrowCtrl::SetzeListeFeldBreiten() {
+  TvqBrowDBListeCtrl* v = brow->BrowDBListeCtrl();
+  if (!v || brow->brLayout != ebrLayoutListe1 || !felder_.empty()) return;
+  QStringList captions;
+  for (const qy::LogListColumn& s : spalten_) {
+    qy::browser::ListField f;
+    f.minZeichen = s.minZeichen;
+    f.optzeichen = s.optzeichen;
+    felder_.push_back(f);
+    captions << s.name;
+  }
+  const int start = SkalForm ? SkalForm->Wert2ScreenX(5, eFontFaktorNo) : 5;
+  v->BerechneDBListeFeldBreiten(felder_, captions, start, abstand_);
+}
+
+void TContestLogBrowCtrl::OnDrawDBListeUeberschrift() { SetzeListeFeldBreiten(); }
+
+void TContestLogBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
+  TvqBrowDBListeCtrl* v = brow->BrowDBListeCtrl();
+  if (!v) return;
+  int aref = 0, topz1 = 0, topz2 = 0, topzm = 0;
+  TColor mark = clWhite;
+  bool selected = false;
+  QRect r;
+  if (!v->VorbereitungPaintPanel(false, index, aref, mark, selected, r, topz1, topz2, topzm)) return;
+  SetzeListeFeldBreiten();
+  if (!v->PaintPanelVorTextout(aref, selected, mark, r, 0, index)) return;
+  TdbContest& q = buildrow();
+  if (!q.reloadRef(aref)) return;
+  TdbContest* kopf = &qy::contestModul().aktdbContestKopf();
+  const bool callfett = oSetups && oSetups->getWeitere()->Callfett;
+  int left = (SkalForm ? SkalForm->Wert2ScreenX(5, eFontFaktorNo) : 5) - v->linksstart;
+  for (qsizetype i = 0; i < spalten_.size(); ++i) {
+    const qy::LogListColumn& s = spalten_[i];
+    const bool letzte = i + 1 == spalten_.size();
+    const int breite = letzte ? (s.rechtsbuendig ? 80 : 1000) : felder_[std::size_t(i)].aktwidth + abstand_;
+    v->DoText(qy::logListCell(s.kind, q, rec(), contesttyp, kopf), left, 100, breite,
+              callfett && s.kind == qy::listKind::call, false, 0, s.rechtsbuendig, s.mittig);
+  }
+  v->Alltextwidth = left + v->linksstart;
+}
+
+void TContestLogBrowCtrl::OnDrawDBListeColors() { TDatenBrowCtrl::OnDrawDBListeColors(); }
+
+void TContestLogBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) {
+  qy::SqlFragment filter;
+  std::int32_t limit = 0;
+  const QString text = mgr->GetSuchbegriff();
+  if (!text.trimmed().isEmpty()) {
+    mgr->ResetFelder();
+    mgr->AddFeld(0, u"Call"_s, eMatchBeginntMit, eStrCall, false, QString(), false);
+    filter = mgr->execute(u"Call,Rufzeichen,QSO,QSOs"_s, limit, brow->GetFDFilter().text);
+    // A text the search does not take for a call ("DL_1") is the beginning
+    // of a call as typed, its "_" a character; it never shows the whole log.
+    if (filter.isEmpty() || filter.text.contains(u"( OR )"_s))
+      filter = qy::columnBeginsWith(u"UCASE(Call)"_s, oStrings->AnsiUpperCase(text.trimmed()));
+  }
+  brow->SetLowHighKey(TKeyStr{}, TKeyStr{});
+  brow->SetFDFilter(filter, true);
+  brow->SetFDLimit(limit);
+  brow->SetAndUpdateBrowser(-1, eBrowRefNone, true, text);
+}

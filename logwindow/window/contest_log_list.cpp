@@ -1,0 +1,198 @@
+// The log list under the entry area of the contest log window: its
+// controller and events, the switch into list mode, the call search, the
+// band log, and editing and deleting the contact under a list's cursor.
+
+#include "browser/vqbrow_panel.h"
+#include "contest/log/cont_log_alle.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "controls/edits/vqedit.h"
+#include "controls/panels/vqpanel.h"
+#include "dialogs/qso_edit/contest_eingabe_std2_ctrl.h"
+#include "foundation/messages/vqmessage.h"
+#include "foundation/program_hooks.h"
+#include "layout/suchpanel/vqsuchpanel.h"
+#include "layout/vqlayout.h"
+#include "logwindow/window/band_log.h"
+#include "logwindow/window/contest_log_brow_ctrl.h"
+#include "logwindow/window/contest_log_std.h"
+#include "logwindow/window/entry_window_helpers.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TContestLogStd* offenesLogFenster = nullptr;
+
+}  // namespace
+
+TContestLogStd* TContestLogStd::offen() { return offenesLogFenster; }
+
+void ContestLogStd_browAendernClick(TvqBrowPanel* brow) {
+  qy::traceLine(u"TQYModulContestFkt.ContestLogStd_browAendernClick in"_s);
+  if (TContestLogStd* f = TContestLogStd::offen()) {
+    f->browAendernClick(brow);
+    f->BrowLogbuch->RefreshBrow(true);
+  }
+  qy::traceLine(u"TQYModulContestFkt.ContestLogStd_browAendernClick out"_s);
+}
+
+void ContestLogStd_LoeschenPrim(TvqBrowPanel* browprim) {
+  if (TContestLogStd* f = TContestLogStd::offen()) f->LoeschenPrim(browprim);
+}
+
+void TContestLogStd::baueLogListe() {
+  offenesLogFenster = this;
+  BrowLogbuch->Datenzugriff_gesperrt = true;
+  try {
+    BrowCtrlLog = std::make_unique<TContestLogBrowCtrl>(BrowLogbuch, 0, model_->dbContestQSO.get(), model_->aktBand,
+                                                        GetSkalForm(), model_->GetTyp());
+    verbindeLogListe();
+    BrowLogbuch->InitBrowser(47, model_->dbContestQSO.get(), qy::keyDatumZeit, false, TKeyStr{}, TKeyStr{}, false,
+                             GetSkalForm(), true, false, false, true);
+  } catch (const std::exception& e) {
+    BrowLogbuch->Datenzugriff_gesperrt = false;
+    oMessages->vqFehler(QString::fromUtf8(e.what()));
+    return;
+  }
+  BrowLogbuch->Datenzugriff_gesperrt = false;
+  // The statement of the list, which the block held back.
+  BrowLogbuch->Wechsle_Sortierung(true);
+  // The log list shows the whole log: no footer search, no sort choice.
+  BrowLogbuch->SetSortlistVisible(false);
+  for (TControl* c : {static_cast<TControl*>(BrowLogbuch->eFooterSuchFeld),
+                      static_cast<TControl*>(BrowLogbuch->ImageFooterSchnellsuche_alt)})
+    if (c) c->SetVisible(false);
+  BrowLogbuch->SetAlign(alClient);
+  zeigeLetzteZeile();
+}
+
+void TContestLogStd::verbindeLogListe() {
+  TvqBrowPanel* b = BrowLogbuch;
+  b->OnBuildRow = [this](RowRec& RR) {
+    if (BrowCtrlLog) BrowCtrlLog->DoBrowBuildRow(RR);
+  };
+  b->OnSetHeaderFooter = [this] {
+    if (BrowCtrlLog) BrowCtrlLog->DoBrowSetHeaderFooter();
+  };
+  b->OnInitSortList = [this] {
+    if (BrowCtrlLog) BrowCtrlLog->DoBrowInitSortList();
+  };
+  b->OnBrowColWidths = [this](int i) { return BrowLogbuchBrowColWidths(i); };
+  b->OnBrowDoppelKlick = [this] { BrowLogbuchBrowDoppelKlick(); };
+  b->OnBrowEnter = b->OnBrowDoppelKlick;
+  b->OnDatensatz_Loeschen = [this] { return BrowLogbuchDatensatz_Loeschen(); };
+  b->OnEnter = [this](TObject* s) { BrowLogbuchEnter(s); };
+  btnAendern->OnClick = [this](TObject* s) { btnAendernClick(s); };
+  btnLoeschen->OnClick = [this](TObject* s) { btnLoeschenClick(s); };
+  btnBandliste->OnClick = [this](TObject* s) { btnBandlisteClick(s); };
+  for (const QString& name : {u"btnListea1"_s, u"btnListeb1"_s})
+    if (auto* c = dynamic_cast<TControl*>(FindComponent(name))) {
+      c->SetHint(u"in das untere Lobuch wechseln"_s);
+      c->OnClick = [this](TObject* s) { btnListea1Click(s); };
+    }
+  for (const QString& name : {u"btnCallsuchea1"_s, u"btnCallsucheb1"_s})
+    if (auto* c = dynamic_cast<TControl*>(FindComponent(name))) {
+      c->SetHint(u"QSO suchen"_s);
+      c->OnClick = [this](TObject* s) { btnCallsuchea1Click(s); };
+    }
+}
+
+void TContestLogStd::gibLogListeFrei() {
+  if (offenesLogFenster == this) offenesLogFenster = nullptr;
+  BrowCtrlLog.reset();
+}
+
+void TContestLogStd::zeigeLetzteZeile() {
+  if (!BrowCtrlLog) return;
+  const bool gesperrt = BrowLogbuch->sperreafterscroll;
+  BrowLogbuch->sperreafterscroll = true;
+  BrowLogbuch->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
+  BrowLogbuch->sperreafterscroll = gesperrt;
+}
+
+// ---- The list's events
+
+int TContestLogStd::BrowLogbuchBrowColWidths(int i) {
+  return qy::GetLogSpalten(i, BrowLogbuch, model_->kopf(), formskaliert);
+}
+
+void TContestLogStd::BrowLogbuchBrowDoppelKlick() { btnAendernClick(btnAendern); }
+
+bool TContestLogStd::BrowLogbuchDatensatz_Loeschen() {
+  btnLoeschenClick(btnLoeschen);
+  return true;
+}
+
+void TContestLogStd::btnListea1Click(TObject*) {
+  AktiviereEingabe(false);
+  if (TWinControl* c = BrowLogbuch->GetDBControl()) GetAktivForm()->SetActiveControl(c);
+}
+
+void TContestLogStd::BrowLogbuchEnter(TObject*) {
+  if (BrowCtrlLog && BrowCtrlLog->panelsuchetop && !BrowCtrlLog->panelsuchetop->HatFocus())
+    BrowCtrlLog->panelsuchetop->SetVisible(false);
+  if (model_->c(u"eCall"_s).text.isEmpty())
+    AktiviereEingabe(false);
+}
+
+void TContestLogStd::btnCallsuchea1Click(TObject* Sender) {
+  btnListea1Click(Sender);
+  if (BrowCtrlLog && BrowCtrlLog->panelsuchetop) BrowCtrlLog->panelsuchetop->VisibleUndFocus(true);
+}
+
+// ---- Editing and deleting
+
+bool qy::runQsoEditDialog(const QsoEditAufruf& aufruf, bool& dosetze) {
+  TContestEingabeStd2Ctrl ctrl(*aufruf.dbQSO, aufruf.eRSTr2, aufruf.eRSTr3, aufruf.eRSTr4, *aufruf.contlogalle,
+                               aufruf.BerechnePunkte);
+  const bool gespeichert = ctrl.Execute();
+  dosetze = ctrl.dosetze;
+  return gespeichert;
+}
+
+void TContestLogStd::btnAendernClick(TObject*) { browAendernClick(BrowLogbuch); }
+
+void TContestLogStd::btnLoeschenClick(TObject*) {
+  LoeschenPrim(BrowLogbuch);
+  preeingabe(0, false);
+}
+
+void TContestLogStd::browAendernClick(TvqBrowPanel* brow) {
+  if (!brow || !brow->iAktueller()) return;
+  qy::ContestLogModel& m = *model_;
+  if (!m.LadeKontakt(brow->GetCurrentDatRef())) return;
+  try {
+    bool dosetze = false;
+    QsoEditAufruf aufruf{m.dbContestQSO.get(),    m.c(u"eRSTr2"_s).visible, m.c(u"eRSTr3"_s).visible,
+                         m.c(u"eRSTr4"_s).visible, m.contlogalle.get(),      m.punkteFunktion()};
+    if (QSOAendern && QSOAendern(aufruf, dosetze)) {
+      imModell([&] { m.NachAendern(dosetze); });
+      brow->RefreshBrow(true);
+    }
+  } catch (...) {
+    // A failure inside the dialog leaves the log as the dialog left it.
+  }
+  m.dbContestQSO->Clear();
+  preeingabe(0, false);
+}
+
+void TContestLogStd::LoeschenPrim(TvqBrowPanel* browprim) {
+  if (!browprim || !browprim->iAktueller()) return;
+  const int ref = browprim->GetCurrentDatRef();
+  bool geloescht = false;
+  imModell([&] { geloescht = model_->LoeschenPrim(ref); });
+  if (geloescht) browprim->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
+}
+
+// ---- Band log
+
+void TContestLogStd::btnBandlisteClick(TObject*) {
+  auto* korrektur = qy::createForm<TKorrekturstd>(Application, std::uint8_t(2), model_->aktBand);
+  // A cancelled band choice opens no band log.
+  if (!korrektur->band.isNull()) qy::ShowKorrekturWindow(*model_->contlogalle, korrektur, model_->kopf());
+  korrektur->Free();
+  imModell([this] { model_->btnCleara1Click(true); });
+}

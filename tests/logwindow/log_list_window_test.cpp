@@ -1,0 +1,269 @@
+// The log list of the log window offscreen: editing with Enter and a
+// double click, deleting with Delete, the call search; the band log with
+// its band choice; the small call search. Pictures go to <build>/screens/.
+
+#include "browser/brow_dataset.h"
+#include "browser/vqbrow_dbliste.h"
+#include "browser/vqbrow_panel.h"
+#include "contest/log/cont_log_alle.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
+#include "dialogs/configuration_window/dialogs_layer.h"
+#include "dialogs/qso_edit_window/contest_eingabe_std2_form.h"
+#include "layout/suchpanel/vqsuchpanel.h"
+#include "logwindow/window/band_log.h"
+#include "logwindow/window/call_search.h"
+#include "logwindow/window/contest_log_brow_ctrl.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_box.h"
+#include "refdata/bands/baender.h"
+#include "tests/logwindow/log_window_fixture.h"
+
+namespace qy::test {
+namespace {
+
+class LogListWindow : public LogWindowTest {
+ protected:
+  ~LogListWindow() override { EntferneSucheKlein(); }
+  // A log on 80 and 40 m holding the contacts, a minute apart, and the
+  // window opened on it with its edit dialog recorded.
+  TContestLogStd& oeffneMit(const QList<std::pair<QString, QChar>>& kontakte) {
+    TContestRec r = einfacheRegeln(u'b', u"CW"_s);
+    r.BandArray[2] = u'c';
+    r.BandArray[3] = u'd';
+    nummer = addHeader(u'x', [](TContestKopf& k) {
+      setShortText(k.Name, u"Listen-Contest"_s);
+      k.kqslw = 'N';
+    });
+    addExtras(nummer);
+    openLog(nummer);
+    module.rec = r;
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    int minute = 0;
+    for (const auto& [call, band] : kontakte)
+      addQSO(t, [&](TdbContest& q) {
+        q.setclCALL(call);
+        q.setclBandcode(band);
+        q.setclMode(u"CW"_s);
+        q.setclRSTs(u"599"_s);
+        q.setclRSTr(u"579"_s);
+        q.setclDatum(oDates->DMYtoDate(15, 1, 2024));
+        q.setclZeit(10 * 3600 + 60 * minute++);
+      });
+    TContestLogStd& w = oeffneFenster();
+    w.QSOAendern = [this](const QsoEditAufruf& a, bool& dosetze) {
+      bearbeitet << a.dbQSO->clCALL();
+      dosetze = true;
+      return true;
+    };
+    return w;
+  }
+  TBrowDataSet* daten() const { return fenster->BrowLogbuch->BrowDBListeCtrl()->GetDataSet(); }
+  int zeilen() const { return daten()->RecordCount(); }
+  QString aktuellerCall() const { return daten()->FieldText(u"Call"_s).trimmed(); }
+  int kontakte() const { return TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(); }
+
+  QStringList bearbeitet;
+};
+
+TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
+  TContestLogStd& w =
+      oeffneMit({{u"DL1ABC"_s, u'b'}, {u"DLX1AA"_s, u'b'}, {u"DL1XY"_s, u'c'}, {u"OK1AB"_s, u'b'}});
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    processEventsFor(150);
+    ASSERT_TRUE(w.BrowCtrlLog);
+    EXPECT_EQ(w.BrowLogbuch->brLayout, ebrLayoutListe1);
+    EXPECT_EQ(zeilen(), 4);
+    // The list stands on the last contact; its columns are those of a
+    // normal log.
+    EXPECT_EQ(aktuellerCall(), u"OK1AB"_s);
+    QStringList spalten;
+    for (const LogListColumn& s : w.BrowCtrlLog->Spalten()) spalten << s.name;
+    EXPECT_EQ(spalten, (QStringList{u"Nr"_s, u"Datum"_s, u"UTC"_s, u"Call"_s, u"Band"_s, u"Mode"_s, u"RSTsent"_s,
+                                    u"RSTrcvd"_s, u"Punkte"_s, u"Name"_s, u"QTH"_s}));
+    saveScreen(&w, u"log_list_window"_s);
+
+    // Enter and a double click in the list open the edit on the contact
+    // under the cursor.
+    TWinControl* liste = w.BrowLogbuch->GetDBControl();
+    focus(liste);
+    pressKey(liste, Qt::Key_Return);
+    EXPECT_EQ(bearbeitet.size(), 1);
+    doubleClick(liste, QPoint(40, 10));
+    ASSERT_EQ(bearbeitet.size(), 2);
+    EXPECT_EQ(bearbeitet[0], u"OK1AB"_s);
+    // A failing dialog is swallowed; the entry is prepared anew.
+    w.QSOAendern = [](const QsoEditAufruf&, bool&) -> bool { throw std::runtime_error("dialog"); };
+    w.browAendernClick(w.BrowLogbuch);
+    EXPECT_TRUE(w.model().c(u"eCall"_s).text.isEmpty());
+
+    // Delete asks first; No keeps the contact.
+    w.BrowLogbuch->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
+    focus(liste);
+    presenter.messages.clear();
+    presenter.scriptResult(7);
+    pressKey(liste, Qt::Key_Delete);
+    EXPECT_EQ(kontakte(), 4);
+    ASSERT_EQ(presenter.messages.size(), 1);
+    EXPECT_EQ(presenter.messages[0].text, u"Eintrag löschen: OK1AB ?"_s);
+    presenter.scriptResult(6);
+    focus(liste);
+    pressKey(liste, Qt::Key_Delete);
+    EXPECT_EQ(kontakte(), 3);
+    EXPECT_EQ(zeilen(), 3);
+
+    // The call search: list mode, the focus in the search bar.
+    click(ctl(u"btnCallsuchea1"_s));
+    EXPECT_TRUE(w.lContestCaption->Caption().endsWith(u" (ESC: zurück zur Eingabe)"_s));
+    TvqSuchPanel* suche = w.BrowCtrlLog->panelsuchetop;
+    ASSERT_NE(suche, nullptr);
+    EXPECT_TRUE(suche->Visible());
+    EXPECT_TRUE(suche->HatFocus());
+    suche->SetEingabe(u"DL1"_s);
+    suche->DoSuche();
+    processEventsFor(50);
+    EXPECT_EQ(zeilen(), 2);
+    saveScreen(&w, u"log_list_search"_s);
+    // "_" is a character of the call, not a wildcard.
+    suche->SetEingabe(u"DL_1"_s);
+    suche->DoSuche();
+    EXPECT_EQ(zeilen(), 0);
+    // Back to the entry: the whole log again.
+    w.preeingabe(0, false);
+    EXPECT_FALSE(suche->Visible());
+    EXPECT_EQ(zeilen(), 3);
+    closeWindow(&w);
+  });
+}
+
+// Enter in the list runs "QSO ändern" on the contact under the cursor;
+// what the dialog stores is in the log afterwards.
+TEST_F(LogListWindow, EnterEditsTheContactInTheQsoEditDialog) {
+  services::ServicesScope dialoge{{&dialogsLayer}};
+  TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"OK1AB"_s, u'b'}});
+  w.QSOAendern = qy::runQsoEditDialog;
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    processEventsFor(100);
+    TWinControl* liste = w.BrowLogbuch->GetDBControl();
+    const int ref = w.BrowLogbuch->GetCurrentDatRef();
+    whenFormShows<TContestEingabeStd2Form>([](TContestEingabeStd2Form* f) {
+      EXPECT_EQ(f->eCall->Text(), u"OK1AB"_s);
+      focus(f->eName);
+      typeText(f->eName, u"Jan"_s);
+      pressKey(f, Qt::Key_Escape);
+    });
+    focus(liste);
+    pressKey(liste, Qt::Key_Return);
+    EXPECT_EQ(pendingModalWaits(), 0);
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    ASSERT_TRUE(t.reloadRef(ref));
+    EXPECT_EQ(t.clCALL(), u"OK1AB"_s);
+    EXPECT_EQ(t.clName(), u"Jan"_s);
+    closeWindow(&w);
+  });
+  // The window goes before the dialogs' services it used.
+  fenster->Free();
+  fenster = nullptr;
+}
+
+TEST_F(LogListWindow, BandLog) {
+  TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"DL2AA"_s, u'c'}, {u"DL3AA"_s, u'c'}, {u"OK1AB"_s, u'b'}});
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    ASSERT_EQ(w.model().aktBand, u'b');
+    QRect stelle;
+    QStringList gezeigt;
+    whenFormShows<Tstdband>([&](Tstdband* wahl) {
+      EXPECT_EQ(wahl->Caption(), u"Band"_s);
+      for (int i = 0; i < wahl->listband->Items()->Count(); ++i) gezeigt << wahl->listband->Items()->Strings(i);
+      EXPECT_EQ(wahl->listband->ItemIndex(), 0);
+      whenFormShows<TKorrekturstd>([&](TKorrekturstd* k) {
+        processEventsFor(100);
+        EXPECT_EQ(k->Caption(), u"Band - Log (Ändern mit Eingabetaste oder Doppelklick)"_s);
+        EXPECT_EQ(k->band, u'c');
+        EXPECT_EQ(k->Brow->GetCurrentKeyNr(), keyBandcodeBandNrIntern);
+        TdbContest t(module.kopf.GetQSOTyp(), nummer);
+        ASSERT_TRUE(t.reloadRef(k->Brow->GetCurrentDatRef()));
+        EXPECT_EQ(t.clCALL(), u"DL3AA"_s);
+        saveScreen(k, u"band_log"_s);
+        k->SetBounds(120, 90, 600, 260);
+        processEventsFor(20);
+        stelle = k->BoundsRect();
+        pressKey(k, Qt::Key_Escape);
+      });
+      clickItem(wahl->listband, 1);
+      pressKey(wahl->listband, Qt::Key_Return);
+    });
+    click(ctl(u"btnListea1"_s));
+    EXPECT_TRUE(w.btnBandliste->Enabled());
+    click(w.btnBandliste);
+    EXPECT_EQ(pendingModalWaits(), 0);
+    EXPECT_EQ(gezeigt, (QStringList{oBaender->Code2BandName(u'b', false), oBaender->Code2BandName(u'c', false),
+                                    oBaender->Code2BandName(u'd', false)}));
+    // The band log's column widths went into the header.
+    EXPECT_GT(TContLogAlle::gespeicherteLogSpalte(module.kopf.getRecKopf(), 1), 0);
+
+    // Opened again at its last place, and again without drifting; a
+    // double click on a band confirms.
+    QList<QRect> wieder;
+    for (int n = 0; n < 2; ++n) {
+      whenFormShows<Tstdband>([&](Tstdband* wahl) {
+        whenFormShows<TKorrekturstd>([&](TKorrekturstd* k) {
+          processEventsFor(20);
+          wieder << k->BoundsRect();
+          EXPECT_EQ(k->band, u'b');
+          pressKey(k, Qt::Key_Escape);
+        });
+        doubleClick(wahl->listband, QPoint(10, 5));
+      });
+      click(ctl(u"btnListea1"_s));
+      click(w.btnBandliste);
+      EXPECT_EQ(pendingModalWaits(), 0);
+    }
+    ASSERT_EQ(wieder.size(), 2);
+    EXPECT_EQ(wieder[0].topLeft(), stelle.topLeft());
+    EXPECT_EQ(wieder[0].size(), stelle.size());
+    EXPECT_EQ(wieder[1], wieder[0]);
+
+    // Escape in the band choice: no band log.
+    whenFormShows<Tstdband>([&](Tstdband* wahl) { pressKey(wahl, Qt::Key_Escape); });
+    click(ctl(u"btnListea1"_s));
+    click(w.btnBandliste);
+    EXPECT_EQ(cancelModalWaits(), 0);
+    closeWindow(&w);
+  });
+}
+
+TEST_F(LogListWindow, SmallCallSearch) {
+  TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"DL1ABD"_s, u'b'}, {u"DK2XX"_s, u'b'}});
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    whenFormShows<TSucheQE_>([&](TSucheQE_* d) {
+      EXPECT_EQ(d->Caption(), u"Suche"_s);
+      typeText(d->eSuche, u"dl1abc/p"_s);
+      saveScreen(d, u"small_call_search"_s);
+      click(d->btnendeqy4);
+    });
+    ZeigeSucheKlein(w.BrowLogbuch, nullptr, true);
+    EXPECT_EQ(w.BrowLogbuch->GetCurrentKeyNr(), keyCall);
+    EXPECT_EQ(zeilen(), 1);
+    EXPECT_EQ(aktuellerCall(), u"DL1ABC"_s);
+    // Kept for the next search; a log-book list sorts by key 5.
+    TSucheQE_* gehalten = gehalteneSucheKlein();
+    whenFormShows<TSucheQE_>([&](TSucheQE_* d) {
+      EXPECT_EQ(d, gehalten);
+      EXPECT_TRUE(d->qe_);
+      pressKey(d, Qt::Key_Escape);
+    });
+    ZeigeSucheKlein(w.BrowLogbuch, nullptr, false);
+    EXPECT_EQ(zeilen(), 1);
+    closeWindow(&w);
+  });
+}
+
+}  // namespace
+}  // namespace qy::test
