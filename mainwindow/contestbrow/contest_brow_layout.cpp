@@ -142,9 +142,13 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
     m.bildBreite = BildBreite();
     for (TvqBitBtn* b : {btnHilfeQy4, btnNeuqy4, btnAendernQy4, btnLoeschenQy4, btnendeQy4}) m.knopfBreiten += b->Width();
     m.hinweisHoehe = [this](int width) {
-      lhinweisupdate->SetWidth(width);
-      lhinweisupdate2->SetWidth(width);
-      return lhinweisupdate->Height() + lhinweisupdate2->Height();
+      int hoehe = 0;
+      for (TLabel* hinweis : {lhinweisupdate, lhinweisupdate2}) {
+        hinweis->SetWidth(width);
+        hinweis->SetAutoSize(true);  // fits the height to the wrapped text
+        hoehe += hinweis->Height();
+      }
+      return hoehe;
     };
     m.w = w;
     m.h = h;

@@ -307,6 +307,11 @@ TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
       const QRect r = onMainPanel(window, hint);
       const auto name = hint->Name().toStdString();
       EXPECT_TRUE(client.contains(r)) << name << " " << width;
+      // High enough for all its lines.
+      EXPECT_GE(r.height(), QFontMetrics(widgetOf(hint)->font())
+                                .boundingRect(QRect(0, 0, r.width(), 10000), Qt::TextWordWrap, hint->Caption())
+                                .height())
+          << name << " " << width;
       EXPECT_FALSE(r.intersects(links)) << name << " " << width;
       EXPECT_FALSE(r.intersects(liste)) << name << " " << width;
       for (TControl* b : std::initializer_list<TControl*>{window->btncallupdate, window->btnprefixupdate,
@@ -315,6 +320,7 @@ TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
     }
     EXPECT_EQ(onMainPanel(window, window->lhinweisupdate2).top(), onMainPanel(window, window->lhinweisupdate).bottom() + 1);
   }
+  saveScreen(window, u"main_window_narrow"_s);
 }
 
 // A file manager that does not start.
