@@ -172,6 +172,10 @@ void ToLayoutBasis::AnpassunglayoutSeitenschalterQY7(
   for (TControl* g : {controlslinks1, controlslinks2, controlslinks3}) moveGroup(g, left);
   for (TControl* g : {controlsmitte1, controlsmitte2, controlsmitte3}) moveGroup(g, middle);
   for (TControl* g : {controlsrechts1, controlsrechts2, controlsrechts3}) moveGroup(g, right);
+  // A group given no controls takes no place in the bar; shown, it would
+  // lie over the left group and hide its buttons.
+  for (TvqPaintFlowPanel* flow : {left, middle, right})
+    if (flow->ControlCount() == 0) flow->SetVisible(false);
 
   bar->Update();
   panelbuttonsqy4all->SetAlign(alTop);

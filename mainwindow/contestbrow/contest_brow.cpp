@@ -138,6 +138,8 @@ void TContestBrow::FormCreate() {
   btninfo->SetVisible(true);
   btnAendernQy4->SetCaption(u"Contest-Log öffnen"_s);
   btnNeuqy4->SetCaption(u"Neu"_s);
+  // The new captions take the width they need on one line.
+  for (TvqBitBtn* b : {btnAendernQy4, btnNeuqy4}) b->SetvqautoWidth(b->vqautoWidth());
 
   oLayout->AnpassungLayoutBrow(this, pFormContestBrow, panelContest, panelContestTitel, PanelUnten, Brow,
                                gradientTiteloben, gradientTitelunten, bevelunten, bevelunten2, lAktualisierenTitel,
@@ -176,6 +178,8 @@ void TContestBrow::FormCreate() {
                                             nullptr, nullptr, nullptr, panelbuttonsrechtsQy4, nullptr, nullptr, 0,
                                             true);
   btnHilfeQy4->SetVisible(false);
+  // Without the help button the bar's rows may change.
+  oLayout->UpdateSeitenschalterQY7(panelbuttonsQy4);
 
   for (TvqPaintPanel* p : {pHistory, pTitelContest, pTitelHistory, pBildContest, panellinks, panellinksinner})
     p->Muster = ePaintPSeiten;

@@ -106,6 +106,7 @@ void TContestBrow::baueFormular() {
       this, u"lhinweisupdate2"_s, pFormContestBrow, {240, 620, 600, 16},
       u"Installieren Sie neue Versionen immer in ein neues leeres Verzeichnis oder tauschen Sie nur die "
       u"EXE-Dateien aus."_s);
+  lhinweisupdate2->SetWordWrap(true);
 
   baueLinkesPanel();
 

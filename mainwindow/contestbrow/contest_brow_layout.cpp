@@ -53,7 +53,15 @@ ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m) {
   // The list area below the title; the picture left of it, with wider
   // margins in a wide window.
   const int areaTop = m.u(20) + m.titelHeight;
-  const int areaH = m.clientHeight - areaTop - m.h(30);
+  // The hints lie right of the left panel in the strip below the list;
+  // when a narrow window wraps them, the list ends higher.
+  const int linksW = std::min(m.w(500), m.clientWidth / 3);
+  const int hinweisLeft = linksW + m.w(10);
+  const int hinweisW = std::max(0, m.clientWidth - hinweisLeft - m.w(30));
+  const int hinweisH = m.hinweisHoehe ? m.hinweisHoehe(hinweisW) : 0;
+  const int hinweisTop = std::min(m.clientHeight - m.h(30), m.clientHeight - hinweisH - m.h(2));
+  p.hinweis = QRect(hinweisLeft, hinweisTop, hinweisW, hinweisH);
+  const int areaH = hinweisTop - areaTop;
   int areaLeft = 0, areaW = 0;
   if (m.w(900) < m.panelWidth) {
     bild.moveLeft(m.w(100));
@@ -82,7 +90,6 @@ ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m) {
     bild.setHeight(areaTop + areaH - m.h(50));
   }
   p.liste = QRect(areaLeft, areaTop, areaW, areaH);
-  const int linksW = std::min(m.w(500), m.clientWidth / 3);
   p.links = QRect(0, m.titelHeight + 1, linksW, m.clientHeight - m.titelHeight - 2);
   p.contest = QRect(linksW, areaTop, m.clientWidth - linksW - m.w(20), areaH);
   return p;
@@ -134,6 +141,15 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
     m.bild = QSize(imglinks_->Width(), imglinks_->Height());
     m.bildBreite = BildBreite();
     for (TvqBitBtn* b : {btnHilfeQy4, btnNeuqy4, btnAendernQy4, btnLoeschenQy4, btnendeQy4}) m.knopfBreiten += b->Width();
+    m.hinweisHoehe = [this](int width) {
+      int hoehe = 0;
+      for (TLabel* hinweis : {lhinweisupdate, lhinweisupdate2}) {
+        hinweis->SetWidth(width);
+        hinweis->SetAutoSize(true);  // fits the height to the wrapped text
+        hoehe += hinweis->Height();
+      }
+      return hoehe;
+    };
     m.w = w;
     m.h = h;
     m.u = u;
@@ -157,13 +173,14 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
     btncallupdate->SetTop(clientH - btncallupdate->Height() - h(5));
     btnprefixupdate->SetTop(btncallupdate->Top() - btnprefixupdate->Height() - h(5));
     btnweitereProgs->SetTop(btnprefixupdate->Top() - btnweitereProgs->Height() - h(5));
-    lhinweisupdate->SetWidth(clientW - lhinweisupdate->Left() - w(30));
-    lhinweisupdate->SetTop(btncallupdate->Top());
-    lhinweisupdate2->SetLeft(lhinweisupdate->Left());
-    lhinweisupdate2->SetTop(lhinweisupdate->Top() + lhinweisupdate->Height());
+    lhinweisupdate->SetBounds(platz.hinweis.left(), platz.hinweis.top(), platz.hinweis.width(),
+                              lhinweisupdate->Height());
+    lhinweisupdate2->SetBounds(platz.hinweis.left(), lhinweisupdate->Top() + lhinweisupdate->Height(),
+                               platz.hinweis.width(), lhinweisupdate2->Height());
     lCopyright->SetTop(btnweitereProgs->Top() - lCopyright->Height() - h(10));
     lCopyright->SetVisible(false);
-    // They lie over the left panel's bottom, the closing label over the title.
+    // The update buttons lie over the left panel's bottom, the closing
+    // label over the title.
     for (TControl* c : std::initializer_list<TControl*>{btncallupdate, btnprefixupdate, btnweitereProgs,
                                                          lhinweisupdate, lhinweisupdate2, MenueBeenden})
       c->BringToFront();

@@ -1,7 +1,7 @@
 #pragma once
 // Where the main window's layout routine puts the picture, the list area,
-// the left panel and the list's panel, worked out from the window's
-// measures alone.
+// the left panel, the list's panel and the hints below it, worked out from
+// the window's measures alone.
 
 #include <QRect>
 #include <functional>
@@ -16,6 +16,8 @@ struct ContestBrowMasse {
   QSize bild;            // the picture control's size
   int bildBreite = 0;    // the width of the picture shown (0: none)
   int knopfBreiten = 0;  // the widths of the list's five buttons together
+  // The height of the two hint lines at a width (none when empty).
+  std::function<int(int)> hinweisHoehe;
   // Design units to pixels: across (w), down (h), unscaled (u).
   std::function<int(int)> w, h, u;
 };
@@ -25,6 +27,7 @@ struct ContestBrowPlatz {
   QRect liste;    // the list area
   QRect links;    // the left panel
   QRect contest;  // the panel holding the list
+  QRect hinweis;  // the two hint lines below the list
 };
 
 ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m);

@@ -192,6 +192,23 @@ TEST_F(PageSwitchLayout, ConversionMovesTheGroupsIntoTheBarOnce) {
   EXPECT_EQ(otherBar->fpuntenlinks, nullptr);  // empty groups count as absent
 }
 
+TEST_F(PageSwitchLayout, AGroupGivenNoControlsLiesOverNoOther) {
+  // The main window's bar: a left and a right group, no middle one.
+  auto* w = newForm<ListWindow>();
+  oLayout->AnpassunglayoutSeitenschalterQY7(w, w->bar, nullptr, nullptr, w->links, nullptr, nullptr, nullptr,
+                                            nullptr, nullptr, w->rechts[0], w->rechts[1], nullptr, 0, true);
+  showForm(w);
+  QList<TControl*> shown;
+  for (TControl* group : barOf(w->bar)->controls())
+    if (group->Visible()) shown << group;
+  EXPECT_EQ(shown.size(), 2);
+  for (TControl* a : shown)
+    for (TControl* b : shown)
+      if (a != b) {
+        EXPECT_FALSE(a->BoundsRect().intersects(b->BoundsRect()));
+      }
+}
+
 TEST_F(PageSwitchLayout, ClassicLayoutLaysTheBevelsAlongTheBar) {
   layout().Layoutqy5_intern = 0;
   auto* w = newForm<ListWindow>();

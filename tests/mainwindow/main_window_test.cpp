@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QWidget>
 
 #include "browser/vqbrow_dbliste.h"
 #include "contest/rules/contest_fkt.h"
@@ -31,6 +33,25 @@ namespace qy::test {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+// True when the control is what the window shows at its corners and
+// centre: nothing lies over it and its parents do not cut it off.
+bool showsWhole(TControl* control) {
+  QWidget* w = widgetOf(control);
+  QWidget* top = w->window();
+  const QRect r = w->rect().adjusted(1, 1, -2, -2);
+  for (const QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()}) {
+    QWidget* hit = top->childAt(w->mapTo(top, p));
+    if (hit != w && !w->isAncestorOf(hit)) return false;
+  }
+  return true;
+}
+
+// The control's bounds in the main panel's points.
+QRect onMainPanel(TContestBrow* window, TControl* control) {
+  QWidget* w = widgetOf(control);
+  return QRect(w->mapTo(widgetOf(window->pFormContestBrow), QPoint(0, 0)), w->size());
+}
 
 class MainWindow : public ContestBrowTest {
  protected:
@@ -79,6 +100,13 @@ TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
     ASSERT_NE(b, nullptr) << name;
     EXPECT_EQ(b->Caption(), QString::fromUtf8(text));
     EXPECT_TRUE(b->Visible()) << name;
+  }
+  // The bar's buttons show whole, each caption on one line beside the
+  // button's picture.
+  for (TvqBitBtn* b : {window->btninfo, window->btnNeuqy4, window->btnAendernQy4, window->btnLoeschenQy4}) {
+    EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
+    EXPECT_GE(b->Width(), QFontMetrics(widgetOf(b)->font()).horizontalAdvance(b->Caption()) + 24)
+        << b->Name().toStdString();
   }
   EXPECT_EQ(window->MenueBeenden->Caption(), u"    Beenden"_s);
   EXPECT_TRUE(window->MenueBeenden->Visible());
@@ -264,6 +292,37 @@ TEST_F(MainWindow, TheLayoutReleasesOnlyTheRedrawLockItTook) {
   window->allwindowlocked = false;
 }
 
+TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
+  fillPrefixes();
+  addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
+  open();
+  // Wide enough for one line each, and narrow enough to wrap them.
+  for (const int width : {1700, 1200, 800}) {
+    window->SetWidth(width);
+    processEventsFor(50);
+    const QRect client = widgetOf(window->pFormContestBrow)->rect();
+    const QRect links = onMainPanel(window, window->panellinks);
+    const QRect liste = onMainPanel(window, window->panelContest);
+    for (TLabel* hint : {window->lhinweisupdate, window->lhinweisupdate2}) {
+      const QRect r = onMainPanel(window, hint);
+      const auto name = hint->Name().toStdString();
+      EXPECT_TRUE(client.contains(r)) << name << " " << width;
+      // High enough for all its lines.
+      EXPECT_GE(r.height(), QFontMetrics(widgetOf(hint)->font())
+                                .boundingRect(QRect(0, 0, r.width(), 10000), Qt::TextWordWrap, hint->Caption())
+                                .height())
+          << name << " " << width;
+      EXPECT_FALSE(r.intersects(links)) << name << " " << width;
+      EXPECT_FALSE(r.intersects(liste)) << name << " " << width;
+      for (TControl* b : std::initializer_list<TControl*>{window->btncallupdate, window->btnprefixupdate,
+                                                          window->btnweitereProgs})
+        EXPECT_FALSE(r.intersects(onMainPanel(window, b))) << name << " " << width;
+    }
+    EXPECT_EQ(onMainPanel(window, window->lhinweisupdate2).top(), onMainPanel(window, window->lhinweisupdate).bottom() + 1);
+  }
+  saveScreen(window, u"main_window_narrow"_s);
+}
+
 // A file manager that does not start.
 struct BrokenShell : IsamShell {
   int errorClass() const override { return 3; }
@@ -281,12 +340,25 @@ TEST_F(MainWindow, WithoutTheDatabaseLayerTheProgramEndsWithExitCodeOne) {
   EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
+// Design units as pixels; a picture of 200 x 100, buttons 490 wide.
+ContestBrowMasse masse(int width) {
+  ContestBrowMasse m;
+  m.clientWidth = width;
+  m.clientHeight = 700;
+  m.panelWidth = width;
+  m.titelHeight = 50;
+  m.bild = QSize(200, 100);
+  m.bildBreite = 200;
+  m.knopfBreiten = 490;
+  m.w = m.h = m.u = [](int n) { return n; };
+  return m;
+}
+
 TEST(MainWindowLayout, PlacesPictureListAndLeftPanelForTheWindowsWidth) {
   struct Case {
     int width;
     int bildLeft, bildWidth, listeLeft, listeWidth, linksWidth;
   };
-  // Design units as pixels; a picture of 200 x 100, buttons 500 wide.
   const Case cases[] = {
       {1600, 100, 200, 330, 1210, 500},  // wide: w 100, w 30 beyond, w 60 right
       {1200, 100, 200, 330, 810, 400},   // a third of the width is below w 500
@@ -298,15 +370,7 @@ TEST(MainWindowLayout, PlacesPictureListAndLeftPanelForTheWindowsWidth) {
       {600, 32, 90 - 32 - 20, 90, 500, 200},
   };
   for (const Case& c : cases) {
-    ContestBrowMasse m;
-    m.clientWidth = c.width;
-    m.clientHeight = 700;
-    m.panelWidth = c.width;
-    m.titelHeight = 50;
-    m.bild = QSize(200, 100);
-    m.bildBreite = 200;
-    m.knopfBreiten = 490;
-    m.w = m.h = m.u = [](int n) { return n; };
+    ContestBrowMasse m = masse(c.width);
     const ContestBrowPlatz p = berechnePlatz(m);
     EXPECT_EQ(p.liste.left(), c.listeLeft) << c.width;
     EXPECT_EQ(p.liste.width(), c.listeWidth) << c.width;
@@ -316,6 +380,22 @@ TEST(MainWindowLayout, PlacesPictureListAndLeftPanelForTheWindowsWidth) {
     EXPECT_EQ(p.liste.height(), 700 - 70 - 30) << c.width;
     EXPECT_EQ(p.bild.left(), c.bildLeft) << c.width;
     EXPECT_EQ(p.bild.width(), c.bildWidth) << c.width;
+  }
+}
+
+TEST(MainWindowLayout, TheHintsTakeTheStripBelowTheListOrMoreWhenWrapped) {
+  // Right of the left panel (400), w 10 apart, to w 30 before the edge.
+  for (const auto& [hoehe, hinweisTop] : {std::pair{28, 670}, std::pair{42, 656}}) {
+    ContestBrowMasse m = masse(1200);
+    int gefragt = 0;
+    m.hinweisHoehe = [&](int width) {
+      gefragt = width;
+      return hoehe;
+    };
+    const ContestBrowPlatz p = berechnePlatz(m);
+    EXPECT_EQ(gefragt, 1200 - 410 - 30);
+    EXPECT_EQ(p.hinweis, QRect(410, hinweisTop, 760, hoehe)) << hoehe;
+    EXPECT_EQ(p.liste.bottom() + 1, hinweisTop) << hoehe;  // the list ends above them
   }
 }
 
