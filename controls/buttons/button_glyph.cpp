@@ -140,11 +140,15 @@ QSize TButtonGlyph::glyphSize() const {
   return QSize(glyph_.Width() / numGlyphs_, glyph_.Height());
 }
 
+QSize TButtonGlyph::pictureCell(const Look& look) const {
+  return !look.picture.isNull() && glyph_.Empty() ? look.picture.size() : glyphSize();
+}
+
 TButtonGlyph::Placement TButtonGlyph::layout(TCanvas* canvas, const QRect& client, const Look& look) const {
   const QString caption = qy::withLineBreaks(look.caption);
   const int arrowRoom = !look.splitArrow ? 0 : look.noClickHandler ? 12 : 17;
   const int W = client.width() - arrowRoom, H = client.height();
-  const QSize g = glyphSize();
+  const QSize g = pictureCell(look);
   const int gw = g.width(), gh = g.height();
   const bool sideways = look.layout == blGlyphLeft || look.layout == blGlyphRight;
   int margin = look.margin, spacing = look.spacing;
@@ -289,7 +293,7 @@ QRect TButtonGlyph::Draw(TCanvas* canvas, const QRect& client, const Look& look)
   const Placement place = layout(canvas, client, look);
   if (!look.picture.isNull()) {
     canvas->Brush()->SetStyle(bsClear);
-    const QSize cell = glyph_.Empty() ? look.picture.size() : glyphSize();
+    const QSize cell = pictureCell(look);
     QSize shown = look.picture.size();
     if (Screen && Screen->PixelsPerInch() > 96 && look.caption.isEmpty() && oWinskal)
       shown = QSize(oWinskal->Wert2Screenalt2(true, shown.width(), nullptr),

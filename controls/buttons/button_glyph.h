@@ -84,6 +84,9 @@ class TButtonGlyph {
     QRect text;
   };
   QSize glyphSize() const;
+  // The room the button keeps for its picture: a picture given in the look
+  // takes its own size unless a glyph bitmap is set.
+  QSize pictureCell(const Look& look) const;
   Placement layout(TCanvas* canvas, const QRect& client, const Look& look) const;
   // The cell of a state in the glyph list, built on first use.
   int cellIndex(TButtonState state);

@@ -87,6 +87,26 @@ TEST_F(Buttons, ADisabledButtonShowsItsPictureFaded) {
   EXPECT_EQ(b->ImageDisabled().pixel(3, 3), palette.pixel(3, 3));
 }
 
+// A picture above its caption keeps its own room: it lies whole inside
+// the button and above the text.
+TEST_F(Buttons, APictureAboveTheCaptionKeepsItsRoom) {
+  QImage png(32, 32, QImage::Format_ARGB32);
+  png.fill(QColor(255, 0, 0, 255));
+  TvqBitBtn* b = button({10, 10, 120, 70}, QStringLiteral("Infos"));
+  b->SetLayout(blGlyphTop);
+  b->SetImageNormal(png);
+  const QImage shot = grab(b);
+  int top = -1, bottom = -1;
+  for (int y = 0; y < shot.height(); ++y)
+    if (shot.pixelColor(60, y) == QColor(255, 0, 0)) {
+      if (top < 0) top = y;
+      bottom = y;
+    }
+  ASSERT_GE(top, 0);
+  EXPECT_EQ(bottom - top + 1, 32);
+  EXPECT_LT(bottom, 70 - QFontMetrics(b->Font()->qfont()).height());
+}
+
 TEST_F(Buttons, MenuButtonsClicksAndTheCloseKind) {
   auto* menu = new TPopupMenu(form);
   auto* item = new TMenuItem(form);
