@@ -1,27 +1,46 @@
 // ADIF fields: <name:length[:type]>value.
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 #include "foundation/strings/vqstrings.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+void putAdif(QChar*& out, QLatin1StringView text) {
+  for (const char c : text) *out++ = QLatin1Char(c);
+}
+
+void putAdif(QChar*& out, QStringView text) {
+  std::copy(text.begin(), text.end(), out);
+  out += text.size();
+}
+
 // Appends <head:length[:typ]>value and a blank, the value trimmed; exports
-// call this for every field of every record, so no piece is built apart.
+// call this for every field of every record, so the field is written
+// straight into r's buffer, grown once, with no piece built apart.
 template <class Head>
 void appendAdifField(ToStrings& strings, QString& r, Head head, const QString& wert, const QString& typ) {
   const QString value = strings.trim(wert);
-  r += u'<';
-  r += head;
-  r += u':';
-  r += QString::number(value.size());
+  char digits[24];
+  const qsizetype length = std::to_chars(digits, std::end(digits), value.size()).ptr - digits;
+  const qsizetype old = r.size();
+  r.resize(old + head.size() + length + value.size() + (typ.isEmpty() ? 0 : typ.size() + 1) + 4);
+  QChar* out = r.data() + old;
+  *out++ = u'<';
+  putAdif(out, head);
+  *out++ = u':';
+  putAdif(out, QLatin1StringView(digits, length));
   if (!typ.isEmpty()) {
-    r += u':';
-    r += typ;
+    *out++ = u':';
+    putAdif(out, QStringView(typ));
   }
-  r += u'>';
-  r += value;
-  r += u' ';
+  *out++ = u'>';
+  putAdif(out, QStringView(value));
+  *out = u' ';
 }
 
 }  // namespace

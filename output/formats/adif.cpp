@@ -105,11 +105,11 @@ QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& contest
                                                 : "DARC_DOK",
         q.clDOK());
   field("GRIDSQUARE", q.clLOC());
-  if (const QString dxcc = oStrings->trim(q.clDXCC()); !dxcc.isEmpty()) {
+  if (const QString dxccFeld = q.clDXCC(), dxcc = oStrings->trim(dxccFeld); !dxcc.isEmpty()) {
     // One prefix table for the whole run.
     if (!adifPrefix_) adifPrefix_ = std::make_unique<TdbPrefix>(ePrefix, eTreiberSQLite);
     field("DXCC", adifPrefix_->_FindeADIFNr(dxcc));
-    field("DXCC_PFX", q.clDXCC());
+    field("DXCC_PFX", dxccFeld);
   }
   if (q.clfreq() > 0) field("FREQ", QString::number(q.clfreq(), 'f', 4));
   if (typ != qy::ctyp::ukw) {
