@@ -5,6 +5,7 @@
 // resize events.
 
 #include "browser/brow_window_lock.h"
+#include "browser/vqbrow_dbgrid.h"
 #include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
 #include "browser/vqbrow_strgrid.h"
@@ -456,8 +457,13 @@ void TvqBrowPanel::SetHeaderFooter(const QString& AHeader, const QString& AFoote
       header = header.left(open) + header.mid(close + 1);
     }
   }
+  const bool aktualisieren = !keineAktualisierung_bei_wechslesortierung;
+  // The active view takes the heads; the detailed table builds its columns
+  // from them.
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste)
-    list->SetHeaderFooterPrim(header, AFooter, true, FDFelder, false, !keineAktualisierung_bei_wechslesortierung);
+    list->SetHeaderFooterPrim(header, AFooter, true, FDFelder, false, aktualisieren);
+  else if (TvqBrowDBGridCtrl* grid = BrowDBGridCtrl(); grid && getBrowTyp() == eBrowTypDBGrid)
+    grid->SetHeaderFooterPrim(header, AFooter, true, FDFelder, false, aktualisieren);
   else
     lwHeader = header;
 }

@@ -229,12 +229,7 @@ void TDatenPrefixBrowCtrl::DoBrowSetHeaderFooter() {
   brow->FDFelder = QStringLiteral(".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;");
   brow->brFormat.fill(0);
   brow->brCol2Key.fill(0);
-  // The detailed table takes its columns from the head itself.
-  if (TvqBrowDBGridCtrl* grid = brow->BrowDBGridCtrl(); grid && brow->getBrowTyp() == eBrowTypDBGrid)
-    grid->SetHeaderFooterPrim(head, caption, true, brow->FDFelder, false,
-                              !brow->keineAktualisierung_bei_wechslesortierung);
-  else
-    brow->SetHeaderFooter(head, caption);
+  brow->SetHeaderFooter(head, caption);
 }
 
 QString TDatenPrefixBrowCtrl::rowText(TdbPrefix& p) {

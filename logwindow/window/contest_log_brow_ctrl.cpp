@@ -5,6 +5,7 @@
 #include "browser/brow_dataset.h"
 #include "browser/vqbrow_dbliste.h"
 #include "contest/records/contest_rec.h"
+#include "controls/grids/vqpaintdbcgrids.h"
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "foundation/messages/vqmessage.h"
@@ -104,7 +105,13 @@ int TContestLogBrowCtrl::DoBrowSortList2Key(int, TKeyStr&, TKeyStr&) { return 1;
 
 void TContestLogBrowCtrl::SetzeListeFeldBreiten() {
   TvqBrowDBListeCtrl* v = brow->BrowDBListeCtrl();
-  if (!v || brow->brLayout != ebrLayoutListe1 || !felder_.empty()) return;
+  if (!v || !v->DBControl || brow->brLayout != ebrLayoutListe1) return;
+  // Worked out again whenever the panel's width changed: widths fitted to
+  // the narrow panel of a window not shown yet would clip the columns.
+  const int panelBreite = v->DBControl->PanelWidth();
+  if (!felder_.empty() && panelBreite == felderPanelBreite_) return;
+  felderPanelBreite_ = panelBreite;
+  felder_.clear();
   QStringList captions;
   for (const qy::LogListColumn& s : spalten_) {
     qy::browser::ListField f;

@@ -60,11 +60,13 @@ class TContestLogBrowCtrl : public TDatenBrowCtrl {
  private:
   TdbContest& buildrow();
   const TContestRec& rec() const;
-  // The pixel widths of the painted list's columns, once per panel.
+  // The pixel widths of the painted list's columns, for the panel's
+  // current width.
   void SetzeListeFeldBreiten();
 
   std::unique_ptr<TdbContest> dbContestQSObuildrow;
   QList<qy::LogListColumn> spalten_;
   std::vector<qy::browser::ListField> felder_;
   int abstand_ = 0;
+  int felderPanelBreite_ = 0;
 };

@@ -112,6 +112,15 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
       if (r.wert) setze(ctl(r.wert), r.x, g.y2, W(r.breite));
       if (r.name) setze(ctl(r.name), r.x, g.y1);
     }
+  // The sent group may start closer than a received part's width (the
+  // second part's edit shows for a serial number too): such a part ends
+  // before the separator of the sent group.
+  const int vorGesendet = g.xs - W(20) - W(4);
+  for (const Reihe& r : empfangen)
+    for (const char16_t* name : {r.edit, r.wert}) {
+      TControl* c = ctl(name);
+      if (c->Left() < vorGesendet && rechts(c) > vorGesendet) c->SetWidth(vorGesendet - c->Left());
+    }
   setze(ctl(u"lersts"), g.xs, g.y1);
   setze(ctl(u"lRSTsName"), g.xs2, g.y1);
 

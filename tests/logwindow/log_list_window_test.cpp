@@ -3,6 +3,8 @@
 // its band choice; the small call search. Pictures go to <build>/screens/.
 
 #include "browser/brow_dataset.h"
+#include "browser/brow_dbgrid.h"
+#include "browser/vqbrow_dbgrid.h"
 #include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
 #include "contest/log/cont_log_alle.h"
@@ -10,6 +12,7 @@
 #include "contest/tables/db_contest.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
+#include "controls/grids/vqpaintdbcgrids.h"
 #include "dialogs/configuration_window/dialogs_layer.h"
 #include "dialogs/qso_edit_window/contest_eingabe_std2_form.h"
 #include "layout/suchpanel/vqsuchpanel.h"
@@ -18,6 +21,7 @@
 #include "logwindow/window/contest_log_brow_ctrl.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
+#include "platform/widgets/row_source.h"
 #include "refdata/bands/baender.h"
 #include "tests/logwindow/log_window_fixture.h"
 
@@ -84,7 +88,33 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     for (const LogListColumn& s : w.BrowCtrlLog->Spalten()) spalten << s.name;
     EXPECT_EQ(spalten, (QStringList{u"Nr"_s, u"Datum"_s, u"UTC"_s, u"Call"_s, u"Band"_s, u"Mode"_s, u"RSTsent"_s,
                                     u"RSTrcvd"_s, u"Punkte"_s, u"Name"_s, u"QTH"_s}));
+    // Each column is as wide as its characters, preferred where the panel
+    // has the room and at least the minimum where it has not, for the
+    // panel's width of the moment.
+    const auto breitenPassen = [&](bool bevorzugt) {
+      TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
+      processEventsFor(50);
+      grabClient(v->DBControl);
+      const int zw = v->DBControl->Canvas()->TextWidth(u"X"_s);
+      const QStringList koepfe = w.BrowLogbuch->brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1);
+      const QList<LogListColumn>& spalten = w.BrowCtrlLog->Spalten();
+      ASSERT_EQ(koepfe.size(), spalten.size());
+      int summe = 0;
+      for (qsizetype i = 0; i < spalten.size(); ++i) {
+        const int breite = koepfe[i].section(u',', 2).toInt();
+        summe += breite;
+        EXPECT_EQ(koepfe[i].section(u',', 0, 0), spalten[i].name);
+        const int zeichen = bevorzugt ? std::max(spalten[i].optzeichen, spalten[i].minZeichen) : spalten[i].minZeichen;
+        EXPECT_GE(breite, zeichen * zw) << spalten[i].name.toStdString() << (bevorzugt ? " preferred" : " minimum");
+      }
+      EXPECT_LE(summe, v->DBControl->PanelWidth());
+    };
+    breitenPassen(true);
     saveScreen(&w, u"log_list_window"_s);
+    w.SetBounds(w.Left(), w.Top(), 900, w.Height());
+    breitenPassen(false);
+    w.SetBounds(w.Left(), w.Top(), 1400, w.Height());
+    breitenPassen(true);
 
     // Enter and a double click in the list open the edit on the contact
     // under the cursor.
@@ -189,6 +219,27 @@ TEST_F(LogListWindow, BandLog) {
         TdbContest t(module.kopf.GetQSOTyp(), nummer);
         ASSERT_TRUE(t.reloadRef(k->Brow->GetCurrentDatRef()));
         EXPECT_EQ(t.clCALL(), u"DL3AA"_s);
+        // The detailed table draws the heads of the log list, and in them
+        // the band's contacts.
+        TBrowDBGrid* grid = k->Brow->BrowDBGridCtrl()->DBControl;
+        QStringList koepfe;
+        for (int c = 0; c < grid->ColumnCount(); ++c) {
+          koepfe << grid->Columns(c)->Title.Caption;
+          EXPECT_GT(grid->Columns(c)->Width(), 0) << c;
+        }
+        QStringList erwartet = logListHeader(module.rec, QChar(0)).split(u';');
+        for (QString& kopf : erwartet) kopf = kopf.trimmed();
+        EXPECT_EQ(koepfe, erwartet);
+        const auto gezeichnet = [&](const QString& kopf) {
+          QStringList texte;
+          const qsizetype c = koepfe.indexOf(kopf);
+          const int feld = c < 0 ? -1 : grid->Columns(int(c))->Field();
+          for (int r = 0; feld >= 0 && r < grid->RowSource()->RecordCount(); ++r)
+            texte << grid->RowSource()->Text(r, feld).trimmed();
+          return texte;
+        };
+        EXPECT_EQ(gezeichnet(u"Call"_s), (QStringList{u"DL2AA"_s, u"DL3AA"_s}));
+        EXPECT_EQ(gezeichnet(u"Band"_s), QStringList(2, oBaender->Code2BandName(u'c', false)));
         saveScreen(k, u"band_log"_s);
         k->SetBounds(120, 90, 600, 260);
         processEventsFor(20);

@@ -24,7 +24,9 @@ class LogWindowTest : public LogModelTest {
   // A log of contest type typ with the contest's own rules, opened as the
   // facade does it: created with start mode 0, placed over the caller,
   // prepared for the first contact.
-  TContestLogStd& oeffne(char16_t typ, const std::function<void(TContestKopf&)>& fill = {}) {
+  // regeln: the rule record instead of the contest's own rules.
+  TContestLogStd& oeffne(char16_t typ, const std::function<void(TContestKopf&)>& fill = {},
+                         const TContestRec* regeln = nullptr) {
     nummer = addHeader(typ, [&](TContestKopf& k) {
       setShortText(k.Name, u"Test-Contest"_s);
       k.kqslw = 'N';
@@ -32,7 +34,10 @@ class LogWindowTest : public LogModelTest {
     });
     addExtras(nummer);
     openLog(nummer);
-    oContestFkt->InitContestRec(module.rec, module.kopf, QChar(typ), false, 1);
+    if (regeln)
+      module.rec = *regeln;
+    else
+      oContestFkt->InitContestRec(module.rec, module.kopf, QChar(typ), false, 1);
     return oeffneFenster();
   }
   TContestLogStd& oeffneFenster() {

@@ -123,18 +123,21 @@ TEST_F(LogWindowTest, EveryWayOfClosingFinishesTheLog) {
   EXPECT_EQ(storedHeader(nummer).stdlastcontestband_ukwmodesperren, 1);
 }
 
-// The entry form of some contests by their own rules, each in a picture,
-// with no entry label or edit covering another.
+// The entry form of some contests by their own rules, and of a serial-number
+// contest without exchange parts, each in a picture, with no entry label or
+// edit covering another.
 TEST_F(LogWindowTest, EntryFormsOfSeveralContests) {
   struct Fall {
     char16_t typ;
     std::uint8_t teilnahmeart;
     const char* bild;
+    const TContestRec* regeln = nullptr;
   };
+  const TContestRec ohneTeile = einfacheRegeln();
   for (const Fall& f : {Fall{u'A', 1, "contest_log_dtc"}, Fall{char16_t(2), 1, "contest_log_cq_ww"},
                         Fall{u'I', 1, "contest_log_north_sea"}, Fall{char16_t(105), 1, "contest_log_naval"},
-                        Fall{u'D', 4, "contest_log_listener"}}) {
-    TContestLogStd& w = oeffne(f.typ, [&](TContestKopf& k) { k.Teilnahmeart = f.teilnahmeart; });
+                        Fall{u'D', 4, "contest_log_listener"}, Fall{u'x', 1, "contest_log_serial", &ohneTeile}}) {
+    TContestLogStd& w = oeffne(f.typ, [&](TContestKopf& k) { k.Teilnahmeart = f.teilnahmeart; }, f.regeln);
     zeigeModal([&] {
       EXPECT_EQ(w.ActiveControl(), ctl(u"eCall"_s)) << int(f.typ);
       focus(ctl<TWinControl>(u"eCall"_s));
