@@ -125,17 +125,20 @@ void TKorrekturstd::FormCreate(TObject*) {
 }
 
 void TKorrekturstd::FormDestroy(TObject*) {
-  if (band.isNull() || !BrowCtrlLog) {
-    BrowCtrlLog.reset();
-    return;
-  }
-  TdbContest& kopf = qy::contestModul().aktdbContestKopf();
-  if (Brow->brLayout == ebrLayoutLang) {
+  if (!band.isNull() && BrowCtrlLog && Brow->brLayout == ebrLayoutLang) {
     QList<int> breiten;
     for (int i = 1; i <= std::min(Brow->GridColCount(), 20); ++i)
       breiten << Brow->GridColWidths(i, true, formskaliert);
-    TContLogAlle::speicherLogSpalten(breiten, false, false, kopf);
+    TContLogAlle::speicherLogSpalten(breiten, false, false, qy::contestModul().aktdbContestKopf());
   }
+  // The list panel outlives this form's own part while the form is torn
+  // down (it stores its layout then): it must no longer call back here.
+  Brow->OnBuildRow = nullptr;
+  Brow->OnSetHeaderFooter = nullptr;
+  Brow->OnBrowDoppelKlick = nullptr;
+  Brow->OnBrowEnter = nullptr;
+  Brow->OnDatensatz_Loeschen = nullptr;
+  Brow->OnBrowColWidths = nullptr;
   BrowCtrlLog.reset();
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/foundation_layer.h"
 #include "foundation/paths/data_folder.h"
 #include "foundation/records/record_types.h"
+#include "mainwindow/mainwindow_layer.h"
 #include "mainwindow/first_start/start_prefixes.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
@@ -52,7 +53,8 @@ TEST(ProgramRun, ReachesItsMainWindowAndEndsOrdinarilyOnSigterm) {
   {
     // One contest log and a filled prefix table: no dialog waits at the start.
     setDataFolder(folder);
-    services::ServicesScope scope{{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer}};
+    services::ServicesScope scope{
+        {&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer, &mainwindowLayer}};
     ASSERT_TRUE(installStartPrefixes(fixturePath(u"cty_excerpt.dat"_s)));
     TdbContest kopf(eContestKopf, 0);
     kopf.Clear();
