@@ -187,29 +187,25 @@ QString ToSetups::FuncGrossKleinPrim(const QString& s, std::uint8_t) const { ret
 
 std::int32_t ToSetups::HintergrundColor_gc(bool) const { return Layout.Hintergrund_gc; }
 
-namespace {
-// A list of call signs stored in one registry value under the suite's key,
-// separated by ";" or ","; empty when the value is absent.
-QStringList registryCallList(const QString& name) {
+QStringList qy::registryCallList(const QString& name) {
   QString stored;
   if (!oStrings->LeseRegistryString(QStringLiteral("QY"), QStringLiteral("6"), name, stored))
     return QStringList();
   static const QRegularExpression separators(QStringLiteral("[;,]"));
   return stored.split(separators, Qt::SkipEmptyParts);
 }
-}  // namespace
 
 QStringList ToSetups::contestCallList(char16_t contesttyp) const {
   const auto it = contestCallLists_.find(contesttyp);
   if (it != contestCallLists_.end()) return it->second;
-  return registryCallList(QStringLiteral("Contestcalls") + QString::number(contesttyp));
+  return qy::registryCallList(QStringLiteral("Contestcalls") + QString::number(contesttyp));
 }
 
 void ToSetups::LeseCallEinstellungen() {
-  const QStringList narrow = registryCallList(QStringLiteral("LogfensterSchmalCall"));
+  const QStringList narrow = qy::registryCallList(QStringLiteral("LogfensterSchmalCall"));
   LEFensterEngCall = narrow.isEmpty() ? QString() : narrow.first().trimmed();
   callsWithSuffixEdit.clear();
-  for (const QString& call : registryCallList(QStringLiteral("CallsMitSuffixfeld")))
+  for (const QString& call : qy::registryCallList(QStringLiteral("CallsMitSuffixfeld")))
     callsWithSuffixEdit.append(call.trimmed());
 }
 

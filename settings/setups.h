@@ -145,3 +145,9 @@ class ToSetups {
 
 // Created by the settings layer; nullptr outside it.
 extern ToSetups* oSetups;
+
+namespace qy {
+// A list of call signs kept in one registry value under the suite's key,
+// separated by ";" or ","; empty when the value is absent.
+QStringList registryCallList(const QString& name);
+}  // namespace qy

@@ -59,13 +59,9 @@ QString searchFieldOfKey(int key) {
 namespace qy {
 
 bool istHerstellerCall() {
-  QString calls;
-  if (!oStrings->LeseRegistryString(QStringLiteral("QY"), QStringLiteral("6"), QStringLiteral("Herstellerrufzeichen"),
-                                    calls))
-    return false;
   const QString own = oSetups->GetGlobCall(false, false).trimmed().toUpper();
   if (own.isEmpty()) return false;
-  for (const QString& c : calls.split(u';', Qt::SkipEmptyParts))
+  for (const QString& c : registryCallList(QStringLiteral("Herstellerrufzeichen")))
     if (c.trimmed().toUpper() == own) return true;
   return false;
 }
