@@ -313,7 +313,15 @@ void TContestLogStd::panelbuttonsdxalarmResize(TObject*) {
     btnDXSpot->SetLeft(100);
     btndxalarm->SetLeft(200);
   }
-  btnPauseUG->SetWidth(std::min(Wert2ScreenWidth(130, false), btnClusterMenue->Left() - btnPauseUG->Left()));
+  // "Pause" goes to the right end, after the menu button, and takes at
+  // most the room the buttons on the left leave free. Its width is not
+  // measured from its own place, which after the first run lies right of
+  // the menu button and would shrink it to nothing.
+  int links = 0;
+  for (TControl* c : panelbuttonsdxalarm->controls())
+    if (c->Visible() && c->Align() != alRight) links = std::max(links, c->Left() + c->Width());
+  const int frei = panelbuttonsdxalarm->ClientWidth() - links - btnClusterMenue->Width();
+  btnPauseUG->SetWidth(std::clamp(frei, 0, Wert2ScreenWidth(130, false)));
   btnPauseUG->SetLeft(1000);
 }
 

@@ -55,6 +55,18 @@ TEST_F(SidePanelTest, TheClusterViews) {
   pressKey(e, Qt::Key_Escape);
   EXPECT_EQ(e->Text(), u"ESC "_s);
   EXPECT_EQ(e->SelStart(), 4);
+
+  // However often the bar is resized, "Pause" stays at its right end after
+  // the menu button, with a width of its own.
+  TControl* pause = ctl(u"btnPauseUG"_s);
+  TControl* menue = ctl(u"btnClusterMenue"_s);
+  for (int breite : {700, 380, 900, 560, 560}) {
+    w.panelbuttonsdxalarm->SetWidth(breite);
+    w.panelbuttonsdxalarmResize(w.panelbuttonsdxalarm);
+    EXPECT_GT(pause->Left(), menue->Left()) << breite;
+    EXPECT_GT(pause->Width(), 0) << breite;
+    EXPECT_LE(pause->Left() + pause->Width(), w.panelbuttonsdxalarm->ClientWidth()) << breite;
+  }
   saveScreen(&w, u"log_window_cluster"_s);
   closeWindow(&w);
 }
