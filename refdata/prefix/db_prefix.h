@@ -17,10 +17,14 @@
 //
 // Memo: the exact finders FindeDXCCPrefix and FindePrefixMenue answer a
 // repeated question from their last answer (also when the table changed
-// meanwhile). Every finder that keeps a memo clears all memo fields first,
-// so one finder's memo is never taken for another's.
+// meanwhile through another object) as long as this object still holds the
+// record the finder left; once the record was emptied, moved, replaced or
+// written, the question goes to the table again. Every finder that keeps a
+// memo clears all memo fields first, so one finder's memo is never taken
+// for another's.
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -186,6 +190,10 @@ class TdbPrefix : public TdbPrefixBase {
 
  private:
   void LoescheLetzte();
+  // The memo of an exact finder: its answer with the record it left, and
+  // whether the object still holds that record.
+  void keepFinderMemo(const QString& fkt, bool found);
+  bool onFinderRecord();
   // Clears the memo and writes one of the lookup or entity finder with the
   // record it leaves.
   void keepMemo(const QString& fkt, int result);
@@ -228,6 +236,8 @@ class TdbPrefix : public TdbPrefixBase {
   // The records the lookup or FindeDXCC left when it wrote its memo.
   TPrefix lastRecPrefix{};
   TPrefix lastNeuRecPrefix{};
+  // The current record an exact finder left when it wrote its memo.
+  std::vector<std::byte> finderRecord;
   void rebuildMergedTable();
   // Deletes every record whose prefix begins with pref, taken literally.
   void removeBeginningWith(const QString& pref);
