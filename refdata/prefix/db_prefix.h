@@ -188,6 +188,11 @@ class TdbPrefix : public TdbPrefixBase {
   int cache1 = 0;
   int cache3 = 0;
 
+ protected:
+  // The memo and the one-entry caches of this object, and the run's entity
+  // lists after a write to a table they are built from, are dropped.
+  void tableWritten() override;
+
  private:
   void LoescheLetzte();
   // The memo of an exact finder: its answer with the record it left, and
