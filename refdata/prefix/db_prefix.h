@@ -135,7 +135,8 @@ class TdbPrefix : public TdbPrefixBase {
   //
   // A lookup that repeats the last one (same call, date, table selection
   // and dialog switch) answers from the memo and puts back the record it
-  // found, without reading the table.
+  // found, without reading the table; a write through this object drops
+  // the memo.
 
   // At today's local date; Menue false keeps the choice dialog shut.
   std::uint8_t FindePrefixHeute(const QString& Call, bool Menue, TdbPrefix* dbPrefixEig,
