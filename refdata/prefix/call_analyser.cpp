@@ -243,6 +243,13 @@ TCallSuffix ToPrefix::getCallSuffix(int i) const {
   return CallSuffixe[CallSuffixe.holds(i) ? i : CallSuffixe.count];
 }
 
+void ToPrefix::forgetTableLists() {
+  TSCacheAdifCountry.clear();
+  TSDXCCCountry.reset();
+  PrefixListeMitDel.clear();
+  PrefixListeOhneDel.clear();
+}
+
 void ToPrefix::resetCallSuffix() { CallSuffixe = qy::defaultCallSuffixes(); }
 
 QString ToPrefix::CallAusCall(const QString& s, bool abfrageDXCCSuffixErlaubt,

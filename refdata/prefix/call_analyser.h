@@ -136,18 +136,22 @@ class ToPrefix {
   TPrefix PrefixDMY2{};
 
   // Lines "DXCC;ADIF number (3 wide);name" of the entity queries, sorted,
-  // shared by every prefix table object for the whole run.
+  // shared by every prefix table object until a prefix table is written.
   QStringList TSCacheAdifCountry;
 
   // The lines of "specialcalls.txt"; null until InitSpecialCalls.
   std::unique_ptr<QStringList> TSSpecialCalls;
 
   // "DXCC;Prefix;sel;COUNTRY;GERMAN NAME" of each main-table record from
-  // the name "0" on in name order; built on first use, kept for the run.
+  // the name "0" on in name order; built on first use, kept until a prefix
+  // table is written.
   std::unique_ptr<QStringList> TSDXCCCountry;
   // Sorted copies of the DXCC lists of getPrefixListe; empty until built.
   QStringList PrefixListeMitDel;
   QStringList PrefixListeOhneDel;
+  // Drops the three lists above, which the next query builds again from
+  // the tables; run after every write to the main, own or special table.
+  void forgetTableLists();
 
  private:
   class Analysis;

@@ -1,6 +1,7 @@
 #include "refdata/prefix/db_prefix.h"
 
 #include "foundation/dates/vqdates.h"
+#include "refdata/prefix/call_analyser.h"
 
 namespace {
 
@@ -62,6 +63,17 @@ void TdbPrefix::LoescheLetzte() {
   LastCall.clear();
   LastPrefix.clear();
   LastDatum = 0;
+}
+
+void TdbPrefix::tableWritten() {
+  LoescheLetzte();
+  cacheadifdxcc.clear();
+  cacheadifnr.clear();
+  cachecountrydxcc.clear();
+  cachecountryname.clear();
+  // The merged table is built from the others and rebuilt by each of its
+  // objects.
+  if (oPrefix && (GetTyp() == ePrefix || isOwnTable())) oPrefix->forgetTableLists();
 }
 
 void TdbPrefix::SetRecPrefixP(const TPrefix& TPref) {

@@ -17,10 +17,14 @@
 //
 // Memo: the exact finders FindeDXCCPrefix and FindePrefixMenue answer a
 // repeated question from their last answer (also when the table changed
-// meanwhile). Every finder that keeps a memo clears all memo fields first,
-// so one finder's memo is never taken for another's.
+// meanwhile through another object) as long as this object still holds the
+// record the finder left; once the record was emptied, moved, replaced or
+// written, the question goes to the table again. Every finder that keeps a
+// memo clears all memo fields first, so one finder's memo is never taken
+// for another's.
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -131,7 +135,8 @@ class TdbPrefix : public TdbPrefixBase {
   //
   // A lookup that repeats the last one (same call, date, table selection
   // and dialog switch) answers from the memo and puts back the record it
-  // found, without reading the table.
+  // found, without reading the table; a write through this object drops
+  // the memo.
 
   // At today's local date; Menue false keeps the choice dialog shut.
   std::uint8_t FindePrefixHeute(const QString& Call, bool Menue, TdbPrefix* dbPrefixEig,
@@ -184,8 +189,17 @@ class TdbPrefix : public TdbPrefixBase {
   int cache1 = 0;
   int cache3 = 0;
 
+ protected:
+  // The memo and the one-entry caches of this object, and the run's entity
+  // lists after a write to a table they are built from, are dropped.
+  void tableWritten() override;
+
  private:
   void LoescheLetzte();
+  // The memo of an exact finder: its answer with the record it left, and
+  // whether the object still holds that record.
+  void keepFinderMemo(const QString& fkt, bool found);
+  bool onFinderRecord();
   // Clears the memo and writes one of the lookup or entity finder with the
   // record it leaves.
   void keepMemo(const QString& fkt, int result);
@@ -228,6 +242,8 @@ class TdbPrefix : public TdbPrefixBase {
   // The records the lookup or FindeDXCC left when it wrote its memo.
   TPrefix lastRecPrefix{};
   TPrefix lastNeuRecPrefix{};
+  // The current record an exact finder left when it wrote its memo.
+  std::vector<std::byte> finderRecord;
   void rebuildMergedTable();
   // Deletes every record whose prefix begins with pref, taken literally.
   void removeBeginningWith(const QString& pref);

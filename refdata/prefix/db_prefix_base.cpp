@@ -69,12 +69,28 @@ QString TdbPrefixBase::getHauptKeyStr() {
 
 bool TdbPrefixBase::Change(enumDBChangeTyp Fast) {
   const std::span<std::byte> current = currentRecord();
-  return changeRecord(editedRecord().data(), current.data(), current.size(), Fast);
+  const bool done = changeRecord(editedRecord().data(), current.data(), current.size(), Fast);
+  tableWritten();
+  return done;
 }
 
 bool TdbPrefixBase::Add(enumDBAddTyp Fast) {
   const std::span<std::byte> current = currentRecord();
-  return addRecord(editedRecord().data(), current.data(), current.size(), Fast);
+  const bool done = addRecord(editedRecord().data(), current.data(), current.size(), Fast);
+  tableWritten();
+  return done;
+}
+
+bool TdbPrefixBase::Loesche() {
+  const bool done = TdbBase::Loesche();
+  tableWritten();
+  return done;
+}
+
+bool TdbPrefixBase::LeereTabelle(bool loeschen) {
+  const bool done = TdbBase::LeereTabelle(loeschen);
+  tableWritten();
+  return done;
 }
 
 void TdbPrefixBase::Clear() {

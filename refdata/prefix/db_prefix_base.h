@@ -42,8 +42,15 @@ class TdbPrefixBase : public TdbBase, public qy::PrefixRecordBuffers {
   // On success the edited and the current record carry the record number
   // the table assigned.
   bool Add(enumDBAddTyp Fast);
+  bool Loesche() override;
+  bool LeereTabelle(bool loeschen) override;
   // Empties the driver's work record and both records.
   void Clear();
+
+ protected:
+  // Runs after every write through this object (Change, Add, Loesche,
+  // LeereTabelle), also a failed one, for what is kept of the table.
+  virtual void tableWritten() {}
 
  private:
   // Whether this object opened its table, and so closes it.

@@ -2,6 +2,7 @@
 // the keys of each table kind.
 
 #include <algorithm>
+#include <span>
 
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
@@ -117,8 +118,19 @@ bool TdbPrefix::SearchUPrefixPrim(const QString& pref, enumDBLimitTyp dbLimit,
                     gleich);
 }
 
+void TdbPrefix::keepFinderMemo(const QString& fkt, bool found) {
+  LoescheLetzte();
+  LastFkt = fkt;
+  LastResultB = found;
+  const std::span<const std::byte> current = currentRecord();
+  finderRecord.assign(current.begin(), current.end());
+}
+
+bool TdbPrefix::onFinderRecord() { return std::ranges::equal(currentRecord(), finderRecord); }
+
 bool TdbPrefix::FindeDXCCPrefix(const QString& dxcc, const QString& prefix) {
-  if (LastFkt == memoDXCCPrefix && LastDXCC == dxcc && LastPrefix == prefix) return LastResultB;
+  if (LastFkt == memoDXCCPrefix && LastDXCC == dxcc && LastPrefix == prefix && onFinderRecord())
+    return LastResultB;
   bool found = false;
   if (isMainOrOwn()) {
     if (dxcc.isEmpty() && prefix.isEmpty())
@@ -126,11 +138,9 @@ bool TdbPrefix::FindeDXCCPrefix(const QString& dxcc, const QString& prefix) {
     else
       found = findeExact({dxcc, prefix}, 2);
   }
-  LoescheLetzte();
-  LastFkt = memoDXCCPrefix;
+  keepFinderMemo(memoDXCCPrefix, found);
   LastDXCC = dxcc;
   LastPrefix = prefix;
-  LastResultB = found;
   return found;
 }
 
@@ -142,13 +152,12 @@ bool TdbPrefix::SearchDXCC(const QString& dxcc, enumDBLimitTyp dbLimit, enumDBSe
 }
 
 bool TdbPrefix::FindePrefixMenue(const QString& prefix, const QString& menue) {
-  if (LastFkt == memoPrefixMenue && LastPrefix == prefix && LastMenue == menue) return LastResultB;
+  if (LastFkt == memoPrefixMenue && LastPrefix == prefix && LastMenue == menue && onFinderRecord())
+    return LastResultB;
   const bool found = isMainOrOwn() && findeExact({prefix, menue}, 3);
-  LoescheLetzte();
-  LastFkt = memoPrefixMenue;
+  keepFinderMemo(memoPrefixMenue, found);
   LastPrefix = prefix;
   LastMenue = menue;
-  LastResultB = found;
   return found;
 }
 

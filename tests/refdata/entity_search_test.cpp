@@ -42,15 +42,36 @@ TEST_F(EntitySearch, NameWordsFindEntitiesInEnglishAndGerman) {
         << c.word.toStdString() << (c.mainOnly ? " main" : "");
 }
 
-TEST_F(EntitySearch, NameCacheIsKeptForTheRun) {
+// The name and entity lists are kept between queries and built again once
+// the main table was written.
+TEST_F(EntitySearch, NameListsAreKeptUntilTheMainTableIsWritten) {
+  const auto mainList = [&] {
+    QStringList list;
+    P.getPrefixListe(list, false, true, false, false);
+    return list;
+  };
   EXPECT_EQ(P.FindeSuchwortInCountrynamen(u"JAPAN"_s, true), u"JA;;"_s);
+  EXPECT_TRUE(mainList().contains(u"JA;Japan;"_s));
+  statements();
+  EXPECT_EQ(P.FindeSuchwortInCountrynamen(u"JAPAN"_s, true), u"JA;;"_s);
+  EXPECT_TRUE(mainList().contains(u"JA;Japan;"_s));
+  EXPECT_TRUE(statements().isEmpty());
+
   TdbPrefix t(ePrefix, eTreiberSQLite);
   ASSERT_TRUE(t.FindeDXCCPrefix(u"JA"_s, u"JA"_s));
   t.SetCountry(u"Nippon"_s);
   ASSERT_TRUE(t.Change(eDBChangeStd));
-  EXPECT_EQ(P.FindeSuchwortInCountrynamen(u"JAPAN"_s, true), u"JA;;"_s);
+  EXPECT_EQ(P.FindeSuchwortInCountrynamen(u"JAPAN"_s, true), u""_s);
+  EXPECT_EQ(P.FindeSuchwortInCountrynamen(u"NIPPON"_s, true), u"JA;;"_s);
   ASSERT_TRUE(P.TSDXCCCountry);
-  EXPECT_TRUE(P.TSDXCCCountry->contains(u"JA;JA;H;JAPAN;JAPAN"_s));
+  EXPECT_TRUE(P.TSDXCCCountry->contains(u"JA;JA;H;NIPPON;NIPPON"_s));
+  EXPECT_TRUE(mainList().contains(u"JA;Nippon;"_s));
+
+  ASSERT_TRUE(t.Loesche());
+  EXPECT_EQ(P.FindeSuchwortInCountrynamen(u"NIPPON"_s, true), u""_s);
+  EXPECT_FALSE(mainList().join(u'|').contains(u"JA;"_s));
+  ASSERT_TRUE(t.LeereTabelle(false));
+  EXPECT_TRUE(mainList().isEmpty());
 }
 
 TEST_F(EntitySearch, WordTestsLookEntitiesAndPrefixesUp) {

@@ -239,6 +239,37 @@ TEST_F(PrefixLookup, TheMemoAnswersARepeatedLookupWithItsRecord) {
   EXPECT_EQ(t.Country(), u"Fed. Rep. of Germany"_s);
 }
 
+// A main record changed through one object: the object that wrote it and
+// the objects made afterwards give the changed record, also where an
+// object had asked for it before the change.
+TEST_F(PrefixLookup, AChangedMainRecordIsSeenByTheNextLookups) {
+  const int date = day("2020-01-01");
+  {
+    TdbPrefix earlier(ePrefix, eTreiberSQLite);
+    EXPECT_EQ(earlier.FindeCountryCache(u"9Q"_s), u"Dem. Rep. of the Congo"_s);
+    EXPECT_EQ(earlier._FindeADIFNrCache(u"9Q"_s), u"414"_s);
+  }
+  TdbPrefix editor(ePrefix, eTreiberSQLite);
+  ASSERT_EQ(find(editor, u"9Q1A"_s, date), 0);
+  ASSERT_TRUE(editor.FindeHauptDXCC(u"9Q"_s));
+  editor.SetCountry(u"Quasiland"_s);
+  editor.SetWAZ(u"37"_s);
+  editor.SetADIFNr(999);
+  ASSERT_TRUE(editor.Change(eDBChangeStd));
+  ASSERT_EQ(find(editor, u"9Q1A"_s, date), 0);
+  EXPECT_EQ(editor.Country(), u"Quasiland"_s);
+
+  TdbPrefix later(ePrefix, eTreiberSQLite);
+  ASSERT_EQ(find(later, u"9Q1A"_s, date), 0);
+  EXPECT_EQ(later.Country(), u"Quasiland"_s);
+  EXPECT_EQ(later.WAZ(), u"37"_s);
+  EXPECT_EQ(later.FindeCountryCache(u"9Q"_s), u"Quasiland"_s);
+  EXPECT_EQ(later._FindeADIFNrCache(u"9Q"_s), u"999"_s);
+  TdbPrefix merged(ePrefixAll, eTreiberSQLite);
+  ASSERT_EQ(find(merged, u"9Q1A"_s, date), 0);
+  EXPECT_EQ(merged.Country(), u"Quasiland"_s);
+}
+
 TEST_F(PrefixLookup, ThousandCallsGiveTheSameAnswersInAnyOrder) {
   const QStringList starts{u"DL"_s,  u"DM"_s,  u"DK"_s,  u"K"_s,   u"W"_s,  u"N"_s,   u"AK"_s,
                            u"KH6"_s, u"UA"_s,  u"UA9"_s, u"9Q"_s,  u"F"_s,  u"G"_s,   u"JA"_s,

@@ -370,6 +370,52 @@ TEST_F(PrefixTables, ExactFindersAnswerARepeatedQuestionFromTheirMemo) {
   EXPECT_FALSE(statements().isEmpty());
 }
 
+// The memo of an exact finder stands for the record the finder left: once
+// the object's record was emptied, moved, replaced or written, the same
+// question goes to the table again.
+TEST_F(PrefixTables, ExactFindersAskAgainOnceTheirRecordIsNoLongerTheOneFound) {
+  ASSERT_TRUE(loadPrefixFixture());
+  TdbPrefix main(ePrefix, eTreiberSQLite);
+  TdbPrefix reader(ePrefix, eTreiberSQLite);
+  ASSERT_TRUE(reader.FindePrefixPrim(u"DL"_s));
+  const auto member = [&] { return main.FindePrefixMenue(u"VP8"_s, u"1"_s); };
+  const auto entity = [&] { return main.FindeDXCCPrefix(u"RA-AS"_s, u"UA9"_s); };
+  const auto renameMember = [&](const QString& to) {
+    main.SetMenue(to);
+    ASSERT_TRUE(main.Change(eDBChangeStd));
+  };
+  const struct {
+    const char* what;
+    std::function<bool()> question;
+    std::function<void()> step;
+    bool answer;
+    QString dxcc;  // of the record the repeated question leaves
+  } cases[] = {
+      {"member, record emptied", member, [&] { main.Clear(); }, true, u"VP8"_s},
+      {"member, moved elsewhere", member, [&] { ASSERT_TRUE(main.FindePrefixPrim(u"DL"_s)); },
+       true, u"VP8"_s},
+      {"member, another record put in", member,
+       [&] { main.SetRecPrefixP(reader.GetRecPrefixP()); }, true, u"VP8"_s},
+      {"member, renamed through this object", member, [&] { renameMember(u"7"_s); }, false, {}},
+      {"member, named again through this object",
+       [&] { return main.FindePrefixMenue(u"VP8"_s, u"7"_s); }, [&] { renameMember(u"1"_s); },
+       false, {}},
+      {"entity, record emptied", entity, [&] { main.Clear(); }, true, u"RA-AS"_s},
+      {"entity, moved elsewhere", entity, [&] { ASSERT_TRUE(main.FindePrefixPrim(u"DL"_s)); },
+       true, u"RA-AS"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.question();
+    c.step();
+    EXPECT_EQ(c.question(), c.answer);
+    EXPECT_EQ(main.DXCC(), c.dxcc);
+  }
+  // Written through this object, the member is found under its new mark.
+  EXPECT_TRUE(member());
+  EXPECT_EQ(main.Menue(), u"1"_s);
+}
+
 TEST_F(PrefixTables, ValidityToday) {
   TdbPrefix main(ePrefix, eTreiberSQLite);
   const int today = oDates->Today();
