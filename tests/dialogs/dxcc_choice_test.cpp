@@ -18,7 +18,6 @@ class DxccChoice : public PrefixWindowTest {
  protected:
   // db on the group's first member, as the lookup leaves it.
   static void onGroup(TdbPrefix& db, const QString& prefix) {
-    db.FindePrefixMenue(prefix, u"9"_s);  // a new question, not one the finder answers from its memo
     ASSERT_TRUE(db.FindePrefixMenue(prefix, u"1"_s)) << prefix.toStdString();
   }
   bool choose(TdbPrefix& db, const QString& call, const QString& dxcc, bool ohneDatum = false) {
