@@ -34,7 +34,9 @@ TContestLogBrowCtrl::TContestLogBrowCtrl(TvqBrowPanel* Brow, std::uint8_t /*Korr
   const enumbrLayoutInhalt layout = blind ? ebrLayoutLang : ebrLayoutListe1;
   brow->brLayout = layout;
   brow->InitAnsichtDirekt(1u << layout, layout);
-  InitSuche(u"Call"_s, 47, QString(), 5, 100);
+  // The bar takes 15 % of the list area's height and leaves the rest to
+  // the list under it.
+  InitSuche(u"Call"_s, 47, QString(), 0, 15);
   panelsuchetop->SetVisible(false);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/row_source.h"
 #include "refdata/bands/baender.h"
+#include "tests/browser/drawn_rows.h"
 #include "tests/logwindow/log_window_fixture.h"
 
 namespace qy::test {
@@ -156,6 +157,11 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     suche->DoSuche();
     processEventsFor(50);
     EXPECT_EQ(zeilen(), 2);
+    // The hits are drawn under the search bar, not only counted.
+    const QStringList gezeigt = drawnRows(w.BrowLogbuch->BrowDBListeCtrl());
+    EXPECT_EQ(gezeigt.size(), 2);
+    EXPECT_TRUE(gezeigt.value(0).contains(u"DL1ABC{"_s)) << gezeigt.value(0).toStdString();
+    EXPECT_TRUE(gezeigt.value(1).contains(u"DL1XY{"_s)) << gezeigt.value(1).toStdString();
     saveScreen(&w, u"log_list_search"_s);
     // "_" is a character of the call, not a wildcard.
     suche->SetEingabe(u"DL_1"_s);
