@@ -281,6 +281,14 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
                 enumBrowRefMode RefMode, const QString& current, bool currentKnown);
   void paintHeader();
   void headerMouseUp(int x);
+  // The grid changed size, also when its parent aligned it: its panels
+  // follow at once, so that rows are not drawn for a size the grid no
+  // longer has until the panel's deferred resize runs.
+  void gridResized();
+  // Column count, panel height, panel width and row count for the grid's
+  // size and the layout's panel size.
+  void fitPanels();
+  bool inGridResized_ = false;
   int headerDragFrom_ = -1;
   int headerDragX_ = 0;
   int scaled(int n) const;
