@@ -2,6 +2,7 @@
 // state, texts in columns, the short list and thumbnails, and the header.
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -446,10 +447,16 @@ void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
     else if (Ueberschriften[1].aktiv)
       Ueberschriften[1].width -= scaled(10) / 2 - 1;
   }
-  DBListeHeaderPanel->Invalidate();
+  if (!inPaintHeader_) DBListeHeaderPanel->Invalidate();
 }
 
 void TvqBrowDBListeCtrl::paintHeader() {
+  // The controller works its column widths out for the list's width of the
+  // moment here too, not only when rows paint: an empty list shows whole
+  // heads. The heads are painted now; rebuilding them asks no repaint.
+  inPaintHeader_ = true;
+  const auto done = qScopeGuard([this] { inPaintHeader_ = false; });
+  if (OnGetueberschrift) OnGetueberschrift();
   AnpassungUeberschriften();
   TCanvas* c = DBListeHeaderPanel->Canvas();
   const TColor back = oLayout ? oLayout->QY7GridCaptionpanelColor(true) : clBtnFace;

@@ -289,6 +289,7 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   // size and the layout's panel size.
   void fitPanels();
   bool inGridResized_ = false;
+  bool inPaintHeader_ = false;
   int headerDragFrom_ = -1;
   int headerDragX_ = 0;
   int scaled(int n) const;

@@ -175,6 +175,33 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
   });
 }
 
+// A log without contacts paints no row, and still shows each head whole
+// over a column worked out for the list's width.
+TEST_F(LogListWindow, AnEmptyLogShowsWholeHeads) {
+  TContestLogStd& w = oeffneMit({});
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    processEventsFor(150);
+    TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
+    EXPECT_EQ(zeilen(), 0);
+    grabClient(v->DBListeHeaderPanel);
+    TCanvas* c = v->DBListeHeaderPanel->Canvas();
+    QStringList koepfe;
+    int rechts = 0;
+    for (const TdbListeUeberschrift& u : v->Ueberschriften) {
+      if (!u.aktiv || u.caption.isEmpty()) continue;
+      koepfe << u.caption;
+      EXPECT_GE(u.width, c->TextWidth(u.caption) + 5) << u.caption.toStdString();
+      rechts += u.width;
+    }
+    EXPECT_EQ(koepfe, (QStringList{u"Nr"_s, u"Datum"_s, u"UTC"_s, u"Call"_s, u"Band"_s, u"Mode"_s, u"RSTsent"_s,
+                                   u"RSTrcvd"_s, u"Punkte"_s, u"Name"_s, u"QTH"_s}));
+    EXPECT_LE(rechts, v->DBControl->PanelWidth());
+    saveScreen(&w, u"log_list_empty"_s);
+    closeWindow(&w);
+  });
+}
+
 // Enter in the list runs "QSO ändern" on the contact under the cursor;
 // what the dialog stores is in the log afterwards.
 TEST_F(LogListWindow, EnterEditsTheContactInTheQsoEditDialog) {
