@@ -174,6 +174,15 @@ bool TvqBrowDBListeCtrl::PaintPanelVorTextout(int aref, bool selected, TColor ma
   return aref >= 0;
 }
 
+bool TvqBrowDBListeCtrl::PaintPanelBeginnen(int Index, int& aref) {
+  int topz1 = 0, topz2 = 0, topzm = 0;
+  TColor markcolor = clWhite;
+  bool selected = false;
+  QRect brect;
+  return VorbereitungPaintPanel(false, Index, aref, markcolor, selected, brect, topz1, topz2, topzm) &&
+         PaintPanelVorTextout(aref, selected, markcolor, brect, 0, Index);
+}
+
 void TvqBrowDBListeCtrl::paintSortColumn(const QRect& brect) {
   TCanvas* c = DBControl->Canvas();
   const TColor brushBefore = c->Brush()->Color();

@@ -131,13 +131,8 @@ void TContestLogBrowCtrl::OnDrawDBListeUeberschrift() { SetzeListeFeldBreiten();
 void TContestLogBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
   TvqBrowDBListeCtrl* v = brow->BrowDBListeCtrl();
   if (!v) return;
-  int aref = 0, topz1 = 0, topz2 = 0, topzm = 0;
-  TColor mark = clWhite;
-  bool selected = false;
-  QRect r;
-  if (!v->VorbereitungPaintPanel(false, index, aref, mark, selected, r, topz1, topz2, topzm)) return;
-  SetzeListeFeldBreiten();
-  if (!v->PaintPanelVorTextout(aref, selected, mark, r, 0, index)) return;
+  int aref = 0;
+  if (!v->PaintPanelBeginnen(index, aref)) return;
   TdbContest& q = buildrow();
   if (!q.reloadRef(aref)) return;
   TdbContest* kopf = &qy::contestModul().aktdbContestKopf();
