@@ -272,8 +272,11 @@ void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   const int Q = ImageFooterSchnellsuche_alt->Width();
   const int labelWidth = SortLabel->Width();
   bool quickImage = true, sortImage = true, sortLabel = true, toolbar = true;
+  // The sort button's caption begins at its left edge: the after-label
+  // position keeps a gap to the label's text.
+  const int labelGap = W(8);
   int labelLeft = W(10) + W(5) + S;
-  int A = labelLeft + labelWidth;
+  int A = labelLeft + labelWidth + labelGap;
   int G = 0, E = 0, F = W(100);
   const bool several = SortListItemsCount() > 1;
   if (several) {
@@ -288,7 +291,7 @@ void TvqBrowPanel::arrangeClassic(TvqForm* f) {
         if (!fits()) {
           sortImage = false;
           labelLeft = W(5);
-          A = labelLeft + labelWidth;
+          A = labelLeft + labelWidth + labelGap;
           E = W(20) + A + B;
           if (!fits()) {
             sortLabel = false;

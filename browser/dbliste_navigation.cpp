@@ -1,6 +1,7 @@
 // The SQL list view's moves, keys, scroll bar, hit test, hints and the
 // panel sizes of its layouts.
 
+#include <QScopeGuard>
 #include <cmath>
 
 #include "browser/vqbrow_dbliste.h"
@@ -553,6 +554,22 @@ void TvqBrowDBListeCtrl::ResizeBrow() {
     return;
   }
   if (owner->brLayout == ebrLayoutLang) return;
+  fitPanels();
+}
+
+void TvqBrowDBListeCtrl::gridResized() {
+  if (inGridResized_ || owner->keinresize || !DBControl || owner->brLayout == ebrLayoutLang) return;
+  inGridResized_ = true;
+  const auto done = qScopeGuard([this] { inGridResized_ = false; });
+  // The first size works the layout's panel size out; later ones only fit
+  // the panels, the panel's deferred resize arranges the rest.
+  if (CellcountsInitialisiert || inreinit)
+    fitPanels();
+  else
+    ResizeBrow();
+}
+
+void TvqBrowDBListeCtrl::fitPanels() {
   const int room = std::max(DBControl->ClientHeight(), 1);
   const int h = std::max(scaled(AktListeItemHeight), 1);
   const int width = std::max(scaled(AktListeItemWidth), 1);

@@ -2,6 +2,7 @@
 // state, texts in columns, the short list and thumbnails, and the header.
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -171,6 +172,15 @@ bool TvqBrowDBListeCtrl::PaintPanelVorTextout(int aref, bool selected, TColor ma
   // restores the painter after each panel).
   if (l == ebrLayoutListe1 && linksstart != 0 && c->painter()) c->painter()->translate(linksstart, 0);
   return aref >= 0;
+}
+
+bool TvqBrowDBListeCtrl::PaintPanelBeginnen(int Index, int& aref) {
+  int topz1 = 0, topz2 = 0, topzm = 0;
+  TColor markcolor = clWhite;
+  bool selected = false;
+  QRect brect;
+  return VorbereitungPaintPanel(false, Index, aref, markcolor, selected, brect, topz1, topz2, topzm) &&
+         PaintPanelVorTextout(aref, selected, markcolor, brect, 0, Index);
 }
 
 void TvqBrowDBListeCtrl::paintSortColumn(const QRect& brect) {
@@ -446,10 +456,16 @@ void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
     else if (Ueberschriften[1].aktiv)
       Ueberschriften[1].width -= scaled(10) / 2 - 1;
   }
-  DBListeHeaderPanel->Invalidate();
+  if (!inPaintHeader_) DBListeHeaderPanel->Invalidate();
 }
 
 void TvqBrowDBListeCtrl::paintHeader() {
+  // The controller works its column widths out for the list's width of the
+  // moment here too, not only when rows paint: an empty list shows whole
+  // heads. The heads are painted now; rebuilding them asks no repaint.
+  inPaintHeader_ = true;
+  const auto done = qScopeGuard([this] { inPaintHeader_ = false; });
+  if (OnGetueberschrift) OnGetueberschrift();
   AnpassungUeberschriften();
   TCanvas* c = DBListeHeaderPanel->Canvas();
   const TColor back = oLayout ? oLayout->QY7GridCaptionpanelColor(true) : clBtnFace;

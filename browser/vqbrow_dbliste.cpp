@@ -50,6 +50,7 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   };
   DBControl->OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) { BrowGridMouseMove(shift, x, y); };
   DBControl->OnMouseLeave = [this](TObject*) { BrowGridMouseLeave(); };
+  DBControl->OnResize = [this](TObject*) { gridResized(); };
   // A release ends the rectangle; with Shift held it marks up to the row
   // under the mouse.
   DBControl->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState s, int x, int y) {
@@ -96,6 +97,7 @@ TvqBrowDBListeCtrl::~TvqBrowDBListeCtrl() {
     DBControl->SetRowSource(nullptr);
     DBControl->OnPaintPanel = nullptr;
     DBControl->OnMouseUp = nullptr;
+    DBControl->OnResize = nullptr;
   }
   if (timerinvalidate && !timerinvalidate->Destroying()) timerinvalidate->OnTimer = nullptr;
   if (DBListeHeaderPanel && !DBListeHeaderPanel->Destroying()) DBListeHeaderPanel->OnPaintHeader = nullptr;

@@ -8,7 +8,8 @@
 //
 // Painting: the view paints the short list and thumbnails itself; for the
 // list layouts a browser controller paints each panel through
-// VorbereitungPaintPanel, PaintPanelVorTextout and DoText. The header
+// PaintPanelBeginnen (VorbereitungPaintPanel and PaintPanelVorTextout)
+// and DoText. The header
 // above the list shows the columns of the short list or of list layout 1.
 
 #include <QList>
@@ -186,6 +187,10 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
                               bool& selected, QRect& brect, int& topz1, int& topz2, int& topzm);
   bool PaintPanelVorTextout(int aref, bool selected, TColor markcolor, const QRect& brect,
                             int aktabstand, int index);
+  // The start of a controller's panel of a list layout: the panel is
+  // prepared and its background painted by the row's state; aref is the
+  // row's reference. False when nothing is to be written into the panel.
+  bool PaintPanelBeginnen(int Index, int& aref);
   void DoText(const QString& s, int& left, int prozent, int maxwidth, bool fett, bool umbruch,
               int aktabstand, bool rechtsbuendig, bool mittig);
   int GetTextLinks(int prozent, int maxwidth) const;
@@ -281,6 +286,15 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
                 enumBrowRefMode RefMode, const QString& current, bool currentKnown);
   void paintHeader();
   void headerMouseUp(int x);
+  // The grid changed size, also when its parent aligned it: its panels
+  // follow at once, so that rows are not drawn for a size the grid no
+  // longer has until the panel's deferred resize runs.
+  void gridResized();
+  // Column count, panel height, panel width and row count for the grid's
+  // size and the layout's panel size.
+  void fitPanels();
+  bool inGridResized_ = false;
+  bool inPaintHeader_ = false;
   int headerDragFrom_ = -1;
   int headerDragX_ = 0;
   int scaled(int n) const;

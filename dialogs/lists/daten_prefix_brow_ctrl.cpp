@@ -345,14 +345,10 @@ void TDatenPrefixBrowCtrl::OnDrawDBListeUeberschrift() {
 void TDatenPrefixBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
   TvqBrowDBListeCtrl* v = brow->BrowDBListeCtrl();
   if (!v) return;
-  int aref = 0, topz1 = 0, topz2 = 0, topzm = 0;
-  TColor mark = clWhite;
-  bool selected = false;
-  QRect r;
-  if (!v->VorbereitungPaintPanel(false, index, aref, mark, selected, r, topz1, topz2, topzm)) return;
+  int aref = 0;
+  if (!v->PaintPanelBeginnen(index, aref)) return;
   TdbPrefix& p = buildRow();
   if (!p.FindByRef(aref)) return;
-  if (!v->PaintPanelVorTextout(aref, selected, mark, r, 0, index)) return;
   const auto units = [this](int n) { return SkalForm ? SkalForm->Wert2ScreenX(n, eFontFaktorWidth) : n; };
   const int key = brow->GetCurrentKeyNr();
   const auto boldFor = [key](std::initializer_list<int> keys) {

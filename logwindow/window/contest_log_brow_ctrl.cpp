@@ -34,7 +34,9 @@ TContestLogBrowCtrl::TContestLogBrowCtrl(TvqBrowPanel* Brow, std::uint8_t /*Korr
   const enumbrLayoutInhalt layout = blind ? ebrLayoutLang : ebrLayoutListe1;
   brow->brLayout = layout;
   brow->InitAnsichtDirekt(1u << layout, layout);
-  InitSuche(u"Call"_s, 47, QString(), 5, 100);
+  // The bar takes 15 % of the list area's height and leaves the rest to
+  // the list under it.
+  InitSuche(u"Call"_s, 47, QString(), 0, 15);
   panelsuchetop->SetVisible(false);
 }
 
@@ -129,13 +131,8 @@ void TContestLogBrowCtrl::OnDrawDBListeUeberschrift() { SetzeListeFeldBreiten();
 void TContestLogBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
   TvqBrowDBListeCtrl* v = brow->BrowDBListeCtrl();
   if (!v) return;
-  int aref = 0, topz1 = 0, topz2 = 0, topzm = 0;
-  TColor mark = clWhite;
-  bool selected = false;
-  QRect r;
-  if (!v->VorbereitungPaintPanel(false, index, aref, mark, selected, r, topz1, topz2, topzm)) return;
-  SetzeListeFeldBreiten();
-  if (!v->PaintPanelVorTextout(aref, selected, mark, r, 0, index)) return;
+  int aref = 0;
+  if (!v->PaintPanelBeginnen(index, aref)) return;
   TdbContest& q = buildrow();
   if (!q.reloadRef(aref)) return;
   TdbContest* kopf = &qy::contestModul().aktdbContestKopf();

@@ -185,12 +185,8 @@ void TContestBrowCtrl::OnDrawDBListeUeberschrift() {
 void TContestBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid* /*grid*/, int index) {
   TvqBrowDBListeCtrl* v = brow ? brow->BrowDBListeCtrl() : nullptr;
   if (!v) return;
-  int aref = 0, topz1 = 0, topz2 = 0, topzm = 0;
-  TColor mark = clWhite;
-  bool selected = false;
-  QRect r;
-  if (!v->VorbereitungPaintPanel(false, index, aref, mark, selected, r, topz1, topz2, topzm)) return;
-  if (!v->PaintPanelVorTextout(aref, selected, mark, r, 0, index)) return;
+  int aref = 0;
+  if (!v->PaintPanelBeginnen(index, aref)) return;
   if (!leseZeile(aref)) return;
   const TContestKopf k = dbContestbuildrow->getRecKopf();
   const int key = brow->GetCurrentKeyNr();

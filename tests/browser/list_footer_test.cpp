@@ -51,6 +51,14 @@ TEST_F(ListFooter, TheClassicRowGivesWayFromTheRight) {
   const auto fieldRoom = [&] {
     return field->Width() + panel->btnfootersuchereset->Width() + panel->btnFootersucheinfo->Width() + 5;
   };
+  // The sort label stands clear of the sort button, whose caption begins
+  // at its left edge.
+  const auto labelClear = [&] {
+    return !panel->SortLabel->Visible() ||
+           panel->SortLabel->Left() + panel->SortLabel->Width() + 8 <= panel->btnFooterSortListNeuUG->Left();
+  };
+  EXPECT_TRUE(panel->SortLabel->Visible());
+  EXPECT_TRUE(labelClear());
   room(150);
   EXPECT_EQ(fieldRoom(), 100);
   room(80);
@@ -62,6 +70,7 @@ TEST_F(ListFooter, TheClassicRowGivesWayFromTheRight) {
   for (int width = T + 20 + E + 59; width > 120 && gone.size() < 4; width -= 3) {
     arrangeAt(width);
     EXPECT_EQ(fieldRoom(), 60) << width;
+    EXPECT_TRUE(labelClear()) << width;
     const std::pair<const char*, TControl*> parts[] = {{"quick", panel->ImageFooterSchnellsuche_alt},
                                                        {"sort", panel->ImageFooterSortierung_alt},
                                                        {"label", panel->SortLabel},

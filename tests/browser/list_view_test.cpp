@@ -158,12 +158,8 @@ class CallController : public TDatenBrowCtrl {
   void OnDrawDBListePanel(TDBCtrlGrid*, int index) override {
     ++painted;
     TvqBrowDBListeCtrl* v = brow->BrowDBListeCtrl();
-    int aref = 0, topz1 = 0, topz2 = 0, topzm = 0;
-    TColor mark = clWhite;
-    bool selected = false;
-    QRect r;
-    if (!v->VorbereitungPaintPanel(false, index, aref, mark, selected, r, topz1, topz2, topzm)) return;
-    if (!v->PaintPanelVorTextout(aref, selected, mark, r, 0, index)) return;
+    int aref = 0;
+    if (!v->PaintPanelBeginnen(index, aref)) return;
     int left = 0;
     TBrowDataSet* ds = v->GetDataSet();
     v->DoText(ds->FieldText(QStringLiteral("Call")), left, 40, 200, true, false, 0, false, false);

@@ -23,6 +23,7 @@
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/row_source.h"
 #include "refdata/bands/baender.h"
+#include "tests/browser/drawn_rows.h"
 #include "tests/logwindow/log_window_fixture.h"
 
 namespace qy::test {
@@ -156,6 +157,11 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     suche->DoSuche();
     processEventsFor(50);
     EXPECT_EQ(zeilen(), 2);
+    // The hits are drawn under the search bar, not only counted.
+    const QStringList gezeigt = drawnRows(w.BrowLogbuch->BrowDBListeCtrl());
+    EXPECT_EQ(gezeigt.size(), 2);
+    EXPECT_TRUE(gezeigt.value(0).contains(u"DL1ABC{"_s)) << gezeigt.value(0).toStdString();
+    EXPECT_TRUE(gezeigt.value(1).contains(u"DL1XY{"_s)) << gezeigt.value(1).toStdString();
     saveScreen(&w, u"log_list_search"_s);
     // "_" is a character of the call, not a wildcard.
     suche->SetEingabe(u"DL_1"_s);
@@ -165,6 +171,33 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     w.preeingabe(0, false);
     EXPECT_FALSE(suche->Visible());
     EXPECT_EQ(zeilen(), 3);
+    closeWindow(&w);
+  });
+}
+
+// A log without contacts paints no row, and still shows each head whole
+// over a column worked out for the list's width.
+TEST_F(LogListWindow, AnEmptyLogShowsWholeHeads) {
+  TContestLogStd& w = oeffneMit({});
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    processEventsFor(150);
+    TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
+    EXPECT_EQ(zeilen(), 0);
+    grabClient(v->DBListeHeaderPanel);
+    TCanvas* c = v->DBListeHeaderPanel->Canvas();
+    QStringList koepfe;
+    int rechts = 0;
+    for (const TdbListeUeberschrift& u : v->Ueberschriften) {
+      if (!u.aktiv || u.caption.isEmpty()) continue;
+      koepfe << u.caption;
+      EXPECT_GE(u.width, c->TextWidth(u.caption) + 5) << u.caption.toStdString();
+      rechts += u.width;
+    }
+    EXPECT_EQ(koepfe, (QStringList{u"Nr"_s, u"Datum"_s, u"UTC"_s, u"Call"_s, u"Band"_s, u"Mode"_s, u"RSTsent"_s,
+                                   u"RSTrcvd"_s, u"Punkte"_s, u"Name"_s, u"QTH"_s}));
+    EXPECT_LE(rechts, v->DBControl->PanelWidth());
+    saveScreen(&w, u"log_list_empty"_s);
     closeWindow(&w);
   });
 }

@@ -23,6 +23,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/row_list.h"
 #include "platform/widgets/speed_button.h"
+#include "tests/browser/drawn_rows.h"
 #include "tests/fixtures/recording_opener.h"
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/windows/window_driver.h"
@@ -319,6 +320,11 @@ TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
         EXPECT_FALSE(r.intersects(onMainPanel(window, b))) << name << " " << width;
     }
     EXPECT_EQ(onMainPanel(window, window->lhinweisupdate2).top(), onMainPanel(window, window->lhinweisupdate).bottom() + 1);
+    // The list draws its log in the room it has now, before the panel's
+    // deferred resize.
+    const QStringList zeilen = drawnRows(window->Brow->BrowDBListeCtrl());
+    EXPECT_EQ(zeilen.size(), 1) << width;
+    EXPECT_TRUE(zeilen.value(0).startsWith(u"Brisvale 2024{"_s)) << zeilen.value(0).toStdString() << " " << width;
   }
   saveScreen(window, u"main_window_narrow"_s);
 }
