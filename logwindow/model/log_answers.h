@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -25,8 +26,10 @@ class LogAntworten {
   // The log went from stand vorher to stand nachher by the caller's own
   // writes alone, which it knows: of the answers taken at vorher, those
   // named in mindestens hold on at nachher, raised to at least the value
-  // given; every other answer is forgotten.
-  void fortschreiben(quint64 vorher, quint64 nachher, std::initializer_list<std::pair<QString, qint64>> mindestens);
+  // given, and those the writes cannot have touched (bleibt) hold on as
+  // they are; every other answer is forgotten.
+  void fortschreiben(quint64 vorher, quint64 nachher, std::initializer_list<std::pair<QString, qint64>> mindestens,
+                     const std::function<bool(const QString& frage)>& bleibt = {});
 
  private:
   quint64 stand_ = 0;

@@ -15,7 +15,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString frageLfd() { return u"lfd"_s; }
-QString frageBand(QChar band) { return u"band|"_s + band; }
+constexpr QStringView bandFrage = u"band|";
+QString frageBand(QChar band) { return bandFrage.toString() + band; }
 QString frageMode(const QString& mode) { return u"mode|"_s + mode; }
 
 }  // namespace
@@ -44,11 +45,16 @@ void ContestLogModel::hoechsteNummern(bool mitLfd, QChar band, const QString& mo
 void ContestLogModel::eigenenKontaktFortschreiben(quint64 vorher) {
   // The contact just stored is the only change since vorher: the next
   // numbers follow from it, and the next contact needs no search for them.
+  // The numbers of the other bands stay as they were (band codes compare
+  // exactly); those of other modes are read again, as modes compare
+  // without regard to case.
   const TdbContest& q = *dbContestQSO;
-  logAntworten_.fortschreiben(vorher, logAenderungsStand(),
-                              {{frageLfd(), q.cllfdNummer() + 1},
-                               {frageBand(q.clBandcode()), q.clNrAufBand() + 1},
-                               {frageMode(q.clMode()), q.clNrAufMode() + 1}});
+  logAntworten_.fortschreiben(
+      vorher, logAenderungsStand(),
+      {{frageLfd(), q.cllfdNummer() + 1},
+       {frageBand(q.clBandcode()), q.clNrAufBand() + 1},
+       {frageMode(q.clMode()), q.clNrAufMode() + 1}},
+      [](const QString& frage) { return frage.startsWith(bandFrage); });
 }
 
 }  // namespace qy

@@ -41,10 +41,17 @@ TEST(LogAntworten, CarriedOverOwnWrites) {
   EXPECT_EQ(a.finde(9, u"mode|CW"_s), std::nullopt);
   EXPECT_EQ(a.finde(9, u"worked|dok"_s), std::nullopt);
 
+  // Answers the writes cannot have touched hold on as they are.
+  a.merke(9, u"band|c"_s, 5);
+  a.fortschreiben(9, 10, {{u"band|b"_s, 4}}, [](const QString& frage) { return frage.startsWith(u"band|"); });
+  EXPECT_EQ(a.finde(10, u"band|c"_s), 5);
+  EXPECT_EQ(a.finde(10, u"band|b"_s), 4);
+  EXPECT_EQ(a.finde(10, u"lfd"_s), std::nullopt);
+
   // Answers of another stamp than the one the writes started from are
   // not carried.
-  a.fortschreiben(7, 11, {{u"lfd"_s, 21}});
-  EXPECT_EQ(a.finde(11, u"lfd"_s), std::nullopt);
+  a.fortschreiben(7, 11, {{u"band|c"_s, 21}});
+  EXPECT_EQ(a.finde(11, u"band|c"_s), std::nullopt);
 }
 
 class LogAnswersTest : public MultiplierTest {};
@@ -77,6 +84,36 @@ TEST_F(LogAnswersTest, AnotherWriterIsSeen) {
   ASSERT_TRUE(t.FindeCall(u"OK1AB"_s));
   EXPECT_EQ((std::tuple{t.cllfdNummer(), t.clNrAufBand(), int(t.clNrAufMode())}), (std::tuple{8, 8, 8}));
   EXPECT_EQ(m.aktlfdnummer, 9);
+}
+
+// In a batch the numbers of the next contact follow from the contact just
+// stored without a search, while a value it carried counts as worked for
+// the contact after it.
+TEST_F(LogAnswersTest, ABatchCarriesItsOwnContacts) {
+  ASSERT_TRUE(loadPrefixFixture());
+  TContestRec r = regeln(u"bc"_s, {mt::dxcc});
+  r.ZweitRSTs = mt::serialOverLog;
+  ContestLogModel& m = oeffneMit(u'x', r, {});
+  const auto speichere = [&](const QString& call) {
+    m.setText(u"eDatumD"_s, u"15.01.2024"_s);
+    m.setText(u"eZeitD"_s, u"10:05"_s);
+    m.setText(u"eCall"_s, call);
+    m.TimerCallChangeTimer();
+    return m.btnSpeichernaClick(true);
+  };
+  ContestLogModel::SpeicherStapel stapel(m);
+  ASSERT_TRUE(speichere(u"F5AAA"_s));
+  EXPECT_EQ(m.aktlfdnummer, 2);
+  tippe({u"F6ZZZ"_s, m.aktBand, m.aktMode, u"F"_s});
+  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), QString());
+  tippe({u"G4AAA"_s, m.aktBand, m.aktMode, u"G"_s});
+  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), u"G"_s);
+  ASSERT_TRUE(speichere(u"G4AAA"_s));
+  tippe({u"G3XYZ"_s, m.aktBand, m.aktMode, u"G"_s});
+  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), QString());
+  TdbContest t(module.kopf.GetQSOTyp(), nummer);
+  ASSERT_TRUE(t.FindeCall(u"G4AAA"_s));
+  EXPECT_EQ((std::tuple{t.cllfdNummer(), t.clNrAufBand(), int(t.clNrAufMode())}), (std::tuple{2, 2, 2}));
 }
 
 }  // namespace
