@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "bench/bench_util.h"
 #include "bench/raw_statement.h"
@@ -27,7 +29,9 @@
 
 namespace {
 
-constexpr int kQsos = 20000;
+// The number of contacts; a profiler run may ask for fewer as its first
+// argument.
+int kQsos = 20000;
 
 // The facade's part: the rule record and the header tables of the log.
 struct Modul : qy::ContestModuleAccess {
@@ -95,6 +99,7 @@ double rohesEinfuegen(const QString& datei, const QString& dbPfad) {
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
+  if (argc > 1) kQsos = std::max(1, std::atoi(argv[1]));
   QTemporaryDir dir;
   qy::setDataFolder(dir.path());
   qy::services::ServicesScope services(

@@ -1,6 +1,8 @@
 // Filling the received exchange of the contact being typed from the call
 // tables and the member lists.
 
+#include <optional>
+
 #include "contest/checks/call_checks.h"
 #include "contest/checks/dok_checks.h"
 #include "contest/log/cont_log_alle.h"
@@ -17,18 +19,35 @@ namespace mt = qy::multiTyp;
 
 using CallField = QString (TdbCallBase::*)() const;
 
-// The field of the call book, or of the call list when the book has none.
-QString fromCallTables(TdbCall& book, TdbCall& list, const QString& baseCall, CallField field) {
-  if (book.FindeCall(baseCall, false)) {
-    const QString value = (book.*field)();
-    if (!value.isEmpty()) return value;
-  }
-  return list.FindeCall(baseCall, false) ? (list.*field)() : QString();
-}
+// The call book and the call list of one call: each table is searched once,
+// when a field is first asked of it, and stays on the call's record for the
+// fields asked after.
+class CallTables {
+ public:
+  CallTables(TdbCall& book, TdbCall& list, const QString& baseCall)
+      : book_(book), list_(list), call_(baseCall) {}
 
-QString fromCallBook(TdbCall& book, const QString& baseCall, CallField field) {
-  return book.FindeCall(baseCall, false) ? (book.*field)() : QString();
-}
+  // The field of the call book, or of the call list when the book has none.
+  QString field(CallField field) {
+    const QString value = fromBook(field);
+    return value.isEmpty() ? fromList(field) : value;
+  }
+  QString fromBook(CallField field) {
+    if (!inBook_) inBook_ = book_.FindeCall(call_, false);
+    return *inBook_ ? (book_.*field)() : QString();
+  }
+  QString fromList(CallField field) {
+    if (!inList_) inList_ = list_.FindeCall(call_, false);
+    return *inList_ ? (list_.*field)() : QString();
+  }
+
+ private:
+  TdbCall& book_;
+  TdbCall& list_;
+  const QString& call_;
+  std::optional<bool> inBook_;
+  std::optional<bool> inList_;
+};
 
 // A member number of the MF list as it is entered: "MF" in front of a
 // number; "MF" and "MF0" alone are none.
@@ -69,8 +88,7 @@ void TContLogAlle::TrageDOKEin(PContestRec ContestRec, TdbContest* dbContestKopf
   const char16_t typ = char16_t(qy::contestType(dbContestKopf));
   const QString call = dbContestQSO->clCALL();
   const QString baseCall = oPrefix->CallAusCall(call, false, nullptr);
-  TdbCall& book = *dbCallCBintern;
-  TdbCall& list = *dbCallHGintern;
+  CallTables tables(*dbCallCBintern, *dbCallHGintern, baseCall);
   const auto received = [&r](std::int32_t kind) {
     return r.ZweitRSTr == kind || r.DrittRSTr == kind || r.ViertRSTr == kind;
   };
@@ -85,12 +103,12 @@ void TContLogAlle::TrageDOKEin(PContestRec ContestRec, TdbContest* dbContestKopf
 
   aLoc.clear();
   if ((IstDLCall(call, dbContestKopf) && (received(mt::dok) || received(mt::district))) || typ == 87) {
-    QString dok = fromCallTables(book, list, baseCall, &TdbCallBase::DOK);
+    QString dok = tables.field(&TdbCallBase::DOK);
     if ((typ == 16 || typ == 33 || typ == 122) && !DOKokalle(dok, dbContestKopf)) dok.clear();
     set(dok, mt::dok);
   }
   if (manuellloc.isEmpty()) {
-    aLoc = fromCallTables(book, list, baseCall, &TdbCallBase::Loc);
+    aLoc = tables.field(&TdbCallBase::Loc);
     if ((received(mt::locator4) || received(mt::locator6)) && !aLoc.isEmpty()) {
       set(aLoc, mt::locator6);
       set(aLoc.left(4), mt::locator4);
@@ -98,21 +116,21 @@ void TContLogAlle::TrageDOKEin(PContestRec ContestRec, TdbContest* dbContestKopf
       dbContestQSO->setclLOC(aLoc);
     }
   }
-  if (receivedFirst(mt::area)) set(fromCallBook(book, baseCall, &TdbCallBase::DOK), mt::area);
-  if (receivedFirst(mt::ldk)) set(fromCallTables(book, list, baseCall, &TdbCallBase::LDK), mt::ldk);
+  if (receivedFirst(mt::area)) set(tables.fromBook(&TdbCallBase::DOK), mt::area);
+  if (receivedFirst(mt::ldk)) set(tables.field(&TdbCallBase::LDK), mt::ldk);
   if (receivedFirst(mt::name) && !enamemanuell)
-    set(fromCallTables(book, list, baseCall, &TdbCallBase::Name), mt::name);
-  if (receivedFirst(mt::qth) && !eqthmanuell) set(fromCallBook(book, baseCall, &TdbCallBase::QTH), mt::qth);
+    set(tables.field(&TdbCallBase::Name), mt::name);
+  if (receivedFirst(mt::qth) && !eqthmanuell) set(tables.fromBook(&TdbCallBase::QTH), mt::qth);
   if ((r.ZweitRSTr == mt::memberOrZone && (typ == 55 || typ == 102)) ||
       (r.DrittRSTr == mt::memberOrZone && typ == 102)) {
     const CallField number = typ == 55 ? &TdbCallBase::DIG : &TdbCallBase::AGCW;
-    set(fromCallTables(book, list, baseCall, number), mt::memberOrZone, true);
+    set(tables.field(number), mt::memberOrZone, true);
   }
 
   const std::int32_t zweit = r.ZweitRSTr;
   if (zweit == mt::clubNumber && typ == 105) {
-    QString mf = book.FindeCall(baseCall, false) ? mfNumber(book.MF()) : QString();
-    if (mf.isEmpty() && list.FindeCall(baseCall, false)) mf = mfNumber(list.MF());
+    QString mf = mfNumber(tables.fromBook(&TdbCallBase::MF));
+    if (mf.isEmpty()) mf = mfNumber(tables.fromList(&TdbCallBase::MF));
     set(mf, mt::clubNumber, true);
   }
   if ((zweit == mt::clubNumber && typ == 7) || (zweit == mt::memberOrZone && typ == 2)) {

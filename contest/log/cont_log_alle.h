@@ -93,6 +93,10 @@ class TContLogAlle {
   static bool KennwortInRSTr_LeerOderErfuellt(PContestRec contestRec, TdbContest* dbContestQSO);
   static bool KennwortInRSTr_DaUndNichtErfuellt(PContestRec contestRec,
                                                 TdbContest* dbContestQSO);
+  // The three numbers one by one, for a caller that keeps some of them.
+  std::int32_t naechsteLfdNummer();
+  std::int32_t naechsteNummerAufBand(QChar aktband);
+  std::int32_t naechsteNummerAufMode(const QString& aktmode);
   // The fixed value lists of some contests (multiplier_values.cpp).
   static bool IstUSStaat(const QString& s);
   static bool IstVEProvinz(const QString& s);

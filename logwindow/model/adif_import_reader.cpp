@@ -32,7 +32,9 @@ bool nurLeerzeichen(const QString& zeile) {
 // Whether an assignment entry is that field's: the field name alone, or
 // followed by " (".
 bool eintragIstFeld(const QString& eintrag, const QString& feld) {
-  return eintrag.compare(feld, Qt::CaseInsensitive) == 0 || eintrag.startsWith(feld + u" ("_s, Qt::CaseInsensitive);
+  if (!eintrag.startsWith(feld, Qt::CaseInsensitive)) return false;
+  const QStringView rest = QStringView(eintrag).mid(feld.size());
+  return rest.isEmpty() || rest.startsWith(u" (");
 }
 
 // The tag an entry "FIELD (TAG)" assigns; empty for an unassigned field.
@@ -53,6 +55,19 @@ qsizetype tagEnde(const QString& satz, const QString& tag) {
     if (e < satz.size() && (satz[e] == u':' || satz[e] == u'>')) return e;
   }
   return -1;
+}
+
+// The record in capitals, where its tags are sought and its values read.
+// The import reads one field after the other of the same record, so the
+// last record converted is kept.
+const QString& grossgeschrieben(const QString& datensatz) {
+  thread_local QString original;
+  thread_local QString gross;
+  if (original.isNull() || datensatz != original) {
+    original = datensatz;
+    gross = datensatz.toUpper();
+  }
+  return gross;
 }
 
 QString ohneSteuerzeichen(QString s) {
@@ -159,13 +174,13 @@ QString LeseADIFWert(const QString& datensatz, const QString& name, const QStrin
   }
   // An unassigned field reads nothing, not even its default.
   if (tag.isEmpty()) return {};
-  const QString satz = datensatz.toUpper();
+  const QString& satz = grossgeschrieben(datensatz);
   QString wert;
   const qsizetype ende = tagEnde(satz, tag);
   const qsizetype zu = ende < 0 ? -1 : satz.indexOf(u'>', ende);
   if (zu >= 0) {
-    const QString rest = satz.mid(zu + 1).trimmed();
-    wert = rest.left(rest.indexOf(u'<')).trimmed();
+    const QStringView rest = QStringView(satz).mid(zu + 1).trimmed();
+    wert = rest.left(rest.indexOf(u'<')).trimmed().toString();
   }
   wert = ohneSteuerzeichen(wert).left(adifMaxWertLaenge);
   if (wert.isEmpty()) wert = ohneSteuerzeichen(vorgabe.toUpper());

@@ -32,7 +32,7 @@ void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
   t.copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
   std::int32_t lfd = 0;
   std::int32_t nrAufMode = 0;
-  contlogalle->_prim_get_Maxnummern(false, aktBand, aktMode, lfd, aktnraufband, nrAufMode, dbContestQSO.get());
+  hoechsteNummern(false, aktBand, aktMode, lfd, aktnraufband, nrAufMode);
   zeigeLetzteZeile();
   ZaehleAktMulties();
   t.setclBandcode(aktBand);
@@ -54,7 +54,7 @@ void ContestLogModel::WechsleMode(const QString& m) {
     t.copyFrom(&q, eDBcopyPrim, eDBAddStd);
     std::int32_t lfd = 0;
     std::int32_t nrAufBand = 0;
-    contlogalle->_prim_get_Maxnummern(false, aktBand, aktMode, lfd, nrAufBand, aktnraufmode, &q);
+    hoechsteNummern(false, aktBand, aktMode, lfd, nrAufBand, aktnraufmode);
     ZaehleAktMulties();
     t.setclMode(aktMode);
     PruefeMulties(&t, nullptr);

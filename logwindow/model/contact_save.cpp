@@ -166,13 +166,14 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
     q.StartCache(false);
   }
   if (!db->SqLiteTreiber->inTransaction()) return false;
+  const quint64 standVorher = logAenderungsStand();
   // Contacts another program added since the last count: the next contact
   // is prepared on a full count. Asked and noted inside the transaction,
   // where no other writer can come between.
   if (logVonAussenGeaendert()) MultiesInitialisiert = false;
   if (!eigeneNummer_ && oSetups->getContest()->NaechsteLfdNr <= 0) {
     std::int32_t lfd = 0, band = 0, mode = 0;
-    contlogalle->_prim_get_Maxnummern(true, aktBand, aktMode, lfd, band, mode, &q);
+    hoechsteNummern(true, aktBand, aktMode, lfd, band, mode);
     if (lfd != aktlfdnummer || band != aktnraufband || mode != aktnraufmode) {
       // Another writer took numbers meanwhile: the sent text follows.
       aktlfdnummer = lfd;
@@ -213,6 +214,7 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
   if (teil) {
     if (ok) ok = teil->commit();
     if (!ok) teil->rollback();
+    if (ok) eigenenKontaktFortschreiben(standVorher);
     return ok;
   }
   if (ok) ok = q.EndCache(true);
@@ -303,29 +305,34 @@ void ContestLogModel::aktualisiereCallDatenbank() {
   const QChar typ = GetTyp();
   const QString basis = oPrefix->CallAusCall(q.clCALL(), false, nullptr);
   TdbCall& cb = callDatenbank();
-  if (!cb.FindeCall(basis)) {
+  // A call new to the book is stored once with all its fields, a known one
+  // changed once with all of them: one write instead of one per field.
+  const bool neu = !cb.FindeCall(basis);
+  if (neu) {
     cb.Clear();
     cb.SetCall(basis);
-    if (!cb.Add(eDBAddStd)) return;
   }
+  bool geaendert = false;
   QString s1, s2, s3, s4;
   TContLogAlle::ZerlegeRST(q.clRSTr(), s1, s2, s3, s4);
   const auto schreibe = [&](void (TdbCallBase::*setze)(const QString&), const QString& wert) {
     (cb.*setze)(wert);
-    cb.Change(eDBChangeStd);
+    geaendert = true;
   };
   if (!q.clDOK().trimmed().isEmpty()) schreibe(typ == u'A' ? &TdbCallBase::SetLDK : &TdbCallBase::SetDOK, q.clDOK().trimmed());
   if (typ == u'7' && !s2.trimmed().isEmpty()) schreibe(&TdbCallBase::SetDIG, s2.trimmed());
   if (typ == u'f' && !s3.trimmed().isEmpty()) schreibe(&TdbCallBase::SetAGCW, s3.trimmed());
   if (typ == u'w' && !s4.trimmed().isEmpty()) schreibe(&TdbCallBase::SetAGCW, s4.trimmed());
+  if (typ == u'i' && s2.startsWith(u'M')) schreibe(&TdbCallBase::SetMF, s2.mid(2).trimmed());
+  for (const auto& [feld, setze] : {std::pair{u"eName"_s, &TdbCallBase::SetName}, std::pair{u"eQTH"_s, &TdbCallBase::SetQTH}})
+    if (c(feld).visible && c(feld).enabled && !c(feld).text.trimmed().isEmpty()) schreibe(setze, c(feld).text.trimmed());
+  if (neu && !cb.Add(eDBAddStd)) return;
+  if (!neu && geaendert) cb.Change(eDBChangeStd);
   for (const Mitgliederliste& m : mitgliederlisten) {
     const QString wert = (m.teil == 2 ? s2 : s3).trimmed();
     if (typ == QChar(m.typ) && !wert.isEmpty())
       contlogalle->open_und_add_zu_Datei(wert, QString::fromUtf16(m.datei), q.clCALL(), m.spalte, m.nr);
   }
-  if (typ == u'i' && s2.startsWith(u'M')) schreibe(&TdbCallBase::SetMF, s2.mid(2).trimmed());
-  for (const auto& [feld, setze] : {std::pair{u"eName"_s, &TdbCallBase::SetName}, std::pair{u"eQTH"_s, &TdbCallBase::SetQTH}})
-    if (c(feld).visible && c(feld).enabled && !c(feld).text.trimmed().isEmpty()) schreibe(setze, c(feld).text.trimmed());
 }
 
 void ContestLogModel::btnCleara1Click(bool /*vonKnopf*/) {

@@ -31,6 +31,7 @@
 #include "contest/points/point_window.h"
 #include "contest/records/contest_rec.h"
 #include "foundation/records/one_based_array.h"
+#include "logwindow/model/log_answers.h"
 
 class TContLogAlle;
 class TdbCall;
@@ -492,6 +493,17 @@ class ContestLogModel {
   void merkeLogStand();
   quint64 logVersion() const;
   quint64 logStand_ = 0;
+  // Answers of the log for the contact being entered (remembered_answers.cpp):
+  // the stamp that moves on with every change of the log (0: unknown), and
+  // the highest serial numbers, read once per stamp, band and mode.
+  LogAntworten logAntworten_;
+  quint64 logAenderungsStand() const;
+  void hoechsteNummern(bool mitLfd, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& nrAufBand,
+                       std::int32_t& nrAufMode);
+  // After a save in a batch, which holds the log's transaction so that no
+  // other writer comes between: the answers taken at stand vorher carried
+  // over the contact just stored.
+  void eigenenKontaktFortschreiben(quint64 vorher);
 
   ContestLogView& view() const { return *view_; }
   void trace(const QString& line) const;

@@ -117,11 +117,19 @@ void ContestLogModel::PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString
   const QChar band = contest->clBandcode();
   const QString modus(oModi->GetModeCode(contest->clMode()));
   bool gearbeitet = false;
+  // Each field the entry fills tests the contact again, and the save tests
+  // it once more: the walk's answer for a value holds until the log changes.
+  const quint64 stand = logAenderungsStand();
   const auto suche = [&](QChar b) {
+    const QString frage =
+        u"worked|"_s + QString::number(k) + u'|' + QString::number(m) + u'|' + b + u'|' + modus + u'|' + v;
+    if (const std::optional<qint64> a = logAntworten_.finde(stand, frage)) return *a == 1;
     std::int32_t qso = 0;
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
-    return contlogalle->_prim_Zaehle_Multi_auf_Band(k, b, qso, m1, m2, m3, false, false, &rec, *Multies, v, modus,
-                                                    &kopf(), dbContestTempIntern.get(), nullptr) == 1;
+    const std::int32_t r = contlogalle->_prim_Zaehle_Multi_auf_Band(k, b, qso, m1, m2, m3, false, false, &rec, *Multies,
+                                                                   v, modus, &kopf(), dbContestTempIntern.get(), nullptr);
+    logAntworten_.merke(stand, frage, r);
+    return r == 1;
   };
   if (m == 0 || m == 2) {
     gearbeitet = suche(band);
@@ -294,6 +302,9 @@ void ContestLogModel::ZaehleAktMulties() {
   // them once at its end: the tests of its contacts read the log, not the
   // lists.
   if (!MultiesInitialisiert || (fuer != multiesFuer_ && !imStapel_)) {
+    // The lists counted anew, after a change of the settings too: the
+    // log's answers are taken again.
+    logAntworten_.vergiss();
     for (TMultiItem& item : *Multies) item = TMultiItem{};
     wagMulti = 0;
     for (std::uint8_t k : gezaehlteMultiArten) wagMulti += zaehleArt(k, aktBand, true, ausnahme16(k));

@@ -60,7 +60,7 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   }
 
   ZaehleAktMulties();
-  contlogalle->_prim_get_Maxnummern(true, aktBand, aktMode, aktlfdnummer, aktnraufband, aktnraufmode, &q);
+  hoechsteNummern(true, aktBand, aktMode, aktlfdnummer, aktnraufband, aktnraufmode);
   const int vorgabe = oSetups->getContest()->NaechsteLfdNr;
   if (wie == 0 && vorgabe > 0) {
     const auto sentKind = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };

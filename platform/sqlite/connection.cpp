@@ -111,7 +111,13 @@ bool Connection::open(const QString& path, OpenMode mode) {
   close();
   path_ = path;
   const bool memory = path == QStringLiteral(":memory:");
-  const int flags = SQLITE_OPEN_PRIVATECACHE |
+  // The library counts its memory under a lock of its own unless told
+  // otherwise before its first use; nothing here reads the count.
+  static const bool memoryCountOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  (void)memoryCountOff;
+  // A connection is used by one thread at a time: it needs no lock of
+  // its own around every call.
+  const int flags = SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX |
                     (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   sqlite3* db = nullptr;

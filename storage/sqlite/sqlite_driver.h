@@ -153,6 +153,7 @@ class TSqLiteDriver {
   // reversed, "<Q" QSO_DATE and the last column descending); otherwise
   // " INDEXED BY " + the key's index (none for the auto key).
   QString AufbauOrder(int index, const QString& gg, bool MitOrderBy, bool OrderIndexed) const;
+  QString buildOrder(int index, const QString& gg, bool MitOrderBy, bool OrderIndexed) const;
   QString AufbauGroupBy(int index) const;
   bool KeyIstNr(int Keynr) const;
   // The key string of key keynr for the current row ("" when none).
@@ -322,6 +323,18 @@ class TSqLiteDriver {
   bool feldanzahleingeschraenkt = false;
   bool keinSQLMonitor = false;
   bool SearchDESC = false;
+  // The order texts built so far, each with the table and key text it was
+  // built from: every search asks for two of them.
+  struct OrderText {
+    int index;
+    QString gg;
+    bool mitOrderBy;
+    bool orderIndexed;
+    QString table;
+    QString key;
+    QString text;
+  };
+  mutable QList<OrderText> orderTexts_;
 
   // What a slot's held rows were selected by, so that further pages can be
   // fetched and staleness seen. Offsets count rows of the selection.

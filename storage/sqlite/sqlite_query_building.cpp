@@ -209,6 +209,23 @@ qy::SqlBindings TSqLiteDriver::elementBindings(Slot s) {
 QString TSqLiteDriver::AufbauOrder(int index, const QString& gg, bool MitOrderBy,
                                    bool OrderIndexed) const {
   if (!validKey(index)) return QString();
+  const QString& key = sortkeys[index - 1];
+  for (const OrderText& o : std::as_const(orderTexts_))
+    if (o.index == index && o.mitOrderBy == MitOrderBy && o.orderIndexed == OrderIndexed && o.gg == gg &&
+        o.key == key && o.table == TabelleName)
+      return o.text;
+  // Texts of keys changed since are dropped, so the list stays as long as
+  // the table has keys and directions in use.
+  orderTexts_.removeIf([&](const OrderText& o) {
+    return o.table != TabelleName || o.index > sortkeys.size() || o.key != sortkeys[o.index - 1];
+  });
+  QString text = buildOrder(index, gg, MitOrderBy, OrderIndexed);
+  orderTexts_.append({index, gg, MitOrderBy, OrderIndexed, TabelleName, key, text});
+  return text;
+}
+
+QString TSqLiteDriver::buildOrder(int index, const QString& gg, bool MitOrderBy,
+                                  bool OrderIndexed) const {
   const QString kw = !MitOrderBy    ? QString()
                      : OrderIndexed ? QStringLiteral(" ORDER BY ")
                                     : QStringLiteral(" INDEXED BY ");

@@ -39,7 +39,8 @@ class AdifImportTest : public MultiplierTest {
     TdbContest t(module.kopf.GetQSOTyp(), nummer);
     for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
       z << QStringList{t.clCALL(), QString(t.clBandcode()), t.clMode(), oDates->DateToDateString(t.clDatum(), u"dd.mm.yyyy"_s),
-                       oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s), QString::number(t.cllfdNummer()), t.clRSTs(),
+                       oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s), QString::number(t.cllfdNummer()),
+                       QString::number(t.clNrAufBand()), QString::number(t.clNrAufMode()), t.clRSTs(),
                        t.clRSTr(), QString::number(t.clPkt()), t.clDXCC()}
                   .join(u" | "_s);
     return z;

@@ -1,0 +1,60 @@
+// The answers of the log that the entry of one contact asks for more than
+// once, remembered while the log stands still (log_answers.h).
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/tables/db_contest.h"
+#include "logwindow/model/contest_log_model.h"
+#include "storage/database/sql_database.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString frageLfd() { return u"lfd"_s; }
+constexpr QStringView bandFrage = u"band|";
+QString frageBand(QChar band) { return bandFrage.toString() + band; }
+QString frageMode(const QString& mode) { return u"mode|"_s + mode; }
+
+}  // namespace
+
+quint64 ContestLogModel::logAenderungsStand() const {
+  TdbTreiber* db = dbContestQSO ? dbContestQSO->getDB() : nullptr;
+  if (!db || !db->SqLiteTreiber || !db->SqLiteTreiber->connection()) return 0;
+  // Own writes and the commits of other connections both move it on.
+  return db->SqLiteTreiber->connection()->connection().changeCounter();
+}
+
+void ContestLogModel::hoechsteNummern(bool mitLfd, QChar band, const QString& mode, std::int32_t& lfd,
+                                      std::int32_t& nrAufBand, std::int32_t& nrAufMode) {
+  const quint64 stand = logAenderungsStand();
+  const auto antwort = [&](const QString& frage, auto lies) {
+    if (const std::optional<qint64> a = logAntworten_.finde(stand, frage)) return std::int32_t(*a);
+    const std::int32_t n = lies();
+    logAntworten_.merke(stand, frage, n);
+    return n;
+  };
+  if (mitLfd) lfd = antwort(frageLfd(), [&] { return contlogalle->naechsteLfdNummer(); });
+  nrAufBand = antwort(frageBand(band), [&] { return contlogalle->naechsteNummerAufBand(band); });
+  nrAufMode = antwort(frageMode(mode), [&] { return contlogalle->naechsteNummerAufMode(mode); });
+}
+
+void ContestLogModel::eigenenKontaktFortschreiben(quint64 vorher) {
+  // The contact just stored is the only change since vorher: the next
+  // numbers follow from it, and the next contact needs no search for them.
+  // The numbers of the other bands stay as they were (band codes compare
+  // exactly); those of other modes are read again, as modes compare
+  // without regard to case.
+  const TdbContest& q = *dbContestQSO;
+  logAntworten_.fortschreiben(
+      vorher, logAenderungsStand(),
+      {{frageLfd(), q.cllfdNummer() + 1},
+       {frageBand(q.clBandcode()), q.clNrAufBand() + 1},
+       {frageMode(q.clMode()), q.clNrAufMode() + 1}},
+      [](const QString& frage) { return frage.startsWith(bandFrage); });
+}
+
+}  // namespace qy
