@@ -49,6 +49,7 @@ R fromTag(const QString& text) {
   else if constexpr (std::is_same_v<R, bool>)
     return text == u"1";
   else if constexpr (std::is_same_v<R, double>) {
+    if (text.isEmpty()) return 0.0;  // most contacts carry no frequency
     try {
       return oStrings->StrToFloat(text);
     } catch (const qy::ConversionError&) {
