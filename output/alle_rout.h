@@ -26,6 +26,9 @@ class QSaveFile;
 class TdbContest;
 class TdbPrefix;
 struct TContestRec;
+namespace qy {
+class KeptQsos;
+}
 
 // The scoring period of a run: up to four periods, each a start and end
 // time (seconds since midnight) and a start and end date (day numbers); 0
@@ -83,7 +86,10 @@ class TAlleRout {
 
   // ---- QSO lists on paper, as E-Log and as CSV (formats/)
 
-  void Liste_GetSpaltenbreiten(const TContestRec& contestRec, TdbContest* dbContestQSO);
+  // The column widths over the whole log; with keep, the walked contacts
+  // are kept there for the walk that writes the lines.
+  void Liste_GetSpaltenbreiten(const TContestRec& contestRec, TdbContest* dbContestQSO,
+                               qy::KeptQsos* keep = nullptr);
   // Title and column head; bandlogband is the band of a band list, the
   // character 0 for the whole log.
   void Liste_DruckeKopf_Papier(const TContestRec& contestRec, TdbContest* dbContestKopf, QChar bandlogband);

@@ -8,6 +8,7 @@
 #include "foundation/strings/vqstrings.h"
 #include "output/contest_types.h"
 #include "output/drivers.h"
+#include "output/kept_qsos.h"
 #include "output/qso_walk.h"
 #include "platform/widgets/printer.h"
 #include "refdata/prefix/call_analyser.h"
@@ -28,6 +29,13 @@ class ListRun {
         qso_(kopf->GetQSOTyp(), kopf->getRecKopf().Nummer) {}
 
   TdbContest* qso() { return &qso_; }
+
+  // The column widths over the whole log; the lines are then written from
+  // the contacts this walk keeps.
+  void widths() {
+    e_.Liste_GetSpaltenbreiten(rec_, &qso_, &kept_);
+    widthsWalked_ = true;
+  }
   void setSchweiz(bool schweiz) { schweiz_ = schweiz; }
 
   // The head of the target, from the top of the page.
@@ -65,14 +73,18 @@ class ListRun {
   void lines(QChar band, bool alleBaender) {
     if (e_.Drucker == ePrinterContest_ADIF) askForReports();
     if (e_.TestSeitenende()) head(band);
-    qy::walkQsos(&qso_, qy::keyDatumZeit, [&] {
+    const auto visit = [&] {
       if (e_.TestSeitenende()) head(band);
       if (!TAlleRout::inzeit(qso_.clZeit(), qso_.clDatum(), zvb_)) return;
       if (!band.isNull() && qso_.clBandcode() != band) return;
       const QString line = lineOf(++lfdnr_);
       e_.StrOut(line, true, true);
       longest_ = std::max(longest_, int(oStrings->trim(line).size()));
-    });
+    };
+    if (widthsWalked_)
+      kept_.walk(qso_, visit);
+    else
+      qy::walkQsos(&qso_, qy::keyDatumZeit, visit);
     if (e_.Drucker == ePrinterContest_STF) e_.Liste_DruckeEnde_STF();
     if (e_.Drucker == ePrinterContest_Cabrillo) e_.Liste_DruckeEnde_Cabrillo();
     const bool papierOderELog = e_.Drucker == ePrinterContest_Papier || e_.Drucker == ePrinterContest_ELog;
@@ -126,6 +138,8 @@ class ListRun {
   TdbContest* kopfZus_;
   const TEdiStationTexts& edi_;
   TdbContest qso_;
+  qy::KeptQsos kept_;
+  bool widthsWalked_ = false;
   bool schweiz_ = false;
   bool asked_ = false;
   bool nurRST_ = true;
@@ -153,7 +167,7 @@ bool DruckeListe(const TContestRec& contestRec, const TZeitraumVonBis& zvb, TdbC
   if (zvb.zv1 > 0 && zvb.zb1 > 0) e.Deckblatt_ZaehlePunkte_im_Wertungszeitraum(zvb, run.qso());
   // ADIF, EDI and the VHF CSV file have no columns to size.
   if (e.Drucker != ePrinterContest_ADIF && e.Drucker != ePrinterContest_EDI && e.Drucker != ePrinterContest_CSV_UKW)
-    e.Liste_GetSpaltenbreiten(contestRec, run.qso());
+    run.widths();
   run.setSchweiz(stationInSwitzerland(dbContestKopf));
 
   if (!alleBaender) {

@@ -18,6 +18,14 @@ inline QString madeWide(const QString& s, int width) {
   return oStrings->PadCut(s, std::uint8_t(std::clamp(width, 0, 255)), true);
 }
 
+// The same appended to a line being built, without a text of its own.
+inline void appendWide(QString& line, QStringView s, int width) {
+  width = std::clamp(width, 0, 255);
+  const qsizetype taken = std::min<qsizetype>(s.size(), width);
+  line.append(s.first(taken));
+  if (taken < width) line.resize(line.size() + (width - taken), u' ');
+}
+
 inline QString rightAligned(qint64 value, int width) { return QString::number(value).rightJustified(width); }
 
 // A contact's day in picture, or none for a contact without a date.

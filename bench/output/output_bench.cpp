@@ -2,7 +2,8 @@
 // CSV, Cabrillo and ADIF, in lines per second, each against a plain write
 // of as many lines of the same length into a file in the same run.
 // Arguments name the exports to run ("csv", "cabrillo", "adif"); without
-// any, all three run.
+// any, all three run. With ORVO_BENCH_KEEP naming a folder, each written
+// export is copied there, so that the files of two builds can be compared.
 
 #include <QApplication>
 #include <QFile>
@@ -100,6 +101,11 @@ void measure(const char* name, enumDruckContest job, TContestRec& rec, TdbContes
   e.Entferne_Datei(rec);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const auto [lines, bytes] = measureFile(e.DateiName);
+  if (const QString keep = qEnvironmentVariable("ORVO_BENCH_KEEP"); !keep.isEmpty()) {
+    const QString copy = keep + QStringLiteral("/export.") + QString::fromLatin1(name);
+    QFile::remove(copy);
+    QFile::copy(e.DateiName, copy);
+  }
   const double plain = plainWrite(folder + QStringLiteral("/plain.txt"), lines, bytes / std::max<qint64>(lines, 1));
   qy::bench::report(std::string("output.export_") + name + "_50k", double(lines) / seconds, "lines/s",
                     double(lines) / plain);

@@ -34,6 +34,10 @@ static_assert(qy::tagged::TaggedRecord<TContLogVar>);
 // The trimmed text stored under a tag; empty when the tag has no entry.
 QString getVarFeld(std::uint8_t tag, const TContLogVar& rec);
 
+// The same as stored bytes (Windows-1252, trimmed), a view into the record:
+// for readers that parse or compare a tag without a decoded copy.
+QByteArrayView getVarFeldBytes(std::uint8_t tag, const TContLogVar& rec);
+
 // Stores a text under a tag (trimmed, ";" as ",", at most 253 characters; an
 // empty text removes the entry). A text that does not fit into the area is
 // not stored: the record keeps its contents and the answer is false.

@@ -53,6 +53,26 @@ void setCommonQSOColumns(const Rec& r, TSqliteFelder& f) {
   f.SetWert(QStringLiteral("SD"), charText(qy::sdCharacter(r.District, r.SDOK)));
 }
 
+// The record's number tag as it is written: ten digits, zero-filled.
+QString nummerText(std::int32_t n) {
+  if (n < 0) return oStrings->NullStr(n, 10);
+  char digits[10];
+  for (int i = 9; i >= 0; --i, n /= 10) digits[i] = char('0' + n % 10);
+  return QString::fromLatin1(digits, 10);
+}
+
+// Whether the stored number tag is the text nummerText(n) makes.
+bool holdsNummer(QByteArrayView stored, std::int32_t n) {
+  if (n < 0) return stored == nummerText(n).toLatin1();
+  if (stored.size() != 10) return false;
+  qint64 value = 0;
+  for (const char c : stored) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return value == n;
+}
+
 template <class Rec>
 void readNummer(Rec& r, const TSqliteFelder& f) {
   r.Nummer = numberOf(f.getWert(QStringLiteral("Nummer")));
@@ -125,14 +145,14 @@ void FelderZuordnenContLogVar(void* Rec, TSqliteFelder* f, bool InBuffer, TSqLit
                       qy::tagged::readStoredBytes(QByteArrayView(static_cast<const char*>(Rec), stored),
                                                   reinterpret_cast<unsigned char*>(&r));
     if (!read) zeroRecord(r);
-    if (numberOf(tag(qy::tagDatum)) == 0) {
+    if (numberOf(getVarFeldBytes(qy::tagDatum, r)) == 0) {
       const std::int32_t day = dayOfDatumS(*f);
       if (day != BadDate && day != 0) setVarFeld(qy::tagDatum, number(day), r);
     }
     // The row's number into the record; a record that holds it already
     // (as every record written by this program does) is left as it is.
-    const QString nummer = oStrings->NullStr(numberOf(f->getWert(QStringLiteral("Nummer"))), 10);
-    if (tag(qy::tagNummer) != nummer) setVarFeld(qy::tagNummer, nummer, r);
+    const std::int32_t row = numberOf(f->getWert(QStringLiteral("Nummer")));
+    if (!holdsNummer(getVarFeldBytes(qy::tagNummer, r), row)) setVarFeld(qy::tagNummer, nummerText(row), r);
     return;
   }
   // Number tags are written as numbers (a missing tag as 0), so that they

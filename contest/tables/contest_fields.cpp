@@ -49,6 +49,7 @@ R fromTag(const QString& text) {
   else if constexpr (std::is_same_v<R, bool>)
     return text == u"1";
   else if constexpr (std::is_same_v<R, double>) {
+    if (text.isEmpty()) return 0.0;  // most contacts carry no frequency
     try {
       return oStrings->StrToFloat(text);
     } catch (const qy::ConversionError&) {
@@ -69,7 +70,12 @@ R load(const TdbContestBase& db, std::uint8_t tag, F&&... get) {
     case QsoForm::import:
       return visit(db.neuRecContestQSO99);
     case QsoForm::tagged:
-      return fromTag<R>(getVarFeld(tag, db.neuRecContestQSOVar));
+      // Whole numbers are read from the stored bytes: a contact's walk reads
+      // several of them, and none needs a decoded copy.
+      if constexpr (std::is_integral_v<R> && !std::is_same_v<R, bool>)
+        return R(qy::contest::numberOf(getVarFeldBytes(tag, db.neuRecContestQSOVar)));
+      else
+        return fromTag<R>(getVarFeld(tag, db.neuRecContestQSOVar));
     case QsoForm::none:
       break;
   }

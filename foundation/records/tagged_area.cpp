@@ -68,7 +68,16 @@ int usedLength(std::int32_t stored, Shape shape) {
 QByteArray trimmed(QByteArrayView bytes) { return trimmedView(bytes).toByteArray(); }
 
 QString field(std::uint8_t tag, std::int32_t used, const Area& area) {
-  return field(tag, used, area, Shape{});
+  const QByteArrayView text = fieldBytes(tag, used, area);
+  // A tag without entry reads as a null text, an entry as a text.
+  if (text.isNull()) return {};
+  return cp1252::decode(text.data(), text.size());
+}
+
+QByteArrayView fieldBytes(std::uint8_t tag, std::int32_t used, const Area& area) {
+  const Walk w = findEntry(tag, usedLength(used), area);
+  if (!w.found) return {};
+  return trimmedView(QByteArrayView(reinterpret_cast<const char*>(area + w.pos + 2), w.length - 2));
 }
 
 QString field(std::uint8_t tag, std::int32_t used, const unsigned char* area, Shape shape) {

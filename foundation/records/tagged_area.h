@@ -47,6 +47,10 @@ QByteArray trimmed(QByteArrayView bytes);
 
 // The trimmed text stored under the tag; empty when the tag has no entry.
 QString field(std::uint8_t tag, std::int32_t used, const Area& area);
+// The same as stored bytes (Windows-1252), for readers that compare or parse
+// them without a decoded copy. The view points into the area; it is null
+// when the tag has no entry.
+QByteArrayView fieldBytes(std::uint8_t tag, std::int32_t used, const Area& area);
 // The same over an area of the given shape (area points at its first byte).
 QString field(std::uint8_t tag, std::int32_t used, const unsigned char* area, Shape shape);
 

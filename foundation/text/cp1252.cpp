@@ -1,6 +1,9 @@
 #include "foundation/text/cp1252.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace qy::cp1252 {
 namespace {
@@ -33,7 +36,16 @@ QByteArray encode(const QString& text) {
   const QChar* in = text.constData();
   char* dest = out.data();
   qsizetype n = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
+  qsizetype i = 0;
+  // Output files are written through here line by line and are mostly
+  // ASCII: four characters at a time while none of them is above 0x7F.
+  for (; i + 4 <= text.size(); i += 4, n += 4) {
+    std::uint64_t four;
+    std::memcpy(&four, in + i, sizeof four);
+    if (four & 0xFF80FF80FF80FF80u) break;
+    for (int k = 0; k < 4; ++k) dest[n + k] = char(in[i + k].unicode());
+  }
+  for (; i < text.size(); ++i) {
     const char16_t u = in[i].unicode();
     if (u < 0x80) {
       dest[n++] = char(u);
@@ -48,6 +60,11 @@ QByteArray encode(const QString& text) {
 }
 
 QString decode(const char* data, qsizetype size) {
+  // Only the bytes 0x80..0x9F differ from Latin-1, whose conversion is the
+  // library's fast one.
+  const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+  if (size > 0 && std::none_of(bytes, bytes + size, [](unsigned char b) { return b >= 0x80 && b < 0xA0; }))
+    return QString::fromLatin1(data, size);
   QString out(size, Qt::Uninitialized);
   QChar* dest = out.data();
   for (qsizetype i = 0; i < size; ++i) dest[i] = decodeChar(static_cast<unsigned char>(data[i]));

@@ -38,7 +38,14 @@ struct Austausch {
     rapport = madeWide(rapport, 3);
   }
 
-  QString spalte(int breite) const { return rapport + u' ' + madeWide(austausch, breite); }
+  QString spalte(int breite) const {
+    QString s;
+    s.reserve(rapport.size() + 1 + breite);
+    s += rapport;
+    s += u' ';
+    appendWide(s, austausch, breite);
+    return s;
+  }
 };
 
 }  // namespace

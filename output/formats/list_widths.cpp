@@ -7,13 +7,15 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/strings/vqstrings.h"
 #include "output/alle_rout.h"
+#include "output/kept_qsos.h"
 #include "output/qso_walk.h"
 
 namespace {
 std::int32_t trimmedLength(const QString& s) { return std::int32_t(oStrings->trim(s).size()); }
 }  // namespace
 
-void TAlleRout::Liste_GetSpaltenbreiten(const TContestRec& contestRec, TdbContest* dbContestQSO) {
+void TAlleRout::Liste_GetSpaltenbreiten(const TContestRec& contestRec, TdbContest* dbContestQSO,
+                                        qy::KeptQsos* keep) {
   MaxRSTs = 0;
   MaxRSTr = 0;
   MaxCall = 0;
@@ -23,6 +25,7 @@ void TAlleRout::Liste_GetSpaltenbreiten(const TContestRec& contestRec, TdbContes
   MaxCMulti3 = std::int32_t(contestRec.cmulti3name.size());
   const bool mitMulti3 = !contestRec.cmulti3name.isEmpty();
   qy::walkQsos(dbContestQSO, qy::keyDatumZeit, [&] {
+    if (keep) keep->keep(*dbContestQSO);
     MaxRSTr = std::max(MaxRSTr, trimmedLength(dbContestQSO->clRSTr()));
     MaxRSTs = std::max(MaxRSTs, trimmedLength(dbContestQSO->clRSTs()));
     MaxCall = std::max(MaxCall, trimmedLength(dbContestQSO->clCALL()));

@@ -46,7 +46,12 @@ class ListLine {
 // The sent or received column: the report in three characters, a blank,
 // and the rest of the exchange to the column's width.
 QString exchangeColumn(const QString& s, std::int32_t width) {
-  return qy::madeWide(s.left(3), 3) + u' ' + qy::madeWide(s.mid(3, 17), width - 4);
+  QString column;
+  column.reserve(std::max(width, 4));
+  qy::appendWide(column, QStringView(s).left(3), 3);
+  column += u' ';
+  qy::appendWide(column, QStringView(s).mid(3, 17), width - 4);
+  return column;
 }
 
 // The third multiplier column of the QCWA party: the call, when its part

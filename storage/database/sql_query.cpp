@@ -2,6 +2,8 @@
 
 #include <QSet>
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include "foundation/text/cp1252.h"
 #include "storage/database/sql_database.h"
@@ -231,8 +233,12 @@ QString SqlQuery::text(const QVariant& value) {
     case QMetaType::QString:
       // Most cells are text: shared as held, without the conversion road.
       return *static_cast<const QString*>(value.constData());
-    case QMetaType::LongLong:
-      return QString::number(value.toLongLong());
+    case QMetaType::LongLong: {
+      // Every row read converts its number columns: written here directly.
+      char digits[24];
+      const auto end = std::to_chars(digits, std::end(digits), *static_cast<const qlonglong*>(value.constData())).ptr;
+      return QString::fromLatin1(digits, end - digits);
+    }
     case QMetaType::Double:
       return QString::number(value.toDouble(), 'g', 15);
     case QMetaType::QByteArray:

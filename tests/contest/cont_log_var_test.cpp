@@ -31,6 +31,7 @@ TEST(ContLogVarStoredBytes, HoldOnlyTheUsedPartAndReadBackWhole) {
 TEST(ContLogVarFields, StoredAsTaggedEntriesWithinTheArea) {
   TContLogVar rec;
   zeroRecord(rec);
+  EXPECT_TRUE(getVarFeld(qy::tagMode, rec).isNull());  // no entry: a null text
   ASSERT_TRUE(setVarFeld(qy::tagMode, QStringLiteral("CW"), rec));
   EXPECT_EQ(std::int32_t{rec.CLLaenge}, 4);
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(rec.clDaten), 6),

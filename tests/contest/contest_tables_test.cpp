@@ -108,6 +108,26 @@ TEST_F(ContestTables, RowWithoutDayTakesItFromTheDateText) {
   }
 }
 
+TEST_F(ContestTables, TaggedRecordTakesTheRowNumberUnlessItHoldsItAlready) {
+  TdbContest t(eContestQSOVar, 4);
+  addQSO(t, [](TdbContest& q) { q.setclCALL(u"DL1ABC"_s); });
+  // Only ten digits of the row's number count as holding it.
+  for (const char* stored : {"", "0000000001", "0000000007", "1", "00000000001", "000000001x"}) {
+    SCOPED_TRACE(stored);
+    TContLogVar rec;
+    zeroRecord(rec);
+    setVarFeld(tagCALL, u"DL1ABC"_s, rec);
+    setVarFeld(tagNummer, QString::fromLatin1(stored), rec);
+    const QByteArray bytes = qy::tagged::storedBytes(rec);
+    exec(eTreiberTabUserContest, u"UPDATE QYLK0004 SET Rec=X'"_s + QString::fromLatin1(bytes.toHex()) +
+                                     u"', RecSize="_s + QString::number(bytes.size()));
+    ASSERT_TRUE(t.FindeCall(u"DL1ABC"_s));
+    EXPECT_EQ(getVarFeld(tagNummer, t.neuRecContestQSOVar), u"0000000001"_s);
+    EXPECT_EQ(t.clNummer(), 1);
+    EXPECT_EQ(t.clCALL(), u"DL1ABC"_s);
+  }
+}
+
 TEST_F(ContestTables, KeyColumnsFollowTheRecordInBothLayouts) {
   for (enumContest kind : {eContestQSO, eContestQSOVar}) {
     SCOPED_TRACE(int(kind));

@@ -18,6 +18,32 @@ TEST(Cp1252, MapsTheHighCharacters) {
   EXPECT_EQ(qy::cp1252::decodeChar(0x80), QChar(0x20AC));
 }
 
+// Mostly-ASCII lines with one other character anywhere, and texts of every
+// short length: each character keeps its place.
+TEST(Cp1252, OneHighCharacterAnywhereInALine) {
+  for (int length = 0; length <= 11; ++length) {
+    const QString ascii = QString(length, u'a');
+    EXPECT_EQ(qy::cp1252::encode(ascii), QByteArray(length, 'a'));
+    EXPECT_EQ(qy::cp1252::decode(QByteArray(length, 'a')), ascii);
+    for (int at = 0; at < length; ++at) {
+      SCOPED_TRACE(QStringLiteral("length %1 at %2").arg(length).arg(at).toStdString());
+      QString text = ascii;
+      text[at] = QChar(0x20AC);
+      QByteArray bytes(length, 'a');
+      bytes[at] = '\x80';
+      EXPECT_EQ(qy::cp1252::encode(text), bytes);
+      EXPECT_EQ(qy::cp1252::decode(bytes), text);
+      text[at] = QChar(0x0416);
+      bytes[at] = '?';
+      EXPECT_EQ(qy::cp1252::encode(text), bytes);
+      text[at] = QChar(0x00E4);
+      bytes[at] = '\xE4';
+      EXPECT_EQ(qy::cp1252::encode(text), bytes);
+      EXPECT_EQ(qy::cp1252::decode(bytes), text);
+    }
+  }
+}
+
 TEST(Cp1252, UnmappableCharactersBecomeOneQuestionMarkEach) {
   EXPECT_EQ(qy::cp1252::encode(QStringLiteral("a\u0416b")), QByteArray("a?b"));
   EXPECT_EQ(qy::cp1252::encode(QString::fromUtf8("x\xF0\x9F\x98\x80y")), QByteArray("x?y"));

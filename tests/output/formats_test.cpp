@@ -9,6 +9,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/memo.h"
+#include "output/contest_types.h"
 #include "output/formats/edi_station_form.h"
 #include "output/formats/exchange_columns.h"
 #include "refdata/bands/baender.h"
@@ -312,6 +313,19 @@ TEST_F(Formats, CabrilloExchangeColumns) {
     rules.dok = u"E12"_s;
     EXPECT_EQ(cabrilloExchange(c.text, c.sent, c.call, c.zweiteilig, rules).trimmed(), c.column);
   }
+}
+
+// The report column, a blank and the exchange column, each padded to its
+// width or cut to it.
+TEST_F(Formats, CabrilloExchangeColumnWidths) {
+  ExchangeRules rules;
+  rules.typ = 'D';
+  EXPECT_EQ(cabrilloExchange(u"599001"_s, true, u"DL1ABC"_s, false, rules), u"599 001"_s + QString(14, u' '));
+  EXPECT_EQ(cabrilloExchange(u"59"_s, false, u"DL1ABC"_s, false, rules), u"59   - "_s + QString(19, u' '));
+  EXPECT_EQ(cabrilloExchange(u"599"_s + QString(30, u'9'), false, u"DL1ABC"_s, false, rules),
+            u"599 "_s + QString(17, u'9') + QString(5, u' '));
+  rules.typ = ctyp::arrl10m;  // narrow columns
+  EXPECT_EQ(cabrilloExchange(u"599123456789"_s, true, u"DL1ABC"_s, false, rules), u"599 123456"_s);
 }
 
 class Edi : public Formats {

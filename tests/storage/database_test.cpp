@@ -156,6 +156,16 @@ TEST_F(Connections, LongResultsAreHeldWholeAndShortOnesAfterThemHoldOnlyTheirRow
   EXPECT_EQ(q.valueAt(2499, 0).toLongLong(), 2500);
 }
 
+// Whole numbers read as their decimal texts, the extremes included.
+TEST_F(Connections, NumberCellsReadAsDecimalTexts) {
+  auto db = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem, QString());
+  SqlQuery q(db);
+  ASSERT_TRUE(q.prepare(QStringLiteral("SELECT 0, 7, -42, 2147483648, -9223372036854775808, 9223372036854775807")));
+  ASSERT_TRUE(q.open()) << q.errorText().toStdString();
+  const QStringList expected{"0", "7", "-42", "2147483648", "-9223372036854775808", "9223372036854775807"};
+  for (int c = 0; c < expected.size(); ++c) EXPECT_EQ(SqlQuery::text(q.valueAt(0, c)), expected[c]) << c;
+}
+
 TEST(ColumnList, BlobAutoKeyAndRowIdColumnsAndTheJoinedLists) {
   TSqliteFelder f;
   f.add(QStringLiteral("hrowID"), QStringLiteral("INTEGER"), QString());
