@@ -4,9 +4,9 @@
 // and the first check after a contact was stored.
 //
 // In a DOK contest log of 50,000 QSOs: the full recount (new points for
-// every contact, then every multiplier kind counted per band as the score
-// panel does), against one plain SQLite scan of the same table; and the
-// multiplier tests of one typed contact (DOK and district: may the value
+// every contact, then every multiplier kind counted per band over the rows
+// read once, as the score panel does), against one plain SQLite scan of
+// the same table; and the multiplier tests of one typed contact (DOK and district: may the value
 // count, and was it worked on the band already).
 
 #include <sqlite3.h>
@@ -20,6 +20,7 @@
 #include "contest/contest_layer.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/duplicate_sequence.h"
+#include "contest/multipliers/held_rows.h"
 #include "contest/multipliers/multi_arrays.h"
 #include "contest/points/berechne_punkte.h"
 #include "contest/tables/db_contest.h"
@@ -208,10 +209,12 @@ void measureDokContest(int logNummer, int qsos) {
     std::int32_t wagqso = 0;
     log._prim_Zaehle_und_Punkte_alle(startband, &rec, typ, *arrPunkte, *arrQSO, wagqso, &window, &kopf, f);
     std::int32_t total = 0;
+    const std::vector<std::uint8_t> kinds{2, 4, 18, 5, 6, 10, 12, 1, 22, 15, 16, 19};
+    const qy::multipliers::HeldRows held(log, &window, rec, kinds);
     for (QChar band : bands) {
       std::int32_t bandQsos = 0;
       std::int16_t m1 = 0, m2 = 0, m3 = 0;
-      for (std::uint8_t kind : {2, 4, 18, 5, 6, 10, 12, 1, 22, 15, 16, 19})
+      for (std::uint8_t kind : kinds)
         total += log._prim_Zaehle_Multi_auf_Band(kind, band, bandQsos, m1, m2, m3, true, true, &rec, *multies,
                                                  QString(), QString(), &kopf, &window, nullptr);
     }

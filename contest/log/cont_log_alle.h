@@ -34,6 +34,9 @@ namespace qy {
 class MemberList;
 class ProgressWindow;
 class BaseCallRows;
+namespace multipliers {
+class HeldRows;
+}
 }  // namespace qy
 
 class TContLogAlle {
@@ -305,6 +308,9 @@ class TContLogAlle {
                    PContestRec contestRec, const QString& Modi, bool MitZaehlen,
                    TdbContest* dbContestKopf, TdbContest* dbContestQSO);
   struct MultiplierWalk;
+  // The rows the counts walk in memory while set (held_rows.h).
+  qy::multipliers::HeldRows* heldRows_ = nullptr;
+  friend class qy::multipliers::HeldRows;
   // s, trimmed, is a member number (column 3) of "dsw.csv" (list 1).
   bool MitgliedsnummerInListe(const QString& s);
 };

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/multipliers/held_rows.h"
 #include "contest/multipliers/multiplier_rules.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
@@ -83,6 +84,14 @@ QString aboveAllBeginningWith(QString s) {
 
 }  // namespace
 
+int qy::multipliers::perBandKey(std::uint8_t multi) { return kindWalk(multi).bandKey; }
+
+bool qy::multipliers::counted(std::uint8_t multi, const TContestRec& rec, bool mitZaehlen) {
+  const qy::ByteSet& set = rec.MultiSet;
+  return set.contains(multi) || (multi == mt::dxcc && mitZaehlen) ||
+         (multi == mt::dok && (set.contains(mt::area) || set.contains(mt::ldk)));
+}
+
 struct TContLogAlle::MultiplierWalk {
   MultiplierWalk(TContLogAlle& log, std::uint8_t multi, QChar aband, PContestRec rec,
                  TdbContest* kopf, TdbContest* qso, const QString& SuchMulti,
@@ -118,6 +127,25 @@ struct TContLogAlle::MultiplierWalk {
   QString previous;
   QString current;
   int steps = 0;
+  // The band's rows in key order when the log's rows are held in memory
+  // (held_rows.h), and the place in them.
+  const std::vector<int>* heldOrder = nullptr;
+  std::size_t heldAt = 0;
+
+  // A count of every multiplier of the band walks the held rows in its
+  // key's order, when the log holds its rows for this table object.
+  const std::vector<int>* heldBandOrder() const {
+    qy::multipliers::HeldRows* held = log.heldRows_;
+    if (!held || held->table() != qso || !mitZaehlen || !SuchMulti.isEmpty() || !proBand)
+      return nullptr;
+    return held->bandOrder(art.bandKey, aband, multi == mt::germanPrefix);
+  }
+
+  bool loadHeld() {
+    if (heldAt >= heldOrder->size()) return false;
+    log.heldRows_->load((*heldOrder)[heldAt]);
+    return true;
+  }
 
   bool onBand() const { return qso->clBandcode() == aband; }
 
@@ -230,7 +258,11 @@ struct TContLogAlle::MultiplierWalk {
 
   bool ErsterMultiSatz() {
     bool found;
-    if (proBand) {
+    heldOrder = heldBandOrder();
+    if (heldOrder) {
+      heldAt = 0;
+      found = loadHeld() && onBand();
+    } else if (proBand) {
       found = searchValue(SuchMulti) && onBand();
     } else if (!SuchMulti.isEmpty()) {
       found = searchValue(SuchMulti) && (typ == 'i' || typ == 5 || onBand());
@@ -268,7 +300,13 @@ struct TContLogAlle::MultiplierWalk {
     }
     const bool recordByRecord = oneByOne || mitZaehlen || !SuchMulti.isEmpty() || typ == 'L' ||
                            typ == '6' || log.KennwortInRSTr_DaUndNichtErfuellt(rec, qso);
-    bool found = recordByRecord ? qso->Naechste(true, true) : SpringeZumNaechstenWert();
+    bool found;
+    if (heldOrder) {
+      ++heldAt;
+      found = loadHeld();
+    } else {
+      found = recordByRecord ? qso->Naechste(true, true) : SpringeZumNaechstenWert();
+    }
     if (found && proBand) found = onBand();
     if (found && !SuchMulti.isEmpty()) found = GetMultiWert() == SuchMulti;
     return found;
@@ -303,10 +341,7 @@ struct TContLogAlle::MultiplierWalk {
     std::int32_t result = 0;
     int n = 0;
     if (mitZaehlen && multi == mt::dxcc) qsoCount = 0;
-    const qy::ByteSet& set = rec->MultiSet;
-    const bool takesPart = set.contains(multi) || (multi == mt::dxcc && mitZaehlen) ||
-                           (multi == mt::dok && (set.contains(mt::area) || set.contains(mt::ldk)));
-    if (!takesPart || art.bandKey == 0) return 0;
+    if (!qy::multipliers::counted(multi, *rec, mitZaehlen) || art.bandKey == 0) return 0;
 
     // A search that looks for one value, or positions on the next value,
     // uses its first row or few: short pages keep it from reading rows it

@@ -133,7 +133,7 @@ void FelderZuordnenContLog(void* Rec, TSqliteFelder* f, bool InBuffer, TSqLiteDr
   f->SetWert(QStringLiteral("DOK"), qy::shortText(r.DOK1) + qy::shortText(r.DOK2));
 }
 
-void FelderZuordnenContLogVar(void* Rec, TSqliteFelder* f, bool InBuffer, TSqLiteDriver*) {
+void FelderZuordnenContLogVar(void* Rec, TSqliteFelder* f, bool InBuffer, TSqLiteDriver* driver) {
   auto& r = *static_cast<TContLogVar*>(Rec);
   const auto tag = [&r](std::uint8_t t) { return getVarFeld(t, r); };
   if (InBuffer) {
@@ -153,6 +153,12 @@ void FelderZuordnenContLogVar(void* Rec, TSqliteFelder* f, bool InBuffer, TSqLit
     // (as every record written by this program does) is left as it is.
     const std::int32_t row = numberOf(f->getWert(QStringLiteral("Nummer")));
     if (!holdsNummer(getVarFeldBytes(qy::tagNummer, r), row)) setVarFeld(qy::tagNummer, nummerText(row), r);
+    return;
+  }
+  // A change that writes the record alone (a recount of the points) uses
+  // no other column: only the record's stored length is brought up to date.
+  if (driver && driver->SchreibtNurSatz()) {
+    f->SetWert(QStringLiteral("RecSize"), number(qy::tagged::storedSize(r)));
     return;
   }
   // Number tags are written as numbers (a missing tag as 0), so that they

@@ -3,6 +3,7 @@
 // with numbers 1, 2, 3 ...
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/multipliers/held_rows.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
@@ -51,6 +52,9 @@ void ContestLogModel::BerechneAlleMultiesUndAnzQSO() {
 
   OneBasedArray<std::int32_t, 100> multi;
   OneBasedArray<Zaehler, 100> z;
+  // Every count below walks the log's rows read once.
+  const multipliers::HeldRows held(*contlogalle, dbContestTempIntern.get(), rec,
+                                   {std::begin(gezaehlteMultiArten), std::end(gezaehlteMultiArten)});
   const std::uint8_t gemerkt = rec.MultiProAbweichendMulti4;
   const auto bandSumme = [&](int i) {
     std::int32_t summe = 0;

@@ -259,6 +259,7 @@ class TSqLiteDriver {
   // the record alone keeps (the points of a recount). Such a walk may read
   // its rows narrowed by LeseSpalten without writing every column back.
   void NurSatzSchreiben(bool an) { nurSatzSchreiben_ = an; }
+  bool SchreibtNurSatz() const { return nurSatzSchreiben_; }
 
   // ---- Access for the table layer ----
 

@@ -79,6 +79,23 @@ TEST_F(PointRecount, PointsAreStoredAndTotalledPerBand) {
   EXPECT_EQ(changes(), before);
   EXPECT_EQ((*punkte)['f'], 5);
 
+  // Points with more digits make the stored record longer: the row's
+  // record length grows with it, and the columns the recount does not
+  // write keep their values.
+  const QString row = u"SELECT RecSize, length(Rec), Call, Bandcode FROM QYLK0001 WHERE Call='DL1AA'"_s;
+  const int sizeBefore = value(eTreiberTabUserContest, row).toInt();
+  recount([](const TContestRec&, TdbContest*, TdbContest*, TdbPrefix*, TdbPrefix*, TdbPrefix*,
+             TdbPrefix*) { return 12345; });
+  EXPECT_GT(value(eTreiberTabUserContest, row).toInt(), sizeBefore);
+  EXPECT_EQ(value(eTreiberTabUserContest, u"SELECT count(*) FROM QYLK0001 WHERE RecSize <> length(Rec)"_s).toInt(),
+            0);
+  EXPECT_EQ(value(eTreiberTabUserContest, u"SELECT count(*) FROM QYLK0001 WHERE Call='DL1AA' AND Bandcode='e'"_s)
+                .toInt(),
+            1);
+  ASSERT_TRUE(window.FindeCall(u"DL1AB/P"_s));
+  EXPECT_EQ(window.clPkt(), 12345);
+  EXPECT_EQ(window.clBandcode(), u'f');
+
   // Points are 16-bit: the totals add what is stored.
   recount([](const TContestRec&, TdbContest*, TdbContest*, TdbPrefix*, TdbPrefix*, TdbPrefix*,
              TdbPrefix*) { return 65536 + 4; });
