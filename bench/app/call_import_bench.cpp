@@ -7,16 +7,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <random>
 #include <vector>
 
+#include "bench/bench_start.h"
 #include "bench/bench_util.h"
 #include "bench/raw_statement.h"
 #include "foundation/foundation_layer.h"
-#include "foundation/paths/data_folder.h"
 #include "mainwindow/mainwindow_layer.h"
 #include "mainwindow/update/update_fkt.h"
 #include "refdata/callbook/call_lookup.h"
@@ -69,11 +68,8 @@ struct Row {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QCoreApplication application(argc, argv);
-  QTemporaryDir dir;
-  qy::setDataFolder(dir.path());
-  qy::services::ServicesScope services(
+  qy::bench::Start<QCoreApplication> program(
+      argc, argv,
       {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer, &qy::mainwindowLayer});
 
   // The file of the server: every stored call changes, as many are new.
@@ -85,7 +81,7 @@ int main(int argc, char** argv) {
     csv += callOf(i).toLatin1() + ";Name " + QByteArray::number(i) + ";b 1" + QByteArray::number(i % 10) +
            ";jo51ab;01.02.1960;" + QByteArray::number(i) + ";;;MF;;;;dl" + QByteArray::number(i) +
            "@example.org;;Ort;2024-03-0" + QByteArray::number(1 + i % 9) + "\r\n";
-  const QString folder = dir.path() + QStringLiteral("/import/");
+  const QString folder = program.path() + QStringLiteral("/import/");
   QDir().mkpath(folder);
   QFile file(folder + TUpdateFkt::CallDatei());
   if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size()) return 1;
@@ -100,7 +96,7 @@ int main(int argc, char** argv) {
 
   // The raw side: a table of the same layout and indexes in a database of
   // its own, filled from the stored calls.
-  const QString rawPath = dir.path() + QStringLiteral("/raw.db");
+  const QString rawPath = program.path() + QStringLiteral("/raw.db");
   sqlite3* rawDb = nullptr;
   sqlite3_open_v2(QFile::encodeName(rawPath).constData(), &rawDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                   nullptr);

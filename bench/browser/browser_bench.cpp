@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
+#include "bench/bench_start.h"
 #include "bench/bench_util.h"
 #include "bench/raw_statement.h"
 #include "browser/brow_dataset.h"
@@ -20,7 +20,6 @@
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/controls_layer.h"
 #include "foundation/foundation_layer.h"
-#include "foundation/paths/data_folder.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
 #include "logbook/logbook_layer.h"
@@ -203,16 +202,12 @@ Figures measure(const QString& name, int records, TForm* host, const QString& di
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  QTemporaryDir dir;
-  qy::setDataFolder(dir.path());
-  qy::services::ServicesScope services({&qy::foundationLayer, &qy::foundationWindowsLayer,
-                                        &qy::storageLayer, &qy::settingsLayer, &qy::logbookLayer,
-                                        &qy::controlsLayer, &qy::layoutLayer});
+  qy::bench::Start<QApplication> program(argc, argv,
+                                         {&qy::foundationLayer, &qy::foundationWindowsLayer, &qy::storageLayer,
+                                          &qy::settingsLayer, &qy::logbookLayer, &qy::controlsLayer, &qy::layoutLayer});
   TForm* host = qy::createForm<TForm>(Application);
-  const Figures small = measure(QStringLiteral("QYLIST1K"), 1'000, host, dir.path());
-  const Figures large = measure(QStringLiteral("QYLIST50K"), 50'000, host, dir.path());
+  const Figures small = measure(QStringLiteral("QYLIST1K"), 1'000, host, program.path());
+  const Figures large = measure(QStringLiteral("QYLIST50K"), 50'000, host, program.path());
   qy::bench::report("browser.list_open_last_50k", large.openLast / 1000, "ms", large.raw / 1000);
   qy::bench::report("browser.list_requery_1k", small.requery / 1000, "ms", small.raw / 1000);
   qy::bench::report("browser.list_requery_50k", large.requery / 1000, "ms", large.raw / 1000);

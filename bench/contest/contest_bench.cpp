@@ -13,9 +13,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <vector>
 
+#include "bench/bench_start.h"
 #include "bench/bench_util.h"
 #include "contest/contest_layer.h"
 #include "contest/log/cont_log_alle.h"
@@ -25,7 +25,6 @@
 #include "contest/points/berechne_punkte.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/foundation_layer.h"
-#include "foundation/paths/data_folder.h"
 #include "foundation/records/record_types.h"
 #include "refdata/modes/modi.h"
 #include "refdata/refdata_layer.h"
@@ -257,12 +256,8 @@ void measureDokContest(int logNummer, int qsos) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QCoreApplication application(argc, argv);
-  QTemporaryDir dir;
-  qy::setDataFolder(dir.path());
-  qy::services::ServicesScope services({&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer,
-                                        &qy::settingsLayer, &qy::contestLayer});
+  qy::bench::Start<QCoreApplication> program(
+      argc, argv, {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer, &qy::contestLayer});
   oSetups->getContest()->MeldungenUnterdruecken = true;  // no dialogs while timing
   measure("contest.dupe_check_1k", 1, 1000, false);
   measure("contest.dupe_check_50k", 2, 50000, true);

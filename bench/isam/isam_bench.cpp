@@ -3,14 +3,13 @@
 // random key and walking in key order.
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <random>
 #include <vector>
 
+#include "bench/bench_start.h"
 #include "bench/bench_util.h"
 #include "foundation/foundation_layer.h"
-#include "foundation/paths/data_folder.h"
 #include "foundation/strings/vqstrings.h"
 #include "storage/isam/file_manager.h"
 #include "storage/isam/ifdriver.h"
@@ -37,17 +36,13 @@ QString callKey(const void* record, int) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QCoreApplication application(argc, argv);
-  QTemporaryDir dir;
-  qy::setDataFolder(dir.path());
-  qy::services::ServicesScope services({&qy::foundationLayer, &qy::storageLayer});
+  qy::bench::Start<QCoreApplication> program(argc, argv, {&qy::foundationLayer, &qy::storageLayer});
   IFDInitFileManager(2, 160, 32);
 
   ToDatSample binder;
   TdbSample table(binder);
   auto* isam = new IFDriver;
-  isam->Init(isam, QStringLiteral("QYISAM"), dir.path() + QStringLiteral("/QYISAM"), false, false,
+  isam->Init(isam, QStringLiteral("QYISAM"), program.path() + QStringLiteral("/QYISAM"), false, false,
              false, true, sizeof(SampleRec), 1, nullptr, sizeof(SampleRec), &callKey, 32);
   isam->IFDDefineKey(1, 15, false);
   isam->IFDCreateFile();

@@ -6,13 +6,12 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
+#include "bench/bench_start.h"
 #include "bench/bench_util.h"
 #include "controls/controls_layer.h"
 #include "foundation/forms/vqform.h"
 #include "foundation/foundation_layer.h"
-#include "foundation/paths/data_folder.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
 #include "layout/vqlayout.h"
@@ -90,12 +89,9 @@ void measureGridPage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  QTemporaryDir dir;
-  qy::setDataFolder(dir.path());
-  qy::services::ServicesScope services({&qy::foundationLayer, &qy::foundationWindowsLayer, &qy::settingsLayer,
-                                        &qy::controlsLayer, &qy::layoutLayer});
+  qy::bench::Start<QApplication> program(
+      argc, argv,
+      {&qy::foundationLayer, &qy::foundationWindowsLayer, &qy::settingsLayer, &qy::controlsLayer, &qy::layoutLayer});
   oSetups->getLayout()->Layoutqy5_intern = 1;
   measureGridPage();
 }

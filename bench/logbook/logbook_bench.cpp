@@ -9,11 +9,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
+#include "bench/bench_start.h"
 #include "bench/bench_util.h"
 #include "foundation/foundation_layer.h"
-#include "foundation/paths/data_folder.h"
 #include "foundation/strings/vqstrings.h"
 #include "logbook/logbook_layer.h"
 #include "logbook/match/match_qso.h"
@@ -132,12 +131,8 @@ void measureLogBook() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  QTemporaryDir dir;
-  qy::setDataFolder(dir.path());
-  qy::services::ServicesScope services({&qy::foundationLayer, &qy::storageLayer,
-                                        &qy::refdataLayer, &qy::settingsLayer,
-                                        &qy::logbookLayer});
+  qy::bench::Start<QCoreApplication> program(
+      argc, argv, {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer, &qy::logbookLayer});
   measurePhrases();
   measureLogBook();
 }

@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
+#include "bench/bench_start.h"
 #include "bench/bench_util.h"
 #include "contest/contest_layer.h"
 #include "contest/records/call_begrenzung.h"
@@ -15,7 +15,6 @@
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "foundation/foundation_layer.h"
-#include "foundation/paths/data_folder.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
@@ -70,12 +69,8 @@ double rohMikrosekunden(const QString& path, const QString& sql, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QCoreApplication application(argc, argv);
-  QTemporaryDir dir;
-  qy::setDataFolder(dir.path());
-  qy::services::ServicesScope services({&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer,
-                                        &qy::settingsLayer, &qy::contestLayer});
+  qy::bench::Start<QCoreApplication> program(
+      argc, argv, {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer, &qy::contestLayer});
   oSetups->getContest()->MeldungenUnterdruecken = true;
   Modul modul;
   qy::Hook<qy::ContestModuleAccess>::Scope scope{&modul};

@@ -6,11 +6,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
+#include "bench/bench_start.h"
 #include "bench/bench_util.h"
 #include "bench/raw_statement.h"
 #include "contest/contest_layer.h"
@@ -19,7 +19,6 @@
 #include "dialogs/configuration/contest_module_access.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/messages/message_presenter.h"
-#include "foundation/paths/data_folder.h"
 #include "logwindow/model/adif_import.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/refdata_layer.h"
@@ -98,12 +97,9 @@ double rohesEinfuegen(const QString& datei, const QString& dbPfad) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
+  qy::bench::Start<QCoreApplication> program(
+      argc, argv, {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer, &qy::contestLayer});
   if (argc > 1) kQsos = std::max(1, std::atoi(argv[1]));
-  QTemporaryDir dir;
-  qy::setDataFolder(dir.path());
-  qy::services::ServicesScope services(
-      {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer, &qy::contestLayer});
   oSetups->GlobCall_ = QStringLiteral("DL1ABC");
   Still still;
   qy::Hook<qy::MessagePresenter>::Scope stillScope(&still);
@@ -137,8 +133,8 @@ int main(int argc, char** argv) {
     if (!modul.zus.FindeNr(t.getRecKopf().Nummer)) modul.zus.Clear();
   }
 
-  const QString datei = erzeugeDatei(dir.filePath(QStringLiteral("log.adi")));
-  const double roh = rohesEinfuegen(datei, dir.filePath(QStringLiteral("roh.db")));
+  const QString datei = erzeugeDatei(program.path() + QStringLiteral("/log.adi"));
+  const double roh = rohesEinfuegen(datei, program.path() + QStringLiteral("/roh.db"));
 
   qy::ContestLogModel model(0, nullptr);
   model.FormCreate(1080);

@@ -7,9 +7,9 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <chrono>
 
+#include "bench/bench_start.h"
 #include "bench/bench_util.h"
 #include "contest/contest_layer.h"
 #include "contest/notes/memo_editor.h"
@@ -19,7 +19,6 @@
 #include "foundation/dates/vqdates.h"
 #include "foundation/file_service/file_chooser.h"
 #include "foundation/foundation_layer.h"
-#include "foundation/paths/data_folder.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "output/drivers.h"
 #include "output/output_layer.h"
@@ -114,13 +113,10 @@ void measure(const char* name, enumDruckContest job, TContestRec& rec, TdbContes
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  QTemporaryDir dir;
-  qy::setDataFolder(dir.path());
-  qy::services::ServicesScope services({&qy::foundationLayer, &qy::foundationWindowsLayer, &qy::controlsLayer,
-                                        &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer,
-                                        &qy::contestLayer, &qy::outputLayer});
+  qy::bench::Start<QApplication> program(
+      argc, argv,
+      {&qy::foundationLayer, &qy::foundationWindowsLayer, &qy::controlsLayer, &qy::storageLayer, &qy::refdataLayer,
+       &qy::settingsLayer, &qy::contestLayer, &qy::outputLayer});
   oSetups->GlobCall_ = QStringLiteral("DL1ABC");
   FixedFile chooser;
   qy::Hook<qy::FileChooser>::install(&chooser);
@@ -135,11 +131,11 @@ int main(int argc, char** argv) {
   rec.Druckcaption = QStringLiteral("DOK-Contest");
   rec.cMultiName = QStringLiteral("DOK");
   rec.MultiSet.include(4);
-  const QStringList wanted = application.arguments().mid(1);
+  const QStringList wanted = QCoreApplication::arguments().mid(1);
   const std::pair<const char*, enumDruckContest> exports[] = {
       {"csv", eDruckContest_CSV}, {"cabrillo", eDruckContest_Cabrillo}, {"adif", eDruckContest_ADIF}};
   for (const auto& [name, job] : exports)
     if (wanted.isEmpty() || wanted.contains(QLatin1String(name)))
-      measure(name, job, rec, kopf, kopfZus, chooser, dir.path());
+      measure(name, job, rec, kopf, kopfZus, chooser, program.path());
   qy::Hook<qy::FileChooser>::install(nullptr);
 }

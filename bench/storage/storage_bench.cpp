@@ -6,15 +6,14 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <random>
 #include <vector>
 
+#include "bench/bench_start.h"
 #include "bench/bench_util.h"
 #include "bench/raw_statement.h"
 #include "foundation/foundation_layer.h"
-#include "foundation/paths/data_folder.h"
 #include "storage/storage_layer.h"
 #include "tests/fixtures/sample_table_family.h"
 
@@ -51,11 +50,7 @@ void readRow(sqlite3_stmt* stmt, SampleRec& rec) {
 
 int main(int argc, char** argv) {
   // The foundation's services need the application object (fonts).
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QCoreApplication application(argc, argv);
-  QTemporaryDir dir;
-  qy::setDataFolder(dir.path());
-  qy::services::ServicesScope services({&qy::foundationLayer, &qy::storageLayer});
+  qy::bench::Start<QCoreApplication> program(argc, argv, {&qy::foundationLayer, &qy::storageLayer});
 
   ToDatSample binder;
   // The raw adds go to a table of the same layout in a database file of its
@@ -69,7 +64,7 @@ int main(int argc, char** argv) {
                   SQLITE_OPEN_READWRITE, nullptr);
   sqlite3_busy_timeout(db, 5000);
   sqlite3* rawDb = nullptr;
-  sqlite3_open_v2(QFile::encodeName(dir.path() + QStringLiteral("/usertemp.db")).constData(),
+  sqlite3_open_v2(QFile::encodeName(program.path() + QStringLiteral("/usertemp.db")).constData(),
                   &rawDb, SQLITE_OPEN_READWRITE, nullptr);
   sqlite3_busy_timeout(rawDb, 5000);
 
