@@ -396,7 +396,10 @@ void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
       for (TdbListeUeberschrift& u : Ueberschriften) u = TdbListeUeberschrift{};
     return;
   }
-  const int width = DBListeHeaderPanel->ClientWidth();
+  // The heads share out the width of a row's panel, as the rows do, so that
+  // the column lines of heads and rows meet also where the scroll bar
+  // takes part of the header's width.
+  const int width = DBControl->PanelWidth();
   const int font = owner->Font()->Size();
   if (text == uebS_ && owner->GetCurrentKeyNr() == uebNr_ && width == uebBreite_ && font == uebFont_)
     return;
