@@ -253,6 +253,8 @@ class ContestLogModel {
   void wagPost_Edit(const QString& sender);
   // The duplicate rule on a new call; a refused call clears the entry.
   void PruefeCall();
+  // Fills the exchange from the call tables into the record; the caller
+  // shows the record in the entry afterwards.
   void TrageCallDatenEin();
   // Whether the frequency of eFreq lies in the contest's segments.
   bool PruefeFrequenz() const;
