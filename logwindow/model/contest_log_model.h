@@ -443,6 +443,10 @@ class ContestLogModel {
   bool speichereInTransaktion(bool importiert, std::int32_t& punkte);
   void aktualisiereCallDatenbank();
   bool speichertGerade_ = false;
+  // Moves on with every change of a field's text through setText; the
+  // value it had when QSOausEditor last read the fields into the record.
+  quint64 eingabeStand_ = 0;
+  quint64 eingabeGelesen_ = ~quint64(0);
   TdbCall& callDatenbank();
   // A batch of saves is open (save_batch.cpp), and the contacts it stored
   // since its last commit.

@@ -74,6 +74,7 @@ void ContestLogModel::QSOausEditor() {
   bauePunkteZusammen(true);
   bauePunkteZusammen(false);
   speichereEmpfangeneTeile();
+  eingabeGelesen_ = eingabeStand_;
 }
 
 // The sent (gesendet) or received exchange from its four edits into the
