@@ -345,13 +345,16 @@ struct TContLogAlle::MultiplierWalk {
 
     // A search that looks for one value, or positions on the next value,
     // uses its first row or few: short pages keep it from reading rows it
-    // does not need. Counting record by record keeps the usual pages.
+    // does not need. One value is mostly settled by its first record (the
+    // second row spares a page read when that one does not count); the
+    // steps from value to value read a few more. Counting record by record
+    // keeps the usual pages.
     std::optional<qy::multipliers::PageLength> pages;
     std::optional<qy::multipliers::RecordColumnsOnly> columns;
     if (mitZaehlen)
       columns.emplace(qso);
     else
-      pages.emplace(qso, 8);
+      pages.emplace(qso, SuchMulti.isEmpty() ? 8 : 2);
     bool found = ErsterMultiSatz();
     while (found) {
       // Records moved to another band by an older program version are

@@ -4,6 +4,9 @@
 // field under the same name, a TContLog99 overload where the import record
 // lacks it or keeps it read only) and the tag of the tagged record.
 
+#include <bit>
+#include <cstdint>
+#include <optional>
 #include <type_traits>
 
 #include "contest/tables/db_contest_base.h"
@@ -137,7 +140,16 @@ QString correctedLocator(QString s) {
 // The frequency as the tagged record keeps it: seven decimals, cut to the
 // decimals of the further settings when set, with a decimal comma.
 QString frequencyText(double f) {
-  QString text = oStrings->Double2Str(f);
+  // Contact after contact carries the same frequency: its last conversion
+  // is kept (by the value's bits, so that -0 stays apart).
+  static thread_local std::optional<std::uint64_t> last;
+  static thread_local QString lastText;
+  const auto bits = std::bit_cast<std::uint64_t>(f);
+  if (last != bits) {
+    lastText = oStrings->Double2Str(f);
+    last = bits;
+  }
+  QString text = lastText;
   const int decimals = oSetups ? oSetups->getWeitere()->AnzNachkomma : 0;
   const qsizetype comma = text.indexOf(u',');
   if (decimals != 0 && comma >= 0 && decimals < text.size() - comma - 1)

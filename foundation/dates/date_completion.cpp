@@ -35,6 +35,10 @@ class Typed {
 
 QString ToDates::VervollstaendigeDatum(const QString& leer, bool mitFragezeichen) {
   if (leer.size() > 10) return leer;
+  Typed S(oStrings->trim(QString(leer).replace(u',', u'.')));
+  // A date typed in full (or nothing) needs nothing of today's date: the
+  // clock, whose reading looks up the time zone, is not read for it.
+  if (S.length() == 0 || S.length() >= 10) return S.text();
   // The clock read once: every reading looks up the time zone.
   const QDateTime now = qy::readClock();
   const std::int32_t heuteUTC = dateUTC(now);
@@ -49,7 +53,6 @@ QString ToDates::VervollstaendigeDatum(const QString& leer, bool mitFragezeichen
   };
   const QString dot = QStringLiteral(".");
 
-  Typed S(oStrings->trim(QString(leer).replace(u',', u'.')));
   if (S.length() == 1) {
     S.set(S.text() == u"0" ? D + dot + M + dot + Y : u'0' + S.text() + dot + M + dot + Y);
   }

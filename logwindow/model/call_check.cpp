@@ -205,7 +205,7 @@ void ContestLogModel::TrageCallDatenEin() {
   contlogalle->TrageDOKEin(&contestRec(), &kopf(), &q, loc, manuellloc, enamemanuell, eqthmanuell);
   if (!manuellloc.isEmpty()) q.setclLOC(manuellloc);
   CheckMulti();
-  QSOinEditor();
+  // The record goes back into the entry by the caller, straight after.
 }
 
 bool ContestLogModel::PruefeFrequenz() const {

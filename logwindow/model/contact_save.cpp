@@ -238,7 +238,10 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
   RSTChangeSperre = true;
   empfangeneNummernNormalisieren();
   RSTChangeSperre = false;
-  QSOausEditor();
+  // An imported contact was read from the entry just before its check,
+  // which changes neither the fields nor the record's copies of them: it is
+  // read again only where the normalising above changed a field.
+  if (!importiert || eingabeGelesen_ != eingabeStand_) QSOausEditor();
   // The contact's multipliers in the lists, its multiplier columns in the
   // record, whatever ran before.
   CheckMulti();

@@ -133,6 +133,7 @@ void ContestLogModel::setText(const QString& name, const QString& text) {
   ControlState& s = c(name);
   if (s.text == neu) return;
   s.text = neu;
+  ++eingabeStand_;
   changed(name);
 }
 

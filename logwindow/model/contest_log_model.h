@@ -253,6 +253,8 @@ class ContestLogModel {
   void wagPost_Edit(const QString& sender);
   // The duplicate rule on a new call; a refused call clears the entry.
   void PruefeCall();
+  // Fills the exchange from the call tables into the record; the caller
+  // shows the record in the entry afterwards.
   void TrageCallDatenEin();
   // Whether the frequency of eFreq lies in the contest's segments.
   bool PruefeFrequenz() const;
@@ -441,6 +443,10 @@ class ContestLogModel {
   bool speichereInTransaktion(bool importiert, std::int32_t& punkte);
   void aktualisiereCallDatenbank();
   bool speichertGerade_ = false;
+  // Moves on with every change of a field's text through setText; the
+  // value it had when QSOausEditor last read the fields into the record.
+  quint64 eingabeStand_ = 0;
+  quint64 eingabeGelesen_ = ~quint64(0);
   TdbCall& callDatenbank();
   // A batch of saves is open (save_batch.cpp), and the contacts it stored
   // since its last commit.

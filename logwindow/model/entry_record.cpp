@@ -3,6 +3,10 @@
 // exchange parts stored by their kind) and back, and the handlers that keep
 // name, QTH, mode, reports and locator consistent while the operator types.
 
+#include <bit>
+#include <cstdint>
+#include <optional>
+
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
@@ -45,7 +49,18 @@ QString normalisierterCall(QString call) {
 
 }  // namespace
 
-QString ContestLogModel::frequenzText(double f) { return oStrings->Str(f, 0, 3, u','); }
+QString ContestLogModel::frequenzText(double f) {
+  // The entry shows the same frequency for contact after contact: the text
+  // of the last one is kept (by the value's bits, so that -0 stays apart).
+  static thread_local std::optional<std::uint64_t> letzte;
+  static thread_local QString text;
+  const auto bits = std::bit_cast<std::uint64_t>(f);
+  if (letzte != bits) {
+    text = oStrings->Str(f, 0, 3, u',');
+    letzte = bits;
+  }
+  return text;
+}
 
 void ContestLogModel::QSOausEditor() {
   TdbContest& q = *dbContestQSO;
@@ -74,6 +89,7 @@ void ContestLogModel::QSOausEditor() {
   bauePunkteZusammen(true);
   bauePunkteZusammen(false);
   speichereEmpfangeneTeile();
+  eingabeGelesen_ = eingabeStand_;
 }
 
 // The sent (gesendet) or received exchange from its four edits into the

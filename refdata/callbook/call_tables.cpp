@@ -226,10 +226,14 @@ void mapColumns(void* buffer, TSqliteFelder* felder, bool inBuffer, TSqLiteDrive
     return;
   }
   felder->SetWert(callColumn, qy::callbook::fixedText(buffer, call));
-  for (const KeySpec& key : keys) {
-    const QString column = keyColumn(key);
-    if (!column.isEmpty()) felder->SetWert(column, sourceText(Kind, buffer, key.from));
-  }
+  // The key columns of the kind, worked out once: every write sets them.
+  static const std::vector<QString> columns = [&keys] {
+    std::vector<QString> c;
+    for (const KeySpec& key : keys) c.push_back(keyColumn(key));
+    return c;
+  }();
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (!columns[i].isEmpty()) felder->SetWert(columns[i], sourceText(Kind, buffer, keys[i].from));
   if constexpr (Kind == eCallHG || Kind == eCallHG2)
     felder->SetWert(QStringLiteral("RecSize"),
                     QString::number(qy::tagged::storedSize(*static_cast<const CallDat*>(buffer))));

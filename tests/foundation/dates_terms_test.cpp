@@ -37,7 +37,8 @@ TEST_F(DateTerms, TypedDatesAreCompleted) {
       {"5", true, "05.??.????"},          {"1.", true, "01.??.????"},
       {"1503", true, "15.03.????"},       {"15.3.", true, "15.03.????"},
       {"01.03.2024 ", false, "01.03.2024 "},  // more than 10 characters stay
-      {"15.03.2024", false, "15.03.2024"},
+      {"15.03.2024", false, "15.03.2024"},  {"15,03,2024", false, "15.03.2024"},
+      {"", false, ""},                    {"  ", false, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

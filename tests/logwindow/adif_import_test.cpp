@@ -365,5 +365,33 @@ TEST_F(AdifImportTest, ExchangeParts) {
   }
 }
 
+// What the save itself puts right in the entry (a missing received number
+// becoming "000") reaches the stored contact.
+TEST_F(AdifImportTest, TheSavesNormalisedExchangeIsStored) {
+  TContestRec r = regeln(u"b"_s, {});
+  r.ZweitRSTr = mt::serialOverLog;
+  r.ZweitRSTs = mt::serialOverLog;
+  r.LfdNr000 = true;
+  open(u'x', r);
+  const QStringList felder{u"RST_RCVD (RST_RCVD)"_s, u"SRX (SRX)"_s};
+  const struct {
+    const char16_t* satz;
+    const char16_t* nummer;
+  } faelle[] = {{u"<CALL:5>F5ABC<RST_RCVD:3>599", u"000"}, {u"<CALL:5>G4ABC<RST_RCVD:3>579<SRX:2>12", u"012"}};
+  int nr = 0;
+  for (const auto& f : faelle) {
+    const QString satz = QString::fromUtf16(f.satz);
+    AdifZaehler z;
+    ImportEinQSOADIF(*model, u"<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + satz, false, false, z,
+                     felder);
+    ASSERT_EQ(z.importiert, 1) << satz.toStdString();
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    ASSERT_TRUE(geheZu(t, ++nr));
+    QString s1, s2, s3, s4;
+    TContLogAlle::ZerlegeRST(t.clRSTr(), s1, s2, s3, s4);
+    EXPECT_EQ(s2, QString::fromUtf16(f.nummer)) << satz.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace qy::test
