@@ -107,7 +107,7 @@ void HeldRows::read() {
   for (const QString& column : std::as_const(columns_)) {
     fields.push_back(felder.indexOf(column));
     const TSqLiteFeld* feld = felder.get(fields.back());
-    // The column's SQL type, or the specification's type it is made from.
+    // The column's SQL type, or the SQL type of the field definition it is made from.
     QString type = feld ? feld->Feldtyp.toUpper() : QString();
     if (!type.startsWith(QStringLiteral("VARCHAR"))) type = qy::sqlColumnType(type).toUpper();
     // Columns of numbers or blobs would order otherwise: no walk over them.

@@ -78,7 +78,7 @@ struct TableDefinition {
   enumDBKonvertTyp konvert = eTreiberKonvertNo;
 };
 
-// The SQL column type of a column specification's type: "string" gives
+// The SQL column type of a column definition's field type: "string" gives
 // "VARCHAR COLLATE NOCASE", "string[30]" "VARCHAR(30) COLLATE NOCASE",
 // "longint" "INTEGER", ... and any type it does not know "BLOB".
 QString sqlColumnType(const QString& type);
