@@ -552,3 +552,34 @@ int TvqBrowPanel::BrowPerformFilter(RowRec& RR, bool& UseIt) {
   if (OnPerformFilter) OnPerformFilter(RR, UseIt);
   return 0;
 }
+
+void TvqBrowPanel::LoeseRueckrufe() {
+  OnSetHeaderFooter = nullptr;
+  OnChangebrLayout = nullptr;
+  OnSuchFeld2KeyStr = nullptr;
+  OnUpdateNachSuche = nullptr;
+  OnBrowScroll = nullptr;
+  OnDoBrowMax = nullptr;
+  OnBrowEnter = nullptr;
+  OnBrowSuchfeldEnter = nullptr;
+  OnBrowDoppelKlick = nullptr;
+  OnProcessPostCommand = nullptr;
+  OnBefore_Loesch = nullptr;
+  OnLoesch_Feld = nullptr;
+  OnDatensatz_Loeschen = nullptr;
+  OnBuildRow = nullptr;
+  OnInit_brDats = nullptr;
+  OnEntf_brDats = nullptr;
+  OnBrowCloseBtnKlick = nullptr;
+  OnPerformFilter = nullptr;
+  OnInitSortList = nullptr;
+  OnInitAnsicht = nullptr;
+  OnBrowColWidths = nullptr;
+  OnBrowColWidthsEx = nullptr;
+  OnAddSelectRow = nullptr;
+  OnInternselect = nullptr;
+  OnSuchFeldChange = nullptr;
+  OnCalcFields = nullptr;
+  OnUpdateNachSetKeyNr = nullptr;
+  OnSortList2Key = nullptr;
+}

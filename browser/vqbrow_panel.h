@@ -445,6 +445,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TvqPaintPanel* DBListeHeaderPanel = nullptr;
 
   // ---- Events
+  // Drops every callback a controller set: a panel that outlives its
+  // window while that window is torn down calls nothing of it any more.
+  void LoeseRueckrufe();
   TBuildRowFunc OnBuildRow;
   TBrowSimpleFunc OnInit_brDats;
   TBrowSimpleProc OnEntf_brDats;

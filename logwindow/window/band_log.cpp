@@ -133,12 +133,7 @@ void TKorrekturstd::FormDestroy(TObject*) {
   }
   // The list panel outlives this form's own part while the form is torn
   // down (it stores its layout then): it must no longer call back here.
-  Brow->OnBuildRow = nullptr;
-  Brow->OnSetHeaderFooter = nullptr;
-  Brow->OnBrowDoppelKlick = nullptr;
-  Brow->OnBrowEnter = nullptr;
-  Brow->OnDatensatz_Loeschen = nullptr;
-  Brow->OnBrowColWidths = nullptr;
+  Brow->LoeseRueckrufe();
   BrowCtrlLog.reset();
 }
 

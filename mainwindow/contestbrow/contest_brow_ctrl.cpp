@@ -97,11 +97,7 @@ TContestBrowCtrl::~TContestBrowCtrl() {
       brow->Datenzugriff_gesperrt = true;
       brow->PBrowser.reset();
       brow->dbFeld = nullptr;
-      brow->OnBuildRow = nullptr;
-      brow->OnSetHeaderFooter = nullptr;
-      brow->OnInitSortList = nullptr;
-      brow->OnSortList2Key = nullptr;
-      brow->OnCalcFields = nullptr;
+      brow->LoeseRueckrufe();
     }
     dbContestbuildrow.reset();
     qy::ContestModule& m = modul();
