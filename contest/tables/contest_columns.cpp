@@ -163,9 +163,9 @@ void FelderZuordnenContLogVar(void* Rec, TSqliteFelder* f, bool InBuffer, TSqLit
   }
   // Number tags are written as numbers (a missing tag as 0), so that they
   // sort as numbers beside the rows of the fixed layout.
-  const auto numberTag = [&](std::uint8_t t) { return number(numberOf(tag(t))); };
-  const std::int32_t datum = numberOf(tag(qy::tagDatum));
-  const std::int32_t zeit = numberOf(tag(qy::tagZeit));
+  const auto numberTag = [&](std::uint8_t t) { return number(numberOf(getVarFeldBytes(t, r))); };
+  const std::int32_t datum = numberOf(getVarFeldBytes(qy::tagDatum, r));
+  const std::int32_t zeit = numberOf(getVarFeldBytes(qy::tagZeit, r));
   const QString dok = tag(qy::tagDOK);
   const QString distrikt = tag(qy::tagDistrikt);
   const QString sdok = tag(qy::tagSDOK);
