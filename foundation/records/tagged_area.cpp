@@ -88,10 +88,6 @@ class PreparedText {
 
 }  // namespace
 
-int usedLength(std::int32_t stored, Shape shape) {
-  return std::clamp<std::int32_t>(stored, 0, shape.bytes);
-}
-
 QByteArray trimmed(QByteArrayView bytes) { return trimmedView(bytes).toByteArray(); }
 
 QString field(std::uint8_t tag, std::int32_t used, const Area& area) {
