@@ -68,13 +68,18 @@ class PageLength {
   int previous_;
 };
 
+// The columns a QSO record is read from, with the row number the record
+// takes on reading.
+inline const QString recordAndNumberColumns = qy::contestRecordColumns + QStringLiteral(",Nummer");
+
 // While it lives, a table object's selections read only the columns its
-// records are made of (and the walked key's): a walk that reads record by
-// record converts a few columns a row instead of all of them.
+// records are made of (and the walked key's, and the row number the record
+// takes on reading, so that each record read is the whole record): a walk
+// converts a few columns a row instead of all of them.
 class RecordColumnsOnly {
  public:
   explicit RecordColumnsOnly(TdbContest* db) : db_(db) {
-    db_->LeseSpalten(qy::contestRecordColumns);
+    db_->LeseSpalten(recordAndNumberColumns);
   }
   ~RecordColumnsOnly() { db_->LeseSpalten(QString()); }
   RecordColumnsOnly(const RecordColumnsOnly&) = delete;
@@ -91,7 +96,7 @@ class RecordColumnsOnly {
 class RecordOnlyChanges {
  public:
   explicit RecordOnlyChanges(TdbContest* db) : db_(db) {
-    db_->LeseSpalten(qy::contestRecordColumns + QStringLiteral(",Nummer"));
+    db_->LeseSpalten(recordAndNumberColumns);
     db_->NurSatzSchreiben(true);
   }
   ~RecordOnlyChanges() {

@@ -45,21 +45,29 @@ QsoForm formOf(enumContest kind) {
 // A getter's value from its tag text.
 template <class R>
 R fromTag(const QString& text) {
-  if constexpr (std::is_same_v<R, QString>)
+  if constexpr (std::is_same_v<R, QString>) {
     return text;
-  else if constexpr (std::is_same_v<R, QChar>)
-    return text.isEmpty() ? QChar() : text.front();
-  else if constexpr (std::is_same_v<R, bool>)
-    return text == u"1";
-  else if constexpr (std::is_same_v<R, double>) {
+  } else {
+    static_assert(std::is_same_v<R, double>);
     if (text.isEmpty()) return 0.0;  // most contacts carry no frequency
     try {
       return oStrings->StrToFloat(text);
     } catch (const qy::ConversionError&) {
       return 0.0;
     }
-  } else
-    return R(qy::contest::numberOf(text));
+  }
+}
+
+// A getter's value from its tag's stored bytes (Windows-1252, one byte a
+// character), for the values that need no decoded copy of the text.
+template <class R>
+R fromStored(QByteArrayView stored) {
+  if constexpr (std::is_same_v<R, QChar>)
+    return stored.isEmpty() ? QChar() : qy::cp1252::decodeChar(static_cast<unsigned char>(stored.front()));
+  else if constexpr (std::is_same_v<R, bool>)
+    return stored == "1";
+  else
+    return R(qy::contest::numberOf(stored));
 }
 
 // The edited copy's value: from the fixed or import record through get,
@@ -73,12 +81,12 @@ R load(const TdbContestBase& db, std::uint8_t tag, F&&... get) {
     case QsoForm::import:
       return visit(db.neuRecContestQSO99);
     case QsoForm::tagged:
-      // Whole numbers are read from the stored bytes: a contact's walk reads
-      // several of them, and none needs a decoded copy.
-      if constexpr (std::is_integral_v<R> && !std::is_same_v<R, bool>)
-        return R(qy::contest::numberOf(getVarFeldBytes(tag, db.neuRecContestQSOVar)));
-      else
+      // Numbers, characters and flags are read from the stored bytes: a
+      // contact's walk reads many of them, and none needs a decoded copy.
+      if constexpr (std::is_same_v<R, QString> || std::is_same_v<R, double>)
         return fromTag<R>(getVarFeld(tag, db.neuRecContestQSOVar));
+      else
+        return fromStored<R>(getVarFeldBytes(tag, db.neuRecContestQSOVar));
     case QsoForm::none:
       break;
   }

@@ -16,11 +16,15 @@ using qy::SqlFragment;
 
 SqlFragment onlyGermanStations() { return QStringLiteral("(DXCC='DL')"); }
 
-// DOK1 and DOK2 of a DOK text: characters 1-6 and the rest.
+// DOK1 and DOK2 of a DOK text: characters 1-6 and the rest. The text of
+// the condition is the same for every DOK (each contact's multiplier test
+// asks for one) and is built once.
 SqlFragment dokEquals(const QString& dok) {
-  return qy::joinConditions(columnEquals(QStringLiteral("DOK1"), dok.left(6)),
-                            QStringLiteral(" and "),
-                            columnEquals(QStringLiteral("DOK2"), dok.mid(6)));
+  static const QString text =
+      qy::joinConditions(columnEquals(QStringLiteral("DOK1"), QString()), QStringLiteral(" and "),
+                         columnEquals(QStringLiteral("DOK2"), QString()))
+          .text;
+  return {text, {dok.left(6), dok.mid(6)}};
 }
 
 // The parts DOK1 and DOK2 of a key: characters 1-6 and the rest (none when

@@ -50,20 +50,43 @@ QByteArrayView trimmedView(QByteArrayView bytes) {
 }
 
 // The text as it is stored: Windows-1252, trimmed where the shape asks, ";"
-// as ",", at most 253 bytes.
-QByteArray preparedText(const QString& text, bool trim) {
-  QByteArray bytes = cp1252::encode(text);
-  if (trim) bytes = trimmed(bytes);
-  bytes.replace(';', ',');
-  bytes.truncate(kMaxTextBytes);
-  return bytes;
-}
+// as ",", at most 253 bytes. Every field of a contact is set this way, often
+// several times: a usual text is encoded on the stack, a long one on the
+// heap.
+class PreparedText {
+ public:
+  PreparedText(const QString& text, bool trim) {
+    char* bytes = local_;
+    if (text.size() > qsizetype(sizeof local_)) {
+      heap_.resize(text.size());
+      bytes = heap_.data();
+    }
+    qsizetype begin = 0;
+    qsizetype end = cp1252::encodeInto(text, bytes);
+    if (trim) {
+      const QByteArrayView kept = trimmedView(QByteArrayView(bytes, end));
+      begin = kept.data() - bytes;
+      end = begin + kept.size();
+    }
+    end = std::min<qsizetype>(end, begin + kMaxTextBytes);
+    std::replace(bytes + begin, bytes + end, ';', ',');
+    data_ = bytes + begin;
+    size_ = int(end - begin);
+  }
+  PreparedText(const PreparedText&) = delete;
+  PreparedText& operator=(const PreparedText&) = delete;
+
+  const char* data() const { return data_; }
+  int size() const { return size_; }
+
+ private:
+  char local_[512];
+  QByteArray heap_;
+  const char* data_ = nullptr;
+  int size_ = 0;
+};
 
 }  // namespace
-
-int usedLength(std::int32_t stored, Shape shape) {
-  return std::clamp<std::int32_t>(stored, 0, shape.bytes);
-}
 
 QByteArray trimmed(QByteArrayView bytes) { return trimmedView(bytes).toByteArray(); }
 
@@ -97,8 +120,8 @@ Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, unsign
   if (used > shape.bytes) used = shape.bytes;
   const Stored refused{false, used};
   const int oldUsed = usedLength(used, shape);
-  const QByteArray entryText = preparedText(text, shape.trim);
-  const int n = int(entryText.size());
+  const PreparedText entryText(text, shape.trim);
+  const int n = entryText.size();
 
   const Walk w = findEntry(tag, oldUsed, area);
   if (!w.found && n == 0) return {true, used};
@@ -121,7 +144,7 @@ Stored setField(std::uint8_t tag, const QString& text, std::int32_t used, unsign
   if (n > 0) {
     area[head] = static_cast<unsigned char>(newEntry);
     area[head + 1] = tag;
-    std::memcpy(area + head + 2, entryText.constData(), std::size_t(n));
+    std::memcpy(area + head + 2, entryText.data(), std::size_t(n));
   }
   std::memset(area + newUsed, 0, std::size_t(shape.bytes - newUsed));
   return {true, newUsed};

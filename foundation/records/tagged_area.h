@@ -22,6 +22,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 
 namespace qy::tagged {
@@ -39,8 +40,10 @@ struct Shape {
 };
 
 // The used length a stored length field stands for: clamped to 0..2000 (to
-// the shape's size).
-int usedLength(std::int32_t stored, Shape shape = {});
+// the shape's size). Inline: every read and write of a field asks for it.
+inline int usedLength(std::int32_t stored, Shape shape = {}) {
+  return std::clamp<std::int32_t>(stored, 0, shape.bytes);
+}
 
 // Bytes 0..32 (controls and the blank) removed at both ends.
 QByteArray trimmed(QByteArrayView bytes);

@@ -33,8 +33,12 @@ char encodeChar(QChar c) {
 
 QByteArray encode(const QString& text) {
   QByteArray out(text.size(), Qt::Uninitialized);
-  const QChar* in = text.constData();
-  char* dest = out.data();
+  out.truncate(encodeInto(text, out.data()));
+  return out;
+}
+
+qsizetype encodeInto(QStringView text, char* dest) {
+  const QChar* in = text.data();
   qsizetype n = 0;
   qsizetype i = 0;
   // Output files are written through here line by line and are mostly
@@ -55,8 +59,7 @@ QByteArray encode(const QString& text) {
     if (in[i].isHighSurrogate() && i + 1 < text.size() && in[i + 1].isLowSurrogate()) ++i;
     dest[n++] = encodeChar(in[i]);
   }
-  out.truncate(n);
-  return out;
+  return n;
 }
 
 QString decode(const char* data, qsizetype size) {

@@ -11,6 +11,9 @@ namespace qy::cp1252 {
 // U+0081, U+008D, U+008F, U+0090 and U+009D (the five bytes the code page
 // leaves undefined) map back to their own byte, so every byte round-trips.
 QByteArray encode(const QString& text);
+// The same into out, which has room for text.size() bytes (a character never
+// takes more than one); answers the number of bytes written.
+qsizetype encodeInto(QStringView text, char* out);
 
 // Windows-1252 -> QString. Undefined bytes become the C1 control of the
 // same value.

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
+#include <algorithm>
 
 #include "contest/tables/contest_columns.h"
 #include "contest/tables/contest_keys.h"
@@ -161,6 +163,44 @@ TEST_F(ContestTables, KeyColumnsFollowTheRecordInBothLayouts) {
     ASSERT_EQ(row.size(), expected.size());
     for (qsizetype i = 0; i < row.size(); ++i)
       EXPECT_EQ(row[i].toString(), expected[i].toString()) << i;
+  }
+}
+
+// Writing tagged rows one after another into column lists of other orders,
+// or lacking a column, puts every value under its own name each time.
+TEST_F(ContestTables, TaggedRowsFillTheirColumnsByNameInAnyColumnOrder) {
+  TContLogVar rec;
+  zeroRecord(rec);
+  setVarFeld(tagCALL, u"DL1ABC"_s, rec);
+  setVarFeld(tagMode, u"CW"_s, rec);
+  setVarFeld(tagDOK, u"B36ABCDE"_s, rec);
+  setVarFeld(tagBandcode, u"e"_s, rec);
+  setVarFeld(tagNrAufBand, u"12"_s, rec);
+  const QStringList columns = qsoColumns + QStringList{u"RecSize"_s};
+  QStringList reversed = columns;
+  std::reverse(reversed.begin(), reversed.end());
+  QStringList withoutMode = columns;
+  withoutMode.removeAll(u"Mode"_s);
+  const auto written = [&rec](const QStringList& names) {
+    TSqliteFelder f;
+    for (const QString& name : names) f.add(name, name == u"Rec" ? qy::blobType : u"VARCHAR"_s, QString());
+    for (int i = 1; i <= f.getLen(); ++i) f.get(i)->Wert = u"untouched"_s;
+    FelderZuordnenContLogVar(&rec, &f, false, nullptr);
+    QMap<QString, QString> values;
+    for (int i = 1; i <= f.getLen(); ++i) values.insert(f.get(i)->Name, f.get(i)->Wert);
+    return values;
+  };
+  const QMap<QString, QString> expected = written(columns);
+  EXPECT_EQ(expected.value(u"Call"_s), u"DL1ABC"_s);
+  EXPECT_EQ(expected.value(u"DOK2"_s), u"DE"_s);
+  EXPECT_EQ(expected.value(u"wagBandNr"_s), u"12"_s);
+  for (int round = 0; round < 2; ++round) {
+    for (const QStringList& names : {reversed, withoutMode, columns}) {
+      const QMap<QString, QString> values = written(names);
+      ASSERT_EQ(values.size(), names.size());
+      for (auto it = values.cbegin(); it != values.cend(); ++it)
+        EXPECT_EQ(it.value(), expected.value(it.key())) << qPrintable(it.key());
+    }
   }
 }
 

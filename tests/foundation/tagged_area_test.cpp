@@ -70,6 +70,12 @@ TEST(TaggedArea, TextsAreTrimmedFreeOfSemicolonsAndAtMost253Bytes) {
        QStringLiteral("Emil")},
       {QStringLiteral("M\u00fcller \u20ac"), QStringLiteral("M\u00fcller \u20ac")},
       {QString(300, QLatin1Char('z')), QString(253, QLatin1Char('z'))},
+      // Long texts: trimmed before they are cut, semicolons replaced.
+      {QString(600, QLatin1Char(' ')) + QString(260, QLatin1Char('q')) + QString(600, QLatin1Char(' ')),
+       QString(253, QLatin1Char('q'))},
+      {QString(700, QLatin1Char(';')), QString(253, QLatin1Char(','))},
+      {QStringLiteral(" x") + QString(251, QLatin1Char(' ')) + QStringLiteral("y "),
+       QStringLiteral("x") + QString(251, QLatin1Char(' ')) + QStringLiteral("y")},
   };
   for (const auto& c : cases) {
     Tagged t;
