@@ -152,6 +152,37 @@ TEST_F(AdifImportTest, ValuesOfARecord) {
   EXPECT_EQ(LeseADIFWert(satz, u"TIME_ON"_s, {}, &eigene), u"09:30"_s);
   // A long value is cut.
   EXPECT_EQ(LeseADIFWert(u"<NAME:60>"_s + QString(60, u'a'), u"NAME"_s, {}, nullptr), QString(40, u'A'));
+
+  // One record read once answers every field as a reading of its own
+  // would: a name that only starts the sought one, a broken tag before
+  // the real one, a tag without ">", the first of two.
+  struct Satz {
+    QString text;
+    QString tag;
+    QString wert;
+  };
+  const Satz saetze[] = {
+      {u"<CALLX:1>A <CALL:1>B"_s, u"CALL"_s, u"B"_s},
+      {u"<CA<CALL:3>abc<EOR>"_s, u"CALL"_s, u"ABC"_s},
+      {u"<CALL:3 x<y>Z1 <EOR>"_s, u"CALL"_s, u"Z1"_s},
+      {u"<NAME:2>AB <CALL"_s, u"CALL"_s, QString()},
+      {u"<CALL:2>G1 <CALL:2>G2"_s, u"CALL"_s, u"G1"_s},
+      {u"<CALL>  F5ABC  "_s, u"CALL"_s, u"F5ABC"_s},
+  };
+  const AdifZuordnung ohneListe(nullptr);
+  for (const Satz& f : saetze) {
+    const AdifSatz satzEinmal(f.text);
+    EXPECT_EQ(satzEinmal.wert(f.tag), f.wert) << f.text.toStdString();
+    EXPECT_EQ(adifFeldWert(satzEinmal, ohneListe, f.tag, {}), f.wert) << f.text.toStdString();
+  }
+  // The assignment read once gives each field its tag in every record.
+  const AdifZuordnung zuordnung(&felder);
+  for (const QString& text : {satz, u"<X_DOK:3>D01 <DOK:3>E01"_s}) {
+    const AdifSatz s(text);
+    for (const QString& feld : {u"DOK"_s, u"MODE"_s, u"NAME"_s})
+      EXPECT_EQ(adifFeldWert(s, zuordnung, feld, u"v"_s), LeseADIFWert(text, feld, u"v"_s, &felder));
+  }
+  EXPECT_EQ(adifFeldWert(AdifSatz(u"<X_DOK:3>D01 <DOK:3>E01"_s), zuordnung, u"dok"_s, {}), u"D01"_s);
 }
 
 TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
