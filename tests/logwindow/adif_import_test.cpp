@@ -357,6 +357,64 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
             (std::tuple{erwartet.wagMulti, erwartet.wagQSO, erwartet.lfd, erwartet.score, erwartet.z.meldung()}));
 }
 
+// An imported contact is stored with the points and padded numbers a typed
+// one gets, also where its rule looks for the contact's DOK in the log: a
+// station of the own DOK counts once, in a new log too.
+TEST_F(AdifImportTest, ImportedContactsScoreAsTypedOnes) {
+  struct Fall {
+    const char* was;
+    char16_t typ;
+    QStringList punkte;
+  };
+  const Fall faelle[] = {
+      {"a station of the own DOK counts once", u'U', {u"1"_s, u"0"_s, u"1"_s, u"0"_s}},
+      {"received serial numbers padded", u'x', {u"0"_s, u"0"_s, u"0"_s, u"0"_s}},
+  };
+  const std::pair<QString, QString> kontakte[] = {
+      {u"DL1AAA"_s, u"7/B36"_s}, {u"DL2BBB"_s, u"12/B36"_s}, {u"DL3CCC"_s, u"3/C01"_s}, {u"DL4DDD"_s, u"5/B36"_s}};
+  for (const Fall& f : faelle) {
+    TContestRec r = regeln(u"b"_s, {});
+    r.ZweitRSTr = r.ZweitRSTs = mt::serialOverLog;
+    r.DrittRSTr = mt::dok;
+    r.RST2caption = u"Nr"_s;
+    r.RST3caption = u"DOK"_s;
+    const auto eigenerDok = [](TContestKopf& k) { setShortText(k.DOK, u"B36"_s); };
+    const auto gespeichert = [&] {
+      QStringList z;
+      TdbContest t(module.kopf.GetQSOTyp(), nummer);
+      for (bool g = t.Erste(keyNummer, eDBLimitCache); g; g = t.Naechste(true, true))
+        z << t.clCALL() + u' ' + t.clRSTs() + u' ' + t.clRSTr() + u' ' + t.clDOK() + u' ' + QString::number(t.clPkt());
+      return z;
+    };
+
+    ContestLogModel& getippt = open(f.typ, r, eigenerDok);
+    for (const auto& [call, teile] : kontakte) {
+      getippt.setText(u"eDatumD"_s, u"07.03.2024"_s);
+      getippt.setText(u"eZeitD"_s, u"10:05"_s);
+      getippt.setText(u"eCall"_s, call);
+      getippt.eCallExit(u"eCall"_s);
+      getippt.setText(u"eRSTr2"_s, teile.section(u'/', 0, 0));
+      getippt.setText(u"eRSTr3"_s, teile.section(u'/', 1));
+      ASSERT_TRUE(getippt.btnSpeichernaClick()) << f.was;
+    }
+    const QStringList erwartet = gespeichert();
+    QStringList punkte;
+    for (const QString& zeile : erwartet) punkte << zeile.section(u' ', -1);
+    EXPECT_EQ(punkte, f.punkte) << f.was;
+    model.reset();
+
+    ContestLogModel& importiert = open(f.typ, r, eigenerDok);
+    QString adif = u"<EOH>\n"_s;
+    for (const auto& [call, teile] : kontakte)
+      adif += u"<CALL:6>"_s + call + u"<QSO_DATE:8>20240307<TIME_ON:4>1005<MODE:2>CW<BAND:3>80M<SRX_STRING:5>"_s +
+              teile + u"<EOR>\n"_s;
+    const QStringList felder{u"SRX_STRING (SRX_STRING)"_s};
+    EXPECT_EQ(importiereAdif(importiert, adifDatensaetze(adif), felder, false, false).importiert, 4) << f.was;
+    EXPECT_EQ(gespeichert(), erwartet) << f.was;
+    model.reset();
+  }
+}
+
 // The exchange of a record into the parts of the stored contact.
 TEST_F(AdifImportTest, ExchangeParts) {
   TContestRec r = regeln(u"b"_s, {});
