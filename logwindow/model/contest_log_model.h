@@ -491,6 +491,8 @@ class ContestLogModel {
     std::uint8_t slot = 0;
   };
   OneBasedArray<NeuMultiZugabe, 100> neuZugabe_;
+  // The table object the count of all points walks.
+  std::unique_ptr<TdbContest> dbContestPunkteLauf_;
   // The band (and mode code) whose values the lists hold; empty: none.
   QString multiesFuer_;
   // Whether another program (another connection) committed to the log

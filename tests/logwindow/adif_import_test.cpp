@@ -358,8 +358,9 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
 }
 
 // An imported contact is stored with the points and padded numbers a typed
-// one gets, also where its rule looks for the contact's DOK in the log: a
-// station of the own DOK counts once, in a new log too.
+// one gets and a count of the whole log gives it, also where its rule looks
+// for the contact's DOK in the log: a station of the own DOK counts once,
+// in a new log too.
 TEST_F(AdifImportTest, ImportedContactsScoreAsTypedOnes) {
   struct Fall {
     const char* was;
@@ -410,6 +411,10 @@ TEST_F(AdifImportTest, ImportedContactsScoreAsTypedOnes) {
               teile + u"<EOR>\n"_s;
     const QStringList felder{u"SRX_STRING (SRX_STRING)"_s};
     EXPECT_EQ(importiereAdif(importiert, adifDatensaetze(adif), felder, false, false).importiert, 4) << f.was;
+    EXPECT_EQ(gespeichert(), erwartet) << f.was;
+    // A count of the whole log gives every contact the points its save gave.
+    importiert.MultiesInitialisiert = false;
+    importiert.ZaehleAktMulties();
     EXPECT_EQ(gespeichert(), erwartet) << f.was;
     model.reset();
   }
