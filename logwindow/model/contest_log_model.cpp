@@ -111,7 +111,7 @@ ControlState& ContestLogModel::c(const QString& name) {
     controls_.detach();
     gefunden_.fill({});
   }
-  GefundenesControl& g = gefunden_[(reinterpret_cast<quintptr>(name.constData()) >> 4) % gefunden_.size()];
+  GefundenesControl& g = gefunden_[(reinterpret_cast<quintptr>(name.constData()) >> 1) % gefunden_.size()];
   if (g.state && g.name.constData() == name.constData() && g.name.size() == name.size()) return *g.state;
   const auto it = controls_.find(name);
   if (it == controls_.end()) throw std::logic_error("unknown control " + name.toStdString());

@@ -551,7 +551,7 @@ class ContestLogModel {
     QString name;
     ControlState* state = nullptr;
   };
-  std::array<GefundenesControl, 64> gefunden_;
+  std::array<GefundenesControl, 251> gefunden_;
   QStringList tabFolge_;
   ContestLogView* view_;
   // What the point function asks of the window.
