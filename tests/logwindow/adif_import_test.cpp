@@ -380,14 +380,6 @@ TEST_F(AdifImportTest, ImportedContactsScoreAsTypedOnes) {
     r.RST2caption = u"Nr"_s;
     r.RST3caption = u"DOK"_s;
     const auto eigenerDok = [](TContestKopf& k) { setShortText(k.DOK, u"B36"_s); };
-    const auto gespeichert = [&] {
-      QStringList z;
-      TdbContest t(module.kopf.GetQSOTyp(), nummer);
-      for (bool g = t.Erste(keyNummer, eDBLimitCache); g; g = t.Naechste(true, true))
-        z << t.clCALL() + u' ' + t.clRSTs() + u' ' + t.clRSTr() + u' ' + t.clDOK() + u' ' + QString::number(t.clPkt());
-      return z;
-    };
-
     ContestLogModel& getippt = open(f.typ, r, eigenerDok);
     for (const auto& [call, teile] : kontakte) {
       getippt.setText(u"eDatumD"_s, u"07.03.2024"_s);
@@ -398,9 +390,9 @@ TEST_F(AdifImportTest, ImportedContactsScoreAsTypedOnes) {
       getippt.setText(u"eRSTr3"_s, teile.section(u'/', 1));
       ASSERT_TRUE(getippt.btnSpeichernaClick()) << f.was;
     }
-    const QStringList erwartet = gespeichert();
+    const QStringList erwartet = zeilen();
     QStringList punkte;
-    for (const QString& zeile : erwartet) punkte << zeile.section(u' ', -1);
+    for (const QString& zeile : erwartet) punkte << zeile.section(u" | "_s, 10, 10);
     EXPECT_EQ(punkte, f.punkte) << f.was;
     model.reset();
 
@@ -411,11 +403,11 @@ TEST_F(AdifImportTest, ImportedContactsScoreAsTypedOnes) {
               teile + u"<EOR>\n"_s;
     const QStringList felder{u"SRX_STRING (SRX_STRING)"_s};
     EXPECT_EQ(importiereAdif(importiert, adifDatensaetze(adif), felder, false, false).importiert, 4) << f.was;
-    EXPECT_EQ(gespeichert(), erwartet) << f.was;
+    EXPECT_EQ(zeilen(), erwartet) << f.was;
     // A count of the whole log gives every contact the points its save gave.
     importiert.MultiesInitialisiert = false;
     importiert.ZaehleAktMulties();
-    EXPECT_EQ(gespeichert(), erwartet) << f.was;
+    EXPECT_EQ(zeilen(), erwartet) << f.was;
     model.reset();
   }
 }
