@@ -16,9 +16,11 @@
 //   AdifZaehler z = importiereAdif(model, datei.tsadifdatei, rechts, true, true);
 //   oMessages->vqHinweis({}, {}, z.meldung(), false);
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "contest/records/contest_rec.h"
 
@@ -67,6 +69,43 @@ QStringList adifDatensaetze(const QString& text);
 // each tag).
 QStringList adifTagNamen(const QString& datensatz);
 
+// The assignment list of an import read once: the tag each field reads.
+// felder: the assignment list (nullptr: none), where a field finds the tag
+// it reads; a field not in the list reads the tag of its own name, an
+// unassigned one reads nothing. The list must outlive the object.
+class AdifZuordnung {
+ public:
+  explicit AdifZuordnung(const QStringList* felder);
+  // The tag field feld (in capitals) reads; empty: unassigned.
+  const QString& tag(const QString& feld) const;
+
+ private:
+  const QStringList* felder_;
+  // The answers so far: an import reads the same fields in every record.
+  mutable QHash<QString, QString> tags_;
+};
+
+// One record read once into capitals and the places of its tags, so that
+// the import reads field after field without scanning the record anew.
+class AdifSatz {
+ public:
+  explicit AdifSatz(const QString& datensatz);
+  // The value of the first tag of that name (in capitals): the text after
+  // the tag's ">" up to the next "<", trimmed, free of control characters
+  // and cut to the largest entry field; empty when there is no such tag.
+  QString wert(const QString& tag) const;
+
+ private:
+  QString gross_;
+  // The place after each "<".
+  std::vector<qsizetype> tagAnfaenge_;
+};
+
+// The value of field name in a record, read through the assignment; the
+// rules of LeseADIFWert.
+QString adifFeldWert(const AdifSatz& satz, const AdifZuordnung& zuordnung, const QString& name,
+                     const QString& vorgabe);
+
 // The value of field name in record datensatz. felder: the assignment
 // list (nullptr: none), where a field finds the tag it reads; a field not
 // in the list reads the tag of its own name, an unassigned one reads
@@ -101,6 +140,9 @@ struct AdifZaehler {
 // raises at most one refusal counter, or importiert when it was stored.
 void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
                       AdifZaehler& zaehler, const QStringList& tsadiffelder);
+// The same with the assignment read once for the whole file.
+void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
+                      AdifZaehler& zaehler, const AdifZuordnung& zuordnung);
 
 // Imports every record in file order, with the clock stopped and the call
 // checked at once on each change; both are back as before afterwards.

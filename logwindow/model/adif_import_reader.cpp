@@ -45,31 +45,6 @@ QString zugeordneterTag(const QString& eintrag) {
   return eintrag.mid(auf + 1, zu < 0 ? -1 : zu - auf - 1);
 }
 
-// The place after the name of the first tag of that name in the record:
-// the name must be followed by ":" or ">", so "FREQ" does not read
-// "FREQ_RX".
-qsizetype tagEnde(const QString& satz, const QString& tag) {
-  const QString suche = u'<' + tag;
-  for (qsizetype p = satz.indexOf(suche); p >= 0; p = satz.indexOf(suche, p + 1)) {
-    const qsizetype e = p + suche.size();
-    if (e < satz.size() && (satz[e] == u':' || satz[e] == u'>')) return e;
-  }
-  return -1;
-}
-
-// The record in capitals, where its tags are sought and its values read.
-// The import reads one field after the other of the same record, so the
-// last record converted is kept.
-const QString& grossgeschrieben(const QString& datensatz) {
-  thread_local QString original;
-  thread_local QString gross;
-  if (original.isNull() || datensatz != original) {
-    original = datensatz;
-    gross = datensatz.toUpper();
-  }
-  return gross;
-}
-
 QString ohneSteuerzeichen(QString s) {
   s.removeIf([](QChar ch) { return ch.unicode() < u' ' || ch.unicode() == 0x7f; });
   return s;
@@ -162,27 +137,48 @@ void AdifImportDatei::OrdneTagZu(const QString& name, QStringList& listelinks, Q
   listelinks << name;
 }
 
-QString LeseADIFWert(const QString& datensatz, const QString& name, const QString& vorgabe,
-                     const QStringList* felder) {
+AdifZuordnung::AdifZuordnung(const QStringList* felder) : felder_(felder) {}
+
+const QString& AdifZuordnung::tag(const QString& feld) const {
+  auto it = tags_.constFind(feld);
+  if (it != tags_.cend()) return *it;
+  QString tag = feld;
+  if (felder_) {
+    const auto eintrag =
+        std::find_if(felder_->begin(), felder_->end(), [&](const QString& e) { return eintragIstFeld(e, feld); });
+    if (eintrag != felder_->end()) tag = zugeordneterTag(*eintrag).trimmed().toUpper();
+  }
+  return *tags_.insert(feld, tag);
+}
+
+AdifSatz::AdifSatz(const QString& datensatz) : gross_(datensatz.toUpper()) {
+  for (qsizetype p = gross_.indexOf(u'<'); p >= 0; p = gross_.indexOf(u'<', p + 1)) tagAnfaenge_.push_back(p + 1);
+}
+
+QString AdifSatz::wert(const QString& tag) const {
+  const QStringView satz(gross_);
+  for (const qsizetype anfang : tagAnfaenge_) {
+    // The name must be followed by ":" or ">", so "FREQ" does not read
+    // "FREQ_RX".
+    const qsizetype ende = anfang + tag.size();
+    if (ende >= satz.size() || (satz[ende] != u':' && satz[ende] != u'>') || !satz.mid(anfang).startsWith(tag))
+      continue;
+    const qsizetype zu = gross_.indexOf(u'>', ende);
+    if (zu < 0) return {};
+    const QStringView rest = satz.mid(zu + 1).trimmed();
+    return ohneSteuerzeichen(rest.left(rest.indexOf(u'<')).trimmed().toString()).left(adifMaxWertLaenge);
+  }
+  return {};
+}
+
+QString adifFeldWert(const AdifSatz& satz, const AdifZuordnung& zuordnung, const QString& name,
+                     const QString& vorgabe) {
   if (name.isEmpty()) return {};
   const QString feld = name.toUpper();
-  QString tag = feld;
-  if (felder) {
-    const auto eintrag =
-        std::find_if(felder->begin(), felder->end(), [&](const QString& e) { return eintragIstFeld(e, feld); });
-    if (eintrag != felder->end()) tag = zugeordneterTag(*eintrag).trimmed().toUpper();
-  }
+  const QString& tag = zuordnung.tag(feld);
   // An unassigned field reads nothing, not even its default.
   if (tag.isEmpty()) return {};
-  const QString& satz = grossgeschrieben(datensatz);
-  QString wert;
-  const qsizetype ende = tagEnde(satz, tag);
-  const qsizetype zu = ende < 0 ? -1 : satz.indexOf(u'>', ende);
-  if (zu >= 0) {
-    const QStringView rest = QStringView(satz).mid(zu + 1).trimmed();
-    wert = rest.left(rest.indexOf(u'<')).trimmed().toString();
-  }
-  wert = ohneSteuerzeichen(wert).left(adifMaxWertLaenge);
+  QString wert = satz.wert(tag);
   if (wert.isEmpty()) wert = ohneSteuerzeichen(vorgabe.toUpper());
   if (feld == u"QSO_DATE") {
     if (wert.size() == 8)
@@ -193,6 +189,19 @@ QString LeseADIFWert(const QString& datensatz, const QString& name, const QStrin
     wert = wert.left(2) + u':' + wert.mid(2, 2);
   }
   return wert;
+}
+
+QString LeseADIFWert(const QString& datensatz, const QString& name, const QString& vorgabe,
+                     const QStringList* felder) {
+  // Callers read one field after the other of the same record: the last
+  // record read is kept.
+  thread_local QString letzterText;
+  thread_local AdifSatz letzterSatz{QString()};
+  if (letzterText.isNull() || datensatz != letzterText) {
+    letzterSatz = AdifSatz(datensatz);
+    letzterText = datensatz;
+  }
+  return adifFeldWert(letzterSatz, AdifZuordnung(felder), name, vorgabe);
 }
 
 bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool pruefen) {

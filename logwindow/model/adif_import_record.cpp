@@ -47,9 +47,15 @@ QString AdifZaehler::meldung() const {
 
 void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, bool datumzeitcheck,
                       AdifZaehler& zaehler, const QStringList& tsadiffelder) {
+  ImportEinQSOADIF(m, s, modebandcheck, datumzeitcheck, zaehler, AdifZuordnung(&tsadiffelder));
+}
+
+void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, bool datumzeitcheck,
+                      AdifZaehler& zaehler, const AdifZuordnung& zuordnung) {
   const TContestRec& rec = m.contestRec();
+  const AdifSatz satz(s);
   const auto V = [&](const QString& name, const QString& vorgabe) {
-    return LeseADIFWert(s, name, vorgabe, &tsadiffelder);
+    return adifFeldWert(satz, zuordnung, name, vorgabe);
   };
   const auto text = [&](const QString& feld) { return m.c(feld).text; };
   TdbContest& q = *m.dbContestQSO;
@@ -192,8 +198,8 @@ AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, c
   m.MitTimerCallchange = false;
   AdifZaehler zaehler;
   ContestLogModel::SpeicherStapel stapel(m);
-  for (const QString& satz : datensaetze)
-    ImportEinQSOADIF(m, satz, modebandcheck, datumzeitcheck, zaehler, tsadiffelder);
+  const AdifZuordnung zuordnung(&tsadiffelder);
+  for (const QString& satz : datensaetze) ImportEinQSOADIF(m, satz, modebandcheck, datumzeitcheck, zaehler, zuordnung);
   return zaehler;
 }
 

@@ -193,6 +193,16 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
   q.setclNrAufBand(aktnraufband);
   q.setclNrAufMode(std::uint16_t(aktnraufmode));
   q.setclqsls(aktqsls);
+  // The points and the padded numbers go into the row the insert writes.
+  // The rule sees the log without the contact, so that a rule looking for
+  // the contact's DOK among the others finds only others: a new log's row
+  // does not tell its number until it is read again, and after the insert
+  // the contact found itself there and a station of the own DOK never
+  // counted.
+  punkte = std::uint16_t(punkteFunktion()(rec, &kopf(), &q, nullptr, nullptr, nullptr, nullptr));
+  q.setclPkt(std::uint16_t(punkte));
+  q.setclRSTs(nummernTeilAufgefuellt(q.clRSTs(), rec.ZweitRSTs, rec.DrittRSTs));
+  q.setclRSTr(nummernTeilAufgefuellt(q.clRSTr(), rec.ZweitRSTr, rec.DrittRSTr));
   // A clash (a second contact in the same second) is tried again a second
   // later, 11 attempts in all.
   bool ok = false;
@@ -200,12 +210,10 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
     ok = q.Add(eDBAddStd);
     if (!ok) q.setclZeit(q.clZeit() + 1);
   }
-  if (ok) {
-    punkte = std::uint16_t(punkteFunktion()(rec, &kopf(), &q, nullptr, nullptr, nullptr, nullptr));
-    q.setclPkt(std::uint16_t(punkte));
-    q.setclRSTs(nummernTeilAufgefuellt(q.clRSTs(), rec.ZweitRSTs, rec.DrittRSTs));
-    q.setclRSTr(nummernTeilAufgefuellt(q.clRSTr(), rec.ZweitRSTr, rec.DrittRSTr));
-    if (!importiert) timerzeitTimer();
+  // A typed contact takes the clock's reading after the insert; an
+  // imported one keeps its own date and time and is written once.
+  if (ok && !importiert) {
+    timerzeitTimer();
     ok = q.Change(eDBChangeStd);
   }
   // The log as this save leaves it, its own writes included; what others

@@ -182,6 +182,7 @@ void ContestLogModel::PreFormDestroy() {
   dbContestTempinternMultiPlus.reset();
   dbPrefixTempIntern.reset();
   dbContestGetippt.reset();
+  dbContestPunkteLauf_.reset();
   dbCallCB.reset();
 }
 

@@ -105,8 +105,17 @@ ContestLogModel::ContestLogModel(std::uint8_t start, ContestLogView* view) : vie
 ContestLogModel::~ContestLogModel() = default;
 
 ControlState& ContestLogModel::c(const QString& name) {
+  // A copy of the controls taken meanwhile would have the next change move
+  // them: they are moved now, and the kept places forgotten.
+  if (!controls_.isDetached()) {
+    controls_.detach();
+    gefunden_.fill({});
+  }
+  GefundenesControl& g = gefunden_[(reinterpret_cast<quintptr>(name.constData()) >> 1) % gefunden_.size()];
+  if (g.state && g.name.constData() == name.constData() && g.name.size() == name.size()) return *g.state;
   const auto it = controls_.find(name);
   if (it == controls_.end()) throw std::logic_error("unknown control " + name.toStdString());
+  g = {name, &*it};
   return *it;
 }
 
@@ -114,42 +123,59 @@ const ControlState& ContestLogModel::c(const QString& name) const {
   return const_cast<ContestLogModel*>(this)->c(name);
 }
 
-void ContestLogModel::setText(const QString& name, const QString& text) {
-  // The edits in capitals, and those with a maximum length, as the form
-  // makes them.
-  struct Form {
-    const char16_t* name;
-    int maxLength;
+namespace {
+
+// The change handlers of the controls.
+enum class Handler : std::uint8_t { keiner, austausch, name, mode, call, freq };
+
+// What the form makes of a text set into a control: the edits in
+// capitals, some with a maximum length, and the handler that runs when
+// the text changes.
+struct Verhalten {
+  bool gross = false;
+  int maxLength = 0;
+  Handler handler = Handler::keiner;
+};
+
+// Looked up once per text set, instead of comparing the name with every
+// edit's.
+const QHash<QString, Verhalten>& verhaltenDerControls() {
+  static const QHash<QString, Verhalten> verhalten{
+      {u"eCall"_s, {true, 14, Handler::call}},       {u"eCall2"_s, {true, 14, Handler::keiner}},
+      {u"eRSTs1"_s, {true, 3, Handler::keiner}},     {u"eRSTs2"_s, {true, 0, Handler::austausch}},
+      {u"eRSTs3"_s, {true, 0, Handler::austausch}},  {u"eRSTs4"_s, {true, 0, Handler::austausch}},
+      {u"eRSTr1"_s, {true, 3, Handler::keiner}},     {u"eRSTr2"_s, {true, 0, Handler::austausch}},
+      {u"eRSTr3"_s, {true, 0, Handler::austausch}},  {u"eRSTr4"_s, {true, 0, Handler::austausch}},
+      {u"eFreq"_s, {true, 10, Handler::freq}},       {u"emode"_s, {true, 6, Handler::mode}},
+      {u"eName"_s, {false, 0, Handler::name}},
   };
-  static const Form formen[] = {{u"eCall", 14}, {u"eCall2", 14}, {u"eRSTs1", 3}, {u"eRSTs2", 0}, {u"eRSTs3", 0},
-                                {u"eRSTs4", 0}, {u"eRSTr1", 3},  {u"eRSTr2", 0}, {u"eRSTr3", 0}, {u"eRSTr4", 0},
-                                {u"eFreq", 10}, {u"emode", 6}};
-  QString neu = text;
-  for (const Form& f : formen)
-    if (name == QStringView(f.name)) {
-      neu = neu.toUpper();
-      if (f.maxLength > 0) neu.truncate(f.maxLength);
-    }
-  ControlState& s = c(name);
-  if (s.text == neu) return;
-  s.text = neu;
-  ++eingabeStand_;
-  changed(name);
+  return verhalten;
 }
 
-void ContestLogModel::changed(const QString& name) {
-  static const QStringList exchange{u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s,
-                                    u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s};
-  if (exchange.contains(name))
-    eRSTr2Change(name);
-  else if (name == u"eName")
-    eNameChange();
-  else if (name == u"emode")
-    emodeChange();
-  else if (name == u"eCall")
-    eCallChange();
-  else if (name == u"eFreq")
-    eFreqChange();
+}  // namespace
+
+void ContestLogModel::setText(const QString& name, const QString& text) {
+  const Verhalten v = verhaltenDerControls().value(name);
+  ControlState& s = c(name);
+  if (v.gross) {
+    QString neu = text.toUpper();
+    if (v.maxLength > 0) neu.truncate(v.maxLength);
+    if (s.text == neu) return;
+    s.text = std::move(neu);
+  } else {
+    if (s.text == text) return;
+    s.text = text;
+  }
+  ++eingabeStand_;
+  // The change handler of the control, as the control runs it.
+  switch (v.handler) {
+    case Handler::austausch: eRSTr2Change(name); break;
+    case Handler::name: eNameChange(); break;
+    case Handler::mode: emodeChange(); break;
+    case Handler::call: eCallChange(); break;
+    case Handler::freq: eFreqChange(); break;
+    case Handler::keiner: break;
+  }
 }
 
 void ContestLogModel::SetTabOrder(const QString& name, int pos) {

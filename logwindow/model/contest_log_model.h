@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -490,6 +491,8 @@ class ContestLogModel {
     std::uint8_t slot = 0;
   };
   OneBasedArray<NeuMultiZugabe, 100> neuZugabe_;
+  // The table object the count of all points walks.
+  std::unique_ptr<TdbContest> dbContestPunkteLauf_;
   // The band (and mode code) whose values the lists hold; empty: none.
   QString multiesFuer_;
   // Whether another program (another connection) committed to the log
@@ -513,8 +516,6 @@ class ContestLogModel {
 
   ContestLogView& view() const { return *view_; }
   void trace(const QString& line) const;
-  // The change handler of a control, run when setText changes its text.
-  void changed(const QString& name);
 
   // Entry form steps (entry_form.cpp).
   void bandListe();
@@ -542,6 +543,15 @@ class ContestLogModel {
   int BandDerZeile(int n) const;
 
   QHash<QString, ControlState> controls_;
+  // The controls looked up last, by the place of their name's text: the
+  // rules look up the same few names, mostly literals, many times for each
+  // contact. The kept name holds its text, so that a name at that place
+  // with that length is the same name.
+  struct GefundenesControl {
+    QString name;
+    ControlState* state = nullptr;
+  };
+  std::array<GefundenesControl, 251> gefunden_;
   QStringList tabFolge_;
   ContestLogView* view_;
   // What the point function asks of the window.

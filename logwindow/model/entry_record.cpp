@@ -47,6 +47,50 @@ QString normalisierterCall(QString call) {
   return call.trimmed();
 }
 
+// The last conversion of one kind between a text and a value: the entry
+// reads and shows the same date and time several times for each contact,
+// and contact after contact of an import keeps them. The conversions are
+// pure functions of their input.
+template <typename Von, typename Nach>
+class LetzteUmwandlung {
+ public:
+  template <typename F>
+  const Nach& operator()(const Von& von, F umwandeln) {
+    if (!von_ || *von_ != von) {
+      nach_ = umwandeln(von);
+      von_ = von;
+    }
+    return nach_;
+  }
+
+ private:
+  std::optional<Von> von_;
+  Nach nach_{};
+};
+
+std::int32_t datumAusText(const QString& text) {
+  static thread_local LetzteUmwandlung<QString, std::int32_t> letzte;
+  return letzte(text, [](const QString& t) { return oDates->DateStringToDate(t, DefaultDatePicture); });
+}
+
+std::int32_t zeitAusText(const QString& text) {
+  static thread_local LetzteUmwandlung<QString, std::int32_t> letzte;
+  return letzte(text, [](const QString& t) { return oDates->TimeStringToTime(t, DefaultTimePicture); });
+}
+
+QString datumAlsText(std::int32_t datum) {
+  static thread_local LetzteUmwandlung<std::int32_t, QString> letzte;
+  return letzte(datum, [](std::int32_t d) { return oDates->DateToDateString(d, DefaultDatePicture); });
+}
+
+// The time as hh:mm (kurz) or in the full picture.
+QString zeitAlsText(std::int32_t zeit, bool kurz) {
+  static thread_local LetzteUmwandlung<std::int32_t, QString> letzteKurz;
+  static thread_local LetzteUmwandlung<std::int32_t, QString> letzteLang;
+  if (kurz) return letzteKurz(zeit, [](std::int32_t z) { return oDates->TimeToTimeString(z, u"hh:mm"_s); });
+  return letzteLang(zeit, [](std::int32_t z) { return oDates->TimeToTimeString(z, DefaultTimePicture); });
+}
+
 }  // namespace
 
 QString ContestLogModel::frequenzText(double f) {
@@ -68,11 +112,11 @@ void ContestLogModel::QSOausEditor() {
   q.setclCall2(feldText(u"eCall2"_s));
 
   setText(u"eDatumD"_s, oDates->VervollstaendigeDatum(feldText(u"eDatumD"_s), false));
-  q.setclDatum(oDates->DateStringToDate(feldText(u"eDatumD"_s), DefaultDatePicture));
+  q.setclDatum(datumAusText(feldText(u"eDatumD"_s)));
   setText(u"eZeitD"_s, oDates->VervollstaendigeUhrzeit(feldText(u"eZeitD"_s)));
   QString zeit = feldText(u"eZeitD"_s);
   if (zeit.size() == 5) zeit += u":00"_s;
-  q.setclZeit(oDates->TimeStringToTime(zeit, DefaultTimePicture));
+  q.setclZeit(zeitAusText(zeit));
 
   const auto manuell = [this](const QString& edit, bool gesetzt, QString& wert) {
     if (!c(edit).visible || !c(edit).enabled || !gesetzt) return;
@@ -200,12 +244,12 @@ void ContestLogModel::QSOinEditor() {
   c(u"lband"_s).text = wagBand;
 
   const std::int32_t datum = q.clDatum();
-  const QString datumText = datum < 1 ? QString() : oDates->DateToDateString(datum, DefaultDatePicture);
-  setText(u"eDatumD"_s, datumText);
-  c(u"lDatum"_s).text = datumText;
+  const QString datumAnzeige = datum < 1 ? QString() : datumAlsText(datum);
+  setText(u"eDatumD"_s, datumAnzeige);
+  c(u"lDatum"_s).text = datumAnzeige;
   const std::int32_t zeit = q.clZeit();
-  setText(u"eZeitD"_s, zeit < 0 ? QString() : oDates->TimeToTimeString(zeit, u"hh:mm"_s));
-  c(u"lZeit"_s).text = zeit < 0 ? QString() : oDates->TimeToTimeString(zeit, DefaultTimePicture);
+  setText(u"eZeitD"_s, zeit < 0 ? QString() : zeitAlsText(zeit, true));
+  c(u"lZeit"_s).text = zeit < 0 ? QString() : zeitAlsText(zeit, false);
 
   RSTChangeSperre = true;
   if (rec.SWLMode)

@@ -314,8 +314,13 @@ void ContestLogModel::ZaehleAktMulties() {
   if (!MultiesInitialisiert) {
     // What others add from here on is seen as a change after this count.
     merkeLogStand();
+    // The walk has a table object of its own: a rule that searches the log
+    // for the contact's DOK moves the window's table, and the walk would
+    // go on from the row found, over and over.
+    if (!dbContestPunkteLauf_)
+      dbContestPunkteLauf_ = std::make_unique<TdbContest>(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
     contlogalle->_prim_Zaehle_und_Punkte_alle(wagstartband, &rec, GetTyp(), arrPunkte, arrQSO, wagQSO,
-                                              dbContestTempIntern.get(), &kopf(), punkteFunktion());
+                                              dbContestPunkteLauf_.get(), &kopf(), punkteFunktion());
     arrMulties = {};
     if (rec.MultiPro == 0 || rec.MultiPro == 2) {
       QString gezaehlt;

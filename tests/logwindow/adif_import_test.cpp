@@ -152,6 +152,37 @@ TEST_F(AdifImportTest, ValuesOfARecord) {
   EXPECT_EQ(LeseADIFWert(satz, u"TIME_ON"_s, {}, &eigene), u"09:30"_s);
   // A long value is cut.
   EXPECT_EQ(LeseADIFWert(u"<NAME:60>"_s + QString(60, u'a'), u"NAME"_s, {}, nullptr), QString(40, u'A'));
+
+  // One record read once answers every field as a reading of its own
+  // would: a name that only starts the sought one, a broken tag before
+  // the real one, a tag without ">", the first of two.
+  struct Satz {
+    QString text;
+    QString tag;
+    QString wert;
+  };
+  const Satz saetze[] = {
+      {u"<CALLX:1>A <CALL:1>B"_s, u"CALL"_s, u"B"_s},
+      {u"<CA<CALL:3>abc<EOR>"_s, u"CALL"_s, u"ABC"_s},
+      {u"<CALL:3 x<y>Z1 <EOR>"_s, u"CALL"_s, u"Z1"_s},
+      {u"<NAME:2>AB <CALL"_s, u"CALL"_s, QString()},
+      {u"<CALL:2>G1 <CALL:2>G2"_s, u"CALL"_s, u"G1"_s},
+      {u"<CALL>  F5ABC  "_s, u"CALL"_s, u"F5ABC"_s},
+  };
+  const AdifZuordnung ohneListe(nullptr);
+  for (const Satz& f : saetze) {
+    const AdifSatz satzEinmal(f.text);
+    EXPECT_EQ(satzEinmal.wert(f.tag), f.wert) << f.text.toStdString();
+    EXPECT_EQ(adifFeldWert(satzEinmal, ohneListe, f.tag, {}), f.wert) << f.text.toStdString();
+  }
+  // The assignment read once gives each field its tag in every record.
+  const AdifZuordnung zuordnung(&felder);
+  for (const QString& text : {satz, u"<X_DOK:3>D01 <DOK:3>E01"_s}) {
+    const AdifSatz s(text);
+    for (const QString& feld : {u"DOK"_s, u"MODE"_s, u"NAME"_s})
+      EXPECT_EQ(adifFeldWert(s, zuordnung, feld, u"v"_s), LeseADIFWert(text, feld, u"v"_s, &felder));
+  }
+  EXPECT_EQ(adifFeldWert(AdifSatz(u"<X_DOK:3>D01 <DOK:3>E01"_s), zuordnung, u"dok"_s, {}), u"D01"_s);
 }
 
 TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
@@ -324,6 +355,61 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
   EXPECT_TRUE(st.multies == erwartet.multies);
   EXPECT_EQ((std::tuple{st.wagMulti, st.wagQSO, st.lfd, st.score, st.z.meldung()}),
             (std::tuple{erwartet.wagMulti, erwartet.wagQSO, erwartet.lfd, erwartet.score, erwartet.z.meldung()}));
+}
+
+// An imported contact is stored with the points and padded numbers a typed
+// one gets and a count of the whole log gives it, also where its rule looks
+// for the contact's DOK in the log: a station of the own DOK counts once,
+// in a new log too.
+TEST_F(AdifImportTest, ImportedContactsScoreAsTypedOnes) {
+  struct Fall {
+    const char* was;
+    char16_t typ;
+    QStringList punkte;
+  };
+  const Fall faelle[] = {
+      {"a station of the own DOK counts once", u'U', {u"1"_s, u"0"_s, u"1"_s, u"0"_s}},
+      {"received serial numbers padded", u'x', {u"0"_s, u"0"_s, u"0"_s, u"0"_s}},
+  };
+  const std::pair<QString, QString> kontakte[] = {
+      {u"DL1AAA"_s, u"7/B36"_s}, {u"DL2BBB"_s, u"12/B36"_s}, {u"DL3CCC"_s, u"3/C01"_s}, {u"DL4DDD"_s, u"5/B36"_s}};
+  for (const Fall& f : faelle) {
+    TContestRec r = regeln(u"b"_s, {});
+    r.ZweitRSTr = r.ZweitRSTs = mt::serialOverLog;
+    r.DrittRSTr = mt::dok;
+    r.RST2caption = u"Nr"_s;
+    r.RST3caption = u"DOK"_s;
+    const auto eigenerDok = [](TContestKopf& k) { setShortText(k.DOK, u"B36"_s); };
+    ContestLogModel& getippt = open(f.typ, r, eigenerDok);
+    for (const auto& [call, teile] : kontakte) {
+      getippt.setText(u"eDatumD"_s, u"07.03.2024"_s);
+      getippt.setText(u"eZeitD"_s, u"10:05"_s);
+      getippt.setText(u"eCall"_s, call);
+      getippt.eCallExit(u"eCall"_s);
+      getippt.setText(u"eRSTr2"_s, teile.section(u'/', 0, 0));
+      getippt.setText(u"eRSTr3"_s, teile.section(u'/', 1));
+      ASSERT_TRUE(getippt.btnSpeichernaClick()) << f.was;
+    }
+    const QStringList erwartet = zeilen();
+    QStringList punkte;
+    for (const QString& zeile : erwartet) punkte << zeile.section(u" | "_s, 10, 10);
+    EXPECT_EQ(punkte, f.punkte) << f.was;
+    model.reset();
+
+    ContestLogModel& importiert = open(f.typ, r, eigenerDok);
+    QString adif = u"<EOH>\n"_s;
+    for (const auto& [call, teile] : kontakte)
+      adif += u"<CALL:6>"_s + call + u"<QSO_DATE:8>20240307<TIME_ON:4>1005<MODE:2>CW<BAND:3>80M<SRX_STRING:5>"_s +
+              teile + u"<EOR>\n"_s;
+    const QStringList felder{u"SRX_STRING (SRX_STRING)"_s};
+    EXPECT_EQ(importiereAdif(importiert, adifDatensaetze(adif), felder, false, false).importiert, 4) << f.was;
+    EXPECT_EQ(zeilen(), erwartet) << f.was;
+    // A count of the whole log gives every contact the points its save gave.
+    importiert.MultiesInitialisiert = false;
+    importiert.ZaehleAktMulties();
+    EXPECT_EQ(zeilen(), erwartet) << f.was;
+    model.reset();
+  }
 }
 
 // The exchange of a record into the parts of the stored contact.

@@ -11,6 +11,28 @@ using LifecycleTest = LogModelTest;
 
 // A quick scaling survives the opening only when the operator keeps it and
 // the entry area then fits the desktop (393 design rows at 150 % are 589).
+// A control is found by its name's text wherever the name comes from, and
+// a copy of the controls taken meanwhile keeps its own state.
+TEST_F(LifecycleTest, ControlsAreFoundByTheirName) {
+  ContestLogModel m(0, nullptr);
+  m.c(u"lNummer"_s).text = u"1"_s;
+  QString gebaut = u"lNum"_s;
+  gebaut += u"mer"_s;
+  EXPECT_EQ(m.c(gebaut).text, u"1"_s);
+  gebaut = u"lband"_s;
+  EXPECT_EQ(&m.c(gebaut), &m.c(u"lband"_s));
+  EXPECT_NE(&m.c(gebaut), &m.c(u"lNummer"_s));
+  EXPECT_THROW(m.c(u"keinControl"_s), std::logic_error);
+
+  const QHash<QString, ControlState> kopie = m.controls();
+  m.c(u"lNummer"_s).text = u"2"_s;
+  EXPECT_EQ(m.controls().value(u"lNummer"_s).text, u"2"_s);
+  EXPECT_EQ(kopie.value(u"lNummer"_s).text, u"1"_s);
+  m.setText(u"eCall2"_s, u"dl1abc-p"_s);
+  EXPECT_EQ(m.controls().value(u"eCall2"_s).text, u"DL1ABC-P"_s);
+  EXPECT_EQ(kopie.value(u"eCall2"_s).text, QString());
+}
+
 TEST_F(LifecycleTest, QuickScalingAtOpening) {
   struct Fall {
     bool speichern;
