@@ -118,11 +118,31 @@ bool Statement::bindDouble(int index, double value) {
   return readyToBind(index) && bound(sqlite3_bind_double(stmt_, index, value));
 }
 
+namespace {
+
+// The text as UTF-8, the databases' own encoding, in a buffer kept for the
+// next value: SQLite copies a bound text at once, and text handed over as
+// UTF-16 would cost it a second copy and a conversion of its own.
+const QByteArray& utf8Of(const QString& value) {
+  thread_local QByteArray buffer;
+  const qsizetype n = value.size();
+  const QChar* from = value.constData();
+  qsizetype i = 0;
+  buffer.resize(n);
+  char* to = buffer.data();
+  for (; i < n && from[i].unicode() < 0x80; ++i) to[i] = char(from[i].unicode());
+  if (i < n) buffer = value.toUtf8();
+  return buffer;
+}
+
+}  // namespace
+
 bool Statement::bindText(int index, const QString& value) {
-  return readyToBind(index) &&
-         bound(sqlite3_bind_text64(stmt_, index, reinterpret_cast<const char*>(value.utf16()),
-                                   sqlite3_uint64(value.size()) * 2, SQLITE_TRANSIENT,
-                                   SQLITE_UTF16));
+  if (!readyToBind(index)) return false;
+  const QByteArray& text = utf8Of(value);
+  // A null data pointer would bind NULL: an empty text is bound as "".
+  return bound(sqlite3_bind_text64(stmt_, index, text.isEmpty() ? "" : text.constData(),
+                                   sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 bool Statement::bindBlob(int index, const QByteArray& value) {
