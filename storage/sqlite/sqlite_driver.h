@@ -422,6 +422,15 @@ class TSqLiteDriver {
   QList<qy::WhereElement> buildElements(int index, const qy::KeyParts& was, const QString& gg,
                                         bool Param, bool& ok) const;
   static QString whereText(const QList<qy::WhereElement>& elements, bool MitWhere);
+  // whereText of elements whose operands are parameters, kept for their
+  // next use.
+  QString parameterWhereText(const QList<qy::WhereElement>& elements, bool MitWhere);
+  struct WhereText {
+    bool mitWhere = false;
+    QList<qy::WhereElement> elements;  // their values play no part
+    QString text;
+  };
+  QList<WhereText> whereTexts_;
   qy::KeyParts splitKey(int index, const QString& was) const;
 
   bool select(const QString& sql, const qy::SqlBindings& bindings, Selection sel, int limit,

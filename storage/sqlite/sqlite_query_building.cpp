@@ -149,6 +149,28 @@ QString TSqLiteDriver::whereText(const QList<qy::WhereElement>& elements, bool M
          conditions.join(QStringLiteral(" AND "));
 }
 
+QString TSqLiteDriver::parameterWhereText(const QList<qy::WhereElement>& elements,
+                                          bool MitWhere) {
+  // Searches that take turns on a slot (one key, then another) need the
+  // same few texts again and again: with the values bound, a text follows
+  // from the columns, operators and parameters alone.
+  const auto sameShape = [&](const WhereText& t) {
+    if (t.mitWhere != MitWhere || t.elements.size() != elements.size()) return false;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+      const qy::WhereElement& a = elements[i];
+      const qy::WhereElement& b = t.elements[i];
+      if (a.column != b.column || a.op != b.op || a.operand != b.operand || a.escaped != b.escaped)
+        return false;
+    }
+    return true;
+  };
+  for (const WhereText& t : std::as_const(whereTexts_))
+    if (sameShape(t)) return t.text;
+  if (whereTexts_.size() >= 32) whereTexts_.clear();
+  whereTexts_.append({MitWhere, elements, whereText(elements, MitWhere)});
+  return whereTexts_.back().text;
+}
+
 QString TSqLiteDriver::AufbauWhere(int index, const QString& was, bool MitWhere, const QString& gg,
                                    bool Param) {
   return AufbauWhere(index, splitKey(index, was), MitWhere, gg, Param);
@@ -181,7 +203,7 @@ QString TSqLiteDriver::AufbauWhere(int index, const qy::KeyParts& was, bool MitW
   w.aParam = Param;
   E = buildElements(index, was, gg, Param, ok);
   if (!ok) fail(QStringLiteral("a search value holds a NUL character"));
-  w.aresult = whereText(E, MitWhere);
+  w.aresult = Param ? parameterWhereText(E, MitWhere) : whereText(E, MitWhere);
   w.gesetzt = true;
   return w.aresult;
 }
