@@ -20,7 +20,8 @@ Statement::Statement(Statement&& other) noexcept
       stmt_(std::exchange(other.stmt_, nullptr)),
       stepped_(other.stepped_),
       sql_(std::move(other.sql_)),
-      error_(std::move(other.error_)) {}
+      error_(std::move(other.error_)),
+      texts_(std::move(other.texts_)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
   if (this != &other) {
@@ -30,6 +31,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     stepped_ = other.stepped_;
     sql_ = std::move(other.sql_);
     error_ = std::move(other.error_);
+    texts_ = std::move(other.texts_);
   }
   return *this;
 }
@@ -78,6 +80,7 @@ void Statement::finalize() {
   sqlite3_finalize(stmt_);
   stmt_ = nullptr;
   stepped_ = false;
+  texts_.clear();
 }
 
 bool Statement::usable() {
@@ -118,31 +121,24 @@ bool Statement::bindDouble(int index, double value) {
   return readyToBind(index) && bound(sqlite3_bind_double(stmt_, index, value));
 }
 
-namespace {
-
-// The text as UTF-8, the databases' own encoding, in a buffer kept for the
-// next value: SQLite copies a bound text at once, and text handed over as
-// UTF-16 would cost it a second copy and a conversion of its own.
-const QByteArray& utf8Of(const QString& value) {
-  thread_local QByteArray buffer;
+bool Statement::bindText(int index, const QString& value) {
+  if (!readyToBind(index)) return false;
+  // The text goes to SQLite as UTF-8, the databases' own encoding (handed
+  // over as UTF-16 it would cost a copy and a conversion), and stays in a
+  // buffer of the parameter's own that SQLite reads in place: the buffer
+  // lives until the parameter is bound again or the statement finalized.
+  if (texts_.size() <= std::size_t(index)) texts_.resize(std::size_t(index) + 1);
+  QByteArray& text = texts_[std::size_t(index)];
   const qsizetype n = value.size();
   const QChar* from = value.constData();
   qsizetype i = 0;
-  buffer.resize(n);
-  char* to = buffer.data();
+  text.resize(n);
+  char* to = text.data();
   for (; i < n && from[i].unicode() < 0x80; ++i) to[i] = char(from[i].unicode());
-  if (i < n) buffer = value.toUtf8();
-  return buffer;
-}
-
-}  // namespace
-
-bool Statement::bindText(int index, const QString& value) {
-  if (!readyToBind(index)) return false;
-  const QByteArray& text = utf8Of(value);
+  if (i < n) text = value.toUtf8();
   // A null data pointer would bind NULL: an empty text is bound as "".
   return bound(sqlite3_bind_text64(stmt_, index, text.isEmpty() ? "" : text.constData(),
-                                   sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8));
+                                   sqlite3_uint64(text.size()), SQLITE_STATIC, SQLITE_UTF8));
 }
 
 bool Statement::bindBlob(int index, const QByteArray& value) {
