@@ -25,13 +25,16 @@ class QueryBuilding : public StorageTest {
   std::unique_ptr<TdbTreiber> pair_;
 };
 
+// A key search and the WHERE text it gives.
+struct WhereCase {
+  int index;
+  const char* was;
+  const char* gg;
+  const char* where;
+};
+
 TEST_F(QueryBuilding, WhereComparesLeadingColumnsByEqualityAndTheLastGivenByTheOperator) {
-  const struct {
-    int index;
-    const char* was;
-    const char* gg;
-    const char* where;
-  } cases[] = {
+  const WhereCase cases[] = {
       {1, "D||P", ">=", " WHERE (DXCC = 'D') AND (Prefix >= 'P')"},
       {1, "D", ">=", " WHERE (DXCC >= 'D')"},
       {1, "D||", ">=", " WHERE (DXCC >= 'D')"},
@@ -95,12 +98,7 @@ TEST_F(QueryBuilding, ParametersKeepTheTextAndChangeOnlyTheValues) {
 // Searches taking turns on one slot: each gets its own text, in the first
 // round as in the rounds after it.
 TEST_F(QueryBuilding, ParameterTextsOfSearchesTakingTurnsStayTheirOwn) {
-  const struct {
-    int index;
-    const char* was;
-    const char* gg;
-    const char* where;
-  } cases[] = {
+  const WhereCase cases[] = {
       {1, "D||P", ">=", " WHERE (DXCC = :DXCC) AND (Prefix >= :Prefix)"},
       {2, "DL1ABC", "=", " WHERE (Call = :Call)"},
       {1, "D", ">=", " WHERE (DXCC >= :DXCC)"},
