@@ -20,7 +20,8 @@ Statement::Statement(Statement&& other) noexcept
       stmt_(std::exchange(other.stmt_, nullptr)),
       stepped_(other.stepped_),
       sql_(std::move(other.sql_)),
-      error_(std::move(other.error_)) {}
+      error_(std::move(other.error_)),
+      texts_(std::move(other.texts_)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
   if (this != &other) {
@@ -30,6 +31,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     stepped_ = other.stepped_;
     sql_ = std::move(other.sql_);
     error_ = std::move(other.error_);
+    texts_ = std::move(other.texts_);
   }
   return *this;
 }
@@ -78,6 +80,7 @@ void Statement::finalize() {
   sqlite3_finalize(stmt_);
   stmt_ = nullptr;
   stepped_ = false;
+  texts_.clear();
 }
 
 bool Statement::usable() {
@@ -119,10 +122,23 @@ bool Statement::bindDouble(int index, double value) {
 }
 
 bool Statement::bindText(int index, const QString& value) {
-  return readyToBind(index) &&
-         bound(sqlite3_bind_text64(stmt_, index, reinterpret_cast<const char*>(value.utf16()),
-                                   sqlite3_uint64(value.size()) * 2, SQLITE_TRANSIENT,
-                                   SQLITE_UTF16));
+  if (!readyToBind(index)) return false;
+  // The text goes to SQLite as UTF-8, the databases' own encoding (handed
+  // over as UTF-16 it would cost a copy and a conversion), and stays in a
+  // buffer of the parameter's own that SQLite reads in place: the buffer
+  // lives until the parameter is bound again or the statement finalized.
+  if (texts_.size() <= std::size_t(index)) texts_.resize(std::size_t(index) + 1);
+  QByteArray& text = texts_[std::size_t(index)];
+  const qsizetype n = value.size();
+  const QChar* from = value.constData();
+  qsizetype i = 0;
+  text.resize(n);
+  char* to = text.data();
+  for (; i < n && from[i].unicode() < 0x80; ++i) to[i] = char(from[i].unicode());
+  if (i < n) text = value.toUtf8();
+  // A null data pointer would bind NULL: an empty text is bound as "".
+  return bound(sqlite3_bind_text64(stmt_, index, text.isEmpty() ? "" : text.constData(),
+                                   sqlite3_uint64(text.size()), SQLITE_STATIC, SQLITE_UTF8));
 }
 
 bool Statement::bindBlob(int index, const QByteArray& value) {

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -110,6 +111,9 @@ class Statement {
   bool stepped_ = false;
   QString sql_;
   QString error_;
+  // The bytes of the texts bound, by parameter number: SQLite reads them in
+  // place until the parameter is bound again or the statement finalized.
+  std::vector<QByteArray> texts_;
 };
 
 }  // namespace qy::sqlite

@@ -1,6 +1,5 @@
 #include "storage/database/sql_query.h"
 
-#include <QSet>
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -33,7 +32,9 @@ bool bindValue(sqlite::Statement& statement, int index, const QVariant& value) {
     case QMetaType::Float:
       return statement.bindDouble(index, value.toDouble());
     case QMetaType::QByteArray:
-      return statement.bindBlob(index, value.toByteArray());
+      return statement.bindBlob(index, *static_cast<const QByteArray*>(value.constData()));
+    case QMetaType::QString:
+      return statement.bindText(index, *static_cast<const QString*>(value.constData()));
     default:
       return statement.bindText(index, value.toString());
   }
@@ -69,7 +70,8 @@ bool SqlQuery::prepare(const QString& sql) {
   if (sql == sql_ && prepared_ && preparedGeneration_ == generation) return true;
   if (prepared_ && preparedGeneration_ == generation) {
     if (parked_.size() == parkedMax) parked_.erase(parked_.begin());
-    parked_.push_back({sql_, preparedGeneration_, std::move(statement_), std::move(preparedNames_)});
+    parked_.push_back({sql_, preparedGeneration_, std::move(statement_), std::move(preparedNames_),
+                       std::move(namedIndex_)});
   }
   sql_ = sql;
   prepared_ = false;
@@ -78,6 +80,7 @@ bool SqlQuery::prepare(const QString& sql) {
   if (found != parked_.end()) {
     statement_ = std::move(found->statement);
     preparedNames_ = std::move(found->names);
+    namedIndex_ = std::move(found->namedIndex);
     preparedGeneration_ = generation;
     prepared_ = true;
     parked_.erase(found);
@@ -91,31 +94,58 @@ bool SqlQuery::ensurePrepared() {
   prepared_ = statement_.prepare(database_->connection(), sql_);
   preparedGeneration_ = database_->generation();
   preparedNames_.clear();
+  namedIndex_.clear();
   for (int c = 0; c < statement_.columnCount(); ++c)
     preparedNames_.append(statement_.columnName(c));
   return prepared_ || fail(statement_.errorText());
 }
 
+int SqlQuery::namedIndex(qsizetype k, const QString& name) {
+  // Callers give a statement's names in the same order run after run: the
+  // number found for the k-th name last time is checked first.
+  if (k < qsizetype(namedIndex_.size()) && namedIndex_[std::size_t(k)].first == name)
+    return namedIndex_[std::size_t(k)].second;
+  const int index = statement_.parameterIndex(name);
+  if (k < qsizetype(namedIndex_.size()))
+    namedIndex_[std::size_t(k)] = {name, index};
+  else if (k == qsizetype(namedIndex_.size()))
+    namedIndex_.emplace_back(name, index);
+  return index;
+}
+
 bool SqlQuery::bind(const SqlBindings& bindings) {
   if (!ensurePrepared()) return false;
-  statement_.clearBindings();
-  QSet<int> taken;
-  for (const auto& [name, value] : bindings.named) {
-    const int index = statement_.parameterIndex(name);
-    if (index == 0) return fail(QStringLiteral("no parameter %1 in: %2").arg(name, sql_));
-    if (!bindValue(statement_, index, value)) return fail(statement_.errorText());
-    taken.insert(index);
+  const int count = statement_.parameterCount();
+  // The parameters this call binds; every other one is set to NULL, so
+  // that no value of an earlier run stays. Binding NULL only where needed
+  // spares clearing every parameter before binding nearly all again.
+  bound_.assign(std::size_t(count) + 1, false);
+  const auto nullUnbound = [&] {
+    for (int i = 1; i <= count; ++i)
+      if (!bound_[std::size_t(i)] && !statement_.bindNull(i)) return false;
+    return true;
+  };
+  const auto failBinding = [&](const QString& message) {
+    (void)nullUnbound();
+    return fail(message);
+  };
+  for (qsizetype k = 0; k < bindings.named.size(); ++k) {
+    const auto& [name, value] = bindings.named[k];
+    const int index = namedIndex(k, name);
+    if (index == 0) return failBinding(QStringLiteral("no parameter %1 in: %2").arg(name, sql_));
+    if (!bindValue(statement_, index, value)) return failBinding(statement_.errorText());
+    bound_[std::size_t(index)] = true;
   }
   int index = 0;
-  const int count = statement_.parameterCount();
   for (const QVariant& value : bindings.positional) {
     do ++index;
-    while (taken.contains(index));
+    while (index <= count && bound_[std::size_t(index)]);
     if (index > count)
-      return fail(QStringLiteral("more values than placeholders in: %1").arg(sql_));
-    if (!bindValue(statement_, index, value)) return fail(statement_.errorText());
+      return failBinding(QStringLiteral("more values than placeholders in: %1").arg(sql_));
+    if (!bindValue(statement_, index, value)) return failBinding(statement_.errorText());
+    bound_[std::size_t(index)] = true;
   }
-  return true;
+  return nullUnbound() || fail(statement_.errorText());
 }
 
 bool SqlQuery::open(bool keepWhenEmpty) {

@@ -139,6 +139,8 @@ class SqlQuery {
  private:
   [[nodiscard]] bool ensurePrepared();
   bool fail(const QString& message);
+  // Number of the parameter named `name`, given as the k-th named value.
+  int namedIndex(qsizetype k, const QString& name);
 
   std::shared_ptr<SqlDatabase> database_;
   sqlite::Statement statement_;
@@ -146,12 +148,17 @@ class SqlQuery {
   quint64 preparedGeneration_ = 0;
   bool prepared_ = false;
   QStringList preparedNames_;  // the result fields of the prepared statement
+  // The parameter numbers of the names the last bind gave, in its order.
+  using NamedIndex = std::vector<std::pair<QString, int>>;
+  NamedIndex namedIndex_;
+  std::vector<bool> bound_;  // by parameter number, during bind()
   // Statements prepared earlier for other texts, the latest last.
   struct Parked {
     QString sql;
     quint64 generation = 0;
     sqlite::Statement statement;
     QStringList names;
+    NamedIndex namedIndex;
   };
   static constexpr std::size_t parkedMax = 8;
   std::vector<Parked> parked_;

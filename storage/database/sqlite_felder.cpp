@@ -20,6 +20,7 @@ void TSqliteFelder::add(const QString& Name, const QString& FeldTyp, const QStri
   }
   if (FeldTyp == autoKeyType) FeldIndexAutoKey = index;
   if (Name == rowIdColumn) FeldIndexrowID = index;
+  ++shape_;
   sAlleFelder.clear();
   sAlleParams.clear();
 }
@@ -41,7 +42,20 @@ QString TSqliteFelder::getWert(int index) const {
   return feld ? feld->Wert : QString();
 }
 
-int TSqliteFelder::indexOf(const QString& Name) const { return numbers_.value(Name, 0); }
+int TSqliteFelder::indexOf(const QString& Name) const {
+  // The families name their columns with the same constant texts on every
+  // read and write: a text seen before is known by where its characters lie,
+  // checked against the column's name, without hashing it again. Columns
+  // are only ever added, so a number once found stays right.
+  const auto at = reinterpret_cast<quintptr>(Name.constData());
+  Recent& recent = recent_[(at >> 4) % recent_.size()];
+  if (recent.at == at && recent.size == Name.size() && recent.index > 0 &&
+      arr[std::size_t(recent.index - 1)].Name == Name)
+    return recent.index;
+  const int index = numbers_.value(Name, 0);
+  if (index > 0) recent = {at, Name.size(), index};
+  return index;
+}
 
 void TSqliteFelder::SetWert(const QString& Name, const QString& Wert) {
   SetWert(indexOf(Name), Wert);
@@ -54,6 +68,7 @@ void TSqliteFelder::SetTyp(int index, const QString& Typ) {
   if (!feld) return;
   feld->Feldtyp = Typ;
   if (Typ == autoKeyType) FeldIndexAutoKey = index;
+  ++shape_;
   sAlleFelder.clear();
   sAlleParams.clear();
 }

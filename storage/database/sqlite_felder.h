@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace qy {
@@ -74,6 +75,11 @@ class TSqliteFelder {
 
   int MaxIndex() const { return getLen(); }
 
+  // Moves on whenever a column is added or its type set: what is built from
+  // the names and types (statement texts, column lists) stays valid while
+  // it stands still.
+  quint64 shape() const { return shape_; }
+
   bool BlobVorhanden = false;
   int FeldIndexAutoKey = 0;
   int FeldIndexrowID = 0;
@@ -83,6 +89,14 @@ class TSqliteFelder {
 
   std::vector<TSqLiteFeld> arr;
   QHash<QString, int> numbers_;  // the first column of each name
+  // Names looked up lately, by where their characters lie.
+  struct Recent {
+    quintptr at = 0;
+    qsizetype size = 0;
+    int index = 0;
+  };
+  mutable std::array<Recent, 64> recent_{};
   QString sAlleFelder;
   QString sAlleParams;
+  quint64 shape_ = 0;
 };

@@ -25,7 +25,8 @@ TSqLiteDriver::TSqLiteDriver(int SizeRec_, std::shared_ptr<qy::SqlDatabase> FDCo
       varrec(varrec_),
       FDConnection(std::move(FDConnection_)),
       TabelleName(TabelleName_),
-      ZusatzObject_(Zusatzobject) {
+      ZusatzObject_(Zusatzobject),
+      selectAll_(QStringLiteral("SELECT * FROM ") + TabelleName_) {
   aktid.fill(-1);
   trace("create", [&] { return TabelleName; });
   InitQuery(0);

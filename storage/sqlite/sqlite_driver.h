@@ -391,6 +391,21 @@ class TSqLiteDriver {
   qy::SqlQuery& query() { return *FDQuery[slot()]; }
   bool validKey(int index) const { return index >= 1 && index <= sortkeys.size(); }
   QString sortKey(int index) const;
+  // The columns of a valid key: as written, without " DESC", and the
+  // parameter name (":" + column) of each.
+  struct KeyText {
+    bool known = false;
+    quint64 shape = 0;  // of Felder
+    QString key;        // the sort key they were split from
+    QStringList raw;
+    QStringList cut;
+    QStringList parameters;
+  };
+  mutable std::vector<KeyText> keyTexts_;
+  mutable QString autoKey_;
+  mutable quint64 autoKeyShape_ = 0;
+  mutable bool autoKeyKnown_ = false;
+  const KeyText& keyText(int index) const;
   QStringList keyColumns(int index, bool cutDesc) const;
   bool usesParameters() const;
 
@@ -407,6 +422,15 @@ class TSqLiteDriver {
   QList<qy::WhereElement> buildElements(int index, const qy::KeyParts& was, const QString& gg,
                                         bool Param, bool& ok) const;
   static QString whereText(const QList<qy::WhereElement>& elements, bool MitWhere);
+  // whereText of elements whose operands are parameters, kept for their
+  // next use.
+  QString parameterWhereText(const QList<qy::WhereElement>& elements, bool MitWhere);
+  struct WhereText {
+    bool mitWhere = false;
+    QList<qy::WhereElement> elements;  // their values play no part
+    QString text;
+  };
+  QList<WhereText> whereTexts_;
   qy::KeyParts splitKey(int index, const QString& was) const;
 
   bool select(const QString& sql, const qy::SqlBindings& bindings, Selection sel, int limit,
@@ -453,8 +477,22 @@ class TSqLiteDriver {
   QByteArray recordBytes(int length) const;
   bool isRecordBlob(const TSqLiteFeld& feld) const;
   bool keyed() const { return Felder.FeldIndexrowID > 0; }
-  QStringList tableColumnsForWrite() const;
-  qy::SqlBindings writeBindings(const QStringList& columns, int length, bool named) const;
+  // The INSERT of a new row: its text and the fields it writes, in order;
+  // and each field's parameter name (":" + name), by field number.
+  struct WriteText {
+    bool known = false;
+    quint64 shape = 0;  // of Felder
+    int rowIdField = 0;  // Felder.FeldIndexrowID
+    QString insert;
+    std::vector<int> insertFields;
+    std::vector<QString> parameter;
+    // By field number: the first field of the same name, whose value a
+    // column of that name is written with.
+    std::vector<int> source;
+  };
+  WriteText writeText_;
+  const WriteText& writeText();
+  qy::SqlBindings writeBindings(const std::vector<int>& fields, int length, bool named);
   void afterWrite(bool dropCount);
   void keepHeldRow(qint64 row, const std::vector<int>& fields, const qy::SqlBindings& written,
                    quint64 serialBefore);
@@ -477,6 +515,22 @@ class TSqLiteDriver {
           QString::fromLatin1(was) + QStringLiteral(" (") + QString::number(aktFDQuery) + u')',
           details());
   }
+
+  // The pieces and the text of a slot's last key search.
+  struct SearchText {
+    bool known = false;
+    int limit = 0;
+    QString keyWhere;  // the key's condition
+    QString zusatz;    // the caller's condition
+    QString indexed;
+    QString order;
+    QString head;
+    QString where;  // both conditions
+    QString sql;
+    QString statement;  // sql + ";"
+  };
+  std::array<SearchText, slotCount> searchTexts_;
+  QString selectAll_;  // "SELECT * FROM " + TabelleName
 
   std::array<Selection, slotCount> selection_;
   std::array<QHash<QString, std::shared_ptr<qy::SqlQuery>>, slotCount> statements_;

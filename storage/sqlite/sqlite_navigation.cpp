@@ -121,7 +121,7 @@ void TSqLiteDriver::LeseSpalten(const QString& columns) {
 }
 
 QString TSqLiteDriver::headOf(const Selection& sel) const {
-  return sel.head.isEmpty() ? QStringLiteral("SELECT * FROM ") + TabelleName : sel.head;
+  return sel.head.isEmpty() ? selectAll_ : sel.head;
 }
 
 QString TSqLiteDriver::pageStatement(const Selection& sel, int offset, int count) const {
@@ -377,19 +377,37 @@ bool TSqLiteDriver::findeSearch(int index, const qy::KeyParts& was, const QStrin
   if (traceWanted()) timer.start();
   const Slot s = slot();
   const bool param = usesParameters();
-  QString where = AufbauWhere(index, was, true, gg, param);
+  const QString keyWhere = AufbauWhere(index, was, true, gg, param);
   const QString indexed = AufbauOrder(index, QString(), true, false);
   const QString order =
       AufbauOrder(index, SearchDESC ? QStringLiteral("<Q") : QString(), true, true);
-  if (!SQLZusatz.isEmpty())
-    where = where.isEmpty() ? QStringLiteral(" WHERE ") + SQLZusatz.text + u' '
-                            : where + QStringLiteral(" AND ") + SQLZusatz.text;
   const int limit = NurErste ? 1 : alle ? -1 : cacheLimit;
   Selection sel;
   sel.head = narrowHead(index);
-  const QString sql = headOf(sel) + indexed + where + order +
-                      (limit < 0 ? QString() : QStringLiteral(" LIMIT ") + QString::number(limit));
-  altsqltext[s] = sql + u';';
+  // Search after search on a slot runs the same text with new values: it is
+  // put together again only when one of its pieces changed.
+  SearchText& t = searchTexts_[s];
+  const QString head = headOf(sel);
+  if (!(t.known && t.limit == limit && t.keyWhere == keyWhere && t.zusatz == SQLZusatz.text &&
+        t.indexed == indexed && t.order == order && t.head == head)) {
+    t.known = true;
+    t.limit = limit;
+    t.keyWhere = keyWhere;
+    t.zusatz = SQLZusatz.text;
+    t.indexed = indexed;
+    t.order = order;
+    t.head = head;
+    t.where = keyWhere;
+    if (!SQLZusatz.isEmpty())
+      t.where = keyWhere.isEmpty() ? QStringLiteral(" WHERE ") + SQLZusatz.text + u' '
+                                   : keyWhere + QStringLiteral(" AND ") + SQLZusatz.text;
+    t.sql = head + indexed + t.where + order +
+            (limit < 0 ? QString() : QStringLiteral(" LIMIT ") + QString::number(limit));
+    t.statement = t.sql + u';';
+  }
+  const QString& where = t.where;
+  const QString& sql = t.sql;
+  altsqltext[s] = t.statement;
 
   sel.pageable = true;
   sel.indexed = indexed;

@@ -39,11 +39,29 @@ QString TSqLiteDriver::sortKey(int index) const {
   return key == getAutoKey() ? rowIdColumn : key;
 }
 
+const TSqLiteDriver::KeyText& TSqLiteDriver::keyText(int index) const {
+  // Every search splits its key into columns: each key's are kept until the
+  // key or the columns of the table change.
+  if (keyTexts_.size() < std::size_t(sortkeys.size())) keyTexts_.resize(std::size_t(sortkeys.size()));
+  KeyText& k = keyTexts_[std::size_t(index - 1)];
+  const QString& key = sortkeys[index - 1];
+  if (k.known && k.shape == Felder.shape() && k.key == key) return k;
+  k.key = key;
+  k.shape = Felder.shape();
+  k.known = true;
+  k.raw = sortKey(index).split(u',');
+  k.cut = k.raw;
+  k.parameters.clear();
+  for (QString& column : k.cut) {
+    column = cutDesc(column);
+    k.parameters.append(u':' + column);
+  }
+  return k;
+}
+
 QStringList TSqLiteDriver::keyColumns(int index, bool cut) const {
-  QStringList columns = sortKey(index).split(u',');
-  if (cut)
-    for (QString& column : columns) column = cutDesc(column);
-  return columns;
+  const KeyText& k = keyText(index);
+  return cut ? k.cut : k.raw;
 }
 
 qy::KeyParts TSqLiteDriver::splitKey(int index, const QString& was) const {
@@ -63,7 +81,8 @@ qy::KeyParts TSqLiteDriver::splitKey(int index, const QString& was) const {
 QList<qy::WhereElement> TSqLiteDriver::buildElements(int index, const qy::KeyParts& given,
                                                      const QString& gg, bool Param,
                                                      bool& ok) const {
-  const QStringList columns = keyColumns(index, true);
+  const KeyText& key = keyText(index);
+  const QStringList& columns = key.cut;
   const int n = int(columns.size());
   // Values beyond the key's columns stay with the last one, as in a key
   // string.
@@ -80,10 +99,9 @@ QList<qy::WhereElement> TSqLiteDriver::buildElements(int index, const qy::KeyPar
   };
 
   QList<qy::WhereElement> elements;
-  const auto append = [&](const QString& column, QString value, const QString& op,
-                          bool escaped = false) {
+  const auto append = [&](int column, QString value, const QString& op, bool escaped = false) {
     qy::WhereElement e;
-    e.column = column;
+    e.column = columns[column];
     e.op = op;
     e.escaped = escaped;
     if (value.size() == 1 && value.front() == QChar(0)) value.clear();
@@ -91,7 +109,7 @@ QList<qy::WhereElement> TSqLiteDriver::buildElements(int index, const qy::KeyPar
     if (value != u" ") value = oStrings->_TrimLastSpaces(value);
     e.value = value;
     if (Param) {
-      e.operand = u':' + column;
+      e.operand = key.parameters[column];
     } else if (e.aboveAll) {
       e.operand = QStringLiteral("X''");  // a blob sorts above every text and number
     } else {
@@ -110,12 +128,12 @@ QList<qy::WhereElement> TSqLiteDriver::buildElements(int index, const qy::KeyPar
     const bool more = i + 1 < m;
     if (v.isEmpty() && !more) continue;
     if (gg == like && v.contains(likeWildcardMark))
-      append(columns[i], wildcardPattern(v), like, true);
+      append(i, wildcardPattern(v), like, true);
     else
-      append(columns[i], v, restAfter(i) ? QStringLiteral("=") : gg);
+      append(i, v, restAfter(i) ? QStringLiteral("=") : gg);
   }
   const QString last = n - 1 < m ? was[n - 1] : QString();
-  if (!last.isEmpty() || elements.isEmpty()) append(columns[n - 1], last, gg);
+  if (!last.isEmpty() || elements.isEmpty()) append(n - 1, last, gg);
   return elements;
 }
 
@@ -129,6 +147,28 @@ QString TSqLiteDriver::whereText(const QList<qy::WhereElement>& elements, bool M
   if (conditions.isEmpty()) return QString();
   return (MitWhere ? QStringLiteral(" WHERE ") : QStringLiteral(" ")) +
          conditions.join(QStringLiteral(" AND "));
+}
+
+QString TSqLiteDriver::parameterWhereText(const QList<qy::WhereElement>& elements,
+                                          bool MitWhere) {
+  // Searches that take turns on a slot (one key, then another) need the
+  // same few texts again and again: with the values bound, a text follows
+  // from the columns, operators and parameters alone.
+  const auto sameShape = [&](const WhereText& t) {
+    if (t.mitWhere != MitWhere || t.elements.size() != elements.size()) return false;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+      const qy::WhereElement& a = elements[i];
+      const qy::WhereElement& b = t.elements[i];
+      if (a.column != b.column || a.op != b.op || a.operand != b.operand || a.escaped != b.escaped)
+        return false;
+    }
+    return true;
+  };
+  for (const WhereText& t : std::as_const(whereTexts_))
+    if (sameShape(t)) return t.text;
+  if (whereTexts_.size() >= 32) whereTexts_.clear();
+  whereTexts_.append({MitWhere, elements, whereText(elements, MitWhere)});
+  return whereTexts_.back().text;
 }
 
 QString TSqLiteDriver::AufbauWhere(int index, const QString& was, bool MitWhere, const QString& gg,
@@ -163,7 +203,7 @@ QString TSqLiteDriver::AufbauWhere(int index, const qy::KeyParts& was, bool MitW
   w.aParam = Param;
   E = buildElements(index, was, gg, Param, ok);
   if (!ok) fail(QStringLiteral("a search value holds a NUL character"));
-  w.aresult = whereText(E, MitWhere);
+  w.aresult = Param ? parameterWhereText(E, MitWhere) : whereText(E, MitWhere);
   w.gesetzt = true;
   return w.aresult;
 }
@@ -199,8 +239,9 @@ qy::SqlBindings TSqLiteDriver::elementBindings(Slot s) {
   paramstr.clear();
   const bool traced = traceWanted();  // the values are kept for the trace line only
   for (const qy::WhereElement& e : std::as_const(arrwhere[s])) {
-    bindings.named.append(
-        {u':' + e.column, e.aboveAll ? QVariant(QByteArray()) : QVariant(e.value)});
+    // A parameter's operand is its name: ":" + column.
+    bindings.named.append({e.operand.startsWith(u':') ? e.operand : u':' + e.column,
+                           e.aboveAll ? QVariant(QByteArray()) : QVariant(e.value)});
     if (traced) paramstr += u',' + e.value;
   }
   return bindings;

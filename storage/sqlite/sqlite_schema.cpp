@@ -17,9 +17,15 @@ void TSqLiteDriver::setAutokey(const QString& Name) {
 }
 
 QString TSqLiteDriver::getAutoKey() const {
-  for (int i = 1; i <= Felder.getLen(); ++i)
-    if (Felder.get(i)->Feldtyp == autoKeyType) return Felder.get(i)->Name;
-  return QString();
+  // Every search asks for it: looked up again only when the columns change.
+  if (autoKeyShape_ != Felder.shape() || !autoKeyKnown_) {
+    autoKey_.clear();
+    for (int i = 1; i <= Felder.getLen() && autoKey_.isEmpty(); ++i)
+      if (Felder.get(i)->Feldtyp == autoKeyType) autoKey_ = Felder.get(i)->Name;
+    autoKeyShape_ = Felder.shape();
+    autoKeyKnown_ = true;
+  }
+  return autoKey_;
 }
 
 void TSqLiteDriver::InitKeys() {

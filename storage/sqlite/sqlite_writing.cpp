@@ -42,22 +42,41 @@ bool TSqLiteDriver::isRecordBlob(const TSqLiteFeld& feld) const {
   return feld.Feldtyp == blobType && feld.Wert == u":Rec";
 }
 
-QStringList TSqLiteDriver::tableColumnsForWrite() const {
+const TSqLiteDriver::WriteText& TSqLiteDriver::writeText() {
+  // Every add writes the same columns with the same text: both are kept
+  // until the columns of the table change, or its row id stops or starts
+  // being a key (a rebuild).
+  WriteText& w = writeText_;
+  if (w.known && w.shape == Felder.shape() && w.rowIdField == Felder.FeldIndexrowID) return w;
+  w.known = true;
+  w.shape = Felder.shape();
+  w.rowIdField = Felder.FeldIndexrowID;
+  w.insertFields.clear();
+  w.parameter.assign(std::size_t(Felder.getLen()) + 1, QString());
+  w.source.assign(std::size_t(Felder.getLen()) + 1, 0);
   QStringList columns;
   for (int i = 1; i <= Felder.getLen(); ++i) {
     const TSqLiteFeld& feld = *Felder.get(i);
+    w.parameter[std::size_t(i)] = u':' + feld.Name;
+    w.source[std::size_t(i)] = Felder.indexOf(feld.Name);
     if (feld.Feldtyp == autoKeyType || (feld.Name == rowIdColumn && keyed())) continue;
+    w.insertFields.push_back(i);
     columns.append(feld.Name);
   }
-  return columns;
+  w.insert = QStringLiteral("INSERT INTO ") + TabelleName + u'(' + columns.join(u',') +
+             QStringLiteral(") VALUES (:") + columns.join(QStringLiteral(",:")) + u')';
+  return w;
 }
 
-// The values of columns for a write of `length` record bytes.
-qy::SqlBindings TSqLiteDriver::writeBindings(const QStringList& columns, int length,
-                                             bool named) const {
+// The values of the fields for a write of `length` record bytes.
+qy::SqlBindings TSqLiteDriver::writeBindings(const std::vector<int>& fields, int length,
+                                             bool named) {
+  const WriteText& w = writeText();
   qy::SqlBindings bindings;
-  for (const QString& column : columns) {
-    const TSqLiteFeld& feld = *Felder.get(Felder.indexOf(column));
+  (named ? bindings.named.reserve(qsizetype(fields.size()) + 2)
+         : bindings.positional.reserve(qsizetype(fields.size())));
+  for (const int field : fields) {
+    const TSqLiteFeld& feld = *Felder.get(w.source[std::size_t(field)]);
     QVariant value;
     if (isRecordBlob(feld))
       value = recordBytes(length);
@@ -68,9 +87,9 @@ qy::SqlBindings TSqLiteDriver::writeBindings(const QStringList& columns, int len
     else
       value = feld.Wert;
     if (named)
-      bindings.named.append({u':' + column, value});
+      bindings.named.append({w.parameter[std::size_t(field)], std::move(value)});
     else
-      bindings.positional.append(value);
+      bindings.positional.append(std::move(value));
   }
   return bindings;
 }
@@ -89,11 +108,9 @@ bool TSqLiteDriver::Add(int worklen, bool Fast) {
   if (traceWanted()) timer.start();
   const Slot s = slot();
   finalizePRec();
-  const QStringList columns = tableColumnsForWrite();
-  const QString sql = QStringLiteral("INSERT INTO ") + TabelleName + u'(' + columns.join(u',') +
-                      QStringLiteral(") VALUES (:") + columns.join(QStringLiteral(",:")) + u')';
-  qy::SqlQuery& q = statement(sql);
-  const bool ok = schemaOk_ && run(q, writeBindings(columns, writeLength(worklen), false), false);
+  const WriteText& w = writeText();
+  qy::SqlQuery& q = statement(w.insert);
+  const bool ok = schemaOk_ && run(q, writeBindings(w.insertFields, writeLength(worklen), false), false);
   const qint64 rows = ok ? q.rowsAffected() : 0;
   if (rows > 0 && keyed()) {
     const qint64 id = FDConnection->connection().lastInsertRowId();
@@ -163,14 +180,11 @@ bool TSqLiteDriver::Change(int worklen, bool Fast) {
   // with none changed the row is only found, so the answer still says
   // whether it exists.
   const std::vector<int> fields = changedFields(target);
-  QStringList columns;
   QStringList assignments;
-  for (const int i : fields) {
-    columns.append(Felder.get(i)->Name);
+  for (const int i : fields)
     assignments.append(Felder.get(i)->Name + QStringLiteral("=:") + Felder.get(i)->Name);
-  }
   if (assignments.isEmpty()) assignments.append(rowIdColumn + u'=' + rowIdColumn);
-  qy::SqlBindings bindings = writeBindings(columns, writeLength(worklen), true);
+  qy::SqlBindings bindings = writeBindings(fields, writeLength(worklen), true);
   QString sql =
       QStringLiteral("UPDATE ") + TabelleName + QStringLiteral(" SET ") + assignments.join(u',');
   if (Fast) {

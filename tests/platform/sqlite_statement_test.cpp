@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <vector>
 
 #include "platform/sqlite/connection.h"
@@ -182,6 +183,32 @@ TEST_F(SqliteStatement, MovedStatementsKeepWorking) {
   EXPECT_EQ(slots[9].columnInt(0), 9);
   slots[9] = std::move(taken);
   EXPECT_EQ(slots[9].columnInt(0), 3);
+}
+
+// Bound texts are read where they were bound: they must stay intact while
+// the statement moves, runs again, and its other parameters take longer
+// or shorter texts.
+TEST_F(SqliteStatement, BoundTextsStayReadableUntilBoundAgain) {
+  std::vector<Statement> slots;
+  slots.emplace_back(db_, QStringLiteral("SELECT ?, ?"));
+  ASSERT_TRUE(slots[0].bindText(1, QStringLiteral("short")) && slots[0].bindText(2, umlauts));
+  for (int i = 0; i < 20; ++i) slots.emplace_back(db_, QStringLiteral("SELECT 1"));  // moves slots[0]
+  Statement s = std::move(slots[0]);
+  const auto row = [&] {
+    const StepResult step = s.step();
+    const QStringList texts{s.columnText(0), s.columnText(1)};
+    s.reset();
+    return step == StepResult::Row ? texts : QStringList{};
+  };
+  EXPECT_EQ(row(), (QStringList{"short", umlauts}));
+  EXPECT_EQ(row(), (QStringList{"short", umlauts})) << "run again with the same values";
+  const QString longer(5000, u'x');
+  ASSERT_TRUE(s.bindText(1, longer));
+  EXPECT_EQ(row(), (QStringList{longer, umlauts}));
+  ASSERT_TRUE(s.bindText(1, QStringLiteral("ÄÖ")) && s.bindText(2, QString()));
+  EXPECT_EQ(row(), (QStringList{"ÄÖ", ""}));
+  ASSERT_TRUE(s.bindInt(1, 4) && s.bindText(2, QStringLiteral("after a number")));
+  EXPECT_EQ(row(), (QStringList{"4", "after a number"}));
 }
 
 TEST_F(SqliteStatement, AStatementOutlivingItsConnectionFailsCleanly) {

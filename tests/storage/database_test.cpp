@@ -156,6 +156,33 @@ TEST_F(Connections, LongResultsAreHeldWholeAndShortOnesAfterThemHoldOnlyTheirRow
   EXPECT_EQ(q.valueAt(2499, 0).toLongLong(), 2500);
 }
 
+// A statement run again with other values: names in another order, fewer
+// values (the rest read NULL, not what the run before bound) and text
+// beyond ASCII.
+TEST_F(Connections, EachBindingGivesEveryParameterItsValueOrNull) {
+  auto db = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem, QString());
+  SqlQuery q(db);
+  ASSERT_TRUE(q.prepare(QStringLiteral("SELECT :a, :b, ?")));
+  const auto run = [&](QList<std::pair<QString, QVariant>> named, QVariantList positional) {
+    SqlBindings b;
+    b.named = std::move(named);
+    b.positional = std::move(positional);
+    if (!q.bind(b) || !q.open()) return QStringList{q.errorText()};
+    QStringList row;
+    for (int c = 0; c < 3; ++c)
+      row.append(q.value(c).isNull() ? QStringLiteral("NULL") : SqlQuery::text(q.value(c)));
+    return row;
+  };
+  const QString a = QStringLiteral(":a");
+  const QString b = QStringLiteral(":b");
+  EXPECT_EQ(run({{a, 1}, {b, QStringLiteral("Grüße")}}, {3}), (QStringList{"1", "Grüße", "3"}));
+  EXPECT_EQ(run({{b, 5}, {a, 4}}, {}), (QStringList{"4", "5", "NULL"}));
+  EXPECT_EQ(run({{a, QString()}}, {7}), (QStringList{"", "7", "NULL"}));
+  EXPECT_EQ(run({}, {}), (QStringList{"NULL", "NULL", "NULL"}));
+  EXPECT_FALSE(q.bind({{{QStringLiteral(":c"), 1}}, {}}));
+  EXPECT_FALSE(q.bind({{}, {1, 2, 3, 4}}));
+}
+
 // Whole numbers read as their decimal texts, the extremes included.
 TEST_F(Connections, NumberCellsReadAsDecimalTexts) {
   auto db = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem, QString());
@@ -189,6 +216,25 @@ TEST(ColumnList, BlobAutoKeyAndRowIdColumnsAndTheJoinedLists) {
   EXPECT_EQ(f.getWert(QStringLiteral("Prefix")), QStringLiteral("O'K"));
   EXPECT_EQ(f.getWert(99), QString());
   EXPECT_EQ(f.get(0), nullptr);
+}
+
+// A name is found by its text, also where another name's characters lay
+// before.
+TEST(ColumnList, LookUpByNameFollowsTheTextNotWhereItLies) {
+  TSqliteFelder f;
+  for (const char* name : {"Call", "Ball", "Call"})
+    f.add(QString::fromLatin1(name), QStringLiteral("VARCHAR"), QString());
+  QString name = QString::fromLatin1("Call");
+  EXPECT_EQ(f.indexOf(name), 1);
+  EXPECT_EQ(f.indexOf(name), 1);
+  const QChar* before = name.constData();
+  name[0] = u'B';
+  ASSERT_EQ(name.constData(), before);  // changed in place
+  EXPECT_EQ(f.indexOf(name), 2);
+  name[0] = u'T';
+  EXPECT_EQ(f.indexOf(name), 0);
+  f.add(name, QStringLiteral("VARCHAR"), QString());
+  EXPECT_EQ(f.indexOf(name), 4);
 }
 
 TEST(ColumnList, SetInaktivMarksColumnsMissingFromTheListText) {

@@ -25,13 +25,16 @@ class QueryBuilding : public StorageTest {
   std::unique_ptr<TdbTreiber> pair_;
 };
 
+// A key search and the WHERE text it gives.
+struct WhereCase {
+  int index;
+  const char* was;
+  const char* gg;
+  const char* where;
+};
+
 TEST_F(QueryBuilding, WhereComparesLeadingColumnsByEqualityAndTheLastGivenByTheOperator) {
-  const struct {
-    int index;
-    const char* was;
-    const char* gg;
-    const char* where;
-  } cases[] = {
+  const WhereCase cases[] = {
       {1, "D||P", ">=", " WHERE (DXCC = 'D') AND (Prefix >= 'P')"},
       {1, "D", ">=", " WHERE (DXCC >= 'D')"},
       {1, "D||", ">=", " WHERE (DXCC >= 'D')"},
@@ -90,6 +93,30 @@ TEST_F(QueryBuilding, ParametersKeepTheTextAndChangeOnlyTheValues) {
   EXPECT_EQ(again, QStringLiteral(" WHERE (DXCC >= :DXCC)"));
   ASSERT_EQ(values.size(), inside(d()).arrwhere[1].size());
   EXPECT_EQ(values[0].value, inside(d()).arrwhere[1][0].value);
+}
+
+// Searches taking turns on one slot: each gets its own text, in the first
+// round as in the rounds after it.
+TEST_F(QueryBuilding, ParameterTextsOfSearchesTakingTurnsStayTheirOwn) {
+  const WhereCase cases[] = {
+      {1, "D||P", ">=", " WHERE (DXCC = :DXCC) AND (Prefix >= :Prefix)"},
+      {2, "DL1ABC", "=", " WHERE (Call = :Call)"},
+      {1, "D", ">=", " WHERE (DXCC >= :DXCC)"},
+      {1, "D||P", "=", " WHERE (DXCC = :DXCC) AND (Prefix = :Prefix)"},
+      {1, "DLzzzzzzz||P", "like",
+       " WHERE (DXCC like :DXCC ESCAPE '\\') AND (Prefix like :Prefix)"},
+      {1, "DL||P", "like", " WHERE (DXCC = :DXCC) AND (Prefix like :Prefix)"},
+      {3, "B||7", ">=", " WHERE (Bandcode = :Bandcode) AND (wagBandNr >= :wagBandNr)"},
+  };
+  for (int round = 0; round < 3; ++round)
+    for (const auto& c : cases)
+      EXPECT_EQ(
+          d().AufbauWhere(c.index, QString::fromUtf8(c.was), true, QString::fromLatin1(c.gg), true),
+          QString::fromUtf8(c.where))
+          << round << " " << c.was << " " << c.gg;
+  // Without WHERE the same elements give the text without it.
+  EXPECT_EQ(d().AufbauWhere(2, QStringLiteral("DL1ABC"), false, QStringLiteral("="), true),
+            QStringLiteral(" (Call = :Call)"));
 }
 
 TEST_F(QueryBuilding, RangeConditions) {
