@@ -233,9 +233,15 @@ std::uint8_t TdbPrefix::FindeLaengstenPrefix(const QString& Call, int Datum, boo
     QChar joker;
     // A search that can take nothing is left out, but for the last one,
     // whose record a lookup that finds nothing leaves behind.
-    const bool futile = stored && s.size() > 1 && !(s.size() == 2 && s[0] == u'/') &&
-                        searchesByKey(s) && !stored->mayTake(s);
-    if (!futile && SuchePrefixSchluessel(s, joker, false)) {
+    const bool last = s.size() == 1 || (s.size() == 2 && s[0] == u'/');
+    const bool futile = stored && searchesByKey(s) && !stored->mayTake(s);
+    if (futile && last && stored->empty()) {
+      // The last search of an empty table reads no record.
+      LoescheLetzte();
+      Clear();
+      return 1;
+    }
+    if (!(futile && !last) && SuchePrefixSchluessel(s, joker, false)) {
       if (joker.isNull()) {
         QString callVar = Call;
         return WertePrefixAus(Call, callVar, Datum, false, ohneDatum, MMenue, qso, Suchzaehler,

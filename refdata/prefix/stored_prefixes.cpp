@@ -1,5 +1,6 @@
 #include "refdata/prefix/stored_prefixes.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace qy {
@@ -45,15 +46,24 @@ StoredPrefixes::StoredPrefixes(std::vector<QString> prefixes) : exact_(std::move
 }
 
 bool StoredPrefixes::mayTake(const QString& key) const {
-  if (key.isEmpty()) return false;
+  if (key.isEmpty() || exact_.empty()) return false;
   if (holds(exact_, key)) return true;
   const QStringView stem = QStringView(key).chopped(1);
   // Prefixes as long as key that begin with its stem lie together in
   // byLength_; the first of them not below key decides.
   const auto same = std::ranges::lower_bound(byLength_, key, shorterOrBefore);
   if (same != byLength_.end() && same->size() == key.size() && same->startsWith(stem)) return true;
-  for (QChar wildcard : {u'#', u'?', u'~'})
-    if (holds(wildcardStems_, stem.toString() + wildcard)) return true;
+  if (wildcardStems_.empty()) return false;
+  QVarLengthArray<QChar, 32> text(stem.begin(), stem.end());
+  text.append(QChar());
+  for (QChar wildcard : {u'#', u'?', u'~'}) {
+    text.back() = wildcard;
+    const QStringView candidate(text.data(), text.size());
+    const auto at = std::ranges::lower_bound(
+        wildcardStems_, candidate, [](QStringView a, QStringView b) { return a.compare(b) < 0; },
+        [](const QString& s) { return QStringView(s); });
+    if (at != wildcardStems_.end() && *at == candidate) return true;
+  }
   return false;
 }
 

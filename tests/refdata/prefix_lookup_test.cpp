@@ -268,29 +268,38 @@ TEST_F(PrefixLookup, LeavingOutFutileSearchesChangesNoAnswerNorRecord) {
              QByteArray(reinterpret_cast<const char*>(&c), sizeof c);
     }
   };
-  for (const QString& call :
-       {u"DL1ABC"_s, u"DM2XYZ"_s, u"DK2XYZ"_s, u"QL1XYZ"_s, u"QY5ABC"_s, u"RZ9ABC"_s,
-        u"QX1ABC"_s, u"4U1UN"_s, u"QX1CTY"_s, u"QX1OLD"_s, u"QQ1ABCD"_s, u"ZZ/DL1ABC"_s,
-        u"X"_s}) {
+  const auto compare = [&](const QString& call) {
     SCOPED_TRACE(call.toStdString());
-    // A write to both databases: the first lookup after it takes the full
-    // road, the next ones know the stored prefixes.
-    Objects full;
+    // After a write to both databases the first lookup takes the full road,
+    // the next ones know the stored prefixes.
+    // Each object set holds the records of an earlier lookup first.
+    Objects full, reading, knowing;
+    for (Objects* o : {&full, &reading, &knowing}) o->lookup(u"QX1ABC"_s, date);
     rows(full.main, u"UPDATE QYPREFIX SET Menue = Menue WHERE 0"_s);
     rows(full.own, u"UPDATE QYPREFEE SET Menue = Menue WHERE 0"_s);
     statements();
     const std::uint8_t answer = full.lookup(call, date);
     const qsizetype fullSearches = statements().size();
-    Objects reading, knowing;
     EXPECT_EQ(reading.lookup(call, date), answer);
     EXPECT_EQ(reading.records(), full.records());
     statements();
     EXPECT_EQ(knowing.lookup(call, date), answer);
     EXPECT_EQ(knowing.records(), full.records());
-    if (call == u"QQ1ABCD") {
-      EXPECT_LT(statements().size(), fullSearches - 4);
-    }
+    return std::pair{fullSearches, statements().size()};
+  };
+  for (const QString& call :
+       {u"DL1ABC"_s, u"DM2XYZ"_s, u"DK2XYZ"_s, u"QL1XYZ"_s, u"QY5ABC"_s, u"RZ9ABC"_s,
+        u"QX1ABC"_s, u"4U1UN"_s, u"QX1CTY"_s, u"QX1OLD"_s, u"ZZ/DL1ABC"_s, u"X"_s})
+    compare(call);
+  const auto [fullSearches, fewer] = compare(u"QQ1ABCD"_s);
+  EXPECT_LT(fewer, fullSearches - 4);
+  // An empty main table: its last search is left out too.
+  {
+    TdbPrefix main(ePrefix, eTreiberSQLite);
+    ASSERT_TRUE(main.LeereTabelle(false));
   }
+  compare(u"DL1ABC"_s);
+  compare(u"QX1OLD"_s);
   EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
 }
 
