@@ -325,8 +325,13 @@ double ToBaender::BandName2Freq(const QString& band, const QString&) const {
 
 QString ToBaender::BandName2FreqS(const QString& band, const QString& mode) const {
   const double f = BandName2Freq(band, mode);
-  // Written without the user's number format, always with a decimal comma.
-  return f == 0 ? QString() : QString::number(f, 'g', 15).replace(u'.', u',');
+  if (f == 0) return QString();
+  if (f != lastFreq_) {
+    // Written without the user's number format, always with a decimal comma.
+    lastFreqText_ = QString::number(f, 'g', 15).replace(u'.', u',');
+    lastFreq_ = f;
+  }
+  return lastFreqText_;
 }
 
 namespace {

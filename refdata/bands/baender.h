@@ -130,6 +130,11 @@ class ToBaender {
   const TQy5Band* rowOfFreq(double d) const;
   // Codes, in row order, of the bands whose display name has the group.
   QString groupCodes(const QString& gruppe) const;
+
+  // The last frequency BandName2FreqS wrote and its text: contact after
+  // contact asks for the same band.
+  mutable double lastFreq_ = 0;
+  mutable QString lastFreqText_;
 };
 
 extern ToBaender* oBaender;
