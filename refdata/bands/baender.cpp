@@ -326,12 +326,13 @@ double ToBaender::BandName2Freq(const QString& band, const QString&) const {
 QString ToBaender::BandName2FreqS(const QString& band, const QString& mode) const {
   const double f = BandName2Freq(band, mode);
   if (f == 0) return QString();
-  if (f != lastFreq_) {
-    // Written without the user's number format, always with a decimal comma.
-    lastFreqText_ = QString::number(f, 'g', 15).replace(u'.', u',');
-    lastFreq_ = f;
-  }
-  return lastFreqText_;
+  for (const auto& [freq, text] : freqTexts_)
+    if (freq == f) return text;
+  // A changed band table may bring other frequencies: the list stays short.
+  if (freqTexts_.size() >= 64) freqTexts_.clear();
+  // Written without the user's number format, always with a decimal comma.
+  freqTexts_.emplace_back(f, QString::number(f, 'g', 15).replace(u'.', u','));
+  return freqTexts_.back().second;
 }
 
 namespace {

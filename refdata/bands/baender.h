@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "foundation/records/one_based_array.h"
 #include "refdata/bands/band_rows.h"
@@ -131,10 +133,9 @@ class ToBaender {
   // Codes, in row order, of the bands whose display name has the group.
   QString groupCodes(const QString& gruppe) const;
 
-  // The last frequency BandName2FreqS wrote and its text: contact after
-  // contact asks for the same band.
-  mutable double lastFreq_ = 0;
-  mutable QString lastFreqText_;
+  // The frequencies BandName2FreqS wrote, with their texts: contact after
+  // contact asks for one of the few bands of a contest.
+  mutable std::vector<std::pair<double, QString>> freqTexts_;
 };
 
 extern ToBaender* oBaender;
