@@ -229,6 +229,10 @@ class TdbPrefix : public TdbPrefixBase {
   // while they are not known (not yet, or the table is no SQLite table).
   // Reading them moves this object's record.
   const qy::StoredPrefixes* storedPrefixes();
+  // While on, storedPrefixes asks each database for its change state once:
+  // for the searching steps of one lookup, until a record is evaluated
+  // (which may ask the user).
+  static void shareChangeStates(bool on);
   // The entity lookups of GetPref; -1 when the record names no other
   // entity at Dat, else the code of the lookup.
   int followEntity(int Dat);

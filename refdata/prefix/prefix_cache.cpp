@@ -34,6 +34,20 @@ std::vector<PrefixesOfTable>& prefixesOfTables() {
   return tables;
 }
 
+// The change state of a database asked while the searching steps of one
+// lookup run: nothing writes between them, and the main table, the special
+// table and the country file mostly share one database.
+struct AskedState {
+  bool shared = false;
+  const qy::SqlDatabase* database = nullptr;
+  quint64 state = 0;
+};
+
+AskedState& askedState() {
+  static AskedState asked;
+  return asked;
+}
+
 }  // namespace
 
 void TdbPrefix::InitPrefixCache(bool i) {
@@ -75,7 +89,13 @@ const qy::StoredPrefixes* TdbPrefix::storedPrefixes() {
   if (!driver || !driver->SqLiteTreiber || !driver->SqLiteTreiber->connection()) return nullptr;
   const std::shared_ptr<qy::SqlDatabase>& database = driver->SqLiteTreiber->connection();
   const quint64 generation = database->generation();
-  const quint64 state = database->connection().changeCounter();
+  AskedState& asked = askedState();
+  const bool known = asked.shared && asked.database == database.get();
+  const quint64 state = known ? asked.state : database->connection().changeCounter();
+  if (asked.shared && !known) {
+    asked.database = database.get();
+    asked.state = state;
+  }
 
   std::vector<PrefixesOfTable>& tables = prefixesOfTables();
   std::erase_if(tables, [](const PrefixesOfTable& t) { return t.database.expired(); });
@@ -103,3 +123,5 @@ const qy::StoredPrefixes* TdbPrefix::storedPrefixes() {
   it->readAt = state;
   return &*it->prefixes;
 }
+
+void TdbPrefix::shareChangeStates(bool on) { askedState() = AskedState{on, nullptr, 0}; }

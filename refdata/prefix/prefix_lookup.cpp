@@ -106,6 +106,10 @@ std::uint8_t TdbPrefix::findePrefixSteps(QString& Call, int& Datum, const qy::Co
                                          bool& MMenue, TdbPrefix* dbPrefixEig,
                                          TdbPrefix* dbPrefixSpec, TdbPrefix* dbPrefixCty,
                                          std::uint8_t MitEigSpec) {
+  struct SharedStates {
+    SharedStates() { shareChangeStates(true); }
+    ~SharedStates() { shareChangeStates(false); }
+  } sharedStates;
   MMenue = false;
   std::uint8_t searches = 0;
   std::uint8_t evaluations = 0;
@@ -312,6 +316,7 @@ std::uint8_t TdbPrefix::WertePrefixAus(const QString& Call, QString& CallVar, in
                                        bool AusAlternative, bool ohneDatum, bool& MMenue,
                                        const qy::ContactFields* qso, std::uint8_t& Suchzaehler,
                                        std::uint8_t& Auswertungszaehler) {
+  shareChangeStates(false);
   if (++Auswertungszaehler > 5) return 1;
   if (!Menue().isEmpty()) {
     MMenue = PrefixMenueAuswahl(Datum, qso, ohneDatum);

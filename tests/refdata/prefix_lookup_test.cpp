@@ -303,6 +303,17 @@ TEST_F(PrefixLookup, LeavingOutFutileSearchesChangesNoAnswerNorRecord) {
   EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
 }
 
+TEST_F(PrefixLookup, APrefixAddedBetweenLookupsIsFound) {
+  const int date = day("2020-01-01");
+  TdbPrefix t(ePrefix, eTreiberSQLite);
+  // From the second lookup on the stored prefixes are known.
+  for (const QString& call : {u"ZV1AB"_s, u"ZV1AC"_s, u"ZV1AD"_s})
+    EXPECT_EQ(find(t, call, date, 0), 1) << call.toStdString();
+  addMain(u"Prefix=ZV; DXCC=ZV; Country=Added"_s);
+  ASSERT_EQ(find(t, u"ZV1AE"_s, date, 0), 0);
+  EXPECT_EQ(t.DXCC(), u"ZV"_s);
+}
+
 TEST_F(PrefixLookup, AChangedMainRecordIsSeenByTheNextLookups) {
   const int date = day("2020-01-01");
   {
