@@ -275,6 +275,21 @@ double ToBaender::RoundFT4Freq(double KHz) const { return nearestDial(FT4Freqs, 
 
 namespace {
 
+// Whether name upper-cased as AnsiUpperCase does it, character by
+// character, is upper; without building the upper-cased copy, as a band
+// name is asked of every band for each contact.
+bool upperCasedIs(const QString& name, const QString& upper) {
+  if (name.size() != upper.size()) return false;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const QChar c = name[i];
+    const QChar u = c.unicode() >= 0x80         ? c.toUpper()
+                    : c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32)
+                                             : c;
+    if (u != upper[i]) return false;
+  }
+  return true;
+}
+
 bool isAlias(const TQy5Band& b, const QString& t) {
   for (const QString& a : b.sNameAlt)
     if (a == t) return true;
@@ -303,15 +318,21 @@ double ToBaender::BandName2Freq(const QString& band, const QString&) const {
   const QString t = oStrings->AnsiUpperCase(oStrings->trim(band));
   if (t.isEmpty()) return 0;
   for (const TQy5Band& b : arrBaender)
-    if (t == oStrings->AnsiUpperCase(b.sName) || t == oStrings->AnsiUpperCase(b.sNameADIF) || isAlias(b, t))
+    if (upperCasedIs(b.sName, t) || upperCasedIs(b.sNameADIF, t) || isAlias(b, t))
       return b.dFreqWert;
   return 0;
 }
 
 QString ToBaender::BandName2FreqS(const QString& band, const QString& mode) const {
   const double f = BandName2Freq(band, mode);
+  if (f == 0) return QString();
+  for (const auto& [freq, text] : freqTexts_)
+    if (freq == f) return text;
+  // A changed band table may bring other frequencies: the list stays short.
+  if (freqTexts_.size() >= 64) freqTexts_.clear();
   // Written without the user's number format, always with a decimal comma.
-  return f == 0 ? QString() : QString::number(f, 'g', 15).replace(u'.', u',');
+  freqTexts_.emplace_back(f, QString::number(f, 'g', 15).replace(u'.', u','));
+  return freqTexts_.back().second;
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "foundation/records/one_based_array.h"
 #include "refdata/bands/band_rows.h"
@@ -130,6 +132,10 @@ class ToBaender {
   const TQy5Band* rowOfFreq(double d) const;
   // Codes, in row order, of the bands whose display name has the group.
   QString groupCodes(const QString& gruppe) const;
+
+  // The frequencies BandName2FreqS wrote, with their texts: contact after
+  // contact asks for one of the few bands of a contest.
+  mutable std::vector<std::pair<double, QString>> freqTexts_;
 };
 
 extern ToBaender* oBaender;

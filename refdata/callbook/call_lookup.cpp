@@ -1,6 +1,11 @@
 #include "refdata/callbook/call_lookup.h"
 
+#include <cstring>
+
 #include "foundation/strings/vqstrings.h"
+#include "storage/database/sql_database.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
 
 namespace {
 
@@ -19,13 +24,58 @@ bool copiesCallList(enumCall kind) { return kind == eCallHG || kind == eCallHGUp
 TdbCall::TdbCall(enumCall aTyp, enumTreiberTyp TreiberTyp, enumDBFlushMode flush_, const QString&)
     : TdbCallBase(aTyp, TreiberTyp), flush(flush_) {}
 
+std::shared_ptr<qy::SqlDatabase> TdbCall::sqlDatabase() {
+  if (TreiberTyp != eTreiberSQLite) return nullptr;
+  TdbTreiber* db = getDB();
+  return db && db->SqLiteTreiber ? db->SqLiteTreiber->connection() : nullptr;
+}
+
+bool TdbCall::answersAgain(const LastLookup& last, const QString& s,
+                           const std::shared_ptr<qy::SqlDatabase>& database, quint64 state) {
+  return last.call == s && !last.database.owner_before(database) &&
+         !database.owner_before(last.database) && last.generation == database->generation() &&
+         last.state == state && last.row == getWorkRefNr();
+}
+
 bool TdbCall::FindeCall(const QString& s, bool) {
-  if (s.isEmpty()) {
-    ClearPrim();
-    return false;
+  const std::shared_ptr<qy::SqlDatabase> database = sqlDatabase();
+  const Buffers b = buffers();
+  if (s.isEmpty() || !database || !b.current) {
+    last_.reset();
+    if (s.isEmpty()) {
+      ClearPrim();
+      return false;
+    }
+    const QString key = TreiberTyp == eTreiberIsam ? oStrings->PadCutUpcase(s, 10, true) : s;
+    return Finde(qy::KeyParts{key}, 1, true, eDBLimit1);
   }
-  const QString key = TreiberTyp == eTreiberIsam ? oStrings->PadCutUpcase(s, 10, true) : s;
-  return Finde(qy::KeyParts{key}, 1, true, eDBLimit1);
+  // Every own write and every commit of another connection moves the state
+  // on; the object's own moves drop the last lookup (reload_).
+  const quint64 state = database->connection().changeCounter();
+  if (last_ && answersAgain(*last_, s, database, state)) {
+    std::memcpy(b.current, last_->record.data(), b.size);
+    std::memcpy(b.edited, last_->record.data(), b.size);
+    return last_->found;
+  }
+  looking_ = true;
+  const bool found = Finde(qy::KeyParts{s}, 1, true, eDBLimit1);
+  looking_ = false;
+  if (!last_) last_.emplace();
+  LastLookup& last = *last_;
+  last.call = s;
+  last.found = found;
+  last.database = database;
+  last.generation = database->generation();
+  last.state = state;
+  last.row = getWorkRefNr();
+  const auto* bytes = static_cast<const std::byte*>(b.current);
+  last.record.assign(bytes, bytes + b.size);
+  return found;
+}
+
+void TdbCall::reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) {
+  if (!looking_) last_.reset();
+  TdbCallBase::reload_(updateNeuRec, updateIRec, erzwingen);
 }
 
 bool TdbCall::SearchCall(const QString& s, enumDBSearch gleich) {
@@ -38,6 +88,7 @@ bool TdbCall::SearchGebDatum(const QString& s, enumDBLimitTyp dbLimit, enumDBSea
 }
 
 bool TdbCall::Add(enumDBAddTyp Fast) {
+  last_.reset();
   TdbTreiber* db = getDB();
   if (!db || oStrings->trim(Call()).isEmpty()) return false;
   const enumDBFlushMode before = getFlushPrim(db);
@@ -48,6 +99,7 @@ bool TdbCall::Add(enumDBAddTyp Fast) {
 }
 
 bool TdbCall::Change(enumDBChangeTyp Fast) {
+  last_.reset();
   TdbTreiber* db = getDB();
   if (!db || oStrings->trim(Call()).isEmpty()) return false;
   const enumDBFlushMode before = getFlushPrim(db);

@@ -17,8 +17,16 @@
 // A record without call sign is never stored.
 
 #include <QString>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "refdata/callbook/call_record_object.h"
+
+namespace qy {
+class SqlDatabase;
+}
 
 class TdbCall : public TdbCallBase {
  public:
@@ -29,8 +37,11 @@ class TdbCall : public TdbCallBase {
   // Positions on the record of the call sign s, reloading both buffers; in
   // SQLite the call compares without regard to case, in ISAM the key is s
   // padded or cut to 10 characters in upper case. An empty s clears the
-  // driver's work record and answers false. CacheErlaubt has no effect:
-  // every lookup reads the table.
+  // driver's work record and answers false. CacheErlaubt has no effect.
+  //
+  // In SQLite a lookup of the call the last one looked up is answered from
+  // that one, putting back the records it left, while the database has not
+  // changed and the object has neither moved nor written since.
   bool FindeCall(const QString& s, bool CacheErlaubt = true);
   // Positions on the first record whose call is not below s.
   bool SearchCall(const QString& s, enumDBSearch gleich);
@@ -59,7 +70,28 @@ class TdbCall : public TdbCallBase {
 
   enumDBFlushMode flush;
 
+ protected:
+  void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override;
+
  private:
   // One pass of the repair step: the DOK (dok) or the DIG number.
   void clearRepairValue(bool dok);
+
+  // The last lookup: the call, its answer, the state of the database and
+  // the driver's row it met, and the current record it left.
+  struct LastLookup {
+    QString call;
+    bool found = false;
+    std::weak_ptr<qy::SqlDatabase> database;
+    quint64 generation = 0;
+    quint64 state = 0;
+    int row = 0;
+    std::vector<std::byte> record;
+  };
+  // The database of a SQLite object and its change state.
+  std::shared_ptr<qy::SqlDatabase> sqlDatabase();
+  bool answersAgain(const LastLookup& last, const QString& s,
+                    const std::shared_ptr<qy::SqlDatabase>& database, quint64 state);
+  std::optional<LastLookup> last_;
+  bool looking_ = false;
 };

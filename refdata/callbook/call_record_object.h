@@ -162,6 +162,16 @@ class TdbCallBase : public TdbBase {
   TCallNotiz neuRecCBNotiz;
   CallDat neuRecHG;
 
+ protected:
+  // The two buffers of the object's kind; null for a kind outside the
+  // enumeration.
+  struct Buffers {
+    void* current = nullptr;
+    void* edited = nullptr;
+    std::size_t size = 0;
+  };
+  Buffers buffers();
+
  private:
   enum class Feld : std::uint8_t {
     Loc,
@@ -210,14 +220,6 @@ class TdbCallBase : public TdbBase {
     DatenDatum,
     EMail
   };
-  // The two buffers of the object's kind; null for a kind outside the
-  // enumeration.
-  struct Buffers {
-    void* current = nullptr;
-    void* edited = nullptr;
-    std::size_t size = 0;
-  };
-  Buffers buffers();
   const void* edited() const;
 
   QString feld(Feld f) const;

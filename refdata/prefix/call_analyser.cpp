@@ -108,6 +108,8 @@ class ToPrefix::Analysis {
 QString ToPrefix::Analysis::run(const QString& text) {
   suffixCode = 255;
   call_ = oStrings->AnsiUpperCase(oStrings->EntferneStrichNull(text));
+  // A call of one part, as most are, is its own answer.
+  if (std::ranges::all_of(call_, isCallCharacter)) return call_;
   const QString s = joinSeparators(call_);
   const QStringList P = splitParts(s);
   std::uint8_t laenge = 0;

@@ -32,6 +32,7 @@
 
 #include "refdata/prefix/contact_fields.h"
 #include "refdata/prefix/db_prefix_base.h"
+#include "refdata/prefix/stored_prefixes.h"
 
 class TdbPrefix : public TdbPrefixBase {
  public:
@@ -223,6 +224,15 @@ class TdbPrefix : public TdbPrefixBase {
                             std::uint8_t& Suchzaehler, std::uint8_t& Auswertungszaehler);
   bool PrefixMenueAuswahl(int Datum, const qy::ContactFields* qso, bool ohneDatum);
   bool FindeImSeitentisch(TdbPrefix& T, const QString& Call);
+  // The prefixes the table holds, read through this object and shared with
+  // every object of the table while its database stands still; nullptr
+  // while they are not known (not yet, or the table is no SQLite table).
+  // Reading them moves this object's record.
+  const qy::StoredPrefixes* storedPrefixes();
+  // While on, storedPrefixes asks each database for its change state once:
+  // for the searching steps of one lookup, until a record is evaluated
+  // (which may ask the user).
+  static void shareChangeStates(bool on);
   // The entity lookups of GetPref; -1 when the record names no other
   // entity at Dat, else the code of the lookup.
   int followEntity(int Dat);

@@ -21,6 +21,17 @@ const QString memoLookup = QStringLiteral("FP");
 
 bool isJoker(QChar c) { return c == u'#' || c == u'?' || c == u'~'; }
 
+// Text that the table's conditions compare as it stands (a NUL character
+// makes the search fail with a message).
+bool plainText(QStringView s) { return !s.contains(QChar(0)); }
+
+// Whether the longest-prefix step searches key from its text, not as a
+// member ("-" and a number) of a choice group.
+bool searchesByKey(const QString& key) {
+  const qsizetype dash = key.indexOf(u'-');
+  return !(dash >= 0 && dash + 1 < key.size() && isDigit(key[dash + 1])) && plainText(key);
+}
+
 // Position of the first "?", else "#", else "~"; -1 for none.
 qsizetype firstJoker(const QString& s) {
   for (QChar j : {u'?', u'#', u'~'})
@@ -95,6 +106,10 @@ std::uint8_t TdbPrefix::findePrefixSteps(QString& Call, int& Datum, const qy::Co
                                          bool& MMenue, TdbPrefix* dbPrefixEig,
                                          TdbPrefix* dbPrefixSpec, TdbPrefix* dbPrefixCty,
                                          std::uint8_t MitEigSpec) {
+  struct SharedStates {
+    SharedStates() { shareChangeStates(true); }
+    ~SharedStates() { shareChangeStates(false); }
+  } sharedStates;
   MMenue = false;
   std::uint8_t searches = 0;
   std::uint8_t evaluations = 0;
@@ -166,7 +181,12 @@ QChar TdbPrefix::FindePrefixEigSpec(const QString& Call, int Datum, TdbPrefix* d
   }
   if (MitEigSpec != 2) {
     TdbPrefix& cty = dbPrefixCty ? *dbPrefixCty : intern(dbInternCty, ePrefixCty);
-    if (cty.FindeCtyPrefix(Call, Datum, 0)) {
+    // A call that no record of the country file names is not searched for;
+    // the object is left as the failed search would leave it.
+    const qy::StoredPrefixes* stored = plainText(Call) ? cty.storedPrefixes() : nullptr;
+    if (stored && !stored->holdsIgnoringCase(Call)) {
+      cty.Clear();
+    } else if (cty.FindeCtyPrefix(Call, Datum, 0)) {
       CopyFromCty(cty);
       return u'C';
     }
@@ -180,6 +200,15 @@ QChar TdbPrefix::FindePrefixEigSpec(const QString& Call, int Datum, TdbPrefix* d
 }
 
 bool TdbPrefix::FindeImSeitentisch(TdbPrefix& T, const QString& Call) {
+  if (Call.size() >= 2 && plainText(Call)) {
+    // Nothing begins with the call's first two characters: the first search
+    // would fail and end the lookup, leaving the object empty.
+    const qy::StoredPrefixes* stored = T.storedPrefixes();
+    if (stored && !stored->anyBeginsWith(QStringView(Call).left(2))) {
+      T.Clear();
+      return false;
+    }
+  }
   for (qsizetype n = 2; n <= Call.size(); ++n) {
     if (!T.SearchPrefixPrim(Call.left(n), eDBLimit1, false, eDBSearchAlle)) {
       // No entry begins with this much of the call: a stored real prefix
@@ -201,11 +230,22 @@ std::uint8_t TdbPrefix::FindeLaengstenPrefix(const QString& Call, int Datum, boo
   // A wildcard record rewrites the call; the same rewrite twice would
   // search for ever.
   std::set<QString> rewrites;
+  const qy::StoredPrefixes* stored = storedPrefixes();
   QString s = Call;
   while (!s.isEmpty()) {
     const bool hatFrage = s.contains(u'?');
     QChar joker;
-    if (SuchePrefixSchluessel(s, joker, false)) {
+    // A search that can take nothing is left out, but for the last one,
+    // whose record a lookup that finds nothing leaves behind.
+    const bool last = s.size() == 1 || (s.size() == 2 && s[0] == u'/');
+    const bool futile = stored && searchesByKey(s) && !stored->mayTake(s);
+    if (futile && last && stored->empty()) {
+      // The last search of an empty table reads no record.
+      LoescheLetzte();
+      Clear();
+      return 1;
+    }
+    if (!(futile && !last) && SuchePrefixSchluessel(s, joker, false)) {
       if (joker.isNull()) {
         QString callVar = Call;
         return WertePrefixAus(Call, callVar, Datum, false, ohneDatum, MMenue, qso, Suchzaehler,
@@ -276,6 +316,7 @@ std::uint8_t TdbPrefix::WertePrefixAus(const QString& Call, QString& CallVar, in
                                        bool AusAlternative, bool ohneDatum, bool& MMenue,
                                        const qy::ContactFields* qso, std::uint8_t& Suchzaehler,
                                        std::uint8_t& Auswertungszaehler) {
+  shareChangeStates(false);
   if (++Auswertungszaehler > 5) return 1;
   if (!Menue().isEmpty()) {
     MMenue = PrefixMenueAuswahl(Datum, qso, ohneDatum);

@@ -126,6 +126,7 @@ TEST_F(BandTable, BandTexts) {
   EXPECT_EQ(B.BandName2FreqS(u"160m"_s, QString()), u"1,815"_s);
   EXPECT_EQ(B.BandName2FreqS(u"20m"_s, QString()), u"14"_s);
   EXPECT_EQ(B.BandName2FreqS(u"nichts"_s, QString()), QString());
+  EXPECT_EQ(B.BandName2FreqS(u"160m"_s, QString()), u"1,815"_s);
 
   EXPECT_EQ(B.FreqName2BandName(u"1,3 ghz"_s), u"23cm"_s);
   EXPECT_EQ(B.FreqName2BandName(u"1,3GHZ"_s), u"23cm"_s);

@@ -56,6 +56,55 @@ TEST_F(CallLookup, ChangeStoresOverTheFoundRecordAndAddRefusesRecordsWithoutCall
   EXPECT_EQ(reader.Name(), QStringLiteral("Hans"));
 }
 
+// A lookup of the call looked up last may be answered from it: what was
+// written, moved or typed since must still show.
+TEST_F(CallLookup, ARepeatedLookupSeesEveryWriteAndMoveSinceTheLastOne) {
+  TdbCall book(eCallCB);
+  add(book, QStringLiteral("DL1ABC"), [](TdbCall& t) { t.SetName(QStringLiteral("Hans")); });
+  add(book, QStringLiteral("DK2XY"), [](TdbCall& t) { t.SetName(QStringLiteral("Eva")); });
+  const auto nameOf = [](const QString& call) {
+    TdbCall reader(eCallCB);
+    return reader.FindeCall(call) ? reader.Name() : QStringLiteral("not there");
+  };
+
+  TdbCall lookup(eCallCB);
+  ASSERT_TRUE(lookup.FindeCall(QStringLiteral("DL1ABC")));
+  lookup.SetName(QStringLiteral("Typed"));
+  ASSERT_TRUE(lookup.FindeCall(QStringLiteral("DL1ABC")));
+  EXPECT_EQ(lookup.Name(), QStringLiteral("Hans"));
+  EXPECT_EQ(std::memcmp(&lookup.neuRecCB, &lookup.iRecCB, sizeof lookup.iRecCB), 0);
+
+  // Another object's writes.
+  TdbCall other(eCallCB);
+  ASSERT_TRUE(other.FindeCall(QStringLiteral("DL1ABC")));
+  other.SetName(QStringLiteral("Otto"));
+  ASSERT_TRUE(other.Change(eDBChangeStd));
+  ASSERT_TRUE(lookup.FindeCall(QStringLiteral("DL1ABC")));
+  EXPECT_EQ(lookup.Name(), QStringLiteral("Otto"));
+  EXPECT_FALSE(lookup.FindeCall(QStringLiteral("DL9NEW")));
+  add(other, QStringLiteral("DL9NEW"));
+  EXPECT_TRUE(lookup.FindeCall(QStringLiteral("DL9NEW")));
+
+  // Moved to another record, or emptied, in between: a change after the
+  // lookup still writes over the call's record.
+  ASSERT_TRUE(lookup.FindeCall(QStringLiteral("DL1ABC")));
+  ASSERT_TRUE(lookup.SearchCall(QStringLiteral("DK"), eDBSearchAlle));
+  ASSERT_TRUE(lookup.FindeCall(QStringLiteral("DL1ABC")));
+  lookup.SetName(QStringLiteral("Written"));
+  ASSERT_TRUE(lookup.Change(eDBChangeStd));
+  ASSERT_TRUE(lookup.FindeCall(QStringLiteral("DL1ABC")));
+  lookup.Clear();
+  ASSERT_TRUE(lookup.FindeCall(QStringLiteral("DL1ABC")));
+  lookup.SetQTH(QStringLiteral("Berlin"));
+  ASSERT_TRUE(lookup.Change(eDBChangeStd));
+  EXPECT_EQ(nameOf(QStringLiteral("DL1ABC")), QStringLiteral("Written"));
+  EXPECT_EQ(nameOf(QStringLiteral("DK2XY")), QStringLiteral("Eva"));
+  TdbCall reader(eCallCB);
+  ASSERT_TRUE(reader.FindeCall(QStringLiteral("DL1ABC")));
+  EXPECT_EQ(reader.QTH(), QStringLiteral("Berlin"));
+  EXPECT_EQ(reader.Zaehle({}, QStringLiteral("*")), 3);
+}
+
 TEST_F(CallLookup, SearchesByCallAndByBirthday) {
   TdbCall list(eCallHG);
   const struct {

@@ -242,6 +242,78 @@ TEST_F(PrefixLookup, TheMemoAnswersARepeatedLookupWithItsRecord) {
 // A main record changed through one object: the object that wrote it and
 // the objects made afterwards give the changed record, also where an
 // object had asked for it before the change.
+// The lookup leaves out the searches that the stored prefixes show futile;
+// the answers and every record left behind stay those of the full road.
+TEST_F(PrefixLookup, LeavingOutFutileSearchesChangesNoAnswerNorRecord) {
+  addMain(u"Prefix=QR; VonChar=A; DXCC=QR; Country=Range A"_s);
+  addMain(u"Prefix=QY?; DXCC=QY; Country=Wildcard"_s);
+  addMain(u"Prefix=R~8; DXCC=R8; Country=Tilde"_s);
+  const int date = day("2021-01-01");
+  struct Objects {
+    TdbPrefix main{ePrefix, eTreiberSQLite};
+    TdbPrefix own{ePrefixEig, eTreiberSQLite};
+    TdbPrefix special{ePrefixSpecial, eTreiberSQLite};
+    TdbPrefix cty{ePrefixCty, eTreiberSQLite};
+    std::uint8_t lookup(const QString& call, int date) {
+      bool m = false;
+      return main.FindePrefix(call, date, nullptr, m, &own, &special, &cty, 1);
+    }
+    QByteArray records() const {
+      const TPrefix p = main.GetRecPrefixP();
+      const TPrefixEig o = own.GetRecPrefixES(), s = special.GetRecPrefixES();
+      const TPrefixCty c = cty.GetRecPrefixCty();
+      return QByteArray(reinterpret_cast<const char*>(&p), sizeof p) +
+             QByteArray(reinterpret_cast<const char*>(&o), sizeof o) +
+             QByteArray(reinterpret_cast<const char*>(&s), sizeof s) +
+             QByteArray(reinterpret_cast<const char*>(&c), sizeof c);
+    }
+  };
+  const auto compare = [&](const QString& call) {
+    SCOPED_TRACE(call.toStdString());
+    // After a write to both databases the first lookup takes the full road,
+    // the next ones know the stored prefixes.
+    // Each object set holds the records of an earlier lookup first.
+    Objects full, reading, knowing;
+    for (Objects* o : {&full, &reading, &knowing}) o->lookup(u"QX1ABC"_s, date);
+    rows(full.main, u"UPDATE QYPREFIX SET Menue = Menue WHERE 0"_s);
+    rows(full.own, u"UPDATE QYPREFEE SET Menue = Menue WHERE 0"_s);
+    statements();
+    const std::uint8_t answer = full.lookup(call, date);
+    const qsizetype fullSearches = statements().size();
+    EXPECT_EQ(reading.lookup(call, date), answer);
+    EXPECT_EQ(reading.records(), full.records());
+    statements();
+    EXPECT_EQ(knowing.lookup(call, date), answer);
+    EXPECT_EQ(knowing.records(), full.records());
+    return std::pair{fullSearches, statements().size()};
+  };
+  for (const QString& call :
+       {u"DL1ABC"_s, u"DM2XYZ"_s, u"DK2XYZ"_s, u"QL1XYZ"_s, u"QY5ABC"_s, u"RZ9ABC"_s,
+        u"QX1ABC"_s, u"4U1UN"_s, u"QX1CTY"_s, u"QX1OLD"_s, u"ZZ/DL1ABC"_s, u"X"_s})
+    compare(call);
+  const auto [fullSearches, fewer] = compare(u"QQ1ABCD"_s);
+  EXPECT_LT(fewer, fullSearches - 4);
+  // An empty main table: its last search is left out too.
+  {
+    TdbPrefix main(ePrefix, eTreiberSQLite);
+    ASSERT_TRUE(main.LeereTabelle(false));
+  }
+  compare(u"DL1ABC"_s);
+  compare(u"QX1OLD"_s);
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(u'\n').toStdString();
+}
+
+TEST_F(PrefixLookup, APrefixAddedBetweenLookupsIsFound) {
+  const int date = day("2020-01-01");
+  TdbPrefix t(ePrefix, eTreiberSQLite);
+  // From the second lookup on the stored prefixes are known.
+  for (const QString& call : {u"ZV1AB"_s, u"ZV1AC"_s, u"ZV1AD"_s})
+    EXPECT_EQ(find(t, call, date, 0), 1) << call.toStdString();
+  addMain(u"Prefix=ZV; DXCC=ZV; Country=Added"_s);
+  ASSERT_EQ(find(t, u"ZV1AE"_s, date, 0), 0);
+  EXPECT_EQ(t.DXCC(), u"ZV"_s);
+}
+
 TEST_F(PrefixLookup, AChangedMainRecordIsSeenByTheNextLookups) {
   const int date = day("2020-01-01");
   {
