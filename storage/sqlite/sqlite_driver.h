@@ -378,7 +378,9 @@ class TSqLiteDriver {
   };
   // Field numbers of the column list in one result layout.
   struct FieldLayout {
-    quint64 id = 0;
+    quint64 id = 0;       // the layout id of the statement last read with it
+    QStringList names;    // the statement's columns
+    quint64 shape = 0;    // Felder's shape the places were taken from
     std::vector<int> field;  // per column of Felder (1-based; [0] unused)
     std::vector<char> kind;  // per column of Felder: 'a' auto key, 'b' blob, 'v' value
     int rowId = -1;
@@ -445,6 +447,17 @@ class TSqLiteDriver {
   // The head ("SELECT ... FROM table") of a selection in key order `index`
   // when LeseSpalten narrows the columns read; empty otherwise.
   QString narrowHead(int index) const;
+  // The last narrowed head, kept while the columns asked for, the key and
+  // the table and its columns stay: a walk asks for it at every search.
+  struct NarrowHead {
+    QStringList columns;
+    int index = -1;
+    QString key;
+    quint64 shape = 0;
+    QString table;
+    QString text;
+  };
+  mutable NarrowHead narrowHead_;
   // The head of sel's statements: its narrow head, else every column.
   QString headOf(const Selection& sel) const;
   bool stepSelection(int direction);
@@ -534,7 +547,11 @@ class TSqLiteDriver {
 
   std::array<Selection, slotCount> selection_;
   std::array<QHash<QString, std::shared_ptr<qy::SqlQuery>>, slotCount> statements_;
-  FieldLayout layout_;
+  // The column places of the last few column lists read: a walk and a
+  // lookup taking turns on one table read with statements of their own,
+  // and a row read anew by its id comes in a statement of its own.
+  std::array<FieldLayout, 4> layouts_;
+  std::size_t nextLayout_ = 0;
   std::unique_ptr<qy::sqlite::Transaction> cache_;
   QString pageSql_;  // the page statement the last move ran
   bool schemaOk_ = true;

@@ -97,6 +97,11 @@ bool TSqLiteDriver::select(const QString& sql, const qy::SqlBindings& bindings, 
 
 QString TSqLiteDriver::narrowHead(int index) const {
   if (leseSpalten_.isEmpty()) return QString();
+  const QString key = validKey(index) ? sortkeys[index - 1] : QString();
+  NarrowHead& kept = narrowHead_;
+  if (kept.index == index && kept.shape == Felder.shape() && kept.key == key && kept.table == TabelleName &&
+      kept.columns == leseSpalten_)
+    return kept.text;
   QStringList columns{rowIdColumn};
   const auto take = [&](const QString& name) {
     const int field = Felder.indexOf(name);
@@ -107,7 +112,9 @@ QString TSqLiteDriver::narrowHead(int index) const {
   for (const QString& name : leseSpalten_) take(name);
   if (validKey(index))
     for (const QString& name : keyColumns(index, true)) take(name);
-  return QStringLiteral("SELECT ") + columns.join(u',') + QStringLiteral(" FROM ") + TabelleName;
+  kept = {leseSpalten_, index, key, Felder.shape(), TabelleName,
+          QStringLiteral("SELECT ") + columns.join(u',') + QStringLiteral(" FROM ") + TabelleName};
+  return kept.text;
 }
 
 void TSqLiteDriver::LeseSpalten(const QString& columns) {

@@ -16,19 +16,27 @@ bool TSqLiteDriver::lacksColumns(const qy::SqlQuery& q) const {
 }
 
 const TSqLiteDriver::FieldLayout& TSqLiteDriver::layoutOf(const qy::SqlQuery& q) {
-  if (layout_.id == q.layoutId()) return layout_;
-  layout_.id = q.layoutId();
-  layout_.field.assign(std::size_t(Felder.getLen() + 1), -1);
-  layout_.kind.assign(std::size_t(Felder.getLen() + 1), 'v');
+  for (FieldLayout& l : layouts_)
+    if (l.shape == Felder.shape() && (l.id == q.layoutId() || l.names == q.fieldNames())) {
+      l.id = q.layoutId();
+      return l;
+    }
+  FieldLayout& layout = layouts_[nextLayout_];
+  nextLayout_ = (nextLayout_ + 1) % layouts_.size();
+  layout.id = q.layoutId();
+  layout.names = q.fieldNames();
+  layout.shape = Felder.shape();
+  layout.field.assign(std::size_t(Felder.getLen() + 1), -1);
+  layout.kind.assign(std::size_t(Felder.getLen() + 1), 'v');
   for (int i = 1; i <= Felder.getLen(); ++i) {
     const TSqLiteFeld& feld = *Felder.get(i);
-    layout_.field[std::size_t(i)] = q.fieldIndex(feld.Name);
-    layout_.kind[std::size_t(i)] = feld.Feldtyp == autoKeyType ? 'a' : feld.Feldtyp == blobType ? 'b' : 'v';
+    layout.field[std::size_t(i)] = q.fieldIndex(feld.Name);
+    layout.kind[std::size_t(i)] = feld.Feldtyp == autoKeyType ? 'a' : feld.Feldtyp == blobType ? 'b' : 'v';
   }
-  layout_.rowId = q.fieldIndex(rowIdColumn);
-  layout_.rec = q.fieldIndex(QStringLiteral("Rec"));
-  layout_.recSize = q.fieldIndex(QStringLiteral("RecSize"));
-  return layout_;
+  layout.rowId = q.fieldIndex(rowIdColumn);
+  layout.rec = q.fieldIndex(QStringLiteral("Rec"));
+  layout.recSize = q.fieldIndex(QStringLiteral("RecSize"));
+  return layout;
 }
 
 std::shared_ptr<qy::SqlQuery> TSqLiteDriver::rowById(qint64 id, const QString& columns) {

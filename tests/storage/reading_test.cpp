@@ -184,6 +184,31 @@ TEST_F(Reading, RecordColumnsOnlyReadTheRecordAndLeaveTheRestToReadsByNumber) {
   EXPECT_EQ(traced(QStringLiteral("SELECT * FROM QYSAMPLE INDEXED BY")), 1);
 }
 
+TEST_F(Reading, NarrowedAndWholeReadsTakingTurnsEachReadTheirOwnColumns) {
+  // A walk reading the record alone and a lookup reading whole rows take
+  // turns on one table: each read keeps its own columns and places.
+  putSample(d(), QStringLiteral("D"), QStringLiteral("ND"), 230, QStringLiteral("DL"));
+  ASSERT_TRUE(d().Add(0, false));
+  for (int round = 0; round < 2; ++round) {
+    trace.clear();
+    d().LeseSpalten(QStringLiteral("Rec"));
+    ASSERT_TRUE(d().Finde(2, KeyParts{QStringLiteral("230")}, false, false));
+    EXPECT_EQ(sampleCall(d()), QStringLiteral("D"));
+    EXPECT_TRUE(d().fields().getWert(QStringLiteral("Name")).isEmpty());
+    ASSERT_TRUE(d().Finde(1, KeyParts{QStringLiteral("B")}, true, false));
+    EXPECT_EQ(sampleCall(d()), QStringLiteral("B"));
+    EXPECT_EQ(traced(QStringLiteral("SELECT hrowID,Rec,DXCC,Prefix FROM QYSAMPLE")), 1);
+    EXPECT_EQ(traced(QStringLiteral("SELECT hrowID,Rec,Call FROM QYSAMPLE")), 1);
+
+    d().LeseSpalten(QString());
+    ASSERT_TRUE(d().Finde(1, KeyParts{QStringLiteral("D")}, true, false));
+    d().getPRec(false);
+    EXPECT_EQ(sampleCall(d()), QStringLiteral("D"));
+    EXPECT_EQ(d().fields().getWert(QStringLiteral("Name")), QStringLiteral("ND"));
+  }
+  EXPECT_TRUE(errors().isEmpty());
+}
+
 TEST_F(Reading, CountsAndFreeSelections) {
   EXPECT_EQ(d().zaehle(SqlFragment(QStringLiteral("Name <> ?"), {QStringLiteral("NA")}),
                        QStringLiteral("*")),
