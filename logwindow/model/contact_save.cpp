@@ -199,14 +199,21 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
   // does not tell its number until it is read again, and after the insert
   // the contact found itself there and a station of the own DOK never
   // counted.
-  punkte = std::uint16_t(punkteFunktion()(rec, &kopf(), &q, nullptr, nullptr, nullptr, nullptr));
-  q.setclPkt(std::uint16_t(punkte));
-  q.setclRSTs(nummernTeilAufgefuellt(q.clRSTs(), rec.ZweitRSTs, rec.DrittRSTs));
-  q.setclRSTr(nummernTeilAufgefuellt(q.clRSTr(), rec.ZweitRSTr, rec.DrittRSTr));
+  // The rule scores the numbers as entered; the row stores them padded.
+  const QString gesendet = q.clRSTs(), empfangen = q.clRSTr();
+  const auto fuerZeile = [&] {
+    q.setclRSTs(gesendet);
+    q.setclRSTr(empfangen);
+    punkte = std::uint16_t(punkteFunktion()(rec, &kopf(), &q, nullptr, nullptr, nullptr, nullptr));
+    q.setclPkt(std::uint16_t(punkte));
+    q.setclRSTs(nummernTeilAufgefuellt(gesendet, rec.ZweitRSTs, rec.DrittRSTs));
+    q.setclRSTr(nummernTeilAufgefuellt(empfangen, rec.ZweitRSTr, rec.DrittRSTr));
+  };
   // A clash (a second contact in the same second) is tried again a second
-  // later, 11 attempts in all.
+  // later, 11 attempts in all; the points are those of the time stored.
   bool ok = false;
   for (int versuch = 0; versuch < 11 && !ok; ++versuch) {
+    fuerZeile();
     ok = q.Add(eDBAddStd);
     if (!ok) q.setclZeit(q.clZeit() + 1);
   }
