@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
@@ -116,8 +117,15 @@ bool AdifImportDatei::LadeListeLinks(const QString& Dateiname, QStringList& list
     return false;
   }
   tsadifdatei = adifDatensaetze(textfile::decode(datei.readAll()));
+  // A tag is assigned or listed when it is first met; every record repeats
+  // the same few.
+  QSet<QString> gesehen;
   for (const QString& satz : *tsadifdatei)
-    for (const QString& name : adifTagNamen(satz)) OrdneTagZu(name, listelinks, listerechts);
+    for (const QString& name : adifTagNamen(satz))
+      if (!gesehen.contains(name)) {
+        gesehen.insert(name);
+        OrdneTagZu(name, listelinks, listerechts);
+      }
   return zugeordnet_;
 }
 
