@@ -170,7 +170,8 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
   // Contacts another program added since the last count: the next contact
   // is prepared on a full count. Asked and noted inside the transaction,
   // where no other writer can come between.
-  if (logVonAussenGeaendert()) MultiesInitialisiert = false;
+  const quint64 logVorher = logVersion();
+  if (logVorher != logStand_) MultiesInitialisiert = false;
   if (!eigeneNummer_ && oSetups->getContest()->NaechsteLfdNr <= 0) {
     std::int32_t lfd = 0, band = 0, mode = 0;
     hoechsteNummern(true, aktBand, aktMode, lfd, band, mode);
@@ -224,8 +225,10 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
     ok = q.Change(eDBChangeStd);
   }
   // The log as this save leaves it, its own writes included; what others
-  // commit after this is a change.
-  if (ok) merkeLogStand();
+  // commit after this is a change. The transaction read the version before
+  // it wrote, and its snapshot holds until it ends: no other commit can
+  // come between, and the version read then is still the log's.
+  if (ok) logStand_ = logVorher;
   if (teil) {
     if (ok) ok = teil->commit();
     if (!ok) teil->rollback();

@@ -304,5 +304,31 @@ TEST_F(ContactSaveTest, ASaveThatCannotGetTheLogIsReported) {
   EXPECT_EQ(zeilen(), 1);
 }
 
+// Rows another program commits are seen by the next save, which counts
+// the log anew; the own saves before and after it are not taken for such
+// a change.
+TEST_F(ContactSaveTest, ASaveCountsAgainAfterAnotherProgramChangedTheLog) {
+  ContestLogModel& m = open(u'x', regeln(u"b"_s, {mt::dxcc}));
+  tippe(u"F5ABC"_s);
+  ASSERT_TRUE(m.btnSpeichernaClick());
+  tippe(u"DL1ABC"_s);
+  ASSERT_TRUE(m.btnSpeichernaClick());
+  EXPECT_EQ(m.arrQSO[u'b'], 2);
+  sqlite::Connection andere;
+  TSqLiteDriver& treiber = *qso().getDB()->SqLiteTreiber;
+  ASSERT_TRUE(andere.open(treiber.connection()->path()));
+  ASSERT_TRUE(andere.exec(u"DELETE FROM \""_s + treiber.tableName() + u"\""_s));
+  tippe(u"G4ABC"_s);
+  ASSERT_TRUE(m.btnSpeichernaClick());
+  EXPECT_EQ(zeilen(), 1);
+  EXPECT_EQ(m.arrQSO[u'b'], 1);
+  EXPECT_EQ(m.arrMulties[u'b'], 1);
+  // France, gone with the deleted row, counts as new again.
+  tippe(u"F5XYZ"_s);
+  ASSERT_TRUE(m.btnSpeichernaClick());
+  EXPECT_EQ(m.arrQSO[u'b'], 2);
+  EXPECT_EQ(m.arrMulties[u'b'], 2);
+}
+
 }  // namespace
 }  // namespace qy::test
