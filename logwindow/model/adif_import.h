@@ -16,6 +16,9 @@
 //   AdifZaehler z = importiereAdif(model, datei.tsadifdatei, rechts, true, true);
 //   oMessages->vqHinweis({}, {}, z.meldung(), false);
 
+#include <array>
+#include <cstdint>
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -79,10 +82,31 @@ class AdifZuordnung {
   // The tag field feld (in capitals) reads; empty: unassigned.
   const QString& tag(const QString& feld) const;
 
+  // What a field read by name (in any case) takes from a record: its tag
+  // (empty: unassigned) and the form its value is brought into.
+  struct Feld {
+    enum class Form : std::uint8_t { text, datum, zeit };
+    QString tag;
+    Form form = Form::text;
+  };
+  // The answer for a name; valid until the next call.
+  const Feld& feld(const QString& name) const;
+
  private:
   const QStringList* felder_;
   // The answers so far: an import reads the same fields in every record.
   mutable QHash<QString, QString> tags_;
+  mutable QHash<QString, Feld> felderNachName_;
+  // The answers of the names last asked, found by the place of their
+  // text: the import asks by the same literal names record after record,
+  // and a hash of the name each time cost more than the read of the value.
+  // The kept copy of a name holds its text, so its place is not taken by
+  // another text meanwhile.
+  struct Gemerkt {
+    QString name;
+    const Feld* feld = nullptr;
+  };
+  mutable std::array<Gemerkt, 32> gemerkt_{};
 };
 
 // One record read once into capitals and the places of its tags, so that

@@ -159,6 +159,23 @@ const QString& AdifZuordnung::tag(const QString& feld) const {
   return *tags_.insert(feld, tag);
 }
 
+const AdifZuordnung::Feld& AdifZuordnung::feld(const QString& name) const {
+  Gemerkt& g = gemerkt_[(reinterpret_cast<quintptr>(name.constData()) >> 1) % gemerkt_.size()];
+  if (g.feld && g.name.constData() == name.constData() && g.name.size() == name.size()) return *g.feld;
+  auto it = felderNachName_.constFind(name);
+  if (it == felderNachName_.cend()) {
+    const QString gross = name.toUpper();
+    const Feld::Form form = gross == u"QSO_DATE" ? Feld::Form::datum
+                            : gross == u"TIME_ON" ? Feld::Form::zeit
+                                                  : Feld::Form::text;
+    it = felderNachName_.insert(name, Feld{tag(gross), form});
+    // The insert may have moved the answers kept so far.
+    gemerkt_.fill({});
+  }
+  g = {name, &*it};
+  return *it;
+}
+
 AdifSatz::AdifSatz(const QString& datensatz) : gross_(datensatz.toUpper()) {
   for (qsizetype p = gross_.indexOf(u'<'); p >= 0; p = gross_.indexOf(u'<', p + 1)) tagAnfaenge_.push_back(p + 1);
 }
@@ -182,18 +199,17 @@ QString AdifSatz::wert(const QString& tag) const {
 QString adifFeldWert(const AdifSatz& satz, const AdifZuordnung& zuordnung, const QString& name,
                      const QString& vorgabe) {
   if (name.isEmpty()) return {};
-  const QString feld = name.toUpper();
-  const QString& tag = zuordnung.tag(feld);
+  const AdifZuordnung::Feld& feld = zuordnung.feld(name);
   // An unassigned field reads nothing, not even its default.
-  if (tag.isEmpty()) return {};
-  QString wert = satz.wert(tag);
+  if (feld.tag.isEmpty()) return {};
+  QString wert = satz.wert(feld.tag);
   if (wert.isEmpty()) wert = ohneSteuerzeichen(vorgabe.toUpper());
-  if (feld == u"QSO_DATE") {
+  if (feld.form == AdifZuordnung::Feld::Form::datum) {
     if (wert.size() == 8)
       wert = wert.mid(6, 2) + u'.' + wert.mid(4, 2) + u'.' + wert.mid(2, 2);
     else if (wert.size() == 6)
       wert = wert.mid(4, 2) + u'.' + wert.mid(2, 2) + u'.' + wert.left(2);
-  } else if (feld == u"TIME_ON" && (wert.size() == 4 || wert.size() == 6)) {
+  } else if (feld.form == AdifZuordnung::Feld::Form::zeit && (wert.size() == 4 || wert.size() == 6)) {
     wert = wert.left(2) + u':' + wert.mid(2, 2);
   }
   return wert;

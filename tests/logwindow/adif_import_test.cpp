@@ -183,6 +183,17 @@ TEST_F(AdifImportTest, ValuesOfARecord) {
       EXPECT_EQ(adifFeldWert(s, zuordnung, feld, u"v"_s), LeseADIFWert(text, feld, u"v"_s, &felder));
   }
   EXPECT_EQ(adifFeldWert(AdifSatz(u"<X_DOK:3>D01 <DOK:3>E01"_s), zuordnung, u"dok"_s, {}), u"D01"_s);
+  // Names made anew for each read, more than are kept at once: each reads
+  // its own tag, in either case, also when asked again.
+  QString viele;
+  for (int i = 0; i < 100; ++i) viele += u"<F%1:3>W%2 "_s.arg(i).arg(i, 2, 10, QChar(u'0'));
+  const AdifSatz vieleSatz(viele);
+  for (int runde = 0; runde < 2; ++runde)
+    for (int i = 0; i < 100; ++i) {
+      const QString name = (runde ? u"f%1"_s : u"F%1"_s).arg(i);
+      EXPECT_EQ(adifFeldWert(vieleSatz, ohneListe, name, {}), u"W%1"_s.arg(i, 2, 10, QChar(u'0'))) << i;
+    }
+  EXPECT_EQ(adifFeldWert(AdifSatz(u"<QSO_DATE:8>20240115"_s), ohneListe, u"qso_date"_s, {}), u"15.01.24"_s);
 }
 
 TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
