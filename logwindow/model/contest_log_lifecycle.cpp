@@ -177,6 +177,7 @@ void ContestLogModel::PreFormDestroy() {
   if (aktiv) DoFormCloseOderHide(true);
   contlogalle.reset();
   dbContestQSO.reset();
+  versionsFrage_.reset();
   dbContestTempIntern.reset();
   dbContestTempinternCheckMulti.reset();
   dbContestTempinternMultiPlus.reset();

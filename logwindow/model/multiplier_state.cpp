@@ -346,10 +346,15 @@ void ContestLogModel::ZaehleAktMulties() {
 // move on (own writes do not); 0 when it cannot be read.
 quint64 ContestLogModel::logVersion() const {
   TdbTreiber* db = dbContestQSO ? dbContestQSO->getDB() : nullptr;
-  if (!db || !db->SqLiteTreiber) return 0;
-  SqlQuery q(db->SqLiteTreiber->connection());
+  if (!db || !db->SqLiteTreiber || !db->SqLiteTreiber->connection()) return 0;
+  const std::shared_ptr<SqlDatabase>& verbindung = db->SqLiteTreiber->connection();
+  if (!versionsFrage_ || versionsFrage_->sharedDatabase() != verbindung)
+    versionsFrage_ = std::make_shared<SqlQuery>(verbindung);
+  SqlQuery& q = *versionsFrage_;
   if (!q.prepare(u"PRAGMA data_version"_s) || !q.bind({}) || !q.open() || q.recordCount() < 1) return 0;
-  return quint64(q.valueAt(0, 0).toLongLong());
+  const quint64 version = quint64(q.valueAt(0, 0).toLongLong());
+  q.close();
+  return version;
 }
 
 bool ContestLogModel::logVonAussenGeaendert() { return logVersion() != logStand_; }
