@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <memory>
+#include <optional>
+
 #include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/text/text_file_coding.h"
@@ -225,7 +228,14 @@ QString LeseADIFWert(const QString& datensatz, const QString& name, const QStrin
     letzterSatz = AdifSatz(datensatz);
     letzterText = datensatz;
   }
-  return adifFeldWert(letzterSatz, AdifZuordnung(felder), name, vorgabe);
+  // And the assignment, with what it found, while the list stays the same.
+  thread_local std::optional<QStringList> letzteFelder;
+  thread_local std::unique_ptr<AdifZuordnung> letzteZuordnung;
+  if (!letzteZuordnung || letzteFelder.has_value() != (felder != nullptr) || (felder && *letzteFelder != *felder)) {
+    letzteFelder = felder ? std::optional<QStringList>(*felder) : std::nullopt;
+    letzteZuordnung = std::make_unique<AdifZuordnung>(letzteFelder ? &*letzteFelder : nullptr);
+  }
+  return adifFeldWert(letzterSatz, *letzteZuordnung, name, vorgabe);
 }
 
 bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool pruefen) {

@@ -150,6 +150,11 @@ TEST_F(AdifImportTest, ValuesOfARecord) {
   const QStringList eigene{u"QSO_DATE (SHORT)"_s, u"TIME_ON (T4)"_s};
   EXPECT_EQ(LeseADIFWert(satz, u"QSO_DATE"_s, {}, &eigene), u"15.01.24"_s);
   EXPECT_EQ(LeseADIFWert(satz, u"TIME_ON"_s, {}, &eigene), u"09:30"_s);
+  // A list changed in place between two reads assigns anew.
+  QStringList geaendert{u"DOK (X_DOK)"_s};
+  EXPECT_EQ(LeseADIFWert(satz, u"DOK"_s, {}, &geaendert), u"C01"_s);
+  geaendert[0] = u"DOK (DOK)"_s;
+  EXPECT_EQ(LeseADIFWert(satz, u"DOK"_s, {}, &geaendert), u"B36"_s);
   // A long value is cut.
   EXPECT_EQ(LeseADIFWert(u"<NAME:60>"_s + QString(60, u'a'), u"NAME"_s, {}, nullptr), QString(40, u'A'));
 
