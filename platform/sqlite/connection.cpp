@@ -19,6 +19,52 @@ void ConnectionState::takeError() {
 
 QString closedMessage() { return QStringLiteral("the database is not open"); }
 
+bool ConnectionState::runKept(sqlite3_stmt*& slot, const QByteArray& sql) {
+  if (!db) {
+    setError(closedMessage());
+    return false;
+  }
+  if (!slot && sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &slot, nullptr) !=
+                   SQLITE_OK) {
+    takeError();
+    sqlite3_finalize(slot);
+    slot = nullptr;
+    return false;
+  }
+  if (!sqlite3_stmt_readonly(slot)) ++changeCounter;
+  const int rc = sqlite3_step(slot);
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) takeError();
+  sqlite3_reset(slot);
+  return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+bool ConnectionState::runKept(KeptStatement which) {
+  static const char* const texts[KeptStatementCount] = {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
+  return runKept(kept[which], QByteArray::fromRawData(texts[which], qstrlen(texts[which])));
+}
+
+bool ConnectionState::runSavepoint(std::size_t depth, SavepointStatement which) {
+  if (savepointStatements.size() <= depth) savepointStatements.resize(depth + 1);
+  static const char* const verbs[SavepointStatementCount] = {"SAVEPOINT ", "RELEASE ",
+                                                             "ROLLBACK TO "};
+  const QByteArray sql = savepointStatements[depth][which]
+                             ? QByteArray()
+                             : verbs[which] + QByteArray("qy_savepoint_") +
+                                   QByteArray::number(quint64(depth) + 1);
+  return runKept(savepointStatements[depth][which], sql);
+}
+
+void ConnectionState::finalizeKept() {
+  for (sqlite3_stmt*& stmt : kept) {
+    sqlite3_finalize(stmt);
+    stmt = nullptr;
+  }
+  for (auto& statements : savepointStatements)
+    for (sqlite3_stmt* stmt : statements) sqlite3_finalize(stmt);
+  savepointStatements.clear();
+  openSavepoints.clear();
+}
+
 }  // namespace detail
 
 namespace {
@@ -183,6 +229,7 @@ bool Connection::open(const QString& path, OpenMode mode) {
 void Connection::close() {
   if (!state_->db) return;
   sqlite3_finalize(state_->dataVersionQuery);
+  state_->finalizeKept();
   // close_v2 defers the real close until the last statement is finalized.
   sqlite3_close_v2(state_->db);
   // Statements of the closed database keep the old state; the next open

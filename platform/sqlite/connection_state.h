@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,6 +25,24 @@ struct ConnectionState {
   sqlite3_stmt* dataVersionQuery = nullptr;
   // Names nested savepoints apart.
   quint64 savepointSerial = 0;
+  // Serials of the savepoints open now, outermost first. A savepoint is
+  // named after its depth, so the same few names come back save after save
+  // and their statements are prepared once.
+  std::vector<quint64> openSavepoints;
+
+  // Statements that open and end transactions and savepoints, prepared on
+  // first use and kept until the connection closes.
+  enum KeptStatement { Begin, Commit, Rollback, KeptStatementCount };
+  enum SavepointStatement { Open, Release, RollbackTo, SavepointStatementCount };
+  std::array<sqlite3_stmt*, KeptStatementCount> kept{};
+  std::vector<std::array<sqlite3_stmt*, SavepointStatementCount>> savepointStatements;
+
+  // Runs a kept statement (preparing sql into slot the first time); false
+  // with the message on failure.
+  bool runKept(sqlite3_stmt*& slot, const QByteArray& sql);
+  bool runKept(KeptStatement which);
+  bool runSavepoint(std::size_t depth, SavepointStatement which);
+  void finalizeKept();
 
   // Takes the message of the handle's last failed call.
   void takeError();

@@ -224,6 +224,10 @@ void Statement::reset() {
   stepped_ = false;
 }
 
+bool Statement::takeReprepared() {
+  return stmt_ && sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 1) != 0;
+}
+
 int Statement::columnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
 
 QString Statement::columnName(int column) const {

@@ -88,6 +88,10 @@ class Statement {
   // regard to case, as SQL does), -1 when there is none.
   int columnIndex(const QString& name) const;
   ColumnType columnType(int column) const;
+  // Whether SQLite prepared the statement again since the last ask (it
+  // does so by itself when the schema changed under it): its result
+  // columns may now be others.
+  bool takeReprepared();
   bool isNull(int column) const;
   int columnInt(int column) const;
   qint64 columnInt64(int column) const;

@@ -9,16 +9,25 @@ Transaction::~Transaction() {
   if (active_) rollback();
 }
 
+bool Transaction::savepointOpen() const {
+  const auto& open = connection_.state_->openSavepoints;
+  return depth_ < open.size() && open[depth_] == serial_;
+}
+
 bool Transaction::begin() {
   if (active_) return true;
-  savepoint_.clear();
+  serial_ = 0;
+  detail::ConnectionState& state = *connection_.state_;
   if (connection_.inTransaction()) {
-    const QString name =
-        QStringLiteral("qy_savepoint_%1").arg(++connection_.state_->savepointSerial);
-    if (!connection_.exec(QStringLiteral("SAVEPOINT ") + name)) return false;
-    savepoint_ = name;
-  } else if (!connection_.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-    return false;
+    const std::size_t depth = state.openSavepoints.size();
+    if (!state.runSavepoint(depth, detail::ConnectionState::Open)) return false;
+    depth_ = depth;
+    serial_ = ++state.savepointSerial;
+    state.openSavepoints.push_back(serial_);
+  } else {
+    // Savepoints left over from a transaction that ended by itself are gone.
+    state.openSavepoints.clear();
+    if (!state.runKept(detail::ConnectionState::Begin)) return false;
   }
   active_ = true;
   return true;
@@ -26,8 +35,18 @@ bool Transaction::begin() {
 
 bool Transaction::commit() {
   if (!active_) return connection_.fail(QStringLiteral("no transaction to commit"));
-  if (connection_.exec(isNested() ? QStringLiteral("RELEASE ") + savepoint_
-                                  : QStringLiteral("COMMIT"))) {
+  detail::ConnectionState& state = *connection_.state_;
+  bool done;
+  if (!isNested()) {
+    done = state.runKept(detail::ConnectionState::Commit);
+  } else if (savepointOpen()) {
+    done = state.runSavepoint(depth_, detail::ConnectionState::Release);
+    // Releasing a savepoint releases those opened inside it too.
+    if (done) state.openSavepoints.resize(depth_);
+  } else {
+    done = connection_.fail(QStringLiteral("no such savepoint: qy_savepoint_%1").arg(depth_ + 1));
+  }
+  if (done) {
     active_ = false;
     return true;
   }
@@ -42,11 +61,20 @@ bool Transaction::commit() {
 bool Transaction::rollback() {
   if (!active_) return true;
   active_ = false;
-  if (isNested())
-    return connection_.exec(QStringLiteral("ROLLBACK TO ") + savepoint_ +
-                            QStringLiteral("; RELEASE ") + savepoint_);
+  detail::ConnectionState& state = *connection_.state_;
+  // Undone writes change what a reader sees: an answer kept from inside the
+  // undone work must not be trusted any more.
+  ++state.changeCounter;
+  if (isNested()) {
+    if (!savepointOpen())
+      return connection_.fail(QStringLiteral("no such savepoint: qy_savepoint_%1").arg(depth_ + 1));
+    const bool undone = state.runSavepoint(depth_, detail::ConnectionState::RollbackTo) &&
+                        state.runSavepoint(depth_, detail::ConnectionState::Release);
+    state.openSavepoints.resize(depth_);
+    return undone;
+  }
   // Some failures end the transaction by themselves.
-  return !connection_.inTransaction() || connection_.exec(QStringLiteral("ROLLBACK"));
+  return !connection_.inTransaction() || state.runKept(detail::ConnectionState::Rollback);
 }
 
 }  // namespace qy::sqlite

@@ -13,7 +13,8 @@
 // of this Transaction is then rolled back, never left open. A Transaction
 // still active when it is destroyed is rolled back.
 
-#include <QString>
+#include <QtGlobal>
+#include <cstddef>
 
 namespace qy::sqlite {
 
@@ -33,11 +34,18 @@ class Transaction {
 
   bool isActive() const { return active_; }
   // Runs as a savepoint inside a transaction begun elsewhere.
-  bool isNested() const { return !savepoint_.isEmpty(); }
+  bool isNested() const { return serial_ != 0; }
 
  private:
+  // Whether this Transaction's savepoint is still open: an outer one that
+  // ended first took it along.
+  bool savepointOpen() const;
+
   Connection& connection_;
-  QString savepoint_;
+  // Depth and serial of this Transaction's savepoint; serial 0 when it runs
+  // the transaction itself.
+  std::size_t depth_ = 0;
+  quint64 serial_ = 0;
   bool active_ = false;
 };
 

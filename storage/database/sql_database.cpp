@@ -19,6 +19,7 @@ QVariant ucase(const QVariantList& arguments) {
 }  // namespace
 
 bool SqlDatabase::open(const QString& path) {
+  idle_.clear();
   path_ = path;
   ++generation_;
   ++writeSerial_;
@@ -38,6 +39,7 @@ bool SqlDatabase::open(const QString& path) {
 
 void SqlDatabase::close() {
   if (!connection_.isOpen()) return;
+  idle_.clear();
   connection_.close();
   ++generation_;
   ++writeSerial_;
@@ -47,6 +49,22 @@ bool SqlDatabase::reopen() {
   if (connection_.inTransaction() && !connection_.exec(QStringLiteral("COMMIT"))) return false;
   connection_.close();
   return open(path_);
+}
+
+void SqlDatabase::keepIdle(IdleStatement&& idle) {
+  if (!connection_.isOpen()) return;
+  if (idle_.size() == idleMax) idle_.erase(idle_.begin());
+  idle_.push_back(std::move(idle));
+}
+
+bool SqlDatabase::takeIdle(const QString& sql, IdleStatement& taken) {
+  for (auto it = idle_.rbegin(); it != idle_.rend(); ++it) {
+    if (it->sql != sql) continue;
+    taken = std::move(*it);
+    idle_.erase(std::next(it).base());
+    return true;
+  }
+  return false;
 }
 
 bool SqlDatabase::registerFunctions() {

@@ -9,8 +9,11 @@
 // connection.
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 #include "platform/sqlite/connection.h"
+#include "platform/sqlite/statement.h"
 
 namespace qy {
 
@@ -40,8 +43,26 @@ class SqlDatabase {
   quint64 writeSerial() const { return writeSerial_; }
   void noteWrite() { ++writeSerial_; }
 
+  // A prepared statement that its query no longer needs, with its text and
+  // result field names. A query made for one look-up (a version check, a
+  // count) ends with the call; the next one that prepares the same text
+  // takes the statement back instead of parsing the text again.
+  struct IdleStatement {
+    QString sql;
+    sqlite::Statement statement;
+    QStringList names;
+  };
+  void keepIdle(IdleStatement&& idle);
+  // Moves the idle statement prepared for sql into `taken`; false when
+  // there is none.
+  bool takeIdle(const QString& sql, IdleStatement& taken);
+
  private:
   [[nodiscard]] bool registerFunctions();
+
+  static constexpr std::size_t idleMax = 16;
+  // Statements of the current connection only, the latest last.
+  std::vector<IdleStatement> idle_;
 
   sqlite::Connection connection_;
   QString path_;

@@ -60,6 +60,19 @@ QVariant columnValue(const sqlite::Statement& statement, int column, bool blobs)
 
 SqlQuery::SqlQuery(std::shared_ptr<SqlDatabase> database) : database_(std::move(database)) {}
 
+SqlQuery::~SqlQuery() {
+  const quint64 generation = database_->generation();
+  const auto keep = [&](QString& sql, sqlite::Statement& statement, QStringList& names) {
+    if (!statement.isPrepared()) return;
+    // Taken back, it must run as if freshly prepared: no values of this query.
+    statement.clearBindings();
+    database_->keepIdle({std::move(sql), std::move(statement), std::move(names)});
+  };
+  for (Parked& p : parked_)
+    if (p.generation == generation) keep(p.sql, p.statement, p.names);
+  if (prepared_ && preparedGeneration_ == generation) keep(sql_, statement_, preparedNames_);
+}
+
 bool SqlQuery::fail(const QString& message) {
   error_ = message;
   return false;
@@ -91,13 +104,23 @@ bool SqlQuery::prepare(const QString& sql) {
 
 bool SqlQuery::ensurePrepared() {
   if (prepared_ && preparedGeneration_ == database_->generation()) return true;
-  prepared_ = statement_.prepare(database_->connection(), sql_);
   preparedGeneration_ = database_->generation();
-  preparedNames_.clear();
   namedIndex_.clear();
+  SqlDatabase::IdleStatement idle;
+  if (database_->takeIdle(sql_, idle)) {
+    statement_ = std::move(idle.statement);
+    preparedNames_ = std::move(idle.names);
+    return prepared_ = true;
+  }
+  prepared_ = statement_.prepare(database_->connection(), sql_);
+  readFieldNames();
+  return prepared_ || fail(statement_.errorText());
+}
+
+void SqlQuery::readFieldNames() {
+  preparedNames_.clear();
   for (int c = 0; c < statement_.columnCount(); ++c)
     preparedNames_.append(statement_.columnName(c));
-  return prepared_ || fail(statement_.errorText());
 }
 
 int SqlQuery::namedIndex(qsizetype k, const QString& name) {
@@ -151,9 +174,12 @@ bool SqlQuery::bind(const SqlBindings& bindings) {
 bool SqlQuery::open(bool keepWhenEmpty) {
   lastOpenCount_ = 0;
   if (!ensurePrepared()) return false;
-  const int columns = int(preparedNames_.size());
   const quint64 serial = database_->writeSerial();
   sqlite::StepResult step = statement_.step();
+  // A statement kept from before a change of the schema is prepared again
+  // by its first step, and may return other columns now.
+  if (statement_.takeReprepared()) readFieldNames();
+  const int columns = int(preparedNames_.size());
   if (step == sqlite::StepResult::Done && keepWhenEmpty && active_) {
     statement_.reset();
     return true;

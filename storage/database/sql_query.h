@@ -54,6 +54,9 @@ struct SqlBindings {
 class SqlQuery {
  public:
   explicit SqlQuery(std::shared_ptr<SqlDatabase> database);
+  // Leaves its prepared statements with the database for the next query of
+  // the same text.
+  ~SqlQuery();
   SqlQuery(const SqlQuery&) = delete;
   SqlQuery& operator=(const SqlQuery&) = delete;
 
@@ -138,6 +141,7 @@ class SqlQuery {
 
  private:
   [[nodiscard]] bool ensurePrepared();
+  void readFieldNames();
   bool fail(const QString& message);
   // Number of the parameter named `name`, given as the k-th named value.
   int namedIndex(qsizetype k, const QString& name);

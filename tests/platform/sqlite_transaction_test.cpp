@@ -127,6 +127,33 @@ TEST_F(SqliteTransaction, NestedTransactionsAreSavepoints) {
   EXPECT_EQ(rows(), QStringLiteral("1,3,4"));
 }
 
+TEST_F(SqliteTransaction, SavepointsEndedOutOfOrderAndUndoneWork) {
+  Transaction outer(db_);
+  ASSERT_TRUE(outer.begin());
+  Transaction first(db_);
+  ASSERT_TRUE(first.begin());
+  ASSERT_TRUE(insert(1));
+  Transaction second(db_);
+  ASSERT_TRUE(second.begin());
+  ASSERT_TRUE(insert(2));
+  // Ending the outer savepoint ends the inner one with it.
+  ASSERT_TRUE(first.commit());
+  EXPECT_FALSE(second.commit());
+  EXPECT_FALSE(db_.lastError().isEmpty());
+  EXPECT_EQ(rows(), QStringLiteral("1,2")) << "the failed commit must not undo released work";
+
+  // A savepoint opened afterwards at the same depth is its own.
+  Transaction third(db_);
+  ASSERT_TRUE(third.begin());
+  ASSERT_TRUE(insert(3));
+  const quint64 seen = db_.changeCounter();
+  EXPECT_TRUE(third.rollback());
+  EXPECT_NE(db_.changeCounter(), seen) << "undone writes are a change";
+  EXPECT_TRUE(outer.isActive());
+  ASSERT_TRUE(outer.commit());
+  EXPECT_EQ(rows(), QStringLiteral("1,2"));
+}
+
 TEST_F(SqliteTransaction, BeginFailsWithAMessage) {
   Connection reader;
   ASSERT_TRUE(reader.open(db_.path()));

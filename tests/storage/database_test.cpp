@@ -183,6 +183,42 @@ TEST_F(Connections, EachBindingGivesEveryParameterItsValueOrNull) {
   EXPECT_FALSE(q.bind({{}, {1, 2, 3, 4}}));
 }
 
+// A query made for one look-up leaves its statement to the next query of
+// the same text, which must run it as if freshly prepared: without the
+// values bound before, with the columns of the schema as it is now, and
+// never on a connection opened anew.
+TEST_F(Connections, AQueryOfATextRunBeforeRunsAsIfPreparedAnew) {
+  auto db = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem, QString());
+  ASSERT_TRUE(db->connection().exec(QStringLiteral("CREATE TABLE t(a); INSERT INTO t VALUES(1)")));
+  const QString values = QStringLiteral("SELECT ?, :n");
+  const QString all = QStringLiteral("SELECT * FROM t");
+  {
+    SqlQuery q(db);
+    SqlBindings b;
+    b.named = {{QStringLiteral(":n"), 2}};
+    b.positional = {1};
+    ASSERT_TRUE(q.prepare(values) && q.bind(b) && q.open());
+    ASSERT_TRUE(q.prepare(all) && q.open());
+    EXPECT_EQ(q.fieldNames(), QStringList{QStringLiteral("a")});
+  }
+  ASSERT_TRUE(db->connection().exec(QStringLiteral("ALTER TABLE t ADD COLUMN b DEFAULT 'x'")));
+  const auto check = [&](const QStringList& columns) {
+    SqlQuery q(db);
+    ASSERT_TRUE(q.prepare(values) && q.open()) << q.errorText().toStdString();
+    EXPECT_TRUE(q.value(0).isNull());
+    EXPECT_TRUE(q.value(1).isNull());
+    ASSERT_TRUE(q.prepare(all) && q.open()) << q.errorText().toStdString();
+    EXPECT_EQ(q.fieldNames(), columns);
+    EXPECT_EQ(q.value(QStringLiteral("b")).toString(), QStringLiteral("x"));
+  };
+  check({QStringLiteral("a"), QStringLiteral("b")});
+  // The in-memory database opened anew is empty: a table of other columns.
+  ASSERT_TRUE(db->reopen());
+  ASSERT_TRUE(db->connection().exec(
+      QStringLiteral("CREATE TABLE t(c, b, a); INSERT INTO t VALUES(3, 'x', 1)")));
+  check({QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")});
+}
+
 // Whole numbers read as their decimal texts, the extremes included.
 TEST_F(Connections, NumberCellsReadAsDecimalTexts) {
   auto db = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem, QString());
