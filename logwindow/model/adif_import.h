@@ -16,7 +16,6 @@
 //   AdifZaehler z = importiereAdif(model, datei.tsadifdatei, rechts, true, true);
 //   oMessages->vqHinweis({}, {}, z.meldung(), false);
 
-#include <array>
 #include <cstdint>
 
 #include <QHash>
@@ -26,6 +25,7 @@
 #include <vector>
 
 #include "contest/records/contest_rec.h"
+#include "foundation/text/text_place_memo.h"
 
 namespace qy {
 
@@ -97,16 +97,10 @@ class AdifZuordnung {
   // The answers so far: an import reads the same fields in every record.
   mutable QHash<QString, QString> tags_;
   mutable QHash<QString, Feld> felderNachName_;
-  // The answers of the names last asked, found by the place of their
-  // text: the import asks by the same literal names record after record,
-  // and a hash of the name each time cost more than the read of the value.
-  // The kept copy of a name holds its text, so its place is not taken by
-  // another text meanwhile.
-  struct Gemerkt {
-    QString name;
-    const Feld* feld = nullptr;
-  };
-  mutable std::array<Gemerkt, 32> gemerkt_{};
+  // The answers of the names last asked: the import asks by the same
+  // literal names record after record, and a hash of the name each time
+  // cost more than the read of the value.
+  mutable TextPlaceMemo<const Feld, 32> gemerkt_;
 };
 
 // One record read once into capitals and the places of its tags, so that

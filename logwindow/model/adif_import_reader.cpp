@@ -163,8 +163,7 @@ const QString& AdifZuordnung::tag(const QString& feld) const {
 }
 
 const AdifZuordnung::Feld& AdifZuordnung::feld(const QString& name) const {
-  Gemerkt& g = gemerkt_[(reinterpret_cast<quintptr>(name.constData()) >> 1) % gemerkt_.size()];
-  if (g.feld && g.name.constData() == name.constData() && g.name.size() == name.size()) return *g.feld;
+  if (const Feld* gemerkt = gemerkt_.find(name)) return *gemerkt;
   auto it = felderNachName_.constFind(name);
   if (it == felderNachName_.cend()) {
     const QString gross = name.toUpper();
@@ -173,9 +172,9 @@ const AdifZuordnung::Feld& AdifZuordnung::feld(const QString& name) const {
                                                   : Feld::Form::text;
     it = felderNachName_.insert(name, Feld{tag(gross), form});
     // The insert may have moved the answers kept so far.
-    gemerkt_.fill({});
+    gemerkt_.forget();
   }
-  g = {name, &*it};
+  gemerkt_.keep(name, &*it);
   return *it;
 }
 

@@ -109,13 +109,12 @@ ControlState& ContestLogModel::c(const QString& name) {
   // them: they are moved now, and the kept places forgotten.
   if (!controls_.isDetached()) {
     controls_.detach();
-    gefunden_.fill({});
+    gefunden_.forget();
   }
-  GefundenesControl& g = gefunden_[(reinterpret_cast<quintptr>(name.constData()) >> 1) % gefunden_.size()];
-  if (g.state && g.name.constData() == name.constData() && g.name.size() == name.size()) return *g.state;
+  if (ControlState* gefunden = gefunden_.find(name)) return *gefunden;
   const auto it = controls_.find(name);
   if (it == controls_.end()) throw std::logic_error("unknown control " + name.toStdString());
-  g = {name, &*it};
+  gefunden_.keep(name, &*it);
   return *it;
 }
 

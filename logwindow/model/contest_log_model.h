@@ -23,7 +23,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +31,7 @@
 #include "contest/points/point_window.h"
 #include "contest/records/contest_rec.h"
 #include "foundation/records/one_based_array.h"
+#include "foundation/text/text_place_memo.h"
 #include "logwindow/model/log_answers.h"
 
 class TContLogAlle;
@@ -547,15 +547,9 @@ class ContestLogModel {
   int BandDerZeile(int n) const;
 
   QHash<QString, ControlState> controls_;
-  // The controls looked up last, by the place of their name's text: the
-  // rules look up the same few names, mostly literals, many times for each
-  // contact. The kept name holds its text, so that a name at that place
-  // with that length is the same name.
-  struct GefundenesControl {
-    QString name;
-    ControlState* state = nullptr;
-  };
-  std::array<GefundenesControl, 251> gefunden_;
+  // The controls looked up last: the rules look up the same few names,
+  // mostly literals, many times for each contact.
+  TextPlaceMemo<ControlState, 251> gefunden_;
   QStringList tabFolge_;
   ContestLogView* view_;
   // What the point function asks of the window.
