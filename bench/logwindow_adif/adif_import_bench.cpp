@@ -1,6 +1,9 @@
 // The ADIF import of 20,000 contacts into a new log of a DOK contest, in
 // contacts per second, against reading the same file and inserting its
-// rows with one prepared SQLite statement in one transaction.
+// rows with one prepared SQLite statement in one transaction. A second
+// yardstick shows what the stored layout costs by itself: the rows the
+// import stored, inserted again contact by contact into empty copies of the
+// log and call-book tables with all their keys.
 
 #include <sqlite3.h>
 
@@ -9,12 +12,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <vector>
 
 #include "bench/bench_start.h"
 #include "bench/bench_util.h"
 #include "bench/raw_statement.h"
 #include "contest/contest_layer.h"
 #include "contest/records/multi_typ.h"
+#include "contest/tables/dat_contest.h"
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "foundation/foundation_layer.h"
@@ -24,6 +29,7 @@
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
 #include "settings/setups.h"
+#include "storage/database/table_groups.h"
 #include "storage/storage_layer.h"
 
 namespace {
@@ -94,6 +100,81 @@ double rohesEinfuegen(const QString& datei, const QString& dbPfad) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The rows of a table in row order, copied out of the statement.
+std::vector<std::vector<sqlite3_value*>> zeilen(sqlite3* db, const QString& tabelle) {
+  std::vector<std::vector<sqlite3_value*>> z;
+  qy::bench::Raw lesen(db, ("SELECT * FROM " + tabelle + " ORDER BY rowid").toUtf8().constData());
+  while (sqlite3_step(lesen.stmt) == SQLITE_ROW) {
+    z.emplace_back();
+    for (int c = 0; c < sqlite3_column_count(lesen.stmt); ++c)
+      z.back().push_back(sqlite3_value_dup(sqlite3_column_value(lesen.stmt, c)));
+  }
+  return z;
+}
+
+// The floor of the stored layout: each contact's log row and call-book row,
+// as the import stored them, inserted again into empty copies of both tables
+// with all their keys, one statement run per row as a save runs it, in a
+// transaction committed every 1 000 contacts as the import's batch does. No
+// check and no savepoint: the least that storing contact by contact costs.
+// Contacts per second.
+double gespeicherteZeilen(const QString& ordner, const QString& logTabelle, const QString& dbPfad) {
+  struct Quelle {
+    QString datei, tabelle;
+  };
+  const Quelle quellen[] = {
+      {qy::tableGroupFileName(eTreiberTabUserContest), logTabelle},
+      {qy::tableGroupFileName(eTreiberTabUserCalls), QStringLiteral("QY6CBUCH")},
+  };
+  sqlite3* db = nullptr;
+  sqlite3_open(dbPfad.toUtf8().constData(), &db);
+  // The program's connection settings.
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY", nullptr,
+               nullptr, nullptr);
+  std::vector<std::vector<std::vector<sqlite3_value*>>> daten;
+  for (const Quelle& q : quellen) {
+    sqlite3* quelle = nullptr;
+    sqlite3_open_v2((ordner + u'/' + q.datei).toUtf8().constData(), &quelle, SQLITE_OPEN_READONLY, nullptr);
+    {
+      qy::bench::Raw schema(quelle, "SELECT sql FROM sqlite_master WHERE tbl_name=? AND sql IS NOT NULL");
+      qy::bench::bindText(schema.stmt, 1, q.tabelle);
+      while (sqlite3_step(schema.stmt) == SQLITE_ROW)
+        sqlite3_exec(db, reinterpret_cast<const char*>(sqlite3_column_text(schema.stmt, 0)), nullptr, nullptr,
+                     nullptr);
+    }
+    daten.push_back(zeilen(quelle, q.tabelle));
+    sqlite3_close(quelle);
+  }
+  const std::size_t kontakte = std::min(daten[0].size(), daten[1].size());
+  double proSekunde = 0;
+  if (kontakte > 0) {
+    std::vector<std::unique_ptr<qy::bench::Raw>> einfuegen;
+    for (std::size_t t = 0; t < daten.size(); ++t) {
+      const QString platzhalter = QStringLiteral("?,").repeated(qsizetype(daten[t][0].size())).chopped(1);
+      const QString sql = QStringLiteral("INSERT INTO %1 VALUES(%2)").arg(quellen[t].tabelle, platzhalter);
+      einfuegen.push_back(std::make_unique<qy::bench::Raw>(db, sql.toUtf8().constData()));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (std::size_t k = 0; k < kontakte; ++k) {
+      for (std::size_t t = 0; t < daten.size(); ++t) {
+        sqlite3_stmt* stmt = einfuegen[t]->stmt;
+        for (std::size_t c = 0; c < daten[t][k].size(); ++c) sqlite3_bind_value(stmt, int(c) + 1, daten[t][k][c]);
+        if (sqlite3_step(stmt) != SQLITE_DONE) std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        sqlite3_reset(stmt);
+      }
+      if (k % 1000 == 999) sqlite3_exec(db, "COMMIT; BEGIN", nullptr, nullptr, nullptr);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    proSekunde = double(kontakte) / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  for (auto& tabelle : daten)
+    for (auto& zeile : tabelle)
+      for (sqlite3_value* v : zeile) sqlite3_value_free(v);
+  sqlite3_close(db);
+  return proSekunde;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,5 +229,9 @@ int main(int argc, char** argv) {
   if (z.importiert != kQsos) std::fprintf(stderr, "%s\n", qPrintable(z.meldung()));
   qy::bench::report("logwindow.adif_import_raw_insert", double(kQsos) / roh, "contacts/s");
   qy::bench::report("logwindow.adif_import", double(z.importiert) / sekunden, "contacts/s", double(kQsos) / roh);
+  qy::bench::report("logwindow.adif_import_stored_rows",
+                    gespeicherteZeilen(program.path(), qy::contestTableName(eContestQSO, modul.kopf.getRecKopf().Nummer),
+                                       program.path() + QStringLiteral("/gespeichert.db")),
+                    "contacts/s");
   return 0;
 }
