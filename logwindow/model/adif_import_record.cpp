@@ -199,7 +199,16 @@ AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, c
   AdifZaehler zaehler;
   ContestLogModel::SpeicherStapel stapel(m);
   const AdifZuordnung zuordnung(&tsadiffelder);
-  for (const QString& satz : datensaetze) ImportEinQSOADIF(m, satz, modebandcheck, datumzeitcheck, zaehler, zuordnung);
+  bool letzterGespeichert = true;
+  for (const QString& satz : datensaetze) {
+    const int vorher = zaehler.importiert;
+    ImportEinQSOADIF(m, satz, modebandcheck, datumzeitcheck, zaehler, zuordnung);
+    letzterGespeichert = zaehler.importiert > vorher;
+  }
+  // A refused record leaves what it put into the entry for the next record
+  // to overwrite; after the last one the operator gets the entry a stored
+  // contact leaves: cleared, with the next numbers and default reports.
+  if (!letzterGespeichert) m.btnCleara1Click(false);
   return zaehler;
 }
 

@@ -373,6 +373,40 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
             (std::tuple{erwartet.wagMulti, erwartet.wagQSO, erwartet.lfd, erwartet.score, erwartet.z.meldung()}));
 }
 
+// A file whose last record is refused leaves the entry as a file without
+// that record does: ready for the next contact, nothing of the refused one.
+TEST_F(AdifImportTest, AnImportEndingInARefusedRecordLeavesAFreshEntry) {
+  TContestRec r = regeln(u"b"_s, {mt::dxcc});
+  r.ZweitRSTs = mt::serialOverLog;
+  r.ZweitRSTr = mt::serialOverLog;
+  r.ModeArray[2].clear();
+  r.Callbegrenzung = CallBand;
+  const QString gespeichert =
+      u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599012<NAME:3>JEAN<EOR>\n"
+      "<CALL:5>G4ABC<QSO_DATE:8>20240115<TIME_ON:4>1005<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599013<EOR>\n"_s;
+  const QString felder[] = {u"eCall"_s, u"eRSTr1"_s, u"eRSTr2"_s, u"eRSTs1"_s, u"eRSTs2"_s,
+                            u"eName"_s, u"eQTH"_s,   u"lqsopartner"_s, u"lDXCCLand"_s};
+  const QStringList zuordnung = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const auto eingabe = [&](const QString& adif, const AdifZaehler& erwartet) {
+    ContestLogModel& m = open(u'x', r);
+    const AdifZaehler z = importiereAdif(m, adifDatensaetze(adif), zuordnung, true, false);
+    EXPECT_EQ(z.meldung(), erwartet.meldung());
+    QStringList texte;
+    for (const QString& feld : felder) texte << feld + u'=' + m.c(feld).text;
+    model.reset();
+    return texte;
+  };
+  const QStringList frisch = eingabe(gespeichert, AdifZaehler{2, 0, 0, 0, 0});
+  EXPECT_TRUE(frisch.contains(u"eCall="_s));
+  for (const QString& abgelehnt :
+       {u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1010<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599014<NAME:4>PAUL<EOR>"_s,
+        u"<CALL:5>DL1XX<QSO_DATE:8>20240115<TIME_ON:4>1011<MODE:3>SSB<BAND:3>80M<RST_RCVD:6>599015<EOR>"_s})
+    EXPECT_EQ(eingabe(gespeichert + abgelehnt,
+                      abgelehnt.contains(u"SSB"_s) ? AdifZaehler{2, 0, 0, 1, 0} : AdifZaehler{2, 1, 0, 0, 0}),
+              frisch)
+        << abgelehnt.toStdString();
+}
+
 // An imported contact is stored with the points and padded numbers a typed
 // one gets and a count of the whole log gives it, also where its rule looks
 // for the contact's DOK in the log: a station of the own DOK counts once,
