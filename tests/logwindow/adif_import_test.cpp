@@ -33,6 +33,17 @@ class AdifImportTest : public MultiplierTest {
   }
   QString testDir() const { return home.path(); }
 
+  // One band, CW only, DXCC multipliers, serial numbers over the log sent
+  // and received, a call once per band.
+  TContestRec nummernRegeln() {
+    TContestRec r = regeln(u"b"_s, {mt::dxcc});
+    r.ZweitRSTs = mt::serialOverLog;
+    r.ZweitRSTr = mt::serialOverLog;
+    r.ModeArray[2].clear();
+    r.Callbegrenzung = CallBand;
+    return r;
+  }
+
   // A stored contact as one line of its fields.
   QStringList zeilen() const {
     QStringList z;
@@ -251,11 +262,7 @@ TEST_F(AdifImportTest, ClosingMessage) {
 // numbers, points and multipliers as if typed one by one; refused records
 // counted by reason; clock and call timer back as before.
 TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
-  TContestRec r = regeln(u"b"_s, {mt::dxcc});
-  r.ZweitRSTs = mt::serialOverLog;
-  r.ZweitRSTr = mt::serialOverLog;
-  r.ModeArray[2].clear();
-  r.Callbegrenzung = CallBand;
+  TContestRec r = nummernRegeln();
   r.DatumVon = u"15.01.2024"_s;
   r.zeitvon = u"10:00:00"_s;
   r.Datumbis = u"15.01.2024"_s;
@@ -376,11 +383,7 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
 // A file whose last record is refused leaves the entry as a file without
 // that record does: ready for the next contact, nothing of the refused one.
 TEST_F(AdifImportTest, AnImportEndingInARefusedRecordLeavesAFreshEntry) {
-  TContestRec r = regeln(u"b"_s, {mt::dxcc});
-  r.ZweitRSTs = mt::serialOverLog;
-  r.ZweitRSTr = mt::serialOverLog;
-  r.ModeArray[2].clear();
-  r.Callbegrenzung = CallBand;
+  TContestRec r = nummernRegeln();
   const QString gespeichert =
       u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599012<NAME:3>JEAN<EOR>\n"
       "<CALL:5>G4ABC<QSO_DATE:8>20240115<TIME_ON:4>1005<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599013<EOR>\n"_s;
