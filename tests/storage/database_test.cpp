@@ -219,6 +219,29 @@ TEST_F(Connections, AQueryOfATextRunBeforeRunsAsIfPreparedAnew) {
   check({QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")});
 }
 
+// Two queries that run the same text at once each hold a statement of
+// their own: values bound by one never reach the other's run, also after a
+// query turned to another text and back.
+TEST_F(Connections, TwoQueriesOfOneTextKeepTheirOwnValues) {
+  auto db = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem, QString());
+  const QString echo = QStringLiteral("SELECT :v");
+  SqlQuery first(db);
+  SqlQuery second(db);
+  const auto bindValue = [&](SqlQuery& q, int v) {
+    SqlBindings b;
+    b.named = {{QStringLiteral(":v"), v}};
+    return q.prepare(echo) && q.bind(b);
+  };
+  const auto runValue = [](SqlQuery& q) { return q.open() ? q.value(0).toInt() : -1; };
+  ASSERT_TRUE(bindValue(first, 1) && bindValue(second, 2));
+  EXPECT_EQ(runValue(first), 1);
+  EXPECT_EQ(runValue(second), 2);
+  ASSERT_TRUE(first.prepare(QStringLiteral("SELECT 0")) && first.open());
+  ASSERT_TRUE(bindValue(first, 3));
+  EXPECT_EQ(runValue(second), 2);
+  EXPECT_EQ(runValue(first), 3);
+}
+
 // Whole numbers read as their decimal texts, the extremes included.
 TEST_F(Connections, NumberCellsReadAsDecimalTexts) {
   auto db = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem, QString());
