@@ -51,8 +51,8 @@ bool SqlDatabase::reopen() {
   return open(path_);
 }
 
-void SqlDatabase::keepIdle(IdleStatement&& idle) {
-  if (!connection_.isOpen()) return;
+void SqlDatabase::keepIdle(IdleStatement&& idle, quint64 preparedIn) {
+  if (!connection_.isOpen() || preparedIn != generation_ || !idle.statement.isPrepared()) return;
   if (idle_.size() == idleMax) idle_.erase(idle_.begin());
   idle_.push_back(std::move(idle));
 }

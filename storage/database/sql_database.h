@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "platform/sqlite/connection.h"
@@ -43,24 +44,41 @@ class SqlDatabase {
   quint64 writeSerial() const { return writeSerial_; }
   void noteWrite() { ++writeSerial_; }
 
-  // A prepared statement that its query no longer needs, with its text and
-  // result field names. A query made for one look-up (a version check, a
-  // count) ends with the call; the next one that prepares the same text
-  // takes the statement back instead of parsing the text again.
+  // The parameter numbers of the names a query bound last, in the order it
+  // gave them: callers give a statement's names in the same order run after
+  // run, so the number kept for the k-th name is the one to check first.
+  using NamedIndex = std::vector<std::pair<QString, int>>;
+
+  // A prepared statement of the current connection that no query holds, with
+  // what a query needs to run it again without work: its text, its result
+  // field names and the numbers of its named parameters. A query hands its
+  // statement over when it prepares another text or ends, and takes the one
+  // for its new text from here before it parses the text: a holder that
+  // turns between a few searches, and a query made for one look-up (a
+  // version check, a count), parse each text once. The values bound by its
+  // last holder may still be set.
   struct IdleStatement {
     QString sql;
     sqlite::Statement statement;
     QStringList names;
+    NamedIndex namedIndex;
   };
-  void keepIdle(IdleStatement&& idle);
-  // Moves the idle statement prepared for sql into `taken`; false when
-  // there is none.
+  // Keeps the statement, the latest last; a full cache lets its oldest one
+  // go. A statement prepared on an earlier connection (`preparedIn`, its
+  // generation()) is dropped.
+  void keepIdle(IdleStatement&& idle, quint64 preparedIn);
+  // Moves the latest idle statement prepared for sql into `taken`; false
+  // when there is none. Two queries that want the same text at once
+  // therefore never share a statement.
   bool takeIdle(const QString& sql, IdleStatement& taken);
 
  private:
   [[nodiscard]] bool registerFunctions();
 
-  static constexpr std::size_t idleMax = 16;
+  // Room for every statement that the queries of a log's database leave idle
+  // at one time during an import (up to 24), with some to spare: a text
+  // that falls out is parsed again.
+  static constexpr std::size_t idleMax = 32;
   // Statements of the current connection only, the latest last.
   std::vector<IdleStatement> idle_;
 

@@ -1,6 +1,5 @@
 #include "storage/database/sql_query.h"
 
-#include <algorithm>
 #include <charconv>
 #include <iterator>
 
@@ -60,18 +59,7 @@ QVariant columnValue(const sqlite::Statement& statement, int column, bool blobs)
 
 SqlQuery::SqlQuery(std::shared_ptr<SqlDatabase> database) : database_(std::move(database)) {}
 
-SqlQuery::~SqlQuery() {
-  const quint64 generation = database_->generation();
-  const auto keep = [&](QString& sql, sqlite::Statement& statement, QStringList& names) {
-    if (!statement.isPrepared()) return;
-    // Taken back, it must run as if freshly prepared: no values of this query.
-    statement.clearBindings();
-    database_->keepIdle({std::move(sql), std::move(statement), std::move(names)});
-  };
-  for (Parked& p : parked_)
-    if (p.generation == generation) keep(p.sql, p.statement, p.names);
-  if (prepared_ && preparedGeneration_ == generation) keep(sql_, statement_, preparedNames_);
-}
+SqlQuery::~SqlQuery() { handOver(); }
 
 bool SqlQuery::fail(const QString& message) {
   error_ = message;
@@ -79,42 +67,52 @@ bool SqlQuery::fail(const QString& message) {
 }
 
 bool SqlQuery::prepare(const QString& sql) {
-  const quint64 generation = database_->generation();
-  if (sql == sql_ && prepared_ && preparedGeneration_ == generation) return true;
-  if (prepared_ && preparedGeneration_ == generation) {
-    if (parked_.size() == parkedMax) parked_.erase(parked_.begin());
-    parked_.push_back({sql_, preparedGeneration_, std::move(statement_), std::move(preparedNames_),
-                       std::move(namedIndex_)});
-  }
+  if (sql == sql_ && prepared_ && preparedGeneration_ == database_->generation()) return true;
+  // Taken before the statement held is handed over: a full cache then lets
+  // a statement go only when sql is new to it.
+  SqlDatabase::IdleStatement idle;
+  const bool found = database_->takeIdle(sql, idle);
+  handOver();
   sql_ = sql;
-  prepared_ = false;
-  std::erase_if(parked_, [&](const Parked& p) { return p.generation != generation; });
-  const auto found = std::find_if(parked_.begin(), parked_.end(), [&](const Parked& p) { return p.sql == sql; });
-  if (found != parked_.end()) {
-    statement_ = std::move(found->statement);
-    preparedNames_ = std::move(found->names);
-    namedIndex_ = std::move(found->namedIndex);
-    preparedGeneration_ = generation;
-    prepared_ = true;
-    parked_.erase(found);
-    return true;
-  }
-  return ensurePrepared();
+  return found ? adopt(std::move(idle)) : prepareAnew();
 }
 
 bool SqlQuery::ensurePrepared() {
   if (prepared_ && preparedGeneration_ == database_->generation()) return true;
+  SqlDatabase::IdleStatement idle;
+  return database_->takeIdle(sql_, idle) ? adopt(std::move(idle)) : prepareAnew();
+}
+
+bool SqlQuery::readyToRun() {
+  if (!ensurePrepared()) return false;
+  if (foreignValues_) statement_.clearBindings();
+  foreignValues_ = false;
+  return true;
+}
+
+bool SqlQuery::adopt(SqlDatabase::IdleStatement&& idle) {
+  statement_ = std::move(idle.statement);
+  preparedNames_ = std::move(idle.names);
+  namedIndex_ = std::move(idle.namedIndex);
+  preparedGeneration_ = database_->generation();
+  foreignValues_ = true;
+  return prepared_ = true;
+}
+
+bool SqlQuery::prepareAnew() {
   preparedGeneration_ = database_->generation();
   namedIndex_.clear();
-  SqlDatabase::IdleStatement idle;
-  if (database_->takeIdle(sql_, idle)) {
-    statement_ = std::move(idle.statement);
-    preparedNames_ = std::move(idle.names);
-    return prepared_ = true;
-  }
+  foreignValues_ = false;
   prepared_ = statement_.prepare(database_->connection(), sql_);
   readFieldNames();
   return prepared_ || fail(statement_.errorText());
+}
+
+void SqlQuery::handOver() {
+  if (!prepared_) return;
+  prepared_ = false;
+  database_->keepIdle({std::move(sql_), std::move(statement_), std::move(preparedNames_), std::move(namedIndex_)},
+                      preparedGeneration_);
 }
 
 void SqlQuery::readFieldNames() {
@@ -138,6 +136,8 @@ int SqlQuery::namedIndex(qsizetype k, const QString& name) {
 
 bool SqlQuery::bind(const SqlBindings& bindings) {
   if (!ensurePrepared()) return false;
+  // Every parameter gets its value or NULL below, whatever the end.
+  foreignValues_ = false;
   const int count = statement_.parameterCount();
   // The parameters this call binds; every other one is set to NULL, so
   // that no value of an earlier run stays. Binding NULL only where needed
@@ -173,7 +173,7 @@ bool SqlQuery::bind(const SqlBindings& bindings) {
 
 bool SqlQuery::open(bool keepWhenEmpty) {
   lastOpenCount_ = 0;
-  if (!ensurePrepared()) return false;
+  if (!readyToRun()) return false;
   const quint64 serial = database_->writeSerial();
   sqlite::StepResult step = statement_.step();
   // A statement kept from before a change of the schema is prepared again
@@ -215,7 +215,7 @@ bool SqlQuery::open(bool keepWhenEmpty) {
 
 bool SqlQuery::execute() {
   rowsAffected_ = 0;
-  if (!ensurePrepared()) return false;
+  if (!readyToRun()) return false;
   const bool ok = statement_.execute();
   database_->noteWrite();
   if (!ok) return fail(statement_.errorText());

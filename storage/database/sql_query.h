@@ -19,10 +19,9 @@
 #include <vector>
 
 #include "platform/sqlite/statement.h"
+#include "storage/database/sql_database.h"
 
 namespace qy {
-
-class SqlDatabase;
 
 // A condition or statement of the program with "?" placeholders and the
 // values for them, in order. A plain text converts to it without values, so
@@ -54,7 +53,7 @@ struct SqlBindings {
 class SqlQuery {
  public:
   explicit SqlQuery(std::shared_ptr<SqlDatabase> database);
-  // Leaves its prepared statements with the database for the next query of
+  // Leaves its prepared statement with the database for the next query of
   // the same text.
   ~SqlQuery();
   SqlQuery(const SqlQuery&) = delete;
@@ -64,9 +63,11 @@ class SqlQuery {
   const std::shared_ptr<SqlDatabase>& sharedDatabase() const { return database_; }
 
   // Prepares sql; the statement already prepared is kept when the text is
-  // the same (and the database was not opened anew since). The last few
-  // texts prepared before stay prepared too, so that a holder that turns
-  // between a few searches parses each once.
+  // the same (and the database was not opened anew since). Otherwise the
+  // statement held goes to the database's idle statements, and one idle
+  // there for sql is taken back, so that a holder that turns between a few
+  // searches parses each once. A statement taken back runs without the
+  // values its earlier holder bound.
   [[nodiscard]] bool prepare(const QString& sql);
   const QString& sql() const { return sql_; }
   // Binds the values; named ones by name, the positional ones to the
@@ -141,6 +142,14 @@ class SqlQuery {
 
  private:
   [[nodiscard]] bool ensurePrepared();
+  // ensurePrepared(), and no value of an earlier holder bound.
+  [[nodiscard]] bool readyToRun();
+  // Makes an idle statement of sql_ the query's own.
+  bool adopt(SqlDatabase::IdleStatement&& idle);
+  // Parses sql_ on the current connection.
+  bool prepareAnew();
+  // Gives the prepared statement to the database's idle statements.
+  void handOver();
   void readFieldNames();
   bool fail(const QString& message);
   // Number of the parameter named `name`, given as the k-th named value.
@@ -152,20 +161,12 @@ class SqlQuery {
   quint64 preparedGeneration_ = 0;
   bool prepared_ = false;
   QStringList preparedNames_;  // the result fields of the prepared statement
-  // The parameter numbers of the names the last bind gave, in its order.
-  using NamedIndex = std::vector<std::pair<QString, int>>;
-  NamedIndex namedIndex_;
+  SqlDatabase::NamedIndex namedIndex_;
+  // Taken from the idle statements and not bound since: values bound by its
+  // earlier holder may still be set. bind() sets every parameter; a run
+  // without it clears them first.
+  bool foreignValues_ = false;
   std::vector<bool> bound_;  // by parameter number, during bind()
-  // Statements prepared earlier for other texts, the latest last.
-  struct Parked {
-    QString sql;
-    quint64 generation = 0;
-    sqlite::Statement statement;
-    QStringList names;
-    NamedIndex namedIndex;
-  };
-  static constexpr std::size_t parkedMax = 8;
-  std::vector<Parked> parked_;
 
   bool active_ = false;
   bool fetchBlobs_ = true;

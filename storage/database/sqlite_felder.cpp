@@ -11,7 +11,9 @@ void TSqliteFelder::add(const QString& Name, const QString& FeldTyp, const QStri
   feld.Name = Name;
   feld.Feldtyp = FeldTyp;
   feld.Schluessel = Schluessel;
+  const std::size_t capacity = arr.capacity();
   arr.push_back(feld);
+  if (arr.capacity() != capacity) found_.forget();
   const int index = getLen();
   if (!numbers_.contains(Name)) numbers_.insert(Name, index);
   if (FeldTyp == blobType && Name != u"Image" && Name != u"Thumb") {
@@ -45,15 +47,11 @@ QString TSqliteFelder::getWert(int index) const {
 int TSqliteFelder::indexOf(const QString& Name) const {
   // The families name their columns with the same constant texts on every
   // read and write: a text seen before is known by where its characters lie,
-  // checked against the column's name, without hashing it again. Columns
-  // are only ever added, so a number once found stays right.
-  const auto at = reinterpret_cast<quintptr>(Name.constData());
-  Recent& recent = recent_[(at >> 4) % recent_.size()];
-  if (recent.at == at && recent.size == Name.size() && recent.index > 0 &&
-      arr[std::size_t(recent.index - 1)].Name == Name)
-    return recent.index;
+  // without hashing it again. Columns are only ever added, so a column once
+  // found stays the first of its name.
+  if (const TSqLiteFeld* feld = found_.find(Name)) return int(feld - arr.data()) + 1;
   const int index = numbers_.value(Name, 0);
-  if (index > 0) recent = {at, Name.size(), index};
+  if (index > 0) found_.keep(Name, &arr[std::size_t(index - 1)]);
   return index;
 }
 

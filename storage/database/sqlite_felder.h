@@ -7,8 +7,9 @@
 
 #include <QHash>
 #include <QString>
-#include <array>
 #include <vector>
+
+#include "foundation/text/text_place_memo.h"
 
 namespace qy {
 
@@ -89,13 +90,19 @@ class TSqliteFelder {
 
   std::vector<TSqLiteFeld> arr;
   QHash<QString, int> numbers_;  // the first column of each name
-  // Names looked up lately, by where their characters lie.
-  struct Recent {
-    quintptr at = 0;
-    qsizetype size = 0;
-    int index = 0;
+  // The columns of names looked up lately. The answers point into arr: they
+  // are forgotten when add() moves it, and a copy of the list starts
+  // without them.
+  using Memo = qy::TextPlaceMemo<const TSqLiteFeld, 127>;
+  struct Found : Memo {
+    Found() = default;
+    Found(const Found&) : Memo() {}
+    Found& operator=(const Found&) {
+      forget();
+      return *this;
+    }
   };
-  mutable std::array<Recent, 64> recent_{};
+  mutable Found found_;
   QString sAlleFelder;
   QString sAlleParams;
   quint64 shape_ = 0;

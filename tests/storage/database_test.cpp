@@ -219,6 +219,29 @@ TEST_F(Connections, AQueryOfATextRunBeforeRunsAsIfPreparedAnew) {
   check({QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")});
 }
 
+// Two queries that run the same text at once each hold a statement of
+// their own: values bound by one never reach the other's run, also after a
+// query turned to another text and back.
+TEST_F(Connections, TwoQueriesOfOneTextKeepTheirOwnValues) {
+  auto db = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem, QString());
+  const QString echo = QStringLiteral("SELECT :v");
+  SqlQuery first(db);
+  SqlQuery second(db);
+  const auto bindValue = [&](SqlQuery& q, int v) {
+    SqlBindings b;
+    b.named = {{QStringLiteral(":v"), v}};
+    return q.prepare(echo) && q.bind(b);
+  };
+  const auto runValue = [](SqlQuery& q) { return q.open() ? q.value(0).toInt() : -1; };
+  ASSERT_TRUE(bindValue(first, 1) && bindValue(second, 2));
+  EXPECT_EQ(runValue(first), 1);
+  EXPECT_EQ(runValue(second), 2);
+  ASSERT_TRUE(first.prepare(QStringLiteral("SELECT 0")) && first.open());
+  ASSERT_TRUE(bindValue(first, 3));
+  EXPECT_EQ(runValue(second), 2);
+  EXPECT_EQ(runValue(first), 3);
+}
+
 // Whole numbers read as their decimal texts, the extremes included.
 TEST_F(Connections, NumberCellsReadAsDecimalTexts) {
   auto db = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem, QString());
@@ -254,23 +277,46 @@ TEST(ColumnList, BlobAutoKeyAndRowIdColumnsAndTheJoinedLists) {
   EXPECT_EQ(f.get(0), nullptr);
 }
 
-// A name is found by its text, also where another name's characters lay
-// before.
-TEST(ColumnList, LookUpByNameFollowsTheTextNotWhereItLies) {
+// A name is found by its text: a name looked up before and changed since
+// finds the column of its new text.
+TEST(ColumnList, LookUpByNameFollowsTheText) {
   TSqliteFelder f;
   for (const char* name : {"Call", "Ball", "Call"})
     f.add(QString::fromLatin1(name), QStringLiteral("VARCHAR"), QString());
   QString name = QString::fromLatin1("Call");
   EXPECT_EQ(f.indexOf(name), 1);
   EXPECT_EQ(f.indexOf(name), 1);
-  const QChar* before = name.constData();
   name[0] = u'B';
-  ASSERT_EQ(name.constData(), before);  // changed in place
   EXPECT_EQ(f.indexOf(name), 2);
   name[0] = u'T';
   EXPECT_EQ(f.indexOf(name), 0);
   f.add(name, QStringLiteral("VARCHAR"), QString());
   EXPECT_EQ(f.indexOf(name), 4);
+}
+
+// A name looked up before still finds its column after the list grew far
+// beyond the room it had, and in a copy of the list.
+TEST(ColumnList, LookUpByNameSurvivesGrowingAndCopying) {
+  TSqliteFelder f;
+  const QString call = QStringLiteral("Call");
+  const QString mode = QStringLiteral("Mode");
+  f.add(call, QStringLiteral("VARCHAR"), QString());
+  f.add(mode, QStringLiteral("VARCHAR"), QString());
+  ASSERT_EQ(f.indexOf(mode), 2);
+  for (int i = 0; i < 300; ++i) f.add(QStringLiteral("C%1").arg(i), QStringLiteral("INTEGER"), QString());
+  EXPECT_EQ(f.indexOf(mode), 2);
+  EXPECT_EQ(f.indexOf(call), 1);
+  f.SetWert(mode, QStringLiteral("CW"));
+
+  TSqliteFelder copy = f;
+  copy.SetWert(mode, QStringLiteral("SSB"));
+  EXPECT_EQ(copy.indexOf(mode), 2);
+  EXPECT_EQ(copy.getWert(2), QStringLiteral("SSB"));
+  EXPECT_EQ(f.getWert(mode), QStringLiteral("CW"));
+  copy = TSqliteFelder();
+  copy.add(QStringLiteral("Band"), QStringLiteral("INTEGER"), QString());
+  copy.add(mode, QStringLiteral("VARCHAR"), QString());
+  EXPECT_EQ(copy.indexOf(mode), 2);
 }
 
 TEST(ColumnList, SetInaktivMarksColumnsMissingFromTheListText) {
