@@ -37,7 +37,7 @@ TdbTreiber* TdbContestBase::getDB() {
   return oDatContest ? oDatContest->GetDB(Typ, TreiberTyp, TreiberLocal.get()) : nullptr;
 }
 
-TdbContestBase::Copies TdbContestBase::copies() {
+TdbBase::RecordCopies TdbContestBase::copies() {
   switch (Typ) {
     case eContestKopf:
       return {&iRecContestKopf, &neuRecContestKopf, sizeof iRecContestKopf};
@@ -56,7 +56,7 @@ TdbContestBase::Copies TdbContestBase::copies() {
 }
 
 void TdbContestBase::reload_(bool updateNeuRec, bool, bool erzwingen) {
-  const Copies c = copies();
+  const RecordCopies c = copies();
   if (c.size > 0) reloadRecord(c.read, c.edit, c.size, updateNeuRec, true, erzwingen);
 }
 
@@ -98,13 +98,13 @@ std::uint8_t TdbContestBase::getHauptKeyNr() {
 }
 
 bool TdbContestBase::Change(enumDBChangeTyp Fast) {
-  const Copies c = copies();
+  const RecordCopies c = copies();
   return c.size > 0 && changeRecord(c.edit, c.read, c.size, Fast);
 }
 
 bool TdbContestBase::Add(enumDBAddTyp Fast) {
   ClearPrim();
-  const Copies c = copies();
+  const RecordCopies c = copies();
   void* buffer = getPRec(false);
   if (c.size == 0 || !buffer) return false;
   std::memcpy(buffer, c.edit, c.size);
@@ -120,7 +120,7 @@ bool TdbContestBase::Add(enumDBAddTyp Fast) {
 
 void TdbContestBase::Clear() {
   ClearPrim();
-  const Copies c = copies();
+  const RecordCopies c = copies();
   if (c.size == 0) return;
   std::memset(c.read, 0, c.size);
   std::memset(c.edit, 0, c.size);

@@ -191,12 +191,5 @@ class TdbContestBase : public TdbBase {
   int LogNummer = 0;
 
  private:
-  // The read and the edited copy of the object's layout and their size; a
-  // size of 0 for a kind outside enumContest.
-  struct Copies {
-    void* read = nullptr;
-    void* edit = nullptr;
-    std::size_t size = 0;
-  };
-  Copies copies();
+  RecordCopies copies();
 };

@@ -39,8 +39,8 @@ bool TdbCall::answersAgain(const LastLookup& last, const QString& s,
 
 bool TdbCall::FindeCall(const QString& s, bool) {
   const std::shared_ptr<qy::SqlDatabase> database = sqlDatabase();
-  const Buffers b = buffers();
-  if (s.isEmpty() || !database || !b.current) {
+  const RecordCopies b = buffers();
+  if (s.isEmpty() || !database || !b.read) {
     last_.reset();
     if (s.isEmpty()) {
       ClearPrim();
@@ -53,8 +53,8 @@ bool TdbCall::FindeCall(const QString& s, bool) {
   // on; the object's own moves drop the last lookup (reload_).
   const quint64 state = database->connection().changeCounter();
   if (last_ && answersAgain(*last_, s, database, state)) {
-    std::memcpy(b.current, last_->record.data(), b.size);
-    std::memcpy(b.edited, last_->record.data(), b.size);
+    std::memcpy(b.read, last_->record.data(), b.size);
+    std::memcpy(b.edit, last_->record.data(), b.size);
     return last_->found;
   }
   looking_ = true;
@@ -68,7 +68,7 @@ bool TdbCall::FindeCall(const QString& s, bool) {
   last.generation = database->generation();
   last.state = state;
   last.row = getWorkRefNr();
-  const auto* bytes = static_cast<const std::byte*>(b.current);
+  const auto* bytes = static_cast<const std::byte*>(b.read);
   last.record.assign(bytes, bytes + b.size);
   return found;
 }

@@ -111,7 +111,7 @@ TdbTreiber* TdbCallBase::getDB() {
   return oDatCall ? oDatCall->GetDB(Typ, TreiberTyp, TreiberLocal.get()) : nullptr;
 }
 
-TdbCallBase::Buffers TdbCallBase::buffers() {
+TdbBase::RecordCopies TdbCallBase::buffers() {
   switch (Typ) {
     case eCallHG:
     case eCallHG2:
@@ -132,34 +132,34 @@ TdbCallBase::Buffers TdbCallBase::buffers() {
   return {};
 }
 
-const void* TdbCallBase::edited() const { return const_cast<TdbCallBase*>(this)->buffers().edited; }
+const void* TdbCallBase::edited() const { return const_cast<TdbCallBase*>(this)->buffers().edit; }
 
 void TdbCallBase::reload_(bool updateNeuRec, bool, bool erzwingen) {
-  const Buffers b = buffers();
-  if (b.current) reloadRecord(b.current, b.edited, b.size, updateNeuRec, true, erzwingen);
+  const RecordCopies b = buffers();
+  if (b.read) reloadRecord(b.read, b.edit, b.size, updateNeuRec, true, erzwingen);
 }
 
 QString TdbCallBase::getHauptKeyStr() {
-  const QString call = qy::callbook::fixedText(buffers().current, qy::callbook::callField(Typ));
+  const QString call = qy::callbook::fixedText(buffers().read, qy::callbook::callField(Typ));
   return oStrings->PadCut(call, Typ == eCallContLoc ? 14 : 10, TreiberTyp == eTreiberIsam);
 }
 
 bool TdbCallBase::Change(enumDBChangeTyp Fast) {
-  const Buffers b = buffers();
-  return b.current && changeRecord(b.edited, b.current, b.size, Fast);
+  const RecordCopies b = buffers();
+  return b.read && changeRecord(b.edit, b.read, b.size, Fast);
 }
 
 bool TdbCallBase::Add(enumDBAddTyp Fast) {
-  const Buffers b = buffers();
-  return b.current && addRecord(b.edited, b.current, b.size, Fast);
+  const RecordCopies b = buffers();
+  return b.read && addRecord(b.edit, b.read, b.size, Fast);
 }
 
 void TdbCallBase::Clear() {
-  const Buffers b = buffers();
-  if (!b.current) return;
+  const RecordCopies b = buffers();
+  if (!b.read) return;
   ClearPrim();
-  std::memset(b.current, 0, b.size);
-  std::memset(b.edited, 0, b.size);
+  std::memset(b.read, 0, b.size);
+  std::memset(b.edit, 0, b.size);
 }
 
 QString TdbCallBase::Call() const {
@@ -167,7 +167,7 @@ QString TdbCallBase::Call() const {
 }
 
 void TdbCallBase::SetCall(const QString& s) {
-  if (void* rec = buffers().edited)
+  if (void* rec = buffers().edit)
     qy::callbook::setFixedText(rec, qy::callbook::callField(Typ), oStrings->AnsiUpperCase(s));
 }
 

@@ -163,14 +163,7 @@ class TdbCallBase : public TdbBase {
   CallDat neuRecHG;
 
  protected:
-  // The two buffers of the object's kind; null for a kind outside the
-  // enumeration.
-  struct Buffers {
-    void* current = nullptr;
-    void* edited = nullptr;
-    std::size_t size = 0;
-  };
-  Buffers buffers();
+  RecordCopies buffers();
 
  private:
   enum class Feld : std::uint8_t {

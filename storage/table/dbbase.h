@@ -189,6 +189,14 @@ class TdbBase {
                     bool updateIRec, bool erzwingen);
   bool addRecord(void* editCopy, void* readCopy, std::size_t size, enumDBAddTyp Fast);
   bool changeRecord(const void* editCopy, void* readCopy, std::size_t size, enumDBChangeTyp Fast);
+  // The read and the edit copy of a family's layout for the object's kind,
+  // and their size; null copies and a size of 0 for a kind the family does
+  // not know.
+  struct RecordCopies {
+    void* read = nullptr;
+    void* edit = nullptr;
+    std::size_t size = 0;
+  };
 
   int laufindex = 0;
   enumTreiberTyp TreiberTyp;
