@@ -78,7 +78,8 @@ class TSqliteFelder {
 
   // Moves on whenever a column is added or its type set: what is built from
   // the names and types (statement texts, column lists) stays valid while
-  // it stands still.
+  // it stands still. Never 0: a shape of 0 kept with something built says
+  // that it was never built.
   quint64 shape() const { return shape_; }
 
   bool BlobVorhanden = false;
@@ -105,5 +106,5 @@ class TSqliteFelder {
   mutable Found found_;
   QString sAlleFelder;
   QString sAlleParams;
-  quint64 shape_ = 0;
+  quint64 shape_ = 1;
 };

@@ -396,7 +396,6 @@ class TSqLiteDriver {
   // The columns of a valid key: as written, without " DESC", and the
   // parameter name (":" + column) of each.
   struct KeyText {
-    bool known = false;
     quint64 shape = 0;  // of Felder
     QString key;        // the sort key they were split from
     QStringList raw;
@@ -406,7 +405,6 @@ class TSqLiteDriver {
   mutable std::vector<KeyText> keyTexts_;
   mutable QString autoKey_;
   mutable quint64 autoKeyShape_ = 0;
-  mutable bool autoKeyKnown_ = false;
   const KeyText& keyText(int index) const;
   QStringList keyColumns(int index, bool cutDesc) const;
   bool usesParameters() const;
@@ -493,7 +491,6 @@ class TSqLiteDriver {
   // The INSERT of a new row: its text and the fields it writes, in order;
   // and each field's parameter name (":" + name), by field number.
   struct WriteText {
-    bool known = false;
     quint64 shape = 0;  // of Felder
     int rowIdField = 0;  // Felder.FeldIndexrowID
     QString insert;

@@ -45,10 +45,9 @@ const TSqLiteDriver::KeyText& TSqLiteDriver::keyText(int index) const {
   if (keyTexts_.size() < std::size_t(sortkeys.size())) keyTexts_.resize(std::size_t(sortkeys.size()));
   KeyText& k = keyTexts_[std::size_t(index - 1)];
   const QString& key = sortkeys[index - 1];
-  if (k.known && k.shape == Felder.shape() && k.key == key) return k;
+  if (k.shape == Felder.shape() && k.key == key) return k;
   k.key = key;
   k.shape = Felder.shape();
-  k.known = true;
   k.raw = sortKey(index).split(u',');
   k.cut = k.raw;
   k.parameters.clear();

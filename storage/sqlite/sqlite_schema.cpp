@@ -18,12 +18,11 @@ void TSqLiteDriver::setAutokey(const QString& Name) {
 
 QString TSqLiteDriver::getAutoKey() const {
   // Every search asks for it: looked up again only when the columns change.
-  if (autoKeyShape_ != Felder.shape() || !autoKeyKnown_) {
+  if (autoKeyShape_ != Felder.shape()) {
     autoKey_.clear();
     for (int i = 1; i <= Felder.getLen() && autoKey_.isEmpty(); ++i)
       if (Felder.get(i)->Feldtyp == autoKeyType) autoKey_ = Felder.get(i)->Name;
     autoKeyShape_ = Felder.shape();
-    autoKeyKnown_ = true;
   }
   return autoKey_;
 }

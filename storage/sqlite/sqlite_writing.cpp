@@ -47,8 +47,7 @@ const TSqLiteDriver::WriteText& TSqLiteDriver::writeText() {
   // until the columns of the table change, or its row id stops or starts
   // being a key (a rebuild).
   WriteText& w = writeText_;
-  if (w.known && w.shape == Felder.shape() && w.rowIdField == Felder.FeldIndexrowID) return w;
-  w.known = true;
+  if (w.shape == Felder.shape() && w.rowIdField == Felder.FeldIndexrowID) return w;
   w.shape = Felder.shape();
   w.rowIdField = Felder.FeldIndexrowID;
   w.insertFields.clear();
