@@ -1,7 +1,6 @@
 #include "contest/tables/contest_columns.h"
 
 #include <QByteArrayView>
-#include <vector>
 
 #include "contest/records/contest_kopf.h"
 #include "contest/records/contest_kopf_zus.h"
@@ -31,28 +30,6 @@ std::int32_t dayOfDatumS(const TSqliteFelder& felder) {
   const QString text = felder.getWert(QStringLiteral("DatumS"));
   return text.isEmpty() ? BadDate : oDates->DateStringToDate(text, datePicture);
 }
-
-// Sets the columns of a row by name, in the same order on every call. The
-// number of each column is remembered by its place in that order and used
-// while the column under it still has the name (a table holds each name
-// once): a log writes its rows with the same names each time, and looking a
-// name up cost more than the rest of the mapping.
-class ColumnsInOrder {
- public:
-  ColumnsInOrder(TSqliteFelder& felder, std::vector<int>& numbers) : felder_(felder), numbers_(numbers) {}
-  void set(const QString& name, const QString& value) {
-    if (next_ == numbers_.size()) numbers_.push_back(0);
-    int& number = numbers_[next_++];
-    const TSqLiteFeld* column = felder_.get(number);
-    if (!column || column->Name != name) number = felder_.indexOf(name);
-    felder_.SetWert(number, value);
-  }
-
- private:
-  TSqliteFelder& felder_;
-  std::vector<int>& numbers_;
-  std::size_t next_ = 0;
-};
 
 // The columns that the fixed and the import QSO record fill alike.
 template <class Rec>
@@ -184,8 +161,6 @@ void FelderZuordnenContLogVar(void* Rec, TSqliteFelder* f, bool InBuffer, TSqLit
     f->SetWert(QStringLiteral("RecSize"), number(qy::tagged::storedSize(r)));
     return;
   }
-  static thread_local std::vector<int> numbers;
-  ColumnsInOrder col(*f, numbers);
   // Number tags are written as numbers (a missing tag as 0), so that they
   // sort as numbers beside the rows of the fixed layout.
   const auto numberTag = [&](std::uint8_t t) { return number(numberOf(getVarFeldBytes(t, r))); };
@@ -194,36 +169,37 @@ void FelderZuordnenContLogVar(void* Rec, TSqliteFelder* f, bool InBuffer, TSqLit
   const QString dok = tag(qy::tagDOK);
   const QString distrikt = tag(qy::tagDistrikt);
   const QString sdok = tag(qy::tagSDOK);
-  col.set(QStringLiteral("Datum"), number(datum));
-  col.set(QStringLiteral("Zeit"), number(zeit));
-  col.set(QStringLiteral("Nummer"), numberTag(qy::tagNummer));
-  col.set(QStringLiteral("wagBandNrIntern"), numberTag(qy::tagwagBandNrIntern_alt));
-  col.set(QStringLiteral("wagBandNr"), numberTag(qy::tagNrAufBand));
-  col.set(QStringLiteral("wagNummer"), numberTag(qy::taglfdNummer));
-  col.set(QStringLiteral("ModeNr"), numberTag(qy::tagNrAufMode));
-  col.set(QStringLiteral("Call"), tag(qy::tagCALL));
-  col.set(QStringLiteral("Loc"), tag(qy::tagLOC));
-  col.set(QStringLiteral("DXCC"), tag(qy::tagDXCC));
-  col.set(QStringLiteral("Mode"), tag(qy::tagMode));
+  f->SetWert(QStringLiteral("Datum"), number(datum));
+  f->SetWert(QStringLiteral("Zeit"), number(zeit));
+  f->SetWert(QStringLiteral("Nummer"), numberTag(qy::tagNummer));
+  f->SetWert(QStringLiteral("wagBandNrIntern"), numberTag(qy::tagwagBandNrIntern_alt));
+  f->SetWert(QStringLiteral("wagBandNr"), numberTag(qy::tagNrAufBand));
+  f->SetWert(QStringLiteral("wagNummer"), numberTag(qy::taglfdNummer));
+  f->SetWert(QStringLiteral("ModeNr"), numberTag(qy::tagNrAufMode));
+  f->SetWert(QStringLiteral("Call"), tag(qy::tagCALL));
+  f->SetWert(QStringLiteral("Loc"), tag(qy::tagLOC));
+  f->SetWert(QStringLiteral("DXCC"), tag(qy::tagDXCC));
+  f->SetWert(QStringLiteral("Mode"), tag(qy::tagMode));
   // DOK1 and DOK2 split as in the fixed layout, so that the DOK searches
   // compare both parts alike in either layout.
-  col.set(QStringLiteral("DOK1"), dok.left(6));
-  col.set(QStringLiteral("DOK2"), dok.mid(6));
-  col.set(QStringLiteral("CMulti"), tag(qy::tagMulti));
-  col.set(QStringLiteral("Call2"), tag(qy::tagCall2));
-  col.set(QStringLiteral("Prefix"), tag(qy::tagPrefix));
-  col.set(QStringLiteral("WAZ_USStaat"), tag(qy::tagWAZ));
-  col.set(QStringLiteral("Bandcode"), tag(qy::tagBandcode));
-  col.set(QStringLiteral("District"), distrikt);
-  col.set(QStringLiteral("SDOK"), sdok);
-  col.set(QStringLiteral("sel"), tag(qy::tagselektiert));
-  col.set(QStringLiteral("SD"), charText(qy::sdCharacter(firstChar(distrikt), firstChar(sdok))));
-  col.set(QStringLiteral("DatumS"), oDates->DateToDateString(datum, datePicture));
-  col.set(QStringLiteral("ZeitS"), oDates->TimeToTimeString(zeit, timePicture));
-  col.set(QStringLiteral("RSTr"), tag(qy::tagRSTr));
-  col.set(QStringLiteral("RSTs"), tag(qy::tagRSTs));
-  col.set(QStringLiteral("DOK"), dok);
-  col.set(QStringLiteral("RecSize"), number(qy::tagged::storedSize(r)));
+  f->SetWert(QStringLiteral("DOK1"), dok.left(6));
+  f->SetWert(QStringLiteral("DOK2"), dok.mid(6));
+  f->SetWert(QStringLiteral("CMulti"), tag(qy::tagMulti));
+  f->SetWert(QStringLiteral("Call2"), tag(qy::tagCall2));
+  f->SetWert(QStringLiteral("Prefix"), tag(qy::tagPrefix));
+  f->SetWert(QStringLiteral("WAZ_USStaat"), tag(qy::tagWAZ));
+  f->SetWert(QStringLiteral("Bandcode"), tag(qy::tagBandcode));
+  f->SetWert(QStringLiteral("District"), distrikt);
+  f->SetWert(QStringLiteral("SDOK"), sdok);
+  f->SetWert(QStringLiteral("sel"), tag(qy::tagselektiert));
+  f->SetWert(QStringLiteral("SD"),
+             charText(qy::sdCharacter(firstChar(distrikt), firstChar(sdok))));
+  f->SetWert(QStringLiteral("DatumS"), oDates->DateToDateString(datum, datePicture));
+  f->SetWert(QStringLiteral("ZeitS"), oDates->TimeToTimeString(zeit, timePicture));
+  f->SetWert(QStringLiteral("RSTr"), tag(qy::tagRSTr));
+  f->SetWert(QStringLiteral("RSTs"), tag(qy::tagRSTs));
+  f->SetWert(QStringLiteral("DOK"), dok);
+  f->SetWert(QStringLiteral("RecSize"), number(qy::tagged::storedSize(r)));
 }
 
 void FelderZuordnenContLog99(void* Rec, TSqliteFelder* f, bool InBuffer, TSqLiteDriver*) {
