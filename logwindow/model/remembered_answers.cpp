@@ -5,8 +5,6 @@
 #include "contest/tables/db_contest.h"
 #include "logwindow/model/contest_log_model.h"
 #include "storage/database/sql_database.h"
-#include "storage/sqlite/sqlite_driver.h"
-#include "storage/table/dbtreiber.h"
 
 namespace qy {
 
@@ -22,10 +20,9 @@ QString frageMode(const QString& mode) { return u"mode|"_s + mode; }
 }  // namespace
 
 quint64 ContestLogModel::logAenderungsStand() const {
-  TdbTreiber* db = dbContestQSO ? dbContestQSO->getDB() : nullptr;
-  if (!db || !db->SqLiteTreiber || !db->SqLiteTreiber->connection()) return 0;
+  const std::shared_ptr<SqlDatabase> db = dbContestQSO ? dbContestQSO->sqlDatabase() : nullptr;
   // Own writes and the commits of other connections both move it on.
-  return db->SqLiteTreiber->connection()->connection().changeCounter();
+  return db ? db->connection().changeCounter() : 0;
 }
 
 void ContestLogModel::hoechsteNummern(bool mitLfd, QChar band, const QString& mode, std::int32_t& lfd,

@@ -1,6 +1,6 @@
 #include "mainwindow/update/table_transaction.h"
 
-#include "storage/sqlite/sqlite_driver.h"
+#include "storage/database/sql_database.h"
 #include "storage/table/dbbase.h"
 
 namespace qy {
@@ -8,9 +8,7 @@ namespace qy {
 TableTransaction::TableTransaction(std::initializer_list<TdbBase*> tables) {
   SqlDatabase* shared = nullptr;
   for (TdbBase* table : tables) {
-    TdbTreiber* driver = table->getDB();
-    SqlDatabase* database =
-        driver && driver->SqLiteTreiber ? driver->SqLiteTreiber->connection().get() : nullptr;
+    SqlDatabase* database = table->sqlDatabase().get();
     if (!database || (shared && database != shared)) return;
     shared = database;
   }

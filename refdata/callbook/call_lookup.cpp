@@ -4,8 +4,6 @@
 
 #include "foundation/strings/vqstrings.h"
 #include "storage/database/sql_database.h"
-#include "storage/sqlite/sqlite_driver.h"
-#include "storage/table/dbtreiber.h"
 
 namespace {
 
@@ -23,12 +21,6 @@ bool copiesCallList(enumCall kind) { return kind == eCallHG || kind == eCallHGUp
 
 TdbCall::TdbCall(enumCall aTyp, enumTreiberTyp TreiberTyp, enumDBFlushMode flush_, const QString&)
     : TdbCallBase(aTyp, TreiberTyp), flush(flush_) {}
-
-std::shared_ptr<qy::SqlDatabase> TdbCall::sqlDatabase() {
-  if (TreiberTyp != eTreiberSQLite) return nullptr;
-  TdbTreiber* db = getDB();
-  return db && db->SqLiteTreiber ? db->SqLiteTreiber->connection() : nullptr;
-}
 
 bool TdbCall::answersAgain(const LastLookup& last, const QString& s,
                            const std::shared_ptr<qy::SqlDatabase>& database, quint64 state) {

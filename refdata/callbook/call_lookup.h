@@ -88,8 +88,6 @@ class TdbCall : public TdbCallBase {
     int row = 0;
     std::vector<std::byte> record;
   };
-  // The database of a SQLite object and its change state.
-  std::shared_ptr<qy::SqlDatabase> sqlDatabase();
   bool answersAgain(const LastLookup& last, const QString& s,
                     const std::shared_ptr<qy::SqlDatabase>& database, quint64 state);
   std::optional<LastLookup> last_;

@@ -10,8 +10,6 @@
 #include "refdata/prefix/db_prefix.h"
 #include "storage/database/sql_database.h"
 #include "storage/sqlite/sql_monitor.h"
-#include "storage/sqlite/sqlite_driver.h"
-#include "storage/table/dbtreiber.h"
 
 namespace {
 
@@ -84,10 +82,8 @@ void TdbPrefix::InitPrefixCache(bool i) {
 }
 
 const qy::StoredPrefixes* TdbPrefix::storedPrefixes() {
-  if (getTreiberTyp() != eTreiberSQLite) return nullptr;
-  TdbTreiber* driver = getDB();
-  if (!driver || !driver->SqLiteTreiber || !driver->SqLiteTreiber->connection()) return nullptr;
-  const std::shared_ptr<qy::SqlDatabase>& database = driver->SqLiteTreiber->connection();
+  const std::shared_ptr<qy::SqlDatabase> database = sqlDatabase();
+  if (!database) return nullptr;
   const quint64 generation = database->generation();
   AskedState& asked = askedState();
   const bool known = asked.shared && asked.database == database.get();

@@ -47,6 +47,11 @@ TSqLiteDriver* TdbBase::sqliteDriver() {
   return TreiberTyp == eTreiberSQLite && db ? db->SqLiteTreiber : nullptr;
 }
 
+std::shared_ptr<qy::SqlDatabase> TdbBase::sqlDatabase() {
+  TSqLiteDriver* driver = sqliteDriver();
+  return driver ? driver->connection() : nullptr;
+}
+
 bool TdbBase::Finde(const QString& was, int index, bool updateNeuRec, enumDBLimitTyp dbLimit,
                     const qy::SqlFragment& SQLZusatz) {
   laufindex = index;

@@ -162,6 +162,9 @@ class TdbBase {
   // The pair of the object (overridden by the family); null when the table
   // is not open for it.
   virtual TdbTreiber* getDB() { return nullptr; }
+  // The database of an SQLite object's table; null for another driver or a
+  // table that is not open.
+  std::shared_ptr<qy::SqlDatabase> sqlDatabase();
   // Copies the driver's record buffer into the family's record copies.
   virtual void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen);
 
