@@ -88,9 +88,9 @@ double rohesEinfuegen(const QString& datei, const QString& dbPfad) {
   {
     qy::bench::Raw insert(db, "INSERT INTO qso VALUES(?,?,?,?,?,?,?,?)");
     const char* tags[] = {"CALL", "QSO_DATE", "TIME_ON", "MODE", "BAND", "RST_SENT", "RST_RCVD", "DARC_DOK"};
-    for (const QString& satz : saetze) {
-      for (int i = 0; i < 8; ++i)
-        qy::bench::bindText(insert.stmt, i + 1, qy::LeseADIFWert(satz, QString::fromLatin1(tags[i]), {}, nullptr));
+    for (const QString& text : saetze) {
+      const qy::AdifSatz satz(text);
+      for (int i = 0; i < 8; ++i) qy::bench::bindText(insert.stmt, i + 1, satz.wert(QString::fromLatin1(tags[i])));
       sqlite3_step(insert.stmt);
       sqlite3_reset(insert.stmt);
     }

@@ -6,9 +6,6 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <memory>
-#include <optional>
-
 #include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/text/text_file_coding.h"
@@ -219,22 +216,7 @@ QString adifFeldWert(const AdifSatz& satz, const AdifZuordnung& zuordnung, const
 
 QString LeseADIFWert(const QString& datensatz, const QString& name, const QString& vorgabe,
                      const QStringList* felder) {
-  // Callers read one field after the other of the same record: the last
-  // record read is kept.
-  thread_local QString letzterText;
-  thread_local AdifSatz letzterSatz{QString()};
-  if (letzterText.isNull() || datensatz != letzterText) {
-    letzterSatz = AdifSatz(datensatz);
-    letzterText = datensatz;
-  }
-  // And the assignment, with what it found, while the list stays the same.
-  thread_local std::optional<QStringList> letzteFelder;
-  thread_local std::unique_ptr<AdifZuordnung> letzteZuordnung;
-  if (!letzteZuordnung || letzteFelder.has_value() != (felder != nullptr) || (felder && *letzteFelder != *felder)) {
-    letzteFelder = felder ? std::optional<QStringList>(*felder) : std::nullopt;
-    letzteZuordnung = std::make_unique<AdifZuordnung>(letzteFelder ? &*letzteFelder : nullptr);
-  }
-  return adifFeldWert(letzterSatz, *letzteZuordnung, name, vorgabe);
+  return adifFeldWert(AdifSatz(datensatz), AdifZuordnung(felder), name, vorgabe);
 }
 
 bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool pruefen) {
