@@ -177,7 +177,6 @@ void ContestLogModel::PreFormDestroy() {
   if (aktiv) DoFormCloseOderHide(true);
   contlogalle.reset();
   dbContestQSO.reset();
-  versionsFrage_.reset();
   dbContestTempIntern.reset();
   dbContestTempinternCheckMulti.reset();
   dbContestTempinternMultiPlus.reset();

@@ -42,7 +42,6 @@ class TdbPrefix;
 namespace qy {
 
 class ContestModuleAccess;
-class SqlQuery;
 
 // The names of the score panel's labels.
 QStringList scorePanelControls();
@@ -503,9 +502,6 @@ class ContestLogModel {
   void merkeLogStand();
   quint64 logVersion() const;
   quint64 logStand_ = 0;
-  // The question for logVersion, kept prepared on the log's connection: it
-  // is asked at every save.
-  mutable std::shared_ptr<SqlQuery> versionsFrage_;
   // Answers of the log for the contact being entered (remembered_answers.cpp):
   // the stamp that moves on with every change of the log (0: unknown), and
   // the highest serial numbers, read once per stamp, band and mode.

@@ -345,16 +345,12 @@ void ContestLogModel::ZaehleAktMulties() {
 // The version of the log's database file that other connections' commits
 // move on (own writes do not); 0 when it cannot be read.
 quint64 ContestLogModel::logVersion() const {
-  TdbTreiber* db = dbContestQSO ? dbContestQSO->getDB() : nullptr;
-  if (!db || !db->SqLiteTreiber || !db->SqLiteTreiber->connection()) return 0;
-  const std::shared_ptr<SqlDatabase>& verbindung = db->SqLiteTreiber->connection();
-  if (!versionsFrage_ || versionsFrage_->sharedDatabase() != verbindung)
-    versionsFrage_ = std::make_shared<SqlQuery>(verbindung);
-  SqlQuery& q = *versionsFrage_;
+  const std::shared_ptr<SqlDatabase> db = dbContestQSO ? dbContestQSO->sqlDatabase() : nullptr;
+  if (!db) return 0;
+  // Asked at every save: the statement stays prepared with the database.
+  SqlQuery q(db);
   if (!q.prepare(u"PRAGMA data_version"_s) || !q.bind({}) || !q.open() || q.recordCount() < 1) return 0;
-  const quint64 version = quint64(q.valueAt(0, 0).toLongLong());
-  q.close();
-  return version;
+  return quint64(q.valueAt(0, 0).toLongLong());
 }
 
 bool ContestLogModel::logVonAussenGeaendert() { return logVersion() != logStand_; }
