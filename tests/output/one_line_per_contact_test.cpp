@@ -148,6 +148,7 @@ TEST_F(OneLinePerContact, WhateverAValueHolds) {
       ASSERT_TRUE(runJob(eDruckContest_PapierListe, QString()));
       static const QRegularExpression contact(u"^\\s*\\d+\\s+(\\d{6}\\s+)?\\d{4}\\s"_s);
       EXPECT_EQ(pdfPageText(printerDialogs.pdfFile, 1).split(u'\n').filter(contact).size(), n);
+      if (table == &fixedQso) savePdfPicture(printerDialogs.pdfFile, u"output_paper_list_any_value"_s);
     }
   }
 }
