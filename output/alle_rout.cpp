@@ -4,6 +4,7 @@
 #include "output/alle_rout.h"
 
 #include <QSaveFile>
+#include <algorithm>
 
 #include "foundation/messages/vqmessage.h"
 #include "foundation/strings/vqstrings.h"
@@ -59,10 +60,28 @@ bool TAlleRout::separated() const {
   return Drucker == ePrinterContest_ADIF || Drucker == ePrinterContest_CSV || Drucker == ePrinterContest_CSV_UKW;
 }
 
+namespace {
+
+// Control characters (C0, DEL, C1) as blanks: a value from the call
+// database or a dialog that holds a line break must neither split its line
+// nor shift a column, and a reader of the code page refuses the C1 bytes.
+// One character for one keeps every width and every ADIF length.
+QString withoutControls(const QString& s) {
+  const auto control = [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0); };
+  if (std::none_of(s.cbegin(), s.cend(), control)) return s;
+  QString r = s;
+  std::replace_if(r.begin(), r.end(), control, QChar(u' '));
+  return r;
+}
+
+}  // namespace
+
 void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed) {
   if (neuzeile) aktpixx = linksrand;
-  const QString text =
-      (Drucker == ePrinterContest_STF || Drucker == ePrinterContest_Cabrillo) ? oStrings->AnsiUpperCase(s) : s;
+  const QString clean = withoutControls(s);
+  const QString text = (Drucker == ePrinterContest_STF || Drucker == ePrinterContest_Cabrillo)
+                           ? oStrings->AnsiUpperCase(clean)
+                           : clean;
   if (Drucker == ePrinterContest_Papier) {
     if (Printer) Printer->TextOut(aktpixx, aktpixy, text);
   } else if (Drucker == ePrinterContest_ELog) {

@@ -57,8 +57,9 @@ class TAlleRout {
   // printer font and the document. False when the print dialog was
   // cancelled or the document could not be begun.
   bool InitDrucker(enumDruckContest wasdrucken);
-  // For file targets: the hint (German runs), the file dialog and the new
-  // file. False when cancelled or when the file cannot be created.
+  // For file targets: the hint (German runs), the file dialog (in the folder
+  // the last file of the job kind went to) and the new file. False when
+  // cancelled or when the file cannot be created.
   bool InitDatei(enumDruckContest wasdrucken, TdbContest* dbContestKopf, const TContestRec& contestRec, QChar band);
   // Ends a printer run: the document goes to the printer.
   void Entferne_Drucker();
@@ -72,7 +73,8 @@ class TAlleRout {
   // ---- Text primitives
 
   // One line at the print position, or one file line (five blanks in front
-  // in E-Log files; STF and Cabrillo lines upper-cased).
+  // in E-Log files; STF and Cabrillo lines upper-cased). Control characters
+  // are written as blanks, so whatever a contact holds stays on its line.
   void StrOut(const QString& s, bool neuzeile, bool linefeed);
   // A field b characters wide; trimmed for ADIF and the CSV files.
   QString FS(const QString& s, std::uint8_t b);
@@ -214,6 +216,13 @@ class TAlleRout {
 
   // The prefix table of an ADIF run, opened for its first record.
   std::unique_ptr<TdbPrefix> adifPrefix_;
+
+  // Where the save dialog starts: the folder the last file of the same job
+  // kind went to while the program runs, else that of the last file of any
+  // kind.
+  QString startFolder(enumDruckContest job) const;
+  std::array<QString, eDruckContest_CSV_UKW + 1> lastFolders_;
+  QString lastFolder_;
 
   std::unique_ptr<QSaveFile> Datei;
   bool storeFailed_ = false;  // the file of this run could not be stored

@@ -1,6 +1,8 @@
-// The file of a file run: its name, the dialog, creating it, storing it at
-// the end of the run and the completion message.
+// The file of a file run: its name, the dialog and the folder it starts in,
+// creating the file, storing it at the end of the run and the completion
+// message.
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "contest/notes/memo_editor.h"
@@ -82,7 +84,8 @@ bool TAlleRout::InitDatei(enumDruckContest job, TdbContest* dbContestKopf, const
   }
   const QString filter = title + QStringLiteral("(*.") + ext + QStringLiteral(")|") + bandName;
 
-  const QString chosen = oFileBaseSS->SaveDateinameDlg(QString(), QString(), safeFileName(proposal), filter, ext);
+  const QString chosen =
+      oFileBaseSS->SaveDateinameDlg(QString(), startFolder(job), safeFileName(proposal), filter, ext);
   if (chosen.isEmpty()) return false;
   DateiName = chosen;
   storeFailed_ = false;
@@ -93,7 +96,12 @@ bool TAlleRout::InitDatei(enumDruckContest job, TdbContest* dbContestKopf, const
     return false;
   }
   Datei = std::move(file);
+  lastFolder_ = lastFolders_[job] = QFileInfo(DateiName).absolutePath();
   return true;
+}
+
+QString TAlleRout::startFolder(enumDruckContest job) const {
+  return lastFolders_[job].isEmpty() ? lastFolder_ : lastFolders_[job];
 }
 
 void TAlleRout::Entferne_Datei(const TContestRec& contestRec) {

@@ -1,7 +1,8 @@
 // The EDI log (REG1TEST, version 1): the station data form, the head of
 // "key=value" lines with the counts of the band's contacts, the remarks,
-// and one ";"-separated line per contact. EDI has no quoting: a ";" inside
-// a value is written as a blank, so that no field shifts.
+// and one ";"-separated line per contact, a duplicate marked "D". EDI has
+// no quoting: a ";" inside a value is written as a blank, so that no field
+// shifts.
 
 #include <QDir>
 #include <QSet>
@@ -51,13 +52,53 @@ EdiCounts countContacts(TdbContest* kopf, QChar band, std::int32_t& pktges) {
     if (!oStrings->trim(qso.clLOC()).isEmpty()) c.locs.insert(qso.clLOC().left(4).toLower());
     if (!qso.clDOK().isEmpty()) c.doks.insert(qso.clDOK().toLower());
     const qint64 wert = ukw ? qint64(qso.clPkt()) : qint64(qso.clkm());
-    if (ukw) pktges += qso.clPkt();
+    // A duplicate scores nothing, as its line says.
+    if (ukw && !qso.clistdoppelt()) pktges += qso.clPkt();
     if (wert > bestWert) {
       bestWert = wert;
-      c.bester = qso.clCALL() + u';' + qso.clLOC() + u';' + QString::number(wert);
+      c.bester = ediValue(qso.clCALL()) + u';' + ediValue(qso.clLOC()) + u';' + QString::number(wert);
     }
   });
   return c;
+}
+
+// Whether text names the band of row b in one of its spellings ("2m", "2 m",
+// "145 MHz", "144MHz", ...), not as part of a longer number or word.
+bool namesBand(const QString& text, const TQy5Band& b) {
+  QStringList spellings{b.sName, b.sNameADIF, b.sFreqName, QString(b.sFreqName).remove(u' ')};
+  // The Cabrillo frequency of the VHF bands is the lower edge in MHz.
+  bool mhz = false;
+  b.sFreqCAB.toInt(&mhz);
+  if (mhz) spellings << b.sFreqCAB + QStringLiteral(" MHz") << b.sFreqCAB + QStringLiteral("MHz");
+  for (const QString& spelling : spellings) {
+    if (spelling.isEmpty()) continue;
+    for (qsizetype at = text.indexOf(spelling, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(spelling, at + 1, Qt::CaseInsensitive)) {
+      const qsizetype end = at + spelling.size();
+      const bool startsFree = at == 0 || !text[at - 1].isDigit();
+      const bool endsFree = end == text.size() || !text[end].isLetterOrNumber();
+      if (startsFree && endsFree) return true;
+    }
+  }
+  return false;
+}
+
+// The item of the band list (frequency names) whose band the category
+// names; of several the highest in frequency, as "2m, 70cm" means 70 cm;
+// -1 when it names none.
+int bandItemNamedBy(const QString& kategorie, const TStrings& items) {
+  int item = -1;
+  double freq = 0;
+  for (int i = 0; i < items.Count(); ++i) {
+    const int row = oBaender->BandCode2Index(oBaender->BandName2Code(oBaender->FreqName2BandName(items.Strings(i))));
+    if (row < 0) continue;
+    const TQy5Band& b = oBaender->arrBaender[std::size_t(row)];
+    if (b.dFreqWert > freq && namesBand(kategorie, b)) {
+      item = i;
+      freq = b.dFreqWert;
+    }
+  }
+  return item;
 }
 
 // The form's values before it shows; a later step overrides an earlier one.
@@ -88,13 +129,7 @@ void prefillForm(Tuhfteilnehmer& f, const TContestRec& rec, TdbContest* kopfTab,
     const QString kategorie = rec.Kategorien[kopf.Teilnahmeart].s;
     if (!kategorie.isEmpty()) {
       f.psect->SetText(kategorie.left(1));
-      const auto waehle = [&](QChar code) {
-        for (int i = 0; i < f.pband->Items()->Count(); ++i)
-          if (oBaender->BandName2Code(oBaender->FreqName2BandName(f.pband->Items()->Strings(i))) == code)
-            f.pband->SetItemIndex(i);
-      };
-      if (kategorie.contains(QStringLiteral("2m"))) waehle(u'k');
-      if (kategorie.contains(QStringLiteral("70cm"))) waehle(u'l');
+      if (const int item = bandItemNamedBy(kategorie, *f.pband->Items()); item >= 0) f.pband->SetItemIndex(item);
     }
   }
   QStringList gemerkt;
@@ -237,6 +272,9 @@ QString TAlleRout::Liste_GetZeile_EDI(const TContestRec&, TdbContest* dbContestK
   } else if (mitDOK) {
     austausch = rstr.contains(u'/') ? oStrings->strAb(rstr, QStringLiteral("/"), false) : q.clDOK();
   }
+  // A duplicate is listed with no points and REG1TEST's duplicate mark in
+  // the last field, so that the points of the lines add up to the head's.
+  const bool doppelt = q.clistdoppelt();
   // A contact without a date gets an empty date field rather than the
   // first day of the calendar.
   const QStringList felder{
@@ -248,8 +286,10 @@ QString TAlleRout::Liste_GetZeile_EDI(const TContestRec&, TdbContest* dbContestK
       rapportNummer(rstr),
       oStrings->trim(ediValue(austausch)),
       oStrings->trim(ediValue(qy::madeWide(q.clLOC(), 6))),
-      QString::number(typ == qy::ctyp::nordContest ? qint64(q.clPkt()) : qint64(q.clkm())),
-      QString(), QString(), QString(), QString(),
+      doppelt ? QStringLiteral("0")
+              : QString::number(typ == qy::ctyp::nordContest ? qint64(q.clPkt()) : qint64(q.clkm())),
+      QString(), QString(), QString(),
+      doppelt ? QStringLiteral("D") : QString(),
   };
   return oStrings->EntferneStrichNull(felder.join(u';'));
 }

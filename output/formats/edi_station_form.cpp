@@ -46,7 +46,7 @@ Tuhfteilnehmer::Tuhfteilnehmer(TComponent* AOwner) : TvqForm(AOwner) {
   radr2 = edit("radr2", zustaendig, QStringLiteral("Adresszeile 2"), 8, 100, 72, 188);
   rpoco = edit("rpoco", zustaendig, QStringLiteral("PLZ"), 8, 100, 98, 70);
   rcity = edit("rcity", zustaendig, QStringLiteral("Stadt"), 8, 100, 124, 188);
-  rcoun = edit("rcoun", zustaendig, QStringLiteral("Land"), 8, 100, 150, 70);
+  rcoun = edit("rcoun", zustaendig, QStringLiteral("Land"), 8, 100, 150, 188);
   rcoun->SetText(QStringLiteral("DL"));
 
   TGroupBox* mehrmann = group("gbMehrmann", QStringLiteral("Mehrmann"), {332, 200, 300, 98});

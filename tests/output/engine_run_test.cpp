@@ -147,6 +147,36 @@ TEST_F(OutputTest, GermanRunsExplainTheFileDialogFirst) {
   EXPECT_EQ(read(path(u"log.STF"_s)), "START-OF-LOG: 3.0\r\n");
 }
 
+// The save dialog starts where the last file of its kind went while the
+// program runs; a kind without a file yet where the last file of any kind
+// went; the dialog's own folder before the first file and for a folder
+// that is gone.
+TEST_F(OutputTest, SaveDialogStartsWhereTheLastFileWent) {
+  TAlleRout& e = *oAlleRout;
+  const QString logs = path(u"logs"_s), edi = path(u"edi"_s);
+  ASSERT_TRUE(QDir().mkpath(logs) && QDir().mkpath(edi));
+  // The folder the dialog started in; file: the operator's answer, empty:
+  // cancelled.
+  const auto dialog = [&](enumDruckContest job, const QString& file) {
+    chooser.answer = file;
+    chooser.fileRequests.clear();
+    EXPECT_TRUE(e.InitDrucker(job));
+    e.englisch = true;
+    EXPECT_EQ(e.InitDatei(job, &kopf, rec, QChar()), !file.isEmpty());
+    e.Entferne_Datei(rec);
+    return chooser.fileRequests.value(0).initialDir;
+  };
+  EXPECT_EQ(dialog(eDruckContest_Cabrillo, logs + u"/a.CBR"_s), u""_s);
+  EXPECT_EQ(chooser.fileRequests[0].fileName, u"DL1ABC.CBR"_s);
+  EXPECT_EQ(dialog(eDruckContest_EDI, edi + u"/a.EDI"_s), logs);
+  EXPECT_EQ(dialog(eDruckContest_Cabrillo, QString()), logs);
+  EXPECT_EQ(chooser.fileRequests[0].fileName, logs + u"/DL1ABC.CBR"_s);
+  EXPECT_EQ(dialog(eDruckContest_STF, QString()), edi);
+  EXPECT_EQ(dialog(eDruckContest_EDI, QString()), edi);
+  ASSERT_TRUE(QDir(logs).removeRecursively());
+  EXPECT_EQ(dialog(eDruckContest_Cabrillo, QString()), u""_s);
+}
+
 TEST_F(OutputTest, CancelledOrUncreatableFile) {
   TAlleRout& e = *oAlleRout;
   ASSERT_TRUE(e.InitDrucker(eDruckContest_CSV));

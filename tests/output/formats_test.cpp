@@ -1,8 +1,12 @@
 // The files for contest organisers: Cabrillo, STF, ADIF and EDI of a small
 // fixed log against golden files (the clock fixed), each written once step
 // by step through the engine and once by the list driver, which must give
-// the same bytes; the faults of the formats mended; the EDI station form
-// driven through the window layer.
+// the same bytes, and read back as a reader of the format reads it; the
+// faults of the formats mended; the EDI station form driven through the
+// window layer.
+
+#include <QStyle>
+#include <QWidget>
 
 #include "contest/notes/text_file_lines.h"
 #include "controls/edits/vqedit.h"
@@ -15,10 +19,13 @@
 #include "refdata/bands/baender.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/windows/window_driver.h"
+#include "tests/output/format_readers.h"
 #include "tests/output/output_fixture.h"
 
 namespace qy::test {
 namespace {
+
+namespace rd = readers;
 
 class Formats : public OutputTest {
  protected:
@@ -132,7 +139,49 @@ TEST_F(Formats, CabrilloAndStfOfFourContests) {
       ASSERT_TRUE(qso->Change());
     }
     expectFile(eDruckContest_Cabrillo, u"log_%1.CBR"_s.arg(QString::fromLatin1(c.name)));
+    const rd::Cabrillo cbr = rd::readCabrillo(read(oAlleRout->DateiName));
     expectFile(eDruckContest_STF, u"log_%1.STF"_s.arg(QString::fromLatin1(c.name)));
+    const rd::Stf stf = rd::readStf(read(oAlleRout->DateiName));
+
+    // Read back: the head, and each contact of the log in its line.
+    EXPECT_EQ(cbr.faults, QStringList());
+    EXPECT_EQ(cbr.tag(u"CALLSIGN"_s), c.swl ? u"DE-1234"_s : u"DL1ABC/P"_s);
+    EXPECT_EQ(cbr.tag(u"CONTEST"_s), u"TEST-CONTEST"_s);
+    EXPECT_EQ(stf.faults, QStringList());
+    EXPECT_EQ(stf.header.value(u"MYCALL"_s), c.swl ? u"DE-1234"_s : u"DL1ABC/P"_s);
+    EXPECT_EQ(stf.header.value(u"CLAIMEDQSO"_s), u"3"_s);
+    const struct {
+      QString call, time, freq, cabMode, cabDate, stfDate, band, mode;
+    } contacts[] = {
+        {u"OE3ABC"_s, u"0900"_s, u"3500"_s, u"CW"_s, {}, u"-"_s, u"80"_s, u"CW"_s},
+        {u"DL2XYZ"_s, u"0800"_s, u"7000"_s, u"CW"_s, u"2026-03-07"_s, u"20260307"_s, u"40"_s, u"CW"_s},
+        {u"DK0XX"_s, u"0805"_s, u"14000"_s, u"PH"_s, u"2026-03-07"_s, u"20260307"_s, u"20"_s, u"SSB"_s},
+    };
+    ASSERT_EQ(cbr.qsos.size(), 3);
+    ASSERT_EQ(stf.qsos.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+      const auto& k = contacts[i];
+      SCOPED_TRACE(k.call.toStdString());
+      const QStringList& q = cbr.qsos[i];
+      EXPECT_EQ(q.mid(0, 2), (QStringList{k.freq, k.cabMode}));
+      if (!k.cabDate.isEmpty()) {
+        EXPECT_EQ(q.value(2), k.cabDate);
+      }
+      EXPECT_TRUE(q.contains(k.time) && q.contains(k.call)) << q.join(u' ').toStdString();
+      // The listening log's lines carry the second call, which its column
+      // order does not name.
+      if (!c.swl) {
+        EXPECT_EQ(stf.qsos[i].size(), stf.order.size());
+      }
+      const auto column = [&](const char* name) {
+        return stf.qsos[i].value(stf.order.indexOf(QString::fromLatin1(name)));
+      };
+      EXPECT_EQ(column("DATE"), k.stfDate);
+      EXPECT_EQ(column("TIME"), k.time);
+      EXPECT_EQ(column("CALL"), k.call);
+      EXPECT_EQ(column("BAND"), k.band);
+      EXPECT_EQ(column("MODE"), k.mode);
+    }
   }
 }
 
@@ -263,6 +312,13 @@ TEST_F(Formats, AdifOfANormalLog) {
     }
     EXPECT_GE(fields, 10);
   }
+  // And as a reader of the format takes it: a record per contact.
+  const rd::Adif adif = rd::readAdif(read(oAlleRout->DateiName));
+  EXPECT_EQ(adif.faults, QStringList());
+  QStringList calls;
+  for (const rd::Adif::Record& r : adif.records) calls << rd::Adif::value(r, u"CALL"_s);
+  EXPECT_EQ(calls, (QStringList{u"OE3ABC"_s, u"DL2XYZ"_s, u"DK0XX"_s, u"F5ABC"_s, u"G4ABC"_s, u"DL3PR"_s}));
+  EXPECT_EQ(rd::Adif::value(adif.records[1], u"STX_STRING"_s), u"001/HH"_s);
 
   // Answered No: the whole exchange texts in the report fields.
   const QStringList ganz = lines(stepByStep(eDruckContest_ADIF, false));
@@ -355,8 +411,10 @@ class Edi : public Formats {
     add({.call = u"DL9QX"_s, .band = u'k', .mode = u"HELL"_s, .rsts = u"599005"_s, .rstr = u"599006"_s, .pkt = 5,
          .loc = u"JO30AA"_s, .km = 5, .hhmm = 1820, .dxcc = u"DL"_s});
     // Without a date: first in key order, with an empty date field.
-    add({.call = u"DL7NO"_s, .band = u'k', .mode = u"CW"_s, .rsts = u"599006"_s, .rstr = u"599008"_s, .pkt = 7,
+    add({.call = u"DL7NO"_s, .band = u'k', .mode = u"CW"_s, .rsts = u"599006"_s, .rstr = u"599008"_s, .pkt = 250,
          .loc = u"JO62AA"_s, .km = 250, .dok = u"D01"_s, .day = 0, .hhmm = 1900, .dxcc = u"DL"_s});
+    // The header's totals are the log's: every contact scores its distance.
+    setTotals(1652, 3, 3, 1, 0, 6);
   }
 
   // An EDI job whose form is confirmed as it opens.
@@ -375,7 +433,77 @@ TEST_F(Edi, GoldenFilesOfTwoContests) {
     vhfLog(typ);
     QFile::remove(QDir(oSetups->DirTemp()).filePath(u"editemp.txt"_s));
     ediJob();
-    expectGolden(read(oAlleRout->DateiName), typ == '0' ? u"log_vhf.EDI"_s : u"log_nord.EDI"_s);
+    const QByteArray bytes = read(oAlleRout->DateiName);
+    expectGolden(bytes, typ == '0' ? u"log_vhf.EDI"_s : u"log_nord.EDI"_s);
+
+    // Read back: the head's counts are those of the contact lines.
+    const rd::Edi edi = rd::readEdi(bytes);
+    EXPECT_EQ(edi.faults, QStringList());
+    EXPECT_EQ(edi.head.value(u"PCall"_s), u"DL1ABC/P"_s);
+    EXPECT_EQ(edi.head.value(u"CQSOs"_s), u"%1;1"_s.arg(edi.records.size()));
+    EXPECT_EQ(edi.head.value(u"CQSOP"_s), QString::number(edi.pointSum()));
+    QStringList calls;
+    for (const QStringList& r : edi.records) calls << r[2];
+    EXPECT_EQ(calls, (QStringList{u"DL7NO"_s, u"DL2XYZ"_s, u"DK0XX"_s, u"OK1ABC"_s, u"SP1AB"_s, u"DL9QX"_s}));
+  }
+}
+
+// A duplicate in a 2 m log is listed with no points and REG1TEST's mark
+// "D", so that the points of the lines add up to the head's; also when the
+// duplicate kept points from before it was marked.
+TEST_F(Edi, ADuplicateScoresNothing) {
+  for (const std::uint16_t kept : {std::uint16_t(0), std::uint16_t(312)}) {
+    SCOPED_TRACE(kept);
+    qso = &taggedQso;
+    qso->LeereTabelle(false);
+    vhfLog('0');
+    add({.call = u"DL2XYZ"_s, .band = u'k', .mode = u"SSB"_s, .rsts = u"59 007"_s, .rstr = u"59 013/B05"_s,
+         .pkt = kept, .loc = u"JO31AB"_s, .km = 312, .dok = u"B05"_s, .hhmm = 1830, .dxcc = u"DL"_s,
+         .doppelt = true});
+    const QStringList l = ediJob(u'k');
+    const rd::Edi file = rd::readEdi(read(oAlleRout->DateiName));
+    EXPECT_EQ(file.faults, QStringList());
+    EXPECT_EQ(file.head.value(u"CQSOP"_s), u"1172"_s);
+    EXPECT_EQ(file.pointSum(), 1172);
+    EXPECT_TRUE(l.contains(u"260307;1830;DL2XYZ;1;59;007;59;013;;JO31AB;0;;;;D"_s));
+    for (const QStringList& r : file.records) EXPECT_EQ(r[14], r[1] == u"1830" ? u"D"_s : u""_s);
+  }
+}
+
+// The station form chooses the band the category names, however it is
+// spelt, the highest when it names two; a band of another word or number
+// is none.
+TEST_F(Edi, TheCategoryChoosesTheBand) {
+  const struct {
+    QString kategorie, band;
+  } cases[] = {
+      {u"Einmann 2m"_s, u"145 MHz"_s},
+      {u"C - 2 m (SSB/CW/FM)"_s, u"145 MHz"_s},
+      {u"C: 144 MHz CW, SSB"_s, u"145 MHz"_s},
+      {u"Sektion A - 144MHz"_s, u"145 MHz"_s},
+      {u"A: bis 5 Watt Output VHF 2m"_s, u"145 MHz"_s},
+      {u"Ausbildungscontest SSB,FM/2m"_s, u"145 MHz"_s},
+      {u"D=70 cm CW, SSB, FM"_s, u"435 MHz"_s},
+      {u"70cm_CW_SSB"_s, u"435 MHz"_s},
+      {u"Sektion B - 432MHz"_s, u"435 MHz"_s},
+      {u"Klasse G:23cm SSB/CW"_s, u"1,3 GHz"_s},
+      {u"I: 2m,70cm SSB,CW"_s, u"435 MHz"_s},
+      {u"Klasse 12m"_s, u""_s},
+      {u"B: 5-50W Output"_s, u""_s},
+      {u"Einmann"_s, u""_s},
+  };
+  vhfLog('e');
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kategorie.toStdString());
+    rec.Kategorien[1].s = c.kategorie;
+    QString chosen = u"(not shown)"_s;
+    whenFormShows<Tuhfteilnehmer>([&](Tuhfteilnehmer* f) {
+      chosen = f->pband->Text();
+      click(f->btnok);
+    });
+    ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
+    EXPECT_EQ(chosen, c.band);
+    EXPECT_TRUE(lines(read(oAlleRout->DateiName)).contains(u"PBand="_s + c.band));
   }
 }
 
@@ -500,6 +628,23 @@ TEST_F(Edi, StationForm) {
   const QStringList ohne = lines(read(oAlleRout->DateiName));
   EXPECT_TRUE(ohne.contains(u"[REG1TEST;1]"_s));
   EXPECT_TRUE(ohne.contains(u"260307;1800;DL2XYZ;1;59;001;59;012;;JO31AB;312;;;;"_s));
+}
+
+// The responsible operator's country shows whole in its field.
+TEST_F(Edi, StationFormShowsTheWholeCountry) {
+  oSetups->getEigDaten()->VLand = u"Deutschland"_s;
+  vhfLog('e');
+  whenFormShows<Tuhfteilnehmer>([](Tuhfteilnehmer* f) {
+    EXPECT_EQ(f->rcoun->Text(), u"Deutschland"_s);
+    const QWidget* edit = widgetOf(f->rcoun);
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    // The text, the frame and the edit's own margin of two on each side.
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(f->rcoun->Text()) + 2 * frame + 4, edit->width());
+    saveScreen(f, u"output_edi_station_form_country"_s);
+    click(f->btnok);
+  });
+  ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
+  EXPECT_TRUE(lines(read(oAlleRout->DateiName)).contains(u"RCoun=Deutschland"_s));
 }
 
 // Older logs keep ";" in their texts; EDI has no quoting, so it becomes a

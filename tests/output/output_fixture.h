@@ -102,6 +102,7 @@ class OutputTest : public TableSqlTest {
     QString dxcc{}, cont{};
     double freq = 0;
     QChar qsls{}, qslr{};
+    bool doppelt = false;  // a duplicate
   };
   void add(const Contact& c) {
     qso->Clear();
@@ -125,6 +126,7 @@ class OutputTest : public TableSqlTest {
     if (c.freq > 0) qso->setclfreq(c.freq);
     qso->setclqsls(c.qsls);
     qso->setclQSLr(c.qslr);
+    qso->setclistdoppelt(c.doppelt);
     qso->setclDatum(c.day == 0 ? 0 : oDates->DMYtoDate(c.day, c.month, c.year));
     qso->setclZeit(oDates->HMStoTime(std::uint8_t(c.hhmm / 100), std::uint8_t(c.hhmm % 100), 0));
     ASSERT_TRUE(qso->Add());

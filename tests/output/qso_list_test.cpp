@@ -1,34 +1,16 @@
 // The QSO lists as E-Log and CSV files: column widths, the columns of
 // particular contest types, the total lines, and whole files of small logs
-// against golden files.
+// against golden files, read back by column and by record.
 
 #include "tests/fixtures/prefix_fixture.h"
+#include "tests/output/format_readers.h"
 #include "tests/output/output_fixture.h"
 
 namespace qy::test {
 namespace {
 
 // The fields of a CSV line; a field in double quotes may hold ";".
-QStringList csvFields(const QString& line) {
-  QStringList fields(1);
-  bool quoted = false;
-  for (qsizetype i = 0; i < line.size(); ++i) {
-    const QChar c = line[i];
-    if (c == u'"') {
-      if (quoted && i + 1 < line.size() && line[i + 1] == u'"') {
-        fields.last() += c;
-        ++i;
-      } else {
-        quoted = !quoted;
-      }
-    } else if (c == u';' && !quoted) {
-      fields.append(QString());
-    } else {
-      fields.last() += c;
-    }
-  }
-  return fields;
-}
+QStringList csvFields(const QString& line) { return readers::readCsv(cp1252::encode(line)).value(0); }
 
 class QsoList : public OutputTest {
  protected:
@@ -239,6 +221,27 @@ TEST_F(QsoList, DokContestFiles) {
   for (const QString& row : rows) EXPECT_EQ(csvFields(row).size(), 10) << row.toStdString();
   EXPECT_EQ(csvFields(rows[4])[6], u"59  007;X "_s);
   EXPECT_EQ(csvFields(rows[5])[6], u"599 021\"A "_s);
+
+  // Both read back: a record, or a row under the column head, per contact.
+  const QStringList calls{u"DL9NOD"_s, u"OE3ABC"_s, u"DL2XYZ"_s, u"DK0XX"_s, u"PA/DL1ZZZ/P"_s};
+  const QList<QStringList> records = readers::readCsv(csv);
+  ASSERT_EQ(records.size(), 1 + calls.size());
+  for (qsizetype i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(records[1 + i][2].trimmed(), calls[i]);
+    EXPECT_EQ(records[1 + i][9].trimmed(), QString::number(QList<int>{1, 3, 1, 12, 2}[i]));
+  }
+  const QStringList list = eLogList();
+  const readers::Table table = readers::readColumns(list[2], list.mid(3, calls.size()));
+  EXPECT_EQ(table.captions, (QStringList{u"Nr"_s, u"DATE"_s, u"UTC"_s, u"CALL"_s, u"BAND"_s, u"MODE"_s, u"SENT"_s,
+                                         u"RCVD"_s, u"DOK"_s, u"DXCC"_s, u"P"_s}));
+  ASSERT_EQ(table.rows.size(), calls.size());
+  for (qsizetype i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(table.rows[i][0], QString::number(i + 1));
+    EXPECT_EQ(table.rows[i][3], calls[i]);
+    EXPECT_EQ(table.rows[i][10], records[1 + i][9].trimmed());
+  }
+  EXPECT_EQ(table.rows[3][7], u"59  007;X"_s);
+  EXPECT_TRUE(list.last().endsWith(u" 5780 Punkte"_s));
 }
 
 TEST_F(QsoList, ListeningLogFiles) {
