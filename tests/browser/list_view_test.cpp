@@ -338,6 +338,29 @@ TEST_F(ListView, TheSearchBarNamesTheSortOrder) {
   EXPECT_EQ(entry->TextHint(), QStringLiteral("Suchbegriff   (Call)"));
 }
 
+TEST_F(ListView, OverTheMaximisedListTheSearchBarKeepsOnlyItsRow) {
+  addCalls({"A1", "B1"});
+  // With the maximise button in the footer.
+  panel->InitBrowser(47, table.get(), 1, false, TKeyStr{}, TKeyStr{}, false, form, true, true, false, true);
+  TDatenBrowCtrl ctrl(panel, false, table.get(), form, ebrLayoutKurz);
+  ctrl.InitSuche(QString(), 47, QString(), 0, 30);
+  TvqSuchPanel* bar = ctrl.panelsuchetop;
+  ASSERT_NE(bar, nullptr);
+  showForm(form);
+  const int normal = bar->Height();
+  ASSERT_TRUE(panel->btnFooterbrowmax->Visible());
+  click(panel->btnFooterbrowmax);
+  EXPECT_TRUE(panel->browmax);
+  EXPECT_EQ(bar->Height(), bar->paneleingabe->Height() + 4);
+  EXPECT_LT(bar->Height(), normal);
+  click(panel->btnFooterbrowmax);
+  EXPECT_FALSE(panel->browmax);
+  EXPECT_EQ(bar->Height(), normal);
+  // Maximised by the program, as the list window does for its last state.
+  panel->Setbrowmax();
+  EXPECT_EQ(bar->Height(), bar->paneleingabe->Height() + 4);
+}
+
 TEST(SearchHint, TheSortCaptionEndsBeforeEsc) {
   EXPECT_EQ(suchHinweis(QStringLiteral("Datum ESC absteigend")), QStringLiteral("Suchbegriff   (Datum)"));
   EXPECT_EQ(suchHinweis(QStringLiteral(" esc")), QStringLiteral("Suchbegriff"));

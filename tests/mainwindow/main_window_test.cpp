@@ -358,6 +358,30 @@ TEST_F(MainWindow, WithoutTheDatabaseLayerTheProgramEndsWithExitCodeOne) {
   EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
+TEST_F(MainWindow, ADataFolderThatCannotBeMadeIsNamedInAnErrorWindow) {
+  // A file stands where the folder's parent would have to be.
+  const QString blocker = data.path() + u"blocker"_s;
+  {
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const QString folder = blocker + u"/quillory/"_s;
+  setDataFolder(folder);
+  AnsweringPresenter presenter;
+  presenter.pictures = {u"main_window_no_data_folder"_s};
+  Hook<MessagePresenter>::Scope presenterScope{&presenter};
+  EXPECT_FALSE(prepareDataFolder());
+  setDataFolder(data.path());
+  ASSERT_EQ(presenter.shown.size(), 1);
+  EXPECT_TRUE(presenter.shown[0].contains(u"Der Datenordner "_s + folder + u" kann nicht angelegt werden."_s))
+      << presenter.shown[0].toStdString();
+
+  AnsweringPresenter silent;
+  Hook<MessagePresenter>::Scope silentScope{&silent};
+  EXPECT_TRUE(prepareDataFolder());
+  EXPECT_TRUE(silent.shown.isEmpty());
+}
+
 // Design units as pixels; a picture of 200 x 100, buttons 490 wide.
 ContestBrowMasse masse(int width) {
   ContestBrowMasse m;
