@@ -2,6 +2,8 @@
 // statement, where its cursor goes, its calculated columns, and a window
 // of thirty rows clicked through the window layer.
 
+#include <cmath>
+
 #include "browser/daten_brow_ctrl.h"
 #include "browser/vqbrow_dbliste.h"
 #include "controls/edits/vqedit.h"
@@ -347,7 +349,8 @@ TEST_F(ListView, OverTheMaximisedListTheSearchBarKeepsOnlyItsRow) {
   TvqSuchPanel* bar = ctrl.panelsuchetop;
   ASSERT_NE(bar, nullptr);
   showForm(form);
-  const int normal = bar->Height();
+  // Unless maximised, the bar takes its share of the window's height.
+  const int normal = int(std::nearbyint(30 * form->Height() / 100.0));
   ASSERT_TRUE(panel->btnFooterbrowmax->Visible());
   click(panel->btnFooterbrowmax);
   EXPECT_TRUE(panel->browmax);
