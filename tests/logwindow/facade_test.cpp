@@ -69,6 +69,18 @@ class Facade : public ::testing::Test {
     return nummer;
   }
 
+  // What the main window finds at its start: the prefixes, the own station
+  // and the new layout in the stored settings, and one earlier log.
+  void prepareStart() {
+    ASSERT_TRUE(installStartPrefixes(fixturePath(u"cty_excerpt.dat"_s)));
+    oSetups->GlobCall_ = u"DL1ABC"_s;
+    auto layout = *oSetups->getLayout();
+    layout.Layoutqy5_intern = 1;
+    oSetups->setLayout(layout);
+    ASSERT_TRUE(SpeichereSetup(false));
+    addLog('f', u"Brisvale 2023"_s);
+  }
+
   TempDataFolder data;
   services::ServicesScope scope{{&foundationLayer, &foundationWindowsLayer, &controlsLayer, &storageLayer,
                                  &refdataLayer, &settingsLayer, &contestLayer, &logbookLayer, &layoutLayer,
@@ -112,14 +124,7 @@ TEST_F(Facade, ACancelledConfigurationSavesNothingAndKeepsTheStartMode) {
 }
 
 TEST_F(Facade, NeuConfiguresANewLogAndOpensItsLogWindowOverTheMainWindow) {
-  ASSERT_TRUE(installStartPrefixes(fixturePath(u"cty_excerpt.dat"_s)));
-  // The own station, as the stored settings the main window loads hold it.
-  oSetups->GlobCall_ = u"DL1ABC"_s;
-  auto layout = *oSetups->getLayout();
-  layout.Layoutqy5_intern = 1;
-  oSetups->setLayout(layout);
-  ASSERT_TRUE(SpeichereSetup(false));
-  addLog('f', u"Brisvale 2023"_s);
+  prepareStart();
 
   auto* window = createForm<TContestBrow>(Application);
   showForm(window);
@@ -153,13 +158,7 @@ TEST_F(Facade, NeuConfiguresANewLogAndOpensItsLogWindowOverTheMainWindow) {
 }
 
 TEST_F(Facade, TheImportOfALogFileSetsUpANewLogThatTakesTheFilesContacts) {
-  ASSERT_TRUE(installStartPrefixes(fixturePath(u"cty_excerpt.dat"_s)));
-  oSetups->GlobCall_ = u"DL1ABC"_s;
-  auto layout = *oSetups->getLayout();
-  layout.Layoutqy5_intern = 1;
-  oSetups->setLayout(layout);
-  ASSERT_TRUE(SpeichereSetup(false));
-  addLog('f', u"Brisvale 2023"_s);
+  prepareStart();
   const QString adif = data.path() + u"Fremdlog.adi"_s;
   ASSERT_TRUE(data.write(u"Fremdlog.adi"_s,
                          "<CALL:5>DL2BB<QSO_DATE:8>20250301<TIME_ON:4>1005<MODE:2>CW<BAND:3>80M<NAME:4>Hans<EOR>\n"
@@ -208,12 +207,7 @@ TEST_F(Facade, TheImportOfALogFileSetsUpANewLogThatTakesTheFilesContacts) {
 }
 
 TEST_F(Facade, TheImportOfACabrilloFilePrefillsTheNewLogFromItsHeader) {
-  ASSERT_TRUE(installStartPrefixes(fixturePath(u"cty_excerpt.dat"_s)));
-  auto layout = *oSetups->getLayout();
-  layout.Layoutqy5_intern = 1;
-  oSetups->setLayout(layout);
-  ASSERT_TRUE(SpeichereSetup(false));
-  addLog('f', u"Brisvale 2023"_s);
+  prepareStart();
   const QString cabrillo = data.path() + u"dl1abc.cbr"_s;
   ASSERT_TRUE(data.write(u"dl1abc.cbr"_s,
                          "START-OF-LOG: 3.0\r\nCALLSIGN: DL1ABC\r\nCONTEST: Brisvale\r\nNAME: Hans Muster\r\n"
