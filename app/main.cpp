@@ -2,10 +2,8 @@
 // until it closes, then stops the services.
 
 #include <QApplication>
-#include <cstdio>
 
 #include "app/program_services.h"
-#include "foundation/paths/data_folder.h"
 #include "mainwindow/contestbrow/program_start.h"
 
 int main(int argc, char* argv[]) {
@@ -13,9 +11,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("orvocont"));
   QApplication::setOrganizationName(QStringLiteral("Kelmar"));
 
-  if (!qy::ensureDataFolder()) {
-    std::fprintf(stderr, "orvocont: cannot create the data folder %s\n",
-                 qPrintable(qy::dataFolder()));
+  qy::startMessageDialogs();
+  if (!qy::prepareDataFolder()) {
+    qy::stopProgramServices();
     return 1;
   }
   qy::startProgramServices();

@@ -25,8 +25,13 @@ namespace {
 DialogPresenter dialogPresenter;
 }  // namespace
 
-void startProgramServices() {
+void startMessageDialogs() {
   Hook<MessagePresenter>::install(&dialogPresenter);
+  services::startLayers({&foundationLayer, &foundationWindowsLayer, &controlsLayer});
+}
+
+void startProgramServices() {
+  startMessageDialogs();
   services::startLayers({&foundationLayer, &foundationWindowsLayer, &controlsLayer, &storageLayer, &refdataLayer,
                          &settingsLayer, &contestLayer, &logbookLayer, &layoutLayer, &mainwindowLayer,
                          &mainwindowWindowsLayer, &dialogsLayer, &logwindowLayer, &outputLayer});

@@ -3,6 +3,9 @@
 // stops them in reverse at shutdown.
 
 namespace qy {
+// Only what the message dialogs need, so that the operator can be told
+// why the program cannot start; startProgramServices() adds the rest.
+void startMessageDialogs();
 void startProgramServices();
 void stopProgramServices();
 }  // namespace qy

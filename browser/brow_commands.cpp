@@ -8,6 +8,7 @@
 #include "platform/widgets/speed_button.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
+#include "layout/suchpanel/vqsuchpanel.h"
 #include "platform/widgets/timer.h"
 #include "storage/table/dbtreiber.h"
 
@@ -161,16 +162,22 @@ void TvqBrowPanel::ScrollBarVScroll(TObject*, TScrollCode ScrollCode, int& Scrol
 
 void TvqBrowPanel::BrowMaxKlick(TObject*) {
   browmax = btnFooterbrowmax->Down();
-  if (brLayout != ebrLayoutLang)
-    if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->Reinit_();
+  followMaximised();
   if (OnDoBrowMax) OnDoBrowMax(this);
 }
 
 void TvqBrowPanel::Setbrowmax() {
   btnFooterbrowmax->SetDown(true);
   browmax = true;
+  followMaximised();
+}
+
+void TvqBrowPanel::followMaximised() {
   if (brLayout != ebrLayoutLang)
     if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->Reinit_();
+  // The search bar above the list keeps only its input row while the list
+  // is maximised.
+  if (auto* bar = dynamic_cast<TvqSuchPanel*>(ExternSuchpanel.get())) bar->AnpassungMaxMin();
 }
 
 // ---- Deletion

@@ -372,7 +372,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TKeyCode brLastComm = 0;
   bool inkeydown = false;
   TBrowSimpleOProc OnBrowScroll;
-  // The maximise button: the SQL list sizes its rows anew.
+  // The maximise button: the SQL list sizes its rows anew and the search
+  // bar above the list follows.
   void BrowMaxKlick(TObject* Sender);
   void Setbrowmax();
   std::function<void(TvqBrowPanel*)> OnDoBrowMax;
@@ -476,6 +477,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   int sortEntryOfKey(int key);
   bool suchfeldFarbig() const;
   void rebuildOnCurrentRecord();
+  // What follows a change of browmax: the SQL list's rows, the search bar.
+  void followMaximised();
   void rebind(bool keinTestbrlayout);
   void arrangeClassic(TvqForm* f);
   void arrangeNew(TvqForm* f);

@@ -14,7 +14,10 @@ void WebAccess::Go2Internet(const QString& s) const {
   static const QRegularExpression mailAddress(
       QStringLiteral("^[^\\s@?&#/:<>\"]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+$"));
   QUrl url;
-  if (scheme.match(address).hasMatch()) {
+  if (address.startsWith(QLatin1Char('/'))) {
+    // A local file or folder, as the program names one beside a mail.
+    url = QUrl::fromLocalFile(address);
+  } else if (scheme.match(address).hasMatch()) {
     url = QUrl(address);
   } else if (address.contains(QLatin1Char('@'))) {
     if (!mailAddress.match(address).hasMatch()) return;

@@ -14,10 +14,11 @@ namespace qy {
 class WebAccess {
  public:
   virtual ~WebAccess() = default;
-  // Opens a web or mail address on the desktop. A text with an at sign and
-  // no scheme becomes a mail link when it is a plain mail address, and is
-  // dropped otherwise; a text without a scheme is a web address. Failures
-  // are swallowed.
+  // Opens a web or mail address, or a local file or folder, on the
+  // desktop. An absolute path (or a file URL) names a file or folder; a
+  // text with an at sign and no scheme becomes a mail link when it is a
+  // plain mail address, and is dropped otherwise; any other text without a
+  // scheme is a web address. Failures are swallowed.
   virtual void Go2Internet(const QString& s) const;
   // Hands a mail with an attached file to the mail program; true when it
   // was started. Default: no mail program, false.

@@ -121,7 +121,7 @@ void TContestLogStd::baueLinkeSpalte() {
     label(this, u"lPunkte"_s + n + u'_', panelauswertung, 8, 137 + 14 * (i - 1));
     label(this, u"lePunkte"_s + n + u'_', panelauswertung, 100, 137 + 14 * (i - 1));
   }
-  label(this, u"Label22"_s, panelauswertung, 8, 240, u"Gesamt"_s);
+  label(this, u"Label22"_s, panelauswertung, 8, 240, u"Total"_s);
   label(this, u"ltotalqso"_s, panelauswertung, 8, 256);
   label(this, u"ltotalmulti"_s, panelauswertung, 8, 272);
   label(this, u"ltotalpunkte"_s, panelauswertung, 8, 288);

@@ -1,5 +1,7 @@
 #include "mainwindow/contestbrow/contest_brow.h"
 
+#include <QFileInfo>
+
 #include "browser/vqbrow_panel.h"
 #include "contest/rules/contest_fkt.h"
 #include "controls/bildressourcen.h"
@@ -8,6 +10,7 @@
 #include "controls/panels/vqpaintscrollbox.h"
 #include "controls/panels/vqpanel.h"
 #include "controls/vqgrafik.h"
+#include "foundation/file_service/filebaseoop.h"
 #include "foundation/forms/winskal.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
@@ -56,6 +59,8 @@ TContestBrow::TContestBrow(TComponent* AOwner) : TvqForm(AOwner) {
   btninfo->OnClick = [this](TObject* s) { btnNeuqy3Click(s); };
   btnAendernQy4->OnClick = [this](TObject* s) { btnAendernQy3Click(s); };
   btnLoeschenQy4->OnClick = [this](TObject* s) { btnLoeschenQy4Click(s); };
+  btnImport->OnClick = [this](TObject* s) { btnImportClick(s); };
+  btnimportstfcabrillo->OnClick = [this](TObject* s) { btnimportstfcabrilloClick(s); };
   btnHilfeQy4->OnClick = [this](TObject*) { HilfeAnzeigen(1); };
   btnendeQy4->OnClick = [this](TObject*) { Close(); };
   MenueBeenden->OnClick = [this](TObject*) { Close(); };
@@ -261,6 +266,30 @@ void TContestBrow::btnLoeschenQy4Click(TObject*) {
   else
     Brow->SetAndUpdateBrowser(0, eBrowRefExakt, true, QString());
   AktualisiereSchalter();
+}
+
+void TContestBrow::btnImportClick(TObject*) {
+  oMessages->vqWeiter(u"Import"_s, u"Import von QSO-Dateien"_s,
+                      u"Mit dieser Funktionen können ADIF-, STF-, Cabrillo- und EDI-Dateien als Contestlog "
+                      u"übernommen werden.\r\nIm folgenden Dialog ist die Importdatei auszuwählen."_s,
+                      false);
+  btnimportstfcabrillo->Click();
+}
+
+void TContestBrow::btnimportstfcabrilloClick(TObject*) {
+  const QString filter = u"alle Dateien (*.adi,*.cbr,*.edi,*.stf)|*.adi;*.cbr;*.edi;*.stf|"
+                         u"ADIF-Dateien (*.adi)|*.adi|Cabrillo-Dateien (*.cbr)|*.cbr|"
+                         u"EDI-Dateien (*.edi)|*.edi|STF-Dateien (*.stf)|*.stf|"_s;
+  QString ordner, name;
+  const QString datei = oFileBaseSS->HoleDateinameDlg(u"Importdatei"_s, QString(), filter, QString(), ordner, name);
+  if (datei.isEmpty() || !QFileInfo(datei).isFile()) return;
+  // Kept with its letters as chosen: in capitals it would name no file on
+  // a file system that tells case apart.
+  modul().ImportDateiname = datei;
+  oMessages->vqWeiter(u"Import"_s, u"Contest bestimmen"_s,
+                      u"Wähle im folgenden Dialog den Contesttyp aus, für den diese QSOs gewertet werden sollen"_s,
+                      false);
+  btnNeuqy3Click(nullptr);
 }
 
 void TContestBrow::FormKeyDown(TObject*, TKeyCode& Key, TShiftState) {

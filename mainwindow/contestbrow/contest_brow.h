@@ -71,6 +71,13 @@ class TContestBrow : public TvqForm {
   void btnNeuqy3Click(TObject* Sender);
   void btnAendernQy3Click(TObject* Sender);
   void btnLoeschenQy4Click(TObject* Sender);
+  // The import of a log file: a hint, then the second half, the choice of
+  // the file (btnimportstfcabrilloClick). A chosen file becomes the
+  // facade's ImportDateiname for the rest of the run and a new log is
+  // configured from it: its header prefills the configuration, and the log
+  // window's ADIF import reads it at once.
+  void btnImportClick(TObject* Sender);
+  void btnimportstfcabrilloClick(TObject* Sender);
   void FormKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
   void HilfeAnzeigen(int context);
   // The label under the mouse shows its background; the other menu labels
@@ -127,6 +134,7 @@ class TContestBrow : public TvqForm {
   TvqBitBtn* btnLoeschenQy4 = nullptr;
   TvqBitBtn* btnAendernQy4 = nullptr;
   TvqBitBtn* btnImport = nullptr;
+  TvqBitBtn* btnimportstfcabrillo = nullptr;
   TvqBitBtn* btninfo = nullptr;
   TvqBrowPanel* Brow = nullptr;
   // Left panel

@@ -128,6 +128,9 @@ void TContestBrow::baueFormular() {
       knopf(this, u"btnKopieqy4"_s, panelbuttonsrechtsQy4, 490, bkGExport, u"in aktives Haupt-Log kopieren"_s);
   btnImport = knopf(this, u"btnImport"_s, panelbuttonsrechtsQy4, 610, bkGInfo, u"Import"_s);
   btnImport->SetVisible(false);
+  btnimportstfcabrillo = build<TvqBitBtn>(this, u"btnimportstfcabrillo"_s, pFormContestBrow, {20, 510, 200, 25},
+                                          u"Import STF, Cabrillo , ADIF, EDI"_s);
+  btnimportstfcabrillo->SetVisible(false);
   btnendeQy4 = knopf(this, u"btnendeQy4"_s, panelbuttonsrechtsQy4, 730, bkGClose, u"Beenden"_s);
 
   Brow = new TvqBrowPanel(this);

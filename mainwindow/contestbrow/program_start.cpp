@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 
 #include "foundation/paths/data_folder.h"
+#include "foundation/messages/vqmessage.h"
 #include "mainwindow/contestbrow/contest_brow.h"
 #include "platform/widgets/application.h"
 
@@ -58,6 +60,17 @@ class SessionEnd {
 };
 
 }  // namespace
+
+bool prepareDataFolder() {
+  if (ensureDataFolder()) return true;
+  const QString folder = QDir::toNativeSeparators(dataFolder());
+  std::fprintf(stderr, "orvocont: cannot create the data folder %s\n", qPrintable(folder));
+  oMessages->vqFehler(QStringLiteral("Der Datenordner %1 kann nicht angelegt werden.\r\n"
+                                     "Prüfen Sie die Schreibrechte des übergeordneten Ordners oder die "
+                                     "Umgebungsvariable XDG_DATA_HOME. Das Programm wird beendet.")
+                          .arg(folder));
+  return false;
+}
 
 int runContestProgram() {
   Application->SetTitle(QStringLiteral("Brisvale"));

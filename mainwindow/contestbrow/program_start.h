@@ -6,6 +6,12 @@
 
 namespace qy {
 
+// Creates the data folder when it is missing. When that fails the operator
+// is told in an error message (and on the error stream) which folder could
+// not be made, and false is answered: the program cannot start without it.
+// The message dialogs must be running.
+bool prepareDataFolder();
+
 // The exit code: 1 when the database layer could not start (no window is
 // shown then), else 0 once the main window has closed.
 int runContestProgram();

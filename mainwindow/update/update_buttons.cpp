@@ -77,7 +77,7 @@ bool update(const UpdateKind& kind, qy::UpdateButton& button) {
                       QStringLiteral("Das Programm lädt jetzt von ") + host + QStringLiteral(" ein Update der ") +
                           QString::fromUtf16(kind.intro),
                       false);
-  const TUpdateCtrl ctrl;
+  TUpdateCtrl ctrl;
   TUpdateCtrlRec r;
   if (!ctrl.InfoLaden(r, nullptr, nullptr)) return false;
   button.setCaption(QStringLiteral("Lade Daten ..."));

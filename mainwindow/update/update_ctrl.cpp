@@ -72,9 +72,52 @@ bool TUpdateCtrl::InfoLaden(TUpdateCtrlRec& R, qy::ProgressText* lanzbyte,
   return oUpdateFkt->InfoLaden(R, lanzbyte, progress);
 }
 
-bool TUpdateCtrl::LadeDateien(TUpdateCtrlRec& R, qy::ProgressText* lanzbyte,
-                              qy::ProgressBar* progress) const {
-  const bool done = oUpdateFkt->LadeDateien(R, lanzbyte, progress);
+bool TUpdateCtrl::LadeDateien(TUpdateCtrlRec& R, qy::ProgressText* lanzbyte, qy::ProgressBar* progress,
+                              const PFortschrittUpdateForm& OnUpdateFortschritt) {
+  qy::UpdateRun run;
+  run.OnUpdateFortschritt = OnUpdateFortschritt;
+  run.zip.step = [this](const qy::ZipStep& step) { ZipFortschritt(step); };
+  run.zip.tick = [this] { ZipTick(); };
+  FNewCount = 0;
+  const bool done = oUpdateFkt->LadeDateien(R, lanzbyte, progress, run);
+  autostart = run.autostartnotwendig;
   SpeichereUpdateDaten(R);
   return done;
+}
+
+void TUpdateCtrl::ZipFortschritt(const qy::ZipStep& step) {
+  if (!zipWindow) return;
+  switch (step.order) {
+    case 0:
+      zipWindow->setFileText(step.name);
+      zipWindow->setItemBar(1);
+      break;
+    case 1:
+      zipWindow->setItemBar(step.itemPercent);
+      zipWindow->setTotalBar(step.totalPercent);
+      break;
+    case 3:
+      zipWindow->setFileText(QString());
+      zipWindow->setStatus(0, QString());
+      zipWindow->setStatus(1, QString());
+      zipWindow->setItemBar(1);
+      zipWindow->setTotalBar(1);
+      break;
+    case 4: zipWindow->setStatus(1, QString::number(step.total) + QStringLiteral(" files")); break;
+    case 5:
+      zipWindow->setStatus(0, QStringLiteral("Total size: ") + QString::number(step.total / 1024) +
+                                  QStringLiteral(" Kb"));
+      zipWindow->setTotalBar(1);
+      zipWindow->setBarMaxima(100);
+      break;
+    default: break;
+  }
+}
+
+void TUpdateCtrl::ZipTick() {
+  if (!zipWindow) return;
+  ++FNewCount;
+  if (FNewCount % 8 != 0) return;
+  FNewCount &= 0x7F;
+  zipWindow->setStatus(0, QString::number(FNewCount));
 }

@@ -2,14 +2,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 #include <cmath>
+#include <optional>
 
 #include "foundation/dates/vqdates.h"
 #include "foundation/errors.h"
 #include "foundation/files/file_transfer.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/strings/vqstrings.h"
+#include "mainwindow/update/replaced_files.h"
 #include "mainwindow/update/zip_package.h"
 #include "mainwindow/web/weboop.h"
 #include "settings/setups.h"
@@ -65,7 +68,9 @@ QString updateTempFolder() { return folderOf(oSetups->DirTemp()); }
 
 void TUpdateFkt::UebernimmInfoZeile(TUpdateRec& E, const QString& name, const QString& datum,
                                     const QString& size) const {
-  if (name.trimmed().toUpper() != E.Infoname.toUpper()) return;
+  const QString upper = name.trimmed().toUpper();
+  if (!E.KurzInfoname.isEmpty() && upper == E.KurzInfoname.toUpper()) E.KurzInfo = size;
+  if (upper != E.Infoname.toUpper()) return;
   E.size = serverNumber(size);
   E.aktuellesDatum = oDates->DatumConvert(datum.trimmed());
   if (E.letztesDatum <= 0 || E.letztesDatum < oDates->DateStringToDate(E.aktuellesDatum, DefaultDatePicture)) {
@@ -127,9 +132,26 @@ bool TUpdateFkt::InfoLaden(TUpdateCtrlRec& R, qy::ProgressText* lanzbyte, qy::Pr
   return true;
 }
 
-bool TUpdateFkt::LadeDateien(TUpdateCtrlRec& R, qy::ProgressText* lAnzByte, qy::ProgressBar* progress) {
+bool TUpdateFkt::LadeDateien(TUpdateCtrlRec& R, qy::ProgressText* lAnzByte, qy::ProgressBar* progress,
+                             qy::UpdateRun& run) {
   const QString dir = qy::updateFolder();
   bool done = true;
+  const auto marked = [](const TUpdateRec& e) { return e.checked && e.size > 0; };
+  // A package that did not come is named once, unless the run was stopped.
+  const auto failed = [&done, &run](const TUpdateRec& e) {
+    if (!run.abbruch) reportNotLoaded(e.Localname);
+    done = false;
+  };
+  for (const enumUpdate kind : {UProgramm, UBeta}) {
+    TUpdateRec& program = R.U[kind];
+    if (!marked(program)) continue;
+    if (LadePaket(program, 3000, lAnzByte, progress, run)) {
+      program.letztesDatum = oDates->Today();
+      run.autostartnotwendig = true;
+    } else {
+      failed(program);
+    }
+  }
   TUpdateRec& call = R.U[UCall];
   if (call.checked && call.size > 0 && !oSetups->getWeitere()->Upd.KeineCallDaten) {
     const bool loaded =
@@ -148,28 +170,60 @@ bool TUpdateFkt::LadeDateien(TUpdateCtrlRec& R, qy::ProgressText* lAnzByte, qy::
     }
   }
   TUpdateRec& prefix = R.U[UPrefix];
-  if (prefix.checked && prefix.size > 0) {
-    if (LadePaket(prefix, lAnzByte, progress) && EntpackePaket(prefix) && ImportierePrefixe(prefix.Zielordner)) {
+  if (marked(prefix)) {
+    if (LadePaket(prefix, 0, lAnzByte, progress, run) && EntpackePaket(prefix, run) &&
+        ImportierePrefixe(prefix.Zielordner)) {
       prefix.letztesDatum = oDates->Today();
     } else {
-      reportNotLoaded(prefix.Localname);
-      done = false;
+      failed(prefix);
     }
+  }
+  TUpdateRec& hilfe = R.U[UHilfe];
+  if (marked(hilfe)) {
+    if (LadePaket(hilfe, 0, lAnzByte, progress, run) && EntpackePaket(hilfe, run))
+      hilfe.letztesDatum = oDates->Today();
+    else
+      failed(hilfe);
   }
   return done;
 }
 
-bool TUpdateFkt::LadePaket(const TUpdateRec& E, qy::ProgressText* label, qy::ProgressBar* progress) {
+bool TUpdateFkt::LadePaket(const TUpdateRec& E, qint64 minimum, qy::ProgressText* label, qy::ProgressBar* progress,
+                           qy::UpdateRun& run) {
+  if (run.abbruch) {
+    run.tell(eUpdateFLadeAbbruch, E.Localname);
+    return false;
+  }
   const QString dir = qy::updateFolder();
   const QString temp = qy::updateTempFolder();
   if (dir.isEmpty() || temp.isEmpty()) return false;
   const QString package = dir + E.Localname;
   if (QFile::exists(package))
     qy::moveFileReplacing(package, temp + E.Localname.section(u'.', 0, 0) + QStringLiteral(".zalt"));
-  return oWebSS->ReadFile(E.Webname, package, 0, label, progress, E.size, false);
+  run.tell(eUpdateFLadeStart, E.Localname);
+  const bool loaded =
+      !E.Webname.isEmpty() && oWebSS->ReadFile(E.Webname, package, 0, label, progress, E.size, false);
+  run.tell(loaded ? eUpdateFLadeEnde : eUpdateFLadeNichtOK, E.Localname);
+  if (!loaded) return false;
+  if (QFileInfo(package).size() < minimum) {
+    run.tell(eUpdateFLadeNichtOK, E.Localname);
+    return false;
+  }
+  return true;
 }
 
-bool TUpdateFkt::EntpackePaket(const TUpdateRec& E) {
+bool TUpdateFkt::EntpackePaket(const TUpdateRec& E, qy::UpdateRun& run) {
+  if (run.abbruch) return false;
   const QString target = folderOf(E.Zielordner);
-  return !target.isEmpty() && qy::unpackPackage(qy::updateFolder() + E.Localname, target, E.packageFiles);
+  const QString dir = qy::updateFolder();
+  const QString temp = qy::updateTempFolder();
+  if (target.isEmpty() || dir.isEmpty() || temp.isEmpty()) return false;
+  std::optional<qy::ReplacedTableFiles> replaced;
+  if (!E.Zielname.isEmpty()) replaced.emplace(dir, temp, E.Zielname);
+  run.tell(eUPdateFExpandStart, E.Localname);
+  const bool unpacked = qy::unpackPackage(dir + E.Localname, target, E.packageFiles, run.zip);
+  run.tell(eUpdateFExpandEnde, E.Localname);
+  if (replaced)
+    for (const QString& file : replaced->restoreMissing()) run.tell(eUpdateFExpandNichtOK, file);
+  return unpacked;
 }

@@ -16,7 +16,30 @@
 #include <QStringList>
 
 #include "mainwindow/update/update_records.h"
+#include "mainwindow/update/zip_package.h"
 #include "mainwindow/web/progress_views.h"
+
+namespace qy {
+
+// What one loading run reports to, and what it hands back besides the
+// record.
+struct UpdateRun {
+  // The progress callback (may be empty), told each package's steps with
+  // its file name.
+  PFortschrittUpdateForm OnUpdateFortschritt;
+  // The unpacking's progress (may be empty).
+  ZipProgress zip;
+  // Set through the callback: no further package is loaded or unpacked.
+  bool abbruch = false;
+  // A program package was loaded; it takes a new start to use it.
+  bool autostartnotwendig = false;
+
+  void tell(enumUpdateFormFortschritt mode, const QString& s) {
+    if (OnUpdateFortschritt) OnUpdateFortschritt(mode, s, abbruch);
+  }
+};
+
+}  // namespace qy
 
 class TUpdateFkt {
  public:
@@ -38,21 +61,31 @@ class TUpdateFkt {
   // (updinfoqy6-.txt)", when the information is missing or empty.
   bool InfoLaden(TUpdateCtrlRec& R, qy::ProgressText* lanzbyte, qy::ProgressBar* progress);
   // Takes one line of the information into entry E when name is its
-  // information name.
+  // information name; a line of its short-information name gives its
+  // KurzInfo (the size field's text).
   void UebernimmInfoZeile(TUpdateRec& E, const QString& name, const QString& datum, const QString& size) const;
 
-  // Loads what R marks: the call data (imported, then dated today) unless
-  // the operator wants none, and the prefix package (unpacked, imported,
-  // then dated today). False, after an error message naming the file, when
-  // a marked entry could not be loaded.
-  bool LadeDateien(TUpdateCtrlRec& R, qy::ProgressText* lAnzByte, qy::ProgressBar* progress);
+  // Loads what R marks, in this order, each entry that is marked and has a
+  // size above 0: the program and the beta package (downloaded, at least
+  // 3000 bytes, then dated today; run.autostartnotwendig is set), the call
+  // data (imported, then dated today) unless the operator wants none, the
+  // prefix package (unpacked, imported, then dated today) and the help
+  // package (unpacked into the help folder, then dated today). False,
+  // after an error message naming the file, when a marked entry could not
+  // be loaded.
+  bool LadeDateien(TUpdateCtrlRec& R, qy::ProgressText* lAnzByte, qy::ProgressBar* progress, qy::UpdateRun& run);
   // Moves an earlier copy of the package to the temporary folder as
   // "<name before the first dot>.zalt", then downloads it into the update
-  // folder.
-  bool LadePaket(const TUpdateRec& E, qy::ProgressText* label, qy::ProgressBar* progress);
-  // Unpacks the package's own files into its target folder (see
-  // qy::unpackPackage); false when the package is refused.
-  bool EntpackePaket(const TUpdateRec& E);
+  // folder. False when the run was stopped, when the download failed or
+  // when the file is smaller than minimum bytes.
+  bool LadePaket(const TUpdateRec& E, qint64 minimum, qy::ProgressText* label, qy::ProgressBar* progress,
+                 qy::UpdateRun& run);
+  // Unpacks the package (its packageFiles, or all of it) into its target
+  // folder, made when missing (see qy::unpackPackage); false when the run
+  // was stopped or the package is refused. With a Zielname, the table
+  // files it replaces are moved aside first and those the package did not
+  // bring back are restored (qy::ReplacedTableFiles).
+  bool EntpackePaket(const TUpdateRec& E, qy::UpdateRun& run);
 
   // Replaces the prefix table by "ri6vuvavi.dur" of dir and, when dir
   // holds "qy6prefixs.csv", the special calls by that file: both files are

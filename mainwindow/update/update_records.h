@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 // The kinds of data, in the order of the entries.
 enum enumUpdate { UPrefix, UProgramm, UBeta, UHilfe, USat, UCall, UIOTA, UDOK, ULDK, UQSLM, UDXCCFotos };
@@ -22,9 +23,11 @@ struct TUpdateRec {
   QString Localname;       // file name of the package in the update folder
   QString Webname;         // address of the package on the server
   QString Infoname;        // name under which the update information lists this kind
+  QString KurzInfoname;    // name of a short-information line (empty: none)
+  QString KurzInfo;        // that line's third field
   QString Zielname;        // base name of the table files the package replaces
   QString Zielordner;      // folder the package is unpacked into
-  // The only files that may leave the package (empty: it is not unpacked).
+  // The only files that may leave the package (empty: all of them).
   QStringList packageFiles;
 };
 
@@ -33,3 +36,24 @@ struct TUpdateCtrlRec {
   QString lCallHGaendDatum_s;  // newest change date of the imported call data
   int exeneugroesse = 0;       // new program size, stored back into the settings
 };
+
+// The steps of a loading run that its progress callback hears of.
+enum enumUpdateFormFortschritt {
+  eUpdateFStart,
+  eUpdateFProgress,
+  eUpdateFEnd,
+  eUpdateFLadeStart,
+  eUpdateFLadeEnde,
+  eUpdateFLadeNichtOK,
+  eUpdateFLadeAbbruch,
+  eUPdateFExpandStart,
+  eUpdateFExpandEnde,
+  eUpdateFExpandNichtOK,
+  eUpdateFUpdateStart,
+  eUpdateFUpdateEnde
+};
+
+// The progress callback: the step, the package's file name, and a flag the
+// callback sets to stop the run before its next package.
+using PFortschrittUpdateForm =
+    std::function<void(enumUpdateFormFortschritt mode, const QString& s, bool& abbruchangefordert)>;

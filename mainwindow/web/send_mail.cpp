@@ -80,6 +80,15 @@ QString desktopEntryExec(const QString& path) {
   return QString();
 }
 
+// The receiver's address alone: callers may name it as the mail systems'
+// address form "SMTP:<address>", which a mail link or the compose argument
+// would take as part of the address.
+QString plainAddress(const QString& to) {
+  const QString smtp = QStringLiteral("SMTP:");
+  const QString address = to.trimmed();
+  return address.startsWith(smtp, Qt::CaseInsensitive) ? address.mid(smtp.size()).trimmed() : address;
+}
+
 const QString pasteHint = QStringLiteral(
     "Im sich jetzt öffnenden EMail-Fenster fügen Sie die Datei mit den Tasten \"Strg+V\" oder "
     "mit rechter Maustaste und Auswahlmenü \"Einfügen\" ein.");
@@ -125,10 +134,11 @@ bool TWebSS::SendMail(const QString& Subject, const QString& Mailtext, const QSt
                           false);
     qy::copyFilesToClipboard({AttachedFileName, AttachedFileName2});
   }
-  if (!thunderbird) return qy::openWithDesktop(mailLink(ToAdress, Subject, Mailtext));
+  const QString to = plainAddress(ToAdress);
+  if (!thunderbird) return qy::openWithDesktop(mailLink(to, Subject, Mailtext));
   QStringList words = commandWords(d);
   const QString program = words.takeFirst();
   return qy::startProgram(program, words << QStringLiteral("-compose")
-                                         << composeArgument(ToAdress, AttachedFileName,
+                                         << composeArgument(to, AttachedFileName,
                                                             AttachedFileName2, Subject, Mailtext));
 }

@@ -27,7 +27,8 @@ class TWebSS : public Tssobject, public qy::WebAccess {
 
   // Every "Ø" becomes "0" first; then as qy::WebAccess: a plain mail
   // address opens as a mail link, http, https and mailto addresses open as
-  // they are, other schemes are refused.
+  // they are, an existing local file or folder (absolute path or file URL)
+  // opens on the desktop, other schemes are refused.
   void Go2Internet(const QString& s) const override;
 
   // Hands a mail to the mail program. A named attachment that does not
@@ -38,8 +39,9 @@ class TWebSS : public Tssobject, public qy::WebAccess {
   // gets the mail link (receiver, subject, text; every part
   // percent-encoded) through the desktop, after a hint that the attachment
   // is to be pasted (Ordneroffen adds that a folder opens beside it). True
-  // when the mail program was started. FromName, FromAdress, ToName, the
-  // display names and ShowDialog take no part.
+  // when the mail program was started. A receiver named "SMTP:<address>"
+  // gets the address alone. FromName, FromAdress, ToName, the display names
+  // and ShowDialog take no part.
   bool SendMail(const QString& Subject, const QString& Mailtext, const QString& FromName,
                 const QString& FromAdress, const QString& ToName, const QString& ToAdress,
                 const QString& AttachedFileName, const QString& DisplayFileName,

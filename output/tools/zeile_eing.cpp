@@ -1,6 +1,5 @@
 #include "output/tools/zeile_eing.h"
 
-#include <QUrl>
 #include <exception>
 
 #include "controls/buttons/vqbitbtn.h"
@@ -158,5 +157,7 @@ bool TToolsZeileEingCtrl::Execute() {
 void TToolsZeileEingCtrl::EMailDatei() { oToolsZeileEingFkt->SendeEMail(SchalterEMailDatei); }
 
 void TToolsZeileEingFkt::SendeEMail(const QString& Adresse) {
-  qy::Hook<qy::WebAccess>::get().Go2Internet(QUrl::fromLocalFile(Adresse).toString());
+  // A mail address opens the mail program, an address file the program
+  // that shows it.
+  qy::Hook<qy::WebAccess>::get().Go2Internet(Adresse);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The one-line entry dialog: a prompt, one line to type (optionally with a
-// length limit and a choice list kept in the data folder) and, for an
-// address file, a button that opens it. Escape anywhere cancels. It
-// carries a web panel that lies hidden and loads nothing.
+// length limit and a choice list kept in the data folder) and, for a mail
+// address or an address file, a button that hands it to the desktop.
+// Escape anywhere cancels. It carries a web panel that lies hidden and
+// loads nothing.
 //
 // Runs through TToolsFkt::EingabeZeile (tools_fkt.h).
 
@@ -62,7 +63,8 @@ class TToolsZeileEingCtrl {
 
   // True on OK; text then holds the line.
   bool Execute();
-  // Opens the address file with the desktop.
+  // Hands SchalterEMailDatei to the desktop: a mail address to the mail
+  // program, an address file to the program that shows it.
   void EMailDatei();
   void AddKeyerCh(QChar ch) { keyers += ch; }
   // The keyer takes nothing here.
@@ -87,7 +89,8 @@ class TToolsZeileEingCtrl {
 // The one-line entry's hand-offs.
 class TToolsZeileEingFkt {
  public:
-  // Opens the address file with the desktop.
+  // A mail address opens the mail program; an absolute path (an address
+  // file) opens the file.
   void SendeEMail(const QString& Adresse);
   // The keyer takes nothing here.
   void SendeKeyer(const QString&, int) {}

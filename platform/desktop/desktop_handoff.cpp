@@ -10,7 +10,7 @@ bool mayHandToDesktop(const QUrl& url) {
   if (!url.isValid()) return false;
   if (url.isLocalFile()) {
     const QFileInfo file(url.toLocalFile());
-    return file.isAbsolute() && file.isFile();
+    return file.isAbsolute() && (file.isFile() || file.isDir());
   }
   const QString scheme = url.scheme().toLower();
   if (scheme == QStringLiteral("mailto")) return !url.path().isEmpty();

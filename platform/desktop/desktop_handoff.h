@@ -1,9 +1,10 @@
 #pragma once
 // Handing things to the desktop to open: web pages, mail addresses and
-// local files. Only http, https and mailto addresses and existing local
-// files are handed on; everything else (other schemes, missing files,
-// folders) is refused, so that no text from outside can make the desktop
-// run something.
+// local files and folders. Only http, https and mailto addresses and
+// existing local files and folders (a folder opens in the file manager)
+// are handed on; everything else (other schemes, missing files) is
+// refused, so that no text from outside can make the desktop run
+// something.
 //
 // The hand-off goes to the installed opener: the desktop's
 // (QDesktopServices) unless a test installs one that records instead.

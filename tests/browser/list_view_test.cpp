@@ -2,6 +2,8 @@
 // statement, where its cursor goes, its calculated columns, and a window
 // of thirty rows clicked through the window layer.
 
+#include <cmath>
+
 #include "browser/daten_brow_ctrl.h"
 #include "browser/vqbrow_dbliste.h"
 #include "controls/edits/vqedit.h"
@@ -336,6 +338,30 @@ TEST_F(ListView, TheSearchBarNamesTheSortOrder) {
   panel->tssortlistindex = 1;
   ctrl.UpdateNachSetKeynr();
   EXPECT_EQ(entry->TextHint(), QStringLiteral("Suchbegriff   (Call)"));
+}
+
+TEST_F(ListView, OverTheMaximisedListTheSearchBarKeepsOnlyItsRow) {
+  addCalls({"A1", "B1"});
+  // With the maximise button in the footer.
+  panel->InitBrowser(47, table.get(), 1, false, TKeyStr{}, TKeyStr{}, false, form, true, true, false, true);
+  TDatenBrowCtrl ctrl(panel, false, table.get(), form, ebrLayoutKurz);
+  ctrl.InitSuche(QString(), 47, QString(), 0, 30);
+  TvqSuchPanel* bar = ctrl.panelsuchetop;
+  ASSERT_NE(bar, nullptr);
+  showForm(form);
+  // Unless maximised, the bar takes its share of the window's height.
+  const int normal = int(std::nearbyint(30 * form->Height() / 100.0));
+  ASSERT_TRUE(panel->btnFooterbrowmax->Visible());
+  click(panel->btnFooterbrowmax);
+  EXPECT_TRUE(panel->browmax);
+  EXPECT_EQ(bar->Height(), bar->paneleingabe->Height() + 4);
+  EXPECT_LT(bar->Height(), normal);
+  click(panel->btnFooterbrowmax);
+  EXPECT_FALSE(panel->browmax);
+  EXPECT_EQ(bar->Height(), normal);
+  // Maximised by the program, as the list window does for its last state.
+  panel->Setbrowmax();
+  EXPECT_EQ(bar->Height(), bar->paneleingabe->Height() + 4);
 }
 
 TEST(SearchHint, TheSortCaptionEndsBeforeEsc) {

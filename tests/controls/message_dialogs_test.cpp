@@ -304,7 +304,7 @@ TEST_F(MessageDialogs, InfoButtonOpensTheAddressAndTheDialogStaysOpen) {
   EXPECT_EQ(desktop.opened, QStringList{"mailto:dl1abc@example.org"});
 }
 
-TEST_F(MessageDialogs, OnlyWebMailAndLocalFilesReachTheDesktop) {
+TEST_F(MessageDialogs, OnlyWebMailAndLocalFilesAndFoldersReachTheDesktop) {
   RecordingOpener desktop;
   QTemporaryDir dir;
   const QString file = dir.filePath("log.txt");
@@ -318,14 +318,14 @@ TEST_F(MessageDialogs, OnlyWebMailAndLocalFilesReachTheDesktop) {
       {QUrl("mailto:dl1abc@example.org"), true},
       {QUrl::fromLocalFile(file), true},
       {QUrl::fromLocalFile(dir.filePath("fehlt.txt")), false},
-      {QUrl::fromLocalFile(dir.path()), false},
+      {QUrl::fromLocalFile(dir.path()), true},
       {QUrl("javascript:alert(1)"), false},
       {QUrl("smb://server/share"), false},
       {QUrl("ftp://example.org/x"), false},
       {QUrl("https://"), false},
   };
   for (const auto& c : cases) EXPECT_EQ(qy::openWithDesktop(c.url), c.handed) << qPrintable(c.url.toString());
-  EXPECT_EQ(desktop.opened.size(), 4);
+  EXPECT_EQ(desktop.opened.size(), 5);
 }
 
 TEST_F(MessageDialogs, PlainQuestionBoxAtItsPosition) {

@@ -1,7 +1,8 @@
 // The contest-module facade as the program installs it: the current
 // contest it holds, what it opens for a header of type "0", a cancelled
-// configuration, and the road from the main window's "Neu" through the
-// configuration window to the log window, both driven offscreen.
+// configuration, and the roads from the main window's "Neu" and from its
+// import of a log file through the configuration window to the log
+// window, driven offscreen.
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,15 @@
 #include "logbook/logbook_layer.h"
 #include "logwindow/facade/logwindow_layer.h"
 #include "logwindow/facade/qymodul_contest_fkt.h"
+#include "logwindow/window/adif_import_form.h"
 #include "logwindow/window/contest_log_std.h"
 #include "mainwindow/contestbrow/contest_brow.h"
 #include "mainwindow/first_start/start_prefixes.h"
 #include "mainwindow/mainwindow_layer.h"
 #include "mainwindow/windows/mainwindow_windows_layer.h"
 #include "platform/widgets/check_box.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/memo.h"
 #include "platform/widgets/screen.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
@@ -36,6 +40,7 @@
 #include "storage/storage_layer.h"
 #include "storage/table/dbfkt.h"
 #include "tests/fixtures/recording_presenter.h"
+#include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/fixtures/test_support.h"
 #include "tests/fixtures/windows/window_driver.h"
 
@@ -62,6 +67,18 @@ class Facade : public ::testing::Test {
     TdbContest zus(eContestKopfZus, 0);
     EXPECT_TRUE(oContestFkt->TestKopfZus(kopf.getWorkRefNr(), kopf, zus));
     return nummer;
+  }
+
+  // What the main window finds at its start: the prefixes, the own station
+  // and the new layout in the stored settings, and one earlier log.
+  void prepareStart() {
+    ASSERT_TRUE(installStartPrefixes(fixturePath(u"cty_excerpt.dat"_s)));
+    oSetups->GlobCall_ = u"DL1ABC"_s;
+    auto layout = *oSetups->getLayout();
+    layout.Layoutqy5_intern = 1;
+    oSetups->setLayout(layout);
+    ASSERT_TRUE(SpeichereSetup(false));
+    addLog('f', u"Brisvale 2023"_s);
   }
 
   TempDataFolder data;
@@ -107,14 +124,7 @@ TEST_F(Facade, ACancelledConfigurationSavesNothingAndKeepsTheStartMode) {
 }
 
 TEST_F(Facade, NeuConfiguresANewLogAndOpensItsLogWindowOverTheMainWindow) {
-  ASSERT_TRUE(installStartPrefixes(fixturePath(u"cty_excerpt.dat"_s)));
-  // The own station, as the stored settings the main window loads hold it.
-  oSetups->GlobCall_ = u"DL1ABC"_s;
-  auto layout = *oSetups->getLayout();
-  layout.Layoutqy5_intern = 1;
-  oSetups->setLayout(layout);
-  ASSERT_TRUE(SpeichereSetup(false));
-  addLog('f', u"Brisvale 2023"_s);
+  prepareStart();
 
   auto* window = createForm<TContestBrow>(Application);
   showForm(window);
@@ -144,6 +154,79 @@ TEST_F(Facade, NeuConfiguresANewLogAndOpensItsLogWindowOverTheMainWindow) {
   EXPECT_EQ(shortText(neu.Name), u"Brisvale 2025"_s);
   EXPECT_EQ(facade.aktcontestnr, neu.Nummer);
   EXPECT_EQ(window->Brow->GetCurrentDatRef(), facade.aktdbContestKopf().getWorkRefNr());
+  window->Free();
+}
+
+TEST_F(Facade, TheImportOfALogFileSetsUpANewLogThatTakesTheFilesContacts) {
+  prepareStart();
+  const QString adif = data.path() + u"Fremdlog.adi"_s;
+  ASSERT_TRUE(data.write(u"Fremdlog.adi"_s,
+                         "<CALL:5>DL2BB<QSO_DATE:8>20250301<TIME_ON:4>1005<MODE:2>CW<BAND:3>80M<NAME:4>Hans<EOR>\n"
+                         "<CALL:5>DL3CC<QSO_DATE:8>20250301<TIME_ON:4>1010<MODE:2>CW<BAND:3>80M<NAME:3>Udo<EOR>\n"));
+  ScriptedChooser chooser;
+  chooser.answer = adif;
+
+  auto* window = createForm<TContestBrow>(Application);
+  showForm(window);
+  std::int32_t nummer = 0;
+  int gespeichert = -1;
+  whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
+    // The configuration is set up for the import and shows the file.
+    EXPECT_EQ(f->btnstart->Caption(), u"Contest importieren"_s);
+    EXPECT_TRUE(f->MemoImportDatei->Text().contains(u"<CALL:5>DL2BB"_s));
+    typeText(f->eName, u"Import 2025"_s);
+    click(f->RadioButton[0]);
+    saveScreen(f, u"main_window_import_configuration"_s);
+    whenFormShows<TContestLogStd>([&](TContestLogStd* log) {
+      nummer = facade.aktdbContestKopf().getRecKopf().Nummer;
+      // The log window's ADIF import reads the chosen file at once.
+      whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
+        EXPECT_FALSE(d->btndatei->Visible());
+        EXPECT_EQ(d->ldatei->Caption(), adif);
+        EXPECT_EQ(d->ListeLinks->Items()->toStringList(), QStringList{u"NAME"_s});
+        const int feld = d->ListeRechtsLB->Items()->IndexOf(u"SRX_STRING"_s);
+        ASSERT_GE(feld, 0);
+        d->ListeRechtsLB->SetTopIndex(feld);
+        drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB,
+             d->ListeRechtsLB->ItemRect(feld).center());
+        EXPECT_TRUE(d->btnimportstart->Enabled());
+        click(d->btnimportstart);
+      });
+      click(log->btnadifimport);
+      gespeichert = TdbContest(facade.aktdbContestKopf().GetQSOTyp(), nummer).UsedRecs();
+      closeWindow(log);
+    });
+    click(f->btnstart);
+  });
+  window->btnImport->Click();
+  EXPECT_EQ(facade.ImportDateiname(), adif);
+  EXPECT_GT(nummer, 0);
+  EXPECT_EQ(gespeichert, 2);
+  EXPECT_EQ(shortText(facade.aktdbContestKopf().getRecKopf().Name), u"Import 2025"_s);
+  window->Free();
+}
+
+TEST_F(Facade, TheImportOfACabrilloFilePrefillsTheNewLogFromItsHeader) {
+  prepareStart();
+  const QString cabrillo = data.path() + u"dl1abc.cbr"_s;
+  ASSERT_TRUE(data.write(u"dl1abc.cbr"_s,
+                         "START-OF-LOG: 3.0\r\nCALLSIGN: DL1ABC\r\nCONTEST: Brisvale\r\nNAME: Hans Muster\r\n"
+                         "QSO: 3525 CW 2025-03-01 1005 DL1ABC 599 001 DL2BB 599 001\r\n"
+                         "QSO: 3525 CW 2025-03-01 1110 DL1ABC 599 002 DL3CC 599 001\r\nEND-OF-LOG:\r\n"));
+  ScriptedChooser chooser;
+  chooser.answer = cabrillo;
+  auto* window = createForm<TContestBrow>(Application);
+  showForm(window);
+  bool gezeigt = false;
+  whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
+    gezeigt = true;
+    EXPECT_EQ(f->eName->Text(), u"DL1ABC BRISVALE"_s);
+    EXPECT_EQ(f->ecname->Text(), u"HANS MUSTER"_s);
+    EXPECT_EQ(f->btnstart->Caption(), u"Contest importieren"_s);
+    closeWindow(f);
+  });
+  window->btnImport->Click();
+  EXPECT_TRUE(gezeigt);
   window->Free();
 }
 

@@ -219,6 +219,9 @@ TEST_F(LogWindowTest, ScorePanelGridAndBandList) {
     w.QSOinEditor();
     // The prefix is tested after the country and speaks last.
     EXPECT_EQ(ctl(u"leinmulti"_s)->Caption(), u"neuer Multi:  EA1"_s);
+    // The totals read as in the right column.
+    EXPECT_EQ(ctl(u"Label22"_s)->Caption(), u"Total"_s);
+    EXPECT_EQ(ctl(u"lCaptionTotal"_s)->Caption(), u"Total"_s);
     EXPECT_EQ(ctl(u"ltotalqso"_s)->Caption(), u"4 QSO"_s);
     EXPECT_EQ(ctl(u"ltotalmulti"_s)->Caption(), u"10 Multi x"_s);
     EXPECT_EQ(ctl<TLabel>(u"lqso1b"_s)->Color(), TColor(0x71B8FF));

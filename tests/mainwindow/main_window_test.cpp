@@ -1,6 +1,7 @@
 // The main window offscreen: what it shows over three logs, its keys, a
 // double click, the first start on an empty table, the delete of a whole
-// log from the list, the left panel's history, and its layout.
+// log from the list, the import of a log file, the left panel's history,
+// its layout, and a start that cannot go on.
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include "mainwindow/contestbrow/contest_brow.h"
 #include "mainwindow/contestbrow/contest_brow_ctrl.h"
 #include "mainwindow/contestbrow/contest_brow_layout.h"
+#include "foundation/paths/data_folder.h"
 #include "mainwindow/contestbrow/program_start.h"
 #include "mainwindow/windows/wagprogs.h"
 #include "platform/widgets/application.h"
@@ -26,6 +28,7 @@
 #include "tests/browser/drawn_rows.h"
 #include "tests/fixtures/recording_opener.h"
 #include "tests/fixtures/recording_presenter.h"
+#include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/fixtures/windows/window_driver.h"
 #include "tests/mainwindow/answering_presenter.h"
 #include "tests/mainwindow/contest_brow_fixture.h"
@@ -341,6 +344,52 @@ TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
   saveScreen(window, u"main_window_narrow"_s);
 }
 
+TEST_F(MainWindow, TheImportOfALogFileConfiguresANewLogFromIt) {
+  fillPrefixes();
+  addLog('f', u"Brisvale 2024"_s);
+  const QString cabrillo = data.path() + u"dl1abc.cbr"_s;
+  {
+    QFile f(cabrillo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("START-OF-LOG: 3.0\r\nCALLSIGN: DL1ABC\r\n");
+  }
+  AnsweringPresenter presenter;
+  Hook<MessagePresenter>::Scope presenterScope{&presenter};
+  ScriptedChooser chooser;
+  open();
+  presenter.shown.clear();
+
+  // Cancelled at the file, or a file that is not there: nothing more.
+  for (const QString& answer : {QString(), data.path() + u"fehlt.cbr"_s}) {
+    chooser.answer = answer;
+    window->btnImport->Click();
+  }
+  EXPECT_EQ(presenter.shown.size(), 2);
+  EXPECT_TRUE(module.ImportDateiname.isEmpty());
+  EXPECT_TRUE(module.dialogs.isEmpty());
+
+  presenter.shown.clear();
+  presenter.pictures = {u"main_window_import_hint"_s, u"main_window_import_contest"_s};
+  chooser.answer = cabrillo;
+  window->btnImport->Click();
+  ASSERT_EQ(chooser.fileRequests.size(), 3);
+  const FileDialogRequest& dialog = chooser.fileRequests.last();
+  EXPECT_TRUE(dialog.open);
+  EXPECT_EQ(dialog.title, u"Importdatei"_s);
+  EXPECT_EQ(toolkitFileFilter(dialog.filter).split(u";;"_s).size(), 5);
+  EXPECT_TRUE(dialog.filter.startsWith(u"alle Dateien (*.adi,*.cbr,*.edi,*.stf)|*.adi;*.cbr;*.edi;*.stf|"_s));
+  EXPECT_EQ(presenter.shown,
+            QStringList({u"Import von QSO-Dateien: Mit dieser Funktionen können ADIF-, STF-, Cabrillo- und "
+                         u"EDI-Dateien als Contestlog übernommen werden.\r\nIm folgenden Dialog ist die "
+                         u"Importdatei auszuwählen."_s,
+                         u"Contest bestimmen: Wähle im folgenden Dialog den Contesttyp aus, für den diese QSOs "
+                         u"gewertet werden sollen"_s}));
+  // The name reaches the facade before the configuration of a new log of
+  // the module's contest, asked without the button's message.
+  EXPECT_EQ(module.ImportDateiname, cabrillo);
+  EXPECT_EQ(module.dialogs, QStringList{u"102/0/0"_s});
+}
+
 // A file manager that does not start.
 struct BrokenShell : IsamShell {
   int errorClass() const override { return 3; }
@@ -356,6 +405,34 @@ TEST_F(MainWindow, WithoutTheDatabaseLayerTheProgramEndsWithExitCodeOne) {
   ASSERT_EQ(presenter.messages.size(), 1);
   EXPECT_EQ(presenter.messages[0].text, u"Dateiverwaltung konnte nicht initialisiert werden"_s);
   EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+// As the program starts: only the services of the message dialogs run.
+TEST(ProgramStart, ADataFolderThatCannotBeMadeIsNamedInAnErrorWindow) {
+  TempDataFolder data;
+  const QString home = data.path();
+  // A file stands where the folder's parent would have to be.
+  const QString blocker = home + u"blocker"_s;
+  {
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  services::ServicesScope scope{{&foundationLayer, &foundationWindowsLayer, &controlsLayer}};
+  const QString folder = blocker + u"/quillory/"_s;
+  setDataFolder(folder);
+  AnsweringPresenter presenter;
+  presenter.pictures = {u"main_window_no_data_folder"_s};
+  Hook<MessagePresenter>::Scope presenterScope{&presenter};
+  EXPECT_FALSE(prepareDataFolder());
+  setDataFolder(home);
+  ASSERT_EQ(presenter.shown.size(), 1);
+  EXPECT_TRUE(presenter.shown[0].contains(u"Der Datenordner "_s + folder + u" kann nicht angelegt werden."_s))
+      << presenter.shown[0].toStdString();
+
+  AnsweringPresenter silent;
+  Hook<MessagePresenter>::Scope silentScope{&silent};
+  EXPECT_TRUE(prepareDataFolder());
+  EXPECT_TRUE(silent.shown.isEmpty());
 }
 
 // Design units as pixels; a picture of 200 x 100, buttons 490 wide.

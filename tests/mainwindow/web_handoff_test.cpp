@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -30,6 +31,24 @@ TEST_F(WebHandoffTest, AddressesOpenThroughTheInstalledWebService) {
       EXPECT_EQ(desktop.opened, QStringList{QString::fromUtf8(c.opened)}) << c.text;
     else
       EXPECT_TRUE(desktop.opened.isEmpty()) << c.text;
+  }
+}
+
+TEST_F(WebHandoffTest, AFolderOrFileOfTheProgramOpensOnTheDesktop) {
+  const QString folder = data.path() + u"Ausgabe/"_s;
+  ASSERT_TRUE(QDir().mkpath(folder));
+  writeAll(file(u"log.cbr"_s), "START-OF-LOG: 3.0");
+  struct Case {
+    QString text;
+    QString opened;  // empty: nothing reaches the desktop
+  };
+  for (const Case& c : {Case{folder, QUrl::fromLocalFile(folder).toString()},
+                        Case{QUrl::fromLocalFile(folder).toString(), QUrl::fromLocalFile(folder).toString()},
+                        Case{file(u"log.cbr"_s), QUrl::fromLocalFile(file(u"log.cbr"_s)).toString()},
+                        Case{data.path() + u"fehlt/"_s, QString()}}) {
+    desktop.opened.clear();
+    oWebSS->Go2Internet(c.text);
+    EXPECT_EQ(desktop.opened, c.opened.isEmpty() ? QStringList() : QStringList{c.opened}) << c.text.toStdString();
   }
 }
 
@@ -93,6 +112,19 @@ TEST_F(SendMailTest, OtherMailProgramsGetTheLinkAfterAHint) {
   EXPECT_EQ(desktop.opened, QStringList{u"mailto:dl1abc@example.org?subject=Log&Body=Hallo"_s});
   EXPECT_TRUE(mail.starter.started.isEmpty());
   EXPECT_EQ(clipboardUrls(), QList<QUrl>{QUrl::fromLocalFile(log)});
+}
+
+TEST_F(SendMailTest, AnSmtpAddressReachesTheMailProgramAsTheAddressAlone) {
+  for (const QString& program : {u"evolution %U"_s, u"thunderbird %u"_s}) {
+    MailProgram mail(program);
+    desktop.opened.clear();
+    EXPECT_TRUE(oWebSS->SendMail(u"Log"_s, QString(), QString(), QString(), u"logs@contest.example"_s,
+                                 u"SMTP:logs@contest.example"_s, QString(), QString(), QString(), QString(), true,
+                                 false));
+    const QString sent = mail.starter.started.isEmpty() ? desktop.opened.value(0) : mail.starter.started[0].last();
+    EXPECT_TRUE(sent.contains(u"logs@contest.example"_s)) << sent.toStdString();
+    EXPECT_FALSE(sent.contains(u"SMTP"_s, Qt::CaseInsensitive)) << sent.toStdString();
+  }
 }
 
 TEST_F(SendMailTest, LinkPartsCannotAddFieldsOfTheirOwn) {

@@ -2,6 +2,7 @@
 // through the tools facade and answered as the operator would.
 
 #include <QFile>
+#include <QUrl>
 
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
@@ -60,6 +61,25 @@ TEST_F(LineEntry, LimitKeyerAddressFileAndEscape) {
                      pressKey(f->btnemail, Qt::Key_Escape);
                    }));
   EXPECT_TRUE(text.isEmpty());
+}
+
+TEST_F(LineEntry, TheAddressButtonHandsAMailAddressOrAnAddressFileToTheDesktop) {
+  const QString datei = folder.path() + u"adressen.txt"_s;
+  {
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("dl1abc@example.org\r\n");
+  }
+  for (const auto& [adresse, geoeffnet] : {std::pair{u"dl1abc@example.org"_s, u"mailto:dl1abc@example.org"_s},
+                                           std::pair{datei, QUrl::fromLocalFile(datei).toString()}}) {
+    desktop.opened.clear();
+    QString text;
+    run(QString(), QString(), text, adresse, false, 0, QString(), [](TToolsZeileEingForm* f) {
+      click(f->btnemail);
+      click(f->btnabbruch);
+    });
+    EXPECT_EQ(desktop.opened, QStringList{geoeffnet});
+  }
 }
 
 TEST_F(LineEntry, TheChoiceListIsKeptInTheDataFolder) {
