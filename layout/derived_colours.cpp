@@ -102,6 +102,30 @@ TColor ToLayoutBasis::GridWechselfarbe(TColor hauptfarbe, bool GridHatHintergrun
   return lighten(hauptfarbe, GridHatHintergrundbild ? 70 : 80);
 }
 
+void ToLayoutBasis::GetControllistColor(TColor& rectbrushcolorallg1, TColor& rectpencolorallg1,
+                                        TColor& fontcolorallg1, TColor& rectbrushcolorallg2,
+                                        TColor& rectpencolorallg2, TColor& fontcolorallg2,
+                                        TColor& rectbrushcolorcurrent, TColor& rectpencolorcurrent,
+                                        TColor& fontcolorcurrent, TColor& rectbrushcolormouseover,
+                                        TColor& rectpencolormouseover, TColor& fontcolormouseover,
+                                        TColor& rectbrushcolormark, TColor& rectpencolormark,
+                                        TColor& fontcolormark, bool MitStyles) const {
+  const auto row = [&](bool current, bool mouseover, bool marked, int RowNr, TColor& brush, TColor& pen,
+                       TColor& font) {
+    TColor sline = 0, wline = 0;
+    TPenStyle style = psSolid;
+    GetColorsGridRowDB(current, mouseover, marked, RowNr, brush, pen, sline, wline, font, style, false, false, 0,
+                       0, 0, MitStyles);
+  };
+  row(false, false, false, 1, rectbrushcolorallg1, rectpencolorallg1, fontcolorallg1);
+  row(false, false, false, 2, rectbrushcolorallg2, rectpencolorallg2, fontcolorallg2);
+  row(true, false, false, 1, rectbrushcolorcurrent, rectpencolorcurrent, fontcolorcurrent);
+  row(false, true, false, 1, rectbrushcolormouseover, rectpencolormouseover, fontcolormouseover);
+  row(false, false, true, 1, rectbrushcolormark, rectpencolormark, fontcolormark);
+  rectbrushcolorcurrent =
+      isDark(rectbrushcolormark) ? darken(rectbrushcolormark, 60) : lighten(rectbrushcolormark, 50);
+}
+
 void ToLayoutBasis::ControllistSetFontColor(const ControlListFontColours& controllist, int aindex,
                                             TOwnerDrawState astate, TLabel* tl) const {
   tl->SetStyleElements(0);

@@ -413,6 +413,17 @@ class ToLayoutBasis : public qy::LayoutAccess {
   TColor QY7GridCaptionpanelColor(bool MitStyles) const;
   // The colour of every second row of a grid whose rows are hauptfarbe.
   TColor GridWechselfarbe(TColor hauptfarbe, bool GridHatHintergrundbild) const;
+  // The colours of a control list's items (brush, pen and font): plain
+  // rows 1 and 2, the current row, the row under the pointer and a marked
+  // row. The current row's brush is the marked brush, darkened or
+  // lightened so that the two stay apart. Outputs the row rule does not
+  // set keep their values.
+  void GetControllistColor(TColor& rectbrushcolorallg1, TColor& rectpencolorallg1, TColor& fontcolorallg1,
+                           TColor& rectbrushcolorallg2, TColor& rectpencolorallg2, TColor& fontcolorallg2,
+                           TColor& rectbrushcolorcurrent, TColor& rectpencolorcurrent, TColor& fontcolorcurrent,
+                           TColor& rectbrushcolormouseover, TColor& rectpencolormouseover,
+                           TColor& fontcolormouseover, TColor& rectbrushcolormark, TColor& rectpencolormark,
+                           TColor& fontcolormark, bool MitStyles) const;
   // The font colour of item aindex's label: focused, hot or plain.
   void ControllistSetFontColor(const ControlListFontColours& controllist, int aindex, TOwnerDrawState astate,
                                TLabel* tl) const;

@@ -227,6 +227,11 @@ void TvqBitBtn::MouseLeave() {
   Repaint();
 }
 
+void TvqBitBtn::SetVisible(bool visible) {
+  if (!visible) unsichtbar = false;
+  TButton::SetVisible(visible);
+}
+
 void TvqBitBtn::Click() {
   if (inClick_) return;  // a click raised while this one runs
   inClick_ = true;

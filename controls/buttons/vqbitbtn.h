@@ -117,6 +117,10 @@ class TvqBitBtn : public TButton {
   // Kinds bkHelp (no help topic here) and others click as usual; bkClose
   // closes the form; a menu button pops its menu.
   void Click() override;
+  // A button the program hides leaves the page-switch panel's "mehr ..."
+  // menu too (unsichtbar cleared); the panel marks the buttons it folds
+  // after hiding them.
+  void SetVisible(bool visible) override;
 
   // ---- Settings the layout object and the panels set directly
   TColor zevcolor = 0xAADFFF;

@@ -146,8 +146,8 @@ void TvqSeitenschalterPanel::newMenu(TComponent* owner) {
 }
 
 void TvqSeitenschalterPanel::fold(TvqBitBtn* button) {
-  button->unsichtbar = true;
   button->Hide();
+  button->unsichtbar = true;
   auto* item = new TMenuItem(menueweitere.get());
   item->SetCaption(menuCaption(button->Caption()));
   item->OnClick = button->OnClick;
@@ -218,6 +218,8 @@ void TvqSeitenschalterPanel::ErstelleBtnWeitere(TvqBitBtn* abtn, TvqPaintFlowPan
   button->SetMargin(abtn->Margin());
   button->SetSpacing(abtn->Spacing());
   button->zeigehauptuntergrund_startseiten = abtn->zeigehauptuntergrund_startseiten;
+  // It stands for the buttons it folds, also in the order of the Tab key.
+  button->SetTabStop(abtn->TabStop());
   button->SetCaption(QStringLiteral("mehr ..."));
   button->wichtig = true;
   button->SetvqautoWidth(ownerform ? ownerform->Wert2ScreenX(16, eFontFaktorWidth) : 16);

@@ -48,6 +48,8 @@ const Word kWords[] = {
     {"auswahlblau", Symbol::List, kInkBlue, ""},
     {"auswahl", Symbol::Triangle, kInkDark, ""},
     {"pfeilschwarz", Symbol::Triangle, Qt::black, ""},
+    {"kachelgross", Symbol::Tile, kInkGreen, ""},
+    {"kachel", Symbol::Tile, kInkBlue, ""},
     {"ampelgelb", Symbol::Dot, kInkYellow, ""},
     {"ampelrot", Symbol::Dot, kInkRed, ""},
     {"ampelgruen", Symbol::Dot, kInkGreen, ""},
@@ -55,9 +57,11 @@ const Word kWords[] = {
     {"leuchtpunkthgruen", Symbol::Dot, kInkLightGreen, ""},
     {"leuchtpunktgruen", Symbol::Dot, kInkGreen, ""},
     {"leuchtpunktrot", Symbol::Dot, kInkRed, ""},
+    {"leuchtpunktgelb", Symbol::Dot, kInkYellow, ""},
     {"strichgrau", Symbol::Bar, kInkGrey, ""},
     {"strichgruen", Symbol::Bar, kInkGreen, ""},
     {"strichrot", Symbol::Bar, kInkRed, ""},
+    {"strichgelb", Symbol::Bar, kInkYellow, ""},
     {"anfasserl", Symbol::GripLeft, kInkBlue, ""},
     {"anfasserr", Symbol::GripRight, kInkBlue, ""},
     {"anfassero", Symbol::GripUp, kInkBlue, ""},
@@ -165,8 +169,8 @@ std::optional<Motif> motifOf(const QString& stem) {
   return std::nullopt;
 }
 
-// The store's names as the Parts give them; each picture with a size also
-// comes in a grey (g) and a blue (b) variant.
+// The store's names; each picture with a size also comes in a grey (g) and
+// a blue (b) variant.
 const char* const kStoreNames[] = {
     "imgbtnok18", "imgbtnok24", "imgbtnok32", "imgbtnabbrechen15", "imgbtnabbrechen24", "imgbtnClose15",
     "imgbtnclose12", "imgbtnclose24", "imgbtnclose32", "imgbtnhilfe15", "imgbtnhilfe24", "imgbtnhilfe32",
@@ -198,15 +202,28 @@ const char* const kStoreNames[] = {
     "imgpause18", "imgpause24", "imgpause32", "imgstop18", "imgstop24", "imgstop32", "imgqslvaendern32",
     "imgqslvansicht32", "imgqslvingruppe32", "imgqslvausgruppe32", "imgqslvgruppeneu32", "imgqslvloeschen32",
     "imgqslvneu32", "imgqslvslide32",
-    // Without variants: strokes, status dots and the title band picture.
-    "imgbtnstrichgraupng", "imgbtnstrichgruenpng", "imgbtnstrichrotpng", "imgleuchtpunktgraupng15",
-    "imgleuchtpunktgruenpng15", "imgleuchtpunkthgruenpng15", "imgleuchtpunktrotpng15",
-    "imgleuchtpunktgruenbmp", "imgverlauf",
+    // Without variants: strokes, status dots as PNG and as bitmap, the
+    // tiles of the start page and the title band picture.
+    "imgbtnstrichgraupng", "imgbtnstrichgruenpng", "imgbtnstrichrotpng", "imgbtnstrichgelbpng",
+    "imgleuchtpunktgraupng15", "imgleuchtpunktgruenpng15", "imgleuchtpunkthgruenpng15", "imgleuchtpunktrotpng15",
+    "imgleuchtpunktgelbpng15", "imgleuchtpunktgraubmp", "imgleuchtpunktgruenbmp", "imgleuchtpunkthgruenbmp",
+    "imgleuchtpunktrotbmp", "imgleuchtpunktgelbbmp", "imgkachel36", "imgkachel40", "imgkachelgross36",
+    "imgkachelgross40", "imgverlauf",
+};
+
+// The buttons of the large bars also come at 36 and 40 pixels, with their
+// variants.
+const char* const kLargeButtonWords[] = {
+    "ok", "abbrechen", "close", "hilfe", "weiter", "zurueck", "uebernahme", "drucken", "druckvorschau", "neu",
+    "aendern", "papierkorb", "weiterefunktionen", "suche", "diagramm", "import", "export", "exportemail",
+    "optionen", "history", "kopie", "stop", "start", "listeneu", "html", "globus", "spalten", "sat", "reseto",
+    "uhr", "notiz", "lex", "speichern", "qsl", "award", "backup", "restore", "archiv", "info", "datenabgleich",
+    "home", "dateisuchen", "ordnersuchen", "netzwerk",
 };
 
 bool hasVariants(const QString& name) {
   return !name.contains(QLatin1StringView("strich")) && !name.startsWith(QLatin1StringView("imgleuchtpunkt")) &&
-         name != QLatin1StringView("imgverlauf");
+         !name.startsWith(QLatin1StringView("imgkachel")) && name != QLatin1StringView("imgverlauf");
 }
 
 const QRegularExpression& nameParts() {
@@ -413,11 +430,14 @@ QString resourceStem(const Resource& r) {
 
 const QStringList& storePictureNames() {
   static const QStringList names = [] {
+    QStringList plain;
+    for (const char* name : kStoreNames) plain << QString::fromLatin1(name);
+    for (const char* word : kLargeButtonWords)
+      for (const char* size : {"36", "40"}) plain << QStringLiteral("imgbtn") + QString::fromLatin1(word) + QString::fromLatin1(size);
     QStringList result;
-    for (const char* name : kStoreNames) {
-      const QString plain = QString::fromLatin1(name);
-      result << plain;
-      if (hasVariants(plain)) result << plain + u'g' << plain + u'b';
+    for (const QString& name : plain) {
+      result << name;
+      if (hasVariants(name)) result << name + u'g' << name + u'b';
     }
     return result;
   }();

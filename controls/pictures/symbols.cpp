@@ -322,6 +322,14 @@ void drawOnGrid(QPainter& p, Symbol s, const QColor& c, const QString& text) {
       p.drawText(QRectF(2, 4, 20, 16), Qt::AlignCenter, text);
       break;
     }
+    case Symbol::Tile:
+      p.setPen(Qt::NoPen);
+      p.setBrush(c);
+      p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
+      p.setBrush(QColor(255, 255, 255, 200));
+      for (const QPointF pane : {QPointF(5, 5), QPointF(12.5, 5), QPointF(5, 12.5), QPointF(12.5, 12.5)})
+        p.drawRect(QRectF(pane, QSizeF(6.5, 6.5)));
+      break;
     case Symbol::Dot:
       p.setPen(line(c.darker(150), 1.2));
       p.setBrush(c);

@@ -59,6 +59,7 @@ enum class Symbol {
   Folder,
   Key,   // a key cap with a short text
   Dot,   // a round status light
+  Tile,  // a tile of the start page: four panes in a rounded square
   Bar,   // a flat status stroke
   GripLeft,
   GripRight,

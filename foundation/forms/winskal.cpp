@@ -7,8 +7,12 @@
 #include "foundation/forms/layout_access.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
+#include "foundation/strings/vqstrings.h"
 #include "foundation/trace/protokoll.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/rich_edit.h"
+#include "platform/widgets/scroll_box.h"
+#include "platform/widgets/tool_bar.h"
 
 ToWinskal* oWinskal = nullptr;
 
@@ -154,10 +158,54 @@ bool ToWinskal::Skal10(TvqForm* f, bool ppianpassungwennaufhauptwin) {
   return result;
 }
 
-void ToWinskal::ScaleRichEditInForm(TvqForm*) {}
+namespace {
 
-void ToWinskal::RescaleRTFTextInForm(TvqForm*, int, int) {}
+// The pixels per inch of the monitor nearest to the control.
+int monitorPixelsPerInch(const TControl* f) {
+  if (!Screen || !f) return 96;
+  return Screen->MonitorFromRect(QRect(f->ClientToScreen(QPoint(0, 0)), f->BoundsRect().size())).PixelsPerInch();
+}
 
+// Every rich edit below c, not looking into rich edits themselves.
+void collectRichEdits(const TWinControl* c, QList<TRichEdit*>& found) {
+  for (TControl* child : c->controls()) {
+    if (auto* rich = dynamic_cast<TRichEdit*>(child))
+      found << rich;
+    else if (auto* windowed = dynamic_cast<TWinControl*>(child))
+      collectRichEdits(windowed, found);
+  }
+}
+
+}  // namespace
+
+int ToWinskal::Wert2ScreenFontdialog(int i, const TControl* f) {
+  const int p = monitorPixelsPerInch(f);
+  return p != 96 && SkalMode != eSkalModeNone ? scaled(i, p) : i;
+}
+
+int ToWinskal::Screen2WertFontdialog(int i, const TControl* f) {
+  const int p = monitorPixelsPerInch(f);
+  return p != 96 && SkalMode != eSkalModeNone ? unscaled(i, p) : i;
+}
+
+void ToWinskal::ScaleRichEditInForm(TvqForm* f) {
+  if (SkalMode != eSkalModeWin10) return;
+  const bool FormIstSkaliert = f->Form_neuscaled || f->Scaled() || f->Form_origscaled;
+  QList<TRichEdit*> richEdits;
+  collectRichEdits(f, richEdits);
+  for (TRichEdit* rich : richEdits)
+    rich->Font()->SetSize(Screen2Wertalt2(FormIstSkaliert, rich->Font()->Size(), nullptr));
+}
+
+void ToWinskal::ReRescaleForm(TvqForm* f) {
+  if (f->Form_SkalFaktorRescale == 0) return;
+  f->ScaleBy(100, f->Form_SkalFaktorRescale);
+  f->Form_SkalFaktorRescale = 0;
+}
+
+void ToWinskal::AfterMonitorDpiChanged(TvqForm* f, int, int) { RescaleForm(f); }
+
+void ToWinskal::FormChangeScale(TvqForm* f, int m, int d) { f->ChangeScale(m, d); }
 
 bool ToWinskal::ScaleForm(TvqForm* f, bool mitscaleauto, TPanel* testobject) {
   qy::traceLine(QStringLiteral("ToWinskal.ScaleForm in (") + f->Name() + QStringLiteral(",auto:") +
@@ -181,6 +229,13 @@ bool ToWinskal::ScaleForm(TvqForm* f, bool mitscaleauto, TPanel* testobject) {
     if (ppi != 96) {
       const TWindowState state = f->WindowState();
       const QRect bounds = f->BoundsRect();
+      // The tool bars' buttons by their tops: "top;name".
+      QStringList toolButtons;
+      for (int i = 0; i < f->ComponentCount(); ++i)
+        if (auto* bar = dynamic_cast<TToolBar*>(f->Components(i)))
+          for (TControl* button : bar->controls())
+            toolButtons << oStrings->NullStr(double(button->Top()), 8, 0, u',') + u';' + button->Name();
+      toolButtons.sort();
       const int t = testobject ? testobject->Height() : 1;
       const int r = ppi * 100 / 96;
       const bool fixed = scalesAsFixed(f);
@@ -199,9 +254,21 @@ bool ToWinskal::ScaleForm(TvqForm* f, bool mitscaleauto, TPanel* testobject) {
         const int c = static_cast<int>(std::nearbyint((grown - 100) / 2.0));
         scaleBy(100, 100 + c);
       }
-      for (int i = 0; i < f->ComponentCount(); ++i)
-        if (auto* grid = dynamic_cast<qy::ListPanelGrid*>(f->Components(i)))
+      // Data grids and tool bars keep their design size; a tool bar's
+      // buttons go back to its top row.
+      for (int i = 0; i < f->ComponentCount(); ++i) {
+        TComponent* component = f->Components(i);
+        if (auto* grid = dynamic_cast<qy::ListPanelGrid*>(component)) {
           grid->ScaleDataGridKeepingRows(100, r);
+        } else if (auto* bar = dynamic_cast<TToolBar*>(component)) {
+          bar->ScaleBy(100, r);
+          for (auto entry = toolButtons.crbegin(); entry != toolButtons.crend(); ++entry) {
+            const QString name = oStrings->FindeWertCSV(2, *entry, true);
+            for (TControl* button : bar->controls())
+              if (button->Name() == name) button->SetTop(0);
+          }
+        }
+      }
       if (state == wsMaximized) f->SetWindowState(wsMaximized);
       f->Form_neuscaled = true;
       if (f->Height() > H - 50 && fixed) f->ScaleBy((H - 50) * 100 / f->Height(), 100);
@@ -235,6 +302,14 @@ void ToWinskal::RescaleForm(TvqForm* f) {
   Protokoll(QStringLiteral("wsrf1:") + QString::number(f->Width()) + QStringLiteral(" ") +
           QString::number(f->Height()));
   const bool fixed = scalesAsFixed(f) && !f->AutoSize();
+  // A form cut to its monitor scrolls its menu and its content.
+  const auto showScrollBars = [f] {
+    for (TWinControl* box : {f->Form_scrollboxMenue, f->Form_scrollboxInhalt})
+      if (auto* scrollBox = dynamic_cast<TScrollBox*>(box)) {
+        scrollBox->VertScrollBar()->SetVisible(true);
+        scrollBox->HorzScrollBar()->SetVisible(true);
+      }
+  };
   const auto record = [f](int p) {
     f->Form_SkalFaktorRescale =
         f->Form_SkalFaktorRescale <= 0 ? p : f->Form_SkalFaktorRescale * p / 100;
@@ -248,6 +323,7 @@ void ToWinskal::RescaleForm(TvqForm* f) {
       const bool cut = f->Height() > Hx || f->Width() > W;
       if (f->Height() > Hx) f->SetHeight(Hx);
       if (f->Width() > W) f->SetWidth(W);
+      if (cut) showScrollBars();
       if (!cut && l - f->Height() > 20) {
         if (f->origHeight == 0) f->origHeight = f->Height();
         const int p = l * 100 / f->Height();
@@ -281,6 +357,7 @@ void ToWinskal::RescaleForm(TvqForm* f) {
         if (f->origWidth == 0) f->origWidth = f->Width();
         f->SetWidth(W);
       }
+      showScrollBars();
     } else {
       if (f->Height() > Hx) {
         const int p = Hx * 100 / f->Height();

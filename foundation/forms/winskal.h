@@ -44,6 +44,14 @@ class ToWinskal {
   int Screen2Wertalt(bool FormIstSkaliert, int i, TvqForm* f);
   int Wert2Screenalt2(bool FormIstSkaliert, int i, TvqForm* f);
   int Screen2Wertalt2(bool FormIstSkaliert, int i, TvqForm* f);
+  // The conversions of forms that the system scales itself: i unchanged.
+  int Wert2Screenalt10(int i, TvqForm*) { return i; }
+  int Screen2Wertalt10(int i, TvqForm*) { return i; }
+  int Screen2Wertalt0(bool /*FormIstSkaliert*/, int i) { return i; }
+  // For a font dialog over the window f: i scaled by the pixels per inch
+  // of the monitor nearest to f (unless the process is unaware of them).
+  int Wert2ScreenFontdialog(int i, const TControl* f);
+  int Screen2WertFontdialog(int i, const TControl* f);
 
   // Design units to pixels for f (nullptr: the main form; without one, i)
   // and back; schrift marks a font size, fontowner the canvas it is for.
@@ -56,9 +64,24 @@ class ToWinskal {
   bool ScaleForm(TvqForm* f, bool mitscaleauto, TPanel* testobject);
   // Fits a form to its monitor.
   void RescaleForm(TvqForm* f);
-  // Font sizes of rich-text controls; the layer has none yet.
+  // Takes back the last fit to the monitor (Form_SkalFaktorRescale).
+  void ReRescaleForm(TvqForm* f);
+  // After a move to a monitor with other pixels per inch: fits the form
+  // to the new monitor.
+  void AfterMonitorDpiChanged(TvqForm* f, int OldDpi, int NewDpi);
+  // Scales f, its fonts and its children by m / d.
+  void FormChangeScale(TvqForm* f, int m, int d);
+  // Aware of each monitor's pixels per inch, the font size of every rich
+  // edit below f goes back to design units.
   void ScaleRichEditInForm(TvqForm* f);
-  void RescaleRTFTextInForm(TvqForm* f, int OldDpi, int NewDpi);
+  // The controls that follow a monitor change by themselves: nothing to do.
+  void RescaleBrowInForm(TvqForm*) {}
+  void RescaleRTFTextInForm(TvqForm*, int /*OldDpi*/, int /*NewDpi*/) {}
+  void RescaleTRadioButtonInForm(TvqForm*, int /*OldDpi*/, int /*NewDpi*/) {}
+  void RescaleTCheckboxInForm(TvqForm*, int /*OldDpi*/, int /*NewDpi*/) {}
+  void RescaleMonthCalenderInForm(TvqForm*, int /*OldDpi*/, int /*NewDpi*/) {}
+  void RescaleTreeviewInForm(TvqForm*, int /*OldDpi*/, int /*NewDpi*/) {}
+  void RescaleGroupboxInForm(TvqForm*, int /*OldDpi*/, int /*NewDpi*/) {}
 
  private:
   int scaled(int i, int ppi) const;

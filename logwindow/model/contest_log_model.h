@@ -107,6 +107,11 @@ class ContestLogView {
   virtual void speicherLogSpalten() {}
   virtual void speicher_in_registry() {}
   virtual SidePanelWidths seitenBreiten() { return {}; }
+  // Applies the quick scaling of the layout settings to the window.
+  virtual void ScaleCont() {}
+  // Forgets the entry area's recorded design geometry, so that the next
+  // quick scaling records it anew.
+  virtual void reinitFontScale() {}
 };
 
 class ContestLogModel {
@@ -148,7 +153,9 @@ class ContestLogModel {
 
   // The full build (value true) or the visibility build of the entry form.
   void InitContLogPrim(bool value);
-  // The full build at zoom 100 (ohneZoom) or as it stands.
+  // The full build (value) or the visibility build of the entry form.
+  // With ohneZoom the build runs at zoom 100 and the window's quick
+  // scaling is applied to the rebuilt entry area afterwards.
   void InitContLogOhneZoom(bool value, bool ohneZoom);
   // The field-choice tests: whether the reports are typed, whether the
   // sent parts are shown.

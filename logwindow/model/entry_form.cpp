@@ -81,10 +81,31 @@ bool ContestLogModel::RSTsStdZeigen() const {
 }
 
 void ContestLogModel::InitContLogOhneZoom(bool value, bool ohneZoom) {
-  // The quick scaling of the window is not built yet: the entry form
-  // stands at zoom 100 either way.
-  (void)ohneZoom;
+  if (!ohneZoom) {
+    InitContLogPrim(value);
+    return;
+  }
+  // The entry area goes back to its design at zoom 100, is rebuilt there
+  // and scaled again from its new design, which the font-scale memory
+  // records anew. At zoom 100 the memory is renewed too, so that a later
+  // size step starts from the rebuilt design.
+  const int zoom = oSetups->getLayout()->ContScalei;
+  const bool gezoomt = zoom != 100 && zoom != 0;
+  const auto setzeZoom = [](int z) {
+    ToSetupLayout layout = *oSetups->getLayout();
+    layout.ContScalei = z;
+    oSetups->setLayout(layout);
+  };
+  if (gezoomt) {
+    setzeZoom(100);
+    view().ScaleCont();
+  }
   InitContLogPrim(value);
+  view().reinitFontScale();
+  if (gezoomt) {
+    setzeZoom(zoom);
+    view().ScaleCont();
+  }
 }
 
 void ContestLogModel::InitContLogPrim(bool value) {

@@ -33,7 +33,7 @@ class TMenuItem;
 class TPanel;
 class TPopupMenu;
 class TShape;
-class TSplitter;
+class TvqSplitter;
 class TStringGrid;
 class TContestLogBrowCtrl;
 class TvqBrowPanel;
@@ -43,6 +43,7 @@ class TvqDatum;
 class TvqEdit;
 class TvqPaintPanel;
 class TvqPanel;
+class TvqStatTabelle;
 
 class TContestLogStd : public TvqForm, private qy::ContestLogView {
  public:
@@ -98,7 +99,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void pFormContlogStdResize(TObject* Sender);
   // Applies the quick scaling to the entry fields, the log list and the
   // other parts, as their switches say.
-  void ScaleCont();
+  void ScaleCont() override;
   void ScaleEingabe();
   // The widths of the side panels below the entry area; beistart: stored
   // widths replace the defaults.
@@ -216,6 +217,9 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   TvqPanel* panelCluster = nullptr;
   TvqPanel* paneluntenrechtsKarte = nullptr;
   TvqPanel* paneluntenrechtsStat = nullptr;
+  // The main log's statistics table in the statistics pane; nothing
+  // supplies its data, so it shows its frame, tabs and legends.
+  TvqStatTabelle* StatTabelle = nullptr;
   TvqPanel* panelrechts = nullptr;
   TvqPanel* peinmulti = nullptr;
   TvqPanel* panelrechtsmulties = nullptr;
@@ -227,10 +231,10 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   TMenuItem* menueFeldauswahlLive = nullptr;
   TMenuItem* menueFeldauswahlNachtrag = nullptr;
   TMenuItem* menueFeldauswahlManuell = nullptr;
-  TSplitter* splitterrechts = nullptr;
-  TSplitter* SplitterDXAlarm = nullptr;
-  TSplitter* SplitterKarte = nullptr;
-  TSplitter* SplitterStatistik = nullptr;
+  TvqSplitter* splitterrechts = nullptr;
+  TvqSplitter* SplitterDXAlarm = nullptr;
+  TvqSplitter* SplitterKarte = nullptr;
+  TvqSplitter* SplitterStatistik = nullptr;
   TvqPanel* panelbuttonslog = nullptr;
   TvqPanel* panelbuttonsdxalarm = nullptr;
   TPopupMenu* PopupContestKarte = nullptr;
@@ -313,6 +317,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void AktiviereEingabe(bool en) override;
   void speicherLogSpalten() override;
   qy::SidePanelWidths seitenBreiten() override;
+  void reinitFontScale() override;
 
   std::unique_ptr<qy::ContestLogModel> model_;
   // The controls whose state the model decides, by name.

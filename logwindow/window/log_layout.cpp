@@ -8,6 +8,7 @@
 
 #include "browser/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/grids/vqsplitter.h"
 #include "controls/panels/vqbrow.h"
 #include "controls/panels/vqpanel.h"
 #include "foundation/program_hooks.h"
@@ -17,7 +18,6 @@
 #include "platform/widgets/graphics.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
-#include "platform/widgets/splitter.h"
 #include "platform/widgets/timer.h"
 #include "settings/setups.h"
 
@@ -165,6 +165,10 @@ void TContestLogStd::ScaleCont() {
   model_->c(u"timeranordnen"_s).enabled = true;
   if (auto* t = layoutTeil<TTimer>(this, u"timeranordnen"_s); !t->Enabled()) t->SetEnabled(true);
   qy::traceLine(u"TContestLogStd.ScaleCont out"_s);
+}
+
+void TContestLogStd::reinitFontScale() {
+  if (FontScaleCtrl) FontScaleCtrl->reinit();
 }
 
 void TContestLogStd::ScaleEingabe() {

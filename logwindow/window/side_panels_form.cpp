@@ -6,7 +6,9 @@
 
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
+#include "controls/grids/vqsplitter.h"
 #include "controls/panels/vqpanel.h"
+#include "controls/panels/vqstattabelle.h"
 #include "logwindow/window/contest_log_std.h"
 #include "logwindow/window/form_parts.h"
 #include "platform/widgets/builder.h"
@@ -14,15 +16,14 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/speed_button.h"
-#include "platform/widgets/splitter.h"
 
 using namespace Qt::StringLiterals;
 using qy::build;
 
 namespace {
 
-TSplitter* splitter(TComponent* owner, const QString& name, TWinControl* parent, int left, TAlign align, int rand) {
-  auto* s = build<TSplitter>(owner, name, parent, {left, 0, 10, 0}, align);
+TvqSplitter* splitter(TComponent* owner, const QString& name, TWinControl* parent, int left, TAlign align, int rand) {
+  auto* s = build<TvqSplitter>(owner, name, parent, {left, 0, 10, 0}, align);
   if (rand > 0) {
     s->SetAlignWithMargins(true);
     s->SetMargins(QMargins(rand, 0, rand, 0));
@@ -70,7 +71,12 @@ void TContestLogStd::baueSeitenteile() {
   qy::formKnopf(this, u"btnKarteZoomPlus"_s, zoom, {0, 0, 30, 24}, alLeft, u"+"_s);
   qy::formKnopf(this, u"btnKarteZoomMinus"_s, zoom, {30, 0, 30, 24}, alLeft, u"-"_s);
   qy::formKnopf(this, u"btnKarteMenue_"_s, paneluntenrechtsKarte, {0, 0, 30, 24}, alNone, u"≡"_s);
-  qy::formPanel(this, u"panelStatistik"_s, paneluntenrechtsStat, QRect(), alClient);
+  auto* statistik = qy::formPanel(this, u"panelStatistik"_s, paneluntenrechtsStat, QRect(), alClient);
+  StatTabelle = new TvqStatTabelle(this);
+  StatTabelle->SetName(u"StatTabelle"_s);
+  StatTabelle->SetCaption(u"Hauptlog-Statistik"_s);
+  StatTabelle->SetParent(statistik);
+  StatTabelle->SetAlign(alClient);
   auto* statKopf = qy::formPanel(this, u"panelStatistikKopf"_s, paneluntenrechtsStat, {0, 0, 0, 26}, alTop);
   build<TCheckBox>(this, u"CheckBoxStatistik"_s, statKopf, {4, 2, 200, 22}, u"Hauptlog-Statistik anzeigen"_s);
   qy::formKnopf(this, u"btnStatistikMenue"_s, statKopf, {0, 0, 30, 0}, alRight, u"≡"_s)

@@ -180,7 +180,7 @@ void TContestBrow::FormCreate() {
   for (TvqBitBtn* b : {btnLoeschenQy4, btnendeQy4, btnImport, btninfo, btnHilfeQy4}) b->unwichtig = true;
   for (TvqBitBtn* b : {btnAendernQy4, btnNeuqy4}) b->wichtig = true;
   oLayout->AnpassunglayoutSeitenschalterQY7(this, panelbuttonsQy4, bevelunten, bevelunten2, btninfo, nullptr, nullptr,
-                                            nullptr, nullptr, nullptr, panelbuttonsrechtsQy4, nullptr, nullptr, 0,
+                                            nullptr, nullptr, nullptr, panelbuttonsrechtsQy4, nullptr, nullptr, 1,
                                             true);
   btnHilfeQy4->SetVisible(false);
   // Without the help button the bar's rows may change.

@@ -2,9 +2,11 @@
 
 #include "controls/bildressourcen.h"
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/panels/vqpanel.h"
 #include "controls/pictures/pictures.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/page_control.h"
 #include "tests/controls/controls_fixture.h"
 #include "tests/fixtures/windows/window_driver.h"
 
@@ -112,6 +114,8 @@ TEST_F(ButtonKinds, ThePictureStoreHasEveryPictureAtTheSizeItsNameStates) {
       {"imgbtnf832", {32, 32}},          {"imgbtnF1124", {24, 24}},        {"imgbtnhakenblau1_32", {32, 32}},
       {"imgbtnuhr15_qy7", {15, 15}},     {"imgbtnclose12", {12, 12}},      {"imgbtndoc14", {14, 14}},
       {"imgleuchtpunktgruenbmp", {15, 15}}, {"imgbtnhinzufuegen", {32, 32}}, {"imgvor32g", {32, 32}},
+      {"imgbtnok40b", {40, 40}},         {"imgbtnhome36g", {36, 36}},      {"imgkachel40", {40, 40}},
+      {"imgleuchtpunktgelbbmp", {15, 15}}, {"imgbtnstrichgelbpng", {31, 4}},
   };
   for (const auto& n : named) {
     const TImage* image = store->Bild(QString::fromLatin1(n.name));
@@ -160,8 +164,14 @@ TEST_F(ButtonKinds, ThePictureStoreHasEveryPictureAtTheSizeItsNameStates) {
     EXPECT_FALSE(image->Picture()->Empty()) << name;
   }
 
-  // A sheet of every picture, then the bitmap resources, for a look by eye.
+  // The button pictures on their sheet, the others on the first; every one
+  // drawn.
   const QStringList& names = storePictureNames();
+  EXPECT_EQ(store->panelschalterpng->ControlCount(), 649);
+  EXPECT_EQ(store->tabbilder->ControlCount(), 90);
+  for (const QString& name : names) EXPECT_FALSE(store->Bild(name)->Picture()->Empty()) << name.toStdString();
+
+  // A sheet of every picture, then the bitmap resources, for a look by eye.
   const int storeRows = int(names.size()) / 18 + 1;
   TBitmap sheet(18 * 40, (storeRows + int(resourceBitmapNames().size()) / 9 + 1) * 40);
   for (int i = 0; i < names.size(); ++i)

@@ -111,6 +111,18 @@ TEST_F(PageSwitchPanel, WideEnoughEveryButtonShowsAndTheRightGroupKeepsToTheRigh
   EXPECT_EQ(form->bar->btnWeitere->vqKind(), bkZusatz);
   EXPECT_TRUE(form->bar->btnWeitere->wichtig);
   EXPECT_EQ(menuCaptions(), QStringList({QStringLiteral("Statistik")}));
+
+  // A folded button the window hides leaves the menu; shown again, it
+  // folds again.
+  rightButtons()[2]->Hide();
+  form->bar->Update();
+  EXPECT_FALSE(rightButtons()[2]->Visible());
+  EXPECT_TRUE(menuCaptions().isEmpty());
+  EXPECT_FALSE(form->bar->btnWeitere->Visible());
+  rightButtons()[2]->Show();
+  form->bar->Update();
+  EXPECT_FALSE(rightButtons()[2]->Visible());
+  EXPECT_EQ(menuCaptions(), QStringList({QStringLiteral("Statistik")}));
 }
 
 TEST_F(PageSwitchPanel, NarrowingFoldsTheRightGroupIntoTheMenuAndWideningShowsItAgain) {

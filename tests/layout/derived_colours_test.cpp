@@ -6,6 +6,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/shape.h"
+#include "settings/list_colours.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace qy::test {
@@ -158,6 +159,47 @@ TEST_F(DerivedColours, TitleBarControlListAndSelectionGrid) {
   oLayout->AuswahlGridBeforeDrawItem(form, shape, button, true, true, false);
   EXPECT_TRUE(button->Visible());
   EXPECT_EQ(shape->Pen()->Width(), 2);  // marked before hot
+}
+
+// The five item kinds of a control list take the list rows' colours; the
+// current item's brush is set apart from the marked one's.
+TEST_F(DerivedColours, ControlListItemsTakeTheRowColours) {
+  struct Triple {
+    TColor brush = 0x0A0B0C, pen = 0x0A0B0C, font = 0x0A0B0C;
+  };
+  const auto rowColours = [](bool current, bool hot, bool marked, int row) {
+    Triple t;
+    TColor sline = 0, wline = 0;
+    TPenStyle style = psSolid;
+    oLayout->GetColorsGridRowDB(current, hot, marked, row, t.brush, t.pen, sline, wline, t.font, style, false,
+                                false, 0, 0, 0, true);
+    return t;
+  };
+  const auto expectTriple = [](const Triple& got, const Triple& want, const char* what) {
+    EXPECT_EQ(got.brush, want.brush) << what;
+    EXPECT_EQ(got.pen, want.pen) << what;
+    EXPECT_EQ(got.font, want.font) << what;
+  };
+  // The new layout's navy selection is dark; a light one in the classic
+  // layout.
+  for (const auto& [neu, auswahl, current] :
+       {std::tuple{1, std::int32_t(0x800000), oGrafik->GetColorProzent_gc(0x932626, -60)},
+        std::tuple{0, std::int32_t(0xE0E0E0), oGrafik->GetColorProzent_gc(0xE0E0E0, 50)}}) {
+    SCOPED_TRACE(neu);
+    layout().Layoutqy5_intern = neu;
+    globListenAuswahlColor = auswahl;
+    Triple allg1, allg2, cur, hot, mark;
+    oLayout->GetControllistColor(allg1.brush, allg1.pen, allg1.font, allg2.brush, allg2.pen, allg2.font, cur.brush,
+                                 cur.pen, cur.font, hot.brush, hot.pen, hot.font, mark.brush, mark.pen, mark.font,
+                                 true);
+    expectTriple(allg1, rowColours(false, false, false, 1), "allg1");
+    expectTriple(allg2, rowColours(false, false, false, 2), "allg2");
+    expectTriple(hot, rowColours(false, true, false, 1), "mouseover");
+    expectTriple(mark, rowColours(false, false, true, 1), "mark");
+    EXPECT_NE(allg1.brush, allg2.brush);
+    EXPECT_EQ(cur.brush, current);
+    EXPECT_EQ(cur.font, rowColours(true, false, false, 1).font);
+  }
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 // side panels' widths and the narrow log button bar. Pictures of the
 // window at 100 % and 144 % go to <build>/screens/.
 
+#include <QMap>
+#include <QRegularExpression>
+
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/grids/vqsplitter.h"
+#include "controls/panels/vqtranspanel.h"
 #include "platform/widgets/menus.h"
-#include "platform/widgets/splitter.h"
 #include "settings/setups.h"
 #include "tests/logwindow/log_window_fixture.h"
 
@@ -126,6 +130,53 @@ TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
   });
 }
 
+// The name/QTH switch (F9) rebuilds the entry area at 100 % and scales it
+// again from its new design: the fields it shows keep clear of the others
+// at their quick-scaled size, and switching back gives the first layout.
+// At 100 % a later size step starts from the rebuilt design as well.
+TEST_F(LogLayoutTest, TheNameQthSwitchKeepsTheQuickScaledEntryArea) {
+  setzeSkalierung(144, true, false, false);
+  oSetups->getLayout()->ContScaleSpeichern = true;
+  TContestLogStd& w = fenster_(1400, 820);
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    const auto geometrie = [&] {
+      QMap<QString, QRect> g;
+      for (TControl* c : w.panelEingabe->controls())
+        if (c->Visible()) g.insert(c->Name(), c->BoundsRect());
+      return g;
+    };
+    // Overlaps of the fields the switch shows.
+    const auto ueberdeckteNameQth = [&] {
+      static const QRegularExpression felder(u"\\b(l?e(Name|QTH|Freq))\\b"_s);
+      return ueberdeckte().filter(felder);
+    };
+    auto* eCall = ctl<TWinControl>(u"eCall"_s);
+    const int hoehe = eCall->Height();
+    const QMap<QString, QRect> ohneQth = geometrie();
+    focus(eCall);
+    pressKey(eCall, Qt::Key_F9);
+    ASSERT_TRUE(ctl(u"eQTH"_s)->Visible());
+    EXPECT_EQ(eCall->Height(), hoehe);
+    EXPECT_EQ(ueberdeckteNameQth(), QStringList());
+    const QMap<QString, QRect> mitQth = geometrie();
+    saveScreen(&w, u"log_window_scale_144_name_qth"_s);
+    pressKey(eCall, Qt::Key_F9);
+    EXPECT_EQ(geometrie(), ohneQth);
+    EXPECT_EQ(oSetups->getLayout()->ContScalei, 144);
+
+    // Back at 100 %, switched, then two steps up to 144 %.
+    setzeSkalierung(100, true, false, false);
+    w.ScaleCont();
+    pressKey(eCall, Qt::Key_F9);
+    for (int i = 0; i < 2; ++i) click(ctl(u"btnSchriftgrossa"_s));
+    ASSERT_EQ(oSetups->getLayout()->ContScalei, 144);
+    EXPECT_EQ(ueberdeckteNameQth(), QStringList());
+    EXPECT_EQ(geometrie(), mitQth);
+    click(ctl(u"MenueBeenden"_s));
+  });
+}
+
 // The top bar: every button it shows is whole, within the bar, over no
 // other and at least as wide as its caption, also where the bar is too
 // narrow for the buttons' own widths. Where the room allows, it shows all;
@@ -209,6 +260,11 @@ TEST_F(LogLayoutTest, SplittersKeepBothSidesAtLeastTheirLimit) {
   EXPECT_EQ(w.panellogbuch->Width(), vorher);
   drag(w.SplitterDXAlarm, QPoint(5, 50), QPoint(25, 50));
   EXPECT_GT(w.panellogbuch->Width(), vorher);
+  // The in-house splitters drag as plain ones: no grips, no hover watch.
+  for (TvqSplitter* s : {w.SplitterDXAlarm, w.SplitterKarte, w.SplitterStatistik, w.splitterrechts}) {
+    EXPECT_FALSE(s->p1 || s->p2 || s->Timer) << s->Name().toStdString();
+    EXPECT_FALSE(s->HatMuster());
+  }
 
   bool accept = true;
   int n = W(200) - 1;

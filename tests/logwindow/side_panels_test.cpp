@@ -6,7 +6,10 @@
 
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
+#include "controls/panels/vqhorizsplitview.h"
+#include "controls/panels/vqstattabelle.h"
 #include "platform/widgets/menus.h"
+#include "platform/widgets/scroll_box.h"
 #include "settings/setups.h"
 #include "tests/fixtures/recording_opener.h"
 #include "tests/logwindow/log_window_fixture.h"
@@ -68,6 +71,42 @@ TEST_F(SidePanelTest, TheClusterViews) {
     EXPECT_LE(pause->Left() + pause->Width(), w.panelbuttonsdxalarm->ClientWidth()) << breite;
   }
   saveScreen(&w, u"log_window_cluster"_s);
+  closeWindow(&w);
+}
+
+// The statistics pane holds the main log's statistics table below its
+// head line: tabs, name strip, the table's image and, at the bottom, the
+// table's split view with its buttons, all within the pane.
+TEST_F(SidePanelTest, TheStatisticsPaneHoldsTheMainLogStatistics) {
+  TContestLogStd& w = oeffne(u'P');
+  w.paneluntenrechtsStat->SetVisible(true);
+  w.ResetPanelwidths(false);
+  showForm(&w);
+  TvqStatTabelle* stat = w.StatTabelle;
+  ASSERT_NE(stat, nullptr);
+  EXPECT_EQ(stat->Caption(), u"Hauptlog-Statistik"_s);
+  EXPECT_EQ(stat->Parent(), ctl(u"panelStatistik"_s));
+  EXPECT_EQ(stat->BoundsRect().size(), stat->Parent()->ClientRect().size());
+  EXPECT_EQ(stat->getactivepagename(), u"ptabCall"_s);
+  TvqHorizSplitView* unten = stat->panelStatUnten_;
+  EXPECT_TRUE(unten->Opened());
+  EXPECT_EQ(unten->Top() + unten->Height(), stat->ClientHeight());
+  EXPECT_EQ(unten->Width(), stat->ClientWidth());
+  EXPECT_EQ(stat->paintScrollbox->Top() + stat->paintScrollbox->Height(), unten->Top());
+  const QRect pane = widgetOf(w.paneluntenrechtsStat)->rect();
+  for (TControl* b : {static_cast<TControl*>(stat->btnLogListeQy4), static_cast<TControl*>(stat->btnStatSetupQy4),
+                      static_cast<TControl*>(stat->btnEndeqy4)}) {
+    const QWidget* knopf = widgetOf(b);
+    EXPECT_TRUE(knopf->isVisible()) << b->Name().toStdString();
+    EXPECT_TRUE(pane.contains(QRect(knopf->mapTo(widgetOf(w.paneluntenrechtsStat), QPoint(0, 0)), knopf->size())))
+        << b->Name().toStdString();
+  }
+  // Its tabs only mark the table as not drawn.
+  stat->statgezeichnet = true;
+  stat->setactivepagename(u"ptabDXCC"_s);
+  EXPECT_EQ(stat->getactivepagename(), u"ptabDXCC"_s);
+  EXPECT_FALSE(stat->statgezeichnet);
+  saveScreen(w.paneluntenrechtsStat, u"log_window_statistics"_s);
   closeWindow(&w);
 }
 

@@ -12,6 +12,7 @@
 #include "contest/rules/contest_fkt.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/grids/vqpaintdbcgrids.h"
+#include "controls/panels/vqseitenschalterpanel.h"
 #include "layout/suchpanel/vqsuchpanel.h"
 #include "mainwindow/contestbrow/contest_brow.h"
 #include "mainwindow/contestbrow/contest_brow_ctrl.h"
@@ -23,6 +24,7 @@
 #include "storage/table/isam_shell.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/menus.h"
 #include "platform/widgets/row_list.h"
 #include "platform/widgets/speed_button.h"
 #include "tests/browser/drawn_rows.h"
@@ -69,6 +71,19 @@ class MainWindow : public ContestBrowTest {
     return window;
   }
   TvqPaintDBCtrlGrid* grid() { return dynamic_cast<TvqPaintDBCtrlGrid*>(window->Brow->BrowDBListeCtrl()->DBControl); }
+  TvqSeitenschalterPanel* seitenschalter() {
+    for (TControl* c : window->panelbuttonsQy4->controls())
+      if (auto* bar = dynamic_cast<TvqSeitenschalterPanel*>(c)) return bar;
+    return nullptr;
+  }
+  TvqBitBtn* mehr() { return seitenschalter()->btnWeitere.get(); }
+  // The captions of the "mehr ..." menu.
+  QStringList gefaltet() {
+    QStringList captions;
+    TMenuItem* items = seitenschalter()->menueweitere->Items();
+    for (int i = 0; i < items->Count(); ++i) captions << items->Items(i)->Caption();
+    return captions;
+  }
   int current() { return window->Brow->GetCurrentDatRef(); }
 
   TContestBrow* window = nullptr;
@@ -106,8 +121,8 @@ TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
     EXPECT_TRUE(b->Visible()) << name;
   }
   // The bar's buttons show whole, each caption on one line beside the
-  // button's picture.
-  for (TvqBitBtn* b : {window->btninfo, window->btnNeuqy4, window->btnAendernQy4, window->btnLoeschenQy4}) {
+  // button's picture; the less important ones lie in "mehr ...".
+  for (TvqBitBtn* b : {window->btninfo, window->btnNeuqy4, window->btnAendernQy4, mehr()}) {
     EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
     EXPECT_GE(b->Width(), QFontMetrics(widgetOf(b)->font()).horizontalAdvance(b->Caption()) + 24)
         << b->Name().toStdString();
@@ -235,6 +250,46 @@ TEST_F(MainWindow, DeleteInTheListRemovesTheWholeLogAfterTwoQuestions) {
   EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 1);
 }
 
+// The button bar folds its less important buttons into "mehr ...": the
+// delete button always (help and end, which the window hides, stay
+// hidden), in a narrow window every one but the important "Neu" and
+// "Starten". Chosen from the menu, a folded button does its work.
+TEST_F(MainWindow, TheBarFoldsButtonsIntoItsMoreMenu) {
+  fillPrefixes();
+  addLog('f', u"Brisvale 2023"_s, 6, 5, 2023);
+  const int ref = addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
+  RecordingPresenter presenter;
+  open();
+  ASSERT_NE(mehr(), nullptr);
+  EXPECT_EQ(mehr()->Caption(), u"mehr ..."_s);
+  EXPECT_TRUE(showsWhole(mehr()));
+  EXPECT_TRUE(window->btnKopieqy4->Visible());
+  EXPECT_FALSE(window->btnLoeschenQy4->Visible());
+  EXPECT_EQ(gefaltet(), (QStringList{u"Löschen"_s}));
+
+  window->SetBounds(0, 0, 700, 700);
+  processEventsFor(50);
+  EXPECT_FALSE(window->btnKopieqy4->Visible());
+  for (TvqBitBtn* b : {window->btnNeuqy4, window->btnAendernQy4, mehr()})
+    EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
+  EXPECT_TRUE(gefaltet().contains(window->btnKopieqy4->Caption()));
+  saveScreen(window, u"main_window_narrow"_s);
+
+  window->SetBounds(0, 0, 1920, 1040);
+  processEventsFor(50);
+  EXPECT_TRUE(window->btnKopieqy4->Visible());
+  EXPECT_EQ(gefaltet(), (QStringList{u"Löschen"_s}));
+
+  ASSERT_EQ(current(), ref);
+  presenter.scriptResult(6);
+  presenter.scriptResult(6);
+  click(mehr());
+  ASSERT_TRUE(chooseMenuItem(seitenschalter()->menueweitere->Items()->Items(0)));
+  processEventsFor(50);
+  EXPECT_EQ(presenter.messages.size(), 2);
+  EXPECT_FALSE(TdbContest(eContestKopf, 0).reloadRef(ref));
+}
+
 TEST_F(MainWindow, TheHistoryListsTheModulesLogsByDateAndPutsTheListOnOne) {
   fillPrefixes();
   const int spaet = addLog('f', u"Brisvale; Abend"_s, 4, 5, 2024);
@@ -271,7 +326,7 @@ TEST_F(MainWindow, WithoutACurrentLogTheLeftPanelShowsTheModulesContest) {
   fillPrefixes();
   addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
   open();
-  EXPECT_TRUE(window->btnLoeschenQy4->Visible());
+  EXPECT_TRUE(window->btnAendernQy4->Visible());
   // Filters under which the list stands on no log.
   for (const char* filter : {"((Typ>='x') AND (Typ<'xzzzzz'))", "Name='niemand'"}) {
     window->Brow->SetFDFilter(SqlFragment(QString::fromUtf8(filter)), false);
