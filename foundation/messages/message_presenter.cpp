@@ -9,6 +9,10 @@ namespace qy {
 MessageAnswer MessagePresenter::present(const MessageRequest& r) {
   std::fprintf(stderr, "%s: %s %s\n", qPrintable(r.caption), qPrintable(r.ueberschrift),
                qPrintable(r.text));
+  return defaultAnswer(r);
+}
+
+MessageAnswer MessagePresenter::defaultAnswer(const MessageRequest& r) {
   MessageAnswer a;
   if (r.isQuestion()) a.modalResult = r.vorgabe ? 6 : 7;
   return a;

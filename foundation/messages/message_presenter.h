@@ -49,6 +49,9 @@ class MessagePresenter {
   // Without an installed presenter the message goes to the standard error
   // stream and a question gets its default answer.
   virtual MessageAnswer present(const MessageRequest& request);
+
+  // The answer given without a window: the default button of a question.
+  static MessageAnswer defaultAnswer(const MessageRequest& request);
 };
 
 }  // namespace qy
