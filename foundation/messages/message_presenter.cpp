@@ -12,10 +12,5 @@ MessageAnswer MessagePresenter::present(const MessageRequest& r) {
   return defaultAnswer(r);
 }
 
-MessageAnswer MessagePresenter::defaultAnswer(const MessageRequest& r) {
-  MessageAnswer a;
-  if (r.isQuestion()) a.modalResult = r.vorgabe ? 6 : 7;
-  return a;
-}
 
 }  // namespace qy

@@ -51,7 +51,11 @@ class MessagePresenter {
   virtual MessageAnswer present(const MessageRequest& request);
 
   // The answer given without a window: the default button of a question.
-  static MessageAnswer defaultAnswer(const MessageRequest& request);
+  static MessageAnswer defaultAnswer(const MessageRequest& request) {
+    MessageAnswer a;
+    if (request.isQuestion()) a.modalResult = request.vorgabe ? 6 : 7;
+    return a;
+  }
 };
 
 }  // namespace qy
