@@ -2,14 +2,18 @@
 // The start of a benchmark program that runs the program's own services: a
 // Qt application (on the offscreen platform unless one is named), a data
 // folder of its own that is removed at the end, and the service layers it
-// names, started in that folder and stopped before it goes.
+// names, started in that folder and stopped before it goes. Messages the
+// services raise for an operator get their default answer unprinted, so
+// that the program prints nothing but its figures.
 
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <initializer_list>
 
+#include "foundation/messages/message_presenter.h"
 #include "foundation/paths/data_folder.h"
 #include "foundation/services/service_layers.h"
+#include "platform/hook.h"
 
 namespace qy::bench {
 
@@ -27,7 +31,13 @@ class Start {
     return argc;
   }
 
+  struct QuietMessages : MessagePresenter {
+    MessageAnswer present(const MessageRequest& request) override { return defaultAnswer(request); }
+  };
+
   Application application_;
+  QuietMessages quiet_;
+  Hook<MessagePresenter>::Scope quietScope_{&quiet_};
   QTemporaryDir dir_;
   services::ServicesScope services_;
 };

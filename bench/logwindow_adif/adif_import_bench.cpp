@@ -23,7 +23,6 @@
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "foundation/foundation_layer.h"
-#include "foundation/messages/message_presenter.h"
 #include "logwindow/model/adif_import.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/refdata_layer.h"
@@ -47,11 +46,6 @@ struct Modul : qy::ContestModuleAccess {
   TContestRec rec;
   TdbContest kopf{eContestKopf, 0};
   TdbContest zus{eContestKopfZus, 0};
-};
-
-// Messages of the checks are answered without a window.
-struct Still : qy::MessagePresenter {
-  qy::MessageAnswer present(const qy::MessageRequest&) override { return {}; }
 };
 
 QString erzeugeDatei(const QString& pfad) {
@@ -182,8 +176,6 @@ int main(int argc, char** argv) {
       argc, argv, {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer, &qy::contestLayer});
   if (argc > 1) kQsos = std::max(1, std::atoi(argv[1]));
   oSetups->GlobCall_ = QStringLiteral("DL1ABC");
-  Still still;
-  qy::Hook<qy::MessagePresenter>::Scope stillScope(&still);
   Modul modul;
   qy::Hook<qy::ContestModuleAccess>::Scope modulScope(&modul);
 

@@ -9,9 +9,8 @@ namespace qy {
 MessageAnswer MessagePresenter::present(const MessageRequest& r) {
   std::fprintf(stderr, "%s: %s %s\n", qPrintable(r.caption), qPrintable(r.ueberschrift),
                qPrintable(r.text));
-  MessageAnswer a;
-  if (r.isQuestion()) a.modalResult = r.vorgabe ? 6 : 7;
-  return a;
+  return defaultAnswer(r);
 }
+
 
 }  // namespace qy

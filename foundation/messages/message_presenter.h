@@ -49,6 +49,13 @@ class MessagePresenter {
   // Without an installed presenter the message goes to the standard error
   // stream and a question gets its default answer.
   virtual MessageAnswer present(const MessageRequest& request);
+
+  // The answer given without a window: the default button of a question.
+  static MessageAnswer defaultAnswer(const MessageRequest& request) {
+    MessageAnswer a;
+    if (request.isQuestion()) a.modalResult = request.vorgabe ? 6 : 7;
+    return a;
+  }
 };
 
 }  // namespace qy

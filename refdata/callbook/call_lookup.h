@@ -26,7 +26,21 @@
 
 namespace qy {
 class SqlDatabase;
-}
+
+// TdbCall's last lookup: the call, its answer, the state of the database
+// and the driver's row it met, and the current record it left. It stands
+// outside the class because a nested struct with member initialisers is not
+// yet default-constructible where the class declares its optional member.
+struct LastCallLookup {
+  QString call;
+  bool found = false;
+  std::weak_ptr<SqlDatabase> database;
+  quint64 generation = 0;
+  quint64 state = 0;
+  int row = 0;
+  std::vector<std::byte> record;
+};
+}  // namespace qy
 
 class TdbCall : public TdbCallBase {
  public:
@@ -77,17 +91,7 @@ class TdbCall : public TdbCallBase {
   // One pass of the repair step: the DOK (dok) or the DIG number.
   void clearRepairValue(bool dok);
 
-  // The last lookup: the call, its answer, the state of the database and
-  // the driver's row it met, and the current record it left.
-  struct LastLookup {
-    QString call;
-    bool found = false;
-    std::weak_ptr<qy::SqlDatabase> database;
-    quint64 generation = 0;
-    quint64 state = 0;
-    int row = 0;
-    std::vector<std::byte> record;
-  };
+  using LastLookup = qy::LastCallLookup;
   bool answersAgain(const LastLookup& last, const QString& s,
                     const std::shared_ptr<qy::SqlDatabase>& database, quint64 state);
   std::optional<LastLookup> last_;
