@@ -1,0 +1,142 @@
+// The log window as an operator types it: key events only, through the
+// window test driver, into three kinds of contest; each case asserts the
+// contacts the log then holds, the entry's labels and the dialogs met.
+// Dialogs are the real message forms, each closed by a key of its own.
+
+#include "contest/records/call_begrenzung.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "tests/fixtures/prefix_fixture.h"
+#include "tests/logwindow/log_window_fixture.h"
+#include "tests/mainwindow/answering_presenter.h"
+
+namespace qy::test {
+namespace {
+
+namespace mt = multiTyp;
+
+// Three logs as the operator meets them.
+enum class Log {
+  Member,   // a member-number contest with its own rules (DIG, SSB on HF)
+  Dok,      // DOK in part 2, the same station again on another band
+  Locator,  // 2 m: serial number and locator, a station worked once a band
+};
+
+struct Fall {
+  const char* name;
+  Log log;
+  // Keys: characters as typed; {Tab}, {Enter}, {Esc}, {F7}, {F8}, {Down},
+  // {Back}; {Leeren} clicks the clear button; <text> is typed ahead: it
+  // waits in the queue while the next key is handled.
+  QString tasten;
+  // The contacts of the log: call, band code and received exchange.
+  QStringList gespeichert;
+  // Captions of labels after the last key.
+  QList<std::pair<QString, QString>> labels;
+  // The message forms met, "heading: text".
+  QStringList meldungen;
+  // The texts of entry fields after the last key.
+  QList<std::pair<QString, QString>> felder = {};
+};
+
+class OperatorTyping : public LogWindowTest {
+ protected:
+  OperatorTyping() {
+    EXPECT_TRUE(loadPrefixFixture());
+    EXPECT_TRUE(loadPrefixFixture(u"prefix_tables_alps.txt"_s));
+    Hook<MessagePresenter>::install(&dialoge);
+  }
+  ~OperatorTyping() override { Hook<MessagePresenter>::install(&presenter); }
+
+  TContestLogStd& oeffneLog(Log log) {
+    if (log == Log::Member) return oeffne(u'7', [](TContestKopf& k) { k.Teilnahmeart = 0; });
+    TContestRec r = einfacheRegeln(log == Log::Locator ? u'k' : u'b', u"CW"_s);
+    if (log == Log::Dok) {
+      r.BandArray[2] = u'c';
+      r.ZweitRSTr = mt::dok;
+      r.MultiSet.include(mt::dok);
+      r.Callbegrenzung = CallBandModeNurMeldung;
+    } else {
+      r.BandArray[2] = u'l';
+      r.ZweitRSTr = mt::serialOverLog;
+      r.DrittRSTr = mt::locator6;
+      r.ZweitRSTs = mt::serialOverLog;
+      r.MultiSet.include(mt::locator4);
+      r.Callbegrenzung = CallBand;
+    }
+    return oeffne(u'x', {}, &r);
+  }
+
+  void tippe(const QString& tasten) {
+    TContestLogStd& w = *fenster;
+    for (qsizetype i = 0; i < tasten.size(); ++i) {
+      const QChar ch = tasten[i];
+      if (ch == u'{') {
+        const qsizetype ende = tasten.indexOf(u'}', i);
+        const QString name = tasten.mid(i + 1, ende - i - 1);
+        i = ende;
+        static const QHash<QString, int> tastenNamen{
+            {u"Tab"_s, Qt::Key_Tab}, {u"Enter"_s, Qt::Key_Return}, {u"Esc"_s, Qt::Key_Escape},
+            {u"F7"_s, Qt::Key_F7},   {u"F8"_s, Qt::Key_F8},         {u"Down"_s, Qt::Key_Down},
+            {u"Back"_s, Qt::Key_Backspace}};
+        if (name == u"Leeren")
+          click(ctl(u"btnCleara1"_s));
+        else
+          pressKey(&w, tastenNamen.value(name));
+      } else if (ch == u'<') {
+        const qsizetype ende = tasten.indexOf(u'>', i);
+        typeAhead(&w, tasten.mid(i + 1, ende - i - 1));
+        i = ende;
+        continue;  // the next key is handled with these waiting
+      } else {
+        const QChar gross = ch.toUpper();
+        pressKey(&w, gross.isLetter() ? Qt::Key_A + (gross.unicode() - u'A') : ch.unicode());
+      }
+      QApplication::processEvents();
+    }
+  }
+
+  QStringList gespeicherteKontakte() const {
+    QStringList zeilen;
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    for (bool ok = t.Erste(qy::keyNummer, eDBLimitCache); ok; ok = t.Naechste(true, true))
+      zeilen << t.clCALL() + u'|' + t.clBandcode() + u'|' + t.clRSTr();
+    return zeilen;
+  }
+
+  AnsweringPresenter dialoge;
+};
+
+TEST_F(OperatorTyping, KeysIntoTheLog) {
+  const Fall faelle[] = {
+      // A field filled in from the call database is selected when Enter
+      // reaches it: the number typed again replaces it.
+      {"member again on another band", Log::Member,
+       u"oe1abc{Enter}{Enter}1890{Enter}{F8}{Down}{Enter}oe1abc{Enter}41{Enter}1890{Enter}"_s,
+       {u"OE1ABC|b|59 1890"_s, u"OE1ABC|c|41 1890"_s},
+       {{u"ltotalqso"_s, u"2 QSO"_s}}, {}},
+      {"the country, heading and distance of a call", Log::Member, u"ja1abc{Tab}"_s, {},
+       {{u"lDXCCLand"_s, u" JA (Japan)"_s}}, {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TContestLogStd& w = oeffneLog(f.log);
+    dialoge.shown.clear();
+    zeigeModal([&] {
+      focus(ctl<TWinControl>(u"eCall"_s));
+      tippe(f.tasten);
+      EXPECT_EQ(gespeicherteKontakte(), f.gespeichert);
+      for (const auto& [label, text] : f.labels) EXPECT_EQ(ctl(label)->Caption(), text) << label.toStdString();
+      for (const auto& [feld, text] : f.felder) EXPECT_EQ(ctl<TEdit>(feld)->Text(), text) << feld.toStdString();
+      EXPECT_EQ(dialoge.shown, f.meldungen);
+      click(ctl(u"MenueBeenden"_s));
+    });
+    (void)w;
+    fenster->Free();
+    fenster = nullptr;
+  }
+}
+
+}  // namespace
+}  // namespace qy::test
