@@ -3,6 +3,8 @@
 // contacts the log then holds, the entry's labels and the dialogs met.
 // Dialogs are the real message forms, each closed by a key of its own.
 
+#include <QApplication>
+
 #include "contest/records/call_begrenzung.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
@@ -89,9 +91,8 @@ class OperatorTyping : public LogWindowTest {
         typeAhead(&w, tasten.mid(i + 1, ende - i - 1));
         i = ende;
         continue;  // the next key is handled with these waiting
-      } else {
-        const QChar gross = ch.toUpper();
-        pressKey(&w, gross.isLetter() ? Qt::Key_A + (gross.unicode() - u'A') : ch.unicode());
+      } else if (QWidget* fokus = widgetOf(&w)->focusWidget()) {
+        typeText(controlOfWidget(fokus), QString(ch));
       }
       QApplication::processEvents();
     }
@@ -113,9 +114,12 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
       // A field filled in from the call database is selected when Enter
       // reaches it: the number typed again replaces it.
       {"member again on another band", Log::Member,
-       u"oe1abc{Enter}{Enter}1890{Enter}{F8}{Down}{Enter}oe1abc{Enter}41{Enter}1890{Enter}"_s,
-       {u"OE1ABC|b|59 1890"_s, u"OE1ABC|c|41 1890"_s},
+       u"oe1abc{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}{F8}{Down}{Enter}oe1abc{Enter}1890{Enter}{Enter}{Enter}"_s,
+       {u"OE1ABC|b|59 1890"_s, u"OE1ABC|c|59 1890"_s},
        {{u"ltotalqso"_s, u"2 QSO"_s}}, {}},
+      // Enter on a contact that cannot be stored says why.
+      {"a call too short", Log::Member, u"d{Enter}{Enter}7.3.24{Enter}12:00{Enter}"_s, {},
+       {{u"lqsopartner"_s, u"NICHT GESPEICHERT: \nRufzeichen fehlt oder zu kurz"_s}}, {}},
       {"the country, heading and distance of a call", Log::Member, u"ja1abc{Tab}"_s, {},
        {{u"lDXCCLand"_s, u" JA (Japan)"_s}}, {}},
   };
