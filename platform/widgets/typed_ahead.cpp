@@ -1,6 +1,7 @@
 #include "platform/widgets/typed_ahead.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <QWindow>
 
@@ -16,8 +17,9 @@ bool isClick(QEvent::Type type) {
 }  // namespace
 
 TypedAhead::TypedAhead() {
+  // Only what waits is delivered: no timer runs before the form shows.
   qApp->installEventFilter(this);
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
   qApp->removeEventFilter(this);
 }
 
