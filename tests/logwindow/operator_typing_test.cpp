@@ -122,6 +122,27 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
        {{u"lqsopartner"_s, u"NICHT GESPEICHERT: \nRufzeichen fehlt oder zu kurz"_s}}, {}},
       {"the country, heading and distance of a call", Log::Member, u"ja1abc{Tab}"_s, {},
        {{u"lDXCCLand"_s, u" JA (Japan)"_s}}, {}},
+      // A wrong locator is told while the operator is in the field, at
+      // each key that leaves it wrong; the text stays to be corrected.
+      {"a wrong locator in a 2 m log", Log::Locator, u"dl1abc{Enter}001{Enter}jo62zz"_s, {}, {},
+       {u"Ungültige Daten!: Fehler bei Locator-Angabe"_s, u"Ungültige Daten!: Fehler bei Locator-Angabe"_s},
+       {{u"eRSTr3"_s, u"JO62ZZ"_s}}},
+      // Country, heading and distance: a German call has no locator of
+      // its country, so only the country shows.
+      {"a German call", Log::Member, u"dl1abc{Tab}"_s, {},
+       {{u"lDXCCLand"_s, u" DL (Fed. Rep. of Deutschland)"_s}, {u"lbeam"_s, u""_s}, {u"lqrb"_s, u""_s}}, {}},
+      {"an Austrian call", Log::Member, u"oe1abc{Tab}"_s, {},
+       {{u"lDXCCLand"_s, u" OE (Österreich)"_s}, {u"lbeam"_s, u" 167,3 °"_s}, {u"lqrb"_s, u" 568 km"_s}}, {}},
+      {"a US call", Log::Member, u"w1aw{Tab}"_s, {},
+       {{u"lDXCCLand"_s, u" K (Vereinigte Staaten)"_s}, {u"lbeam"_s, u" 301,9 °"_s}, {u"lqrb"_s, u" 7122 km"_s}}, {}},
+      // A DOK in the call field and two calls run together pass the call
+      // check: neither starts with two digits or three letters.
+      {"calls that are not calls", Log::Member,
+       u"g27{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}dl2abcdk3xy{Enter}1891{Enter}7.3.24{Enter}12:01{Enter}"_s,
+       {u"G27|b|59 1890"_s, u"DL2ABCDK3XY|b|59 1891"_s}, {}, {}},
+      // The clear button empties the entry as Escape does.
+      {"Leeren clicked", Log::Member, u"oe1abc{Tab}1890{Leeren}"_s, {}, {}, {},
+       {{u"eCall"_s, u""_s}, {u"eRSTr2"_s, u""_s}}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
