@@ -17,9 +17,12 @@ bool isClick(QEvent::Type type) {
 }  // namespace
 
 TypedAhead::TypedAhead() {
-  // Only what waits is delivered: no timer runs before the form shows.
+  // Only the waiting input is taken in: other posted work (a zero-delay
+  // call among them) belongs to the time the form shows.
   qApp->installEventFilter(this);
-  QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease, QEvent::MouseButtonPress,
+                            QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::Wheel})
+    QCoreApplication::sendPostedEvents(nullptr, type);
   qApp->removeEventFilter(this);
 }
 
