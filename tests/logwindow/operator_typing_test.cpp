@@ -140,6 +140,13 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
       {"calls that are not calls", Log::Member,
        u"g27{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}dl2abcdk3xy{Enter}1891{Enter}7.3.24{Enter}12:01{Enter}"_s,
        {u"G27|b|59 1890"_s, u"DL2ABCDK3XY|b|59 1891"_s}, {}, {}},
+      // The duplicate notice shows as Enter leaves the call field; the DOK
+      // typed on meanwhile waits for it and lands in its own field, over
+      // the DOK filled in from the earlier contact: "F05", not "F05F05".
+      {"a duplicate notice with keys typed ahead", Log::Dok,
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc<f05>{Enter}"_s, {u"DL1ABC|b|599F05"_s}, {},
+       {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
+       {{u"eCall"_s, u"DL1ABC"_s}, {u"eRSTr2"_s, u"F05"_s}}},
       // The clear button empties the entry as Escape does.
       {"Leeren clicked", Log::Member, u"oe1abc{Tab}1890{Leeren}"_s, {}, {}, {},
        {{u"eCall"_s, u""_s}, {u"eRSTr2"_s, u""_s}}},
@@ -155,6 +162,7 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
       for (const auto& [label, text] : f.labels) EXPECT_EQ(ctl(label)->Caption(), text) << label.toStdString();
       for (const auto& [feld, text] : f.felder) EXPECT_EQ(ctl<TEdit>(feld)->Text(), text) << feld.toStdString();
       EXPECT_EQ(dialoge.shown, f.meldungen);
+      if (&f == &faelle[0]) saveScreen(fenster, u"OperatorTyping.KeysIntoTheLog"_s);
       click(ctl(u"MenueBeenden"_s));
     });
     (void)w;
