@@ -132,6 +132,16 @@ int TForm::ShowModal() {
   // they were typed into.
   qy::TypedAhead ahead;
   QPointer<QWidget> alive(w);
+  // The window active before the form gets the activation back when the
+  // form closes, before the held keys are delivered: a window left
+  // inactive gets no focus events, so its controls would move the focus
+  // without OnExit and OnEnter.
+  const QPointer<QWidget> opener = QApplication::activeWindow();
+  const auto giveBack = [&] {
+    if (!opener || opener == w || !opener->isVisible() || opener->isActiveWindow()) return;
+    opener->activateWindow();
+    QApplication::setActiveWindow(opener);
+  };
   QEventLoop loop;
   modal_ = true;
   modalResult_ = mrNone;
@@ -145,6 +155,7 @@ int TForm::ShowModal() {
   for (;;) {
     if (modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
     if (!alive) {  // the form was destroyed meanwhile
+      giveBack();
       ahead.replay();
       return result;
     }
@@ -157,6 +168,7 @@ int TForm::ShowModal() {
     }
     if (closeModal()) break;
   }
+  giveBack();
   ahead.replay();
   result = modalResult_;
   w->modalLoop = nullptr;

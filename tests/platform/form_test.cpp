@@ -140,7 +140,9 @@ TEST_F(Forms, KeyPreviewSeesKeysFirstAndEscapeCancelsTheDialog) {
 // Keys typed on while leaving a field brings up a dialog stay in the
 // window they were typed into: in the field that has the focus, and after
 // a Tab among them in the next one; the dialog takes only the key pressed
-// while it shows.
+// while it shows. The window is active again once the dialog closes, so
+// its fields go on getting OnEnter and OnExit, and the one that showed the
+// dialog is left once.
 TEST_F(Forms, KeysTypedBeforeAModalFormShowsStayInTheirFields) {
   auto* form = qy::createForm<TForm>(Application);
   form->SetBounds(100, 100, 300, 200);
@@ -148,7 +150,14 @@ TEST_F(Forms, KeysTypedBeforeAModalFormShowsStayInTheirFields) {
   auto* report = qy::build<TEdit>(form, "report", form, {8, 40, 120, 0});
   auto* member = qy::build<TEdit>(form, "member", form, {8, 72, 120, 0});
   auto* dialog = qy::createForm<TForm>(Application);
-  call->OnExit = [dialog](TObject*) { dialog->ShowModal(); };
+  call->OnExit = [this, dialog](TObject*) {
+    events << "call exit";
+    dialog->ShowModal();
+  };
+  for (TEdit* e : {report, member}) {
+    e->OnEnter = [this, e](TObject*) { events << e->Name() + " enter"; };
+    e->OnExit = [this, e](TObject*) { events << e->Name() + " exit"; };
+  }
   qy::test::showForm(form);
   qy::test::focus(call);
   qy::test::typeText(call, "dl1abc");
@@ -166,6 +175,9 @@ TEST_F(Forms, KeysTypedBeforeAModalFormShowsStayInTheirFields) {
   EXPECT_EQ(report->Text(), "57");
   EXPECT_EQ(member->Text(), "1890");
   EXPECT_EQ(qy::qtWidget(form)->focusWidget(), qy::qtWidget(member));
+  EXPECT_TRUE(form->Active());
+  pressKey(form, Qt::Key_Tab);
+  EXPECT_EQ(events, (QStringList{"call exit", "report enter", "report exit", "member enter", "member exit"}));
   dialog->Free();
   form->Free();
 }
