@@ -9,6 +9,7 @@
 #include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
+#include "refdata/callbook/call_lookup.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/logwindow/log_window_fixture.h"
 #include "tests/mainwindow/answering_presenter.h"
@@ -48,6 +49,13 @@ class OperatorTyping : public LogWindowTest {
     EXPECT_TRUE(loadPrefixFixture());
     EXPECT_TRUE(loadPrefixFixture(u"prefix_tables_alps.txt"_s));
     Hook<MessagePresenter>::install(&dialoge);
+    // A station the call database knows with its DOK and its locator.
+    TdbCall cb(eCallCB);
+    cb.Clear();
+    cb.SetCall(u"DL7XYZ"_s);
+    cb.SetDOK(u"F05"_s);
+    cb.SetLoc(u"JN58TD"_s);
+    EXPECT_TRUE(cb.Add(eDBAddStd));
   }
   ~OperatorTyping() override { Hook<MessagePresenter>::install(&presenter); }
 
@@ -58,6 +66,7 @@ class OperatorTyping : public LogWindowTest {
       r.BandArray[2] = u'c';
       r.ZweitRSTr = mt::dok;
       r.MultiSet.include(mt::dok);
+      r.ModeArray[2] = u"SSB"_s;
       r.Callbegrenzung = CallBandModeNurMeldung;
     } else {
       r.BandArray[2] = u'l';
@@ -148,6 +157,18 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
        {u"DL1ABC|b|599F05"_s, u"DL1ABC|b|599F05"_s}, {},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
        {}},
+      // F7 opens the mode list; Down and Enter take the next mode.
+      {"mode changed by F7", Log::Dok, u"{F7}{Down}{Enter}"_s, {}, {{u"lMode"_s, u"SSB"_s}}, {}},
+      // The DOK the call database holds for the call is filled in and
+      // selected when Enter reaches it: typed again it is "F05", not
+      // "F05F05".
+      {"a DOK from the call database", Log::Dok, u"dl7xyz{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}"_s,
+       {u"DL7XYZ|b|599F05"_s}, {}, {}},
+      // A German call whose locator the call database knows: heading and
+      // distance from that locator, not from its country.
+      {"a call with a locator of its own", Log::Dok, u"dl7xyz{Tab}"_s, {},
+       {{u"lDXCCLand"_s, u" DL (Fed. Rep. of Deutschland)"_s}, {u"lbeam"_s, u" 195,0 °"_s}, {u"lqrb"_s, u" 502 km"_s}}, {},
+       {{u"eRSTr2"_s, u"F05"_s}}},
       // The clear button empties the entry as Escape does.
       {"Leeren clicked", Log::Member, u"oe1abc{Tab}1890{Leeren}"_s, {}, {}, {},
        {{u"eCall"_s, u""_s}, {u"eRSTr2"_s, u""_s}}},
