@@ -4,6 +4,7 @@
 // Enter in the last field hands the contact to the save.
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/records/call_begrenzung.h"
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "foundation/messages/vqmessage.h"
@@ -12,7 +13,10 @@
 #include "foundation/strings/vqstrings.h"
 #include "foundation/trace/language.h"
 #include "refdata/bands/baender.h"
+#include "refdata/locator/locator.h"
 #include "refdata/modes/modi.h"
+#include "refdata/prefix/call_analyser.h"
+#include "refdata/prefix/db_prefix.h"
 #include "settings/setups.h"
 
 namespace qy {
@@ -99,13 +103,18 @@ void ContestLogModel::wagPost_Edit(const QString& sender) {
     q.setclfreq(f);
   }
   QSOinEditor();
-  if (PruefeVorSpeichern() && GetLastCommand == 1) {
-    // Enter in the last field of the entry stores the contact.
+  const bool speicherbar = PruefeVorSpeichern();
+  if (GetLastCommand == 1) {
+    // Enter in the last field of the entry stores the contact, or tells
+    // why it cannot.
     const int eigener = c(sender).tag;
     bool weiter = false;
     for (const QString& name : tabFolge_)
       if (c(name).visible && c(name).enabled && c(name).tag > eigener) weiter = true;
-    if (!weiter) btnSpeichernaClick();
+    if (!weiter && speicherbar)
+      btnSpeichernaClick();
+    else if (!weiter)
+      zeigeNichtGespeichert();
   }
   GetLastCommand = 0;
   trace(u"TContestLogStd.wagPost_Edit out"_s);
@@ -114,11 +123,17 @@ void ContestLogModel::wagPost_Edit(const QString& sender) {
 bool ContestLogModel::duplikatePruefen(bool mitTagen) {
   TdbContest& q = *dbContestQSO;
   TContestRec& rec = contestRec();
+  // Under the band-and-day rule the entry takes every contact as it comes:
+  // neither the typed call nor the save is tested for an earlier one.
+  if (rec.Callbegrenzung == CallBandTag) return true;
   const QString call = q.clCALL();
   const QChar typ = GetTyp();
   QString kurz;
   const auto caption = [&](bool rot) {
     QString text = kurz;
+    // This rule tells the earlier contact by its date and time alone, also
+    // when the save tests a contact that is marked already.
+    if (rec.Callbegrenzung == CallBandKeineMeldung) text = text.section(u' ', 0, 1);
     text.replace(u"\r\n"_s, u":"_s);
     text.replace(u'\n', u':');
     c(u"lqsopartner"_s).text = u"SCHON GEARBEITET: \n"_s + text;
@@ -206,6 +221,35 @@ void ContestLogModel::TrageCallDatenEin() {
   if (!manuellloc.isEmpty()) q.setclLOC(manuellloc);
   CheckMulti();
   // The record goes back into the entry by the caller, straight after.
+  zeigeLandUndRichtung(loc);
+}
+
+void ContestLogModel::zeigeLandUndRichtung(QString loc) {
+  for (const QString& label : {u"lbeam"_s, u"lqrb"_s, u"lDXCCLand"_s}) c(label).text.clear();
+  TdbPrefix& prefix = *dbPrefixTempIntern;
+  const QString call = dbContestQSO->clCALL();
+  if (!call.isEmpty() && prefix.FindePrefixHeute(call, false, nullptr, nullptr, nullptr, 0) == 0) {
+    // A station without a locator of its own is placed at its country's
+    // centre, except a German one, whose country is too near for a useful
+    // heading.
+    if (loc.trimmed().isEmpty() && prefix.DXCC() != u"DL") loc = prefix.Loc();
+    c(u"lDXCCLand"_s).text = u' ' + prefix.DXCC() + u" ("_s + oPrefix->PrefixDeutsch(prefix.Country()) + u')';
+    c(u"leDXCCland"_s).visible = true;
+  }
+  if (loc.trimmed().size() > 3)
+    zeigeRichtung(loc.trimmed());
+  else
+    c(u"lbeam"_s).visible = c(u"lebeam"_s).visible = c(u"lqrb"_s).visible = c(u"leqrb"_s).visible = false;
+}
+
+void ContestLogModel::zeigeRichtung(const QString& loc) {
+  double entf = 0;
+  double beam = 0;
+  oLocator->LocLoc2Entf(oSetups->getEigDaten()->EigLoc, loc, entf, beam, u"zeigeRichtung"_s);
+  c(u"lbeam"_s).text = u' ' + oStrings->Str(beam, 0, 1, u',') + u" °"_s;
+  c(u"lqrb"_s).text = u' ' + oStrings->Str(entf, 0, 0, u',') + u" km"_s;
+  c(u"lbeam"_s).visible = c(u"lebeam"_s).visible = beam > 0;
+  c(u"lqrb"_s).visible = c(u"leqrb"_s).visible = entf > 0;
 }
 
 bool ContestLogModel::PruefeFrequenz() const {

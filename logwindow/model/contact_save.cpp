@@ -9,6 +9,7 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/strings/vqstrings.h"
+#include "foundation/trace/language.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/callbook/call_lookup.h"
 #include "refdata/prefix/call_analyser.h"
@@ -84,9 +85,20 @@ TBerechnePunkteFunc ContestLogModel::punkteFunktion() const {
 bool ContestLogModel::PruefeVorSpeichern() {
   TdbContest& q = *dbContestQSO;
   const TContestRec& rec = contestRec();
+  const auto nicht = [this](const QString& deutsch, const QString& englisch) {
+    nichtSpeicherbar_ = TextDeutschEnglisch(deutsch, englisch);
+    return false;
+  };
+  nichtSpeicherbar_.clear();
   // A contact at 00:00:00 is a contact: only a missing time (-1) fails.
-  if (q.clDatum() <= 0 || q.clZeit() < 0 || contlogalle->Callok(q.clCALL()) != 0) return false;
-  if (rec.SWLMode && q.clCall2().trimmed().isEmpty()) return false;
+  if (q.clDatum() <= 0 || q.clZeit() < 0)
+    return nicht(u"Datum oder Uhrzeit ungültig"_s, u"date or time not valid"_s);
+  if (const std::uint8_t form = contlogalle->Callok(q.clCALL()); form != 0)
+    return form == 1 ? nicht(u"Rufzeichen fehlt oder zu kurz"_s, u"call missing or too short"_s)
+                     : nicht(u"Rufzeichen ungültig"_s, u"call not valid"_s);
+  if (rec.SWLMode && q.clCall2().trimmed().isEmpty())
+    return nicht(u"zweites Rufzeichen fehlt"_s, u"second call missing"_s);
+  // A refused duplicate has told why in its caption.
   if (!duplikatePruefen(false)) return false;
   const QString dok = q.clDOK().trimmed();
   const bool mitDokListe = !rec.DOKErlaubtArray[1].isEmpty();
@@ -102,7 +114,17 @@ bool ContestLogModel::PruefeVorSpeichern() {
                          u"Station muß aus Distrikt "_s + QString(rec.DistriktErlaubtArray[1]) +
                              u" sein. Bitte Kontestregeln beachten."_s,
                          false);
-  return ok;
+  if (!ok) return nicht(u"DOK fehlt oder nicht erlaubt"_s, u"DOK missing or not allowed"_s);
+  return true;
+}
+
+void ContestLogModel::zeigeNichtGespeichert() {
+  if (nichtSpeicherbar_.isEmpty()) return;
+  ControlState& l = c(u"lqsopartner"_s);
+  l.text = TextDeutschEnglisch(u"NICHT GESPEICHERT: "_s, u"NOT SAVED: "_s) + u'\n' + nichtSpeicherbar_;
+  l.fontColor = 0x0000FF;
+  l.visible = true;
+  c(u"lcallname"_s).visible = false;
 }
 
 void ContestLogModel::empfangeneNummernNormalisieren() {
@@ -359,6 +381,11 @@ void ContestLogModel::aktualisiereCallDatenbank() {
 void ContestLogModel::btnCleara1Click(bool /*vonKnopf*/) {
   c(u"listband"_s).visible = false;
   c(u"listmode"_s).visible = false;
+  preeingabe(0, false);
+}
+
+void ContestLogModel::btnNeuClick() {
+  if (!lastBand.isNull() && lastBand != aktBand) std::swap(lastBand, aktBand);
   preeingabe(0, false);
 }
 

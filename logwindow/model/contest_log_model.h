@@ -261,8 +261,9 @@ class ContestLogModel {
   void wagPost_Edit(const QString& sender);
   // The duplicate rule on a new call; a refused call clears the entry.
   void PruefeCall();
-  // Fills the exchange from the call tables into the record; the caller
-  // shows the record in the entry afterwards.
+  // Fills the exchange from the call tables into the record and shows the
+  // station's country, heading and distance; the caller shows the record
+  // in the entry afterwards.
   void TrageCallDatenEin();
   // Whether the frequency of eFreq lies in the contest's segments.
   bool PruefeFrequenz() const;
@@ -281,6 +282,9 @@ class ContestLogModel {
   // Whether the contact may be stored: date, time and call valid, the
   // duplicate rule and the allowed DOKs and districts kept.
   bool PruefeVorSpeichern();
+  // Enter in the last field of a contact the check refused: the reason in
+  // the caption of lqsopartner, where a refused duplicate has its own.
+  void zeigeNichtGespeichert();
   // Stores the contact being typed: serial numbers taken and the contact
   // added, scored, padded and written in one transaction, the totals and
   // lists brought up to date, the callsign database and member lists, the
@@ -294,6 +298,9 @@ class ContestLogModel {
   // Clears the entry; vonKnopf: the clear buttons (else Escape or a
   // refused call).
   void btnCleara1Click(bool vonKnopf);
+  // A new contact on the band the entry returns to: a pending return band
+  // and the current band change places, then the entry is prepared.
+  void btnNeuClick();
 
   // ---- Changing and deleting stored contacts (log_changes.cpp)
 
@@ -447,10 +454,19 @@ class ContestLogModel {
  private:
   // Call check and save steps (call_check.cpp, contact_save.cpp).
   bool duplikatePruefen(bool mitTagen);
+  // The call's country, and heading and distance from the own locator to
+  // loc, or to the country's locator when loc is empty.
+  void zeigeLandUndRichtung(QString loc);
+  // Heading and distance from the own locator to loc in their labels,
+  // each shown only above 0.
+  void zeigeRichtung(const QString& loc);
   void empfangeneNummernNormalisieren();
   bool speichereInTransaktion(bool importiert, std::int32_t& punkte);
   void aktualisiereCallDatenbank();
   bool speichertGerade_ = false;
+  // Why the last pre-save check refused the contact (empty: it passed, or
+  // a duplicate caption tells).
+  QString nichtSpeicherbar_;
   // Moves on with every change of a field's text through setText; the
   // value it had when QSOausEditor last read the fields into the record.
   quint64 eingabeStand_ = 0;
@@ -548,6 +564,11 @@ class ContestLogModel {
 
   // Score panel steps (score_panel.cpp).
   int BandDerZeile(int n) const;
+  // The multipliers of the stored contacts alone, without what the test of
+  // the contact being typed added: of a slot of arrMulties, and on aktBand.
+  // The totals show only what the log holds.
+  std::int32_t gespeicherteMultis(int slot) const;
+  std::int32_t gespeicherteMultisAufBand() const;
 
   QHash<QString, ControlState> controls_;
   // The controls looked up last: the rules look up the same few names,

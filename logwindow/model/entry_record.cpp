@@ -331,13 +331,7 @@ void ContestLogModel::eRSTr2Change(const QString& sender) {
   const qsizetype teil = receivedEdits.indexOf(sender);
   const QString text = feldText(sender);
   if (teil >= 1 && (kinds[teil - 1] == mt::locator4 || kinds[teil - 1] == mt::locator6) && text.size() > 3) {
-    double entf = 0;
-    double beam = 0;
-    oLocator->LocLoc2Entf(oSetups->getEigDaten()->EigLoc, text, entf, beam, u"eRSTr2Change"_s);
-    c(u"lbeam"_s).text = u' ' + oStrings->Str(beam, 0, 1, u',') + u" °"_s;
-    c(u"lqrb"_s).text = u' ' + oStrings->Str(entf, 0, 0, u',') + u" km"_s;
-    c(u"lbeam"_s).visible = c(u"lebeam"_s).visible = beam > 0;
-    c(u"lqrb"_s).visible = c(u"leqrb"_s).visible = entf > 0;
+    zeigeRichtung(text);
     if (aktivesFeld == sender) manuellloc = text;
   }
 

@@ -37,7 +37,7 @@ void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
   punkteZeilenCaptions();
   const TContestRec& rec = contestRec();
   c(u"lPunkte_"_s).text = QString::number(wagPunkte);
-  c(u"lmulti_"_s).text = QString::number(wagMulti);
+  c(u"lmulti_"_s).text = QString::number(gespeicherteMultisAufBand());
   c(u"lqso_"_s).text = QString::number(wagQSOBand);
   c(u"lNummer"_s).text = QString::number(wagQSO);
   if (!rec.SWLMode && dbContestQSO) {

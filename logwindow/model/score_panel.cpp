@@ -54,6 +54,20 @@ int ContestLogModel::BandDerZeile(int n) const {
   return 0;
 }
 
+std::int32_t ContestLogModel::gespeicherteMultis(int slot) const {
+  std::int32_t m = arrMulties[slot];
+  for (const NeuMultiZugabe& z : neuZugabe_)
+    if (z.slot == slot) m -= z.wert;
+  return std::max(0, m);
+}
+
+std::int32_t ContestLogModel::gespeicherteMultisAufBand() const {
+  std::int32_t m = wagMulti;
+  for (const NeuMultiZugabe& z : neuZugabe_)
+    if (z.aufAktBand) m -= z.wert;
+  return std::max(0, m);
+}
+
 void ContestLogModel::ZeigePunkte() {
   // A batch shows the score once at its end.
   if (imStapel_) return;
@@ -70,7 +84,7 @@ void ContestLogModel::ZeigePunkte() {
     const bool da = !band.isNull();
     const QString name = da ? oBaender->Code2BandName(band, false) : QString();
     const std::int32_t q = da ? arrQSO[GetBandIndex(band, rec.MultiPro, typ, false)] : 0;
-    const std::int32_t m = da ? arrMulties[GetBandIndex(band, rec.MultiPro, typ, true)] : 0;
+    const std::int32_t m = da ? gespeicherteMultis(GetBandIndex(band, rec.MultiPro, typ, true)) : 0;
     const std::int32_t p = da ? arrPunkte[GetBandIndex(band, rec.MultiPro, typ, false)] : 0;
     zeilenMultis[n] = m;
     for (const QString& l : {zeile(u"lQSO", n), multiName(n), zeile(u"lPunkte", n)}) {
@@ -103,10 +117,11 @@ void ContestLogModel::ZeigePunkte() {
   // Totals and score.
   std::int64_t M = 0, P = 0, Q = 0, proBandSumme = 0;
   for (int i = 1; i <= 255; ++i) {
-    M += arrMulties[i];
+    const std::int32_t m = gespeicherteMultis(i);
+    M += m;
     P += arrPunkte[i];
     Q += arrQSO[i];
-    proBandSumme += arrMulties[i] > 0 ? std::int64_t(arrMulties[i]) * arrPunkte[i] : arrPunkte[i];
+    proBandSumme += m > 0 ? std::int64_t(m) * arrPunkte[i] : arrPunkte[i];
   }
   if (typ == QChar(3)) M = 4 * zeilenMultis[1] + 3 * zeilenMultis[2] + 2 * (zeilenMultis[3] + zeilenMultis[4] + zeilenMultis[5]);
   if (keineMultis || rec.nMultiMal)

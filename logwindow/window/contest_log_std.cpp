@@ -4,6 +4,7 @@
 #include "logwindow/window/contest_log_std.h"
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/tables/contest_keys.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "browser/vqbrow_panel.h"
@@ -105,6 +106,11 @@ void TContestLogStd::verbindeEreignisse() {
   for (const QString& name : {u"btnNameqtha"_s, u"btnNameqthb"_s})
     dynamic_cast<TControl*>(FindComponent(name))->OnClick = [this](TObject*) {
       imModell([this] { model_->btnNameqthaClick(); });
+    };
+  // "Leeren" in either button bar clears the entry, by click or by key.
+  for (const QString& name : {u"btnCleara1"_s, u"btnClearb1"_s})
+    dynamic_cast<TControl*>(FindComponent(name))->OnClick = [this](TObject*) {
+      imModell([this] { model_->btnCleara1Click(true); });
     };
   btnadifimport->OnClick = [this](TObject* s) { btnadifimportClick(s); };
   panelEingabe->OnClick = [this](TObject*) { imModell([this] { model_->panelEingabeClick(); }); };
@@ -280,6 +286,14 @@ void TContestLogStd::menueFeldauswahlLiveMeasureItem(TObject*, TCanvas*, int&, i
 
 void TContestLogStd::preeingabe(std::uint8_t wie, bool vonrechts) {
   imModell([&] { model_->preeingabe(wie, vonrechts); });
+}
+
+void TContestLogStd::btnNeuClick(TObject*) {
+  if (BrowCtrlLog && BrowLogbuch->GetCurrentKeyNr() != qy::keyBandcodeBandNrIntern) {
+    const QString band(model_->aktBand);
+    BrowLogbuch->ResetBrow(0, qy::keyBandcodeBandNrIntern, band, band, true, true, eBrowRefLetzte);
+  }
+  imModell([this] { model_->btnNeuClick(); });
 }
 
 void TContestLogStd::QSOausEditor() {

@@ -76,6 +76,9 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
 
   // ---- The contact being typed
   void preeingabe(std::uint8_t wie, bool vonrechts);
+  // A new contact: the log list back to the current band's contacts in
+  // number order, on the last one, and the entry prepared.
+  void btnNeuClick(TObject* Sender);
   void QSOausEditor();
   void QSOinEditor();
   void timerzeitTimer(TObject* Sender);

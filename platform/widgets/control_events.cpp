@@ -85,6 +85,8 @@ void ControlEvents::focusIn(TControl* control) {
   TForm* form = GetParentForm(control);
   if (!target || !form) return;
   FormWidget* window = form->window();
+  if (window->focusing == target->widget_) return;
+  window->focusing = target->widget_;
   const int count = ++window->focusChanges;
   auto* current = dynamic_cast<TWinControl*>(controlOf(window->entered.data()));
   if (!current) current = form;

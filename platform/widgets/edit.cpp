@@ -1,15 +1,31 @@
 #include "platform/widgets/edit.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "platform/widgets/qt_access.h"
 #include "platform/widgets/widget_bridge.h"
 
 namespace {
-QLineEdit* lineEdit(const TEdit* edit) { return static_cast<QLineEdit*>(qy::qtWidget(edit)); }
+
+// The line edit, which remembers why it got the focus last: the control
+// selects its text on entering unless a mouse click brought the focus.
+class LineEdit : public qy::Bridge<QLineEdit> {
+ public:
+  bool byMouse = false;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    byMouse = e->reason() == Qt::MouseFocusReason;
+    qy::Bridge<QLineEdit>::focusInEvent(e);
+  }
+};
+
+LineEdit* lineEdit(const TEdit* edit) { return static_cast<LineEdit*>(qy::qtWidget(edit)); }
+
 }  // namespace
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new qy::Bridge<QLineEdit>) {
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new LineEdit) {
   QLineEdit* line = lineEdit(this);
   SetTabStop(true);
   SetColor(clWindow);
@@ -77,6 +93,18 @@ void TEdit::SetSelLength(int length) { lineEdit(this)->setSelection(SelStart(), 
 QString TEdit::SelText() const { return lineEdit(this)->selectedText(); }
 
 void TEdit::SelectAll() { lineEdit(this)->selectAll(); }
+
+void TEdit::DoEnter() {
+  // Qt selects on Tab by itself; the edit decides alone.
+  LineEdit* line = lineEdit(this);
+  if (!line->byMouse) {
+    if (autoSelect_)
+      line->selectAll();
+    else
+      line->deselect();
+  }
+  TWinControl::DoEnter();
+}
 
 void TEdit::Change() {
   if (OnChange && !Destroying()) OnChange(this);

@@ -39,6 +39,12 @@ class TEdit : public TWinControl {
   void SetSelLength(int length);
   QString SelText() const;
   void SelectAll();
+  // Whether the edit selects its whole text when the focus comes to it from
+  // the keyboard (Tab, Enter moving on) or from the program, so that typing
+  // replaces what it holds; a mouse click places the caret instead. On by
+  // default.
+  bool AutoSelect() const { return autoSelect_; }
+  void SetAutoSelect(bool on) { autoSelect_ = on; }
 
   TNotifyEvent OnChange;
 
@@ -46,6 +52,8 @@ class TEdit : public TWinControl {
   // Fires OnChange.
   virtual void Change();
   void KeyPress(QChar& key) override;
+  // Selects the text as AutoSelect asks before OnEnter.
+  void DoEnter() override;
   void CaptionChanged() override;
   void ColorChanged() override;
 
@@ -56,4 +64,5 @@ class TEdit : public TWinControl {
   TEditCharCase charCase_ = ecNormal;
   TAlignment alignment_ = taLeftJustify;
   TBorderStyle borderStyle_ = bsSingle;
+  bool autoSelect_ = true;
 };

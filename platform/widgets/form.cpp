@@ -7,6 +7,7 @@
 
 #include "platform/widgets/form_widget.h"
 #include "platform/widgets/message_event.h"
+#include "platform/widgets/typed_ahead.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new qy::FormWidget) {
   if (Screen) Screen->addForm(this);
@@ -127,7 +128,20 @@ int TForm::ShowModal() {
   qy::FormWidget* w = window();
   if (modal_ || w->isVisible()) throw std::logic_error("ShowModal: the form is shown already");
   AfterConstruction();
+  // Keys the operator typed before the form shows stay with the window
+  // they were typed into.
+  qy::TypedAhead ahead;
   QPointer<QWidget> alive(w);
+  // The window active before the form gets the activation back when the
+  // form closes, before the held keys are delivered: a window left
+  // inactive gets no focus events, so its controls would move the focus
+  // without OnExit and OnEnter.
+  const QPointer<QWidget> opener = QApplication::activeWindow();
+  const auto giveBack = [&] {
+    if (!opener || opener == w || !opener->isVisible() || opener->isActiveWindow()) return;
+    opener->activateWindow();
+    QApplication::setActiveWindow(opener);
+  };
   QEventLoop loop;
   modal_ = true;
   modalResult_ = mrNone;
@@ -140,7 +154,11 @@ int TForm::ShowModal() {
   TModalResult result = mrCancel;
   for (;;) {
     if (modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
-    if (!alive) return result;  // the form was destroyed meanwhile
+    if (!alive) {  // the form was destroyed meanwhile
+      giveBack();
+      ahead.replay();
+      return result;
+    }
     if (modalResult_ == mrNone) {
       // The event loop was ended from outside: the program is closing.
       modalResult_ = mrCancel;
@@ -150,6 +168,8 @@ int TForm::ShowModal() {
     }
     if (closeModal()) break;
   }
+  giveBack();
+  ahead.replay();
   result = modalResult_;
   w->modalLoop = nullptr;
   modal_ = false;

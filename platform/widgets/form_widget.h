@@ -25,6 +25,10 @@ class FormWidget : public Bridge<QWidget> {
   // lets a walk of OnExit / OnEnter see that a handler moved the focus.
   QPointer<QWidget> entered;
   int focusChanges = 0;
+  // The control the last walk leads to. The focus coming to it again while
+  // that walk still runs (its window activated anew from an OnExit that
+  // showed a modal form) starts no second walk.
+  QPointer<QWidget> focusing;
 
   void setVisible(bool visible) override;
 

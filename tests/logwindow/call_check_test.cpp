@@ -112,6 +112,37 @@ TEST_F(CallCheckTest, DuplicateRules) {
     model.reset();
   }
   {
+    // The band-and-day rule tests nothing in the entry: the same call on
+    // the same band and day is taken and stored unmarked.
+    ContestLogModel& m = logMitDL1ABC(u'x', CallBandTag);
+    m.setText(u"eDatumD"_s, u"15.01.2024"_s);
+    m.setText(u"eZeitD"_s, u"11:00"_s);
+    m.setText(u"eCall"_s, u"DL1ABC"_s);
+    m.eCallExit(u"eCall"_s);
+    EXPECT_TRUE(attentions().isEmpty());
+    EXPECT_FALSE(c(u"lqsopartner"_s).text.contains(u"SCHON GEARBEITET"_s));
+    EXPECT_FALSE(qso().clistdoppelt());
+    ASSERT_TRUE(m.PruefeVorSpeichern());
+    ASSERT_TRUE(m.btnSpeichernaClick());
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    ASSERT_TRUE(geheZu(t, 2));
+    EXPECT_FALSE(t.clistdoppelt());
+    model.reset();
+  }
+  {
+    // The band rule without a message tells the earlier contact by date
+    // and time alone, while typing and again when the save checks it.
+    ContestLogModel& m = logMitDL1ABC(u'x', CallBandKeineMeldung);
+    tippeCall(u"DL1ABC"_s);
+    const QString kurz = u"SCHON GEARBEITET: \n15.01.2024 10:05"_s;
+    EXPECT_TRUE(attentions().isEmpty());
+    EXPECT_EQ(c(u"lqsopartner"_s).text, kurz);
+    EXPECT_TRUE(qso().clistdoppelt());
+    EXPECT_TRUE(m.PruefeVorSpeichern());
+    EXPECT_EQ(c(u"lqsopartner"_s).text, kurz);
+    model.reset();
+  }
+  {
     // Suppressed messages hide the dialog only.
     oSetups->getContest()->MeldungenUnterdruecken = true;
     logMitDL1ABC(u'x', CallBandMode);

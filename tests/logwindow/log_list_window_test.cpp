@@ -322,6 +322,30 @@ TEST_F(LogListWindow, BandLog) {
   });
 }
 
+// A new entry from elsewhere: the list goes back to the band's contacts by
+// band key and the entry is empty. A pending return band is exchanged with
+// the band and the new entry returns to it at once: the band stays and
+// nothing is pending any more.
+TEST_F(LogListWindow, ANewEntryGoesBackToTheBandList) {
+  TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"DL2AA"_s, u'c'}, {u"DL3AA"_s, u'c'}, {u"OK1AB"_s, u'b'}});
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    w.BrowLogbuch->ResetBrow(0, keyNummer, QString(), QString(), true, true, eBrowRefLetzte);
+    ASSERT_EQ(zeilen(), 4);
+    w.model().lastBand = u'c';
+    focus(ctl<TWinControl>(u"eCall"_s));
+    typeText(ctl(u"eCall"_s), u"OE1ABC"_s);
+    w.btnNeuClick(nullptr);
+    EXPECT_EQ(w.BrowLogbuch->GetCurrentKeyNr(), keyBandcodeBandNrIntern);
+    EXPECT_EQ(zeilen(), 2);
+    EXPECT_EQ(aktuellerCall(), u"OK1AB"_s);
+    EXPECT_EQ(w.model().aktBand, u'b');
+    EXPECT_TRUE(w.model().lastBand.isNull());
+    EXPECT_EQ(ctl<TEdit>(u"eCall"_s)->Text(), QString());
+    click(ctl(u"MenueBeenden"_s));
+  });
+}
+
 TEST_F(LogListWindow, SmallCallSearch) {
   TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"DL1ABD"_s, u'b'}, {u"DK2XX"_s, u'b'}});
   showForm(aufrufer.get());

@@ -223,7 +223,9 @@ TEST_F(LogWindowTest, ScorePanelGridAndBandList) {
     EXPECT_EQ(ctl(u"Label22"_s)->Caption(), u"Total"_s);
     EXPECT_EQ(ctl(u"lCaptionTotal"_s)->Caption(), u"Total"_s);
     EXPECT_EQ(ctl(u"ltotalqso"_s)->Caption(), u"4 QSO"_s);
-    EXPECT_EQ(ctl(u"ltotalmulti"_s)->Caption(), u"10 Multi x"_s);
+    // The totals count the stored contacts; the new values show in the
+    // grid and the single-multiplier display only.
+    EXPECT_EQ(ctl(u"ltotalmulti"_s)->Caption(), u"8 Multi x"_s);
     EXPECT_EQ(ctl<TLabel>(u"lqso1b"_s)->Color(), TColor(0x71B8FF));
     EXPECT_EQ(ctl(u"ltotalb"_s)->Caption(), QString::number(w.model().score));
     EXPECT_EQ(w.GridMulties->Cells(0, 0), u"EA      "_s);

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/widgets/builder.h"
+#include "platform/widgets/edit.h"
 #include "platform/widgets/qt_access.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/label.h"
@@ -134,6 +135,51 @@ TEST_F(Forms, KeyPreviewSeesKeysFirstAndEscapeCancelsTheDialog) {
   EXPECT_EQ(events, QStringList({"form 65", "field 65", "form char a", "field char b", "form 88",
                                  "form char x", "field char x", "form 27", "field 27",
                                  "form char \x1b", "field char \x1b"}));
+}
+
+// Keys typed on while leaving a field brings up a dialog stay in the
+// window they were typed into: in the field that has the focus, and after
+// a Tab among them in the next one; the dialog takes only the key pressed
+// while it shows. The window is active again once the dialog closes, so
+// its fields go on getting OnEnter and OnExit, and the one that showed the
+// dialog is left once.
+TEST_F(Forms, KeysTypedBeforeAModalFormShowsStayInTheirFields) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetBounds(100, 100, 300, 200);
+  auto* call = qy::build<TEdit>(form, "call", form, {8, 8, 120, 0});
+  auto* report = qy::build<TEdit>(form, "report", form, {8, 40, 120, 0});
+  auto* member = qy::build<TEdit>(form, "member", form, {8, 72, 120, 0});
+  auto* dialog = qy::createForm<TForm>(Application);
+  call->OnExit = [this, dialog](TObject*) {
+    events << "call exit";
+    dialog->ShowModal();
+  };
+  for (TEdit* e : {report, member}) {
+    e->OnEnter = [this, e](TObject*) { events << e->Name() + " enter"; };
+    e->OnExit = [this, e](TObject*) { events << e->Name() + " exit"; };
+  }
+  qy::test::showForm(form);
+  qy::test::focus(call);
+  qy::test::typeText(call, "dl1abc");
+
+  QString seen;
+  qy::test::whenModalShows([&](QWidget*) {
+    seen = report->Text();
+    dialog->SetModalResult(mrOk);
+  });
+  qy::test::typeAhead(form, "57\t1890");
+  pressKey(form, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(seen, QString());  // held while the dialog showed
+  EXPECT_FALSE(dialog->Showing());
+  EXPECT_EQ(report->Text(), "57");
+  EXPECT_EQ(member->Text(), "1890");
+  EXPECT_EQ(qy::qtWidget(form)->focusWidget(), qy::qtWidget(member));
+  EXPECT_TRUE(form->Active());
+  pressKey(form, Qt::Key_Tab);
+  EXPECT_EQ(events, (QStringList{"call exit", "report enter", "report exit", "member enter", "member exit"}));
+  dialog->Free();
+  form->Free();
 }
 
 TEST_F(Forms, MessagesReachEveryCreatedFormInCreationOrder) {

@@ -1,6 +1,8 @@
 // Edits and memos: what the program and the operator change, and the keys
 // they keep from the form.
 
+#include <functional>
+
 #include "platform/widgets/builder.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/edit.h"
@@ -33,6 +35,50 @@ TEST_F(TextControls, EditCasesLimitsAndSelects) {
   EXPECT_EQ(edit->SelText(), "1A");
   edit->SetText("DL1ABC");  // the same text: no change
   EXPECT_EQ(log.size(), 4);
+}
+
+// An edit entered from the keyboard or by the program holds its text
+// selected, so that typing replaces it; a click places the caret; a window
+// coming back to the front does not select again; AutoSelect off keeps
+// the text.
+TEST_F(TextControls, EditEnteredByKeyboardSelectsItsText) {
+  auto* first = qy::build<TEdit>(form, "first", form, {8, 8, 120, 0});
+  auto* member = qy::build<TEdit>(form, "member", form, {8, 40, 120, 0}, "1890");
+  showForm(form);
+  struct Way {
+    const char* how;
+    std::function<void()> enter;
+    QString typed;
+    QString expected;
+  };
+  for (const Way& way : {Way{"tab", [&] { pressKey(form, Qt::Key_Tab); }, "1890", "1890"},
+                         Way{"program", [&] { member->SetFocus(); }, "41", "41"},
+                         Way{"click", [&] { click(member, QPoint(2, 5)); }, "7", "71890"}}) {
+    member->SetText("1890");
+    focus(first);
+    way.enter();
+    ASSERT_TRUE(member->Focused()) << way.how;
+    typeText(member, way.typed);
+    EXPECT_EQ(member->Text(), way.expected) << way.how;
+  }
+
+  // Back from another window the caret stays where the operator left it.
+  member->SetText("1890");
+  focus(first);
+  pressKey(form, Qt::Key_Tab);
+  member->SetSelStart(4);
+  auto* other = qy::createForm<TForm>(Application);
+  showForm(other);
+  showForm(form);
+  EXPECT_EQ(member->SelLength(), 0);
+  other->Free();
+
+  member->SetAutoSelect(false);
+  focus(first);
+  pressKey(form, Qt::Key_Tab);
+  EXPECT_EQ(member->SelLength(), 0);
+  typeText(member, "5");
+  EXPECT_EQ(member->Text(), "18905");
 }
 
 TEST_F(TextControls, MemoLinesTextAndTheKeysItKeeps) {

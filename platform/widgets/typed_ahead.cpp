@@ -1,0 +1,66 @@
+#include "platform/widgets/typed_ahead.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
+
+namespace qy {
+
+namespace {
+
+bool isClick(QEvent::Type type) {
+  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::MouseButtonDblClick || type == QEvent::Wheel;
+}
+
+}  // namespace
+
+TypedAhead::TypedAhead() {
+  // Only the waiting input is taken in: other posted work (a zero-delay
+  // call among them) belongs to the time the form shows.
+  qApp->installEventFilter(this);
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease, QEvent::MouseButtonPress,
+                            QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::Wheel})
+    QCoreApplication::sendPostedEvents(nullptr, type);
+  qApp->removeEventFilter(this);
+}
+
+TypedAhead::~TypedAhead() { qApp->removeEventFilter(this); }
+
+bool TypedAhead::eventFilter(QObject* watched, QEvent* event) {
+  // Input reaches a window first, which hands it to its focused widget.
+  auto* window = qobject_cast<QWindow*>(watched);
+  if (!window) return false;
+  const QEvent::Type type = event->type();
+  if (isClick(type)) return true;
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  auto held = std::make_shared<Held>();
+  held->target = QApplication::focusWidget();
+  held->event = std::make_unique<QKeyEvent>(type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                                            key->count());
+  held_.append(held);
+  return true;
+}
+
+void TypedAhead::replay() {
+  if (held_.isEmpty()) return;
+  QTimer::singleShot(0, qApp, [keys = std::move(held_)] {
+    QPointer<QWidget> target;
+    for (const std::shared_ptr<Held>& h : keys) {
+      if (!target) target = h->target;
+      if (!target) continue;
+      QWidget* before = target->window()->focusWidget();
+      QApplication::sendEvent(target, h->event.get());
+      // A key that moved the focus takes the rest with it.
+      if (target) {
+        QWidget* now = target->window()->focusWidget();
+        if (now && now != before) target = now;
+      }
+    }
+  });
+  held_.clear();
+}
+
+}  // namespace qy

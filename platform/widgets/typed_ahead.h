@@ -1,0 +1,48 @@
+#pragma once
+// Keys typed ahead of a modal form. The operator types on while the
+// program decides that a dialog is needed; the keys already on their way
+// belong to the control that had the focus when they were typed, not to
+// the dialog, which would take them (or, as the window under it is
+// blocked, drop them).
+//
+//   qy::TypedAhead ahead;   // before the modal form shows: keys held
+//   ... modal loop ...
+//   ahead.replay();         // after it closed: the keys go on
+//
+// The keys reach the control that had the focus; once one of them moves
+// the focus (Tab, Enter moving on), the rest follow the focus. Mouse
+// clicks made before the form showed are dropped, as they would be on a
+// blocked window.
+
+#include <QKeyEvent>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+namespace qy {
+
+class TypedAhead : public QObject {
+ public:
+  // Takes in the input that is waiting to be delivered.
+  TypedAhead();
+  ~TypedAhead() override;
+  TypedAhead(const TypedAhead&) = delete;
+  TypedAhead& operator=(const TypedAhead&) = delete;
+
+  // Delivers the held keys once control is back in the event loop.
+  void replay();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Held {
+    QPointer<QWidget> target;
+    std::unique_ptr<QKeyEvent> event;
+  };
+  QList<std::shared_ptr<Held>> held_;
+};
+
+}  // namespace qy

@@ -1,0 +1,197 @@
+// The log window as an operator types it: key events only, through the
+// window test driver, into three kinds of contest; each case asserts the
+// contacts the log then holds, the entry's labels and the dialogs met.
+// Dialogs are the real message forms, each closed by a key of its own.
+
+#include <QApplication>
+
+#include "contest/records/call_begrenzung.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "refdata/callbook/call_lookup.h"
+#include "tests/fixtures/prefix_fixture.h"
+#include "tests/logwindow/log_window_fixture.h"
+#include "tests/mainwindow/answering_presenter.h"
+
+namespace qy::test {
+namespace {
+
+namespace mt = multiTyp;
+
+// Three logs as the operator meets them.
+enum class Log {
+  Member,   // a member-number contest with its own rules (DIG, SSB on HF)
+  Dok,      // DOK in part 2, the same station again on another band
+  Locator,  // 2 m: serial number and locator, a station worked once a band
+};
+
+struct Fall {
+  const char* name;
+  Log log;
+  // Keys: characters as typed; {Tab}, {Enter}, {Esc}, {F7}, {F8}, {Down},
+  // {Back}; {Leeren} clicks the clear button; <text> is typed ahead: it
+  // waits in the queue while the next key is handled.
+  QString tasten;
+  // The contacts of the log: call, band code and received exchange.
+  QStringList gespeichert;
+  // Captions of labels after the last key.
+  QList<std::pair<QString, QString>> labels;
+  // The message forms met, "heading: text".
+  QStringList meldungen;
+  // The texts of entry fields after the last key.
+  QList<std::pair<QString, QString>> felder = {};
+};
+
+class OperatorTyping : public LogWindowTest {
+ protected:
+  OperatorTyping() {
+    EXPECT_TRUE(loadPrefixFixture());
+    EXPECT_TRUE(loadPrefixFixture(u"prefix_tables_alps.txt"_s));
+    Hook<MessagePresenter>::install(&dialoge);
+    // A station the call database knows with its DOK and its locator.
+    TdbCall cb(eCallCB);
+    cb.Clear();
+    cb.SetCall(u"DL7XYZ"_s);
+    cb.SetDOK(u"F05"_s);
+    cb.SetLoc(u"JN58TD"_s);
+    EXPECT_TRUE(cb.Add(eDBAddStd));
+  }
+  ~OperatorTyping() override { Hook<MessagePresenter>::install(&presenter); }
+
+  TContestLogStd& oeffneLog(Log log) {
+    if (log == Log::Member) return oeffne(u'7', [](TContestKopf& k) { k.Teilnahmeart = 0; });
+    TContestRec r = einfacheRegeln(log == Log::Locator ? u'k' : u'b', u"CW"_s);
+    if (log == Log::Dok) {
+      r.BandArray[2] = u'c';
+      r.ZweitRSTr = mt::dok;
+      r.MultiSet.include(mt::dok);
+      r.ModeArray[2] = u"SSB"_s;
+      r.Callbegrenzung = CallBandModeNurMeldung;
+    } else {
+      r.BandArray[2] = u'l';
+      r.ZweitRSTr = mt::serialOverLog;
+      r.DrittRSTr = mt::locator6;
+      r.ZweitRSTs = mt::serialOverLog;
+      r.MultiSet.include(mt::locator4);
+      r.Callbegrenzung = CallBand;
+    }
+    return oeffne(u'x', {}, &r);
+  }
+
+  void tippe(const QString& tasten) {
+    TContestLogStd& w = *fenster;
+    for (qsizetype i = 0; i < tasten.size(); ++i) {
+      const QChar ch = tasten[i];
+      if (ch == u'{') {
+        const qsizetype ende = tasten.indexOf(u'}', i);
+        const QString name = tasten.mid(i + 1, ende - i - 1);
+        i = ende;
+        static const QHash<QString, int> tastenNamen{
+            {u"Tab"_s, Qt::Key_Tab}, {u"Enter"_s, Qt::Key_Return}, {u"Esc"_s, Qt::Key_Escape},
+            {u"F7"_s, Qt::Key_F7},   {u"F8"_s, Qt::Key_F8},         {u"Down"_s, Qt::Key_Down},
+            {u"Back"_s, Qt::Key_Backspace}};
+        if (name == u"Leeren")
+          click(ctl(u"btnCleara1"_s));
+        else
+          pressKey(&w, tastenNamen.value(name));
+      } else if (ch == u'<') {
+        const qsizetype ende = tasten.indexOf(u'>', i);
+        typeAhead(&w, tasten.mid(i + 1, ende - i - 1));
+        i = ende;
+        continue;  // the next key is handled with these waiting
+      } else if (QWidget* fokus = widgetOf(&w)->focusWidget()) {
+        typeText(controlOfWidget(fokus), QString(ch));
+      }
+      QApplication::processEvents();
+    }
+  }
+
+  QStringList gespeicherteKontakte() const {
+    QStringList zeilen;
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    for (bool ok = t.Erste(qy::keyNummer, eDBLimitCache); ok; ok = t.Naechste(true, true))
+      zeilen << t.clCALL() + u'|' + t.clBandcode() + u'|' + t.clRSTr();
+    return zeilen;
+  }
+
+  AnsweringPresenter dialoge;
+};
+
+TEST_F(OperatorTyping, KeysIntoTheLog) {
+  const Fall faelle[] = {
+      // A field filled in from the call database is selected when Enter
+      // reaches it: the number typed again replaces it.
+      {"member again on another band", Log::Member,
+       u"oe1abc{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}{F8}{Down}{Enter}oe1abc{Enter}1890{Enter}{Enter}{Enter}"_s,
+       {u"OE1ABC|b|59 1890"_s, u"OE1ABC|c|59 1890"_s},
+       {{u"ltotalqso"_s, u"2 QSO"_s}}, {}},
+      // Enter on a contact that cannot be stored says why.
+      {"a call too short", Log::Member, u"d{Enter}{Enter}7.3.24{Enter}12:00{Enter}"_s, {},
+       {{u"lqsopartner"_s, u"NICHT GESPEICHERT: \nRufzeichen fehlt oder zu kurz"_s}}, {}},
+      {"the country, heading and distance of a call", Log::Member, u"ja1abc{Tab}"_s, {},
+       {{u"lDXCCLand"_s, u" JA (Japan)"_s}}, {}},
+      // A wrong locator is told while the operator is in the field, at
+      // each key that leaves it wrong; the text stays to be corrected.
+      {"a wrong locator in a 2 m log", Log::Locator, u"dl1abc{Enter}001{Enter}jo62zz"_s, {}, {},
+       {u"Ungültige Daten!: Fehler bei Locator-Angabe"_s, u"Ungültige Daten!: Fehler bei Locator-Angabe"_s},
+       {{u"eRSTr3"_s, u"JO62ZZ"_s}}},
+      // Country, heading and distance: a German call has no locator of
+      // its country, so only the country shows.
+      {"a German call", Log::Member, u"dl1abc{Tab}"_s, {},
+       {{u"lDXCCLand"_s, u" DL (Fed. Rep. of Deutschland)"_s}, {u"lbeam"_s, u""_s}, {u"lqrb"_s, u""_s}}, {}},
+      {"an Austrian call", Log::Member, u"oe1abc{Tab}"_s, {},
+       {{u"lDXCCLand"_s, u" OE (Österreich)"_s}, {u"lbeam"_s, u" 167,3 °"_s}, {u"lqrb"_s, u" 568 km"_s}}, {}},
+      {"a US call", Log::Member, u"w1aw{Tab}"_s, {},
+       {{u"lDXCCLand"_s, u" K (Vereinigte Staaten)"_s}, {u"lbeam"_s, u" 301,9 °"_s}, {u"lqrb"_s, u" 7122 km"_s}}, {}},
+      // A DOK in the call field and two calls run together pass the call
+      // check: neither starts with two digits or three letters.
+      {"calls that are not calls", Log::Member,
+       u"g27{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}dl2abcdk3xy{Enter}1891{Enter}7.3.24{Enter}12:01{Enter}"_s,
+       {u"G27|b|59 1890"_s, u"DL2ABCDK3XY|b|59 1891"_s}, {}, {}},
+      // The duplicate notice shows as Enter leaves the call field; the DOK
+      // typed on meanwhile waits for it and lands in its own field, over
+      // the DOK filled in from the earlier contact: "F05", not "F05F05".
+      {"a duplicate notice with keys typed ahead", Log::Dok,
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc<f05>{Enter}{Enter}{Enter}{Enter}"_s,
+       {u"DL1ABC|b|599F05"_s, u"DL1ABC|b|599F05"_s}, {},
+       {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
+       {}},
+      // F7 opens the mode list; Down and Enter take the next mode.
+      {"mode changed by F7", Log::Dok, u"{F7}{Down}{Enter}"_s, {}, {{u"lMode"_s, u"SSB"_s}}, {}},
+      // The DOK the call database holds for the call is filled in and
+      // selected when Enter reaches it: typed again it is "F05", not
+      // "F05F05".
+      {"a DOK from the call database", Log::Dok, u"dl7xyz{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}"_s,
+       {u"DL7XYZ|b|599F05"_s}, {}, {}},
+      // A German call whose locator the call database knows: heading and
+      // distance from that locator, not from its country.
+      {"a call with a locator of its own", Log::Dok, u"dl7xyz{Tab}"_s, {},
+       {{u"lDXCCLand"_s, u" DL (Fed. Rep. of Deutschland)"_s}, {u"lbeam"_s, u" 195,0 °"_s}, {u"lqrb"_s, u" 502 km"_s}}, {},
+       {{u"eRSTr2"_s, u"F05"_s}}},
+      // The clear button empties the entry as Escape does.
+      {"Leeren clicked", Log::Member, u"oe1abc{Tab}1890{Leeren}"_s, {}, {}, {},
+       {{u"eCall"_s, u""_s}, {u"eRSTr2"_s, u""_s}}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TContestLogStd& w = oeffneLog(f.log);
+    dialoge.shown.clear();
+    zeigeModal([&] {
+      focus(ctl<TWinControl>(u"eCall"_s));
+      tippe(f.tasten);
+      EXPECT_EQ(gespeicherteKontakte(), f.gespeichert);
+      for (const auto& [label, text] : f.labels) EXPECT_EQ(ctl(label)->Caption(), text) << label.toStdString();
+      for (const auto& [feld, text] : f.felder) EXPECT_EQ(ctl<TEdit>(feld)->Text(), text) << feld.toStdString();
+      EXPECT_EQ(dialoge.shown, f.meldungen);
+      if (&f == &faelle[0]) saveScreen(fenster, u"OperatorTyping.KeysIntoTheLog"_s);
+      click(ctl(u"MenueBeenden"_s));
+    });
+    (void)w;
+    fenster->Free();
+    fenster = nullptr;
+  }
+}
+
+}  // namespace
+}  // namespace qy::test
