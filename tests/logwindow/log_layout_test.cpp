@@ -140,10 +140,13 @@ TEST_F(LogLayoutTest, TheNameQthSwitchKeepsTheQuickScaledEntryArea) {
   TContestLogStd& w = fenster_(1400, 820);
   showForm(aufrufer.get());
   zeigeModal([&] {
+    // Heading and distance show or hide with the last call checked, not
+    // with the layout: their places are compared, not whether they show.
+    static const QStringList folgenDemCall{u"lebeam"_s, u"lbeam"_s, u"leqrb"_s, u"lqrb"_s};
     const auto geometrie = [&] {
       QMap<QString, QRect> g;
       for (TControl* c : w.panelEingabe->controls())
-        if (c->Visible()) g.insert(c->Name(), c->BoundsRect());
+        if (c->Visible() || folgenDemCall.contains(c->Name())) g.insert(c->Name(), c->BoundsRect());
       return g;
     };
     // Overlaps of the fields the switch shows.
