@@ -5,6 +5,7 @@
 
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
+#include "foundation/text/control_characters.h"
 #include "settings/projects/project.h"
 
 namespace {
@@ -45,8 +46,10 @@ TvqSuchRegelManager::TvqSuchRegelManager(TdbProject* dbproject, bool querytable_
     : dbprojectfest(dbproject), querytable(querytable_) {}
 
 void TvqSuchRegelManager::SetSuchbegriff(const QString& s) {
-  OrigSuchBegriff = s;
-  Arbeitssuchbegriff = s;
+  // Control characters (a NUL or a line break pasted into the bar) are no
+  // part of a question: the search runs on what is left.
+  OrigSuchBegriff = qy::withoutControlCharacters(s);
+  Arbeitssuchbegriff = OrigSuchBegriff;
 }
 
 void TvqSuchRegelManager::AddFeld(int GlobCNr, const QString& Feldname, enumMatchOperator e,

@@ -93,6 +93,7 @@ class TvqSuchRegelManager {
   void SetdbProject(TdbProject* dbproject) { dbprojectfest = dbproject; }
   void SetQueryTable(bool q) { querytable = q; }
   void SetBrowID(int id) { browid = id; }
+  // The typed text without its control characters.
   void SetSuchbegriff(const QString& s);
   QString GetSuchbegriff() const { return OrigSuchBegriff; }
 

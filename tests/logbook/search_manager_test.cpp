@@ -75,6 +75,19 @@ TEST_F(SearchManager, WorkedExamples) {
                                       QString::fromUcs4(U"\U0010FFFF") + u"')))"_s));
 }
 
+// A NUL or another control character in the typed text (pasted into the
+// bar) is dropped: the search runs on the rest.
+TEST_F(SearchManager, ControlCharactersAreNoPartOfTheQuestion) {
+  for (const QString& typed : {u"letzte 10 QSOs mit N0\0CALL"_s, u"\x01letzte 10 QSOs mit N0CALL\r\n"_s,
+                               u"letzte 10\x1b QSOs mit N0CALL\x7f\x9f"_s}) {
+    SCOPED_TRACE(typed.toStdString());
+    std::int32_t limit = 0;
+    EXPECT_EQ(search(typed, &limit), row1);
+    EXPECT_EQ(limit, -10);
+    EXPECT_EQ(manager.GetSuchbegriff(), u"letzte 10 QSOs mit N0CALL"_s);
+  }
+}
+
 TEST_F(SearchManager, RowLimits) {
   struct Host : SearchQueries {
     void send(int, const QString& text, const QString&) override { texts << text; }
