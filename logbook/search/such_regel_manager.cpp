@@ -130,6 +130,7 @@ void TvqSuchRegelManager::AnalysiereSuchbegriff(const QString& callerNouns) {
 
 void TvqSuchRegelManager::ErkenneLimit() {
   limit = 0;
+  rowsChosen_ = false;
   groupby_GlobCNr = 0;
   groupby_Feldname.clear();
   const QStringList ownNouns = nouns();
@@ -200,11 +201,13 @@ void TvqSuchRegelManager::ErkenneLimit() {
     }
     return false;
   };
-  if (!decide()) {
+  rowsChosen_ = decide();
+  if (!rowsChosen_) {
     // 4. "letzte" or "erste" at the end.
     rebuild();
     const int n = int(w.size());
     const auto isEnd = [](const QString& x) { return x == u"LETZTE" || x == u"ERSTE" || x == u"1."; };
+    rowsChosen_ = (n >= 1 && isEnd(w[n - 1])) || (n >= 2 && isEnd(w[n - 2]));
     if (n >= 1 && isEnd(w[n - 1])) {
       const bool number = n >= 2 && digitsOnly(w[n - 2]);
       limit = number ? limitOf(w[n - 2]) : 1;
@@ -248,6 +251,7 @@ void TvqSuchRegelManager::ErkenneLimit() {
         taken = true;
       }
       if (taken) {
+        rowsChosen_ = true;
         groupby_GlobCNr = globCNr;
         groupby_Feldname = feldname;
         collapseBlanks();

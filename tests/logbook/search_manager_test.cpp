@@ -105,6 +105,7 @@ TEST_F(SearchManager, RowLimits) {
     std::int32_t limit = -999;
     EXPECT_EQ(search(QString::fromUtf8(c.typed), &limit), QString());
     EXPECT_EQ(limit, c.limit);
+    EXPECT_TRUE(manager.rowsChosen());
   }
   EXPECT_TRUE(manager.Arbeitssuchbegriff.isEmpty());  // both words consumed
   const qsizetype sent = host.texts.size();
@@ -113,6 +114,16 @@ TEST_F(SearchManager, RowLimits) {
   EXPECT_EQ(limit, 0);
   EXPECT_EQ(host.texts.size(), sent);  // an empty text goes to no host
   EXPECT_EQ(host.texts.last(), u"99999999999 QSOs"_s);
+  // Words beside a choice of rows that no field takes are ignored; a text
+  // without a choice of rows chooses none.
+  std::int32_t beside = 0;
+  EXPECT_EQ(search(u"letzte 2 QSOs mit DL"_s, &beside), QString());
+  EXPECT_EQ(beside, -2);
+  EXPECT_TRUE(manager.rowsChosen());
+  for (const QString& none : {u"DL_1"_s, u"N0CALL"_s, u"Rufzeichen leer"_s}) {
+    search(none);
+    EXPECT_FALSE(manager.rowsChosen()) << none.toStdString();
+  }
 }
 
 TEST_F(SearchManager, WordStage) {
