@@ -186,6 +186,7 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
         for (const QString& call : {u"DL1ABC"_s, u"DLX1AA"_s, u"DL1XY"_s})
           if (zeile.contains(call + u'{')) calls << call;
       EXPECT_EQ(calls, z.calls) << z.text.toStdString();
+      if (&z == &zeilenwahl[0]) saveScreen(&w, u"log_list_last_rows"_s);
     }
     // Back to the entry: the whole log again.
     w.preeingabe(0, false);

@@ -20,6 +20,7 @@
 #include "settings/settings_layer.h"
 #include "storage/storage_layer.h"
 #include "tests/dialogs/configuration_fixture.h"
+#include "tests/logwindow/stored_log.h"
 
 namespace qy::test {
 namespace {
@@ -64,23 +65,6 @@ Sitzung oeffneUndSpeichere(std::int32_t log, const QStringList& calls) {
   return s;
 }
 
-std::int32_t neuesLog() {
-  services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
-  TdbContest kopf(eContestKopf, 0);
-  kopf.Clear();
-  TContestKopf k = kopf.getRecKopf();
-  k.typ = 'x';
-  kopf.setRec(k);
-  if (!kopf.Add()) return 0;
-  const std::int32_t log = kopf.getRecKopf().Nummer;
-  TdbContest zus(eContestKopfZus, 0);
-  zus.Clear();
-  auto z = std::make_unique<TContestKopfZus>(zus.getRecKopfZus());
-  z->Nummer = log;
-  zus.setRec(*z);
-  return zus.Add() ? log : 0;
-}
-
 // The data folder and its files write-protected while it lives.
 class Schreibschutz {
  public:
@@ -105,8 +89,12 @@ class Schreibschutz {
 
 TEST(ReadOnlyLog, OpensForReadingAndRefusesChanges) {
   TempDataFolder folder;
-  const std::int32_t log = neuesLog();
-  ASSERT_GT(log, 0);
+  std::int32_t log = 0;
+  {
+    services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+    log = storeLog();
+    ASSERT_GT(log, 0);
+  }
   const Sitzung vorher = oeffneUndSpeichere(log, {u"DL1ABC"_s, u"OK1XY"_s});
   ASSERT_EQ(vorher.gespeichert, 2) << vorher.meldungen.join(u'\n').toStdString();
 
