@@ -1,7 +1,9 @@
 #include "layout/layout_layer.h"
 
 #include "controls/control_look.h"
+#include "controls/panels/vqbrow.h"
 #include "layout/vqlayout.h"
+#include "settings/list_panel_controls.h"
 #include "settings/setups.h"
 
 namespace qy {
@@ -26,13 +28,26 @@ class LayoutControlLook : public ControlLook {
 
 LayoutControlLook controlLook;
 
+// The data control of a list panel, for the settings object.
+class PanelDataControls : public ListPanelControls {
+ public:
+  TWinControl* dataControl(TWinControl* brow) const override {
+    auto* panel = dynamic_cast<TvqBrow*>(brow);
+    return panel ? panel->GetDBControl() : nullptr;
+  }
+};
+
+PanelDataControls panelDataControls;
+
 void startLayout() {
   oLayout = new ToLayout;
   Hook<LayoutAccess>::install(oLayout);
   Hook<ControlLook>::install(&controlLook);
+  Hook<ListPanelControls>::install(&panelDataControls);
 }
 
 void stopLayout() {
+  Hook<ListPanelControls>::install(nullptr);
   Hook<ControlLook>::install(nullptr);
   Hook<LayoutAccess>::install(nullptr);
   delete oLayout;

@@ -4,7 +4,11 @@
 
 #include "foundation/services/window_services.h"
 #include "foundation/strings/vqstrings.h"
+#include "platform/hook.h"
+#include "settings/list_panel_controls.h"
+#include "settings/records/setup_tables.h"
 #include "settings/setting_paths.h"
+#include "settings/setup_load_store.h"
 
 ToSetups* oSetups = nullptr;
 
@@ -141,6 +145,14 @@ void ToSetups::ResetAllgAnimation() {
   Animation.LEListesofortaktualisieren = true;
   Animation.SatGrayline = true;
   Animation.MitSchatten = true;
+}
+
+void ToSetups::InitSetupAllg(bool erzwingen, enumSetup was) {
+  if (was == eSetupQy && (!SetupAllg.initialisiert || erzwingen)) LadeSetup();
+}
+
+TWinControl* ToSetups::ControlweicheFuerQY7(TWinControl* brow) const {
+  return brow ? qy::Hook<qy::ListPanelControls>::get().dataControl(brow) : nullptr;
 }
 
 ToSetupDirs ToSetups::getDirs() const {

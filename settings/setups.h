@@ -14,6 +14,8 @@
 #include "settings/setup_parts.h"
 
 class TdbProject;
+class TWinControl;
+enum enumSetup : std::uint8_t;
 
 class ToSetups {
  public:
@@ -44,6 +46,10 @@ class ToSetups {
   ToSetupAnimation getAnimation() const { return Animation; }
   void setAnimation(const ToSetupAnimation& animation) { Animation = animation; }
   ToSetupAllg getSetupAllg() const { return SetupAllg; }
+  // Loads the stored settings (LadeSetup) for the main settings table
+  // eSetupQy, unless they count as loaded already and erzwingen is not set;
+  // nothing ever marks them loaded, so every call for eSetupQy loads.
+  void InitSetupAllg(bool erzwingen, enumSetup was);
 
   // Resets: each clears its record, then sets the defaults.
   void ResetSetupAllg();  // every record but the contest record
@@ -93,6 +99,10 @@ class ToSetups {
   // server "https://www.quillory.de". Neither argument changes it.
   QString DomainHTTPS(bool https, bool onlinelog) const;
   void setDomainHTTPS(const QString& address) { webServer_ = address; }
+
+  // The data control (grid or list) of the list panel brow, which a list
+  // window works on; nullptr for anything else.
+  TWinControl* ControlweicheFuerQY7(TWinControl* brow) const;
 
   int GetFontsize() const { return Layout.FontSize; }
   // The program font: the layout font, else the interface font; with high

@@ -244,8 +244,14 @@ bool TdbContest::SearchCallTag(const QString& call, int datum, QChar bc, const Q
   if (!mode.isEmpty())
     condition = qy::joinConditions(condition, QStringLiteral("AND "),
                                    columnEquals(QStringLiteral("Mode"), mode));
-  return run({false, qy::keyCallDatumZeit, {pad(call, 14), tag}, eDBLimit1, eDBSearchCheckedAlle,
-              condition});
+  if (!run({false, qy::keyCallDatumZeit, {pad(call, 14), tag}, eDBLimit1, eDBSearchCheckedAlle,
+            condition}))
+    return false;
+  // An ISAM table ignores the condition and lands on the first key not
+  // below the call: the contact found must be of this call and day (and
+  // band); its mode is not compared there.
+  return !isam() ||
+         (clCALL().trimmed() == call.trimmed() && clDatum() == datum && (bc.isNull() || clBandcode() == bc));
 }
 
 bool TdbContest::copyFrom(TdbBase* d, enumDBcopyWie wie, enumDBAddTyp Fast) {

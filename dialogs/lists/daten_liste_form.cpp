@@ -250,7 +250,7 @@ void TDatenListeForm::FormCreate(TObject*) {
   buttonRowHeight();
   pForm->OnResize = [this](TObject*) { buttonRowHeight(); };
   // The keys go to the list from the start.
-  if (TWinControl* data = Brow->GetDBControl(); data && data->CanFocus()) SetActiveControl(data);
+  if (TWinControl* data = oSetups->ControlweicheFuerQY7(Brow); data && data->CanFocus()) SetActiveControl(data);
 }
 
 void TDatenListeForm::buttonRowHeight() {

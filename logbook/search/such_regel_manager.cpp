@@ -5,6 +5,7 @@
 
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
+#include "foundation/text/control_characters.h"
 #include "settings/projects/project.h"
 
 namespace {
@@ -45,8 +46,10 @@ TvqSuchRegelManager::TvqSuchRegelManager(TdbProject* dbproject, bool querytable_
     : dbprojectfest(dbproject), querytable(querytable_) {}
 
 void TvqSuchRegelManager::SetSuchbegriff(const QString& s) {
-  OrigSuchBegriff = s;
-  Arbeitssuchbegriff = s;
+  // Control characters (a NUL or a line break pasted into the bar) are no
+  // part of a question: the search runs on what is left.
+  OrigSuchBegriff = qy::withoutControlCharacters(s);
+  Arbeitssuchbegriff = OrigSuchBegriff;
 }
 
 void TvqSuchRegelManager::AddFeld(int GlobCNr, const QString& Feldname, enumMatchOperator e,
@@ -127,6 +130,7 @@ void TvqSuchRegelManager::AnalysiereSuchbegriff(const QString& callerNouns) {
 
 void TvqSuchRegelManager::ErkenneLimit() {
   limit = 0;
+  rowsChosen_ = false;
   groupby_GlobCNr = 0;
   groupby_Feldname.clear();
   const QStringList ownNouns = nouns();
@@ -197,11 +201,13 @@ void TvqSuchRegelManager::ErkenneLimit() {
     }
     return false;
   };
-  if (!decide()) {
+  rowsChosen_ = decide();
+  if (!rowsChosen_) {
     // 4. "letzte" or "erste" at the end.
     rebuild();
     const int n = int(w.size());
     const auto isEnd = [](const QString& x) { return x == u"LETZTE" || x == u"ERSTE" || x == u"1."; };
+    rowsChosen_ = (n >= 1 && isEnd(w[n - 1])) || (n >= 2 && isEnd(w[n - 2]));
     if (n >= 1 && isEnd(w[n - 1])) {
       const bool number = n >= 2 && digitsOnly(w[n - 2]);
       limit = number ? limitOf(w[n - 2]) : 1;
@@ -245,6 +251,7 @@ void TvqSuchRegelManager::ErkenneLimit() {
         taken = true;
       }
       if (taken) {
+        rowsChosen_ = true;
         groupby_GlobCNr = globCNr;
         groupby_Feldname = feldname;
         collapseBlanks();

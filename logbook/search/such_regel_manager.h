@@ -93,6 +93,7 @@ class TvqSuchRegelManager {
   void SetdbProject(TdbProject* dbproject) { dbprojectfest = dbproject; }
   void SetQueryTable(bool q) { querytable = q; }
   void SetBrowID(int id) { browid = id; }
+  // The typed text without its control characters.
   void SetSuchbegriff(const QString& s);
   QString GetSuchbegriff() const { return OrigSuchBegriff; }
 
@@ -115,6 +116,10 @@ class TvqSuchRegelManager {
   QString executegroupby(const QString& suchname, std::int32_t& FDLimit, QString& FDGroupBy,
                          const QString& altfilter);
   QString execute(const QString& suchname, std::int32_t& FDLimit, const QString& altfilter);
+  // The last search chose rows (a count, "alle", "erste" or "letzte" with
+  // a list noun, a noun leading the text, or a group-by noun): an empty
+  // WHERE text then means those rows, not that nothing was recognised.
+  bool rowsChosen() const { return rowsChosen_; }
 
   // ---- The stages, open to their tests ----
   // The working copy of the text, as the stages leave it.
@@ -180,6 +185,7 @@ class TvqSuchRegelManager {
   QString suchname;
   QString groupbysuchnamen;
   std::int32_t limit = 0;
+  bool rowsChosen_ = false;
   bool davon = false;
   std::vector<TSuchTeilsatz> Teilsaetze;
   int browid = 0;

@@ -8,6 +8,7 @@
 
 #include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
+#include "foundation/text/control_characters.h"
 #include "foundation/text/text_file_coding.h"
 #include "logwindow/model/adif_import.h"
 #include "refdata/bands/baender.h"
@@ -44,11 +45,6 @@ QString zugeordneterTag(const QString& eintrag) {
   if (auf < 0) return {};
   const qsizetype zu = eintrag.indexOf(u')', auf);
   return eintrag.mid(auf + 1, zu < 0 ? -1 : zu - auf - 1);
-}
-
-QString ohneSteuerzeichen(QString s) {
-  s.removeIf([](QChar ch) { return ch.unicode() < u' ' || ch.unicode() == 0x7f; });
-  return s;
 }
 
 }  // namespace
@@ -189,8 +185,9 @@ QString AdifSatz::wert(const QString& tag) const {
       continue;
     const qsizetype zu = gross_.indexOf(u'>', ende);
     if (zu < 0) return {};
-    const QStringView rest = satz.mid(zu + 1).trimmed();
-    return ohneSteuerzeichen(rest.left(rest.indexOf(u'<')).trimmed().toString()).left(adifMaxWertLaenge);
+    // Control characters go first, so that a blank behind one is trimmed.
+    const QStringView rest = satz.mid(zu + 1);
+    return withoutControlCharacters(rest.left(rest.indexOf(u'<')).toString()).trimmed().left(adifMaxWertLaenge);
   }
   return {};
 }
@@ -202,7 +199,7 @@ QString adifFeldWert(const AdifSatz& satz, const AdifZuordnung& zuordnung, const
   // An unassigned field reads nothing, not even its default.
   if (feld.tag.isEmpty()) return {};
   QString wert = satz.wert(feld.tag);
-  if (wert.isEmpty()) wert = ohneSteuerzeichen(vorgabe.toUpper());
+  if (wert.isEmpty()) wert = withoutControlCharacters(vorgabe.toUpper());
   if (feld.form == AdifZuordnung::Feld::Form::datum) {
     if (wert.size() == 8)
       wert = wert.mid(6, 2) + u'.' + wert.mid(4, 2) + u'.' + wert.mid(2, 2);

@@ -160,7 +160,9 @@ void TContestLogBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) {
     filter = mgr->execute(u"Call,Rufzeichen,QSO,QSOs"_s, limit, brow->GetFDFilter().text);
     // A text the search does not take for a call ("DL_1") is the beginning
     // of a call as typed, its "_" a character; it never shows the whole log.
-    if (filter.isEmpty() || filter.text.contains(u"( OR )"_s))
+    // A text that only chooses rows ("letzte 2 QSOs", "alle QSOs") shows
+    // those rows.
+    if ((filter.isEmpty() && !mgr->rowsChosen()) || filter.text.contains(u"( OR )"_s))
       filter = qy::columnBeginsWith(u"UCASE(Call)"_s, oStrings->AnsiUpperCase(text.trimmed()));
   }
   brow->SetLowHighKey(TKeyStr{}, TKeyStr{});

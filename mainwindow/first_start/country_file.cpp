@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "foundation/text/control_characters.h"
 #include "refdata/locator/locator.h"
 #include "refdata/prefix/adif_entities.h"
 
@@ -60,9 +61,10 @@ QString zoneText(const QString& s) {
   return ok ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : QString();
 }
 
-// A text safe inside a line of the package files.
+// A text safe inside a line of the package files: no control characters,
+// no column separator ";" and no quote.
 QString packageField(const QString& s) {
-  QString t = s.trimmed();
+  QString t = qy::withoutControlCharacters(s).trimmed();
   t.remove(u';');
   t.remove(u'"');
   return t;
@@ -74,10 +76,10 @@ std::optional<CountryEntity> readEntity(const QString& record) {
   if (end < 0 || head.size() < 8) return std::nullopt;
   CountryEntity e;
   e.name = packageField(head[0]);
-  e.place = {zoneText(head[1]), zoneText(head[2]), head[3].trimmed().toUpper(), head[4].trimmed().toDouble(),
+  e.place = {zoneText(head[1]), zoneText(head[2]), packageField(head[3]).toUpper(), head[4].trimmed().toDouble(),
              -head[5].trimmed().toDouble()};
   e.tz = int(std::nearbyint(-head[6].trimmed().toDouble()));
-  e.prefix = head[7].trimmed();
+  e.prefix = packageField(head[7]);
   e.wae = e.prefix.startsWith(u'*');
   if (e.wae) e.prefix.remove(0, 1);
   if (e.prefix.isEmpty()) return std::nullopt;
@@ -104,7 +106,7 @@ CountryItem readItem(const QString& raw, const CountryPlace& entity) {
   static const QRegularExpression position(QStringLiteral("<([-\\d.]+)/([-\\d.]+)>"));
   static const QRegularExpression continent(QStringLiteral("\\{(\\w\\w)\\}"));
   const auto m = parts.match(raw);
-  CountryItem item{m.captured(2).toUpper(), !m.captured(1).isEmpty(), entity};
+  CountryItem item{packageField(m.captured(2)).toUpper(), !m.captured(1).isEmpty(), entity};
   const QString overrides = m.captured(3);
   if (const auto z = cq.match(overrides); z.hasMatch()) item.place.cq = zoneText(z.captured(1));
   if (const auto z = itu.match(overrides); z.hasMatch()) item.place.itu = zoneText(z.captured(1));

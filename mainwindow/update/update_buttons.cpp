@@ -26,6 +26,9 @@ struct UpdateKind {
   enumUpdate entry;
   int ToSetupWeitereUpd::*lastUpdate;
   void (*closeTables)();
+  // The call tables close after loading: their complete close repairs the
+  // call data, the data just loaded included.
+  bool closeAfterLoading;
   const char16_t* leftover;  // file of the data folder removed after loading
 };
 
@@ -50,12 +53,14 @@ const UpdateKind callKind{u"Update Call-Datei",
                           UCall,
                           &ToSetupWeitereUpd::UpdLetztCall,
                           &closeCallTables,
+                          true,
                           u"qy6callupd.csv"};
 
 const UpdateKind prefixKind{u"Update Präfix-Datei",     u"Präfix-Datei.",
                             u"Präfixdatei aktualisieren", u"Präfixdatei ist aktuell",
                             UPrefix,                    &ToSetupWeitereUpd::UpdLetztPrefix,
-                            &closePrefixTables,         u"qy6prefix-.zip"};
+                            &closePrefixTables,         false,
+                            u"qy6prefix-.zip"};
 
 // Marks the update service busy for the lifetime of the scope.
 class BusyScope {
@@ -88,9 +93,10 @@ bool update(const UpdateKind& kind, qy::UpdateButton& button) {
     hint(kind, QStringLiteral("Kein neues Update vorhanden."));
     return true;
   }
-  kind.closeTables();
+  if (!kind.closeAfterLoading) kind.closeTables();
   button.setCaption(QStringLiteral("Speichere Daten ..."));
   const bool done = ctrl.LadeDateien(r, nullptr, nullptr);
+  if (kind.closeAfterLoading) kind.closeTables();
   if (done) {
     button.setCaption(QString::fromUtf16(kind.current));
     hint(kind, QStringLiteral("Update beendet."));

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QUrl>
 #include <exception>
 
 #include "platform/sqlite/connection_state.h"
@@ -163,12 +164,16 @@ bool Connection::open(const QString& path, OpenMode mode) {
   (void)memoryCountOff;
   // A connection is used by one thread at a time: it needs no lock of
   // its own around every call.
+  const bool unchanging = mode == OpenMode::ReadOnlyUnchanging && !memory;
   const int flags = SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX |
-                    (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
-                                                : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+                    (mode == OpenMode::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                 : SQLITE_OPEN_READONLY) |
+                    (unchanging ? SQLITE_OPEN_URI : 0);
+  const QByteArray name = memory       ? QByteArrayLiteral(":memory:")
+                          : unchanging ? QUrl::fromLocalFile(path).toEncoded() + "?immutable=1"
+                                       : QFile::encodeName(path);
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(memory ? ":memory:" : QFile::encodeName(path).constData(), &db,
-                                 flags, nullptr);
+  const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
     // The handle is allocated even when opening fails; it carries the message.
     const QString message = db ? QString(static_cast<const QChar*>(sqlite3_errmsg16(db)))
@@ -242,6 +247,8 @@ void Connection::close() {
 }
 
 bool Connection::isOpen() const { return state_->db != nullptr; }
+
+bool Connection::isReadOnly() const { return state_->db && sqlite3_db_readonly(state_->db, "main") == 1; }
 
 bool Connection::exec(const QString& sql) {
   if (!isOpen()) return fail(detail::closedMessage());

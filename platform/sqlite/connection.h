@@ -24,6 +24,9 @@ struct ConnectionState;
 enum class OpenMode {
   ReadWrite,  // creates the file when it is missing
   ReadOnly,   // the file must exist; every write fails
+  // As ReadOnly, for a file on a medium that nothing writes: read without
+  // locks or the WAL journal's index, which cannot be made beside it.
+  ReadOnlyUnchanging,
 };
 
 // A scalar SQL function. It gets the call's arguments as null QVariant,
@@ -53,6 +56,9 @@ class Connection {
   void close();
 
   bool isOpen() const;
+  // The open database can only be read: it was opened so, or its file is
+  // write-protected.
+  bool isReadOnly() const;
   // The path given to open().
   const QString& path() const { return path_; }
 

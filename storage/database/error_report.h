@@ -11,5 +11,8 @@ namespace qy {
 // (a test or tool that did not start the foundation) it goes to the
 // warning log instead.
 void reportDatabaseError(const QString& text);
+// Tells the operator that a database opened for reading only, as an
+// attention message (to the warning log without the message entry).
+void reportReadOnlyDatabase(const QString& text);
 
 }  // namespace qy

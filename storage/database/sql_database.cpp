@@ -1,5 +1,6 @@
 #include "storage/database/sql_database.h"
 
+#include <QFileInfo>
 #include <stdexcept>
 
 #include "foundation/strings/vqstrings.h"
@@ -16,6 +17,13 @@ QVariant ucase(const QVariantList& arguments) {
   return oStrings->AnsiUpperCase(value.toString());
 }
 
+// A database file the process cannot change: the file or its folder is
+// write-protected (a read-only medium).
+bool cannotBeWritten(const QString& path) {
+  const QFileInfo file(path);
+  return file.exists() && (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable());
+}
+
 }  // namespace
 
 bool SqlDatabase::open(const QString& path) {
@@ -23,7 +31,13 @@ bool SqlDatabase::open(const QString& path) {
   path_ = path;
   ++generation_;
   ++writeSerial_;
-  if (!connection_.open(path)) return false;
+  // Opening for writing needs the journal's index beside the file; on a
+  // read-only medium the database is opened for reading instead, without
+  // that index when none lies there.
+  if (!connection_.open(path) &&
+      !(cannotBeWritten(path) && (connection_.open(path, sqlite::OpenMode::ReadOnly) ||
+                                  connection_.open(path, sqlite::OpenMode::ReadOnlyUnchanging))))
+    return false;
   // Up to 32 MiB of pages in memory (SQLite's default is 2 MiB): walking a
   // log of tens of thousands of contacts in key order reaches its rows out
   // of file order, and would otherwise read most pages from the file again.

@@ -21,13 +21,17 @@ namespace qy {
 class SqlDatabase {
  public:
   // Opens path (":memory:" for a private in-memory database) and registers
-  // the SQL functions. False, with the reason in lastError(), on failure.
+  // the SQL functions. A file that this process cannot write (on a
+  // read-only medium, or write-protected) opens for reading only. False,
+  // with the reason in lastError(), on failure.
   [[nodiscard]] bool open(const QString& path);
   void close();
   // Commits an open transaction, closes and opens the same path again.
   [[nodiscard]] bool reopen();
 
   bool isOpen() const { return connection_.isOpen(); }
+  // Open, but every write fails.
+  bool isReadOnly() const { return connection_.isReadOnly(); }
   // The path given to open(): the connection's "Database" parameter.
   const QString& path() const { return path_; }
   sqlite::Connection& connection() { return connection_; }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "foundation/paths/data_folder.h"
+#include "foundation/trace/language.h"
 #include "foundation/trace/protokoll.h"
 #include "storage/database/error_report.h"
 
@@ -49,6 +50,14 @@ std::shared_ptr<qy::SqlDatabase> ToSQLiteDriverListe::InitConnection(
   if (!database->open(path)) {
     qy::reportDatabaseError(path + u' ' + database->lastError());
     return nullptr;
+  }
+  // The databases of one folder share its medium: the first of them tells.
+  if (database->isReadOnly() && !readOnlyFolders_.contains(folder)) {
+    readOnlyFolders_.insert(folder);
+    qy::reportReadOnlyDatabase(
+        path + u' ' +
+        TextDeutschEnglisch(QStringLiteral("ist schreibgeschützt: die Daten können gelesen, aber nicht geändert werden."),
+                            QStringLiteral("is write-protected: its data can be read but not changed.")));
   }
   slot = std::move(database);
   return slot;

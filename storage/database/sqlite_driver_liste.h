@@ -4,6 +4,7 @@
 // of that table's file path, and is shared by every later table of the
 // group for the rest of the run (or until SchliesseConnections).
 
+#include <QSet>
 #include <QString>
 #include <array>
 #include <memory>
@@ -43,6 +44,8 @@ class ToSQLiteDriverListe {
 
  private:
   std::array<std::shared_ptr<qy::SqlDatabase>, qy::tableGroupCount> FDConnection;
+  // Folders whose databases opened for reading only, told once each run.
+  QSet<QString> readOnlyFolders_;
 };
 
 // Created by the storage layer; nullptr outside it.

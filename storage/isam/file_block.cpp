@@ -60,9 +60,12 @@ bool openDataAndIndex(IsamFileBlock& fb, const TableFileNames& names, bool readO
   if (!fb.DatF.read(0, sizeof h, &h)) return failOpen(IsamErrorNr);
   const int keys = h.NrOfKeys & 0xFF;
   if (keys > kMaxKeys) return failOpen(10060);
-  // A slot too short for the header breaks every record position: the
-  // table must be rebuilt.
-  if (h.SlotLen < kMinSlotLen) return failOpen(10010);
+  // A header that does not fit its file is not trusted: the next record
+  // would go far behind the end of the file, and a count of it would
+  // overflow. The table must be rebuilt.
+  const std::int64_t size = fb.DatF.size();
+  if (size < 0) return failOpen(IsamErrorNr);
+  if (!dataHeaderFits(h, size)) return failOpen(10010);
   fb.NrOfKeys = std::uint8_t(keys);
   fb.DIDPtr.assign(std::size_t(keys) + 1, IsamIndexDescr{});
   loadDataHeader(fb.descr(0), h);

@@ -14,6 +14,12 @@ void loadDataHeader(IsamIndexDescr& d, const DataHeader& h) {
   d.ChainChecked = false;
 }
 
+bool dataHeaderFits(const DataHeader& h, std::int64_t fileSize) {
+  if (h.SlotLen < kMinSlotLen || h.HighestNr < 0) return false;
+  if (h.FreeCount < 0 || h.FreeCount > h.HighestNr) return false;
+  return fileSize >= (std::int64_t(h.HighestNr) + 1) * h.SlotLen;
+}
+
 bool loadKeyHeader(IsamIndexDescr& d, const KeyHeader& h) {
   const int pageItems = h.PageItems == 0 ? kMaxPageItems : h.PageItems;
   // A page of one item cannot be split into two pages.

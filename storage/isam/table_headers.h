@@ -9,6 +9,12 @@ namespace qy::isam {
 
 // Takes a data header into element 0.
 void loadDataHeader(IsamIndexDescr& d, const DataHeader& h);
+// The data header fits a data file of fileSize bytes: its slot length holds
+// the header, the file holds every slot up to HighestNr, and no more slots
+// are free than there are. A file may be longer: a record written before
+// its header (in save mode, or by another station holding the table) lies
+// behind HighestNr until the header follows.
+bool dataHeaderFits(const DataHeader& h, std::int64_t fileSize);
 // Takes a key header into d; the key length follows from SlotLen and
 // PageItems. Fails with 10122 (PageItems outside 2..62; 0 reads as 62),
 // 10120 (no whole key length) or 10121 (a key length outside 1..50).

@@ -86,9 +86,14 @@ std::shared_ptr<qy::SqlQuery> TSqLiteDriver::sharedStatement(const QString& sql)
 }
 
 bool TSqLiteDriver::run(qy::SqlQuery& q, const qy::SqlBindings& bindings, bool withRows) {
-  if (!q.prepare(q.sql()) || !q.bind(bindings) || !(withRows ? q.open() : q.execute()))
-    return failQuery(q);
-  return true;
+  if (q.prepare(q.sql()) && q.bind(bindings) && (withRows ? q.open() : q.execute())) return true;
+  // A database opened for reading only refuses every write: the operator
+  // was told so when it opened, not again at each refusal.
+  if (!withRows && FDConnection->isReadOnly()) {
+    if (traceWanted()) SQLMonitorZeile(QStringLiteral("readonly"), TabelleName + QStringLiteral(": ") + q.errorText());
+    return false;
+  }
+  return failQuery(q);
 }
 
 bool TSqLiteDriver::StartCache(bool) {

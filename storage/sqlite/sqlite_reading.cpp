@@ -90,17 +90,24 @@ bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
         const auto fetched = rowById(rowIdOf(q, row), QStringLiteral("Rec"));
         blob = fetched ? fetched->value(0) : QVariant();
       }
-      // A record shorter than the row says, or none at all, is damaged: it
-      // is never taken for a whole record. Its column values are still
-      // read, so that nothing of another row stays to be written.
+      // A record may be written shorter than the table's records (a write
+      // length below the record size); it reads with the bytes there, the
+      // rest zero. A record cut below what its row was written with (the
+      // length a variable record's row claims, at least one byte of a fixed
+      // one) is damaged: it is never taken for a whole record. Its column
+      // values are still read, so that nothing of another row stays to be
+      // written.
       const qint64 id = rowIdOf(q, row);
       const QByteArray bytes = blob.toByteArray();
-      damaged = blob.isNull() || bytes.size() < count;
+      const int written = varrec ? count : 1;
+      damaged = bytes.size() < written;
       if (damaged) {
-        markDamaged(id, blob.isNull() ? -1 : int(bytes.size()), count);
+        markDamaged(id, bytes.isEmpty() ? -1 : int(bytes.size()), written);
       } else {
         damagedRows_.remove(id);
-        std::memcpy(WorkBuffer.data(), bytes.constData(), std::size_t(count));
+        const std::size_t held = std::size_t(std::min<qsizetype>(bytes.size(), count));
+        std::memcpy(WorkBuffer.data(), bytes.constData(), held);
+        std::fill(WorkBuffer.begin() + std::ptrdiff_t(held), WorkBuffer.begin() + count, 0);
       }
     }
   }

@@ -306,6 +306,17 @@ TEST_F(DataGrid, CallsAreBoldWhenTheSettingsSaySo) {
   EXPECT_GT(bold, regular + regular / 10);
 }
 
+// The settings object hands a list window the control its panel shows:
+// the grid of the detailed layout, the list of the short one.
+TEST_F(DataGrid, TheSettingsGiveTheControlThePanelShows) {
+  bindGrid(2);
+  EXPECT_EQ(oSetups->ControlweicheFuerQY7(panel), grid);
+  bind(ebrLayoutKurz);
+  EXPECT_EQ(oSetups->ControlweicheFuerQY7(panel), panel->BrowDBListeCtrl()->DBControl);
+  EXPECT_EQ(oSetups->ControlweicheFuerQY7(form), nullptr);
+  EXPECT_EQ(oSetups->ControlweicheFuerQY7(nullptr), nullptr);
+}
+
 // Keys pressed on the grid reach the panel, which hands them to the grid:
 // Return takes the row, Delete asks before deleting, Shift+Down marks
 // through the marking object; a key the grid used empties the search

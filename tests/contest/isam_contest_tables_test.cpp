@@ -1,6 +1,8 @@
 // Contest tables kept as ISAM files: the numbering of their records, writing
-// through, and the one-time conversion of old files into SQLite.
+// through, the one-time conversion of old files into SQLite, and searches
+// that must check what they land on.
 
+#include <tuple>
 
 #include "tests/contest/contest_tables_fixture.h"
 #include "tests/fixtures/isam_shell_fixture.h"
@@ -120,6 +122,40 @@ TEST_F(IsamContestTables, OldFilesAreConvertedOnceIntoSqlite) {
     EXPECT_EQ(tableFiles(folder + u"QYOLD/"_s, name), legacy);
   }
   EXPECT_TRUE(presenter.messages.isEmpty());
+}
+
+// An ISAM file ignores the search's condition and lands on the first key
+// not below the call and day: only a contact of that call, day and band
+// counts. Its mode is not compared there.
+TEST_F(IsamContestTables, ACallOnTheDayCountsOnlyForThatCallDayAndBand) {
+  TdbContest log(eContestQSO, kLog, eTreiberIsam);
+  for (const auto& [call, day, band] : {std::tuple{u"DL1ABC"_s, 45000, u'e'}, std::tuple{u"DL1ABC"_s, 45002, u'e'},
+                                        std::tuple{u"DL2XY"_s, 45000, u'f'}}) {
+    log.Clear();
+    log.setclCALL(call);
+    log.setclDatum(day);
+    log.setclBandcode(QChar(band));
+    log.setclMode(u"CW"_s);
+    ASSERT_TRUE(log.Add());
+  }
+  const struct {
+    QString call;
+    int day;
+    QChar band;
+    QString mode;
+    bool found;
+  } cases[] = {
+      {u"DL1ABC"_s, 45000, QChar(), QString(), true},
+      {u"DL1ABC"_s, 45000, u'e', u"SSB"_s, true},   // the mode is not compared
+      {u"DL1AB"_s, 45000, QChar(), QString(), false},  // lands on DL1ABC
+      {u"DL1ABC"_s, 45001, QChar(), QString(), false}, // lands on the next day
+      {u"DL1ABC"_s, 45000, u'f', QString(), false},    // another band
+      {u"DL2X"_s, 45000, u'f', QString(), false},
+      {u"DL2XY"_s, 45000, u'f', QString(), true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(log.SearchCallTag(c.call, c.day, c.band, c.mode), c.found)
+        << c.call.toStdString() << ' ' << c.day << ' ' << c.band.toLatin1();
 }
 
 }  // namespace

@@ -75,6 +75,19 @@ TEST_F(SearchManager, WorkedExamples) {
                                       QString::fromUcs4(U"\U0010FFFF") + u"')))"_s));
 }
 
+// A NUL or another control character in the typed text (pasted into the
+// bar) is dropped: the search runs on the rest.
+TEST_F(SearchManager, ControlCharactersAreNoPartOfTheQuestion) {
+  for (const QString& typed : {u"letzte 10 QSOs mit N0\0CALL"_s, u"\x01letzte 10 QSOs mit N0CALL\r\n"_s,
+                               u"letzte 10\x1b QSOs mit N0CALL\x7f\x9f"_s}) {
+    SCOPED_TRACE(typed.toStdString());
+    std::int32_t limit = 0;
+    EXPECT_EQ(search(typed, &limit), row1);
+    EXPECT_EQ(limit, -10);
+    EXPECT_EQ(manager.GetSuchbegriff(), u"letzte 10 QSOs mit N0CALL"_s);
+  }
+}
+
 TEST_F(SearchManager, RowLimits) {
   struct Host : SearchQueries {
     void send(int, const QString& text, const QString&) override { texts << text; }
@@ -92,6 +105,7 @@ TEST_F(SearchManager, RowLimits) {
     std::int32_t limit = -999;
     EXPECT_EQ(search(QString::fromUtf8(c.typed), &limit), QString());
     EXPECT_EQ(limit, c.limit);
+    EXPECT_TRUE(manager.rowsChosen());
   }
   EXPECT_TRUE(manager.Arbeitssuchbegriff.isEmpty());  // both words consumed
   const qsizetype sent = host.texts.size();
@@ -100,6 +114,16 @@ TEST_F(SearchManager, RowLimits) {
   EXPECT_EQ(limit, 0);
   EXPECT_EQ(host.texts.size(), sent);  // an empty text goes to no host
   EXPECT_EQ(host.texts.last(), u"99999999999 QSOs"_s);
+  // Words beside a choice of rows that no field takes are ignored; a text
+  // without a choice of rows chooses none.
+  std::int32_t beside = 0;
+  EXPECT_EQ(search(u"letzte 2 QSOs mit DL"_s, &beside), QString());
+  EXPECT_EQ(beside, -2);
+  EXPECT_TRUE(manager.rowsChosen());
+  for (const QString& none : {u"DL_1"_s, u"N0CALL"_s, u"Rufzeichen leer"_s}) {
+    search(none);
+    EXPECT_FALSE(manager.rowsChosen()) << none.toStdString();
+  }
 }
 
 TEST_F(SearchManager, WordStage) {

@@ -184,6 +184,10 @@ TEST_F(AdifImportTest, ValuesOfARecord) {
       {u"<NAME:2>AB <CALL"_s, u"CALL"_s, QString()},
       {u"<CALL:2>G1 <CALL:2>G2"_s, u"CALL"_s, u"G1"_s},
       {u"<CALL>  F5ABC  "_s, u"CALL"_s, u"F5ABC"_s},
+      // Control characters go before the blanks around the value are cut.
+      {u"<CALL:10>\x01 DL1ABC"_s, u"CALL"_s, u"DL1ABC"_s},
+      {u"<CALL:9>DL1ABC\0 \x7f<EOR>"_s, u"CALL"_s, u"DL1ABC"_s},
+      {u"<CALL:7>DL\x1b"_s + u"1ABC"_s, u"CALL"_s, u"DL1ABC"_s},
   };
   const AdifZuordnung ohneListe(nullptr);
   for (const Satz& f : saetze) {

@@ -167,6 +167,27 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     suche->SetEingabe(u"DL_1"_s);
     suche->DoSuche();
     EXPECT_EQ(zeilen(), 0);
+    // A search that only chooses rows shows those rows, in the list's order.
+    const struct {
+      QString text;
+      QStringList calls;
+    } zeilenwahl[] = {
+        {u"letzte 2 QSOs"_s, {u"DLX1AA"_s, u"DL1XY"_s}},
+        {u"erste 2 QSOs"_s, {u"DL1ABC"_s, u"DLX1AA"_s}},
+        {u"alle QSOs"_s, {u"DL1ABC"_s, u"DLX1AA"_s, u"DL1XY"_s}},
+        {u"letzte 2 QSOs mit DL"_s, {u"DLX1AA"_s, u"DL1XY"_s}},
+    };
+    for (const auto& z : zeilenwahl) {
+      suche->SetEingabe(z.text);
+      suche->DoSuche();
+      processEventsFor(50);
+      QStringList calls;
+      for (const QString& zeile : drawnRows(w.BrowLogbuch->BrowDBListeCtrl()))
+        for (const QString& call : {u"DL1ABC"_s, u"DLX1AA"_s, u"DL1XY"_s})
+          if (zeile.contains(call + u'{')) calls << call;
+      EXPECT_EQ(calls, z.calls) << z.text.toStdString();
+      if (&z == &zeilenwahl[0]) saveScreen(&w, u"log_list_last_rows"_s);
+    }
     // Back to the entry: the whole log again.
     w.preeingabe(0, false);
     EXPECT_FALSE(suche->Visible());

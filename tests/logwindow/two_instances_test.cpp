@@ -25,6 +25,7 @@
 #include "storage/storage_layer.h"
 #include "storage/table/dbtreiber.h"
 #include "tests/dialogs/configuration_fixture.h"
+#include "tests/logwindow/stored_log.h"
 
 namespace qy::test {
 namespace {
@@ -97,21 +98,8 @@ void zweiKopien(int pauseMs) {
   std::int32_t log = 0;
   {
     services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
-    TdbContest kopf(eContestKopf, 0);
-    kopf.Clear();
-    TContestKopf k = kopf.getRecKopf();
-    k.typ = 'x';
-    kopf.setRec(k);
-    ASSERT_TRUE(kopf.Add());
-    log = kopf.getRecKopf().Nummer;
-    TdbContest zus(eContestKopfZus, 0);
-    zus.Clear();
-    auto z = std::make_unique<TContestKopfZus>(zus.getRecKopfZus());
-    z->Nummer = log;
-    zus.setRec(*z);
-    ASSERT_TRUE(zus.Add());
-    // The log's table exists before the copies start.
-    TdbContest qso(kopf.GetQSOTyp(), log);
+    log = storeLog();
+    ASSERT_GT(log, 0);
   }
   int fertig[2];
   ASSERT_EQ(pipe(fertig), 0);

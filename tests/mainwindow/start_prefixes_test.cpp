@@ -81,5 +81,22 @@ TEST_F(StartPrefixesTest, NothingWithoutAUsableCountryFile) {
   EXPECT_TRUE(convertCountryFile(u"Ghost:  1: 1: EU: 0: 0: 0: :\n  GH;"_s).prefixes.isEmpty());
 }
 
+// Control characters, ";" and quotes in the continent, the prefixes and the
+// calls never reach the package lines, whose columns ";" separates.
+TEST_F(StartPrefixesTest, TheCountryFileIsCleanedAsItIsRead) {
+  const PrefixPackageLines lines = convertCountryFile(
+      u"Germ\"any:  14:  28: E\x01U\":   51.00:   -10.00:  -1.0:  D\x01L:\n    D\"L,=D\x7f"_s + u"A0X(\"15)\0;"_s);
+  const QStringList all = lines.prefixes + lines.specials;
+  ASSERT_EQ(lines.prefixes.size(), 1);
+  ASSERT_EQ(lines.specials.size(), 1);
+  for (const QString& line : all) {
+    EXPECT_FALSE(std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x20 || c == u'"'; }))
+        << line.toStdString();
+    EXPECT_EQ(line.count(u';'), line == lines.prefixes[0] ? 27 : 10) << line.toStdString();
+  }
+  EXPECT_TRUE(lines.prefixes[0].startsWith(u"DL;DL;;14;28;EU;Germany;"_s)) << lines.prefixes[0].toStdString();
+  EXPECT_TRUE(lines.specials[0].startsWith(u"DA0X;DL;14;28;EU;Germany;"_s)) << lines.specials[0].toStdString();
+}
+
 }  // namespace
 }  // namespace qy::test

@@ -73,6 +73,24 @@ TEST_F(UpdateButtonsTest, TheCallButtonLoadsTheMarkedPrefixesToo) {
   EXPECT_EQ(stored.UpdLetztPrefix, oDates->Today());
 }
 
+// The complete close of the call tables comes after loading: its repair
+// clears the DOK "P56" of the calls just loaded when more than 30 carry it.
+TEST_F(UpdateButtonsTest, TheCallButtonRepairsTheCallDataItLoaded) {
+  serveInfo("QY6CALLUPD;09.03.2024;1\r\n", "31;2024-03-09");
+  QByteArray calls;
+  for (int i = 0; i < 31; ++i) calls += "DL" + QByteArray::number(i) + "ABC;Hans;P56\r\n";
+  server.answer(u"/getCalldaten.htm?f=ac&reg=Contest&lDatum="_s, calls);
+  RecordingButton button;
+  runCallUpdate(button);
+  EXPECT_EQ(messageLines().last(), u"Update Call-Datei: Update beendet."_s);
+  TdbCall call(eCallHG);
+  EXPECT_EQ(call.UsedRecs(), 31);
+  ASSERT_TRUE(call.FindeCall(u"DL7ABC"_s));
+  EXPECT_EQ(call.Name(), u"Hans"_s);
+  EXPECT_TRUE(call.DOK().isEmpty());
+  EXPECT_EQ(call.Zaehle(u"CD_DOK='P56'"_s, u"*"_s), 0);
+}
+
 TEST_F(UpdateButtonsTest, FailuresEndWithTheErrorAndTheButtonAsItWas) {
   // No information on the server.
   RecordingButton button;

@@ -259,6 +259,23 @@ const std::vector<MappedSetting>& mappedSettings() {
   return settings;
 }
 
+// The settings object's own call loads the main settings, forced or not
+// (nothing marks them loaded); for another table it does nothing.
+TEST_F(SetupLoadStore, TheSettingsObjectLoadsTheMainSettings) {
+  oSetups->InitSetupAllg(false, eSetupQyZus);
+  EXPECT_EQ(rowCount(eSetupQy), 0);
+  oSetups->InitSetupAllg(false, eSetupQy);
+  EXPECT_EQ(rowCount(eSetupQy), 1);
+  oSetups->getWeitere()->AnzNachkomma = 2;
+  ASSERT_TRUE(SpeichereSetup(false));
+  oSetups->getWeitere()->AnzNachkomma = 7;
+  oSetups->InitSetupAllg(false, eSetupQy);
+  EXPECT_EQ(oSetups->getWeitere()->AnzNachkomma, 2);
+  oSetups->getWeitere()->AnzNachkomma = 7;
+  oSetups->InitSetupAllg(true, eSetupQy);
+  EXPECT_EQ(oSetups->getWeitere()->AnzNachkomma, 2);
+}
+
 TEST_F(SetupLoadStore, AStoreLoadsBackIntoAFreshStart) {
   LadeSetup();
   for (const MappedSetting& s : mappedSettings()) s.change();

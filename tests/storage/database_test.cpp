@@ -1,14 +1,20 @@
 // Table groups and their database files, the connection list and the
 // column list.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 
 #include "storage/database/sqlite_driver_liste.h"
+#include "tests/storage/isam/isam_test_support.h"
 #include "tests/storage/storage_test_support.h"
 
 namespace qy::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 TEST(TableGroups, FileNamesFollowTheGroupAndItsExternCopies) {
   const struct {
@@ -82,6 +88,54 @@ TEST_F(Connections, AFileThatCannotBeCreatedIsReportedAndTriedAgainLater) {
             2);
   QDir(folder.path()).mkpath(QStringLiteral("missing"));
   EXPECT_TRUE(oSQLiteDriverListe->InitConnection(eTreiberTabUserDaten, table));
+}
+
+// A database on a medium this process cannot write (the folder and file
+// write-protected; the test runs as a user without rights when it runs as
+// root) opens for reading with a message that it cannot be changed. Its
+// rows read; a write is refused without a further message and changes
+// nothing.
+TEST_F(Connections, ADatabaseThatCannotBeWrittenOpensForReading) {
+  {
+    auto pair = openSample();
+    for (const QString& call : {u"A"_s, u"B"_s}) {
+      putSample(*pair->SqLiteTreiber, call);
+      ASSERT_TRUE(pair->SqLiteTreiber->Add(0, false));
+    }
+  }
+  oSQLiteDriverListe->SchliesseConnections(false, false);
+  const QString file = folder.path() + u"userdaten.db"_s;
+  const QByteArray bytes = QFile::encodeName(file);
+  const QByteArray dir = QFile::encodeName(folder.path());
+  ASSERT_EQ(::chmod(bytes.constData(), 0444), 0);
+  ASSERT_EQ(::chmod(dir.constData(), 0555), 0);
+  const int failedStep = isam::inChild(
+      [&] {
+        if (::geteuid() == 0 && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
+          return 1;
+        presenter.messages.clear();
+        std::unique_ptr<TdbTreiber> pair;
+        ToKeys keys;
+        const TableDefinition def = sampleTable(u"QYSAMPLE"_s);
+        for (const TRecKey& key : def.keys) keys.add(10, true, key.sql);
+        if (ToDatBase().initTreiberSQLite(pair, eTreiberTabUserDaten, u"QYSAMPLE"_s, folder.path() + u"QYSAMPLE"_s,
+                                          def.sizeRec, def.columns, def.zuordnen, &keys, false, nullptr) == 2)
+          return 2;
+        if (presenter.messages.size() != 1 || presenter.messages[0].kind != MessageRequest::Kind::Attention ||
+            presenter.messages[0].text !=
+                file + u" ist schreibgeschützt: die Daten können gelesen, aber nicht geändert werden."_s)
+          return 3;
+        TSqLiteDriver& d = *pair->SqLiteTreiber;
+        if (d.zaehle(QString(), u"*"_s) != 2 || !d.Finde(1, u"B"_s, true, false) || sampleCall(d) != u"B")
+          return 4;
+        putSample(d, u"C"_s);
+        if (d.Add(0, false) || !errors().isEmpty()) return 5;
+        return d.zaehle(QString(), u"*"_s) == 2 ? 0 : 6;
+      },
+      false);
+  ::chmod(dir.constData(), 0755);
+  ::chmod(bytes.constData(), 0644);
+  EXPECT_EQ(failedStep, 0);
 }
 
 TEST_F(Connections, ClosingKeepsTheInMemoryDatabasesOrOnlyClosesTheExternOnes) {

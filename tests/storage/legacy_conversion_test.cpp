@@ -262,6 +262,61 @@ TEST_F(LegacyConversion, DamagedFilesAreConvertedFromARebuiltCopyAndNeverWritten
   EXPECT_TRUE(errors().isEmpty());
 }
 
+// One byte of the data header changed in each field. A header that does not
+// fit its file is not trusted: the table converts from a copy rebuilt as
+// the table declares its records, or, when its records are of another
+// length, is reported and keeps its files. The files are never written or
+// grown, and the other tables convert.
+TEST_F(LegacyConversion, AHeaderByteChangedInAnyFieldIsNeverTrusted) {
+  const struct {
+    const char* field;
+    int offset;  // of the changed byte
+    char value;
+    bool converted;
+  } cases[] = {
+      {"FirstFree", 1, '\x00', true},          // -1 becomes another number: no slot is reused
+      {"FreeCount", 7, '\x80', true},          // a negative count
+      {"FreeCount", 5, '\x01', true},          // more free slots than records
+      {"HighestNr", 10, '\x01', true},         // past the end of the file
+      {"SlotLen", 12, char(0xD8 + 1), true},   // longer slots than the file holds
+      {"SlotLen", 12, char(0xD8 - 1), false},  // shorter slots than the table's records
+      {"NrOfKeys", 16, '\x03', true},
+      {"DataStatus", 20, '\x01', true},
+  };
+  const QStringList calls = shuffledCalls(200);
+  makeLegacy(u"QYSOUND"_s, calls);
+  QStringList reported;
+  int i = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    const QString name = u"QYHEAD%1"_s.arg(++i);
+    makeLegacy(name, calls);
+    {
+      QFile f(folder.path() + name + u".DAT"_s);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.seek(c.offset));
+      f.write(&c.value, 1);
+    }
+    const auto before = files(name);
+    ToDatSample binder(target(name), folder.path());
+    TdbSample t(binder);
+    if (c.converted) {
+      EXPECT_EQ(t.wurdeKonvertiert(), 1);
+      EXPECT_EQ(rows(t), inKeyOrder(calls));
+      EXPECT_EQ(files(name, old()), before);
+    } else {
+      EXPECT_EQ(t.wurdeKonvertiert(), 0);
+      EXPECT_EQ(t.UsedRecs(), 0);
+      EXPECT_EQ(files(name), before);
+      reported << name + u" Die alten Daten konnten nicht übernommen werden."_s;
+    }
+  }
+  EXPECT_EQ(errors(), reported);
+  ToDatSample binder(target(u"QYSOUND"_s), folder.path());
+  TdbSample t(binder);
+  EXPECT_EQ(t.wurdeKonvertiert(), 1);
+  EXPECT_EQ(rows(t), inKeyOrder(calls));
+}
+
 TEST_F(LegacyConversion, ACopyThatFailsMidwayKeepsNothingAndRunsAgainLater) {
   const QStringList calls = shuffledCalls(200);
   makeLegacy(u"QYFAIL"_s, calls);

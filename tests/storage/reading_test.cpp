@@ -84,10 +84,43 @@ QVariant value(TSqLiteDriver& d, const QString& sql) {
   return q.valueAt(0, 0);
 }
 
-// A record cut short or missing, in a table of fixed records and in one of
-// variable records (whose row says how long its record is), is reported
-// with its table and row, reads as an empty record and is never written
-// back over the row.
+// A record written shorter than the table's records reads with the bytes
+// there and zeros behind them, without a report, and is changed like any
+// other.
+TEST_F(Reading, ARecordWrittenShorterReadsWithTheBytesThere) {
+  putSample(d(), QStringLiteral("SHORT"), QStringLiteral("NS"));
+  const std::vector<unsigned char> written = inside(d()).WorkBuffer;
+  ASSERT_TRUE(d().Add(100, false));
+  ASSERT_EQ(value(d(), QStringLiteral("SELECT length(Rec) FROM QYSAMPLE WHERE Call='SHORT'")), 100);
+  for (const QString& stored : {QStringLiteral("x'01'"), QStringLiteral("zeroblob(215)")})
+    ASSERT_EQ(d().DoExecuteSQL(QStringLiteral("INSERT INTO QYSAMPLE (Call, Rec) VALUES ('CUT', ") +
+                               stored + u')'),
+              1);
+
+  ASSERT_TRUE(d().Finde(1, QStringLiteral("SHORT"), true, false));
+  std::fill(inside(d()).WorkBuffer.begin(), inside(d()).WorkBuffer.end(), 0xAA);
+  d().getPRec(false);
+  EXPECT_TRUE(inside(d()).WorkBufferGelesen);
+  const std::vector<unsigned char>& read = inside(d()).WorkBuffer;
+  EXPECT_TRUE(std::equal(read.begin() + 4, read.begin() + 100, written.begin() + 4));
+  EXPECT_TRUE(std::all_of(read.begin() + 100, read.end(), [](unsigned char b) { return b == 0; }));
+  EXPECT_EQ(sampleCall(d()), QStringLiteral("SHORT"));
+  setShortText(static_cast<SampleRec*>(d().getPRec(false))->Loc, QStringLiteral("JO62"));
+  ASSERT_TRUE(d().Change(0, false));
+  EXPECT_EQ(value(d(), QStringLiteral("SELECT length(Rec) FROM QYSAMPLE WHERE Call='SHORT'")), 216);
+
+  for (bool found = d().Finde(1, QStringLiteral("CUT"), true, false); found; found = d().Naechste(1)) {
+    if (sampleCall(d()) != u"CUT") break;
+    d().getPRec(false);
+    EXPECT_TRUE(inside(d()).WorkBufferGelesen);
+  }
+  EXPECT_TRUE(errors().isEmpty());
+}
+
+// A record cut below what its row was written with, or missing, in a table
+// of fixed records and in one of variable records (whose row says how long
+// its record is), is reported with its table and row, reads as an empty
+// record and is never written back over the row.
 TEST_F(Reading, DamagedRecordsAreReportedAndNeverWrittenBack) {
   auto var = open(QStringLiteral("QYVAR"), {QStringLiteral("Call:string:KEY"), QStringLiteral("Rec:BLOB:")},
                   {QStringLiteral("Call")}, nullptr, 216, true);
@@ -98,8 +131,7 @@ TEST_F(Reading, DamagedRecordsAreReportedAndNeverWrittenBack) {
     QStringList cuts;    // the stored records
   } tables[] = {
       {d(), QStringLiteral("QYSAMPLE"), QString(),
-       {QStringLiteral("x''"), QStringLiteral("x'01'"), QStringLiteral("zeroblob(4)"),
-        QStringLiteral("zeroblob(215)"), QStringLiteral("NULL")}},
+       {QStringLiteral("x''"), QStringLiteral("NULL")}},
       {*var->SqLiteTreiber, QStringLiteral("QYVAR"), QStringLiteral(", 29"),
        {QStringLiteral("x''"), QStringLiteral("x'01'"), QStringLiteral("zeroblob(23)"),
         QStringLiteral("zeroblob(28)"), QStringLiteral("NULL")}},

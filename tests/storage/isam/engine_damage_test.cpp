@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <limits>
+
 #include "storage/isam/isam_engine.h"
 #include "tests/storage/isam/isam_test_support.h"
 
@@ -26,8 +28,13 @@ class IsamDamagedTable : public IsamEngineTest {
     putI32(h, 8, highestNr);
     putI32(h, 12, slotLen);
     putI32(h, 16, keys);
-    h.resize(std::max<qsizetype>(21, (highestNr + 1) * std::max(slotLen, 1)), '\0');
+    h.resize(std::max<qsizetype>(21, (qsizetype(highestNr) + 1) * std::max(slotLen, 1)), '\0');
     return h;
+  }
+  // bytes with the header field at offset changed to v afterwards.
+  static QByteArray changed(QByteArray bytes, qsizetype at, std::int32_t v) {
+    putI32(bytes, at, v);
+    return bytes;
   }
 };
 
@@ -42,6 +49,13 @@ TEST_F(IsamDamagedTable, BadDataFilesFailToOpen) {
       {"slot length 20", dataFile(-1, 0, 0, 20, 0), 10010},
       {"111 keys", dataFile(-1, 0, 0, 21, 111), 10060},
       {"keys without an index file", dataFile(-1, 0, 0, 21, 1), 10010},
+      // A header that does not fit its file: the next record would go far
+      // behind the end of the file, a count from it would overflow.
+      {"a highest number past the end", changed(dataFile(-1, 0, 3, 21, 0), 8, 3 + (1 << 24)), 10010},
+      {"the last record cut short", dataFile(-1, 0, 3, 21, 0).left(21 * 3 + 5), 10010},
+      {"a negative highest number", changed(dataFile(-1, 0, 0, 21, 0), 8, -1), 10010},
+      {"more free slots than records", dataFile(1, 3, 2, 21, 0), 10010},
+      {"a negative free count", dataFile(1, std::numeric_limits<std::int32_t>::min(), 2, 21, 0), 10010},
   };
   for (const auto& c : cases) {
     writeAll(path(u"t.DAT"_s), c.bytes);
@@ -51,17 +65,9 @@ TEST_F(IsamDamagedTable, BadDataFilesFailToOpen) {
   }
 }
 
-TEST_F(IsamDamagedTable, ShortFilesAndBrokenChainsFailTheirOperation) {
-  QByteArray bytes = dataFile(-1, 0, 3, 21, 0);
-  bytes.truncate(21 * 3 + 5);  // record 3 is cut short
-  writeAll(path(u"t.DAT"_s), bytes);
+TEST_F(IsamDamagedTable, BrokenChainsFailTheirOperation) {
   IsamFileBlockPtr fb = nullptr;
-  ASSERT_TRUE(open(fb));
   char rec[21] = {};
-  EXPECT_FALSE(IsamGetRec(fb, 3, rec));
-  EXPECT_EQ(engineError(), failedWith(10070));
-  ASSERT_TRUE(IsamCloseFileBlock(fb));
-
   const struct {
     const char* what;
     std::int32_t firstFree;
@@ -72,7 +78,6 @@ TEST_F(IsamDamagedTable, ShortFilesAndBrokenChainsFailTheirOperation) {
       {"a chain word of 0", 1, 1, 0, 0},
       {"a loop", 1, 2, 2, 1},
       {"a first free slot beyond HighestNr", 3, 1, -1, -1},
-      {"more free slots than records", 1, 3, -1, -1},
   };
   for (const auto& c : chains) {
     QByteArray file = dataFile(c.firstFree, c.freeCount, 2, 21, 0);

@@ -1,0 +1,126 @@
+// A contest log on a medium the program cannot write (a write-protected
+// data folder) opens for reading, with one message that it cannot be
+// changed; a contact saved there is refused with the save's own message and
+// changes nothing.
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+#include "contest/contest_layer.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/foundation_layer.h"
+#include "logwindow/model/contest_log_model.h"
+#include "refdata/refdata_layer.h"
+#include "settings/settings_layer.h"
+#include "storage/storage_layer.h"
+#include "tests/dialogs/configuration_fixture.h"
+#include "tests/logwindow/stored_log.h"
+
+namespace qy::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// What one opening of the log's window model saw.
+struct Sitzung {
+  int gespeichert = 0;
+  int naechsteNummer = 0;  // of the contact being typed, when the log opened
+  int kontakte = 0;        // in the log afterwards
+  QStringList meldungen;   // kind and text
+};
+
+// Opens the log's window model and saves one contact per call.
+Sitzung oeffneUndSpeichere(std::int32_t log, const QStringList& calls) {
+  services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+  RecordingPresenter presenter;
+  ModuleDouble module;
+  Hook<ContestModuleAccess>::Scope moduleScope{&module};
+  Sitzung s;
+  if (!module.kopf.FindeNr(log)) return s;
+  if (!module.zus.FindeNr(log)) module.zus.Clear();
+  module.rec.BandArray[1] = u'b';
+  module.rec.ModeArray[1] = u"CW"_s;
+  module.rec.MultiSet.include(multiTyp::dxcc);
+  {
+    ContestLogModel m(0, nullptr);
+    m.FormCreate(1080);
+    m.DoOnFormShow();
+    s.naechsteNummer = m.wagQSO;
+    for (const QString& call : calls) {
+      m.setText(u"eCall"_s, call);
+      m.setText(u"eDatumD"_s, u"15.01.2024"_s);
+      m.setText(u"eZeitD"_s, u"10:%1"_s.arg(s.gespeichert + 10));
+      m.QSOausEditor();
+      if (m.btnSpeichernaClick()) ++s.gespeichert;
+    }
+    s.kontakte = TdbContest(module.kopf.GetQSOTyp(), log).UsedRecs();
+  }
+  for (const MessageRequest& r : presenter.messages) s.meldungen << QString::number(int(r.kind)) + u' ' + r.text;
+  return s;
+}
+
+// The data folder and its files write-protected while it lives.
+class Schreibschutz {
+ public:
+  explicit Schreibschutz(const QString& folder) : folder_(folder) {
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+      files_ << folder + name;
+      ::chmod(QFile::encodeName(folder + name).constData(), 0444);
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0555);
+  }
+  ~Schreibschutz() {
+    ::chmod(QFile::encodeName(folder_).constData(), 0755);
+    for (const QString& file : files_) ::chmod(QFile::encodeName(file).constData(), 0644);
+  }
+  Schreibschutz(const Schreibschutz&) = delete;
+  Schreibschutz& operator=(const Schreibschutz&) = delete;
+
+ private:
+  QString folder_;
+  QStringList files_;
+};
+
+TEST(ReadOnlyLog, OpensForReadingAndRefusesChanges) {
+  TempDataFolder folder;
+  std::int32_t log = 0;
+  {
+    services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+    log = storeLog();
+    ASSERT_GT(log, 0);
+  }
+  const Sitzung vorher = oeffneUndSpeichere(log, {u"DL1ABC"_s, u"OK1XY"_s});
+  ASSERT_EQ(vorher.gespeichert, 2) << vorher.meldungen.join(u'\n').toStdString();
+
+  const Schreibschutz schutz(folder.path());
+  std::fflush(nullptr);
+  const pid_t kind = fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    // Root writes anyway: the program runs as a user without rights.
+    if (::geteuid() == 0 && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
+      _exit(2);
+    const Sitzung s = oeffneUndSpeichere(log, {u"G4ABC"_s});
+    const QStringList erwartet{
+        u"4 "_s + folder.path() + u"usercontest.db ist schreibgeschützt: die Daten können gelesen, aber nicht geändert werden."_s,
+        u"5 Das QSO konnte nicht gespeichert werden; es bleibt in der Eingabe."_s};
+    const bool richtig = s.naechsteNummer == 3 && s.gespeichert == 0 && s.kontakte == 2 && s.meldungen == erwartet;
+    if (!richtig)
+      std::fprintf(stderr, "next %d, saved %d, contacts %d, messages:\n%s\n", s.naechsteNummer, s.gespeichert,
+                   s.kontakte, qPrintable(s.meldungen.join(u'\n')));
+    std::fflush(nullptr);
+    _exit(richtig ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(kind, &status, 0), kind);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
+}
+
+}  // namespace
+}  // namespace qy::test
