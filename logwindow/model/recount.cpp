@@ -1,8 +1,10 @@
 // The runs over the whole log: contacts, multipliers and points per band
 // into the contest header, and the rebuild of the QSO table in time order
-// with numbers 1, 2, 3 ...
+// with numbers 1, 2, 3 ..., which judges every contact again as if it were
+// entered in that order.
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/log/duplicate_sequence.h"
 #include "contest/multipliers/held_rows.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
@@ -143,7 +145,7 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
   NimmNeuMultiesZurueck();
   for (TMultiItem& item : *Multies) item = TMultiItem{};
   multiesFuer_.clear();
-  const TContestRec& rec = contestRec();
+  TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   const bool mitNummern = rec.ZweitRSTs == mt::serialOverLog || rec.DrittRSTs == mt::serialOverLog ||
                           rec.ViertRSTs == mt::serialOverLog;
@@ -174,13 +176,14 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
   if (!noetig) return true;
 
   // The contacts in their new order into the temporary table.
+  // Both kinds of log in the order the contacts were made (date, time,
+  // then number): a log with serial numbers keeps each contact's number.
   TdbContest t1(kopf().GetQSOTypTemp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   TdbContest t2(kopf().GetQSOTypTemp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   QList<std::int32_t> alteNummern;
   t1.StartCache(false);
   bool ok = t1.LeereTabelle(false);
-  for (bool f = quelle.Erste(mitNummern ? keyNummer : keyDatumZeit, eDBLimitCache); f && ok;
-       f = quelle.Naechste(true, true)) {
+  for (bool f = quelle.Erste(keyDatumZeit, eDBLimitCache); f && ok; f = quelle.Naechste(true, true)) {
     ok = t1.copyFrom(&quelle, eDBcopyAdd, eDBAddStd);
     alteNummern.append(quelle.clNummer());
   }
@@ -204,6 +207,15 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
     }
   } zurueck{q, getippt};
   arrMulties = {};
+  // The duplicate rule judges each contact on the contacts before it, which
+  // are all the table holds when it comes; on a record without a row, so
+  // that no row of the log counts as the contact itself.
+  TdbContest richter(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+  struct Laut {
+    TContLogAlle& log;
+    ~Laut() { log.leise = false; }
+  } laut{*contlogalle};
+  contlogalle->leise = true;
   q.StartCache(false);
   ok = q.LeereTabelle(false);
   int i = 0;
@@ -214,6 +226,12 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
       const QString d = contlogalle->GetDistriktBuchstabe(dok, rec);
       t1.setclDistrikt(d.isEmpty() ? QChar() : d[0]);
     }
+    richter.Clear();
+    richter.copyFrom(&t1, eDBcopyPrim, eDBAddStd);
+    richter.setclistdoppelt(false);
+    const DuplicateOutcome d = checkDuplicate(*contlogalle, t1.clCALL(), t1.clBandcode(), t1.clMode(),
+                                              t1.clDatum(), &rec, &richter, typ);
+    t1.setclistdoppelt(d.refused || d.marked);
     PruefeMulties(&t1, &t2);
     if (!cmultianpassen && !(alt.isEmpty() && (typ == u'E' || typ == QChar(7)))) t1.setclMulti(alt);
     NeuMulties = {};
