@@ -78,6 +78,24 @@ TEST_F(QsoEditWindowTest, EveryWayOfClosingStoresTheContact) {
   }
 }
 
+// A date that does not exist keeps the dialog open with the field named
+// and the focus in it; the corrected date is stored.
+TEST_F(QsoEditWindowTest, ADateThatDoesNotExistKeepsTheDialogOpen) {
+  oeffne(u'x', {mt::dxcc});
+  EXPECT_TRUE(zeige([&](Form* f) {
+    focus(f->eDatum);
+    typeText(f->eDatum, u"31.02.2026"_s);
+    pressKey(f, Qt::Key_Escape);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->ActiveControl(), f->eDatum);
+    ASSERT_EQ(presenter.messages.size(), 1);
+    EXPECT_TRUE(presenter.messages[0].text.contains(u"\"Datum\": 31.02.2026"_s));
+    typeText(f->eDatum, u"28.02.2026"_s);
+    click(f->BitBtn1);
+  }));
+  EXPECT_EQ(stored().clDatum(), oDates->DMYtoDate(28, 2, 2026));
+}
+
 TEST_F(QsoEditWindowTest, TheWindowShowsTheContact) {
   oeffne(u'x', {mt::dxcc}, false, [](TdbContest& q) {
     q.setclName(u"Jean"_s);

@@ -11,41 +11,14 @@
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "dialogs/qso_edit/contest_eingabe_std2_ctrl.h"
-#include "dialogs/qso_edit/qso_edit_form.h"
-#include "dialogs/qso_edit/qso_edit_record.h"
 #include "refdata/bands/baender.h"
+#include "tests/dialogs/qso_edit_fixture.h"
 #include "tests/logwindow/log_model_fixture.h"
 
 namespace qy::test {
 namespace {
 
 namespace mt = multiTyp;
-
-// "QSO ändern" closed at once after a change of its record.
-class GeaendertesFormular : public QsoEditForm {
- public:
-  explicit GeaendertesFormular(std::function<void(TContestEingabeStd2CtrlRec&)>& aendere) : aendere_(aendere) {}
-  void DatenInForm(const TContestEingabeStd2CtrlRec& R) override { gezeigt_ = R; }
-  void DatenAusForm(TContestEingabeStd2CtrlRec& R) override {
-    R = gezeigt_;
-    R.band_tss = R.band_ts.value(R.band_i);
-    R.mode_tss = R.mode_ts.value(R.mode_i);
-    aendere_(R);
-  }
-  int ShowTransparentModal() override { return qsoEditClosed; }
-
- private:
-  std::function<void(TContestEingabeStd2CtrlRec&)>& aendere_;
-  TContestEingabeStd2CtrlRec gezeigt_;
-};
-
-class GeaenderteFormulare : public QsoEditFormFactory {
- public:
-  std::unique_ptr<QsoEditForm> create(TContestEingabeStd2Ctrl&) override {
-    return std::make_unique<GeaendertesFormular>(aendere);
-  }
-  std::function<void(TContestEingabeStd2CtrlRec&)> aendere;
-};
 
 // A kind of contest: its type and rules, and what is typed for contact i.
 struct Art {
@@ -159,7 +132,7 @@ class LogCorrections : public LogModelTest {
   // "QSO ändern" on the contact of reference ref, as the log list runs it.
   void aendere(int ref, std::function<void(TContestEingabeStd2CtrlRec&)> aenderung) {
     ASSERT_TRUE(model->LadeKontakt(ref));
-    formulare.aendere = std::move(aenderung);
+    formular.edit = std::move(aenderung);
     TContestEingabeStd2Ctrl ctrl(*model->dbContestQSO, true, true, true, *model->contlogalle, model->punkteFunktion());
     if (ctrl.Execute()) model->NachAendern(ctrl.dosetze);
     model->dbContestQSO->Clear();
@@ -172,8 +145,8 @@ class LogCorrections : public LogModelTest {
     return r;
   }
 
-  GeaenderteFormulare formulare;
-  Hook<QsoEditFormFactory>::Scope formularScope{&formulare};
+  QsoFormScript formular;
+  ScriptedQsoForms formulare{formular};
 };
 
 TEST_F(LogCorrections, EveryStepEqualsARecount) {
