@@ -156,7 +156,8 @@ bool TContestEingabeStd2Ctrl::SpeichereDatenRec(TContestEingabeStd2CtrlRec& R) {
 void TContestEingabeStd2Ctrl::berechneDosetze() {
   const TContestRec& rec = rules();
   const auto hat = [&](std::uint8_t kind) { return rec.MultiSet.contains(kind); };
-  if (dbQSO.clCALL() != temp_call && (hat(mt::callMulti) || hat(mt::prefix))) dosetze = true;
+  // Another call meets the duplicate rule anew, whatever the multipliers.
+  if (dbQSO.clCALL() != temp_call) dosetze = true;
   if (dbQSO.clDXCC() != temp_dxcc && (hat(mt::dxcc) || hat(mt::wae))) dosetze = true;
   if (dbQSO.clUSStaat() != temp_usstaat && (hat(mt::usState) || hat(mt::postcodeOrAge))) dosetze = true;
   if (dbQSO.clCall2() != temp_call2 && (hat(mt::memberOrZone) || hat(mt::clubNumber))) dosetze = true;

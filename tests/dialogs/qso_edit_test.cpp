@@ -297,7 +297,7 @@ TEST_F(QsoEditTest, DosetzeTellsWhetherTheLogNeedsAFullRecount) {
       {"frequency in band", u'x', {mt::dxcc}, [](auto& R) { R.eFreq_si = 14.030; }, false},
       {"call, prefix multipliers", u'x', {mt::prefix}, [](auto& R) { R.eCall_s = u"F6XYZ"_s; }, true},
       {"call, call multipliers", u'x', {mt::callMulti}, [](auto& R) { R.eCall_s = u"F5ABD"_s; }, true},
-      {"call, same DXCC", u'x', {mt::dxcc}, [](auto& R) { R.eCall_s = u"F5ABD"_s; }, false},
+      {"call, same DXCC", u'x', {mt::dxcc}, [](auto& R) { R.eCall_s = u"F5ABD"_s; }, true},
       {"call, other DXCC", u'x', {mt::dxcc}, [](auto& R) { R.eCall_s = u"G3ABC"_s; R.eMulti_s = u"G"_s; }, true},
       {"received exchange", u'x', {mt::dxcc}, [](auto& R) { R.eRSTr2_s = u"035"_s; }, true},
       {"sent exchange", u'x', {mt::dxcc}, [](auto& R) { R.eRSTs2_s = u"013"_s; }, false},

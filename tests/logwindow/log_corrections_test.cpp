@@ -40,6 +40,9 @@ class LogCorrections : public LogModelTest {
     if (model->aktBand != band) model->WechsleBand(band, true);
     const QString mode = i % 4 == 3 ? u"SSB"_s : u"CW"_s;
     if (model->aktMode != mode) model->WechsleMode(mode);
+    const QTime zeit = jetzt.time();
+    model->setText(u"eDatumD"_s, jetzt.date().toString(u"dd.MM.yyyy"_s));
+    model->setText(u"eZeitD"_s, zeit.toString(u"hh:mm"_s));
     model->setText(u"eCall"_s, call);
     model->wagPost_Edit(u"eCall"_s);
     for (const auto& [feld, text] : art.austausch(i)) {
@@ -48,7 +51,7 @@ class LogCorrections : public LogModelTest {
     }
     if (model->PruefeVorSpeichern()) model->btnSpeichernaClick();
     model->btnCleara1Click(true);
-    jetzt = jetzt.addSecs(37);
+    jetzt = jetzt.addSecs(60);
   }
 
   // The stored contacts in the log's order with their marks.
@@ -134,7 +137,9 @@ class LogCorrections : public LogModelTest {
     ASSERT_TRUE(model->LadeKontakt(ref));
     formular.edit = std::move(aenderung);
     TContestEingabeStd2Ctrl ctrl(*model->dbContestQSO, true, true, true, *model->contlogalle, model->punkteFunktion());
-    if (ctrl.Execute()) model->NachAendern(ctrl.dosetze);
+    const bool gespeichert = ctrl.Execute();
+    gezaehlt = gespeichert && ctrl.dosetze;
+    if (gespeichert) model->NachAendern(ctrl.dosetze);
     model->dbContestQSO->Clear();
     model->preeingabe(0, false);
   }
@@ -146,6 +151,8 @@ class LogCorrections : public LogModelTest {
   }
 
   QsoFormScript formular;
+  // The last correction had the log counted anew, header included.
+  bool gezaehlt = false;
   ScriptedQsoForms formulare{formular};
 };
 
@@ -196,19 +203,21 @@ TEST_F(LogCorrections, EveryStepEqualsARecount) {
     model->MitTimerCallchange = false;
     QRandomGenerator zufall(88);
     for (int i = 0; i < 60; ++i) tippe(art, i, calls[zufall.bounded(12)]);
+    ASSERT_GT(refs().size(), 30);
     pruefe(art, rec, u"typed"_s, false);
 
     const QStringList bandNamen = {oBaender->Code2BandName(u'b', false), oBaender->Code2BandName(u'c', false),
                                    oBaender->Code2BandName(u'e', false)};
     for (int schritt = 0; schritt < 24; ++schritt) {
       const QList<int> r = refs();
+      ASSERT_FALSE(r.isEmpty());
       const int ref = r[zufall.bounded(int(r.size()))];
       const int was = zufall.bounded(6);
       QString wie;
       if (was == 5) {
         presenter.scriptResult(6);
         presenter.scriptResult(6);
-        model->LoeschenPrim(ref);
+        gezaehlt = model->LoeschenPrim(ref);
         model->preeingabe(0, false);
         wie = u"delete"_s;
       } else {
@@ -225,7 +234,9 @@ TEST_F(LogCorrections, EveryStepEqualsARecount) {
         });
         wie = u"change %1"_s.arg(was);
       }
-      pruefe(art, rec, u"step %1: %2"_s.arg(schritt).arg(wie), true);
+      // The header takes the counts when the log is counted anew (and when
+      // it is finished).
+      pruefe(art, rec, u"step %1: %2"_s.arg(schritt).arg(wie), gezaehlt);
       if (HasFailure()) return;
     }
     model.reset();
@@ -244,10 +255,10 @@ TEST_F(LogCorrections, AnEditedContactKeepsItsPlaceAndNumber) {
   const Art art{"", u'x', {}, [](int i) {
                   return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, i % 2 ? u"A01"_s : u"B02"_s}};
                 }};
-  // Three contacts within one minute, 15 s apart.
+  // Three contacts within one minute.
   for (const QString& call : {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s}) {
     tippe(art, 0, call);
-    jetzt = jetzt.addSecs(15 - 37);
+    jetzt = jetzt.addSecs(-60);
   }
   const QStringList vorher = zeilen(nummer, module.kopf.GetQSOTyp());
   aendere(refs()[1], [](TContestEingabeStd2CtrlRec& R) { R.eRSTr2_s = u"C03"_s; });
