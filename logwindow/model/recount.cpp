@@ -175,6 +175,16 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
   // current band; a test of every contact would leave nothing behind.
   if (!noetig) return true;
 
+  // The QSO table read, emptied and filled again in one write transaction:
+  // a failed write leaves the log as it was, and another program on the
+  // same log waits with its contacts until the rebuild is stored (read
+  // before it, they would be emptied away with the table).
+  q.StartCache(false);
+  const auto abbrechen = [&q] {
+    if (TdbTreiber* db = q.getDB()) db->trCancelCache();
+    q.EndCache(false);
+  };
+
   // The contacts in their new order into the temporary table.
   // Both kinds of log in the order the contacts were made (date, time,
   // then number): a log with serial numbers keeps each contact's number.
@@ -189,13 +199,13 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
   }
   if (!t1.EndCache(true)) ok = false;
   if (!ok) {
+    abbrechen();
     oMessages->vqFehler(u"Fehler beim Aufbau der temporären Datenbank"_s);
     return false;
   }
 
-  // The QSO table emptied and filled again in one transaction: a failed
-  // write leaves the log as it was. The contact being typed lives in the
-  // table object's record, which the adds go through: it is kept aside.
+  // The contact being typed lives in the table object's record, which the
+  // adds go through: it is kept aside.
   TdbContest getippt(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   getippt.copyFrom(&q, eDBcopyPrim, eDBAddStd);
   struct Zurueck {
@@ -216,7 +226,6 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
     ~Laut() { log.leise = false; }
   } laut{*contlogalle};
   contlogalle->leise = true;
-  q.StartCache(false);
   ok = q.LeereTabelle(false);
   int i = 0;
   for (bool f = t1.Erste(keyNummer, eDBLimitCache); f && ok; f = t1.Naechste(true, true), ++i) {
@@ -245,8 +254,7 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
   markenLoeschen();
   if (ok) ok = q.EndCache(true);
   if (!ok) {
-    if (TdbTreiber* db = q.getDB()) db->trCancelCache();
-    q.EndCache(false);
+    abbrechen();
     for (TMultiItem& item : *Multies) item = TMultiItem{};
     MultiesInitialisiert = false;
     oMessages->vqFehler(u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s);
