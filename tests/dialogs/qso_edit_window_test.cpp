@@ -94,8 +94,9 @@ TEST_F(QsoEditWindowTest, ADateThatDoesNotExistKeepsTheDialogOpen) {
       EXPECT_TRUE(f->Visible());
       EXPECT_EQ(f->ActiveControl(), f->eDatum);
       EXPECT_EQ(presenter.messages.size(), 1);
-      if (!presenter.messages.isEmpty())
+      if (!presenter.messages.isEmpty()) {
         EXPECT_TRUE(presenter.messages[0].text.contains(u"\"Datum\": 31.02.2026"_s));
+      }
       f->eDatum->SelectAll();
       typeText(f->eDatum, u"28.02.2026"_s);
       click(f->BitBtn1);

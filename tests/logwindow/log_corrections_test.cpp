@@ -5,12 +5,14 @@
 // and every contact keeps its place and its number.
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include "contest/records/call_begrenzung.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "dialogs/qso_edit/contest_eingabe_std2_ctrl.h"
+#include "logwindow/model/adif_import.h"
 #include "refdata/bands/baender.h"
 #include "tests/dialogs/qso_edit_fixture.h"
 #include "tests/logwindow/log_model_fixture.h"
@@ -31,8 +33,62 @@ struct Art {
 
 const QString baender = u"bce"_s;
 
+// The kinds of contest the corrections are tried on.
+QList<Art> arten() {
+  static const QString doks[] = {u"A01"_s, u"B02"_s, u"C03"_s, u"A01"_s, u"D04"_s, u"B02"_s, u"E05"_s};
+  static const QString locs[] = {u"JO31AA"_s, u"JO62QM"_s, u"JN58TD"_s, u"JO40HC"_s, u"JN49CK"_s};
+  return {
+      {"serial numbers", u'x',
+       [](TContestRec& r) {
+         r.ZweitRSTs = mt::serialOverLog;
+         r.ZweitRSTr = mt::serialOverLog;
+         r.MultiSet.include(mt::dxcc);
+         r.Callbegrenzung = CallBandModeNurMeldung;
+       },
+       [](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, QString::number(i + 1)}}; }},
+      {"DOK and prefix per band and mode", u'x',
+       [](TContestRec& r) {
+         r.ZweitRSTr = mt::dok;
+         r.MultiSet.include(mt::dok);
+         r.MultiSet.include(mt::prefix);
+         r.MultiPro = 2;
+         r.cMultiName = u"DOK"_s;
+         r.cmulti2name = u"Prefix"_s;
+         r.Callbegrenzung = CallBandModeNurMeldung;
+       },
+       [](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, doks[i % 7]}}; }},
+      {"distance points", char16_t(12),
+       [](TContestRec& r) {
+         r.ZweitRSTr = mt::locator6;
+         r.MultiSet.include(mt::locator4);
+         r.cMultiName = u"Loc"_s;
+         r.Callbegrenzung = CallBandNurMeldung;
+       },
+       [](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, locs[i % 5]}}; }},
+  };
+}
+
+// The rules of a kind on three bands in CW and SSB.
+TContestRec regelnFuer(const Art& art) {
+  TContestRec rec;
+  for (int i = 0; i < 3; ++i) rec.BandArray[i + 1] = baender[i];
+  rec.ModeArray[1] = u"CW"_s;
+  rec.ModeArray[2] = u"SSB"_s;
+  rec.MultiProAbweichendMulti4 = 4;
+  art.regeln(rec);
+  return rec;
+}
+
 class LogCorrections : public LogModelTest {
  protected:
+  // A fresh log of the kind, its messages kept quiet; answers its rules.
+  TContestRec oeffne(const Art& art) {
+    const TContestRec rec = regelnFuer(art);
+    oSetups->getContest()->MeldungenUnterdruecken = true;
+    open(art.typ, rec);
+    model->MitTimerCallchange = false;
+    return rec;
+  }
   // One contact as the operator types it: band and mode, call, exchange,
   // Enter.
   void tippe(const Art& art, int i, const QString& call) {
@@ -159,48 +215,9 @@ class LogCorrections : public LogModelTest {
 TEST_F(LogCorrections, EveryStepEqualsARecount) {
   const QString calls[] = {u"DL1AA"_s, u"DL2BB"_s, u"DK3CC"_s, u"F5DD"_s, u"G4EE"_s, u"OK1FF"_s,
                            u"DL7GG"_s, u"SP9HH"_s, u"DF2II"_s, u"ON4JJ"_s, u"DJ6KK"_s, u"PA3LL"_s};
-  const QString doks[] = {u"A01"_s, u"B02"_s, u"C03"_s, u"A01"_s, u"D04"_s, u"B02"_s, u"E05"_s};
-  const QString locs[] = {u"JO31AA"_s, u"JO62QM"_s, u"JN58TD"_s, u"JO40HC"_s, u"JN49CK"_s};
-  const Art arten[] = {
-      {"serial numbers", u'x',
-       [](TContestRec& r) {
-         r.ZweitRSTs = mt::serialOverLog;
-         r.ZweitRSTr = mt::serialOverLog;
-         r.MultiSet.include(mt::dxcc);
-         r.Callbegrenzung = CallBandModeNurMeldung;
-       },
-       [](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, QString::number(i + 1)}}; }},
-      {"DOK and prefix per band and mode", u'x',
-       [](TContestRec& r) {
-         r.ZweitRSTr = mt::dok;
-         r.MultiSet.include(mt::dok);
-         r.MultiSet.include(mt::prefix);
-         r.MultiPro = 2;
-         r.cMultiName = u"DOK"_s;
-         r.cmulti2name = u"Prefix"_s;
-         r.Callbegrenzung = CallBandModeNurMeldung;
-       },
-       [&](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, doks[i % 7]}}; }},
-      {"distance points", char16_t(12),
-       [](TContestRec& r) {
-         r.ZweitRSTr = mt::locator6;
-         r.MultiSet.include(mt::locator4);
-         r.cMultiName = u"Loc"_s;
-         r.Callbegrenzung = CallBandNurMeldung;
-       },
-       [&](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, locs[i % 5]}}; }},
-  };
-  for (const Art& art : arten) {
+  for (const Art& art : arten()) {
     SCOPED_TRACE(art.name);
-    TContestRec rec;
-    for (int i = 0; i < 3; ++i) rec.BandArray[i + 1] = baender[i];
-    rec.ModeArray[1] = u"CW"_s;
-    rec.ModeArray[2] = u"SSB"_s;
-    rec.MultiProAbweichendMulti4 = 4;
-    art.regeln(rec);
-    oSetups->getContest()->MeldungenUnterdruecken = true;
-    open(art.typ, rec);
-    model->MitTimerCallchange = false;
+    const TContestRec rec = oeffne(art);
     QRandomGenerator zufall(88);
     for (int i = 0; i < 60; ++i) tippe(art, i, calls[zufall.bounded(12)]);
     ASSERT_GT(refs().size(), 30);
@@ -223,7 +240,8 @@ TEST_F(LogCorrections, EveryStepEqualsARecount) {
       } else {
         const QString neuerCall = calls[zufall.bounded(12)];
         const int bandNr = zufall.bounded(3);
-        const QString zeit = u"%1:%2"_s.arg(12 + zufall.bounded(2), 2, 10, u'0').arg(zufall.bounded(60), 2, 10, u'0');
+        const QString zeit =
+            u"%1:%2"_s.arg(12 + zufall.bounded(2), 2, 10, QChar(u'0')).arg(zufall.bounded(60), 2, 10, QChar(u'0'));
         const QString austausch = art.austausch(zufall.bounded(40)).value(0).second;
         aendere(ref, [&](TContestEingabeStd2CtrlRec& R) {
           if (was == 0) R.eCall_s = neuerCall;
@@ -239,6 +257,43 @@ TEST_F(LogCorrections, EveryStepEqualsARecount) {
       pruefe(art, rec, u"step %1: %2"_s.arg(schritt).arg(wie), gezaehlt);
       if (HasFailure()) return;
     }
+    model.reset();
+  }
+}
+
+// An ADIF import of contacts made before and between the typed ones, with
+// repeated calls: the stored marks, the counter and the score equal a
+// recount of the same contacts.
+TEST_F(LogCorrections, AnImportEqualsARecount) {
+  const QString calls[] = {u"DL1AA"_s, u"F5DD"_s, u"G4EE"_s, u"DL1AA"_s, u"OK1FF"_s, u"F5DD"_s};
+  const QString adifBaender[] = {u"80M"_s, u"40M"_s, u"20M"_s};
+  for (const Art& art : arten()) {
+    SCOPED_TRACE(art.name);
+    const TContestRec rec = oeffne(art);
+    const QDateTime beginn = jetzt;
+    for (int i = 0; i < 12; ++i) tippe(art, i, calls[i % 6]);
+    // Every other record lies before the typed contacts, the others
+    // between them.
+    QString adif = u"<EOH>\n"_s;
+    for (int i = 0; i < 12; ++i) {
+      const QDateTime t = beginn.addSecs(i % 2 ? -60 * (i + 1) : 30 + 60 * i);
+      const QString call = calls[(i + 3) % 6];
+      const QString wert = art.austausch(i + 20).value(0).second;
+      const QString feld = wert.front().isDigit() ? u"SRX"_s : u"SRX_STRING"_s;
+      adif += u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:6>%4<MODE:%5>%6<BAND:3>%7<RST_RCVD:3>599<%8:%9>%10<EOR>\n"_s
+                  .arg(int(call.size()))
+                  .arg(call, t.date().toString(u"yyyyMMdd"_s), t.time().toString(u"hhmmss"_s))
+                  .arg(i % 4 == 1 ? 3 : 2)
+                  .arg(i % 4 == 1 ? u"SSB"_s : u"CW"_s, adifBaender[i % 3], feld)
+                  .arg(int(wert.size()))
+                  .arg(wert);
+    }
+    const QStringList felder = adifFeldNamen(rec).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    const AdifZaehler z = importiereAdif(*model, adifDatensaetze(adif), felder, true, false);
+    EXPECT_GT(z.importiert, 8);
+    model->preeingabe(0, false);
+    pruefe(art, rec, u"import"_s, false);
+    if (HasFailure()) return;
     model.reset();
   }
 }
