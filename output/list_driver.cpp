@@ -77,7 +77,9 @@ class ListRun {
       if (e_.TestSeitenende()) head(band);
       if (!TAlleRout::inzeit(qso_.clZeit(), qso_.clDatum(), zvb_)) return;
       if (!band.isNull() && qso_.clBandcode() != band) return;
-      const QString line = lineOf(++lfdnr_);
+      // A list's "Nr" is the contact's own number in the log, the same in
+      // the whole log, a band's list or a scoring period.
+      const QString line = lineOf(qso_.clNummer());
       e_.StrOut(line, true, true);
       longest_ = std::max(longest_, int(oStrings->trim(line).size()));
     };
@@ -144,7 +146,6 @@ class ListRun {
   bool asked_ = false;
   bool nurRST_ = true;
   bool mitdok_ = false;
-  int lfdnr_ = 0;
   int longest_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "contest/contest_layer.h"
 #include "contest/records/call_begrenzung.h"
 #include "contest/records/multi_typ.h"
+#include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "foundation/foundation_layer.h"
@@ -152,5 +153,24 @@ int main(int argc, char** argv) {
   sqlite3_finalize(insert);
   sqlite3_close(db);
   qy::bench::report("logwindow.save_50k", saveUs, "us", insertUs);
+
+  // A correction that turns a contact into a duplicate of an earlier one,
+  // and back, each judged again as the log window does after "QSO ändern";
+  // the yardstick is the full recount of the log.
+  TdbContest& q = *m->dbContestQSO;
+  const double correctUs = qy::bench::medianMicroseconds(3, [&](int i) {
+    q.Erste(qy::keyNummer, eDBLimit1);
+    for (int n = 0; n < 100 + i; ++n) q.Naechste(true, true);
+    q.setclCALL(i % 2 ? call(6) : call(0));
+    q.Change(eDBChangeStd);
+    m->NachAendern(true);
+  });
+  const double fullUs = qy::bench::medianMicroseconds(3, [&](int) {
+    m->MultiesInitialisiert = false;
+    m->NeuNummerierung(true, true);
+    m->ZaehleAktMulties();
+    m->BerechneAlleMultiesUndAnzQSO();
+  });
+  qy::bench::report("logwindow.correct_50k", correctUs / 1000.0, "ms", fullUs / 1000.0);
   m->PreFormDestroy();
 }

@@ -271,6 +271,9 @@ class TContLogAlle {
   // Set by the prefix lookup when the DXCC choice was shown for the
   // current call.
   bool warprefmenue = false;
+  // The duplicate checks judge stored contacts (a recount): they neither
+  // beep nor show a dialog.
+  bool leise = false;
 
  private:
   // Puts wert into the received exchange field of kind (see

@@ -40,9 +40,10 @@ int recordBeingEntered(TdbContest* dbContestQSO) {
 // What every check does when frueher stands on an earlier contact: beep,
 // describe the contact in meldungkurz, show the dialog where the rule asks
 // for it, and answer the rule's result.
-std::uint8_t reportEarlierContact(const Rule& rule, const QString& Call, TdbContest& frueher,
+std::uint8_t reportEarlierContact(bool leise, const Rule& rule, const QString& Call, TdbContest& frueher,
                                    TdbContest* dbContestQSO, QString& meldungkurz,
                                    bool nurDatumZeit = false) {
+  if (leise) return rule.result;
   qy::Hook<qy::WindowServices>::get().beep();
   meldungkurz = meldungKurz(frueher.clDatum(), frueher.clZeit(), frueher.clBandcode(),
                             frueher.clMode(), nurDatumZeit);
@@ -63,7 +64,7 @@ std::uint8_t TContLogAlle::_prim_Check_CallBandMode_nvorhanden(const QString& Ca
   const Rule rule = ruleFor(contestRec);
   if (rule.check != Check::BandMode || !dbcontestLogintern->FindeBCCallMode(aktBand, Call, aktMode))
     return kNotFound;
-  return reportEarlierContact(rule, Call, *dbcontestLogintern, dbContestQSO, meldungkurz);
+  return reportEarlierContact(leise, rule, Call, *dbcontestLogintern, dbContestQSO, meldungkurz);
 }
 
 std::uint8_t TContLogAlle::_prim_Check_CallBand_nvorhanden(const QString& Call, QChar aktBand,
@@ -83,7 +84,7 @@ std::uint8_t TContLogAlle::_prim_Check_CallBand_nvorhanden(const QString& Call, 
     if (gleicherPrefix && oPrefix->PrefAusCall(log.clCALL(), false, nullptr) != prefix) continue;
     const bool nurDatumZeit =
         contestRec->Callbegrenzung == CallBandKeineMeldung && !alreadyMarked(dbContestQSO);
-    return reportEarlierContact(rule, Call, log, dbContestQSO, meldungkurz, nurDatumZeit);
+    return reportEarlierContact(leise, rule, Call, log, dbContestQSO, meldungkurz, nurDatumZeit);
   }
   return kNotFound;
 }
@@ -102,14 +103,14 @@ std::uint8_t TContLogAlle::_prim_Check_CallTag_nvorhanden(const QString& Call, s
     const int eigener = recordBeingEntered(dbContestQSO);
     for (bool ok = basisCalls->erste(baseCallOf(Call), aktBand); ok; ok = basisCalls->naechste())
       if (log.getWorkRefNr() != eigener && log.clDatum() == datum)
-        return reportEarlierContact(rule, Call, log, dbContestQSO, meldungkurz);
+        return reportEarlierContact(leise, rule, Call, log, dbContestQSO, meldungkurz);
     return kNotFound;
   }
   const bool mitMode = kind == CallModeTagNurMeldung || kind == CallBandModeTagNurMeldung;
   const QString mode = mitMode && dbContestQSO ? dbContestQSO->clMode() : QString();
   const QChar band = kind == CallBandModeTagNurMeldung ? aktBand : QChar(0);
   if (!log.SearchCallTag(Call, datum, band, mode)) return kNotFound;
-  return reportEarlierContact(rule, Call, log, dbContestQSO, meldungkurz);
+  return reportEarlierContact(leise, rule, Call, log, dbContestQSO, meldungkurz);
 }
 
 bool TContLogAlle::_prim_Check_CallModeCWSSBDigi_nvorhanden(const QString& Call,
@@ -125,7 +126,7 @@ bool TContLogAlle::_prim_Check_CallModeCWSSBDigi_nvorhanden(const QString& Call,
   TdbContest& log = *dbcontestLogintern;
   for (bool ok = basisCalls->erste(baseCallOf(Call), QChar(0)); ok; ok = basisCalls->naechste())
     if (log.getWorkRefNr() != eigener && modeGroupOf(log.clMode()) == gruppe) {
-      reportEarlierContact(rule, Call, log, dbContestQSO, Meldungkurz);
+      reportEarlierContact(leise, rule, Call, log, dbContestQSO, Meldungkurz);
       return false;
     }
   return true;
@@ -142,7 +143,7 @@ bool TContLogAlle::_prim_Check_CallSpecial_VFDBTage_nvorhanden(const QString& Ca
   TdbContest& log = *dbcontestLogintern;
   for (bool ok = basisCalls->erste(baseCallOf(Call), aktband); ok; ok = basisCalls->naechste())
     if (log.getWorkRefNr() != eigener && log.clDatum() == datum) {
-      reportEarlierContact(rule, Call, log, dbContestQSO, meldungkurz);
+      reportEarlierContact(leise, rule, Call, log, dbContestQSO, meldungkurz);
       return false;
     }
   return true;
@@ -154,5 +155,5 @@ std::uint8_t TContLogAlle::_prim_Check_CallDoppelt_nvorhanden(const QString& Cal
                                                               QString& meldungkurz) {
   const Rule rule = ruleFor(contestRec);
   if (rule.check != Check::Anywhere || !dbcontestLogintern->FindeCall(Call)) return kNotFound;
-  return reportEarlierContact(rule, Call, *dbcontestLogintern, dbContestQSO, meldungkurz);
+  return reportEarlierContact(leise, rule, Call, *dbcontestLogintern, dbContestQSO, meldungkurz);
 }

@@ -53,6 +53,9 @@ class TContestEingabeStd2Ctrl {
   // sets dosetze. False when the contact could not be written
   // (contest_eingabe_std2_store.cpp).
   bool SpeichereDatenRec(TContestEingabeStd2CtrlRec& R);
+  // Whether the date and time of R are real ones. When not: false, the
+  // message naming the field, and the field ("eDatum" or "ezeit").
+  bool DatumZeitGueltig(const TContestEingabeStd2CtrlRec& R, QString& meldung, QString& feld);
   // Empties the record's two string lists.
   static void FreigebenDatenRec(TContestEingabeStd2CtrlRec& R);
 

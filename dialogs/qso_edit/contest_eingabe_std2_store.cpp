@@ -10,6 +10,7 @@
 #include "dialogs/qso_edit/qso_edit_record.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
+#include "foundation/trace/language.h"
 #include "refdata/bands/baender.h"
 #include "refdata/locator/locator.h"
 
@@ -90,8 +91,32 @@ void TContestEingabeStd2Ctrl::speichereEmpfangeneTeile(const TContestEingabeStd2
   }
 }
 
+bool TContestEingabeStd2Ctrl::DatumZeitGueltig(const TContestEingabeStd2CtrlRec& R, QString& meldung,
+                                               QString& feld) {
+  if (oDates->DateStringToDate(R.eDatum_s, DefaultDatePicture) <= 0) {
+    feld = u"eDatum"_s;
+    meldung = TextDeutschEnglisch(u"Kein gültiges Datum im Feld \"Datum\": "_s,
+                                  u"No valid date in the field \"Datum\": "_s) + R.eDatum_s.trimmed();
+    return false;
+  }
+  if (oDates->TimeStringToTime(R.ezeit_s, u"hh:mm"_s) < 0) {
+    feld = u"ezeit"_s;
+    meldung = TextDeutschEnglisch(u"Keine gültige Zeit im Feld \"UTC\": "_s,
+                                  u"No valid time in the field \"UTC\": "_s) + R.ezeit_s.trimmed();
+    return false;
+  }
+  return true;
+}
+
 bool TContestEingabeStd2Ctrl::SpeichereDatenRec(TContestEingabeStd2CtrlRec& R) {
   const TContestRec& rec = rules();
+  // A contact without a real date or time is not stored: it would leave
+  // the log's order and every count.
+  QString meldung, feld;
+  if (!DatumZeitGueltig(R, meldung, feld)) {
+    oMessages->vqAchtung(oMessages->caUngueltig, meldung);
+    return false;
+  }
   dbQSO.setclCALL(R.eCall_s);
   dbQSO.setclCall2(R.eCall2_s);
   speichereAustausch(R);
@@ -100,7 +125,11 @@ bool TContestEingabeStd2Ctrl::SpeichereDatenRec(TContestEingabeStd2CtrlRec& R) {
 
   dbQSO.setclMode(R.emode_s.isEmpty() ? R.mode_tss : R.emode_s);
   dbQSO.setclDatum(oDates->DateStringToDate(R.eDatum_s, DefaultDatePicture));
-  dbQSO.setclZeit(oDates->TimeStringToTime(R.ezeit_s, u"hh:mm"_s));
+  // The dialog shows the time to the minute: a minute left as it was keeps
+  // the stored seconds, so the contact keeps its place among the contacts
+  // of that minute.
+  if (R.ezeit_s.trimmed() != oDates->TimeToTimeString(temp_zeit, u"hh:mm"_s))
+    dbQSO.setclZeit(oDates->TimeStringToTime(R.ezeit_s, u"hh:mm"_s));
   dbQSO.setclqsls(R.eQSLw_c);
   dbQSO.setclQSLr(R.eqslr_c);
   if (zeigtPrefix())
@@ -127,7 +156,8 @@ bool TContestEingabeStd2Ctrl::SpeichereDatenRec(TContestEingabeStd2CtrlRec& R) {
 void TContestEingabeStd2Ctrl::berechneDosetze() {
   const TContestRec& rec = rules();
   const auto hat = [&](std::uint8_t kind) { return rec.MultiSet.contains(kind); };
-  if (dbQSO.clCALL() != temp_call && (hat(mt::callMulti) || hat(mt::prefix))) dosetze = true;
+  // Another call meets the duplicate rule anew, whatever the multipliers.
+  if (dbQSO.clCALL() != temp_call) dosetze = true;
   if (dbQSO.clDXCC() != temp_dxcc && (hat(mt::dxcc) || hat(mt::wae))) dosetze = true;
   if (dbQSO.clUSStaat() != temp_usstaat && (hat(mt::usState) || hat(mt::postcodeOrAge))) dosetze = true;
   if (dbQSO.clCall2() != temp_call2 && (hat(mt::memberOrZone) || hat(mt::clubNumber))) dosetze = true;
@@ -138,6 +168,9 @@ void TContestEingabeStd2Ctrl::berechneDosetze() {
   if (!dosetze) dosetze = dbQSO.clRSTr() != temp_rstr;
   if (!dosetze) dosetze = dbQSO.clBandcode() != temp_bandcode;
   if (!dosetze) dosetze = dbQSO.clMode() != temp_mode;
+  // Date and time decide which of two contacts is the earlier one: the
+  // duplicate and the new multiplier.
+  if (!dosetze) dosetze = dbQSO.clDatum() != temp_datum || dbQSO.clZeit() != temp_zeit;
   if (!dosetze) dosetze = qy::codeCharText(dbQSO.clDistrikt()) != temp_district;
   // These contests number or count across the whole log on every change.
   const char16_t typ = char16_t(qy::contestType(&kopfTab()));

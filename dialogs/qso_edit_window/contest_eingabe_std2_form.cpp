@@ -13,6 +13,7 @@
 #include "dialogs/qso_edit_window/eingcont2alle.h"
 #include "foundation/forms/layout_access.h"
 #include "foundation/forms/winskal.h"
+#include "foundation/messages/vqmessage.h"
 #include "platform/widgets/bitmap.h"
 #include "platform/widgets/builder.h"
 #include "platform/widgets/combo_box.h"
@@ -125,10 +126,19 @@ TContestEingabeStd2Form::TContestEingabeStd2Form(TComponent* AOwner, TContestEin
   btnHoleDXCC->OnClick = [this](TObject*) { btnHoleDXCCClick(); };
   BitBtn1->OnClick = [this](TObject*) { Close(); };
   OnKeyDown = [this](TObject*, TKeyCode& Key, TShiftState) { FormKeyDown(Key); };
-  // Every way of closing stores the contact.
+  // Every way of closing stores the contact, once its date and time are
+  // real ones; otherwise the field is named and the dialog stays open.
   OnCloseQuery = [this](TObject*, bool& CanClose) {
+    TContestEingabeStd2CtrlRec R;
+    DatenAusForm(R);
+    QString meldung, feld;
+    CanClose = Ctrl->DatumZeitGueltig(R, meldung, feld);
+    if (!CanClose) {
+      oMessages->vqAchtung(oMessages->caUngueltig, meldung);
+      SetActiveControl(feld == u"eDatum" ? eDatum : ezeit);
+      return;
+    }
     SetModalResult(qy::qsoEditClosed);
-    CanClose = true;
   };
   OnCreate = [this](TObject*) { FormCreate(); };
   SetActiveControl(eCall);

@@ -6,6 +6,7 @@
 #include "contest/log/cont_log_alle.h"
 #include "contest/points/berechne_punkte.h"
 #include "contest/records/multi_typ.h"
+#include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/strings/vqstrings.h"
@@ -246,6 +247,12 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
     timerzeitTimer();
     ok = q.Change(eDBChangeStd);
   }
+  // A contact made before a stored one (a late entry, an import) comes
+  // first in the log's order: the contacts after it are judged again.
+  if (ok) {
+    TdbContest& letzte = *dbContestTempIntern;
+    if (letzte.Letzte(keyDatumZeit, eDBLimit1) && letzte.getWorkRefNr() != q.getWorkRefNr()) ausserReihe_ = true;
+  }
   // The log as this save leaves it, its own writes included; what others
   // commit after this is a change. The transaction read the version before
   // it wrote, and its snapshot holds until it ends: no other commit can
@@ -332,7 +339,12 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
   aktualisiereCallDatenbank();
   ZeigePunkte();
   zeigeLetzteZeile();
-  if (imStapel_) imStapelGespeichert();
+  if (imStapel_) {
+    imStapelGespeichert();
+  } else if (ausserReihe_) {
+    ausserReihe_ = false;
+    NachLogAenderung();
+  }
   preeingabe(0, false);
   return true;
 }

@@ -315,8 +315,10 @@ class ContestLogModel {
   // The edit dialog stored a change of a contact; dosetze: the change
   // touches numbering, duplicates or multipliers.
   void NachAendern(bool dosetze);
-  // After a stored contact was changed or deleted: the log rebuilt, the
-  // counters and the header counted anew.
+  // After a stored contact was changed or deleted, or one was stored
+  // before others: the log rebuilt with every contact judged again
+  // (duplicate rule, multipliers, points) in the order the contacts were
+  // made, the counters and the header counted anew.
   void NachLogAenderung();
 
   void btnkeyingbClick();  // keyer bar closed
@@ -486,6 +488,10 @@ class ContestLogModel {
   void zeigeLetzteZeile();
   // The operator typed the sent serial number: the save keeps it.
   bool eigeneNummer_ = false;
+  // A contact was stored before a contact already in the log (in a batch:
+  // since the batch began); the log is judged again after the save or at
+  // the batch's end.
+  bool ausserReihe_ = false;
 
   // Multiplier steps (multiplier_state.cpp).
   struct Zugabe;

@@ -139,7 +139,9 @@ void ContestLogModel::PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString
   }
   if (GetTyp() == u'L' && k == mt::dok) gearbeitet = false;
 
-  if (gearbeitet) {
+  // A duplicate counts for nothing: its value stays new for the next
+  // contact that brings it, as the full count of the log has it.
+  if (gearbeitet || contest->clistdoppelt()) {
     MultiBereitsVorhanden(k, v);
     return;
   }

@@ -1,8 +1,10 @@
 // The runs over the whole log: contacts, multipliers and points per band
 // into the contest header, and the rebuild of the QSO table in time order
-// with numbers 1, 2, 3 ...
+// with numbers 1, 2, 3 ..., which judges every contact again as if it were
+// entered in that order.
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/log/duplicate_sequence.h"
 #include "contest/multipliers/held_rows.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
@@ -143,7 +145,7 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
   NimmNeuMultiesZurueck();
   for (TMultiItem& item : *Multies) item = TMultiItem{};
   multiesFuer_.clear();
-  const TContestRec& rec = contestRec();
+  TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   const bool mitNummern = rec.ZweitRSTs == mt::serialOverLog || rec.DrittRSTs == mt::serialOverLog ||
                           rec.ViertRSTs == mt::serialOverLog;
@@ -173,26 +175,37 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
   // current band; a test of every contact would leave nothing behind.
   if (!noetig) return true;
 
+  // The QSO table read, emptied and filled again in one write transaction:
+  // a failed write leaves the log as it was, and another program on the
+  // same log waits with its contacts until the rebuild is stored (read
+  // before it, they would be emptied away with the table).
+  q.StartCache(false);
+  const auto abbrechen = [&q] {
+    if (TdbTreiber* db = q.getDB()) db->trCancelCache();
+    q.EndCache(false);
+  };
+
   // The contacts in their new order into the temporary table.
+  // Both kinds of log in the order the contacts were made (date, time,
+  // then number): a log with serial numbers keeps each contact's number.
   TdbContest t1(kopf().GetQSOTypTemp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   TdbContest t2(kopf().GetQSOTypTemp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   QList<std::int32_t> alteNummern;
   t1.StartCache(false);
   bool ok = t1.LeereTabelle(false);
-  for (bool f = quelle.Erste(mitNummern ? keyNummer : keyDatumZeit, eDBLimitCache); f && ok;
-       f = quelle.Naechste(true, true)) {
+  for (bool f = quelle.Erste(keyDatumZeit, eDBLimitCache); f && ok; f = quelle.Naechste(true, true)) {
     ok = t1.copyFrom(&quelle, eDBcopyAdd, eDBAddStd);
     alteNummern.append(quelle.clNummer());
   }
   if (!t1.EndCache(true)) ok = false;
   if (!ok) {
+    abbrechen();
     oMessages->vqFehler(u"Fehler beim Aufbau der temporären Datenbank"_s);
     return false;
   }
 
-  // The QSO table emptied and filled again in one transaction: a failed
-  // write leaves the log as it was. The contact being typed lives in the
-  // table object's record, which the adds go through: it is kept aside.
+  // The contact being typed lives in the table object's record, which the
+  // adds go through: it is kept aside.
   TdbContest getippt(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   getippt.copyFrom(&q, eDBcopyPrim, eDBAddStd);
   struct Zurueck {
@@ -204,7 +217,15 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
     }
   } zurueck{q, getippt};
   arrMulties = {};
-  q.StartCache(false);
+  // The duplicate rule judges each contact on the contacts before it, which
+  // are all the table holds when it comes; on a record without a row, so
+  // that no row of the log counts as the contact itself.
+  TdbContest richter(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+  struct Laut {
+    TContLogAlle& log;
+    ~Laut() { log.leise = false; }
+  } laut{*contlogalle};
+  contlogalle->leise = true;
   ok = q.LeereTabelle(false);
   int i = 0;
   for (bool f = t1.Erste(keyNummer, eDBLimitCache); f && ok; f = t1.Naechste(true, true), ++i) {
@@ -214,6 +235,12 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
       const QString d = contlogalle->GetDistriktBuchstabe(dok, rec);
       t1.setclDistrikt(d.isEmpty() ? QChar() : d[0]);
     }
+    richter.Clear();
+    richter.copyFrom(&t1, eDBcopyPrim, eDBAddStd);
+    richter.setclistdoppelt(false);
+    const DuplicateOutcome d = checkDuplicate(*contlogalle, t1.clCALL(), t1.clBandcode(), t1.clMode(),
+                                              t1.clDatum(), &rec, &richter, typ);
+    t1.setclistdoppelt(d.refused || d.marked);
     PruefeMulties(&t1, &t2);
     if (!cmultianpassen && !(alt.isEmpty() && (typ == u'E' || typ == QChar(7)))) t1.setclMulti(alt);
     NeuMulties = {};
@@ -227,8 +254,7 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
   markenLoeschen();
   if (ok) ok = q.EndCache(true);
   if (!ok) {
-    if (TdbTreiber* db = q.getDB()) db->trCancelCache();
-    q.EndCache(false);
+    abbrechen();
     for (TMultiItem& item : *Multies) item = TMultiItem{};
     MultiesInitialisiert = false;
     oMessages->vqFehler(u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s);

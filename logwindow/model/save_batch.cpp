@@ -35,6 +35,10 @@ ContestLogModel::SpeicherStapel::~SpeicherStapel() {
   const bool offen = std::any_of(m_.NeuMulties.begin(), m_.NeuMulties.end(),
                                  [](const QString& v) { return !v.trimmed().isEmpty(); });
   m_.multiesFuer_.clear();
+  if (m_.ausserReihe_) {
+    m_.ausserReihe_ = false;
+    m_.NachLogAenderung();
+  }
   m_.ZaehleAktMulties();
   if (offen)
     m_.CheckMulti();

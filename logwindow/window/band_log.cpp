@@ -108,8 +108,10 @@ void TKorrekturstd::FormCreate(TObject*) {
   if (!ok || i < 0 || i >= auswahl.codes.size()) return;
   band = auswahl.codes[i];
 
-  const TKeyStr key = oStrings->Str2KeyStr(QString(band));
-  Brow->InitBrowser(46, dbContestQSO.get(), qy::keyBandcodeBandNrIntern, false, key, key, false, this, true, false,
+  // The band's contacts in the order they were made, as the log list shows
+  // them: by date and time, then number.
+  Brow->SetFDFilter(qy::SqlFragment(u"Bandcode=?"_s, {qy::codeCharText(band)}), false);
+  Brow->InitBrowser(46, dbContestQSO.get(), qy::keyDatumZeit, false, TKeyStr{}, TKeyStr{}, false, this, true, false,
                     false, true);
   Brow->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
   SetCaption(u"Band - Log (Ändern mit Eingabetaste oder Doppelklick)"_s);

@@ -6,6 +6,7 @@
 #include "browser/vqbrow_dbliste.h"
 #include "contest/records/contest_kopf.h"
 #include "contest/rules/contest_fkt.h"
+#include "contest/rules/module_titles.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/forms/vqform.h"
@@ -270,6 +271,10 @@ void TContestBrowCtrl::DoBrowSetHeaderFooter() {
 
 int TContestBrowCtrl::Neu(bool mitMeldung) {
   qy::traceLine(u"TContestBrowCtrl.Neu in"_s);
+  // The list of all contests (type 1) names no contest: a new log from it
+  // is one of the module's own contest, with that contest's categories
+  // and exchange.
+  const QChar typ = contesttyp.unicode() < 2 ? QChar(qy::buildContestTyp) : contesttyp;
   if (mitMeldung) {
     const QString portal = oSetups->DomainHTTPS(true, false);
     oMessages->vqHinweis(
@@ -281,11 +286,11 @@ int TContestBrowCtrl::Neu(bool mitMeldung) {
                             u"of this software at the Internet portal at "_s +
                                 portal + u"."_s),
         false);
-    if (contesttyp.unicode() == 3)
+    if (typ.unicode() == 3)
       oMessages->vqHinweis(u"WAEDC"_s, u"WAEDC-Contest"_s, u"In dieser Contestfunktion wird QTC nicht unterstützt."_s,
                            false);
   }
-  const int ref = modul().ZeigeKonfigurationsfensterConteste(contesttyp, 0, false);
+  const int ref = modul().ZeigeKonfigurationsfensterConteste(typ, 0, false);
   qy::traceLine(u"TContestBrowCtrl.Neu out"_s);
   return ref;
 }

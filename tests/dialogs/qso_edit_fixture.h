@@ -47,6 +47,19 @@ class ScriptedQsoForm : public QsoEditForm {
   QsoFormScript& s_;
 };
 
+// While it lives, every "QSO ändern" runs the scripted form of s.
+class ScriptedQsoForms : public QsoEditFormFactory {
+ public:
+  explicit ScriptedQsoForms(QsoFormScript& s) : s_(s) {}
+  std::unique_ptr<QsoEditForm> create(TContestEingabeStd2Ctrl&) override {
+    return std::make_unique<ScriptedQsoForm>(s_);
+  }
+
+ private:
+  QsoFormScript& s_;
+  Hook<QsoEditFormFactory>::Scope scope_{this};
+};
+
 class QsoEditTest : public ConfigurationTest {
  protected:
   QsoEditTest() {
@@ -112,18 +125,7 @@ class QsoEditTest : public ConfigurationTest {
   QsoFormScript form;
 
  private:
-  class Factory : public QsoEditFormFactory {
-   public:
-    explicit Factory(QsoFormScript& s) : s_(s) {}
-    std::unique_ptr<QsoEditForm> create(TContestEingabeStd2Ctrl&) override {
-      return std::make_unique<ScriptedQsoForm>(s_);
-    }
-
-   private:
-    QsoFormScript& s_;
-  };
-  Factory factory_{form};
-  Hook<QsoEditFormFactory>::Scope formScope_{&factory_};
+  ScriptedQsoForms forms_{form};
   std::unique_ptr<TdbContest> stored_;
   std::uint8_t sprache_ = Sprache;
 };

@@ -297,7 +297,7 @@ TEST_F(QsoEditTest, DosetzeTellsWhetherTheLogNeedsAFullRecount) {
       {"frequency in band", u'x', {mt::dxcc}, [](auto& R) { R.eFreq_si = 14.030; }, false},
       {"call, prefix multipliers", u'x', {mt::prefix}, [](auto& R) { R.eCall_s = u"F6XYZ"_s; }, true},
       {"call, call multipliers", u'x', {mt::callMulti}, [](auto& R) { R.eCall_s = u"F5ABD"_s; }, true},
-      {"call, same DXCC", u'x', {mt::dxcc}, [](auto& R) { R.eCall_s = u"F5ABD"_s; }, false},
+      {"call, same DXCC", u'x', {mt::dxcc}, [](auto& R) { R.eCall_s = u"F5ABD"_s; }, true},
       {"call, other DXCC", u'x', {mt::dxcc}, [](auto& R) { R.eCall_s = u"G3ABC"_s; R.eMulti_s = u"G"_s; }, true},
       {"received exchange", u'x', {mt::dxcc}, [](auto& R) { R.eRSTr2_s = u"035"_s; }, true},
       {"sent exchange", u'x', {mt::dxcc}, [](auto& R) { R.eRSTs2_s = u"013"_s; }, false},
@@ -305,6 +305,8 @@ TEST_F(QsoEditTest, DosetzeTellsWhetherTheLogNeedsAFullRecount) {
       {"mode", u'x', {mt::dxcc}, [](auto& R) { R.mode_tss = u"SSB"_s; }, true},
       {"type 7, name only", u'7', {mt::prefix}, [](auto& R) { R.eName_s = u"Jean"_s; }, true},
       {"type E, nothing", u'E', {}, {}, true},
+      {"time", u'x', {mt::dxcc}, [](auto& R) { R.ezeit_s = u"12:35"_s; }, true},
+      {"date", u'x', {mt::dxcc}, [](auto& R) { R.eDatum_s = u"08.03.2024"_s; }, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -322,6 +324,46 @@ TEST_F(QsoEditTest, AChangedCallLosesItsDuplicateMark) {
     }));
     EXPECT_EQ(stored().clistdoppelt(), !changed);
     EXPECT_EQ(ctrl->dosetze, changed);
+  }
+}
+
+// The dialog shows the time to the minute: a minute left alone keeps the
+// stored seconds, a changed one is stored as typed.
+TEST_F(QsoEditTest, AnUnchangedMinuteKeepsTheSeconds) {
+  const std::int32_t zeit = 12 * 3600 + 34 * 60 + 56;
+  for (const auto& [getippt, gespeichert] :
+       {std::pair{u"12:34"_s, zeit}, std::pair{u"12:40"_s, 12 * 3600 + 40 * 60}}) {
+    openLog(u'x', kinds(0, 0, 0, {mt::dxcc}), [&](TdbContest& q) { q.setclZeit(zeit); });
+    ASSERT_TRUE(run([&](TContestEingabeStd2CtrlRec& R) {
+      EXPECT_EQ(R.ezeit_s, u"12:34"_s);
+      R.ezeit_s = getippt;
+      R.eName_s = u"Jean"_s;
+    }));
+    EXPECT_EQ(stored().clZeit(), gespeichert);
+    EXPECT_EQ(stored().clName(), u"Jean"_s);
+  }
+}
+
+// A date or time that does not exist is never stored: the field is named
+// and the contact stays as it was.
+TEST_F(QsoEditTest, ADateOrTimeThatDoesNotExistIsRefused) {
+  const struct {
+    QString datum, zeit, meldung;
+  } faelle[] = {
+      {u"31.02.2026"_s, u"12:34"_s, u"Ungültige Daten! | Kein gültiges Datum im Feld \"Datum\": 31.02.2026"_s},
+      {u"07.03.2024"_s, u"25:61"_s, u"Ungültige Daten! | Keine gültige Zeit im Feld \"UTC\": 25:61"_s},
+  };
+  for (const auto& f : faelle) {
+    openLog(u'x', kinds(0, 0, 0, {mt::dxcc}), {});
+    EXPECT_FALSE(run([&](TContestEingabeStd2CtrlRec& R) {
+      R.eDatum_s = f.datum;
+      R.ezeit_s = f.zeit;
+      R.eCall_s = u"G3ABC"_s;
+    }));
+    EXPECT_EQ(attentions(), QStringList{f.meldung});
+    EXPECT_EQ(stored().clCALL(), u"F5ABC"_s);
+    EXPECT_EQ(stored().clDatum(), oDates->DMYtoDate(7, 3, 2024));
+    EXPECT_EQ(stored().clZeit(), 12 * 3600 + 34 * 60);
   }
 }
 

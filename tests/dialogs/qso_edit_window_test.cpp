@@ -2,6 +2,8 @@
 // log window opens it, on a log with one stored contact, driven by keys
 // and clicks. A picture of the window goes to <build>/screens/.
 
+#include <QTimer>
+
 #include "contest/records/multi_typ.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/controls_layer.h"
@@ -76,6 +78,31 @@ TEST_F(QsoEditWindowTest, EveryWayOfClosingStoresTheContact) {
     EXPECT_EQ(stored().clCALL(), u"F5ABC"_s);
     EXPECT_DOUBLE_EQ(stored().clfreq(), 14.025);
   }
+}
+
+// A date that does not exist keeps the dialog open with the field named
+// and the focus in it; the corrected date is stored.
+TEST_F(QsoEditWindowTest, ADateThatDoesNotExistKeepsTheDialogOpen) {
+  oeffne(u'x', {mt::dxcc});
+  EXPECT_TRUE(zeige([&](Form* f) {
+    focus(f->eDatum);
+    f->eDatum->SelectAll();
+    typeText(f->eDatum, u"31.02.2026"_s);
+    pressKey(f, Qt::Key_Escape);
+    // The dialog asks whether it may close once the key is handled.
+    QTimer::singleShot(0, widgetOf(f), [&, f] {
+      EXPECT_TRUE(f->Visible());
+      EXPECT_EQ(f->ActiveControl(), f->eDatum);
+      EXPECT_EQ(presenter.messages.size(), 1);
+      if (!presenter.messages.isEmpty()) {
+        EXPECT_TRUE(presenter.messages[0].text.contains(u"\"Datum\": 31.02.2026"_s));
+      }
+      f->eDatum->SelectAll();
+      typeText(f->eDatum, u"28.02.2026"_s);
+      click(f->BitBtn1);
+    });
+  }));
+  EXPECT_EQ(stored().clDatum(), oDates->DMYtoDate(28, 2, 2026));
 }
 
 TEST_F(QsoEditWindowTest, TheWindowShowsTheContact) {

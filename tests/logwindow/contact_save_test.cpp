@@ -115,7 +115,11 @@ TEST_F(ContactSaveTest, TheClockOfTheSave) {
   tippe(u"G4ABC"_s);
   m.setText(u"eZeitD"_s, u"10:05"_s);
   ASSERT_TRUE(m.btnSpeichernaClick(true));
-  EXPECT_EQ(gespeichert(2)->clZeit(), oDates->HMStoTime(10, 5, 0));
+  // Made before the typed one, the imported contact takes its place first
+  // in the log.
+  EXPECT_EQ(gespeichert(1)->clCALL(), u"G4ABC"_s);
+  EXPECT_EQ(gespeichert(1)->clZeit(), oDates->HMStoTime(10, 5, 0));
+  EXPECT_EQ(gespeichert(2)->clCALL(), u"F5ABC"_s);
 }
 
 // The callsign database holds the station with what the contest asks; the

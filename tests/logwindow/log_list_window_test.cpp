@@ -269,7 +269,8 @@ TEST_F(LogListWindow, BandLog) {
         processEventsFor(100);
         EXPECT_EQ(k->Caption(), u"Band - Log (Ändern mit Eingabetaste oder Doppelklick)"_s);
         EXPECT_EQ(k->band, u'c');
-        EXPECT_EQ(k->Brow->GetCurrentKeyNr(), keyBandcodeBandNrIntern);
+        // The band's contacts in the order they were made.
+        EXPECT_EQ(k->Brow->GetCurrentKeyNr(), keyDatumZeit);
         TdbContest t(module.kopf.GetQSOTyp(), nummer);
         ASSERT_TRUE(t.reloadRef(k->Brow->GetCurrentDatRef()));
         EXPECT_EQ(t.clCALL(), u"DL3AA"_s);

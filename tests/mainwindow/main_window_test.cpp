@@ -217,6 +217,11 @@ TEST_F(MainWindow, TheFirstStartAsksForANewLogAndShowsAllContestsWhenCancelled) 
   EXPECT_TRUE(window->pHistory->Visible());
   EXPECT_EQ(window->lTitelHistory->Caption(),
             u"History meiner bisher erstellten Contest-Logs zum \"Brisvale-Contest\""_s);
+  // "Neu" from the list of all contests still configures a log of the
+  // module's contest, not one without a contest.
+  click(window->btnNeuqy4);
+  EXPECT_EQ(module.dialogs, (QStringList{u"102/0/0"_s, u"102/0/0"_s}));
+  EXPECT_EQ(window->ContestTyp_.unicode(), 1);
 }
 
 TEST_F(MainWindow, DeleteInTheListRemovesTheWholeLogAfterTwoQuestions) {

@@ -134,9 +134,9 @@ class OutputTest : public TableSqlTest {
 
   // One list job as the output command runs it, into file (or onto the
   // PDF printer): start, English texts, file, widths, head, a line per
-  // contact in key-1 order with a new head on every new page, the total
-  // lines on paper and in E-Log lists, end. False when a dialog was
-  // cancelled or the file could not be created.
+  // contact with its own number in key-1 order with a new head on every
+  // new page, the total lines on paper and in E-Log lists, end. False when
+  // a dialog was cancelled or the file could not be created.
   bool runList(enumDruckContest job, const QString& file, bool schweiz = false) {
     TAlleRout& e = *oAlleRout;
     chooser.answer = file;
@@ -153,12 +153,11 @@ class OutputTest : public TableSqlTest {
         e.Liste_DruckeKopf_Papier(rec, &kopf, QChar());
     };
     head();
-    int n = 0;
     qsizetype longest = 0;
     for (bool found = qso->Erste(keyDatumZeit, eDBLimitAll); found; found = qso->Naechste(true, true)) {
       if (e.TestSeitenende()) head();
       const QString line = vhf ? e.Liste_GetZeile_CSV_UKW(rec, &kopf, qso, schweiz)
-                               : e.Liste_GetZeile_Papier_ELog_CSV(++n, rec, &kopf, qso);
+                               : e.Liste_GetZeile_Papier_ELog_CSV(qso->clNummer(), rec, &kopf, qso);
       e.StrOut(line, true, true);
       longest = std::max(longest, oStrings->trim(line).size());
     }

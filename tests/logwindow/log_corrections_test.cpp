@@ -1,0 +1,329 @@
+// A typed log corrected and thinned out at random, for three kinds of
+// contest (serial numbers; DOK and prefix multipliers per band and mode;
+// points by distance): after every step the stored marks, the counters and
+// the header equal those of a recount of the same contacts in a fresh log,
+// and every contact keeps its place and its number.
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include "contest/records/call_begrenzung.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "dialogs/qso_edit/contest_eingabe_std2_ctrl.h"
+#include "logwindow/model/adif_import.h"
+#include "refdata/bands/baender.h"
+#include "tests/dialogs/qso_edit_fixture.h"
+#include "tests/logwindow/log_model_fixture.h"
+
+namespace qy::test {
+namespace {
+
+namespace mt = multiTyp;
+
+// A kind of contest: its type and rules, and what is typed for contact i.
+struct Art {
+  const char* name;
+  char16_t typ;
+  std::function<void(TContestRec&)> regeln;
+  // The received exchange fields of contact i: field name and text.
+  std::function<QList<std::pair<QString, QString>>(int i)> austausch;
+};
+
+const QString baender = u"bce"_s;
+
+// The kinds of contest the corrections are tried on.
+QList<Art> arten() {
+  static const QString doks[] = {u"A01"_s, u"B02"_s, u"C03"_s, u"A01"_s, u"D04"_s, u"B02"_s, u"E05"_s};
+  static const QString locs[] = {u"JO31AA"_s, u"JO62QM"_s, u"JN58TD"_s, u"JO40HC"_s, u"JN49CK"_s};
+  return {
+      {"serial numbers", u'x',
+       [](TContestRec& r) {
+         r.ZweitRSTs = mt::serialOverLog;
+         r.ZweitRSTr = mt::serialOverLog;
+         r.MultiSet.include(mt::dxcc);
+         r.Callbegrenzung = CallBandModeNurMeldung;
+       },
+       [](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, QString::number(i + 1)}}; }},
+      {"DOK and prefix per band and mode", u'x',
+       [](TContestRec& r) {
+         r.ZweitRSTr = mt::dok;
+         r.MultiSet.include(mt::dok);
+         r.MultiSet.include(mt::prefix);
+         r.MultiPro = 2;
+         r.cMultiName = u"DOK"_s;
+         r.cmulti2name = u"Prefix"_s;
+         r.Callbegrenzung = CallBandModeNurMeldung;
+       },
+       [](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, doks[i % 7]}}; }},
+      {"distance points", char16_t(12),
+       [](TContestRec& r) {
+         r.ZweitRSTr = mt::locator6;
+         r.MultiSet.include(mt::locator4);
+         r.cMultiName = u"Loc"_s;
+         r.Callbegrenzung = CallBandNurMeldung;
+       },
+       [](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, locs[i % 5]}}; }},
+  };
+}
+
+// The rules of a kind on three bands in CW and SSB.
+TContestRec regelnFuer(const Art& art) {
+  TContestRec rec;
+  for (int i = 0; i < 3; ++i) rec.BandArray[i + 1] = baender[i];
+  rec.ModeArray[1] = u"CW"_s;
+  rec.ModeArray[2] = u"SSB"_s;
+  rec.MultiProAbweichendMulti4 = 4;
+  art.regeln(rec);
+  return rec;
+}
+
+class LogCorrections : public LogModelTest {
+ protected:
+  // A fresh log of the kind, its messages kept quiet; answers its rules.
+  TContestRec oeffne(const Art& art) {
+    const TContestRec rec = regelnFuer(art);
+    oSetups->getContest()->MeldungenUnterdruecken = true;
+    open(art.typ, rec);
+    model->MitTimerCallchange = false;
+    return rec;
+  }
+  // One contact as the operator types it: band and mode, call, exchange,
+  // Enter.
+  void tippe(const Art& art, int i, const QString& call) {
+    const QChar band = baender[i % 3];
+    if (model->aktBand != band) model->WechsleBand(band, true);
+    const QString mode = i % 4 == 3 ? u"SSB"_s : u"CW"_s;
+    if (model->aktMode != mode) model->WechsleMode(mode);
+    const QTime zeit = jetzt.time();
+    model->setText(u"eDatumD"_s, jetzt.date().toString(u"dd.MM.yyyy"_s));
+    model->setText(u"eZeitD"_s, zeit.toString(u"hh:mm"_s));
+    model->setText(u"eCall"_s, call);
+    model->wagPost_Edit(u"eCall"_s);
+    for (const auto& [feld, text] : art.austausch(i)) {
+      model->setText(feld, text);
+      model->wagPost_Edit(feld);
+    }
+    if (model->PruefeVorSpeichern()) model->btnSpeichernaClick();
+    model->btnCleara1Click(true);
+    jetzt = jetzt.addSecs(60);
+  }
+
+  // The stored contacts in the log's order with their marks.
+  static QStringList zeilen(std::int32_t log, enumContest kind) {
+    QStringList z;
+    TdbContest t(kind, log);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
+      z << QStringList{QString::number(t.clNummer()), t.clCALL(), QString(t.clBandcode()), t.clMode(),
+                       t.clRSTr(), t.clistdoppelt() ? u"D"_s : u"-"_s, t.clMulti(), t.clmulti2(),
+                       QString::number(t.clPkt())}
+               .join(u'|');
+    return z;
+  }
+  struct Zahlen {
+    QStringList zeilen;
+    std::int32_t wagQSO = 0;
+    std::int64_t score = 0;
+    QString kopf;
+    bool operator==(const Zahlen&) const = default;
+  };
+  static QString kopfZahlen(std::int32_t log) {
+    const TContestKopf k = storedHeader(log);
+    QStringList w;
+    for (auto v : k.wagKopf1) w << QString::number(v);
+    for (auto v : k.wagKopf2) w << QString::number(v);
+    return w.join(u',');
+  }
+  Zahlen zahlen(std::int32_t log, ContestLogModel& m, bool mitKopf) {
+    return {zeilen(log, module.kopf.GetQSOTyp()), m.wagQSO, m.score, mitKopf ? kopfZahlen(log) : QString()};
+  }
+
+  // The same contacts, without their marks, counted in a fresh log.
+  Zahlen nachgezaehlt(const TContestRec& rec, char16_t typ, bool mitKopf) {
+    const enumContest kind = module.kopf.GetQSOTyp();
+    const std::int32_t neu = addHeader(typ, [](TContestKopf& k) { setShortText(k.Name, u"Nachzählung"_s); });
+    addExtras(neu);
+    {
+      TdbContest quelle(kind, nummer);
+      TdbContest ziel(kind, neu);
+      for (bool f = quelle.Erste(keyNummer, eDBLimitAll); f; f = quelle.Naechste(true, true)) {
+        ziel.Clear();
+        ziel.copyFrom(&quelle, eDBcopyPrim, eDBAddStd);
+        ziel.setclistdoppelt(false);
+        ziel.setclMulti(QString());
+        ziel.setclmulti2(QString());
+        ziel.setclPkt(0);
+        EXPECT_TRUE(ziel.Add());
+        // The fresh log numbers its contacts as the first one did.
+        ziel.setclNummer(quelle.clNummer());
+        EXPECT_TRUE(ziel.Change(eDBChangeStd));
+      }
+    }
+    openLog(neu);
+    Zahlen soll;
+    {
+      RecordingView andere;
+      ContestLogModel m(0, &andere);
+      m.FormCreate(1080);
+      m.DoOnFormShow();
+      m.NachLogAenderung();
+      m.preeingabe(0, false);
+      soll = zahlen(neu, m, mitKopf);
+      m.PreFormDestroy();
+    }
+    openLog(nummer);
+    module.rec = rec;
+    return soll;
+  }
+
+  void pruefe(const Art& art, const TContestRec& rec, const QString& schritt, bool mitKopf) {
+    SCOPED_TRACE(schritt.toStdString());
+    const Zahlen ist = zahlen(nummer, *model, mitKopf);
+    const Zahlen soll = nachgezaehlt(rec, art.typ, mitKopf);
+    EXPECT_EQ(ist.zeilen, soll.zeilen);
+    EXPECT_EQ(ist.wagQSO, ist.zeilen.size() + 1);
+    EXPECT_EQ(ist.wagQSO, soll.wagQSO);
+    EXPECT_EQ(ist.score, soll.score);
+    EXPECT_EQ(ist.kopf, soll.kopf);
+  }
+
+  // "QSO ändern" on the contact of reference ref, as the log list runs it.
+  void aendere(int ref, std::function<void(TContestEingabeStd2CtrlRec&)> aenderung) {
+    ASSERT_TRUE(model->LadeKontakt(ref));
+    formular.edit = std::move(aenderung);
+    TContestEingabeStd2Ctrl ctrl(*model->dbContestQSO, true, true, true, *model->contlogalle, model->punkteFunktion());
+    const bool gespeichert = ctrl.Execute();
+    gezaehlt = gespeichert && ctrl.dosetze;
+    if (gespeichert) model->NachAendern(ctrl.dosetze);
+    model->dbContestQSO->Clear();
+    model->preeingabe(0, false);
+  }
+  QList<int> refs() {
+    QList<int> r;
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) r << t.getWorkRefNr();
+    return r;
+  }
+
+  QsoFormScript formular;
+  // The last correction had the log counted anew, header included.
+  bool gezaehlt = false;
+  ScriptedQsoForms formulare{formular};
+};
+
+TEST_F(LogCorrections, EveryStepEqualsARecount) {
+  const QString calls[] = {u"DL1AA"_s, u"DL2BB"_s, u"DK3CC"_s, u"F5DD"_s, u"G4EE"_s, u"OK1FF"_s,
+                           u"DL7GG"_s, u"SP9HH"_s, u"DF2II"_s, u"ON4JJ"_s, u"DJ6KK"_s, u"PA3LL"_s};
+  for (const Art& art : arten()) {
+    SCOPED_TRACE(art.name);
+    const TContestRec rec = oeffne(art);
+    QRandomGenerator zufall(88);
+    for (int i = 0; i < 60; ++i) tippe(art, i, calls[zufall.bounded(12)]);
+    ASSERT_GT(refs().size(), 30);
+    pruefe(art, rec, u"typed"_s, false);
+
+    const QStringList bandNamen = {oBaender->Code2BandName(u'b', false), oBaender->Code2BandName(u'c', false),
+                                   oBaender->Code2BandName(u'e', false)};
+    for (int schritt = 0; schritt < 24; ++schritt) {
+      const QList<int> r = refs();
+      ASSERT_FALSE(r.isEmpty());
+      const int ref = r[zufall.bounded(int(r.size()))];
+      const int was = zufall.bounded(6);
+      QString wie;
+      if (was == 5) {
+        presenter.scriptResult(6);
+        presenter.scriptResult(6);
+        gezaehlt = model->LoeschenPrim(ref);
+        model->preeingabe(0, false);
+        wie = u"delete"_s;
+      } else {
+        const QString neuerCall = calls[zufall.bounded(12)];
+        const int bandNr = zufall.bounded(3);
+        const QString zeit =
+            u"%1:%2"_s.arg(12 + zufall.bounded(2), 2, 10, QChar(u'0')).arg(zufall.bounded(60), 2, 10, QChar(u'0'));
+        const QString austausch = art.austausch(zufall.bounded(40)).value(0).second;
+        aendere(ref, [&](TContestEingabeStd2CtrlRec& R) {
+          if (was == 0) R.eCall_s = neuerCall;
+          if (was == 1) R.band_tss = bandNamen[bandNr];
+          if (was == 2) R.mode_tss = R.mode_tss == u"CW" ? u"SSB"_s : u"CW"_s;
+          if (was == 3) R.ezeit_s = zeit;
+          if (was == 4) R.eRSTr2_s = austausch;
+        });
+        wie = u"change %1"_s.arg(was);
+      }
+      // The header takes the counts when the log is counted anew (and when
+      // it is finished).
+      pruefe(art, rec, u"step %1: %2"_s.arg(schritt).arg(wie), gezaehlt);
+      if (HasFailure()) return;
+    }
+    model.reset();
+  }
+}
+
+// An ADIF import of contacts made before and between the typed ones, with
+// repeated calls: the stored marks, the counter and the score equal a
+// recount of the same contacts.
+TEST_F(LogCorrections, AnImportEqualsARecount) {
+  const QString calls[] = {u"DL1AA"_s, u"F5DD"_s, u"G4EE"_s, u"DL1AA"_s, u"OK1FF"_s, u"F5DD"_s};
+  const QString adifBaender[] = {u"80M"_s, u"40M"_s, u"20M"_s};
+  for (const Art& art : arten()) {
+    SCOPED_TRACE(art.name);
+    const TContestRec rec = oeffne(art);
+    const QDateTime beginn = jetzt;
+    for (int i = 0; i < 12; ++i) tippe(art, i, calls[i % 6]);
+    // Every other record lies before the typed contacts, the others
+    // between them.
+    QString adif = u"<EOH>\n"_s;
+    for (int i = 0; i < 12; ++i) {
+      const QDateTime t = beginn.addSecs(i % 2 ? -60 * (i + 1) : 30 + 60 * i);
+      const QString call = calls[(i + 3) % 6];
+      const QString wert = art.austausch(i + 20).value(0).second;
+      const QString feld = wert.front().isDigit() ? u"SRX"_s : u"SRX_STRING"_s;
+      adif += u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:6>%4<MODE:%5>%6<BAND:3>%7<RST_RCVD:3>599<%8:%9>%10<EOR>\n"_s
+                  .arg(int(call.size()))
+                  .arg(call, t.date().toString(u"yyyyMMdd"_s), t.time().toString(u"hhmmss"_s))
+                  .arg(i % 4 == 1 ? 3 : 2)
+                  .arg(i % 4 == 1 ? u"SSB"_s : u"CW"_s, adifBaender[i % 3], feld)
+                  .arg(int(wert.size()))
+                  .arg(wert);
+    }
+    const QStringList felder = adifFeldNamen(rec).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    const AdifZaehler z = importiereAdif(*model, adifDatensaetze(adif), felder, true, false);
+    EXPECT_GT(z.importiert, 8);
+    model->preeingabe(0, false);
+    pruefe(art, rec, u"import"_s, false);
+    if (HasFailure()) return;
+    model.reset();
+  }
+}
+
+// A correction of the exchange alone keeps the contact where it was, with
+// its number and its seconds; a contact's own number stays with it
+// through a correction of another one.
+TEST_F(LogCorrections, AnEditedContactKeepsItsPlaceAndNumber) {
+  TContestRec rec = einfacheRegeln();
+  rec.ZweitRSTr = mt::dok;
+  rec.MultiSet.include(mt::dok);
+  open(u'x', rec);
+  model->MitTimerCallchange = false;
+  const Art art{"", u'x', {}, [](int i) {
+                  return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, i % 2 ? u"A01"_s : u"B02"_s}};
+                }};
+  // Three contacts within one minute.
+  for (const QString& call : {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s}) {
+    tippe(art, 0, call);
+    jetzt = jetzt.addSecs(-60);
+  }
+  const QStringList vorher = zeilen(nummer, module.kopf.GetQSOTyp());
+  aendere(refs()[1], [](TContestEingabeStd2CtrlRec& R) { R.eRSTr2_s = u"C03"_s; });
+  const QStringList nachher = zeilen(nummer, module.kopf.GetQSOTyp());
+  ASSERT_EQ(nachher.size(), 3);
+  EXPECT_EQ(nachher[0], vorher[0]);
+  EXPECT_EQ(nachher[2], vorher[2]);
+  EXPECT_TRUE(nachher[1].startsWith(u"2|DL2BB|"_s)) << nachher[1].toStdString();
+  EXPECT_TRUE(nachher[1].contains(u"C03"_s));
+}
+
+}  // namespace
+}  // namespace qy::test
