@@ -7,27 +7,16 @@
 #include "foundation/trace/protokoll.h"
 
 namespace qy {
-namespace {
-void startFoundation() {
-  oStrings = new ToStrings;
-  resetDateGlobals();
-  resetLanguageAndTrace();
-  oDates = new ToDates;
-  oProgrammFkt = new TProgrammFkt;
-  oMessages = new ToMessages;
-}
+using namespace services;
 
-void stopFoundation() {
-  delete oMessages;
-  oMessages = nullptr;
-  delete oProgrammFkt;
-  oProgrammFkt = nullptr;
-  delete oDates;
-  oDates = nullptr;
-  delete oStrings;
-  oStrings = nullptr;
-}
-}  // namespace
-
-const services::ServiceLayer foundationLayer{"foundation", &startFoundation, &stopFoundation};
+const ServiceLayer foundationLayer{"foundation",
+                                   {owned<ToStrings>(oStrings),
+                                    {[] {
+                                       resetDateGlobals();
+                                       resetLanguageAndTrace();
+                                     },
+                                     {}},
+                                    owned<ToDates>(oDates),
+                                    owned<TProgrammFkt>(oProgrammFkt),
+                                    owned<ToMessages>(oMessages)}};
 }  // namespace qy
