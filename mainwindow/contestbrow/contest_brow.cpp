@@ -265,6 +265,7 @@ void TContestBrow::btnLoeschenQy4Click(TObject*) {
     Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true, QString());
   else
     Brow->SetAndUpdateBrowser(0, eBrowRefExakt, true, QString());
+  ContestBrowCtrl->ZeigeTrefferzahl();
   AktualisiereSchalter();
 }
 

@@ -255,6 +255,34 @@ TEST_F(MainWindow, DeleteInTheListRemovesTheWholeLogAfterTwoQuestions) {
   EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 1);
 }
 
+// The search bar's hit count (the logs the list shows) follows a deletion.
+TEST_F(MainWindow, TheSearchBarCountsTheLogsLeftAfterADeletion) {
+  fillPrefixes();
+  addLog('f', u"Abend 2023"_s, 6, 5, 2023);
+  addLog('f', u"Abend 2024"_s, 4, 5, 2024);
+  addLog('f', u"Morgen 2024"_s, 7, 6, 2024);
+  RecordingPresenter presenter;
+  open();
+  TvqSuchPanel* bar = window->ContestBrowCtrl->panelsuchetop;
+  auto* entry = find<TWinControl>(bar, u"esuche"_s);
+  auto* treffer = find<TLabel>(bar, u"lsucheAnzahl"_s);
+  ASSERT_NE(entry, nullptr);
+  ASSERT_NE(treffer, nullptr);
+  entry->SetFocus();
+  processEventsFor(20);
+  typeText(entry, u"Abend"_s);
+  pressKey(entry, Qt::Key_Return);
+  processEventsFor(50);
+  ASSERT_EQ(treffer->Caption(), u"3 Treffer"_s);
+  presenter.scriptResult(6);
+  presenter.scriptResult(6);
+  pressKey(grid(), Qt::Key_Delete);
+  processEventsFor(50);
+  EXPECT_EQ(presenter.messages.size(), 2);
+  EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 2);
+  EXPECT_EQ(treffer->Caption(), u"2 Treffer"_s);
+}
+
 // The button bar folds its less important buttons into "mehr ...": the
 // delete button always (help and end, which the window hides, stay
 // hidden), in a narrow window every one but the important "Neu" and
