@@ -143,11 +143,13 @@ TEST_F(Driver, TheTextFitCheckListsEveryCutCaptionAndNothingElse) {
   form->SetClientWidth(400);
   form->SetClientHeight(200);
   qy::build<TLabel>(form, "lFits", form, {8, 8, 0, 0}, "Rufzeichen");
-  auto* cut = qy::build<TLabel>(form, "lCut", form, {8, 30, 40, 16}, "Fed. Rep. of Germany");
+  auto* cut = qy::build<TLabel>(form, "lCut", form, {8, 30, 0, 0}, "Fed. Rep. of Germany");
   cut->SetAutoSize(false);
-  auto* wrapped = qy::build<TLabel>(form, "lWrapped", form, {8, 50, 120, 60}, "ein langer Satz, der umbricht");
+  cut->SetWidth(40);
+  auto* wrapped = qy::build<TLabel>(form, "lWrapped", form, {8, 50, 0, 0}, "ein langer Satz, der umbricht");
   wrapped->SetAutoSize(false);
   wrapped->SetWordWrap(true);
+  wrapped->SetBounds(8, 50, 120, 60);
   qy::build<TButton>(form, "btnCut", form, {200, 8, 40, 25}, "Abbrechen");
   qy::build<TButton>(form, "btnFits", form, {200, 40, 120, 25}, "Abbrechen");
   qy::build<TCheckBox>(form, "cbCut", form, {200, 80, 30, 20}, "nur eigene");
