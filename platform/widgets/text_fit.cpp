@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 namespace qy {
 
@@ -10,6 +11,12 @@ namespace {
 TextFitWatch* watch = nullptr;
 
 const QWidget* paintedWidget(QPainter* painter) { return dynamic_cast<const QWidget*>(painter->device()); }
+
+// A pixel of advance or line spacing beyond the area cuts no glyph; an
+// area without width is a column or control hidden on purpose.
+bool cut(const QRect& area, QSize needed) {
+  return area.width() > 0 && (needed.width() > area.width() + 1 || needed.height() > area.height() + 1);
+}
 
 }  // namespace
 
@@ -24,15 +31,16 @@ void noteOverflow(TextOverflow overflow) {
 void noteTextDrawn(QPainter* painter, const QRect& area, int qtFlags, const QString& text) {
   if (!watch || !painter || text.trimmed().isEmpty()) return;
   const QRect needed = painter->boundingRect(area, qtFlags, text);
-  if (needed.width() > area.width() || needed.height() > area.height())
-    noteOverflow({paintedWidget(painter), text, area, needed.size()});
+  if (cut(area, needed.size())) noteOverflow({paintedWidget(painter), text, area, needed.size()});
 }
 
 void noteTextClipped(QPainter* painter, const QRect& area, int x, const QString& text) {
   if (!watch || !painter || text.trimmed().isEmpty()) return;
   const int width = painter->fontMetrics().horizontalAdvance(text);
-  if (x < area.left() || x + width > area.left() + area.width())
-    noteOverflow({paintedWidget(painter), text, area, QSize(width + x - area.left(), area.height())});
+  // The text as wide as the area would need to be to show it whole from x.
+  const int needs = std::max(x + width, area.left() + area.width()) - std::min(x, area.left());
+  const QSize needed(needs, area.height());
+  if (cut(area, needed)) noteOverflow({paintedWidget(painter), text, area, needed});
 }
 
 }  // namespace qy
