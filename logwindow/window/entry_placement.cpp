@@ -219,14 +219,31 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
 }
 
 // The Enter hint and the QSL state in the bottom right corner of the entry
-// panel.
+// panel; in a narrow panel they keep right of the fields and labels beside
+// them rather than cover them.
 void TContestLogStd::panelEingabeResize(TObject*) {
   auto* lenter = dynamic_cast<TControl*>(FindComponent(u"lenter"_s));
   auto* lQSLs = dynamic_cast<TControl*>(FindComponent(u"lQSLs"_s));
-  lenter->SetLeft(panelEingabe->Width() - lenter->Width() - Wert2ScreenWidth(20, false));
-  lenter->SetTop(panelEingabe->Height() - lenter->Height() - Wert2ScreenHeight(10, false));
-  lQSLs->SetLeft(lenter->Left());
-  lQSLs->SetTop(lenter->Top() - lQSLs->Height());
+  const int breite = std::max(lenter->Width(), lQSLs->Width());
+  const int top = panelEingabe->Height() - lenter->Height() - Wert2ScreenHeight(10, false);
+  const int oben = top - lQSLs->Height();
+  int links = panelEingabe->Width() - lenter->Width() - Wert2ScreenWidth(20, false);
+  for (bool verschoben = true; verschoben;) {
+    verschoben = false;
+    const QRect hinweis(links, oben, breite, top + lenter->Height() - oben);
+    for (TControl* c : panelEingabe->controls()) {
+      if (c == lenter || c == lQSLs || !c->Visible() || dynamic_cast<TShape*>(c)) continue;
+      if (auto* l = dynamic_cast<TLabel*>(c); l && l->Caption().isEmpty()) continue;
+      if (c->BoundsRect().intersects(hinweis)) {
+        links = rechts(c) + Wert2ScreenWidth(10, false);
+        verschoben = true;
+      }
+    }
+  }
+  lenter->SetLeft(links);
+  lenter->SetTop(top);
+  lQSLs->SetLeft(links);
+  lQSLs->SetTop(oben);
 }
 
 // The left evaluation: without multipliers, and with multipliers counted
