@@ -112,8 +112,10 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     };
     breitenPassen(true);
     saveScreen(&w, u"log_list_window"_s);
-    w.SetBounds(w.Left(), w.Top(), 900, w.Height());
+    // Narrow enough for the minimum widths, the whole date among them.
+    w.SetBounds(w.Left(), w.Top(), 920, w.Height());
     breitenPassen(false);
+    saveScreen(&w, u"log_list_window_narrow"_s);
     w.SetBounds(w.Left(), w.Top(), 1400, w.Height());
     breitenPassen(true);
 
