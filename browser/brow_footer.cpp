@@ -249,6 +249,8 @@ void TvqBrowPanel::SetFooterPictures(TvqForm* f) {
 void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   const auto W = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorWidth); };
   const auto H = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorHeight); };
+  int selected = -1;
+  AktualisiereSortButton(selected);
   // The caption label of the sort button: the wider of its two texts.
   QString entry;
   if (SortlistMenu)

@@ -109,6 +109,10 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
       for (int x = frame.left() + 1; x < frame.right(); ++x)
         ASSERT_EQ(footer.pixelColor(x, frame.top()), footer.pixelColor(frame.left() + 1, frame.top())) << x;
       EXPECT_EQ(field->BorderStyle(), bsNone);
+    } else {
+      // The one-line classic row: the button shows the entry alone after
+      // its label "Sortierung:".
+      EXPECT_EQ(panel->btnFooterSortListNeu->Caption(), QStringLiteral("Call"));
     }
 
     ASSERT_TRUE(panel->btnfootersuchereset->Visible());
