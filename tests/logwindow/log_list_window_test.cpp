@@ -287,6 +287,11 @@ TEST_F(LogListWindow, BandLog) {
         QStringList erwartet = logListHeader(module.rec, QChar(0)).split(u';');
         for (QString& kopf : erwartet) kopf = kopf.trimmed();
         EXPECT_EQ(koepfe, erwartet);
+        // Columns never sized take their kind's width: the window shows
+        // them up to Mode whole.
+        int bisMode = 0;
+        for (int c = 0; c <= koepfe.indexOf(u"Mode"_s); ++c) bisMode += grid->Columns(c)->Width();
+        EXPECT_LT(bisMode, grid->ClientWidth());
         const auto gezeichnet = [&](const QString& kopf) {
           QStringList texte;
           const qsizetype c = koepfe.indexOf(kopf);
