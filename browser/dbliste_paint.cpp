@@ -237,7 +237,8 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
   }
   const qy::browser::TextWidthFn measure = [c](const QString& t) { return c->TextWidth(t); };
   int w = prozent == 100 ? maxwidth : std::min(scaled(maxwidth), paintRound(prozent * panelWidth_ / 100.0));
-  w = std::min(w, panelWidth_ - left) - gap;
+  if (!breiteSpalten) w = std::min(w, panelWidth_ - left);
+  w -= gap;
   const QString whole = s;
   s = qy::browser::shortenDate(s, w, measure);
   const int th = c->TextHeight(QStringLiteral("X"));

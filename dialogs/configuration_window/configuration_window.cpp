@@ -389,9 +389,11 @@ void ConfigurationWindow::arrangeButtons() {
   for (TvqBitBtn* b : {btnOK, btnstart, btnDruck}) {
     if (!b->Visible()) continue;
     // A longer caption ("QSOs eintragen / ansehen") widens its button: room
-    // for the glyph and the frame beside the text.
+    // for the glyph and the frame beside the text, in bold as the default
+    // button writes it, on one line.
     TCanvas* canvas = b->Canvas();
     canvas->Font()->Assign(*b->Font());
+    canvas->Font()->SetStyle(TFontStyles{fsBold});
     QString caption = b->Caption();
     caption.remove(u'&');
     b->SetWidth(std::max(b->Width(), canvas->TextWidth(caption) + Wert2ScreenX(44, eFontFaktorWidth)));

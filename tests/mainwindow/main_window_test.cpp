@@ -300,12 +300,18 @@ TEST_F(MainWindow, TheBarFoldsButtonsIntoItsMoreMenu) {
   EXPECT_FALSE(window->btnLoeschenQy4->Visible());
   EXPECT_EQ(gefaltet(), (QStringList{u"Löschen"_s}));
 
+  // Too narrow for the important buttons on one row: they fold from the
+  // end of the bar on, and the rest keep their order on one row.
   window->SetBounds(0, 0, 700, 700);
   processEventsFor(50);
   EXPECT_FALSE(window->btnKopieqy4->Visible());
-  for (TvqBitBtn* b : {window->btnNeuqy4, window->btnAendernQy4, mehr()})
-    EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
+  EXPECT_FALSE(window->btnAendernQy4->Visible());
+  for (TvqBitBtn* b : {window->btnNeuqy4, mehr()}) EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
   EXPECT_TRUE(gefaltet().contains(window->btnKopieqy4->Caption()));
+  EXPECT_TRUE(gefaltet().contains(window->btnAendernQy4->Caption()));
+  const QRect neu = onMainPanel(window, window->btnNeuqy4), weiter = onMainPanel(window, mehr());
+  EXPECT_EQ(neu.top(), weiter.top());
+  EXPECT_LT(neu.right(), weiter.left());
   saveScreen(window, u"main_window_narrow"_s);
 
   window->SetBounds(0, 0, 1920, 1040);
