@@ -2,6 +2,10 @@
 // double click, deleting with Delete, the call search; the band log with
 // its band choice; the small call search. Pictures go to <build>/screens/.
 
+#include <QAbstractScrollArea>
+#include <QMap>
+#include <QScrollBar>
+
 #include "browser/brow_dataset.h"
 #include "browser/brow_dbgrid.h"
 #include "browser/vqbrow_dbgrid.h"
@@ -22,6 +26,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/row_source.h"
+#include "platform/widgets/speed_button.h"
 #include "refdata/bands/baender.h"
 #include "tests/browser/drawn_rows.h"
 #include "tests/logwindow/log_window_fixture.h"
@@ -340,6 +345,96 @@ TEST_F(LogListWindow, BandLog) {
     click(ctl(u"btnListea1"_s));
     click(w.btnBandliste);
     EXPECT_EQ(cancelModalWaits(), 0);
+    closeWindow(&w);
+  });
+}
+
+// What the band log's grid paints: the calls of the data rows it draws, top
+// to bottom, while its window is grabbed.
+QStringList paintedCalls(TBrowDBGrid* grid) {
+  QMap<int, QString> rows;
+  TDrawColumnCellEvent painter = grid->OnDrawColumnCell;
+  grid->OnDrawColumnCell = [&](TObject* s, QRect r, int c, TColumn* col, TGridDrawState st) {
+    painter(s, r, c, col, st);
+    int gc = -1, gr = -1;
+    grid->MouseToCell(r.center().x(), r.center().y(), gc, gr);
+    if (col && col->Title.Caption == u"Call"_s && gr >= grid->FixedRows())
+      rows[gr] = grid->RowSource()->Text(gr - grid->FixedRows(), col->Field()).trimmed();
+  };
+  grab(grid);
+  grid->OnDrawColumnCell = painter;
+  return rows.values();
+}
+
+// A band log with more contacts than rows: every move by key, footer
+// button and wheel shows the current contact among the painted rows, and
+// the vertical scroll bar offers the rest.
+TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
+  QList<std::pair<QString, QChar>> kontakte;
+  for (int i = 1; i <= 30; ++i) kontakte.append({u"DL%1AA"_s.arg(i), u'c'});
+  TContestLogStd& w = oeffneMit(kontakte);
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    whenFormShows<Tstdband>([&](Tstdband* wahl) {
+      whenFormShows<TKorrekturstd>([&](TKorrekturstd* k) {
+        processEventsFor(100);
+        TBrowDBGrid* grid = k->Brow->BrowDBGridCtrl()->DBControl;
+        TBrowDataSet* ds = k->Brow->BrowDBGridCtrl()->GetDataSet();
+        QWidget* gw = widgetOf(grid);
+        auto* area = qobject_cast<QAbstractScrollArea*>(gw);
+        ASSERT_NE(area, nullptr);
+        const auto aktuell = [&] { return ds->FieldText(u"Call"_s).trimmed(); };
+        const auto zeigt = [&](const QString& call, const char* schritt) {
+          processEventsFor(20);
+          EXPECT_EQ(aktuell(), call) << schritt;
+          const QStringList gemalt = paintedCalls(grid);
+          EXPECT_TRUE(gemalt.contains(call)) << schritt << ": " << gemalt.join(u' ').toStdString();
+          EXPECT_LT(gemalt.size(), 30) << schritt;
+          // The scroll bar shows where the painted rows stand.
+          EXPECT_EQ(area->verticalScrollBar()->value(), grid->TopRow() - grid->FixedRows()) << schritt;
+        };
+        ASSERT_EQ(ds->RecordCount(), 30);
+        EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+        EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+        zeigt(u"DL30AA"_s, "opened");
+        saveScreen(k, u"band_log_many"_s);
+        TWinControl* liste = k->Brow->GetDBControl();
+        focus(liste);
+        // On the last contact already: Ctrl+End still shows it.
+        pressKey(liste, Qt::Key_End, Qt::ControlModifier);
+        zeigt(u"DL30AA"_s, "Ctrl+End");
+        pressKey(liste, Qt::Key_Home, Qt::ControlModifier);
+        zeigt(u"DL1AA"_s, "Ctrl+Home");
+        // A larger window and back keeps the current contact in view.
+        k->SetBounds(k->Left(), k->Top(), k->Width(), k->Height() + 300);
+        zeigt(u"DL1AA"_s, "taller");
+        pressKey(liste, Qt::Key_End, Qt::ControlModifier);
+        k->SetBounds(k->Left(), k->Top(), k->Width(), k->Height() - 300);
+        zeigt(u"DL30AA"_s, "shorter");
+        click(k->Brow->btnFooternachoben);
+        zeigt(u"DL1AA"_s, "first button");
+        for (int i = 0; i < 12; ++i) pressKey(liste, Qt::Key_Down);
+        zeigt(u"DL13AA"_s, "Down");
+        for (int i = 0; i < 3; ++i) pressKey(liste, Qt::Key_Up);
+        zeigt(u"DL10AA"_s, "Up");
+        click(k->Brow->btnFooternachunten);
+        zeigt(u"DL30AA"_s, "last button");
+        for (int i = 0; i < 20; ++i) turnWheel(liste, 120);
+        zeigt(u"DL10AA"_s, "wheel up");
+        for (int i = 0; i < 5; ++i) turnWheel(liste, -120);
+        zeigt(u"DL15AA"_s, "wheel down");
+        // The scroll bar moves the painted rows.
+        area->verticalScrollBar()->setValue(0);
+        processEventsFor(20);
+        EXPECT_EQ(paintedCalls(grid).value(0), u"DL1AA"_s);
+        pressKey(k, Qt::Key_Escape);
+      });
+      clickItem(wahl->listband, 1);
+      pressKey(wahl->listband, Qt::Key_Return);
+    });
+    click(ctl(u"btnListea1"_s));
+    click(w.btnBandliste);
+    EXPECT_EQ(pendingModalWaits(), 0);
     closeWindow(&w);
   });
 }
