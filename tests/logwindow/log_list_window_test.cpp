@@ -28,6 +28,7 @@
 #include "platform/widgets/row_source.h"
 #include "platform/widgets/speed_button.h"
 #include "refdata/bands/baender.h"
+#include "settings/setups.h"
 #include "tests/browser/drawn_rows.h"
 #include "tests/logwindow/log_window_fixture.h"
 
@@ -435,6 +436,48 @@ TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
     click(ctl(u"btnListea1"_s));
     click(w.btnBandliste);
     EXPECT_EQ(pendingModalWaits(), 0);
+    closeWindow(&w);
+  });
+}
+
+// A+ with the list switched on makes the list's text larger, and its
+// columns' room for text wider with it (the spacing between them gives
+// way first where the panel is short of room).
+TEST_F(LogListWindow, TheLargerSizeButtonWidensTheListsColumns) {
+  ToSetupLayout l = *oSetups->getLayout();
+  l.ContScalei = 100;
+  l.ContScaleFelder = false;
+  l.ContScaleListe = true;
+  l.ContScaleAndere = false;
+  oSetups->setLayout(l);
+  TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"OK1AB"_s, u'b'}});
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    w.SetBounds(w.Left(), w.Top(), 1900, 900);
+    processEventsFor(100);
+    TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
+    const auto breiten = [&] {
+      processEventsFor(50);
+      grabClient(v->DBControl);
+      QList<int> b;
+      for (const QString& kopf : w.BrowLogbuch->brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1))
+        b << kopf.section(u',', 2).toInt() - v->DBListeFelderAbstand;
+      return b;
+    };
+    const QList<int> vorher = breiten();
+    const int zeichenVorher = v->DBControl->Canvas()->TextWidth(u"X"_s);
+    click(ctl(u"btnSchriftgrossa"_s));
+    click(ctl(u"btnSchriftgrossa"_s));
+    ASSERT_EQ(oSetups->getLayout()->ContScalei, 144);
+    const QList<int> nachher = breiten();
+    const int zeichenNachher = v->DBControl->Canvas()->TextWidth(u"X"_s);
+    EXPECT_GT(zeichenNachher, zeichenVorher);
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (qsizetype i = 0; i < vorher.size(); ++i) {
+      EXPECT_GT(nachher[i], vorher[i]) << "column " << i;
+      EXPECT_GE(nachher[i], vorher[i] / zeichenVorher * zeichenNachher) << "column " << i;
+    }
+    saveScreen(&w, u"log_list_scaled_144"_s);
     closeWindow(&w);
   });
 }
