@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QMap>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "browser/brow_dataset.h"
@@ -478,6 +479,53 @@ TEST_F(LogListWindow, TheLargerSizeButtonWidensTheListsColumns) {
       EXPECT_GE(nachher[i], vorher[i] / zeichenVorher * zeichenNachher) << "column " << i;
     }
     saveScreen(&w, u"log_list_scaled_144"_s);
+    closeWindow(&w);
+  });
+}
+
+// In a maximised log window each head stands over its column: a head's
+// section starts where its column's cells start.
+TEST_F(LogListWindow, HeadsStandOverTheirColumnsInAMaximisedWindow) {
+  TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"OK1AB"_s, u'b'}});
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    processEventsFor(100);
+    TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
+    const auto stehenUeber = [&](const char* fenster) {
+      processEventsFor(100);
+      grabClient(v->DBListeHeaderPanel);
+      QList<int> koepfe;
+      int x = v->linksstart;
+      for (const TdbListeUeberschrift& u : v->Ueberschriften) {
+        if (u.aktiv && !u.caption.isEmpty()) koepfe << x;
+        if (u.aktiv) x += u.width;
+      }
+      const QStringList zeilen = drawnRows(v);
+      ASSERT_FALSE(zeilen.isEmpty()) << fenster;
+      // "text{left,width};" per cell; the first row's cells, left to right.
+      QList<int> spalten;
+      static const QRegularExpression zelle(u"\\{(-?\\d+),(-?\\d+)\\};"_s);
+      for (auto m = zelle.globalMatch(zeilen[0]); m.hasNext();) spalten << m.next().captured(1).toInt();
+      ASSERT_EQ(spalten.size(), koepfe.size()) << fenster << ' ' << zeilen[0].toStdString();
+      // Each head starts on the panel, at most the list's leading space
+      // before its column's cells.
+      const int vorlauf = v->DBListeFelderFesterPlatzAmAnfang;
+      for (qsizetype i = 0; i < koepfe.size(); ++i) {
+        const int zelle = spalten[i] + v->linksstart;
+        EXPECT_GE(koepfe[i], 0) << fenster << " column " << i;
+        EXPECT_LE(koepfe[i], zelle) << fenster << " column " << i;
+        EXPECT_LE(zelle - koepfe[i], vorlauf) << fenster << " column " << i;
+      }
+    };
+    stehenUeber("normal");
+    // Wide: the columns stand ten characters apart.
+    w.SetBounds(w.Left(), w.Top(), 1900, 900);
+    stehenUeber("wide");
+    saveScreen(&w, u"log_list_wide"_s);
+    w.SetWindowState(wsMaximized);
+    stehenUeber("maximised");
+    w.SetWindowState(wsNormal);
+    stehenUeber("restored");
     closeWindow(&w);
   });
 }
