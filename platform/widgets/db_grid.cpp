@@ -150,6 +150,12 @@ void TDBGrid::syncCurrent() {
   syncing_ = true;
   SetRow(FixedRows() + source_->RecNo());
   syncing_ = false;
+  ShowCurrent();
+}
+
+void TDBGrid::Resized() {
+  TDrawGrid::Resized();
+  if (source_ && source_->RecNo() >= 0) ShowCurrent();
 }
 
 bool TDBGrid::SelectCell(int col, int row) {
