@@ -2,14 +2,16 @@
 // Fixture of the log window tests: the contest tables with the services up
 // to the contest folder, a stand-in for the contest-module facade, the own
 // station DL1ABC in JO62QM, a clock at 7 March 2024 12:34:56 UTC (which a
-// test may set), and a model of the log window opened on a log of the
-// test's making.
+// test may set), a model of the log window opened on a log of the test's
+// making, and the recount of a log's contacts in a fresh log.
 
 #include <QDateTime>
 #include <functional>
 #include <memory>
 
 #include "contest/rules/contest_fkt.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
 #include "foundation/dates/clock.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/trace/language.h"
@@ -100,6 +102,74 @@ class LogModelTest : public ConfigurationTest {
       if (m.kind == MessageRequest::Kind::Attention) texts.append(m.ueberschrift + u" | "_s + m.text);
     presenter.messages.clear();
     return texts;
+  }
+
+  // The stored contacts in the log's order with their marks.
+  static QStringList zeilen(std::int32_t log, enumContest kind) {
+    QStringList z;
+    TdbContest t(kind, log);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
+      z << QStringList{QString::number(t.clNummer()), t.clCALL(), QString(t.clBandcode()), t.clMode(),
+                       t.clRSTr(), t.clistdoppelt() ? u"D"_s : u"-"_s, t.clMulti(), t.clmulti2(),
+                       QString::number(t.clPkt())}
+               .join(u'|');
+    return z;
+  }
+  struct Zahlen {
+    QStringList zeilen;
+    std::int32_t wagQSO = 0;
+    std::int64_t score = 0;
+    QString kopf;
+    bool operator==(const Zahlen&) const = default;
+  };
+  static QString kopfZahlen(std::int32_t log) {
+    const TContestKopf k = storedHeader(log);
+    QStringList w;
+    for (auto v : k.wagKopf1) w << QString::number(v);
+    for (auto v : k.wagKopf2) w << QString::number(v);
+    return w.join(u',');
+  }
+  Zahlen zahlen(std::int32_t log, ContestLogModel& m, bool mitKopf) {
+    return {zeilen(log, module.kopf.GetQSOTyp()), m.wagQSO, m.score, mitKopf ? kopfZahlen(log) : QString()};
+  }
+
+  // The same contacts, without their marks, counted in a fresh log with
+  // the rules rec; the test's log is open again afterwards.
+  Zahlen nachgezaehlt(const TContestRec& rec, char16_t typ, bool mitKopf) {
+    const enumContest kind = module.kopf.GetQSOTyp();
+    const std::int32_t neu = addHeader(typ, [](TContestKopf& k) { setShortText(k.Name, u"Nachzählung"_s); });
+    addExtras(neu);
+    {
+      TdbContest quelle(kind, nummer);
+      TdbContest ziel(kind, neu);
+      for (bool f = quelle.Erste(keyNummer, eDBLimitAll); f; f = quelle.Naechste(true, true)) {
+        ziel.Clear();
+        ziel.copyFrom(&quelle, eDBcopyPrim, eDBAddStd);
+        ziel.setclistdoppelt(false);
+        ziel.setclMulti(QString());
+        ziel.setclmulti2(QString());
+        ziel.setclPkt(0);
+        EXPECT_TRUE(ziel.Add());
+        // The fresh log numbers its contacts as the first one did.
+        ziel.setclNummer(quelle.clNummer());
+        EXPECT_TRUE(ziel.Change(eDBChangeStd));
+      }
+    }
+    openLog(neu);
+    Zahlen soll;
+    {
+      RecordingView andere;
+      ContestLogModel m(0, &andere);
+      m.FormCreate(1080);
+      m.DoOnFormShow();
+      m.NachLogAenderung();
+      m.preeingabe(0, false);
+      soll = zahlen(neu, m, mitKopf);
+      m.PreFormDestroy();
+    }
+    openLog(nummer);
+    module.rec = rec;
+    return soll;
   }
 
   // The clock's reading.
