@@ -37,4 +37,9 @@ inline constexpr enumMultiTyp dxccOutsideEurope = 23;  // with 2; 9 then has no 
 inline constexpr enumMultiTyp qth = 24;
 inline constexpr enumMultiTyp freeText = 99;
 
+// Whether an exchange part of that kind is a serial number.
+inline constexpr bool isSerial(int kind) {
+  return kind == serialOverLog || kind == serialPerBand || kind == serialPerMode;
+}
+
 }  // namespace qy::multiTyp

@@ -24,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+#include "contest/records/contest_kopf.h"
 #include "contest/records/contest_rec.h"
 #include "foundation/text/text_place_memo.h"
 
@@ -136,9 +137,20 @@ QString LeseADIFWert(const QString& datensatz, const QString& name, const QStrin
 // The tests of a record; each passes everything when its check is off.
 bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool pruefen);
 bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& freq, bool pruefen);
-// datum dd.mm.yy or dd.mm.yyyy, zeit hh:mm: inside the contest's period,
-// its first and last moment included.
-bool DatumZeitImZeitraum(const TContestRec& rec, const QString& datum, const QString& zeit, bool pruefen);
+// The period of the open log as its header keeps it: day numbers and
+// seconds. A day below 1, a start time below 0 and an end time below 1
+// are not set, as the log's configuration shows them.
+struct AdifZeitraum {
+  std::int32_t von = 0;
+  std::int32_t bis = 0;
+  std::int32_t zeitvon = -1;
+  std::int32_t zeitbis = 0;
+};
+AdifZeitraum logZeitraum(const TContestKopf& kopf);
+// datum dd.mm.yy or dd.mm.yyyy, zeit hh:mm: inside the period, its first
+// and last moment included. Without start and end day everything passes;
+// with a start day alone nothing does.
+bool DatumZeitImZeitraum(const AdifZeitraum& zeitraum, const QString& datum, const QString& zeit, bool pruefen);
 // A number with "." or "," as decimal mark; 0 when it is none.
 double StrZuZahl(const QString& text);
 

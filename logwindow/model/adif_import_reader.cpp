@@ -238,22 +238,23 @@ bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& fre
   });
 }
 
-bool DatumZeitImZeitraum(const TContestRec& rec, const QString& datum, const QString& zeit, bool pruefen) {
-  if (!pruefen || (rec.DatumVon.isEmpty() && rec.Datumbis.isEmpty())) return true;
+AdifZeitraum logZeitraum(const TContestKopf& kopf) {
+  return {kopf.DatumVon, kopf.DatumBis, kopf.ZeitVon, kopf.ZeitBis};
+}
+
+bool DatumZeitImZeitraum(const AdifZeitraum& z, const QString& datum, const QString& zeit, bool pruefen) {
+  const bool mitVon = z.von >= 1;
+  const bool mitBis = z.bis >= 1;
+  if (!pruefen || (!mitVon && !mitBis)) return true;
   QString d = datum;
   if (d.size() == 8) d.insert(6, u"20"_s);
   const std::int32_t tag = oDates->DateStringToDate(d, DefaultDatePicture);
   // A contact without a valid date lies in no period.
   if (tag == BadDate) return false;
-  const auto sekunden = [](const QString& t) { return oDates->TimeStringToTime(t, u"hh:mm:ss"_s); };
-  const std::int32_t sek = sekunden(zeit);
-  if (!rec.DatumVon.isEmpty()) {
-    const std::int32_t von = oDates->DateStringToDate(rec.DatumVon, DefaultDatePicture);
-    if (tag < von || (tag == von && !rec.zeitvon.isEmpty() && sek < sekunden(rec.zeitvon))) return false;
-  }
-  if (rec.Datumbis.isEmpty()) return false;
-  const std::int32_t bis = oDates->DateStringToDate(rec.Datumbis, DefaultDatePicture);
-  return !(tag > bis || (tag == bis && !rec.zeitbis.isEmpty() && sek > sekunden(rec.zeitbis)));
+  const std::int32_t sek = oDates->TimeStringToTime(zeit, u"hh:mm:ss"_s);
+  if (mitVon && (tag < z.von || (tag == z.von && z.zeitvon >= 0 && sek < z.zeitvon))) return false;
+  if (!mitBis) return false;
+  return !(tag > z.bis || (tag == z.bis && z.zeitbis >= 1 && sek > z.zeitbis));
 }
 
 double StrZuZahl(const QString& text) {

@@ -6,6 +6,7 @@
 #include "logwindow/model/adif_import.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/bands/baender.h"
+#include "settings/setups.h"
 
 namespace qy {
 
@@ -30,6 +31,20 @@ void verteileTeile(ContestLogModel& m, const QString& text, const QString& a, co
     m.setText(b, rest.left(s2));
     m.setText(c, rest.mid(s2 + 1));
   }
+}
+
+// The exchange text of a record from its serial number (SRX or STX) and
+// its text (SRX_STRING or STX_STRING). Other log books keep the serial
+// number apart and the rest of the exchange (a member number, a DOK) in
+// the text; put together in the log's own form "part 2/part 3", the
+// number goes to the part that counts one. A text in the log's own form
+// ("001/100"), or one of the two alone, stands as it is.
+QString austausch(const QString& nummer, const QString& text, int zweit, int dritt) {
+  if (nummer.isEmpty() || text.isEmpty()) return text.isEmpty() ? nummer : text;
+  if (text.contains(u'/')) return text;
+  if (multiTyp::isSerial(zweit)) return dritt == multiTyp::none ? nummer : nummer + u'/' + text;
+  if (multiTyp::isSerial(dritt)) return text + u'/' + nummer;
+  return text;
 }
 
 }  // namespace
@@ -97,7 +112,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
     m.setText(u"eZeitD"_s, zeit);
   };
   setzeDatumZeit();
-  if (!DatumZeitImZeitraum(rec, datum, zeit, datumzeitcheck)) {
+  if (!DatumZeitImZeitraum(logZeitraum(m.kopf().getRecKopf()), datum, zeit, datumzeitcheck)) {
     ++zaehler.zeitfalsch;
     return;
   }
@@ -112,8 +127,19 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   m.aktBand = q.clBandcode();
   m.wagPost_Edit(u"eCall"_s);
   setzeDatumZeit();
-  m.setText(u"eName"_s, V(u"NAME"_s, text(u"eName"_s)));
-  m.setText(u"eQTH"_s, V(u"QTH"_s, text(u"eQTH"_s)));
+  // A name or QTH the file gives is the contact's own, as one typed by
+  // hand into its edit; without one the entry keeps what the call check
+  // found. The contact takes it also where the Name/QTH edits are not
+  // shown, which the entry reads only when they are.
+  const auto vonHand = [&](const QString& feld, const QString& tag, bool& manuell, QString& wert) {
+    const QString gelesen = V(tag, {});
+    if (gelesen.isEmpty()) return;
+    m.setText(feld, gelesen);
+    manuell = true;
+    wert = oSetups->FuncGrossKlein(gelesen);
+  };
+  vonHand(u"eName"_s, u"NAME"_s, m.enamemanuell, m.wagCallname);
+  vonHand(u"eQTH"_s, u"QTH"_s, m.eqthmanuell, m.wagCallQTH);
 
   // A report the file does not give (its field unassigned) keeps the
   // entry's default report: an empty report would shift the exchange into
@@ -130,8 +156,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
     verteileTeile(m, rs.mid(3), u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s);
   } else {
     setzeBericht(u"eRSTs1"_s, u"RST_SENT"_s);
-    QString x = V(u"STX_STRING"_s, {});
-    if (x.isEmpty()) x = V(u"STX"_s, {});
+    const QString x = austausch(V(u"STX"_s, {}), V(u"STX_STRING"_s, {}), rec.ZweitRSTs, rec.DrittRSTs);
     if (!x.isEmpty()) verteileTeile(m, x, u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s);
   }
 
@@ -156,8 +181,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
     m.setText(u"eRSTr4"_s, V(rec.RST4caption, {}));
   } else {
     setzeBericht(u"eRSTr1"_s, u"RST_RCVD"_s);
-    QString x = V(u"SRX_STRING"_s, {});
-    if (x.isEmpty()) x = V(u"SRX"_s, {});
+    const QString x = austausch(V(u"SRX"_s, {}), V(u"SRX_STRING"_s, {}), rec.ZweitRSTr, rec.DrittRSTr);
     if (!x.isEmpty()) verteileTeile(m, x, u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s);
     if (text(u"eRSTr2"_s).isEmpty()) {
       const std::pair<QString, QString> teile[] = {
@@ -199,6 +223,9 @@ AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, c
   AdifZaehler zaehler;
   ContestLogModel::SpeicherStapel stapel(m);
   const AdifZuordnung zuordnung(&tsadiffelder);
+  // Band, mode and frequency of the entry before the import.
+  const QChar band = m.aktBand;
+  const QString mode = m.aktMode, emode = m.c(u"emode"_s).text, freq = m.c(u"eFreq"_s).text;
   bool letzterGespeichert = true;
   for (const QString& satz : datensaetze) {
     const int vorher = zaehler.importiert;
@@ -208,7 +235,15 @@ AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, c
   // A refused record leaves what it put into the entry for the next record
   // to overwrite; after the last one the operator gets the entry a stored
   // contact leaves: cleared, with the next numbers and default reports.
-  if (!letzterGespeichert) m.btnCleara1Click(false);
+  // When nothing was stored, on the band, mode and frequency it had.
+  if (letzterGespeichert) return zaehler;
+  if (zaehler.importiert == 0) {
+    m.aktBand = band;
+    m.aktMode = mode;
+    m.c(u"emode"_s).text = emode;
+  }
+  m.btnCleara1Click(false);
+  if (zaehler.importiert == 0) m.setText(u"eFreq"_s, freq);
   return zaehler;
 }
 

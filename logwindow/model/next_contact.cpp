@@ -19,14 +19,6 @@ namespace qy {
 using namespace Qt::StringLiterals;
 namespace mt = multiTyp;
 
-namespace {
-
-bool istNummer(int kind) {
-  return kind == mt::serialOverLog || kind == mt::serialPerBand || kind == mt::serialPerMode;
-}
-
-}  // namespace
-
 // The default report of the mode: "59 " or "599" adapted to the mode;
 // none in contest type 'j'.
 QString ContestLogModel::standardBericht(const QString& mode) const {
@@ -104,8 +96,8 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
     const auto nummer = [&](int kind) {
       return kind == mt::serialOverLog ? aktlfdnummer : kind == mt::serialPerBand ? aktnraufband : aktnraufmode;
     };
-    if (istNummer(rec.ZweitRSTs)) setShortText(rec.sZweitRSTs, oStrings->NullStr(nummer(rec.ZweitRSTs), 3));
-    if (istNummer(rec.DrittRSTs)) setShortText(rec.sDrittRSTs, oStrings->NullStr(nummer(rec.DrittRSTs), 3));
+    if (mt::isSerial(rec.ZweitRSTs)) setShortText(rec.sZweitRSTs, oStrings->NullStr(nummer(rec.ZweitRSTs), 3));
+    if (mt::isSerial(rec.DrittRSTs)) setShortText(rec.sDrittRSTs, oStrings->NullStr(nummer(rec.DrittRSTs), 3));
   }
   QString rest = shortText(rec.sZweitRSTs);
   if (!shortText(rec.sDrittRSTs).isEmpty()) rest += u'/' + shortText(rec.sDrittRSTs);

@@ -14,6 +14,15 @@ bool isClick(QEvent::Type type) {
          type == QEvent::MouseButtonDblClick || type == QEvent::Wheel;
 }
 
+// Whether a control takes keys now: it is enabled and no other window's
+// modal form blocks its window. Keys held over a form that closed may be
+// delivered while the program shows the next one (a run of warnings
+// during a long task): the window under it is busy and takes none.
+bool takesKeys(const QWidget* target) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return target->isEnabled() && (!modal || modal == target->window());
+}
+
 }  // namespace
 
 TypedAhead::TypedAhead() {
@@ -50,7 +59,7 @@ void TypedAhead::replay() {
     QPointer<QWidget> target;
     for (const std::shared_ptr<Held>& h : keys) {
       if (!target) target = h->target;
-      if (!target) continue;
+      if (!target || !takesKeys(target)) continue;
       QWidget* before = target->window()->focusWidget();
       QApplication::sendEvent(target, h->event.get());
       // A key that moved the focus takes the rest with it.

@@ -10,7 +10,9 @@
 //   ahead.replay();         // after it closed: the keys go on
 //
 // The keys reach the control that had the focus; once one of them moves
-// the focus (Tab, Enter moving on), the rest follow the focus. Mouse
+// the focus (Tab, Enter moving on), the rest follow the focus. A key whose
+// control is disabled, or whose window another modal form blocks by the
+// time it is delivered, is dropped. Mouse
 // clicks made before the form showed are dropped, as they would be on a
 // blocked window.
 

@@ -100,8 +100,16 @@ class Bridge : public W, public WidgetLink {
     TControl* c = control();
     if (!c) return W::event(e);
     switch (e->type()) {
-      case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(e));
-      case QEvent::KeyRelease: return keyRelease(static_cast<QKeyEvent*>(e));
+      // A disabled control takes no keys, and they do not travel on to
+      // its parents: no handler of it or its form sees them.
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        if (!this->isEnabled()) {
+          e->accept();
+          return true;
+        }
+        return e->type() == QEvent::KeyPress ? keyPress(static_cast<QKeyEvent*>(e))
+                                             : keyRelease(static_cast<QKeyEvent*>(e));
       case QEvent::FocusIn: {
         const bool result = W::event(e);
         if (control()) guarded([this] { ControlEvents::focusIn(control()); });

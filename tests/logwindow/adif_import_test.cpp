@@ -235,10 +235,7 @@ TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
     EXPECT_EQ(BandErlaubt(r, b.band, b.freq, true), b.ok) << b.band.toStdString() << " " << b.freq.toStdString();
   EXPECT_TRUE(BandErlaubt(r, u"40M"_s, {}, false));
 
-  r.DatumVon = u"15.01.2024"_s;
-  r.zeitvon = u"10:00:00"_s;
-  r.Datumbis = u"16.01.2024"_s;
-  r.zeitbis = u"09:59:00"_s;
+  AdifZeitraum p{oDates->DMYtoDate(15, 1, 2024), oDates->DMYtoDate(16, 1, 2024), 10 * 3600, 9 * 3600 + 59 * 60};
   struct Zeit {
     QString datum, zeit;
     bool ok;
@@ -247,12 +244,17 @@ TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
                         Zeit{u"16.01.24"_s, u"09:59"_s, true}, Zeit{u"16.01.24"_s, u"10:00"_s, false},
                         Zeit{u"15.01.2024"_s, u"23:00"_s, true}, Zeit{u"17.01.24"_s, u"00:00"_s, false},
                         Zeit{u"14.01.24"_s, u"23:00"_s, false}, Zeit{u""_s, u"12:00"_s, false}})
-    EXPECT_EQ(DatumZeitImZeitraum(r, z.datum, z.zeit, true), z.ok) << z.datum.toStdString() << " " << z.zeit.toStdString();
-  EXPECT_TRUE(DatumZeitImZeitraum(r, u"17.01.24"_s, u"00:00"_s, false));
-  r.Datumbis.clear();
-  EXPECT_FALSE(DatumZeitImZeitraum(r, u"15.01.24"_s, u"12:00"_s, true));
-  r.DatumVon.clear();
-  EXPECT_TRUE(DatumZeitImZeitraum(r, u"15.01.24"_s, u"12:00"_s, true));
+    EXPECT_EQ(DatumZeitImZeitraum(p, z.datum, z.zeit, true), z.ok) << z.datum.toStdString() << " " << z.zeit.toStdString();
+  EXPECT_TRUE(DatumZeitImZeitraum(p, u"17.01.24"_s, u"00:00"_s, false));
+  // Times not set (as the configuration shows them empty) limit nothing.
+  p.zeitvon = -1;
+  p.zeitbis = 0;
+  EXPECT_TRUE(DatumZeitImZeitraum(p, u"15.01.24"_s, u"00:00"_s, true));
+  EXPECT_TRUE(DatumZeitImZeitraum(p, u"16.01.24"_s, u"23:59"_s, true));
+  p.bis = 0;
+  EXPECT_FALSE(DatumZeitImZeitraum(p, u"15.01.24"_s, u"12:00"_s, true));
+  p.von = -1;
+  EXPECT_TRUE(DatumZeitImZeitraum(p, u"15.01.24"_s, u"12:00"_s, true));
 }
 
 TEST_F(AdifImportTest, ClosingMessage) {
@@ -267,10 +269,13 @@ TEST_F(AdifImportTest, ClosingMessage) {
 // counted by reason; clock and call timer back as before.
 TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   TContestRec r = nummernRegeln();
-  r.DatumVon = u"15.01.2024"_s;
-  r.zeitvon = u"10:00:00"_s;
-  r.Datumbis = u"15.01.2024"_s;
-  r.zeitbis = u"11:00:00"_s;
+  // The log's own period; the rule record's example dates lie elsewhere.
+  r.DatumVon = r.Datumbis = u"10.03.2019"_s;
+  const auto zeitraum = [](TContestKopf& k) {
+    k.DatumVon = k.DatumBis = oDates->DMYtoDate(15, 1, 2024);
+    k.ZeitVon = 10 * 3600;
+    k.ZeitBis = 11 * 3600;
+  };
   struct Kontakt {
     QString call, datum, zeit, rstr2;
   };
@@ -278,7 +283,7 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
                               {u"G4ABC"_s, u"15.01.2024"_s, u"10:30"_s, u"007"_s},
                               {u"F6XYZ"_s, u"15.01.2024"_s, u"11:00"_s, u"003"_s}};
   // Typed one by one.
-  ContestLogModel& getippt = open(u'x', r);
+  ContestLogModel& getippt = open(u'x', r, zeitraum);
   for (const Kontakt& k : kontakte) {
     getippt.setText(u"eDatumD"_s, k.datum);
     getippt.setText(u"eZeitD"_s, k.zeit);
@@ -292,7 +297,7 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   ASSERT_EQ(erwartet.size(), 3);
   model.reset();
 
-  ContestLogModel& m = open(u'x', r);
+  ContestLogModel& m = open(u'x', r, zeitraum);
   m.c(u"timerzeit"_s).enabled = true;
   m.MitTimerCallchange = true;
   const QString adif =
@@ -506,6 +511,100 @@ TEST_F(AdifImportTest, ExchangeParts) {
     TContLogAlle::ZerlegeRST(t.clRSTr(), s1, s2, s3, s4);
     EXPECT_EQ((QStringList{s1, s2, s3}), f.empfangen) << f.satz.toStdString();
   }
+}
+
+// The fields of another log book's record as the stored contact holds
+// them: the serial number in SRX or STX and the rest of the exchange in
+// SRX_STRING or STX_STRING go to their parts, the log's own "001/100"
+// splits at "/", NAME and QTH are stored.
+TEST_F(AdifImportTest, FieldsOfOtherLogBooks) {
+  struct Fall {
+    const char* was;
+    int zweit, dritt;  // received and sent parts 2 and 3
+    QString satz;
+    QStringList empfangen, gesendet;
+    QString name, qth;
+  };
+  const int nr = mt::serialOverLog;
+  const Fall faelle[] = {
+      {"serial in SRX, DOK in SRX_STRING", nr, mt::dok, u"<SRX:1>7<SRX_STRING:3>b36<STX:1>4<STX_STRING:3>C01"_s,
+       {u"599"_s, u"007"_s, u"B36"_s}, {u"599"_s, u"004"_s, u"C01"_s}, {}, {}},
+      {"the text before the number", mt::dok, nr, u"<SRX_STRING:3>B36<SRX:2>12<STX_STRING:3>C01<STX:2>12"_s,
+       {u"599"_s, u"B36"_s, u"012"_s}, {u"599"_s, u"C01"_s, u"012"_s}, {}, {}},
+      {"the log's own form splits at /", nr, mt::dok, u"<SRX:1>9<SRX_STRING:7>001/100<STX_STRING:7>005/A01"_s,
+       {u"599"_s, u"001"_s, u"100"_s}, {u"599"_s, u"005"_s, u"A01"_s}, {}, {}},
+      {"a serial alone", nr, mt::dok, u"<SRX:2>12"_s, {u"599"_s, u"012"_s, u""_s}, {u"599"_s, u"001"_s, u""_s}, {}, {}},
+      {"a text alone", nr, mt::dok, u"<SRX_STRING:2>12"_s, {u"599"_s, u"012"_s, u""_s}, {u"599"_s, u"001"_s, u""_s},
+       {}, {}},
+      {"a log without a serial takes the text", mt::dok, mt::none, u"<SRX:1>5<SRX_STRING:3>B36"_s,
+       {u"599"_s, u"B36"_s, u""_s}, {u"599"_s, u"001"_s, u""_s}, {}, {}},
+      {"a log of serials alone takes the number", nr, mt::none, u"<SRX:1>5<SRX_STRING:3>005"_s,
+       {u"599"_s, u"005"_s, u""_s}, {u"599"_s, u"001"_s, u""_s}, {}, {}},
+      {"name and QTH", nr, mt::dok, u"<SRX:1>3<SRX_STRING:3>B36<NAME:4>Jean<QTH:5>Paris"_s,
+       {u"599"_s, u"003"_s, u"B36"_s}, {u"599"_s, u"001"_s, u""_s}, u"JEAN"_s, u"PARIS"_s},
+  };
+  for (const Fall& f : faelle) {
+    TContestRec r = regeln(u"b"_s, {});
+    r.RST2caption = u"Nr"_s;
+    r.RST3caption = u"DOK"_s;
+    r.ZweitRSTr = r.ZweitRSTs = f.zweit;
+    r.DrittRSTr = r.DrittRSTs = f.dritt;
+    ContestLogModel& m = open(u'x', r);
+    const QStringList felder = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    const QString adif = u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + f.satz +
+                         u"<EOR>"_s;
+    ASSERT_EQ(importiereAdif(m, adifDatensaetze(adif), felder, false, false).importiert, 1) << f.was;
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    ASSERT_TRUE(t.Erste(keyNummer, eDBLimitCache)) << f.was;
+    QString s1, s2, s3, s4;
+    TContLogAlle::ZerlegeRST(t.clRSTr(), s1, s2, s3, s4);
+    EXPECT_EQ((QStringList{s1, s2, s3}), f.empfangen) << f.was;
+    TContLogAlle::ZerlegeRST(t.clRSTs(), s1, s2, s3, s4);
+    EXPECT_EQ((QStringList{s1, s2, s3}), f.gesendet) << f.was;
+    EXPECT_EQ(t.clName(), f.name) << f.was;
+    EXPECT_EQ(t.clQTH(), f.qth) << f.was;
+    model.reset();
+  }
+}
+
+// The period test asks the open log's own period, not the example dates
+// of the rule record; an import that stores nothing leaves the entry on
+// its band and frequency.
+TEST_F(AdifImportTest, PeriodOfTheOpenLog) {
+  TContestRec r = regeln(u"bc"_s, {});
+  r.DatumVon = r.Datumbis = u"10.03.2019"_s;
+  r.zeitvon = u"08:00:00"_s;
+  r.zeitbis = u"09:00:00"_s;
+  ContestLogModel& m = open(u'x', r, [](TContestKopf& k) {
+    k.DatumVon = oDates->DMYtoDate(14, 3, 2026);
+    k.DatumBis = oDates->DMYtoDate(15, 3, 2026);
+    k.ZeitVon = 14 * 3600;
+    k.ZeitBis = 13 * 3600 + 59 * 60;
+  });
+  m.WechsleBand(u'c', false);
+  m.preeingabe(0, false);
+  m.setText(u"eFreq"_s, u"7,012"_s);
+  const auto satz = [](const QString& call, const QString& datum, const QString& zeit) {
+    return u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:4>%4<MODE:2>CW<BAND:3>80M<EOR>\n"_s.arg(call.size()).arg(call, datum,
+                                                                                              zeit);
+  };
+  const QStringList felder = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+
+  // Every record outside: nothing stored, the entry stays on 40 m.
+  const QString draussen = satz(u"DL1AA"_s, u"20190310"_s, u"0830"_s) + satz(u"DL2BB"_s, u"20260314"_s, u"1359"_s) +
+                           satz(u"DL3CC"_s, u"20260315"_s, u"1400"_s);
+  EXPECT_EQ(importiereAdif(m, adifDatensaetze(draussen), felder, false, true).meldung(),
+            u"0 Datensätze importiert\r\n3 fehlende oder falsche Zeitangaben"_s);
+  EXPECT_EQ(m.aktBand, u'c');
+  EXPECT_EQ(m.c(u"eFreq"_s).text, u"7,012"_s);
+  EXPECT_TRUE(zeilen().isEmpty());
+
+  // Inside, its first and last moment included.
+  const QString drinnen = satz(u"DL1AA"_s, u"20260314"_s, u"1400"_s) + satz(u"DL2BB"_s, u"20260315"_s, u"1359"_s);
+  EXPECT_EQ(importiereAdif(m, adifDatensaetze(drinnen), felder, false, true).meldung(),
+            u"2 Datensätze importiert"_s);
+  EXPECT_EQ(zeilen().size(), 2);
+  EXPECT_EQ(m.aktBand, u'b');
 }
 
 // What the save itself puts right in the entry (a missing received number

@@ -2,6 +2,7 @@
 // button, a file chosen, a tag dragged onto a field, the import started,
 // the contacts in the log and in the score, the closing message.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/logwindow/log_window_fixture.h"
 #include "logwindow/model/adif_import.h"
+#include "tests/mainwindow/answering_presenter.h"
 
 namespace qy::test {
 namespace {
@@ -152,6 +154,76 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
     EXPECT_EQ(TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(), 3);
     click(ctl(u"MenueBeenden"_s));
   });
+}
+
+// An import of a long file whose duplicate warnings the operator answers
+// at once with Enter, faster than the program works: the next Enter is
+// typed before the next warning shows. Every record is stored or refused,
+// the log window takes none of those keys meanwhile, and the log and its
+// totals are whole after the import.
+TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
+  TContestRec r = einfacheRegeln(u'b', u"CW"_s);
+  r.Callbegrenzung = CallBand;
+  nummer = addHeader(u'x', [](TContestKopf& k) {
+    setShortText(k.Name, u"Schnell-Contest"_s);
+    k.kqslw = 'N';
+  });
+  addExtras(nummer);
+  openLog(nummer);
+  module.rec = r;
+  TContestLogStd& w = oeffneFenster();
+  showForm(aufrufer.get());
+
+  // 500 records, every 40th from the 20th on repeating an earlier call.
+  const auto call = [](int i) {
+    return u"DL%1%2%3%4"_s.arg(i % 10)
+        .arg(QChar(u'A' + i / 260 % 26))
+        .arg(QChar(u'A' + i / 10 % 26))
+        .arg(QChar(u'A' + i % 7));
+  };
+  QString text = u"<EOH>\n"_s;
+  QStringList erwartet;
+  for (int i = 0; i < 500; ++i) {
+    const bool doppelt = i % 40 == 20;
+    const QString c = doppelt ? call(i - 17) : call(i);
+    if (!doppelt) erwartet << c;
+    const QString zeit = u"%1%2"_s.arg(10 + i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
+    text += u"<CALL:%1>%2<QSO_DATE:8>20260314<TIME_ON:4>%3<MODE:2>CW<FREQ:5>3.520<RST_RCVD:3>599<EOR>\n"_s
+                .arg(c.size())
+                .arg(c, zeit);
+  }
+  ASSERT_EQ(erwartet.size(), 488);
+  ASSERT_EQ(QSet<QString>(erwartet.begin(), erwartet.end()).size(), 488);
+  const QString adif = datei(u"lang.adi"_s, text);
+
+  AnsweringPresenter dialoge;
+  Hook<MessagePresenter>::install(&dialoge);
+  dialoge.eachShow = [&] {
+    if (dialoge.shown.last().contains(u"Call bereits auf Band vorhanden"_s)) typeAhead(&w, u"\r"_s);
+  };
+  zeigeModal([&] {
+    // The operator was typing into the entry, then clicks the button.
+    focus(ctl<TWinControl>(u"eCall"_s));
+    whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
+      chooser.answer = adif;
+      click(d->btndatei);
+      click(d->btnimportstart);
+    });
+    click(w.btnadifimport);
+    QApplication::processEvents();
+    EXPECT_EQ(pendingModalWaits(), 0);
+    ASSERT_FALSE(dialoge.shown.isEmpty());
+    EXPECT_EQ(dialoge.shown.last(), u"Hinweis:: 488 Datensätze importiert\r\n12 Calls doppelt"_s);
+    EXPECT_EQ(dialoge.shown.filter(u"Call bereits auf Band vorhanden"_s).size(), 12);
+    QStringList calls;
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true)) calls << t.clCALL();
+    EXPECT_EQ(calls, erwartet);
+    EXPECT_EQ(w.model().arrQSO[u'b'], 488);
+    EXPECT_EQ(ctl(u"ltotalqso"_s)->Caption(), u"488 QSO"_s);
+    click(ctl(u"MenueBeenden"_s));
+  });
+  Hook<MessagePresenter>::install(&presenter);
 }
 
 // A file preset by the import of a log file is read as the dialog opens;

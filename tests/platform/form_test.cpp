@@ -182,6 +182,50 @@ TEST_F(Forms, KeysTypedBeforeAModalFormShowsStayInTheirFields) {
   form->Free();
 }
 
+// A run of dialogs, as a long task shows them one after the other: keys
+// the operator typed while the task ran between two of them are held over
+// the next one and must not reach the window while a further one blocks
+// it. Nor does a disabled control take keys.
+TEST_F(Forms, HeldKeysAndDisabledControlsLeaveABusyWindowAlone) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetBounds(100, 100, 300, 200);
+  auto* call = qy::build<TEdit>(form, "call", form, {8, 8, 120, 0});
+  auto* aus = qy::build<TEdit>(form, "aus", form, {8, 40, 120, 0});
+  for (TEdit* e : {call, aus})
+    e->OnKeyDown = [this, e](TObject*, TKeyCode&, TShiftState) { events << e->Name() + " key"; };
+  form->SetKeyPreview(true);
+  form->OnKeyDown = [this](TObject*, TKeyCode&, TShiftState) { events << "form key"; };
+  qy::test::showForm(form);
+  qy::test::focus(call);
+
+  aus->SetEnabled(false);
+  pressKey(aus, Qt::Key_A);
+  EXPECT_EQ(aus->Text(), QString());
+  EXPECT_TRUE(events.isEmpty()) << events.join(u',').toStdString();
+
+  auto* dialog = qy::createForm<TForm>(Application);
+  QStringList waehrend;
+  for (int i = 0; i < 3; ++i) {
+    whenModal([&, i] {
+      QApplication::processEvents();
+      waehrend << call->Text();
+      dialog->SetModalResult(mrOk);
+      // The next key comes before the task shows its next dialog.
+      if (i == 0) qy::test::typeAhead(form, "x");
+    });
+    dialog->ShowModal();
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(waehrend, (QStringList{"", "", ""}));
+  EXPECT_EQ(call->Text(), QString());
+  EXPECT_TRUE(events.isEmpty()) << events.join(u',').toStdString();
+  // Once the window is free again it takes keys as before.
+  pressKey(form, Qt::Key_B);
+  EXPECT_EQ(call->Text(), "b");
+  dialog->Free();
+  form->Free();
+}
+
 TEST_F(Forms, MessagesReachEveryCreatedFormInCreationOrder) {
   struct Receiver : TForm {
     Receiver(TComponent* owner, QStringList* log) : TForm(owner), log(log) {}
