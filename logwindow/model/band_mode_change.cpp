@@ -147,7 +147,9 @@ void ContestLogModel::listbandDblClick() {
 
 void ContestLogModel::listmodeDblClick() {
   if (listmodeIndex < 0 || listmodeIndex >= listmode.size()) {
-    c(u"listmode"_s).visible = false;
+    // Nothing chosen (a contest without modes): the list closes and the
+    // field it was opened from gets the focus back, as after a choice.
+    listSchliessen(u"listmode"_s);
     return;
   }
   QSOausEditor();

@@ -48,6 +48,22 @@ TEST_F(BandModeTest, BandList) {
   EXPECT_FALSE(c(u"listband"_s).visible);
 }
 
+// Enter on a mode list without a mode to take (a contest without modes)
+// closes it and gives the focus back to the field it was opened from, so
+// the next Enter does not reach the log list.
+TEST_F(BandModeTest, AModeListWithoutAChoiceGivesTheFocusBack) {
+  ContestLogModel& m = open(u'x', regeln(u"bcd"_s, {}));
+  m.aktivesFeld = u"eRSTr2"_s;
+  m.btnModea1Click();
+  EXPECT_TRUE(c(u"listmode"_s).visible);
+  m.listmodeIndex = -1;
+  view.fokus.clear();
+  m.listmodeDblClick();
+  EXPECT_FALSE(c(u"listmode"_s).visible);
+  ASSERT_FALSE(view.fokus.isEmpty());
+  EXPECT_EQ(view.fokus.last(), u"eRSTr2"_s);
+}
+
 // A mode change: the next number of a serial-per-mode contest in the sent
 // exchange, default reports, "-01" for FT8, the frequency of type 'u'.
 TEST_F(BandModeTest, ModeChange) {
