@@ -119,9 +119,10 @@ bool TvqBrowDBListeCtrl::PaintPanelVorTextout(int aref, bool selected, TColor ma
   const bool highlighted = (selected || marked) && aref >= 0;
   const bool hot = index == LastIndexMouseover;
   TCanvas* c = DBControl->Canvas();
+  // A highlighted row's texts take the readable colour of its mark colour.
   c->Brush()->SetColor(highlighted ? markcolor : clWhite);
   c->Pen()->SetColor(clWhite);
-  c->Font()->SetColor(clBlack);
+  c->Font()->SetColor(highlighted && oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(markcolor, 0) : clBlack);
   colorspalte = oSetups ? TColor(oSetups->getLayout()->SpaltenColor_) : clWhite;
   colorspaltemarkiert = oGrafik ? oGrafik->GetSchattenHSL(colorspalte, 0.8f) : colorspalte;
   colorspaltemouseover = colorspaltemarkiert;

@@ -13,7 +13,6 @@
 #include "layout/vqlayout.h"
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/virtual_image.h"
-#include "settings/setups.h"
 
 void ToLayoutBasis::FormLayoutQy5(TBevel* bevelunten, TBevel* bevelunten2, TvqPaintPanel* panelunten,
                                   TvqPaintPanel* panelbuttonsqy4, int paneluntenheight, TvqPaintPanel* pForm,
@@ -87,10 +86,9 @@ void ToLayoutBasis::changebtn(TvqForm* f, TWinControl* tp, bool mitmuster, int f
     if (auto* button = dynamic_cast<TvqBitBtn*>(control)) {
       if (mitmuster) button->zeigehauptuntergrund_startseiten = eButtonUntergrund_AllPseiten;
       if (fontsize > 0) button->Font()->SetSize(fontsize);
-      if (dynamic_cast<TPanel*>(tp)) {
-        button->Font()->SetColor(oGrafik->GetColorSchwarzWeiss_gc(tp->Color(), 0));
-        if (mitmuster) button->Font()->SetColor(oGrafik->GetColorSchwarzWeiss_gc(oSetups->HintergrundColor_gc(false), 0));
-      }
+      // The caption reads on the panel's colour, which is what shows
+      // behind the button: the pattern painter paints no page under it.
+      if (dynamic_cast<TPanel*>(tp)) button->Font()->SetColor(oGrafik->GetColorSchwarzWeiss_gc(tp->Color(), 0));
       if (button->NamedImages()) {
         QString name = button->ImageNames().Image;
         const QString before = name;

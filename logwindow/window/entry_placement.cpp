@@ -312,12 +312,12 @@ void TContestLogStd::gestalteEingabe() {
   for (TControl* c : panelauswertung->controls()) c->Font()->SetColor(oGrafik->GetColorSchwarzWeiss_gc(panelauswertung));
   panelEingabe->SetColor(layout.EingPanelColor_gc);
 
-  // The caption strip shows the window colour, on which its labels read.
-  PanelDXOben->SetColor(Color());
-  const TColor fensterLesbar = oGrafik->GetColorSchwarzWeiss_gc(Color(), 0);
-  lContestCaption->Font()->SetColor(fensterLesbar);
+  // The caption strip keeps the colour of its column, and its labels read
+  // on that colour.
+  const TColor streifenLesbar = oGrafik->GetColorSchwarzWeiss_gc(PanelDXOben->Color(), 0);
+  lContestCaption->Font()->SetColor(streifenLesbar);
   lContestCaption->Font()->SetStyle(0);
-  lzurueck->Font()->SetColor(fensterLesbar);
+  lzurueck->Font()->SetColor(streifenLesbar);
   lzurueck->SetVisible(true);
 
   const auto label = [this](const char16_t* name) { return dynamic_cast<TLabel*>(FindComponent(QString::fromUtf16(name))); };

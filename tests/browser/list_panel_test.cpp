@@ -5,6 +5,7 @@
 #include "browser/vqbrow_panel.h"
 #include "controls/edits/vqedit.h"
 #include "controls/pictures/pictures.h"
+#include "platform/widgets/db_ctrl_grid.h"
 #include "platform/widgets/image_list.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
@@ -12,6 +13,7 @@
 #include "platform/widgets/menus.h"
 #include "platform/widgets/speed_button.h"
 #include "tests/browser/browser_fixture.h"
+#include "tests/fixtures/windows/text_contrast.h"
 #include "tests/fixtures/windows/window_driver.h"
 
 namespace qy::test {
@@ -296,7 +298,16 @@ TEST_F(ListPanel, ABoundPanelOpensOffscreen) {
   processEventsFor(50);
   EXPECT_TRUE(shown->GetDBControl()->Showing());
   EXPECT_EQ(shown->GetCurrentDatRef(), refOf(QStringLiteral("F5AAA")));
-  EXPECT_FALSE(saveScreen(form, QStringLiteral("browser_list_panel")).isEmpty());
+  const QImage picture(saveScreen(form, QStringLiteral("browser_list_panel")));
+  ASSERT_FALSE(picture.isNull());
+  // The selected row's texts read on its mark colour as well as the
+  // others on white.
+  auto* grid = dynamic_cast<TDBCtrlGrid*>(shown->GetDBControl());
+  ASSERT_NE(grid, nullptr);
+  const QPoint at = placeIn(form, grid).topLeft();
+  for (int row = 0; row < 3; ++row)
+    EXPECT_GE(textContrast(picture, grid->GetPanelBounds(row).translated(at).adjusted(2, 2, -2, -2)), 4.5)
+        << "row " << row << (row == grid->PanelIndex() ? " (selected)" : "");
   shown->OnBuildRow = nullptr;
 }
 

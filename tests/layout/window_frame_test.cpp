@@ -10,6 +10,7 @@
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/image_list.h"
 #include "platform/widgets/virtual_image.h"
+#include "tests/fixtures/windows/text_contrast.h"
 #include "tests/layout/form_fixture.h"
 
 namespace qy::test {
@@ -84,14 +85,17 @@ TEST_F(WindowFrame, FormLayoutQy5GivesTheFrameItsPatternsMarginsAndTitle) {
   EXPECT_EQ(form->unten->Height(), 120);  // the default height on a large screen
   EXPECT_EQ(form->bar->Top(), 32);
   EXPECT_EQ(form->bar->Height(), 75);
-  // The bar's buttons stand on the page in the background's contrast colour.
-  const TColor text = oGrafik->GetColorSchwarzWeiss_gc(oSetups->HintergrundColor_gc(false), 0);
+  // The bar's buttons show the bar around their faces, and their captions
+  // read on it in the picture.
+  const TColor text = oGrafik->GetColorSchwarzWeiss_gc(form->bar->Color(), 0);
   for (TvqBitBtn* b : {form->neu, form->loeschen}) {
     EXPECT_EQ(b->zeigehauptuntergrund_startseiten, eButtonUntergrund_AllPseiten);
     EXPECT_EQ(b->Font()->Color(), text);
   }
   EXPECT_EQ(oLayout->LastGradientPanel.get(), form->oben);  // the full-page title
-  saveScreen(form, QStringLiteral("layout_window_frame"));
+  const QImage picture(saveScreen(form, QStringLiteral("layout_window_frame")));
+  for (TvqBitBtn* b : {form->neu, form->loeschen})
+    EXPECT_GE(textContrast(picture, placeIn(form, b).adjusted(6, 6, -6, -6)), 4.5) << b->Name().toStdString();
 
   // Directly on the window, with the pattern but a title head: the light
   // pattern and no margins.
@@ -116,8 +120,8 @@ TEST_F(WindowFrame, ChangebtnRestylesTheBarsButtonsAtAnyDepth) {
     TvqBitBtnKind kind;
     QString before, after;
   } cases[] = {
-      {form->neu, bkCustom, QStringLiteral("Neu_b_schwarz"), QStringLiteral("Schalter\\Neu_weiss")},
-      {form->loeschen, bkCustom, QStringLiteral("Loeschen"), QStringLiteral("Loeschen_weiss")},
+      {form->neu, bkCustom, QStringLiteral("Neu_b_schwarz"), QStringLiteral("Schalter\\Neu_schwarz")},
+      {form->loeschen, bkCustom, QStringLiteral("Loeschen"), QStringLiteral("Loeschen_schwarz")},
       {deep, bkCustom, QStringLiteral("Export_k_weiss_n"), QStringLiteral("Schalter\\Export_weiss")},
   };
   for (const auto& c : cases) {
@@ -133,14 +137,16 @@ TEST_F(WindowFrame, ChangebtnRestylesTheBarsButtonsAtAnyDepth) {
     EXPECT_EQ(c.button->ImageNames().Image, c.after) << c.before.toStdString();
     EXPECT_EQ(c.button->Font()->Size(), 11);
   }
-  // With the pattern the font contrasts with the layout's background
-  // (white on its blue), so the white pictures.
-  EXPECT_EQ(form->neu->Font()->Color(), clWhite);
+  // The pattern paints no page behind the buttons: the font reads on the
+  // panel each stands on, black on the white bar and white on the navy one,
+  // and the pictures match the font.
+  EXPECT_EQ(form->neu->Font()->Color(), clBlack);
+  EXPECT_EQ(deep->Font()->Color(), clWhite);
   EXPECT_EQ(deep->Spacing(), 12);  // a glyph above the caption
   EXPECT_EQ(form->neu->Spacing(), 4);
 
-  // Without the pattern the font follows its panel; a button of a kind of
-  // its own keeps its picture name.
+  // Without the pattern too the font follows its panel; a button of a kind
+  // of its own keeps its picture name.
   auto* ok = build<TvqBitBtn>(form, "btnOK", inner, {100, 0, 100, 40});
   ok->SetvqKind(bkOK);
   ok->SetNamedImages(&list);

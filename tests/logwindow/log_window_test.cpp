@@ -10,6 +10,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/up_down.h"
+#include "tests/fixtures/windows/text_contrast.h"
 #include "tests/logwindow/log_window_fixture.h"
 
 namespace qy::test {
@@ -86,7 +87,10 @@ TEST_F(LogWindowTest, AContactTypedByKeys) {
     typeText(ctl(u"eCall"_s), u"##"_s);
     EXPECT_EQ(ctl<TEdit>(u"eCall"_s)->Text(), u"DL1XYZ/P"_s);
     EXPECT_EQ(ueberdeckte(), QStringList());
-    saveScreen(&w, u"contest_log_dok"_s);
+    const QImage bild(saveScreen(&w, u"contest_log_dok"_s));
+    // The caption strip's labels read on the strip.
+    for (const QString& name : {u"lContestCaption"_s, u"lzurueck"_s})
+      EXPECT_GE(textContrast(bild, placeIn(&w, ctl(name))), 4.5) << name.toStdString();
 
     w.model().aktBand = u'c';
     click(ctl(u"lzurueck"_s));
