@@ -2,9 +2,12 @@
 
 #include <QCalendarWidget>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/widgets/qt_access.h"
 #include "platform/widgets/widget_bridge.h"
@@ -34,10 +37,14 @@ TCalendarView::TCalendarView(TComponent* AOwner) : TWinControl(AOwner, new Calen
   QCalendarWidget* calendar = calendarOf(this);
   calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendar->setGridVisible(false);
+  // Month and weekday names of the German interface.
+  calendar->setLocale(QLocale(QLocale::German, QLocale::Germany));
   headerFont_.OnChange = [this] { applyLook(); };
   daysOfWeekFont_.OnChange = [this] { applyLook(); };
   QObject::connect(calendar, &QCalendarWidget::clicked, calendar, [this] { qy::guarded([this] { Click(); }); });
   QObject::connect(calendar, &QCalendarWidget::activated, calendar, [this] { qy::guarded([this] { DblClick(); }); });
+  QObject::connect(calendar, &QCalendarWidget::currentPageChanged, calendar, [this] { showWeeks(); });
+  QObject::connect(calendar, &QCalendarWidget::selectionChanged, calendar, [this] { showWeeks(); });
   SetTabStop(true);
   SetColor(clWindow);
   SetBounds(0, 0, 320, 320);
@@ -55,6 +62,34 @@ void TCalendarView::SetDate(const QDate& date) {
 void TCalendarView::SetFirstDayOfWeek(TDaysOfWeek day) {
   firstDayOfWeek_ = day;
   calendarOf(this)->setFirstDayOfWeek(day == dwSunday ? Qt::Sunday : static_cast<Qt::DayOfWeek>(day));
+  showWeeks();
+}
+
+void TCalendarView::SetNumberOfWeeksInView(int weeks) {
+  weeksInView_ = std::clamp(weeks, 4, 6);
+  showWeeks();
+}
+
+void TCalendarView::showWeeks() {
+  QCalendarWidget* calendar = calendarOf(this);
+  auto* days = calendar->findChild<QTableView*>();
+  if (!days) return;
+  // The toolkit lays a month out in six week rows under the weekday names;
+  // a month whose first day opens a week starts in the second row.
+  const QDate first(calendar->yearShown(), calendar->monthShown(), 1);
+  const int column = (first.dayOfWeek() - calendar->firstDayOfWeek() + 7) % 7;
+  const int before = column == 0 ? 7 : column;
+  const auto weekOf = [before](int day) { return (before + day - 1) / 7; };
+  // The weeks in view start with the month's first and move down as far as
+  // the selected day needs; the days of a sixth week are also the first
+  // row of the next month.
+  int top = weekOf(1);
+  const QDate selected = calendar->selectedDate();
+  if (selected.year() == first.year() && selected.month() == first.month())
+    top = std::max(top, weekOf(selected.day()) - (weeksInView_ - 1));
+  top = std::min(top, 6 - weeksInView_);
+  const int names = calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+  for (int week = 0; week < 6; ++week) days->setRowHidden(names + week, week < top || week >= top + weeksInView_);
 }
 
 void TCalendarView::SetHighlightToday(bool on) {
@@ -144,6 +179,7 @@ void TCalendarView::applyLook() {
                                 .arg(text, background, hot));
     }
   }
+  showWeeks();
   calendar->setStyleSheet(borderStyle_ == bsNone
                               ? QString()
                               : QStringLiteral("QCalendarWidget { border: 1px solid %1; }")

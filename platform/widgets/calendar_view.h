@@ -7,7 +7,8 @@
 // before the cell is drawn. A click on a day selects it and fires OnClick;
 // a double click (or Enter) fires OnDblClick. The month bar is written in
 // the header font on Color; the weekday names in the days-of-week font,
-// shortened to their first letter where the columns are too narrow.
+// shortened to their first letter where the columns are too narrow. Month
+// and weekday names are German.
 
 #include <QDate>
 #include <functional>
@@ -32,9 +33,10 @@ class TCalendarView : public TWinControl {
   void SetDate(const QDate& date);
   TDaysOfWeek FirstDayOfWeek() const { return firstDayOfWeek_; }
   void SetFirstDayOfWeek(TDaysOfWeek day);
-  // Weeks the view is meant to show; the month always shows six.
+  // Weeks in view (4 to 6): from the month's first week on, as far down as
+  // the selected day needs.
   int NumberOfWeeksInView() const { return weeksInView_; }
-  void SetNumberOfWeeksInView(int weeks) { weeksInView_ = weeks; }
+  void SetNumberOfWeeksInView(int weeks);
   bool HighlightToday() const { return highlightToday_; }
   void SetHighlightToday(bool on);
   TBorderStyle BorderStyle() const { return borderStyle_; }
@@ -72,6 +74,7 @@ class TCalendarView : public TWinControl {
   // The look of a day before OnDrawDayItem.
   TDrawViewInfoParams dayLook(const QDate& date, int shownMonth) const;
   void applyLook();
+  void showWeeks();
 
   TDaysOfWeek firstDayOfWeek_ = dwSunday;
   int weeksInView_ = 6;

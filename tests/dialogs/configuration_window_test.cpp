@@ -281,6 +281,7 @@ TEST_F(ConfigurationWindowTest, AStoredLogClosesAndTheClosingLogEndsWithoutCheck
         // The close button sits at the right end, the start button left of it.
         EXPECT_EQ(f->btnOK->Left() + f->btnOK->Width(), f->panelButtons->ClientWidth() - 8);
         EXPECT_LT(f->btnstart->Left(), f->btnOK->Left());
+        saveScreen(f, u"configuration_qy7_stored"_s);
         closeWindow(f);
       },
       nr);
@@ -294,6 +295,7 @@ TEST_F(ConfigurationWindowTest, AStoredLogClosesAndTheClosingLogEndsWithoutCheck
         // No gap where the start button was (a log without QSOs has no
         // output button either).
         EXPECT_EQ(f->btnOK->Left() + f->btnOK->Width(), f->panelButtons->ClientWidth() - 8);
+        saveScreen(f, u"configuration_qy7_closing"_s);
         f->eName->SetText(u"Neu"_s);
         f->eDatumBis->SetText(QString());
         click(f->btnOK);

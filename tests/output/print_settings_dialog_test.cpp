@@ -137,9 +137,11 @@ TEST_F(PrintSettingsDialog, FontChosenInTheFontDialog) {
                        ASSERT_NE(fonts, nullptr);
                        EXPECT_EQ(fonts->currentFont().family(), u"DejaVu Sans"_s);
                        EXPECT_EQ(fonts->currentFont().pointSize(), 11);
+                       // The operator picks the family's own style from
+                       // the list (the dialog names styles in German).
                        QFont font(u"DejaVu Serif"_s);
                        font.setPointSize(14);
-                       font.setBold(true);
+                       font.setStyleName(u"Bold"_s);
                        fonts->setCurrentFont(font);
                        fonts->accept();
                      });

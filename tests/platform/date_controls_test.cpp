@@ -77,6 +77,42 @@ TEST_F(DateControls, CalendarViewLetsItsHandlerColourTheDaysAndTellsClicks) {
   EXPECT_EQ(seen, QStringList({QStringLiteral("click"), QStringLiteral("dblclick")}));
 }
 
+// Five weeks in view: from the month's first week on, moved down as far
+// as the selected day needs. The toolkit's rows under the weekday names
+// are weeks 1 to 6.
+TEST_F(DateControls, CalendarViewShowsItsWeeksFromTheMonthsFirst) {
+  auto* calendar = qy::build<TCalendarView>(form, "Calendar", form, {10, 10, 260, 220});
+  calendar->SetFirstDayOfWeek(dwMonday);
+  calendar->SetNumberOfWeeksInView(5);
+  showForm(form);
+  auto* view = static_cast<QCalendarWidget*>(widgetOf(calendar))->findChild<QTableView*>();
+  ASSERT_NE(view, nullptr);
+  const struct {
+    QDate selected;
+    int firstWeek;
+  } cases[] = {
+      {QDate(2025, 3, 14), 1},  // March 2025 needs six weeks: 1 March in the first
+      {QDate(2025, 3, 31), 2},  // the 31st in the sixth
+      {QDate(2025, 9, 10), 2},  // 1 September opens a week: the toolkit starts it in the second
+      {QDate(2024, 12, 24), 1},
+  };
+  for (const auto& c : cases) {
+    calendar->SetDate(c.selected);
+    QList<int> shown;
+    for (int week = 1; week <= 6; ++week)
+      if (!view->isRowHidden(week)) shown << week;
+    QList<int> expected;
+    for (int week = c.firstWeek; week < c.firstWeek + 5; ++week) expected << week;
+    EXPECT_EQ(shown, expected) << c.selected.toString(Qt::ISODate).toStdString();
+    EXPECT_FALSE(view->isRowHidden(0));  // the weekday names
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_TRUE(shown.contains(selected.first().row())) << c.selected.toString(Qt::ISODate).toStdString();
+  }
+  calendar->SetDate(QDate(2025, 3, 14));
+  saveScreen(calendar, QStringLiteral("platform_calendar_five_weeks"));
+}
+
 TEST_F(DateControls, TimePickerTellsWhenTheOperatorIsDone) {
   auto* picker = qy::build<TTimePicker>(form, "Picker", form, {10, 10, 100, 23});
   picker->SetTime(QTime(23, 59, 0));

@@ -1,0 +1,86 @@
+// The toolkit's own dialogs speak German: the file, print and font
+// dialogs with Qt's German translations, the calendar with German month
+// and weekday names.
+
+#include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+#include "platform/widgets/builder.h"
+#include "platform/widgets/calendar_view.h"
+#include "platform/widgets/font_dialog.h"
+#include "platform/widgets/printer.h"
+#include "platform/widgets/standard_dialogs.h"
+#include "tests/platform/layer_fixture.h"
+
+namespace {
+
+using namespace qy::test;
+using ToolkitGerman = LayerTest;
+
+// The captions of a dialog's buttons without their accelerator marks.
+QStringList buttonCaptions(QWidget* dialog) {
+  QStringList captions;
+  for (const QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+    for (const QAbstractButton* button : box->buttons()) captions << button->text().remove(u'&');
+  return captions;
+}
+
+TEST_F(ToolkitGerman, FilePrintAndFontDialogsShowGermanCaptions) {
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+    GTEST_SKIP() << "Qt's German translations are not installed (package qt6-translations-l10n)";
+  showForm(form);
+  const struct {
+    const char* picture;
+    std::function<void()> open;
+    QStringList captions;
+  } cases[] = {
+      {"file_dialog", [] { qy::runFileDialog(qy::FileDialogRequest{}); }, {"Öffnen", "Abbrechen"}},
+      {"print_dialog",
+       [] {
+         QPrinter printer;
+         qy::PrinterDialogs().printDialog(printer);
+       },
+       {"Drucken", "Abbrechen"}},
+      {nullptr,  // pictured by the layout's tests
+       [] {
+         TFontDialog fonts(nullptr);
+         fonts.Execute();
+       },
+       {"OK", "Abbrechen"}},
+  };
+  for (const auto& c : cases) {
+    QStringList shown;
+    whenModalShows([&](QWidget* dialog) {
+      shown = buttonCaptions(dialog);
+      if (c.picture) savePicture(dialog->grab().toImage(), QString::fromLatin1(c.picture));
+      dialog->close();
+    });
+    c.open();
+    for (const QString& caption : c.captions)
+      EXPECT_TRUE(shown.contains(caption)) << (c.picture ? c.picture : "font dialog") << ": "
+                                           << shown.join(u", ").toStdString();
+  }
+}
+
+TEST_F(ToolkitGerman, TheCalendarNamesMonthsAndWeekdaysInGerman) {
+  auto* calendar = qy::build<TCalendarView>(form, "Calendar", form, {10, 10, 260, 220});
+  calendar->SetFirstDayOfWeek(dwMonday);
+  calendar->SetDate(QDate(2025, 3, 14));
+  showForm(form);
+  auto* widget = static_cast<QCalendarWidget*>(widgetOf(calendar));
+  auto* month = widget->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+  ASSERT_NE(month, nullptr);
+  EXPECT_EQ(month->text(), QStringLiteral("März"));
+  auto* days = widget->findChild<QTableView*>();
+  ASSERT_NE(days, nullptr);
+  EXPECT_EQ(days->model()->data(days->model()->index(0, 0)).toString(), QStringLiteral("Mo."));
+  saveScreen(calendar, QStringLiteral("platform_calendar_german"));
+}
+
+}  // namespace
