@@ -193,6 +193,8 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   bool PaintPanelBeginnen(int Index, int& aref);
   void DoText(const QString& s, int& left, int prozent, int maxwidth, bool fett, bool umbruch,
               int aktabstand, bool rechtsbuendig, bool mittig);
+  // The room DoText keeps free on each side of a cell's text.
+  int cellGap() const { return scaled(10); }
   int GetTextLinks(int prozent, int maxwidth) const;
   bool IstAktSpalte(int i) const;
   void SetDBListeColor(const std::array<TDBListeColorSet, 5>& sets, bool aliniens, bool alinienw,
@@ -243,8 +245,13 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   TColor aktcolorspalte = clWhite;
   int aktspalte = 0;
   int aktindexzellen = -1;
+  // Sideways paging of list layout 1: the texts start linksstart (<= 0)
+  // from the left edge and reach Alltextwidth. With breiteSpalten the
+  // columns keep their widths past the panel's right edge instead of being
+  // cut at it; the list then pages sideways to show them.
   int linksstart = 0;
   int Alltextwidth = 0;
+  bool breiteSpalten = false;
   int DBListeFelderAbstand = 0;
   int DBListeFelderFesterPlatzAmAnfang = 0;
   TDBListeProc OnGetueberschrift;
