@@ -221,7 +221,7 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
   if (aktindexzellen >= 0 && aktindexzellen < arrZellen.size())
     arrZellen[aktindexzellen].text += s + u'{' + QString::number(left) + u',' +
                                       QString::number(maxwidth) + QStringLiteral("};");
-  const int gap = aktabstand > 0 ? 0 : scaled(10);
+  const int gap = aktabstand > 0 ? 0 : cellGap();
   const bool marked = !owner->Suchmarkierung.isEmpty() && qy::browser::hasSearchWord(s, owner->Suchmarkierung);
   bool brushFill = false;
   // The sort column's texts take the contrast colour of its highlight and
@@ -240,20 +240,22 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
   int w = prozent == 100 ? maxwidth : std::min(scaled(maxwidth), paintRound(prozent * panelWidth_ / 100.0));
   if (!breiteSpalten) w = std::min(w, panelWidth_ - left);
   w -= gap;
+  // A left-aligned text is written gap after left and ends at left + w.
+  const int room = w - gap;
   const QString whole = s;
-  s = qy::browser::shortenDate(s, w, measure);
+  s = qy::browser::shortenDate(s, room, measure);
   const int th = c->TextHeight(QStringLiteral("X"));
   const bool wrapAllowed = umbruch && panelHeight_ >= 1.8 * th;
-  if (wrapAllowed && s.size() == 8 && s.at(5) == u'.' && w < measure(s))
+  if (wrapAllowed && s.size() == 8 && s.at(5) == u'.' && room < measure(s))
     s = whole.left(6) + u' ' + whole.mid(6);
   // Texts are written on the panel's background as it is painted (the
   // sort column's strip, a search word's yellow).
   const TBrushStyle brushStyle = c->Brush()->Style();
   if (!s.isEmpty()) {
-    if (w < measure(s) && wrapAllowed && (s.contains(u'-') || s.contains(u' ')) && !owner->browmax) {
+    if (room < measure(s) && wrapAllowed && (s.contains(u'-') || s.contains(u' ')) && !owner->browmax) {
       s.replace(QStringLiteral("- "), QStringLiteral("-")).replace(u'-', QStringLiteral("- "));
-      QRect r(left + gap, topz1_, w, panelHeight_ - topz1_);
-      if (brushFill) c->FillRect(QRect(r.topLeft(), QSize(std::min(w, measure(s)), th)));
+      QRect r(left + gap, topz1_, room, panelHeight_ - topz1_);
+      if (brushFill) c->FillRect(QRect(r.topLeft(), QSize(std::min(room, measure(s)), th)));
       c->Brush()->SetStyle(bsClear);
       c->TextRect(r, s, TTextFormat(tfWordBreak | tfNoPrefix));
     } else {
@@ -265,7 +267,7 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
         s.toDouble(&number);
         if (!number) QString(s).replace(u',', u'.').toDouble(&number);
         if (number) {
-          s = qy::browser::shortenNumber(s, right - left - gap, measure);
+          s = qy::browser::shortenNumber(s, room, measure);
           x = std::max(right - measure(s), left);
         }
       }
@@ -331,7 +333,7 @@ void TvqBrowDBListeCtrl::BrowListeOnPaintPanel(TDBCtrlGrid*, int Index) {
     } else {
       const int n = part.mid(open + 1, part.size() - open - 2).toInt();
       // n characters of text and the gap before them.
-      const int maxw = last ? 1000 : c->TextWidth(QString(n, u'X')) + scaled(10);
+      const int maxw = last ? 1000 : c->TextWidth(QString(n, u'X')) + cellGap();
       DoText(part.left(open), left, last ? 100 : 4 * n, maxw, false, true, 0, false, false);
     }
   }
@@ -531,7 +533,12 @@ QString TvqBrowDBListeCtrl::BerechneDBListeFeldBreiten(std::vector<qy::browser::
                                                        const QStringList& captions,
                                                        int FesterPlatzAmAnfang, int& abstand) {
   const int zw = std::max(DBControl->Canvas()->TextWidth(QStringLiteral("X")), 1);
-  abstand = qy::browser::fitListFields(fields, DBControl->PanelWidth(), FesterPlatzAmAnfang, zw);
+  // A heading is written 5 units into its section; a cell keeps its gap on
+  // both sides of the text, which the spacing between the columns holds.
+  // The heads are written in the list's font.
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    fields[i].captionwidth = DBControl->Canvas()->TextWidth(captions.value(int(i))) + scaled(5) + 1;
+  abstand = qy::browser::fitListFields(fields, DBControl->PanelWidth(), FesterPlatzAmAnfang, zw, 2 * cellGap());
   DBListeFelderAbstand = abstand;
   DBListeFelderFesterPlatzAmAnfang = FesterPlatzAmAnfang;
   QString header = QStringLiteral(" ,100,") + QString::number(FesterPlatzAmAnfang) + u';';

@@ -1,5 +1,6 @@
 #include "browser/dbliste_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/strings/vqstrings.h"
@@ -60,29 +61,30 @@ QString sortArrow(bool currentKey) {
   return currentKey ? QStringLiteral("   ▼") : QStringLiteral("   ▽");
 }
 
-int fitListFields(std::vector<ListField>& fields, int panelWidth, int fixedStart, int zw) {
+int fitListFields(std::vector<ListField>& fields, int panelWidth, int fixedStart, int zw, int minAbstand) {
   const int n = int(fields.size());
   for (ListField& f : fields) {
     if (f.optzeichen == 0) f.optzeichen = f.minZeichen;
-    f.optwidth = f.optzeichen * zw;
-    f.minwidth = f.minZeichen * zw;
+    f.minwidth = std::max(f.minZeichen * zw, f.captionwidth - minAbstand);
+    f.optwidth = std::max(f.optzeichen * zw, f.minwidth);
     f.aktwidth = f.optwidth;
     f.durchgang = 0;
   }
-  int abstand = zw;
+  int abstand = minAbstand;
   const auto fits = [&] {
     int sum = 0;
     for (const ListField& f : fields) sum += f.aktwidth;
-    for (int k = 5; k >= 1; --k) {
+    for (int k = 5; k >= 1 && k * 2 * zw >= minAbstand; --k) {
       if (sum + k * 2 * zw * n <= panelWidth - fixedStart) {
         abstand = k * 2 * zw;
         return true;
       }
     }
-    // Nothing in use on a panel narrower than its fixed room (a window not
-    // sized yet): one character of spacing, not a division by no fields.
-    abstand = n == 0 ? zw : std::max(zw, int(std::nearbyint(double(panelWidth - fixedStart - sum) / n)));
-    return false;
+    // What is left shared out, but never less than the spacing the texts
+    // need (nothing in use: a window not sized yet).
+    abstand = n == 0 ? minAbstand
+                     : std::max(minAbstand, int(std::nearbyint(double(panelWidth - fixedStart - sum) / n)));
+    return sum + abstand * n <= panelWidth - fixedStart;
   };
   for (int pass = 1; pass <= 100 && !fits(); ++pass) {
     bool changed = false;

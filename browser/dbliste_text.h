@@ -42,7 +42,8 @@ bool isListLayoutHeader(const QString& text);
 // The sort arrow after a column's caption.
 QString sortArrow(bool currentKey);
 
-// A field of the first list layout, in characters and pixels.
+// A field of the first list layout, in characters and pixels. captionwidth
+// is the room its heading needs, spacing included.
 struct ListField {
   int minZeichen = 0;
   int optzeichen = 0;
@@ -50,11 +51,13 @@ struct ListField {
   int optwidth = 0;
   int aktwidth = 0;
   int durchgang = 0;
+  int captionwidth = 0;
 };
 // Shrinks the fields until they fit the panel: the last one first, by a
 // tenth of its optimal-minus-minimum width a pass, never below its
-// minimum. Returns the spacing between the columns. Without any field in
-// use the spacing is one character width.
-int fitListFields(std::vector<ListField>& fields, int panelWidth, int fixedStart, int zw);
+// minimum, which holds its heading. Returns the spacing between the
+// columns, never less than minAbstand; fields that do not fit at their
+// minimum run past the panel's right edge.
+int fitListFields(std::vector<ListField>& fields, int panelWidth, int fixedStart, int zw, int minAbstand);
 
 }  // namespace qy::browser

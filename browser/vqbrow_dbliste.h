@@ -193,6 +193,8 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   bool PaintPanelBeginnen(int Index, int& aref);
   void DoText(const QString& s, int& left, int prozent, int maxwidth, bool fett, bool umbruch,
               int aktabstand, bool rechtsbuendig, bool mittig);
+  // The room DoText keeps free on each side of a cell's text.
+  int cellGap() const { return scaled(10); }
   int GetTextLinks(int prozent, int maxwidth) const;
   bool IstAktSpalte(int i) const;
   void SetDBListeColor(const std::array<TDBListeColorSet, 5>& sets, bool aliniens, bool alinienw,

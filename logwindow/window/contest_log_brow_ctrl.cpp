@@ -2,6 +2,8 @@
 
 #include "logwindow/window/contest_log_brow_ctrl.h"
 
+#include <algorithm>
+
 #include "browser/brow_dataset.h"
 #include "browser/vqbrow_dbliste.h"
 #include "contest/records/contest_rec.h"
@@ -128,28 +130,37 @@ void TContestLogBrowCtrl::SetzeListeFeldBreiten() {
   }
   const int start = SkalForm ? SkalForm->Wert2ScreenX(5, eFontFaktorNo) : 5;
   v->BerechneDBListeFeldBreiten(felder_, captions, start, abstand_);
+  // Columns that do not fit at their minimum widths run past the right
+  // edge and the list pages sideways; a panel grown wide enough pages back.
+  v->breiteSpalten = true;
+  v->Alltextwidth = start;
+  for (const qy::browser::ListField& f : felder_) v->Alltextwidth += f.aktwidth + abstand_;
+  v->linksstart = std::clamp(v->DBControl->Width() - v->Alltextwidth, v->linksstart, 0);
+  v->SetLinksRechtsVisible();
 }
 
 void TContestLogBrowCtrl::OnDrawDBListeUeberschrift() { SetzeListeFeldBreiten(); }
 
 void TContestLogBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
   TvqBrowDBListeCtrl* v = brow->BrowDBListeCtrl();
-  if (!v) return;
+  if (!v || felder_.size() != std::size_t(spalten_.size())) return;
   int aref = 0;
   if (!v->PaintPanelBeginnen(index, aref)) return;
   TdbContest& q = buildrow();
   if (!q.reloadRef(aref)) return;
   TdbContest* kopf = &qy::contestModul().aktdbContestKopf();
   const bool callfett = oSetups && oSetups->getWeitere()->Callfett;
-  int left = (SkalForm ? SkalForm->Wert2ScreenX(5, eFontFaktorNo) : 5) - v->linksstart;
+  // The painter is shifted by the sideways paging; the last column reaches
+  // at least to the panel's visible right edge.
+  int left = SkalForm ? SkalForm->Wert2ScreenX(5, eFontFaktorNo) : 5;
   for (qsizetype i = 0; i < spalten_.size(); ++i) {
     const qy::LogListColumn& s = spalten_[i];
     const bool letzte = i + 1 == spalten_.size();
-    const int breite = letzte ? (s.rechtsbuendig ? 80 : 1000) : felder_[std::size_t(i)].aktwidth + abstand_;
+    int breite = felder_[std::size_t(i)].aktwidth + abstand_;
+    if (letzte) breite = std::max(breite, s.rechtsbuendig ? 80 : v->DBControl->PanelWidth() - v->linksstart - left);
     v->DoText(qy::logListCell(s.kind, q, rec(), contesttyp, kopf), left, 100, breite,
               callfett && s.kind == qy::listKind::call, false, 0, s.rechtsbuendig, s.mittig);
   }
-  v->Alltextwidth = left + v->linksstart;
 }
 
 void TContestLogBrowCtrl::OnDrawDBListeColors() { TDatenBrowCtrl::OnDrawDBListeColors(); }

@@ -50,19 +50,33 @@ TEST(ListText, FieldsShrinkFromTheLastNeverBelowTheirMinimum) {
     return std::vector<ListField>{{10, 30}, {10, 40}, {10, 50}};
   };
   auto f = fields();
-  EXPECT_EQ(fitListFields(f, 860, 0, 7), 14);
+  EXPECT_EQ(fitListFields(f, 860, 0, 7, 14), 14);
   EXPECT_EQ(f[0].aktwidth, 210);
   EXPECT_EQ(f[1].aktwidth, 280);
   EXPECT_EQ(f[2].aktwidth, 350 - 28);
 
   auto tight = fields();
-  fitListFields(tight, 100, 0, 7);
+  fitListFields(tight, 100, 0, 7, 14);
   for (const ListField& x : tight) EXPECT_GE(x.aktwidth, x.minwidth);
   EXPECT_LT(tight[2].aktwidth, tight[2].optwidth);
   EXPECT_LE(tight[2].optwidth - tight[2].aktwidth + 28, 350);
 
   std::vector<ListField> none;
-  EXPECT_EQ(fitListFields(none, 10, 50, 7), 7);  // a window not yet sized
+  EXPECT_EQ(fitListFields(none, 10, 50, 7, 20), 20);  // a window not yet sized
+}
+
+TEST(ListText, FieldsTooWideForThePanelKeepTheirTextsAndHeads) {
+  // A heading wider than the field's characters widens it; on a panel too
+  // short for the minimum widths the spacing stays that of the texts and
+  // the fields run past the panel's edge.
+  std::vector<ListField> f{{5, 5}, {3, 6}, {10, 10}};
+  f[1].captionwidth = 60;
+  const int abstand = fitListFields(f, 100, 5, 8, 20);
+  EXPECT_EQ(abstand, 20);
+  EXPECT_EQ(f[0].aktwidth, 40);
+  EXPECT_EQ(f[1].minwidth, 40);
+  EXPECT_GE(f[1].aktwidth, f[1].minwidth);
+  EXPECT_EQ(f[2].aktwidth, 80);
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
                                     u"RSTrcvd"_s, u"Punkte"_s, u"Name"_s, u"QTH"_s}));
     // Each column is as wide as its characters, preferred where the panel
     // has the room and at least the minimum where it has not, for the
-    // panel's width of the moment.
+    // panel's width of the moment; columns that do not fit then run past
+    // the right edge and the list pages sideways.
     const auto breitenPassen = [&](bool bevorzugt) {
       TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
       processEventsFor(50);
@@ -115,7 +116,8 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
         const int zeichen = bevorzugt ? std::max(spalten[i].optzeichen, spalten[i].minZeichen) : spalten[i].minZeichen;
         EXPECT_GE(breite, zeichen * zw) << spalten[i].name.toStdString() << (bevorzugt ? " preferred" : " minimum");
       }
-      EXPECT_LE(summe, v->DBControl->PanelWidth());
+      if (bevorzugt) EXPECT_LE(summe, v->DBControl->PanelWidth());
+      EXPECT_EQ(w.BrowLogbuch->btnFooternachrechts->Enabled(), summe > v->DBControl->Width());
     };
     breitenPassen(true);
     saveScreen(&w, u"log_list_window"_s);
@@ -123,8 +125,15 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     w.SetBounds(w.Left(), w.Top(), 920, w.Height());
     breitenPassen(false);
     saveScreen(&w, u"log_list_window_narrow"_s);
+    // Paged to the right, the narrow list shows its last columns; enlarged,
+    // the window shows the list from its first column again.
+    TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
+    EXPECT_TRUE(v->ListeNachRechts());
+    processEventsFor(50);
+    saveScreen(&w, u"log_list_window_narrow_paged"_s);
     w.SetBounds(w.Left(), w.Top(), 1400, w.Height());
     breitenPassen(true);
+    EXPECT_EQ(v->linksstart, 0);
 
     // Enter and a double click in the list open the edit on the contact
     // under the cursor.
