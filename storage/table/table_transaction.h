@@ -27,8 +27,9 @@ class TableTransaction {
  public:
   // Begins on the database the tables share; failed() when one of them is
   // not open on SQLite, they lie in different databases or the transaction
-  // cannot begin.
+  // cannot begin; failed() too once it has ended.
   explicit TableTransaction(std::initializer_list<TdbBase*> tables);
+  explicit TableTransaction(TdbBase& table) : TableTransaction({&table}) {}
   // Rolls back what was not committed.
   ~TableTransaction();
   TableTransaction(const TableTransaction&) = delete;
