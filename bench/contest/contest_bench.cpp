@@ -104,7 +104,7 @@ void measure(const std::string& name, int logNummer, int qsos, bool afterAdd) {
                         .refused);
   });
   TdbTreiber* treiber = window.getDB();
-  const double raw = rawLookup(treiber->SqLiteTreiber->connection()->path(),
+  const double raw = rawLookup(treiber->SqLiteTreiber->database()->path(),
                                treiber->SqLiteTreiber->tableName(), stations);
   qy::bench::report(name, check, "us", raw);
   if (!afterAdd) return;
@@ -220,7 +220,7 @@ void measureDokContest(int logNummer, int qsos) {
     qy::bench::keep(total);
   });
   TdbTreiber* treiber = window.getDB();
-  const double scan = rawScanMilliseconds(treiber->SqLiteTreiber->connection()->path(),
+  const double scan = rawScanMilliseconds(treiber->SqLiteTreiber->database()->path(),
                                           treiber->SqLiteTreiber->tableName());
   qy::bench::report("contest.recount_50k", recountUs / 1000.0, "ms", scan);
 

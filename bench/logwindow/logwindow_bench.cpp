@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   }
   TdbContest probe(modul.kopf.GetQSOTyp(), log);
   TdbTreiber* treiber = probe.getDB();
-  const QString path = treiber->SqLiteTreiber->connection()->path();
+  const QString path = treiber->SqLiteTreiber->database()->path();
   const QString table = treiber->SqLiteTreiber->tableName();
   const double scan = rohMikrosekunden(path, u"SELECT * FROM "_s + table, 5) / 1000.0;
 

@@ -49,7 +49,7 @@ TSqLiteDriver* TdbBase::sqliteDriver() {
 
 std::shared_ptr<qy::SqlDatabase> TdbBase::sqlDatabase() {
   TSqLiteDriver* driver = sqliteDriver();
-  return driver ? driver->connection() : nullptr;
+  return driver ? driver->database() : nullptr;
 }
 
 bool TdbBase::Finde(const QString& was, int index, bool updateNeuRec, enumDBLimitTyp dbLimit,
@@ -431,12 +431,12 @@ void TdbBase::VorbereitungCopyAddSQL(TdbBase* db2) {
   if (driver && other) {
     // ATTACH needs the connection outside a transaction.
     for (TSqLiteDriver* d : {driver, other}) {
-      auto& connection = d->connection()->connection();
+      auto& connection = d->database()->connection();
       if (connection.inTransaction()) (void)connection.exec(QStringLiteral("COMMIT"));
     }
-    auto& connection = driver->connection()->connection();
+    auto& connection = driver->database()->connection();
     try {
-      if (connection.exec(attachStatement(other->connection()->path())))
+      if (connection.exec(attachStatement(other->database()->path())))
         CopyVorbereitet = true;
       else
         qy::reportDatabaseError(driver->tableName() + u' ' + connection.lastError());
@@ -462,7 +462,7 @@ void TdbBase::NachbereitungCopyAddSQL(TdbBase* db2) {
   EndCache(true);
   db2->EndCache(true);
   if (TSqLiteDriver* driver = sqliteDriver()) {
-    auto& connection = driver->connection()->connection();
+    auto& connection = driver->database()->connection();
     if (!connection.exec(QStringLiteral("DETACH DATABASE SecondaryDB;")))
       qy::reportDatabaseError(driver->tableName() + u' ' + connection.lastError());
   }

@@ -102,7 +102,7 @@ TEST_F(RecountTest, AFailedRebuildLeavesTheLog) {
   create(0);
   TSqLiteDriver* sqlite = qso().getDB()->SqLiteTreiber;
   const QString tabelle = sqlite->tableName();
-  ASSERT_TRUE(sqlite->connection()->connection().exec(
+  ASSERT_TRUE(sqlite->database()->connection().exec(
       u"CREATE TRIGGER abweisen BEFORE INSERT ON "_s + tabelle +
       u" WHEN NEW.Call = 'BAD' BEGIN SELECT RAISE(ABORT, 'abgewiesen'); END;"_s));
   presenter.messages.clear();

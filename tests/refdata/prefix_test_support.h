@@ -30,7 +30,7 @@ namespace qy::test {
 inline QStringList rows(TdbPrefix& t, const QString& sql) {
   TdbTreiber* db = t.getDB();
   if (!db || !db->SqLiteTreiber) return {QStringLiteral("no table")};
-  SqlQuery q(db->SqLiteTreiber->connection());
+  SqlQuery q(db->SqLiteTreiber->database());
   if (!q.prepare(sql) || !q.bind({}) || !q.open()) return {q.errorText()};
   QStringList result;
   for (int r = 0; r < q.recordCount(); ++r) {

@@ -208,7 +208,7 @@ TEST_F(Navigation, TheUpperSentinelLeavesTheBoundOpen) {
 TEST_F(Navigation, SelectionsAndCountsAreFreshAfterWritesElsewhere) {
   fill(3);
   int calls = 0;
-  ASSERT_TRUE(d().connection()->connection().createScalarFunction(QStringLiteral("COUNTING"), 1,
+  ASSERT_TRUE(d().database()->connection().createScalarFunction(QStringLiteral("COUNTING"), 1,
                                                                   [&](const QVariantList& a) {
                                                                     ++calls;
                                                                     return a.value(0);
@@ -232,7 +232,7 @@ TEST_F(Navigation, SelectionsAndCountsAreFreshAfterWritesElsewhere) {
 
   // Another connection (another process) writes.
   SqlDatabase elsewhere;
-  ASSERT_TRUE(elsewhere.open(d().connection()->path()));
+  ASSERT_TRUE(elsewhere.open(d().database()->path()));
   ASSERT_TRUE(elsewhere.connection().exec(
       QStringLiteral("INSERT INTO QYSAMPLE (Call, Rec) VALUES ('C200', x'00')")));
   EXPECT_EQ(d().zaehle({}, QStringLiteral("*")), 5);
@@ -292,7 +292,7 @@ TEST_F(Navigation, AWalkThatChangesItsCurrentRowGoesOnWithTheWrittenValues) {
   fill(120);
   const auto rest = [&] { return static_cast<SampleRec*>(d().getPRec(false))->Rest[0]; };
   const auto heldRowsCurrent = [&] {
-    return inside(d()).FDQuery[0]->writeSerialAtOpen() == d().connection()->writeSerial();
+    return inside(d()).FDQuery[0]->writeSerialAtOpen() == d().database()->writeSerial();
   };
   auto other = openSample();
   ASSERT_TRUE(d().StartCache(true));

@@ -79,7 +79,7 @@ TEST_F(Reading, AVariableRecordWithoutSizeKeepsTheBufferButReadsTheColumns) {
 
 // The first value of a statement on the driver's database.
 QVariant value(TSqLiteDriver& d, const QString& sql) {
-  SqlQuery q(d.connection());
+  SqlQuery q(d.database());
   if (!q.prepare(sql) || !q.bind({}) || !q.open() || q.isEmpty()) return {};
   return q.valueAt(0, 0);
 }
@@ -276,7 +276,7 @@ TEST_F(Reading, CountsAndFreeSelections) {
 TEST_F(Reading, ALinkedQueryOfTheSameRowKeepsTheBuffer) {
   ASSERT_TRUE(d().Finde(1, QStringLiteral("B"), true, false));
   d().getPRec(false);
-  SqlQuery view(d().connection());
+  SqlQuery view(d().database());
   ASSERT_TRUE(view.prepare(QStringLiteral("SELECT * FROM QYSAMPLE ORDER BY Call")) &&
               view.bind({}) && view.open());
   ASSERT_TRUE(view.moveTo(1));

@@ -8,7 +8,7 @@ namespace {
 
 // The first column of the first row of sql, as text.
 QString scalar(TSqLiteDriver& d, const QString& sql) {
-  SqlQuery q(d.connection());
+  SqlQuery q(d.database());
   if (!q.prepare(sql) || !q.bind({}) || !q.open()) return QStringLiteral("error: ") + q.errorText();
   return SqlQuery::text(q.value(0));
 }

@@ -164,7 +164,7 @@ TEST_F(TableLayer, CopiesRowsFromATableInAnotherDatabaseFile) {
 
   target.VorbereitungCopyAddSQL(&source);
   ASSERT_TRUE(target.CopyVorbereitet) << errors().join(u'\n').toStdString();
-  SqlQuery list(target.driver()->connection());
+  SqlQuery list(target.driver()->database());
   ASSERT_TRUE(list.prepare(QStringLiteral(
                   "SELECT file FROM pragma_database_list WHERE name='SecondaryDB'")) &&
               list.bind({}) && list.open());

@@ -22,7 +22,7 @@ class Writing : public StorageTest {
 
   // What another connection (another process) sees.
   QString seen(const QString& sql) {
-    if (!elsewhere_->isOpen() && !elsewhere_->open(d().connection()->path()))
+    if (!elsewhere_->isOpen() && !elsewhere_->open(d().database()->path()))
       return QStringLiteral("no db");
     SqlQuery q(elsewhere_);
     if (!q.prepare(sql) || !q.bind({}) || !q.open()) return q.errorText();
@@ -99,7 +99,7 @@ TEST_F(Writing, OnlyTheOutermostEndOfABatchCommits) {
 }
 
 TEST_F(Writing, AFailedCommitRollsTheBatchBackAndLaterWritesStay) {
-  auto& connection = d().connection()->connection();
+  auto& connection = d().database()->connection();
   ASSERT_TRUE(connection.exec(QStringLiteral(
       "PRAGMA foreign_keys=ON; CREATE TABLE parent(id INTEGER PRIMARY KEY); "
       "CREATE TABLE child(p INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)")));
