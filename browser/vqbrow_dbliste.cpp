@@ -16,7 +16,7 @@
 namespace {
 
 TSqLiteDriver* listDriver(TvqBrowPanel* p) {
-  return p->PBrowser && p->PBrowser->UsedDriver ? p->PBrowser->UsedDriver->SqLiteTreiber : nullptr;
+  return p->PBrowser && p->PBrowser->UsedDriver ? p->PBrowser->UsedDriver->sqlite() : nullptr;
 }
 
 void listTrace(const QString& method, const char* inOut) {

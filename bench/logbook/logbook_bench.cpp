@@ -92,7 +92,7 @@ void measureLogBook() {
   }
   log.EndCache(true);
 
-  TSqLiteDriver* driver = log.getDB()->SqLiteTreiber;
+  TSqLiteDriver* driver = log.getDB()->sqlite();
   const QString table = driver->tableName();
   const auto selectOf = [&](const QString& where, std::int32_t limit) {
     return QStringLiteral("SELECT Rec FROM ") + table + QStringLiteral(" WHERE ") + where +

@@ -19,7 +19,7 @@ const QString afterFirstSlash = u"substr(Call,instr(Call,'/')+1) COLLATE NOCASE"
 
 TSqLiteDriver* driverOf(TdbBase& log) {
   TdbTreiber* treiber = log.getDB();
-  return treiber ? treiber->SqLiteTreiber : nullptr;
+  return treiber ? treiber->sqlite() : nullptr;
 }
 
 // Makes the index on the part after the first "/" unless the table has it.

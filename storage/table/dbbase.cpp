@@ -44,7 +44,7 @@ IFDriver* TdbBase::isamDriver() {
 
 TSqLiteDriver* TdbBase::sqliteDriver() {
   TdbTreiber* db = getDB();
-  return TreiberTyp == eTreiberSQLite && db ? db->SqLiteTreiber : nullptr;
+  return TreiberTyp == eTreiberSQLite && db ? db->sqlite() : nullptr;
 }
 
 std::shared_ptr<qy::SqlDatabase> TdbBase::sqlDatabase() {
@@ -326,7 +326,7 @@ void TdbBase::SetCacheLimit(int i) {
 
 int TdbBase::GetCacheLimit() {
   TdbTreiber* db = getDB();
-  return db && db->SqLiteTreiber ? db->SqLiteTreiber->getCacheLimit() : 0;
+  return db && db->sqlite() ? db->sqlite()->getCacheLimit() : 0;
 }
 
 void TdbBase::LeseSpalten(const QString& spalten) {

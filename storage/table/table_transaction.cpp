@@ -12,7 +12,7 @@ TableTransaction::TableTransaction(std::initializer_list<TdbBase*> tables) {
   for (TdbBase* table : tables) {
     std::shared_ptr<SqlDatabase> database = table->sqlDatabase();
     if (!database || (shared && database != shared)) return;
-    if (!shared) tableName_ = table->getDB()->SqLiteTreiber->tableName();
+    if (!shared) tableName_ = table->getDB()->sqlite()->tableName();
     shared = std::move(database);
   }
   if (!shared) return;

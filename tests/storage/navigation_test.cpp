@@ -10,9 +10,9 @@ class Navigation : public StorageTest {
  protected:
   void SetUp() override {
     pair_ = openSample();
-    ASSERT_TRUE(pair_->SqLiteTreiber);
+    ASSERT_TRUE(pair_->sqlite());
   }
-  TSqLiteDriver& d() { return *pair_->SqLiteTreiber; }
+  TSqLiteDriver& d() { return *pair_->sqlite(); }
 
   // Adds calls C000 ... in a scrambled order.
   void fill(int n) {
@@ -100,8 +100,8 @@ TEST_F(Navigation, StepsBackOverAPageBoundary) {
   // A write to the database makes the rows held stale: going back past the
   // page runs a page statement.
   auto other = openSample(QStringLiteral("QYOTHER"));
-  putSample(*other->SqLiteTreiber, QStringLiteral("B"));
-  ASSERT_TRUE(other->SqLiteTreiber->Add(0, false));
+  putSample(*other->sqlite(), QStringLiteral("B"));
+  ASSERT_TRUE(other->sqlite()->Add(0, false));
   trace.clear();
   for (int i = 59; i >= 40; --i) {
     ASSERT_TRUE(d().Vorige(1));
@@ -224,8 +224,8 @@ TEST_F(Navigation, SelectionsAndCountsAreFreshAfterWritesElsewhere) {
 
   // Another table object on the same table writes.
   auto other = openSample();
-  putSample(*other->SqLiteTreiber, QStringLiteral("C100"));
-  ASSERT_TRUE(other->SqLiteTreiber->Add(0, false));
+  putSample(*other->sqlite(), QStringLiteral("C100"));
+  ASSERT_TRUE(other->sqlite()->Add(0, false));
   EXPECT_EQ(d().zaehle({}, QStringLiteral("*")), 4);
   ASSERT_TRUE(d().Erste(1, false, true, condition));
   EXPECT_EQ(d().RecordCount(), 4);
@@ -313,10 +313,10 @@ TEST_F(Navigation, AWalkThatChangesItsCurrentRowGoesOnWithTheWrittenValues) {
     EXPECT_EQ(rest(), 200 + i % 50);
     if (i == 60) {
       // Another table object changes the next row: the walk sees it.
-      ASSERT_TRUE(other->SqLiteTreiber->Finde(1, call(61), true, false));
-      setShortText(static_cast<SampleRec*>(other->SqLiteTreiber->getPRec(false))->Name,
+      ASSERT_TRUE(other->sqlite()->Finde(1, call(61), true, false));
+      setShortText(static_cast<SampleRec*>(other->sqlite()->getPRec(false))->Name,
                    QStringLiteral("elsewhere"));
-      ASSERT_TRUE(other->SqLiteTreiber->Change(0, false));
+      ASSERT_TRUE(other->sqlite()->Change(0, false));
     }
     const bool next = d().Naechste(1);
     ASSERT_EQ(next, i < 119) << i;
