@@ -56,7 +56,7 @@ void TvqBrowPanel::SuchfeldChangePrim(const QString& ss) {
   if (!PBrowser || !PBrowser->UsedDriver) return;
   qy::traceLine(QStringLiteral("TDatenQSOBrowCtrl.SuchfeldChangePrim in (") + ss + u')');
   TdbTreiber* driver = PBrowser->UsedDriver;
-  if (TSqLiteDriver* sql = driver->SqLiteTreiber) {
+  if (TSqLiteDriver* sql = driver->sqlite()) {
     if (!(OnSuchFeldChange && OnSuchFeldChange(ss))) {
       QString low = ss, high;
       if (sql->KeyIstNr(PBrowser->KeyNr) && (ss.isEmpty() || oStrings->IstZahl(ss, false)))

@@ -298,8 +298,8 @@ void TvqBrowPanel::SortListChangePrim(TObject* sender, bool updatebrowser, bool 
     }
     TdbTreiber* driver = PBrowser->UsedDriver;
     if (getBrowTyp() != eBrowTypStringgrid) {
-      const bool qyci = driver && driver->SqLiteTreiber &&
-                        driver->SqLiteTreiber->tableName() == QStringLiteral("QYCI");
+      const bool qyci = driver && driver->sqlite() &&
+                        driver->sqlite()->tableName() == QStringLiteral("QYCI");
       const bool resort = k != PBrowser->KeyNr || (k == 9 && qyci);
       if (k != 0) {
         const bool rangeChanged = oStrings->KeyStr2Str(low) != oStrings->KeyStr2Str(PBrowser->LowKey_) ||

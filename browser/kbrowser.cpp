@@ -24,7 +24,7 @@ TKBrowser::TKBrowser(TdbTreiber* DrvOrFileBlockPtr, std::uint16_t NumberOfEltsPe
                      std::uint16_t NumberOfDSRows, std::uint16_t AKeyNr, const TKeyStr& LKey_,
                      const TKeyStr& HKey_, bool SaveStat, bool /*IsVarRec*/)
     : UsedDriver(DrvOrFileBlockPtr) {
-  if (UsedDriver && UsedDriver->IsamTreiber && !UsedDriver->isam())
+  if (UsedDriver && UsedDriver->hasIsam() && !UsedDriver->isam())
     throw qy::ConversionError(QStringLiteral("Datenbank kann nicht geöffnet werden!"));
   AllocNrOfEltsPerRow = NumberOfEltsPerRow;
   AllocNrOfDSRows = std::uint16_t(std::clamp<int>(NumberOfDSRows, 1, MaxRows));
@@ -42,7 +42,7 @@ TKBrowser::TKBrowser(TdbTreiber* DrvOrFileBlockPtr, std::uint16_t NumberOfEltsPe
   FCurDSRow = 1;
 }
 
-bool TKBrowser::isSqlite() const { return UsedDriver && UsedDriver->SqLiteTreiber && !UsedDriver->IsamTreiber; }
+bool TKBrowser::isSqlite() const { return UsedDriver && UsedDriver->sqlite() && !UsedDriver->hasIsam(); }
 
 // ---- Screen
 

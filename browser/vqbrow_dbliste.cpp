@@ -16,7 +16,7 @@
 namespace {
 
 TSqLiteDriver* listDriver(TvqBrowPanel* p) {
-  return p->PBrowser && p->PBrowser->UsedDriver ? p->PBrowser->UsedDriver->SqLiteTreiber : nullptr;
+  return p->PBrowser && p->PBrowser->UsedDriver ? p->PBrowser->UsedDriver->sqlite() : nullptr;
 }
 
 void listTrace(const QString& method, const char* inOut) {
@@ -130,7 +130,7 @@ void TvqBrowDBListeCtrl::InitDataSource(bool reinit) {
   dataSet_.Close();
   if (reinit) ReinitFields();
   if (TSqLiteDriver* d = listDriver(owner)) {
-    dataSet_.SetConnection(d->connection());
+    dataSet_.SetConnection(d->database());
     QTableName = d->tableName();
   }
 }
@@ -315,7 +315,7 @@ void TvqBrowDBListeCtrl::FDQueryBeforeOpen() {
   altFDHeader = owner->FDHeader;
   QStringList columns;
   if (TSqLiteDriver* d = listDriver(owner)) {
-    qy::SqlQuery probe(d->connection());
+    qy::SqlQuery probe(d->database());
     if (probe.prepare(QStringLiteral("select * from ") + QTableName + QStringLiteral(" limit 0")) &&
         probe.bind({}) && probe.open())
       columns = probe.fieldNames();

@@ -3,12 +3,11 @@
 #include <memory>
 
 #include "foundation/trace/language.h"
-#include "platform/sqlite/transaction.h"
 #include "settings/db_setup.h"
 #include "settings/mapping/setup_mapping.h"
 #include "settings/setups.h"
 #include "storage/database/error_report.h"
-#include "storage/table/shared_connection.h"
+#include "storage/table/table_transaction.h"
 
 namespace {
 
@@ -45,8 +44,8 @@ bool SpeichereSetup(bool flag) {
   openFirstRow(mainRow);
   TdbSetup extraRow(eSetupQyZus, eTreiberSQLite);
   openFirstRow(extraRow);
-  qy::sqlite::Connection* connection = qy::sharedConnection(mainRow, extraRow);
-  if (!connection) {
+  qy::TableTransaction transaction({&mainRow, &extraRow});
+  if (transaction.failed()) {
     reportNotStored();
     return false;
   }
@@ -54,20 +53,13 @@ bool SpeichereSetup(bool flag) {
   const auto zus = std::make_unique<TSetupQyZus>(extraRow.getRecQYZus());
   GlobalNachSetup(qy, zus.get(), flag);
 
-  qy::sqlite::Transaction transaction(*connection);
-  bool stored = transaction.begin();
-  if (stored) {
-    mainRow.setRec(qy);
-    stored = mainRow.Change(eDBChangeStd);
-  }
+  mainRow.setRec(qy);
+  bool stored = mainRow.Change(eDBChangeStd);
   if (stored) {
     extraRow.setRec(*zus);
     stored = extraRow.Change(eDBChangeStd);
   }
   stored = stored && transaction.commit();
-  if (!stored) {
-    transaction.rollback();
-    reportNotStored();
-  }
+  if (!stored) reportNotStored();
   return stored;
 }

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
 
   resetCallList();
   TdbCall probe(eCallHG);
-  const QString path = probe.getDB()->SqLiteTreiber->connection()->path();
+  const QString path = probe.getDB()->sqlite()->database()->path();
   sqlite3* db = nullptr;
   sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
   sqlite3_busy_timeout(db, 5000);

@@ -127,7 +127,7 @@ Figures measure(const QString& name, int records, TForm* host, const QString& di
   TdbSample table(binder);
   fill(table, records);
   sqlite3* db = nullptr;
-  sqlite3_open_v2(QFile::encodeName(table.driver()->connection()->path()).constData(), &db,
+  sqlite3_open_v2(QFile::encodeName(table.driver()->database()->path()).constData(), &db,
                   SQLITE_OPEN_READWRITE, nullptr);
   (void)dir;
   Figures f;

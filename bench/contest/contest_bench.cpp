@@ -104,8 +104,8 @@ void measure(const std::string& name, int logNummer, int qsos, bool afterAdd) {
                         .refused);
   });
   TdbTreiber* treiber = window.getDB();
-  const double raw = rawLookup(treiber->SqLiteTreiber->connection()->path(),
-                               treiber->SqLiteTreiber->tableName(), stations);
+  const double raw = rawLookup(treiber->sqlite()->database()->path(),
+                               treiber->sqlite()->tableName(), stations);
   qy::bench::report(name, check, "us", raw);
   if (!afterAdd) return;
   TdbContest adder(eContestQSOVar, logNummer);
@@ -220,8 +220,8 @@ void measureDokContest(int logNummer, int qsos) {
     qy::bench::keep(total);
   });
   TdbTreiber* treiber = window.getDB();
-  const double scan = rawScanMilliseconds(treiber->SqLiteTreiber->connection()->path(),
-                                          treiber->SqLiteTreiber->tableName());
+  const double scan = rawScanMilliseconds(treiber->sqlite()->database()->path(),
+                                          treiber->sqlite()->tableName());
   qy::bench::report("contest.recount_50k", recountUs / 1000.0, "ms", scan);
 
   // The contact being typed: a logged or a new station on some band.

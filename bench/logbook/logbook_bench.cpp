@@ -92,7 +92,7 @@ void measureLogBook() {
   }
   log.EndCache(true);
 
-  TSqLiteDriver* driver = log.getDB()->SqLiteTreiber;
+  TSqLiteDriver* driver = log.getDB()->sqlite();
   const QString table = driver->tableName();
   const auto selectOf = [&](const QString& where, std::int32_t limit) {
     return QStringLiteral("SELECT Rec FROM ") + table + QStringLiteral(" WHERE ") + where +
@@ -106,13 +106,13 @@ void measureLogBook() {
     manager.SetSuchbegriff(QStringLiteral("letzte 10 QSOs mit N0CALL"));
     registerLogList(manager);
     lastWhere = manager.execute(nouns, lastLimit, QString());
-    qy::SqlQuery q(driver->connection());
+    qy::SqlQuery q(driver->database());
     if (q.prepare(selectOf(lastWhere, lastLimit)) && q.bind({}) && q.open())
       qy::bench::keep(q.recordCount());
   }) / 1000.0;
 
   sqlite3* db = nullptr;
-  sqlite3_open_v2(QFile::encodeName(driver->connection()->path()).constData(), &db,
+  sqlite3_open_v2(QFile::encodeName(driver->database()->path()).constData(), &db,
                   SQLITE_OPEN_READONLY, nullptr);
   sqlite3_create_function(db, "UCASE", 1, SQLITE_UTF8, nullptr, &ucase, nullptr, nullptr);
   sqlite3_stmt* stmt = nullptr;

@@ -111,8 +111,8 @@ int main(int argc, char** argv) {
   }
   TdbContest probe(modul.kopf.GetQSOTyp(), log);
   TdbTreiber* treiber = probe.getDB();
-  const QString path = treiber->SqLiteTreiber->connection()->path();
-  const QString table = treiber->SqLiteTreiber->tableName();
+  const QString path = treiber->sqlite()->database()->path();
+  const QString table = treiber->sqlite()->tableName();
   const double scan = rohMikrosekunden(path, u"SELECT * FROM "_s + table, 5) / 1000.0;
 
   std::unique_ptr<qy::ContestLogModel> m;

@@ -70,7 +70,7 @@ void reportResolveCall() {
   });
 
   sqlite3* db = nullptr;
-  sqlite3_open_v2(QFile::encodeName(table.getDB()->SqLiteTreiber->connection()->path()).constData(),
+  sqlite3_open_v2(QFile::encodeName(table.getDB()->sqlite()->database()->path()).constData(),
                   &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* stmt = nullptr;
   sqlite3_prepare_v2(db, "SELECT Rec FROM QYPREFIX WHERE Prefix >= ? ORDER BY Prefix LIMIT 1", -1,

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   { TdbSample rawTable(rawBinder); }  // creates the raw table with the same layout
 
   sqlite3* db = nullptr;
-  sqlite3_open_v2(QFile::encodeName(table.driver()->connection()->path()).constData(), &db,
+  sqlite3_open_v2(QFile::encodeName(table.driver()->database()->path()).constData(), &db,
                   SQLITE_OPEN_READWRITE, nullptr);
   sqlite3_busy_timeout(db, 5000);
   sqlite3* rawDb = nullptr;

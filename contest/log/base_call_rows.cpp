@@ -19,17 +19,17 @@ const QString afterFirstSlash = u"substr(Call,instr(Call,'/')+1) COLLATE NOCASE"
 
 TSqLiteDriver* driverOf(TdbBase& log) {
   TdbTreiber* treiber = log.getDB();
-  return treiber ? treiber->SqLiteTreiber : nullptr;
+  return treiber ? treiber->sqlite() : nullptr;
 }
 
 // Makes the index on the part after the first "/" unless the table has it.
 // Without it (a read-only file) the searches still work, only slower.
 void ensureIndex(TSqLiteDriver& driver) {
   const QString table = driver.tableName();
-  (void)driver.connection()->connection().exec(u"CREATE INDEX IF NOT EXISTS "_s + table +
+  (void)driver.database()->connection().exec(u"CREATE INDEX IF NOT EXISTS "_s + table +
                                                u"_basiscall ON "_s + table + u" ("_s +
                                                afterFirstSlash + u");"_s);
-  driver.connection()->noteWrite();
+  driver.database()->noteWrite();
 }
 
 // The rows whose expression lies from base up to base + "0": the base
@@ -54,7 +54,7 @@ QStringList BaseCallRows::callTexts(const QString& basisCall) {
   }
   const QVariantList bereich{basisCall, basisCall + u'0'};
   const QString& table = driver->tableName();
-  SqlQuery q(driver->connection());
+  SqlQuery q(driver->database());
   if (q.prepare(fromBaseToSlashForms(table, wholeCall) + u" UNION "_s +
                 fromBaseToSlashForms(table, afterFirstSlash) + u';') &&
       q.bind({{}, bereich + bereich}) && q.open()) {

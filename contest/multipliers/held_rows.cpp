@@ -100,8 +100,8 @@ HeldRows::~HeldRows() {
 
 void HeldRows::read() {
   TdbTreiber* treiber = qso_->getDB();
-  if (!treiber || !treiber->SqLiteTreiber) return;  // the ISAM driver's tables
-  const TSqliteFelder& felder = treiber->SqLiteTreiber->fields();
+  if (!treiber || !treiber->sqlite()) return;  // the ISAM driver's tables
+  const TSqliteFelder& felder = treiber->sqlite()->fields();
   values_.assign(std::size_t(columns_.size()), {});
   std::vector<int> fields;
   for (const QString& column : std::as_const(columns_)) {

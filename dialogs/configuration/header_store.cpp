@@ -11,12 +11,10 @@
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/trace/language.h"
-#include "platform/sqlite/connection.h"
-#include "platform/sqlite/transaction.h"
 #include "settings/setup_load_store.h"
 #include "settings/setups.h"
 #include "storage/database/error_report.h"
-#include "storage/table/shared_connection.h"
+#include "storage/table/table_transaction.h"
 
 namespace {
 
@@ -151,18 +149,16 @@ bool TEingContStdCtrl::addNewLog(const TEingContStdCtrlRec& R, const TContestKop
   TdbContest& zusT = kopfZusTab();
   const TContestKopf kopfBefore = kopfT.getRecKopf();
   const TContestKopfZus zusBefore = zusT.getRecKopfZus();
-  qy::sqlite::Connection* connection = qy::sharedConnection(kopfT, zusT);
-  if (!connection) {
-    qy::reportDatabaseError(notStored());
-    return false;
-  }
-
   // Header and extras of a new log are stored together or not at all. The
   // table layer reports a failed write; a transaction that cannot begin or
   // end is reported here.
-  qy::sqlite::Transaction transaction(*connection);
-  if (!transaction.begin()) {
-    qy::reportDatabaseError(notStored() + QStringLiteral(": ") + connection->lastError());
+  qy::TableTransaction transaction({&kopfT, &zusT});
+  const auto reportNotStored = [&transaction] {
+    const QString why = transaction.lastError();
+    qy::reportDatabaseError(why.isEmpty() ? notStored() : notStored() + QStringLiteral(": ") + why);
+  };
+  if (transaction.failed()) {
+    reportNotStored();
     return false;
   }
   bool stored = true;
@@ -176,13 +172,13 @@ bool TEingContStdCtrl::addNewLog(const TEingContStdCtrlRec& R, const TContestKop
     stored = zusT.Add(eDBAddStd);
   }
   if (stored && !transaction.commit()) {
-    qy::reportDatabaseError(notStored() + QStringLiteral(": ") + connection->lastError());
+    reportNotStored();
     stored = false;
   }
   if (!stored) {
-    // Nothing of the log was stored: the table objects hold it unnumbered
-    // again, so that the next save adds it.
-    transaction.rollback();
+    // Nothing of the log was stored (the transaction rolls back as it
+    // ends): the table objects hold it unnumbered again, so that the next
+    // save adds it.
     kopfT.setRec(kopfBefore);
     zusT.setRec(zusBefore);
   }

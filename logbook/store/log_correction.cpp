@@ -77,8 +77,8 @@ void TdbQSO::Korrektur() {
         dbProjectFest->GlobCNr2Feldname(field, true, {eProjectFeldSQL}, true, true).trimmed();
     // A column the table lacks has no filled record.
     TdbTreiber* db = getDB();
-    if (condition.isEmpty() || !db || !db->SqLiteTreiber ||
-        db->SqLiteTreiber->fields().indexOf(column) == 0)
+    if (condition.isEmpty() || !db || !db->sqlite() ||
+        db->sqlite()->fields().indexOf(column) == 0)
       return 0;
     return TdbBase::Zaehle(qy::SqlFragment{condition, {}}, QStringLiteral("*"));
   };
@@ -106,8 +106,8 @@ void TdbQSO::Korrektur() {
 void TdbQSO::PostNeueFelder() {
   TdbQSO reader(dbProjectFest, GetTyp(), eDBFlushNein, QString(), eTreiberSQLite, false);
   TdbTreiber* db = reader.getDB();
-  if (!db || !db->SqLiteTreiber) return;
-  TSqLiteDriver& driver = *db->SqLiteTreiber;
+  if (!db || !db->sqlite()) return;
+  TSqLiteDriver& driver = *db->sqlite();
   driver.InitQuery(1);
   const int n = reader.getAnzQSO();
   qy::ProgressSetup setup;

@@ -251,7 +251,7 @@ void ToDatQSO::Close(TdbProject* dbProjectFest, enumLbWas eLbWas, bool closekomp
 TdbTreiber* ToDatQSO::getDat(TdbProject* dbProjectFest, enumQSO was, enumTreiberTyp,
                              std::unique_ptr<TdbTreiber>& TreiberLocal, bool) {
   if (TreiberLocal && !TreiberLocal->istDummy &&
-      (TreiberLocal->SqLiteTreiber || TreiberLocal->IsamTreiber))
+      (TreiberLocal->sqlite() || TreiberLocal->hasIsam()))
     return TreiberLocal.get();
   if (std::unique_ptr<TdbTreiber>* pair = ownPair(was)) return pair->get();
   arrLogDriverItem* slots = slotsOf(was);

@@ -15,12 +15,8 @@
 #include "refdata/callbook/call_lookup.h"
 #include "refdata/prefix/call_analyser.h"
 #include "settings/setups.h"
-#include "platform/sqlite/transaction.h"
-#include "storage/database/sql_database.h"
-#include "storage/sqlite/sqlite_driver.h"
-#include "storage/table/dbtreiber.h"
-
-#include <optional>
+#include "storage/database/error_report.h"
+#include "storage/table/table_transaction.h"
 
 namespace qy {
 
@@ -179,16 +175,11 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
   // One write transaction: a second program on the same log waits (busy
   // timeout) and cannot take the same numbers. In a batch the batch holds
   // the transaction, and the save is a savepoint in it.
-  TdbTreiber* db = q.getDB();
-  if (!db || !db->SqLiteTreiber) return false;
-  std::optional<sqlite::Transaction> teil;
-  if (imStapel_) {
-    teil.emplace(db->SqLiteTreiber->connection()->connection());
-    if (!teil->begin()) return false;
-  } else {
-    q.StartCache(false);
+  TableTransaction transaktion(q);
+  if (transaktion.failed()) {
+    if (q.sqlDatabase()) reportDatabaseError(transaktion.failure());
+    return false;
   }
-  if (!db->SqLiteTreiber->inTransaction()) return false;
   const quint64 standVorher = logAenderungsStand();
   // Contacts another program added since the last count: the next contact
   // is prepared on a full count. Asked and noted inside the transaction,
@@ -264,18 +255,13 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
   // it wrote, and its snapshot holds until it ends: no other commit can
   // come between, and the version read then is still the log's.
   if (ok) logStand_ = logVorher;
-  if (teil) {
-    if (ok) ok = teil->commit();
-    if (!ok) teil->rollback();
-    if (ok) eigenenKontaktFortschreiben(standVorher);
-    return ok;
+  if (!ok) return false;
+  if (!transaktion.commit()) {
+    reportDatabaseError(transaktion.failure());
+    return false;
   }
-  if (ok) ok = q.EndCache(true);
-  if (!ok) {
-    db->trCancelCache();
-    q.EndCache(false);
-  }
-  return ok;
+  if (imStapel_) eigenenKontaktFortschreiben(standVorher);
+  return true;
 }
 
 bool ContestLogModel::btnSpeichernaClick(bool importiert) {

@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "contest/multipliers/multi_arrays.h"
 #include "contest/points/berechne_punkte_func.h"
@@ -33,6 +34,7 @@
 #include "foundation/records/one_based_array.h"
 #include "foundation/text/text_place_memo.h"
 #include "logwindow/model/log_answers.h"
+#include "storage/table/table_transaction.h"
 
 class TContLogAlle;
 class TdbCall;
@@ -480,6 +482,8 @@ class ContestLogModel {
   int stapelUngesichert_ = 0;
   // The transactions of a batch on the log and on the call database; a
   // failed commit has the counters counted anew from the log.
+  std::optional<TableTransaction> stapelLog_;
+  std::optional<TableTransaction> stapelCalls_;
   bool stapelBeginnen();
   void stapelSichern();
   // A contact stored in the batch: every so many the batch commits.

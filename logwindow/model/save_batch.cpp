@@ -6,8 +6,7 @@
 #include "foundation/messages/vqmessage.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/callbook/call_lookup.h"
-#include "storage/sqlite/sqlite_driver.h"
-#include "storage/table/dbtreiber.h"
+#include "storage/database/error_report.h"
 
 namespace qy {
 
@@ -16,6 +15,23 @@ namespace {
 // Contacts stored between two commits of a batch: a crash loses at most
 // these, and other programs on the log see the import grow in steps.
 constexpr int stapelGroesse = 1000;
+
+// Begins a batch's transaction on table; a database that refuses it is
+// reported.
+void beginne(std::optional<TableTransaction>& transaktion, TdbBase& table) {
+  transaktion.emplace(table);
+  if (transaktion->failed() && table.sqlDatabase()) reportDatabaseError(transaktion->failure());
+}
+
+// Commits a batch's transaction and ends it; a failed commit is reported
+// and rolled back. True when nothing was lost.
+bool sichere(std::optional<TableTransaction>& transaktion) {
+  bool ok = true;
+  if (transaktion && !transaktion->failed() && !(ok = transaktion->commit()))
+    reportDatabaseError(transaktion->failure());
+  transaktion.reset();
+  return ok;
+}
 
 }  // namespace
 
@@ -48,18 +64,23 @@ ContestLogModel::SpeicherStapel::~SpeicherStapel() {
 }
 
 bool ContestLogModel::stapelBeginnen() {
-  TdbTreiber* db = dbContestQSO ? dbContestQSO->getDB() : nullptr;
-  if (!db || !db->SqLiteTreiber || db->SqLiteTreiber->inTransaction()) return false;
-  if (!db->trStartCache(false)) return false;
-  callDatenbank().StartCache(false);
+  if (!dbContestQSO) return false;
+  beginne(stapelLog_, *dbContestQSO);
+  // Inside a transaction begun elsewhere the batch's commits would only
+  // release savepoints: the batch stays off.
+  if (stapelLog_->failed() || stapelLog_->isNested()) {
+    stapelLog_.reset();
+    return false;
+  }
+  beginne(stapelCalls_, callDatenbank());
   return true;
 }
 
 void ContestLogModel::stapelSichern() {
   const int ungesichert = stapelUngesichert_;
   stapelUngesichert_ = 0;
-  const bool log = dbContestQSO->EndCache(true);
-  callDatenbank().EndCache(true);
+  const bool log = sichere(stapelLog_);
+  sichere(stapelCalls_);
   if (log) return;
   // The commit failed and took the contacts since the last one back: the
   // counters, which had taken them, are counted anew from the log.

@@ -5,9 +5,9 @@
 #include "foundation/errors.h"
 #include "foundation/files/file_in_folder.h"
 #include "foundation/strings/vqstrings.h"
-#include "mainwindow/update/table_transaction.h"
 #include "mainwindow/update/update_fkt.h"
 #include "refdata/callbook/call_lookup.h"
+#include "storage/table/table_transaction.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ bool TUpdateFkt::ImportiereCalls(const QString& dir, qy::ProgressText* label, QS
   ok = calls.EndCache(true) && ok;
   showCount(label, progress, count, total);
   if (label && count < total) label->setText(QString::number(total) + QStringLiteral(" von ") + QString::number(total));
-  if (transaction.finish(ok)) return true;
+  if (ok && transaction.commit()) return true;
   newest.clear();
   return false;
 }

@@ -4,9 +4,9 @@
 #include "foundation/errors.h"
 #include "foundation/files/file_in_folder.h"
 #include "foundation/strings/vqstrings.h"
-#include "mainwindow/update/table_transaction.h"
 #include "mainwindow/update/update_fkt.h"
 #include "refdata/prefix/db_prefix.h"
+#include "storage/table/table_transaction.h"
 
 namespace {
 
@@ -109,5 +109,5 @@ bool TUpdateFkt::ImportierePrefixe(const QString& dir) {
   if (transaction.failed()) return false;
   bool ok = refill(prefix, prefixes, &fillPrefix);
   if (ok && !specialFile.isEmpty()) ok = refill(special, specials, &fillSpecial);
-  return transaction.finish(ok);
+  return ok && transaction.commit();
 }

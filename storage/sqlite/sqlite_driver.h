@@ -267,7 +267,7 @@ class TSqLiteDriver {
   // which the column filling may read; null when none was given.
   TdbBase* zusatzObject() const { return ZusatzObject_; }
   // The database the table lives in, and the table's name in it.
-  const std::shared_ptr<qy::SqlDatabase>& connection() const { return FDConnection; }
+  const std::shared_ptr<qy::SqlDatabase>& database() const { return FDConnection; }
   const QString& tableName() const { return TabelleName; }
   // The columns with their values in the row last read or written.
   const TSqliteFelder& fields() const { return Felder; }

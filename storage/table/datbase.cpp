@@ -68,7 +68,7 @@ std::uint8_t ToDatBase::initTreiberSQLite(std::unique_ptr<TdbTreiber>& Tr,
                                           FelderZuordnenProc PZuordnen, const ToKeys* arrKey,
                                           bool varrec, TdbBase* Zusatzobject) {
   if (!Tr) Tr = std::make_unique<TdbTreiber>();
-  if (Tr->istDummy || Tr->SqLiteTreiber) return 1;
+  if (Tr->istDummy || Tr->sqlite()) return 1;
   auto connection =
       oSQLiteDriverListe ? oSQLiteDriverListe->InitConnection(TreiberTab, DateiPfad) : nullptr;
   if (!connection) return 2;
@@ -94,8 +94,7 @@ std::uint8_t ToDatBase::initTreiberSQLite(std::unique_ptr<TdbTreiber>& Tr,
   }
   driver->InitKeys();
   if (!driver->InitTable(true)) return 2;
-  Tr->SqLiteDrv = std::move(driver);
-  Tr->SqLiteTreiber = Tr->SqLiteDrv.get();
+  Tr->setSqlite(std::move(driver));
   return 0;
 }
 
@@ -122,11 +121,8 @@ std::uint8_t ToDatBase::initTreiberIsam(std::unique_ptr<TdbTreiber>& Tr, int Siz
   if (!Tr) Tr = std::make_unique<TdbTreiber>();
   if (!IFDFileManagerIsActive()) return 2;
   if (auto* found = dynamic_cast<IFDriver*>(IFDFindDriver(DatName))) {
-    Tr->IsamTreiber = found;
-    Tr->IsamDrv = holdOf(found);
+    Tr->setIsam(found, holdOf(found), found->IFDGetWorkBufferAddress(), SizeRec);
     ++found->ifdAnzahl;
-    Tr->IsamRec = found->IFDGetWorkBufferAddress();
-    Tr->IsamSize = SizeRec;
     return 1;
   }
   // The record buffer is the driver's own: it goes with the driver.
@@ -146,11 +142,8 @@ std::uint8_t ToDatBase::initTreiberIsam(std::unique_ptr<TdbTreiber>& Tr, int Siz
   }
   std::erase_if(tableDrivers(), [](const auto& entry) { return entry.second.expired(); });
   tableDrivers()[d.get()] = d;
-  Tr->forgetIsam();
-  Tr->IsamTreiber = d.get();
-  Tr->IsamDrv = std::move(d);
-  Tr->IsamRec = Tr->IsamTreiber->WorkBuffer;
-  Tr->IsamSize = SizeRec;
+  IFDriver* const driver = d.get();
+  Tr->setIsam(driver, std::move(d), driver->WorkBuffer, SizeRec);
   return 0;
 }
 
@@ -178,8 +171,7 @@ void ToDatBase::closeTreiber(enumTreiberTyp TreiberTyp, std::unique_ptr<TdbTreib
     while (komplett && Tr->isam()) closeTreiberIsam(*Tr);
   }
   if ((TreiberTyp == eTreiberSQLite || komplett) && TrLocal) {
-    TrLocal->SqLiteTreiber = nullptr;
-    TrLocal->SqLiteDrv.reset();
+    TrLocal->setSqlite(nullptr);
   }
   if (komplett && !Tr->isam()) Tr.reset();
 }

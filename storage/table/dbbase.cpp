@@ -44,12 +44,12 @@ IFDriver* TdbBase::isamDriver() {
 
 TSqLiteDriver* TdbBase::sqliteDriver() {
   TdbTreiber* db = getDB();
-  return TreiberTyp == eTreiberSQLite && db ? db->SqLiteTreiber : nullptr;
+  return TreiberTyp == eTreiberSQLite && db ? db->sqlite() : nullptr;
 }
 
 std::shared_ptr<qy::SqlDatabase> TdbBase::sqlDatabase() {
   TSqLiteDriver* driver = sqliteDriver();
-  return driver ? driver->connection() : nullptr;
+  return driver ? driver->database() : nullptr;
 }
 
 bool TdbBase::Finde(const QString& was, int index, bool updateNeuRec, enumDBLimitTyp dbLimit,
@@ -326,7 +326,7 @@ void TdbBase::SetCacheLimit(int i) {
 
 int TdbBase::GetCacheLimit() {
   TdbTreiber* db = getDB();
-  return db && db->SqLiteTreiber ? db->SqLiteTreiber->getCacheLimit() : 0;
+  return db && db->sqlite() ? db->sqlite()->getCacheLimit() : 0;
 }
 
 void TdbBase::LeseSpalten(const QString& spalten) {
@@ -431,12 +431,12 @@ void TdbBase::VorbereitungCopyAddSQL(TdbBase* db2) {
   if (driver && other) {
     // ATTACH needs the connection outside a transaction.
     for (TSqLiteDriver* d : {driver, other}) {
-      auto& connection = d->connection()->connection();
+      auto& connection = d->database()->connection();
       if (connection.inTransaction()) (void)connection.exec(QStringLiteral("COMMIT"));
     }
-    auto& connection = driver->connection()->connection();
+    auto& connection = driver->database()->connection();
     try {
-      if (connection.exec(attachStatement(other->connection()->path())))
+      if (connection.exec(attachStatement(other->database()->path())))
         CopyVorbereitet = true;
       else
         qy::reportDatabaseError(driver->tableName() + u' ' + connection.lastError());
@@ -462,7 +462,7 @@ void TdbBase::NachbereitungCopyAddSQL(TdbBase* db2) {
   EndCache(true);
   db2->EndCache(true);
   if (TSqLiteDriver* driver = sqliteDriver()) {
-    auto& connection = driver->connection()->connection();
+    auto& connection = driver->database()->connection();
     if (!connection.exec(QStringLiteral("DETACH DATABASE SecondaryDB;")))
       qy::reportDatabaseError(driver->tableName() + u' ' + connection.lastError());
   }

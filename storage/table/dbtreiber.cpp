@@ -16,7 +16,7 @@ template <class T, class IsamCall, class SqliteCall>
 T answerOf(TdbTreiber& pair, T none, IsamCall isamCall, SqliteCall sqliteCall) {
   T answer = none;
   if (IFDriver* d = pair.isam()) answer = isamCall(*d);
-  if (pair.SqLiteTreiber) answer = sqliteCall(*pair.SqLiteTreiber);
+  if (TSqLiteDriver* s = pair.sqlite()) answer = sqliteCall(*s);
   return answer;
 }
 
@@ -38,6 +38,13 @@ bool isamKeyStep(int& Ref, QString& KS, Step step) {
 IFDriver* TdbTreiber::isam() {
   if (IsamTreiber && !IFDIsValid(IsamTreiber)) forgetIsam();
   return IsamTreiber;
+}
+
+void TdbTreiber::setIsam(IFDriver* d, std::shared_ptr<IFDriver> hold, void* rec, int size) {
+  IsamTreiber = d;
+  IsamDrv = std::move(hold);
+  IsamRec = rec;
+  IsamSize = size;
 }
 
 void TdbTreiber::forgetIsam() {

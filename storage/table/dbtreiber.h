@@ -26,15 +26,6 @@ class TdbTreiber {
  public:
   // A placeholder pair that never receives an SQLite driver.
   bool istDummy = false;
-  // The ISAM driver in use (possibly opened through another pair), the
-  // hold on its object, and its record buffer.
-  IFDriver* IsamTreiber = nullptr;
-  std::shared_ptr<IFDriver> IsamDrv;
-  void* IsamRec = nullptr;
-  int IsamSize = 0;
-  // The SQLite driver in use, and the one this pair owns.
-  TSqLiteDriver* SqLiteTreiber = nullptr;
-  std::unique_ptr<TSqLiteDriver> SqLiteDrv;
   // Outcome of the legacy conversion at open: 0 none tried, 1 read, 2 no old
   // file.
   std::uint8_t wurdekonvertiert = 0;
@@ -101,8 +92,25 @@ class TdbTreiber {
   bool trErstelleIndexe();
   bool trLoescheIndexe();
 
+  // The SQLite driver of this pair; null without one.
+  TSqLiteDriver* sqlite() const { return SqLiteTreiber.get(); }
+  // This pair takes driver as its SQLite driver; null lets the one it had go.
+  void setSqlite(std::unique_ptr<TSqLiteDriver> driver) { SqLiteTreiber = std::move(driver); }
   // The ISAM driver while it is registered; a released one is forgotten.
   IFDriver* isam();
+  // An ISAM driver was set, also one that another pair has released since.
+  bool hasIsam() const { return IsamTreiber != nullptr; }
+  // This pair uses the ISAM driver d (possibly opened through another
+  // pair) with its record buffer rec of size bytes; hold keeps d's object
+  // when the table layer made it, and is null otherwise.
+  void setIsam(IFDriver* d, std::shared_ptr<IFDriver> hold, void* rec, int size);
   // This pair no longer refers to its ISAM driver.
   void forgetIsam();
+
+ private:
+  IFDriver* IsamTreiber = nullptr;
+  std::shared_ptr<IFDriver> IsamDrv;
+  void* IsamRec = nullptr;
+  int IsamSize = 0;
+  std::unique_ptr<TSqLiteDriver> SqLiteTreiber;
 };

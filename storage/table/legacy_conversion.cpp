@@ -93,10 +93,7 @@ class LegacySource {
       return false;
     for (int k = 1; k <= t.keyCount && IFDErrorClass == 0; ++k)
       driver_->IFDDefineKey(std::uint16_t(k), t.keys->get(k).len, t.keys->get(k).dup);
-    pair.IsamTreiber = driver_.get();
-    pair.IsamDrv = driver_;
-    pair.IsamRec = driver_->WorkBuffer;
-    pair.IsamSize = t.sizeRec;
+    pair.setIsam(driver_.get(), driver_, driver_->WorkBuffer, t.sizeRec);
     return IFDErrorClass == 0;
   }
 
@@ -210,7 +207,7 @@ void ToDatBase::convertLegacyFile(const QString& DateiName, int SizeRec, int Siz
 
 bool ToDatBase::Konvertiere(TdbTreiber& Quelle, TdbTreiber& Ziel, enumDBKonvertTyp Konverttyp,
                             int SizeRec) {
-  const QString name = Ziel.SqLiteTreiber ? Ziel.SqLiteTreiber->tableName() : QString();
+  const QString name = Ziel.sqlite() ? Ziel.sqlite()->tableName() : QString();
   if (Konverttyp == eTreiberKonvertAutokey) Ziel.trLoescheIndexe();
   Ziel.trStartCache(true);
   std::unique_ptr<qy::ProgressWindow> window;
@@ -231,7 +228,7 @@ bool ToDatBase::Konvertiere(TdbTreiber& Quelle, TdbTreiber& Ziel, enumDBKonvertT
       const bool added = Ziel.trAdd(eDBAddFast, 0);
       // A hard error (a full disk, a broken file) ends the transaction in
       // the database itself: what follows would no longer be one copy.
-      if (Ziel.SqLiteTreiber && !Ziel.SqLiteTreiber->isCached()) break;
+      if (Ziel.sqlite() && !Ziel.sqlite()->isCached()) break;
       if (!added) ++skipped;
       if (n % kProgressStep == 0 && window) {
         bool cancel = false;
@@ -253,8 +250,8 @@ bool ToDatBase::Konvertiere(TdbTreiber& Quelle, TdbTreiber& Ziel, enumDBKonvertT
     Ziel.trLeereTabelle(false);
   }
   if (Konverttyp == eTreiberKonvertAutokey) Ziel.trErstelleIndexe();
-  if (skipped > 0 && Ziel.SqLiteTreiber)
-    Ziel.SqLiteTreiber->SQLMonitorZeile(QStringLiteral("konvertiere"),
+  if (skipped > 0 && Ziel.sqlite())
+    Ziel.sqlite()->SQLMonitorZeile(QStringLiteral("konvertiere"),
                                         name + QStringLiteral(": ") + QString::number(skipped) +
                                             QStringLiteral(" Sätze übersprungen"));
   return complete;

@@ -91,7 +91,7 @@ TEST_F(DatQSO, ImportedColumnNamesMustBeSqlNames) {
   // The key of the refused column stands on the main key's column.
   const TLLogbuch after = imported->getLL_();
   EXPECT_EQ(after.LBIndexe, 4);
-  EXPECT_EQ(local->SqLiteTreiber->sortKeys().value(2), u"hrowID"_s);
+  EXPECT_EQ(local->sqlite()->sortKeys().value(2), u"hrowID"_s);
   close(imported.get(), eQSOLQY3, local);
 }
 
@@ -101,7 +101,7 @@ TEST_F(DatQSO, OpeningPreparesTheKeyCount) {
   ASSERT_TRUE(open(old.get(), eQSOLQY3, local));
   EXPECT_EQ(old->getLL_().DateiTyp, 6);
   EXPECT_EQ(old->getLL_().LBIndexe, 50);
-  EXPECT_EQ(local->SqLiteTreiber->sortKeys().size(), 51);
+  EXPECT_EQ(local->sqlite()->sortKeys().size(), 51);
   close(old.get(), eQSOLQY3, local);
 
   auto list = newProject(5, "OTHERLOG", u"Liste"_s);
@@ -109,7 +109,7 @@ TEST_F(DatQSO, OpeningPreparesTheKeyCount) {
   LL.QSOIndexe = 150;
   list->setLL(LL);
   ASSERT_TRUE(open(list.get(), eQSOQQY3, local));
-  EXPECT_EQ(local->SqLiteTreiber->sortKeys().size(), 1);
+  EXPECT_EQ(local->sqlite()->sortKeys().size(), 1);
   EXPECT_EQ(list->getLL_().QSOIndexe, 1);
   close(list.get(), eQSOQQY3, local);
 }
@@ -172,13 +172,12 @@ TEST_F(DatQSO, RecordBufferOfASlot) {
   ASSERT_TRUE(open(project.get(), eQSOLQY3, local));
   LogDriverItem& seven = oDatQSO->arrTreiberLogbuchHl[6];
   seven.ProjectNr = 4711;
-  seven.Treiber = std::make_unique<TdbTreiber>();
-  seven.Treiber->SqLiteTreiber = local->SqLiteTreiber;
+  void* const buffer = local->sqlite()->getPRec(false);
+  seven.Treiber = std::move(local);
   TdbProject evaluation(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
   evaluation.setLogitemindex(7);
-  EXPECT_EQ(oDatQSO->getRecLogbuchHl(&evaluation, eLbLog, eTreiberSQLite, none),
-            local->SqLiteTreiber->getPRec(false));
-  seven.Treiber.reset();
+  EXPECT_EQ(oDatQSO->getRecLogbuchHl(&evaluation, eLbLog, eTreiberSQLite, none), buffer);
+  local = std::move(seven.Treiber);
   seven.ProjectNr = -1;
   close(project.get(), eQSOLQY3, local);
 }
@@ -208,7 +207,7 @@ TEST_F(DatQSO, ColumnValuesOfTheOwnFormat) {
                          {12, u"J"_s},
                          {20, u"Kassel"_s}});
   r.autore = 17;
-  TSqliteFelder f = columnsOf(r, eQSOLQY3, local->SqLiteTreiber);
+  TSqliteFelder f = columnsOf(r, eQSOLQY3, local->sqlite());
   EXPECT_EQ(f.getWert(sql(1)), u"20251224"_s);
   EXPECT_EQ(f.getWert(sql(2)), oPrefix->CallAusCall(u"PA/DL1ABC/P"_s, false, nullptr));
   EXPECT_EQ(f.getWert(sql(2)), u"DL1ABC"_s);
@@ -232,7 +231,7 @@ TEST_F(DatQSO, AwardColumnsMarkConfirmedQSOs) {
   } cases[] = {{"NE", "J"}, {"J", "J"}, {"N", ""}, {"", ""}};
   for (const auto& c : cases) {
     TLogbuchHl r = record({{12, QString::fromLatin1(c.qsl)}, {3, u"DL"_s}, {16, u"CW"_s}});
-    const TSqliteFelder f = columnsOf(r, eQSOLDXAW, local->SqLiteTreiber);
+    const TSqliteFelder f = columnsOf(r, eQSOLDXAW, local->sqlite());
     EXPECT_EQ(f.getWert(u"QSLc"_s), QString::fromLatin1(c.qslc)) << c.qsl;
     EXPECT_EQ(f.getWert(u"DXCC_PFX"_s), u"DL"_s);
     EXPECT_EQ(f.getWert(u"MODEc"_s), u"2"_s);

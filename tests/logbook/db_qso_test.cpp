@@ -180,11 +180,11 @@ TEST_F(DbQSO, ForeignLayoutsGetTheKeyColumnsTheySearchBy) {
   LL.QSOIndexe = 3;
   foreign->setLL(LL);
 
-  EXPECT_NE(q.getDB()->SqLiteTreiber->sortKeys().value(3), u"DXCC_PFX"_s);
+  EXPECT_NE(q.getDB()->sqlite()->sortKeys().value(3), u"DXCC_PFX"_s);
   EXPECT_EQ(q.Schluessel2key(eKDXCC), 4);
   EXPECT_EQ(foreign->getLL_()._QSOSchluessel[2], 7);
   // The table was opened again with the new key.
-  EXPECT_EQ(q.getDB()->SqLiteTreiber->sortKeys().value(3), u"DXCC_PFX"_s);
+  EXPECT_EQ(q.getDB()->sqlite()->sortKeys().value(3), u"DXCC_PFX"_s);
 
   // The next time the key is there: the table stays open, with its position.
   q.Clear();

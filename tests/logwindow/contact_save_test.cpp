@@ -228,8 +228,8 @@ TEST_F(ContactSaveTest, PreSaveCheck) {
 // the entry, the totals and numbers unchanged.
 TEST_F(ContactSaveTest, AFailedSaveKeepsTheContact) {
   ContestLogModel& m = open(u'x', regeln(u"b"_s, {mt::dxcc}));
-  TSqLiteDriver* sqlite = qso().getDB()->SqLiteTreiber;
-  ASSERT_TRUE(sqlite->connection()->connection().exec(
+  TSqLiteDriver* sqlite = qso().getDB()->sqlite();
+  ASSERT_TRUE(sqlite->database()->connection().exec(
       u"CREATE TRIGGER abweisen BEFORE INSERT ON "_s + sqlite->tableName() +
       u" WHEN NEW.Call = 'F5BAD' BEGIN SELECT RAISE(ABORT, 'abgewiesen'); END;"_s));
   tippe(u"F5BAD"_s);
@@ -309,7 +309,7 @@ TEST_F(ContactSaveTest, TwoContactsInTheSameSecond) {
 TEST_F(ContactSaveTest, ASaveThatCannotGetTheLogIsReported) {
   ContestLogModel& m = open(u'x', regeln(u"b"_s, {}));
   sqlite::Connection andere;
-  ASSERT_TRUE(andere.open(qso().getDB()->SqLiteTreiber->connection()->path()));
+  ASSERT_TRUE(andere.open(qso().getDB()->sqlite()->database()->path()));
   ASSERT_TRUE(andere.setBusyTimeout(10));
   ASSERT_TRUE(andere.exec(u"BEGIN IMMEDIATE"_s));
   tippe(u"F5ABC"_s);
@@ -335,8 +335,8 @@ TEST_F(ContactSaveTest, ASaveCountsAgainAfterAnotherProgramChangedTheLog) {
   ASSERT_TRUE(m.btnSpeichernaClick());
   EXPECT_EQ(m.arrQSO[u'b'], 2);
   sqlite::Connection andere;
-  TSqLiteDriver& treiber = *qso().getDB()->SqLiteTreiber;
-  ASSERT_TRUE(andere.open(treiber.connection()->path()));
+  TSqLiteDriver& treiber = *qso().getDB()->sqlite();
+  ASSERT_TRUE(andere.open(treiber.database()->path()));
   ASSERT_TRUE(andere.exec(u"DELETE FROM \""_s + treiber.tableName() + u"\""_s));
   tippe(u"G4ABC"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());

@@ -100,9 +100,9 @@ TEST_F(RecountTest, AFailedRebuildLeavesTheLog) {
              {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 200}});
   model.reset();
   create(0);
-  TSqLiteDriver* sqlite = qso().getDB()->SqLiteTreiber;
+  TSqLiteDriver* sqlite = qso().getDB()->sqlite();
   const QString tabelle = sqlite->tableName();
-  ASSERT_TRUE(sqlite->connection()->connection().exec(
+  ASSERT_TRUE(sqlite->database()->connection().exec(
       u"CREATE TRIGGER abweisen BEFORE INSERT ON "_s + tabelle +
       u" WHEN NEW.Call = 'BAD' BEGIN SELECT RAISE(ABORT, 'abgewiesen'); END;"_s));
   presenter.messages.clear();

@@ -137,7 +137,7 @@ void zweiKopien(int pauseMs) {
   EXPECT_EQ(doppelt, 0);
   EXPECT_EQ(nummern.size(), 600);
   for (std::int32_t n = 1; n <= 600; ++n) EXPECT_TRUE(nummern.contains(n)) << n;
-  SqlQuery pruefung(qso.getDB()->SqLiteTreiber->connection());
+  SqlQuery pruefung(qso.getDB()->sqlite()->database());
   ASSERT_TRUE(pruefung.prepare(u"PRAGMA integrity_check"_s) && pruefung.bind({}) && pruefung.open());
   EXPECT_EQ(pruefung.valueAt(0, 0).toString(), u"ok"_s);
 }

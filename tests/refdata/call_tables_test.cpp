@@ -66,7 +66,7 @@ TEST_F(CallTables, OpenStopsAtTheFirstTableThatFails) {
   EXPECT_TRUE(oDatCall->Open(enumsetCall{eCallCBNotiz}, local, eTreiberSQLite));
   EXPECT_TRUE(QFileInfo::exists(folder.path() + QStringLiteral("usercalls.db")));
   oDatCall->Close(enumsetCall{eCallCBNotiz}, false, local, eTreiberSQLite);
-  EXPECT_FALSE(local->SqLiteTreiber);
+  EXPECT_FALSE(local->sqlite());
 
   // An object whose table fails does not close it, and finds and stores
   // nothing.

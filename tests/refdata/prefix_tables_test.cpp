@@ -37,7 +37,7 @@ TEST_F(PrefixTables, EachKindOpensItsTableInItsDatabaseWithItsKeys) {
     EXPECT_EQ(oDatPrefix->GetDatName(c.kind), c.table);
     ASSERT_NE(t.getDB(), nullptr);
     EXPECT_TRUE(
-        t.getDB()->SqLiteTreiber->connection()->path().endsWith(tableGroupFileName(c.group)));
+        t.getDB()->sqlite()->database()->path().endsWith(tableGroupFileName(c.group)));
     EXPECT_EQ(rows(t, u"SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND tbl_name='"_s +
                           c.table + u"' AND name LIKE '%\\_index%' ESCAPE '\\'"_s),
               QStringList{QString::number(c.indexes)});

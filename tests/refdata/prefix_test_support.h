@@ -29,8 +29,8 @@ namespace qy::test {
 // values joined by "|".
 inline QStringList rows(TdbPrefix& t, const QString& sql) {
   TdbTreiber* db = t.getDB();
-  if (!db || !db->SqLiteTreiber) return {QStringLiteral("no table")};
-  SqlQuery q(db->SqLiteTreiber->connection());
+  if (!db || !db->sqlite()) return {QStringLiteral("no table")};
+  SqlQuery q(db->sqlite()->database());
   if (!q.prepare(sql) || !q.bind({}) || !q.open()) return {q.errorText()};
   QStringList result;
   for (int r = 0; r < q.recordCount(); ++r) {

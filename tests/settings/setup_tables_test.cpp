@@ -132,7 +132,7 @@ TEST_F(SetupTables, NamesColumnsAndKey) {
     EXPECT_EQ(def.keys[0].len, 5);
     EXPECT_FALSE(def.keys[0].dup);
     oDatSetup->Close__(enumsetSetup{c.kind}, false, local, eTreiberSQLite);
-    EXPECT_FALSE(local->SqLiteTreiber);
+    EXPECT_FALSE(local->sqlite());
   }
   EXPECT_TRUE(ToDatSetup::GetDatName(enumSetup(4)).isEmpty());
   EXPECT_FALSE(oDatSetup->GetDB(enumSetup(4), eTreiberIsam, nullptr));

@@ -151,7 +151,7 @@ TEST_F(DatabaseStartup, ThePlaceholderPairReceivesNoTable) {
   ASSERT_TRUE(oDBFkt->DummyTreiber && oDBFkt->DummyTreiber->istDummy);
   std::unique_ptr<TdbTreiber> shared;
   EXPECT_EQ(ToDatBase().OpenTable(sampleTable(), shared, oDBFkt->DummyTreiber, eTreiberSQLite), 1);
-  EXPECT_FALSE(oDBFkt->DummyTreiber->SqLiteTreiber);
+  EXPECT_FALSE(oDBFkt->DummyTreiber->sqlite());
 }
 
 }  // namespace

@@ -99,8 +99,8 @@ TEST_F(Connections, ADatabaseThatCannotBeWrittenOpensForReading) {
   {
     auto pair = openSample();
     for (const QString& call : {u"A"_s, u"B"_s}) {
-      putSample(*pair->SqLiteTreiber, call);
-      ASSERT_TRUE(pair->SqLiteTreiber->Add(0, false));
+      putSample(*pair->sqlite(), call);
+      ASSERT_TRUE(pair->sqlite()->Add(0, false));
     }
   }
   oSQLiteDriverListe->SchliesseConnections(false, false);
@@ -125,7 +125,7 @@ TEST_F(Connections, ADatabaseThatCannotBeWrittenOpensForReading) {
             presenter.messages[0].text !=
                 file + u" ist schreibgeschützt: die Daten können gelesen, aber nicht geändert werden."_s)
           return 3;
-        TSqLiteDriver& d = *pair->SqLiteTreiber;
+        TSqLiteDriver& d = *pair->sqlite();
         if (d.zaehle(QString(), u"*"_s) != 2 || !d.Finde(1, u"B"_s, true, false) || sampleCall(d) != u"B")
           return 4;
         putSample(d, u"C"_s);

@@ -31,10 +31,10 @@ void watchingFelder(void* buffer, TSqliteFelder* felder, bool inBuffer, TSqLiteD
   if (!inBuffer) {
     ++watch.adds;
     // A hard error of the database ends its transaction by itself.
-    if (watch.adds == watch.failAt) (void)driver->connection()->connection().exec(u"ROLLBACK"_s);
+    if (watch.adds == watch.failAt) (void)driver->database()->connection().exec(u"ROLLBACK"_s);
     watch.projectsSeen.append(watch.project);
     if (watch.adds == 1) {
-      SqlQuery q(driver->connection());
+      SqlQuery q(driver->database());
       if (q.prepare(u"SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND tbl_name=?"_s) &&
           q.bind(SqlBindings{{}, {driver->tableName()}}) && q.open())
         watch.indexCounts.append(SqlQuery::text(q.value(0)));
@@ -214,7 +214,7 @@ TEST_F(LegacyConversion, WithAutoKeysTheIndexesAreBuiltAfterTheCopy) {
   TdbSample t(binder);
   EXPECT_EQ(t.wurdeKonvertiert(), 1);
   EXPECT_EQ(watch.indexCounts, QStringList{u"0"_s});
-  SqlQuery q(t.driver()->connection());
+  SqlQuery q(t.driver()->database());
   ASSERT_TRUE(q.prepare(u"SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND "
                         u"tbl_name='QYAUTO'"_s) &&
               q.bind({}) && q.open());

@@ -31,12 +31,12 @@ TEST_F(LegacyTables, OneDriverIsSharedAndReleasedByItsLastUser) {
   std::unique_ptr<TdbTreiber> none;
   ASSERT_EQ(first.Open(none, eTreiberIsam, nullptr), 0);
   EXPECT_EQ(first.Open(none, eTreiberIsam, nullptr), 1);
-  IFDriver* d = first.TrSample->IsamTreiber;
+  IFDriver* d = first.TrSample->isam();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->ifdAnzahl, 1);
   ASSERT_EQ(second.Open(none, eTreiberIsam, nullptr), 1);
-  EXPECT_EQ(second.TrSample->IsamTreiber, d);
-  EXPECT_EQ(second.TrSample->IsamRec, first.TrSample->IsamRec);
+  EXPECT_EQ(second.TrSample->isam(), d);
+  EXPECT_EQ(second.TrSample->trGetPRec(false), first.TrSample->trGetPRec(false));
   EXPECT_EQ(d->ifdAnzahl, 2);
 
   // The pair that opened it closes first; the other one reads on.
@@ -50,8 +50,8 @@ TEST_F(LegacyTables, OneDriverIsSharedAndReleasedByItsLastUser) {
   EXPECT_EQ(walk(*second.TrSample), (QStringList{u"DK2BB"_s, u"DL1AA"_s}));
   second.Close(none, eTreiberIsam);
   EXPECT_TRUE(IFDRegisteredDrivers().empty());
-  EXPECT_FALSE(second.TrSample->IsamTreiber);
-  EXPECT_FALSE(second.TrSample->IsamRec);
+  EXPECT_FALSE(second.TrSample->hasIsam());
+  EXPECT_FALSE(second.TrSample->trGetPRec(false));
   // The first pair no longer sees the released driver.
   EXPECT_FALSE(first.TrSample->trCheckTreiberTyp(eTreiberIsam));
   EXPECT_FALSE(first.TrSample->trGetPRec(false));
@@ -65,8 +65,8 @@ TEST_F(LegacyTables, AFailedOpenLeavesNothingBehind) {
   std::unique_ptr<TdbTreiber> none;
   EXPECT_EQ(binder.Open(none, eTreiberIsam, nullptr), 2);
   EXPECT_TRUE(IFDRegisteredDrivers().empty());
-  EXPECT_FALSE(binder.TrSample->IsamTreiber);
-  EXPECT_FALSE(binder.TrSample->IsamRec);
+  EXPECT_FALSE(binder.TrSample->hasIsam());
+  EXPECT_FALSE(binder.TrSample->trGetPRec(false));
   EXPECT_EQ(errors(), QStringList{u"Datenbankfehler 5(45) QYSAMPLE"_s});
 }
 
@@ -169,8 +169,8 @@ TEST_F(LegacyTables, APairWithBothDriversAnswersWithSqlite) {
   isam.IFDClearWorkBuffer();
   *static_cast<SampleRec*>(isam.WorkBuffer) = legacyRecord(u"ISAM"_s, 1);
   isam.IFDAddRec();
-  putSample(*pair->SqLiteTreiber, u"SQLITE"_s);
-  ASSERT_TRUE(pair->SqLiteTreiber->Add(0, false));
+  putSample(*pair->sqlite(), u"SQLITE"_s);
+  ASSERT_TRUE(pair->sqlite()->Add(0, false));
 
   EXPECT_TRUE(pair->trErste(1, eDBLimitAll));
   EXPECT_EQ(shortText(static_cast<const SampleRec*>(isam.WorkBuffer)->Call), u"ISAM"_s);

@@ -10,9 +10,9 @@ class Navigation : public StorageTest {
  protected:
   void SetUp() override {
     pair_ = openSample();
-    ASSERT_TRUE(pair_->SqLiteTreiber);
+    ASSERT_TRUE(pair_->sqlite());
   }
-  TSqLiteDriver& d() { return *pair_->SqLiteTreiber; }
+  TSqLiteDriver& d() { return *pair_->sqlite(); }
 
   // Adds calls C000 ... in a scrambled order.
   void fill(int n) {
@@ -100,8 +100,8 @@ TEST_F(Navigation, StepsBackOverAPageBoundary) {
   // A write to the database makes the rows held stale: going back past the
   // page runs a page statement.
   auto other = openSample(QStringLiteral("QYOTHER"));
-  putSample(*other->SqLiteTreiber, QStringLiteral("B"));
-  ASSERT_TRUE(other->SqLiteTreiber->Add(0, false));
+  putSample(*other->sqlite(), QStringLiteral("B"));
+  ASSERT_TRUE(other->sqlite()->Add(0, false));
   trace.clear();
   for (int i = 59; i >= 40; --i) {
     ASSERT_TRUE(d().Vorige(1));
@@ -208,7 +208,7 @@ TEST_F(Navigation, TheUpperSentinelLeavesTheBoundOpen) {
 TEST_F(Navigation, SelectionsAndCountsAreFreshAfterWritesElsewhere) {
   fill(3);
   int calls = 0;
-  ASSERT_TRUE(d().connection()->connection().createScalarFunction(QStringLiteral("COUNTING"), 1,
+  ASSERT_TRUE(d().database()->connection().createScalarFunction(QStringLiteral("COUNTING"), 1,
                                                                   [&](const QVariantList& a) {
                                                                     ++calls;
                                                                     return a.value(0);
@@ -224,15 +224,15 @@ TEST_F(Navigation, SelectionsAndCountsAreFreshAfterWritesElsewhere) {
 
   // Another table object on the same table writes.
   auto other = openSample();
-  putSample(*other->SqLiteTreiber, QStringLiteral("C100"));
-  ASSERT_TRUE(other->SqLiteTreiber->Add(0, false));
+  putSample(*other->sqlite(), QStringLiteral("C100"));
+  ASSERT_TRUE(other->sqlite()->Add(0, false));
   EXPECT_EQ(d().zaehle({}, QStringLiteral("*")), 4);
   ASSERT_TRUE(d().Erste(1, false, true, condition));
   EXPECT_EQ(d().RecordCount(), 4);
 
   // Another connection (another process) writes.
   SqlDatabase elsewhere;
-  ASSERT_TRUE(elsewhere.open(d().connection()->path()));
+  ASSERT_TRUE(elsewhere.open(d().database()->path()));
   ASSERT_TRUE(elsewhere.connection().exec(
       QStringLiteral("INSERT INTO QYSAMPLE (Call, Rec) VALUES ('C200', x'00')")));
   EXPECT_EQ(d().zaehle({}, QStringLiteral("*")), 5);
@@ -292,7 +292,7 @@ TEST_F(Navigation, AWalkThatChangesItsCurrentRowGoesOnWithTheWrittenValues) {
   fill(120);
   const auto rest = [&] { return static_cast<SampleRec*>(d().getPRec(false))->Rest[0]; };
   const auto heldRowsCurrent = [&] {
-    return inside(d()).FDQuery[0]->writeSerialAtOpen() == d().connection()->writeSerial();
+    return inside(d()).FDQuery[0]->writeSerialAtOpen() == d().database()->writeSerial();
   };
   auto other = openSample();
   ASSERT_TRUE(d().StartCache(true));
@@ -313,10 +313,10 @@ TEST_F(Navigation, AWalkThatChangesItsCurrentRowGoesOnWithTheWrittenValues) {
     EXPECT_EQ(rest(), 200 + i % 50);
     if (i == 60) {
       // Another table object changes the next row: the walk sees it.
-      ASSERT_TRUE(other->SqLiteTreiber->Finde(1, call(61), true, false));
-      setShortText(static_cast<SampleRec*>(other->SqLiteTreiber->getPRec(false))->Name,
+      ASSERT_TRUE(other->sqlite()->Finde(1, call(61), true, false));
+      setShortText(static_cast<SampleRec*>(other->sqlite()->getPRec(false))->Name,
                    QStringLiteral("elsewhere"));
-      ASSERT_TRUE(other->SqLiteTreiber->Change(0, false));
+      ASSERT_TRUE(other->sqlite()->Change(0, false));
     }
     const bool next = d().Naechste(1);
     ASSERT_EQ(next, i < 119) << i;

@@ -19,9 +19,9 @@ class QueryBuilding : public StorageTest {
                  {QStringLiteral("DXCC,Prefix"), QStringLiteral("Call"),
                   QStringLiteral("Bandcode,wagBandNr DESC"), QStringLiteral("QSO_DATE,TIME_ON"),
                   QStringLiteral("autore AUTOKEY")});
-    ASSERT_TRUE(pair_->SqLiteTreiber);
+    ASSERT_TRUE(pair_->sqlite());
   }
-  TSqLiteDriver& d() { return *pair_->SqLiteTreiber; }
+  TSqLiteDriver& d() { return *pair_->sqlite(); }
   std::unique_ptr<TdbTreiber> pair_;
 };
 

@@ -9,14 +9,14 @@ class Reading : public StorageTest {
  protected:
   void SetUp() override {
     pair_ = openSample();
-    ASSERT_TRUE(pair_->SqLiteTreiber);
+    ASSERT_TRUE(pair_->sqlite());
     for (const char* call : {"A", "B", "C"}) {
       putSample(d(), QString::fromLatin1(call), QStringLiteral("N") + QString::fromLatin1(call));
       ASSERT_TRUE(d().Add(0, false));
     }
     sampleReads = 0;
   }
-  TSqLiteDriver& d() { return *pair_->SqLiteTreiber; }
+  TSqLiteDriver& d() { return *pair_->sqlite(); }
   std::unique_ptr<TdbTreiber> pair_;
 };
 
@@ -66,7 +66,7 @@ TEST_F(Reading, AVariableRecordWithoutSizeKeepsTheBufferButReadsTheColumns) {
   auto var = open(QStringLiteral("QYVAR"),
                   {QStringLiteral("Call:string:KEY"), QStringLiteral("Rec:BLOB:")},
                   {QStringLiteral("Call")}, nullptr, 216, true);
-  TSqLiteDriver& v = *var->SqLiteTreiber;
+  TSqLiteDriver& v = *var->sqlite();
   ASSERT_EQ(v.DoExecuteSQL(QStringLiteral(
                 "INSERT INTO QYVAR (Call, Rec, RecSize) VALUES ('X', x'0102', NULL)")),
             1);
@@ -79,7 +79,7 @@ TEST_F(Reading, AVariableRecordWithoutSizeKeepsTheBufferButReadsTheColumns) {
 
 // The first value of a statement on the driver's database.
 QVariant value(TSqLiteDriver& d, const QString& sql) {
-  SqlQuery q(d.connection());
+  SqlQuery q(d.database());
   if (!q.prepare(sql) || !q.bind({}) || !q.open() || q.isEmpty()) return {};
   return q.valueAt(0, 0);
 }
@@ -132,7 +132,7 @@ TEST_F(Reading, DamagedRecordsAreReportedAndNeverWrittenBack) {
   } tables[] = {
       {d(), QStringLiteral("QYSAMPLE"), QString(),
        {QStringLiteral("x''"), QStringLiteral("NULL")}},
-      {*var->SqLiteTreiber, QStringLiteral("QYVAR"), QStringLiteral(", 29"),
+      {*var->sqlite(), QStringLiteral("QYVAR"), QStringLiteral(", 29"),
        {QStringLiteral("x''"), QStringLiteral("x'01'"), QStringLiteral("zeroblob(23)"),
         QStringLiteral("zeroblob(28)"), QStringLiteral("NULL")}},
   };
@@ -204,10 +204,10 @@ TEST_F(Reading, RecordColumnsOnlyReadTheRecordAndLeaveTheRestToReadsByNumber) {
   auto target = openSample(QStringLiteral("QYTARGET"));
   d().LeseSpalten(QStringLiteral("Rec"));
   ASSERT_TRUE(d().Finde(1, KeyParts{QStringLiteral("D")}, true, false));
-  ASSERT_TRUE(target->SqLiteTreiber->Copy(&d(), QString(), QString()));
-  ASSERT_TRUE(target->SqLiteTreiber->Finde(3, KeyParts{QStringLiteral("ND")}, true, false));
-  target->SqLiteTreiber->getPRec(false);
-  EXPECT_EQ(target->SqLiteTreiber->fields().getWert(QStringLiteral("Loc")), QStringLiteral("JO62"));
+  ASSERT_TRUE(target->sqlite()->Copy(&d(), QString(), QString()));
+  ASSERT_TRUE(target->sqlite()->Finde(3, KeyParts{QStringLiteral("ND")}, true, false));
+  target->sqlite()->getPRec(false);
+  EXPECT_EQ(target->sqlite()->fields().getWert(QStringLiteral("Loc")), QStringLiteral("JO62"));
 
   EXPECT_TRUE(errors().isEmpty());
   d().LeseSpalten(QStringLiteral("Rec;DROP TABLE QYSAMPLE"));
@@ -268,15 +268,15 @@ TEST_F(Reading, CountsAndFreeSelections) {
 
   auto empty = openSample(QStringLiteral("QYEMPTY"));
   trace.clear();
-  EXPECT_EQ(empty->SqLiteTreiber->zaehle({}, QStringLiteral("*")), 0);
-  EXPECT_EQ(empty->SqLiteTreiber->zaehle({}, QStringLiteral("*")), 0);
+  EXPECT_EQ(empty->sqlite()->zaehle({}, QStringLiteral("*")), 0);
+  EXPECT_EQ(empty->sqlite()->zaehle({}, QStringLiteral("*")), 0);
   EXPECT_EQ(traced(QStringLiteral("zaehle")), 2);
 }
 
 TEST_F(Reading, ALinkedQueryOfTheSameRowKeepsTheBuffer) {
   ASSERT_TRUE(d().Finde(1, QStringLiteral("B"), true, false));
   d().getPRec(false);
-  SqlQuery view(d().connection());
+  SqlQuery view(d().database());
   ASSERT_TRUE(view.prepare(QStringLiteral("SELECT * FROM QYSAMPLE ORDER BY Call")) &&
               view.bind({}) && view.open());
   ASSERT_TRUE(view.moveTo(1));

@@ -8,7 +8,7 @@ namespace {
 
 // The first column of the first row of sql, as text.
 QString scalar(TSqLiteDriver& d, const QString& sql) {
-  SqlQuery q(d.connection());
+  SqlQuery q(d.database());
   if (!q.prepare(sql) || !q.bind({}) || !q.open()) return QStringLiteral("error: ") + q.errorText();
   return SqlQuery::text(q.value(0));
 }
@@ -47,7 +47,7 @@ TEST_F(Schema, CreateStatementFollowsTheColumnDeclarations) {
                    {QStringLiteral("Prefix:string:KEY"), QStringLiteral("ADIFNr:smallint:KEY"),
                     QStringLiteral("Rec:BLOB:")},
                    {QStringLiteral("Prefix"), QStringLiteral("ADIFNr,Prefix")});
-  TSqLiteDriver& d = *pair->SqLiteTreiber;
+  TSqLiteDriver& d = *pair->sqlite();
   // SQLite keeps the statement as given, without "IF NOT EXISTS".
   EXPECT_EQ(scalar(d, QStringLiteral("SELECT sql FROM sqlite_master WHERE name='QYPREFIX'")),
             QStringLiteral("CREATE TABLE QYPREFIX (hrowID INTEGER PRIMARY KEY AUTOINCREMENT NOT "
@@ -62,7 +62,7 @@ TEST_F(Schema, CreateStatementFollowsTheColumnDeclarations) {
 
 TEST_F(Schema, AutoKeyIsTheRowIdAndHasNoColumnOrIndex) {
   auto pair = openSample();
-  TSqLiteDriver& d = *pair->SqLiteTreiber;
+  TSqLiteDriver& d = *pair->sqlite();
   EXPECT_EQ(d.getAutoKey(), QStringLiteral("autore"));
   EXPECT_EQ(d.sortKeys().last(), QStringLiteral("hrowID"));
   EXPECT_EQ(
@@ -87,7 +87,7 @@ TEST_F(Schema, KeysNamingTheAutoKeyColumnUseTheRowIdExceptInOtherColumnNames) {
                     QStringLiteral("Rec:BLOB:")},
                    {QStringLiteral("Nummer AUTOKEY"), QStringLiteral("wagNummer"),
                     QStringLiteral("wagNummer,Nummer")});
-  EXPECT_EQ(pair->SqLiteTreiber->sortKeys(),
+  EXPECT_EQ(pair->sqlite()->sortKeys(),
             QStringList({QStringLiteral("hrowID"), QStringLiteral("wagNummer"),
                          QStringLiteral("wagNummer,hrowID")}));
 }
@@ -100,7 +100,7 @@ TEST_F(Schema, AnExistingTableKeepsItsColumns) {
       {QStringLiteral("A:string:KEY"), QStringLiteral("B:string:KEY"), QStringLiteral("Rec:BLOB:")},
       {QStringLiteral("A")});
   EXPECT_EQ(
-      scalar(*again->SqLiteTreiber, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('T')")),
+      scalar(*again->sqlite(), QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('T')")),
       QStringLiteral("3"));
 }
 
@@ -126,14 +126,14 @@ TEST_F(Schema, NamesThatAreNotPlainNamesAreRefused) {
                                       nullptr, &keys, false, nullptr),
         2)
         << c.table << " " << c.column << " " << c.key;
-    EXPECT_FALSE(pair->SqLiteTreiber);
+    EXPECT_FALSE(pair->sqlite());
   }
   EXPECT_EQ(errors().size(), 4);
 }
 
 TEST_F(Schema, RebuildWithoutKeyKeepsLoadedRowIdsAndNumbersOnAboveThem) {
   auto pair = openSample();
-  TSqLiteDriver& d = *pair->SqLiteTreiber;
+  TSqLiteDriver& d = *pair->sqlite();
   ASSERT_TRUE(d.LoescheIndexeVonTabelle(QString(), QString(), QString()));
   EXPECT_EQ(d.fields().FeldIndexrowID, -1);
   EXPECT_EQ(scalar(d, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name='QYSAMPLE' "
@@ -166,7 +166,7 @@ TEST_F(Schema, RebuildWithoutKeyKeepsLoadedRowIdsAndNumbersOnAboveThem) {
 
 TEST_F(Schema, AFailedRebuildLeavesTheTableAsItWas) {
   auto pair = openSample();
-  TSqLiteDriver& d = *pair->SqLiteTreiber;
+  TSqLiteDriver& d = *pair->sqlite();
   putSample(d, QStringLiteral("DL1ABC"));
   ASSERT_TRUE(d.Add(0, false));
   // The stored table has a column the table definition lacks: the copy fails.
@@ -186,7 +186,7 @@ TEST_F(Schema, AFailedRebuildLeavesTheTableAsItWas) {
 
 TEST_F(Schema, TraceLinesStopWithKeinSQLMonitor) {
   auto pair = openSample();
-  TSqLiteDriver& d = *pair->SqLiteTreiber;
+  TSqLiteDriver& d = *pair->sqlite();
   EXPECT_EQ(
       traced(QStringLiteral("  -  inittable  -  QYSAMPLE CREATE TABLE IF NOT EXISTS QYSAMPLE (")),
       1);

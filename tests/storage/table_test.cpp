@@ -69,16 +69,16 @@ TEST_F(TableLayer, OpenAnswersByDriverTypeAndVariableRecordsGetRecSize) {
   EXPECT_TRUE(binder.DBIstInitialisiert(eTreiberStr));
 
   ASSERT_EQ(openAs(eTreiberSQLite, 20), 0);
-  const TSqliteFelder& felder = local->SqLiteTreiber->fields();
+  const TSqliteFelder& felder = local->sqlite()->fields();
   EXPECT_EQ(felder.get(felder.getLen())->Name, QStringLiteral("RecSize"));
   EXPECT_EQ(felder.get(felder.getLen())->Feldtyp, QStringLiteral("INTEGER"));
-  EXPECT_TRUE(inside(*local->SqLiteTreiber).varrec);
+  EXPECT_TRUE(inside(*local->sqlite()).varrec);
 
   std::unique_ptr<TdbTreiber> none;
   binder.closeTreiber(eTreiberSQLite, none, true, local);
-  EXPECT_TRUE(local->SqLiteTreiber);
+  EXPECT_TRUE(local->sqlite());
   binder.closeTreiber(eTreiberSQLite, shared, true, local);
-  EXPECT_FALSE(local->SqLiteTreiber);
+  EXPECT_FALSE(local->sqlite());
   EXPECT_FALSE(shared);
 
   // A placeholder pair never receives an SQLite driver.
@@ -88,7 +88,7 @@ TEST_F(TableLayer, OpenAnswersByDriverTypeAndVariableRecordsGetRecSize) {
                                      folder.path() + QStringLiteral("QYVAR"), 100, columns, nullptr,
                                      &keys, false, nullptr),
             1);
-  EXPECT_FALSE(dummy->SqLiteTreiber);
+  EXPECT_FALSE(dummy->sqlite());
 }
 
 TEST_F(TableLayer, KeyOrderReloadFlushAndKeyWalkOnSQLite) {
@@ -164,7 +164,7 @@ TEST_F(TableLayer, CopiesRowsFromATableInAnotherDatabaseFile) {
 
   target.VorbereitungCopyAddSQL(&source);
   ASSERT_TRUE(target.CopyVorbereitet) << errors().join(u'\n').toStdString();
-  SqlQuery list(target.driver()->connection());
+  SqlQuery list(target.driver()->database());
   ASSERT_TRUE(list.prepare(QStringLiteral(
                   "SELECT file FROM pragma_database_list WHERE name='SecondaryDB'")) &&
               list.bind({}) && list.open());

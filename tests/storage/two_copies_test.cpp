@@ -46,12 +46,12 @@ int startCopy(int ready, int go, char name) {
     const auto opened =
         ToDatBase().initTreiberSQLite(pair, group, def.name, dataFolder() + def.name, def.sizeRec,
                                       def.columns, def.zuordnen, &keys, false, nullptr);
-    if (opened != 0 || !pair->SqLiteTreiber) {
+    if (opened != 0 || !pair->sqlite()) {
       ++failures;
       continue;
     }
-    putSample(*pair->SqLiteTreiber, QString(QChar(name)) + QString::number(group));
-    if (!pair->SqLiteTreiber->Add(0, false)) ++failures;
+    putSample(*pair->sqlite(), QString(QChar(name)) + QString::number(group));
+    if (!pair->sqlite()->Add(0, false)) ++failures;
   }
   for (const MessageRequest& m : presenter.messages) {
     std::fprintf(stderr, "copy %c: %s\n", name, qPrintable(m.text));

@@ -16,13 +16,13 @@ class Writing : public StorageTest {
  protected:
   void SetUp() override {
     pair_ = openSample();
-    ASSERT_TRUE(pair_->SqLiteTreiber);
+    ASSERT_TRUE(pair_->sqlite());
   }
-  TSqLiteDriver& d() { return *pair_->SqLiteTreiber; }
+  TSqLiteDriver& d() { return *pair_->sqlite(); }
 
   // What another connection (another process) sees.
   QString seen(const QString& sql) {
-    if (!elsewhere_->isOpen() && !elsewhere_->open(d().connection()->path()))
+    if (!elsewhere_->isOpen() && !elsewhere_->open(d().database()->path()))
       return QStringLiteral("no db");
     SqlQuery q(elsewhere_);
     if (!q.prepare(sql) || !q.bind({}) || !q.open()) return q.errorText();
@@ -67,7 +67,7 @@ TEST_F(Writing, TheRecordBlobHoldsTheWriteLength) {
   auto var = open(QStringLiteral("QYVAR"),
                   {QStringLiteral("Call:string:KEY"), QStringLiteral("Rec:BLOB:")},
                   {QStringLiteral("Call")}, &varFelder, 216, true);
-  TSqLiteDriver& v = *var->SqLiteTreiber;
+  TSqLiteDriver& v = *var->sqlite();
   EXPECT_EQ(v.fields().get(v.fields().getLen())->Name, QStringLiteral("RecSize"));
   for (std::int32_t used : {50, 999}) {
     v.Clear();
@@ -83,10 +83,10 @@ TEST_F(Writing, OnlyTheOutermostEndOfABatchCommits) {
   auto second = openSample();  // another table object on the same database
   ASSERT_TRUE(d().StartCache(true));
   ASSERT_TRUE(d().StartCache(true));
-  ASSERT_TRUE(second->SqLiteTreiber->StartCache(true));
-  putSample(*second->SqLiteTreiber, QStringLiteral("A"));
-  ASSERT_TRUE(second->SqLiteTreiber->Add(0, false));
-  ASSERT_TRUE(second->SqLiteTreiber->EndCache());
+  ASSERT_TRUE(second->sqlite()->StartCache(true));
+  putSample(*second->sqlite(), QStringLiteral("A"));
+  ASSERT_TRUE(second->sqlite()->Add(0, false));
+  ASSERT_TRUE(second->sqlite()->EndCache());
   putSample(d(), QStringLiteral("B"));
   ASSERT_TRUE(d().Add(0, false));
   EXPECT_EQ(count(), QStringLiteral("0"));
@@ -99,7 +99,7 @@ TEST_F(Writing, OnlyTheOutermostEndOfABatchCommits) {
 }
 
 TEST_F(Writing, AFailedCommitRollsTheBatchBackAndLaterWritesStay) {
-  auto& connection = d().connection()->connection();
+  auto& connection = d().database()->connection();
   ASSERT_TRUE(connection.exec(QStringLiteral(
       "PRAGMA foreign_keys=ON; CREATE TABLE parent(id INTEGER PRIMARY KEY); "
       "CREATE TABLE child(p INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)")));
@@ -141,7 +141,7 @@ TEST_F(Writing, ChangeWritesBackIntoTheRowItWasReadFromAndNoOther) {
   auto plain = open(QStringLiteral("QYPLAIN"),
                     {QStringLiteral("Call:string:KEY"), QStringLiteral("Rec:BLOB:")},
                     {QStringLiteral("Call")}, &sampleFelder);
-  TSqLiteDriver& p = *plain->SqLiteTreiber;
+  TSqLiteDriver& p = *plain->sqlite();
   putSample(p, QStringLiteral("A"));
   ASSERT_TRUE(p.Add(0, false));
   ASSERT_TRUE(p.Finde(1, QStringLiteral("A"), true, false));
@@ -223,7 +223,7 @@ TEST_F(Writing, FreeStatementsTakeTheirValuesBound) {
 
 TEST_F(Writing, CopyTakesTheOtherTablesCurrentRowAndTheExtraValues) {
   auto source = openSample(QStringLiteral("QYSOURCE"));
-  TSqLiteDriver& s = *source->SqLiteTreiber;
+  TSqLiteDriver& s = *source->sqlite();
   putSample(s, QStringLiteral("DL1ABC"), QStringLiteral("Name"), 230, QStringLiteral("DL"));
   ASSERT_TRUE(s.Add(0, false));
   ASSERT_TRUE(s.Erste(1, true, false));

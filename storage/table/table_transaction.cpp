@@ -1,0 +1,42 @@
+#include "storage/table/table_transaction.h"
+
+#include "storage/database/sql_database.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbbase.h"
+#include "storage/table/dbtreiber.h"
+
+namespace qy {
+
+TableTransaction::TableTransaction(std::initializer_list<TdbBase*> tables) {
+  std::shared_ptr<SqlDatabase> shared;
+  for (TdbBase* table : tables) {
+    std::shared_ptr<SqlDatabase> database = table->sqlDatabase();
+    if (!database || (shared && database != shared)) return;
+    if (!shared) tableName_ = table->getDB()->sqlite()->tableName();
+    shared = std::move(database);
+  }
+  if (!shared) return;
+  database_ = std::move(shared);
+  transaction_ = std::make_unique<sqlite::Transaction>(database_->connection());
+  if (!transaction_->begin()) transaction_.reset();
+}
+
+TableTransaction::~TableTransaction() {
+  if (!failed()) end(false);
+}
+
+bool TableTransaction::commit() { return !failed() && end(true); }
+
+bool TableTransaction::end(bool commit) {
+  const bool committed = commit && transaction_->commit();
+  if (!committed) transaction_->rollback();
+  // Reads held since the writes must not be trusted after a rollback.
+  database_->noteWrite();
+  return committed;
+}
+
+QString TableTransaction::lastError() const { return database_ ? database_->lastError() : QString(); }
+
+QString TableTransaction::failure() const { return tableName_ + u' ' + lastError(); }
+
+}  // namespace qy

@@ -1,0 +1,60 @@
+#pragma once
+// One transaction over the writes to one or more tables of one database,
+// held for a scope: it begins when made and rolls back when it ends without
+// a commit. Begun while the database already runs a transaction (a batch of
+// saves), it is a savepoint in that one, so that a failure inside rolls back
+// only its own writes. The tables' own batches (StartCache ... EndCache)
+// run inside it.
+//
+//   qy::TableTransaction transaction({&header, &extras});
+//   if (transaction.failed()) return false;
+//   ... writes ...
+//   return ok && transaction.commit();
+
+#include <QString>
+#include <initializer_list>
+#include <memory>
+
+#include "platform/sqlite/transaction.h"
+
+class TdbBase;
+
+namespace qy {
+
+class SqlDatabase;
+
+class TableTransaction {
+ public:
+  // Begins on the database the tables share; failed() when one of them is
+  // not open on SQLite, they lie in different databases or the transaction
+  // cannot begin; failed() too once it has ended.
+  explicit TableTransaction(std::initializer_list<TdbBase*> tables);
+  explicit TableTransaction(TdbBase& table) : TableTransaction({&table}) {}
+  // Rolls back what was not committed.
+  ~TableTransaction();
+  TableTransaction(const TableTransaction&) = delete;
+  TableTransaction& operator=(const TableTransaction&) = delete;
+
+  bool failed() const { return !transaction_ || !transaction_->isActive(); }
+  // A savepoint inside a transaction begun elsewhere.
+  bool isNested() const { return transaction_ && transaction_->isNested(); }
+  // True when committed; otherwise the writes are rolled back.
+  [[nodiscard]] bool commit();
+
+  // The database's message after a failed begin or commit; empty without a
+  // shared database.
+  QString lastError() const;
+  // The same as the storage layer reports a failed batch: the first table's
+  // name and the database's message.
+  QString failure() const;
+
+ private:
+  // Ends the transaction: a commit when commit is set, else a rollback.
+  bool end(bool commit);
+
+  std::shared_ptr<SqlDatabase> database_;
+  QString tableName_;
+  std::unique_ptr<sqlite::Transaction> transaction_;
+};
+
+}  // namespace qy
