@@ -293,6 +293,19 @@ void ContestLogModel::eCallExit(const QString& sender) {
     oMessages->vqHinweis(u"Contest"_s, u"Frequenzbereich verlassen"_s,
                          u"Bitte beachten Sie die Bandplanempfehlungen in der Contest-Ausschreibung."_s, false);
   }
+  if (sender == u"eCall") {
+    // Leaving the call field checks the call in full: a change still
+    // waiting for the call timer is handled now. A tick after the
+    // operator moved on would check the call again while the next field
+    // is typed, read the half-typed field into the contact and write it
+    // back, and tell a duplicate a second time.
+    ControlState& timer = c(u"TimerCallChange"_s);
+    if (timer.enabled) {
+      timer.enabled = false;
+      ++timer.tag;
+      VerarbeiteCallAenderung();
+    }
+  }
   wagPost_Edit(sender);
 }
 

@@ -146,6 +146,10 @@ void TContestLogStd::verbindeEingabeTasten() {
     if (genommen) Key = 0;
   };
   dynamic_cast<TTimer*>(FindComponent(u"TimerCallChange"_s))->OnTimer = [this](TObject*) {
+    // The timer follows the model once a step is over; a notice shown
+    // within the step runs timers while the model has settled the call
+    // already (the call field was left): that tick is dropped.
+    if (!model_->c(u"TimerCallChange"_s).enabled) return;
     imModell([this] { model_->TimerCallChangeTimer(); });
   };
 }

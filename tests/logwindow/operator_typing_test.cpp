@@ -30,8 +30,9 @@ struct Fall {
   const char* name;
   Log log;
   // Keys: characters as typed; {Tab}, {Enter}, {Esc}, {F7}, {F8}, {Down},
-  // {Back}; {Leeren} clicks the clear button; <text> is typed ahead: it
-  // waits in the queue while the next key is handled.
+  // {Back}; {Leeren} clicks the clear button; {Pause}: the operator
+  // stops typing for a moment and the window's timers run; <text> is
+  // typed ahead: it waits in the queue while the next key is handled.
   QString tasten;
   // The contacts of the log: call, band code and received exchange.
   QStringList gespeichert;
@@ -93,6 +94,8 @@ class OperatorTyping : public LogWindowTest {
             {u"Back"_s, Qt::Key_Backspace}};
         if (name == u"Leeren")
           click(ctl(u"btnCleara1"_s));
+        else if (name == u"Pause")
+          processEventsFor(400);
         else
           pressKey(&w, tastenNamen.value(name));
       } else if (ch == u'<') {
@@ -126,6 +129,10 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
        u"oe1abc{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}{F8}{Down}{Enter}oe1abc{Enter}1890{Enter}{Enter}{Enter}"_s,
        {u"OE1ABC|b|59 1890"_s, u"OE1ABC|c|59 1890"_s},
        {{u"ltotalqso"_s, u"2 QSO"_s}}, {}},
+      // The call was checked as Enter left its field: a pause in the
+      // time field leaves the half-typed time alone.
+      {"a pause in the time field", Log::Member, u"oe1abc{Enter}1890{Enter}7.3.24{Enter}12:0{Pause}0{Enter}"_s,
+       {u"OE1ABC|b|59 1890"_s}, {{u"ltotalqso"_s, u"1 QSO"_s}}, {}},
       // Enter on a contact that cannot be stored says why.
       {"a call too short", Log::Member, u"d{Enter}{Enter}7.3.24{Enter}12:00{Enter}"_s, {},
        {{u"lqsopartner"_s, u"NICHT GESPEICHERT: \nRufzeichen fehlt oder zu kurz"_s}}, {}},
