@@ -1,6 +1,7 @@
 #include "foundation/foundation_layer.h"
 
 #include "foundation/dates/vqdates.h"
+#include "foundation/messages/handoff_message.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
@@ -8,6 +9,8 @@
 
 namespace qy {
 namespace {
+HandOffMessage handOffMessage;
+
 void startFoundation() {
   oStrings = new ToStrings;
   resetDateGlobals();
@@ -15,9 +18,11 @@ void startFoundation() {
   oDates = new ToDates;
   oProgrammFkt = new TProgrammFkt;
   oMessages = new ToMessages;
+  Hook<DesktopFailureReport>::install(&handOffMessage);
 }
 
 void stopFoundation() {
+  Hook<DesktopFailureReport>::install(nullptr);
   delete oMessages;
   oMessages = nullptr;
   delete oProgrammFkt;
