@@ -7,6 +7,7 @@
 #include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
 #include "controls/panels/vqpanel.h"
 #include "dialogs/lists/daten_liste_form.h"
 #include "dialogs/lists/daten_prefix_brow_ctrl.h"
@@ -90,6 +91,24 @@ TEST_F(PrefixList, APickIsCancelledOrTakenByKeysAndClicks) {
   TdbPrefix picked(ePrefix, eTreiberSQLite);
   ASSERT_TRUE(picked.FindePrefixPrim(prefix));
   EXPECT_EQ(picked.DXCC(), dxcc);
+}
+
+// The pick opens on the entity the contact has; its sort menu offers both
+// orders.
+TEST_F(PrefixList, APickStartsOnTheContactsEntity) {
+  QString prefix, dxcc;
+  whenFormShows<TDatenListeForm>([this](TDatenListeForm* f) {
+    EXPECT_EQ(f->Brow->GetCurrentDatRef(), refOfPrefix(u"KH6"_s));
+    ASSERT_NE(f->Brow->SortlistMenu, nullptr);
+    QStringList captions;
+    for (int i = 0; i < f->Brow->SortlistMenu->Items()->Count(); ++i)
+      captions << f->Brow->SortlistMenu->Items()->Items(i)->Caption();
+    EXPECT_EQ(captions, (QStringList{u"DXCC"_s, u"Land"_s}));
+    processEventsFor(100);
+    saveScreen(f, u"prefix_list_start_entity"_s);
+    pressKey(f, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(pickPrefixDXCC(prefix, dxcc, u"KH6"_s));
 }
 
 TEST_F(PrefixList, NothingIsTakenFromAnEmptyList) {
