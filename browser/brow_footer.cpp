@@ -34,6 +34,7 @@ TSpeedButton* searchButton(TvqBrowPanel* p, const QString& name, const QString& 
                            const QString& hint) {
   auto* b = qy::build<TSpeedButton>(p, name, p->FooterPanel, QRect(0, 0, 20, 20));
   b->SetFlat(true);
+  b->SetTransparent(true);  // the search frame shows through
   b->SetHint(hint);
   b->SetShowHint(true);
   b->SetVisible(false);
@@ -116,6 +117,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     lFootersucheanzahl = qy::build<TLabel>(this, QStringLiteral("lFootersucheanzahl"), FooterPanel, QRect());
     lFootersucheanzahl->SetHint(QStringLiteral("Anzahl der gefundenen Einträge"));
     lFootersucheanzahl->Font()->SetStyle(fsBold);
+    lFootersucheanzahl->SetTransparent(true);
     lFootersucheanzahl->SetVisible(false);
     btnFootersucheinfo = searchButton(this, QStringLiteral("btnFootersucheinfo"),
                                       QStringLiteral("i"),
@@ -146,6 +148,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     imgFootersucheneu = qy::build<TImage>(this, QStringLiteral("imgFootersucheneu"), FooterPanel, QRect(0, 0, 20, 20));
     imgFootersucheneu->SetPicture(qy::hostPicture(QStringLiteral("weitere\\lupe-links_grau"))
                                       .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imgFootersucheneu->SetTransparent(true);
     imgFootersucheneu->SetVisible(false);
   }
 }
@@ -246,6 +249,8 @@ void TvqBrowPanel::SetFooterPictures(TvqForm* f) {
 void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   const auto W = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorWidth); };
   const auto H = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorHeight); };
+  int selected = -1;
+  AktualisiereSortButton(selected);
   // The caption label of the sort button: the wider of its two texts.
   QString entry;
   if (SortlistMenu)
@@ -428,6 +433,8 @@ void TvqBrowPanel::placeSearchField(TvqForm* f, int left, int width) {
   }
   const int X = suchfeldgross ? H(20) + lFootersucheanzahl->Width() : 0;
   const int fieldWidth = std::max(width - btnfootersuchereset->Width() - btnFootersucheinfo->Width() - W(5) - X, 0);
+  // Inside the frame the field draws no box of its own.
+  eFooterSuchFeld->SetBorderStyle(bsNone);
   eFooterSuchFeld->SetBounds(left, top, fieldWidth, eFooterSuchFeld->Height());
   const int right = left + fieldWidth;
   const int buttonTop = top + (eFooterSuchFeld->Height() - btnfootersuchereset->Height()) / 2;
@@ -442,6 +449,7 @@ void TvqBrowPanel::placeSearchField(TvqForm* f, int left, int width) {
                                    W(5) + btnFootersucheinfo->Left() + btnFootersucheinfo->Width() - frameLeft,
                                    eFooterSuchFeld->Height() + H(5));
   shapefootersucheklein->SetVisible(true);
+  if (imgFootersucheneu) imgFootersucheneu->BringToFront();
   lFootersucheanzahl->SetBounds(right, shapefootersucheklein->Top(), lFootersucheanzahl->Width(),
                                 shapefootersucheklein->Height());
   lFootersucheanzahl->SetVisible(suchfeldgross);

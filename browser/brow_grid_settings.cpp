@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "browser/vqbrow_dbgrid.h"
 #include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
 #include "foundation/forms/winskal.h"
@@ -125,6 +126,9 @@ void TvqBrowPanel::GridSetDefaultRowHeightalt(int ZH_skaliert, double SkalFaktor
 
 void TvqBrowPanel::ScaleBrow(double ascale) {
   FScale = ascale;
+  // The grid's columns widen and narrow with its text.
+  if (TvqBrowDBGridCtrl* grid = BrowDBGridCtrl(); grid && grid->DBControl->ColumnCount() > 0)
+    grid->GridResetColwidths();
   GridSetFontSettingsX(BrowDBGrid ? BrowDBGrid->Font()->Name() : QString(), 0, TFontStyles{});
   // The list header keeps its kind and takes the height of the new scale.
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste) {

@@ -141,9 +141,14 @@ int TvqBrowPanel::AktualisiereSortButton(int& p) {
     }
   }
   if (!btnFooterSortListNeu) return result;
-  const QString text = btnFooterSortListNeu->Caption();
-  if (!text.isEmpty() && !text.contains(QStringLiteral("Sortieren nach:")))
-    btnFooterSortListNeu->SetCaption(QStringLiteral("Sortieren nach:") + u'|' + text);
+  // The new look's button of two lines names what it does; the classic
+  // row is one line high and has its label "Sortierung:" before the
+  // button, so there the button shows the entry alone.
+  const QString prefix = QStringLiteral("Sortieren nach:") + u'|';
+  QString text = btnFooterSortListNeu->Caption();
+  if (text.startsWith(prefix)) text = text.mid(prefix.size());
+  const bool newLook = (brLayoutSet & (1u << ebrLayoutListe1)) != 0;
+  btnFooterSortListNeu->SetCaption(newLook && !text.isEmpty() ? prefix + text : text);
   const int before = btnFooterSortListNeu->Width();
   TvqForm* f = GetSkalForm();
   // Room for the caption and, when it shows one, the picture before it.

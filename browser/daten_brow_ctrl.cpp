@@ -166,6 +166,11 @@ void TDatenBrowCtrl::InitSuche(const QString& text, int id, const QString& infot
 void TDatenBrowCtrl::NachSuchPanelSuche(TObject*) {
   if (!panelsuchetop || !panelsuchetop->RegelMgr) return;
   SucheMitRegelManager(panelsuchetop->RegelMgr.get(), true);
+  ZeigeTrefferzahl();
+}
+
+void TDatenBrowCtrl::ZeigeTrefferzahl() {
+  if (!panelsuchetop || !panelsuchetop->RegelMgr) return;
   const bool gesucht = !panelsuchetop->RegelMgr->GetSuchbegriff().isEmpty();
   const int anzahl = gesucht ? brow->GetFilterCount() : -1;
   panelsuchetop->setAnzahl(anzahl);

@@ -74,6 +74,9 @@ class TDatenBrowCtrl {
   // Keeps the search bar's text hint naming the sort order.
   void UpdateNachSetKeynr();
   void NachSuchPanelSuche(TObject* Sender);
+  // The search bar's hit count as the list now holds it: after a search,
+  // and after a record left the list.
+  void ZeigeTrefferzahl();
   void MarkierteRefsInListe(QStringList& TS);
 
   TvqBrowPanel* brow = nullptr;

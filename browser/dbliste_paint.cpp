@@ -237,7 +237,8 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
   }
   const qy::browser::TextWidthFn measure = [c](const QString& t) { return c->TextWidth(t); };
   int w = prozent == 100 ? maxwidth : std::min(scaled(maxwidth), paintRound(prozent * panelWidth_ / 100.0));
-  w = std::min(w, panelWidth_ - left) - gap;
+  if (!breiteSpalten) w = std::min(w, panelWidth_ - left);
+  w -= gap;
   const QString whole = s;
   s = qy::browser::shortenDate(s, w, measure);
   const int th = c->TextHeight(QStringLiteral("X"));
@@ -454,10 +455,13 @@ void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
       }
       ++i;
     }
+    // A section is never narrower than nothing: with wide spacing the
+    // leading one would otherwise push every head, the first off the
+    // panel, left of its column.
     if (DBListeFelderFesterPlatzAmAnfang > 0)
-      Ueberschriften[0].width = Ueberschriften[0].width - DBListeFelderAbstand / 2 + 1;
+      Ueberschriften[0].width = std::max(0, Ueberschriften[0].width - DBListeFelderAbstand / 2 + 1);
     else if (Ueberschriften[1].aktiv)
-      Ueberschriften[1].width -= scaled(10) / 2 - 1;
+      Ueberschriften[1].width = std::max(0, Ueberschriften[1].width - (scaled(10) / 2 - 1));
   }
   if (!inPaintHeader_) DBListeHeaderPanel->Invalidate();
 }

@@ -53,6 +53,7 @@ TvqBrowDBGridCtrl::TvqBrowDBGridCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   DBControl->OnDrawColumnCell = [this](TObject*, QRect r, int c, TColumn* col, TGridDrawState st) {
     BrowGridOnDrawColumnCell(r, c, col, st);
   };
+  DBControl->OnTopLeftChanged = [this](TObject*) { widenColumnsToRows(); };
   owner->BrowDBGrid = DBControl;
 }
 
@@ -64,6 +65,7 @@ TvqBrowDBGridCtrl::~TvqBrowDBGridCtrl() {
     DBControl->OnMouseMove = nullptr;
     DBControl->OnMouseUp = nullptr;
     DBControl->OnDrawColumnCell = nullptr;
+    DBControl->OnTopLeftChanged = nullptr;
   }
 }
 
@@ -76,10 +78,40 @@ TBrowDataSet* TvqBrowDBGridCtrl::GetDataSet() const {
   return q ? q->GetDataSet() : nullptr;
 }
 
+namespace {
+
+// Calls are written bold in their column when the settings say so.
+bool boldColumn(const TColumn* column) {
+  return column && column->FieldName() == QStringLiteral("Call.") && oSetups && oSetups->getWeitere()->Callfett;
+}
+
+}  // namespace
+
 void TvqBrowDBGridCtrl::rowsChanged() {
   if (!DBControl) return;
   DBControl->DataChanged();
   DataSourceDBDataChange();
+  widenColumnsToRows();
+}
+
+void TvqBrowDBGridCtrl::widenColumnsToRows() {
+  TBrowDataSet* ds = GetDataSet();
+  if (!ds || !ds->Active()) return;
+  TCanvas* c = DBControl->Canvas();
+  c->Font()->Assign(*DBControl->Font());
+  const int first = std::max(0, DBControl->TopRow() - DBControl->FixedRows());
+  const int end = std::min(ds->RecordCount(), first + DBControl->VisibleRowCount() + 1);
+  for (int i = 0; i < DBControl->ColumnCount(); ++i) {
+    TColumn* column = DBControl->Columns(i);
+    const int field = column->Field();
+    if (field < 0 || !column->Visible() || column->Width() <= 0) continue;
+    c->Font()->SetStyle(boldColumn(column) ? TFontStyles{fsBold} : TFontStyles{});
+    int needed = 0;
+    // The text and the cell's margins of two pixels each side, and one.
+    for (int r = first; r < end; ++r) needed = std::max(needed, c->TextWidth(ds->Text(r, field)) + 5);
+    if (needed > column->Width()) column->SetWidth(needed);
+  }
+  c->Font()->SetStyle(TFontStyles{});
 }
 
 // ---- Binding and columns
@@ -106,18 +138,14 @@ void TvqBrowDBGridCtrl::SetHeaderFooterPrim2(bool start, const QString& NewKeySt
                                              enumBrowRefMode RefMode, bool updateerzwingen,
                                              bool aktualisierebrowser) {
   DBControl->nAnpassungDefaultrowheight = true;
-  if (owner->FDHeader != colHeader_ && start) {
+  const bool newColumns = owner->FDHeader != colHeader_ && start;
+  if (newColumns) {
     colHeader_ = owner->FDHeader;
     DBControl->SetRowSource(nullptr);
     const QStringList heads = owner->FDHeader.split(u';');
     DBControl->ClearColumns();
     for (const QString& head : heads) DBControl->AddColumn(QString())->Title.Caption = head.trimmed();
-    const int total = GridResetColwidths();
-    const int client = DBControl->ClientRect().width();
-    if (total < client && DBControl->ColumnCount() > 0) {
-      TColumn* last = DBControl->Columns(DBControl->ColumnCount() - 1);
-      last->SetWidth(last->Width() + client - total - 5);
-    }
+    GridResetColwidths();
     DBControl->SetRowSource(GetDataSet());
   }
   if (aktualisierebrowser) {
@@ -129,13 +157,22 @@ void TvqBrowDBGridCtrl::SetHeaderFooterPrim2(bool start, const QString& NewKeySt
   }
   DBControl->nAnpassungDefaultrowheight = false;
   rowsChanged();
+  // The last column takes the rest of the grid's width, once the columns
+  // have the widths of their heads and rows.
+  if (newColumns && DBControl->ColumnCount() > 0) {
+    int total = 5;
+    for (int i = 0; i < DBControl->ColumnCount(); ++i)
+      total += DBControl->Columns(i)->Width() + DBControl->GridLineWidth();
+    const int client = DBControl->ClientRect().width();
+    TColumn* last = DBControl->Columns(DBControl->ColumnCount() - 1);
+    if (total < client) last->SetWidth(last->Width() + client - total - 5);
+  }
 }
 
-int TvqBrowDBGridCtrl::GridResetColwidths() {
+void TvqBrowDBGridCtrl::GridResetColwidths() {
   const int w = owner->brzBreite();
   const QStringList heads = owner->FDHeader.split(u';');
   const double scale = (oSetups ? oSetups->getFontSkalFaktor() : 1.0) * (owner->FScale == 0 ? 1.0 : owner->FScale);
-  int total = 5;
   QString widths;
   for (int i = 1; i <= heads.size() && i <= DBControl->ColumnCount(); ++i) {
     const QString& head = heads[i - 1];
@@ -150,11 +187,9 @@ int TvqBrowDBGridCtrl::GridResetColwidths() {
     if (const int stored = handler ? 0 : owner->StoredColWidth(i); stored > 0 && stored < DBControl->Width())
       width = int(std::nearbyint(stored * scale));
     DBControl->Columns(i - 1)->SetWidth(width);
-    total += width + DBControl->GridLineWidth();
     widths += QString::number(width) + u';';
   }
   gridTrace(QStringLiteral("GRC ") + QString::number(owner->BrowID) + u':' + widths);
-  return total;
 }
 
 void TvqBrowDBGridCtrl::setFieldNames() {
@@ -412,8 +447,7 @@ void TvqBrowDBGridCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
 // "Call." column when the settings ask for bold calls.
 void TvqBrowDBGridCtrl::BrowGridOnDrawColumnCell(QRect Rect, int, TColumn* Column, TGridDrawState State) {
   if (!DBControl->Visible() || !oLayout) return;
-  const bool fett = Column && Column->FieldName() == QStringLiteral("Call.") && oSetups &&
-                    oSetups->getWeitere()->Callfett;
+  const bool fett = boldColumn(Column);
   oLayout->ZeichneDBGridRow(DBControl, Rect, &owner->FBitmap, &owner->vbitmap, State & (gdSelected | gdRowSelected),
                             State & gdHotTrack, State, false, fett, false, false, clWhite, clWhite, clWhite,
                             owner->Suchmarkierung);

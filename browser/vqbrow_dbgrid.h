@@ -34,8 +34,8 @@ class TvqBrowDBGridCtrl : public TvqBrowView {
                            bool updateerzwingen, bool aktualisierebrowser);
   void SetHeaderFooterPrim2(bool start, const QString& NewKeyStr, int NewRef, enumBrowRefMode RefMode,
                             bool updateerzwingen, bool aktualisierebrowser);
-  // Sets every column's width; returns 5 + the widths with their lines.
-  int GridResetColwidths();
+  // Sets every column's width from its head, a handler or a kept width.
+  void GridResetColwidths();
   void SetAndUpdateBrowserEx(const QString& NewKeyStr, int NewRef, enumBrowRefMode RefMode,
                              bool updateerzwingen) override;
   void SetDataQuery(bool updateerzwingen, const QString& NewKeyStr, int NewRef, enumBrowRefMode RefMode);
@@ -78,7 +78,11 @@ class TvqBrowDBGridCtrl : public TvqBrowView {
  private:
   TvqBrowDBListeCtrl* query() const;
   void moveBy(int rows);
+  // The rows changed: the grid follows and widens its columns to them.
   void rowsChanged();
+  // Each column at least as wide as its texts in the rows in view: a text
+  // longer than its head widens the column, which keeps that width.
+  void widenColumnsToRows();
   void setFieldNames();
   int pageRows() const;
 

@@ -243,8 +243,14 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   TColor aktcolorspalte = clWhite;
   int aktspalte = 0;
   int aktindexzellen = -1;
+  // Paging sideways: the rows are drawn from linksstart on (0 or less)
+  // and their texts are Alltextwidth wide, as the controller last painted
+  // them. With breiteSpalten the controller gives its columns the width of
+  // their texts: they run past the list's right edge instead of ending at
+  // it.
   int linksstart = 0;
   int Alltextwidth = 0;
+  bool breiteSpalten = false;
   int DBListeFelderAbstand = 0;
   int DBListeFelderFesterPlatzAmAnfang = 0;
   TDBListeProc OnGetueberschrift;

@@ -140,7 +140,26 @@ function(orvo_library target)
     orvo_target_defaults(${target} widgets)
   else()
     orvo_target_defaults(${target} core)
+    orvo_note_core_dirs("${ARG_DIRS}")
   endif()
+endfunction()
+
+# Notes the source folders of a library without windows for the layering
+# test, which refuses toolkit headers there: "<folder>/." stands for the
+# folder's own files, any other entry for a folder and all below it.
+# platform/ wraps the toolkit and is not noted.
+function(orvo_note_core_dirs dirs)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder MATCHES "^platform")
+    return()
+  endif()
+  if(NOT dirs)
+    set_property(GLOBAL APPEND PROPERTY ORVO_CORE_DIRS ${folder})
+    return()
+  endif()
+  foreach(dir IN LISTS dirs)
+    set_property(GLOBAL APPEND PROPERTY ORVO_CORE_DIRS ${folder}/${dir})
+  endforeach()
 endfunction()
 
 # orvo_folder_tests(<folder> [WIDGETS] DEPS <targets>...)

@@ -4,19 +4,6 @@
 #include "contest/tables/dat_contest.h"
 
 namespace qy {
-namespace {
-void startContest() {
-  oDatContest = new ToDatContest;
-  oContestFkt = new TContestFkt;
-}
-
-void stopContest() {
-  delete oContestFkt;
-  oContestFkt = nullptr;
-  delete oDatContest;
-  oDatContest = nullptr;
-}
-}  // namespace
-
-const services::ServiceLayer contestLayer{"contest", &startContest, &stopContest};
+const services::ServiceLayer contestLayer{
+    "contest", {services::owned<ToDatContest>(oDatContest), services::owned<TContestFkt>(oContestFkt)}};
 }  // namespace qy

@@ -10,22 +10,13 @@ namespace {
 
 FortschrittWindows progressWindows;
 
-void startControls() {
-  oGrafik = new ToGrafik;
-  oPaintFkt = new TvqPaintFkt;
-  Hook<ProgressWindows>::install(&progressWindows);
-}
-
-void stopControls() {
-  Hook<ProgressWindows>::install(nullptr);
-  freeKindBitmaps();
-  delete oPaintFkt;
-  oPaintFkt = nullptr;
-  delete oGrafik;
-  oGrafik = nullptr;
-}
-
 }  // namespace
 
-const services::ServiceLayer controlsLayer{"controls", &startControls, &stopControls};
+using namespace services;
+
+const ServiceLayer controlsLayer{"controls",
+                                 {owned<ToGrafik>(oGrafik),
+                                  owned<TvqPaintFkt>(oPaintFkt),
+                                  {{}, &freeKindBitmaps},
+                                  hooked<ProgressWindows>(&progressWindows)}};
 }  // namespace qy

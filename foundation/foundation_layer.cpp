@@ -8,31 +8,21 @@
 #include "foundation/trace/protokoll.h"
 
 namespace qy {
+using namespace services;
+
 namespace {
 HandOffMessage handOffMessage;
-
-void startFoundation() {
-  oStrings = new ToStrings;
-  resetDateGlobals();
-  resetLanguageAndTrace();
-  oDates = new ToDates;
-  oProgrammFkt = new TProgrammFkt;
-  oMessages = new ToMessages;
-  Hook<DesktopFailureReport>::install(&handOffMessage);
-}
-
-void stopFoundation() {
-  Hook<DesktopFailureReport>::install(nullptr);
-  delete oMessages;
-  oMessages = nullptr;
-  delete oProgrammFkt;
-  oProgrammFkt = nullptr;
-  delete oDates;
-  oDates = nullptr;
-  delete oStrings;
-  oStrings = nullptr;
-}
 }  // namespace
 
-const services::ServiceLayer foundationLayer{"foundation", &startFoundation, &stopFoundation};
+const ServiceLayer foundationLayer{"foundation",
+                                   {owned<ToStrings>(oStrings),
+                                    {[] {
+                                       resetDateGlobals();
+                                       resetLanguageAndTrace();
+                                     },
+                                     {}},
+                                    owned<ToDates>(oDates),
+                                    owned<TProgrammFkt>(oProgrammFkt),
+                                    owned<ToMessages>(oMessages),
+                                    hooked<DesktopFailureReport>(&handOffMessage)}};
 }  // namespace qy

@@ -39,22 +39,11 @@ class PanelDataControls : public ListPanelControls {
 
 PanelDataControls panelDataControls;
 
-void startLayout() {
-  oLayout = new ToLayout;
-  Hook<LayoutAccess>::install(oLayout);
-  Hook<ControlLook>::install(&controlLook);
-  Hook<ListPanelControls>::install(&panelDataControls);
-}
-
-void stopLayout() {
-  Hook<ListPanelControls>::install(nullptr);
-  Hook<ControlLook>::install(nullptr);
-  Hook<LayoutAccess>::install(nullptr);
-  delete oLayout;
-  oLayout = nullptr;
-}
-
 }  // namespace
 
-const services::ServiceLayer layoutLayer{"layout", &startLayout, &stopLayout};
+using namespace services;
+
+const ServiceLayer layoutLayer{"layout",
+                               {owned<ToLayout>(oLayout), hookedOwned<LayoutAccess>(oLayout),
+                                hooked<ControlLook>(&controlLook), hooked<ListPanelControls>(&panelDataControls)}};
 }  // namespace qy

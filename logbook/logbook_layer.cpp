@@ -4,19 +4,6 @@
 #include "logbook/tables/dat_qso.h"
 
 namespace qy {
-namespace {
-void startLogbook() {
-  oMatchQSO = new ToMatchQSO;
-  oDatQSO = new ToDatQSO;
-}
-
-void stopLogbook() {
-  delete oDatQSO;
-  oDatQSO = nullptr;
-  delete oMatchQSO;
-  oMatchQSO = nullptr;
-}
-}  // namespace
-
-const services::ServiceLayer logbookLayer{"logbook", &startLogbook, &stopLogbook};
+const services::ServiceLayer logbookLayer{"logbook",
+                                          {services::owned<ToMatchQSO>(oMatchQSO), services::owned<ToDatQSO>(oDatQSO)}};
 }  // namespace qy

@@ -5,24 +5,9 @@
 #include "mainwindow/web/weboop.h"
 
 namespace qy {
-namespace {
-void startMainwindow() {
-  oInetSS = new TInetSS;
-  oWebSS = new TWebSS;
-  Hook<WebAccess>::install(oWebSS);
-  oUpdateFkt = new TUpdateFkt;
-}
+using namespace services;
 
-void stopMainwindow() {
-  delete oUpdateFkt;
-  oUpdateFkt = nullptr;
-  Hook<WebAccess>::install(nullptr);
-  delete oWebSS;
-  oWebSS = nullptr;
-  delete oInetSS;
-  oInetSS = nullptr;
-}
-}  // namespace
-
-const services::ServiceLayer mainwindowLayer{"mainwindow", &startMainwindow, &stopMainwindow};
+const ServiceLayer mainwindowLayer{
+    "mainwindow",
+    {owned<TInetSS>(oInetSS), owned<TWebSS>(oWebSS), hookedOwned<WebAccess>(oWebSS), owned<TUpdateFkt>(oUpdateFkt)}};
 }  // namespace qy

@@ -17,41 +17,20 @@ OutputCommand outputCommand;
 // The notes of the contest services open in the notes editor.
 ToolsMemoEditor memoEditor;
 
-void startOutput() {
-  Printer = new TPrinter;
-  oAlleRout = new TAlleRout;
-  Hook<OutputJobs>::install(&outputCommand);
-  oPrintSS = new TPrintSS;
-  oToolsListeDruckFkt = new TToolsListeDruckFkt;
-  oToolsZeileEingFkt = new TToolsZeileEingFkt;
-  oToolKalkLocFkt = new TToolKalkLocFkt;
-  oToolsFkt = new TToolsFkt;
-  oToolsMemoFkt = new TToolsMemoFkt;
-  Hook<MemoEditor>::install(&memoEditor);
-}
-
-void stopOutput() {
-  Hook<MemoEditor>::install(nullptr);
-  delete oToolsMemoFkt;
-  oToolsMemoFkt = nullptr;
-  if (oToolsFkt) oToolsFkt->EntfernePreloads();
-  delete oToolsFkt;
-  oToolsFkt = nullptr;
-  delete oToolKalkLocFkt;
-  oToolKalkLocFkt = nullptr;
-  delete oToolsZeileEingFkt;
-  oToolsZeileEingFkt = nullptr;
-  delete oToolsListeDruckFkt;
-  oToolsListeDruckFkt = nullptr;
-  delete oPrintSS;
-  oPrintSS = nullptr;
-  Hook<OutputJobs>::install(nullptr);
-  delete oAlleRout;
-  oAlleRout = nullptr;
-  delete Printer;
-  Printer = nullptr;
-}
 }  // namespace
 
-const services::ServiceLayer outputLayer{"output", &startOutput, &stopOutput};
+using namespace services;
+
+const ServiceLayer outputLayer{"output",
+                               {owned<TPrinter>(Printer),
+                                owned<TAlleRout>(oAlleRout),
+                                hooked<OutputJobs>(&outputCommand),
+                                owned<TPrintSS>(oPrintSS),
+                                owned<TToolsListeDruckFkt>(oToolsListeDruckFkt),
+                                owned<TToolsZeileEingFkt>(oToolsZeileEingFkt),
+                                owned<TToolKalkLocFkt>(oToolKalkLocFkt),
+                                owned<TToolsFkt>(oToolsFkt),
+                                {{}, [] { oToolsFkt->EntfernePreloads(); }},
+                                owned<TToolsMemoFkt>(oToolsMemoFkt),
+                                hooked<MemoEditor>(&memoEditor)}};
 }  // namespace qy

@@ -10,36 +10,10 @@
 #include "refdata/protocol/protss.h"
 
 namespace qy {
-namespace {
-void startRefdata() {
-  oDatPrefix = new ToDatPrefix;
-  oPrefix = new ToPrefix;
-  oDatCall = new ToDatCall;
-  oBaender = new ToBaender;
-  oModi = new ToModi;
-  oProtSS = new TProtSS;
-  oLocator = new ToLocator;
-  Hook<ReferenceWordTests>::install(&refdataWordTests());
-}
+using namespace services;
 
-void stopRefdata() {
-  Hook<ReferenceWordTests>::install(nullptr);
-  delete oLocator;
-  oLocator = nullptr;
-  delete oProtSS;
-  oProtSS = nullptr;
-  delete oModi;
-  oModi = nullptr;
-  delete oBaender;
-  oBaender = nullptr;
-  delete oDatCall;
-  oDatCall = nullptr;
-  delete oPrefix;
-  oPrefix = nullptr;
-  delete oDatPrefix;
-  oDatPrefix = nullptr;
-}
-}  // namespace
-
-const services::ServiceLayer refdataLayer{"refdata", &startRefdata, &stopRefdata};
+const ServiceLayer refdataLayer{"refdata",
+                                {owned<ToDatPrefix>(oDatPrefix), owned<ToPrefix>(oPrefix), owned<ToDatCall>(oDatCall),
+                                 owned<ToBaender>(oBaender), owned<ToModi>(oModi), owned<TProtSS>(oProtSS),
+                                 owned<ToLocator>(oLocator), hooked<ReferenceWordTests>(&refdataWordTests())}};
 }  // namespace qy

@@ -3,9 +3,9 @@
 #include "foundation/paths/data_folder.h"
 #include "foundation/settings_access.h"
 #include "settings/directories.h"
+#include "settings/list_colours.h"
 #include "settings/projects/current_projects.h"
 #include "settings/projects/project_tables.h"
-#include "settings/list_colours.h"
 #include "settings/records/setup_tables.h"
 #include "settings/setups.h"
 #include "settings/setups_settings_access.h"
@@ -24,36 +24,20 @@ class ProjectConversionObject : public ConversionObject {
 };
 ProjectConversionObject conversionObject;
 
-void startSettings() {
-  ProgrammPfad = dataFolder();
-  oVerzeichnisse = new ToVerzeichnisse;
-  oProjecte = new ToProjecte;
-  oDatSetup = new ToDatSetup;
-  oSetups = new ToSetups;
-  oDatProject = new ToDatProject;
-  resetListColours();
-  Hook<SettingsAccess>::install(&setupsAccess);
-  Hook<ConversionObject>::install(&conversionObject);
-}
-
-void stopSettings() {
-  Hook<ConversionObject>::install(nullptr);
-  Hook<SettingsAccess>::install(nullptr);
-  // The current project objects go before the project tables close.
-  oProjecte->EntferneTreiber();
-  delete oDatProject;
-  oDatProject = nullptr;
-  delete oSetups;
-  oSetups = nullptr;
-  delete oDatSetup;
-  oDatSetup = nullptr;
-  delete oProjecte;
-  oProjecte = nullptr;
-  delete oVerzeichnisse;
-  oVerzeichnisse = nullptr;
-  ProgrammPfad.clear();
-}
 }  // namespace
 
-const services::ServiceLayer settingsLayer{"settings", &startSettings, &stopSettings};
+using namespace services;
+
+const ServiceLayer settingsLayer{"settings",
+                                 {{[] { ProgrammPfad = dataFolder(); }, [] { ProgrammPfad.clear(); }},
+                                  owned<ToVerzeichnisse>(oVerzeichnisse),
+                                  owned<ToProjecte>(oProjecte),
+                                  owned<ToDatSetup>(oDatSetup),
+                                  owned<ToSetups>(oSetups),
+                                  owned<ToDatProject>(oDatProject),
+                                  // The current project objects go before the project tables close.
+                                  {{}, [] { oProjecte->EntferneTreiber(); }},
+                                  {&resetListColours, {}},
+                                  hooked<SettingsAccess>(&setupsAccess),
+                                  hooked<ConversionObject>(&conversionObject)}};
 }  // namespace qy

@@ -7,23 +7,15 @@
 namespace qy {
 namespace {
 isam::ShellService isamShell;
-
-void startStorage() {
-  oDBFkt = new ToDBFkt;
-  oSQLiteDriverListe = new ToSQLiteDriverListe;
-  Hook<IsamShell>::install(&isamShell);
-}
-
-void stopStorage() {
-  // A file manager still running is ended with every ISAM file closed.
-  isamShell.exitFileManager();
-  Hook<IsamShell>::install(nullptr);
-  delete oSQLiteDriverListe;  // closes every connection
-  oSQLiteDriverListe = nullptr;
-  delete oDBFkt;
-  oDBFkt = nullptr;
-}
 }  // namespace
 
-const services::ServiceLayer storageLayer{"storage", &startStorage, &stopStorage};
+using namespace services;
+
+const ServiceLayer storageLayer{"storage",
+                                {owned<ToDBFkt>(oDBFkt),
+                                 // Deleting the list closes every connection.
+                                 owned<ToSQLiteDriverListe>(oSQLiteDriverListe),
+                                 hooked<IsamShell>(&isamShell),
+                                 // A file manager still running is ended with every ISAM file closed.
+                                 {{}, [] { isamShell.exitFileManager(); }}}};
 }  // namespace qy

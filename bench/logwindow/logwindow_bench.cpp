@@ -1,6 +1,7 @@
 // The contest log window on a 50,000-contact log of a DOK and DXCC contest
 // with a band-and-mode duplicate rule: opening the window (the one full
-// count), the call check of a typed call, and the save of a contact.
+// count), the call check of a typed call, the save of a contact, a late
+// entry and the correction of a stored contact.
 
 #include <sqlite3.h>
 
@@ -15,6 +16,7 @@
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
+#include "foundation/dates/vqdates.h"
 #include "foundation/foundation_layer.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/refdata_layer.h"
@@ -88,6 +90,8 @@ int main(int argc, char** argv) {
   modul.rec.MultiSet.include(qy::multiTyp::dok);
   modul.rec.MultiSet.include(qy::multiTyp::dxcc);
   modul.rec.Callbegrenzung = CallBandMode;
+  // The day of the stored contacts.
+  const std::int32_t tag = 739000;
   {
     TdbContest q(modul.kopf.GetQSOTyp(), log);
     q.StartCache(false);
@@ -99,7 +103,7 @@ int main(int argc, char** argv) {
       q.setclDXCC(laender[i % 8]);
       q.setclDOK(dok(i), dok(i)[0]);
       q.setcllfdNummer(i + 1);
-      q.setclDatum(739000);
+      q.setclDatum(tag);
       q.setclZeit(i % 86400);
       q.Add(eDBAddStd);
     }
@@ -128,12 +132,16 @@ int main(int argc, char** argv) {
   qy::bench::report("logwindow.call_check_50k", checkUs, "us",
                     rohMikrosekunden(path, u"SELECT * FROM "_s + table + u" WHERE Call = ?"_s, 2000));
 
-  const double saveUs = qy::bench::medianMicroseconds(200, [&](int i) {
+  // Each saved contact comes after the stored ones (the day after them,
+  // a minute of its own), as typed during the contest.
+  const QString danach = oDates->DateToDateString(tag + 1, DefaultDatePicture);
+  const auto speichere = [&](int i, const QString& datum) {
     m->setText(u"eCall"_s, u"F"_s + QString::number(i) + u"XYZ"_s);
-    m->setText(u"eDatumD"_s, u"15.01.2024"_s);
-    m->setText(u"eZeitD"_s, u"10:05"_s);
+    m->setText(u"eDatumD"_s, datum);
+    m->setText(u"eZeitD"_s, u"%1:%2"_s.arg(i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0')));
     m->btnSpeichernaClick();
-  });
+  };
+  const double saveUs = qy::bench::medianMicroseconds(200, [&](int i) { speichere(i, danach); });
   // The baseline: one prepared INSERT of a row and its commit.
   sqlite3* db = nullptr;
   sqlite3_open(QFile::encodeName(path).constData(), &db);
@@ -153,6 +161,10 @@ int main(int argc, char** argv) {
   sqlite3_finalize(insert);
   sqlite3_close(db);
   qy::bench::report("logwindow.save_50k", saveUs, "us", insertUs);
+  // A late entry: a contact made the day before the stored ones, which
+  // comes first in the log's order and has the log judged again.
+  const QString davor = oDates->DateToDateString(tag - 1, DefaultDatePicture);
+  const double lateUs = qy::bench::medianMicroseconds(3, [&](int i) { speichere(200 + i, davor); });
 
   // A correction that turns a contact into a duplicate of an earlier one,
   // and back, each judged again as the log window does after "QSO ändern";
@@ -172,5 +184,6 @@ int main(int argc, char** argv) {
     m->BerechneAlleMultiesUndAnzQSO();
   });
   qy::bench::report("logwindow.correct_50k", correctUs / 1000.0, "ms", fullUs / 1000.0);
+  qy::bench::report("logwindow.late_entry_50k", lateUs / 1000.0, "ms", fullUs / 1000.0);
   m->PreFormDestroy();
 }

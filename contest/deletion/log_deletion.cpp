@@ -1,5 +1,8 @@
 // The header extra of a contest log, and deleting a whole contest log.
 
+#include <QFile>
+
+#include "contest/notes/note_file.h"
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
@@ -8,6 +11,16 @@ namespace {
 
 bool confirm(const QString& frage) {
   return oMessages->vqJaNeinFrage(QStringLiteral("Löschen"), QStringLiteral("Sicherheitsabfrage"), frage, false);
+}
+
+// The note file of a deleted log goes with it, unless another log of the
+// same name still writes to it.
+void removeNoteFile(const QString& logName) {
+  const QString datei = qy::noteFileName(logName);
+  TdbContest kopf(eContestKopf, 0);
+  for (bool ok = kopf.Erste(1, eDBLimitCache); ok; ok = kopf.Naechste(true, true))
+    if (qy::noteFileName(qy::shortText(kopf.getRecKopf().Name)) == datei) return;
+  QFile::remove(qy::noteFilePath(datei));
 }
 
 }  // namespace
@@ -37,6 +50,7 @@ bool TContestFkt::LoescheContest(TdbContest& dbContestKopf, TdbContest& dbContes
   }
   if (dbContestKopfZus.FindeNr(nummer) && !dbContestKopfZus.Loesche()) return false;
   const bool deleted = dbContestKopf.Loesche();
+  if (deleted) removeNoteFile(name);
   dbContestKopf.Erste(1, eDBLimit1);
   return deleted;
 }

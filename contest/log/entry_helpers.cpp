@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/notes/note_file.h"
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
@@ -19,11 +20,6 @@ const QString escHinweis = QStringLiteral(" (ESC: zurück zur Eingabe)");
 constexpr int spaltenSlots = 20;
 // Key "wagNummer": the contacts in the order of their running numbers.
 constexpr int keyLfdNummerNotiz = 13;
-
-bool notizZeichen(QChar c) {
-  return c == u' ' || c == u'+' || c == u'-' || c == u'_' || (c >= u'0' && c <= u'9') ||
-         (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
 
 }  // namespace
 
@@ -89,10 +85,8 @@ bool TContLogAlle::btnNotizClick(TdbContest& dbContestKopf, TdbContest& dbContes
     positioniert = true;
   }
   const int ref = dbContestKopf.getWorkRefNr();
-  QString name;
-  for (QChar c : qy::shortText(dbContestKopf.getRecKopf().Name))
-    if (notizZeichen(c)) name += c;
-  oContestFkt->ZeigeContestNotiz(name + QStringLiteral(".TXT"), dbContestKopf, dbContestQSO);
+  oContestFkt->ZeigeContestNotiz(qy::noteFileName(qy::shortText(dbContestKopf.getRecKopf().Name)), dbContestKopf,
+                                 dbContestQSO);
   dbContestKopf.reloadRef(ref);
   return positioniert;
 }

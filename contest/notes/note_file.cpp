@@ -10,6 +10,15 @@
 
 namespace qy {
 
+QString noteFileName(const QString& logName) {
+  QString name;
+  for (QChar c : logName)
+    if (c == u' ' || c == u'+' || c == u'-' || c == u'_' || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') ||
+        (c >= u'a' && c <= u'z'))
+      name += c;
+  return name + QStringLiteral(".TXT");
+}
+
 QString noteFilePath(const QString& name) {
   return dataFolder() + QFileInfo(QString(name).replace(u'\\', u'/')).fileName();
 }

@@ -7,6 +7,10 @@
 
 namespace qy {
 
+// The note file of a log named logName: the name reduced to blanks, "+",
+// "-", "_", digits and the letters A to Z and a to z, followed by ".TXT".
+QString noteFileName(const QString& logName);
+
 // Where the note file named name lies: its file name part in the data
 // folder (a name cannot reach out of it).
 QString noteFilePath(const QString& name);

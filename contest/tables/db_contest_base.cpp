@@ -109,7 +109,12 @@ bool TdbContestBase::Add(enumDBAddTyp Fast) {
   if (c.size == 0 || !buffer) return false;
   std::memcpy(buffer, c.edit, c.size);
   if (!AddPrim(Fast, 0)) return false;
-  if (Typ != eContestQSOVar && Typ != eContestQSOVarTemp) {
+  // The record takes the number of the row the table gave it, whatever
+  // number it carried: a later write of the record goes to that row and
+  // never renumbers it onto another one.
+  if (Typ == eContestQSOVar || Typ == eContestQSOVarTemp) {
+    setclNummer(getWorkRefNr());
+  } else {
     // Every fixed layout keeps its number at offset 4.
     std::memcpy(static_cast<char*>(c.edit) + 4, static_cast<const char*>(buffer) + 4, 4);
   }

@@ -9,7 +9,7 @@
 #include "controls/panels/vqbrow.h"
 #include "foundation/forms/vqform.h"
 
-TvqMouseDBGrid::TvqMouseDBGrid(TComponent* AOwner) : BrowserDataGrid(AOwner) { SetScrollBars(ssHorizontal); }
+TvqMouseDBGrid::TvqMouseDBGrid(TComponent* AOwner) : BrowserDataGrid(AOwner) {}
 
 void TvqMouseDBGrid::InvalidateRowGrid(int) { Invalidate(); }
 
@@ -46,11 +46,6 @@ void TvqMouseDBGrid::ColWidthsChanged() {
     SetDefaultRowHeight(defaultrowheight_);
     if (const int title = titleRowHeight(); RowHeights(0) != title) SetRowHeights(0, title);
   }
-}
-
-void TvqMouseDBGrid::Resized() {
-  BrowserDataGrid::Resized();
-  if (ScrollBars() != ssHorizontal && ScrollBars() != ssNone) SetScrollBars(ssHorizontal);
 }
 
 void TvqMouseDBGrid::MouseEnter() {

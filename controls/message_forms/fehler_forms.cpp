@@ -1,5 +1,7 @@
 #include "controls/message_forms/fehler_forms.h"
 
+#include <algorithm>
+
 #include "foundation/text/cp1252.h"
 #include "foundation/trace/language.h"
 #include "foundation/web_access.h"
@@ -68,8 +70,11 @@ void TFehlerInfoForm::DatenInForm(const TFehlerInfoWinRec& R) {
 void TFehlerInfoForm::Panel2Resize(TObject*) {
   const int W = Panel2->ClientWidth();
   Bevel1->SetWidth(W);
-  vqBitBtn2->SetLeft(W - vqBitBtn2->Width() - 5);
-  vqBitBtn1->SetLeft(vqBitBtn2->Left() / 2 - vqBitBtn1->Width() / 2);
+  const int gap = Wert2ScreenX(5, eFontFaktorWidth);
+  vqBitBtn2->SetLeft(W - vqBitBtn2->Width() - gap);
+  // Cancel sits in the middle of the room left of the info button, never
+  // outside the window.
+  vqBitBtn1->SetLeft(std::max(gap, vqBitBtn2->Left() / 2 - vqBitBtn1->Width() / 2));
 }
 
 void TFehlerInfoForm::vqBitBtn2Click(TObject*) {

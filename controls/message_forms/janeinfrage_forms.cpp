@@ -80,7 +80,6 @@ TJaNeinFrageForm::TJaNeinFrageForm(TComponent* aowner, TJaNeinFrageWinCtrl* Ctrl
   swallowsEscape = true;
   SetClientWidth(440);
   SetClientHeight(204);
-  vqBitBtn1->SetLayout(blGlyphTop);
   vqBitBtn1->OnClick = [this](TObject* sender) { vqBitBtn1Click(sender); };
   OnShow = [this](TObject* sender) { FormShow(sender); };
 }

@@ -135,6 +135,14 @@ void MessageForm::Panel2Resize(TObject*) {
   if (buttons.size() == 1) buttons[0]->SetLeft(W / 2 - buttons[0]->Width() / 2);
 }
 
+int MessageForm::buttonRowWidth() {
+  const int gap = Wert2ScreenX(5, eFontFaktorWidth);
+  int width = gap;
+  for (const TvqBitBtn* button : buttons)
+    if (button->Visible()) width += button->Width() + gap;
+  return width;
+}
+
 int MessageForm::unwrappedTextWidth() const {
   QString text = Label2->Caption();
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -154,6 +162,7 @@ void MessageForm::fitToText(const MessageFit& fit, bool mitcancel, bool unwrapFi
   if (fit.headingRule)
     w = std::max(w, V(20, eFontFaktorWidth) + Label1->Left() + Label1->Width());
   if (fit.cancelRule && mitcancel) w = std::max(w, V(420, eFontFaktorWidth));
+  w = std::max(w, buttonRowWidth());
 
   if (w > V(600, eFontFaktorWidth)) {
     // The line count comes from the width of the text on one line, also

@@ -90,6 +90,8 @@ class MessageForm : public TvqForm {
  private:
   // Width of the text on one line per line break.
   int unwrappedTextWidth() const;
+  // The width the visible buttons need side by side, with a gap around each.
+  int buttonRowWidth();
 
   MessageFormLook look_;
 };

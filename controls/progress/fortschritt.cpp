@@ -69,7 +69,8 @@ void TFortschrittWinForm::DatenInForm(const TFortschrittWinRec& R) {
   barWidth_ = fortschritt->Width();
   barShown_ = 0;
   Image1->SetLeft(fortschritt->Left());
-  Image1->SetWidth(fortschritt->Width());
+  // The graph ends left of the rate beside it.
+  Image1->SetWidth(std::min(fortschritt->Width(), Label1->Left() - 7 - fortschritt->Left()));
   mitgrafik = R.MitGrafik;
   if (mitgrafik) {
     TBitmap white(Image1->Width(), Image1->Height());

@@ -1,5 +1,7 @@
 #include "dialogs/configuration_window/configuration_window.h"
 
+#include <algorithm>
+
 #include "contest/records/contest_kopf.h"
 #include "contest/records/contest_rec.h"
 #include "contest/rules/contest_fkt.h"
@@ -386,6 +388,15 @@ void ConfigurationWindow::arrangeButtons() {
   int right = panelButtons->ClientWidth() - 8;
   for (TvqBitBtn* b : {btnOK, btnstart, btnDruck}) {
     if (!b->Visible()) continue;
+    // A longer caption ("QSOs eintragen / ansehen") widens its button: room
+    // for the glyph and the frame beside the text, in bold as the default
+    // button writes it, on one line.
+    TCanvas* canvas = b->Canvas();
+    canvas->Font()->Assign(*b->Font());
+    canvas->Font()->SetStyle(TFontStyles{fsBold});
+    QString caption = b->Caption();
+    caption.remove(u'&');
+    b->SetWidth(std::max(b->Width(), canvas->TextWidth(caption) + Wert2ScreenX(44, eFontFaktorWidth)));
     b->SetLeft(right - b->Width());
     right = b->Left() - 8;
   }

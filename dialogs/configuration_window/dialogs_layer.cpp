@@ -39,8 +39,7 @@ class WindowFormFactory : public ConfigurationFormFactory {
     if (!oFormBildressourcenContest) new TFormBildressourcenContest(Application, TContestFkt::ListeBildNamen());
     ConfigurationWindow* window =
         Hook<LayoutAccess>::get().layoutQy5()
-            ? static_cast<ConfigurationWindow*>(
-                  createForm<TEingContestStdFormQY7>(Application, wie, beimEnde, &ctrl))
+            ? static_cast<ConfigurationWindow*>(createForm<TEingContestStdFormQY7>(Application, wie, beimEnde, &ctrl))
             : createForm<TEingContestStdForm>(Application, wie, beimEnde, &ctrl);
     return std::make_unique<WindowForm>(window);
   }
@@ -49,21 +48,13 @@ class WindowFormFactory : public ConfigurationFormFactory {
 WindowFormFactory windowFormFactory;
 DialogPrefixChoice dialogPrefixChoice;
 
-void startDialogs() {
-  Hook<ConfigurationFormFactory>::install(&windowFormFactory);
-  Hook<PrefixChoice>::install(&dialogPrefixChoice);
-  oDatenPrefixFkt = new TDatenPrefixFkt;
-  startQsoEditWindows();
-}
-void stopDialogs() {
-  stopQsoEditWindows();
-  delete oDatenPrefixFkt;
-  oDatenPrefixFkt = nullptr;
-  Hook<PrefixChoice>::install(nullptr);
-  Hook<ConfigurationFormFactory>::install(nullptr);
-}
-
 }  // namespace
 
-const services::ServiceLayer dialogsLayer{"dialogs", &startDialogs, &stopDialogs};
+using namespace services;
+
+const ServiceLayer dialogsLayer{"dialogs",
+                                {hooked<ConfigurationFormFactory>(&windowFormFactory),
+                                 hooked<PrefixChoice>(&dialogPrefixChoice),
+                                 owned<TDatenPrefixFkt>(oDatenPrefixFkt),
+                                 {&startQsoEditWindows, &stopQsoEditWindows}}};
 }  // namespace qy

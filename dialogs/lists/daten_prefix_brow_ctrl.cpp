@@ -7,6 +7,7 @@
 #include "browser/vqbrow_dbgrid.h"
 #include "browser/vqbrow_dbliste.h"
 #include "controls/edits/vqedit.h"
+#include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/panels/browser_data_grid.h"
 #include "foundation/forms/layout_access.h"
 #include "foundation/messages/vqmessage.h"
@@ -327,19 +328,68 @@ void TDatenPrefixBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) 
   brow->SetAndUpdateBrowser(-1, eBrowRefNone, true, mgr->GetSuchbegriff());
 }
 
+TDatenPrefixBrowCtrl::ListCells TDatenPrefixBrowCtrl::listCells(TdbPrefix& p) {
+  const QString prefix = p.Prefix();
+  const QChar von = p.VonChar();
+  ListCells cells;
+  cells[0] = prefix;
+  if (!prefix.isEmpty() && (von.isDigit() || (von >= u'A' && von <= u'Z')))
+    cells[0] = prefix.left(prefix.size() - 1) + von + QStringLiteral(" bis ") + prefix;
+  cells[1] = p.wiePref().isEmpty() ? p.DXCC() : QStringLiteral("siehe ") + p.wiePref();
+  const QString german = oPrefix->PrefixDeutsch(p.Country());
+  cells[2] = p.Country() + (german.compare(p.Country(), Qt::CaseInsensitive) != 0 ? u'(' + german + u')' : QString());
+  return cells;
+}
+
+void TDatenPrefixBrowCtrl::measureListCells(TvqBrowDBListeCtrl* v) {
+  TCanvas* c = v->DBControl->Canvas();
+  const TFontStyles style = c->Font()->Style();
+  c->Font()->SetStyle(TFontStyles{fsBold});
+  const int size = c->Font()->Size();
+  const int count = browdbFeld->RecordCount();
+  if (size == listCellsFont_ && count == listCellsRows_) {
+    c->Font()->SetStyle(style);
+    return;
+  }
+  listCellsFont_ = size;
+  listCellsRows_ = count;
+  listCellWidths_.fill(0);
+  TdbPrefix p(ePrefix, eTreiberSQLite);
+  for (bool row = p.DoSQL(qy::SqlFragment(QStringLiteral("SELECT * FROM ") + v->QTableName)); row;
+       row = p.NaechsteSQL()) {
+    const ListCells cells = listCells(p);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      listCellWidths_[i] = std::max(listCellWidths_[i], c->TextWidth(cells[i]));
+  }
+  c->Font()->SetStyle(style);
+}
+
+int TDatenPrefixBrowCtrl::listCellWidth(std::size_t cell) const {
+  // The text, the gap before the next column and a pixel of rounding.
+  return listCellWidths_[cell] + (SkalForm ? SkalForm->Wert2ScreenX(10, eFontFaktorWidth) : 10) + 2;
+}
+
 void TDatenPrefixBrowCtrl::OnDrawDBListeUeberschrift() {
   TvqBrowDBListeCtrl* v = brow->BrowDBListeCtrl();
   if (!v) return;
   const auto units = [this](int n) { return SkalForm ? SkalForm->Wert2ScreenX(n, eFontFaktorWidth) : n; };
   const int w = std::max(50, v->GetTextLinks(10, 80));
   const QString prefixCaption = v->GetTextLinks(8, 100) < units(60) ? QStringLiteral("Pfx") : QStringLiteral("Präfix");
-  const QString dxccWidths = brow->browmax                             ? QStringLiteral("40,450")
-                             : v->GetTextLinks(28, 350) < units(160) ? QStringLiteral("40,350")
-                                                                       : QStringLiteral("28,350");
-  brow->brLayoutListe1Ueberschrift = QStringLiteral(" ,4,*") + QString::number(w) + u';' + prefixCaption +
-                                     QStringLiteral(",8,100,1-10-11;") + QStringLiteral("DXCC") + u',' + dxccWidths +
-                                     QStringLiteral(",2-14;") + QStringLiteral("weitere Angaben") +
-                                     QStringLiteral(",100,1000;");
+  QString columns;
+  v->breiteSpalten = false;
+  if (brow->browmax) {
+    columns = prefixCaption + QStringLiteral(",8,100,1-10-11;DXCC,40,450,2-14;");
+  } else {
+    // Prefix, entity and country as wide as their widest texts; the list
+    // pages sideways where they do not fit.
+    measureListCells(v);
+    v->breiteSpalten = true;
+    columns = prefixCaption + QStringLiteral(",100,") + QString::number(listCellWidth(0)) +
+              QStringLiteral(",1-10-11;DXCC,100,") + QString::number(listCellWidth(1) + listCellWidth(2)) +
+              QStringLiteral(",2-14;");
+  }
+  brow->brLayoutListe1Ueberschrift = QStringLiteral(" ,100,") + QString::number(w) + u';' + columns +
+                                     QStringLiteral("weitere Angaben,100,1000;");
 }
 
 void TDatenPrefixBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
@@ -360,14 +410,8 @@ void TDatenPrefixBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
   const auto text = [&](const QString& s, int pc, int m, bool bold) {
     v->DoText(s, left, pc, m, bold, false, 0, false, false);
   };
-  const QString prefix = p.Prefix();
-  const QChar von = p.VonChar();
-  QString prefixText = prefix;
-  if (!prefix.isEmpty() && (von.isDigit() || (von >= u'A' && von <= u'Z')))
-    prefixText = prefix.left(prefix.size() - 1) + von + QStringLiteral(" bis ") + prefix;
-  text(prefixText, 10, 100, boldFor({1, 10, 11}));
+  const ListCells cells = listCells(p);
   const bool seeOther = !p.wiePref().isEmpty();
-  text(seeOther ? QStringLiteral("siehe ") + p.wiePref() : p.DXCC(), 10, 100, !seeOther && boldFor({2, 14}));
   const QString german = oPrefix->PrefixDeutsch(p.Country());
   const bool germanDiffers = german.compare(p.Country(), Qt::CaseInsensitive) != 0;
   QString heading, distance;
@@ -376,6 +420,8 @@ void TDatenPrefixBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
     return v->GetTextLinks(pc, m) < units(below) ? value : label + QStringLiteral(":  ") + value;
   };
   if (brow->browmax) {
+    text(cells[0], 10, 100, boldFor({1, 10, 11}));
+    text(cells[1], 10, 100, !seeOther && boldFor({2, 14}));
     text(p.Country(), 15, 200, boldFor({7, 8, 13}));
     text(germanDiffers ? u'(' + german + u')' : QString(), 15, 150, false);
     text(QStringLiteral("CQ:  ") + p.WAZ(), 10, 60, boldFor({4}));
@@ -389,7 +435,9 @@ void TDatenPrefixBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
          5, 100, false);
   } else {
     const bool narrow = v->GetTextLinks(28, 350) < units(160);
-    text(p.Country() + (germanDiffers ? u'(' + german + u')' : QString()), narrow ? 27 : 18, 250, boldFor({7, 8, 13}));
+    text(cells[0], 100, listCellWidth(0), boldFor({1, 10, 11}));
+    text(cells[1], 100, listCellWidth(1), !seeOther && boldFor({2, 14}));
+    text(cells[2], 100, listCellWidth(2), boldFor({7, 8, 13}));
     if (!p.WAZ().isEmpty()) text(QStringLiteral("CQ:  ") + p.WAZ(), 15, 100, boldFor({4}));
     if (!p.ITU().isEmpty()) text(QStringLiteral("ITU:  ") + p.ITU(), 15, 100, boldFor({5}));
     text(labelled(QStringLiteral("Kontinent"), p.Continent(), 15, 130, 100), 15, 130, boldFor({6}));
@@ -402,4 +450,5 @@ void TDatenPrefixBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
         text(labelled(QStringLiteral("Entfg"), distance + QStringLiteral(" km"), 15, 100, 100), 15, 200, false);
     }
   }
+  v->Alltextwidth = left;
 }

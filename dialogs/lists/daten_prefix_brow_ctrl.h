@@ -7,6 +7,7 @@
 // search through the rule manager.
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,7 @@
 
 class TColumn;
 class TBrowDataSet;
+class TvqBrowDBListeCtrl;
 class TdbPrefix;
 
 class TDatenPrefixBrowCtrl : public TDatenBrowCtrl {
@@ -52,6 +54,16 @@ class TDatenPrefixBrowCtrl : public TDatenBrowCtrl {
   // Heading and distance from the own locator; false without a locator or
   // when it cannot be worked out.
   bool headingAndDistance(TdbPrefix& p, QString& heading, QString& distance);
+  // List layout 1: the texts of prefix, entity and country of a record,
+  // and the widest of each in the table (bold, for the list's font).
+  using ListCells = std::array<QString, 3>;
+  static ListCells listCells(TdbPrefix& p);
+  void measureListCells(TvqBrowDBListeCtrl* v);
+  // A column's width: its widest text and the gap after it.
+  int listCellWidth(std::size_t cell) const;
+  std::array<int, 3> listCellWidths_{};
+  int listCellsFont_ = 0;
+  int listCellsRows_ = -1;
   std::unique_ptr<TdbPrefix> dbPrefixBuildrow;
   std::function<void(TObject*, QRect, int, TColumn*, TGridDrawState)> gridPainting_;
 };

@@ -33,27 +33,14 @@ class ToolkitWindowServices : public WindowServices {
 
 ToolkitWindowServices toolkitServices;
 
-void startFoundationWindows() {
-  startWindowLayer();
-  oScreenSS = new TScreenSS;
-  oWinskal = new ToWinskal;
-  oFileBaseSS = new TFileBaseSS;
-  Hook<WindowServices>::install(&toolkitServices);
-}
-
-void stopFoundationWindows() {
-  Hook<WindowServices>::install(nullptr);
-  delete oFileBaseSS;
-  oFileBaseSS = nullptr;
-  delete oWinskal;
-  oWinskal = nullptr;
-  delete oScreenSS;
-  oScreenSS = nullptr;
-  stopWindowLayer();
-}
-
 }  // namespace
 
-const services::ServiceLayer foundationWindowsLayer{"foundation windows", &startFoundationWindows,
-                                                    &stopFoundationWindows};
+using namespace services;
+
+const ServiceLayer foundationWindowsLayer{"foundation windows",
+                                          {{&startWindowLayer, &stopWindowLayer},
+                                           owned<TScreenSS>(oScreenSS),
+                                           owned<ToWinskal>(oWinskal),
+                                           owned<TFileBaseSS>(oFileBaseSS),
+                                           hooked<WindowServices>(&toolkitServices)}};
 }  // namespace qy

@@ -55,6 +55,8 @@ void TvqSuchPanel::OnSuchpanelResize() {
   int w = cw / 2;
   if (minimiert && Brow) w = Brow->Width() / 3;
   if (wx(500) > w && Brow) w = std::min(Brow->Width() - wx(40), wx(500));
+  // The "nur" check box takes its room from the row, not from the field.
+  if (pnur->Visible()) w = std::min(cw, w + wx(10) + CheckBoxNur->Width());
   if (heightprozent == 0) w = cw;
   int left = std::max(0, (cw - w) / 2);
   if (minimiert && Brow) left = Brow->Left();

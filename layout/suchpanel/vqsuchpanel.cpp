@@ -69,6 +69,8 @@ class SuchSymbolButton : public TSpeedButton {
  public:
   SuchSymbolButton(TComponent* owner, char16_t symbol, bool bold) : TSpeedButton(owner) {
     SetFlat(true);
+    // Flat on the white input row: the row shows through.
+    SetTransparent(true);
     if (oScreenSS && oScreenSS->fontexists(kSymbolFont)) {
       Font()->SetName(kSymbolFont);
       Font()->SetStyle(bold ? TFontStyles(fsBold) : 0);

@@ -3,22 +3,10 @@
 #include "logwindow/facade/qymodul_contest_fkt.h"
 
 namespace qy {
-namespace {
+using namespace services;
 
-void startLogwindow() {
-  oQYModulContestFkt = new TQYModulContestFkt;
-  Hook<ContestModule>::install(oQYModulContestFkt);
-  Hook<ContestModuleAccess>::install(oQYModulContestFkt);
-}
-
-void stopLogwindow() {
-  Hook<ContestModuleAccess>::install(nullptr);
-  Hook<ContestModule>::install(nullptr);
-  delete oQYModulContestFkt;
-  oQYModulContestFkt = nullptr;
-}
-
-}  // namespace
-
-const services::ServiceLayer logwindowLayer{"logwindow", &startLogwindow, &stopLogwindow};
+const ServiceLayer logwindowLayer{
+    "logwindow",
+    {owned<TQYModulContestFkt>(oQYModulContestFkt), hookedOwned<ContestModule>(oQYModulContestFkt),
+     hookedOwned<ContestModuleAccess>(oQYModulContestFkt)}};
 }  // namespace qy

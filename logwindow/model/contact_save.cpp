@@ -217,6 +217,12 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
   q.setclNrAufBand(aktnraufband);
   q.setclNrAufMode(std::uint16_t(aktnraufmode));
   q.setclqsls(aktqsls);
+  // A new contact owns no row yet, whatever number the entry's record
+  // still carries (of a contact loaded for a change, say): the table
+  // numbers the row inside this transaction, and the insert hands that
+  // number to the record, so no count or stale number can name a row
+  // already stored.
+  q.setclNummer(0);
   // The points and the padded numbers go into the row the insert writes.
   // The rule sees the log without the contact, so that a rule looking for
   // the contact's DOK among the others finds only others: a new log's row

@@ -185,6 +185,10 @@ void ContestLogModel::bandListe() {
   c(u"btnBanda2"_s).visible = c(u"btnBandb2"_s).visible = listband.size() >= 2;
   c(u"btnBanda1"_s).visible = c(u"btnBandb1"_s).visible = false;
 
+  // The log starts on the band it was closed on. A later rebuild of the
+  // form (the name/QTH switch) keeps the band of the entry, which its
+  // record, label and frequency show.
+  if (InitContLogPrimok) return;
   const TContestKopf k = kopf().getRecKopf();
   aktBand = rec.BandArray[1];
   const int last = k.stdlastcontestband_ukwmodesperren;
@@ -205,6 +209,8 @@ void ContestLogModel::modeListe() {
   c(u"btnModea2"_s).visible = c(u"btnModeb2"_s).visible = listmode.size() >= 2;
   c(u"btnModea1"_s).visible = c(u"btnModeb1"_s).visible = false;
 
+  // Likewise the mode and its digital sub-mode.
+  if (InitContLogPrimok) return;
   const int last = kopf().getRecKopf().stdlastcontestmode_ukwdoksperren;
   QString mode = rec.ModeArray[1];
   if (last >= 1 && last <= 100 && !rec.ModeArray[last].isEmpty()) mode = rec.ModeArray[last];

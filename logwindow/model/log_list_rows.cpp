@@ -76,7 +76,8 @@ LogListColumn logListKind(int kind, const TContestRec& rec) {
   };
   switch (kind) {
     case lk::nr: w(3, 4); c.rechtsbuendig = true; break;
-    case lk::datum: w(6, 10); break;
+    // The date is never narrowed: a cut "15.01.202" reads as another date.
+    case lk::datum: w(10, 10); break;
     case lk::zeit: w(5, 5); break;
     case lk::call: case lk::call2: w(8, 14); break;
     case lk::band: w(5, 6); break;

@@ -51,6 +51,15 @@ bool schalterAn(const TContestRec& rec, std::uint8_t k) {
 
 QString breite(const QString& s, int w) { return s.left(w).leftJustified(w, u' '); }
 
+// Whether a list value brought to width w is v (already of that width),
+// without building the brought value: the lists are walked value by value
+// for every contact a recount judges.
+bool gleichAufBreite(const QString& s, const QString& v, int w) {
+  for (qsizetype i = 0; i < w; ++i)
+    if ((i < s.size() ? s[i] : QChar(u' ')) != v[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 TdbContest* ContestLogModel::tabelleMultiPlus() {
@@ -192,7 +201,7 @@ void ContestLogModel::MultiBereitsVorhanden(std::uint8_t k, const QString& wert)
   for (int i = 1; i <= multiesPerKind; ++i) {
     TMultiItem& slot = (*Multies)[multiesEntry(k, i)];
     if (slot.s.isEmpty()) break;
-    if (breite(slot.s, 8) != v) continue;
+    if (!gleichAufBreite(slot.s, v, 8)) continue;
     slot.si = 2;
     zeigeMarke(slot, false);
     return;
@@ -204,12 +213,12 @@ void ContestLogModel::NeuerMulti(std::uint8_t k, const QString& wert) {
   const QString v = breite(wert, 8);
   for (int i = 1; i <= multiesPerKind; ++i) {
     TMultiItem& slot = (*Multies)[multiesEntry(k, i)];
-    if (!slot.s.isEmpty() && breite(slot.s, 8) == v) {
+    if (!slot.s.isEmpty() && gleichAufBreite(slot.s, v, 8)) {
       slot.si = 1;
       zeigeMarke(slot, true);
       return;
     }
-    if (slot.s.isEmpty() || slot.s > wert.left(8)) {
+    if (slot.s.isEmpty() || slot.s > QStringView(wert).left(8)) {
       if (!slot.s.isEmpty())
         for (int j = multiesPerKind; j > i; --j) (*Multies)[multiesEntry(k, j)] = (*Multies)[multiesEntry(k, j - 1)];
       slot = TMultiItem{wert.left(8), 1};

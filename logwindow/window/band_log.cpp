@@ -157,5 +157,15 @@ bool TKorrekturstd::BrowDatensatz_Loeschen() {
 }
 
 int TKorrekturstd::BrowBrowColWidths(int i) {
-  return qy::GetLogSpalten(i, Brow, qy::contestModul().aktdbContestKopf(), formskaliert);
+  TdbContest& kopf = qy::contestModul().aktdbContestKopf();
+  if (TContLogAlle::gespeicherteLogSpalte(kopf.getRecKopf(), i) > 1)
+    return qy::GetLogSpalten(i, Brow, kopf, formskaliert);
+  // A column the operator never sized is as wide as the log list's
+  // preferred width of its kind and its heading, so that the short
+  // columns (Mode, UTC) are not cut by a uniform width.
+  const QString head = Brow->FDHeader.section(u';', i - 1, i - 1).trimmed();
+  if (BrowCtrlLog)
+    for (const qy::LogListColumn& c : BrowCtrlLog->Spalten())
+      if (c.name == head) return (std::max(c.optzeichen, int(head.size())) + 2) * Brow->brzBreite();
+  return 0;  // the heading's width
 }

@@ -108,11 +108,15 @@ int TContestLogBrowCtrl::DoBrowSortList2Key(int, TKeyStr&, TKeyStr&) { return 1;
 void TContestLogBrowCtrl::SetzeListeFeldBreiten() {
   TvqBrowDBListeCtrl* v = brow->BrowDBListeCtrl();
   if (!v || !v->DBControl || brow->brLayout != ebrLayoutListe1) return;
-  // Worked out again whenever the panel's width changed: widths fitted to
-  // the narrow panel of a window not shown yet would clip the columns.
+  // Worked out again whenever the panel's width or the list's font size
+  // changed: widths fitted to the narrow panel of a window not shown yet
+  // would clip the columns, and a larger font (the size buttons) needs
+  // wider ones.
   const int panelBreite = v->DBControl->PanelWidth();
-  if (!felder_.empty() && panelBreite == felderPanelBreite_) return;
+  const int zeichenBreite = v->DBControl->Canvas()->TextWidth(u"X"_s);
+  if (!felder_.empty() && panelBreite == felderPanelBreite_ && zeichenBreite == felderZeichenBreite_) return;
   felderPanelBreite_ = panelBreite;
+  felderZeichenBreite_ = zeichenBreite;
   felder_.clear();
   QStringList captions;
   for (const qy::LogListColumn& s : spalten_) {

@@ -68,5 +68,8 @@ class TContestLogBrowCtrl : public TDatenBrowCtrl {
   QList<qy::LogListColumn> spalten_;
   std::vector<qy::browser::ListField> felder_;
   int abstand_ = 0;
+  // The panel's width and the list font's character width the fields
+  // were fitted to.
   int felderPanelBreite_ = 0;
+  int felderZeichenBreite_ = 0;
 };

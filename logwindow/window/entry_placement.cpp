@@ -219,19 +219,36 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
 }
 
 // The Enter hint and the QSL state in the bottom right corner of the entry
-// panel.
+// panel; in a narrow panel they keep right of the fields and labels beside
+// them rather than cover them.
 void TContestLogStd::panelEingabeResize(TObject*) {
   auto* lenter = dynamic_cast<TControl*>(FindComponent(u"lenter"_s));
   auto* lQSLs = dynamic_cast<TControl*>(FindComponent(u"lQSLs"_s));
-  lenter->SetLeft(panelEingabe->Width() - lenter->Width() - Wert2ScreenWidth(20, false));
-  lenter->SetTop(panelEingabe->Height() - lenter->Height() - Wert2ScreenHeight(10, false));
-  lQSLs->SetLeft(lenter->Left());
-  lQSLs->SetTop(lenter->Top() - lQSLs->Height());
+  const int breite = std::max(lenter->Width(), lQSLs->Width());
+  const int top = panelEingabe->Height() - lenter->Height() - Wert2ScreenHeight(10, false);
+  const int oben = top - lQSLs->Height();
+  int links = panelEingabe->Width() - lenter->Width() - Wert2ScreenWidth(20, false);
+  for (bool verschoben = true; verschoben;) {
+    verschoben = false;
+    const QRect hinweis(links, oben, breite, top + lenter->Height() - oben);
+    for (TControl* c : panelEingabe->controls()) {
+      if (c == lenter || c == lQSLs || !c->Visible() || dynamic_cast<TShape*>(c)) continue;
+      if (auto* l = dynamic_cast<TLabel*>(c); l && l->Caption().isEmpty()) continue;
+      if (c->BoundsRect().intersects(hinweis)) {
+        links = rechts(c) + Wert2ScreenWidth(10, false);
+        verschoben = true;
+      }
+    }
+  }
+  lenter->SetLeft(links);
+  lenter->SetTop(top);
+  lQSLs->SetLeft(links);
+  lQSLs->SetTop(oben);
 }
 
-// The left evaluation: without multipliers the point column takes the
-// place of the multiplier column; with multipliers counted once the point
-// column and the totals move up.
+// The left evaluation: without multipliers, and with multipliers counted
+// once, the point column and the totals move up into the multiplier
+// column's room.
 void TContestLogStd::platziereAuswertung() {
   const TContestRec& rec = model_->contestRec();
   const auto ctl = [this](const QString& name) { return dynamic_cast<TControl*>(FindComponent(name)); };
@@ -249,24 +266,15 @@ void TContestLogStd::platziereAuswertung() {
   }
   for (auto it = auswertungOben_.begin(); it != auswertungOben_.end(); ++it) it.key()->SetTop(it.value());
   panelauswertung->SetHeight(auswertungHoehe_);
+  // With multipliers counted once over all bands, and without any, the
+  // point column takes the multiplier column's places and the totals follow
+  // right below its seventh row rather than over the band rows.
   const int h115 = Wert2ScreenHeight(115, false);
-  if (!rec.MultiSet.empty() && (rec.MultiPro == 1 || rec.MultiPro == 3)) {
+  if (rec.MultiSet.empty() || rec.MultiPro == 1 || rec.MultiPro == 3) {
     for (TControl* c : punkte + summen) c->SetTop(c->Top() - h115);
     panelauswertung->SetHeight(panelauswertung->Height() - h115);
   }
   if (rec.MultiSet.empty()) {
-    ctl(u"Label27"_s)->SetTop(ctl(u"Label11"_s)->Top());
-    ctl(u"Label30_"_s)->SetTop(ctl(u"Label24"_s)->Top());
-    for (int i = 1; i <= 7; ++i) {
-      ctl(reihe(u"lePunkte"_s, i))->SetTop(ctl(reihe(u"leMulti"_s, i))->Top());
-      ctl(reihe(u"lPunkte"_s, i))->SetTop(ctl(reihe(u"lMulti"_s, i))->Top());
-    }
-    ctl(u"Label22"_s)->SetTop(ctl(u"lPunkte2_"_s)->Top());
-    ctl(u"ltotalqso"_s)->SetTop(ctl(u"lPunkte3_"_s)->Top());
-    ctl(u"ltotalmulti"_s)->SetTop(ctl(u"lPunkte4_"_s)->Top());
-    ctl(u"ltotalpunkte"_s)->SetTop(ctl(u"lPunkte5_"_s)->Top());
-    if (panelauswertung->Height() > Wert2ScreenHeight(140, false))
-      panelauswertung->SetHeight(panelauswertung->Height() - 10 * ctl(u"ltotalpunkte"_s)->Height());
     for (const QString& name : {u"Label22"_s, u"ltotalqso"_s}) {
       auto* l = dynamic_cast<TLabel*>(ctl(name));
       l->SetAutoSize(false);

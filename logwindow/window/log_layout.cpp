@@ -273,13 +273,20 @@ void TContestLogStd::SplitterStatistikCanResize(TObject*, int& NewSize, bool& Ac
 }
 
 void TContestLogStd::panelbuttonslogResize(TObject*) {
-  const bool schmal = panelbuttonslog->Width() < btnLoeschen->Left() + btnLoeschen->Width();
-  // Narrow, the change button becomes a menu of both commands.
+  // Too narrow for the three buttons side by side, the change button
+  // becomes a menu of both commands and the band log button moves up
+  // beside it.
+  const int abstand = Wert2ScreenWidth(8, false);
+  const int breit = Wert2ScreenWidth(20, false) + Wert2ScreenWidth(100, false) + btnLoeschen->Width() +
+                    btnBandliste->Width() + 2 * abstand;
+  const bool schmal = panelbuttonslog->Width() < breit;
   btnAendern->SetCaption(schmal ? u"Aktion"_s : u"Ändern [ET]"_s);
   btnAendern->SetImageIndex(schmal ? -1 : 22);
   btnAendern->SetLeft(Wert2ScreenWidth(schmal ? 5 : 20, false));
   btnAendern->SetWidth(Wert2ScreenWidth(schmal ? 50 : 100, false));
   btnLoeschen->SetVisible(!schmal);
+  btnLoeschen->SetLeft(btnAendern->Left() + btnAendern->Width() + abstand);
+  btnBandliste->SetLeft(schmal ? btnLoeschen->Left() : btnLoeschen->Left() + btnLoeschen->Width() + abstand);
   if (schmal == aendernAlsMenue_) return;
   aendernAlsMenue_ = schmal;
   if (schmal) {

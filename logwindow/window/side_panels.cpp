@@ -7,6 +7,7 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/rules/contest_fkt.h"
+#include "contest/tables/db_contest.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqdatum.h"
 #include "controls/edits/vqedit.h"
@@ -194,7 +195,13 @@ void TContestLogStd::btnHilfeaClick(TObject*) {
 
 void TContestLogStd::btnNotiza1Click(TObject*) {
   TWinControl* aktiv = GetAktivForm()->ActiveControl();
-  if (TContLogAlle::btnNotizClick(model_->kopf(), *model_->dbContestQSO) && aktiv && aktiv->CanFocus())
+  // With no call typed the note names the last contact, for which the
+  // table object is positioned there. That is a copy of the entry's: the
+  // contact being typed keeps its band, frequency and numbers.
+  const TdbContest& eingabe = *model_->dbContestQSO;
+  TdbContest notiz(eingabe.GetTyp(), eingabe.GetLogNummer(), eTreiberSQLite);
+  notiz.copyFrom(model_->dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
+  if (TContLogAlle::btnNotizClick(model_->kopf(), notiz) && aktiv && aktiv->CanFocus())
     aktiv->SetFocus();
 }
 

@@ -164,8 +164,10 @@ void TContestBrow::FormCreate() {
   lCopyright->SetCaption(lcopyrightcaption);
   lhinweisupdate->SetCaption(
       u"Informieren Sie sich vor dem Contestzeitpunkt über aktualisierte Versionen dieses Programms auf dem "
-      u"Internetportal "_s +
-      oSetups->DomainHTTPS(true, false));
+      u"Internetportal"_s +
+      // The address takes a line of its own: broken after "https://" it
+      // could not be read.
+      u"\n"_s + oSetups->DomainHTTPS(true, false));
   for (TControl* c : std::initializer_list<TControl*>{btnweitereProgs, btnprefixupdate, btncallupdate,
                                                        lhinweisupdate, lhinweisupdate2})
     c->SetVisible(true);
@@ -265,6 +267,7 @@ void TContestBrow::btnLoeschenQy4Click(TObject*) {
     Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true, QString());
   else
     Brow->SetAndUpdateBrowser(0, eBrowRefExakt, true, QString());
+  ContestBrowCtrl->ZeigeTrefferzahl();
   AktualisiereSchalter();
 }
 

@@ -5,11 +5,8 @@
 namespace qy {
 namespace {
 ProgramsWindows programsWindows;
-
-void startMainwindowWindows() { Hook<ProgramsWindow>::install(&programsWindows); }
-void stopMainwindowWindows() { Hook<ProgramsWindow>::install(nullptr); }
 }  // namespace
 
-const services::ServiceLayer mainwindowWindowsLayer{"mainwindow windows", &startMainwindowWindows,
-                                                    &stopMainwindowWindows};
+const services::ServiceLayer mainwindowWindowsLayer{"mainwindow windows",
+                                                    {services::hooked<ProgramsWindow>(&programsWindows)}};
 }  // namespace qy

@@ -1,4 +1,5 @@
 #include "platform/widgets/button.h"
+#include "platform/widgets/text_fit.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -108,6 +109,7 @@ void TButton::Paint() {
   QPainter* painter = Canvas()->painter();
   painter->setFont(Font()->qfont());
   painter->setPen(Enabled() ? qy::toQColor(Font()->Color()) : qy::toQColor(clGrayText));
+  qy::noteTextDrawn(painter, captionRect(), captionFlags(), Caption());
   painter->drawText(captionRect(), captionFlags(), Caption());
 }
 

@@ -32,6 +32,9 @@ QSize captionExtent(QAbstractButton* button, int height) { return QSize(button->
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, new WholeAreaButton<QCheckBox>) {
   QCheckBox* box = checkWidget(this);
+  // The box fills with its colour, as other controls do, not with the
+  // style's button colour.
+  box->setBackgroundRole(QPalette::Window);
   SetTabStop(true);
   SetParentColor(true);
   SetBounds(0, 0, 97, 17);
@@ -64,6 +67,7 @@ QSize TCheckBox::AutoSizeExtent() const { return captionExtent(checkWidget(this)
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, new WholeAreaButton<QRadioButton>) {
   QRadioButton* button = radioWidget(this);
+  button->setBackgroundRole(QPalette::Window);
   SetTabStop(true);
   SetParentColor(true);
   SetBounds(0, 0, 113, 17);

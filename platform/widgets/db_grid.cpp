@@ -1,4 +1,5 @@
 #include "platform/widgets/db_grid.h"
+#include "platform/widgets/text_fit.h"
 
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
@@ -149,6 +150,12 @@ void TDBGrid::syncCurrent() {
   syncing_ = true;
   SetRow(FixedRows() + source_->RecNo());
   syncing_ = false;
+  ShowCurrent();
+}
+
+void TDBGrid::Resized() {
+  TDrawGrid::Resized();
+  if (source_ && source_->RecNo() >= 0) ShowCurrent();
 }
 
 bool TDBGrid::SelectCell(int col, int row) {
@@ -203,6 +210,16 @@ void TDBGrid::KeyDown(TKeyCode& key, TShiftState shift) {
 
 // ---- Painting
 
+namespace {
+
+void drawCellText(QPainter* painter, const QRect& cell, int alignment, const QString& text) {
+  const QRect area = cell.adjusted(2, 2, -2, -2);
+  qy::noteTextDrawn(painter, area, alignment | Qt::AlignTop, text);
+  painter->drawText(area, alignment | Qt::AlignTop, text);
+}
+
+}  // namespace
+
 void TDBGrid::DrawCell(int col, int row, QRect rect, TGridDrawState state) {
   TCanvas* canvas = Canvas();
   TColumn* column = columnOf(col);
@@ -212,8 +229,7 @@ void TDBGrid::DrawCell(int col, int row, QRect rect, TGridDrawState state) {
       canvas->Font()->Assign(column->Title.Font);
       canvas->painter()->setFont(canvas->Font()->qfont());
       canvas->painter()->setPen(qy::toQColor(column->Title.Font.Color()));
-      canvas->painter()->drawText(rect.adjusted(2, 2, -2, -2), horizontalFlags(column->Title.Alignment) | Qt::AlignTop,
-                                  column->Title.Caption);
+      drawCellText(canvas->painter(), rect, horizontalFlags(column->Title.Alignment), column->Title.Caption);
     } else if (!column && !title && source_ && recordOf(row) == source_->RecNo()) {
       const int cx = rect.left() + rect.width() / 2, cy = rect.top() + rect.height() / 2;
       canvas->Brush()->SetColor(clWindowText);
@@ -223,7 +239,7 @@ void TDBGrid::DrawCell(int col, int row, QRect rect, TGridDrawState state) {
       const QString text = source_->Text(recordOf(row), column->Field());
       canvas->painter()->setFont(canvas->Font()->qfont());
       canvas->painter()->setPen(qy::toQColor(canvas->Font()->Color()));
-      canvas->painter()->drawText(rect.adjusted(2, 2, -2, -2), horizontalFlags(column->Alignment) | Qt::AlignTop, text);
+      drawCellText(canvas->painter(), rect, horizontalFlags(column->Alignment), text);
     }
   }
   if (column && !title && OnDrawColumnCell && !Destroying())

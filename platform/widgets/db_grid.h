@@ -3,7 +3,8 @@
 // column per TColumn, with a title row (dgTitles) and an indicator column
 // (dgIndicator) that marks the current record. The grid's current row is
 // the source's current record: the operator's moves (keys, mouse, wheel)
-// move the source, and DataChanged brings the grid in step with it.
+// move the source, and DataChanged brings the grid in step with it and
+// the current record into view.
 //
 // Columns come from the source's fields, one each, until the program adds
 // columns of its own (AddColumn). Grid column c shows Columns(c - 1) with
@@ -130,6 +131,8 @@ class TDBGrid : public TDrawGrid {
   bool SelectCell(int col, int row) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void KeyDown(TKeyCode& key, TShiftState shift) override;
+  // The current record stays in view when the grid changes its size.
+  void Resized() override;
 
  private:
   friend class TColumn;

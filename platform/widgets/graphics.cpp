@@ -1,4 +1,5 @@
 #include "platform/widgets/graphics.h"
+#include "platform/widgets/text_fit.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -302,6 +303,7 @@ void TCanvas::TextRect(QRect& rect, const QString& text, TTextFormat format) {
   p->save();
   p->setFont(font_.qfont());
   p->setPen(qy::toQColor(font_.Color()));
+  if (!(format & tfEndEllipsis)) qy::noteTextDrawn(p, rect, qtTextFlags(format), shown);
   p->drawText(rect, qtTextFlags(format), shown);
   p->restore();
 }
@@ -315,6 +317,7 @@ void TCanvas::TextRect(const QRect& rect, int x, int y, const QString& text) {
   p->setClipRect(rect);
   p->setFont(font_.qfont());
   p->setPen(qy::toQColor(font_.Color()));
+  qy::noteTextClipped(p, rect, x, text);
   p->drawText(QPoint(x, y + metrics.ascent()), text);
   p->restore();
 }

@@ -298,15 +298,19 @@ void TDrawGrid::moveCurrent(int col, int row) {
   if (!SelectCell(col, row)) return;
   col_ = col;
   row_ = row;
-  int top = topRow_, left = leftCol_;
-  if (row < top) top = row;
-  while (top < row && lastVisible(top, fixedHeight(), ClientHeight(), true) < row) ++top;
-  if (col < left) left = col;
-  if (!(options_ & goRowSelect))
-    while (left < col && lastVisible(left, fixedWidth(), ClientWidth(), false) < col) ++left;
-  scrollTo(top, left);
+  ShowCurrent();
   Invalidate();
   Click();
+}
+
+void TDrawGrid::ShowCurrent() {
+  int top = topRow_, left = leftCol_;
+  if (row_ < top) top = row_;
+  while (top < row_ && lastVisible(top, fixedHeight(), ClientHeight(), true) < row_) ++top;
+  if (col_ < left) left = col_;
+  if (!(options_ & goRowSelect))
+    while (left < col_ && lastVisible(left, fixedWidth(), ClientWidth(), false) < col_) ++left;
+  scrollTo(top, left);
 }
 
 bool TDrawGrid::SelectCell(int col, int row) {

@@ -106,6 +106,9 @@ class TDrawGrid : public TWinControl {
   // Whether the cell may become the current one: fires OnSelectCell.
   virtual bool SelectCell(int col, int row);
   virtual void TopLeftChanged();
+  // Scrolls the least that brings the current cell into view (and leaves
+  // no empty room below the last row or right of the last column).
+  void ShowCurrent();
 
   void Paint() override;
   void Resized() override;

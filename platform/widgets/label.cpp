@@ -1,4 +1,5 @@
 #include "platform/widgets/label.h"
+#include "platform/widgets/text_fit.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -87,5 +88,6 @@ void TLabel::Paint() {
   QPainter* painter = Canvas()->painter();
   painter->setFont(Font()->qfont());
   painter->setPen(Enabled() ? qy::toQColor(Font()->Color()) : qy::toQColor(clGrayText));
+  qy::noteTextDrawn(painter, ClientRect(), textFlags(), displayText());
   painter->drawText(ClientRect(), textFlags(), displayText());
 }

@@ -1,4 +1,5 @@
 #include "platform/widgets/panel.h"
+#include "platform/widgets/text_fit.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -93,6 +94,7 @@ void TPanel::Paint() {
   QPainter* painter = canvas->painter();
   painter->setFont(Font()->qfont());
   painter->setPen(qy::toQColor(Font()->Color()));
+  qy::noteTextDrawn(painter, rect, Qt::AlignCenter | Qt::TextShowMnemonic, Caption());
   painter->drawText(rect, Qt::AlignCenter | Qt::TextShowMnemonic, Caption());
 }
 

@@ -1,4 +1,5 @@
 #include "platform/widgets/speed_button.h"
+#include "platform/widgets/text_fit.h"
 
 #include "platform/widgets/bitmap.h"
 
@@ -78,6 +79,7 @@ void TSpeedButton::Paint() {
   if (Caption().isEmpty()) return;
   painter->setFont(Font()->qfont());
   painter->setPen(qy::toQColor(Enabled() ? Font()->Color() : clGrayText));
-  painter->drawText(text, (glyph_.isNull() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextShowMnemonic,
-                    Caption());
+  const int flags = (glyph_.isNull() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextShowMnemonic;
+  qy::noteTextDrawn(painter, text, flags, Caption());
+  painter->drawText(text, flags, Caption());
 }

@@ -101,6 +101,19 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
     processEventsFor(30);
     EXPECT_FALSE(saveScreen(form, neu ? QStringLiteral("browser_footer_new") : QStringLiteral("browser_footer_classic"))
                      .isEmpty());
+    if (neu) {
+      // One frame around picture, field and buttons: its top edge runs
+      // unbroken, and the field inside draws no edge of its own.
+      const QImage footer = grab(panel->FooterPanel);
+      const QRect frame = panel->shapefootersucheklein->BoundsRect();
+      for (int x = frame.left() + 1; x < frame.right(); ++x)
+        ASSERT_EQ(footer.pixelColor(x, frame.top()), footer.pixelColor(frame.left() + 1, frame.top())) << x;
+      EXPECT_EQ(field->BorderStyle(), bsNone);
+    } else {
+      // The one-line classic row: the button shows the entry alone after
+      // its label "Sortierung:".
+      EXPECT_EQ(panel->btnFooterSortListNeu->Caption(), QStringLiteral("Call"));
+    }
 
     ASSERT_TRUE(panel->btnfootersuchereset->Visible());
     click(panel->btnfootersuchereset);

@@ -1,3 +1,6 @@
+#include <QFile>
+
+#include "contest/notes/note_file.h"
 #include "contest/rules/contest_fkt.h"
 #include "tests/contest/contest_tables_fixture.h"
 
@@ -86,6 +89,28 @@ TEST_F(LogDeletion, YesTwiceRemovesHeaderExtraAndQsosOfThatLogOnly) {
   EXPECT_EQ(qsoCount(kept), 1);
   EXPECT_EQ(value(eTreiberTabUserContest, u"SELECT COUNT(*) FROM QYKZ"_s).toInt(), 1);
   EXPECT_NE(keptRef, ref);
+}
+
+// The note file goes with its log; one that another log of the same name
+// still writes to stays, and goes with the last of them.
+TEST_F(LogDeletion, TheNoteFileGoesWithTheLog) {
+  const auto notiz = [](const QString& log) {
+    const QString pfad = noteFilePath(noteFileName(log));
+    EXPECT_TRUE(prependNoteLine(pfad, u"Notiz"_s));
+    return pfad;
+  };
+  const QString bleibt = notiz(u"Bleibt"_s);
+  const QString weg = notiz(u"Weg/2026"_s);
+  addLog(u"Bleibt"_s, true);
+  const int erster = addLog(u"Weg/2026"_s, true);
+  const int zweiter = addLog(u"Weg/2026"_s, true);
+  answerYesTwice();
+  ASSERT_TRUE(oContestFkt->LoescheContest(kopf, kopfZus, erster));
+  EXPECT_TRUE(QFile::exists(weg));
+  answerYesTwice();
+  ASSERT_TRUE(oContestFkt->LoescheContest(kopf, kopfZus, zweiter));
+  EXPECT_FALSE(QFile::exists(weg));
+  EXPECT_TRUE(QFile::exists(bleibt));
 }
 
 TEST_F(LogDeletion, UnknownHeaderAsksNothing) {

@@ -234,7 +234,7 @@ TEST_F(EditDecorations, TheLinkButtonOpensWebAndMailAddressesOnly) {
 TEST_F(EditDecorations, EnteringHighlightsTheCaptionAndLeavingRestoresIt) {
   auto* caption = new TLabel(form);
   caption->SetParent(form);
-  caption->SetBounds(16, 24, 80, 15);
+  caption->SetBounds(16, 24, 100, 18);  // room for the larger bold caption
   caption->SetAutoSize(false);
   caption->SetCaption(QStringLiteral("Rufzeichen"));
   caption->Font()->SetName(QStringLiteral("Arial"));

@@ -291,15 +291,25 @@ TEST_F(MessageDialogs, InfoButtonOpensTheAddressAndTheDialogStaysOpen) {
   RecordingOpener desktop;
   bool openAfterClick = false;
   QString infoCaption;
+  QRect cancelAt, infoAt;
+  int rowWidth = 0;
   whenDialogShows([&](qy::MessageForm* form) {
     TControl* info = button(form, "vqBitBtn2");
     infoCaption = info->Caption();
+    // A short message leaves the dialog at its least width.
+    cancelAt = button(form, "vqBitBtn1")->BoundsRect();
+    infoAt = info->BoundsRect();
+    rowWidth = form->Panel2->ClientWidth();
+    qy::test::saveScreen(form, QStringLiteral("error_info_dialog"));
     click(info);
     openAfterClick = form->Showing();
     pressKey(form, Qt::Key_Escape);
   });
   oMessages->vqFehlerInfo("Keine Verbindung zum Server.", "Hilfe im Netz", "dl1abc@example.org");
   EXPECT_EQ(infoCaption, "Hilfe im Netz");
+  EXPECT_GE(cancelAt.left(), 0);
+  EXPECT_LE(cancelAt.right(), infoAt.left());
+  EXPECT_LE(infoAt.left() + infoAt.width(), rowWidth);
   EXPECT_TRUE(openAfterClick);
   EXPECT_EQ(desktop.opened, QStringList{"mailto:dl1abc@example.org"});
 }

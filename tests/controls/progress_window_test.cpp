@@ -88,6 +88,7 @@ TEST_F(ProgressWindowTest, TheRateGraph) {
   ctrl.UpdateAnzeige(QString(), 950, abbruch, 0);
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+ QSOs pro sec$")).match(form->Label1->Caption()).hasMatch())
       << qPrintable(form->Label1->Caption());
+  EXPECT_LT(form->Image1->Left() + form->Image1->Width(), form->Label1->Left());  // the rate beside the curve
   EXPECT_FALSE(saveScreen(form, QStringLiteral("controls_progress_graph")).isEmpty());
 }
 

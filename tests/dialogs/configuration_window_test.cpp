@@ -305,6 +305,28 @@ TEST_F(ConfigurationWindowTest, AStoredLogClosesAndTheClosingLogEndsWithoutCheck
   EXPECT_EQ(shortText(storedHeader(nr).Name), u"Neu"_s);
 }
 
+// A log with QSOs offers to enter and view them; the longer caption
+// widens its button, which stays whole left of the close button.
+TEST_F(ConfigurationWindowTest, ALogWithQsosOffersToEnterAndViewThem) {
+  layout(true);
+  const std::int32_t nr = addHeader(102, [](TContestKopf& k) { setShortText(k.Name, u"Alt"_s); });
+  {
+    TdbContest qsos(module.kopf.GetQSOTyp(), nr);
+    addQSO(qsos, [](TdbContest& q) { q.setclCALL(u"DK2XY"_s); });
+  }
+  run<TEingContestStdFormQY7>(
+      102,
+      [&](TEingContestStdFormQY7* f) {
+        EXPECT_EQ(f->btnstart->Caption(), u"QSOs eintragen / ansehen"_s);
+        EXPECT_TRUE(f->btnDruck->Visible());
+        EXPECT_LT(f->btnstart->Left() + f->btnstart->Width(), f->btnOK->Left());
+        EXPECT_LT(f->btnDruck->Left() + f->btnDruck->Width(), f->btnstart->Left());
+        saveScreen(f, u"configuration_qy7_qsos"_s);
+        closeWindow(f);
+      },
+      nr);
+}
+
 // A Swiss call may exchange a canton; large locator squares as multipliers
 // change the caption and the total.
 TEST_F(ConfigurationWindowTest, VhfRegionAndLocatorMultiplierOptions) {

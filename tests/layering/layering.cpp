@@ -9,17 +9,16 @@ namespace qy::test {
 namespace {
 
 struct FolderRule {
-  qsizetype position = 0;  // the place of the file's folder in the order
-  bool isTest = false;     // a file below tests/<folder>/
+  qsizetype position = 0;   // the place of the file's folder in the order
+  bool isTest = false;      // a file below tests/<folder>/
   bool seesQtSide = false;  // may include the window layer's Qt side
 };
 
 // The headers through which the window layer reaches its Qt widgets.
 bool isQtSide(const QString& included) {
-  static const QStringList headers = {QStringLiteral("platform/widgets/qt_access.h"),
-                                      QStringLiteral("platform/widgets/widget_bridge.h"),
-                                      QStringLiteral("platform/widgets/form_widget.h"),
-                                      QStringLiteral("platform/widgets/item_delegate.h")};
+  static const QStringList headers = {
+      QStringLiteral("platform/widgets/qt_access.h"), QStringLiteral("platform/widgets/widget_bridge.h"),
+      QStringLiteral("platform/widgets/form_widget.h"), QStringLiteral("platform/widgets/item_delegate.h")};
   return headers.contains(included);
 }
 
@@ -41,30 +40,49 @@ bool allowed(const FolderRule& rule, const QString& included, const QStringList&
   return order.indexOf(target) <= rule.position;
 }
 
-void scanFolder(const QString& root, const QString& relative, const FolderRule& rule,
-                const QStringList& order, std::vector<LayeringViolation>& out) {
-  static const QRegularExpression includeLine(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
-  const QString base = root + u'/' + relative;
+// Calls found(line number, included name) for each include of the file
+// that `includeLine` captures.
+template <class Found>
+void forEachInclude(const QString& path, const QRegularExpression& includeLine, Found found) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+  int number = 0;
+  while (!file.atEnd()) {
+    ++number;
+    const QRegularExpressionMatch m = includeLine.match(QString::fromUtf8(file.readLine()));
+    if (m.hasMatch()) found(number, m.captured(1));
+  }
+}
+
+// Calls visit(path) for each header and source below base (or only in it).
+template <class Visit>
+void forEachSource(const QString& base, bool below, Visit visit) {
   if (!QDir(base).exists()) return;
   QDirIterator it(base, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
-    int number = 0;
-    while (!file.atEnd()) {
-      ++number;
-      const QString line = QString::fromUtf8(file.readLine());
-      const QRegularExpressionMatch m = includeLine.match(line);
-      if (!m.hasMatch()) continue;
-      const QString included = m.captured(1);
+                  below ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+  while (it.hasNext()) visit(it.next());
+}
+
+void scanFolder(const QString& root, const QString& relative, const FolderRule& rule, const QStringList& order,
+                std::vector<LayeringViolation>& out) {
+  static const QRegularExpression includeLine(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
+  forEachSource(root + u'/' + relative, true, [&](const QString& path) {
+    forEachInclude(path, includeLine, [&](int number, const QString& included) {
+      const QString file = QDir(root).relativeFilePath(path);
       if (!allowed(rule, included, order))
-        out.push_back({QDir(root).relativeFilePath(path), number, included, false});
+        out.push_back({file, number, included, LayeringViolation::Kind::laterFolder});
       else if (isQtSide(included) && !rule.seesQtSide)
-        out.push_back({QDir(root).relativeFilePath(path), number, included, true});
-    }
-  }
+        out.push_back({file, number, included, LayeringViolation::Kind::qtSide});
+    });
+  });
+}
+
+bool isToolkitHeader(const QString& included, const QStringList& classHeaders) {
+  static const QStringList modules = {QStringLiteral("QtGui/"), QStringLiteral("QtWidgets/"),
+                                      QStringLiteral("QtPrintSupport/")};
+  for (const QString& module : modules)
+    if (included.startsWith(module)) return true;
+  return classHeaders.contains(included);
 }
 
 }  // namespace
@@ -74,11 +92,12 @@ QString LayeringViolation::describe() const {
       .arg(file)
       .arg(line)
       .arg(included)
-      .arg(qtSide ? QStringLiteral("the Qt side of the window layer") : QStringLiteral("a folder that comes later"));
+      .arg(kind == Kind::qtSide    ? QStringLiteral("the Qt side of the window layer")
+           : kind == Kind::toolkit ? QStringLiteral("a window toolkit header in a folder without windows")
+                                   : QStringLiteral("a folder that comes later"));
 }
 
-std::vector<LayeringViolation> findLayeringViolations(const QString& root,
-                                                      const QStringList& order) {
+std::vector<LayeringViolation> findLayeringViolations(const QString& root, const QStringList& order) {
   std::vector<LayeringViolation> out;
   for (qsizetype i = 0; i < order.size(); ++i) {
     const bool platform = order[i] == u"platform";
@@ -86,6 +105,23 @@ std::vector<LayeringViolation> findLayeringViolations(const QString& root,
     scanFolder(root, QStringLiteral("tests/") + order[i], {i, true, platform}, order, out);
   }
   scanFolder(root, QStringLiteral("tests/fixtures"), {order.size(), true, true}, order, out);
+  return out;
+}
+
+std::vector<LayeringViolation> findToolkitIncludes(const QString& root, const QStringList& coreFolders,
+                                                   const QStringList& classHeaders) {
+  static const QRegularExpression includeLine(QStringLiteral("^\\s*#\\s*include\\s+<([^>]+)>"));
+  std::vector<LayeringViolation> out;
+  for (const QString& folder : coreFolders) {
+    const bool ownFilesOnly = folder.endsWith(u"/.");
+    const QString base = root + u'/' + (ownFilesOnly ? folder.chopped(2) : folder);
+    forEachSource(base, !ownFilesOnly, [&](const QString& path) {
+      forEachInclude(path, includeLine, [&](int number, const QString& included) {
+        if (isToolkitHeader(included, classHeaders))
+          out.push_back({QDir(root).relativeFilePath(path), number, included, LayeringViolation::Kind::toolkit});
+      });
+    });
+  }
   return out;
 }
 

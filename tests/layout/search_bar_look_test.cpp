@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include "controls/edits/vqedit.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
@@ -203,6 +205,8 @@ TEST_F(SearchBarLook, TheNurCheckBoxNamesTheSortOrderInTheHintAndSearchesAgain) 
   ASSERT_FALSE(hits()->Caption().isEmpty());
   EXPECT_FALSE(hits()->BoundsRect().intersects(holder->BoundsRect()));
   EXPECT_LE(edit()->Left() + edit()->Width(), hits()->Left());
+  // The row grows by the check box, so the typed text is shown whole.
+  EXPECT_LE(QFontMetrics(edit()->Font()->qfont()).horizontalAdvance(edit()->Text()), edit()->ClientWidth() - 4);
   EXPECT_FALSE(saveScreen(form, QStringLiteral("search_bar_nur")).isEmpty());
 
   click(bar->CheckBoxNur);

@@ -16,6 +16,7 @@
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/logwindow/log_window_fixture.h"
+#include "logwindow/model/adif_import.h"
 
 namespace qy::test {
 namespace {
@@ -173,6 +174,58 @@ TEST_F(AdifImportWindowTest, APresetFileIsReadAtOnce) {
   ASSERT_TRUE(ctrl.Execute());
   EXPECT_EQ(ctrl.tsadiffelder.value(8), u"DOK (X_DOK)"_s);
   EXPECT_EQ(ctrl.tsadifdatei->size(), 1);
+}
+
+// Two imports, the second before a typed contact, then the window
+// maximised and restored: the contacts typed after that are stored, and
+// the running number shown follows the stored contacts.
+TEST_F(AdifImportWindowTest, TheLogTakesContactsAfterImportsAndAResize) {
+  TContestRec r = einfacheRegeln(u'b', u"CW"_s);
+  r.ZweitRSTs = r.ZweitRSTr = multiTyp::serialOverLog;
+  jetzt = QDateTime(QDate(2024, 1, 15), QTime(12, 0, 0), Qt::UTC);
+  nummer = addHeader(u'x', [](TContestKopf& k) { setShortText(k.Name, u"Nummern"_s); });
+  addExtras(nummer);
+  openLog(nummer);
+  module.rec = r;
+  TContestLogStd& w = oeffneFenster();
+  showForm(aufrufer.get());
+  const auto zeilen = [&] { return TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(); };
+  const auto datei = [](const QString& zeit, const QString& call) {
+    return adifDatensaetze(u"<EOH>\n<CALL:5>"_s + call + u"<QSO_DATE:8>20240115<TIME_ON:4>"_s + zeit +
+                           u"<MODE:2>CW<BAND:3>80M<EOR>\n"_s);
+  };
+  zeigeModal([&] {
+    const auto tippe = [&](const QString& call) {
+      const int vorher = zeilen();
+      for (const auto& [feld, text] : {std::pair{u"eDatumD"_s, u"15.01.2024"_s}, std::pair{u"eZeitD"_s, u"12:00"_s}}) {
+        focus(ctl<TWinControl>(feld));
+        ctl<TEdit>(feld)->SelectAll();
+        typeText(ctl(feld), text);
+      }
+      focus(ctl<TWinControl>(u"eCall"_s));
+      typeText(ctl(u"eCall"_s), call);
+      for (int i = 0; i < 6 && zeilen() == vorher; ++i) pressKey(ctl(u"eCall"_s), Qt::Key_Return);
+      EXPECT_EQ(zeilen(), vorher + 1) << call.toStdString() << " " << ctl(u"lqsopartner"_s)->Caption().toStdString();
+      EXPECT_EQ(ctl(u"lNummer"_s)->Caption(), QString::number(zeilen() + 1)) << call.toStdString();
+    };
+    tippe(u"F5ABC"_s);
+    importiereAdif(w.model(), datei(u"1300"_s, u"G4AAA"_s), {}, false, false);
+    tippe(u"F5ABD"_s);
+    importiereAdif(w.model(), datei(u"0900"_s, u"G4BBB"_s), {}, false, false);
+    ASSERT_EQ(zeilen(), 4);
+    w.SetWindowState(wsMaximized);
+    processEventsFor(200);
+    w.SetWindowState(wsNormal);
+    processEventsFor(200);
+    EXPECT_EQ(ctl(u"lNummer"_s)->Caption(), u"5"_s);
+    presenter.messages.clear();
+    tippe(u"F6XYZ"_s);
+    tippe(u"G3XYZ"_s);
+    EXPECT_TRUE(presenter.messages.isEmpty());
+    EXPECT_EQ(zeilen(), 6);
+    saveScreen(&w, u"log_after_imports_and_resize"_s);
+    click(ctl(u"MenueBeenden"_s));
+  });
 }
 
 }  // namespace

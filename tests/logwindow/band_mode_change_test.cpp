@@ -2,7 +2,13 @@
 // frequency of the new band or mode, and the typed contact kept.
 
 #include "contest/records/multi_typ.h"
+#include <QApplication>
+
+#include "contest/tables/contest_keys.h"
+#include "platform/widgets/edit.h"
 #include "refdata/bands/baender.h"
+#include "tests/fixtures/recording_memo_editor.h"
+#include "tests/logwindow/log_window_fixture.h"
 #include "tests/logwindow/multiplier_test_fixture.h"
 
 namespace qy::test {
@@ -89,6 +95,108 @@ TEST_F(BandModeTest, BandChangeTestsTheContactAgain) {
   EXPECT_EQ(m.arrMulties[u'c'], 1);
   EXPECT_EQ(m.wagMulti, 1);
   EXPECT_EQ(c(u"leinmulti"_s).text, u"Multi bereits vorhanden:  F"_s);
+}
+
+// Band, mode and frequency changed by keys around the notes editor, the
+// name/QTH switch (F9) and a resize of the window: the band label, the
+// frequency and the band of the stored contact agree, before and after the
+// save. The log opens on 40 m, the band of its last contact.
+using BandModeWindow = LogWindowTest;
+
+TEST_F(BandModeWindow, BandLabelFrequencyAndStoredBandAgree) {
+  RecordingMemoEditor notizen;
+  const struct {
+    const char* name;
+    std::function<void(TContestLogStd&)> tat;
+  } faelle[] = {
+      {"notes", [&](TContestLogStd& w) { click(ctl(u"btnNotiza1"_s)); (void)w; }},
+      {"F9", [&](TContestLogStd& w) { pressKey(&w, Qt::Key_F9); }},
+      {"resize",
+       [&](TContestLogStd& w) {
+         w.SetWindowState(wsMaximized);
+         processEventsFor(50);
+         w.SetWindowState(wsNormal);
+         processEventsFor(50);
+       }},
+  };
+  const QString m80 = oBaender->Code2BandName(u'b', false);
+  const QString m40 = oBaender->Code2BandName(u'c', false);
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TContestRec r = einfacheRegeln(u'b', u"CW"_s);
+    r.BandArray[2] = u'c';
+    r.ModeArray[2] = u"SSB"_s;
+    nummer = addHeader(u'x', [](TContestKopf& k) {
+      setShortText(k.Name, u"Band-Contest"_s);
+      k.kqslw = 'N';
+      k.DatumAuto.set(true);
+      k.ZeitAuto.set(true);
+      k.stdlastcontestband_ukwmodesperren = 2;
+    });
+    addExtras(nummer);
+    openLog(nummer);
+    module.rec = r;
+    {
+      TdbContest t(module.kopf.GetQSOTyp(), nummer);
+      addQSO(t, [](TdbContest& q) {
+        q.setclCALL(u"OK1AB"_s);
+        q.setclBandcode(u'c');
+        q.setclMode(u"CW"_s);
+        q.setclRSTs(u"599"_s);
+        q.setclRSTr(u"579"_s);
+        q.setclfreq(7.012);
+        q.setclDatum(oDates->DMYtoDate(15, 1, 2024));
+        q.setclZeit(10 * 3600);
+      });
+    }
+    oeffneFenster();
+    TContestLogStd& w = *fenster;
+    showForm(aufrufer.get());
+    zeigeModal([&] {
+      const auto band = [&] { return ctl(u"lband"_s)->Caption(); };
+      const auto freq = [&] { return ctl<TEdit>(u"eFreq"_s)->Text(); };
+      ASSERT_EQ(band(), m40);
+      // Date and time come from the clock's first tick.
+      processEventsFor(1100);
+      focus(ctl<TWinControl>(u"eCall"_s));
+      // 80 m by F8, then SSB by F7: the frequency follows both.
+      pressKey(&w, Qt::Key_F8);
+      pressKey(&w, Qt::Key_F8);
+      pressKey(&w, Qt::Key_Return);
+      pressKey(&w, Qt::Key_F7);
+      pressKey(&w, Qt::Key_F7);
+      pressKey(&w, Qt::Key_Return);
+      ASSERT_EQ(band(), m80);
+      ASSERT_EQ(ctl(u"lMode"_s)->Caption(), u"SSB"_s);
+      const QString frequenz = freq();
+      EXPECT_EQ(oBaender->Freq2Code(oStrings->Str2Double(frequenz)), u'b') << frequenz.toStdString();
+
+      f.tat(w);
+      QApplication::processEvents();
+      EXPECT_EQ(band(), m80);
+      EXPECT_EQ(ctl(u"lMode"_s)->Caption(), u"SSB"_s);
+      EXPECT_EQ(freq(), frequenz);
+      EXPECT_EQ(w.model().aktBand, u'b');
+
+      focus(ctl<TWinControl>(u"eCall"_s));
+      typeText(ctl(u"eCall"_s), u"DL1ABC"_s);
+      pressKey(&w, Qt::Key_Return);
+      for (int i = 0; i < 6 && ctl<TEdit>(u"eCall"_s)->Text().size(); ++i) pressKey(&w, Qt::Key_Return);
+      EXPECT_EQ(ctl<TEdit>(u"eCall"_s)->Text(), QString()) << ctl(u"lqsopartner"_s)->Caption().toStdString();
+      TdbContest t(module.kopf.GetQSOTyp(), nummer);
+      ASSERT_TRUE(t.Letzte(keyNummer, eDBLimit1));
+      EXPECT_EQ(t.clCALL(), u"DL1ABC"_s);
+      EXPECT_EQ(t.clBandcode(), u'b');
+      EXPECT_EQ(t.clMode(), u"SSB"_s);
+      EXPECT_EQ(oBaender->Freq2Code(t.clfreq()), u'b');
+      // The next contact stays on 80 m.
+      EXPECT_EQ(band(), m80);
+      EXPECT_EQ(w.model().aktBand, u'b');
+      click(ctl(u"MenueBeenden"_s));
+    });
+    fenster->Free();
+    fenster = nullptr;
+  }
 }
 
 }  // namespace

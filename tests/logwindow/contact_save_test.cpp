@@ -10,6 +10,10 @@
 #include "storage/table/dbtreiber.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/logwindow/multiplier_test_fixture.h"
+#include "logwindow/model/adif_import.h"
+
+#include <QRegularExpression>
+#include <QSet>
 
 namespace qy::test {
 namespace {
@@ -36,6 +40,18 @@ class ContactSaveTest : public MultiplierTest {
     return t;
   }
   int zeilen() const { return TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(); }
+  // Every stored contact's number is its row's and no two are the same;
+  // the counter names the contact after the stored ones.
+  void erwarteStimmigesLog(const ContestLogModel& m, const std::string& fall, bool mitZaehler = true) {
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    QSet<std::int32_t> nummern;
+    for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true)) {
+      EXPECT_EQ(t.clNummer(), t.getWorkRefNr()) << fall;
+      nummern.insert(t.clNummer());
+    }
+    EXPECT_EQ(nummern.size(), zeilen()) << fall;
+    if (mitZaehler) EXPECT_EQ(m.wagQSO, zeilen() + 1) << fall;
+  }
 };
 
 // One row with its numbers, QSL flag and points; the preset number serves
@@ -332,6 +348,93 @@ TEST_F(ContactSaveTest, ASaveCountsAgainAfterAnotherProgramChangedTheLog) {
   ASSERT_TRUE(m.btnSpeichernaClick());
   EXPECT_EQ(m.arrQSO[u'b'], 2);
   EXPECT_EQ(m.arrMulties[u'b'], 2);
+}
+
+// Whatever number the entry's record still carries, or however far the
+// counter has drifted, the table numbers the new row: the save and every
+// save after it succeed, and the counter follows the stored contacts.
+TEST_F(ContactSaveTest, ANewContactTakesTheRowTheTableGivesIt) {
+  struct Fall {
+    const char* was;
+    bool importiert;
+    std::function<void(ContestLogModel&)> vorher;
+  };
+  const Fall faelle[] = {
+      {"the number of a stored contact", false, [this](ContestLogModel&) { qso().setclNummer(2); }},
+      {"the same, imported", true, [this](ContestLogModel&) { qso().setclNummer(3); }},
+      {"a stored contact loaded for a change",  false,
+       [](ContestLogModel& m) { ASSERT_TRUE(m.LadeKontakt(1)); }},
+      {"a counter out of step, its number in the record", false,
+       [this](ContestLogModel& m) {
+         m.wagQSO = 2;
+         qso().setclNummer(m.wagQSO);
+       }},
+  };
+  for (const Fall& f : faelle) {
+    ContestLogModel& m = open(u'x', regeln(u"b"_s, {mt::dxcc}));
+    for (const QString& call : {u"F5ABC"_s, u"G4ABC"_s, u"DL1XX"_s}) {
+      tippe(call);
+      ASSERT_TRUE(m.btnSpeichernaClick()) << f.was;
+    }
+    tippe(u"F6XYZ"_s);
+    f.vorher(m);
+    presenter.messages.clear();
+    EXPECT_TRUE(m.btnSpeichernaClick(f.importiert)) << f.was;
+    tippe(u"G3XYZ"_s);
+    EXPECT_TRUE(m.btnSpeichernaClick()) << f.was;
+    EXPECT_TRUE(presenter.messages.isEmpty()) << f.was;
+    EXPECT_EQ(zeilen(), 5) << f.was;
+    EXPECT_EQ(gespeichert(5)->clCALL(), u"G3XYZ"_s) << f.was;
+    erwarteStimmigesLog(m, f.was, &f != &faelle[3]);
+    model.reset();
+  }
+}
+
+// A contact stored with no date and time (as the QSO edit stored an
+// impossible one) and the log re-judged; two imports, the second before a
+// typed contact, in a log with serial numbers and in one without: the next
+// saves succeed and the counter follows the stored contacts.
+TEST_F(ContactSaveTest, TheLogTakesTheNextContactAfterAnEditOrAnImport) {
+  const QStringList felder = adifFeldNamen(regeln(u"b"_s, {})).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const auto datei = [](const QString& zeit1, const QString& zeit2, const QString& stamm) {
+    return adifDatensaetze(u"<EOH>\n<CALL:5>"_s + stamm + u"A<QSO_DATE:8>20240115<TIME_ON:4>"_s + zeit1 +
+                           u"<MODE:2>CW<BAND:3>80M<EOR>\n<CALL:5>"_s + stamm + u"B<QSO_DATE:8>20240115<TIME_ON:4>"_s +
+                           zeit2 + u"<MODE:2>CW<BAND:3>80M<EOR>\n"_s);
+  };
+  for (const bool nummern : {false, true}) {
+    TContestRec r = regeln(u"b"_s, {mt::dxcc});
+    if (nummern) r.ZweitRSTs = r.ZweitRSTr = mt::serialOverLog;
+    const std::string fall = nummern ? "serial numbers" : "no serial numbers";
+    ContestLogModel& m = open(u'x', r);
+    for (const QString& call : {u"F5ABC"_s, u"G4ABC"_s, u"DL1XX"_s}) {
+      tippe(call);
+      ASSERT_TRUE(m.btnSpeichernaClick()) << fall;
+    }
+    ASSERT_TRUE(m.LadeKontakt(2));
+    qso().setclDatum(oDates->DateStringToDate(u"31.02.2026"_s, DefaultDatePicture));
+    qso().setclZeit(oDates->TimeStringToTime(u"25:61"_s, u"hh:mm"_s));
+    ASSERT_TRUE(qso().Change(eDBChangeStd));
+    m.NachAendern(true);
+    erwarteStimmigesLog(m, fall + ", edited");
+    tippe(u"F6XYZ"_s);
+    ASSERT_TRUE(m.btnSpeichernaClick()) << fall;
+    erwarteStimmigesLog(m, fall + ", saved after the edit");
+
+    EXPECT_EQ(importiereAdif(m, datei(u"1300"_s, u"1301"_s, u"G4AA"_s), felder, false, false).importiert, 2) << fall;
+    tippe(u"G3XYZ"_s);
+    ASSERT_TRUE(m.btnSpeichernaClick()) << fall;
+    EXPECT_EQ(importiereAdif(m, datei(u"0900"_s, u"0901"_s, u"G4BB"_s), felder, false, false).importiert, 2) << fall;
+    erwarteStimmigesLog(m, fall + ", imported");
+    // The window's rebuild on a resize or a notes edit.
+    m.InitContLogPrim(true);
+    m.AktualisiereMultiesUndPunkteImEditor(true);
+    m.preeingabe(0, false);
+    tippe(u"DL2XYZ"_s);
+    ASSERT_TRUE(m.btnSpeichernaClick()) << fall;
+    EXPECT_EQ(zeilen(), 10) << fall;
+    erwarteStimmigesLog(m, fall + ", saved after the imports");
+    model.reset();
+  }
 }
 
 }  // namespace

@@ -308,11 +308,18 @@ TEST_F(LogLayoutTest, ANarrowLogBarTurnsTheChangeButtonIntoAMenu) {
   TContestLogStd& w = fenster_(1240, 820);
   showForm(&w);
   w.panelbuttonsdxalarm->SetVisible(true);
-  w.panelbuttonsdxalarm->SetWidth(w.PanelUnten->Width() - 150);
-  ASSERT_LT(w.panelbuttonslog->Width(), w.btnLoeschen->Left() + w.btnLoeschen->Width());
+  // The band log button stays whole beside the buttons before it.
+  const auto bandlogGanz = [&] {
+    TControl* vorher = w.btnLoeschen->Visible() ? static_cast<TControl*>(w.btnLoeschen) : w.btnAendern;
+    EXPECT_GT(w.btnBandliste->Left(), vorher->Left() + vorher->Width());
+    EXPECT_LE(w.btnBandliste->Left() + w.btnBandliste->Width(), w.panelbuttonslog->ClientWidth());
+  };
+  w.panelbuttonsdxalarm->SetWidth(w.PanelUnten->Width() - W(200));
+  ASSERT_LT(w.panelbuttonslog->Width(), W(320));
   EXPECT_EQ(w.btnAendern->Caption(), u"Aktion"_s);
   EXPECT_EQ(w.btnAendern->Width(), W(50));
   EXPECT_FALSE(w.btnLoeschen->Visible());
+  bandlogGanz();
   click(w.btnAendern);
   QStringList items;
   for (int i = 0; i < w.PopupLogschalter->Items()->Count(); ++i)
@@ -325,6 +332,7 @@ TEST_F(LogLayoutTest, ANarrowLogBarTurnsTheChangeButtonIntoAMenu) {
   EXPECT_EQ(w.btnAendern->Caption(), u"Ändern [ET]"_s);
   EXPECT_EQ(w.btnAendern->Width(), W(100));
   EXPECT_TRUE(w.btnLoeschen->Visible());
+  bandlogGanz();
   closeWindow(&w);
 }
 

@@ -2,6 +2,11 @@
 // double click, deleting with Delete, the call search; the band log with
 // its band choice; the small call search. Pictures go to <build>/screens/.
 
+#include <QAbstractScrollArea>
+#include <QMap>
+#include <QRegularExpression>
+#include <QScrollBar>
+
 #include "browser/brow_dataset.h"
 #include "browser/brow_dbgrid.h"
 #include "browser/vqbrow_dbgrid.h"
@@ -22,7 +27,9 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/row_source.h"
+#include "platform/widgets/speed_button.h"
 #include "refdata/bands/baender.h"
+#include "settings/setups.h"
 #include "tests/browser/drawn_rows.h"
 #include "tests/logwindow/log_window_fixture.h"
 
@@ -112,8 +119,10 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     };
     breitenPassen(true);
     saveScreen(&w, u"log_list_window"_s);
-    w.SetBounds(w.Left(), w.Top(), 900, w.Height());
+    // Narrow enough for the minimum widths, the whole date among them.
+    w.SetBounds(w.Left(), w.Top(), 920, w.Height());
     breitenPassen(false);
+    saveScreen(&w, u"log_list_window_narrow"_s);
     w.SetBounds(w.Left(), w.Top(), 1400, w.Height());
     breitenPassen(true);
 
@@ -285,6 +294,11 @@ TEST_F(LogListWindow, BandLog) {
         QStringList erwartet = logListHeader(module.rec, QChar(0)).split(u';');
         for (QString& kopf : erwartet) kopf = kopf.trimmed();
         EXPECT_EQ(koepfe, erwartet);
+        // Columns never sized take their kind's width: the window shows
+        // them up to Mode whole.
+        int bisMode = 0;
+        for (int c = 0; c <= koepfe.indexOf(u"Mode"_s); ++c) bisMode += grid->Columns(c)->Width();
+        EXPECT_LT(bisMode, grid->ClientWidth());
         const auto gezeichnet = [&](const QString& kopf) {
           QStringList texte;
           const qsizetype c = koepfe.indexOf(kopf);
@@ -340,6 +354,185 @@ TEST_F(LogListWindow, BandLog) {
     click(ctl(u"btnListea1"_s));
     click(w.btnBandliste);
     EXPECT_EQ(cancelModalWaits(), 0);
+    closeWindow(&w);
+  });
+}
+
+// What the band log's grid paints: the calls of the data rows it draws, top
+// to bottom, while its window is grabbed.
+QStringList paintedCalls(TBrowDBGrid* grid) {
+  QMap<int, QString> rows;
+  TDrawColumnCellEvent painter = grid->OnDrawColumnCell;
+  grid->OnDrawColumnCell = [&](TObject* s, QRect r, int c, TColumn* col, TGridDrawState st) {
+    painter(s, r, c, col, st);
+    int gc = -1, gr = -1;
+    grid->MouseToCell(r.center().x(), r.center().y(), gc, gr);
+    if (col && col->Title.Caption == u"Call"_s && gr >= grid->FixedRows())
+      rows[gr] = grid->RowSource()->Text(gr - grid->FixedRows(), col->Field()).trimmed();
+  };
+  grab(grid);
+  grid->OnDrawColumnCell = painter;
+  return rows.values();
+}
+
+// A band log with more contacts than rows: every move by key, footer
+// button and wheel shows the current contact among the painted rows, and
+// the vertical scroll bar offers the rest.
+TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
+  QList<std::pair<QString, QChar>> kontakte;
+  for (int i = 1; i <= 30; ++i) kontakte.append({u"DL%1AA"_s.arg(i), u'c'});
+  TContestLogStd& w = oeffneMit(kontakte);
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    whenFormShows<Tstdband>([&](Tstdband* wahl) {
+      whenFormShows<TKorrekturstd>([&](TKorrekturstd* k) {
+        processEventsFor(100);
+        TBrowDBGrid* grid = k->Brow->BrowDBGridCtrl()->DBControl;
+        TBrowDataSet* ds = k->Brow->BrowDBGridCtrl()->GetDataSet();
+        QWidget* gw = widgetOf(grid);
+        auto* area = qobject_cast<QAbstractScrollArea*>(gw);
+        ASSERT_NE(area, nullptr);
+        const auto aktuell = [&] { return ds->FieldText(u"Call"_s).trimmed(); };
+        const auto zeigt = [&](const QString& call, const char* schritt) {
+          processEventsFor(20);
+          EXPECT_EQ(aktuell(), call) << schritt;
+          const QStringList gemalt = paintedCalls(grid);
+          EXPECT_TRUE(gemalt.contains(call)) << schritt << ": " << gemalt.join(u' ').toStdString();
+          EXPECT_LT(gemalt.size(), 30) << schritt;
+          // The scroll bar shows where the painted rows stand.
+          EXPECT_EQ(area->verticalScrollBar()->value(), grid->TopRow() - grid->FixedRows()) << schritt;
+        };
+        ASSERT_EQ(ds->RecordCount(), 30);
+        EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+        EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+        zeigt(u"DL30AA"_s, "opened");
+        saveScreen(k, u"band_log_many"_s);
+        TWinControl* liste = k->Brow->GetDBControl();
+        focus(liste);
+        // On the last contact already: Ctrl+End still shows it.
+        pressKey(liste, Qt::Key_End, Qt::ControlModifier);
+        zeigt(u"DL30AA"_s, "Ctrl+End");
+        pressKey(liste, Qt::Key_Home, Qt::ControlModifier);
+        zeigt(u"DL1AA"_s, "Ctrl+Home");
+        // A larger window and back keeps the current contact in view.
+        k->SetBounds(k->Left(), k->Top(), k->Width(), k->Height() + 300);
+        zeigt(u"DL1AA"_s, "taller");
+        pressKey(liste, Qt::Key_End, Qt::ControlModifier);
+        k->SetBounds(k->Left(), k->Top(), k->Width(), k->Height() - 300);
+        zeigt(u"DL30AA"_s, "shorter");
+        click(k->Brow->btnFooternachoben);
+        zeigt(u"DL1AA"_s, "first button");
+        for (int i = 0; i < 12; ++i) pressKey(liste, Qt::Key_Down);
+        zeigt(u"DL13AA"_s, "Down");
+        for (int i = 0; i < 3; ++i) pressKey(liste, Qt::Key_Up);
+        zeigt(u"DL10AA"_s, "Up");
+        click(k->Brow->btnFooternachunten);
+        zeigt(u"DL30AA"_s, "last button");
+        for (int i = 0; i < 20; ++i) turnWheel(liste, 120);
+        zeigt(u"DL10AA"_s, "wheel up");
+        for (int i = 0; i < 5; ++i) turnWheel(liste, -120);
+        zeigt(u"DL15AA"_s, "wheel down");
+        // The scroll bar moves the painted rows.
+        area->verticalScrollBar()->setValue(0);
+        processEventsFor(20);
+        EXPECT_EQ(paintedCalls(grid).value(0), u"DL1AA"_s);
+        pressKey(k, Qt::Key_Escape);
+      });
+      clickItem(wahl->listband, 1);
+      pressKey(wahl->listband, Qt::Key_Return);
+    });
+    click(ctl(u"btnListea1"_s));
+    click(w.btnBandliste);
+    EXPECT_EQ(pendingModalWaits(), 0);
+    closeWindow(&w);
+  });
+}
+
+// A+ with the list switched on makes the list's text larger, and its
+// columns' room for text wider with it (the spacing between them gives
+// way first where the panel is short of room).
+TEST_F(LogListWindow, TheLargerSizeButtonWidensTheListsColumns) {
+  ToSetupLayout l = *oSetups->getLayout();
+  l.ContScalei = 100;
+  l.ContScaleFelder = false;
+  l.ContScaleListe = true;
+  l.ContScaleAndere = false;
+  oSetups->setLayout(l);
+  TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"OK1AB"_s, u'b'}});
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    w.SetBounds(w.Left(), w.Top(), 1900, 900);
+    processEventsFor(100);
+    TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
+    const auto breiten = [&] {
+      processEventsFor(50);
+      grabClient(v->DBControl);
+      QList<int> b;
+      for (const QString& kopf : w.BrowLogbuch->brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1))
+        b << kopf.section(u',', 2).toInt() - v->DBListeFelderAbstand;
+      return b;
+    };
+    const QList<int> vorher = breiten();
+    const int zeichenVorher = v->DBControl->Canvas()->TextWidth(u"X"_s);
+    click(ctl(u"btnSchriftgrossa"_s));
+    click(ctl(u"btnSchriftgrossa"_s));
+    ASSERT_EQ(oSetups->getLayout()->ContScalei, 144);
+    const QList<int> nachher = breiten();
+    const int zeichenNachher = v->DBControl->Canvas()->TextWidth(u"X"_s);
+    EXPECT_GT(zeichenNachher, zeichenVorher);
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (qsizetype i = 0; i < vorher.size(); ++i) {
+      EXPECT_GT(nachher[i], vorher[i]) << "column " << i;
+      EXPECT_GE(nachher[i], vorher[i] / zeichenVorher * zeichenNachher) << "column " << i;
+    }
+    saveScreen(&w, u"log_list_scaled_144"_s);
+    closeWindow(&w);
+  });
+}
+
+// In a maximised log window each head stands over its column: a head's
+// section starts where its column's cells start.
+TEST_F(LogListWindow, HeadsStandOverTheirColumnsInAMaximisedWindow) {
+  TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"OK1AB"_s, u'b'}});
+  showForm(aufrufer.get());
+  zeigeModal([&] {
+    processEventsFor(100);
+    TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
+    const auto stehenUeber = [&](const char* fenster) {
+      processEventsFor(100);
+      grabClient(v->DBListeHeaderPanel);
+      QList<int> koepfe;
+      int x = v->linksstart;
+      for (const TdbListeUeberschrift& u : v->Ueberschriften) {
+        if (u.aktiv && !u.caption.isEmpty()) koepfe << x;
+        if (u.aktiv) x += u.width;
+      }
+      const QStringList zeilen = drawnRows(v);
+      ASSERT_FALSE(zeilen.isEmpty()) << fenster;
+      // "text{left,width};" per cell; the first row's cells, left to right.
+      QList<int> spalten;
+      static const QRegularExpression zelle(u"\\{(-?\\d+),(-?\\d+)\\};"_s);
+      for (auto m = zelle.globalMatch(zeilen[0]); m.hasNext();) spalten << m.next().captured(1).toInt();
+      ASSERT_EQ(spalten.size(), koepfe.size()) << fenster << ' ' << zeilen[0].toStdString();
+      // Each head starts on the panel, at most the list's leading space
+      // before its column's cells.
+      const int vorlauf = v->DBListeFelderFesterPlatzAmAnfang;
+      for (qsizetype i = 0; i < koepfe.size(); ++i) {
+        const int zelle = spalten[i] + v->linksstart;
+        EXPECT_GE(koepfe[i], 0) << fenster << " column " << i;
+        EXPECT_LE(koepfe[i], zelle) << fenster << " column " << i;
+        EXPECT_LE(zelle - koepfe[i], vorlauf) << fenster << " column " << i;
+      }
+    };
+    stehenUeber("normal");
+    // Wide: the columns stand ten characters apart.
+    w.SetBounds(w.Left(), w.Top(), 1900, 900);
+    stehenUeber("wide");
+    saveScreen(&w, u"log_list_wide"_s);
+    w.SetWindowState(wsMaximized);
+    stehenUeber("maximised");
+    w.SetWindowState(wsNormal);
+    stehenUeber("restored");
     closeWindow(&w);
   });
 }

@@ -56,9 +56,11 @@ class LogWindowTest : public LogModelTest {
   TdbContest& kontakt() const { return *fenster->model().dbContestQSO; }
   // The visible labels and edits of the entry panel that cover one
   // another, as "name / name".
-  QStringList ueberdeckte() const {
+  // Pairs of shown labels and edits of a panel (the entry panel unless
+  // named) that cover each other.
+  QStringList ueberdeckte(TWinControl* panel = nullptr) const {
     QList<TControl*> teile;
-    for (TControl* c : fenster->panelEingabe->controls())
+    for (TControl* c : (panel ? panel : fenster->panelEingabe)->controls())
       if (c->Visible() && (dynamic_cast<TEdit*>(c) || (dynamic_cast<TLabel*>(c) && !c->Caption().isEmpty())))
         teile << c;
     QStringList paare;

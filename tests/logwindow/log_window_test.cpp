@@ -124,8 +124,8 @@ TEST_F(LogWindowTest, EveryWayOfClosingFinishesTheLog) {
 }
 
 // The entry form of some contests by their own rules, and of a serial-number
-// contest without exchange parts, each in a picture, with no entry label or
-// edit covering another.
+// contest without exchange parts, each in a picture, with no label or edit
+// covering another in the entry panel or the evaluation on the left.
 TEST_F(LogWindowTest, EntryFormsOfSeveralContests) {
   struct Fall {
     char16_t typ;
@@ -143,6 +143,7 @@ TEST_F(LogWindowTest, EntryFormsOfSeveralContests) {
       focus(ctl<TWinControl>(u"eCall"_s));
       typeText(ctl(u"eCall"_s), u"dl2abc"_s);
       EXPECT_EQ(ueberdeckte(), QStringList()) << f.bild;
+      EXPECT_EQ(ueberdeckte(w.panelauswertung), QStringList()) << f.bild;
       saveScreen(&w, QString::fromLatin1(f.bild));
       click(ctl(u"MenueBeenden"_s));
     });

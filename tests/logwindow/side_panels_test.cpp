@@ -8,6 +8,7 @@
 #include "controls/edits/vqedit.h"
 #include "controls/panels/vqhorizsplitview.h"
 #include "controls/panels/vqstattabelle.h"
+#include "platform/widgets/check_box.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/scroll_box.h"
 #include "settings/setups.h"
@@ -106,6 +107,10 @@ TEST_F(SidePanelTest, TheStatisticsPaneHoldsTheMainLogStatistics) {
   stat->setactivepagename(u"ptabDXCC"_s);
   EXPECT_EQ(stat->getactivepagename(), u"ptabDXCC"_s);
   EXPECT_FALSE(stat->statgezeichnet);
+  // Ticked, as an operator would to see the statistics; nothing supplies
+  // the table's data, so its area stays empty.
+  click(ctl(u"CheckBoxStatistik"_s));
+  EXPECT_TRUE(ctl<TCheckBox>(u"CheckBoxStatistik"_s)->Checked());
   saveScreen(w.paneluntenrechtsStat, u"log_window_statistics"_s);
   closeWindow(&w);
 }

@@ -255,6 +255,34 @@ TEST_F(MainWindow, DeleteInTheListRemovesTheWholeLogAfterTwoQuestions) {
   EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 1);
 }
 
+// The search bar's hit count (the logs the list shows) follows a deletion.
+TEST_F(MainWindow, TheSearchBarCountsTheLogsLeftAfterADeletion) {
+  fillPrefixes();
+  addLog('f', u"Abend 2023"_s, 6, 5, 2023);
+  addLog('f', u"Abend 2024"_s, 4, 5, 2024);
+  addLog('f', u"Morgen 2024"_s, 7, 6, 2024);
+  RecordingPresenter presenter;
+  open();
+  TvqSuchPanel* bar = window->ContestBrowCtrl->panelsuchetop;
+  auto* entry = find<TWinControl>(bar, u"esuche"_s);
+  auto* treffer = find<TLabel>(bar, u"lsucheAnzahl"_s);
+  ASSERT_NE(entry, nullptr);
+  ASSERT_NE(treffer, nullptr);
+  entry->SetFocus();
+  processEventsFor(20);
+  typeText(entry, u"Abend"_s);
+  pressKey(entry, Qt::Key_Return);
+  processEventsFor(50);
+  ASSERT_EQ(treffer->Caption(), u"3 Treffer"_s);
+  presenter.scriptResult(6);
+  presenter.scriptResult(6);
+  pressKey(grid(), Qt::Key_Delete);
+  processEventsFor(50);
+  EXPECT_EQ(presenter.messages.size(), 2);
+  EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 2);
+  EXPECT_EQ(treffer->Caption(), u"2 Treffer"_s);
+}
+
 // The button bar folds its less important buttons into "mehr ...": the
 // delete button always (help and end, which the window hides, stay
 // hidden), in a narrow window every one but the important "Neu" and
@@ -272,12 +300,18 @@ TEST_F(MainWindow, TheBarFoldsButtonsIntoItsMoreMenu) {
   EXPECT_FALSE(window->btnLoeschenQy4->Visible());
   EXPECT_EQ(gefaltet(), (QStringList{u"Löschen"_s}));
 
+  // Too narrow for the important buttons on one row: they fold from the
+  // end of the bar on, and the rest keep their order on one row.
   window->SetBounds(0, 0, 700, 700);
   processEventsFor(50);
   EXPECT_FALSE(window->btnKopieqy4->Visible());
-  for (TvqBitBtn* b : {window->btnNeuqy4, window->btnAendernQy4, mehr()})
-    EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
+  EXPECT_FALSE(window->btnAendernQy4->Visible());
+  for (TvqBitBtn* b : {window->btnNeuqy4, mehr()}) EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
   EXPECT_TRUE(gefaltet().contains(window->btnKopieqy4->Caption()));
+  EXPECT_TRUE(gefaltet().contains(window->btnAendernQy4->Caption()));
+  const QRect neu = onMainPanel(window, window->btnNeuqy4), weiter = onMainPanel(window, mehr());
+  EXPECT_EQ(neu.top(), weiter.top());
+  EXPECT_LT(neu.right(), weiter.left());
   saveScreen(window, u"main_window_narrow"_s);
 
   window->SetBounds(0, 0, 1920, 1040);

@@ -8,6 +8,8 @@
 #include <QImage>
 
 #include "platform/widgets/builder.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/check_box.h"
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/grid.h"
@@ -132,6 +134,35 @@ TEST_F(Driver, AfterAFailedWaitTheNextModalFormIsServedByItsOwnWait) {
   EXPECT_EQ(cancelModalWaits(), 1);  // what the end of a test does
   processEventsFor(20);
   EXPECT_EQ(served, 1);
+}
+
+// The text-fit check names each caption cut by its control and leaves alone
+// what fits, what wraps into its room and what is hidden.
+TEST_F(Driver, TheTextFitCheckListsEveryCutCaptionAndNothingElse) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetClientWidth(400);
+  form->SetClientHeight(200);
+  qy::build<TLabel>(form, "lFits", form, {8, 8, 0, 0}, "Rufzeichen");
+  auto* cut = qy::build<TLabel>(form, "lCut", form, {8, 30, 0, 0}, "Fed. Rep. of Germany");
+  cut->SetAutoSize(false);
+  cut->SetWidth(40);
+  auto* wrapped = qy::build<TLabel>(form, "lWrapped", form, {8, 50, 0, 0}, "ein langer Satz, der umbricht");
+  wrapped->SetAutoSize(false);
+  wrapped->SetWordWrap(true);
+  wrapped->SetBounds(8, 50, 120, 60);
+  qy::build<TButton>(form, "btnCut", form, {200, 8, 40, 25}, "Abbrechen");
+  qy::build<TButton>(form, "btnFits", form, {200, 40, 120, 25}, "Abbrechen");
+  qy::build<TCheckBox>(form, "cbCut", form, {200, 80, 30, 20}, "nur eigene");
+  auto* hidden = qy::build<TButton>(form, "btnHidden", form, {200, 120, 20, 25}, "Verborgen");
+  hidden->SetVisible(false);
+  showForm(form);
+
+  QStringList cutControls;
+  for (const QString& overflow : textOverflows(form)) cutControls << overflow.section(u':', 0, 0);
+  cutControls.sort();
+  EXPECT_EQ(cutControls, QStringList({"btnCut", "cbCut", "lCut"}));
+  EXPECT_NONFATAL_FAILURE(saveScreen(form, "driver_text_fit"), "btnCut: \"Abbrechen\" needs");
+  delete form;
 }
 
 }  // namespace

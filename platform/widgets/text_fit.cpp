@@ -1,0 +1,46 @@
+#include "platform/widgets/text_fit.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+
+namespace qy {
+
+namespace {
+
+TextFitWatch* watch = nullptr;
+
+const QWidget* paintedWidget(QPainter* painter) { return dynamic_cast<const QWidget*>(painter->device()); }
+
+// A pixel of advance or line spacing beyond the area cuts no glyph; an
+// area without width is a column or control hidden on purpose.
+bool cut(const QRect& area, QSize needed) {
+  return area.width() > 0 && (needed.width() > area.width() + 1 || needed.height() > area.height() + 1);
+}
+
+}  // namespace
+
+TextFitWatch::TextFitWatch() { watch = this; }
+
+TextFitWatch::~TextFitWatch() { watch = nullptr; }
+
+void noteOverflow(TextOverflow overflow) {
+  if (watch) watch->overflows_.push_back(std::move(overflow));
+}
+
+void noteTextDrawn(QPainter* painter, const QRect& area, int qtFlags, const QString& text) {
+  if (!watch || !painter || text.trimmed().isEmpty()) return;
+  const QRect needed = painter->boundingRect(area, qtFlags, text);
+  if (cut(area, needed.size())) noteOverflow({paintedWidget(painter), text, area, needed.size()});
+}
+
+void noteTextClipped(QPainter* painter, const QRect& area, int x, const QString& text) {
+  if (!watch || !painter || text.trimmed().isEmpty()) return;
+  const int width = painter->fontMetrics().horizontalAdvance(text);
+  // The text as wide as the area would need to be to show it whole from x.
+  const int needs = std::max(x + width, area.left() + area.width()) - std::min(x, area.left());
+  const QSize needed(needs, area.height());
+  if (cut(area, needed)) noteOverflow({paintedWidget(painter), text, area, needed});
+}
+
+}  // namespace qy
