@@ -111,6 +111,36 @@ TEST_F(PrefixList, APickStartsOnTheContactsEntity) {
   EXPECT_FALSE(pickPrefixDXCC(prefix, dxcc, u"KH6"_s));
 }
 
+// A search typed into the list's search bar filters the rows and the list
+// paints them: after a pause of typing, and at once on Enter, which leaves
+// the list open. Enter in the list then takes the record.
+TEST_F(PrefixList, ASearchFiltersAndPaintsTheList) {
+  QString prefix, dxcc;
+  whenFormShows<TDatenListeForm>([](TDatenListeForm* f) {
+    processEventsFor(100);
+    auto* entry = find<TvqEdit>(f, u"esuche"_s);
+    ASSERT_NE(entry, nullptr);
+    focus(entry);
+    typeText(entry, u"VK"_s);
+    processEventsFor(2500);
+    EXPECT_EQ(f->Brow->GetFilterCount(), 2);
+    EXPECT_FALSE(saveScreen(f, u"prefix_list_search_paused"_s).isEmpty());
+
+    entry->SelectAll();
+    typeText(entry, u"VK9"_s);
+    pressKey(entry, Qt::Key_Return);
+    processEventsFor(100);
+    EXPECT_EQ(f->ModalResult(), mrNone);
+    EXPECT_EQ(f->Brow->GetFilterCount(), 1);
+    EXPECT_FALSE(saveScreen(f, u"prefix_list_search_enter"_s).isEmpty());
+    TWinControl* grid = f->Brow->GetDBControl();
+    focus(grid);
+    pressKey(grid, Qt::Key_Return);
+  });
+  ASSERT_TRUE(pickPrefixDXCC(prefix, dxcc, u"KH6"_s));
+  EXPECT_EQ(prefix, u"VK9X"_s);
+}
+
 TEST_F(PrefixList, NothingIsTakenFromAnEmptyList) {
   TdbPrefix all(ePrefix, eTreiberSQLite);
   all.LeereTabelle(true);
