@@ -17,6 +17,7 @@
 #include "foundation/strings/vqstrings.h"
 #include "logbook/search/such_regel_manager.h"
 #include "platform/widgets/builder.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/screen.h"
 #include "refdata/prefix/call_analyser.h"
@@ -124,6 +125,10 @@ TEST_F(PrefixList, ASearchFiltersAndPaintsTheList) {
     typeText(entry, u"VK"_s);
     processEventsFor(2500);
     EXPECT_EQ(f->Brow->GetFilterCount(), 2);
+    // Painting the list does not rename the "nur" box after another order.
+    auto* nur = find<TLabel>(f, u"lnur"_s);
+    ASSERT_NE(nur, nullptr);
+    EXPECT_NE(nur->Caption(), u"nur Land"_s);
     EXPECT_FALSE(saveScreen(f, u"prefix_list_search_paused"_s).isEmpty());
 
     entry->SelectAll();
