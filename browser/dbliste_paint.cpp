@@ -443,17 +443,8 @@ void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
       u.schluessel = f.value(3).trimmed();
       if (!u.schluessel.isEmpty() && !u.schluessel.startsWith(u'-')) {
         const int key = u.schluessel.split(u'-').value(0).toInt();
-        u.schluesselindex = -2;
-        for (int e = 0; e < owner->tsSortList.size(); ++e) {
-          TKeyStr lo{}, hi{};
-          owner->SortList2KeyOhneAction = true;
-          const int k = owner->SortList2Key(e, lo, hi);
-          owner->SortList2KeyOhneAction = false;
-          if (k == key) {
-            u.schluesselindex = e;
-            break;
-          }
-        }
+        u.schluesselindex = owner->sortEntryOfKey(key);
+        if (u.schluesselindex < 0) u.schluesselindex = -2;
         if (u.schluesselindex >= 0) u.pfeilcaption = qy::browser::sortArrow(key == owner->GetCurrentKeyNr());
       }
       ++i;

@@ -162,6 +162,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void SortlistItemsadd(const QString& s, const QString& i);
   void SortlistItemsadd2(const QString& s, const QString& i) override;
   int SortListItemsCount() const;
+  // The first sort entry of that key number, -1 for none.
+  int sortEntryOfKey(int key);
   QString SortListItems(int i) const;
   // Checks the selected entry and labels the sort button with it: 1 when
   // the button's width changed, 2 when the menu had no items; p is the
@@ -473,8 +475,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
  private:
   TSpeedButton* footerButton(const QString& name, const QString& hint);
   void menuItemDrawing(TMenuItem* item);
-  // The first sort entry of that key number, -1 for none.
-  int sortEntryOfKey(int key);
   bool suchfeldFarbig() const;
   void rebuildOnCurrentRecord();
   // What follows a change of browmax: the SQL list's rows, the search bar.

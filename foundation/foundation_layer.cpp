@@ -1,6 +1,7 @@
 #include "foundation/foundation_layer.h"
 
 #include "foundation/dates/vqdates.h"
+#include "foundation/messages/handoff_message.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
@@ -8,6 +9,10 @@
 
 namespace qy {
 using namespace services;
+
+namespace {
+HandOffMessage handOffMessage;
+}  // namespace
 
 const ServiceLayer foundationLayer{"foundation",
                                    {owned<ToStrings>(oStrings),
@@ -18,5 +23,6 @@ const ServiceLayer foundationLayer{"foundation",
                                      {}},
                                     owned<ToDates>(oDates),
                                     owned<TProgrammFkt>(oProgrammFkt),
-                                    owned<ToMessages>(oMessages)}};
+                                    owned<ToMessages>(oMessages),
+                                    hooked<DesktopFailureReport>(&handOffMessage)}};
 }  // namespace qy

@@ -111,6 +111,11 @@ class TEingContStdCtrl {
   // Marks the listed controls and names them all in one message; true when
   // an entry blocks the action.
   bool ZeigeFehler();
+  // The first value of R that would be stored wrong although the field is
+  // filled: a period that ends before it starts, an own locator the locator
+  // check refuses. c names the control, s the message; empty c when every
+  // value is sound.
+  TFehlerRec ungueltigerWert(const TEingContStdCtrlRec& R) const;
 
   // ---- Contest extras (contest_extras.cpp) ----
 

@@ -5,7 +5,9 @@
 #include "contest/records/contest_rec.h"
 #include "contest/records/multi_typ.h"
 #include "dialogs/configuration/eing_cont_std_ctrl.h"
+#include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
+#include "refdata/locator/locator.h"
 
 void TEingContStdCtrl::FehlerMerken(const QString& control, const QString& caption, bool blocking) {
   Fehler.push_back({control, caption, blocking});
@@ -121,4 +123,25 @@ bool TEingContStdCtrl::ZeigeFehler() {
                                                    QStringLiteral("\r\n") +
                                                    captions.join(QStringLiteral(", ")));
   return blocks;
+}
+
+TFehlerRec TEingContStdCtrl::ungueltigerWert(const TEingContStdCtrlRec& R) const {
+  if (!R.edatumvon_s.isEmpty() && !R.edatumbis_s.isEmpty()) {
+    const std::int32_t von = oDates->DateStringToDate(R.edatumvon_s, DefaultDatePicture);
+    const std::int32_t bis = oDates->DateStringToDate(R.edatumbis_s, DefaultDatePicture);
+    const std::int32_t zeitVon = oDates->TimeStringToTime(R.ezeitvon_s, QStringLiteral("hh:mm"));
+    const std::int32_t zeitBis = oDates->TimeStringToTime(R.ezeitbis_s, QStringLiteral("hh:mm"));
+    const bool timesRead = zeitVon != BadTime && zeitBis != BadTime;
+    if (von != BadDate && bis != BadDate && (von > bis || (von == bis && timesRead && zeitVon > zeitBis)))
+      return {QStringLiteral("eDatumBis"),
+              QStringLiteral("Das Ende des Contests (") + R.edatumbis_s + u' ' + R.ezeitbis_s +
+                  QStringLiteral(") liegt vor seinem Beginn (") + R.edatumvon_s + u' ' + R.ezeitvon_s + u')',
+              true};
+  }
+  const QString loc = R.eLoc_s.trimmed().toUpper();
+  if (!loc.isEmpty() && !oLocator->CheckLocPrim(loc))
+    return {QStringLiteral("eLoc"),
+            QStringLiteral("Der Standort-Locator \"") + R.eLoc_s + QStringLiteral("\" ist kein gültiger Locator."),
+            true};
+  return {};
 }

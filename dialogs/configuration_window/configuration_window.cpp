@@ -555,6 +555,23 @@ void ConfigurationWindow::markControl(const QString& name, TColor colour) {
   if (auto* control = dynamic_cast<TControl*>(FindComponent(name))) control->SetColor(colour);
 }
 
+bool ConfigurationWindow::pruefeWerte(const TEingContStdCtrlRec& R, bool zeigen) {
+  TWinControl* zuerst = nullptr;
+  if (zeigen && Ctrl->ZeigeFehler()) {
+    for (const TFehlerRec& f : Ctrl->Fehler)
+      if (f.abbruch && !zuerst) zuerst = dynamic_cast<TWinControl*>(FindComponent(f.c));
+  } else if (const TFehlerRec falsch = Ctrl->ungueltigerWert(R); !falsch.c.isEmpty()) {
+    markControl(falsch.c, qy::missingInputColour);
+    zuerst = dynamic_cast<TWinControl*>(FindComponent(falsch.c));
+    oMessages->vqAchtung(oMessages->caUngueltig, falsch.s);
+  } else {
+    return true;
+  }
+  if (zuerst && zuerst->CanFocus()) zuerst->SetFocus();
+  SetModalResult(mrNone);
+  return false;
+}
+
 // ---- Escape
 
 void ConfigurationWindow::FormKeyDown(TKeyCode& Key) {

@@ -56,6 +56,11 @@ class ConfigurationWindow : public TvqForm {
   // unless for an output, save) and reloads the rules. False when a check
   // blocks.
   virtual bool acceptStep(bool pruefen, bool vonDruck, bool vonStart) = 0;
+  // After the checks have filled the controller's error list: shows the
+  // list (when zeigen), then refuses a value that would be stored wrong
+  // with a message and its field marked. False, with the dialog kept open,
+  // when an entry blocks or a value is refused.
+  bool pruefeWerte(const TEingContStdCtrlRec& R, bool zeigen);
 
   // One output run of kind wasdrucken, for the band ukwband (the character
   // 0 for the whole log), through the output jobs.

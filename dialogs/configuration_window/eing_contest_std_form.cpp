@@ -131,33 +131,6 @@ void TEingContestStdForm::DatenAusForm(TEingContStdCtrlRec& R) {
   R.elfdnummer_s = elfdNummer->Text();
 }
 
-QString TEingContestStdForm::stopMessage(const TFehlerRec& f) {
-  static const struct {
-    const char16_t* control;
-    const char16_t* message;
-  } messages[] = {
-      {u"eName", u"Eingabe eines Contest-Namens notwendig."},
-      {u"ePLZ", u"Angabe der Postleitzahl notwendig."},
-      {u"eOrt", u"Angabe des Ortes notwendig."},
-      {u"eEMail", u"Angabe der EMail-Adresse notwendig."},
-      {u"eLoc", u"Angabe des Standortlocators notwendig."},
-      {u"eCall_", u"Eingabe des Rufzeichens notwendig."},
-      {u"ecname", u"Eingabe des Namens notwendig."},
-      {u"eStrasse", u"Eingabe der Straße notwendig."},
-      {u"edatumvon", u"Eingabe eines Contest-Datums notwendig."},
-      {u"eDatumBis", u"Eingabe eines Contest-Datums notwendig."},
-      {u"grouputc", u"Es wurde nicht bestimmt, ob der Computer mit Ortszeit läuft."},
-      {u"ScrollBoxTeilnahmeart", u"Sie haben keine Teilnahmeart angegeben."},
-  };
-  if (f.c == u"eDOK") return QString();
-  for (const auto& m : messages)
-    if (f.c == m.control) return QString::fromUtf16(m.message);
-  if (f.s == u"Lebensalter") return QStringLiteral("Sie haben keine Angabe über Ihr Lebensalter getätigt.");
-  if (f.s == u"Angaben zur Station") return QStringLiteral("Sie haben keine Angaben zur Station getätigt.");
-  if (f.s == u"RST-Vorgabetext") return QStringLiteral("Sie haben keinen RST-Vorgabetext eingegeben.");
-  return QStringLiteral("Sie haben keine Angabe zu \"%1\" getätigt.").arg(f.s);
-}
-
 bool TEingContestStdForm::acceptStep(bool pruefen, bool vonDruck, bool vonStart) {
   TEingContStdCtrlRec R;
   TEingContStdCtrlZusatzRec RZ;
@@ -166,25 +139,20 @@ bool TEingContestStdForm::acceptStep(bool pruefen, bool vonDruck, bool vonStart)
   if (pruefen) {
     Ctrl->CheckEingabe(R, RZ, vonDruck, vonStart, BeimEnde);
     Ctrl->CheckEingabeZusatz(R, RZ);
-    for (const TFehlerRec& f : Ctrl->Fehler) {
-      QString message = stopMessage(f);
-      // The region checks ask and stop only on "Nein".
-      if (message.isEmpty()) {
-        if (oMessages->vqJaNeinFrage(QStringLiteral("Contestangaben"), QString(),
-                                     QStringLiteral("Kein %1 angegeben. Trotzdem weiter?").arg(f.s), true))
-          continue;
-        return false;
+    // The region checks ask and stop only on "Nein"; every other gap is
+    // named in one message, also while the log window closes.
+    std::vector<TFehlerRec>& fehler = Ctrl->Fehler;
+    for (auto it = fehler.begin(); it != fehler.end();) {
+      if (it->c != u"eDOK") {
+        ++it;
+        continue;
       }
-      if (f.c == u"ecname" && typ() == 23) message = QStringLiteral("Angabe des Namens notwendig.");
-      markControl(f.c, qy::missingInputColour);
-      if (auto* control = dynamic_cast<TWinControl*>(FindComponent(f.c)); control && control->CanFocus())
-        control->SetFocus();
-      oMessages->vqAchtung(oMessages->caEingabe, message);
-      if (f.abbruch) {
-        SetModalResult(mrNone);
+      if (!oMessages->vqJaNeinFrage(QStringLiteral("Contestangaben"), QString(),
+                                    QStringLiteral("Kein %1 angegeben. Trotzdem weiter?").arg(it->s), true))
         return false;
-      }
+      it = fehler.erase(it);
     }
+    if (!pruefeWerte(R, true)) return false;
   }
   return Uebernommen(vonDruck, vonStart);
 }

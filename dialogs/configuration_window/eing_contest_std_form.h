@@ -1,8 +1,8 @@
 #pragma once
 // TEingContestStdForm: the configuration window of the classic layout. It
 // shows the start and end times and gives the program options of the log
-// ("Programm- Einstellungen") their own check boxes. Its accept step stops
-// at the first missing field with a message of its own.
+// ("Programm- Einstellungen") their own check boxes. Its accept step asks
+// about a missing region before it names the other gaps.
 
 #include "dialogs/configuration_window/configuration_window.h"
 
@@ -33,8 +33,5 @@ class TEingContestStdForm : public ConfigurationWindow {
   TvqBitBtn* btnAbbrechen = nullptr;
 
  private:
-  // The classic message of a failing check; empty for the region checks,
-  // which ask instead.
-  static QString stopMessage(const TFehlerRec& f);
   bool sperreHinweise = false;
 };

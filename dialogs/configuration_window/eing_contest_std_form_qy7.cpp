@@ -20,10 +20,7 @@ bool TEingContestStdFormQY7::PruefeUndUebernimm(bool pruefen, bool vonDruck, boo
   if (pruefen) {
     Ctrl->CheckEingabe(R, RZ, vonDruck, vonStart, BeimEnde);
     Ctrl->CheckEingabeZusatz(R, RZ);
-    if ((!BeimEnde || vonDruck) && Ctrl->ZeigeFehler()) {
-      SetModalResult(mrNone);
-      return false;
-    }
+    if (!pruefeWerte(R, !BeimEnde || vonDruck)) return false;
   }
   return Uebernommen(vonDruck, vonStart);
 }

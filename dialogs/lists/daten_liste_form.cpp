@@ -8,6 +8,7 @@
 #include "dialogs/lists/daten_liste_ctrl.h"
 #include "foundation/forms/winskal.h"
 #include "foundation/program_hooks.h"
+#include "layout/suchpanel/vqsuchpanel.h"
 #include "layout/vqlayout.h"
 #include "platform/widgets/builder.h"
 #include "platform/widgets/label.h"
@@ -267,10 +268,13 @@ void TDatenListeForm::WndProc(TMessage& Message) {
 }
 
 void TDatenListeForm::FormKeyDown(TObject*, TKeyCode& Key, TShiftState) {
+  // Enter in the search bar runs the search; it does not take the record.
+  TvqSuchPanel* suche = ctrl->BrowCtrl ? ctrl->BrowCtrl->panelsuchetop : nullptr;
   if (Key == VK_ESCAPE) {
     SetModalResult(mrCancel);
     Key = 0;
-  } else if (Key == VK_RETURN && ModeUebernahme && btnEndeqy4->Default() && btnEndeqy4->Visible()) {
+  } else if (Key == VK_RETURN && ModeUebernahme && btnEndeqy4->Default() && btnEndeqy4->Visible() &&
+             !(suche && suche->HatFocus())) {
     Key = 0;
     btnEndeqy4->Click();
   }

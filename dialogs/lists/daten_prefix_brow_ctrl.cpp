@@ -142,7 +142,9 @@ int TDatenPrefixBrowCtrl::DoBrowSortList2Key(int i, TKeyStr& LKey, TKeyStr& HKey
   }
   LKey = oStrings->Str2KeyStr(maker ? QString() : low);
   HKey = TKeyStr{};
-  if (panelsuchetop) panelsuchetop->SetCheckboxNurCaption_(brow->SortListItems(i));
+  // Only for the order taken, not while the list looks entries up (a
+  // column head asking which entry sorts by it, while the list paints).
+  if (panelsuchetop && !brow->SortList2KeyOhneAction) panelsuchetop->SetCheckboxNurCaption_(brow->SortListItems(i));
   return key;
 }
 

@@ -51,6 +51,7 @@ void TDatenPrefixFkt::HolePrefixPrefix(const QString& vloc, TvqPanel* AufPanel, 
   }
   DatenPrefixListeCtrl.reset();
   DatenPrefixListeCtrl = std::make_unique<TDatenPrefixListeCtrl>(Application, true, vloc, 14, false, nullptr, klein);
+  DatenPrefixListeCtrl->StartDXCC = StartDXCC;
   HoleRef = DatenPrefixListeCtrl->Execute() ? DatenPrefixListeCtrl->UebernahmeRef : 0;
   BeendeHolePrefixPrefix();
 }
@@ -89,8 +90,10 @@ bool TDatenPrefixFkt::ExportAlle() {
 
 namespace qy {
 
-bool pickPrefixDXCC(QString& prefix, QString& dxcc) {
+bool pickPrefixDXCC(QString& prefix, QString& dxcc, const QString& startDXCC) {
+  oDatenPrefixFkt->StartDXCC = startDXCC;
   oDatenPrefixFkt->HolePrefixPrefix(QString(), nullptr, nullptr, nullptr, false);
+  oDatenPrefixFkt->StartDXCC.clear();
   prefix = oDatenPrefixFkt->HolePrefixPrefixErgebnis(dxcc);
   return !prefix.isEmpty();
 }

@@ -42,6 +42,8 @@ class TDatenPrefixFkt : public TDatenFkt {
 
   std::unique_ptr<TDatenPrefixListeCtrl> DatenPrefixListeCtrl;
   int HoleRef = 0;
+  // The entity the next modal pick opens on; empty for the list's start.
+  QString StartDXCC;
 };
 
 // Created by the dialogs' service layer; nullptr outside it.
@@ -51,5 +53,6 @@ namespace qy {
 // Lets the operator pick a DXCC entity from the prefix list: true with the
 // record's prefix and entity, false (both empty) when the list was left
 // with Escape or Cancel.
-bool pickPrefixDXCC(QString& prefix, QString& dxcc);
+// The list opens on the main record of the entity startDXCC when given.
+bool pickPrefixDXCC(QString& prefix, QString& dxcc, const QString& startDXCC = QString());
 }  // namespace qy

@@ -1,5 +1,6 @@
 #include "dialogs/lists/daten_prefix_liste_ctrl.h"
 
+#include "browser/vqbrow_panel.h"
 #include "dialogs/lists/daten_liste_form.h"
 #include "dialogs/lists/daten_prefix_brow_ctrl.h"
 #include "dialogs/lists/daten_prefix_fkt.h"
@@ -19,4 +20,9 @@ TDatenPrefixListeCtrl::TDatenPrefixListeCtrl(TComponent* AOwner, bool MitUeberna
 void TDatenPrefixListeCtrl::ErstelleBrowCtrl() {
   BrowCtrl = std::make_unique<TDatenPrefixBrowCtrl>(DatenListeForm->Brow, MitUebernahme, VonLoc, KeyNr, Karte,
                                                     browdbfeld.get(), DatenListeForm, ebrLayoutLang, klein);
+  const QString dxcc = StartDXCC.trimmed().toUpper();
+  if (dxcc.isEmpty()) return;
+  TdbPrefix entity(ePrefix, eTreiberSQLite);
+  if (entity.Finde(qy::KeyParts{QStringLiteral("H"), dxcc}, 14, true, eDBLimit1))
+    DatenListeForm->Brow->SetAndUpdateBrowser(entity.getWorkRefNr(), eBrowRefExakt, true, QString());
 }

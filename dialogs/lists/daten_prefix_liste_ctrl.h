@@ -13,4 +13,6 @@ class TDatenPrefixListeCtrl : public TDatenListeCtrl {
   QString VonLoc;
   int KeyNr = 14;
   bool Karte = false;
+  // The entity whose main record the list stands on when it opens.
+  QString StartDXCC;
 };

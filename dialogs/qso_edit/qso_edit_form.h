@@ -39,8 +39,12 @@ class QsoEditFormFactory {
 class PrefixPick {
  public:
   virtual ~PrefixPick() = default;
-  // The picked record's DXCC prefix; empty when nothing was picked.
-  virtual QString HoleDXCC() { return {}; }
+  // The picked record's DXCC prefix; empty when nothing was picked. The
+  // pick starts on the entity aktuell when there is one.
+  virtual QString HoleDXCC(const QString& aktuell) {
+    (void)aktuell;
+    return {};
+  }
 };
 
 }  // namespace qy

@@ -299,6 +299,6 @@ void TContestEingabeStd2Form::eFreqExit() {
 }
 
 void TContestEingabeStd2Form::btnHoleDXCCClick() {
-  const QString dxcc = qy::Hook<qy::PrefixPick>::get().HoleDXCC();
+  const QString dxcc = qy::Hook<qy::PrefixPick>::get().HoleDXCC(eMulti->Text());
   if (!dxcc.isEmpty()) eMulti->SetText(dxcc);
 }

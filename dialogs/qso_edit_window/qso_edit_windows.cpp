@@ -35,9 +35,9 @@ class QsoEditWindowFactory : public QsoEditFormFactory {
 // The DXCC button picks from the prefix list.
 class PrefixListPick : public PrefixPick {
  public:
-  QString HoleDXCC() override {
+  QString HoleDXCC(const QString& aktuell) override {
     QString prefix, dxcc;
-    pickPrefixDXCC(prefix, dxcc);
+    pickPrefixDXCC(prefix, dxcc, aktuell);
     return dxcc;
   }
 };

@@ -34,6 +34,14 @@ const QString kLupeWeiss = QStringLiteral("weitere\\lupe-links_weiss");
 // border colour of the owner) it draws that border and keeps its children
 // inside it. The pattern painter paints no pattern in this program, so
 // nothing else would show the border.
+// The search field: Enter runs the search (OnesucheKeyDown), it does not
+// go to the window's default button.
+class SuchFeld : public TvqEdit {
+ public:
+  using TvqEdit::TvqEdit;
+  bool WantsKey(TKeyCode key) const override { return key == VK_RETURN || TvqEdit::WantsKey(key); }
+};
+
 class SuchEingabeZeile : public TvqPaintPanel {
  public:
   explicit SuchEingabeZeile(TComponent* owner) : TvqPaintPanel(owner) {}
@@ -190,7 +198,7 @@ TvqSuchPanel::TvqSuchPanel(TComponent* aowner) : TvqPaintPanel(aowner) {
   lsuchetemp->SetVisible(false);
   lsuchetemp->SetShowAccelChar(false);
 
-  esuche = build<TvqEdit>(this, QStringLiteral("esuche"), paneleingabe, QRect(), alClient);
+  esuche = build<SuchFeld>(this, QStringLiteral("esuche"), paneleingabe, QRect(), alClient);
   esuche->SetAlignWithMargins(true);
   esuche->SetAlignment(taLeftJustify);
   esuche->SetBorderStyle(bsNone);
@@ -472,7 +480,9 @@ void TvqSuchPanel::SetCheckboxNurCaption_(const QString& s) {
 }
 
 bool TvqSuchPanel::HatFocus() {
-  TvqForm* f = skalForm();
+  // The bar's own window: the scaling form may be another one (the main
+  // window while the bar sits in a list window).
+  TForm* f = GetParentForm(this);
   if (!f) return false;
   TWinControl* active = f->ActiveControl();
   return active && (active == esuche || active == ListBoxSuche.get());

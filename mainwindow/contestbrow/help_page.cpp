@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "foundation/messages/vqmessage.h"
 #include "foundation/paths/data_folder.h"
 #include "platform/desktop/desktop_handoff.h"
 
@@ -12,7 +13,11 @@ QString hilfeseite(int context) { return dataFolder() + QStringLiteral("hilfe/%1
 
 bool zeigeHilfeseite(int context) {
   const QString seite = hilfeseite(context);
-  if (!QFileInfo(seite).isFile()) return false;
+  if (!QFileInfo(seite).isFile()) {
+    oMessages->vqHinweis(QStringLiteral("Hilfe"), QStringLiteral("Hilfeseite fehlt"),
+                         QStringLiteral("Die Hilfeseite ist nicht vorhanden:") + QStringLiteral("\r\n") + seite, false);
+    return false;
+  }
   return openWithDesktop(QUrl::fromLocalFile(seite));
 }
 

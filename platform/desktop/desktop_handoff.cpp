@@ -6,6 +6,8 @@
 namespace qy {
 bool DesktopOpener::open(const QUrl& url) const { return QDesktopServices::openUrl(url); }
 
+void DesktopFailureReport::notOpened(const QUrl&) const {}
+
 bool mayHandToDesktop(const QUrl& url) {
   if (!url.isValid()) return false;
   if (url.isLocalFile()) {
@@ -19,7 +21,9 @@ bool mayHandToDesktop(const QUrl& url) {
 
 bool openWithDesktop(const QUrl& url) {
   if (!mayHandToDesktop(url)) return false;
-  return Hook<DesktopOpener>::get().open(url);
+  if (Hook<DesktopOpener>::get().open(url)) return true;
+  Hook<DesktopFailureReport>::get().notOpened(url);
+  return false;
 }
 
 }  // namespace qy

@@ -8,6 +8,8 @@
 //
 // The hand-off goes to the installed opener: the desktop's
 // (QDesktopServices) unless a test installs one that records instead.
+// When the opener cannot open an address (no browser, no mail program),
+// the installed failure report tells the operator which address it was.
 
 #include <QUrl>
 
@@ -22,10 +24,19 @@ class DesktopOpener {
   virtual bool open(const QUrl& url) const;
 };
 
+// Told about every address the opener could not open. Default: nothing;
+// the message service installs one that tells the operator.
+class DesktopFailureReport {
+ public:
+  virtual ~DesktopFailureReport() = default;
+  virtual void notOpened(const QUrl& url) const;
+};
+
 // Whether url may be handed to the desktop.
 bool mayHandToDesktop(const QUrl& url);
 
 // Hands url to the opener when it may; false when refused or not opened.
+// An address the opener could not open goes to the failure report.
 bool openWithDesktop(const QUrl& url);
 
 }  // namespace qy

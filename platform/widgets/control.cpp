@@ -430,11 +430,9 @@ void TControl::Resized() {
 }
 
 void TControl::qtPaint(QPainter* painter) {
-  TCanvas* canvas = Canvas();
-  canvas->beginPaint(painter);
+  const TCanvas::Painting painting(Canvas(), painter);
   Paint();
   if (OnPaint && !Destroying()) OnPaint(this);
-  canvas->endPaint();
 }
 
 // ---- TWinControl

@@ -173,6 +173,23 @@ class TCanvas : public TObject {
   // there is none; drawing beyond the primitives above goes through it.
   void beginPaint(QPainter* painter) { painter_ = painter; }
   void endPaint() { painter_ = nullptr; }
+  // Lends the canvas a painter for the length of one paint. The painter it
+  // had before comes back at the end, also when a handler throws or a paint
+  // of the same control runs inside this one: the canvas never keeps a
+  // painter whose paint is over.
+  class Painting {
+   public:
+    Painting(TCanvas* canvas, QPainter* painter) : canvas_(canvas), outer_(canvas->painter_) {
+      canvas->painter_ = painter;
+    }
+    ~Painting() { canvas_->painter_ = outer_; }
+    Painting(const Painting&) = delete;
+    Painting& operator=(const Painting&) = delete;
+
+   private:
+    TCanvas* canvas_;
+    QPainter* outer_;
+  };
   void setSurface(QPaintDevice* surface);
   QPainter* painter();
   // Ends drawing on the surface (a bitmap reads or changes its picture).

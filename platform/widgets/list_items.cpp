@@ -23,13 +23,12 @@ void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   if (option.state & QStyle::State_HasFocus) state |= odFocused;
   if (!(option.state & QStyle::State_Enabled)) state |= odDisabled;
   TCanvas* canvas = control_->Canvas();
-  canvas->beginPaint(painter);
+  const TCanvas::Painting painting(canvas, painter);
   canvas->Font()->Assign(*control_->Font());
   canvas->Brush()->SetStyle(bsSolid);
   canvas->Brush()->SetColor(state & odSelected ? clHighlight : control_->Color());
   canvas->Font()->SetColor(state & odSelected ? clHighlightText : control_->Font()->Color());
   guarded([&] { draw_(index.row(), option.rect, state); });
-  canvas->endPaint();
 }
 
 QSize ItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

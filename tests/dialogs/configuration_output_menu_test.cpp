@@ -122,7 +122,7 @@ TEST_F(ConfigurationOutputMenuTest, TheClassicOutputButtonOpensTheMenuDespiteMis
     choose(f->DruckCSV);
     closeWindow(f);
   });
-  EXPECT_EQ(messages.messages.first().text, u"Eingabe eines Contest-Namens notwendig."_s);
+  EXPECT_TRUE(messages.messages.first().text.startsWith(u"Eingabe in folgende Felder notwendig:\r\nContest-Name"_s));
   EXPECT_EQ(jobs.kinds, QList<int>{int(eDruckContest_CSV)});
 }
 

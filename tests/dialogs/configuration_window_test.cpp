@@ -73,6 +73,8 @@ TEST_F(ConfigurationWindowTest, TheChosenCategoryIsStoredAndTheOnlyOneOnReopenin
       focus(f->eName);
       click(f->RadioButton[n - 1]);
       EXPECT_EQ(f->edatumvon->Text(), typed);
+      // A period may not end before it starts.
+      f->eDatumBis->SetText(typed);
       click(f->rZeitUTC);
       click(f->btnstart);
     }));
@@ -390,18 +392,68 @@ TEST_F(ConfigurationWindowTest, VhfNumbersKeepTheirValueForTextsThatAreNotWholeN
       nr);
 }
 
-TEST_F(ConfigurationWindowTest, TheClassicLayoutStopsAtAMissingName) {
+// A new log started with gaps names every missing field in one message.
+TEST_F(ConfigurationWindowTest, TheClassicLayoutNamesEveryMissingFieldAtOnce) {
   layout(false);
   run<TEingContestStdForm>(102, [&](TEingContestStdForm* f) {
     EXPECT_EQ(f->Caption(), u"\""_s + module.rec.Druckcaption + u"\"  Contest-Konfiguration"_s);
     saveScreen(f, u"configuration_classic"_s);
+    f->eDatumBis->SetText(QString());
     click(f->btnstart);
+    EXPECT_EQ(f->ModalResult(), mrNone);
     EXPECT_EQ(f->eName->Color(), TColor(0x8080FF));
+    EXPECT_EQ(f->eDatumBis->Color(), TColor(0x8080FF));
     EXPECT_EQ(f->ActiveControl(), f->eName);
     closeWindow(f);
   });
   ASSERT_EQ(messages.messages.size(), 1);
-  EXPECT_EQ(messages.messages.first().text, u"Eingabe eines Contest-Namens notwendig."_s);
+  EXPECT_EQ(messages.messages.first().ueberschrift, u"Eingabedaten unvollständig!"_s);
+  const QString text = messages.messages.first().text;
+  EXPECT_TRUE(text.startsWith(u"Eingabe in folgende Felder notwendig:\r\nContest-Name, "_s)) << text.toStdString();
+  EXPECT_TRUE(text.contains(u"Contest-Datum (bis)"_s)) << text.toStdString();
+}
+
+// A period that ends before it starts and an own locator the locator check
+// refuses are not stored: the field is marked and named, the dialog stays.
+TEST_F(ConfigurationWindowTest, AReversedPeriodOrABadLocatorIsRefusedInBothLayouts) {
+  struct Case {
+    const char16_t* von;
+    const char16_t* bis;
+    const char16_t* loc;
+    const char16_t* feld;
+    const char16_t* gemeldet;
+  };
+  const Case cases[] = {
+      {u"10.05.2026", u"09.05.2026", u"JO31", u"eDatumBis", u"liegt vor seinem Beginn"},
+      {u"09.05.2026", u"10.05.2026", u"ZZ99", u"eLoc", u"\"ZZ99\" ist kein gültiger Locator"},
+  };
+  for (bool neu : {true, false}) {
+    layout(neu);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(QString::fromUtf16(c.feld).toStdString() + (neu ? " new" : " classic"));
+      messages.messages.clear();
+      const auto fill = [&](ConfigurationWindow* f) {
+        typeText(f->eName, u"Test"_s);
+        click(f->RadioButton[1]);
+        click(f->rZeitUTC);
+        f->edatumvon->SetText(QString::fromUtf16(c.von));
+        f->eDatumBis->SetText(QString::fromUtf16(c.bis));
+        f->eLoc->SetText(QString::fromUtf16(c.loc));
+        click(f->btnstart);
+        EXPECT_EQ(f->ModalResult(), mrNone);
+        auto* feld = dynamic_cast<TControl*>(f->FindComponent(QString::fromUtf16(c.feld)));
+        ASSERT_NE(feld, nullptr);
+        EXPECT_EQ(feld->Color(), TColor(0x8080FF));
+        closeWindow(f);
+      };
+      const bool started = neu ? run<TEingContestStdFormQY7>(102, fill) : run<TEingContestStdForm>(102, fill);
+      EXPECT_FALSE(started);
+      ASSERT_EQ(messages.messages.size(), 1);
+      EXPECT_EQ(messages.messages.first().ueberschrift, u"Ungültige Daten!"_s);
+      EXPECT_TRUE(messages.messages.first().text.contains(QString::fromUtf16(c.gemeldet)))
+          << messages.messages.first().text.toStdString();
+    }
+  }
 }
 
 // A DOK contest started without a DOK asks; "Nein" keeps the dialog.

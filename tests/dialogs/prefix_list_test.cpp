@@ -7,6 +7,7 @@
 #include "browser/vqbrow_dbliste.h"
 #include "browser/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
 #include "controls/panels/vqpanel.h"
 #include "dialogs/lists/daten_liste_form.h"
 #include "dialogs/lists/daten_prefix_brow_ctrl.h"
@@ -16,6 +17,7 @@
 #include "foundation/strings/vqstrings.h"
 #include "logbook/search/such_regel_manager.h"
 #include "platform/widgets/builder.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/screen.h"
 #include "refdata/prefix/call_analyser.h"
@@ -90,6 +92,58 @@ TEST_F(PrefixList, APickIsCancelledOrTakenByKeysAndClicks) {
   TdbPrefix picked(ePrefix, eTreiberSQLite);
   ASSERT_TRUE(picked.FindePrefixPrim(prefix));
   EXPECT_EQ(picked.DXCC(), dxcc);
+}
+
+// The pick opens on the entity the contact has; its sort menu offers both
+// orders.
+TEST_F(PrefixList, APickStartsOnTheContactsEntity) {
+  QString prefix, dxcc;
+  whenFormShows<TDatenListeForm>([this](TDatenListeForm* f) {
+    EXPECT_EQ(f->Brow->GetCurrentDatRef(), refOfPrefix(u"KH6"_s));
+    ASSERT_NE(f->Brow->SortlistMenu, nullptr);
+    QStringList captions;
+    for (int i = 0; i < f->Brow->SortlistMenu->Items()->Count(); ++i)
+      captions << f->Brow->SortlistMenu->Items()->Items(i)->Caption();
+    EXPECT_EQ(captions, (QStringList{u"DXCC"_s, u"Land"_s}));
+    processEventsFor(100);
+    saveScreen(f, u"prefix_list_start_entity"_s);
+    pressKey(f, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(pickPrefixDXCC(prefix, dxcc, u"KH6"_s));
+}
+
+// A search typed into the list's search bar filters the rows and the list
+// paints them: after a pause of typing, and at once on Enter, which leaves
+// the list open. Enter in the list then takes the record.
+TEST_F(PrefixList, ASearchFiltersAndPaintsTheList) {
+  QString prefix, dxcc;
+  whenFormShows<TDatenListeForm>([](TDatenListeForm* f) {
+    processEventsFor(100);
+    auto* entry = find<TvqEdit>(f, u"esuche"_s);
+    ASSERT_NE(entry, nullptr);
+    focus(entry);
+    typeText(entry, u"VK"_s);
+    processEventsFor(2500);
+    EXPECT_EQ(f->Brow->GetFilterCount(), 2);
+    // Painting the list does not rename the "nur" box after another order.
+    auto* nur = find<TLabel>(f, u"lnur"_s);
+    ASSERT_NE(nur, nullptr);
+    EXPECT_NE(nur->Caption(), u"nur Land"_s);
+    EXPECT_FALSE(saveScreen(f, u"prefix_list_search_paused"_s).isEmpty());
+
+    entry->SelectAll();
+    typeText(entry, u"VK9"_s);
+    pressKey(entry, Qt::Key_Return);
+    processEventsFor(100);
+    EXPECT_EQ(f->ModalResult(), mrNone);
+    EXPECT_EQ(f->Brow->GetFilterCount(), 1);
+    EXPECT_FALSE(saveScreen(f, u"prefix_list_search_enter"_s).isEmpty());
+    TWinControl* grid = f->Brow->GetDBControl();
+    focus(grid);
+    pressKey(grid, Qt::Key_Return);
+  });
+  ASSERT_TRUE(pickPrefixDXCC(prefix, dxcc, u"KH6"_s));
+  EXPECT_EQ(prefix, u"VK9X"_s);
 }
 
 TEST_F(PrefixList, NothingIsTakenFromAnEmptyList) {

@@ -276,8 +276,12 @@ TEST_F(QsoEditWindowTest, NameAndQthFromTheExchangeAndLockedParts) {
 }
 
 struct PickG : PrefixPick {
-  QString HoleDXCC() override { return picks++ ? QString() : u"G"_s; }
+  QString HoleDXCC(const QString& aktuell) override {
+    starts << aktuell;
+    return picks++ ? QString() : u"G"_s;
+  }
   int picks = 0;
+  QStringList starts;
 };
 
 // The call refreshes the multiplier field; the DXCC button takes what the
@@ -295,6 +299,8 @@ TEST_F(QsoEditWindowTest, CallAndDxccButtonFillTheMultiplierField) {
     EXPECT_EQ(f->eMulti->Text(), u"G"_s);
     click(f->btnHoleDXCC);
     EXPECT_EQ(f->eMulti->Text(), u"G"_s);
+    // Each pick starts on the entity the field shows.
+    EXPECT_EQ(pick.starts, (QStringList{u"DL"_s, u"G"_s}));
     pressKey(f, Qt::Key_Escape);
   });
   EXPECT_EQ(stored().clCALL(), u"DL1XYZ"_s);

@@ -168,5 +168,18 @@ TEST_F(SidePanelTest, TheOutsidePagesGoToTheDesktop) {
   closeWindow(&w);
 }
 
+// A desktop that cannot open a page: the operator is told its address.
+TEST_F(SidePanelTest, APageTheDesktopCannotOpenIsNamedInAMessage) {
+  RecordingOpener opener;
+  opener.opens = false;
+  TContestLogStd& w = oeffne(u'P');
+  showForm(&w);
+  for (const QString& name : {u"btnmufa"_s, u"btnPropagation1a"_s, u"btnPropagation2a"_s}) click(ctl(name));
+  ASSERT_EQ(opener.opened.size(), 3);
+  ASSERT_EQ(presenter.messages.size(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(presenter.messages[i].text.endsWith(opener.opened[i])) << i;
+  closeWindow(&w);
+}
+
 }  // namespace
 }  // namespace qy::test

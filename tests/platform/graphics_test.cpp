@@ -5,6 +5,7 @@
 
 #include "platform/widgets/bitmap.h"
 #include "platform/widgets/builder.h"
+#include "platform/widgets/custom_control.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/image_list.h"
 #include "tests/platform/layer_fixture.h"
@@ -108,6 +109,27 @@ TEST_F(Graphics, ImageFitsStretchesAndCentresItsPicture) {
   EXPECT_EQ(grab(image).pixelColor(30, 20), QColor(255, 0, 0));
   image->SetAutoSize(true);
   EXPECT_EQ(image->BoundsRect(), QRect(8, 8, 20, 10));
+}
+
+// A control's canvas draws only while its paint lasts: after a paint whose
+// handler failed it holds no painter, so drawing afterwards does nothing
+// instead of reaching a painter that is gone; the next paint draws again.
+TEST_F(Graphics, AControlCanvasKeepsNoPainterAfterAFailedPaint) {
+  auto* box = qy::build<TPaintBox>(form, "box", form, {8, 8, 60, 40});
+  bool fail = true;
+  box->OnPaint = [&](TObject*) {
+    box->Canvas()->Brush()->SetColor(clRed);
+    box->Canvas()->FillRect(QRect(0, 0, 60, 40));
+    if (fail) throw std::runtime_error("paint failed");
+  };
+  showForm(form);
+  box->Invalidate();
+  processEventsFor(50);
+  EXPECT_EQ(box->Canvas()->painter(), nullptr);
+  box->Canvas()->FillRect(QRect(0, 0, 10, 10));
+  fail = false;
+  EXPECT_EQ(grab(box).pixelColor(30, 20), QColor(255, 0, 0));
+  EXPECT_EQ(box->Canvas()->painter(), nullptr);
 }
 
 }  // namespace
