@@ -3,6 +3,8 @@
 #include "platform/sqlite/connection.h"
 #include "platform/sqlite/connection_state.h"
 
+#include <sqlite3.h>
+
 namespace qy::sqlite {
 
 Transaction::~Transaction() {
@@ -27,9 +29,28 @@ bool Transaction::begin() {
   } else {
     // Savepoints left over from a transaction that ended by itself are gone.
     state.openSavepoints.clear();
-    if (!state.runKept(detail::ConnectionState::Begin)) return false;
+    if (!beginWhileOthersWrite()) return false;
   }
   active_ = true;
+  return true;
+}
+
+bool Transaction::beginWhileOthersWrite() {
+  detail::ConnectionState& state = *connection_.state_;
+  qint64 before = 0;
+  if (!connection_.readDataVersion(before)) return false;
+  while (!state.runKept(detail::ConnectionState::Begin)) {
+    if ((sqlite3_extended_errcode(state.db) & 0xff) != SQLITE_BUSY) return false;
+    // The lock error stays the message when the wait ends here.
+    const QString locked = connection_.lastError();
+    qint64 now = 0;
+    if (!connection_.readDataVersion(now)) return false;
+    if (now == before) {
+      state.setError(locked);
+      return false;
+    }
+    before = now;
+  }
   return true;
 }
 

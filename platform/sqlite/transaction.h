@@ -3,9 +3,13 @@
 // at all.
 //
 // begin() opens a transaction when the connection has none (BEGIN IMMEDIATE:
-// the write lock is taken at once, waiting for other writers within the busy
-// timeout, so that the commit cannot fail for a lock taken too late), and
-// otherwise a savepoint inside the open transaction. Code that must be
+// the write lock is taken at once, so that the commit cannot fail for a lock
+// taken too late), and otherwise a savepoint inside the open transaction.
+// It waits for other writers within the busy timeout, and again while they
+// keep committing: a program that saves one contact after another may take
+// the lock again each time before the waiting one looks, which is work
+// going on, not a stuck lock. Only a lock held through a whole timeout
+// without a commit makes begin() fail. Code that must be
 // atomic can therefore use a Transaction whether or not its caller already
 // batches writes in one.
 //
@@ -37,6 +41,9 @@ class Transaction {
   bool isNested() const { return serial_ != 0; }
 
  private:
+  // BEGIN IMMEDIATE, tried again after each busy timeout in which another
+  // connection committed.
+  bool beginWhileOthersWrite();
   // Whether this Transaction's savepoint is still open: an outer one that
   // ended first took it along.
   bool savepointOpen() const;

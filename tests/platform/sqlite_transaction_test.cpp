@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
 
 #include "platform/sqlite/connection.h"
 #include "platform/sqlite/statement.h"
@@ -170,6 +172,37 @@ TEST_F(SqliteTransaction, BeginFailsWithAMessage) {
   Transaction none(closed);
   EXPECT_FALSE(none.begin());
   EXPECT_FALSE(closed.lastError().isEmpty());
+}
+
+// Another program saving row after row holds the write lock nearly all the
+// time: a second writer waits while it keeps committing, beyond its busy
+// timeout, and takes its turn when the other is done.
+TEST_F(SqliteTransaction, BeginWaitsWhileAnotherWriterKeepsCommitting) {
+  Connection waiting;
+  ASSERT_TRUE(waiting.open(db_.path()));
+  ASSERT_TRUE(waiting.setBusyTimeout(50));
+  Transaction busy(db_);
+  ASSERT_TRUE(busy.begin());
+  std::thread other([&] {
+    // Six busy timeouts long, the lock taken again at once after each commit.
+    for (int i = 1; i <= 15; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      EXPECT_TRUE(insert(i));
+      EXPECT_TRUE(busy.commit());
+      EXPECT_TRUE(busy.begin());
+    }
+    EXPECT_TRUE(busy.commit());
+  });
+  // Its turn may also come between two of the other's transactions.
+  Transaction mine(waiting);
+  const bool begun = mine.begin();
+  const bool stored = begun && waiting.exec(QStringLiteral("INSERT INTO t VALUES(16)")) && mine.commit();
+  other.join();
+  EXPECT_TRUE(begun) << waiting.lastError().toStdString();
+  EXPECT_TRUE(stored);
+  Statement count(db_, QStringLiteral("SELECT count(DISTINCT a), min(a), max(a) FROM t"));
+  ASSERT_EQ(count.step(), StepResult::Row);
+  EXPECT_EQ(count.columnText(0) + u' ' + count.columnText(1) + u' ' + count.columnText(2), QStringLiteral("16 1 16"));
 }
 
 }  // namespace
