@@ -21,6 +21,15 @@ QStringList toolkitClassHeaders() {
   return names;
 }
 
+// Writes a file of a scratch tree, with its folders.
+void writeScratch(const QTemporaryDir& root, const QString& relative, const QByteArray& text) {
+  const QString path = root.path() + u'/' + relative;
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
 TEST(Layering, NoFileIncludesALaterFolder) {
   const auto violations = qy::test::findLayeringViolations(QString::fromLatin1(ORVO_SOURCE_ROOT), folderOrder());
   for (const auto& v : violations) ADD_FAILURE() << v.describe().toStdString();
@@ -31,13 +40,7 @@ TEST(Layering, NoFileIncludesALaterFolder) {
 TEST(Layering, NamesEachWrongIncludeWithItsFileAndLine) {
   QTemporaryDir root;
   ASSERT_TRUE(root.isValid());
-  const auto write = [&](const QString& relative, const QByteArray& text) {
-    const QString path = root.path() + u'/' + relative;
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-  };
+  const auto write = [&](const QString& relative, const QByteArray& text) { writeScratch(root, relative, text); };
   write(QStringLiteral("refdata/prefix/scratch.cpp"),
         "#include \"refdata/prefix/db_prefix.h\"\n"
         "#include \"storage/table/dbbase.h\"\n"
@@ -89,13 +92,7 @@ TEST(Layering, FoldersWithoutWindowsIncludeNoToolkitHeader) {
 TEST(Layering, NamesEachToolkitIncludeOfAFolderWithoutWindows) {
   QTemporaryDir root;
   ASSERT_TRUE(root.isValid());
-  const auto write = [&](const QString& relative, const QByteArray& text) {
-    const QString path = root.path() + u'/' + relative;
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-  };
+  const auto write = [&](const QString& relative, const QByteArray& text) { writeScratch(root, relative, text); };
   write(QStringLiteral("logwindow/model/scratch.cpp"),
         "#include <QString>\n#include <QColor>\n#include <QtWidgets/QWidget>\n#include \"platform/hook.h\"\n");
   write(QStringLiteral("mainwindow/scratch.h"), "#include <QWidget>\n");

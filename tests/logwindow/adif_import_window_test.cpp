@@ -36,6 +36,21 @@ class AdifImportWindowTest : public LogWindowTest {
   }
   static QStringList eintraege(TListBox* liste) { return liste->Items()->toStringList(); }
 
+  // Opens the log window on a new log of the given name and rules, shown
+  // in front of its caller; a log asks for no QSL unless qslSpalte.
+  TContestLogStd& oeffneLogFenster(const TContestRec& r, const QString& name, bool qslSpalte = false) {
+    nummer = addHeader(u'x', [&](TContestKopf& k) {
+      setShortText(k.Name, name);
+      if (!qslSpalte) k.kqslw = 'N';
+    });
+    addExtras(nummer);
+    openLog(nummer);
+    module.rec = r;
+    TContestLogStd& w = oeffneFenster();
+    showForm(aufrufer.get());
+    return w;
+  }
+
   QTemporaryDir home;
   ScriptedChooser chooser;
 };
@@ -47,15 +62,7 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
   r.ZweitRSTs = multiTyp::serialOverLog;
   r.MultiSet.include(multiTyp::dok);
   r.Callbegrenzung = CallBand;
-  nummer = addHeader(u'x', [](TContestKopf& k) {
-    setShortText(k.Name, u"DOK-Contest"_s);
-    k.kqslw = 'N';
-  });
-  addExtras(nummer);
-  openLog(nummer);
-  module.rec = r;
-  TContestLogStd& w = oeffneFenster();
-  showForm(aufrufer.get());
+  TContestLogStd& w = oeffneLogFenster(r, u"DOK-Contest"_s);
 
   const QString bekannt = datei(u"bekannt.adi"_s, u"<CALL:5>F5ABC<MODE:2>CW<EOR>\n"_s);
   const QString adif = datei(u"fremd.ADIF"_s,
@@ -164,15 +171,7 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
 TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
   TContestRec r = einfacheRegeln(u'b', u"CW"_s);
   r.Callbegrenzung = CallBand;
-  nummer = addHeader(u'x', [](TContestKopf& k) {
-    setShortText(k.Name, u"Schnell-Contest"_s);
-    k.kqslw = 'N';
-  });
-  addExtras(nummer);
-  openLog(nummer);
-  module.rec = r;
-  TContestLogStd& w = oeffneFenster();
-  showForm(aufrufer.get());
+  TContestLogStd& w = oeffneLogFenster(r, u"Schnell-Contest"_s);
 
   // 500 records, every 40th from the 20th on repeating an earlier call.
   const auto call = [](int i) {
@@ -255,12 +254,7 @@ TEST_F(AdifImportWindowTest, TheLogTakesContactsAfterImportsAndAResize) {
   TContestRec r = einfacheRegeln(u'b', u"CW"_s);
   r.ZweitRSTs = r.ZweitRSTr = multiTyp::serialOverLog;
   jetzt = QDateTime(QDate(2024, 1, 15), QTime(12, 0, 0), Qt::UTC);
-  nummer = addHeader(u'x', [](TContestKopf& k) { setShortText(k.Name, u"Nummern"_s); });
-  addExtras(nummer);
-  openLog(nummer);
-  module.rec = r;
-  TContestLogStd& w = oeffneFenster();
-  showForm(aufrufer.get());
+  TContestLogStd& w = oeffneLogFenster(r, u"Nummern"_s, true);
   const auto zeilen = [&] { return TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(); };
   const auto datei = [](const QString& zeit, const QString& call) {
     return adifDatensaetze(u"<EOH>\n<CALL:5>"_s + call + u"<QSO_DATE:8>20240115<TIME_ON:4>"_s + zeit +
