@@ -177,6 +177,11 @@ class ContestLogModel {
   void eRSTr2Change(const QString& sender);
   void eNameChange();
   void emodeChange();
+  // A key pressed in an entry field: it ends what Enter started, and a
+  // name or QTH typed into its own edit or into an exchange part holding
+  // it is the operator's own, kept over the call tables and read by
+  // QSOausEditor.
+  void eCallKeyDown(const QString& sender);
   // A blank typed into a received edit is taken, except in contest types
   // 105 ('i') and 20.
   void eRSTr3KeyPress(QChar& Key) const;

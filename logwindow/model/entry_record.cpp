@@ -380,6 +380,14 @@ void ContestLogModel::eNameChange() {
   inNameChange = false;
 }
 
+void ContestLogModel::eCallKeyDown(const QString& sender) {
+  GetLastCommand = 0;
+  const TContestRec& rec = contestRec();
+  const int teil = sender == u"eRSTr2" ? rec.ZweitRSTr : sender == u"eRSTr3" ? rec.DrittRSTr : 0;
+  if (sender == u"eName" || teil == mt::name) enamemanuell = true;
+  if (sender == u"eQTH" || teil == mt::qth) eqthmanuell = true;
+}
+
 void ContestLogModel::emodeChange() {
   if (!c(u"emode"_s).visible) return;
   aktMode = feldText(u"emode"_s).left(6);

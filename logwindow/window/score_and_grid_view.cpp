@@ -124,8 +124,8 @@ void TContestLogStd::verbindeEingabeTasten() {
     auto* e = dynamic_cast<TvqEdit*>(FindComponent(name));
     if (!e) continue;
     e->OnExit = [this, name](TObject*) { imModell([&] { model_->eCallExit(name); }); };
-    e->OnKeyDown = [this](TObject* s, TKeyCode& Key, TShiftState) {
-      model_->GetLastCommand = 0;
+    e->OnKeyDown = [this, name](TObject* s, TKeyCode& Key, TShiftState) {
+      model_->eCallKeyDown(name);
       if (Key != VK_RETURN) return;
       Key = 0;
       model_->GetLastCommand = 1;

@@ -210,6 +210,53 @@ TEST_F(QsoEditWindowTest, ReturnMovesToTheNextFieldAndWraps) {
   });
 }
 
+// A field reached by Tab, by Return or by the program holds its text
+// selected, so that a corrected time replaces the old one; a click places
+// the cursor instead.
+TEST_F(QsoEditWindowTest, AFieldEnteredByKeyOrProgramIsSelected) {
+  const struct {
+    const char* wie;
+    std::function<void(Form*)> zurZeit;
+  } wege[] = {
+      {"Tab from the call",
+       [](Form* f) {
+         for (int i = 0; i < 20 && f->ActiveControl() != f->ezeit; ++i) pressKey(f, Qt::Key_Tab);
+       }},
+      {"Return from the date",
+       [](Form* f) {
+         focus(f->eDatum);
+         pressKey(f, Qt::Key_Return);
+       }},
+      {"the program after a wrong time",
+       [](Form* f) {
+         focus(f->ezeit);
+         typeText(f->ezeit, u"9"_s);
+         click(f->BitBtn1);
+       }},
+  };
+  for (const auto& w : wege) {
+    SCOPED_TRACE(w.wie);
+    oeffne(u'x', {mt::dxcc});
+    EXPECT_TRUE(zeige([&](Form* f) {
+      w.zurZeit(f);
+      QTimer::singleShot(0, widgetOf(f), [f] {
+        EXPECT_EQ(f->ActiveControl(), f->ezeit);
+        EXPECT_EQ(f->ezeit->SelLength(), f->ezeit->Text().size());
+        typeText(f->ezeit, u"12:05"_s);
+        click(f->BitBtn1);
+      });
+    }));
+    EXPECT_EQ(stored().clZeit(), 12 * 3600 + 5 * 60);
+  }
+  oeffne(u'x', {mt::dxcc});
+  zeige([&](Form* f) {
+    click(f->eName);
+    EXPECT_EQ(f->ActiveControl(), f->eName);
+    EXPECT_EQ(f->eName->SelLength(), 0);
+    pressKey(f, Qt::Key_Escape);
+  });
+}
+
 TEST_F(QsoEditWindowTest, FrequencyAndBandFollowEachOther) {
   oeffne(u'x', {mt::dxcc});
   zeige([&](Form* f) {

@@ -242,7 +242,8 @@ TEST_F(LogListWindow, AnEmptyLogShowsWholeHeads) {
 }
 
 // Enter in the list runs "QSO ändern" on the contact under the cursor;
-// what the dialog stores is in the log afterwards.
+// what the dialog stores is in the log afterwards: a time typed over the
+// one Tab selected, a name typed into the field clicked.
 TEST_F(LogListWindow, EnterEditsTheContactInTheQsoEditDialog) {
   services::ServicesScope dialoge{{&dialogsLayer}};
   TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"OK1AB"_s, u'b'}});
@@ -254,6 +255,9 @@ TEST_F(LogListWindow, EnterEditsTheContactInTheQsoEditDialog) {
     const int ref = w.BrowLogbuch->GetCurrentDatRef();
     whenFormShows<TContestEingabeStd2Form>([](TContestEingabeStd2Form* f) {
       EXPECT_EQ(f->eCall->Text(), u"OK1AB"_s);
+      // Tab into the time selects it: the time typed replaces it.
+      for (int i = 0; i < 20 && f->ActiveControl() != f->ezeit; ++i) pressKey(f, Qt::Key_Tab);
+      typeText(f->ezeit, u"12:05"_s);
       focus(f->eName);
       typeText(f->eName, u"Jan"_s);
       pressKey(f, Qt::Key_Escape);
@@ -265,6 +269,7 @@ TEST_F(LogListWindow, EnterEditsTheContactInTheQsoEditDialog) {
     ASSERT_TRUE(t.reloadRef(ref));
     EXPECT_EQ(t.clCALL(), u"OK1AB"_s);
     EXPECT_EQ(t.clName(), u"Jan"_s);
+    EXPECT_EQ(t.clZeit(), 12 * 3600 + 5 * 60);
     closeWindow(&w);
   });
   // The window goes before the dialogs' services it used.

@@ -90,7 +90,8 @@ class OperatorTyping : public LogWindowTest {
         i = ende;
         static const QHash<QString, int> tastenNamen{
             {u"Tab"_s, Qt::Key_Tab}, {u"Enter"_s, Qt::Key_Return}, {u"Esc"_s, Qt::Key_Escape},
-            {u"F7"_s, Qt::Key_F7},   {u"F8"_s, Qt::Key_F8},         {u"Down"_s, Qt::Key_Down},
+            {u"F7"_s, Qt::Key_F7},   {u"F8"_s, Qt::Key_F8},         {u"F9"_s, Qt::Key_F9},
+            {u"Down"_s, Qt::Key_Down},
             {u"Back"_s, Qt::Key_Backspace}};
         if (name == u"Leeren")
           click(ctl(u"btnCleara1"_s));
@@ -118,8 +119,55 @@ class OperatorTyping : public LogWindowTest {
     return zeilen;
   }
 
+  // Tab until the named field has the focus.
+  void tabBis(const QString& feld) {
+    for (int i = 0; i < 20 && fenster->ActiveControl() != ctl(feld); ++i) tippe(u"{Tab}"_s);
+    EXPECT_EQ(fenster->ActiveControl(), ctl(feld)) << feld.toStdString();
+  }
+
   AnsweringPresenter dialoge;
 };
+
+// F9 shows the name and QTH fields; what the operator types into them is
+// the contact's name and QTH, over what the call tables know of the call.
+TEST_F(OperatorTyping, NameAndQthTypedIntoTheirFields) {
+  TdbCall cb(eCallCB);
+  cb.Clear();
+  cb.SetCall(u"OE3XYZ"_s);
+  cb.SetName(u"Franz"_s);
+  cb.SetQTH(u"Linz"_s);
+  EXPECT_TRUE(cb.Add(eDBAddStd));
+  const struct {
+    const char* name;
+    QString call;
+    QString gespeichert;
+  } faelle[] = {
+      {"a call the tables do not know", u"dl1abc"_s, u"DL1ABC|Hans|Wien"_s},
+      {"a call the tables know", u"oe3xyz"_s, u"OE3XYZ|Hans|Wien"_s},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    oeffneLog(Log::Dok);
+    zeigeModal([&] {
+      focus(ctl<TWinControl>(u"eCall"_s));
+      tippe(u"{F9}"_s + f.call + u"{Enter}f05"_s);
+      tabBis(u"eName"_s);
+      tippe(u"Hans"_s);
+      tabBis(u"eQTH"_s);
+      tippe(u"Wien"_s);
+      tabBis(u"eDatumD"_s);
+      tippe(u"7.3.24{Enter}12:00{Enter}"_s);
+      QStringList zeilen;
+      TdbContest t(module.kopf.GetQSOTyp(), nummer);
+      for (bool ok = t.Erste(qy::keyNummer, eDBLimitCache); ok; ok = t.Naechste(true, true))
+        zeilen << t.clCALL() + u'|' + t.clName() + u'|' + t.clQTH();
+      EXPECT_EQ(zeilen, QStringList{f.gespeichert});
+      click(ctl(u"MenueBeenden"_s));
+    });
+    fenster->Free();
+    fenster = nullptr;
+  }
+}
 
 TEST_F(OperatorTyping, KeysIntoTheLog) {
   const Fall faelle[] = {

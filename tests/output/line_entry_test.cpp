@@ -37,7 +37,9 @@ TEST_F(LineEntry, DefaultsTypingAndOk) {
     EXPECT_EQ(f->ClientHeight(), 107);
     EXPECT_FALSE(f->btnemail->Visible());
     EXPECT_TRUE(f->lUntereingabe->Caption().isEmpty());
+    // The line given is selected in the focused edit; End goes behind it.
     // Without a limit the line takes more than five characters.
+    pressKey(f->eZeile, Qt::Key_End);
     typeText(f->eZeile, u"1ABCDEFG"_s);
     EXPECT_FALSE(saveScreen(f, u"output_eingabezeile"_s).isEmpty());
     click(f->btnOK);
