@@ -7,9 +7,9 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
-#include "output/alle_rout.h"
+#include "output/engine/alle_rout.h"
 #include "output/formats/csv_field.h"
-#include "output/text_fields.h"
+#include "output/engine/text_fields.h"
 #include "refdata/bands/baender.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
 #include "logbook/logbook_layer.h"
-#include "output/output_layer.h"
+#include "output/window/output_layer.h"
 #include "output/printing/print_ss.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"

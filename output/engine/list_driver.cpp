@@ -6,11 +6,10 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/strings/vqstrings.h"
-#include "output/contest_types.h"
-#include "output/drivers.h"
-#include "output/kept_qsos.h"
-#include "output/qso_walk.h"
-#include "platform/widgets/printer.h"
+#include "output/engine/contest_types.h"
+#include "output/engine/drivers.h"
+#include "output/engine/kept_qsos.h"
+#include "output/engine/qso_walk.h"
 #include "refdata/prefix/call_analyser.h"
 
 namespace {
@@ -98,8 +97,8 @@ class ListRun {
 
   // Between two bands: a new page on paper, four lines in an E-Log file.
   void bandSeparator() {
-    if (e_.Drucker == ePrinterContest_Papier && Printer) {
-      Printer->NewPage();
+    if (e_.Drucker == ePrinterContest_Papier) {
+      e_.newPage();
     } else if (e_.Drucker == ePrinterContest_ELog) {
       for (int i = 0; i < 4; ++i) e_.StrOut(QStringLiteral(" "), true, true);
     }
