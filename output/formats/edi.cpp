@@ -13,6 +13,7 @@
 #include "foundation/strings/vqstrings.h"
 #include "output/engine/alle_rout.h"
 #include "output/engine/contest_types.h"
+#include "output/engine/list_writer.h"
 #include "output/engine/qso_walk.h"
 #include "output/engine/text_fields.h"
 #include "output/formats/edi_station.h"
@@ -191,3 +192,13 @@ QString TAlleRout::Liste_GetZeile_EDI(const TContestRec&, TdbContest* dbContestK
   };
   return oStrings->EntferneStrichNull(felder.join(u';'));
 }
+
+const qy::ListWriter qy::ediListWriter{
+    [](ListContext& c, QChar band) {
+      c.e.Liste_DruckeKopf_EDI(c.rec, c.kopf, c.edi.edoktext, c.edi.ebandtext, c.edi.epwrtext, c.edi.etrxtext,
+                               c.edi.eanttext, c.edi.eeinmannitemindex, band, c.mitdok);
+    },
+    [](ListContext& c, int) { return c.e.Liste_GetZeile_EDI(c.rec, c.kopf, c.qso, c.mitdok); },
+    nullptr,
+    nullptr,
+    false};

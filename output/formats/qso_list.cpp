@@ -14,8 +14,9 @@
 #include "foundation/strings/vqstrings.h"
 #include "output/engine/alle_rout.h"
 #include "output/engine/contest_types.h"
-#include "output/formats/csv_field.h"
+#include "output/engine/list_writer.h"
 #include "output/engine/text_fields.h"
+#include "output/formats/csv_field.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
 
@@ -206,3 +207,7 @@ void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContest
   if (qy::contestType(dbContestKopf) == qy::ctyp::funkertag)
     total(qy::rightAligned(multges, 7) + QStringLiteral(" PLZ-Bereiche"));
 }
+
+const qy::ListWriter qy::textListWriter{
+    [](ListContext& c, QChar band) { c.e.Liste_DruckeKopf_Papier(c.rec, c.kopf, band); },
+    [](ListContext& c, int lfdnr) { return c.e.Liste_GetZeile_Papier_ELog_CSV(lfdnr, c.rec, c.kopf, c.qso); }};
