@@ -3,7 +3,8 @@
 // it, on paper or into one text file. One output command is one run: the
 // run is started for a job kind (InitDrucker), which fixes the target; the
 // target is prepared (print dialog and document, or file dialog and file:
-// InitDatei); the writers emit their lines through StrOut and FS; the run
+// InitDatei; the window side answers both through output_paper.h); the
+// writers emit their lines through StrOut and FS; the run
 // is ended (Entferne_Drucker, Entferne_Datei) and, where the command asks
 // for it, the operator is told that the file was written (FertigMeldung).
 // Between the steps of a run the engine holds the print position, the
