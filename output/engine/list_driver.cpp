@@ -1,8 +1,8 @@
 // The QSO list driver: totals, column widths, then head, lines and end in
 // the target's format, for the whole log, one band, or band by band.
 
-#include "contest/records/contest_rec.h"
 #include "contest/points/prefix_heute.h"
+#include "contest/records/contest_rec.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/strings/vqstrings.h"
 #include "output/engine/contest_types.h"

@@ -1,15 +1,15 @@
 #include "output/window/output_layer.h"
 
 #include "output/engine/alle_rout.h"
-#include "output/window/edi_station_dialog.h"
-#include "output/window/output_command.h"
-#include "output/window/output_devices.h"
 #include "output/printing/liste_druck.h"
 #include "output/printing/print_ss.h"
 #include "output/tools/kalkloc.h"
 #include "output/tools/memo_editor.h"
 #include "output/tools/tools_fkt.h"
 #include "output/tools/zeile_eing.h"
+#include "output/window/edi_station_dialog.h"
+#include "output/window/output_command.h"
+#include "output/window/output_devices.h"
 #include "platform/widgets/printer.h"
 
 namespace qy {
