@@ -12,7 +12,7 @@
 #include "mainwindow/first_start/start_prefixes.h"
 #include "mainwindow/mainwindow_layer.h"
 #include "mainwindow/windows/mainwindow_windows_layer.h"
-#include "output/output_layer.h"
+#include "output/window/output_layer.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
 #include "storage/storage_layer.h"

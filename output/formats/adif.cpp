@@ -5,10 +5,12 @@
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
+#include "foundation/messages/vqmessage.h"
 #include "foundation/strings/vqstrings.h"
-#include "output/alle_rout.h"
-#include "output/contest_types.h"
-#include "output/text_fields.h"
+#include "output/engine/alle_rout.h"
+#include "output/engine/contest_types.h"
+#include "output/engine/list_writer.h"
+#include "output/engine/text_fields.h"
 #include "refdata/bands/baender.h"
 #include "refdata/prefix/db_prefix.h"
 #include "settings/setups.h"
@@ -124,3 +126,18 @@ QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& contest
   r += QStringLiteral("<EOR>");
   return oStrings->EntferneStrichNull(r);
 }
+
+const qy::ListWriter qy::adifListWriter{
+    [](ListContext& c, QChar) { c.e.Liste_DruckeKopf_ADIF(c.rec); },
+    [](ListContext& c, int) { return c.e.Liste_GetZeile_ADIF(c.nurRST, c.rec, c.kopf, c.qso); },
+    nullptr,
+    // Asked once per run: whether the report fields take only the report.
+    [](ListContext& c) {
+      if (c.reportsAsked) return;
+      c.reportsAsked = true;
+      const std::uint8_t typ = qy::contestType(c.kopf);
+      if (typ == qy::ctyp::dtc || typ == qy::ctyp::kulturerbeCW) return;
+      c.nurRST = oMessages->vqJaNeinFrage(QStringLiteral("Export"), QString(),
+                                          QStringLiteral("Von der Kontrollnummer nur RS(T) exportieren?"), true);
+    },
+    false};

@@ -5,10 +5,11 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
-#include "output/alle_rout.h"
-#include "output/contest_types.h"
+#include "output/engine/alle_rout.h"
+#include "output/engine/contest_types.h"
+#include "output/engine/list_writer.h"
+#include "output/engine/text_fields.h"
 #include "output/formats/exchange_columns.h"
-#include "output/text_fields.h"
 #include "refdata/bands/baender.h"
 #include "refdata/modes/modi.h"
 #include "settings/setups.h"
@@ -131,3 +132,8 @@ QString TAlleRout::Liste_GetZeile_Cabrillo(const TContestRec& contestRec, TdbCon
 }
 
 void TAlleRout::Liste_DruckeEnde_Cabrillo() { StrOut(QStringLiteral("END-OF-LOG:"), true, true); }
+
+const qy::ListWriter qy::cabrilloListWriter{
+    [](ListContext& c, QChar) { c.e.Liste_DruckeKopf_Cabrillo(QString(), c.rec, c.kopf, c.kopfZus, c.qso); },
+    [](ListContext& c, int) { return c.e.Liste_GetZeile_Cabrillo(c.rec, c.kopf, c.qso); },
+    [](ListContext& c) { c.e.Liste_DruckeEnde_Cabrillo(); }};

@@ -6,9 +6,9 @@
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/strings/vqstrings.h"
-#include "output/alle_rout.h"
-#include "output/kept_qsos.h"
-#include "output/qso_walk.h"
+#include "output/engine/alle_rout.h"
+#include "output/engine/kept_qsos.h"
+#include "output/engine/qso_walk.h"
 
 namespace {
 std::int32_t trimmedLength(const QString& s) { return std::int32_t(oStrings->trim(s).size()); }

@@ -12,11 +12,11 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
-#include "output/alle_rout.h"
-#include "output/contest_types.h"
+#include "output/engine/alle_rout.h"
+#include "output/engine/contest_types.h"
+#include "output/engine/list_writer.h"
+#include "output/engine/text_fields.h"
 #include "output/formats/csv_field.h"
-#include "output/text_fields.h"
-#include "platform/widgets/printer.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
 
@@ -89,8 +89,7 @@ void TAlleRout::Liste_DruckeKopf_Papier(const TContestRec& contestRec, TdbContes
     title += swl ? QStringLiteral("     SWL : ") + oSetups->getEigDaten()->SWLNr
                  : QStringLiteral("     CALL: ") + qy::shortText(kopf.Call);
     title = qy::madeWide(title, 77);
-    if (Drucker == ePrinterContest_Papier && Printer)
-      title += QStringLiteral("Page :") + QString::number(Printer->PageNumber());
+    title += pageMark();
     setBold();
     StrOut(title, true, true);
     setNormal();
@@ -208,3 +207,7 @@ void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContest
   if (qy::contestType(dbContestKopf) == qy::ctyp::funkertag)
     total(qy::rightAligned(multges, 7) + QStringLiteral(" PLZ-Bereiche"));
 }
+
+const qy::ListWriter qy::textListWriter{
+    [](ListContext& c, QChar band) { c.e.Liste_DruckeKopf_Papier(c.rec, c.kopf, band); },
+    [](ListContext& c, int lfdnr) { return c.e.Liste_GetZeile_Papier_ELog_CSV(lfdnr, c.rec, c.kopf, c.qso); }};

@@ -7,10 +7,11 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
-#include "output/alle_rout.h"
-#include "output/contest_types.h"
+#include "output/engine/alle_rout.h"
+#include "output/engine/contest_types.h"
+#include "output/engine/list_writer.h"
+#include "output/engine/text_fields.h"
 #include "output/formats/exchange_columns.h"
-#include "output/text_fields.h"
 #include "settings/setups.h"
 
 namespace {
@@ -168,3 +169,8 @@ QString TAlleRout::Liste_GetZeile_STF(const TContestRec& contestRec, TdbContest*
 }
 
 void TAlleRout::Liste_DruckeEnde_STF() { StrOut(QStringLiteral("EndQSOList"), true, true); }
+
+const qy::ListWriter qy::stfListWriter{
+    [](ListContext& c, QChar) { c.e.Liste_DruckeKopf_STF(QString(), c.rec, c.kopf, c.kopfZus); },
+    [](ListContext& c, int) { return c.e.Liste_GetZeile_STF(c.rec, c.kopf, c.qso); },
+    [](ListContext& c) { c.e.Liste_DruckeEnde_STF(); }};

@@ -7,9 +7,10 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
-#include "output/alle_rout.h"
+#include "output/engine/alle_rout.h"
+#include "output/engine/list_writer.h"
+#include "output/engine/text_fields.h"
 #include "output/formats/csv_field.h"
-#include "output/text_fields.h"
 #include "refdata/bands/baender.h"
 
 namespace {
@@ -53,3 +54,10 @@ QString TAlleRout::Liste_GetZeile_CSV_UKW(const TContestRec&, TdbContest*, TdbCo
   fields << QString::number(q.clkm()) << qy::csvField(q.clDOK());
   return oStrings->EntferneStrichNull(fields.join(u';'));
 }
+
+const qy::ListWriter qy::vhfCsvListWriter{
+    [](ListContext& c, QChar) { c.e.Liste_DruckeKopf_CSV_UKW(c.rec, c.kopf, c.schweiz); },
+    [](ListContext& c, int) { return c.e.Liste_GetZeile_CSV_UKW(c.rec, c.kopf, c.qso, c.schweiz); },
+    nullptr,
+    nullptr,
+    false};

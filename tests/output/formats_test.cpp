@@ -10,12 +10,13 @@
 
 #include "contest/notes/text_file_lines.h"
 #include "controls/edits/vqedit.h"
+#include "output/engine/contest_types.h"
+#include "output/formats/edi_station.h"
+#include "output/formats/exchange_columns.h"
+#include "output/window/edi_station_form.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/memo.h"
-#include "output/contest_types.h"
-#include "output/formats/edi_station_form.h"
-#include "output/formats/exchange_columns.h"
 #include "refdata/bands/baender.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/windows/window_driver.h"
@@ -663,6 +664,69 @@ TEST_F(Edi, ASemicolonShiftsNoField) {
   const QStringList l = lines(read(oAlleRout->DateiName));
   EXPECT_EQ(l.last(), u"260307;1820;DL9Q X;2;599;05;599;006;A B;JO30A;5;;;;"_s);
   EXPECT_EQ(l.last().count(u';'), 14);
+}
+
+// The head is written from a filled station, with no form anywhere: each
+// field under its key, the DOK before the club, the remarks line by line.
+// Without the station form a job writes the station as prefilled and
+// counts it as not confirmed: no DOK in the lines, nothing stored.
+TEST_F(Edi, HeadFromAFilledStationWithoutAWindow) {
+  vhfLog('0');
+  const Hook<EdiStationDialog>::Scope noForm(nullptr);
+  EdiStation station;
+  station.pcall = u"DL1ABC/P"_s;
+  station.ploc = u"JO53AN"_s;
+  station.padr1 = u"Hauptstraße 12"_s;
+  station.padr2 = u"20095 Hamburg"_s;
+  station.psect = u"SINGLE"_s;
+  station.pband = u"145 MHz"_s;
+  station.pclub2 = u"E12"_s;
+  station.remail = u"dl1abc@example.org"_s;
+  station.rname = u"Jürgen Weiß"_s;
+  station.radr1 = u"Hauptstraße 12"_s;
+  station.rpoco = u"20095"_s;
+  station.rcity = u"Hamburg"_s;
+  station.mope1 = u"DL1AAA;DL2BBB"_s;
+  station.rtrx = u"FT-991"_s;
+  station.rant = u"Dipol"_s;
+  station.rpower = u"100 W"_s;
+  station.rremarks = u"Zeile 1\nZeile 2"_s;
+  TAlleRout& e = *oAlleRout;
+  chooser.answer = path(u"station.EDI"_s);
+  ASSERT_TRUE(e.InitDrucker(eDruckContest_EDI));
+  ASSERT_TRUE(e.InitDatei(eDruckContest_EDI, &kopf, rec, QChar()));
+  e.writeEdiHead(rec, &kopf, station, QChar());
+  e.Entferne_Datei(rec);
+  EXPECT_EQ(lines(read(path(u"station.EDI"_s))),
+            (QStringList{u"[REG1TEST;1]"_s,        u"TName=Aktivitätsabend"_s,
+                         u"TDate=20260307;20260307"_s, u"PCall=DL1ABC/P"_s,
+                         u"PWWLo=JO53AN"_s,        u"PExch="_s,
+                         u"PAdr1=Hauptstraße 12"_s, u"PAdr2=20095 Hamburg"_s,
+                         u"PSect=SINGLE"_s,        u"PBand=145 MHz"_s,
+                         u"PClub=E12"_s,           u"RName=Jürgen Weiß"_s,
+                         u"RCall=DL1ABC"_s,        u"RAdr1=Hauptstraße 12"_s,
+                         u"RAdr2="_s,              u"RPoCo=20095"_s,
+                         u"RCity=Hamburg"_s,       u"RCoun=DL"_s,
+                         u"RPhon="_s,              u"RHBBS=dl1abc@example.org"_s,
+                         u"MOpe1=DL1AAA;DL2BBB"_s, u"MOpe2="_s,
+                         u"STXEq=IC-9700"_s,       u"SPowe=100 W"_s,
+                         u"SRXEq=FT-991"_s,        u"SAnte=Dipol"_s,
+                         u"SAntH=12;85"_s,         u"CQSOs=6;1"_s,
+                         u"CQSOP=1652"_s,          u"CWWLs=6;0;1"_s,
+                         u"CWWLB=0"_s,             u"CExcs=3;0;1"_s,
+                         u"CExcB="_s,              u"CDXCs=3;0;1"_s,
+                         u"CDXCB=0"_s,             u"CToSc=1652"_s,
+                         u"CODXC=SP1AB;JO73AA;510"_s, u"[Remarks]"_s,
+                         u"Zeile 1"_s,             u"Zeile 2"_s,
+                         u"[QSORecords;6]"_s}));
+
+  const QString name = oSetups->getEigDaten()->Name_;
+  ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
+  const QStringList l = lines(read(oAlleRout->DateiName));
+  EXPECT_TRUE(l.contains(u"PCall=DL1ABC/P"_s));
+  EXPECT_TRUE(l.contains(u"PSect=SINGLE"_s));
+  EXPECT_TRUE(l.contains(u"260307;1800;DL2XYZ;1;59;001;59;012;;JO31AB;312;;;;"_s));
+  EXPECT_EQ(oSetups->getEigDaten()->Name_, name);
 }
 
 // The VHF CSV file of the same log: the contact without a date gets an

@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-#include "output/formats/edi_station_form.h"
+#include "output/window/edi_station_form.h"
 #include "platform/widgets/button.h"
 #include "tests/fixtures/windows/window_driver.h"
 #include "tests/output/format_readers.h"

@@ -5,9 +5,9 @@
 #include "contest/records/contest_rec.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/trace/language.h"
-#include "output/alle_rout.h"
-#include "output/contest_types.h"
-#include "output/text_fields.h"
+#include "output/engine/alle_rout.h"
+#include "output/engine/contest_types.h"
+#include "output/engine/text_fields.h"
 #include "refdata/bands/baender.h"
 
 namespace {

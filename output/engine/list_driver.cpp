@@ -1,77 +1,52 @@
 // The QSO list driver: totals, column widths, then head, lines and end in
 // the target's format, for the whole log, one band, or band by band.
 
-#include "contest/records/contest_rec.h"
 #include "contest/points/prefix_heute.h"
+#include "contest/records/contest_rec.h"
 #include "contest/tables/db_contest.h"
-#include "foundation/messages/vqmessage.h"
 #include "foundation/strings/vqstrings.h"
-#include "output/contest_types.h"
-#include "output/drivers.h"
-#include "output/kept_qsos.h"
-#include "output/qso_walk.h"
-#include "platform/widgets/printer.h"
+#include "output/engine/contest_types.h"
+#include "output/engine/drivers.h"
+#include "output/engine/kept_qsos.h"
+#include "output/engine/list_writer.h"
+#include "output/engine/qso_walk.h"
 #include "refdata/prefix/call_analyser.h"
 
 namespace {
 
-// One run of the list driver: what its steps share.
+// One run of the list driver: the writer of the target and what its steps
+// share.
 class ListRun {
  public:
   ListRun(const TContestRec& rec, const TZeitraumVonBis& zvb, TdbContest* kopf, TdbContest* kopfZus,
           const TEdiStationTexts& edi)
       : e_(*oAlleRout),
-        rec_(rec),
+        writer_(qy::listWriter(e_.Drucker)),
         zvb_(zvb),
-        kopf_(kopf),
-        kopfZus_(kopfZus),
-        edi_(edi),
-        qso_(kopf->GetQSOTyp(), kopf->getRecKopf().Nummer) {}
+        qso_(kopf->GetQSOTyp(), kopf->getRecKopf().Nummer),
+        c_{e_, rec, kopf, kopfZus, &qso_, edi} {}
 
   TdbContest* qso() { return &qso_; }
 
-  // The column widths over the whole log; the lines are then written from
-  // the contacts this walk keeps.
+  // The column widths over the whole log, where the format has columns;
+  // the lines are then written from the contacts this walk keeps.
   void widths() {
-    e_.Liste_GetSpaltenbreiten(rec_, &qso_, &kept_);
+    if (!writer_.sizesColumns) return;
+    e_.Liste_GetSpaltenbreiten(c_.rec, &qso_, &kept_);
     widthsWalked_ = true;
   }
-  void setSchweiz(bool schweiz) { schweiz_ = schweiz; }
+  void setSchweiz(bool schweiz) { c_.schweiz = schweiz; }
 
   // The head of the target, from the top of the page.
   void head(QChar band) {
     e_.SetTopXY();
-    switch (e_.Drucker) {
-      case ePrinterContest_STF:
-        e_.Liste_DruckeKopf_STF(QString(), rec_, kopf_, kopfZus_);
-        break;
-      case ePrinterContest_ADIF:
-        e_.Liste_DruckeKopf_ADIF(rec_);
-        break;
-      case ePrinterContest_Cabrillo:
-        e_.Liste_DruckeKopf_Cabrillo(QString(), rec_, kopf_, kopfZus_, &qso_);
-        break;
-      case ePrinterContest_EDI:
-        e_.Liste_DruckeKopf_EDI(rec_, kopf_, edi_.edoktext, edi_.ebandtext, edi_.epwrtext, edi_.etrxtext,
-                                edi_.eanttext, edi_.eeinmannitemindex, band, mitdok_);
-        break;
-      case ePrinterContest_CSV_UKW:
-        e_.Liste_DruckeKopf_CSV_UKW(rec_, kopf_, schweiz_);
-        break;
-      case ePrinterContest_Papier:
-      case ePrinterContest_ELog:
-      case ePrinterContest_CSV:
-        e_.Liste_DruckeKopf_Papier(rec_, kopf_, band);
-        break;
-      default:
-        break;
-    }
+    writer_.head(c_, band);
   }
 
   // The lines of the contacts inside the scoring period (of the band when
   // one is given), then the end lines of the target.
   void lines(QChar band, bool alleBaender) {
-    if (e_.Drucker == ePrinterContest_ADIF) askForReports();
+    if (writer_.beforeLines) writer_.beforeLines(c_);
     if (e_.TestSeitenende()) head(band);
     const auto visit = [&] {
       if (e_.TestSeitenende()) head(band);
@@ -79,7 +54,7 @@ class ListRun {
       if (!band.isNull() && qso_.clBandcode() != band) return;
       // A list's "Nr" is the contact's own number in the log, the same in
       // the whole log, a band's list or a scoring period.
-      const QString line = lineOf(qso_.clNummer());
+      const QString line = writer_.line(c_, qso_.clNummer());
       e_.StrOut(line, true, true);
       longest_ = std::max(longest_, int(oStrings->trim(line).size()));
     };
@@ -87,65 +62,32 @@ class ListRun {
       kept_.walk(qso_, visit);
     else
       qy::walkQsos(&qso_, qy::keyDatumZeit, visit);
-    if (e_.Drucker == ePrinterContest_STF) e_.Liste_DruckeEnde_STF();
-    if (e_.Drucker == ePrinterContest_Cabrillo) e_.Liste_DruckeEnde_Cabrillo();
+    if (writer_.end) writer_.end(c_);
+    // A paper or E-Log list of the log or one band ends with its totals.
     const bool papierOderELog = e_.Drucker == ePrinterContest_Papier || e_.Drucker == ePrinterContest_ELog;
     if (papierOderELog && !alleBaender) {
       if (e_.TestSeitenende()) head(band);
-      e_.Liste_DruckeEnde_Papier_ELog(longest_, rec_, kopf_, kopfZus_);
+      e_.Liste_DruckeEnde_Papier_ELog(longest_, c_.rec, c_.kopf, c_.kopfZus);
     }
   }
 
   // Between two bands: a new page on paper, four lines in an E-Log file.
   void bandSeparator() {
-    if (e_.Drucker == ePrinterContest_Papier && Printer) {
-      Printer->NewPage();
+    if (e_.Drucker == ePrinterContest_Papier) {
+      e_.newPage();
     } else if (e_.Drucker == ePrinterContest_ELog) {
       for (int i = 0; i < 4; ++i) e_.StrOut(QStringLiteral(" "), true, true);
     }
   }
 
  private:
-  QString lineOf(int lfdnr) {
-    switch (e_.Drucker) {
-      case ePrinterContest_STF:
-        return e_.Liste_GetZeile_STF(rec_, kopf_, &qso_);
-      case ePrinterContest_ADIF:
-        return e_.Liste_GetZeile_ADIF(nurRST_, rec_, kopf_, &qso_);
-      case ePrinterContest_Cabrillo:
-        return e_.Liste_GetZeile_Cabrillo(rec_, kopf_, &qso_);
-      case ePrinterContest_EDI:
-        return e_.Liste_GetZeile_EDI(rec_, kopf_, &qso_, mitdok_);
-      case ePrinterContest_CSV_UKW:
-        return e_.Liste_GetZeile_CSV_UKW(rec_, kopf_, &qso_, schweiz_);
-      default:
-        return e_.Liste_GetZeile_Papier_ELog_CSV(lfdnr, rec_, kopf_, &qso_);
-    }
-  }
-
-  // Asked once per run: whether the report fields take only the report.
-  void askForReports() {
-    if (asked_) return;
-    asked_ = true;
-    const std::uint8_t typ = qy::contestType(kopf_);
-    if (typ == qy::ctyp::dtc || typ == qy::ctyp::kulturerbeCW) return;
-    nurRST_ = oMessages->vqJaNeinFrage(QStringLiteral("Export"), QString(),
-                                       QStringLiteral("Von der Kontrollnummer nur RS(T) exportieren?"), true);
-  }
-
   TAlleRout& e_;
-  const TContestRec& rec_;
+  const qy::ListWriter& writer_;
   const TZeitraumVonBis& zvb_;
-  TdbContest* kopf_;
-  TdbContest* kopfZus_;
-  const TEdiStationTexts& edi_;
   TdbContest qso_;
+  qy::ListContext c_;
   qy::KeptQsos kept_;
   bool widthsWalked_ = false;
-  bool schweiz_ = false;
-  bool asked_ = false;
-  bool nurRST_ = true;
-  bool mitdok_ = false;
   int longest_ = 0;
 };
 
@@ -166,9 +108,7 @@ bool DruckeListe(const TContestRec& contestRec, const TZeitraumVonBis& zvb, TdbC
   e.Deckblatt_ZaehleGesamt(contestRec, dbContestKopf, dbContestKopfZus);
   ListRun run(contestRec, zvb, dbContestKopf, dbContestKopfZus, edi);
   if (zvb.zv1 > 0 && zvb.zb1 > 0) e.Deckblatt_ZaehlePunkte_im_Wertungszeitraum(zvb, run.qso());
-  // ADIF, EDI and the VHF CSV file have no columns to size.
-  if (e.Drucker != ePrinterContest_ADIF && e.Drucker != ePrinterContest_EDI && e.Drucker != ePrinterContest_CSV_UKW)
-    run.widths();
+  run.widths();
   run.setSchweiz(stationInSwitzerland(dbContestKopf));
 
   if (!alleBaender) {

@@ -3,8 +3,8 @@
 
 #include "contest/records/contest_rec.h"
 #include "contest/tables/db_contest.h"
-#include "output/contest_types.h"
-#include "output/drivers.h"
+#include "output/engine/contest_types.h"
+#include "output/engine/drivers.h"
 
 bool DruckeDeckblatt(const TContestRec& contestRec, const TZeitraumVonBis& zvb, TdbContest* dbContestKopf,
                      TdbContest* dbContestKopfZus) {

@@ -1,22 +1,15 @@
-#include "output/output_command.h"
+#include "output/engine/output_run.h"
 
 #include "contest/records/contest_rec.h"
 #include "contest/tables/db_contest.h"
-#include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/trace/language.h"
-#include "output/contest_types.h"
-#include "output/drivers.h"
-#include "output/period/zeitraum_dialog.h"
-#include "platform/widgets/printer.h"
+#include "output/engine/contest_types.h"
+#include "output/engine/drivers.h"
 #include "refdata/bands/baender.h"
 
 namespace qy {
 namespace {
-
-void newPage() {
-  if (Printer) Printer->NewPage();
-}
 
 // The drivers of a job; whether the completion message follows.
 bool runDrivers(enumDruckContest kind, const TContestRec& rec, const TZeitraumVonBis& zvb, TdbContest* kopf,
@@ -38,11 +31,11 @@ bool runDrivers(enumDruckContest kind, const TContestRec& rec, const TZeitraumVo
     case eDruckContest_PapierKomplett:
       // Every driver begins at the top of the page: each gets a new one.
       DruckeDeckblatt(rec, zvb, kopf, kopfZus);
-      newPage();
+      oAlleRout->newPage();
       DruckeMultiListe(rec, kopf);
-      newPage();
+      oAlleRout->newPage();
       DruckeListeAlleBaender(rec, zvb, kopf, kopfZus);
-      newPage();
+      oAlleRout->newPage();
       DruckeListe(rec, zvb, kopf, kopfZus, edi, false, band);
       return false;
     case eDruckContest_EListe:
@@ -68,27 +61,22 @@ bool runDrivers(enumDruckContest kind, const TContestRec& rec, const TZeitraumVo
 
 }  // namespace
 
-bool OutputCommand::run(const OutputJobRequest& job) const {
-  if (!job.contestRec || !job.dbContestKopf || !job.dbContestKopfZus || !oAlleRout) return false;
+bool outputJobRunnable(const OutputJobRequest& job) {
+  return job.contestRec && job.dbContestKopf && job.dbContestKopfZus && oAlleRout;
+}
+
+bool runOutputJob(const OutputJobRequest& job, const TZeitraumVonBis& zvb) {
+  if (!outputJobRunnable(job)) return false;
   TdbContest* kopf = job.dbContestKopf;
   const TContestKopf k = kopf->getRecKopf();
   const std::uint8_t typ = contestType(kopf);
   TContestRec rec = *job.contestRec;
-  TZeitraumVonBis zvb;
   TEdiStationTexts edi;
   if (typ == ctyp::ukw) {
     rec.Druckcaption = QStringLiteral("UKW-Contest: ") + shortText(k.Name);
     if (!job.band.isNull()) rec.Druckcaption += u' ' + oBaender->BandCode2Freqname(job.band);
     edi = {shortText(k.DOK), kopf->GetKopfBand(true), shortText(k.PWR), shortText(k.TRX), shortText(k.ANT),
            std::uint8_t(k.EinMann ? 0 : 1)};
-  }
-  if (typ == ctyp::europatag) {
-    TzeitraumeutagCtrl period(job.owner, kopf->GetQSOTyp(), k.Nummer);
-    if (period.Execute()) {
-      // The dialog takes only times that read.
-      zvb.zv1 = oDates->TimeStringToTime(period.ErgebnisVon.trimmed(), QStringLiteral("hh:mm:ss"));
-      zvb.zb1 = oDates->TimeStringToTime(period.ErgebnisBis.trimmed(), QStringLiteral("hh:mm:ss"));
-    }
   }
 
   TAlleRout& e = *oAlleRout;

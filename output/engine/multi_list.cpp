@@ -8,10 +8,9 @@
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/strings/vqstrings.h"
-#include "output/drivers.h"
-#include "output/qso_walk.h"
-#include "output/text_fields.h"
-#include "platform/widgets/printer.h"
+#include "output/engine/drivers.h"
+#include "output/engine/qso_walk.h"
+#include "output/engine/text_fields.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
 
@@ -27,8 +26,7 @@ class CheckList {
     e_.SetTopXY();
     const QString wer = rec_.SWLMode ? oSetups->getEigDaten()->SWLNr : qy::shortText(kopf_->getRecKopf().Call);
     QString title = qy::madeWide(rec_.Druckcaption + QStringLiteral(" Multiplier Check List   ") + wer, 65);
-    if (e_.Drucker == ePrinterContest_Papier && Printer)
-      title += QStringLiteral("Page :") + QString::number(Printer->PageNumber());
+    title += e_.pageMark();
     e_.setBold();
     e_.StrOut(title, true, true);
     e_.setNormal();

@@ -7,9 +7,9 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
-#include "output/alle_rout.h"
-#include "output/contest_types.h"
-#include "output/text_fields.h"
+#include "output/engine/alle_rout.h"
+#include "output/engine/contest_types.h"
+#include "output/engine/text_fields.h"
 #include "settings/setups.h"
 
 void TAlleRout::Deckblatt_DruckeZusatz(const TContestRec&, std::int32_t gesdxcc, std::int32_t gesloc,

@@ -1,4 +1,4 @@
-#include "output/formats/edi_station_form.h"
+#include "output/window/edi_station_form.h"
 
 #include <QStringList>
 

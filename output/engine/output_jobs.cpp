@@ -1,4 +1,4 @@
-#include "output/output_jobs.h"
+#include "output/engine/output_jobs.h"
 
 #include <array>
 

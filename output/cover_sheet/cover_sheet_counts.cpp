@@ -8,9 +8,9 @@
 #include "contest/records/contest_rec.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
-#include "output/alle_rout.h"
-#include "output/contest_types.h"
-#include "output/qso_walk.h"
+#include "output/engine/alle_rout.h"
+#include "output/engine/contest_types.h"
+#include "output/engine/qso_walk.h"
 
 void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec&, TdbContest* dbContestKopf, TdbContest* dbContestKopfZus) {
   const TContestKopf k = dbContestKopf->getRecKopf();

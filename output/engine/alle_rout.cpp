@@ -1,7 +1,7 @@
 // The engine's run start on paper, its text primitives and the end of a
 // printer run.
 
-#include "output/alle_rout.h"
+#include "output/engine/alle_rout.h"
 
 #include <QSaveFile>
 #include <algorithm>
@@ -9,8 +9,8 @@
 #include "foundation/messages/vqmessage.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/text/cp1252.h"
-#include "output/output_jobs.h"
-#include "platform/widgets/printer.h"
+#include "output/engine/output_jobs.h"
+#include "output/engine/output_paper.h"
 #include "refdata/prefix/db_prefix.h"
 
 TAlleRout* oAlleRout = nullptr;
@@ -29,20 +29,20 @@ bool TAlleRout::InitDrucker(enumDruckContest job) {
   if (const qy::OutputJob* j = qy::outputJob(job)) Drucker = j->target;
   bool result = true;
   if (Drucker == ePrinterContest_Papier) {
-    if (!Printer || !Printer->PrintDialog()) {
+    qy::OutputPaper* p = paper();
+    if (!p || !p->printDialog()) {
       result = false;
     } else {
-      Printer->SetFont(QStringLiteral("Courier New"), qy::printerFontSize(job), true);
-      Printer->SetFontStyle(0);
-      if (!Printer->BeginDoc()) {
+      p->setFont(QStringLiteral("Courier New"), qy::printerFontSize(job));
+      if (!p->beginDoc()) {
         // The platform cannot open the chosen printer: say so rather than
         // end the command without a word.
         oMessages->vqFehler(QStringLiteral("Der Druck konnte nicht begonnen werden."));
         result = false;
       } else {
-        printerpixelsperinch = Printer->LogPixelsX();
+        printerpixelsperinch = p->pixelsPerInch();
         linksrand = std::int32_t(printerpixelsperinch * 1.4 / 2.54);
-        lineheight = std::int32_t(1.1 * Printer->TextHeight(QStringLiteral("XygW")));
+        lineheight = std::int32_t(1.1 * p->textHeight(QStringLiteral("XygW")));
       }
     }
   }
@@ -51,9 +51,23 @@ bool TAlleRout::InitDrucker(enumDruckContest job) {
 }
 
 void TAlleRout::Entferne_Drucker() {
-  if (Drucker != ePrinterContest_Papier || !Printer) return;
+  qy::OutputPaper* p = paper();
+  if (!p) return;
   setNormal();
-  Printer->EndDoc();
+  p->endDoc();
+}
+
+qy::OutputPaper* TAlleRout::paper() const {
+  return Drucker == ePrinterContest_Papier ? qy::Hook<qy::OutputPaper>::installed() : nullptr;
+}
+
+void TAlleRout::newPage() {
+  if (qy::OutputPaper* p = paper()) p->newPage();
+}
+
+QString TAlleRout::pageMark() const {
+  const qy::OutputPaper* p = paper();
+  return p ? QStringLiteral("Page :") + QString::number(p->pageNumber()) : QString();
 }
 
 bool TAlleRout::separated() const {
@@ -83,7 +97,7 @@ void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed) {
                            ? oStrings->AnsiUpperCase(clean)
                            : clean;
   if (Drucker == ePrinterContest_Papier) {
-    if (Printer) Printer->TextOut(aktpixx, aktpixy, text);
+    if (qy::OutputPaper* p = paper()) p->textOut(aktpixx, aktpixy, text);
   } else if (Drucker == ePrinterContest_ELog) {
     writeLine(QStringLiteral("     ") + text);
   } else {
@@ -109,21 +123,20 @@ void TAlleRout::SetTopXY() {
 }
 
 bool TAlleRout::TestSeitenende() {
-  if (Drucker != ePrinterContest_Papier || !Printer) return false;
+  qy::OutputPaper* p = paper();
+  if (!p) return false;
   aktpixx = linksrand;
-  if (Printer->PageHeight() >= aktpixy + 2 * lineheight) return false;
-  Printer->NewPage();
+  if (p->pageHeight() >= aktpixy + 2 * lineheight) return false;
+  p->newPage();
   return true;
 }
 
-void TAlleRout::setBold() {
-  if (Drucker == ePrinterContest_Papier && Printer) Printer->SetFontStyle(fsBold);
-}
+void TAlleRout::setBold() { setStyle(qy::OutputPaper::Style::bold); }
 
-void TAlleRout::setBoldUnderline() {
-  if (Drucker == ePrinterContest_Papier && Printer) Printer->SetFontStyle(fsBold | fsUnderline);
-}
+void TAlleRout::setBoldUnderline() { setStyle(qy::OutputPaper::Style::boldUnderline); }
 
-void TAlleRout::setNormal() {
-  if (Drucker == ePrinterContest_Papier && Printer) Printer->SetFontStyle(0);
+void TAlleRout::setNormal() { setStyle(qy::OutputPaper::Style::normal); }
+
+void TAlleRout::setStyle(qy::OutputPaper::Style style) {
+  if (qy::OutputPaper* p = paper()) p->setStyle(style);
 }

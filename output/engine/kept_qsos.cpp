@@ -1,4 +1,4 @@
-#include "output/kept_qsos.h"
+#include "output/engine/kept_qsos.h"
 
 #include <cstring>
 

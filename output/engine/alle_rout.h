@@ -3,7 +3,8 @@
 // it, on paper or into one text file. One output command is one run: the
 // run is started for a job kind (InitDrucker), which fixes the target; the
 // target is prepared (print dialog and document, or file dialog and file:
-// InitDatei); the writers emit their lines through StrOut and FS; the run
+// InitDatei; the window side answers both through output_paper.h); the
+// writers emit their lines through StrOut and FS; the run
 // is ended (Entferne_Drucker, Entferne_Datei) and, where the command asks
 // for it, the operator is told that the file was written (FertigMeldung).
 // Between the steps of a run the engine holds the print position, the
@@ -21,6 +22,7 @@
 #include <memory>
 
 #include "contest/records/output_items.h"
+#include "output/engine/output_paper.h"
 
 class QSaveFile;
 class TdbContest;
@@ -28,6 +30,7 @@ class TdbPrefix;
 struct TContestRec;
 namespace qy {
 class KeptQsos;
+struct EdiStation;
 }
 
 // The scoring period of a run: up to four periods, each a start and end
@@ -85,6 +88,11 @@ class TAlleRout {
   void setBold();
   void setBoldUnderline();
   void setNormal();
+  // On paper: a new page; nothing in a file.
+  void newPage();
+  // On paper: "Page :" and the page number, for the title lines; empty in
+  // a file.
+  QString pageMark() const;
 
   // ---- QSO lists on paper, as E-Log and as CSV (formats/)
 
@@ -170,13 +178,19 @@ class TAlleRout {
   void Liste_DruckeKopf_ADIF(const TContestRec& contestRec);
   QString Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& contestRec, TdbContest* dbContestKopf,
                               TdbContest* dbContestQSO);
-  // EDI (REG1TEST): the station data form, the head and the section lines
-  // for the contacts of bandlogband (all bands for the character 0); sets
-  // mitdok when the operator asks for the DOK in the file.
+  // EDI (REG1TEST): the station data form (formats/edi_station.h), the head
+  // and the section lines for the contacts of bandlogband (all bands for
+  // the character 0); sets mitdok when the operator asks for the DOK in the
+  // file.
   void Liste_DruckeKopf_EDI(const TContestRec& contestRec, TdbContest* dbContestKopf, const QString& edoktext,
                             const QString& ebandtext, const QString& epwrtext, const QString& etrxtext,
                             const QString& eanttext, std::uint8_t eeinmannitemindex, QChar bandlogband,
                             bool& mitdok);
+  // The head and the section lines from station as it stands, without a
+  // form: what Liste_DruckeKopf_EDI writes once the operator has checked
+  // the station.
+  void writeEdiHead(const TContestRec& contestRec, TdbContest* dbContestKopf, const qy::EdiStation& station,
+                    QChar bandlogband);
   QString Liste_GetZeile_EDI(const TContestRec& contestRec, TdbContest* dbContestKopf, TdbContest* dbContestQSO,
                              bool mitDOK);
 
@@ -208,6 +222,9 @@ class TAlleRout {
   bool englisch = false;  // the run's texts are English
 
  private:
+  // The paper of a printer run; nullptr in a file run.
+  qy::OutputPaper* paper() const;
+  void setStyle(qy::OutputPaper::Style style);
   bool separated() const;
   void writeLine(const QString& s);
   // The band column of the lists: the band's name without its last

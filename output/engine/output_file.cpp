@@ -8,11 +8,10 @@
 #include "contest/notes/memo_editor.h"
 #include "contest/records/contest_rec.h"
 #include "contest/tables/db_contest.h"
-#include "foundation/file_service/filebaseoop.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/strings/vqstrings.h"
-#include "output/alle_rout.h"
-#include "output/output_jobs.h"
+#include "output/engine/alle_rout.h"
+#include "output/engine/output_jobs.h"
 #include "refdata/bands/baender.h"
 #include "refdata/prefix/db_prefix.h"
 #include "settings/setups.h"
@@ -84,8 +83,8 @@ bool TAlleRout::InitDatei(enumDruckContest job, TdbContest* dbContestKopf, const
   }
   const QString filter = title + QStringLiteral("(*.") + ext + QStringLiteral(")|") + bandName;
 
-  const QString chosen =
-      oFileBaseSS->SaveDateinameDlg(QString(), startFolder(job), safeFileName(proposal), filter, ext);
+  const qy::OutputFileDialog* dialog = qy::Hook<qy::OutputFileDialog>::installed();
+  const QString chosen = dialog ? dialog->saveFileName(startFolder(job), safeFileName(proposal), filter, ext) : QString();
   if (chosen.isEmpty()) return false;
   DateiName = chosen;
   storeFailed_ = false;

@@ -5,23 +5,12 @@
 
 #include <QChar>
 #include <QString>
-#include <cstdint>
 
-#include "output/alle_rout.h"
+#include "output/engine/alle_rout.h"
+#include "output/formats/edi_station.h"
 
 class TdbContest;
 struct TContestRec;
-
-// The station values of the contest configuration that the EDI head of the
-// generic VHF/UHF contest takes; empty texts and index 0 for the others.
-struct TEdiStationTexts {
-  QString edoktext;
-  QString ebandtext;
-  QString epwrtext;
-  QString etrxtext;
-  QString eanttext;
-  std::uint8_t eeinmannitemindex = 0;  // 0 single operator, 1 several
-};
 
 // The cover sheet; always false.
 bool DruckeDeckblatt(const TContestRec& contestRec, const TZeitraumVonBis& zvb, TdbContest* dbContestKopf,
