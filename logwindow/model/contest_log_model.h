@@ -523,6 +523,8 @@ class ContestLogModel {
   // change needs the full road (whatever it wrote is rolled back).
   struct KorrekturGruppe;
   bool urteileKorrekturNeu(TdbContest* vorher, int ref);
+  // The counters, the lists and the header counted anew from the log.
+  void zaehleLogNeu();
   bool schnellerWegMoeglich() const;
   bool nummernInZeitfolge(TdbContest& lauf) const;
   bool setzeMarken(const KorrekturGruppe& g, TdbContest& lauf, int ref, const std::set<int>& gekippt);

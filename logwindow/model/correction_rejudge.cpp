@@ -149,11 +149,10 @@ bool ContestLogModel::nummernInZeitfolge(TdbContest& lauf) const {
 }
 
 void ContestLogModel::NachKorrektur(TdbContest* vorher, int ref) {
-  MultiesInitialisiert = false;
-  if (!urteileKorrekturNeu(vorher, ref)) NeuNummerierung(true, true);
-  ZaehleAktMulties();
-  BerechneAlleMultiesUndAnzQSO();
-  AktualisiereMultiesUndPunkteImEditor(false);
+  if (urteileKorrekturNeu(vorher, ref))
+    zaehleLogNeu();
+  else
+    NachLogAenderung();
 }
 
 bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref) {

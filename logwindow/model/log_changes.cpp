@@ -92,6 +92,11 @@ void ContestLogModel::NachAendern(bool dosetze) {
 void ContestLogModel::NachLogAenderung() {
   MultiesInitialisiert = false;
   NeuNummerierung(true, true);
+  zaehleLogNeu();
+}
+
+void ContestLogModel::zaehleLogNeu() {
+  MultiesInitialisiert = false;
   // The counters first: the header takes its points from them.
   ZaehleAktMulties();
   BerechneAlleMultiesUndAnzQSO();
