@@ -83,7 +83,9 @@ void ContestLogModel::NachAendern(bool dosetze) {
   NeuMulties = {};
   const int ref = std::exchange(vorKorrekturRef_, 0);
   if (!dosetze) return;
-  if (ref > 0)
+  // The dialog changed the contact LadeKontakt read, which dbContestQSO
+  // still holds.
+  if (ref > 0 && dbContestQSO->getWorkRefNr() == ref)
     NachKorrektur(vorKorrektur_.get(), ref);
   else
     NachLogAenderung();
