@@ -167,15 +167,21 @@ int main(int argc, char** argv) {
   const double lateUs = qy::bench::medianMicroseconds(3, [&](int i) { speichere(200 + i, davor); });
 
   // A correction that turns a contact into a duplicate of an earlier one,
-  // and back, each judged again as the log window does after "QSO ändern";
-  // the yardstick is the full recount of the log.
+  // and back: the contact loaded as the log list loads it, its call
+  // changed and stored as the QSO edit dialog does, and the log judged
+  // again as the window does afterwards. The yardstick is the full
+  // recount of the log.
   TdbContest& q = *m->dbContestQSO;
-  const double correctUs = qy::bench::medianMicroseconds(3, [&](int i) {
-    q.Erste(qy::keyNummer, eDBLimit1);
-    for (int n = 0; n < 100 + i; ++n) q.Naechste(true, true);
+  QList<int> refs;
+  q.Erste(qy::keyNummer, eDBLimitCache);
+  for (int n = 0; n < 121; ++n, q.Naechste(true, true))
+    if (n >= 100) refs.append(q.getWorkRefNr());
+  const double correctUs = qy::bench::medianMicroseconds(21, [&](int i) {
+    m->LadeKontakt(refs[i]);
     q.setclCALL(i % 2 ? call(6) : call(0));
     q.Change(eDBChangeStd);
     m->NachAendern(true);
+    q.Clear();
   });
   const double fullUs = qy::bench::medianMicroseconds(3, [&](int) {
     m->MultiesInitialisiert = false;

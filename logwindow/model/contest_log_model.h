@@ -26,6 +26,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "contest/multipliers/multi_arrays.h"
 #include "contest/points/berechne_punkte_func.h"
@@ -201,6 +203,12 @@ class ContestLogModel {
   // columns and the counters. Single kinds are tested on tempMulti, null:
   // the window's own table object for that.
   void PruefeMulties(TdbContest* contest, TdbContest* tempMulti);
+  // The first step of that test: the record's multiplier columns cleared,
+  // the fields the contest type does not keep emptied; answers the value
+  // of every kind that the test judges.
+  OneBasedArray<QString, 100> multiWerte(TdbContest* contest) const;
+  // The kinds the test judges, in its order.
+  std::vector<std::uint8_t> gepruefteArten() const;
   // Takes back what the last test entered as new multipliers.
   void NimmNeuMultiesZurueck();
   // The test of the contact being typed: the previous tentative values
@@ -327,6 +335,11 @@ class ContestLogModel {
   // (duplicate rule, multipliers, points) in the order the contacts were
   // made, the counters and the header counted anew.
   void NachLogAenderung();
+  // The same after the change of one contact, judging again only what the
+  // change can touch where that gives what the full road gives
+  // (correction_rejudge.cpp); vorher: the contact as it was (null: it is
+  // new), ref: its row now (0: deleted).
+  void NachKorrektur(TdbContest* vorher, int ref);
 
   void btnkeyingbClick();  // keyer bar closed
 
@@ -501,6 +514,22 @@ class ContestLogModel {
   // since the batch began); the log is judged again after the save or at
   // the batch's end.
   bool ausserReihe_ = false;
+
+  // The contact as LadeKontakt read it, before the edit dialog changed it,
+  // and its row.
+  std::unique_ptr<TdbContest> vorKorrektur_;
+  int vorKorrekturRef_ = 0;
+  // The re-judging of one change (correction_rejudge.cpp): false when the
+  // change needs the full road (whatever it wrote is rolled back).
+  struct KorrekturGruppe;
+  bool urteileKorrekturNeu(TdbContest* vorher, int ref);
+  // The counters, the lists and the header counted anew from the log.
+  void zaehleLogNeu();
+  bool schnellerWegMoeglich() const;
+  bool nummernInZeitfolge(TdbContest& lauf) const;
+  bool setzeMarken(const KorrekturGruppe& g, TdbContest& lauf, int ref, const std::set<int>& gekippt);
+  // The judge of the duplicate rule on a scratch table of the log.
+  std::unique_ptr<TContLogAlle> richterLog_;
 
   // Multiplier steps (multiplier_state.cpp).
   struct Zugabe;

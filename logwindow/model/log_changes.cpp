@@ -2,6 +2,8 @@
 // question, the offer to use a deleted last serial number again, and the
 // recount after a change.
 
+#include <utility>
+
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
@@ -14,7 +16,16 @@ namespace qy {
 
 using namespace Qt::StringLiterals;
 
-bool ContestLogModel::LadeKontakt(int ref) { return ref > 0 && dbContestQSO && dbContestQSO->reloadRef(ref); }
+bool ContestLogModel::LadeKontakt(int ref) {
+  if (ref <= 0 || !dbContestQSO || !dbContestQSO->reloadRef(ref)) return false;
+  // Kept as it is for the re-judging after the change.
+  if (!vorKorrektur_)
+    vorKorrektur_ = std::make_unique<TdbContest>(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+  vorKorrektur_->Clear();
+  vorKorrektur_->copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
+  vorKorrekturRef_ = ref;
+  return true;
+}
 
 bool ContestLogModel::LoeschenPrim(int ref) {
   if (!LadeKontakt(ref)) return false;
@@ -63,18 +74,31 @@ bool ContestLogModel::LoeschenPrim(int ref) {
     ZaehleAktMulties();
     return false;
   }
-  NachLogAenderung();
+  vorKorrekturRef_ = 0;
+  NachKorrektur(vorKorrektur_.get(), 0);
   return true;
 }
 
 void ContestLogModel::NachAendern(bool dosetze) {
   NeuMulties = {};
-  if (dosetze) NachLogAenderung();
+  const int ref = std::exchange(vorKorrekturRef_, 0);
+  if (!dosetze) return;
+  // The dialog changed the contact LadeKontakt read, which dbContestQSO
+  // still holds.
+  if (ref > 0 && dbContestQSO->getWorkRefNr() == ref)
+    NachKorrektur(vorKorrektur_.get(), ref);
+  else
+    NachLogAenderung();
 }
 
 void ContestLogModel::NachLogAenderung() {
   MultiesInitialisiert = false;
   NeuNummerierung(true, true);
+  zaehleLogNeu();
+}
+
+void ContestLogModel::zaehleLogNeu() {
+  MultiesInitialisiert = false;
   // The counters first: the header takes its points from them.
   ZaehleAktMulties();
   BerechneAlleMultiesUndAnzQSO();

@@ -74,7 +74,19 @@ std::uint8_t ContestLogModel::zaehlModus(std::uint8_t k) const {
   return k == mt::memberOrZone && rec.MultiProAbweichendMulti4 != 4 ? rec.MultiProAbweichendMulti4 : rec.MultiPro;
 }
 
+std::vector<std::uint8_t> ContestLogModel::gepruefteArten() const {
+  std::vector<std::uint8_t> arten;
+  for (const MultiArt& a : testFolge)
+    if (schalterAn(contestRec(), a.kind)) arten.push_back(a.kind);
+  return arten;
+}
+
 void ContestLogModel::PruefeMulties(TdbContest* contest, TdbContest* tempMulti) {
+  const OneBasedArray<QString, 100> w = multiWerte(contest);
+  for (std::uint8_t k : gepruefteArten()) PruefeMultiTyp(k, w, contest, tempMulti);
+}
+
+OneBasedArray<QString, 100> ContestLogModel::multiWerte(TdbContest* contest) const {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   contest->setclMulti(QString());
@@ -108,9 +120,7 @@ void ContestLogModel::PruefeMulties(TdbContest* contest, TdbContest* tempMulti) 
   if (w[mt::dok].trimmed() == u"NM") w[mt::dok].clear();
   if (w[mt::memberOrZone].trimmed() == u"NM") w[mt::memberOrZone].clear();
   w[mt::district] = w[mt::dok].trimmed().isEmpty() ? QString() : contlogalle->GetDistriktBuchstabe(w[mt::dok], rec);
-
-  for (const MultiArt& a : testFolge)
-    if (schalterAn(rec, a.kind)) PruefeMultiTyp(a.kind, w, contest, tempMulti);
+  return w;
 }
 
 void ContestLogModel::PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString, 100>& werte, TdbContest* contest,

@@ -14,6 +14,7 @@
 #include "dialogs/qso_edit/contest_eingabe_std2_ctrl.h"
 #include "logwindow/model/adif_import.h"
 #include "refdata/bands/baender.h"
+#include "tests/contest/test_doubles.h"
 #include "tests/dialogs/qso_edit_fixture.h"
 #include "tests/logwindow/log_model_fixture.h"
 
@@ -188,6 +189,74 @@ TEST_F(LogCorrections, EveryStepEqualsARecount) {
       // The header takes the counts when the log is counted anew (and when
       // it is finished).
       pruefe(art, rec, u"step %1: %2"_s.arg(schritt).arg(wie), gezaehlt);
+      if (HasFailure()) return;
+    }
+    model.reset();
+  }
+}
+
+// Corrections and deletions that move what the contacts after them are
+// judged to be: a later contact that becomes a duplicate and free again, a
+// multiplier whose first contact changes its value or goes, a contact that
+// takes a mark over from another. Each step equals a recount; the log is
+// judged again without being rebuilt (no renumbering), except for a
+// deletion in a log without serial numbers, whose numbers close the gap.
+TEST_F(LogCorrections, ChangesOfFirstContactsEqualARecount) {
+  // Contacts 0, 6, 9 and 12 are on the first band in CW; 6 repeats 0's call.
+  const QString calls[] = {u"DL1AA"_s, u"DL2BB"_s, u"DK3CC"_s, u"F5DD"_s, u"G4EE"_s, u"OK1FF"_s, u"DL1AA"_s,
+                           u"DL7GG"_s, u"SP9HH"_s, u"DF2II"_s, u"ON4JJ"_s, u"DJ6KK"_s, u"DL8MM"_s};
+  const QString doks[] = {u"A01"_s, u"B02"_s, u"C03"_s, u"A01"_s, u"D04"_s, u"B02"_s, u"A01"_s,
+                          u"E05"_s, u"C03"_s, u"A01"_s, u"D04"_s, u"E05"_s, u"A01"_s};
+  const QString locs[] = {u"JO31AA"_s, u"JO62QM"_s, u"JN58TD"_s, u"JO40HC"_s, u"JN49CK"_s, u"JO62QM"_s, u"JO31AB"_s,
+                          u"JN58TD"_s, u"JO40HC"_s, u"JO31CC"_s, u"JN49CK"_s, u"JO62QM"_s, u"JO31DD"_s};
+  RecordingProgress fortschritt;
+  Hook<ProgressWindows>::Scope fortschrittScope{&fortschritt};
+  for (Art art : arten()) {
+    SCOPED_TRACE(art.name);
+    const bool mitNummern = QString::fromLatin1(art.name).startsWith(u"serial"_s);
+    if (QString::fromLatin1(art.name).startsWith(u"DOK"_s))
+      art.austausch = [&](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, doks[i]}}; };
+    else if (!mitNummern)
+      art.austausch = [&](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, locs[i]}}; };
+    const TContestRec rec = oeffne(art);
+    for (int i = 0; i < 13; ++i) tippe(art, i, calls[i]);
+    ASSERT_EQ(refs().size(), 13);
+    pruefe(art, rec, u"typed"_s, false);
+    const QString andererWert = art.austausch(2).value(0).second;
+    struct Schritt {
+      const char* was;
+      int kontakt;
+      std::function<void(TContestEingabeStd2CtrlRec&)> aenderung;  // none: deleted
+    };
+    const Schritt schritte[] = {
+        {"the first call changed: its repeat is free", 0, [](auto& R) { R.eCall_s = u"DK3CC"_s; }},
+        {"the first call back: its repeat a duplicate again", 0, [](auto& R) { R.eCall_s = u"DL1AA"_s; }},
+        {"the first contact's value changed", 0, [&](auto& R) { R.eRSTr2_s = andererWert; }},
+        {"the value's next first contact deleted", 9, {}},
+        {"the repeat made another station", 6, [](auto& R) { R.eCall_s = u"HB9NN"_s; }},
+        {"a later contact made a duplicate of an earlier one", 12, [](auto& R) { R.eCall_s = u"HB9NN"_s; }},
+        {"the first contact deleted", 0, {}},
+    };
+    // The typed contacts still in the log, in its order (a rebuild gives
+    // the rows new references).
+    QList<int> da;
+    for (int i = 0; i < 13; ++i) da << i;
+    for (const Schritt& s : schritte) {
+      fortschritt.setups.clear();
+      const int ref = refs().value(int(da.indexOf(s.kontakt)));
+      if (s.aenderung) {
+        aendere(ref, s.aenderung);
+      } else {
+        presenter.scriptResult(6);
+        presenter.scriptResult(6);
+        gezaehlt = model->LoeschenPrim(ref);
+        model->preeingabe(0, false);
+        da.removeOne(s.kontakt);
+      }
+      bool neuNummeriert = false;
+      for (const ProgressSetup& p : fortschritt.setups) neuNummeriert = neuNummeriert || p.Zeile == u"Neunummerierung";
+      EXPECT_EQ(neuNummeriert, !s.aenderung && !mitNummern) << s.was;
+      pruefe(art, rec, QString::fromLatin1(s.was), gezaehlt);
       if (HasFailure()) return;
     }
     model.reset();

@@ -1,0 +1,312 @@
+// The log judged again after the change of one contact (a correction or a
+// deletion) without rebuilding it. Judged in the order the contacts were
+// made, a contact's verdicts depend on the contacts before it alone, and
+// only on some of them: the duplicate rule on those of the same base call,
+// a multiplier mark on those carrying the same value on the same band (and
+// mode, when multipliers count per band and mode). So the change can move
+// only
+//   - the duplicate marks of the contacts of the old and the new base call,
+//     which the duplicate rule decides again in time order on a scratch
+//     table holding the contacts before each one;
+//   - the multiplier mark of a value the contact carried or carries, and of
+//     every value of a contact whose duplicate mark changed: the mark
+//     belongs to the first contact of the value's group (kind, value, band
+//     and perhaps mode) that is no duplicate, when the kind's test accepts
+//     the value for it, and to no other.
+// The rebuild gives the same, and is kept for what this cannot tell
+// exactly: numbers that have to move, contest types and kinds whose test
+// looks elsewhere (see schnellerWegMoeglich), a log changed by another
+// program since it was counted.
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "contest/log/base_call_rows.h"
+#include "contest/log/cont_log_alle.h"
+#include "contest/log/duplicate_sequence.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "logwindow/model/contest_log_model.h"
+#include "refdata/modes/modi.h"
+#include "refdata/prefix/call_analyser.h"
+#include "storage/database/sql_query.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
+#include "storage/table/table_transaction.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+namespace {
+
+namespace mt = multiTyp;
+
+// The number of the scratch table of the duplicate rule.
+constexpr int richterTabelle = 0;
+
+TSqLiteDriver* treiberVon(TdbContest& t) {
+  TdbTreiber* db = t.getDB();
+  return db ? db->sqlite() : nullptr;
+}
+
+// The value of kind k that the count of the log reads from a contact, for
+// the kinds this file judges (the others take the rebuild).
+QString laufWert(std::uint8_t k, TdbContest& q) {
+  switch (k) {
+    case mt::dxcc:
+      return q.clDXCC();
+    case mt::prefix:
+      return q.clPrefix();
+    case mt::dok:
+      return q.clDOK();
+    case mt::locator4:
+      return q.clLOC().left(4);
+    case mt::locator6:
+      return q.clLOC().left(6);
+    default:
+      return {};
+  }
+}
+
+bool schnelleArt(std::uint8_t k) {
+  return k == mt::dxcc || k == mt::prefix || k == mt::dok || k == mt::locator4 || k == mt::locator6;
+}
+
+// The contacts of a group in the log's order of time; the condition finds
+// a few more (texts compared without case), which the caller sorts out.
+std::pair<QString, QVariantList> gruppenBedingung(std::uint8_t k, const QString& v) {
+  switch (k) {
+    case mt::dxcc:
+      return {u"DXCC=?"_s, {v}};
+    case mt::prefix:
+      return {u"Prefix=?"_s, {v}};
+    case mt::dok:
+      return {u"DOK1=? AND DOK2=?"_s, {v.left(6), v.mid(6)}};
+    default:
+      return {u"Loc>=? AND Loc<?"_s, {v, v + QChar(0xFFFF)}};
+  }
+}
+
+// The contact's multiplier column n (1 or 2).
+QString spalte(TdbContest& q, int n) { return n == 1 ? q.clMulti() : q.clmulti2(); }
+void setzeSpalte(TdbContest& q, int n, const QString& s) {
+  if (n == 1)
+    q.setclMulti(s);
+  else
+    q.setclmulti2(s);
+}
+
+}  // namespace
+
+// A multiplier value on a band (and in a mode, by its code, when the kind
+// counts per band and mode).
+struct ContestLogModel::KorrekturGruppe {
+  std::uint8_t art = 0;
+  QString wert;
+  QChar band;
+  QString modus;
+  bool operator<(const KorrekturGruppe& o) const {
+    return std::tie(art, wert, band, modus) < std::tie(o.art, o.wert, o.band, o.modus);
+  }
+};
+
+bool ContestLogModel::schnellerWegMoeglich() const {
+  const TContestRec& rec = contestRec();
+  const QChar typ = GetTyp();
+  // Type 7 renumbers always; in type L every DOK is new; types 6 and Z
+  // test a multiplier on parts of the exchange the count does not read.
+  if (typ == u'L' || typ == u'6' || typ == u'Z' || typ == QChar(7)) return false;
+  // A keyword in the received exchange decides whether a contact counts.
+  if (!rec.KennwortInRSTrMulti.trimmed().isEmpty()) return false;
+  const std::vector<std::uint8_t> arten = gepruefteArten();
+  for (std::uint8_t k : arten) {
+    const std::uint8_t m = zaehlModus(k);
+    if (!schnelleArt(k) || (m != 0 && m != 2)) return false;
+  }
+  // Each multiplier column holds one kind; the third keeps what it was
+  // given, which only the rebuild's history tells.
+  PContestRec p = const_cast<TContestRec*>(&rec);
+  for (std::uint8_t n = 1; n <= 3; ++n) {
+    const auto traeger = std::count_if(arten.begin(), arten.end(),
+                                       [&](std::uint8_t k) { return TContLogAlle::CheckMultiNamen(k, n, p); });
+    if (traeger > (n == 3 ? 0 : 1)) return false;
+  }
+  return true;
+}
+
+// Whether the numbers of a log without serial numbers (the rows' own
+// numbers) run 1, 2, 3 ... in the order the contacts were made, as the
+// rebuild leaves them.
+bool ContestLogModel::nummernInZeitfolge(TdbContest& lauf) const {
+  TSqLiteDriver* treiber = treiberVon(lauf);
+  if (!treiber) return false;
+  SqlQuery q(treiber->database());
+  const QString sql = u"SELECT COUNT(*) FROM (SELECT hrowID AS n, ROW_NUMBER() OVER "
+                      u"(ORDER BY Datum, Zeit, hrowID) AS r FROM "_s +
+                      treiber->tableName() + u") WHERE n <> r"_s;
+  return q.prepare(sql) && q.bind({}) && q.open() && q.recordCount() == 1 && q.valueAt(0, 0).toLongLong() == 0;
+}
+
+void ContestLogModel::NachKorrektur(TdbContest* vorher, int ref) {
+  if (urteileKorrekturNeu(vorher, ref))
+    zaehleLogNeu();
+  else
+    NachLogAenderung();
+}
+
+bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref) {
+  if (!schnellerWegMoeglich() || logVonAussenGeaendert()) return false;
+  TContestRec& rec = contestRec();
+  const QChar typ = GetTyp();
+  const int log = kopf().getRecKopf().Nummer;
+  const bool mitNummern = rec.ZweitRSTs == mt::serialOverLog || rec.DrittRSTs == mt::serialOverLog ||
+                          rec.ViertRSTs == mt::serialOverLog;
+  TdbContest lauf(kopf().GetQSOTyp(), log, eTreiberSQLite);
+  TdbContest satz(kopf().GetQSOTyp(), log, eTreiberSQLite);
+  if (lauf.UsedRecs() == 0 || (!mitNummern && !nummernInZeitfolge(lauf))) return false;
+  TableTransaction transaktion(lauf);
+  if (transaktion.failed()) return false;
+
+  const std::vector<std::uint8_t> arten = gepruefteArten();
+  std::set<KorrekturGruppe> gruppen;
+  std::set<int> gekippt;
+  bool ok = true;
+  const auto merkeGruppen = [&](TdbContest& c) {
+    const QString modus(oModi->GetModeCode(c.clMode()));
+    for (std::uint8_t k : arten) {
+      const QString v = laufWert(k, c);
+      if (v.trimmed().isEmpty()) continue;
+      // A value kept with spaces around it is sought without them.
+      if (v != v.trimmed()) ok = false;
+      gruppen.insert({k, v, c.clBandcode(), zaehlModus(k) == 2 ? modus : QString()});
+    }
+  };
+  if (vorher) merkeGruppen(*vorher);
+
+  // The changed contact as the rebuild stores it before its verdicts.
+  if (ref > 0) {
+    if (!satz.FindByRef(ref)) return false;
+    multiWerte(&satz);
+    const QString dok = satz.clDOK();
+    if (!dok.trimmed().isEmpty()) {
+      const QString d = contlogalle->GetDistriktBuchstabe(dok, rec);
+      satz.setclDistrikt(d.isEmpty() ? QChar() : d[0]);
+    }
+    if (!satz.Change(eDBChangeStd)) return false;
+    merkeGruppen(satz);
+  }
+
+  // The duplicate rule again for the contacts of the old and the new base
+  // call, each judged on the contacts before it.
+  QStringList basen;
+  if (vorher) basen << oPrefix->CallAusCall(vorher->clCALL(), false, nullptr);
+  if (ref > 0) basen << oPrefix->CallAusCall(satz.clCALL(), false, nullptr);
+  basen.removeDuplicates();
+  // The scratch table is a QSO table of its own (the log numbers start at
+  // 1): the rule searches it by the keys of a log, which the temporary
+  // table does not have.
+  TdbContest bisher(kopf().GetQSOTyp(), richterTabelle, eTreiberSQLite);
+  TdbContest richter(kopf().GetQSOTyp(), log, eTreiberSQLite);
+  if (!richterLog_) richterLog_ = std::make_unique<TContLogAlle>(kopf().GetQSOTyp(), richterTabelle);
+  richterLog_->leise = true;
+  BaseCallRows rows(lauf);
+  for (const QString& basis : basen) {
+    if (basis.isEmpty()) continue;
+    std::vector<std::tuple<std::int32_t, std::int32_t, int>> folge;
+    for (bool f = rows.erste(basis, QChar(0)); f; f = rows.naechste())
+      folge.emplace_back(lauf.clDatum(), lauf.clZeit(), lauf.getWorkRefNr());
+    std::sort(folge.begin(), folge.end());
+    bisher.StartCache(false);
+    ok = ok && bisher.LeereTabelle(false);
+    for (const auto& [datum, zeit, r] : folge) {
+      if (!ok || !satz.FindByRef(r)) {
+        ok = false;
+        break;
+      }
+      richter.Clear();
+      richter.copyFrom(&satz, eDBcopyPrim, eDBAddStd);
+      richter.setclistdoppelt(false);
+      const DuplicateOutcome d = checkDuplicate(*richterLog_, satz.clCALL(), satz.clBandcode(), satz.clMode(),
+                                                satz.clDatum(), &rec, &richter, typ);
+      const bool doppelt = d.refused || d.marked;
+      if (doppelt != satz.clistdoppelt()) {
+        merkeGruppen(satz);
+        gekippt.insert(r);
+        satz.setclistdoppelt(doppelt);
+        ok = satz.Change(eDBChangeStd);
+      }
+      ok = ok && bisher.copyFrom(&satz, eDBcopyAdd, eDBAddStd);
+    }
+    if (!bisher.EndCache(ok)) ok = false;
+  }
+  richterLog_->leise = false;
+  if (ok && !basen.isEmpty()) ok = bisher.LeereTabelle(false);
+
+  for (const KorrekturGruppe& g : gruppen)
+    if (ok) ok = setzeMarken(g, lauf, ref, gekippt);
+  return ok && transaktion.commit();
+}
+
+// The mark of a group: on its first contact that is no duplicate, when the
+// kind's test accepts the value for that contact; any other contact of the
+// group that holds it (the one that came first before the change) loses
+// it. The walk ends once it has passed both: the contacts after them never
+// held the mark. ref: the changed contact; gekippt: the contacts whose
+// duplicate mark the change turned.
+bool ContestLogModel::setzeMarken(const KorrekturGruppe& g, TdbContest& lauf, int ref,
+                                  const std::set<int>& gekippt) {
+  TSqLiteDriver* treiber = treiberVon(lauf);
+  if (!treiber) return false;
+  const auto [bedingung, werte] = gruppenBedingung(g.art, g.wert);
+  SqlQuery q(treiber->database());
+  if (!q.prepare(u"SELECT hrowID FROM "_s + treiber->tableName() + u" WHERE Bandcode=? AND "_s + bedingung +
+                 u" ORDER BY Datum, Zeit, hrowID"_s) ||
+      !q.bind({{}, QVariantList{QString(g.band)} + werte}) || !q.open(true))
+    return false;
+  PContestRec rec = &contestRec();
+  std::vector<std::uint8_t> spalten;
+  for (std::uint8_t n = 1; n <= 2; ++n)
+    if (TContLogAlle::CheckMultiNamen(g.art, n, rec)) spalten.push_back(n);
+  bool erster = false;
+  bool alterErster = false;
+  for (int row = 0; row < q.recordCount(); ++row) {
+    if (!lauf.FindByRef(q.valueAt(row, 0).toInt())) return false;
+    if (laufWert(g.art, lauf) != g.wert || !lauf.clZuBand_alt().isNull()) {
+      // A contact moved by an older version is passed over by the count.
+      if (laufWert(g.art, lauf) == g.wert) return false;
+      continue;
+    }
+    if (!g.modus.isEmpty() && QString(oModi->GetModeCode(lauf.clMode())) != g.modus) continue;
+    bool marke = false;
+    const bool kommtZuerst = !erster && !lauf.clistdoppelt();
+    if (kommtZuerst) {
+      erster = true;
+      TdbContest* t = tabelleMultiPlus();
+      t->Clear();
+      t->copyFrom(&lauf, eDBcopyPrim, eDBAddStd);
+      const QString v = multiWerte(t)[g.art].trimmed();
+      t->Clear();
+      t->copyFrom(&lauf, eDBcopyPrim, eDBAddStd);
+      marke = v == g.wert && contlogalle->TestMulti(g.art, v, QString(), rec, QString(), false, &kopf(), t);
+    }
+    bool geaendert = false;
+    for (std::uint8_t n : spalten) {
+      const QString soll = marke ? g.wert : QString();
+      if (spalte(lauf, n) != soll) {
+        setzeSpalte(lauf, n, soll);
+        geaendert = true;
+      }
+    }
+    if (geaendert && !lauf.Change(eDBChangeStd)) return false;
+    // The contact that came first before the change: the changed contact
+    // as it was (its row was cleared), or the first other contact that was
+    // no duplicate then.
+    const int r = lauf.getWorkRefNr();
+    if (r != ref && lauf.clistdoppelt() == gekippt.contains(r)) alterErster = true;
+    if (erster && alterErster) break;
+  }
+  return true;
+}
+
+}  // namespace qy
