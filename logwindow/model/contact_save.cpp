@@ -117,17 +117,17 @@ bool ContestLogModel::PruefeVorSpeichern() {
 
 void ContestLogModel::zeigeNichtGespeichert() {
   if (nichtSpeicherbar_.isEmpty()) return;
-  ControlState& l = c(u"lqsopartner"_s);
+  ControlState& l = c(Control::lqsopartner);
   l.text = TextDeutschEnglisch(u"NICHT GESPEICHERT: "_s, u"NOT SAVED: "_s) + u'\n' + nichtSpeicherbar_;
   l.fontColor = 0x0000FF;
   l.visible = true;
-  c(u"lcallname"_s).visible = false;
+  c(Control::lcallname).visible = false;
 }
 
 void ContestLogModel::empfangeneNummernNormalisieren() {
   const TContestRec& rec = contestRec();
   if (GetTyp() == u'q') {
-    QString t = feldText(u"eRSTr4"_s);
+    QString t = feldText(Control::eRSTr4);
     for (QChar zeichen : {u'-', u'+'})
       if (t.contains(zeichen) && !t.contains(u'/')) t[t.indexOf(zeichen)] = u'/';
     const auto ziffer = std::find_if(t.begin(), t.end(), [](QChar ch) { return ch.isDigit(); });
@@ -138,9 +138,9 @@ void ContestLogModel::empfangeneNummernNormalisieren() {
       else if (t[i - 1] != u'/')
         t.insert(i, u'/');
     }
-    setText(u"eRSTr4"_s, t);
+    setText(Control::eRSTr4, t);
   }
-  const auto teil = [&](int empfangenArt, const QString& empfangen, const QString& gesendet, int gesendetArt) {
+  const auto teil = [&](int empfangenArt, Control empfangen, Control gesendet, int gesendetArt) {
     if (empfangenArt == mt::serialOverLog) {
       QString t = feldText(empfangen);
       if (!t.isEmpty() && t != u"NM" && oStrings->IstZahl(t, false))
@@ -165,8 +165,8 @@ void ContestLogModel::empfangeneNummernNormalisieren() {
       return;
     eigeneNummer_ = true;
   };
-  teil(rec.ZweitRSTr, u"eRSTr2"_s, u"eRSTs2"_s, rec.ZweitRSTs);
-  teil(rec.DrittRSTr, u"eRSTr3"_s, u"eRSTs3"_s, rec.DrittRSTs);
+  teil(rec.ZweitRSTr, Control::eRSTr2, Control::eRSTs2, rec.ZweitRSTs);
+  teil(rec.DrittRSTr, Control::eRSTr3, Control::eRSTs3, rec.DrittRSTs);
 }
 
 bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punkte) {
@@ -371,7 +371,8 @@ void ContestLogModel::aktualisiereCallDatenbank() {
   if (typ == u'f' && !s3.trimmed().isEmpty()) schreibe(&TdbCallBase::SetAGCW, s3.trimmed());
   if (typ == u'w' && !s4.trimmed().isEmpty()) schreibe(&TdbCallBase::SetAGCW, s4.trimmed());
   if (typ == u'i' && s2.startsWith(u'M')) schreibe(&TdbCallBase::SetMF, s2.mid(2).trimmed());
-  for (const auto& [feld, setze] : {std::pair{u"eName"_s, &TdbCallBase::SetName}, std::pair{u"eQTH"_s, &TdbCallBase::SetQTH}})
+  for (const auto& [feld, setze] :
+       {std::pair{Control::eName, &TdbCallBase::SetName}, std::pair{Control::eQTH, &TdbCallBase::SetQTH}})
     if (c(feld).visible && c(feld).enabled && !c(feld).text.trimmed().isEmpty()) schreibe(setze, c(feld).text.trimmed());
   if (neu && !cb.Add(eDBAddStd)) return;
   if (!neu && geaendert) cb.Change(eDBChangeStd);
@@ -383,8 +384,8 @@ void ContestLogModel::aktualisiereCallDatenbank() {
 }
 
 void ContestLogModel::btnCleara1Click(bool /*vonKnopf*/) {
-  c(u"listband"_s).visible = false;
-  c(u"listmode"_s).visible = false;
+  c(Control::listband).visible = false;
+  c(Control::listmode).visible = false;
   preeingabe(0, false);
 }
 

@@ -20,9 +20,9 @@
 // keep the handlers quiet while the model writes itself.
 
 #include <QChar>
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -32,8 +32,8 @@
 #include "contest/points/point_window.h"
 #include "contest/records/contest_rec.h"
 #include "foundation/records/one_based_array.h"
-#include "foundation/text/text_place_memo.h"
 #include "logwindow/model/log_answers.h"
+#include "logwindow/model/log_controls.h"
 #include "storage/table/table_transaction.h"
 
 class TContLogAlle;
@@ -44,9 +44,6 @@ class TdbPrefix;
 namespace qy {
 
 class ContestModuleAccess;
-
-// The names of the score panel's labels.
-QStringList scorePanelControls();
 
 // What the rules decide of one control; the window shows it. For a timer
 // `enabled` means running.
@@ -97,7 +94,7 @@ class ContestLogView {
   virtual void PlatziereEingabe(bool /*qthSichtbar*/) {}
   // The control becomes the active control of the hosting form, and its
   // caption label is marked.
-  virtual void setzeFokus(const QString& /*name*/) {}
+  virtual void setzeFokus(Control /*name*/) {}
   // The label lqsopartner back to its neutral colour for a new contact.
   virtual void qsoPartnerNeutral() {}
   // Entry mode (true) or list mode of the window's buttons and log list.
@@ -174,14 +171,14 @@ class ContestLogModel {
   // The tick of the clock timer; also run by the save.
   void timerzeitTimer();
   // Change handlers, run by setText.
-  void eRSTr2Change(const QString& sender);
+  void eRSTr2Change(Control sender);
   void eNameChange();
   void emodeChange();
   // A key pressed in an entry field: it ends what Enter started, and a
   // name or QTH typed into its own edit or into an exchange part holding
   // it is the operator's own, kept over the call tables and read by
   // QSOausEditor.
-  void eCallKeyDown(const QString& sender);
+  void eCallKeyDown(Control sender);
   // A blank typed into a received edit is taken, except in contest types
   // 105 ('i') and 20.
   void eRSTr3KeyPress(QChar& Key) const;
@@ -235,12 +232,12 @@ class ContestLogModel {
   void listbandDblClick();
   void listmodeDblClick();
   // Escape in an open list: closed, the focus back where it was.
-  void listSchliessen(const QString& liste);
+  void listSchliessen(Control liste);
   // The selected item of the band and mode lists (-1: none).
   int listbandIndex = -1;
   int listmodeIndex = -1;
   // The field that had the focus when a list was opened.
-  QString vorband;
+  std::optional<Control> vorband;
 
   // ---- Recount and renumbering (recount.cpp)
 
@@ -265,7 +262,7 @@ class ContestLogModel {
   // The after-edit step of an entry field: duplicate rule and call data
   // for the call, multipliers for the exchange, band for the frequency;
   // Enter in the last field stores the contact.
-  void wagPost_Edit(const QString& sender);
+  void wagPost_Edit(Control sender);
   // The duplicate rule on a new call; a refused call clears the entry.
   void PruefeCall();
   // Fills the exchange from the call tables into the record and shows the
@@ -276,7 +273,7 @@ class ContestLogModel {
   bool PruefeFrequenz() const;
   void eFreqChange();
   // Leaving an entry field.
-  void eCallExit(const QString& sender);
+  void eCallExit(Control sender);
   // 1 while the field change comes from Enter.
   std::uint8_t GetLastCommand = 0;
   bool wagcallchecked = false;
@@ -352,24 +349,25 @@ class ContestLogModel {
 
   // ---- State of the controls
 
-  // The state of the control of that name; it must be one the model knows.
-  ControlState& c(const QString& name);
-  const ControlState& c(const QString& name) const;
+  using Controls = std::array<ControlState, controlCount>;
+  // The state of a control.
+  ControlState& c(Control k) { return controls_[controlIndex(k)]; }
+  const ControlState& c(Control k) const { return controls_[controlIndex(k)]; }
   // Sets a control's text; when it changes, runs the control's change
   // handler as the control would.
-  void setText(const QString& name, const QString& text);
-  // Every control the model knows, by name.
-  const QHash<QString, ControlState>& controls() const { return controls_; }
+  void setText(Control name, const QString& text);
+  // Every control's state, in the order of the enumeration.
+  const Controls& controls() const { return controls_; }
   // The windowed entry controls of the entry panel in tab order.
-  const QStringList& tabFolge() const { return tabFolge_; }
+  const QList<Control>& tabFolge() const { return tabFolge_; }
   // Moves a control of the entry panel to place pos of the tab order.
-  void SetTabOrder(const QString& name, int pos);
-  int TabOrder(const QString& name) const { return static_cast<int>(tabFolge_.indexOf(name)); }
+  void SetTabOrder(Control name, int pos);
+  int TabOrder(Control name) const { return static_cast<int>(tabFolge_.indexOf(name)); }
   // The text of the frequency edit for a frequency in MHz.
   static QString frequenzText(double f);
-  // The entry control that has the focus (empty: none); the window tells
-  // each change.
-  QString aktivesFeld;
+  // The entry control that has the focus (none: no entry control); the
+  // window tells each change.
+  std::optional<Control> aktivesFeld;
 
   // ---- The window's fields
 
@@ -569,7 +567,7 @@ class ContestLogModel {
   int AnzahlModes() const;
 
   // Contact steps (entry_record.cpp).
-  QString feldText(const QString& name) const { return c(name).text; }
+  QString feldText(Control name) const { return c(name).text; }
   void bauePunkteZusammen(bool gesendet);
   void speichereEmpfangeneTeile();
   void zeigeTeileS(const QString& exchange);
@@ -585,11 +583,8 @@ class ContestLogModel {
   std::int32_t gespeicherteMultis(int slot) const;
   std::int32_t gespeicherteMultisAufBand() const;
 
-  QHash<QString, ControlState> controls_;
-  // The controls looked up last: the rules look up the same few names,
-  // mostly literals, many times for each contact.
-  TextPlaceMemo<ControlState, 251> gefunden_;
-  QStringList tabFolge_;
+  Controls controls_{};
+  QList<Control> tabFolge_;
   ContestLogView* view_;
   // What the point function asks of the window.
   std::unique_ptr<PointWindow> punkteFenster_;

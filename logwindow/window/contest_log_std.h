@@ -18,7 +18,9 @@
 // of the entry panel and the multiplier grid in entry_placement.cpp.
 
 #include <QHash>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "foundation/forms/vqform.h"
 #include "logwindow/model/contest_log_model.h"
@@ -47,6 +49,7 @@ class TvqStatTabelle;
 
 class TContestLogStd : public TvqForm, private qy::ContestLogView {
  public:
+  using Control = qy::Control;
   // The facade's constructor: the window with its model for start mode
   // StartMitLive (0 own presets, 1 live entry, 2 late entry), created.
   static TContestLogStd* initDirekt(TComponent* aowner, std::uint8_t StartMitLive);
@@ -284,7 +287,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
     schritt();
     zeigeModell();
   }
-  void feldGeaendert(const QString& name);
+  void feldGeaendert(Control name);
 
   // ---- Score panel, multiplier grid and band lists (score_and_grid_view.cpp)
   void verbindeAuswertung();
@@ -315,7 +318,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   bool Lockwindow() override;
   void Unlockwindow() override;
   void PlatziereEingabe(bool qthSichtbar) override;
-  void setzeFokus(const QString& name) override;
+  void setzeFokus(Control name) override;
   void qsoPartnerNeutral() override;
   void AktiviereEingabe(bool en) override;
   void speicherLogSpalten() override;
@@ -323,13 +326,15 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void reinitFontScale() override;
 
   std::unique_ptr<qy::ContestLogModel> model_;
-  // The controls whose state the model decides, by name.
-  QHash<QString, TComponent*> gebunden_;
+  // The controls whose state the model decides, by control (null: not in
+  // this form).
+  std::array<TComponent*, qy::controlCount> gebunden_{};
+  TComponent* gebunden(Control k) const { return gebunden_[qy::controlIndex(k)]; }
   // Set while the window shows the model, so that the controls' change
   // events are not taken for typing.
   bool zeigt_ = false;
   // A control the model asked to focus; focused once the model is shown.
-  QString fokusWunsch_;
+  std::optional<Control> fokusWunsch_;
   // The picture each image shows, by its name in the picture store.
   QHash<TImage*, QString> bilder_;
   // The places of the left evaluation's labels and its height in the
