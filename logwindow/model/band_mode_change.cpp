@@ -106,12 +106,12 @@ void ContestLogModel::btnBanda1Click() {
         listbandIndex = i;
         break;
       }
-    vorband = aktivesFeld;
+    vorband = activeField;
   } else if (!listband.isEmpty()) {
     listbandIndex = (listbandIndex + 1) % int(listband.size());
   }
   liste.visible = true;
-  view().setzeFokus(Control::listband);
+  view().focusControl(Control::listband);
 }
 
 void ContestLogModel::btnModea1Click() {
@@ -119,19 +119,19 @@ void ContestLogModel::btnModea1Click() {
   ControlState& liste = c(Control::listmode);
   if (!liste.visible) {
     listmodeIndex = int(listmode.indexOf(aktMode));
-    vorband = aktivesFeld;
+    vorband = activeField;
   } else if (!listmode.isEmpty()) {
     listmodeIndex = (listmodeIndex + 1) % int(listmode.size());
   }
   liste.visible = true;
-  view().setzeFokus(Control::listmode);
+  view().focusControl(Control::listmode);
 }
 
 void ContestLogModel::listSchliessen(Control liste) {
   c(liste).visible = false;
   if (vorband.has_value()) {
-    aktivesFeld = vorband;
-    view().setzeFokus(*vorband);
+    activeField = vorband;
+    view().focusControl(*vorband);
   }
 }
 

@@ -74,7 +74,7 @@ void ContestLogModel::VerarbeiteCallAenderung() {
     CheckMulti();
     QSOinEditor();
   }
-  if (GetTyp() == u'9' || (aktivesFeld == Control::eCall && q.clCALL().endsWith(u'/'))) QSOinEditor();
+  if (GetTyp() == u'9' || (activeField == Control::eCall && q.clCALL().endsWith(u'/'))) QSOinEditor();
 }
 
 void ContestLogModel::wagPost_Edit(Control sender) {
@@ -109,7 +109,7 @@ void ContestLogModel::wagPost_Edit(Control sender) {
     // why it cannot.
     const int eigener = c(sender).tag;
     bool weiter = false;
-    for (const Control name : tabFolge_)
+    for (const Control name : tabOrder_)
       if (c(name).visible && c(name).enabled && c(name).tag > eigener) weiter = true;
     if (!weiter && speicherbar)
       btnSpeichernaClick();

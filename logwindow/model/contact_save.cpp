@@ -127,7 +127,7 @@ void ContestLogModel::zeigeNichtGespeichert() {
 void ContestLogModel::empfangeneNummernNormalisieren() {
   const TContestRec& rec = contestRec();
   if (GetTyp() == u'q') {
-    QString t = feldText(Control::eRSTr4);
+    QString t = fieldText(Control::eRSTr4);
     for (QChar zeichen : {u'-', u'+'})
       if (t.contains(zeichen) && !t.contains(u'/')) t[t.indexOf(zeichen)] = u'/';
     const auto ziffer = std::find_if(t.begin(), t.end(), [](QChar ch) { return ch.isDigit(); });
@@ -142,7 +142,7 @@ void ContestLogModel::empfangeneNummernNormalisieren() {
   }
   const auto teil = [&](int empfangenArt, Control empfangen, Control gesendet, int gesendetArt) {
     if (empfangenArt == mt::serialOverLog) {
-      QString t = feldText(empfangen);
+      QString t = fieldText(empfangen);
       if (!t.isEmpty() && t != u"NM" && oStrings->IstZahl(t, false))
         t = t.rightJustified(3, u'0');
       else if (rec.LfdNr000)
@@ -150,7 +150,7 @@ void ContestLogModel::empfangeneNummernNormalisieren() {
       setText(empfangen, t);
     }
     // A number typed into the sent part is this contact's number.
-    const QString s = feldText(gesendet).trimmed();
+    const QString s = fieldText(gesendet).trimmed();
     if (!c(gesendet).visible || s.isEmpty() || rec.SWLMode ||
         !std::all_of(s.begin(), s.end(), [](QChar ch) { return ch.isDigit(); }))
       return;

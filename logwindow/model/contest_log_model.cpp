@@ -20,21 +20,21 @@ namespace {
 
 // The windowed controls of the entry panel in the tab order of the form's
 // design: the order of a normal log.
-constexpr Control designTabFolge[]{
+constexpr Control designTabOrder[]{
     Control::eCall,  Control::eRSTr1, Control::eRSTr2,  Control::eRSTr3, Control::eRSTr4, Control::eFreq,
     Control::eName,  Control::eQTH,   Control::eRSTs1,  Control::eRSTs2, Control::eRSTs3, Control::eRSTs4,
     Control::eDatumD, Control::eZeitD, Control::emode, Control::eCall2,
 };
 
 // Controls hidden in the form's design.
-constexpr Control verborgen[]{
+constexpr Control hiddenInDesign[]{
     Control::eCall2,      Control::leCall2,    Control::eFreq,     Control::leFreq,   Control::eName,
     Control::leName,      Control::eQTH,       Control::leQTH,     Control::emode,    Control::lcallname,
     Control::listband,    Control::listmode,   Control::btnLDKDiplom, Control::btnweitere, Control::panelButtonsC,
 };
 
 // Timers not running at creation.
-constexpr Control ruhendeTimer[]{
+constexpr Control stoppedAtStart[]{
     Control::TimerCallChange,  Control::timeranordnen, Control::TimerMultiInScrollboxsichtbar,
     Control::TimerUpdatealles, Control::TimerImportBeiShow, Control::TimerCAT,
     Control::TimerShowDXAlarm, Control::TimerHintClustershape,
@@ -44,17 +44,17 @@ constexpr Control ruhendeTimer[]{
 
 ContestLogModel::ContestLogModel(std::uint8_t start, ContestLogView* view) : view_(view) {
   // A model without a window answers with the view's defaults.
-  static ContestLogView ohneFenster;
-  if (!view_) view_ = &ohneFenster;
+  static ContestLogView windowless;
+  if (!view_) view_ = &windowless;
   Multies = std::make_unique<TMultiesArray>();
-  for (const Control k : verborgen) c(k).visible = false;
-  for (const Control k : ruhendeTimer) c(k).enabled = false;
+  for (const Control k : hiddenInDesign) c(k).visible = false;
+  for (const Control k : stoppedAtStart) c(k).enabled = false;
   c(Control::eCall).tag = 1;
   c(Control::lQSLs).text = u"&QSL senden: nein"_s;
   c(Control::menueFeldauswahlManuell).checked = true;
   c(Control::checkboxmulti).checked = true;
   c(Control::imgeinmulti).text = u"contest-multileer"_s;
-  tabFolge_ = QList<Control>(std::begin(designTabFolge), std::end(designTabFolge));
+  tabOrder_ = QList<Control>(std::begin(designTabOrder), std::end(designTabOrder));
 
   // initDirekt: the start mode; a quick scaling survives the opening only
   // when the operator asked for that.
@@ -71,29 +71,29 @@ ContestLogModel::~ContestLogModel() = default;
 namespace {
 
 // The change handlers of the controls.
-enum class Handler : std::uint8_t { keiner, austausch, name, mode, call, freq };
+enum class Handler : std::uint8_t { none, exchange, name, mode, call, freq };
 
 // What the form makes of a text set into a control: the edits in
 // capitals, some with a maximum length, and the handler that runs when
 // the text changes.
-struct Verhalten {
-  bool gross = false;
+struct TextBehaviour {
+  bool upperCase = false;
   int maxLength = 0;
-  Handler handler = Handler::keiner;
+  Handler handler = Handler::none;
 };
 
-constexpr Verhalten verhaltenVon(Control k) {
+constexpr TextBehaviour behaviourOf(Control k) {
   switch (k) {
     case Control::eCall: return {true, 14, Handler::call};
-    case Control::eCall2: return {true, 14, Handler::keiner};
+    case Control::eCall2: return {true, 14, Handler::none};
     case Control::eRSTs1:
-    case Control::eRSTr1: return {true, 3, Handler::keiner};
+    case Control::eRSTr1: return {true, 3, Handler::none};
     case Control::eRSTs2:
     case Control::eRSTs3:
     case Control::eRSTs4:
     case Control::eRSTr2:
     case Control::eRSTr3:
-    case Control::eRSTr4: return {true, 0, Handler::austausch};
+    case Control::eRSTr4: return {true, 0, Handler::exchange};
     case Control::eFreq: return {true, 10, Handler::freq};
     case Control::emode: return {true, 6, Handler::mode};
     case Control::eName: return {false, 0, Handler::name};
@@ -104,13 +104,13 @@ constexpr Verhalten verhaltenVon(Control k) {
 }  // namespace
 
 void ContestLogModel::setText(Control name, const QString& text) {
-  const Verhalten v = verhaltenVon(name);
+  const TextBehaviour v = behaviourOf(name);
   ControlState& s = c(name);
-  if (v.gross) {
-    QString neu = text.toUpper();
-    if (v.maxLength > 0) neu.truncate(v.maxLength);
-    if (s.text == neu) return;
-    s.text = std::move(neu);
+  if (v.upperCase) {
+    QString upper = text.toUpper();
+    if (v.maxLength > 0) upper.truncate(v.maxLength);
+    if (s.text == upper) return;
+    s.text = std::move(upper);
   } else {
     if (s.text == text) return;
     s.text = text;
@@ -118,18 +118,18 @@ void ContestLogModel::setText(Control name, const QString& text) {
   ++eingabeStand_;
   // The change handler of the control, as the control runs it.
   switch (v.handler) {
-    case Handler::austausch: eRSTr2Change(name); break;
+    case Handler::exchange: eRSTr2Change(name); break;
     case Handler::name: eNameChange(); break;
     case Handler::mode: emodeChange(); break;
     case Handler::call: eCallChange(); break;
     case Handler::freq: eFreqChange(); break;
-    case Handler::keiner: break;
+    case Handler::none: break;
   }
 }
 
 void ContestLogModel::SetTabOrder(Control name, int pos) {
-  if (!tabFolge_.removeOne(name)) return;
-  tabFolge_.insert(std::clamp<qsizetype>(pos, 0, tabFolge_.size()), name);
+  if (!tabOrder_.removeOne(name)) return;
+  tabOrder_.insert(std::clamp<qsizetype>(pos, 0, tabOrder_.size()), name);
 }
 
 TContestRec& ContestLogModel::contestRec() const { return Hook<ContestModuleAccess>::installed()->AktContestRec(); }

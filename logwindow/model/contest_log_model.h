@@ -94,7 +94,7 @@ class ContestLogView {
   virtual void PlatziereEingabe(bool /*qthSichtbar*/) {}
   // The control becomes the active control of the hosting form, and its
   // caption label is marked.
-  virtual void setzeFokus(Control /*name*/) {}
+  virtual void focusControl(Control /*name*/) {}
   // The label lqsopartner back to its neutral colour for a new contact.
   virtual void qsoPartnerNeutral() {}
   // Entry mode (true) or list mode of the window's buttons and log list.
@@ -359,15 +359,15 @@ class ContestLogModel {
   // Every control's state, in the order of the enumeration.
   const Controls& controls() const { return controls_; }
   // The windowed entry controls of the entry panel in tab order.
-  const QList<Control>& tabFolge() const { return tabFolge_; }
+  const QList<Control>& tabOrder() const { return tabOrder_; }
   // Moves a control of the entry panel to place pos of the tab order.
   void SetTabOrder(Control name, int pos);
-  int TabOrder(Control name) const { return static_cast<int>(tabFolge_.indexOf(name)); }
+  int TabOrder(Control name) const { return static_cast<int>(tabOrder_.indexOf(name)); }
   // The text of the frequency edit for a frequency in MHz.
   static QString frequenzText(double f);
   // The entry control that has the focus (none: no entry control); the
   // window tells each change.
-  std::optional<Control> aktivesFeld;
+  std::optional<Control> activeField;
 
   // ---- The window's fields
 
@@ -567,7 +567,7 @@ class ContestLogModel {
   int AnzahlModes() const;
 
   // Contact steps (entry_record.cpp).
-  QString feldText(Control name) const { return c(name).text; }
+  QString fieldText(Control name) const { return c(name).text; }
   void bauePunkteZusammen(bool gesendet);
   void speichereEmpfangeneTeile();
   void zeigeTeileS(const QString& exchange);
@@ -584,7 +584,7 @@ class ContestLogModel {
   std::int32_t gespeicherteMultisAufBand() const;
 
   Controls controls_{};
-  QList<Control> tabFolge_;
+  QList<Control> tabOrder_;
   ContestLogView* view_;
   // What the point function asks of the window.
   std::unique_ptr<PointWindow> punkteFenster_;

@@ -17,8 +17,8 @@ bool ContestLogModel::FormKeyDown(int key, bool alt, bool ziffernblock) {
     if (ziffernblock && key >= Qt::Key_1 && key <= Qt::Key_3) {
       const Control feld = std::array{Control::eRSTr2, Control::eRSTr3, Control::eRSTr4}[key - Qt::Key_1];
       if (c(feld).visible) {
-        aktivesFeld = feld;
-        view().setzeFokus(feld);
+        activeField = feld;
+        view().focusControl(feld);
       }
       return true;
     }

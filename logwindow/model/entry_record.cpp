@@ -109,19 +109,19 @@ QString ContestLogModel::frequenzText(double f) {
 
 void ContestLogModel::QSOausEditor() {
   TdbContest& q = *dbContestQSO;
-  q.setclCALL(normalisierterCall(feldText(Control::eCall)));
-  q.setclCall2(feldText(Control::eCall2));
+  q.setclCALL(normalisierterCall(fieldText(Control::eCall)));
+  q.setclCall2(fieldText(Control::eCall2));
 
-  setText(Control::eDatumD, oDates->VervollstaendigeDatum(feldText(Control::eDatumD), false));
-  q.setclDatum(datumAusText(feldText(Control::eDatumD)));
-  setText(Control::eZeitD, oDates->VervollstaendigeUhrzeit(feldText(Control::eZeitD)));
-  QString zeit = feldText(Control::eZeitD);
+  setText(Control::eDatumD, oDates->VervollstaendigeDatum(fieldText(Control::eDatumD), false));
+  q.setclDatum(datumAusText(fieldText(Control::eDatumD)));
+  setText(Control::eZeitD, oDates->VervollstaendigeUhrzeit(fieldText(Control::eZeitD)));
+  QString zeit = fieldText(Control::eZeitD);
   if (zeit.size() == 5) zeit += u":00"_s;
   q.setclZeit(zeitAusText(zeit));
 
   const auto manuell = [this](Control edit, bool gesetzt, QString& wert) {
     if (!c(edit).visible || !c(edit).enabled || !gesetzt) return;
-    const QString text = oSetups->FuncGrossKlein(feldText(edit));
+    const QString text = oSetups->FuncGrossKlein(fieldText(edit));
     if (!text.isEmpty()) wert = text;
   };
   manuell(Control::eName, enamemanuell, wagCallname);
@@ -129,7 +129,7 @@ void ContestLogModel::QSOausEditor() {
   q.setclName(wagCallname);
   q.setclQTH(wagCallQTH);
 
-  q.setclfreq(oStrings->Str2Double(feldText(Control::eFreq)));
+  q.setclfreq(oStrings->Str2Double(fieldText(Control::eFreq)));
 
   bauePunkteZusammen(true);
   bauePunkteZusammen(false);
@@ -144,9 +144,9 @@ void ContestLogModel::bauePunkteZusammen(bool gesendet) {
   TdbContest& q = *dbContestQSO;
   const TContestRec& rec = contestRec();
   const auto& edits = gesendet != rec.SWLMode ? sentEdits : receivedEdits;
-  if (c(Control::emode).visible) q.setclMode(feldText(Control::emode));
+  if (c(Control::emode).visible) q.setclMode(fieldText(Control::emode));
   QString teil[5];
-  for (int i = 1; i <= 4; ++i) teil[i] = feldText(edits[i - 1]);
+  for (int i = 1; i <= 4; ++i) teil[i] = fieldText(edits[i - 1]);
   teil[1] = oStrings->PadCut(teil[1], 3, true);
   const QString mode = q.clMode();
   if (mode == u"CW") {
@@ -180,8 +180,8 @@ void ContestLogModel::speichereEmpfangeneTeile() {
   const QString call = q.clCALL();
   for (int n = 2; n <= 4; ++n) {
     const int kind = kinds[n - 2];
-    const QString t = feldText(edits[n - 1]);
-    const bool fokus = aktivesFeld == receivedEdits[n - 1] || (rec.SWLMode && aktivesFeld == sentEdits[n - 1]);
+    const QString t = fieldText(edits[n - 1]);
+    const bool fokus = activeField == receivedEdits[n - 1] || (rec.SWLMode && activeField == sentEdits[n - 1]);
     const auto distrikt = [&] {
       const QString letter = log.GetDistriktBuchstabe(t, rec);
       return letter.isEmpty() ? QChar() : letter[0];
@@ -317,7 +317,7 @@ void ContestLogModel::zeigeTeileR(const QString& exchange) {
   TContLogAlle::ZerlegeRST(exchange, s[1], s[2], s[3], s[4]);
   setText(Control::eRSTr1, s[1]);
   for (int i = 2; i <= 3; ++i)
-    if (feldText(receivedEdits[i - 1]) != oStrings->AnsiUpperCase(s[i])) setText(receivedEdits[i - 1], s[i]);
+    if (fieldText(receivedEdits[i - 1]) != oStrings->AnsiUpperCase(s[i])) setText(receivedEdits[i - 1], s[i]);
   setText(Control::eRSTr4, s[4]);
   constexpr std::array labels{Control::lRSTr1, Control::lRSTr2_, Control::lrstr3, Control::lrstr4};
   for (int i = 1; i <= 4; ++i) c(labels[i - 1]).text = s[i];
@@ -331,19 +331,19 @@ void ContestLogModel::eRSTr2Change(Control sender) {
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
   const auto gefunden = std::find(receivedEdits.begin(), receivedEdits.end(), sender);
   const std::ptrdiff_t teil = gefunden == receivedEdits.end() ? -1 : gefunden - receivedEdits.begin();
-  const QString text = feldText(sender);
+  const QString text = fieldText(sender);
   if (teil >= 1 && (kinds[teil - 1] == mt::locator4 || kinds[teil - 1] == mt::locator6) && text.size() > 3) {
     zeigeRichtung(text);
-    if (aktivesFeld == sender) manuellloc = text;
+    if (activeField == sender) manuellloc = text;
   }
 
   TdbContest& q = *dbContestQSO;
   const bool fest = q.GetTyp() == eContestQSO;
-  const int l2 = int(feldText(Control::eRSTr2).size());
-  const int l3 = int(feldText(Control::eRSTr3).size());
-  const int l4 = int(feldText(Control::eRSTr4).size());
+  const int l2 = int(fieldText(Control::eRSTr2).size());
+  const int l3 = int(fieldText(Control::eRSTr3).size());
+  const int l4 = int(fieldText(Control::eRSTr4).size());
   if (rec.ZweitRSTr == mt::name && !inNameChange) {
-    wagCallname = feldText(Control::eRSTr2);
+    wagCallname = fieldText(Control::eRSTr2);
     if (fest) {
       if (rec.DrittRSTr == mt::dok) wagCallname = cut(wagCallname, 16 - l3);
       if (rec.DrittRSTr == mt::dok && (rec.ViertRSTr == mt::locator4 || rec.ViertRSTr == mt::locator6))
@@ -352,13 +352,13 @@ void ContestLogModel::eRSTr2Change(Control sender) {
       if (rec.DrittRSTr == mt::freeText) wagCallname = cut(wagCallname, 15 - l3);
       if (rec.DrittRSTr == mt::qth) wagCallname = cut(wagCallname, 15 - l3);
     }
-    if (rec.DrittRSTr == mt::qth) wagCallQTH = feldText(Control::eRSTr3);
+    if (rec.DrittRSTr == mt::qth) wagCallQTH = fieldText(Control::eRSTr3);
     q.setclName(wagCallname);
     if (rec.DrittRSTr == mt::qth) q.setclQTH(wagCallQTH);
   }
   if (inNameChange) return;
   if (rec.DrittRSTr == mt::name) {
-    wagCallname = feldText(Control::eRSTr3);
+    wagCallname = fieldText(Control::eRSTr3);
     if (fest && rec.ZweitRSTr == mt::locator6) wagCallname = cut(wagCallname, 15 - l2);
     q.setclName(wagCallname);
   }
@@ -367,17 +367,17 @@ void ContestLogModel::eRSTr2Change(Control sender) {
 
 void ContestLogModel::eNameChange() {
   if (namechangesperre) return;
-  const QString name = feldText(Control::eName);
+  const QString name = fieldText(Control::eName);
   if (name.isEmpty()) return;
   const TContestRec& rec = contestRec();
   const QString gross = oStrings->AnsiUpperCase(name);
   inNameChange = true;
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
   for (int n = 2; n <= 4; ++n)
-    if (kinds[n - 2] == mt::name && feldText(receivedEdits[n - 1]) != gross) setText(receivedEdits[n - 1], gross);
+    if (kinds[n - 2] == mt::name && fieldText(receivedEdits[n - 1]) != gross) setText(receivedEdits[n - 1], gross);
   if (rec.ZweitRSTr == mt::name && rec.DrittRSTr == mt::qth) {
-    const QString qth = oStrings->AnsiUpperCase(feldText(Control::eQTH));
-    if (feldText(Control::eRSTr3) != qth) setText(Control::eRSTr3, qth);
+    const QString qth = oStrings->AnsiUpperCase(fieldText(Control::eQTH));
+    if (fieldText(Control::eRSTr3) != qth) setText(Control::eRSTr3, qth);
   }
   inNameChange = false;
 }
@@ -392,7 +392,7 @@ void ContestLogModel::eCallKeyDown(Control sender) {
 
 void ContestLogModel::emodeChange() {
   if (!c(Control::emode).visible) return;
-  aktMode = feldText(Control::emode).left(6);
+  aktMode = fieldText(Control::emode).left(6);
   QString bericht = u"599"_s;
   oModi->Mode59(bericht, aktMode, false);
   bericht = oStrings->PadCut(bericht, 3, true);

@@ -120,8 +120,8 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
 
   QSOinEditor();
   if (c(Control::eCall).visible && !vonrechts) {
-    aktivesFeld = Control::eCall;
-    view().setzeFokus(Control::eCall);
+    activeField = Control::eCall;
+    view().focusControl(Control::eCall);
   }
   ZeigePunkte();
 }

@@ -32,7 +32,7 @@ namespace {
 
 using qy::Control;
 
-constexpr Control eingabeFelder[]{Control::eCall,  Control::eCall2, Control::eRSTs1,  Control::eRSTs2,
+constexpr Control entryFields[]{Control::eCall,  Control::eCall2, Control::eRSTs1,  Control::eRSTs2,
                                   Control::eRSTs3, Control::eRSTs4, Control::eRSTr1,  Control::eRSTr2,
                                   Control::eRSTr3, Control::eRSTr4, Control::eFreq,   Control::eName,
                                   Control::eQTH,   Control::emode,  Control::eDatumD, Control::eZeitD};
@@ -73,7 +73,7 @@ void TContestLogStd::verbindeEreignisse() {
   for (std::size_t i = 0; i < qy::controlCount; ++i) {
     TComponent* comp = FindComponent(qy::controlNames[i].toString());
     if (!comp) continue;
-    gebunden_[i] = comp;
+    bound_[i] = comp;
     qy::ControlState& s = model_->c(static_cast<Control>(i));
     if (s.tag == 0) s.tag = comp->Tag();
     if (!s.text.isEmpty()) continue;
@@ -83,14 +83,14 @@ void TContestLogStd::verbindeEreignisse() {
       s.text = control->Caption();
   }
 
-  for (const Control name : eingabeFelder) {
-    auto* e = dynamic_cast<TvqEdit*>(gebunden(name));
-    e->OnChange = [this, name](TObject*) { feldGeaendert(name); };
+  for (const Control name : entryFields) {
+    auto* e = dynamic_cast<TvqEdit*>(bound(name));
+    e->OnChange = [this, name](TObject*) { fieldChanged(name); };
     // A field with enter handling of its own (the date and time fields)
     // keeps it.
-    e->OnEnter = [this, name, eigen = e->OnEnter](TObject* s) {
-      if (eigen) eigen(s);
-      model_->aktivesFeld = name;
+    e->OnEnter = [this, name, own = e->OnEnter](TObject* s) {
+      if (own) own(s);
+      model_->activeField = name;
       qy::SetRedAktControl(this, GetAktivForm(), s);
     };
     e->OnMouseEnter = [this](TObject* s) { qy::SetLabelColorEditMouseEnter(panelEingabe, s); };
@@ -138,39 +138,39 @@ void TContestLogStd::verbindeEreignisse() {
   }
 
   // Timers: each tick runs in the model, those that stop themselves first.
-  const auto uhr = [this](Control name, std::function<void()> tick, bool haeltAn) {
-    dynamic_cast<TTimer*>(gebunden(name))->OnTimer = [this, name, tick, haeltAn](TObject*) {
+  const auto wireTimer = [this](Control name, std::function<void()> tick, bool stopsItself) {
+    dynamic_cast<TTimer*>(bound(name))->OnTimer = [this, name, tick, stopsItself](TObject*) {
       imModell([&] {
-        if (haeltAn) model_->c(name).enabled = false;
+        if (stopsItself) model_->c(name).enabled = false;
         if (tick) tick();
       });
     };
   };
-  uhr(Control::timerzeit, [this] { model_->timerzeitTimer(); }, false);
-  uhr(Control::timeranordnen, [this] { OrdneMultiesAn(); }, true);
-  uhr(Control::TimerMultiInScrollboxsichtbar, [this] { ZeigeLetztenMulti(); }, true);
-  uhr(Control::TimerUpdatealles, {}, true);
+  wireTimer(Control::timerzeit, [this] { model_->timerzeitTimer(); }, false);
+  wireTimer(Control::timeranordnen, [this] { OrdneMultiesAn(); }, true);
+  wireTimer(Control::TimerMultiInScrollboxsichtbar, [this] { ZeigeLetztenMulti(); }, true);
+  wireTimer(Control::TimerUpdatealles, {}, true);
   verbindeAuswertung();
   verbindeEingabeTasten();
-  uhr(Control::TimerShowDXAlarm, {}, true);
-  uhr(Control::TimerHintClustershape, {}, true);
-  uhr(Control::TimerCATUeberwachung, [this] { model_->c(Control::TimerCAT).enabled = false; }, false);
+  wireTimer(Control::TimerShowDXAlarm, {}, true);
+  wireTimer(Control::TimerHintClustershape, {}, true);
+  wireTimer(Control::TimerCATUeberwachung, [this] { model_->c(Control::TimerCAT).enabled = false; }, false);
 }
 
 // ---- The model in the controls
 
 
-void TContestLogStd::feldGeaendert(Control name) {
-  if (zeigt_) return;
-  auto* edit = dynamic_cast<TEdit*>(gebunden(name));
+void TContestLogStd::fieldChanged(Control name) {
+  if (showingModel_) return;
+  auto* edit = dynamic_cast<TEdit*>(bound(name));
   imModell([&] { model_->setText(name, edit->Text()); });
 }
 
-void TContestLogStd::zeigeModell() {
-  zeigt_ = true;
+void TContestLogStd::showModel() {
+  showingModel_ = true;
   SetCaption(model_->Caption.isEmpty() ? Caption() : model_->Caption);
   for (std::size_t i = 0; i < qy::controlCount; ++i) {
-    TComponent* comp = gebunden_[i];
+    TComponent* comp = bound_[i];
     if (!comp) continue;
     const qy::ControlState& s = model_->controls()[i];
     if (auto* timer = dynamic_cast<TTimer*>(comp)) {
@@ -186,8 +186,8 @@ void TContestLogStd::zeigeModell() {
     if (auto* edit = dynamic_cast<TEdit*>(control)) {
       if (edit->Text() != s.text) edit->SetText(s.text);
     } else if (auto* image = dynamic_cast<TImage*>(control)) {
-      if (bilder_.value(image) != s.text) {
-        bilder_.insert(image, s.text);
+      if (pictures_.value(image) != s.text) {
+        pictures_.insert(image, s.text);
         image->SetPicture(qy::storePicture(s.text));
       }
     } else if (control->Caption() != s.text) {
@@ -196,23 +196,23 @@ void TContestLogStd::zeigeModell() {
     if (control->Visible() != s.visible) control->SetVisible(s.visible);
     control->SetTag(s.tag);
   }
-  const QList<Control>& folge = model_->tabFolge();
+  const QList<Control>& folge = model_->tabOrder();
   for (int i = 0; i < folge.size(); ++i)
-    if (auto* w = dynamic_cast<TWinControl*>(gebunden(folge[i])); w && w->TabOrder() != i) w->SetTabOrder(i);
+    if (auto* w = dynamic_cast<TWinControl*>(bound(folge[i])); w && w->TabOrder() != i) w->SetTabOrder(i);
   listband->Items()->SetText(model_->listband.join(u'\n'));
   listmode->Items()->SetText(model_->listmode.join(u'\n'));
   zeigeAuswertung();
   // A button the model showed or hid changes the room of its bar's row.
   for (TvqPanel* leiste : {panelButtonsa, panelButtonsb}) ordneLeisteAn(leiste, false);
-  zeigt_ = false;
-  if (fokusWunsch_) {
-    auto* ziel = dynamic_cast<TWinControl*>(gebunden(*fokusWunsch_));
-    fokusWunsch_.reset();
+  showingModel_ = false;
+  if (pendingFocus_) {
+    auto* target = dynamic_cast<TWinControl*>(bound(*pendingFocus_));
+    pendingFocus_.reset();
     // A window not shown yet takes it as the control it focuses when it
     // shows.
-    if (ziel && ziel->Visible() && ziel->Enabled()) {
-      GetAktivForm()->SetActiveControl(ziel);
-      qy::SetRedAktControl(this, GetAktivForm(), ziel);
+    if (target && target->Visible() && target->Enabled()) {
+      GetAktivForm()->SetActiveControl(target);
+      qy::SetRedAktControl(this, GetAktivForm(), target);
     }
   }
 }
@@ -341,7 +341,7 @@ void TContestLogStd::Unlockwindow() {
 }
 
 void TContestLogStd::PlatziereEingabe(bool qthSichtbar) {
-  zeigeModell();
+  showModel();
   platziereFelder(qthSichtbar);
   platziereAuswertung();
   gestalteEingabe();
@@ -349,10 +349,10 @@ void TContestLogStd::PlatziereEingabe(bool qthSichtbar) {
   pFormContlogStdResize(this);
 }
 
-void TContestLogStd::setzeFokus(Control name) { fokusWunsch_ = name; }
+void TContestLogStd::focusControl(Control name) { pendingFocus_ = name; }
 
 void TContestLogStd::qsoPartnerNeutral() {
-  auto* l = dynamic_cast<TLabel*>(gebunden(Control::lqsopartner));
+  auto* l = dynamic_cast<TLabel*>(bound(Control::lqsopartner));
   const bool dunkel = oGrafik->GetColorSchwarzWeiss_gc(panelEingabe) == clWhite;
   l->Font()->SetColor(dunkel ? clSilver : clGray);
 }

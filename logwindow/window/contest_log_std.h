@@ -280,14 +280,14 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
 
   // ---- The model in the controls (contest_log_std.cpp)
   // Shows the model's state in the bound controls.
-  void zeigeModell();
+  void showModel();
   // Runs a step of the model and shows its state afterwards.
   template <class F>
   void imModell(F&& schritt) {
     schritt();
-    zeigeModell();
+    showModel();
   }
-  void feldGeaendert(Control name);
+  void fieldChanged(Control name);
 
   // ---- Score panel, multiplier grid and band lists (score_and_grid_view.cpp)
   void verbindeAuswertung();
@@ -318,7 +318,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   bool Lockwindow() override;
   void Unlockwindow() override;
   void PlatziereEingabe(bool qthSichtbar) override;
-  void setzeFokus(Control name) override;
+  void focusControl(Control name) override;
   void qsoPartnerNeutral() override;
   void AktiviereEingabe(bool en) override;
   void speicherLogSpalten() override;
@@ -328,15 +328,15 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   std::unique_ptr<qy::ContestLogModel> model_;
   // The controls whose state the model decides, by control (null: not in
   // this form).
-  std::array<TComponent*, qy::controlCount> gebunden_{};
-  TComponent* gebunden(Control k) const { return gebunden_[qy::controlIndex(k)]; }
+  std::array<TComponent*, qy::controlCount> bound_{};
+  TComponent* bound(Control k) const { return bound_[qy::controlIndex(k)]; }
   // Set while the window shows the model, so that the controls' change
   // events are not taken for typing.
-  bool zeigt_ = false;
+  bool showingModel_ = false;
   // A control the model asked to focus; focused once the model is shown.
-  std::optional<Control> fokusWunsch_;
+  std::optional<Control> pendingFocus_;
   // The picture each image shows, by its name in the picture store.
-  QHash<TImage*, QString> bilder_;
+  QHash<TImage*, QString> pictures_;
   // The places of the left evaluation's labels and its height in the
   // design, from which every full build arranges them.
   QHash<TControl*, int> auswertungOben_;

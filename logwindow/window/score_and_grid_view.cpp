@@ -66,7 +66,7 @@ void TContestLogStd::zeigeAuswertung() {
   // Colours of the score labels.
   for (std::size_t i = 0; i < qy::controlCount; ++i) {
     const qy::ControlState& s = model_->controls()[i];
-    auto* l = dynamic_cast<TLabel*>(gebunden_[i]);
+    auto* l = dynamic_cast<TLabel*>(bound_[i]);
     if (!l || (s.fontColor < 0 && !s.opaque)) continue;
     if (s.fontColor >= 0) l->Font()->SetColor(s.fontColor);
     l->SetTransparent(!s.opaque);
@@ -120,8 +120,8 @@ void TContestLogStd::GridMultiesDrawCell(int col, int row, const QRect& rect) {
 }
 
 void TContestLogStd::verbindeEingabeTasten() {
-  for (const Control name : model_->tabFolge()) {
-    auto* e = dynamic_cast<TvqEdit*>(gebunden(name));
+  for (const Control name : model_->tabOrder()) {
+    auto* e = dynamic_cast<TvqEdit*>(bound(name));
     if (!e) continue;
     e->OnExit = [this, name](TObject*) { imModell([&] { model_->eCallExit(name); }); };
     e->OnKeyDown = [this, name](TObject* s, TKeyCode& Key, TShiftState) {

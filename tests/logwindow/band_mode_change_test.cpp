@@ -24,7 +24,7 @@ TEST_F(BandModeTest, BandList) {
   ContestLogModel& m = open(u'x', regeln(u"bcd"_s, {}));
   ASSERT_EQ(m.listband.size(), 3);
   m.WechsleBand(u'c', true);
-  m.aktivesFeld = Control::eRSTr2;
+  m.activeField = Control::eRSTr2;
   m.btnBanda1Click();
   EXPECT_TRUE(c(Control::listband).visible);
   EXPECT_EQ(m.listbandIndex, 1);
@@ -53,7 +53,7 @@ TEST_F(BandModeTest, BandList) {
 // the next Enter does not reach the log list.
 TEST_F(BandModeTest, AModeListWithoutAChoiceGivesTheFocusBack) {
   ContestLogModel& m = open(u'x', regeln(u"bcd"_s, {}));
-  m.aktivesFeld = Control::eRSTr2;
+  m.activeField = Control::eRSTr2;
   m.btnModea1Click();
   EXPECT_TRUE(c(Control::listmode).visible);
   m.listmodeIndex = -1;

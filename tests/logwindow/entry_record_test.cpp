@@ -83,15 +83,15 @@ TEST_F(EntryRecordTest, LocatorAndDokChecksSpeakOnlyInTheirField) {
   EXPECT_TRUE(attentions().isEmpty());
   EXPECT_GT(qso().clkm(), 400);
   // In the field: the message, and the distance 0.
-  m.aktivesFeld = Control::eRSTr3;
+  m.activeField = Control::eRSTr3;
   m.QSOausEditor();
   EXPECT_EQ(attentions(), QStringList{u"Ungültige Daten! | Fehler bei Locator-Angabe"_s});
   EXPECT_EQ(qso().clkm(), 0);
-  m.aktivesFeld = Control::eRSTr2;
+  m.activeField = Control::eRSTr2;
   m.QSOausEditor();
   EXPECT_EQ(attentions(), QStringList{u"Ungültige Daten! | Fehler bei DOK-Angabe"_s});
   // A valid locator text of under 4 characters stores nothing.
-  m.aktivesFeld.reset();
+  m.activeField.reset();
   m.setText(Control::eRSTr3, u"JO"_s);
   EXPECT_EQ(qso().clLOC(), u"JN58TD"_s);
 }
@@ -177,7 +177,7 @@ TEST_F(EntryRecordTest, NumbersFollowTheLogAndTheEntryGetsTheFocus) {
   EXPECT_EQ(c(Control::lQSLs).text, u"&QSL senden: ja"_s);
   EXPECT_EQ(m.aktqsls, u'Y');
   EXPECT_EQ(view.fokus, QList<Control>{Control::eCall});
-  EXPECT_EQ(m.aktivesFeld, Control::eCall);
+  EXPECT_EQ(m.activeField, Control::eCall);
   EXPECT_TRUE(view.eingabeModus.last());
 }
 

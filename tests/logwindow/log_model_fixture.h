@@ -31,7 +31,7 @@ namespace qy::test {
 
 // The window side of the model, recorded.
 struct RecordingView : ContestLogView {
-  void setzeFokus(Control name) override { fokus.append(name); }
+  void focusControl(Control name) override { fokus.append(name); }
   void AktiviereEingabe(bool en) override { eingabeModus.append(en); }
   void speicherLogSpalten() override { ++spaltenGespeichert; }
   SidePanelWidths seitenBreiten() override { return breiten; }
