@@ -54,15 +54,15 @@ TContestLogStd* TContestLogStd::initDirekt(TComponent* aowner, std::uint8_t Star
 
 TContestLogStd::TContestLogStd(TComponent* aowner, std::uint8_t StartMitLive) : TvqForm(aowner) {
   model_ = std::make_unique<qy::ContestLogModel>(StartMitLive, static_cast<qy::ContestLogView*>(this));
-  baueFormular();
-  verbindeEreignisse();
+  buildForm();
+  connectEvents();
   verbindeLayout();
   verbindeSeitenteile();
 }
 
 TContestLogStd::~TContestLogStd() = default;
 
-void TContestLogStd::verbindeEreignisse() {
+void TContestLogStd::connectEvents() {
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
   OnCloseQuery = [this](TObject* s, bool& CanClose) { FormCloseQuery(s, CanClose); };
@@ -150,8 +150,8 @@ void TContestLogStd::verbindeEreignisse() {
   wireTimer(Control::timeranordnen, [this] { OrdneMultiesAn(); }, true);
   wireTimer(Control::TimerMultiInScrollboxsichtbar, [this] { ZeigeLetztenMulti(); }, true);
   wireTimer(Control::TimerUpdatealles, {}, true);
-  verbindeAuswertung();
-  verbindeEingabeTasten();
+  connectEvaluation();
+  connectEntryKeys();
   wireTimer(Control::TimerShowDXAlarm, {}, true);
   wireTimer(Control::TimerHintClustershape, {}, true);
   wireTimer(Control::TimerCATUeberwachung, [this] { model_->c(Control::TimerCAT).enabled = false; }, false);
@@ -201,7 +201,7 @@ void TContestLogStd::showModel() {
     if (auto* w = dynamic_cast<TWinControl*>(bound(folge[i])); w && w->TabOrder() != i) w->SetTabOrder(i);
   listband->Items()->SetText(model_->listband.join(u'\n'));
   listmode->Items()->SetText(model_->listmode.join(u'\n'));
-  zeigeAuswertung();
+  showEvaluation();
   // A button the model showed or hid changes the room of its bar's row.
   for (TvqPanel* leiste : {panelButtonsa, panelButtonsb}) ordneLeisteAn(leiste, false);
   showingModel_ = false;

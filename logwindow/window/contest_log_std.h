@@ -267,7 +267,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void entsperreZeichnen(bool gesperrt);
 
   // ---- The form's design (contest_log_form.cpp)
-  void baueFormular();
+  void buildForm();
   void baueLinkeSpalte();
   void baueButtonleiste(TvqPanel* leiste, QChar b);
   void baueEingabe();
@@ -276,7 +276,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void baueTimer();
   // The right evaluation's band table and totals.
   void baueRechteAuswertung();
-  void verbindeEreignisse();
+  void connectEvents();
 
   // ---- The model in the controls (contest_log_std.cpp)
   // Shows the model's state in the bound controls.
@@ -290,14 +290,14 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void fieldChanged(Control name);
 
   // ---- Score panel, multiplier grid and band lists (score_and_grid_view.cpp)
-  void verbindeAuswertung();
+  void connectEvaluation();
   // The colours of the score labels, the lists' selection and the grid's
   // cells as the model has them.
-  void zeigeAuswertung();
+  void showEvaluation();
   void GridMultiesDrawCell(int col, int row, const QRect& rect);
   // Leaving and Enter in the entry fields, the window's keys, the call
   // timer.
-  void verbindeEingabeTasten();
+  void connectEntryKeys();
 
   // ---- Placement and look (entry_placement.cpp)
   void PlatziereLabel(TControl* label, int a, int b, int c, int e);
@@ -342,7 +342,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   QHash<TControl*, int> auswertungOben_;
   int auswertungHoehe_ = 0;
   // The state of the merged list the grid's cells show.
-  int gridStand_ = -1;
+  int gridVersion_ = -1;
   // The narrow log button bar shows btnAendern as a menu button; its own
   // click is kept meanwhile.
   bool aendernAlsMenue_ = false;
@@ -350,5 +350,5 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // Each top bar's width and shown parts at its last fitting.
   QHash<const TvqPanel*, QString> leisteStand_;
   // The restarts of the call timer the window has made.
-  int callTimerStand_ = 0;
+  int callTimerVersion_ = 0;
 };

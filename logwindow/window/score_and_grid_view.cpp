@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-void TContestLogStd::verbindeAuswertung() {
+void TContestLogStd::connectEvaluation() {
   GridMulties->OnDrawCell = [this](TObject*, int ACol, int ARow, QRect Rect, TGridDrawState) {
     GridMultiesDrawCell(ACol, ARow, Rect);
   };
@@ -47,7 +47,7 @@ void TContestLogStd::verbindeAuswertung() {
   taste(listmode, Control::listmode, [this] { model_->listmodeDblClick(); });
 }
 
-void TContestLogStd::zeigeAuswertung() {
+void TContestLogStd::showEvaluation() {
   listband->SetItemIndex(model_->listbandIndex);
   listmode->SetItemIndex(model_->listmodeIndex);
   // An open list lies over its label: the band list at the band's, the
@@ -84,16 +84,16 @@ void TContestLogStd::zeigeAuswertung() {
         ->SetTop(Wert2ScreenHeight(tabelle + s.abstand, false));
   panelrechtsauswertung->SetHeight(Wert2ScreenHeight(tabelle + 100, false));
   // The call timer starts again with every change of the call.
-  if (const int lauf = model_->c(Control::TimerCallChange).tag; lauf != callTimerStand_) {
-    callTimerStand_ = lauf;
+  if (const int lauf = model_->c(Control::TimerCallChange).tag; lauf != callTimerVersion_) {
+    callTimerVersion_ = lauf;
     auto* timer = dynamic_cast<TTimer*>(FindComponent(u"TimerCallChange"_s));
     timer->SetEnabled(false);
     timer->SetEnabled(model_->c(Control::TimerCallChange).enabled);
   }
   // The grid's cells follow the merged list when it changed.
   const int stand = model_->c(Control::GridMulties).tag;
-  if (stand == gridStand_) return;
-  gridStand_ = stand;
+  if (stand == gridVersion_) return;
+  gridVersion_ = stand;
   const int spalten = GridMulties->ColCount();
   const int zellen = spalten * GridMulties->RowCount();
   for (int h = 1; h <= 1000; ++h) {
@@ -119,7 +119,7 @@ void TContestLogStd::GridMultiesDrawCell(int col, int row, const QRect& rect) {
   canvas->TextRect(rect, rect.left(), rect.top(), look.text);
 }
 
-void TContestLogStd::verbindeEingabeTasten() {
+void TContestLogStd::connectEntryKeys() {
   for (const Control name : model_->tabOrder()) {
     auto* e = dynamic_cast<TvqEdit*>(bound(name));
     if (!e) continue;
