@@ -32,7 +32,7 @@ void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
   t.copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
   std::int32_t lfd = 0;
   std::int32_t nrAufMode = 0;
-  hoechsteNummern(false, aktBand, aktMode, lfd, aktnraufband, nrAufMode);
+  highestNumbers(false, aktBand, aktMode, lfd, aktnraufband, nrAufMode);
   zeigeLetzteZeile();
   ZaehleAktMulties();
   t.setclBandcode(aktBand);
@@ -41,7 +41,7 @@ void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
   dbContestQSO->Clear();
   dbContestQSO->copyFrom(&t, eDBcopyPrim, eDBAddStd);
   dbContestQSO->setclNrAufBand(aktnraufband);
-  punkteZeilenCaptions();
+  scoreLineCaptions();
   ZeigePunkte();
 }
 
@@ -54,7 +54,7 @@ void ContestLogModel::WechsleMode(const QString& m) {
     t.copyFrom(&q, eDBcopyPrim, eDBAddStd);
     std::int32_t lfd = 0;
     std::int32_t nrAufBand = 0;
-    hoechsteNummern(false, aktBand, aktMode, lfd, nrAufBand, aktnraufmode);
+    highestNumbers(false, aktBand, aktMode, lfd, nrAufBand, aktnraufmode);
     ZaehleAktMulties();
     t.setclMode(aktMode);
     PruefeMulties(&t, nullptr);

@@ -114,13 +114,13 @@ void ContestLogModel::wagPost_Edit(Control sender) {
     if (!weiter && speicherbar)
       btnSpeichernaClick();
     else if (!weiter)
-      zeigeNichtGespeichert();
+      showNotStored();
   }
   GetLastCommand = 0;
   trace(u"TContestLogStd.wagPost_Edit out"_s);
 }
 
-bool ContestLogModel::duplikatePruefen(bool mitTagen) {
+bool ContestLogModel::checkDuplicates(bool mitTagen) {
   TdbContest& q = *dbContestQSO;
   TContestRec& rec = contestRec();
   // Under the band-and-day rule the entry takes every contact as it comes:
@@ -181,7 +181,7 @@ void ContestLogModel::PruefeCall() {
   view().qsoPartnerNeutral();
   c(Control::lqsopartner).fontColor = -1;
   if (q.clCALL().size() > 1) {
-    if (!duplikatePruefen(true)) {
+    if (!checkDuplicates(true)) {
       // Refused: the entry is cleared but for date, time, band and mode.
       wagcallchecked = false;
       const QString lqso = c(Control::lqsopartner).text;
@@ -221,10 +221,10 @@ void ContestLogModel::TrageCallDatenEin() {
   if (!manuellloc.isEmpty()) q.setclLOC(manuellloc);
   CheckMulti();
   // The record goes back into the entry by the caller, straight after.
-  zeigeLandUndRichtung(loc);
+  showCountryAndHeading(loc);
 }
 
-void ContestLogModel::zeigeLandUndRichtung(QString loc) {
+void ContestLogModel::showCountryAndHeading(QString loc) {
   for (const Control label : {Control::lbeam, Control::lqrb, Control::lDXCCLand}) c(label).text.clear();
   TdbPrefix& prefix = *dbPrefixTempIntern;
   const QString call = dbContestQSO->clCALL();
@@ -237,16 +237,16 @@ void ContestLogModel::zeigeLandUndRichtung(QString loc) {
     c(Control::leDXCCland).visible = true;
   }
   if (loc.trimmed().size() > 3)
-    zeigeRichtung(loc.trimmed());
+    showHeading(loc.trimmed());
   else
     c(Control::lbeam).visible = c(Control::lebeam).visible = c(Control::lqrb).visible = c(Control::leqrb).visible =
         false;
 }
 
-void ContestLogModel::zeigeRichtung(const QString& loc) {
+void ContestLogModel::showHeading(const QString& loc) {
   double entf = 0;
   double beam = 0;
-  oLocator->LocLoc2Entf(oSetups->getEigDaten()->EigLoc, loc, entf, beam, u"zeigeRichtung"_s);
+  oLocator->LocLoc2Entf(oSetups->getEigDaten()->EigLoc, loc, entf, beam, u"showHeading"_s);
   c(Control::lbeam).text = u' ' + oStrings->Str(beam, 0, 1, u',') + u" °"_s;
   c(Control::lqrb).text = u' ' + oStrings->Str(entf, 0, 0, u',') + u" km"_s;
   c(Control::lbeam).visible = c(Control::lebeam).visible = beam > 0;

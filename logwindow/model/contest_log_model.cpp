@@ -115,7 +115,7 @@ void ContestLogModel::setText(Control name, const QString& text) {
     if (s.text == text) return;
     s.text = text;
   }
-  ++eingabeStand_;
+  ++entryVersion_;
   // The change handler of the control, as the control runs it.
   switch (v.handler) {
     case Handler::exchange: eRSTr2Change(name); break;

@@ -288,7 +288,7 @@ class ContestLogModel {
   bool PruefeVorSpeichern();
   // Enter in the last field of a contact the check refused: the reason in
   // the caption of lqsopartner, where a refused duplicate has its own.
-  void zeigeNichtGespeichert();
+  void showNotStored();
   // Stores the contact being typed: serial numbers taken and the contact
   // added, scored, padded and written in one transaction, the totals and
   // lists brought up to date, the callsign database and member lists, the
@@ -460,25 +460,25 @@ class ContestLogModel {
 
  private:
   // Call check and save steps (call_check.cpp, contact_save.cpp).
-  bool duplikatePruefen(bool mitTagen);
+  bool checkDuplicates(bool mitTagen);
   // The call's country, and heading and distance from the own locator to
   // loc, or to the country's locator when loc is empty.
-  void zeigeLandUndRichtung(QString loc);
+  void showCountryAndHeading(QString loc);
   // Heading and distance from the own locator to loc in their labels,
   // each shown only above 0.
-  void zeigeRichtung(const QString& loc);
-  void empfangeneNummernNormalisieren();
-  bool speichereInTransaktion(bool importiert, std::int32_t& punkte);
-  void aktualisiereCallDatenbank();
-  bool speichertGerade_ = false;
+  void showHeading(const QString& loc);
+  void normaliseReceivedNumbers();
+  bool storeInTransaction(bool importiert, std::int32_t& punkte);
+  void updateCallDatabase();
+  bool saving_ = false;
   // Why the last pre-save check refused the contact (empty: it passed, or
   // a duplicate caption tells).
-  QString nichtSpeicherbar_;
+  QString notStorableReason_;
   // Moves on with every change of a field's text through setText; the
   // value it had when QSOausEditor last read the fields into the record.
-  quint64 eingabeStand_ = 0;
-  quint64 eingabeGelesen_ = ~quint64(0);
-  TdbCall& callDatenbank();
+  quint64 entryVersion_ = 0;
+  quint64 entryVersionRead_ = ~quint64(0);
+  TdbCall& callDatabase();
   // A batch of saves is open (save_batch.cpp), and the contacts it stored
   // since its last commit.
   bool imStapel_ = false;
@@ -494,11 +494,11 @@ class ContestLogModel {
   // The log list on its last row, deferred in a batch.
   void zeigeLetzteZeile();
   // The operator typed the sent serial number: the save keeps it.
-  bool eigeneNummer_ = false;
+  bool ownNumberTyped_ = false;
   // A contact was stored before a contact already in the log (in a batch:
   // since the batch began); the log is judged again after the save or at
   // the batch's end.
-  bool ausserReihe_ = false;
+  bool outOfOrder_ = false;
 
   // Multiplier steps (multiplier_state.cpp).
   struct Zugabe;
@@ -543,51 +543,51 @@ class ContestLogModel {
   // the highest serial numbers, read once per stamp, band and mode.
   LogAntworten logAntworten_;
   quint64 logAenderungsStand() const;
-  void hoechsteNummern(bool mitLfd, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& nrAufBand,
+  void highestNumbers(bool mitLfd, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& nrAufBand,
                        std::int32_t& nrAufMode);
   // After a save in a batch, which holds the log's transaction so that no
   // other writer comes between: the answers taken at stand vorher carried
   // over the contact just stored.
-  void eigenenKontaktFortschreiben(quint64 vorher);
+  void carryOwnContact(quint64 vorher);
 
   ContestLogView& view() const { return *view_; }
   void trace(const QString& line) const;
 
   // Entry form steps (entry_form.cpp).
-  void bandListe();
-  void modeListe();
-  void zeitUndDatum();
-  void berichtsFelder();
-  void tagsUndTabfolge();
-  void berichtsCaptions();
+  void fillBandList();
+  void fillModeList();
+  void timeAndDate();
+  void reportFields();
+  void tagsAndTabOrder();
+  void reportCaptions();
   void SetzeRSTCaption(int n, bool Bedingung, const QString& text);
-  void multiplierAnzeige();
-  void punkteZeilenCaptions();
+  void multiplierDisplay();
+  void scoreLineCaptions();
   bool ModeInListe(const QString& text) const;
   int AnzahlModes() const;
 
   // Contact steps (entry_record.cpp).
   QString fieldText(Control name) const { return c(name).text; }
-  void bauePunkteZusammen(bool gesendet);
-  void speichereEmpfangeneTeile();
-  void zeigeTeileS(const QString& exchange);
-  void zeigeTeileR(const QString& exchange);
+  void assembleReportParts(bool gesendet);
+  void storeReceivedParts();
+  void showSentParts(const QString& exchange);
+  void showReceivedParts(const QString& exchange);
   void NameqthChangeVis();
-  QString standardBericht(const QString& mode) const;
+  QString defaultReport(const QString& mode) const;
 
   // Score panel steps (score_panel.cpp).
   int BandDerZeile(int n) const;
   // The multipliers of the stored contacts alone, without what the test of
   // the contact being typed added: of a slot of arrMulties, and on aktBand.
   // The totals show only what the log holds.
-  std::int32_t gespeicherteMultis(int slot) const;
-  std::int32_t gespeicherteMultisAufBand() const;
+  std::int32_t storedMultipliers(int slot) const;
+  std::int32_t storedMultipliersOnBand() const;
 
   Controls controls_{};
   QList<Control> tabOrder_;
   ContestLogView* view_;
   // What the point function asks of the window.
-  std::unique_ptr<PointWindow> punkteFenster_;
+  std::unique_ptr<PointWindow> pointWindow_;
 };
 
 }  // namespace qy

@@ -147,10 +147,10 @@ void ContestLogModel::InitContLogPrim(bool value) {
     for (const Control label : {Control::lglobcall1a, Control::lglobcall2a, Control::lglobcall3a, Control::lglobcall1b,
                                 Control::lglobcall2b, Control::lglobcall3b})
       c(label).text = globCall;
-    bandListe();
-    modeListe();
+    fillBandList();
+    fillModeList();
   }
-  zeitUndDatum();
+  timeAndDate();
   if (value) {
     // The panels of the entry area that the full build shows; the rest of
     // its geometry is the window's.
@@ -158,27 +158,27 @@ void ContestLogModel::InitContLogPrim(bool value) {
     c(Control::peinmulti).visible = true;
     c(Control::lDXCCLand).visible = true;
   }
-  berichtsFelder();
-  tagsUndTabfolge();
+  reportFields();
+  tagsAndTabOrder();
   if (value) {
-    berichtsCaptions();
+    reportCaptions();
     c(Control::lcallname).visible = false;
     c(Control::lqsopartner).visible = true;
     if ((typ == u'I' || typ == u'l') && !rec.SWLMode)
       for (const Control name :
            {Control::leFreq, Control::eFreq, Control::leName, Control::eName, Control::leQTH, Control::eQTH})
         c(name).visible = true;
-    punkteZeilenCaptions();
+    scoreLineCaptions();
     c(Control::lbeam).text.clear();
     c(Control::lqrb).text.clear();
-    multiplierAnzeige();
+    multiplierDisplay();
     // The sent group goes by the QTH field as the build leaves it, which
     // the North Sea contests have just shown.
     view().PlatziereEingabe(c(Control::eQTH).visible);
   }
 }
 
-void ContestLogModel::bandListe() {
+void ContestLogModel::fillBandList() {
   const TContestRec& rec = contestRec();
   listband.clear();
   for (QChar band : rec.BandArray)
@@ -202,7 +202,7 @@ void ContestLogModel::bandListe() {
   }
 }
 
-void ContestLogModel::modeListe() {
+void ContestLogModel::fillModeList() {
   const TContestRec& rec = contestRec();
   listmode.clear();
   for (const QString& mode : rec.ModeArray)
@@ -228,7 +228,7 @@ void ContestLogModel::modeListe() {
                           ((aktMode == u"MGM" || einziger) && ModeInListe(u"MGM"_s));
 }
 
-void ContestLogModel::zeitUndDatum() {
+void ContestLogModel::timeAndDate() {
   const TContestRec& rec = contestRec();
   const TContestKopf k = kopf().getRecKopf();
   c(Control::btnNameqtha).visible =
@@ -244,7 +244,7 @@ void ContestLogModel::zeitUndDatum() {
   c(Control::lDatum).visible = datumauto;
 }
 
-void ContestLogModel::berichtsFelder() {
+void ContestLogModel::reportFields() {
   const TContestRec& rec = contestRec();
   const bool swl = rec.SWLMode;
   const bool sEditierbar = RSTsEditierbar();
@@ -291,7 +291,7 @@ void ContestLogModel::berichtsFelder() {
   }
 }
 
-void ContestLogModel::tagsUndTabfolge() {
+void ContestLogModel::tagsAndTabOrder() {
   struct Platz {
     Control name;
     int normal;  // Tag; the tab place is one less
@@ -322,7 +322,7 @@ void ContestLogModel::SetzeRSTCaption(int n, bool Bedingung, const QString& text
   c(gesendet[n - 2]).text = text + u' ';
 }
 
-void ContestLogModel::berichtsCaptions() {
+void ContestLogModel::reportCaptions() {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   constexpr std::array empfangen{Control::lRSTr2Name, Control::lRSTr3Name, Control::lRSTr4Name};
@@ -357,7 +357,7 @@ void ContestLogModel::berichtsCaptions() {
   c(Control::lRSTsName).text = summe + u' ';
 }
 
-void ContestLogModel::multiplierAnzeige() {
+void ContestLogModel::multiplierDisplay() {
   const TContestRec& rec = contestRec();
   const bool keine = rec.MultiSet.empty();
   const bool einmal = !keine && (rec.MultiPro == 1 || rec.MultiPro == 3);
@@ -374,7 +374,7 @@ void ContestLogModel::multiplierAnzeige() {
 }
 
 // The captions of the entry area's score lines for the current band.
-void ContestLogModel::punkteZeilenCaptions() {
+void ContestLogModel::scoreLineCaptions() {
   const QChar typ = GetTyp();
   const QString bandName = oBaender->Code2BandName(aktBand, false);
   c(Control::leqso_).text = u"QSO "_s + bandName;

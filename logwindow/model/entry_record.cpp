@@ -131,16 +131,16 @@ void ContestLogModel::QSOausEditor() {
 
   q.setclfreq(oStrings->Str2Double(fieldText(Control::eFreq)));
 
-  bauePunkteZusammen(true);
-  bauePunkteZusammen(false);
-  speichereEmpfangeneTeile();
-  eingabeGelesen_ = eingabeStand_;
+  assembleReportParts(true);
+  assembleReportParts(false);
+  storeReceivedParts();
+  entryVersionRead_ = entryVersion_;
 }
 
 // The sent (gesendet) or received exchange from its four edits into the
 // record: the report brought to 3 characters and to the mode, the name
 // kept short enough for the fixed record.
-void ContestLogModel::bauePunkteZusammen(bool gesendet) {
+void ContestLogModel::assembleReportParts(bool gesendet) {
   TdbContest& q = *dbContestQSO;
   const TContestRec& rec = contestRec();
   const auto& edits = gesendet != rec.SWLMode ? sentEdits : receivedEdits;
@@ -171,7 +171,7 @@ void ContestLogModel::bauePunkteZusammen(bool gesendet) {
 }
 
 // The received parts 2 to 4 into the record fields of their kinds.
-void ContestLogModel::speichereEmpfangeneTeile() {
+void ContestLogModel::storeReceivedParts() {
   TdbContest& q = *dbContestQSO;
   const TContestRec& rec = contestRec();
   TContLogAlle& log = *contlogalle;
@@ -254,9 +254,9 @@ void ContestLogModel::QSOinEditor() {
 
   RSTChangeSperre = true;
   if (rec.SWLMode)
-    zeigeTeileR(q.clRSTs());
+    showReceivedParts(q.clRSTs());
   else
-    zeigeTeileS(q.clRSTs());
+    showSentParts(q.clRSTs());
 
   namechangesperre = true;
   const QString name = q.clName().isEmpty() ? wagCallname : q.clName();
@@ -277,9 +277,9 @@ void ContestLogModel::QSOinEditor() {
     if (s4.isEmpty()) empfangen = TContLogAlle::ErstelleRST(s1, s2, s3, wagCallname + u'-');
   }
   if (rec.SWLMode)
-    zeigeTeileS(empfangen);
+    showSentParts(empfangen);
   else
-    zeigeTeileR(empfangen);
+    showReceivedParts(empfangen);
   RSTChangeSperre = false;
 
   double f = q.clfreq();
@@ -298,7 +298,7 @@ void ContestLogModel::QSOinEditor() {
 
 // An exchange shown in the row of the sent edits: each part in its edit,
 // the report and the other parts together in the two value labels.
-void ContestLogModel::zeigeTeileS(const QString& exchange) {
+void ContestLogModel::showSentParts(const QString& exchange) {
   QString s[5];
   TContLogAlle::ZerlegeRST(exchange, s[1], s[2], s[3], s[4]);
   for (int i = 1; i <= 4; ++i) setText(sentEdits[i - 1], s[i]);
@@ -312,7 +312,7 @@ void ContestLogModel::zeigeTeileS(const QString& exchange) {
 // An exchange shown in the row of the received edits; the parts 2 and 3
 // only where they differ, so that the caret of a field being typed in
 // stays.
-void ContestLogModel::zeigeTeileR(const QString& exchange) {
+void ContestLogModel::showReceivedParts(const QString& exchange) {
   QString s[5];
   TContLogAlle::ZerlegeRST(exchange, s[1], s[2], s[3], s[4]);
   setText(Control::eRSTr1, s[1]);
@@ -333,7 +333,7 @@ void ContestLogModel::eRSTr2Change(Control sender) {
   const std::ptrdiff_t teil = gefunden == receivedEdits.end() ? -1 : gefunden - receivedEdits.begin();
   const QString text = fieldText(sender);
   if (teil >= 1 && (kinds[teil - 1] == mt::locator4 || kinds[teil - 1] == mt::locator6) && text.size() > 3) {
-    zeigeRichtung(text);
+    showHeading(text);
     if (activeField == sender) manuellloc = text;
   }
 

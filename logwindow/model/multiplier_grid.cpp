@@ -34,10 +34,10 @@ constexpr std::int32_t vorhandenGrund = 0x35BE18;  // RGB 24, 190, 53
 
 void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
   if (imStapel_) return;
-  punkteZeilenCaptions();
+  scoreLineCaptions();
   const TContestRec& rec = contestRec();
   c(Control::lPunkte_).text = QString::number(wagPunkte);
-  c(Control::lmulti_).text = QString::number(gespeicherteMultisAufBand());
+  c(Control::lmulti_).text = QString::number(storedMultipliersOnBand());
   c(Control::lqso_).text = QString::number(wagQSOBand);
   c(Control::lNummer).text = QString::number(wagQSO);
   if (!rec.SWLMode && dbContestQSO) {

@@ -21,7 +21,7 @@ namespace mt = multiTyp;
 
 // The default report of the mode: "59 " or "599" adapted to the mode;
 // none in contest type 'j'.
-QString ContestLogModel::standardBericht(const QString& mode) const {
+QString ContestLogModel::defaultReport(const QString& mode) const {
   if (GetTyp() == u'j') return QString();
   QString bericht = u"59 "_s;
   if (!mode.isEmpty()) {
@@ -52,7 +52,7 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   }
 
   ZaehleAktMulties();
-  hoechsteNummern(true, aktBand, aktMode, aktlfdnummer, aktnraufband, aktnraufmode);
+  highestNumbers(true, aktBand, aktMode, aktlfdnummer, aktnraufband, aktnraufmode);
   const int vorgabe = oSetups->getContest()->NaechsteLfdNr;
   if (wie == 0 && vorgabe > 0) {
     const auto sentKind = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };
@@ -91,7 +91,7 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
 
   // The sent exchange: the report and the fixed texts of the parts, the
   // numbers of the parts that count filled in.
-  const QString bericht = standardBericht(q.clMode());
+  const QString bericht = defaultReport(q.clMode());
   if (!rec.SWLMode) {
     const auto nummer = [&](int kind) {
       return kind == mt::serialOverLog ? aktlfdnummer : kind == mt::serialPerBand ? aktnraufband : aktnraufmode;

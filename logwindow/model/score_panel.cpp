@@ -35,14 +35,14 @@ int ContestLogModel::BandDerZeile(int n) const {
   return 0;
 }
 
-std::int32_t ContestLogModel::gespeicherteMultis(int slot) const {
+std::int32_t ContestLogModel::storedMultipliers(int slot) const {
   std::int32_t m = arrMulties[slot];
   for (const NeuMultiZugabe& z : neuZugabe_)
     if (z.slot == slot) m -= z.wert;
   return std::max(0, m);
 }
 
-std::int32_t ContestLogModel::gespeicherteMultisAufBand() const {
+std::int32_t ContestLogModel::storedMultipliersOnBand() const {
   std::int32_t m = wagMulti;
   for (const NeuMultiZugabe& z : neuZugabe_)
     if (z.aufAktBand) m -= z.wert;
@@ -65,7 +65,7 @@ void ContestLogModel::ZeigePunkte() {
     const bool da = !band.isNull();
     const QString name = da ? oBaender->Code2BandName(band, false) : QString();
     const std::int32_t q = da ? arrQSO[GetBandIndex(band, rec.MultiPro, typ, false)] : 0;
-    const std::int32_t m = da ? gespeicherteMultis(GetBandIndex(band, rec.MultiPro, typ, true)) : 0;
+    const std::int32_t m = da ? storedMultipliers(GetBandIndex(band, rec.MultiPro, typ, true)) : 0;
     const std::int32_t p = da ? arrPunkte[GetBandIndex(band, rec.MultiPro, typ, false)] : 0;
     zeilenMultis[n] = m;
     for (const Control l :
@@ -101,7 +101,7 @@ void ContestLogModel::ZeigePunkte() {
   // Totals and score.
   std::int64_t M = 0, P = 0, Q = 0, proBandSumme = 0;
   for (int i = 1; i <= 255; ++i) {
-    const std::int32_t m = gespeicherteMultis(i);
+    const std::int32_t m = storedMultipliers(i);
     M += m;
     P += arrPunkte[i];
     Q += arrQSO[i];
