@@ -2,8 +2,8 @@
 // The controls of the contest log window whose state the model decides on:
 // an enumeration named as the window names its controls, and one table of
 // those names, by which the window binds its controls to the model's state
-// and the model names a control in a trace. A control is always given by
-// its enumerator, so that a misspelt control does not compile.
+// and a trace or a message can name a control. A control is always given
+// by its enumerator, so that a misspelt control does not compile.
 
 #include <QStringView>
 #include <array>
