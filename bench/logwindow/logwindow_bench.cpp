@@ -29,6 +29,7 @@
 namespace {
 
 using namespace Qt::StringLiterals;
+using qy::Control;
 
 class Modul : public qy::ContestModuleAccess {
  public:
@@ -126,8 +127,8 @@ int main(int argc, char** argv) {
 
   m->MitTimerCallchange = false;
   const double checkUs = qy::bench::medianMicroseconds(300, [&](int i) {
-    m->setText(u"eCall"_s, call((i * 7919) % 60000));
-    m->wagPost_Edit(u"eCall"_s);
+    m->setText(Control::eCall, call((i * 7919) % 60000));
+    m->wagPost_Edit(Control::eCall);
   });
   qy::bench::report("logwindow.call_check_50k", checkUs, "us",
                     rohMikrosekunden(path, u"SELECT * FROM "_s + table + u" WHERE Call = ?"_s, 2000));
@@ -136,9 +137,9 @@ int main(int argc, char** argv) {
   // a minute of its own), as typed during the contest.
   const QString danach = oDates->DateToDateString(tag + 1, DefaultDatePicture);
   const auto speichere = [&](int i, const QString& datum) {
-    m->setText(u"eCall"_s, u"F"_s + QString::number(i) + u"XYZ"_s);
-    m->setText(u"eDatumD"_s, datum);
-    m->setText(u"eZeitD"_s, u"%1:%2"_s.arg(i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0')));
+    m->setText(Control::eCall, u"F"_s + QString::number(i) + u"XYZ"_s);
+    m->setText(Control::eDatumD, datum);
+    m->setText(Control::eZeitD, u"%1:%2"_s.arg(i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0')));
     m->btnSpeichernaClick();
   };
   const double saveUs = qy::bench::medianMicroseconds(200, [&](int i) { speichere(i, danach); });

@@ -16,7 +16,7 @@ namespace {
 // Splits an exchange text at "/" into up to three fields: without "/" all
 // goes to the first; the second "/" divides the rest between the other
 // two.
-void verteileTeile(ContestLogModel& m, const QString& text, const QString& a, const QString& b, const QString& c) {
+void verteileTeile(ContestLogModel& m, const QString& text, Control a, Control b, Control c) {
   const qsizetype s1 = text.indexOf(u'/');
   if (s1 < 0) {
     m.setText(a, text);
@@ -72,44 +72,45 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   const auto V = [&](const QString& name, const QString& vorgabe) {
     return adifFeldWert(satz, zuordnung, name, vorgabe);
   };
-  const auto text = [&](const QString& feld) { return m.c(feld).text; };
+  const auto text = [&](Control feld) { return m.c(feld).text; };
   TdbContest& q = *m.dbContestQSO;
   m.wagcallchecked = true;
   q.Clear();
 
-  const QString mode = V(u"MODE"_s, text(u"emode"_s));
+  const QString mode = V(u"MODE"_s, text(Control::emode));
   if (!ModeErlaubt(rec, mode, modebandcheck)) {
     ++zaehler.modefalsch;
     return;
   }
-  m.setText(u"emode"_s, mode);
-  q.setclMode(text(u"emode"_s));
+  m.setText(Control::emode, mode);
+  q.setclMode(text(Control::emode));
 
   // The entry's frequency stands in for a missing FREQ only where it lies
   // on the band the record names: a record of another band must not take
   // the frequency, and so the band, of the contact before it.
   const QString bandName = V(u"BAND"_s, {});
-  QString freqVorgabe = text(u"eFreq"_s);
+  QString freqVorgabe = text(Control::eFreq);
   if (!bandName.isEmpty() && oBaender->Freq2Code(StrZuZahl(freqVorgabe)) != oBaender->BandName2Code(bandName))
     freqVorgabe.clear();
-  if (!BandErlaubt(rec, V(u"BAND"_s, text(u"eFreq"_s)), V(u"FREQ"_s, freqVorgabe), modebandcheck)) {
+  if (!BandErlaubt(rec, V(u"BAND"_s, text(Control::eFreq)), V(u"FREQ"_s, freqVorgabe), modebandcheck)) {
     ++zaehler.bandfalsch;
     return;
   }
-  m.setText(u"eFreq"_s, V(u"FREQ"_s, freqVorgabe));
-  if (text(u"eFreq"_s).isEmpty()) m.setText(u"eFreq"_s, oBaender->BandName2FreqS(bandName, text(u"emode"_s)));
-  m.setText(u"eFreq"_s, text(u"eFreq"_s).replace(u'.', u','));
-  if (!text(u"eFreq"_s).isEmpty()) m.aktBand = oBaender->Freq2Code(float(StrZuZahl(text(u"eFreq"_s))));
+  m.setText(Control::eFreq, V(u"FREQ"_s, freqVorgabe));
+  if (text(Control::eFreq).isEmpty())
+    m.setText(Control::eFreq, oBaender->BandName2FreqS(bandName, text(Control::emode)));
+  m.setText(Control::eFreq, text(Control::eFreq).replace(u'.', u','));
+  if (!text(Control::eFreq).isEmpty()) m.aktBand = oBaender->Freq2Code(float(StrZuZahl(text(Control::eFreq))));
   q.setclBandcode(m.aktBand);
 
-  m.setText(u"eCall"_s, V(u"CALL"_s, text(u"eCall"_s)));
+  m.setText(Control::eCall, V(u"CALL"_s, text(Control::eCall)));
   // Each record keeps its own date and time (the entry's date and time
   // fields; the window's plain copies of them follow these).
-  const QString datum = V(u"QSO_DATE"_s, text(u"eDatumD"_s));
-  const QString zeit = V(u"TIME_ON"_s, text(u"eZeitD"_s));
+  const QString datum = V(u"QSO_DATE"_s, text(Control::eDatumD));
+  const QString zeit = V(u"TIME_ON"_s, text(Control::eZeitD));
   const auto setzeDatumZeit = [&] {
-    m.setText(u"eDatumD"_s, datum);
-    m.setText(u"eZeitD"_s, zeit);
+    m.setText(Control::eDatumD, datum);
+    m.setText(Control::eZeitD, zeit);
   };
   setzeDatumZeit();
   if (!DatumZeitImZeitraum(logZeitraum(m.kopf().getRecKopf()), datum, zeit, datumzeitcheck)) {
@@ -117,34 +118,34 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
     return;
   }
 
-  m.setText(u"eRSTr2"_s, QString());
-  const std::pair<std::int32_t, QString> locFelder[] = {
-      {rec.ZweitRSTr, u"eRSTr2"_s}, {rec.DrittRSTr, u"eRSTr3"_s}, {rec.ViertRSTr, u"eRSTr4"_s}};
+  m.setText(Control::eRSTr2, QString());
+  const std::pair<std::int32_t, Control> locFelder[] = {
+      {rec.ZweitRSTr, Control::eRSTr2}, {rec.DrittRSTr, Control::eRSTr3}, {rec.ViertRSTr, Control::eRSTr4}};
   for (const auto& [art, feld] : locFelder)
     if (art == multiTyp::locator4 || art == multiTyp::locator6) m.setText(feld, V(u"GRIDSQUARE"_s, text(feld)));
 
   m.aktMode = q.clMode().left(6);
   m.aktBand = q.clBandcode();
-  m.wagPost_Edit(u"eCall"_s);
+  m.wagPost_Edit(Control::eCall);
   setzeDatumZeit();
   // A name or QTH the file gives is the contact's own, as one typed by
   // hand into its edit; without one the entry keeps what the call check
   // found. The contact takes it also where the Name/QTH edits are not
   // shown, which the entry reads only when they are.
-  const auto vonHand = [&](const QString& feld, const QString& tag, bool& manuell, QString& wert) {
+  const auto vonHand = [&](Control feld, const QString& tag, bool& manuell, QString& wert) {
     const QString gelesen = V(tag, {});
     if (gelesen.isEmpty()) return;
     m.setText(feld, gelesen);
     manuell = true;
     wert = oSetups->FuncGrossKlein(gelesen);
   };
-  vonHand(u"eName"_s, u"NAME"_s, m.enamemanuell, m.wagCallname);
-  vonHand(u"eQTH"_s, u"QTH"_s, m.eqthmanuell, m.wagCallQTH);
+  vonHand(Control::eName, u"NAME"_s, m.enamemanuell, m.wagCallname);
+  vonHand(Control::eQTH, u"QTH"_s, m.eqthmanuell, m.wagCallQTH);
 
   // A report the file does not give (its field unassigned) keeps the
   // entry's default report: an empty report would shift the exchange into
   // the report's place when the contact is read back.
-  const auto setzeBericht = [&](const QString& feld, const QString& tag) {
+  const auto setzeBericht = [&](Control feld, const QString& tag) {
     const QString bericht = V(tag, text(feld));
     if (!bericht.isEmpty()) m.setText(feld, bericht);
   };
@@ -152,47 +153,47 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   // the exchange apart.
   const QString rs = V(u"RST_SENT"_s, {});
   if (rs.size() > 3) {
-    m.setText(u"eRSTs1"_s, rs.left(3));
-    verteileTeile(m, rs.mid(3), u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s);
+    m.setText(Control::eRSTs1, rs.left(3));
+    verteileTeile(m, rs.mid(3), Control::eRSTs2, Control::eRSTs3, Control::eRSTs4);
   } else {
-    setzeBericht(u"eRSTs1"_s, u"RST_SENT"_s);
+    setzeBericht(Control::eRSTs1, u"RST_SENT"_s);
     const QString x = austausch(V(u"STX"_s, {}), V(u"STX_STRING"_s, {}), rec.ZweitRSTs, rec.DrittRSTs);
-    if (!x.isEmpty()) verteileTeile(m, x, u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s);
+    if (!x.isEmpty()) verteileTeile(m, x, Control::eRSTs2, Control::eRSTs3, Control::eRSTs4);
   }
 
   // Received exchange likewise; what is missing comes from the fields of
   // the exchange parts' captions, then from SRX.
   const QString rr = V(u"RST_RCVD"_s, {});
   if (rr.size() > 3) {
-    m.setText(u"eRSTr1"_s, rr.left(3));
+    m.setText(Control::eRSTr1, rr.left(3));
     const QString rest = rr.mid(3);
     const qsizetype schraeg = rest.indexOf(u'/');
     if (schraeg < 0) {
-      m.setText(u"eRSTr2"_s, rest);
+      m.setText(Control::eRSTr2, rest);
     } else {
-      m.setText(u"eRSTr2"_s, rest.left(schraeg));
-      m.setText(u"eRSTr3"_s, rest.mid(schraeg + 1));
+      m.setText(Control::eRSTr2, rest.left(schraeg));
+      m.setText(Control::eRSTr3, rest.mid(schraeg + 1));
     }
-    if (text(u"eRSTr2"_s).isEmpty()) {
-      m.setText(u"eRSTr2"_s, V(rec.RST2caption, {}));
-      m.setText(u"eRSTr2"_s, V(u"SRX"_s, text(u"eRSTr2"_s)));
+    if (text(Control::eRSTr2).isEmpty()) {
+      m.setText(Control::eRSTr2, V(rec.RST2caption, {}));
+      m.setText(Control::eRSTr2, V(u"SRX"_s, text(Control::eRSTr2)));
     }
-    if (text(u"eRSTr3"_s).isEmpty()) m.setText(u"eRSTr3"_s, V(rec.RST3caption, {}));
-    m.setText(u"eRSTr4"_s, V(rec.RST4caption, {}));
+    if (text(Control::eRSTr3).isEmpty()) m.setText(Control::eRSTr3, V(rec.RST3caption, {}));
+    m.setText(Control::eRSTr4, V(rec.RST4caption, {}));
   } else {
-    setzeBericht(u"eRSTr1"_s, u"RST_RCVD"_s);
+    setzeBericht(Control::eRSTr1, u"RST_RCVD"_s);
     const QString x = austausch(V(u"SRX"_s, {}), V(u"SRX_STRING"_s, {}), rec.ZweitRSTr, rec.DrittRSTr);
-    if (!x.isEmpty()) verteileTeile(m, x, u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s);
-    if (text(u"eRSTr2"_s).isEmpty()) {
-      const std::pair<QString, QString> teile[] = {
-          {rec.RST2caption, u"eRSTr2"_s}, {rec.RST3caption, u"eRSTr3"_s}, {rec.RST4caption, u"eRSTr4"_s}};
+    if (!x.isEmpty()) verteileTeile(m, x, Control::eRSTr2, Control::eRSTr3, Control::eRSTr4);
+    if (text(Control::eRSTr2).isEmpty()) {
+      const std::pair<QString, Control> teile[] = {
+          {rec.RST2caption, Control::eRSTr2}, {rec.RST3caption, Control::eRSTr3}, {rec.RST4caption, Control::eRSTr4}};
       for (const auto& [caption, feld] : teile) {
         // A caption "A / B" reads A, or B when A gives nothing.
         QString wert = V(caption.section(u'/', 0, 0).trimmed(), {});
         if (wert.isEmpty() && caption.contains(u'/')) wert = V(caption.section(u'/', 1).trimmed(), {});
         m.setText(feld, wert);
       }
-      if (text(u"eRSTr2"_s).isEmpty()) m.setText(u"eRSTr2"_s, V(u"SRX"_s, {}));
+      if (text(Control::eRSTr2).isEmpty()) m.setText(Control::eRSTr2, V(u"SRX"_s, {}));
     }
   }
 
@@ -211,21 +212,21 @@ AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, c
   // check the call after the record is gone: both are off meanwhile.
   struct Zurueck {
     ContestLogModel& m;
-    bool uhr = m.c(u"timerzeit"_s).enabled;
+    bool uhr = m.c(Control::timerzeit).enabled;
     bool mitTimer = m.MitTimerCallchange;
     ~Zurueck() {
-      m.c(u"timerzeit"_s).enabled = uhr;
+      m.c(Control::timerzeit).enabled = uhr;
       m.MitTimerCallchange = mitTimer;
     }
   } zurueck{m};
-  m.c(u"timerzeit"_s).enabled = false;
+  m.c(Control::timerzeit).enabled = false;
   m.MitTimerCallchange = false;
   AdifZaehler zaehler;
   ContestLogModel::SpeicherStapel stapel(m);
   const AdifZuordnung zuordnung(&tsadiffelder);
   // Band, mode and frequency of the entry before the import.
   const QChar band = m.aktBand;
-  const QString mode = m.aktMode, emode = m.c(u"emode"_s).text, freq = m.c(u"eFreq"_s).text;
+  const QString mode = m.aktMode, emode = m.c(Control::emode).text, freq = m.c(Control::eFreq).text;
   bool letzterGespeichert = true;
   for (const QString& satz : datensaetze) {
     const int vorher = zaehler.importiert;
@@ -240,10 +241,10 @@ AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, c
   if (zaehler.importiert == 0) {
     m.aktBand = band;
     m.aktMode = mode;
-    m.c(u"emode"_s).text = emode;
+    m.c(Control::emode).text = emode;
   }
   m.btnCleara1Click(false);
-  if (zaehler.importiert == 0) m.setText(u"eFreq"_s, freq);
+  if (zaehler.importiert == 0) m.setText(Control::eFreq, freq);
   return zaehler;
 }
 

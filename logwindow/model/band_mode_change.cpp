@@ -32,7 +32,7 @@ void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
   t.copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
   std::int32_t lfd = 0;
   std::int32_t nrAufMode = 0;
-  hoechsteNummern(false, aktBand, aktMode, lfd, aktnraufband, nrAufMode);
+  highestNumbers(false, aktBand, aktMode, lfd, aktnraufband, nrAufMode);
   zeigeLetzteZeile();
   ZaehleAktMulties();
   t.setclBandcode(aktBand);
@@ -41,7 +41,7 @@ void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
   dbContestQSO->Clear();
   dbContestQSO->copyFrom(&t, eDBcopyPrim, eDBAddStd);
   dbContestQSO->setclNrAufBand(aktnraufband);
-  punkteZeilenCaptions();
+  scoreLineCaptions();
   ZeigePunkte();
 }
 
@@ -54,7 +54,7 @@ void ContestLogModel::WechsleMode(const QString& m) {
     t.copyFrom(&q, eDBcopyPrim, eDBAddStd);
     std::int32_t lfd = 0;
     std::int32_t nrAufBand = 0;
-    hoechsteNummern(false, aktBand, aktMode, lfd, nrAufBand, aktnraufmode);
+    highestNumbers(false, aktBand, aktMode, lfd, nrAufBand, aktnraufmode);
     ZaehleAktMulties();
     t.setclMode(aktMode);
     PruefeMulties(&t, nullptr);
@@ -66,9 +66,9 @@ void ContestLogModel::WechsleMode(const QString& m) {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   if (!rec.SWLMode) {
-    const bool emodeSichtbar = c(u"emode"_s).visible;
+    const bool emodeSichtbar = c(Control::emode).visible;
     QString bericht = q.clMode() == u"CW" || emodeSichtbar ? u"599"_s : u"59 "_s;
-    const QString sub = c(u"emode"_s).text;
+    const QString sub = c(Control::emode).text;
     if (emodeSichtbar && (sub == u"FT4" || sub == u"FT8")) bericht = u"-01"_s;
     QString r = q.clRSTs().left(3);
     QString rest = q.clRSTs().mid(3);
@@ -93,12 +93,12 @@ void ContestLogModel::WechsleMode(const QString& m) {
   else
     f = oBaender->Code2Freq(aktBand, oModi->GetModeCode(aktMode));
   q.setclfreq(f);
-  c(u"eFreq"_s).text = frequenzText(f);
+  c(Control::eFreq).text = frequenzText(f);
 }
 
 void ContestLogModel::btnBanda1Click() {
-  c(u"listmode"_s).visible = false;
-  ControlState& liste = c(u"listband"_s);
+  c(Control::listmode).visible = false;
+  ControlState& liste = c(Control::listband);
   if (!liste.visible) {
     listbandIndex = -1;
     for (int i = 0; i < listband.size(); ++i)
@@ -106,32 +106,32 @@ void ContestLogModel::btnBanda1Click() {
         listbandIndex = i;
         break;
       }
-    vorband = aktivesFeld;
+    vorband = activeField;
   } else if (!listband.isEmpty()) {
     listbandIndex = (listbandIndex + 1) % int(listband.size());
   }
   liste.visible = true;
-  view().setzeFokus(u"listband"_s);
+  view().focusControl(Control::listband);
 }
 
 void ContestLogModel::btnModea1Click() {
-  c(u"listband"_s).visible = false;
-  ControlState& liste = c(u"listmode"_s);
+  c(Control::listband).visible = false;
+  ControlState& liste = c(Control::listmode);
   if (!liste.visible) {
     listmodeIndex = int(listmode.indexOf(aktMode));
-    vorband = aktivesFeld;
+    vorband = activeField;
   } else if (!listmode.isEmpty()) {
     listmodeIndex = (listmodeIndex + 1) % int(listmode.size());
   }
   liste.visible = true;
-  view().setzeFokus(u"listmode"_s);
+  view().focusControl(Control::listmode);
 }
 
-void ContestLogModel::listSchliessen(const QString& liste) {
+void ContestLogModel::listSchliessen(Control liste) {
   c(liste).visible = false;
-  if (!vorband.isEmpty()) {
-    aktivesFeld = vorband;
-    view().setzeFokus(vorband);
+  if (vorband.has_value()) {
+    activeField = vorband;
+    view().focusControl(*vorband);
   }
 }
 
@@ -142,34 +142,34 @@ void ContestLogModel::listbandDblClick() {
     if (b != aktBand) WechsleBand(b, true);
     QSOinEditor();
   }
-  listSchliessen(u"listband"_s);
+  listSchliessen(Control::listband);
 }
 
 void ContestLogModel::listmodeDblClick() {
   if (listmodeIndex < 0 || listmodeIndex >= listmode.size()) {
     // Nothing chosen (a contest without modes): the list closes and the
     // field it was opened from gets the focus back, as after a choice.
-    listSchliessen(u"listmode"_s);
+    listSchliessen(Control::listmode);
     return;
   }
   QSOausEditor();
   QString m = listmode[listmodeIndex];
-  c(u"emode"_s).visible = false;
+  c(Control::emode).visible = false;
   if (digitalerSammelmode(m)) {
-    m = c(u"emode"_s).text;
-    c(u"emode"_s).visible = true;
+    m = c(Control::emode).text;
+    c(Control::emode).visible = true;
   }
   if (m != aktMode) {
     WechsleMode(m);
     if (GetTyp() != u'j') {
       TdbContest& q = *dbContestQSO;
-      const QString bericht = m == u"CW" || c(u"emode"_s).visible ? u"599"_s : u"59 "_s;
+      const QString bericht = m == u"CW" || c(Control::emode).visible ? u"599"_s : u"59 "_s;
       if (RSTsEditierbar()) q.setclRSTs(bericht + q.clRSTs().mid(3));
       if (RSTrEditierbar()) q.setclRSTr(bericht + q.clRSTr().mid(3));
     }
   }
   QSOinEditor();
-  listSchliessen(u"listmode"_s);
+  listSchliessen(Control::listmode);
 }
 
 }  // namespace qy

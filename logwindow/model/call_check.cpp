@@ -41,19 +41,19 @@ void ContestLogModel::eCallChange() {
   if (CallChangeSperre) return;
   if (MitTimerCallchange && Hook<ContestModuleAccess>::installed()->ImportDateiname().isEmpty()) {
     // Restarted by every key: it fires 200 ms after the last one.
-    c(u"TimerCallChange"_s).enabled = false;
-    c(u"TimerCallChange"_s).enabled = true;
-    ++c(u"TimerCallChange"_s).tag;
+    c(Control::TimerCallChange).enabled = false;
+    c(Control::TimerCallChange).enabled = true;
+    ++c(Control::TimerCallChange).tag;
   } else {
     VerarbeiteCallAenderung();
   }
 }
 
 void ContestLogModel::TimerCallChangeTimer() {
-  c(u"TimerCallChange"_s).enabled = false;
+  c(Control::TimerCallChange).enabled = false;
   trace(u"TContestLogStd.TimerCallChangeTimer in"_s);
   VerarbeiteCallAenderung();
-  wagPost_Edit(u"eCall"_s);
+  wagPost_Edit(Control::eCall);
   trace(u"TContestLogStd.TimerCallChangeTimer out"_s);
 }
 
@@ -64,7 +64,7 @@ void ContestLogModel::VerarbeiteCallAenderung() {
   TdbContest& q = *dbContestQSO;
   if (q.clCALL().size() <= 1 || !contlogalle->GetWerteStd(&q, &kopf(), contestRec(), punkteFunktion())) {
     NimmNeuMultiesZurueck();
-    c(u"eRSTr2"_s).visible = true;
+    c(Control::eRSTr2).visible = true;
     QSOinEditor();
     return;
   }
@@ -74,21 +74,21 @@ void ContestLogModel::VerarbeiteCallAenderung() {
     CheckMulti();
     QSOinEditor();
   }
-  if (GetTyp() == u'9' || (aktivesFeld == u"eCall" && q.clCALL().endsWith(u'/'))) QSOinEditor();
+  if (GetTyp() == u'9' || (activeField == Control::eCall && q.clCALL().endsWith(u'/'))) QSOinEditor();
 }
 
-void ContestLogModel::wagPost_Edit(const QString& sender) {
+void ContestLogModel::wagPost_Edit(Control sender) {
   if (!aktiv) return;
   trace(u"TContestLogStd.wagPost_Edit in"_s);
   QSOausEditor();
   TdbContest& q = *dbContestQSO;
-  if (sender == u"eCall") {
+  if (sender == Control::eCall) {
     PruefeCall();
     CheckMulti();
     TrageCallDatenEin();
-  } else if (sender == u"eRSTr2" || sender == u"eRSTr3" || sender == u"eRSTr4") {
+  } else if (sender == Control::eRSTr2 || sender == Control::eRSTr3 || sender == Control::eRSTr4) {
     CheckMulti();
-  } else if (sender == u"eFreq") {
+  } else if (sender == Control::eFreq) {
     double f = oBaender->FreqGrenzen(q.clfreq(), false, QString(oModi->GetModeCode(aktMode)));
     const QChar band = oBaender->Freq2Code(f);
     if (!band.isNull() && band != u' ') {
@@ -109,18 +109,18 @@ void ContestLogModel::wagPost_Edit(const QString& sender) {
     // why it cannot.
     const int eigener = c(sender).tag;
     bool weiter = false;
-    for (const QString& name : tabFolge_)
+    for (const Control name : tabOrder_)
       if (c(name).visible && c(name).enabled && c(name).tag > eigener) weiter = true;
     if (!weiter && speicherbar)
       btnSpeichernaClick();
     else if (!weiter)
-      zeigeNichtGespeichert();
+      showNotStored();
   }
   GetLastCommand = 0;
   trace(u"TContestLogStd.wagPost_Edit out"_s);
 }
 
-bool ContestLogModel::duplikatePruefen(bool mitTagen) {
+bool ContestLogModel::checkDuplicates(bool mitTagen) {
   TdbContest& q = *dbContestQSO;
   TContestRec& rec = contestRec();
   // Under the band-and-day rule the entry takes every contact as it comes:
@@ -136,8 +136,8 @@ bool ContestLogModel::duplikatePruefen(bool mitTagen) {
     if (rec.Callbegrenzung == CallBandKeineMeldung) text = text.section(u' ', 0, 1);
     text.replace(u"\r\n"_s, u":"_s);
     text.replace(u'\n', u':');
-    c(u"lqsopartner"_s).text = u"SCHON GEARBEITET: \n"_s + text;
-    c(u"lqsopartner"_s).fontColor = rot ? 0x0000FF : -1;
+    c(Control::lqsopartner).text = u"SCHON GEARBEITET: \n"_s + text;
+    c(Control::lqsopartner).fontColor = rot ? 0x0000FF : -1;
   };
   const auto ergebnis = [&](std::uint8_t r) {
     if (r == 1) {
@@ -179,12 +179,12 @@ void ContestLogModel::PruefeCall() {
     }
   }
   view().qsoPartnerNeutral();
-  c(u"lqsopartner"_s).fontColor = -1;
+  c(Control::lqsopartner).fontColor = -1;
   if (q.clCALL().size() > 1) {
-    if (!duplikatePruefen(true)) {
+    if (!checkDuplicates(true)) {
       // Refused: the entry is cleared but for date, time, band and mode.
       wagcallchecked = false;
-      const QString lqso = c(u"lqsopartner"_s).text;
+      const QString lqso = c(Control::lqsopartner).text;
       q.setclCALL(QString());
       q.setclRSTr(q.clRSTr().left(3).leftJustified(3, u' '));
       CheckMulti();
@@ -196,14 +196,14 @@ void ContestLogModel::PruefeCall() {
       q.setclDatum(datum);
       q.setclZeit(zeit);
       QSOinEditor();
-      c(u"lqsopartner"_s).text = lqso;
+      c(Control::lqsopartner).text = lqso;
       return;
     }
     contlogalle->GetNameQTH(q.clCALL(), wagCallname, wagCallQTH);
-    const bool schon = c(u"lqsopartner"_s).text.startsWith(u"SCHON GEARBEITET"_s);
+    const bool schon = c(Control::lqsopartner).text.startsWith(u"SCHON GEARBEITET"_s);
     if (!wagCallname.isEmpty()) {
-      c(u"lcallname"_s).visible = !schon;
-      c(u"lqsopartner"_s).visible = schon;
+      c(Control::lcallname).visible = !schon;
+      c(Control::lqsopartner).visible = schon;
     }
   }
   if (q.clCALL().size() > 1 && !q.clDXCCfest() &&
@@ -221,11 +221,11 @@ void ContestLogModel::TrageCallDatenEin() {
   if (!manuellloc.isEmpty()) q.setclLOC(manuellloc);
   CheckMulti();
   // The record goes back into the entry by the caller, straight after.
-  zeigeLandUndRichtung(loc);
+  showCountryAndHeading(loc);
 }
 
-void ContestLogModel::zeigeLandUndRichtung(QString loc) {
-  for (const QString& label : {u"lbeam"_s, u"lqrb"_s, u"lDXCCLand"_s}) c(label).text.clear();
+void ContestLogModel::showCountryAndHeading(QString loc) {
+  for (const Control label : {Control::lbeam, Control::lqrb, Control::lDXCCLand}) c(label).text.clear();
   TdbPrefix& prefix = *dbPrefixTempIntern;
   const QString call = dbContestQSO->clCALL();
   if (!call.isEmpty() && prefix.FindePrefixHeute(call, false, nullptr, nullptr, nullptr, 0) == 0) {
@@ -233,27 +233,28 @@ void ContestLogModel::zeigeLandUndRichtung(QString loc) {
     // centre, except a German one, whose country is too near for a useful
     // heading.
     if (loc.trimmed().isEmpty() && prefix.DXCC() != u"DL") loc = prefix.Loc();
-    c(u"lDXCCLand"_s).text = u' ' + prefix.DXCC() + u" ("_s + oPrefix->PrefixDeutsch(prefix.Country()) + u')';
-    c(u"leDXCCland"_s).visible = true;
+    c(Control::lDXCCLand).text = u' ' + prefix.DXCC() + u" ("_s + oPrefix->PrefixDeutsch(prefix.Country()) + u')';
+    c(Control::leDXCCland).visible = true;
   }
   if (loc.trimmed().size() > 3)
-    zeigeRichtung(loc.trimmed());
+    showHeading(loc.trimmed());
   else
-    c(u"lbeam"_s).visible = c(u"lebeam"_s).visible = c(u"lqrb"_s).visible = c(u"leqrb"_s).visible = false;
+    c(Control::lbeam).visible = c(Control::lebeam).visible = c(Control::lqrb).visible = c(Control::leqrb).visible =
+        false;
 }
 
-void ContestLogModel::zeigeRichtung(const QString& loc) {
+void ContestLogModel::showHeading(const QString& loc) {
   double entf = 0;
   double beam = 0;
-  oLocator->LocLoc2Entf(oSetups->getEigDaten()->EigLoc, loc, entf, beam, u"zeigeRichtung"_s);
-  c(u"lbeam"_s).text = u' ' + oStrings->Str(beam, 0, 1, u',') + u" °"_s;
-  c(u"lqrb"_s).text = u' ' + oStrings->Str(entf, 0, 0, u',') + u" km"_s;
-  c(u"lbeam"_s).visible = c(u"lebeam"_s).visible = beam > 0;
-  c(u"lqrb"_s).visible = c(u"leqrb"_s).visible = entf > 0;
+  oLocator->LocLoc2Entf(oSetups->getEigDaten()->EigLoc, loc, entf, beam, u"showHeading"_s);
+  c(Control::lbeam).text = u' ' + oStrings->Str(beam, 0, 1, u',') + u" °"_s;
+  c(Control::lqrb).text = u' ' + oStrings->Str(entf, 0, 0, u',') + u" km"_s;
+  c(Control::lbeam).visible = c(Control::lebeam).visible = beam > 0;
+  c(Control::lqrb).visible = c(Control::leqrb).visible = entf > 0;
 }
 
 bool ContestLogModel::PruefeFrequenz() const {
-  const float f = oStrings->Str2Double(c(u"eFreq"_s).text);
+  const float f = oStrings->Str2Double(c(Control::eFreq).text);
   const QChar typ = GetTyp();
   const bool cw = aktMode == u"CW";
   const bool ssb = aktMode == u"SSB";
@@ -285,21 +286,21 @@ bool ContestLogModel::PruefeFrequenz() const {
   return true;
 }
 
-void ContestLogModel::eFreqChange() { c(u"eFreq"_s).fontColor = PruefeFrequenz() ? 0x800000 : 0x0000FF; }
+void ContestLogModel::eFreqChange() { c(Control::eFreq).fontColor = PruefeFrequenz() ? 0x800000 : 0x0000FF; }
 
-void ContestLogModel::eCallExit(const QString& sender) {
-  if (sender == u"eCall" && !PruefeFrequenz() && !freqokhinweis) {
+void ContestLogModel::eCallExit(Control sender) {
+  if (sender == Control::eCall && !PruefeFrequenz() && !freqokhinweis) {
     freqokhinweis = true;
     oMessages->vqHinweis(u"Contest"_s, u"Frequenzbereich verlassen"_s,
                          u"Bitte beachten Sie die Bandplanempfehlungen in der Contest-Ausschreibung."_s, false);
   }
-  if (sender == u"eCall") {
+  if (sender == Control::eCall) {
     // Leaving the call field checks the call in full: a change still
     // waiting for the call timer is handled now. A tick after the
     // operator moved on would check the call again while the next field
     // is typed, read the half-typed field into the contact and write it
     // back, and tell a duplicate a second time.
-    ControlState& timer = c(u"TimerCallChange"_s);
+    ControlState& timer = c(Control::TimerCallChange);
     if (timer.enabled) {
       timer.enabled = false;
       ++timer.tag;

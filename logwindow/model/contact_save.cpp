@@ -75,18 +75,18 @@ constexpr Mitgliederliste mitgliederlisten[] = {
 }  // namespace
 
 TBerechnePunkteFunc ContestLogModel::punkteFunktion() const {
-  if (!punkteFenster_) const_cast<ContestLogModel*>(this)->punkteFenster_ = std::make_unique<ModelPunkteFenster>(*this);
-  return pointFunction(*punkteFenster_);
+  if (!pointWindow_) const_cast<ContestLogModel*>(this)->pointWindow_ = std::make_unique<ModelPunkteFenster>(*this);
+  return pointFunction(*pointWindow_);
 }
 
 bool ContestLogModel::PruefeVorSpeichern() {
   TdbContest& q = *dbContestQSO;
   const TContestRec& rec = contestRec();
   const auto nicht = [this](const QString& deutsch, const QString& englisch) {
-    nichtSpeicherbar_ = TextDeutschEnglisch(deutsch, englisch);
+    notStorableReason_ = TextDeutschEnglisch(deutsch, englisch);
     return false;
   };
-  nichtSpeicherbar_.clear();
+  notStorableReason_.clear();
   // A contact at 00:00:00 is a contact: only a missing time (-1) fails.
   if (q.clDatum() <= 0 || q.clZeit() < 0)
     return nicht(u"Datum oder Uhrzeit ungültig"_s, u"date or time not valid"_s);
@@ -96,7 +96,7 @@ bool ContestLogModel::PruefeVorSpeichern() {
   if (rec.SWLMode && q.clCall2().trimmed().isEmpty())
     return nicht(u"zweites Rufzeichen fehlt"_s, u"second call missing"_s);
   // A refused duplicate has told why in its caption.
-  if (!duplikatePruefen(false)) return false;
+  if (!checkDuplicates(false)) return false;
   const QString dok = q.clDOK().trimmed();
   const bool mitDokListe = !rec.DOKErlaubtArray[1].isEmpty();
   bool ok = true;
@@ -115,19 +115,19 @@ bool ContestLogModel::PruefeVorSpeichern() {
   return true;
 }
 
-void ContestLogModel::zeigeNichtGespeichert() {
-  if (nichtSpeicherbar_.isEmpty()) return;
-  ControlState& l = c(u"lqsopartner"_s);
-  l.text = TextDeutschEnglisch(u"NICHT GESPEICHERT: "_s, u"NOT SAVED: "_s) + u'\n' + nichtSpeicherbar_;
+void ContestLogModel::showNotStored() {
+  if (notStorableReason_.isEmpty()) return;
+  ControlState& l = c(Control::lqsopartner);
+  l.text = TextDeutschEnglisch(u"NICHT GESPEICHERT: "_s, u"NOT SAVED: "_s) + u'\n' + notStorableReason_;
   l.fontColor = 0x0000FF;
   l.visible = true;
-  c(u"lcallname"_s).visible = false;
+  c(Control::lcallname).visible = false;
 }
 
-void ContestLogModel::empfangeneNummernNormalisieren() {
+void ContestLogModel::normaliseReceivedNumbers() {
   const TContestRec& rec = contestRec();
   if (GetTyp() == u'q') {
-    QString t = feldText(u"eRSTr4"_s);
+    QString t = fieldText(Control::eRSTr4);
     for (QChar zeichen : {u'-', u'+'})
       if (t.contains(zeichen) && !t.contains(u'/')) t[t.indexOf(zeichen)] = u'/';
     const auto ziffer = std::find_if(t.begin(), t.end(), [](QChar ch) { return ch.isDigit(); });
@@ -138,11 +138,11 @@ void ContestLogModel::empfangeneNummernNormalisieren() {
       else if (t[i - 1] != u'/')
         t.insert(i, u'/');
     }
-    setText(u"eRSTr4"_s, t);
+    setText(Control::eRSTr4, t);
   }
-  const auto teil = [&](int empfangenArt, const QString& empfangen, const QString& gesendet, int gesendetArt) {
+  const auto teil = [&](int empfangenArt, Control empfangen, Control gesendet, int gesendetArt) {
     if (empfangenArt == mt::serialOverLog) {
-      QString t = feldText(empfangen);
+      QString t = fieldText(empfangen);
       if (!t.isEmpty() && t != u"NM" && oStrings->IstZahl(t, false))
         t = t.rightJustified(3, u'0');
       else if (rec.LfdNr000)
@@ -150,7 +150,7 @@ void ContestLogModel::empfangeneNummernNormalisieren() {
       setText(empfangen, t);
     }
     // A number typed into the sent part is this contact's number.
-    const QString s = feldText(gesendet).trimmed();
+    const QString s = fieldText(gesendet).trimmed();
     if (!c(gesendet).visible || s.isEmpty() || rec.SWLMode ||
         !std::all_of(s.begin(), s.end(), [](QChar ch) { return ch.isDigit(); }))
       return;
@@ -163,13 +163,13 @@ void ContestLogModel::empfangeneNummernNormalisieren() {
       aktnraufmode = n;
     else
       return;
-    eigeneNummer_ = true;
+    ownNumberTyped_ = true;
   };
-  teil(rec.ZweitRSTr, u"eRSTr2"_s, u"eRSTs2"_s, rec.ZweitRSTs);
-  teil(rec.DrittRSTr, u"eRSTr3"_s, u"eRSTs3"_s, rec.DrittRSTs);
+  teil(rec.ZweitRSTr, Control::eRSTr2, Control::eRSTs2, rec.ZweitRSTs);
+  teil(rec.DrittRSTr, Control::eRSTr3, Control::eRSTs3, rec.DrittRSTs);
 }
 
-bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punkte) {
+bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) {
   TdbContest& q = *dbContestQSO;
   const TContestRec& rec = contestRec();
   // One write transaction: a second program on the same log waits (busy
@@ -186,9 +186,9 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
   // where no other writer can come between.
   const quint64 logVorher = logVersion();
   if (logVorher != logStand_) MultiesInitialisiert = false;
-  if (!eigeneNummer_ && oSetups->getContest()->NaechsteLfdNr <= 0) {
+  if (!ownNumberTyped_ && oSetups->getContest()->NaechsteLfdNr <= 0) {
     std::int32_t lfd = 0, band = 0, mode = 0;
-    hoechsteNummern(true, aktBand, aktMode, lfd, band, mode);
+    highestNumbers(true, aktBand, aktMode, lfd, band, mode);
     if (lfd != aktlfdnummer || band != aktnraufband || mode != aktnraufmode) {
       // Another writer took numbers meanwhile: the sent text follows.
       aktlfdnummer = lfd;
@@ -248,7 +248,7 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
   // first in the log's order: the contacts after it are judged again.
   if (ok) {
     TdbContest& letzte = *dbContestTempIntern;
-    if (letzte.Letzte(keyDatumZeit, eDBLimit1) && letzte.getWorkRefNr() != q.getWorkRefNr()) ausserReihe_ = true;
+    if (letzte.Letzte(keyDatumZeit, eDBLimit1) && letzte.getWorkRefNr() != q.getWorkRefNr()) outOfOrder_ = true;
   }
   // The log as this save leaves it, its own writes included; what others
   // commit after this is a change. The transaction read the version before
@@ -260,27 +260,27 @@ bool ContestLogModel::speichereInTransaktion(bool importiert, std::int32_t& punk
     reportDatabaseError(transaktion.failure());
     return false;
   }
-  if (imStapel_) eigenenKontaktFortschreiben(standVorher);
+  if (imStapel_) carryOwnContact(standVorher);
   return true;
 }
 
 bool ContestLogModel::btnSpeichernaClick(bool importiert) {
   // Event processing during the save (a second Enter, a timer tick) must
   // not start a second one.
-  if (speichertGerade_) return false;
-  speichertGerade_ = true;
+  if (saving_) return false;
+  saving_ = true;
   struct Frei {
     bool& b;
     ~Frei() { b = false; }
-  } frei{speichertGerade_};
+  } frei{saving_};
 
   RSTChangeSperre = true;
-  empfangeneNummernNormalisieren();
+  normaliseReceivedNumbers();
   RSTChangeSperre = false;
   // An imported contact was read from the entry just before its check,
   // which changes neither the fields nor the record's copies of them: it is
   // read again only where the normalising above changed a field.
-  if (!importiert || eingabeGelesen_ != eingabeStand_) QSOausEditor();
+  if (!importiert || entryVersionRead_ != entryVersion_) QSOausEditor();
   // The contact's multipliers in the lists, its multiplier columns in the
   // record, whatever ran before.
   CheckMulti();
@@ -293,8 +293,8 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
   const auto nummern = std::tuple{aktlfdnummer, aktnraufband, aktnraufmode};
 
   std::int32_t punkte = 0;
-  const bool ok = speichereInTransaktion(importiert, punkte);
-  eigeneNummer_ = false;
+  const bool ok = storeInTransaction(importiert, punkte);
+  ownNumberTyped_ = false;
   if (!ok) {
     q.Clear();
     q.copyFrom(&getippt, eDBcopyPrim, eDBAddStd);
@@ -328,30 +328,30 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
   NeuMulties = {};
   neuZugabe_ = {};
   markenLoeschen();
-  aktualisiereCallDatenbank();
+  updateCallDatabase();
   ZeigePunkte();
   zeigeLetzteZeile();
   if (imStapel_) {
     imStapelGespeichert();
-  } else if (ausserReihe_) {
-    ausserReihe_ = false;
+  } else if (outOfOrder_) {
+    outOfOrder_ = false;
     NachLogAenderung();
   }
   preeingabe(0, false);
   return true;
 }
 
-TdbCall& ContestLogModel::callDatenbank() {
+TdbCall& ContestLogModel::callDatabase() {
   if (!dbCallCB) dbCallCB = std::make_unique<TdbCall>(eCallCB);
   return *dbCallCB;
 }
 
-void ContestLogModel::aktualisiereCallDatenbank() {
+void ContestLogModel::updateCallDatabase() {
   TdbContest& q = *dbContestQSO;
   if (q.clCALL().size() <= 2) return;
   const QChar typ = GetTyp();
   const QString basis = oPrefix->CallAusCall(q.clCALL(), false, nullptr);
-  TdbCall& cb = callDatenbank();
+  TdbCall& cb = callDatabase();
   // A call new to the book is stored once with all its fields, a known one
   // changed once with all of them: one write instead of one per field.
   const bool neu = !cb.FindeCall(basis);
@@ -371,7 +371,8 @@ void ContestLogModel::aktualisiereCallDatenbank() {
   if (typ == u'f' && !s3.trimmed().isEmpty()) schreibe(&TdbCallBase::SetAGCW, s3.trimmed());
   if (typ == u'w' && !s4.trimmed().isEmpty()) schreibe(&TdbCallBase::SetAGCW, s4.trimmed());
   if (typ == u'i' && s2.startsWith(u'M')) schreibe(&TdbCallBase::SetMF, s2.mid(2).trimmed());
-  for (const auto& [feld, setze] : {std::pair{u"eName"_s, &TdbCallBase::SetName}, std::pair{u"eQTH"_s, &TdbCallBase::SetQTH}})
+  for (const auto& [feld, setze] :
+       {std::pair{Control::eName, &TdbCallBase::SetName}, std::pair{Control::eQTH, &TdbCallBase::SetQTH}})
     if (c(feld).visible && c(feld).enabled && !c(feld).text.trimmed().isEmpty()) schreibe(setze, c(feld).text.trimmed());
   if (neu && !cb.Add(eDBAddStd)) return;
   if (!neu && geaendert) cb.Change(eDBChangeStd);
@@ -383,8 +384,8 @@ void ContestLogModel::aktualisiereCallDatenbank() {
 }
 
 void ContestLogModel::btnCleara1Click(bool /*vonKnopf*/) {
-  c(u"listband"_s).visible = false;
-  c(u"listmode"_s).visible = false;
+  c(Control::listband).visible = false;
+  c(Control::listmode).visible = false;
   preeingabe(0, false);
 }
 

@@ -18,8 +18,8 @@ void ContestLogModel::FormCreate(int desktopHeight) {
   keinresize = true;
   MitTimerCallchange = true;
   CallChangeSperre = true;
-  setText(u"eCall"_s, QString());
-  c(u"lDXCCLand"_s).text.clear();
+  setText(Control::eCall, QString());
+  c(Control::lDXCCLand).text.clear();
   CallChangeSperre = false;
 
   // A quick scaling whose entry area would not fit the desktop opens at
@@ -43,7 +43,7 @@ void ContestLogModel::FormCreate(int desktopHeight) {
   arrQSO = {};
   arrPunkte = {};
   arrMulties = {};
-  c(u"panelButtonsC"_s).visible = false;
+  c(Control::panelButtonsC).visible = false;
 
   // EinstellungenAnwenden: the full build, then the multipliers and points
   // of the entry area.
@@ -85,30 +85,30 @@ void ContestLogModel::DoOnFormShow() {
   preeingabe(0, false);
   trace(u"TContestLogStd.DoOnFormShow out"_s);
   if (!Hook<ContestModuleAccess>::installed()->ImportDateiname().isEmpty())
-    c(u"TimerImportBeiShow"_s).enabled = true;
+    c(Control::TimerImportBeiShow).enabled = true;
 }
 
 void ContestLogModel::SchalteInLiveModus(std::uint8_t b) {
   const TContestKopf k = kopf().getRecKopf();
   const auto zus = std::make_unique<TContestKopfZus>(kopfZus().getRecKopfZus());
-  const auto haken = [this](const char16_t* name) {
-    for (const QString& item : {u"menueFeldauswahlLive"_s, u"menueFeldauswahlManuell"_s,
-                                u"menueFeldauswahlNachtrag"_s})
-      c(item).checked = item == QStringView(name);
+  const auto haken = [this](Control name) {
+    for (const Control item :
+         {Control::menueFeldauswahlLive, Control::menueFeldauswahlManuell, Control::menueFeldauswahlNachtrag})
+      c(item).checked = item == name;
   };
   switch (b) {
     case 0:
-      haken(u"menueFeldauswahlManuell");
-      c(u"btnkeyinga"_s).visible = c(u"btnCAT"_s).visible = true;
+      haken(Control::menueFeldauswahlManuell);
+      c(Control::btnkeyinga).visible = c(Control::btnCAT).visible = true;
       break;
     case 1:
-      haken(u"menueFeldauswahlLive");
-      c(u"btnkeyinga"_s).visible = c(u"btnCAT"_s).visible = true;
+      haken(Control::menueFeldauswahlLive);
+      c(Control::btnkeyinga).visible = c(Control::btnCAT).visible = true;
       break;
     case 2:
-      haken(u"menueFeldauswahlNachtrag");
-      if (c(u"panelButtonsC"_s).visible) btnkeyingbClick();
-      c(u"btnkeyinga"_s).visible = c(u"btnCAT"_s).visible = false;
+      haken(Control::menueFeldauswahlNachtrag);
+      if (c(Control::panelButtonsC).visible) btnkeyingbClick();
+      c(Control::btnkeyinga).visible = c(Control::btnCAT).visible = false;
       break;
     default: break;
   }
@@ -131,8 +131,8 @@ bool ContestLogModel::FormCloseQuery() {
 
 void ContestLogModel::DoFormCloseOderHide(bool mitneuberechnung) {
   aktiv = false;
-  for (const QString& timer : {u"TimerCallChange"_s, u"timeranordnen"_s, u"TimerMultiInScrollboxsichtbar"_s,
-                               u"TimerImportBeiShow"_s, u"TimerUpdatealles"_s, u"TimerShowDXAlarm"_s})
+  for (const Control timer : {Control::TimerCallChange, Control::timeranordnen, Control::TimerMultiInScrollboxsichtbar,
+                              Control::TimerImportBeiShow, Control::TimerUpdatealles, Control::TimerShowDXAlarm})
     c(timer).enabled = false;
 
   // The band and mode in use, as their highest index in the contest's

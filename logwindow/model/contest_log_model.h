@@ -20,9 +20,9 @@
 // keep the handlers quiet while the model writes itself.
 
 #include <QChar>
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,8 +34,8 @@
 #include "contest/points/point_window.h"
 #include "contest/records/contest_rec.h"
 #include "foundation/records/one_based_array.h"
-#include "foundation/text/text_place_memo.h"
 #include "logwindow/model/log_answers.h"
+#include "logwindow/model/log_controls.h"
 #include "storage/table/table_transaction.h"
 
 class TContLogAlle;
@@ -46,9 +46,6 @@ class TdbPrefix;
 namespace qy {
 
 class ContestModuleAccess;
-
-// The names of the score panel's labels.
-QStringList scorePanelControls();
 
 // What the rules decide of one control; the window shows it. For a timer
 // `enabled` means running.
@@ -99,7 +96,7 @@ class ContestLogView {
   virtual void PlatziereEingabe(bool /*qthSichtbar*/) {}
   // The control becomes the active control of the hosting form, and its
   // caption label is marked.
-  virtual void setzeFokus(const QString& /*name*/) {}
+  virtual void focusControl(Control /*name*/) {}
   // The label lqsopartner back to its neutral colour for a new contact.
   virtual void qsoPartnerNeutral() {}
   // Entry mode (true) or list mode of the window's buttons and log list.
@@ -176,14 +173,14 @@ class ContestLogModel {
   // The tick of the clock timer; also run by the save.
   void timerzeitTimer();
   // Change handlers, run by setText.
-  void eRSTr2Change(const QString& sender);
+  void eRSTr2Change(Control sender);
   void eNameChange();
   void emodeChange();
   // A key pressed in an entry field: it ends what Enter started, and a
   // name or QTH typed into its own edit or into an exchange part holding
   // it is the operator's own, kept over the call tables and read by
   // QSOausEditor.
-  void eCallKeyDown(const QString& sender);
+  void eCallKeyDown(Control sender);
   // A blank typed into a received edit is taken, except in contest types
   // 105 ('i') and 20.
   void eRSTr3KeyPress(QChar& Key) const;
@@ -243,12 +240,12 @@ class ContestLogModel {
   void listbandDblClick();
   void listmodeDblClick();
   // Escape in an open list: closed, the focus back where it was.
-  void listSchliessen(const QString& liste);
+  void listSchliessen(Control liste);
   // The selected item of the band and mode lists (-1: none).
   int listbandIndex = -1;
   int listmodeIndex = -1;
   // The field that had the focus when a list was opened.
-  QString vorband;
+  std::optional<Control> vorband;
 
   // ---- Recount and renumbering (recount.cpp)
 
@@ -273,7 +270,7 @@ class ContestLogModel {
   // The after-edit step of an entry field: duplicate rule and call data
   // for the call, multipliers for the exchange, band for the frequency;
   // Enter in the last field stores the contact.
-  void wagPost_Edit(const QString& sender);
+  void wagPost_Edit(Control sender);
   // The duplicate rule on a new call; a refused call clears the entry.
   void PruefeCall();
   // Fills the exchange from the call tables into the record and shows the
@@ -284,7 +281,7 @@ class ContestLogModel {
   bool PruefeFrequenz() const;
   void eFreqChange();
   // Leaving an entry field.
-  void eCallExit(const QString& sender);
+  void eCallExit(Control sender);
   // 1 while the field change comes from Enter.
   std::uint8_t GetLastCommand = 0;
   bool wagcallchecked = false;
@@ -299,7 +296,7 @@ class ContestLogModel {
   bool PruefeVorSpeichern();
   // Enter in the last field of a contact the check refused: the reason in
   // the caption of lqsopartner, where a refused duplicate has its own.
-  void zeigeNichtGespeichert();
+  void showNotStored();
   // Stores the contact being typed: serial numbers taken and the contact
   // added, scored, padded and written in one transaction, the totals and
   // lists brought up to date, the callsign database and member lists, the
@@ -365,24 +362,25 @@ class ContestLogModel {
 
   // ---- State of the controls
 
-  // The state of the control of that name; it must be one the model knows.
-  ControlState& c(const QString& name);
-  const ControlState& c(const QString& name) const;
+  using Controls = std::array<ControlState, controlCount>;
+  // The state of a control.
+  ControlState& c(Control k) { return controls_[controlIndex(k)]; }
+  const ControlState& c(Control k) const { return controls_[controlIndex(k)]; }
   // Sets a control's text; when it changes, runs the control's change
   // handler as the control would.
-  void setText(const QString& name, const QString& text);
-  // Every control the model knows, by name.
-  const QHash<QString, ControlState>& controls() const { return controls_; }
+  void setText(Control name, const QString& text);
+  // Every control's state, in the order of the enumeration.
+  const Controls& controls() const { return controls_; }
   // The windowed entry controls of the entry panel in tab order.
-  const QStringList& tabFolge() const { return tabFolge_; }
+  const QList<Control>& tabOrder() const { return tabOrder_; }
   // Moves a control of the entry panel to place pos of the tab order.
-  void SetTabOrder(const QString& name, int pos);
-  int TabOrder(const QString& name) const { return static_cast<int>(tabFolge_.indexOf(name)); }
+  void SetTabOrder(Control name, int pos);
+  int TabOrder(Control name) const { return static_cast<int>(tabOrder_.indexOf(name)); }
   // The text of the frequency edit for a frequency in MHz.
   static QString frequenzText(double f);
-  // The entry control that has the focus (empty: none); the window tells
-  // each change.
-  QString aktivesFeld;
+  // The entry control that has the focus (none: no entry control); the
+  // window tells each change.
+  std::optional<Control> activeField;
 
   // ---- The window's fields
 
@@ -475,25 +473,25 @@ class ContestLogModel {
 
  private:
   // Call check and save steps (call_check.cpp, contact_save.cpp).
-  bool duplikatePruefen(bool mitTagen);
+  bool checkDuplicates(bool mitTagen);
   // The call's country, and heading and distance from the own locator to
   // loc, or to the country's locator when loc is empty.
-  void zeigeLandUndRichtung(QString loc);
+  void showCountryAndHeading(QString loc);
   // Heading and distance from the own locator to loc in their labels,
   // each shown only above 0.
-  void zeigeRichtung(const QString& loc);
-  void empfangeneNummernNormalisieren();
-  bool speichereInTransaktion(bool importiert, std::int32_t& punkte);
-  void aktualisiereCallDatenbank();
-  bool speichertGerade_ = false;
+  void showHeading(const QString& loc);
+  void normaliseReceivedNumbers();
+  bool storeInTransaction(bool importiert, std::int32_t& punkte);
+  void updateCallDatabase();
+  bool saving_ = false;
   // Why the last pre-save check refused the contact (empty: it passed, or
   // a duplicate caption tells).
-  QString nichtSpeicherbar_;
+  QString notStorableReason_;
   // Moves on with every change of a field's text through setText; the
   // value it had when QSOausEditor last read the fields into the record.
-  quint64 eingabeStand_ = 0;
-  quint64 eingabeGelesen_ = ~quint64(0);
-  TdbCall& callDatenbank();
+  quint64 entryVersion_ = 0;
+  quint64 entryVersionRead_ = ~quint64(0);
+  TdbCall& callDatabase();
   // A batch of saves is open (save_batch.cpp), and the contacts it stored
   // since its last commit.
   bool imStapel_ = false;
@@ -509,11 +507,11 @@ class ContestLogModel {
   // The log list on its last row, deferred in a batch.
   void zeigeLetzteZeile();
   // The operator typed the sent serial number: the save keeps it.
-  bool eigeneNummer_ = false;
+  bool ownNumberTyped_ = false;
   // A contact was stored before a contact already in the log (in a batch:
   // since the batch began); the log is judged again after the save or at
   // the batch's end.
-  bool ausserReihe_ = false;
+  bool outOfOrder_ = false;
 
   // The contact as LadeKontakt read it, before the edit dialog changed it,
   // and its row.
@@ -574,54 +572,51 @@ class ContestLogModel {
   // the highest serial numbers, read once per stamp, band and mode.
   LogAntworten logAntworten_;
   quint64 logAenderungsStand() const;
-  void hoechsteNummern(bool mitLfd, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& nrAufBand,
+  void highestNumbers(bool mitLfd, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& nrAufBand,
                        std::int32_t& nrAufMode);
   // After a save in a batch, which holds the log's transaction so that no
   // other writer comes between: the answers taken at stand vorher carried
   // over the contact just stored.
-  void eigenenKontaktFortschreiben(quint64 vorher);
+  void carryOwnContact(quint64 vorher);
 
   ContestLogView& view() const { return *view_; }
   void trace(const QString& line) const;
 
   // Entry form steps (entry_form.cpp).
-  void bandListe();
-  void modeListe();
-  void zeitUndDatum();
-  void berichtsFelder();
-  void tagsUndTabfolge();
-  void berichtsCaptions();
+  void fillBandList();
+  void fillModeList();
+  void timeAndDate();
+  void reportFields();
+  void tagsAndTabOrder();
+  void reportCaptions();
   void SetzeRSTCaption(int n, bool Bedingung, const QString& text);
-  void multiplierAnzeige();
-  void punkteZeilenCaptions();
+  void multiplierDisplay();
+  void scoreLineCaptions();
   bool ModeInListe(const QString& text) const;
   int AnzahlModes() const;
 
   // Contact steps (entry_record.cpp).
-  QString feldText(const QString& name) const { return c(name).text; }
-  void bauePunkteZusammen(bool gesendet);
-  void speichereEmpfangeneTeile();
-  void zeigeTeileS(const QString& exchange);
-  void zeigeTeileR(const QString& exchange);
+  QString fieldText(Control name) const { return c(name).text; }
+  void assembleReportParts(bool gesendet);
+  void storeReceivedParts();
+  void showSentParts(const QString& exchange);
+  void showReceivedParts(const QString& exchange);
   void NameqthChangeVis();
-  QString standardBericht(const QString& mode) const;
+  QString defaultReport(const QString& mode) const;
 
   // Score panel steps (score_panel.cpp).
   int BandDerZeile(int n) const;
   // The multipliers of the stored contacts alone, without what the test of
   // the contact being typed added: of a slot of arrMulties, and on aktBand.
   // The totals show only what the log holds.
-  std::int32_t gespeicherteMultis(int slot) const;
-  std::int32_t gespeicherteMultisAufBand() const;
+  std::int32_t storedMultipliers(int slot) const;
+  std::int32_t storedMultipliersOnBand() const;
 
-  QHash<QString, ControlState> controls_;
-  // The controls looked up last: the rules look up the same few names,
-  // mostly literals, many times for each contact.
-  TextPlaceMemo<ControlState, 251> gefunden_;
-  QStringList tabFolge_;
+  Controls controls_{};
+  QList<Control> tabOrder_;
   ContestLogView* view_;
   // What the point function asks of the window.
-  std::unique_ptr<PointWindow> punkteFenster_;
+  std::unique_ptr<PointWindow> pointWindow_;
 };
 
 }  // namespace qy

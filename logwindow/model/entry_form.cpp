@@ -63,20 +63,20 @@ int ContestLogModel::AnzahlModes() const {
 }
 
 bool ContestLogModel::RSTsEditierbar() const {
-  if (c(u"menueFeldauswahlLive"_s).checked) return false;
-  if (c(u"menueFeldauswahlNachtrag"_s).checked) return true;
+  if (c(Control::menueFeldauswahlLive).checked) return false;
+  if (c(Control::menueFeldauswahlNachtrag).checked) return true;
   return kopf().getRecKopf().RSTs_vorgeben;
 }
 
 bool ContestLogModel::RSTrEditierbar() const {
-  if (c(u"menueFeldauswahlLive"_s).checked) return false;
-  if (c(u"menueFeldauswahlNachtrag"_s).checked) return true;
+  if (c(Control::menueFeldauswahlLive).checked) return false;
+  if (c(Control::menueFeldauswahlNachtrag).checked) return true;
   return kopf().getRecKopf().RSTr_vorgeben;
 }
 
 bool ContestLogModel::RSTsStdZeigen() const {
-  if (c(u"menueFeldauswahlLive"_s).checked) return false;
-  if (c(u"menueFeldauswahlNachtrag"_s).checked) return true;
+  if (c(Control::menueFeldauswahlLive).checked) return false;
+  if (c(Control::menueFeldauswahlNachtrag).checked) return true;
   return kopfZus().getRecKopfZus().stdshowRSTs;
 }
 
@@ -118,13 +118,13 @@ void ContestLogModel::InitContLogPrim(bool value) {
         m.view().Unlockwindow();
         m.allwindowlocked = false;
       }
-      m.c(u"timeranordnen"_s).enabled = true;
+      m.c(Control::timeranordnen).enabled = true;
       m.InitContLogPrimok = true;
       m.trace(u"TContestLogStd.InitContLogPrim out"_s);
     }
   } abschluss{*this, gesperrt};
 
-  c(u"GridMulties"_s).visible = true;
+  c(Control::GridMulties).visible = true;
   trace(u"TContestLogStd.InitContLogPrim in"_s);
   const TContestRec& rec = contestRec();
   const TContestKopf k = kopf().getRecKopf();
@@ -134,56 +134,57 @@ void ContestLogModel::InitContLogPrim(bool value) {
     // Captions and buttons.
     Caption = oSetups->GetGlobCall(false, false) + u"  "_s +
               TextDeutschEnglisch(u"Contest-Logbuch"_s, u"Contest-Logbook"_s) + u" : "_s + shortText(k.Name);
-    c(u"lContestCaption"_s).text = Caption;
+    c(Control::lContestCaption).text = Caption;
     EnterStr = TextDeutschEnglisch(u"<Enter> = weiter && speichern"_s, u"<CR> = next && save"_s);
-    c(u"lenter"_s).text = EnterStr;
-    c(u"btnauswertunga"_s).visible = rec.SchalterAuswertungSichtbar;
-    c(u"btnauswertungb"_s).visible = rec.SchalterAuswertungSichtbar;
-    c(u"btnLDKDiplom"_s).visible = typ == u'A';
-    c(u"btnweitere"_s).visible = true;
+    c(Control::lenter).text = EnterStr;
+    c(Control::btnauswertunga).visible = rec.SchalterAuswertungSichtbar;
+    c(Control::btnauswertungb).visible = rec.SchalterAuswertungSichtbar;
+    c(Control::btnLDKDiplom).visible = typ == u'A';
+    c(Control::btnweitere).visible = true;
     timerzeitTimer();
-    c(u"lCopyright"_s).text = rec.copyrightcaption;
+    c(Control::lCopyright).text = rec.copyrightcaption;
     const QString globCall = oStrings->DoStrichNull(oSetups->GetGlobCall(false, false));
-    for (const QString& label : {u"lglobcall1a"_s, u"lglobcall2a"_s, u"lglobcall3a"_s, u"lglobcall1b"_s,
-                                 u"lglobcall2b"_s, u"lglobcall3b"_s})
+    for (const Control label : {Control::lglobcall1a, Control::lglobcall2a, Control::lglobcall3a, Control::lglobcall1b,
+                                Control::lglobcall2b, Control::lglobcall3b})
       c(label).text = globCall;
-    bandListe();
-    modeListe();
+    fillBandList();
+    fillModeList();
   }
-  zeitUndDatum();
+  timeAndDate();
   if (value) {
     // The panels of the entry area that the full build shows; the rest of
     // its geometry is the window's.
-    c(u"panelrechtsmulties"_s).visible = true;
-    c(u"peinmulti"_s).visible = true;
-    c(u"lDXCCLand"_s).visible = true;
+    c(Control::panelrechtsmulties).visible = true;
+    c(Control::peinmulti).visible = true;
+    c(Control::lDXCCLand).visible = true;
   }
-  berichtsFelder();
-  tagsUndTabfolge();
+  reportFields();
+  tagsAndTabOrder();
   if (value) {
-    berichtsCaptions();
-    c(u"lcallname"_s).visible = false;
-    c(u"lqsopartner"_s).visible = true;
+    reportCaptions();
+    c(Control::lcallname).visible = false;
+    c(Control::lqsopartner).visible = true;
     if ((typ == u'I' || typ == u'l') && !rec.SWLMode)
-      for (const QString& name : {u"leFreq"_s, u"eFreq"_s, u"leName"_s, u"eName"_s, u"leQTH"_s, u"eQTH"_s})
+      for (const Control name :
+           {Control::leFreq, Control::eFreq, Control::leName, Control::eName, Control::leQTH, Control::eQTH})
         c(name).visible = true;
-    punkteZeilenCaptions();
-    c(u"lbeam"_s).text.clear();
-    c(u"lqrb"_s).text.clear();
-    multiplierAnzeige();
+    scoreLineCaptions();
+    c(Control::lbeam).text.clear();
+    c(Control::lqrb).text.clear();
+    multiplierDisplay();
     // The sent group goes by the QTH field as the build leaves it, which
     // the North Sea contests have just shown.
-    view().PlatziereEingabe(c(u"eQTH"_s).visible);
+    view().PlatziereEingabe(c(Control::eQTH).visible);
   }
 }
 
-void ContestLogModel::bandListe() {
+void ContestLogModel::fillBandList() {
   const TContestRec& rec = contestRec();
   listband.clear();
   for (QChar band : rec.BandArray)
     if (!band.isNull()) listband.append(oBaender->Code2BandName(band, false));
-  c(u"btnBanda2"_s).visible = c(u"btnBandb2"_s).visible = listband.size() >= 2;
-  c(u"btnBanda1"_s).visible = c(u"btnBandb1"_s).visible = false;
+  c(Control::btnBanda2).visible = c(Control::btnBandb2).visible = listband.size() >= 2;
+  c(Control::btnBanda1).visible = c(Control::btnBandb1).visible = false;
 
   // The log starts on the band it was closed on. A later rebuild of the
   // form (the name/QTH switch) keeps the band of the entry, which its
@@ -201,13 +202,13 @@ void ContestLogModel::bandListe() {
   }
 }
 
-void ContestLogModel::modeListe() {
+void ContestLogModel::fillModeList() {
   const TContestRec& rec = contestRec();
   listmode.clear();
   for (const QString& mode : rec.ModeArray)
     if (!mode.isEmpty()) listmode.append(mode);
-  c(u"btnModea2"_s).visible = c(u"btnModeb2"_s).visible = listmode.size() >= 2;
-  c(u"btnModea1"_s).visible = c(u"btnModeb1"_s).visible = false;
+  c(Control::btnModea2).visible = c(Control::btnModeb2).visible = listmode.size() >= 2;
+  c(Control::btnModea1).visible = c(Control::btnModeb1).visible = false;
 
   // Likewise the mode and its digital sub-mode.
   if (InitContLogPrimok) return;
@@ -221,111 +222,112 @@ void ContestLogModel::modeListe() {
   }
   if (aktMode == u"MGM" && !rec.Digimode.isEmpty()) aktMode = rec.Digimode.left(6);
 
-  setText(u"emode"_s, aktMode);
+  setText(Control::emode, aktMode);
   const bool einziger = AnzahlModes() == 1;
-  c(u"emode"_s).visible = ((aktMode == u"DIGI" || einziger) && ModeInListe(u"DIGITAL"_s)) ||
+  c(Control::emode).visible = ((aktMode == u"DIGI" || einziger) && ModeInListe(u"DIGITAL"_s)) ||
                           ((aktMode == u"MGM" || einziger) && ModeInListe(u"MGM"_s));
 }
 
-void ContestLogModel::zeitUndDatum() {
+void ContestLogModel::timeAndDate() {
   const TContestRec& rec = contestRec();
   const TContestKopf k = kopf().getRecKopf();
-  c(u"btnNameqtha"_s).visible = !(rec.ZweitRSTr == mt::name || rec.DrittRSTr == mt::name || rec.DrittRSTr == mt::qth);
-  const bool live = c(u"menueFeldauswahlLive"_s).checked;
-  const bool nachtrag = c(u"menueFeldauswahlNachtrag"_s).checked;
+  c(Control::btnNameqtha).visible =
+      !(rec.ZweitRSTr == mt::name || rec.DrittRSTr == mt::name || rec.DrittRSTr == mt::qth);
+  const bool live = c(Control::menueFeldauswahlLive).checked;
+  const bool nachtrag = c(Control::menueFeldauswahlNachtrag).checked;
   const auto nachModus = [&](bool vorgabe) { return live ? true : nachtrag ? false : vorgabe; };
   zeitauto = nachModus(k.ZeitAuto);
-  c(u"eZeitD"_s).visible = !zeitauto;
-  c(u"lZeit"_s).visible = zeitauto;
+  c(Control::eZeitD).visible = !zeitauto;
+  c(Control::lZeit).visible = zeitauto;
   const bool datumauto = nachModus(k.DatumAuto);
-  c(u"eDatumD"_s).visible = !datumauto;
-  c(u"lDatum"_s).visible = datumauto;
+  c(Control::eDatumD).visible = !datumauto;
+  c(Control::lDatum).visible = datumauto;
 }
 
-void ContestLogModel::berichtsFelder() {
+void ContestLogModel::reportFields() {
   const TContestRec& rec = contestRec();
   const bool swl = rec.SWLMode;
   const bool sEditierbar = RSTsEditierbar();
-  c(u"eRSTs1"_s).visible = sEditierbar;
-  c(u"lRSTs1"_s).visible = !sEditierbar;
-  c(u"eRSTs2"_s).visible = false;
-  c(u"lRSTs2_"_s).visible = true;
-  c(u"eRSTs3"_s).visible = c(u"eRSTs4"_s).visible = false;
-  for (const QString& name : {u"lRSTr1"_s, u"lRSTr2_"_s, u"lrstr3"_s, u"lrstr4"_s}) c(name).visible = false;
+  c(Control::eRSTs1).visible = sEditierbar;
+  c(Control::lRSTs1).visible = !sEditierbar;
+  c(Control::eRSTs2).visible = false;
+  c(Control::lRSTs2_).visible = true;
+  c(Control::eRSTs3).visible = c(Control::eRSTs4).visible = false;
+  for (const Control name : {Control::lRSTr1, Control::lRSTr2_, Control::lrstr3, Control::lrstr4})
+    c(name).visible = false;
   // The second call (the station the heard one worked) is typed in a
   // listener log only.
-  c(u"eCall2"_s).visible = c(u"leCall2"_s).visible = swl;
+  c(Control::eCall2).visible = c(Control::leCall2).visible = swl;
   if (swl) {
-    c(u"eRSTs1"_s).visible = c(u"eRSTs2"_s).visible = true;
-    c(u"lRSTs1"_s).visible = c(u"lRSTs2_"_s).visible = false;
-    c(u"eRSTs3"_s).visible = rec.DrittRSTs != 0;
-    c(u"eRSTs4"_s).visible = rec.ViertRSTs != 0;
-    c(u"lerstr"_s).text = u"RSTs2"_s;
-    c(u"lersts"_s).text = u"RSTs"_s;
+    c(Control::eRSTs1).visible = c(Control::eRSTs2).visible = true;
+    c(Control::lRSTs1).visible = c(Control::lRSTs2_).visible = false;
+    c(Control::eRSTs3).visible = rec.DrittRSTs != 0;
+    c(Control::eRSTs4).visible = rec.ViertRSTs != 0;
+    c(Control::lerstr).text = u"RSTs2"_s;
+    c(Control::lersts).text = u"RSTs"_s;
   }
   const bool sZeigen = swl || RSTsStdZeigen();
-  c(u"eRSTs2"_s).visible = rec.ZweitRSTs != 0 && sZeigen;
-  c(u"eRSTs3"_s).visible = rec.DrittRSTs != 0 && sZeigen;
-  c(u"eRSTs4"_s).visible = rec.ViertRSTs != 0 && sZeigen;
-  c(u"lRSTs2_"_s).visible = c(u"lRSTsName"_s).visible = !c(u"eRSTs2"_s).visible;
-  c(u"lRSTs2Name_"_s).visible = c(u"eRSTs2"_s).visible;
-  c(u"lrsts3Name_"_s).visible = c(u"eRSTs3"_s).visible;
-  c(u"lRSTs4Name_"_s).visible = c(u"eRSTs4"_s).visible;
+  c(Control::eRSTs2).visible = rec.ZweitRSTs != 0 && sZeigen;
+  c(Control::eRSTs3).visible = rec.DrittRSTs != 0 && sZeigen;
+  c(Control::eRSTs4).visible = rec.ViertRSTs != 0 && sZeigen;
+  c(Control::lRSTs2_).visible = c(Control::lRSTsName).visible = !c(Control::eRSTs2).visible;
+  c(Control::lRSTs2Name_).visible = c(Control::eRSTs2).visible;
+  c(Control::lrsts3Name_).visible = c(Control::eRSTs3).visible;
+  c(Control::lRSTs4Name_).visible = c(Control::eRSTs4).visible;
 
-  c(u"eRSTr2"_s).visible = rec.ZweitRSTr != 0 || !shortText(rec.sZweitRSTs).isEmpty();
-  c(u"eRSTr3"_s).visible = rec.DrittRSTr != 0;
-  c(u"eRSTr4"_s).visible = rec.ViertRSTr != 0;
-  c(u"lRSTr2_"_s).visible = !c(u"eRSTr2"_s).visible;
-  c(u"lrstr3"_s).visible = !c(u"eRSTr3"_s).visible;
-  c(u"lrstr4"_s).visible = !c(u"eRSTr4"_s).visible;
+  c(Control::eRSTr2).visible = rec.ZweitRSTr != 0 || !shortText(rec.sZweitRSTs).isEmpty();
+  c(Control::eRSTr3).visible = rec.DrittRSTr != 0;
+  c(Control::eRSTr4).visible = rec.ViertRSTr != 0;
+  c(Control::lRSTr2_).visible = !c(Control::eRSTr2).visible;
+  c(Control::lrstr3).visible = !c(Control::eRSTr3).visible;
+  c(Control::lrstr4).visible = !c(Control::eRSTr4).visible;
 
   const bool rEditierbar = RSTrEditierbar();
-  c(u"eRSTr1"_s).visible = rEditierbar;
-  c(u"lRSTr1"_s).visible = !rEditierbar;
+  c(Control::eRSTr1).visible = rEditierbar;
+  c(Control::lRSTr1).visible = !rEditierbar;
   if (!sEditierbar && swl) {
-    c(u"eRSTs1"_s).visible = c(u"eRSTr1"_s).visible = false;
-    c(u"lRSTs1"_s).visible = c(u"lRSTr1"_s).visible = true;
+    c(Control::eRSTs1).visible = c(Control::eRSTr1).visible = false;
+    c(Control::lRSTs1).visible = c(Control::lRSTr1).visible = true;
   }
 }
 
-void ContestLogModel::tagsUndTabfolge() {
+void ContestLogModel::tagsAndTabOrder() {
   struct Platz {
-    const char16_t* name;
+    Control name;
     int normal;  // Tag; the tab place is one less
     int swl;     // 0: unchanged
   };
-  static const Platz plaetze[] = {
-      {u"eRSTs1", 9, 2},  {u"eRSTs2", 10, 3}, {u"eRSTs3", 11, 4}, {u"eRSTs4", 12, 5},
-      {u"eCall2", 0, 6},  {u"eRSTr1", 2, 7},  {u"eRSTr2", 3, 8},  {u"eRSTr3", 4, 9},
-      {u"eRSTr4", 5, 10}, {u"eFreq", 6, 0},   {u"eName", 7, 0},   {u"eQTH", 8, 0},
-      {u"eDatumD", 13, 0}, {u"eZeitD", 14, 0}, {u"emode", 15, 0},
+  static constexpr Platz plaetze[] = {
+      {Control::eRSTs1, 9, 2},  {Control::eRSTs2, 10, 3}, {Control::eRSTs3, 11, 4}, {Control::eRSTs4, 12, 5},
+      {Control::eCall2, 0, 6},  {Control::eRSTr1, 2, 7},  {Control::eRSTr2, 3, 8},  {Control::eRSTr3, 4, 9},
+      {Control::eRSTr4, 5, 10}, {Control::eFreq, 6, 0},   {Control::eName, 7, 0},   {Control::eQTH, 8, 0},
+      {Control::eDatumD, 13, 0}, {Control::eZeitD, 14, 0}, {Control::emode, 15, 0},
   };
   const bool swl = contestRec().SWLMode;
   for (const Platz& p : plaetze) {
-    const QString name = QString::fromUtf16(p.name);
     const int tag = swl ? p.swl : p.normal;
     if (swl && tag == 0) continue;
-    c(name).tag = tag;
-    if (tag > 0) SetTabOrder(name, tag - 1);
+    c(p.name).tag = tag;
+    if (tag > 0) SetTabOrder(p.name, tag - 1);
   }
 }
 
 void ContestLogModel::SetzeRSTCaption(int n, bool Bedingung, const QString& text) {
-  static const QStringList edits{u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s};
-  static const QStringList empfangen{u"lRSTr2Name"_s, u"lRSTr3Name"_s, u"lRSTr4Name"_s};
-  static const QStringList gesendet{u"lRSTs2Name_"_s, u"lrsts3Name_"_s, u"lRSTs4Name_"_s};
+  constexpr std::array edits{Control::eRSTr2, Control::eRSTr3, Control::eRSTr4};
+  constexpr std::array empfangen{Control::lRSTr2Name, Control::lRSTr3Name, Control::lRSTr4Name};
+  constexpr std::array gesendet{Control::lRSTs2Name_, Control::lrsts3Name_, Control::lRSTs4Name_};
   if (n < 2 || n > 4 || !Bedingung || !c(edits[n - 2]).visible) return;
   c(empfangen[n - 2]).text = text + u' ';
   c(empfangen[n - 2]).visible = true;
   c(gesendet[n - 2]).text = text + u' ';
 }
 
-void ContestLogModel::berichtsCaptions() {
+void ContestLogModel::reportCaptions() {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
-  const QStringList empfangen{u"lRSTr2Name"_s, u"lRSTr3Name"_s, u"lRSTr4Name"_s};
-  for (const QString& name : empfangen + QStringList{u"lRSTsName"_s, u"lRSTs2Name_"_s, u"lrsts3Name_"_s,
-                                                      u"lRSTs4Name_"_s})
+  constexpr std::array empfangen{Control::lRSTr2Name, Control::lRSTr3Name, Control::lRSTr4Name};
+  for (const Control name : empfangen) c(name).text.clear();
+  for (const Control name : {Control::lRSTsName, Control::lRSTs2Name_, Control::lrsts3Name_, Control::lRSTs4Name_})
     c(name).text.clear();
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
   const QString eigene[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
@@ -349,43 +351,43 @@ void ContestLogModel::berichtsCaptions() {
     QString& text = c(empfangen[n - 2]).text;
     if (!text.trimmed().isEmpty()) text = u"&"_s + QString::number(n - 1) + u" : "_s + text;
   }
-  QString summe = c(u"lRSTs2Name_"_s).text.trimmed();
-  if (rec.DrittRSTr != 0) summe += u" / "_s + c(u"lrsts3Name_"_s).text.trimmed();
-  if (rec.ViertRSTr != 0) summe += u" / "_s + c(u"lRSTs4Name_"_s).text.trimmed();
-  c(u"lRSTsName"_s).text = summe + u' ';
+  QString summe = c(Control::lRSTs2Name_).text.trimmed();
+  if (rec.DrittRSTr != 0) summe += u" / "_s + c(Control::lrsts3Name_).text.trimmed();
+  if (rec.ViertRSTr != 0) summe += u" / "_s + c(Control::lRSTs4Name_).text.trimmed();
+  c(Control::lRSTsName).text = summe + u' ';
 }
 
-void ContestLogModel::multiplierAnzeige() {
+void ContestLogModel::multiplierDisplay() {
   const TContestRec& rec = contestRec();
   const bool keine = rec.MultiSet.empty();
   const bool einmal = !keine && (rec.MultiPro == 1 || rec.MultiPro == 3);
-  c(u"Label24"_s).visible = c(u"Label11"_s).visible = !(keine || einmal);
-  c(u"lMultiMulti"_s).visible = c(u"Label24"_s).visible;
+  c(Control::Label24).visible = c(Control::Label11).visible = !(keine || einmal);
+  c(Control::lMultiMulti).visible = c(Control::Label24).visible;
   if (keine) {
     for (int i = 1; i <= 7; ++i) {
-      c((i == 7 ? u"lmulti"_s : u"lMulti"_s) + QString::number(i) + u'_').visible = false;
-      c(u"leMulti"_s + QString::number(i) + u'_').visible = false;
+      c(rowControl(Control::lMulti1_, i)).visible = false;
+      c(rowControl(Control::leMulti1_, i)).visible = false;
     }
-    c(u"panelrechtsmulties"_s).visible = false;
-    c(u"peinmulti"_s).visible = false;
+    c(Control::panelrechtsmulties).visible = false;
+    c(Control::peinmulti).visible = false;
   }
 }
 
 // The captions of the entry area's score lines for the current band.
-void ContestLogModel::punkteZeilenCaptions() {
+void ContestLogModel::scoreLineCaptions() {
   const QChar typ = GetTyp();
   const QString bandName = oBaender->Code2BandName(aktBand, false);
-  c(u"leqso_"_s).text = u"QSO "_s + bandName;
+  c(Control::leqso_).text = u"QSO "_s + bandName;
   QString multi = typ == u'5' || typ == u'P' ? u"Präfixe "_s : u"Multi "_s;
   const std::uint8_t pro = contestRec().MultiPro;
   if (pro == 0 || pro == 2) multi += bandName;
-  c(u"lemulti_"_s).text = multi;
-  c(u"lePunkte_"_s).text = TextDeutschEnglisch(u"Punkte "_s, u"Score "_s) + bandName;
+  c(Control::lemulti_).text = multi;
+  c(Control::lePunkte_).text = TextDeutschEnglisch(u"Punkte "_s, u"Score "_s) + bandName;
 }
 
 void ContestLogModel::MerkeLetztenMulti(const QString& text) {
   lastmulti = text;
-  c(u"TimerMultiInScrollboxsichtbar"_s).enabled = true;
+  c(Control::TimerMultiInScrollboxsichtbar).enabled = true;
 }
 
 }  // namespace qy

@@ -8,17 +8,17 @@ namespace qy {
 using namespace Qt::StringLiterals;
 
 bool ContestLogModel::FormKeyDown(int key, bool alt, bool ziffernblock) {
-  const bool tastatur = c(u"panelButtonsC"_s).visible;  // the CW keyer bar takes the function keys
+  const bool tastatur = c(Control::panelButtonsC).visible;  // the CW keyer bar takes the function keys
   if (alt) {
     if (key == Qt::Key_Q) {
-      c(u"lQSLs"_s).text = TContLogAlle::lQSLsClick(aktqsls);
+      c(Control::lQSLs).text = TContLogAlle::lQSLsClick(aktqsls);
       return true;
     }
     if (ziffernblock && key >= Qt::Key_1 && key <= Qt::Key_3) {
-      const QString feld = u"eRSTr"_s + QString::number(key - Qt::Key_1 + 2);
+      const Control feld = std::array{Control::eRSTr2, Control::eRSTr3, Control::eRSTr4}[key - Qt::Key_1];
       if (c(feld).visible) {
-        aktivesFeld = feld;
-        view().setzeFokus(feld);
+        activeField = feld;
+        view().focusControl(feld);
       }
       return true;
     }
@@ -33,10 +33,10 @@ bool ContestLogModel::FormKeyDown(int key, bool alt, bool ziffernblock) {
   }
   switch (key) {
     case Qt::Key_Escape:
-      if (c(u"listband"_s).visible)
-        listSchliessen(u"listband"_s);
-      else if (c(u"listmode"_s).visible)
-        listSchliessen(u"listmode"_s);
+      if (c(Control::listband).visible)
+        listSchliessen(Control::listband);
+      else if (c(Control::listmode).visible)
+        listSchliessen(Control::listmode);
       else
         btnCleara1Click(false);
       return true;
@@ -49,7 +49,7 @@ bool ContestLogModel::FormKeyDown(int key, bool alt, bool ziffernblock) {
       if (!tastatur) btnBanda1Click();
       return true;
     case Qt::Key_F9:
-      if (c(u"btnNameqtha"_s).visible) btnNameqthaClick();
+      if (c(Control::btnNameqtha).visible) btnNameqthaClick();
       return true;
     case Qt::Key_F4:
     case Qt::Key_F5:

@@ -3,6 +3,7 @@
 // exchange parts stored by their kind) and back, and the handlers that keep
 // name, QTH, mode, reports and locator consistent while the operator types.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -26,8 +27,8 @@ namespace mt = multiTyp;
 
 namespace {
 
-const QStringList sentEdits{u"eRSTs1"_s, u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s};
-const QStringList receivedEdits{u"eRSTr1"_s, u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s};
+constexpr std::array sentEdits{Control::eRSTs1, Control::eRSTs2, Control::eRSTs3, Control::eRSTs4};
+constexpr std::array receivedEdits{Control::eRSTr1, Control::eRSTr2, Control::eRSTr3, Control::eRSTr4};
 
 QString cut(const QString& s, int n) { return s.left(std::max(0, n)); }
 
@@ -108,44 +109,44 @@ QString ContestLogModel::frequenzText(double f) {
 
 void ContestLogModel::QSOausEditor() {
   TdbContest& q = *dbContestQSO;
-  q.setclCALL(normalisierterCall(feldText(u"eCall"_s)));
-  q.setclCall2(feldText(u"eCall2"_s));
+  q.setclCALL(normalisierterCall(fieldText(Control::eCall)));
+  q.setclCall2(fieldText(Control::eCall2));
 
-  setText(u"eDatumD"_s, oDates->VervollstaendigeDatum(feldText(u"eDatumD"_s), false));
-  q.setclDatum(datumAusText(feldText(u"eDatumD"_s)));
-  setText(u"eZeitD"_s, oDates->VervollstaendigeUhrzeit(feldText(u"eZeitD"_s)));
-  QString zeit = feldText(u"eZeitD"_s);
+  setText(Control::eDatumD, oDates->VervollstaendigeDatum(fieldText(Control::eDatumD), false));
+  q.setclDatum(datumAusText(fieldText(Control::eDatumD)));
+  setText(Control::eZeitD, oDates->VervollstaendigeUhrzeit(fieldText(Control::eZeitD)));
+  QString zeit = fieldText(Control::eZeitD);
   if (zeit.size() == 5) zeit += u":00"_s;
   q.setclZeit(zeitAusText(zeit));
 
-  const auto manuell = [this](const QString& edit, bool gesetzt, QString& wert) {
+  const auto manuell = [this](Control edit, bool gesetzt, QString& wert) {
     if (!c(edit).visible || !c(edit).enabled || !gesetzt) return;
-    const QString text = oSetups->FuncGrossKlein(feldText(edit));
+    const QString text = oSetups->FuncGrossKlein(fieldText(edit));
     if (!text.isEmpty()) wert = text;
   };
-  manuell(u"eName"_s, enamemanuell, wagCallname);
-  manuell(u"eQTH"_s, eqthmanuell, wagCallQTH);
+  manuell(Control::eName, enamemanuell, wagCallname);
+  manuell(Control::eQTH, eqthmanuell, wagCallQTH);
   q.setclName(wagCallname);
   q.setclQTH(wagCallQTH);
 
-  q.setclfreq(oStrings->Str2Double(feldText(u"eFreq"_s)));
+  q.setclfreq(oStrings->Str2Double(fieldText(Control::eFreq)));
 
-  bauePunkteZusammen(true);
-  bauePunkteZusammen(false);
-  speichereEmpfangeneTeile();
-  eingabeGelesen_ = eingabeStand_;
+  assembleReportParts(true);
+  assembleReportParts(false);
+  storeReceivedParts();
+  entryVersionRead_ = entryVersion_;
 }
 
 // The sent (gesendet) or received exchange from its four edits into the
 // record: the report brought to 3 characters and to the mode, the name
 // kept short enough for the fixed record.
-void ContestLogModel::bauePunkteZusammen(bool gesendet) {
+void ContestLogModel::assembleReportParts(bool gesendet) {
   TdbContest& q = *dbContestQSO;
   const TContestRec& rec = contestRec();
-  const QStringList& edits = gesendet != rec.SWLMode ? sentEdits : receivedEdits;
-  if (c(u"emode"_s).visible) q.setclMode(feldText(u"emode"_s));
+  const auto& edits = gesendet != rec.SWLMode ? sentEdits : receivedEdits;
+  if (c(Control::emode).visible) q.setclMode(fieldText(Control::emode));
   QString teil[5];
-  for (int i = 1; i <= 4; ++i) teil[i] = feldText(edits[i - 1]);
+  for (int i = 1; i <= 4; ++i) teil[i] = fieldText(edits[i - 1]);
   teil[1] = oStrings->PadCut(teil[1], 3, true);
   const QString mode = q.clMode();
   if (mode == u"CW") {
@@ -170,17 +171,17 @@ void ContestLogModel::bauePunkteZusammen(bool gesendet) {
 }
 
 // The received parts 2 to 4 into the record fields of their kinds.
-void ContestLogModel::speichereEmpfangeneTeile() {
+void ContestLogModel::storeReceivedParts() {
   TdbContest& q = *dbContestQSO;
   const TContestRec& rec = contestRec();
   TContLogAlle& log = *contlogalle;
-  const QStringList& edits = rec.SWLMode ? sentEdits : receivedEdits;
+  const auto& edits = rec.SWLMode ? sentEdits : receivedEdits;
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
   const QString call = q.clCALL();
   for (int n = 2; n <= 4; ++n) {
     const int kind = kinds[n - 2];
-    const QString t = feldText(edits[n - 1]);
-    const bool fokus = aktivesFeld == receivedEdits[n - 1] || (rec.SWLMode && aktivesFeld == sentEdits[n - 1]);
+    const QString t = fieldText(edits[n - 1]);
+    const bool fokus = activeField == receivedEdits[n - 1] || (rec.SWLMode && activeField == sentEdits[n - 1]);
     const auto distrikt = [&] {
       const QString letter = log.GetDistriktBuchstabe(t, rec);
       return letter.isEmpty() ? QChar() : letter[0];
@@ -235,39 +236,39 @@ void ContestLogModel::QSOinEditor() {
   const TContestRec& rec = contestRec();
 
   CallChangeSperre = true;
-  setText(u"eCall"_s, q.clCALL());
-  setText(u"eCall2"_s, q.clCall2());
+  setText(Control::eCall, q.clCALL());
+  setText(Control::eCall2, q.clCall2());
   CallChangeSperre = false;
 
-  c(u"lMode"_s).text = q.clMode().isEmpty() ? aktMode : q.clMode();
+  c(Control::lMode).text = q.clMode().isEmpty() ? aktMode : q.clMode();
   wagBand = oBaender->Code2BandName(q.clBandcode().isNull() ? aktBand : q.clBandcode(), false);
-  c(u"lband"_s).text = wagBand;
+  c(Control::lband).text = wagBand;
 
   const std::int32_t datum = q.clDatum();
   const QString datumAnzeige = datum < 1 ? QString() : datumAlsText(datum);
-  setText(u"eDatumD"_s, datumAnzeige);
-  c(u"lDatum"_s).text = datumAnzeige;
+  setText(Control::eDatumD, datumAnzeige);
+  c(Control::lDatum).text = datumAnzeige;
   const std::int32_t zeit = q.clZeit();
-  setText(u"eZeitD"_s, zeit < 0 ? QString() : zeitAlsText(zeit, true));
-  c(u"lZeit"_s).text = zeit < 0 ? QString() : zeitAlsText(zeit, false);
+  setText(Control::eZeitD, zeit < 0 ? QString() : zeitAlsText(zeit, true));
+  c(Control::lZeit).text = zeit < 0 ? QString() : zeitAlsText(zeit, false);
 
   RSTChangeSperre = true;
   if (rec.SWLMode)
-    zeigeTeileR(q.clRSTs());
+    showReceivedParts(q.clRSTs());
   else
-    zeigeTeileS(q.clRSTs());
+    showSentParts(q.clRSTs());
 
   namechangesperre = true;
   const QString name = q.clName().isEmpty() ? wagCallname : q.clName();
   const QString qth = q.clQTH().isEmpty() ? wagCallQTH : q.clQTH();
-  setText(u"eName"_s, name);
-  setText(u"eQTH"_s, qth);
+  setText(Control::eName, name);
+  setText(Control::eQTH, qth);
   namechangesperre = false;
   wagCallname = name;
   wagCallQTH = qth;
-  c(u"lcallname"_s).text = name;
-  c(u"lqsopartner"_s).visible =
-      c(u"lcallname"_s).text.isEmpty() || c(u"lqsopartner"_s).text.contains(u"SCHON GEARBEITET"_s);
+  c(Control::lcallname).text = name;
+  c(Control::lqsopartner).visible =
+      c(Control::lcallname).text.isEmpty() || c(Control::lqsopartner).text.contains(u"SCHON GEARBEITET"_s);
 
   QString empfangen = q.clRSTr();
   if (GetTyp() == u'q' && !wagCallname.isEmpty()) {
@@ -276,9 +277,9 @@ void ContestLogModel::QSOinEditor() {
     if (s4.isEmpty()) empfangen = TContLogAlle::ErstelleRST(s1, s2, s3, wagCallname + u'-');
   }
   if (rec.SWLMode)
-    zeigeTeileS(empfangen);
+    showSentParts(empfangen);
   else
-    zeigeTeileR(empfangen);
+    showReceivedParts(empfangen);
   RSTChangeSperre = false;
 
   double f = q.clfreq();
@@ -290,58 +291,59 @@ void ContestLogModel::QSOinEditor() {
     else
       f = oBaender->Code2Freq(aktBand, oModi->GetModeCode(aktMode));
   }
-  setText(u"eFreq"_s, frequenzText(f));
+  setText(Control::eFreq, frequenzText(f));
 
   AktualisiereMultiesUndPunkteImEditor(false);
 }
 
 // An exchange shown in the row of the sent edits: each part in its edit,
 // the report and the other parts together in the two value labels.
-void ContestLogModel::zeigeTeileS(const QString& exchange) {
+void ContestLogModel::showSentParts(const QString& exchange) {
   QString s[5];
   TContLogAlle::ZerlegeRST(exchange, s[1], s[2], s[3], s[4]);
   for (int i = 1; i <= 4; ++i) setText(sentEdits[i - 1], s[i]);
-  c(u"lRSTs1"_s).text = s[1];
+  c(Control::lRSTs1).text = s[1];
   QString rest = s[2];
   if (!s[3].isEmpty() || !s[4].isEmpty()) rest += u" / "_s + s[3];
   if (!s[4].isEmpty()) rest += u" / "_s + s[4];
-  c(u"lRSTs2_"_s).text = rest;
+  c(Control::lRSTs2_).text = rest;
 }
 
 // An exchange shown in the row of the received edits; the parts 2 and 3
 // only where they differ, so that the caret of a field being typed in
 // stays.
-void ContestLogModel::zeigeTeileR(const QString& exchange) {
+void ContestLogModel::showReceivedParts(const QString& exchange) {
   QString s[5];
   TContLogAlle::ZerlegeRST(exchange, s[1], s[2], s[3], s[4]);
-  setText(u"eRSTr1"_s, s[1]);
+  setText(Control::eRSTr1, s[1]);
   for (int i = 2; i <= 3; ++i)
-    if (feldText(receivedEdits[i - 1]) != oStrings->AnsiUpperCase(s[i])) setText(receivedEdits[i - 1], s[i]);
-  setText(u"eRSTr4"_s, s[4]);
-  const QStringList labels{u"lRSTr1"_s, u"lRSTr2_"_s, u"lrstr3"_s, u"lrstr4"_s};
+    if (fieldText(receivedEdits[i - 1]) != oStrings->AnsiUpperCase(s[i])) setText(receivedEdits[i - 1], s[i]);
+  setText(Control::eRSTr4, s[4]);
+  constexpr std::array labels{Control::lRSTr1, Control::lRSTr2_, Control::lrstr3, Control::lrstr4};
   for (int i = 1; i <= 4; ++i) c(labels[i - 1]).text = s[i];
 }
 
-void ContestLogModel::eRSTr2Change(const QString& sender) {
+void ContestLogModel::eRSTr2Change(Control sender) {
   if (RSTChangeSperre) return;
   const TContestRec& rec = contestRec();
   QSOausEditor();
 
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
-  const qsizetype teil = receivedEdits.indexOf(sender);
-  const QString text = feldText(sender);
+  const auto gefunden = std::find(receivedEdits.begin(), receivedEdits.end(), sender);
+  const std::ptrdiff_t teil = gefunden == receivedEdits.end() ? -1 : gefunden - receivedEdits.begin();
+  const QString text = fieldText(sender);
   if (teil >= 1 && (kinds[teil - 1] == mt::locator4 || kinds[teil - 1] == mt::locator6) && text.size() > 3) {
-    zeigeRichtung(text);
-    if (aktivesFeld == sender) manuellloc = text;
+    showHeading(text);
+    if (activeField == sender) manuellloc = text;
   }
 
   TdbContest& q = *dbContestQSO;
   const bool fest = q.GetTyp() == eContestQSO;
-  const int l2 = int(feldText(u"eRSTr2"_s).size());
-  const int l3 = int(feldText(u"eRSTr3"_s).size());
-  const int l4 = int(feldText(u"eRSTr4"_s).size());
+  const int l2 = int(fieldText(Control::eRSTr2).size());
+  const int l3 = int(fieldText(Control::eRSTr3).size());
+  const int l4 = int(fieldText(Control::eRSTr4).size());
   if (rec.ZweitRSTr == mt::name && !inNameChange) {
-    wagCallname = feldText(u"eRSTr2"_s);
+    wagCallname = fieldText(Control::eRSTr2);
     if (fest) {
       if (rec.DrittRSTr == mt::dok) wagCallname = cut(wagCallname, 16 - l3);
       if (rec.DrittRSTr == mt::dok && (rec.ViertRSTr == mt::locator4 || rec.ViertRSTr == mt::locator6))
@@ -350,13 +352,13 @@ void ContestLogModel::eRSTr2Change(const QString& sender) {
       if (rec.DrittRSTr == mt::freeText) wagCallname = cut(wagCallname, 15 - l3);
       if (rec.DrittRSTr == mt::qth) wagCallname = cut(wagCallname, 15 - l3);
     }
-    if (rec.DrittRSTr == mt::qth) wagCallQTH = feldText(u"eRSTr3"_s);
+    if (rec.DrittRSTr == mt::qth) wagCallQTH = fieldText(Control::eRSTr3);
     q.setclName(wagCallname);
     if (rec.DrittRSTr == mt::qth) q.setclQTH(wagCallQTH);
   }
   if (inNameChange) return;
   if (rec.DrittRSTr == mt::name) {
-    wagCallname = feldText(u"eRSTr3"_s);
+    wagCallname = fieldText(Control::eRSTr3);
     if (fest && rec.ZweitRSTr == mt::locator6) wagCallname = cut(wagCallname, 15 - l2);
     q.setclName(wagCallname);
   }
@@ -365,39 +367,39 @@ void ContestLogModel::eRSTr2Change(const QString& sender) {
 
 void ContestLogModel::eNameChange() {
   if (namechangesperre) return;
-  const QString name = feldText(u"eName"_s);
+  const QString name = fieldText(Control::eName);
   if (name.isEmpty()) return;
   const TContestRec& rec = contestRec();
   const QString gross = oStrings->AnsiUpperCase(name);
   inNameChange = true;
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
   for (int n = 2; n <= 4; ++n)
-    if (kinds[n - 2] == mt::name && feldText(receivedEdits[n - 1]) != gross) setText(receivedEdits[n - 1], gross);
+    if (kinds[n - 2] == mt::name && fieldText(receivedEdits[n - 1]) != gross) setText(receivedEdits[n - 1], gross);
   if (rec.ZweitRSTr == mt::name && rec.DrittRSTr == mt::qth) {
-    const QString qth = oStrings->AnsiUpperCase(feldText(u"eQTH"_s));
-    if (feldText(u"eRSTr3"_s) != qth) setText(u"eRSTr3"_s, qth);
+    const QString qth = oStrings->AnsiUpperCase(fieldText(Control::eQTH));
+    if (fieldText(Control::eRSTr3) != qth) setText(Control::eRSTr3, qth);
   }
   inNameChange = false;
 }
 
-void ContestLogModel::eCallKeyDown(const QString& sender) {
+void ContestLogModel::eCallKeyDown(Control sender) {
   GetLastCommand = 0;
   const TContestRec& rec = contestRec();
-  const int teil = sender == u"eRSTr2" ? rec.ZweitRSTr : sender == u"eRSTr3" ? rec.DrittRSTr : 0;
-  if (sender == u"eName" || teil == mt::name) enamemanuell = true;
-  if (sender == u"eQTH" || teil == mt::qth) eqthmanuell = true;
+  const int teil = sender == Control::eRSTr2 ? rec.ZweitRSTr : sender == Control::eRSTr3 ? rec.DrittRSTr : 0;
+  if (sender == Control::eName || teil == mt::name) enamemanuell = true;
+  if (sender == Control::eQTH || teil == mt::qth) eqthmanuell = true;
 }
 
 void ContestLogModel::emodeChange() {
-  if (!c(u"emode"_s).visible) return;
-  aktMode = feldText(u"emode"_s).left(6);
+  if (!c(Control::emode).visible) return;
+  aktMode = fieldText(Control::emode).left(6);
   QString bericht = u"599"_s;
   oModi->Mode59(bericht, aktMode, false);
   bericht = oStrings->PadCut(bericht, 3, true);
-  setText(u"eRSTr1"_s, bericht);
-  setText(u"eRSTs1"_s, bericht);
-  c(u"lRSTr1"_s).text = bericht;
-  c(u"lRSTs1"_s).text = bericht;
+  setText(Control::eRSTr1, bericht);
+  setText(Control::eRSTs1, bericht);
+  c(Control::lRSTr1).text = bericht;
+  c(Control::lRSTs1).text = bericht;
 }
 
 void ContestLogModel::eRSTr3KeyPress(QChar& Key) const {
@@ -407,15 +409,16 @@ void ContestLogModel::eRSTr3KeyPress(QChar& Key) const {
 
 // Switches between the name, QTH and frequency edits and the name label.
 void ContestLogModel::NameqthChangeVis() {
-  const bool sichtbar = !c(u"eQTH"_s).visible;
-  for (const QString& name : {u"eQTH"_s, u"leName"_s, u"eName"_s, u"leQTH"_s, u"leFreq"_s, u"eFreq"_s})
+  const bool sichtbar = !c(Control::eQTH).visible;
+  for (const Control name :
+       {Control::eQTH, Control::leName, Control::eName, Control::leQTH, Control::leFreq, Control::eFreq})
     c(name).visible = sichtbar;
-  c(u"lcallname"_s).visible = !sichtbar;
+  c(Control::lcallname).visible = !sichtbar;
 }
 
 void ContestLogModel::btnNameqthaClick() {
-  c(u"listband"_s).visible = false;
-  c(u"listmode"_s).visible = false;
+  c(Control::listband).visible = false;
+  c(Control::listmode).visible = false;
   NameqthChangeVis();
   InitContLogOhneZoom(true, true);
 }

@@ -7,6 +7,6 @@ namespace qy {
 
 using namespace Qt::StringLiterals;
 
-void ContestLogModel::btnkeyingbClick() { c(u"panelButtonsC"_s).visible = false; }
+void ContestLogModel::btnkeyingbClick() { c(Control::panelButtonsC).visible = false; }
 
 }  // namespace qy

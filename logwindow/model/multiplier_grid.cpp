@@ -34,20 +34,20 @@ constexpr std::int32_t vorhandenGrund = 0x35BE18;  // RGB 24, 190, 53
 
 void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
   if (imStapel_) return;
-  punkteZeilenCaptions();
+  scoreLineCaptions();
   const TContestRec& rec = contestRec();
-  c(u"lPunkte_"_s).text = QString::number(wagPunkte);
-  c(u"lmulti_"_s).text = QString::number(gespeicherteMultisAufBand());
-  c(u"lqso_"_s).text = QString::number(wagQSOBand);
-  c(u"lNummer"_s).text = QString::number(wagQSO);
+  c(Control::lPunkte_).text = QString::number(wagPunkte);
+  c(Control::lmulti_).text = QString::number(storedMultipliersOnBand());
+  c(Control::lqso_).text = QString::number(wagQSOBand);
+  c(Control::lNummer).text = QString::number(wagQSO);
   if (!rec.SWLMode && dbContestQSO) {
     const auto art = [&rec](int k) { return rec.ZweitRSTs == k || rec.DrittRSTs == k; };
     if (art(mt::serialOverLog))
-      c(u"lNummer"_s).text = QString::number(dbContestQSO->cllfdNummer());
+      c(Control::lNummer).text = QString::number(dbContestQSO->cllfdNummer());
     else if (art(mt::serialPerBand))
-      c(u"lNummer"_s).text = QString::number(dbContestQSO->clNrAufBand());
+      c(Control::lNummer).text = QString::number(dbContestQSO->clNrAufBand());
     else if (art(mt::serialPerMode))
-      c(u"lNummer"_s).text = QString::number(dbContestQSO->clNrAufMode());
+      c(Control::lNummer).text = QString::number(dbContestQSO->clNrAufMode());
   }
 
   // The merged list: each list has its read position.
@@ -84,12 +84,12 @@ void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
       markiert = markiert || allMulties[slot].si != 0;
     }
     if (!markiert) {
-      c(u"imgeinmulti"_s).text = u"contest-multileer"_s;
-      c(u"leinmulti"_s).text.clear();
-      c(u"leinmultiname"_s).text.clear();
+      c(Control::imgeinmulti).text = u"contest-multileer"_s;
+      c(Control::leinmulti).text.clear();
+      c(Control::leinmultiname).text.clear();
     }
     // The grid reads the merged list when it draws.
-    ++c(u"GridMulties"_s).tag;
+    ++c(Control::GridMulties).tag;
   }
   ZeigePunkte();
 }

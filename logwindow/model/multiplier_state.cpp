@@ -197,10 +197,10 @@ void ContestLogModel::SetzeMultiSpalten(std::uint8_t k, const QString& wert, con
 
 void ContestLogModel::zeigeMarke(const TMultiItem& slot, bool neu) {
   const bool invers = oSetups->getContest()->Multiinvers;
-  c(u"leinmultiname"_s).text = slot.s.trimmed();
-  c(u"imgeinmulti"_s).text = neu != invers ? u"contest-multirot"_s : u"contest-multigruen"_s;
-  c(u"leinmulti"_s).text =
-      (neu ? u"neuer Multi"_s : u"Multi bereits vorhanden"_s) + u":  "_s + c(u"leinmultiname"_s).text;
+  c(Control::leinmultiname).text = slot.s.trimmed();
+  c(Control::imgeinmulti).text = neu != invers ? u"contest-multirot"_s : u"contest-multigruen"_s;
+  c(Control::leinmulti).text =
+      (neu ? u"neuer Multi"_s : u"Multi bereits vorhanden"_s) + u":  "_s + c(Control::leinmultiname).text;
   MerkeLetztenMulti(slot.s);
 }
 

@@ -21,7 +21,7 @@ namespace mt = multiTyp;
 
 // The default report of the mode: "59 " or "599" adapted to the mode;
 // none in contest type 'j'.
-QString ContestLogModel::standardBericht(const QString& mode) const {
+QString ContestLogModel::defaultReport(const QString& mode) const {
   if (GetTyp() == u'j') return QString();
   QString bericht = u"59 "_s;
   if (!mode.isEmpty()) {
@@ -38,21 +38,21 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
 
   enamemanuell = eqthmanuell = false;
   manuellloc.clear();
-  c(u"btnCAT"_s).visible = false;
-  c(u"lqsopartner"_s).text = u"QSO-Partner"_s;
-  c(u"lqsopartner"_s).visible = true;
+  c(Control::btnCAT).visible = false;
+  c(Control::lqsopartner).text = u"QSO-Partner"_s;
+  c(Control::lqsopartner).visible = true;
   view().qsoPartnerNeutral();
 
   view().AktiviereEingabe(true);
   ewie = wie;
   if (wie == 0) {
-    c(u"eRSTr2"_s).visible = true;
+    c(Control::eRSTr2).visible = true;
     contlogalle->warprefmenue = false;
-    for (const QString& label : {u"lbeam"_s, u"lqrb"_s, u"lDXCCLand"_s}) c(label).text.clear();
+    for (const Control label : {Control::lbeam, Control::lqrb, Control::lDXCCLand}) c(label).text.clear();
   }
 
   ZaehleAktMulties();
-  hoechsteNummern(true, aktBand, aktMode, aktlfdnummer, aktnraufband, aktnraufmode);
+  highestNumbers(true, aktBand, aktMode, aktlfdnummer, aktnraufband, aktnraufmode);
   const int vorgabe = oSetups->getContest()->NaechsteLfdNr;
   if (wie == 0 && vorgabe > 0) {
     const auto sentKind = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };
@@ -65,9 +65,9 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
     else
       aktlfdnummer = vorgabe;
   }
-  c(u"leinmultiname"_s).text.clear();
-  c(u"leinmulti"_s).text.clear();
-  c(u"imgeinmulti"_s).text = u"contest-multileer"_s;
+  c(Control::leinmultiname).text.clear();
+  c(Control::leinmulti).text.clear();
+  c(Control::imgeinmulti).text = u"contest-multileer"_s;
 
   q.Clear();
   q.setclDatum(AltDatum);
@@ -81,7 +81,7 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   q.setclQSLr(QChar(char16_t(std::uint8_t(k.kqslr))));
   aktqsls = q.clqsls();
   const bool nein = aktqsls.isNull() || aktqsls == u' ' || aktqsls == u'N' || aktqsls == u'n';
-  c(u"lQSLs"_s).text = nein ? TextDeutschEnglisch(u"&QSL senden: nein"_s, u"QSL send: no"_s)
+  c(Control::lQSLs).text = nein ? TextDeutschEnglisch(u"&QSL senden: nein"_s, u"QSL send: no"_s)
                             : TextDeutschEnglisch(u"&QSL senden: ja"_s, u"QSL send: yes"_s);
 
   q.setcllfdNummer(aktlfdnummer);
@@ -91,7 +91,7 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
 
   // The sent exchange: the report and the fixed texts of the parts, the
   // numbers of the parts that count filled in.
-  const QString bericht = standardBericht(q.clMode());
+  const QString bericht = defaultReport(q.clMode());
   if (!rec.SWLMode) {
     const auto nummer = [&](int kind) {
       return kind == mt::serialOverLog ? aktlfdnummer : kind == mt::serialPerBand ? aktnraufband : aktnraufmode;
@@ -119,9 +119,9 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   if (lastfreq > 0) q.setclfreq(lastfreq);
 
   QSOinEditor();
-  if (c(u"eCall"_s).visible && !vonrechts) {
-    aktivesFeld = u"eCall"_s;
-    view().setzeFokus(u"eCall"_s);
+  if (c(Control::eCall).visible && !vonrechts) {
+    activeField = Control::eCall;
+    view().focusControl(Control::eCall);
   }
   ZeigePunkte();
 }
@@ -142,12 +142,12 @@ void ContestLogModel::timerzeitTimer() {
   }
   const TContLogAlle::EingabeUhr uhr = TContLogAlle::alleZeitTimer(kopf(), q, zeitauto);
   if (uhr.datum) {
-    setText(u"eDatumD"_s, uhr.datumText);
-    c(u"lDatum"_s).text = uhr.datumText;
+    setText(Control::eDatumD, uhr.datumText);
+    c(Control::lDatum).text = uhr.datumText;
   }
   if (uhr.zeit) {
-    setText(u"eZeitD"_s, uhr.zeitEdit);
-    c(u"lZeit"_s).text = uhr.zeitLabel;
+    setText(Control::eZeitD, uhr.zeitEdit);
+    c(Control::lZeit).text = uhr.zeitLabel;
   }
 }
 

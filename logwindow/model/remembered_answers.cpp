@@ -25,7 +25,7 @@ quint64 ContestLogModel::logAenderungsStand() const {
   return db ? db->connection().changeCounter() : 0;
 }
 
-void ContestLogModel::hoechsteNummern(bool mitLfd, QChar band, const QString& mode, std::int32_t& lfd,
+void ContestLogModel::highestNumbers(bool mitLfd, QChar band, const QString& mode, std::int32_t& lfd,
                                       std::int32_t& nrAufBand, std::int32_t& nrAufMode) {
   const quint64 stand = logAenderungsStand();
   const auto antwort = [&](const QString& frage, auto lies) {
@@ -39,7 +39,7 @@ void ContestLogModel::hoechsteNummern(bool mitLfd, QChar band, const QString& mo
   nrAufMode = antwort(frageMode(mode), [&] { return contlogalle->naechsteNummerAufMode(mode); });
 }
 
-void ContestLogModel::eigenenKontaktFortschreiben(quint64 vorher) {
+void ContestLogModel::carryOwnContact(quint64 vorher) {
   // The contact just stored is the only change since vorher: the next
   // numbers follow from it, and the next contact needs no search for them.
   // The numbers of the other bands stay as they were (band codes compare

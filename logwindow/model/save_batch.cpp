@@ -51,8 +51,8 @@ ContestLogModel::SpeicherStapel::~SpeicherStapel() {
   const bool offen = std::any_of(m_.NeuMulties.begin(), m_.NeuMulties.end(),
                                  [](const QString& v) { return !v.trimmed().isEmpty(); });
   m_.multiesFuer_.clear();
-  if (m_.ausserReihe_) {
-    m_.ausserReihe_ = false;
+  if (m_.outOfOrder_) {
+    m_.outOfOrder_ = false;
     m_.NachLogAenderung();
   }
   m_.ZaehleAktMulties();
@@ -72,7 +72,7 @@ bool ContestLogModel::stapelBeginnen() {
     stapelLog_.reset();
     return false;
   }
-  beginne(stapelCalls_, callDatenbank());
+  beginne(stapelCalls_, callDatabase());
   return true;
 }
 

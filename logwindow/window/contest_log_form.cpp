@@ -32,7 +32,7 @@ TLabel* label(TComponent* owner, const QString& name, TWinControl* parent, int l
 
 }  // namespace
 
-void TContestLogStd::baueFormular() {
+void TContestLogStd::buildForm() {
   SetName(u"ContestLogStd"_s);
   SetCaption(u"Contest"_s);
   SetBounds(40, 40, 1240, 820);

@@ -134,7 +134,7 @@ void TContestLogStd::btnListea1Click(TObject*) {
 void TContestLogStd::BrowLogbuchEnter(TObject*) {
   if (BrowCtrlLog && BrowCtrlLog->panelsuchetop && !BrowCtrlLog->panelsuchetop->HatFocus())
     BrowCtrlLog->panelsuchetop->SetVisible(false);
-  if (model_->c(u"eCall"_s).text.isEmpty())
+  if (model_->c(Control::eCall).text.isEmpty())
     AktiviereEingabe(false);
 }
 
@@ -166,8 +166,8 @@ void TContestLogStd::browAendernClick(TvqBrowPanel* brow) {
   if (!m.LadeKontakt(brow->GetCurrentDatRef())) return;
   try {
     bool dosetze = false;
-    QsoEditAufruf aufruf{m.dbContestQSO.get(),    m.c(u"eRSTr2"_s).visible, m.c(u"eRSTr3"_s).visible,
-                         m.c(u"eRSTr4"_s).visible, m.contlogalle.get(),      m.punkteFunktion()};
+    QsoEditAufruf aufruf{m.dbContestQSO.get(),    m.c(Control::eRSTr2).visible, m.c(Control::eRSTr3).visible,
+                         m.c(Control::eRSTr4).visible, m.contlogalle.get(),      m.punkteFunktion()};
     if (QSOAendern && QSOAendern(aufruf, dosetze)) {
       imModell([&] { m.NachAendern(dosetze); });
       brow->RefreshBrow(true);

@@ -30,9 +30,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList eingabeFelder{u"eCall"_s,  u"eCall2"_s, u"eRSTs1"_s, u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s,
-                                u"eRSTr1"_s, u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s, u"eFreq"_s,  u"eName"_s,
-                                u"eQTH"_s,   u"emode"_s,  u"eDatumD"_s, u"eZeitD"_s};
+using qy::Control;
+
+constexpr Control entryFields[]{Control::eCall,  Control::eCall2, Control::eRSTs1,  Control::eRSTs2,
+                                  Control::eRSTs3, Control::eRSTs4, Control::eRSTr1,  Control::eRSTr2,
+                                  Control::eRSTr3, Control::eRSTr4, Control::eFreq,   Control::eName,
+                                  Control::eQTH,   Control::emode,  Control::eDatumD, Control::eZeitD};
 
 }  // namespace
 
@@ -51,15 +54,15 @@ TContestLogStd* TContestLogStd::initDirekt(TComponent* aowner, std::uint8_t Star
 
 TContestLogStd::TContestLogStd(TComponent* aowner, std::uint8_t StartMitLive) : TvqForm(aowner) {
   model_ = std::make_unique<qy::ContestLogModel>(StartMitLive, static_cast<qy::ContestLogView*>(this));
-  baueFormular();
-  verbindeEreignisse();
+  buildForm();
+  connectEvents();
   verbindeLayout();
   verbindeSeitenteile();
 }
 
 TContestLogStd::~TContestLogStd() = default;
 
-void TContestLogStd::verbindeEreignisse() {
+void TContestLogStd::connectEvents() {
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
   OnCloseQuery = [this](TObject* s, bool& CanClose) { FormCloseQuery(s, CanClose); };
@@ -67,11 +70,11 @@ void TContestLogStd::verbindeEreignisse() {
 
   // The controls the model decides on take the model's design captions
   // and Tags from the form.
-  for (auto it = model_->controls().begin(); it != model_->controls().end(); ++it) {
-    TComponent* comp = FindComponent(it.key());
+  for (std::size_t i = 0; i < qy::controlCount; ++i) {
+    TComponent* comp = FindComponent(qy::controlNames[i].toString());
     if (!comp) continue;
-    gebunden_.insert(it.key(), comp);
-    qy::ControlState& s = model_->c(it.key());
+    bound_[i] = comp;
+    qy::ControlState& s = model_->c(static_cast<Control>(i));
     if (s.tag == 0) s.tag = comp->Tag();
     if (!s.text.isEmpty()) continue;
     if (auto* edit = dynamic_cast<TEdit*>(comp))
@@ -80,14 +83,14 @@ void TContestLogStd::verbindeEreignisse() {
       s.text = control->Caption();
   }
 
-  for (const QString& name : eingabeFelder) {
-    auto* e = dynamic_cast<TvqEdit*>(FindComponent(name));
-    e->OnChange = [this, name](TObject*) { feldGeaendert(name); };
+  for (const Control name : entryFields) {
+    auto* e = dynamic_cast<TvqEdit*>(bound(name));
+    e->OnChange = [this, name](TObject*) { fieldChanged(name); };
     // A field with enter handling of its own (the date and time fields)
     // keeps it.
-    e->OnEnter = [this, name, eigen = e->OnEnter](TObject* s) {
-      if (eigen) eigen(s);
-      model_->aktivesFeld = name;
+    e->OnEnter = [this, name, own = e->OnEnter](TObject* s) {
+      if (own) own(s);
+      model_->activeField = name;
       qy::SetRedAktControl(this, GetAktivForm(), s);
     };
     e->OnMouseEnter = [this](TObject* s) { qy::SetLabelColorEditMouseEnter(panelEingabe, s); };
@@ -123,7 +126,7 @@ void TContestLogStd::verbindeEreignisse() {
   for (const QString& name : {u"btndefault"_s, u"btndefaultb"_s, u"Button2"_s})
     dynamic_cast<TControl*>(FindComponent(name))->OnClick = [this](TObject* s) { btndefaultClick(s); };
   dynamic_cast<TLabel*>(FindComponent(u"lQSLs"_s))->OnClick = [this](TObject*) {
-    imModell([this] { model_->c(u"lQSLs"_s).text = TContLogAlle::lQSLsClick(model_->aktqsls); });
+    imModell([this] { model_->c(Control::lQSLs).text = TContLogAlle::lQSLsClick(model_->aktqsls); });
   };
 
   menueFeldauswahlLive->OnClick = [this](TObject* s) { menueFeldauswahlLiveClick(s); };
@@ -135,40 +138,41 @@ void TContestLogStd::verbindeEreignisse() {
   }
 
   // Timers: each tick runs in the model, those that stop themselves first.
-  const auto uhr = [this](const QString& name, std::function<void()> tick, bool haeltAn) {
-    dynamic_cast<TTimer*>(FindComponent(name))->OnTimer = [this, name, tick, haeltAn](TObject*) {
+  const auto wireTimer = [this](Control name, std::function<void()> tick, bool stopsItself) {
+    dynamic_cast<TTimer*>(bound(name))->OnTimer = [this, name, tick, stopsItself](TObject*) {
       imModell([&] {
-        if (haeltAn) model_->c(name).enabled = false;
+        if (stopsItself) model_->c(name).enabled = false;
         if (tick) tick();
       });
     };
   };
-  uhr(u"timerzeit"_s, [this] { model_->timerzeitTimer(); }, false);
-  uhr(u"timeranordnen"_s, [this] { OrdneMultiesAn(); }, true);
-  uhr(u"TimerMultiInScrollboxsichtbar"_s, [this] { ZeigeLetztenMulti(); }, true);
-  uhr(u"TimerUpdatealles"_s, {}, true);
-  verbindeAuswertung();
-  verbindeEingabeTasten();
-  uhr(u"TimerShowDXAlarm"_s, {}, true);
-  uhr(u"TimerHintClustershape"_s, {}, true);
-  uhr(u"TimerCATUeberwachung"_s, [this] { model_->c(u"TimerCAT"_s).enabled = false; }, false);
+  wireTimer(Control::timerzeit, [this] { model_->timerzeitTimer(); }, false);
+  wireTimer(Control::timeranordnen, [this] { OrdneMultiesAn(); }, true);
+  wireTimer(Control::TimerMultiInScrollboxsichtbar, [this] { ZeigeLetztenMulti(); }, true);
+  wireTimer(Control::TimerUpdatealles, {}, true);
+  connectEvaluation();
+  connectEntryKeys();
+  wireTimer(Control::TimerShowDXAlarm, {}, true);
+  wireTimer(Control::TimerHintClustershape, {}, true);
+  wireTimer(Control::TimerCATUeberwachung, [this] { model_->c(Control::TimerCAT).enabled = false; }, false);
 }
 
 // ---- The model in the controls
 
 
-void TContestLogStd::feldGeaendert(const QString& name) {
-  if (zeigt_) return;
-  auto* edit = dynamic_cast<TEdit*>(gebunden_.value(name));
+void TContestLogStd::fieldChanged(Control name) {
+  if (showingModel_) return;
+  auto* edit = dynamic_cast<TEdit*>(bound(name));
   imModell([&] { model_->setText(name, edit->Text()); });
 }
 
-void TContestLogStd::zeigeModell() {
-  zeigt_ = true;
+void TContestLogStd::showModel() {
+  showingModel_ = true;
   SetCaption(model_->Caption.isEmpty() ? Caption() : model_->Caption);
-  for (auto it = gebunden_.begin(); it != gebunden_.end(); ++it) {
-    const qy::ControlState& s = model_->c(it.key());
-    TComponent* comp = it.value();
+  for (std::size_t i = 0; i < qy::controlCount; ++i) {
+    TComponent* comp = bound_[i];
+    if (!comp) continue;
+    const qy::ControlState& s = model_->controls()[i];
     if (auto* timer = dynamic_cast<TTimer*>(comp)) {
       if (timer->Enabled() != s.enabled) timer->SetEnabled(s.enabled);
       continue;
@@ -182,8 +186,8 @@ void TContestLogStd::zeigeModell() {
     if (auto* edit = dynamic_cast<TEdit*>(control)) {
       if (edit->Text() != s.text) edit->SetText(s.text);
     } else if (auto* image = dynamic_cast<TImage*>(control)) {
-      if (bilder_.value(image) != s.text) {
-        bilder_.insert(image, s.text);
+      if (pictures_.value(image) != s.text) {
+        pictures_.insert(image, s.text);
         image->SetPicture(qy::storePicture(s.text));
       }
     } else if (control->Caption() != s.text) {
@@ -192,23 +196,23 @@ void TContestLogStd::zeigeModell() {
     if (control->Visible() != s.visible) control->SetVisible(s.visible);
     control->SetTag(s.tag);
   }
-  const QStringList& folge = model_->tabFolge();
+  const QList<Control>& folge = model_->tabOrder();
   for (int i = 0; i < folge.size(); ++i)
-    if (auto* w = dynamic_cast<TWinControl*>(gebunden_.value(folge[i])); w && w->TabOrder() != i) w->SetTabOrder(i);
+    if (auto* w = dynamic_cast<TWinControl*>(bound(folge[i])); w && w->TabOrder() != i) w->SetTabOrder(i);
   listband->Items()->SetText(model_->listband.join(u'\n'));
   listmode->Items()->SetText(model_->listmode.join(u'\n'));
-  zeigeAuswertung();
+  showEvaluation();
   // A button the model showed or hid changes the room of its bar's row.
   for (TvqPanel* leiste : {panelButtonsa, panelButtonsb}) ordneLeisteAn(leiste, false);
-  zeigt_ = false;
-  if (!fokusWunsch_.isEmpty()) {
-    auto* ziel = dynamic_cast<TWinControl*>(gebunden_.value(fokusWunsch_));
-    fokusWunsch_.clear();
+  showingModel_ = false;
+  if (pendingFocus_) {
+    auto* target = dynamic_cast<TWinControl*>(bound(*pendingFocus_));
+    pendingFocus_.reset();
     // A window not shown yet takes it as the control it focuses when it
     // shows.
-    if (ziel && ziel->Visible() && ziel->Enabled()) {
-      GetAktivForm()->SetActiveControl(ziel);
-      qy::SetRedAktControl(this, GetAktivForm(), ziel);
+    if (target && target->Visible() && target->Enabled()) {
+      GetAktivForm()->SetActiveControl(target);
+      qy::SetRedAktControl(this, GetAktivForm(), target);
     }
   }
 }
@@ -337,7 +341,7 @@ void TContestLogStd::Unlockwindow() {
 }
 
 void TContestLogStd::PlatziereEingabe(bool qthSichtbar) {
-  zeigeModell();
+  showModel();
   platziereFelder(qthSichtbar);
   platziereAuswertung();
   gestalteEingabe();
@@ -345,10 +349,10 @@ void TContestLogStd::PlatziereEingabe(bool qthSichtbar) {
   pFormContlogStdResize(this);
 }
 
-void TContestLogStd::setzeFokus(const QString& name) { fokusWunsch_ = name; }
+void TContestLogStd::focusControl(Control name) { pendingFocus_ = name; }
 
 void TContestLogStd::qsoPartnerNeutral() {
-  auto* l = dynamic_cast<TLabel*>(gebunden_.value(u"lqsopartner"_s));
+  auto* l = dynamic_cast<TLabel*>(bound(Control::lqsopartner));
   const bool dunkel = oGrafik->GetColorSchwarzWeiss_gc(panelEingabe) == clWhite;
   l->Font()->SetColor(dunkel ? clSilver : clGray);
 }
@@ -363,7 +367,7 @@ void TContestLogStd::AktiviereEingabe(bool en) {
     BrowCtrlLog->panelsuchetop->Reset();
     BrowCtrlLog->panelsuchetop->VisibleUndFocus(false);
   }
-  model_->c(u"lContestCaption"_s).text = lContestCaption->Caption();
+  model_->c(Control::lContestCaption).text = lContestCaption->Caption();
 }
 
 void TContestLogStd::speicherLogSpalten() {

@@ -18,7 +18,9 @@
 // of the entry panel and the multiplier grid in entry_placement.cpp.
 
 #include <QHash>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "foundation/forms/vqform.h"
 #include "logwindow/model/contest_log_model.h"
@@ -47,6 +49,7 @@ class TvqStatTabelle;
 
 class TContestLogStd : public TvqForm, private qy::ContestLogView {
  public:
+  using Control = qy::Control;
   // The facade's constructor: the window with its model for start mode
   // StartMitLive (0 own presets, 1 live entry, 2 late entry), created.
   static TContestLogStd* initDirekt(TComponent* aowner, std::uint8_t StartMitLive);
@@ -264,7 +267,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void entsperreZeichnen(bool gesperrt);
 
   // ---- The form's design (contest_log_form.cpp)
-  void baueFormular();
+  void buildForm();
   void baueLinkeSpalte();
   void baueButtonleiste(TvqPanel* leiste, QChar b);
   void baueEingabe();
@@ -273,28 +276,28 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void baueTimer();
   // The right evaluation's band table and totals.
   void baueRechteAuswertung();
-  void verbindeEreignisse();
+  void connectEvents();
 
   // ---- The model in the controls (contest_log_std.cpp)
   // Shows the model's state in the bound controls.
-  void zeigeModell();
+  void showModel();
   // Runs a step of the model and shows its state afterwards.
   template <class F>
   void imModell(F&& schritt) {
     schritt();
-    zeigeModell();
+    showModel();
   }
-  void feldGeaendert(const QString& name);
+  void fieldChanged(Control name);
 
   // ---- Score panel, multiplier grid and band lists (score_and_grid_view.cpp)
-  void verbindeAuswertung();
+  void connectEvaluation();
   // The colours of the score labels, the lists' selection and the grid's
   // cells as the model has them.
-  void zeigeAuswertung();
+  void showEvaluation();
   void GridMultiesDrawCell(int col, int row, const QRect& rect);
   // Leaving and Enter in the entry fields, the window's keys, the call
   // timer.
-  void verbindeEingabeTasten();
+  void connectEntryKeys();
 
   // ---- Placement and look (entry_placement.cpp)
   void PlatziereLabel(TControl* label, int a, int b, int c, int e);
@@ -315,7 +318,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   bool Lockwindow() override;
   void Unlockwindow() override;
   void PlatziereEingabe(bool qthSichtbar) override;
-  void setzeFokus(const QString& name) override;
+  void focusControl(Control name) override;
   void qsoPartnerNeutral() override;
   void AktiviereEingabe(bool en) override;
   void speicherLogSpalten() override;
@@ -323,21 +326,23 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void reinitFontScale() override;
 
   std::unique_ptr<qy::ContestLogModel> model_;
-  // The controls whose state the model decides, by name.
-  QHash<QString, TComponent*> gebunden_;
+  // The controls whose state the model decides, by control (null: not in
+  // this form).
+  std::array<TComponent*, qy::controlCount> bound_{};
+  TComponent* bound(Control k) const { return bound_[qy::controlIndex(k)]; }
   // Set while the window shows the model, so that the controls' change
   // events are not taken for typing.
-  bool zeigt_ = false;
+  bool showingModel_ = false;
   // A control the model asked to focus; focused once the model is shown.
-  QString fokusWunsch_;
+  std::optional<Control> pendingFocus_;
   // The picture each image shows, by its name in the picture store.
-  QHash<TImage*, QString> bilder_;
+  QHash<TImage*, QString> pictures_;
   // The places of the left evaluation's labels and its height in the
   // design, from which every full build arranges them.
   QHash<TControl*, int> auswertungOben_;
   int auswertungHoehe_ = 0;
   // The state of the merged list the grid's cells show.
-  int gridStand_ = -1;
+  int gridVersion_ = -1;
   // The narrow log button bar shows btnAendern as a menu button; its own
   // click is kept meanwhile.
   bool aendernAlsMenue_ = false;
@@ -345,5 +350,5 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // Each top bar's width and shown parts at its last fitting.
   QHash<const TvqPanel*, QString> leisteStand_;
   // The restarts of the call timer the window has made.
-  int callTimerStand_ = 0;
+  int callTimerVersion_ = 0;
 };

@@ -213,8 +213,8 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
         TControl* name = ctl(reihe[i].name);
         setze(name, edit->Left(), edit->Top() - name->Height());
       }
-    model_->c(u"lrsts3_"_s).text.clear();
-    model_->c(u"lrsts4_"_s).text.clear();
+    model_->c(Control::lrsts3_).text.clear();
+    model_->c(Control::lrsts4_).text.clear();
   }
 }
 

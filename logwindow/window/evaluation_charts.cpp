@@ -31,7 +31,7 @@ TdbContest eigeneQSOTabelle(TdbContest& kopf) { return TdbContest(kopf.GetQSOTyp
 
 // Shows the chart modally where the last one stood, and remembers where it
 // stands now.
-void zeigeAuswertung(TAuswertungsdiagramm* form) {
+void showEvaluation(TAuswertungsdiagramm* form) {
   if (letzteAuswertungsposition.width() > 0) {
     const QRect& r = letzteAuswertungsposition;
     form->SetPosition(poDesigned);
@@ -213,12 +213,12 @@ Twagauswertungform::Twagauswertungform(TComponent* aowner, TdbContest& dbContest
 }
 
 void ZeigePartyAuswertung(std::int32_t DatumVon, TdbContest& dbContestKopf) {
-  if (hatBeginn(DatumVon)) zeigeAuswertung(new Tpartyauswertungform(Application, dbContestKopf));
+  if (hatBeginn(DatumVon)) showEvaluation(new Tpartyauswertungform(Application, dbContestKopf));
 }
 
 void ZeigeWagAuswertung(TdbContest& dbContestKopf, TdbContest& dbContestKopfZus) {
   if (hatBeginn(dbContestKopf.getRecKopf().DatumVon))
-    zeigeAuswertung(new Twagauswertungform(Application, dbContestKopf, dbContestKopfZus));
+    showEvaluation(new Twagauswertungform(Application, dbContestKopf, dbContestKopfZus));
 }
 
 void TContestLogStd::btnauswertungaClick(TObject*) {

@@ -69,7 +69,7 @@ void TContestLogStd::verbindeLayout() {
     zoom->BringToFront();
   };
   panelrechtsmulties->OnResize = [this](TObject*) {
-    model_->c(u"timeranordnen"_s).enabled = true;
+    model_->c(Control::timeranordnen).enabled = true;
     if (auto* t = layoutTeil<TTimer>(this, u"timeranordnen"_s); !t->Enabled()) t->SetEnabled(true);
   };
   for (TvqPanel* leiste : {panelButtonsa, panelButtonsb})
@@ -162,7 +162,7 @@ void TContestLogStd::ScaleCont() {
     layoutTeil<TvqBitBtn>(this, u"btnSchriftklein"_s + x)->SetvqnichtTransparentRahmenColor(p < 100 ? clLime : clBlack);
   }
   // The multiplier grid is arranged anew for the new factor shortly after.
-  model_->c(u"timeranordnen"_s).enabled = true;
+  model_->c(Control::timeranordnen).enabled = true;
   if (auto* t = layoutTeil<TTimer>(this, u"timeranordnen"_s); !t->Enabled()) t->SetEnabled(true);
   qy::traceLine(u"TContestLogStd.ScaleCont out"_s);
 }

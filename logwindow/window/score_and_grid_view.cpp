@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-void TContestLogStd::verbindeAuswertung() {
+void TContestLogStd::connectEvaluation() {
   GridMulties->OnDrawCell = [this](TObject*, int ACol, int ARow, QRect Rect, TGridDrawState) {
     GridMultiesDrawCell(ACol, ARow, Rect);
   };
@@ -28,14 +28,14 @@ void TContestLogStd::verbindeAuswertung() {
   listmode->OnClick = [this](TObject*) { model_->listmodeIndex = listmode->ItemIndex(); };
   listband->OnDblClick = [this](TObject*) { imModell([this] { model_->listbandDblClick(); }); };
   listmode->OnDblClick = [this](TObject*) { imModell([this] { model_->listmodeDblClick(); }); };
-  const auto taste = [this](TListBox* liste, const QString& name, std::function<void()> nimm) {
+  const auto taste = [this](TListBox* liste, Control name, std::function<void()> nimm) {
     liste->OnKeyDown = [this, liste, name, nimm](TObject*, TKeyCode& Key, TShiftState) {
       if (Key == VK_ESCAPE) {
         Key = 0;
         imModell([&] { model_->listSchliessen(name); });
       } else if (Key == VK_RETURN) {
         Key = 0;
-        if (name == u"listband")
+        if (name == Control::listband)
           model_->listbandIndex = liste->ItemIndex();
         else
           model_->listmodeIndex = liste->ItemIndex();
@@ -43,11 +43,11 @@ void TContestLogStd::verbindeAuswertung() {
       }
     };
   };
-  taste(listband, u"listband"_s, [this] { model_->listbandDblClick(); });
-  taste(listmode, u"listmode"_s, [this] { model_->listmodeDblClick(); });
+  taste(listband, Control::listband, [this] { model_->listbandDblClick(); });
+  taste(listmode, Control::listmode, [this] { model_->listmodeDblClick(); });
 }
 
-void TContestLogStd::zeigeAuswertung() {
+void TContestLogStd::showEvaluation() {
   listband->SetItemIndex(model_->listbandIndex);
   listmode->SetItemIndex(model_->listmodeIndex);
   // An open list lies over its label: the band list at the band's, the
@@ -64,16 +64,16 @@ void TContestLogStd::zeigeAuswertung() {
   lege(listband, lband->Left(), lband->Top());
   lege(listmode, lMode->Left(), listmode->Count() < 3 ? lMode->Top() : lband->Top());
   // Colours of the score labels.
-  for (auto it = gebunden_.begin(); it != gebunden_.end(); ++it) {
-    const qy::ControlState& s = model_->c(it.key());
-    auto* l = dynamic_cast<TLabel*>(it.value());
+  for (std::size_t i = 0; i < qy::controlCount; ++i) {
+    const qy::ControlState& s = model_->controls()[i];
+    auto* l = dynamic_cast<TLabel*>(bound_[i]);
     if (!l || (s.fontColor < 0 && !s.opaque)) continue;
     if (s.fontColor >= 0) l->Font()->SetColor(s.fontColor);
     l->SetTransparent(!s.opaque);
     if (s.opaque) l->SetColor(s.background);
   }
   // The band table's height follows its visible rows; the totals below.
-  const int tabelle = 20 + model_->c(u"GridPanelBandauswertung"_s).tag;
+  const int tabelle = 20 + model_->c(Control::GridPanelBandauswertung).tag;
   struct Summe {
     const char16_t* name;
     int abstand;
@@ -84,16 +84,16 @@ void TContestLogStd::zeigeAuswertung() {
         ->SetTop(Wert2ScreenHeight(tabelle + s.abstand, false));
   panelrechtsauswertung->SetHeight(Wert2ScreenHeight(tabelle + 100, false));
   // The call timer starts again with every change of the call.
-  if (const int lauf = model_->c(u"TimerCallChange"_s).tag; lauf != callTimerStand_) {
-    callTimerStand_ = lauf;
+  if (const int lauf = model_->c(Control::TimerCallChange).tag; lauf != callTimerVersion_) {
+    callTimerVersion_ = lauf;
     auto* timer = dynamic_cast<TTimer*>(FindComponent(u"TimerCallChange"_s));
     timer->SetEnabled(false);
-    timer->SetEnabled(model_->c(u"TimerCallChange"_s).enabled);
+    timer->SetEnabled(model_->c(Control::TimerCallChange).enabled);
   }
   // The grid's cells follow the merged list when it changed.
-  const int stand = model_->c(u"GridMulties"_s).tag;
-  if (stand == gridStand_) return;
-  gridStand_ = stand;
+  const int stand = model_->c(Control::GridMulties).tag;
+  if (stand == gridVersion_) return;
+  gridVersion_ = stand;
   const int spalten = GridMulties->ColCount();
   const int zellen = spalten * GridMulties->RowCount();
   for (int h = 1; h <= 1000; ++h) {
@@ -105,7 +105,7 @@ void TContestLogStd::zeigeAuswertung() {
 
 void TContestLogStd::GridMultiesDrawCell(int col, int row, const QRect& rect) {
   const qy::MultiCellLook look =
-      model_->GridMultiesZelle(col, row, GridMulties->ColCount(), model_->c(u"checkboxmulti"_s).checked);
+      model_->GridMultiesZelle(col, row, GridMulties->ColCount(), model_->c(Control::checkboxmulti).checked);
   TCanvas* canvas = GridMulties->Canvas();
   const TColor grund = look.background >= 0 ? look.background : GridMulties->Color();
   canvas->Brush()->SetColor(grund);
@@ -119,9 +119,9 @@ void TContestLogStd::GridMultiesDrawCell(int col, int row, const QRect& rect) {
   canvas->TextRect(rect, rect.left(), rect.top(), look.text);
 }
 
-void TContestLogStd::verbindeEingabeTasten() {
-  for (const QString& name : model_->tabFolge()) {
-    auto* e = dynamic_cast<TvqEdit*>(FindComponent(name));
+void TContestLogStd::connectEntryKeys() {
+  for (const Control name : model_->tabOrder()) {
+    auto* e = dynamic_cast<TvqEdit*>(bound(name));
     if (!e) continue;
     e->OnExit = [this, name](TObject*) { imModell([&] { model_->eCallExit(name); }); };
     e->OnKeyDown = [this, name](TObject* s, TKeyCode& Key, TShiftState) {
@@ -149,7 +149,7 @@ void TContestLogStd::verbindeEingabeTasten() {
     // The timer follows the model once a step is over; a notice shown
     // within the step runs timers while the model has settled the call
     // already (the call field was left): that tick is dropped.
-    if (!model_->c(u"TimerCallChange"_s).enabled) return;
+    if (!model_->c(Control::TimerCallChange).enabled) return;
     imModell([this] { model_->TimerCallChangeTimer(); });
   };
 }

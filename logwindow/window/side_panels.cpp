@@ -186,7 +186,7 @@ void TContestLogStd::imgfreqscanClick(TObject*) {
 void TContestLogStd::btnkartea1Click(TObject*) {
   // No map is opened; the field that has the focus finishes its entry.
   if (TWinControl* aktiv = GetAktivForm()->ActiveControl())
-    imModell([&] { model_->wagPost_Edit(aktiv->Name()); });
+    if (const auto feld = qy::controlNamed(aktiv->Name())) imModell([&] { model_->wagPost_Edit(*feld); });
 }
 
 void TContestLogStd::btnHilfeaClick(TObject*) {

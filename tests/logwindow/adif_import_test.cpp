@@ -285,10 +285,10 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   // Typed one by one.
   ContestLogModel& getippt = open(u'x', r, zeitraum);
   for (const Kontakt& k : kontakte) {
-    getippt.setText(u"eDatumD"_s, k.datum);
-    getippt.setText(u"eZeitD"_s, k.zeit);
-    getippt.setText(u"eCall"_s, k.call);
-    getippt.setText(u"eRSTr2"_s, k.rstr2);
+    getippt.setText(Control::eDatumD, k.datum);
+    getippt.setText(Control::eZeitD, k.zeit);
+    getippt.setText(Control::eCall, k.call);
+    getippt.setText(Control::eRSTr2, k.rstr2);
     getippt.TimerCallChangeTimer();
     ASSERT_TRUE(getippt.btnSpeichernaClick(true));
   }
@@ -298,7 +298,7 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   model.reset();
 
   ContestLogModel& m = open(u'x', r, zeitraum);
-  m.c(u"timerzeit"_s).enabled = true;
+  m.c(Control::timerzeit).enabled = true;
   m.MitTimerCallchange = true;
   const QString adif =
       u"<EOH>\n"
@@ -318,7 +318,7 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   EXPECT_EQ(z.zeitfalsch, 1);
   EXPECT_EQ(zeilen(), erwartet);
   EXPECT_EQ((std::tuple{m.arrQSO[u'b'], m.arrMulties[u'b'], m.score, m.aktlfdnummer}), summen);
-  EXPECT_TRUE(m.c(u"timerzeit"_s).enabled);
+  EXPECT_TRUE(m.c(Control::timerzeit).enabled);
   EXPECT_TRUE(m.MitTimerCallchange);
 
   // With the checks off the same refused records pass but the duplicate.
@@ -364,13 +364,13 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
     for (std::uint8_t k : {mt::dxcc, mt::prefix})
       for (int i = 1; i <= multiesPerKind && !(*m.Multies)[multiesEntry(k, i)].s.isEmpty(); ++i)
         st.listen << (*m.Multies)[multiesEntry(k, i)].s + QString::number((*m.Multies)[multiesEntry(k, i)].si);
-    st.listen << m.c(u"lmulti_"_s).text << m.c(u"leinmulti"_s).text << QString(m.aktBand);
+    st.listen << m.c(Control::lmulti_).text << m.c(Control::leinmulti).text << QString(m.aktBand);
     return st;
   };
 
   ContestLogModel& einzeln = open(u'x', r);
   einzeln.MitTimerCallchange = false;
-  einzeln.c(u"timerzeit"_s).enabled = false;
+  einzeln.c(Control::timerzeit).enabled = false;
   AdifZaehler ze;
   for (const QString& satz : saetze) ImportEinQSOADIF(einzeln, satz, true, false, ze, felder);
   const Stand erwartet = stand(einzeln, ze);
@@ -396,15 +396,15 @@ TEST_F(AdifImportTest, AnImportEndingInARefusedRecordLeavesAFreshEntry) {
   const QString gespeichert =
       u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599012<NAME:3>JEAN<EOR>\n"
       "<CALL:5>G4ABC<QSO_DATE:8>20240115<TIME_ON:4>1005<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599013<EOR>\n"_s;
-  const QString felder[] = {u"eCall"_s, u"eRSTr1"_s, u"eRSTr2"_s, u"eRSTs1"_s, u"eRSTs2"_s,
-                            u"eName"_s, u"eQTH"_s,   u"lqsopartner"_s, u"lDXCCLand"_s};
+  const Control felder[] = {Control::eCall, Control::eRSTr1, Control::eRSTr2,      Control::eRSTs1,   Control::eRSTs2,
+                            Control::eName, Control::eQTH,   Control::lqsopartner, Control::lDXCCLand};
   const QStringList zuordnung = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
   const auto eingabe = [&](const QString& adif, const AdifZaehler& erwartet) {
     ContestLogModel& m = open(u'x', r);
     const AdifZaehler z = importiereAdif(m, adifDatensaetze(adif), zuordnung, true, false);
     EXPECT_EQ(z.meldung(), erwartet.meldung());
     QStringList texte;
-    for (const QString& feld : felder) texte << feld + u'=' + m.c(feld).text;
+    for (const Control feld : felder) texte << controlName(feld).toString() + u'=' + m.c(feld).text;
     model.reset();
     return texte;
   };
@@ -444,12 +444,12 @@ TEST_F(AdifImportTest, ImportedContactsScoreAsTypedOnes) {
     const auto eigenerDok = [](TContestKopf& k) { setShortText(k.DOK, u"B36"_s); };
     ContestLogModel& getippt = open(f.typ, r, eigenerDok);
     for (const auto& [call, teile] : kontakte) {
-      getippt.setText(u"eDatumD"_s, u"07.03.2024"_s);
-      getippt.setText(u"eZeitD"_s, u"10:05"_s);
-      getippt.setText(u"eCall"_s, call);
-      getippt.eCallExit(u"eCall"_s);
-      getippt.setText(u"eRSTr2"_s, teile.section(u'/', 0, 0));
-      getippt.setText(u"eRSTr3"_s, teile.section(u'/', 1));
+      getippt.setText(Control::eDatumD, u"07.03.2024"_s);
+      getippt.setText(Control::eZeitD, u"10:05"_s);
+      getippt.setText(Control::eCall, call);
+      getippt.eCallExit(Control::eCall);
+      getippt.setText(Control::eRSTr2, teile.section(u'/', 0, 0));
+      getippt.setText(Control::eRSTr3, teile.section(u'/', 1));
       ASSERT_TRUE(getippt.btnSpeichernaClick()) << f.was;
     }
     const QStringList erwartet = zeilen();
@@ -583,7 +583,7 @@ TEST_F(AdifImportTest, PeriodOfTheOpenLog) {
   });
   m.WechsleBand(u'c', false);
   m.preeingabe(0, false);
-  m.setText(u"eFreq"_s, u"7,012"_s);
+  m.setText(Control::eFreq, u"7,012"_s);
   const auto satz = [](const QString& call, const QString& datum, const QString& zeit) {
     return u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:4>%4<MODE:2>CW<BAND:3>80M<EOR>\n"_s.arg(call.size()).arg(call, datum,
                                                                                               zeit);
@@ -596,7 +596,7 @@ TEST_F(AdifImportTest, PeriodOfTheOpenLog) {
   EXPECT_EQ(importiereAdif(m, adifDatensaetze(draussen), felder, false, true).meldung(),
             u"0 Datensätze importiert\r\n3 fehlende oder falsche Zeitangaben"_s);
   EXPECT_EQ(m.aktBand, u'c');
-  EXPECT_EQ(m.c(u"eFreq"_s).text, u"7,012"_s);
+  EXPECT_EQ(m.c(Control::eFreq).text, u"7,012"_s);
   EXPECT_TRUE(zeilen().isEmpty());
 
   // Inside, its first and last moment included.

@@ -132,7 +132,7 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
       zeilenVorher = TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs();
       click(d->btnimportstart);
     });
-    w.model().c(u"timerzeit"_s).enabled = true;
+    w.model().c(Control::timerzeit).enabled = true;
     click(w.btnadifimport);
     EXPECT_EQ(pendingModalWaits(), 0);
     EXPECT_EQ(zeilenVorher, 0);
@@ -149,7 +149,7 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
     EXPECT_EQ(w.model().arrQSO[u'b'], 3);
     EXPECT_EQ(w.model().arrMulties[u'b'], 2);
     EXPECT_EQ(ctl(u"ltotalqso"_s)->Caption(), u"3 QSO"_s);
-    EXPECT_TRUE(w.model().c(u"timerzeit"_s).enabled);
+    EXPECT_TRUE(w.model().c(Control::timerzeit).enabled);
     EXPECT_TRUE(dynamic_cast<TTimer*>(w.FindComponent(u"timerzeit"_s))->Enabled());
     saveScreen(&w, u"adif_import_log_window"_s);
 

@@ -24,28 +24,28 @@ TEST_F(BandModeTest, BandList) {
   ContestLogModel& m = open(u'x', regeln(u"bcd"_s, {}));
   ASSERT_EQ(m.listband.size(), 3);
   m.WechsleBand(u'c', true);
-  m.aktivesFeld = u"eRSTr2"_s;
+  m.activeField = Control::eRSTr2;
   m.btnBanda1Click();
-  EXPECT_TRUE(c(u"listband"_s).visible);
+  EXPECT_TRUE(c(Control::listband).visible);
   EXPECT_EQ(m.listbandIndex, 1);
   m.btnBanda1Click();
   EXPECT_EQ(m.listbandIndex, 2);
   m.btnBanda1Click();
   EXPECT_EQ(m.listbandIndex, 0);
-  m.listSchliessen(u"listband"_s);
-  EXPECT_FALSE(c(u"listband"_s).visible);
-  EXPECT_EQ(view.fokus.last(), u"eRSTr2"_s);
+  m.listSchliessen(Control::listband);
+  EXPECT_FALSE(c(Control::listband).visible);
+  EXPECT_EQ(view.fokus.last(), Control::eRSTr2);
   EXPECT_EQ(m.aktBand, u'c');
 
-  m.setText(u"eCall"_s, u"DL1XYZ"_s);
+  m.setText(Control::eCall, u"DL1XYZ"_s);
   m.lastfreq = 3.5f;
   m.btnBanda1Click();
   m.btnBanda1Click();
   m.listbandDblClick();
   EXPECT_EQ(m.aktBand, u'd');
-  EXPECT_EQ(c(u"eCall"_s).text, u"DL1XYZ"_s);
+  EXPECT_EQ(c(Control::eCall).text, u"DL1XYZ"_s);
   EXPECT_EQ(m.lastfreq, 0.0f);
-  EXPECT_FALSE(c(u"listband"_s).visible);
+  EXPECT_FALSE(c(Control::listband).visible);
 }
 
 // Enter on a mode list without a mode to take (a contest without modes)
@@ -53,15 +53,15 @@ TEST_F(BandModeTest, BandList) {
 // the next Enter does not reach the log list.
 TEST_F(BandModeTest, AModeListWithoutAChoiceGivesTheFocusBack) {
   ContestLogModel& m = open(u'x', regeln(u"bcd"_s, {}));
-  m.aktivesFeld = u"eRSTr2"_s;
+  m.activeField = Control::eRSTr2;
   m.btnModea1Click();
-  EXPECT_TRUE(c(u"listmode"_s).visible);
+  EXPECT_TRUE(c(Control::listmode).visible);
   m.listmodeIndex = -1;
   view.fokus.clear();
   m.listmodeDblClick();
-  EXPECT_FALSE(c(u"listmode"_s).visible);
+  EXPECT_FALSE(c(Control::listmode).visible);
   ASSERT_FALSE(view.fokus.isEmpty());
-  EXPECT_EQ(view.fokus.last(), u"eRSTr2"_s);
+  EXPECT_EQ(view.fokus.last(), Control::eRSTr2);
 }
 
 // A mode change: the next number of a serial-per-mode contest in the sent
@@ -81,8 +81,8 @@ TEST_F(BandModeTest, ModeChange) {
   EXPECT_EQ(qso().clRSTr(), u"599"_s);
   EXPECT_EQ(qso().clNrAufMode(), 7);
 
-  m.c(u"emode"_s).visible = true;
-  m.c(u"emode"_s).text = u"FT8"_s;
+  m.c(Control::emode).visible = true;
+  m.c(Control::emode).text = u"FT8"_s;
   m.WechsleMode(u"DIGI"_s);
   EXPECT_EQ(qso().clRSTs().left(3), u"-01"_s);
   EXPECT_EQ(qso().clRSTr(), u"-01"_s);
@@ -110,7 +110,7 @@ TEST_F(BandModeTest, BandChangeTestsTheContactAgain) {
   EXPECT_EQ(m.arrMulties[u'b'], 0);
   EXPECT_EQ(m.arrMulties[u'c'], 1);
   EXPECT_EQ(m.wagMulti, 1);
-  EXPECT_EQ(c(u"leinmulti"_s).text, u"Multi bereits vorhanden:  F"_s);
+  EXPECT_EQ(c(Control::leinmulti).text, u"Multi bereits vorhanden:  F"_s);
 }
 
 // Band, mode and frequency changed by keys around the notes editor, the

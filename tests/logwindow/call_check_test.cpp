@@ -35,10 +35,10 @@ class CallCheckTest : public MultiplierTest {
   void tippeCall(const QString& call, QChar band = u'b', const QString& mode = u"CW"_s) {
     if (model->aktBand != band) model->WechsleBand(band, true);
     if (model->aktMode != mode) model->WechsleMode(mode);
-    model->setText(u"eDatumD"_s, u"16.01.2024"_s);
-    model->setText(u"eZeitD"_s, u"11:00"_s);
-    model->setText(u"eCall"_s, call);
-    model->eCallExit(u"eCall"_s);
+    model->setText(Control::eDatumD, u"16.01.2024"_s);
+    model->setText(Control::eZeitD, u"11:00"_s);
+    model->setText(Control::eCall, call);
+    model->eCallExit(Control::eCall);
   }
 };
 
@@ -46,25 +46,25 @@ class CallCheckTest : public MultiplierTest {
 // import every change is processed at once.
 TEST_F(CallCheckTest, TheCallTimer) {
   ContestLogModel& m = open(u'x', regeln(u"b"_s, {}));
-  const int laeufe = c(u"TimerCallChange"_s).tag;
+  const int laeufe = c(Control::TimerCallChange).tag;
   QString call;
-  for (QChar ch : u"DL1ABC"_s) m.setText(u"eCall"_s, call += ch);
+  for (QChar ch : u"DL1ABC"_s) m.setText(Control::eCall, call += ch);
   EXPECT_EQ(m.callAenderungen, 0);
-  EXPECT_TRUE(c(u"TimerCallChange"_s).enabled);
-  EXPECT_EQ(c(u"TimerCallChange"_s).tag, laeufe + 6);
+  EXPECT_TRUE(c(Control::TimerCallChange).enabled);
+  EXPECT_EQ(c(Control::TimerCallChange).tag, laeufe + 6);
   m.TimerCallChangeTimer();
   EXPECT_EQ(m.callAenderungen, 1);
-  EXPECT_FALSE(c(u"TimerCallChange"_s).enabled);
+  EXPECT_FALSE(c(Control::TimerCallChange).enabled);
   EXPECT_EQ(qso().clDXCC(), u"DL"_s);
 
   m.MitTimerCallchange = false;
-  m.setText(u"eCall"_s, u"F5"_s);
-  m.setText(u"eCall"_s, u"F5A"_s);
+  m.setText(Control::eCall, u"F5"_s);
+  m.setText(Control::eCall, u"F5A"_s);
   EXPECT_EQ(m.callAenderungen, 3);
   EXPECT_EQ(qso().clDXCC(), u"F"_s);
   // One character: no prefix.
   qso().setclDXCC(QString());
-  m.setText(u"eCall"_s, u"Q"_s);
+  m.setText(Control::eCall, u"Q"_s);
   EXPECT_EQ(m.callAenderungen, 4);
   EXPECT_EQ(qso().clDXCC(), QString());
   EXPECT_TRUE(attentions().isEmpty());
@@ -77,25 +77,25 @@ TEST_F(CallCheckTest, DuplicateRules) {
     ContestLogModel& m = logMitDL1ABC(u'x', CallBandMode);
     tippeCall(u"DL1ABC"_s);
     EXPECT_EQ(attentions(), QStringList{u" | Call bereits auf Band/Mode vorhanden: DL1ABC\r\n"_s + frueher});
-    EXPECT_EQ(c(u"eCall"_s).text, QString());
-    EXPECT_EQ(c(u"eDatumD"_s).text, u"16.01.2024"_s);
+    EXPECT_EQ(c(Control::eCall).text, QString());
+    EXPECT_EQ(c(Control::eDatumD).text, u"16.01.2024"_s);
     EXPECT_EQ(m.aktBand, u'b');
     EXPECT_EQ(m.aktMode, u"CW"_s);
     EXPECT_FALSE(m.wagcallchecked);
     // Another mode is accepted.
     tippeCall(u"DL1ABC"_s, u'b', u"SSB"_s);
     EXPECT_TRUE(attentions().isEmpty());
-    EXPECT_EQ(c(u"eCall"_s).text, u"DL1ABC"_s);
+    EXPECT_EQ(c(Control::eCall).text, u"DL1ABC"_s);
     model.reset();
   }
   {
     ContestLogModel& m = logMitDL1ABC(u'x', CallBandModeNurMeldung);
     tippeCall(u"DL1ABC"_s);
     EXPECT_EQ(attentions().size(), 1);
-    EXPECT_EQ(c(u"lqsopartner"_s).text, u"SCHON GEARBEITET: \n15.01.2024 10:05 80 m CW"_s);
-    EXPECT_EQ(c(u"lqsopartner"_s).fontColor, 0x0000FF);
+    EXPECT_EQ(c(Control::lqsopartner).text, u"SCHON GEARBEITET: \n15.01.2024 10:05 80 m CW"_s);
+    EXPECT_EQ(c(Control::lqsopartner).fontColor, 0x0000FF);
     EXPECT_TRUE(qso().clistdoppelt());
-    EXPECT_EQ(c(u"eCall"_s).text, u"DL1ABC"_s);
+    EXPECT_EQ(c(Control::eCall).text, u"DL1ABC"_s);
     ASSERT_TRUE(m.btnSpeichernaClick());
     TdbContest t(module.kopf.GetQSOTyp(), nummer);
     ASSERT_TRUE(geheZu(t, 2));
@@ -108,19 +108,19 @@ TEST_F(CallCheckTest, DuplicateRules) {
     logMitDL1ABC(u'9', CallBand);
     tippeCall(u"F/DL1ABC"_s);
     EXPECT_TRUE(attentions().isEmpty());
-    EXPECT_EQ(c(u"eCall"_s).text, u"F/DL1ABC"_s);
+    EXPECT_EQ(c(Control::eCall).text, u"F/DL1ABC"_s);
     model.reset();
   }
   {
     // The band-and-day rule tests nothing in the entry: the same call on
     // the same band and day is taken and stored unmarked.
     ContestLogModel& m = logMitDL1ABC(u'x', CallBandTag);
-    m.setText(u"eDatumD"_s, u"15.01.2024"_s);
-    m.setText(u"eZeitD"_s, u"11:00"_s);
-    m.setText(u"eCall"_s, u"DL1ABC"_s);
-    m.eCallExit(u"eCall"_s);
+    m.setText(Control::eDatumD, u"15.01.2024"_s);
+    m.setText(Control::eZeitD, u"11:00"_s);
+    m.setText(Control::eCall, u"DL1ABC"_s);
+    m.eCallExit(Control::eCall);
     EXPECT_TRUE(attentions().isEmpty());
-    EXPECT_FALSE(c(u"lqsopartner"_s).text.contains(u"SCHON GEARBEITET"_s));
+    EXPECT_FALSE(c(Control::lqsopartner).text.contains(u"SCHON GEARBEITET"_s));
     EXPECT_FALSE(qso().clistdoppelt());
     ASSERT_TRUE(m.PruefeVorSpeichern());
     ASSERT_TRUE(m.btnSpeichernaClick());
@@ -136,10 +136,10 @@ TEST_F(CallCheckTest, DuplicateRules) {
     tippeCall(u"DL1ABC"_s);
     const QString kurz = u"SCHON GEARBEITET: \n15.01.2024 10:05"_s;
     EXPECT_TRUE(attentions().isEmpty());
-    EXPECT_EQ(c(u"lqsopartner"_s).text, kurz);
+    EXPECT_EQ(c(Control::lqsopartner).text, kurz);
     EXPECT_TRUE(qso().clistdoppelt());
     EXPECT_TRUE(m.PruefeVorSpeichern());
-    EXPECT_EQ(c(u"lqsopartner"_s).text, kurz);
+    EXPECT_EQ(c(Control::lqsopartner).text, kurz);
     model.reset();
   }
   {
@@ -148,7 +148,7 @@ TEST_F(CallCheckTest, DuplicateRules) {
     logMitDL1ABC(u'x', CallBandMode);
     tippeCall(u"DL1ABC"_s);
     EXPECT_TRUE(attentions().isEmpty());
-    EXPECT_EQ(c(u"eCall"_s).text, QString());
+    EXPECT_EQ(c(Control::eCall).text, QString());
     oSetups->getContest()->MeldungenUnterdruecken = false;
   }
 }
@@ -159,7 +159,7 @@ TEST_F(CallCheckTest, UnknownPrefix) {
   open(u'x', regeln(u"b"_s, {}));
   tippeCall(u"QQ1QQ"_s);
   EXPECT_EQ(attentions(), QStringList{u" | Präfix unbekannt"_s});
-  EXPECT_EQ(c(u"eCall"_s).text, u"QQ1QQ"_s);
+  EXPECT_EQ(c(Control::eCall).text, u"QQ1QQ"_s);
 }
 
 // The frequency segments of the contests; the band-plan hint once a window.
@@ -183,15 +183,15 @@ TEST_F(CallCheckTest, FrequencySegments) {
     ContestLogModel& m = open(f.typ, regeln(u"bce"_s, {}));
     m.aktBand = f.band;
     m.aktMode = QString::fromUtf16(f.mode);
-    m.c(u"eFreq"_s).text = QString::fromUtf16(f.freq);
-    EXPECT_EQ(m.PruefeFrequenz(), f.ok) << char(f.typ) << " " << m.c(u"eFreq"_s).text.toStdString();
+    m.c(Control::eFreq).text = QString::fromUtf16(f.freq);
+    EXPECT_EQ(m.PruefeFrequenz(), f.ok) << char(f.typ) << " " << m.c(Control::eFreq).text.toStdString();
     model.reset();
   }
   ContestLogModel& m = open(u'W', regeln(u"b"_s, {}));
-  m.setText(u"eFreq"_s, u"3.58"_s);
-  EXPECT_EQ(c(u"eFreq"_s).fontColor, 0x0000FF);
-  m.eCallExit(u"eCall"_s);
-  m.eCallExit(u"eCall"_s);
+  m.setText(Control::eFreq, u"3.58"_s);
+  EXPECT_EQ(c(Control::eFreq).fontColor, 0x0000FF);
+  m.eCallExit(Control::eCall);
+  m.eCallExit(Control::eCall);
   int hinweise = 0;
   for (const MessageRequest& r : presenter.messages)
     if (r.kind == MessageRequest::Kind::Hint) {

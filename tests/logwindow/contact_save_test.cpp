@@ -26,11 +26,11 @@ class ContactSaveTest : public MultiplierTest {
 
   // A contact typed into the entry.
   void tippe(const QString& call, const QString& rstr2 = {}, const QString& rstr3 = {}) {
-    model->setText(u"eDatumD"_s, u"15.01.2024"_s);
-    model->setText(u"eZeitD"_s, u"10:05"_s);
-    model->setText(u"eCall"_s, call);
-    if (!rstr2.isEmpty()) model->setText(u"eRSTr2"_s, rstr2);
-    if (!rstr3.isEmpty()) model->setText(u"eRSTr3"_s, rstr3);
+    model->setText(Control::eDatumD, u"15.01.2024"_s);
+    model->setText(Control::eZeitD, u"10:05"_s);
+    model->setText(Control::eCall, call);
+    if (!rstr2.isEmpty()) model->setText(Control::eRSTr2, rstr2);
+    if (!rstr3.isEmpty()) model->setText(Control::eRSTr3, rstr3);
     model->TimerCallChangeTimer();
   }
   // The stored contact of number nr.
@@ -76,7 +76,7 @@ TEST_F(ContactSaveTest, ASaveAddsOneRow) {
   EXPECT_EQ(n.aktlfdnummer, 42);
   EXPECT_EQ(n.arrQSO[u'b'], 1);
   EXPECT_EQ(n.arrMulties[u'b'], 1);
-  EXPECT_EQ(c(u"eCall"_s).text, QString());
+  EXPECT_EQ(c(Control::eCall).text, QString());
 }
 
 // Received serial numbers: padded, "NM" kept, or "000" where the contest
@@ -109,8 +109,8 @@ TEST_F(ContactSaveTest, SerialNumbers) {
   r.ZweitRSTs = mt::serialOverLog;
   ContestLogModel& m = open(u'x', r);
   tippe(u"F5ABC"_s, u"B36"_s, u"5"_s);
-  m.c(u"eRSTs2"_s).visible = true;
-  m.setText(u"eRSTs2"_s, u"17"_s);
+  m.c(Control::eRSTs2).visible = true;
+  m.setText(Control::eRSTs2, u"17"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());
   auto t = gespeichert(1);
   QString s1, s2, s3, s4;
@@ -125,11 +125,11 @@ TEST_F(ContactSaveTest, SerialNumbers) {
 TEST_F(ContactSaveTest, TheClockOfTheSave) {
   ContestLogModel& m = open(u'x', regeln(u"b"_s, {}), [](TContestKopf& k) { k.ZeitAuto.set(true); });
   tippe(u"F5ABC"_s);
-  m.setText(u"eZeitD"_s, u"10:05"_s);
+  m.setText(Control::eZeitD, u"10:05"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());
   EXPECT_EQ(gespeichert(1)->clZeit(), oDates->HMStoTime(12, 34, 56));
   tippe(u"G4ABC"_s);
-  m.setText(u"eZeitD"_s, u"10:05"_s);
+  m.setText(Control::eZeitD, u"10:05"_s);
   ASSERT_TRUE(m.btnSpeichernaClick(true));
   // Made before the typed one, the imported contact takes its place first
   // in the log.
@@ -236,14 +236,14 @@ TEST_F(ContactSaveTest, AFailedSaveKeepsTheContact) {
   presenter.messages.clear();
   EXPECT_FALSE(m.btnSpeichernaClick());
   EXPECT_EQ(zeilen(), 0);
-  EXPECT_EQ(c(u"eCall"_s).text, u"F5BAD"_s);
+  EXPECT_EQ(c(Control::eCall).text, u"F5BAD"_s);
   EXPECT_EQ(m.arrQSO[u'b'], 0);
   EXPECT_EQ(m.arrMulties[u'b'], 0);
   EXPECT_EQ(m.wagQSO, 1);
   ASSERT_FALSE(presenter.messages.isEmpty());
   EXPECT_EQ(presenter.messages.back().kind, MessageRequest::Kind::Error);
   // The next attempt works.
-  m.setText(u"eCall"_s, u"F5ABC"_s);
+  m.setText(Control::eCall, u"F5ABC"_s);
   EXPECT_TRUE(m.btnSpeichernaClick());
   EXPECT_EQ(gespeichert(1)->cllfdNummer(), 1);
 }
@@ -257,7 +257,7 @@ TEST_F(ContactSaveTest, MemberNumbersReachTheCount) {
   ContestLogModel& m = open(u'f', r);
   for (const auto& [call, nr] : {std::pair{u"DL1AAA"_s, u"3001"_s}, std::pair{u"DL2BBB"_s, u"3002"_s}}) {
     tippe(call);
-    m.setText(u"eCall2"_s, nr);
+    m.setText(Control::eCall2, nr);
     ASSERT_TRUE(m.btnSpeichernaClick());
   }
   EXPECT_EQ(gespeichert(1)->clMulti().trimmed(), u"3001"_s);
@@ -270,27 +270,27 @@ TEST_F(ContactSaveTest, MemberNumbersReachTheCount) {
 // The keys of the window.
 TEST_F(ContactSaveTest, Keys) {
   ContestLogModel& m = open(u'x', regeln(u"bc"_s, {}), [](TContestKopf& k) { k.kqslw = 'N'; });
-  m.setText(u"eCall"_s, u"F5ABC"_s);
-  m.aktivesFeld = u"eCall"_s;
+  m.setText(Control::eCall, u"F5ABC"_s);
+  m.activeField = Control::eCall;
   EXPECT_TRUE(m.FormKeyDown(Qt::Key_F8, false, false));
-  EXPECT_TRUE(c(u"listband"_s).visible);
+  EXPECT_TRUE(c(Control::listband).visible);
   EXPECT_TRUE(m.FormKeyDown(Qt::Key_Escape, false, false));
-  EXPECT_FALSE(c(u"listband"_s).visible);
-  EXPECT_EQ(c(u"eCall"_s).text, u"F5ABC"_s);
+  EXPECT_FALSE(c(Control::listband).visible);
+  EXPECT_EQ(c(Control::eCall).text, u"F5ABC"_s);
   EXPECT_TRUE(m.FormKeyDown(Qt::Key_Escape, false, false));
-  EXPECT_EQ(c(u"eCall"_s).text, QString());
+  EXPECT_EQ(c(Control::eCall).text, QString());
   EXPECT_TRUE(m.FormKeyDown(Qt::Key_F7, false, false));
-  EXPECT_TRUE(c(u"listmode"_s).visible);
+  EXPECT_TRUE(c(Control::listmode).visible);
 
   EXPECT_TRUE(m.FormKeyDown(Qt::Key_Q, true, false));
-  EXPECT_EQ(c(u"lQSLs"_s).text, u"&QSL senden: ja"_s);
+  EXPECT_EQ(c(Control::lQSLs).text, u"&QSL senden: ja"_s);
   EXPECT_TRUE(m.FormKeyDown(Qt::Key_Q, true, false));
-  EXPECT_EQ(c(u"lQSLs"_s).text, u"&QSL senden: nein"_s);
+  EXPECT_EQ(c(Control::lQSLs).text, u"&QSL senden: nein"_s);
   EXPECT_FALSE(m.FormKeyDown(Qt::Key_Q, false, false));
 
-  m.c(u"eRSTr2"_s).visible = true;
+  m.c(Control::eRSTr2).visible = true;
   EXPECT_TRUE(m.FormKeyDown(Qt::Key_1, true, true));
-  EXPECT_EQ(view.fokus.last(), u"eRSTr2"_s);
+  EXPECT_EQ(view.fokus.last(), Control::eRSTr2);
 }
 
 // Two contacts in the same second are both stored.
@@ -315,7 +315,7 @@ TEST_F(ContactSaveTest, ASaveThatCannotGetTheLogIsReported) {
   tippe(u"F5ABC"_s);
   presenter.messages.clear();
   EXPECT_FALSE(m.btnSpeichernaClick());
-  EXPECT_EQ(c(u"eCall"_s).text, u"F5ABC"_s);
+  EXPECT_EQ(c(Control::eCall).text, u"F5ABC"_s);
   EXPECT_EQ(m.wagQSO, 1);
   ASSERT_FALSE(presenter.messages.isEmpty());
   EXPECT_EQ(presenter.messages.back().kind, MessageRequest::Kind::Error);

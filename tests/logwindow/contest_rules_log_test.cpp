@@ -15,11 +15,11 @@ class ContestRulesLog : public MultiplierTest {
 
   // A contact typed into the entry, in the contest's period, and saved.
   void saveTyped(const QString& call, const QString& serial, const QString& dok) {
-    model->setText(u"eDatumD"_s, u"14.01.2024"_s);
-    model->setText(u"eZeitD"_s, u"10:05"_s);
-    model->setText(u"eCall"_s, call);
-    model->setText(u"eRSTr2"_s, serial);
-    if (!dok.isEmpty()) model->setText(u"eRSTr3"_s, dok);
+    model->setText(Control::eDatumD, u"14.01.2024"_s);
+    model->setText(Control::eZeitD, u"10:05"_s);
+    model->setText(Control::eCall, call);
+    model->setText(Control::eRSTr2, serial);
+    if (!dok.isEmpty()) model->setText(Control::eRSTr3, dok);
     model->TimerCallChangeTimer();
     ASSERT_TRUE(model->btnSpeichernaClick()) << call.toStdString();
   }

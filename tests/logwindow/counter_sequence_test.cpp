@@ -28,10 +28,10 @@ class CounterSequenceTest : public MultiplierTest {
   }
   // Typed into the entry as the call check leaves it.
   void tippeEin(const Kontakt& k) {
-    model->setText(u"eCall"_s, k.call);
-    model->setText(u"eCall2"_s, k.call2);
-    model->setText(u"eDatumD"_s, u"15.01.2024"_s);
-    model->setText(u"eZeitD"_s, u"10:05"_s);
+    model->setText(Control::eCall, k.call);
+    model->setText(Control::eCall2, k.call2);
+    model->setText(Control::eDatumD, u"15.01.2024"_s);
+    model->setText(Control::eZeitD, u"10:05"_s);
     model->QSOausEditor();
     qso().setclDXCC(k.dxcc);
     qso().setclPrefix(k.prefix);

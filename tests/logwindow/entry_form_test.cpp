@@ -15,26 +15,26 @@ using EntryFormTest = LogModelTest;
 TEST_F(EntryFormTest, CaptionsOfTheWindowAndTheEntry) {
   ContestLogModel& m = open(u'x', einfacheRegeln());
   EXPECT_EQ(m.Caption, u"DL1ABC  Contest-Logbuch : Test-Contest"_s);
-  EXPECT_EQ(c(u"lContestCaption"_s).text, m.Caption);
-  EXPECT_EQ(c(u"lenter"_s).text, u"<Enter> = weiter && speichern"_s);
-  EXPECT_EQ(c(u"lglobcall1a"_s).text, u"DL1ABC"_s);
-  EXPECT_FALSE(c(u"btnLDKDiplom"_s).visible);
-  EXPECT_TRUE(c(u"btnweitere"_s).visible);
+  EXPECT_EQ(c(Control::lContestCaption).text, m.Caption);
+  EXPECT_EQ(c(Control::lenter).text, u"<Enter> = weiter && speichern"_s);
+  EXPECT_EQ(c(Control::lglobcall1a).text, u"DL1ABC"_s);
+  EXPECT_FALSE(c(Control::btnLDKDiplom).visible);
+  EXPECT_TRUE(c(Control::btnweitere).visible);
 
   // The award button of type 'A', and the English texts.
   model.reset();
   Sprache = 2;
   open(u'A', einfacheRegeln());
-  EXPECT_TRUE(c(u"btnLDKDiplom"_s).visible);
+  EXPECT_TRUE(c(Control::btnLDKDiplom).visible);
   EXPECT_EQ(model->Caption, u"DL1ABC  Contest-Logbook : Test-Contest"_s);
-  EXPECT_EQ(c(u"lenter"_s).text, u"<CR> = next && save"_s);
+  EXPECT_EQ(c(Control::lenter).text, u"<CR> = next && save"_s);
 }
 
 TEST_F(EntryFormTest, BandAndModeButtonsOnlyWithAChoice) {
   open(u'x', einfacheRegeln());
-  for (const QString& b : {u"btnBanda2"_s, u"btnBandb2"_s, u"btnModea2"_s, u"btnModeb2"_s, u"btnBanda1"_s,
-                           u"btnModea1"_s})
-    EXPECT_FALSE(c(b).visible) << b.toStdString();
+  for (const Control b : {Control::btnBanda2, Control::btnBandb2, Control::btnModea2, Control::btnModeb2,
+                          Control::btnBanda1, Control::btnModea1})
+    EXPECT_FALSE(c(b).visible) << ::testing::PrintToString(b);
   EXPECT_EQ(model->listband, QStringList{u"80 m"_s});
 
   model.reset();
@@ -42,9 +42,9 @@ TEST_F(EntryFormTest, BandAndModeButtonsOnlyWithAChoice) {
   r.BandArray[2] = u'c';
   r.ModeArray[2] = u"SSB"_s;
   open(u'x', r);
-  EXPECT_TRUE(c(u"btnBanda2"_s).visible);
-  EXPECT_TRUE(c(u"btnModeb2"_s).visible);
-  EXPECT_FALSE(c(u"btnBanda1"_s).visible);
+  EXPECT_TRUE(c(Control::btnBanda2).visible);
+  EXPECT_TRUE(c(Control::btnModeb2).visible);
+  EXPECT_FALSE(c(Control::btnBanda1).visible);
   EXPECT_EQ(model->listband, (QStringList{u"80 m"_s, u"40 m"_s}));
   EXPECT_EQ(model->listmode, (QStringList{u"CW"_s, u"SSB"_s}));
   EXPECT_EQ(model->aktBand, u'b');
@@ -71,8 +71,8 @@ TEST_F(EntryFormTest, TheDigitalModeIsTypedInTheModeEdit) {
     r.Digimode = f.digimode;
     open(u'x', r);
     EXPECT_EQ(model->aktMode, f.aktMode) << f.modes.join(u',').toStdString();
-    EXPECT_EQ(c(u"emode"_s).visible, f.emode) << f.modes.join(u',').toStdString();
-    EXPECT_EQ(c(u"emode"_s).text, f.aktMode);
+    EXPECT_EQ(c(Control::emode).visible, f.emode) << f.modes.join(u',').toStdString();
+    EXPECT_EQ(c(Control::emode).text, f.aktMode);
     model.reset();
   }
 }
@@ -104,12 +104,12 @@ TEST_F(EntryFormTest, CaptionsOfTheExchangeParts) {
     r.RST3caption = f.rst3caption;
     open(f.typ, r);
     const std::string fall = std::to_string(f.typ) + "/" + std::to_string(f.zweit);
-    EXPECT_EQ(c(u"lRSTr2Name"_s).text, f.r2) << fall;
-    EXPECT_EQ(c(u"lRSTr3Name"_s).text, f.r3) << fall;
-    EXPECT_EQ(c(u"lRSTr4Name"_s).text, f.r4) << fall;
-    EXPECT_EQ(c(u"lRSTsName"_s).text, f.summe) << fall;
-    EXPECT_EQ(c(u"eRSTr3"_s).visible, f.dritt != 0) << fall;
-    EXPECT_EQ(c(u"lrstr3"_s).visible, f.dritt == 0) << fall;
+    EXPECT_EQ(c(Control::lRSTr2Name).text, f.r2) << fall;
+    EXPECT_EQ(c(Control::lRSTr3Name).text, f.r3) << fall;
+    EXPECT_EQ(c(Control::lRSTr4Name).text, f.r4) << fall;
+    EXPECT_EQ(c(Control::lRSTsName).text, f.summe) << fall;
+    EXPECT_EQ(c(Control::eRSTr3).visible, f.dritt != 0) << fall;
+    EXPECT_EQ(c(Control::lrstr3).visible, f.dritt == 0) << fall;
     model.reset();
   }
 }
@@ -121,32 +121,32 @@ TEST_F(EntryFormTest, TagsAndTabOrderOfNormalAndListenerLogs) {
   TContestRec r = einfacheRegeln();
   r.ZweitRSTr = r.ZweitRSTs = mt::serialOverLog;
   open(u'x', r);
-  EXPECT_EQ(c(u"eRSTr1"_s).tag, 2);
-  EXPECT_EQ(c(u"eRSTs1"_s).tag, 9);
-  EXPECT_EQ(c(u"emode"_s).tag, 15);
-  EXPECT_EQ(c(u"eCall2"_s).tag, 0);
-  EXPECT_FALSE(c(u"eCall2"_s).visible);
-  EXPECT_EQ(model->tabFolge().mid(0, 9),
-            (QStringList{u"eCall"_s, u"eRSTr1"_s, u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s, u"eFreq"_s, u"eName"_s,
-                         u"eQTH"_s, u"eRSTs1"_s}));
+  EXPECT_EQ(c(Control::eRSTr1).tag, 2);
+  EXPECT_EQ(c(Control::eRSTs1).tag, 9);
+  EXPECT_EQ(c(Control::emode).tag, 15);
+  EXPECT_EQ(c(Control::eCall2).tag, 0);
+  EXPECT_FALSE(c(Control::eCall2).visible);
+  EXPECT_EQ(model->tabOrder().mid(0, 9),
+            (QList<Control>{Control::eCall, Control::eRSTr1, Control::eRSTr2, Control::eRSTr3, Control::eRSTr4,
+                            Control::eFreq, Control::eName, Control::eQTH, Control::eRSTs1}));
   model.reset();
 
   r.SWLMode = true;
   open(u'x', r);
-  EXPECT_EQ(c(u"eRSTs1"_s).tag, 2);
-  EXPECT_EQ(c(u"eCall2"_s).tag, 6);
-  EXPECT_TRUE(c(u"eCall2"_s).visible);
-  EXPECT_EQ(c(u"eRSTr4"_s).tag, 10);
-  EXPECT_EQ(model->tabFolge().mid(0, 10),
-            (QStringList{u"eCall"_s, u"eRSTs1"_s, u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s, u"eCall2"_s, u"eRSTr1"_s,
-                         u"eRSTr2"_s, u"eRSTr3"_s, u"eRSTr4"_s}));
+  EXPECT_EQ(c(Control::eRSTs1).tag, 2);
+  EXPECT_EQ(c(Control::eCall2).tag, 6);
+  EXPECT_TRUE(c(Control::eCall2).visible);
+  EXPECT_EQ(c(Control::eRSTr4).tag, 10);
+  EXPECT_EQ(model->tabOrder().mid(0, 10),
+            (QList<Control>{Control::eCall, Control::eRSTs1, Control::eRSTs2, Control::eRSTs3, Control::eRSTs4,
+                            Control::eCall2, Control::eRSTr1, Control::eRSTr2, Control::eRSTr3, Control::eRSTr4}));
   // The reports are filled in (own presets without typed reports), the
   // exchange parts typed.
-  EXPECT_FALSE(c(u"eRSTs1"_s).visible);
-  EXPECT_TRUE(c(u"lRSTs1"_s).visible);
-  EXPECT_TRUE(c(u"lRSTr1"_s).visible);
-  EXPECT_TRUE(c(u"eRSTs2"_s).visible);
-  EXPECT_EQ(c(u"lerstr"_s).text, u"RSTs2"_s);
+  EXPECT_FALSE(c(Control::eRSTs1).visible);
+  EXPECT_TRUE(c(Control::lRSTs1).visible);
+  EXPECT_TRUE(c(Control::lRSTr1).visible);
+  EXPECT_TRUE(c(Control::eRSTs2).visible);
+  EXPECT_EQ(c(Control::lerstr).text, u"RSTs2"_s);
 }
 
 // The field-choice modes: own presets follow the header, live entry fills
@@ -165,8 +165,9 @@ TEST_F(EntryFormTest, FieldChoiceModes) {
     bool zeitEdit, datumEdit, rstsEdit, rstrEdit, rsts2Edit, knoepfe;
   };
   const auto stand = [&] {
-    return Stand{c(u"eZeitD"_s).visible,  c(u"eDatumD"_s).visible, c(u"eRSTs1"_s).visible,
-                 c(u"eRSTr1"_s).visible,  c(u"eRSTs2"_s).visible,  c(u"btnkeyinga"_s).visible && c(u"btnCAT"_s).visible};
+    return Stand{c(Control::eZeitD).visible, c(Control::eDatumD).visible,
+                 c(Control::eRSTs1).visible, c(Control::eRSTr1).visible,
+                 c(Control::eRSTs2).visible, c(Control::btnkeyinga).visible && c(Control::btnCAT).visible};
   };
   const auto pruefe = [&](const Stand& s, const Stand& e, const char* modus) {
     EXPECT_EQ(s.zeitEdit, e.zeitEdit) << modus;
@@ -175,47 +176,47 @@ TEST_F(EntryFormTest, FieldChoiceModes) {
     EXPECT_EQ(s.rstrEdit, e.rstrEdit) << modus;
     EXPECT_EQ(s.rsts2Edit, e.rsts2Edit) << modus;
     EXPECT_EQ(s.knoepfe, e.knoepfe) << modus;
-    EXPECT_EQ(c(u"lZeit"_s).visible, !e.zeitEdit) << modus;
-    EXPECT_EQ(c(u"lRSTs2_"_s).visible, !e.rsts2Edit) << modus;
-    EXPECT_EQ(c(u"lRSTsName"_s).visible, !e.rsts2Edit) << modus;
+    EXPECT_EQ(c(Control::lZeit).visible, !e.zeitEdit) << modus;
+    EXPECT_EQ(c(Control::lRSTs2_).visible, !e.rsts2Edit) << modus;
+    EXPECT_EQ(c(Control::lRSTsName).visible, !e.rsts2Edit) << modus;
   };
   // The preeingabe of the show hides the CAT button; the mode switch shows
   // it again.
   m.SchalteInLiveModus(0);
   pruefe(stand(), {false, true, true, false, false, true}, "presets");
-  EXPECT_TRUE(c(u"menueFeldauswahlManuell"_s).checked);
+  EXPECT_TRUE(c(Control::menueFeldauswahlManuell).checked);
   m.SchalteInLiveModus(1);
   pruefe(stand(), {false, false, false, false, false, true}, "live");
-  EXPECT_TRUE(c(u"menueFeldauswahlLive"_s).checked);
-  EXPECT_FALSE(c(u"menueFeldauswahlManuell"_s).checked);
+  EXPECT_TRUE(c(Control::menueFeldauswahlLive).checked);
+  EXPECT_FALSE(c(Control::menueFeldauswahlManuell).checked);
   m.SchalteInLiveModus(2);
   pruefe(stand(), {true, true, true, true, true, false}, "late entry");
   m.SchalteInLiveModus(7);
-  EXPECT_TRUE(c(u"menueFeldauswahlNachtrag"_s).checked);
+  EXPECT_TRUE(c(Control::menueFeldauswahlNachtrag).checked);
   m.SchalteInLiveModus(0);
-  EXPECT_TRUE(c(u"btnkeyinga"_s).visible);
-  EXPECT_TRUE(c(u"btnCAT"_s).visible);
+  EXPECT_TRUE(c(Control::btnkeyinga).visible);
+  EXPECT_TRUE(c(Control::btnCAT).visible);
 }
 
 // The name/QTH button toggles frequency, name and QTH; in the two North
 // Sea contests every full build, its own included, shows them.
 TEST_F(EntryFormTest, FrequencyNameAndQthFields) {
   ContestLogModel& m = open(u'x', einfacheRegeln());
-  EXPECT_FALSE(c(u"eQTH"_s).visible);
+  EXPECT_FALSE(c(Control::eQTH).visible);
   m.btnNameqthaClick();
-  EXPECT_TRUE(c(u"eQTH"_s).visible);
-  EXPECT_TRUE(c(u"eFreq"_s).visible);
+  EXPECT_TRUE(c(Control::eQTH).visible);
+  EXPECT_TRUE(c(Control::eFreq).visible);
   m.InitContLogPrim(true);
-  EXPECT_TRUE(c(u"eQTH"_s).visible);
+  EXPECT_TRUE(c(Control::eQTH).visible);
   m.btnNameqthaClick();
-  EXPECT_FALSE(c(u"eName"_s).visible);
+  EXPECT_FALSE(c(Control::eName).visible);
   model.reset();
 
   for (char16_t typ : {u'I', u'l'}) {
     ContestLogModel& n = open(typ, einfacheRegeln());
-    EXPECT_TRUE(c(u"eQTH"_s).visible);
+    EXPECT_TRUE(c(Control::eQTH).visible);
     n.btnNameqthaClick();
-    EXPECT_TRUE(c(u"eQTH"_s).visible);
+    EXPECT_TRUE(c(Control::eQTH).visible);
     model.reset();
   }
 }
@@ -223,25 +224,25 @@ TEST_F(EntryFormTest, FrequencyNameAndQthFields) {
 TEST_F(EntryFormTest, MultiplierDisplay) {
   TContestRec r = einfacheRegeln();
   open(u'x', r);
-  EXPECT_FALSE(c(u"panelrechtsmulties"_s).visible);
-  EXPECT_FALSE(c(u"peinmulti"_s).visible);
-  EXPECT_FALSE(c(u"Label24"_s).visible);
-  EXPECT_FALSE(c(u"lmulti7_"_s).visible);
-  EXPECT_TRUE(c(u"GridMulties"_s).visible);
-  EXPECT_EQ(c(u"lemulti_"_s).text, u"Multi 80 m"_s);
+  EXPECT_FALSE(c(Control::panelrechtsmulties).visible);
+  EXPECT_FALSE(c(Control::peinmulti).visible);
+  EXPECT_FALSE(c(Control::Label24).visible);
+  EXPECT_FALSE(c(Control::lmulti7_).visible);
+  EXPECT_TRUE(c(Control::GridMulties).visible);
+  EXPECT_EQ(c(Control::lemulti_).text, u"Multi 80 m"_s);
   model.reset();
 
   r.MultiSet.include(mt::dok);
   r.MultiPro = 1;
   open(u'P', r);
-  EXPECT_TRUE(c(u"panelrechtsmulties"_s).visible);
-  EXPECT_FALSE(c(u"Label24"_s).visible);
-  EXPECT_FALSE(c(u"lMultiMulti"_s).visible);
+  EXPECT_TRUE(c(Control::panelrechtsmulties).visible);
+  EXPECT_FALSE(c(Control::Label24).visible);
+  EXPECT_FALSE(c(Control::lMultiMulti).visible);
   // No multiplier rows where multipliers count once over all bands.
-  EXPECT_FALSE(c(u"lmulti7_"_s).visible);
-  EXPECT_EQ(c(u"lemulti_"_s).text, u"Präfixe "_s);
-  EXPECT_EQ(c(u"lePunkte_"_s).text, u"Punkte 80 m"_s);
-  EXPECT_TRUE(c(u"timeranordnen"_s).enabled);
+  EXPECT_FALSE(c(Control::lmulti7_).visible);
+  EXPECT_EQ(c(Control::lemulti_).text, u"Präfixe "_s);
+  EXPECT_EQ(c(Control::lePunkte_).text, u"Punkte 80 m"_s);
+  EXPECT_TRUE(c(Control::timeranordnen).enabled);
 }
 
 TEST_F(EntryFormTest, TheLogReopensOnItsLastBandAndMode) {

@@ -20,7 +20,7 @@ TEST_F(EntryRecordTest, TheCallIsNormalised) {
       {u"DL/ON4AB P"_s, u"DL/ON4ABP"_s}, {u" DL1ABC "_s, u"DL1ABC"_s},    {u"DL1#ABC"_s, u"DL1#ABC"_s},
   };
   for (const auto& [getippt, gespeichert] : faelle) {
-    m.setText(u"eCall"_s, getippt);
+    m.setText(Control::eCall, getippt);
     m.QSOausEditor();
     EXPECT_EQ(qso().clCALL(), gespeichert) << getippt.toStdString();
   }
@@ -39,22 +39,22 @@ TEST_F(EntryRecordTest, ReportsDateAndTimeAreCompleted) {
                         Fall{u"SSB"_s, u"599"_s, u"59"_s, u"59 001"_s}, Fall{u"FM"_s, u"57"_s, u"57"_s, u"57 001"_s},
                         Fall{u"RTTY"_s, u"57"_s, u"57"_s, u"57 001"_s}}) {
     ContestLogModel& m = open(u'x', einfacheRegeln(u'b', f.mode));
-    m.setText(u"eRSTr1"_s, f.bericht);
-    m.setText(u"eRSTs1"_s, f.bericht);
-    m.setText(u"eZeitD"_s, u"1234"_s);
-    m.setText(u"eDatumD"_s, u"5"_s);
+    m.setText(Control::eRSTr1, f.bericht);
+    m.setText(Control::eRSTs1, f.bericht);
+    m.setText(Control::eZeitD, u"1234"_s);
+    m.setText(Control::eDatumD, u"5"_s);
     m.QSOausEditor();
     EXPECT_EQ(qso().clRSTr(), f.empfangen) << f.mode.toStdString() << " " << f.bericht.toStdString();
     EXPECT_EQ(qso().clRSTs(), f.gesendet);
     EXPECT_EQ(qso().clZeit(), 12 * 3600 + 34 * 60);
-    EXPECT_EQ(c(u"eZeitD"_s).text, u"12:34"_s);
+    EXPECT_EQ(c(Control::eZeitD).text, u"12:34"_s);
     EXPECT_EQ(qso().clDatum(), oDates->DMYtoDate(5, 3, 2024));
     model.reset();
   }
   // An unreadable time and date are stored as -1.
   ContestLogModel& m = open(u'x', einfacheRegeln());
-  m.setText(u"eZeitD"_s, u"99:99"_s);
-  m.setText(u"eDatumD"_s, u"31.02.2024"_s);
+  m.setText(Control::eZeitD, u"99:99"_s);
+  m.setText(Control::eDatumD, u"31.02.2024"_s);
   m.QSOausEditor();
   EXPECT_EQ(qso().clZeit(), -1);
   EXPECT_EQ(qso().clDatum(), -1);
@@ -67,32 +67,32 @@ TEST_F(EntryRecordTest, LocatorAndDokChecksSpeakOnlyInTheirField) {
   r.ZweitRSTr = mt::dok;
   r.DrittRSTr = mt::locator6;
   ContestLogModel& m = open(u'x', r);
-  m.setText(u"eCall"_s, u"DL1XYZ"_s);
-  m.setText(u"eRSTr2"_s, u"B36"_s);
-  m.setText(u"eRSTr3"_s, u"JN58TD"_s);
+  m.setText(Control::eCall, u"DL1XYZ"_s);
+  m.setText(Control::eRSTr2, u"B36"_s);
+  m.setText(Control::eRSTr3, u"JN58TD"_s);
   EXPECT_EQ(qso().clDOK(), u"B36"_s);
   EXPECT_EQ(qso().clDistrikt(), u'B');
   EXPECT_EQ(qso().clLOC(), u"JN58TD"_s);
   EXPECT_GT(qso().clkm(), 400);
-  EXPECT_EQ(c(u"lqrb"_s).text.trimmed().right(2), u"km"_s);
-  EXPECT_TRUE(c(u"lbeam"_s).visible);
+  EXPECT_EQ(c(Control::lqrb).text.trimmed().right(2), u"km"_s);
+  EXPECT_TRUE(c(Control::lbeam).visible);
 
   // From another field: silent, and the record keeps what it had.
-  m.setText(u"eRSTr3"_s, u"J#58"_s);
-  m.setText(u"eRSTr2"_s, u"J12"_s);
+  m.setText(Control::eRSTr3, u"J#58"_s);
+  m.setText(Control::eRSTr2, u"J12"_s);
   EXPECT_TRUE(attentions().isEmpty());
   EXPECT_GT(qso().clkm(), 400);
   // In the field: the message, and the distance 0.
-  m.aktivesFeld = u"eRSTr3"_s;
+  m.activeField = Control::eRSTr3;
   m.QSOausEditor();
   EXPECT_EQ(attentions(), QStringList{u"Ungültige Daten! | Fehler bei Locator-Angabe"_s});
   EXPECT_EQ(qso().clkm(), 0);
-  m.aktivesFeld = u"eRSTr2"_s;
+  m.activeField = Control::eRSTr2;
   m.QSOausEditor();
   EXPECT_EQ(attentions(), QStringList{u"Ungültige Daten! | Fehler bei DOK-Angabe"_s});
   // A valid locator text of under 4 characters stores nothing.
-  m.aktivesFeld.clear();
-  m.setText(u"eRSTr3"_s, u"JO"_s);
+  m.activeField.reset();
+  m.setText(Control::eRSTr3, u"JO"_s);
   EXPECT_EQ(qso().clLOC(), u"JN58TD"_s);
 }
 
@@ -104,16 +104,16 @@ TEST_F(EntryRecordTest, TheNameIsCutForTheFixedRecord) {
   r.DrittRSTr = mt::dok;
   ContestLogModel& m = open(u'x', r, [](TContestKopf& k) { k.QSOStruktur = 0; });
   ASSERT_EQ(qso().GetTyp(), eContestQSO);
-  m.setText(u"eRSTr3"_s, u"A01"_s);
-  m.setText(u"eRSTr2"_s, u"ABCDEFGHIJKLMNOPQRST"_s);
+  m.setText(Control::eRSTr3, u"A01"_s);
+  m.setText(Control::eRSTr2, u"ABCDEFGHIJKLMNOPQRST"_s);
   EXPECT_EQ(qso().clRSTr(), u"599ABCDEFGHIJKL/A01"_s);
-  EXPECT_EQ(c(u"eRSTr2"_s).text, u"ABCDEFGHIJKL"_s);
+  EXPECT_EQ(c(Control::eRSTr2).text, u"ABCDEFGHIJKL"_s);
   model.reset();
 
   // The tagged record keeps the whole name.
   ContestLogModel& n = open(u'x', r);
-  n.setText(u"eRSTr3"_s, u"A01"_s);
-  n.setText(u"eRSTr2"_s, u"ABCDEFGHIJKLMNOPQRST"_s);
+  n.setText(Control::eRSTr3, u"A01"_s);
+  n.setText(Control::eRSTr2, u"ABCDEFGHIJKLMNOPQRST"_s);
   EXPECT_EQ(qso().clRSTr(), u"599ABCDEFGHIJKLMNOPQRST/A01"_s);
   EXPECT_EQ(qso().clName(), u"ABCDEFGHIJKLMNOPQRST"_s);
 }
@@ -150,8 +150,8 @@ TEST_F(EntryRecordTest, TheNextContactIsPrepared) {
     EXPECT_EQ(qso().clMode(), f.mode);
     EXPECT_EQ(qso().clBandcode(), u'b');
     EXPECT_EQ(qso().clDatum(), -1);
-    EXPECT_EQ(c(u"lQSLs"_s).text, u"&QSL senden: nein"_s);
-    EXPECT_EQ(c(u"imgeinmulti"_s).text, u"contest-multileer"_s);
+    EXPECT_EQ(c(Control::lQSLs).text, u"&QSL senden: nein"_s);
+    EXPECT_EQ(c(Control::imgeinmulti).text, u"contest-multileer"_s);
     model.reset();
   }
   oSetups->getContest()->NaechsteLfdNr = 0;
@@ -172,12 +172,12 @@ TEST_F(EntryRecordTest, NumbersFollowTheLogAndTheEntryGetsTheFocus) {
   EXPECT_EQ(m.aktnraufband, 3);
   EXPECT_EQ(m.aktnraufmode, 3);
   EXPECT_EQ(qso().clRSTs(), u"599003"_s);
-  EXPECT_EQ(c(u"eRSTs2"_s).text, u"003"_s);
-  EXPECT_EQ(c(u"lRSTs2_"_s).text, u"003"_s);
-  EXPECT_EQ(c(u"lQSLs"_s).text, u"&QSL senden: ja"_s);
+  EXPECT_EQ(c(Control::eRSTs2).text, u"003"_s);
+  EXPECT_EQ(c(Control::lRSTs2_).text, u"003"_s);
+  EXPECT_EQ(c(Control::lQSLs).text, u"&QSL senden: ja"_s);
   EXPECT_EQ(m.aktqsls, u'Y');
-  EXPECT_EQ(view.fokus, QStringList{u"eCall"_s});
-  EXPECT_EQ(m.aktivesFeld, u"eCall"_s);
+  EXPECT_EQ(view.fokus, QList<Control>{Control::eCall});
+  EXPECT_EQ(m.activeField, Control::eCall);
   EXPECT_TRUE(view.eingabeModus.last());
 }
 
@@ -187,20 +187,20 @@ TEST_F(EntryRecordTest, TheClockFillsDateAndTime) {
     k.DatumAuto.set(true);
   });
   m.timerzeitTimer();
-  EXPECT_EQ(c(u"lZeit"_s).text, u"12:34:56"_s);
-  EXPECT_EQ(c(u"eZeitD"_s).text, u"12:34"_s);
-  EXPECT_EQ(c(u"lDatum"_s).text, u"07.03.2024"_s);
-  EXPECT_EQ(c(u"eDatumD"_s).text, u"07.03.2024"_s);
+  EXPECT_EQ(c(Control::lZeit).text, u"12:34:56"_s);
+  EXPECT_EQ(c(Control::eZeitD).text, u"12:34"_s);
+  EXPECT_EQ(c(Control::lDatum).text, u"07.03.2024"_s);
+  EXPECT_EQ(c(Control::eDatumD).text, u"07.03.2024"_s);
   EXPECT_EQ(qso().clZeit(), 12 * 3600 + 34 * 60 + 56);
   EXPECT_EQ(qso().clDatum(), oDates->DMYtoDate(7, 3, 2024));
   model.reset();
 
   // Without the header's switches the typed date and time stay.
   ContestLogModel& n = open(u'x', einfacheRegeln());
-  n.setText(u"eZeitD"_s, u"10:00"_s);
+  n.setText(Control::eZeitD, u"10:00"_s);
   n.timerzeitTimer();
-  EXPECT_EQ(c(u"eZeitD"_s).text, u"10:00"_s);
-  EXPECT_EQ(c(u"lDatum"_s).text, QString());
+  EXPECT_EQ(c(Control::eZeitD).text, u"10:00"_s);
+  EXPECT_EQ(c(Control::lDatum).text, QString());
 }
 
 // Band automatic follows a band/time window that becomes current, but only
@@ -217,27 +217,27 @@ TEST_F(EntryRecordTest, TheClockChangesTheBandOnlyWithoutACall) {
   EXPECT_EQ(m.aktBand, u'b');
 
   jetzt = jetzt.addSecs(45 * 60);
-  m.setText(u"eCall"_s, u"DL1ABC"_s);
+  m.setText(Control::eCall, u"DL1ABC"_s);
   m.timerzeitTimer();
   EXPECT_EQ(m.aktBand, u'b');
-  EXPECT_EQ(c(u"eCall"_s).text, u"DL1ABC"_s);
+  EXPECT_EQ(c(Control::eCall).text, u"DL1ABC"_s);
 
-  m.setText(u"eCall"_s, QString());
+  m.setText(Control::eCall, QString());
   m.timerzeitTimer();
   EXPECT_EQ(m.aktBand, u'c');
-  EXPECT_EQ(c(u"lband"_s).text, u"40 m"_s);
+  EXPECT_EQ(c(Control::lband).text, u"40 m"_s);
   EXPECT_EQ(qso().clBandcode(), u'c');
-  EXPECT_EQ(c(u"lePunkte_"_s).text, u"Punkte 40 m"_s);
+  EXPECT_EQ(c(Control::lePunkte_).text, u"Punkte 40 m"_s);
 }
 
 TEST_F(EntryRecordTest, HandlersKeepTheFieldsConsistent) {
   // The digital mode typed in emode sets the mode and its report.
   TContestRec digi = einfacheRegeln(u'b', u"DIGITAL"_s);
   ContestLogModel& m = open(u'x', digi);
-  m.setText(u"emode"_s, u"ft8"_s);
+  m.setText(Control::emode, u"ft8"_s);
   EXPECT_EQ(m.aktMode, u"FT8"_s);
-  EXPECT_EQ(c(u"eRSTr1"_s).text, u"-01"_s);
-  EXPECT_EQ(c(u"lRSTs1"_s).text, u"-01"_s);
+  EXPECT_EQ(c(Control::eRSTr1).text, u"-01"_s);
+  EXPECT_EQ(c(Control::lRSTs1).text, u"-01"_s);
   m.QSOausEditor();
   EXPECT_EQ(qso().clMode(), u"FT8"_s);
   model.reset();
@@ -248,10 +248,10 @@ TEST_F(EntryRecordTest, HandlersKeepTheFieldsConsistent) {
   r.DrittRSTr = mt::qth;
   ContestLogModel& n = open(u'x', r);
   n.btnNameqthaClick();
-  n.setText(u"eQTH"_s, u"Bonn"_s);
-  n.setText(u"eName"_s, u"Hans"_s);
-  EXPECT_EQ(c(u"eRSTr2"_s).text, u"HANS"_s);
-  EXPECT_EQ(c(u"eRSTr3"_s).text, u"BONN"_s);
+  n.setText(Control::eQTH, u"Bonn"_s);
+  n.setText(Control::eName, u"Hans"_s);
+  EXPECT_EQ(c(Control::eRSTr2).text, u"HANS"_s);
+  EXPECT_EQ(c(Control::eRSTr3).text, u"BONN"_s);
   EXPECT_EQ(qso().clRSTr(), u"599HANS/BONN"_s);
 
   // A blank in a received field is taken, except in types 105 and 20.

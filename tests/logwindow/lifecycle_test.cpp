@@ -11,26 +11,25 @@ using LifecycleTest = LogModelTest;
 
 // A quick scaling survives the opening only when the operator keeps it and
 // the entry area then fits the desktop (393 design rows at 150 % are 589).
-// A control is found by its name's text wherever the name comes from, and
-// a copy of the controls taken meanwhile keeps its own state.
+// A control is found by its name's text wherever the name comes from (as
+// the window binds its controls), and a copy of the controls taken
+// meanwhile keeps its own state.
 TEST_F(LifecycleTest, ControlsAreFoundByTheirName) {
   ContestLogModel m(0, nullptr);
-  m.c(u"lNummer"_s).text = u"1"_s;
+  m.c(Control::lNummer).text = u"1"_s;
   QString gebaut = u"lNum"_s;
   gebaut += u"mer"_s;
-  EXPECT_EQ(m.c(gebaut).text, u"1"_s);
-  gebaut = u"lband"_s;
-  EXPECT_EQ(&m.c(gebaut), &m.c(u"lband"_s));
-  EXPECT_NE(&m.c(gebaut), &m.c(u"lNummer"_s));
-  EXPECT_THROW(m.c(u"keinControl"_s), std::logic_error);
+  EXPECT_EQ(controlNamed(gebaut), Control::lNummer);
+  EXPECT_EQ(controlName(Control::lband), u"lband");
+  EXPECT_EQ(controlNamed(u"keinControl"), std::nullopt);
 
-  const QHash<QString, ControlState> kopie = m.controls();
-  m.c(u"lNummer"_s).text = u"2"_s;
-  EXPECT_EQ(m.controls().value(u"lNummer"_s).text, u"2"_s);
-  EXPECT_EQ(kopie.value(u"lNummer"_s).text, u"1"_s);
-  m.setText(u"eCall2"_s, u"dl1abc-p"_s);
-  EXPECT_EQ(m.controls().value(u"eCall2"_s).text, u"DL1ABC-P"_s);
-  EXPECT_EQ(kopie.value(u"eCall2"_s).text, QString());
+  const ContestLogModel::Controls kopie = m.controls();
+  m.c(Control::lNummer).text = u"2"_s;
+  EXPECT_EQ(m.controls()[controlIndex(Control::lNummer)].text, u"2"_s);
+  EXPECT_EQ(kopie[controlIndex(Control::lNummer)].text, u"1"_s);
+  m.setText(Control::eCall2, u"dl1abc-p"_s);
+  EXPECT_EQ(m.controls()[controlIndex(Control::eCall2)].text, u"DL1ABC-P"_s);
+  EXPECT_EQ(kopie[controlIndex(Control::eCall2)].text, QString());
 }
 
 TEST_F(LifecycleTest, QuickScalingAtOpening) {
@@ -65,8 +64,8 @@ TEST_F(LifecycleTest, ClosingStoresTheLastBandAndMode) {
   EXPECT_EQ(k.stdlastcontestband_ukwmodesperren, 4);
   EXPECT_EQ(k.stdlastcontestmode_ukwdoksperren, 2);
   EXPECT_FALSE(m.aktiv);
-  EXPECT_FALSE(c(u"timeranordnen"_s).enabled);
-  EXPECT_TRUE(c(u"timerzeit"_s).enabled);
+  EXPECT_FALSE(c(Control::timeranordnen).enabled);
+  EXPECT_TRUE(c(Control::timerzeit).enabled);
 
   // The next opening starts there.
   model.reset();

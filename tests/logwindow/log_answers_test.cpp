@@ -75,9 +75,9 @@ TEST_F(LogAnswersTest, AnotherWriterIsSeen) {
   EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), QString());
 
   addContact(u"DL1AAA"_s, m.aktBand, m.aktMode, 7);
-  m.setText(u"eDatumD"_s, u"15.01.2024"_s);
-  m.setText(u"eZeitD"_s, u"10:05"_s);
-  m.setText(u"eCall"_s, u"OK1AB"_s);
+  m.setText(Control::eDatumD, u"15.01.2024"_s);
+  m.setText(Control::eZeitD, u"10:05"_s);
+  m.setText(Control::eCall, u"OK1AB"_s);
   m.TimerCallChangeTimer();
   ASSERT_TRUE(m.btnSpeichernaClick());
   TdbContest t(module.kopf.GetQSOTyp(), nummer);
@@ -95,9 +95,9 @@ TEST_F(LogAnswersTest, ABatchCarriesItsOwnContacts) {
   r.ZweitRSTs = mt::serialOverLog;
   ContestLogModel& m = oeffneMit(u'x', r, {});
   const auto speichere = [&](const QString& call) {
-    m.setText(u"eDatumD"_s, u"15.01.2024"_s);
-    m.setText(u"eZeitD"_s, u"10:05"_s);
-    m.setText(u"eCall"_s, call);
+    m.setText(Control::eDatumD, u"15.01.2024"_s);
+    m.setText(Control::eZeitD, u"10:05"_s);
+    m.setText(Control::eCall, call);
     m.TimerCallChangeTimer();
     return m.btnSpeichernaClick(true);
   };

@@ -29,7 +29,7 @@ struct Art {
   char16_t typ;
   std::function<void(TContestRec&)> regeln;
   // The received exchange fields of contact i: field name and text.
-  std::function<QList<std::pair<QString, QString>>(int i)> austausch;
+  std::function<QList<std::pair<Control, QString>>(int i)> austausch;
 };
 
 const QString baender = u"bce"_s;
@@ -46,7 +46,7 @@ QList<Art> arten() {
          r.MultiSet.include(mt::dxcc);
          r.Callbegrenzung = CallBandModeNurMeldung;
        },
-       [](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, QString::number(i + 1)}}; }},
+       [](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, QString::number(i + 1)}}; }},
       {"DOK and prefix per band and mode", u'x',
        [](TContestRec& r) {
          r.ZweitRSTr = mt::dok;
@@ -57,7 +57,7 @@ QList<Art> arten() {
          r.cmulti2name = u"Prefix"_s;
          r.Callbegrenzung = CallBandModeNurMeldung;
        },
-       [](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, doks[i % 7]}}; }},
+       [](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, doks[i % 7]}}; }},
       {"distance points", char16_t(12),
        [](TContestRec& r) {
          r.ZweitRSTr = mt::locator6;
@@ -65,7 +65,7 @@ QList<Art> arten() {
          r.cMultiName = u"Loc"_s;
          r.Callbegrenzung = CallBandNurMeldung;
        },
-       [](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, locs[i % 5]}}; }},
+       [](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, locs[i % 5]}}; }},
   };
 }
 
@@ -98,10 +98,10 @@ class LogCorrections : public LogModelTest {
     const QString mode = i % 4 == 3 ? u"SSB"_s : u"CW"_s;
     if (model->aktMode != mode) model->WechsleMode(mode);
     const QTime zeit = jetzt.time();
-    model->setText(u"eDatumD"_s, jetzt.date().toString(u"dd.MM.yyyy"_s));
-    model->setText(u"eZeitD"_s, zeit.toString(u"hh:mm"_s));
-    model->setText(u"eCall"_s, call);
-    model->wagPost_Edit(u"eCall"_s);
+    model->setText(Control::eDatumD, jetzt.date().toString(u"dd.MM.yyyy"_s));
+    model->setText(Control::eZeitD, zeit.toString(u"hh:mm"_s));
+    model->setText(Control::eCall, call);
+    model->wagPost_Edit(Control::eCall);
     for (const auto& [feld, text] : art.austausch(i)) {
       model->setText(feld, text);
       model->wagPost_Edit(feld);
@@ -310,7 +310,7 @@ TEST_F(LogCorrections, AnEditedContactKeepsItsPlaceAndNumber) {
   open(u'x', rec);
   model->MitTimerCallchange = false;
   const Art art{"", u'x', {}, [](int i) {
-                  return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, i % 2 ? u"A01"_s : u"B02"_s}};
+                  return QList<std::pair<Control, QString>>{{Control::eRSTr2, i % 2 ? u"A01"_s : u"B02"_s}};
                 }};
   // Three contacts within one minute.
   for (const QString& call : {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s}) {

@@ -147,7 +147,7 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     // A failing dialog is swallowed; the entry is prepared anew.
     w.QSOAendern = [](const QsoEditAufruf&, bool&) -> bool { throw std::runtime_error("dialog"); };
     w.browAendernClick(w.BrowLogbuch);
-    EXPECT_TRUE(w.model().c(u"eCall"_s).text.isEmpty());
+    EXPECT_TRUE(w.model().c(Control::eCall).text.isEmpty());
 
     // Delete asks first; No keeps the contact.
     w.BrowLogbuch->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());

@@ -20,16 +20,23 @@
 #include "tests/dialogs/configuration_fixture.h"
 #include "tests/platform/qt_print.h"
 
+namespace qy {
+
+// A control in a test's message by its name.
+inline void PrintTo(Control k, std::ostream* os) { *os << controlName(k).toString().toStdString(); }
+
+}  // namespace qy
+
 namespace qy::test {
 
 // The window side of the model, recorded.
 struct RecordingView : ContestLogView {
-  void setzeFokus(const QString& name) override { fokus.append(name); }
+  void focusControl(Control name) override { fokus.append(name); }
   void AktiviereEingabe(bool en) override { eingabeModus.append(en); }
   void speicherLogSpalten() override { ++spaltenGespeichert; }
   SidePanelWidths seitenBreiten() override { return breiten; }
 
-  QStringList fokus;
+  QList<Control> fokus;
   QList<bool> eingabeModus;
   int spaltenGespeichert = 0;
   SidePanelWidths breiten;
@@ -82,7 +89,7 @@ class LogModelTest : public ConfigurationTest {
     return *model;
   }
 
-  const ControlState& c(const QString& name) const { return model->c(name); }
+  const ControlState& c(Control name) const { return model->c(name); }
   TdbContest& qso() const { return *model->dbContestQSO; }
   // Stores a contact in the log.
   void addContact(const QString& call, QChar band, const QString& mode, std::int32_t lfd) {

@@ -167,7 +167,7 @@ TEST_F(LogWindowTest, MultiplierGrid) {
   open(u'x', r);
   model.reset();
   TContestLogStd& w = oeffneFenster();
-  EXPECT_TRUE(w.model().c(u"timeranordnen"_s).enabled);
+  EXPECT_TRUE(w.model().c(Control::timeranordnen).enabled);
   w.GridMulties->SetBounds(0, 0, 200, 300);
   w.OrdneMultiesAn();
   const int spalten = w.GridMulties->ColCount();
@@ -175,7 +175,7 @@ TEST_F(LogWindowTest, MultiplierGrid) {
   EXPECT_EQ(w.GridMulties->RowCount(), 1000 / spalten + 1);
   w.GridMulties->SetCells(spalten - 1, 40, u"ABCDEFGH"_s);
   w.model().MerkeLetztenMulti(u"ABCDEFGHIJ"_s);
-  EXPECT_TRUE(w.model().c(u"TimerMultiInScrollboxsichtbar"_s).enabled);
+  EXPECT_TRUE(w.model().c(Control::TimerMultiInScrollboxsichtbar).enabled);
   w.ZeigeLetztenMulti();
   EXPECT_EQ(w.GridMulties->Row(), 40);
   w.model().MerkeLetztenMulti(u"XYZ"_s);
@@ -239,7 +239,7 @@ TEST_F(LogWindowTest, ScorePanelGridAndBandList) {
     w.panelrechts->SetVisible(true);
     saveScreen(w.panelrechts, u"contest_log_right_column"_s);
     // Without underlining: new values white on light red.
-    w.model().c(u"checkboxmulti"_s).checked = false;
+    w.model().c(Control::checkboxmulti).checked = false;
     w.GridMulties->Invalidate();
     saveScreen(w.panelrechts, u"contest_log_right_column_coloured"_s);
 

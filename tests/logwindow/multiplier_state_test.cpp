@@ -20,8 +20,8 @@ TEST_F(MultiplierTest, VerdictAndCorrection) {
   EXPECT_EQ(m.arrMulties[u'c'], 1);
 
   tippe({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
-  EXPECT_EQ(c(u"leinmulti"_s).text, u"neuer Multi:  F"_s);
-  EXPECT_EQ(c(u"imgeinmulti"_s).text, u"contest-multirot"_s);
+  EXPECT_EQ(c(Control::leinmulti).text, u"neuer Multi:  F"_s);
+  EXPECT_EQ(c(Control::imgeinmulti).text, u"contest-multirot"_s);
   // Values go in ordinal order: F before G.
   EXPECT_EQ(liste(mt::dxcc), (QStringList{u"F*1"_s, u"G"_s}));
   EXPECT_EQ(m.wagMulti, 2);
@@ -36,8 +36,8 @@ TEST_F(MultiplierTest, VerdictAndCorrection) {
 
   // Corrected to a country in the log.
   tippe({u"G3XYZ"_s, u'b', u"CW"_s, u"G"_s});
-  EXPECT_EQ(c(u"leinmulti"_s).text, u"Multi bereits vorhanden:  G"_s);
-  EXPECT_EQ(c(u"imgeinmulti"_s).text, u"contest-multigruen"_s);
+  EXPECT_EQ(c(Control::leinmulti).text, u"Multi bereits vorhanden:  G"_s);
+  EXPECT_EQ(c(Control::imgeinmulti).text, u"contest-multigruen"_s);
   EXPECT_EQ(liste(mt::dxcc), QStringList{u"G*2"_s});
   EXPECT_EQ(m.wagMulti, 1);
   EXPECT_EQ(m.arrMulties[u'b'], 1);
@@ -45,9 +45,9 @@ TEST_F(MultiplierTest, VerdictAndCorrection) {
   // Inverted markers.
   oSetups->getContest()->Multiinvers = true;
   tippe({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
-  EXPECT_EQ(c(u"imgeinmulti"_s).text, u"contest-multigruen"_s);
+  EXPECT_EQ(c(Control::imgeinmulti).text, u"contest-multigruen"_s);
   tippe({u"G3XYZ"_s, u'b', u"CW"_s, u"G"_s});
-  EXPECT_EQ(c(u"imgeinmulti"_s).text, u"contest-multirot"_s);
+  EXPECT_EQ(c(Control::imgeinmulti).text, u"contest-multirot"_s);
 }
 
 // Counted once over all bands, a country of another band is a repeat, and
@@ -56,7 +56,7 @@ TEST_F(MultiplierTest, OnceOverAllBands) {
   ContestLogModel& m = oeffneMit(u'x', regeln(u"bc"_s, {mt::dxcc}, 1), {{u"G4AAA"_s, u'c', u"CW"_s, u"G"_s}});
   EXPECT_EQ(m.arrMulties[1], 1);
   tippe({u"G3XYZ"_s, u'b', u"CW"_s, u"G"_s});
-  EXPECT_EQ(c(u"leinmulti"_s).text, u"Multi bereits vorhanden:  G"_s);
+  EXPECT_EQ(c(Control::leinmulti).text, u"Multi bereits vorhanden:  G"_s);
   tippe({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
   EXPECT_EQ(m.arrMulties[1], 2);
   EXPECT_EQ(m.arrMulties[u'b'], 0);
@@ -79,7 +79,7 @@ TEST_F(MultiplierTest, DoksOfTypeLAreAlwaysNew) {
   qso().setclBandcode(u'b');
   qso().setclDOK(u"B36"_s, u'B');
   m.CheckMulti();
-  EXPECT_EQ(c(u"leinmulti"_s).text, u"neuer Multi:  B36"_s);
+  EXPECT_EQ(c(Control::leinmulti).text, u"neuer Multi:  B36"_s);
 }
 
 // A full list takes no further value, but the value is still counted.
@@ -90,7 +90,7 @@ TEST_F(MultiplierTest, AFullListTakesNoMore) {
   tippe({u"ZS1AA"_s, u'b', u"CW"_s, u"ZS"_s});
   EXPECT_EQ((*m.Multies)[multiesEntry(mt::dxcc, multiesPerKind)].s, u"A2000"_s);
   EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), u"ZS"_s);
-  EXPECT_EQ(c(u"leinmulti"_s).text, QString());
+  EXPECT_EQ(c(Control::leinmulti).text, QString());
   // A value that sorts before the last one pushes that out.
   tippe({u"9A1AA"_s, u'b', u"CW"_s, u"9A"_s});
   EXPECT_EQ((*m.Multies)[multiesEntry(mt::dxcc, 1)].s.trimmed(), u"9A"_s);
@@ -108,7 +108,7 @@ TEST_F(MultiplierTest, MergedGrid) {
     m.AktualisiereMultiesUndPunkteImEditor(true);
     EXPECT_EQ(m.GridMultiesZelle(0, 0, 5, true).text, u"."_s);
     EXPECT_EQ(m.GridMultiesZelle(4, 300, 5, true).text, u"."_s);
-    EXPECT_EQ(c(u"imgeinmulti"_s).text, u"contest-multileer"_s);
+    EXPECT_EQ(c(Control::imgeinmulti).text, u"contest-multileer"_s);
     model.reset();
   }
   ContestLogModel& m =

@@ -53,9 +53,9 @@ Sitzung oeffneUndSpeichere(std::int32_t log, const QStringList& calls) {
     m.DoOnFormShow();
     s.naechsteNummer = m.wagQSO;
     for (const QString& call : calls) {
-      m.setText(u"eCall"_s, call);
-      m.setText(u"eDatumD"_s, u"15.01.2024"_s);
-      m.setText(u"eZeitD"_s, u"10:%1"_s.arg(s.gespeichert + 10));
+      m.setText(Control::eCall, call);
+      m.setText(Control::eDatumD, u"15.01.2024"_s);
+      m.setText(Control::eZeitD, u"10:%1"_s.arg(s.gespeichert + 10));
       m.QSOausEditor();
       if (m.btnSpeichernaClick()) ++s.gespeichert;
     }

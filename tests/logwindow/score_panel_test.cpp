@@ -12,14 +12,14 @@ namespace mt = multiTyp;
 using ScorePanelTest = MultiplierTest;
 
 QStringList summen(const ContestLogModel& m) {
-  return {m.c(u"ltotalqso"_s).text, m.c(u"ltotalmulti"_s).text, m.c(u"ltotalpunkte"_s).text,
-          m.c(u"ltotal"_s).text};
+  return {m.c(Control::ltotalqso).text, m.c(Control::ltotalmulti).text, m.c(Control::ltotalpunkte).text,
+          m.c(Control::ltotal).text};
 }
 
 TEST_F(ScorePanelTest, EmptyLogReadsZero) {
   ContestLogModel& m = open(u'x', regeln(u"bcd"_s, {mt::dxcc}));
   EXPECT_EQ(summen(m), (QStringList{u"0 QSO"_s, u"0 Multi x"_s, u"0 Punkte ="_s, u"0 Pkt."_s}));
-  EXPECT_EQ(c(u"ltotalb"_s).text, u"0"_s);
+  EXPECT_EQ(c(Control::ltotalb).text, u"0"_s);
 }
 
 // The score by the formula; counters set per band slot.
@@ -56,8 +56,8 @@ TEST_F(ScorePanelTest, ScoreFormula) {
     m.arrQSO[u'c'] = 2;
     m.ZeigePunkte();
     EXPECT_EQ(m.score, f.score) << f.name;
-    EXPECT_EQ(c(u"ltotalmulti"_s).text, f.multiText) << f.name;
-    EXPECT_EQ(c(u"ltotalqso"_s).text, u"7 QSO"_s) << f.name;
+    EXPECT_EQ(c(Control::ltotalmulti).text, f.multiText) << f.name;
+    EXPECT_EQ(c(Control::ltotalqso).text, u"7 QSO"_s) << f.name;
     model.reset();
   }
 }
@@ -70,7 +70,7 @@ TEST_F(ScorePanelTest, WeightedRows) {
     m.arrPunkte[b.unicode()] = 1;
   }
   m.ZeigePunkte();
-  EXPECT_EQ(c(u"ltotalmulti"_s).text, u"13 Multi x"_s);
+  EXPECT_EQ(c(Control::ltotalmulti).text, u"13 Multi x"_s);
   EXPECT_EQ(m.score, 13 * 6);
 }
 
@@ -82,27 +82,27 @@ TEST_F(ScorePanelTest, RowsAndCurrentBand) {
     ContestLogModel& m = open(u'x', regeln(u"bcdef"_s, {mt::dxcc}));
     m.ZeigePunkte();
     for (int n = 1; n <= 7; ++n)
-      EXPECT_EQ(c(u"leQSO"_s + QString::number(n) + u'_').visible, n <= 5) << n;
-    EXPECT_EQ(c(u"lQSO1_"_s).fontColor, 0x00FFFF);
-    EXPECT_EQ(c(u"lqso1b"_s).background, 0x71B8FF);
-    EXPECT_TRUE(c(u"lqso1b"_s).opaque);
-    EXPECT_EQ(c(u"lQSO2_"_s).fontColor, 0xC0C0C0);
+      EXPECT_EQ(c(rowControl(Control::leQSO1_, n)).visible, n <= 5) << n;
+    EXPECT_EQ(c(Control::lQSO1_).fontColor, 0x00FFFF);
+    EXPECT_EQ(c(Control::lqso1b).background, 0x71B8FF);
+    EXPECT_TRUE(c(Control::lqso1b).opaque);
+    EXPECT_EQ(c(Control::lQSO2_).fontColor, 0xC0C0C0);
     m.WechsleBand(u'c', true);
-    EXPECT_EQ(c(u"lQSO1_"_s).fontColor, 0xC0C0C0);
-    EXPECT_EQ(c(u"lQSO2_"_s).fontColor, 0x00FFFF);
-    EXPECT_FALSE(c(u"lqso1b"_s).opaque);
-    EXPECT_TRUE(c(u"leQSO2b"_s).opaque);
+    EXPECT_EQ(c(Control::lQSO1_).fontColor, 0xC0C0C0);
+    EXPECT_EQ(c(Control::lQSO2_).fontColor, 0x00FFFF);
+    EXPECT_FALSE(c(Control::lqso1b).opaque);
+    EXPECT_TRUE(c(Control::leQSO2b).opaque);
     model.reset();
   }
   ContestLogModel& m = open(u'x', regeln(u"bcdefghijk"_s, {mt::dxcc}));
   m.arrQSO[u'd'] = 2;
   m.arrQSO[u'j'] = 1;
   m.ZeigePunkte();
-  EXPECT_EQ(c(u"lQSO1_"_s).text, oBaender->Code2BandName(u'd', false));
-  EXPECT_EQ(c(u"lQSO2_"_s).text, oBaender->Code2BandName(u'j', false));
-  EXPECT_TRUE(c(u"leQSO2_"_s).visible);
-  EXPECT_FALSE(c(u"leQSO3_"_s).visible);
-  EXPECT_EQ(c(u"leQSO1_"_s).text, u"    2"_s);
+  EXPECT_EQ(c(Control::lQSO1_).text, oBaender->Code2BandName(u'd', false));
+  EXPECT_EQ(c(Control::lQSO2_).text, oBaender->Code2BandName(u'j', false));
+  EXPECT_TRUE(c(Control::leQSO2_).visible);
+  EXPECT_FALSE(c(Control::leQSO3_).visible);
+  EXPECT_EQ(c(Control::leQSO1_).text, u"    2"_s);
 }
 
 }  // namespace

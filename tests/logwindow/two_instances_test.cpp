@@ -62,9 +62,9 @@ int kopie(std::int32_t log, char name, int anzahl, int pauseMs, int warte) {
     m.DoOnFormShow();
     static const QStringList laender{u"F"_s, u"G"_s, u"I"_s, u"EA"_s, u"OK"_s};
     for (int i = 0; i < anzahl; ++i) {
-      m.setText(u"eCall"_s, QString(QChar(name)) + u"L"_s + QString::number(i) + u"X"_s);
-      m.setText(u"eDatumD"_s, u"15.01.2024"_s);
-      m.setText(u"eZeitD"_s, QString::asprintf("%02d:%02d", 10 + i / 60, i % 60));
+      m.setText(Control::eCall, QString(QChar(name)) + u"L"_s + QString::number(i) + u"X"_s);
+      m.setText(Control::eDatumD, u"15.01.2024"_s);
+      m.setText(Control::eZeitD, QString::asprintf("%02d:%02d", 10 + i / 60, i % 60));
       m.QSOausEditor();
       m.dbContestQSO->setclDXCC(laender[i % laender.size()]);
       if (!m.btnSpeichernaClick()) ++fehler;
