@@ -215,9 +215,9 @@ TEST_F(LogCorrections, ChangesOfFirstContactsEqualARecount) {
     SCOPED_TRACE(art.name);
     const bool mitNummern = QString::fromLatin1(art.name).startsWith(u"serial"_s);
     if (QString::fromLatin1(art.name).startsWith(u"DOK"_s))
-      art.austausch = [&](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, doks[i]}}; };
+      art.austausch = [&](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, doks[i]}}; };
     else if (!mitNummern)
-      art.austausch = [&](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, locs[i]}}; };
+      art.austausch = [&](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, locs[i]}}; };
     const TContestRec rec = oeffne(art);
     for (int i = 0; i < 13; ++i) tippe(art, i, calls[i]);
     ASSERT_EQ(refs().size(), 13);
