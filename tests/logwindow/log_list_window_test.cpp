@@ -138,6 +138,12 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     // Enter and a double click in the list open the edit on the contact
     // under the cursor.
     TWinControl* liste = w.BrowLogbuch->GetDBControl();
+    // The "Log" button hands the list the focus; the picture shows the
+    // list with it.
+    click(ctl(u"btnListea1"_s));
+    processEventsFor(50);
+    EXPECT_TRUE(widgetOf(liste)->hasFocus());
+    saveScreen(&w, u"log_list_focused"_s);
     focus(liste);
     pressKey(liste, Qt::Key_Return);
     EXPECT_EQ(bearbeitet.size(), 1);
