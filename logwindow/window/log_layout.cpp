@@ -237,12 +237,11 @@ void TContestLogStd::ResetPanelwidths(bool beistart) {
   // quarter's share at the right and the log fills the rest, so a wider
   // window widens the log. A log width the operator set stays at the start.
   if (panelCluster->Visible()) {
-    const int raum = paneluntenlinks->ClientWidth() - splitterRaum(SplitterDXAlarm);
-    int cluster = std::max(q - splitterRaum(SplitterDXAlarm), Wert2ScreenWidth(200, false));
-    if (beistart && c.LogWidth > 0) cluster = raum - c.LogWidth;
-    panelCluster->SetWidth(cluster);
+    int cluster = q - splitterRaum(SplitterDXAlarm);
+    // The splitter stands without margins between the two.
+    if (beistart && c.LogWidth > 0) cluster = paneluntenlinks->ClientWidth() - SplitterDXAlarm->Width() - c.LogWidth;
+    panelCluster->SetWidth(std::max(cluster, Wert2ScreenWidth(200, false)));
     paneluntenlinks->Realign();
-
     SplitterDXAlarm->SetLeft(panelCluster->Left());
     paneluntenlinks->Realign();
   }

@@ -301,10 +301,12 @@ TEST_F(LogLayoutTest, ResetPanelwidthsTakesStoredWidthsOnlyAtTheStart) {
   ToSetupContest c = *oSetups->getContest();
   c.StatWidth = 300;
   c.KarteWidth = 280;
+  c.LogWidth = 250;
   oSetups->setContest(c);
   TContestLogStd& w = fenster_(1400, 820);
   w.paneluntenrechtsStat->SetVisible(true);
   w.paneluntenrechtsKarte->SetVisible(true);
+  w.panelCluster->SetVisible(true);
   const int standard = w.panelLog->Width() / 4 - 10 - 30;
   w.ResetPanelwidths(false);
   EXPECT_EQ(w.paneluntenrechtsStat->Width(), standard);
@@ -312,6 +314,13 @@ TEST_F(LogLayoutTest, ResetPanelwidthsTakesStoredWidthsOnlyAtTheStart) {
   w.ResetPanelwidths(true);
   EXPECT_EQ(w.paneluntenrechtsStat->Width(), 300);
   EXPECT_EQ(w.paneluntenrechtsKarte->Width(), 280);
+  // The log beside the cluster returns to its stored width; one that would
+  // leave the cluster narrower than its limit leaves it the limit.
+  EXPECT_EQ(w.panellogbuch->Width(), 250);
+  c.LogWidth = 5000;
+  oSetups->setContest(c);
+  w.ResetPanelwidths(true);
+  EXPECT_EQ(w.panelCluster->Width(), W(200));
   // Each splitter stands at the left side of its panel, the map's left of
   // the statistics.
   EXPECT_EQ(w.SplitterKarte->Left() + w.SplitterKarte->Width() + 15, w.paneluntenrechtsKarte->Left());
