@@ -10,6 +10,7 @@
 #include "foundation/forms/winskal.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/panels/browser_data_grid.h"
+#include "controls/vqgrafik.h"
 #include "layout/vqlayout.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
@@ -187,6 +188,11 @@ bool TvqBrowPanel::ShowRowHint(bool vis) {
     brHintLabel->SetAlignWithMargins(true);
   }
   if (oLayout && f) oLayout->SetColorHintPanel(f, brHintPanel, 1, true);
+  // The hint's text reads on what the panel paints.
+  if (oGrafik) {
+    brHintPanel->SetColor(oGrafik->readableBackground(brHintPanel->Color()));
+    brHintLabel->Font()->SetColor(oGrafik->GetColorSchwarzWeiss_gc(brHintPanel->Color(), 0));
+  }
   const bool wasVisible = brHintPanel->Visible();
   const int ref = list->HintRef;
   if (!dbFeld || ref <= 0 || !dbFeld->FindByRef(ref)) {
@@ -196,8 +202,20 @@ bool TvqBrowPanel::ShowRowHint(bool vis) {
   }
   const auto across = [f](int n) { return f ? f->Wert2ScreenX(n, eFontFaktorWidth) : n; };
   const auto down = [f](int n) { return f ? f->Wert2ScreenX(n, eFontFaktorHeight) : n; };
-  brHintLabel->SetMargins(QMargins(across(10), down(4), across(10), down(4)));
+  const QMargins rand(across(10), down(4), across(10), down(4));
+  brHintLabel->SetMargins(rand);
+  // The label takes the width of its text, up to half the list, where it
+  // wraps; the panel wraps the label within its margins.
+  brHintLabel->SetWordWrap(false);
   brHintLabel->SetCaption(list->GetText(list->lastMouseX, ref));
+  if (const int half = list->DBControl ? list->DBControl->Width() / 2 : 0; half > 0 && brHintLabel->Width() > half) {
+    brHintLabel->SetWordWrap(true);
+    brHintLabel->SetWidth(half);
+  }
+  brHintLabel->SetLeft(rand.left());
+  brHintLabel->SetTop(rand.top());
+  brHintPanel->SetWidth(rand.left() + brHintLabel->Width() + rand.right());
+  brHintPanel->SetHeight(rand.top() + brHintLabel->Height() + rand.bottom());
   const int eighth = list->DBControl ? list->DBControl->PanelHeight() / 8 : 0;
   const QPoint at = list->DBControl ? list->DBControl->ClientToScreen(QPoint(list->lastHintX, list->lastHintY))
                                     : QPoint();

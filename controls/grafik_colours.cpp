@@ -33,6 +33,11 @@ double linear(int channel) {
   return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
+// The relative luminance of an RGB value.
+double luminance(TColor rgb) {
+  return 0.2126 * linear(red(rgb)) + 0.7152 * linear(green(rgb)) + 0.0722 * linear(blue(rgb));
+}
+
 // The step of a percentage in 1/255 of the distance, cut toward zero.
 double percentSteps(float Prozent) { return std::trunc(std::fabs(double(Prozent)) / 100.0 * 255.0); }
 
@@ -92,7 +97,7 @@ TColor ToGrafik::GetColorSchwarzWeiss_gc(TColor col, std::uint8_t modus) const {
   const TColor rgb = ColorToRGB(col);
   TColor result = red(rgb) + green(rgb) + blue(rgb) <= 382 ? clWhite : clBlack;
   if (modus != 2) {
-    const double L = 0.2126 * linear(red(rgb)) + 0.7152 * linear(green(rgb)) + 0.0722 * linear(blue(rgb));
+    const double L = luminance(rgb);
     const double withWhite = 1.05 / (L + 0.05);
     const double withBlack = (L + 0.05) / 0.05;
     if (qy::Hook<qy::SettingsAccess>::get().Kontrast())
@@ -107,6 +112,20 @@ TColor ToGrafik::GetColorSchwarzWeiss_gc(TColor col, std::uint8_t modus) const {
     case 0x00FF00: return clBlack;
     default: return result;
   }
+}
+
+double ToGrafik::contrastRatio(TColor a, TColor b) const {
+  const double la = luminance(ColorToRGB(a)), lb = luminance(ColorToRGB(b));
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor ToGrafik::readableBackground(TColor col) const {
+  TColor shade = ColorToRGB(col);
+  // Black is picked only where white reads below 1.9:1, and there it reads
+  // at more than 11:1; only a white pick can fall short.
+  for (int tenths = 9; tenths >= 0 && contrastRatio(shade, GetColorSchwarzWeiss_gc(shade, 0)) < 4.5; --tenths)
+    shade = GetSchattenHSL(col, tenths / 10.0f);
+  return shade;
 }
 
 TColor ToGrafik::GetColorSchwarzWeiss_gc(const TPanel* tp) const {

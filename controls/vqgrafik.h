@@ -54,6 +54,15 @@ class ToGrafik {
   // layout object's style lookup makes of it while the panel lets a style
   // paint it.
   TColor GetColorSchwarzWeiss_gc(const TPanel* tp) const;
+  // The guidelines' contrast of two colours: (lighter + 0.05) / (darker +
+  // 0.05) of their relative luminance, 1 for equal colours, 21 for black
+  // on white.
+  double contrastRatio(TColor a, TColor b) const;
+  // col, or when the text colour that GetColorSchwarzWeiss_gc picks for
+  // it reads at less than 4.5:1 (white from 1.9:1 on), col darkened in
+  // steps of its HSL lightness until that text reads: a background for
+  // text in the readable colour.
+  TColor readableBackground(TColor col) const;
   // Each channel times faktor (at most 255); eight colours of the suite
   // have fixed half shades.
   TColor GetSchatten_tc(TColor col, float faktor) const;

@@ -200,6 +200,10 @@ void TDatenPrefixBrowCtrl::DoBrowCalcFields(TBrowDataSet* ds) {
 
 void TDatenPrefixBrowCtrl::DoBrowSetHeaderFooter() {
   const int key = brow->GetCurrentKeyNr();
+  // The list takes its first order before the search bar exists, and
+  // quietly: the bar's "nur" box is named after the order shown here.
+  if (const int entry = brow->sortEntryOfKey(key); panelsuchetop && entry >= 0)
+    panelsuchetop->SetCheckboxNurCaption_(brow->SortListItems(entry));
   const bool byCountry = key == 7 || key == 13;
   const enumbrLayoutInhalt view = brow->brLayout;
   const bool shortOrThumbs = view == ebrLayoutKurz || view == ebrLayoutIcons;

@@ -265,7 +265,7 @@ void TContestLogStd::baueLog() {
   paneluntenlinks = qy::formPanel(this, u"paneluntenlinks"_s, panelLog, QRect(), alClient);
   panelCluster = qy::formPanel(this, u"panelCluster"_s, paneluntenlinks, {0, 0, 300, 0}, alRight);
   panelCluster->SetVisible(false);
-  panellogbuch = qy::formPanel(this, u"panellogbuch"_s, paneluntenlinks, {0, 0, 250, 0}, alLeft);
+  panellogbuch = qy::formPanel(this, u"panellogbuch"_s, paneluntenlinks, QRect(), alClient);
   BrowLogbuch = build<TvqBrowPanel>(this, u"BrowLogbuch"_s, panellogbuch, QRect(), alClient);
 }
 

@@ -222,27 +222,29 @@ void TContestLogStd::ResetPanelwidths(bool beistart) {
   const int q = panelLog->Width() / 4;
   int stat = q - splitterRaum(SplitterStatistik);
   int karte = q - splitterRaum(SplitterKarte);
-  int log = q - splitterRaum(SplitterDXAlarm);
+  const ToSetupContest& c = *oSetups->getContest();
   if (beistart) {
-    const ToSetupContest& c = *oSetups->getContest();
     if (c.StatWidth > 0) stat = c.StatWidth;
     if (c.KarteWidth > 0) karte = c.KarteWidth;
-    if (c.LogWidth > 0) log = c.LogWidth;
   }
   paneluntenrechtsStat->SetWidth(stat);
   paneluntenrechtsKarte->SetWidth(karte);
-  // Beside the cluster the log takes its width; alone it fills the room.
-  if (panelCluster->Visible()) {
-    panellogbuch->SetAlign(alLeft);
-    panelCluster->SetAlign(alClient);
-    panellogbuch->SetWidth(log);
-  } else {
-    panellogbuch->SetAlign(alClient);
-  }
   SplitterDXAlarm->SetVisible(panelCluster->Visible());
   SplitterKarte->SetVisible(paneluntenrechtsKarte->Visible());
   SplitterStatistik->SetVisible(paneluntenrechtsStat->Visible());
   setzeRechteSplitter();
+  // The cluster pane holds no spot list, only its text line: it takes the
+  // quarter's share at the right and the log fills the rest, so a wider
+  // window widens the log. A log width the operator set stays at the start.
+  if (panelCluster->Visible()) {
+    int cluster = q - splitterRaum(SplitterDXAlarm);
+    // The splitter stands without margins between the two.
+    if (beistart && c.LogWidth > 0) cluster = paneluntenlinks->ClientWidth() - SplitterDXAlarm->Width() - c.LogWidth;
+    panelCluster->SetWidth(std::max(cluster, Wert2ScreenWidth(200, false)));
+    paneluntenlinks->Realign();
+    SplitterDXAlarm->SetLeft(panelCluster->Left());
+    paneluntenlinks->Realign();
+  }
 }
 
 void TContestLogStd::setzeRechteSplitter() {

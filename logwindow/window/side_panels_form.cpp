@@ -82,8 +82,9 @@ void TContestLogStd::baueSeitenteile() {
   qy::formKnopf(this, u"btnStatistikMenue"_s, statKopf, {0, 0, 30, 0}, alRight, u"≡"_s)
       ->SetHint(u"Einstellungen für Statistik"_s);
 
-  // The cluster beside the log: its spot list and its text line.
-  SplitterDXAlarm = splitter(this, u"SplitterDXAlarm"_s, paneluntenlinks, 250, alLeft, 0);
+  // The cluster at the right of the log: its text line (there is no spot
+  // list without a cluster connection).
+  SplitterDXAlarm = splitter(this, u"SplitterDXAlarm"_s, paneluntenlinks, -10, alRight, 0);
   auto* clustertext = qy::formPanel(this, u"panelclustertext"_s, panelCluster, {0, 0, 0, 30}, alBottom);
   build<TLabel>(this, u"Label127"_s, clustertext, {0, 0, 90, 0}, alLeft, u"Eingabe Text:"_s)->SetLayout(tlCenter);
   qy::formKnopf(this, u"btnClustertextsenden"_s, clustertext, {0, 0, 80, 0}, alRight, u"absenden"_s);

@@ -158,6 +158,16 @@ void TContestBrow::FormCreate() {
   panelbuttonsQy4->SetLeft(Wert2ScreenX(30, eFontFaktorWidth));
   panelbuttonsQy4->SetVisible(true);
   oLayout->AnpassungButtonsQy5(panelbuttonsQy4, this);
+  // The footer, the button bar and the hints below it, is painted in a
+  // shade of the background on which the readable colour of its buttons
+  // and the yellow hint read.
+  const TColor fuss = oGrafik->readableBackground(PanelUnten->Color());
+  for (TvqPaintPanel* p : {PanelUnten, panelbuttonsQy4}) p->SetColor(fuss);
+  for (TLabel* hinweis : {lhinweisupdate, lhinweisupdate2}) {
+    hinweis->SetTransparent(false);
+    hinweis->SetColor(fuss);
+  }
+  lhinweisupdate->Font()->SetColor(oGrafik->GetColorSchwarzWeiss_gc(fuss, 0));
   SetzeSchalterSchriftfarbe();
 
   PanelDXOben->SetVisible(false);

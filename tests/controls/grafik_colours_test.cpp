@@ -69,6 +69,21 @@ TEST_F(GrafikColours, BlackOrWhiteTextForABackground) {
   }
 }
 
+// A background for text in the readable colour: kept where that text reads
+// at 4.5:1, darkened until it does where white was picked from 1.9:1 on.
+TEST_F(GrafikColours, AReadableBackgroundCarriesItsTextAtFourAndAHalf) {
+  EXPECT_NEAR(oGrafik->contrastRatio(clBlack, clWhite), 21.0, 1e-9);
+  EXPECT_NEAR(oGrafik->contrastRatio(0xCF9F7F, 0xCF9F7F), 1.0, 1e-9);
+  for (TColor keep : {TColor(clWhite), TColor(clBlack), TColor(0xBFBFBF), TColor(0x800000)})
+    EXPECT_EQ(oGrafik->readableBackground(keep), keep) << std::hex << keep;
+  for (TColor dark : {TColor(0xCF9F7F), TColor(0x808080), TColor(0x3CB3FF)}) {
+    const TColor shade = oGrafik->readableBackground(dark);
+    EXPECT_NE(shade, dark) << std::hex << dark;
+    EXPECT_EQ(oGrafik->GetColorSchwarzWeiss_gc(shade, 0), clWhite) << std::hex << dark;
+    EXPECT_GE(oGrafik->contrastRatio(shade, clWhite), 4.5) << std::hex << dark;
+  }
+}
+
 // Maps the background of panels to black under a style.
 struct BlackPanels : LayoutAccess {
   TColor ColorSwitch_gc(TColor Color, const QString& Element, const QString& Elementteil) const override {

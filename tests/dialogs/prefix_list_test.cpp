@@ -17,6 +17,7 @@
 #include "foundation/strings/vqstrings.h"
 #include "logbook/search/such_regel_manager.h"
 #include "platform/widgets/builder.h"
+#include "platform/widgets/check_box.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/screen.h"
@@ -106,7 +107,22 @@ TEST_F(PrefixList, APickStartsOnTheContactsEntity) {
       captions << f->Brow->SortlistMenu->Items()->Items(i)->Caption();
     EXPECT_EQ(captions, (QStringList{u"DXCC"_s, u"Land"_s}));
     processEventsFor(100);
+    // The search bar's "nur" box shows from the start, named after the
+    // order the list opened in, and follows a change of order.
+    auto* nur = find<TCheckBox>(f, u"CheckBoxNur"_s);
+    ASSERT_NE(nur, nullptr);
+    EXPECT_TRUE(widgetOf(nur)->isVisible());
+    EXPECT_EQ(nur->Caption(), u"nur DXCC"_s);
+    processEventsFor(250);  // the footer settles after the search row grew
     saveScreen(f, u"prefix_list_start_entity"_s);
+    click(nur);
+    EXPECT_TRUE(nur->Checked());
+    EXPECT_EQ(find<TvqEdit>(f, u"esuche"_s)->TextHint(), u"Suchbegriff   (DXCC)"_s);
+    click(f->Brow->btnFooterSortListNeu);
+    EXPECT_TRUE(chooseMenuItem(f->Brow->SortlistMenu->Items()->Items(1)));
+    processEventsFor(50);
+    EXPECT_EQ(nur->Caption(), u"nur Land"_s);
+    EXPECT_TRUE(widgetOf(nur)->isVisible());
     pressKey(f, Qt::Key_Escape);
   });
   EXPECT_FALSE(pickPrefixDXCC(prefix, dxcc, u"KH6"_s));

@@ -240,8 +240,15 @@ TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
 TEST_F(LogLayoutTest, SplittersKeepBothSidesAtLeastTheirLimit) {
   TContestLogStd& w = fenster_(1400, 820);
   w.panelCluster->SetVisible(true);
-  w.ResetPanelwidths(false);
   const QMargins rand = w.SplitterDXAlarm->Margins();
+  const int viertel = w.panelLog->Width() / 4 - w.SplitterDXAlarm->Width() - rand.left() - rand.right();
+  w.ResetPanelwidths(false);
+  // The cluster pane, which has no spot list, takes the quarter's share at
+  // the right with the splitter at its left; the log fills the rest.
+  EXPECT_EQ(w.panelCluster->Width(), viertel);
+  EXPECT_EQ(w.SplitterDXAlarm->Left() + w.SplitterDXAlarm->Width(), w.panelCluster->Left());
+  EXPECT_EQ(w.panellogbuch->Left() + w.panellogbuch->Width(), w.SplitterDXAlarm->Left());
+  EXPECT_EQ(w.panelCluster->Left() + w.panelCluster->Width(), w.paneluntenlinks->ClientWidth());
   const int raum = w.paneluntenlinks->ClientWidth() - w.SplitterDXAlarm->Width() - rand.left() - rand.right();
   struct Fall {
     int neu;
@@ -255,14 +262,22 @@ TEST_F(LogLayoutTest, SplittersKeepBothSidesAtLeastTheirLimit) {
     EXPECT_EQ(accept, f.ok) << f.neu << " of " << w.paneluntenlinks->ClientWidth() << " splitter "
                             << w.SplitterDXAlarm->Width() << " limit " << W(200);
   }
-  // Dragged through the window layer, a refused size leaves the log
-  // where it was.
+  // Dragged through the window layer, a refused size leaves both sides
+  // where they were: the cluster would come out narrower than the limit.
   showForm(&w);
-  const int vorher = w.panellogbuch->Width();
-  drag(w.SplitterDXAlarm, QPoint(5, 50), QPoint(5 - vorher + 50, 50));
-  EXPECT_EQ(w.panellogbuch->Width(), vorher);
-  drag(w.SplitterDXAlarm, QPoint(5, 50), QPoint(25, 50));
-  EXPECT_GT(w.panellogbuch->Width(), vorher);
+  const int log = w.panellogbuch->Width(), cluster = w.panelCluster->Width();
+  drag(w.SplitterDXAlarm, QPoint(5, 50), QPoint(5 + cluster - 50, 50));
+  EXPECT_EQ(w.panellogbuch->Width(), log);
+  EXPECT_EQ(w.panelCluster->Width(), cluster);
+  drag(w.SplitterDXAlarm, QPoint(5, 50), QPoint(-15, 50));
+  EXPECT_GT(w.panelCluster->Width(), cluster);
+  EXPECT_EQ(w.panellogbuch->Width() + w.panelCluster->Width(), log + cluster);
+  // A wider window widens the log; the cluster keeps its width.
+  const int log2 = w.panellogbuch->Width(), cluster2 = w.panelCluster->Width();
+  w.SetBounds(w.Left(), w.Top(), w.Width() + 200, w.Height());
+  processEventsFor(50);
+  EXPECT_EQ(w.panelCluster->Width(), cluster2);
+  EXPECT_EQ(w.panellogbuch->Width(), log2 + 200);
   // The in-house splitters drag as plain ones: no grips, no hover watch.
   for (TvqSplitter* s : {w.SplitterDXAlarm, w.SplitterKarte, w.SplitterStatistik, w.splitterrechts}) {
     EXPECT_FALSE(s->p1 || s->p2 || s->Timer) << s->Name().toStdString();
@@ -286,10 +301,12 @@ TEST_F(LogLayoutTest, ResetPanelwidthsTakesStoredWidthsOnlyAtTheStart) {
   ToSetupContest c = *oSetups->getContest();
   c.StatWidth = 300;
   c.KarteWidth = 280;
+  c.LogWidth = 250;
   oSetups->setContest(c);
   TContestLogStd& w = fenster_(1400, 820);
   w.paneluntenrechtsStat->SetVisible(true);
   w.paneluntenrechtsKarte->SetVisible(true);
+  w.panelCluster->SetVisible(true);
   const int standard = w.panelLog->Width() / 4 - 10 - 30;
   w.ResetPanelwidths(false);
   EXPECT_EQ(w.paneluntenrechtsStat->Width(), standard);
@@ -297,6 +314,13 @@ TEST_F(LogLayoutTest, ResetPanelwidthsTakesStoredWidthsOnlyAtTheStart) {
   w.ResetPanelwidths(true);
   EXPECT_EQ(w.paneluntenrechtsStat->Width(), 300);
   EXPECT_EQ(w.paneluntenrechtsKarte->Width(), 280);
+  // The log beside the cluster returns to its stored width; one that would
+  // leave the cluster narrower than its limit leaves it the limit.
+  EXPECT_EQ(w.panellogbuch->Width(), 250);
+  c.LogWidth = 5000;
+  oSetups->setContest(c);
+  w.ResetPanelwidths(true);
+  EXPECT_EQ(w.panelCluster->Width(), W(200));
   // Each splitter stands at the left side of its panel, the map's left of
   // the statistics.
   EXPECT_EQ(w.SplitterKarte->Left() + w.SplitterKarte->Width() + 15, w.paneluntenrechtsKarte->Left());

@@ -31,6 +31,7 @@
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
 #include "tests/browser/drawn_rows.h"
+#include "tests/fixtures/windows/text_contrast.h"
 #include "tests/logwindow/log_window_fixture.h"
 
 namespace qy::test {
@@ -138,6 +139,26 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     // Enter and a double click in the list open the edit on the contact
     // under the cursor.
     TWinControl* liste = w.BrowLogbuch->GetDBControl();
+    // The "Log" button hands the list the focus; the picture shows the
+    // list with it.
+    click(ctl(u"btnListea1"_s));
+    processEventsFor(50);
+    EXPECT_TRUE(widgetOf(liste)->hasFocus());
+    saveScreen(&w, u"log_list_focused"_s);
+    // Resting on a row, the mouse brings up the hint of the cell under it
+    // after a second: its text whole, readable on the hint's colour.
+    moveMouse(liste, QPoint(100, 10));
+    processEventsFor(1200);
+    TvqBrowPanel* panel = w.BrowLogbuch;
+    ASSERT_NE(panel->brHintPanel, nullptr);
+    ASSERT_TRUE(panel->brHintPanel->Visible());
+    EXPECT_EQ(panel->brHintLabel->Caption(), u"15.01.2024"_s);
+    const QImage hinweis(saveScreen(&w, u"log_list_row_hint"_s));
+    EXPECT_GE(textContrast(hinweis, placeIn(&w, panel->brHintLabel)), 4.5);
+    // Leaving the list takes it away (the list's own leave handler: the
+    // driver's moves send no leave).
+    panel->BrowDBListeCtrl()->BrowGridMouseLeave();
+    EXPECT_FALSE(panel->brHintPanel->Visible());
     focus(liste);
     pressKey(liste, Qt::Key_Return);
     EXPECT_EQ(bearbeitet.size(), 1);

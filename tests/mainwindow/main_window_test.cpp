@@ -27,6 +27,7 @@
 #include "platform/widgets/menus.h"
 #include "platform/widgets/row_list.h"
 #include "platform/widgets/speed_button.h"
+#include "tests/fixtures/windows/text_contrast.h"
 #include "tests/browser/drawn_rows.h"
 #include "tests/fixtures/recording_opener.h"
 #include "tests/fixtures/recording_presenter.h"
@@ -134,7 +135,17 @@ TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
   EXPECT_EQ(current(), letzte);
   EXPECT_TRUE(presenter.shown.isEmpty());
   processEventsFor(150);  // the list arranges itself after the last resize
-  saveScreen(window, u"main_window"_s);
+  const QImage bild(saveScreen(window, u"main_window"_s));
+  // The footer's buttons and hints read on what is painted behind them,
+  // the captions (right of the buttons' pictures) as well as the yellow
+  // hint.
+  for (TControl* c : std::initializer_list<TControl*>{window->btninfo, window->btnNeuqy4, window->btnAendernQy4,
+                                                       mehr()}) {
+    const QRect r = placeIn(window, c);
+    EXPECT_GE(textContrast(bild, r.adjusted(r.width() / 3, 4, -4, -4)), 4.5) << c->Name().toStdString();
+  }
+  for (TControl* c : std::initializer_list<TControl*>{window->lhinweisupdate, window->lhinweisupdate2})
+    EXPECT_GE(textContrast(bild, placeIn(window, c)), 4.5) << c->Name().toStdString();
 
   // A double click on a row configures that log (wie 1); the stand-in
   // cancels, so no log window opens.
