@@ -97,7 +97,12 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
     return;
   }
   m.setText(u"eFreq"_s, V(u"FREQ"_s, freqVorgabe));
-  if (text(u"eFreq"_s).isEmpty()) m.setText(u"eFreq"_s, oBaender->BandName2FreqS(bandName, text(u"emode"_s)));
+  // Without a frequency the record takes the one the entry takes on its
+  // band for its mode, which lies in the band plan's part for the mode.
+  const double bandTabelle = oBaender->BandName2Freq(bandName, text(u"emode"_s));
+  if (text(u"eFreq"_s).isEmpty() && bandTabelle > 0)
+    m.setText(u"eFreq"_s, ContestLogModel::frequenzText(
+                              m.bandFrequenz(oBaender->Freq2Code(bandTabelle), text(u"emode"_s))));
   m.setText(u"eFreq"_s, text(u"eFreq"_s).replace(u'.', u','));
   if (!text(u"eFreq"_s).isEmpty()) m.aktBand = oBaender->Freq2Code(float(StrZuZahl(text(u"eFreq"_s))));
   q.setclBandcode(m.aktBand);
