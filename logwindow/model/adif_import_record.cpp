@@ -97,8 +97,12 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
     return;
   }
   m.setText(Control::eFreq, V(u"FREQ"_s, freqVorgabe));
-  if (text(Control::eFreq).isEmpty())
-    m.setText(Control::eFreq, oBaender->BandName2FreqS(bandName, text(Control::emode)));
+  // Without a frequency the record takes the one the entry takes on its
+  // band for its mode, which lies in the band plan's part for the mode.
+  const double bandTabelle = oBaender->BandName2Freq(bandName, text(Control::emode));
+  if (text(Control::eFreq).isEmpty() && bandTabelle > 0)
+    m.setText(Control::eFreq, ContestLogModel::frequenzText(
+                              m.bandFrequenz(oBaender->Freq2Code(bandTabelle), text(Control::emode))));
   m.setText(Control::eFreq, text(Control::eFreq).replace(u'.', u','));
   if (!text(Control::eFreq).isEmpty()) m.aktBand = oBaender->Freq2Code(float(StrZuZahl(text(Control::eFreq))));
   q.setclBandcode(m.aktBand);

@@ -10,7 +10,6 @@
 #include "foundation/trace/language.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/bands/baender.h"
-#include "refdata/modes/modi.h"
 
 namespace qy {
 
@@ -85,13 +84,7 @@ void ContestLogModel::WechsleMode(const QString& m) {
     q.setclRSTs(oStrings->PadCut(r, 3, true) + rest);
     if (typ != u'j') q.setclRSTr(oStrings->PadCut(bericht, 3, true));
   }
-  double f;
-  if (typ == u'u' && aktBand == u'b')
-    f = 3.7;
-  else if (typ == u'u' && aktBand == u'c')
-    f = 7.1;
-  else
-    f = oBaender->Code2Freq(aktBand, oModi->GetModeCode(aktMode));
+  const double f = bandFrequenz(aktBand, aktMode);
   q.setclfreq(f);
   c(Control::eFreq).text = frequenzText(f);
 }

@@ -93,12 +93,8 @@ void ContestLogModel::wagPost_Edit(Control sender) {
     const QChar band = oBaender->Freq2Code(f);
     if (!band.isNull() && band != u' ') {
       if (band != aktBand) WechsleBand(band, false);
-    } else if (GetTyp() == u'u' && aktBand == u'b') {
-      f = 3.7;
-    } else if (GetTyp() == u'u' && aktBand == u'c') {
-      f = 7.1;
     } else {
-      f = oBaender->Code2Freq(aktBand, oModi->GetModeCode(aktMode));
+      f = bandFrequenz(aktBand, aktMode);
     }
     q.setclfreq(f);
   }

@@ -378,6 +378,9 @@ class ContestLogModel {
   int TabOrder(Control name) const { return static_cast<int>(tabOrder_.indexOf(name)); }
   // The text of the frequency edit for a frequency in MHz.
   static QString frequenzText(double f);
+  // The frequency in MHz the entry takes on a band for a mode when none is
+  // given: the contest's own for a few, else the band plan's for the mode.
+  double bandFrequenz(QChar band, const QString& mode) const;
   // The entry control that has the focus (none: no entry control); the
   // window tells each change.
   std::optional<Control> activeField;

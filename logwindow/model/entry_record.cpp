@@ -94,6 +94,12 @@ QString zeitAlsText(std::int32_t zeit, bool kurz) {
 
 }  // namespace
 
+double ContestLogModel::bandFrequenz(QChar band, const QString& mode) const {
+  if (GetTyp() == u'u' && band == u'b') return 3.7;
+  if (GetTyp() == u'u' && band == u'c') return 7.1;
+  return oBaender->Code2Freq(band, oModi->GetModeCode(mode));
+}
+
 QString ContestLogModel::frequenzText(double f) {
   // The entry shows the same frequency for contact after contact: the text
   // of the last one is kept (by the value's bits, so that -0 stays apart).
@@ -283,14 +289,7 @@ void ContestLogModel::QSOinEditor() {
   RSTChangeSperre = false;
 
   double f = q.clfreq();
-  if (oBaender->Freq2Code(f) != aktBand) {
-    if (GetTyp() == u'u' && aktBand == u'b')
-      f = 3.7;
-    else if (GetTyp() == u'u' && aktBand == u'c')
-      f = 7.1;
-    else
-      f = oBaender->Code2Freq(aktBand, oModi->GetModeCode(aktMode));
-  }
+  if (oBaender->Freq2Code(f) != aktBand) f = bandFrequenz(aktBand, aktMode);
   setText(Control::eFreq, frequenzText(f));
 
   AktualisiereMultiesUndPunkteImEditor(false);

@@ -253,7 +253,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void verbindeSeitenteile();
   // Only the chosen item of the cluster menu is checked.
   void markiereClusterAnsicht(const QString& item);
-  // Opens one of the outside pages through the desktop.
+  // Opens one of the outside pages in the browser through the web access.
   static void oeffneSeite(const char16_t* address);
   // The layout's handlers bound to their controls (log_layout.cpp).
   void verbindeLayout();

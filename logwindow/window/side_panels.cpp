@@ -14,9 +14,9 @@
 #include "controls/panels/vqpanel.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "foundation/messages/vqmessage.h"
+#include "foundation/web_access.h"
 #include "logwindow/window/contest_log_std.h"
 #include "logwindow/window/entry_window_helpers.h"
-#include "platform/desktop/desktop_handoff.h"
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/keys.h"
@@ -205,7 +205,9 @@ void TContestLogStd::btnNotiza1Click(TObject*) {
     aktiv->SetFocus();
 }
 
-void TContestLogStd::oeffneSeite(const char16_t* address) { qy::openWithDesktop(QUrl(QString::fromUtf16(address))); }
+void TContestLogStd::oeffneSeite(const char16_t* address) {
+  qy::Hook<qy::WebAccess>::get().Go2Internet(QString::fromUtf16(address));
+}
 
 void TContestLogStd::lBtnMUFClick(TObject*) { oeffneSeite(seiteMUF); }
 void TContestLogStd::lbtnvocapClick(TObject*) { oeffneSeite(seitePrognose); }

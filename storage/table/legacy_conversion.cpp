@@ -24,6 +24,7 @@
 #include "storage/isam/shell_errors.h"
 #include "storage/table/conversion_object.h"
 #include "storage/table/datbase.h"
+#include "storage/table/table_transaction.h"
 
 namespace {
 
@@ -159,6 +160,36 @@ void moveToOldFolder(const QString& folder, const QString& name) {
   ClearEngineError();
 }
 
+// Copies every row of Quelle into Ziel, counting the rows Ziel refused
+// in skipped; true when the walk reached the end of the source.
+bool copyRows(TdbTreiber& Quelle, TdbTreiber& Ziel, int SizeRec, qy::ProgressWindow* window,
+              long& skipped) {
+  const QString name = Ziel.sqlite()->tableName();
+  long n = 0;
+  try {
+    for (bool found = Quelle.trErste(1, eDBLimitAll); found && n <= kMostRecords;
+         found = Quelle.trNaechste(1)) {
+      ++n;
+      Ziel.trClear();
+      std::memcpy(Ziel.trGetPRec(false), Quelle.trGetPRec(false), std::size_t(SizeRec));
+      const bool added = Ziel.trAdd(eDBAddFast, 0);
+      // A hard error (a full disk, a broken file) ends the transaction in
+      // the database itself: what follows would no longer be one copy.
+      if (!Ziel.sqlite()->isCached()) return false;
+      if (!added) ++skipped;
+      if (n % kProgressStep == 0 && window) {
+        bool cancel = false;
+        window->UpdateAnzeige(name + QStringLiteral(" (") + QString::number(n) + u')',
+                              int(n % kProgressWrap), cancel, 0);
+      }
+    }
+    // The walk ended at the end of the source's key.
+    return n <= kMostRecords && IFDErrorClass == 1 && lastShellError() == qy::isam::shell::kEndOfKey;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 void ToDatBase::convertLegacyFile(const QString& DateiName, int SizeRec, int SizeVarRec, int AnzKey,
@@ -209,46 +240,30 @@ bool ToDatBase::Konvertiere(TdbTreiber& Quelle, TdbTreiber& Ziel, enumDBKonvertT
                             int SizeRec) {
   const QString name = Ziel.sqlite() ? Ziel.sqlite()->tableName() : QString();
   if (Konverttyp == eTreiberKonvertAutokey) Ziel.trLoescheIndexe();
-  Ziel.trStartCache(true);
   std::unique_ptr<qy::ProgressWindow> window;
   if (Quelle.trUsedRecs() > kProgressShownAbove) {
     window = qy::Hook<qy::ProgressWindows>::get().Init(
         {QStringLiteral("Konvertiere ") + name, name, kProgressWrap, false, false, false});
     window->Execute();
   }
-  long n = 0;
   long skipped = 0;
   bool complete = false;
-  try {
-    for (bool found = Quelle.trErste(1, eDBLimitAll); found && n <= kMostRecords;
-         found = Quelle.trNaechste(1)) {
-      ++n;
-      Ziel.trClear();
-      std::memcpy(Ziel.trGetPRec(false), Quelle.trGetPRec(false), std::size_t(SizeRec));
-      const bool added = Ziel.trAdd(eDBAddFast, 0);
-      // A hard error (a full disk, a broken file) ends the transaction in
-      // the database itself: what follows would no longer be one copy.
-      if (Ziel.sqlite() && !Ziel.sqlite()->isCached()) break;
-      if (!added) ++skipped;
-      if (n % kProgressStep == 0 && window) {
-        bool cancel = false;
-        window->UpdateAnzeige(name + QStringLiteral(" (") + QString::number(n) + u')',
-                              int(n % kProgressWrap), cancel, 0);
+  {
+    // The copy is one transaction: it is kept whole or not at all.
+    qy::TableTransaction transaction(Ziel);
+    if (transaction.failed()) {
+      qy::reportDatabaseError(transaction.failure());
+    } else {
+      complete = copyRows(Quelle, Ziel, SizeRec, window.get(), skipped);
+      if (complete && !transaction.commit()) {
+        qy::reportDatabaseError(transaction.failure());
+        complete = false;
       }
     }
-    // The walk ended at the end of the source's key.
-    complete =
-        n <= kMostRecords && IFDErrorClass == 1 && lastShellError() == qy::isam::shell::kEndOfKey;
-  } catch (const std::exception&) {
-    complete = false;
   }
-  if (complete) complete = Ziel.trEndcache(true);
-  if (!complete) {
-    Ziel.trCancelCache();
-    // The table was empty before the copy; rows a lost transaction let
-    // through go too.
-    Ziel.trLeereTabelle(false);
-  }
+  // The table was empty before the copy; rows a lost transaction let
+  // through go too.
+  if (!complete) Ziel.trLeereTabelle(false);
   if (Konverttyp == eTreiberKonvertAutokey) Ziel.trErstelleIndexe();
   if (skipped > 0 && Ziel.sqlite())
     Ziel.sqlite()->SQLMonitorZeile(QStringLiteral("konvertiere"),

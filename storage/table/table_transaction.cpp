@@ -9,14 +9,24 @@ namespace qy {
 
 TableTransaction::TableTransaction(std::initializer_list<TdbBase*> tables) {
   std::shared_ptr<SqlDatabase> shared;
+  QString name;
   for (TdbBase* table : tables) {
     std::shared_ptr<SqlDatabase> database = table->sqlDatabase();
     if (!database || (shared && database != shared)) return;
-    if (!shared) tableName_ = table->getDB()->sqlite()->tableName();
+    if (!shared) name = table->getDB()->sqlite()->tableName();
     shared = std::move(database);
   }
-  if (!shared) return;
-  database_ = std::move(shared);
+  begin(std::move(shared), name);
+}
+
+TableTransaction::TableTransaction(TdbTreiber& driver) {
+  if (TSqLiteDriver* table = driver.sqlite()) begin(table->database(), table->tableName());
+}
+
+void TableTransaction::begin(std::shared_ptr<SqlDatabase> database, const QString& tableName) {
+  if (!database) return;
+  tableName_ = tableName;
+  database_ = std::move(database);
   transaction_ = std::make_unique<sqlite::Transaction>(database_->connection());
   if (!transaction_->begin()) transaction_.reset();
 }

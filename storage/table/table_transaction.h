@@ -18,6 +18,7 @@
 #include "platform/sqlite/transaction.h"
 
 class TdbBase;
+class TdbTreiber;
 
 namespace qy {
 
@@ -30,6 +31,8 @@ class TableTransaction {
   // cannot begin; failed() too once it has ended.
   explicit TableTransaction(std::initializer_list<TdbBase*> tables);
   explicit TableTransaction(TdbBase& table) : TableTransaction({&table}) {}
+  // The same on the table of a driver pair.
+  explicit TableTransaction(TdbTreiber& driver);
   // Rolls back what was not committed.
   ~TableTransaction();
   TableTransaction(const TableTransaction&) = delete;
@@ -49,6 +52,8 @@ class TableTransaction {
   QString failure() const;
 
  private:
+  // Begins on database (none: failed()), for the table of that name.
+  void begin(std::shared_ptr<SqlDatabase> database, const QString& tableName);
   // Ends the transaction: a commit when commit is set, else a rollback.
   bool end(bool commit);
 

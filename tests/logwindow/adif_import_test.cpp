@@ -11,6 +11,7 @@
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
 #include "logwindow/model/adif_import.h"
+#include "refdata/bands/baender.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/logwindow/multiplier_test_fixture.h"
 
@@ -632,6 +633,39 @@ TEST_F(AdifImportTest, TheSavesNormalisedExchangeIsStored) {
     QString s1, s2, s3, s4;
     TContLogAlle::ZerlegeRST(t.clRSTr(), s1, s2, s3, s4);
     EXPECT_EQ(s2, QString::fromUtf16(f.nummer)) << satz.toStdString();
+  }
+}
+
+// A record with a band and no frequency takes the frequency the entry
+// takes on that band for its mode, so leaving the call field of the next
+// contact brings no band-plan hint.
+TEST_F(AdifImportTest, ABandWithoutAFrequencyTakesTheEntrysFrequencyForItsMode) {
+  const TContestRec r = regeln(u"bce"_s, {});
+  ContestLogModel& m = open(u'x', r);
+  const QStringList felder = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  // Each record on another band than the one before it.
+  const struct {
+    const char16_t *call, *band, *mode;
+    char16_t code;
+    double freq;
+  } faelle[] = {{u"F5ABC", u"20M", u"SSB", u'e', 14.126},
+                {u"F6ABC", u"80M", u"SSB", u'b', 3.61},
+                {u"F7ABC", u"40M", u"CW", u'c', 7.0},
+                {u"F8ABC", u"80M", u"CW", u'b', 3.52}};
+  for (const auto& f : faelle) {
+    const QString call = QString::fromUtf16(f.call), mode = QString::fromUtf16(f.mode);
+    const QString satz = u"<CALL:5>%1<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:%2>%3<BAND:3>%4<EOR>"_s.arg(
+        call, QString::number(mode.size()), mode, QString::fromUtf16(f.band));
+    ASSERT_EQ(importiereAdif(m, adifDatensaetze(satz), felder, true, false).importiert, 1) << call.toStdString();
+    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    ASSERT_TRUE(geheZu(t, t.UsedRecs())) << call.toStdString();
+    EXPECT_EQ(t.clCALL(), call);
+    EXPECT_EQ(t.clBandcode(), QChar(f.code)) << call.toStdString();
+    EXPECT_DOUBLE_EQ(t.clfreq(), f.freq) << call.toStdString();
+    EXPECT_EQ(oBaender->Freq2Code(t.clfreq()), QChar(f.code)) << call.toStdString();
+    m.eCallExit(Control::eCall);
+    EXPECT_TRUE(presenter.messages.isEmpty()) << call.toStdString() << " "
+                                              << presenter.messages.value(0).ueberschrift.toStdString();
   }
 }
 

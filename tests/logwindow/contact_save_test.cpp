@@ -50,7 +50,9 @@ class ContactSaveTest : public MultiplierTest {
       nummern.insert(t.clNummer());
     }
     EXPECT_EQ(nummern.size(), zeilen()) << fall;
-    if (mitZaehler) EXPECT_EQ(m.wagQSO, zeilen() + 1) << fall;
+    if (mitZaehler) {
+      EXPECT_EQ(m.wagQSO, zeilen() + 1) << fall;
+    }
   }
 };
 

@@ -13,9 +13,12 @@
 #include "contest/tables/db_contest.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/controls_layer.h"
+#include "controls/edits/vqdatum.h"
 #include "controls/edits/vqedit.h"
+#include "controls/grids/vqpaintdbcgrids.h"
 #include "dialogs/configuration_window/dialogs_layer.h"
 #include "dialogs/configuration_window/eing_contest_std_form_qy7.h"
+#include "foundation/dates/vqdates.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/records/record_types.h"
 #include "foundation/windows/foundation_windows_layer.h"
@@ -39,6 +42,7 @@
 #include "settings/setups.h"
 #include "storage/storage_layer.h"
 #include "storage/table/dbfkt.h"
+#include "tests/browser/drawn_rows.h"
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/fixtures/test_support.h"
@@ -227,6 +231,70 @@ TEST_F(Facade, TheImportOfACabrilloFilePrefillsTheNewLogFromItsHeader) {
   });
   window->btnImport->Click();
   EXPECT_TRUE(gezeigt);
+  window->Free();
+}
+
+// The main window's "Ändern" road: a period changed in the configuration
+// and saved with "Schließen" shows in the list's row at once.
+TEST_F(Facade, AChangedPeriodShowsInTheMainWindowsListAtOnce) {
+  prepareStart();
+  addLog('f', u"Brisvale 2026"_s);
+  {
+    TdbContest kopf(eContestKopf, 0);
+    ASSERT_TRUE(kopf.Letzte(3, eDBLimitAll));
+    TContestKopf k = kopf.getRecKopf();
+    k.DatumVon = oDates->DMYtoDate(7, 3, 2026);
+    k.DatumBis = oDates->DMYtoDate(8, 3, 2026);
+    k.Teilnahmeart = 1;
+    setShortText(k.Call, u"DL1ABC"_s);
+    kopf.setRec(k);
+    ASSERT_TRUE(kopf.Change(eDBChangeStd));
+  }
+  auto* window = createForm<TContestBrow>(Application);
+  showForm(window);
+  processEventsFor(50);
+  const auto zeile = [&] {
+    const QStringList zeilen = drawnRows(window->Brow->BrowDBListeCtrl());
+    return zeilen.filter(u"Brisvale 2026"_s).value(0);
+  };
+  ASSERT_TRUE(zeile().contains(u"07.03.2026"_s)) << zeile().toStdString();
+
+  // Saved with "Schließen", and confirmed with the start button, which
+  // opens the log window before the list is seen again.
+  const struct {
+    const char16_t *von, *bis;
+    bool starten;
+  } faelle[] = {{u"14.03.2026", u"15.03.2026", false}, {u"21.03.2026", u"22.03.2026", true}};
+  for (const auto& fall : faelle) {
+    const QString von = QString::fromUtf16(fall.von), bis = QString::fromUtf16(fall.bis);
+    bool gezeigt = false;
+    whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
+      gezeigt = true;
+      for (const auto& [edit, text] : {std::pair{f->edatumvon, von}, std::pair{f->eDatumBis, bis}}) {
+        focus(edit);
+        edit->SelectAll();
+        typeText(edit, text);
+      }
+      if (fall.starten) whenFormShows<TContestLogStd>([](TContestLogStd* log) { closeWindow(log); });
+      TvqBitBtn* knopf = fall.starten ? f->btnstart : f->btnOK;
+      EXPECT_EQ(knopf->Caption(), fall.starten ? u"Contest starten"_s : u"Schließen"_s);
+      click(knopf);
+      if (f->ModalResult() == 0) {
+        ADD_FAILURE() << "the configuration stays open: "
+                      << (presenter.messages.isEmpty() ? std::string() : presenter.messages.last().text.toStdString());
+        f->SetModalResult(2);
+      }
+    });
+    click(window->btnAendernQy4);
+    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(presenter.messages.isEmpty()) << presenter.messages.value(0).text.toStdString();
+    EXPECT_EQ(facade.aktdbContestKopf().getRecKopf().DatumVon, oDates->DateStringToDate(von, u"dd.mm.yyyy"_s));
+    processEventsFor(50);
+    const QString gezeichnet = zeile();
+    EXPECT_TRUE(gezeichnet.contains(von)) << gezeichnet.toStdString();
+    EXPECT_TRUE(gezeichnet.contains(bis)) << gezeichnet.toStdString();
+  }
+  saveScreen(window, u"main_window_changed_period"_s);
   window->Free();
 }
 

@@ -117,7 +117,9 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
         const int zeichen = bevorzugt ? std::max(spalten[i].optzeichen, spalten[i].minZeichen) : spalten[i].minZeichen;
         EXPECT_GE(breite, zeichen * zw) << spalten[i].name.toStdString() << (bevorzugt ? " preferred" : " minimum");
       }
-      if (bevorzugt) EXPECT_LE(summe, v->DBControl->PanelWidth());
+      if (bevorzugt) {
+        EXPECT_LE(summe, v->DBControl->PanelWidth());
+      }
       EXPECT_EQ(w.BrowLogbuch->btnFooternachrechts->Enabled(), summe > v->DBControl->Width());
     };
     breitenPassen(true);

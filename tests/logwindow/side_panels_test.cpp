@@ -181,5 +181,36 @@ TEST_F(SidePanelTest, APageTheDesktopCannotOpenIsNamedInAMessage) {
   closeWindow(&w);
 }
 
+// "Prop.2" clicked where the window shows it, near either edge, in a wide
+// bar and in bars narrow enough to shrink their buttons, with the keyer,
+// size and (where shown) CAT buttons at the right end: the click reaches
+// the button and hands the DX map's address to the desktop.
+TEST_F(SidePanelTest, Prop2ClickedInTheBarOpensTheDXMap) {
+  RecordingOpener opener;
+  TContestLogStd& w = oeffne(u'P');
+  showForm(&w);
+  struct Fall {
+    int breite;
+    bool rechteSpalte, cat;
+  };
+  for (const Fall& f : {Fall{1400, false, true}, Fall{1240, true, false}, Fall{1000, false, false}}) {
+    const std::string fall = std::to_string(f.breite) + (f.rechteSpalte ? " with right column" : "");
+    w.panelrechts->SetVisible(f.rechteSpalte);
+    ctl(u"btnCAT"_s)->SetVisible(f.cat);
+    w.SetBounds(0, 0, f.breite, 820);
+    w.pFormContlogStdResize(nullptr);
+    processEventsFor(20);
+    TControl* prop2 = ctl(u"btnPropagation2a"_s);
+    ASSERT_TRUE(widgetOf(prop2)->isVisible()) << fall;
+    ASSERT_GT(prop2->Width(), 0) << fall;
+    opener.opened.clear();
+    for (const QPoint at : {QPoint(2, prop2->Height() / 2), QPoint(prop2->Width() - 3, prop2->Height() / 2)})
+      clickAsShown(prop2, at);
+    EXPECT_EQ(opener.opened, (QStringList{u"https://www.dxmaps.com/"_s, u"https://www.dxmaps.com/"_s})) << fall;
+  }
+  saveScreen(&w, u"log_window_prop2_narrow"_s);
+  closeWindow(&w);
+}
+
 }  // namespace
 }  // namespace qy::test

@@ -20,6 +20,7 @@ QStringList shuffledCalls(int n) {
 // the hooks see it.
 struct Watch {
   int adds = 0;
+  int addsOutsideATransaction = 0;
   int failAt = 0;  // the add that throws, 0 for none
   TdbBase* project = nullptr;
   QList<TdbBase*> projectsSeen;
@@ -30,6 +31,7 @@ Watch watch;
 void watchingFelder(void* buffer, TSqliteFelder* felder, bool inBuffer, TSqLiteDriver* driver) {
   if (!inBuffer) {
     ++watch.adds;
+    if (!driver->database()->connection().inTransaction()) ++watch.addsOutsideATransaction;
     // A hard error of the database ends its transaction by itself.
     if (watch.adds == watch.failAt) (void)driver->database()->connection().exec(u"ROLLBACK"_s);
     watch.projectsSeen.append(watch.project);
@@ -195,12 +197,13 @@ TEST_F(LegacyConversion, ALongCopyShowsItsProgressInOneTransaction) {
     const QString name = u"QYP%1"_s.arg(n);
     makeLegacy(name, shuffledCalls(n));
     progress.lines.clear();
-    trace.clear();
+    watch = Watch{};
     ToDatSample binder(target(name), folder.path());
     TdbSample t(binder);
     EXPECT_EQ(t.UsedRecs(), n);
-    EXPECT_EQ(traced(u"startcache out"_s), 1) << n;
-    EXPECT_EQ(traced(u"endcache out"_s), 1) << n;
+    EXPECT_EQ(watch.adds, n);
+    EXPECT_EQ(watch.addsOutsideATransaction, 0) << n;
+    EXPECT_FALSE(t.getDB()->sqlite()->database()->connection().inTransaction()) << n;
   }
   EXPECT_EQ(progress.lines, (QStringList{u"Konvertiere QYP101|QYP101|5000|0|0|0"_s, u"shown"_s,
                                          u"QYP101 (100) 100 0"_s}));
