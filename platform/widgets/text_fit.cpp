@@ -28,10 +28,17 @@ void noteOverflow(TextOverflow overflow) {
   if (watch) watch->overflows_.push_back(std::move(overflow));
 }
 
+void noteTextPlaced(QPainter* painter, const QRect& rect, const QString& text) {
+  if (!watch || !painter || text.trimmed().isEmpty() || rect.isEmpty()) return;
+  watch->placed_.push_back({paintedWidget(painter), text, painter->transform().mapRect(rect)});
+}
+
 void noteTextDrawn(QPainter* painter, const QRect& area, int qtFlags, const QString& text) {
   if (!watch || !painter || text.trimmed().isEmpty()) return;
   const QRect needed = painter->boundingRect(area, qtFlags, text);
   if (cut(area, needed.size())) noteOverflow({paintedWidget(painter), text, area, needed.size()});
+  // What is painted of it: the text is clipped to its area.
+  noteTextPlaced(painter, qtFlags & Qt::TextDontClip ? needed : needed & area, text);
 }
 
 void noteTextClipped(QPainter* painter, const QRect& area, int x, const QString& text) {
@@ -41,6 +48,7 @@ void noteTextClipped(QPainter* painter, const QRect& area, int x, const QString&
   const int needs = std::max(x + width, area.left() + area.width()) - std::min(x, area.left());
   const QSize needed(needs, area.height());
   if (cut(area, needed)) noteOverflow({paintedWidget(painter), text, area, needed});
+  noteTextPlaced(painter, QRect(x, area.top(), width, area.height()) & area, text);
 }
 
 }  // namespace qy
