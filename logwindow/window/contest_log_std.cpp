@@ -25,6 +25,7 @@
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/timer.h"
+#include "platform/widgets/scroll_box.h"
 
 using namespace Qt::StringLiterals;
 
@@ -85,8 +86,9 @@ void TContestLogStd::verbindeEreignisse() {
     e->OnChange = [this, name](TObject*) { feldGeaendert(name); };
     // A field with enter handling of its own (the date and time fields)
     // keeps it.
-    e->OnEnter = [this, name, eigen = e->OnEnter](TObject* s) {
+    e->OnEnter = [this, name, e, eigen = e->OnEnter](TObject* s) {
       if (eigen) eigen(s);
+      sbEingabe->ScrollInView(e);
       model_->aktivesFeld = name;
       qy::SetRedAktControl(this, GetAktivForm(), s);
     };
