@@ -421,9 +421,9 @@ void TContestLogStd::ordneLeisteAn(TvqPanel* leiste, bool immer) {
 }
 
 void TContestLogStd::ordneKopfzeileAn() {
-  // The design: one line 33 high, the exit label 380 wide at the right.
+  // The design: one line 33 high, the exit label as wide as its text at
+  // the right.
   const int zeile = 33;
-  const int breit = 380;
   const int rand = Wert2ScreenWidth(4, false);
   TCanvas* canvas = Canvas();
   TFont vorher;
@@ -448,7 +448,7 @@ void TContestLogStd::ordneKopfzeileAn() {
     lzurueck->SetWordWrap(false);
     lzurueck->SetAlignment(taLeftJustify);
     lzurueck->SetAlign(alRight);
-    lzurueck->SetWidth(std::min(breit, frei));
+    lzurueck->SetAutoSize(true);
     PanelDXOben->SetHeight(zeile);
     return;
   }
