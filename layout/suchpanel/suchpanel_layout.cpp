@@ -80,6 +80,9 @@ void TvqSuchPanel::placeEarlierSearches(int rowLeft, int rowTop, int rowWidth, i
   } else {
     top = rowTop + rowHeight + wy(10);
     if (minimiert) h = wy(10) + rowHeight + rowTopMargin + caption->Height();
+    // The bar grows to show the searches below the row whole.
+    else if (anzfrueher >= 1 && !lfrueher[1]->Caption().isEmpty())
+      h = std::max(h, top + caption->Height() + wy(2));
   }
   int x = beside ? rowLeft + rowWidth + wx(20) : rowLeft + wx(10);
   int afterLast = x;
@@ -109,7 +112,7 @@ void TvqSuchPanel::layoutRow() {
   CheckBoxNur->Font()->SetSize(f->RemFontX(1.0, CheckBoxNur));
   lnur->Font()->SetSize(f->RemFontX(1.0, lnur));
   CheckBoxNur->SetBounds(wx(17), (pnur->Height() - lnur->Height()) / 2, wx(40) + lnur->Width(), lnur->Height());
-  pnur->SetWidth(wx(10) + CheckBoxNur->Width());
+  pnur->SetWidth(CheckBoxNur->Left() + CheckBoxNur->Width());
   QMargins separator = shnur->Margins();
   separator.setTop(pnur->Top() + CheckBoxNur->Top());
   separator.setBottom(pnur->Top() + CheckBoxNur->Top());
@@ -120,7 +123,7 @@ void TvqSuchPanel::layoutRow() {
   btninfo->SetBounds(rowWidth - side - wx(10), top, side, height);
   btnreset->Font()->SetSize(f->RemFontX(1.0, btnreset));
   btninfo->Font()->SetSize(f->RemFontX(1.0, btninfo));
-  pnur->SetLeft(btnreset->Left() - CheckBoxNur->Width() - wx(15));
+  pnur->SetLeft(btnreset->Left() - pnur->Width() - wx(5));
   placeHitCount();
   setTextHint(etexthint);
 }

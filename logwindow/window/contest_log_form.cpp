@@ -13,6 +13,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
+#include "platform/widgets/scroll_box.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/shape.h"
 #include "platform/widgets/timer.h"
@@ -171,7 +172,10 @@ void TContestLogStd::baueButtonleiste(TvqPanel* leiste, QChar b) {
 }
 
 void TContestLogStd::baueEingabe() {
-  panelEingabe = qy::formPanel(this, u"panelEingabe"_s, panelObenUntergrund, {0, 100, 0, 165}, alTop);
+  sbEingabe = build<TScrollBox>(this, u"sbEingabe"_s, panelObenUntergrund, {0, 100, 0, 165}, alTop);
+  sbEingabe->SetBorderStyle(bsNone);
+  sbEingabe->VertScrollBar()->SetVisible(false);
+  panelEingabe = qy::formPanel(this, u"panelEingabe"_s, sbEingabe, {0, 0, 600, 165}, alNone);
   const auto edit = [this](const QString& name, int maxLength, bool gross) {
     auto* e = build<TvqEdit>(this, name, panelEingabe, {0, 0, 80, 0});
     e->SetTabStop(true);

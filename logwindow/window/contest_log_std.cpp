@@ -25,6 +25,7 @@
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/timer.h"
+#include "platform/widgets/scroll_box.h"
 
 using namespace Qt::StringLiterals;
 
@@ -88,8 +89,9 @@ void TContestLogStd::connectEvents() {
     e->OnChange = [this, name](TObject*) { fieldChanged(name); };
     // A field with enter handling of its own (the date and time fields)
     // keeps it.
-    e->OnEnter = [this, name, own = e->OnEnter](TObject* s) {
+    e->OnEnter = [this, name, e, own = e->OnEnter](TObject* s) {
       if (own) own(s);
+      sbEingabe->ScrollInView(e);
       model_->activeField = name;
       qy::SetRedAktControl(this, GetAktivForm(), s);
     };

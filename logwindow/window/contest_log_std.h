@@ -34,6 +34,7 @@ class TListBox;
 class TMenuItem;
 class TPanel;
 class TPopupMenu;
+class TScrollBox;
 class TShape;
 class TvqSplitter;
 class TStringGrid;
@@ -126,6 +127,10 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // at its right end; immer: also when neither the bar's width nor its
   // shown parts changed.
   void ordneLeisteAn(TvqPanel* leiste, bool immer);
+  // The caption strip above the log: the contest's caption on the left,
+  // the exit label on the right, or on a line of its own below where the
+  // strip is too narrow for both.
+  void ordneKopfzeileAn();
 
   // ---- Side panels, menus and helpers (side_panels.cpp)
   void btnDXSpotClick(TObject* Sender);
@@ -208,6 +213,8 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   TvqPanel* panelButtonsa = nullptr;
   TvqPanel* panelButtonsb = nullptr;
   TvqPanel* panelButtonsC = nullptr;
+  // The entry panel scrolls sideways in a window too narrow for it.
+  TScrollBox* sbEingabe = nullptr;
   TvqPanel* panelEingabe = nullptr;
   TvqPanel* panelLog = nullptr;
   TvqPanel* PanelDXOben = nullptr;
@@ -305,6 +312,10 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void platziereFelder(bool qthSichtbar);
   void platziereAuswertung();
   void panelEingabeResize(TObject* Sender);
+  // Makes the entry panel as wide as its fields need, at least as wide as
+  // its scroll box, and the box and the entry area as high as the panel
+  // and the scroll bar it may show.
+  void passeEingabeAn();
   void gestalteEingabe();
   void gestalteLeisten();
 
@@ -346,6 +357,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // The narrow log button bar shows btnAendern as a menu button; its own
   // click is kept meanwhile.
   bool aendernAlsMenue_ = false;
+  bool passtEingabeAn_ = false;
   TNotifyEvent aendernKlick_;
   // Each top bar's width and shown parts at its last fitting.
   QHash<const TvqPanel*, QString> leisteStand_;

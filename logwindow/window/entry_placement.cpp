@@ -18,6 +18,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/shape.h"
+#include "platform/widgets/scroll_box.h"
 #include "settings/setups.h"
 
 using namespace Qt::StringLiterals;
@@ -58,13 +59,12 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
   // The entry panel on top, the button bars below it.
   panelButtonsa->SetAlign(alBottom);
   panelButtonsb->SetAlign(alBottom);
-  panelEingabe->SetAlign(alTop);
-  panelEingabe->SetTop(100);
+  sbEingabe->SetAlign(alTop);
+  sbEingabe->SetTop(100);
   // The entry area holds the entry panel and the button bars below it.
   const auto eingabeHoehe = [this](int h) {
     panelEingabe->SetHeight(h);
-    panelObenUntergrund->SetHeight(h + panelButtonsa->Height() +
-                                   (panelButtonsC->Visible() ? panelButtonsC->Height() : 0));
+    passeEingabeAn();
   };
   eingabeHoehe(H(165));
   btnAendern->SetLeft(W(1));
@@ -171,7 +171,7 @@ void TContestLogStd::platziereFelder(bool qthSichtbar) {
   setze(ctl(u"lDXCCLand"), lbeam->Left(), leDXCCland->Top());
   if (swl) eingabeHoehe(std::max(panelEingabe->Height(), unten(leDXCCland) + H(10)));
 
-  panelEingabeResize(panelEingabe);
+  passeEingabeAn();
   for (TControl* s : {ctl(u"shTrenner1"), ctl(u"shTrenner2")}) {
     s->SetVisible(true);
     s->SetTop(0);
@@ -244,6 +244,34 @@ void TContestLogStd::panelEingabeResize(TObject*) {
   lenter->SetTop(top);
   lQSLs->SetLeft(links);
   lQSLs->SetTop(oben);
+}
+
+void TContestLogStd::passeEingabeAn() {
+  if (!sbEingabe || passtEingabeAn_) return;
+  passtEingabeAn_ = true;
+  auto* lenter = dynamic_cast<TControl*>(FindComponent(u"lenter"_s));
+  auto* lQSLs = dynamic_cast<TControl*>(FindComponent(u"lQSLs"_s));
+  const int rand = Wert2ScreenWidth(20, false);
+  int breite = 0;
+  for (TControl* c : panelEingabe->controls()) {
+    if (c == lenter || c == lQSLs || !c->Visible() || dynamic_cast<TShape*>(c)) continue;
+    if (auto* l = dynamic_cast<TLabel*>(c); l && l->Caption().trimmed().isEmpty()) continue;
+    breite = std::max(breite, rechts(c) + rand);
+  }
+  // The Enter hint and the QSL state keep right of the fields beside them
+  // (the panel's resize places them): the panel grows once more to hold
+  // them where that puts them past its edge.
+  // The box spans the entry area (its own width lags while the area is
+  // scaled).
+  breite = std::max(panelObenUntergrund->ClientWidth(), breite);
+  panelEingabe->SetWidth(breite);
+  panelEingabeResize(panelEingabe);
+  panelEingabe->SetWidth(std::max({breite, rechts(lenter) + rand, rechts(lQSLs) + rand}));
+  const bool blaettert = panelEingabe->Width() > panelObenUntergrund->ClientWidth();
+  sbEingabe->SetHeight(panelEingabe->Height() + (blaettert ? sbEingabe->HorzScrollBar()->Thickness() : 0));
+  panelObenUntergrund->SetHeight(sbEingabe->Height() + panelButtonsa->Height() +
+                                 (panelButtonsC->Visible() ? panelButtonsC->Height() : 0));
+  passtEingabeAn_ = false;
 }
 
 // The left evaluation: without multipliers, and with multipliers counted

@@ -19,6 +19,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/timer.h"
+#include "platform/widgets/scroll_box.h"
 #include "settings/setups.h"
 
 using namespace Qt::StringLiterals;
@@ -75,6 +76,8 @@ void TContestLogStd::verbindeLayout() {
   for (TvqPanel* leiste : {panelButtonsa, panelButtonsb})
     leiste->OnResize = [this, leiste](TObject*) { ordneLeisteAn(leiste, false); };
   panelbuttonslog->OnResize = [this](TObject* s) { panelbuttonslogResize(s); };
+  PanelDXOben->OnResize = [this](TObject*) { ordneKopfzeileAn(); };
+  sbEingabe->OnResize = [this](TObject*) { passeEingabeAn(); };
   panelbuttonsdxalarm->OnResize = [this](TObject* s) { panelbuttonsdxalarmResize(s); };
   for (const QChar x : {u'a', u'b'}) {
     auto* p = layoutTeil<TvqPanel>(this, u"panelGlobCall"_s + x);
@@ -133,13 +136,31 @@ void TContestLogStd::pFormContlogStdResize(TObject*) {
   gesperrt = false;
 
   // The right column: the stored width, else a fifth of the window up to
-  // W(300).
+  // W(300); never narrower than its score table, whose columns stand at
+  // fixed places.
   splitterrechts->SetVisible(panelrechts->Visible());
   const int gespeichert = oSetups->getContest()->RechtsWidthStd;
-  panelrechts->SetWidth(gespeichert > 0 ? gespeichert
-                                        : std::min(pFormContlogStd->Width() / 5, Wert2ScreenWidth(300, false)));
+  int tabelle = 0;
+  TCanvas* canvas = Canvas();
+  TFont vorher;
+  vorher.Assign(*canvas->Font());
+  for (TControl* c : panelrechtsauswertung->controls()) {
+    auto* l = dynamic_cast<TLabel*>(c);
+    if (!l || !l->Visible()) continue;
+    // The blanks that pad a value on its right take no room.
+    QString text = l->Caption();
+    while (text.endsWith(u' ')) text.chop(1);
+    canvas->Font()->Assign(*l->Font());
+    tabelle = std::max(tabelle, l->Left() + canvas->TextWidth(text));
+  }
+  canvas->Font()->Assign(vorher);
+  tabelle += Wert2ScreenWidth(8, false) + panelrechts->Width() - panelrechtsauswertung->ClientWidth();
+  panelrechts->SetWidth(std::max(tabelle, gespeichert > 0 ? gespeichert
+                                                          : std::min(pFormContlogStd->Width() / 5,
+                                                                     Wert2ScreenWidth(300, false))));
   ScaleCont();
   for (TvqPanel* leiste : {panelButtonsa, panelButtonsb}) ordneLeisteAn(leiste, false);
+  ordneKopfzeileAn();
   // The optional third bar comes first among the bars of the entry area.
   panelButtonsC->SetTop(-10);
   panelButtonsC->SetTop(0);
@@ -187,11 +208,9 @@ void TContestLogStd::ScaleEingabe() {
   aus.ausser[3] = layoutTeil(this, u"lenter"_s);
   FontScaleCtrl->ResetEinWC(panelObenUntergrund, true, true, aus);
   FontScaleCtrl->SetEinWC(panelObenUntergrund, a, a, true, true, aus);
-  panelObenUntergrund->SetHeight(panelEingabe->Height() + panelButtonsa->Height() +
-                                 (panelButtonsC->Visible() ? panelButtonsC->Height() : 0));
   // The entry panel's resize placed the enter hint and the QSL label before
   // its children were scaled; the QSL label stands above the hint again.
-  panelEingabeResize(panelEingabe);
+  passeEingabeAn();
 }
 
 void TContestLogStd::EinstellungenAnwenden(bool increate) {
@@ -401,4 +420,50 @@ void TContestLogStd::ordneLeisteAn(TvqPanel* leiste, bool immer) {
     reihe[i]->SetWidth(0);
   }
   if (zuviel > 0) eigenerRuf->SetVisible(false);
+}
+
+void TContestLogStd::ordneKopfzeileAn() {
+  // The design: one line 33 high, the exit label as wide as its text at
+  // the right.
+  const int zeile = 33;
+  const int rand = Wert2ScreenWidth(4, false);
+  TCanvas* canvas = Canvas();
+  TFont vorher;
+  vorher.Assign(*canvas->Font());
+  const auto breiteVon = [canvas](TLabel* l) {
+    canvas->Font()->Assign(*l->Font());
+    return canvas->TextWidth(l->Caption()) + 1;
+  };
+  const int text = breiteVon(lzurueck);
+  const int titel = breiteVon(lContestCaption);
+  canvas->Font()->Assign(vorher);
+  // The caption breaks into lines where the strip is narrower than it.
+  lContestCaption->SetAutoSize(false);
+  const int titelRaum = PanelDXOben->ClientWidth() - lContestCaption->Left() - rand;
+  lContestCaption->SetWordWrap(titel > titelRaum);
+  lContestCaption->SetWidth(std::max(1, std::min(titel, titelRaum)));
+  lContestCaption->SetAutoSize(true);
+  const int frei = PanelDXOben->ClientWidth() - (lContestCaption->Left() + lContestCaption->Width()) -
+                   Wert2ScreenWidth(10, false);
+  if (text <= frei) {
+    lzurueck->SetAutoSize(false);
+    lzurueck->SetWordWrap(false);
+    lzurueck->SetAlignment(taLeftJustify);
+    lzurueck->SetAlign(alRight);
+    lzurueck->SetAutoSize(true);
+    PanelDXOben->SetHeight(zeile);
+    return;
+  }
+  // Below the caption, at the right, broken into lines where even the
+  // whole strip is too narrow.
+  lzurueck->SetAlign(alNone);
+  lzurueck->SetAutoSize(false);
+  lzurueck->SetAlignment(taRightJustify);
+  lzurueck->SetWordWrap(true);
+  const int weite = std::max(1, std::min(text, PanelDXOben->ClientWidth() - 2 * rand));
+  lzurueck->SetWidth(weite);
+  lzurueck->SetAutoSize(true);
+  lzurueck->SetLeft(PanelDXOben->ClientWidth() - weite - rand);
+  lzurueck->SetTop(lContestCaption->Top() + lContestCaption->Height() + Wert2ScreenHeight(2, false));
+  PanelDXOben->SetHeight(std::max(zeile, lzurueck->Top() + lzurueck->Height() + Wert2ScreenHeight(4, false)));
 }

@@ -123,7 +123,13 @@ void TContestLogStd::connectEntryKeys() {
   for (const Control name : model_->tabOrder()) {
     auto* e = dynamic_cast<TvqEdit*>(bound(name));
     if (!e) continue;
-    e->OnExit = [this, name](TObject*) { imModell([&] { model_->eCallExit(name); }); };
+    // A field with exit handling of its own (the date and time fields
+    // complete what was typed and give their caption its look back) keeps
+    // it, before the entry sees the field's text.
+    e->OnExit = [this, name, eigen = e->OnExit](TObject* s) {
+      if (eigen) eigen(s);
+      imModell([&] { model_->eCallExit(name); });
+    };
     e->OnKeyDown = [this, name](TObject* s, TKeyCode& Key, TShiftState) {
       model_->eCallKeyDown(name);
       if (Key != VK_RETURN) return;

@@ -278,6 +278,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
   p->save();
   p->setFont(font_.qfont());
   p->setPen(qy::toQColor(font_.Color()));
+  qy::noteTextPlaced(p, area, text);
   p->drawText(QPoint(x, y + metrics.ascent()), text);
   p->restore();
   penPos_ = QPoint(x + area.width(), y);
@@ -303,7 +304,10 @@ void TCanvas::TextRect(QRect& rect, const QString& text, TTextFormat format) {
   p->save();
   p->setFont(font_.qfont());
   p->setPen(qy::toQColor(font_.Color()));
-  if (!(format & tfEndEllipsis)) qy::noteTextDrawn(p, rect, qtTextFlags(format), shown);
+  if (format & tfEndEllipsis)
+    qy::noteTextPlaced(p, p->boundingRect(rect, qtTextFlags(format), shown) & rect, shown);
+  else
+    qy::noteTextDrawn(p, rect, qtTextFlags(format), shown);
   p->drawText(rect, qtTextFlags(format), shown);
   p->restore();
 }

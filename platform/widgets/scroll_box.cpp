@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "platform/widgets/qt_access.h"
 #include "platform/widgets/widget_bridge.h"
@@ -52,6 +53,11 @@ QScrollBar* scrollBarOf(const TScrollBox* box, TScrollBarKind kind) {
 }  // namespace
 
 // ---- TControlScrollBar
+
+int TControlScrollBar::Thickness() const {
+  const QScrollBar* bar = scrollBarOf(box_, kind_);
+  return bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+}
 
 int TControlScrollBar::Position() const { return scrollBarOf(box_, kind_)->value(); }
 void TControlScrollBar::SetPosition(int position) { scrollBarOf(box_, kind_)->setValue(position); }
@@ -145,5 +151,10 @@ void TScrollBox::Resized() {
 }
 
 void TScrollBox::ScrollInView(TControl* control) {
-  if (control) scrollArea(this)->ensureWidgetVisible(qy::qtWidget(control), 0, 0);
+  if (!control) return;
+  // The whole control, not only an edit's caret as Qt's own would.
+  QScrollArea* area = scrollArea(this);
+  const QWidget* widget = qy::qtWidget(control);
+  const QRect rect(widget->mapTo(area->widget(), QPoint(0, 0)), widget->size());
+  area->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + 1, rect.height() / 2 + 1);
 }

@@ -36,6 +36,9 @@ class TControlScrollBar {
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
   bool IsScrollBarVisible() const;
+  // How thick the bar is where it shows (its height for the horizontal
+  // one).
+  int Thickness() const;
 
  private:
   TScrollBox* box_;

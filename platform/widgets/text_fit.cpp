@@ -1,5 +1,6 @@
 #include "platform/widgets/text_fit.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -28,10 +29,27 @@ void noteOverflow(TextOverflow overflow) {
   if (watch) watch->overflows_.push_back(std::move(overflow));
 }
 
+void noteTextPlaced(QPainter* painter, const QRect& rect, const QString& text) {
+  if (!watch || !painter || text.trimmed().isEmpty() || rect.isEmpty()) return;
+  watch->placed_.push_back({paintedWidget(painter), text, painter->transform().mapRect(rect)});
+}
+
 void noteTextDrawn(QPainter* painter, const QRect& area, int qtFlags, const QString& text) {
   if (!watch || !painter || text.trimmed().isEmpty()) return;
   const QRect needed = painter->boundingRect(area, qtFlags, text);
   if (cut(area, needed.size())) noteOverflow({paintedWidget(painter), text, area, needed.size()});
+  // What is painted of it: the text is clipped to its area; blanks that
+  // pad a line on one side take no room.
+  QRect glyphs = needed;
+  if (!text.contains(u'\n') && !(qtFlags & Qt::TextWordWrap)) {
+    const QFontMetrics metrics = painter->fontMetrics();
+    qsizetype leading = 0;
+    while (leading < text.size() && text[leading] == u' ') ++leading;
+    qsizetype trailing = 0;
+    while (trailing < text.size() - leading && text[text.size() - 1 - trailing] == u' ') ++trailing;
+    glyphs.adjust(metrics.horizontalAdvance(text.left(leading)), 0, -metrics.horizontalAdvance(text.right(trailing)), 0);
+  }
+  noteTextPlaced(painter, qtFlags & Qt::TextDontClip ? glyphs : glyphs & area, text);
 }
 
 void noteTextClipped(QPainter* painter, const QRect& area, int x, const QString& text) {
@@ -41,6 +59,7 @@ void noteTextClipped(QPainter* painter, const QRect& area, int x, const QString&
   const int needs = std::max(x + width, area.left() + area.width()) - std::min(x, area.left());
   const QSize needed(needs, area.height());
   if (cut(area, needed)) noteOverflow({paintedWidget(painter), text, area, needed});
+  noteTextPlaced(painter, QRect(x, area.top(), width, area.height()) & area, text);
 }
 
 }  // namespace qy

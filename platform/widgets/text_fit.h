@@ -5,6 +5,10 @@
 // TextFitWatch is on, every text larger than its area is kept with the
 // widget it was painted on. Elided texts ("...") fit by design and are not
 // noted; a text broken into lines counts by the height of its lines.
+//
+// The watch also keeps where each text was painted, so that a text cut by
+// a parent too small for its control, or painted over another control's
+// text, can be found as well.
 
 #include <QRect>
 #include <QSize>
@@ -23,7 +27,16 @@ struct TextOverflow {
   QSize needed;
 };
 
-// Keeps the overflows painted while it lives; watches do not nest.
+// A painted text and the rectangle its lines take, in the coordinates of
+// the widget it was painted on.
+struct TextPlaced {
+  const QWidget* widget = nullptr;
+  QString text;
+  QRect rect;
+};
+
+// Keeps the overflows and the texts painted while it lives; watches do not
+// nest.
 class TextFitWatch {
  public:
   TextFitWatch();
@@ -31,10 +44,13 @@ class TextFitWatch {
   TextFitWatch(const TextFitWatch&) = delete;
   TextFitWatch& operator=(const TextFitWatch&) = delete;
   const std::vector<TextOverflow>& overflows() const { return overflows_; }
+  const std::vector<TextPlaced>& placed() const { return placed_; }
 
  private:
   friend void noteOverflow(TextOverflow overflow);
+  friend void noteTextPlaced(QPainter* painter, const QRect& rect, const QString& text);
   std::vector<TextOverflow> overflows_;
+  std::vector<TextPlaced> placed_;
 };
 
 // A text drawn by painter into area with Qt's alignment and text flags
@@ -42,5 +58,8 @@ class TextFitWatch {
 void noteTextDrawn(QPainter* painter, const QRect& area, int qtFlags, const QString& text);
 // A one-line text drawn at x (left edge) and clipped to area.
 void noteTextClipped(QPainter* painter, const QRect& area, int x, const QString& text);
+// Where a text that fits by design (elided, or drawn at a point) was
+// painted, in the painter's coordinates.
+void noteTextPlaced(QPainter* painter, const QRect& rect, const QString& text);
 
 }  // namespace qy

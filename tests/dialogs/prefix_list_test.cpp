@@ -154,6 +154,8 @@ TEST_F(PrefixList, ASearchFiltersAndPaintsTheList) {
     EXPECT_EQ(f->ModalResult(), mrNone);
     EXPECT_EQ(f->Brow->GetFilterCount(), 1);
     EXPECT_FALSE(saveScreen(f, u"prefix_list_search_enter"_s).isEmpty());
+    // The earlier searches below the row show whole.
+    EXPECT_EQ(textsCutOrCovered(f), QStringList());
     TWinControl* grid = f->Brow->GetDBControl();
     focus(grid);
     pressKey(grid, Qt::Key_Return);

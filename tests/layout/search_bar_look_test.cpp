@@ -208,6 +208,8 @@ TEST_F(SearchBarLook, TheNurCheckBoxNamesTheSortOrderInTheHintAndSearchesAgain) 
   // The row grows by the check box, so the typed text is shown whole.
   EXPECT_LE(QFontMetrics(edit()->Font()->qfont()).horizontalAdvance(edit()->Text()), edit()->ClientWidth() - 4);
   EXPECT_FALSE(saveScreen(form, QStringLiteral("search_bar_nur")).isEmpty());
+  // The ticked box lies whole in its part of the row.
+  EXPECT_EQ(textsCutOrCovered(form), QStringList());
 
   click(bar->CheckBoxNur);
   EXPECT_EQ(edit()->TextHint(), QStringLiteral("Suchbegriff"));

@@ -10,6 +10,7 @@
 #include "controls/grids/vqsplitter.h"
 #include "controls/panels/vqtranspanel.h"
 #include "platform/widgets/menus.h"
+#include "platform/widgets/scroll_box.h"
 #include "settings/setups.h"
 #include "tests/logwindow/log_window_fixture.h"
 
@@ -89,6 +90,7 @@ TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
     const int designBreite = eCall->Width();
     EXPECT_EQ(rahmen(), std::pair(clBlack, clBlack));
     saveScreen(&w, u"log_window_scale_100"_s);
+    EXPECT_EQ(textsCutOrCovered(&w), QStringList());
 
     QList<int> schritte;
     for (int i = 0; i < 4; ++i) {
@@ -106,6 +108,7 @@ TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
     EXPECT_EQ(eCall->Height(), int(designHoehe * 1.32));
     EXPECT_EQ(eCall->Width(), int(designBreite * 1.32));
     saveScreen(&w, u"log_window_scale_144"_s);
+    EXPECT_EQ(textsCutOrCovered(&w), QStringList());
 
     setzeSkalierung(100, true, false, false);
     schritte.clear();
@@ -164,6 +167,7 @@ TEST_F(LogLayoutTest, TheNameQthSwitchKeepsTheQuickScaledEntryArea) {
     EXPECT_EQ(ueberdeckteNameQth(), QStringList());
     const QMap<QString, QRect> mitQth = geometrie();
     saveScreen(&w, u"log_window_scale_144_name_qth"_s);
+    EXPECT_EQ(textsCutOrCovered(&w), QStringList());
     pressKey(eCall, Qt::Key_F9);
     EXPECT_EQ(geometrie(), ohneQth);
     EXPECT_EQ(oSetups->getLayout()->ContScalei, 144);
@@ -232,8 +236,34 @@ TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
         EXPECT_TRUE(d == c || !r.intersects(rechteck(d)))
             << c->Name().toStdString() << " / " << d->Name().toStdString() << " at " << fall.toStdString();
     }
+    // No text is cut by a part too narrow for it or covers another; the
+    // entry panel scrolls sideways where the window is too narrow for it.
+    EXPECT_EQ(textsCutOrCovered(&w), QStringList()) << fall.toStdString();
     if (f.breite == 640 && f.rechteSpalte) saveScreen(&w, u"log_window_narrow"_s);
   }
+  closeWindow(&w);
+}
+
+// In a window too narrow for the entry panel, the panel scrolls sideways
+// to the field the operator moves to, and back.
+TEST_F(LogLayoutTest, ANarrowEntryPanelScrollsToTheFieldEntered) {
+  TContestLogStd& w = fenster_(640, 480);
+  showForm(&w);
+  ASSERT_GT(w.panelEingabe->Width(), w.sbEingabe->ClientWidth());
+  const auto imBlick = [&](const QString& feld) {
+    const int links = ctl(feld)->Left() - w.sbEingabe->HorzScrollBar()->Position();
+    return links >= 0 && links + ctl(feld)->Width() <= w.sbEingabe->ClientWidth();
+  };
+  for (const QString& feld : {u"eZeitD"_s, u"eCall"_s}) {
+    focus(ctl<TWinControl>(feld));
+    EXPECT_TRUE(imBlick(feld)) << feld.toStdString() << " at " << ctl(feld)->Left() << " seen from "
+                               << w.sbEingabe->HorzScrollBar()->Position() << " in " << w.sbEingabe->ClientWidth();
+  }
+  // Wide enough, nothing scrolls.
+  w.SetBounds(0, 0, 1400, 820);
+  w.pFormContlogStdResize(nullptr);
+  EXPECT_EQ(w.panelEingabe->Width(), w.sbEingabe->ClientWidth());
+  EXPECT_EQ(w.sbEingabe->Height(), w.panelEingabe->Height());
   closeWindow(&w);
 }
 

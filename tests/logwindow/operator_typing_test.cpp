@@ -169,6 +169,31 @@ TEST_F(OperatorTyping, NameAndQthTypedIntoTheirFields) {
   }
 }
 
+// The date and time fields complete what was typed as the operator leaves
+// them, and their captions, marked while a field has the focus, read as
+// before once it is left, contact after contact.
+TEST_F(OperatorTyping, DateAndTimeFieldsCompleteAndGiveTheirCaptionsBack) {
+  oeffneLog(Log::Dok);
+  zeigeModal([&] {
+    const auto aussehen = [&] {
+      QList<std::tuple<int, bool, QRect>> a;
+      for (const QString& name : {u"leDatum"_s, u"lezeit"_s}) {
+        auto* l = ctl<TLabel>(name);
+        a << std::tuple(l->Font()->Size(), (l->Font()->Style() & fsBold) != 0, l->BoundsRect());
+      }
+      return a;
+    };
+    const auto vorher = aussehen();
+    focus(ctl<TWinControl>(u"eCall"_s));
+    tippe(u"dl1abc{Enter}f05{Enter}7.3.24{Tab}"_s);
+    EXPECT_EQ(ctl<TEdit>(u"eDatumD"_s)->Text(), u"07.03.2024"_s);
+    tippe(u"1200{Enter}dl2abc{Enter}b36{Enter}7.3.24{Enter}1201{Enter}"_s);
+    EXPECT_EQ(gespeicherteKontakte(), (QStringList{u"DL1ABC|b|599F05"_s, u"DL2ABC|b|599B36"_s}));
+    EXPECT_EQ(aussehen(), vorher);
+    click(ctl(u"MenueBeenden"_s));
+  });
+}
+
 TEST_F(OperatorTyping, KeysIntoTheLog) {
   const Fall faelle[] = {
       // A field filled in from the call database is selected when Enter

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 
 #include "platform/widgets/builder.h"
 #include "platform/widgets/button.h"
@@ -16,6 +17,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/page_control.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_box.h"
 #include "platform/widgets/tool_bar.h"
 #include "tests/platform/layer_fixture.h"
 #include "tests/platform/qt_print.h"
@@ -162,6 +165,44 @@ TEST_F(Driver, TheTextFitCheckListsEveryCutCaptionAndNothingElse) {
   cutControls.sort();
   EXPECT_EQ(cutControls, QStringList({"btnCut", "cbCut", "lCut"}));
   EXPECT_NONFATAL_FAILURE(saveScreen(form, "driver_text_fit"), "btnCut: \"Abbrechen\" needs");
+  delete form;
+}
+
+// A text that fits its control is still cut when the control's parent is
+// too small for it or the control lies outside its parent, and a label or
+// edit over a sibling's text hides it; what a scroll box pages away, labels
+// that touch without covering each other and a lettering raised by its
+// shadow are left alone.
+TEST_F(Driver, TheTextFitCheckListsTextsCutByParentsAndCoveredTexts) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetClientWidth(400);
+  form->SetClientHeight(200);
+  auto* narrow = qy::build<TPanel>(form, "pNarrow", form, {8, 8, 60, 30});
+  qy::build<TLabel>(form, "lInNarrow", narrow, {4, 4, 0, 0}, "Rufzeichen und Name");
+  qy::build<TLabel>(form, "lOutside", narrow, {4, 34, 0, 0}, "Band");
+  qy::build<TButton>(form, "btnOutside", narrow, {20, 24, 60, 25}, "OK");
+  auto* wide = qy::build<TPanel>(form, "pWide", form, {8, 50, 200, 30});
+  auto* band = qy::build<TLabel>(form, "lBand", wide, {4, 4, 0, 0}, "Band:");
+  qy::build<TLabel>(form, "lBandWert", wide, {4 + band->Width(), 4, 0, 0}, "80m");
+  qy::build<TLabel>(form, "lUnder", form, {220, 8, 0, 0}, "QSO / lfd.Nr");
+  qy::build<TEdit>(form, "eOver", form, {240, 4, 60, 21});
+  qy::build<TLabel>(form, "lLand", form, {220, 50, 0, 0}, "Land:");
+  qy::build<TLabel>(form, "lLandOver", form, {230, 52, 0, 0}, "Deutschland");
+  // A lettering raised by its shadow: one text drawn twice, a pixel apart.
+  for (const int i : {0, 1}) {
+    auto* lettering = qy::build<TLabel>(form, QStringLiteral("lCall%1").arg(i), form, {220 + i, 100 + i, 0, 0}, "DL1ABC");
+    lettering->SetTransparent(true);
+  }
+  auto* box = qy::build<TScrollBox>(form, "sbPages", form, {8, 100, 150, 60});
+  qy::build<TLabel>(form, "lPaged", box, {8, 200, 0, 0}, "weiter unten");
+  showForm(form);
+
+  QStringList found = textsCutOrCovered(form);
+  found.replaceInStrings(QRegularExpression(" by \\d+x\\d+$"), QString());
+  found.sort();
+  EXPECT_EQ(found, QStringList({"btnOutside: \"OK\" cut by pNarrow", "lInNarrow: \"Rufzeichen und Name\" cut by pNarrow",
+                                "lLand: over the text of lLandOver", "lOutside: \"Band\" cut by pNarrow",
+                                "lUnder: over the text of eOver"}));
   delete form;
 }
 
