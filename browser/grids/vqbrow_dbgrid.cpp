@@ -1,13 +1,13 @@
-#include "browser/vqbrow_dbgrid.h"
+#include "browser/grids/vqbrow_dbgrid.h"
 
 #include <cmath>
 
-#include "browser/brow_dataset.h"
-#include "browser/brow_dbgrid.h"
-#include "browser/dbliste_query.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
-#include "browser/vqbrow_select.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/data/dbliste_query.h"
+#include "browser/grids/brow_dbgrid.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
+#include "browser/panel/vqbrow_select.h"
 #include "controls/vqgrafik.h"
 #include "foundation/program_hooks.h"
 #include "layout/vqlayout.h"

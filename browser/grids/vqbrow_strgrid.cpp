@@ -1,12 +1,12 @@
-#include "browser/vqbrow_strgrid.h"
+#include "browser/grids/vqbrow_strgrid.h"
 
 #include "platform/widgets/menus.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "browser/vqbrow_panel.h"
-#include "browser/vqbrow_select.h"
+#include "browser/panel/vqbrow_panel.h"
+#include "browser/panel/vqbrow_select.h"
 #include "layout/vqlayout.h"
 #include "platform/widgets/builder.h"
 #include "storage/table/dbtreiber.h"

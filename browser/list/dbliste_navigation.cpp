@@ -4,10 +4,10 @@
 #include <QScopeGuard>
 #include <cmath>
 
-#include "browser/vqbrow_dbliste.h"
-#include "browser/brow_window_lock.h"
-#include "browser/vqbrow_panel.h"
-#include "browser/vqbrow_select.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/brow_window_lock.h"
+#include "browser/panel/vqbrow_panel.h"
+#include "browser/panel/vqbrow_select.h"
 #include "controls/edits/vqedit.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "foundation/forms/vqform.h"

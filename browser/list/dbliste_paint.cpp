@@ -7,8 +7,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/vqgrafik.h"
 #include "foundation/forms/vqform.h"

@@ -1,8 +1,8 @@
-#include "browser/vqbrow_dbliste.h"
+#include "browser/list/vqbrow_dbliste.h"
 
-#include "browser/dbliste_query.h"
-#include "browser/vqbrow_panel.h"
-#include "browser/vqbrow_select.h"
+#include "browser/data/dbliste_query.h"
+#include "browser/panel/vqbrow_panel.h"
+#include "browser/panel/vqbrow_select.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "foundation/errors.h"
 #include "foundation/messages/vqmessage.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "foundation/forms/vqform.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"

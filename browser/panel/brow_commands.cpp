@@ -2,8 +2,8 @@
 // footer's navigation, the wheel, the SQL grid's scroll bar and deleting the
 // current record after the safety question.
 
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/edits/vqedit.h"
 #include "platform/widgets/speed_button.h"
 #include "foundation/messages/vqmessage.h"

@@ -4,11 +4,11 @@
 // header text handed to the view, and resizing once after a series of
 // resize events.
 
-#include "browser/brow_window_lock.h"
-#include "browser/vqbrow_dbgrid.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
-#include "browser/vqbrow_strgrid.h"
+#include "browser/grids/vqbrow_dbgrid.h"
+#include "browser/grids/vqbrow_strgrid.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/brow_window_lock.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "controls/pictures/pictures.h"

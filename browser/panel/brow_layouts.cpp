@@ -2,9 +2,9 @@
 // the view menu, the footer's layout buttons or the more menu, and
 // switching the layout, which may switch the view and bind the panel anew.
 
-#include "browser/brow_window_lock.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/brow_window_lock.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "foundation/program_hooks.h"
 #include "layout/vqlayout.h"
 #include "platform/widgets/menus.h"

@@ -3,7 +3,7 @@
 // controller searches itself), or positions an ISAM list on the first key
 // not below it; shortly after the typing stops.
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/edits/vqedit.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"

@@ -2,9 +2,9 @@
 // button's menu, the selected entry, re-sorting by an entry, resetting the
 // key and range, and the sort entry of a table column.
 
-#include "browser/brow_window_lock.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/brow_window_lock.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "foundation/program_hooks.h"

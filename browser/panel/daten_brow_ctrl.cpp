@@ -1,6 +1,6 @@
-#include "browser/daten_brow_ctrl.h"
+#include "browser/panel/daten_brow_ctrl.h"
 
-#include "browser/vqbrow_dbliste.h"
+#include "browser/list/vqbrow_dbliste.h"
 #include "controls/edits/vqedit.h"
 #include "controls/vqgrafik.h"
 #include "foundation/program_hooks.h"

@@ -1,14 +1,14 @@
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 
 #include <cmath>
 
 #include "foundation/errors.h"
 
-#include "browser/brow_dbgrid.h"
-#include "browser/brow_window_lock.h"
-#include "browser/vqbrow_dbgrid.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_strgrid.h"
+#include "browser/grids/brow_dbgrid.h"
+#include "browser/grids/vqbrow_dbgrid.h"
+#include "browser/grids/vqbrow_strgrid.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/brow_window_lock.h"
 #include "controls/edits/vqedit.h"
 #include "controls/pictures/pictures.h"
 #include "foundation/messages/vqmessage.h"

@@ -15,9 +15,9 @@
 #include <functional>
 #include <memory>
 
-#include "browser/brow_view.h"
-#include "browser/kbrowser.h"
-#include "browser/vqbrow_select.h"
+#include "browser/panel/brow_view.h"
+#include "browser/panel/kbrowser.h"
+#include "browser/panel/vqbrow_select.h"
 #include "controls/panels/vqbrow.h"
 #include "foundation/forms/list_panel_grid.h"
 #include "storage/database/sql_query.h"

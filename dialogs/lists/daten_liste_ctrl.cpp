@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "browser/daten_brow_ctrl.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/daten_brow_ctrl.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/panels/vqpanel.h"
 #include "dialogs/lists/daten_liste_form.h"

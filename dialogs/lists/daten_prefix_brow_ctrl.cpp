@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "browser/brow_dataset.h"
-#include "browser/brow_dbgrid.h"
-#include "browser/vqbrow_dbgrid.h"
-#include "browser/vqbrow_dbliste.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/grids/brow_dbgrid.h"
+#include "browser/grids/vqbrow_dbgrid.h"
+#include "browser/list/vqbrow_dbliste.h"
 #include "controls/edits/vqedit.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/panels/browser_data_grid.h"

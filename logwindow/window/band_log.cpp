@@ -2,7 +2,7 @@
 
 #include "logwindow/window/band_log.h"
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/contest_kopf.h"
 #include "contest/records/contest_rec.h"

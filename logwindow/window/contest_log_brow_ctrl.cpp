@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "browser/brow_dataset.h"
-#include "browser/vqbrow_dbliste.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/list/vqbrow_dbliste.h"
 #include "contest/records/contest_rec.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "contest/tables/db_contest.h"

@@ -2,7 +2,7 @@
 // controller and events, the switch into list mode, the call search, the
 // band log, and editing and deleting the contact under a list's cursor.
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "contest/rules/contest_fkt.h"
 #include "controls/bildressourcen.h"
 #include "controls/bildressourcen_contest.h"

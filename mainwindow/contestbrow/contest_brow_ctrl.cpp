@@ -2,8 +2,8 @@
 
 #include <QUrl>
 
-#include "browser/brow_dataset.h"
-#include "browser/vqbrow_dbliste.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/list/vqbrow_dbliste.h"
 #include "contest/records/contest_kopf.h"
 #include "contest/rules/contest_fkt.h"
 #include "contest/rules/module_titles.h"

@@ -3,8 +3,8 @@
 // mapping, refreshing in place, and a grid of two hundred rows driven
 // through the window layer.
 
-#include "browser/brow_dbgrid.h"
-#include "browser/vqbrow_dbgrid.h"
+#include "browser/grids/brow_dbgrid.h"
+#include "browser/grids/vqbrow_dbgrid.h"
 #include "controls/edits/vqedit.h"
 #include "platform/widgets/menus.h"
 #include "settings/setups.h"

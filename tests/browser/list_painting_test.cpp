@@ -6,7 +6,7 @@
 #include <QCursor>
 #include <vector>
 
-#include "browser/vqbrow_select.h"
+#include "browser/panel/vqbrow_select.h"
 #include "controls/vqgrafik.h"
 #include "platform/widgets/speed_button.h"
 #include "platform/widgets/timer.h"

@@ -2,7 +2,7 @@
 // rebuilding on a record, refreshing and the close question; the program
 // hooks it calls.
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/edits/vqedit.h"
 #include "controls/pictures/pictures.h"
 #include "platform/widgets/db_ctrl_grid.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "browser/daten_brow_ctrl.h"
-#include "browser/vqbrow_dbliste.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/daten_brow_ctrl.h"
 #include "controls/edits/vqedit.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "layout/suchpanel/vqsuchpanel.h"

@@ -3,7 +3,7 @@
 // the page size, the scroll scale, the key commands, and a grid driven
 // through the window layer.
 
-#include "browser/vqbrow_strgrid.h"
+#include "browser/grids/vqbrow_strgrid.h"
 #include "tests/browser/browser_panel_fixture.h"
 #include "tests/fixtures/isam_shell_fixture.h"
 #include "tests/fixtures/windows/window_driver.h"

@@ -7,11 +7,11 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 
-#include "browser/brow_dataset.h"
-#include "browser/brow_dbgrid.h"
-#include "browser/vqbrow_dbgrid.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/grids/brow_dbgrid.h"
+#include "browser/grids/vqbrow_dbgrid.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"

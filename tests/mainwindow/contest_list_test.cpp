@@ -2,8 +2,8 @@
 // a contest type, its heads, rows and calculated dates, the start of a log
 // through the facade, and what its start checks (prefix table, project).
 
-#include "browser/brow_dataset.h"
-#include "browser/vqbrow_dbliste.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/list/vqbrow_dbliste.h"
 #include "mainwindow/contestbrow/contest_brow_ctrl.h"
 #include "settings/db_setup.h"
 #include "settings/setup_load_store.h"

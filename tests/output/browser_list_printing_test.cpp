@@ -1,10 +1,10 @@
 // Printing the list of the record browser's list panel bound to a log
 // book: the columns of its header and its rows in the list's key order.
 
-#include "browser/brow_dataset.h"
-#include "browser/vqbrow_dbgrid.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/grids/vqbrow_dbgrid.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "foundation/strings/vqstrings.h"
 #include "tests/output/list_printing_fixture.h"
 
