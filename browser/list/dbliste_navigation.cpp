@@ -82,8 +82,8 @@ void TvqBrowDBListeCtrl::afterColumnPaging() {
 }
 
 void TvqBrowDBListeCtrl::SetLinksRechtsVisible() {
-  TSpeedButton* left = owner->btnFooternachlinks;
-  TSpeedButton* right = owner->btnFooternachrechts;
+  TSpeedButton* left = owner->footer().btnFooternachlinks;
+  TSpeedButton* right = owner->footer().btnFooternachrechts;
   if (!left || !right || !DBControl) return;
   const bool liste1 = owner->brLayout == ebrLayoutListe1;
   const bool more = liste1 && DBControl->Width() < linksstart + Alltextwidth;

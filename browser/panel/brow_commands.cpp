@@ -39,7 +39,7 @@ bool TvqBrowPanel::ProcessPostCommand() {
 }
 
 bool TvqBrowPanel::ViewEnterOrDelete(TKeyCode BK, bool gridFocused, bool& clearSearch) {
-  const bool searchFocused = eFooterSuchFeld && eFooterSuchFeld->Focused();
+  const bool searchFocused = footer().eFooterSuchFeld && footer().eFooterSuchFeld->Focused();
   if (BK == VK_RETURN) {
     if (gridFocused && OnBrowEnter) {
       OnBrowEnter();
@@ -65,10 +65,10 @@ bool TvqBrowPanel::ViewEnterOrDelete(TKeyCode BK, bool gridFocused, bool& clearS
 }
 
 void TvqBrowPanel::LeereSuchfeld() {
-  if (!eFooterSuchFeld) return;
-  Suchfelddontchange = true;
-  eFooterSuchFeld->SetText(QString());
-  Suchfelddontchange = false;
+  if (!footer().eFooterSuchFeld) return;
+  footer().Suchfelddontchange = true;
+  footer().eFooterSuchFeld->SetText(QString());
+  footer().Suchfelddontchange = false;
 }
 
 // ---- Navigation
@@ -161,13 +161,13 @@ void TvqBrowPanel::ScrollBarVScroll(TObject*, TScrollCode ScrollCode, int& Scrol
 // ---- Maximising
 
 void TvqBrowPanel::BrowMaxKlick(TObject*) {
-  browmax = btnFooterbrowmax->Down();
+  browmax = footer().btnFooterbrowmax->Down();
   followMaximised();
   if (OnDoBrowMax) OnDoBrowMax(this);
 }
 
 void TvqBrowPanel::Setbrowmax() {
-  btnFooterbrowmax->SetDown(true);
+  footer().btnFooterbrowmax->SetDown(true);
   browmax = true;
   followMaximised();
 }

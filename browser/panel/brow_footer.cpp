@@ -48,12 +48,12 @@ TSpeedButton* searchButton(TvqBrowPanel* p, const QString& name, const QString& 
 
 void TvqBrowPanel::InitFooterElemente(bool) {
   const bool neu = (brLayoutSet & (1u << ebrLayoutListe1)) != 0;
-  if (!neu && !ToolbarFooterHR) {
-    ToolbarFooterHR = qy::build<TToolBar>(this, QStringLiteral("ToolbarFooterHR"), FooterPanel, QRect(0, 2, 0, 19));
-    ToolbarFooterHR->SetButtonWidth(15);
-    ToolbarFooterHR->SetButtonHeight(15);
-    ToolbarFooterHR->SetImages(ImageListHR);
-    ToolbarFooterHR->SetShowCaptions(false);
+  if (!neu && !footer().ToolbarFooterHR) {
+    footer().ToolbarFooterHR = qy::build<TToolBar>(this, QStringLiteral("ToolbarFooterHR"), FooterPanel, QRect(0, 2, 0, 19));
+    footer().ToolbarFooterHR->SetButtonWidth(15);
+    footer().ToolbarFooterHR->SetButtonHeight(15);
+    footer().ToolbarFooterHR->SetImages(ImageListHR);
+    footer().ToolbarFooterHR->SetShowCaptions(false);
     const std::pair<const char*, void (TvqBrowPanel::*)(TObject*)> buttons[] = {
         {"Dateianfang", &TvqBrowPanel::ErsterDatensatzKlick},
         {"vorige Seite", &TvqBrowPanel::VorigeSeiteKlick},
@@ -64,19 +64,19 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     for (int i = 0; i < 6; ++i) {
       auto* b = new TToolButton(this);
       b->SetName(QStringLiteral("ToolbarFooterHR%1").arg(i));
-      b->SetParent(ToolbarFooterHR);
+      b->SetParent(footer().ToolbarFooterHR);
       b->SetImageIndex(i);
       b->SetHint(QString::fromUtf8(buttons[i].first));
       b->SetShowHint(true);
       b->OnClick = [this, handler = buttons[i].second](TObject* s) { (this->*handler)(s); };
     }
-    ToolbarFooterHR->SetWidth(6 * 15);
-    ToolbarFooterHR->ArrangeButtons();
+    footer().ToolbarFooterHR->SetWidth(6 * 15);
+    footer().ToolbarFooterHR->ArrangeButtons();
   }
-  if (!neu && !tlfootersortlist_alt) {
-    tlfootersortlist_alt = qy::build<TLabel>(this, QStringLiteral("tlfootersortlist_alt"), FooterPanel,
+  if (!neu && !footer().tlfootersortlist_alt) {
+    footer().tlfootersortlist_alt = qy::build<TLabel>(this, QStringLiteral("tlfootersortlist_alt"), FooterPanel,
                                              QRect(-1000, 0, 0, 0), QStringLiteral("Sortieren nach: "));
-    tlfootersortlist_alt->SetVisible(false);
+    footer().tlfootersortlist_alt->SetVisible(false);
     const auto picture = [this](const QString& name, const QString& resource) {
       auto* image = qy::build<TImage>(this, name, FooterPanel, QRect(0, 5, 16, 16));
       image->SetTransparent(true);
@@ -86,17 +86,17 @@ void TvqBrowPanel::InitFooterElemente(bool) {
       image->SetPicture(keyed.image());
       return image;
     };
-    ImageFooterSchnellsuche_alt = picture(QStringLiteral("ImageFooterSchnellsuche_alt"), QStringLiteral("SCHNELLSUCHEQY42"));
-    ImageFooterSortierung_alt = picture(QStringLiteral("ImageFooterSortierung_alt"), QStringLiteral("SORTIERUNGQY4"));
-    ImageFooterSortierung_alt->OnClick = [this](TObject* s) { SortListNeuOnClick(s); };
+    footer().ImageFooterSchnellsuche_alt = picture(QStringLiteral("ImageFooterSchnellsuche_alt"), QStringLiteral("SCHNELLSUCHEQY42"));
+    footer().ImageFooterSortierung_alt = picture(QStringLiteral("ImageFooterSortierung_alt"), QStringLiteral("SORTIERUNGQY4"));
+    footer().ImageFooterSortierung_alt->OnClick = [this](TObject* s) { SortListNeuOnClick(s); };
   }
   if (!btnFooterSortListNeu) {
-    btnFooterSortListNeuUG = qy::build<TvqPaintPanel>(this, QStringLiteral("btnFooterSortListNeuUG"), FooterPanel,
+    footer().btnFooterSortListNeuUG = qy::build<TvqPaintPanel>(this, QStringLiteral("btnFooterSortListNeuUG"), FooterPanel,
                                                       QRect(0, 0, 100, 26));
-    btnFooterSortListNeuUG->SetBevelOuter(bvNone);
-    btnFooterSortListNeuUG->SetParentColor(true);
-    btnFooterSortListNeuUG->SetVisible(sortlabel_visible);
-    btnFooterSortListNeu = qy::build<TvqBitBtn>(this, QStringLiteral("btnFooterSortListNeu"), btnFooterSortListNeuUG,
+    footer().btnFooterSortListNeuUG->SetBevelOuter(bvNone);
+    footer().btnFooterSortListNeuUG->SetParentColor(true);
+    footer().btnFooterSortListNeuUG->SetVisible(sortlabel_visible);
+    btnFooterSortListNeu = qy::build<TvqBitBtn>(this, QStringLiteral("btnFooterSortListNeu"), footer().btnFooterSortListNeuUG,
                                                 QRect(0, 0, 100, 26));
     if (oSetups) btnFooterSortListNeu->Font()->SetName(oSetups->GetFontName());
     btnFooterSortListNeu->SetLayout(blGlyphLeft);
@@ -104,52 +104,52 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     if (SortlistMenu) btnFooterSortListNeu->SetvqMenue(SortlistMenu);
     SortLabel->OnClick = [this](TObject* s) { SortListNeuOnClick(s); };
   }
-  if (MitSuche && !btnfootersuchereset) {
-    shapefootersucheklein = qy::build<TShape>(this, QStringLiteral("shapefootersucheklein"), FooterPanel, QRect());
-    shapefootersucheklein->Pen()->SetColor(clGray);
-    shapefootersucheklein->Brush()->SetColor(oLayout && oLayout->UseThemes() ? clWhite : TColor(0x02F4F4F4));
-    shapefootersucheklein->SetVisible(false);
-    shapefootersucheklein->SendToBack();
-    btnfootersuchereset = searchButton(this, QStringLiteral("btnfootersuchereset"),
+  if (MitSuche && !footer().btnfootersuchereset) {
+    footer().shapefootersucheklein = qy::build<TShape>(this, QStringLiteral("shapefootersucheklein"), FooterPanel, QRect());
+    footer().shapefootersucheklein->Pen()->SetColor(clGray);
+    footer().shapefootersucheklein->Brush()->SetColor(oLayout && oLayout->UseThemes() ? clWhite : TColor(0x02F4F4F4));
+    footer().shapefootersucheklein->SetVisible(false);
+    footer().shapefootersucheklein->SendToBack();
+    footer().btnfootersuchereset = searchButton(this, QStringLiteral("btnfootersuchereset"),
                                        QStringLiteral("×"),
                                        QStringLiteral("Suche beenden und alle Einträge anzeigen"));
-    btnfootersuchereset->OnClick = [this](TObject* s) { SuchfeldResetKlick(s); };
-    lFootersucheanzahl = qy::build<TLabel>(this, QStringLiteral("lFootersucheanzahl"), FooterPanel, QRect());
-    lFootersucheanzahl->SetHint(QStringLiteral("Anzahl der gefundenen Einträge"));
-    lFootersucheanzahl->Font()->SetStyle(fsBold);
-    lFootersucheanzahl->SetTransparent(true);
-    lFootersucheanzahl->SetVisible(false);
-    btnFootersucheinfo = searchButton(this, QStringLiteral("btnFootersucheinfo"),
+    footer().btnfootersuchereset->OnClick = [this](TObject* s) { SuchfeldResetKlick(s); };
+    footer().lFootersucheanzahl = qy::build<TLabel>(this, QStringLiteral("lFootersucheanzahl"), FooterPanel, QRect());
+    footer().lFootersucheanzahl->SetHint(QStringLiteral("Anzahl der gefundenen Einträge"));
+    footer().lFootersucheanzahl->Font()->SetStyle(fsBold);
+    footer().lFootersucheanzahl->SetTransparent(true);
+    footer().lFootersucheanzahl->SetVisible(false);
+    footer().btnFootersucheinfo = searchButton(this, QStringLiteral("btnFootersucheinfo"),
                                       QStringLiteral("i"),
                                       QStringLiteral("wichtige Informationen zur Suchfunktion"));
-    btnFootersucheinfo->OnClick = [this](TObject* s) { SuchinfoKlick(s); };
-    pFootersucheinfo = qy::build<TvqPaintPanel>(this, QStringLiteral("pFootersucheinfo"), this, QRect(0, 0, 200, 80));
-    pFootersucheinfo->SetVisible(false);
-    lFootersucheinfotext = qy::build<TLabel>(this, QStringLiteral("lFootersucheinfotext"), pFootersucheinfo,
+    footer().btnFootersucheinfo->OnClick = [this](TObject* s) { SuchinfoKlick(s); };
+    footer().pFootersucheinfo = qy::build<TvqPaintPanel>(this, QStringLiteral("pFootersucheinfo"), this, QRect(0, 0, 200, 80));
+    footer().pFootersucheinfo->SetVisible(false);
+    footer().lFootersucheinfotext = qy::build<TLabel>(this, QStringLiteral("lFootersucheinfotext"), footer().pFootersucheinfo,
                                              QRect(), alTop);
-    lFootersucheinfotext->SetWordWrap(true);
-    btnFootersucheinfoschliessen = searchButton(this, QStringLiteral("btnFootersucheinfoschliessen"),
+    footer().lFootersucheinfotext->SetWordWrap(true);
+    footer().btnFootersucheinfoschliessen = searchButton(this, QStringLiteral("btnFootersucheinfoschliessen"),
                                                 QStringLiteral("×"),
                                                 QStringLiteral("Infofenster schließen"));
-    btnFootersucheinfoschliessen->SetParent(pFootersucheinfo);
-    btnFootersucheinfoschliessen->OnClick = [this](TObject* s) { SuchinfoKlick(s); };
-    lFootersucheinfodatenschutz = qy::build<TLabel>(this, QStringLiteral("lFootersucheinfodatenschutz"),
-                                                    pFootersucheinfo, QRect(), alTop,
+    footer().btnFootersucheinfoschliessen->SetParent(footer().pFootersucheinfo);
+    footer().btnFootersucheinfoschliessen->OnClick = [this](TObject* s) { SuchinfoKlick(s); };
+    footer().lFootersucheinfodatenschutz = qy::build<TLabel>(this, QStringLiteral("lFootersucheinfodatenschutz"),
+                                                    footer().pFootersucheinfo, QRect(), alTop,
                                                     QStringLiteral("Lernfunktion im Datenschutz freigeben"));
-    lFootersucheinfodatenschutz->Font()->SetStyle(fsUnderline);
-    lFootersucheinfodatenschutz->SetCursor(crHandPoint);
-    lFootersucheinfodatenschutz->SetVisible(false);
-    lFootersucheinfodatenschutz->OnClick = [this](TObject* s) { DatenschutzKlick(s); };
+    footer().lFootersucheinfodatenschutz->Font()->SetStyle(fsUnderline);
+    footer().lFootersucheinfodatenschutz->SetCursor(crHandPoint);
+    footer().lFootersucheinfodatenschutz->SetVisible(false);
+    footer().lFootersucheinfodatenschutz->OnClick = [this](TObject* s) { DatenschutzKlick(s); };
     // The close button stays in the top right corner.
-    pFootersucheinfo->OnResize = [this](TObject*) {
-      btnFootersucheinfoschliessen->SetLeft(pFootersucheinfo->ClientWidth() - btnFootersucheinfoschliessen->Width());
-      btnFootersucheinfoschliessen->SetTop(0);
+    footer().pFootersucheinfo->OnResize = [this](TObject*) {
+      footer().btnFootersucheinfoschliessen->SetLeft(footer().pFootersucheinfo->ClientWidth() - footer().btnFootersucheinfoschliessen->Width());
+      footer().btnFootersucheinfoschliessen->SetTop(0);
     };
-    imgFootersucheneu = qy::build<TImage>(this, QStringLiteral("imgFootersucheneu"), FooterPanel, QRect(0, 0, 20, 20));
-    imgFootersucheneu->SetPicture(qy::hostPicture(QStringLiteral("weitere\\lupe-links_grau"))
+    footer().imgFootersucheneu = qy::build<TImage>(this, QStringLiteral("imgFootersucheneu"), FooterPanel, QRect(0, 0, 20, 20));
+    footer().imgFootersucheneu->SetPicture(qy::hostPicture(QStringLiteral("weitere\\lupe-links_grau"))
                                       .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    imgFootersucheneu->SetTransparent(true);
-    imgFootersucheneu->SetVisible(false);
+    footer().imgFootersucheneu->SetTransparent(true);
+    footer().imgFootersucheneu->SetVisible(false);
   }
 }
 
@@ -167,7 +167,7 @@ void TvqBrowPanel::AnpassungPanels() {
     if (oSetups) Font()->SetName(oSetups->GetFontName());
     if (size > 0) Font()->SetSize(size);
     InitFooterElemente(false);
-    for (TControl* c : {static_cast<TControl*>(SortLabel), static_cast<TControl*>(eFooterSuchFeld)}) {
+    for (TControl* c : {static_cast<TControl*>(SortLabel), static_cast<TControl*>(footer().eFooterSuchFeld)}) {
       c->Font()->SetName(Font()->Name());
       c->Font()->SetSize(Font()->Size());
     }
@@ -201,23 +201,23 @@ void TvqBrowPanel::SetFooterPictures(TvqForm* f) {
   };
   const QString arrowTone = dark ? QStringLiteral("weiss") : QStringLiteral("dgrau");
   const Choice choices[] = {
-      {btnFooternachoben,
-       state(btnFooternachoben, QStringLiteral("Brow\\brow_top_") + tone, QStringLiteral("Brow\\brow_top_grau_inaktiv")), 12},
-      {btnFooternachunten,
-       state(btnFooternachunten, QStringLiteral("Brow\\brow_bottom_") + tone,
+      {footer().btnFooternachoben,
+       state(footer().btnFooternachoben, QStringLiteral("Brow\\brow_top_") + tone, QStringLiteral("Brow\\brow_top_grau_inaktiv")), 12},
+      {footer().btnFooternachunten,
+       state(footer().btnFooternachunten, QStringLiteral("Brow\\brow_bottom_") + tone,
              QStringLiteral("Brow\\brow_bottom_grau_inaktiv")),
        12},
-      {btnFooterbrowmax, (browmax ? QStringLiteral("Brow\\brow_normal_") : QStringLiteral("Brow\\brow_max_")) + tone, 20},
-      {btnFooterbrLayoutIcons, QStringLiteral("Brow\\brow_layout_icons_") + tone + QStringLiteral("_weisserUG"), 20},
-      {btnFooterbrLayoutKurz, QStringLiteral("Brow\\brow_layout_kurz_") + tone + QStringLiteral("_weisserUG"), 20},
-      {btnFooterbrLayoutDetails, QStringLiteral("Brow\\brow_layout_tabelle_") + tone + QStringLiteral("_weisserUG"), 20},
-      {btnFooterbrLayoutListe, QStringLiteral("Brow\\brow_layout_balken_") + tone + QStringLiteral("_weisserUG"), 20},
-      {btnFooternachlinks,
-       state(btnFooternachlinks, QStringLiteral("Pfeile\\pfeil_normal-fett_links_") + arrowTone,
+      {footer().btnFooterbrowmax, (browmax ? QStringLiteral("Brow\\brow_normal_") : QStringLiteral("Brow\\brow_max_")) + tone, 20},
+      {footer().btnFooterbrLayoutIcons, QStringLiteral("Brow\\brow_layout_icons_") + tone + QStringLiteral("_weisserUG"), 20},
+      {footer().btnFooterbrLayoutKurz, QStringLiteral("Brow\\brow_layout_kurz_") + tone + QStringLiteral("_weisserUG"), 20},
+      {footer().btnFooterbrLayoutDetails, QStringLiteral("Brow\\brow_layout_tabelle_") + tone + QStringLiteral("_weisserUG"), 20},
+      {footer().btnFooterbrLayoutListe, QStringLiteral("Brow\\brow_layout_balken_") + tone + QStringLiteral("_weisserUG"), 20},
+      {footer().btnFooternachlinks,
+       state(footer().btnFooternachlinks, QStringLiteral("Pfeile\\pfeil_normal-fett_links_") + arrowTone,
              QStringLiteral("Pfeile\\pfeil_normal-fett_links_dgrau")),
        15},
-      {btnFooternachrechts,
-       state(btnFooternachrechts, QStringLiteral("Pfeile\\pfeil_normal-fett_rechts_") + arrowTone,
+      {footer().btnFooternachrechts,
+       state(footer().btnFooternachrechts, QStringLiteral("Pfeile\\pfeil_normal-fett_rechts_") + arrowTone,
              QStringLiteral("Pfeile\\pfeil_normal-fett_rechts_dgrau")),
        15},
   };
@@ -256,25 +256,25 @@ void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   if (SortlistMenu)
     for (int n = 0; n < SortlistMenu->Items()->Count(); ++n)
       if (SortlistMenu->Items()->Items(n)->Checked()) entry = SortlistMenu->Items()->Items(n)->Caption();
-  const int captionWidth = std::max(tlfootersortlist_alt->Canvas()->TextWidth(QStringLiteral("Sortieren nach: ")),
-                                    tlfootersortlist_alt->Canvas()->TextWidth(entry));
+  const int captionWidth = std::max(footer().tlfootersortlist_alt->Canvas()->TextWidth(QStringLiteral("Sortieren nach: ")),
+                                    footer().tlfootersortlist_alt->Canvas()->TextWidth(entry));
   const int R = int(SortLabel->Height() * 1.5);
-  btnFooterSortListNeuUG->SetWidth(std::max(captionWidth, btnFooterSortListNeu->Width()));
-  btnFooterSortListNeuUG->SetHeight(H(26));
-  btnFooterSortListNeu->SetBounds(0, 0, btnFooterSortListNeuUG->Width(), H(26));
-  footerpanelheight = footerpanelfestheight > 0 ? footerpanelfestheight : H(4) + R;
+  footer().btnFooterSortListNeuUG->SetWidth(std::max(captionWidth, btnFooterSortListNeu->Width()));
+  footer().btnFooterSortListNeuUG->SetHeight(H(26));
+  btnFooterSortListNeu->SetBounds(0, 0, footer().btnFooterSortListNeuUG->Width(), H(26));
+  footerpanelheight = footer().footerpanelfestheight > 0 ? footer().footerpanelfestheight : H(4) + R;
   FooterPanel->SetHeight(footerpanelheight);
-  for (TSpeedButton* b : {btnFooterbrowmax, btnFooterbrLayoutListe, btnFooterbrLayoutDetails, btnFooterbrLayoutKurz,
-                          btnFooterbrLayoutIcons, btnFooternachlinks, btnFooternachrechts, btnFooternachoben,
-                          btnFooternachunten, btnFooterbrowweitere})
+  for (TSpeedButton* b : {footer().btnFooterbrowmax, footer().btnFooterbrLayoutListe, footer().btnFooterbrLayoutDetails, footer().btnFooterbrLayoutKurz,
+                          footer().btnFooterbrLayoutIcons, footer().btnFooternachlinks, footer().btnFooternachrechts, footer().btnFooternachoben,
+                          footer().btnFooternachunten, footer().btnFooterbrowweitere})
     b->SetVisible(false);
-  if (imgFootersucheneu) imgFootersucheneu->SetVisible(false);
+  if (footer().imgFootersucheneu) footer().imgFootersucheneu->SetVisible(false);
 
   const int C = FooterPanel->ClientWidth();
-  const int T = ToolbarFooterHR->Width();
-  const int B = btnFooterSortListNeuUG->Width();
-  const int S = ImageFooterSortierung_alt->Width();
-  const int Q = ImageFooterSchnellsuche_alt->Width();
+  const int T = footer().ToolbarFooterHR->Width();
+  const int B = footer().btnFooterSortListNeuUG->Width();
+  const int S = footer().ImageFooterSortierung_alt->Width();
+  const int Q = footer().ImageFooterSchnellsuche_alt->Width();
   const int labelWidth = SortLabel->Width();
   bool quickImage = true, sortImage = true, sortLabel = true, toolbar = true;
   // The sort button's caption begins at its left edge: the after-label
@@ -316,33 +316,33 @@ void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   }
   const int ch = FooterPanel->ClientHeight();
   const auto centre = [ch](TControl* c) { c->SetTop((ch - c->Height()) / 2); };
-  const bool sortShown = btnFooterSortListNeuUG->Visible();
-  ImageFooterSortierung_alt->SetLeft(W(5));
-  ImageFooterSortierung_alt->SetVisible(sortImage && sortShown);
-  centre(ImageFooterSortierung_alt);
+  const bool sortShown = footer().btnFooterSortListNeuUG->Visible();
+  footer().ImageFooterSortierung_alt->SetLeft(W(5));
+  footer().ImageFooterSortierung_alt->SetVisible(sortImage && sortShown);
+  centre(footer().ImageFooterSortierung_alt);
   SortLabel->SetVisible(sortLabel && sortShown);
   SortLabel->SetLeft(labelLeft);
   centre(SortLabel);
-  btnFooterSortListNeuUG->SetLeft(sortLabel && sortShown ? W(2) + A : W(2));
-  btnFooterSortListNeuUG->SetHeight(std::min(btnFooterSortListNeuUG->Height(), ch - 1));
-  centre(btnFooterSortListNeuUG);
-  ImageFooterSchnellsuche_alt->SetLeft(G);
-  ImageFooterSchnellsuche_alt->SetVisible(quickImage && MitSuche);
-  centre(ImageFooterSchnellsuche_alt);
-  ToolbarFooterHR->SetLeft(C - T - W(7));
-  ToolbarFooterHR->SetTop(H(2) + footerpanelobrand);
-  ToolbarFooterHR->SetVisible(toolbar);
-  centre(ToolbarFooterHR);
+  footer().btnFooterSortListNeuUG->SetLeft(sortLabel && sortShown ? W(2) + A : W(2));
+  footer().btnFooterSortListNeuUG->SetHeight(std::min(footer().btnFooterSortListNeuUG->Height(), ch - 1));
+  centre(footer().btnFooterSortListNeuUG);
+  footer().ImageFooterSchnellsuche_alt->SetLeft(G);
+  footer().ImageFooterSchnellsuche_alt->SetVisible(quickImage && MitSuche);
+  centre(footer().ImageFooterSchnellsuche_alt);
+  footer().ToolbarFooterHR->SetLeft(C - T - W(7));
+  footer().ToolbarFooterHR->SetTop(H(2) + footerpanelobrand);
+  footer().ToolbarFooterHR->SetVisible(toolbar);
+  centre(footer().ToolbarFooterHR);
   placeSearchField(f, E, F);
   // A narrow footer puts the close button in the toolbar's stead.
   const bool narrow = C < W(200) && OnBrowCloseBtnKlick;
   Closebutton2->SetVisible(narrow);
   if (narrow) {
-    ToolbarFooterHR->SetVisible(false);
-    Closebutton2->SetBounds(eFooterSuchFeld->Left(), ImageFooterSchnellsuche_alt->Top() + H(2),
-                            std::min(eFooterSuchFeld->Width(), W(70)), Closebutton2->Height());
-    eFooterSuchFeld->SetTop(ToolbarFooterHR->Top());
-    ImageFooterSchnellsuche_alt->SetTop(eFooterSuchFeld->Top() + H(3));
+    footer().ToolbarFooterHR->SetVisible(false);
+    Closebutton2->SetBounds(footer().eFooterSuchFeld->Left(), footer().ImageFooterSchnellsuche_alt->Top() + H(2),
+                            std::min(footer().eFooterSuchFeld->Width(), W(70)), Closebutton2->Height());
+    footer().eFooterSuchFeld->SetTop(footer().ToolbarFooterHR->Top());
+    footer().ImageFooterSchnellsuche_alt->SetTop(footer().eFooterSuchFeld->Top() + H(3));
   }
 }
 
@@ -357,59 +357,59 @@ void TvqBrowPanel::ListeNachRechtsClick(TObject*) {
 void TvqBrowPanel::arrangeNew(TvqForm* f) {
   const auto W = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorWidth); };
   const auto H = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorHeight); };
-  if (ToolbarFooterHR) ToolbarFooterHR->SetVisible(false);
-  if (ImageFooterSchnellsuche_alt) ImageFooterSchnellsuche_alt->SetVisible(false);
-  if (ImageFooterSortierung_alt) ImageFooterSortierung_alt->SetVisible(false);
+  if (footer().ToolbarFooterHR) footer().ToolbarFooterHR->SetVisible(false);
+  if (footer().ImageFooterSchnellsuche_alt) footer().ImageFooterSchnellsuche_alt->SetVisible(false);
+  if (footer().ImageFooterSortierung_alt) footer().ImageFooterSortierung_alt->SetVisible(false);
   SortLabel->SetVisible(false);
-  footerpanelheight = footerpanelfestheight > 0 ? footerpanelfestheight : H(40);
+  footerpanelheight = footer().footerpanelfestheight > 0 ? footer().footerpanelfestheight : H(40);
   FooterPanel->SetHeight(footerpanelheight);
 
   const auto offered = [this](enumbrLayoutInhalt l) {
     return (brLayoutSet & (1u << l)) != 0 && brLayoutSet != (1u << l);
   };
   const std::pair<TSpeedButton*, enumbrLayoutInhalt> layoutButtons[] = {
-      {btnFooterbrLayoutKurz, ebrLayoutKurz}, {btnFooterbrLayoutDetails, ebrLayoutLang},
-      {btnFooterbrLayoutListe, ebrLayoutListe1}, {btnFooterbrLayoutIcons, ebrLayoutIcons}};
+      {footer().btnFooterbrLayoutKurz, ebrLayoutKurz}, {footer().btnFooterbrLayoutDetails, ebrLayoutLang},
+      {footer().btnFooterbrLayoutListe, ebrLayoutListe1}, {footer().btnFooterbrLayoutIcons, ebrLayoutIcons}};
   bool anyLayout = false;
   for (const auto& [button, layout] : layoutButtons) anyLayout = anyLayout || offered(layout);
-  btnFooterbrLayoutListe->SetHint(QStringLiteral("Ansicht als") + u' ' + brLayoutListe1Name + u' ' +
+  footer().btnFooterbrLayoutListe->SetHint(QStringLiteral("Ansicht als") + u' ' + brLayoutListe1Name + u' ' +
                                   QStringLiteral("mit automatischen Spaltenbreiten"));
   const int C = FooterPanel->ClientWidth();
-  const bool sortShown = btnFooterSortListNeuUG->Visible();
-  const bool crowded = (C < W(500) && MitSuche) || (C < W(400) && sortShown) || C < W(200) || suchfeldgross;
+  const bool sortShown = footer().btnFooterSortListNeuUG->Visible();
+  const bool crowded = (C < W(500) && MitSuche) || (C < W(400) && sortShown) || C < W(200) || footer().suchfeldgross;
   for (const auto& [button, layout] : layoutButtons) button->SetVisible(!crowded && offered(layout));
-  for (const auto& [item, layout] : {std::pair{menbrLayoutKurz, ebrLayoutKurz}, std::pair{menbrLayoutDetails, ebrLayoutLang},
-                                     std::pair{menbrLayoutListe, ebrLayoutListe1}, std::pair{menbrLayoutIcons, ebrLayoutIcons}})
+  for (const auto& [item, layout] : {std::pair{footer().menbrLayoutKurz, ebrLayoutKurz}, std::pair{footer().menbrLayoutDetails, ebrLayoutLang},
+                                     std::pair{footer().menbrLayoutListe, ebrLayoutListe1}, std::pair{footer().menbrLayoutIcons, ebrLayoutIcons}})
     item->SetVisible(offered(layout));
-  btnFooternachoben->SetVisible(!crowded && MitHochrunter);
-  btnFooternachunten->SetVisible(!crowded && MitHochrunter);
-  btnFooterbrowmax->SetVisible(MitMaxButton());
-  btnFooterbrowmax->SetDown(browmax);
-  btnFooterbrowweitere->SetVisible(crowded && anyLayout);
-  for (TSpeedButton* b : {btnFooterbrowmax, btnFooterbrLayoutListe, btnFooterbrLayoutDetails, btnFooterbrLayoutKurz,
-                          btnFooterbrLayoutIcons, btnFooterbrowweitere})
+  footer().btnFooternachoben->SetVisible(!crowded && MitHochrunter);
+  footer().btnFooternachunten->SetVisible(!crowded && MitHochrunter);
+  footer().btnFooterbrowmax->SetVisible(MitMaxButton());
+  footer().btnFooterbrowmax->SetDown(browmax);
+  footer().btnFooterbrowweitere->SetVisible(crowded && anyLayout);
+  for (TSpeedButton* b : {footer().btnFooterbrowmax, footer().btnFooterbrLayoutListe, footer().btnFooterbrLayoutDetails, footer().btnFooterbrLayoutKurz,
+                          footer().btnFooterbrLayoutIcons, footer().btnFooterbrowweitere})
     b->SetWidth(W(30));
-  for (TSpeedButton* b : {btnFooternachlinks, btnFooternachrechts, btnFooternachoben, btnFooternachunten})
+  for (TSpeedButton* b : {footer().btnFooternachlinks, footer().btnFooternachrechts, footer().btnFooternachoben, footer().btnFooternachunten})
     b->SetWidth(W(20));
-  pFooterpanelButtons->SetVisible(true);
+  footer().pFooterpanelButtons->SetVisible(true);
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->SetLinksRechtsVisible();
 
   // The sort button at the left, the search picture and field after it.
   int x = 0;
   if (sortShown) {
-    btnFooterSortListNeuUG->SetBounds(W(2), H(2), std::max(btnFooterSortListNeu->Width(), W(100)),
+    footer().btnFooterSortListNeuUG->SetBounds(W(2), H(2), std::max(btnFooterSortListNeu->Width(), W(100)),
                                       footerpanelheight - 2 * H(2));
-    btnFooterSortListNeu->SetBounds(0, 0, btnFooterSortListNeuUG->Width(), btnFooterSortListNeuUG->Height());
-    x = btnFooterSortListNeuUG->Left() + btnFooterSortListNeuUG->Width() + W(2);
+    btnFooterSortListNeu->SetBounds(0, 0, footer().btnFooterSortListNeuUG->Width(), footer().btnFooterSortListNeuUG->Height());
+    x = footer().btnFooterSortListNeuUG->Left() + footer().btnFooterSortListNeuUG->Width() + W(2);
   }
-  if (imgFootersucheneu) {
-    imgFootersucheneu->SetBounds(x + W(20), (footerpanelheight - H(20)) / 2, W(26), H(20));
-    imgFootersucheneu->SetVisible(MitSuche);
-    x = imgFootersucheneu->Left() + imgFootersucheneu->Width();
+  if (footer().imgFootersucheneu) {
+    footer().imgFootersucheneu->SetBounds(x + W(20), (footerpanelheight - H(20)) / 2, W(26), H(20));
+    footer().imgFootersucheneu->SetVisible(MitSuche);
+    x = footer().imgFootersucheneu->Left() + footer().imgFootersucheneu->Width();
   }
   int width = W(95);
-  if (suchfeldgross) {
-    const int stack = pFooterpanelButtons->Visible() ? pFooterpanelButtons->Left() - W(20) - (x + W(10))
+  if (footer().suchfeldgross) {
+    const int stack = footer().pFooterpanelButtons->Visible() ? footer().pFooterpanelButtons->Left() - W(20) - (x + W(10))
                                                      : C - W(50) - (x + W(10));
     width = std::min(W(400), stack);
   }
@@ -419,40 +419,40 @@ void TvqBrowPanel::arrangeNew(TvqForm* f) {
 void TvqBrowPanel::placeSearchField(TvqForm* f, int left, int width) {
   const auto W = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorWidth); };
   const auto H = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorHeight); };
-  eFooterSuchFeld->SetVisible(MitSuche);
-  const int top = (FooterPanel->ClientHeight() - eFooterSuchFeld->Height()) / 2;
-  const bool companions = btnfootersuchereset && btnFootersucheinfo && shapefootersucheklein;
+  footer().eFooterSuchFeld->SetVisible(MitSuche);
+  const int top = (FooterPanel->ClientHeight() - footer().eFooterSuchFeld->Height()) / 2;
+  const bool companions = footer().btnfootersuchereset && footer().btnFootersucheinfo && footer().shapefootersucheklein;
   if (!MitSuche || !companions) {
-    eFooterSuchFeld->SetBounds(left, top, std::max(width, 0), eFooterSuchFeld->Height());
+    footer().eFooterSuchFeld->SetBounds(left, top, std::max(width, 0), footer().eFooterSuchFeld->Height());
     if (companions) {
-      shapefootersucheklein->SetVisible(false);
-      btnfootersuchereset->SetVisible(false);
-      btnFootersucheinfo->SetVisible(false);
+      footer().shapefootersucheklein->SetVisible(false);
+      footer().btnfootersuchereset->SetVisible(false);
+      footer().btnFootersucheinfo->SetVisible(false);
     }
     return;
   }
-  const int X = suchfeldgross ? H(20) + lFootersucheanzahl->Width() : 0;
-  const int fieldWidth = std::max(width - btnfootersuchereset->Width() - btnFootersucheinfo->Width() - W(5) - X, 0);
+  const int X = footer().suchfeldgross ? H(20) + footer().lFootersucheanzahl->Width() : 0;
+  const int fieldWidth = std::max(width - footer().btnfootersuchereset->Width() - footer().btnFootersucheinfo->Width() - W(5) - X, 0);
   // Inside the frame the field draws no box of its own.
-  eFooterSuchFeld->SetBorderStyle(bsNone);
-  eFooterSuchFeld->SetBounds(left, top, fieldWidth, eFooterSuchFeld->Height());
+  footer().eFooterSuchFeld->SetBorderStyle(bsNone);
+  footer().eFooterSuchFeld->SetBounds(left, top, fieldWidth, footer().eFooterSuchFeld->Height());
   const int right = left + fieldWidth;
-  const int buttonTop = top + (eFooterSuchFeld->Height() - btnfootersuchereset->Height()) / 2;
-  btnfootersuchereset->SetLeft(right + X);
-  btnfootersuchereset->SetTop(buttonTop);
-  btnfootersuchereset->SetVisible(!eFooterSuchFeld->Text().isEmpty());
-  btnFootersucheinfo->SetLeft(right + X + btnfootersuchereset->Width());
-  btnFootersucheinfo->SetTop(buttonTop);
-  btnFootersucheinfo->SetVisible(suchfeldgross);
-  const int frameLeft = std::min(left, (imgFootersucheneu && imgFootersucheneu->Visible()) ? imgFootersucheneu->Left() : left) - W(2);
-  shapefootersucheklein->SetBounds(frameLeft, top - H(4),
-                                   W(5) + btnFootersucheinfo->Left() + btnFootersucheinfo->Width() - frameLeft,
-                                   eFooterSuchFeld->Height() + H(5));
-  shapefootersucheklein->SetVisible(true);
-  if (imgFootersucheneu) imgFootersucheneu->BringToFront();
-  lFootersucheanzahl->SetBounds(right, shapefootersucheklein->Top(), lFootersucheanzahl->Width(),
-                                shapefootersucheklein->Height());
-  lFootersucheanzahl->SetVisible(suchfeldgross);
+  const int buttonTop = top + (footer().eFooterSuchFeld->Height() - footer().btnfootersuchereset->Height()) / 2;
+  footer().btnfootersuchereset->SetLeft(right + X);
+  footer().btnfootersuchereset->SetTop(buttonTop);
+  footer().btnfootersuchereset->SetVisible(!footer().eFooterSuchFeld->Text().isEmpty());
+  footer().btnFootersucheinfo->SetLeft(right + X + footer().btnfootersuchereset->Width());
+  footer().btnFootersucheinfo->SetTop(buttonTop);
+  footer().btnFootersucheinfo->SetVisible(footer().suchfeldgross);
+  const int frameLeft = std::min(left, (footer().imgFootersucheneu && footer().imgFootersucheneu->Visible()) ? footer().imgFootersucheneu->Left() : left) - W(2);
+  footer().shapefootersucheklein->SetBounds(frameLeft, top - H(4),
+                                   W(5) + footer().btnFootersucheinfo->Left() + footer().btnFootersucheinfo->Width() - frameLeft,
+                                   footer().eFooterSuchFeld->Height() + H(5));
+  footer().shapefootersucheklein->SetVisible(true);
+  if (footer().imgFootersucheneu) footer().imgFootersucheneu->BringToFront();
+  footer().lFootersucheanzahl->SetBounds(right, footer().shapefootersucheklein->Top(), footer().lFootersucheanzahl->Width(),
+                                footer().shapefootersucheklein->Height());
+  footer().lFootersucheanzahl->SetVisible(footer().suchfeldgross);
 }
 
 // ---- Header text

@@ -84,13 +84,13 @@ void TvqBrowPanel::AnsichtChange(TObject* Sender) {
     for (int n = 0; n < AnsichtMenu->Items()->Count(); ++n)
       AnsichtMenu->Items()->Items(n)->SetChecked(AnsichtMenu->Items()->Items(n) == item);
     choice = item->Caption();
-  } else if (Sender == btnFooterbrLayoutKurz || Sender == menbrLayoutKurz) {
+  } else if (Sender == footer().btnFooterbrLayoutKurz || Sender == footer().menbrLayoutKurz) {
     choice = LayoutEntry(ebrLayoutKurz);
-  } else if (Sender == btnFooterbrLayoutDetails || Sender == menbrLayoutDetails) {
+  } else if (Sender == footer().btnFooterbrLayoutDetails || Sender == footer().menbrLayoutDetails) {
     choice = LayoutEntry(ebrLayoutLang);
-  } else if (Sender == btnFooterbrLayoutIcons || Sender == menbrLayoutIcons) {
+  } else if (Sender == footer().btnFooterbrLayoutIcons || Sender == footer().menbrLayoutIcons) {
     choice = LayoutEntry(ebrLayoutIcons);
-  } else if (Sender == btnFooterbrLayoutListe || Sender == menbrLayoutListe) {
+  } else if (Sender == footer().btnFooterbrLayoutListe || Sender == footer().menbrLayoutListe) {
     choice = LayoutEntry(ebrLayoutListe1);
   }
   if (choice.isEmpty()) return;
@@ -102,10 +102,10 @@ void TvqBrowPanel::AnsichtChange(TObject* Sender) {
 
 void TvqBrowPanel::SetzebrLayout(enumbrLayoutInhalt value) {
   brLayout = value;
-  const std::pair<TSpeedButton*, TMenuItem*> choices[] = {{btnFooterbrLayoutDetails, menbrLayoutDetails},
-                                                          {btnFooterbrLayoutKurz, menbrLayoutKurz},
-                                                          {btnFooterbrLayoutIcons, menbrLayoutIcons},
-                                                          {btnFooterbrLayoutListe, menbrLayoutListe}};
+  const std::pair<TSpeedButton*, TMenuItem*> choices[] = {{footer().btnFooterbrLayoutDetails, footer().menbrLayoutDetails},
+                                                          {footer().btnFooterbrLayoutKurz, footer().menbrLayoutKurz},
+                                                          {footer().btnFooterbrLayoutIcons, footer().menbrLayoutIcons},
+                                                          {footer().btnFooterbrLayoutListe, footer().menbrLayoutListe}};
   for (const auto& [button, item] : choices) {
     button->SetGroupIndex(1991);
     button->SetAllowAllUp(true);

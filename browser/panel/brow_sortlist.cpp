@@ -216,10 +216,10 @@ void TvqBrowPanel::InitSortList() {
 void TvqBrowPanel::SetSortlistVisible(bool b) {
   const bool before = SortlistVisible();
   sortlabel_visible = b;
-  if (btnFooterSortListNeuUG) {
-    btnFooterSortListNeuUG->SetVisible(b);
-    if (!b && !(brLayoutSet & (1u << ebrLayoutListe1)) && ImageFooterSortierung_alt)
-      ImageFooterSortierung_alt->SetVisible(false);
+  if (footer().btnFooterSortListNeuUG) {
+    footer().btnFooterSortListNeuUG->SetVisible(b);
+    if (!b && !(brLayoutSet & (1u << ebrLayoutListe1)) && footer().ImageFooterSortierung_alt)
+      footer().ImageFooterSortierung_alt->SetVisible(false);
   } else {
     tssortlistvisible = b;
   }
@@ -231,7 +231,7 @@ void TvqBrowPanel::SetSortlistVisible(bool b) {
 }
 
 bool TvqBrowPanel::SortlistVisible() const {
-  return btnFooterSortListNeuUG ? btnFooterSortListNeuUG->Visible() : tssortlistvisible;
+  return footer().btnFooterSortListNeuUG ? footer().btnFooterSortListNeuUG->Visible() : tssortlistvisible;
 }
 
 bool TvqBrowPanel::SortlistEnabled() const {

@@ -73,14 +73,14 @@ void TDatenBrowCtrl::OnDrawDBListeColors() {
 bool TDatenBrowCtrl::DoOnSuchfeldchange(const QString& text) {
   qy::traceLine(QStringLiteral("TDatenBrowCtrl.DoOnSuchfeldchange in (") + text + u')');
   TvqSuchRegelManager mgr(nullptr, true);
-  mgr.SetSuchbegriff(brow && brow->eFooterSuchFeld ? brow->eFooterSuchFeld->Text() : QString());
+  mgr.SetSuchbegriff(brow && brow->footer().eFooterSuchFeld ? brow->footer().eFooterSuchFeld->Text() : QString());
   SucheMitRegelManager(&mgr, true);
   qy::traceLine(QStringLiteral("TDatenBrowCtrl.DoOnSuchfeldchange out"));
   return false;
 }
 
 TKeyStr TDatenBrowCtrl::DoBrowSuchFeld2KeyStr() {
-  const QString text = brow && brow->eFooterSuchFeld ? brow->eFooterSuchFeld->Text() : QString();
+  const QString text = brow && brow->footer().eFooterSuchFeld ? brow->footer().eFooterSuchFeld->Text() : QString();
   return oStrings->Str2KeyStr(oStrings->AnsiUpperCase(text));
 }
 

@@ -80,62 +80,62 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   if (!(oLayout && oLayout->UseThemes())) FooterPanel->SetStyleName(QStringLiteral("Windows"));
   SortLabel = qy::build<TLabel>(this, QStringLiteral("SortLabel"), FooterPanel, QRect(2, 5, 0, 0),
                                 QStringLiteral("Sortierung:"));
-  pFooterpanelButtons = qy::build<TvqPaintPanel>(this, QStringLiteral("pFooterpanelButtons"),
+  footer().pFooterpanelButtons = qy::build<TvqPaintPanel>(this, QStringLiteral("pFooterpanelButtons"),
                                                  FooterPanel, QRect(), alRight);
-  pFooterpanelButtons->SetBevelOuter(bvNone);
-  pFooterpanelButtons->SetParentColor(true);
-  pFooterpanelButtons->SetAutoSize(true);
+  footer().pFooterpanelButtons->SetBevelOuter(bvNone);
+  footer().pFooterpanelButtons->SetParentColor(true);
+  footer().pFooterpanelButtons->SetAutoSize(true);
 
-  btnFooterbrowmax = footerButton(QStringLiteral("btnFooterbrowmax"),
+  footer().btnFooterbrowmax = footerButton(QStringLiteral("btnFooterbrowmax"),
                                   QStringLiteral("Liste maximieren und wieder normal darstellen"));
-  btnFooterbrowmax->SetGroupIndex(1992);
-  btnFooterbrowmax->SetAllowAllUp(true);
-  btnFooterbrowmax->OnClick = [this](TObject* s) { BrowMaxKlick(s); };
-  btnFooterbrLayoutListe = footerButton(QStringLiteral("btnFooterbrLayoutListe"), QString());
-  btnFooterbrLayoutDetails = footerButton(QStringLiteral("btnFooterbrLayoutDetails"),
+  footer().btnFooterbrowmax->SetGroupIndex(1992);
+  footer().btnFooterbrowmax->SetAllowAllUp(true);
+  footer().btnFooterbrowmax->OnClick = [this](TObject* s) { BrowMaxKlick(s); };
+  footer().btnFooterbrLayoutListe = footerButton(QStringLiteral("btnFooterbrLayoutListe"), QString());
+  footer().btnFooterbrLayoutDetails = footerButton(QStringLiteral("btnFooterbrLayoutDetails"),
                                           QStringLiteral("Ansicht als Tabelle mit änderbaren Spaltenbreiten"));
-  btnFooterbrLayoutKurz = footerButton(QStringLiteral("btnFooterbrLayoutKurz"),
+  footer().btnFooterbrLayoutKurz = footerButton(QStringLiteral("btnFooterbrLayoutKurz"),
                                        QStringLiteral("Ansicht als Liste mit verkürzter Darstellung"));
-  btnFooterbrLayoutIcons = footerButton(QStringLiteral("btnFooterbrLayoutIcons"),
+  footer().btnFooterbrLayoutIcons = footerButton(QStringLiteral("btnFooterbrLayoutIcons"),
                                         QStringLiteral("Ansicht als Miniaturbilder"));
-  btnFooternachlinks = footerButton(QStringLiteral("btnFooternachlinks"), QStringLiteral("Inhalt links anzeigen"));
-  btnFooternachrechts = footerButton(QStringLiteral("btnFooternachrechts"), QStringLiteral("rechts mehr anzeigen"));
-  btnFooternachoben = footerButton(QStringLiteral("btnFooternachoben"), QStringLiteral("zum ersten Datensatz"));
-  btnFooternachunten = footerButton(QStringLiteral("btnFooternachunten"), QStringLiteral("zum letzten Datensatz"));
-  btnFooterbrowweitere = footerButton(QStringLiteral("btnFooterbrowweitere"), QStringLiteral("Ansichtseinstellungen"));
-  btnFooterbrowweitere->SetCaption(QStringLiteral("▼"));
-  menbrowweitere = new TPopupMenu(this);
-  menbrowweitere->SetName(QStringLiteral("menbrowweitere"));
-  menbrowweitere->SetOwnerDraw(true);
+  footer().btnFooternachlinks = footerButton(QStringLiteral("btnFooternachlinks"), QStringLiteral("Inhalt links anzeigen"));
+  footer().btnFooternachrechts = footerButton(QStringLiteral("btnFooternachrechts"), QStringLiteral("rechts mehr anzeigen"));
+  footer().btnFooternachoben = footerButton(QStringLiteral("btnFooternachoben"), QStringLiteral("zum ersten Datensatz"));
+  footer().btnFooternachunten = footerButton(QStringLiteral("btnFooternachunten"), QStringLiteral("zum letzten Datensatz"));
+  footer().btnFooterbrowweitere = footerButton(QStringLiteral("btnFooterbrowweitere"), QStringLiteral("Ansichtseinstellungen"));
+  footer().btnFooterbrowweitere->SetCaption(QStringLiteral("▼"));
+  footer().menbrowweitere = new TPopupMenu(this);
+  footer().menbrowweitere->SetName(QStringLiteral("menbrowweitere"));
+  footer().menbrowweitere->SetOwnerDraw(true);
   moreItem(QStringLiteral("zu erstem Datensatz springen"))->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
   moreItem(QStringLiteral("zu letztem Datensatz springen"))->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
   moreItem(QStringLiteral("-"));
-  menbrLayoutKurz = moreItem(QStringLiteral("Ansicht: kurze Liste"));
-  menbrLayoutDetails = moreItem(QStringLiteral("Ansicht: Tabelle"));
-  menbrLayoutListe = moreItem(QStringLiteral("Ansicht: Liste"));
-  menbrLayoutIcons = moreItem(QStringLiteral("Ansicht: Miniaturbilder"));
-  for (TMenuItem* item : {menbrLayoutKurz, menbrLayoutDetails, menbrLayoutListe, menbrLayoutIcons}) {
+  footer().menbrLayoutKurz = moreItem(QStringLiteral("Ansicht: kurze Liste"));
+  footer().menbrLayoutDetails = moreItem(QStringLiteral("Ansicht: Tabelle"));
+  footer().menbrLayoutListe = moreItem(QStringLiteral("Ansicht: Liste"));
+  footer().menbrLayoutIcons = moreItem(QStringLiteral("Ansicht: Miniaturbilder"));
+  for (TMenuItem* item : {footer().menbrLayoutKurz, footer().menbrLayoutDetails, footer().menbrLayoutListe, footer().menbrLayoutIcons}) {
     item->SetVisible(false);
     item->OnClick = [this](TObject* s) { AnsichtChange(s); };
   }
-  btnFooternachoben->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
-  btnFooternachlinks->OnClick = [this](TObject* s) { ListeNachLinksClick(s); };
-  btnFooternachrechts->OnClick = [this](TObject* s) { ListeNachRechtsClick(s); };
-  btnFooternachunten->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
-  for (TSpeedButton* b : {btnFooterbrLayoutListe, btnFooterbrLayoutDetails, btnFooterbrLayoutKurz, btnFooterbrLayoutIcons})
+  footer().btnFooternachoben->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
+  footer().btnFooternachlinks->OnClick = [this](TObject* s) { ListeNachLinksClick(s); };
+  footer().btnFooternachrechts->OnClick = [this](TObject* s) { ListeNachRechtsClick(s); };
+  footer().btnFooternachunten->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
+  for (TSpeedButton* b : {footer().btnFooterbrLayoutListe, footer().btnFooterbrLayoutDetails, footer().btnFooterbrLayoutKurz, footer().btnFooterbrLayoutIcons})
     b->OnClick = [this](TObject* s) { AnsichtChange(s); };
-  btnFooterbrowweitere->OnClick = [this](TObject*) {
-    const QPoint at = btnFooterbrowweitere->ClientToScreen(QPoint(0, btnFooterbrowweitere->Height()));
-    menbrowweitere->Popup(at.x(), at.y());
+  footer().btnFooterbrowweitere->OnClick = [this](TObject*) {
+    const QPoint at = footer().btnFooterbrowweitere->ClientToScreen(QPoint(0, footer().btnFooterbrowweitere->Height()));
+    footer().menbrowweitere->Popup(at.x(), at.y());
   };
 
-  eFooterSuchFeld = qy::build<TvqEdit>(this, QStringLiteral("eFooterSuchFeld"), FooterPanel,
+  footer().eFooterSuchFeld = qy::build<TvqEdit>(this, QStringLiteral("eFooterSuchFeld"), FooterPanel,
                                        QRect(0, 2, 80, 0));
-  eFooterSuchFeld->SetVisible(false);
-  eFooterSuchFeld->OnChange = [this](TObject* s) { SuchfeldChange(s); };
-  eFooterSuchFeld->OnEnter = [this](TObject* s) { SuchfeldEnter(s); };
-  eFooterSuchFeld->OnExit = [this](TObject* s) { SuchfeldExit(s); };
-  eFooterSuchFeld->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { SuchfeldKeyDown(s, key, shift); };
+  footer().eFooterSuchFeld->SetVisible(false);
+  footer().eFooterSuchFeld->OnChange = [this](TObject* s) { SuchfeldChange(s); };
+  footer().eFooterSuchFeld->OnEnter = [this](TObject* s) { SuchfeldEnter(s); };
+  footer().eFooterSuchFeld->OnExit = [this](TObject* s) { SuchfeldExit(s); };
+  footer().eFooterSuchFeld->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { SuchfeldKeyDown(s, key, shift); };
   Closebutton2 = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton2"), FooterPanel,
                                          QRect(0, 1, 60, 15));
   Closebutton2->SetHint(QStringLiteral("Schließen der Liste"));
@@ -178,7 +178,7 @@ TvqBrowPanel::~TvqBrowPanel() {
 }
 
 TSpeedButton* TvqBrowPanel::footerButton(const QString& name, const QString& hint) {
-  auto* b = qy::build<TSpeedButton>(this, name, pFooterpanelButtons, QRect(0, 0, 22, 0), alLeft);
+  auto* b = qy::build<TSpeedButton>(this, name, footer().pFooterpanelButtons, QRect(0, 0, 22, 0), alLeft);
   b->SetCursor(crHandPoint);
   b->SetFlat(true);
   b->SetHint(hint);
@@ -188,9 +188,9 @@ TSpeedButton* TvqBrowPanel::footerButton(const QString& name, const QString& hin
 }
 
 TMenuItem* TvqBrowPanel::moreItem(const QString& caption) {
-  auto* item = new TMenuItem(menbrowweitere);
+  auto* item = new TMenuItem(footer().menbrowweitere);
   item->SetCaption(caption);
-  menbrowweitere->Items()->Add(item);
+  footer().menbrowweitere->Items()->Add(item);
   return item;
 }
 
@@ -337,7 +337,7 @@ void TvqBrowPanel::initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey,
   step = QStringLiteral("FNr 13");
   InitAnsicht();
   step = QStringLiteral("FNr 14");
-  eFooterSuchFeld->SetText(QString());
+  footer().eFooterSuchFeld->SetText(QString());
   step = QStringLiteral("FNr 15");
   SetSortlistItemIndex(-1);
   step = QStringLiteral("FNr 16");

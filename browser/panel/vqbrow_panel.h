@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "browser/panel/brow_footer.h"
 #include "browser/panel/brow_view.h"
 #include "browser/panel/kbrowser.h"
 #include "browser/panel/vqbrow_select.h"
@@ -32,11 +33,7 @@ class TvqBrowStringGridCtrl;
 class TBrowDataSet;
 class TDBCtrlGrid;
 class TSpeedButton;
-class TvqEdit;
 class TTimer;
-class TToolBar;
-class TImage;
-class TShape;
 class TLabel;
 
 // What the view menu offers: bit n for layout n.
@@ -214,6 +211,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   std::function<void(TvqBrowPanel*)> OnChangebrLayout;
 
   // ---- Footer and arrangement
+  // The footer's controls and the quick search's state.
+  TBrowFooter& footer() { return footer_; }
+  const TBrowFooter& footer() const { return footer_; }
   void InitFooterElemente(bool increate) override;
   void AnpassungPanels();
   // A series of resizes is arranged once, 100 ms after the last.
@@ -223,26 +223,10 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // The short layout drops the bracketed parts of the header.
   void SetHeaderFooter(const QString& AHeader, const QString& AFooter);
   TTimer* TimerResize = nullptr;
-  int footerpanelfestheight = 0;
   bool inanpassungpanel = false;
   bool keinresize = false;
   bool resizeerzwingen = false;
   bool sperreheaderfooter = false;
-  bool btnAnsichtneu_visible = false;
-  TToolBar* ToolbarFooterHR = nullptr;
-  TImage* ImageFooterSchnellsuche_alt = nullptr;
-  TImage* ImageFooterSortierung_alt = nullptr;
-  TLabel* tlfootersortlist_alt = nullptr;
-  TvqPaintPanel* btnFooterSortListNeuUG = nullptr;
-  TImage* imgFootersucheneu = nullptr;
-  TShape* shapefootersucheklein = nullptr;
-  TSpeedButton* btnfootersuchereset = nullptr;
-  TLabel* lFootersucheanzahl = nullptr;
-  TSpeedButton* btnFootersucheinfo = nullptr;
-  TvqPaintPanel* pFootersucheinfo = nullptr;
-  TLabel* lFootersucheinfotext = nullptr;
-  TLabel* lFootersucheinfodatenschutz = nullptr;  // consent to the learning search; never shown
-  TSpeedButton* btnFootersucheinfoschliessen = nullptr;
 
   // ---- Quick search
   // The field's text as a key (upper case), or OnSuchFeld2KeyStr's.
@@ -266,12 +250,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void DatenschutzKlick(TObject* Sender);
   // The number of hits of the last search (negative: none).
   void SetSucheAnzahl(int i);
-  TTimer* suchfeldtimer = nullptr;
-  QString suchfelds;
-  bool suchfeldtimerintervallgross = false;
-  bool Suchfelddontchange = false;
-  bool suchfeldgross = false;
-  QString sfootersucheinfotext;
   std::function<TKeyStr()> OnSuchFeld2KeyStr;
   TBrowSimpleProc OnUpdateNachSuche;
 
@@ -397,7 +375,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   bool MitSuche = false;
   bool StartOhneAktualisierung = false;
   int tssortlistindex = -1;
-  int sucheAnzahl = -1;
   bool CloseFrage = false;
   bool InClose = false;
   bool Datenzugriff_gesperrt = false;
@@ -428,23 +405,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TImageList* ImageListHR = nullptr;
   TSpeedButton* Closebutton = nullptr;
   TSpeedButton* Closebutton2 = nullptr;
-  TvqPaintPanel* pFooterpanelButtons = nullptr;
-  TSpeedButton* btnFooterbrowmax = nullptr;
-  TSpeedButton* btnFooterbrLayoutListe = nullptr;
-  TSpeedButton* btnFooterbrLayoutDetails = nullptr;
-  TSpeedButton* btnFooterbrLayoutKurz = nullptr;
-  TSpeedButton* btnFooterbrLayoutIcons = nullptr;
-  TSpeedButton* btnFooternachlinks = nullptr;
-  TSpeedButton* btnFooternachrechts = nullptr;
-  TSpeedButton* btnFooternachoben = nullptr;
-  TSpeedButton* btnFooternachunten = nullptr;
-  TSpeedButton* btnFooterbrowweitere = nullptr;
-  TPopupMenu* menbrowweitere = nullptr;
-  TMenuItem* menbrLayoutListe = nullptr;
-  TMenuItem* menbrLayoutDetails = nullptr;
-  TMenuItem* menbrLayoutKurz = nullptr;
-  TMenuItem* menbrLayoutIcons = nullptr;
-  TvqEdit* eFooterSuchFeld = nullptr;
   TvqPaintPanel* DBListeHeaderPanel = nullptr;
 
   // ---- Events
@@ -503,5 +463,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   qy::SqlFragment FDFilter;
   int FDLimit = 0;
   QString FDGroupBy;
+  TBrowFooter footer_;
   std::array<std::unique_ptr<TvqBrowView>, 4> views_;
 };

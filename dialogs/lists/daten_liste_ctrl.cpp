@@ -123,7 +123,7 @@ void TDatenListeCtrl::takeOverLook() {
   if (brow->FooterPanel) brow->FooterPanel->SetColor(clBtnFace);
   brow->brAbgerundet = false;
   brow->OnDoBrowMax = [](TvqBrowPanel* b) { oSetups->getLayout()->BrowUebernahmeMax = b->browmax; };
-  if (oSetups->getLayout()->BrowUebernahmeMax && brow->btnFooterbrowmax) brow->Setbrowmax();
+  if (oSetups->getLayout()->BrowUebernahmeMax && brow->footer().btnFooterbrowmax) brow->Setbrowmax();
 }
 
 void TDatenListeCtrl::PostCreate() {

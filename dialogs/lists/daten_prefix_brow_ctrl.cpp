@@ -149,7 +149,7 @@ int TDatenPrefixBrowCtrl::DoBrowSortList2Key(int i, TKeyStr& LKey, TKeyStr& HKey
 }
 
 TKeyStr TDatenPrefixBrowCtrl::DoBrowSuchFeld2KeyStr() {
-  QString text = brow->eFooterSuchFeld ? oStrings->AnsiUpperCase(brow->eFooterSuchFeld->Text()) : QString();
+  QString text = brow->footer().eFooterSuchFeld ? oStrings->AnsiUpperCase(brow->footer().eFooterSuchFeld->Text()) : QString();
   if (brow->GetCurrentKeyNr() == kKeyDXCC) text = QStringLiteral("H") + browdbFeld->sqlTrenner() + text;
   return oStrings->Str2KeyStr(text);
 }

@@ -117,9 +117,9 @@ void TKorrekturstd::FormCreate(TObject*) {
   SetCaption(u"Band - Log (Ändern mit Eingabetaste oder Doppelklick)"_s);
   Brow->freeohnespalten = true;
   Brow->SetSortlistVisible(false);
-  for (TControl* c : {static_cast<TControl*>(Brow->eFooterSuchFeld),
-                      static_cast<TControl*>(Brow->ImageFooterSchnellsuche_alt),
-                      static_cast<TControl*>(Brow->ToolbarFooterHR)})
+  for (TControl* c : {static_cast<TControl*>(Brow->footer().eFooterSuchFeld),
+                      static_cast<TControl*>(Brow->footer().ImageFooterSchnellsuche_alt),
+                      static_cast<TControl*>(Brow->footer().ToolbarFooterHR)})
     if (c) c->SetVisible(false);
   if (TWinControl* c = Brow->GetDBControl()) SetActiveControl(c);
   Brow->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());

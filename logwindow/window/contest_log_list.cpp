@@ -62,8 +62,8 @@ void TContestLogStd::baueLogListe() {
   BrowLogbuch->Wechsle_Sortierung(true);
   // The log list shows the whole log: no footer search, no sort choice.
   BrowLogbuch->SetSortlistVisible(false);
-  for (TControl* c : {static_cast<TControl*>(BrowLogbuch->eFooterSuchFeld),
-                      static_cast<TControl*>(BrowLogbuch->ImageFooterSchnellsuche_alt)})
+  for (TControl* c : {static_cast<TControl*>(BrowLogbuch->footer().eFooterSuchFeld),
+                      static_cast<TControl*>(BrowLogbuch->footer().ImageFooterSchnellsuche_alt)})
     if (c) c->SetVisible(false);
   BrowLogbuch->SetAlign(alClient);
   zeigeLetzteZeile();

@@ -330,23 +330,23 @@ TEST_F(DataGrid, KeysOnTheGridGoThroughThePanel) {
   panel->OnBefore_Loesch = [&] { return ++asked < 0; };  // declines: nothing is deleted
   panel->OnProcessPostCommand = [&] { return ++posted < 0; };
   const auto search = [&](const QString& text) {
-    panel->Suchfelddontchange = true;
-    panel->eFooterSuchFeld->SetText(text);
-    panel->Suchfelddontchange = false;
+    panel->footer().Suchfelddontchange = true;
+    panel->footer().eFooterSuchFeld->SetText(text);
+    panel->footer().Suchfelddontchange = false;
   };
   search(QStringLiteral("C01"));
   pressKey(grid, Qt::Key_Return);
   EXPECT_EQ(entered, 1);
-  EXPECT_TRUE(panel->eFooterSuchFeld->Text().isEmpty());
+  EXPECT_TRUE(panel->footer().eFooterSuchFeld->Text().isEmpty());
   search(QStringLiteral("C01"));
   pressKey(grid, Qt::Key_Delete);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(data->RecordCount(), 20);
-  EXPECT_TRUE(panel->eFooterSuchFeld->Text().isEmpty());
+  EXPECT_TRUE(panel->footer().eFooterSuchFeld->Text().isEmpty());
   search(QStringLiteral("C01"));
   pressKey(grid, Qt::Key_F5);
   EXPECT_EQ(posted, 1);
-  EXPECT_EQ(panel->eFooterSuchFeld->Text(), QStringLiteral("C01"));
+  EXPECT_EQ(panel->footer().eFooterSuchFeld->Text(), QStringLiteral("C01"));
 
   data->SetRecNo(5);
   panel->AddSelectRow_Current(3);

@@ -93,11 +93,11 @@ TEST_F(ListCommands, WheelScrollBarAndFooterCommandsMoveTheList) {
   EXPECT_EQ(scrolled, 1);
 
   // The more menu's last item goes where the footer's last button does.
-  panel->menbrowweitere->Items()->Items(1)->Click();
+  panel->footer().menbrowweitere->Items()->Items(1)->Click();
   EXPECT_EQ(row(), 99);
-  panel->btnFooternachoben->Click();
+  panel->footer().btnFooternachoben->Click();
   EXPECT_EQ(row(), 0);
-  panel->btnFooternachunten->Click();
+  panel->footer().btnFooternachunten->Click();
   EXPECT_EQ(row(), 99);
 
   // The SQL grid hears the last of a quick series once, end-of-scroll as track.
@@ -125,36 +125,36 @@ TEST_F(ListCommands, TheQuickSearchNarrowsTheListAfterItsPause) {
     ASSERT_TRUE(table->Add());
   }
   bind(true);
-  TvqEdit* field = panel->eFooterSuchFeld;
+  TvqEdit* field = panel->footer().eFooterSuchFeld;
   field->SetText(QStringLiteral("dl"));
-  EXPECT_EQ(panel->suchfeldtimer->Interval(), 700);
-  EXPECT_TRUE(panel->suchfeldtimer->Enabled());
-  panel->suchfeldtimer->OnTimer(panel->suchfeldtimer);
-  EXPECT_FALSE(panel->suchfeldtimer->Enabled());
+  EXPECT_EQ(panel->footer().suchfeldtimer->Interval(), 700);
+  EXPECT_TRUE(panel->footer().suchfeldtimer->Enabled());
+  panel->footer().suchfeldtimer->OnTimer(panel->footer().suchfeldtimer);
+  EXPECT_FALSE(panel->footer().suchfeldtimer->Enabled());
   EXPECT_EQ(data->RecordCount(), 3);  // DL1ABC, DL5XY and DLÜ1
   EXPECT_EQ(currentCall(), QStringLiteral("DL1ABC"));
 
   // Five characters search at once; an empty field searches everything.
   field->SetText(QStringLiteral("ON4AA"));
-  EXPECT_EQ(panel->suchfeldtimer->Interval(), 10);
-  panel->suchfeldtimer->OnTimer(panel->suchfeldtimer);
+  EXPECT_EQ(panel->footer().suchfeldtimer->Interval(), 10);
+  panel->footer().suchfeldtimer->OnTimer(panel->footer().suchfeldtimer);
   EXPECT_EQ(data->RecordCount(), 1);
   TKeyCode escape = VK_ESCAPE;
   panel->SuchfeldKeyDown(field, escape, 0);
   EXPECT_EQ(escape, 0);
   EXPECT_TRUE(field->Text().isEmpty());
-  EXPECT_EQ(panel->suchfeldtimer->Interval(), 10);
-  panel->suchfeldtimer->OnTimer(panel->suchfeldtimer);
+  EXPECT_EQ(panel->footer().suchfeldtimer->Interval(), 10);
+  panel->footer().suchfeldtimer->OnTimer(panel->footer().suchfeldtimer);
   EXPECT_EQ(data->RecordCount(), 6);
 
   // After the controller's own search every change waits until reset.
-  panel->suchfeldtimerintervallgross = true;
+  panel->footer().suchfeldtimerintervallgross = true;
   field->SetText(QStringLiteral("E"));
-  EXPECT_EQ(panel->suchfeldtimer->Interval(), 2000);
-  panel->btnfootersuchereset->Click();
-  EXPECT_FALSE(panel->suchfeldtimerintervallgross);
-  EXPECT_EQ(panel->suchfeldtimer->Interval(), 10);
-  EXPECT_EQ(panel->btnfootersuchereset->Hint(), QStringLiteral("Suche beenden und alle Einträge anzeigen"));
+  EXPECT_EQ(panel->footer().suchfeldtimer->Interval(), 2000);
+  panel->footer().btnfootersuchereset->Click();
+  EXPECT_FALSE(panel->footer().suchfeldtimerintervallgross);
+  EXPECT_EQ(panel->footer().suchfeldtimer->Interval(), 10);
+  EXPECT_EQ(panel->footer().btnfootersuchereset->Hint(), QStringLiteral("Suche beenden und alle Einträge anzeigen"));
 
   // The controller's search and its own key.
   QString asked;
@@ -164,7 +164,7 @@ TEST_F(ListCommands, TheQuickSearchNarrowsTheListAfterItsPause) {
   };
   panel->OnSuchFeld2KeyStr = [] { return oStrings->Str2KeyStr(QStringLiteral("XYZ")); };
   field->SetText(QStringLiteral("abc"));
-  panel->suchfeldtimer->OnTimer(panel->suchfeldtimer);
+  panel->footer().suchfeldtimer->OnTimer(panel->footer().suchfeldtimer);
   EXPECT_EQ(asked, QStringLiteral("XYZ"));
 
   // Ctrl+End reaches the list; End alone stays in the field.

@@ -47,12 +47,12 @@ TEST_F(ListNavigation, KeysMoveByPanelsClearAndMark) {
   }
 
   // A handled key empties the search field without starting a search.
-  panel->eFooterSuchFeld->SetText(QStringLiteral("K01"));
-  panel->suchfeldtimer->SetEnabled(false);
+  panel->footer().eFooterSuchFeld->SetText(QStringLiteral("K01"));
+  panel->footer().suchfeldtimer->SetEnabled(false);
   TKeyCode down = VK_DOWN;
   panel->BrowKeyDown(down, 0);
-  EXPECT_TRUE(panel->eFooterSuchFeld->Text().isEmpty());
-  EXPECT_FALSE(panel->suchfeldtimer->Enabled());
+  EXPECT_TRUE(panel->footer().eFooterSuchFeld->Text().isEmpty());
+  EXPECT_FALSE(panel->footer().suchfeldtimer->Enabled());
 
   // A key the view leaves goes to the window's command event.
   int posted = 0;
@@ -93,12 +93,12 @@ TEST_F(ListNavigation, EnterEscapeAndTheSidewaysKeysByLayout) {
   view->iProcessPostCommand(0, VK_RIGHT, false);  // nothing more to the right
   EXPECT_EQ(row(), 6);
   EXPECT_EQ(view->linksstart, -200);
-  EXPECT_TRUE(panel->btnFooternachlinks->Enabled());
-  EXPECT_FALSE(panel->btnFooternachrechts->Enabled());
-  click(panel->btnFooternachlinks);
+  EXPECT_TRUE(panel->footer().btnFooternachlinks->Enabled());
+  EXPECT_FALSE(panel->footer().btnFooternachrechts->Enabled());
+  click(panel->footer().btnFooternachlinks);
   EXPECT_EQ(view->linksstart, 0);
-  EXPECT_FALSE(panel->btnFooternachlinks->Enabled());
-  EXPECT_TRUE(panel->btnFooternachrechts->Enabled());
+  EXPECT_FALSE(panel->footer().btnFooternachlinks->Enabled());
+  EXPECT_TRUE(panel->footer().btnFooternachrechts->Enabled());
   view->iProcessPostCommand(0, VK_LEFT, false);  // back at the first column: a row back
   EXPECT_EQ(row(), 5);
   view->iProcessPostCommand(0, VK_RIGHT, false);
@@ -216,7 +216,7 @@ TEST_F(ListNavigation, TheMouseRestingOnARowOfListOneShowsItsHint) {
   EXPECT_FALSE(panel->brHintPanel->Visible());
 
   // Maximised rows are 24 high.
-  panel->btnFooterbrowmax->Click();
+  panel->footer().btnFooterbrowmax->Click();
   EXPECT_TRUE(panel->browmax);
   EXPECT_EQ(view->AktListeItemHeight, 24);
 }

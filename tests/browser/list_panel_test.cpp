@@ -73,17 +73,17 @@ TEST_F(ListPanel, CreationMakesTheFooterAndAPanelThatAnswersNothing) {
   EXPECT_EQ(panel->footerpanelheight, int(panel->SortLabel->Height() * 1.5) + 4);
   EXPECT_EQ(panel->FooterPanel->Height(), panel->footerpanelheight);
   EXPECT_EQ(panel->SortLabel->Caption(), QStringLiteral("Sortierung:"));
-  EXPECT_FALSE(panel->btnFooternachoben->Visible());
-  EXPECT_EQ(panel->btnFooternachoben->Hint(), QStringLiteral("zum ersten Datensatz"));
-  EXPECT_EQ(panel->btnFooternachunten->Hint(), QStringLiteral("zum letzten Datensatz"));
+  EXPECT_FALSE(panel->footer().btnFooternachoben->Visible());
+  EXPECT_EQ(panel->footer().btnFooternachoben->Hint(), QStringLiteral("zum ersten Datensatz"));
+  EXPECT_EQ(panel->footer().btnFooternachunten->Hint(), QStringLiteral("zum letzten Datensatz"));
   EXPECT_EQ(panel->ImageList->Count(), 4);
   EXPECT_EQ(panel->ImageListHR->Count(), 6);
   for (const char* name : {"SUCH", "BTNENDR", "BTNCLOSE", "BTNCLOSE2"})
     EXPECT_FALSE(resourceBitmap(QString::fromLatin1(name)).isNull()) << name;
   EXPECT_EQ(resourceBitmap(QStringLiteral("BTNCLOSE2")).size(), QSize(60, 15));
   QStringList more;
-  for (int i = 0; i < panel->menbrowweitere->Items()->Count(); ++i)
-    more << panel->menbrowweitere->Items()->Items(i)->Caption();
+  for (int i = 0; i < panel->footer().menbrowweitere->Items()->Count(); ++i)
+    more << panel->footer().menbrowweitere->Items()->Items(i)->Caption();
   EXPECT_EQ(more, QStringList({"zu erstem Datensatz springen", "zu letztem Datensatz springen", "-",
                                "Ansicht: kurze Liste", "Ansicht: Tabelle", "Ansicht: Liste",
                                "Ansicht: Miniaturbilder"}));

@@ -351,12 +351,12 @@ TEST_F(ListView, OverTheMaximisedListTheSearchBarKeepsOnlyItsRow) {
   showForm(form);
   // Unless maximised, the bar takes its share of the window's height.
   const int normal = int(std::nearbyint(30 * form->Height() / 100.0));
-  ASSERT_TRUE(panel->btnFooterbrowmax->Visible());
-  click(panel->btnFooterbrowmax);
+  ASSERT_TRUE(panel->footer().btnFooterbrowmax->Visible());
+  click(panel->footer().btnFooterbrowmax);
   EXPECT_TRUE(panel->browmax);
   EXPECT_EQ(bar->Height(), bar->paneleingabe->Height() + 4);
   EXPECT_LT(bar->Height(), normal);
-  click(panel->btnFooterbrowmax);
+  click(panel->footer().btnFooterbrowmax);
   EXPECT_FALSE(panel->browmax);
   EXPECT_EQ(bar->Height(), normal);
   // Maximised by the program, as the list window does for its last state.

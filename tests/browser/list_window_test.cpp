@@ -88,13 +88,13 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
     panel->resizeerzwingen = true;
     form->SetBounds(100, 100, 520 + (neu ? 100 : 0), 360);
     processEventsFor(30);
-    TvqEdit* field = panel->eFooterSuchFeld;
+    TvqEdit* field = panel->footer().eFooterSuchFeld;
     ASSERT_TRUE(field->Visible());
 
     focus(field);
-    EXPECT_EQ(panel->suchfeldgross, neu);  // the new look enlarges the focused field
+    EXPECT_EQ(panel->footer().suchfeldgross, neu);  // the new look enlarges the focused field
     typeText(field, QStringLiteral("k001"));
-    EXPECT_EQ(panel->suchfeldtimer->Interval(), 700);
+    EXPECT_EQ(panel->footer().suchfeldtimer->Interval(), 700);
     processEventsFor(800);
     EXPECT_EQ(data->RecordCount(), 10) << neu;  // K0010 ... K0019
     EXPECT_EQ(currentCall(), QStringLiteral("K0010"));
@@ -105,7 +105,7 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
       // One frame around picture, field and buttons: its top edge runs
       // unbroken, and the field inside draws no edge of its own.
       const QImage footer = grab(panel->FooterPanel);
-      const QRect frame = panel->shapefootersucheklein->BoundsRect();
+      const QRect frame = panel->footer().shapefootersucheklein->BoundsRect();
       for (int x = frame.left() + 1; x < frame.right(); ++x)
         ASSERT_EQ(footer.pixelColor(x, frame.top()), footer.pixelColor(frame.left() + 1, frame.top())) << x;
       EXPECT_EQ(field->BorderStyle(), bsNone);
@@ -115,8 +115,8 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
       EXPECT_EQ(panel->btnFooterSortListNeu->Caption(), QStringLiteral("Call"));
     }
 
-    ASSERT_TRUE(panel->btnfootersuchereset->Visible());
-    click(panel->btnfootersuchereset);
+    ASSERT_TRUE(panel->footer().btnfootersuchereset->Visible());
+    click(panel->footer().btnfootersuchereset);
     processEventsFor(60);
     EXPECT_TRUE(field->Text().isEmpty());
     EXPECT_EQ(data->RecordCount(), 25 - (neu ? 1 : 0));

@@ -75,10 +75,10 @@ TEST_F(SortAndLayout, TheEntryOfTheCurrentKeyIsSelectedAndChoosingItAgainRebuild
   panel->PBrowser->KeyNr = 1;
   int headers = 0;
   panel->OnSetHeaderFooter = [&] { ++headers; };
-  panel->eFooterSuchFeld->SetText(QStringLiteral("K"));
+  panel->footer().eFooterSuchFeld->SetText(QStringLiteral("K"));
   item(0)->Click();
   EXPECT_EQ(headers, 0);
-  EXPECT_TRUE(panel->eFooterSuchFeld->Text().isEmpty());
+  EXPECT_TRUE(panel->footer().eFooterSuchFeld->Text().isEmpty());
   item(2)->Click();
   EXPECT_EQ(headers, 1);
   EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
@@ -119,7 +119,7 @@ TEST_F(SortAndLayout, SwitchingTheLayoutSwitchesTheViewAndBindsAnew) {
   EXPECT_EQ(panel->brLayout, ebrLayoutKurz);
   EXPECT_EQ(panel->getBrowTyp(), eBrowTypDBliste);
   EXPECT_TRUE(view->DBControl->Visible());
-  EXPECT_TRUE(panel->btnFooterbrLayoutKurz->Down());
+  EXPECT_TRUE(panel->footer().btnFooterbrLayoutKurz->Down());
   EXPECT_TRUE(data->Active());
   EXPECT_EQ(currentCall(), QStringLiteral("K0000"));
 

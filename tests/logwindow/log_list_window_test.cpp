@@ -117,7 +117,7 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
         EXPECT_GE(breite, zeichen * zw) << spalten[i].name.toStdString() << (bevorzugt ? " preferred" : " minimum");
       }
       if (bevorzugt) EXPECT_LE(summe, v->DBControl->PanelWidth());
-      EXPECT_EQ(w.BrowLogbuch->btnFooternachrechts->Enabled(), summe > v->DBControl->Width());
+      EXPECT_EQ(w.BrowLogbuch->footer().btnFooternachrechts->Enabled(), summe > v->DBControl->Width());
     };
     breitenPassen(true);
     saveScreen(&w, u"log_list_window"_s);
@@ -434,13 +434,13 @@ TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
         pressKey(liste, Qt::Key_End, Qt::ControlModifier);
         k->SetBounds(k->Left(), k->Top(), k->Width(), k->Height() - 300);
         zeigt(u"DL30AA"_s, "shorter");
-        click(k->Brow->btnFooternachoben);
+        click(k->Brow->footer().btnFooternachoben);
         zeigt(u"DL1AA"_s, "first button");
         for (int i = 0; i < 12; ++i) pressKey(liste, Qt::Key_Down);
         zeigt(u"DL13AA"_s, "Down");
         for (int i = 0; i < 3; ++i) pressKey(liste, Qt::Key_Up);
         zeigt(u"DL10AA"_s, "Up");
-        click(k->Brow->btnFooternachunten);
+        click(k->Brow->footer().btnFooternachunten);
         zeigt(u"DL30AA"_s, "last button");
         for (int i = 0; i < 20; ++i) turnWheel(liste, 120);
         zeigt(u"DL10AA"_s, "wheel up");
