@@ -224,10 +224,10 @@ void TvqBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QS
     const int c = fc + i;
     if (start) {
       int w = 0;
-      if (detail && owner->OnBrowColWidths) w = owner->OnBrowColWidths(i + 1);
+      if (detail && owner->events().OnBrowColWidths) w = owner->events().OnBrowColWidths(i + 1);
       if (w <= 0) w = int(parts[i].size() + 1) * x;
       // The width the operator left the column at under this key.
-      if (const int stored = detail && !owner->OnBrowColWidths ? owner->StoredColWidth(c) : 0;
+      if (const int stored = detail && !owner->events().OnBrowColWidths ? owner->StoredColWidth(c) : 0;
           stored > 0 && stored < DBControl->Width())
         w = stored;
       DBControl->SetColWidths(c, w);
@@ -494,7 +494,7 @@ void TvqBrowStringGridCtrl::ResizeBrow() {
 }
 
 void TvqBrowStringGridCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos, int) {
-  if (owner->OnBrowScroll) owner->OnBrowScroll(owner);
+  if (owner->events().OnBrowScroll) owner->events().OnBrowScroll(owner);
   switch (ScrollCode) {
     case scLineUp: LineUp(); break;
     case scLineDown: LineDown(); break;

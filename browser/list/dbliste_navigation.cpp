@@ -186,7 +186,7 @@ bool TvqBrowDBListeCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool) 
 // ---- Scroll bar
 
 void TvqBrowDBListeCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos, int Max) {
-  if (owner->OnBrowScroll) owner->OnBrowScroll(owner);
+  if (owner->events().OnBrowScroll) owner->events().OnBrowScroll(owner);
   switch (ScrollCode) {
     case scLineUp: LineUp(); ScrollPos = ScrollPosOfRow(Max); return;
     case scLineDown: LineDown(); ScrollPos = ScrollPosOfRow(Max); return;

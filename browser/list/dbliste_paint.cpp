@@ -340,10 +340,10 @@ void TvqBrowDBListeCtrl::BrowListeOnPaintPanel(TDBCtrlGrid*, int Index) {
 }
 
 QString TvqBrowDBListeCtrl::rowText(int aref) {
-  if (!owner->OnBuildRow) return QString::number(aref);
+  if (!owner->events().OnBuildRow) return QString::number(aref);
   RowRec rr;
   rr.Ref = aref;
-  owner->OnBuildRow(rr);
+  owner->events().OnBuildRow(rr);
   return rr.Row;
 }
 

@@ -82,7 +82,7 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   owner->DBListeHeaderPanel = DBListeHeaderPanel;
 
   dataSet_.OnCalcFields = [this](TBrowDataSet* ds) {
-    if (owner->OnCalcFields) owner->OnCalcFields(ds);
+    if (owner->events().OnCalcFields) owner->events().OnCalcFields(ds);
   };
   dataSet_.AfterScroll = [this] { DataSourceDataChange(); };
   timerinvalidate = new TTimer(owner);

@@ -335,7 +335,7 @@ void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   centre(footer().ToolbarFooterHR);
   placeSearchField(f, E, F);
   // A narrow footer puts the close button in the toolbar's stead.
-  const bool narrow = C < W(200) && OnBrowCloseBtnKlick;
+  const bool narrow = C < W(200) && events().OnBrowCloseBtnKlick;
   Closebutton2->SetVisible(narrow);
   if (narrow) {
     footer().ToolbarFooterHR->SetVisible(false);

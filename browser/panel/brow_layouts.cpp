@@ -170,7 +170,7 @@ void TvqBrowPanel::ChangebrLayout(enumbrLayoutInhalt neu, int Editmodus, int aid
       }
       if (!rebound) Wechsle_Sortierung(true);
     }
-    if (OnChangebrLayout) OnChangebrLayout(this);
+    if (events().OnChangebrLayout) events().OnChangebrLayout(this);
     AnpassungPanels();
   }
   qy::traceLine(QStringLiteral("TvqBrow.ChangebrLayout out"));

@@ -26,7 +26,7 @@ QString upperBoundOf(const QString& text) { return text + QChar(0xFF); }
 }  // namespace
 
 TKeyStr TvqBrowPanel::SuchFeld2KeyStr() {
-  if (OnSuchFeld2KeyStr) return OnSuchFeld2KeyStr();
+  if (events().OnSuchFeld2KeyStr) return events().OnSuchFeld2KeyStr();
   return oStrings->Str2KeyStr(footer().eFooterSuchFeld ? oStrings->AnsiUpperCase(footer().eFooterSuchFeld->Text()) : QString());
 }
 
@@ -57,7 +57,7 @@ void TvqBrowPanel::SuchfeldChangePrim(const QString& ss) {
   qy::traceLine(QStringLiteral("TDatenQSOBrowCtrl.SuchfeldChangePrim in (") + ss + u')');
   TdbTreiber* driver = PBrowser->UsedDriver;
   if (TSqLiteDriver* sql = driver->sqlite()) {
-    if (!(OnSuchFeldChange && OnSuchFeldChange(ss))) {
+    if (!(events().OnSuchFeldChange && events().OnSuchFeldChange(ss))) {
       QString low = ss, high;
       if (sql->KeyIstNr(PBrowser->KeyNr) && (ss.isEmpty() || oStrings->IstZahl(ss, false)))
         high = ss;
@@ -65,7 +65,7 @@ void TvqBrowPanel::SuchfeldChangePrim(const QString& ss) {
         high = upperBoundOf(ss);
       SetLowHighKey(oStrings->Str2KeyStr(low), oStrings->Str2KeyStr(high));
       SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
-      if (OnUpdateNachSuche) OnUpdateNachSuche();
+      if (events().OnUpdateNachSuche) events().OnUpdateNachSuche();
     }
   } else {
     const int key = PBrowser->KeyNr;

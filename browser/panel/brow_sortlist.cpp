@@ -200,7 +200,7 @@ int TvqBrowPanel::SortlistItemIndex() const {
 
 void TvqBrowPanel::InitSortList() {
   InitFooterElemente(false);
-  if (OnInitSortList) OnInitSortList();
+  if (events().OnInitSortList) events().OnInitSortList();
   const bool more = SortListItemsCount() > 1;
   const bool changed = more != SortlistVisible() || more != SortlistEnabled();
   if (btnFooterSortListNeu) btnFooterSortListNeu->SetEnabled(more);
@@ -246,7 +246,7 @@ void TvqBrowPanel::SortListNeuOnClick(TObject*) {
 
 void TvqBrowPanel::Wechsle_Sortierung(bool aktualisierebrowser) {
   keineAktualisierung_bei_wechslesortierung = !aktualisierebrowser;
-  if (OnSetHeaderFooter) OnSetHeaderFooter();
+  if (events().OnSetHeaderFooter) events().OnSetHeaderFooter();
   keineAktualisierung_bei_wechslesortierung = false;
 }
 

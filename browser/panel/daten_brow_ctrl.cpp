@@ -33,7 +33,7 @@ TDatenBrowCtrl::TDatenBrowCtrl(TvqBrowPanel* Brow, bool aUebernahme, TdbBase* db
   brow->brLayoutListe1ItemWidth = 0;
   brow->brLayoutListe1ItemHeight = 50;
   brow->SetOnUpdateNachSetKeynr([this] { UpdateNachSetKeynr(); });
-  brow->OnSuchFeldChange = [this](const QString& s) { return DoOnSuchfeldchange(s); };
+  brow->events().OnSuchFeldChange = [this](const QString& s) { return DoOnSuchfeldchange(s); };
 }
 
 TDatenBrowCtrl::~TDatenBrowCtrl() {
@@ -42,7 +42,7 @@ TDatenBrowCtrl::~TDatenBrowCtrl() {
   brow->GridsetOnDrawDBListeUeberschrift(nullptr);
   brow->GridsetOnDrawDBListeColors(nullptr);
   brow->SetOnUpdateNachSetKeynr(nullptr);
-  brow->OnSuchFeldChange = nullptr;
+  brow->events().OnSuchFeldChange = nullptr;
 }
 
 void TDatenBrowCtrl::OnDrawDBListeColors() {

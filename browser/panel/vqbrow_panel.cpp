@@ -72,7 +72,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   Closebutton->SetGlyph(qy::resourceBitmap(QStringLiteral("BTNCLOSE")));
   Closebutton->SetVisible(false);
   Closebutton->OnClick = [this](TObject* s) {
-    if (OnBrowCloseBtnKlick) OnBrowCloseBtnKlick(s);
+    if (events().OnBrowCloseBtnKlick) events().OnBrowCloseBtnKlick(s);
   };
 
   FooterPanel = qy::build<TvqPaintPanel>(this, QStringLiteral("FooterPanel"), this, QRect(), alBottom);
@@ -160,7 +160,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
       BrowMouseWheel(s, shift, delta, at, handled);
     };
     grid->OnDblClick = [this](TObject*) {
-      if (OnBrowDoppelKlick && iAktueller()) OnBrowDoppelKlick();
+      if (events().OnBrowDoppelKlick && iAktueller()) events().OnBrowDoppelKlick();
     };
   }
 
@@ -227,12 +227,12 @@ TvqBrowStringGridCtrl* TvqBrowPanel::BrowStringGridCtrl() const {
 void TvqBrowPanel::internselect_LoescheAlleMarker() {
   if (internselect != eInternSelectIntern) return;
   Browinternselect->LoescheAlleMarker();
-  if (OnInternselect) OnInternselect();
+  if (events().OnInternselect) events().OnInternselect();
 }
 
 void TvqBrowPanel::AddSelectRow_Current(int mode) {
-  if (OnAddSelectRow)
-    OnAddSelectRow(mode);
+  if (events().OnAddSelectRow)
+    events().OnAddSelectRow(mode);
   else if (internselect == eInternSelectIntern)
     Browinternselect->AddSelectRow_Current(mode);
 }
@@ -508,7 +508,7 @@ int TvqBrowPanel::GridColWidths(int index, bool fuerSpeichern, bool formskaliert
   if (fuerSpeichern && getBrowTyp() == eBrowTypDBliste) return 0;
   if (index <= 0 || index >= GridColCount()) return 0;
   if (TBrowDBGrid* grid = printedGrid()) return grid->Columns(index - 1)->Width();
-  if (OnBrowColWidths) return OnBrowColWidths(index);
+  if (events().OnBrowColWidths) return events().OnBrowColWidths(index);
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) {
     const TdbListeUeberschrift& u = list->Ueberschriften[std::size_t(index - 1)];
     if (u.aktiv && u.width > 0) return u.width;
@@ -541,45 +541,45 @@ int TvqBrowPanel::BrowBuildRow(RowRec& RR) {
     RR.Row = TKBrowser::nichtLesbar();
     return 1;
   }
-  if (OnBuildRow)
-    OnBuildRow(RR);
+  if (events().OnBuildRow)
+    events().OnBuildRow(RR);
   else
     RR.Row.clear();
   return 0;
 }
 
 int TvqBrowPanel::BrowPerformFilter(RowRec& RR, bool& UseIt) {
-  if (OnPerformFilter) OnPerformFilter(RR, UseIt);
+  if (events().OnPerformFilter) events().OnPerformFilter(RR, UseIt);
   return 0;
 }
 
 void TvqBrowPanel::LoeseRueckrufe() {
-  OnSetHeaderFooter = nullptr;
-  OnChangebrLayout = nullptr;
-  OnSuchFeld2KeyStr = nullptr;
-  OnUpdateNachSuche = nullptr;
-  OnBrowScroll = nullptr;
-  OnDoBrowMax = nullptr;
-  OnBrowEnter = nullptr;
-  OnBrowSuchfeldEnter = nullptr;
-  OnBrowDoppelKlick = nullptr;
-  OnProcessPostCommand = nullptr;
-  OnBefore_Loesch = nullptr;
-  OnLoesch_Feld = nullptr;
-  OnDatensatz_Loeschen = nullptr;
-  OnBuildRow = nullptr;
-  OnInit_brDats = nullptr;
-  OnEntf_brDats = nullptr;
-  OnBrowCloseBtnKlick = nullptr;
-  OnPerformFilter = nullptr;
-  OnInitSortList = nullptr;
-  OnInitAnsicht = nullptr;
-  OnBrowColWidths = nullptr;
-  OnBrowColWidthsEx = nullptr;
-  OnAddSelectRow = nullptr;
-  OnInternselect = nullptr;
-  OnSuchFeldChange = nullptr;
-  OnCalcFields = nullptr;
+  events().OnSetHeaderFooter = nullptr;
+  events().OnChangebrLayout = nullptr;
+  events().OnSuchFeld2KeyStr = nullptr;
+  events().OnUpdateNachSuche = nullptr;
+  events().OnBrowScroll = nullptr;
+  events().OnDoBrowMax = nullptr;
+  events().OnBrowEnter = nullptr;
+  events().OnBrowSuchfeldEnter = nullptr;
+  events().OnBrowDoppelKlick = nullptr;
+  events().OnProcessPostCommand = nullptr;
+  events().OnBefore_Loesch = nullptr;
+  events().OnLoesch_Feld = nullptr;
+  events().OnDatensatz_Loeschen = nullptr;
+  events().OnBuildRow = nullptr;
+  events().OnInit_brDats = nullptr;
+  events().OnEntf_brDats = nullptr;
+  events().OnBrowCloseBtnKlick = nullptr;
+  events().OnPerformFilter = nullptr;
+  events().OnInitSortList = nullptr;
+  events().OnInitAnsicht = nullptr;
+  events().OnBrowColWidths = nullptr;
+  events().OnBrowColWidthsEx = nullptr;
+  events().OnAddSelectRow = nullptr;
+  events().OnInternselect = nullptr;
+  events().OnSuchFeldChange = nullptr;
+  events().OnCalcFields = nullptr;
   OnUpdateNachSetKeyNr = nullptr;
   OnSortList2Key = nullptr;
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "browser/panel/brow_events.h"
 #include "browser/panel/brow_footer.h"
 #include "browser/panel/brow_view.h"
 #include "browser/panel/kbrowser.h"
@@ -38,12 +39,6 @@ class TLabel;
 
 // What the view menu offers: bit n for layout n.
 using enumsetbrLayoutInhalt = unsigned;
-
-using TBrowSimpleProc = std::function<void()>;
-using TBrowSimpleFunc = std::function<bool()>;
-using TBuildRowFunc = std::function<void(RowRec&)>;
-using TBrowSimpleOProc = std::function<void(TObject*)>;
-using TBrowPerformFilterFunc = std::function<bool(RowRec&, bool&)>;
 
 class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanelGrid {
  public:
@@ -73,9 +68,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
 
   void Reinit();
   bool CanCallLowBrowser() const;
-  bool Init_brDats() { return OnInit_brDats ? OnInit_brDats() : true; }
+  bool Init_brDats() { return events().OnInit_brDats ? events().OnInit_brDats() : true; }
   void Entf_brDats() {
-    if (OnEntf_brDats) OnEntf_brDats();
+    if (events().OnEntf_brDats) events().OnEntf_brDats();
   }
 
   void SetAndUpdateBrowser(int NewRef, enumBrowRefMode RefMode, bool updateerzwingen,
@@ -111,7 +106,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // controller reach them; the sort list, quick search and marking fill
   // them in.
   virtual void InitAnsicht() {
-    if (OnInitAnsicht) OnInitAnsicht();
+    if (events().OnInitAnsicht) events().OnInitAnsicht();
   }
   // The filtered record count of the active SQL view; 0 for the string grid.
   int GetFilterCount();
@@ -150,7 +145,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   enumBrowDataSet GetDataSet() override;
   // The page engine's questions.
   int BrowBuildRow(RowRec& RR) override;
-  bool BrowHasFilter() const override { return bool(OnPerformFilter); }
+  bool BrowHasFilter() const override { return bool(events().OnPerformFilter); }
   int BrowPerformFilter(RowRec& RR, bool& UseIt) override;
 
   // ---- Sort list
@@ -189,7 +184,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   int sortlistitemindexmanuell = -1;
   bool sortlabel_visible = false;
   bool tssortlistvisible = false;
-  TBrowSimpleProc OnSetHeaderFooter;
 
   // ---- Layouts
   // The view entry of a layout: "Liste", "Details", "Miniaturansicht" or
@@ -208,7 +202,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void ChangebrLayout(enumbrLayoutInhalt neu, int Editmodus, int aid, bool keinTestbrlayout);
   void SetzebrLayout(enumbrLayoutInhalt value);
   bool MitMaxButton() const;
-  std::function<void(TvqBrowPanel*)> OnChangebrLayout;
 
   // ---- Footer and arrangement
   // The footer's controls and the quick search's state.
@@ -250,8 +243,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void DatenschutzKlick(TObject* Sender);
   // The number of hits of the last search (negative: none).
   void SetSucheAnzahl(int i);
-  std::function<TKeyStr()> OnSuchFeld2KeyStr;
-  TBrowSimpleProc OnUpdateNachSuche;
 
   // ---- Column layout text
   // The key, layout, short-list width and the column widths of each key
@@ -351,21 +342,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void LoeschenNachFrage(int ModalResult);
   TKeyCode brLastComm = 0;
   bool inkeydown = false;
-  TBrowSimpleOProc OnBrowScroll;
   // The maximise button: the SQL list sizes its rows anew and the search
   // bar above the list follows.
   void BrowMaxKlick(TObject* Sender);
   void Setbrowmax();
-  std::function<void(TvqBrowPanel*)> OnDoBrowMax;
   // The right button's menu over a row.
   TPopupMenu* brRowMenue = nullptr;
-  TBrowSimpleProc OnBrowEnter;
-  TBrowSimpleProc OnBrowSuchfeldEnter;
-  TBrowSimpleProc OnBrowDoppelKlick;
-  TBrowSimpleFunc OnProcessPostCommand;
-  TBrowSimpleFunc OnBefore_Loesch;
-  std::function<void(QString&)> OnLoesch_Feld;
-  TBrowSimpleFunc OnDatensatz_Loeschen;
 
   // ---- State
   std::unique_ptr<TKBrowser> PBrowser;
@@ -408,29 +390,11 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TvqPaintPanel* DBListeHeaderPanel = nullptr;
 
   // ---- Events
+  TBrowEvents& events() { return events_; }
+  const TBrowEvents& events() const { return events_; }
   // Drops every callback a controller set: a panel that outlives its
   // window while that window is torn down calls nothing of it any more.
   void LoeseRueckrufe();
-  TBuildRowFunc OnBuildRow;
-  TBrowSimpleFunc OnInit_brDats;
-  TBrowSimpleProc OnEntf_brDats;
-  TBrowSimpleOProc OnBrowCloseBtnKlick;
-  TBrowPerformFilterFunc OnPerformFilter;
-  TBrowSimpleProc OnInitSortList;
-  TBrowSimpleProc OnInitAnsicht;
-  // The width of column i, asked by the grids and printing.
-  std::function<int(int)> OnBrowColWidths;
-  // The same with the column's head; asked first by the data grid.
-  std::function<int(int, const QString&)> OnBrowColWidthsEx;
-  // Marking: the current row by mode (the table keeps its own marks), and
-  // after marks changed.
-  std::function<void(int)> OnAddSelectRow;
-  TBrowSimpleProc OnInternselect;
-  // Quick search on an SQL table; true when handled.
-  std::function<bool(const QString&)> OnSuchFeldChange;
-  // Calculated columns of the SQL views' data sets: the window fills them
-  // for the current row.
-  std::function<void(TBrowDataSet*)> OnCalcFields;
 
  private:
   TSpeedButton* footerButton(const QString& name, const QString& hint);
@@ -463,6 +427,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   qy::SqlFragment FDFilter;
   int FDLimit = 0;
   QString FDGroupBy;
+  TBrowEvents events_;
   TBrowFooter footer_;
   std::array<std::unique_ptr<TvqBrowView>, 4> views_;
 };

@@ -42,7 +42,7 @@ TBrowDataSet* TvqBrowSelect::dataSet() const {
 bool TvqBrowSelect::marksInternally() const { return owner->internselect == eInternSelectIntern; }
 
 void TvqBrowSelect::fireInternselect() {
-  if (owner->OnInternselect) owner->OnInternselect();
+  if (owner->events().OnInternselect) owner->events().OnInternselect();
 }
 
 bool TvqBrowSelect::anyMark() {

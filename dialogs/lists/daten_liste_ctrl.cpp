@@ -122,7 +122,7 @@ void TDatenListeCtrl::takeOverLook() {
   }
   if (brow->FooterPanel) brow->FooterPanel->SetColor(clBtnFace);
   brow->brAbgerundet = false;
-  brow->OnDoBrowMax = [](TvqBrowPanel* b) { oSetups->getLayout()->BrowUebernahmeMax = b->browmax; };
+  brow->events().OnDoBrowMax = [](TvqBrowPanel* b) { oSetups->getLayout()->BrowUebernahmeMax = b->browmax; };
   if (oSetups->getLayout()->BrowUebernahmeMax && brow->footer().btnFooterbrowmax) brow->Setbrowmax();
 }
 

@@ -84,7 +84,7 @@ TDatenPrefixBrowCtrl::TDatenPrefixBrowCtrl(TvqBrowPanel* aBrow, bool aUebernahme
     views = bit(ebrLayoutKurz) | bit(ebrLayoutListe1);
   brow->InitAnsichtDirekt(views, ebrLayout);
   ID = 52;
-  brow->OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFields(ds); };
+  brow->events().OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFields(ds); };
   reinit(Keynr);
   if (TvqBrowDBGridCtrl* grid = brow->BrowDBGridCtrl(); grid && grid->DBControl) {
     gridPainting_ = grid->DBControl->OnDrawColumnCell;
@@ -104,7 +104,7 @@ TDatenPrefixBrowCtrl::TDatenPrefixBrowCtrl(TvqBrowPanel* aBrow, bool aUebernahme
 
 TDatenPrefixBrowCtrl::~TDatenPrefixBrowCtrl() {
   if (!brow) return;
-  brow->OnCalcFields = nullptr;
+  brow->events().OnCalcFields = nullptr;
   if (TvqBrowDBGridCtrl* grid = brow->BrowDBGridCtrl(); grid && grid->DBControl && gridPainting_)
     grid->DBControl->OnDrawColumnCell = gridPainting_;
 }

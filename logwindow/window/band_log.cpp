@@ -91,12 +91,12 @@ void TKorrekturstd::FormCreate(TObject*) {
   // The band log shows the detailed table, whose column widths the
   // header keeps.
   Brow->InitAnsichtDirekt(1u << ebrLayoutLang, ebrLayoutLang);
-  Brow->OnBuildRow = [this](RowRec& RR) { BrowCtrlLog->DoBrowBuildRow(RR); };
-  Brow->OnSetHeaderFooter = [this] { BrowCtrlLog->DoBrowSetHeaderFooter(); };
-  Brow->OnBrowDoppelKlick = [this] { BrowBrowEnter(); };
-  Brow->OnBrowEnter = Brow->OnBrowDoppelKlick;
-  Brow->OnDatensatz_Loeschen = [this] { return BrowDatensatz_Loeschen(); };
-  Brow->OnBrowColWidths = [this](int i) { return BrowBrowColWidths(i); };
+  Brow->events().OnBuildRow = [this](RowRec& RR) { BrowCtrlLog->DoBrowBuildRow(RR); };
+  Brow->events().OnSetHeaderFooter = [this] { BrowCtrlLog->DoBrowSetHeaderFooter(); };
+  Brow->events().OnBrowDoppelKlick = [this] { BrowBrowEnter(); };
+  Brow->events().OnBrowEnter = Brow->events().OnBrowDoppelKlick;
+  Brow->events().OnDatensatz_Loeschen = [this] { return BrowDatensatz_Loeschen(); };
+  Brow->events().OnBrowColWidths = [this](int i) { return BrowBrowColWidths(i); };
 
   const BandAuswahl auswahl = bandAuswahl(_aktband);
   auto* wahl = qy::createForm<Tstdband>(Application);

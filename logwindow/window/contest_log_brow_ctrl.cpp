@@ -31,7 +31,7 @@ TContestLogBrowCtrl::TContestLogBrowCtrl(TvqBrowPanel* Brow, std::uint8_t /*Korr
       dbContestQSO(adbContestQSO) {
   spalten_ = qy::logListColumns(rec(), contesttyp);
   brow->brLayoutListe1ItemHeight = 30;
-  brow->OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFieldsLog(ds); };
+  brow->events().OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFieldsLog(ds); };
   const bool blind = oSetups && oSetups->getLayout()->Blinde;
   const enumbrLayoutInhalt layout = blind ? ebrLayoutLang : ebrLayoutListe1;
   brow->brLayout = layout;
@@ -48,7 +48,7 @@ TContestLogBrowCtrl::~TContestLogBrowCtrl() {
       qy::speicherLogSpalten(brow, qy::contestModul().aktdbContestKopf(), false);
   } catch (...) {
   }
-  brow->OnCalcFields = nullptr;
+  brow->events().OnCalcFields = nullptr;
 }
 
 const TContestRec& TContestLogBrowCtrl::rec() const {

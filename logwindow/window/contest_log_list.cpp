@@ -71,19 +71,19 @@ void TContestLogStd::baueLogListe() {
 
 void TContestLogStd::verbindeLogListe() {
   TvqBrowPanel* b = BrowLogbuch;
-  b->OnBuildRow = [this](RowRec& RR) {
+  b->events().OnBuildRow = [this](RowRec& RR) {
     if (BrowCtrlLog) BrowCtrlLog->DoBrowBuildRow(RR);
   };
-  b->OnSetHeaderFooter = [this] {
+  b->events().OnSetHeaderFooter = [this] {
     if (BrowCtrlLog) BrowCtrlLog->DoBrowSetHeaderFooter();
   };
-  b->OnInitSortList = [this] {
+  b->events().OnInitSortList = [this] {
     if (BrowCtrlLog) BrowCtrlLog->DoBrowInitSortList();
   };
-  b->OnBrowColWidths = [this](int i) { return BrowLogbuchBrowColWidths(i); };
-  b->OnBrowDoppelKlick = [this] { BrowLogbuchBrowDoppelKlick(); };
-  b->OnBrowEnter = b->OnBrowDoppelKlick;
-  b->OnDatensatz_Loeschen = [this] { return BrowLogbuchDatensatz_Loeschen(); };
+  b->events().OnBrowColWidths = [this](int i) { return BrowLogbuchBrowColWidths(i); };
+  b->events().OnBrowDoppelKlick = [this] { BrowLogbuchBrowDoppelKlick(); };
+  b->events().OnBrowEnter = b->events().OnBrowDoppelKlick;
+  b->events().OnDatensatz_Loeschen = [this] { return BrowLogbuchDatensatz_Loeschen(); };
   b->OnEnter = [this](TObject* s) { BrowLogbuchEnter(s); };
   btnAendern->OnClick = [this](TObject* s) { btnAendernClick(s); };
   btnLoeschen->OnClick = [this](TObject* s) { btnLoeschenClick(s); };

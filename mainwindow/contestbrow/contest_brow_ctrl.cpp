@@ -68,11 +68,11 @@ TContestBrowCtrl::TContestBrowCtrl(TvqBrowPanel* Brow, QChar welcher, TvqForm* f
   dbContestbuildrow = std::make_unique<TdbContest>(eContestKopf, 0);
   browdbFeld = m.aktdbContestKopf.get();
 
-  brow->OnBuildRow = [this](RowRec& RR) { DoBrowBuildRow(RR); };
-  brow->OnSetHeaderFooter = [this] { DoBrowSetHeaderFooter(); };
-  brow->OnInitSortList = [this] { DoBrowInitSortList(); };
+  brow->events().OnBuildRow = [this](RowRec& RR) { DoBrowBuildRow(RR); };
+  brow->events().OnSetHeaderFooter = [this] { DoBrowSetHeaderFooter(); };
+  brow->events().OnInitSortList = [this] { DoBrowInitSortList(); };
   brow->OnSortList2Key = [this](int i, TKeyStr& L, TKeyStr& H) { return DoBrowSortList2Key(i, L, H); };
-  brow->OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFieldsBrow(ds); };
+  brow->events().OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFieldsBrow(ds); };
   bindPanel(false);
 
   if (contesttyp.unicode() > 1) {

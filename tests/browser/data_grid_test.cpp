@@ -89,10 +89,10 @@ TEST_F(DataGrid, TheHeaderBuildsTheColumnsOnce) {
   EXPECT_EQ(grid->Columns(2)->Width(), 4 * x());
 
   // Widths: the handler with the head first, then the one by number.
-  panel->OnBrowColWidths = [](int i) { return 10 * i; };
+  panel->events().OnBrowColWidths = [](int i) { return 10 * i; };
   view->SetHeaderFooterPrim(QStringLiteral("A;BB;CCC;D"), QString(), true, QString(), false, true);
   EXPECT_EQ(grid->Columns(1)->Width(), 20);
-  panel->OnBrowColWidthsEx = [](int i, const QString& head) { return i == 2 ? 0 : 7 * int(head.size()); };
+  panel->events().OnBrowColWidthsEx = [](int i, const QString& head) { return i == 2 ? 0 : 7 * int(head.size()); };
   view->SetHeaderFooterPrim(QStringLiteral("AA;BB;CCC;D"), QString(), true, QString(), false, true);
   EXPECT_EQ(grid->Columns(0)->Width(), 14);
   EXPECT_EQ(grid->Columns(1)->Width(), 3 * x());
@@ -281,7 +281,7 @@ TEST_F(DataGrid, TwoHundredRowsAreClickedDraggedAndPagedThroughTheWindowLayer) {
 
 TEST_F(DataGrid, CallsAreBoldWhenTheSettingsSaySo) {
   bindGrid(5);
-  panel->OnCalcFields = [](TBrowDataSet* ds) {
+  panel->events().OnCalcFields = [](TBrowDataSet* ds) {
     ds->SetCalcValue(QStringLiteral("Call."), ds->FieldText(QStringLiteral("Call")));
   };
   showForm(form);
@@ -326,9 +326,9 @@ TEST_F(DataGrid, KeysOnTheGridGoThroughThePanel) {
   showForm(form);
   focus(grid);
   int entered = 0, asked = 0, posted = 0;
-  panel->OnBrowEnter = [&] { ++entered; };
-  panel->OnBefore_Loesch = [&] { return ++asked < 0; };  // declines: nothing is deleted
-  panel->OnProcessPostCommand = [&] { return ++posted < 0; };
+  panel->events().OnBrowEnter = [&] { ++entered; };
+  panel->events().OnBefore_Loesch = [&] { return ++asked < 0; };  // declines: nothing is deleted
+  panel->events().OnProcessPostCommand = [&] { return ++posted < 0; };
   const auto search = [&](const QString& text) {
     panel->footer().Suchfelddontchange = true;
     panel->footer().eFooterSuchFeld->SetText(text);

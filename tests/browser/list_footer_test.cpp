@@ -23,7 +23,7 @@ class ListFooter : public BoundList {
     panel->SortlistMenu = new TPopupMenu(panel);
     QStringList entries;
     for (const char* n : names) entries << QString::fromLatin1(n);
-    panel->OnInitSortList = [this, entries] {
+    panel->events().OnInitSortList = [this, entries] {
       panel->Sortlistitemsclear();
       for (const QString& e : entries) panel->SortlistItemsadd(e, QString());
     };
@@ -104,7 +104,7 @@ TEST_F(ListFooter, OneSortEntryAndANarrowFooterWithCloseButton) {
                 panel->footer().btnFootersucheinfo->Width() + 5,
             100);
 
-  panel->OnBrowCloseBtnKlick = [](TObject*) {};
+  panel->events().OnBrowCloseBtnKlick = [](TObject*) {};
   arrangeAt(190);
   EXPECT_FALSE(panel->footer().ToolbarFooterHR->Visible());
   EXPECT_TRUE(panel->Closebutton2->Visible());

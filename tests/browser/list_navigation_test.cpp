@@ -56,7 +56,7 @@ TEST_F(ListNavigation, KeysMoveByPanelsClearAndMark) {
 
   // A key the view leaves goes to the window's command event.
   int posted = 0;
-  panel->OnProcessPostCommand = [&] { return ++posted > 0; };
+  panel->events().OnProcessPostCommand = [&] { return ++posted > 0; };
   TKeyCode f5 = 116;  // F5
   panel->BrowKeyDown(f5, 0);
   EXPECT_EQ(posted, 1);
@@ -69,7 +69,7 @@ TEST_F(ListNavigation, EnterEscapeAndTheSidewaysKeysByLayout) {
   showForm(form);
   focus(view->DBControl);
   int entered = 0;
-  panel->OnBrowEnter = [&] { ++entered; };
+  panel->events().OnBrowEnter = [&] { ++entered; };
   pressKey(view->DBControl, Qt::Key_Return);
   EXPECT_EQ(entered, 1);
   EXPECT_EQ(panel->brLastComm, 3);
@@ -197,7 +197,7 @@ TEST_F(ListNavigation, TheMouseRestingOnARowOfListOneShowsItsHint) {
   addNumbered(10);
   panel->brLayout = ebrLayoutListe1;
   panel->brLayoutListe1ItemHeight = 50;
-  panel->OnBuildRow = [](RowRec& RR) { RR.Row = QStringLiteral("row %1").arg(RR.Ref); };
+  panel->events().OnBuildRow = [](RowRec& RR) { RR.Row = QStringLiteral("row %1").arg(RR.Ref); };
   bind();
   showForm(form);
   processEventsFor(30);

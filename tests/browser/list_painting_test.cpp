@@ -96,7 +96,7 @@ TEST_F(ListPainting, TheRowUnderThePointerIsPaintedInTheMouseOverColours) {
 TEST_F(ListPainting, WhileMouseOverPanelsAreNotedOnlyTheyAndTheCurrentOneArePainted) {
   addNumbered(10);
   QList<int> built;
-  panel->OnBuildRow = [&](RowRec& RR) {
+  panel->events().OnBuildRow = [&](RowRec& RR) {
     built.append(RR.Ref);
     RR.Row = QStringLiteral("row %1").arg(RR.Ref);
   };
@@ -147,7 +147,7 @@ TEST_F(ListPainting, ThumbnailsAreDrawnOnceAndThenCopied) {
   form->SetBounds(100, 100, 480, 600);
   panel->brLayout = ebrLayoutIcons;
   int built = 0;
-  panel->OnBuildRow = [&](RowRec& RR) {
+  panel->events().OnBuildRow = [&](RowRec& RR) {
     ++built;
     RR.Row = QStringLiteral("K%1[8]Name").arg(RR.Ref);
   };

@@ -114,7 +114,7 @@ TEST_F(ListPanel, TheViewFollowsTheDriverAndTheLayout) {
     TdbSample isam(isamBinder, eTreiberIsam);
     TvqBrowPanel p(form);
     p.brLayout = c.layout;
-    p.OnInit_brDats = [] { return true; };
+    p.events().OnInit_brDats = [] { return true; };
     TdbBase* t = c.driver == eTreiberIsam ? static_cast<TdbBase*>(&isam) : table.get();
     try {
       p.InitBrowser(1, t, 1, false, TKeyStr{}, TKeyStr{}, false, form, true, false, false, true);
@@ -127,8 +127,8 @@ TEST_F(ListPanel, TheViewFollowsTheDriverAndTheLayout) {
 
 TEST_F(ListPanel, BindingFailuresNameTheirStep) {
   int released = 0;
-  panel->OnEntf_brDats = [&] { ++released; };
-  panel->OnInit_brDats = [] { return false; };
+  panel->events().OnEntf_brDats = [&] { ++released; };
+  panel->events().OnInit_brDats = [] { return false; };
   panel->StartOhneAktualisierung = true;
   try {
     bind();
@@ -144,7 +144,7 @@ TEST_F(ListPanel, BindingFailuresNameTheirStep) {
    public:
     NoDriver() : TdbBase(eTreiberSQLite) {}
   } none;
-  panel->OnInit_brDats = nullptr;
+  panel->events().OnInit_brDats = nullptr;
   try {
     panel->InitBrowser(1, &none, 1, false, TKeyStr{}, TKeyStr{}, false, form, true, false, false,
                        true);
@@ -153,7 +153,7 @@ TEST_F(ListPanel, BindingFailuresNameTheirStep) {
     EXPECT_STREQ(e.what(), "Fehler beim Erstellen der Liste! (FNr 2)");
   }
   EXPECT_FALSE(panel->CanCallLowBrowser());
-  panel->OnEntf_brDats = nullptr;
+  panel->events().OnEntf_brDats = nullptr;
   panel->dbFeld = nullptr;
 }
 
@@ -289,7 +289,7 @@ TEST_F(ListPanel, ABoundPanelOpensOffscreen) {
   shown->SetCaption(QStringLiteral("Logbuch"));
   shown->brLayoutUeberschriftKurz = QStringLiteral("Call[10]/Name");
   TdbSample rows(binder);
-  shown->OnBuildRow = [&rows](RowRec& RR) {
+  shown->events().OnBuildRow = [&rows](RowRec& RR) {
     RR.Row = rows.FindByRef(RR.Ref) ? rows.call() + QStringLiteral("[10]") + shortText(rows.SampleRec_.Name)
                                     : QString();
   };
@@ -308,7 +308,7 @@ TEST_F(ListPanel, ABoundPanelOpensOffscreen) {
   for (int row = 0; row < 3; ++row)
     EXPECT_GE(textContrast(picture, grid->GetPanelBounds(row).translated(at).adjusted(2, 2, -2, -2)), 4.5)
         << "row " << row << (row == grid->PanelIndex() ? " (selected)" : "");
-  shown->OnBuildRow = nullptr;
+  shown->events().OnBuildRow = nullptr;
 }
 
 }  // namespace

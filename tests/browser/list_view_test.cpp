@@ -112,7 +112,7 @@ TEST_F(ListView, TheCursorGoesByReferenceModeOrKey) {
 TEST_F(ListView, TheHeaderAsksForCalculatedColumnsFilledPerRow) {
   addCalls({"DL1ABC", "OE3XYZ"});
   bind();
-  panel->OnCalcFields = [](TBrowDataSet* ds) {
+  panel->events().OnCalcFields = [](TBrowDataSet* ds) {
     ds->SetCalcValue(QStringLiteral("Info"), ds->FieldText(QStringLiteral("Call")).left(2));
   };
   panel->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
@@ -218,7 +218,7 @@ TEST_F(ListView, AWindowOfThirtyRowsIsClickedThroughTheWindowLayer) {
 
   panel->brLayout = ebrLayoutKurz;
   panel->brLayoutUeberschriftKurz = QStringLiteral("Call[8]/Name");
-  panel->OnBuildRow = [this](RowRec& RR) {
+  panel->events().OnBuildRow = [this](RowRec& RR) {
     TdbSample probe(binder);
     probe.FindByRef(RR.Ref);
     RR.Row = probe.call() + QStringLiteral("[8]") + qy::shortText(probe.SampleRec_.Name);

@@ -15,7 +15,7 @@ class ListWindow : public BoundList {
  protected:
   void rowsShowCallAndName() {
     panel->brLayoutUeberschriftKurz = QStringLiteral("Call[8]/Name");
-    panel->OnBuildRow = [this](RowRec& RR) {
+    panel->events().OnBuildRow = [this](RowRec& RR) {
       TdbSample probe(binder);
       probe.FindByRef(RR.Ref);
       RR.Row = probe.call() + QStringLiteral("[8]") + qy::shortText(probe.SampleRec_.Name);
@@ -23,7 +23,7 @@ class ListWindow : public BoundList {
   }
   void twoSortEntries() {
     panel->SortlistMenu = new TPopupMenu(panel);
-    panel->OnInitSortList = [this] {
+    panel->events().OnInitSortList = [this] {
       panel->Sortlistitemsclear();
       panel->SortlistItemsadd(QStringLiteral("Call"), QString());
       panel->SortlistItemsadd(QStringLiteral("Name"), QString());

@@ -16,7 +16,7 @@ class Marking : public PanelTest {
     addNumbered(rows);
     bind(layout);
     panel->internselect = eInternSelectIntern;
-    panel->OnInternselect = [this] { ++told; };
+    panel->events().OnInternselect = [this] { ++told; };
   }
   TvqBrowSelect& select() { return *panel->Browinternselect; }
   TBrowDBGrid* grid() { return dynamic_cast<TBrowDBGrid*>(panel->BrowDBGrid); }

@@ -55,7 +55,7 @@ TEST_F(SortAndLayout, GroupedEntriesGoUnderHeadings) {
 TEST_F(SortAndLayout, TheEntryOfTheCurrentKeyIsSelectedAndChoosingItAgainRebuildsNothing) {
   addNumbered(20);
   panel->SortlistMenu = new TPopupMenu(panel);
-  panel->OnInitSortList = [this] {
+  panel->events().OnInitSortList = [this] {
     panel->Sortlistitemsclear();
     for (const char* s : {"Call", "Name", "Datum"}) panel->SortlistItemsadd(QString::fromLatin1(s), QString());
   };
@@ -74,7 +74,7 @@ TEST_F(SortAndLayout, TheEntryOfTheCurrentKeyIsSelectedAndChoosingItAgainRebuild
 
   panel->PBrowser->KeyNr = 1;
   int headers = 0;
-  panel->OnSetHeaderFooter = [&] { ++headers; };
+  panel->events().OnSetHeaderFooter = [&] { ++headers; };
   panel->footer().eFooterSuchFeld->SetText(QStringLiteral("K"));
   item(0)->Click();
   EXPECT_EQ(headers, 0);
@@ -85,7 +85,7 @@ TEST_F(SortAndLayout, TheEntryOfTheCurrentKeyIsSelectedAndChoosingItAgainRebuild
   EXPECT_EQ(panel->sortlistitemindexmanuell, 2);
 
   // A list of one order hides its sort button.
-  panel->OnInitSortList = [this] {
+  panel->events().OnInitSortList = [this] {
     panel->Sortlistitemsclear();
     panel->SortlistItemsadd(QStringLiteral("Call"), QString());
   };
