@@ -94,7 +94,7 @@ void TvqBrowStringGridCtrl::BrowGridOnDrawCell(int ACol, int ARow, QRect Rect, T
   if (!oLayout || !owner->PBrowser || DBControl->DefaultDrawing()) return;
   if (ARow < DBControl->FixedRows()) {
     const bool down = owner->brLayout == ebrLayoutLang && owner->GetCol2KeyVis(ACol - DBControl->FixedCols()) >= 0 &&
-                      owner->GetCol2KeyVis(ACol - DBControl->FixedCols()) == owner->tssortlistindex;
+                      owner->GetCol2KeyVis(ACol - DBControl->FixedCols()) == owner->sorting().tssortlistindex;
     oLayout->ZeichneStringGridHeader(DBControl, Rect, ACol, owner->FScale, down, &owner->FBitmap, &owner->vbitmap, false);
     return;
   }

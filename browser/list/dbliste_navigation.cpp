@@ -522,16 +522,16 @@ void TvqBrowDBListeCtrl::Reinit_() {
         h = 220;
         break;
       case ebrLayoutListe1:
-        w = mult(owner->brLayoutListe1ItemWidth, eFontFaktorWidth);
-        h = listHeight(owner->brLayoutListe1ItemHeight, true);
+        w = mult(owner->layouts().brLayoutListe1ItemWidth, eFontFaktorWidth);
+        h = listHeight(owner->layouts().brLayoutListe1ItemHeight, true);
         break;
       case ebrLayoutListe2:
-        w = owner->brLayoutListe2ItemWidth;
-        h = listHeight(owner->brLayoutListe2ItemHeight, false);
+        w = owner->layouts().brLayoutListe2ItemWidth;
+        h = listHeight(owner->layouts().brLayoutListe2ItemHeight, false);
         break;
       case ebrLayoutListe3:
-        w = owner->brLayoutListe3ItemWidth;
-        h = listHeight(owner->brLayoutListe3ItemHeight, false);
+        w = owner->layouts().brLayoutListe3ItemWidth;
+        h = listHeight(owner->layouts().brLayoutListe3ItemHeight, false);
         break;
       case ebrLayoutLang: break;
     }

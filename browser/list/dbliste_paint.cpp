@@ -392,9 +392,9 @@ void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
   const enumbrLayoutInhalt l = owner->brLayout;
   QString text;
   if (l == ebrLayoutKurz)
-    text = owner->brLayoutUeberschriftKurz;
+    text = owner->layouts().brLayoutUeberschriftKurz;
   else if (l == ebrLayoutListe1)
-    text = owner->brLayoutListe1Ueberschrift;
+    text = owner->layouts().brLayoutListe1Ueberschrift;
   else {
     if (l == ebrLayoutIcons)
       for (TdbListeUeberschrift& u : Ueberschriften) u = TdbListeUeberschrift{};
@@ -536,6 +536,6 @@ QString TvqBrowDBListeCtrl::BerechneDBListeFeldBreiten(std::vector<qy::browser::
   for (std::size_t i = 0; i < fields.size(); ++i)
     header += captions.value(int(i)) + QStringLiteral(",100,") +
               QString::number(fields[i].aktwidth + abstand) + u';';
-  owner->brLayoutListe1Ueberschrift = header;
+  owner->layouts().brLayoutListe1Ueberschrift = header;
   return header;
 }

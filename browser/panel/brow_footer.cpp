@@ -47,7 +47,7 @@ TSpeedButton* searchButton(TvqBrowPanel* p, const QString& name, const QString& 
 // ---- Elements
 
 void TvqBrowPanel::InitFooterElemente(bool) {
-  const bool neu = (brLayoutSet & (1u << ebrLayoutListe1)) != 0;
+  const bool neu = (layouts().brLayoutSet & (1u << ebrLayoutListe1)) != 0;
   if (!neu && !footer().ToolbarFooterHR) {
     footer().ToolbarFooterHR = qy::build<TToolBar>(this, QStringLiteral("ToolbarFooterHR"), FooterPanel, QRect(0, 2, 0, 19));
     footer().ToolbarFooterHR->SetButtonWidth(15);
@@ -95,7 +95,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
                                                       QRect(0, 0, 100, 26));
     footer().btnFooterSortListNeuUG->SetBevelOuter(bvNone);
     footer().btnFooterSortListNeuUG->SetParentColor(true);
-    footer().btnFooterSortListNeuUG->SetVisible(sortlabel_visible);
+    footer().btnFooterSortListNeuUG->SetVisible(sorting().sortlabel_visible);
     btnFooterSortListNeu = qy::build<TvqBitBtn>(this, QStringLiteral("btnFooterSortListNeu"), footer().btnFooterSortListNeuUG,
                                                 QRect(0, 0, 100, 26));
     if (oSetups) btnFooterSortListNeu->Font()->SetName(oSetups->GetFontName());
@@ -172,7 +172,7 @@ void TvqBrowPanel::AnpassungPanels() {
       c->Font()->SetSize(Font()->Size());
     }
     SetFooterPictures(f);
-    if (brLayoutSet & (1u << ebrLayoutListe1))
+    if (layouts().brLayoutSet & (1u << ebrLayoutListe1))
       arrangeNew(f);
     else
       arrangeClassic(f);
@@ -190,7 +190,7 @@ void TvqBrowPanel::SetFooterPictures(TvqForm* f) {
   // White pictures on a footer that needs white text, grey ones otherwise.
   const bool dark = oGrafik && oGrafik->GetColorSchwarzWeiss_gc(FooterPanel->Color(), 0) == clWhite;
   const QString tone = dark ? QStringLiteral("weiss") : QStringLiteral("grau");
-  const bool newLook = (brLayoutSet & (1u << ebrLayoutListe1)) != 0;
+  const bool newLook = (layouts().brLayoutSet & (1u << ebrLayoutListe1)) != 0;
   struct Choice {
     TSpeedButton* button;
     QString name;
@@ -365,14 +365,14 @@ void TvqBrowPanel::arrangeNew(TvqForm* f) {
   FooterPanel->SetHeight(footerpanelheight);
 
   const auto offered = [this](enumbrLayoutInhalt l) {
-    return (brLayoutSet & (1u << l)) != 0 && brLayoutSet != (1u << l);
+    return (layouts().brLayoutSet & (1u << l)) != 0 && layouts().brLayoutSet != (1u << l);
   };
   const std::pair<TSpeedButton*, enumbrLayoutInhalt> layoutButtons[] = {
       {footer().btnFooterbrLayoutKurz, ebrLayoutKurz}, {footer().btnFooterbrLayoutDetails, ebrLayoutLang},
       {footer().btnFooterbrLayoutListe, ebrLayoutListe1}, {footer().btnFooterbrLayoutIcons, ebrLayoutIcons}};
   bool anyLayout = false;
   for (const auto& [button, layout] : layoutButtons) anyLayout = anyLayout || offered(layout);
-  footer().btnFooterbrLayoutListe->SetHint(QStringLiteral("Ansicht als") + u' ' + brLayoutListe1Name + u' ' +
+  footer().btnFooterbrLayoutListe->SetHint(QStringLiteral("Ansicht als") + u' ' + layouts().brLayoutListe1Name + u' ' +
                                   QStringLiteral("mit automatischen Spaltenbreiten"));
   const int C = FooterPanel->ClientWidth();
   const bool sortShown = footer().btnFooterSortListNeuUG->Visible();

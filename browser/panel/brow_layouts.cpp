@@ -17,9 +17,9 @@ QString TvqBrowPanel::LayoutEntry(enumbrLayoutInhalt l) const {
     case ebrLayoutLang: return QStringLiteral("Details");
     case ebrLayoutKurz: return QStringLiteral("Liste");
     case ebrLayoutIcons: return QStringLiteral("Miniaturansicht");
-    case ebrLayoutListe1: return brLayoutListe1Name;
-    case ebrLayoutListe2: return brLayoutListe2Name;
-    case ebrLayoutListe3: return brLayoutListe3Name;
+    case ebrLayoutListe1: return layouts().brLayoutListe1Name;
+    case ebrLayoutListe2: return layouts().brLayoutListe2Name;
+    case ebrLayoutListe3: return layouts().brLayoutListe3Name;
   }
   return QString();
 }
@@ -63,7 +63,7 @@ QString TvqBrowPanel::AnsichtItem() const {
 }
 
 void TvqBrowPanel::InitAnsichtDirekt(enumsetbrLayoutInhalt aset, enumbrLayoutInhalt t) {
-  brLayoutSet = aset;
+  layouts().brLayoutSet = aset;
   Ansichtitemsclear();
   const bool blind = oSetups && oSetups->getLayout()->Blinde;
   const auto offers = [aset](enumbrLayoutInhalt l) { return (aset & (1u << l)) != 0; };

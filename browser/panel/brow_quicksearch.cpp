@@ -32,7 +32,7 @@ TKeyStr TvqBrowPanel::SuchFeld2KeyStr() {
 
 void TvqBrowPanel::SuchfeldChange(TObject*) {
   if (!PBrowser || footer().Suchfelddontchange || !footer().eFooterSuchFeld) return;
-  if ((brLayoutSet & (1u << ebrLayoutListe1)) && footer().btnfootersuchereset)
+  if ((layouts().brLayoutSet & (1u << ebrLayoutListe1)) && footer().btnfootersuchereset)
     footer().btnfootersuchereset->SetVisible(!footer().eFooterSuchFeld->Text().isEmpty());
   const QString t = oStrings->KeyStr2Str(SuchFeld2KeyStr());
   footer().suchfelds = t;
@@ -88,7 +88,7 @@ void TvqBrowPanel::SuchfeldKeyDown(TObject*, TKeyCode& Key, TShiftState Shift) {
 }
 
 bool TvqBrowPanel::suchfeldFarbig() const {
-  return (brLayoutSet & (1u << ebrLayoutListe1)) && !(oLayout && oLayout->UseThemes());
+  return (layouts().brLayoutSet & (1u << ebrLayoutListe1)) && !(oLayout && oLayout->UseThemes());
 }
 
 void TvqBrowPanel::SuchfeldEnter(TObject*) {

@@ -29,9 +29,9 @@ TDatenBrowCtrl::TDatenBrowCtrl(TvqBrowPanel* Brow, bool aUebernahme, TdbBase* db
   brow->GridsetOnDrawDBListePanel([this](TDBCtrlGrid* g, int i) { OnDrawDBListePanel(g, i); });
   brow->GridsetOnDrawDBListeUeberschrift([this] { OnDrawDBListeUeberschrift(); });
   brow->GridsetOnDrawDBListeColors([this] { OnDrawDBListeColors(); });
-  brow->brLayoutListe1Name = QStringLiteral("Balken");
-  brow->brLayoutListe1ItemWidth = 0;
-  brow->brLayoutListe1ItemHeight = 50;
+  brow->layouts().brLayoutListe1Name = QStringLiteral("Balken");
+  brow->layouts().brLayoutListe1ItemWidth = 0;
+  brow->layouts().brLayoutListe1ItemHeight = 50;
   brow->SetOnUpdateNachSetKeynr([this] { UpdateNachSetKeynr(); });
   brow->events().OnSuchFeldChange = [this](const QString& s) { return DoOnSuchfeldchange(s); };
 }
@@ -136,7 +136,7 @@ void TDatenBrowCtrl::NachNeu(bool ok, int aref) { repositionExactly(ok, aref); }
 void TDatenBrowCtrl::NachSuche(bool ok, int aref) { repositionExactly(ok, aref); }
 
 void TDatenBrowCtrl::UpdateBrow() {
-  const int index = brow->tssortlistindex;
+  const int index = brow->sorting().tssortlistindex;
   brow->InitSortList();
   brow->SetSortlistItemIndex(index);
   brow->Wechsle_Sortierung(true);
@@ -179,7 +179,7 @@ void TDatenBrowCtrl::ZeigeTrefferzahl() {
 
 void TDatenBrowCtrl::UpdateNachSetKeynr() {
   if (!panelsuchetop || !panelsuchetop->RegelMgr) return;
-  const int index = brow->tssortlistindex;
+  const int index = brow->sorting().tssortlistindex;
   QString caption;
   if (brow->SortlistMenu) {
     TMenuItem* items = brow->SortlistMenu->Items();

@@ -17,6 +17,8 @@
 
 #include "browser/panel/brow_events.h"
 #include "browser/panel/brow_footer.h"
+#include "browser/panel/brow_layouts.h"
+#include "browser/panel/brow_sortlist.h"
 #include "browser/panel/brow_view.h"
 #include "browser/panel/kbrowser.h"
 #include "browser/panel/vqbrow_select.h"
@@ -36,9 +38,6 @@ class TDBCtrlGrid;
 class TSpeedButton;
 class TTimer;
 class TLabel;
-
-// What the view menu offers: bit n for layout n.
-using enumsetbrLayoutInhalt = unsigned;
 
 class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanelGrid {
  public:
@@ -181,11 +180,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // by it; resetkeys also resets the range keys.
   void SortByHead(int entry, bool resetkeys);
   bool GetCol2CurKeyVis(int acol);
-  int sortlistitemindexmanuell = -1;
-  bool sortlabel_visible = false;
-  bool tssortlistvisible = false;
+  TBrowSortState& sorting() { return sorting_; }
+  const TBrowSortState& sorting() const { return sorting_; }
 
   // ---- Layouts
+  TBrowLayouts& layouts() { return layouts_; }
+  const TBrowLayouts& layouts() const { return layouts_; }
   // The view entry of a layout: "Liste", "Details", "Miniaturansicht" or
   // a named list's name.
   QString LayoutEntry(enumbrLayoutInhalt l) const;
@@ -356,7 +356,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   int BrowID = 0;
   bool MitSuche = false;
   bool StartOhneAktualisierung = false;
-  int tssortlistindex = -1;
   bool CloseFrage = false;
   bool InClose = false;
   bool Datenzugriff_gesperrt = false;
@@ -370,15 +369,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   QString FDHeader;
   QString FDFelder;
   bool FilterNoCase = false;
-  enumsetbrLayoutInhalt brLayoutSet = 0x3F;
-  QString brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name;
-  int brLayoutListe1ItemWidth = 0, brLayoutListe1ItemHeight = 0;
-  int brLayoutListe2ItemWidth = 0, brLayoutListe2ItemHeight = 0;
-  int brLayoutListe3ItemWidth = 0, brLayoutListe3ItemHeight = 0;
-  QString brLayoutUeberschriftKurz;
-  QString brLayoutListe1Ueberschrift, brLayoutListe2Ueberschrift, brLayoutListe3Ueberschrift;
-  std::array<std::uint8_t, 50> brCol2Key{};
-  std::array<std::uint8_t, 50> brFormat{};
 
   // ---- Parts besides those of TvqBrow
   // The tool pictures (32 x 16: search, sort, delete, refresh) and the
@@ -428,6 +418,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   int FDLimit = 0;
   QString FDGroupBy;
   TBrowEvents events_;
+  TBrowLayouts layouts_;
+  TBrowSortState sorting_;
   TBrowFooter footer_;
   std::array<std::unique_ptr<TvqBrowView>, 4> views_;
 };

@@ -222,12 +222,12 @@ void TDatenPrefixBrowCtrl::DoBrowSetHeaderFooter() {
   if (shortOrThumbs) head.remove(u';');
   if (view == ebrLayoutKurz) {
     head = byCountry ? caption : headPiece(QStringLiteral("DXCC[8] / Name"), 40);
-    brow->brLayoutUeberschriftKurz = head.trimmed();
+    brow->layouts().brLayoutUeberschriftKurz = head.trimmed();
   }
   if (view == ebrLayoutIcons) head = headPiece(head, 30);
   brow->FDFelder = QStringLiteral(".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;");
-  brow->brFormat.fill(0);
-  brow->brCol2Key.fill(0);
+  brow->layouts().brFormat.fill(0);
+  brow->layouts().brCol2Key.fill(0);
   brow->SetHeaderFooter(head, caption);
 }
 
@@ -390,7 +390,7 @@ void TDatenPrefixBrowCtrl::OnDrawDBListeUeberschrift() {
               QStringLiteral(",1-10-11;DXCC,100,") + QString::number(listCellWidth(1) + listCellWidth(2)) +
               QStringLiteral(",2-14;");
   }
-  brow->brLayoutListe1Ueberschrift = QStringLiteral(" ,100,") + QString::number(w) + u';' + columns +
+  brow->layouts().brLayoutListe1Ueberschrift = QStringLiteral(" ,100,") + QString::number(w) + u';' + columns +
                                      QStringLiteral("weitere Angaben,100,1000;");
 }
 

@@ -30,7 +30,7 @@ TContestLogBrowCtrl::TContestLogBrowCtrl(TvqBrowPanel* Brow, std::uint8_t /*Korr
       contesttyp(welcher),
       dbContestQSO(adbContestQSO) {
   spalten_ = qy::logListColumns(rec(), contesttyp);
-  brow->brLayoutListe1ItemHeight = 30;
+  brow->layouts().brLayoutListe1ItemHeight = 30;
   brow->events().OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFieldsLog(ds); };
   const bool blind = oSetups && oSetups->getLayout()->Blinde;
   const enumbrLayoutInhalt layout = blind ? ebrLayoutLang : ebrLayoutListe1;

@@ -173,7 +173,7 @@ bool TContestBrowCtrl::leseZeile(int ref) {
 }
 
 void TContestBrowCtrl::OnDrawDBListeUeberschrift() {
-  brow->brLayoutListe1Ueberschrift =
+  brow->layouts().brLayoutListe1Ueberschrift =
       sortiertNachNummer()
           ? u" ,4,50;Contest-Log,50,300,1;Datum (von),25,120,2-3;Datum (bis),25,120;Name des Contestes,50,1000;"_s
           : u" ,4,50;Contest-Log,50,500,1;Datum (von),25,150,2;Datum (bis),100,1000;"_s;

@@ -39,7 +39,7 @@ class ListFooter : public BoundList {
 
 TEST_F(ListFooter, TheClassicRowGivesWayFromTheRight) {
   addNumbered(3);
-  panel->brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+  panel->layouts().brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
   offerSorts({"Call", "Name"});
   bind(true);
   arrangeAt(900);
@@ -93,7 +93,7 @@ TEST_F(ListFooter, TheClassicRowGivesWayFromTheRight) {
 
 TEST_F(ListFooter, OneSortEntryAndANarrowFooterWithCloseButton) {
   addNumbered(3);
-  panel->brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+  panel->layouts().brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
   offerSorts({"Call"});
   bind(true);
   arrangeAt(600);
@@ -114,7 +114,7 @@ TEST_F(ListFooter, OneSortEntryAndANarrowFooterWithCloseButton) {
 
 TEST_F(ListFooter, TheNewLookMakesRoomThroughTheFurtherFunctionsButton) {
   addNumbered(3);
-  panel->brLayoutSet = (1u << ebrLayoutListe1) | (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+  panel->layouts().brLayoutSet = (1u << ebrLayoutListe1) | (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
   offerSorts({"Call", "Name"});
   bind(true);
   arrangeAt(450);
@@ -136,12 +136,12 @@ TEST_F(ListFooter, TheNewLookMakesRoomThroughTheFurtherFunctionsButton) {
 
   // A list of list 1 alone has no layout buttons; with the table two.
   arrangeAt(800);
-  panel->brLayoutSet = 1u << ebrLayoutListe1;
+  panel->layouts().brLayoutSet = 1u << ebrLayoutListe1;
   panel->AnpassungPanels();
   for (TSpeedButton* b : {panel->footer().btnFooterbrLayoutDetails, panel->footer().btnFooterbrLayoutKurz, panel->footer().btnFooterbrLayoutListe,
                           panel->footer().btnFooterbrLayoutIcons, panel->footer().btnFooterbrowweitere})
     EXPECT_FALSE(b->Visible()) << b->Name().toStdString();
-  panel->brLayoutSet = (1u << ebrLayoutListe1) | (1u << ebrLayoutLang);
+  panel->layouts().brLayoutSet = (1u << ebrLayoutListe1) | (1u << ebrLayoutLang);
   panel->AnpassungPanels();
   EXPECT_TRUE(panel->footer().btnFooterbrLayoutDetails->Visible());
   EXPECT_TRUE(panel->footer().btnFooterbrLayoutListe->Visible());
@@ -168,7 +168,7 @@ TEST_F(ListFooter, TheNewLookMakesRoomThroughTheFurtherFunctionsButton) {
 
 TEST_F(ListFooter, TheSearchInformationStandsOnTheSearchFrame) {
   addNumbered(3);
-  panel->brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+  panel->layouts().brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
   offerSorts({"Call", "Name"});
   bind(true);
   arrangeAt(600);

@@ -166,9 +166,9 @@ TEST_F(ListNavigation, PanelSizesFollowLayoutAndSpacing) {
     int h;
   };
   oSetups->getLayout()->Layoutqy5_intern = 1;
-  panel->brLayoutListe1ItemWidth = 0;
-  panel->brLayoutListe1ItemHeight = 50;
-  panel->brLayoutListe2ItemHeight = 50;
+  panel->layouts().brLayoutListe1ItemWidth = 0;
+  panel->layouts().brLayoutListe1ItemHeight = 50;
+  panel->layouts().brLayoutListe2ItemHeight = 50;
   for (const Case& c : {Case{47, ebrLayoutKurz, 0, false, false, 350, 30}, Case{47, ebrLayoutKurz, 1, false, false, 350, 40},
                         Case{47, ebrLayoutKurz, 2, false, false, 350, 50}, Case{47, ebrLayoutKurz, 3, false, false, 350, 70},
                         Case{48, ebrLayoutKurz, 0, true, false, 350, 40}, Case{48, ebrLayoutIcons, 0, false, false, 310, 220},
@@ -196,7 +196,7 @@ namespace {
 TEST_F(ListNavigation, TheMouseRestingOnARowOfListOneShowsItsHint) {
   addNumbered(10);
   panel->brLayout = ebrLayoutListe1;
-  panel->brLayoutListe1ItemHeight = 50;
+  panel->layouts().brLayoutListe1ItemHeight = 50;
   panel->events().OnBuildRow = [](RowRec& RR) { RR.Row = QStringLiteral("row %1").arg(RR.Ref); };
   bind();
   showForm(form);

@@ -33,10 +33,10 @@ class ListPainting : public BoundList {
   // (key 3).
   void listOne(const QString& header) {
     panel->brLayout = ebrLayoutListe1;
-    panel->brLayoutListe1ItemHeight = 50;
+    panel->layouts().brLayoutListe1ItemHeight = 50;
     panel->tsSortList = QStringList({"Call", "Name"});
     panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
-    panel->brLayoutListe1Ueberschrift = header;
+    panel->layouts().brLayoutListe1Ueberschrift = header;
   }
   void show() {
     showForm(form);

@@ -169,7 +169,7 @@ TEST_F(ListPanel, BindingTestsTheLayoutAgainstTheViewMenuUnlessToldNot) {
   EXPECT_EQ(panel->brLayout, ebrLayoutIcons);
   bind(false);
   EXPECT_EQ(panel->brLayout, ebrLayoutLang);
-  panel->brLayoutListe1Name = QStringLiteral("Balken");
+  panel->layouts().brLayoutListe1Name = QStringLiteral("Balken");
   panel->brLayout = ebrLayoutListe1;
   bind(false);
   EXPECT_EQ(panel->brLayout, ebrLayoutListe1);
@@ -287,7 +287,7 @@ TEST_F(ListPanel, ABoundPanelOpensOffscreen) {
   shown->InitBrowser(47, table.get(), 1, false, TKeyStr{}, TKeyStr{}, false, form, true, false,
                      false, true);
   shown->SetCaption(QStringLiteral("Logbuch"));
-  shown->brLayoutUeberschriftKurz = QStringLiteral("Call[10]/Name");
+  shown->layouts().brLayoutUeberschriftKurz = QStringLiteral("Call[10]/Name");
   TdbSample rows(binder);
   shown->events().OnBuildRow = [&rows](RowRec& RR) {
     RR.Row = rows.FindByRef(RR.Ref) ? rows.call() + QStringLiteral("[10]") + shortText(rows.SampleRec_.Name)

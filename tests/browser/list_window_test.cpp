@@ -14,7 +14,7 @@ namespace {
 class ListWindow : public BoundList {
  protected:
   void rowsShowCallAndName() {
-    panel->brLayoutUeberschriftKurz = QStringLiteral("Call[8]/Name");
+    panel->layouts().brLayoutUeberschriftKurz = QStringLiteral("Call[8]/Name");
     panel->events().OnBuildRow = [this](RowRec& RR) {
       TdbSample probe(binder);
       probe.FindByRef(RR.Ref);
@@ -44,8 +44,8 @@ class ListWindow : public BoundList {
 TEST_F(ListWindow, LayoutsThroughTheViewMenuAndPagingByKeys) {
   addNumbered(120);
   rowsShowCallAndName();
-  panel->brLayoutListe1Name = QStringLiteral("Balken");
-  panel->brLayoutListe1ItemHeight = 50;
+  panel->layouts().brLayoutListe1Name = QStringLiteral("Balken");
+  panel->layouts().brLayoutListe1ItemHeight = 50;
   panel->AnsichtMenu = new TPopupMenu(panel);
   bind();
   panel->InitAnsichtDirekt((1u << ebrLayoutKurz) | (1u << ebrLayoutIcons) | (1u << ebrLayoutListe1), ebrLayoutKurz);
@@ -80,9 +80,9 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
   addNumbered(25);
   rowsShowCallAndName();
   twoSortEntries();
-  panel->brLayoutListe1Name = QStringLiteral("Balken");
+  panel->layouts().brLayoutListe1Name = QStringLiteral("Balken");
   for (bool neu : {false, true}) {
-    panel->brLayoutSet = neu ? 0x3Fu : (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+    panel->layouts().brLayoutSet = neu ? 0x3Fu : (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
     bind(true);
     showForm(form);
     panel->resizeerzwingen = true;

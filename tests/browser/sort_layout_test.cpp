@@ -82,7 +82,7 @@ TEST_F(SortAndLayout, TheEntryOfTheCurrentKeyIsSelectedAndChoosingItAgainRebuild
   item(2)->Click();
   EXPECT_EQ(headers, 1);
   EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
-  EXPECT_EQ(panel->sortlistitemindexmanuell, 2);
+  EXPECT_EQ(panel->sorting().sortlistitemindexmanuell, 2);
 
   // A list of one order hides its sort button.
   panel->events().OnInitSortList = [this] {
@@ -136,7 +136,7 @@ TEST_F(SortAndLayout, SwitchingTheLayoutSwitchesTheViewAndBindsAnew) {
   EXPECT_EQ(tableView->calls.last(), std::make_pair(7, eBrowRefExakt));
 
   // A screen reader is offered neither the short list nor thumbnails.
-  panel->brLayoutListe1Name = QStringLiteral("Balken");
+  panel->layouts().brLayoutListe1Name = QStringLiteral("Balken");
   oSetups->getLayout()->Blinde = true;
   panel->InitAnsichtDirekt(0x3F, ebrLayoutLang);
   EXPECT_EQ(panel->tsAnsicht, QStringList({"Details", "Balken"}));

@@ -58,13 +58,13 @@ TEST_F(ContestList, TheModulesContestOrAllContests) {
   EXPECT_EQ(panel->BrowID, 48);
   EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
   EXPECT_EQ(panel->brLayout, ebrLayoutListe1);
-  EXPECT_EQ(panel->brLayoutListe1Name, u"Balken"_s);
+  EXPECT_EQ(panel->layouts().brLayoutListe1Name, u"Balken"_s);
   EXPECT_EQ(rows(), 2);
   ASSERT_NE(ctrl->panelsuchetop, nullptr);
   EXPECT_TRUE(presenter.messages.isEmpty());
 
   ctrl->OnDrawDBListeUeberschrift();
-  EXPECT_EQ(panel->brLayoutListe1Ueberschrift,
+  EXPECT_EQ(panel->layouts().brLayoutListe1Ueberschrift,
             u" ,4,50;Contest-Log,50,300,1;Datum (von),25,120,2-3;Datum (bis),25,120;Name des Contestes,50,1000;"_s);
 
   // A header without dates: 13 blanks in the string grid's row, empty
