@@ -49,7 +49,8 @@ TSpeedButton* searchButton(TvqBrowPanel* p, const QString& name, const QString& 
 void TvqBrowPanel::InitFooterElemente(bool) {
   const bool neu = (layouts().brLayoutSet & (1u << ebrLayoutListe1)) != 0;
   if (!neu && !footer().ToolbarFooterHR) {
-    footer().ToolbarFooterHR = qy::build<TToolBar>(this, QStringLiteral("ToolbarFooterHR"), FooterPanel, QRect(0, 2, 0, 19));
+    footer().ToolbarFooterHR =
+        qy::build<TToolBar>(this, QStringLiteral("ToolbarFooterHR"), FooterPanel, QRect(0, 2, 0, 19));
     footer().ToolbarFooterHR->SetButtonWidth(15);
     footer().ToolbarFooterHR->SetButtonHeight(15);
     footer().ToolbarFooterHR->SetImages(ImageListHR);
@@ -75,7 +76,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
   }
   if (!neu && !footer().tlfootersortlist_alt) {
     footer().tlfootersortlist_alt = qy::build<TLabel>(this, QStringLiteral("tlfootersortlist_alt"), FooterPanel,
-                                             QRect(-1000, 0, 0, 0), QStringLiteral("Sortieren nach: "));
+                                                      QRect(-1000, 0, 0, 0), QStringLiteral("Sortieren nach: "));
     footer().tlfootersortlist_alt->SetVisible(false);
     const auto picture = [this](const QString& name, const QString& resource) {
       auto* image = qy::build<TImage>(this, name, FooterPanel, QRect(0, 5, 16, 16));
@@ -86,18 +87,20 @@ void TvqBrowPanel::InitFooterElemente(bool) {
       image->SetPicture(keyed.image());
       return image;
     };
-    footer().ImageFooterSchnellsuche_alt = picture(QStringLiteral("ImageFooterSchnellsuche_alt"), QStringLiteral("SCHNELLSUCHEQY42"));
-    footer().ImageFooterSortierung_alt = picture(QStringLiteral("ImageFooterSortierung_alt"), QStringLiteral("SORTIERUNGQY4"));
+    footer().ImageFooterSchnellsuche_alt =
+        picture(QStringLiteral("ImageFooterSchnellsuche_alt"), QStringLiteral("SCHNELLSUCHEQY42"));
+    footer().ImageFooterSortierung_alt =
+        picture(QStringLiteral("ImageFooterSortierung_alt"), QStringLiteral("SORTIERUNGQY4"));
     footer().ImageFooterSortierung_alt->OnClick = [this](TObject* s) { SortListNeuOnClick(s); };
   }
   if (!btnFooterSortListNeu) {
-    footer().btnFooterSortListNeuUG = qy::build<TvqPaintPanel>(this, QStringLiteral("btnFooterSortListNeuUG"), FooterPanel,
-                                                      QRect(0, 0, 100, 26));
+    footer().btnFooterSortListNeuUG =
+        qy::build<TvqPaintPanel>(this, QStringLiteral("btnFooterSortListNeuUG"), FooterPanel, QRect(0, 0, 100, 26));
     footer().btnFooterSortListNeuUG->SetBevelOuter(bvNone);
     footer().btnFooterSortListNeuUG->SetParentColor(true);
     footer().btnFooterSortListNeuUG->SetVisible(sorting().sortlabel_visible);
-    btnFooterSortListNeu = qy::build<TvqBitBtn>(this, QStringLiteral("btnFooterSortListNeu"), footer().btnFooterSortListNeuUG,
-                                                QRect(0, 0, 100, 26));
+    btnFooterSortListNeu = qy::build<TvqBitBtn>(this, QStringLiteral("btnFooterSortListNeu"),
+                                                footer().btnFooterSortListNeuUG, QRect(0, 0, 100, 26));
     if (oSetups) btnFooterSortListNeu->Font()->SetName(oSetups->GetFontName());
     btnFooterSortListNeu->SetLayout(blGlyphLeft);
     btnFooterSortListNeu->SetSpacing(10);
@@ -105,49 +108,50 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     SortLabel->OnClick = [this](TObject* s) { SortListNeuOnClick(s); };
   }
   if (MitSuche && !footer().btnfootersuchereset) {
-    footer().shapefootersucheklein = qy::build<TShape>(this, QStringLiteral("shapefootersucheklein"), FooterPanel, QRect());
+    footer().shapefootersucheklein =
+        qy::build<TShape>(this, QStringLiteral("shapefootersucheklein"), FooterPanel, QRect());
     footer().shapefootersucheklein->Pen()->SetColor(clGray);
     footer().shapefootersucheklein->Brush()->SetColor(oLayout && oLayout->UseThemes() ? clWhite : TColor(0x02F4F4F4));
     footer().shapefootersucheklein->SetVisible(false);
     footer().shapefootersucheklein->SendToBack();
-    footer().btnfootersuchereset = searchButton(this, QStringLiteral("btnfootersuchereset"),
-                                       QStringLiteral("×"),
-                                       QStringLiteral("Suche beenden und alle Einträge anzeigen"));
+    footer().btnfootersuchereset = searchButton(this, QStringLiteral("btnfootersuchereset"), QStringLiteral("×"),
+                                                QStringLiteral("Suche beenden und alle Einträge anzeigen"));
     footer().btnfootersuchereset->OnClick = [this](TObject* s) { SuchfeldResetKlick(s); };
     footer().lFootersucheanzahl = qy::build<TLabel>(this, QStringLiteral("lFootersucheanzahl"), FooterPanel, QRect());
     footer().lFootersucheanzahl->SetHint(QStringLiteral("Anzahl der gefundenen Einträge"));
     footer().lFootersucheanzahl->Font()->SetStyle(fsBold);
     footer().lFootersucheanzahl->SetTransparent(true);
     footer().lFootersucheanzahl->SetVisible(false);
-    footer().btnFootersucheinfo = searchButton(this, QStringLiteral("btnFootersucheinfo"),
-                                      QStringLiteral("i"),
-                                      QStringLiteral("wichtige Informationen zur Suchfunktion"));
+    footer().btnFootersucheinfo = searchButton(this, QStringLiteral("btnFootersucheinfo"), QStringLiteral("i"),
+                                               QStringLiteral("wichtige Informationen zur Suchfunktion"));
     footer().btnFootersucheinfo->OnClick = [this](TObject* s) { SuchinfoKlick(s); };
-    footer().pFootersucheinfo = qy::build<TvqPaintPanel>(this, QStringLiteral("pFootersucheinfo"), this, QRect(0, 0, 200, 80));
+    footer().pFootersucheinfo =
+        qy::build<TvqPaintPanel>(this, QStringLiteral("pFootersucheinfo"), this, QRect(0, 0, 200, 80));
     footer().pFootersucheinfo->SetVisible(false);
-    footer().lFootersucheinfotext = qy::build<TLabel>(this, QStringLiteral("lFootersucheinfotext"), footer().pFootersucheinfo,
-                                             QRect(), alTop);
+    footer().lFootersucheinfotext =
+        qy::build<TLabel>(this, QStringLiteral("lFootersucheinfotext"), footer().pFootersucheinfo, QRect(), alTop);
     footer().lFootersucheinfotext->SetWordWrap(true);
     footer().btnFootersucheinfoschliessen = searchButton(this, QStringLiteral("btnFootersucheinfoschliessen"),
-                                                QStringLiteral("×"),
-                                                QStringLiteral("Infofenster schließen"));
+                                                         QStringLiteral("×"), QStringLiteral("Infofenster schließen"));
     footer().btnFootersucheinfoschliessen->SetParent(footer().pFootersucheinfo);
     footer().btnFootersucheinfoschliessen->OnClick = [this](TObject* s) { SuchinfoKlick(s); };
-    footer().lFootersucheinfodatenschutz = qy::build<TLabel>(this, QStringLiteral("lFootersucheinfodatenschutz"),
-                                                    footer().pFootersucheinfo, QRect(), alTop,
-                                                    QStringLiteral("Lernfunktion im Datenschutz freigeben"));
+    footer().lFootersucheinfodatenschutz =
+        qy::build<TLabel>(this, QStringLiteral("lFootersucheinfodatenschutz"), footer().pFootersucheinfo, QRect(),
+                          alTop, QStringLiteral("Lernfunktion im Datenschutz freigeben"));
     footer().lFootersucheinfodatenschutz->Font()->SetStyle(fsUnderline);
     footer().lFootersucheinfodatenschutz->SetCursor(crHandPoint);
     footer().lFootersucheinfodatenschutz->SetVisible(false);
     footer().lFootersucheinfodatenschutz->OnClick = [this](TObject* s) { DatenschutzKlick(s); };
     // The close button stays in the top right corner.
     footer().pFootersucheinfo->OnResize = [this](TObject*) {
-      footer().btnFootersucheinfoschliessen->SetLeft(footer().pFootersucheinfo->ClientWidth() - footer().btnFootersucheinfoschliessen->Width());
+      footer().btnFootersucheinfoschliessen->SetLeft(footer().pFootersucheinfo->ClientWidth() -
+                                                     footer().btnFootersucheinfoschliessen->Width());
       footer().btnFootersucheinfoschliessen->SetTop(0);
     };
-    footer().imgFootersucheneu = qy::build<TImage>(this, QStringLiteral("imgFootersucheneu"), FooterPanel, QRect(0, 0, 20, 20));
+    footer().imgFootersucheneu =
+        qy::build<TImage>(this, QStringLiteral("imgFootersucheneu"), FooterPanel, QRect(0, 0, 20, 20));
     footer().imgFootersucheneu->SetPicture(qy::hostPicture(QStringLiteral("weitere\\lupe-links_grau"))
-                                      .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                                               .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     footer().imgFootersucheneu->SetTransparent(true);
     footer().imgFootersucheneu->SetVisible(false);
   }
@@ -202,16 +206,23 @@ void TvqBrowPanel::SetFooterPictures(TvqForm* f) {
   const QString arrowTone = dark ? QStringLiteral("weiss") : QStringLiteral("dgrau");
   const Choice choices[] = {
       {footer().btnFooternachoben,
-       state(footer().btnFooternachoben, QStringLiteral("Brow\\brow_top_") + tone, QStringLiteral("Brow\\brow_top_grau_inaktiv")), 12},
+       state(footer().btnFooternachoben, QStringLiteral("Brow\\brow_top_") + tone,
+             QStringLiteral("Brow\\brow_top_grau_inaktiv")),
+       12},
       {footer().btnFooternachunten,
        state(footer().btnFooternachunten, QStringLiteral("Brow\\brow_bottom_") + tone,
              QStringLiteral("Brow\\brow_bottom_grau_inaktiv")),
        12},
-      {footer().btnFooterbrowmax, (browmax ? QStringLiteral("Brow\\brow_normal_") : QStringLiteral("Brow\\brow_max_")) + tone, 20},
-      {footer().btnFooterbrLayoutIcons, QStringLiteral("Brow\\brow_layout_icons_") + tone + QStringLiteral("_weisserUG"), 20},
-      {footer().btnFooterbrLayoutKurz, QStringLiteral("Brow\\brow_layout_kurz_") + tone + QStringLiteral("_weisserUG"), 20},
-      {footer().btnFooterbrLayoutDetails, QStringLiteral("Brow\\brow_layout_tabelle_") + tone + QStringLiteral("_weisserUG"), 20},
-      {footer().btnFooterbrLayoutListe, QStringLiteral("Brow\\brow_layout_balken_") + tone + QStringLiteral("_weisserUG"), 20},
+      {footer().btnFooterbrowmax,
+       (browmax ? QStringLiteral("Brow\\brow_normal_") : QStringLiteral("Brow\\brow_max_")) + tone, 20},
+      {footer().btnFooterbrLayoutIcons,
+       QStringLiteral("Brow\\brow_layout_icons_") + tone + QStringLiteral("_weisserUG"), 20},
+      {footer().btnFooterbrLayoutKurz, QStringLiteral("Brow\\brow_layout_kurz_") + tone + QStringLiteral("_weisserUG"),
+       20},
+      {footer().btnFooterbrLayoutDetails,
+       QStringLiteral("Brow\\brow_layout_tabelle_") + tone + QStringLiteral("_weisserUG"), 20},
+      {footer().btnFooterbrLayoutListe,
+       QStringLiteral("Brow\\brow_layout_balken_") + tone + QStringLiteral("_weisserUG"), 20},
       {footer().btnFooternachlinks,
        state(footer().btnFooternachlinks, QStringLiteral("Pfeile\\pfeil_normal-fett_links_") + arrowTone,
              QStringLiteral("Pfeile\\pfeil_normal-fett_links_dgrau")),
@@ -256,17 +267,19 @@ void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   if (SortlistMenu)
     for (int n = 0; n < SortlistMenu->Items()->Count(); ++n)
       if (SortlistMenu->Items()->Items(n)->Checked()) entry = SortlistMenu->Items()->Items(n)->Caption();
-  const int captionWidth = std::max(footer().tlfootersortlist_alt->Canvas()->TextWidth(QStringLiteral("Sortieren nach: ")),
-                                    footer().tlfootersortlist_alt->Canvas()->TextWidth(entry));
+  const int captionWidth =
+      std::max(footer().tlfootersortlist_alt->Canvas()->TextWidth(QStringLiteral("Sortieren nach: ")),
+               footer().tlfootersortlist_alt->Canvas()->TextWidth(entry));
   const int R = int(SortLabel->Height() * 1.5);
   footer().btnFooterSortListNeuUG->SetWidth(std::max(captionWidth, btnFooterSortListNeu->Width()));
   footer().btnFooterSortListNeuUG->SetHeight(H(26));
   btnFooterSortListNeu->SetBounds(0, 0, footer().btnFooterSortListNeuUG->Width(), H(26));
   footerpanelheight = footer().footerpanelfestheight > 0 ? footer().footerpanelfestheight : H(4) + R;
   FooterPanel->SetHeight(footerpanelheight);
-  for (TSpeedButton* b : {footer().btnFooterbrowmax, footer().btnFooterbrLayoutListe, footer().btnFooterbrLayoutDetails, footer().btnFooterbrLayoutKurz,
-                          footer().btnFooterbrLayoutIcons, footer().btnFooternachlinks, footer().btnFooternachrechts, footer().btnFooternachoben,
-                          footer().btnFooternachunten, footer().btnFooterbrowweitere})
+  for (TSpeedButton* b : {footer().btnFooterbrowmax, footer().btnFooterbrLayoutListe, footer().btnFooterbrLayoutDetails,
+                          footer().btnFooterbrLayoutKurz, footer().btnFooterbrLayoutIcons, footer().btnFooternachlinks,
+                          footer().btnFooternachrechts, footer().btnFooternachoben, footer().btnFooternachunten,
+                          footer().btnFooterbrowweitere})
     b->SetVisible(false);
   if (footer().imgFootersucheneu) footer().imgFootersucheneu->SetVisible(false);
 
@@ -368,28 +381,33 @@ void TvqBrowPanel::arrangeNew(TvqForm* f) {
     return (layouts().brLayoutSet & (1u << l)) != 0 && layouts().brLayoutSet != (1u << l);
   };
   const std::pair<TSpeedButton*, enumbrLayoutInhalt> layoutButtons[] = {
-      {footer().btnFooterbrLayoutKurz, ebrLayoutKurz}, {footer().btnFooterbrLayoutDetails, ebrLayoutLang},
-      {footer().btnFooterbrLayoutListe, ebrLayoutListe1}, {footer().btnFooterbrLayoutIcons, ebrLayoutIcons}};
+      {footer().btnFooterbrLayoutKurz, ebrLayoutKurz},
+      {footer().btnFooterbrLayoutDetails, ebrLayoutLang},
+      {footer().btnFooterbrLayoutListe, ebrLayoutListe1},
+      {footer().btnFooterbrLayoutIcons, ebrLayoutIcons}};
   bool anyLayout = false;
   for (const auto& [button, layout] : layoutButtons) anyLayout = anyLayout || offered(layout);
   footer().btnFooterbrLayoutListe->SetHint(QStringLiteral("Ansicht als") + u' ' + layouts().brLayoutListe1Name + u' ' +
-                                  QStringLiteral("mit automatischen Spaltenbreiten"));
+                                           QStringLiteral("mit automatischen Spaltenbreiten"));
   const int C = FooterPanel->ClientWidth();
   const bool sortShown = footer().btnFooterSortListNeuUG->Visible();
   const bool crowded = (C < W(500) && MitSuche) || (C < W(400) && sortShown) || C < W(200) || footer().suchfeldgross;
   for (const auto& [button, layout] : layoutButtons) button->SetVisible(!crowded && offered(layout));
-  for (const auto& [item, layout] : {std::pair{footer().menbrLayoutKurz, ebrLayoutKurz}, std::pair{footer().menbrLayoutDetails, ebrLayoutLang},
-                                     std::pair{footer().menbrLayoutListe, ebrLayoutListe1}, std::pair{footer().menbrLayoutIcons, ebrLayoutIcons}})
+  for (const auto& [item, layout] :
+       {std::pair{footer().menbrLayoutKurz, ebrLayoutKurz}, std::pair{footer().menbrLayoutDetails, ebrLayoutLang},
+        std::pair{footer().menbrLayoutListe, ebrLayoutListe1}, std::pair{footer().menbrLayoutIcons, ebrLayoutIcons}})
     item->SetVisible(offered(layout));
   footer().btnFooternachoben->SetVisible(!crowded && MitHochrunter);
   footer().btnFooternachunten->SetVisible(!crowded && MitHochrunter);
   footer().btnFooterbrowmax->SetVisible(MitMaxButton());
   footer().btnFooterbrowmax->SetDown(browmax);
   footer().btnFooterbrowweitere->SetVisible(crowded && anyLayout);
-  for (TSpeedButton* b : {footer().btnFooterbrowmax, footer().btnFooterbrLayoutListe, footer().btnFooterbrLayoutDetails, footer().btnFooterbrLayoutKurz,
-                          footer().btnFooterbrLayoutIcons, footer().btnFooterbrowweitere})
+  for (TSpeedButton* b :
+       {footer().btnFooterbrowmax, footer().btnFooterbrLayoutListe, footer().btnFooterbrLayoutDetails,
+        footer().btnFooterbrLayoutKurz, footer().btnFooterbrLayoutIcons, footer().btnFooterbrowweitere})
     b->SetWidth(W(30));
-  for (TSpeedButton* b : {footer().btnFooternachlinks, footer().btnFooternachrechts, footer().btnFooternachoben, footer().btnFooternachunten})
+  for (TSpeedButton* b : {footer().btnFooternachlinks, footer().btnFooternachrechts, footer().btnFooternachoben,
+                          footer().btnFooternachunten})
     b->SetWidth(W(20));
   footer().pFooterpanelButtons->SetVisible(true);
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->SetLinksRechtsVisible();
@@ -398,8 +416,9 @@ void TvqBrowPanel::arrangeNew(TvqForm* f) {
   int x = 0;
   if (sortShown) {
     footer().btnFooterSortListNeuUG->SetBounds(W(2), H(2), std::max(btnFooterSortListNeu->Width(), W(100)),
-                                      footerpanelheight - 2 * H(2));
-    btnFooterSortListNeu->SetBounds(0, 0, footer().btnFooterSortListNeuUG->Width(), footer().btnFooterSortListNeuUG->Height());
+                                               footerpanelheight - 2 * H(2));
+    btnFooterSortListNeu->SetBounds(0, 0, footer().btnFooterSortListNeuUG->Width(),
+                                    footer().btnFooterSortListNeuUG->Height());
     x = footer().btnFooterSortListNeuUG->Left() + footer().btnFooterSortListNeuUG->Width() + W(2);
   }
   if (footer().imgFootersucheneu) {
@@ -409,8 +428,9 @@ void TvqBrowPanel::arrangeNew(TvqForm* f) {
   }
   int width = W(95);
   if (footer().suchfeldgross) {
-    const int stack = footer().pFooterpanelButtons->Visible() ? footer().pFooterpanelButtons->Left() - W(20) - (x + W(10))
-                                                     : C - W(50) - (x + W(10));
+    const int stack = footer().pFooterpanelButtons->Visible()
+                          ? footer().pFooterpanelButtons->Left() - W(20) - (x + W(10))
+                          : C - W(50) - (x + W(10));
     width = std::min(W(400), stack);
   }
   placeSearchField(f, x + W(10), width);
@@ -432,7 +452,8 @@ void TvqBrowPanel::placeSearchField(TvqForm* f, int left, int width) {
     return;
   }
   const int X = footer().suchfeldgross ? H(20) + footer().lFootersucheanzahl->Width() : 0;
-  const int fieldWidth = std::max(width - footer().btnfootersuchereset->Width() - footer().btnFootersucheinfo->Width() - W(5) - X, 0);
+  const int fieldWidth =
+      std::max(width - footer().btnfootersuchereset->Width() - footer().btnFootersucheinfo->Width() - W(5) - X, 0);
   // Inside the frame the field draws no box of its own.
   footer().eFooterSuchFeld->SetBorderStyle(bsNone);
   footer().eFooterSuchFeld->SetBounds(left, top, fieldWidth, footer().eFooterSuchFeld->Height());
@@ -444,14 +465,19 @@ void TvqBrowPanel::placeSearchField(TvqForm* f, int left, int width) {
   footer().btnFootersucheinfo->SetLeft(right + X + footer().btnfootersuchereset->Width());
   footer().btnFootersucheinfo->SetTop(buttonTop);
   footer().btnFootersucheinfo->SetVisible(footer().suchfeldgross);
-  const int frameLeft = std::min(left, (footer().imgFootersucheneu && footer().imgFootersucheneu->Visible()) ? footer().imgFootersucheneu->Left() : left) - W(2);
-  footer().shapefootersucheklein->SetBounds(frameLeft, top - H(4),
-                                   W(5) + footer().btnFootersucheinfo->Left() + footer().btnFootersucheinfo->Width() - frameLeft,
-                                   footer().eFooterSuchFeld->Height() + H(5));
+  const int frameLeft = std::min(left, (footer().imgFootersucheneu && footer().imgFootersucheneu->Visible())
+                                           ? footer().imgFootersucheneu->Left()
+                                           : left) -
+                        W(2);
+  footer().shapefootersucheklein->SetBounds(
+      frameLeft, top - H(4),
+      W(5) + footer().btnFootersucheinfo->Left() + footer().btnFootersucheinfo->Width() - frameLeft,
+      footer().eFooterSuchFeld->Height() + H(5));
   footer().shapefootersucheklein->SetVisible(true);
   if (footer().imgFootersucheneu) footer().imgFootersucheneu->BringToFront();
-  footer().lFootersucheanzahl->SetBounds(right, footer().shapefootersucheklein->Top(), footer().lFootersucheanzahl->Width(),
-                                footer().shapefootersucheklein->Height());
+  footer().lFootersucheanzahl->SetBounds(right, footer().shapefootersucheklein->Top(),
+                                         footer().lFootersucheanzahl->Width(),
+                                         footer().shapefootersucheklein->Height());
   footer().lFootersucheanzahl->SetVisible(footer().suchfeldgross);
 }
 

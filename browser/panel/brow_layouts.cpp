@@ -102,10 +102,11 @@ void TvqBrowPanel::AnsichtChange(TObject* Sender) {
 
 void TvqBrowPanel::SetzebrLayout(enumbrLayoutInhalt value) {
   brLayout = value;
-  const std::pair<TSpeedButton*, TMenuItem*> choices[] = {{footer().btnFooterbrLayoutDetails, footer().menbrLayoutDetails},
-                                                          {footer().btnFooterbrLayoutKurz, footer().menbrLayoutKurz},
-                                                          {footer().btnFooterbrLayoutIcons, footer().menbrLayoutIcons},
-                                                          {footer().btnFooterbrLayoutListe, footer().menbrLayoutListe}};
+  const std::pair<TSpeedButton*, TMenuItem*> choices[] = {
+      {footer().btnFooterbrLayoutDetails, footer().menbrLayoutDetails},
+      {footer().btnFooterbrLayoutKurz, footer().menbrLayoutKurz},
+      {footer().btnFooterbrLayoutIcons, footer().menbrLayoutIcons},
+      {footer().btnFooterbrLayoutListe, footer().menbrLayoutListe}};
   for (const auto& [button, item] : choices) {
     button->SetGroupIndex(1991);
     button->SetAllowAllUp(true);

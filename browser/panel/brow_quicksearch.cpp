@@ -27,7 +27,8 @@ QString upperBoundOf(const QString& text) { return text + QChar(0xFF); }
 
 TKeyStr TvqBrowPanel::SuchFeld2KeyStr() {
   if (events().OnSuchFeld2KeyStr) return events().OnSuchFeld2KeyStr();
-  return oStrings->Str2KeyStr(footer().eFooterSuchFeld ? oStrings->AnsiUpperCase(footer().eFooterSuchFeld->Text()) : QString());
+  return oStrings->Str2KeyStr(footer().eFooterSuchFeld ? oStrings->AnsiUpperCase(footer().eFooterSuchFeld->Text())
+                                                       : QString());
 }
 
 void TvqBrowPanel::SuchfeldChange(TObject*) {
@@ -43,7 +44,9 @@ void TvqBrowPanel::SuchfeldChange(TObject*) {
     footer().suchfeldtimer->OnTimer = [this](TObject* s) { SuchfeldTimerTimer(s); };
   }
   footer().suchfeldtimer->SetEnabled(false);
-  footer().suchfeldtimer->SetInterval(footer().suchfeldtimerintervallgross ? 2000 : (t.isEmpty() || t.size() > 4) ? 10 : 700);
+  footer().suchfeldtimer->SetInterval(footer().suchfeldtimerintervallgross ? 2000
+                                      : (t.isEmpty() || t.size() > 4)      ? 10
+                                                                           : 700);
   footer().suchfeldtimer->SetEnabled(true);
 }
 
@@ -141,7 +144,8 @@ void TvqBrowPanel::SuchinfoKlick(TObject*) {
       "sortiert, kann hier also ein Datum eingetragen werden."));
   // As wide as the search frame, its bottom right corner at the frame's
   // top right corner.
-  const QRect frame = footer().shapefootersucheklein ? footer().shapefootersucheklein->BoundsRect() : footer().eFooterSuchFeld->BoundsRect();
+  const QRect frame = footer().shapefootersucheklein ? footer().shapefootersucheklein->BoundsRect()
+                                                     : footer().eFooterSuchFeld->BoundsRect();
   const int width = std::max(frame.width(), 1);
   footer().pFootersucheinfo->SetWidth(width);
   int height = 0;
@@ -150,7 +154,7 @@ void TvqBrowPanel::SuchinfoKlick(TObject*) {
   footer().pFootersucheinfo->SetHeight(std::max(height, footer().btnFootersucheinfoschliessen->Height()));
   const QPoint corner = ScreenToClient(FooterPanel->ClientToScreen(QPoint(frame.left() + frame.width(), frame.top())));
   footer().pFootersucheinfo->SetBounds(corner.x() - width, corner.y() - footer().pFootersucheinfo->Height(), width,
-                              footer().pFootersucheinfo->Height());
+                                       footer().pFootersucheinfo->Height());
   footer().pFootersucheinfo->SetVisible(true);
   footer().pFootersucheinfo->BringToFront();
 }

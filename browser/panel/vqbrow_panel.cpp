@@ -80,29 +80,34 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   if (!(oLayout && oLayout->UseThemes())) FooterPanel->SetStyleName(QStringLiteral("Windows"));
   SortLabel = qy::build<TLabel>(this, QStringLiteral("SortLabel"), FooterPanel, QRect(2, 5, 0, 0),
                                 QStringLiteral("Sortierung:"));
-  footer().pFooterpanelButtons = qy::build<TvqPaintPanel>(this, QStringLiteral("pFooterpanelButtons"),
-                                                 FooterPanel, QRect(), alRight);
+  footer().pFooterpanelButtons =
+      qy::build<TvqPaintPanel>(this, QStringLiteral("pFooterpanelButtons"), FooterPanel, QRect(), alRight);
   footer().pFooterpanelButtons->SetBevelOuter(bvNone);
   footer().pFooterpanelButtons->SetParentColor(true);
   footer().pFooterpanelButtons->SetAutoSize(true);
 
-  footer().btnFooterbrowmax = footerButton(QStringLiteral("btnFooterbrowmax"),
-                                  QStringLiteral("Liste maximieren und wieder normal darstellen"));
+  footer().btnFooterbrowmax =
+      footerButton(QStringLiteral("btnFooterbrowmax"), QStringLiteral("Liste maximieren und wieder normal darstellen"));
   footer().btnFooterbrowmax->SetGroupIndex(1992);
   footer().btnFooterbrowmax->SetAllowAllUp(true);
   footer().btnFooterbrowmax->OnClick = [this](TObject* s) { BrowMaxKlick(s); };
   footer().btnFooterbrLayoutListe = footerButton(QStringLiteral("btnFooterbrLayoutListe"), QString());
   footer().btnFooterbrLayoutDetails = footerButton(QStringLiteral("btnFooterbrLayoutDetails"),
-                                          QStringLiteral("Ansicht als Tabelle mit änderbaren Spaltenbreiten"));
+                                                   QStringLiteral("Ansicht als Tabelle mit änderbaren Spaltenbreiten"));
   footer().btnFooterbrLayoutKurz = footerButton(QStringLiteral("btnFooterbrLayoutKurz"),
-                                       QStringLiteral("Ansicht als Liste mit verkürzter Darstellung"));
-  footer().btnFooterbrLayoutIcons = footerButton(QStringLiteral("btnFooterbrLayoutIcons"),
-                                        QStringLiteral("Ansicht als Miniaturbilder"));
-  footer().btnFooternachlinks = footerButton(QStringLiteral("btnFooternachlinks"), QStringLiteral("Inhalt links anzeigen"));
-  footer().btnFooternachrechts = footerButton(QStringLiteral("btnFooternachrechts"), QStringLiteral("rechts mehr anzeigen"));
-  footer().btnFooternachoben = footerButton(QStringLiteral("btnFooternachoben"), QStringLiteral("zum ersten Datensatz"));
-  footer().btnFooternachunten = footerButton(QStringLiteral("btnFooternachunten"), QStringLiteral("zum letzten Datensatz"));
-  footer().btnFooterbrowweitere = footerButton(QStringLiteral("btnFooterbrowweitere"), QStringLiteral("Ansichtseinstellungen"));
+                                                QStringLiteral("Ansicht als Liste mit verkürzter Darstellung"));
+  footer().btnFooterbrLayoutIcons =
+      footerButton(QStringLiteral("btnFooterbrLayoutIcons"), QStringLiteral("Ansicht als Miniaturbilder"));
+  footer().btnFooternachlinks =
+      footerButton(QStringLiteral("btnFooternachlinks"), QStringLiteral("Inhalt links anzeigen"));
+  footer().btnFooternachrechts =
+      footerButton(QStringLiteral("btnFooternachrechts"), QStringLiteral("rechts mehr anzeigen"));
+  footer().btnFooternachoben =
+      footerButton(QStringLiteral("btnFooternachoben"), QStringLiteral("zum ersten Datensatz"));
+  footer().btnFooternachunten =
+      footerButton(QStringLiteral("btnFooternachunten"), QStringLiteral("zum letzten Datensatz"));
+  footer().btnFooterbrowweitere =
+      footerButton(QStringLiteral("btnFooterbrowweitere"), QStringLiteral("Ansichtseinstellungen"));
   footer().btnFooterbrowweitere->SetCaption(QStringLiteral("▼"));
   footer().menbrowweitere = new TPopupMenu(this);
   footer().menbrowweitere->SetName(QStringLiteral("menbrowweitere"));
@@ -114,7 +119,8 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   footer().menbrLayoutDetails = moreItem(QStringLiteral("Ansicht: Tabelle"));
   footer().menbrLayoutListe = moreItem(QStringLiteral("Ansicht: Liste"));
   footer().menbrLayoutIcons = moreItem(QStringLiteral("Ansicht: Miniaturbilder"));
-  for (TMenuItem* item : {footer().menbrLayoutKurz, footer().menbrLayoutDetails, footer().menbrLayoutListe, footer().menbrLayoutIcons}) {
+  for (TMenuItem* item :
+       {footer().menbrLayoutKurz, footer().menbrLayoutDetails, footer().menbrLayoutListe, footer().menbrLayoutIcons}) {
     item->SetVisible(false);
     item->OnClick = [this](TObject* s) { AnsichtChange(s); };
   }
@@ -122,20 +128,23 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   footer().btnFooternachlinks->OnClick = [this](TObject* s) { ListeNachLinksClick(s); };
   footer().btnFooternachrechts->OnClick = [this](TObject* s) { ListeNachRechtsClick(s); };
   footer().btnFooternachunten->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
-  for (TSpeedButton* b : {footer().btnFooterbrLayoutListe, footer().btnFooterbrLayoutDetails, footer().btnFooterbrLayoutKurz, footer().btnFooterbrLayoutIcons})
+  for (TSpeedButton* b : {footer().btnFooterbrLayoutListe, footer().btnFooterbrLayoutDetails,
+                          footer().btnFooterbrLayoutKurz, footer().btnFooterbrLayoutIcons})
     b->OnClick = [this](TObject* s) { AnsichtChange(s); };
   footer().btnFooterbrowweitere->OnClick = [this](TObject*) {
     const QPoint at = footer().btnFooterbrowweitere->ClientToScreen(QPoint(0, footer().btnFooterbrowweitere->Height()));
     footer().menbrowweitere->Popup(at.x(), at.y());
   };
 
-  footer().eFooterSuchFeld = qy::build<TvqEdit>(this, QStringLiteral("eFooterSuchFeld"), FooterPanel,
-                                       QRect(0, 2, 80, 0));
+  footer().eFooterSuchFeld =
+      qy::build<TvqEdit>(this, QStringLiteral("eFooterSuchFeld"), FooterPanel, QRect(0, 2, 80, 0));
   footer().eFooterSuchFeld->SetVisible(false);
   footer().eFooterSuchFeld->OnChange = [this](TObject* s) { SuchfeldChange(s); };
   footer().eFooterSuchFeld->OnEnter = [this](TObject* s) { SuchfeldEnter(s); };
   footer().eFooterSuchFeld->OnExit = [this](TObject* s) { SuchfeldExit(s); };
-  footer().eFooterSuchFeld->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { SuchfeldKeyDown(s, key, shift); };
+  footer().eFooterSuchFeld->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) {
+    SuchfeldKeyDown(s, key, shift);
+  };
   Closebutton2 = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton2"), FooterPanel,
                                          QRect(0, 1, 60, 15));
   Closebutton2->SetHint(QStringLiteral("Schließen der Liste"));

@@ -217,7 +217,9 @@ void TDatenListeForm::wireList() {
   Brow->OnSortList2Key = [this](int i, TKeyStr& LKey, TKeyStr& HKey) {
     return ctrl->BrowCtrl ? ctrl->BrowCtrl->DoBrowSortList2Key(i, LKey, HKey) : 1;
   };
-  Brow->events().OnSuchFeld2KeyStr = [this] { return ctrl->BrowCtrl ? ctrl->BrowCtrl->DoBrowSuchFeld2KeyStr() : TKeyStr{}; };
+  Brow->events().OnSuchFeld2KeyStr = [this] {
+    return ctrl->BrowCtrl ? ctrl->BrowCtrl->DoBrowSuchFeld2KeyStr() : TKeyStr{};
+  };
   Brow->events().OnBefore_Loesch = [] { return false; };
 }
 

@@ -149,7 +149,8 @@ int TDatenPrefixBrowCtrl::DoBrowSortList2Key(int i, TKeyStr& LKey, TKeyStr& HKey
 }
 
 TKeyStr TDatenPrefixBrowCtrl::DoBrowSuchFeld2KeyStr() {
-  QString text = brow->footer().eFooterSuchFeld ? oStrings->AnsiUpperCase(brow->footer().eFooterSuchFeld->Text()) : QString();
+  QString text =
+      brow->footer().eFooterSuchFeld ? oStrings->AnsiUpperCase(brow->footer().eFooterSuchFeld->Text()) : QString();
   if (brow->GetCurrentKeyNr() == kKeyDXCC) text = QStringLiteral("H") + browdbFeld->sqlTrenner() + text;
   return oStrings->Str2KeyStr(text);
 }
@@ -390,8 +391,8 @@ void TDatenPrefixBrowCtrl::OnDrawDBListeUeberschrift() {
               QStringLiteral(",1-10-11;DXCC,100,") + QString::number(listCellWidth(1) + listCellWidth(2)) +
               QStringLiteral(",2-14;");
   }
-  brow->layouts().brLayoutListe1Ueberschrift = QStringLiteral(" ,100,") + QString::number(w) + u';' + columns +
-                                     QStringLiteral("weitere Angaben,100,1000;");
+  brow->layouts().brLayoutListe1Ueberschrift =
+      QStringLiteral(" ,100,") + QString::number(w) + u';' + columns + QStringLiteral("weitere Angaben,100,1000;");
 }
 
 void TDatenPrefixBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {

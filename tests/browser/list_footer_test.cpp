@@ -46,10 +46,13 @@ TEST_F(ListFooter, TheClassicRowGivesWayFromTheRight) {
   TvqEdit* field = panel->footer().eFooterSuchFeld;
   const int E = field->Left();
   const int T = panel->footer().ToolbarFooterHR->Width();
-  EXPECT_EQ(field->Width() + panel->footer().btnfootersuchereset->Width() + panel->footer().btnFootersucheinfo->Width() + 5, 100);
+  EXPECT_EQ(
+      field->Width() + panel->footer().btnfootersuchereset->Width() + panel->footer().btnFootersucheinfo->Width() + 5,
+      100);
   const auto room = [&](int r) { arrangeAt(T + 20 + E + r); };
   const auto fieldRoom = [&] {
-    return field->Width() + panel->footer().btnfootersuchereset->Width() + panel->footer().btnFootersucheinfo->Width() + 5;
+    return field->Width() + panel->footer().btnfootersuchereset->Width() + panel->footer().btnFootersucheinfo->Width() +
+           5;
   };
   // The sort label stands clear of the sort button, whose caption begins
   // at its left edge.
@@ -138,8 +141,9 @@ TEST_F(ListFooter, TheNewLookMakesRoomThroughTheFurtherFunctionsButton) {
   arrangeAt(800);
   panel->layouts().brLayoutSet = 1u << ebrLayoutListe1;
   panel->AnpassungPanels();
-  for (TSpeedButton* b : {panel->footer().btnFooterbrLayoutDetails, panel->footer().btnFooterbrLayoutKurz, panel->footer().btnFooterbrLayoutListe,
-                          panel->footer().btnFooterbrLayoutIcons, panel->footer().btnFooterbrowweitere})
+  for (TSpeedButton* b : {panel->footer().btnFooterbrLayoutDetails, panel->footer().btnFooterbrLayoutKurz,
+                          panel->footer().btnFooterbrLayoutListe, panel->footer().btnFooterbrLayoutIcons,
+                          panel->footer().btnFooterbrowweitere})
     EXPECT_FALSE(b->Visible()) << b->Name().toStdString();
   panel->layouts().brLayoutSet = (1u << ebrLayoutListe1) | (1u << ebrLayoutLang);
   panel->AnpassungPanels();
@@ -154,7 +158,8 @@ TEST_F(ListFooter, TheNewLookMakesRoomThroughTheFurtherFunctionsButton) {
         if (qAlpha(glyph.pixel(x, y)) == 255 && glyph.pixelColor(x, y).lightness() > 240) return true;
     return false;
   };
-  for (TSpeedButton* b : {panel->footer().btnFooterbrLayoutDetails, panel->footer().btnFooternachoben, panel->footer().btnFooterbrowmax}) {
+  for (TSpeedButton* b : {panel->footer().btnFooterbrLayoutDetails, panel->footer().btnFooternachoben,
+                          panel->footer().btnFooterbrowmax}) {
     EXPECT_FALSE(b->Glyph().isNull()) << b->Name().toStdString();
     EXPECT_TRUE(b->Caption().isEmpty()) << b->Name().toStdString();
   }
@@ -184,8 +189,9 @@ TEST_F(ListFooter, TheSearchInformationStandsOnTheSearchFrame) {
   const QPoint frameCorner = panel->FooterPanel->ClientToScreen(QPoint(frame.left() + frame.width(), frame.top()));
   EXPECT_EQ(info->ClientToScreen(QPoint(info->Width(), info->Height())), frameCorner);
   EXPECT_EQ(info->Width(), frame.width());
-  EXPECT_EQ(panel->footer().btnFootersucheinfoschliessen->Left() + panel->footer().btnFootersucheinfoschliessen->Width(),
-            info->ClientWidth());
+  EXPECT_EQ(
+      panel->footer().btnFootersucheinfoschliessen->Left() + panel->footer().btnFootersucheinfoschliessen->Width(),
+      info->ClientWidth());
   EXPECT_FALSE(panel->footer().lFootersucheinfotext->Caption().isEmpty());
   panel->SuchinfoKlick(panel->footer().btnFootersucheinfoschliessen);
   EXPECT_FALSE(info->Visible());

@@ -105,7 +105,8 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
       processEventsFor(50);
       grabClient(v->DBControl);
       const int zw = v->DBControl->Canvas()->TextWidth(u"X"_s);
-      const QStringList koepfe = w.BrowLogbuch->layouts().brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1);
+      const QStringList koepfe =
+          w.BrowLogbuch->layouts().brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1);
       const QList<LogListColumn>& spalten = w.BrowCtrlLog->Spalten();
       ASSERT_EQ(koepfe.size(), spalten.size());
       int summe = 0;
@@ -482,7 +483,8 @@ TEST_F(LogListWindow, TheLargerSizeButtonWidensTheListsColumns) {
       processEventsFor(50);
       grabClient(v->DBControl);
       QList<int> b;
-      for (const QString& kopf : w.BrowLogbuch->layouts().brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1))
+      for (const QString& kopf :
+           w.BrowLogbuch->layouts().brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1))
         b << kopf.section(u',', 2).toInt() - v->DBListeFelderAbstand;
       return b;
     };
