@@ -33,7 +33,6 @@ class TvqBrowDBListeCtrl;
 class TvqBrowDBGridCtrl;
 class TBrowDBGrid;
 class TvqBrowStringGridCtrl;
-class TBrowDataSet;
 class TDBCtrlGrid;
 class TSpeedButton;
 class TTimer;
