@@ -1,6 +1,6 @@
 #include "dialogs/lists/daten_fkt.h"
 
-#include "browser/daten_brow_ctrl.h"
+#include "browser/panel/daten_brow_ctrl.h"
 
 bool TDatenFkt::Aendern(TComponent* aowner, TDatenBrowCtrl* BrowCtrl, int ref) {
   if (BrowCtrl && !BrowCtrl->VorAendern(ref)) return false;

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "browser/daten_brow_ctrl.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/daten_brow_ctrl.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/panels/vqpanel.h"
 #include "dialogs/lists/daten_liste_form.h"
@@ -122,8 +122,8 @@ void TDatenListeCtrl::takeOverLook() {
   }
   if (brow->FooterPanel) brow->FooterPanel->SetColor(clBtnFace);
   brow->brAbgerundet = false;
-  brow->OnDoBrowMax = [](TvqBrowPanel* b) { oSetups->getLayout()->BrowUebernahmeMax = b->browmax; };
-  if (oSetups->getLayout()->BrowUebernahmeMax && brow->btnFooterbrowmax) brow->Setbrowmax();
+  brow->events().OnDoBrowMax = [](TvqBrowPanel* b) { oSetups->getLayout()->BrowUebernahmeMax = b->browmax; };
+  if (oSetups->getLayout()->BrowUebernahmeMax && brow->footer().btnFooterbrowmax) brow->Setbrowmax();
 }
 
 void TDatenListeCtrl::PostCreate() {

@@ -1,7 +1,7 @@
 #include "dialogs/lists/daten_liste_form.h"
 
-#include "browser/daten_brow_ctrl.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/daten_brow_ctrl.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/panels/vqpanel.h"
 #include "controls/vqgrafik.h"
@@ -66,13 +66,13 @@ TDatenListeForm::TDatenListeForm(TComponent* AOwner, TNotifyEvent aFktUebernahme
 
   panelDazIveziTitel->SetVisible(false);
   if (ModeUebernahme) {
-    Brow->OnBrowDoppelKlick = [this] { BrowBrowDoppelKlick(); };
+    Brow->events().OnBrowDoppelKlick = [this] { BrowBrowDoppelKlick(); };
     panelCaptions->SetVisible(false);
   } else {
     btnabbruchqy4->SetvqKind(bkClose);
     btnabbruchqy4->SetCaption(QStringLiteral("Schließen"));
     // Outside pick mode a double click changes the record.
-    Brow->OnBrowDoppelKlick = [this] { runCommand(&TDatenListeCtrl::Aendern); };
+    Brow->events().OnBrowDoppelKlick = [this] { runCommand(&TDatenListeCtrl::Aendern); };
   }
   if (gross) {
     panelDazIveziTitel->SetVisible(true);
@@ -205,20 +205,22 @@ void TDatenListeForm::buildMenu() {
 // Every event of the list panel goes to the browser controller when there
 // is one; without it the list shows nothing of its own and sorts by key 1.
 void TDatenListeForm::wireList() {
-  Brow->OnBuildRow = [this](RowRec& RR) {
+  Brow->events().OnBuildRow = [this](RowRec& RR) {
     if (ctrl->BrowCtrl) ctrl->BrowCtrl->DoBrowBuildRow(RR);
   };
-  Brow->OnSetHeaderFooter = [this] {
+  Brow->events().OnSetHeaderFooter = [this] {
     if (ctrl->BrowCtrl) ctrl->BrowCtrl->DoBrowSetHeaderFooter();
   };
-  Brow->OnInitSortList = [this] {
+  Brow->events().OnInitSortList = [this] {
     if (ctrl->BrowCtrl) ctrl->BrowCtrl->DoBrowInitSortList();
   };
   Brow->OnSortList2Key = [this](int i, TKeyStr& LKey, TKeyStr& HKey) {
     return ctrl->BrowCtrl ? ctrl->BrowCtrl->DoBrowSortList2Key(i, LKey, HKey) : 1;
   };
-  Brow->OnSuchFeld2KeyStr = [this] { return ctrl->BrowCtrl ? ctrl->BrowCtrl->DoBrowSuchFeld2KeyStr() : TKeyStr{}; };
-  Brow->OnBefore_Loesch = [] { return false; };
+  Brow->events().OnSuchFeld2KeyStr = [this] {
+    return ctrl->BrowCtrl ? ctrl->BrowCtrl->DoBrowSuchFeld2KeyStr() : TKeyStr{};
+  };
+  Brow->events().OnBefore_Loesch = [] { return false; };
 }
 
 void TDatenListeForm::FormCreate(TObject*) {

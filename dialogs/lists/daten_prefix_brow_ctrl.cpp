@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "browser/brow_dataset.h"
-#include "browser/brow_dbgrid.h"
-#include "browser/vqbrow_dbgrid.h"
-#include "browser/vqbrow_dbliste.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/grids/brow_dbgrid.h"
+#include "browser/grids/vqbrow_dbgrid.h"
+#include "browser/list/vqbrow_dbliste.h"
 #include "controls/edits/vqedit.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/panels/browser_data_grid.h"
@@ -84,7 +84,7 @@ TDatenPrefixBrowCtrl::TDatenPrefixBrowCtrl(TvqBrowPanel* aBrow, bool aUebernahme
     views = bit(ebrLayoutKurz) | bit(ebrLayoutListe1);
   brow->InitAnsichtDirekt(views, ebrLayout);
   ID = 52;
-  brow->OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFields(ds); };
+  brow->events().OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFields(ds); };
   reinit(Keynr);
   if (TvqBrowDBGridCtrl* grid = brow->BrowDBGridCtrl(); grid && grid->DBControl) {
     gridPainting_ = grid->DBControl->OnDrawColumnCell;
@@ -104,7 +104,7 @@ TDatenPrefixBrowCtrl::TDatenPrefixBrowCtrl(TvqBrowPanel* aBrow, bool aUebernahme
 
 TDatenPrefixBrowCtrl::~TDatenPrefixBrowCtrl() {
   if (!brow) return;
-  brow->OnCalcFields = nullptr;
+  brow->events().OnCalcFields = nullptr;
   if (TvqBrowDBGridCtrl* grid = brow->BrowDBGridCtrl(); grid && grid->DBControl && gridPainting_)
     grid->DBControl->OnDrawColumnCell = gridPainting_;
 }
@@ -149,7 +149,8 @@ int TDatenPrefixBrowCtrl::DoBrowSortList2Key(int i, TKeyStr& LKey, TKeyStr& HKey
 }
 
 TKeyStr TDatenPrefixBrowCtrl::DoBrowSuchFeld2KeyStr() {
-  QString text = brow->eFooterSuchFeld ? oStrings->AnsiUpperCase(brow->eFooterSuchFeld->Text()) : QString();
+  QString text =
+      brow->footer().eFooterSuchFeld ? oStrings->AnsiUpperCase(brow->footer().eFooterSuchFeld->Text()) : QString();
   if (brow->GetCurrentKeyNr() == kKeyDXCC) text = QStringLiteral("H") + browdbFeld->sqlTrenner() + text;
   return oStrings->Str2KeyStr(text);
 }
@@ -226,12 +227,12 @@ void TDatenPrefixBrowCtrl::DoBrowSetHeaderFooter() {
   if (shortOrThumbs) head.remove(u';');
   if (view == ebrLayoutKurz) {
     head = byCountry ? caption : headPiece(QStringLiteral("DXCC[8] / Name"), 40);
-    brow->brLayoutUeberschriftKurz = head.trimmed();
+    brow->layouts().brLayoutUeberschriftKurz = head.trimmed();
   }
   if (view == ebrLayoutIcons) head = headPiece(head, 30);
   brow->FDFelder = QStringLiteral(".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;");
-  brow->brFormat.fill(0);
-  brow->brCol2Key.fill(0);
+  brow->layouts().brFormat.fill(0);
+  brow->layouts().brCol2Key.fill(0);
   brow->SetHeaderFooter(head, caption);
 }
 
@@ -394,8 +395,8 @@ void TDatenPrefixBrowCtrl::OnDrawDBListeUeberschrift() {
               QStringLiteral(",1-10-11;DXCC,100,") + QString::number(listCellWidth(1) + listCellWidth(2)) +
               QStringLiteral(",2-14;");
   }
-  brow->brLayoutListe1Ueberschrift = QStringLiteral(" ,100,") + QString::number(w) + u';' + columns +
-                                     QStringLiteral("weitere Angaben,100,1000;");
+  brow->layouts().brLayoutListe1Ueberschrift =
+      QStringLiteral(" ,100,") + QString::number(w) + u';' + columns + QStringLiteral("weitere Angaben,100,1000;");
 }
 
 void TDatenPrefixBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {

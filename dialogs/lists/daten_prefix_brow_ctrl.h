@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "browser/daten_brow_ctrl.h"
+#include "browser/panel/daten_brow_ctrl.h"
 #include "platform/widgets/grid.h"
 
 class TColumn;

@@ -1,6 +1,6 @@
 #include "dialogs/lists/daten_prefix_liste_ctrl.h"
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "dialogs/lists/daten_liste_form.h"
 #include "dialogs/lists/daten_prefix_brow_ctrl.h"
 #include "dialogs/lists/daten_prefix_fkt.h"

@@ -2,7 +2,7 @@
 
 #include "logwindow/window/band_log.h"
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/contest_kopf.h"
 #include "contest/records/contest_rec.h"
@@ -91,12 +91,12 @@ void TKorrekturstd::FormCreate(TObject*) {
   // The band log shows the detailed table, whose column widths the
   // header keeps.
   Brow->InitAnsichtDirekt(1u << ebrLayoutLang, ebrLayoutLang);
-  Brow->OnBuildRow = [this](RowRec& RR) { BrowCtrlLog->DoBrowBuildRow(RR); };
-  Brow->OnSetHeaderFooter = [this] { BrowCtrlLog->DoBrowSetHeaderFooter(); };
-  Brow->OnBrowDoppelKlick = [this] { BrowBrowEnter(); };
-  Brow->OnBrowEnter = Brow->OnBrowDoppelKlick;
-  Brow->OnDatensatz_Loeschen = [this] { return BrowDatensatz_Loeschen(); };
-  Brow->OnBrowColWidths = [this](int i) { return BrowBrowColWidths(i); };
+  Brow->events().OnBuildRow = [this](RowRec& RR) { BrowCtrlLog->DoBrowBuildRow(RR); };
+  Brow->events().OnSetHeaderFooter = [this] { BrowCtrlLog->DoBrowSetHeaderFooter(); };
+  Brow->events().OnBrowDoppelKlick = [this] { BrowBrowEnter(); };
+  Brow->events().OnBrowEnter = Brow->events().OnBrowDoppelKlick;
+  Brow->events().OnDatensatz_Loeschen = [this] { return BrowDatensatz_Loeschen(); };
+  Brow->events().OnBrowColWidths = [this](int i) { return BrowBrowColWidths(i); };
 
   const BandAuswahl auswahl = bandAuswahl(_aktband);
   auto* wahl = qy::createForm<Tstdband>(Application);
@@ -117,9 +117,9 @@ void TKorrekturstd::FormCreate(TObject*) {
   SetCaption(u"Band - Log (Ändern mit Eingabetaste oder Doppelklick)"_s);
   Brow->freeohnespalten = true;
   Brow->SetSortlistVisible(false);
-  for (TControl* c : {static_cast<TControl*>(Brow->eFooterSuchFeld),
-                      static_cast<TControl*>(Brow->ImageFooterSchnellsuche_alt),
-                      static_cast<TControl*>(Brow->ToolbarFooterHR)})
+  for (TControl* c : {static_cast<TControl*>(Brow->footer().eFooterSuchFeld),
+                      static_cast<TControl*>(Brow->footer().ImageFooterSchnellsuche_alt),
+                      static_cast<TControl*>(Brow->footer().ToolbarFooterHR)})
     if (c) c->SetVisible(false);
   if (TWinControl* c = Brow->GetDBControl()) SetActiveControl(c);
   Brow->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());

@@ -2,7 +2,7 @@
 
 #include "logwindow/window/call_search.h"
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "contest/tables/db_contest.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"

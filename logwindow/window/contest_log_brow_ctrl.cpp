@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "browser/brow_dataset.h"
-#include "browser/vqbrow_dbliste.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/list/vqbrow_dbliste.h"
 #include "contest/records/contest_rec.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "contest/tables/db_contest.h"
@@ -30,8 +30,8 @@ TContestLogBrowCtrl::TContestLogBrowCtrl(TvqBrowPanel* Brow, std::uint8_t /*Korr
       contesttyp(welcher),
       dbContestQSO(adbContestQSO) {
   spalten_ = qy::logListColumns(rec(), contesttyp);
-  brow->brLayoutListe1ItemHeight = 30;
-  brow->OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFieldsLog(ds); };
+  brow->layouts().brLayoutListe1ItemHeight = 30;
+  brow->events().OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFieldsLog(ds); };
   const bool blind = oSetups && oSetups->getLayout()->Blinde;
   const enumbrLayoutInhalt layout = blind ? ebrLayoutLang : ebrLayoutListe1;
   brow->brLayout = layout;
@@ -48,7 +48,7 @@ TContestLogBrowCtrl::~TContestLogBrowCtrl() {
       qy::speicherLogSpalten(brow, qy::contestModul().aktdbContestKopf(), false);
   } catch (...) {
   }
-  brow->OnCalcFields = nullptr;
+  brow->events().OnCalcFields = nullptr;
 }
 
 const TContestRec& TContestLogBrowCtrl::rec() const {

@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "browser/daten_brow_ctrl.h"
-#include "browser/dbliste_text.h"
+#include "browser/list/dbliste_text.h"
+#include "browser/panel/daten_brow_ctrl.h"
 #include "logwindow/model/log_list_rows.h"
 
 namespace qy {

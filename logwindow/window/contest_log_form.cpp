@@ -1,7 +1,7 @@
 // The design of the contest log window: its regions, controls, captions,
 // menus and timers as the form holds them before the entry form is built.
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqdatum.h"
 #include "controls/edits/vqedit.h"

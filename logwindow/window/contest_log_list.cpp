@@ -2,7 +2,7 @@
 // controller and events, the switch into list mode, the call search, the
 // band log, and editing and deleting the contact under a list's cursor.
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
@@ -62,8 +62,8 @@ void TContestLogStd::baueLogListe() {
   BrowLogbuch->Wechsle_Sortierung(true);
   // The log list shows the whole log: no footer search, no sort choice.
   BrowLogbuch->SetSortlistVisible(false);
-  for (TControl* c : {static_cast<TControl*>(BrowLogbuch->eFooterSuchFeld),
-                      static_cast<TControl*>(BrowLogbuch->ImageFooterSchnellsuche_alt)})
+  for (TControl* c : {static_cast<TControl*>(BrowLogbuch->footer().eFooterSuchFeld),
+                      static_cast<TControl*>(BrowLogbuch->footer().ImageFooterSchnellsuche_alt)})
     if (c) c->SetVisible(false);
   BrowLogbuch->SetAlign(alClient);
   zeigeLetzteZeile();
@@ -71,19 +71,19 @@ void TContestLogStd::baueLogListe() {
 
 void TContestLogStd::verbindeLogListe() {
   TvqBrowPanel* b = BrowLogbuch;
-  b->OnBuildRow = [this](RowRec& RR) {
+  b->events().OnBuildRow = [this](RowRec& RR) {
     if (BrowCtrlLog) BrowCtrlLog->DoBrowBuildRow(RR);
   };
-  b->OnSetHeaderFooter = [this] {
+  b->events().OnSetHeaderFooter = [this] {
     if (BrowCtrlLog) BrowCtrlLog->DoBrowSetHeaderFooter();
   };
-  b->OnInitSortList = [this] {
+  b->events().OnInitSortList = [this] {
     if (BrowCtrlLog) BrowCtrlLog->DoBrowInitSortList();
   };
-  b->OnBrowColWidths = [this](int i) { return BrowLogbuchBrowColWidths(i); };
-  b->OnBrowDoppelKlick = [this] { BrowLogbuchBrowDoppelKlick(); };
-  b->OnBrowEnter = b->OnBrowDoppelKlick;
-  b->OnDatensatz_Loeschen = [this] { return BrowLogbuchDatensatz_Loeschen(); };
+  b->events().OnBrowColWidths = [this](int i) { return BrowLogbuchBrowColWidths(i); };
+  b->events().OnBrowDoppelKlick = [this] { BrowLogbuchBrowDoppelKlick(); };
+  b->events().OnBrowEnter = b->events().OnBrowDoppelKlick;
+  b->events().OnDatensatz_Loeschen = [this] { return BrowLogbuchDatensatz_Loeschen(); };
   b->OnEnter = [this](TObject* s) { BrowLogbuchEnter(s); };
   btnAendern->OnClick = [this](TObject* s) { btnAendernClick(s); };
   btnLoeschen->OnClick = [this](TObject* s) { btnLoeschenClick(s); };

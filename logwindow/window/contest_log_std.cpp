@@ -7,7 +7,7 @@
 #include "contest/tables/contest_keys.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/panels/vqpanel.h"
 #include "controls/pictures/pictures.h"
 #include "controls/vqgrafik.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/grids/vqsplitter.h"
 #include "controls/panels/vqbrow.h"

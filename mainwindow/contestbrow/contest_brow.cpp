@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "contest/rules/contest_fkt.h"
 #include "controls/bildressourcen.h"
 #include "controls/bildressourcen_contest.h"
@@ -79,13 +79,13 @@ TContestBrow::TContestBrow(TComponent* AOwner) : TvqForm(AOwner) {
   ControlListHistory->OnItemClick = [this](int i) { ControlListHistoryItemClick(i); };
   // Opening the current log: a double click or Enter in the list, when the
   // list stands on a record.
-  Brow->OnBrowDoppelKlick = [this] {
+  Brow->events().OnBrowDoppelKlick = [this] {
     if (aktuelleRef() != 0) btnAendernQy3Click(nullptr);
   };
-  Brow->OnBrowEnter = Brow->OnBrowDoppelKlick;
+  Brow->events().OnBrowEnter = Brow->events().OnBrowDoppelKlick;
   // The list's own delete removes the whole log as the delete button does,
   // after the rule object's two questions alone.
-  Brow->OnDatensatz_Loeschen = [this] {
+  Brow->events().OnDatensatz_Loeschen = [this] {
     btnLoeschenQy4Click(nullptr);
     return true;
   };

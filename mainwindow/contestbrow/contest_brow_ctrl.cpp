@@ -2,8 +2,8 @@
 
 #include <QUrl>
 
-#include "browser/brow_dataset.h"
-#include "browser/vqbrow_dbliste.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/list/vqbrow_dbliste.h"
 #include "contest/records/contest_kopf.h"
 #include "contest/rules/contest_fkt.h"
 #include "contest/rules/module_titles.h"
@@ -68,11 +68,11 @@ TContestBrowCtrl::TContestBrowCtrl(TvqBrowPanel* Brow, QChar welcher, TvqForm* f
   dbContestbuildrow = std::make_unique<TdbContest>(eContestKopf, 0);
   browdbFeld = m.aktdbContestKopf.get();
 
-  brow->OnBuildRow = [this](RowRec& RR) { DoBrowBuildRow(RR); };
-  brow->OnSetHeaderFooter = [this] { DoBrowSetHeaderFooter(); };
-  brow->OnInitSortList = [this] { DoBrowInitSortList(); };
+  brow->events().OnBuildRow = [this](RowRec& RR) { DoBrowBuildRow(RR); };
+  brow->events().OnSetHeaderFooter = [this] { DoBrowSetHeaderFooter(); };
+  brow->events().OnInitSortList = [this] { DoBrowInitSortList(); };
   brow->OnSortList2Key = [this](int i, TKeyStr& L, TKeyStr& H) { return DoBrowSortList2Key(i, L, H); };
-  brow->OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFieldsBrow(ds); };
+  brow->events().OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFieldsBrow(ds); };
   bindPanel(false);
 
   if (contesttyp.unicode() > 1) {
@@ -173,7 +173,7 @@ bool TContestBrowCtrl::leseZeile(int ref) {
 }
 
 void TContestBrowCtrl::OnDrawDBListeUeberschrift() {
-  brow->brLayoutListe1Ueberschrift =
+  brow->layouts().brLayoutListe1Ueberschrift =
       sortiertNachNummer()
           ? u" ,4,50;Contest-Log,50,300,1;Datum (von),25,120,2-3;Datum (bis),25,120;Name des Contestes,50,1000;"_s
           : u" ,4,50;Contest-Log,50,500,1;Datum (von),25,150,2;Datum (bis),100,1000;"_s;

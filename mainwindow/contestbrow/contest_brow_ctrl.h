@@ -12,7 +12,7 @@
 #include <QString>
 #include <memory>
 
-#include "browser/daten_brow_ctrl.h"
+#include "browser/panel/daten_brow_ctrl.h"
 
 class TBrowDataSet;
 class TdbContest;

@@ -1,7 +1,7 @@
 // The design of the main window: its panels, labels, buttons and the list
 // panel as the form holds them before the start-up fills them.
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/panels/vqgradient.h"
 #include "controls/panels/vqpaintscrollbox.h"

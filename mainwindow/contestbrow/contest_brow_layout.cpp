@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/panels/vqpanel.h"
 #include "foundation/program_hooks.h"

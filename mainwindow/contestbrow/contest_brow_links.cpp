@@ -5,7 +5,7 @@
 
 #include <QFileInfo>
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/db_contest.h"
 #include "controls/bildressourcen_contest.h"

@@ -2,8 +2,8 @@
 // A list panel on a form, bound to the sample table of the browser tests:
 // the panel counts the marking calls its keys make.
 
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "foundation/strings/vqstrings.h"
 #include "tests/browser/browser_fixture.h"

@@ -2,9 +2,9 @@
 // A list panel on a form of its own, bound to the sample table: the SQL
 // list in the short layout, the data grid in the detailed table.
 
-#include "browser/brow_dataset.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "foundation/strings/vqstrings.h"
 #include "tests/browser/browser_fixture.h"
 

@@ -3,8 +3,8 @@
 // mapping, refreshing in place, and a grid of two hundred rows driven
 // through the window layer.
 
-#include "browser/brow_dbgrid.h"
-#include "browser/vqbrow_dbgrid.h"
+#include "browser/grids/brow_dbgrid.h"
+#include "browser/grids/vqbrow_dbgrid.h"
 #include "controls/edits/vqedit.h"
 #include "platform/widgets/menus.h"
 #include "settings/setups.h"
@@ -89,10 +89,10 @@ TEST_F(DataGrid, TheHeaderBuildsTheColumnsOnce) {
   EXPECT_EQ(grid->Columns(2)->Width(), 4 * x());
 
   // Widths: the handler with the head first, then the one by number.
-  panel->OnBrowColWidths = [](int i) { return 10 * i; };
+  panel->events().OnBrowColWidths = [](int i) { return 10 * i; };
   view->SetHeaderFooterPrim(QStringLiteral("A;BB;CCC;D"), QString(), true, QString(), false, true);
   EXPECT_EQ(grid->Columns(1)->Width(), 20);
-  panel->OnBrowColWidthsEx = [](int i, const QString& head) { return i == 2 ? 0 : 7 * int(head.size()); };
+  panel->events().OnBrowColWidthsEx = [](int i, const QString& head) { return i == 2 ? 0 : 7 * int(head.size()); };
   view->SetHeaderFooterPrim(QStringLiteral("AA;BB;CCC;D"), QString(), true, QString(), false, true);
   EXPECT_EQ(grid->Columns(0)->Width(), 14);
   EXPECT_EQ(grid->Columns(1)->Width(), 3 * x());
@@ -281,7 +281,7 @@ TEST_F(DataGrid, TwoHundredRowsAreClickedDraggedAndPagedThroughTheWindowLayer) {
 
 TEST_F(DataGrid, CallsAreBoldWhenTheSettingsSaySo) {
   bindGrid(5);
-  panel->OnCalcFields = [](TBrowDataSet* ds) {
+  panel->events().OnCalcFields = [](TBrowDataSet* ds) {
     ds->SetCalcValue(QStringLiteral("Call."), ds->FieldText(QStringLiteral("Call")));
   };
   showForm(form);
@@ -326,27 +326,27 @@ TEST_F(DataGrid, KeysOnTheGridGoThroughThePanel) {
   showForm(form);
   focus(grid);
   int entered = 0, asked = 0, posted = 0;
-  panel->OnBrowEnter = [&] { ++entered; };
-  panel->OnBefore_Loesch = [&] { return ++asked < 0; };  // declines: nothing is deleted
-  panel->OnProcessPostCommand = [&] { return ++posted < 0; };
+  panel->events().OnBrowEnter = [&] { ++entered; };
+  panel->events().OnBefore_Loesch = [&] { return ++asked < 0; };  // declines: nothing is deleted
+  panel->events().OnProcessPostCommand = [&] { return ++posted < 0; };
   const auto search = [&](const QString& text) {
-    panel->Suchfelddontchange = true;
-    panel->eFooterSuchFeld->SetText(text);
-    panel->Suchfelddontchange = false;
+    panel->footer().Suchfelddontchange = true;
+    panel->footer().eFooterSuchFeld->SetText(text);
+    panel->footer().Suchfelddontchange = false;
   };
   search(QStringLiteral("C01"));
   pressKey(grid, Qt::Key_Return);
   EXPECT_EQ(entered, 1);
-  EXPECT_TRUE(panel->eFooterSuchFeld->Text().isEmpty());
+  EXPECT_TRUE(panel->footer().eFooterSuchFeld->Text().isEmpty());
   search(QStringLiteral("C01"));
   pressKey(grid, Qt::Key_Delete);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(data->RecordCount(), 20);
-  EXPECT_TRUE(panel->eFooterSuchFeld->Text().isEmpty());
+  EXPECT_TRUE(panel->footer().eFooterSuchFeld->Text().isEmpty());
   search(QStringLiteral("C01"));
   pressKey(grid, Qt::Key_F5);
   EXPECT_EQ(posted, 1);
-  EXPECT_EQ(panel->eFooterSuchFeld->Text(), QStringLiteral("C01"));
+  EXPECT_EQ(panel->footer().eFooterSuchFeld->Text(), QStringLiteral("C01"));
 
   data->SetRecNo(5);
   panel->AddSelectRow_Current(3);

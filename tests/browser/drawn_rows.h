@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "browser/vqbrow_dbliste.h"
+#include "browser/list/vqbrow_dbliste.h"
 #include "platform/widgets/db_ctrl_grid.h"
 #include "tests/fixtures/windows/window_driver.h"
 

@@ -22,10 +22,10 @@ TEST_F(ListCommands, DeletionAsksFirstAndStandsOnTheFollowingRecord) {
   data->SetRecNo(2);
 
   // The list window says no: nothing is asked.
-  panel->OnBefore_Loesch = [] { return false; };
+  panel->events().OnBefore_Loesch = [] { return false; };
   panel->iLoeschen_Datensatz();
   EXPECT_TRUE(presenter.messages.isEmpty());
-  panel->OnBefore_Loesch = nullptr;
+  panel->events().OnBefore_Loesch = nullptr;
 
   presenter.scriptResult(7);
   panel->iLoeschen_Datensatz();
@@ -37,7 +37,7 @@ TEST_F(ListCommands, DeletionAsksFirstAndStandsOnTheFollowingRecord) {
   EXPECT_EQ(data->RecordCount(), 6);
   EXPECT_EQ(currentCall(), QStringLiteral("K0002"));
 
-  panel->OnLoesch_Feld = [](QString& name) { name = QStringLiteral("QSO"); };
+  panel->events().OnLoesch_Feld = [](QString& name) { name = QStringLiteral("QSO"); };
   presenter.scriptResult(6);
   panel->iLoeschen_Datensatz();
   EXPECT_EQ(presenter.messages.last().text, QStringLiteral("Löschen \"QSO\""));
@@ -55,14 +55,14 @@ TEST_F(ListCommands, DeletionAsksFirstAndStandsOnTheFollowingRecord) {
 
   // A window that deletes itself is called without the question.
   int own = 0;
-  panel->OnDatensatz_Loeschen = [&] { return ++own > 0; };
+  panel->events().OnDatensatz_Loeschen = [&] { return ++own > 0; };
   panel->iLoeschen_Datensatz();
   EXPECT_EQ(own, 1);
   EXPECT_EQ(presenter.messages.size(), 3);
   EXPECT_EQ(data->RecordCount(), 4);
 
   // On an empty list nothing is asked.
-  panel->OnDatensatz_Loeschen = nullptr;
+  panel->events().OnDatensatz_Loeschen = nullptr;
   panel->SetLowHighKey(oStrings->Str2KeyStr(QStringLiteral("X")), oStrings->Str2KeyStr(QStringLiteral("Y")));
   panel->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
   ASSERT_EQ(data->RecordCount(), 0);
@@ -86,18 +86,18 @@ TEST_F(ListCommands, WheelScrollBarAndFooterCommandsMoveTheList) {
   EXPECT_TRUE(handled);
   handled = false;
   int scrolled = 0;
-  panel->OnBrowScroll = [&](TObject*) { ++scrolled; };
+  panel->events().OnBrowScroll = [&](TObject*) { ++scrolled; };
   panel->BrowMouseWheel(panel, 0, -120, QPoint(), handled);
   EXPECT_TRUE(handled);
   EXPECT_EQ(row(), 10 + view->DBControl->ColCount());
   EXPECT_EQ(scrolled, 1);
 
   // The more menu's last item goes where the footer's last button does.
-  panel->menbrowweitere->Items()->Items(1)->Click();
+  panel->footer().menbrowweitere->Items()->Items(1)->Click();
   EXPECT_EQ(row(), 99);
-  panel->btnFooternachoben->Click();
+  panel->footer().btnFooternachoben->Click();
   EXPECT_EQ(row(), 0);
-  panel->btnFooternachunten->Click();
+  panel->footer().btnFooternachunten->Click();
   EXPECT_EQ(row(), 99);
 
   // The SQL grid hears the last of a quick series once, end-of-scroll as track.
@@ -125,51 +125,51 @@ TEST_F(ListCommands, TheQuickSearchNarrowsTheListAfterItsPause) {
     ASSERT_TRUE(table->Add());
   }
   bind(true);
-  TvqEdit* field = panel->eFooterSuchFeld;
+  TvqEdit* field = panel->footer().eFooterSuchFeld;
   field->SetText(QStringLiteral("dl"));
-  EXPECT_EQ(panel->suchfeldtimer->Interval(), 700);
-  EXPECT_TRUE(panel->suchfeldtimer->Enabled());
-  panel->suchfeldtimer->OnTimer(panel->suchfeldtimer);
-  EXPECT_FALSE(panel->suchfeldtimer->Enabled());
+  EXPECT_EQ(panel->footer().suchfeldtimer->Interval(), 700);
+  EXPECT_TRUE(panel->footer().suchfeldtimer->Enabled());
+  panel->footer().suchfeldtimer->OnTimer(panel->footer().suchfeldtimer);
+  EXPECT_FALSE(panel->footer().suchfeldtimer->Enabled());
   EXPECT_EQ(data->RecordCount(), 3);  // DL1ABC, DL5XY and DLÜ1
   EXPECT_EQ(currentCall(), QStringLiteral("DL1ABC"));
 
   // Five characters search at once; an empty field searches everything.
   field->SetText(QStringLiteral("ON4AA"));
-  EXPECT_EQ(panel->suchfeldtimer->Interval(), 10);
-  panel->suchfeldtimer->OnTimer(panel->suchfeldtimer);
+  EXPECT_EQ(panel->footer().suchfeldtimer->Interval(), 10);
+  panel->footer().suchfeldtimer->OnTimer(panel->footer().suchfeldtimer);
   EXPECT_EQ(data->RecordCount(), 1);
   TKeyCode escape = VK_ESCAPE;
   panel->SuchfeldKeyDown(field, escape, 0);
   EXPECT_EQ(escape, 0);
   EXPECT_TRUE(field->Text().isEmpty());
-  EXPECT_EQ(panel->suchfeldtimer->Interval(), 10);
-  panel->suchfeldtimer->OnTimer(panel->suchfeldtimer);
+  EXPECT_EQ(panel->footer().suchfeldtimer->Interval(), 10);
+  panel->footer().suchfeldtimer->OnTimer(panel->footer().suchfeldtimer);
   EXPECT_EQ(data->RecordCount(), 6);
 
   // After the controller's own search every change waits until reset.
-  panel->suchfeldtimerintervallgross = true;
+  panel->footer().suchfeldtimerintervallgross = true;
   field->SetText(QStringLiteral("E"));
-  EXPECT_EQ(panel->suchfeldtimer->Interval(), 2000);
-  panel->btnfootersuchereset->Click();
-  EXPECT_FALSE(panel->suchfeldtimerintervallgross);
-  EXPECT_EQ(panel->suchfeldtimer->Interval(), 10);
-  EXPECT_EQ(panel->btnfootersuchereset->Hint(), QStringLiteral("Suche beenden und alle Einträge anzeigen"));
+  EXPECT_EQ(panel->footer().suchfeldtimer->Interval(), 2000);
+  panel->footer().btnfootersuchereset->Click();
+  EXPECT_FALSE(panel->footer().suchfeldtimerintervallgross);
+  EXPECT_EQ(panel->footer().suchfeldtimer->Interval(), 10);
+  EXPECT_EQ(panel->footer().btnfootersuchereset->Hint(), QStringLiteral("Suche beenden und alle Einträge anzeigen"));
 
   // The controller's search and its own key.
   QString asked;
-  panel->OnSuchFeldChange = [&](const QString& s) {
+  panel->events().OnSuchFeldChange = [&](const QString& s) {
     asked = s;
     return true;
   };
-  panel->OnSuchFeld2KeyStr = [] { return oStrings->Str2KeyStr(QStringLiteral("XYZ")); };
+  panel->events().OnSuchFeld2KeyStr = [] { return oStrings->Str2KeyStr(QStringLiteral("XYZ")); };
   field->SetText(QStringLiteral("abc"));
-  panel->suchfeldtimer->OnTimer(panel->suchfeldtimer);
+  panel->footer().suchfeldtimer->OnTimer(panel->footer().suchfeldtimer);
   EXPECT_EQ(asked, QStringLiteral("XYZ"));
 
   // Ctrl+End reaches the list; End alone stays in the field.
-  panel->OnSuchFeldChange = nullptr;
-  panel->OnSuchFeld2KeyStr = nullptr;
+  panel->events().OnSuchFeldChange = nullptr;
+  panel->events().OnSuchFeld2KeyStr = nullptr;
   data->SetRecNo(0);
   TKeyCode end = VK_END;
   panel->SuchfeldKeyDown(field, end, 0);

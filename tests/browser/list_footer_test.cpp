@@ -23,7 +23,7 @@ class ListFooter : public BoundList {
     panel->SortlistMenu = new TPopupMenu(panel);
     QStringList entries;
     for (const char* n : names) entries << QString::fromLatin1(n);
-    panel->OnInitSortList = [this, entries] {
+    panel->events().OnInitSortList = [this, entries] {
       panel->Sortlistitemsclear();
       for (const QString& e : entries) panel->SortlistItemsadd(e, QString());
     };
@@ -39,23 +39,26 @@ class ListFooter : public BoundList {
 
 TEST_F(ListFooter, TheClassicRowGivesWayFromTheRight) {
   addNumbered(3);
-  panel->brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+  panel->layouts().brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
   offerSorts({"Call", "Name"});
   bind(true);
   arrangeAt(900);
-  TvqEdit* field = panel->eFooterSuchFeld;
+  TvqEdit* field = panel->footer().eFooterSuchFeld;
   const int E = field->Left();
-  const int T = panel->ToolbarFooterHR->Width();
-  EXPECT_EQ(field->Width() + panel->btnfootersuchereset->Width() + panel->btnFootersucheinfo->Width() + 5, 100);
+  const int T = panel->footer().ToolbarFooterHR->Width();
+  EXPECT_EQ(
+      field->Width() + panel->footer().btnfootersuchereset->Width() + panel->footer().btnFootersucheinfo->Width() + 5,
+      100);
   const auto room = [&](int r) { arrangeAt(T + 20 + E + r); };
   const auto fieldRoom = [&] {
-    return field->Width() + panel->btnfootersuchereset->Width() + panel->btnFootersucheinfo->Width() + 5;
+    return field->Width() + panel->footer().btnfootersuchereset->Width() + panel->footer().btnFootersucheinfo->Width() +
+           5;
   };
   // The sort label stands clear of the sort button, whose caption begins
   // at its left edge.
   const auto labelClear = [&] {
     return !panel->SortLabel->Visible() ||
-           panel->SortLabel->Left() + panel->SortLabel->Width() + 8 <= panel->btnFooterSortListNeuUG->Left();
+           panel->SortLabel->Left() + panel->SortLabel->Width() + 8 <= panel->footer().btnFooterSortListNeuUG->Left();
   };
   EXPECT_TRUE(panel->SortLabel->Visible());
   EXPECT_TRUE(labelClear());
@@ -63,7 +66,7 @@ TEST_F(ListFooter, TheClassicRowGivesWayFromTheRight) {
   EXPECT_EQ(fieldRoom(), 100);
   room(80);
   EXPECT_EQ(fieldRoom(), 80);
-  EXPECT_TRUE(panel->ImageFooterSchnellsuche_alt->Visible());
+  EXPECT_TRUE(panel->footer().ImageFooterSchnellsuche_alt->Visible());
 
   // Narrower: the field keeps 60 and the others give way in turn.
   QStringList gone;
@@ -71,10 +74,10 @@ TEST_F(ListFooter, TheClassicRowGivesWayFromTheRight) {
     arrangeAt(width);
     EXPECT_EQ(fieldRoom(), 60) << width;
     EXPECT_TRUE(labelClear()) << width;
-    const std::pair<const char*, TControl*> parts[] = {{"quick", panel->ImageFooterSchnellsuche_alt},
-                                                       {"sort", panel->ImageFooterSortierung_alt},
+    const std::pair<const char*, TControl*> parts[] = {{"quick", panel->footer().ImageFooterSchnellsuche_alt},
+                                                       {"sort", panel->footer().ImageFooterSortierung_alt},
                                                        {"label", panel->SortLabel},
-                                                       {"toolbar", panel->ToolbarFooterHR}};
+                                                       {"toolbar", panel->footer().ToolbarFooterHR}};
     for (const auto& [name, control] : parts)
       if (!control->Visible() && !gone.contains(QString::fromLatin1(name))) gone << QString::fromLatin1(name);
   }
@@ -82,70 +85,71 @@ TEST_F(ListFooter, TheClassicRowGivesWayFromTheRight) {
 
   // The navigation buttons move the list.
   arrangeAt(900);
-  auto* last = dynamic_cast<TToolButton*>(panel->ToolbarFooterHR->Controls(5));
+  auto* last = dynamic_cast<TToolButton*>(panel->footer().ToolbarFooterHR->Controls(5));
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->Hint(), QStringLiteral("Dateiende"));
   last->Click();
   EXPECT_EQ(row(), 2);
-  dynamic_cast<TToolButton*>(panel->ToolbarFooterHR->Controls(0))->Click();
+  dynamic_cast<TToolButton*>(panel->footer().ToolbarFooterHR->Controls(0))->Click();
   EXPECT_EQ(row(), 0);
 }
 
 TEST_F(ListFooter, OneSortEntryAndANarrowFooterWithCloseButton) {
   addNumbered(3);
-  panel->brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+  panel->layouts().brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
   offerSorts({"Call"});
   bind(true);
   arrangeAt(600);
-  EXPECT_FALSE(panel->ImageFooterSortierung_alt->Visible());
+  EXPECT_FALSE(panel->footer().ImageFooterSortierung_alt->Visible());
   EXPECT_FALSE(panel->SortLabel->Visible());
-  EXPECT_EQ(panel->btnFooterSortListNeuUG->Left(), 2);
-  EXPECT_EQ(panel->eFooterSuchFeld->Width() + panel->btnfootersuchereset->Width() +
-                panel->btnFootersucheinfo->Width() + 5,
+  EXPECT_EQ(panel->footer().btnFooterSortListNeuUG->Left(), 2);
+  EXPECT_EQ(panel->footer().eFooterSuchFeld->Width() + panel->footer().btnfootersuchereset->Width() +
+                panel->footer().btnFootersucheinfo->Width() + 5,
             100);
 
-  panel->OnBrowCloseBtnKlick = [](TObject*) {};
+  panel->events().OnBrowCloseBtnKlick = [](TObject*) {};
   arrangeAt(190);
-  EXPECT_FALSE(panel->ToolbarFooterHR->Visible());
+  EXPECT_FALSE(panel->footer().ToolbarFooterHR->Visible());
   EXPECT_TRUE(panel->Closebutton2->Visible());
-  EXPECT_EQ(panel->Closebutton2->Left(), panel->eFooterSuchFeld->Left());
+  EXPECT_EQ(panel->Closebutton2->Left(), panel->footer().eFooterSuchFeld->Left());
   EXPECT_LE(panel->Closebutton2->Width(), 70);
 }
 
 TEST_F(ListFooter, TheNewLookMakesRoomThroughTheFurtherFunctionsButton) {
   addNumbered(3);
-  panel->brLayoutSet = (1u << ebrLayoutListe1) | (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+  panel->layouts().brLayoutSet = (1u << ebrLayoutListe1) | (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
   offerSorts({"Call", "Name"});
   bind(true);
   arrangeAt(450);
   EXPECT_EQ(panel->FooterPanel->Height(), 40);
-  EXPECT_TRUE(panel->btnFooterbrowweitere->Visible());
-  EXPECT_FALSE(panel->btnFooterbrLayoutDetails->Visible());
-  EXPECT_FALSE(panel->btnFooternachoben->Visible());
+  EXPECT_TRUE(panel->footer().btnFooterbrowweitere->Visible());
+  EXPECT_FALSE(panel->footer().btnFooterbrLayoutDetails->Visible());
+  EXPECT_FALSE(panel->footer().btnFooternachoben->Visible());
   EXPECT_EQ(panel->btnFooterSortListNeu->Caption(), QStringLiteral("Sortieren nach:|Call"));
 
   panel->MitSuche = false;
   arrangeAt(450);
-  EXPECT_FALSE(panel->btnFooterbrowweitere->Visible());
-  EXPECT_TRUE(panel->btnFooterbrLayoutDetails->Visible());
-  EXPECT_TRUE(panel->btnFooterbrLayoutKurz->Visible());
-  EXPECT_TRUE(panel->btnFooterbrLayoutListe->Visible());
-  EXPECT_FALSE(panel->btnFooterbrLayoutIcons->Visible());
+  EXPECT_FALSE(panel->footer().btnFooterbrowweitere->Visible());
+  EXPECT_TRUE(panel->footer().btnFooterbrLayoutDetails->Visible());
+  EXPECT_TRUE(panel->footer().btnFooterbrLayoutKurz->Visible());
+  EXPECT_TRUE(panel->footer().btnFooterbrLayoutListe->Visible());
+  EXPECT_FALSE(panel->footer().btnFooterbrLayoutIcons->Visible());
   arrangeAt(350);
-  EXPECT_TRUE(panel->btnFooterbrowweitere->Visible());
+  EXPECT_TRUE(panel->footer().btnFooterbrowweitere->Visible());
 
   // A list of list 1 alone has no layout buttons; with the table two.
   arrangeAt(800);
-  panel->brLayoutSet = 1u << ebrLayoutListe1;
+  panel->layouts().brLayoutSet = 1u << ebrLayoutListe1;
   panel->AnpassungPanels();
-  for (TSpeedButton* b : {panel->btnFooterbrLayoutDetails, panel->btnFooterbrLayoutKurz, panel->btnFooterbrLayoutListe,
-                          panel->btnFooterbrLayoutIcons, panel->btnFooterbrowweitere})
+  for (TSpeedButton* b : {panel->footer().btnFooterbrLayoutDetails, panel->footer().btnFooterbrLayoutKurz,
+                          panel->footer().btnFooterbrLayoutListe, panel->footer().btnFooterbrLayoutIcons,
+                          panel->footer().btnFooterbrowweitere})
     EXPECT_FALSE(b->Visible()) << b->Name().toStdString();
-  panel->brLayoutSet = (1u << ebrLayoutListe1) | (1u << ebrLayoutLang);
+  panel->layouts().brLayoutSet = (1u << ebrLayoutListe1) | (1u << ebrLayoutLang);
   panel->AnpassungPanels();
-  EXPECT_TRUE(panel->btnFooterbrLayoutDetails->Visible());
-  EXPECT_TRUE(panel->btnFooterbrLayoutListe->Visible());
-  EXPECT_FALSE(panel->btnFooterbrLayoutKurz->Visible());
+  EXPECT_TRUE(panel->footer().btnFooterbrLayoutDetails->Visible());
+  EXPECT_TRUE(panel->footer().btnFooterbrLayoutListe->Visible());
+  EXPECT_FALSE(panel->footer().btnFooterbrLayoutKurz->Visible());
 
   // The buttons show pictures, white ones on a dark footer.
   const auto whiteIn = [](const QImage& glyph) {
@@ -154,47 +158,49 @@ TEST_F(ListFooter, TheNewLookMakesRoomThroughTheFurtherFunctionsButton) {
         if (qAlpha(glyph.pixel(x, y)) == 255 && glyph.pixelColor(x, y).lightness() > 240) return true;
     return false;
   };
-  for (TSpeedButton* b : {panel->btnFooterbrLayoutDetails, panel->btnFooternachoben, panel->btnFooterbrowmax}) {
+  for (TSpeedButton* b : {panel->footer().btnFooterbrLayoutDetails, panel->footer().btnFooternachoben,
+                          panel->footer().btnFooterbrowmax}) {
     EXPECT_FALSE(b->Glyph().isNull()) << b->Name().toStdString();
     EXPECT_TRUE(b->Caption().isEmpty()) << b->Name().toStdString();
   }
   EXPECT_FALSE(panel->btnFooterSortListNeu->Glyph().Empty());
   const bool darkFooter = oGrafik->GetColorSchwarzWeiss_gc(panel->FooterPanel->Color(), 0) == clWhite;
-  EXPECT_EQ(whiteIn(panel->btnFooterbrLayoutDetails->Glyph()), darkFooter);
+  EXPECT_EQ(whiteIn(panel->footer().btnFooterbrLayoutDetails->Glyph()), darkFooter);
   panel->FooterPanel->SetColor(darkFooter ? clWhite : clNavy);
   panel->AnpassungPanels();
-  EXPECT_EQ(whiteIn(panel->btnFooterbrLayoutDetails->Glyph()), !darkFooter);
+  EXPECT_EQ(whiteIn(panel->footer().btnFooterbrLayoutDetails->Glyph()), !darkFooter);
 }
 
 TEST_F(ListFooter, TheSearchInformationStandsOnTheSearchFrame) {
   addNumbered(3);
-  panel->brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+  panel->layouts().brLayoutSet = (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
   offerSorts({"Call", "Name"});
   bind(true);
   arrangeAt(600);
-  TvqPaintPanel* info = panel->pFootersucheinfo;
+  TvqPaintPanel* info = panel->footer().pFootersucheinfo;
   ASSERT_NE(info, nullptr);
-  click(panel->btnFootersucheinfo);  // no list sets an information text: nothing shows
+  click(panel->footer().btnFootersucheinfo);  // no list sets an information text: nothing shows
   EXPECT_FALSE(info->Visible());
 
-  panel->sfootersucheinfotext = QStringLiteral("x");
-  panel->SuchinfoKlick(panel->btnFootersucheinfo);
+  panel->footer().sfootersucheinfotext = QStringLiteral("x");
+  panel->SuchinfoKlick(panel->footer().btnFootersucheinfo);
   ASSERT_TRUE(info->Visible());
-  const QRect frame = panel->shapefootersucheklein->BoundsRect();
+  const QRect frame = panel->footer().shapefootersucheklein->BoundsRect();
   const QPoint frameCorner = panel->FooterPanel->ClientToScreen(QPoint(frame.left() + frame.width(), frame.top()));
   EXPECT_EQ(info->ClientToScreen(QPoint(info->Width(), info->Height())), frameCorner);
   EXPECT_EQ(info->Width(), frame.width());
-  EXPECT_EQ(panel->btnFootersucheinfoschliessen->Left() + panel->btnFootersucheinfoschliessen->Width(),
-            info->ClientWidth());
-  EXPECT_FALSE(panel->lFootersucheinfotext->Caption().isEmpty());
-  panel->SuchinfoKlick(panel->btnFootersucheinfoschliessen);
+  EXPECT_EQ(
+      panel->footer().btnFootersucheinfoschliessen->Left() + panel->footer().btnFootersucheinfoschliessen->Width(),
+      info->ClientWidth());
+  EXPECT_FALSE(panel->footer().lFootersucheinfotext->Caption().isEmpty());
+  panel->SuchinfoKlick(panel->footer().btnFootersucheinfoschliessen);
   EXPECT_FALSE(info->Visible());
 
   // The consent label switches the learning search on and goes.
   oSetups->getWeitere()->iSuchesenden = false;
-  panel->DatenschutzKlick(panel->lFootersucheinfodatenschutz);
+  panel->DatenschutzKlick(panel->footer().lFootersucheinfodatenschutz);
   EXPECT_TRUE(oSetups->getWeitere()->iSuchesenden);
-  EXPECT_FALSE(panel->lFootersucheinfodatenschutz->Visible());
+  EXPECT_FALSE(panel->footer().lFootersucheinfodatenschutz->Visible());
 }
 
 TEST_F(ListFooter, TheShortLayoutDropsBracketedPartsOfTheHeader) {

@@ -47,16 +47,16 @@ TEST_F(ListNavigation, KeysMoveByPanelsClearAndMark) {
   }
 
   // A handled key empties the search field without starting a search.
-  panel->eFooterSuchFeld->SetText(QStringLiteral("K01"));
-  panel->suchfeldtimer->SetEnabled(false);
+  panel->footer().eFooterSuchFeld->SetText(QStringLiteral("K01"));
+  panel->footer().suchfeldtimer->SetEnabled(false);
   TKeyCode down = VK_DOWN;
   panel->BrowKeyDown(down, 0);
-  EXPECT_TRUE(panel->eFooterSuchFeld->Text().isEmpty());
-  EXPECT_FALSE(panel->suchfeldtimer->Enabled());
+  EXPECT_TRUE(panel->footer().eFooterSuchFeld->Text().isEmpty());
+  EXPECT_FALSE(panel->footer().suchfeldtimer->Enabled());
 
   // A key the view leaves goes to the window's command event.
   int posted = 0;
-  panel->OnProcessPostCommand = [&] { return ++posted > 0; };
+  panel->events().OnProcessPostCommand = [&] { return ++posted > 0; };
   TKeyCode f5 = 116;  // F5
   panel->BrowKeyDown(f5, 0);
   EXPECT_EQ(posted, 1);
@@ -69,7 +69,7 @@ TEST_F(ListNavigation, EnterEscapeAndTheSidewaysKeysByLayout) {
   showForm(form);
   focus(view->DBControl);
   int entered = 0;
-  panel->OnBrowEnter = [&] { ++entered; };
+  panel->events().OnBrowEnter = [&] { ++entered; };
   pressKey(view->DBControl, Qt::Key_Return);
   EXPECT_EQ(entered, 1);
   EXPECT_EQ(panel->brLastComm, 3);
@@ -93,12 +93,12 @@ TEST_F(ListNavigation, EnterEscapeAndTheSidewaysKeysByLayout) {
   view->iProcessPostCommand(0, VK_RIGHT, false);  // nothing more to the right
   EXPECT_EQ(row(), 6);
   EXPECT_EQ(view->linksstart, -200);
-  EXPECT_TRUE(panel->btnFooternachlinks->Enabled());
-  EXPECT_FALSE(panel->btnFooternachrechts->Enabled());
-  click(panel->btnFooternachlinks);
+  EXPECT_TRUE(panel->footer().btnFooternachlinks->Enabled());
+  EXPECT_FALSE(panel->footer().btnFooternachrechts->Enabled());
+  click(panel->footer().btnFooternachlinks);
   EXPECT_EQ(view->linksstart, 0);
-  EXPECT_FALSE(panel->btnFooternachlinks->Enabled());
-  EXPECT_TRUE(panel->btnFooternachrechts->Enabled());
+  EXPECT_FALSE(panel->footer().btnFooternachlinks->Enabled());
+  EXPECT_TRUE(panel->footer().btnFooternachrechts->Enabled());
   view->iProcessPostCommand(0, VK_LEFT, false);  // back at the first column: a row back
   EXPECT_EQ(row(), 5);
   view->iProcessPostCommand(0, VK_RIGHT, false);
@@ -166,9 +166,9 @@ TEST_F(ListNavigation, PanelSizesFollowLayoutAndSpacing) {
     int h;
   };
   oSetups->getLayout()->Layoutqy5_intern = 1;
-  panel->brLayoutListe1ItemWidth = 0;
-  panel->brLayoutListe1ItemHeight = 50;
-  panel->brLayoutListe2ItemHeight = 50;
+  panel->layouts().brLayoutListe1ItemWidth = 0;
+  panel->layouts().brLayoutListe1ItemHeight = 50;
+  panel->layouts().brLayoutListe2ItemHeight = 50;
   for (const Case& c : {Case{47, ebrLayoutKurz, 0, false, false, 350, 30}, Case{47, ebrLayoutKurz, 1, false, false, 350, 40},
                         Case{47, ebrLayoutKurz, 2, false, false, 350, 50}, Case{47, ebrLayoutKurz, 3, false, false, 350, 70},
                         Case{48, ebrLayoutKurz, 0, true, false, 350, 40}, Case{48, ebrLayoutIcons, 0, false, false, 310, 220},
@@ -196,8 +196,8 @@ namespace {
 TEST_F(ListNavigation, TheMouseRestingOnARowOfListOneShowsItsHint) {
   addNumbered(10);
   panel->brLayout = ebrLayoutListe1;
-  panel->brLayoutListe1ItemHeight = 50;
-  panel->OnBuildRow = [](RowRec& RR) { RR.Row = QStringLiteral("row %1").arg(RR.Ref); };
+  panel->layouts().brLayoutListe1ItemHeight = 50;
+  panel->events().OnBuildRow = [](RowRec& RR) { RR.Row = QStringLiteral("row %1").arg(RR.Ref); };
   bind();
   showForm(form);
   processEventsFor(30);
@@ -216,7 +216,7 @@ TEST_F(ListNavigation, TheMouseRestingOnARowOfListOneShowsItsHint) {
   EXPECT_FALSE(panel->brHintPanel->Visible());
 
   // Maximised rows are 24 high.
-  panel->btnFooterbrowmax->Click();
+  panel->footer().btnFooterbrowmax->Click();
   EXPECT_TRUE(panel->browmax);
   EXPECT_EQ(view->AktListeItemHeight, 24);
 }

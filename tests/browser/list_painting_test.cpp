@@ -6,7 +6,7 @@
 #include <QCursor>
 #include <vector>
 
-#include "browser/vqbrow_select.h"
+#include "browser/panel/vqbrow_select.h"
 #include "controls/vqgrafik.h"
 #include "platform/widgets/speed_button.h"
 #include "platform/widgets/timer.h"
@@ -33,10 +33,10 @@ class ListPainting : public BoundList {
   // (key 3).
   void listOne(const QString& header) {
     panel->brLayout = ebrLayoutListe1;
-    panel->brLayoutListe1ItemHeight = 50;
+    panel->layouts().brLayoutListe1ItemHeight = 50;
     panel->tsSortList = QStringList({"Call", "Name"});
     panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
-    panel->brLayoutListe1Ueberschrift = header;
+    panel->layouts().brLayoutListe1Ueberschrift = header;
   }
   void show() {
     showForm(form);
@@ -96,7 +96,7 @@ TEST_F(ListPainting, TheRowUnderThePointerIsPaintedInTheMouseOverColours) {
 TEST_F(ListPainting, WhileMouseOverPanelsAreNotedOnlyTheyAndTheCurrentOneArePainted) {
   addNumbered(10);
   QList<int> built;
-  panel->OnBuildRow = [&](RowRec& RR) {
+  panel->events().OnBuildRow = [&](RowRec& RR) {
     built.append(RR.Ref);
     RR.Row = QStringLiteral("row %1").arg(RR.Ref);
   };
@@ -147,7 +147,7 @@ TEST_F(ListPainting, ThumbnailsAreDrawnOnceAndThenCopied) {
   form->SetBounds(100, 100, 480, 600);
   panel->brLayout = ebrLayoutIcons;
   int built = 0;
-  panel->OnBuildRow = [&](RowRec& RR) {
+  panel->events().OnBuildRow = [&](RowRec& RR) {
     ++built;
     RR.Row = QStringLiteral("K%1[8]Name").arg(RR.Ref);
   };

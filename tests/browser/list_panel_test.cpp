@@ -2,7 +2,7 @@
 // rebuilding on a record, refreshing and the close question; the program
 // hooks it calls.
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/edits/vqedit.h"
 #include "controls/pictures/pictures.h"
 #include "platform/widgets/db_ctrl_grid.h"
@@ -73,17 +73,17 @@ TEST_F(ListPanel, CreationMakesTheFooterAndAPanelThatAnswersNothing) {
   EXPECT_EQ(panel->footerpanelheight, int(panel->SortLabel->Height() * 1.5) + 4);
   EXPECT_EQ(panel->FooterPanel->Height(), panel->footerpanelheight);
   EXPECT_EQ(panel->SortLabel->Caption(), QStringLiteral("Sortierung:"));
-  EXPECT_FALSE(panel->btnFooternachoben->Visible());
-  EXPECT_EQ(panel->btnFooternachoben->Hint(), QStringLiteral("zum ersten Datensatz"));
-  EXPECT_EQ(panel->btnFooternachunten->Hint(), QStringLiteral("zum letzten Datensatz"));
+  EXPECT_FALSE(panel->footer().btnFooternachoben->Visible());
+  EXPECT_EQ(panel->footer().btnFooternachoben->Hint(), QStringLiteral("zum ersten Datensatz"));
+  EXPECT_EQ(panel->footer().btnFooternachunten->Hint(), QStringLiteral("zum letzten Datensatz"));
   EXPECT_EQ(panel->ImageList->Count(), 4);
   EXPECT_EQ(panel->ImageListHR->Count(), 6);
   for (const char* name : {"SUCH", "BTNENDR", "BTNCLOSE", "BTNCLOSE2"})
     EXPECT_FALSE(resourceBitmap(QString::fromLatin1(name)).isNull()) << name;
   EXPECT_EQ(resourceBitmap(QStringLiteral("BTNCLOSE2")).size(), QSize(60, 15));
   QStringList more;
-  for (int i = 0; i < panel->menbrowweitere->Items()->Count(); ++i)
-    more << panel->menbrowweitere->Items()->Items(i)->Caption();
+  for (int i = 0; i < panel->footer().menbrowweitere->Items()->Count(); ++i)
+    more << panel->footer().menbrowweitere->Items()->Items(i)->Caption();
   EXPECT_EQ(more, QStringList({"zu erstem Datensatz springen", "zu letztem Datensatz springen", "-",
                                "Ansicht: kurze Liste", "Ansicht: Tabelle", "Ansicht: Liste",
                                "Ansicht: Miniaturbilder"}));
@@ -114,7 +114,7 @@ TEST_F(ListPanel, TheViewFollowsTheDriverAndTheLayout) {
     TdbSample isam(isamBinder, eTreiberIsam);
     TvqBrowPanel p(form);
     p.brLayout = c.layout;
-    p.OnInit_brDats = [] { return true; };
+    p.events().OnInit_brDats = [] { return true; };
     TdbBase* t = c.driver == eTreiberIsam ? static_cast<TdbBase*>(&isam) : table.get();
     try {
       p.InitBrowser(1, t, 1, false, TKeyStr{}, TKeyStr{}, false, form, true, false, false, true);
@@ -127,8 +127,8 @@ TEST_F(ListPanel, TheViewFollowsTheDriverAndTheLayout) {
 
 TEST_F(ListPanel, BindingFailuresNameTheirStep) {
   int released = 0;
-  panel->OnEntf_brDats = [&] { ++released; };
-  panel->OnInit_brDats = [] { return false; };
+  panel->events().OnEntf_brDats = [&] { ++released; };
+  panel->events().OnInit_brDats = [] { return false; };
   panel->StartOhneAktualisierung = true;
   try {
     bind();
@@ -144,7 +144,7 @@ TEST_F(ListPanel, BindingFailuresNameTheirStep) {
    public:
     NoDriver() : TdbBase(eTreiberSQLite) {}
   } none;
-  panel->OnInit_brDats = nullptr;
+  panel->events().OnInit_brDats = nullptr;
   try {
     panel->InitBrowser(1, &none, 1, false, TKeyStr{}, TKeyStr{}, false, form, true, false, false,
                        true);
@@ -153,7 +153,7 @@ TEST_F(ListPanel, BindingFailuresNameTheirStep) {
     EXPECT_STREQ(e.what(), "Fehler beim Erstellen der Liste! (FNr 2)");
   }
   EXPECT_FALSE(panel->CanCallLowBrowser());
-  panel->OnEntf_brDats = nullptr;
+  panel->events().OnEntf_brDats = nullptr;
   panel->dbFeld = nullptr;
 }
 
@@ -169,7 +169,7 @@ TEST_F(ListPanel, BindingTestsTheLayoutAgainstTheViewMenuUnlessToldNot) {
   EXPECT_EQ(panel->brLayout, ebrLayoutIcons);
   bind(false);
   EXPECT_EQ(panel->brLayout, ebrLayoutLang);
-  panel->brLayoutListe1Name = QStringLiteral("Balken");
+  panel->layouts().brLayoutListe1Name = QStringLiteral("Balken");
   panel->brLayout = ebrLayoutListe1;
   bind(false);
   EXPECT_EQ(panel->brLayout, ebrLayoutListe1);
@@ -287,9 +287,9 @@ TEST_F(ListPanel, ABoundPanelOpensOffscreen) {
   shown->InitBrowser(47, table.get(), 1, false, TKeyStr{}, TKeyStr{}, false, form, true, false,
                      false, true);
   shown->SetCaption(QStringLiteral("Logbuch"));
-  shown->brLayoutUeberschriftKurz = QStringLiteral("Call[10]/Name");
+  shown->layouts().brLayoutUeberschriftKurz = QStringLiteral("Call[10]/Name");
   TdbSample rows(binder);
-  shown->OnBuildRow = [&rows](RowRec& RR) {
+  shown->events().OnBuildRow = [&rows](RowRec& RR) {
     RR.Row = rows.FindByRef(RR.Ref) ? rows.call() + QStringLiteral("[10]") + shortText(rows.SampleRec_.Name)
                                     : QString();
   };
@@ -308,7 +308,7 @@ TEST_F(ListPanel, ABoundPanelOpensOffscreen) {
   for (int row = 0; row < 3; ++row)
     EXPECT_GE(textContrast(picture, grid->GetPanelBounds(row).translated(at).adjusted(2, 2, -2, -2)), 4.5)
         << "row " << row << (row == grid->PanelIndex() ? " (selected)" : "");
-  shown->OnBuildRow = nullptr;
+  shown->events().OnBuildRow = nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The SQL list view's statement and the names of its calculated columns.
 
-#include "browser/dbliste_query.h"
+#include "browser/data/dbliste_query.h"
 #include "tests/browser/browser_fixture.h"
 
 namespace qy::browser {

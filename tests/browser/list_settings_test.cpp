@@ -100,7 +100,7 @@ TEST_F(ListSettings, TheColumnLayoutTextNamesKeyLayoutAndWidths) {
   // A list offering list 1 and the short list, not the table, starts in list 1.
   addNumbered(2);
   CountingPanel lists(form);
-  lists.brLayoutSet = (1u << ebrLayoutListe1) | (1u << ebrLayoutKurz);
+  lists.layouts().brLayoutSet = (1u << ebrLayoutListe1) | (1u << ebrLayoutKurz);
   lists.InitBrowser(30, table.get(), 1, false, TKeyStr{}, TKeyStr{}, false, form, true, false, false, true);
   EXPECT_EQ(lists.brLayout, ebrLayoutListe1);
 }

@@ -1,7 +1,7 @@
 // Text rules of the SQL list view's painting, measured at 7 pixels a
 // character.
 
-#include "browser/dbliste_text.h"
+#include "browser/list/dbliste_text.h"
 #include "tests/browser/browser_fixture.h"
 
 namespace qy::browser {

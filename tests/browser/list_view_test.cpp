@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "browser/daten_brow_ctrl.h"
-#include "browser/vqbrow_dbliste.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/daten_brow_ctrl.h"
 #include "controls/edits/vqedit.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "layout/suchpanel/vqsuchpanel.h"
@@ -112,7 +112,7 @@ TEST_F(ListView, TheCursorGoesByReferenceModeOrKey) {
 TEST_F(ListView, TheHeaderAsksForCalculatedColumnsFilledPerRow) {
   addCalls({"DL1ABC", "OE3XYZ"});
   bind();
-  panel->OnCalcFields = [](TBrowDataSet* ds) {
+  panel->events().OnCalcFields = [](TBrowDataSet* ds) {
     ds->SetCalcValue(QStringLiteral("Info"), ds->FieldText(QStringLiteral("Call")).left(2));
   };
   panel->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
@@ -177,9 +177,9 @@ TEST_F(ListView, AWindowOfThirtyRowsIsClickedThroughTheWindowLayer) {
   }
   panel->brLayout = ebrLayoutListe1;
   auto ctrl = std::make_unique<CallController>(panel, false, table.get(), form, ebrLayoutListe1);
-  EXPECT_EQ(panel->brLayoutListe1Name, QStringLiteral("Balken"));
-  EXPECT_EQ(panel->brLayoutListe1ItemHeight, 50);
-  panel->brLayoutListe1Ueberschrift = QStringLiteral(" ,4,20;Call,40,200,1;Name,60,300");
+  EXPECT_EQ(panel->layouts().brLayoutListe1Name, QStringLiteral("Balken"));
+  EXPECT_EQ(panel->layouts().brLayoutListe1ItemHeight, 50);
+  panel->layouts().brLayoutListe1Ueberschrift = QStringLiteral(" ,4,20;Call,40,200,1;Name,60,300");
   bind();
   ctrl->OnDrawDBListeColors();
   auto* grid = dynamic_cast<TvqPaintDBCtrlGrid*>(view->DBControl);
@@ -217,8 +217,8 @@ TEST_F(ListView, AWindowOfThirtyRowsIsClickedThroughTheWindowLayer) {
   EXPECT_FALSE(yellowIn(3));
 
   panel->brLayout = ebrLayoutKurz;
-  panel->brLayoutUeberschriftKurz = QStringLiteral("Call[8]/Name");
-  panel->OnBuildRow = [this](RowRec& RR) {
+  panel->layouts().brLayoutUeberschriftKurz = QStringLiteral("Call[8]/Name");
+  panel->events().OnBuildRow = [this](RowRec& RR) {
     TdbSample probe(binder);
     probe.FindByRef(RR.Ref);
     RR.Row = probe.call() + QStringLiteral("[8]") + qy::shortText(probe.SampleRec_.Name);
@@ -287,7 +287,7 @@ TEST_F(ListView, HeaderColumnsCarryTheSortArrows) {
   panel->tsSortList = QStringList({"Call", "Name"});
   panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
   bind();
-  panel->brLayoutListe1Ueberschrift = QStringLiteral(" ,4,20;Call,40,200,1;Name,60,300,3;Loc,20,100");
+  panel->layouts().brLayoutListe1Ueberschrift = QStringLiteral(" ,4,20;Call,40,200,1;Name,60,300,3;Loc,20,100");
   view->AnpassungUeberschriften();
   EXPECT_EQ(view->Ueberschriften[1].caption, QStringLiteral("Call"));
   EXPECT_EQ(view->Ueberschriften[1].pfeilcaption, QStringLiteral("   ▼"));
@@ -299,11 +299,11 @@ TEST_F(ListView, HeaderColumnsCarryTheSortArrows) {
   for (int i = 0; i < 2; ++i) left += view->Ueberschriften[std::size_t(i)].width;
   click(view->DBListeHeaderPanel, QPoint(left + 5, 10));
   EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
-  EXPECT_EQ(panel->sortlistitemindexmanuell, 1);
+  EXPECT_EQ(panel->sorting().sortlistitemindexmanuell, 1);
   click(view->DBListeHeaderPanel, QPoint(left + view->Ueberschriften[2].width + 5, 10));  // Loc: no order
   EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
 
-  panel->brLayoutListe1Ueberschrift = QStringLiteral("Call,40,200,1");  // no leading blank
+  panel->layouts().brLayoutListe1Ueberschrift = QStringLiteral("Call,40,200,1");  // no leading blank
   view->AnpassungUeberschriften();
   EXPECT_FALSE(view->Ueberschriften[0].aktiv);
 }
@@ -332,10 +332,10 @@ TEST_F(ListView, TheSearchBarNamesTheSortOrder) {
     panel->SortlistMenu->Items()->Add(item);
   }
   panel->SortListIstGruppiert = true;
-  panel->tssortlistindex = 0;
+  panel->sorting().tssortlistindex = 0;
   ctrl.UpdateNachSetKeynr();
   EXPECT_EQ(entry->TextHint(), QStringLiteral("Suchbegriff   (Datum)"));
-  panel->tssortlistindex = 1;
+  panel->sorting().tssortlistindex = 1;
   ctrl.UpdateNachSetKeynr();
   EXPECT_EQ(entry->TextHint(), QStringLiteral("Suchbegriff   (Call)"));
 }
@@ -351,12 +351,12 @@ TEST_F(ListView, OverTheMaximisedListTheSearchBarKeepsOnlyItsRow) {
   showForm(form);
   // Unless maximised, the bar takes its share of the window's height.
   const int normal = int(std::nearbyint(30 * form->Height() / 100.0));
-  ASSERT_TRUE(panel->btnFooterbrowmax->Visible());
-  click(panel->btnFooterbrowmax);
+  ASSERT_TRUE(panel->footer().btnFooterbrowmax->Visible());
+  click(panel->footer().btnFooterbrowmax);
   EXPECT_TRUE(panel->browmax);
   EXPECT_EQ(bar->Height(), bar->paneleingabe->Height() + 4);
   EXPECT_LT(bar->Height(), normal);
-  click(panel->btnFooterbrowmax);
+  click(panel->footer().btnFooterbrowmax);
   EXPECT_FALSE(panel->browmax);
   EXPECT_EQ(bar->Height(), normal);
   // Maximised by the program, as the list window does for its last state.

@@ -14,8 +14,8 @@ namespace {
 class ListWindow : public BoundList {
  protected:
   void rowsShowCallAndName() {
-    panel->brLayoutUeberschriftKurz = QStringLiteral("Call[8]/Name");
-    panel->OnBuildRow = [this](RowRec& RR) {
+    panel->layouts().brLayoutUeberschriftKurz = QStringLiteral("Call[8]/Name");
+    panel->events().OnBuildRow = [this](RowRec& RR) {
       TdbSample probe(binder);
       probe.FindByRef(RR.Ref);
       RR.Row = probe.call() + QStringLiteral("[8]") + qy::shortText(probe.SampleRec_.Name);
@@ -23,7 +23,7 @@ class ListWindow : public BoundList {
   }
   void twoSortEntries() {
     panel->SortlistMenu = new TPopupMenu(panel);
-    panel->OnInitSortList = [this] {
+    panel->events().OnInitSortList = [this] {
       panel->Sortlistitemsclear();
       panel->SortlistItemsadd(QStringLiteral("Call"), QString());
       panel->SortlistItemsadd(QStringLiteral("Name"), QString());
@@ -44,8 +44,8 @@ class ListWindow : public BoundList {
 TEST_F(ListWindow, LayoutsThroughTheViewMenuAndPagingByKeys) {
   addNumbered(120);
   rowsShowCallAndName();
-  panel->brLayoutListe1Name = QStringLiteral("Balken");
-  panel->brLayoutListe1ItemHeight = 50;
+  panel->layouts().brLayoutListe1Name = QStringLiteral("Balken");
+  panel->layouts().brLayoutListe1ItemHeight = 50;
   panel->AnsichtMenu = new TPopupMenu(panel);
   bind();
   panel->InitAnsichtDirekt((1u << ebrLayoutKurz) | (1u << ebrLayoutIcons) | (1u << ebrLayoutListe1), ebrLayoutKurz);
@@ -80,21 +80,21 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
   addNumbered(25);
   rowsShowCallAndName();
   twoSortEntries();
-  panel->brLayoutListe1Name = QStringLiteral("Balken");
+  panel->layouts().brLayoutListe1Name = QStringLiteral("Balken");
   for (bool neu : {false, true}) {
-    panel->brLayoutSet = neu ? 0x3Fu : (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
+    panel->layouts().brLayoutSet = neu ? 0x3Fu : (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
     bind(true);
     showForm(form);
     panel->resizeerzwingen = true;
     form->SetBounds(100, 100, 520 + (neu ? 100 : 0), 360);
     processEventsFor(30);
-    TvqEdit* field = panel->eFooterSuchFeld;
+    TvqEdit* field = panel->footer().eFooterSuchFeld;
     ASSERT_TRUE(field->Visible());
 
     focus(field);
-    EXPECT_EQ(panel->suchfeldgross, neu);  // the new look enlarges the focused field
+    EXPECT_EQ(panel->footer().suchfeldgross, neu);  // the new look enlarges the focused field
     typeText(field, QStringLiteral("k001"));
-    EXPECT_EQ(panel->suchfeldtimer->Interval(), 700);
+    EXPECT_EQ(panel->footer().suchfeldtimer->Interval(), 700);
     processEventsFor(800);
     EXPECT_EQ(data->RecordCount(), 10) << neu;  // K0010 ... K0019
     EXPECT_EQ(currentCall(), QStringLiteral("K0010"));
@@ -105,7 +105,7 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
       // One frame around picture, field and buttons: its top edge runs
       // unbroken, and the field inside draws no edge of its own.
       const QImage footer = grab(panel->FooterPanel);
-      const QRect frame = panel->shapefootersucheklein->BoundsRect();
+      const QRect frame = panel->footer().shapefootersucheklein->BoundsRect();
       for (int x = frame.left() + 1; x < frame.right(); ++x)
         ASSERT_EQ(footer.pixelColor(x, frame.top()), footer.pixelColor(frame.left() + 1, frame.top())) << x;
       EXPECT_EQ(field->BorderStyle(), bsNone);
@@ -115,8 +115,8 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
       EXPECT_EQ(panel->btnFooterSortListNeu->Caption(), QStringLiteral("Call"));
     }
 
-    ASSERT_TRUE(panel->btnfootersuchereset->Visible());
-    click(panel->btnfootersuchereset);
+    ASSERT_TRUE(panel->footer().btnfootersuchereset->Visible());
+    click(panel->footer().btnfootersuchereset);
     processEventsFor(60);
     EXPECT_TRUE(field->Text().isEmpty());
     EXPECT_EQ(data->RecordCount(), 25 - (neu ? 1 : 0));

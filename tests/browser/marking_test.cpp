@@ -2,8 +2,8 @@
 // slots reused, cleared when empty), the data grid's own selected rows,
 // clicks and ranges by anchor, and dragging a rectangle.
 
-#include "browser/brow_dbgrid.h"
-#include "browser/vqbrow_select.h"
+#include "browser/grids/brow_dbgrid.h"
+#include "browser/panel/vqbrow_select.h"
 #include "platform/widgets/bitmap.h"
 #include "tests/browser/browser_panel_fixture.h"
 
@@ -16,7 +16,7 @@ class Marking : public PanelTest {
     addNumbered(rows);
     bind(layout);
     panel->internselect = eInternSelectIntern;
-    panel->OnInternselect = [this] { ++told; };
+    panel->events().OnInternselect = [this] { ++told; };
   }
   TvqBrowSelect& select() { return *panel->Browinternselect; }
   TBrowDBGrid* grid() { return dynamic_cast<TBrowDBGrid*>(panel->BrowDBGrid); }

@@ -1,7 +1,7 @@
 // The page engine over an SQLite table: pages of the call key between
 // bounds, rows that vanish, and growing and shrinking the screen.
 
-#include "browser/kbrowser.h"
+#include "browser/panel/kbrowser.h"
 #include "foundation/strings/vqstrings.h"
 #include "tests/browser/browser_fixture.h"
 

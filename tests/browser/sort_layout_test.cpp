@@ -55,7 +55,7 @@ TEST_F(SortAndLayout, GroupedEntriesGoUnderHeadings) {
 TEST_F(SortAndLayout, TheEntryOfTheCurrentKeyIsSelectedAndChoosingItAgainRebuildsNothing) {
   addNumbered(20);
   panel->SortlistMenu = new TPopupMenu(panel);
-  panel->OnInitSortList = [this] {
+  panel->events().OnInitSortList = [this] {
     panel->Sortlistitemsclear();
     for (const char* s : {"Call", "Name", "Datum"}) panel->SortlistItemsadd(QString::fromLatin1(s), QString());
   };
@@ -74,18 +74,18 @@ TEST_F(SortAndLayout, TheEntryOfTheCurrentKeyIsSelectedAndChoosingItAgainRebuild
 
   panel->PBrowser->KeyNr = 1;
   int headers = 0;
-  panel->OnSetHeaderFooter = [&] { ++headers; };
-  panel->eFooterSuchFeld->SetText(QStringLiteral("K"));
+  panel->events().OnSetHeaderFooter = [&] { ++headers; };
+  panel->footer().eFooterSuchFeld->SetText(QStringLiteral("K"));
   item(0)->Click();
   EXPECT_EQ(headers, 0);
-  EXPECT_TRUE(panel->eFooterSuchFeld->Text().isEmpty());
+  EXPECT_TRUE(panel->footer().eFooterSuchFeld->Text().isEmpty());
   item(2)->Click();
   EXPECT_EQ(headers, 1);
   EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
-  EXPECT_EQ(panel->sortlistitemindexmanuell, 2);
+  EXPECT_EQ(panel->sorting().sortlistitemindexmanuell, 2);
 
   // A list of one order hides its sort button.
-  panel->OnInitSortList = [this] {
+  panel->events().OnInitSortList = [this] {
     panel->Sortlistitemsclear();
     panel->SortlistItemsadd(QStringLiteral("Call"), QString());
   };
@@ -119,7 +119,7 @@ TEST_F(SortAndLayout, SwitchingTheLayoutSwitchesTheViewAndBindsAnew) {
   EXPECT_EQ(panel->brLayout, ebrLayoutKurz);
   EXPECT_EQ(panel->getBrowTyp(), eBrowTypDBliste);
   EXPECT_TRUE(view->DBControl->Visible());
-  EXPECT_TRUE(panel->btnFooterbrLayoutKurz->Down());
+  EXPECT_TRUE(panel->footer().btnFooterbrLayoutKurz->Down());
   EXPECT_TRUE(data->Active());
   EXPECT_EQ(currentCall(), QStringLiteral("K0000"));
 
@@ -136,7 +136,7 @@ TEST_F(SortAndLayout, SwitchingTheLayoutSwitchesTheViewAndBindsAnew) {
   EXPECT_EQ(tableView->calls.last(), std::make_pair(7, eBrowRefExakt));
 
   // A screen reader is offered neither the short list nor thumbnails.
-  panel->brLayoutListe1Name = QStringLiteral("Balken");
+  panel->layouts().brLayoutListe1Name = QStringLiteral("Balken");
   oSetups->getLayout()->Blinde = true;
   panel->InitAnsichtDirekt(0x3F, ebrLayoutLang);
   EXPECT_EQ(panel->tsAnsicht, QStringList({"Details", "Balken"}));

@@ -3,7 +3,7 @@
 // the page size, the scroll scale, the key commands, and a grid driven
 // through the window layer.
 
-#include "browser/vqbrow_strgrid.h"
+#include "browser/grids/vqbrow_strgrid.h"
 #include "tests/browser/browser_panel_fixture.h"
 #include "tests/fixtures/isam_shell_fixture.h"
 #include "tests/fixtures/windows/window_driver.h"
@@ -28,7 +28,7 @@ class StringGrid : public PanelTest {
   // record cells under one title row and a page of them built.
   void bindGrid(int n, enumbrLayoutInhalt layout, int rows, int cols) {
     addNumbered(n);
-    panel->OnBuildRow = [this](RowRec& RR) {
+    panel->events().OnBuildRow = [this](RowRec& RR) {
       TdbSample probe(binder);
       RR.Row = probe.FindByRef(RR.Ref) ? probe.getHauptKeyStr() + QStringLiteral(";Op ") + QString::number(RR.Ref) +
                                              QStringLiteral(";0")
@@ -114,7 +114,7 @@ TEST_F(StringGrid, TheScrollBarMovesByLinesAndToTheEnds) {
   sg->UpdateVertScrollBar();
   ASSERT_EQ(sg->lwVertScale, 29);
   int scrolled = 0;
-  panel->OnBrowScroll = [&](TObject*) { ++scrolled; };
+  panel->events().OnBrowScroll = [&](TObject*) { ++scrolled; };
   int pos = sg->lwVertScale;
   sg->OnScroll(scTrack, pos, sg->lwVertScale);
   EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 30);
@@ -169,7 +169,7 @@ TEST_F(StringGrid, OnAnIsamFileKeysPageAndTheThumbReachesTheMiddle) {
     isam.set(QStringLiteral("I%1").arg(i, 3, 10, QChar(u'0')));
     ASSERT_TRUE(isam.Add());
   }
-  panel->OnBuildRow = [&](RowRec& RR) {
+  panel->events().OnBuildRow = [&](RowRec& RR) {
     TdbSample probe(isamBinder, eTreiberIsam);
     RR.Row = probe.FindByRef(RR.Ref) ? probe.getHauptKeyStr() : QString();
   };

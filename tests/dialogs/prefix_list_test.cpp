@@ -4,8 +4,8 @@
 
 #include <QRegularExpression>
 
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "controls/panels/vqpanel.h"
@@ -303,10 +303,10 @@ TEST_F(PrefixList, HeadsAndTheListLayout) {
   panel()->brLayout = ebrLayoutKurz;
   panel()->SetKeyNr(14, false);
   brow().DoBrowSetHeaderFooter();
-  EXPECT_EQ(panel()->brLayoutUeberschriftKurz, u"DXCC[8] / Name"_s);
+  EXPECT_EQ(panel()->layouts().brLayoutUeberschriftKurz, u"DXCC[8] / Name"_s);
   panel()->SetKeyNr(7, false);
   brow().DoBrowSetHeaderFooter();
-  EXPECT_EQ(panel()->brLayoutUeberschriftKurz, u"Land"_s);
+  EXPECT_EQ(panel()->layouts().brLayoutUeberschriftKurz, u"Land"_s);
   EXPECT_EQ(panel()->FDFelder, u".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;"_s);
 
   // The list layout writes the range as "from bis to".
@@ -315,7 +315,7 @@ TEST_F(PrefixList, HeadsAndTheListLayout) {
   panel()->SetKeyNr(14, false);
   standOn(u"9Z"_s);
   processEventsFor(50);
-  EXPECT_TRUE(panel()->brLayoutListe1Ueberschrift.contains(u"DXCC"_s));
+  EXPECT_TRUE(panel()->layouts().brLayoutListe1Ueberschrift.contains(u"DXCC"_s));
   TvqBrowDBListeCtrl* view = panel()->BrowDBListeCtrl();
   ASSERT_NE(view, nullptr);
   QStringList written;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "contest/contest_layer.h"
 #include "contest/records/contest_kopf.h"
 #include "contest/rules/contest_fkt.h"

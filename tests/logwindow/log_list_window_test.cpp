@@ -7,11 +7,11 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 
-#include "browser/brow_dataset.h"
-#include "browser/brow_dbgrid.h"
-#include "browser/vqbrow_dbgrid.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/grids/brow_dbgrid.h"
+#include "browser/grids/vqbrow_dbgrid.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
@@ -106,7 +106,8 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
       processEventsFor(50);
       grabClient(v->DBControl);
       const int zw = v->DBControl->Canvas()->TextWidth(u"X"_s);
-      const QStringList koepfe = w.BrowLogbuch->brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1);
+      const QStringList koepfe =
+          w.BrowLogbuch->layouts().brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1);
       const QList<LogListColumn>& spalten = w.BrowCtrlLog->Spalten();
       ASSERT_EQ(koepfe.size(), spalten.size());
       int summe = 0;
@@ -120,7 +121,7 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
       if (bevorzugt) {
         EXPECT_LE(summe, v->DBControl->PanelWidth());
       }
-      EXPECT_EQ(w.BrowLogbuch->btnFooternachrechts->Enabled(), summe > v->DBControl->Width());
+      EXPECT_EQ(w.BrowLogbuch->footer().btnFooternachrechts->Enabled(), summe > v->DBControl->Width());
     };
     breitenPassen(true);
     saveScreen(&w, u"log_list_window"_s);
@@ -457,13 +458,13 @@ TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
         pressKey(liste, Qt::Key_End, Qt::ControlModifier);
         k->SetBounds(k->Left(), k->Top(), k->Width(), k->Height() - 300);
         zeigt(u"DL30AA"_s, "shorter");
-        click(k->Brow->btnFooternachoben);
+        click(k->Brow->footer().btnFooternachoben);
         zeigt(u"DL1AA"_s, "first button");
         for (int i = 0; i < 12; ++i) pressKey(liste, Qt::Key_Down);
         zeigt(u"DL13AA"_s, "Down");
         for (int i = 0; i < 3; ++i) pressKey(liste, Qt::Key_Up);
         zeigt(u"DL10AA"_s, "Up");
-        click(k->Brow->btnFooternachunten);
+        click(k->Brow->footer().btnFooternachunten);
         zeigt(u"DL30AA"_s, "last button");
         for (int i = 0; i < 20; ++i) turnWheel(liste, 120);
         zeigt(u"DL10AA"_s, "wheel up");
@@ -505,7 +506,8 @@ TEST_F(LogListWindow, TheLargerSizeButtonWidensTheListsColumns) {
       processEventsFor(50);
       grabClient(v->DBControl);
       QList<int> b;
-      for (const QString& kopf : w.BrowLogbuch->brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1))
+      for (const QString& kopf :
+           w.BrowLogbuch->layouts().brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1))
         b << kopf.section(u',', 2).toInt() - v->DBListeFelderAbstand;
       return b;
     };

@@ -2,8 +2,8 @@
 // a contest type, its heads, rows and calculated dates, the start of a log
 // through the facade, and what its start checks (prefix table, project).
 
-#include "browser/brow_dataset.h"
-#include "browser/vqbrow_dbliste.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/list/vqbrow_dbliste.h"
 #include "mainwindow/contestbrow/contest_brow_ctrl.h"
 #include "settings/db_setup.h"
 #include "settings/setup_load_store.h"
@@ -58,13 +58,13 @@ TEST_F(ContestList, TheModulesContestOrAllContests) {
   EXPECT_EQ(panel->BrowID, 48);
   EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
   EXPECT_EQ(panel->brLayout, ebrLayoutListe1);
-  EXPECT_EQ(panel->brLayoutListe1Name, u"Balken"_s);
+  EXPECT_EQ(panel->layouts().brLayoutListe1Name, u"Balken"_s);
   EXPECT_EQ(rows(), 2);
   ASSERT_NE(ctrl->panelsuchetop, nullptr);
   EXPECT_TRUE(presenter.messages.isEmpty());
 
   ctrl->OnDrawDBListeUeberschrift();
-  EXPECT_EQ(panel->brLayoutListe1Ueberschrift,
+  EXPECT_EQ(panel->layouts().brLayoutListe1Ueberschrift,
             u" ,4,50;Contest-Log,50,300,1;Datum (von),25,120,2-3;Datum (bis),25,120;Name des Contestes,50,1000;"_s);
 
   // A header without dates: 13 blanks in the string grid's row, empty

@@ -8,7 +8,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 
-#include "browser/vqbrow_dbliste.h"
+#include "browser/list/vqbrow_dbliste.h"
 #include "contest/rules/contest_fkt.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/grids/vqpaintdbcgrids.h"

@@ -1,10 +1,10 @@
 // Printing the list of the record browser's list panel bound to a log
 // book: the columns of its header and its rows in the list's key order.
 
-#include "browser/brow_dataset.h"
-#include "browser/vqbrow_dbgrid.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/grids/vqbrow_dbgrid.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "foundation/strings/vqstrings.h"
 #include "tests/output/list_printing_fixture.h"
 
@@ -23,10 +23,10 @@ TEST_F(BrowserListPrinting, TheListPrintsTheColumnsOfItsHeaderAndItsRows) {
   panel->InitBrowser(47, &log, log.Schluessel2key(eKCall), false, TKeyStr{}, TKeyStr{}, false,
                      nullptr, true, false, false, true);
   panel->lwHeader = u"Datum;Call;Mode"_s;
-  panel->OnBuildRow = [&rows](RowRec& RR) {
+  panel->events().OnBuildRow = [&rows](RowRec& RR) {
     RR.Row = rows.FindByRef(RR.Ref) ? rows.LbGet(1) + u';' + rows.LbGet(2) + u';' + rows.LbGet(16) : QString();
   };
-  panel->OnBrowColWidths = [](int i) { return i == 2 ? 120 : 90; };
+  panel->events().OnBrowColWidths = [](int i) { return i == 2 ? 120 : 90; };
 
   EXPECT_EQ(panel->GridColCount(), 4);
   EXPECT_EQ(panel->GridColTitle(2), u"Call"_s);
@@ -70,7 +70,7 @@ TEST_F(BrowserListPrinting, TheListPrintsTheColumnsOfItsHeaderAndItsRows) {
       true));
   EXPECT_EQ(printed, QStringList({u"02.05.2024;DA1AA;SSB"_s, u"02.05.2024;DC1CC;SSB"_s}));
   z.reset();
-  panel->OnBuildRow = nullptr;
+  panel->events().OnBuildRow = nullptr;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "browser/brow_view.h"
+#include "browser/panel/brow_view.h"
 #include "platform/widgets/basic_types.h"
 #include "platform/widgets/grid.h"
 

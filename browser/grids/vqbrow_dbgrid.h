@@ -12,7 +12,7 @@
 
 #include <QString>
 
-#include "browser/brow_view.h"
+#include "browser/panel/brow_view.h"
 #include "platform/widgets/basic_types.h"
 #include "platform/widgets/grid.h"
 

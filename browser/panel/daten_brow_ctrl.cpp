@@ -1,6 +1,6 @@
-#include "browser/daten_brow_ctrl.h"
+#include "browser/panel/daten_brow_ctrl.h"
 
-#include "browser/vqbrow_dbliste.h"
+#include "browser/list/vqbrow_dbliste.h"
 #include "controls/edits/vqedit.h"
 #include "controls/vqgrafik.h"
 #include "foundation/program_hooks.h"
@@ -29,11 +29,11 @@ TDatenBrowCtrl::TDatenBrowCtrl(TvqBrowPanel* Brow, bool aUebernahme, TdbBase* db
   brow->GridsetOnDrawDBListePanel([this](TDBCtrlGrid* g, int i) { OnDrawDBListePanel(g, i); });
   brow->GridsetOnDrawDBListeUeberschrift([this] { OnDrawDBListeUeberschrift(); });
   brow->GridsetOnDrawDBListeColors([this] { OnDrawDBListeColors(); });
-  brow->brLayoutListe1Name = QStringLiteral("Balken");
-  brow->brLayoutListe1ItemWidth = 0;
-  brow->brLayoutListe1ItemHeight = 50;
+  brow->layouts().brLayoutListe1Name = QStringLiteral("Balken");
+  brow->layouts().brLayoutListe1ItemWidth = 0;
+  brow->layouts().brLayoutListe1ItemHeight = 50;
   brow->SetOnUpdateNachSetKeynr([this] { UpdateNachSetKeynr(); });
-  brow->OnSuchFeldChange = [this](const QString& s) { return DoOnSuchfeldchange(s); };
+  brow->events().OnSuchFeldChange = [this](const QString& s) { return DoOnSuchfeldchange(s); };
 }
 
 TDatenBrowCtrl::~TDatenBrowCtrl() {
@@ -42,7 +42,7 @@ TDatenBrowCtrl::~TDatenBrowCtrl() {
   brow->GridsetOnDrawDBListeUeberschrift(nullptr);
   brow->GridsetOnDrawDBListeColors(nullptr);
   brow->SetOnUpdateNachSetKeynr(nullptr);
-  brow->OnSuchFeldChange = nullptr;
+  brow->events().OnSuchFeldChange = nullptr;
 }
 
 void TDatenBrowCtrl::OnDrawDBListeColors() {
@@ -73,14 +73,14 @@ void TDatenBrowCtrl::OnDrawDBListeColors() {
 bool TDatenBrowCtrl::DoOnSuchfeldchange(const QString& text) {
   qy::traceLine(QStringLiteral("TDatenBrowCtrl.DoOnSuchfeldchange in (") + text + u')');
   TvqSuchRegelManager mgr(nullptr, true);
-  mgr.SetSuchbegriff(brow && brow->eFooterSuchFeld ? brow->eFooterSuchFeld->Text() : QString());
+  mgr.SetSuchbegriff(brow && brow->footer().eFooterSuchFeld ? brow->footer().eFooterSuchFeld->Text() : QString());
   SucheMitRegelManager(&mgr, true);
   qy::traceLine(QStringLiteral("TDatenBrowCtrl.DoOnSuchfeldchange out"));
   return false;
 }
 
 TKeyStr TDatenBrowCtrl::DoBrowSuchFeld2KeyStr() {
-  const QString text = brow && brow->eFooterSuchFeld ? brow->eFooterSuchFeld->Text() : QString();
+  const QString text = brow && brow->footer().eFooterSuchFeld ? brow->footer().eFooterSuchFeld->Text() : QString();
   return oStrings->Str2KeyStr(oStrings->AnsiUpperCase(text));
 }
 
@@ -136,7 +136,7 @@ void TDatenBrowCtrl::NachNeu(bool ok, int aref) { repositionExactly(ok, aref); }
 void TDatenBrowCtrl::NachSuche(bool ok, int aref) { repositionExactly(ok, aref); }
 
 void TDatenBrowCtrl::UpdateBrow() {
-  const int index = brow->tssortlistindex;
+  const int index = brow->sorting().tssortlistindex;
   brow->InitSortList();
   brow->SetSortlistItemIndex(index);
   brow->Wechsle_Sortierung(true);
@@ -179,7 +179,7 @@ void TDatenBrowCtrl::ZeigeTrefferzahl() {
 
 void TDatenBrowCtrl::UpdateNachSetKeynr() {
   if (!panelsuchetop || !panelsuchetop->RegelMgr) return;
-  const int index = brow->tssortlistindex;
+  const int index = brow->sorting().tssortlistindex;
   QString caption;
   if (brow->SortlistMenu) {
     TMenuItem* items = brow->SortlistMenu->Items();

@@ -1,12 +1,12 @@
-#include "browser/vqbrow_select.h"
+#include "browser/panel/vqbrow_select.h"
 
 #include <algorithm>
 
-#include "browser/brow_dataset.h"
-#include "browser/brow_dbgrid.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
-#include "browser/vqbrow_strgrid.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/grids/brow_dbgrid.h"
+#include "browser/grids/vqbrow_strgrid.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/vqgrafik.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
@@ -42,7 +42,7 @@ TBrowDataSet* TvqBrowSelect::dataSet() const {
 bool TvqBrowSelect::marksInternally() const { return owner->internselect == eInternSelectIntern; }
 
 void TvqBrowSelect::fireInternselect() {
-  if (owner->OnInternselect) owner->OnInternselect();
+  if (owner->events().OnInternselect) owner->events().OnInternselect();
 }
 
 bool TvqBrowSelect::anyMark() {

@@ -2,8 +2,8 @@
 // footer's navigation, the wheel, the SQL grid's scroll bar and deleting the
 // current record after the safety question.
 
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/edits/vqedit.h"
 #include "platform/widgets/speed_button.h"
 #include "foundation/messages/vqmessage.h"
@@ -35,23 +35,23 @@ bool TvqBrowPanel::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool Status)
 }
 
 bool TvqBrowPanel::ProcessPostCommand() {
-  return PBrowser && OnProcessPostCommand ? OnProcessPostCommand() : false;
+  return PBrowser && events().OnProcessPostCommand ? events().OnProcessPostCommand() : false;
 }
 
 bool TvqBrowPanel::ViewEnterOrDelete(TKeyCode BK, bool gridFocused, bool& clearSearch) {
-  const bool searchFocused = eFooterSuchFeld && eFooterSuchFeld->Focused();
+  const bool searchFocused = footer().eFooterSuchFeld && footer().eFooterSuchFeld->Focused();
   if (BK == VK_RETURN) {
-    if (gridFocused && OnBrowEnter) {
-      OnBrowEnter();
+    if (gridFocused && events().OnBrowEnter) {
+      events().OnBrowEnter();
       return true;
     }
-    if (searchFocused && OnBrowSuchfeldEnter) {
-      OnBrowSuchfeldEnter();
+    if (searchFocused && events().OnBrowSuchfeldEnter) {
+      events().OnBrowSuchfeldEnter();
       clearSearch = false;
       return true;
     }
-    if (searchFocused && OnBrowEnter) {
-      OnBrowEnter();
+    if (searchFocused && events().OnBrowEnter) {
+      events().OnBrowEnter();
       return true;
     }
     return ProcessPostCommand();
@@ -65,10 +65,10 @@ bool TvqBrowPanel::ViewEnterOrDelete(TKeyCode BK, bool gridFocused, bool& clearS
 }
 
 void TvqBrowPanel::LeereSuchfeld() {
-  if (!eFooterSuchFeld) return;
-  Suchfelddontchange = true;
-  eFooterSuchFeld->SetText(QString());
-  Suchfelddontchange = false;
+  if (!footer().eFooterSuchFeld) return;
+  footer().Suchfelddontchange = true;
+  footer().eFooterSuchFeld->SetText(QString());
+  footer().Suchfelddontchange = false;
 }
 
 // ---- Navigation
@@ -102,7 +102,7 @@ namespace {
 // A footer command: nothing in editor mode, else OnBrowScroll, then the move.
 void footerCommand(TvqBrowPanel& p, void (TvqBrowPanel::*move)()) {
   if (p.EditorModus()) return;
-  if (p.OnBrowScroll) p.OnBrowScroll(&p);
+  if (p.events().OnBrowScroll) p.events().OnBrowScroll(&p);
   (p.*move)();
 }
 
@@ -161,13 +161,13 @@ void TvqBrowPanel::ScrollBarVScroll(TObject*, TScrollCode ScrollCode, int& Scrol
 // ---- Maximising
 
 void TvqBrowPanel::BrowMaxKlick(TObject*) {
-  browmax = btnFooterbrowmax->Down();
+  browmax = footer().btnFooterbrowmax->Down();
   followMaximised();
-  if (OnDoBrowMax) OnDoBrowMax(this);
+  if (events().OnDoBrowMax) events().OnDoBrowMax(this);
 }
 
 void TvqBrowPanel::Setbrowmax() {
-  btnFooterbrowmax->SetDown(true);
+  footer().btnFooterbrowmax->SetDown(true);
   browmax = true;
   followMaximised();
 }
@@ -182,16 +182,16 @@ void TvqBrowPanel::followMaximised() {
 
 // ---- Deletion
 
-bool TvqBrowPanel::Before_Loesch() { return OnBefore_Loesch ? OnBefore_Loesch() : true; }
+bool TvqBrowPanel::Before_Loesch() { return events().OnBefore_Loesch ? events().OnBefore_Loesch() : true; }
 
 QString TvqBrowPanel::Loesch_Feld() {
   QString name = QStringLiteral("Datensatz");
-  if (OnLoesch_Feld) OnLoesch_Feld(name);
+  if (events().OnLoesch_Feld) events().OnLoesch_Feld(name);
   return name;
 }
 
 bool TvqBrowPanel::Datensatz_Loeschen() {
-  if (OnDatensatz_Loeschen) return OnDatensatz_Loeschen();
+  if (events().OnDatensatz_Loeschen) return events().OnDatensatz_Loeschen();
   TdbTreiber* driver = PBrowser ? PBrowser->UsedDriver : nullptr;
   if (!driver) return false;
   // The SQL views stand on a row of their own: the driver reads to it in
@@ -212,8 +212,8 @@ bool TvqBrowPanel::Datensatz_Loeschen() {
 
 void TvqBrowPanel::iLoeschen_Datensatz() {
   if (!iAktueller() || !Before_Loesch()) return;
-  if (OnDatensatz_Loeschen) {
-    OnDatensatz_Loeschen();
+  if (events().OnDatensatz_Loeschen) {
+    events().OnDatensatz_Loeschen();
     return;
   }
   if (oMessages && oMessages->vqJaNeinFrage(QStringLiteral("Löschen"), QStringLiteral("Sicherheitsabfrage"),

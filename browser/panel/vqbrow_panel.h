@@ -15,9 +15,13 @@
 #include <functional>
 #include <memory>
 
-#include "browser/brow_view.h"
-#include "browser/kbrowser.h"
-#include "browser/vqbrow_select.h"
+#include "browser/panel/brow_events.h"
+#include "browser/panel/brow_footer.h"
+#include "browser/panel/brow_layouts.h"
+#include "browser/panel/brow_sortlist.h"
+#include "browser/panel/brow_view.h"
+#include "browser/panel/kbrowser.h"
+#include "browser/panel/vqbrow_select.h"
 #include "controls/panels/vqbrow.h"
 #include "foundation/forms/list_panel_grid.h"
 #include "storage/database/sql_query.h"
@@ -29,24 +33,10 @@ class TvqBrowDBListeCtrl;
 class TvqBrowDBGridCtrl;
 class TBrowDBGrid;
 class TvqBrowStringGridCtrl;
-class TBrowDataSet;
 class TDBCtrlGrid;
 class TSpeedButton;
-class TvqEdit;
 class TTimer;
-class TToolBar;
-class TImage;
-class TShape;
 class TLabel;
-
-// What the view menu offers: bit n for layout n.
-using enumsetbrLayoutInhalt = unsigned;
-
-using TBrowSimpleProc = std::function<void()>;
-using TBrowSimpleFunc = std::function<bool()>;
-using TBuildRowFunc = std::function<void(RowRec&)>;
-using TBrowSimpleOProc = std::function<void(TObject*)>;
-using TBrowPerformFilterFunc = std::function<bool(RowRec&, bool&)>;
 
 class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanelGrid {
  public:
@@ -76,9 +66,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
 
   void Reinit();
   bool CanCallLowBrowser() const;
-  bool Init_brDats() { return OnInit_brDats ? OnInit_brDats() : true; }
+  bool Init_brDats() { return events().OnInit_brDats ? events().OnInit_brDats() : true; }
   void Entf_brDats() {
-    if (OnEntf_brDats) OnEntf_brDats();
+    if (events().OnEntf_brDats) events().OnEntf_brDats();
   }
 
   void SetAndUpdateBrowser(int NewRef, enumBrowRefMode RefMode, bool updateerzwingen,
@@ -114,7 +104,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // controller reach them; the sort list, quick search and marking fill
   // them in.
   virtual void InitAnsicht() {
-    if (OnInitAnsicht) OnInitAnsicht();
+    if (events().OnInitAnsicht) events().OnInitAnsicht();
   }
   // The filtered record count of the active SQL view; 0 for the string grid.
   int GetFilterCount();
@@ -153,7 +143,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   enumBrowDataSet GetDataSet() override;
   // The page engine's questions.
   int BrowBuildRow(RowRec& RR) override;
-  bool BrowHasFilter() const override { return bool(OnPerformFilter); }
+  bool BrowHasFilter() const override { return bool(events().OnPerformFilter); }
   int BrowPerformFilter(RowRec& RR, bool& UseIt) override;
 
   // ---- Sort list
@@ -189,12 +179,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // by it; resetkeys also resets the range keys.
   void SortByHead(int entry, bool resetkeys);
   bool GetCol2CurKeyVis(int acol);
-  int sortlistitemindexmanuell = -1;
-  bool sortlabel_visible = false;
-  bool tssortlistvisible = false;
-  TBrowSimpleProc OnSetHeaderFooter;
+  TBrowSortState& sorting() { return sorting_; }
+  const TBrowSortState& sorting() const { return sorting_; }
 
   // ---- Layouts
+  TBrowLayouts& layouts() { return layouts_; }
+  const TBrowLayouts& layouts() const { return layouts_; }
   // The view entry of a layout: "Liste", "Details", "Miniaturansicht" or
   // a named list's name.
   QString LayoutEntry(enumbrLayoutInhalt l) const;
@@ -211,9 +201,11 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void ChangebrLayout(enumbrLayoutInhalt neu, int Editmodus, int aid, bool keinTestbrlayout);
   void SetzebrLayout(enumbrLayoutInhalt value);
   bool MitMaxButton() const;
-  std::function<void(TvqBrowPanel*)> OnChangebrLayout;
 
   // ---- Footer and arrangement
+  // The footer's controls and the quick search's state.
+  TBrowFooter& footer() { return footer_; }
+  const TBrowFooter& footer() const { return footer_; }
   void InitFooterElemente(bool increate) override;
   void AnpassungPanels();
   // A series of resizes is arranged once, 100 ms after the last.
@@ -223,26 +215,10 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // The short layout drops the bracketed parts of the header.
   void SetHeaderFooter(const QString& AHeader, const QString& AFooter);
   TTimer* TimerResize = nullptr;
-  int footerpanelfestheight = 0;
   bool inanpassungpanel = false;
   bool keinresize = false;
   bool resizeerzwingen = false;
   bool sperreheaderfooter = false;
-  bool btnAnsichtneu_visible = false;
-  TToolBar* ToolbarFooterHR = nullptr;
-  TImage* ImageFooterSchnellsuche_alt = nullptr;
-  TImage* ImageFooterSortierung_alt = nullptr;
-  TLabel* tlfootersortlist_alt = nullptr;
-  TvqPaintPanel* btnFooterSortListNeuUG = nullptr;
-  TImage* imgFootersucheneu = nullptr;
-  TShape* shapefootersucheklein = nullptr;
-  TSpeedButton* btnfootersuchereset = nullptr;
-  TLabel* lFootersucheanzahl = nullptr;
-  TSpeedButton* btnFootersucheinfo = nullptr;
-  TvqPaintPanel* pFootersucheinfo = nullptr;
-  TLabel* lFootersucheinfotext = nullptr;
-  TLabel* lFootersucheinfodatenschutz = nullptr;  // consent to the learning search; never shown
-  TSpeedButton* btnFootersucheinfoschliessen = nullptr;
 
   // ---- Quick search
   // The field's text as a key (upper case), or OnSuchFeld2KeyStr's.
@@ -266,14 +242,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void DatenschutzKlick(TObject* Sender);
   // The number of hits of the last search (negative: none).
   void SetSucheAnzahl(int i);
-  TTimer* suchfeldtimer = nullptr;
-  QString suchfelds;
-  bool suchfeldtimerintervallgross = false;
-  bool Suchfelddontchange = false;
-  bool suchfeldgross = false;
-  QString sfootersucheinfotext;
-  std::function<TKeyStr()> OnSuchFeld2KeyStr;
-  TBrowSimpleProc OnUpdateNachSuche;
 
   // ---- Column layout text
   // The key, layout, short-list width and the column widths of each key
@@ -373,21 +341,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void LoeschenNachFrage(int ModalResult);
   TKeyCode brLastComm = 0;
   bool inkeydown = false;
-  TBrowSimpleOProc OnBrowScroll;
   // The maximise button: the SQL list sizes its rows anew and the search
   // bar above the list follows.
   void BrowMaxKlick(TObject* Sender);
   void Setbrowmax();
-  std::function<void(TvqBrowPanel*)> OnDoBrowMax;
   // The right button's menu over a row.
   TPopupMenu* brRowMenue = nullptr;
-  TBrowSimpleProc OnBrowEnter;
-  TBrowSimpleProc OnBrowSuchfeldEnter;
-  TBrowSimpleProc OnBrowDoppelKlick;
-  TBrowSimpleFunc OnProcessPostCommand;
-  TBrowSimpleFunc OnBefore_Loesch;
-  std::function<void(QString&)> OnLoesch_Feld;
-  TBrowSimpleFunc OnDatensatz_Loeschen;
 
   // ---- State
   std::unique_ptr<TKBrowser> PBrowser;
@@ -396,8 +355,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   int BrowID = 0;
   bool MitSuche = false;
   bool StartOhneAktualisierung = false;
-  int tssortlistindex = -1;
-  int sucheAnzahl = -1;
   bool CloseFrage = false;
   bool InClose = false;
   bool Datenzugriff_gesperrt = false;
@@ -411,15 +368,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   QString FDHeader;
   QString FDFelder;
   bool FilterNoCase = false;
-  enumsetbrLayoutInhalt brLayoutSet = 0x3F;
-  QString brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name;
-  int brLayoutListe1ItemWidth = 0, brLayoutListe1ItemHeight = 0;
-  int brLayoutListe2ItemWidth = 0, brLayoutListe2ItemHeight = 0;
-  int brLayoutListe3ItemWidth = 0, brLayoutListe3ItemHeight = 0;
-  QString brLayoutUeberschriftKurz;
-  QString brLayoutListe1Ueberschrift, brLayoutListe2Ueberschrift, brLayoutListe3Ueberschrift;
-  std::array<std::uint8_t, 50> brCol2Key{};
-  std::array<std::uint8_t, 50> brFormat{};
 
   // ---- Parts besides those of TvqBrow
   // The tool pictures (32 x 16: search, sort, delete, refresh) and the
@@ -428,49 +376,14 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TImageList* ImageListHR = nullptr;
   TSpeedButton* Closebutton = nullptr;
   TSpeedButton* Closebutton2 = nullptr;
-  TvqPaintPanel* pFooterpanelButtons = nullptr;
-  TSpeedButton* btnFooterbrowmax = nullptr;
-  TSpeedButton* btnFooterbrLayoutListe = nullptr;
-  TSpeedButton* btnFooterbrLayoutDetails = nullptr;
-  TSpeedButton* btnFooterbrLayoutKurz = nullptr;
-  TSpeedButton* btnFooterbrLayoutIcons = nullptr;
-  TSpeedButton* btnFooternachlinks = nullptr;
-  TSpeedButton* btnFooternachrechts = nullptr;
-  TSpeedButton* btnFooternachoben = nullptr;
-  TSpeedButton* btnFooternachunten = nullptr;
-  TSpeedButton* btnFooterbrowweitere = nullptr;
-  TPopupMenu* menbrowweitere = nullptr;
-  TMenuItem* menbrLayoutListe = nullptr;
-  TMenuItem* menbrLayoutDetails = nullptr;
-  TMenuItem* menbrLayoutKurz = nullptr;
-  TMenuItem* menbrLayoutIcons = nullptr;
-  TvqEdit* eFooterSuchFeld = nullptr;
   TvqPaintPanel* DBListeHeaderPanel = nullptr;
 
   // ---- Events
+  TBrowEvents& events() { return events_; }
+  const TBrowEvents& events() const { return events_; }
   // Drops every callback a controller set: a panel that outlives its
   // window while that window is torn down calls nothing of it any more.
   void LoeseRueckrufe();
-  TBuildRowFunc OnBuildRow;
-  TBrowSimpleFunc OnInit_brDats;
-  TBrowSimpleProc OnEntf_brDats;
-  TBrowSimpleOProc OnBrowCloseBtnKlick;
-  TBrowPerformFilterFunc OnPerformFilter;
-  TBrowSimpleProc OnInitSortList;
-  TBrowSimpleProc OnInitAnsicht;
-  // The width of column i, asked by the grids and printing.
-  std::function<int(int)> OnBrowColWidths;
-  // The same with the column's head; asked first by the data grid.
-  std::function<int(int, const QString&)> OnBrowColWidthsEx;
-  // Marking: the current row by mode (the table keeps its own marks), and
-  // after marks changed.
-  std::function<void(int)> OnAddSelectRow;
-  TBrowSimpleProc OnInternselect;
-  // Quick search on an SQL table; true when handled.
-  std::function<bool(const QString&)> OnSuchFeldChange;
-  // Calculated columns of the SQL views' data sets: the window fills them
-  // for the current row.
-  std::function<void(TBrowDataSet*)> OnCalcFields;
 
  private:
   TSpeedButton* footerButton(const QString& name, const QString& hint);
@@ -503,5 +416,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   qy::SqlFragment FDFilter;
   int FDLimit = 0;
   QString FDGroupBy;
+  TBrowEvents events_;
+  TBrowLayouts layouts_;
+  TBrowSortState sorting_;
+  TBrowFooter footer_;
   std::array<std::unique_ptr<TvqBrowView>, 4> views_;
 };

@@ -3,7 +3,7 @@
 // outer scope holds it already; released also when the scope is left by
 // an exception.
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "foundation/screen/screenoop.h"
 
 class TBrowWindowLock {

@@ -1,4 +1,4 @@
-#include "browser/kbrowser.h"
+#include "browser/panel/kbrowser.h"
 
 #include "foundation/errors.h"
 

@@ -1,14 +1,14 @@
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 
 #include <cmath>
 
 #include "foundation/errors.h"
 
-#include "browser/brow_dbgrid.h"
-#include "browser/brow_window_lock.h"
-#include "browser/vqbrow_dbgrid.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_strgrid.h"
+#include "browser/grids/brow_dbgrid.h"
+#include "browser/grids/vqbrow_dbgrid.h"
+#include "browser/grids/vqbrow_strgrid.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/brow_window_lock.h"
 #include "controls/edits/vqedit.h"
 #include "controls/pictures/pictures.h"
 #include "foundation/messages/vqmessage.h"
@@ -72,7 +72,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   Closebutton->SetGlyph(qy::resourceBitmap(QStringLiteral("BTNCLOSE")));
   Closebutton->SetVisible(false);
   Closebutton->OnClick = [this](TObject* s) {
-    if (OnBrowCloseBtnKlick) OnBrowCloseBtnKlick(s);
+    if (events().OnBrowCloseBtnKlick) events().OnBrowCloseBtnKlick(s);
   };
 
   FooterPanel = qy::build<TvqPaintPanel>(this, QStringLiteral("FooterPanel"), this, QRect(), alBottom);
@@ -80,62 +80,71 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   if (!(oLayout && oLayout->UseThemes())) FooterPanel->SetStyleName(QStringLiteral("Windows"));
   SortLabel = qy::build<TLabel>(this, QStringLiteral("SortLabel"), FooterPanel, QRect(2, 5, 0, 0),
                                 QStringLiteral("Sortierung:"));
-  pFooterpanelButtons = qy::build<TvqPaintPanel>(this, QStringLiteral("pFooterpanelButtons"),
-                                                 FooterPanel, QRect(), alRight);
-  pFooterpanelButtons->SetBevelOuter(bvNone);
-  pFooterpanelButtons->SetParentColor(true);
-  pFooterpanelButtons->SetAutoSize(true);
+  footer().pFooterpanelButtons =
+      qy::build<TvqPaintPanel>(this, QStringLiteral("pFooterpanelButtons"), FooterPanel, QRect(), alRight);
+  footer().pFooterpanelButtons->SetBevelOuter(bvNone);
+  footer().pFooterpanelButtons->SetParentColor(true);
+  footer().pFooterpanelButtons->SetAutoSize(true);
 
-  btnFooterbrowmax = footerButton(QStringLiteral("btnFooterbrowmax"),
-                                  QStringLiteral("Liste maximieren und wieder normal darstellen"));
-  btnFooterbrowmax->SetGroupIndex(1992);
-  btnFooterbrowmax->SetAllowAllUp(true);
-  btnFooterbrowmax->OnClick = [this](TObject* s) { BrowMaxKlick(s); };
-  btnFooterbrLayoutListe = footerButton(QStringLiteral("btnFooterbrLayoutListe"), QString());
-  btnFooterbrLayoutDetails = footerButton(QStringLiteral("btnFooterbrLayoutDetails"),
-                                          QStringLiteral("Ansicht als Tabelle mit änderbaren Spaltenbreiten"));
-  btnFooterbrLayoutKurz = footerButton(QStringLiteral("btnFooterbrLayoutKurz"),
-                                       QStringLiteral("Ansicht als Liste mit verkürzter Darstellung"));
-  btnFooterbrLayoutIcons = footerButton(QStringLiteral("btnFooterbrLayoutIcons"),
-                                        QStringLiteral("Ansicht als Miniaturbilder"));
-  btnFooternachlinks = footerButton(QStringLiteral("btnFooternachlinks"), QStringLiteral("Inhalt links anzeigen"));
-  btnFooternachrechts = footerButton(QStringLiteral("btnFooternachrechts"), QStringLiteral("rechts mehr anzeigen"));
-  btnFooternachoben = footerButton(QStringLiteral("btnFooternachoben"), QStringLiteral("zum ersten Datensatz"));
-  btnFooternachunten = footerButton(QStringLiteral("btnFooternachunten"), QStringLiteral("zum letzten Datensatz"));
-  btnFooterbrowweitere = footerButton(QStringLiteral("btnFooterbrowweitere"), QStringLiteral("Ansichtseinstellungen"));
-  btnFooterbrowweitere->SetCaption(QStringLiteral("▼"));
-  menbrowweitere = new TPopupMenu(this);
-  menbrowweitere->SetName(QStringLiteral("menbrowweitere"));
-  menbrowweitere->SetOwnerDraw(true);
+  footer().btnFooterbrowmax =
+      footerButton(QStringLiteral("btnFooterbrowmax"), QStringLiteral("Liste maximieren und wieder normal darstellen"));
+  footer().btnFooterbrowmax->SetGroupIndex(1992);
+  footer().btnFooterbrowmax->SetAllowAllUp(true);
+  footer().btnFooterbrowmax->OnClick = [this](TObject* s) { BrowMaxKlick(s); };
+  footer().btnFooterbrLayoutListe = footerButton(QStringLiteral("btnFooterbrLayoutListe"), QString());
+  footer().btnFooterbrLayoutDetails = footerButton(QStringLiteral("btnFooterbrLayoutDetails"),
+                                                   QStringLiteral("Ansicht als Tabelle mit änderbaren Spaltenbreiten"));
+  footer().btnFooterbrLayoutKurz = footerButton(QStringLiteral("btnFooterbrLayoutKurz"),
+                                                QStringLiteral("Ansicht als Liste mit verkürzter Darstellung"));
+  footer().btnFooterbrLayoutIcons =
+      footerButton(QStringLiteral("btnFooterbrLayoutIcons"), QStringLiteral("Ansicht als Miniaturbilder"));
+  footer().btnFooternachlinks =
+      footerButton(QStringLiteral("btnFooternachlinks"), QStringLiteral("Inhalt links anzeigen"));
+  footer().btnFooternachrechts =
+      footerButton(QStringLiteral("btnFooternachrechts"), QStringLiteral("rechts mehr anzeigen"));
+  footer().btnFooternachoben =
+      footerButton(QStringLiteral("btnFooternachoben"), QStringLiteral("zum ersten Datensatz"));
+  footer().btnFooternachunten =
+      footerButton(QStringLiteral("btnFooternachunten"), QStringLiteral("zum letzten Datensatz"));
+  footer().btnFooterbrowweitere =
+      footerButton(QStringLiteral("btnFooterbrowweitere"), QStringLiteral("Ansichtseinstellungen"));
+  footer().btnFooterbrowweitere->SetCaption(QStringLiteral("▼"));
+  footer().menbrowweitere = new TPopupMenu(this);
+  footer().menbrowweitere->SetName(QStringLiteral("menbrowweitere"));
+  footer().menbrowweitere->SetOwnerDraw(true);
   moreItem(QStringLiteral("zu erstem Datensatz springen"))->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
   moreItem(QStringLiteral("zu letztem Datensatz springen"))->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
   moreItem(QStringLiteral("-"));
-  menbrLayoutKurz = moreItem(QStringLiteral("Ansicht: kurze Liste"));
-  menbrLayoutDetails = moreItem(QStringLiteral("Ansicht: Tabelle"));
-  menbrLayoutListe = moreItem(QStringLiteral("Ansicht: Liste"));
-  menbrLayoutIcons = moreItem(QStringLiteral("Ansicht: Miniaturbilder"));
-  for (TMenuItem* item : {menbrLayoutKurz, menbrLayoutDetails, menbrLayoutListe, menbrLayoutIcons}) {
+  footer().menbrLayoutKurz = moreItem(QStringLiteral("Ansicht: kurze Liste"));
+  footer().menbrLayoutDetails = moreItem(QStringLiteral("Ansicht: Tabelle"));
+  footer().menbrLayoutListe = moreItem(QStringLiteral("Ansicht: Liste"));
+  footer().menbrLayoutIcons = moreItem(QStringLiteral("Ansicht: Miniaturbilder"));
+  for (TMenuItem* item :
+       {footer().menbrLayoutKurz, footer().menbrLayoutDetails, footer().menbrLayoutListe, footer().menbrLayoutIcons}) {
     item->SetVisible(false);
     item->OnClick = [this](TObject* s) { AnsichtChange(s); };
   }
-  btnFooternachoben->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
-  btnFooternachlinks->OnClick = [this](TObject* s) { ListeNachLinksClick(s); };
-  btnFooternachrechts->OnClick = [this](TObject* s) { ListeNachRechtsClick(s); };
-  btnFooternachunten->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
-  for (TSpeedButton* b : {btnFooterbrLayoutListe, btnFooterbrLayoutDetails, btnFooterbrLayoutKurz, btnFooterbrLayoutIcons})
+  footer().btnFooternachoben->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
+  footer().btnFooternachlinks->OnClick = [this](TObject* s) { ListeNachLinksClick(s); };
+  footer().btnFooternachrechts->OnClick = [this](TObject* s) { ListeNachRechtsClick(s); };
+  footer().btnFooternachunten->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
+  for (TSpeedButton* b : {footer().btnFooterbrLayoutListe, footer().btnFooterbrLayoutDetails,
+                          footer().btnFooterbrLayoutKurz, footer().btnFooterbrLayoutIcons})
     b->OnClick = [this](TObject* s) { AnsichtChange(s); };
-  btnFooterbrowweitere->OnClick = [this](TObject*) {
-    const QPoint at = btnFooterbrowweitere->ClientToScreen(QPoint(0, btnFooterbrowweitere->Height()));
-    menbrowweitere->Popup(at.x(), at.y());
+  footer().btnFooterbrowweitere->OnClick = [this](TObject*) {
+    const QPoint at = footer().btnFooterbrowweitere->ClientToScreen(QPoint(0, footer().btnFooterbrowweitere->Height()));
+    footer().menbrowweitere->Popup(at.x(), at.y());
   };
 
-  eFooterSuchFeld = qy::build<TvqEdit>(this, QStringLiteral("eFooterSuchFeld"), FooterPanel,
-                                       QRect(0, 2, 80, 0));
-  eFooterSuchFeld->SetVisible(false);
-  eFooterSuchFeld->OnChange = [this](TObject* s) { SuchfeldChange(s); };
-  eFooterSuchFeld->OnEnter = [this](TObject* s) { SuchfeldEnter(s); };
-  eFooterSuchFeld->OnExit = [this](TObject* s) { SuchfeldExit(s); };
-  eFooterSuchFeld->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { SuchfeldKeyDown(s, key, shift); };
+  footer().eFooterSuchFeld =
+      qy::build<TvqEdit>(this, QStringLiteral("eFooterSuchFeld"), FooterPanel, QRect(0, 2, 80, 0));
+  footer().eFooterSuchFeld->SetVisible(false);
+  footer().eFooterSuchFeld->OnChange = [this](TObject* s) { SuchfeldChange(s); };
+  footer().eFooterSuchFeld->OnEnter = [this](TObject* s) { SuchfeldEnter(s); };
+  footer().eFooterSuchFeld->OnExit = [this](TObject* s) { SuchfeldExit(s); };
+  footer().eFooterSuchFeld->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) {
+    SuchfeldKeyDown(s, key, shift);
+  };
   Closebutton2 = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton2"), FooterPanel,
                                          QRect(0, 1, 60, 15));
   Closebutton2->SetHint(QStringLiteral("Schließen der Liste"));
@@ -160,7 +169,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
       BrowMouseWheel(s, shift, delta, at, handled);
     };
     grid->OnDblClick = [this](TObject*) {
-      if (OnBrowDoppelKlick && iAktueller()) OnBrowDoppelKlick();
+      if (events().OnBrowDoppelKlick && iAktueller()) events().OnBrowDoppelKlick();
     };
   }
 
@@ -178,7 +187,7 @@ TvqBrowPanel::~TvqBrowPanel() {
 }
 
 TSpeedButton* TvqBrowPanel::footerButton(const QString& name, const QString& hint) {
-  auto* b = qy::build<TSpeedButton>(this, name, pFooterpanelButtons, QRect(0, 0, 22, 0), alLeft);
+  auto* b = qy::build<TSpeedButton>(this, name, footer().pFooterpanelButtons, QRect(0, 0, 22, 0), alLeft);
   b->SetCursor(crHandPoint);
   b->SetFlat(true);
   b->SetHint(hint);
@@ -188,9 +197,9 @@ TSpeedButton* TvqBrowPanel::footerButton(const QString& name, const QString& hin
 }
 
 TMenuItem* TvqBrowPanel::moreItem(const QString& caption) {
-  auto* item = new TMenuItem(menbrowweitere);
+  auto* item = new TMenuItem(footer().menbrowweitere);
   item->SetCaption(caption);
-  menbrowweitere->Items()->Add(item);
+  footer().menbrowweitere->Items()->Add(item);
   return item;
 }
 
@@ -227,12 +236,12 @@ TvqBrowStringGridCtrl* TvqBrowPanel::BrowStringGridCtrl() const {
 void TvqBrowPanel::internselect_LoescheAlleMarker() {
   if (internselect != eInternSelectIntern) return;
   Browinternselect->LoescheAlleMarker();
-  if (OnInternselect) OnInternselect();
+  if (events().OnInternselect) events().OnInternselect();
 }
 
 void TvqBrowPanel::AddSelectRow_Current(int mode) {
-  if (OnAddSelectRow)
-    OnAddSelectRow(mode);
+  if (events().OnAddSelectRow)
+    events().OnAddSelectRow(mode);
   else if (internselect == eInternSelectIntern)
     Browinternselect->AddSelectRow_Current(mode);
 }
@@ -337,7 +346,7 @@ void TvqBrowPanel::initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey,
   step = QStringLiteral("FNr 13");
   InitAnsicht();
   step = QStringLiteral("FNr 14");
-  eFooterSuchFeld->SetText(QString());
+  footer().eFooterSuchFeld->SetText(QString());
   step = QStringLiteral("FNr 15");
   SetSortlistItemIndex(-1);
   step = QStringLiteral("FNr 16");
@@ -508,7 +517,7 @@ int TvqBrowPanel::GridColWidths(int index, bool fuerSpeichern, bool formskaliert
   if (fuerSpeichern && getBrowTyp() == eBrowTypDBliste) return 0;
   if (index <= 0 || index >= GridColCount()) return 0;
   if (TBrowDBGrid* grid = printedGrid()) return grid->Columns(index - 1)->Width();
-  if (OnBrowColWidths) return OnBrowColWidths(index);
+  if (events().OnBrowColWidths) return events().OnBrowColWidths(index);
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) {
     const TdbListeUeberschrift& u = list->Ueberschriften[std::size_t(index - 1)];
     if (u.aktiv && u.width > 0) return u.width;
@@ -541,45 +550,45 @@ int TvqBrowPanel::BrowBuildRow(RowRec& RR) {
     RR.Row = TKBrowser::nichtLesbar();
     return 1;
   }
-  if (OnBuildRow)
-    OnBuildRow(RR);
+  if (events().OnBuildRow)
+    events().OnBuildRow(RR);
   else
     RR.Row.clear();
   return 0;
 }
 
 int TvqBrowPanel::BrowPerformFilter(RowRec& RR, bool& UseIt) {
-  if (OnPerformFilter) OnPerformFilter(RR, UseIt);
+  if (events().OnPerformFilter) events().OnPerformFilter(RR, UseIt);
   return 0;
 }
 
 void TvqBrowPanel::LoeseRueckrufe() {
-  OnSetHeaderFooter = nullptr;
-  OnChangebrLayout = nullptr;
-  OnSuchFeld2KeyStr = nullptr;
-  OnUpdateNachSuche = nullptr;
-  OnBrowScroll = nullptr;
-  OnDoBrowMax = nullptr;
-  OnBrowEnter = nullptr;
-  OnBrowSuchfeldEnter = nullptr;
-  OnBrowDoppelKlick = nullptr;
-  OnProcessPostCommand = nullptr;
-  OnBefore_Loesch = nullptr;
-  OnLoesch_Feld = nullptr;
-  OnDatensatz_Loeschen = nullptr;
-  OnBuildRow = nullptr;
-  OnInit_brDats = nullptr;
-  OnEntf_brDats = nullptr;
-  OnBrowCloseBtnKlick = nullptr;
-  OnPerformFilter = nullptr;
-  OnInitSortList = nullptr;
-  OnInitAnsicht = nullptr;
-  OnBrowColWidths = nullptr;
-  OnBrowColWidthsEx = nullptr;
-  OnAddSelectRow = nullptr;
-  OnInternselect = nullptr;
-  OnSuchFeldChange = nullptr;
-  OnCalcFields = nullptr;
+  events().OnSetHeaderFooter = nullptr;
+  events().OnChangebrLayout = nullptr;
+  events().OnSuchFeld2KeyStr = nullptr;
+  events().OnUpdateNachSuche = nullptr;
+  events().OnBrowScroll = nullptr;
+  events().OnDoBrowMax = nullptr;
+  events().OnBrowEnter = nullptr;
+  events().OnBrowSuchfeldEnter = nullptr;
+  events().OnBrowDoppelKlick = nullptr;
+  events().OnProcessPostCommand = nullptr;
+  events().OnBefore_Loesch = nullptr;
+  events().OnLoesch_Feld = nullptr;
+  events().OnDatensatz_Loeschen = nullptr;
+  events().OnBuildRow = nullptr;
+  events().OnInit_brDats = nullptr;
+  events().OnEntf_brDats = nullptr;
+  events().OnBrowCloseBtnKlick = nullptr;
+  events().OnPerformFilter = nullptr;
+  events().OnInitSortList = nullptr;
+  events().OnInitAnsicht = nullptr;
+  events().OnBrowColWidths = nullptr;
+  events().OnBrowColWidthsEx = nullptr;
+  events().OnAddSelectRow = nullptr;
+  events().OnInternselect = nullptr;
+  events().OnSuchFeldChange = nullptr;
+  events().OnCalcFields = nullptr;
   OnUpdateNachSetKeyNr = nullptr;
   OnSortList2Key = nullptr;
 }

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/vqgrafik.h"
 #include "foundation/forms/vqform.h"
@@ -340,10 +340,10 @@ void TvqBrowDBListeCtrl::BrowListeOnPaintPanel(TDBCtrlGrid*, int Index) {
 }
 
 QString TvqBrowDBListeCtrl::rowText(int aref) {
-  if (!owner->OnBuildRow) return QString::number(aref);
+  if (!owner->events().OnBuildRow) return QString::number(aref);
   RowRec rr;
   rr.Ref = aref;
-  owner->OnBuildRow(rr);
+  owner->events().OnBuildRow(rr);
   return rr.Row;
 }
 
@@ -392,9 +392,9 @@ void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
   const enumbrLayoutInhalt l = owner->brLayout;
   QString text;
   if (l == ebrLayoutKurz)
-    text = owner->brLayoutUeberschriftKurz;
+    text = owner->layouts().brLayoutUeberschriftKurz;
   else if (l == ebrLayoutListe1)
-    text = owner->brLayoutListe1Ueberschrift;
+    text = owner->layouts().brLayoutListe1Ueberschrift;
   else {
     if (l == ebrLayoutIcons)
       for (TdbListeUeberschrift& u : Ueberschriften) u = TdbListeUeberschrift{};
@@ -536,6 +536,6 @@ QString TvqBrowDBListeCtrl::BerechneDBListeFeldBreiten(std::vector<qy::browser::
   for (std::size_t i = 0; i < fields.size(); ++i)
     header += captions.value(int(i)) + QStringLiteral(",100,") +
               QString::number(fields[i].aktwidth + abstand) + u';';
-  owner->brLayoutListe1Ueberschrift = header;
+  owner->layouts().brLayoutListe1Ueberschrift = header;
   return header;
 }

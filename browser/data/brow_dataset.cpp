@@ -1,6 +1,6 @@
-#include "browser/brow_dataset.h"
+#include "browser/data/brow_dataset.h"
 
-#include "browser/dbliste_query.h"
+#include "browser/data/dbliste_query.h"
 #include "storage/database/sql_database.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "browser/dbliste_query.h"
+#include "browser/data/dbliste_query.h"
 
 namespace qy::browser {
 

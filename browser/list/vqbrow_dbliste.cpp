@@ -1,8 +1,8 @@
-#include "browser/vqbrow_dbliste.h"
+#include "browser/list/vqbrow_dbliste.h"
 
-#include "browser/dbliste_query.h"
-#include "browser/vqbrow_panel.h"
-#include "browser/vqbrow_select.h"
+#include "browser/data/dbliste_query.h"
+#include "browser/panel/vqbrow_panel.h"
+#include "browser/panel/vqbrow_select.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "foundation/errors.h"
 #include "foundation/messages/vqmessage.h"
@@ -82,7 +82,7 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   owner->DBListeHeaderPanel = DBListeHeaderPanel;
 
   dataSet_.OnCalcFields = [this](TBrowDataSet* ds) {
-    if (owner->OnCalcFields) owner->OnCalcFields(ds);
+    if (owner->events().OnCalcFields) owner->events().OnCalcFields(ds);
   };
   dataSet_.AfterScroll = [this] { DataSourceDataChange(); };
   timerinvalidate = new TTimer(owner);

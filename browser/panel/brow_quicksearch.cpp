@@ -3,7 +3,7 @@
 // controller searches itself), or positions an ISAM list on the first key
 // not below it; shortly after the typing stops.
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/edits/vqedit.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
@@ -26,30 +26,33 @@ QString upperBoundOf(const QString& text) { return text + QChar(0xFF); }
 }  // namespace
 
 TKeyStr TvqBrowPanel::SuchFeld2KeyStr() {
-  if (OnSuchFeld2KeyStr) return OnSuchFeld2KeyStr();
-  return oStrings->Str2KeyStr(eFooterSuchFeld ? oStrings->AnsiUpperCase(eFooterSuchFeld->Text()) : QString());
+  if (events().OnSuchFeld2KeyStr) return events().OnSuchFeld2KeyStr();
+  return oStrings->Str2KeyStr(footer().eFooterSuchFeld ? oStrings->AnsiUpperCase(footer().eFooterSuchFeld->Text())
+                                                       : QString());
 }
 
 void TvqBrowPanel::SuchfeldChange(TObject*) {
-  if (!PBrowser || Suchfelddontchange || !eFooterSuchFeld) return;
-  if ((brLayoutSet & (1u << ebrLayoutListe1)) && btnfootersuchereset)
-    btnfootersuchereset->SetVisible(!eFooterSuchFeld->Text().isEmpty());
+  if (!PBrowser || footer().Suchfelddontchange || !footer().eFooterSuchFeld) return;
+  if ((layouts().brLayoutSet & (1u << ebrLayoutListe1)) && footer().btnfootersuchereset)
+    footer().btnfootersuchereset->SetVisible(!footer().eFooterSuchFeld->Text().isEmpty());
   const QString t = oStrings->KeyStr2Str(SuchFeld2KeyStr());
-  suchfelds = t;
-  if (!suchfeldtimer) {
-    suchfeldtimer = new TTimer(this);
-    suchfeldtimer->SetEnabled(false);
-    suchfeldtimer->SetInterval(700);
-    suchfeldtimer->OnTimer = [this](TObject* s) { SuchfeldTimerTimer(s); };
+  footer().suchfelds = t;
+  if (!footer().suchfeldtimer) {
+    footer().suchfeldtimer = new TTimer(this);
+    footer().suchfeldtimer->SetEnabled(false);
+    footer().suchfeldtimer->SetInterval(700);
+    footer().suchfeldtimer->OnTimer = [this](TObject* s) { SuchfeldTimerTimer(s); };
   }
-  suchfeldtimer->SetEnabled(false);
-  suchfeldtimer->SetInterval(suchfeldtimerintervallgross ? 2000 : (t.isEmpty() || t.size() > 4) ? 10 : 700);
-  suchfeldtimer->SetEnabled(true);
+  footer().suchfeldtimer->SetEnabled(false);
+  footer().suchfeldtimer->SetInterval(footer().suchfeldtimerintervallgross ? 2000
+                                      : (t.isEmpty() || t.size() > 4)      ? 10
+                                                                           : 700);
+  footer().suchfeldtimer->SetEnabled(true);
 }
 
 void TvqBrowPanel::SuchfeldTimerTimer(TObject*) {
-  suchfeldtimer->SetEnabled(false);
-  SuchfeldChangePrim(suchfelds);
+  footer().suchfeldtimer->SetEnabled(false);
+  SuchfeldChangePrim(footer().suchfelds);
 }
 
 void TvqBrowPanel::SuchfeldChangePrim(const QString& ss) {
@@ -57,7 +60,7 @@ void TvqBrowPanel::SuchfeldChangePrim(const QString& ss) {
   qy::traceLine(QStringLiteral("TDatenQSOBrowCtrl.SuchfeldChangePrim in (") + ss + u')');
   TdbTreiber* driver = PBrowser->UsedDriver;
   if (TSqLiteDriver* sql = driver->sqlite()) {
-    if (!(OnSuchFeldChange && OnSuchFeldChange(ss))) {
+    if (!(events().OnSuchFeldChange && events().OnSuchFeldChange(ss))) {
       QString low = ss, high;
       if (sql->KeyIstNr(PBrowser->KeyNr) && (ss.isEmpty() || oStrings->IstZahl(ss, false)))
         high = ss;
@@ -65,7 +68,7 @@ void TvqBrowPanel::SuchfeldChangePrim(const QString& ss) {
         high = upperBoundOf(ss);
       SetLowHighKey(oStrings->Str2KeyStr(low), oStrings->Str2KeyStr(high));
       SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
-      if (OnUpdateNachSuche) OnUpdateNachSuche();
+      if (events().OnUpdateNachSuche) events().OnUpdateNachSuche();
     }
   } else {
     const int key = PBrowser->KeyNr;
@@ -83,76 +86,77 @@ void TvqBrowPanel::SuchfeldKeyDown(TObject*, TKeyCode& Key, TShiftState Shift) {
   if (Shift & (ssShift | ssCtrl | ssAlt)) BrowKeyDown(Key, Shift);
   if (Key == VK_ESCAPE || Key == VK_DELETE) {
     Key = 0;
-    eFooterSuchFeld->SetText(QString());
+    footer().eFooterSuchFeld->SetText(QString());
   }
 }
 
 bool TvqBrowPanel::suchfeldFarbig() const {
-  return (brLayoutSet & (1u << ebrLayoutListe1)) && !(oLayout && oLayout->UseThemes());
+  return (layouts().brLayoutSet & (1u << ebrLayoutListe1)) && !(oLayout && oLayout->UseThemes());
 }
 
 void TvqBrowPanel::SuchfeldEnter(TObject*) {
   if (!suchfeldFarbig()) return;
-  eFooterSuchFeld->SetColor(clWhite);
-  if (shapefootersucheklein) shapefootersucheklein->Brush()->SetColor(clWhite);
-  suchfeldgross = true;
+  footer().eFooterSuchFeld->SetColor(clWhite);
+  if (footer().shapefootersucheklein) footer().shapefootersucheklein->Brush()->SetColor(clWhite);
+  footer().suchfeldgross = true;
   AnpassungPanels();
-  if (btnFootersucheinfo) btnFootersucheinfo->SetVisible(true);
+  if (footer().btnFootersucheinfo) footer().btnFootersucheinfo->SetVisible(true);
 }
 
 void TvqBrowPanel::SuchfeldExit(TObject*) {
   if (!suchfeldFarbig()) return;
-  eFooterSuchFeld->SetColor(TColor(0x02F4F4F4));
-  if (shapefootersucheklein) shapefootersucheklein->Brush()->SetColor(TColor(0x02F4F4F4));
-  if (!suchfeldgross) return;
-  suchfeldgross = false;
-  if (btnFootersucheinfo) btnFootersucheinfo->SetVisible(false);
+  footer().eFooterSuchFeld->SetColor(TColor(0x02F4F4F4));
+  if (footer().shapefootersucheklein) footer().shapefootersucheklein->Brush()->SetColor(TColor(0x02F4F4F4));
+  if (!footer().suchfeldgross) return;
+  footer().suchfeldgross = false;
+  if (footer().btnFootersucheinfo) footer().btnFootersucheinfo->SetVisible(false);
   AnpassungPanels();
 }
 
 void TvqBrowPanel::SuchfeldResetKlick(TObject*) {
-  suchfeldtimerintervallgross = false;
-  eFooterSuchFeld->SetText(QString());
-  if (suchfeldtimer) suchfeldtimer->SetInterval(10);
+  footer().suchfeldtimerintervallgross = false;
+  footer().eFooterSuchFeld->SetText(QString());
+  if (footer().suchfeldtimer) footer().suchfeldtimer->SetInterval(10);
 }
 
 void TvqBrowPanel::SetSucheAnzahl(int i) {
-  sucheAnzahl = i;
-  if (lFootersucheanzahl) lFootersucheanzahl->SetCaption(i < 0 ? QString() : QString::number(i));
+  footer().sucheAnzahl = i;
+  if (footer().lFootersucheanzahl) footer().lFootersucheanzahl->SetCaption(i < 0 ? QString() : QString::number(i));
   AnpassungPanels();
 }
 
 void TvqBrowPanel::SuchinfoKlick(TObject*) {
-  if (!pFootersucheinfo) return;
-  if (pFootersucheinfo->Visible() || sfootersucheinfotext.isEmpty()) {
-    pFootersucheinfo->SetVisible(false);
+  if (!footer().pFootersucheinfo) return;
+  if (footer().pFootersucheinfo->Visible() || footer().sfootersucheinfotext.isEmpty()) {
+    footer().pFootersucheinfo->SetVisible(false);
     return;
   }
   TvqForm* f = GetSkalForm();
   const auto across = [f](int n) { return f ? f->Wert2ScreenX(n, eFontFaktorWidth) : n; };
   const auto down = [f](int n) { return f ? f->Wert2ScreenX(n, eFontFaktorHeight) : n; };
-  for (TLabel* l : {lFootersucheinfotext, lFootersucheinfodatenschutz}) {
+  for (TLabel* l : {footer().lFootersucheinfotext, footer().lFootersucheinfodatenschutz}) {
     if (f) l->Font()->SetSize(f->RemFontX(1, l->Font()));
     l->SetAlignWithMargins(true);
     l->SetMargins(QMargins(across(20), down(10), across(20), down(10)));
   }
-  lFootersucheinfotext->SetCaption(QStringLiteral(
+  footer().lFootersucheinfotext->SetCaption(QStringLiteral(
       "Gebe hier einen Suchbegriff ein, der der aktuellen Sortierung entspricht. Ist die Liste z.B. nach Datum "
       "sortiert, kann hier also ein Datum eingetragen werden."));
   // As wide as the search frame, its bottom right corner at the frame's
   // top right corner.
-  const QRect frame = shapefootersucheklein ? shapefootersucheklein->BoundsRect() : eFooterSuchFeld->BoundsRect();
+  const QRect frame = footer().shapefootersucheklein ? footer().shapefootersucheklein->BoundsRect()
+                                                     : footer().eFooterSuchFeld->BoundsRect();
   const int width = std::max(frame.width(), 1);
-  pFootersucheinfo->SetWidth(width);
+  footer().pFootersucheinfo->SetWidth(width);
   int height = 0;
-  for (TControl* c : pFootersucheinfo->controls())
+  for (TControl* c : footer().pFootersucheinfo->controls())
     if (c->Visible() && c->Align() == alTop) height += c->Height() + c->Margins().top() + c->Margins().bottom();
-  pFootersucheinfo->SetHeight(std::max(height, btnFootersucheinfoschliessen->Height()));
+  footer().pFootersucheinfo->SetHeight(std::max(height, footer().btnFootersucheinfoschliessen->Height()));
   const QPoint corner = ScreenToClient(FooterPanel->ClientToScreen(QPoint(frame.left() + frame.width(), frame.top())));
-  pFootersucheinfo->SetBounds(corner.x() - width, corner.y() - pFootersucheinfo->Height(), width,
-                              pFootersucheinfo->Height());
-  pFootersucheinfo->SetVisible(true);
-  pFootersucheinfo->BringToFront();
+  footer().pFootersucheinfo->SetBounds(corner.x() - width, corner.y() - footer().pFootersucheinfo->Height(), width,
+                                       footer().pFootersucheinfo->Height());
+  footer().pFootersucheinfo->SetVisible(true);
+  footer().pFootersucheinfo->BringToFront();
 }
 
 void TvqBrowPanel::DatenschutzKlick(TObject*) {
@@ -161,5 +165,5 @@ void TvqBrowPanel::DatenschutzKlick(TObject*) {
     weitere.iSuchesenden = true;
     oSetups->setWeitere(weitere);
   }
-  if (lFootersucheinfodatenschutz) lFootersucheinfodatenschutz->SetVisible(false);
+  if (footer().lFootersucheinfodatenschutz) footer().lFootersucheinfodatenschutz->SetVisible(false);
 }

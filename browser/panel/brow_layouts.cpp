@@ -2,9 +2,9 @@
 // the view menu, the footer's layout buttons or the more menu, and
 // switching the layout, which may switch the view and bind the panel anew.
 
-#include "browser/brow_window_lock.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/brow_window_lock.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "foundation/program_hooks.h"
 #include "layout/vqlayout.h"
 #include "platform/widgets/menus.h"
@@ -17,9 +17,9 @@ QString TvqBrowPanel::LayoutEntry(enumbrLayoutInhalt l) const {
     case ebrLayoutLang: return QStringLiteral("Details");
     case ebrLayoutKurz: return QStringLiteral("Liste");
     case ebrLayoutIcons: return QStringLiteral("Miniaturansicht");
-    case ebrLayoutListe1: return brLayoutListe1Name;
-    case ebrLayoutListe2: return brLayoutListe2Name;
-    case ebrLayoutListe3: return brLayoutListe3Name;
+    case ebrLayoutListe1: return layouts().brLayoutListe1Name;
+    case ebrLayoutListe2: return layouts().brLayoutListe2Name;
+    case ebrLayoutListe3: return layouts().brLayoutListe3Name;
   }
   return QString();
 }
@@ -63,7 +63,7 @@ QString TvqBrowPanel::AnsichtItem() const {
 }
 
 void TvqBrowPanel::InitAnsichtDirekt(enumsetbrLayoutInhalt aset, enumbrLayoutInhalt t) {
-  brLayoutSet = aset;
+  layouts().brLayoutSet = aset;
   Ansichtitemsclear();
   const bool blind = oSetups && oSetups->getLayout()->Blinde;
   const auto offers = [aset](enumbrLayoutInhalt l) { return (aset & (1u << l)) != 0; };
@@ -84,13 +84,13 @@ void TvqBrowPanel::AnsichtChange(TObject* Sender) {
     for (int n = 0; n < AnsichtMenu->Items()->Count(); ++n)
       AnsichtMenu->Items()->Items(n)->SetChecked(AnsichtMenu->Items()->Items(n) == item);
     choice = item->Caption();
-  } else if (Sender == btnFooterbrLayoutKurz || Sender == menbrLayoutKurz) {
+  } else if (Sender == footer().btnFooterbrLayoutKurz || Sender == footer().menbrLayoutKurz) {
     choice = LayoutEntry(ebrLayoutKurz);
-  } else if (Sender == btnFooterbrLayoutDetails || Sender == menbrLayoutDetails) {
+  } else if (Sender == footer().btnFooterbrLayoutDetails || Sender == footer().menbrLayoutDetails) {
     choice = LayoutEntry(ebrLayoutLang);
-  } else if (Sender == btnFooterbrLayoutIcons || Sender == menbrLayoutIcons) {
+  } else if (Sender == footer().btnFooterbrLayoutIcons || Sender == footer().menbrLayoutIcons) {
     choice = LayoutEntry(ebrLayoutIcons);
-  } else if (Sender == btnFooterbrLayoutListe || Sender == menbrLayoutListe) {
+  } else if (Sender == footer().btnFooterbrLayoutListe || Sender == footer().menbrLayoutListe) {
     choice = LayoutEntry(ebrLayoutListe1);
   }
   if (choice.isEmpty()) return;
@@ -102,10 +102,11 @@ void TvqBrowPanel::AnsichtChange(TObject* Sender) {
 
 void TvqBrowPanel::SetzebrLayout(enumbrLayoutInhalt value) {
   brLayout = value;
-  const std::pair<TSpeedButton*, TMenuItem*> choices[] = {{btnFooterbrLayoutDetails, menbrLayoutDetails},
-                                                          {btnFooterbrLayoutKurz, menbrLayoutKurz},
-                                                          {btnFooterbrLayoutIcons, menbrLayoutIcons},
-                                                          {btnFooterbrLayoutListe, menbrLayoutListe}};
+  const std::pair<TSpeedButton*, TMenuItem*> choices[] = {
+      {footer().btnFooterbrLayoutDetails, footer().menbrLayoutDetails},
+      {footer().btnFooterbrLayoutKurz, footer().menbrLayoutKurz},
+      {footer().btnFooterbrLayoutIcons, footer().menbrLayoutIcons},
+      {footer().btnFooterbrLayoutListe, footer().menbrLayoutListe}};
   for (const auto& [button, item] : choices) {
     button->SetGroupIndex(1991);
     button->SetAllowAllUp(true);
@@ -170,7 +171,7 @@ void TvqBrowPanel::ChangebrLayout(enumbrLayoutInhalt neu, int Editmodus, int aid
       }
       if (!rebound) Wechsle_Sortierung(true);
     }
-    if (OnChangebrLayout) OnChangebrLayout(this);
+    if (events().OnChangebrLayout) events().OnChangebrLayout(this);
     AnpassungPanels();
   }
   qy::traceLine(QStringLiteral("TvqBrow.ChangebrLayout out"));

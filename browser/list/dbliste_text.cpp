@@ -1,4 +1,4 @@
-#include "browser/dbliste_text.h"
+#include "browser/list/dbliste_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "foundation/forms/vqform.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
@@ -85,8 +85,8 @@ void TvqBrowPanel::lese_aus_registry(const QString& text) {
                 : RegArr.aktAnsicht >= 1 && RegArr.aktAnsicht <= 5 ? enumbrLayoutInhalt(RegArr.aktAnsicht)
                                                                    : ebrLayoutLang;
   const bool blind = oSetups && oSetups->getLayout()->Blinde;
-  if (layout == ebrLayoutLang && !blind && !(brLayoutSet & (1u << ebrLayoutLang)) &&
-      (brLayoutSet & (1u << ebrLayoutListe1)))
+  if (layout == ebrLayoutLang && !blind && !(layouts().brLayoutSet & (1u << ebrLayoutLang)) &&
+      (layouts().brLayoutSet & (1u << ebrLayoutListe1)))
     layout = ebrLayoutListe1;
   if (layout != brLayout && (getBrowTreiberTyp() == eTreiberIsam || !PBrowser)) ChangebrLayout(layout, 0, 0, false);
 }

@@ -19,9 +19,9 @@
 #include <memory>
 #include <vector>
 
-#include "browser/brow_dataset.h"
-#include "browser/brow_view.h"
-#include "browser/dbliste_text.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/list/dbliste_text.h"
+#include "browser/panel/brow_view.h"
 #include "controls/panels/vqpanel.h"
 #include "platform/widgets/basic_types.h"
 

@@ -4,9 +4,10 @@
 
 #include <cmath>
 
-#include "browser/vqbrow_dbgrid.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/grids/brow_dbgrid.h"
+#include "browser/grids/vqbrow_dbgrid.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "foundation/forms/winskal.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/panels/browser_data_grid.h"

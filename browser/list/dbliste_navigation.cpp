@@ -4,10 +4,10 @@
 #include <QScopeGuard>
 #include <cmath>
 
-#include "browser/vqbrow_dbliste.h"
-#include "browser/brow_window_lock.h"
-#include "browser/vqbrow_panel.h"
-#include "browser/vqbrow_select.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/brow_window_lock.h"
+#include "browser/panel/vqbrow_panel.h"
+#include "browser/panel/vqbrow_select.h"
 #include "controls/edits/vqedit.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "foundation/forms/vqform.h"
@@ -82,8 +82,8 @@ void TvqBrowDBListeCtrl::afterColumnPaging() {
 }
 
 void TvqBrowDBListeCtrl::SetLinksRechtsVisible() {
-  TSpeedButton* left = owner->btnFooternachlinks;
-  TSpeedButton* right = owner->btnFooternachrechts;
+  TSpeedButton* left = owner->footer().btnFooternachlinks;
+  TSpeedButton* right = owner->footer().btnFooternachrechts;
   if (!left || !right || !DBControl) return;
   const bool liste1 = owner->brLayout == ebrLayoutListe1;
   const bool more = liste1 && DBControl->Width() < linksstart + Alltextwidth;
@@ -186,7 +186,7 @@ bool TvqBrowDBListeCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool) 
 // ---- Scroll bar
 
 void TvqBrowDBListeCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos, int Max) {
-  if (owner->OnBrowScroll) owner->OnBrowScroll(owner);
+  if (owner->events().OnBrowScroll) owner->events().OnBrowScroll(owner);
   switch (ScrollCode) {
     case scLineUp: LineUp(); ScrollPos = ScrollPosOfRow(Max); return;
     case scLineDown: LineDown(); ScrollPos = ScrollPosOfRow(Max); return;
@@ -522,16 +522,16 @@ void TvqBrowDBListeCtrl::Reinit_() {
         h = 220;
         break;
       case ebrLayoutListe1:
-        w = mult(owner->brLayoutListe1ItemWidth, eFontFaktorWidth);
-        h = listHeight(owner->brLayoutListe1ItemHeight, true);
+        w = mult(owner->layouts().brLayoutListe1ItemWidth, eFontFaktorWidth);
+        h = listHeight(owner->layouts().brLayoutListe1ItemHeight, true);
         break;
       case ebrLayoutListe2:
-        w = owner->brLayoutListe2ItemWidth;
-        h = listHeight(owner->brLayoutListe2ItemHeight, false);
+        w = owner->layouts().brLayoutListe2ItemWidth;
+        h = listHeight(owner->layouts().brLayoutListe2ItemHeight, false);
         break;
       case ebrLayoutListe3:
-        w = owner->brLayoutListe3ItemWidth;
-        h = listHeight(owner->brLayoutListe3ItemHeight, false);
+        w = owner->layouts().brLayoutListe3ItemWidth;
+        h = listHeight(owner->layouts().brLayoutListe3ItemHeight, false);
         break;
       case ebrLayoutLang: break;
     }

@@ -1,13 +1,13 @@
-#include "browser/vqbrow_dbgrid.h"
+#include "browser/grids/vqbrow_dbgrid.h"
 
 #include <cmath>
 
-#include "browser/brow_dataset.h"
-#include "browser/brow_dbgrid.h"
-#include "browser/dbliste_query.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
-#include "browser/vqbrow_select.h"
+#include "browser/data/brow_dataset.h"
+#include "browser/data/dbliste_query.h"
+#include "browser/grids/brow_dbgrid.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
+#include "browser/panel/vqbrow_select.h"
 #include "controls/vqgrafik.h"
 #include "foundation/program_hooks.h"
 #include "layout/vqlayout.h"
@@ -177,11 +177,11 @@ void TvqBrowDBGridCtrl::GridResetColwidths() {
   for (int i = 1; i <= heads.size() && i <= DBControl->ColumnCount(); ++i) {
     const QString& head = heads[i - 1];
     int width = 0;
-    const bool handler = owner->OnBrowColWidthsEx || owner->OnBrowColWidths;
-    if (owner->OnBrowColWidthsEx)
-      width = owner->OnBrowColWidthsEx(i, head);
-    else if (owner->OnBrowColWidths)
-      width = owner->OnBrowColWidths(i);
+    const bool handler = owner->events().OnBrowColWidthsEx || owner->events().OnBrowColWidths;
+    if (owner->events().OnBrowColWidthsEx)
+      width = owner->events().OnBrowColWidthsEx(i, head);
+    else if (owner->events().OnBrowColWidths)
+      width = owner->events().OnBrowColWidths(i);
     if (width == 0) width = w * int(head.size() + 1);
     // The width the operator left the column at under this key.
     if (const int stored = handler ? 0 : owner->StoredColWidth(i); stored > 0 && stored < DBControl->Width())

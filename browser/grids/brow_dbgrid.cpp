@@ -1,8 +1,8 @@
-#include "browser/brow_dbgrid.h"
+#include "browser/grids/brow_dbgrid.h"
 
 #include <algorithm>
 
-#include "browser/brow_dataset.h"
+#include "browser/data/brow_dataset.h"
 
 TBrowDataSet* TBrowDBGrid::DataSet() const { return dynamic_cast<TBrowDataSet*>(RowSource()); }
 

@@ -1,12 +1,12 @@
-#include "browser/vqbrow_strgrid.h"
+#include "browser/grids/vqbrow_strgrid.h"
 
 #include "platform/widgets/menus.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "browser/vqbrow_panel.h"
-#include "browser/vqbrow_select.h"
+#include "browser/panel/vqbrow_panel.h"
+#include "browser/panel/vqbrow_select.h"
 #include "layout/vqlayout.h"
 #include "platform/widgets/builder.h"
 #include "storage/table/dbtreiber.h"
@@ -94,7 +94,7 @@ void TvqBrowStringGridCtrl::BrowGridOnDrawCell(int ACol, int ARow, QRect Rect, T
   if (!oLayout || !owner->PBrowser || DBControl->DefaultDrawing()) return;
   if (ARow < DBControl->FixedRows()) {
     const bool down = owner->brLayout == ebrLayoutLang && owner->GetCol2KeyVis(ACol - DBControl->FixedCols()) >= 0 &&
-                      owner->GetCol2KeyVis(ACol - DBControl->FixedCols()) == owner->tssortlistindex;
+                      owner->GetCol2KeyVis(ACol - DBControl->FixedCols()) == owner->sorting().tssortlistindex;
     oLayout->ZeichneStringGridHeader(DBControl, Rect, ACol, owner->FScale, down, &owner->FBitmap, &owner->vbitmap, false);
     return;
   }
@@ -224,10 +224,10 @@ void TvqBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QS
     const int c = fc + i;
     if (start) {
       int w = 0;
-      if (detail && owner->OnBrowColWidths) w = owner->OnBrowColWidths(i + 1);
+      if (detail && owner->events().OnBrowColWidths) w = owner->events().OnBrowColWidths(i + 1);
       if (w <= 0) w = int(parts[i].size() + 1) * x;
       // The width the operator left the column at under this key.
-      if (const int stored = detail && !owner->OnBrowColWidths ? owner->StoredColWidth(c) : 0;
+      if (const int stored = detail && !owner->events().OnBrowColWidths ? owner->StoredColWidth(c) : 0;
           stored > 0 && stored < DBControl->Width())
         w = stored;
       DBControl->SetColWidths(c, w);
@@ -494,7 +494,7 @@ void TvqBrowStringGridCtrl::ResizeBrow() {
 }
 
 void TvqBrowStringGridCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos, int) {
-  if (owner->OnBrowScroll) owner->OnBrowScroll(owner);
+  if (owner->events().OnBrowScroll) owner->events().OnBrowScroll(owner);
   switch (ScrollCode) {
     case scLineUp: LineUp(); break;
     case scLineDown: LineDown(); break;

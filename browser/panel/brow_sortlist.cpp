@@ -2,9 +2,9 @@
 // button's menu, the selected entry, re-sorting by an entry, resetting the
 // key and range, and the sort entry of a table column.
 
-#include "browser/brow_window_lock.h"
-#include "browser/vqbrow_dbliste.h"
-#include "browser/vqbrow_panel.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/brow_window_lock.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "foundation/program_hooks.h"
@@ -132,8 +132,8 @@ int TvqBrowPanel::AktualisiereSortButton(int& p) {
       if (btnFooterSortListNeu) result = 0;
       TMenuItem* item = SortlistMenu->Items()->Items(n);
       const bool selected = SortListIstGruppiert
-                                ? item->Tag() == tssortlistindex && !item->Caption().contains(kHeadingPrefix)
-                                : n == tssortlistindex;
+                                ? item->Tag() == sorting().tssortlistindex && !item->Caption().contains(kHeadingPrefix)
+                                : n == sorting().tssortlistindex;
       item->SetChecked(selected);
       if (!selected) continue;
       if (btnFooterSortListNeu) btnFooterSortListNeu->SetCaption(item->Caption());
@@ -147,7 +147,7 @@ int TvqBrowPanel::AktualisiereSortButton(int& p) {
   const QString prefix = QStringLiteral("Sortieren nach:") + u'|';
   QString text = btnFooterSortListNeu->Caption();
   if (text.startsWith(prefix)) text = text.mid(prefix.size());
-  const bool newLook = (brLayoutSet & (1u << ebrLayoutListe1)) != 0;
+  const bool newLook = (layouts().brLayoutSet & (1u << ebrLayoutListe1)) != 0;
   btnFooterSortListNeu->SetCaption(newLook && !text.isEmpty() ? prefix + text : text);
   const int before = btnFooterSortListNeu->Width();
   TvqForm* f = GetSkalForm();
@@ -173,7 +173,7 @@ int TvqBrowPanel::sortEntryOfKey(int key) {
 }
 
 void TvqBrowPanel::SetSortlistItemIndex(int Value) {
-  tssortlistindex = Value;
+  sorting().tssortlistindex = Value;
   int p = -1;
   const int r = AktualisiereSortButton(p);
   if (p >= 0) {
@@ -182,25 +182,25 @@ void TvqBrowPanel::SetSortlistItemIndex(int Value) {
   }
   if (r == 1) AnpassungPanels();
   if (r == 2 && p >= 0) SortListChange(nullptr);
-  if (SortlistMenu && SortlistMenu->Items()->Count() > 0 && tssortlistindex == -1) {
-    tssortlistindex = sortEntryOfKey(GetCurrentKeyNr());
+  if (SortlistMenu && SortlistMenu->Items()->Count() > 0 && sorting().tssortlistindex == -1) {
+    sorting().tssortlistindex = sortEntryOfKey(GetCurrentKeyNr());
     AktualisiereSortButton(p);
   }
 }
 
 int TvqBrowPanel::SortlistItemIndex() const {
-  if (!SortlistMenu) return tssortlistindex;
+  if (!SortlistMenu) return sorting().tssortlistindex;
   const int count = SortlistMenu->Items()->Count();
   for (int n = 0; n < count; ++n) {
     TMenuItem* item = SortlistMenu->Items()->Items(n);
     if (item->Checked()) return SortListIstGruppiert ? item->Tag() : n;
   }
-  return count > 0 ? 0 : tssortlistindex;
+  return count > 0 ? 0 : sorting().tssortlistindex;
 }
 
 void TvqBrowPanel::InitSortList() {
   InitFooterElemente(false);
-  if (OnInitSortList) OnInitSortList();
+  if (events().OnInitSortList) events().OnInitSortList();
   const bool more = SortListItemsCount() > 1;
   const bool changed = more != SortlistVisible() || more != SortlistEnabled();
   if (btnFooterSortListNeu) btnFooterSortListNeu->SetEnabled(more);
@@ -215,13 +215,13 @@ void TvqBrowPanel::InitSortList() {
 
 void TvqBrowPanel::SetSortlistVisible(bool b) {
   const bool before = SortlistVisible();
-  sortlabel_visible = b;
-  if (btnFooterSortListNeuUG) {
-    btnFooterSortListNeuUG->SetVisible(b);
-    if (!b && !(brLayoutSet & (1u << ebrLayoutListe1)) && ImageFooterSortierung_alt)
-      ImageFooterSortierung_alt->SetVisible(false);
+  sorting().sortlabel_visible = b;
+  if (footer().btnFooterSortListNeuUG) {
+    footer().btnFooterSortListNeuUG->SetVisible(b);
+    if (!b && !(layouts().brLayoutSet & (1u << ebrLayoutListe1)) && footer().ImageFooterSortierung_alt)
+      footer().ImageFooterSortierung_alt->SetVisible(false);
   } else {
-    tssortlistvisible = b;
+    sorting().tssortlistvisible = b;
   }
   if (before != b) {
     qy::traceLine(QStringLiteral("TvqBrow.SetSortlistVisible in"));
@@ -231,7 +231,7 @@ void TvqBrowPanel::SetSortlistVisible(bool b) {
 }
 
 bool TvqBrowPanel::SortlistVisible() const {
-  return btnFooterSortListNeuUG ? btnFooterSortListNeuUG->Visible() : tssortlistvisible;
+  return footer().btnFooterSortListNeuUG ? footer().btnFooterSortListNeuUG->Visible() : sorting().tssortlistvisible;
 }
 
 bool TvqBrowPanel::SortlistEnabled() const {
@@ -246,7 +246,7 @@ void TvqBrowPanel::SortListNeuOnClick(TObject*) {
 
 void TvqBrowPanel::Wechsle_Sortierung(bool aktualisierebrowser) {
   keineAktualisierung_bei_wechslesortierung = !aktualisierebrowser;
-  if (OnSetHeaderFooter) OnSetHeaderFooter();
+  if (events().OnSetHeaderFooter) events().OnSetHeaderFooter();
   keineAktualisierung_bei_wechslesortierung = false;
 }
 
@@ -256,7 +256,7 @@ void TvqBrowPanel::SetKeyNr(int Value, bool mitanpassungSchalter) {
   insetkeynr = true;
   if (SortlistMenu && SortlistMenu->Items()->Count() > 0) {
     if (const int n = sortEntryOfKey(Value); n >= 0) {
-      tssortlistindex = n;
+      sorting().tssortlistindex = n;
       int p = -1;
       AktualisiereSortButton(p);
     }
@@ -283,11 +283,11 @@ void TvqBrowPanel::SortListChangePrim(TObject* sender, bool updatebrowser, bool 
   if (!PBrowser) return;
   if (auto* item = dynamic_cast<TMenuItem*>(sender)) {
     if (SortlistMenu && item->Parent() == SortlistMenu->Items()) {
-      tssortlistindex = SortListIstGruppiert ? item->Tag() : SortlistMenu->Items()->IndexOf(item);
+      sorting().tssortlistindex = SortListIstGruppiert ? item->Tag() : SortlistMenu->Items()->IndexOf(item);
       int p = -1;
       AktualisiereSortButton(p);
     }
-    sortlistitemindexmanuell = SortlistItemIndex();
+    sorting().sortlistitemindexmanuell = SortlistItemIndex();
   }
   if (updatebrowser) {
     TKeyStr low, high;
@@ -347,18 +347,18 @@ void TvqBrowPanel::ResetBrow(int sortlistindex, int KeyNr, const QString& Lkey, 
 int TvqBrowPanel::GetCol2KeyVis(int acol) {
   if (brLayout != ebrLayoutLang) return -1;
   const int col = acol + (getBrowTyp() == eBrowTypStringgrid ? 1 : 0);
-  if (col < 1 || col > 50 || brCol2Key[std::size_t(col - 1)] == 0) return -1;
-  return sortEntryOfKey(brCol2Key[std::size_t(col - 1)]);
+  if (col < 1 || col > 50 || layouts().brCol2Key[std::size_t(col - 1)] == 0) return -1;
+  return sortEntryOfKey(layouts().brCol2Key[std::size_t(col - 1)]);
 }
 
 void TvqBrowPanel::SortByHead(int entry, bool resetkeys) {
   if (entry < 0) return;
-  sortlistitemindexmanuell = entry;
+  sorting().sortlistitemindexmanuell = entry;
   ResetBrow(entry, 0, QString(), QString(), true, resetkeys, eBrowRefExakt);
 }
 
 bool TvqBrowPanel::GetCol2CurKeyVis(int acol) {
   if (brLayout != ebrLayoutLang || SortListItemsCount() == 0) return false;
   const int col = acol + 1;
-  return col >= 1 && col <= 50 && brCol2Key[std::size_t(col - 1)] == GetCurrentKeyNr();
+  return col >= 1 && col <= 50 && layouts().brCol2Key[std::size_t(col - 1)] == GetCurrentKeyNr();
 }

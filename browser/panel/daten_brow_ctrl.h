@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "browser/vqbrow_panel.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "platform/widgets/basic_types.h"
 
 class TDBCtrlGrid;
