@@ -570,6 +570,10 @@ class ContestLogModel {
   };
   Zaehlstand zaehlstand_;
   quint64 logSchreibStand() const;
+  // Writes many rows: the rows written are no longer counted one by one
+  // (each costs the count), and the counts are never taken by difference
+  // from before them.
+  void vergissSchreibStand();
   // The counts were those of the log when LadeKontakt read the contact.
   bool gezaehltBeimLaden_ = false;
   // A multiplier value on a band, and what its contacts add to the counts.

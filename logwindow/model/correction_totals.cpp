@@ -36,14 +36,28 @@ namespace qy {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+TSqLiteDriver* treiberVon(const std::unique_ptr<TdbContest>& t) {
+  TdbTreiber* db = t ? t->getDB() : nullptr;
+  return db ? db->sqlite() : nullptr;
+}
+
+QString ausloeserVon(const QString& tabelle) { return u"qy_schreibstand_"_s + tabelle + u'_'; }
+
+const std::pair<QString, QString> ausloeserArten[] = {
+    {u"i"_s, u"INSERT"_s}, {u"u"_s, u"UPDATE"_s}, {u"d"_s, u"DELETE"_s}};
+
+}  // namespace
+
 // How many rows were written to the log's QSO table through this
 // connection, by whatever table object or statement: temporary triggers
 // count them in a temporary table. Commits of other connections are seen
-// apart (logVonAussenGeaendert). Triggers lost with their table count
-// again from a number never given before; 0 when it cannot be told.
+// apart (logVonAussenGeaendert). Triggers that were dropped (or lost with
+// their table) count again from a number never given before; 0 when it
+// cannot be told.
 quint64 ContestLogModel::logSchreibStand() const {
-  TdbTreiber* db = dbContestQSO ? dbContestQSO->getDB() : nullptr;
-  TSqLiteDriver* treiber = db ? db->sqlite() : nullptr;
+  TSqLiteDriver* treiber = treiberVon(dbContestQSO);
   if (!treiber) return 0;
   const QString tabelle = treiber->tableName();
   SqlQuery q(treiber->database());
@@ -54,7 +68,7 @@ quint64 ContestLogModel::logSchreibStand() const {
     if (!q.prepare(sql) || !q.bind({{}, werte}) || !q.open() || q.recordCount() != 1) return std::nullopt;
     return q.valueAt(0, 0).toLongLong();
   };
-  const QString ausloeser = u"qy_schreibstand_"_s + tabelle + u'_';
+  const QString ausloeser = ausloeserVon(tabelle);
   if (!fuehreAus(u"CREATE TEMP TABLE IF NOT EXISTS qy_schreibstand(tabelle TEXT PRIMARY KEY, n INTEGER NOT NULL)"_s))
     return 0;
   const std::optional<qint64> ausloesende =
@@ -65,8 +79,7 @@ quint64 ContestLogModel::logSchreibStand() const {
     if (!fuehreAus(u"INSERT INTO qy_schreibstand VALUES(?, 1) ON CONFLICT(tabelle) DO UPDATE SET n = n + 1"_s,
                    {tabelle}))
       return 0;
-    for (const auto& [name, ereignis] : {std::pair(u"i"_s, u"INSERT"_s), std::pair(u"u"_s, u"UPDATE"_s),
-                                         std::pair(u"d"_s, u"DELETE"_s)}) {
+    for (const auto& [name, ereignis] : ausloeserArten) {
       if (!fuehreAus(u"CREATE TEMP TRIGGER IF NOT EXISTS \""_s + ausloeser + name + u"\" AFTER "_s + ereignis +
                      u" ON main.\""_s + tabelle + u"\" BEGIN UPDATE qy_schreibstand SET n = n + 1 WHERE tabelle = '"_s +
                      tabelle + u"'; END"_s))
@@ -75,6 +88,16 @@ quint64 ContestLogModel::logSchreibStand() const {
   }
   const std::optional<qint64> n = zahl(u"SELECT n FROM qy_schreibstand WHERE tabelle=?"_s, {tabelle});
   return n ? quint64(*n) : 0;
+}
+
+void ContestLogModel::vergissSchreibStand() {
+  TSqLiteDriver* treiber = treiberVon(dbContestQSO);
+  if (!treiber) return;
+  SqlQuery q(treiber->database());
+  for (const auto& [name, ereignis] : ausloeserArten)
+    if (!q.prepare(u"DROP TRIGGER IF EXISTS temp.\""_s + ausloeserVon(treiber->tableName()) + name + u'"') ||
+        !q.bind({}) || !q.execute())
+      return;
 }
 
 bool ContestLogModel::summenNachDifferenzMoeglich() {

@@ -233,6 +233,7 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
     ~Laut() { log.leise = false; }
   } laut{*contlogalle};
   contlogalle->leise = true;
+  vergissSchreibStand();
   ok = q.LeereTabelle(false);
   int i = 0;
   for (bool f = t1.Erste(keyNummer, eDBLimitCache); f && ok; f = t1.Naechste(true, true), ++i) {

@@ -73,6 +73,7 @@ bool ContestLogModel::stapelBeginnen() {
     return false;
   }
   beginne(stapelCalls_, callDatenbank());
+  vergissSchreibStand();
   return true;
 }
 
