@@ -48,7 +48,7 @@ inline void report(const std::string& name, double value, const char* unit) {
 }
 
 inline void report(const std::string& name, double value, const char* unit, double baseline) {
-  std::printf("%s %.3g %s ratio %.2f\n", name.c_str(), value, unit, value / baseline);
+  std::printf("%s %.3g %s ratio %.3g\n", name.c_str(), value, unit, value / baseline);
   std::fflush(stdout);
 }
 

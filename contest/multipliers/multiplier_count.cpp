@@ -131,12 +131,17 @@ struct TContLogAlle::MultiplierWalk {
   // (held_rows.h), and the place in them.
   const std::vector<int>* heldOrder = nullptr;
   std::size_t heldAt = 0;
+  // A count of one value alone (wertAllein): the walk stays on the value's
+  // records and passes over the contact of row ohneRef as if it were not
+  // in the log.
+  const QString* wertAllein = nullptr;
+  int ohneRef = 0;
 
   // A count of every multiplier of the band walks the held rows in its
   // key's order, when the log holds its rows for this table object.
   const std::vector<int>* heldBandOrder() const {
     qy::multipliers::HeldRows* held = log.heldRows_;
-    if (!held || held->table() != qso || !mitZaehlen || !SuchMulti.isEmpty() || !proBand)
+    if (!held || held->table() != qso || !mitZaehlen || !SuchMulti.isEmpty() || !proBand || wertAllein)
       return nullptr;
     return held->bandOrder(art.bandKey, aband, multi == mt::germanPrefix);
   }
@@ -262,6 +267,8 @@ struct TContLogAlle::MultiplierWalk {
     if (heldOrder) {
       heldAt = 0;
       found = loadHeld() && onBand();
+    } else if (wertAllein) {
+      return searchValue(*wertAllein) && onBand() && GetMultiWert() == *wertAllein;
     } else if (proBand) {
       found = searchValue(SuchMulti) && onBand();
     } else if (!SuchMulti.isEmpty()) {
@@ -304,6 +311,9 @@ struct TContLogAlle::MultiplierWalk {
     if (heldOrder) {
       ++heldAt;
       found = loadHeld();
+    } else if (wertAllein) {
+      // A step to the next value leaves the value.
+      return recordByRecord && qso->Naechste(true, true) && onBand() && GetMultiWert() == *wertAllein;
     } else {
       found = recordByRecord ? qso->Naechste(true, true) : SpringeZumNaechstenWert();
     }
@@ -337,7 +347,7 @@ struct TContLogAlle::MultiplierWalk {
 
   // The walk itself (see the header).
   std::int32_t count(std::int32_t& qsoCount, std::int16_t& multi1, std::int16_t& multi2,
-                      std::int16_t& multi3, bool mitMulties, TMultiesArray& Multies) {
+                      std::int16_t& multi3, TMultiesArray* Multies) {
     std::int32_t result = 0;
     int n = 0;
     if (mitZaehlen && multi == mt::dxcc) qsoCount = 0;
@@ -359,7 +369,7 @@ struct TContLogAlle::MultiplierWalk {
       // Records moved to another band by an older program version are
       // passed over one by one, so that the records of their value after
       // them are still seen.
-      if (!qso->clZuBand_alt().isNull()) {
+      if (!qso->clZuBand_alt().isNull() || (ohneRef > 0 && qso->getWorkRefNr() == ohneRef)) {
         found = NaechsterMultiSatz(true);
         continue;
       }
@@ -383,14 +393,17 @@ struct TContLogAlle::MultiplierWalk {
             if (CheckMultiNamen(multi, 2, rec)) multi2 = std::int16_t(multi2 + worth);
             if (CheckMultiNamen(multi, 3, rec)) multi3 = std::int16_t(multi3 + worth);
           }
-          if (mitMulties && n < qy::multiesPerKind) {
+          if (Multies && n < qy::multiesPerKind) {
             ++n;
             // In contest type 49 a contact without DOK cancels a multiplier
             // and has no value to list.
             if (!(multi == mt::dok && current == u"NM" && typ == '1'))
-              Multies[qy::multiesEntry(multi, n)].s = listedValue();
+              (*Multies)[qy::multiesEntry(multi, n)].s = listedValue();
           }
           if (log.KennwortInRSTr_LeerOderErfuellt(rec, qso)) previous = current;
+          // A value counts once in a walk: the rest of its records add
+          // nothing.
+          if (wertAllein && previous == current) break;
         }
       }
       if (mitZaehlen && multi == mt::dxcc) ++qsoCount;
@@ -415,5 +428,20 @@ std::int32_t TContLogAlle::_prim_Zaehle_Multi_auf_Band(
     TdbContest* dbContestKopf, TdbContest* dbContestQSO, qy::ProgressWindow* FortschrittWinCtrl) {
   MultiplierWalk walk(*this, multi, aband, contestRec, dbContestKopf, dbContestQSO, SuchMulti,
                       Suchmode, mitZaehlen, FortschrittWinCtrl);
-  return walk.count(qso, multi1, multi2, multi3, mitMulties, Multies);
+  return walk.count(qso, multi1, multi2, multi3, mitMulties ? &Multies : nullptr);
+}
+
+std::int32_t TContLogAlle::_prim_Zaehle_Wert_auf_Band(std::uint8_t multi, QChar aband, const QString& wert,
+                                                      int ohneRef, std::int16_t& multi1, std::int16_t& multi2,
+                                                      std::int16_t& multi3, bool mitZaehlen, PContestRec contestRec,
+                                                      const QString& Suchmode, TdbContest* dbContestKopf,
+                                                      TdbContest* dbContestQSO) {
+  const QString keiner;
+  MultiplierWalk walk(*this, multi, aband, contestRec, dbContestKopf, dbContestQSO, keiner, Suchmode, mitZaehlen,
+                      nullptr);
+  if (!walk.proBand || wert.isEmpty()) return 0;
+  walk.wertAllein = &wert;
+  walk.ohneRef = ohneRef;
+  std::int32_t qso = 0;
+  return walk.count(qso, multi1, multi2, multi3, nullptr);
 }

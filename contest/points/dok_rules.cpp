@@ -78,6 +78,8 @@ std::int32_t nord(const PointInput& in) {
 
 }  // namespace
 
+bool dokPointsReadTheLog(int code) { return code == 85 || code == 75; }
+
 FamilyPoints dokPoints(int code, const PointInput& in) {
   switch (code) {
     case 66:

@@ -18,6 +18,9 @@ FamilyPoints flatAndDistancePoints(int code, const PointInput& in);
 FamilyPoints modeAndCallPoints(int code, const PointInput& in);
 // Points by the own DOK and the DOK and district bonus lists.
 FamilyPoints dokPoints(int code, const PointInput& in);
+// Whether a rule of the family asks whether the log holds the contact's
+// DOK already (a station of the own DOK counts once).
+bool dokPointsReadTheLog(int code);
 // Points of club and special-event stations.
 FamilyPoints stationListPoints(int code, const PointInput& in);
 // Points by the received exchange.

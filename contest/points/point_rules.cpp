@@ -14,6 +14,8 @@ std::int32_t pointsByType(QChar typ, const PointInput& in) {
   return 0;
 }
 
+bool pointsReadTheLog(QChar typ) { return dokPointsReadTheLog(typ.unicode()); }
+
 std::int32_t contactPoints(QChar typ, const PointInput& in) {
   if (in.qso.clistdoppelt || in.qso.clCALL.size() < 3) return 0;
   return std::clamp(pointsByType(typ, in), 0, 65535);

@@ -24,9 +24,11 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "contest/multipliers/multi_arrays.h"
@@ -523,11 +525,13 @@ class ContestLogModel {
   // The re-judging of one change (correction_rejudge.cpp): false when the
   // change needs the full road (whatever it wrote is rolled back).
   struct KorrekturGruppe;
-  bool urteileKorrekturNeu(TdbContest* vorher, int ref);
-  // The counters, the lists and the header counted anew from the log.
-  void zaehleLogNeu();
+  struct Zaehlstand;
+  bool urteileKorrekturNeu(TdbContest* vorher, int ref, std::optional<Zaehlstand>& summen);
+  // The counters, the lists and the header counted anew from the log;
+  // inZeitfolge: the log's numbers are known to run in time order.
+  void zaehleLogNeu(bool inZeitfolge);
   bool schnellerWegMoeglich() const;
-  bool nummernInZeitfolge(TdbContest& lauf) const;
+  bool nummernInZeitfolge(TdbContest& lauf, int ref) const;
   bool setzeMarken(const KorrekturGruppe& g, TdbContest& lauf, int ref, const std::set<int>& gekippt);
   // The judge of the duplicate rule on a scratch table of the log.
   std::unique_ptr<TContLogAlle> richterLog_;
@@ -548,6 +552,48 @@ class ContestLogModel {
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
   };
   std::int32_t zaehleArt(std::uint8_t k, QChar band, bool listen, bool zaehlen, Zaehler* z = nullptr);
+  // The header's contacts and multipliers per band index, with the points
+  // of arrPunkte, written to the log's header.
+  void schreibeKopf(const OneBasedArray<std::int32_t, 100>& multi, const OneBasedArray<Zaehler, 100>& z);
+
+  // ---- The counts after a correction (correction_totals.cpp) ----
+  // What the last count of the whole log (or a correction counted by
+  // difference) left, and the log's stand then: while nothing changed the
+  // log since, a correction changes the counts by what it changed.
+  struct Zaehlstand {
+    quint64 stand = 0;
+    bool inZeitfolge = false;  // the numbers run 1, 2, 3 ... in time order
+    TArrLongint255 punkte{}, qso{}, multies{};
+    std::int32_t wagQSO = 0;
+    QChar startband;
+    OneBasedArray<std::int32_t, 100> kopfMulti{};
+    OneBasedArray<Zaehler, 100> kopfZaehler{};
+  };
+  Zaehlstand zaehlstand_;
+  quint64 logSchreibStand() const;
+  // Writes many rows: the rows written are no longer counted one by one
+  // (each costs the count), and the counts are never taken by difference
+  // from before them.
+  void vergissSchreibStand();
+  // The counts were those of the log when LadeKontakt read the contact.
+  bool gezaehltBeimLaden_ = false;
+  // A multiplier value on a band, and what its contacts add to the counts.
+  using WertGruppe = std::tuple<std::uint8_t, QString, QChar>;
+  struct Beitrag {
+    std::int32_t band = 0;  // to arrMulties
+    std::int32_t kopf = 0;  // to the header's multipliers
+    std::int16_t m1 = 0, m2 = 0, m3 = 0;
+  };
+  // What the values of the contact LadeKontakt read added before the
+  // change; none when the counts cannot change by difference.
+  std::optional<std::map<WertGruppe, Beitrag>> vorherBeitraege_;
+  bool summenNachDifferenzMoeglich();
+  std::vector<WertGruppe> wertGruppen(TdbContest& c) const;
+  Beitrag beitragVon(const WertGruppe& g, int ohneRef);
+  void merkeBeitraegeVorher();
+  bool zaehleSummenNach(TdbContest* vorher, int ref, const std::set<int>& gekippt, TdbContest& lauf,
+                        Zaehlstand& neu);
+  void uebernimmSummen(const Zaehlstand& neu);
   void ZaehleBandMulties(QChar band);
   TdbContest* tabelleMultiPlus();
   void markenLoeschen();

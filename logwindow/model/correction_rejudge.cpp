@@ -28,6 +28,7 @@
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "logwindow/model/contest_log_model.h"
+#include "logwindow/model/correction_values.h"
 #include "refdata/modes/modi.h"
 #include "refdata/prefix/call_analyser.h"
 #include "storage/database/sql_query.h"
@@ -48,29 +49,6 @@ constexpr int richterTabelle = 0;
 TSqLiteDriver* treiberVon(TdbContest& t) {
   TdbTreiber* db = t.getDB();
   return db ? db->sqlite() : nullptr;
-}
-
-// The value of kind k that the count of the log reads from a contact, for
-// the kinds this file judges (the others take the rebuild).
-QString laufWert(std::uint8_t k, TdbContest& q) {
-  switch (k) {
-    case mt::dxcc:
-      return q.clDXCC();
-    case mt::prefix:
-      return q.clPrefix();
-    case mt::dok:
-      return q.clDOK();
-    case mt::locator4:
-      return q.clLOC().left(4);
-    case mt::locator6:
-      return q.clLOC().left(6);
-    default:
-      return {};
-  }
-}
-
-bool schnelleArt(std::uint8_t k) {
-  return k == mt::dxcc || k == mt::prefix || k == mt::dok || k == mt::locator4 || k == mt::locator6;
 }
 
 // The contacts of a group in the log's order of time; the condition finds
@@ -137,11 +115,26 @@ bool ContestLogModel::schnellerWegMoeglich() const {
 
 // Whether the numbers of a log without serial numbers (the rows' own
 // numbers) run 1, 2, 3 ... in the order the contacts were made, as the
-// rebuild leaves them.
-bool ContestLogModel::nummernInZeitfolge(TdbContest& lauf) const {
+// rebuild leaves them, after the change of the contact of row ref (0: a
+// deletion). When they did before the change, only the changed contact
+// can stand out of that order: it is compared with its neighbours.
+bool ContestLogModel::nummernInZeitfolge(TdbContest& lauf, int ref) const {
   TSqLiteDriver* treiber = treiberVon(lauf);
   if (!treiber) return false;
   SqlQuery q(treiber->database());
+  if (ref > 0 && gezaehltBeimLaden_ && zaehlstand_.inZeitfolge) {
+    if (!q.prepare(u"SELECT Datum, Zeit FROM "_s + treiber->tableName() +
+                   u" WHERE hrowID BETWEEN ? AND ? ORDER BY hrowID"_s) ||
+        !q.bind({{}, {ref - 1, ref + 1}}) || !q.open())
+      return false;
+    for (int row = 1; row < q.recordCount(); ++row) {
+      const auto zeitpunkt = [&q](int r) {
+        return std::pair(q.valueAt(r, 0).toLongLong(), q.valueAt(r, 1).toLongLong());
+      };
+      if (zeitpunkt(row) < zeitpunkt(row - 1)) return false;
+    }
+    return true;
+  }
   const QString sql = u"SELECT COUNT(*) FROM (SELECT hrowID AS n, ROW_NUMBER() OVER "
                       u"(ORDER BY Datum, Zeit, hrowID) AS r FROM "_s +
                       treiber->tableName() + u") WHERE n <> r"_s;
@@ -149,13 +142,18 @@ bool ContestLogModel::nummernInZeitfolge(TdbContest& lauf) const {
 }
 
 void ContestLogModel::NachKorrektur(TdbContest* vorher, int ref) {
-  if (urteileKorrekturNeu(vorher, ref))
-    zaehleLogNeu();
-  else
+  std::optional<Zaehlstand> summen;
+  if (!urteileKorrekturNeu(vorher, ref, summen))
     NachLogAenderung();
+  else if (summen)
+    uebernimmSummen(*summen);
+  else
+    zaehleLogNeu(true);
+  vorherBeitraege_.reset();
+  gezaehltBeimLaden_ = false;
 }
 
-bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref) {
+bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref, std::optional<Zaehlstand>& summen) {
   if (!schnellerWegMoeglich() || logVonAussenGeaendert()) return false;
   TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
@@ -164,7 +162,7 @@ bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref) {
                           rec.ViertRSTs == mt::serialOverLog;
   TdbContest lauf(kopf().GetQSOTyp(), log, eTreiberSQLite);
   TdbContest satz(kopf().GetQSOTyp(), log, eTreiberSQLite);
-  if (lauf.UsedRecs() == 0 || (!mitNummern && !nummernInZeitfolge(lauf))) return false;
+  if (lauf.UsedRecs() == 0 || (!mitNummern && !nummernInZeitfolge(lauf, ref))) return false;
   TableTransaction transaktion(lauf);
   if (transaktion.failed()) return false;
 
@@ -245,6 +243,10 @@ bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref) {
 
   for (const KorrekturGruppe& g : gruppen)
     if (ok) ok = setzeMarken(g, lauf, ref, gekippt);
+  if (ok && vorherBeitraege_) {
+    summen.emplace();
+    ok = zaehleSummenNach(vorher, ref, gekippt, lauf, *summen);
+  }
   return ok && transaktion.commit();
 }
 

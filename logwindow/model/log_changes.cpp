@@ -24,6 +24,7 @@ bool ContestLogModel::LadeKontakt(int ref) {
   vorKorrektur_->Clear();
   vorKorrektur_->copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
   vorKorrekturRef_ = ref;
+  merkeBeitraegeVorher();
   return true;
 }
 
@@ -34,18 +35,6 @@ bool ContestLogModel::LoeschenPrim(int ref) {
                                 u"Eintrag löschen"_s + u": "_s + q.clCALL().trimmed() + u" ?"_s, true))
     return false;
   const TContestRec& rec = contestRec();
-  // The running totals lose the contact on its own band (the recount below
-  // confirms them).
-  const std::uint8_t slot = GetBandIndex(q.clBandcode(), rec.MultiPro, GetTyp(), false);
-  if (slot > 0) {
-    arrPunkte[slot] = std::max<std::int32_t>(0, arrPunkte[slot] - q.clPkt());
-    arrQSO[slot] = std::max<std::int32_t>(0, arrQSO[slot] - 1);
-  }
-  if (slot > 0 && slot == GetBandIndex(aktBand, rec.MultiPro, GetTyp(), false)) {
-    wagPunkte = arrPunkte[slot];
-    wagQSOBand = arrQSO[slot];
-  }
-
   namespace mt = multiTyp;
   const auto sendet = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };
   if (sendet(mt::serialOverLog) || sendet(mt::serialPerBand) || sendet(mt::serialPerMode)) {
@@ -82,27 +71,35 @@ bool ContestLogModel::LoeschenPrim(int ref) {
 void ContestLogModel::NachAendern(bool dosetze) {
   NeuMulties = {};
   const int ref = std::exchange(vorKorrekturRef_, 0);
-  if (!dosetze) return;
   // The dialog changed the contact LadeKontakt read, which dbContestQSO
   // still holds.
-  if (ref > 0 && dbContestQSO->getWorkRefNr() == ref)
+  if (dosetze && ref > 0 && dbContestQSO->getWorkRefNr() == ref)
     NachKorrektur(vorKorrektur_.get(), ref);
-  else
+  else if (dosetze)
     NachLogAenderung();
+  vorherBeitraege_.reset();
+  gezaehltBeimLaden_ = false;
 }
 
 void ContestLogModel::NachLogAenderung() {
   MultiesInitialisiert = false;
-  NeuNummerierung(true, true);
-  zaehleLogNeu();
+  const bool inZeitfolge = NeuNummerierung(true, true);
+  zaehleLogNeu(inZeitfolge);
 }
 
-void ContestLogModel::zaehleLogNeu() {
+void ContestLogModel::zaehleLogNeu(bool inZeitfolge) {
   MultiesInitialisiert = false;
   // The counters first: the header takes its points from them.
   ZaehleAktMulties();
   BerechneAlleMultiesUndAnzQSO();
+  zaehlstand_.inZeitfolge = inZeitfolge;
+  zaehlstand_.punkte = arrPunkte;
+  zaehlstand_.qso = arrQSO;
+  zaehlstand_.multies = arrMulties;
+  zaehlstand_.wagQSO = wagQSO;
+  zaehlstand_.startband = wagstartband;
   AktualisiereMultiesUndPunkteImEditor(false);
+  zaehlstand_.stand = logSchreibStand();
 }
 
 }  // namespace qy

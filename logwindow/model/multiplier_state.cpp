@@ -335,6 +335,9 @@ void ContestLogModel::ZaehleAktMulties() {
   if (!MultiesInitialisiert) {
     // What others add from here on is seen as a change after this count.
     merkeLogStand();
+    // The counts a correction would change by difference are taken again
+    // (zaehleLogNeu).
+    zaehlstand_.stand = 0;
     // The walk has a table object of its own: a rule that searches the log
     // for the contact's DOK moves the window's table, and the walk would
     // go on from the row found, over and over.

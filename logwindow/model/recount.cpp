@@ -33,23 +33,6 @@ std::unique_ptr<ProgressWindow> fortschritt(const QString& zeile, int max) {
 void ContestLogModel::BerechneAlleMultiesUndAnzQSO() {
   trace(u"TContestLogStd.BerechneAlleMultiesUndAnzQSO in"_s);
   TContestRec& rec = contestRec();
-  const QChar typ = GetTyp();
-  TContestKopf k = kopf().getRecKopf();
-  const auto zus = std::make_unique<TContestKopfZus>(kopfZus().getRecKopfZus());
-  const auto punkte = [&](int i) {
-    const QChar b = rec.BandArray[i];
-    return b.isNull() ? 0 : arrPunkte[GetBandIndex(b, rec.MultiPro, typ, false)];
-  };
-  if (!k.NutzeZus) {
-    std::fill(std::begin(k.wagKopf1), std::end(k.wagKopf1), 0);
-    k.wagKopf1_6_1 = k.wagKopf1_6_2 = k.wagKopf1_7_1 = k.wagKopf1_7_2 = 0;
-    for (int i = 1; i <= 5; ++i) k.wagKopf2[i - 1] = punkte(i);
-    k.wagKopf2_6 = punkte(6);
-    k.wagKopf2_7 = punkte(7);
-  } else {
-    std::fill(std::begin(zus->datzusQSO), std::end(zus->datzusQSO), 0);
-    for (int i = 1; i <= 100; ++i) zus->datzusPunkte[i - 1] = punkte(i);
-  }
   const auto progress = fortschritt(u"Neuberechnung"_s, 500);
 
   OneBasedArray<std::int32_t, 100> multi;
@@ -89,7 +72,30 @@ void ContestLogModel::BerechneAlleMultiesUndAnzQSO() {
     if (rec.BandArray[1].isNull()) z[1].qso = qso1;
     rec.MultiPro = pro;
   }
+  schreibeKopf(multi, z);
+  trace(u"TContestLogStd.BerechneAlleMultiesUndAnzQSO out"_s);
+}
 
+void ContestLogModel::schreibeKopf(const OneBasedArray<std::int32_t, 100>& multi,
+                                   const OneBasedArray<Zaehler, 100>& z) {
+  const TContestRec& rec = contestRec();
+  const QChar typ = GetTyp();
+  TContestKopf k = kopf().getRecKopf();
+  const auto zus = std::make_unique<TContestKopfZus>(kopfZus().getRecKopfZus());
+  const auto punkte = [&](int i) {
+    const QChar b = rec.BandArray[i];
+    return b.isNull() ? 0 : arrPunkte[GetBandIndex(b, rec.MultiPro, typ, false)];
+  };
+  if (!k.NutzeZus) {
+    std::fill(std::begin(k.wagKopf1), std::end(k.wagKopf1), 0);
+    k.wagKopf1_6_1 = k.wagKopf1_6_2 = k.wagKopf1_7_1 = k.wagKopf1_7_2 = 0;
+    for (int i = 1; i <= 5; ++i) k.wagKopf2[i - 1] = punkte(i);
+    k.wagKopf2_6 = punkte(6);
+    k.wagKopf2_7 = punkte(7);
+  } else {
+    std::fill(std::begin(zus->datzusQSO), std::end(zus->datzusQSO), 0);
+    for (int i = 1; i <= 100; ++i) zus->datzusPunkte[i - 1] = punkte(i);
+  }
   if (!k.NutzeZus) {
     const bool proBand = rec.MultiPro == 0 || rec.MultiPro == 2;
     for (int i = 1; i <= 5; ++i) {
@@ -133,7 +139,8 @@ void ContestLogModel::BerechneAlleMultiesUndAnzQSO() {
     kopfZus().Change(eDBChangeStd);
   else
     kopfZus().Clear();
-  trace(u"TContestLogStd.BerechneAlleMultiesUndAnzQSO out"_s);
+  zaehlstand_.kopfMulti = multi;
+  zaehlstand_.kopfZaehler = z;
 }
 
 bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
@@ -226,6 +233,7 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
     ~Laut() { log.leise = false; }
   } laut{*contlogalle};
   contlogalle->leise = true;
+  vergissSchreibStand();
   ok = q.LeereTabelle(false);
   int i = 0;
   for (bool f = t1.Erste(keyNummer, eDBLimitCache); f && ok; f = t1.Naechste(true, true), ++i) {

@@ -73,6 +73,7 @@ bool ContestLogModel::stapelBeginnen() {
     return false;
   }
   beginne(stapelCalls_, callDatabase());
+  vergissSchreibStand();
   return true;
 }
 

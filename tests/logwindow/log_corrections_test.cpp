@@ -86,7 +86,7 @@ class LogCorrections : public LogModelTest {
   TContestRec oeffne(const Art& art) {
     const TContestRec rec = regelnFuer(art);
     oSetups->getContest()->MeldungenUnterdruecken = true;
-    open(art.typ, rec);
+    open(art.typ, rec, kopfFuellung);
     model->MitTimerCallchange = false;
     return rec;
   }
@@ -114,7 +114,7 @@ class LogCorrections : public LogModelTest {
   void pruefe(const Art& art, const TContestRec& rec, const QString& schritt, bool mitKopf) {
     SCOPED_TRACE(schritt.toStdString());
     const Zahlen ist = zahlen(nummer, *model, mitKopf);
-    const Zahlen soll = nachgezaehlt(rec, art.typ, mitKopf);
+    const Zahlen soll = nachgezaehlt(rec, art.typ, mitKopf, kopfFuellung);
     EXPECT_EQ(ist.zeilen, soll.zeilen);
     EXPECT_EQ(ist.wagQSO, ist.zeilen.size() + 1);
     EXPECT_EQ(ist.wagQSO, soll.wagQSO);
@@ -140,6 +140,8 @@ class LogCorrections : public LogModelTest {
     return r;
   }
 
+  // Fills the header of the log and of its recount.
+  std::function<void(TContestKopf&)> kopfFuellung;
   QsoFormScript formular;
   // The last correction had the log counted anew, header included.
   bool gezaehlt = false;
@@ -256,6 +258,66 @@ TEST_F(LogCorrections, ChangesOfFirstContactsEqualARecount) {
       bool neuNummeriert = false;
       for (const ProgressSetup& p : fortschritt.setups) neuNummeriert = neuNummeriert || p.Zeile == u"Neunummerierung";
       EXPECT_EQ(neuNummeriert, !s.aenderung && !mitNummern) << s.was;
+      pruefe(art, rec, QString::fromLatin1(s.was), gezaehlt);
+      if (HasFailure()) return;
+    }
+    model.reset();
+  }
+}
+
+// After a first correction has the log counted, a correction changes the
+// counts by what it changed, where a contact's points follow from the
+// contact alone: a contact moved to a band without contacts and back, and
+// given a value no other contact has. Where a station of the own DOK
+// counts once, the points of one contact follow from the others, and the
+// log is counted again. Each step equals a recount.
+TEST_F(LogCorrections, TheCountsFollowACorrectionOnTheirRoad) {
+  struct Fall {
+    const char* name;
+    char16_t typ;
+    bool nachDifferenz;
+  };
+  const Fall faelle[] = {{"points of the contact alone", u'x', true}, {"the own DOK counts once", char16_t(75), false}};
+  const QString calls[] = {u"DL1AA"_s, u"DL2BB"_s, u"DK3CC"_s, u"DL4DD"_s, u"DF5EE"_s, u"DJ6FF"_s};
+  // Typed as contacts 0, 1, 3, 4, 6 and 7 of a kind: on the first two bands.
+  const int getippt[] = {0, 1, 3, 4, 6, 7};
+  const QString doks[] = {u"A01"_s, u"B02"_s, {}, u"A01"_s, u"C03"_s, {}, u"E05"_s, u"B02"_s};
+  RecordingProgress fortschritt;
+  Hook<ProgressWindows>::Scope fortschrittScope{&fortschritt};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    // DOK and prefix per band and mode; the own DOK is A01, which two
+    // contacts bring.
+    Art art = arten()[1];
+    art.typ = fall.typ;
+    art.austausch = [&](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, doks[i]}}; };
+    kopfFuellung = [](TContestKopf& k) { setShortText(k.DOK, u"A01"_s); };
+    const TContestRec rec = oeffne(art);
+    for (int i = 0; i < 6; ++i) tippe(art, getippt[i], calls[i]);
+    const QString leeresBand = oBaender->Code2BandName(u'e', false);
+    const QString erstesBand = oBaender->Code2BandName(u'b', false);
+    struct Schritt {
+      const char* was;
+      int kontakt;
+      std::function<void(TContestEingabeStd2CtrlRec&)> aenderung;
+    };
+    const Schritt schritte[] = {
+        {"a value no other contact has", 4, [](auto& R) { R.eRSTr2_s = u"Z99"_s; }},
+        {"moved to a band without contacts", 1, [&](auto& R) { R.band_tss = leeresBand; }},
+        {"moved back", 1, [&](auto& R) { R.band_tss = erstesBand; }},
+        {"the first own DOK changed", 0, [](auto& R) { R.eRSTr2_s = u"D04"_s; }},
+        {"the own DOK again", 0, [](auto& R) { R.eRSTr2_s = u"A01"_s; }},
+    };
+    bool erster = true;
+    for (const Schritt& s : schritte) {
+      fortschritt.setups.clear();
+      aendere(refs()[s.kontakt], s.aenderung);
+      bool gezaehltAlle = false;
+      for (const ProgressSetup& p : fortschritt.setups)
+        gezaehltAlle = gezaehltAlle || p.Zeile == u"Neuberechnung QSO-Punkte";
+      // The first correction counts the log: what follows starts from it.
+      if (!erster) EXPECT_EQ(gezaehltAlle, !fall.nachDifferenz) << s.was;
+      erster = false;
       pruefe(art, rec, QString::fromLatin1(s.was), gezaehlt);
       if (HasFailure()) return;
     }

@@ -141,10 +141,15 @@ class LogModelTest : public ConfigurationTest {
   }
 
   // The same contacts, without their marks, counted in a fresh log with
-  // the rules rec; the test's log is open again afterwards.
-  Zahlen nachgezaehlt(const TContestRec& rec, char16_t typ, bool mitKopf) {
+  // the rules rec (fill changes its header as for the test's log); the
+  // test's log is open again afterwards.
+  Zahlen nachgezaehlt(const TContestRec& rec, char16_t typ, bool mitKopf,
+                      const std::function<void(TContestKopf&)>& fill = {}) {
     const enumContest kind = module.kopf.GetQSOTyp();
-    const std::int32_t neu = addHeader(typ, [](TContestKopf& k) { setShortText(k.Name, u"Nachzählung"_s); });
+    const std::int32_t neu = addHeader(typ, [&](TContestKopf& k) {
+      setShortText(k.Name, u"Nachzählung"_s);
+      if (fill) fill(k);
+    });
     addExtras(neu);
     {
       TdbContest quelle(kind, nummer);

@@ -1,0 +1,38 @@
+#pragma once
+// The multiplier kinds a correction is judged again for without a rebuild,
+// and the value of such a kind that the count of the log reads from a
+// contact.
+
+#include <QString>
+#include <cstdint>
+
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+
+namespace qy {
+
+inline bool schnelleArt(std::uint8_t k) {
+  namespace mt = multiTyp;
+  return k == mt::dxcc || k == mt::prefix || k == mt::dok || k == mt::locator4 || k == mt::locator6;
+}
+
+// Empty for the other kinds.
+inline QString laufWert(std::uint8_t k, TdbContest& q) {
+  namespace mt = multiTyp;
+  switch (k) {
+    case mt::dxcc:
+      return q.clDXCC();
+    case mt::prefix:
+      return q.clPrefix();
+    case mt::dok:
+      return q.clDOK();
+    case mt::locator4:
+      return q.clLOC().left(4);
+    case mt::locator6:
+      return q.clLOC().left(6);
+    default:
+      return {};
+  }
+}
+
+}  // namespace qy
