@@ -290,7 +290,7 @@ TEST_F(LogCorrections, TheCountsFollowACorrectionOnTheirRoad) {
     // contacts bring.
     Art art = arten()[1];
     art.typ = fall.typ;
-    art.austausch = [&](int i) { return QList<std::pair<QString, QString>>{{u"eRSTr2"_s, doks[i]}}; };
+    art.austausch = [&](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, doks[i]}}; };
     kopfFuellung = [](TContestKopf& k) { setShortText(k.DOK, u"A01"_s); };
     const TContestRec rec = oeffne(art);
     for (int i = 0; i < 6; ++i) tippe(art, getippt[i], calls[i]);
