@@ -236,12 +236,10 @@ TEST_F(ListGrids, SplitterWatchesThePointerWhileItHovers) {
   moveMouse(splitter, QPoint(1, 10));
   ASSERT_NE(splitter->Timer, nullptr);
   EXPECT_EQ(splitter->Timer->Interval(), 50);
-  processEventsFor(80);
-  EXPECT_TRUE(splitter->Aktiv);
+  EXPECT_TRUE(processEventsUntil([&] { return splitter->Aktiv; }));
   QCursor::setPos(splitter->ClientToScreen(QPoint(40, 10)));
   leaveMouse(splitter);
-  processEventsFor(80);
-  EXPECT_FALSE(splitter->Aktiv);
+  EXPECT_TRUE(processEventsUntil([&] { return !splitter->Aktiv; }));
   EXPECT_FALSE(splitter->Timer->Enabled());
   splitter->MitMuster(false);
   EXPECT_FALSE(splitter->OnMouseEnter);
