@@ -248,7 +248,7 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
   // first in the log's order: the contacts after it are judged again.
   if (ok) {
     TdbContest& letzte = *dbContestTempIntern;
-    if (letzte.Letzte(keyDatumZeit, eDBLimit1) && letzte.getWorkRefNr() != q.getWorkRefNr()) outOfOrder_ = true;
+    if (letzte.Letzte(keyDatumZeit, eDBLimit1) && letzte.getWorkRefNr() != q.getWorkRefNr()) batch_.noteOutOfOrder();
   }
   // The log as this save leaves it, its own writes included; what others
   // commit after this is a change. The transaction read the version before
@@ -260,7 +260,7 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
     reportDatabaseError(transaktion.failure());
     return false;
   }
-  if (imStapel_) carryOwnContact(standVorher);
+  if (batch_.isOpen()) carryOwnContact(standVorher);
   return true;
 }
 
@@ -331,12 +331,10 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
   updateCallDatabase();
   ZeigePunkte();
   zeigeLetzteZeile();
-  if (imStapel_) {
+  if (batch_.isOpen())
     imStapelGespeichert();
-  } else if (outOfOrder_) {
-    outOfOrder_ = false;
+  else if (batch_.takeOutOfOrder())
     NachLogAenderung();
-  }
   preeingabe(0, false);
   return true;
 }

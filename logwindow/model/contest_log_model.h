@@ -36,7 +36,7 @@
 #include "foundation/records/one_based_array.h"
 #include "logwindow/model/log_answers.h"
 #include "logwindow/model/log_controls.h"
-#include "storage/table/table_transaction.h"
+#include "logwindow/model/save_batch.h"
 
 class TContLogAlle;
 class TdbCall;
@@ -359,6 +359,7 @@ class ContestLogModel {
    private:
     ContestLogModel& m_;
   };
+  const SaveBatch& batch() const { return batch_; }
 
   // ---- State of the controls
 
@@ -495,14 +496,10 @@ class ContestLogModel {
   quint64 entryVersion_ = 0;
   quint64 entryVersionRead_ = ~quint64(0);
   TdbCall& callDatabase();
-  // A batch of saves is open (save_batch.cpp), and the contacts it stored
-  // since its last commit.
-  bool imStapel_ = false;
-  int stapelUngesichert_ = 0;
-  // The transactions of a batch on the log and on the call database; a
-  // failed commit has the counters counted anew from the log.
-  std::optional<TableTransaction> stapelLog_;
-  std::optional<TableTransaction> stapelCalls_;
+  // The batch of saves (save_batch.cpp): its transactions begun on the
+  // log and the call database; committed, where a failed commit has the
+  // counters counted anew from the log.
+  SaveBatch batch_;
   bool stapelBeginnen();
   void stapelSichern();
   // A contact stored in the batch: every so many the batch commits.
@@ -511,10 +508,6 @@ class ContestLogModel {
   void zeigeLetzteZeile();
   // The operator typed the sent serial number: the save keeps it.
   bool ownNumberTyped_ = false;
-  // A contact was stored before a contact already in the log (in a batch:
-  // since the batch began); the log is judged again after the save or at
-  // the batch's end.
-  bool outOfOrder_ = false;
 
   // The contact as LadeKontakt read it, before the edit dialog changed it,
   // and its row.
