@@ -213,7 +213,8 @@ void ContestLogModel::TrageCallDatenEin() {
   QSOausEditor();
   TdbContest& q = *dbContestQSO;
   QString loc;
-  contlogalle->TrageDOKEin(&contestRec(), &kopf(), &q, loc, contact_.manuellloc, contact_.enamemanuell, contact_.eqthmanuell);
+  contlogalle->TrageDOKEin(&contestRec(), &kopf(), &q, loc, contact_.manuellloc, contact_.enamemanuell,
+                           contact_.eqthmanuell);
   if (!contact_.manuellloc.isEmpty()) q.setclLOC(contact_.manuellloc);
   CheckMulti();
   // The record goes back into the entry by the caller, straight after.

@@ -196,11 +196,8 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
       contact_.aktnraufmode = mode;
       QString s1, s2, s3, s4;
       TContLogAlle::ZerlegeRST(q.clRSTs(), s1, s2, s3, s4);
-      const auto nummer = [&](int kind) {
-        return kind == mt::serialOverLog ? contact_.aktlfdnummer : kind == mt::serialPerBand ? contact_.aktnraufband : contact_.aktnraufmode;
-      };
-      if (!rec.SWLMode && istNummernArt(rec.ZweitRSTs)) s2 = oStrings->NullStr(nummer(rec.ZweitRSTs), 3);
-      if (!rec.SWLMode && istNummernArt(rec.DrittRSTs)) s3 = oStrings->NullStr(nummer(rec.DrittRSTs), 3);
+      if (!rec.SWLMode && istNummernArt(rec.ZweitRSTs)) s2 = oStrings->NullStr(contact_.serialNumber(rec.ZweitRSTs), 3);
+      if (!rec.SWLMode && istNummernArt(rec.DrittRSTs)) s3 = oStrings->NullStr(contact_.serialNumber(rec.DrittRSTs), 3);
       q.setclRSTs(TContLogAlle::ErstelleRST(s1, s2, s3, s4));
     }
   }

@@ -347,7 +347,8 @@ void ContestLogModel::eRSTr2Change(Control sender) {
       if (rec.DrittRSTr == mt::dok) contact_.wagCallname = cut(contact_.wagCallname, 16 - l3);
       if (rec.DrittRSTr == mt::dok && (rec.ViertRSTr == mt::locator4 || rec.ViertRSTr == mt::locator6))
         contact_.wagCallname = cut(contact_.wagCallname, 15 - l3 - l4);
-      if (rec.DrittRSTr == mt::serialOverLog && rec.ViertRSTr == mt::dok) contact_.wagCallname = cut(contact_.wagCallname, 15 - l3 - l4);
+      if (rec.DrittRSTr == mt::serialOverLog && rec.ViertRSTr == mt::dok)
+        contact_.wagCallname = cut(contact_.wagCallname, 15 - l3 - l4);
       if (rec.DrittRSTr == mt::freeText) contact_.wagCallname = cut(contact_.wagCallname, 15 - l3);
       if (rec.DrittRSTr == mt::qth) contact_.wagCallname = cut(contact_.wagCallname, 15 - l3);
     }

@@ -80,7 +80,8 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   q.setclqsls(QChar(char16_t(std::uint8_t(k.kqslw))));
   q.setclQSLr(QChar(char16_t(std::uint8_t(k.kqslr))));
   contact_.aktqsls = q.clqsls();
-  const bool nein = contact_.aktqsls.isNull() || contact_.aktqsls == u' ' || contact_.aktqsls == u'N' || contact_.aktqsls == u'n';
+  const bool nein =
+      contact_.aktqsls.isNull() || contact_.aktqsls == u' ' || contact_.aktqsls == u'N' || contact_.aktqsls == u'n';
   c(Control::lQSLs).text = nein ? TextDeutschEnglisch(u"&QSL senden: nein"_s, u"QSL send: no"_s)
                             : TextDeutschEnglisch(u"&QSL senden: ja"_s, u"QSL send: yes"_s);
 
@@ -93,11 +94,10 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   // numbers of the parts that count filled in.
   const QString bericht = defaultReport(q.clMode());
   if (!rec.SWLMode) {
-    const auto nummer = [&](int kind) {
-      return kind == mt::serialOverLog ? contact_.aktlfdnummer : kind == mt::serialPerBand ? contact_.aktnraufband : contact_.aktnraufmode;
-    };
-    if (mt::isSerial(rec.ZweitRSTs)) setShortText(rec.sZweitRSTs, oStrings->NullStr(nummer(rec.ZweitRSTs), 3));
-    if (mt::isSerial(rec.DrittRSTs)) setShortText(rec.sDrittRSTs, oStrings->NullStr(nummer(rec.DrittRSTs), 3));
+    if (mt::isSerial(rec.ZweitRSTs))
+      setShortText(rec.sZweitRSTs, oStrings->NullStr(contact_.serialNumber(rec.ZweitRSTs), 3));
+    if (mt::isSerial(rec.DrittRSTs))
+      setShortText(rec.sDrittRSTs, oStrings->NullStr(contact_.serialNumber(rec.DrittRSTs), 3));
   }
   QString rest = shortText(rec.sZweitRSTs);
   if (!shortText(rec.sDrittRSTs).isEmpty()) rest += u'/' + shortText(rec.sDrittRSTs);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "contest/records/multi_typ.h"
+
 namespace qy {
 
 struct TypedContact {
@@ -41,6 +43,13 @@ struct TypedContact {
   std::int32_t aktnraufband = 0;
   std::int32_t aktnraufmode = 0;
   QChar aktqsls;
+  // The number a sent part of a serial kind takes: over the log, on the
+  // band or in the mode.
+  std::int32_t serialNumber(int kind) const {
+    return kind == multiTyp::serialOverLog   ? aktlfdnummer
+           : kind == multiTyp::serialPerBand ? aktnraufband
+                                             : aktnraufmode;
+  }
   // The operator typed the sent serial number: the save keeps it.
   bool ownNumberTyped = false;
 
