@@ -6,7 +6,6 @@
 #include "logwindow/model/adif_import.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/bands/baender.h"
-#include "settings/setups.h"
 
 namespace qy {
 
@@ -136,15 +135,8 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   // hand into its edit; without one the entry keeps what the call check
   // found. The contact takes it also where the Name/QTH edits are not
   // shown, which the entry reads only when they are.
-  const auto vonHand = [&](Control feld, const QString& tag, bool& manuell, QString& wert) {
-    const QString gelesen = V(tag, {});
-    if (gelesen.isEmpty()) return;
-    m.setText(feld, gelesen);
-    manuell = true;
-    wert = oSetups->FuncGrossKlein(gelesen);
-  };
-  vonHand(Control::eName, u"NAME"_s, m.enamemanuell, m.wagCallname);
-  vonHand(Control::eQTH, u"QTH"_s, m.eqthmanuell, m.wagCallQTH);
+  for (const auto& [feld, tag] : {std::pair{Control::eName, u"NAME"_s}, std::pair{Control::eQTH, u"QTH"_s}})
+    if (const QString gelesen = V(tag, {}); !gelesen.isEmpty()) m.takeOwnNameOrQth(feld, gelesen);
 
   // A report the file does not give (its field unassigned) keeps the
   // entry's default report: an empty report would shift the exchange into

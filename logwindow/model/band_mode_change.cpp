@@ -31,7 +31,7 @@ void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
   t.copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
   std::int32_t lfd = 0;
   std::int32_t nrAufMode = 0;
-  highestNumbers(false, aktBand, aktMode, lfd, aktnraufband, nrAufMode);
+  highestNumbers(false, aktBand, aktMode, lfd, contact_.aktnraufband, nrAufMode);
   zeigeLetzteZeile();
   ZaehleAktMulties();
   t.setclBandcode(aktBand);
@@ -39,7 +39,7 @@ void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
   lastfreq = 0;
   dbContestQSO->Clear();
   dbContestQSO->copyFrom(&t, eDBcopyPrim, eDBAddStd);
-  dbContestQSO->setclNrAufBand(aktnraufband);
+  dbContestQSO->setclNrAufBand(contact_.aktnraufband);
   scoreLineCaptions();
   ZeigePunkte();
 }
@@ -53,14 +53,14 @@ void ContestLogModel::WechsleMode(const QString& m) {
     t.copyFrom(&q, eDBcopyPrim, eDBAddStd);
     std::int32_t lfd = 0;
     std::int32_t nrAufBand = 0;
-    highestNumbers(false, aktBand, aktMode, lfd, nrAufBand, aktnraufmode);
+    highestNumbers(false, aktBand, aktMode, lfd, nrAufBand, contact_.aktnraufmode);
     ZaehleAktMulties();
     t.setclMode(aktMode);
     PruefeMulties(&t, nullptr);
     lastfreq = 0;
     q.Clear();
     q.copyFrom(&t, eDBcopyPrim, eDBAddStd);
-    q.setclNrAufMode(std::uint16_t(aktnraufmode));
+    q.setclNrAufMode(std::uint16_t(contact_.aktnraufmode));
   }
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
@@ -74,7 +74,7 @@ void ContestLogModel::WechsleMode(const QString& m) {
     if (typ != u'j') r = bericht;
     if (rec.ZweitRSTs == mt::serialPerMode || rec.DrittRSTs == mt::serialPerMode) {
       TContestRec& regeln = contestRec();
-      const QString nummer = oStrings->NullStr(aktnraufmode, 3);
+      const QString nummer = oStrings->NullStr(contact_.aktnraufmode, 3);
       if (rec.ZweitRSTs == mt::serialPerMode) setShortText(regeln.sZweitRSTs, nummer);
       if (rec.DrittRSTs == mt::serialPerMode) setShortText(regeln.sDrittRSTs, nummer);
       rest = shortText(rec.sZweitRSTs);

@@ -38,7 +38,7 @@ bool in(float f, std::initializer_list<Segment> segmente) {
 }  // namespace
 
 void ContestLogModel::eCallChange() {
-  if (CallChangeSperre) return;
+  if (contact_.CallChangeSperre) return;
   if (MitTimerCallchange && Hook<ContestModuleAccess>::installed()->ImportDateiname().isEmpty()) {
     // Restarted by every key: it fires 200 ms after the last one.
     c(Control::TimerCallChange).enabled = false;
@@ -58,7 +58,7 @@ void ContestLogModel::TimerCallChangeTimer() {
 }
 
 void ContestLogModel::VerarbeiteCallAenderung() {
-  if (CallChangeSperre) return;
+  if (contact_.CallChangeSperre) return;
   ++callAenderungen;
   QSOausEditor();
   TdbContest& q = *dbContestQSO;
@@ -69,8 +69,8 @@ void ContestLogModel::VerarbeiteCallAenderung() {
     return;
   }
   q.setclistdoppelt(false);
-  if (q.clDXCC() != altdxcc) {
-    altdxcc = q.clDXCC();
+  if (q.clDXCC() != contact_.altdxcc) {
+    contact_.altdxcc = q.clDXCC();
     CheckMulti();
     QSOinEditor();
   }
@@ -159,8 +159,8 @@ bool ContestLogModel::checkDuplicates(bool mitTagen) {
 
 void ContestLogModel::PruefeCall() {
   TdbContest& q = *dbContestQSO;
-  if (q.clCALL() == AltCall) return;
-  AltCall = q.clCALL();
+  if (q.clCALL() == contact_.AltCall) return;
+  contact_.AltCall = q.clCALL();
   if (!q.clDXCCfest()) {
     q.setclDXCC(QString());
     q.setclPrefix(QString());
@@ -184,8 +184,8 @@ void ContestLogModel::PruefeCall() {
       q.setclCALL(QString());
       q.setclRSTr(q.clRSTr().left(3).leftJustified(3, u' '));
       CheckMulti();
-      wagCallname.clear();
-      wagCallQTH.clear();
+      contact_.wagCallname.clear();
+      contact_.wagCallQTH.clear();
       const std::int32_t datum = q.clDatum();
       const std::int32_t zeit = q.clZeit();
       btnCleara1Click(false);
@@ -195,9 +195,9 @@ void ContestLogModel::PruefeCall() {
       c(Control::lqsopartner).text = lqso;
       return;
     }
-    contlogalle->GetNameQTH(q.clCALL(), wagCallname, wagCallQTH);
+    contlogalle->GetNameQTH(q.clCALL(), contact_.wagCallname, contact_.wagCallQTH);
     const bool schon = c(Control::lqsopartner).text.startsWith(u"SCHON GEARBEITET"_s);
-    if (!wagCallname.isEmpty()) {
+    if (!contact_.wagCallname.isEmpty()) {
       c(Control::lcallname).visible = !schon;
       c(Control::lqsopartner).visible = schon;
     }
@@ -213,8 +213,9 @@ void ContestLogModel::TrageCallDatenEin() {
   QSOausEditor();
   TdbContest& q = *dbContestQSO;
   QString loc;
-  contlogalle->TrageDOKEin(&contestRec(), &kopf(), &q, loc, manuellloc, enamemanuell, eqthmanuell);
-  if (!manuellloc.isEmpty()) q.setclLOC(manuellloc);
+  contlogalle->TrageDOKEin(&contestRec(), &kopf(), &q, loc, contact_.manuellloc, contact_.enamemanuell,
+                           contact_.eqthmanuell);
+  if (!contact_.manuellloc.isEmpty()) q.setclLOC(contact_.manuellloc);
   CheckMulti();
   // The record goes back into the entry by the caller, straight after.
   showCountryAndHeading(loc);

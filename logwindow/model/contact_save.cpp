@@ -156,14 +156,14 @@ void ContestLogModel::normaliseReceivedNumbers() {
       return;
     const std::int32_t n = s.toInt();
     if (gesendetArt == mt::serialOverLog)
-      aktlfdnummer = n;
+      contact_.aktlfdnummer = n;
     else if (gesendetArt == mt::serialPerBand)
-      aktnraufband = n;
+      contact_.aktnraufband = n;
     else if (gesendetArt == mt::serialPerMode)
-      aktnraufmode = n;
+      contact_.aktnraufmode = n;
     else
       return;
-    ownNumberTyped_ = true;
+    contact_.ownNumberTyped = true;
   };
   teil(rec.ZweitRSTr, Control::eRSTr2, Control::eRSTs2, rec.ZweitRSTs);
   teil(rec.DrittRSTr, Control::eRSTr3, Control::eRSTs3, rec.DrittRSTs);
@@ -186,28 +186,25 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
   // where no other writer can come between.
   const quint64 logVorher = logVersion();
   if (logVorher != logStand_) MultiesInitialisiert = false;
-  if (!ownNumberTyped_ && oSetups->getContest()->NaechsteLfdNr <= 0) {
+  if (!contact_.ownNumberTyped && oSetups->getContest()->NaechsteLfdNr <= 0) {
     std::int32_t lfd = 0, band = 0, mode = 0;
     highestNumbers(true, aktBand, aktMode, lfd, band, mode);
-    if (lfd != aktlfdnummer || band != aktnraufband || mode != aktnraufmode) {
+    if (lfd != contact_.aktlfdnummer || band != contact_.aktnraufband || mode != contact_.aktnraufmode) {
       // Another writer took numbers meanwhile: the sent text follows.
-      aktlfdnummer = lfd;
-      aktnraufband = band;
-      aktnraufmode = mode;
+      contact_.aktlfdnummer = lfd;
+      contact_.aktnraufband = band;
+      contact_.aktnraufmode = mode;
       QString s1, s2, s3, s4;
       TContLogAlle::ZerlegeRST(q.clRSTs(), s1, s2, s3, s4);
-      const auto nummer = [&](int kind) {
-        return kind == mt::serialOverLog ? aktlfdnummer : kind == mt::serialPerBand ? aktnraufband : aktnraufmode;
-      };
-      if (!rec.SWLMode && istNummernArt(rec.ZweitRSTs)) s2 = oStrings->NullStr(nummer(rec.ZweitRSTs), 3);
-      if (!rec.SWLMode && istNummernArt(rec.DrittRSTs)) s3 = oStrings->NullStr(nummer(rec.DrittRSTs), 3);
+      if (!rec.SWLMode && istNummernArt(rec.ZweitRSTs)) s2 = oStrings->NullStr(contact_.serialNumber(rec.ZweitRSTs), 3);
+      if (!rec.SWLMode && istNummernArt(rec.DrittRSTs)) s3 = oStrings->NullStr(contact_.serialNumber(rec.DrittRSTs), 3);
       q.setclRSTs(TContLogAlle::ErstelleRST(s1, s2, s3, s4));
     }
   }
-  q.setcllfdNummer(aktlfdnummer);
-  q.setclNrAufBand(aktnraufband);
-  q.setclNrAufMode(std::uint16_t(aktnraufmode));
-  q.setclqsls(aktqsls);
+  q.setcllfdNummer(contact_.aktlfdnummer);
+  q.setclNrAufBand(contact_.aktnraufband);
+  q.setclNrAufMode(std::uint16_t(contact_.aktnraufmode));
+  q.setclqsls(contact_.aktqsls);
   // A new contact owns no row yet, whatever number the entry's record
   // still carries (of a contact loaded for a change, say): the table
   // numbers the row inside this transaction, and the insert hands that
@@ -248,7 +245,7 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
   // first in the log's order: the contacts after it are judged again.
   if (ok) {
     TdbContest& letzte = *dbContestTempIntern;
-    if (letzte.Letzte(keyDatumZeit, eDBLimit1) && letzte.getWorkRefNr() != q.getWorkRefNr()) outOfOrder_ = true;
+    if (letzte.Letzte(keyDatumZeit, eDBLimit1) && letzte.getWorkRefNr() != q.getWorkRefNr()) batch_.noteOutOfOrder();
   }
   // The log as this save leaves it, its own writes included; what others
   // commit after this is a change. The transaction read the version before
@@ -260,7 +257,7 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
     reportDatabaseError(transaktion.failure());
     return false;
   }
-  if (imStapel_) carryOwnContact(standVorher);
+  if (batch_.isOpen()) carryOwnContact(standVorher);
   return true;
 }
 
@@ -274,9 +271,9 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
     ~Frei() { b = false; }
   } frei{saving_};
 
-  RSTChangeSperre = true;
+  contact_.RSTChangeSperre = true;
   normaliseReceivedNumbers();
-  RSTChangeSperre = false;
+  contact_.RSTChangeSperre = false;
   // An imported contact was read from the entry just before its check,
   // which changes neither the fields nor the record's copies of them: it is
   // read again only where the normalising above changed a field.
@@ -290,15 +287,15 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
   TdbContest& getippt = *dbContestGetippt;
   getippt.Clear();
   getippt.copyFrom(&q, eDBcopyPrim, eDBAddStd);
-  const auto nummern = std::tuple{aktlfdnummer, aktnraufband, aktnraufmode};
+  const auto nummern = std::tuple{contact_.aktlfdnummer, contact_.aktnraufband, contact_.aktnraufmode};
 
   std::int32_t punkte = 0;
   const bool ok = storeInTransaction(importiert, punkte);
-  ownNumberTyped_ = false;
+  contact_.ownNumberTyped = false;
   if (!ok) {
     q.Clear();
     q.copyFrom(&getippt, eDBcopyPrim, eDBAddStd);
-    std::tie(aktlfdnummer, aktnraufband, aktnraufmode) = nummern;
+    std::tie(contact_.aktlfdnummer, contact_.aktnraufband, contact_.aktnraufmode) = nummern;
     NimmNeuMultiesZurueck();
     AktualisiereMultiesUndPunkteImEditor(false);
     QSOinEditor();
@@ -311,8 +308,8 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
     oSetups->setContest(setup);
   }
   if (q.clDatum() > 0 && q.clZeit() >= 0) {
-    AltDatum = q.clDatum();
-    altzeit = q.clZeit();
+    contact_.AltDatum = q.clDatum();
+    contact_.altzeit = q.clZeit();
   }
   lastfreq = float(q.clfreq());
   if (q.clZuBand_alt().isNull()) {
@@ -331,12 +328,10 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
   updateCallDatabase();
   ZeigePunkte();
   zeigeLetzteZeile();
-  if (imStapel_) {
+  if (batch_.isOpen())
     imStapelGespeichert();
-  } else if (outOfOrder_) {
-    outOfOrder_ = false;
+  else if (batch_.takeOutOfOrder())
     NachLogAenderung();
-  }
   preeingabe(0, false);
   return true;
 }

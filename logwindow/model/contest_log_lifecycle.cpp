@@ -17,10 +17,10 @@ using namespace Qt::StringLiterals;
 void ContestLogModel::FormCreate(int desktopHeight) {
   keinresize = true;
   MitTimerCallchange = true;
-  CallChangeSperre = true;
+  contact_.CallChangeSperre = true;
   setText(Control::eCall, QString());
   c(Control::lDXCCLand).text.clear();
-  CallChangeSperre = false;
+  contact_.CallChangeSperre = false;
 
   // A quick scaling whose entry area would not fit the desktop opens at
   // 100 %.
@@ -38,8 +38,8 @@ void ContestLogModel::FormCreate(int desktopHeight) {
   dbContestGetippt.reset();
   contlogalle = std::make_unique<TContLogAlle>(qsoTyp, k.Nummer);
 
-  AltDatum = -1;
-  altzeit = -1;
+  contact_.AltDatum = -1;
+  contact_.altzeit = -1;
   arrQSO = {};
   arrPunkte = {};
   arrMulties = {};

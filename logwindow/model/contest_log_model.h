@@ -38,7 +38,8 @@
 #include "foundation/records/one_based_array.h"
 #include "logwindow/model/log_answers.h"
 #include "logwindow/model/log_controls.h"
-#include "storage/table/table_transaction.h"
+#include "logwindow/model/save_batch.h"
+#include "logwindow/model/typed_contact.h"
 
 class TContLogAlle;
 class TdbCall;
@@ -187,6 +188,9 @@ class ContestLogModel {
   // 105 ('i') and 20.
   void eRSTr3KeyPress(QChar& Key) const;
   void btnNameqthaClick();
+  // The QSL state label clicked (or Alt+Q): the contact's QSL state moves
+  // on (entry_keys.cpp).
+  void lQSLsClick();
   void panelEingabeClick();
 
   // ---- Multiplier grid (entry_form.cpp)
@@ -361,6 +365,15 @@ class ContestLogModel {
    private:
     ContestLogModel& m_;
   };
+  const SaveBatch& batch() const { return batch_; }
+
+  // ---- The contact being typed: locks, hand-typed name and QTH, serial
+  // numbers (entry_record.cpp, next_contact.cpp)
+
+  const TypedContact& contact() const { return contact_; }
+  // A name (eName) or QTH (eQTH) from outside, an import say, taken as the
+  // operator's own: shown in its edit and kept over the call tables.
+  void takeOwnNameOrQth(Control field, const QString& text);
 
   // ---- State of the controls
 
@@ -397,36 +410,17 @@ class ContestLogModel {
   bool allwindowlocked = false;
   bool keinresize = false;
   bool MitTimerCallchange = false;
-  bool CallChangeSperre = false;
   QChar wagstartband;
   // The window caption.
   QString Caption;
 
-  // The contact being typed.
-  std::uint8_t ewie = 0;
-  QString AltCall;
-  QString altdxcc;
-  std::int32_t AltDatum = -1;
-  std::int32_t altzeit = -1;
+  // The band the entry returns to, the frequency of the last contact, the
+  // current band and mode.
   QChar lastBand;
-  QString wagCallname;
-  QString wagCallQTH;
-  bool RSTChangeSperre = false;
-  bool namechangesperre = false;
-  bool inNameChange = false;
-  bool enamemanuell = false;
-  bool eqthmanuell = false;
-  QString manuellloc;
   float lastfreq = 0;
-  std::int32_t aktlfdnummer = 0;
-  std::int32_t aktnraufband = 0;
-  std::int32_t aktnraufmode = 0;
-  QChar aktqsls;
   QChar aktBand;
   QString wagBand;
   QString aktMode;
-  bool leercall = false;
-  bool zeitauto = false;
   bool freqscan = false;  // start value of the frequency scan
   QString EnterStr;
   QString lastmulti;
@@ -497,26 +491,16 @@ class ContestLogModel {
   quint64 entryVersion_ = 0;
   quint64 entryVersionRead_ = ~quint64(0);
   TdbCall& callDatabase();
-  // A batch of saves is open (save_batch.cpp), and the contacts it stored
-  // since its last commit.
-  bool imStapel_ = false;
-  int stapelUngesichert_ = 0;
-  // The transactions of a batch on the log and on the call database; a
-  // failed commit has the counters counted anew from the log.
-  std::optional<TableTransaction> stapelLog_;
-  std::optional<TableTransaction> stapelCalls_;
+  // The batch of saves (save_batch.cpp): its transactions begun on the
+  // log and the call database; committed, where a failed commit has the
+  // counters counted anew from the log.
+  SaveBatch batch_;
   bool stapelBeginnen();
   void stapelSichern();
   // A contact stored in the batch: every so many the batch commits.
   void imStapelGespeichert();
   // The log list on its last row, deferred in a batch.
   void zeigeLetzteZeile();
-  // The operator typed the sent serial number: the save keeps it.
-  bool ownNumberTyped_ = false;
-  // A contact was stored before a contact already in the log (in a batch:
-  // since the batch began); the log is judged again after the save or at
-  // the batch's end.
-  bool outOfOrder_ = false;
 
   // The contact as LadeKontakt read it, before the edit dialog changed it,
   // and its row.
@@ -662,6 +646,8 @@ class ContestLogModel {
   std::int32_t storedMultipliersOnBand() const;
 
   Controls controls_{};
+  // The contact being typed beside its record.
+  TypedContact contact_;
   QList<Control> tabOrder_;
   ContestLogView* view_;
   // What the point function asks of the window.

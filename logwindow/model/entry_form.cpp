@@ -236,9 +236,9 @@ void ContestLogModel::timeAndDate() {
   const bool live = c(Control::menueFeldauswahlLive).checked;
   const bool nachtrag = c(Control::menueFeldauswahlNachtrag).checked;
   const auto nachModus = [&](bool vorgabe) { return live ? true : nachtrag ? false : vorgabe; };
-  zeitauto = nachModus(k.ZeitAuto);
-  c(Control::eZeitD).visible = !zeitauto;
-  c(Control::lZeit).visible = zeitauto;
+  contact_.zeitauto = nachModus(k.ZeitAuto);
+  c(Control::eZeitD).visible = !contact_.zeitauto;
+  c(Control::lZeit).visible = contact_.zeitauto;
   const bool datumauto = nachModus(k.DatumAuto);
   c(Control::eDatumD).visible = !datumauto;
   c(Control::lDatum).visible = datumauto;

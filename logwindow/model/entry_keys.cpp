@@ -7,11 +7,13 @@ namespace qy {
 
 using namespace Qt::StringLiterals;
 
+void ContestLogModel::lQSLsClick() { c(Control::lQSLs).text = TContLogAlle::lQSLsClick(contact_.aktqsls); }
+
 bool ContestLogModel::FormKeyDown(int key, bool alt, bool ziffernblock) {
   const bool tastatur = c(Control::panelButtonsC).visible;  // the CW keyer bar takes the function keys
   if (alt) {
     if (key == Qt::Key_Q) {
-      c(Control::lQSLs).text = TContLogAlle::lQSLsClick(aktqsls);
+      lQSLsClick();
       return true;
     }
     if (ziffernblock && key >= Qt::Key_1 && key <= Qt::Key_3) {

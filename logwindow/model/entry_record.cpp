@@ -130,10 +130,10 @@ void ContestLogModel::QSOausEditor() {
     const QString text = oSetups->FuncGrossKlein(fieldText(edit));
     if (!text.isEmpty()) wert = text;
   };
-  manuell(Control::eName, enamemanuell, wagCallname);
-  manuell(Control::eQTH, eqthmanuell, wagCallQTH);
-  q.setclName(wagCallname);
-  q.setclQTH(wagCallQTH);
+  manuell(Control::eName, contact_.enamemanuell, contact_.wagCallname);
+  manuell(Control::eQTH, contact_.eqthmanuell, contact_.wagCallQTH);
+  q.setclName(contact_.wagCallname);
+  q.setclQTH(contact_.wagCallQTH);
 
   q.setclfreq(oStrings->Str2Double(fieldText(Control::eFreq)));
 
@@ -241,10 +241,10 @@ void ContestLogModel::QSOinEditor() {
   TdbContest& q = *dbContestQSO;
   const TContestRec& rec = contestRec();
 
-  CallChangeSperre = true;
+  contact_.CallChangeSperre = true;
   setText(Control::eCall, q.clCALL());
   setText(Control::eCall2, q.clCall2());
-  CallChangeSperre = false;
+  contact_.CallChangeSperre = false;
 
   c(Control::lMode).text = q.clMode().isEmpty() ? aktMode : q.clMode();
   wagBand = oBaender->Code2BandName(q.clBandcode().isNull() ? aktBand : q.clBandcode(), false);
@@ -258,35 +258,35 @@ void ContestLogModel::QSOinEditor() {
   setText(Control::eZeitD, zeit < 0 ? QString() : zeitAlsText(zeit, true));
   c(Control::lZeit).text = zeit < 0 ? QString() : zeitAlsText(zeit, false);
 
-  RSTChangeSperre = true;
+  contact_.RSTChangeSperre = true;
   if (rec.SWLMode)
     showReceivedParts(q.clRSTs());
   else
     showSentParts(q.clRSTs());
 
-  namechangesperre = true;
-  const QString name = q.clName().isEmpty() ? wagCallname : q.clName();
-  const QString qth = q.clQTH().isEmpty() ? wagCallQTH : q.clQTH();
+  contact_.namechangesperre = true;
+  const QString name = q.clName().isEmpty() ? contact_.wagCallname : q.clName();
+  const QString qth = q.clQTH().isEmpty() ? contact_.wagCallQTH : q.clQTH();
   setText(Control::eName, name);
   setText(Control::eQTH, qth);
-  namechangesperre = false;
-  wagCallname = name;
-  wagCallQTH = qth;
+  contact_.namechangesperre = false;
+  contact_.wagCallname = name;
+  contact_.wagCallQTH = qth;
   c(Control::lcallname).text = name;
   c(Control::lqsopartner).visible =
       c(Control::lcallname).text.isEmpty() || c(Control::lqsopartner).text.contains(u"SCHON GEARBEITET"_s);
 
   QString empfangen = q.clRSTr();
-  if (GetTyp() == u'q' && !wagCallname.isEmpty()) {
+  if (GetTyp() == u'q' && !contact_.wagCallname.isEmpty()) {
     QString s1, s2, s3, s4;
     TContLogAlle::ZerlegeRST(empfangen, s1, s2, s3, s4);
-    if (s4.isEmpty()) empfangen = TContLogAlle::ErstelleRST(s1, s2, s3, wagCallname + u'-');
+    if (s4.isEmpty()) empfangen = TContLogAlle::ErstelleRST(s1, s2, s3, contact_.wagCallname + u'-');
   }
   if (rec.SWLMode)
     showSentParts(empfangen);
   else
     showReceivedParts(empfangen);
-  RSTChangeSperre = false;
+  contact_.RSTChangeSperre = false;
 
   double f = q.clfreq();
   if (oBaender->Freq2Code(f) != aktBand) f = bandFrequenz(aktBand, aktMode);
@@ -323,7 +323,7 @@ void ContestLogModel::showReceivedParts(const QString& exchange) {
 }
 
 void ContestLogModel::eRSTr2Change(Control sender) {
-  if (RSTChangeSperre) return;
+  if (contact_.RSTChangeSperre) return;
   const TContestRec& rec = contestRec();
   QSOausEditor();
 
@@ -333,7 +333,7 @@ void ContestLogModel::eRSTr2Change(Control sender) {
   const QString text = fieldText(sender);
   if (teil >= 1 && (kinds[teil - 1] == mt::locator4 || kinds[teil - 1] == mt::locator6) && text.size() > 3) {
     showHeading(text);
-    if (activeField == sender) manuellloc = text;
+    if (activeField == sender) contact_.manuellloc = text;
   }
 
   TdbContest& q = *dbContestQSO;
@@ -341,36 +341,37 @@ void ContestLogModel::eRSTr2Change(Control sender) {
   const int l2 = int(fieldText(Control::eRSTr2).size());
   const int l3 = int(fieldText(Control::eRSTr3).size());
   const int l4 = int(fieldText(Control::eRSTr4).size());
-  if (rec.ZweitRSTr == mt::name && !inNameChange) {
-    wagCallname = fieldText(Control::eRSTr2);
+  if (rec.ZweitRSTr == mt::name && !contact_.inNameChange) {
+    contact_.wagCallname = fieldText(Control::eRSTr2);
     if (fest) {
-      if (rec.DrittRSTr == mt::dok) wagCallname = cut(wagCallname, 16 - l3);
+      if (rec.DrittRSTr == mt::dok) contact_.wagCallname = cut(contact_.wagCallname, 16 - l3);
       if (rec.DrittRSTr == mt::dok && (rec.ViertRSTr == mt::locator4 || rec.ViertRSTr == mt::locator6))
-        wagCallname = cut(wagCallname, 15 - l3 - l4);
-      if (rec.DrittRSTr == mt::serialOverLog && rec.ViertRSTr == mt::dok) wagCallname = cut(wagCallname, 15 - l3 - l4);
-      if (rec.DrittRSTr == mt::freeText) wagCallname = cut(wagCallname, 15 - l3);
-      if (rec.DrittRSTr == mt::qth) wagCallname = cut(wagCallname, 15 - l3);
+        contact_.wagCallname = cut(contact_.wagCallname, 15 - l3 - l4);
+      if (rec.DrittRSTr == mt::serialOverLog && rec.ViertRSTr == mt::dok)
+        contact_.wagCallname = cut(contact_.wagCallname, 15 - l3 - l4);
+      if (rec.DrittRSTr == mt::freeText) contact_.wagCallname = cut(contact_.wagCallname, 15 - l3);
+      if (rec.DrittRSTr == mt::qth) contact_.wagCallname = cut(contact_.wagCallname, 15 - l3);
     }
-    if (rec.DrittRSTr == mt::qth) wagCallQTH = fieldText(Control::eRSTr3);
-    q.setclName(wagCallname);
-    if (rec.DrittRSTr == mt::qth) q.setclQTH(wagCallQTH);
+    if (rec.DrittRSTr == mt::qth) contact_.wagCallQTH = fieldText(Control::eRSTr3);
+    q.setclName(contact_.wagCallname);
+    if (rec.DrittRSTr == mt::qth) q.setclQTH(contact_.wagCallQTH);
   }
-  if (inNameChange) return;
+  if (contact_.inNameChange) return;
   if (rec.DrittRSTr == mt::name) {
-    wagCallname = fieldText(Control::eRSTr3);
-    if (fest && rec.ZweitRSTr == mt::locator6) wagCallname = cut(wagCallname, 15 - l2);
-    q.setclName(wagCallname);
+    contact_.wagCallname = fieldText(Control::eRSTr3);
+    if (fest && rec.ZweitRSTr == mt::locator6) contact_.wagCallname = cut(contact_.wagCallname, 15 - l2);
+    q.setclName(contact_.wagCallname);
   }
   QSOinEditor();
 }
 
 void ContestLogModel::eNameChange() {
-  if (namechangesperre) return;
+  if (contact_.namechangesperre) return;
   const QString name = fieldText(Control::eName);
   if (name.isEmpty()) return;
   const TContestRec& rec = contestRec();
   const QString gross = oStrings->AnsiUpperCase(name);
-  inNameChange = true;
+  contact_.inNameChange = true;
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
   for (int n = 2; n <= 4; ++n)
     if (kinds[n - 2] == mt::name && fieldText(receivedEdits[n - 1]) != gross) setText(receivedEdits[n - 1], gross);
@@ -378,15 +379,27 @@ void ContestLogModel::eNameChange() {
     const QString qth = oStrings->AnsiUpperCase(fieldText(Control::eQTH));
     if (fieldText(Control::eRSTr3) != qth) setText(Control::eRSTr3, qth);
   }
-  inNameChange = false;
+  contact_.inNameChange = false;
+}
+
+void ContestLogModel::takeOwnNameOrQth(Control field, const QString& text) {
+  setText(field, text);
+  const QString wert = oSetups->FuncGrossKlein(text);
+  if (field == Control::eName) {
+    contact_.enamemanuell = true;
+    contact_.wagCallname = wert;
+  } else {
+    contact_.eqthmanuell = true;
+    contact_.wagCallQTH = wert;
+  }
 }
 
 void ContestLogModel::eCallKeyDown(Control sender) {
   GetLastCommand = 0;
   const TContestRec& rec = contestRec();
   const int teil = sender == Control::eRSTr2 ? rec.ZweitRSTr : sender == Control::eRSTr3 ? rec.DrittRSTr : 0;
-  if (sender == Control::eName || teil == mt::name) enamemanuell = true;
-  if (sender == Control::eQTH || teil == mt::qth) eqthmanuell = true;
+  if (sender == Control::eName || teil == mt::name) contact_.enamemanuell = true;
+  if (sender == Control::eQTH || teil == mt::qth) contact_.eqthmanuell = true;
 }
 
 void ContestLogModel::emodeChange() {

@@ -33,7 +33,7 @@ constexpr std::int32_t vorhandenGrund = 0x35BE18;  // RGB 24, 190, 53
 }  // namespace
 
 void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
-  if (imStapel_) return;
+  if (batch_.isOpen()) return;
   scoreLineCaptions();
   const TContestRec& rec = contestRec();
   c(Control::lPunkte_).text = QString::number(wagPunkte);

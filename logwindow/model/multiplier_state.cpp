@@ -264,7 +264,7 @@ void ContestLogModel::nimmZurueck(std::uint8_t k) {
 
 void ContestLogModel::markenLoeschen() {
   // A batch counts the lists anew at its end, marks included.
-  if (imStapel_) return;
+  if (batch_.isOpen()) return;
   for (const MultiArt& a : testFolge)
     for (int i = 1; i <= multiesPerKind; ++i) (*Multies)[multiesEntry(a.kind, i)].si = 0;
 }
@@ -322,7 +322,7 @@ void ContestLogModel::ZaehleAktMulties() {
   // anew only for another band or mode, or after a recount. A batch counts
   // them once at its end: the tests of its contacts read the log, not the
   // lists.
-  if (!MultiesInitialisiert || (fuer != multiesFuer_ && !imStapel_)) {
+  if (!MultiesInitialisiert || (fuer != multiesFuer_ && !batch_.isOpen())) {
     // The lists counted anew, after a change of the settings too: the
     // log's answers are taken again.
     logAntworten_.vergiss();

@@ -36,15 +36,15 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
 
-  enamemanuell = eqthmanuell = false;
-  manuellloc.clear();
+  contact_.enamemanuell = contact_.eqthmanuell = false;
+  contact_.manuellloc.clear();
   c(Control::btnCAT).visible = false;
   c(Control::lqsopartner).text = u"QSO-Partner"_s;
   c(Control::lqsopartner).visible = true;
   view().qsoPartnerNeutral();
 
   view().AktiviereEingabe(true);
-  ewie = wie;
+  contact_.ewie = wie;
   if (wie == 0) {
     c(Control::eRSTr2).visible = true;
     contlogalle->warprefmenue = false;
@@ -52,26 +52,26 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   }
 
   ZaehleAktMulties();
-  highestNumbers(true, aktBand, aktMode, aktlfdnummer, aktnraufband, aktnraufmode);
+  highestNumbers(true, aktBand, aktMode, contact_.aktlfdnummer, contact_.aktnraufband, contact_.aktnraufmode);
   const int vorgabe = oSetups->getContest()->NaechsteLfdNr;
   if (wie == 0 && vorgabe > 0) {
     const auto sentKind = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };
     if (sentKind(mt::serialOverLog))
-      aktlfdnummer = vorgabe;
+      contact_.aktlfdnummer = vorgabe;
     else if (sentKind(mt::serialPerBand))
-      aktnraufband = vorgabe;
+      contact_.aktnraufband = vorgabe;
     else if (sentKind(mt::serialPerMode))
-      aktnraufmode = vorgabe;
+      contact_.aktnraufmode = vorgabe;
     else
-      aktlfdnummer = vorgabe;
+      contact_.aktlfdnummer = vorgabe;
   }
   c(Control::leinmultiname).text.clear();
   c(Control::leinmulti).text.clear();
   c(Control::imgeinmulti).text = u"contest-multileer"_s;
 
   q.Clear();
-  q.setclDatum(AltDatum);
-  q.setclZeit(altzeit);
+  q.setclDatum(contact_.AltDatum);
+  q.setclZeit(contact_.altzeit);
   q.setclMode(aktMode);
   q.setclBandcode(aktBand);
   wagBand = oBaender->Code2BandName(aktBand, false);
@@ -79,25 +79,25 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   const TContestKopf k = kopf().getRecKopf();
   q.setclqsls(QChar(char16_t(std::uint8_t(k.kqslw))));
   q.setclQSLr(QChar(char16_t(std::uint8_t(k.kqslr))));
-  aktqsls = q.clqsls();
-  const bool nein = aktqsls.isNull() || aktqsls == u' ' || aktqsls == u'N' || aktqsls == u'n';
+  contact_.aktqsls = q.clqsls();
+  const bool nein =
+      contact_.aktqsls.isNull() || contact_.aktqsls == u' ' || contact_.aktqsls == u'N' || contact_.aktqsls == u'n';
   c(Control::lQSLs).text = nein ? TextDeutschEnglisch(u"&QSL senden: nein"_s, u"QSL send: no"_s)
                             : TextDeutschEnglisch(u"&QSL senden: ja"_s, u"QSL send: yes"_s);
 
-  q.setcllfdNummer(aktlfdnummer);
-  q.setclNrAufBand(aktnraufband);
-  q.setclNrAufMode(std::uint16_t(aktnraufmode));
-  AltCall.clear();
+  q.setcllfdNummer(contact_.aktlfdnummer);
+  q.setclNrAufBand(contact_.aktnraufband);
+  q.setclNrAufMode(std::uint16_t(contact_.aktnraufmode));
+  contact_.AltCall.clear();
 
   // The sent exchange: the report and the fixed texts of the parts, the
   // numbers of the parts that count filled in.
   const QString bericht = defaultReport(q.clMode());
   if (!rec.SWLMode) {
-    const auto nummer = [&](int kind) {
-      return kind == mt::serialOverLog ? aktlfdnummer : kind == mt::serialPerBand ? aktnraufband : aktnraufmode;
-    };
-    if (mt::isSerial(rec.ZweitRSTs)) setShortText(rec.sZweitRSTs, oStrings->NullStr(nummer(rec.ZweitRSTs), 3));
-    if (mt::isSerial(rec.DrittRSTs)) setShortText(rec.sDrittRSTs, oStrings->NullStr(nummer(rec.DrittRSTs), 3));
+    if (mt::isSerial(rec.ZweitRSTs))
+      setShortText(rec.sZweitRSTs, oStrings->NullStr(contact_.serialNumber(rec.ZweitRSTs), 3));
+    if (mt::isSerial(rec.DrittRSTs))
+      setShortText(rec.sDrittRSTs, oStrings->NullStr(contact_.serialNumber(rec.DrittRSTs), 3));
   }
   QString rest = shortText(rec.sZweitRSTs);
   if (!shortText(rec.sDrittRSTs).isEmpty()) rest += u'/' + shortText(rec.sDrittRSTs);
@@ -105,7 +105,7 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   if (rec.SWLMode)
     rest.clear();
   else if (rest.isEmpty() && typ != u'7' && typ != u'p')
-    rest = oStrings->NullStr(aktlfdnummer, 3);
+    rest = oStrings->NullStr(contact_.aktlfdnummer, 3);
   q.setclRSTs(oStrings->PadCut(bericht, 3, true) + rest);
   q.setclRSTr(oStrings->PadCut(bericht, 3, true) + (typ == u'9' && wie == 0 ? u"000"_s : QString()));
 
@@ -114,8 +114,8 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
     WechsleBand(lastBand, false);
     lastBand = QChar();
   }
-  wagCallname.clear();
-  wagCallQTH.clear();
+  contact_.wagCallname.clear();
+  contact_.wagCallQTH.clear();
   if (lastfreq > 0) q.setclfreq(lastfreq);
 
   QSOinEditor();
@@ -140,7 +140,7 @@ void ContestLogModel::timerzeitTimer() {
       QSOinEditor();
     }
   }
-  const TContLogAlle::EingabeUhr uhr = TContLogAlle::alleZeitTimer(kopf(), q, zeitauto);
+  const TContLogAlle::EingabeUhr uhr = TContLogAlle::alleZeitTimer(kopf(), q, contact_.zeitauto);
   if (uhr.datum) {
     setText(Control::eDatumD, uhr.datumText);
     c(Control::lDatum).text = uhr.datumText;

@@ -35,26 +35,48 @@ bool sichere(std::optional<TableTransaction>& transaktion) {
 
 }  // namespace
 
+bool SaveBatch::begin(TdbBase& log, TdbBase& calls) {
+  unsaved_ = 0;
+  beginne(log_, log);
+  if (log_->failed() || log_->isNested()) {
+    log_.reset();
+    return open_ = false;
+  }
+  beginne(calls_, calls);
+  return open_ = true;
+}
+
+bool SaveBatch::commit() {
+  unsaved_ = 0;
+  const bool log = sichere(log_);
+  sichere(calls_);
+  return log;
+}
+
+bool SaveBatch::stored() { return ++unsaved_ >= stapelGroesse; }
+
+bool SaveBatch::takeOutOfOrder() {
+  const bool war = outOfOrder_;
+  outOfOrder_ = false;
+  return war;
+}
+
 ContestLogModel::SpeicherStapel::SpeicherStapel(ContestLogModel& m) : m_(m) {
   // Without a transaction of its own the batch stays off and every save
   // commits by itself, as when typed.
-  m_.imStapel_ = m_.stapelBeginnen();
-  m_.stapelUngesichert_ = 0;
+  if (!m_.stapelBeginnen()) m_.batch_.close();
 }
 
 ContestLogModel::SpeicherStapel::~SpeicherStapel() {
-  if (!m_.imStapel_) return;
+  if (!m_.batch_.isOpen()) return;
   m_.stapelSichern();
-  m_.imStapel_ = false;
+  m_.batch_.close();
   // The tentative values of a contact left in the entry are tested again
   // on the lists counted anew.
   const bool offen = std::any_of(m_.NeuMulties.begin(), m_.NeuMulties.end(),
                                  [](const QString& v) { return !v.trimmed().isEmpty(); });
   m_.multiesFuer_.clear();
-  if (m_.outOfOrder_) {
-    m_.outOfOrder_ = false;
-    m_.NachLogAenderung();
-  }
+  if (m_.batch_.takeOutOfOrder()) m_.NachLogAenderung();
   m_.ZaehleAktMulties();
   if (offen)
     m_.CheckMulti();
@@ -64,25 +86,14 @@ ContestLogModel::SpeicherStapel::~SpeicherStapel() {
 }
 
 bool ContestLogModel::stapelBeginnen() {
-  if (!dbContestQSO) return false;
-  beginne(stapelLog_, *dbContestQSO);
-  // Inside a transaction begun elsewhere the batch's commits would only
-  // release savepoints: the batch stays off.
-  if (stapelLog_->failed() || stapelLog_->isNested()) {
-    stapelLog_.reset();
-    return false;
-  }
-  beginne(stapelCalls_, callDatabase());
+  if (!dbContestQSO || !batch_.begin(*dbContestQSO, callDatabase())) return false;
   vergissSchreibStand();
   return true;
 }
 
 void ContestLogModel::stapelSichern() {
-  const int ungesichert = stapelUngesichert_;
-  stapelUngesichert_ = 0;
-  const bool log = sichere(stapelLog_);
-  sichere(stapelCalls_);
-  if (log) return;
+  const int ungesichert = batch_.unsaved();
+  if (batch_.commit()) return;
   // The commit failed and took the contacts since the last one back: the
   // counters, which had taken them, are counted anew from the log.
   MultiesInitialisiert = false;
@@ -91,13 +102,13 @@ void ContestLogModel::stapelSichern() {
 }
 
 void ContestLogModel::imStapelGespeichert() {
-  if (++stapelUngesichert_ < stapelGroesse) return;
+  if (!batch_.stored()) return;
   stapelSichern();
-  if (!stapelBeginnen()) imStapel_ = false;
+  if (!stapelBeginnen()) batch_.close();
 }
 
 void ContestLogModel::zeigeLetzteZeile() {
-  if (!imStapel_) view().zeigeLetzteZeile();
+  if (!batch_.isOpen()) view().zeigeLetzteZeile();
 }
 
 }  // namespace qy

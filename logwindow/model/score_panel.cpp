@@ -51,7 +51,7 @@ std::int32_t ContestLogModel::storedMultipliersOnBand() const {
 
 void ContestLogModel::ZeigePunkte() {
   // A batch shows the score once at its end.
-  if (imStapel_) return;
+  if (batch_.isOpen()) return;
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   const bool keineMultis = rec.MultiSet.empty();

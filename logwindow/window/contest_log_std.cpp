@@ -3,7 +3,6 @@
 
 #include "logwindow/window/contest_log_std.h"
 
-#include "contest/log/cont_log_alle.h"
 #include "contest/tables/contest_keys.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
@@ -128,7 +127,7 @@ void TContestLogStd::connectEvents() {
   for (const QString& name : {u"btndefault"_s, u"btndefaultb"_s, u"Button2"_s})
     dynamic_cast<TControl*>(FindComponent(name))->OnClick = [this](TObject* s) { btndefaultClick(s); };
   dynamic_cast<TLabel*>(FindComponent(u"lQSLs"_s))->OnClick = [this](TObject*) {
-    imModell([this] { model_->c(Control::lQSLs).text = TContLogAlle::lQSLsClick(model_->aktqsls); });
+    imModell([this] { model_->lQSLsClick(); });
   };
 
   menueFeldauswahlLive->OnClick = [this](TObject* s) { menueFeldauswahlLiveClick(s); };

@@ -67,16 +67,6 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void FormDestroy(TObject* Sender);
   void PreFormDestroy();
   void SchalteInLiveModus(std::uint8_t b);
-  void btnendeClick(TObject* Sender);
-  void btnbeendenaClick(TObject* Sender);
-  void btndefaultClick(TObject* Sender);
-  void menueFeldauswahlLiveClick(TObject* Sender);
-  void menueFeldauswahlManuellClick(TObject* Sender);
-  void menueFeldauswahlNachtragClick(TObject* Sender);
-  void menueFeldauswahlLiveDrawItem(TObject* Sender, TCanvas* ACanvas, const QRect& ARect, bool Selected);
-  void menueFeldauswahlLiveMeasureItem(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height);
-  // Reads an ADIF file of another log book into the log (adif_import_button.cpp).
-  void btnadifimportClick(TObject* Sender);
 
   // ---- The contact being typed
   void preeingabe(std::uint8_t wie, bool vonrechts);
@@ -95,8 +85,6 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // The form whose scaling the window follows: its owner when that is a
   // window of the program, else the window itself.
   TvqForm* GetSkalForm() override;
-  // The form whose active control the window sets.
-  TvqForm* GetAktivForm();
   using TvqForm::Wert2ScreenX;
   int Wert2ScreenWidth(int value, bool schrift);
   int Wert2ScreenHeight(int value, bool schrift);
@@ -107,64 +95,28 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // Applies the quick scaling to the entry fields, the log list and the
   // other parts, as their switches say.
   void ScaleCont() override;
-  void ScaleEingabe();
   // The widths of the side panels below the entry area; beistart: stored
   // widths replace the defaults.
   void ResetPanelwidths(bool beistart);
   // Applies changed settings: the entry form rebuilt, with increate also
   // laid out and its multipliers and points refreshed.
   void EinstellungenAnwenden(bool increate);
-  void btnSchriftgrossClick(TObject* Sender);
-  void btnSchriftkleinClick(TObject* Sender);
-  void btnSchrifteinstellungClick(TObject* Sender);
   // The splitters' limits: each side keeps at least W(200).
   void SplitterDXAlarmCanResize(TObject* Sender, int& NewSize, bool& Accept);
   void SplitterKarteCanResize(TObject* Sender, int& NewSize, bool& Accept);
   void SplitterStatistikCanResize(TObject* Sender, int& NewSize, bool& Accept);
-  void panelbuttonslogResize(TObject* Sender);
   void panelbuttonsdxalarmResize(TObject* Sender);
-  // Fits the row of a top button bar between the own call and the buttons
-  // at its right end; immer: also when neither the bar's width nor its
-  // shown parts changed.
-  void ordneLeisteAn(TvqPanel* leiste, bool immer);
-  // The caption strip above the log: the contest's caption on the left,
-  // the exit label on the right, or on a line of its own below where the
-  // strip is too narrow for both.
-  void ordneKopfzeileAn();
 
   // ---- Side panels, menus and helpers (side_panels.cpp)
-  void btnDXSpotClick(TObject* Sender);
-  void btndxalarmClick(TObject* Sender);
-  void btnMonitorClick(TObject* Sender);
-  void eclustertextKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
-  void menContestKarteSpotsClick(TObject* Sender);
-  void menContestKarteSpotsloeschenClick(TObject* Sender);
   void imgfreqscanClick(TObject* Sender);
-  void btnkartea1Click(TObject* Sender);
-  void btnHilfeaClick(TObject* Sender);
-  void btnNotiza1Click(TObject* Sender);
-  void lBtnMUFClick(TObject* Sender);
-  void lbtnvocapClick(TObject* Sender);
-  void btnPropagation2aClick(TObject* Sender);
-  void btnLDKDiplomClick(TObject* Sender);
-  void lCopyrightClick(TObject* Sender);
-  void btnweitereClick(TObject* Sender);
-  void btnkeyerf1Click(TObject* Sender);
   // Sends the CW keyer text of function key number 1 ... 11; there is no
   // keyer in this program.
   void KeyerSenden(int) {}
   void AktualisiereCWKeyer() {}
-  // The date and time entry controls in use: the pickers, the plain edits
-  // hidden.
-  TvqDatum* GetEditDatum();
-  TvqDatum* GetEditZeit();
 
   // ---- Contest evaluations (evaluation_charts.cpp)
   void btnauswertungaClick(TObject* Sender);
 
-  // The design geometry of the entry area, which the quick scaling scales
-  // from.
-  std::unique_ptr<TFontScaleCtrl> FontScaleCtrl;
   // Set while a relayout runs.
   bool inpform_resize = false;
   // The frequency-scan mode the operator switched on (no further effect).
@@ -179,15 +131,8 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
 
   // ---- Log list, band log, editing and deleting contacts, call search
   // (contest_log_list.cpp)
-  void btnListea1Click(TObject* Sender);
-  int BrowLogbuchBrowColWidths(int i);
-  void BrowLogbuchEnter(TObject* Sender);
-  void BrowLogbuchBrowDoppelKlick();
-  bool BrowLogbuchDatensatz_Loeschen();
   void btnAendernClick(TObject* Sender);
   void btnLoeschenClick(TObject* Sender);
-  void btnCallsuchea1Click(TObject* Sender);
-  void btnBandlisteClick(TObject* Sender);
   // Edit or delete the contact under the cursor of brow.
   void browAendernClick(TvqBrowPanel* brow);
   void LoeschenPrim(TvqBrowPanel* browprim);
@@ -202,16 +147,12 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   TvqPaintPanel* pFormContlogStd = nullptr;
   TvqPanel* panellinks = nullptr;
   TLabel* MenueBeenden = nullptr;
-  TvqBitBtn* btnbeenden = nullptr;
   TvqPanel* panelauswertung = nullptr;
   TvqBitBtn* btnadifimport = nullptr;
   TvqBitBtn* btnLDKDiplom = nullptr;
   TvqBitBtn* btnweitere = nullptr;
   TLabel* lCopyright = nullptr;
-  TvqPanel* panelContLog = nullptr;
-  TvqPanel* panelObenUntergrund = nullptr;
   TvqPanel* panelButtonsa = nullptr;
-  TvqPanel* panelButtonsb = nullptr;
   TvqPanel* panelButtonsC = nullptr;
   // The entry panel scrolls sideways in a window too narrow for it.
   TScrollBox* sbEingabe = nullptr;
@@ -237,10 +178,8 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   TvqPanel* peinmulti = nullptr;
   TvqPanel* panelrechtsmulties = nullptr;
   TStringGrid* GridMulties = nullptr;
-  TvqPanel* panelrechtsauswertung = nullptr;
   TListBox* listband = nullptr;
   TListBox* listmode = nullptr;
-  TPopupMenu* MenueFeldauswahl = nullptr;
   TMenuItem* menueFeldauswahlLive = nullptr;
   TMenuItem* menueFeldauswahlNachtrag = nullptr;
   TMenuItem* menueFeldauswahlManuell = nullptr;
@@ -250,11 +189,87 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   TvqSplitter* SplitterStatistik = nullptr;
   TvqPanel* panelbuttonslog = nullptr;
   TvqPanel* panelbuttonsdxalarm = nullptr;
-  TPopupMenu* PopupContestKarte = nullptr;
-  TPopupMenu* PopupClusterschalter = nullptr;
   TPopupMenu* PopupLogschalter = nullptr;
 
  private:
+  // The window's own handlers and controls, which only its form binds
+  // and its own code reaches.
+
+  // ---- Life of the window
+  void btnendeClick(TObject* Sender);
+  void btnbeendenaClick(TObject* Sender);
+  void btndefaultClick(TObject* Sender);
+  void menueFeldauswahlLiveClick(TObject* Sender);
+  void menueFeldauswahlManuellClick(TObject* Sender);
+  void menueFeldauswahlNachtragClick(TObject* Sender);
+  void menueFeldauswahlLiveDrawItem(TObject* Sender, TCanvas* ACanvas, const QRect& ARect, bool Selected);
+  void menueFeldauswahlLiveMeasureItem(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height);
+  // Reads an ADIF file of another log book into the log (adif_import_button.cpp).
+  void btnadifimportClick(TObject* Sender);
+
+  // ---- Scaling
+  // The form whose active control the window sets.
+  TvqForm* GetAktivForm();
+
+  // ---- Layout, splitters and quick scaling (log_layout.cpp)
+  // The design geometry of the entry area, which the quick scaling scales
+  // from.
+  std::unique_ptr<TFontScaleCtrl> FontScaleCtrl;
+  void ScaleEingabe();
+  void btnSchriftgrossClick(TObject* Sender);
+  void btnSchriftkleinClick(TObject* Sender);
+  void btnSchrifteinstellungClick(TObject* Sender);
+  void panelbuttonslogResize(TObject* Sender);
+  // Fits the row of a top button bar between the own call and the buttons
+  // at its right end; immer: also when neither the bar's width nor its
+  // shown parts changed.
+  void ordneLeisteAn(TvqPanel* leiste, bool immer);
+  // The caption strip above the log: the contest's caption on the left,
+  // the exit label on the right, or on a line of its own below where the
+  // strip is too narrow for both.
+  void ordneKopfzeileAn();
+
+  // ---- Side panels, menus and helpers (side_panels.cpp)
+  void btnDXSpotClick(TObject* Sender);
+  void btndxalarmClick(TObject* Sender);
+  void btnMonitorClick(TObject* Sender);
+  void eclustertextKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
+  void menContestKarteSpotsClick(TObject* Sender);
+  void menContestKarteSpotsloeschenClick(TObject* Sender);
+  void btnkartea1Click(TObject* Sender);
+  void btnHilfeaClick(TObject* Sender);
+  void btnNotiza1Click(TObject* Sender);
+  void lBtnMUFClick(TObject* Sender);
+  void lbtnvocapClick(TObject* Sender);
+  void btnPropagation2aClick(TObject* Sender);
+  void btnLDKDiplomClick(TObject* Sender);
+  void lCopyrightClick(TObject* Sender);
+  void btnweitereClick(TObject* Sender);
+  void btnkeyerf1Click(TObject* Sender);
+  // The date and time entry controls in use: the pickers, the plain edits
+  // hidden.
+  TvqDatum* GetEditDatum();
+  TvqDatum* GetEditZeit();
+
+  // ---- Log list, band log, editing and deleting contacts, call search
+  void btnListea1Click(TObject* Sender);
+  int BrowLogbuchBrowColWidths(int i);
+  void BrowLogbuchEnter(TObject* Sender);
+  void BrowLogbuchBrowDoppelKlick();
+  bool BrowLogbuchDatensatz_Loeschen();
+  void btnCallsuchea1Click(TObject* Sender);
+  void btnBandlisteClick(TObject* Sender);
+
+  // ---- Controls
+  TvqBitBtn* btnbeenden = nullptr;
+  TvqPanel* panelContLog = nullptr;
+  TvqPanel* panelObenUntergrund = nullptr;
+  TvqPanel* panelButtonsb = nullptr;
+  TvqPanel* panelrechtsauswertung = nullptr;
+  TPopupMenu* MenueFeldauswahl = nullptr;
+  TPopupMenu* PopupContestKarte = nullptr;
+  TPopupMenu* PopupClusterschalter = nullptr;
+
   // ---- Side panels, menus and keyer buttons (side_panels_form.cpp)
   void baueSeitenteile();
   void verbindeSeitenteile();

@@ -294,7 +294,8 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
     ASSERT_TRUE(getippt.btnSpeichernaClick(true));
   }
   const QStringList erwartet = zeilen();
-  const auto summen = std::tuple{getippt.arrQSO[u'b'], getippt.arrMulties[u'b'], getippt.score, getippt.aktlfdnummer};
+  const auto summen =
+      std::tuple{getippt.arrQSO[u'b'], getippt.arrMulties[u'b'], getippt.score, getippt.contact().aktlfdnummer};
   ASSERT_EQ(erwartet.size(), 3);
   model.reset();
 
@@ -318,7 +319,7 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   EXPECT_EQ(z.bandfalsch, 1);
   EXPECT_EQ(z.zeitfalsch, 1);
   EXPECT_EQ(zeilen(), erwartet);
-  EXPECT_EQ((std::tuple{m.arrQSO[u'b'], m.arrMulties[u'b'], m.score, m.aktlfdnummer}), summen);
+  EXPECT_EQ((std::tuple{m.arrQSO[u'b'], m.arrMulties[u'b'], m.score, m.contact().aktlfdnummer}), summen);
   EXPECT_TRUE(m.c(Control::timerzeit).enabled);
   EXPECT_TRUE(m.MitTimerCallchange);
 
@@ -361,7 +362,8 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
     AdifZaehler z;
   };
   const auto stand = [&](ContestLogModel& m, const AdifZaehler& z) {
-    Stand st{zeilen(), {}, m.arrQSO, m.arrPunkte, m.arrMulties, m.wagMulti, m.wagQSO, m.aktlfdnummer, m.score, z};
+    Stand st{zeilen(), {}, m.arrQSO, m.arrPunkte, m.arrMulties, m.wagMulti, m.wagQSO, m.contact().aktlfdnummer,
+             m.score,  z};
     for (std::uint8_t k : {mt::dxcc, mt::prefix})
       for (int i = 1; i <= multiesPerKind && !(*m.Multies)[multiesEntry(k, i)].s.isEmpty(); ++i)
         st.listen << (*m.Multies)[multiesEntry(k, i)].s + QString::number((*m.Multies)[multiesEntry(k, i)].si);

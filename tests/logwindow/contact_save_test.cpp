@@ -65,7 +65,7 @@ TEST_F(ContactSaveTest, ASaveAddsOneRow) {
   oSetups->getContest()->NaechsteLfdNr = 41;
   model.reset();
   ContestLogModel& n = create(0);
-  EXPECT_EQ(n.aktlfdnummer, 41);
+  EXPECT_EQ(n.contact().aktlfdnummer, 41);
   tippe(u"F5ABC"_s);
   ASSERT_TRUE(n.btnSpeichernaClick());
   EXPECT_EQ(zeilen(), 1);
@@ -75,7 +75,7 @@ TEST_F(ContactSaveTest, ASaveAddsOneRow) {
   EXPECT_EQ(t->clqsls(), u'Y');
   EXPECT_EQ(t->clDXCC(), u"F"_s);
   EXPECT_EQ(oSetups->getContest()->NaechsteLfdNr, 0);
-  EXPECT_EQ(n.aktlfdnummer, 42);
+  EXPECT_EQ(n.contact().aktlfdnummer, 42);
   EXPECT_EQ(n.arrQSO[u'b'], 1);
   EXPECT_EQ(n.arrMulties[u'b'], 1);
   EXPECT_EQ(c(Control::eCall).text, QString());
@@ -119,7 +119,7 @@ TEST_F(ContactSaveTest, SerialNumbers) {
   TContLogAlle::ZerlegeRST(t->clRSTr(), s1, s2, s3, s4);
   EXPECT_EQ(s3, u"005"_s);
   EXPECT_EQ(t->cllfdNummer(), 17);
-  EXPECT_EQ(m.aktlfdnummer, 18);
+  EXPECT_EQ(m.contact().aktlfdnummer, 18);
 }
 
 // With the header's automatic time a typed contact gets the save's UTC

@@ -166,16 +166,16 @@ TEST_F(EntryRecordTest, NumbersFollowTheLogAndTheEntryGetsTheFocus) {
   addContact(u"DL2BBB"_s, u'c', u"CW"_s, 2);
   view.fokus.clear();
   ContestLogModel& m = create(0);
-  EXPECT_EQ(m.aktlfdnummer, 3);
+  EXPECT_EQ(m.contact().aktlfdnummer, 3);
   // The log opens on the band of its last contact.
   EXPECT_EQ(m.aktBand, u'c');
-  EXPECT_EQ(m.aktnraufband, 3);
-  EXPECT_EQ(m.aktnraufmode, 3);
+  EXPECT_EQ(m.contact().aktnraufband, 3);
+  EXPECT_EQ(m.contact().aktnraufmode, 3);
   EXPECT_EQ(qso().clRSTs(), u"599003"_s);
   EXPECT_EQ(c(Control::eRSTs2).text, u"003"_s);
   EXPECT_EQ(c(Control::lRSTs2_).text, u"003"_s);
   EXPECT_EQ(c(Control::lQSLs).text, u"&QSL senden: ja"_s);
-  EXPECT_EQ(m.aktqsls, u'Y');
+  EXPECT_EQ(m.contact().aktqsls, u'Y');
   EXPECT_EQ(view.fokus, QList<Control>{Control::eCall});
   EXPECT_EQ(m.activeField, Control::eCall);
   EXPECT_TRUE(view.eingabeModus.last());

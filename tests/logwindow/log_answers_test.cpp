@@ -64,7 +64,7 @@ TEST_F(LogAnswersTest, AnotherWriterIsSeen) {
   TContestRec r = regeln(u"bc"_s, {mt::dxcc});
   r.ZweitRSTs = mt::serialOverLog;
   ContestLogModel& m = oeffneMit(u'x', r, {{u"G4AAA"_s, u'c', u"CW"_s, u"G"_s}});
-  ASSERT_EQ(m.aktlfdnummer, 1);
+  ASSERT_EQ(m.contact().aktlfdnummer, 1);
 
   tippe({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
   tippe({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
@@ -83,7 +83,7 @@ TEST_F(LogAnswersTest, AnotherWriterIsSeen) {
   TdbContest t(module.kopf.GetQSOTyp(), nummer);
   ASSERT_TRUE(t.FindeCall(u"OK1AB"_s));
   EXPECT_EQ((std::tuple{t.cllfdNummer(), t.clNrAufBand(), int(t.clNrAufMode())}), (std::tuple{8, 8, 8}));
-  EXPECT_EQ(m.aktlfdnummer, 9);
+  EXPECT_EQ(m.contact().aktlfdnummer, 9);
 }
 
 // In a batch the numbers of the next contact follow from the contact just
@@ -103,7 +103,7 @@ TEST_F(LogAnswersTest, ABatchCarriesItsOwnContacts) {
   };
   ContestLogModel::SpeicherStapel stapel(m);
   ASSERT_TRUE(speichere(u"F5AAA"_s));
-  EXPECT_EQ(m.aktlfdnummer, 2);
+  EXPECT_EQ(m.contact().aktlfdnummer, 2);
   tippe({u"F6ZZZ"_s, m.aktBand, m.aktMode, u"F"_s});
   EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), QString());
   tippe({u"G4AAA"_s, m.aktBand, m.aktMode, u"G"_s});

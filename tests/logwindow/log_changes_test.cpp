@@ -74,7 +74,7 @@ TEST_F(LogChanges, TheLastSerialNumberIsOfferedAgain) {
     EXPECT_EQ(f2[1], u"Contest | lfd.Nummer beibehalten? | Soll die lfd. Nummer dieses QSOs für das nächste "
                      u"QSO genutzt werden? | Nein"_s);
     model->preeingabe(0, false);
-    EXPECT_EQ(model->aktlfdnummer, f.naechste);
+    EXPECT_EQ(model->contact().aktlfdnummer, f.naechste);
     ToSetupContest s = *oSetups->getContest();
     s.NaechsteLfdNr = 0;
     oSetups->setContest(s);

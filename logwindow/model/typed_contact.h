@@ -1,0 +1,61 @@
+#pragma once
+// The contact being typed beside its record: the locks that keep the
+// change handlers quiet while the model writes the entry, what the
+// operator typed by hand over the call tables, the contact before it, and
+// the serial numbers the next stored contact takes. The contest log model
+// owns it and writes it; others read it.
+
+#include <QChar>
+#include <QString>
+#include <cstdint>
+
+#include "contest/records/multi_typ.h"
+
+namespace qy {
+
+struct TypedContact {
+  // How the entry was prepared (preeingabe's wie).
+  std::uint8_t ewie = 0;
+
+  // Locks: set while the model writes the call, the reports or the name,
+  // so that their change handlers stay quiet.
+  bool CallChangeSperre = false;
+  bool RSTChangeSperre = false;
+  bool namechangesperre = false;
+  bool inNameChange = false;
+
+  // Name, QTH and locator the operator typed, kept over the call tables.
+  bool enamemanuell = false;
+  bool eqthmanuell = false;
+  QString manuellloc;
+  QString wagCallname;
+  QString wagCallQTH;
+
+  // The contact before: its call and country, date and time.
+  QString AltCall;
+  QString altdxcc;
+  std::int32_t AltDatum = -1;
+  std::int32_t altzeit = -1;
+
+  // The serial numbers over the log, on the band and in the mode, and the
+  // QSL state, that the contact takes when stored.
+  std::int32_t aktlfdnummer = 0;
+  std::int32_t aktnraufband = 0;
+  std::int32_t aktnraufmode = 0;
+  QChar aktqsls;
+  // The number a sent part of a serial kind takes: over the log, on the
+  // band or in the mode.
+  std::int32_t serialNumber(int kind) const {
+    return kind == multiTyp::serialOverLog   ? aktlfdnummer
+           : kind == multiTyp::serialPerBand ? aktnraufband
+                                             : aktnraufmode;
+  }
+  // The operator typed the sent serial number: the save keeps it.
+  bool ownNumberTyped = false;
+
+  bool leercall = false;
+  // The time follows the clock.
+  bool zeitauto = false;
+};
+
+}  // namespace qy
