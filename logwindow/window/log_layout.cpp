@@ -397,6 +397,10 @@ void TContestLogStd::ordneLeisteAn(TvqPanel* leiste, bool immer) {
   gefaltet->SetVisible(false);
 
   // The buttons of the row at their own widths first.
+  const auto raum = [](const TControl* c) {
+    const QMargins m = c->AlignWithMargins() ? c->Margins() : QMargins();
+    return m.left() + c->Width() + m.right();
+  };
   QList<TvqBitBtn*> reihe;
   int belegt = 0;
   for (TControl* c : leiste->controls()) {
@@ -406,8 +410,7 @@ void TContestLogStd::ordneLeisteAn(TvqPanel* leiste, bool immer) {
       b->SetvqautoWidth(b->vqautoWidth());
       reihe << b;
     }
-    const QMargins m = c->AlignWithMargins() ? c->Margins() : QMargins();
-    belegt += m.left() + c->Width() + m.right();
+    belegt += raum(c);
   }
   // The narrowest a button of the bar gets: its caption and a small margin.
   TCanvas* canvas = Canvas();
@@ -442,20 +445,23 @@ void TContestLogStd::ordneLeisteAn(TvqPanel* leiste, bool immer) {
   // away, and at last the own call, rather than show cut or push the
   // buttons at the right out of the bar; they come back when the bar is
   // wide enough again. The fold button at the row's end, whose menu holds
-  // the folded buttons, takes its room from them too.
+  // the folded buttons, takes its room from them too; where only the
+  // buttons at the right fit, it stays hidden.
   const bool faltet = zuviel > 0 && !reihe.isEmpty();
   if (faltet) {
     gefaltet->SetWidth(knapp(gefaltet) + Wert2ScreenWidth(8, false));
-    const QMargins m = gefaltet->AlignWithMargins() ? gefaltet->Margins() : QMargins();
-    zuviel += m.left() + gefaltet->Width() + m.right();
+    zuviel += raum(gefaltet);
   }
   canvas->Font()->Assign(vorher);
   for (qsizetype i = reihe.size() - 1; i >= 0 && zuviel > 0; --i) {
     zuviel -= reihe[i]->Width();
     reihe[i]->SetWidth(0);
   }
-  if (zuviel > 0) eigenerRuf->SetVisible(false);
-  if (faltet) {
+  if (zuviel > 0) {
+    zuviel -= raum(eigenerRuf);
+    eigenerRuf->SetVisible(false);
+  }
+  if (faltet && zuviel <= 0) {
     gefaltet->SetLeft(10000);
     gefaltet->SetVisible(true);
   }
