@@ -161,6 +161,14 @@ void TContestLogStd::baueButtonleiste(TvqPanel* leiste, QChar b) {
     qy::formKnopf(this, k.name, leiste, {left, 0, 70, 0}, alLeft, k.caption);
     left += 100;
   }
+  // The buttons a too narrow row folds away are reached through the menu
+  // of this button at the row's end; it shows only while some are folded.
+  auto* gefaltet = qy::formKnopf(this, u"btnGefaltet"_s + x, leiste, {left, 0, 30, 0}, alLeft, u"»"_s);
+  auto* menue = new TPopupMenu(this);
+  menue->SetName(u"PopupGefaltet"_s + x);
+  gefaltet->SetvqMenue(menue);
+  gefaltet->OhnePfeil = true;
+  gefaltet->SetVisible(false);
   auto* schrift = qy::formPanel(this, u"panelSchriftgroesse"_s + x, leiste, {0, 0, 60, 0}, alRight);
   qy::formKnopf(this, u"btnSchriftgross"_s + x, schrift, {0, 0, 28, 0}, alLeft, u"A+"_s);
   qy::formKnopf(this, u"btnSchriftklein"_s + x, schrift, {30, 0, 28, 0}, alLeft, u"A-"_s);

@@ -43,6 +43,24 @@ struct AmEnde {
 template <class F>
 AmEnde(F) -> AmEnde<F>;
 
+// Fills the menu of a top bar's fold button with the buttons the row has
+// folded away, in their order; each item clicks its button.
+void fuelleGefaltetMenue(TComponent* owner, const TvqPanel* leiste, TPopupMenu* menue) {
+  QList<TvqBitBtn*> gefaltet;
+  for (TControl* c : leiste->controls())
+    if (auto* b = dynamic_cast<TvqBitBtn*>(c); b && b->Visible() && b->Align() == alLeft && b->Width() == 0)
+      gefaltet << b;
+  std::ranges::stable_sort(gefaltet, {}, &TControl::Left);
+  menue->Items()->Clear();
+  for (TvqBitBtn* b : gefaltet) {
+    auto* item = new TMenuItem(owner);
+    item->SetCaption(b->Caption().remove(u'&'));
+    item->SetEnabled(b->Enabled());
+    item->OnClick = [b](TObject*) { b->Click(); };
+    menue->Items()->Add(item);
+  }
+}
+
 }  // namespace
 
 void TContestLogStd::verbindeLayout() {
@@ -73,8 +91,11 @@ void TContestLogStd::verbindeLayout() {
     model_->c(Control::timeranordnen).enabled = true;
     if (auto* t = layoutTeil<TTimer>(this, u"timeranordnen"_s); !t->Enabled()) t->SetEnabled(true);
   };
-  for (TvqPanel* leiste : {panelButtonsa, panelButtonsb})
+  for (TvqPanel* leiste : {panelButtonsa, panelButtonsb}) {
     leiste->OnResize = [this, leiste](TObject*) { ordneLeisteAn(leiste, false); };
+    auto* menue = layoutTeil<TPopupMenu>(this, u"PopupGefaltet"_s + (leiste == panelButtonsa ? u'a' : u'b'));
+    menue->OnPopup = [this, leiste, menue](TObject*) { fuelleGefaltetMenue(this, leiste, menue); };
+  }
   panelbuttonslog->OnResize = [this](TObject* s) { panelbuttonslogResize(s); };
   PanelDXOben->OnResize = [this](TObject*) { ordneKopfzeileAn(); };
   sbEingabe->OnResize = [this](TObject*) { passeEingabeAn(); };
@@ -361,9 +382,11 @@ void TContestLogStd::ordneLeisteAn(TvqPanel* leiste, bool immer) {
   if (!leiste->Visible()) return;
   const QChar x = leiste == panelButtonsa ? u'a' : u'b';
   TControl* eigenerRuf = layoutTeil(this, u"panelGlobCall"_s + x);
+  auto* gefaltet = layoutTeil<TvqBitBtn>(this, u"btnGefaltet"_s + x);
   QString stand = QString::number(leiste->ClientWidth());
   for (TControl* c : leiste->controls())
-    if (c != eigenerRuf && c->Visible() && (c->Align() == alLeft || c->Align() == alRight)) stand += u' ' + c->Name();
+    if (c != eigenerRuf && c != gefaltet && c->Visible() && (c->Align() == alLeft || c->Align() == alRight))
+      stand += u' ' + c->Name();
   if (!immer && leisteStand_.value(leiste) == stand) return;
   leisteStand_.insert(leiste, stand);
   // The right end from the outside in: CAT, keyer, size buttons. Each one
@@ -371,8 +394,13 @@ void TContestLogStd::ordneLeisteAn(TvqPanel* leiste, bool immer) {
   for (const QString& name : {u"panelSchriftgroesse"_s + x, u"btnkeying"_s + x, u"btnCAT"_s})
     if (auto* c = layoutTeil(this, name); c && c->Parent() == leiste && c->Align() == alRight) c->SetLeft(10000);
   eigenerRuf->SetVisible(true);
+  gefaltet->SetVisible(false);
 
   // The buttons of the row at their own widths first.
+  const auto raum = [](const TControl* c) {
+    const QMargins m = c->AlignWithMargins() ? c->Margins() : QMargins();
+    return m.left() + c->Width() + m.right();
+  };
   QList<TvqBitBtn*> reihe;
   int belegt = 0;
   for (TControl* c : leiste->controls()) {
@@ -382,27 +410,29 @@ void TContestLogStd::ordneLeisteAn(TvqPanel* leiste, bool immer) {
       b->SetvqautoWidth(b->vqautoWidth());
       reihe << b;
     }
-    const QMargins m = c->AlignWithMargins() ? c->Margins() : QMargins();
-    belegt += m.left() + c->Width() + m.right();
+    belegt += raum(c);
   }
+  // The narrowest a button of the bar gets: its caption and a small margin.
+  TCanvas* canvas = Canvas();
+  TFont vorher;
+  vorher.Assign(*canvas->Font());
+  const auto knapp = [this, canvas](const TvqBitBtn* b) {
+    canvas->Font()->Assign(*b->Font());
+    QString text = b->Caption();
+    text.remove(u'&');
+    return canvas->TextWidth(text) + Wert2ScreenWidth(8, false);
+  };
   int zuviel = belegt - leiste->ClientWidth();
   if (zuviel > 0) {
     // Too narrow: the row's buttons give up the room beside their captions
-    // in proportion to what they have of it, down to the caption and a
-    // small margin. The buttons at the right end keep their widths.
+    // in proportion to what they have of it, down to the narrowest. The
+    // buttons at the right end keep their widths.
     QList<int> spiel;
     int summe = 0;
-    TCanvas* canvas = Canvas();
-    TFont vorher;
-    vorher.Assign(*canvas->Font());
     for (TvqBitBtn* b : reihe) {
-      canvas->Font()->Assign(*b->Font());
-      QString text = b->Caption();
-      text.remove(u'&');
-      spiel << std::max(0, b->Width() - canvas->TextWidth(text) - Wert2ScreenWidth(8, false));
+      spiel << std::max(0, b->Width() - knapp(b));
       summe += spiel.last();
     }
-    canvas->Font()->Assign(vorher);
     const int ueber = zuviel;
     for (qsizetype i = 0; i < reihe.size() && summe > 0; ++i) {
       const int weg =
@@ -414,12 +444,27 @@ void TContestLogStd::ordneLeisteAn(TvqPanel* leiste, bool immer) {
   // Where even the shortest row does not fit, the buttons at its end fold
   // away, and at last the own call, rather than show cut or push the
   // buttons at the right out of the bar; they come back when the bar is
-  // wide enough again.
+  // wide enough again. The fold button at the row's end, whose menu holds
+  // the folded buttons, takes its room from them too; where only the
+  // buttons at the right fit, it stays hidden.
+  const bool faltet = zuviel > 0 && !reihe.isEmpty();
+  if (faltet) {
+    gefaltet->SetWidth(knapp(gefaltet) + Wert2ScreenWidth(8, false));
+    zuviel += raum(gefaltet);
+  }
+  canvas->Font()->Assign(vorher);
   for (qsizetype i = reihe.size() - 1; i >= 0 && zuviel > 0; --i) {
     zuviel -= reihe[i]->Width();
     reihe[i]->SetWidth(0);
   }
-  if (zuviel > 0) eigenerRuf->SetVisible(false);
+  if (zuviel > 0) {
+    zuviel -= raum(eigenerRuf);
+    eigenerRuf->SetVisible(false);
+  }
+  if (faltet && zuviel <= 0) {
+    gefaltet->SetLeft(10000);
+    gefaltet->SetVisible(true);
+  }
 }
 
 void TContestLogStd::ordneKopfzeileAn() {

@@ -212,5 +212,76 @@ TEST_F(SidePanelTest, Prop2ClickedInTheBarOpensTheDXMap) {
   closeWindow(&w);
 }
 
+// A bar too narrow for its row folds the buttons at the row's end away;
+// the fold button "»" then stands at the row's end, before the buttons at
+// the right, and its menu lists the folded buttons by their captions in
+// row order. Choosing "Prop.2" there hands the DX map's address to the
+// desktop as the button does. In a wide bar nothing is folded and the fold
+// button is hidden.
+TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
+  RecordingOpener opener;
+  TContestLogStd& w = oeffne(u'P');
+  showForm(&w);
+  auto* falt = ctl<TvqBitBtn>(u"btnGefalteta"_s);
+  auto* menue = ctl<TPopupMenu>(u"PopupGefalteta"_s);
+  ASSERT_TRUE(falt && menue);
+  struct Fall {
+    int breite;
+    bool rechteSpalte;
+    const char* bild;
+  };
+  for (const Fall& f : {Fall{1400, false, nullptr}, Fall{1000, false, "log_window_fold_button"},
+                        Fall{1240, true, nullptr}, Fall{640, false, "log_window_fold_button_640"},
+                        Fall{1400, false, nullptr}}) {
+    const std::string fall = std::to_string(f.breite) + (f.rechteSpalte ? " with right column" : "");
+    w.panelrechts->SetVisible(f.rechteSpalte);
+    w.SchalteInLiveModus(1);
+    ASSERT_TRUE(ctl(u"btnCAT"_s)->Visible());
+    w.SetBounds(0, 0, f.breite, 820);
+    w.pFormContlogStdResize(nullptr);
+    processEventsFor(20);
+    // The row's buttons in row order; those folded away have no width.
+    QList<TControl*> reihe;
+    int rechts = w.panelButtonsa->ClientWidth();
+    for (TControl* c : w.panelButtonsa->controls()) {
+      if (!c->Visible() || c == falt) continue;
+      if (c->Align() == alRight) rechts = std::min(rechts, c->Left());
+      if (c->Align() == alLeft && dynamic_cast<TvqBitBtn*>(c)) reihe << c;
+    }
+    std::ranges::sort(reihe, {}, &TControl::Left);
+    QStringList gefaltet;
+    for (TControl* c : reihe)
+      if (c->Width() == 0) gefaltet << c->Caption().remove(u'&');
+    if (f.breite == 1400) {
+      EXPECT_TRUE(gefaltet.isEmpty()) << fall << ": " << gefaltet.join(u", "_s).toStdString();
+      EXPECT_FALSE(falt->Visible()) << fall;
+      continue;
+    }
+    ASSERT_TRUE(gefaltet.contains(u"Prop.2"_s)) << fall;
+    ASSERT_TRUE(widgetOf(falt)->isVisible()) << fall;
+    EXPECT_GT(falt->Width(), 0) << fall;
+    EXPECT_GE(falt->Left(), reihe.last()->Left()) << fall;
+    EXPECT_LE(falt->Left() + falt->Width(), rechts) << fall;
+    if (f.bild) saveScreen(w.panelButtonsa, QString::fromLatin1(f.bild));
+
+    clickAsShown(falt);
+    QStringList angeboten;
+    TMenuItem* prop2 = nullptr;
+    for (int i = 0; i < menue->Items()->Count(); ++i) {
+      TMenuItem* item = menue->Items()->Items(i);
+      angeboten << item->Caption();
+      if (item->Caption() == u"Prop.2"_s) prop2 = item;
+    }
+    EXPECT_EQ(angeboten, gefaltet) << fall;
+    ASSERT_TRUE(prop2) << fall;
+    if (f.bild) savePicture(menuShowing(prop2)->grab().toImage(), QString::fromLatin1(f.bild) + u"_menu"_s);
+    opener.opened.clear();
+    EXPECT_TRUE(chooseMenuItem(prop2)) << fall;
+    processEventsFor(20);
+    EXPECT_EQ(opener.opened, QStringList{u"https://www.dxmaps.com/"_s}) << fall;
+  }
+  closeWindow(&w);
+}
+
 }  // namespace
 }  // namespace qy::test
