@@ -151,11 +151,7 @@ int TvqBrowPanel::AktualisiereSortButton(int& p) {
   btnFooterSortListNeu->SetCaption(newLook && !text.isEmpty() ? prefix + text : text);
   const int before = btnFooterSortListNeu->Width();
   TvqForm* f = GetSkalForm();
-  // Room for the caption and, when it shows one, the picture before it.
-  const TBitmap& glyph = btnFooterSortListNeu->Glyph();
-  const int picture = glyph.Empty() ? 0 : glyph.Width() / std::max(btnFooterSortListNeu->NumGlyphs(), 1) +
-                                              btnFooterSortListNeu->Spacing();
-  btnFooterSortListNeu->SetvqautoWidth((f ? f->Wert2ScreenX(16, eFontFaktorWidth) : 16) + picture);
+  btnFooterSortListNeu->SetvqautoWidth(f ? f->Wert2ScreenX(16, eFontFaktorWidth) : 16);
   if (btnFooterSortListNeu->Width() != before) result = 1;
   return result;
 }

@@ -146,8 +146,7 @@ QSize TButtonGlyph::pictureCell(const Look& look) const {
 
 TButtonGlyph::Placement TButtonGlyph::layout(TCanvas* canvas, const QRect& client, const Look& look) const {
   const QString caption = qy::withLineBreaks(look.caption);
-  const int arrowRoom = !look.splitArrow ? 0 : look.noClickHandler ? 12 : 17;
-  const int W = client.width() - arrowRoom, H = client.height();
+  const int W = client.width() - look.arrowRoom, H = client.height();
   const QSize g = pictureCell(look);
   const int gw = g.width(), gh = g.height();
   const bool sideways = look.layout == blGlyphLeft || look.layout == blGlyphRight;
@@ -155,8 +154,8 @@ TButtonGlyph::Placement TButtonGlyph::layout(TCanvas* canvas, const QRect& clien
 
   QRect text;
   if (!caption.isEmpty()) {
-    int start = sideways ? client.width() - (gw + margin + spacing) : client.width();
-    if (look.splitArrow) start = client.width() - arrowRoom;
+    // The caption breaks within the room that glyph and arrow leave it.
+    const int start = sideways ? W - (gw + margin + spacing) : W;
     text = QRect(0, 0, std::max(1, start), 0);
     const TFontStyles style = canvas->Font()->Style();
     if (look.isDefault) canvas->Font()->SetStyle(style | fsBold);
@@ -187,7 +186,7 @@ TButtonGlyph::Placement TButtonGlyph::layout(TCanvas* canvas, const QRect& clien
     case blGlyphLeft:
       glyphAt.setX(margin);
       textAt.setX(gw + margin + spacing);
-      if (client.width() < gw + margin + spacing + tw) text.setWidth(client.width() - (gw + margin + spacing));
+      if (W < gw + margin + spacing + tw) text.setWidth(W - (gw + margin + spacing));
       break;
     case blGlyphRight:
       glyphAt.setX(W - margin - gw);

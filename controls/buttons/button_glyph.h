@@ -58,8 +58,7 @@ class TButtonGlyph {
     bool noWordBreak = false;
     bool hot = false;
     bool disabledLook = false;  // the disabled cell, the grey caption
-    bool noClickHandler = false;
-    bool splitArrow = false;  // room for a drop-down arrow
+    int arrowRoom = 0;        // pixels at the right kept for a drop-down arrow
     bool isDefault = false;   // bold caption
     bool transparent = true;  // cells without a button-face background
     TButtonState state = bsUp;
@@ -73,6 +72,10 @@ class TButtonGlyph {
   // is the caption's; answers the caption's rectangle.
   QRect Draw(TCanvas* canvas, const QRect& client, const Look& look);
 
+  // The room the button keeps for its picture: a picture given in the look
+  // takes its own size unless a glyph bitmap is set.
+  QSize pictureCell(const Look& look) const;
+
   // The glyph list that holds this glyph's cells (nullptr before the first
   // cell), and whether the shared cache exists.
   const TImageList* GlyphList() const;
@@ -84,9 +87,6 @@ class TButtonGlyph {
     QRect text;
   };
   QSize glyphSize() const;
-  // The room the button keeps for its picture: a picture given in the look
-  // takes its own size unless a glyph bitmap is set.
-  QSize pictureCell(const Look& look) const;
   Placement layout(TCanvas* canvas, const QRect& client, const Look& look) const;
   // The cell of a state in the glyph list, built on first use.
   int cellIndex(TButtonState state);

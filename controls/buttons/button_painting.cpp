@@ -81,6 +81,13 @@ void TvqBitBtn::roundedFrame(TCanvas* canvas, const QRect& rect, bool down, bool
   canvas->Pen()->SetWidth(1);
 }
 
+int TvqBitBtn::arrowRoom() {
+  if (!menu_ || OhnePfeil) return 0;
+  // The split arrow's part, or the plain arrow from its left end (see
+  // dropDownArrow) with a gap before it.
+  return OnClick ? kArrowPart : scaledX(14) + 2 + scaledX(2);
+}
+
 void TvqBitBtn::dropDownArrow(TCanvas* canvas, const QRect& rect, bool split, bool withFrame) {
   if (OhnePfeil) return;
   TPen* pen = canvas->Pen();
@@ -184,21 +191,16 @@ void TvqBitBtn::Paint() {
   look.noWordBreak = vqKeinWordbreak;
   look.hot = mouseOver_;
   look.disabledLook = deaktiviert_;
-  look.noClickHandler = !OnClick;
-  look.splitArrow = menu_.get() != nullptr && !OhnePfeil;
+  look.arrowRoom = arrowRoom();
   look.isDefault = Default();
   look.state = state;
   look.spacing = spacing_;
   look.margin = margin_;
   look.layout = layout_;
   look.caption = Caption();
-  const QRect text = glyph_.Draw(canvas, client, look);
+  glyph_.Draw(canvas, client, look);
 
   paintFrame(canvas, client, down, mouseOver_, false);
-  textWidth_ = text.width();
-  textWidthFontName_ = Font()->Name();
-  textWidthFontSize_ = Font()->Size();
-  textWidthFontPPI_ = Font()->PixelsPerInch();
 
   if (isFocused && Focused()) {
     QRect focus = client.adjusted(4, 4, -4, -4);

@@ -271,35 +271,26 @@ TvqForm* TvqBitBtn::measuringForm() const {
 void TvqBitBtn::SetvqautoWidth(int extra) {
   autoWidth_ = extra;
   try {
-    QString first = Caption();
-    if (first.contains(u'&') && !first.contains(QStringLiteral("&&"))) first.remove(u'&');
-    QString second;
-    if (const auto bar = first.indexOf(u'|'); bar >= 0) {
-      second = first.mid(bar + 1);
-      first = first.left(bar);
-    }
-    TvqForm* form = nullptr;
+    QString caption = Caption();
+    if (caption.contains(u'&') && !caption.contains(QStringLiteral("&&"))) caption.remove(u'&');
     int width = 0;
-    if (extra > 0 && textWidth_ > 1 && Font()->Name() == textWidthFontName_ && Font()->Size() == textWidthFontSize_ &&
-        Font()->PixelsPerInch() == textWidthFontPPI_) {
-      // Measured at the last paint, in the same font.
-      width = extra + textWidth_;
-    } else if (extra >= 1) {
-      form = measuringForm();
-      if (form) {
-        TCanvas* canvas = form->Canvas();
-        const int size = canvas->Font()->Size();
-        canvas->Font()->SetSize(Font()->Size());
-        width = extra + canvas->TextWidth(first);
-        if (!second.isEmpty()) width = std::max(width, extra + canvas->TextWidth(second));
-        canvas->Font()->SetSize(size);
-      } else if (auto* plain = dynamic_cast<TForm*>(Owner())) {
-        width = extra + plain->Canvas()->TextWidth(Caption());
-      } else if (auto* outer = dynamic_cast<TForm*>(Owner() ? Owner()->Owner() : nullptr)) {
-        width = extra + outer->Canvas()->TextWidth(Caption());
-      }
+    if (extra >= 1) {
+      // Measured in the font the caption is painted in, line by line.
+      TCanvas measure;
+      measure.Font()->Assign(*Font());
+      if (Default()) measure.Font()->SetStyle(measure.Font()->Style() | fsBold);
+      int widest = 0;
+      for (const QString& line : caption.split(u'|')) widest = std::max(widest, measure.TextWidth(line));
+      width = extra + widest;
     }
-    if (layout_ == blGlyphLeft) width += (form ? form->Wert2ScreenX(24, eFontFaktorWidth) : 24) + spacing_;
+    if (layout_ == blGlyphLeft) {
+      TvqForm* form = measuringForm();
+      TButtonGlyph::Look look;
+      look.picture = imageNormal_;
+      const int glyph = glyph_.pictureCell(look).width() + std::max(margin_, 0);
+      width += std::max(form ? form->Wert2ScreenX(24, eFontFaktorWidth) : 24, glyph) + spacing_;
+    }
+    width += arrowRoom();
     if (width != Width()) {
       SetWidth(width);
       Invalidate();

@@ -108,11 +108,11 @@ class TvqBitBtn : public TButton {
 
   // ---- Width by caption
   int vqautoWidth() const { return autoWidth_; }
-  // The width becomes extra + the caption's width (its longer line), plus
-  // the glyph's 24 design units and Spacing for a glyph on the left.
+  // The width becomes extra + the caption's width (its widest line, in
+  // the button's font as it paints), plus the glyph's 24 design units (or
+  // the wider glyph and its margin) and Spacing for a glyph on the left,
+  // plus the drop-down arrow's room.
   void SetvqautoWidth(int extra);
-  // The caption's width measured at the last paint.
-  int vqTextWidth() const { return textWidth_; }
 
   // Kinds bkHelp (no help topic here) and others click as usual; bkClose
   // closes the form; a menu button pops its menu.
@@ -152,6 +152,8 @@ class TvqBitBtn : public TButton {
   void paintFrame(TCanvas* canvas, const QRect& rect, bool down, bool hot, bool firstPass);
   void roundedFrame(TCanvas* canvas, const QRect& rect, bool down, bool separator);
   void dropDownArrow(TCanvas* canvas, const QRect& rect, bool split, bool withFrame);
+  // Pixels at the right that the drop-down arrow takes from the caption.
+  int arrowRoom();
   int scaledX(int value);
   int scaledY(int value);
   // The form that scales the automatic width, or nullptr.
@@ -170,10 +172,6 @@ class TvqBitBtn : public TButton {
   bool mouseDownInMenu_ = false;
   bool wasDown_ = false;  // the last paint showed the pressed look
   int autoWidth_ = 0;
-  int textWidth_ = 0;
-  QString textWidthFontName_;
-  int textWidthFontSize_ = 0;
-  int textWidthFontPPI_ = 0;
   bool deaktiviert_ = false;
   bool nichtTransparent_ = false;
   TColor nichtTransparentColor_ = 0;

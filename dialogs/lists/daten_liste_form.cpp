@@ -139,7 +139,7 @@ void TDatenListeForm::buildControls() {
   btnSucheqy4 = qy::build<TvqBitBtn>(this, "btnSucheqy4", panelschalter, {0, 0, 113, 38}, alLeft);
   btnSucheqy4->SetvqKind(bkSuche);
   btnSucheqy4->OnClick = [this](TObject* s) { btnSucheqy3Click(s); };
-  btnzusatz = qy::build<TvqBitBtn>(this, "btnzusatz", panelschalter, {0, 0, 105, 38}, alLeft);
+  btnzusatz = qy::build<TvqBitBtn>(this, "btnzusatz", panelschalter, {0, 0, 112, 38}, alLeft);
   btnzusatz->SetvqKind(bkZusatz);
   for (TvqBitBtn* b : {btnabbruchqy4, btnEndeqy4, btnSucheqy4, btnzusatz}) b->SetAlignWithMargins(true);
   lHinweisUnterSchaltern = qy::build<TLabel>(this, "lHinweisUnterSchaltern", panelbuttonsqy4, QRect(), alBottom);

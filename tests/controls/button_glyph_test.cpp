@@ -74,7 +74,7 @@ TEST_F(ButtonGlyph, LayoutLeavesRoomForTheArrowAndBreaksTheCaption) {
   TBitmap canvas(100, 60);
   TButtonGlyph::Look look;
   look.layout = blGlyphTop;
-  look.splitArrow = true;  // with a click handler: 17 pixels
+  look.arrowRoom = 17;  // a split arrow's part
   glyph.Draw(canvas.Canvas(), QRect(0, 0, 100, 60), look);
   // Centred within 83: (83 - 24 + 1) div 2 = 30, the cell's red from 34.
   EXPECT_EQ(pixel(canvas, QPoint(33, 30)), clWhite);

@@ -32,21 +32,39 @@ class Buttons : public ControlsFixture {
 };
 
 TEST_F(Buttons, AutomaticWidthByCaption) {
+  // Measured in the button's own font, by its widest line; the glyph on
+  // the left adds 24 and the spacing.
   TvqBitBtn* neu = button({10, 10, 120, 35}, QStringLiteral("&Neu"));
-  grab(neu);  // the caption is measured as it paints
+  neu->Font()->SetName(QStringLiteral("Courier New"));
   TCanvas measure;
   measure.Font()->Assign(*neu->Font());
-  ASSERT_EQ(neu->vqTextWidth(), measure.TextWidth(QStringLiteral("Neu")));
   neu->SetvqautoWidth(10);
-  EXPECT_EQ(neu->Width(), 10 + neu->vqTextWidth() + 24 + 4);
+  EXPECT_EQ(neu->Width(), 10 + measure.TextWidth(QStringLiteral("Neu")) + 24 + 4);
 
-  // Not painted yet: measured in the form's canvas, by the longer line.
+  // A caption given after a paint is measured anew.
+  grab(neu);
+  neu->SetCaption(QStringLiteral("Sortieren nach:|Neu"));
+  neu->SetvqautoWidth(10);
+  EXPECT_EQ(neu->Width(), 10 + measure.TextWidth(QStringLiteral("Sortieren nach:")) + 24 + 4);
+
+  // The default button paints its caption bold.
+  neu->SetDefault(true);
+  neu->SetvqautoWidth(10);
+  measure.Font()->SetStyle(measure.Font()->Style() | fsBold);
+  EXPECT_EQ(neu->Width(), 10 + measure.TextWidth(QStringLiteral("Sortieren nach:")) + 24 + 4);
+
   TvqBitBtn* datei = button({10, 60, 50, 35}, QStringLiteral("als Datei|speichern"));
-  TCanvas* canvas = form->Canvas();
-  canvas->Font()->SetSize(datei->Font()->Size());
-  const int longer = std::max(canvas->TextWidth(QStringLiteral("als Datei")), canvas->TextWidth(QStringLiteral("speichern")));
+  measure.Font()->Assign(*datei->Font());
+  const int longer = std::max(measure.TextWidth(QStringLiteral("als Datei")), measure.TextWidth(QStringLiteral("speichern")));
   datei->SetvqautoWidth(10);
   EXPECT_EQ(datei->Width(), 10 + longer + 24 + 4);
+
+  // A menu's arrow keeps its room beside the caption.
+  auto* menu = new TPopupMenu(form);
+  datei->SetvqMenue(menu);
+  datei->SetvqautoWidth(10);
+  EXPECT_GT(datei->Width(), 10 + longer + 24 + 4 + 14);
+  datei->SetvqMenue(nullptr);
 
   datei->SetvqautoWidth(0);
   EXPECT_EQ(datei->Width(), 24 + 4);
