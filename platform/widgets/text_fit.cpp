@@ -38,6 +38,9 @@ void noteTextDrawn(QPainter* painter, const QRect& area, int qtFlags, const QStr
   if (!watch || !painter || text.trimmed().isEmpty()) return;
   const QRect needed = painter->boundingRect(area, qtFlags, text);
   if (cut(area, needed.size())) noteOverflow({paintedWidget(painter), text, area, needed.size()});
+  if (text.contains(u'\n') && (qtFlags & Qt::TextWordWrap))
+    if (const QRect lines = painter->boundingRect(area, qtFlags & ~Qt::TextWordWrap, text); cut(area, {lines.width(), 0}))
+      watch->linesBroken_.push_back({paintedWidget(painter), text, area, lines.size()});
   // What is painted of it: the text is clipped to its area; blanks that
   // pad a line on one side take no room.
   QRect glyphs = needed;

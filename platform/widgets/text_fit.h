@@ -8,7 +8,8 @@
 //
 // The watch also keeps where each text was painted, so that a text cut by
 // a parent too small for its control, or painted over another control's
-// text, can be found as well.
+// text, can be found as well, and the texts of given lines that word wrap
+// broke further, for a caller to whom those lines are the text's layout.
 
 #include <QRect>
 #include <QSize>
@@ -45,12 +46,16 @@ class TextFitWatch {
   TextFitWatch& operator=(const TextFitWatch&) = delete;
   const std::vector<TextOverflow>& overflows() const { return overflows_; }
   const std::vector<TextPlaced>& placed() const { return placed_; }
+  // Texts of several lines whose widest line is wider than its area.
+  const std::vector<TextOverflow>& linesBroken() const { return linesBroken_; }
 
  private:
   friend void noteOverflow(TextOverflow overflow);
   friend void noteTextPlaced(QPainter* painter, const QRect& rect, const QString& text);
+  friend void noteTextDrawn(QPainter* painter, const QRect& area, int qtFlags, const QString& text);
   std::vector<TextOverflow> overflows_;
   std::vector<TextPlaced> placed_;
+  std::vector<TextOverflow> linesBroken_;
 };
 
 // A text drawn by painter into area with Qt's alignment and text flags
