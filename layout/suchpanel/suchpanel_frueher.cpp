@@ -88,7 +88,9 @@ void TvqSuchPanel::AktualisiereFrueher() {
 
   TvqForm* f = skalForm();
   const bool plain = !oLayout->UseThemes();
-  const TColor ground = Muster != ePaintPNone && oSetups ? oSetups->HintergrundColor_gc(false) : Color();
+  // The earlier searches read on the panel's own colour, which is what
+  // shows under them: the pattern painter paints none there.
+  const TColor ground = Color();
   const auto styleLabel = [&](TLabel* label) {
     if (!plain) return;
     label->Font()->SetColor(contrastColour(ground));

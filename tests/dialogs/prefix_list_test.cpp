@@ -23,6 +23,7 @@
 #include "platform/widgets/screen.h"
 #include "refdata/prefix/call_analyser.h"
 #include "tests/dialogs/prefix_window_fixture.h"
+#include "tests/fixtures/windows/text_contrast.h"
 
 namespace qy::test {
 namespace {
@@ -154,8 +155,14 @@ TEST_F(PrefixList, ASearchFiltersAndPaintsTheList) {
     EXPECT_EQ(f->ModalResult(), mrNone);
     EXPECT_EQ(f->Brow->GetFilterCount(), 1);
     EXPECT_FALSE(saveScreen(f, u"prefix_list_search_enter"_s).isEmpty());
-    // The earlier searches below the row show whole.
+    // The earlier searches below the row show whole and read on it.
     EXPECT_EQ(textsCutOrCovered(f), QStringList());
+    const QImage bild = grab(f);
+    for (const QString& name : {u"lfrueher0"_s, u"lfrueher1"_s}) {
+      auto* label = find<TLabel>(f, name);
+      ASSERT_NE(label, nullptr);
+      EXPECT_GE(textContrast(bild, placeIn(f, label)), 4.5) << name.toStdString();
+    }
     TWinControl* grid = f->Brow->GetDBControl();
     focus(grid);
     pressKey(grid, Qt::Key_Return);
