@@ -38,6 +38,8 @@ bool sichere(std::optional<TableTransaction>& transaktion) {
 bool SaveBatch::begin(TdbBase& log, TdbBase& calls) {
   unsaved_ = 0;
   beginne(log_, log);
+  // Inside a transaction begun elsewhere the batch's commits would only
+  // release savepoints: the batch stays off.
   if (log_->failed() || log_->isNested()) {
     log_.reset();
     return open_ = false;
