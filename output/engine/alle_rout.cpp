@@ -20,9 +20,9 @@ TAlleRout::TAlleRout() = default;
 TAlleRout::~TAlleRout() = default;
 
 bool TAlleRout::InitDrucker(enumDruckContest job) {
-  printerpixelsperinch = 1.0;
-  linksrand = 1;
-  lineheight = 1;
+  position_.printerpixelsperinch = 1.0;
+  position_.linksrand = 1;
+  position_.lineheight = 1;
   wasdrucken = job;
   storeFailed_ = false;
   adifPrefix_.reset();
@@ -40,9 +40,9 @@ bool TAlleRout::InitDrucker(enumDruckContest job) {
         oMessages->vqFehler(QStringLiteral("Der Druck konnte nicht begonnen werden."));
         result = false;
       } else {
-        printerpixelsperinch = p->pixelsPerInch();
-        linksrand = std::int32_t(printerpixelsperinch * 1.4 / 2.54);
-        lineheight = std::int32_t(1.1 * p->textHeight(QStringLiteral("XygW")));
+        position_.printerpixelsperinch = p->pixelsPerInch();
+        position_.linksrand = std::int32_t(position_.printerpixelsperinch * 1.4 / 2.54);
+        position_.lineheight = std::int32_t(1.1 * p->textHeight(QStringLiteral("XygW")));
       }
     }
   }
@@ -91,19 +91,19 @@ QString withoutControls(const QString& s) {
 }  // namespace
 
 void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed) {
-  if (neuzeile) aktpixx = linksrand;
+  if (neuzeile) position_.aktpixx = position_.linksrand;
   const QString clean = withoutControls(s);
   const QString text = (Drucker == ePrinterContest_STF || Drucker == ePrinterContest_Cabrillo)
                            ? oStrings->AnsiUpperCase(clean)
                            : clean;
   if (Drucker == ePrinterContest_Papier) {
-    if (qy::OutputPaper* p = paper()) p->textOut(aktpixx, aktpixy, text);
+    if (qy::OutputPaper* p = paper()) p->textOut(position_.aktpixx, position_.aktpixy, text);
   } else if (Drucker == ePrinterContest_ELog) {
     writeLine(QStringLiteral("     ") + text);
   } else {
     writeLine(text);
   }
-  if (linefeed) aktpixy += lineheight;
+  if (linefeed) position_.aktpixy += position_.lineheight;
 }
 
 void TAlleRout::writeLine(const QString& s) {
@@ -118,15 +118,15 @@ QString TAlleRout::FS(const QString& s, std::uint8_t b) {
 }
 
 void TAlleRout::SetTopXY() {
-  aktpixy = std::int32_t(printerpixelsperinch / 2.54);
-  aktpixx = linksrand;
+  position_.aktpixy = std::int32_t(position_.printerpixelsperinch / 2.54);
+  position_.aktpixx = position_.linksrand;
 }
 
 bool TAlleRout::TestSeitenende() {
   qy::OutputPaper* p = paper();
   if (!p) return false;
-  aktpixx = linksrand;
-  if (p->pageHeight() >= aktpixy + 2 * lineheight) return false;
+  position_.aktpixx = position_.linksrand;
+  if (p->pageHeight() >= position_.aktpixy + 2 * position_.lineheight) return false;
   p->newPage();
   return true;
 }
