@@ -40,7 +40,7 @@ class ListPainting : public BoundList {
   }
   void show() {
     showForm(form);
-    processEventsFor(30);
+    processEventsUntil([&] { return !view->arrZellen.isEmpty(); });
     grid = view->DBControl;
   }
   // The colour near the top right corner of a panel, away from its text.
