@@ -99,6 +99,7 @@ TEST_F(WebPanel, FlagWritesRebuildTheBar) {
 }
 
 TEST_F(WebPanel, TheAddressBoxMovesToAFirstRowWhenNarrow) {
+  const WebButtonBar& bar = web->buttonBar();
   struct Case {
     int width;
     bool ersteZeile;
@@ -106,23 +107,22 @@ TEST_F(WebPanel, TheAddressBoxMovesToAFirstRowWhenNarrow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
     form->SetClientWidth(c.width);
-    processEventsFor(0);
-    EXPECT_EQ(web->buttonBar().buttonzeile1->Visible(), c.ersteZeile);
-    EXPECT_EQ(web->buttonBar().ewebbrowser->Parent(),
-              c.ersteZeile ? static_cast<TWinControl*>(web->buttonBar().buttonzeile1)
-                           : static_cast<TWinControl*>(web->buttonBar().panelewebbrowser));
-    EXPECT_EQ(web->buttonBar().panelbuttonswebbrowser->Height(),
-              c.ersteZeile ? web->buttonBar().buttonzeile1->Height() + web->buttonBar().buttonzeile2->Height()
-                           : web->buttonBar().buttonzeile1->Height());
-    EXPECT_GE(web->buttonBar().ewebbrowser->Width(), c.ersteZeile ? c.width - 16 : 100);
+    processEventsUntil([&] { return bar.buttonzeile1->Visible() == c.ersteZeile; });
+    EXPECT_EQ(bar.buttonzeile1->Visible(), c.ersteZeile);
+    EXPECT_EQ(bar.ewebbrowser->Parent(), c.ersteZeile ? static_cast<TWinControl*>(bar.buttonzeile1)
+                                                      : static_cast<TWinControl*>(bar.panelewebbrowser));
+    EXPECT_EQ(bar.panelbuttonswebbrowser->Height(),
+              c.ersteZeile ? bar.buttonzeile1->Height() + bar.buttonzeile2->Height() : bar.buttonzeile1->Height());
+    EXPECT_GE(bar.ewebbrowser->Width(), c.ersteZeile ? c.width - 16 : 100);
   }
   EXPECT_FALSE(saveScreen(form, u"controls_webbrowser_narrow"_s).isEmpty());
   // With the bottom close button the box leaves it room.
   form->SetClientWidth(640);
   web->SetShowBtnSchliessenUnten(true);
-  processEventsFor(0);
-  EXPECT_LE(web->buttonBar().panelewebbrowser->Left() + web->buttonBar().panelewebbrowser->Width(),
-            web->buttonBar().BtnWebbrowserSchliessenUnten->Left());
+  processEventsUntil([&] {
+    return bar.panelewebbrowser->Left() + bar.panelewebbrowser->Width() <= bar.BtnWebbrowserSchliessenUnten->Left();
+  });
+  EXPECT_LE(bar.panelewebbrowser->Left() + bar.panelewebbrowser->Width(), bar.BtnWebbrowserSchliessenUnten->Left());
 }
 
 TEST_F(WebPanel, LocalPagesShowAndOtherAddressesGoToTheDesktop) {
