@@ -288,8 +288,6 @@ TEST_F(DataGrid, CallsAreBoldWhenTheSettingsSaySo) {
   view->SetHeaderFooterPrim(QStringLiteral("Call.;Name"), QString(), true, QString(), false, true);
   // The dark pixels of the first column's data cells.
   const auto ink = [&] {
-    grid->Invalidate();
-    processEventsFor(30);
     const QImage picture = grabClient(grid);
     const QRect cells = grid->CellRect(1, 1).united(grid->CellRect(1, 5));
     int dark = 0;

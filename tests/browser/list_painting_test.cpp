@@ -125,7 +125,6 @@ TEST_F(ListPainting, TheSortColumnOfListOneIsHighlighted) {
   bind();
   colourRows(true);
   show();
-  processEventsFor(30);
   saveScreen(form, QStringLiteral("browser_list_sort_column"));
   ASSERT_TRUE(view->Ueberschriften[1].aktiv);
   const int callMiddle = view->Ueberschriften[0].width + view->Ueberschriften[1].width / 2;

@@ -98,7 +98,7 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
     processEventsUntil([&] { return data->RecordCount() == 10; });  // after the search timer
     EXPECT_EQ(data->RecordCount(), 10) << neu;  // K0010 ... K0019
     EXPECT_EQ(currentCall(), QStringLiteral("K0010"));
-    processEventsFor(30);
+    processEventsUntil([&] { return !panel->TimerResizeEnabled(); });
     EXPECT_FALSE(saveScreen(form, neu ? QStringLiteral("browser_footer_new") : QStringLiteral("browser_footer_classic"))
                      .isEmpty());
     if (neu) {
