@@ -22,7 +22,7 @@ QString figure(qint64 n, const char* gap = "  ") { return QString::fromLatin1(ga
 void TAlleRout::Deckblatt_DruckeTabelle_Titelzeile(const TContestRec& contestRec, TdbContest* dbContestKopf) {
   if (qy::contestType(dbContestKopf) == qy::ctyp::ukw) return;
   QString s = kZehnBlanks + qy::madeWide(QStringLiteral("Band"), 8) + QStringLiteral("    QSO  ") +
-              (englisch ? QStringLiteral(" Points  ") : QStringLiteral(" Punkte  "));
+              (target_.englisch ? QStringLiteral(" Points  ") : QStringLiteral(" Punkte  "));
   if (!contestRec.cMultiName.isEmpty()) s += contestRec.cMultiName.rightJustified(8);
   if (!contestRec.cmulti2name.isEmpty()) s += contestRec.cmulti2name.rightJustified(10);
   if (!contestRec.cmulti3name.isEmpty()) s += contestRec.cmulti3name.rightJustified(10);
@@ -150,6 +150,6 @@ void TAlleRout::Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, TdbCo
   } else {
     rest = n(totals_.pktges) + punkte;
   }
-  const QString label = englisch ? QStringLiteral("Final Score:") : QStringLiteral("Endergebnis:");
+  const QString label = target_.englisch ? QStringLiteral("Final Score:") : QStringLiteral("Endergebnis:");
   StrOut(kZehnBlanks + label + QStringLiteral("  ") + rest, true, true);
 }

@@ -23,12 +23,12 @@ bool TAlleRout::InitDrucker(enumDruckContest job) {
   position_.printerpixelsperinch = 1.0;
   position_.linksrand = 1;
   position_.lineheight = 1;
-  wasdrucken = job;
+  target_.wasdrucken = job;
   storeFailed_ = false;
   adifPrefix_.reset();
-  if (const qy::OutputJob* j = qy::outputJob(job)) Drucker = j->target;
+  if (const qy::OutputJob* j = qy::outputJob(job)) target_.Drucker = j->target;
   bool result = true;
-  if (Drucker == ePrinterContest_Papier) {
+  if (target_.Drucker == ePrinterContest_Papier) {
     qy::OutputPaper* p = paper();
     if (!p || !p->printDialog()) {
       result = false;
@@ -58,7 +58,7 @@ void TAlleRout::Entferne_Drucker() {
 }
 
 qy::OutputPaper* TAlleRout::paper() const {
-  return Drucker == ePrinterContest_Papier ? qy::Hook<qy::OutputPaper>::installed() : nullptr;
+  return target_.Drucker == ePrinterContest_Papier ? qy::Hook<qy::OutputPaper>::installed() : nullptr;
 }
 
 void TAlleRout::newPage() {
@@ -71,7 +71,8 @@ QString TAlleRout::pageMark() const {
 }
 
 bool TAlleRout::separated() const {
-  return Drucker == ePrinterContest_ADIF || Drucker == ePrinterContest_CSV || Drucker == ePrinterContest_CSV_UKW;
+  return target_.Drucker == ePrinterContest_ADIF || target_.Drucker == ePrinterContest_CSV ||
+         target_.Drucker == ePrinterContest_CSV_UKW;
 }
 
 namespace {
@@ -93,12 +94,12 @@ QString withoutControls(const QString& s) {
 void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed) {
   if (neuzeile) position_.aktpixx = position_.linksrand;
   const QString clean = withoutControls(s);
-  const QString text = (Drucker == ePrinterContest_STF || Drucker == ePrinterContest_Cabrillo)
+  const QString text = (target_.Drucker == ePrinterContest_STF || target_.Drucker == ePrinterContest_Cabrillo)
                            ? oStrings->AnsiUpperCase(clean)
                            : clean;
-  if (Drucker == ePrinterContest_Papier) {
+  if (target_.Drucker == ePrinterContest_Papier) {
     if (qy::OutputPaper* p = paper()) p->textOut(position_.aktpixx, position_.aktpixy, text);
-  } else if (Drucker == ePrinterContest_ELog) {
+  } else if (target_.Drucker == ePrinterContest_ELog) {
     writeLine(QStringLiteral("     ") + text);
   } else {
     writeLine(text);

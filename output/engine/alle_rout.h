@@ -197,18 +197,17 @@ class TAlleRout {
 
   // ---- State of the current run
 
+  RunTarget& target() { return target_; }
+  const RunTarget& target() const { return target_; }
   PrintPosition& position() { return position_; }
   const PrintPosition& position() const { return position_; }
-  enumDruckContest wasdrucken = eDruckContest_PapierDeckblatt;
-  QString DateiName;  // the output file of the current run
   CoverTotals& totals() { return totals_; }
   const CoverTotals& totals() const { return totals_; }
   ListColumnWidths& widths() { return widths_; }
   const ListColumnWidths& widths() const { return widths_; }
-  enumPrinterContest Drucker = ePrinterContest_Papier;
-  bool englisch = false;  // the run's texts are English
 
  private:
+  RunTarget target_;
   PrintPosition position_;
   CoverTotals totals_;
   ListColumnWidths widths_;

@@ -1,10 +1,22 @@
 #pragma once
-// What the output engine (TAlleRout) holds between the steps of a run: the
-// print position on paper, the running totals of the cover sheet and the
-// column widths of the lists. Each is set by one step and read by later
-// ones, so the writers of the formats share them through the engine.
+// What the output engine (TAlleRout) holds between the steps of a run: what
+// the run writes and where, the print position on paper, the running
+// totals of the cover sheet and the column widths of the lists. Each is
+// set by one step and read by later ones, so the writers of the formats
+// share them through the engine.
 
+#include <QString>
 #include <cstdint>
+
+#include "contest/records/output_items.h"
+
+// The job kind of the run, its target, the file it writes and its language.
+struct RunTarget {
+  enumDruckContest wasdrucken = eDruckContest_PapierDeckblatt;
+  enumPrinterContest Drucker = ePrinterContest_Papier;
+  QString DateiName;      // the output file of the current run
+  bool englisch = false;  // the run's texts are English
+};
 
 // Where the next text goes on paper, in printer pixels.
 struct PrintPosition {

@@ -71,7 +71,7 @@ QString TAlleRout::bandColumn(QChar bandcode) {
   band.chop(1);
   band = FS(band, 4);
   // STF writes the 6 cm band as "5".
-  if (Drucker == ePrinterContest_STF && band == QStringLiteral("6 c ")) return QStringLiteral("5   ");
+  if (target_.Drucker == ePrinterContest_STF && band == QStringLiteral("6 c ")) return QStringLiteral("5   ");
   if (const qsizetype c = band.indexOf(u'c'); c >= 0) band.remove(c, 1).append(u' ');
   return band;
 }
@@ -79,7 +79,7 @@ QString TAlleRout::bandColumn(QChar bandcode) {
 void TAlleRout::Liste_DruckeKopf_Papier(const TContestRec& contestRec, TdbContest* dbContestKopf, QChar bandlogband) {
   const TContestKopf kopf = dbContestKopf->getRecKopf();
   const std::uint8_t typ = qy::contestType(dbContestKopf);
-  const bool csv = Drucker == ePrinterContest_CSV;
+  const bool csv = target_.Drucker == ePrinterContest_CSV;
   const bool swl = contestRec.SWLMode;
 
   if (!csv) {
@@ -124,7 +124,7 @@ void TAlleRout::Liste_DruckeKopf_Papier(const TContestRec& contestRec, TdbContes
 QString TAlleRout::Liste_GetZeile_Papier_ELog_CSV(int lfdnr, const TContestRec& contestRec, TdbContest* dbContestKopf,
                                                   TdbContest* dbContestQSO) {
   const std::uint8_t typ = qy::contestType(dbContestKopf);
-  const bool csv = Drucker == ePrinterContest_CSV;
+  const bool csv = target_.Drucker == ePrinterContest_CSV;
   TdbContest& q = *dbContestQSO;
 
   QString datum =

@@ -199,7 +199,7 @@ TEST_F(QsoList, TotalLines) {
     const QString file = path(u"ende.ALL"_s);
     chooser.answer = file;
     ASSERT_TRUE(e.InitDrucker(eDruckContest_EListe));
-    e.englisch = true;
+    e.target().englisch = true;
     ASSERT_TRUE(e.InitDatei(eDruckContest_EListe, &kopf, rec, QChar()));
     e.Liste_DruckeEnde_Papier_ELog(c.width, rec, &kopf, &kopfZus);
     e.Entferne_Datei(rec);
