@@ -104,7 +104,7 @@ TEST_F(ConfigurationOutputMenuTest, MissingAddressOpensNoMenu) {
       auto* edit = find<TvqEdit>(f, QString::fromLatin1(field));
       edit->SetText(QString());
       click(f->btnDruck);
-      processEventsFor(50);
+      processEventsUntil([&] { return edit->Color() == missingInputColour; });
       EXPECT_EQ(menuShowing(f->DruckCSV), nullptr);
       EXPECT_EQ(edit->Color(), missingInputColour);
       closeWindow(f);

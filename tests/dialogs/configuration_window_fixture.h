@@ -58,9 +58,9 @@ class ConfigurationWindowTest : public ConfigurationTest {
   }
   // Chooses the entry of the open output menu the way the operator does.
   static void choose(TMenuItem* item) {
-    processEventsFor(50);
+    processEventsUntil([item] { return menuShowing(item) != nullptr; });
     ASSERT_TRUE(chooseMenuItem(item)) << item->Name().toStdString();
-    processEventsFor(50);
+    processEventsUntil([item] { return menuShowing(item) == nullptr; });
   }
 
   services::ServicesScope windows{{&foundationWindowsLayer, &controlsLayer, &layoutLayer, &dialogsLayer}};

@@ -255,7 +255,7 @@ TEST_F(PageSwitchLayout, TheMainWindowsBarFoldsAsTheWindowNarrows) {
   TMenuItem* statistik = bar->menueweitere->Items()->Items(2);
   if (QWidget* shownMenu = menuShowing(statistik)) savePicture(shownMenu->grab().toImage(), "layout_page_switch_menu");
   ASSERT_TRUE(chooseMenuItem(statistik));
-  processEventsFor(20);
+  processEventsUntil([&] { return !w->clicked.isEmpty(); });
   EXPECT_EQ(w->clicked, QStringList({QStringLiteral("btn2")}));
 
   w->SetClientWidth(1100);

@@ -68,7 +68,7 @@ class MainWindow : public ContestBrowTest {
   TContestBrow* open() {
     window = createForm<TContestBrow>(Application);
     showForm(window);
-    processEventsFor(50);
+    processEventsUntil([&] { return !window->Brow->TimerResizeEnabled(); });
     return window;
   }
   TvqPaintDBCtrlGrid* grid() { return dynamic_cast<TvqPaintDBCtrlGrid*>(window->Brow->BrowDBListeCtrl()->DBControl); }
@@ -134,7 +134,8 @@ TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
   EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 3);
   EXPECT_EQ(current(), letzte);
   EXPECT_TRUE(presenter.shown.isEmpty());
-  processEventsFor(150);  // the list arranges itself after the last resize
+  processEventsUntil(
+      [&] { return !window->Brow->TimerResizeEnabled(); });  // the list arranges itself after the last resize
   const QImage bild(saveScreen(window, u"main_window"_s));
   // The footer's buttons and hints read on what is painted behind them,
   // the captions (right of the buttons' pictures) as well as the yellow
@@ -151,7 +152,7 @@ TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
   // cancels, so no log window opens.
   const QRect first = grid()->GetPanelBounds(0);
   doubleClick(grid(), first.center());
-  processEventsFor(50);
+  processEventsUntil([&] { return !module.dialogs.isEmpty(); });
   EXPECT_EQ(module.dialogs, QStringList{u"102/1/0"_s});
   EXPECT_TRUE(module.logWindows.isEmpty());
 
@@ -166,7 +167,7 @@ TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
 
   // Escape asks; Enter answers Yes; the window closes the ordinary way.
   pressKey(window, Qt::Key_Escape);
-  processEventsFor(50);
+  processEventsUntil([&] { return !window->Visible(); });
   EXPECT_EQ(presenter.shown, QStringList{u": Programm beenden?"_s});
   EXPECT_FALSE(window->Visible());
   EXPECT_EQ(window->ContestBrowCtrl, nullptr);
@@ -187,14 +188,14 @@ TEST_F(MainWindow, EnterAndF10OpenTheLogUnlessTheSearchBarHasTheFocus) {
   auto* entry = find<TWinControl>(bar, u"esuche"_s);
   ASSERT_NE(entry, nullptr);
   entry->SetFocus();
-  processEventsFor(20);
+  processEventsUntil([&] { return bar->HatFocus(); });
   ASSERT_TRUE(bar->HatFocus());
   pressKey(window, Qt::Key_Return);
   EXPECT_EQ(module.dialogs.size(), 2);
 
   // Escape with a search typed ends the search, and asks nothing.
   entry->SetFocus();
-  processEventsFor(20);
+  processEventsUntil([&] { return bar->HatFocus(); });
   typeText(entry, u"Bris"_s);
   pressKey(window, Qt::Key_Escape);
   EXPECT_TRUE(bar->GetEingabe().isEmpty());
@@ -256,7 +257,7 @@ TEST_F(MainWindow, DeleteInTheListRemovesTheWholeLogAfterTwoQuestions) {
   presenter.scriptResult(6);
   presenter.scriptResult(6);
   pressKey(grid(), Qt::Key_Delete);
-  processEventsFor(50);
+  processEventsUntil([&] { return presenter.messages.size() == 2; });
   EXPECT_EQ(presenter.messages.size(), 2);
   EXPECT_FALSE(TdbContest(eContestKopf, 0).reloadRef(ref));
   TdbContest zus(eContestKopfZus, 0);
@@ -280,15 +281,15 @@ TEST_F(MainWindow, TheSearchBarCountsTheLogsLeftAfterADeletion) {
   ASSERT_NE(entry, nullptr);
   ASSERT_NE(treffer, nullptr);
   entry->SetFocus();
-  processEventsFor(20);
+  processEventsUntil([&] { return bar->HatFocus(); });
   typeText(entry, u"Abend"_s);
   pressKey(entry, Qt::Key_Return);
-  processEventsFor(50);
+  processEventsUntil([&] { return treffer->Caption() == u"3 Treffer"_s; });
   ASSERT_EQ(treffer->Caption(), u"3 Treffer"_s);
   presenter.scriptResult(6);
   presenter.scriptResult(6);
   pressKey(grid(), Qt::Key_Delete);
-  processEventsFor(50);
+  processEventsUntil([&] { return window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount() == 2; });
   EXPECT_EQ(presenter.messages.size(), 2);
   EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 2);
   EXPECT_EQ(treffer->Caption(), u"2 Treffer"_s);
@@ -314,7 +315,7 @@ TEST_F(MainWindow, TheBarFoldsButtonsIntoItsMoreMenu) {
   // Too narrow for the important buttons on one row: they fold from the
   // end of the bar on, and the rest keep their order on one row.
   window->SetBounds(0, 0, 700, 700);
-  processEventsFor(50);
+  processEventsUntil([&] { return !window->btnKopieqy4->Visible(); });
   EXPECT_FALSE(window->btnKopieqy4->Visible());
   EXPECT_FALSE(window->btnAendernQy4->Visible());
   for (TvqBitBtn* b : {window->btnNeuqy4, mehr()}) EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
@@ -326,7 +327,7 @@ TEST_F(MainWindow, TheBarFoldsButtonsIntoItsMoreMenu) {
   saveScreen(window, u"main_window_narrow"_s);
 
   window->SetBounds(0, 0, 1920, 1040);
-  processEventsFor(50);
+  processEventsUntil([&] { return window->btnKopieqy4->Visible(); });
   EXPECT_TRUE(window->btnKopieqy4->Visible());
   EXPECT_EQ(gefaltet(), (QStringList{u"Löschen"_s}));
 
@@ -335,7 +336,7 @@ TEST_F(MainWindow, TheBarFoldsButtonsIntoItsMoreMenu) {
   presenter.scriptResult(6);
   click(mehr());
   ASSERT_TRUE(chooseMenuItem(seitenschalter()->menueweitere->Items()->Items(0)));
-  processEventsFor(50);
+  processEventsUntil([&] { return presenter.messages.size() == 2; });
   EXPECT_EQ(presenter.messages.size(), 2);
   EXPECT_FALSE(TdbContest(eContestKopf, 0).reloadRef(ref));
 }
@@ -347,19 +348,19 @@ TEST_F(MainWindow, TheHistoryListsTheModulesLogsByDateAndPutsTheListOnOne) {
   addLog('g', u"Nordsee 2022"_s, 1, 8, 2022);
   open();
   EXPECT_FALSE(window->pHistory->Visible());
-  processEventsFor(150);
+  processEventsUntil([&] { return !window->Brow->TimerResizeEnabled(); });
   saveScreen(window, u"main_window_contest"_s);
 
   // As after a cancelled new log: no filter, all contests.
   window->Brow->SetFDFilter(SqlFragment(), false);
   window->ZeigealleConteste();
-  processEventsFor(50);
+  processEventsUntil([&] { return window->pHistory->Visible(); });
   EXPECT_TRUE(window->pHistory->Visible());
   EXPECT_EQ(window->tscontrollisthistory,
             (QStringList{u"06.05.2023;Brisvale 2023;%1"_s.arg(frueh), u"04.05.2024;Brisvale, Abend;%1"_s.arg(spaet)}));
   EXPECT_EQ(window->ControlListHistory->ItemCount(), 2);
   EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 3);
-  processEventsFor(150);
+  processEventsUntil([&] { return !window->Brow->TimerResizeEnabled(); });
   saveScreen(window, u"main_window_all_contests"_s);
 
   // Sorted by name, a click on a line still finds its log.
@@ -367,7 +368,7 @@ TEST_F(MainWindow, TheHistoryListsTheModulesLogsByDateAndPutsTheListOnOne) {
   window->Brow->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
   for (const int line : {0, 1}) {
     click(window->ControlListHistory, window->ControlListHistory->ItemRect(line).center());
-    processEventsFor(20);
+    processEventsUntil([&] { return current() == (line == 0 ? frueh : spaet); });
     EXPECT_EQ(current(), line == 0 ? frueh : spaet);
   }
 }
@@ -408,7 +409,7 @@ TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
   // Wide enough for one line each, and narrow enough to wrap them.
   for (const int width : {1700, 1200, 800}) {
     window->SetWidth(width);
-    processEventsFor(50);
+    processEventsUntil([&] { return !window->Brow->TimerResizeEnabled(); });
     const QRect client = widgetOf(window->pFormContestBrow)->rect();
     const QRect links = onMainPanel(window, window->panellinks);
     const QRect liste = onMainPanel(window, window->panelContest);

@@ -190,7 +190,7 @@ class OperatorRoad : public LogWindowTest {
     chooser.answer = folder.path() + datei;
     if (job == eDruckContest_EDI) whenFormShows<Tuhfteilnehmer>([](Tuhfteilnehmer* f) { click(f->btnok); });
     EXPECT_TRUE(Hook<OutputJobs>::get().run({job, QChar(), &module.rec, &module.kopf, &module.zus, nullptr}));
-    QFile f(oAlleRout->DateiName);
+    QFile f(oAlleRout->target().DateiName);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
