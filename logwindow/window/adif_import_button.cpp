@@ -17,7 +17,7 @@ void TContestLogStd::btnadifimportClick(TObject*) {
   auto* uhr = dynamic_cast<TTimer*>(FindComponent(QStringLiteral("timerzeit")));
   uhr->SetEnabled(false);
   qy::AdifZaehler zaehler;
-  imModell([&] {
+  inModel([&] {
     zaehler = qy::importiereAdif(*model_, *ctrl.tsadifdatei, ctrl.tsadiffelder, ctrl.modebandcheck,
                                  ctrl.datumzeitcheck);
   });

@@ -227,6 +227,6 @@ void TContestLogStd::btnauswertungaClick(TObject*) {
     ZeigePartyAuswertung(model_->kopf().getRecKopf().DatumVon, model_->kopf());
   } else if (typ == u'W') {
     ZeigeWagAuswertung(model_->kopf(), model_->kopfZus());
-    imModell([this] { model_->btnCleara1Click(true); });
+    inModel([this] { model_->btnCleara1Click(true); });
   }
 }

@@ -63,6 +63,7 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
   r.MultiSet.include(multiTyp::dok);
   r.Callbegrenzung = CallBand;
   TContestLogStd& w = oeffneLogFenster(r, u"DOK-Contest"_s);
+  auto* btnadifimport = ctl<TvqBitBtn>(u"btnadifimport"_s);
 
   const QString bekannt = datei(u"bekannt.adi"_s, u"<CALL:5>F5ABC<MODE:2>CW<EOR>\n"_s);
   const QString adif = datei(u"fremd.ADIF"_s,
@@ -133,7 +134,7 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
       click(d->btnimportstart);
     });
     w.model().c(Control::timerzeit).enabled = true;
-    click(w.btnadifimport);
+    click(btnadifimport);
     EXPECT_EQ(pendingModalWaits(), 0);
     EXPECT_EQ(zeilenVorher, 0);
 
@@ -156,7 +157,7 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
     // Cancelled: nothing imported, no message.
     presenter.messages.clear();
     whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) { click(d->BitBtn1); });
-    click(w.btnadifimport);
+    click(btnadifimport);
     EXPECT_TRUE(presenter.messages.isEmpty());
     EXPECT_EQ(TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(), 3);
     click(ctl(u"MenueBeenden"_s));
@@ -172,6 +173,7 @@ TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
   TContestRec r = einfacheRegeln(u'b', u"CW"_s);
   r.Callbegrenzung = CallBand;
   TContestLogStd& w = oeffneLogFenster(r, u"Schnell-Contest"_s);
+  auto* btnadifimport = ctl<TvqBitBtn>(u"btnadifimport"_s);
 
   // 500 records, every 40th from the 20th on repeating an earlier call.
   const auto call = [](int i) {
@@ -208,7 +210,7 @@ TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
       click(d->btndatei);
       click(d->btnimportstart);
     });
-    click(w.btnadifimport);
+    click(btnadifimport);
     QApplication::processEvents();
     EXPECT_EQ(pendingModalWaits(), 0);
     ASSERT_FALSE(dialoge.shown.isEmpty());
@@ -279,10 +281,14 @@ TEST_F(AdifImportWindowTest, TheLogTakesContactsAfterImportsAndAResize) {
     tippe(u"F5ABD"_s);
     importiereAdif(w.model(), datei(u"0900"_s, u"G4BBB"_s), {}, false, false);
     ASSERT_EQ(zeilen(), 4);
+    const int width = w.Width();
     w.SetWindowState(wsMaximized);
-    processEventsFor(200);
+    processEventsUntil([&] { return w.Width() != width; });
     w.SetWindowState(wsNormal);
-    processEventsFor(200);
+    processEventsUntil([&] { return w.Width() == width; });
+    // The imports' last contact reaches the number once the window has
+    // handled what they left pending.
+    processEventsUntil([&] { return ctl(u"lNummer"_s)->Caption() == u"5"_s; });
     EXPECT_EQ(ctl(u"lNummer"_s)->Caption(), u"5"_s);
     presenter.messages.clear();
     tippe(u"F6XYZ"_s);

@@ -129,10 +129,11 @@ TEST_F(BandModeWindow, BandLabelFrequencyAndStoredBandAgree) {
       {"F9", [&](TContestLogStd& w) { pressKey(&w, Qt::Key_F9); }},
       {"resize",
        [&](TContestLogStd& w) {
+         const int width = w.Width();
          w.SetWindowState(wsMaximized);
-         processEventsFor(50);
+         processEventsUntil([&] { return w.Width() != width; });
          w.SetWindowState(wsNormal);
-         processEventsFor(50);
+         processEventsUntil([&] { return w.Width() == width; });
        }},
   };
   const QString m80 = oBaender->Code2BandName(u'b', false);
@@ -173,7 +174,13 @@ TEST_F(BandModeWindow, BandLabelFrequencyAndStoredBandAgree) {
       const auto freq = [&] { return ctl<TEdit>(u"eFreq"_s)->Text(); };
       ASSERT_EQ(band(), m40);
       // Date and time come from the clock's first tick.
-      processEventsFor(1100);
+      auto* clock = find<TTimer>(&w, u"timerzeit"_s);
+      bool ticked = false;
+      clock->OnTimer = [tick = clock->OnTimer, &ticked](TObject* s) {
+        tick(s);
+        ticked = true;
+      };
+      processEventsUntil([&] { return ticked; });
       focus(ctl<TWinControl>(u"eCall"_s));
       // 80 m by F8, then SSB by F7: the frequency follows both.
       pressKey(&w, Qt::Key_F8);

@@ -42,7 +42,7 @@ TEST_F(EvaluationChartTest, WithoutAStartDateThereIsOnlyAMessage) {
   for (char16_t typ : {u'P', u'W'}) {
     TContestLogStd& w = oeffne(typ, [](TContestKopf& k) { k.DatumVon = 0; });
     attentions();
-    w.btnauswertungaClick(nullptr);
+    find(&w, u"btnauswertunga"_s)->Click();
     EXPECT_EQ(attentions(),
               QStringList{u"Eingabedaten unvollständig! | Der Beginn des Contestes wurde nicht angegeben."_s});
     EXPECT_EQ(pendingModalWaits(), 0);
@@ -90,7 +90,7 @@ TEST_F(EvaluationChartTest, APartyLogWithoutScoredContacts) {
     EXPECT_EQ(find<TControl>(d, u"skala10"_s), nullptr);
     click(d->btnOK);
   });
-  fenster->btnauswertungaClick(nullptr);
+  ctl(u"btnauswertunga"_s)->Click();
   EXPECT_EQ(pendingModalWaits(), 0);
 }
 

@@ -196,7 +196,7 @@ TEST_F(Facade, TheImportOfALogFileSetsUpANewLogThatTakesTheFilesContacts) {
         EXPECT_TRUE(d->btnimportstart->Enabled());
         click(d->btnimportstart);
       });
-      click(log->btnadifimport);
+      click(find<TvqBitBtn>(log, u"btnadifimport"_s));
       gespeichert = TdbContest(facade.aktdbContestKopf().GetQSOTyp(), nummer).UsedRecs();
       closeWindow(log);
     });
@@ -252,11 +252,11 @@ TEST_F(Facade, AChangedPeriodShowsInTheMainWindowsListAtOnce) {
   }
   auto* window = createForm<TContestBrow>(Application);
   showForm(window);
-  processEventsFor(50);
   const auto zeile = [&] {
     const QStringList zeilen = drawnRows(window->Brow->BrowDBListeCtrl());
     return zeilen.filter(u"Brisvale 2026"_s).value(0);
   };
+  processEventsUntil([&] { return !zeile().isEmpty(); });
   ASSERT_TRUE(zeile().contains(u"07.03.2026"_s)) << zeile().toStdString();
 
   // Saved with "Schließen", and confirmed with the start button, which
@@ -289,7 +289,7 @@ TEST_F(Facade, AChangedPeriodShowsInTheMainWindowsListAtOnce) {
     EXPECT_TRUE(gezeigt);
     EXPECT_TRUE(presenter.messages.isEmpty()) << presenter.messages.value(0).text.toStdString();
     EXPECT_EQ(facade.aktdbContestKopf().getRecKopf().DatumVon, oDates->DateStringToDate(von, u"dd.mm.yyyy"_s));
-    processEventsFor(50);
+    processEventsUntil([&] { return zeile().contains(von); });
     const QString gezeichnet = zeile();
     EXPECT_TRUE(gezeichnet.contains(von)) << gezeichnet.toStdString();
     EXPECT_TRUE(gezeichnet.contains(bis)) << gezeichnet.toStdString();

@@ -39,39 +39,48 @@ class LogLayoutTest : public LogWindowTest {
 
 TEST_F(LogLayoutTest, TheLeftColumnKeepsMoreRoomAboveInATallWindow) {
   TContestLogStd& w = fenster_(1000, 700);
-  ASSERT_LE(w.pFormContlogStd->Height(), H(800));
-  EXPECT_EQ(w.MenueBeenden->Top(), H(5));
-  EXPECT_EQ(w.panelauswertung->Top() - (w.MenueBeenden->Top() + w.MenueBeenden->Height()), H(5));
+  auto* pFormContlogStd = ctl<TvqPaintPanel>(u"pFormContlogStd"_s);
+  auto* MenueBeenden = ctl<TLabel>(u"MenueBeenden"_s);
+  auto* panelauswertung = ctl<TvqPanel>(u"panelauswertung"_s);
+  auto* btnweitere = ctl<TvqBitBtn>(u"btnweitere"_s);
+  auto* btnLDKDiplom = ctl<TvqBitBtn>(u"btnLDKDiplom"_s);
+  auto* lCopyright = ctl<TLabel>(u"lCopyright"_s);
+  auto* btnadifimport = ctl<TvqBitBtn>(u"btnadifimport"_s);
+  ASSERT_LE(pFormContlogStd->Height(), H(800));
+  EXPECT_EQ(MenueBeenden->Top(), H(5));
+  EXPECT_EQ(panelauswertung->Top() - (MenueBeenden->Top() + MenueBeenden->Height()), H(5));
   w.SetBounds(0, 0, 1000, 900);
   w.pFormContlogStdResize(nullptr);
-  ASSERT_GT(w.pFormContlogStd->Height(), H(800));
-  EXPECT_EQ(w.MenueBeenden->Top(), H(24));
-  EXPECT_EQ(w.panelauswertung->Top() - (w.MenueBeenden->Top() + w.MenueBeenden->Height()), H(20));
+  ASSERT_GT(pFormContlogStd->Height(), H(800));
+  EXPECT_EQ(MenueBeenden->Top(), H(24));
+  EXPECT_EQ(panelauswertung->Top() - (MenueBeenden->Top() + MenueBeenden->Height()), H(20));
 
   // From the bottom: further programs, the maker's label, ADIF import,
   // LDK award.
-  w.btnweitere->SetVisible(true);
-  w.btnLDKDiplom->SetVisible(true);
+  btnweitere->SetVisible(true);
+  btnLDKDiplom->SetVisible(true);
   w.pFormContlogStdResize(nullptr);
-  EXPECT_TRUE(w.lCopyright->Visible());
-  EXPECT_LT(w.btnLDKDiplom->Top(), w.btnadifimport->Top());
-  EXPECT_LT(w.btnadifimport->Top(), w.lCopyright->Top());
-  EXPECT_LT(w.lCopyright->Top(), w.btnweitere->Top());
-  EXPECT_LE(w.btnweitere->Top() + w.btnweitere->Height(), w.pFormContlogStd->ClientHeight());
+  EXPECT_TRUE(lCopyright->Visible());
+  EXPECT_LT(btnLDKDiplom->Top(), btnadifimport->Top());
+  EXPECT_LT(btnadifimport->Top(), lCopyright->Top());
+  EXPECT_LT(lCopyright->Top(), btnweitere->Top());
+  EXPECT_LE(btnweitere->Top() + btnweitere->Height(), pFormContlogStd->ClientHeight());
   EXPECT_FALSE(w.inpform_resize);
   EXPECT_FALSE(w.model().allwindowlocked);
 }
 
 TEST_F(LogLayoutTest, TheRightColumnTakesAFifthUpToItsLimitOrItsStoredWidth) {
   TContestLogStd& w = fenster_(1000, 700);
-  ASSERT_EQ(w.pFormContlogStd->Width(), 1000);
-  EXPECT_EQ(w.panelrechts->Width(), 200);
+  auto* pFormContlogStd = ctl<TvqPaintPanel>(u"pFormContlogStd"_s);
+  auto* panelrechts = ctl<TvqPanel>(u"panelrechts"_s);
+  ASSERT_EQ(pFormContlogStd->Width(), 1000);
+  EXPECT_EQ(panelrechts->Width(), 200);
   w.SetBounds(0, 0, 2000, 700);
   w.pFormContlogStdResize(nullptr);
-  EXPECT_EQ(w.panelrechts->Width(), W(300));
+  EXPECT_EQ(panelrechts->Width(), W(300));
   oSetups->getContest()->RechtsWidthStd = 250;
   w.pFormContlogStdResize(nullptr);
-  EXPECT_EQ(w.panelrechts->Width(), 250);
+  EXPECT_EQ(panelrechts->Width(), 250);
 }
 
 // The size buttons step the percentage; the frames show the direction; the
@@ -141,6 +150,7 @@ TEST_F(LogLayoutTest, TheNameQthSwitchKeepsTheQuickScaledEntryArea) {
   setzeSkalierung(144, true, false, false);
   oSetups->getLayout()->ContScaleSpeichern = true;
   TContestLogStd& w = fenster_(1400, 820);
+  auto* panelEingabe = ctl<TvqPanel>(u"panelEingabe"_s);
   showForm(aufrufer.get());
   zeigeModal([&] {
     // Heading and distance show or hide with the last call checked, not
@@ -148,7 +158,7 @@ TEST_F(LogLayoutTest, TheNameQthSwitchKeepsTheQuickScaledEntryArea) {
     static const QStringList folgenDemCall{u"lebeam"_s, u"lbeam"_s, u"leqrb"_s, u"lqrb"_s};
     const auto geometrie = [&] {
       QMap<QString, QRect> g;
-      for (TControl* c : w.panelEingabe->controls())
+      for (TControl* c : panelEingabe->controls())
         if (c->Visible() || folgenDemCall.contains(c->Name())) g.insert(c->Name(), c->BoundsRect());
       return g;
     };
@@ -196,23 +206,25 @@ TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
     bool alle;
   };
   TContestLogStd& w = fenster_(1240, 820);
+  auto* panelrechts = ctl<TvqPanel>(u"panelrechts"_s);
+  auto* panelButtonsa = ctl<TvqPanel>(u"panelButtonsa"_s);
   showForm(&w);
   TCanvas* canvas = w.Canvas();
   auto* schrift = ctl<TWinControl>(u"panelSchriftgroessea"_s);
   for (const Fall& f : {Fall{1400, true, true}, Fall{1240, false, true}, Fall{1000, false, false},
                         Fall{1240, true, false}, Fall{640, false, false}, Fall{640, true, false},
                         Fall{1240, false, true}}) {
-    w.panelrechts->SetVisible(f.rechteSpalte);
+    panelrechts->SetVisible(f.rechteSpalte);
     w.SetBounds(0, 0, f.breite, f.breite == 640 ? 480 : 820);
     w.pFormContlogStdResize(nullptr);
     const QString fall = QString::number(f.breite) + (f.rechteSpalte ? u" with right column"_s : QString());
-    const QRect leiste(0, 0, w.panelButtonsa->ClientWidth(), w.panelButtonsa->ClientHeight());
+    const QRect leiste(0, 0, panelButtonsa->ClientWidth(), panelButtonsa->ClientHeight());
     // From the right end: the keyer button, then the size buttons.
     EXPECT_LT(schrift->Left(), ctl(u"btnkeyinga"_s)->Left()) << fall.toStdString();
     // The parts shown; a folded one is hidden or has no width.
     QList<TControl*> teile;
     int gefaltet = 0;
-    for (TControl* c : w.panelButtonsa->controls()) {
+    for (TControl* c : panelButtonsa->controls()) {
       if (c == schrift || c->Align() == alNone) continue;
       if (c->Visible() && c->Width() > 0)
         teile << c;
@@ -248,38 +260,49 @@ TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
 // to the field the operator moves to, and back.
 TEST_F(LogLayoutTest, ANarrowEntryPanelScrollsToTheFieldEntered) {
   TContestLogStd& w = fenster_(640, 480);
+  auto* panelEingabe = ctl<TvqPanel>(u"panelEingabe"_s);
+  auto* sbEingabe = ctl<TScrollBox>(u"sbEingabe"_s);
   showForm(&w);
-  ASSERT_GT(w.panelEingabe->Width(), w.sbEingabe->ClientWidth());
+  ASSERT_GT(panelEingabe->Width(), sbEingabe->ClientWidth());
   const auto imBlick = [&](const QString& feld) {
-    const int links = ctl(feld)->Left() - w.sbEingabe->HorzScrollBar()->Position();
-    return links >= 0 && links + ctl(feld)->Width() <= w.sbEingabe->ClientWidth();
+    const int links = ctl(feld)->Left() - sbEingabe->HorzScrollBar()->Position();
+    return links >= 0 && links + ctl(feld)->Width() <= sbEingabe->ClientWidth();
   };
   for (const QString& feld : {u"eZeitD"_s, u"eCall"_s}) {
     focus(ctl<TWinControl>(feld));
     EXPECT_TRUE(imBlick(feld)) << feld.toStdString() << " at " << ctl(feld)->Left() << " seen from "
-                               << w.sbEingabe->HorzScrollBar()->Position() << " in " << w.sbEingabe->ClientWidth();
+                               << sbEingabe->HorzScrollBar()->Position() << " in " << sbEingabe->ClientWidth();
   }
   // Wide enough, nothing scrolls.
   w.SetBounds(0, 0, 1400, 820);
   w.pFormContlogStdResize(nullptr);
-  EXPECT_EQ(w.panelEingabe->Width(), w.sbEingabe->ClientWidth());
-  EXPECT_EQ(w.sbEingabe->Height(), w.panelEingabe->Height());
+  EXPECT_EQ(panelEingabe->Width(), sbEingabe->ClientWidth());
+  EXPECT_EQ(sbEingabe->Height(), panelEingabe->Height());
   closeWindow(&w);
 }
 
 TEST_F(LogLayoutTest, SplittersKeepBothSidesAtLeastTheirLimit) {
   TContestLogStd& w = fenster_(1400, 820);
-  w.panelCluster->SetVisible(true);
-  const QMargins rand = w.SplitterDXAlarm->Margins();
-  const int viertel = w.panelLog->Width() / 4 - w.SplitterDXAlarm->Width() - rand.left() - rand.right();
+  auto* panelCluster = ctl<TvqPanel>(u"panelCluster"_s);
+  auto* SplitterDXAlarm = ctl<TvqSplitter>(u"SplitterDXAlarm"_s);
+  auto* panelLog = ctl<TvqPanel>(u"panelLog"_s);
+  auto* panellogbuch = ctl<TvqPanel>(u"panellogbuch"_s);
+  auto* paneluntenlinks = ctl<TvqPanel>(u"paneluntenlinks"_s);
+  auto* SplitterKarte = ctl<TvqSplitter>(u"SplitterKarte"_s);
+  auto* SplitterStatistik = ctl<TvqSplitter>(u"SplitterStatistik"_s);
+  auto* splitterrechts = ctl<TvqSplitter>(u"splitterrechts"_s);
+  auto* paneluntenrechtsKarte = ctl<TvqPanel>(u"paneluntenrechtsKarte"_s);
+  panelCluster->SetVisible(true);
+  const QMargins rand = SplitterDXAlarm->Margins();
+  const int viertel = panelLog->Width() / 4 - SplitterDXAlarm->Width() - rand.left() - rand.right();
   w.ResetPanelwidths(false);
   // The cluster pane, which has no spot list, takes the quarter's share at
   // the right with the splitter at its left; the log fills the rest.
-  EXPECT_EQ(w.panelCluster->Width(), viertel);
-  EXPECT_EQ(w.SplitterDXAlarm->Left() + w.SplitterDXAlarm->Width(), w.panelCluster->Left());
-  EXPECT_EQ(w.panellogbuch->Left() + w.panellogbuch->Width(), w.SplitterDXAlarm->Left());
-  EXPECT_EQ(w.panelCluster->Left() + w.panelCluster->Width(), w.paneluntenlinks->ClientWidth());
-  const int raum = w.paneluntenlinks->ClientWidth() - w.SplitterDXAlarm->Width() - rand.left() - rand.right();
+  EXPECT_EQ(panelCluster->Width(), viertel);
+  EXPECT_EQ(SplitterDXAlarm->Left() + SplitterDXAlarm->Width(), panelCluster->Left());
+  EXPECT_EQ(panellogbuch->Left() + panellogbuch->Width(), SplitterDXAlarm->Left());
+  EXPECT_EQ(panelCluster->Left() + panelCluster->Width(), paneluntenlinks->ClientWidth());
+  const int raum = paneluntenlinks->ClientWidth() - SplitterDXAlarm->Width() - rand.left() - rand.right();
   struct Fall {
     int neu;
     bool ok;
@@ -288,41 +311,41 @@ TEST_F(LogLayoutTest, SplittersKeepBothSidesAtLeastTheirLimit) {
                         Fall{raum - W(200) + 1, false}}) {
     int n = f.neu;
     bool accept = true;
-    w.SplitterDXAlarmCanResize(w.SplitterDXAlarm, n, accept);
-    EXPECT_EQ(accept, f.ok) << f.neu << " of " << w.paneluntenlinks->ClientWidth() << " splitter "
-                            << w.SplitterDXAlarm->Width() << " limit " << W(200);
+    SplitterDXAlarm->OnCanResize(nullptr, n, accept);
+    EXPECT_EQ(accept, f.ok) << f.neu << " of " << paneluntenlinks->ClientWidth() << " splitter "
+                            << SplitterDXAlarm->Width() << " limit " << W(200);
   }
   // Dragged through the window layer, a refused size leaves both sides
   // where they were: the cluster would come out narrower than the limit.
   showForm(&w);
-  const int log = w.panellogbuch->Width(), cluster = w.panelCluster->Width();
-  drag(w.SplitterDXAlarm, QPoint(5, 50), QPoint(5 + cluster - 50, 50));
-  EXPECT_EQ(w.panellogbuch->Width(), log);
-  EXPECT_EQ(w.panelCluster->Width(), cluster);
-  drag(w.SplitterDXAlarm, QPoint(5, 50), QPoint(-15, 50));
-  EXPECT_GT(w.panelCluster->Width(), cluster);
-  EXPECT_EQ(w.panellogbuch->Width() + w.panelCluster->Width(), log + cluster);
+  const int log = panellogbuch->Width(), cluster = panelCluster->Width();
+  drag(SplitterDXAlarm, QPoint(5, 50), QPoint(5 + cluster - 50, 50));
+  EXPECT_EQ(panellogbuch->Width(), log);
+  EXPECT_EQ(panelCluster->Width(), cluster);
+  drag(SplitterDXAlarm, QPoint(5, 50), QPoint(-15, 50));
+  EXPECT_GT(panelCluster->Width(), cluster);
+  EXPECT_EQ(panellogbuch->Width() + panelCluster->Width(), log + cluster);
   // A wider window widens the log; the cluster keeps its width.
-  const int log2 = w.panellogbuch->Width(), cluster2 = w.panelCluster->Width();
+  const int log2 = panellogbuch->Width(), cluster2 = panelCluster->Width();
   w.SetBounds(w.Left(), w.Top(), w.Width() + 200, w.Height());
-  processEventsFor(50);
-  EXPECT_EQ(w.panelCluster->Width(), cluster2);
-  EXPECT_EQ(w.panellogbuch->Width(), log2 + 200);
+  processEventsUntil([&] { return panellogbuch->Width() != log2; });
+  EXPECT_EQ(panelCluster->Width(), cluster2);
+  EXPECT_EQ(panellogbuch->Width(), log2 + 200);
   // The in-house splitters drag as plain ones: no grips, no hover watch.
-  for (TvqSplitter* s : {w.SplitterDXAlarm, w.SplitterKarte, w.SplitterStatistik, w.splitterrechts}) {
+  for (TvqSplitter* s : {SplitterDXAlarm, SplitterKarte, SplitterStatistik, splitterrechts}) {
     EXPECT_FALSE(s->p1 || s->p2 || s->Timer) << s->Name().toStdString();
     EXPECT_FALSE(s->HatMuster());
   }
 
   bool accept = true;
   int n = W(200) - 1;
-  w.SplitterKarteCanResize(nullptr, n, accept);
+  SplitterKarte->OnCanResize(nullptr, n, accept);
   EXPECT_FALSE(accept);
   n = W(250);
-  w.SplitterKarteCanResize(nullptr, n, accept);
+  SplitterKarte->OnCanResize(nullptr, n, accept);
   EXPECT_TRUE(accept);
-  n = w.paneluntenlinks->Width() + w.paneluntenrechtsKarte->Width() - W(200) + 1;
-  w.SplitterStatistikCanResize(nullptr, n, accept);
+  n = paneluntenlinks->Width() + paneluntenrechtsKarte->Width() - W(200) + 1;
+  SplitterStatistik->OnCanResize(nullptr, n, accept);
   EXPECT_FALSE(accept);
   closeWindow(&w);
 }
@@ -334,58 +357,71 @@ TEST_F(LogLayoutTest, ResetPanelwidthsTakesStoredWidthsOnlyAtTheStart) {
   c.LogWidth = 250;
   oSetups->setContest(c);
   TContestLogStd& w = fenster_(1400, 820);
-  w.paneluntenrechtsStat->SetVisible(true);
-  w.paneluntenrechtsKarte->SetVisible(true);
-  w.panelCluster->SetVisible(true);
-  const int standard = w.panelLog->Width() / 4 - 10 - 30;
+  auto* paneluntenrechtsStat = ctl<TvqPanel>(u"paneluntenrechtsStat"_s);
+  auto* paneluntenrechtsKarte = ctl<TvqPanel>(u"paneluntenrechtsKarte"_s);
+  auto* panelCluster = ctl<TvqPanel>(u"panelCluster"_s);
+  auto* panelLog = ctl<TvqPanel>(u"panelLog"_s);
+  auto* panellogbuch = ctl<TvqPanel>(u"panellogbuch"_s);
+  auto* SplitterKarte = ctl<TvqSplitter>(u"SplitterKarte"_s);
+  auto* SplitterStatistik = ctl<TvqSplitter>(u"SplitterStatistik"_s);
+  paneluntenrechtsStat->SetVisible(true);
+  paneluntenrechtsKarte->SetVisible(true);
+  panelCluster->SetVisible(true);
+  const int standard = panelLog->Width() / 4 - 10 - 30;
   w.ResetPanelwidths(false);
-  EXPECT_EQ(w.paneluntenrechtsStat->Width(), standard);
-  EXPECT_EQ(w.paneluntenrechtsKarte->Width(), standard);
+  EXPECT_EQ(paneluntenrechtsStat->Width(), standard);
+  EXPECT_EQ(paneluntenrechtsKarte->Width(), standard);
   w.ResetPanelwidths(true);
-  EXPECT_EQ(w.paneluntenrechtsStat->Width(), 300);
-  EXPECT_EQ(w.paneluntenrechtsKarte->Width(), 280);
+  EXPECT_EQ(paneluntenrechtsStat->Width(), 300);
+  EXPECT_EQ(paneluntenrechtsKarte->Width(), 280);
   // The log beside the cluster returns to its stored width; one that would
   // leave the cluster narrower than its limit leaves it the limit.
-  EXPECT_EQ(w.panellogbuch->Width(), 250);
+  EXPECT_EQ(panellogbuch->Width(), 250);
   c.LogWidth = 5000;
   oSetups->setContest(c);
   w.ResetPanelwidths(true);
-  EXPECT_EQ(w.panelCluster->Width(), W(200));
+  EXPECT_EQ(panelCluster->Width(), W(200));
   // Each splitter stands at the left side of its panel, the map's left of
   // the statistics.
-  EXPECT_EQ(w.SplitterKarte->Left() + w.SplitterKarte->Width() + 15, w.paneluntenrechtsKarte->Left());
-  EXPECT_EQ(w.SplitterStatistik->Left() + w.SplitterStatistik->Width() + 15, w.paneluntenrechtsStat->Left());
-  EXPECT_LT(w.paneluntenrechtsKarte->Left(), w.SplitterStatistik->Left());
+  EXPECT_EQ(SplitterKarte->Left() + SplitterKarte->Width() + 15, paneluntenrechtsKarte->Left());
+  EXPECT_EQ(SplitterStatistik->Left() + SplitterStatistik->Width() + 15, paneluntenrechtsStat->Left());
+  EXPECT_LT(paneluntenrechtsKarte->Left(), SplitterStatistik->Left());
 }
 
 TEST_F(LogLayoutTest, ANarrowLogBarTurnsTheChangeButtonIntoAMenu) {
   TContestLogStd& w = fenster_(1240, 820);
+  auto* panelbuttonsdxalarm = ctl<TvqPanel>(u"panelbuttonsdxalarm"_s);
+  auto* btnLoeschen = ctl<TvqBitBtn>(u"btnLoeschen"_s);
+  auto* btnAendern = ctl<TvqBitBtn>(u"btnAendern"_s);
+  auto* btnBandliste = ctl<TvqBitBtn>(u"btnBandliste"_s);
+  auto* panelbuttonslog = ctl<TvqPanel>(u"panelbuttonslog"_s);
+  auto* PanelUnten = ctl<TvqPanel>(u"PanelUnten"_s);
+  auto* PopupLogschalter = ctl<TPopupMenu>(u"PopupLogschalter"_s);
   showForm(&w);
-  w.panelbuttonsdxalarm->SetVisible(true);
+  panelbuttonsdxalarm->SetVisible(true);
   // The band log button stays whole beside the buttons before it.
   const auto bandlogGanz = [&] {
-    TControl* vorher = w.btnLoeschen->Visible() ? static_cast<TControl*>(w.btnLoeschen) : w.btnAendern;
-    EXPECT_GT(w.btnBandliste->Left(), vorher->Left() + vorher->Width());
-    EXPECT_LE(w.btnBandliste->Left() + w.btnBandliste->Width(), w.panelbuttonslog->ClientWidth());
+    TControl* vorher = btnLoeschen->Visible() ? static_cast<TControl*>(btnLoeschen) : btnAendern;
+    EXPECT_GT(btnBandliste->Left(), vorher->Left() + vorher->Width());
+    EXPECT_LE(btnBandliste->Left() + btnBandliste->Width(), panelbuttonslog->ClientWidth());
   };
-  w.panelbuttonsdxalarm->SetWidth(w.PanelUnten->Width() - W(200));
-  ASSERT_LT(w.panelbuttonslog->Width(), W(320));
-  EXPECT_EQ(w.btnAendern->Caption(), u"Aktion"_s);
-  EXPECT_EQ(w.btnAendern->Width(), W(50));
-  EXPECT_FALSE(w.btnLoeschen->Visible());
+  panelbuttonsdxalarm->SetWidth(PanelUnten->Width() - W(200));
+  ASSERT_LT(panelbuttonslog->Width(), W(320));
+  EXPECT_EQ(btnAendern->Caption(), u"Aktion"_s);
+  EXPECT_EQ(btnAendern->Width(), W(50));
+  EXPECT_FALSE(btnLoeschen->Visible());
   bandlogGanz();
-  click(w.btnAendern);
+  click(btnAendern);
   QStringList items;
-  for (int i = 0; i < w.PopupLogschalter->Items()->Count(); ++i)
-    items << w.PopupLogschalter->Items()->Items(i)->Caption();
+  for (int i = 0; i < PopupLogschalter->Items()->Count(); ++i) items << PopupLogschalter->Items()->Items(i)->Caption();
   EXPECT_EQ(items, (QStringList{u"Ändern [ET]"_s, u"Löschen [Entf]"_s}));
-  EXPECT_NE(menuShowing(w.PopupLogschalter->Items()->Items(0)), nullptr);
-  pressKey(menuShowing(w.PopupLogschalter->Items()->Items(0)), Qt::Key_Escape);
+  EXPECT_NE(menuShowing(PopupLogschalter->Items()->Items(0)), nullptr);
+  pressKey(menuShowing(PopupLogschalter->Items()->Items(0)), Qt::Key_Escape);
 
-  w.panelbuttonsdxalarm->SetWidth(200);
-  EXPECT_EQ(w.btnAendern->Caption(), u"Ändern [ET]"_s);
-  EXPECT_EQ(w.btnAendern->Width(), W(100));
-  EXPECT_TRUE(w.btnLoeschen->Visible());
+  panelbuttonsdxalarm->SetWidth(200);
+  EXPECT_EQ(btnAendern->Caption(), u"Ändern [ET]"_s);
+  EXPECT_EQ(btnAendern->Width(), W(100));
+  EXPECT_TRUE(btnLoeschen->Visible());
   bandlogGanz();
   closeWindow(&w);
 }

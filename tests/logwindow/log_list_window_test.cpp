@@ -66,14 +66,14 @@ class LogListWindow : public LogWindowTest {
         q.setclZeit(10 * 3600 + 60 * minute++);
       });
     TContestLogStd& w = oeffneFenster();
-    w.QSOAendern = [this](const QsoEditAufruf& a, bool& dosetze) {
+    w.QSOAendern = [this](const QsoEditRequest& a, bool& dosetze) {
       bearbeitet << a.dbQSO->clCALL();
       dosetze = true;
       return true;
     };
     return w;
   }
-  TBrowDataSet* daten() const { return fenster->BrowLogbuch->BrowDBListeCtrl()->GetDataSet(); }
+  TBrowDataSet* daten() const { return ctl<TvqBrowPanel>(u"BrowLogbuch"_s)->BrowDBListeCtrl()->GetDataSet(); }
   int zeilen() const { return daten()->RecordCount(); }
   QString aktuellerCall() const { return daten()->FieldText(u"Call"_s).trimmed(); }
   int kontakte() const { return TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(); }
@@ -84,11 +84,12 @@ class LogListWindow : public LogWindowTest {
 TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
   TContestLogStd& w =
       oeffneMit({{u"DL1ABC"_s, u'b'}, {u"DLX1AA"_s, u'b'}, {u"DL1XY"_s, u'c'}, {u"OK1AB"_s, u'b'}});
+  auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
   showForm(aufrufer.get());
   zeigeModal([&] {
     processEventsFor(150);
     ASSERT_TRUE(w.BrowCtrlLog);
-    EXPECT_EQ(w.BrowLogbuch->brLayout, ebrLayoutListe1);
+    EXPECT_EQ(BrowLogbuch->brLayout, ebrLayoutListe1);
     EXPECT_EQ(zeilen(), 4);
     // The list stands on the last contact; its columns are those of a
     // normal log.
@@ -102,12 +103,12 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     // panel's width of the moment; columns that do not fit then run past
     // the right edge and the list pages sideways.
     const auto breitenPassen = [&](bool bevorzugt) {
-      TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
+      TvqBrowDBListeCtrl* v = BrowLogbuch->BrowDBListeCtrl();
       processEventsFor(50);
       grabClient(v->DBControl);
       const int zw = v->DBControl->Canvas()->TextWidth(u"X"_s);
       const QStringList koepfe =
-          w.BrowLogbuch->layouts().brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1);
+          BrowLogbuch->layouts().brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1);
       const QList<LogListColumn>& spalten = w.BrowCtrlLog->Spalten();
       ASSERT_EQ(koepfe.size(), spalten.size());
       int summe = 0;
@@ -121,7 +122,7 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
       if (bevorzugt) {
         EXPECT_LE(summe, v->DBControl->PanelWidth());
       }
-      EXPECT_EQ(w.BrowLogbuch->footer().btnFooternachrechts->Enabled(), summe > v->DBControl->Width());
+      EXPECT_EQ(BrowLogbuch->footer().btnFooternachrechts->Enabled(), summe > v->DBControl->Width());
     };
     breitenPassen(true);
     saveScreen(&w, u"log_list_window"_s);
@@ -131,7 +132,7 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     saveScreen(&w, u"log_list_window_narrow"_s);
     // Paged to the right, the narrow list shows its last columns; enlarged,
     // the window shows the list from its first column again.
-    TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
+    TvqBrowDBListeCtrl* v = BrowLogbuch->BrowDBListeCtrl();
     EXPECT_TRUE(v->ListeNachRechts());
     processEventsFor(50);
     saveScreen(&w, u"log_list_window_narrow_paged"_s);
@@ -141,27 +142,26 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
 
     // Enter and a double click in the list open the edit on the contact
     // under the cursor.
-    TWinControl* liste = w.BrowLogbuch->GetDBControl();
+    TWinControl* liste = BrowLogbuch->GetDBControl();
     // The "Log" button hands the list the focus; the picture shows the
     // list with it.
     click(ctl(u"btnListea1"_s));
-    processEventsFor(50);
+    processEventsUntil([&] { return widgetOf(liste)->hasFocus(); });
     EXPECT_TRUE(widgetOf(liste)->hasFocus());
     saveScreen(&w, u"log_list_focused"_s);
     // Resting on a row, the mouse brings up the hint of the cell under it
     // after a second: its text whole, readable on the hint's colour.
     moveMouse(liste, QPoint(100, 10));
-    processEventsFor(1200);
-    TvqBrowPanel* panel = w.BrowLogbuch;
-    ASSERT_NE(panel->brHintPanel, nullptr);
-    ASSERT_TRUE(panel->brHintPanel->Visible());
-    EXPECT_EQ(panel->brHintLabel->Caption(), u"15.01.2024"_s);
+    processEventsUntil([&] { return BrowLogbuch->brHintPanel && BrowLogbuch->brHintPanel->Visible(); });
+    ASSERT_NE(BrowLogbuch->brHintPanel, nullptr);
+    ASSERT_TRUE(BrowLogbuch->brHintPanel->Visible());
+    EXPECT_EQ(BrowLogbuch->brHintLabel->Caption(), u"15.01.2024"_s);
     const QImage hinweis(saveScreen(&w, u"log_list_row_hint"_s));
-    EXPECT_GE(textContrast(hinweis, placeIn(&w, panel->brHintLabel)), 4.5);
+    EXPECT_GE(textContrast(hinweis, placeIn(&w, BrowLogbuch->brHintLabel)), 4.5);
     // Leaving the list takes it away (the list's own leave handler: the
     // driver's moves send no leave).
-    panel->BrowDBListeCtrl()->BrowGridMouseLeave();
-    EXPECT_FALSE(panel->brHintPanel->Visible());
+    BrowLogbuch->BrowDBListeCtrl()->BrowGridMouseLeave();
+    EXPECT_FALSE(BrowLogbuch->brHintPanel->Visible());
     focus(liste);
     pressKey(liste, Qt::Key_Return);
     EXPECT_EQ(bearbeitet.size(), 1);
@@ -169,12 +169,12 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     ASSERT_EQ(bearbeitet.size(), 2);
     EXPECT_EQ(bearbeitet[0], u"OK1AB"_s);
     // A failing dialog is swallowed; the entry is prepared anew.
-    w.QSOAendern = [](const QsoEditAufruf&, bool&) -> bool { throw std::runtime_error("dialog"); };
-    w.browAendernClick(w.BrowLogbuch);
+    w.QSOAendern = [](const QsoEditRequest&, bool&) -> bool { throw std::runtime_error("dialog"); };
+    w.browAendernClick(BrowLogbuch);
     EXPECT_TRUE(w.model().c(Control::eCall).text.isEmpty());
 
     // Delete asks first; No keeps the contact.
-    w.BrowLogbuch->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
+    BrowLogbuch->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
     focus(liste);
     presenter.messages.clear();
     presenter.scriptResult(7);
@@ -190,17 +190,17 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
 
     // The call search: list mode, the focus in the search bar.
     click(ctl(u"btnCallsuchea1"_s));
-    EXPECT_TRUE(w.lContestCaption->Caption().endsWith(u" (ESC: zurück zur Eingabe)"_s));
+    EXPECT_TRUE(ctl<TLabel>(u"lContestCaption"_s)->Caption().endsWith(u" (ESC: zurück zur Eingabe)"_s));
     TvqSuchPanel* suche = w.BrowCtrlLog->panelsuchetop;
     ASSERT_NE(suche, nullptr);
     EXPECT_TRUE(suche->Visible());
     EXPECT_TRUE(suche->HatFocus());
     suche->SetEingabe(u"DL1"_s);
     suche->DoSuche();
-    processEventsFor(50);
+    processEventsUntil([&] { return drawnRows(BrowLogbuch->BrowDBListeCtrl()).size() == 2; });
     EXPECT_EQ(zeilen(), 2);
     // The hits are drawn under the search bar, not only counted.
-    const QStringList gezeigt = drawnRows(w.BrowLogbuch->BrowDBListeCtrl());
+    const QStringList gezeigt = drawnRows(BrowLogbuch->BrowDBListeCtrl());
     EXPECT_EQ(gezeigt.size(), 2);
     EXPECT_TRUE(gezeigt.value(0).contains(u"DL1ABC{"_s)) << gezeigt.value(0).toStdString();
     EXPECT_TRUE(gezeigt.value(1).contains(u"DL1XY{"_s)) << gezeigt.value(1).toStdString();
@@ -222,12 +222,15 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     for (const auto& z : zeilenwahl) {
       suche->SetEingabe(z.text);
       suche->DoSuche();
-      processEventsFor(50);
-      QStringList calls;
-      for (const QString& zeile : drawnRows(w.BrowLogbuch->BrowDBListeCtrl()))
-        for (const QString& call : {u"DL1ABC"_s, u"DLX1AA"_s, u"DL1XY"_s})
-          if (zeile.contains(call + u'{')) calls << call;
-      EXPECT_EQ(calls, z.calls) << z.text.toStdString();
+      const auto drawnCalls = [&] {
+        QStringList calls;
+        for (const QString& zeile : drawnRows(BrowLogbuch->BrowDBListeCtrl()))
+          for (const QString& call : {u"DL1ABC"_s, u"DLX1AA"_s, u"DL1XY"_s})
+            if (zeile.contains(call + u'{')) calls << call;
+        return calls;
+      };
+      processEventsUntil([&] { return drawnCalls() == z.calls; });
+      EXPECT_EQ(drawnCalls(), z.calls) << z.text.toStdString();
       if (&z == &zeilenwahl[0]) saveScreen(&w, u"log_list_last_rows"_s);
     }
     // Back to the entry: the whole log again.
@@ -242,10 +245,11 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
 // over a column worked out for the list's width.
 TEST_F(LogListWindow, AnEmptyLogShowsWholeHeads) {
   TContestLogStd& w = oeffneMit({});
+  auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
   showForm(aufrufer.get());
   zeigeModal([&] {
     processEventsFor(150);
-    TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
+    TvqBrowDBListeCtrl* v = BrowLogbuch->BrowDBListeCtrl();
     EXPECT_EQ(zeilen(), 0);
     grabClient(v->DBListeHeaderPanel);
     TCanvas* c = v->DBListeHeaderPanel->Canvas();
@@ -271,12 +275,13 @@ TEST_F(LogListWindow, AnEmptyLogShowsWholeHeads) {
 TEST_F(LogListWindow, EnterEditsTheContactInTheQsoEditDialog) {
   services::ServicesScope dialoge{{&dialogsLayer}};
   TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"OK1AB"_s, u'b'}});
+  auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
   w.QSOAendern = qy::runQsoEditDialog;
   showForm(aufrufer.get());
   zeigeModal([&] {
     processEventsFor(100);
-    TWinControl* liste = w.BrowLogbuch->GetDBControl();
-    const int ref = w.BrowLogbuch->GetCurrentDatRef();
+    TWinControl* liste = BrowLogbuch->GetDBControl();
+    const int ref = BrowLogbuch->GetCurrentDatRef();
     whenFormShows<TContestEingabeStd2Form>([](TContestEingabeStd2Form* f) {
       EXPECT_EQ(f->eCall->Text(), u"OK1AB"_s);
       // Tab into the time selects it: the time typed replaces it.
@@ -303,6 +308,7 @@ TEST_F(LogListWindow, EnterEditsTheContactInTheQsoEditDialog) {
 
 TEST_F(LogListWindow, BandLog) {
   TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"DL2AA"_s, u'c'}, {u"DL3AA"_s, u'c'}, {u"OK1AB"_s, u'b'}});
+  auto* btnBandliste = ctl<TvqBitBtn>(u"btnBandliste"_s);
   showForm(aufrufer.get());
   zeigeModal([&] {
     ASSERT_EQ(w.model().aktBand, u'b');
@@ -357,8 +363,8 @@ TEST_F(LogListWindow, BandLog) {
       pressKey(wahl->listband, Qt::Key_Return);
     });
     click(ctl(u"btnListea1"_s));
-    EXPECT_TRUE(w.btnBandliste->Enabled());
-    click(w.btnBandliste);
+    EXPECT_TRUE(btnBandliste->Enabled());
+    click(btnBandliste);
     EXPECT_EQ(pendingModalWaits(), 0);
     EXPECT_EQ(gezeigt, (QStringList{oBaender->Code2BandName(u'b', false), oBaender->Code2BandName(u'c', false),
                                     oBaender->Code2BandName(u'd', false)}));
@@ -379,7 +385,7 @@ TEST_F(LogListWindow, BandLog) {
         doubleClick(wahl->listband, QPoint(10, 5));
       });
       click(ctl(u"btnListea1"_s));
-      click(w.btnBandliste);
+      click(btnBandliste);
       EXPECT_EQ(pendingModalWaits(), 0);
     }
     ASSERT_EQ(wieder.size(), 2);
@@ -390,7 +396,7 @@ TEST_F(LogListWindow, BandLog) {
     // Escape in the band choice: no band log.
     whenFormShows<Tstdband>([&](Tstdband* wahl) { pressKey(wahl, Qt::Key_Escape); });
     click(ctl(u"btnListea1"_s));
-    click(w.btnBandliste);
+    click(btnBandliste);
     EXPECT_EQ(cancelModalWaits(), 0);
     closeWindow(&w);
   });
@@ -420,6 +426,7 @@ TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
   QList<std::pair<QString, QChar>> kontakte;
   for (int i = 1; i <= 30; ++i) kontakte.append({u"DL%1AA"_s.arg(i), u'c'});
   TContestLogStd& w = oeffneMit(kontakte);
+  auto* btnBandliste = ctl<TvqBitBtn>(u"btnBandliste"_s);
   showForm(aufrufer.get());
   zeigeModal([&] {
     whenFormShows<Tstdband>([&](Tstdband* wahl) {
@@ -432,7 +439,7 @@ TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
         ASSERT_NE(area, nullptr);
         const auto aktuell = [&] { return ds->FieldText(u"Call"_s).trimmed(); };
         const auto zeigt = [&](const QString& call, const char* schritt) {
-          processEventsFor(20);
+          processEventsUntil([&] { return paintedCalls(grid).contains(call); });
           EXPECT_EQ(aktuell(), call) << schritt;
           const QStringList gemalt = paintedCalls(grid);
           EXPECT_TRUE(gemalt.contains(call)) << schritt << ": " << gemalt.join(u' ').toStdString();
@@ -472,7 +479,7 @@ TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
         zeigt(u"DL15AA"_s, "wheel down");
         // The scroll bar moves the painted rows.
         area->verticalScrollBar()->setValue(0);
-        processEventsFor(20);
+        processEventsUntil([&] { return paintedCalls(grid).value(0) == u"DL1AA"_s; });
         EXPECT_EQ(paintedCalls(grid).value(0), u"DL1AA"_s);
         pressKey(k, Qt::Key_Escape);
       });
@@ -480,7 +487,7 @@ TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
       pressKey(wahl->listband, Qt::Key_Return);
     });
     click(ctl(u"btnListea1"_s));
-    click(w.btnBandliste);
+    click(btnBandliste);
     EXPECT_EQ(pendingModalWaits(), 0);
     closeWindow(&w);
   });
@@ -497,17 +504,18 @@ TEST_F(LogListWindow, TheLargerSizeButtonWidensTheListsColumns) {
   l.ContScaleAndere = false;
   oSetups->setLayout(l);
   TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"OK1AB"_s, u'b'}});
+  auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
   showForm(aufrufer.get());
   zeigeModal([&] {
     w.SetBounds(w.Left(), w.Top(), 1900, 900);
     processEventsFor(100);
-    TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
+    TvqBrowDBListeCtrl* v = BrowLogbuch->BrowDBListeCtrl();
     const auto breiten = [&] {
       processEventsFor(50);
       grabClient(v->DBControl);
       QList<int> b;
       for (const QString& kopf :
-           w.BrowLogbuch->layouts().brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1))
+           BrowLogbuch->layouts().brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1))
         b << kopf.section(u',', 2).toInt() - v->DBListeFelderAbstand;
       return b;
     };
@@ -533,10 +541,11 @@ TEST_F(LogListWindow, TheLargerSizeButtonWidensTheListsColumns) {
 // section starts where its column's cells start.
 TEST_F(LogListWindow, HeadsStandOverTheirColumnsInAMaximisedWindow) {
   TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"OK1AB"_s, u'b'}});
+  auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
   showForm(aufrufer.get());
   zeigeModal([&] {
     processEventsFor(100);
-    TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
+    TvqBrowDBListeCtrl* v = BrowLogbuch->BrowDBListeCtrl();
     const auto stehenUeber = [&](const char* fenster) {
       processEventsFor(100);
       grabClient(v->DBListeHeaderPanel);
@@ -582,15 +591,16 @@ TEST_F(LogListWindow, HeadsStandOverTheirColumnsInAMaximisedWindow) {
 // nothing is pending any more.
 TEST_F(LogListWindow, ANewEntryGoesBackToTheBandList) {
   TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"DL2AA"_s, u'c'}, {u"DL3AA"_s, u'c'}, {u"OK1AB"_s, u'b'}});
+  auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
   showForm(aufrufer.get());
   zeigeModal([&] {
-    w.BrowLogbuch->ResetBrow(0, keyNummer, QString(), QString(), true, true, eBrowRefLetzte);
+    BrowLogbuch->ResetBrow(0, keyNummer, QString(), QString(), true, true, eBrowRefLetzte);
     ASSERT_EQ(zeilen(), 4);
     w.model().lastBand = u'c';
     focus(ctl<TWinControl>(u"eCall"_s));
     typeText(ctl(u"eCall"_s), u"OE1ABC"_s);
     w.btnNeuClick(nullptr);
-    EXPECT_EQ(w.BrowLogbuch->GetCurrentKeyNr(), keyBandcodeBandNrIntern);
+    EXPECT_EQ(BrowLogbuch->GetCurrentKeyNr(), keyBandcodeBandNrIntern);
     EXPECT_EQ(zeilen(), 2);
     EXPECT_EQ(aktuellerCall(), u"OK1AB"_s);
     EXPECT_EQ(w.model().aktBand, u'b');
@@ -602,6 +612,7 @@ TEST_F(LogListWindow, ANewEntryGoesBackToTheBandList) {
 
 TEST_F(LogListWindow, SmallCallSearch) {
   TContestLogStd& w = oeffneMit({{u"DL1ABC"_s, u'b'}, {u"DL1ABD"_s, u'b'}, {u"DK2XX"_s, u'b'}});
+  auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
   showForm(aufrufer.get());
   zeigeModal([&] {
     whenFormShows<TSucheQE_>([&](TSucheQE_* d) {
@@ -610,8 +621,8 @@ TEST_F(LogListWindow, SmallCallSearch) {
       saveScreen(d, u"small_call_search"_s);
       click(d->btnendeqy4);
     });
-    ZeigeSucheKlein(w.BrowLogbuch, nullptr, true);
-    EXPECT_EQ(w.BrowLogbuch->GetCurrentKeyNr(), keyCall);
+    ZeigeSucheKlein(BrowLogbuch, nullptr, true);
+    EXPECT_EQ(BrowLogbuch->GetCurrentKeyNr(), keyCall);
     EXPECT_EQ(zeilen(), 1);
     EXPECT_EQ(aktuellerCall(), u"DL1ABC"_s);
     // Kept for the next search; a log-book list sorts by key 5.
@@ -621,7 +632,7 @@ TEST_F(LogListWindow, SmallCallSearch) {
       EXPECT_TRUE(d->qe_);
       pressKey(d, Qt::Key_Escape);
     });
-    ZeigeSucheKlein(w.BrowLogbuch, nullptr, false);
+    ZeigeSucheKlein(BrowLogbuch, nullptr, false);
     EXPECT_EQ(zeilen(), 1);
     closeWindow(&w);
   });

@@ -60,7 +60,7 @@ class LogWindowTest : public LogModelTest {
   // named) that cover each other.
   QStringList ueberdeckte(TWinControl* panel = nullptr) const {
     QList<TControl*> teile;
-    for (TControl* c : (panel ? panel : fenster->panelEingabe)->controls())
+    for (TControl* c : (panel ? panel : ctl<TvqPanel>(u"panelEingabe"_s))->controls())
       if (c->Visible() && (dynamic_cast<TEdit*>(c) || (dynamic_cast<TLabel*>(c) && !c->Caption().isEmpty())))
         teile << c;
     QStringList paare;

@@ -142,12 +142,13 @@ TEST_F(LogWindowTest, EntryFormsOfSeveralContests) {
                         Fall{u'I', 1, "contest_log_north_sea"}, Fall{char16_t(105), 1, "contest_log_naval"},
                         Fall{u'D', 4, "contest_log_listener"}, Fall{u'x', 1, "contest_log_serial", &ohneTeile}}) {
     TContestLogStd& w = oeffne(f.typ, [&](TContestKopf& k) { k.Teilnahmeart = f.teilnahmeart; }, f.regeln);
+    auto* panelauswertung = ctl<TvqPanel>(u"panelauswertung"_s);
     zeigeModal([&] {
       EXPECT_EQ(w.ActiveControl(), ctl(u"eCall"_s)) << int(f.typ);
       focus(ctl<TWinControl>(u"eCall"_s));
       typeText(ctl(u"eCall"_s), u"dl2abc"_s);
       EXPECT_EQ(ueberdeckte(), QStringList()) << f.bild;
-      EXPECT_EQ(ueberdeckte(w.panelauswertung), QStringList()) << f.bild;
+      EXPECT_EQ(ueberdeckte(panelauswertung), QStringList()) << f.bild;
       saveScreen(&w, QString::fromLatin1(f.bild));
       click(ctl(u"MenueBeenden"_s));
     });
@@ -167,20 +168,21 @@ TEST_F(LogWindowTest, MultiplierGrid) {
   open(u'x', r);
   model.reset();
   TContestLogStd& w = oeffneFenster();
+  auto* GridMulties = ctl<TStringGrid>(u"GridMulties"_s);
   EXPECT_TRUE(w.model().c(Control::timeranordnen).enabled);
-  w.GridMulties->SetBounds(0, 0, 200, 300);
+  GridMulties->SetBounds(0, 0, 200, 300);
   w.OrdneMultiesAn();
-  const int spalten = w.GridMulties->ColCount();
+  const int spalten = GridMulties->ColCount();
   ASSERT_GE(spalten, 1);
-  EXPECT_EQ(w.GridMulties->RowCount(), 1000 / spalten + 1);
-  w.GridMulties->SetCells(spalten - 1, 40, u"ABCDEFGH"_s);
+  EXPECT_EQ(GridMulties->RowCount(), 1000 / spalten + 1);
+  GridMulties->SetCells(spalten - 1, 40, u"ABCDEFGH"_s);
   w.model().MerkeLetztenMulti(u"ABCDEFGHIJ"_s);
   EXPECT_TRUE(w.model().c(Control::TimerMultiInScrollboxsichtbar).enabled);
   w.ZeigeLetztenMulti();
-  EXPECT_EQ(w.GridMulties->Row(), 40);
+  EXPECT_EQ(GridMulties->Row(), 40);
   w.model().MerkeLetztenMulti(u"XYZ"_s);
   w.ZeigeLetztenMulti();
-  EXPECT_EQ(w.GridMulties->Row(), 40);
+  EXPECT_EQ(GridMulties->Row(), 40);
 }
 
 // A DXCC contest with contacts on two bands: the score panel with the
@@ -212,7 +214,9 @@ TEST_F(LogWindowTest, ScorePanelGridAndBandList) {
   }
   model.reset();
   TContestLogStd& w = oeffneFenster();
-  w.panelrechts->SetVisible(true);
+  auto* panelrechts = ctl<TvqPanel>(u"panelrechts"_s);
+  auto* GridMulties = ctl<TStringGrid>(u"GridMulties"_s);
+  panelrechts->SetVisible(true);
   zeigeModal([&] {
     w.OrdneMultiesAn();
     focus(ctl<TWinControl>(u"eCall"_s));
@@ -233,15 +237,15 @@ TEST_F(LogWindowTest, ScorePanelGridAndBandList) {
     EXPECT_EQ(ctl(u"ltotalmulti"_s)->Caption(), u"8 Multi x"_s);
     EXPECT_EQ(ctl<TLabel>(u"lqso1b"_s)->Color(), TColor(0x71B8FF));
     EXPECT_EQ(ctl(u"ltotalb"_s)->Caption(), QString::number(w.model().score));
-    EXPECT_EQ(w.GridMulties->Cells(0, 0), u"EA      "_s);
-    EXPECT_EQ(w.GridMulties->TopRow(), 0);
+    EXPECT_EQ(GridMulties->Cells(0, 0), u"EA      "_s);
+    EXPECT_EQ(GridMulties->TopRow(), 0);
     saveScreen(&w, u"contest_log_score_panel"_s);
-    w.panelrechts->SetVisible(true);
-    saveScreen(w.panelrechts, u"contest_log_right_column"_s);
+    panelrechts->SetVisible(true);
+    saveScreen(panelrechts, u"contest_log_right_column"_s);
     // Without underlining: new values white on light red.
     w.model().c(Control::checkboxmulti).checked = false;
-    w.GridMulties->Invalidate();
-    saveScreen(w.panelrechts, u"contest_log_right_column_coloured"_s);
+    GridMulties->Invalidate();
+    saveScreen(panelrechts, u"contest_log_right_column_coloured"_s);
 
     click(ctl(u"btnBanda1"_s));
     EXPECT_TRUE(ctl(u"listband"_s)->Visible());

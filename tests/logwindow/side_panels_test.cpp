@@ -25,9 +25,12 @@ class SidePanelTest : public LogWindowTest {
 
 TEST_F(SidePanelTest, TheClusterViews) {
   TContestLogStd& w = oeffne(u'P');
-  w.panelCluster->SetVisible(true);
-  w.panelbuttonsdxalarm->SetVisible(true);
-  w.panelbuttonsdxalarm->SetWidth(560);
+  auto* panelCluster = ctl<TvqPanel>(u"panelCluster"_s);
+  auto* panelbuttonsdxalarm = ctl<TvqPanel>(u"panelbuttonsdxalarm"_s);
+  auto* PanelUnten = ctl<TvqPanel>(u"PanelUnten"_s);
+  panelCluster->SetVisible(true);
+  panelbuttonsdxalarm->SetVisible(true);
+  panelbuttonsdxalarm->SetWidth(560);
   showForm(&w);
   TControl* text = ctl(u"panelclustertext"_s);
   ASSERT_TRUE(text->Visible());
@@ -35,11 +38,11 @@ TEST_F(SidePanelTest, TheClusterViews) {
   // keeps its height and the group holds both its items.
   TControl* radio = ctl(u"radioDXAlarm"_s);
   EXPECT_FALSE(radio->Visible());
-  const int hoehe = w.PanelUnten->Height();
+  const int hoehe = PanelUnten->Height();
   click(ctl(u"btnDXSpot"_s));
   EXPECT_FALSE(text->Visible());
-  EXPECT_EQ(w.PanelUnten->Height(), radio->Height() + 1);
-  EXPECT_EQ(w.PanelUnten->Height(), hoehe);
+  EXPECT_EQ(PanelUnten->Height(), radio->Height() + 1);
+  EXPECT_EQ(PanelUnten->Height(), hoehe);
   const QList<QRadioButton*> items = widgetOf(radio)->findChildren<QRadioButton*>();
   ASSERT_EQ(items.size(), 2);
   for (QRadioButton* i : items)
@@ -65,11 +68,11 @@ TEST_F(SidePanelTest, TheClusterViews) {
   TControl* pause = ctl(u"btnPauseUG"_s);
   TControl* menue = ctl(u"btnClusterMenue"_s);
   for (int breite : {700, 380, 900, 560, 560}) {
-    w.panelbuttonsdxalarm->SetWidth(breite);
-    w.panelbuttonsdxalarmResize(w.panelbuttonsdxalarm);
+    panelbuttonsdxalarm->SetWidth(breite);
+    panelbuttonsdxalarm->OnResize(panelbuttonsdxalarm);
     EXPECT_GT(pause->Left(), menue->Left()) << breite;
     EXPECT_GT(pause->Width(), 0) << breite;
-    EXPECT_LE(pause->Left() + pause->Width(), w.panelbuttonsdxalarm->ClientWidth()) << breite;
+    EXPECT_LE(pause->Left() + pause->Width(), panelbuttonsdxalarm->ClientWidth()) << breite;
   }
   saveScreen(&w, u"log_window_cluster"_s);
   closeWindow(&w);
@@ -80,10 +83,12 @@ TEST_F(SidePanelTest, TheClusterViews) {
 // table's split view with its buttons, all within the pane.
 TEST_F(SidePanelTest, TheStatisticsPaneHoldsTheMainLogStatistics) {
   TContestLogStd& w = oeffne(u'P');
-  w.paneluntenrechtsStat->SetVisible(true);
+  auto* paneluntenrechtsStat = ctl<TvqPanel>(u"paneluntenrechtsStat"_s);
+  auto* StatTabelle = ctl<TvqStatTabelle>(u"StatTabelle"_s);
+  paneluntenrechtsStat->SetVisible(true);
   w.ResetPanelwidths(false);
   showForm(&w);
-  TvqStatTabelle* stat = w.StatTabelle;
+  TvqStatTabelle* stat = StatTabelle;
   ASSERT_NE(stat, nullptr);
   EXPECT_EQ(stat->Caption(), u"Hauptlog-Statistik"_s);
   EXPECT_EQ(stat->Parent(), ctl(u"panelStatistik"_s));
@@ -94,12 +99,12 @@ TEST_F(SidePanelTest, TheStatisticsPaneHoldsTheMainLogStatistics) {
   EXPECT_EQ(unten->Top() + unten->Height(), stat->ClientHeight());
   EXPECT_EQ(unten->Width(), stat->ClientWidth());
   EXPECT_EQ(stat->paintScrollbox->Top() + stat->paintScrollbox->Height(), unten->Top());
-  const QRect pane = widgetOf(w.paneluntenrechtsStat)->rect();
+  const QRect pane = widgetOf(paneluntenrechtsStat)->rect();
   for (TControl* b : {static_cast<TControl*>(stat->btnLogListeQy4), static_cast<TControl*>(stat->btnStatSetupQy4),
                       static_cast<TControl*>(stat->btnEndeqy4)}) {
     const QWidget* knopf = widgetOf(b);
     EXPECT_TRUE(knopf->isVisible()) << b->Name().toStdString();
-    EXPECT_TRUE(pane.contains(QRect(knopf->mapTo(widgetOf(w.paneluntenrechtsStat), QPoint(0, 0)), knopf->size())))
+    EXPECT_TRUE(pane.contains(QRect(knopf->mapTo(widgetOf(paneluntenrechtsStat), QPoint(0, 0)), knopf->size())))
         << b->Name().toStdString();
   }
   // Its tabs only mark the table as not drawn.
@@ -111,14 +116,15 @@ TEST_F(SidePanelTest, TheStatisticsPaneHoldsTheMainLogStatistics) {
   // the table's data, so its area stays empty.
   click(ctl(u"CheckBoxStatistik"_s));
   EXPECT_TRUE(ctl<TCheckBox>(u"CheckBoxStatistik"_s)->Checked());
-  saveScreen(w.paneluntenrechtsStat, u"log_window_statistics"_s);
+  saveScreen(paneluntenrechtsStat, u"log_window_statistics"_s);
   closeWindow(&w);
 }
 
 TEST_F(SidePanelTest, TheSpotSwitchesOfTheMapMenu) {
   oSetups->getContest()->KarteSpots = true;
   TContestLogStd& w = oeffne(u'P');
-  w.paneluntenrechtsKarte->SetVisible(true);
+  auto* paneluntenrechtsKarte = ctl<TvqPanel>(u"paneluntenrechtsKarte"_s);
+  paneluntenrechtsKarte->SetVisible(true);
   w.ResetPanelwidths(false);
   showForm(&w);
   TMenuItem* spots = item(u"menContestKarteSpots"_s);
@@ -140,7 +146,7 @@ TEST_F(SidePanelTest, TheSpotSwitchesOfTheMapMenu) {
 
 TEST_F(SidePanelTest, TheFrequencyScanImageAlternatesItsHints) {
   TContestLogStd& w = oeffne(u'P');
-  for (int i = 0; i < 3; ++i) w.imgfreqscanClick(nullptr);
+  for (int i = 0; i < 3; ++i) ctl(u"imgfreqscan"_s)->Click();
   QStringList texte;
   for (const MessageRequest& m : presenter.messages) {
     EXPECT_EQ(m.caption, u"Frequenz-Scan"_s);
@@ -158,7 +164,8 @@ TEST_F(SidePanelTest, TheFrequencyScanImageAlternatesItsHints) {
 TEST_F(SidePanelTest, TheOutsidePagesGoToTheDesktop) {
   RecordingOpener opener;
   TContestLogStd& w = oeffne(u'P');
-  w.btnLDKDiplom->SetVisible(true);
+  auto* btnLDKDiplom = ctl<TvqBitBtn>(u"btnLDKDiplom"_s);
+  btnLDKDiplom->SetVisible(true);
   showForm(&w);
   for (const QString& name : {u"btnmufa"_s, u"btnPropagation1a"_s, u"btnPropagation2a"_s, u"btnLDKDiplom"_s})
     click(ctl(name));
@@ -188,6 +195,7 @@ TEST_F(SidePanelTest, APageTheDesktopCannotOpenIsNamedInAMessage) {
 TEST_F(SidePanelTest, Prop2ClickedInTheBarOpensTheDXMap) {
   RecordingOpener opener;
   TContestLogStd& w = oeffne(u'P');
+  auto* panelrechts = ctl<TvqPanel>(u"panelrechts"_s);
   showForm(&w);
   struct Fall {
     int breite;
@@ -195,7 +203,7 @@ TEST_F(SidePanelTest, Prop2ClickedInTheBarOpensTheDXMap) {
   };
   for (const Fall& f : {Fall{1400, false, true}, Fall{1240, true, false}, Fall{1000, false, false}}) {
     const std::string fall = std::to_string(f.breite) + (f.rechteSpalte ? " with right column" : "");
-    w.panelrechts->SetVisible(f.rechteSpalte);
+    panelrechts->SetVisible(f.rechteSpalte);
     ctl(u"btnCAT"_s)->SetVisible(f.cat);
     w.SetBounds(0, 0, f.breite, 820);
     w.pFormContlogStdResize(nullptr);
@@ -221,6 +229,8 @@ TEST_F(SidePanelTest, Prop2ClickedInTheBarOpensTheDXMap) {
 TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
   RecordingOpener opener;
   TContestLogStd& w = oeffne(u'P');
+  auto* panelrechts = ctl<TvqPanel>(u"panelrechts"_s);
+  auto* panelButtonsa = ctl<TvqPanel>(u"panelButtonsa"_s);
   showForm(&w);
   auto* falt = ctl<TvqBitBtn>(u"btnGefalteta"_s);
   auto* menue = ctl<TPopupMenu>(u"PopupGefalteta"_s);
@@ -234,7 +244,7 @@ TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
                         Fall{1240, true, nullptr}, Fall{640, false, "log_window_fold_button_640"},
                         Fall{1400, false, nullptr}}) {
     const std::string fall = std::to_string(f.breite) + (f.rechteSpalte ? " with right column" : "");
-    w.panelrechts->SetVisible(f.rechteSpalte);
+    panelrechts->SetVisible(f.rechteSpalte);
     w.SchalteInLiveModus(1);
     ASSERT_TRUE(ctl(u"btnCAT"_s)->Visible());
     w.SetBounds(0, 0, f.breite, 820);
@@ -242,8 +252,8 @@ TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
     processEventsFor(20);
     // The row's buttons in row order; those folded away have no width.
     QList<TControl*> reihe;
-    int rechts = w.panelButtonsa->ClientWidth();
-    for (TControl* c : w.panelButtonsa->controls()) {
+    int rechts = panelButtonsa->ClientWidth();
+    for (TControl* c : panelButtonsa->controls()) {
       if (!c->Visible() || c == falt) continue;
       if (c->Align() == alRight) rechts = std::min(rechts, c->Left());
       if (c->Align() == alLeft && dynamic_cast<TvqBitBtn*>(c)) reihe << c;
@@ -262,7 +272,7 @@ TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
     EXPECT_GT(falt->Width(), 0) << fall;
     EXPECT_GE(falt->Left(), reihe.last()->Left()) << fall;
     EXPECT_LE(falt->Left() + falt->Width(), rechts) << fall;
-    if (f.bild) saveScreen(w.panelButtonsa, QString::fromLatin1(f.bild));
+    if (f.bild) saveScreen(panelButtonsa, QString::fromLatin1(f.bild));
 
     clickAsShown(falt);
     QStringList angeboten;
@@ -277,7 +287,7 @@ TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
     if (f.bild) savePicture(menuShowing(prop2)->grab().toImage(), QString::fromLatin1(f.bild) + u"_menu"_s);
     opener.opened.clear();
     EXPECT_TRUE(chooseMenuItem(prop2)) << fall;
-    processEventsFor(20);
+    processEventsUntil([&] { return !opener.opened.isEmpty(); });
     EXPECT_EQ(opener.opened, QStringList{u"https://www.dxmaps.com/"_s}) << fall;
   }
   closeWindow(&w);

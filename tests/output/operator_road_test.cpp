@@ -140,15 +140,16 @@ class OperatorRoad : public LogWindowTest {
   // ref; the list has the focus.
   TWinControl* zeileWaehlen(int ref) {
     TContestLogStd& w = *fenster;
+    auto* BrowLogbuch = find<TvqBrowPanel>(&w, u"BrowLogbuch"_s);
     click(ctl(u"btnCallsuchea1"_s));
     TvqSuchPanel* suche = w.BrowCtrlLog->panelsuchetop;
     suche->SetEingabe(u"alle QSOs"_s);
     suche->DoSuche();
-    TWinControl* liste = w.BrowLogbuch->GetDBControl();
+    TWinControl* liste = BrowLogbuch->GetDBControl();
     focus(liste);
-    for (int n = 0; n < 2 * anzahl && w.BrowLogbuch->GetCurrentDatRef() != ref; ++n) pressKey(liste, Qt::Key_Up);
-    for (int n = 0; n < 2 * anzahl && w.BrowLogbuch->GetCurrentDatRef() != ref; ++n) pressKey(liste, Qt::Key_Down);
-    EXPECT_EQ(w.BrowLogbuch->GetCurrentDatRef(), ref);
+    for (int n = 0; n < 2 * anzahl && BrowLogbuch->GetCurrentDatRef() != ref; ++n) pressKey(liste, Qt::Key_Up);
+    for (int n = 0; n < 2 * anzahl && BrowLogbuch->GetCurrentDatRef() != ref; ++n) pressKey(liste, Qt::Key_Down);
+    EXPECT_EQ(BrowLogbuch->GetCurrentDatRef(), ref);
     return liste;
   }
 
