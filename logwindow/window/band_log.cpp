@@ -52,9 +52,9 @@ void Tstdband::FormKeyDown(TObject*, TKeyCode& Key, TShiftState) {
 
 void Tstdband::listbandDblClick(TObject*) { SetModalResult(mrOk); }
 
-BandAuswahl bandAuswahl(QChar aktband) {
-  BandAuswahl a;
-  const TContestRec& rec = qy::contestModul().AktContestRec();
+BandChoice bandChoice(QChar aktband) {
+  BandChoice a;
+  const TContestRec& rec = qy::contestModule().AktContestRec();
   for (int i = 1; i <= 100; ++i) {
     const QChar b = rec.BandArray[i];
     if (b.isNull() || b == u' ') continue;
@@ -84,7 +84,7 @@ TKorrekturstd::~TKorrekturstd() = default;
 
 void TKorrekturstd::FormCreate(TObject*) {
   if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
-  TdbContest& kopf = qy::contestModul().aktdbContestKopf();
+  TdbContest& kopf = qy::contestModule().aktdbContestKopf();
   dbContestQSO = std::make_unique<TdbContest>(kopf.GetQSOTyp(), kopf.getRecKopf().Nummer, eTreiberSQLite);
   BrowCtrlLog = std::make_unique<TContestLogBrowCtrl>(Brow, std::uint8_t(_was + 1), dbContestQSO.get(), _aktband,
                                                       this, QChar(0));
@@ -98,7 +98,7 @@ void TKorrekturstd::FormCreate(TObject*) {
   Brow->events().OnDatensatz_Loeschen = [this] { return BrowDatensatz_Loeschen(); };
   Brow->events().OnBrowColWidths = [this](int i) { return BrowBrowColWidths(i); };
 
-  const BandAuswahl auswahl = bandAuswahl(_aktband);
+  const BandChoice auswahl = bandChoice(_aktband);
   auto* wahl = qy::createForm<Tstdband>(Application);
   wahl->listband->Items()->SetText(auswahl.namen.join(u'\n'));
   wahl->listband->SetItemIndex(auswahl.vorgewaehlt);
@@ -131,7 +131,7 @@ void TKorrekturstd::FormDestroy(TObject*) {
     QList<int> breiten;
     for (int i = 1; i <= std::min(Brow->GridColCount(), 20); ++i)
       breiten << Brow->GridColWidths(i, true, formskaliert);
-    TContLogAlle::speicherLogSpalten(breiten, false, false, qy::contestModul().aktdbContestKopf());
+    TContLogAlle::speicherLogSpalten(breiten, false, false, qy::contestModule().aktdbContestKopf());
   }
   // The list panel outlives this form's own part while the form is torn
   // down (it stores its layout then): it must no longer call back here.
@@ -157,7 +157,7 @@ bool TKorrekturstd::BrowDatensatz_Loeschen() {
 }
 
 int TKorrekturstd::BrowBrowColWidths(int i) {
-  TdbContest& kopf = qy::contestModul().aktdbContestKopf();
+  TdbContest& kopf = qy::contestModule().aktdbContestKopf();
   if (TContLogAlle::gespeicherteLogSpalte(kopf.getRecKopf(), i) > 1)
     return qy::GetLogSpalten(i, Brow, kopf, formskaliert);
   // A column the operator never sized is as wide as the log list's

@@ -94,15 +94,15 @@ void TSucheQE_::btnendeqy3Click(TObject*) {
   SetModalResult(mrOk);
 }
 
-TSucheQE_* gehalteneSucheKlein() { return sucheQE; }
+TSucheQE_* keptSmallSearch() { return sucheQE; }
 
-void EntferneSucheKlein() {
+void removeSmallSearch() {
   if (sucheQE) sucheQE->Free();
   sucheQE = nullptr;
 }
 
 void ZeigeSucheKlein(TvqBrowPanel* brow, TdbProject* dbProject, bool contest) {
-  if (sucheQE && sucheQE->setupid != aktuelleSetupId()) EntferneSucheKlein();
+  if (sucheQE && sucheQE->setupid != aktuelleSetupId()) removeSmallSearch();
   if (sucheQE)
     sucheQE->initMitDaten(brow, dbProject);
   else

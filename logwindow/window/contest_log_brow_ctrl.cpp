@@ -22,7 +22,7 @@
 
 using namespace Qt::StringLiterals;
 
-qy::ContestModuleAccess& qy::contestModul() { return *Hook<ContestModuleAccess>::installed(); }
+qy::ContestModuleAccess& qy::contestModule() { return *Hook<ContestModuleAccess>::installed(); }
 
 TContestLogBrowCtrl::TContestLogBrowCtrl(TvqBrowPanel* Brow, std::uint8_t /*Korr*/, TdbContest* adbContestQSO,
                                          QChar /*aktband*/, TvqForm* aSkalForm, QChar welcher)
@@ -45,14 +45,14 @@ TContestLogBrowCtrl::TContestLogBrowCtrl(TvqBrowPanel* Brow, std::uint8_t /*Korr
 TContestLogBrowCtrl::~TContestLogBrowCtrl() {
   try {
     if (qy::Hook<qy::ContestModuleAccess>::installed() && brow->brLayout == ebrLayoutLang)
-      qy::speicherLogSpalten(brow, qy::contestModul().aktdbContestKopf(), false);
+      qy::speicherLogSpalten(brow, qy::contestModule().aktdbContestKopf(), false);
   } catch (...) {
   }
   brow->events().OnCalcFields = nullptr;
 }
 
 const TContestRec& TContestLogBrowCtrl::rec() const {
-  return qy::contestModul().AktContestRec();
+  return qy::contestModule().AktContestRec();
 }
 
 TdbContest& TContestLogBrowCtrl::buildrow() {
@@ -71,7 +71,7 @@ void TContestLogBrowCtrl::DoBrowCalcFieldsLog(TBrowDataSet* DataSet) {
   TdbContest& q = buildrow();
   // The row being calculated names its record; the cursor stays put.
   if (!q.reloadRef(DataSet->FieldText(u"hrowID"_s).toInt())) return;
-  TdbContest* kopf = &qy::contestModul().aktdbContestKopf();
+  TdbContest* kopf = &qy::contestModule().aktdbContestKopf();
   const QList<std::pair<QString, QString>> felder{
       {u"Band"_s, u"Band"_s}, {u"RSTsent"_s, u"RSTs"_s}, {u"RSTrcvd"_s, u"RSTr"_s}, {u"Pkt"_s, u"Pkt"_s},
       {u"sQr"_s, u"sQr"_s},   {u"Nr"_s, u"Nr"_s},        {u"No"_s, u"Nr"_s},        {u"RSTsent2"_s, u"RSTr"_s},
@@ -89,7 +89,7 @@ void TContestLogBrowCtrl::DoBrowCalcFieldsLog(TBrowDataSet* DataSet) {
 void TContestLogBrowCtrl::DoBrowBuildRow(RowRec& RR) {
   TdbContest& q = buildrow();
   if (!q.reloadRef(RR.Ref)) return;
-  RR.Row = qy::logListRow(q, rec(), contesttyp, &qy::contestModul().aktdbContestKopf());
+  RR.Row = qy::logListRow(q, rec(), contesttyp, &qy::contestModule().aktdbContestKopf());
 }
 
 void TContestLogBrowCtrl::DoBrowSetHeaderFooter() {
@@ -148,7 +148,7 @@ void TContestLogBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
   if (!v->PaintPanelBeginnen(index, aref)) return;
   TdbContest& q = buildrow();
   if (!q.reloadRef(aref)) return;
-  TdbContest* kopf = &qy::contestModul().aktdbContestKopf();
+  TdbContest* kopf = &qy::contestModule().aktdbContestKopf();
   const bool callfett = oSetups && oSetups->getWeitere()->Callfett;
   // The painter is shifted by the sideways paging; the last column reaches
   // at least to the panel's visible right edge.

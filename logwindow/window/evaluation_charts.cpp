@@ -85,33 +85,33 @@ void TAuswertungsdiagramm::ZeichneRechteck(int left, int top, int right, TColor 
   s->Brush()->SetColor(colour);
 }
 
-TLabel* TAuswertungsdiagramm::Beschriftung(int left, int top, const QString& text, bool fett, TColor colour,
-                                          const QString& name) {
+TLabel* TAuswertungsdiagramm::caption(int left, int top, const QString& text, bool bold, TColor colour,
+                                      const QString& name) {
   auto* l = build<TLabel>(this, name, panelausw, {left, top, 0, 0}, text);
   l->SetAutoSize(true);
   l->SetTransparent(true);
   l->Font()->SetColor(colour);
-  if (fett) l->Font()->SetStyle(fsBold);
+  if (bold) l->Font()->SetStyle(fsBold);
   return l;
 }
 
-void TAuswertungsdiagramm::Leere() {
+void TAuswertungsdiagramm::clear() {
   while (panelausw->ControlCount() > 0) panelausw->Controls(0)->Free();
 }
 
-void TAuswertungsdiagramm::ZeichneYAchse() {
+void TAuswertungsdiagramm::drawYAxis() {
   ZeichneRechteck(40, 50, 42, clBlack, 260);
   for (int k = 1; k <= 10; ++k) ZeichneRechteck(30, 250 - 20 * k, 40, clBlack, 253 - 20 * k);
 }
 
-bool TAuswertungsdiagramm::Skaliere(int largest, const QString& leer) {
+bool TAuswertungsdiagramm::scaleTo(int largest, const QString& emptyText) {
   m_ = qy::chartScale(largest);
   if (m_ > 0) return true;
-  Beschriftung(200, 170, leer, true, clBlack, u"lLeer"_s);
+  caption(200, 170, emptyText, true, clBlack, u"lLeer"_s);
   return false;
 }
 
-void TAuswertungsdiagramm::ZeichneBalken(const QString& name, int x, int w, int c, TColor colour) {
+void TAuswertungsdiagramm::drawBar(const QString& name, int x, int w, int c, TColor colour) {
   if (c <= 0) return;
   const int top = 50 + 200 * (m_ - c) / m_;
   auto* p = build<TvqPanel>(this, name, panelausw, {x, top, w, 250 - top});
@@ -120,10 +120,10 @@ void TAuswertungsdiagramm::ZeichneBalken(const QString& name, int x, int w, int 
   p->SetParentBackground(false);
 }
 
-void TAuswertungsdiagramm::ZeichneYBeschriftung() {
+void TAuswertungsdiagramm::drawYLabels() {
   for (int k = 10; k >= 1; --k)
-    Beschriftung(0, 245 - 20 * k, u"%1"_s.arg(static_cast<int>(std::lround(m_ * k / 10.0)), 3), false, clBlack,
-                 u"skala"_s + QString::number(k));
+    caption(0, 245 - 20 * k, u"%1"_s.arg(static_cast<int>(std::lround(m_ * k / 10.0)), 3), false, clBlack,
+            u"skala"_s + QString::number(k));
 }
 
 // ---- Party chart
@@ -143,14 +143,14 @@ Tpartyauswertungform::Tpartyauswertungform(TComponent* aowner, TdbContest& kopf)
 }
 
 void Tpartyauswertungform::ZeichneAuswertung() {
-  Leere();
+  clear();
   const int step = r10->Checked() ? 10 : r5->Checked() ? 5 : 1;
   QString titel = u"Anzahl QSO pro Alter der DARC-Mitgliedschaft"_s;
   if (step == 5) titel += u" (5-Jahres-Schritte)"_s;
   if (step == 10) titel += u" (10-Jahresschritte)"_s;
-  Beschriftung(0, 0, titel, true, clBlue, u"lTitel"_s);
-  Beschriftung(300, 290, u"Lizenzalter"_s, true);
-  ZeichneYAchse();
+  caption(0, 0, titel, true, clBlue, u"lTitel"_s);
+  caption(300, 290, u"Lizenzalter"_s, true);
+  drawYAxis();
   ZeichneRechteck(40, 250, 600, clBlack, 252);
   for (int a = 0; a <= qy::kOldestAge; ++a) {
     int unten = 0;
@@ -163,16 +163,16 @@ void Tpartyauswertungform::ZeichneAuswertung() {
     if (unten > 0) ZeichneRechteck(5 * a + 42, 250, 5 * a + 43, clBlack, unten);
     const QString text = qy::partyAgeLabel(a, step);
     if (!text.isEmpty())
-      Beschriftung(5 * a + 35, 265 + (a % 10 == 0 && step != 10 ? 10 : 0), text, false, clBlack,
-                   u"alter"_s + QString::number(a));
+      caption(5 * a + 35, 265 + (a % 10 == 0 && step != 10 ? 10 : 0), text, false, clBlack,
+              u"alter"_s + QString::number(a));
   }
   TdbContest qso = eigeneQSOTabelle(kopf_);
   const qy::PartyCounts counts = qy::countPartyAges(qso, step);
-  if (!Skaliere(counts.largest(), u"keine gültigen QSO im Log"_s)) return;
+  if (!scaleTo(counts.largest(), u"keine gültigen QSO im Log"_s)) return;
   const int breite = step == 1 ? 3 : step == 5 ? 15 : 30;
   for (int a = 0; a <= qy::kOldestAge; ++a)
-    ZeichneBalken(u"balken"_s + QString::number(a), 5 * a + 42, breite, counts.cells[a], clBlue);
-  ZeichneYBeschriftung();
+    drawBar(u"balken"_s + QString::number(a), 5 * a + 42, breite, counts.cells[a], clBlue);
+  drawYLabels();
 }
 
 // ---- Hour chart
@@ -184,16 +184,16 @@ Twagauswertungform::Twagauswertungform(TComponent* aowner, TdbContest& dbContest
   Panel1->OnResize = [this](TObject*) { btnOK->SetLeft((Panel1->ClientWidth() - btnOK->Width()) / 2); };
   Panel1->OnResize(Panel1);
   const std::int32_t datumVon = dbContestKopf.getRecKopf().DatumVon;
-  Beschriftung(0, 0, u"QSO pro Stunde"_s, true, clBlue);
-  Beschriftung(0, 20, u"Multi pro Stunde"_s, true, clRed);
-  Beschriftung(300, 290, u"UTC"_s, true);
-  Beschriftung(40, 285, datumText(datumVon), true);
-  Beschriftung(495, 285, datumText(datumVon + 1), true);
-  ZeichneYAchse();
+  caption(0, 0, u"QSO pro Stunde"_s, true, clBlue);
+  caption(0, 20, u"Multi pro Stunde"_s, true, clRed);
+  caption(300, 290, u"UTC"_s, true);
+  caption(40, 285, datumText(datumVon), true);
+  caption(495, 285, datumText(datumVon + 1), true);
+  drawYAxis();
   ZeichneRechteck(40, 250, 570, clBlack, 252);
   for (int h = 1; h <= 24; ++h) {
     ZeichneRechteck(22 * h + 40, 250, 22 * h + 41, clBlack, 260);
-    Beschriftung(22 * h + 35, 265, u"%1"_s.arg(h <= 9 ? h + 14 : h - 10, 2));
+    caption(22 * h + 35, 265, u"%1"_s.arg(h <= 9 ? h + 14 : h - 10, 2));
   }
   TdbContest qso = eigeneQSOTabelle(dbContestKopf);
   const qy::HourCounts counts = qy::countContestHours(qso, datumVon);
@@ -204,12 +204,12 @@ Twagauswertungform::Twagauswertungform(TComponent* aowner, TdbContest& dbContest
   if (counts.pastEnd)
     oMessages->vqAchtung(QString(), u"Ein oder mehrere QSO wurden nach Ende des Contestes geführt und werden "
                                     u"deshalb nicht angezeigt!"_s);
-  if (!Skaliere(counts.largest(), u"keine QSO im Contestzeitraum"_s)) return;
+  if (!scaleTo(counts.largest(), u"keine QSO im Contestzeitraum"_s)) return;
   for (int h = 1; h <= 24; ++h) {
-    ZeichneBalken(u"balkenQSO"_s + QString::number(h), 22 * h + 34, 6, counts.qso[h], clBlue);
-    ZeichneBalken(u"balkenMulti"_s + QString::number(h), 22 * h + 40, 6, counts.multi[h], clRed);
+    drawBar(u"balkenQSO"_s + QString::number(h), 22 * h + 34, 6, counts.qso[h], clBlue);
+    drawBar(u"balkenMulti"_s + QString::number(h), 22 * h + 40, 6, counts.multi[h], clRed);
   }
-  ZeichneYBeschriftung();
+  drawYLabels();
 }
 
 void ZeigePartyAuswertung(std::int32_t DatumVon, TdbContest& dbContestKopf) {

@@ -19,26 +19,26 @@ namespace {
 
 class LogLayoutTest : public LogWindowTest {
  protected:
-  TContestLogStd& fenster_(int breite, int hoehe) {
-    TContestLogStd& w = oeffne(u'P');
-    w.SetBounds(0, 0, breite, hoehe);
+  TContestLogStd& sizedWindow(int wide, int height) {
+    TContestLogStd& w = openLogWindow(u'P');
+    w.SetBounds(0, 0, wide, height);
     w.pFormContlogStdResize(nullptr);
     return w;
   }
-  int H(int v) { return fenster->Wert2ScreenHeight(v, false); }
-  int W(int v) { return fenster->Wert2ScreenWidth(v, false); }
-  static void setzeSkalierung(int prozent, bool felder, bool liste, bool andere) {
+  int H(int v) { return window_->Wert2ScreenHeight(v, false); }
+  int W(int v) { return window_->Wert2ScreenWidth(v, false); }
+  static void setScaling(int percent, bool fields, bool list, bool other) {
     ToSetupLayout l = *oSetups->getLayout();
-    l.ContScalei = prozent;
-    l.ContScaleFelder = felder;
-    l.ContScaleListe = liste;
-    l.ContScaleAndere = andere;
+    l.ContScalei = percent;
+    l.ContScaleFelder = fields;
+    l.ContScaleListe = list;
+    l.ContScaleAndere = other;
     oSetups->setLayout(l);
   }
 };
 
 TEST_F(LogLayoutTest, TheLeftColumnKeepsMoreRoomAboveInATallWindow) {
-  TContestLogStd& w = fenster_(1000, 700);
+  TContestLogStd& w = sizedWindow(1000, 700);
   auto* pFormContlogStd = ctl<TvqPaintPanel>(u"pFormContlogStd"_s);
   auto* MenueBeenden = ctl<TLabel>(u"MenueBeenden"_s);
   auto* panelauswertung = ctl<TvqPanel>(u"panelauswertung"_s);
@@ -70,7 +70,7 @@ TEST_F(LogLayoutTest, TheLeftColumnKeepsMoreRoomAboveInATallWindow) {
 }
 
 TEST_F(LogLayoutTest, TheRightColumnTakesAFifthUpToItsLimitOrItsStoredWidth) {
-  TContestLogStd& w = fenster_(1000, 700);
+  TContestLogStd& w = sizedWindow(1000, 700);
   auto* pFormContlogStd = ctl<TvqPaintPanel>(u"pFormContlogStd"_s);
   auto* panelrechts = ctl<TvqPanel>(u"panelrechts"_s);
   ASSERT_EQ(pFormContlogStd->Width(), 1000);
@@ -87,57 +87,57 @@ TEST_F(LogLayoutTest, TheRightColumnTakesAFifthUpToItsLimitOrItsStoredWidth) {
 // entry fields grow from 106 % and never shrink below their design; the
 // list and the other parts follow their switches.
 TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
-  setzeSkalierung(100, true, false, true);
-  TContestLogStd& w = fenster_(1240, 820);
-  showForm(aufrufer.get());
-  zeigeModal([&] {
-    auto* gross = ctl<TvqBitBtn>(u"btnSchriftgrossa"_s);
-    auto* klein = ctl<TvqBitBtn>(u"btnSchriftkleina"_s);
-    const auto rahmen = [&] { return std::pair{gross->vqnichtTransparentRahmenColor(), klein->vqnichtTransparentRahmenColor()}; };
+  setScaling(100, true, false, true);
+  TContestLogStd& w = sizedWindow(1240, 820);
+  showForm(caller.get());
+  showModal([&] {
+    auto* large = ctl<TvqBitBtn>(u"btnSchriftgrossa"_s);
+    auto* small = ctl<TvqBitBtn>(u"btnSchriftkleina"_s);
+    const auto frame = [&] { return std::pair{large->vqnichtTransparentRahmenColor(), small->vqnichtTransparentRahmenColor()}; };
     TControl* eCall = ctl(u"eCall"_s);
-    const int designHoehe = eCall->Height();
-    const int designBreite = eCall->Width();
-    EXPECT_EQ(rahmen(), std::pair(clBlack, clBlack));
+    const int designHeight = eCall->Height();
+    const int designWidth = eCall->Width();
+    EXPECT_EQ(frame(), std::pair(clBlack, clBlack));
     saveScreen(&w, u"log_window_scale_100"_s);
     EXPECT_EQ(textsCutOrCovered(&w), QStringList());
 
-    QList<int> schritte;
+    QList<int> stages;
     for (int i = 0; i < 4; ++i) {
-      click(gross);
-      schritte << oSetups->getLayout()->ContScalei;
-      EXPECT_EQ(rahmen(), std::pair(clLime, clBlack));
+      click(large);
+      stages << oSetups->getLayout()->ContScalei;
+      EXPECT_EQ(frame(), std::pair(clLime, clBlack));
     }
-    EXPECT_EQ(schritte, (QList<int>{120, 144, 173, 208}));
-    EXPECT_GT(eCall->Height(), designHoehe);
+    EXPECT_EQ(stages, (QList<int>{120, 144, 173, 208}));
+    EXPECT_GT(eCall->Height(), designHeight);
     EXPECT_DOUBLE_EQ(w.model().LEScaleAlle, 2.08);
 
-    setzeSkalierung(144, true, false, true);
+    setScaling(144, true, false, true);
     w.ScaleCont();
     // 144 % gives the font size 14 and a factor of 1.32 over the design.
-    EXPECT_EQ(eCall->Height(), int(designHoehe * 1.32));
-    EXPECT_EQ(eCall->Width(), int(designBreite * 1.32));
+    EXPECT_EQ(eCall->Height(), int(designHeight * 1.32));
+    EXPECT_EQ(eCall->Width(), int(designWidth * 1.32));
     saveScreen(&w, u"log_window_scale_144"_s);
     EXPECT_EQ(textsCutOrCovered(&w), QStringList());
 
-    setzeSkalierung(100, true, false, false);
-    schritte.clear();
+    setScaling(100, true, false, false);
+    stages.clear();
     for (int i = 0; i < 4; ++i) {
-      click(klein);
-      schritte << oSetups->getLayout()->ContScalei;
-      EXPECT_EQ(rahmen(), std::pair(clBlack, clLime));
-      EXPECT_EQ(eCall->Height(), designHoehe);
-      EXPECT_EQ(eCall->Width(), designBreite);
+      click(small);
+      stages << oSetups->getLayout()->ContScalei;
+      EXPECT_EQ(frame(), std::pair(clBlack, clLime));
+      EXPECT_EQ(eCall->Height(), designHeight);
+      EXPECT_EQ(eCall->Width(), designWidth);
     }
-    EXPECT_EQ(schritte, (QList<int>{83, 69, 58, 48}));
+    EXPECT_EQ(stages, (QList<int>{83, 69, 58, 48}));
     EXPECT_DOUBLE_EQ(w.model().LEScaleAlle, 1.0);
 
     // 105 % rounds to the font size 10, 106 % to 11.
-    setzeSkalierung(105, true, false, false);
+    setScaling(105, true, false, false);
     w.ScaleCont();
-    EXPECT_EQ(eCall->Height(), designHoehe);
-    setzeSkalierung(106, true, false, false);
+    EXPECT_EQ(eCall->Height(), designHeight);
+    setScaling(106, true, false, false);
     w.ScaleCont();
-    EXPECT_EQ(eCall->Height(), int(designHoehe * 1.08));
+    EXPECT_EQ(eCall->Height(), int(designHeight * 1.08));
     click(ctl(u"MenueBeenden"_s));
   });
 }
@@ -147,49 +147,49 @@ TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
 // at their quick-scaled size, and switching back gives the first layout.
 // At 100 % a later size step starts from the rebuilt design as well.
 TEST_F(LogLayoutTest, TheNameQthSwitchKeepsTheQuickScaledEntryArea) {
-  setzeSkalierung(144, true, false, false);
+  setScaling(144, true, false, false);
   oSetups->getLayout()->ContScaleSpeichern = true;
-  TContestLogStd& w = fenster_(1400, 820);
+  TContestLogStd& w = sizedWindow(1400, 820);
   auto* panelEingabe = ctl<TvqPanel>(u"panelEingabe"_s);
-  showForm(aufrufer.get());
-  zeigeModal([&] {
+  showForm(caller.get());
+  showModal([&] {
     // Heading and distance show or hide with the last call checked, not
     // with the layout: their places are compared, not whether they show.
-    static const QStringList folgenDemCall{u"lebeam"_s, u"lbeam"_s, u"leqrb"_s, u"lqrb"_s};
-    const auto geometrie = [&] {
+    static const QStringList followCall{u"lebeam"_s, u"lbeam"_s, u"leqrb"_s, u"lqrb"_s};
+    const auto layoutOf = [&] {
       QMap<QString, QRect> g;
       for (TControl* c : panelEingabe->controls())
-        if (c->Visible() || folgenDemCall.contains(c->Name())) g.insert(c->Name(), c->BoundsRect());
+        if (c->Visible() || followCall.contains(c->Name())) g.insert(c->Name(), c->BoundsRect());
       return g;
     };
     // Overlaps of the fields the switch shows.
-    const auto ueberdeckteNameQth = [&] {
-      static const QRegularExpression felder(u"\\b(l?e(Name|QTH|Freq))\\b"_s);
-      return ueberdeckte().filter(felder);
+    const auto coveredNameQth = [&] {
+      static const QRegularExpression fields(u"\\b(l?e(Name|QTH|Freq))\\b"_s);
+      return covered().filter(fields);
     };
     auto* eCall = ctl<TWinControl>(u"eCall"_s);
-    const int hoehe = eCall->Height();
-    const QMap<QString, QRect> ohneQth = geometrie();
+    const int height = eCall->Height();
+    const QMap<QString, QRect> withoutQth = layoutOf();
     focus(eCall);
     pressKey(eCall, Qt::Key_F9);
     ASSERT_TRUE(ctl(u"eQTH"_s)->Visible());
-    EXPECT_EQ(eCall->Height(), hoehe);
-    EXPECT_EQ(ueberdeckteNameQth(), QStringList());
-    const QMap<QString, QRect> mitQth = geometrie();
+    EXPECT_EQ(eCall->Height(), height);
+    EXPECT_EQ(coveredNameQth(), QStringList());
+    const QMap<QString, QRect> withQth = layoutOf();
     saveScreen(&w, u"log_window_scale_144_name_qth"_s);
     EXPECT_EQ(textsCutOrCovered(&w), QStringList());
     pressKey(eCall, Qt::Key_F9);
-    EXPECT_EQ(geometrie(), ohneQth);
+    EXPECT_EQ(layoutOf(), withoutQth);
     EXPECT_EQ(oSetups->getLayout()->ContScalei, 144);
 
     // Back at 100 %, switched, then two steps up to 144 %.
-    setzeSkalierung(100, true, false, false);
+    setScaling(100, true, false, false);
     w.ScaleCont();
     pressKey(eCall, Qt::Key_F9);
     for (int i = 0; i < 2; ++i) click(ctl(u"btnSchriftgrossa"_s));
     ASSERT_EQ(oSetups->getLayout()->ContScalei, 144);
-    EXPECT_EQ(ueberdeckteNameQth(), QStringList());
-    EXPECT_EQ(geometrie(), mitQth);
+    EXPECT_EQ(coveredNameQth(), QStringList());
+    EXPECT_EQ(layoutOf(), withQth);
     click(ctl(u"MenueBeenden"_s));
   });
 }
@@ -200,58 +200,58 @@ TEST_F(LogLayoutTest, TheNameQthSwitchKeepsTheQuickScaledEntryArea) {
 // narrower still, buttons at the row's end fold away while the size
 // buttons, the quick scaling button and the keyer button stay.
 TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
-  struct Fall {
-    int breite;
-    bool rechteSpalte;
-    bool alle;
+  struct Case {
+    int wide;
+    bool rightColumn;
+    bool all;
   };
-  TContestLogStd& w = fenster_(1240, 820);
+  TContestLogStd& w = sizedWindow(1240, 820);
   auto* panelrechts = ctl<TvqPanel>(u"panelrechts"_s);
   auto* panelButtonsa = ctl<TvqPanel>(u"panelButtonsa"_s);
   showForm(&w);
   TCanvas* canvas = w.Canvas();
-  auto* schrift = ctl<TWinControl>(u"panelSchriftgroessea"_s);
-  for (const Fall& f : {Fall{1400, true, true}, Fall{1240, false, true}, Fall{1000, false, false},
-                        Fall{1240, true, false}, Fall{640, false, false}, Fall{640, true, false},
-                        Fall{1240, false, true}}) {
-    panelrechts->SetVisible(f.rechteSpalte);
-    w.SetBounds(0, 0, f.breite, f.breite == 640 ? 480 : 820);
+  auto* font = ctl<TWinControl>(u"panelSchriftgroessea"_s);
+  for (const Case& f :
+       {Case{1400, true, true}, Case{1240, false, true}, Case{1000, false, false}, Case{1240, true, false},
+        Case{640, false, false}, Case{640, true, false}, Case{1240, false, true}}) {
+    panelrechts->SetVisible(f.rightColumn);
+    w.SetBounds(0, 0, f.wide, f.wide == 640 ? 480 : 820);
     w.pFormContlogStdResize(nullptr);
-    const QString fall = QString::number(f.breite) + (f.rechteSpalte ? u" with right column"_s : QString());
-    const QRect leiste(0, 0, panelButtonsa->ClientWidth(), panelButtonsa->ClientHeight());
+    const QString testCase = QString::number(f.wide) + (f.rightColumn ? u" with right column"_s : QString());
+    const QRect bar(0, 0, panelButtonsa->ClientWidth(), panelButtonsa->ClientHeight());
     // From the right end: the keyer button, then the size buttons.
-    EXPECT_LT(schrift->Left(), ctl(u"btnkeyinga"_s)->Left()) << fall.toStdString();
+    EXPECT_LT(font->Left(), ctl(u"btnkeyinga"_s)->Left()) << testCase.toStdString();
     // The parts shown; a folded one is hidden or has no width.
-    QList<TControl*> teile;
-    int gefaltet = 0;
+    QList<TControl*> parts;
+    int folded = 0;
     for (TControl* c : panelButtonsa->controls()) {
-      if (c == schrift || c->Align() == alNone) continue;
+      if (c == font || c->Align() == alNone) continue;
       if (c->Visible() && c->Width() > 0)
-        teile << c;
+        parts << c;
       else if (c->Visible() || c->Name().startsWith(u"panelGlobCall"_s))
-        ++gefaltet;
+        ++folded;
     }
-    EXPECT_EQ(gefaltet > 0, !f.alle) << fall.toStdString();
-    for (TControl* c : schrift->controls()) teile << c;
-    EXPECT_TRUE(teile.contains(ctl(u"btnkeyinga"_s))) << fall.toStdString();
-    const auto rechteck = [&](TControl* c) {
-      return c->Parent() == schrift ? c->BoundsRect().translated(schrift->Left(), schrift->Top()) : c->BoundsRect();
+    EXPECT_EQ(folded > 0, !f.all) << testCase.toStdString();
+    for (TControl* c : font->controls()) parts << c;
+    EXPECT_TRUE(parts.contains(ctl(u"btnkeyinga"_s))) << testCase.toStdString();
+    const auto box = [&](TControl* c) {
+      return c->Parent() == font ? c->BoundsRect().translated(font->Left(), font->Top()) : c->BoundsRect();
     };
-    for (TControl* c : teile) {
-      const QRect r = rechteck(c);
-      EXPECT_TRUE(leiste.contains(r)) << c->Name().toStdString() << " at " << fall.toStdString();
+    for (TControl* c : parts) {
+      const QRect r = box(c);
+      EXPECT_TRUE(bar.contains(r)) << c->Name().toStdString() << " at " << testCase.toStdString();
       if (auto* b = dynamic_cast<TvqBitBtn*>(c)) {
         canvas->Font()->Assign(*b->Font());
-        EXPECT_GE(b->Width(), canvas->TextWidth(b->Caption())) << b->Name().toStdString() << " at " << fall.toStdString();
+        EXPECT_GE(b->Width(), canvas->TextWidth(b->Caption())) << b->Name().toStdString() << " at " << testCase.toStdString();
       }
-      for (TControl* d : teile)
-        EXPECT_TRUE(d == c || !r.intersects(rechteck(d)))
-            << c->Name().toStdString() << " / " << d->Name().toStdString() << " at " << fall.toStdString();
+      for (TControl* d : parts)
+        EXPECT_TRUE(d == c || !r.intersects(box(d)))
+            << c->Name().toStdString() << " / " << d->Name().toStdString() << " at " << testCase.toStdString();
     }
     // No text is cut by a part too narrow for it or covers another; the
     // entry panel scrolls sideways where the window is too narrow for it.
-    EXPECT_EQ(textsCutOrCovered(&w), QStringList()) << fall.toStdString();
-    if (f.breite == 640 && f.rechteSpalte) saveScreen(&w, u"log_window_narrow"_s);
+    EXPECT_EQ(textsCutOrCovered(&w), QStringList()) << testCase.toStdString();
+    if (f.wide == 640 && f.rightColumn) saveScreen(&w, u"log_window_narrow"_s);
   }
   closeWindow(&w);
 }
@@ -259,18 +259,18 @@ TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
 // In a window too narrow for the entry panel, the panel scrolls sideways
 // to the field the operator moves to, and back.
 TEST_F(LogLayoutTest, ANarrowEntryPanelScrollsToTheFieldEntered) {
-  TContestLogStd& w = fenster_(640, 480);
+  TContestLogStd& w = sizedWindow(640, 480);
   auto* panelEingabe = ctl<TvqPanel>(u"panelEingabe"_s);
   auto* sbEingabe = ctl<TScrollBox>(u"sbEingabe"_s);
   showForm(&w);
   ASSERT_GT(panelEingabe->Width(), sbEingabe->ClientWidth());
-  const auto imBlick = [&](const QString& feld) {
-    const int links = ctl(feld)->Left() - sbEingabe->HorzScrollBar()->Position();
-    return links >= 0 && links + ctl(feld)->Width() <= sbEingabe->ClientWidth();
+  const auto inView = [&](const QString& field) {
+    const int leftX = ctl(field)->Left() - sbEingabe->HorzScrollBar()->Position();
+    return leftX >= 0 && leftX + ctl(field)->Width() <= sbEingabe->ClientWidth();
   };
-  for (const QString& feld : {u"eZeitD"_s, u"eCall"_s}) {
-    focus(ctl<TWinControl>(feld));
-    EXPECT_TRUE(imBlick(feld)) << feld.toStdString() << " at " << ctl(feld)->Left() << " seen from "
+  for (const QString& field : {u"eZeitD"_s, u"eCall"_s}) {
+    focus(ctl<TWinControl>(field));
+    EXPECT_TRUE(inView(field)) << field.toStdString() << " at " << ctl(field)->Left() << " seen from "
                                << sbEingabe->HorzScrollBar()->Position() << " in " << sbEingabe->ClientWidth();
   }
   // Wide enough, nothing scrolls.
@@ -282,7 +282,7 @@ TEST_F(LogLayoutTest, ANarrowEntryPanelScrollsToTheFieldEntered) {
 }
 
 TEST_F(LogLayoutTest, SplittersKeepBothSidesAtLeastTheirLimit) {
-  TContestLogStd& w = fenster_(1400, 820);
+  TContestLogStd& w = sizedWindow(1400, 820);
   auto* panelCluster = ctl<TvqPanel>(u"panelCluster"_s);
   auto* SplitterDXAlarm = ctl<TvqSplitter>(u"SplitterDXAlarm"_s);
   auto* panelLog = ctl<TvqPanel>(u"panelLog"_s);
@@ -293,26 +293,26 @@ TEST_F(LogLayoutTest, SplittersKeepBothSidesAtLeastTheirLimit) {
   auto* splitterrechts = ctl<TvqSplitter>(u"splitterrechts"_s);
   auto* paneluntenrechtsKarte = ctl<TvqPanel>(u"paneluntenrechtsKarte"_s);
   panelCluster->SetVisible(true);
-  const QMargins rand = SplitterDXAlarm->Margins();
-  const int viertel = panelLog->Width() / 4 - SplitterDXAlarm->Width() - rand.left() - rand.right();
+  const QMargins margin = SplitterDXAlarm->Margins();
+  const int quarter = panelLog->Width() / 4 - SplitterDXAlarm->Width() - margin.left() - margin.right();
   w.ResetPanelwidths(false);
   // The cluster pane, which has no spot list, takes the quarter's share at
   // the right with the splitter at its left; the log fills the rest.
-  EXPECT_EQ(panelCluster->Width(), viertel);
+  EXPECT_EQ(panelCluster->Width(), quarter);
   EXPECT_EQ(SplitterDXAlarm->Left() + SplitterDXAlarm->Width(), panelCluster->Left());
   EXPECT_EQ(panellogbuch->Left() + panellogbuch->Width(), SplitterDXAlarm->Left());
   EXPECT_EQ(panelCluster->Left() + panelCluster->Width(), paneluntenlinks->ClientWidth());
-  const int raum = paneluntenlinks->ClientWidth() - SplitterDXAlarm->Width() - rand.left() - rand.right();
-  struct Fall {
-    int neu;
+  const int room = paneluntenlinks->ClientWidth() - SplitterDXAlarm->Width() - margin.left() - margin.right();
+  struct Case {
+    int newSize;
     bool ok;
   };
-  for (const Fall& f : {Fall{W(200), true}, Fall{W(200) - 1, false}, Fall{raum - W(200), true},
-                        Fall{raum - W(200) + 1, false}}) {
-    int n = f.neu;
+  for (const Case& f :
+       {Case{W(200), true}, Case{W(200) - 1, false}, Case{room - W(200), true}, Case{room - W(200) + 1, false}}) {
+    int n = f.newSize;
     bool accept = true;
     SplitterDXAlarm->OnCanResize(nullptr, n, accept);
-    EXPECT_EQ(accept, f.ok) << f.neu << " of " << paneluntenlinks->ClientWidth() << " splitter "
+    EXPECT_EQ(accept, f.ok) << f.newSize << " of " << paneluntenlinks->ClientWidth() << " splitter "
                             << SplitterDXAlarm->Width() << " limit " << W(200);
   }
   // Dragged through the window layer, a refused size leaves both sides
@@ -356,7 +356,7 @@ TEST_F(LogLayoutTest, ResetPanelwidthsTakesStoredWidthsOnlyAtTheStart) {
   c.KarteWidth = 280;
   c.LogWidth = 250;
   oSetups->setContest(c);
-  TContestLogStd& w = fenster_(1400, 820);
+  TContestLogStd& w = sizedWindow(1400, 820);
   auto* paneluntenrechtsStat = ctl<TvqPanel>(u"paneluntenrechtsStat"_s);
   auto* paneluntenrechtsKarte = ctl<TvqPanel>(u"paneluntenrechtsKarte"_s);
   auto* panelCluster = ctl<TvqPanel>(u"panelCluster"_s);
@@ -367,10 +367,10 @@ TEST_F(LogLayoutTest, ResetPanelwidthsTakesStoredWidthsOnlyAtTheStart) {
   paneluntenrechtsStat->SetVisible(true);
   paneluntenrechtsKarte->SetVisible(true);
   panelCluster->SetVisible(true);
-  const int standard = panelLog->Width() / 4 - 10 - 30;
+  const int defaults = panelLog->Width() / 4 - 10 - 30;
   w.ResetPanelwidths(false);
-  EXPECT_EQ(paneluntenrechtsStat->Width(), standard);
-  EXPECT_EQ(paneluntenrechtsKarte->Width(), standard);
+  EXPECT_EQ(paneluntenrechtsStat->Width(), defaults);
+  EXPECT_EQ(paneluntenrechtsKarte->Width(), defaults);
   w.ResetPanelwidths(true);
   EXPECT_EQ(paneluntenrechtsStat->Width(), 300);
   EXPECT_EQ(paneluntenrechtsKarte->Width(), 280);
@@ -389,7 +389,7 @@ TEST_F(LogLayoutTest, ResetPanelwidthsTakesStoredWidthsOnlyAtTheStart) {
 }
 
 TEST_F(LogLayoutTest, ANarrowLogBarTurnsTheChangeButtonIntoAMenu) {
-  TContestLogStd& w = fenster_(1240, 820);
+  TContestLogStd& w = sizedWindow(1240, 820);
   auto* panelbuttonsdxalarm = ctl<TvqPanel>(u"panelbuttonsdxalarm"_s);
   auto* btnLoeschen = ctl<TvqBitBtn>(u"btnLoeschen"_s);
   auto* btnAendern = ctl<TvqBitBtn>(u"btnAendern"_s);
@@ -400,9 +400,9 @@ TEST_F(LogLayoutTest, ANarrowLogBarTurnsTheChangeButtonIntoAMenu) {
   showForm(&w);
   panelbuttonsdxalarm->SetVisible(true);
   // The band log button stays whole beside the buttons before it.
-  const auto bandlogGanz = [&] {
-    TControl* vorher = btnLoeschen->Visible() ? static_cast<TControl*>(btnLoeschen) : btnAendern;
-    EXPECT_GT(btnBandliste->Left(), vorher->Left() + vorher->Width());
+  const auto bandLogWhole = [&] {
+    TControl* before = btnLoeschen->Visible() ? static_cast<TControl*>(btnLoeschen) : btnAendern;
+    EXPECT_GT(btnBandliste->Left(), before->Left() + before->Width());
     EXPECT_LE(btnBandliste->Left() + btnBandliste->Width(), panelbuttonslog->ClientWidth());
   };
   panelbuttonsdxalarm->SetWidth(PanelUnten->Width() - W(200));
@@ -410,7 +410,7 @@ TEST_F(LogLayoutTest, ANarrowLogBarTurnsTheChangeButtonIntoAMenu) {
   EXPECT_EQ(btnAendern->Caption(), u"Aktion"_s);
   EXPECT_EQ(btnAendern->Width(), W(50));
   EXPECT_FALSE(btnLoeschen->Visible());
-  bandlogGanz();
+  bandLogWhole();
   click(btnAendern);
   QStringList items;
   for (int i = 0; i < PopupLogschalter->Items()->Count(); ++i) items << PopupLogschalter->Items()->Items(i)->Caption();
@@ -422,7 +422,7 @@ TEST_F(LogLayoutTest, ANarrowLogBarTurnsTheChangeButtonIntoAMenu) {
   EXPECT_EQ(btnAendern->Caption(), u"Ändern [ET]"_s);
   EXPECT_EQ(btnAendern->Width(), W(100));
   EXPECT_TRUE(btnLoeschen->Visible());
-  bandlogGanz();
+  bandLogWhole();
   closeWindow(&w);
 }
 
