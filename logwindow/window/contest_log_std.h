@@ -15,7 +15,10 @@
 //   w->Free();
 //
 // The form's design lives in contest_log_form.cpp, the placement and look
-// of the entry panel and the multiplier grid in entry_placement.cpp.
+// of the entry panel and the multiplier grid in entry_placement.cpp. Two
+// parts of its own keep state between the model's steps: the controls
+// bound to the model's control states (bound_controls.h) and the button
+// bars' fitting (button_bars.h). Tests reach the controls by their names.
 
 #include <QHash>
 #include <memory>

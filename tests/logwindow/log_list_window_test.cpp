@@ -546,7 +546,7 @@ TEST_F(LogListWindow, HeadsStandOverTheirColumnsInAMaximisedWindow) {
   showModal([&] {
     processEventsFor(100);
     TvqBrowDBListeCtrl* v = BrowLogbuch->BrowDBListeCtrl();
-    const auto standOver = [&](const char* window_) {
+    const auto standOver = [&](const char* shape) {
       processEventsFor(100);
       grabClient(v->DBListeHeaderPanel);
       QList<int> heads;
@@ -556,20 +556,20 @@ TEST_F(LogListWindow, HeadsStandOverTheirColumnsInAMaximisedWindow) {
         if (u.aktiv) x += u.width;
       }
       const QStringList listedRows = drawnRows(v);
-      ASSERT_FALSE(listedRows.isEmpty()) << window_;
+      ASSERT_FALSE(listedRows.isEmpty()) << shape;
       // "text{left,width};" per cell; the first row's cells, left to right.
       QList<int> columnList;
       static const QRegularExpression gridCell(u"\\{(-?\\d+),(-?\\d+)\\};"_s);
       for (auto m = gridCell.globalMatch(listedRows[0]); m.hasNext();) columnList << m.next().captured(1).toInt();
-      ASSERT_EQ(columnList.size(), heads.size()) << window_ << ' ' << listedRows[0].toStdString();
+      ASSERT_EQ(columnList.size(), heads.size()) << shape << ' ' << listedRows[0].toStdString();
       // Each head starts on the panel, at most the list's leading space
       // before its column's cells.
       const int lead = v->DBListeFelderFesterPlatzAmAnfang;
       for (qsizetype i = 0; i < heads.size(); ++i) {
         const int gridCell = columnList[i] + v->linksstart;
-        EXPECT_GE(heads[i], 0) << window_ << " column " << i;
-        EXPECT_LE(heads[i], gridCell) << window_ << " column " << i;
-        EXPECT_LE(gridCell - heads[i], lead) << window_ << " column " << i;
+        EXPECT_GE(heads[i], 0) << shape << " column " << i;
+        EXPECT_LE(heads[i], gridCell) << shape << " column " << i;
+        EXPECT_LE(gridCell - heads[i], lead) << shape << " column " << i;
       }
     };
     standOver("normal");
