@@ -23,34 +23,34 @@ namespace {
 
 // Where the operator left the last evaluation window, for this run of the
 // program.
-QRect letzteAuswertungsposition;
+QRect lastChartPosition;
 
 // A table object of its own on the log of the header, so that the walk
 // leaves the window's contact being typed alone.
-TdbContest eigeneQSOTabelle(TdbContest& kopf) { return TdbContest(kopf.GetQSOTyp(), kopf.getRecKopf().Nummer); }
+TdbContest ownQsoTable(TdbContest& header) { return TdbContest(header.GetQSOTyp(), header.getRecKopf().Nummer); }
 
 // Shows the chart modally where the last one stood, and remembers where it
 // stands now.
 void showEvaluation(TAuswertungsdiagramm* form) {
-  if (letzteAuswertungsposition.width() > 0) {
-    const QRect& r = letzteAuswertungsposition;
+  if (lastChartPosition.width() > 0) {
+    const QRect& r = lastChartPosition;
     form->SetPosition(poDesigned);
     form->SetBounds(r.left(), r.top(), r.width(), r.height());
   }
   form->ShowTransparentModal();
-  letzteAuswertungsposition = form->BoundsRect();
+  lastChartPosition = form->BoundsRect();
   form->Free();
 }
 
-bool hatBeginn(std::int32_t DatumVon) {
+bool hasStart(std::int32_t DatumVon) {
   if (DatumVon > 0) return true;
   oMessages->vqAchtung(oMessages->caEingabe, u"Der Beginn des Contestes wurde nicht angegeben."_s);
   return false;
 }
 
-QString datumText(std::int32_t datum) {
+QString dateText(std::int32_t date) {
   std::int32_t d = 0, m = 0, y = 0;
-  oDates->DateToDMY(datum, d, m, y);
+  oDates->DateToDMY(date, d, m, y);
   return u"%1.%2.%3"_s.arg(d, 2, 10, QChar(u'0')).arg(m, 2, 10, QChar(u'0')).arg(y, 4, 10, QChar(u'0'));
 }
 
@@ -128,8 +128,8 @@ void TAuswertungsdiagramm::drawYLabels() {
 
 // ---- Party chart
 
-Tpartyauswertungform::Tpartyauswertungform(TComponent* aowner, TdbContest& kopf)
-    : TAuswertungsdiagramm(aowner), kopf_(kopf) {
+Tpartyauswertungform::Tpartyauswertungform(TComponent* aowner, TdbContest& header)
+    : TAuswertungsdiagramm(aowner), kopf_(header) {
   SetName(u"partyauswertungform"_s);
   SetCaption(u"Übersicht"_s);
   r1 = build<TRadioButton>(this, u"r1"_s, Panel1, {8, 5, 140, 20}, u"Ein-Jahres-Schritte"_s);
@@ -145,28 +145,28 @@ Tpartyauswertungform::Tpartyauswertungform(TComponent* aowner, TdbContest& kopf)
 void Tpartyauswertungform::ZeichneAuswertung() {
   clear();
   const int step = r10->Checked() ? 10 : r5->Checked() ? 5 : 1;
-  QString titel = u"Anzahl QSO pro Alter der DARC-Mitgliedschaft"_s;
-  if (step == 5) titel += u" (5-Jahres-Schritte)"_s;
-  if (step == 10) titel += u" (10-Jahresschritte)"_s;
-  caption(0, 0, titel, true, clBlue, u"lTitel"_s);
+  QString title = u"Anzahl QSO pro Alter der DARC-Mitgliedschaft"_s;
+  if (step == 5) title += u" (5-Jahres-Schritte)"_s;
+  if (step == 10) title += u" (10-Jahresschritte)"_s;
+  caption(0, 0, title, true, clBlue, u"lTitel"_s);
   caption(300, 290, u"Lizenzalter"_s, true);
   drawYAxis();
   ZeichneRechteck(40, 250, 600, clBlack, 252);
   for (int a = 0; a <= qy::kOldestAge; ++a) {
-    int unten = 0;
+    int lower = 0;
     if (a % 10 == 0)
-      unten = 263;
+      lower = 263;
     else if (a % 5 == 0 && step != 10)
-      unten = 260;
+      lower = 260;
     else if (step == 1)
-      unten = 257;
-    if (unten > 0) ZeichneRechteck(5 * a + 42, 250, 5 * a + 43, clBlack, unten);
+      lower = 257;
+    if (lower > 0) ZeichneRechteck(5 * a + 42, 250, 5 * a + 43, clBlack, lower);
     const QString text = qy::partyAgeLabel(a, step);
     if (!text.isEmpty())
       caption(5 * a + 35, 265 + (a % 10 == 0 && step != 10 ? 10 : 0), text, false, clBlack,
               u"alter"_s + QString::number(a));
   }
-  TdbContest qso = eigeneQSOTabelle(kopf_);
+  TdbContest qso = ownQsoTable(kopf_);
   const qy::PartyCounts counts = qy::countPartyAges(qso, step);
   if (!scaleTo(counts.largest(), u"keine gültigen QSO im Log"_s)) return;
   const int breite = step == 1 ? 3 : step == 5 ? 15 : 30;
@@ -183,20 +183,20 @@ Twagauswertungform::Twagauswertungform(TComponent* aowner, TdbContest& dbContest
   SetCaption(u"Auswertung / Contest-Strategie"_s);
   Panel1->OnResize = [this](TObject*) { btnOK->SetLeft((Panel1->ClientWidth() - btnOK->Width()) / 2); };
   Panel1->OnResize(Panel1);
-  const std::int32_t datumVon = dbContestKopf.getRecKopf().DatumVon;
+  const std::int32_t startDay = dbContestKopf.getRecKopf().DatumVon;
   caption(0, 0, u"QSO pro Stunde"_s, true, clBlue);
   caption(0, 20, u"Multi pro Stunde"_s, true, clRed);
   caption(300, 290, u"UTC"_s, true);
-  caption(40, 285, datumText(datumVon), true);
-  caption(495, 285, datumText(datumVon + 1), true);
+  caption(40, 285, dateText(startDay), true);
+  caption(495, 285, dateText(startDay + 1), true);
   drawYAxis();
   ZeichneRechteck(40, 250, 570, clBlack, 252);
   for (int h = 1; h <= 24; ++h) {
     ZeichneRechteck(22 * h + 40, 250, 22 * h + 41, clBlack, 260);
     caption(22 * h + 35, 265, u"%1"_s.arg(h <= 9 ? h + 14 : h - 10, 2));
   }
-  TdbContest qso = eigeneQSOTabelle(dbContestKopf);
-  const qy::HourCounts counts = qy::countContestHours(qso, datumVon);
+  TdbContest qso = ownQsoTable(dbContestKopf);
+  const qy::HourCounts counts = qy::countContestHours(qso, startDay);
   if (counts.beforeStart > 0)
     oMessages->vqAchtung(QString(), QString::number(counts.beforeStart) +
                                         u" QSO wurden vor Beginn des Contestes geführt und werden deshalb nicht "
@@ -213,19 +213,19 @@ Twagauswertungform::Twagauswertungform(TComponent* aowner, TdbContest& dbContest
 }
 
 void ZeigePartyAuswertung(std::int32_t DatumVon, TdbContest& dbContestKopf) {
-  if (hatBeginn(DatumVon)) showEvaluation(new Tpartyauswertungform(Application, dbContestKopf));
+  if (hasStart(DatumVon)) showEvaluation(new Tpartyauswertungform(Application, dbContestKopf));
 }
 
 void ZeigeWagAuswertung(TdbContest& dbContestKopf, TdbContest& dbContestKopfZus) {
-  if (hatBeginn(dbContestKopf.getRecKopf().DatumVon))
+  if (hasStart(dbContestKopf.getRecKopf().DatumVon))
     showEvaluation(new Twagauswertungform(Application, dbContestKopf, dbContestKopfZus));
 }
 
 void TContestLogStd::btnauswertungaClick(TObject*) {
-  const QChar typ = model_->GetTyp();
-  if (typ == u'P' || typ == u'5') {
+  const QChar contestType = model_->GetTyp();
+  if (contestType == u'P' || contestType == u'5') {
     ZeigePartyAuswertung(model_->kopf().getRecKopf().DatumVon, model_->kopf());
-  } else if (typ == u'W') {
+  } else if (contestType == u'W') {
     ZeigeWagAuswertung(model_->kopf(), model_->kopfZus());
     inModel([this] { model_->btnCleara1Click(true); });
   }
