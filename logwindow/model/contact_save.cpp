@@ -245,7 +245,8 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
   // first in the log's order: the contacts after it are judged again.
   if (ok) {
     TdbContest& letzte = *dbContestTempIntern;
-    if (letzte.Letzte(keyDatumZeit, eDBLimit1) && letzte.getWorkRefNr() != q.getWorkRefNr()) batch_.noteOutOfOrder();
+    if (letzte.Letzte(keyDatumZeit, eDBLimit1) && letzte.getWorkRefNr() != q.getWorkRefNr())
+      batch_.noteOutOfOrder(q.getWorkRefNr());
   }
   // The log as this save leaves it, its own writes included; what others
   // commit after this is a change. The transaction read the version before
@@ -330,8 +331,8 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
   zeigeLetzteZeile();
   if (batch_.isOpen())
     imStapelGespeichert();
-  else if (batch_.takeOutOfOrder())
-    NachLogAenderung();
+  else
+    afterLateContacts(batch_.takeOutOfOrder());
   preeingabe(0, false);
   return true;
 }

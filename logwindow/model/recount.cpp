@@ -12,6 +12,7 @@
 #include "foundation/messages/vqmessage.h"
 #include "foundation/progress_window.h"
 #include "logwindow/model/contest_log_model.h"
+#include "logwindow/model/correction_values.h"
 #include "logwindow/model/multiplier_kinds.h"
 #include "storage/table/dbtreiber.h"
 
@@ -154,8 +155,7 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
   multiesFuer_.clear();
   TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
-  const bool mitNummern = rec.ZweitRSTs == mt::serialOverLog || rec.DrittRSTs == mt::serialOverLog ||
-                          rec.ViertRSTs == mt::serialOverLog;
+  const bool mitNummern = sendsSerialOverLog(rec);
   TdbContest& q = *dbContestQSO;
   TdbContest& quelle = *dbContestTempIntern;
   if (mitNummern) {

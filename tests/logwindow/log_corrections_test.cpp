@@ -69,6 +69,20 @@ QList<Art> arten() {
   };
 }
 
+// One ADIF record of a contact received with the exchange wert (a number
+// goes to SRX).
+QString adifSatz(const QString& call, const QDateTime& t, const QString& mode, const QString& band,
+                 const QString& wert) {
+  const QString feld = wert.front().isDigit() ? u"SRX"_s : u"SRX_STRING"_s;
+  return u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:6>%4<MODE:%5>%6<BAND:3>%7<RST_RCVD:3>599<%8:%9>%10<EOR>\n"_s
+      .arg(int(call.size()))
+      .arg(call, t.date().toString(u"yyyyMMdd"_s), t.time().toString(u"hhmmss"_s))
+      .arg(int(mode.size()))
+      .arg(mode, band, feld)
+      .arg(int(wert.size()))
+      .arg(wert);
+}
+
 // The rules of a kind on three bands in CW and SSB.
 TContestRec regelnFuer(const Art& art) {
   TContestRec rec;
@@ -138,6 +152,12 @@ class LogCorrections : public LogModelTest {
     TdbContest t(module.kopf.GetQSOTyp(), nummer);
     for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) r << t.getWorkRefNr();
     return r;
+  }
+
+  // An ADIF file imported with every field of the rules assigned.
+  AdifZaehler importiere(const TContestRec& rec, const QString& adif) {
+    const QStringList felder = adifFeldNamen(rec).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    return importiereAdif(*model, adifDatensaetze(adif), felder, true, false);
   }
 
   // Fills the header of the log and of its recount.
@@ -316,7 +336,9 @@ TEST_F(LogCorrections, TheCountsFollowACorrectionOnTheirRoad) {
       for (const ProgressSetup& p : fortschritt.setups)
         gezaehltAlle = gezaehltAlle || p.Zeile == u"Neuberechnung QSO-Punkte";
       // The first correction counts the log: what follows starts from it.
-      if (!erster) EXPECT_EQ(gezaehltAlle, !fall.nachDifferenz) << s.was;
+      if (!erster) {
+        EXPECT_EQ(gezaehltAlle, !fall.nachDifferenz) << s.was;
+      }
       erster = false;
       pruefe(art, rec, QString::fromLatin1(s.was), gezaehlt);
       if (HasFailure()) return;
@@ -339,24 +361,85 @@ TEST_F(LogCorrections, AnImportEqualsARecount) {
     // Every other record lies before the typed contacts, the others
     // between them.
     QString adif = u"<EOH>\n"_s;
-    for (int i = 0; i < 12; ++i) {
-      const QDateTime t = beginn.addSecs(i % 2 ? -60 * (i + 1) : 30 + 60 * i);
-      const QString call = calls[(i + 3) % 6];
-      const QString wert = art.austausch(i + 20).value(0).second;
-      const QString feld = wert.front().isDigit() ? u"SRX"_s : u"SRX_STRING"_s;
-      adif += u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:6>%4<MODE:%5>%6<BAND:3>%7<RST_RCVD:3>599<%8:%9>%10<EOR>\n"_s
-                  .arg(int(call.size()))
-                  .arg(call, t.date().toString(u"yyyyMMdd"_s), t.time().toString(u"hhmmss"_s))
-                  .arg(i % 4 == 1 ? 3 : 2)
-                  .arg(i % 4 == 1 ? u"SSB"_s : u"CW"_s, adifBaender[i % 3], feld)
-                  .arg(int(wert.size()))
-                  .arg(wert);
-    }
-    const QStringList felder = adifFeldNamen(rec).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
-    const AdifZaehler z = importiereAdif(*model, adifDatensaetze(adif), felder, true, false);
-    EXPECT_GT(z.importiert, 8);
+    for (int i = 0; i < 12; ++i)
+      adif += adifSatz(calls[(i + 3) % 6], beginn.addSecs(i % 2 ? -60 * (i + 1) : 30 + 60 * i),
+                       i % 4 == 1 ? u"SSB"_s : u"CW"_s, adifBaender[i % 3], art.austausch(i + 20).value(0).second);
+    EXPECT_GT(importiere(rec, adif).importiert, 8);
     model->preeingabe(0, false);
     pruefe(art, rec, u"import"_s, false);
+    if (HasFailure()) return;
+    model.reset();
+  }
+}
+
+// Contacts stored before typed ones in a log that sends serial numbers,
+// by an import or typed late: where each keeps the verdicts its save gave
+// it, and leaves those of the contacts after it, the log is not rebuilt;
+// where one comes before the first contact of its DOK on its band, or
+// before a contact of its call, it is. Each time the log equals a recount.
+TEST_F(LogCorrections, ContactsStoredLateRebuildTheLogOnlyWhereTheyMoveAVerdict) {
+  struct Kontakt {
+    QString call;
+    int sekunden;  // after the first typed contact
+    int band;      // 0, 1, 2: the first, second, third band
+    QString dok;
+  };
+  struct Fall {
+    const char* was;
+    QList<Kontakt> kontakte;
+    bool getippt;  // typed one by one, else imported in one file
+    bool neuaufbau;
+  };
+  // Typed in CW on the three bands in turn, a minute apart.
+  const Kontakt vorher[] = {{u"DL1AA"_s, 0, 0, u"A01"_s},   {u"DF5DD"_s, 60, 1, u"B02"_s},
+                            {u"G4EE"_s, 120, 2, u"A01"_s},  {u"OK1FF"_s, 180, 0, u"C03"_s},
+                            {u"SP9HH"_s, 240, 1, u"A01"_s}, {u"ON4JJ"_s, 300, 2, u"B02"_s}};
+  // A new prefix without DOK on the first band, and on each of the first
+  // two bands a DOK made there before, with a new prefix.
+  const QList<Kontakt> stehen = {
+      {u"PA3LL"_s, -600, 0, u"D04"_s}, {u"DL2BB"_s, 30, 0, u"A01"_s}, {u"DK8XY"_s, 250, 1, u"B02"_s}};
+  const Fall faelle[] = {
+      {"new calls that take no mark over", stehen, false, false},
+      {"the same contacts typed late", stehen, true, false},
+      {"a DOK made before its first contact on the band", {{u"DK7XY"_s, -600, 1, u"B02"_s}}, false, true},
+      {"a call made before its contact on the band", {{u"G4EE"_s, -600, 2, u"Z99"_s}}, false, true},
+      {"the same call typed late", {{u"G4EE"_s, -600, 2, u"Z99"_s}}, true, true},
+  };
+  const QString adifBaender[] = {u"80M"_s, u"40M"_s, u"20M"_s};
+  RecordingProgress fortschritt;
+  Hook<ProgressWindows>::Scope fortschrittScope{&fortschritt};
+  // DOK and prefix per band and mode, and a serial number sent.
+  Art art = arten()[1];
+  art.regeln = [regeln = art.regeln](TContestRec& r) {
+    regeln(r);
+    r.ZweitRSTs = mt::serialOverLog;
+  };
+  QString dok;
+  art.austausch = [&dok](int) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, dok}}; };
+  const auto tippeUm = [&](const QDateTime& beginn, const Kontakt& k) {
+    jetzt = beginn.addSecs(k.sekunden);
+    dok = k.dok;
+    tippe(art, k.band, k.call);
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    const TContestRec rec = oeffne(art);
+    const QDateTime beginn = jetzt;
+    for (const Kontakt& k : vorher) tippeUm(beginn, k);
+    fortschritt.setups.clear();
+    if (fall.getippt) {
+      for (const Kontakt& k : fall.kontakte) tippeUm(beginn, k);
+    } else {
+      QString adif = u"<EOH>\n"_s;
+      for (const Kontakt& k : fall.kontakte)
+        adif += adifSatz(k.call, beginn.addSecs(k.sekunden), u"CW"_s, adifBaender[k.band], k.dok);
+      EXPECT_EQ(importiere(rec, adif).importiert, fall.kontakte.size());
+    }
+    model->preeingabe(0, false);
+    bool neuaufbau = false;
+    for (const ProgressSetup& p : fortschritt.setups) neuaufbau = neuaufbau || p.Zeile == u"Neunummerierung";
+    EXPECT_EQ(neuaufbau, fall.neuaufbau);
+    pruefe(art, rec, u"stored late"_s, false);
     if (HasFailure()) return;
     model.reset();
   }
