@@ -32,8 +32,8 @@ class SaveBatch {
   // A contact stored in the batch; true when the batch is due to commit.
   bool stored();
   // The contact of row ref was stored before a contact already in the log
-  // (in a batch: since the batch began); the log is judged again after the
-  // save or at the batch's end.
+  // (in a batch: since the batch began); after the save, or at the batch's
+  // end, the log is judged again where that moves a verdict.
   void noteOutOfOrder(int ref) {
     if (firstOutOfOrder_ == 0 || ref < firstOutOfOrder_) firstOutOfOrder_ = ref;
   }
