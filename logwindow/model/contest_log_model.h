@@ -338,6 +338,10 @@ class ContestLogModel {
   // (duplicate rule, multipliers, points) in the order the contacts were
   // made, the counters and the header counted anew.
   void NachLogAenderung();
+  // Contacts were stored before others already in the log, the first of
+  // them in row firstRow (0: none): the same, unless every contact keeps
+  // the verdicts its save gave it (late_contacts.cpp).
+  void afterLateContacts(int firstRow);
   // The same after the change of one contact, judging again only what the
   // change can touch where that gives what the full road gives
   // (correction_rejudge.cpp); vorher: the contact as it was (null: it is
@@ -516,6 +520,7 @@ class ContestLogModel {
   void zaehleLogNeu(bool inZeitfolge);
   bool schnellerWegMoeglich() const;
   bool nummernInZeitfolge(TdbContest& lauf, int ref) const;
+  bool lateContactsKeepVerdicts(int firstRow);
   bool setzeMarken(const KorrekturGruppe& g, TdbContest& lauf, int ref, const std::set<int>& gekippt);
   // The judge of the duplicate rule on a scratch table of the log.
   std::unique_ptr<TContLogAlle> richterLog_;

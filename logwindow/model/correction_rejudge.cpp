@@ -158,8 +158,7 @@ bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref, std::opti
   TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   const int log = kopf().getRecKopf().Nummer;
-  const bool mitNummern = rec.ZweitRSTs == mt::serialOverLog || rec.DrittRSTs == mt::serialOverLog ||
-                          rec.ViertRSTs == mt::serialOverLog;
+  const bool mitNummern = sendsSerialOverLog(rec);
   TdbContest lauf(kopf().GetQSOTyp(), log, eTreiberSQLite);
   TdbContest satz(kopf().GetQSOTyp(), log, eTreiberSQLite);
   if (lauf.UsedRecs() == 0 || (!mitNummern && !nummernInZeitfolge(lauf, ref))) return false;

@@ -69,6 +69,20 @@ QList<Variant> arten() {
   };
 }
 
+// One ADIF record of a contact received with the exchange value (a number
+// goes to SRX).
+QString adifRecord(const QString& call, const QDateTime& t, const QString& mode, const QString& band,
+                   const QString& value) {
+  const QString field = value.front().isDigit() ? u"SRX"_s : u"SRX_STRING"_s;
+  return u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:6>%4<MODE:%5>%6<BAND:3>%7<RST_RCVD:3>599<%8:%9>%10<EOR>\n"_s
+      .arg(int(call.size()))
+      .arg(call, t.date().toString(u"yyyyMMdd"_s), t.time().toString(u"hhmmss"_s))
+      .arg(int(mode.size()))
+      .arg(mode, band, field)
+      .arg(int(value.size()))
+      .arg(value);
+}
+
 // The rules of a kind on three bands in CW and SSB.
 TContestRec rulesFor(const Variant& variant) {
   TContestRec rec;
@@ -138,6 +152,12 @@ class LogCorrections : public LogModelTest {
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) r << t.getWorkRefNr();
     return r;
+  }
+
+  // An ADIF file imported with every field of the rules assigned.
+  AdifZaehler importAdif(const TContestRec& rec, const QString& adif) {
+    const QStringList fields = adifFeldNamen(rec).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    return importiereAdif(*model, adifDatensaetze(adif), fields, true, false);
   }
 
   // Fills the header of the log and of its recount.
@@ -316,7 +336,9 @@ TEST_F(LogCorrections, TheCountsFollowACorrectionOnTheirRoad) {
       for (const ProgressSetup& p : progressShown.setups)
         countedAll = countedAll || p.Zeile == u"Neuberechnung QSO-Punkte";
       // The first correction counts the log: what follows starts from it.
-      if (!leading) EXPECT_EQ(countedAll, !testCase.afterDifference) << s.what;
+      if (!leading) {
+        EXPECT_EQ(countedAll, !testCase.afterDifference) << s.what;
+      }
       leading = false;
       check(variant, rec, QString::fromLatin1(s.what), counted);
       if (HasFailure()) return;
@@ -339,22 +361,10 @@ TEST_F(LogCorrections, AnImportEqualsARecount) {
     // Every other record lies before the typed contacts, the others
     // between them.
     QString adif = u"<EOH>\n"_s;
-    for (int i = 0; i < 12; ++i) {
-      const QDateTime t = startsAt.addSecs(i % 2 ? -60 * (i + 1) : 30 + 60 * i);
-      const QString call = calls[(i + 3) % 6];
-      const QString val = variant.exchange(i + 20).value(0).second;
-      const QString field = val.front().isDigit() ? u"SRX"_s : u"SRX_STRING"_s;
-      adif += u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:6>%4<MODE:%5>%6<BAND:3>%7<RST_RCVD:3>599<%8:%9>%10<EOR>\n"_s
-                  .arg(int(call.size()))
-                  .arg(call, t.date().toString(u"yyyyMMdd"_s), t.time().toString(u"hhmmss"_s))
-                  .arg(i % 4 == 1 ? 3 : 2)
-                  .arg(i % 4 == 1 ? u"SSB"_s : u"CW"_s, adifBands[i % 3], field)
-                  .arg(int(val.size()))
-                  .arg(val);
-    }
-    const QStringList fields = adifFeldNamen(rec).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
-    const AdifZaehler z = importiereAdif(*model, adifDatensaetze(adif), fields, true, false);
-    EXPECT_GT(z.importiert, 8);
+    for (int i = 0; i < 12; ++i)
+      adif += adifRecord(calls[(i + 3) % 6], startsAt.addSecs(i % 2 ? -60 * (i + 1) : 30 + 60 * i),
+                         i % 4 == 1 ? u"SSB"_s : u"CW"_s, adifBands[i % 3], variant.exchange(i + 20).value(0).second);
+    EXPECT_GT(importAdif(rec, adif).importiert, 8);
     model->preeingabe(0, false);
     check(variant, rec, u"import"_s, false);
     if (HasFailure()) return;
@@ -362,7 +372,80 @@ TEST_F(LogCorrections, AnImportEqualsARecount) {
   }
 }
 
-// A correction of the exchange alone keeps the contact where it was, with
+// Contacts stored before typed ones in a log that sends serial numbers,
+// by an import or typed late: where each keeps the verdicts its save gave
+// it, and leaves those of the contacts after it, the log is not rebuilt;
+// where one comes before the first contact of its DOK on its band, or
+// before a contact of its call, it is. Each time the log equals a recount.
+TEST_F(LogCorrections, ContactsStoredLateRebuildTheLogOnlyWhereTheyMoveAVerdict) {
+  struct Contact {
+    QString call;
+    int seconds;  // after the first typed contact
+    int band;     // 0, 1, 2: the first, second, third band
+    QString dok;
+  };
+  struct Case {
+    const char* what;
+    QList<Contact> contacts;
+    bool typed;  // typed one by one, else imported in one file
+    bool rebuilt;
+  };
+  // Typed in CW on the three bands in turn, a minute apart.
+  const Contact before[] = {{u"DL1AA"_s, 0, 0, u"A01"_s},   {u"DF5DD"_s, 60, 1, u"B02"_s},
+                            {u"G4EE"_s, 120, 2, u"A01"_s},  {u"OK1FF"_s, 180, 0, u"C03"_s},
+                            {u"SP9HH"_s, 240, 1, u"A01"_s}, {u"ON4JJ"_s, 300, 2, u"B02"_s}};
+  // A new prefix without DOK on the first band, and on each of the first
+  // two bands a DOK made there before, with a new prefix.
+  const QList<Contact> standing = {
+      {u"PA3LL"_s, -600, 0, u"D04"_s}, {u"DL2BB"_s, 30, 0, u"A01"_s}, {u"DK8XY"_s, 250, 1, u"B02"_s}};
+  const Case cases[] = {
+      {"new calls that take no mark over", standing, false, false},
+      {"the same contacts typed late", standing, true, false},
+      {"a DOK made before its first contact on the band", {{u"DK7XY"_s, -600, 1, u"B02"_s}}, false, true},
+      {"a call made before its contact on the band", {{u"G4EE"_s, -600, 2, u"Z99"_s}}, false, true},
+      {"the same call typed late", {{u"G4EE"_s, -600, 2, u"Z99"_s}}, true, true},
+  };
+  const QString adifBands[] = {u"80M"_s, u"40M"_s, u"20M"_s};
+  RecordingProgress progress;
+  Hook<ProgressWindows>::Scope progressScope{&progress};
+  // DOK and prefix per band and mode, and a serial number sent.
+  Variant variant = arten()[1];
+  variant.rules = [rules = variant.rules](TContestRec& r) {
+    rules(r);
+    r.ZweitRSTs = mt::serialOverLog;
+  };
+  QString dok;
+  variant.exchange = [&dok](int) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, dok}}; };
+  const auto typeAt = [&](const QDateTime& startsAt, const Contact& k) {
+    now = startsAt.addSecs(k.seconds);
+    dok = k.dok;
+    typeCall(variant, k.band, k.call);
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.what);
+    const TContestRec rec = openLogWindow(variant);
+    const QDateTime startsAt = now;
+    for (const Contact& k : before) typeAt(startsAt, k);
+    progress.setups.clear();
+    if (testCase.typed) {
+      for (const Contact& k : testCase.contacts) typeAt(startsAt, k);
+    } else {
+      QString adif = u"<EOH>\n"_s;
+      for (const Contact& k : testCase.contacts)
+        adif += adifRecord(k.call, startsAt.addSecs(k.seconds), u"CW"_s, adifBands[k.band], k.dok);
+      EXPECT_EQ(importAdif(rec, adif).importiert, testCase.contacts.size());
+    }
+    model->preeingabe(0, false);
+    bool rebuilt = false;
+    for (const ProgressSetup& p : progress.setups) rebuilt = rebuilt || p.Zeile == u"Neunummerierung";
+    EXPECT_EQ(rebuilt, testCase.rebuilt);
+    check(variant, rec, u"stored late"_s, false);
+    if (HasFailure()) return;
+    model.reset();
+  }
+}
+
+// A correction of the exchange alone keeps the contact where it what, with
 // its number and its seconds; a contact's own number stays with it
 // through a correction of another one.
 TEST_F(LogCorrections, AnEditedContactKeepsItsPlaceAndNumber) {

@@ -92,8 +92,8 @@ TEST_F(RecountTest, SerialNumberLogs) {
   EXPECT_EQ(log(), (QStringList{u"1 A"_s, u"2 B"_s}));
 }
 
-// A write that fails while the log is rebuilt rolls the whole rebuild back:
-// the log stays as it was, and an error is shown.
+// A write that fails while the log is rebuilt rolls the whole rebuild back
+// before an error is shown: the log stays as it was.
 TEST_F(RecountTest, AFailedRebuildLeavesTheLog) {
   open(u'x', rules(u"b"_s, {}));
   store({{u"C"_s, u'b', u"CW"_s, {}, {}, {}, 300}, {u"BAD"_s, u'b', u"CW"_s, {}, {}, {}, 100},
@@ -106,7 +106,16 @@ TEST_F(RecountTest, AFailedRebuildLeavesTheLog) {
       u"CREATE TRIGGER abweisen BEFORE INSERT ON "_s + table +
       u" WHEN NEW.Call = 'BAD' BEGIN SELECT RAISE(ABORT, 'abgewiesen'); END;"_s));
   presenter.messages.clear();
+  // Rolled back before the window's message, which would hold others on
+  // the log while it is shown.
+  bool openWhileShown = false;
+  presenter.onPresent = [&](const MessageRequest& m) {
+    if (m.text.contains(u"bleibt, wie es war"_s))
+      openWhileShown = openWhileShown || sqlite->database()->connection().inTransaction();
+  };
   EXPECT_FALSE(model->NeuNummerierung(true, true));
+  presenter.onPresent = {};
+  EXPECT_FALSE(openWhileShown);
   EXPECT_EQ(log(), (QStringList{u"1 C"_s, u"2 BAD"_s, u"3 A"_s}));
   // The storage layer names the failed write; the window says what became
   // of the log.
