@@ -135,9 +135,9 @@ TEST_F(Facade, NeuConfiguresANewLogAndOpensItsLogWindowOverTheMainWindow) {
   TContestLogStd* logWindow = nullptr;
   QString typed;
   whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
-    typeText(f->eName, u"Brisvale 2025"_s);
-    click(f->RadioButton[0]);
-    click(f->rZeitUTC);
+    typeText(find<TvqEdit>(f, u"eName"_s), u"Brisvale 2025"_s);
+    click(find<TRadioButton>(f, u"RadioButton1"_s));
+    click(find<TRadioButton>(f, u"rZeitUTC"_s));
     whenFormShows<TContestLogStd>([&](TContestLogStd* log) {
       logWindow = log;
       EXPECT_EQ(log->VonForm, window);
@@ -145,9 +145,9 @@ TEST_F(Facade, NeuConfiguresANewLogAndOpensItsLogWindowOverTheMainWindow) {
       saveScreen(log, u"main_window_log_window"_s);
       closeWindow(log);
     });
-    click(f->btnstart);
+    click(find<TvqBitBtn>(f, u"btnstart"_s));
   });
-  click(window->btnNeuqy4);
+  click(find<TvqBitBtn>(window, u"btnNeuqy4"_s));
   EXPECT_NE(logWindow, nullptr);
   EXPECT_EQ(facade.ContestLogStd, nullptr);
   ASSERT_FALSE(presenter.messages.isEmpty());
@@ -157,7 +157,7 @@ TEST_F(Facade, NeuConfiguresANewLogAndOpensItsLogWindowOverTheMainWindow) {
   const TContestKopf neu = facade.aktdbContestKopf().getRecKopf();
   EXPECT_EQ(shortText(neu.Name), u"Brisvale 2025"_s);
   EXPECT_EQ(facade.aktcontestnr, neu.Nummer);
-  EXPECT_EQ(window->Brow->GetCurrentDatRef(), facade.aktdbContestKopf().getWorkRefNr());
+  EXPECT_EQ(find<TvqBrowPanel>(window, u"Brow"_s)->GetCurrentDatRef(), facade.aktdbContestKopf().getWorkRefNr());
   window->Free();
 }
 
@@ -176,10 +176,10 @@ TEST_F(Facade, TheImportOfALogFileSetsUpANewLogThatTakesTheFilesContacts) {
   int gespeichert = -1;
   whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
     // The configuration is set up for the import and shows the file.
-    EXPECT_EQ(f->btnstart->Caption(), u"Contest importieren"_s);
-    EXPECT_TRUE(f->MemoImportDatei->Text().contains(u"<CALL:5>DL2BB"_s));
-    typeText(f->eName, u"Import 2025"_s);
-    click(f->RadioButton[0]);
+    EXPECT_EQ(find<TvqBitBtn>(f, u"btnstart"_s)->Caption(), u"Contest importieren"_s);
+    EXPECT_TRUE(find<TMemo>(f, u"MemoImportDatei"_s)->Text().contains(u"<CALL:5>DL2BB"_s));
+    typeText(find<TvqEdit>(f, u"eName"_s), u"Import 2025"_s);
+    click(find<TRadioButton>(f, u"RadioButton1"_s));
     saveScreen(f, u"main_window_import_configuration"_s);
     whenFormShows<TContestLogStd>([&](TContestLogStd* log) {
       nummer = facade.aktdbContestKopf().getRecKopf().Nummer;
@@ -200,9 +200,9 @@ TEST_F(Facade, TheImportOfALogFileSetsUpANewLogThatTakesTheFilesContacts) {
       gespeichert = TdbContest(facade.aktdbContestKopf().GetQSOTyp(), nummer).UsedRecs();
       closeWindow(log);
     });
-    click(f->btnstart);
+    click(find<TvqBitBtn>(f, u"btnstart"_s));
   });
-  window->btnImport->Click();
+  find<TvqBitBtn>(window, u"btnImport"_s)->Click();
   EXPECT_EQ(facade.ImportDateiname(), adif);
   EXPECT_GT(nummer, 0);
   EXPECT_EQ(gespeichert, 2);
@@ -224,12 +224,12 @@ TEST_F(Facade, TheImportOfACabrilloFilePrefillsTheNewLogFromItsHeader) {
   bool gezeigt = false;
   whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
     gezeigt = true;
-    EXPECT_EQ(f->eName->Text(), u"DL1ABC BRISVALE"_s);
-    EXPECT_EQ(f->ecname->Text(), u"HANS MUSTER"_s);
-    EXPECT_EQ(f->btnstart->Caption(), u"Contest importieren"_s);
+    EXPECT_EQ(find<TvqEdit>(f, u"eName"_s)->Text(), u"DL1ABC BRISVALE"_s);
+    EXPECT_EQ(find<TvqEdit>(f, u"ecname"_s)->Text(), u"HANS MUSTER"_s);
+    EXPECT_EQ(find<TvqBitBtn>(f, u"btnstart"_s)->Caption(), u"Contest importieren"_s);
     closeWindow(f);
   });
-  window->btnImport->Click();
+  find<TvqBitBtn>(window, u"btnImport"_s)->Click();
   EXPECT_TRUE(gezeigt);
   window->Free();
 }
@@ -254,7 +254,7 @@ TEST_F(Facade, AChangedPeriodShowsInTheMainWindowsListAtOnce) {
   showForm(window);
   processEventsFor(50);
   const auto zeile = [&] {
-    const QStringList zeilen = drawnRows(window->Brow->BrowDBListeCtrl());
+    const QStringList zeilen = drawnRows(find<TvqBrowPanel>(window, u"Brow"_s)->BrowDBListeCtrl());
     return zeilen.filter(u"Brisvale 2026"_s).value(0);
   };
   ASSERT_TRUE(zeile().contains(u"07.03.2026"_s)) << zeile().toStdString();
@@ -270,13 +270,14 @@ TEST_F(Facade, AChangedPeriodShowsInTheMainWindowsListAtOnce) {
     bool gezeigt = false;
     whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
       gezeigt = true;
-      for (const auto& [edit, text] : {std::pair{f->edatumvon, von}, std::pair{f->eDatumBis, bis}}) {
+      for (const auto& [name, text] : {std::pair{u"edatumvon"_s, von}, std::pair{u"eDatumBis"_s, bis}}) {
+        auto* edit = find<TvqDatum>(f, name);
         focus(edit);
         edit->SelectAll();
         typeText(edit, text);
       }
       if (fall.starten) whenFormShows<TContestLogStd>([](TContestLogStd* log) { closeWindow(log); });
-      TvqBitBtn* knopf = fall.starten ? f->btnstart : f->btnOK;
+      auto* knopf = find<TvqBitBtn>(f, fall.starten ? u"btnstart"_s : u"btnOK"_s);
       EXPECT_EQ(knopf->Caption(), fall.starten ? u"Contest starten"_s : u"Schließen"_s);
       click(knopf);
       if (f->ModalResult() == 0) {
@@ -285,7 +286,7 @@ TEST_F(Facade, AChangedPeriodShowsInTheMainWindowsListAtOnce) {
         f->SetModalResult(2);
       }
     });
-    click(window->btnAendernQy4);
+    click(find<TvqBitBtn>(window, u"btnAendernQy4"_s));
     EXPECT_TRUE(gezeigt);
     EXPECT_TRUE(presenter.messages.isEmpty()) << presenter.messages.value(0).text.toStdString();
     EXPECT_EQ(facade.aktdbContestKopf().getRecKopf().DatumVon, oDates->DateStringToDate(von, u"dd.mm.yyyy"_s));
