@@ -13,7 +13,8 @@
 //                         (UseThemes, ColorSwitch_gc);
 //   derived_colours.cpp   colours worked out from the settings' background
 //                         colour, and the fonts of the contrast option;
-//   menu_items.cpp        measuring and drawing owner-drawn menu items;
+//   menu_items.h          measuring and drawing owner-drawn menu items (a
+//                         part of its own, menuItems());
 //   grid_rows.cpp         the colours of list rows, and the header and row
 //                         cells of the lists' grids;
 //   browser_layout.cpp    the look of a list panel, and leaving and
@@ -52,13 +53,16 @@
 
 #include "controls/vqpainttype.h"
 #include "foundation/forms/layout_access.h"
-#include "platform/widgets/graphics.h"
-#include "platform/widgets/grid.h"
-#include "platform/widgets/list_items.h"
-#include "platform/widgets/styles.h"
+#include "layout/menu_items.h"
+#include "layout/page_menu.h"
+#include "layout/title_gradients.h"
+#include "layout/window_positions.h"
 #include "platform/widgets/component_ref.h"
 #include "platform/widgets/graphics.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/image_list.h"
+#include "platform/widgets/list_items.h"
+#include "platform/widgets/styles.h"
 
 class TBitmap;
 class TCanvas;
@@ -186,7 +190,7 @@ class ToLayoutBasis : public qy::LayoutAccess {
   // factor of 0 leaves the fonts) for the controls under tw.
   void SkaliereElementeAufPanel(TWinControl* tw, double faktorb, double faktorh, double faktorf) const;
 
-  // ---- Page forms (page_form_layout.cpp, page_menu.cpp)
+  // ---- Page forms (page_form_layout.cpp, page_menu.h)
   //
   // A page form shows one tab sheet of a page control at a time and
   // chooses it from a menu column of item panels (tags 1000 to 1099, the
@@ -204,52 +208,11 @@ class ToLayoutBasis : public qy::LayoutAccess {
   // (shapes and corner pictures) and the items turned into labels. Ends
   // with FormQy4, whose result it answers.
   bool FormLayoutPages(TvqForm* f, bool standardpages, bool mitscaleall, bool titelwechselbar) const;
-  // The pointer over an item panel, an item label or a paint box on an
-  // item: the item under it lights up, every other one is reset.
-  void pagesMenueMouseMove(TForm* f, TObject* sender) const;
-  // Page sender became active: its item is highlighted (in the new layout
-  // framed by the pieces FormLayoutPages made), every other one reset.
-  // A sheet with tag 0 changes nothing; else menuechanged becomes true.
-  void PagesSetMenueColor(TForm* f, TTabSheet* sender, bool& menuechanged) const;
-  // Hides or shows the item, its label and its page of tag atag (new
-  // layout only; tag 0 changes nothing). A page that is not the active
-  // one stays as the page control keeps it.
-  void PagesHideMenuePunkt(TForm* f, int atag) const;
-  void PagesShowMenuePunkt(TForm* f, int atag) const;
-  // A click on an item panel or label shows the page of its tag; with the
-  // settings' keinflackern the page control's parent panel is hidden
-  // meanwhile.
-  void pagesMenueClick(TForm* f, TPageControl* pages, TObject* sender) const;
-  // The arrow keys step through the pages by tag: down past the last page
-  // to tag 1000 (else 1001), up no further than the first.
-  void pagesIncActivePage(TForm* f, TPageControl* pages, TKeyCode key) const;
+  // The menu column of a page form (page_menu.h).
+  const PageMenu& pageMenu() const { return pageMenu_; }
 
-  // ---- Title bands, sub-titles and shadow bars (title_gradients.cpp)
-
-  // Turns p (nullptr: a new panel on f) into the window's title: a band of
-  // two gradients with the title, or with vollseite a tall title with the
-  // picture of its text. The window's caption moves into the band unless
-  // bigpages or vollseite. tlkopf has no effect.
-  void ErstelleTitelGradientenQy5(TvqForm* f, TPanel* p, bool bigpages, bool vollseite, bool mitQy5Logo,
-                                  bool titelwechselbar, bool tlkopf) const;
-  // A new text for a full-page title (empty: the window's caption).
-  void ChangeTitelGradientLabel(TvqForm* f, TLabel* lastgradientlabel, const QString& acaption) const;
-  // Fits a plain title bar to a changed zoom. zentriert has no effect.
-  void TitelLeisteNachZoomQY2(TvqForm* f, TPanel* p, bool zentriert) const;
-  // Styles a sub-title panel. nachuntenversetzen has no effect.
-  void ErstelleUntertitelQy5(TForm* f, TPanel* p, bool nachuntenversetzen) const;
-  // A separator line along the top (waagerecht) or left edge of p and,
-  // without a style, a soft shadow; schalterverschieben moves p's controls
-  // away from that edge. schwach has no effect.
-  void SchattenLeiste(TvqForm* f, TPanel* p, bool waagerecht, bool schalterverschieben, bool schwach) const;
-  // Fills a side panel with a colour wash, or with Bild the stretched
-  // gradient picture.
-  void ImageLinksQy5(TForm* f, TPanel* p, bool Bild) const;
-  // The panel and the label of the most recent title; nullptr once their
-  // window is gone.
-  mutable qy::ComponentRef<TPanel> LastGradientPanel;
-  mutable qy::ComponentRef<TLabel> LastGradientLabel;
-  int FarbSubSchema = 0;
+  // ---- Title bands, sub-titles and shadow bars (title_gradients.h)
+  const TitleBands& titleBands() const { return titleBands_; }
 
   // ---- Title pictures, page captions and item drawing (title_pictures.cpp)
 
@@ -290,20 +253,8 @@ class ToLayoutBasis : public qy::LayoutAccess {
   // (its direct children), the buttons of typed edits included.
   void AnpassungButtonsQy5(TControl* f, TvqForm* ff) const override;
 
-  // ---- Window positions and the main window (window_positions.cpp)
-
-  // Stores the window's place as "flag*left*top*width*height*" in design
-  // units under the value Kuerzel; a maximised or minimised window keeps
-  // the stored place of its normal window.
-  void SpeicherFensterPosition(TvqForm* f, const QString& Kuerzel) const;
-  // Places the window as stored; true when a stored place was applied. A
-  // value that cannot be read leaves the window as it is (false).
-  bool LeseFensterPosition(TvqForm* f, const QString& Kuerzel) const;
-  // Places the main window from the layout settings (alt: in design
-  // units).
-  void InitFensterGroesseHauptwin(TvqForm* hwin, bool alt, bool komplett) const;
-  // Fits a normal main window into the desktop.
-  void ResetFensterGroesseHauptwin(TvqForm* hwin) const;
+  // ---- Window positions and the main window (window_positions.h)
+  const WindowPositions& windowPositions() const { return windowPositions_; }
 
   // ---- Zoom, wheel, menu bar and font dialog (zoom_fonts.cpp)
 
@@ -450,35 +401,8 @@ class ToLayoutBasis : public qy::LayoutAccess {
   void SetFontKontrast(TFont* f, const QString& fname) const;
   void CheckStyleKontrast(TFont* f) const override;
 
-  // ---- Owner-drawn menu items (menu_items.cpp)
-  //
-  // The forwarding handlers of a window pass the item as sender, the event's
-  // canvas and rectangle, and the window's scaling form f, whose design
-  // units size everything. A popup item's caption is read as markup: "-" a
-  // separator, "<h>" a heading (shown in capitals, never highlighted), a
-  // last ">" an arrow to a further menu, "Datum" and "Datum Esc" get sort
-  // markers.
-
-  // The settings' font at 1.1 times its size; 20 + text + 40 width units
-  // (at least 120), 8 height units + the text height ("-": 20).
-  void GlobPopupMeasureItem(TObject* sender, TCanvas* acanvas, int& Width, int& Height, TvqForm* f) const;
-  // White, the selected item in the accent colour lightened by 60 %, a
-  // checked one by 70 %, both with an accent bar at the left; disabled
-  // items grey (headings in the highlight colour) on white.
-  void GlobPopupDrawItem(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected, TvqForm* f) const;
-  // The list panel's variants; the sort markers show whatever DatumZeichen
-  // says.
-  void GlobPopupMeasureItemallg(TObject* sender, TCanvas* acanvas, int& Width, int& Height, TvqForm* f) const;
-  void GlobPopupDrawItemallg(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected, TvqForm* f,
-                             bool DatumZeichen) const;
-  // Main-menu items (no window of this program has a main menu).
-  void GlobHauptmenueMeasureItem(TObject* sender, TCanvas* acanvas, int& Width, int& Height, TvqForm* f) const;
-  void GlobHauptmenueMeasureItemw(TObject* sender, TCanvas* acanvas, int& Width, int& Height, TvqForm* f) const;
-  void GlobHauptmenueDrawItem(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected, TvqForm* f) const;
-  void GlobHauptmenueDrawItem2(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
-                               TvqForm* f) const;
-  void GlobHauptmenueDrawItemw(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
-                               TvqForm* f) const;
+  // ---- Owner-drawn menu items (menu_items.h)
+  const MenuItemLook& menuItems() const { return menuItems_; }
 
   // ---- List rows and grid cells (grid_rows.cpp)
   //
@@ -533,6 +457,11 @@ class ToLayoutBasis : public qy::LayoutAccess {
 
  private:
   void browserLayout(TvqBrow* brow, bool mitKey) const;
+
+  MenuItemLook menuItems_{*this};
+  PageMenu pageMenu_{*this};
+  TitleBands titleBands_{*this};
+  WindowPositions windowPositions_{};
 };
 
 class ToLayout : public ToLayoutBasis {};

@@ -40,7 +40,7 @@ void ToLayoutBasis::FormLayoutQy5(TBevel* bevelunten, TBevel* bevelunten2, TvqPa
     }
     changebtn(f, panelbuttonsqy4, mitMuster, 0);
   }
-  ErstelleTitelGradientenQy5(f, panelCalllIstoben, false, true, mitQy5Logo, false, TLKopf);
+  titleBands().ErstelleTitelGradientenQy5(f, panelCalllIstoben, false, true, mitQy5Logo, false, TLKopf);
 }
 
 void ToLayoutBasis::AnpassungPanelUnten(TvqForm* f, int paneluntenheight, TPanel* panelunten,

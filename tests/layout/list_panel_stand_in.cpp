@@ -101,11 +101,11 @@ void StandInListPanel::GridSetDefaultdrawing(bool b) {
 }
 
 void StandInListPanel::MenuItemallgDrawItem(TObject* Sender, TCanvas* ACanvas, QRect ARect, bool Selected) {
-  oLayout->GlobPopupDrawItemallg(Sender, ACanvas, ARect, Selected, GetSkalForm(), DatumZeichen);
+  oLayout->menuItems().GlobPopupDrawItemallg(Sender, ACanvas, ARect, Selected, GetSkalForm(), DatumZeichen);
 }
 
 void StandInListPanel::MenuItemallgMeasureItem(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height) {
-  oLayout->GlobPopupMeasureItemallg(Sender, ACanvas, Width, Height, GetSkalForm());
+  oLayout->menuItems().GlobPopupMeasureItemallg(Sender, ACanvas, Width, Height, GetSkalForm());
 }
 
 }  // namespace qy::test

@@ -92,7 +92,7 @@ TEST_F(WindowFrame, FormLayoutQy5GivesTheFrameItsPatternsMarginsAndTitle) {
     EXPECT_EQ(b->zeigehauptuntergrund_startseiten, eButtonUntergrund_AllPseiten);
     EXPECT_EQ(b->Font()->Color(), text);
   }
-  EXPECT_EQ(oLayout->LastGradientPanel.get(), form->oben);  // the full-page title
+  EXPECT_EQ(oLayout->titleBands().LastGradientPanel.get(), form->oben);  // the full-page title
   const QImage picture(saveScreen(form, QStringLiteral("layout_window_frame")));
   for (TvqBitBtn* b : {form->neu, form->loeschen})
     EXPECT_GE(textContrast(picture, placeIn(form, b).adjusted(6, 6, -6, -6)), 4.5) << b->Name().toStdString();
