@@ -53,9 +53,12 @@
 
 #include "controls/vqpainttype.h"
 #include "foundation/forms/layout_access.h"
+#include "layout/grid_rows.h"
 #include "layout/menu_items.h"
 #include "layout/page_menu.h"
+#include "layout/page_switch_layout.h"
 #include "layout/title_gradients.h"
+#include "layout/window_frame.h"
 #include "layout/window_positions.h"
 #include "platform/widgets/component_ref.h"
 #include "platform/widgets/graphics.h"
@@ -252,6 +255,8 @@ class ToLayoutBasis : public qy::LayoutAccess {
   // Restyles the buttons of a form (everything it owns) or of a container
   // (its direct children), the buttons of typed edits included.
   void AnpassungButtonsQy5(TControl* f, TvqForm* ff) const override;
+  // Gives a custom button the host's picture name for its font colour.
+  void SetzeBtnBildname(TvqForm* f, TvqBitBtn* btn, const QString& name, int size) const;
 
   // ---- Window positions and the main window (window_positions.h)
   const WindowPositions& windowPositions() const { return windowPositions_; }
@@ -274,66 +279,11 @@ class ToLayoutBasis : public qy::LayoutAccess {
   bool SchriftDialog(QString& fontname, int& fontsize, TFontStyles& fontstyle, TColor& fontcolor,
                      TvqForm* skalform, bool MitFarbe) const;
 
-  // ---- Window frame of the new layout (window_frame.cpp)
-  //
-  // H(n) and W(n) are n height and width units of window f.
+  // ---- Window frame of the new layout (window_frame.h)
+  const WindowFrame& windowFrame() const { return windowFrame_; }
 
-  // The frame of a list window: the page pattern on pForm (mitMuster), the
-  // bevels hidden, the bottom panel's height and button bar
-  // (AnpassungPanelUnten, changebtn), and the full-page title on
-  // panelCalllIstoben (nullptr: a new panel). f must be given, and
-  // panelbuttonsqy4 with panelunten; the others may be nullptr.
-  // paneluntenheight 0 is H(120).
-  void FormLayoutQy5(TBevel* bevelunten, TBevel* bevelunten2, TvqPaintPanel* panelunten,
-                     TvqPaintPanel* panelbuttonsqy4, int paneluntenheight, TvqPaintPanel* pForm,
-                     TPanel* panelCalllIstoben, TvqForm* f, bool mitQy5Logo, bool mitMuster, bool TLKopf) const;
-  // The bottom panel's height and the button bar's place from the
-  // requested height: a small window (a screen below H(900) or a scaled
-  // window) takes H(80), H(140), H(150) for H(120), 170, 180; the bar is
-  // V - H(45) high at H(32), or moves up to H(10) for the heights that
-  // ask for it. Nil panels are skipped.
-  void AnpassungPanelUnten(TvqForm* f, int paneluntenheight, TPanel* panelunten, TPanel* panelbuttonsqy4) const;
-  // Restyles every library button inside tp, at any depth: the page
-  // background with mitmuster, the font size (0: kept), the font colour
-  // against the panel (or the layout's background), and the picture name
-  // without its colour suffix for the host's pictures.
-  void changebtn(TvqForm* f, TWinControl* tp, bool mitmuster, int fontsize) const;
-  // The name when the collection holds it (or its part after the first
-  // "\") and an image list is given; else empty.
-  QString CheckImagenameRechts(TImageCollection* imagecollectionrechts, TImageList* images,
-                               const QString& name) const;
-
-  // ---- Browser window and page-switch layout (page_switch_layout.cpp)
-  //
-  // Every control argument may be nullptr and is then skipped.
-
-  // Colours and arranges the frame of a window around a list panel
-  // (panels, bevels, gradients, caption, side margins), then
-  // FormLayoutQy5 with its button bar. hgcolor: the outer panels take the
-  // entry windows' background instead of the layout's. mitlogo has no
-  // effect.
-  void AnpassungLayoutBrow(TvqForm* tf, TvqPaintPanel* pForm, TPanel* panelalle, TPanel* paneloben,
-                           TvqPaintPanel* panelunten, TvqBrow* brow, TvqGradient* gradientoben,
-                           TvqGradient* gradientunten, TBevel* bevelunten, TBevel* bevelunten2, TLabel* lcaption,
-                           TPanel* panelabstand, TvqPaintPanel* panelbuttonsqy4, int btnheight,
-                           TvqPaintPanel* btnRandrechts, TvqPaintPanel* btnRandlinks, TvqPaintPanel* browrandrechts,
-                           TvqPaintPanel* browrandlinks, bool mitlogo, bool mitMuster, bool hgcolor,
-                           int untenheight) const;
-  // Turns a button panel into a page-switch bar (once per panel): the
-  // left, middle and right groups of controls move into its three flow
-  // panels (a panel of several buttons gives its buttons, the rightmost
-  // first, and hides), then the bar lays itself out.
-  void AnpassunglayoutSeitenschalterQY7(TvqForm* tf, TPanel* panelbuttonsqy4all, TControl* beveloben,
-                                        TControl* bevelunten, TControl* controlslinks1, TControl* controlslinks2,
-                                        TControl* controlslinks3, TControl* controlsmitte1, TControl* controlsmitte2,
-                                        TControl* controlsmitte3, TControl* controlsrechts1,
-                                        TControl* controlsrechts2, TControl* controlsrechts3, int ShowWeitereStufe,
-                                        bool parentanpassen) const;
-  // Lays out every page-switch bar directly inside the panel again.
-  void UpdateSeitenschalterQY7(TPanel* panelbuttonsqy4all) const;
-  // The height of the last page-switch bar directly inside the panel, 0
-  // without one.
-  int GetHeightSeitenschalterQY7(TPanel* panelbuttonsqy4all) const;
+  // ---- Browser window and page-switch layout (page_switch_layout.h)
+  const PageSwitchLayout& pageSwitch() const { return pageSwitch_; }
 
  private:
   // Turns btn into a symbol button (both kinds bkCustom, no glyph): the
@@ -342,8 +292,6 @@ class ToLayoutBasis : public qy::LayoutAccess {
   // picture name (none here) and, with clearcaption, no caption.
   void SetzeSymbolBtn(TvqBitBtn* btn, int size, char16_t mdl2, char16_t uisymbol, const QString& name,
                       bool clearcaption, TvqForm* f) const;
-  // Gives a custom button the host's picture name for its font colour.
-  void SetzeBtnBildname(TvqForm* f, TvqBitBtn* btn, const QString& name, int size) const;
   // Gives t the picture of the picture store's image P (button_restyling.cpp).
   void applyPicture(TvqBitBtn* t, TImage* P) const;
   // The button picture caches under a platform style, by picture size (15,
@@ -404,40 +352,8 @@ class ToLayoutBasis : public qy::LayoutAccess {
   // ---- Owner-drawn menu items (menu_items.h)
   const MenuItemLook& menuItems() const { return menuItems_; }
 
-  // ---- List rows and grid cells (grid_rows.cpp)
-  //
-  // Rows are current, marked, hot (under the pointer) or plain; even rows
-  // (RowNr mod 2 = 0) and odd rows take the two list colours. The new
-  // layout paints a gradient over highlighted and hot rows and thin cell
-  // lines, the classic one solid rows with lines in the list colour.
-
-  // The colours of a row: background, frame, the line at each cell's left,
-  // the line under the row, text and line style. LE asks for log-entry
-  // colours (LEColor, with LEGridmuster LEColor2 or a derived colour for
-  // even rows). Outputs the rule does not set keep their values;
-  // MitStyles has no effect.
-  void GetColorsGridRowDB(bool current, bool mouseover, bool istmarkiert, int RowNr, TColor& rectbrushcolor,
-                          TColor& rectpencolor, TColor& slinepencolor, TColor& wlinepencolor, TColor& fontcolor,
-                          TPenStyle& linepenstyle, bool LE, bool LEGridmuster, TColor LEColor, TColor LEColor2,
-                          TColor LEGridColor, bool MitStyles) const;
-  // Paints header cell acol of row 0; down marks the column of the current
-  // sort key. With hoehe the new layout gives the header row FScale times
-  // 32 pixels (scaled). FBitmap (the cell buffer) and VBitmap (the
-  // gradient strip) may be nullptr.
-  void ZeichneStringGridHeader(TStringGrid* grid, const QRect& Rect, int acol, double FScale, bool down,
-                               TBitmap* FBitmap, TBitmap* VBitmap, bool hoehe) const;
-  // Paints data cell (acol, arow) with its text; mitrechtsbuendig puts
-  // numbers right. A cell whose Objects value is 1 is marked.
-  void ZeichneStringGridRow(TStringGrid* grid, const QRect& Rect, int arow, int acol, TBitmap* FBitmap,
-                            TBitmap* VBitmap, bool current, bool mouseover, bool mitrechtsbuendig) const;
-  // Paints the background of a data-grid cell and prepares the grid's
-  // canvas for the caller's text (fett: bold). A sender that is no data
-  // grid has the cell filled with its canvas's brush. VBitmap,
-  // mitrechtsbuendig and Suchmarkierung are not used.
-  void ZeichneDBGridRow(TObject* sender, const QRect& Rect, TBitmap* FBitmap, TBitmap* VBitmap, bool current,
-                        bool mouseover, TGridDrawState State, bool mitrechtsbuendig, bool fett, bool LE,
-                        bool LEGridmuster, TColor LEColor, TColor LEColor2, TColor LEGridColor,
-                        const QString& Suchmarkierung) const;
+  // ---- List rows and grid cells (grid_rows.h)
+  const GridRowLook& gridRows() const { return gridRows_; }
 
   // ---- List panels and edit mode (browser_layout.cpp)
 
@@ -459,6 +375,9 @@ class ToLayoutBasis : public qy::LayoutAccess {
   void browserLayout(TvqBrow* brow, bool mitKey) const;
 
   MenuItemLook menuItems_{*this};
+  PageSwitchLayout pageSwitch_{*this};
+  WindowFrame windowFrame_{*this};
+  GridRowLook gridRows_{*this};
   PageMenu pageMenu_{*this};
   TitleBands titleBands_{*this};
   WindowPositions windowPositions_{};

@@ -39,10 +39,10 @@ StandInListPanel::StandInListPanel(TvqForm* form) : TvqBrow(form) {
   grid->SetScrollBars(ssNone);
   grid->OnDrawCell = [this, grid](TObject*, int col, int row, QRect rect, TGridDrawState) {
     if (row == 0)
-      oLayout->ZeichneStringGridHeader(grid, rect, col, 1, col == sortKeyColumn, &FBitmap, &vbitmap, true);
+      oLayout->gridRows().ZeichneStringGridHeader(grid, rect, col, 1, col == sortKeyColumn, &FBitmap, &vbitmap, true);
     else
-      oLayout->ZeichneStringGridRow(grid, rect, row, col, &FBitmap, &vbitmap, row == grid->Row(), row == hotindex,
-                                    rightAligned);
+      oLayout->gridRows().ZeichneStringGridRow(grid, rect, row, col, &FBitmap, &vbitmap, row == grid->Row(),
+                                               row == hotindex, rightAligned);
   };
 }
 
