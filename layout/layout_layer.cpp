@@ -22,7 +22,7 @@ class LayoutControlLook : public ControlLook {
   }
   void restyleButton(TvqBitBtn* button, TvqForm* f) const override { oLayout->AnpassungEinButtonQy5(button, false, f); }
   void setButtonImages(TControl* button, const QString& name, int size) const override {
-    oLayout->SetBtnImagesUndName(button, name, size, QString(), QString(), QString(), QString());
+    oLayout->titlePictures().SetBtnImagesUndName(button, name, size, QString(), QString(), QString(), QString());
   }
 };
 

@@ -130,7 +130,7 @@ void TitleBands::ErstelleTitelGradientenQy5(TvqForm* f, TPanel* p, bool bigpages
     inner->SetBevelInner(bvNone);
     inner->SetBevelOuter(bvNone);
     inner->Muster = ePaintPSeitenHell;
-    inner->OnResize = [this, inner](TObject*) { layout_.TitelPanelOnResize(inner); };
+    inner->OnResize = [this, inner](TObject*) { layout_.titlePictures().TitelPanelOnResize(inner); };
     labelParent = inner;
   }
 
@@ -192,7 +192,7 @@ void TitleBands::ErstelleTitelGradientenQy5(TvqForm* f, TPanel* p, bool bigpages
     auto* image = new TImage(f);
     auto* vimage = new TVirtualImage(f);
     const QString upperTitle = title.toUpper();
-    layout_.SetTitelBildNachCaption(image, vimage, upperTitle);
+    layout_.titlePictures().SetTitelBildNachCaption(image, vimage, upperTitle);
     vimage->SetParent(inner);
     vimage->SetProportional(true);
     vimage->SetCenter(true);
@@ -203,7 +203,7 @@ void TitleBands::ErstelleTitelGradientenQy5(TvqForm* f, TPanel* p, bool bigpages
     L->SetTop(T->Height() - L->Height() - hUnits(f, 2));
     L->SetLeft(wUnits(f, 16) + vimage->Left() + vimage->Width());
     L->SetCaption(upperTitle);
-    layout_.TitelPanelOnResize(inner);
+    layout_.titlePictures().TitelPanelOnResize(inner);
     L->SetTop(vimage->Height() > 0 ? (vimage->Height() - L->Height()) / 2 + vimage->Top()
                                    : (T->Height() - L->Height()) / 2);
   } else {
@@ -238,7 +238,7 @@ void TitleBands::ChangeTitelGradientLabel(TvqForm* f, TLabel* label, const QStri
   label->SetTop(R->Height() - label->Height() - hUnits(f, 2));
   label->SetLeft(wUnits(f, 16) + (picture ? picture->Left() + picture->Width() : 0));
   label->SetCaption(label->Caption().toUpper());
-  if (vimage) layout_.TitelPanelOnResize(holder);
+  if (vimage) layout_.titlePictures().TitelPanelOnResize(holder);
   label->SetTop(vimage && vimage->Height() > 0 ? (vimage->Height() - label->Height()) / 2 + vimage->Top()
                                                : (R->Height() - label->Height()) / 2);
   titleFontColour(label);

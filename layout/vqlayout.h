@@ -6,44 +6,49 @@
 // the controls reach it; every call a lower folder makes of the layout
 // object is declared there.
 //
-// The operations are grouped by what they do, one .cpp file each:
+// The operations are grouped by what they do, one .cpp file each. The
+// object keeps these here:
 //   layout_object.cpp     the object itself: style effects off (styleweg),
 //                         pixels per inch of children, layout generation;
 //   style_colours.cpp     whether and how the active style gives colours
 //                         (UseThemes, ColorSwitch_gc);
 //   derived_colours.cpp   colours worked out from the settings' background
 //                         colour, and the fonts of the contrast option;
-//   menu_items.h          measuring and drawing owner-drawn menu items (a
-//                         part of its own, menuItems());
-//   grid_rows.cpp         the colours of list rows, and the header and row
-//                         cells of the lists' grids;
 //   browser_layout.cpp    the look of a list panel, and leaving and
-//                         re-entering a window part.
-//
-// No style is ever active in this program (styles.h), so every colour that
-// passes through ColorSwitch_gc comes back unchanged; the style-dependent
-// rules are kept for a simulated style.
-//
-// The look of whole windows, in files of their own:
+//                         re-entering a window part;
 //   form_layout.cpp       FormLayout: colours, named panels, content scroll
 //                         box, title band and button bar of a window;
 //   form_fonts.cpp        FormQy4: the settings' font and the scaling of
 //                         the controls to it;
 //   page_form_layout.cpp  FormLayoutPages: the layout of page forms with a
 //                         menu column;
-//   page_menu.cpp         the page menu: hover, selection, hiding, clicks
-//                         and arrow keys;
-//   title_gradients.cpp   title bands, sub-titles, shadow bars, side washes;
-//   title_pictures.cpp    title pictures and their centring, page captions,
-//                         grouped list items, button image names;
 //   button_restyling.cpp  button pictures and symbol glyphs by button kind;
-//   window_frame.cpp      the frame of a list window in the new layout:
-//                         bottom panel, button bar and button pictures;
-//   page_switch_layout.cpp the frame of a list window and the page-switch
-//                         bar of its buttons;
-//   window_positions.cpp  stored window positions, the main window's place;
 //   zoom_fonts.cpp        fonts after a zoom, the wheel of scroll boxes, the
 //                         menu-bar overflow, the font dialog.
+//
+// The other groups are parts of their own, each a small class the object
+// owns and hands out through one const accessor:
+//   menuItems()      menu_items.h          owner-drawn menu items;
+//   gridRows()       grid_rows.h           list row colours, grid cells;
+//   pageMenu()       page_menu.h           the page menu: hover, selection,
+//                                          hiding, clicks and arrow keys;
+//   titleBands()     title_gradients.h     title bands, sub-titles, shadow
+//                                          bars, side washes;
+//   titlePictures()  title_pictures.h      title pictures and their
+//                                          centring, page captions, grouped
+//                                          list items, button image names;
+//   windowFrame()    window_frame.h        the frame of a list window in
+//                                          the new layout: bottom panel,
+//                                          button bar and button pictures;
+//   pageSwitch()     page_switch_layout.h  the frame around a list panel
+//                                          and the page-switch bar of its
+//                                          buttons;
+//   windowPositions() window_positions.h   stored window positions, the
+//                                          main window's place.
+//
+// No style is ever active in this program (styles.h), so every colour that
+// passes through ColorSwitch_gc comes back unchanged; the style-dependent
+// rules are kept for a simulated style.
 
 #include <QList>
 #include <QPoint>
@@ -58,6 +63,7 @@
 #include "layout/page_menu.h"
 #include "layout/page_switch_layout.h"
 #include "layout/title_gradients.h"
+#include "layout/title_pictures.h"
 #include "layout/window_frame.h"
 #include "layout/window_positions.h"
 #include "platform/widgets/component_ref.h"
@@ -217,35 +223,8 @@ class ToLayoutBasis : public qy::LayoutAccess {
   // ---- Title bands, sub-titles and shadow bars (title_gradients.h)
   const TitleBands& titleBands() const { return titleBands_; }
 
-  // ---- Title pictures, page captions and item drawing (title_pictures.cpp)
-
-  // Gives the virtual image the picture of a title text (in capitals).
-  void SetTitelBildNachCaption(TImage* image, TVirtualImage* vimage, const QString& caption) const;
-  // Centres the title picture and text in panel p; its OnResize handler.
-  void TitelPanelOnResize(TWinControl* p) const;
-  // A new title text on a full-page title panel; false without picture or
-  // label.
-  bool paintpanelvollseiteChange(TObject* sender, const QString& caption) const;
-  // Copies a page's caption into the window's caption labels.
-  void PagesSetCaption(TForm* f, TWinControl* page, bool qy) const;
-  // Owner drawing of grouped combo and list boxes: "(key)text" entries
-  // show their text, other items are headings.
-  void GruppenFeldOnDrawItem(TWinControl* Control, int Index, const QRect& Rect, TOwnerDrawState State) const;
-  void GruppenFeldOnDrawItem2(TWinControl* Control, int Index, const QRect& Rect, TOwnerDrawState State) const;
-  // Gives a button the host's image list and the image names of its
-  // states.
-  void SetBtnImagesUndName(TControl* Btn, const QString& imgname, int groesse, const QString& hotimgname,
-                           const QString& pressedimgname, const QString& selectedimgname,
-                           const QString& disabledimgname) const;
-  void panelUebersichtInitPanel(TvqPaintBtnPanel* pUebersicht, TvqPaintBtnPanel* pUeberschrift) const;
-  // Splitter grips and accelerator marks are not shown in this program.
-  void panelAllUebersichtOnMouseLeave(TObject* /*sender*/) const {}
-  void ZeigeSplitterAnfasser(TControl* /*f*/) const {}
-  void AktualisiereSplitterAnfasser(TControl* /*f*/) const {}
-  void EntferneSplitterAnfasser(TControl* /*f*/) const {}
-  void ErstellePAccChars(TWinControl* /*f*/) const {}
-  void EntfernePAccChars(TWinControl* /*f*/) const {}
-  void ZeigePAccChars(TWinControl* /*f*/, bool /*b*/) const {}
+  // ---- Title pictures, page captions and item drawing (title_pictures.h)
+  const TitlePictures& titlePictures() const { return titlePictures_; }
 
   // ---- Button restyling (button_restyling.cpp)
 
@@ -375,6 +354,7 @@ class ToLayoutBasis : public qy::LayoutAccess {
   void browserLayout(TvqBrow* brow, bool mitKey) const;
 
   MenuItemLook menuItems_{*this};
+  TitlePictures titlePictures_{*this};
   PageSwitchLayout pageSwitch_{*this};
   WindowFrame windowFrame_{*this};
   GridRowLook gridRows_{*this};

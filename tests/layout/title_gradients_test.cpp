@@ -77,7 +77,7 @@ TEST_F(TitleTest, TitlePictureAndTextAreCentredTogether) {
   auto* label = build<TLabel>(form, QString(), panel, {0, 0, 200, 20});
   label->SetAutoSize(false);
   label->SetWidth(200);
-  oLayout->TitelPanelOnResize(panel);
+  oLayout->titlePictures().TitelPanelOnResize(panel);
   EXPECT_EQ(image->Left(), 55);
   EXPECT_EQ(label->Left(), 145);
 }
