@@ -139,6 +139,11 @@ struct TActionManager {
 
 class ToLayoutBasis : public qy::LayoutAccess {
  public:
+  ToLayoutBasis() = default;
+  // Its parts keep a reference to the object that owns them.
+  ToLayoutBasis(const ToLayoutBasis&) = delete;
+  ToLayoutBasis& operator=(const ToLayoutBasis&) = delete;
+
   // ---- The object (layout_object.cpp)
 
   // The newer layout generation: the settings' Layoutqy5_intern is not 0,
