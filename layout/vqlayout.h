@@ -227,6 +227,8 @@ class ToLayoutBasis : public qy::LayoutAccess {
 
   // ---- Title bands, sub-titles and shadow bars (title_gradients.h)
   const TitleBands& titleBands() const { return titleBands_; }
+  // The colour sub-scheme; nothing reads or writes it.
+  int FarbSubSchema = 0;
 
   // ---- Title pictures, page captions and item drawing (title_pictures.h)
   const TitlePictures& titlePictures() const { return titlePictures_; }
