@@ -93,10 +93,10 @@ TToolsMemoForm::TToolsMemoForm(TComponent* aowner, TToolsMemoCtrl* ctrl) : TvqFo
     item->SetCaption(text);
     if (aktion) item->OnClick = [aktion](TObject*) { aktion(); };
     item->OnDrawItem = [this](TObject* s, TCanvas* c, QRect r, bool sel) {
-      oLayout->GlobPopupDrawItem(s, c, r, sel, this);
+      oLayout->menuItems().GlobPopupDrawItem(s, c, r, sel, this);
     };
     item->OnMeasureItem = [this](TObject* s, TCanvas* c, int& w, int& h) {
-      oLayout->GlobPopupMeasureItem(s, c, w, h, this);
+      oLayout->menuItems().GlobPopupMeasureItem(s, c, w, h, this);
     };
     menue->Items()->Add(item);
   };

@@ -135,9 +135,9 @@ TEST_F(Facade, NeuConfiguresANewLogAndOpensItsLogWindowOverTheMainWindow) {
   TContestLogStd* logWindow = nullptr;
   QString typed;
   whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
-    typeText(f->eName, u"Brisvale 2025"_s);
-    click(f->RadioButton[0]);
-    click(f->rZeitUTC);
+    typeText(find<TvqEdit>(f, u"eName"_s), u"Brisvale 2025"_s);
+    click(find<TRadioButton>(f, u"RadioButton1"_s));
+    click(find<TRadioButton>(f, u"rZeitUTC"_s));
     whenFormShows<TContestLogStd>([&](TContestLogStd* log) {
       logWindow = log;
       EXPECT_EQ(log->VonForm, window);
@@ -145,9 +145,9 @@ TEST_F(Facade, NeuConfiguresANewLogAndOpensItsLogWindowOverTheMainWindow) {
       saveScreen(log, u"main_window_log_window"_s);
       closeWindow(log);
     });
-    click(f->btnstart);
+    click(find<TvqBitBtn>(f, u"btnstart"_s));
   });
-  click(window->btnNeuqy4);
+  click(find<TvqBitBtn>(window, u"btnNeuqy4"_s));
   EXPECT_NE(logWindow, nullptr);
   EXPECT_EQ(facade.ContestLogStd, nullptr);
   ASSERT_FALSE(presenter.messages.isEmpty());
@@ -157,7 +157,7 @@ TEST_F(Facade, NeuConfiguresANewLogAndOpensItsLogWindowOverTheMainWindow) {
   const TContestKopf newHeader = facade.aktdbContestKopf().getRecKopf();
   EXPECT_EQ(shortText(newHeader.Name), u"Brisvale 2025"_s);
   EXPECT_EQ(facade.aktcontestnr, newHeader.Nummer);
-  EXPECT_EQ(window->Brow->GetCurrentDatRef(), facade.aktdbContestKopf().getWorkRefNr());
+  EXPECT_EQ(find<TvqBrowPanel>(window, u"Brow"_s)->GetCurrentDatRef(), facade.aktdbContestKopf().getWorkRefNr());
   window->Free();
 }
 
@@ -176,10 +176,10 @@ TEST_F(Facade, TheImportOfALogFileSetsUpANewLogThatTakesTheFilesContacts) {
   int saved = -1;
   whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
     // The configuration is set up for the import and shows the file.
-    EXPECT_EQ(f->btnstart->Caption(), u"Contest importieren"_s);
-    EXPECT_TRUE(f->MemoImportDatei->Text().contains(u"<CALL:5>DL2BB"_s));
-    typeText(f->eName, u"Import 2025"_s);
-    click(f->RadioButton[0]);
+    EXPECT_EQ(find<TvqBitBtn>(f, u"btnstart"_s)->Caption(), u"Contest importieren"_s);
+    EXPECT_TRUE(find<TMemo>(f, u"MemoImportDatei"_s)->Text().contains(u"<CALL:5>DL2BB"_s));
+    typeText(find<TvqEdit>(f, u"eName"_s), u"Import 2025"_s);
+    click(find<TRadioButton>(f, u"RadioButton1"_s));
     saveScreen(f, u"main_window_import_configuration"_s);
     whenFormShows<TContestLogStd>([&](TContestLogStd* log) {
       logNumber = facade.aktdbContestKopf().getRecKopf().Nummer;
@@ -200,9 +200,9 @@ TEST_F(Facade, TheImportOfALogFileSetsUpANewLogThatTakesTheFilesContacts) {
       saved = TdbContest(facade.aktdbContestKopf().GetQSOTyp(), logNumber).UsedRecs();
       closeWindow(log);
     });
-    click(f->btnstart);
+    click(find<TvqBitBtn>(f, u"btnstart"_s));
   });
-  window->btnImport->Click();
+  find<TvqBitBtn>(window, u"btnImport"_s)->Click();
   EXPECT_EQ(facade.ImportDateiname(), adif);
   EXPECT_GT(logNumber, 0);
   EXPECT_EQ(saved, 2);
@@ -224,12 +224,12 @@ TEST_F(Facade, TheImportOfACabrilloFilePrefillsTheNewLogFromItsHeader) {
   bool displayed = false;
   whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
     displayed = true;
-    EXPECT_EQ(f->eName->Text(), u"DL1ABC BRISVALE"_s);
-    EXPECT_EQ(f->ecname->Text(), u"HANS MUSTER"_s);
-    EXPECT_EQ(f->btnstart->Caption(), u"Contest importieren"_s);
+    EXPECT_EQ(find<TvqEdit>(f, u"eName"_s)->Text(), u"DL1ABC BRISVALE"_s);
+    EXPECT_EQ(find<TvqEdit>(f, u"ecname"_s)->Text(), u"HANS MUSTER"_s);
+    EXPECT_EQ(find<TvqBitBtn>(f, u"btnstart"_s)->Caption(), u"Contest importieren"_s);
     closeWindow(f);
   });
-  window->btnImport->Click();
+  find<TvqBitBtn>(window, u"btnImport"_s)->Click();
   EXPECT_TRUE(displayed);
   window->Free();
 }
@@ -253,7 +253,7 @@ TEST_F(Facade, AChangedPeriodShowsInTheMainWindowsListAtOnce) {
   auto* window = createForm<TContestBrow>(Application);
   showForm(window);
   const auto row = [&] {
-    const QStringList listedRows = drawnRows(window->Brow->BrowDBListeCtrl());
+    const QStringList listedRows = drawnRows(find<TvqBrowPanel>(window, u"Brow"_s)->BrowDBListeCtrl());
     return listedRows.filter(u"Brisvale 2026"_s).value(0);
   };
   processEventsUntil([&] { return !row().isEmpty(); });
@@ -270,13 +270,14 @@ TEST_F(Facade, AChangedPeriodShowsInTheMainWindowsListAtOnce) {
     bool displayed = false;
     whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
       displayed = true;
-      for (const auto& [edit, text] : {std::pair{f->edatumvon, from}, std::pair{f->eDatumBis, until}}) {
+      for (const auto& [name, text] : {std::pair{u"edatumvon"_s, from}, std::pair{u"eDatumBis"_s, until}}) {
+        auto* edit = find<TvqDatum>(f, name);
         focus(edit);
         edit->SelectAll();
         typeText(edit, text);
       }
       if (testCase.starts) whenFormShows<TContestLogStd>([](TContestLogStd* log) { closeWindow(log); });
-      TvqBitBtn* button = testCase.starts ? f->btnstart : f->btnOK;
+      auto* button = find<TvqBitBtn>(f, testCase.starts ? u"btnstart"_s : u"btnOK"_s);
       EXPECT_EQ(button->Caption(), testCase.starts ? u"Contest starten"_s : u"Schließen"_s);
       click(button);
       if (f->ModalResult() == 0) {
@@ -285,7 +286,7 @@ TEST_F(Facade, AChangedPeriodShowsInTheMainWindowsListAtOnce) {
         f->SetModalResult(2);
       }
     });
-    click(window->btnAendernQy4);
+    click(find<TvqBitBtn>(window, u"btnAendernQy4"_s));
     EXPECT_TRUE(displayed);
     EXPECT_TRUE(presenter.messages.isEmpty()) << presenter.messages.value(0).text.toStdString();
     EXPECT_EQ(facade.aktdbContestKopf().getRecKopf().DatumVon, oDates->DateStringToDate(from, u"dd.mm.yyyy"_s));
