@@ -343,7 +343,7 @@ bool TvqBrowDBGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool /*
   } else {
     handled = post();
   }
-  if (handled && clearSearch) owner->LeereSuchfeld();
+  if (handled && clearSearch) owner->footer().LeereSuchfeld();
   return handled;
 }
 

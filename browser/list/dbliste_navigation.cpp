@@ -172,7 +172,7 @@ bool TvqBrowDBListeCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool) 
     result = post();
   }
 
-  if (result && clearSearch) owner->LeereSuchfeld();
+  if (result && clearSearch) owner->footer().LeereSuchfeld();
   if (BK == VK_ESCAPE && !result) {
     if (auto* form = dynamic_cast<TWinControl*>(owner->Owner()); form && form->OnKeyDown) {
       TKeyCode key = BK;

@@ -64,13 +64,6 @@ bool TvqBrowPanel::ViewEnterOrDelete(TKeyCode BK, bool gridFocused, bool& clearS
   return ProcessPostCommand();
 }
 
-void TvqBrowPanel::LeereSuchfeld() {
-  if (!footer().eFooterSuchFeld) return;
-  footer().Suchfelddontchange = true;
-  footer().eFooterSuchFeld->SetText(QString());
-  footer().Suchfelddontchange = false;
-}
-
 // ---- Navigation
 
 void TvqBrowPanel::FirstPage() {

@@ -116,7 +116,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     footer().shapefootersucheklein->SendToBack();
     footer().btnfootersuchereset = searchButton(this, QStringLiteral("btnfootersuchereset"), QStringLiteral("×"),
                                                 QStringLiteral("Suche beenden und alle Einträge anzeigen"));
-    footer().btnfootersuchereset->OnClick = [this](TObject* s) { SuchfeldResetKlick(s); };
+    footer().btnfootersuchereset->OnClick = [this](TObject* s) { footer().SuchfeldResetKlick(s); };
     footer().lFootersucheanzahl = qy::build<TLabel>(this, QStringLiteral("lFootersucheanzahl"), FooterPanel, QRect());
     footer().lFootersucheanzahl->SetHint(QStringLiteral("Anzahl der gefundenen Einträge"));
     footer().lFootersucheanzahl->Font()->SetStyle(fsBold);
@@ -124,7 +124,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     footer().lFootersucheanzahl->SetVisible(false);
     footer().btnFootersucheinfo = searchButton(this, QStringLiteral("btnFootersucheinfo"), QStringLiteral("i"),
                                                QStringLiteral("wichtige Informationen zur Suchfunktion"));
-    footer().btnFootersucheinfo->OnClick = [this](TObject* s) { SuchinfoKlick(s); };
+    footer().btnFootersucheinfo->OnClick = [this](TObject* s) { footer().SuchinfoKlick(s); };
     footer().pFootersucheinfo =
         qy::build<TvqPaintPanel>(this, QStringLiteral("pFootersucheinfo"), this, QRect(0, 0, 200, 80));
     footer().pFootersucheinfo->SetVisible(false);
@@ -134,14 +134,14 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     footer().btnFootersucheinfoschliessen = searchButton(this, QStringLiteral("btnFootersucheinfoschliessen"),
                                                          QStringLiteral("×"), QStringLiteral("Infofenster schließen"));
     footer().btnFootersucheinfoschliessen->SetParent(footer().pFootersucheinfo);
-    footer().btnFootersucheinfoschliessen->OnClick = [this](TObject* s) { SuchinfoKlick(s); };
+    footer().btnFootersucheinfoschliessen->OnClick = [this](TObject* s) { footer().SuchinfoKlick(s); };
     footer().lFootersucheinfodatenschutz =
         qy::build<TLabel>(this, QStringLiteral("lFootersucheinfodatenschutz"), footer().pFootersucheinfo, QRect(),
                           alTop, QStringLiteral("Lernfunktion im Datenschutz freigeben"));
     footer().lFootersucheinfodatenschutz->Font()->SetStyle(fsUnderline);
     footer().lFootersucheinfodatenschutz->SetCursor(crHandPoint);
     footer().lFootersucheinfodatenschutz->SetVisible(false);
-    footer().lFootersucheinfodatenschutz->OnClick = [this](TObject* s) { DatenschutzKlick(s); };
+    footer().lFootersucheinfodatenschutz->OnClick = [this](TObject* s) { footer().DatenschutzKlick(s); };
     // The close button stays in the top right corner.
     footer().pFootersucheinfo->OnResize = [this](TObject*) {
       footer().btnFootersucheinfoschliessen->SetLeft(footer().pFootersucheinfo->ClientWidth() -

@@ -319,7 +319,7 @@ void TvqBrowPanel::SortListChangePrim(TObject* sender, bool updatebrowser, bool 
     TKeyStr low, high;
     SetKeyNr(SortList2Key(SortlistItemIndex(), low, high), true);
   }
-  LeereSuchfeld();
+  footer().LeereSuchfeld();
 }
 
 void TvqBrowPanel::ResetBrow(int sortlistindex, int KeyNr, const QString& Lkey, const QString& HKey,

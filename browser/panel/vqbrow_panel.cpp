@@ -37,7 +37,7 @@ enumbrLayoutInhalt layoutOfEntry(const TvqBrowPanel& p, const QString& entry) {
 
 }  // namespace
 
-TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
+TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), footer_(*this) {
   panelTrace(QStringLiteral("TvqBrow.create in ") + Name());
   FScale = 1;
   for (auto& v : views_) v = std::make_unique<TvqBrowView>();
@@ -139,11 +139,11 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   footer().eFooterSuchFeld =
       qy::build<TvqEdit>(this, QStringLiteral("eFooterSuchFeld"), FooterPanel, QRect(0, 2, 80, 0));
   footer().eFooterSuchFeld->SetVisible(false);
-  footer().eFooterSuchFeld->OnChange = [this](TObject* s) { SuchfeldChange(s); };
-  footer().eFooterSuchFeld->OnEnter = [this](TObject* s) { SuchfeldEnter(s); };
-  footer().eFooterSuchFeld->OnExit = [this](TObject* s) { SuchfeldExit(s); };
+  footer().eFooterSuchFeld->OnChange = [this](TObject* s) { footer().SuchfeldChange(s); };
+  footer().eFooterSuchFeld->OnEnter = [this](TObject* s) { footer().SuchfeldEnter(s); };
+  footer().eFooterSuchFeld->OnExit = [this](TObject* s) { footer().SuchfeldExit(s); };
   footer().eFooterSuchFeld->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) {
-    SuchfeldKeyDown(s, key, shift);
+    footer().SuchfeldKeyDown(s, key, shift);
   };
   Closebutton2 = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton2"), FooterPanel,
                                          QRect(0, 1, 60, 15));

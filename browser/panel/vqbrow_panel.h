@@ -220,29 +220,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   bool resizeerzwingen = false;
   bool sperreheaderfooter = false;
 
-  // ---- Quick search
-  // The field's text as a key (upper case), or OnSuchFeld2KeyStr's.
-  virtual TKeyStr SuchFeld2KeyStr();
-  void SuchfeldChange(TObject* Sender);
-  void SuchfeldTimerTimer(TObject* Sender);
-  void SuchfeldChangePrim(const QString& ss);
-  void SuchfeldKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
-  void SuchfeldResetKlick(TObject* Sender);
-  // The new look shows the field white and larger while it has the focus.
-  void SuchfeldEnter(TObject* Sender);
-  void SuchfeldExit(TObject* Sender);
-  // The footer buttons' pictures by the footer's contrast, the states of
-  // the buttons and the look; drawn again only when one of them changed.
-  void SetFooterPictures(TvqForm* f);
-  // The footer's paging buttons page the columns of list layout 1.
-  void ListeNachLinksClick(TObject* Sender);
-  void ListeNachRechtsClick(TObject* Sender);
-  void SuchinfoKlick(TObject* Sender);
-  // Switches the learning search on (a further setting) and hides its label.
-  void DatenschutzKlick(TObject* Sender);
-  // The number of hits of the last search (negative: none).
-  void SetSucheAnzahl(int i);
-
   // ---- Column layout text
   // The key, layout, short-list width and the column widths of each key
   // as one line for the trace; nothing without a list id.
@@ -330,8 +307,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // field's entry), Delete removes the current record; elsewhere the key is
   // posted on. clearSearch turns false where the field keeps its text.
   bool ViewEnterOrDelete(TKeyCode BK, bool gridFocused, bool& clearSearch);
-  // Empties the search field without searching.
-  void LeereSuchfeld();
   bool EditorModus() const { return false; }
   // Deletes the current record after the safety question.
   void iLoeschen_Datensatz();
@@ -388,7 +363,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
  private:
   TSpeedButton* footerButton(const QString& name, const QString& hint);
   void menuItemDrawing(TMenuItem* item);
-  bool suchfeldFarbig() const;
+  // The footer buttons' pictures by the footer's contrast, the states of
+  // the buttons and the look; drawn again only when one of them changed.
+  void SetFooterPictures(TvqForm* f);
+  // The footer's paging buttons page the columns of list layout 1.
+  void ListeNachLinksClick(TObject* Sender);
+  void ListeNachRechtsClick(TObject* Sender);
   void rebuildOnCurrentRecord();
   // What follows a change of browmax: the SQL list's rows, the search bar.
   void followMaximised();

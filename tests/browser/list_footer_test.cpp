@@ -183,7 +183,7 @@ TEST_F(ListFooter, TheSearchInformationStandsOnTheSearchFrame) {
   EXPECT_FALSE(info->Visible());
 
   panel->footer().sfootersucheinfotext = QStringLiteral("x");
-  panel->SuchinfoKlick(panel->footer().btnFootersucheinfo);
+  panel->footer().SuchinfoKlick(panel->footer().btnFootersucheinfo);
   ASSERT_TRUE(info->Visible());
   const QRect frame = panel->footer().shapefootersucheklein->BoundsRect();
   const QPoint frameCorner = panel->FooterPanel->ClientToScreen(QPoint(frame.left() + frame.width(), frame.top()));
@@ -193,12 +193,12 @@ TEST_F(ListFooter, TheSearchInformationStandsOnTheSearchFrame) {
       panel->footer().btnFootersucheinfoschliessen->Left() + panel->footer().btnFootersucheinfoschliessen->Width(),
       info->ClientWidth());
   EXPECT_FALSE(panel->footer().lFootersucheinfotext->Caption().isEmpty());
-  panel->SuchinfoKlick(panel->footer().btnFootersucheinfoschliessen);
+  panel->footer().SuchinfoKlick(panel->footer().btnFootersucheinfoschliessen);
   EXPECT_FALSE(info->Visible());
 
   // The consent label switches the learning search on and goes.
   oSetups->getWeitere()->iSuchesenden = false;
-  panel->DatenschutzKlick(panel->footer().lFootersucheinfodatenschutz);
+  panel->footer().DatenschutzKlick(panel->footer().lFootersucheinfodatenschutz);
   EXPECT_TRUE(oSetups->getWeitere()->iSuchesenden);
   EXPECT_FALSE(panel->footer().lFootersucheinfodatenschutz->Visible());
 }
