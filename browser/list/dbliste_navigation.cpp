@@ -548,7 +548,7 @@ void TvqBrowDBListeCtrl::Reinit_() {
 }
 
 void TvqBrowDBListeCtrl::ResizeBrow() {
-  if (owner->keinresize || !DBControl) return;
+  if (owner->resizing().keinresize || !DBControl) return;
   if (!inreinit) {
     Reinit_();
     return;
@@ -558,7 +558,7 @@ void TvqBrowDBListeCtrl::ResizeBrow() {
 }
 
 void TvqBrowDBListeCtrl::gridResized() {
-  if (inGridResized_ || owner->keinresize || !DBControl || owner->brLayout == ebrLayoutLang) return;
+  if (inGridResized_ || owner->resizing().keinresize || !DBControl || owner->brLayout == ebrLayoutLang) return;
   inGridResized_ = true;
   const auto done = qScopeGuard([this] { inGridResized_ = false; });
   // The first size works the layout's panel size out; later ones only fit

@@ -120,8 +120,8 @@ void TvqBrowDBListeCtrl::InitDataSource(bool reinit) {
   altsqltext.clear();
   altlimit = 0;
   altgroupby.clear();
-  owner->FDFelder.clear();
-  owner->FDHeader.clear();
+  owner->query().FDFelder.clear();
+  owner->query().FDHeader.clear();
   altFDHeader.clear();
   FDAnzCalcFields = 0;
   FDCalcFields.clear();
@@ -143,8 +143,8 @@ void TvqBrowDBListeCtrl::SetHeaderFooterPrim(const QString& AHeader, const QStri
   if (!listDriver(owner)) return;
   owner->lwHeader = AHeader;
   if (DBControl) {
-    owner->FDFelder = QString(sFelder).remove(u' ');
-    owner->FDHeader = owner->lwHeader;
+    owner->query().FDFelder = QString(sFelder).remove(u' ');
+    owner->query().FDHeader = owner->lwHeader;
     SetHeaderFooterPrim2(start, owner->GetCurrentKeyStr(), owner->GetCurrentDatRef(), eBrowRefExakt,
                          updateerzwingen, aktualisierebrowser);
   }
@@ -193,18 +193,18 @@ void TvqBrowDBListeCtrl::SetDataQuery(bool updateerzwingen, const QString& NewKe
   // values stay bound.
   const QString range = d->AufbauWhere(k, oStrings->KeyStr2Str(owner->PBrowser->LowKey_),
                                        oStrings->KeyStr2Str(owner->PBrowser->HighKey_), false);
-  const qy::SqlFragment& filter = owner->GetFDFilter();
+  const qy::SqlFragment& filter = owner->query().GetFDFilter();
   const qy::SqlFragment swhere(qy::browser::joinRangeAndFilter(range, filter.text), filter.values);
   lastdataquery_sordert = sordert;
   lastdataquery_sorderq = sorderq;
   lastdataquery_orderstandard = true;
   lastdataquery_swhere = swhere;
-  lastdataquery_fdheader = owner->FDHeader;
+  lastdataquery_fdheader = owner->query().FDHeader;
   lastdataquery_NewKeyStr = NewKeyStr;
   lastdataquery_NewRef = NewRef;
   lastdataquery_RefMode = RefMode;
-  SetDataQueryPrim(sordert, sorderq, true, swhere, owner->FDHeader, updateerzwingen, NewKeyStr,
-                   NewRef, RefMode);
+  SetDataQueryPrim(sordert, sorderq, true, swhere, owner->query().FDHeader, updateerzwingen, NewKeyStr, NewRef,
+                   RefMode);
 }
 
 void TvqBrowDBListeCtrl::EnableControls_() {
@@ -250,8 +250,8 @@ void TvqBrowDBListeCtrl::SetDataQueryPrim(const QString&, const QString& sorderq
   owner->sperreafterscroll = true;
   bool rebuilt = false;
   bool opened = false;
-  const int limit = owner->GetFDLimit();
-  const QString group = owner->GetFDGroupBy();
+  const int limit = owner->query().GetFDLimit();
+  const QString group = owner->query().GetFDGroupBy();
   const bool sameStatement = sorderq + swhere.text == altsqltext && swhere.values == altvalues_ &&
                              limit == altlimit && group == altgroupby && dataSet_.Active();
   qint64 relocateId = 0;
@@ -310,9 +310,9 @@ void TvqBrowDBListeCtrl::openQuery(const QString& fdheader) {
 // The calculated columns the header asks for: each header column that the
 // table has no column of, mapped through the field map.
 void TvqBrowDBListeCtrl::FDQueryBeforeOpen() {
-  if (inqueryopen_ || altFDHeader == owner->FDHeader) return;
+  if (inqueryopen_ || altFDHeader == owner->query().FDHeader) return;
   inqueryopen_ = true;
-  altFDHeader = owner->FDHeader;
+  altFDHeader = owner->query().FDHeader;
   QStringList columns;
   if (TSqLiteDriver* d = listDriver(owner)) {
     qy::SqlQuery probe(d->database());
@@ -321,7 +321,7 @@ void TvqBrowDBListeCtrl::FDQueryBeforeOpen() {
       columns = probe.fieldNames();
   }
   dataSet_.ClearCalcFields();
-  const QStringList calc = qy::browser::calculatedColumns(owner->FDHeader, owner->FDFelder, columns);
+  const QStringList calc = qy::browser::calculatedColumns(owner->query().FDHeader, owner->query().FDFelder, columns);
   for (const QString& n : calc) dataSet_.AddCalcField(n);
   FDAnzCalcFields = int(calc.size());
   FDCalcFields = calc.isEmpty() ? QString() : u';' + calc.join(u';');

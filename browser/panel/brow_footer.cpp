@@ -161,7 +161,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
 
 void TvqBrowPanel::AnpassungPanels() {
   TvqForm* f = GetSkalForm();
-  if (!f || inanpassungpanel || keinresize) return;
+  if (!f || inanpassungpanel || resizing().keinresize) return;
   qy::traceLine(QStringLiteral("TvqBrow.AnpassungPanels in ") + Name());
   inanpassungpanel = true;
   const QString wo = QStringLiteral("TvqBrow.AnpassungPanels");
@@ -498,9 +498,9 @@ void TvqBrowPanel::SetHeaderFooter(const QString& AHeader, const QString& AFoote
   // The active view takes the heads; the detailed table builds its columns
   // from them.
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste)
-    list->SetHeaderFooterPrim(header, AFooter, true, FDFelder, false, aktualisieren);
+    list->SetHeaderFooterPrim(header, AFooter, true, query().FDFelder, false, aktualisieren);
   else if (TvqBrowDBGridCtrl* grid = BrowDBGridCtrl(); grid && getBrowTyp() == eBrowTypDBGrid)
-    grid->SetHeaderFooterPrim(header, AFooter, true, FDFelder, false, aktualisieren);
+    grid->SetHeaderFooterPrim(header, AFooter, true, query().FDFelder, false, aktualisieren);
   else
     lwHeader = header;
 }
@@ -513,26 +513,27 @@ void TvqBrowPanel::Resized() {
 }
 
 void TvqBrowPanel::Resize() {
-  if (resizeerzwingen) {
-    if (TimerResize) TimerResize->SetEnabled(false);
+  TTimer*& timer = resizing().TimerResize;
+  if (resizing().resizeerzwingen) {
+    if (timer) timer->SetEnabled(false);
     ResizePrim(false);
     return;
   }
-  if (!TimerResize) {
-    TimerResize = new TTimer(this);
-    TimerResize->SetEnabled(false);
-    TimerResize->SetInterval(100);
-    TimerResize->OnTimer = [this](TObject*) { ResizePrim(true); };
+  if (!timer) {
+    timer = new TTimer(this);
+    timer->SetEnabled(false);
+    timer->SetInterval(100);
+    timer->OnTimer = [this](TObject*) { ResizePrim(true); };
   }
-  TimerResize->SetEnabled(false);
-  TimerResize->SetEnabled(true);
+  timer->SetEnabled(false);
+  timer->SetEnabled(true);
 }
 
-bool TvqBrowPanel::TimerResizeEnabled() const { return TimerResize && TimerResize->Enabled(); }
+bool TBrowResizing::TimerResizeEnabled() const { return TimerResize && TimerResize->Enabled(); }
 
 void TvqBrowPanel::ResizePrim(bool vonTimer) {
-  if (TimerResize) TimerResize->SetEnabled(false);
-  if (keinresize || !PBrowser || !PBrowser->UsedDriver) return;
+  if (resizing().TimerResize) resizing().TimerResize->SetEnabled(false);
+  if (resizing().keinresize || !PBrowser || !PBrowser->UsedDriver) return;
   qy::traceLine(QStringLiteral("TvqBrow.ResizePrim ") + (vonTimer ? QStringLiteral("vonTimer") : QStringLiteral("Direkt")) +
                 QStringLiteral(" in (") + Name() + u')');
   {

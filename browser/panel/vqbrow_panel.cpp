@@ -28,13 +28,6 @@ namespace {
 
 void panelTrace(const QString& line) { qy::traceLine(line); }
 
-// The layout of a view-menu entry; Lang for an entry of no layout.
-enumbrLayoutInhalt layoutOfEntry(const TvqBrowPanel& p, const QString& entry) {
-  for (int l = ebrLayoutLang; l <= ebrLayoutListe3; ++l)
-    if (!entry.isEmpty() && p.LayoutEntry(enumbrLayoutInhalt(l)) == entry) return enumbrLayoutInhalt(l);
-  return ebrLayoutLang;
-}
-
 }  // namespace
 
 TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), footer_(*this) {
@@ -289,7 +282,7 @@ void TvqBrowPanel::testLayout() {
     if (AnsichtMenu) AnsichtMenu->Items()->Items(at)->SetChecked(true);
     tsansichtindex = at;
   } else {
-    brLayout = layoutOfEntry(*this, entries.front());
+    brLayout = layoutOfEntry(entries.front());
     if (AnsichtMenu) AnsichtMenu->Items()->Items(0)->SetChecked(true);
     tsansichtindex = 0;
   }

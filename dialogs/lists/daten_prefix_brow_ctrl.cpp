@@ -92,7 +92,7 @@ TDatenPrefixBrowCtrl::TDatenPrefixBrowCtrl(TvqBrowPanel* aBrow, bool aUebernahme
       PrefixBrowOnDrawColumnCell(r, c, col, st);
     };
   }
-  brow->SetFDFilter(qy::SqlFragment(), true);
+  brow->query().SetFDFilter(qy::SqlFragment(), true);
   const QString info = QStringLiteral(
                            "DXCC, Prefix, Rufzeichen, WAZ, ITU, Kontinent, WAE können einzeln oder kombiniert "
                            "eingeben werden.\r\nBeispiel 1: \"Zeige mir alle DXCC mit WAZ 10.\"\r\nBeispiel 2: ") +
@@ -230,7 +230,7 @@ void TDatenPrefixBrowCtrl::DoBrowSetHeaderFooter() {
     brow->layouts().brLayoutUeberschriftKurz = head.trimmed();
   }
   if (view == ebrLayoutIcons) head = headPiece(head, 30);
-  brow->FDFelder = QStringLiteral(".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;");
+  brow->query().FDFelder = QStringLiteral(".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;");
   brow->layouts().brFormat.fill(0);
   brow->layouts().brCol2Key.fill(0);
   brow->SetHeaderFooter(head, caption);
@@ -325,13 +325,14 @@ void TDatenPrefixBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) 
       if (key == 2 || key == kKeyDXCC)
         mgr->AddFeld(0, QStringLiteral("DXCCundPrefix"), eMatchBeginntMit, eStrDXCC3, false, QString(), false);
     }
-    filter = mgr->execute(QStringLiteral("DXCC,Land,Länder,Country,Countries"), limit, brow->GetFDFilter().text);
+    filter =
+        mgr->execute(QStringLiteral("DXCC,Land,Länder,Country,Countries"), limit, brow->query().GetFDFilter().text);
     // Only records that carry an entity and a prefix are found.
     if (!filter.isEmpty()) filter = u'(' + filter + QStringLiteral(") AND (DXCC <> '') AND (Prefix <> '')");
   }
   brow->SetLowHighKey(TKeyStr{}, TKeyStr{});
-  brow->SetFDFilter(qy::SqlFragment(filter), true);
-  brow->SetFDLimit(limit);
+  brow->query().SetFDFilter(qy::SqlFragment(filter), true);
+  brow->query().SetFDLimit(limit);
   brow->SetAndUpdateBrowser(-1, eBrowRefNone, true, mgr->GetSuchbegriff());
 }
 

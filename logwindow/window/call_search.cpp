@@ -89,7 +89,7 @@ void TSucheQE_::btnendeqy3Click(TObject*) {
   if (auto* log = dynamic_cast<TdbContest*>(brow->dbFeld))
     ziel = qy::callSearchTarget(*log, r);
   else if (dbProject && oStrings->AnsiUpperCase(oPrefix->PrefAusCall(r.U, false, nullptr)) != r.B)
-    ziel = logbuchZiel(dbProject, r, brow->GetFDFilter());
+    ziel = logbuchZiel(dbProject, r, brow->query().GetFDFilter());
   brow->SetAndUpdateBrowser(ziel, eBrowRefExakt, true, QString());
   SetModalResult(mrOk);
 }

@@ -101,7 +101,7 @@ void TContestLogBrowCtrl::DoBrowSetHeaderFooter() {
     for (const qy::LogListColumn& s : spalten_) namen << s.name;
     header = namen.join(u';');
   }
-  brow->FDFelder = qy::logListFieldMapping();
+  brow->query().FDFelder = qy::logListFieldMapping();
   brow->SetHeaderFooter(header, QString());
 }
 
@@ -172,7 +172,7 @@ void TContestLogBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) {
   if (!text.trimmed().isEmpty()) {
     mgr->ResetFelder();
     mgr->AddFeld(0, u"Call"_s, eMatchBeginntMit, eStrCall, false, QString(), false);
-    filter = mgr->execute(u"Call,Rufzeichen,QSO,QSOs"_s, limit, brow->GetFDFilter().text);
+    filter = mgr->execute(u"Call,Rufzeichen,QSO,QSOs"_s, limit, brow->query().GetFDFilter().text);
     // A text the search does not take for a call ("DL_1") is the beginning
     // of a call as typed, its "_" a character; it never shows the whole log.
     // A text that only chooses rows ("letzte 2 QSOs", "alle QSOs") shows
@@ -181,7 +181,7 @@ void TContestLogBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) {
       filter = qy::columnBeginsWith(u"UCASE(Call)"_s, oStrings->AnsiUpperCase(text.trimmed()));
   }
   brow->SetLowHighKey(TKeyStr{}, TKeyStr{});
-  brow->SetFDFilter(filter, true);
-  brow->SetFDLimit(limit);
+  brow->query().SetFDFilter(filter, true);
+  brow->query().SetFDLimit(limit);
   brow->SetAndUpdateBrowser(-1, eBrowRefNone, true, text);
 }

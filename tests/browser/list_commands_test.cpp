@@ -112,11 +112,11 @@ TEST_F(ListCommands, WheelScrollBarAndFooterCommandsMoveTheList) {
   int last = 55;
   panel->ScrollBarVScroll(panel, scEndScroll, last);
   EXPECT_TRUE(gridView->events.isEmpty());
-  EXPECT_EQ(panel->scrollvtimer->Interval(), 100);
-  panel->scrollvtimer->OnTimer(panel->scrollvtimer);
+  EXPECT_EQ(panel->scrolling().scrollvtimer->Interval(), 100);
+  panel->scrolling().scrollvtimer->OnTimer(panel->scrolling().scrollvtimer);
   ASSERT_EQ(gridView->events.size(), 1);
   EXPECT_EQ(gridView->events[0], std::make_pair(scTrack, 55));
-  EXPECT_FALSE(panel->scrollvtimer->Enabled());
+  EXPECT_FALSE(panel->scrolling().scrollvtimer->Enabled());
 }
 
 TEST_F(ListCommands, TheQuickSearchNarrowsTheListAfterItsPause) {

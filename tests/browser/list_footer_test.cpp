@@ -230,12 +230,12 @@ TEST_F(ListFooter, ASeriesOfResizesIsArrangedOnce) {
   panel->SetAlign(alNone);
   for (int w = 300; w < 350; w += 10) panel->SetBounds(0, 0, w, 200);
   EXPECT_EQ(arranged, 0);
-  ASSERT_TRUE(panel->TimerResizeEnabled());
-  EXPECT_EQ(panel->TimerResize->Interval(), 100);
-  panel->TimerResize->OnTimer(panel->TimerResize);
+  ASSERT_TRUE(panel->resizing().TimerResizeEnabled());
+  EXPECT_EQ(panel->resizing().TimerResize->Interval(), 100);
+  panel->resizing().TimerResize->OnTimer(panel->resizing().TimerResize);
   EXPECT_EQ(arranged, 1);
-  EXPECT_FALSE(panel->TimerResizeEnabled());
-  panel->resizeerzwingen = true;
+  EXPECT_FALSE(panel->resizing().TimerResizeEnabled());
+  panel->resizing().resizeerzwingen = true;
   panel->SetBounds(0, 0, 400, 200);
   EXPECT_EQ(arranged, 2);
 }

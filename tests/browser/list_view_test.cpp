@@ -57,18 +57,18 @@ TEST_F(ListView, TheStatementOpensOnceAndTheCursorStillMoves) {
   EXPECT_EQ(panel->GetCurrentDatRef(), refOf(QStringLiteral("G4BBB")));
 
   // A filter is another statement; its value stays bound.
-  panel->SetFDFilter(SqlFragment(QStringLiteral("Name like ?"), {QStringLiteral("%O%")}), false);
+  panel->query().SetFDFilter(SqlFragment(QStringLiteral("Name like ?"), {QStringLiteral("%O%")}), false);
   panel->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
   EXPECT_EQ(data->OpenCount(), 2);
   EXPECT_EQ(data->SQL(), QStringLiteral("select * from QYSAMPLE\n WHERE Name like ?\n ORDER BY Call"));
   EXPECT_EQ(data->RecordCount(), 1);
-  panel->SetFDFilter(SqlFragment(QStringLiteral("Name like ?"), {QStringLiteral("%B%")}), false);
+  panel->query().SetFDFilter(SqlFragment(QStringLiteral("Name like ?"), {QStringLiteral("%B%")}), false);
   panel->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
   EXPECT_EQ(data->OpenCount(), 3);
   EXPECT_EQ(data->RecordCount(), 2);
 
   // A range and a filter: both, each in brackets.
-  panel->SetFDFilter(SqlFragment(QStringLiteral("Name <> ?"), {QStringLiteral("x")}), false);
+  panel->query().SetFDFilter(SqlFragment(QStringLiteral("Name <> ?"), {QStringLiteral("x")}), false);
   panel->SetLowHighKey(oStrings->Str2KeyStr(QStringLiteral("E")), oStrings->Str2KeyStr(QStringLiteral("H")));
   panel->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
   EXPECT_TRUE(data->SQL().contains(QStringLiteral("\n WHERE (")));

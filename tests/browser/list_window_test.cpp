@@ -85,7 +85,7 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
     panel->layouts().brLayoutSet = neu ? 0x3Fu : (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
     bind(true);
     showForm(form);
-    panel->resizeerzwingen = true;
+    panel->resizing().resizeerzwingen = true;
     form->SetBounds(100, 100, 520 + (neu ? 100 : 0), 360);
     processEventsFor(30);
     TvqEdit* field = panel->footer().eFooterSuchFeld;

@@ -282,9 +282,10 @@ TEST_F(PrefixList, AnEndedEntityIsCrossedInTheFlagColumn) {
   // Sorted by country, the German Democratic Republic shows among the first.
   EXPECT_GT(redPixels(), 4);
   brow().DoBrowSetHeaderFooter();
-  EXPECT_TRUE(panel()->FDHeader.startsWith(u" .;Land                 ;Land, deutsch       ;DXCC;CQ ;IT ;Co ;Loc    ;"
+  EXPECT_TRUE(
+      panel()->query().FDHeader.startsWith(u" .;Land                 ;Land, deutsch       ;DXCC;CQ ;IT ;Co ;Loc    ;"
                                            u"Richtung;Entfernung   "_s))
-      << panel()->FDHeader.toStdString();
+      << panel()->query().FDHeader.toStdString();
   EXPECT_FALSE(saveScreen(f, u"prefix_list_flags"_s).isEmpty());
   TdbPrefix ended(ePrefix, eTreiberSQLite);
   ASSERT_TRUE(ended.FindePrefixPrim(u"Y2"_s));
@@ -314,7 +315,7 @@ TEST_F(PrefixList, HeadsAndTheListLayout) {
   panel()->SetKeyNr(7, false);
   brow().DoBrowSetHeaderFooter();
   EXPECT_EQ(panel()->layouts().brLayoutUeberschriftKurz, u"Land"_s);
-  EXPECT_EQ(panel()->FDFelder, u".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;"_s);
+  EXPECT_EQ(panel()->query().FDFelder, u".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;"_s);
 
   // The list layout writes the range as "from bis to".
   showForm(ctrl->DatenListeForm);
@@ -346,12 +347,12 @@ TEST_F(PrefixList, SearchThroughTheRuleManager) {
     TvqSuchRegelManager mgr(nullptr, true);
     mgr.SetSuchbegriff(QString::fromUtf16(c.text));
     brow().SucheMitRegelManager(&mgr, true);
-    EXPECT_TRUE(panel()->GetFDFilter().text.contains(QString::fromUtf16(c.column))) << c.key;
-    EXPECT_EQ(panel()->GetFilterCount(), c.rows) << c.key << " " << panel()->GetFDFilter().text.toStdString();
+    EXPECT_TRUE(panel()->query().GetFDFilter().text.contains(QString::fromUtf16(c.column))) << c.key;
+    EXPECT_EQ(panel()->GetFilterCount(), c.rows) << c.key << " " << panel()->query().GetFDFilter().text.toStdString();
   }
   TvqSuchRegelManager empty(nullptr, true);
   brow().SucheMitRegelManager(&empty, true);
-  EXPECT_TRUE(panel()->GetFDFilter().isEmpty());
+  EXPECT_TRUE(panel()->query().GetFDFilter().isEmpty());
 }
 
 TEST_F(PrefixList, DeleteAsksAndNewOrChangeDoNothing) {

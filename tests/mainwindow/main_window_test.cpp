@@ -223,7 +223,7 @@ TEST_F(MainWindow, TheFirstStartAsksForANewLogAndShowsAllContestsWhenCancelled) 
   EXPECT_TRUE(presenter.shown[0].contains(u"Achtung: Die Präfixdatei konnte nicht gefunden werden"_s));
   EXPECT_TRUE(presenter.shown[1].startsWith(u"Versionsprüfung: Bitte überprüfen Sie vor dem Contest"_s));
   EXPECT_EQ(module.dialogs, QStringList{u"102/0/0"_s});
-  EXPECT_TRUE(window->Brow->GetFDFilter().isEmpty());
+  EXPECT_TRUE(window->Brow->query().GetFDFilter().isEmpty());
   EXPECT_EQ(window->ContestTyp_.unicode(), 1);
   EXPECT_TRUE(window->pHistory->Visible());
   EXPECT_EQ(window->lTitelHistory->Caption(),
@@ -351,7 +351,7 @@ TEST_F(MainWindow, TheHistoryListsTheModulesLogsByDateAndPutsTheListOnOne) {
   saveScreen(window, u"main_window_contest"_s);
 
   // As after a cancelled new log: no filter, all contests.
-  window->Brow->SetFDFilter(SqlFragment(), false);
+  window->Brow->query().SetFDFilter(SqlFragment(), false);
   window->ZeigealleConteste();
   processEventsFor(50);
   EXPECT_TRUE(window->pHistory->Visible());
@@ -379,7 +379,7 @@ TEST_F(MainWindow, WithoutACurrentLogTheLeftPanelShowsTheModulesContest) {
   EXPECT_TRUE(window->btnAendernQy4->Visible());
   // Filters under which the list stands on no log.
   for (const char* filter : {"((Typ>='x') AND (Typ<'xzzzzz'))", "Name='niemand'"}) {
-    window->Brow->SetFDFilter(SqlFragment(QString::fromUtf8(filter)), false);
+    window->Brow->query().SetFDFilter(SqlFragment(QString::fromUtf8(filter)), false);
     window->Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true, QString());
     window->lTitelContest->SetCaption(QString());
     window->AktualisiereSchalter();
