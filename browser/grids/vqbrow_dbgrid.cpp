@@ -205,7 +205,7 @@ void TvqBrowDBGridCtrl::setFieldNames() {
 void TvqBrowDBGridCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, int NewRef, enumBrowRefMode RefMode,
                                               bool updateerzwingen) {
   owner->internselect_LoescheAlleMarker();
-  SetHeaderFooterPrim2(true, NewKeyStr, NewRef, RefMode, updateerzwingen, !owner->StartOhneAktualisierung);
+  SetHeaderFooterPrim2(true, NewKeyStr, NewRef, RefMode, updateerzwingen, !owner->holds().StartOhneAktualisierung);
 }
 
 // The statement, its reopening and the positioning are the SQL list's,
@@ -361,14 +361,14 @@ void TvqBrowDBGridCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos, int Max
   const int count = ds ? ds->RecordCount() : 0;
   if (ScrollCode == scEndScroll || count <= 0 || max <= 0) return;
   const int aktpos = roundEven(double(ds->RecNo()) * max / count);
-  owner->sperrecalcfields = true;
+  owner->holds().sperrecalcfields = true;
   if (ScrollPos == 0 || (aktpos > 10 && ScrollPos < 5))
     ds->First();
   else if (ScrollPos == max || (aktpos < max - 10 && ScrollPos > max - 5))
     ds->Last();
   else if (ScrollPos != aktpos)
     ds->MoveBy(roundEven(double(count) * (ScrollPos - aktpos) / max));
-  owner->sperrecalcfields = false;
+  owner->holds().sperrecalcfields = false;
   rowsChanged();
 }
 

@@ -203,14 +203,14 @@ void TvqBrowDBListeCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos, int Ma
   }
   if (FilterCount <= 0 || Max <= 0) return;
   const int a = navRound(double(std::int32_t(dataSet_.RecNo() * Max)) / FilterCount);
-  owner->sperrecalcfields = true;
+  owner->holds().sperrecalcfields = true;
   if (ScrollPos == 0 || (a > 10 && ScrollPos < 5))
     dataSet_.First();
   else if (ScrollPos == Max || (a < Max - 10 && ScrollPos > Max - 5))
     dataSet_.Last();
   else if (a != ScrollPos)
     moveBy(navRound(double(ScrollPos - a) * FilterCount / Max));
-  owner->sperrecalcfields = false;
+  owner->holds().sperrecalcfields = false;
   if (DBControl) DBControl->DataChanged();
 }
 
@@ -379,7 +379,7 @@ void TvqBrowDBListeCtrl::ErstelleArrMarkierungImBereich(int maxleft, int maxtop,
 
 void TvqBrowDBListeCtrl::DataSourceDataChange() {
   // The grid's own scroll bar shows the line of panels of the record.
-  if (!owner->sperreafterscroll && DBControl) DBControl->DataChanged();
+  if (!owner->holds().sperreafterscroll && DBControl) DBControl->DataChanged();
 }
 
 int TvqBrowDBListeCtrl::HeaderSectionAt(int x) const {

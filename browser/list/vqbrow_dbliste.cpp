@@ -126,7 +126,7 @@ void TvqBrowDBListeCtrl::InitDataSource(bool reinit) {
   FDAnzCalcFields = 0;
   FDCalcFields.clear();
   naechsterRefMode = eBrowRefExakt;
-  owner->keineAktualisierung_bei_wechslesortierung = false;
+  owner->holds().keineAktualisierung_bei_wechslesortierung = false;
   dataSet_.Close();
   if (reinit) ReinitFields();
   if (TSqLiteDriver* d = listDriver(owner)) {
@@ -170,8 +170,7 @@ void TvqBrowDBListeCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, int New
                                                enumBrowRefMode RefMode, bool updateerzwingen) {
   listTrace(QStringLiteral("SetAndUpdateBrowserEx"), "in");
   ResizeBrow();
-  SetHeaderFooterPrim2(true, NewKeyStr, NewRef, RefMode, updateerzwingen,
-                       !owner->StartOhneAktualisierung);
+  SetHeaderFooterPrim2(true, NewKeyStr, NewRef, RefMode, updateerzwingen, !owner->holds().StartOhneAktualisierung);
   listTrace(QStringLiteral("SetAndUpdateBrowserEx"), "out");
 }
 
@@ -179,7 +178,7 @@ void TvqBrowDBListeCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, int New
 
 void TvqBrowDBListeCtrl::SetDataQuery(bool updateerzwingen, const QString& NewKeyStr, int NewRef,
                                       enumBrowRefMode RefMode) {
-  if (owner->Datenzugriff_gesperrt) return;
+  if (owner->holds().Datenzugriff_gesperrt) return;
   TSqLiteDriver* d = listDriver(owner);
   if (!d) return;
   if (naechsterRefMode != eBrowRefExakt) {
@@ -245,9 +244,9 @@ void TvqBrowDBListeCtrl::SetDataQueryPrim(const QString&, const QString& sorderq
   } else if (haveFields) {
     E = true;
   }
-  owner->sperrecalcfields = E;
-  const bool afterScrollBefore = owner->sperreafterscroll;
-  owner->sperreafterscroll = true;
+  owner->holds().sperrecalcfields = E;
+  const bool afterScrollBefore = owner->holds().sperreafterscroll;
+  owner->holds().sperreafterscroll = true;
   bool rebuilt = false;
   bool opened = false;
   const int limit = owner->query().GetFDLimit();
@@ -294,8 +293,8 @@ void TvqBrowDBListeCtrl::SetDataQueryPrim(const QString&, const QString& sorderq
   } catch (const std::exception& e) {
     if (oMessages) oMessages->vqFehler(QTableName + u' ' + QString::fromUtf8(e.what()));
   }
-  owner->sperrecalcfields = false;
-  owner->sperreafterscroll = afterScrollBefore;
+  owner->holds().sperrecalcfields = false;
+  owner->holds().sperreafterscroll = afterScrollBefore;
   if (DBControl) DBControl->DataChanged();
 }
 
@@ -369,7 +368,7 @@ void TvqBrowDBListeCtrl::position(bool opened, bool rebuilt, const QString& NewK
 // ---- Refresh and the current row
 
 bool TvqBrowDBListeCtrl::refresh_Position(bool neueinlesen) {
-  owner->sperreafterscroll = true;
+  owner->holds().sperreafterscroll = true;
   bool result = true;
   if (dataSet_.RecordCount() < 2) {
     dataSet_.Refresh();
@@ -380,7 +379,7 @@ bool TvqBrowDBListeCtrl::refresh_Position(bool neueinlesen) {
     result = result && dataSet_.RowId() == before;
   }
   FilterCount = dataSet_.RecordCount();
-  owner->sperreafterscroll = false;
+  owner->holds().sperreafterscroll = false;
   if (DBControl) DBControl->DataChanged();
   return result;
 }

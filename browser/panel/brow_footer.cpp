@@ -53,7 +53,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
         qy::build<TToolBar>(this, QStringLiteral("ToolbarFooterHR"), FooterPanel, QRect(0, 2, 0, 19));
     footer().ToolbarFooterHR->SetButtonWidth(15);
     footer().ToolbarFooterHR->SetButtonHeight(15);
-    footer().ToolbarFooterHR->SetImages(ImageListHR);
+    footer().ToolbarFooterHR->SetImages(footer().ImageListHR);
     footer().ToolbarFooterHR->SetShowCaptions(false);
     const std::pair<const char*, void (TvqBrowPanel::*)(TObject*)> buttons[] = {
         {"Dateianfang", &TvqBrowPanel::ErsterDatensatzKlick},
@@ -349,11 +349,12 @@ void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   placeSearchField(f, E, F);
   // A narrow footer puts the close button in the toolbar's stead.
   const bool narrow = C < W(200) && events().OnBrowCloseBtnKlick;
-  Closebutton2->SetVisible(narrow);
+  footer().Closebutton2->SetVisible(narrow);
   if (narrow) {
     footer().ToolbarFooterHR->SetVisible(false);
-    Closebutton2->SetBounds(footer().eFooterSuchFeld->Left(), footer().ImageFooterSchnellsuche_alt->Top() + H(2),
-                            std::min(footer().eFooterSuchFeld->Width(), W(70)), Closebutton2->Height());
+    footer().Closebutton2->SetBounds(
+        footer().eFooterSuchFeld->Left(), footer().ImageFooterSchnellsuche_alt->Top() + H(2),
+        std::min(footer().eFooterSuchFeld->Width(), W(70)), footer().Closebutton2->Height());
     footer().eFooterSuchFeld->SetTop(footer().ToolbarFooterHR->Top());
     footer().ImageFooterSchnellsuche_alt->SetTop(footer().eFooterSuchFeld->Top() + H(3));
   }
@@ -494,7 +495,7 @@ void TvqBrowPanel::SetHeaderFooter(const QString& AHeader, const QString& AFoote
       header = header.left(open) + header.mid(close + 1);
     }
   }
-  const bool aktualisieren = !keineAktualisierung_bei_wechslesortierung;
+  const bool aktualisieren = !holds().keineAktualisierung_bei_wechslesortierung;
   // The active view takes the heads; the detailed table builds its columns
   // from them.
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste)

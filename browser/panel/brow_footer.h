@@ -12,6 +12,7 @@
 #include "platform/widgets/basic_types.h"
 
 class TImage;
+class TImageList;
 class TLabel;
 class TMenuItem;
 class TPopupMenu;
@@ -51,6 +52,9 @@ class TBrowFooter {
 
   // ---- Arrangement and pictures
   int footerpanelfestheight = 0;
+  // The classic toolbar's arrows (10 x 10: first, page and line up; line,
+  // page and last down).
+  TImageList* ImageListHR = nullptr;
   bool btnAnsichtneu_visible = false;
   TToolBar* ToolbarFooterHR = nullptr;
   TImage* ImageFooterSchnellsuche_alt = nullptr;
@@ -70,6 +74,8 @@ class TBrowFooter {
   TSpeedButton* btnFooternachoben = nullptr;
   TSpeedButton* btnFooternachunten = nullptr;
   TSpeedButton* btnFooterbrowweitere = nullptr;
+  // The close button where the footer is too narrow for the toolbar.
+  TSpeedButton* Closebutton2 = nullptr;
   TPopupMenu* menbrowweitere = nullptr;
   TMenuItem* menbrLayoutListe = nullptr;
   TMenuItem* menbrLayoutDetails = nullptr;

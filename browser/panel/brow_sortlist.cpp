@@ -241,9 +241,9 @@ void TvqBrowPanel::SortListNeuOnClick(TObject*) {
 // ---- Re-sorting
 
 void TvqBrowPanel::Wechsle_Sortierung(bool aktualisierebrowser) {
-  keineAktualisierung_bei_wechslesortierung = !aktualisierebrowser;
+  holds().keineAktualisierung_bei_wechslesortierung = !aktualisierebrowser;
   if (events().OnSetHeaderFooter) events().OnSetHeaderFooter();
-  keineAktualisierung_bei_wechslesortierung = false;
+  holds().keineAktualisierung_bei_wechslesortierung = false;
 }
 
 void TvqBrowPanel::SetKeyNr(int Value, bool mitanpassungSchalter) {

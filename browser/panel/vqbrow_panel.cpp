@@ -50,7 +50,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), footer_(*this)
     return list;
   };
   ImageList = pictures(32, 16, {"SUCH", "SORT", "LOESCH", "AKTUALISIEREN"});
-  ImageListHR = pictures(10, 10, {"BTNENDH", "BTNSEITEH", "BTNEINSH", "BTNEINSR", "BTNSEITER", "BTNENDR"});
+  footer().ImageListHR = pictures(10, 10, {"BTNENDH", "BTNSEITEH", "BTNEINSH", "BTNEINSR", "BTNSEITER", "BTNENDR"});
 
   HeadPanel = qy::build<TvqMousePanel>(this, QStringLiteral("HeadPanel"), this, QRect(), alTop);
   HeadPanel->SetVisible(false);
@@ -138,12 +138,12 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), footer_(*this)
   footer().eFooterSuchFeld->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) {
     footer().SuchfeldKeyDown(s, key, shift);
   };
-  Closebutton2 = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton2"), FooterPanel,
-                                         QRect(0, 1, 60, 15));
-  Closebutton2->SetHint(QStringLiteral("Schließen der Liste"));
-  Closebutton2->SetGlyph(qy::resourceBitmap(QStringLiteral("BTNCLOSE2")));
-  Closebutton2->SetVisible(false);
-  Closebutton2->OnClick = Closebutton->OnClick;
+  footer().Closebutton2 =
+      qy::build<TSpeedButton>(this, QStringLiteral("footer().Closebutton2"), FooterPanel, QRect(0, 1, 60, 15));
+  footer().Closebutton2->SetHint(QStringLiteral("Schließen der Liste"));
+  footer().Closebutton2->SetGlyph(qy::resourceBitmap(QStringLiteral("BTNCLOSE2")));
+  footer().Closebutton2->SetVisible(false);
+  footer().Closebutton2->OnClick = Closebutton->OnClick;
 
   GridUntergrund = qy::build<TvqPaintPanel>(this, QStringLiteral("GridUntergrund"), this, QRect(), alClient);
   GridUntergrund->SetBevelOuter(bvNone);
@@ -333,7 +333,7 @@ void TvqBrowPanel::initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey,
   step = QStringLiteral("FNr 7");
   CloseFrage = false;
   step = QStringLiteral("FNr 11");
-  Wechsle_Sortierung(!StartOhneAktualisierung);
+  Wechsle_Sortierung(!holds().StartOhneAktualisierung);
   step = QStringLiteral("FNr 12");
   InitSortList();
   step = QStringLiteral("FNr 13");
@@ -372,11 +372,11 @@ bool TvqBrowPanel::InitBrowser(int browID, TdbBase* idbFeld, int iStKey, bool /*
                      step);
   } catch (...) {
     inInitBrowser = false;
-    StartOhneAktualisierung = false;
+    holds().StartOhneAktualisierung = false;
     throw qy::ConversionError(QStringLiteral("Fehler beim Erstellen der Liste! (") + step + u')');
   }
   inInitBrowser = false;
-  StartOhneAktualisierung = false;
+  holds().StartOhneAktualisierung = false;
   panelTrace(QStringLiteral("TvqBrow.InitBrowser out"));
   return true;
 }
@@ -423,7 +423,7 @@ void TvqBrowPanel::SetAndUpdateBrowserEx(const QString& NewKeyStr, int NewRef,
 
 bool TvqBrowPanel::RefreshBrow(bool UpdateFallsFehlgeschlagen) {
   UpdateBrowserScreen();
-  if (Datenzugriff_gesperrt) return true;
+  if (holds().Datenzugriff_gesperrt) return true;
   const int ref = GetCurrentDatRef();
   const bool ok = getBrowTyp() == eBrowTypStringgrid || ActiveView()->refresh_Position(true);
   if (!ok && UpdateFallsFehlgeschlagen) SetAndUpdateBrowser(ref, eBrowRefExakt, true, QString());

@@ -17,6 +17,7 @@
 
 #include "browser/panel/brow_events.h"
 #include "browser/panel/brow_footer.h"
+#include "browser/panel/brow_holds.h"
 #include "browser/panel/brow_layouts.h"
 #include "browser/panel/brow_query.h"
 #include "browser/panel/brow_resizing.h"
@@ -39,6 +40,15 @@ class TDBCtrlGrid;
 class TSpeedButton;
 class TTimer;
 class TLabel;
+
+// The column layout a list panel keeps: its key, its layout, the short
+// list's width and the column widths of each key.
+struct TRegArr {
+  std::uint8_t aktKey = 0;
+  std::uint8_t aktAnsicht = 0;
+  std::int32_t KurzBreite = 0;
+  std::array<std::array<std::int32_t, 51>, 60> Spalten{};
+};
 
 class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanelGrid {
  public:
@@ -178,12 +188,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // The width the column was left at under the current key (grid column
   // index), 0 when none is kept.
   int StoredColWidth(int col);
-  struct TRegArr {
-    std::uint8_t aktKey = 0;
-    std::uint8_t aktAnsicht = 0;
-    std::int32_t KurzBreite = 0;
-    std::array<std::array<std::int32_t, 51>, 60> Spalten{};
-  } RegArr;
+  TRegArr RegArr;
 
   // ---- Grid settings
   // Narrow rows: the lists of the new look named so (every list in the
@@ -196,7 +201,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   bool GrosserZeilenabstand() const;
   // No name: the settings' font, "-" the grid's; size 0 the settings',
   // -1 the grid's. The list fonts are always regular.
-  void GridSetFontSettingsX(TFont* font, int size, TFontStyles style) override;
   void GridSetFontSettingsX(const QString& fname, int fsize, TFontStyles fstyle);
   // A new zoom of the panel: fonts at the settings' size times the scale,
   // and the SQL list's rows sized anew.
@@ -243,24 +247,17 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   enumInternSelectType internselect = eInternSelectNone;
   int BrowID = 0;
   bool MitSuche = false;
-  bool StartOhneAktualisierung = false;
   bool CloseFrage = false;
-  bool Datenzugriff_gesperrt = false;
-  bool BrowWindowLocked = false;
-  bool keineAktualisierung_bei_wechslesortierung = false;
-  bool sperreafterscroll = false;
-  bool sperrecalcfields = false;
+  // What holds parts of the panel's work off for a while.
+  TBrowHolds& holds() { return holds_; }
   QString Suchmarkierung;
   QString lwHeader;
   QString lwFooter;
 
   // ---- Parts besides those of TvqBrow
-  // The tool pictures (32 x 16: search, sort, delete, refresh) and the
-  // arrows (10 x 10: first, page and line up; line, page and last down).
+  // The tool pictures (32 x 16: search, sort, delete, refresh).
   TImageList* ImageList = nullptr;
-  TImageList* ImageListHR = nullptr;
   TSpeedButton* Closebutton = nullptr;
-  TSpeedButton* Closebutton2 = nullptr;
   TvqPaintPanel* DBListeHeaderPanel = nullptr;
 
   // ---- Events
@@ -347,6 +344,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void BrowMaxKlick(TObject* Sender);
 
   // ---- Grid settings
+  void GridSetFontSettingsX(TFont* font, int size, TFontStyles style) override;
   // "courier" in any case is "Courier New".
   static QString ListFontName(const QString& fname);
   void GridSetFontSettingsalt(const QString& fname, int fsize, double fskal, TFontStyles fstyle);
@@ -395,5 +393,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TBrowQuery query_;
   TBrowResizing resizing_;
   TBrowScrolling scrolling_;
+  TBrowHolds holds_;
   std::array<std::unique_ptr<TvqBrowView>, 4> views_;
 };

@@ -95,7 +95,7 @@ TContestBrowCtrl::~TContestBrowCtrl() {
     // The panel lets go of the header table before it is freed.
     if (brow) {
       if (TvqBrowDBListeCtrl* view = brow->BrowDBListeCtrl()) view->GetDataSet()->Close();
-      brow->Datenzugriff_gesperrt = true;
+      brow->holds().Datenzugriff_gesperrt = true;
       brow->PBrowser.reset();
       brow->dbFeld = nullptr;
       brow->LoeseRueckrufe();

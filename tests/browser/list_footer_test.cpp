@@ -110,9 +110,9 @@ TEST_F(ListFooter, OneSortEntryAndANarrowFooterWithCloseButton) {
   panel->events().OnBrowCloseBtnKlick = [](TObject*) {};
   arrangeAt(190);
   EXPECT_FALSE(panel->footer().ToolbarFooterHR->Visible());
-  EXPECT_TRUE(panel->Closebutton2->Visible());
-  EXPECT_EQ(panel->Closebutton2->Left(), panel->footer().eFooterSuchFeld->Left());
-  EXPECT_LE(panel->Closebutton2->Width(), 70);
+  EXPECT_TRUE(panel->footer().Closebutton2->Visible());
+  EXPECT_EQ(panel->footer().Closebutton2->Left(), panel->footer().eFooterSuchFeld->Left());
+  EXPECT_LE(panel->footer().Closebutton2->Width(), 70);
 }
 
 TEST_F(ListFooter, TheNewLookMakesRoomThroughTheFurtherFunctionsButton) {

@@ -286,7 +286,7 @@ TEST_F(ListPainting, TheHeaderIsLargeOrFollowsTheRowHeight) {
     EXPECT_EQ(view->headpanelklein, !c.large);
   }
   EXPECT_FALSE(panel->Closebutton->Glyph().isNull());
-  EXPECT_FALSE(panel->Closebutton2->Glyph().isNull());
+  EXPECT_FALSE(panel->footer().Closebutton2->Glyph().isNull());
 }
 
 }  // namespace
