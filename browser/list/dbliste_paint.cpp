@@ -443,7 +443,7 @@ void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
       u.schluessel = f.value(3).trimmed();
       if (!u.schluessel.isEmpty() && !u.schluessel.startsWith(u'-')) {
         const int key = u.schluessel.split(u'-').value(0).toInt();
-        u.schluesselindex = owner->sortEntryOfKey(key);
+        u.schluesselindex = owner->sorting().sortEntryOfKey(key);
         if (u.schluesselindex < 0) u.schluesselindex = -2;
         if (u.schluesselindex >= 0) u.pfeilcaption = qy::browser::sortArrow(key == owner->GetCurrentKeyNr());
       }

@@ -296,7 +296,7 @@ void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   int labelLeft = W(10) + W(5) + S;
   int A = labelLeft + labelWidth + labelGap;
   int G = 0, E = 0, F = W(100);
-  const bool several = SortListItemsCount() > 1;
+  const bool several = sorting().SortListItemsCount() > 1;
   if (several) {
     G = W(10) + A + B;
     E = W(5) + G + Q;

@@ -30,7 +30,7 @@ void panelTrace(const QString& line) { qy::traceLine(line); }
 
 }  // namespace
 
-TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), footer_(*this) {
+TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), sorting_(*this), footer_(*this) {
   panelTrace(QStringLiteral("TvqBrow.create in ") + Name());
   FScale = 1;
   for (auto& v : views_) v = std::make_unique<TvqBrowView>();

@@ -128,19 +128,13 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   enumBrowDataSet GetDataSet() override;
 
   // ---- Sort list
-  void Sortlistitemsclear();
-  // Adds entry s of group i ("A07": heading A, number 7; empty: none).
-  void SortlistItemsadd(const QString& s, const QString& i);
-  // The first sort entry of that key number, -1 for none.
-  int sortEntryOfKey(int key);
-  QString SortListItems(int i) const;
+  // The entries, the selected one and the sort list's visibility.
+  TBrowSortState& sorting() { return sorting_; }
+  const TBrowSortState& sorting() const { return sorting_; }
   // -1 selects the entry of the current key number.
   void SetSortlistItemIndex(int Value) override;
-  int SortlistItemIndex() const;
   virtual void InitSortList();
   void SetSortlistVisible(bool b) override;
-  bool SortlistVisible() const;
-  bool SortlistEnabled() const;
   void Wechsle_Sortierung(bool aktualisierebrowser) override;
   void SetKeyNr(int Value, bool mitanpassungSchalter);
   void ResetBrow(int sortlistindex, int KeyNr, const QString& Lkey, const QString& HKey,
@@ -150,8 +144,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // A click on a column head with a sort entry (-1: none) sorts the list
   // by it; resetkeys also resets the range keys.
   void SortByHead(int entry, bool resetkeys);
-  TBrowSortState& sorting() { return sorting_; }
-  const TBrowSortState& sorting() const { return sorting_; }
 
   // ---- Layouts
   TBrowLayouts& layouts() { return layouts_; }
@@ -297,7 +289,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
 
   // ---- Sort list
   void SortlistItemsadd2(const QString& s, const QString& i) override;
-  int SortListItemsCount() const;
   // Checks the selected entry and labels the sort button with it: 1 when
   // the button's width changed, 2 when the menu had no items; p is the
   // selected item's place (-1: none).

@@ -124,9 +124,9 @@ void TDatenPrefixBrowCtrl::reinit(int Keynr) {
 }
 
 void TDatenPrefixBrowCtrl::DoBrowInitSortList() {
-  brow->Sortlistitemsclear();
-  brow->SortlistItemsadd(QStringLiteral("DXCC"), QString());
-  brow->SortlistItemsadd(QStringLiteral("Land"), QString());
+  brow->sorting().Sortlistitemsclear();
+  brow->sorting().SortlistItemsadd(QStringLiteral("DXCC"), QString());
+  brow->sorting().SortlistItemsadd(QStringLiteral("Land"), QString());
 }
 
 int TDatenPrefixBrowCtrl::DoBrowSortList2Key(int i, TKeyStr& LKey, TKeyStr& HKey) {
@@ -144,7 +144,8 @@ int TDatenPrefixBrowCtrl::DoBrowSortList2Key(int i, TKeyStr& LKey, TKeyStr& HKey
   HKey = TKeyStr{};
   // Only for the order taken, not while the list looks entries up (a
   // column head asking which entry sorts by it, while the list paints).
-  if (panelsuchetop && !brow->SortList2KeyOhneAction) panelsuchetop->SetCheckboxNurCaption_(brow->SortListItems(i));
+  if (panelsuchetop && !brow->SortList2KeyOhneAction)
+    panelsuchetop->SetCheckboxNurCaption_(brow->sorting().SortListItems(i));
   return key;
 }
 
@@ -203,8 +204,8 @@ void TDatenPrefixBrowCtrl::DoBrowSetHeaderFooter() {
   const int key = brow->GetCurrentKeyNr();
   // The list takes its first order before the search bar exists, and
   // quietly: the bar's "nur" box is named after the order shown here.
-  if (const int entry = brow->sortEntryOfKey(key); panelsuchetop && entry >= 0)
-    panelsuchetop->SetCheckboxNurCaption_(brow->SortListItems(entry));
+  if (const int entry = brow->sorting().sortEntryOfKey(key); panelsuchetop && entry >= 0)
+    panelsuchetop->SetCheckboxNurCaption_(brow->sorting().SortListItems(entry));
   const bool byCountry = key == 7 || key == 13;
   const enumbrLayoutInhalt view = brow->brLayout;
   const bool shortOrThumbs = view == ebrLayoutKurz || view == ebrLayoutIcons;

@@ -24,8 +24,8 @@ class ListFooter : public BoundList {
     QStringList entries;
     for (const char* n : names) entries << QString::fromLatin1(n);
     panel->events().OnInitSortList = [this, entries] {
-      panel->Sortlistitemsclear();
-      for (const QString& e : entries) panel->SortlistItemsadd(e, QString());
+      panel->sorting().Sortlistitemsclear();
+      for (const QString& e : entries) panel->sorting().SortlistItemsadd(e, QString());
     };
     panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i + 1; };
   }

@@ -24,9 +24,9 @@ class ListWindow : public BoundList {
   void twoSortEntries() {
     panel->SortlistMenu = new TPopupMenu(panel);
     panel->events().OnInitSortList = [this] {
-      panel->Sortlistitemsclear();
-      panel->SortlistItemsadd(QStringLiteral("Call"), QString());
-      panel->SortlistItemsadd(QStringLiteral("Name"), QString());
+      panel->sorting().Sortlistitemsclear();
+      panel->sorting().SortlistItemsadd(QStringLiteral("Call"), QString());
+      panel->sorting().SortlistItemsadd(QStringLiteral("Name"), QString());
     };
     panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
   }
