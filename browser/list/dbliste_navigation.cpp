@@ -58,16 +58,17 @@ void TvqBrowDBListeCtrl::LineUp() {
 }
 
 bool TvqBrowDBListeCtrl::ListeNachLinks() {
-  if (owner->brLayout != ebrLayoutListe1 || linksstart >= 0) return false;
-  linksstart = std::min(0, linksstart + scaled(200));
+  if (owner->brLayout != ebrLayoutListe1 || paging_.linksstart >= 0) return false;
+  paging_.linksstart = std::min(0, paging_.linksstart + scaled(200));
   afterColumnPaging();
   return true;
 }
 
 bool TvqBrowDBListeCtrl::ListeNachRechts() {
-  if (owner->brLayout != ebrLayoutListe1 || !DBControl || DBControl->Width() >= linksstart + Alltextwidth)
+  if (owner->brLayout != ebrLayoutListe1 || !DBControl ||
+      DBControl->Width() >= paging_.linksstart + paging_.Alltextwidth)
     return false;
-  linksstart -= scaled(200);
+  paging_.linksstart -= scaled(200);
   afterColumnPaging();
   return true;
 }
@@ -86,11 +87,11 @@ void TvqBrowDBListeCtrl::SetLinksRechtsVisible() {
   TSpeedButton* right = owner->footer().btnFooternachrechts;
   if (!left || !right || !DBControl) return;
   const bool liste1 = owner->brLayout == ebrLayoutListe1;
-  const bool more = liste1 && DBControl->Width() < linksstart + Alltextwidth;
-  right->SetVisible(more || linksstart < 0);
+  const bool more = liste1 && DBControl->Width() < paging_.linksstart + paging_.Alltextwidth;
+  right->SetVisible(more || paging_.linksstart < 0);
   left->SetVisible(right->Visible());
   right->SetEnabled(more);
-  left->SetEnabled(liste1 && linksstart < 0);
+  left->SetEnabled(liste1 && paging_.linksstart < 0);
 }
 
 void TvqBrowDBListeCtrl::PageLeft() {
@@ -246,8 +247,8 @@ QString TvqBrowDBListeCtrl::GetText(int x, int ref) {
       const int left = entry.mid(open + 1).section(u',', 0, 0).toInt();
       if (left > x) break;
       result = entry.left(open);
-      lastHintX = left;
-      lastHintY = z.index * (DBControl ? DBControl->PanelHeight() : 0);
+      hint_.lastHintX = left;
+      hint_.lastHintY = z.index * (DBControl ? DBControl->PanelHeight() : 0);
     }
     return result;
   }
@@ -255,7 +256,7 @@ QString TvqBrowDBListeCtrl::GetText(int x, int ref) {
 }
 
 void TvqBrowDBListeCtrl::ShowHint(bool vis) {
-  if (TimerHint) TimerHint->SetEnabled(false);
+  if (hint_.TimerHint) hint_.TimerHint->SetEnabled(false);
   if (!vis || owner->brLayout == ebrLayoutListe1) owner->ShowRowHint(vis);
 }
 
@@ -289,9 +290,9 @@ void TvqBrowDBListeCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState Shif
 }
 
 void TvqBrowDBListeCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
-  if (!DBControl || (X == lastMouseX && Y == lastMouseY)) return;
-  lastMouseX = X;
-  lastMouseY = Y;
+  if (!DBControl || (X == hint_.lastMouseX && Y == hint_.lastMouseY)) return;
+  hint_.lastMouseX = X;
+  hint_.lastMouseY = Y;
   const int i0 = LastIndexMouseover;
   const int ref = getRefFromXY(X, Y);
   if (Shift & ssLeft) {
@@ -306,16 +307,16 @@ void TvqBrowDBListeCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
     }
     return;
   }
-  if (!TimerHint) {
-    TimerHint = new TTimer(owner);
-    TimerHint->SetEnabled(false);
-    TimerHint->SetInterval(1000);
-    TimerHint->OnTimer = [this](TObject*) { TimerHintTimer(); };
+  if (!hint_.TimerHint) {
+    hint_.TimerHint = new TTimer(owner);
+    hint_.TimerHint->SetEnabled(false);
+    hint_.TimerHint->SetInterval(1000);
+    hint_.TimerHint->OnTimer = [this](TObject*) { TimerHintTimer(); };
   }
-  if (ref != HintRef) ShowHint(false);
-  HintRef = ref;
-  TimerHint->SetEnabled(false);
-  TimerHint->SetEnabled(true);
+  if (ref != hint_.HintRef) ShowHint(false);
+  hint_.HintRef = ref;
+  hint_.TimerHint->SetEnabled(false);
+  hint_.TimerHint->SetEnabled(true);
   // Mouse-over: the panel now under the mouse, the one before and the one
   // painted hot are repainted at once, the whole grid a little later.
   auto* grid = dynamic_cast<TvqPaintDBCtrlGrid*>(DBControl);
@@ -383,7 +384,7 @@ void TvqBrowDBListeCtrl::DataSourceDataChange() {
 }
 
 int TvqBrowDBListeCtrl::HeaderSectionAt(int x) const {
-  int left = linksstart;
+  int left = paging_.linksstart;
   for (std::size_t i = 0; i < Ueberschriften.size(); ++i) {
     const TdbListeUeberschrift& u = Ueberschriften[i];
     if (!u.aktiv) continue;

@@ -171,7 +171,7 @@ bool TvqBrowDBListeCtrl::PaintPanelVorTextout(int aref, bool selected, TColor ma
   }
   // Paged columns: the texts are written from linksstart on (the grid
   // restores the painter after each panel).
-  if (l == ebrLayoutListe1 && linksstart != 0 && c->painter()) c->painter()->translate(linksstart, 0);
+  if (l == ebrLayoutListe1 && paging_.linksstart != 0 && c->painter()) c->painter()->translate(paging_.linksstart, 0);
   return aref >= 0;
 }
 
@@ -188,7 +188,7 @@ void TvqBrowDBListeCtrl::paintSortColumn(const QRect& brect) {
   TCanvas* c = DBControl->Canvas();
   const TColor brushBefore = c->Brush()->Color();
   const TColor penBefore = c->Pen()->Color();
-  int left = linksstart;
+  int left = paging_.linksstart;
   for (std::size_t i = 0; i < Ueberschriften.size(); ++i) {
     const TdbListeUeberschrift& u = Ueberschriften[i];
     if (!u.aktiv) continue;
@@ -238,7 +238,7 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
   }
   const qy::browser::TextWidthFn measure = [c](const QString& t) { return c->TextWidth(t); };
   int w = prozent == 100 ? maxwidth : std::min(scaled(maxwidth), paintRound(prozent * panelWidth_ / 100.0));
-  if (!breiteSpalten) w = std::min(w, panelWidth_ - left);
+  if (!paging_.breiteSpalten) w = std::min(w, panelWidth_ - left);
   w -= gap;
   // A left-aligned text is written gap after left and ends at left + w.
   const int room = w - gap;
@@ -478,7 +478,7 @@ void TvqBrowDBListeCtrl::paintHeader() {
   c->Brush()->SetColor(back);
   c->FillRect(DBListeHeaderPanel->ClientRect());
   c->Font()->Assign(*owner->Font());
-  int x = linksstart;
+  int x = paging_.linksstart;
   const int h = DBListeHeaderPanel->ClientHeight();
   int lastActive = -1;
   for (std::size_t i = 0; i < Ueberschriften.size(); ++i)

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "browser/data/brow_dataset.h"
+#include "browser/list/dbliste_hint.h"
+#include "browser/list/dbliste_paging.h"
 #include "browser/list/dbliste_text.h"
 #include "browser/panel/brow_view.h"
 #include "controls/panels/vqpanel.h"
@@ -183,14 +185,8 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   // The thumbnails drawn so far, for one picture size and panel height.
   QList<TBitmapArrayCtrl> arrBitmap;
   std::array<TdbListeUeberschrift, 101> Ueberschriften;
-  // Paging sideways: the rows are drawn from linksstart on (0 or less)
-  // and their texts are Alltextwidth wide, as the controller last painted
-  // them. With breiteSpalten the controller gives its columns the width of
-  // their texts: they run past the list's right edge instead of ending at
-  // it.
-  int linksstart = 0;
-  int Alltextwidth = 0;
-  bool breiteSpalten = false;
+  // Paging sideways.
+  TBrowListPaging& paging() { return paging_; }
   int DBListeFelderAbstand = 0;
   int DBListeFelderFesterPlatzAmAnfang = 0;
   TDBListeProc OnGetueberschrift;
@@ -200,11 +196,9 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   // Header section under the mouse and the one before (entry + 1, 0 none).
   int HeaderMouseOverIndex = 0;
   int HeaderMouseOverLastIndex = 0;
-  // Navigation, mouse and sizes.
-  int HintRef = -1;
-  int lastHintX = 0, lastHintY = 0;
-  int lastMouseX = -1, lastMouseY = -1;
-  TTimer* TimerHint = nullptr;
+  // The row hint and the mouse's last place.
+  TBrowListHint& hint() { return hint_; }
+  // Marking, mouse and sizes.
   TTimer* timerinvalidate = nullptr;
   QList<TZellenArrayCtrl> arrMarkierung;
   int AktListeItemWidth = 0, AktListeItemHeight = 0;
@@ -325,6 +319,8 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
 
   TvqBrowPanel* owner;
   TBrowDataSet dataSet_;
+  TBrowListHint hint_;
+  TBrowListPaging paging_;
   bool fieldsExist_ = false;
   bool inqueryopen_ = false;
   // The bound values of the last statement's condition: another search

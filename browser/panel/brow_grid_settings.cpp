@@ -195,7 +195,7 @@ bool TvqBrowPanel::ShowRowHint(bool vis) {
     brHintLabel->Font()->SetColor(oGrafik->GetColorSchwarzWeiss_gc(brHintPanel->Color(), 0));
   }
   const bool wasVisible = brHintPanel->Visible();
-  const int ref = list->HintRef;
+  const int ref = list->hint().HintRef;
   if (!dbFeld || ref <= 0 || !dbFeld->FindByRef(ref)) {
     brHintLabel->SetCaption(QString());
     brHintPanel->SetVisible(false);
@@ -208,7 +208,7 @@ bool TvqBrowPanel::ShowRowHint(bool vis) {
   // The label takes the width of its text, up to half the list, where it
   // wraps; the panel wraps the label within its margins.
   brHintLabel->SetWordWrap(false);
-  brHintLabel->SetCaption(list->GetText(list->lastMouseX, ref));
+  brHintLabel->SetCaption(list->GetText(list->hint().lastMouseX, ref));
   if (const int half = list->DBControl ? list->DBControl->Width() / 2 : 0; half > 0 && brHintLabel->Width() > half) {
     brHintLabel->SetWordWrap(true);
     brHintLabel->SetWidth(half);
@@ -218,8 +218,9 @@ bool TvqBrowPanel::ShowRowHint(bool vis) {
   brHintPanel->SetWidth(rand.left() + brHintLabel->Width() + rand.right());
   brHintPanel->SetHeight(rand.top() + brHintLabel->Height() + rand.bottom());
   const int eighth = list->DBControl ? list->DBControl->PanelHeight() / 8 : 0;
-  const QPoint at = list->DBControl ? list->DBControl->ClientToScreen(QPoint(list->lastHintX, list->lastHintY))
-                                    : QPoint();
+  const QPoint at = list->DBControl
+                        ? list->DBControl->ClientToScreen(QPoint(list->hint().lastHintX, list->hint().lastHintY))
+                        : QPoint();
   const QPoint local = host->ScreenToClient(at);
   const QPoint before = brHintPanel->BoundsRect().topLeft();
   brHintPanel->SetLeft(local.x() + eighth);

@@ -385,14 +385,14 @@ void TDatenPrefixBrowCtrl::OnDrawDBListeUeberschrift() {
   const int w = std::max(50, v->GetTextLinks(10, 80));
   const QString prefixCaption = v->GetTextLinks(8, 100) < units(60) ? QStringLiteral("Pfx") : QStringLiteral("Präfix");
   QString columns;
-  v->breiteSpalten = false;
+  v->paging().breiteSpalten = false;
   if (brow->browmax) {
     columns = prefixCaption + QStringLiteral(",8,100,1-10-11;DXCC,40,450,2-14;");
   } else {
     // Prefix, entity and country as wide as their widest texts; the list
     // pages sideways where they do not fit.
     measureListCells(v);
-    v->breiteSpalten = true;
+    v->paging().breiteSpalten = true;
     columns = prefixCaption + QStringLiteral(",100,") + QString::number(listCellWidth(0)) +
               QStringLiteral(",1-10-11;DXCC,100,") + QString::number(listCellWidth(1) + listCellWidth(2)) +
               QStringLiteral(",2-14;");
@@ -459,5 +459,5 @@ void TDatenPrefixBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
         text(labelled(QStringLiteral("Entfg"), distance + QStringLiteral(" km"), 15, 100, 100), 15, 200, false);
     }
   }
-  v->Alltextwidth = left;
+  v->paging().Alltextwidth = left;
 }

@@ -132,10 +132,10 @@ void TContestLogBrowCtrl::SetzeListeFeldBreiten() {
   v->BerechneDBListeFeldBreiten(felder_, captions, start, abstand_);
   // Columns that do not fit at their minimum widths run past the right
   // edge and the list pages sideways; a panel grown wide enough pages back.
-  v->breiteSpalten = true;
-  v->Alltextwidth = start;
-  for (const qy::browser::ListField& f : felder_) v->Alltextwidth += f.aktwidth + abstand_;
-  v->linksstart = std::clamp(v->DBControl->Width() - v->Alltextwidth, v->linksstart, 0);
+  v->paging().breiteSpalten = true;
+  v->paging().Alltextwidth = start;
+  for (const qy::browser::ListField& f : felder_) v->paging().Alltextwidth += f.aktwidth + abstand_;
+  v->paging().linksstart = std::clamp(v->DBControl->Width() - v->paging().Alltextwidth, v->paging().linksstart, 0);
   v->SetLinksRechtsVisible();
 }
 
@@ -157,7 +157,8 @@ void TContestLogBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
     const qy::LogListColumn& s = spalten_[i];
     const bool letzte = i + 1 == spalten_.size();
     int breite = felder_[std::size_t(i)].aktwidth + abstand_;
-    if (letzte) breite = std::max(breite, s.rechtsbuendig ? 80 : v->DBControl->PanelWidth() - v->linksstart - left);
+    if (letzte)
+      breite = std::max(breite, s.rechtsbuendig ? 80 : v->DBControl->PanelWidth() - v->paging().linksstart - left);
     v->DoText(qy::logListCell(s.kind, q, rec(), contesttyp, kopf), left, 100, breite,
               callfett && s.kind == qy::listKind::call, false, 0, s.rechtsbuendig, s.mittig);
   }

@@ -182,7 +182,7 @@ TEST_F(ListPainting, TheHeaderShowsTheSectionUnderThePointerAndHandsOnADraggedSe
   TBrowListHeaderPanel* header = view->DBListeHeaderPanel;
   ASSERT_TRUE(header->Visible());
   const auto sectionPoint = [&](int entry) {
-    int left = view->linksstart;
+    int left = view->paging().linksstart;
     for (int i = 0; i < entry; ++i) left += view->Ueberschriften[std::size_t(i)].width;
     return QPoint(left + 3, 3);
   };

@@ -61,8 +61,8 @@ TEST_F(ListSettings, TheSqlListKeepsNoColumnWidthsAndItsHintFollowsTheRecord) {
   // The hint of a row shows its text and goes when the record is gone.
   const int ref = refOf(QStringLiteral("K0001"));
   view->arrZellen = {TZellenArrayCtrl{1, ref, false, QStringLiteral("K0001{0,80};")}};
-  view->HintRef = ref;
-  view->lastMouseX = 10;
+  view->hint().HintRef = ref;
+  view->hint().lastMouseX = 10;
   panel->ShowRowHint(true);
   ASSERT_NE(panel->brHintPanel, nullptr);
   EXPECT_TRUE(panel->brHintPanel->Visible());

@@ -295,7 +295,7 @@ TEST_F(ListView, HeaderColumnsCarryTheSortArrows) {
   EXPECT_TRUE(view->Ueberschriften[3].pfeilcaption.isEmpty());
 
   // A click on the heading of a sorting column sorts by it.
-  int left = view->linksstart;
+  int left = view->paging().linksstart;
   for (int i = 0; i < 2; ++i) left += view->Ueberschriften[std::size_t(i)].width;
   click(view->DBListeHeaderPanel, QPoint(left + 5, 10));
   EXPECT_EQ(panel->GetCurrentKeyNr(), 3);

@@ -137,7 +137,7 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     saveScreen(&w, u"log_list_window_narrow_paged"_s);
     w.SetBounds(w.Left(), w.Top(), 1400, w.Height());
     breitenPassen(true);
-    EXPECT_EQ(v->linksstart, 0);
+    EXPECT_EQ(v->paging().linksstart, 0);
 
     // Enter and a double click in the list open the edit on the contact
     // under the cursor.
@@ -541,7 +541,7 @@ TEST_F(LogListWindow, HeadsStandOverTheirColumnsInAMaximisedWindow) {
       processEventsFor(100);
       grabClient(v->DBListeHeaderPanel);
       QList<int> koepfe;
-      int x = v->linksstart;
+      int x = v->paging().linksstart;
       for (const TdbListeUeberschrift& u : v->Ueberschriften) {
         if (u.aktiv && !u.caption.isEmpty()) koepfe << x;
         if (u.aktiv) x += u.width;
@@ -557,7 +557,7 @@ TEST_F(LogListWindow, HeadsStandOverTheirColumnsInAMaximisedWindow) {
       // before its column's cells.
       const int vorlauf = v->DBListeFelderFesterPlatzAmAnfang;
       for (qsizetype i = 0; i < koepfe.size(); ++i) {
-        const int zelle = spalten[i] + v->linksstart;
+        const int zelle = spalten[i] + v->paging().linksstart;
         EXPECT_GE(koepfe[i], 0) << fenster << " column " << i;
         EXPECT_LE(koepfe[i], zelle) << fenster << " column " << i;
         EXPECT_LE(zelle - koepfe[i], vorlauf) << fenster << " column " << i;
