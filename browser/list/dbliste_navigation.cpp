@@ -487,8 +487,8 @@ void TvqBrowDBListeCtrl::Reinit_() {
   inreinit = true;
   TvqForm* f = owner->GetSkalForm();
   const auto mult = [f](int n, enumFontFaktor e) { return f ? f->MultFontFaktor(n, e) : n; };
-  const int L = owner->Zeilenabstandsstufe();
-  const bool narrow = owner->BrowHatEngeZeilen();
+  const int L = owner->rowSpacing().Zeilenabstandsstufe();
+  const bool narrow = owner->rowSpacing().BrowHatEngeZeilen();
   const int D = DefaultrowheightUnskaliert;
   int w = AktListeItemWidth;
   int h = AktListeItemHeight;

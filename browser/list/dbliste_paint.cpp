@@ -93,7 +93,7 @@ bool TvqBrowDBListeCtrl::VorbereitungPaintPanel(bool standard, int Index, int& a
   const int th = c->TextHeight(QStringLiteral("X"));
   topz1 = (panelHeight_ - 2 - 2 * th) / 2;
   if (topz1 < 0) topz1 /= 2;
-  zeilenabstand_ = paintRound(th * (owner->GrosserZeilenabstand() ? 1.1 : 0.9));
+  zeilenabstand_ = paintRound(th * (owner->rowSpacing().GrosserZeilenabstand() ? 1.1 : 0.9));
   topzm = owner->brLayout == ebrLayoutKurz ? (panelHeight_ - th) / 2 : (panelHeight_ - 2 - th) / 2;
   topz2 = topz1 + zeilenabstand_;
   topz1_ = topz1;

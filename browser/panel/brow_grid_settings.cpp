@@ -29,20 +29,20 @@ constexpr int kNarrowRowLists[] = {25, 26, 28, 33, 34, 35, 36, 37, 38, 39, 41, 4
 
 // ---- Row heights
 
-bool TvqBrowPanel::BrowHatEngeZeilen() const {
+bool TBrowRowSpacing::BrowHatEngeZeilen() const {
   if (oLayout && !oLayout->layoutQy5()) return true;
   for (int id : kNarrowRowLists)
-    if (id == BrowID) return true;
+    if (id == browID_) return true;
   return false;
 }
 
-int TvqBrowPanel::Zeilenabstandsstufe() const {
+int TBrowRowSpacing::Zeilenabstandsstufe() const {
   if (!oSetups) return 0;
   if (BrowHatEngeZeilen()) return oSetups->getLayout()->zeilenabstandAltUndLog & 0xFF;
   return oSetups->getLayout()->zeilenabstandgrossAllg ? 1 : 0;
 }
 
-double TvqBrowPanel::GetRowHeightFaktor() const {
+double TBrowRowSpacing::GetRowHeightFaktor() const {
   if (!oSetups) return 1.25;
   if (BrowHatEngeZeilen()) {
     switch (oSetups->getLayout()->zeilenabstandAltUndLog & 0xFF) {
@@ -56,7 +56,7 @@ double TvqBrowPanel::GetRowHeightFaktor() const {
   return oSetups->getLayout()->zeilenabstandgrossAllg ? 1.7 : 1.25;
 }
 
-bool TvqBrowPanel::GrosserZeilenabstand() const {
+bool TBrowRowSpacing::GrosserZeilenabstand() const {
   if (!oSetups) return false;
   if (BrowHatEngeZeilen()) return (oSetups->getLayout()->zeilenabstandAltUndLog & 0xFF) != 0;
   return oSetups->getLayout()->zeilenabstandgrossAllg;
@@ -111,7 +111,7 @@ void TvqBrowPanel::GridSetFontSettingsalt(const QString& fname, int fsize, doubl
 }
 
 void TvqBrowPanel::GridSetDefaultRowHeightalt(int ZH_skaliert, double SkalFaktor) {
-  const double factor = GetRowHeightFaktor();
+  const double factor = rowSpacing().GetRowHeightFaktor();
   int a = settingsRound(SkalFaktor * factor * ZH_skaliert);
   if (ZH_skaliert == 0 && BrowStringGrid) a = BrowStringGrid->DefaultRowHeight();
   if (BrowStringGrid && a > 0) BrowStringGrid->SetDefaultRowHeight(a);

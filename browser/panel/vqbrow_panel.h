@@ -21,6 +21,7 @@
 #include "browser/panel/brow_layouts.h"
 #include "browser/panel/brow_query.h"
 #include "browser/panel/brow_resizing.h"
+#include "browser/panel/brow_row_spacing.h"
 #include "browser/panel/brow_scrolling.h"
 #include "browser/panel/brow_sortlist.h"
 #include "browser/panel/brow_view.h"
@@ -183,14 +184,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TRegArr RegArr;
 
   // ---- Grid settings
-  // Narrow rows: the lists of the new look named so (every list in the
-  // classic look).
-  bool BrowHatEngeZeilen() const;
-  // The spacing level of the settings: 0 to 3.
-  int Zeilenabstandsstufe() const;
-  double GetRowHeightFaktor() const;
-  // The line spacing of two-line rows is the larger one.
-  bool GrosserZeilenabstand() const;
+  // The row spacing of this list by the settings.
+  TBrowRowSpacing rowSpacing() const { return TBrowRowSpacing(BrowID); }
   // No name: the settings' font, "-" the grid's; size 0 the settings',
   // -1 the grid's. The list fonts are always regular.
   void GridSetFontSettingsX(const QString& fname, int fsize, TFontStyles fstyle);

@@ -43,12 +43,12 @@ TEST_F(ListSettings, TheRowFactorFollowsTheListAndTheSettings) {
     panel->BrowID = c.id;
     oSetups->getLayout()->zeilenabstandAltUndLog = c.altUndLog;
     oSetups->getLayout()->zeilenabstandgrossAllg = c.grossAllg;
-    EXPECT_DOUBLE_EQ(panel->GetRowHeightFaktor(), c.factor) << c.id << " " << c.altUndLog;
+    EXPECT_DOUBLE_EQ(panel->rowSpacing().GetRowHeightFaktor(), c.factor) << c.id << " " << c.altUndLog;
   }
   // The classic look counts every list as narrow.
   oSetups->getLayout()->Layoutqy5_intern = 0;
   panel->BrowID = 48;
-  EXPECT_TRUE(panel->BrowHatEngeZeilen());
+  EXPECT_TRUE(panel->rowSpacing().BrowHatEngeZeilen());
 }
 
 TEST_F(ListSettings, TheSqlListKeepsNoColumnWidthsAndItsHintFollowsTheRecord) {
