@@ -76,7 +76,7 @@ bool TvqBrowDBListeCtrl::ListeNachRechts() {
 void TvqBrowDBListeCtrl::afterColumnPaging() {
   TBrowWindowLock lock(owner, QStringLiteral("TvqBrowDBListeCtrl.Spaltenblaettern"));
   // The header paints its sections from linksstart on.
-  if (DBListeHeaderPanel) DBListeHeaderPanel->Invalidate();
+  if (header_.DBListeHeaderPanel) header_.DBListeHeaderPanel->Invalidate();
   refresh_Position(false);
   SetLinksRechtsVisible();
   Neuzeichnen();
@@ -385,8 +385,8 @@ void TvqBrowDBListeCtrl::DataSourceDataChange() {
 
 int TvqBrowDBListeCtrl::HeaderSectionAt(int x) const {
   int left = paging_.linksstart;
-  for (std::size_t i = 0; i < Ueberschriften.size(); ++i) {
-    const TdbListeUeberschrift& u = Ueberschriften[i];
+  for (std::size_t i = 0; i < header_.Ueberschriften.size(); ++i) {
+    const TdbListeUeberschrift& u = header_.Ueberschriften[i];
     if (!u.aktiv) continue;
     if (x >= left && x < left + u.width) return int(i);
     left += u.width;
@@ -395,30 +395,30 @@ int TvqBrowDBListeCtrl::HeaderSectionAt(int x) const {
 }
 
 void TvqBrowDBListeCtrl::HeaderSectionClick(int x) {
-  HeaderMouseOverIndex = 0;
-  HeaderMouseOverLastIndex = 0;
+  header_.HeaderMouseOverIndex = 0;
+  header_.HeaderMouseOverLastIndex = 0;
   const int i = HeaderSectionAt(x);
-  if (i >= 0 && Ueberschriften[std::size_t(i)].schluesselindex >= 0)
-    owner->SortByHead(Ueberschriften[std::size_t(i)].schluesselindex, false);
+  if (i >= 0 && header_.Ueberschriften[std::size_t(i)].schluesselindex >= 0)
+    owner->SortByHead(header_.Ueberschriften[std::size_t(i)].schluesselindex, false);
   unterdrueckeinvalidaterect = 3;
-  if (DBListeHeaderPanel) DBListeHeaderPanel->Invalidate();
+  if (header_.DBListeHeaderPanel) header_.DBListeHeaderPanel->Invalidate();
 }
 
 void TvqBrowDBListeCtrl::HeaderMouseMove(int x) {
-  if (headerDragFrom_ >= 0 && std::abs(x - headerDragX_) >= 5 && DBListeHeaderPanel)
-    DBListeHeaderPanel->SetCursor(crDrag);
+  if (headerDragFrom_ >= 0 && std::abs(x - headerDragX_) >= 5 && header_.DBListeHeaderPanel)
+    header_.DBListeHeaderPanel->SetCursor(crDrag);
   const int now = HeaderSectionAt(x) + 1;
   if (unterdrueckeinvalidaterect > 0) --unterdrueckeinvalidaterect;
-  if (now == HeaderMouseOverIndex) return;
-  HeaderMouseOverLastIndex = HeaderMouseOverIndex;
-  HeaderMouseOverIndex = now;
-  if (DBListeHeaderPanel) DBListeHeaderPanel->Invalidate();
+  if (now == header_.HeaderMouseOverIndex) return;
+  header_.HeaderMouseOverLastIndex = header_.HeaderMouseOverIndex;
+  header_.HeaderMouseOverIndex = now;
+  if (header_.DBListeHeaderPanel) header_.DBListeHeaderPanel->Invalidate();
 }
 
 void TvqBrowDBListeCtrl::HeaderMouseLeave() {
-  HeaderMouseOverIndex = 0;
-  HeaderMouseOverLastIndex = 0;
-  if (DBListeHeaderPanel) DBListeHeaderPanel->Invalidate();
+  header_.HeaderMouseOverIndex = 0;
+  header_.HeaderMouseOverLastIndex = 0;
+  if (header_.DBListeHeaderPanel) header_.DBListeHeaderPanel->Invalidate();
 }
 
 void TvqBrowDBListeCtrl::SpaltenverschiebenErlaubt() { spaltenverschieben = true; }
@@ -426,7 +426,7 @@ void TvqBrowDBListeCtrl::SpaltenverschiebenErlaubt() { spaltenverschieben = true
 void TvqBrowDBListeCtrl::headerMouseUp(int x) {
   const int from = headerDragFrom_;
   headerDragFrom_ = -1;
-  if (DBListeHeaderPanel) DBListeHeaderPanel->SetCursor(crDefault);
+  if (header_.DBListeHeaderPanel) header_.DBListeHeaderPanel->SetCursor(crDefault);
   const int to = HeaderSectionAt(x);
   if (spaltenverschieben && from >= 0 && std::abs(x - headerDragX_) >= 5) {
     // The sections stay; the controller decides on the new order.
@@ -438,14 +438,14 @@ void TvqBrowDBListeCtrl::headerMouseUp(int x) {
 }
 
 void TvqBrowDBListeCtrl::HeaderSectionEndDrag() {
-  HeaderMouseOverIndex = 0;
-  HeaderMouseOverLastIndex = 0;
+  header_.HeaderMouseOverIndex = 0;
+  header_.HeaderMouseOverLastIndex = 0;
   uebS_.clear();
   AnpassungUeberschriften();
 }
 
 void TvqBrowDBListeCtrl::SetDBListeHeaderPanelGroesse(bool grossklein, bool& resized) {
-  headpanelklein = !grossklein;
+  header_.headpanelklein = !grossklein;
   TvqForm* f = owner->GetSkalForm();
   const auto high = [f](int n) { return f ? f->Wert2ScreenX(n, eFontFaktorHeight) : n; };
   int h = high(grossklein ? 40 : 30);
@@ -454,8 +454,8 @@ void TvqBrowDBListeCtrl::SetDBListeHeaderPanelGroesse(bool grossklein, bool& res
     if (RowheightScale > 0.1) v *= RowheightScale;
     h = high(navRound(v));
   }
-  if (!DBListeHeaderPanel || DBListeHeaderPanel->Height() == h) return;
-  DBListeHeaderPanel->SetHeight(h);
+  if (!header_.DBListeHeaderPanel || header_.DBListeHeaderPanel->Height() == h) return;
+  header_.DBListeHeaderPanel->SetHeight(h);
   resized = true;
   ResizeBrow();
 }
@@ -476,7 +476,7 @@ void TvqBrowDBListeCtrl::SetDefaultRowHeightFaktor(int h_unskaliert, double FSca
   LiRowheightfaktor = Rowheightfaktor;
   RowheightScale = scale;
   DefaultrowheightUnskaliert = h_unskaliert;
-  if (!headpanelklein) return;
+  if (!header_.headpanelklein) return;
   bool resized = false;
   SetDBListeHeaderPanelGroesse(false, resized);
   if (!resized) ResizeBrow();
@@ -502,8 +502,8 @@ void TvqBrowDBListeCtrl::Reinit_() {
     } else if (L == 3) {
       v = navRound(v * 1.6);
     }
-    if (headpanelklein && D > 0) v = D;
-    if (headpanelklein && LiRowheightfaktor > 0 && D > 0) v = navRound(LiRowheightfaktor * D);
+    if (header_.headpanelklein && D > 0) v = D;
+    if (header_.headpanelklein && LiRowheightfaktor > 0 && D > 0) v = navRound(LiRowheightfaktor * D);
     if (RowheightScale > 0.1) v = navRound(RowheightScale * v);
     return owner->browmax ? mult(24, eFontFaktorHeight) : mult(v, eFontFaktorHeight);
   };
@@ -513,7 +513,7 @@ void TvqBrowDBListeCtrl::Reinit_() {
         w = mult(350, eFontFaktorWidth);
         h = L == 0 ? 30 : L == 2 ? 50 : L == 3 ? 70 : 40;
         h = mult(h, eFontFaktorHeight);
-        if (headpanelklein && D > 0) h = navRound(D * LiRowheightfaktor);
+        if (header_.headpanelklein && D > 0) h = navRound(D * LiRowheightfaktor);
         if (RowheightScale > 0.1) h = navRound(RowheightScale * h);
         h = owner->browmax ? mult(24, eFontFaktorHeight) : mult(h, eFontFaktorHeight);
         break;

@@ -61,25 +61,25 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   owner->brAbgerundet = true;
   owner->BrowDBListe = DBControl;
 
-  DBListeHeaderPanel = qy::build<TBrowListHeaderPanel>(owner, QStringLiteral("DBListeHeaderPanel"),
-                                                owner->GridUntergrund, QRect(0, 0, 0, 40), alTop);
-  DBListeHeaderPanel->SetAlignWithMargins(true);
-  DBListeHeaderPanel->SetMargins(QMargins(2, 3, 2, 0));
-  DBListeHeaderPanel->SetBevelOuter(bvNone);
-  DBListeHeaderPanel->SetParentColor(true);
-  DBListeHeaderPanel->SetVisible(false);
-  DBListeHeaderPanel->OnPaintHeader = [this] { paintHeader(); };
-  DBListeHeaderPanel->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
+  header_.DBListeHeaderPanel = qy::build<TBrowListHeaderPanel>(owner, QStringLiteral("header_.DBListeHeaderPanel"),
+                                                               owner->GridUntergrund, QRect(0, 0, 0, 40), alTop);
+  header_.DBListeHeaderPanel->SetAlignWithMargins(true);
+  header_.DBListeHeaderPanel->SetMargins(QMargins(2, 3, 2, 0));
+  header_.DBListeHeaderPanel->SetBevelOuter(bvNone);
+  header_.DBListeHeaderPanel->SetParentColor(true);
+  header_.DBListeHeaderPanel->SetVisible(false);
+  header_.DBListeHeaderPanel->OnPaintHeader = [this] { paintHeader(); };
+  header_.DBListeHeaderPanel->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
     if (b != mbLeft) return;
     headerDragFrom_ = HeaderSectionAt(x);
     headerDragX_ = x;
   };
-  DBListeHeaderPanel->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
+  header_.DBListeHeaderPanel->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
     if (b == mbLeft) headerMouseUp(x);
   };
-  DBListeHeaderPanel->OnMouseMove = [this](TObject*, TShiftState, int x, int) { HeaderMouseMove(x); };
-  DBListeHeaderPanel->OnMouseLeave = [this](TObject*) { HeaderMouseLeave(); };
-  owner->DBListeHeaderPanel = DBListeHeaderPanel;
+  header_.DBListeHeaderPanel->OnMouseMove = [this](TObject*, TShiftState, int x, int) { HeaderMouseMove(x); };
+  header_.DBListeHeaderPanel->OnMouseLeave = [this](TObject*) { HeaderMouseLeave(); };
+  owner->DBListeHeaderPanel = header_.DBListeHeaderPanel;
 
   dataSet_.OnCalcFields = [this](TBrowDataSet* ds) {
     if (owner->events().OnCalcFields) owner->events().OnCalcFields(ds);
@@ -100,7 +100,8 @@ TvqBrowDBListeCtrl::~TvqBrowDBListeCtrl() {
     DBControl->OnResize = nullptr;
   }
   if (timerinvalidate && !timerinvalidate->Destroying()) timerinvalidate->OnTimer = nullptr;
-  if (DBListeHeaderPanel && !DBListeHeaderPanel->Destroying()) DBListeHeaderPanel->OnPaintHeader = nullptr;
+  if (header_.DBListeHeaderPanel && !header_.DBListeHeaderPanel->Destroying())
+    header_.DBListeHeaderPanel->OnPaintHeader = nullptr;
   dataSet_.OnCalcFields = nullptr;
   dataSet_.AfterScroll = nullptr;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "browser/data/brow_dataset.h"
+#include "browser/list/dbliste_header.h"
 #include "browser/list/dbliste_hint.h"
 #include "browser/list/dbliste_paging.h"
 #include "browser/list/dbliste_text.h"
@@ -47,19 +48,6 @@ struct TBitmapArrayCtrl {
   QImage tb;
 };
 
-// One header column.
-struct TdbListeUeberschrift {
-  bool aktiv = false;
-  QString caption;
-  QString pfeilcaption;
-  int width = 0;
-  double fontsize = 1.0;
-  int marginsleft = 0;
-  int marginsright = 0;
-  QString schluessel;
-  int schluesselindex = -1;
-};
-
 // The colours of one kind of row.
 struct TDBListeColorSet {
   TColor rectbrush = clWhite;
@@ -67,20 +55,6 @@ struct TDBListeColorSet {
   TColor sline = clSilver;
   TColor wline = clSilver;
   TColor font = clBlack;
-};
-
-// The header above the list: a painted panel that lets the view paint the
-// column captions on it.
-class TBrowListHeaderPanel : public TvqPaintPanel {
- public:
-  explicit TBrowListHeaderPanel(TComponent* AOwner) : TvqPaintPanel(AOwner) {}
-  std::function<void()> OnPaintHeader;
-
- protected:
-  void Paint() override {
-    TvqPaintPanel::Paint();
-    if (OnPaintHeader) OnPaintHeader();
-  }
 };
 
 using TDBListePaintPanelProc = std::function<void(TDBCtrlGrid*, int)>;
@@ -184,26 +158,21 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   QList<TZellenArrayCtrl> arrZellen;
   // The thumbnails drawn so far, for one picture size and panel height.
   QList<TBitmapArrayCtrl> arrBitmap;
-  std::array<TdbListeUeberschrift, 101> Ueberschriften;
   // Paging sideways.
   TBrowListPaging& paging() { return paging_; }
-  int DBListeFelderAbstand = 0;
-  int DBListeFelderFesterPlatzAmAnfang = 0;
   TDBListeProc OnGetueberschrift;
   TDBListeProc OnGetColors;
   TDBListePaintPanelProc OnPaintPanel;  // a controller's panel painting
-  TBrowListHeaderPanel* DBListeHeaderPanel = nullptr;
-  // Header section under the mouse and the one before (entry + 1, 0 none).
-  int HeaderMouseOverIndex = 0;
-  int HeaderMouseOverLastIndex = 0;
+  // The header above the list: its columns, panel and hot section.
+  TBrowListHeader& header() { return header_; }
+  const TBrowListHeader& header() const { return header_; }
   // The row hint and the mouse's last place.
   TBrowListHint& hint() { return hint_; }
   // Marking, mouse and sizes.
   TTimer* timerinvalidate = nullptr;
   QList<TZellenArrayCtrl> arrMarkierung;
   int AktListeItemWidth = 0, AktListeItemHeight = 0;
-  // Header size and row factor the panel's grid settings hand over.
-  bool headpanelklein = false;
+  // The row factor the panel's grid settings hand over.
   void SetDefaultRowHeightFaktor(int h_unskaliert, double FScale, double Rowheightfaktor);
 
  private:
@@ -319,6 +288,7 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
 
   TvqBrowPanel* owner;
   TBrowDataSet dataSet_;
+  TBrowListHeader header_;
   TBrowListHint hint_;
   TBrowListPaging paging_;
   bool fieldsExist_ = false;

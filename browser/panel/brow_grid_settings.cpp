@@ -135,7 +135,7 @@ void TvqBrowPanel::ScaleBrow(double ascale) {
   // The list header keeps its kind and takes the height of the new scale.
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste) {
     bool resized = false;
-    list->SetDBListeHeaderPanelGroesse(!list->headpanelklein, resized);
+    list->SetDBListeHeaderPanelGroesse(!list->header().headpanelklein, resized);
     if (!resized) list->Reinit_();
   }
 }

@@ -512,7 +512,7 @@ int TvqBrowPanel::GridColWidths(int index, bool fuerSpeichern, bool formskaliert
   if (TBrowDBGrid* grid = printedGrid()) return grid->Columns(index - 1)->Width();
   if (events().OnBrowColWidths) return events().OnBrowColWidths(index);
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) {
-    const TdbListeUeberschrift& u = list->Ueberschriften[std::size_t(index - 1)];
+    const TdbListeUeberschrift& u = list->header().Ueberschriften[std::size_t(index - 1)];
     if (u.aktiv && u.width > 0) return u.width;
   }
   return 100;

@@ -247,11 +247,11 @@ TEST_F(LogListWindow, AnEmptyLogShowsWholeHeads) {
     processEventsFor(150);
     TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
     EXPECT_EQ(zeilen(), 0);
-    grabClient(v->DBListeHeaderPanel);
-    TCanvas* c = v->DBListeHeaderPanel->Canvas();
+    grabClient(v->header().DBListeHeaderPanel);
+    TCanvas* c = v->header().DBListeHeaderPanel->Canvas();
     QStringList koepfe;
     int rechts = 0;
-    for (const TdbListeUeberschrift& u : v->Ueberschriften) {
+    for (const TdbListeUeberschrift& u : v->header().Ueberschriften) {
       if (!u.aktiv || u.caption.isEmpty()) continue;
       koepfe << u.caption;
       EXPECT_GE(u.width, c->TextWidth(u.caption) + 5) << u.caption.toStdString();
@@ -508,7 +508,7 @@ TEST_F(LogListWindow, TheLargerSizeButtonWidensTheListsColumns) {
       QList<int> b;
       for (const QString& kopf :
            w.BrowLogbuch->layouts().brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1))
-        b << kopf.section(u',', 2).toInt() - v->DBListeFelderAbstand;
+        b << kopf.section(u',', 2).toInt() - v->header().DBListeFelderAbstand;
       return b;
     };
     const QList<int> vorher = breiten();
@@ -539,10 +539,10 @@ TEST_F(LogListWindow, HeadsStandOverTheirColumnsInAMaximisedWindow) {
     TvqBrowDBListeCtrl* v = w.BrowLogbuch->BrowDBListeCtrl();
     const auto stehenUeber = [&](const char* fenster) {
       processEventsFor(100);
-      grabClient(v->DBListeHeaderPanel);
+      grabClient(v->header().DBListeHeaderPanel);
       QList<int> koepfe;
       int x = v->paging().linksstart;
-      for (const TdbListeUeberschrift& u : v->Ueberschriften) {
+      for (const TdbListeUeberschrift& u : v->header().Ueberschriften) {
         if (u.aktiv && !u.caption.isEmpty()) koepfe << x;
         if (u.aktiv) x += u.width;
       }
@@ -555,7 +555,7 @@ TEST_F(LogListWindow, HeadsStandOverTheirColumnsInAMaximisedWindow) {
       ASSERT_EQ(spalten.size(), koepfe.size()) << fenster << ' ' << zeilen[0].toStdString();
       // Each head starts on the panel, at most the list's leading space
       // before its column's cells.
-      const int vorlauf = v->DBListeFelderFesterPlatzAmAnfang;
+      const int vorlauf = v->header().DBListeFelderFesterPlatzAmAnfang;
       for (qsizetype i = 0; i < koepfe.size(); ++i) {
         const int zelle = spalten[i] + v->paging().linksstart;
         EXPECT_GE(koepfe[i], 0) << fenster << " column " << i;

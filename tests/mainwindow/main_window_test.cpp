@@ -436,14 +436,14 @@ TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
     // Each column the row shows has its head where its cells start, or a
     // few pixels before (the heads step aside for their separators).
     const TvqBrowDBListeCtrl* ctrl = window->Brow->BrowDBListeCtrl();
-    int kopf = ctrl->Ueberschriften[0].width;
+    int kopf = ctrl->header().Ueberschriften[0].width;
     const QStringList zellen = zeilen.value(0).split(u';', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < zellen.size() && ctrl->Ueberschriften[std::size_t(i + 1)].aktiv; ++i) {
+    for (qsizetype i = 0; i < zellen.size() && ctrl->header().Ueberschriften[std::size_t(i + 1)].aktiv; ++i) {
       const int links = zellen[i].section(u'{', 1).section(u',', 0, 0).toInt();
       if (links >= ctrl->DBControl->PanelWidth()) break;
       EXPECT_GE(links, kopf) << zellen[i].toStdString() << " head at " << kopf << " " << width;
       EXPECT_LE(links - kopf, 5) << zellen[i].toStdString() << " head at " << kopf << " " << width;
-      kopf += ctrl->Ueberschriften[std::size_t(i + 1)].width;
+      kopf += ctrl->header().Ueberschriften[std::size_t(i + 1)].width;
     }
   }
   saveScreen(window, u"main_window_narrow"_s);
