@@ -127,8 +127,8 @@ void TvqBrowDBGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QStrin
                                             const QString& sFelder, bool updateerzwingen, bool aktualisierebrowser) {
   if (!owner->PBrowser || !owner->PBrowser->UsedDriver) return;
   owner->lwHeader = AHeader;
-  owner->FDFelder = QString(sFelder).remove(u' ');
-  owner->FDHeader = owner->lwHeader;
+  owner->query().FDFelder = QString(sFelder).remove(u' ');
+  owner->query().FDHeader = owner->lwHeader;
   SetHeaderFooterPrim2(start, owner->GetCurrentKeyStr(), owner->GetCurrentDatRef(), eBrowRefExakt, updateerzwingen,
                        aktualisierebrowser);
   owner->lwFooter = AFooter.isEmpty() || AFooter == QString(QChar(254)) ? QString() : AFooter;
@@ -138,11 +138,11 @@ void TvqBrowDBGridCtrl::SetHeaderFooterPrim2(bool start, const QString& NewKeySt
                                              enumBrowRefMode RefMode, bool updateerzwingen,
                                              bool aktualisierebrowser) {
   DBControl->nAnpassungDefaultrowheight = true;
-  const bool newColumns = owner->FDHeader != colHeader_ && start;
+  const bool newColumns = owner->query().FDHeader != colHeader_ && start;
   if (newColumns) {
-    colHeader_ = owner->FDHeader;
+    colHeader_ = owner->query().FDHeader;
     DBControl->SetRowSource(nullptr);
-    const QStringList heads = owner->FDHeader.split(u';');
+    const QStringList heads = owner->query().FDHeader.split(u';');
     DBControl->ClearColumns();
     for (const QString& head : heads) DBControl->AddColumn(QString())->Title.Caption = head.trimmed();
     GridResetColwidths();
@@ -171,7 +171,7 @@ void TvqBrowDBGridCtrl::SetHeaderFooterPrim2(bool start, const QString& NewKeySt
 
 void TvqBrowDBGridCtrl::GridResetColwidths() {
   const int w = owner->brzBreite();
-  const QStringList heads = owner->FDHeader.split(u';');
+  const QStringList heads = owner->query().FDHeader.split(u';');
   const double scale = (oSetups ? oSetups->getFontSkalFaktor() : 1.0) * (owner->FScale == 0 ? 1.0 : owner->FScale);
   QString widths;
   for (int i = 1; i <= heads.size() && i <= DBControl->ColumnCount(); ++i) {
@@ -197,7 +197,7 @@ void TvqBrowDBGridCtrl::setFieldNames() {
   if (!ds) return;
   QStringList tableColumns;
   for (int f = 0; f < ds->FieldCount() - int(ds->CalcFields().size()); ++f) tableColumns << ds->FieldName(f);
-  const QStringList fields = qy::browser::headFields(owner->FDHeader, owner->FDFelder, tableColumns);
+  const QStringList fields = qy::browser::headFields(owner->query().FDHeader, owner->query().FDFelder, tableColumns);
   for (int c = 0; c < DBControl->ColumnCount() && c < fields.size(); ++c)
     if (DBControl->Columns(c)->FieldName() != fields[c]) DBControl->Columns(c)->SetFieldName(fields[c]);
 }
@@ -205,7 +205,7 @@ void TvqBrowDBGridCtrl::setFieldNames() {
 void TvqBrowDBGridCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, int NewRef, enumBrowRefMode RefMode,
                                               bool updateerzwingen) {
   owner->internselect_LoescheAlleMarker();
-  SetHeaderFooterPrim2(true, NewKeyStr, NewRef, RefMode, updateerzwingen, !owner->StartOhneAktualisierung);
+  SetHeaderFooterPrim2(true, NewKeyStr, NewRef, RefMode, updateerzwingen, !owner->holds().StartOhneAktualisierung);
 }
 
 // The statement, its reopening and the positioning are the SQL list's,
@@ -343,7 +343,7 @@ bool TvqBrowDBGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool /*
   } else {
     handled = post();
   }
-  if (handled && clearSearch) owner->LeereSuchfeld();
+  if (handled && clearSearch) owner->footer().LeereSuchfeld();
   return handled;
 }
 
@@ -361,14 +361,14 @@ void TvqBrowDBGridCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos, int Max
   const int count = ds ? ds->RecordCount() : 0;
   if (ScrollCode == scEndScroll || count <= 0 || max <= 0) return;
   const int aktpos = roundEven(double(ds->RecNo()) * max / count);
-  owner->sperrecalcfields = true;
+  owner->holds().sperrecalcfields = true;
   if (ScrollPos == 0 || (aktpos > 10 && ScrollPos < 5))
     ds->First();
   else if (ScrollPos == max || (aktpos < max - 10 && ScrollPos > max - 5))
     ds->Last();
   else if (ScrollPos != aktpos)
     ds->MoveBy(roundEven(double(count) * (ScrollPos - aktpos) / max));
-  owner->sperrecalcfields = false;
+  owner->holds().sperrecalcfields = false;
   rowsChanged();
 }
 

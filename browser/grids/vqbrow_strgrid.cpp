@@ -213,7 +213,7 @@ void TvqBrowStringGridCtrl::Reinit() {
 void TvqBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QString& AFooter, bool start,
                                                 const QString& sFelder) {
   if (!owner->PBrowser || !owner->PBrowser->UsedDriver || !DBControl) return;
-  owner->FDFelder = QString(sFelder).replace(u' ', u',');
+  owner->query().FDFelder = QString(sFelder).replace(u' ', u',');
   owner->lwHeader = AHeader;
   const QStringList parts = AHeader.split(u';');
   const int fc = DBControl->FixedCols();
@@ -479,7 +479,7 @@ std::uint16_t TvqBrowStringGridCtrl::VertScale(int records) {
 }
 
 void TvqBrowStringGridCtrl::ResizeBrow() {
-  if (owner->keinresize || !canCall() || !DBControl) return;
+  if (owner->resizing().keinresize || !canCall() || !DBControl) return;
   int height = owner->Height(), width = owner->Width();
   std::uint16_t full = 0;
   int rows = 0, cols = 0;
@@ -523,7 +523,7 @@ void TvqBrowStringGridCtrl::MoveToVertPos(int Pos) {
 void TvqBrowStringGridCtrl::BrowGridTopLeftChanged() {
   if (!DBControl) return;
   if (owner->brLayout == ebrLayoutLang && DBControl->LeftCol() != LastLeftCol)
-    SetHeaderFooterPrim(owner->lwHeader, owner->lwFooter, false, owner->FDFelder);
+    SetHeaderFooterPrim(owner->lwHeader, owner->lwFooter, false, owner->query().FDFelder);
   LastLeftCol = DBControl->LeftCol();
 }
 

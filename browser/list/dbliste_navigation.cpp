@@ -58,16 +58,17 @@ void TvqBrowDBListeCtrl::LineUp() {
 }
 
 bool TvqBrowDBListeCtrl::ListeNachLinks() {
-  if (owner->brLayout != ebrLayoutListe1 || linksstart >= 0) return false;
-  linksstart = std::min(0, linksstart + scaled(200));
+  if (owner->brLayout != ebrLayoutListe1 || paging_.linksstart >= 0) return false;
+  paging_.linksstart = std::min(0, paging_.linksstart + scaled(200));
   afterColumnPaging();
   return true;
 }
 
 bool TvqBrowDBListeCtrl::ListeNachRechts() {
-  if (owner->brLayout != ebrLayoutListe1 || !DBControl || DBControl->Width() >= linksstart + Alltextwidth)
+  if (owner->brLayout != ebrLayoutListe1 || !DBControl ||
+      DBControl->Width() >= paging_.linksstart + paging_.Alltextwidth)
     return false;
-  linksstart -= scaled(200);
+  paging_.linksstart -= scaled(200);
   afterColumnPaging();
   return true;
 }
@@ -75,7 +76,7 @@ bool TvqBrowDBListeCtrl::ListeNachRechts() {
 void TvqBrowDBListeCtrl::afterColumnPaging() {
   TBrowWindowLock lock(owner, QStringLiteral("TvqBrowDBListeCtrl.Spaltenblaettern"));
   // The header paints its sections from linksstart on.
-  if (DBListeHeaderPanel) DBListeHeaderPanel->Invalidate();
+  if (header_.DBListeHeaderPanel) header_.DBListeHeaderPanel->Invalidate();
   refresh_Position(false);
   SetLinksRechtsVisible();
   Neuzeichnen();
@@ -86,11 +87,11 @@ void TvqBrowDBListeCtrl::SetLinksRechtsVisible() {
   TSpeedButton* right = owner->footer().btnFooternachrechts;
   if (!left || !right || !DBControl) return;
   const bool liste1 = owner->brLayout == ebrLayoutListe1;
-  const bool more = liste1 && DBControl->Width() < linksstart + Alltextwidth;
-  right->SetVisible(more || linksstart < 0);
+  const bool more = liste1 && DBControl->Width() < paging_.linksstart + paging_.Alltextwidth;
+  right->SetVisible(more || paging_.linksstart < 0);
   left->SetVisible(right->Visible());
   right->SetEnabled(more);
-  left->SetEnabled(liste1 && linksstart < 0);
+  left->SetEnabled(liste1 && paging_.linksstart < 0);
 }
 
 void TvqBrowDBListeCtrl::PageLeft() {
@@ -172,7 +173,7 @@ bool TvqBrowDBListeCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool) 
     result = post();
   }
 
-  if (result && clearSearch) owner->LeereSuchfeld();
+  if (result && clearSearch) owner->footer().LeereSuchfeld();
   if (BK == VK_ESCAPE && !result) {
     if (auto* form = dynamic_cast<TWinControl*>(owner->Owner()); form && form->OnKeyDown) {
       TKeyCode key = BK;
@@ -203,14 +204,14 @@ void TvqBrowDBListeCtrl::OnScroll(TScrollCode ScrollCode, int& ScrollPos, int Ma
   }
   if (FilterCount <= 0 || Max <= 0) return;
   const int a = navRound(double(std::int32_t(dataSet_.RecNo() * Max)) / FilterCount);
-  owner->sperrecalcfields = true;
+  owner->holds().sperrecalcfields = true;
   if (ScrollPos == 0 || (a > 10 && ScrollPos < 5))
     dataSet_.First();
   else if (ScrollPos == Max || (a < Max - 10 && ScrollPos > Max - 5))
     dataSet_.Last();
   else if (a != ScrollPos)
     moveBy(navRound(double(ScrollPos - a) * FilterCount / Max));
-  owner->sperrecalcfields = false;
+  owner->holds().sperrecalcfields = false;
   if (DBControl) DBControl->DataChanged();
 }
 
@@ -246,8 +247,8 @@ QString TvqBrowDBListeCtrl::GetText(int x, int ref) {
       const int left = entry.mid(open + 1).section(u',', 0, 0).toInt();
       if (left > x) break;
       result = entry.left(open);
-      lastHintX = left;
-      lastHintY = z.index * (DBControl ? DBControl->PanelHeight() : 0);
+      hint_.lastHintX = left;
+      hint_.lastHintY = z.index * (DBControl ? DBControl->PanelHeight() : 0);
     }
     return result;
   }
@@ -255,7 +256,7 @@ QString TvqBrowDBListeCtrl::GetText(int x, int ref) {
 }
 
 void TvqBrowDBListeCtrl::ShowHint(bool vis) {
-  if (TimerHint) TimerHint->SetEnabled(false);
+  if (hint_.TimerHint) hint_.TimerHint->SetEnabled(false);
   if (!vis || owner->brLayout == ebrLayoutListe1) owner->ShowRowHint(vis);
 }
 
@@ -289,9 +290,9 @@ void TvqBrowDBListeCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState Shif
 }
 
 void TvqBrowDBListeCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
-  if (!DBControl || (X == lastMouseX && Y == lastMouseY)) return;
-  lastMouseX = X;
-  lastMouseY = Y;
+  if (!DBControl || (X == hint_.lastMouseX && Y == hint_.lastMouseY)) return;
+  hint_.lastMouseX = X;
+  hint_.lastMouseY = Y;
   const int i0 = LastIndexMouseover;
   const int ref = getRefFromXY(X, Y);
   if (Shift & ssLeft) {
@@ -306,16 +307,16 @@ void TvqBrowDBListeCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
     }
     return;
   }
-  if (!TimerHint) {
-    TimerHint = new TTimer(owner);
-    TimerHint->SetEnabled(false);
-    TimerHint->SetInterval(1000);
-    TimerHint->OnTimer = [this](TObject*) { TimerHintTimer(); };
+  if (!hint_.TimerHint) {
+    hint_.TimerHint = new TTimer(owner);
+    hint_.TimerHint->SetEnabled(false);
+    hint_.TimerHint->SetInterval(1000);
+    hint_.TimerHint->OnTimer = [this](TObject*) { TimerHintTimer(); };
   }
-  if (ref != HintRef) ShowHint(false);
-  HintRef = ref;
-  TimerHint->SetEnabled(false);
-  TimerHint->SetEnabled(true);
+  if (ref != hint_.HintRef) ShowHint(false);
+  hint_.HintRef = ref;
+  hint_.TimerHint->SetEnabled(false);
+  hint_.TimerHint->SetEnabled(true);
   // Mouse-over: the panel now under the mouse, the one before and the one
   // painted hot are repainted at once, the whole grid a little later.
   auto* grid = dynamic_cast<TvqPaintDBCtrlGrid*>(DBControl);
@@ -379,13 +380,13 @@ void TvqBrowDBListeCtrl::ErstelleArrMarkierungImBereich(int maxleft, int maxtop,
 
 void TvqBrowDBListeCtrl::DataSourceDataChange() {
   // The grid's own scroll bar shows the line of panels of the record.
-  if (!owner->sperreafterscroll && DBControl) DBControl->DataChanged();
+  if (!owner->holds().sperreafterscroll && DBControl) DBControl->DataChanged();
 }
 
 int TvqBrowDBListeCtrl::HeaderSectionAt(int x) const {
-  int left = linksstart;
-  for (std::size_t i = 0; i < Ueberschriften.size(); ++i) {
-    const TdbListeUeberschrift& u = Ueberschriften[i];
+  int left = paging_.linksstart;
+  for (std::size_t i = 0; i < header_.Ueberschriften.size(); ++i) {
+    const TdbListeUeberschrift& u = header_.Ueberschriften[i];
     if (!u.aktiv) continue;
     if (x >= left && x < left + u.width) return int(i);
     left += u.width;
@@ -394,30 +395,30 @@ int TvqBrowDBListeCtrl::HeaderSectionAt(int x) const {
 }
 
 void TvqBrowDBListeCtrl::HeaderSectionClick(int x) {
-  HeaderMouseOverIndex = 0;
-  HeaderMouseOverLastIndex = 0;
+  header_.HeaderMouseOverIndex = 0;
+  header_.HeaderMouseOverLastIndex = 0;
   const int i = HeaderSectionAt(x);
-  if (i >= 0 && Ueberschriften[std::size_t(i)].schluesselindex >= 0)
-    owner->SortByHead(Ueberschriften[std::size_t(i)].schluesselindex, false);
+  if (i >= 0 && header_.Ueberschriften[std::size_t(i)].schluesselindex >= 0)
+    owner->SortByHead(header_.Ueberschriften[std::size_t(i)].schluesselindex, false);
   unterdrueckeinvalidaterect = 3;
-  if (DBListeHeaderPanel) DBListeHeaderPanel->Invalidate();
+  if (header_.DBListeHeaderPanel) header_.DBListeHeaderPanel->Invalidate();
 }
 
 void TvqBrowDBListeCtrl::HeaderMouseMove(int x) {
-  if (headerDragFrom_ >= 0 && std::abs(x - headerDragX_) >= 5 && DBListeHeaderPanel)
-    DBListeHeaderPanel->SetCursor(crDrag);
+  if (headerDragFrom_ >= 0 && std::abs(x - headerDragX_) >= 5 && header_.DBListeHeaderPanel)
+    header_.DBListeHeaderPanel->SetCursor(crDrag);
   const int now = HeaderSectionAt(x) + 1;
   if (unterdrueckeinvalidaterect > 0) --unterdrueckeinvalidaterect;
-  if (now == HeaderMouseOverIndex) return;
-  HeaderMouseOverLastIndex = HeaderMouseOverIndex;
-  HeaderMouseOverIndex = now;
-  if (DBListeHeaderPanel) DBListeHeaderPanel->Invalidate();
+  if (now == header_.HeaderMouseOverIndex) return;
+  header_.HeaderMouseOverLastIndex = header_.HeaderMouseOverIndex;
+  header_.HeaderMouseOverIndex = now;
+  if (header_.DBListeHeaderPanel) header_.DBListeHeaderPanel->Invalidate();
 }
 
 void TvqBrowDBListeCtrl::HeaderMouseLeave() {
-  HeaderMouseOverIndex = 0;
-  HeaderMouseOverLastIndex = 0;
-  if (DBListeHeaderPanel) DBListeHeaderPanel->Invalidate();
+  header_.HeaderMouseOverIndex = 0;
+  header_.HeaderMouseOverLastIndex = 0;
+  if (header_.DBListeHeaderPanel) header_.DBListeHeaderPanel->Invalidate();
 }
 
 void TvqBrowDBListeCtrl::SpaltenverschiebenErlaubt() { spaltenverschieben = true; }
@@ -425,7 +426,7 @@ void TvqBrowDBListeCtrl::SpaltenverschiebenErlaubt() { spaltenverschieben = true
 void TvqBrowDBListeCtrl::headerMouseUp(int x) {
   const int from = headerDragFrom_;
   headerDragFrom_ = -1;
-  if (DBListeHeaderPanel) DBListeHeaderPanel->SetCursor(crDefault);
+  if (header_.DBListeHeaderPanel) header_.DBListeHeaderPanel->SetCursor(crDefault);
   const int to = HeaderSectionAt(x);
   if (spaltenverschieben && from >= 0 && std::abs(x - headerDragX_) >= 5) {
     // The sections stay; the controller decides on the new order.
@@ -437,14 +438,14 @@ void TvqBrowDBListeCtrl::headerMouseUp(int x) {
 }
 
 void TvqBrowDBListeCtrl::HeaderSectionEndDrag() {
-  HeaderMouseOverIndex = 0;
-  HeaderMouseOverLastIndex = 0;
+  header_.HeaderMouseOverIndex = 0;
+  header_.HeaderMouseOverLastIndex = 0;
   uebS_.clear();
   AnpassungUeberschriften();
 }
 
 void TvqBrowDBListeCtrl::SetDBListeHeaderPanelGroesse(bool grossklein, bool& resized) {
-  headpanelklein = !grossklein;
+  header_.headpanelklein = !grossklein;
   TvqForm* f = owner->GetSkalForm();
   const auto high = [f](int n) { return f ? f->Wert2ScreenX(n, eFontFaktorHeight) : n; };
   int h = high(grossklein ? 40 : 30);
@@ -453,8 +454,8 @@ void TvqBrowDBListeCtrl::SetDBListeHeaderPanelGroesse(bool grossklein, bool& res
     if (RowheightScale > 0.1) v *= RowheightScale;
     h = high(navRound(v));
   }
-  if (!DBListeHeaderPanel || DBListeHeaderPanel->Height() == h) return;
-  DBListeHeaderPanel->SetHeight(h);
+  if (!header_.DBListeHeaderPanel || header_.DBListeHeaderPanel->Height() == h) return;
+  header_.DBListeHeaderPanel->SetHeight(h);
   resized = true;
   ResizeBrow();
 }
@@ -475,7 +476,7 @@ void TvqBrowDBListeCtrl::SetDefaultRowHeightFaktor(int h_unskaliert, double FSca
   LiRowheightfaktor = Rowheightfaktor;
   RowheightScale = scale;
   DefaultrowheightUnskaliert = h_unskaliert;
-  if (!headpanelklein) return;
+  if (!header_.headpanelklein) return;
   bool resized = false;
   SetDBListeHeaderPanelGroesse(false, resized);
   if (!resized) ResizeBrow();
@@ -486,8 +487,8 @@ void TvqBrowDBListeCtrl::Reinit_() {
   inreinit = true;
   TvqForm* f = owner->GetSkalForm();
   const auto mult = [f](int n, enumFontFaktor e) { return f ? f->MultFontFaktor(n, e) : n; };
-  const int L = owner->Zeilenabstandsstufe();
-  const bool narrow = owner->BrowHatEngeZeilen();
+  const int L = owner->rowSpacing().Zeilenabstandsstufe();
+  const bool narrow = owner->rowSpacing().BrowHatEngeZeilen();
   const int D = DefaultrowheightUnskaliert;
   int w = AktListeItemWidth;
   int h = AktListeItemHeight;
@@ -501,8 +502,8 @@ void TvqBrowDBListeCtrl::Reinit_() {
     } else if (L == 3) {
       v = navRound(v * 1.6);
     }
-    if (headpanelklein && D > 0) v = D;
-    if (headpanelklein && LiRowheightfaktor > 0 && D > 0) v = navRound(LiRowheightfaktor * D);
+    if (header_.headpanelklein && D > 0) v = D;
+    if (header_.headpanelklein && LiRowheightfaktor > 0 && D > 0) v = navRound(LiRowheightfaktor * D);
     if (RowheightScale > 0.1) v = navRound(RowheightScale * v);
     return owner->browmax ? mult(24, eFontFaktorHeight) : mult(v, eFontFaktorHeight);
   };
@@ -512,7 +513,7 @@ void TvqBrowDBListeCtrl::Reinit_() {
         w = mult(350, eFontFaktorWidth);
         h = L == 0 ? 30 : L == 2 ? 50 : L == 3 ? 70 : 40;
         h = mult(h, eFontFaktorHeight);
-        if (headpanelklein && D > 0) h = navRound(D * LiRowheightfaktor);
+        if (header_.headpanelklein && D > 0) h = navRound(D * LiRowheightfaktor);
         if (RowheightScale > 0.1) h = navRound(RowheightScale * h);
         h = owner->browmax ? mult(24, eFontFaktorHeight) : mult(h, eFontFaktorHeight);
         break;
@@ -548,7 +549,7 @@ void TvqBrowDBListeCtrl::Reinit_() {
 }
 
 void TvqBrowDBListeCtrl::ResizeBrow() {
-  if (owner->keinresize || !DBControl) return;
+  if (owner->resizing().keinresize || !DBControl) return;
   if (!inreinit) {
     Reinit_();
     return;
@@ -558,7 +559,7 @@ void TvqBrowDBListeCtrl::ResizeBrow() {
 }
 
 void TvqBrowDBListeCtrl::gridResized() {
-  if (inGridResized_ || owner->keinresize || !DBControl || owner->brLayout == ebrLayoutLang) return;
+  if (inGridResized_ || owner->resizing().keinresize || !DBControl || owner->brLayout == ebrLayoutLang) return;
   inGridResized_ = true;
   const auto done = qScopeGuard([this] { inGridResized_ = false; });
   // The first size works the layout's panel size out; later ones only fit

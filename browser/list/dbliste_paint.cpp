@@ -35,7 +35,7 @@ int TvqBrowDBListeCtrl::GetTextLinks(int prozent, int maxwidth) const {
 bool TvqBrowDBListeCtrl::IstAktSpalte(int i) const {
   if (i < 0 || i > 100) return false;
   const QString k = QString::number(owner->GetCurrentKeyNr());
-  const QString& s = Ueberschriften[std::size_t(i)].schluessel;
+  const QString& s = header_.Ueberschriften[std::size_t(i)].schluessel;
   return s.contains(k + u'-') || s == k || s.contains(u'-' + k);
 }
 
@@ -93,7 +93,7 @@ bool TvqBrowDBListeCtrl::VorbereitungPaintPanel(bool standard, int Index, int& a
   const int th = c->TextHeight(QStringLiteral("X"));
   topz1 = (panelHeight_ - 2 - 2 * th) / 2;
   if (topz1 < 0) topz1 /= 2;
-  zeilenabstand_ = paintRound(th * (owner->GrosserZeilenabstand() ? 1.1 : 0.9));
+  zeilenabstand_ = paintRound(th * (owner->rowSpacing().GrosserZeilenabstand() ? 1.1 : 0.9));
   topzm = owner->brLayout == ebrLayoutKurz ? (panelHeight_ - th) / 2 : (panelHeight_ - 2 - th) / 2;
   topz2 = topz1 + zeilenabstand_;
   topz1_ = topz1;
@@ -171,7 +171,7 @@ bool TvqBrowDBListeCtrl::PaintPanelVorTextout(int aref, bool selected, TColor ma
   }
   // Paged columns: the texts are written from linksstart on (the grid
   // restores the painter after each panel).
-  if (l == ebrLayoutListe1 && linksstart != 0 && c->painter()) c->painter()->translate(linksstart, 0);
+  if (l == ebrLayoutListe1 && paging_.linksstart != 0 && c->painter()) c->painter()->translate(paging_.linksstart, 0);
   return aref >= 0;
 }
 
@@ -188,9 +188,9 @@ void TvqBrowDBListeCtrl::paintSortColumn(const QRect& brect) {
   TCanvas* c = DBControl->Canvas();
   const TColor brushBefore = c->Brush()->Color();
   const TColor penBefore = c->Pen()->Color();
-  int left = linksstart;
-  for (std::size_t i = 0; i < Ueberschriften.size(); ++i) {
-    const TdbListeUeberschrift& u = Ueberschriften[i];
+  int left = paging_.linksstart;
+  for (std::size_t i = 0; i < header_.Ueberschriften.size(); ++i) {
+    const TdbListeUeberschrift& u = header_.Ueberschriften[i];
     if (!u.aktiv) continue;
     if (IstAktSpalte(int(i))) {
       const QRect strip(QPoint(left - u.marginsright / 2, brect.top()),
@@ -238,7 +238,7 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
   }
   const qy::browser::TextWidthFn measure = [c](const QString& t) { return c->TextWidth(t); };
   int w = prozent == 100 ? maxwidth : std::min(scaled(maxwidth), paintRound(prozent * panelWidth_ / 100.0));
-  if (!breiteSpalten) w = std::min(w, panelWidth_ - left);
+  if (!paging_.breiteSpalten) w = std::min(w, panelWidth_ - left);
   w -= gap;
   // A left-aligned text is written gap after left and ends at left + w.
   const int room = w - gap;
@@ -348,7 +348,7 @@ QString TvqBrowDBListeCtrl::rowText(int aref) {
 }
 
 void TvqBrowDBListeCtrl::paintThumbnail(int aref, bool highlighted, TColor markcolor, const QRect& brect) {
-  for (TdbListeUeberschrift& u : Ueberschriften) u = TdbListeUeberschrift{};
+  for (TdbListeUeberschrift& u : header_.Ueberschriften) u = TdbListeUeberschrift{};
   TCanvas* c = DBControl->Canvas();
   const QSize size(scaled(260), scaled(200));
   const QRect picture(QPoint((brect.width() - size.width()) / 2, (brect.height() - size.height()) / 2), size);
@@ -397,7 +397,7 @@ void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
     text = owner->layouts().brLayoutListe1Ueberschrift;
   else {
     if (l == ebrLayoutIcons)
-      for (TdbListeUeberschrift& u : Ueberschriften) u = TdbListeUeberschrift{};
+      for (TdbListeUeberschrift& u : header_.Ueberschriften) u = TdbListeUeberschrift{};
     return;
   }
   // The heads share out the width of a row's panel, as the rows do, so that
@@ -411,26 +411,26 @@ void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
   uebNr_ = owner->GetCurrentKeyNr();
   uebBreite_ = width;
   uebFont_ = font;
-  for (TdbListeUeberschrift& u : Ueberschriften) u = TdbListeUeberschrift{};
-  TCanvas* c = DBListeHeaderPanel->Canvas();
+  for (TdbListeUeberschrift& u : header_.Ueberschriften) u = TdbListeUeberschrift{};
+  TCanvas* c = header_.DBListeHeaderPanel->Canvas();
   const qy::browser::TextWidthFn measure = [c](const QString& t) { return c->TextWidth(t); };
   if (l == ebrLayoutKurz) {
     const int margin = scaled(20) - scaled(10);
     const auto cols = qy::browser::shortListHeader(text, width, margin, measure);
     for (std::size_t i = 0; i < cols.size(); ++i) {
-      TdbListeUeberschrift& u = Ueberschriften[i];
+      TdbListeUeberschrift& u = header_.Ueberschriften[i];
       u.aktiv = true;
       u.caption = cols[i].caption;
       u.width = cols[i].width;
       u.fontsize = 1.3;
     }
-    Ueberschriften[0].marginsleft = margin;
+    header_.Ueberschriften[0].marginsleft = margin;
   } else if (qy::browser::isListLayoutHeader(text)) {
     std::size_t i = 0;
     for (const QString& entry : text.split(u';', Qt::SkipEmptyParts)) {
       if (i > 100) break;
       const QStringList f = entry.split(u',');
-      TdbListeUeberschrift& u = Ueberschriften[i];
+      TdbListeUeberschrift& u = header_.Ueberschriften[i];
       u.aktiv = true;
       u.caption = f.value(0).trimmed();
       const int p = f.value(1).toInt();
@@ -443,7 +443,7 @@ void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
       u.schluessel = f.value(3).trimmed();
       if (!u.schluessel.isEmpty() && !u.schluessel.startsWith(u'-')) {
         const int key = u.schluessel.split(u'-').value(0).toInt();
-        u.schluesselindex = owner->sortEntryOfKey(key);
+        u.schluesselindex = owner->sorting().sortEntryOfKey(key);
         if (u.schluesselindex < 0) u.schluesselindex = -2;
         if (u.schluesselindex >= 0) u.pfeilcaption = qy::browser::sortArrow(key == owner->GetCurrentKeyNr());
       }
@@ -452,12 +452,13 @@ void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
     // A section is never narrower than nothing: with wide spacing the
     // leading one would otherwise push every head, the first off the
     // panel, left of its column.
-    if (DBListeFelderFesterPlatzAmAnfang > 0)
-      Ueberschriften[0].width = std::max(0, Ueberschriften[0].width - DBListeFelderAbstand / 2 + 1);
-    else if (Ueberschriften[1].aktiv)
-      Ueberschriften[1].width = std::max(0, Ueberschriften[1].width - (scaled(10) / 2 - 1));
+    if (header_.DBListeFelderFesterPlatzAmAnfang > 0)
+      header_.Ueberschriften[0].width =
+          std::max(0, header_.Ueberschriften[0].width - header_.DBListeFelderAbstand / 2 + 1);
+    else if (header_.Ueberschriften[1].aktiv)
+      header_.Ueberschriften[1].width = std::max(0, header_.Ueberschriften[1].width - (scaled(10) / 2 - 1));
   }
-  if (!inPaintHeader_) DBListeHeaderPanel->Invalidate();
+  if (!inPaintHeader_) header_.DBListeHeaderPanel->Invalidate();
 }
 
 void TvqBrowDBListeCtrl::paintHeader() {
@@ -468,7 +469,7 @@ void TvqBrowDBListeCtrl::paintHeader() {
   const auto done = qScopeGuard([this] { inPaintHeader_ = false; });
   if (OnGetueberschrift) OnGetueberschrift();
   AnpassungUeberschriften();
-  TCanvas* c = DBListeHeaderPanel->Canvas();
+  TCanvas* c = header_.DBListeHeaderPanel->Canvas();
   const TColor back = oLayout ? oLayout->QY7GridCaptionpanelColor(true) : clBtnFace;
   const auto contrast = [](TColor col) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(col, 0) : clBlack; };
   const auto shade = [&](TColor col, float up, float down) {
@@ -476,21 +477,21 @@ void TvqBrowDBListeCtrl::paintHeader() {
     return contrast(col) == clWhite ? oGrafik->GetColorProzent_gc(col, up) : oGrafik->GetColorProzent_gc(col, -down);
   };
   c->Brush()->SetColor(back);
-  c->FillRect(DBListeHeaderPanel->ClientRect());
+  c->FillRect(header_.DBListeHeaderPanel->ClientRect());
   c->Font()->Assign(*owner->Font());
-  int x = linksstart;
-  const int h = DBListeHeaderPanel->ClientHeight();
+  int x = paging_.linksstart;
+  const int h = header_.DBListeHeaderPanel->ClientHeight();
   int lastActive = -1;
-  for (std::size_t i = 0; i < Ueberschriften.size(); ++i)
-    if (Ueberschriften[i].aktiv) lastActive = int(i);
-  for (std::size_t i = 0; i < Ueberschriften.size(); ++i) {
-    const TdbListeUeberschrift& u = Ueberschriften[i];
+  for (std::size_t i = 0; i < header_.Ueberschriften.size(); ++i)
+    if (header_.Ueberschriften[i].aktiv) lastActive = int(i);
+  for (std::size_t i = 0; i < header_.Ueberschriften.size(); ++i) {
+    const TdbListeUeberschrift& u = header_.Ueberschriften[i];
     if (!u.aktiv) continue;
     const QRect section(x, 0, std::max(u.width, 0), h);
     // The section under the mouse: blue on a sorting column, else lighter
     // or darker while columns may be moved.
     TColor brush = back;
-    if (int(i) + 1 == HeaderMouseOverIndex && i < 100) {
+    if (int(i) + 1 == header_.HeaderMouseOverIndex && i < 100) {
       if (u.schluesselindex >= 0)
         brush = RGB(28, 163, 236);
       else if (spaltenverschieben)
@@ -530,8 +531,8 @@ QString TvqBrowDBListeCtrl::BerechneDBListeFeldBreiten(std::vector<qy::browser::
   for (std::size_t i = 0; i < fields.size(); ++i)
     fields[i].captionwidth = DBControl->Canvas()->TextWidth(captions.value(int(i))) + scaled(5) + 1;
   abstand = qy::browser::fitListFields(fields, DBControl->PanelWidth(), FesterPlatzAmAnfang, zw, 2 * cellGap());
-  DBListeFelderAbstand = abstand;
-  DBListeFelderFesterPlatzAmAnfang = FesterPlatzAmAnfang;
+  header_.DBListeFelderAbstand = abstand;
+  header_.DBListeFelderFesterPlatzAmAnfang = FesterPlatzAmAnfang;
   QString header = QStringLiteral(" ,100,") + QString::number(FesterPlatzAmAnfang) + u';';
   for (std::size_t i = 0; i < fields.size(); ++i)
     header += captions.value(int(i)) + QStringLiteral(",100,") +

@@ -61,25 +61,25 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   owner->brAbgerundet = true;
   owner->BrowDBListe = DBControl;
 
-  DBListeHeaderPanel = qy::build<TBrowListHeaderPanel>(owner, QStringLiteral("DBListeHeaderPanel"),
-                                                owner->GridUntergrund, QRect(0, 0, 0, 40), alTop);
-  DBListeHeaderPanel->SetAlignWithMargins(true);
-  DBListeHeaderPanel->SetMargins(QMargins(2, 3, 2, 0));
-  DBListeHeaderPanel->SetBevelOuter(bvNone);
-  DBListeHeaderPanel->SetParentColor(true);
-  DBListeHeaderPanel->SetVisible(false);
-  DBListeHeaderPanel->OnPaintHeader = [this] { paintHeader(); };
-  DBListeHeaderPanel->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
+  header_.DBListeHeaderPanel = qy::build<TBrowListHeaderPanel>(owner, QStringLiteral("header_.DBListeHeaderPanel"),
+                                                               owner->GridUntergrund, QRect(0, 0, 0, 40), alTop);
+  header_.DBListeHeaderPanel->SetAlignWithMargins(true);
+  header_.DBListeHeaderPanel->SetMargins(QMargins(2, 3, 2, 0));
+  header_.DBListeHeaderPanel->SetBevelOuter(bvNone);
+  header_.DBListeHeaderPanel->SetParentColor(true);
+  header_.DBListeHeaderPanel->SetVisible(false);
+  header_.DBListeHeaderPanel->OnPaintHeader = [this] { paintHeader(); };
+  header_.DBListeHeaderPanel->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
     if (b != mbLeft) return;
     headerDragFrom_ = HeaderSectionAt(x);
     headerDragX_ = x;
   };
-  DBListeHeaderPanel->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
+  header_.DBListeHeaderPanel->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
     if (b == mbLeft) headerMouseUp(x);
   };
-  DBListeHeaderPanel->OnMouseMove = [this](TObject*, TShiftState, int x, int) { HeaderMouseMove(x); };
-  DBListeHeaderPanel->OnMouseLeave = [this](TObject*) { HeaderMouseLeave(); };
-  owner->DBListeHeaderPanel = DBListeHeaderPanel;
+  header_.DBListeHeaderPanel->OnMouseMove = [this](TObject*, TShiftState, int x, int) { HeaderMouseMove(x); };
+  header_.DBListeHeaderPanel->OnMouseLeave = [this](TObject*) { HeaderMouseLeave(); };
+  owner->DBListeHeaderPanel = header_.DBListeHeaderPanel;
 
   dataSet_.OnCalcFields = [this](TBrowDataSet* ds) {
     if (owner->events().OnCalcFields) owner->events().OnCalcFields(ds);
@@ -100,7 +100,8 @@ TvqBrowDBListeCtrl::~TvqBrowDBListeCtrl() {
     DBControl->OnResize = nullptr;
   }
   if (timerinvalidate && !timerinvalidate->Destroying()) timerinvalidate->OnTimer = nullptr;
-  if (DBListeHeaderPanel && !DBListeHeaderPanel->Destroying()) DBListeHeaderPanel->OnPaintHeader = nullptr;
+  if (header_.DBListeHeaderPanel && !header_.DBListeHeaderPanel->Destroying())
+    header_.DBListeHeaderPanel->OnPaintHeader = nullptr;
   dataSet_.OnCalcFields = nullptr;
   dataSet_.AfterScroll = nullptr;
 }
@@ -120,13 +121,13 @@ void TvqBrowDBListeCtrl::InitDataSource(bool reinit) {
   altsqltext.clear();
   altlimit = 0;
   altgroupby.clear();
-  owner->FDFelder.clear();
-  owner->FDHeader.clear();
+  owner->query().FDFelder.clear();
+  owner->query().FDHeader.clear();
   altFDHeader.clear();
   FDAnzCalcFields = 0;
   FDCalcFields.clear();
   naechsterRefMode = eBrowRefExakt;
-  owner->keineAktualisierung_bei_wechslesortierung = false;
+  owner->holds().keineAktualisierung_bei_wechslesortierung = false;
   dataSet_.Close();
   if (reinit) ReinitFields();
   if (TSqLiteDriver* d = listDriver(owner)) {
@@ -143,8 +144,8 @@ void TvqBrowDBListeCtrl::SetHeaderFooterPrim(const QString& AHeader, const QStri
   if (!listDriver(owner)) return;
   owner->lwHeader = AHeader;
   if (DBControl) {
-    owner->FDFelder = QString(sFelder).remove(u' ');
-    owner->FDHeader = owner->lwHeader;
+    owner->query().FDFelder = QString(sFelder).remove(u' ');
+    owner->query().FDHeader = owner->lwHeader;
     SetHeaderFooterPrim2(start, owner->GetCurrentKeyStr(), owner->GetCurrentDatRef(), eBrowRefExakt,
                          updateerzwingen, aktualisierebrowser);
   }
@@ -170,8 +171,7 @@ void TvqBrowDBListeCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, int New
                                                enumBrowRefMode RefMode, bool updateerzwingen) {
   listTrace(QStringLiteral("SetAndUpdateBrowserEx"), "in");
   ResizeBrow();
-  SetHeaderFooterPrim2(true, NewKeyStr, NewRef, RefMode, updateerzwingen,
-                       !owner->StartOhneAktualisierung);
+  SetHeaderFooterPrim2(true, NewKeyStr, NewRef, RefMode, updateerzwingen, !owner->holds().StartOhneAktualisierung);
   listTrace(QStringLiteral("SetAndUpdateBrowserEx"), "out");
 }
 
@@ -179,7 +179,7 @@ void TvqBrowDBListeCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, int New
 
 void TvqBrowDBListeCtrl::SetDataQuery(bool updateerzwingen, const QString& NewKeyStr, int NewRef,
                                       enumBrowRefMode RefMode) {
-  if (owner->Datenzugriff_gesperrt) return;
+  if (owner->holds().Datenzugriff_gesperrt) return;
   TSqLiteDriver* d = listDriver(owner);
   if (!d) return;
   if (naechsterRefMode != eBrowRefExakt) {
@@ -193,18 +193,18 @@ void TvqBrowDBListeCtrl::SetDataQuery(bool updateerzwingen, const QString& NewKe
   // values stay bound.
   const QString range = d->AufbauWhere(k, oStrings->KeyStr2Str(owner->PBrowser->LowKey_),
                                        oStrings->KeyStr2Str(owner->PBrowser->HighKey_), false);
-  const qy::SqlFragment& filter = owner->GetFDFilter();
+  const qy::SqlFragment& filter = owner->query().GetFDFilter();
   const qy::SqlFragment swhere(qy::browser::joinRangeAndFilter(range, filter.text), filter.values);
   lastdataquery_sordert = sordert;
   lastdataquery_sorderq = sorderq;
   lastdataquery_orderstandard = true;
   lastdataquery_swhere = swhere;
-  lastdataquery_fdheader = owner->FDHeader;
+  lastdataquery_fdheader = owner->query().FDHeader;
   lastdataquery_NewKeyStr = NewKeyStr;
   lastdataquery_NewRef = NewRef;
   lastdataquery_RefMode = RefMode;
-  SetDataQueryPrim(sordert, sorderq, true, swhere, owner->FDHeader, updateerzwingen, NewKeyStr,
-                   NewRef, RefMode);
+  SetDataQueryPrim(sordert, sorderq, true, swhere, owner->query().FDHeader, updateerzwingen, NewKeyStr, NewRef,
+                   RefMode);
 }
 
 void TvqBrowDBListeCtrl::EnableControls_() {
@@ -245,13 +245,13 @@ void TvqBrowDBListeCtrl::SetDataQueryPrim(const QString&, const QString& sorderq
   } else if (haveFields) {
     E = true;
   }
-  owner->sperrecalcfields = E;
-  const bool afterScrollBefore = owner->sperreafterscroll;
-  owner->sperreafterscroll = true;
+  owner->holds().sperrecalcfields = E;
+  const bool afterScrollBefore = owner->holds().sperreafterscroll;
+  owner->holds().sperreafterscroll = true;
   bool rebuilt = false;
   bool opened = false;
-  const int limit = owner->GetFDLimit();
-  const QString group = owner->GetFDGroupBy();
+  const int limit = owner->query().GetFDLimit();
+  const QString group = owner->query().GetFDGroupBy();
   const bool sameStatement = sorderq + swhere.text == altsqltext && swhere.values == altvalues_ &&
                              limit == altlimit && group == altgroupby && dataSet_.Active();
   qint64 relocateId = 0;
@@ -294,8 +294,8 @@ void TvqBrowDBListeCtrl::SetDataQueryPrim(const QString&, const QString& sorderq
   } catch (const std::exception& e) {
     if (oMessages) oMessages->vqFehler(QTableName + u' ' + QString::fromUtf8(e.what()));
   }
-  owner->sperrecalcfields = false;
-  owner->sperreafterscroll = afterScrollBefore;
+  owner->holds().sperrecalcfields = false;
+  owner->holds().sperreafterscroll = afterScrollBefore;
   if (DBControl) DBControl->DataChanged();
 }
 
@@ -310,9 +310,9 @@ void TvqBrowDBListeCtrl::openQuery(const QString& fdheader) {
 // The calculated columns the header asks for: each header column that the
 // table has no column of, mapped through the field map.
 void TvqBrowDBListeCtrl::FDQueryBeforeOpen() {
-  if (inqueryopen_ || altFDHeader == owner->FDHeader) return;
+  if (inqueryopen_ || altFDHeader == owner->query().FDHeader) return;
   inqueryopen_ = true;
-  altFDHeader = owner->FDHeader;
+  altFDHeader = owner->query().FDHeader;
   QStringList columns;
   if (TSqLiteDriver* d = listDriver(owner)) {
     qy::SqlQuery probe(d->database());
@@ -321,7 +321,7 @@ void TvqBrowDBListeCtrl::FDQueryBeforeOpen() {
       columns = probe.fieldNames();
   }
   dataSet_.ClearCalcFields();
-  const QStringList calc = qy::browser::calculatedColumns(owner->FDHeader, owner->FDFelder, columns);
+  const QStringList calc = qy::browser::calculatedColumns(owner->query().FDHeader, owner->query().FDFelder, columns);
   for (const QString& n : calc) dataSet_.AddCalcField(n);
   FDAnzCalcFields = int(calc.size());
   FDCalcFields = calc.isEmpty() ? QString() : u';' + calc.join(u';');
@@ -369,7 +369,7 @@ void TvqBrowDBListeCtrl::position(bool opened, bool rebuilt, const QString& NewK
 // ---- Refresh and the current row
 
 bool TvqBrowDBListeCtrl::refresh_Position(bool neueinlesen) {
-  owner->sperreafterscroll = true;
+  owner->holds().sperreafterscroll = true;
   bool result = true;
   if (dataSet_.RecordCount() < 2) {
     dataSet_.Refresh();
@@ -380,7 +380,7 @@ bool TvqBrowDBListeCtrl::refresh_Position(bool neueinlesen) {
     result = result && dataSet_.RowId() == before;
   }
   FilterCount = dataSet_.RecordCount();
-  owner->sperreafterscroll = false;
+  owner->holds().sperreafterscroll = false;
   if (DBControl) DBControl->DataChanged();
   return result;
 }

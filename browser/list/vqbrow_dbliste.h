@@ -20,6 +20,9 @@
 #include <vector>
 
 #include "browser/data/brow_dataset.h"
+#include "browser/list/dbliste_header.h"
+#include "browser/list/dbliste_hint.h"
+#include "browser/list/dbliste_paging.h"
 #include "browser/list/dbliste_text.h"
 #include "browser/panel/brow_view.h"
 #include "controls/panels/vqpanel.h"
@@ -45,19 +48,6 @@ struct TBitmapArrayCtrl {
   QImage tb;
 };
 
-// One header column.
-struct TdbListeUeberschrift {
-  bool aktiv = false;
-  QString caption;
-  QString pfeilcaption;
-  int width = 0;
-  double fontsize = 1.0;
-  int marginsleft = 0;
-  int marginsright = 0;
-  QString schluessel;
-  int schluesselindex = -1;
-};
-
 // The colours of one kind of row.
 struct TDBListeColorSet {
   TColor rectbrush = clWhite;
@@ -65,20 +55,6 @@ struct TDBListeColorSet {
   TColor sline = clSilver;
   TColor wline = clSilver;
   TColor font = clBlack;
-};
-
-// The header above the list: a painted panel that lets the view paint the
-// column captions on it.
-class TBrowListHeaderPanel : public TvqPaintPanel {
- public:
-  explicit TBrowListHeaderPanel(TComponent* AOwner) : TvqPaintPanel(AOwner) {}
-  std::function<void()> OnPaintHeader;
-
- protected:
-  void Paint() override {
-    TvqPaintPanel::Paint();
-    if (OnPaintHeader) OnPaintHeader();
-  }
 };
 
 using TDBListePaintPanelProc = std::function<void(TDBCtrlGrid*, int)>;
@@ -96,25 +72,16 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   void ReinitFields();
   void SetHeaderFooterPrim(const QString& AHeader, const QString& AFooter, bool start,
                            const QString& sFelder, bool updateerzwingen, bool aktualisierebrowser);
-  void SetHeaderFooterPrim2(bool start, const QString& NewKeyStr, int NewRef,
-                            enumBrowRefMode RefMode, bool updateerzwingen, bool aktualisierebrowser);
   void SetAndUpdateBrowserEx(const QString& NewKeyStr, int NewRef, enumBrowRefMode RefMode,
                              bool updateerzwingen) override;
   void SetDataQuery(bool updateerzwingen, const QString& NewKeyStr, int NewRef,
                     enumBrowRefMode RefMode);
-  void SetDataQueryPrim(const QString& sordert, const QString& sorderq, bool orderstandard,
-                        const qy::SqlFragment& swhere, const QString& fdheader,
-                        bool updateerzwingen, const QString& NewKeyStr, int NewRef,
-                        enumBrowRefMode RefMode);
-  void EnableControls_();
   bool refresh_Position(bool neueinlesen) override;
   void refresh_Position2();
   int GetCurrentDatRef() override;
   int GetCurrentRec() override;
-  QString GetFeldWert(const QString& Feldname);
   TBrowDataSet* GetDataSet() { return &dataSet_; }
   TWinControl* control() override;
-  void SetRefMode(enumBrowRefMode mode) { naechsterRefMode = mode; }
 
   // ---- Moves, keys, scroll bar, mouse and sizes
   void FirstPage() override;
@@ -124,10 +91,6 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   void PageUp() override;
   void LineDown() override;
   void LineUp() override;
-  // Outside the thumbnails the columns of a list layout page first; when
-  // they did not move, one row back / forward.
-  void PageLeft();
-  void PageRight();
   bool iProcessPostCommand(TShiftState BS, TKeyCode BK, bool Status) override;
   // The vertical scroll bar's event with its maximum; the thumb's
   // position maps onto the rows of the query and back.
@@ -139,37 +102,22 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   // The hint text at panel position x of the row ref.
   QString GetText(int x, int ref);
   void ShowHint(bool vis);
-  void TimerHintTimer();
   // A press focuses the list and opens the row menu on the right button;
   // a move notes the row under the mouse and starts the hint timer.
   void BrowGridMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   void BrowGridMouseMove(TShiftState Shift, int X, int Y);
   // The pointer left the grid: no row is under the mouse any more.
   void BrowGridMouseLeave();
-  // The repaint timer: repaints the whole grid once the mouse-over
-  // painting of single panels is done.
-  void timerinvalidatetimer();
   // The panels whose cells lie in the marking rectangle (mark false) or in
   // the current rectangle (mark true), into arrMarkierung.
   void ErstelleArrMarkierungImBereich(int maxleft, int maxtop, int maxright, int maxbottom, int aktleft,
                                       int akttop, int aktright, int aktbottom);
-  // The record moved: the grid and its scroll bar follow it.
-  void DataSourceDataChange();
-  // A click on the header re-sorts the list on the column's sort entry.
-  void HeaderSectionClick(int x);
-  // The header entry at x of the header panel, -1 outside every entry.
-  int HeaderSectionAt(int x) const;
-  // The pointer over the header: the section under it is painted hot.
-  void HeaderMouseMove(int x);
-  void HeaderMouseLeave();
   // Lets the operator drag a header section onto another; the view keeps
   // its columns and hands the move to HeaderDragDrop.
   void SpaltenverschiebenErlaubt();
-  void HeaderSectionEndDrag();
   std::function<void(int from, int to)> HeaderDragDrop;
   // The header panel's height: 40 large, 30 small or from the row height.
   void SetDBListeHeaderPanelGroesse(bool grossklein, bool& resized);
-  void Neuzeichnen();
   // The panel size of the layout in design pixels, then the grid.
   void Reinit_();
   void ResizeBrow();
@@ -183,20 +131,13 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   void SetLinksRechtsVisible();
 
   // ---- Painting services for the controllers
-  bool VorbereitungPaintPanel(bool standard, int Index, int& aref, TColor& markcolor,
-                              bool& selected, QRect& brect, int& topz1, int& topz2, int& topzm);
-  bool PaintPanelVorTextout(int aref, bool selected, TColor markcolor, const QRect& brect,
-                            int aktabstand, int index);
   // The start of a controller's panel of a list layout: the panel is
   // prepared and its background painted by the row's state; aref is the
   // row's reference. False when nothing is to be written into the panel.
   bool PaintPanelBeginnen(int Index, int& aref);
   void DoText(const QString& s, int& left, int prozent, int maxwidth, bool fett, bool umbruch,
               int aktabstand, bool rechtsbuendig, bool mittig);
-  // The room DoText keeps free on each side of a cell's text.
-  int cellGap() const { return scaled(10); }
   int GetTextLinks(int prozent, int maxwidth) const;
-  bool IstAktSpalte(int i) const;
   void SetDBListeColor(const std::array<TDBListeColorSet, 5>& sets, bool aliniens, bool alinienw,
                        bool mitcolorspalte);
   // The header columns of the short list or of list layout 1, rebuilt
@@ -205,17 +146,80 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   // The header text of list layout 1 from the fields' widths.
   QString BerechneDBListeFeldBreiten(std::vector<qy::browser::ListField>& fields, const QStringList& captions,
                                      int FesterPlatzAmAnfang, int& abstand);
-  void BrowListeOnPaintPanel(TDBCtrlGrid* grid, int Index);
 
   // ---- State
   TvqPaintDBCtrlGrid* DBControl = nullptr;
   QString QTableName;
+  int FDAnzCalcFields = 0;
+  QString FDCalcFields;
+  int FilterCount = 0;
+  bool LastResultLocate = false;
+  bool bookmarkvergleichgesperrt = false;
+  QList<TZellenArrayCtrl> arrZellen;
+  // The thumbnails drawn so far, for one picture size and panel height.
+  QList<TBitmapArrayCtrl> arrBitmap;
+  // Paging sideways.
+  TBrowListPaging& paging() { return paging_; }
+  TDBListeProc OnGetueberschrift;
+  TDBListeProc OnGetColors;
+  TDBListePaintPanelProc OnPaintPanel;  // a controller's panel painting
+  // The header above the list: its columns, panel and hot section.
+  TBrowListHeader& header() { return header_; }
+  const TBrowListHeader& header() const { return header_; }
+  // The row hint and the mouse's last place.
+  TBrowListHint& hint() { return hint_; }
+  // Marking, mouse and sizes.
+  TTimer* timerinvalidate = nullptr;
+  QList<TZellenArrayCtrl> arrMarkierung;
+  int AktListeItemWidth = 0, AktListeItemHeight = 0;
+  // The row factor the panel's grid settings hand over.
+  void SetDefaultRowHeightFaktor(int h_unskaliert, double FScale, double Rowheightfaktor);
+
+ private:
+  // ---- Data
+  void SetHeaderFooterPrim2(bool start, const QString& NewKeyStr, int NewRef,
+                            enumBrowRefMode RefMode, bool updateerzwingen, bool aktualisierebrowser);
+  void SetDataQueryPrim(const QString& sordert, const QString& sorderq, bool orderstandard,
+                        const qy::SqlFragment& swhere, const QString& fdheader,
+                        bool updateerzwingen, const QString& NewKeyStr, int NewRef,
+                        enumBrowRefMode RefMode);
+  void EnableControls_();
+  QString GetFeldWert(const QString& Feldname);
+  void SetRefMode(enumBrowRefMode mode) { naechsterRefMode = mode; }
+  // ---- Moves, keys, mouse, header and repaints
+  // Outside the thumbnails the columns of a list layout page first; when
+  // they did not move, one row back / forward.
+  void PageLeft();
+  void PageRight();
+  void TimerHintTimer();
+  // The repaint timer: repaints the whole grid once the mouse-over
+  // painting of single panels is done.
+  void timerinvalidatetimer();
+  // The record moved: the grid and its scroll bar follow it.
+  void DataSourceDataChange();
+  // A click on the header re-sorts the list on the column's sort entry.
+  void HeaderSectionClick(int x);
+  // The header entry at x of the header panel, -1 outside every entry.
+  int HeaderSectionAt(int x) const;
+  // The pointer over the header: the section under it is painted hot.
+  void HeaderMouseMove(int x);
+  void HeaderMouseLeave();
+  void HeaderSectionEndDrag();
+  void Neuzeichnen();
+  // ---- Painting
+  bool VorbereitungPaintPanel(bool standard, int Index, int& aref, TColor& markcolor,
+                              bool& selected, QRect& brect, int& topz1, int& topz2, int& topzm);
+  bool PaintPanelVorTextout(int aref, bool selected, TColor markcolor, const QRect& brect,
+                            int aktabstand, int index);
+  // The room DoText keeps free on each side of a cell's text.
+  int cellGap() const { return scaled(10); }
+  bool IstAktSpalte(int i) const;
+  void BrowListeOnPaintPanel(TDBCtrlGrid* grid, int Index);
+  // ---- State of the statement, the painting and the mouse
   QString altsqltext;
   int altlimit = 0;
   QString altgroupby;
   QString altFDHeader;
-  int FDAnzCalcFields = 0;
-  QString FDCalcFields;
   QString lastdataquery_sordert, lastdataquery_sorderq, lastdataquery_fdheader;
   qy::SqlFragment lastdataquery_swhere;
   bool lastdataquery_orderstandard = true;
@@ -223,15 +227,8 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   int lastdataquery_NewRef = 0;
   enumBrowRefMode lastdataquery_RefMode = eBrowRefExakt;
   enumBrowRefMode naechsterRefMode = eBrowRefExakt;
-  int FilterCount = 0;
-  bool LastResultLocate = false;
   bool DisableControls_ = false;
-  bool bookmarkvergleichgesperrt = false;
-  QList<TZellenArrayCtrl> arrZellen;
-  // The thumbnails drawn so far, for one picture size and panel height.
-  QList<TBitmapArrayCtrl> arrBitmap;
   QString aktitemtext;  // row text of the thumbnail being drawn
-  std::array<TdbListeUeberschrift, 101> Ueberschriften;
   std::array<TDBListeColorSet, 5> colors;  // allg1, allg2, current, mouseover, mark
   bool liniens = false;
   bool linienw = false;
@@ -245,48 +242,19 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   TColor aktcolorspalte = clWhite;
   int aktspalte = 0;
   int aktindexzellen = -1;
-  // Paging sideways: the rows are drawn from linksstart on (0 or less)
-  // and their texts are Alltextwidth wide, as the controller last painted
-  // them. With breiteSpalten the controller gives its columns the width of
-  // their texts: they run past the list's right edge instead of ending at
-  // it.
-  int linksstart = 0;
-  int Alltextwidth = 0;
-  bool breiteSpalten = false;
-  int DBListeFelderAbstand = 0;
-  int DBListeFelderFesterPlatzAmAnfang = 0;
-  TDBListeProc OnGetueberschrift;
-  TDBListeProc OnGetColors;
-  TDBListePaintPanelProc OnPaintPanel;  // a controller's panel painting
-  TBrowListHeaderPanel* DBListeHeaderPanel = nullptr;
-  // Header section under the mouse and the one before (entry + 1, 0 none).
-  int HeaderMouseOverIndex = 0;
-  int HeaderMouseOverLastIndex = 0;
   // Header mouse moves after a click that repaint the whole header.
   int unterdrueckeinvalidaterect = 0;
   bool spaltenverschieben = false;
-  // Navigation, mouse and sizes.
   bool nutzecache = false;
   int LastIndexMouseover = -1;
-  int HintRef = -1;
-  int lastHintX = 0, lastHintY = 0;
-  int lastMouseX = -1, lastMouseY = -1;
   int lastrow = -1;
   bool inMousedown = false;
-  TTimer* TimerHint = nullptr;
-  TTimer* timerinvalidate = nullptr;
-  QList<TZellenArrayCtrl> arrMarkierung;
-  int AktListeItemWidth = 0, AktListeItemHeight = 0;
   bool inreinit = false;
   bool CellcountsInitialisiert = false;
-  // Header size and row factor the panel's grid settings hand over.
-  bool headpanelklein = false;
   int DefaultrowheightUnskaliert = 0;
   double LiRowheightfaktor = 0;
   double RowheightScale = 0;
-  void SetDefaultRowHeightFaktor(int h_unskaliert, double FScale, double Rowheightfaktor);
 
- private:
   void moveBy(int rows);
   void openQuery(const QString& fdheader);
   void FDQueryBeforeOpen();
@@ -320,6 +288,9 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
 
   TvqBrowPanel* owner;
   TBrowDataSet dataSet_;
+  TBrowListHeader header_;
+  TBrowListHint hint_;
+  TBrowListPaging paging_;
   bool fieldsExist_ = false;
   bool inqueryopen_ = false;
   // The bound values of the last statement's condition: another search

@@ -64,13 +64,6 @@ bool TvqBrowPanel::ViewEnterOrDelete(TKeyCode BK, bool gridFocused, bool& clearS
   return ProcessPostCommand();
 }
 
-void TvqBrowPanel::LeereSuchfeld() {
-  if (!footer().eFooterSuchFeld) return;
-  footer().Suchfelddontchange = true;
-  footer().eFooterSuchFeld->SetText(QString());
-  footer().Suchfelddontchange = false;
-}
-
 // ---- Navigation
 
 void TvqBrowPanel::FirstPage() {
@@ -136,23 +129,27 @@ void TvqBrowPanel::BrowMouseWheel(TObject* Sender, TShiftState Shift, int WheelD
 }
 
 void TvqBrowPanel::ScrollBarVScroll(TObject*, TScrollCode ScrollCode, int& ScrollPos) {
+  TBrowScrolling& s = scrolling();
   switch (getBrowTyp()) {
-    case eBrowTypStringgrid: ActiveView()->OnScroll(ScrollCode, ScrollPos, ScrollBarMax); break;
+    case eBrowTypStringgrid:
+      ActiveView()->OnScroll(ScrollCode, ScrollPos, s.ScrollBarMax);
+      break;
     case eBrowTypDBGrid:
-      if (!scrollvtimer) {
-        scrollvtimer = new TTimer(this);
-        scrollvtimer->SetEnabled(false);
-        scrollvtimer->SetInterval(100);
-        scrollvtimer->OnTimer = [this](TObject*) {
-          scrollvtimer->SetEnabled(false);
-          int pos = ScrollVScrollPos;
-          View(eBrowTypDBGrid)->OnScroll(ScrollVScrollCode, pos, ScrollBarMax);
+      if (!s.scrollvtimer) {
+        s.scrollvtimer = new TTimer(this);
+        s.scrollvtimer->SetEnabled(false);
+        s.scrollvtimer->SetInterval(100);
+        s.scrollvtimer->OnTimer = [this](TObject*) {
+          TBrowScrolling& last = scrolling();
+          last.scrollvtimer->SetEnabled(false);
+          int pos = last.ScrollVScrollPos;
+          View(eBrowTypDBGrid)->OnScroll(last.ScrollVScrollCode, pos, last.ScrollBarMax);
         };
       }
-      ScrollVScrollCode = ScrollCode == scEndScroll ? scTrack : ScrollCode;
-      ScrollVScrollPos = ScrollPos;
-      scrollvtimer->SetEnabled(false);
-      scrollvtimer->SetEnabled(true);
+      s.ScrollVScrollCode = ScrollCode == scEndScroll ? scTrack : ScrollCode;
+      s.ScrollVScrollPos = ScrollPos;
+      s.scrollvtimer->SetEnabled(false);
+      s.scrollvtimer->SetEnabled(true);
       break;
     default: break;  // the SQL list hides its scroll bars
   }

@@ -53,7 +53,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
         qy::build<TToolBar>(this, QStringLiteral("ToolbarFooterHR"), FooterPanel, QRect(0, 2, 0, 19));
     footer().ToolbarFooterHR->SetButtonWidth(15);
     footer().ToolbarFooterHR->SetButtonHeight(15);
-    footer().ToolbarFooterHR->SetImages(ImageListHR);
+    footer().ToolbarFooterHR->SetImages(footer().ImageListHR);
     footer().ToolbarFooterHR->SetShowCaptions(false);
     const std::pair<const char*, void (TvqBrowPanel::*)(TObject*)> buttons[] = {
         {"Dateianfang", &TvqBrowPanel::ErsterDatensatzKlick},
@@ -116,7 +116,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     footer().shapefootersucheklein->SendToBack();
     footer().btnfootersuchereset = searchButton(this, QStringLiteral("btnfootersuchereset"), QStringLiteral("×"),
                                                 QStringLiteral("Suche beenden und alle Einträge anzeigen"));
-    footer().btnfootersuchereset->OnClick = [this](TObject* s) { SuchfeldResetKlick(s); };
+    footer().btnfootersuchereset->OnClick = [this](TObject* s) { footer().SuchfeldResetKlick(s); };
     footer().lFootersucheanzahl = qy::build<TLabel>(this, QStringLiteral("lFootersucheanzahl"), FooterPanel, QRect());
     footer().lFootersucheanzahl->SetHint(QStringLiteral("Anzahl der gefundenen Einträge"));
     footer().lFootersucheanzahl->Font()->SetStyle(fsBold);
@@ -124,7 +124,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     footer().lFootersucheanzahl->SetVisible(false);
     footer().btnFootersucheinfo = searchButton(this, QStringLiteral("btnFootersucheinfo"), QStringLiteral("i"),
                                                QStringLiteral("wichtige Informationen zur Suchfunktion"));
-    footer().btnFootersucheinfo->OnClick = [this](TObject* s) { SuchinfoKlick(s); };
+    footer().btnFootersucheinfo->OnClick = [this](TObject* s) { footer().SuchinfoKlick(s); };
     footer().pFootersucheinfo =
         qy::build<TvqPaintPanel>(this, QStringLiteral("pFootersucheinfo"), this, QRect(0, 0, 200, 80));
     footer().pFootersucheinfo->SetVisible(false);
@@ -134,14 +134,14 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     footer().btnFootersucheinfoschliessen = searchButton(this, QStringLiteral("btnFootersucheinfoschliessen"),
                                                          QStringLiteral("×"), QStringLiteral("Infofenster schließen"));
     footer().btnFootersucheinfoschliessen->SetParent(footer().pFootersucheinfo);
-    footer().btnFootersucheinfoschliessen->OnClick = [this](TObject* s) { SuchinfoKlick(s); };
+    footer().btnFootersucheinfoschliessen->OnClick = [this](TObject* s) { footer().SuchinfoKlick(s); };
     footer().lFootersucheinfodatenschutz =
         qy::build<TLabel>(this, QStringLiteral("lFootersucheinfodatenschutz"), footer().pFootersucheinfo, QRect(),
                           alTop, QStringLiteral("Lernfunktion im Datenschutz freigeben"));
     footer().lFootersucheinfodatenschutz->Font()->SetStyle(fsUnderline);
     footer().lFootersucheinfodatenschutz->SetCursor(crHandPoint);
     footer().lFootersucheinfodatenschutz->SetVisible(false);
-    footer().lFootersucheinfodatenschutz->OnClick = [this](TObject* s) { DatenschutzKlick(s); };
+    footer().lFootersucheinfodatenschutz->OnClick = [this](TObject* s) { footer().DatenschutzKlick(s); };
     // The close button stays in the top right corner.
     footer().pFootersucheinfo->OnResize = [this](TObject*) {
       footer().btnFootersucheinfoschliessen->SetLeft(footer().pFootersucheinfo->ClientWidth() -
@@ -161,7 +161,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
 
 void TvqBrowPanel::AnpassungPanels() {
   TvqForm* f = GetSkalForm();
-  if (!f || inanpassungpanel || keinresize) return;
+  if (!f || inanpassungpanel || resizing().keinresize) return;
   qy::traceLine(QStringLiteral("TvqBrow.AnpassungPanels in ") + Name());
   inanpassungpanel = true;
   const QString wo = QStringLiteral("TvqBrow.AnpassungPanels");
@@ -296,7 +296,7 @@ void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   int labelLeft = W(10) + W(5) + S;
   int A = labelLeft + labelWidth + labelGap;
   int G = 0, E = 0, F = W(100);
-  const bool several = SortListItemsCount() > 1;
+  const bool several = sorting().SortListItemsCount() > 1;
   if (several) {
     G = W(10) + A + B;
     E = W(5) + G + Q;
@@ -349,11 +349,12 @@ void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   placeSearchField(f, E, F);
   // A narrow footer puts the close button in the toolbar's stead.
   const bool narrow = C < W(200) && events().OnBrowCloseBtnKlick;
-  Closebutton2->SetVisible(narrow);
+  footer().Closebutton2->SetVisible(narrow);
   if (narrow) {
     footer().ToolbarFooterHR->SetVisible(false);
-    Closebutton2->SetBounds(footer().eFooterSuchFeld->Left(), footer().ImageFooterSchnellsuche_alt->Top() + H(2),
-                            std::min(footer().eFooterSuchFeld->Width(), W(70)), Closebutton2->Height());
+    footer().Closebutton2->SetBounds(
+        footer().eFooterSuchFeld->Left(), footer().ImageFooterSchnellsuche_alt->Top() + H(2),
+        std::min(footer().eFooterSuchFeld->Width(), W(70)), footer().Closebutton2->Height());
     footer().eFooterSuchFeld->SetTop(footer().ToolbarFooterHR->Top());
     footer().ImageFooterSchnellsuche_alt->SetTop(footer().eFooterSuchFeld->Top() + H(3));
   }
@@ -494,13 +495,13 @@ void TvqBrowPanel::SetHeaderFooter(const QString& AHeader, const QString& AFoote
       header = header.left(open) + header.mid(close + 1);
     }
   }
-  const bool aktualisieren = !keineAktualisierung_bei_wechslesortierung;
+  const bool aktualisieren = !holds().keineAktualisierung_bei_wechslesortierung;
   // The active view takes the heads; the detailed table builds its columns
   // from them.
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste)
-    list->SetHeaderFooterPrim(header, AFooter, true, FDFelder, false, aktualisieren);
+    list->SetHeaderFooterPrim(header, AFooter, true, query().FDFelder, false, aktualisieren);
   else if (TvqBrowDBGridCtrl* grid = BrowDBGridCtrl(); grid && getBrowTyp() == eBrowTypDBGrid)
-    grid->SetHeaderFooterPrim(header, AFooter, true, FDFelder, false, aktualisieren);
+    grid->SetHeaderFooterPrim(header, AFooter, true, query().FDFelder, false, aktualisieren);
   else
     lwHeader = header;
 }
@@ -513,26 +514,27 @@ void TvqBrowPanel::Resized() {
 }
 
 void TvqBrowPanel::Resize() {
-  if (resizeerzwingen) {
-    if (TimerResize) TimerResize->SetEnabled(false);
+  TTimer*& timer = resizing().TimerResize;
+  if (resizing().resizeerzwingen) {
+    if (timer) timer->SetEnabled(false);
     ResizePrim(false);
     return;
   }
-  if (!TimerResize) {
-    TimerResize = new TTimer(this);
-    TimerResize->SetEnabled(false);
-    TimerResize->SetInterval(100);
-    TimerResize->OnTimer = [this](TObject*) { ResizePrim(true); };
+  if (!timer) {
+    timer = new TTimer(this);
+    timer->SetEnabled(false);
+    timer->SetInterval(100);
+    timer->OnTimer = [this](TObject*) { ResizePrim(true); };
   }
-  TimerResize->SetEnabled(false);
-  TimerResize->SetEnabled(true);
+  timer->SetEnabled(false);
+  timer->SetEnabled(true);
 }
 
-bool TvqBrowPanel::TimerResizeEnabled() const { return TimerResize && TimerResize->Enabled(); }
+bool TBrowResizing::TimerResizeEnabled() const { return TimerResize && TimerResize->Enabled(); }
 
 void TvqBrowPanel::ResizePrim(bool vonTimer) {
-  if (TimerResize) TimerResize->SetEnabled(false);
-  if (keinresize || !PBrowser || !PBrowser->UsedDriver) return;
+  if (resizing().TimerResize) resizing().TimerResize->SetEnabled(false);
+  if (resizing().keinresize || !PBrowser || !PBrowser->UsedDriver) return;
   qy::traceLine(QStringLiteral("TvqBrow.ResizePrim ") + (vonTimer ? QStringLiteral("vonTimer") : QStringLiteral("Direkt")) +
                 QStringLiteral(" in (") + Name() + u')');
   {

@@ -4,11 +4,15 @@
 // and pictures, the sort button, the layout and paging buttons, the more
 // menu, and the quick search field with its companions (reset button, hit
 // count, info panel) and its timer. The panel creates, arranges and
-// handles them.
+// handles them; the quick search's handlers are the footer's own.
 
 #include <QString>
 
+#include "foundation/records/record_types.h"
+#include "platform/widgets/basic_types.h"
+
 class TImage;
+class TImageList;
 class TLabel;
 class TMenuItem;
 class TPopupMenu;
@@ -16,13 +20,41 @@ class TShape;
 class TSpeedButton;
 class TTimer;
 class TToolBar;
+class TObject;
+class TvqBrowPanel;
 class TvqEdit;
 class TvqPaintPanel;
 
 class TBrowFooter {
  public:
+  explicit TBrowFooter(TvqBrowPanel& panel) : panel_(panel) {}
+  TBrowFooter(const TBrowFooter&) = delete;
+  TBrowFooter& operator=(const TBrowFooter&) = delete;
+
+  // ---- Quick search
+  // The field's text as a key (upper case), or OnSuchFeld2KeyStr's.
+  TKeyStr SuchFeld2KeyStr();
+  void SuchfeldChange(TObject* Sender);
+  void SuchfeldTimerTimer(TObject* Sender);
+  void SuchfeldChangePrim(const QString& ss);
+  void SuchfeldKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
+  void SuchfeldResetKlick(TObject* Sender);
+  // The new look shows the field white and larger while it has the focus.
+  void SuchfeldEnter(TObject* Sender);
+  void SuchfeldExit(TObject* Sender);
+  void SuchinfoKlick(TObject* Sender);
+  // Switches the learning search on (a further setting) and hides its label.
+  void DatenschutzKlick(TObject* Sender);
+  // The number of hits of the last search (negative: none).
+  void SetSucheAnzahl(int i);
+  // Empties the search field without searching.
+  void LeereSuchfeld();
+
   // ---- Arrangement and pictures
   int footerpanelfestheight = 0;
+  // The classic toolbar's arrows (10 x 10: first, page and line up; line,
+  // page and last down).
+  TImageList* ImageListHR = nullptr;
   bool btnAnsichtneu_visible = false;
   TToolBar* ToolbarFooterHR = nullptr;
   TImage* ImageFooterSchnellsuche_alt = nullptr;
@@ -42,6 +74,8 @@ class TBrowFooter {
   TSpeedButton* btnFooternachoben = nullptr;
   TSpeedButton* btnFooternachunten = nullptr;
   TSpeedButton* btnFooterbrowweitere = nullptr;
+  // The close button where the footer is too narrow for the toolbar.
+  TSpeedButton* Closebutton2 = nullptr;
   TPopupMenu* menbrowweitere = nullptr;
   TMenuItem* menbrLayoutListe = nullptr;
   TMenuItem* menbrLayoutDetails = nullptr;
@@ -67,4 +101,9 @@ class TBrowFooter {
   QString sfootersucheinfotext;
   // The number of hits of the last search (negative: none).
   int sucheAnzahl = -1;
+
+ private:
+  bool suchfeldFarbig() const;
+
+  TvqBrowPanel& panel_;
 };

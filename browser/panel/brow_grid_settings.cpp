@@ -29,20 +29,20 @@ constexpr int kNarrowRowLists[] = {25, 26, 28, 33, 34, 35, 36, 37, 38, 39, 41, 4
 
 // ---- Row heights
 
-bool TvqBrowPanel::BrowHatEngeZeilen() const {
+bool TBrowRowSpacing::BrowHatEngeZeilen() const {
   if (oLayout && !oLayout->layoutQy5()) return true;
   for (int id : kNarrowRowLists)
-    if (id == BrowID) return true;
+    if (id == browID_) return true;
   return false;
 }
 
-int TvqBrowPanel::Zeilenabstandsstufe() const {
+int TBrowRowSpacing::Zeilenabstandsstufe() const {
   if (!oSetups) return 0;
   if (BrowHatEngeZeilen()) return oSetups->getLayout()->zeilenabstandAltUndLog & 0xFF;
   return oSetups->getLayout()->zeilenabstandgrossAllg ? 1 : 0;
 }
 
-double TvqBrowPanel::GetRowHeightFaktor() const {
+double TBrowRowSpacing::GetRowHeightFaktor() const {
   if (!oSetups) return 1.25;
   if (BrowHatEngeZeilen()) {
     switch (oSetups->getLayout()->zeilenabstandAltUndLog & 0xFF) {
@@ -56,7 +56,7 @@ double TvqBrowPanel::GetRowHeightFaktor() const {
   return oSetups->getLayout()->zeilenabstandgrossAllg ? 1.7 : 1.25;
 }
 
-bool TvqBrowPanel::GrosserZeilenabstand() const {
+bool TBrowRowSpacing::GrosserZeilenabstand() const {
   if (!oSetups) return false;
   if (BrowHatEngeZeilen()) return (oSetups->getLayout()->zeilenabstandAltUndLog & 0xFF) != 0;
   return oSetups->getLayout()->zeilenabstandgrossAllg;
@@ -111,7 +111,7 @@ void TvqBrowPanel::GridSetFontSettingsalt(const QString& fname, int fsize, doubl
 }
 
 void TvqBrowPanel::GridSetDefaultRowHeightalt(int ZH_skaliert, double SkalFaktor) {
-  const double factor = GetRowHeightFaktor();
+  const double factor = rowSpacing().GetRowHeightFaktor();
   int a = settingsRound(SkalFaktor * factor * ZH_skaliert);
   if (ZH_skaliert == 0 && BrowStringGrid) a = BrowStringGrid->DefaultRowHeight();
   if (BrowStringGrid && a > 0) BrowStringGrid->SetDefaultRowHeight(a);
@@ -135,7 +135,7 @@ void TvqBrowPanel::ScaleBrow(double ascale) {
   // The list header keeps its kind and takes the height of the new scale.
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl(); list && getBrowTyp() == eBrowTypDBliste) {
     bool resized = false;
-    list->SetDBListeHeaderPanelGroesse(!list->headpanelklein, resized);
+    list->SetDBListeHeaderPanelGroesse(!list->header().headpanelklein, resized);
     if (!resized) list->Reinit_();
   }
 }
@@ -195,7 +195,7 @@ bool TvqBrowPanel::ShowRowHint(bool vis) {
     brHintLabel->Font()->SetColor(oGrafik->GetColorSchwarzWeiss_gc(brHintPanel->Color(), 0));
   }
   const bool wasVisible = brHintPanel->Visible();
-  const int ref = list->HintRef;
+  const int ref = list->hint().HintRef;
   if (!dbFeld || ref <= 0 || !dbFeld->FindByRef(ref)) {
     brHintLabel->SetCaption(QString());
     brHintPanel->SetVisible(false);
@@ -208,7 +208,7 @@ bool TvqBrowPanel::ShowRowHint(bool vis) {
   // The label takes the width of its text, up to half the list, where it
   // wraps; the panel wraps the label within its margins.
   brHintLabel->SetWordWrap(false);
-  brHintLabel->SetCaption(list->GetText(list->lastMouseX, ref));
+  brHintLabel->SetCaption(list->GetText(list->hint().lastMouseX, ref));
   if (const int half = list->DBControl ? list->DBControl->Width() / 2 : 0; half > 0 && brHintLabel->Width() > half) {
     brHintLabel->SetWordWrap(true);
     brHintLabel->SetWidth(half);
@@ -218,8 +218,9 @@ bool TvqBrowPanel::ShowRowHint(bool vis) {
   brHintPanel->SetWidth(rand.left() + brHintLabel->Width() + rand.right());
   brHintPanel->SetHeight(rand.top() + brHintLabel->Height() + rand.bottom());
   const int eighth = list->DBControl ? list->DBControl->PanelHeight() / 8 : 0;
-  const QPoint at = list->DBControl ? list->DBControl->ClientToScreen(QPoint(list->lastHintX, list->lastHintY))
-                                    : QPoint();
+  const QPoint at = list->DBControl
+                        ? list->DBControl->ClientToScreen(QPoint(list->hint().lastHintX, list->hint().lastHintY))
+                        : QPoint();
   const QPoint local = host->ScreenToClient(at);
   const QPoint before = brHintPanel->BoundsRect().topLeft();
   brHintPanel->SetLeft(local.x() + eighth);

@@ -24,6 +24,12 @@ QString TvqBrowPanel::LayoutEntry(enumbrLayoutInhalt l) const {
   return QString();
 }
 
+enumbrLayoutInhalt TvqBrowPanel::layoutOfEntry(const QString& entry) const {
+  for (int l = ebrLayoutLang; l <= ebrLayoutListe3; ++l)
+    if (!entry.isEmpty() && LayoutEntry(enumbrLayoutInhalt(l)) == entry) return enumbrLayoutInhalt(l);
+  return ebrLayoutLang;
+}
+
 void TvqBrowPanel::Ansichtitemsclear() {
   tsAnsicht.clear();
   if (AnsichtMenu) AnsichtMenu->Items()->Clear();

@@ -25,145 +25,149 @@ QString upperBoundOf(const QString& text) { return text + QChar(0xFF); }
 
 }  // namespace
 
-TKeyStr TvqBrowPanel::SuchFeld2KeyStr() {
-  if (events().OnSuchFeld2KeyStr) return events().OnSuchFeld2KeyStr();
-  return oStrings->Str2KeyStr(footer().eFooterSuchFeld ? oStrings->AnsiUpperCase(footer().eFooterSuchFeld->Text())
-                                                       : QString());
+TKeyStr TBrowFooter::SuchFeld2KeyStr() {
+  if (panel_.events().OnSuchFeld2KeyStr) return panel_.events().OnSuchFeld2KeyStr();
+  return oStrings->Str2KeyStr(eFooterSuchFeld ? oStrings->AnsiUpperCase(eFooterSuchFeld->Text()) : QString());
 }
 
-void TvqBrowPanel::SuchfeldChange(TObject*) {
-  if (!PBrowser || footer().Suchfelddontchange || !footer().eFooterSuchFeld) return;
-  if ((layouts().brLayoutSet & (1u << ebrLayoutListe1)) && footer().btnfootersuchereset)
-    footer().btnfootersuchereset->SetVisible(!footer().eFooterSuchFeld->Text().isEmpty());
+void TBrowFooter::SuchfeldChange(TObject*) {
+  if (!panel_.PBrowser || Suchfelddontchange || !eFooterSuchFeld) return;
+  if ((panel_.layouts().brLayoutSet & (1u << ebrLayoutListe1)) && btnfootersuchereset)
+    btnfootersuchereset->SetVisible(!eFooterSuchFeld->Text().isEmpty());
   const QString t = oStrings->KeyStr2Str(SuchFeld2KeyStr());
-  footer().suchfelds = t;
-  if (!footer().suchfeldtimer) {
-    footer().suchfeldtimer = new TTimer(this);
-    footer().suchfeldtimer->SetEnabled(false);
-    footer().suchfeldtimer->SetInterval(700);
-    footer().suchfeldtimer->OnTimer = [this](TObject* s) { SuchfeldTimerTimer(s); };
+  suchfelds = t;
+  if (!suchfeldtimer) {
+    suchfeldtimer = new TTimer(&panel_);
+    suchfeldtimer->SetEnabled(false);
+    suchfeldtimer->SetInterval(700);
+    suchfeldtimer->OnTimer = [this](TObject* s) { SuchfeldTimerTimer(s); };
   }
-  footer().suchfeldtimer->SetEnabled(false);
-  footer().suchfeldtimer->SetInterval(footer().suchfeldtimerintervallgross ? 2000
-                                      : (t.isEmpty() || t.size() > 4)      ? 10
-                                                                           : 700);
-  footer().suchfeldtimer->SetEnabled(true);
+  suchfeldtimer->SetEnabled(false);
+  suchfeldtimer->SetInterval(suchfeldtimerintervallgross ? 2000 : (t.isEmpty() || t.size() > 4) ? 10 : 700);
+  suchfeldtimer->SetEnabled(true);
 }
 
-void TvqBrowPanel::SuchfeldTimerTimer(TObject*) {
-  footer().suchfeldtimer->SetEnabled(false);
-  SuchfeldChangePrim(footer().suchfelds);
+void TBrowFooter::SuchfeldTimerTimer(TObject*) {
+  suchfeldtimer->SetEnabled(false);
+  SuchfeldChangePrim(suchfelds);
 }
 
-void TvqBrowPanel::SuchfeldChangePrim(const QString& ss) {
-  if (!PBrowser || !PBrowser->UsedDriver) return;
+void TBrowFooter::SuchfeldChangePrim(const QString& ss) {
+  if (!panel_.PBrowser || !panel_.PBrowser->UsedDriver) return;
   qy::traceLine(QStringLiteral("TDatenQSOBrowCtrl.SuchfeldChangePrim in (") + ss + u')');
-  TdbTreiber* driver = PBrowser->UsedDriver;
+  TdbTreiber* driver = panel_.PBrowser->UsedDriver;
   if (TSqLiteDriver* sql = driver->sqlite()) {
-    if (!(events().OnSuchFeldChange && events().OnSuchFeldChange(ss))) {
+    if (!(panel_.events().OnSuchFeldChange && panel_.events().OnSuchFeldChange(ss))) {
       QString low = ss, high;
-      if (sql->KeyIstNr(PBrowser->KeyNr) && (ss.isEmpty() || oStrings->IstZahl(ss, false)))
+      if (sql->KeyIstNr(panel_.PBrowser->KeyNr) && (ss.isEmpty() || oStrings->IstZahl(ss, false)))
         high = ss;
       else
         high = upperBoundOf(ss);
-      SetLowHighKey(oStrings->Str2KeyStr(low), oStrings->Str2KeyStr(high));
-      SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
-      if (events().OnUpdateNachSuche) events().OnUpdateNachSuche();
+      panel_.SetLowHighKey(oStrings->Str2KeyStr(low), oStrings->Str2KeyStr(high));
+      panel_.SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
+      if (panel_.events().OnUpdateNachSuche) panel_.events().OnUpdateNachSuche();
     }
   } else {
-    const int key = PBrowser->KeyNr;
+    const int key = panel_.PBrowser->KeyNr;
     bool found = driver->trSearch(key, ss, eDBLimit1, eDBSearchCheckedAlle);
     if (found) {
       const QString head = driver->trBuildkeywithnumber(key).left(ss.size());
       if (head != ss && !driver->trVorige(key)) found = driver->trSearch(key, ss, eDBLimit1, eDBSearchCheckedAlle);
     }
-    if (found) SetAndUpdateBrowserEx(driver->trBuildkeywithnumber(key), 0, eBrowRefExakt, true);
+    if (found) panel_.SetAndUpdateBrowserEx(driver->trBuildkeywithnumber(key), 0, eBrowRefExakt, true);
   }
   qy::traceLine(QStringLiteral("TDatenQSOBrowCtrl.SuchfeldChangePrim out"));
 }
 
-void TvqBrowPanel::SuchfeldKeyDown(TObject*, TKeyCode& Key, TShiftState Shift) {
-  if (Shift & (ssShift | ssCtrl | ssAlt)) BrowKeyDown(Key, Shift);
+void TBrowFooter::SuchfeldKeyDown(TObject*, TKeyCode& Key, TShiftState Shift) {
+  if (Shift & (ssShift | ssCtrl | ssAlt)) panel_.BrowKeyDown(Key, Shift);
   if (Key == VK_ESCAPE || Key == VK_DELETE) {
     Key = 0;
-    footer().eFooterSuchFeld->SetText(QString());
+    eFooterSuchFeld->SetText(QString());
   }
 }
 
-bool TvqBrowPanel::suchfeldFarbig() const {
-  return (layouts().brLayoutSet & (1u << ebrLayoutListe1)) && !(oLayout && oLayout->UseThemes());
+bool TBrowFooter::suchfeldFarbig() const {
+  return (panel_.layouts().brLayoutSet & (1u << ebrLayoutListe1)) && !(oLayout && oLayout->UseThemes());
 }
 
-void TvqBrowPanel::SuchfeldEnter(TObject*) {
+void TBrowFooter::SuchfeldEnter(TObject*) {
   if (!suchfeldFarbig()) return;
-  footer().eFooterSuchFeld->SetColor(clWhite);
-  if (footer().shapefootersucheklein) footer().shapefootersucheklein->Brush()->SetColor(clWhite);
-  footer().suchfeldgross = true;
-  AnpassungPanels();
-  if (footer().btnFootersucheinfo) footer().btnFootersucheinfo->SetVisible(true);
+  eFooterSuchFeld->SetColor(clWhite);
+  if (shapefootersucheklein) shapefootersucheklein->Brush()->SetColor(clWhite);
+  suchfeldgross = true;
+  panel_.AnpassungPanels();
+  if (btnFootersucheinfo) btnFootersucheinfo->SetVisible(true);
 }
 
-void TvqBrowPanel::SuchfeldExit(TObject*) {
+void TBrowFooter::SuchfeldExit(TObject*) {
   if (!suchfeldFarbig()) return;
-  footer().eFooterSuchFeld->SetColor(TColor(0x02F4F4F4));
-  if (footer().shapefootersucheklein) footer().shapefootersucheklein->Brush()->SetColor(TColor(0x02F4F4F4));
-  if (!footer().suchfeldgross) return;
-  footer().suchfeldgross = false;
-  if (footer().btnFootersucheinfo) footer().btnFootersucheinfo->SetVisible(false);
-  AnpassungPanels();
+  eFooterSuchFeld->SetColor(TColor(0x02F4F4F4));
+  if (shapefootersucheklein) shapefootersucheklein->Brush()->SetColor(TColor(0x02F4F4F4));
+  if (!suchfeldgross) return;
+  suchfeldgross = false;
+  if (btnFootersucheinfo) btnFootersucheinfo->SetVisible(false);
+  panel_.AnpassungPanels();
 }
 
-void TvqBrowPanel::SuchfeldResetKlick(TObject*) {
-  footer().suchfeldtimerintervallgross = false;
-  footer().eFooterSuchFeld->SetText(QString());
-  if (footer().suchfeldtimer) footer().suchfeldtimer->SetInterval(10);
+void TBrowFooter::LeereSuchfeld() {
+  if (!eFooterSuchFeld) return;
+  Suchfelddontchange = true;
+  eFooterSuchFeld->SetText(QString());
+  Suchfelddontchange = false;
 }
 
-void TvqBrowPanel::SetSucheAnzahl(int i) {
-  footer().sucheAnzahl = i;
-  if (footer().lFootersucheanzahl) footer().lFootersucheanzahl->SetCaption(i < 0 ? QString() : QString::number(i));
-  AnpassungPanels();
+void TBrowFooter::SuchfeldResetKlick(TObject*) {
+  suchfeldtimerintervallgross = false;
+  eFooterSuchFeld->SetText(QString());
+  if (suchfeldtimer) suchfeldtimer->SetInterval(10);
 }
 
-void TvqBrowPanel::SuchinfoKlick(TObject*) {
-  if (!footer().pFootersucheinfo) return;
-  if (footer().pFootersucheinfo->Visible() || footer().sfootersucheinfotext.isEmpty()) {
-    footer().pFootersucheinfo->SetVisible(false);
+void TBrowFooter::SetSucheAnzahl(int i) {
+  sucheAnzahl = i;
+  if (lFootersucheanzahl) lFootersucheanzahl->SetCaption(i < 0 ? QString() : QString::number(i));
+  panel_.AnpassungPanels();
+}
+
+void TBrowFooter::SuchinfoKlick(TObject*) {
+  if (!pFootersucheinfo) return;
+  if (pFootersucheinfo->Visible() || sfootersucheinfotext.isEmpty()) {
+    pFootersucheinfo->SetVisible(false);
     return;
   }
-  TvqForm* f = GetSkalForm();
+  TvqForm* f = panel_.GetSkalForm();
   const auto across = [f](int n) { return f ? f->Wert2ScreenX(n, eFontFaktorWidth) : n; };
   const auto down = [f](int n) { return f ? f->Wert2ScreenX(n, eFontFaktorHeight) : n; };
-  for (TLabel* l : {footer().lFootersucheinfotext, footer().lFootersucheinfodatenschutz}) {
+  for (TLabel* l : {lFootersucheinfotext, lFootersucheinfodatenschutz}) {
     if (f) l->Font()->SetSize(f->RemFontX(1, l->Font()));
     l->SetAlignWithMargins(true);
     l->SetMargins(QMargins(across(20), down(10), across(20), down(10)));
   }
-  footer().lFootersucheinfotext->SetCaption(QStringLiteral(
+  lFootersucheinfotext->SetCaption(QStringLiteral(
       "Gebe hier einen Suchbegriff ein, der der aktuellen Sortierung entspricht. Ist die Liste z.B. nach Datum "
       "sortiert, kann hier also ein Datum eingetragen werden."));
   // As wide as the search frame, its bottom right corner at the frame's
   // top right corner.
-  const QRect frame = footer().shapefootersucheklein ? footer().shapefootersucheklein->BoundsRect()
-                                                     : footer().eFooterSuchFeld->BoundsRect();
+  const QRect frame = shapefootersucheklein ? shapefootersucheklein->BoundsRect() : eFooterSuchFeld->BoundsRect();
   const int width = std::max(frame.width(), 1);
-  footer().pFootersucheinfo->SetWidth(width);
+  pFootersucheinfo->SetWidth(width);
   int height = 0;
-  for (TControl* c : footer().pFootersucheinfo->controls())
+  for (TControl* c : pFootersucheinfo->controls())
     if (c->Visible() && c->Align() == alTop) height += c->Height() + c->Margins().top() + c->Margins().bottom();
-  footer().pFootersucheinfo->SetHeight(std::max(height, footer().btnFootersucheinfoschliessen->Height()));
-  const QPoint corner = ScreenToClient(FooterPanel->ClientToScreen(QPoint(frame.left() + frame.width(), frame.top())));
-  footer().pFootersucheinfo->SetBounds(corner.x() - width, corner.y() - footer().pFootersucheinfo->Height(), width,
-                                       footer().pFootersucheinfo->Height());
-  footer().pFootersucheinfo->SetVisible(true);
-  footer().pFootersucheinfo->BringToFront();
+  pFootersucheinfo->SetHeight(std::max(height, btnFootersucheinfoschliessen->Height()));
+  const QPoint corner =
+      panel_.ScreenToClient(panel_.FooterPanel->ClientToScreen(QPoint(frame.left() + frame.width(), frame.top())));
+  pFootersucheinfo->SetBounds(corner.x() - width, corner.y() - pFootersucheinfo->Height(), width,
+                              pFootersucheinfo->Height());
+  pFootersucheinfo->SetVisible(true);
+  pFootersucheinfo->BringToFront();
 }
 
-void TvqBrowPanel::DatenschutzKlick(TObject*) {
+void TBrowFooter::DatenschutzKlick(TObject*) {
   if (oSetups) {
     ToSetupWeitere weitere = *oSetups->getWeitere();
     weitere.iSuchesenden = true;
     oSetups->setWeitere(weitere);
   }
-  if (footer().lFootersucheinfodatenschutz) footer().lFootersucheinfodatenschutz->SetVisible(false);
+  if (lFootersucheinfodatenschutz) lFootersucheinfodatenschutz->SetVisible(false);
 }

@@ -45,21 +45,6 @@ QChar headingGroup(const QString& caption) {
 
 // ---- Entries
 
-void TvqBrowPanel::Sortlistitemsclear() {
-  tsSortList.clear();
-  if (SortlistMenu) SortlistMenu->Items()->Clear();
-}
-
-void TvqBrowPanel::SortlistItemsadd(const QString& s, const QString& i) {
-  QString entry = s;
-  if (!i.isEmpty()) {
-    SortListIstGruppiert = true;
-    if (!SortlistMenu) entry = s + u'(' + i + u')';
-  }
-  tsSortList.append(entry);
-  SortlistItemsadd2(s, i);
-}
-
 void TvqBrowPanel::menuItemDrawing(TMenuItem* item) {
   item->OnDrawItem = [this](TObject* sender, TCanvas* canvas, QRect rect, bool selected) {
     MenuItemallgDrawItem(sender, canvas, rect, selected);
@@ -104,24 +89,6 @@ void TvqBrowPanel::SortlistItemsadd2(const QString& s, const QString& i) {
   items->Add(item);
 }
 
-int TvqBrowPanel::SortListItemsCount() const { return int(tsSortList.size()); }
-
-QString TvqBrowPanel::SortListItems(int i) const {
-  if (!SortListIstGruppiert) return tsSortList.value(i);
-  if (SortlistMenu) {
-    for (int n = 0; n < SortlistMenu->Items()->Count(); ++n) {
-      TMenuItem* item = SortlistMenu->Items()->Items(n);
-      if (item->Enabled() && item->Tag() == i) return item->Caption();
-    }
-    return QString();
-  }
-  for (const QString& entry : tsSortList) {
-    const qsizetype open = entry.lastIndexOf(u'(');
-    if (open >= 0 && entry.mid(open + 2, entry.size() - open - 3).toInt() == i) return entry.left(open);
-  }
-  return QString();
-}
-
 // ---- The selected entry
 
 int TvqBrowPanel::AktualisiereSortButton(int& p) {
@@ -156,18 +123,6 @@ int TvqBrowPanel::AktualisiereSortButton(int& p) {
   return result;
 }
 
-int TvqBrowPanel::sortEntryOfKey(int key) {
-  const bool before = SortList2KeyOhneAction;
-  SortList2KeyOhneAction = true;
-  int result = -1;
-  for (int n = 0; n < SortListItemsCount() && result < 0; ++n) {
-    TKeyStr low, high;
-    if (SortList2Key(n, low, high) == key) result = n;
-  }
-  SortList2KeyOhneAction = before;
-  return result;
-}
-
 void TvqBrowPanel::SetSortlistItemIndex(int Value) {
   sorting().tssortlistindex = Value;
   int p = -1;
@@ -179,29 +134,19 @@ void TvqBrowPanel::SetSortlistItemIndex(int Value) {
   if (r == 1) AnpassungPanels();
   if (r == 2 && p >= 0) SortListChange(nullptr);
   if (SortlistMenu && SortlistMenu->Items()->Count() > 0 && sorting().tssortlistindex == -1) {
-    sorting().tssortlistindex = sortEntryOfKey(GetCurrentKeyNr());
+    sorting().tssortlistindex = sorting().sortEntryOfKey(GetCurrentKeyNr());
     AktualisiereSortButton(p);
   }
-}
-
-int TvqBrowPanel::SortlistItemIndex() const {
-  if (!SortlistMenu) return sorting().tssortlistindex;
-  const int count = SortlistMenu->Items()->Count();
-  for (int n = 0; n < count; ++n) {
-    TMenuItem* item = SortlistMenu->Items()->Items(n);
-    if (item->Checked()) return SortListIstGruppiert ? item->Tag() : n;
-  }
-  return count > 0 ? 0 : sorting().tssortlistindex;
 }
 
 void TvqBrowPanel::InitSortList() {
   InitFooterElemente(false);
   if (events().OnInitSortList) events().OnInitSortList();
-  const bool more = SortListItemsCount() > 1;
-  const bool changed = more != SortlistVisible() || more != SortlistEnabled();
+  const bool more = sorting().SortListItemsCount() > 1;
+  const bool changed = more != sorting().SortlistVisible() || more != sorting().SortlistEnabled();
   if (btnFooterSortListNeu) btnFooterSortListNeu->SetEnabled(more);
   SetSortlistVisible(more);
-  if (SortListItemsCount() == 1) SetSortlistItemIndex(0);
+  if (sorting().SortListItemsCount() == 1) SetSortlistItemIndex(0);
   if (changed) {
     int p = -1;
     AktualisiereSortButton(p);
@@ -210,7 +155,7 @@ void TvqBrowPanel::InitSortList() {
 }
 
 void TvqBrowPanel::SetSortlistVisible(bool b) {
-  const bool before = SortlistVisible();
+  const bool before = sorting().SortlistVisible();
   sorting().sortlabel_visible = b;
   if (footer().btnFooterSortListNeuUG) {
     footer().btnFooterSortListNeuUG->SetVisible(b);
@@ -226,14 +171,6 @@ void TvqBrowPanel::SetSortlistVisible(bool b) {
   }
 }
 
-bool TvqBrowPanel::SortlistVisible() const {
-  return footer().btnFooterSortListNeuUG ? footer().btnFooterSortListNeuUG->Visible() : sorting().tssortlistvisible;
-}
-
-bool TvqBrowPanel::SortlistEnabled() const {
-  return btnFooterSortListNeu && btnFooterSortListNeu->Enabled();
-}
-
 void TvqBrowPanel::SortListNeuOnClick(TObject*) {
   if (btnFooterSortListNeu) btnFooterSortListNeu->Click();
 }
@@ -241,9 +178,9 @@ void TvqBrowPanel::SortListNeuOnClick(TObject*) {
 // ---- Re-sorting
 
 void TvqBrowPanel::Wechsle_Sortierung(bool aktualisierebrowser) {
-  keineAktualisierung_bei_wechslesortierung = !aktualisierebrowser;
+  holds().keineAktualisierung_bei_wechslesortierung = !aktualisierebrowser;
   if (events().OnSetHeaderFooter) events().OnSetHeaderFooter();
-  keineAktualisierung_bei_wechslesortierung = false;
+  holds().keineAktualisierung_bei_wechslesortierung = false;
 }
 
 void TvqBrowPanel::SetKeyNr(int Value, bool mitanpassungSchalter) {
@@ -251,7 +188,7 @@ void TvqBrowPanel::SetKeyNr(int Value, bool mitanpassungSchalter) {
   if (!mitanpassungSchalter || insetkeynr) return;
   insetkeynr = true;
   if (SortlistMenu && SortlistMenu->Items()->Count() > 0) {
-    if (const int n = sortEntryOfKey(Value); n >= 0) {
+    if (const int n = sorting().sortEntryOfKey(Value); n >= 0) {
       sorting().tssortlistindex = n;
       int p = -1;
       AktualisiereSortButton(p);
@@ -283,11 +220,11 @@ void TvqBrowPanel::SortListChangePrim(TObject* sender, bool updatebrowser, bool 
       int p = -1;
       AktualisiereSortButton(p);
     }
-    sorting().sortlistitemindexmanuell = SortlistItemIndex();
+    sorting().sortlistitemindexmanuell = sorting().SortlistItemIndex();
   }
   if (updatebrowser) {
     TKeyStr low, high;
-    const int k = SortList2Key(SortlistItemIndex(), low, high);
+    const int k = SortList2Key(sorting().SortlistItemIndex(), low, high);
     if (!resetkeys) {
       low = PBrowser->LowKey_;
       high = PBrowser->HighKey_;
@@ -317,9 +254,9 @@ void TvqBrowPanel::SortListChangePrim(TObject* sender, bool updatebrowser, bool 
     }
   } else {
     TKeyStr low, high;
-    SetKeyNr(SortList2Key(SortlistItemIndex(), low, high), true);
+    SetKeyNr(SortList2Key(sorting().SortlistItemIndex(), low, high), true);
   }
-  LeereSuchfeld();
+  footer().LeereSuchfeld();
 }
 
 void TvqBrowPanel::ResetBrow(int sortlistindex, int KeyNr, const QString& Lkey, const QString& HKey,
@@ -344,7 +281,7 @@ int TvqBrowPanel::GetCol2KeyVis(int acol) {
   if (brLayout != ebrLayoutLang) return -1;
   const int col = acol + (getBrowTyp() == eBrowTypStringgrid ? 1 : 0);
   if (col < 1 || col > 50 || layouts().brCol2Key[std::size_t(col - 1)] == 0) return -1;
-  return sortEntryOfKey(layouts().brCol2Key[std::size_t(col - 1)]);
+  return sorting().sortEntryOfKey(layouts().brCol2Key[std::size_t(col - 1)]);
 }
 
 void TvqBrowPanel::SortByHead(int entry, bool resetkeys) {
@@ -354,7 +291,73 @@ void TvqBrowPanel::SortByHead(int entry, bool resetkeys) {
 }
 
 bool TvqBrowPanel::GetCol2CurKeyVis(int acol) {
-  if (brLayout != ebrLayoutLang || SortListItemsCount() == 0) return false;
+  if (brLayout != ebrLayoutLang || sorting().SortListItemsCount() == 0) return false;
   const int col = acol + 1;
   return col >= 1 && col <= 50 && layouts().brCol2Key[std::size_t(col - 1)] == GetCurrentKeyNr();
+}
+
+// ---- Entries, as the sort state answers for them
+
+void TBrowSortState::Sortlistitemsclear() {
+  panel_.tsSortList.clear();
+  if (panel_.SortlistMenu) panel_.SortlistMenu->Items()->Clear();
+}
+
+void TBrowSortState::SortlistItemsadd(const QString& s, const QString& i) {
+  QString entry = s;
+  if (!i.isEmpty()) {
+    panel_.SortListIstGruppiert = true;
+    if (!panel_.SortlistMenu) entry = s + u'(' + i + u')';
+  }
+  panel_.tsSortList.append(entry);
+  // The menu entry through the panel's base, which the layout object calls.
+  static_cast<TvqBrow&>(panel_).SortlistItemsadd2(s, i);
+}
+
+int TBrowSortState::SortListItemsCount() const { return int(panel_.tsSortList.size()); }
+
+QString TBrowSortState::SortListItems(int i) const {
+  if (!panel_.SortListIstGruppiert) return panel_.tsSortList.value(i);
+  if (panel_.SortlistMenu) {
+    for (int n = 0; n < panel_.SortlistMenu->Items()->Count(); ++n) {
+      TMenuItem* item = panel_.SortlistMenu->Items()->Items(n);
+      if (item->Enabled() && item->Tag() == i) return item->Caption();
+    }
+    return QString();
+  }
+  for (const QString& entry : panel_.tsSortList) {
+    const qsizetype open = entry.lastIndexOf(u'(');
+    if (open >= 0 && entry.mid(open + 2, entry.size() - open - 3).toInt() == i) return entry.left(open);
+  }
+  return QString();
+}
+
+int TBrowSortState::sortEntryOfKey(int key) {
+  const bool before = panel_.SortList2KeyOhneAction;
+  panel_.SortList2KeyOhneAction = true;
+  int result = -1;
+  for (int n = 0; n < SortListItemsCount() && result < 0; ++n) {
+    TKeyStr low, high;
+    if (panel_.SortList2Key(n, low, high) == key) result = n;
+  }
+  panel_.SortList2KeyOhneAction = before;
+  return result;
+}
+
+int TBrowSortState::SortlistItemIndex() const {
+  if (!panel_.SortlistMenu) return tssortlistindex;
+  const int count = panel_.SortlistMenu->Items()->Count();
+  for (int n = 0; n < count; ++n) {
+    TMenuItem* item = panel_.SortlistMenu->Items()->Items(n);
+    if (item->Checked()) return panel_.SortListIstGruppiert ? item->Tag() : n;
+  }
+  return count > 0 ? 0 : tssortlistindex;
+}
+
+bool TBrowSortState::SortlistVisible() const {
+  return panel_.footer().btnFooterSortListNeuUG ? panel_.footer().btnFooterSortListNeuUG->Visible() : tssortlistvisible;
+}
+
+bool TBrowSortState::SortlistEnabled() const {
+  return panel_.btnFooterSortListNeu && panel_.btnFooterSortListNeu->Enabled();
 }

@@ -9,14 +9,14 @@
 class TBrowWindowLock {
  public:
   TBrowWindowLock(TvqBrowPanel* panel, const QString& wo) : panel_(panel), wo_(wo) {
-    if (panel_->BrowWindowLocked || !oScreenSS) return;
+    if (panel_->holds().BrowWindowLocked || !oScreenSS) return;
     locked_ = oScreenSS->Lockwindow(panel_, wo_);
-    panel_->BrowWindowLocked = locked_;
+    panel_->holds().BrowWindowLocked = locked_;
   }
   ~TBrowWindowLock() {
     if (!locked_) return;
     oScreenSS->Unlockwindow(panel_, wo_);
-    panel_->BrowWindowLocked = false;
+    panel_->holds().BrowWindowLocked = false;
   }
   TBrowWindowLock(const TBrowWindowLock&) = delete;
   TBrowWindowLock& operator=(const TBrowWindowLock&) = delete;

@@ -174,7 +174,7 @@ void TDatenBrowCtrl::ZeigeTrefferzahl() {
   const bool gesucht = !panelsuchetop->RegelMgr->GetSuchbegriff().isEmpty();
   const int anzahl = gesucht ? brow->GetFilterCount() : -1;
   panelsuchetop->setAnzahl(anzahl);
-  brow->SetSucheAnzahl(anzahl);
+  brow->footer().SetSucheAnzahl(anzahl);
 }
 
 void TDatenBrowCtrl::UpdateNachSetKeynr() {

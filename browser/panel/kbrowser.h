@@ -49,7 +49,6 @@ class TKBrowser {
  public:
   static constexpr int MaxRows = 255;
   static constexpr int KeyLength = 50;
-  static constexpr std::int32_t MaxRef = 2147483647;
   // The text of a row whose record could not be read.
   static QString nichtLesbar() { return QStringLiteral(" ***** Datensatz nicht lesbar *****"); }
 
@@ -68,22 +67,8 @@ class TKBrowser {
   std::uint16_t LastDSRow() const;
   QString GetCurrentKeyStr() const;
   std::int32_t GetCurrentDatRef_() const;
-  void GetBrowScreenState(BrowScreenState& BST) const;
-  bool BrowScreenStateChanged(const BrowScreenState& BST) const;
-  void EmptyBrowScreen(int Start, bool EmptyRow);
   // Row i (1-based) of the screen.
   RowRec& Row(int i) { return BSA[std::size_t(i)]; }
-
-  // ---- Record and key access
-  int BRGetRec(RowRec& RR, bool AskUser, bool ReadFull);
-  int BRNextKey(TKBrowserOwner* Owner, RowRec& RR);
-  int BRPrevKey(TKBrowserOwner* Owner, RowRec& RR);
-  int BRFindKeyAndRef(TKBrowserOwner* Owner, RowRec& RR, int NFSD);
-  int BRDoReadLock() { return 0; }
-  int BRDoUnLock() { return 0; }
-  int BRSetReadLockUsage(bool& UseRL);
-  int BRLSaveStatus() { return 0; }
-  int BRLRestoreStatus() { return 0; }
 
   // ---- Page building
   int BuildFirstPage(TKBrowserOwner* Owner, bool& Changed);
@@ -93,8 +78,6 @@ class TKBrowser {
                     int ModifyCurDSRow, bool& Changed, int Zusaetzlich = 0);
   int BuildPrevPage(TKBrowserOwner* Owner, int Nr, int& Moved, bool CompletePage,
                     int ModifyCurDSRow, bool& Changed);
-  int CompleteThisPage(TKBrowserOwner* Owner, bool& Changed, int StartDSRow, int EndDSRow);
-  int ExpandPage(TKBrowserOwner* Owner, int NewNrOfDSRows);
   int ShrinkPage(TKBrowserOwner* Owner, int NewNrOfDSRows);
   int BuildNewPage(TKBrowserOwner* Owner, int NewKeyNr, const QString& NewKeyStr, int NewRef,
                    int NewCurDSRow, int NewNrOfDSRows);
@@ -111,21 +94,54 @@ class TKBrowser {
   void HShrinkPage(TKBrowserOwner* Owner, int NewNrOfDSRows);
   void HBuildNewPage(TKBrowserOwner* Owner, int NewKeyNr, const QString& NewKeyStr, int NewRef,
                      int NewCurDSRow, int NewNrOfDSRows);
-  // Approximate positions for a scroll bar: ISAM only; 0 and no record on
-  // SQLite.
-  void HGetApprRelPos(std::uint16_t& RelPos, std::uint16_t Scale, const QString& UserKey,
-                      std::int32_t UserDatRef);
+  // The approximate position of a scroll bar as a key and reference: ISAM
+  // only; 0 and no record on SQLite.
   void HGetApprKeyAndRef(TKBrowserOwner* Owner, std::uint16_t RelPos, std::uint16_t Scale,
                          QString& UserKey, std::int32_t& UserDatRef);
 
   // Reads RR's record and tells whether it still builds the same text.
   int GetRowMatchingRec(TKBrowserOwner* Owner, RowRec& RR, bool AskUser, bool ReadFull,
                         bool& Match);
+  std::uint16_t KeyNr = 0;
+  TdbTreiber* UsedDriver = nullptr;
+  TKeyStr LowKey_{};
+  TKeyStr HighKey_{};
+  bool OtherAction = false;
+  bool StatusOK = false;
+  bool SperreNachUebernahme = false;
+
+ private:
+  static constexpr std::int32_t MaxRef = 2147483647;
+
+  // ---- Screen
+  void GetBrowScreenState(BrowScreenState& BST) const;
+  bool BrowScreenStateChanged(const BrowScreenState& BST) const;
+  void EmptyBrowScreen(int Start, bool EmptyRow);
+
+  // ---- Record and key access
+  int BRGetRec(RowRec& RR, bool AskUser, bool ReadFull);
+  int BRNextKey(TKBrowserOwner* Owner, RowRec& RR);
+  int BRPrevKey(TKBrowserOwner* Owner, RowRec& RR);
+  int BRFindKeyAndRef(TKBrowserOwner* Owner, RowRec& RR, int NFSD);
+  int BRDoReadLock() { return 0; }
+  int BRDoUnLock() { return 0; }
+  int BRSetReadLockUsage(bool& UseRL);
+  int BRLSaveStatus() { return 0; }
+  int BRLRestoreStatus() { return 0; }
+
+  // ---- Page building
+  int CompleteThisPage(TKBrowserOwner* Owner, bool& Changed, int StartDSRow, int EndDSRow);
+  int ExpandPage(TKBrowserOwner* Owner, int NewNrOfDSRows);
+  // Approximate positions for a scroll bar: ISAM only; 0 and no record on
+  // SQLite.
+  void HGetApprRelPos(std::uint16_t& RelPos, std::uint16_t Scale, const QString& UserKey,
+                      std::int32_t UserDatRef);
   int BuildBrowScreenRow(TKBrowserOwner* Owner, RowRec& RR);
 
   // Whether a key lies between the bounds (each a prefix of 50 characters).
   bool KeyInRange(const QString& key) const;
 
+  // ---- Settings and counters
   std::uint16_t VarRecMaxReadLen = 65520;
   std::uint16_t DelayTimeOnGetRec = 6;
   std::uint16_t RetriesOnGetRec = 6;
@@ -136,17 +152,9 @@ class TKBrowser {
   std::uint16_t NrOfEltsPerRow = 1;
   std::uint16_t DefNrOfDSRows = 20;
   bool SaveStatus = false;
-  std::uint16_t KeyNr = 0;
-  TdbTreiber* UsedDriver = nullptr;
   std::uint16_t AllocNrOfDSRows = 0;
   std::uint16_t AllocNrOfEltsPerRow = 0;
-  TKeyStr LowKey_{};
-  TKeyStr HighKey_{};
-  bool OtherAction = false;
-  bool StatusOK = false;
-  bool SperreNachUebernahme = false;
 
- private:
   // Where the SQLite driver stands after a position that was not found
   // exactly: the ISAM driver then stands between two keys, which the
   // SQLite driver cannot; the next key step takes this into account.

@@ -28,16 +28,9 @@ namespace {
 
 void panelTrace(const QString& line) { qy::traceLine(line); }
 
-// The layout of a view-menu entry; Lang for an entry of no layout.
-enumbrLayoutInhalt layoutOfEntry(const TvqBrowPanel& p, const QString& entry) {
-  for (int l = ebrLayoutLang; l <= ebrLayoutListe3; ++l)
-    if (!entry.isEmpty() && p.LayoutEntry(enumbrLayoutInhalt(l)) == entry) return enumbrLayoutInhalt(l);
-  return ebrLayoutLang;
-}
-
 }  // namespace
 
-TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
+TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), sorting_(*this), footer_(*this) {
   panelTrace(QStringLiteral("TvqBrow.create in ") + Name());
   FScale = 1;
   for (auto& v : views_) v = std::make_unique<TvqBrowView>();
@@ -57,7 +50,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
     return list;
   };
   ImageList = pictures(32, 16, {"SUCH", "SORT", "LOESCH", "AKTUALISIEREN"});
-  ImageListHR = pictures(10, 10, {"BTNENDH", "BTNSEITEH", "BTNEINSH", "BTNEINSR", "BTNSEITER", "BTNENDR"});
+  footer().ImageListHR = pictures(10, 10, {"BTNENDH", "BTNSEITEH", "BTNEINSH", "BTNEINSR", "BTNSEITER", "BTNENDR"});
 
   HeadPanel = qy::build<TvqMousePanel>(this, QStringLiteral("HeadPanel"), this, QRect(), alTop);
   HeadPanel->SetVisible(false);
@@ -139,18 +132,18 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner) {
   footer().eFooterSuchFeld =
       qy::build<TvqEdit>(this, QStringLiteral("eFooterSuchFeld"), FooterPanel, QRect(0, 2, 80, 0));
   footer().eFooterSuchFeld->SetVisible(false);
-  footer().eFooterSuchFeld->OnChange = [this](TObject* s) { SuchfeldChange(s); };
-  footer().eFooterSuchFeld->OnEnter = [this](TObject* s) { SuchfeldEnter(s); };
-  footer().eFooterSuchFeld->OnExit = [this](TObject* s) { SuchfeldExit(s); };
+  footer().eFooterSuchFeld->OnChange = [this](TObject* s) { footer().SuchfeldChange(s); };
+  footer().eFooterSuchFeld->OnEnter = [this](TObject* s) { footer().SuchfeldEnter(s); };
+  footer().eFooterSuchFeld->OnExit = [this](TObject* s) { footer().SuchfeldExit(s); };
   footer().eFooterSuchFeld->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) {
-    SuchfeldKeyDown(s, key, shift);
+    footer().SuchfeldKeyDown(s, key, shift);
   };
-  Closebutton2 = qy::build<TSpeedButton>(this, QStringLiteral("Closebutton2"), FooterPanel,
-                                         QRect(0, 1, 60, 15));
-  Closebutton2->SetHint(QStringLiteral("Schließen der Liste"));
-  Closebutton2->SetGlyph(qy::resourceBitmap(QStringLiteral("BTNCLOSE2")));
-  Closebutton2->SetVisible(false);
-  Closebutton2->OnClick = Closebutton->OnClick;
+  footer().Closebutton2 =
+      qy::build<TSpeedButton>(this, QStringLiteral("footer().Closebutton2"), FooterPanel, QRect(0, 1, 60, 15));
+  footer().Closebutton2->SetHint(QStringLiteral("Schließen der Liste"));
+  footer().Closebutton2->SetGlyph(qy::resourceBitmap(QStringLiteral("BTNCLOSE2")));
+  footer().Closebutton2->SetVisible(false);
+  footer().Closebutton2->OnClick = Closebutton->OnClick;
 
   GridUntergrund = qy::build<TvqPaintPanel>(this, QStringLiteral("GridUntergrund"), this, QRect(), alClient);
   GridUntergrund->SetBevelOuter(bvNone);
@@ -289,7 +282,7 @@ void TvqBrowPanel::testLayout() {
     if (AnsichtMenu) AnsichtMenu->Items()->Items(at)->SetChecked(true);
     tsansichtindex = at;
   } else {
-    brLayout = layoutOfEntry(*this, entries.front());
+    brLayout = layoutOfEntry(entries.front());
     if (AnsichtMenu) AnsichtMenu->Items()->Items(0)->SetChecked(true);
     tsansichtindex = 0;
   }
@@ -340,7 +333,7 @@ void TvqBrowPanel::initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey,
   step = QStringLiteral("FNr 7");
   CloseFrage = false;
   step = QStringLiteral("FNr 11");
-  Wechsle_Sortierung(!StartOhneAktualisierung);
+  Wechsle_Sortierung(!holds().StartOhneAktualisierung);
   step = QStringLiteral("FNr 12");
   InitSortList();
   step = QStringLiteral("FNr 13");
@@ -379,11 +372,11 @@ bool TvqBrowPanel::InitBrowser(int browID, TdbBase* idbFeld, int iStKey, bool /*
                      step);
   } catch (...) {
     inInitBrowser = false;
-    StartOhneAktualisierung = false;
+    holds().StartOhneAktualisierung = false;
     throw qy::ConversionError(QStringLiteral("Fehler beim Erstellen der Liste! (") + step + u')');
   }
   inInitBrowser = false;
-  StartOhneAktualisierung = false;
+  holds().StartOhneAktualisierung = false;
   panelTrace(QStringLiteral("TvqBrow.InitBrowser out"));
   return true;
 }
@@ -430,7 +423,7 @@ void TvqBrowPanel::SetAndUpdateBrowserEx(const QString& NewKeyStr, int NewRef,
 
 bool TvqBrowPanel::RefreshBrow(bool UpdateFallsFehlgeschlagen) {
   UpdateBrowserScreen();
-  if (Datenzugriff_gesperrt) return true;
+  if (holds().Datenzugriff_gesperrt) return true;
   const int ref = GetCurrentDatRef();
   const bool ok = getBrowTyp() == eBrowTypStringgrid || ActiveView()->refresh_Position(true);
   if (!ok && UpdateFallsFehlgeschlagen) SetAndUpdateBrowser(ref, eBrowRefExakt, true, QString());
@@ -519,7 +512,7 @@ int TvqBrowPanel::GridColWidths(int index, bool fuerSpeichern, bool formskaliert
   if (TBrowDBGrid* grid = printedGrid()) return grid->Columns(index - 1)->Width();
   if (events().OnBrowColWidths) return events().OnBrowColWidths(index);
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) {
-    const TdbListeUeberschrift& u = list->Ueberschriften[std::size_t(index - 1)];
+    const TdbListeUeberschrift& u = list->header().Ueberschriften[std::size_t(index - 1)];
     if (u.aktiv && u.width > 0) return u.width;
   }
   return 100;

@@ -17,14 +17,18 @@
 
 #include "browser/panel/brow_events.h"
 #include "browser/panel/brow_footer.h"
+#include "browser/panel/brow_holds.h"
 #include "browser/panel/brow_layouts.h"
+#include "browser/panel/brow_query.h"
+#include "browser/panel/brow_resizing.h"
+#include "browser/panel/brow_row_spacing.h"
+#include "browser/panel/brow_scrolling.h"
 #include "browser/panel/brow_sortlist.h"
 #include "browser/panel/brow_view.h"
 #include "browser/panel/kbrowser.h"
 #include "browser/panel/vqbrow_select.h"
 #include "controls/panels/vqbrow.h"
 #include "foundation/forms/list_panel_grid.h"
-#include "storage/database/sql_query.h"
 #include "storage/dbbase_type.h"
 
 class TImageList;
@@ -37,6 +41,15 @@ class TDBCtrlGrid;
 class TSpeedButton;
 class TTimer;
 class TLabel;
+
+// The column layout a list panel keeps: its key, its layout, the short
+// list's width and the column widths of each key.
+struct TRegArr {
+  std::uint8_t aktKey = 0;
+  std::uint8_t aktAnsicht = 0;
+  std::int32_t KurzBreite = 0;
+  std::array<std::array<std::int32_t, 51>, 60> Spalten{};
+};
 
 class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanelGrid {
  public:
@@ -51,7 +64,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
                    bool MitMax, bool MitHochrunter, bool KeinTestbrlayout);
 
   enumBrowTyp getBrowTyp() override;
-  enumTreiberTyp getBrowTreiberTyp() const { return BrowTreiberTyp; }
   // The view of a kind; the panel owns it. Tests and later views put their
   // own in.
   TvqBrowView* View(enumBrowTyp typ) const { return views_[std::size_t(typ)].get(); }
@@ -61,15 +73,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TvqBrowDBListeCtrl* BrowDBListeCtrl() const;
   TvqBrowDBGridCtrl* BrowDBGridCtrl() const;
   TvqBrowStringGridCtrl* BrowStringGridCtrl() const;
-  // Shows the active view's control and hides the others.
-  void showActiveView();
 
-  void Reinit();
   bool CanCallLowBrowser() const;
-  bool Init_brDats() { return events().OnInit_brDats ? events().OnInit_brDats() : true; }
-  void Entf_brDats() {
-    if (events().OnEntf_brDats) events().OnEntf_brDats();
-  }
 
   void SetAndUpdateBrowser(int NewRef, enumBrowRefMode RefMode, bool updateerzwingen,
                            const QString& Suchmarkierung);
@@ -87,25 +92,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   bool GetRef(int& refnr);
   TWinControl* GetDBControl() override;
 
-  // Query parts of the SQL views. The filter carries its values bound.
-  void SetFDFilter(const qy::SqlFragment& Filter, bool NoCase) {
-    FDFilter = Filter;
-    FilterNoCase = NoCase;
-  }
-  const qy::SqlFragment& GetFDFilter() const { return FDFilter; }
-  void SetFDLimit(int alimit) { FDLimit = alimit; }
-  int GetFDLimit() const { return FDLimit; }
-  void SetFDGroupBy(const QString& agroupby) { FDGroupBy = agroupby; }
-  QString GetFDGroupBy() const { return FDGroupBy; }
+  // The query parts of the SQL views.
+  TBrowQuery& query() { return query_; }
+  const TBrowQuery& query() const { return query_; }
 
   void SperreNachUebernahme();
 
-  // ---- Sort list, search and marks, as far as the list and its
-  // controller reach them; the sort list, quick search and marking fill
-  // them in.
-  virtual void InitAnsicht() {
-    if (events().OnInitAnsicht) events().OnInitAnsicht();
-  }
   // The filtered record count of the active SQL view; 0 for the string grid.
   int GetFilterCount();
   // ---- Marking, by the marking object. Removing every mark acts only
@@ -117,7 +109,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   bool internselect_naechste() override { return Browinternselect->naechste(); }
   bool internselect_getDBFeld() override { return Browinternselect->getDBFeld(); }
   bool internselect_istmarkiert_FindRef(int aref) { return Browinternselect->istmarkiert_FindRef(aref); }
-  bool internselect_istmarkiert_ColRow(int acol, int arow) { return Browinternselect->istmarkiert_ColRow(acol, arow); }
   void internselect_ZeichneImg(TCanvas* acanvas, const QRect& LeftTop) override {
     Browinternselect->ZeichneImg(acanvas, LeftTop);
   }
@@ -125,50 +116,26 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // marking object while the panel marks internally.
   virtual void AddSelectRow_Current(int mode);
   void SetOnUpdateNachSetKeynr(TBrowSimpleProc p) { OnUpdateNachSetKeyNr = std::move(p); }
-  void UpdateNachSetKeyNr() {
-    if (OnUpdateNachSetKeyNr) OnUpdateNachSetKeyNr();
-  }
   // The painting, header and colour callbacks of the SQL list view.
   void GridsetOnDrawDBListePanel(std::function<void(TDBCtrlGrid*, int)> p);
   void GridsetOnDrawDBListeUeberschrift(TBrowSimpleProc p);
   void GridsetOnDrawDBListeColors(TBrowSimpleProc p);
-  void BuildRow(RowRec& RR) override;
   // What printing asks: the SQL views' columns are those of the header
   // (column 0 is the row marker's), their widths those the list asks of
   // OnBrowColWidths, else those of the list's header, else 100 pixels.
   int GridColCount() override;
   int GridColWidths(int index, bool fuerSpeichern, bool formskaliert) override;
   QString GridColTitle(int index) override;
-  int GridFontSize() override;
   enumBrowDataSet GetDataSet() override;
-  // The page engine's questions.
-  int BrowBuildRow(RowRec& RR) override;
-  bool BrowHasFilter() const override { return bool(events().OnPerformFilter); }
-  int BrowPerformFilter(RowRec& RR, bool& UseIt) override;
 
   // ---- Sort list
-  void Sortlistitemsclear();
-  // Adds entry s of group i ("A07": heading A, number 7; empty: none).
-  void SortlistItemsadd(const QString& s, const QString& i);
-  void SortlistItemsadd2(const QString& s, const QString& i) override;
-  int SortListItemsCount() const;
-  // The first sort entry of that key number, -1 for none.
-  int sortEntryOfKey(int key);
-  QString SortListItems(int i) const;
-  // Checks the selected entry and labels the sort button with it: 1 when
-  // the button's width changed, 2 when the menu had no items; p is the
-  // selected item's place (-1: none).
-  int AktualisiereSortButton(int& p);
+  // The entries, the selected one and the sort list's visibility.
+  TBrowSortState& sorting() { return sorting_; }
+  const TBrowSortState& sorting() const { return sorting_; }
   // -1 selects the entry of the current key number.
   void SetSortlistItemIndex(int Value) override;
-  int SortlistItemIndex() const;
   virtual void InitSortList();
   void SetSortlistVisible(bool b) override;
-  bool SortlistVisible() const;
-  bool SortlistEnabled() const;
-  void SortListNeuOnClick(TObject* Sender) override;
-  void SortListChange(TObject* Sender);
-  void SortListChangePrim(TObject* sender, bool updatebrowser, bool resetkeys, bool aktualisierebrowser);
   void Wechsle_Sortierung(bool aktualisierebrowser) override;
   void SetKeyNr(int Value, bool mitanpassungSchalter);
   void ResetBrow(int sortlistindex, int KeyNr, const QString& Lkey, const QString& HKey,
@@ -178,70 +145,28 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // A click on a column head with a sort entry (-1: none) sorts the list
   // by it; resetkeys also resets the range keys.
   void SortByHead(int entry, bool resetkeys);
-  bool GetCol2CurKeyVis(int acol);
-  TBrowSortState& sorting() { return sorting_; }
-  const TBrowSortState& sorting() const { return sorting_; }
 
   // ---- Layouts
   TBrowLayouts& layouts() { return layouts_; }
   const TBrowLayouts& layouts() const { return layouts_; }
-  // The view entry of a layout: "Liste", "Details", "Miniaturansicht" or
-  // a named list's name.
-  QString LayoutEntry(enumbrLayoutInhalt l) const;
-  void Ansichtitemsclear();
-  void AnsichtItemsadd(const QString& s);
-  void SetAnsichtItem(const QString& value);
   QString AnsichtItem() const;
   // Offers the layouts of aset (not the short list and thumbnails to a
   // screen reader) and selects t.
   void InitAnsichtDirekt(enumsetbrLayoutInhalt aset, enumbrLayoutInhalt t);
-  void AnsichtChange(TObject* Sender) override;
   // Editmodus 2 binds the detailed table anew; aid is the record to stand
   // on back in the table (0: the current one).
   void ChangebrLayout(enumbrLayoutInhalt neu, int Editmodus, int aid, bool keinTestbrlayout);
-  void SetzebrLayout(enumbrLayoutInhalt value);
-  bool MitMaxButton() const;
 
   // ---- Footer and arrangement
   // The footer's controls and the quick search's state.
   TBrowFooter& footer() { return footer_; }
   const TBrowFooter& footer() const { return footer_; }
-  void InitFooterElemente(bool increate) override;
   void AnpassungPanels();
   // A series of resizes is arranged once, 100 ms after the last.
   void Resize() override;
-  void ResizePrim(bool vonTimer);
-  bool TimerResizeEnabled() const;
+  TBrowResizing& resizing() { return resizing_; }
   // The short layout drops the bracketed parts of the header.
   void SetHeaderFooter(const QString& AHeader, const QString& AFooter);
-  TTimer* TimerResize = nullptr;
-  bool inanpassungpanel = false;
-  bool keinresize = false;
-  bool resizeerzwingen = false;
-  bool sperreheaderfooter = false;
-
-  // ---- Quick search
-  // The field's text as a key (upper case), or OnSuchFeld2KeyStr's.
-  virtual TKeyStr SuchFeld2KeyStr();
-  void SuchfeldChange(TObject* Sender);
-  void SuchfeldTimerTimer(TObject* Sender);
-  void SuchfeldChangePrim(const QString& ss);
-  void SuchfeldKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
-  void SuchfeldResetKlick(TObject* Sender);
-  // The new look shows the field white and larger while it has the focus.
-  void SuchfeldEnter(TObject* Sender);
-  void SuchfeldExit(TObject* Sender);
-  // The footer buttons' pictures by the footer's contrast, the states of
-  // the buttons and the look; drawn again only when one of them changed.
-  void SetFooterPictures(TvqForm* f);
-  // The footer's paging buttons page the columns of list layout 1.
-  void ListeNachLinksClick(TObject* Sender);
-  void ListeNachRechtsClick(TObject* Sender);
-  void SuchinfoKlick(TObject* Sender);
-  // Switches the learning search on (a further setting) and hides its label.
-  void DatenschutzKlick(TObject* Sender);
-  // The number of hits of the last search (negative: none).
-  void SetSucheAnzahl(int i);
 
   // ---- Column layout text
   // The key, layout, short-list width and the column widths of each key
@@ -256,35 +181,17 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // The width the column was left at under the current key (grid column
   // index), 0 when none is kept.
   int StoredColWidth(int col);
-  struct TRegArr {
-    std::uint8_t aktKey = 0;
-    std::uint8_t aktAnsicht = 0;
-    std::int32_t KurzBreite = 0;
-    std::array<std::array<std::int32_t, 51>, 60> Spalten{};
-  } RegArr;
+  TRegArr RegArr;
 
   // ---- Grid settings
-  // Narrow rows: the lists of the new look named so (every list in the
-  // classic look).
-  bool BrowHatEngeZeilen() const;
-  // The spacing level of the settings: 0 to 3.
-  int Zeilenabstandsstufe() const;
-  double GetRowHeightFaktor() const;
-  // The line spacing of two-line rows is the larger one.
-  bool GrosserZeilenabstand() const;
-  // "courier" in any case is "Courier New".
-  static QString ListFontName(const QString& fname);
+  // The row spacing of this list by the settings.
+  TBrowRowSpacing rowSpacing() const { return TBrowRowSpacing(BrowID); }
   // No name: the settings' font, "-" the grid's; size 0 the settings',
   // -1 the grid's. The list fonts are always regular.
-  void GridSetFontSettingsX(TFont* font, int size, TFontStyles style) override;
   void GridSetFontSettingsX(const QString& fname, int fsize, TFontStyles fstyle);
-  void GridSetFontSettingsalt(const QString& fname, int fsize, double fskal, TFontStyles fstyle);
-  void GridSetDefaultRowHeightalt(int ZH_skaliert, double SkalFaktor) override;
   // A new zoom of the panel: fonts at the settings' size times the scale,
   // and the SQL list's rows sized anew.
   void ScaleBrow(double ascale) override;
-  void GridSetColwidths(int index, int width, bool ausLaden, bool formskaliert) override;
-  void ScaleDataGridKeepingRows(int M, int D) override;
   // The SQL list gives column 0 and the reference under the point.
   void GridMouseToCell(int x, int y, int& acol, int& arow);
   // The SQL list's hint for the row under the mouse; true when its place
@@ -293,12 +200,146 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TvqPaintPanel* brHintPanel = nullptr;
   TLabel* brHintLabel = nullptr;
 
-  // ---- Keys, navigation, wheel, scroll bar and deletion
-  // The views' key handlers: the panel's key entry with the key down flag.
+  // ---- Keys, wheel, scroll bar and deletion
+  // The views' key handler: the panel's key entry with the key down flag.
   void BrowGridOnKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
-  void BrowGridOnKeyUp(TObject* Sender, TKeyCode& Key, TShiftState Shift);
   // A key the active view uses becomes 0.
   void BrowKeyDown(TKeyCode& Key, TShiftState Shift);
+  // A wheel event already handled is not acted on; each ends handled.
+  void BrowMouseWheelDown(TObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
+  void BrowMouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, QPoint MousePos, bool& Handled);
+  // The vertical scroll bar of the SQL grid reaches its view once, 100 ms
+  // after the last of a quick series of events.
+  void ScrollBarVScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos);
+  TBrowScrolling& scrolling() { return scrolling_; }
+  // The window's command event for keys the views do not use.
+  bool ProcessPostCommand();
+  // Return and Delete in a view: Return takes the row (or the search
+  // field's entry), Delete removes the current record; elsewhere the key is
+  // posted on. clearSearch turns false where the field keeps its text.
+  bool ViewEnterOrDelete(TKeyCode BK, bool gridFocused, bool& clearSearch);
+  bool EditorModus() const { return false; }
+  // Deletes the current record after the safety question.
+  void iLoeschen_Datensatz();
+  TKeyCode brLastComm = 0;
+  // The maximise button: the SQL list sizes its rows anew and the search
+  // bar above the list follows.
+  void Setbrowmax();
+  // The right button's menu over a row.
+  TPopupMenu* brRowMenue = nullptr;
+
+  // ---- State
+  std::unique_ptr<TKBrowser> PBrowser;
+  std::unique_ptr<TvqBrowSelect> Browinternselect;
+  enumInternSelectType internselect = eInternSelectNone;
+  int BrowID = 0;
+  bool MitSuche = false;
+  bool CloseFrage = false;
+  // What holds parts of the panel's work off for a while.
+  TBrowHolds& holds() { return holds_; }
+  QString Suchmarkierung;
+  QString lwHeader;
+  QString lwFooter;
+
+  // ---- Parts besides those of TvqBrow
+  // The tool pictures (32 x 16: search, sort, delete, refresh).
+  TImageList* ImageList = nullptr;
+  TSpeedButton* Closebutton = nullptr;
+  TvqPaintPanel* DBListeHeaderPanel = nullptr;
+
+  // ---- Events
+  TBrowEvents& events() { return events_; }
+  const TBrowEvents& events() const { return events_; }
+  // Drops every callback a controller set: a panel that outlives its
+  // window while that window is torn down calls nothing of it any more.
+  void LoeseRueckrufe();
+
+ private:
+  // ---- Binding and views
+  // Shows the active view's control and hides the others.
+  void showActiveView();
+  void Reinit();
+  bool Init_brDats() { return events().OnInit_brDats ? events().OnInit_brDats() : true; }
+  void Entf_brDats() {
+    if (events().OnEntf_brDats) events().OnEntf_brDats();
+  }
+  enumTreiberTyp getBrowTreiberTyp() const { return BrowTreiberTyp; }
+  void UpdateNachSetKeyNr() {
+    if (OnUpdateNachSetKeyNr) OnUpdateNachSetKeyNr();
+  }
+  void rebuildOnCurrentRecord();
+  void rebind(bool keinTestbrlayout);
+  void testLayout();
+  void initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey, const TKeyStr& iLowKey_, const TKeyStr& iHighkey_,
+                        bool reinitfields, bool KeinTestbrlayout, QString& step);
+
+  // ---- Rows and printing, asked through the base and the page engine
+  bool internselect_istmarkiert_ColRow(int acol, int arow) { return Browinternselect->istmarkiert_ColRow(acol, arow); }
+  void BuildRow(RowRec& RR) override;
+  int GridFontSize() override;
+  int BrowBuildRow(RowRec& RR) override;
+  bool BrowHasFilter() const override { return bool(events().OnPerformFilter); }
+  int BrowPerformFilter(RowRec& RR, bool& UseIt) override;
+  TBrowDBGrid* printedGrid();
+
+  // ---- Sort list
+  void SortlistItemsadd2(const QString& s, const QString& i) override;
+  // Checks the selected entry and labels the sort button with it: 1 when
+  // the button's width changed, 2 when the menu had no items; p is the
+  // selected item's place (-1: none).
+  int AktualisiereSortButton(int& p);
+  void SortListNeuOnClick(TObject* Sender) override;
+  void SortListChange(TObject* Sender);
+  void SortListChangePrim(TObject* sender, bool updatebrowser, bool resetkeys, bool aktualisierebrowser);
+  bool GetCol2CurKeyVis(int acol);
+  void menuItemDrawing(TMenuItem* item);
+
+  // ---- Layouts
+  virtual void InitAnsicht() {
+    if (events().OnInitAnsicht) events().OnInitAnsicht();
+  }
+  // The view entry of a layout: "Liste", "Details", "Miniaturansicht" or
+  // a named list's name.
+  QString LayoutEntry(enumbrLayoutInhalt l) const;
+  // The layout of a view entry; Lang for an entry of no layout.
+  enumbrLayoutInhalt layoutOfEntry(const QString& entry) const;
+  void Ansichtitemsclear();
+  void AnsichtItemsadd(const QString& s);
+  void SetAnsichtItem(const QString& value);
+  void AnsichtChange(TObject* Sender) override;
+  void SetzebrLayout(enumbrLayoutInhalt value);
+  bool MitMaxButton() const;
+
+  // ---- Footer and arrangement
+  void InitFooterElemente(bool increate) override;
+  void ResizePrim(bool vonTimer);
+  void Resized() override;
+  TSpeedButton* footerButton(const QString& name, const QString& hint);
+  TMenuItem* moreItem(const QString& caption);
+  // The footer buttons' pictures by the footer's contrast, the states of
+  // the buttons and the look; drawn again only when one of them changed.
+  void SetFooterPictures(TvqForm* f);
+  // The footer's paging buttons page the columns of list layout 1.
+  void ListeNachLinksClick(TObject* Sender);
+  void ListeNachRechtsClick(TObject* Sender);
+  void arrangeClassic(TvqForm* f);
+  void arrangeNew(TvqForm* f);
+  void placeSearchField(TvqForm* f, int left, int width);
+  // What follows a change of browmax: the SQL list's rows, the search bar.
+  void followMaximised();
+  void BrowMaxKlick(TObject* Sender);
+
+  // ---- Grid settings
+  void GridSetFontSettingsX(TFont* font, int size, TFontStyles style) override;
+  // "courier" in any case is "Courier New".
+  static QString ListFontName(const QString& fname);
+  void GridSetFontSettingsalt(const QString& fname, int fsize, double fskal, TFontStyles fstyle);
+  void GridSetDefaultRowHeightalt(int ZH_skaliert, double SkalFaktor) override;
+  void GridSetColwidths(int index, int width, bool ausLaden, bool formskaliert) override;
+  void ScaleDataGridKeepingRows(int M, int D) override;
+
+  // ---- Keys, navigation, wheel and deletion
+  void BrowGridOnKeyUp(TObject* Sender, TKeyCode& Key, TShiftState Shift);
   virtual bool iProcessPostCommand(TShiftState BS, TKeyCode BK, bool Status);
   virtual void FirstPage();
   virtual void LastPage();
@@ -313,97 +354,11 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void VorigeSeiteKlick(TObject* Sender);
   void VorigerDatensatzKlick(TObject* Sender);
   void NaechsterDatensatzKlick(TObject* Sender);
-  // A wheel event already handled is not acted on; each ends handled.
-  void BrowMouseWheelDown(TObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
   void BrowMouseWheelUp(TObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
-  void BrowMouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, QPoint MousePos, bool& Handled);
-  // The vertical scroll bar of the SQL grid reaches its view once, 100 ms
-  // after the last of a quick series of events.
-  void ScrollBarVScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos);
-  TTimer* scrollvtimer = nullptr;
-  TScrollCode ScrollVScrollCode = scTrack;
-  int ScrollVScrollPos = 0;
-  int ScrollBarMax = 100;
-  // The window's command event for keys the views do not use.
-  bool ProcessPostCommand();
-  // Return and Delete in a view: Return takes the row (or the search
-  // field's entry), Delete removes the current record; elsewhere the key is
-  // posted on. clearSearch turns false where the field keeps its text.
-  bool ViewEnterOrDelete(TKeyCode BK, bool gridFocused, bool& clearSearch);
-  // Empties the search field without searching.
-  void LeereSuchfeld();
-  bool EditorModus() const { return false; }
-  // Deletes the current record after the safety question.
-  void iLoeschen_Datensatz();
   virtual bool Before_Loesch();
   virtual QString Loesch_Feld();
   virtual bool Datensatz_Loeschen();
   void LoeschenNachFrage(int ModalResult);
-  TKeyCode brLastComm = 0;
-  bool inkeydown = false;
-  // The maximise button: the SQL list sizes its rows anew and the search
-  // bar above the list follows.
-  void BrowMaxKlick(TObject* Sender);
-  void Setbrowmax();
-  // The right button's menu over a row.
-  TPopupMenu* brRowMenue = nullptr;
-
-  // ---- State
-  std::unique_ptr<TKBrowser> PBrowser;
-  std::unique_ptr<TvqBrowSelect> Browinternselect;
-  enumInternSelectType internselect = eInternSelectNone;
-  int BrowID = 0;
-  bool MitSuche = false;
-  bool StartOhneAktualisierung = false;
-  bool CloseFrage = false;
-  bool InClose = false;
-  bool Datenzugriff_gesperrt = false;
-  bool BrowWindowLocked = false;
-  bool keineAktualisierung_bei_wechslesortierung = false;
-  bool sperreafterscroll = false;
-  bool sperrecalcfields = false;
-  QString Suchmarkierung;
-  QString lwHeader;
-  QString lwFooter;
-  QString FDHeader;
-  QString FDFelder;
-  bool FilterNoCase = false;
-
-  // ---- Parts besides those of TvqBrow
-  // The tool pictures (32 x 16: search, sort, delete, refresh) and the
-  // arrows (10 x 10: first, page and line up; line, page and last down).
-  TImageList* ImageList = nullptr;
-  TImageList* ImageListHR = nullptr;
-  TSpeedButton* Closebutton = nullptr;
-  TSpeedButton* Closebutton2 = nullptr;
-  TvqPaintPanel* DBListeHeaderPanel = nullptr;
-
-  // ---- Events
-  TBrowEvents& events() { return events_; }
-  const TBrowEvents& events() const { return events_; }
-  // Drops every callback a controller set: a panel that outlives its
-  // window while that window is torn down calls nothing of it any more.
-  void LoeseRueckrufe();
-
- private:
-  TSpeedButton* footerButton(const QString& name, const QString& hint);
-  void menuItemDrawing(TMenuItem* item);
-  bool suchfeldFarbig() const;
-  void rebuildOnCurrentRecord();
-  // What follows a change of browmax: the SQL list's rows, the search bar.
-  void followMaximised();
-  void rebind(bool keinTestbrlayout);
-  void arrangeClassic(TvqForm* f);
-  void arrangeNew(TvqForm* f);
-  void placeSearchField(TvqForm* f, int left, int width);
-  void Resized() override;
-  TMenuItem* moreItem(const QString& caption);
-  void testLayout();
-  void initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey, const TKeyStr& iLowKey_,
-                        const TKeyStr& iHighkey_, bool reinitfields, bool KeinTestbrlayout,
-                        QString& step);
-
-  TBrowDBGrid* printedGrid();
 
   TBrowSimpleProc OnUpdateNachSetKeyNr;
   enumTreiberTyp BrowTreiberTyp = eTreiberSQLite;
@@ -412,13 +367,18 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   bool lwFInitDone = false;
   bool MitMax = false;
   bool MitHochrunter = false;
+  bool InClose = false;
+  bool inkeydown = false;
+  bool inanpassungpanel = false;
+  bool sperreheaderfooter = false;
   QString footerPicturesKey_;  // the footer pictures' last choice
-  qy::SqlFragment FDFilter;
-  int FDLimit = 0;
-  QString FDGroupBy;
   TBrowEvents events_;
   TBrowLayouts layouts_;
   TBrowSortState sorting_;
   TBrowFooter footer_;
+  TBrowQuery query_;
+  TBrowResizing resizing_;
+  TBrowScrolling scrolling_;
+  TBrowHolds holds_;
   std::array<std::unique_ptr<TvqBrowView>, 4> views_;
 };

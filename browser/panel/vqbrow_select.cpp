@@ -280,8 +280,8 @@ void TvqBrowSelect::rangeSql() {
     else
       markiere_FindRef(int(ds->RowId()), 1);
   };
-  const bool savedLock = owner->sperreafterscroll;
-  owner->sperreafterscroll = true;
+  const bool savedLock = owner->holds().sperreafterscroll;
+  owner->holds().sperreafterscroll = true;
   try {
     if (ds->GotoBookmark(internselectbookmark)) {
       const int step = ds->RecNo() < currentNo ? 1 : -1;
@@ -295,7 +295,7 @@ void TvqBrowSelect::rangeSql() {
   } catch (...) {
     // The marks made up to here stay.
   }
-  owner->sperreafterscroll = savedLock;
+  owner->holds().sperreafterscroll = savedLock;
   if (grid_) {
     if (TvqBrowView* v = owner->View(eBrowTypDBGrid)) v->refresh_Position(false);
   } else if (TvqBrowDBListeCtrl* list = owner->BrowDBListeCtrl(); list && list->DBControl) {

@@ -169,9 +169,9 @@ void TDatenListeCtrl::ErstelleUndShowForm(bool gross, TNotifyEvent FktUebernahme
     f->Brow->SetAlignWithMargins(true);
   }
   f->pForm->ForceOnResize();
-  f->Brow->keinresize = true;
+  f->Brow->resizing().keinresize = true;
   f->Brow->Resize();
-  f->Brow->keinresize = false;
+  f->Brow->resizing().keinresize = false;
   if (locked) oScreenSS->Unlockwindow(hostWindow, QStringLiteral("DatenListe"));
 }
 

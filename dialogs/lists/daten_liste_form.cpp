@@ -405,7 +405,7 @@ void TDatenListeForm::frameEdge(TvqPaintPanel* edge, QPoint& down, bool left, bo
     const QPoint now = edge->ClientToScreen(QPoint(X, Y));
     const QPoint d = now - down;
     down = now;
-    Brow->keinresize = true;
+    Brow->resizing().keinresize = true;
     QRect r(host->Left(), host->Top(), host->Width(), host->Height());
     if (left) r.setLeft(r.left() + d.x());
     if (top) r.setTop(r.top() + d.y());
@@ -413,7 +413,7 @@ void TDatenListeForm::frameEdge(TvqPaintPanel* edge, QPoint& down, bool left, bo
     if (bottom) r.setHeight(r.height() + d.y());
     host->SetBounds(r.left(), r.top(), r.width(), r.height());
     SetBounds(r.left(), r.top(), r.width(), r.height());
-    Brow->keinresize = false;
+    Brow->resizing().keinresize = false;
   };
   edge->OnMouseUp = [this, &down](TObject*, TMouseButton button, TShiftState, int, int) {
     if (button != mbLeft || dragging_ != &down) return;

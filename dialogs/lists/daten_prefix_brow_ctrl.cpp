@@ -92,7 +92,7 @@ TDatenPrefixBrowCtrl::TDatenPrefixBrowCtrl(TvqBrowPanel* aBrow, bool aUebernahme
       PrefixBrowOnDrawColumnCell(r, c, col, st);
     };
   }
-  brow->SetFDFilter(qy::SqlFragment(), true);
+  brow->query().SetFDFilter(qy::SqlFragment(), true);
   const QString info = QStringLiteral(
                            "DXCC, Prefix, Rufzeichen, WAZ, ITU, Kontinent, WAE können einzeln oder kombiniert "
                            "eingeben werden.\r\nBeispiel 1: \"Zeige mir alle DXCC mit WAZ 10.\"\r\nBeispiel 2: ") +
@@ -124,9 +124,9 @@ void TDatenPrefixBrowCtrl::reinit(int Keynr) {
 }
 
 void TDatenPrefixBrowCtrl::DoBrowInitSortList() {
-  brow->Sortlistitemsclear();
-  brow->SortlistItemsadd(QStringLiteral("DXCC"), QString());
-  brow->SortlistItemsadd(QStringLiteral("Land"), QString());
+  brow->sorting().Sortlistitemsclear();
+  brow->sorting().SortlistItemsadd(QStringLiteral("DXCC"), QString());
+  brow->sorting().SortlistItemsadd(QStringLiteral("Land"), QString());
 }
 
 int TDatenPrefixBrowCtrl::DoBrowSortList2Key(int i, TKeyStr& LKey, TKeyStr& HKey) {
@@ -144,7 +144,8 @@ int TDatenPrefixBrowCtrl::DoBrowSortList2Key(int i, TKeyStr& LKey, TKeyStr& HKey
   HKey = TKeyStr{};
   // Only for the order taken, not while the list looks entries up (a
   // column head asking which entry sorts by it, while the list paints).
-  if (panelsuchetop && !brow->SortList2KeyOhneAction) panelsuchetop->SetCheckboxNurCaption_(brow->SortListItems(i));
+  if (panelsuchetop && !brow->SortList2KeyOhneAction)
+    panelsuchetop->SetCheckboxNurCaption_(brow->sorting().SortListItems(i));
   return key;
 }
 
@@ -203,8 +204,8 @@ void TDatenPrefixBrowCtrl::DoBrowSetHeaderFooter() {
   const int key = brow->GetCurrentKeyNr();
   // The list takes its first order before the search bar exists, and
   // quietly: the bar's "nur" box is named after the order shown here.
-  if (const int entry = brow->sortEntryOfKey(key); panelsuchetop && entry >= 0)
-    panelsuchetop->SetCheckboxNurCaption_(brow->SortListItems(entry));
+  if (const int entry = brow->sorting().sortEntryOfKey(key); panelsuchetop && entry >= 0)
+    panelsuchetop->SetCheckboxNurCaption_(brow->sorting().SortListItems(entry));
   const bool byCountry = key == 7 || key == 13;
   const enumbrLayoutInhalt view = brow->brLayout;
   const bool shortOrThumbs = view == ebrLayoutKurz || view == ebrLayoutIcons;
@@ -230,7 +231,7 @@ void TDatenPrefixBrowCtrl::DoBrowSetHeaderFooter() {
     brow->layouts().brLayoutUeberschriftKurz = head.trimmed();
   }
   if (view == ebrLayoutIcons) head = headPiece(head, 30);
-  brow->FDFelder = QStringLiteral(".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;");
+  brow->query().FDFelder = QStringLiteral(".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;");
   brow->layouts().brFormat.fill(0);
   brow->layouts().brCol2Key.fill(0);
   brow->SetHeaderFooter(head, caption);
@@ -325,13 +326,14 @@ void TDatenPrefixBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) 
       if (key == 2 || key == kKeyDXCC)
         mgr->AddFeld(0, QStringLiteral("DXCCundPrefix"), eMatchBeginntMit, eStrDXCC3, false, QString(), false);
     }
-    filter = mgr->execute(QStringLiteral("DXCC,Land,Länder,Country,Countries"), limit, brow->GetFDFilter().text);
+    filter =
+        mgr->execute(QStringLiteral("DXCC,Land,Länder,Country,Countries"), limit, brow->query().GetFDFilter().text);
     // Only records that carry an entity and a prefix are found.
     if (!filter.isEmpty()) filter = u'(' + filter + QStringLiteral(") AND (DXCC <> '') AND (Prefix <> '')");
   }
   brow->SetLowHighKey(TKeyStr{}, TKeyStr{});
-  brow->SetFDFilter(qy::SqlFragment(filter), true);
-  brow->SetFDLimit(limit);
+  brow->query().SetFDFilter(qy::SqlFragment(filter), true);
+  brow->query().SetFDLimit(limit);
   brow->SetAndUpdateBrowser(-1, eBrowRefNone, true, mgr->GetSuchbegriff());
 }
 
@@ -383,14 +385,14 @@ void TDatenPrefixBrowCtrl::OnDrawDBListeUeberschrift() {
   const int w = std::max(50, v->GetTextLinks(10, 80));
   const QString prefixCaption = v->GetTextLinks(8, 100) < units(60) ? QStringLiteral("Pfx") : QStringLiteral("Präfix");
   QString columns;
-  v->breiteSpalten = false;
+  v->paging().breiteSpalten = false;
   if (brow->browmax) {
     columns = prefixCaption + QStringLiteral(",8,100,1-10-11;DXCC,40,450,2-14;");
   } else {
     // Prefix, entity and country as wide as their widest texts; the list
     // pages sideways where they do not fit.
     measureListCells(v);
-    v->breiteSpalten = true;
+    v->paging().breiteSpalten = true;
     columns = prefixCaption + QStringLiteral(",100,") + QString::number(listCellWidth(0)) +
               QStringLiteral(",1-10-11;DXCC,100,") + QString::number(listCellWidth(1) + listCellWidth(2)) +
               QStringLiteral(",2-14;");
@@ -457,5 +459,5 @@ void TDatenPrefixBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
         text(labelled(QStringLiteral("Entfg"), distance + QStringLiteral(" km"), 15, 100, 100), 15, 200, false);
     }
   }
-  v->Alltextwidth = left;
+  v->paging().Alltextwidth = left;
 }

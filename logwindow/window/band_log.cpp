@@ -110,7 +110,7 @@ void TKorrekturstd::FormCreate(TObject*) {
 
   // The band's contacts in the order they were made, as the log list shows
   // them: by date and time, then number.
-  Brow->SetFDFilter(qy::SqlFragment(u"Bandcode=?"_s, {qy::codeCharText(band)}), false);
+  Brow->query().SetFDFilter(qy::SqlFragment(u"Bandcode=?"_s, {qy::codeCharText(band)}), false);
   Brow->InitBrowser(46, dbContestQSO.get(), qy::keyDatumZeit, false, TKeyStr{}, TKeyStr{}, false, this, true, false,
                     false, true);
   Brow->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
@@ -163,7 +163,7 @@ int TKorrekturstd::BrowBrowColWidths(int i) {
   // A column the operator never sized is as wide as the log list's
   // preferred width of its kind and its heading, so that the short
   // columns (Mode, UTC) are not cut by a uniform width.
-  const QString head = Brow->FDHeader.section(u';', i - 1, i - 1).trimmed();
+  const QString head = Brow->query().FDHeader.section(u';', i - 1, i - 1).trimmed();
   if (BrowCtrlLog)
     for (const qy::LogListColumn& c : BrowCtrlLog->Spalten())
       if (c.name == head) return (std::max(c.optzeichen, int(head.size())) + 2) * Brow->brzBreite();

@@ -89,7 +89,7 @@ void TSucheQE_::btnendeqy3Click(TObject*) {
   if (auto* log = dynamic_cast<TdbContest*>(brow->dbFeld))
     target = qy::callSearchTarget(*log, r);
   else if (dbProject && oStrings->AnsiUpperCase(oPrefix->PrefAusCall(r.U, false, nullptr)) != r.B)
-    target = logTarget(dbProject, r, brow->GetFDFilter());
+    target = logTarget(dbProject, r, brow->query().GetFDFilter());
   brow->SetAndUpdateBrowser(target, eBrowRefExakt, true, QString());
   SetModalResult(mrOk);
 }

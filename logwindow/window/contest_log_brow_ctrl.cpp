@@ -101,7 +101,7 @@ void TContestLogBrowCtrl::DoBrowSetHeaderFooter() {
     for (const qy::LogListColumn& s : spalten_) names << s.name;
     header = names.join(u';');
   }
-  brow->FDFelder = qy::logListFieldMapping();
+  brow->query().FDFelder = qy::logListFieldMapping();
   brow->SetHeaderFooter(header, QString());
 }
 
@@ -132,10 +132,10 @@ void TContestLogBrowCtrl::SetzeListeFeldBreiten() {
   v->BerechneDBListeFeldBreiten(felder_, captions, start, abstand_);
   // Columns that do not fit at their minimum widths run past the right
   // edge and the list pages sideways; a panel grown wide enough pages back.
-  v->breiteSpalten = true;
-  v->Alltextwidth = start;
-  for (const qy::browser::ListField& f : felder_) v->Alltextwidth += f.aktwidth + abstand_;
-  v->linksstart = std::clamp(v->DBControl->Width() - v->Alltextwidth, v->linksstart, 0);
+  v->paging().breiteSpalten = true;
+  v->paging().Alltextwidth = start;
+  for (const qy::browser::ListField& f : felder_) v->paging().Alltextwidth += f.aktwidth + abstand_;
+  v->paging().linksstart = std::clamp(v->DBControl->Width() - v->paging().Alltextwidth, v->paging().linksstart, 0);
   v->SetLinksRechtsVisible();
 }
 
@@ -157,7 +157,7 @@ void TContestLogBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
     const qy::LogListColumn& s = spalten_[i];
     const bool last = i + 1 == spalten_.size();
     int width = felder_[std::size_t(i)].aktwidth + abstand_;
-    if (last) width = std::max(width, s.rechtsbuendig ? 80 : v->DBControl->PanelWidth() - v->linksstart - left);
+    if (last) width = std::max(width, s.rechtsbuendig ? 80 : v->DBControl->PanelWidth() - v->paging().linksstart - left);
     v->DoText(qy::logListCell(s.kind, q, rec(), contesttyp, kopf), left, 100, width,
               callBold && s.kind == qy::listKind::call, false, 0, s.rechtsbuendig, s.mittig);
   }
@@ -172,7 +172,7 @@ void TContestLogBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) {
   if (!text.trimmed().isEmpty()) {
     mgr->ResetFelder();
     mgr->AddFeld(0, u"Call"_s, eMatchBeginntMit, eStrCall, false, QString(), false);
-    filter = mgr->execute(u"Call,Rufzeichen,QSO,QSOs"_s, limit, brow->GetFDFilter().text);
+    filter = mgr->execute(u"Call,Rufzeichen,QSO,QSOs"_s, limit, brow->query().GetFDFilter().text);
     // A text the search does not take for a call ("DL_1") is the beginning
     // of a call as typed, its "_" a character; it never shows the whole log.
     // A text that only chooses rows ("letzte 2 QSOs", "alle QSOs") shows
@@ -181,7 +181,7 @@ void TContestLogBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) {
       filter = qy::columnBeginsWith(u"UCASE(Call)"_s, oStrings->AnsiUpperCase(text.trimmed()));
   }
   brow->SetLowHighKey(TKeyStr{}, TKeyStr{});
-  brow->SetFDFilter(filter, true);
-  brow->SetFDLimit(limit);
+  brow->query().SetFDFilter(filter, true);
+  brow->query().SetFDLimit(limit);
   brow->SetAndUpdateBrowser(-1, eBrowRefNone, true, text);
 }

@@ -45,7 +45,7 @@ void ContestLogStd_LoeschenPrim(TvqBrowPanel* browprim) {
 
 void TContestLogStd::buildLogList() {
   openLogWindow = this;
-  BrowLogbuch->Datenzugriff_gesperrt = true;
+  BrowLogbuch->holds().Datenzugriff_gesperrt = true;
   try {
     BrowCtrlLog = std::make_unique<TContestLogBrowCtrl>(BrowLogbuch, 0, model_->dbContestQSO.get(), model_->aktBand,
                                                         GetSkalForm(), model_->GetTyp());
@@ -53,11 +53,11 @@ void TContestLogStd::buildLogList() {
     BrowLogbuch->InitBrowser(47, model_->dbContestQSO.get(), qy::keyDatumZeit, false, TKeyStr{}, TKeyStr{}, false,
                              GetSkalForm(), true, false, false, true);
   } catch (const std::exception& e) {
-    BrowLogbuch->Datenzugriff_gesperrt = false;
+    BrowLogbuch->holds().Datenzugriff_gesperrt = false;
     oMessages->vqFehler(QString::fromUtf8(e.what()));
     return;
   }
-  BrowLogbuch->Datenzugriff_gesperrt = false;
+  BrowLogbuch->holds().Datenzugriff_gesperrt = false;
   // The statement of the list, which the block held back.
   BrowLogbuch->Wechsle_Sortierung(true);
   // The log list shows the whole log: no footer search, no sort choice.
@@ -107,10 +107,10 @@ void TContestLogStd::releaseLogList() {
 
 void TContestLogStd::zeigeLetzteZeile() {
   if (!BrowCtrlLog) return;
-  const bool suspended = BrowLogbuch->sperreafterscroll;
-  BrowLogbuch->sperreafterscroll = true;
+  const bool suspended = BrowLogbuch->holds().sperreafterscroll;
+  BrowLogbuch->holds().sperreafterscroll = true;
   BrowLogbuch->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
-  BrowLogbuch->sperreafterscroll = suspended;
+  BrowLogbuch->holds().sperreafterscroll = suspended;
 }
 
 // ---- The list's events

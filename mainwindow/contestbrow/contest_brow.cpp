@@ -96,7 +96,7 @@ TContestBrow::~TContestBrow() { PreFormDestroy(); }
 void TContestBrow::FormCreate() {
   qy::traceLine(u"TContestBrow.FormCreate in"_s);
   if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
-  Brow->keinresize = true;
+  Brow->resizing().keinresize = true;
   oLayout->FormQy4(this, false, true, true, nullptr);
   if (!oFormBildressourcen) new TFormBildressourcen(this);
   if (!oFormBildressourcenContest) new TFormBildressourcenContest(Application, TContestFkt::ListeBildNamen());
@@ -206,7 +206,7 @@ void TContestBrow::FormCreate() {
       i->SetImageCollection(oFormBildressourcenContest->ImageCollection1);
 
   oLayout->styleweg(this);
-  Brow->keinresize = false;
+  Brow->resizing().keinresize = false;
   qy::traceLine(u"TContestBrow.FormCreate out"_s);
   Protokoll(u"TContestBrow.FormCreate out"_s);
 }
@@ -252,7 +252,7 @@ void TContestBrow::btnNeuqy3Click(TObject* Sender) {
     Brow->SetAndUpdateBrowser(ref, eBrowRefExakt, true, QString());
     ContestBrowCtrl->Start(ref, true);
   } else {
-    Brow->SetFDFilter(qy::SqlFragment(), false);
+    Brow->query().SetFDFilter(qy::SqlFragment(), false);
     ZeigealleConteste();
   }
 }

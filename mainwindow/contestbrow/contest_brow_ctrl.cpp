@@ -77,9 +77,9 @@ TContestBrowCtrl::TContestBrowCtrl(TvqBrowPanel* Brow, QChar welcher, TvqForm* f
 
   if (contesttyp.unicode() > 1) {
     const QString typ(contesttyp);
-    brow->SetFDFilter(u"((Typ>="_s + oStrings->QuotedStr(typ) + u") AND (Typ<"_s +
-                          oStrings->QuotedStr(typ + u"zzzzz"_s) + u"))"_s,
-                      false);
+    brow->query().SetFDFilter(
+        u"((Typ>="_s + oStrings->QuotedStr(typ) + u") AND (Typ<"_s + oStrings->QuotedStr(typ + u"zzzzz"_s) + u"))"_s,
+        false);
   }
   InitSuche(u"Contest,Name,Datum"_s, kContestBrowId, QString(), 5, 15);
   // A screen reader reads the long table instead of the painted rows.
@@ -95,7 +95,7 @@ TContestBrowCtrl::~TContestBrowCtrl() {
     // The panel lets go of the header table before it is freed.
     if (brow) {
       if (TvqBrowDBListeCtrl* view = brow->BrowDBListeCtrl()) view->GetDataSet()->Close();
-      brow->Datenzugriff_gesperrt = true;
+      brow->holds().Datenzugriff_gesperrt = true;
       brow->PBrowser.reset();
       brow->dbFeld = nullptr;
       brow->LoeseRueckrufe();

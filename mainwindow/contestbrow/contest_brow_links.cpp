@@ -99,7 +99,7 @@ void TContestBrow::AktualisiereSchalter() {
   for (TControl* c : logteile) c->SetVisible(aktuell);
   if (!aktuell) {
     // The filter of one contest type names it just before "zzzzz".
-    const QString filter = Brow->GetFDFilter().text;
+    const QString filter = Brow->query().GetFDFilter().text;
     QChar typ;
     const qsizetype z = filter.indexOf(u"zzzzz"_s, 1);
     if (filter.startsWith(u"((Typ>="_s) && z > 0) typ = filter.at(z - 1);

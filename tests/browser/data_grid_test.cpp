@@ -228,7 +228,7 @@ TEST_F(DataGrid, ARequestKeepsTheQueryAndTheRow) {
 
   // One record: a refresh only refreshes.
   TvqBrowDBGridCtrl* v = view;
-  panel->SetFDLimit(1);
+  panel->query().SetFDLimit(1);
   panel->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
   EXPECT_EQ(data->RecordCount(), 1);
   EXPECT_TRUE(v->refresh_Position(true));

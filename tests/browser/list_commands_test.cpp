@@ -112,11 +112,11 @@ TEST_F(ListCommands, WheelScrollBarAndFooterCommandsMoveTheList) {
   int last = 55;
   panel->ScrollBarVScroll(panel, scEndScroll, last);
   EXPECT_TRUE(gridView->events.isEmpty());
-  EXPECT_EQ(panel->scrollvtimer->Interval(), 100);
-  panel->scrollvtimer->OnTimer(panel->scrollvtimer);
+  EXPECT_EQ(panel->scrolling().scrollvtimer->Interval(), 100);
+  panel->scrolling().scrollvtimer->OnTimer(panel->scrolling().scrollvtimer);
   ASSERT_EQ(gridView->events.size(), 1);
   EXPECT_EQ(gridView->events[0], std::make_pair(scTrack, 55));
-  EXPECT_FALSE(panel->scrollvtimer->Enabled());
+  EXPECT_FALSE(panel->scrolling().scrollvtimer->Enabled());
 }
 
 TEST_F(ListCommands, TheQuickSearchNarrowsTheListAfterItsPause) {
@@ -140,7 +140,7 @@ TEST_F(ListCommands, TheQuickSearchNarrowsTheListAfterItsPause) {
   panel->footer().suchfeldtimer->OnTimer(panel->footer().suchfeldtimer);
   EXPECT_EQ(data->RecordCount(), 1);
   TKeyCode escape = VK_ESCAPE;
-  panel->SuchfeldKeyDown(field, escape, 0);
+  panel->footer().SuchfeldKeyDown(field, escape, 0);
   EXPECT_EQ(escape, 0);
   EXPECT_TRUE(field->Text().isEmpty());
   EXPECT_EQ(panel->footer().suchfeldtimer->Interval(), 10);
@@ -172,10 +172,10 @@ TEST_F(ListCommands, TheQuickSearchNarrowsTheListAfterItsPause) {
   panel->events().OnSuchFeld2KeyStr = nullptr;
   data->SetRecNo(0);
   TKeyCode end = VK_END;
-  panel->SuchfeldKeyDown(field, end, 0);
+  panel->footer().SuchfeldKeyDown(field, end, 0);
   EXPECT_EQ(end, VK_END);
   EXPECT_EQ(row(), 0);
-  panel->SuchfeldKeyDown(field, end, ssCtrl);
+  panel->footer().SuchfeldKeyDown(field, end, ssCtrl);
   EXPECT_EQ(row(), data->RecordCount() - 1);
 }
 

@@ -24,8 +24,8 @@ class ListFooter : public BoundList {
     QStringList entries;
     for (const char* n : names) entries << QString::fromLatin1(n);
     panel->events().OnInitSortList = [this, entries] {
-      panel->Sortlistitemsclear();
-      for (const QString& e : entries) panel->SortlistItemsadd(e, QString());
+      panel->sorting().Sortlistitemsclear();
+      for (const QString& e : entries) panel->sorting().SortlistItemsadd(e, QString());
     };
     panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i + 1; };
   }
@@ -110,9 +110,9 @@ TEST_F(ListFooter, OneSortEntryAndANarrowFooterWithCloseButton) {
   panel->events().OnBrowCloseBtnKlick = [](TObject*) {};
   arrangeAt(190);
   EXPECT_FALSE(panel->footer().ToolbarFooterHR->Visible());
-  EXPECT_TRUE(panel->Closebutton2->Visible());
-  EXPECT_EQ(panel->Closebutton2->Left(), panel->footer().eFooterSuchFeld->Left());
-  EXPECT_LE(panel->Closebutton2->Width(), 70);
+  EXPECT_TRUE(panel->footer().Closebutton2->Visible());
+  EXPECT_EQ(panel->footer().Closebutton2->Left(), panel->footer().eFooterSuchFeld->Left());
+  EXPECT_LE(panel->footer().Closebutton2->Width(), 70);
 }
 
 TEST_F(ListFooter, TheNewLookMakesRoomThroughTheFurtherFunctionsButton) {
@@ -183,7 +183,7 @@ TEST_F(ListFooter, TheSearchInformationStandsOnTheSearchFrame) {
   EXPECT_FALSE(info->Visible());
 
   panel->footer().sfootersucheinfotext = QStringLiteral("x");
-  panel->SuchinfoKlick(panel->footer().btnFootersucheinfo);
+  panel->footer().SuchinfoKlick(panel->footer().btnFootersucheinfo);
   ASSERT_TRUE(info->Visible());
   const QRect frame = panel->footer().shapefootersucheklein->BoundsRect();
   const QPoint frameCorner = panel->FooterPanel->ClientToScreen(QPoint(frame.left() + frame.width(), frame.top()));
@@ -193,12 +193,12 @@ TEST_F(ListFooter, TheSearchInformationStandsOnTheSearchFrame) {
       panel->footer().btnFootersucheinfoschliessen->Left() + panel->footer().btnFootersucheinfoschliessen->Width(),
       info->ClientWidth());
   EXPECT_FALSE(panel->footer().lFootersucheinfotext->Caption().isEmpty());
-  panel->SuchinfoKlick(panel->footer().btnFootersucheinfoschliessen);
+  panel->footer().SuchinfoKlick(panel->footer().btnFootersucheinfoschliessen);
   EXPECT_FALSE(info->Visible());
 
   // The consent label switches the learning search on and goes.
   oSetups->getWeitere()->iSuchesenden = false;
-  panel->DatenschutzKlick(panel->footer().lFootersucheinfodatenschutz);
+  panel->footer().DatenschutzKlick(panel->footer().lFootersucheinfodatenschutz);
   EXPECT_TRUE(oSetups->getWeitere()->iSuchesenden);
   EXPECT_FALSE(panel->footer().lFootersucheinfodatenschutz->Visible());
 }
@@ -230,12 +230,12 @@ TEST_F(ListFooter, ASeriesOfResizesIsArrangedOnce) {
   panel->SetAlign(alNone);
   for (int w = 300; w < 350; w += 10) panel->SetBounds(0, 0, w, 200);
   EXPECT_EQ(arranged, 0);
-  ASSERT_TRUE(panel->TimerResizeEnabled());
-  EXPECT_EQ(panel->TimerResize->Interval(), 100);
-  panel->TimerResize->OnTimer(panel->TimerResize);
+  ASSERT_TRUE(panel->resizing().TimerResizeEnabled());
+  EXPECT_EQ(panel->resizing().TimerResize->Interval(), 100);
+  panel->resizing().TimerResize->OnTimer(panel->resizing().TimerResize);
   EXPECT_EQ(arranged, 1);
-  EXPECT_FALSE(panel->TimerResizeEnabled());
-  panel->resizeerzwingen = true;
+  EXPECT_FALSE(panel->resizing().TimerResizeEnabled());
+  panel->resizing().resizeerzwingen = true;
   panel->SetBounds(0, 0, 400, 200);
   EXPECT_EQ(arranged, 2);
 }

@@ -85,18 +85,18 @@ TEST_F(ListNavigation, EnterEscapeAndTheSidewaysKeysByLayout) {
   // List layout 1 pages its columns first while texts lie beyond the
   // right edge; the thumbnails move a row.
   panel->brLayout = ebrLayoutListe1;
-  view->Alltextwidth = view->DBControl->Width() + 150;
+  view->paging().Alltextwidth = view->DBControl->Width() + 150;
   data->SetRecNo(5);
   view->iProcessPostCommand(0, VK_RIGHT, false);
   EXPECT_EQ(row(), 5);
-  EXPECT_EQ(view->linksstart, -200);
+  EXPECT_EQ(view->paging().linksstart, -200);
   view->iProcessPostCommand(0, VK_RIGHT, false);  // nothing more to the right
   EXPECT_EQ(row(), 6);
-  EXPECT_EQ(view->linksstart, -200);
+  EXPECT_EQ(view->paging().linksstart, -200);
   EXPECT_TRUE(panel->footer().btnFooternachlinks->Enabled());
   EXPECT_FALSE(panel->footer().btnFooternachrechts->Enabled());
   click(panel->footer().btnFooternachlinks);
-  EXPECT_EQ(view->linksstart, 0);
+  EXPECT_EQ(view->paging().linksstart, 0);
   EXPECT_FALSE(panel->footer().btnFooternachlinks->Enabled());
   EXPECT_TRUE(panel->footer().btnFooternachrechts->Enabled());
   view->iProcessPostCommand(0, VK_LEFT, false);  // back at the first column: a row back
@@ -152,7 +152,7 @@ TEST_F(ListNavigation, TheHitTestFindsThePaintedPanel) {
   EXPECT_EQ(view->GetText(5, 11), QString());
   EXPECT_EQ(view->GetText(100, 11), QStringLiteral("DL1ABC"));
   EXPECT_EQ(view->GetText(150, 11), QStringLiteral("Hans"));
-  EXPECT_EQ(view->lastHintX, 110);
+  EXPECT_EQ(view->hint().lastHintX, 110);
 }
 
 TEST_F(ListNavigation, PanelSizesFollowLayoutAndSpacing) {
@@ -205,10 +205,10 @@ TEST_F(ListNavigation, TheMouseRestingOnARowOfListOneShowsItsHint) {
   ASSERT_FALSE(view->arrZellen.isEmpty());
   const QRect second = grid->GetPanelBounds(1);
   moveMouse(grid, second.topLeft() + QPoint(30, 5));
-  ASSERT_NE(view->TimerHint, nullptr);
-  EXPECT_EQ(view->TimerHint->Interval(), 1000);
-  EXPECT_TRUE(view->TimerHint->Enabled());
-  view->TimerHint->OnTimer(view->TimerHint);
+  ASSERT_NE(view->hint().TimerHint, nullptr);
+  EXPECT_EQ(view->hint().TimerHint->Interval(), 1000);
+  EXPECT_TRUE(view->hint().TimerHint->Enabled());
+  view->hint().TimerHint->OnTimer(view->hint().TimerHint);
   ASSERT_NE(panel->brHintPanel, nullptr);
   EXPECT_TRUE(panel->brHintPanel->Visible());
   EXPECT_FALSE(panel->brHintLabel->Caption().isEmpty());

@@ -126,9 +126,10 @@ TEST_F(ListPainting, TheSortColumnOfListOneIsHighlighted) {
   colourRows(true);
   show();
   saveScreen(form, QStringLiteral("browser_list_sort_column"));
-  ASSERT_TRUE(view->Ueberschriften[1].aktiv);
-  const int callMiddle = view->Ueberschriften[0].width + view->Ueberschriften[1].width / 2;
-  const int nameMiddle = callMiddle + view->Ueberschriften[1].width / 2 + view->Ueberschriften[2].width / 2;
+  ASSERT_TRUE(view->header().Ueberschriften[1].aktiv);
+  const int callMiddle = view->header().Ueberschriften[0].width + view->header().Ueberschriften[1].width / 2;
+  const int nameMiddle =
+      callMiddle + view->header().Ueberschriften[1].width / 2 + view->header().Ueberschriften[2].width / 2;
   const QImage shot = grabClient(grid);
   const auto at = [&](int x, int panelIndex) {
     return fromQColor(shot.pixelColor(x, grid->GetPanelBounds(panelIndex).top() + 2));
@@ -178,28 +179,28 @@ TEST_F(ListPainting, TheHeaderShowsTheSectionUnderThePointerAndHandsOnADraggedSe
   listOne(QStringLiteral(" ,4,20;Call,30,200,1;Name,30,200,3;Loc,30,200"));
   bind();
   show();
-  TBrowListHeaderPanel* header = view->DBListeHeaderPanel;
+  TBrowListHeaderPanel* header = view->header().DBListeHeaderPanel;
   ASSERT_TRUE(header->Visible());
   const auto sectionPoint = [&](int entry) {
-    int left = view->linksstart;
-    for (int i = 0; i < entry; ++i) left += view->Ueberschriften[std::size_t(i)].width;
+    int left = view->paging().linksstart;
+    for (int i = 0; i < entry; ++i) left += view->header().Ueberschriften[std::size_t(i)].width;
     return QPoint(left + 3, 3);
   };
   const auto colourAt = [&](int entry) { return fromQColor(grabClient(header).pixelColor(sectionPoint(entry))); };
   const TColor plain = colourAt(3);
 
   moveMouse(header, sectionPoint(2));
-  EXPECT_EQ(view->HeaderMouseOverIndex, 3);
+  EXPECT_EQ(view->header().HeaderMouseOverIndex, 3);
   EXPECT_EQ(colourAt(2), RGB(28, 163, 236));  // a sorting column
   saveScreen(form, QStringLiteral("browser_list_header_hover"));
   moveMouse(header, sectionPoint(3));
-  EXPECT_EQ(view->HeaderMouseOverLastIndex, 3);
+  EXPECT_EQ(view->header().HeaderMouseOverLastIndex, 3);
   EXPECT_EQ(colourAt(3), plain);  // no order and no moving of columns
   view->SpaltenverschiebenErlaubt();
   header->Invalidate();
   EXPECT_NE(colourAt(3), plain);
   leaveMouse(header);
-  EXPECT_EQ(view->HeaderMouseOverIndex, 0);
+  EXPECT_EQ(view->header().HeaderMouseOverIndex, 0);
   EXPECT_EQ(colourAt(2), plain);
 
   // A dragged section goes to the controller; the list is not re-sorted.
@@ -208,7 +209,7 @@ TEST_F(ListPainting, TheHeaderShowsTheSectionUnderThePointerAndHandsOnADraggedSe
   drag(header, sectionPoint(2) + QPoint(5, 0), sectionPoint(1) + QPoint(5, 0));
   EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{2, 1}}));
   EXPECT_EQ(panel->GetCurrentKeyNr(), 1);
-  EXPECT_TRUE(view->Ueberschriften[2].aktiv);  // rebuilt
+  EXPECT_TRUE(view->header().Ueberschriften[2].aktiv);  // rebuilt
   click(header, sectionPoint(2) + QPoint(5, 0));  // a click still sorts
   EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
 }
@@ -277,15 +278,15 @@ TEST_F(ListPainting, TheHeaderIsLargeOrFollowsTheRowHeight) {
   for (const Case& c : {Case{true, 20, 1.25, 1.0, 40}, Case{false, 0, 1.0, 1.0, 30}, Case{false, 20, 1.0, 1.0, 30},
                         Case{false, 20, 1.25, 1.0, 38}, Case{false, 20, 1.25, 1.2, 45}}) {
     view->SetDefaultRowHeightFaktor(c.rowHeight, c.scale, c.factor);
-    const int before = view->DBListeHeaderPanel->Height();
+    const int before = view->header().DBListeHeaderPanel->Height();
     bool resized = false;
     view->SetDBListeHeaderPanelGroesse(c.large, resized);
-    EXPECT_EQ(view->DBListeHeaderPanel->Height(), c.height) << c.large << " " << c.factor << " " << c.scale;
+    EXPECT_EQ(view->header().DBListeHeaderPanel->Height(), c.height) << c.large << " " << c.factor << " " << c.scale;
     EXPECT_EQ(resized, before != c.height);
-    EXPECT_EQ(view->headpanelklein, !c.large);
+    EXPECT_EQ(view->header().headpanelklein, !c.large);
   }
   EXPECT_FALSE(panel->Closebutton->Glyph().isNull());
-  EXPECT_FALSE(panel->Closebutton2->Glyph().isNull());
+  EXPECT_FALSE(panel->footer().Closebutton2->Glyph().isNull());
 }
 
 }  // namespace

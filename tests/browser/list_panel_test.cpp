@@ -77,7 +77,7 @@ TEST_F(ListPanel, CreationMakesTheFooterAndAPanelThatAnswersNothing) {
   EXPECT_EQ(panel->footer().btnFooternachoben->Hint(), QStringLiteral("zum ersten Datensatz"));
   EXPECT_EQ(panel->footer().btnFooternachunten->Hint(), QStringLiteral("zum letzten Datensatz"));
   EXPECT_EQ(panel->ImageList->Count(), 4);
-  EXPECT_EQ(panel->ImageListHR->Count(), 6);
+  EXPECT_EQ(panel->footer().ImageListHR->Count(), 6);
   for (const char* name : {"SUCH", "BTNENDR", "BTNCLOSE", "BTNCLOSE2"})
     EXPECT_FALSE(resourceBitmap(QString::fromLatin1(name)).isNull()) << name;
   EXPECT_EQ(resourceBitmap(QStringLiteral("BTNCLOSE2")).size(), QSize(60, 15));
@@ -129,7 +129,7 @@ TEST_F(ListPanel, BindingFailuresNameTheirStep) {
   int released = 0;
   panel->events().OnEntf_brDats = [&] { ++released; };
   panel->events().OnInit_brDats = [] { return false; };
-  panel->StartOhneAktualisierung = true;
+  panel->holds().StartOhneAktualisierung = true;
   try {
     bind();
     ADD_FAILURE() << "no error";
@@ -137,7 +137,7 @@ TEST_F(ListPanel, BindingFailuresNameTheirStep) {
     EXPECT_STREQ(e.what(), "Fehler beim Erstellen der Liste! (FNr 1)");
   }
   EXPECT_EQ(released, 1);
-  EXPECT_FALSE(panel->StartOhneAktualisierung);
+  EXPECT_FALSE(panel->holds().StartOhneAktualisierung);
 
   // A table object without a driver pair.
   class NoDriver : public TdbBase {
@@ -205,30 +205,30 @@ TEST_F(ListPanel, NestedRebuildsLockTheWindowOnce) {
   const QString lock = QStringLiteral("TScreenSS.Lockwindow TvqBrow.SetAndUpdateBrowser (Brow)");
   const QString unlock = QStringLiteral("TScreenSS.unLockwindow TvqBrow.SetAndUpdateBrowser (Brow)");
   view->during = [&] {
-    EXPECT_TRUE(panel->BrowWindowLocked);
+    EXPECT_TRUE(panel->holds().BrowWindowLocked);
     view->during = nullptr;
     panel->SetAndUpdateBrowser(1, eBrowRefExakt, true, QString());
-    EXPECT_TRUE(panel->BrowWindowLocked);
+    EXPECT_TRUE(panel->holds().BrowWindowLocked);
     EXPECT_EQ(trace.count(unlock), 0);
   };
   panel->SetAndUpdateBrowser(1, eBrowRefExakt, true, QString());
   EXPECT_EQ(trace.count(lock), 1);
   EXPECT_EQ(trace.count(unlock), 1);
-  EXPECT_FALSE(panel->BrowWindowLocked);
+  EXPECT_FALSE(panel->holds().BrowWindowLocked);
 
   view->during = [] { throw std::runtime_error("view failed"); };
   EXPECT_THROW(panel->SetAndUpdateBrowser(1, eBrowRefExakt, true, QString()), std::runtime_error);
   EXPECT_EQ(trace.count(unlock), 2);
-  EXPECT_FALSE(panel->BrowWindowLocked);
+  EXPECT_FALSE(panel->holds().BrowWindowLocked);
 }
 
 TEST_F(ListPanel, RefreshAndTheCloseQuestion) {
   addCalls({"DL1ABC"});
   bind();
-  panel->Datenzugriff_gesperrt = true;
+  panel->holds().Datenzugriff_gesperrt = true;
   EXPECT_TRUE(panel->RefreshBrow(true));
   EXPECT_EQ(view->refreshes, 0);
-  panel->Datenzugriff_gesperrt = false;
+  panel->holds().Datenzugriff_gesperrt = false;
 
   view->current = 1;
   view->refreshOk = false;

@@ -43,12 +43,12 @@ TEST_F(ListSettings, TheRowFactorFollowsTheListAndTheSettings) {
     panel->BrowID = c.id;
     oSetups->getLayout()->zeilenabstandAltUndLog = c.altUndLog;
     oSetups->getLayout()->zeilenabstandgrossAllg = c.grossAllg;
-    EXPECT_DOUBLE_EQ(panel->GetRowHeightFaktor(), c.factor) << c.id << " " << c.altUndLog;
+    EXPECT_DOUBLE_EQ(panel->rowSpacing().GetRowHeightFaktor(), c.factor) << c.id << " " << c.altUndLog;
   }
   // The classic look counts every list as narrow.
   oSetups->getLayout()->Layoutqy5_intern = 0;
   panel->BrowID = 48;
-  EXPECT_TRUE(panel->BrowHatEngeZeilen());
+  EXPECT_TRUE(panel->rowSpacing().BrowHatEngeZeilen());
 }
 
 TEST_F(ListSettings, TheSqlListKeepsNoColumnWidthsAndItsHintFollowsTheRecord) {
@@ -61,8 +61,8 @@ TEST_F(ListSettings, TheSqlListKeepsNoColumnWidthsAndItsHintFollowsTheRecord) {
   // The hint of a row shows its text and goes when the record is gone.
   const int ref = refOf(QStringLiteral("K0001"));
   view->arrZellen = {TZellenArrayCtrl{1, ref, false, QStringLiteral("K0001{0,80};")}};
-  view->HintRef = ref;
-  view->lastMouseX = 10;
+  view->hint().HintRef = ref;
+  view->hint().lastMouseX = 10;
   panel->ShowRowHint(true);
   ASSERT_NE(panel->brHintPanel, nullptr);
   EXPECT_TRUE(panel->brHintPanel->Visible());

@@ -57,18 +57,18 @@ TEST_F(ListView, TheStatementOpensOnceAndTheCursorStillMoves) {
   EXPECT_EQ(panel->GetCurrentDatRef(), refOf(QStringLiteral("G4BBB")));
 
   // A filter is another statement; its value stays bound.
-  panel->SetFDFilter(SqlFragment(QStringLiteral("Name like ?"), {QStringLiteral("%O%")}), false);
+  panel->query().SetFDFilter(SqlFragment(QStringLiteral("Name like ?"), {QStringLiteral("%O%")}), false);
   panel->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
   EXPECT_EQ(data->OpenCount(), 2);
   EXPECT_EQ(data->SQL(), QStringLiteral("select * from QYSAMPLE\n WHERE Name like ?\n ORDER BY Call"));
   EXPECT_EQ(data->RecordCount(), 1);
-  panel->SetFDFilter(SqlFragment(QStringLiteral("Name like ?"), {QStringLiteral("%B%")}), false);
+  panel->query().SetFDFilter(SqlFragment(QStringLiteral("Name like ?"), {QStringLiteral("%B%")}), false);
   panel->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
   EXPECT_EQ(data->OpenCount(), 3);
   EXPECT_EQ(data->RecordCount(), 2);
 
   // A range and a filter: both, each in brackets.
-  panel->SetFDFilter(SqlFragment(QStringLiteral("Name <> ?"), {QStringLiteral("x")}), false);
+  panel->query().SetFDFilter(SqlFragment(QStringLiteral("Name <> ?"), {QStringLiteral("x")}), false);
   panel->SetLowHighKey(oStrings->Str2KeyStr(QStringLiteral("E")), oStrings->Str2KeyStr(QStringLiteral("H")));
   panel->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
   EXPECT_TRUE(data->SQL().contains(QStringLiteral("\n WHERE (")));
@@ -187,8 +187,8 @@ TEST_F(ListView, AWindowOfThirtyRowsIsClickedThroughTheWindowLayer) {
   showForm(form);
   panel->SetAndUpdateBrowser(-1, eBrowRefErste, true, QString());
   processEventsUntil([&] { return ctrl->painted > 0; });
-  EXPECT_EQ(view->DBListeHeaderPanel->Height(), 40);
-  EXPECT_TRUE(view->DBListeHeaderPanel->Visible());
+  EXPECT_EQ(view->header().DBListeHeaderPanel->Height(), 40);
+  EXPECT_TRUE(view->header().DBListeHeaderPanel->Visible());
   EXPECT_GT(ctrl->painted, 0);
 
   const QRect third = grid->GetPanelBounds(2);
@@ -289,23 +289,24 @@ TEST_F(ListView, HeaderColumnsCarryTheSortArrows) {
   bind();
   panel->layouts().brLayoutListe1Ueberschrift = QStringLiteral(" ,4,20;Call,40,200,1;Name,60,300,3;Loc,20,100");
   view->AnpassungUeberschriften();
-  EXPECT_EQ(view->Ueberschriften[1].caption, QStringLiteral("Call"));
-  EXPECT_EQ(view->Ueberschriften[1].pfeilcaption, QStringLiteral("   ▼"));
-  EXPECT_EQ(view->Ueberschriften[2].pfeilcaption, QStringLiteral("   ▽"));
-  EXPECT_TRUE(view->Ueberschriften[3].pfeilcaption.isEmpty());
+  EXPECT_EQ(view->header().Ueberschriften[1].caption, QStringLiteral("Call"));
+  EXPECT_EQ(view->header().Ueberschriften[1].pfeilcaption, QStringLiteral("   ▼"));
+  EXPECT_EQ(view->header().Ueberschriften[2].pfeilcaption, QStringLiteral("   ▽"));
+  EXPECT_TRUE(view->header().Ueberschriften[3].pfeilcaption.isEmpty());
 
   // A click on the heading of a sorting column sorts by it.
-  int left = view->linksstart;
-  for (int i = 0; i < 2; ++i) left += view->Ueberschriften[std::size_t(i)].width;
-  click(view->DBListeHeaderPanel, QPoint(left + 5, 10));
+  int left = view->paging().linksstart;
+  for (int i = 0; i < 2; ++i) left += view->header().Ueberschriften[std::size_t(i)].width;
+  click(view->header().DBListeHeaderPanel, QPoint(left + 5, 10));
   EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
   EXPECT_EQ(panel->sorting().sortlistitemindexmanuell, 1);
-  click(view->DBListeHeaderPanel, QPoint(left + view->Ueberschriften[2].width + 5, 10));  // Loc: no order
+  click(view->header().DBListeHeaderPanel,
+        QPoint(left + view->header().Ueberschriften[2].width + 5, 10));  // Loc: no order
   EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
 
   panel->layouts().brLayoutListe1Ueberschrift = QStringLiteral("Call,40,200,1");  // no leading blank
   view->AnpassungUeberschriften();
-  EXPECT_FALSE(view->Ueberschriften[0].aktiv);
+  EXPECT_FALSE(view->header().Ueberschriften[0].aktiv);
 }
 
 TEST_F(ListView, TheSearchBarNamesTheSortOrder) {

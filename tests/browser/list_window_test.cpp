@@ -24,9 +24,9 @@ class ListWindow : public BoundList {
   void twoSortEntries() {
     panel->SortlistMenu = new TPopupMenu(panel);
     panel->events().OnInitSortList = [this] {
-      panel->Sortlistitemsclear();
-      panel->SortlistItemsadd(QStringLiteral("Call"), QString());
-      panel->SortlistItemsadd(QStringLiteral("Name"), QString());
+      panel->sorting().Sortlistitemsclear();
+      panel->sorting().SortlistItemsadd(QStringLiteral("Call"), QString());
+      panel->sorting().SortlistItemsadd(QStringLiteral("Name"), QString());
     };
     panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
   }
@@ -85,7 +85,7 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
     panel->layouts().brLayoutSet = neu ? 0x3Fu : (1u << ebrLayoutLang) | (1u << ebrLayoutKurz);
     bind(true);
     showForm(form);
-    panel->resizeerzwingen = true;
+    panel->resizing().resizeerzwingen = true;
     form->SetBounds(100, 100, 520 + (neu ? 100 : 0), 360);
     processEventsUntil([&] { return panel->footer().eFooterSuchFeld->Visible(); });
     TvqEdit* field = panel->footer().eFooterSuchFeld;
@@ -98,7 +98,7 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
     processEventsUntil([&] { return data->RecordCount() == 10; });  // after the search timer
     EXPECT_EQ(data->RecordCount(), 10) << neu;  // K0010 ... K0019
     EXPECT_EQ(currentCall(), QStringLiteral("K0010"));
-    processEventsUntil([&] { return !panel->TimerResizeEnabled(); });
+    processEventsUntil([&] { return !panel->resizing().TimerResizeEnabled(); });
     EXPECT_FALSE(saveScreen(form, neu ? QStringLiteral("browser_footer_new") : QStringLiteral("browser_footer_classic"))
                      .isEmpty());
     if (neu) {

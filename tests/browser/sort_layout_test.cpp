@@ -28,45 +28,46 @@ class SortAndLayout : public BoundList {
 
 TEST_F(SortAndLayout, GroupedEntriesGoUnderHeadings) {
   panel->SortlistMenu = new TPopupMenu(panel);
-  panel->SortlistItemsadd(QStringLiteral("Datum"), QStringLiteral("A01"));
-  panel->SortlistItemsadd(QStringLiteral("Call"), QStringLiteral("A02"));
-  panel->SortlistItemsadd(QStringLiteral("Band"), QStringLiteral("B03"));
+  panel->sorting().SortlistItemsadd(QStringLiteral("Datum"), QStringLiteral("A01"));
+  panel->sorting().SortlistItemsadd(QStringLiteral("Call"), QStringLiteral("A02"));
+  panel->sorting().SortlistItemsadd(QStringLiteral("Band"), QStringLiteral("B03"));
   EXPECT_EQ(captions(), QStringList({"<h>Hauptfelder", "Datum", "Call", "<h>Zusatzfelder", "Band"}));
   EXPECT_FALSE(item(0)->Enabled());
   EXPECT_EQ(item(3)->Break(), mbBarBreak);
   EXPECT_EQ(item(2)->Break(), mbNone);
   EXPECT_EQ(QList<int>({item(1)->Tag(), item(2)->Tag(), item(4)->Tag()}), QList<int>({1, 2, 3}));
   EXPECT_EQ(panel->tsSortList, QStringList({"Datum", "Call", "Band"}));
-  EXPECT_EQ(panel->SortListItems(3), QStringLiteral("Band"));
+  EXPECT_EQ(panel->sorting().SortListItems(3), QStringLiteral("Band"));
 
   // Ten to a column in an ungrouped menu.
   panel->SortListIstGruppiert = false;
-  panel->Sortlistitemsclear();
-  for (int i = 1; i <= 21; ++i) panel->SortlistItemsadd(QStringLiteral("E%1").arg(i), QString());
+  panel->sorting().Sortlistitemsclear();
+  for (int i = 1; i <= 21; ++i) panel->sorting().SortlistItemsadd(QStringLiteral("E%1").arg(i), QString());
   for (int i = 0; i < 21; ++i) EXPECT_EQ(item(i)->Break() == mbBarBreak, i == 10 || i == 20) << i;
 
   // Without a menu the group goes into the entry's text.
   TvqBrowPanel bare(form);
-  bare.SortlistItemsadd(QStringLiteral("Datum"), QStringLiteral("A01"));
+  bare.sorting().SortlistItemsadd(QStringLiteral("Datum"), QStringLiteral("A01"));
   EXPECT_EQ(bare.tsSortList, QStringList({"Datum(A01)"}));
-  EXPECT_EQ(bare.SortListItems(1), QStringLiteral("Datum"));
+  EXPECT_EQ(bare.sorting().SortListItems(1), QStringLiteral("Datum"));
 }
 
 TEST_F(SortAndLayout, TheEntryOfTheCurrentKeyIsSelectedAndChoosingItAgainRebuildsNothing) {
   addNumbered(20);
   panel->SortlistMenu = new TPopupMenu(panel);
   panel->events().OnInitSortList = [this] {
-    panel->Sortlistitemsclear();
-    for (const char* s : {"Call", "Name", "Datum"}) panel->SortlistItemsadd(QString::fromLatin1(s), QString());
+    panel->sorting().Sortlistitemsclear();
+    for (const char* s : {"Call", "Name", "Datum"})
+      panel->sorting().SortlistItemsadd(QString::fromLatin1(s), QString());
   };
   keysByEntry();
   bind();
   EXPECT_TRUE(item(0)->Checked());
-  EXPECT_TRUE(panel->SortlistVisible());
+  EXPECT_TRUE(panel->sorting().SortlistVisible());
   EXPECT_EQ(panel->btnFooterSortListNeu->Caption(), QStringLiteral("Sortieren nach:|Call"));
   panel->PBrowser->KeyNr = 2;
   panel->SetSortlistItemIndex(-1);
-  EXPECT_EQ(panel->SortlistItemIndex(), 1);
+  EXPECT_EQ(panel->sorting().SortlistItemIndex(), 1);
   EXPECT_TRUE(item(1)->Checked());
   panel->PBrowser->KeyNr = 7;
   panel->SetSortlistItemIndex(-1);
@@ -86,13 +87,13 @@ TEST_F(SortAndLayout, TheEntryOfTheCurrentKeyIsSelectedAndChoosingItAgainRebuild
 
   // A list of one order hides its sort button.
   panel->events().OnInitSortList = [this] {
-    panel->Sortlistitemsclear();
-    panel->SortlistItemsadd(QStringLiteral("Call"), QString());
+    panel->sorting().Sortlistitemsclear();
+    panel->sorting().SortlistItemsadd(QStringLiteral("Call"), QString());
   };
   panel->InitSortList();
-  EXPECT_FALSE(panel->SortlistVisible());
-  EXPECT_FALSE(panel->SortlistEnabled());
-  EXPECT_EQ(panel->SortlistItemIndex(), 0);
+  EXPECT_FALSE(panel->sorting().SortlistVisible());
+  EXPECT_FALSE(panel->sorting().SortlistEnabled());
+  EXPECT_EQ(panel->sorting().SortlistItemIndex(), 0);
 }
 
 // A view of the detailed table that notes where it was asked to stand.

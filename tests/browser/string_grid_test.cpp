@@ -235,7 +235,7 @@ TEST_F(StringGrid, AGridIsClickedAndPagedThroughTheWindowLayer) {
   pressKey(sg->DBControl, Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_EQ(cur(), 5);
   EXPECT_EQ(panel->Browinternselect->anzmarkiert(), 2);
-  processEventsUntil([&] { return !panel->TimerResizeEnabled(); });
+  processEventsUntil([&] { return !panel->resizing().TimerResizeEnabled(); });
   saveScreen(form, QStringLiteral("browser_string_grid"));
 
   // A cut cell text is the hint; a head that sorts shows the hand.

@@ -62,7 +62,7 @@ TEST_F(PrefixList, APickIsCancelledOrTakenByKeysAndClicks) {
     EXPECT_EQ(f->ClientWidth(), 506);
     EXPECT_EQ(f->Brow->GetCurrentKeyNr(), 14);
     EXPECT_EQ(f->Brow->tsSortList, (QStringList{u"DXCC"_s, u"Land"_s}));
-    processEventsUntil([&] { return !f->Brow->TimerResizeEnabled(); });
+    processEventsUntil([&] { return !f->Brow->resizing().TimerResizeEnabled(); });
     EXPECT_FALSE(saveScreen(f, u"prefix_list_pick"_s).isEmpty());
     pressKey(f, Qt::Key_Escape);
   });
@@ -114,7 +114,7 @@ TEST_F(PrefixList, APickStartsOnTheContactsEntity) {
     processEventsUntil([&] { return widgetOf(nur)->isVisible(); });
     EXPECT_TRUE(widgetOf(nur)->isVisible());
     EXPECT_EQ(nur->Caption(), u"nur DXCC"_s);
-    processEventsUntil([&] { return !f->Brow->TimerResizeEnabled(); });  // the footer settles after the search row grew
+    processEventsUntil([&] { return !f->Brow->resizing().TimerResizeEnabled(); });  // the footer settles after the search row grew
     saveScreen(f, u"prefix_list_start_entity"_s);
     click(nur);
     EXPECT_TRUE(nur->Checked());
@@ -135,7 +135,7 @@ TEST_F(PrefixList, APickStartsOnTheContactsEntity) {
 TEST_F(PrefixList, ASearchFiltersAndPaintsTheList) {
   QString prefix, dxcc;
   whenFormShows<TDatenListeForm>([](TDatenListeForm* f) {
-    processEventsUntil([&] { return !f->Brow->TimerResizeEnabled(); });
+    processEventsUntil([&] { return !f->Brow->resizing().TimerResizeEnabled(); });
     auto* entry = find<TvqEdit>(f, u"esuche"_s);
     ASSERT_NE(entry, nullptr);
     focus(entry);
@@ -272,7 +272,7 @@ TEST_F(PrefixList, AnEndedEntityIsCrossedInTheFlagColumn) {
   ASSERT_EQ(panel()->brLayout, ebrLayoutLang);
   panel()->ResetBrow(1, 7, u"A"_s, QString(), true, true, eBrowRefErste);
   const auto redPixels = [this] {
-    processEventsUntil([this] { return !panel()->TimerResizeEnabled(); });
+    processEventsUntil([this] { return !panel()->resizing().TimerResizeEnabled(); });
     const QImage picture = grabClient(panel()->View(eBrowTypDBGrid)->control());
     int red = 0;
     for (int y = 0; y < picture.height(); ++y)
@@ -282,9 +282,10 @@ TEST_F(PrefixList, AnEndedEntityIsCrossedInTheFlagColumn) {
   // Sorted by country, the German Democratic Republic shows among the first.
   EXPECT_GT(redPixels(), 4);
   brow().DoBrowSetHeaderFooter();
-  EXPECT_TRUE(panel()->FDHeader.startsWith(u" .;Land                 ;Land, deutsch       ;DXCC;CQ ;IT ;Co ;Loc    ;"
+  EXPECT_TRUE(
+      panel()->query().FDHeader.startsWith(u" .;Land                 ;Land, deutsch       ;DXCC;CQ ;IT ;Co ;Loc    ;"
                                            u"Richtung;Entfernung   "_s))
-      << panel()->FDHeader.toStdString();
+      << panel()->query().FDHeader.toStdString();
   EXPECT_FALSE(saveScreen(f, u"prefix_list_flags"_s).isEmpty());
   TdbPrefix ended(ePrefix, eTreiberSQLite);
   ASSERT_TRUE(ended.FindePrefixPrim(u"Y2"_s));
@@ -314,7 +315,7 @@ TEST_F(PrefixList, HeadsAndTheListLayout) {
   panel()->SetKeyNr(7, false);
   brow().DoBrowSetHeaderFooter();
   EXPECT_EQ(panel()->layouts().brLayoutUeberschriftKurz, u"Land"_s);
-  EXPECT_EQ(panel()->FDFelder, u".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;"_s);
+  EXPECT_EQ(panel()->query().FDFelder, u".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;"_s);
 
   // The list layout writes the range as "from bis to".
   showForm(ctrl->DatenListeForm);
@@ -350,12 +351,12 @@ TEST_F(PrefixList, SearchThroughTheRuleManager) {
     TvqSuchRegelManager mgr(nullptr, true);
     mgr.SetSuchbegriff(QString::fromUtf16(c.text));
     brow().SucheMitRegelManager(&mgr, true);
-    EXPECT_TRUE(panel()->GetFDFilter().text.contains(QString::fromUtf16(c.column))) << c.key;
-    EXPECT_EQ(panel()->GetFilterCount(), c.rows) << c.key << " " << panel()->GetFDFilter().text.toStdString();
+    EXPECT_TRUE(panel()->query().GetFDFilter().text.contains(QString::fromUtf16(c.column))) << c.key;
+    EXPECT_EQ(panel()->GetFilterCount(), c.rows) << c.key << " " << panel()->query().GetFDFilter().text.toStdString();
   }
   TvqSuchRegelManager empty(nullptr, true);
   brow().SucheMitRegelManager(&empty, true);
-  EXPECT_TRUE(panel()->GetFDFilter().isEmpty());
+  EXPECT_TRUE(panel()->query().GetFDFilter().isEmpty());
 }
 
 TEST_F(PrefixList, DeleteAsksAndNewOrChangeDoNothing) {
@@ -399,7 +400,7 @@ TEST_F(PrefixList, PanelModeOnAHostPanel) {
   EXPECT_EQ(f->pForm->Parent(), hostPanel);
   EXPECT_TRUE(f->prandr->Visible());
   EXPECT_TRUE(f->prandu->Visible());
-  processEventsUntil([&] { return !f->Brow->TimerResizeEnabled(); });
+  processEventsUntil([&] { return !f->Brow->resizing().TimerResizeEnabled(); });
   EXPECT_FALSE(saveScreen(host, u"prefix_list_panel"_s).isEmpty());
 
   // Dragging the right edge widens the host by the mouse offset; the

@@ -138,7 +138,7 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     saveScreen(&w, u"log_list_window_narrow_paged"_s);
     w.SetBounds(w.Left(), w.Top(), 1400, w.Height());
     widthsFit(true);
-    EXPECT_EQ(v->linksstart, 0);
+    EXPECT_EQ(v->paging().linksstart, 0);
 
     // Enter and a double click in the list open the edit on the contact
     // under the cursor.
@@ -251,11 +251,11 @@ TEST_F(LogListWindow, AnEmptyLogShowsWholeHeads) {
     processEventsFor(150);
     TvqBrowDBListeCtrl* v = BrowLogbuch->BrowDBListeCtrl();
     EXPECT_EQ(listedRows(), 0);
-    grabClient(v->DBListeHeaderPanel);
-    TCanvas* c = v->DBListeHeaderPanel->Canvas();
+    grabClient(v->header().DBListeHeaderPanel);
+    TCanvas* c = v->header().DBListeHeaderPanel->Canvas();
     QStringList heads;
     int rightX = 0;
-    for (const TdbListeUeberschrift& u : v->Ueberschriften) {
+    for (const TdbListeUeberschrift& u : v->header().Ueberschriften) {
       if (!u.aktiv || u.caption.isEmpty()) continue;
       heads << u.caption;
       EXPECT_GE(u.width, c->TextWidth(u.caption) + 5) << u.caption.toStdString();
@@ -516,7 +516,7 @@ TEST_F(LogListWindow, TheLargerSizeButtonWidensTheListsColumns) {
       QList<int> b;
       for (const QString& header :
            BrowLogbuch->layouts().brLayoutListe1Ueberschrift.split(u';', Qt::SkipEmptyParts).mid(1))
-        b << header.section(u',', 2).toInt() - v->DBListeFelderAbstand;
+        b << header.section(u',', 2).toInt() - v->header().DBListeFelderAbstand;
       return b;
     };
     const QList<int> before = widths();
@@ -548,10 +548,10 @@ TEST_F(LogListWindow, HeadsStandOverTheirColumnsInAMaximisedWindow) {
     TvqBrowDBListeCtrl* v = BrowLogbuch->BrowDBListeCtrl();
     const auto standOver = [&](const char* shape) {
       processEventsFor(100);
-      grabClient(v->DBListeHeaderPanel);
+      grabClient(v->header().DBListeHeaderPanel);
       QList<int> heads;
-      int x = v->linksstart;
-      for (const TdbListeUeberschrift& u : v->Ueberschriften) {
+      int x = v->paging().linksstart;
+      for (const TdbListeUeberschrift& u : v->header().Ueberschriften) {
         if (u.aktiv && !u.caption.isEmpty()) heads << x;
         if (u.aktiv) x += u.width;
       }
@@ -564,9 +564,9 @@ TEST_F(LogListWindow, HeadsStandOverTheirColumnsInAMaximisedWindow) {
       ASSERT_EQ(columnList.size(), heads.size()) << shape << ' ' << listedRows[0].toStdString();
       // Each head starts on the panel, at most the list's leading space
       // before its column's cells.
-      const int lead = v->DBListeFelderFesterPlatzAmAnfang;
+      const int lead = v->header().DBListeFelderFesterPlatzAmAnfang;
       for (qsizetype i = 0; i < heads.size(); ++i) {
-        const int gridCell = columnList[i] + v->linksstart;
+        const int gridCell = columnList[i] + v->paging().linksstart;
         EXPECT_GE(heads[i], 0) << shape << " column " << i;
         EXPECT_LE(heads[i], gridCell) << shape << " column " << i;
         EXPECT_LE(gridCell - heads[i], lead) << shape << " column " << i;

@@ -54,7 +54,7 @@ TEST_F(ContestList, TheModulesContestOrAllContests) {
   addLog('A', u"DTC 2023"_s, 1, 3, 2023);
 
   start(QChar(102));
-  EXPECT_EQ(panel->GetFDFilter().text, u"((Typ>='f') AND (Typ<'fzzzzz'))"_s);
+  EXPECT_EQ(panel->query().GetFDFilter().text, u"((Typ>='f') AND (Typ<'fzzzzz'))"_s);
   EXPECT_EQ(panel->BrowID, 48);
   EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
   EXPECT_EQ(panel->brLayout, ebrLayoutListe1);
@@ -89,7 +89,7 @@ TEST_F(ContestList, TheModulesContestOrAllContests) {
   panel->SetParent(form);
   panel->SetAlign(alClient);
   start(QChar(1));
-  EXPECT_TRUE(panel->GetFDFilter().isEmpty());
+  EXPECT_TRUE(panel->query().GetFDFilter().isEmpty());
   EXPECT_EQ(rows(), 3);
 }
 
@@ -127,7 +127,7 @@ TEST_F(ContestList, AnEmptyPrefixTableIsReportedAndTheStartGoesOn) {
   EXPECT_TRUE(presenter.messages[0].text.startsWith(
       u"Achtung: Die Präfixdatei konnte nicht gefunden werden bzw. ist leer. Ohne diese Datei kann das "
       u"Programm nicht korrekt arbeiten!"_s));
-  EXPECT_EQ(panel->GetFDFilter().text, u"((Typ>='f') AND (Typ<'fzzzzz'))"_s);
+  EXPECT_EQ(panel->query().GetFDFilter().text, u"((Typ>='f') AND (Typ<'fzzzzz'))"_s);
 }
 
 TEST_F(ContestList, AStoredProjectThatIsGoneIsNotKept) {

@@ -70,7 +70,7 @@ class MainWindow : public ContestBrowTest {
   TContestBrow* open() {
     window = createForm<TContestBrow>(Application);
     showForm(window);
-    processEventsUntil([&] { return !brow()->TimerResizeEnabled(); });
+    processEventsUntil([&] { return !brow()->resizing().TimerResizeEnabled(); });
     return window;
   }
   TvqPaintDBCtrlGrid* grid() { return dynamic_cast<TvqPaintDBCtrlGrid*>(brow()->BrowDBListeCtrl()->DBControl); }
@@ -144,7 +144,7 @@ TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
   EXPECT_EQ(current(), letzte);
   EXPECT_TRUE(presenter.shown.isEmpty());
   processEventsUntil(
-      [&] { return !brow()->TimerResizeEnabled(); });  // the list arranges itself after the last resize
+      [&] { return !brow()->resizing().TimerResizeEnabled(); });  // the list arranges itself after the last resize
   const QImage bild(saveScreen(window, u"main_window"_s));
   // The footer's buttons and hints read on what is painted behind them,
   // the captions (right of the buttons' pictures) as well as the yellow
@@ -234,7 +234,7 @@ TEST_F(MainWindow, TheFirstStartAsksForANewLogAndShowsAllContestsWhenCancelled) 
   EXPECT_TRUE(presenter.shown[0].contains(u"Achtung: Die Präfixdatei konnte nicht gefunden werden"_s));
   EXPECT_TRUE(presenter.shown[1].startsWith(u"Versionsprüfung: Bitte überprüfen Sie vor dem Contest"_s));
   EXPECT_EQ(module.dialogs, QStringList{u"102/0/0"_s});
-  EXPECT_TRUE(brow()->GetFDFilter().isEmpty());
+  EXPECT_TRUE(brow()->query().GetFDFilter().isEmpty());
   EXPECT_EQ(window->ContestTyp_.unicode(), 1);
   EXPECT_TRUE(control<TvqPaintPanel>("pHistory")->Visible());
   EXPECT_EQ(control<TLabel>("lTitelHistory")->Caption(),
@@ -358,11 +358,11 @@ TEST_F(MainWindow, TheHistoryListsTheModulesLogsByDateAndPutsTheListOnOne) {
   addLog('g', u"Nordsee 2022"_s, 1, 8, 2022);
   open();
   EXPECT_FALSE(control<TvqPaintPanel>("pHistory")->Visible());
-  processEventsUntil([&] { return !brow()->TimerResizeEnabled(); });
+  processEventsUntil([&] { return !brow()->resizing().TimerResizeEnabled(); });
   saveScreen(window, u"main_window_contest"_s);
 
   // As after a cancelled new log: no filter, all contests.
-  brow()->SetFDFilter(SqlFragment(), false);
+  brow()->query().SetFDFilter(SqlFragment(), false);
   window->ZeigealleConteste();
   processEventsUntil([&] { return control<TvqPaintPanel>("pHistory")->Visible(); });
   EXPECT_TRUE(control<TvqPaintPanel>("pHistory")->Visible());
@@ -370,7 +370,7 @@ TEST_F(MainWindow, TheHistoryListsTheModulesLogsByDateAndPutsTheListOnOne) {
             (QStringList{u"06.05.2023;Brisvale 2023;%1"_s.arg(frueh), u"04.05.2024;Brisvale, Abend;%1"_s.arg(spaet)}));
   EXPECT_EQ(control<TRowList>("ControlListHistory")->ItemCount(), 2);
   EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 3);
-  processEventsUntil([&] { return !brow()->TimerResizeEnabled(); });
+  processEventsUntil([&] { return !brow()->resizing().TimerResizeEnabled(); });
   saveScreen(window, u"main_window_all_contests"_s);
 
   // Sorted by name, a click on a line still finds its log.
@@ -390,7 +390,7 @@ TEST_F(MainWindow, WithoutACurrentLogTheLeftPanelShowsTheModulesContest) {
   EXPECT_TRUE(button("btnAendernQy4")->Visible());
   // Filters under which the list stands on no log.
   for (const char* filter : {"((Typ>='x') AND (Typ<'xzzzzz'))", "Name='niemand'"}) {
-    brow()->SetFDFilter(SqlFragment(QString::fromUtf8(filter)), false);
+    brow()->query().SetFDFilter(SqlFragment(QString::fromUtf8(filter)), false);
     brow()->SetAndUpdateBrowser(0, eBrowRefLetzte, true, QString());
     control<TLabel>("lTitelContest")->SetCaption(QString());
     window->AktualisiereSchalter();
@@ -419,7 +419,7 @@ TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
   // Wide enough for one line each, and narrow enough to wrap them.
   for (const int width : {1700, 1200, 800}) {
     window->SetWidth(width);
-    processEventsUntil([&] { return !brow()->TimerResizeEnabled(); });
+    processEventsUntil([&] { return !brow()->resizing().TimerResizeEnabled(); });
     const QRect client = widgetOf(control<TvqPaintPanel>("pFormContestBrow"))->rect();
     const QRect links = onMainPanel(window, control<TvqPaintPanel>("panellinks"));
     const QRect liste = onMainPanel(window, control<TvqPaintPanel>("panelContest"));
@@ -447,14 +447,14 @@ TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
     // Each column the row shows has its head where its cells start, or a
     // few pixels before (the heads step aside for their separators).
     const TvqBrowDBListeCtrl* ctrl = brow()->BrowDBListeCtrl();
-    int kopf = ctrl->Ueberschriften[0].width;
+    int kopf = ctrl->header().Ueberschriften[0].width;
     const QStringList zellen = zeilen.value(0).split(u';', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < zellen.size() && ctrl->Ueberschriften[std::size_t(i + 1)].aktiv; ++i) {
+    for (qsizetype i = 0; i < zellen.size() && ctrl->header().Ueberschriften[std::size_t(i + 1)].aktiv; ++i) {
       const int links = zellen[i].section(u'{', 1).section(u',', 0, 0).toInt();
       if (links >= ctrl->DBControl->PanelWidth()) break;
       EXPECT_GE(links, kopf) << zellen[i].toStdString() << " head at " << kopf << " " << width;
       EXPECT_LE(links - kopf, 5) << zellen[i].toStdString() << " head at " << kopf << " " << width;
-      kopf += ctrl->Ueberschriften[std::size_t(i + 1)].width;
+      kopf += ctrl->header().Ueberschriften[std::size_t(i + 1)].width;
     }
   }
   saveScreen(window, u"main_window_narrow"_s);
