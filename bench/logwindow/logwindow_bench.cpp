@@ -185,9 +185,8 @@ int main(int argc, char** argv) {
     q.Clear();
   });
   const double fullUs = qy::bench::medianMicroseconds(3, [&](int) {
-    m->MultiesInitialisiert = false;
     m->NeuNummerierung(true, true);
-    m->ZaehleAktMulties();
+    m->countAllAnew();
     m->BerechneAlleMultiesUndAnzQSO();
   });
   qy::bench::report("logwindow.correct_50k", correctUs / 1000.0, "ms", fullUs / 1000.0);

@@ -24,7 +24,7 @@ bool digitalerSammelmode(const QString& m) { return m == u"DIGITAL" || m == u"DI
 
 void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
   NimmNeuMultiesZurueck();
-  if (logVonAussenGeaendert()) MultiesInitialisiert = false;
+  if (logVonAussenGeaendert()) multipliers_.MultiesInitialisiert = false;
   aktBand = was;
   wagBand = oBaender->Code2BandName(aktBand, false);
   TdbContest t(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);

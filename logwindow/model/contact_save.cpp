@@ -185,7 +185,7 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
   // is prepared on a full count. Asked and noted inside the transaction,
   // where no other writer can come between.
   const quint64 logVorher = logVersion();
-  if (logVorher != logStand_) MultiesInitialisiert = false;
+  if (logVorher != logStand_) multipliers_.MultiesInitialisiert = false;
   if (!contact_.ownNumberTyped && oSetups->getContest()->NaechsteLfdNr <= 0) {
     std::int32_t lfd = 0, band = 0, mode = 0;
     highestNumbers(true, aktBand, aktMode, lfd, band, mode);
@@ -316,14 +316,14 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
     const TContestRec& rec = contestRec();
     const std::uint8_t slot = GetBandIndex(q.clBandcode(), rec.MultiPro, GetTyp(), false);
     if (slot > 0) {
-      ++arrQSO[slot];
-      arrPunkte[slot] += punkte;
+      ++multipliers_.arrQSO[slot];
+      multipliers_.arrPunkte[slot] += punkte;
     }
-    ++wagQSO;
+    ++multipliers_.wagQSO;
   }
   // The tentative values stay in the lists as worked values.
-  NeuMulties = {};
-  neuZugabe_ = {};
+  multipliers_.NeuMulties = {};
+  multipliers_.added = {};
   markenLoeschen();
   updateCallDatabase();
   ZeigePunkte();

@@ -40,9 +40,9 @@ void ContestLogModel::FormCreate(int desktopHeight) {
 
   contact_.AltDatum = -1;
   contact_.altzeit = -1;
-  arrQSO = {};
-  arrPunkte = {};
-  arrMulties = {};
+  multipliers_.arrQSO = {};
+  multipliers_.arrPunkte = {};
+  multipliers_.arrMulties = {};
   c(Control::panelButtonsC).visible = false;
 
   // EinstellungenAnwenden: the full build, then the multipliers and points
@@ -70,7 +70,7 @@ void ContestLogModel::DoOnFormShow() {
         m.allwindowlocked = false;
       }
     } freigabe{*this, gesperrt};
-    if (!MultiesInitialisiert) {
+    if (!multipliers_.MultiesInitialisiert) {
       view().zeigeLetzteZeile();
       NeuNummerierung(false, false);
       ZaehleAktMulties();
@@ -118,8 +118,8 @@ void ContestLogModel::SchalteInLiveModus(std::uint8_t b) {
 }
 
 void ContestLogModel::InitMitDaten(std::uint8_t start) {
-  MultiesInitialisiert = false;
-  arrMulties = {};
+  multipliers_.MultiesInitialisiert = false;
+  multipliers_.arrMulties = {};
   StartMitLive = start;
   SchalteInLiveModus(start);
 }

@@ -38,6 +38,7 @@
 #include "foundation/records/one_based_array.h"
 #include "logwindow/model/log_answers.h"
 #include "logwindow/model/log_controls.h"
+#include "logwindow/model/multiplier_state.h"
 #include "logwindow/model/save_batch.h"
 #include "logwindow/model/typed_contact.h"
 
@@ -49,6 +50,9 @@ class TdbPrefix;
 namespace qy {
 
 class ContestModuleAccess;
+namespace test {
+struct ModelProbe;
+}
 
 // What the rules decide of one control; the window shows it. For a timer
 // `enabled` means running.
@@ -220,6 +224,11 @@ class ContestLogModel {
   // The lists and wagMulti of the current band (once: the per-band counts
   // of all bands and the points); then the score panel.
   void ZaehleAktMulties();
+  // The same with the per-band counts of all bands taken anew from the log.
+  void countAllAnew();
+
+  // The multiplier lists and score counters.
+  const MultiplierState& multipliers() const { return multipliers_; }
 
   // ---- Multiplier grid (multiplier_grid.cpp)
 
@@ -423,30 +432,9 @@ class ContestLogModel {
   QString aktMode;
   bool freqscan = false;  // start value of the frequency scan
   QString EnterStr;
-  QString lastmulti;
   // Items of the band and mode lists.
   QStringList listband;
   QStringList listmode;
-
-  // Multipliers and counters.
-  bool MultiesInitialisiert = false;
-  TArrLongint255 arrQSO;
-  TArrLongint255 arrPunkte;
-  TArrLongint255 arrMulties;
-  // The multiplier lists of the current band (or of the whole log where
-  // multipliers count once), 1000 slots a kind.
-  std::unique_ptr<TMultiesArray> Multies;
-  // Per kind, the value the last test entered as new; empty: none.
-  OneBasedArray<QString, 100> NeuMulties;
-  // The merged list the grid shows, and as it showed it last.
-  OneBasedArray<TMultiItem, 1000> allMulties;
-  OneBasedArray<TMultiItem, 1000> altallMulties;
-  std::int32_t wagMulti = 0;    // multipliers on aktBand
-  std::int32_t wagPunkte = 0;   // points on aktBand
-  std::int32_t wagQSOBand = 0;  // contacts on aktBand
-  std::int32_t wagQSO = 0;      // the running number of the contact being typed
-  // The score of the score panel.
-  std::int64_t score = 0;
 
   // The log's table objects and its contest log object; null before
   // FormCreate and after PreFormDestroy.
@@ -471,6 +459,9 @@ class ContestLogModel {
   TBerechnePunkteFunc punkteFunktion() const;
 
  private:
+  // Tests set counters and lists that typing cannot reach.
+  friend struct test::ModelProbe;
+
   // Call check and save steps (call_check.cpp, contact_save.cpp).
   bool checkDuplicates(bool mitTagen);
   // The call's country, and heading and distance from the own locator to
@@ -521,7 +512,6 @@ class ContestLogModel {
   std::unique_ptr<TContLogAlle> richterLog_;
 
   // Multiplier steps (multiplier_state.cpp).
-  struct Zugabe;
   void PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString, 100>& werte, TdbContest* contest,
                       TdbContest* tempMulti);
   void SetzeMultiSpalten(std::uint8_t k, const QString& wert, const QString& dok, TdbContest* contest) const;
@@ -581,18 +571,8 @@ class ContestLogModel {
   void ZaehleBandMulties(QChar band);
   TdbContest* tabelleMultiPlus();
   void markenLoeschen();
-  // What the last test added per kind: the amount, whether wagMulti took
-  // it, and the slot of arrMulties; what taking back removes exactly.
-  struct NeuMultiZugabe {
-    std::int32_t wert = 0;
-    bool aufAktBand = false;
-    std::uint8_t slot = 0;
-  };
-  OneBasedArray<NeuMultiZugabe, 100> neuZugabe_;
   // The table object the count of all points walks.
   std::unique_ptr<TdbContest> dbContestPunkteLauf_;
-  // The band (and mode code) whose values the lists hold; empty: none.
-  QString multiesFuer_;
   // Whether another program (another connection) committed to the log
   // since the lists were last counted; counting again takes the current
   // state as seen.
@@ -639,13 +619,9 @@ class ContestLogModel {
 
   // Score panel steps (score_panel.cpp).
   int BandDerZeile(int n) const;
-  // The multipliers of the stored contacts alone, without what the test of
-  // the contact being typed added: of a slot of arrMulties, and on aktBand.
-  // The totals show only what the log holds.
-  std::int32_t storedMultipliers(int slot) const;
-  std::int32_t storedMultipliersOnBand() const;
 
   Controls controls_{};
+  MultiplierState multipliers_;
   // The contact being typed beside its record.
   TypedContact contact_;
   QList<Control> tabOrder_;

@@ -111,7 +111,7 @@ bool ContestLogModel::summenNachDifferenzMoeglich() {
 
 void ContestLogModel::merkeBeitraegeVorher() {
   vorherBeitraege_.reset();
-  gezaehltBeimLaden_ = MultiesInitialisiert && zaehlstand_.stand != 0 &&
+  gezaehltBeimLaden_ = multipliers_.MultiesInitialisiert && zaehlstand_.stand != 0 &&
                        zaehlstand_.stand == logSchreibStand() && !logVonAussenGeaendert();
   if (!gezaehltBeimLaden_ || !summenNachDifferenzMoeglich()) return;
   std::map<WertGruppe, Beitrag> beitraege;
@@ -221,13 +221,13 @@ bool ContestLogModel::zaehleSummenNach(TdbContest* vorher, int ref, const std::s
 
 void ContestLogModel::uebernimmSummen(const Zaehlstand& neu) {
   NimmNeuMultiesZurueck();
-  arrPunkte = neu.punkte;
-  arrQSO = neu.qso;
-  arrMulties = neu.multies;
-  wagQSO = neu.wagQSO;
+  multipliers_.arrPunkte = neu.punkte;
+  multipliers_.arrQSO = neu.qso;
+  multipliers_.arrMulties = neu.multies;
+  multipliers_.wagQSO = neu.wagQSO;
   wagstartband = neu.startband;
   // The lists of the current band counted anew, the panel shown.
-  multiesFuer_.clear();
+  multipliers_.listsFor.clear();
   ZaehleAktMulties();
   schreibeKopf(neu.kopfMulti, neu.kopfZaehler);
   zaehlstand_ = neu;

@@ -386,7 +386,7 @@ void ContestLogModel::scoreLineCaptions() {
 }
 
 void ContestLogModel::MerkeLetztenMulti(const QString& text) {
-  lastmulti = text;
+  multipliers_.lastmulti = text;
   c(Control::TimerMultiInScrollboxsichtbar).enabled = true;
 }
 

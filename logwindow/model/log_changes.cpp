@@ -59,8 +59,7 @@ bool ContestLogModel::LoeschenPrim(int ref) {
   }
   if (!q.Loesche()) {
     oMessages->vqFehler(u"Das QSO konnte nicht gelöscht werden."_s);
-    MultiesInitialisiert = false;
-    ZaehleAktMulties();
+    countAllAnew();
     return false;
   }
   vorKorrekturRef_ = 0;
@@ -69,7 +68,7 @@ bool ContestLogModel::LoeschenPrim(int ref) {
 }
 
 void ContestLogModel::NachAendern(bool dosetze) {
-  NeuMulties = {};
+  multipliers_.NeuMulties = {};
   const int ref = std::exchange(vorKorrekturRef_, 0);
   // The dialog changed the contact LadeKontakt read, which dbContestQSO
   // still holds.
@@ -82,21 +81,20 @@ void ContestLogModel::NachAendern(bool dosetze) {
 }
 
 void ContestLogModel::NachLogAenderung() {
-  MultiesInitialisiert = false;
+  multipliers_.MultiesInitialisiert = false;
   const bool inZeitfolge = NeuNummerierung(true, true);
   zaehleLogNeu(inZeitfolge);
 }
 
 void ContestLogModel::zaehleLogNeu(bool inZeitfolge) {
-  MultiesInitialisiert = false;
   // The counters first: the header takes its points from them.
-  ZaehleAktMulties();
+  countAllAnew();
   BerechneAlleMultiesUndAnzQSO();
   zaehlstand_.inZeitfolge = inZeitfolge;
-  zaehlstand_.punkte = arrPunkte;
-  zaehlstand_.qso = arrQSO;
-  zaehlstand_.multies = arrMulties;
-  zaehlstand_.wagQSO = wagQSO;
+  zaehlstand_.punkte = multipliers_.arrPunkte;
+  zaehlstand_.qso = multipliers_.arrQSO;
+  zaehlstand_.multies = multipliers_.arrMulties;
+  zaehlstand_.wagQSO = multipliers_.wagQSO;
   zaehlstand_.startband = wagstartband;
   AktualisiereMultiesUndPunkteImEditor(false);
   zaehlstand_.stand = logSchreibStand();

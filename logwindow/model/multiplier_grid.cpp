@@ -36,10 +36,10 @@ void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
   if (batch_.isOpen()) return;
   scoreLineCaptions();
   const TContestRec& rec = contestRec();
-  c(Control::lPunkte_).text = QString::number(wagPunkte);
-  c(Control::lmulti_).text = QString::number(storedMultipliersOnBand());
-  c(Control::lqso_).text = QString::number(wagQSOBand);
-  c(Control::lNummer).text = QString::number(wagQSO);
+  c(Control::lPunkte_).text = QString::number(multipliers_.wagPunkte);
+  c(Control::lmulti_).text = QString::number(multipliers_.storedMultipliersOnBand());
+  c(Control::lqso_).text = QString::number(multipliers_.wagQSOBand);
+  c(Control::lNummer).text = QString::number(multipliers_.wagQSO);
   if (!rec.SWLMode && dbContestQSO) {
     const auto art = [&rec](int k) { return rec.ZweitRSTs == k || rec.DrittRSTs == k; };
     if (art(mt::serialOverLog))
@@ -55,7 +55,7 @@ void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
   lese.items.fill(1);
   const auto aktuell = [&](std::uint8_t k) -> const TMultiItem* {
     if (lese[k] > multiesPerKind) return nullptr;
-    const TMultiItem& item = (*Multies)[multiesEntry(k, lese[k])];
+    const TMultiItem& item = multipliers_.item(k, lese[k]);
     return item.s.isEmpty() ? nullptr : &item;
   };
   bool anders = false;
@@ -74,14 +74,16 @@ void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
         }
       }
     }
-    allMulties[slot] = neu;
-    if (neu.s.left(8) != altallMulties[slot].s || neu.si != altallMulties[slot].si) anders = true;
+    multipliers_.allMulties[slot] = neu;
+    if (neu.s.left(8) != multipliers_.altallMulties[slot].s || neu.si != multipliers_.altallMulties[slot].si)
+      anders = true;
   }
   if (erzwingen || anders) {
     bool markiert = false;
     for (int slot = 1; slot <= 1000; ++slot) {
-      altallMulties[slot] = TMultiItem{allMulties[slot].s.left(8), allMulties[slot].si};
-      markiert = markiert || allMulties[slot].si != 0;
+      multipliers_.altallMulties[slot] =
+          TMultiItem{multipliers_.allMulties[slot].s.left(8), multipliers_.allMulties[slot].si};
+      markiert = markiert || multipliers_.allMulties[slot].si != 0;
     }
     if (!markiert) {
       c(Control::imgeinmulti).text = u"contest-multileer"_s;
@@ -96,7 +98,7 @@ void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
 
 MultiCellLook ContestLogModel::GridMultiesZelle(int col, int row, int colCount, bool unterstrichen) const {
   const int slot = row * colCount + col + 1;
-  const TMultiItem item = slot >= 1 && slot <= 1000 ? allMulties[slot] : TMultiItem{};
+  const TMultiItem item = slot >= 1 && slot <= 1000 ? multipliers_.allMulties[slot] : TMultiItem{};
   MultiCellLook look;
   look.text = item.s.isEmpty() ? u"."_s : item.s;
   const QChar typ = GetTyp();

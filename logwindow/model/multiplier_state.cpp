@@ -145,8 +145,9 @@ void ContestLogModel::PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString
     if (const std::optional<qint64> a = logAntworten_.finde(stand, frage)) return *a == 1;
     std::int32_t qso = 0;
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
-    const std::int32_t r = contlogalle->_prim_Zaehle_Multi_auf_Band(k, b, qso, m1, m2, m3, false, false, &rec, *Multies,
-                                                                   v, modus, &kopf(), dbContestTempIntern.get(), nullptr);
+    const std::int32_t r =
+        contlogalle->_prim_Zaehle_Multi_auf_Band(k, b, qso, m1, m2, m3, false, false, &rec, *multipliers_.Multies, v,
+                                                 modus, &kopf(), dbContestTempIntern.get(), nullptr);
     logAntworten_.merke(stand, frage, r);
     return r == 1;
   };
@@ -168,14 +169,14 @@ void ContestLogModel::PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString
   SetzeMultiSpalten(k, v, werte[mt::dok], contest);
   NeuerMulti(k, wert);
   const std::int32_t x = contlogalle->ZusatzMultiPunkte(k, t, &kopf(), &rec);
-  NeuMultiZugabe& z = neuZugabe_[k];
-  z.wert = 1 + x;
-  z.aufAktBand = band == aktBand;
+  MultiplierState::Addition& z = multipliers_.added[k];
+  z.amount = 1 + x;
+  z.onCurrentBand = band == aktBand;
   // The slot the full count puts the kind in: member numbers that count
   // apart are still counted on the band where they were new.
   z.slot = GetBandIndex(band, rec.MultiPro, GetTyp(), true);
-  if (z.aufAktBand) wagMulti += z.wert;
-  if (z.slot > 0) arrMulties[z.slot] += z.wert;
+  if (z.onCurrentBand) multipliers_.wagMulti += z.amount;
+  if (z.slot > 0) multipliers_.arrMulties[z.slot] += z.amount;
 }
 
 void ContestLogModel::SetzeMultiSpalten(std::uint8_t k, const QString& wert, const QString& dok,
@@ -209,7 +210,7 @@ void ContestLogModel::MultiBereitsVorhanden(std::uint8_t k, const QString& wert)
   if (k == mt::callMulti) v = oPrefix->CallAusCall(v, false, nullptr);
   v = breite(v, 8);
   for (int i = 1; i <= multiesPerKind; ++i) {
-    TMultiItem& slot = (*Multies)[multiesEntry(k, i)];
+    TMultiItem& slot = multipliers_.item(k, i);
     if (slot.s.isEmpty()) break;
     if (!gleichAufBreite(slot.s, v, 8)) continue;
     slot.si = 2;
@@ -219,10 +220,10 @@ void ContestLogModel::MultiBereitsVorhanden(std::uint8_t k, const QString& wert)
 }
 
 void ContestLogModel::NeuerMulti(std::uint8_t k, const QString& wert) {
-  NeuMulties[k] = wert;
+  multipliers_.NeuMulties[k] = wert;
   const QString v = breite(wert, 8);
   for (int i = 1; i <= multiesPerKind; ++i) {
-    TMultiItem& slot = (*Multies)[multiesEntry(k, i)];
+    TMultiItem& slot = multipliers_.item(k, i);
     if (!slot.s.isEmpty() && gleichAufBreite(slot.s, v, 8)) {
       slot.si = 1;
       zeigeMarke(slot, true);
@@ -230,7 +231,7 @@ void ContestLogModel::NeuerMulti(std::uint8_t k, const QString& wert) {
     }
     if (slot.s.isEmpty() || slot.s > QStringView(wert).left(8)) {
       if (!slot.s.isEmpty())
-        for (int j = multiesPerKind; j > i; --j) (*Multies)[multiesEntry(k, j)] = (*Multies)[multiesEntry(k, j - 1)];
+        for (int j = multiesPerKind; j > i; --j) multipliers_.item(k, j) = multipliers_.item(k, j - 1);
       slot = TMultiItem{wert.left(8), 1};
       zeigeMarke(slot, true);
       return;
@@ -240,33 +241,33 @@ void ContestLogModel::NeuerMulti(std::uint8_t k, const QString& wert) {
 
 void ContestLogModel::NimmNeuMultiesZurueck() {
   markenLoeschen();
-  if (NeuMulties[mt::dok].trimmed() == u"NM") NeuMulties[mt::dok].clear();
+  if (multipliers_.NeuMulties[mt::dok].trimmed() == u"NM") multipliers_.NeuMulties[mt::dok].clear();
   for (std::uint8_t k : gezaehlteMultiArten)
-    if (!NeuMulties[k].trimmed().isEmpty()) nimmZurueck(k);
+    if (!multipliers_.NeuMulties[k].trimmed().isEmpty()) nimmZurueck(k);
 }
 
 void ContestLogModel::nimmZurueck(std::uint8_t k) {
-  const QString wert = NeuMulties[k].left(8);
+  const QString wert = multipliers_.NeuMulties[k].left(8);
   for (int i = 1; i <= multiesPerKind; ++i) {
-    if ((*Multies)[multiesEntry(k, i)].s != wert) continue;
-    for (int j = i; j < multiesPerKind; ++j) (*Multies)[multiesEntry(k, j)] = (*Multies)[multiesEntry(k, j + 1)];
-    (*Multies)[multiesEntry(k, multiesPerKind)] = TMultiItem{};
+    if (multipliers_.item(k, i).s != wert) continue;
+    for (int j = i; j < multiesPerKind; ++j) multipliers_.item(k, j) = multipliers_.item(k, j + 1);
+    multipliers_.item(k, multiesPerKind) = TMultiItem{};
     break;
   }
   // Exactly what the test added comes off again, whatever the contact
   // looks like now.
-  NeuMultiZugabe& z = neuZugabe_[k];
-  if (z.aufAktBand) wagMulti = std::max(0, wagMulti - z.wert);
-  if (z.slot > 0) arrMulties[z.slot] = std::max(0, arrMulties[z.slot] - z.wert);
-  z = NeuMultiZugabe{};
-  NeuMulties[k].clear();
+  MultiplierState::Addition& z = multipliers_.added[k];
+  if (z.onCurrentBand) multipliers_.wagMulti = std::max(0, multipliers_.wagMulti - z.amount);
+  if (z.slot > 0) multipliers_.arrMulties[z.slot] = std::max(0, multipliers_.arrMulties[z.slot] - z.amount);
+  z = MultiplierState::Addition{};
+  multipliers_.NeuMulties[k].clear();
 }
 
 void ContestLogModel::markenLoeschen() {
   // A batch counts the lists anew at its end, marks included.
   if (batch_.isOpen()) return;
   for (const MultiArt& a : testFolge)
-    for (int i = 1; i <= multiesPerKind; ++i) (*Multies)[multiesEntry(a.kind, i)].si = 0;
+    for (int i = 1; i <= multiesPerKind; ++i) multipliers_.item(a.kind, i).si = 0;
 }
 
 void ContestLogModel::CheckMulti() {
@@ -291,8 +292,8 @@ std::int32_t ContestLogModel::zaehleArt(std::uint8_t k, QChar band, bool listen,
   if (!z) z = &eigene;
   const auto zaehle = [&](const QString& modus, bool mitListen) {
     return contlogalle->_prim_Zaehle_Multi_auf_Band(k, band, z->qso, z->m1, z->m2, z->m3, zaehlen, mitListen, &rec,
-                                                    *Multies, QString(), modus, &kopf(), dbContestTempIntern.get(),
-                                                    nullptr);
+                                                    *multipliers_.Multies, QString(), modus, &kopf(),
+                                                    dbContestTempIntern.get(), nullptr);
   };
   if (rec.MultiPro != 2) return band.isNull() ? 0 : zaehle(QString(), listen);
   // Per band and mode: the counts of every mode, the lists of the current
@@ -322,17 +323,17 @@ void ContestLogModel::ZaehleAktMulties() {
   // anew only for another band or mode, or after a recount. A batch counts
   // them once at its end: the tests of its contacts read the log, not the
   // lists.
-  if (!MultiesInitialisiert || (fuer != multiesFuer_ && !batch_.isOpen())) {
+  if (!multipliers_.MultiesInitialisiert || (fuer != multipliers_.listsFor && !batch_.isOpen())) {
     // The lists counted anew, after a change of the settings too: the
     // log's answers are taken again.
     logAntworten_.vergiss();
-    for (TMultiItem& item : *Multies) item = TMultiItem{};
-    wagMulti = 0;
-    for (std::uint8_t k : gezaehlteMultiArten) wagMulti += zaehleArt(k, aktBand, true, ausnahme16(k));
+    for (TMultiItem& item : *multipliers_.Multies) item = TMultiItem{};
+    multipliers_.wagMulti = 0;
+    for (std::uint8_t k : gezaehlteMultiArten) multipliers_.wagMulti += zaehleArt(k, aktBand, true, ausnahme16(k));
     rec.MultiProAbweichendMulti4 = gemerkt;
-    multiesFuer_ = fuer;
+    multipliers_.listsFor = fuer;
   }
-  if (!MultiesInitialisiert) {
+  if (!multipliers_.MultiesInitialisiert) {
     // What others add from here on is seen as a change after this count.
     merkeLogStand();
     // The counts a correction would change by difference are taken again
@@ -343,9 +344,10 @@ void ContestLogModel::ZaehleAktMulties() {
     // go on from the row found, over and over.
     if (!dbContestPunkteLauf_)
       dbContestPunkteLauf_ = std::make_unique<TdbContest>(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
-    contlogalle->_prim_Zaehle_und_Punkte_alle(wagstartband, &rec, GetTyp(), arrPunkte, arrQSO, wagQSO,
-                                              dbContestPunkteLauf_.get(), &kopf(), punkteFunktion());
-    arrMulties = {};
+    contlogalle->_prim_Zaehle_und_Punkte_alle(wagstartband, &rec, GetTyp(), multipliers_.arrPunkte, multipliers_.arrQSO,
+                                              multipliers_.wagQSO, dbContestPunkteLauf_.get(), &kopf(),
+                                              punkteFunktion());
+    multipliers_.arrMulties = {};
     if (rec.MultiPro == 0 || rec.MultiPro == 2) {
       QString gezaehlt;
       for (int i = 1; i <= 100; ++i) {
@@ -357,13 +359,18 @@ void ContestLogModel::ZaehleAktMulties() {
     } else {
       ZaehleBandMulties(rec.BandArray[1]);
     }
-    MultiesInitialisiert = true;
+    multipliers_.MultiesInitialisiert = true;
   }
   const std::uint8_t slot = GetBandIndex(aktBand, rec.MultiPro, GetTyp(), false);
-  wagPunkte = slot > 0 ? arrPunkte[slot] : 0;
-  wagQSOBand = slot > 0 ? arrQSO[slot] : 0;
+  multipliers_.wagPunkte = slot > 0 ? multipliers_.arrPunkte[slot] : 0;
+  multipliers_.wagQSOBand = slot > 0 ? multipliers_.arrQSO[slot] : 0;
   ZeigePunkte();
   trace(u"TContestLogStd.ZaehleAktMulties out"_s);
+}
+
+void ContestLogModel::countAllAnew() {
+  multipliers_.MultiesInitialisiert = false;
+  ZaehleAktMulties();
 }
 
 // The version of the log's database file that other connections' commits
@@ -392,7 +399,7 @@ void ContestLogModel::ZaehleBandMulties(QChar band) {
   }
   rec.MultiProAbweichendMulti4 = gemerkt;
   const std::uint8_t slot = GetBandIndex(band, rec.MultiPro, GetTyp(), true);
-  if (slot > 0) arrMulties[slot] += summe;
+  if (slot > 0) multipliers_.arrMulties[slot] += summe;
 }
 
 }  // namespace qy

@@ -65,7 +65,7 @@ void ContestLogModel::BerechneAlleMultiesUndAnzQSO() {
       std::int16_t dummy = 0;
       std::int32_t qso = 0;
       contlogalle->_prim_Zaehle_Multi_auf_Band(mt::dxcc, rec.BandArray[i], qso, dummy, dummy, dummy, true, false,
-                                               &rec, *Multies, QString(), QString(), &kopf(),
+                                               &rec, *multipliers_.Multies, QString(), QString(), &kopf(),
                                                dbContestTempIntern.get(), nullptr);
       z[i].qso = qso;
     }
@@ -84,7 +84,7 @@ void ContestLogModel::schreibeKopf(const OneBasedArray<std::int32_t, 100>& multi
   const auto zus = std::make_unique<TContestKopfZus>(kopfZus().getRecKopfZus());
   const auto punkte = [&](int i) {
     const QChar b = rec.BandArray[i];
-    return b.isNull() ? 0 : arrPunkte[GetBandIndex(b, rec.MultiPro, typ, false)];
+    return b.isNull() ? 0 : multipliers_.arrPunkte[GetBandIndex(b, rec.MultiPro, typ, false)];
   };
   if (!k.NutzeZus) {
     std::fill(std::begin(k.wagKopf1), std::end(k.wagKopf1), 0);
@@ -150,8 +150,8 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
     ~Ende() { m.trace(u"TContestLogStd.NeuNummerierung out"_s); }
   } ende{*this};
   NimmNeuMultiesZurueck();
-  for (TMultiItem& item : *Multies) item = TMultiItem{};
-  multiesFuer_.clear();
+  for (TMultiItem& item : *multipliers_.Multies) item = TMultiItem{};
+  multipliers_.listsFor.clear();
   TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   const bool mitNummern = rec.ZweitRSTs == mt::serialOverLog || rec.DrittRSTs == mt::serialOverLog ||
@@ -223,7 +223,7 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
       q.copyFrom(&getippt, eDBcopyPrim, eDBAddStd);
     }
   } zurueck{q, getippt};
-  arrMulties = {};
+  multipliers_.arrMulties = {};
   // The duplicate rule judges each contact on the contacts before it, which
   // are all the table holds when it comes; on a record without a row, so
   // that no row of the log counts as the contact itself.
@@ -251,8 +251,8 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
     t1.setclistdoppelt(d.refused || d.marked);
     PruefeMulties(&t1, &t2);
     if (!cmultianpassen && !(alt.isEmpty() && (typ == u'E' || typ == QChar(7)))) t1.setclMulti(alt);
-    NeuMulties = {};
-    neuZugabe_ = {};
+    multipliers_.NeuMulties = {};
+    multipliers_.added = {};
     ok = q.copyFrom(&t1, eDBcopyAdd, eDBAddStd);
     if (ok && mitNummern && i < alteNummern.size()) {
       q.setclNummer(alteNummern[i]);
@@ -263,8 +263,8 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
   if (ok) ok = q.EndCache(true);
   if (!ok) {
     abbrechen();
-    for (TMultiItem& item : *Multies) item = TMultiItem{};
-    MultiesInitialisiert = false;
+    for (TMultiItem& item : *multipliers_.Multies) item = TMultiItem{};
+    multipliers_.MultiesInitialisiert = false;
     oMessages->vqFehler(u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s);
     return false;
   }

@@ -75,9 +75,9 @@ ContestLogModel::SpeicherStapel::~SpeicherStapel() {
   m_.batch_.close();
   // The tentative values of a contact left in the entry are tested again
   // on the lists counted anew.
-  const bool offen = std::any_of(m_.NeuMulties.begin(), m_.NeuMulties.end(),
+  const bool offen = std::any_of(m_.multipliers_.NeuMulties.begin(), m_.multipliers_.NeuMulties.end(),
                                  [](const QString& v) { return !v.trimmed().isEmpty(); });
-  m_.multiesFuer_.clear();
+  m_.multipliers_.listsFor.clear();
   if (m_.batch_.takeOutOfOrder()) m_.NachLogAenderung();
   m_.ZaehleAktMulties();
   if (offen)
@@ -98,7 +98,7 @@ void ContestLogModel::stapelSichern() {
   if (batch_.commit()) return;
   // The commit failed and took the contacts since the last one back: the
   // counters, which had taken them, are counted anew from the log.
-  MultiesInitialisiert = false;
+  multipliers_.MultiesInitialisiert = false;
   oMessages->vqFehler(QString::number(ungesichert) +
                       QStringLiteral(" QSOs konnten nicht gespeichert werden."));
 }

@@ -442,7 +442,7 @@ void TContestLogStd::OrdneMultiesAn() {
 }
 
 void TContestLogStd::ZeigeLetztenMulti() {
-  const QString gesucht = model_->lastmulti.left(8);
+  const QString gesucht = model_->multipliers().lastmulti.left(8);
   for (int r = 0; r < GridMulties->RowCount(); ++r)
     for (int c = 0; c < GridMulties->ColCount(); ++c)
       if (GridMulties->Cells(c, r) == gesucht) {

@@ -97,7 +97,7 @@ void TContestLogStd::showEvaluation() {
   const int spalten = GridMulties->ColCount();
   const int zellen = spalten * GridMulties->RowCount();
   for (int h = 1; h <= 1000; ++h) {
-    const TMultiItem& item = model_->allMulties[h];
+    const TMultiItem& item = model_->multipliers().allMulties[h];
     if (h - 1 < zellen) GridMulties->SetCells((h - 1) % spalten, (h - 1) / spalten, item.s.isEmpty() ? u"."_s : item.s);
   }
   GridMulties->Invalidate();

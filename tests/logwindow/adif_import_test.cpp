@@ -294,8 +294,8 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
     ASSERT_TRUE(getippt.btnSpeichernaClick(true));
   }
   const QStringList erwartet = zeilen();
-  const auto summen =
-      std::tuple{getippt.arrQSO[u'b'], getippt.arrMulties[u'b'], getippt.score, getippt.contact().aktlfdnummer};
+  const auto summen = std::tuple{getippt.multipliers().arrQSO[u'b'], getippt.multipliers().arrMulties[u'b'],
+                                 getippt.multipliers().score, getippt.contact().aktlfdnummer};
   ASSERT_EQ(erwartet.size(), 3);
   model.reset();
 
@@ -319,7 +319,9 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   EXPECT_EQ(z.bandfalsch, 1);
   EXPECT_EQ(z.zeitfalsch, 1);
   EXPECT_EQ(zeilen(), erwartet);
-  EXPECT_EQ((std::tuple{m.arrQSO[u'b'], m.arrMulties[u'b'], m.score, m.contact().aktlfdnummer}), summen);
+  EXPECT_EQ((std::tuple{m.multipliers().arrQSO[u'b'], m.multipliers().arrMulties[u'b'], m.multipliers().score,
+                        m.contact().aktlfdnummer}),
+            summen);
   EXPECT_TRUE(m.c(Control::timerzeit).enabled);
   EXPECT_TRUE(m.MitTimerCallchange);
 
@@ -362,11 +364,12 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
     AdifZaehler z;
   };
   const auto stand = [&](ContestLogModel& m, const AdifZaehler& z) {
-    Stand st{zeilen(), {}, m.arrQSO, m.arrPunkte, m.arrMulties, m.wagMulti, m.wagQSO, m.contact().aktlfdnummer,
-             m.score,  z};
+    const MultiplierState& s = m.multipliers();
+    Stand st{zeilen(), {}, s.arrQSO, s.arrPunkte, s.arrMulties, s.wagMulti, s.wagQSO, m.contact().aktlfdnummer,
+             s.score,  z};
     for (std::uint8_t k : {mt::dxcc, mt::prefix})
-      for (int i = 1; i <= multiesPerKind && !(*m.Multies)[multiesEntry(k, i)].s.isEmpty(); ++i)
-        st.listen << (*m.Multies)[multiesEntry(k, i)].s + QString::number((*m.Multies)[multiesEntry(k, i)].si);
+      for (int i = 1; i <= multiesPerKind && !s.item(k, i).s.isEmpty(); ++i)
+        st.listen << s.item(k, i).s + QString::number(s.item(k, i).si);
     st.listen << m.c(Control::lmulti_).text << m.c(Control::leinmulti).text << QString(m.aktBand);
     return st;
   };
@@ -470,8 +473,7 @@ TEST_F(AdifImportTest, ImportedContactsScoreAsTypedOnes) {
     EXPECT_EQ(importiereAdif(importiert, adifDatensaetze(adif), felder, false, false).importiert, 4) << f.was;
     EXPECT_EQ(zeilen(), erwartet) << f.was;
     // A count of the whole log gives every contact the points its save gave.
-    importiert.MultiesInitialisiert = false;
-    importiert.ZaehleAktMulties();
+    importiert.countAllAnew();
     EXPECT_EQ(zeilen(), erwartet) << f.was;
     model.reset();
   }

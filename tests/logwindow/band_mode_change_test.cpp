@@ -105,11 +105,11 @@ TEST_F(BandModeTest, BandChangeTestsTheContactAgain) {
   EXPECT_EQ(m.aktBand, u'c');
   m.WechsleBand(u'b', true);
   tippe({u"F6BBB"_s, u'b', u"CW"_s, u"F"_s});
-  EXPECT_EQ(m.arrMulties[u'b'], 1);
+  EXPECT_EQ(m.multipliers().arrMulties[u'b'], 1);
   m.WechsleBand(u'c', true);
-  EXPECT_EQ(m.arrMulties[u'b'], 0);
-  EXPECT_EQ(m.arrMulties[u'c'], 1);
-  EXPECT_EQ(m.wagMulti, 1);
+  EXPECT_EQ(m.multipliers().arrMulties[u'b'], 0);
+  EXPECT_EQ(m.multipliers().arrMulties[u'c'], 1);
+  EXPECT_EQ(m.multipliers().wagMulti, 1);
   EXPECT_EQ(c(Control::leinmulti).text, u"Multi bereits vorhanden:  F"_s);
 }
 

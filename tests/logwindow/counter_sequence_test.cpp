@@ -59,17 +59,17 @@ class CounterSequenceTest : public MultiplierTest {
     if (neu.aktBand != live.aktBand) neu.WechsleBand(live.aktBand, true);
     for (std::uint8_t k : {mt::dxcc, mt::prefix, mt::memberOrZone})
       for (int i = 1; i <= multiesPerKind; ++i) {
-        const TMultiItem& a = (*live.Multies)[multiesEntry(k, i)];
-        const TMultiItem& b = (*neu.Multies)[multiesEntry(k, i)];
+        const TMultiItem& a = live.multipliers().item(k, i);
+        const TMultiItem& b = neu.multipliers().item(k, i);
         ASSERT_EQ(a.s, b.s) << schritt.toStdString() << " kind " << int(k) << " slot " << i;
         if (a.s.isEmpty()) break;
       }
-    EXPECT_EQ(live.wagMulti, neu.wagMulti) << schritt.toStdString();
-    EXPECT_TRUE(live.arrMulties == neu.arrMulties) << schritt.toStdString();
-    EXPECT_TRUE(live.arrPunkte == neu.arrPunkte) << schritt.toStdString();
-    EXPECT_TRUE(live.arrQSO == neu.arrQSO) << schritt.toStdString();
-    EXPECT_EQ(live.wagQSO, neu.wagQSO) << schritt.toStdString();
-    EXPECT_EQ(live.score, neu.score) << schritt.toStdString();
+    EXPECT_EQ(live.multipliers().wagMulti, neu.multipliers().wagMulti) << schritt.toStdString();
+    EXPECT_TRUE(live.multipliers().arrMulties == neu.multipliers().arrMulties) << schritt.toStdString();
+    EXPECT_TRUE(live.multipliers().arrPunkte == neu.multipliers().arrPunkte) << schritt.toStdString();
+    EXPECT_TRUE(live.multipliers().arrQSO == neu.multipliers().arrQSO) << schritt.toStdString();
+    EXPECT_EQ(live.multipliers().wagQSO, neu.multipliers().wagQSO) << schritt.toStdString();
+    EXPECT_EQ(live.multipliers().score, neu.multipliers().score) << schritt.toStdString();
     if (nachAenderung) {
       // The header written after a change equals a full recount's.
       neu.BerechneAlleMultiesUndAnzQSO();

@@ -68,11 +68,11 @@ TEST_F(LogAnswersTest, AnotherWriterIsSeen) {
 
   tippe({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
   tippe({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
-  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), u"F"_s);
+  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), u"F"_s);
 
   speichere({{u"F6ZZZ"_s, u'b', u"CW"_s, u"F"_s}});
   tippe({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
-  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), QString());
+  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
 
   addContact(u"DL1AAA"_s, m.aktBand, m.aktMode, 7);
   m.setText(Control::eDatumD, u"15.01.2024"_s);
@@ -105,12 +105,12 @@ TEST_F(LogAnswersTest, ABatchCarriesItsOwnContacts) {
   ASSERT_TRUE(speichere(u"F5AAA"_s));
   EXPECT_EQ(m.contact().aktlfdnummer, 2);
   tippe({u"F6ZZZ"_s, m.aktBand, m.aktMode, u"F"_s});
-  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), QString());
+  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
   tippe({u"G4AAA"_s, m.aktBand, m.aktMode, u"G"_s});
-  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), u"G"_s);
+  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), u"G"_s);
   ASSERT_TRUE(speichere(u"G4AAA"_s));
   tippe({u"G3XYZ"_s, m.aktBand, m.aktMode, u"G"_s});
-  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), QString());
+  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
   TdbContest t(module.kopf.GetQSOTyp(), nummer);
   ASSERT_TRUE(t.FindeCall(u"G4AAA"_s));
   EXPECT_EQ((std::tuple{t.cllfdNummer(), t.clNrAufBand(), int(t.clNrAufMode())}), (std::tuple{2, 2, 2}));

@@ -29,6 +29,12 @@ inline void PrintTo(Control k, std::ostream* os) { *os << controlName(k).toStrin
 
 namespace qy::test {
 
+// The multiplier state of a model as a test sets it, where typing cannot
+// bring it.
+struct ModelProbe {
+  static MultiplierState& multipliers(ContestLogModel& m) { return m.multipliers_; }
+};
+
 // The window side of the model, recorded.
 struct RecordingView : ContestLogView {
   void focusControl(Control name) override { fokus.append(name); }
@@ -137,7 +143,8 @@ class LogModelTest : public ConfigurationTest {
     return w.join(u',');
   }
   Zahlen zahlen(std::int32_t log, ContestLogModel& m, bool mitKopf) {
-    return {zeilen(log, module.kopf.GetQSOTyp()), m.wagQSO, m.score, mitKopf ? kopfZahlen(log) : QString()};
+    return {zeilen(log, module.kopf.GetQSOTyp()), m.multipliers().wagQSO, m.multipliers().score,
+            mitKopf ? kopfZahlen(log) : QString()};
   }
 
   // The same contacts, without their marks, counted in a fresh log with

@@ -232,7 +232,7 @@ TEST_F(LogWindowTest, ScorePanelGridAndBandList) {
     // grid and the single-multiplier display only.
     EXPECT_EQ(ctl(u"ltotalmulti"_s)->Caption(), u"8 Multi x"_s);
     EXPECT_EQ(ctl<TLabel>(u"lqso1b"_s)->Color(), TColor(0x71B8FF));
-    EXPECT_EQ(ctl(u"ltotalb"_s)->Caption(), QString::number(w.model().score));
+    EXPECT_EQ(ctl(u"ltotalb"_s)->Caption(), QString::number(w.model().multipliers().score));
     EXPECT_EQ(w.GridMulties->Cells(0, 0), u"EA      "_s);
     EXPECT_EQ(w.GridMulties->TopRow(), 0);
     saveScreen(&w, u"contest_log_score_panel"_s);

@@ -79,8 +79,10 @@ int kopie(std::int32_t log, char name, int anzahl, int pauseMs, int warte) {
       neu.FormCreate(1080);
       neu.DoOnFormShow();
       if (neu.aktBand != u'b') neu.WechsleBand(u'b', true);
-      if (!(m.arrQSO == neu.arrQSO) || !(m.arrMulties == neu.arrMulties) || m.wagMulti != neu.wagMulti ||
-          m.score != neu.score || m.wagQSO != neu.wagQSO) {
+      if (!(m.multipliers().arrQSO == neu.multipliers().arrQSO) ||
+          !(m.multipliers().arrMulties == neu.multipliers().arrMulties) ||
+          m.multipliers().wagMulti != neu.multipliers().wagMulti || m.multipliers().score != neu.multipliers().score ||
+          m.multipliers().wagQSO != neu.multipliers().wagQSO) {
         std::fprintf(stderr, "copy %c: counters differ from a recount\n", name);
         ++fehler;
       }
