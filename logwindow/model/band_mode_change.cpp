@@ -90,31 +90,33 @@ void ContestLogModel::WechsleMode(const QString& m) {
 }
 
 void ContestLogModel::btnBanda1Click() {
+  BandModeLists& l = bandModeLists_;
   c(Control::listmode).visible = false;
   ControlState& liste = c(Control::listband);
   if (!liste.visible) {
-    listbandIndex = -1;
-    for (int i = 0; i < listband.size(); ++i)
-      if (oBaender->BandName2Code(listband[i]) == aktBand) {
-        listbandIndex = i;
+    l.listbandIndex = -1;
+    for (int i = 0; i < l.listband.size(); ++i)
+      if (oBaender->BandName2Code(l.listband[i]) == aktBand) {
+        l.listbandIndex = i;
         break;
       }
-    vorband = activeField;
-  } else if (!listband.isEmpty()) {
-    listbandIndex = (listbandIndex + 1) % int(listband.size());
+    l.vorband = activeField;
+  } else if (!l.listband.isEmpty()) {
+    l.listbandIndex = (l.listbandIndex + 1) % int(l.listband.size());
   }
   liste.visible = true;
   view().focusControl(Control::listband);
 }
 
 void ContestLogModel::btnModea1Click() {
+  BandModeLists& l = bandModeLists_;
   c(Control::listband).visible = false;
   ControlState& liste = c(Control::listmode);
   if (!liste.visible) {
-    listmodeIndex = int(listmode.indexOf(aktMode));
-    vorband = activeField;
-  } else if (!listmode.isEmpty()) {
-    listmodeIndex = (listmodeIndex + 1) % int(listmode.size());
+    l.listmodeIndex = int(l.listmode.indexOf(aktMode));
+    l.vorband = activeField;
+  } else if (!l.listmode.isEmpty()) {
+    l.listmodeIndex = (l.listmodeIndex + 1) % int(l.listmode.size());
   }
   liste.visible = true;
   view().focusControl(Control::listmode);
@@ -122,16 +124,21 @@ void ContestLogModel::btnModea1Click() {
 
 void ContestLogModel::listSchliessen(Control liste) {
   c(liste).visible = false;
-  if (vorband.has_value()) {
+  if (const std::optional<Control> vorband = bandModeLists_.vorband) {
     activeField = vorband;
     view().focusControl(*vorband);
   }
 }
 
+void ContestLogModel::selectListItem(Control liste, int index) {
+  (liste == Control::listband ? bandModeLists_.listbandIndex : bandModeLists_.listmodeIndex) = index;
+}
+
 void ContestLogModel::listbandDblClick() {
-  if (listbandIndex >= 0 && listbandIndex < listband.size()) {
+  const BandModeLists& l = bandModeLists_;
+  if (l.listbandIndex >= 0 && l.listbandIndex < l.listband.size()) {
     QSOausEditor();
-    const QChar b = oBaender->BandName2Code(listband[listbandIndex]);
+    const QChar b = oBaender->BandName2Code(l.listband[l.listbandIndex]);
     if (b != aktBand) WechsleBand(b, true);
     QSOinEditor();
   }
@@ -139,14 +146,15 @@ void ContestLogModel::listbandDblClick() {
 }
 
 void ContestLogModel::listmodeDblClick() {
-  if (listmodeIndex < 0 || listmodeIndex >= listmode.size()) {
+  const BandModeLists& l = bandModeLists_;
+  if (l.listmodeIndex < 0 || l.listmodeIndex >= l.listmode.size()) {
     // Nothing chosen (a contest without modes): the list closes and the
     // field it was opened from gets the focus back, as after a choice.
     listSchliessen(Control::listmode);
     return;
   }
   QSOausEditor();
-  QString m = listmode[listmodeIndex];
+  QString m = l.listmode[l.listmodeIndex];
   c(Control::emode).visible = false;
   if (digitalerSammelmode(m)) {
     m = c(Control::emode).text;

@@ -36,6 +36,7 @@
 #include "contest/points/point_window.h"
 #include "contest/records/contest_rec.h"
 #include "foundation/records/one_based_array.h"
+#include "logwindow/model/band_mode_lists.h"
 #include "logwindow/model/log_answers.h"
 #include "logwindow/model/log_controls.h"
 #include "logwindow/model/multiplier_state.h"
@@ -256,11 +257,10 @@ class ContestLogModel {
   void listmodeDblClick();
   // Escape in an open list: closed, the focus back where it was.
   void listSchliessen(Control liste);
-  // The selected item of the band and mode lists (-1: none).
-  int listbandIndex = -1;
-  int listmodeIndex = -1;
-  // The field that had the focus when a list was opened.
-  std::optional<Control> vorband;
+  // An item of the band or mode list selected by click or keys (-1: none).
+  void selectListItem(Control liste, int index);
+  // The items of the band and mode lists, and what is selected.
+  const BandModeLists& bandModeLists() const { return bandModeLists_; }
 
   // ---- Recount and renumbering (recount.cpp)
 
@@ -432,9 +432,6 @@ class ContestLogModel {
   QString aktMode;
   bool freqscan = false;  // start value of the frequency scan
   QString EnterStr;
-  // Items of the band and mode lists.
-  QStringList listband;
-  QStringList listmode;
 
   // The log's table objects and its contest log object; null before
   // FormCreate and after PreFormDestroy.
@@ -622,6 +619,7 @@ class ContestLogModel {
 
   Controls controls_{};
   MultiplierState multipliers_;
+  BandModeLists bandModeLists_;
   // The contact being typed beside its record.
   TypedContact contact_;
   QList<Control> tabOrder_;

@@ -180,10 +180,11 @@ void ContestLogModel::InitContLogPrim(bool value) {
 
 void ContestLogModel::fillBandList() {
   const TContestRec& rec = contestRec();
-  listband.clear();
+  QStringList& liste = bandModeLists_.listband;
+  liste.clear();
   for (QChar band : rec.BandArray)
-    if (!band.isNull()) listband.append(oBaender->Code2BandName(band, false));
-  c(Control::btnBanda2).visible = c(Control::btnBandb2).visible = listband.size() >= 2;
+    if (!band.isNull()) liste.append(oBaender->Code2BandName(band, false));
+  c(Control::btnBanda2).visible = c(Control::btnBandb2).visible = liste.size() >= 2;
   c(Control::btnBanda1).visible = c(Control::btnBandb1).visible = false;
 
   // The log starts on the band it was closed on. A later rebuild of the
@@ -204,10 +205,11 @@ void ContestLogModel::fillBandList() {
 
 void ContestLogModel::fillModeList() {
   const TContestRec& rec = contestRec();
-  listmode.clear();
+  QStringList& liste = bandModeLists_.listmode;
+  liste.clear();
   for (const QString& mode : rec.ModeArray)
-    if (!mode.isEmpty()) listmode.append(mode);
-  c(Control::btnModea2).visible = c(Control::btnModeb2).visible = listmode.size() >= 2;
+    if (!mode.isEmpty()) liste.append(mode);
+  c(Control::btnModea2).visible = c(Control::btnModeb2).visible = liste.size() >= 2;
   c(Control::btnModea1).visible = c(Control::btnModeb1).visible = false;
 
   // Likewise the mode and its digital sub-mode.

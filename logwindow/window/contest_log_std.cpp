@@ -200,8 +200,8 @@ void TContestLogStd::showModel() {
   const QList<Control>& folge = model_->tabOrder();
   for (int i = 0; i < folge.size(); ++i)
     if (auto* w = dynamic_cast<TWinControl*>(bound(folge[i])); w && w->TabOrder() != i) w->SetTabOrder(i);
-  listband->Items()->SetText(model_->listband.join(u'\n'));
-  listmode->Items()->SetText(model_->listmode.join(u'\n'));
+  listband->Items()->SetText(model_->bandModeLists().listband.join(u'\n'));
+  listmode->Items()->SetText(model_->bandModeLists().listmode.join(u'\n'));
   showEvaluation();
   // A button the model showed or hid changes the room of its bar's row.
   for (TvqPanel* leiste : {panelButtonsa, panelButtonsb}) ordneLeisteAn(leiste, false);

@@ -24,8 +24,8 @@ void TContestLogStd::connectEvaluation() {
   for (const QString& name : {u"btnModea1"_s, u"btnModea2"_s, u"btnModeb1"_s, u"btnModeb2"_s, u"leMode2"_s})
     if (auto* c = dynamic_cast<TControl*>(FindComponent(name)))
       c->OnClick = [this](TObject*) { imModell([this] { model_->btnModea1Click(); }); };
-  listband->OnClick = [this](TObject*) { model_->listbandIndex = listband->ItemIndex(); };
-  listmode->OnClick = [this](TObject*) { model_->listmodeIndex = listmode->ItemIndex(); };
+  listband->OnClick = [this](TObject*) { model_->selectListItem(Control::listband, listband->ItemIndex()); };
+  listmode->OnClick = [this](TObject*) { model_->selectListItem(Control::listmode, listmode->ItemIndex()); };
   listband->OnDblClick = [this](TObject*) { imModell([this] { model_->listbandDblClick(); }); };
   listmode->OnDblClick = [this](TObject*) { imModell([this] { model_->listmodeDblClick(); }); };
   const auto taste = [this](TListBox* liste, Control name, std::function<void()> nimm) {
@@ -35,10 +35,7 @@ void TContestLogStd::connectEvaluation() {
         imModell([&] { model_->listSchliessen(name); });
       } else if (Key == VK_RETURN) {
         Key = 0;
-        if (name == Control::listband)
-          model_->listbandIndex = liste->ItemIndex();
-        else
-          model_->listmodeIndex = liste->ItemIndex();
+        model_->selectListItem(name, liste->ItemIndex());
         imModell(nimm);
       }
     };
@@ -48,8 +45,8 @@ void TContestLogStd::connectEvaluation() {
 }
 
 void TContestLogStd::showEvaluation() {
-  listband->SetItemIndex(model_->listbandIndex);
-  listmode->SetItemIndex(model_->listmodeIndex);
+  listband->SetItemIndex(model_->bandModeLists().listbandIndex);
+  listmode->SetItemIndex(model_->bandModeLists().listmodeIndex);
   // An open list lies over its label: the band list at the band's, the
   // mode list at the mode's left, at the mode's top while it is short.
   const auto* lband = dynamic_cast<TControl*>(FindComponent(u"lband"_s));

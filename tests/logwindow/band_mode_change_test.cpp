@@ -22,16 +22,16 @@ using BandModeTest = MultiplierTest;
 // and keeps the typed call.
 TEST_F(BandModeTest, BandList) {
   ContestLogModel& m = open(u'x', regeln(u"bcd"_s, {}));
-  ASSERT_EQ(m.listband.size(), 3);
+  ASSERT_EQ(m.bandModeLists().listband.size(), 3);
   m.WechsleBand(u'c', true);
   m.activeField = Control::eRSTr2;
   m.btnBanda1Click();
   EXPECT_TRUE(c(Control::listband).visible);
-  EXPECT_EQ(m.listbandIndex, 1);
+  EXPECT_EQ(m.bandModeLists().listbandIndex, 1);
   m.btnBanda1Click();
-  EXPECT_EQ(m.listbandIndex, 2);
+  EXPECT_EQ(m.bandModeLists().listbandIndex, 2);
   m.btnBanda1Click();
-  EXPECT_EQ(m.listbandIndex, 0);
+  EXPECT_EQ(m.bandModeLists().listbandIndex, 0);
   m.listSchliessen(Control::listband);
   EXPECT_FALSE(c(Control::listband).visible);
   EXPECT_EQ(view.fokus.last(), Control::eRSTr2);
@@ -56,7 +56,7 @@ TEST_F(BandModeTest, AModeListWithoutAChoiceGivesTheFocusBack) {
   m.activeField = Control::eRSTr2;
   m.btnModea1Click();
   EXPECT_TRUE(c(Control::listmode).visible);
-  m.listmodeIndex = -1;
+  m.selectListItem(Control::listmode, -1);
   view.fokus.clear();
   m.listmodeDblClick();
   EXPECT_FALSE(c(Control::listmode).visible);
