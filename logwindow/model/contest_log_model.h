@@ -150,10 +150,6 @@ class ContestLogModel {
   // The close query: closing is always allowed; an active window finishes
   // its log first.
   bool FormCloseQuery();
-  // Finishes the open log: timers stopped, last band and mode into the
-  // header, recount, column and panel widths stored, header written.
-  void DoFormCloseOderHide(bool mitneuberechnung);
-  void BeendeContest();
   // Finishes the log when the window ends without a close query, then
   // frees the table objects.
   void PreFormDestroy();
@@ -162,15 +158,6 @@ class ContestLogModel {
 
   // The full build (value true) or the visibility build of the entry form.
   void InitContLogPrim(bool value);
-  // The full build (value) or the visibility build of the entry form.
-  // With ohneZoom the build runs at zoom 100 and the window's quick
-  // scaling is applied to the rebuilt entry area afterwards.
-  void InitContLogOhneZoom(bool value, bool ohneZoom);
-  // The field-choice tests: whether the reports are typed, whether the
-  // sent parts are shown.
-  bool RSTsEditierbar() const;
-  bool RSTrEditierbar() const;
-  bool RSTsStdZeigen() const;
 
   // ---- Entry fields and the contact record (entry_record.cpp,
   // next_contact.cpp)
@@ -180,10 +167,6 @@ class ContestLogModel {
   void preeingabe(std::uint8_t wie, bool vonrechts);
   // The tick of the clock timer; also run by the save.
   void timerzeitTimer();
-  // Change handlers, run by setText.
-  void eRSTr2Change(Control sender);
-  void eNameChange();
-  void emodeChange();
   // A key pressed in an entry field: it ends what Enter started, and a
   // name or QTH typed into its own edit or into an exchange part holding
   // it is the operator's own, kept over the call tables and read by
@@ -206,26 +189,12 @@ class ContestLogModel {
 
   // ---- Multiplier state (multiplier_state.cpp)
 
-  // Tests every multiplier kind of the current record of contest (the
-  // contact) and enters the result into the lists, the record's multiplier
-  // columns and the counters. Single kinds are tested on tempMulti, null:
-  // the window's own table object for that.
-  void PruefeMulties(TdbContest* contest, TdbContest* tempMulti);
-  // The first step of that test: the record's multiplier columns cleared,
-  // the fields the contest type does not keep emptied; answers the value
-  // of every kind that the test judges.
-  OneBasedArray<QString, 100> multiWerte(TdbContest* contest) const;
-  // The kinds the test judges, in its order.
-  std::vector<std::uint8_t> gepruefteArten() const;
-  // Takes back what the last test entered as new multipliers.
-  void NimmNeuMultiesZurueck();
   // The test of the contact being typed: the previous tentative values
   // taken back, a copy of the contact tested, the grid refreshed.
   void CheckMulti();
-  // The lists and wagMulti of the current band (once: the per-band counts
-  // of all bands and the points); then the score panel.
-  void ZaehleAktMulties();
-  // The same with the per-band counts of all bands taken anew from the log.
+  // The lists and wagMulti of the current band, and the per-band counts of
+  // all bands and the points, counted anew from the log; then the score
+  // panel.
   void countAllAnew();
 
   // The multiplier lists and score counters.
@@ -274,33 +243,19 @@ class ContestLogModel {
 
   // ---- Call check while typing (call_check.cpp)
 
-  // A change of the call: the call timer restarted (at once during an
-  // import or without the timer).
-  void eCallChange();
   // The call timer's tick: the call processed, then the after-edit step.
   void TimerCallChangeTimer();
-  // The changed call resolved (prefix, country, points) and tested for
-  // multipliers.
-  void VerarbeiteCallAenderung();
   // The after-edit step of an entry field: duplicate rule and call data
   // for the call, multipliers for the exchange, band for the frequency;
   // Enter in the last field stores the contact.
   void wagPost_Edit(Control sender);
-  // The duplicate rule on a new call; a refused call clears the entry.
-  void PruefeCall();
-  // Fills the exchange from the call tables into the record and shows the
-  // station's country, heading and distance; the caller shows the record
-  // in the entry afterwards.
-  void TrageCallDatenEin();
   // Whether the frequency of eFreq lies in the contest's segments.
   bool PruefeFrequenz() const;
-  void eFreqChange();
   // Leaving an entry field.
   void eCallExit(Control sender);
   // 1 while the field change comes from Enter.
   std::uint8_t GetLastCommand = 0;
   bool wagcallchecked = false;
-  bool freqokhinweis = false;
   // How often the changed call was processed.
   int callAenderungen = 0;
 
@@ -309,9 +264,6 @@ class ContestLogModel {
   // Whether the contact may be stored: date, time and call valid, the
   // duplicate rule and the allowed DOKs and districts kept.
   bool PruefeVorSpeichern();
-  // Enter in the last field of a contact the check refused: the reason in
-  // the caption of lqsopartner, where a refused duplicate has its own.
-  void showNotStored();
   // Stores the contact being typed: serial numbers taken and the contact
   // added, scored, padded and written in one transaction, the totals and
   // lists brought up to date, the callsign database and member lists, the
@@ -347,13 +299,6 @@ class ContestLogModel {
   // (duplicate rule, multipliers, points) in the order the contacts were
   // made, the counters and the header counted anew.
   void NachLogAenderung();
-  // The same after the change of one contact, judging again only what the
-  // change can touch where that gives what the full road gives
-  // (correction_rejudge.cpp); vorher: the contact as it was (null: it is
-  // new), ref: its row now (0: deleted).
-  void NachKorrektur(TdbContest* vorher, int ref);
-
-  void btnkeyingbClick();  // keyer bar closed
 
   // ---- A batch of saves (save_batch.cpp)
 
@@ -412,14 +357,12 @@ class ContestLogModel {
   // ---- The window's fields
 
   // Lifecycle and mode.
-  std::uint8_t StartMitLive = 0;
   bool aktiv = false;
   double LEScaleAlle = 1.0;
   bool InitContLogPrimok = false;
   bool allwindowlocked = false;
   bool keinresize = false;
   bool MitTimerCallchange = false;
-  QChar wagstartband;
   // The window caption.
   QString Caption;
 
@@ -428,22 +371,13 @@ class ContestLogModel {
   QChar lastBand;
   float lastfreq = 0;
   QChar aktBand;
-  QString wagBand;
   QString aktMode;
   bool freqscan = false;  // start value of the frequency scan
-  QString EnterStr;
 
   // The log's table objects and its contest log object; null before
   // FormCreate and after PreFormDestroy.
   std::unique_ptr<TdbContest> dbContestQSO;
   std::unique_ptr<TdbContest> dbContestTempIntern;
-  std::unique_ptr<TdbContest> dbContestTempinternCheckMulti;
-  std::unique_ptr<TdbContest> dbContestTempinternMultiPlus;
-  std::unique_ptr<TdbPrefix> dbPrefixTempIntern;
-  // Kept from one save to the next, so that a save opens no table: the
-  // typed contact held for a failed save, and the call database.
-  std::unique_ptr<TdbContest> dbContestGetippt;
-  std::unique_ptr<TdbCall> dbCallCB;
   // Held by the log list's controller once that is built;
   // until then the model keeps it.
   std::unique_ptr<TContLogAlle> contlogalle;
@@ -456,6 +390,94 @@ class ContestLogModel {
   TBerechnePunkteFunc punkteFunktion() const;
 
  private:
+  // ---- Steps only the model's own operations take, by the sections above
+
+  // Lifecycle (contest_log_lifecycle.cpp)
+  // Finishes the open log: timers stopped, last band and mode into the
+  // header, recount, column and panel widths stored, header written.
+  void DoFormCloseOderHide(bool mitneuberechnung);
+  void BeendeContest();
+
+  // Entry form (entry_form.cpp)
+  // The full build (value) or the visibility build of the entry form.
+  // With ohneZoom the build runs at zoom 100 and the window's quick
+  // scaling is applied to the rebuilt entry area afterwards.
+  void InitContLogOhneZoom(bool value, bool ohneZoom);
+  // The field-choice tests: whether the reports are typed, whether the
+  // sent parts are shown.
+  bool RSTsEditierbar() const;
+  bool RSTrEditierbar() const;
+  bool RSTsStdZeigen() const;
+
+  // Entry fields and the contact record (entry_record.cpp, next_contact.cpp)
+  // Change handlers, run by setText.
+  void eRSTr2Change(Control sender);
+  void eNameChange();
+  void emodeChange();
+
+  // Multiplier state (multiplier_state.cpp)
+  // Tests every multiplier kind of the current record of contest (the
+  // contact) and enters the result into the lists, the record's multiplier
+  // columns and the counters. Single kinds are tested on tempMulti, null:
+  // the window's own table object for that.
+  void PruefeMulties(TdbContest* contest, TdbContest* tempMulti);
+  // The first step of that test: the record's multiplier columns cleared,
+  // the fields the contest type does not keep emptied; answers the value
+  // of every kind that the test judges.
+  OneBasedArray<QString, 100> multiWerte(TdbContest* contest) const;
+  // The kinds the test judges, in its order.
+  std::vector<std::uint8_t> gepruefteArten() const;
+  // Takes back what the last test entered as new multipliers.
+  void NimmNeuMultiesZurueck();
+  // The lists and wagMulti of the current band (once: the per-band counts
+  // of all bands and the points); then the score panel.
+  void ZaehleAktMulties();
+
+  // Call check while typing (call_check.cpp)
+  // A change of the call: the call timer restarted (at once during an
+  // import or without the timer).
+  void eCallChange();
+  // The changed call resolved (prefix, country, points) and tested for
+  // multipliers.
+  void VerarbeiteCallAenderung();
+  // The duplicate rule on a new call; a refused call clears the entry.
+  void PruefeCall();
+  // Fills the exchange from the call tables into the record and shows the
+  // station's country, heading and distance; the caller shows the record
+  // in the entry afterwards.
+  void TrageCallDatenEin();
+  void eFreqChange();
+  bool freqokhinweis = false;
+
+  // Saving (contact_save.cpp)
+  // Enter in the last field of a contact the check refused: the reason in
+  // the caption of lqsopartner, where a refused duplicate has its own.
+  void showNotStored();
+
+  // Changing and deleting stored contacts (log_changes.cpp)
+  // NachLogAenderung after the change of one contact, judging again only
+  // what the change can touch where that gives what the full road gives
+  // (correction_rejudge.cpp); vorher: the contact as it was (null: it is
+  // new), ref: its row now (0: deleted).
+  void NachKorrektur(TdbContest* vorher, int ref);
+  void btnkeyingbClick();  // keyer bar closed
+
+  // The window's fields
+  std::uint8_t StartMitLive = 0;
+  // The band of the log's last contact, where the entry starts.
+  QChar wagstartband;
+  // The name of the current band, and the caption of the Enter hint.
+  QString wagBand;
+  QString EnterStr;
+  // The log's scratch table objects.
+  std::unique_ptr<TdbContest> dbContestTempinternCheckMulti;
+  std::unique_ptr<TdbContest> dbContestTempinternMultiPlus;
+  std::unique_ptr<TdbPrefix> dbPrefixTempIntern;
+  // Kept from one save to the next, so that a save opens no table: the
+  // typed contact held for a failed save, and the call database.
+  std::unique_ptr<TdbContest> dbContestGetippt;
+  std::unique_ptr<TdbCall> dbCallCB;
+
   // Tests set counters and lists that typing cannot reach.
   friend struct test::ModelProbe;
 
