@@ -18,13 +18,13 @@ namespace {
 
 namespace mt = multiTyp;
 
-bool digitalerSammelmode(const QString& m) { return m == u"DIGITAL" || m == u"DIGI" || m == u"MGM"; }
+bool isDigitalGroupMode(const QString& m) { return m == u"DIGITAL" || m == u"DIGI" || m == u"MGM"; }
 
 }  // namespace
 
 void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
   NimmNeuMultiesZurueck();
-  if (logVonAussenGeaendert()) multipliers_.MultiesInitialisiert = false;
+  if (logChangedElsewhere()) multipliers_.MultiesInitialisiert = false;
   aktBand = was;
   wagBand = oBaender->Code2BandName(aktBand, false);
   TdbContest t(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
@@ -156,7 +156,7 @@ void ContestLogModel::listmodeDblClick() {
   QSOausEditor();
   QString m = l.listmode[l.listmodeIndex];
   c(Control::emode).visible = false;
-  if (digitalerSammelmode(m)) {
+  if (isDigitalGroupMode(m)) {
     m = c(Control::emode).text;
     c(Control::emode).visible = true;
   }

@@ -36,39 +36,39 @@ class ModelPunkteFenster : public PointWindow {
   const ContestLogModel& m_;
 };
 
-bool istNummernArt(int kind) {
+bool isSerialKind(int kind) {
   return kind == mt::serialOverLog || kind == mt::serialPerBand || kind == mt::serialPerMode;
 }
 
 // A serial number of one or two digits with leading zeros to three.
-QString nummerAufgefuellt(const QString& s) {
+QString paddedNumber(const QString& s) {
   const QString t = s.trimmed();
   if ((t.size() == 1 || t.size() == 2) && oStrings->IstZahl(t, true)) return t.rightJustified(3, u'0');
   return s;
 }
 
 // The part of an exchange text that carries a serial number, padded.
-QString nummernTeilAufgefuellt(const QString& text, int zweit, int dritt) {
-  if (!istNummernArt(zweit) && !istNummernArt(dritt)) return text;
+QString paddedNumberParts(const QString& text, int zweit, int dritt) {
+  if (!isSerialKind(zweit) && !isSerialKind(dritt)) return text;
   QString s1, s2, s3, s4;
   TContLogAlle::ZerlegeRST(text, s1, s2, s3, s4);
-  if (istNummernArt(zweit))
-    s2 = nummerAufgefuellt(s2);
+  if (isSerialKind(zweit))
+    s2 = paddedNumber(s2);
   else
-    s3 = nummerAufgefuellt(s3);
+    s3 = paddedNumber(s3);
   return TContLogAlle::ErstelleRST(s1, s2, s3, s4);
 }
 
 // Member lists a save extends in memory, by contest type.
-struct Mitgliederliste {
+struct MemberListFile {
   char16_t typ;
   const char16_t* datei;
   int teil;  // received part
   std::uint8_t nr;
   int spalte;
 };
-constexpr Mitgliederliste mitgliederlisten[] = {
-    {u'k', u"qcwa.csv", 2, 1, 3}, {u'6', u"hsc.csv", 2, 1, 3},  {u'i', u"naval.csv", 2, 1, 3},
+constexpr MemberListFile memberLists[] = {
+    {u'k', u"qcwa.csv", 2, 1, 3}, {u'6', u"hsc.csv", 2, 1, 3}, {u'i', u"naval.csv", 2, 1, 3},
     {u'n', u"ibfd.csv", 2, 1, 3}, {u'v', u"mrr.csv", 2, 1, 2}, {u'v', u"mrr-rig.csv", 3, 2, 2},
 };
 
@@ -180,12 +180,12 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
     if (q.sqlDatabase()) reportDatabaseError(transaktion.failure());
     return false;
   }
-  const quint64 standVorher = logAenderungsStand();
+  const quint64 standVorher = logChangeStamp();
   // Contacts another program added since the last count: the next contact
   // is prepared on a full count. Asked and noted inside the transaction,
   // where no other writer can come between.
   const quint64 logVorher = logVersion();
-  if (logVorher != logStand_) multipliers_.MultiesInitialisiert = false;
+  if (logVorher != countedLogVersion_) multipliers_.MultiesInitialisiert = false;
   if (!contact_.ownNumberTyped && oSetups->getContest()->NaechsteLfdNr <= 0) {
     std::int32_t lfd = 0, band = 0, mode = 0;
     highestNumbers(true, aktBand, aktMode, lfd, band, mode);
@@ -196,8 +196,8 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
       contact_.aktnraufmode = mode;
       QString s1, s2, s3, s4;
       TContLogAlle::ZerlegeRST(q.clRSTs(), s1, s2, s3, s4);
-      if (!rec.SWLMode && istNummernArt(rec.ZweitRSTs)) s2 = oStrings->NullStr(contact_.serialNumber(rec.ZweitRSTs), 3);
-      if (!rec.SWLMode && istNummernArt(rec.DrittRSTs)) s3 = oStrings->NullStr(contact_.serialNumber(rec.DrittRSTs), 3);
+      if (!rec.SWLMode && isSerialKind(rec.ZweitRSTs)) s2 = oStrings->NullStr(contact_.serialNumber(rec.ZweitRSTs), 3);
+      if (!rec.SWLMode && isSerialKind(rec.DrittRSTs)) s3 = oStrings->NullStr(contact_.serialNumber(rec.DrittRSTs), 3);
       q.setclRSTs(TContLogAlle::ErstelleRST(s1, s2, s3, s4));
     }
   }
@@ -224,8 +224,8 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
     q.setclRSTr(empfangen);
     punkte = std::uint16_t(punkteFunktion()(rec, &kopf(), &q, nullptr, nullptr, nullptr, nullptr));
     q.setclPkt(std::uint16_t(punkte));
-    q.setclRSTs(nummernTeilAufgefuellt(gesendet, rec.ZweitRSTs, rec.DrittRSTs));
-    q.setclRSTr(nummernTeilAufgefuellt(empfangen, rec.ZweitRSTr, rec.DrittRSTr));
+    q.setclRSTs(paddedNumberParts(gesendet, rec.ZweitRSTs, rec.DrittRSTs));
+    q.setclRSTr(paddedNumberParts(empfangen, rec.ZweitRSTr, rec.DrittRSTr));
   };
   // A clash (a second contact in the same second) is tried again a second
   // later, 11 attempts in all; the points are those of the time stored.
@@ -251,7 +251,7 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
   // commit after this is a change. The transaction read the version before
   // it wrote, and its snapshot holds until it ends: no other commit can
   // come between, and the version read then is still the log's.
-  if (ok) logStand_ = logVorher;
+  if (ok) countedLogVersion_ = logVorher;
   if (!ok) return false;
   if (!transaktion.commit()) {
     reportDatabaseError(transaktion.failure());
@@ -371,7 +371,7 @@ void ContestLogModel::updateCallDatabase() {
     if (c(feld).visible && c(feld).enabled && !c(feld).text.trimmed().isEmpty()) schreibe(setze, c(feld).text.trimmed());
   if (neu && !cb.Add(eDBAddStd)) return;
   if (!neu && geaendert) cb.Change(eDBChangeStd);
-  for (const Mitgliederliste& m : mitgliederlisten) {
+  for (const MemberListFile& m : memberLists) {
     const QString wert = (m.teil == 2 ? s2 : s3).trimmed();
     if (typ == QChar(m.typ) && !wert.isEmpty())
       contlogalle->open_und_add_zu_Datei(wert, QString::fromUtf16(m.datei), q.clCALL(), m.spalte, m.nr);

@@ -182,7 +182,7 @@ void ContestLogModel::PreFormDestroy() {
   dbContestTempinternMultiPlus.reset();
   dbPrefixTempIntern.reset();
   dbContestGetippt.reset();
-  dbContestPunkteLauf_.reset();
+  pointsWalkTable_.reset();
   dbCallCB.reset();
 }
 

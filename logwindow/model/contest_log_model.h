@@ -424,9 +424,9 @@ class ContestLogModel {
   // The first step of that test: the record's multiplier columns cleared,
   // the fields the contest type does not keep emptied; answers the value
   // of every kind that the test judges.
-  OneBasedArray<QString, 100> multiWerte(TdbContest* contest) const;
+  OneBasedArray<QString, 100> multiplierValues(TdbContest* contest) const;
   // The kinds the test judges, in its order.
-  std::vector<std::uint8_t> gepruefteArten() const;
+  std::vector<std::uint8_t> testedKinds() const;
   // Takes back what the last test entered as new multipliers.
   void NimmNeuMultiesZurueck();
   // The lists and wagMulti of the current band (once: the per-band counts
@@ -514,21 +514,21 @@ class ContestLogModel {
 
   // The contact as LadeKontakt read it, before the edit dialog changed it,
   // and its row.
-  std::unique_ptr<TdbContest> vorKorrektur_;
-  int vorKorrekturRef_ = 0;
+  std::unique_ptr<TdbContest> beforeCorrection_;
+  int beforeCorrectionRef_ = 0;
   // The re-judging of one change (correction_rejudge.cpp): false when the
   // change needs the full road (whatever it wrote is rolled back).
-  struct KorrekturGruppe;
+  struct CorrectionGroup;
   struct Zaehlstand;
-  bool urteileKorrekturNeu(TdbContest* vorher, int ref, std::optional<Zaehlstand>& summen);
+  bool rejudgeCorrection(TdbContest* vorher, int ref, std::optional<Zaehlstand>& summen);
   // The counters, the lists and the header counted anew from the log;
   // inZeitfolge: the log's numbers are known to run in time order.
-  void zaehleLogNeu(bool inZeitfolge);
-  bool schnellerWegMoeglich() const;
-  bool nummernInZeitfolge(TdbContest& lauf, int ref) const;
-  bool setzeMarken(const KorrekturGruppe& g, TdbContest& lauf, int ref, const std::set<int>& gekippt);
+  void recountLog(bool inZeitfolge);
+  bool shortRoadPossible() const;
+  bool numbersInTimeOrder(TdbContest& lauf, int ref) const;
+  bool setMarks(const CorrectionGroup& g, TdbContest& lauf, int ref, const std::set<int>& gekippt);
   // The judge of the duplicate rule on a scratch table of the log.
-  std::unique_ptr<TContLogAlle> richterLog_;
+  std::unique_ptr<TContLogAlle> judgeLog_;
 
   // Multiplier steps (multiplier_state.cpp).
   void PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString, 100>& werte, TdbContest* contest,
@@ -536,9 +536,9 @@ class ContestLogModel {
   void SetzeMultiSpalten(std::uint8_t k, const QString& wert, const QString& dok, TdbContest* contest) const;
   void MultiBereitsVorhanden(std::uint8_t k, const QString& wert);
   void NeuerMulti(std::uint8_t k, const QString& wert);
-  void zeigeMarke(const TMultiItem& slot, bool neu);
-  void nimmZurueck(std::uint8_t k);
-  std::uint8_t zaehlModus(std::uint8_t k) const;
+  void showMark(const TMultiItem& slot, bool neu);
+  void takeBack(std::uint8_t k);
+  std::uint8_t countMode(std::uint8_t k) const;
   // The counts of a counting walk beside its multipliers.
   struct Zaehler {
     std::int32_t qso = 0;
@@ -563,47 +563,46 @@ class ContestLogModel {
     OneBasedArray<Zaehler, 100> kopfZaehler{};
   };
   Zaehlstand zaehlstand_;
-  quint64 logSchreibStand() const;
+  quint64 logWriteStamp() const;
   // Writes many rows: the rows written are no longer counted one by one
   // (each costs the count), and the counts are never taken by difference
   // from before them.
   void vergissSchreibStand();
   // The counts were those of the log when LadeKontakt read the contact.
-  bool gezaehltBeimLaden_ = false;
+  bool countedWhenLoaded_ = false;
   // A multiplier value on a band, and what its contacts add to the counts.
-  using WertGruppe = std::tuple<std::uint8_t, QString, QChar>;
-  struct Beitrag {
+  using ValueGroup = std::tuple<std::uint8_t, QString, QChar>;
+  struct Contribution {
     std::int32_t band = 0;  // to arrMulties
     std::int32_t kopf = 0;  // to the header's multipliers
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
   };
   // What the values of the contact LadeKontakt read added before the
   // change; none when the counts cannot change by difference.
-  std::optional<std::map<WertGruppe, Beitrag>> vorherBeitraege_;
-  bool summenNachDifferenzMoeglich();
-  std::vector<WertGruppe> wertGruppen(TdbContest& c) const;
-  Beitrag beitragVon(const WertGruppe& g, int ohneRef);
-  void merkeBeitraegeVorher();
-  bool zaehleSummenNach(TdbContest* vorher, int ref, const std::set<int>& gekippt, TdbContest& lauf,
-                        Zaehlstand& neu);
-  void uebernimmSummen(const Zaehlstand& neu);
+  std::optional<std::map<ValueGroup, Contribution>> contributionsBefore_;
+  bool totalsByDifferencePossible();
+  std::vector<ValueGroup> valueGroups(TdbContest& c) const;
+  Contribution contributionOf(const ValueGroup& g, int ohneRef);
+  void noteContributionsBefore();
+  bool countTotalsAfter(TdbContest* vorher, int ref, const std::set<int>& gekippt, TdbContest& lauf, Zaehlstand& neu);
+  void takeTotals(const Zaehlstand& neu);
   void ZaehleBandMulties(QChar band);
-  TdbContest* tabelleMultiPlus();
+  TdbContest* multiPlusTable();
   void markenLoeschen();
   // The table object the count of all points walks.
-  std::unique_ptr<TdbContest> dbContestPunkteLauf_;
+  std::unique_ptr<TdbContest> pointsWalkTable_;
   // Whether another program (another connection) committed to the log
   // since the lists were last counted; counting again takes the current
   // state as seen.
-  bool logVonAussenGeaendert();
-  void merkeLogStand();
+  bool logChangedElsewhere();
+  void noteLogVersion();
   quint64 logVersion() const;
-  quint64 logStand_ = 0;
+  quint64 countedLogVersion_ = 0;
   // Answers of the log for the contact being entered (remembered_answers.cpp):
   // the stamp that moves on with every change of the log (0: unknown), and
   // the highest serial numbers, read once per stamp, band and mode.
-  LogAntworten logAntworten_;
-  quint64 logAenderungsStand() const;
+  LogAnswers logAnswers_;
+  quint64 logChangeStamp() const;
   void highestNumbers(bool mitLfd, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& nrAufBand,
                        std::int32_t& nrAufMode);
   // After a save in a batch, which holds the log's transaction so that no

@@ -15,7 +15,7 @@
 //     the value for it, and to no other.
 // The rebuild gives the same, and is kept for what this cannot tell
 // exactly: numbers that have to move, contest types and kinds whose test
-// looks elsewhere (see schnellerWegMoeglich), a log changed by another
+// looks elsewhere (see shortRoadPossible), a log changed by another
 // program since it was counted.
 
 #include <algorithm>
@@ -44,16 +44,16 @@ namespace {
 namespace mt = multiTyp;
 
 // The number of the scratch table of the duplicate rule.
-constexpr int richterTabelle = 0;
+constexpr int judgeTable = 0;
 
-TSqLiteDriver* treiberVon(TdbContest& t) {
+TSqLiteDriver* driverOf(TdbContest& t) {
   TdbTreiber* db = t.getDB();
   return db ? db->sqlite() : nullptr;
 }
 
 // The contacts of a group in the log's order of time; the condition finds
 // a few more (texts compared without case), which the caller sorts out.
-std::pair<QString, QVariantList> gruppenBedingung(std::uint8_t k, const QString& v) {
+std::pair<QString, QVariantList> groupCondition(std::uint8_t k, const QString& v) {
   switch (k) {
     case mt::dxcc:
       return {u"DXCC=?"_s, {v}};
@@ -67,8 +67,8 @@ std::pair<QString, QVariantList> gruppenBedingung(std::uint8_t k, const QString&
 }
 
 // The contact's multiplier column n (1 or 2).
-QString spalte(TdbContest& q, int n) { return n == 1 ? q.clMulti() : q.clmulti2(); }
-void setzeSpalte(TdbContest& q, int n, const QString& s) {
+QString columnValue(TdbContest& q, int n) { return n == 1 ? q.clMulti() : q.clmulti2(); }
+void setColumnValue(TdbContest& q, int n, const QString& s) {
   if (n == 1)
     q.setclMulti(s);
   else
@@ -79,17 +79,17 @@ void setzeSpalte(TdbContest& q, int n, const QString& s) {
 
 // A multiplier value on a band (and in a mode, by its code, when the kind
 // counts per band and mode).
-struct ContestLogModel::KorrekturGruppe {
+struct ContestLogModel::CorrectionGroup {
   std::uint8_t art = 0;
   QString wert;
   QChar band;
   QString modus;
-  bool operator<(const KorrekturGruppe& o) const {
+  bool operator<(const CorrectionGroup& o) const {
     return std::tie(art, wert, band, modus) < std::tie(o.art, o.wert, o.band, o.modus);
   }
 };
 
-bool ContestLogModel::schnellerWegMoeglich() const {
+bool ContestLogModel::shortRoadPossible() const {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   // Type 7 renumbers always; in type L every DOK is new; types 6 and Z
@@ -97,9 +97,9 @@ bool ContestLogModel::schnellerWegMoeglich() const {
   if (typ == u'L' || typ == u'6' || typ == u'Z' || typ == QChar(7)) return false;
   // A keyword in the received exchange decides whether a contact counts.
   if (!rec.KennwortInRSTrMulti.trimmed().isEmpty()) return false;
-  const std::vector<std::uint8_t> arten = gepruefteArten();
+  const std::vector<std::uint8_t> arten = testedKinds();
   for (std::uint8_t k : arten) {
-    const std::uint8_t m = zaehlModus(k);
+    const std::uint8_t m = countMode(k);
     if (!schnelleArt(k) || (m != 0 && m != 2)) return false;
   }
   // Each multiplier column holds one kind; the third keeps what it was
@@ -118,11 +118,11 @@ bool ContestLogModel::schnellerWegMoeglich() const {
 // rebuild leaves them, after the change of the contact of row ref (0: a
 // deletion). When they did before the change, only the changed contact
 // can stand out of that order: it is compared with its neighbours.
-bool ContestLogModel::nummernInZeitfolge(TdbContest& lauf, int ref) const {
-  TSqLiteDriver* treiber = treiberVon(lauf);
+bool ContestLogModel::numbersInTimeOrder(TdbContest& lauf, int ref) const {
+  TSqLiteDriver* treiber = driverOf(lauf);
   if (!treiber) return false;
   SqlQuery q(treiber->database());
-  if (ref > 0 && gezaehltBeimLaden_ && zaehlstand_.inZeitfolge) {
+  if (ref > 0 && countedWhenLoaded_ && zaehlstand_.inZeitfolge) {
     if (!q.prepare(u"SELECT Datum, Zeit FROM "_s + treiber->tableName() +
                    u" WHERE hrowID BETWEEN ? AND ? ORDER BY hrowID"_s) ||
         !q.bind({{}, {ref - 1, ref + 1}}) || !q.open())
@@ -143,18 +143,18 @@ bool ContestLogModel::nummernInZeitfolge(TdbContest& lauf, int ref) const {
 
 void ContestLogModel::NachKorrektur(TdbContest* vorher, int ref) {
   std::optional<Zaehlstand> summen;
-  if (!urteileKorrekturNeu(vorher, ref, summen))
+  if (!rejudgeCorrection(vorher, ref, summen))
     NachLogAenderung();
   else if (summen)
-    uebernimmSummen(*summen);
+    takeTotals(*summen);
   else
-    zaehleLogNeu(true);
-  vorherBeitraege_.reset();
-  gezaehltBeimLaden_ = false;
+    recountLog(true);
+  contributionsBefore_.reset();
+  countedWhenLoaded_ = false;
 }
 
-bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref, std::optional<Zaehlstand>& summen) {
-  if (!schnellerWegMoeglich() || logVonAussenGeaendert()) return false;
+bool ContestLogModel::rejudgeCorrection(TdbContest* vorher, int ref, std::optional<Zaehlstand>& summen) {
+  if (!shortRoadPossible() || logChangedElsewhere()) return false;
   TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   const int log = kopf().getRecKopf().Nummer;
@@ -162,12 +162,12 @@ bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref, std::opti
                           rec.ViertRSTs == mt::serialOverLog;
   TdbContest lauf(kopf().GetQSOTyp(), log, eTreiberSQLite);
   TdbContest satz(kopf().GetQSOTyp(), log, eTreiberSQLite);
-  if (lauf.UsedRecs() == 0 || (!mitNummern && !nummernInZeitfolge(lauf, ref))) return false;
+  if (lauf.UsedRecs() == 0 || (!mitNummern && !numbersInTimeOrder(lauf, ref))) return false;
   TableTransaction transaktion(lauf);
   if (transaktion.failed()) return false;
 
-  const std::vector<std::uint8_t> arten = gepruefteArten();
-  std::set<KorrekturGruppe> gruppen;
+  const std::vector<std::uint8_t> arten = testedKinds();
+  std::set<CorrectionGroup> gruppen;
   std::set<int> gekippt;
   bool ok = true;
   const auto merkeGruppen = [&](TdbContest& c) {
@@ -177,7 +177,7 @@ bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref, std::opti
       if (v.trimmed().isEmpty()) continue;
       // A value kept with spaces around it is sought without them.
       if (v != v.trimmed()) ok = false;
-      gruppen.insert({k, v, c.clBandcode(), zaehlModus(k) == 2 ? modus : QString()});
+      gruppen.insert({k, v, c.clBandcode(), countMode(k) == 2 ? modus : QString()});
     }
   };
   if (vorher) merkeGruppen(*vorher);
@@ -185,7 +185,7 @@ bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref, std::opti
   // The changed contact as the rebuild stores it before its verdicts.
   if (ref > 0) {
     if (!satz.FindByRef(ref)) return false;
-    multiWerte(&satz);
+    multiplierValues(&satz);
     const QString dok = satz.clDOK();
     if (!dok.trimmed().isEmpty()) {
       const QString d = contlogalle->GetDistriktBuchstabe(dok, rec);
@@ -204,10 +204,10 @@ bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref, std::opti
   // The scratch table is a QSO table of its own (the log numbers start at
   // 1): the rule searches it by the keys of a log, which the temporary
   // table does not have.
-  TdbContest bisher(kopf().GetQSOTyp(), richterTabelle, eTreiberSQLite);
+  TdbContest bisher(kopf().GetQSOTyp(), judgeTable, eTreiberSQLite);
   TdbContest richter(kopf().GetQSOTyp(), log, eTreiberSQLite);
-  if (!richterLog_) richterLog_ = std::make_unique<TContLogAlle>(kopf().GetQSOTyp(), richterTabelle);
-  richterLog_->leise = true;
+  if (!judgeLog_) judgeLog_ = std::make_unique<TContLogAlle>(kopf().GetQSOTyp(), judgeTable);
+  judgeLog_->leise = true;
   BaseCallRows rows(lauf);
   for (const QString& basis : basen) {
     if (basis.isEmpty()) continue;
@@ -225,7 +225,7 @@ bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref, std::opti
       richter.Clear();
       richter.copyFrom(&satz, eDBcopyPrim, eDBAddStd);
       richter.setclistdoppelt(false);
-      const DuplicateOutcome d = checkDuplicate(*richterLog_, satz.clCALL(), satz.clBandcode(), satz.clMode(),
+      const DuplicateOutcome d = checkDuplicate(*judgeLog_, satz.clCALL(), satz.clBandcode(), satz.clMode(),
                                                 satz.clDatum(), &rec, &richter, typ);
       const bool doppelt = d.refused || d.marked;
       if (doppelt != satz.clistdoppelt()) {
@@ -238,14 +238,14 @@ bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref, std::opti
     }
     if (!bisher.EndCache(ok)) ok = false;
   }
-  richterLog_->leise = false;
+  judgeLog_->leise = false;
   if (ok && !basen.isEmpty()) ok = bisher.LeereTabelle(false);
 
-  for (const KorrekturGruppe& g : gruppen)
-    if (ok) ok = setzeMarken(g, lauf, ref, gekippt);
-  if (ok && vorherBeitraege_) {
+  for (const CorrectionGroup& g : gruppen)
+    if (ok) ok = setMarks(g, lauf, ref, gekippt);
+  if (ok && contributionsBefore_) {
     summen.emplace();
-    ok = zaehleSummenNach(vorher, ref, gekippt, lauf, *summen);
+    ok = countTotalsAfter(vorher, ref, gekippt, lauf, *summen);
   }
   return ok && transaktion.commit();
 }
@@ -256,11 +256,10 @@ bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref, std::opti
 // it. The walk ends once it has passed both: the contacts after them never
 // held the mark. ref: the changed contact; gekippt: the contacts whose
 // duplicate mark the change turned.
-bool ContestLogModel::setzeMarken(const KorrekturGruppe& g, TdbContest& lauf, int ref,
-                                  const std::set<int>& gekippt) {
-  TSqLiteDriver* treiber = treiberVon(lauf);
+bool ContestLogModel::setMarks(const CorrectionGroup& g, TdbContest& lauf, int ref, const std::set<int>& gekippt) {
+  TSqLiteDriver* treiber = driverOf(lauf);
   if (!treiber) return false;
-  const auto [bedingung, werte] = gruppenBedingung(g.art, g.wert);
+  const auto [bedingung, werte] = groupCondition(g.art, g.wert);
   SqlQuery q(treiber->database());
   if (!q.prepare(u"SELECT hrowID FROM "_s + treiber->tableName() + u" WHERE Bandcode=? AND "_s + bedingung +
                  u" ORDER BY Datum, Zeit, hrowID"_s) ||
@@ -284,10 +283,10 @@ bool ContestLogModel::setzeMarken(const KorrekturGruppe& g, TdbContest& lauf, in
     const bool kommtZuerst = !erster && !lauf.clistdoppelt();
     if (kommtZuerst) {
       erster = true;
-      TdbContest* t = tabelleMultiPlus();
+      TdbContest* t = multiPlusTable();
       t->Clear();
       t->copyFrom(&lauf, eDBcopyPrim, eDBAddStd);
-      const QString v = multiWerte(t)[g.art].trimmed();
+      const QString v = multiplierValues(t)[g.art].trimmed();
       t->Clear();
       t->copyFrom(&lauf, eDBcopyPrim, eDBAddStd);
       marke = v == g.wert && contlogalle->TestMulti(g.art, v, QString(), rec, QString(), false, &kopf(), t);
@@ -295,8 +294,8 @@ bool ContestLogModel::setzeMarken(const KorrekturGruppe& g, TdbContest& lauf, in
     bool geaendert = false;
     for (std::uint8_t n : spalten) {
       const QString soll = marke ? g.wert : QString();
-      if (spalte(lauf, n) != soll) {
-        setzeSpalte(lauf, n, soll);
+      if (columnValue(lauf, n) != soll) {
+        setColumnValue(lauf, n, soll);
         geaendert = true;
       }
     }

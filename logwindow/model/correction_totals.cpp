@@ -38,14 +38,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TSqLiteDriver* treiberVon(const std::unique_ptr<TdbContest>& t) {
+TSqLiteDriver* driverOf(const std::unique_ptr<TdbContest>& t) {
   TdbTreiber* db = t ? t->getDB() : nullptr;
   return db ? db->sqlite() : nullptr;
 }
 
-QString ausloeserVon(const QString& tabelle) { return u"qy_schreibstand_"_s + tabelle + u'_'; }
+QString triggerOf(const QString& tabelle) { return u"qy_schreibstand_"_s + tabelle + u'_'; }
 
-const std::pair<QString, QString> ausloeserArten[] = {
+const std::pair<QString, QString> triggerKinds[] = {
     {u"i"_s, u"INSERT"_s}, {u"u"_s, u"UPDATE"_s}, {u"d"_s, u"DELETE"_s}};
 
 }  // namespace
@@ -53,11 +53,11 @@ const std::pair<QString, QString> ausloeserArten[] = {
 // How many rows were written to the log's QSO table through this
 // connection, by whatever table object or statement: temporary triggers
 // count them in a temporary table. Commits of other connections are seen
-// apart (logVonAussenGeaendert). Triggers that were dropped (or lost with
+// apart (logChangedElsewhere). Triggers that were dropped (or lost with
 // their table) count again from a number never given before; 0 when it
 // cannot be told.
-quint64 ContestLogModel::logSchreibStand() const {
-  TSqLiteDriver* treiber = treiberVon(dbContestQSO);
+quint64 ContestLogModel::logWriteStamp() const {
+  TSqLiteDriver* treiber = driverOf(dbContestQSO);
   if (!treiber) return 0;
   const QString tabelle = treiber->tableName();
   SqlQuery q(treiber->database());
@@ -68,7 +68,7 @@ quint64 ContestLogModel::logSchreibStand() const {
     if (!q.prepare(sql) || !q.bind({{}, werte}) || !q.open() || q.recordCount() != 1) return std::nullopt;
     return q.valueAt(0, 0).toLongLong();
   };
-  const QString ausloeser = ausloeserVon(tabelle);
+  const QString ausloeser = triggerOf(tabelle);
   if (!fuehreAus(u"CREATE TEMP TABLE IF NOT EXISTS qy_schreibstand(tabelle TEXT PRIMARY KEY, n INTEGER NOT NULL)"_s))
     return 0;
   const std::optional<qint64> ausloesende =
@@ -79,7 +79,7 @@ quint64 ContestLogModel::logSchreibStand() const {
     if (!fuehreAus(u"INSERT INTO qy_schreibstand VALUES(?, 1) ON CONFLICT(tabelle) DO UPDATE SET n = n + 1"_s,
                    {tabelle}))
       return 0;
-    for (const auto& [name, ereignis] : ausloeserArten) {
+    for (const auto& [name, ereignis] : triggerKinds) {
       if (!fuehreAus(u"CREATE TEMP TRIGGER IF NOT EXISTS \""_s + ausloeser + name + u"\" AFTER "_s + ereignis +
                      u" ON main.\""_s + tabelle + u"\" BEGIN UPDATE qy_schreibstand SET n = n + 1 WHERE tabelle = '"_s +
                      tabelle + u"'; END"_s))
@@ -91,36 +91,36 @@ quint64 ContestLogModel::logSchreibStand() const {
 }
 
 void ContestLogModel::vergissSchreibStand() {
-  TSqLiteDriver* treiber = treiberVon(dbContestQSO);
+  TSqLiteDriver* treiber = driverOf(dbContestQSO);
   if (!treiber) return;
   SqlQuery q(treiber->database());
-  for (const auto& [name, ereignis] : ausloeserArten)
-    if (!q.prepare(u"DROP TRIGGER IF EXISTS temp.\""_s + ausloeserVon(treiber->tableName()) + name + u'"') ||
+  for (const auto& [name, ereignis] : triggerKinds)
+    if (!q.prepare(u"DROP TRIGGER IF EXISTS temp.\""_s + triggerOf(treiber->tableName()) + name + u'"') ||
         !q.bind({}) || !q.execute())
       return;
 }
 
-bool ContestLogModel::summenNachDifferenzMoeglich() {
+bool ContestLogModel::totalsByDifferencePossible() {
   const TContestRec& rec = contestRec();
   if (rec.MultiPro != 0 && rec.MultiPro != 2) return false;
-  if (pointsReadTheLog(GetTyp()) || !schnellerWegMoeglich()) return false;
+  if (pointsReadTheLog(GetTyp()) || !shortRoadPossible()) return false;
   for (std::uint8_t k : gezaehlteMultiArten)
     if (multipliers::counted(k, rec, true) && !schnelleArt(k)) return false;
   return true;
 }
 
-void ContestLogModel::merkeBeitraegeVorher() {
-  vorherBeitraege_.reset();
-  gezaehltBeimLaden_ = multipliers_.MultiesInitialisiert && zaehlstand_.stand != 0 &&
-                       zaehlstand_.stand == logSchreibStand() && !logVonAussenGeaendert();
-  if (!gezaehltBeimLaden_ || !summenNachDifferenzMoeglich()) return;
-  std::map<WertGruppe, Beitrag> beitraege;
-  for (const WertGruppe& g : wertGruppen(*vorKorrektur_)) beitraege[g] = beitragVon(g, 0);
-  vorherBeitraege_ = std::move(beitraege);
+void ContestLogModel::noteContributionsBefore() {
+  contributionsBefore_.reset();
+  countedWhenLoaded_ = multipliers_.MultiesInitialisiert && zaehlstand_.stand != 0 &&
+                       zaehlstand_.stand == logWriteStamp() && !logChangedElsewhere();
+  if (!countedWhenLoaded_ || !totalsByDifferencePossible()) return;
+  std::map<ValueGroup, Contribution> beitraege;
+  for (const ValueGroup& g : valueGroups(*beforeCorrection_)) beitraege[g] = contributionOf(g, 0);
+  contributionsBefore_ = std::move(beitraege);
 }
 
-std::vector<ContestLogModel::WertGruppe> ContestLogModel::wertGruppen(TdbContest& c) const {
-  std::vector<WertGruppe> gruppen;
+std::vector<ContestLogModel::ValueGroup> ContestLogModel::valueGroups(TdbContest& c) const {
+  std::vector<ValueGroup> gruppen;
   for (std::uint8_t k : gezaehlteMultiArten) {
     if (!multipliers::counted(k, contestRec(), true)) continue;
     const QString v = laufWert(k, c);
@@ -132,10 +132,10 @@ std::vector<ContestLogModel::WertGruppe> ContestLogModel::wertGruppen(TdbContest
 // What the contacts of the value add to the count of its band (once per
 // mode when multipliers count per band and mode, as the count of a band
 // does) and to the header's count.
-ContestLogModel::Beitrag ContestLogModel::beitragVon(const WertGruppe& g, int ohneRef) {
+ContestLogModel::Contribution ContestLogModel::contributionOf(const ValueGroup& g, int ohneRef) {
   TContestRec& rec = contestRec();
   const auto& [k, v, band] = g;
-  Beitrag b;
+  Contribution b;
   const auto zaehle = [&](const QString& modus) {
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
     b.band += contlogalle->_prim_Zaehle_Wert_auf_Band(k, band, v, ohneRef, m1, m2, m3, false, &rec, modus, &kopf(),
@@ -155,7 +155,7 @@ ContestLogModel::Beitrag ContestLogModel::beitragVon(const WertGruppe& g, int oh
 // The counts after the change, from those before it; the points of the
 // changed contact and of the contacts whose duplicate mark turned (gekippt)
 // are given again and stored. Inside the short road's transaction.
-bool ContestLogModel::zaehleSummenNach(TdbContest* vorher, int ref, const std::set<int>& gekippt, TdbContest& lauf,
+bool ContestLogModel::countTotalsAfter(TdbContest* vorher, int ref, const std::set<int>& gekippt, TdbContest& lauf,
                                        Zaehlstand& neu) {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
@@ -194,16 +194,16 @@ bool ContestLogModel::zaehleSummenNach(TdbContest* vorher, int ref, const std::s
     neu.punkte[s] += p - alt;
   }
 
-  std::set<WertGruppe> gruppen;
-  for (const auto& [g, b] : *vorherBeitraege_) gruppen.insert(g);
+  std::set<ValueGroup> gruppen;
+  for (const auto& [g, b] : *contributionsBefore_) gruppen.insert(g);
   if (ref > 0) {
     if (!lauf.FindByRef(ref)) return false;
-    for (const WertGruppe& g : wertGruppen(lauf)) gruppen.insert(g);
+    for (const ValueGroup& g : valueGroups(lauf)) gruppen.insert(g);
   }
-  for (const WertGruppe& g : gruppen) {
-    const auto gemerkt = vorherBeitraege_->find(g);
-    const Beitrag alt = gemerkt != vorherBeitraege_->end() ? gemerkt->second : beitragVon(g, ref);
-    const Beitrag jetzt = beitragVon(g, 0);
+  for (const ValueGroup& g : gruppen) {
+    const auto gemerkt = contributionsBefore_->find(g);
+    const Contribution alt = gemerkt != contributionsBefore_->end() ? gemerkt->second : contributionOf(g, ref);
+    const Contribution jetzt = contributionOf(g, 0);
     const QChar band = std::get<2>(g);
     if (band < u'a' || band > u'z') continue;
     if (const std::uint8_t s = GetBandIndex(band, rec.MultiPro, typ, true); s > 0)
@@ -219,7 +219,7 @@ bool ContestLogModel::zaehleSummenNach(TdbContest* vorher, int ref, const std::s
   return true;
 }
 
-void ContestLogModel::uebernimmSummen(const Zaehlstand& neu) {
+void ContestLogModel::takeTotals(const Zaehlstand& neu) {
   NimmNeuMultiesZurueck();
   multipliers_.arrPunkte = neu.punkte;
   multipliers_.arrQSO = neu.qso;
@@ -232,7 +232,7 @@ void ContestLogModel::uebernimmSummen(const Zaehlstand& neu) {
   schreibeKopf(neu.kopfMulti, neu.kopfZaehler);
   zaehlstand_ = neu;
   AktualisiereMultiesUndPunkteImEditor(false);
-  zaehlstand_.stand = logSchreibStand();
+  zaehlstand_.stand = logWriteStamp();
 }
 
 }  // namespace qy

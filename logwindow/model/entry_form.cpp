@@ -45,7 +45,9 @@ QString typCaption(int kind, QChar typ) {
   }
 }
 
-bool einer(int kind, std::initializer_list<int> kinds) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
+bool isOneOf(int kind, std::initializer_list<int> kinds) {
+  return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
 
 }  // namespace
 
@@ -199,7 +201,7 @@ void ContestLogModel::fillBandList() {
     std::int32_t datum = 0;
     std::int32_t zeit = 0;
     oDates->CurrentDateAndTimeUTC(datum, zeit);
-    aktBand = bandNachZeitfenstern(rec, aktBand, datum, zeit);
+    aktBand = bandByTimeWindows(rec, aktBand, datum, zeit);
   }
 }
 
@@ -335,12 +337,12 @@ void ContestLogModel::reportCaptions() {
   const QString eigene[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
   for (int n = 2; n <= 4; ++n) {
     const int k = kinds[n - 2];
-    SetzeRSTCaption(n, einer(k, {mt::serialOverLog, mt::serialPerMode, mt::serialPerBand}), u"lfd.Nr."_s);
+    SetzeRSTCaption(n, isOneOf(k, {mt::serialOverLog, mt::serialPerMode, mt::serialPerBand}), u"lfd.Nr."_s);
     SetzeRSTCaption(n, k == mt::dok, u"DOK"_s);
     SetzeRSTCaption(n, k == mt::area, u"Area"_s);
-    SetzeRSTCaption(n, einer(k, {mt::prefix, mt::germanPrefix}), u"Präfix"_s);
+    SetzeRSTCaption(n, isOneOf(k, {mt::prefix, mt::germanPrefix}), u"Präfix"_s);
     SetzeRSTCaption(n, k == mt::ldk, u"LDK"_s);
-    SetzeRSTCaption(n, einer(k, {mt::locator4, mt::locator6}), u"LOC"_s);
+    SetzeRSTCaption(n, isOneOf(k, {mt::locator4, mt::locator6}), u"LOC"_s);
     SetzeRSTCaption(n, k == mt::usState, u"US-Staat"_s);
     SetzeRSTCaption(n, k == mt::postcodeOrAge, u"PLZ"_s);
     SetzeRSTCaption(n, k == mt::name, u"Name"_s);

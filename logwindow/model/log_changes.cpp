@@ -19,12 +19,12 @@ using namespace Qt::StringLiterals;
 bool ContestLogModel::LadeKontakt(int ref) {
   if (ref <= 0 || !dbContestQSO || !dbContestQSO->reloadRef(ref)) return false;
   // Kept as it is for the re-judging after the change.
-  if (!vorKorrektur_)
-    vorKorrektur_ = std::make_unique<TdbContest>(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
-  vorKorrektur_->Clear();
-  vorKorrektur_->copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
-  vorKorrekturRef_ = ref;
-  merkeBeitraegeVorher();
+  if (!beforeCorrection_)
+    beforeCorrection_ = std::make_unique<TdbContest>(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+  beforeCorrection_->Clear();
+  beforeCorrection_->copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
+  beforeCorrectionRef_ = ref;
+  noteContributionsBefore();
   return true;
 }
 
@@ -62,31 +62,31 @@ bool ContestLogModel::LoeschenPrim(int ref) {
     countAllAnew();
     return false;
   }
-  vorKorrekturRef_ = 0;
-  NachKorrektur(vorKorrektur_.get(), 0);
+  beforeCorrectionRef_ = 0;
+  NachKorrektur(beforeCorrection_.get(), 0);
   return true;
 }
 
 void ContestLogModel::NachAendern(bool dosetze) {
   multipliers_.NeuMulties = {};
-  const int ref = std::exchange(vorKorrekturRef_, 0);
+  const int ref = std::exchange(beforeCorrectionRef_, 0);
   // The dialog changed the contact LadeKontakt read, which dbContestQSO
   // still holds.
   if (dosetze && ref > 0 && dbContestQSO->getWorkRefNr() == ref)
-    NachKorrektur(vorKorrektur_.get(), ref);
+    NachKorrektur(beforeCorrection_.get(), ref);
   else if (dosetze)
     NachLogAenderung();
-  vorherBeitraege_.reset();
-  gezaehltBeimLaden_ = false;
+  contributionsBefore_.reset();
+  countedWhenLoaded_ = false;
 }
 
 void ContestLogModel::NachLogAenderung() {
   multipliers_.MultiesInitialisiert = false;
   const bool inZeitfolge = NeuNummerierung(true, true);
-  zaehleLogNeu(inZeitfolge);
+  recountLog(inZeitfolge);
 }
 
-void ContestLogModel::zaehleLogNeu(bool inZeitfolge) {
+void ContestLogModel::recountLog(bool inZeitfolge) {
   // The counters first: the header takes its points from them.
   countAllAnew();
   BerechneAlleMultiesUndAnzQSO();
@@ -97,7 +97,7 @@ void ContestLogModel::zaehleLogNeu(bool inZeitfolge) {
   zaehlstand_.wagQSO = multipliers_.wagQSO;
   zaehlstand_.startband = wagstartband;
   AktualisiereMultiesUndPunkteImEditor(false);
-  zaehlstand_.stand = logSchreibStand();
+  zaehlstand_.stand = logWriteStamp();
 }
 
 }  // namespace qy

@@ -28,33 +28,33 @@ namespace mt = multiTyp;
 
 // The kinds the window tests, in the order of the test, with the width a
 // value is brought to.
-struct MultiArt {
+struct TestedKind {
   std::uint8_t kind;
   int width;
 };
-constexpr MultiArt testFolge[] = {{mt::dxcc, 8},          {mt::prefix, 4},       {mt::germanPrefix, 4},
-                                  {mt::usState, 8},       {mt::postcodeOrAge, 8}, {mt::memberOrZone, 8},
-                                  {mt::clubNumber, 8},    {mt::dok, 8},          {mt::district, 8},
-                                  {mt::callMulti, 14},    {mt::locator4, 4},     {mt::locator6, 6}};
+constexpr TestedKind testOrder[] = {{mt::dxcc, 8},       {mt::prefix, 4},        {mt::germanPrefix, 4},
+                                    {mt::usState, 8},    {mt::postcodeOrAge, 8}, {mt::memberOrZone, 8},
+                                    {mt::clubNumber, 8}, {mt::dok, 8},           {mt::district, 8},
+                                    {mt::callMulti, 14}, {mt::locator4, 4},      {mt::locator6, 6}};
 
 // The contest types that keep the second call field through the test.
-bool behaeltCall2(QChar typ) {
+bool keepsCall2(QChar typ) {
   static const QString typen = u"7fwiknpv"_s + QChar(7) + QChar(2) + QChar(4) + QChar(15);
   return typen.contains(typ);
 }
 
-bool schalterAn(const TContestRec& rec, std::uint8_t k) {
+bool kindSwitchedOn(const TContestRec& rec, std::uint8_t k) {
   if (k == mt::dok) return rec.MultiSet.contains(mt::dok) || rec.MultiSet.contains(mt::area) ||
                            rec.MultiSet.contains(mt::ldk);
   return rec.MultiSet.contains(k);
 }
 
-QString breite(const QString& s, int w) { return s.left(w).leftJustified(w, u' '); }
+QString padded(const QString& s, int w) { return s.left(w).leftJustified(w, u' '); }
 
 // Whether a list value brought to width w is v (already of that width),
 // without building the brought value: the lists are walked value by value
 // for every contact a recount judges.
-bool gleichAufBreite(const QString& s, const QString& v, int w) {
+bool equalPadded(const QString& s, const QString& v, int w) {
   for (qsizetype i = 0; i < w; ++i)
     if ((i < s.size() ? s[i] : QChar(u' ')) != v[i]) return false;
   return true;
@@ -62,36 +62,36 @@ bool gleichAufBreite(const QString& s, const QString& v, int w) {
 
 }  // namespace
 
-TdbContest* ContestLogModel::tabelleMultiPlus() {
+TdbContest* ContestLogModel::multiPlusTable() {
   if (!dbContestTempinternMultiPlus)
     dbContestTempinternMultiPlus =
         std::make_unique<TdbContest>(kopf().GetQSOTypTemp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   return dbContestTempinternMultiPlus.get();
 }
 
-std::uint8_t ContestLogModel::zaehlModus(std::uint8_t k) const {
+std::uint8_t ContestLogModel::countMode(std::uint8_t k) const {
   const TContestRec& rec = contestRec();
   return k == mt::memberOrZone && rec.MultiProAbweichendMulti4 != 4 ? rec.MultiProAbweichendMulti4 : rec.MultiPro;
 }
 
-std::vector<std::uint8_t> ContestLogModel::gepruefteArten() const {
+std::vector<std::uint8_t> ContestLogModel::testedKinds() const {
   std::vector<std::uint8_t> arten;
-  for (const MultiArt& a : testFolge)
-    if (schalterAn(contestRec(), a.kind)) arten.push_back(a.kind);
+  for (const TestedKind& a : testOrder)
+    if (kindSwitchedOn(contestRec(), a.kind)) arten.push_back(a.kind);
   return arten;
 }
 
 void ContestLogModel::PruefeMulties(TdbContest* contest, TdbContest* tempMulti) {
-  const OneBasedArray<QString, 100> w = multiWerte(contest);
-  for (std::uint8_t k : gepruefteArten()) PruefeMultiTyp(k, w, contest, tempMulti);
+  const OneBasedArray<QString, 100> w = multiplierValues(contest);
+  for (std::uint8_t k : testedKinds()) PruefeMultiTyp(k, w, contest, tempMulti);
 }
 
-OneBasedArray<QString, 100> ContestLogModel::multiWerte(TdbContest* contest) const {
+OneBasedArray<QString, 100> ContestLogModel::multiplierValues(TdbContest* contest) const {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   contest->setclMulti(QString());
   contest->setclmulti2(QString());
-  if (!rec.SWLMode && !behaeltCall2(typ)) contest->setclCall2(QString());
+  if (!rec.SWLMode && !keepsCall2(typ)) contest->setclCall2(QString());
   if (u"7nif8k"_s.contains(typ) && contest->clCall2() == u"0") contest->setclCall2(QString());
 
   OneBasedArray<QString, 100> w;
@@ -126,11 +126,11 @@ OneBasedArray<QString, 100> ContestLogModel::multiWerte(TdbContest* contest) con
 void ContestLogModel::PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString, 100>& werte, TdbContest* contest,
                                      TdbContest* tempMulti) {
   TContestRec& rec = contestRec();
-  TdbContest* t = tempMulti ? tempMulti : tabelleMultiPlus();
+  TdbContest* t = tempMulti ? tempMulti : multiPlusTable();
   t->Clear();
   t->copyFrom(contest, eDBcopyPrim, eDBAddStd);
   const QString v = werte[k].trimmed();
-  const std::uint8_t m = zaehlModus(k);
+  const std::uint8_t m = countMode(k);
   if (v.isEmpty() || !contlogalle->TestMulti(k, v, QString(), &rec, QString(), false, &kopf(), t)) return;
 
   const QChar band = contest->clBandcode();
@@ -138,17 +138,17 @@ void ContestLogModel::PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString
   bool gearbeitet = false;
   // Each field the entry fills tests the contact again, and the save tests
   // it once more: the walk's answer for a value holds until the log changes.
-  const quint64 stand = logAenderungsStand();
+  const quint64 stand = logChangeStamp();
   const auto suche = [&](QChar b) {
     const QString frage =
         u"worked|"_s + QString::number(k) + u'|' + QString::number(m) + u'|' + b + u'|' + modus + u'|' + v;
-    if (const std::optional<qint64> a = logAntworten_.finde(stand, frage)) return *a == 1;
+    if (const std::optional<qint64> a = logAnswers_.find(stand, frage)) return *a == 1;
     std::int32_t qso = 0;
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
     const std::int32_t r =
         contlogalle->_prim_Zaehle_Multi_auf_Band(k, b, qso, m1, m2, m3, false, false, &rec, *multipliers_.Multies, v,
                                                  modus, &kopf(), dbContestTempIntern.get(), nullptr);
-    logAntworten_.merke(stand, frage, r);
+    logAnswers_.remember(stand, frage, r);
     return r == 1;
   };
   if (m == 0 || m == 2) {
@@ -196,7 +196,7 @@ void ContestLogModel::SetzeMultiSpalten(std::uint8_t k, const QString& wert, con
   }
 }
 
-void ContestLogModel::zeigeMarke(const TMultiItem& slot, bool neu) {
+void ContestLogModel::showMark(const TMultiItem& slot, bool neu) {
   const bool invers = oSetups->getContest()->Multiinvers;
   c(Control::leinmultiname).text = slot.s.trimmed();
   c(Control::imgeinmulti).text = neu != invers ? u"contest-multirot"_s : u"contest-multigruen"_s;
@@ -208,32 +208,32 @@ void ContestLogModel::zeigeMarke(const TMultiItem& slot, bool neu) {
 void ContestLogModel::MultiBereitsVorhanden(std::uint8_t k, const QString& wert) {
   QString v = wert;
   if (k == mt::callMulti) v = oPrefix->CallAusCall(v, false, nullptr);
-  v = breite(v, 8);
+  v = padded(v, 8);
   for (int i = 1; i <= multiesPerKind; ++i) {
     TMultiItem& slot = multipliers_.item(k, i);
     if (slot.s.isEmpty()) break;
-    if (!gleichAufBreite(slot.s, v, 8)) continue;
+    if (!equalPadded(slot.s, v, 8)) continue;
     slot.si = 2;
-    zeigeMarke(slot, false);
+    showMark(slot, false);
     return;
   }
 }
 
 void ContestLogModel::NeuerMulti(std::uint8_t k, const QString& wert) {
   multipliers_.NeuMulties[k] = wert;
-  const QString v = breite(wert, 8);
+  const QString v = padded(wert, 8);
   for (int i = 1; i <= multiesPerKind; ++i) {
     TMultiItem& slot = multipliers_.item(k, i);
-    if (!slot.s.isEmpty() && gleichAufBreite(slot.s, v, 8)) {
+    if (!slot.s.isEmpty() && equalPadded(slot.s, v, 8)) {
       slot.si = 1;
-      zeigeMarke(slot, true);
+      showMark(slot, true);
       return;
     }
     if (slot.s.isEmpty() || slot.s > QStringView(wert).left(8)) {
       if (!slot.s.isEmpty())
         for (int j = multiesPerKind; j > i; --j) multipliers_.item(k, j) = multipliers_.item(k, j - 1);
       slot = TMultiItem{wert.left(8), 1};
-      zeigeMarke(slot, true);
+      showMark(slot, true);
       return;
     }
   }
@@ -243,10 +243,10 @@ void ContestLogModel::NimmNeuMultiesZurueck() {
   markenLoeschen();
   if (multipliers_.NeuMulties[mt::dok].trimmed() == u"NM") multipliers_.NeuMulties[mt::dok].clear();
   for (std::uint8_t k : gezaehlteMultiArten)
-    if (!multipliers_.NeuMulties[k].trimmed().isEmpty()) nimmZurueck(k);
+    if (!multipliers_.NeuMulties[k].trimmed().isEmpty()) takeBack(k);
 }
 
-void ContestLogModel::nimmZurueck(std::uint8_t k) {
+void ContestLogModel::takeBack(std::uint8_t k) {
   const QString wert = multipliers_.NeuMulties[k].left(8);
   for (int i = 1; i <= multiesPerKind; ++i) {
     if (multipliers_.item(k, i).s != wert) continue;
@@ -266,7 +266,7 @@ void ContestLogModel::nimmZurueck(std::uint8_t k) {
 void ContestLogModel::markenLoeschen() {
   // A batch counts the lists anew at its end, marks included.
   if (batch_.isOpen()) return;
-  for (const MultiArt& a : testFolge)
+  for (const TestedKind& a : testOrder)
     for (int i = 1; i <= multiesPerKind; ++i) multipliers_.item(a.kind, i).si = 0;
 }
 
@@ -326,7 +326,7 @@ void ContestLogModel::ZaehleAktMulties() {
   if (!multipliers_.MultiesInitialisiert || (fuer != multipliers_.listsFor && !batch_.isOpen())) {
     // The lists counted anew, after a change of the settings too: the
     // log's answers are taken again.
-    logAntworten_.vergiss();
+    logAnswers_.forget();
     for (TMultiItem& item : *multipliers_.Multies) item = TMultiItem{};
     multipliers_.wagMulti = 0;
     for (std::uint8_t k : gezaehlteMultiArten) multipliers_.wagMulti += zaehleArt(k, aktBand, true, ausnahme16(k));
@@ -335,18 +335,17 @@ void ContestLogModel::ZaehleAktMulties() {
   }
   if (!multipliers_.MultiesInitialisiert) {
     // What others add from here on is seen as a change after this count.
-    merkeLogStand();
+    noteLogVersion();
     // The counts a correction would change by difference are taken again
-    // (zaehleLogNeu).
+    // (recountLog).
     zaehlstand_.stand = 0;
     // The walk has a table object of its own: a rule that searches the log
     // for the contact's DOK moves the window's table, and the walk would
     // go on from the row found, over and over.
-    if (!dbContestPunkteLauf_)
-      dbContestPunkteLauf_ = std::make_unique<TdbContest>(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+    if (!pointsWalkTable_)
+      pointsWalkTable_ = std::make_unique<TdbContest>(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
     contlogalle->_prim_Zaehle_und_Punkte_alle(wagstartband, &rec, GetTyp(), multipliers_.arrPunkte, multipliers_.arrQSO,
-                                              multipliers_.wagQSO, dbContestPunkteLauf_.get(), &kopf(),
-                                              punkteFunktion());
+                                              multipliers_.wagQSO, pointsWalkTable_.get(), &kopf(), punkteFunktion());
     multipliers_.arrMulties = {};
     if (rec.MultiPro == 0 || rec.MultiPro == 2) {
       QString gezaehlt;
@@ -384,9 +383,9 @@ quint64 ContestLogModel::logVersion() const {
   return quint64(q.valueAt(0, 0).toLongLong());
 }
 
-bool ContestLogModel::logVonAussenGeaendert() { return logVersion() != logStand_; }
+bool ContestLogModel::logChangedElsewhere() { return logVersion() != countedLogVersion_; }
 
-void ContestLogModel::merkeLogStand() { logStand_ = logVersion(); }
+void ContestLogModel::noteLogVersion() { countedLogVersion_ = logVersion(); }
 
 void ContestLogModel::ZaehleBandMulties(QChar band) {
   TContestRec& rec = contestRec();

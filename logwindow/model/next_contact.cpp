@@ -133,7 +133,7 @@ void ContestLogModel::timerzeitTimer() {
     std::int32_t datum = 0;
     std::int32_t zeit = 0;
     oDates->CurrentDateAndTimeUTC(datum, zeit);
-    const QChar ziel = bandNachZeitfenstern(contestRec(), aktBand, datum, zeit);
+    const QChar ziel = bandByTimeWindows(contestRec(), aktBand, datum, zeit);
     if (ziel != aktBand) {
       QSOausEditor();
       if (q.clCALL().isEmpty()) WechsleBand(ziel, false);

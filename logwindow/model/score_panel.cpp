@@ -11,12 +11,12 @@ namespace qy {
 using namespace Qt::StringLiterals;
 namespace {
 
-constexpr std::int32_t silber = 0xC0C0C0;
-constexpr std::int32_t gelb = 0x00FFFF;
-constexpr std::int32_t schwarz = 0x000000;
+constexpr std::int32_t silver = 0xC0C0C0;
+constexpr std::int32_t yellow = 0x00FFFF;
+constexpr std::int32_t black = 0x000000;
 constexpr std::int32_t orange = 0x71B8FF;  // RGB 255, 184, 113
 
-QString fuenf(std::int64_t v) { return QString::number(v).rightJustified(5, u' '); }
+QString fiveWide(std::int64_t v) { return QString::number(v).rightJustified(5, u' '); }
 
 }  // namespace
 
@@ -59,15 +59,15 @@ void ContestLogModel::ZeigePunkte() {
       c(l).text = name;
       c(l).visible = da;
     }
-    c(rowControl(Control::leQSO1_, n)).text = fuenf(q);
+    c(rowControl(Control::leQSO1_, n)).text = fiveWide(q);
     c(rowControl(Control::leQSO1_, n)).visible = da;
-    c(rowControl(Control::leMulti1_, n)).text = fuenf(m);
-    c(rowControl(Control::lePunkte1_, n)).text = fuenf(rec.MultiSindPunkte ? m : p);
+    c(rowControl(Control::leMulti1_, n)).text = fiveWide(m);
+    c(rowControl(Control::lePunkte1_, n)).text = fiveWide(rec.MultiSindPunkte ? m : p);
     c(rowControl(Control::lePunkte1_, n)).visible = da;
     const bool multiZeile = da && proBand && !rec.MultiSindPunkte && !keineMultis;
     c(rowControl(Control::leMulti1_, n)).visible = multiZeile;
     c(rowControl(Control::lMulti1_, n)).visible = multiZeile;
-    const std::int32_t farbe = da && band == aktBand ? gelb : silber;
+    const std::int32_t farbe = da && band == aktBand ? yellow : silver;
     for (const Control l :
          {rowControl(Control::lQSO1_, n), rowControl(Control::leQSO1_, n), rowControl(Control::lMulti1_, n),
           rowControl(Control::leMulti1_, n), rowControl(Control::lPunkte1_, n), rowControl(Control::lePunkte1_, n)})
@@ -144,11 +144,11 @@ void ContestLogModel::ZeigePunkte() {
     mult.text = c(rowControl(Control::leMulti1_, n)).visible ? c(rowControl(Control::leMulti1_, n)).text : QString();
     pkt.text = c(rowControl(Control::lePunkte1_, n)).text + u"      "_s;
     pkt.visible = c(rowControl(Control::lePunkte1_, n)).visible;
-    const bool aktuell = c(rowControl(Control::leQSO1_, n)).fontColor == gelb;
+    const bool aktuell = c(rowControl(Control::leQSO1_, n)).fontColor == yellow;
     for (ControlState* s : {&band, &qso, &mult, &pkt}) {
       s->opaque = aktuell;
       s->background = aktuell ? orange : -1;
-      s->fontColor = aktuell ? schwarz : ueberschrift;
+      s->fontColor = aktuell ? black : ueberschrift;
     }
     if (band.visible) ++sichtbar;
   }
