@@ -78,7 +78,7 @@ void ContestLogModel::VerarbeiteCallAenderung() {
 }
 
 void ContestLogModel::wagPost_Edit(Control sender) {
-  if (!aktiv) return;
+  if (!window_.aktiv) return;
   trace(u"TContestLogStd.wagPost_Edit in"_s);
   QSOausEditor();
   TdbContest& q = *dbContestQSO;

@@ -15,7 +15,7 @@ namespace qy {
 using namespace Qt::StringLiterals;
 
 void ContestLogModel::FormCreate(int desktopHeight) {
-  keinresize = true;
+  window_.keinresize = true;
   MitTimerCallchange = true;
   contact_.CallChangeSperre = true;
   setText(Control::eCall, QString());
@@ -53,23 +53,30 @@ void ContestLogModel::FormCreate(int desktopHeight) {
   dbContestQSO->Clear();
   dbContestQSO->setclDatum(-1);
   dbContestQSO->setclZeit(-1);
-  keinresize = false;
+  window_.keinresize = false;
+}
+
+bool ContestLogModel::lockPainting() {
+  if (window_.allwindowlocked) return false;
+  window_.allwindowlocked = view().Lockwindow();
+  return window_.allwindowlocked;
+}
+
+void ContestLogModel::unlockPainting(bool locked) {
+  if (!locked) return;
+  view().Unlockwindow();
+  window_.allwindowlocked = false;
 }
 
 void ContestLogModel::DoOnFormShow() {
-  aktiv = true;
+  window_.aktiv = true;
   trace(u"TContestLogStd.DoOnFormShow in"_s);
   {
-    const bool gesperrt = !allwindowlocked && (allwindowlocked = view().Lockwindow());
     struct Freigabe {
       ContestLogModel& m;
-      bool gesperrt;
-      ~Freigabe() {
-        if (!gesperrt) return;
-        m.view().Unlockwindow();
-        m.allwindowlocked = false;
-      }
-    } freigabe{*this, gesperrt};
+      bool gesperrt = m.lockPainting();
+      ~Freigabe() { m.unlockPainting(gesperrt); }
+    } freigabe{*this};
     if (!multipliers_.MultiesInitialisiert) {
       view().zeigeLetzteZeile();
       NeuNummerierung(false, false);
@@ -79,7 +86,7 @@ void ContestLogModel::DoOnFormShow() {
         ZaehleAktMulties();
       }
     }
-    SchalteInLiveModus(StartMitLive);
+    SchalteInLiveModus(window_.StartMitLive);
   }
   AktualisiereMultiesUndPunkteImEditor(false);
   preeingabe(0, false);
@@ -120,17 +127,17 @@ void ContestLogModel::SchalteInLiveModus(std::uint8_t b) {
 void ContestLogModel::InitMitDaten(std::uint8_t start) {
   multipliers_.MultiesInitialisiert = false;
   multipliers_.arrMulties = {};
-  StartMitLive = start;
+  window_.StartMitLive = start;
   SchalteInLiveModus(start);
 }
 
 bool ContestLogModel::FormCloseQuery() {
-  if (aktiv) DoFormCloseOderHide(true);
+  if (window_.aktiv) DoFormCloseOderHide(true);
   return true;
 }
 
 void ContestLogModel::DoFormCloseOderHide(bool mitneuberechnung) {
-  aktiv = false;
+  window_.aktiv = false;
   for (const Control timer : {Control::TimerCallChange, Control::timeranordnen, Control::TimerMultiInScrollboxsichtbar,
                               Control::TimerImportBeiShow, Control::TimerUpdatealles, Control::TimerShowDXAlarm})
     c(timer).enabled = false;
@@ -174,7 +181,7 @@ void ContestLogModel::BeendeContest() {
 }
 
 void ContestLogModel::PreFormDestroy() {
-  if (aktiv) DoFormCloseOderHide(true);
+  if (window_.aktiv) DoFormCloseOderHide(true);
   contlogalle.reset();
   dbContestQSO.reset();
   dbContestTempIntern.reset();

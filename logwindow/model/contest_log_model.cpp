@@ -57,7 +57,7 @@ ContestLogModel::ContestLogModel(std::uint8_t start, ContestLogView* view) : vie
 
   // initDirekt: the start mode; a quick scaling survives the opening only
   // when the operator asked for that.
-  StartMitLive = start;
+  window_.StartMitLive = start;
   ToSetupLayout& layout = *oSetups->getLayout();
   if (!layout.ContScaleSpeichern) {
     layout.ContScalei = 100;

@@ -42,6 +42,7 @@
 #include "logwindow/model/multiplier_state.h"
 #include "logwindow/model/save_batch.h"
 #include "logwindow/model/typed_contact.h"
+#include "logwindow/model/window_state.h"
 
 class TContLogAlle;
 class TdbCall;
@@ -356,15 +357,16 @@ class ContestLogModel {
 
   // ---- The window's fields
 
-  // Lifecycle and mode.
-  bool aktiv = false;
-  double LEScaleAlle = 1.0;
-  bool InitContLogPrimok = false;
-  bool allwindowlocked = false;
-  bool keinresize = false;
+  // Lifecycle, mode and layout.
+  const WindowState& windowState() const { return window_; }
+  // Suspends the painting of the client panel unless it is suspended
+  // already; whether this call suspended it.
+  bool lockPainting();
+  // Resumes the painting when locked: what lockPainting answered.
+  void unlockPainting(bool locked);
+  // The scale of the entry's other parts, taken from the quick scaling.
+  void scaleOtherParts(double scale) { window_.LEScaleAlle = scale; }
   bool MitTimerCallchange = false;
-  // The window caption.
-  QString Caption;
 
   // The band the entry returns to, the frequency of the last contact, the
   // current band and mode.
@@ -463,7 +465,6 @@ class ContestLogModel {
   void btnkeyingbClick();  // keyer bar closed
 
   // The window's fields
-  std::uint8_t StartMitLive = 0;
   // The band of the log's last contact, where the entry starts.
   QChar wagstartband;
   // The name of the current band, and the caption of the Enter hint.
@@ -641,6 +642,7 @@ class ContestLogModel {
   Controls controls_{};
   MultiplierState multipliers_;
   BandModeLists bandModeLists_;
+  WindowState window_;
   // The contact being typed beside its record.
   TypedContact contact_;
   QList<Control> tabOrder_;

@@ -111,20 +111,16 @@ void ContestLogModel::InitContLogOhneZoom(bool value, bool ohneZoom) {
 }
 
 void ContestLogModel::InitContLogPrim(bool value) {
-  const bool gesperrt = !allwindowlocked && (allwindowlocked = view().Lockwindow());
   struct Abschluss {
     ContestLogModel& m;
-    bool gesperrt;
+    bool gesperrt = m.lockPainting();
     ~Abschluss() {
-      if (gesperrt) {
-        m.view().Unlockwindow();
-        m.allwindowlocked = false;
-      }
+      m.unlockPainting(gesperrt);
       m.c(Control::timeranordnen).enabled = true;
-      m.InitContLogPrimok = true;
+      m.window_.InitContLogPrimok = true;
       m.trace(u"TContestLogStd.InitContLogPrim out"_s);
     }
-  } abschluss{*this, gesperrt};
+  } abschluss{*this};
 
   c(Control::GridMulties).visible = true;
   trace(u"TContestLogStd.InitContLogPrim in"_s);
@@ -134,9 +130,9 @@ void ContestLogModel::InitContLogPrim(bool value) {
 
   if (value) {
     // Captions and buttons.
-    Caption = oSetups->GetGlobCall(false, false) + u"  "_s +
-              TextDeutschEnglisch(u"Contest-Logbuch"_s, u"Contest-Logbook"_s) + u" : "_s + shortText(k.Name);
-    c(Control::lContestCaption).text = Caption;
+    window_.Caption = oSetups->GetGlobCall(false, false) + u"  "_s +
+                      TextDeutschEnglisch(u"Contest-Logbuch"_s, u"Contest-Logbook"_s) + u" : "_s + shortText(k.Name);
+    c(Control::lContestCaption).text = window_.Caption;
     EnterStr = TextDeutschEnglisch(u"<Enter> = weiter && speichern"_s, u"<CR> = next && save"_s);
     c(Control::lenter).text = EnterStr;
     c(Control::btnauswertunga).visible = rec.SchalterAuswertungSichtbar;
@@ -192,7 +188,7 @@ void ContestLogModel::fillBandList() {
   // The log starts on the band it was closed on. A later rebuild of the
   // form (the name/QTH switch) keeps the band of the entry, which its
   // record, label and frequency show.
-  if (InitContLogPrimok) return;
+  if (window_.InitContLogPrimok) return;
   const TContestKopf k = kopf().getRecKopf();
   aktBand = rec.BandArray[1];
   const int last = k.stdlastcontestband_ukwmodesperren;
@@ -215,7 +211,7 @@ void ContestLogModel::fillModeList() {
   c(Control::btnModea1).visible = c(Control::btnModeb1).visible = false;
 
   // Likewise the mode and its digital sub-mode.
-  if (InitContLogPrimok) return;
+  if (window_.InitContLogPrimok) return;
   const int last = kopf().getRecKopf().stdlastcontestmode_ukwdoksperren;
   QString mode = rec.ModeArray[1];
   if (last >= 1 && last <= 100 && !rec.ModeArray[last].isEmpty()) mode = rec.ModeArray[last];

@@ -169,7 +169,7 @@ void TContestLogStd::fieldChanged(Control name) {
 
 void TContestLogStd::showModel() {
   showingModel_ = true;
-  SetCaption(model_->Caption.isEmpty() ? Caption() : model_->Caption);
+  SetCaption(model_->windowState().Caption.isEmpty() ? Caption() : model_->windowState().Caption);
   for (std::size_t i = 0; i < qy::controlCount; ++i) {
     TComponent* comp = bound_[i];
     if (!comp) continue;

@@ -430,8 +430,8 @@ void TContestLogStd::gestalteLeisten() {
 void TContestLogStd::OrdneMultiesAn() {
   const TContestRec& rec = model_->contestRec();
   const int w = qy::multiCellWidth(
-      model_->GetTyp(), rec.MultiSet, model_->LEScaleAlle, [this](int v) { return Wert2ScreenWidth(v, false); },
-      [this](int v) { return Wert2ScreenWidth(v, true); });
+      model_->GetTyp(), rec.MultiSet, model_->windowState().LEScaleAlle,
+      [this](int v) { return Wert2ScreenWidth(v, false); }, [this](int v) { return Wert2ScreenWidth(v, true); });
   const qy::MultiGridArrangement a = qy::arrangeMultiGrid(GridMulties->ClientWidth(), w, Wert2ScreenWidth(4, false));
   GridMulties->SetColCount(a.columns);
   for (int c = 0; c + 1 < a.columns; ++c) GridMulties->SetColWidths(c, a.columnWidth);

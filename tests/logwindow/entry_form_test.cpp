@@ -14,8 +14,8 @@ using EntryFormTest = LogModelTest;
 
 TEST_F(EntryFormTest, CaptionsOfTheWindowAndTheEntry) {
   ContestLogModel& m = open(u'x', einfacheRegeln());
-  EXPECT_EQ(m.Caption, u"DL1ABC  Contest-Logbuch : Test-Contest"_s);
-  EXPECT_EQ(c(Control::lContestCaption).text, m.Caption);
+  EXPECT_EQ(m.windowState().Caption, u"DL1ABC  Contest-Logbuch : Test-Contest"_s);
+  EXPECT_EQ(c(Control::lContestCaption).text, m.windowState().Caption);
   EXPECT_EQ(c(Control::lenter).text, u"<Enter> = weiter && speichern"_s);
   EXPECT_EQ(c(Control::lglobcall1a).text, u"DL1ABC"_s);
   EXPECT_FALSE(c(Control::btnLDKDiplom).visible);
@@ -26,7 +26,7 @@ TEST_F(EntryFormTest, CaptionsOfTheWindowAndTheEntry) {
   Sprache = 2;
   open(u'A', einfacheRegeln());
   EXPECT_TRUE(c(Control::btnLDKDiplom).visible);
-  EXPECT_EQ(model->Caption, u"DL1ABC  Contest-Logbook : Test-Contest"_s);
+  EXPECT_EQ(model->windowState().Caption, u"DL1ABC  Contest-Logbook : Test-Contest"_s);
   EXPECT_EQ(c(Control::lenter).text, u"<CR> = next && save"_s);
 }
 

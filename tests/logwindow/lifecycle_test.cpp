@@ -63,7 +63,7 @@ TEST_F(LifecycleTest, ClosingStoresTheLastBandAndMode) {
   TContestKopf k = storedHeader(nummer);
   EXPECT_EQ(k.stdlastcontestband_ukwmodesperren, 4);
   EXPECT_EQ(k.stdlastcontestmode_ukwdoksperren, 2);
-  EXPECT_FALSE(m.aktiv);
+  EXPECT_FALSE(m.windowState().aktiv);
   EXPECT_FALSE(c(Control::timeranordnen).enabled);
   EXPECT_TRUE(c(Control::timerzeit).enabled);
 

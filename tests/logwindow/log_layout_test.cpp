@@ -59,7 +59,7 @@ TEST_F(LogLayoutTest, TheLeftColumnKeepsMoreRoomAboveInATallWindow) {
   EXPECT_LT(w.lCopyright->Top(), w.btnweitere->Top());
   EXPECT_LE(w.btnweitere->Top() + w.btnweitere->Height(), w.pFormContlogStd->ClientHeight());
   EXPECT_FALSE(w.inpform_resize);
-  EXPECT_FALSE(w.model().allwindowlocked);
+  EXPECT_FALSE(w.model().windowState().allwindowlocked);
 }
 
 TEST_F(LogLayoutTest, TheRightColumnTakesAFifthUpToItsLimitOrItsStoredWidth) {
@@ -100,7 +100,7 @@ TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
     }
     EXPECT_EQ(schritte, (QList<int>{120, 144, 173, 208}));
     EXPECT_GT(eCall->Height(), designHoehe);
-    EXPECT_DOUBLE_EQ(w.model().LEScaleAlle, 2.08);
+    EXPECT_DOUBLE_EQ(w.model().windowState().LEScaleAlle, 2.08);
 
     setzeSkalierung(144, true, false, true);
     w.ScaleCont();
@@ -120,7 +120,7 @@ TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
       EXPECT_EQ(eCall->Width(), designBreite);
     }
     EXPECT_EQ(schritte, (QList<int>{83, 69, 58, 48}));
-    EXPECT_DOUBLE_EQ(w.model().LEScaleAlle, 1.0);
+    EXPECT_DOUBLE_EQ(w.model().windowState().LEScaleAlle, 1.0);
 
     // 105 % rounds to the font size 10, 106 % to 11.
     setzeSkalierung(105, true, false, false);

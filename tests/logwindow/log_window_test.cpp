@@ -115,12 +115,12 @@ TEST_F(LogWindowTest, EveryWayOfClosingFinishesTheLog) {
     closeWindow(fenster);
   });
   EXPECT_EQ(storedHeader(nummer).stdlastcontestband_ukwmodesperren, 2);
-  EXPECT_FALSE(fenster->model().aktiv);
+  EXPECT_FALSE(fenster->model().windowState().aktiv);
   fenster->Free();
 
   oeffneFenster();
   showForm(fenster);
-  EXPECT_TRUE(fenster->model().aktiv);
+  EXPECT_TRUE(fenster->model().windowState().aktiv);
   fenster->model().aktBand = u'b';
   fenster->Free();
   fenster = nullptr;
