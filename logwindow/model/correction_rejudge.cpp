@@ -80,12 +80,12 @@ void setColumnValue(TdbContest& q, int n, const QString& s) {
 // A multiplier value on a band (and in a mode, by its code, when the kind
 // counts per band and mode).
 struct ContestLogModel::CorrectionGroup {
-  std::uint8_t art = 0;
-  QString wert;
+  std::uint8_t kind = 0;
+  QString value;
   QChar band;
-  QString modus;
+  QString mode;
   bool operator<(const CorrectionGroup& o) const {
-    return std::tie(art, wert, band, modus) < std::tie(o.art, o.wert, o.band, o.modus);
+    return std::tie(kind, value, band, mode) < std::tie(o.kind, o.value, o.band, o.mode);
   }
 };
 
@@ -100,7 +100,7 @@ bool ContestLogModel::shortRoadPossible() const {
   const std::vector<std::uint8_t> arten = testedKinds();
   for (std::uint8_t k : arten) {
     const std::uint8_t m = countMode(k);
-    if (!schnelleArt(k) || (m != 0 && m != 2)) return false;
+    if (!quickKind(k) || (m != 0 && m != 2)) return false;
   }
   // Each multiplier column holds one kind; the third keeps what it was
   // given, which only the rebuild's history tells.
@@ -173,7 +173,7 @@ bool ContestLogModel::rejudgeCorrection(TdbContest* vorher, int ref, std::option
   const auto merkeGruppen = [&](TdbContest& c) {
     const QString modus(oModi->GetModeCode(c.clMode()));
     for (std::uint8_t k : arten) {
-      const QString v = laufWert(k, c);
+      const QString v = countedValue(k, c);
       if (v.trimmed().isEmpty()) continue;
       // A value kept with spaces around it is sought without them.
       if (v != v.trimmed()) ok = false;
@@ -259,7 +259,7 @@ bool ContestLogModel::rejudgeCorrection(TdbContest* vorher, int ref, std::option
 bool ContestLogModel::setMarks(const CorrectionGroup& g, TdbContest& lauf, int ref, const std::set<int>& gekippt) {
   TSqLiteDriver* treiber = driverOf(lauf);
   if (!treiber) return false;
-  const auto [bedingung, werte] = groupCondition(g.art, g.wert);
+  const auto [bedingung, werte] = groupCondition(g.kind, g.value);
   SqlQuery q(treiber->database());
   if (!q.prepare(u"SELECT hrowID FROM "_s + treiber->tableName() + u" WHERE Bandcode=? AND "_s + bedingung +
                  u" ORDER BY Datum, Zeit, hrowID"_s) ||
@@ -268,17 +268,17 @@ bool ContestLogModel::setMarks(const CorrectionGroup& g, TdbContest& lauf, int r
   PContestRec rec = &contestRec();
   std::vector<std::uint8_t> spalten;
   for (std::uint8_t n = 1; n <= 2; ++n)
-    if (TContLogAlle::CheckMultiNamen(g.art, n, rec)) spalten.push_back(n);
+    if (TContLogAlle::CheckMultiNamen(g.kind, n, rec)) spalten.push_back(n);
   bool erster = false;
   bool alterErster = false;
   for (int row = 0; row < q.recordCount(); ++row) {
     if (!lauf.FindByRef(q.valueAt(row, 0).toInt())) return false;
-    if (laufWert(g.art, lauf) != g.wert || !lauf.clZuBand_alt().isNull()) {
+    if (countedValue(g.kind, lauf) != g.value || !lauf.clZuBand_alt().isNull()) {
       // A contact moved by an older version is passed over by the count.
-      if (laufWert(g.art, lauf) == g.wert) return false;
+      if (countedValue(g.kind, lauf) == g.value) return false;
       continue;
     }
-    if (!g.modus.isEmpty() && QString(oModi->GetModeCode(lauf.clMode())) != g.modus) continue;
+    if (!g.mode.isEmpty() && QString(oModi->GetModeCode(lauf.clMode())) != g.mode) continue;
     bool marke = false;
     const bool kommtZuerst = !erster && !lauf.clistdoppelt();
     if (kommtZuerst) {
@@ -286,14 +286,14 @@ bool ContestLogModel::setMarks(const CorrectionGroup& g, TdbContest& lauf, int r
       TdbContest* t = multiPlusTable();
       t->Clear();
       t->copyFrom(&lauf, eDBcopyPrim, eDBAddStd);
-      const QString v = multiplierValues(t)[g.art].trimmed();
+      const QString v = multiplierValues(t)[g.kind].trimmed();
       t->Clear();
       t->copyFrom(&lauf, eDBcopyPrim, eDBAddStd);
-      marke = v == g.wert && contlogalle->TestMulti(g.art, v, QString(), rec, QString(), false, &kopf(), t);
+      marke = v == g.value && contlogalle->TestMulti(g.kind, v, QString(), rec, QString(), false, &kopf(), t);
     }
     bool geaendert = false;
     for (std::uint8_t n : spalten) {
-      const QString soll = marke ? g.wert : QString();
+      const QString soll = marke ? g.value : QString();
       if (columnValue(lauf, n) != soll) {
         setColumnValue(lauf, n, soll);
         geaendert = true;

@@ -105,7 +105,7 @@ bool ContestLogModel::totalsByDifferencePossible() {
   if (rec.MultiPro != 0 && rec.MultiPro != 2) return false;
   if (pointsReadTheLog(GetTyp()) || !shortRoadPossible()) return false;
   for (std::uint8_t k : gezaehlteMultiArten)
-    if (multipliers::counted(k, rec, true) && !schnelleArt(k)) return false;
+    if (multipliers::counted(k, rec, true) && !quickKind(k)) return false;
   return true;
 }
 
@@ -123,7 +123,7 @@ std::vector<ContestLogModel::ValueGroup> ContestLogModel::valueGroups(TdbContest
   std::vector<ValueGroup> gruppen;
   for (std::uint8_t k : gezaehlteMultiArten) {
     if (!multipliers::counted(k, contestRec(), true)) continue;
-    const QString v = laufWert(k, c);
+    const QString v = countedValue(k, c);
     if (!v.isEmpty()) gruppen.emplace_back(k, v, c.clBandcode());
   }
   return gruppen;

@@ -16,19 +16,19 @@ namespace mt = multiTyp;
 // The order in which lists equal to the smallest value give it to the
 // merged list: equal values of several kinds appear once for each, the
 // DXCC first.
-constexpr std::uint8_t gebeFolge[] = {mt::dxcc,    mt::locator4,     mt::locator6,   mt::callMulti,
-                                      mt::prefix,  mt::germanPrefix, mt::usState,    mt::postcodeOrAge,
-                                      mt::memberOrZone, mt::clubNumber, mt::district, mt::dok};
+constexpr std::uint8_t gridOrder[] = {mt::dxcc,         mt::locator4,     mt::locator6, mt::callMulti,
+                                      mt::prefix,       mt::germanPrefix, mt::usState,  mt::postcodeOrAge,
+                                      mt::memberOrZone, mt::clubNumber,   mt::district, mt::dok};
 
 // Values of the kinds are kept at their own widths; they are compared
 // brought to 8 characters, so that a country and a prefix of the same
 // letters are one value.
-QString acht(const QString& s) { return s.leftJustified(8, u' ').left(8); }
+QString eightWide(const QString& s) { return s.leftJustified(8, u' ').left(8); }
 
 // Cell colours (0x00BBGGRR).
-constexpr std::int32_t weiss = 0xFFFFFF;
-constexpr std::int32_t neuGrund = 0x5E5EFF;        // RGB 255, 94, 94
-constexpr std::int32_t vorhandenGrund = 0x35BE18;  // RGB 24, 190, 53
+constexpr std::int32_t white = 0xFFFFFF;
+constexpr std::int32_t newBackground = 0x5E5EFF;     // RGB 255, 94, 94
+constexpr std::int32_t workedBackground = 0x35BE18;  // RGB 24, 190, 53
 
 }  // namespace
 
@@ -62,12 +62,12 @@ void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
   for (int slot = 1; slot <= 1000; ++slot) {
     QString kandidat;
     for (std::uint8_t k : gezaehlteMultiArten)
-      if (const TMultiItem* item = aktuell(k); item && (kandidat.isEmpty() || acht(item->s) < kandidat))
-        kandidat = acht(item->s);
+      if (const TMultiItem* item = aktuell(k); item && (kandidat.isEmpty() || eightWide(item->s) < kandidat))
+        kandidat = eightWide(item->s);
     TMultiItem neu;
     if (!kandidat.isEmpty()) {
-      for (std::uint8_t k : gebeFolge) {
-        if (const TMultiItem* item = aktuell(k); item && acht(item->s) == kandidat) {
+      for (std::uint8_t k : gridOrder) {
+        if (const TMultiItem* item = aktuell(k); item && eightWide(item->s) == kandidat) {
           neu = *item;
           ++lese[k];
           break;
@@ -111,8 +111,8 @@ MultiCellLook ContestLogModel::GridMultiesZelle(int col, int row, int colCount, 
     look.underline = true;
     look.bold = !schlicht;
   } else {
-    look.fontColor = weiss;
-    look.background = item.si == 1 ? neuGrund : vorhandenGrund;
+    look.fontColor = white;
+    look.background = item.si == 1 ? newBackground : workedBackground;
     look.bold = !schlicht;
   }
   return look;

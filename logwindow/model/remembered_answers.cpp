@@ -12,10 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString frageLfd() { return u"lfd"_s; }
-constexpr QStringView bandFrage = u"band|";
-QString frageBand(QChar band) { return bandFrage.toString() + band; }
-QString frageMode(const QString& mode) { return u"mode|"_s + mode; }
+QString serialQuestion() { return u"lfd"_s; }
+constexpr QStringView bandQuestionPrefix = u"band|";
+QString bandQuestion(QChar band) { return bandQuestionPrefix.toString() + band; }
+QString modeQuestion(const QString& mode) { return u"mode|"_s + mode; }
 
 }  // namespace
 
@@ -34,9 +34,9 @@ void ContestLogModel::highestNumbers(bool mitLfd, QChar band, const QString& mod
     logAnswers_.remember(stand, frage, n);
     return n;
   };
-  if (mitLfd) lfd = antwort(frageLfd(), [&] { return contlogalle->naechsteLfdNummer(); });
-  nrAufBand = antwort(frageBand(band), [&] { return contlogalle->naechsteNummerAufBand(band); });
-  nrAufMode = antwort(frageMode(mode), [&] { return contlogalle->naechsteNummerAufMode(mode); });
+  if (mitLfd) lfd = antwort(serialQuestion(), [&] { return contlogalle->naechsteLfdNummer(); });
+  nrAufBand = antwort(bandQuestion(band), [&] { return contlogalle->naechsteNummerAufBand(band); });
+  nrAufMode = antwort(modeQuestion(mode), [&] { return contlogalle->naechsteNummerAufMode(mode); });
 }
 
 void ContestLogModel::carryOwnContact(quint64 vorher) {
@@ -47,10 +47,10 @@ void ContestLogModel::carryOwnContact(quint64 vorher) {
   // without regard to case.
   const TdbContest& q = *dbContestQSO;
   logAnswers_.carryForward(vorher, logChangeStamp(),
-                           {{frageLfd(), q.cllfdNummer() + 1},
-                            {frageBand(q.clBandcode()), q.clNrAufBand() + 1},
-                            {frageMode(q.clMode()), q.clNrAufMode() + 1}},
-                           [](const QString& frage) { return frage.startsWith(bandFrage); });
+                           {{serialQuestion(), q.cllfdNummer() + 1},
+                            {bandQuestion(q.clBandcode()), q.clNrAufBand() + 1},
+                            {modeQuestion(q.clMode()), q.clNrAufMode() + 1}},
+                           [](const QString& frage) { return frage.startsWith(bandQuestionPrefix); });
 }
 
 }  // namespace qy
