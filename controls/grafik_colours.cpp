@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "controls/vqgrafik.h"
+#include "foundation/color_contrast.h"
 #include "foundation/color_shade.h"
 #include "foundation/forms/layout_access.h"
 #include "foundation/settings_access.h"
@@ -27,16 +28,8 @@ TColor perChannel(TColor a, TColor b, F f) {
   return result;
 }
 
-// The channel's share of the relative luminance, linearised.
-double linear(int channel) {
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 // The relative luminance of an RGB value.
-double luminance(TColor rgb) {
-  return 0.2126 * linear(red(rgb)) + 0.7152 * linear(green(rgb)) + 0.0722 * linear(blue(rgb));
-}
+double luminance(TColor rgb) { return qy::relativeLuminance(red(rgb), green(rgb), blue(rgb)); }
 
 // The step of a percentage in 1/255 of the distance, cut toward zero.
 double percentSteps(float Prozent) { return std::trunc(std::fabs(double(Prozent)) / 100.0 * 255.0); }
@@ -98,8 +91,8 @@ TColor ToGrafik::GetColorSchwarzWeiss_gc(TColor col, std::uint8_t modus) const {
   TColor result = red(rgb) + green(rgb) + blue(rgb) <= 382 ? clWhite : clBlack;
   if (modus != 2) {
     const double L = luminance(rgb);
-    const double withWhite = 1.05 / (L + 0.05);
-    const double withBlack = (L + 0.05) / 0.05;
+    const double withWhite = qy::luminanceContrast(L, 1.0);
+    const double withBlack = qy::luminanceContrast(L, 0.0);
     if (qy::Hook<qy::SettingsAccess>::get().Kontrast())
       result = withWhite > withBlack ? clWhite : clBlack;
     else
@@ -115,8 +108,7 @@ TColor ToGrafik::GetColorSchwarzWeiss_gc(TColor col, std::uint8_t modus) const {
 }
 
 double ToGrafik::contrastRatio(TColor a, TColor b) const {
-  const double la = luminance(ColorToRGB(a)), lb = luminance(ColorToRGB(b));
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  return qy::luminanceContrast(luminance(ColorToRGB(a)), luminance(ColorToRGB(b)));
 }
 
 TColor ToGrafik::readableBackground(TColor col) const {

@@ -114,8 +114,8 @@ void ToLayoutBasis::GetControllistColor(TColor& rectbrushcolorallg1, TColor& rec
                        TColor& font) {
     TColor sline = 0, wline = 0;
     TPenStyle style = psSolid;
-    GetColorsGridRowDB(current, mouseover, marked, RowNr, brush, pen, sline, wline, font, style, false, false, 0,
-                       0, 0, MitStyles);
+    gridRows().GetColorsGridRowDB(current, mouseover, marked, RowNr, brush, pen, sline, wline, font, style, false,
+                                  false, 0, 0, 0, MitStyles);
   };
   row(false, false, false, 1, rectbrushcolorallg1, rectpencolorallg1, fontcolorallg1);
   row(false, false, false, 2, rectbrushcolorallg2, rectpencolorallg2, fontcolorallg2);

@@ -107,7 +107,7 @@ bool ToLayoutBasis::FormLayout(TvqForm* f, bool mitscaleall, bool) const {
       if (name == QStringLiteral("panelCaption2") || (P->Tag() == 10004 && qy5)) {
         P->SetColor(darker(settings.EingPanelColor_gc, 10));
         P->Font()->SetColor(contrastColour(P->Color()));
-        if (qy5) ErstelleUntertitelQy5(f, P, true);
+        if (qy5) titleBands().ErstelleUntertitelQy5(f, P, true);
         P->Update();
       }
       if (name == QStringLiteral("panelCaptions")) {
@@ -119,7 +119,7 @@ bool ToLayoutBasis::FormLayout(TvqForm* f, bool mitscaleall, bool) const {
         }
       }
       if (name == QStringLiteral("panelCaption") && qy5)
-        ErstelleTitelGradientenQy5(f, P, false, false, true, false, false);
+        titleBands().ErstelleTitelGradientenQy5(f, P, false, false, true, false, false);
       if (name == QStringLiteral("panelCaption1")) {
         P->SetColor(settings.EingCaptionPanelColor_gc);
         if (qy5) P->SetVisible(false);
@@ -134,7 +134,7 @@ bool ToLayoutBasis::FormLayout(TvqForm* f, bool mitscaleall, bool) const {
         P->SetParentFont(false);
         if (qy5) {
           if (P->Height() < h(57)) P->SetHeight(h(57));
-          if (themes) SchattenLeiste(f, P, true, true, false);
+          if (themes) titleBands().SchattenLeiste(f, P, true, true, false);
         }
         buttonBarColours(*this, P, !themes);
         f->Form_BottomBorderColor = 0;

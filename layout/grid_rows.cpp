@@ -1,7 +1,7 @@
 // The colours of list rows, and the header and row cells of the lists'
-// grids: every list takes its row colours from GetColorsGridRowDB, and the
-// list panel hands each cell of its string grid and its data grid here
-// instead of letting the grid draw it.
+// grids.
+
+#include "layout/grid_rows.h"
 
 #include <cmath>
 
@@ -110,11 +110,10 @@ void stretchGradient(TCanvas* canvas, TBitmap* strip, TColor from, TColor to, in
 
 // ---- Row colours
 
-void ToLayoutBasis::GetColorsGridRowDB(bool current, bool mouseover, bool istmarkiert, int RowNr,
-                                       TColor& rectbrushcolor, TColor& rectpencolor, TColor& slinepencolor,
-                                       TColor& wlinepencolor, TColor& fontcolor, TPenStyle& linepenstyle, bool LE,
-                                       bool LEGridmuster, TColor LEColor, TColor LEColor2, TColor LEGridColor,
-                                       bool /*MitStyles*/) const {
+void GridRowLook::GetColorsGridRowDB(bool current, bool mouseover, bool istmarkiert, int RowNr, TColor& rectbrushcolor,
+                                     TColor& rectpencolor, TColor& slinepencolor, TColor& wlinepencolor,
+                                     TColor& fontcolor, TPenStyle& linepenstyle, bool LE, bool LEGridmuster,
+                                     TColor LEColor, TColor LEColor2, TColor LEGridColor, bool /*MitStyles*/) const {
   const TColor A = globListenAuswahlColor, L1 = globListenColor1, L2 = globListenColor2;
   const bool even = RowNr % 2 == 0;
   const bool highlighted = current || istmarkiert;
@@ -124,7 +123,7 @@ void ToLayoutBasis::GetColorsGridRowDB(bool current, bool mouseover, bool istmar
     return LEColor == LEGridColor ? TColor(clWhite) : shadeBy(LEColor, 40);
   };
 
-  if (!layoutQy5()) {
+  if (!layout_.layoutQy5()) {
     rectbrushcolor = A;
     if (!highlighted) {
       rectbrushcolor = even ? L1 : L2;
@@ -132,7 +131,7 @@ void ToLayoutBasis::GetColorsGridRowDB(bool current, bool mouseover, bool istmar
     }
     if (L1 != 0) slinepencolor = wlinepencolor = shadeBy(L1, -10);
     fontcolor = oGrafik->GetColorSchwarzWeiss_gc(rectbrushcolor, 0);
-    if (!highlighted && !UseThemes()) fontcolor = globListenSchriftColor;
+    if (!highlighted && !layout_.UseThemes()) fontcolor = globListenSchriftColor;
     return;
   }
 
@@ -149,17 +148,17 @@ void ToLayoutBasis::GetColorsGridRowDB(bool current, bool mouseover, bool istmar
   slinepencolor = A;
   if (plain) wlinepencolor = shadeBy(A, 40);
   fontcolor = oGrafik->GetColorSchwarzWeiss_gc(rectbrushcolor, 0);
-  if (plain && !UseThemes()) fontcolor = globListenSchriftColor;
+  if (plain && !layout_.UseThemes()) fontcolor = globListenSchriftColor;
   if (fontcolor == 0) fontcolor = 0x111111;
 }
 
 // ---- String grid
 
-void ToLayoutBasis::ZeichneStringGridHeader(TStringGrid* grid, const QRect& Rect, int acol, double FScale,
-                                            bool down, TBitmap* FBitmap, TBitmap* VBitmap, bool hoehe) const {
+void GridRowLook::ZeichneStringGridHeader(TStringGrid* grid, const QRect& Rect, int acol, double FScale, bool down,
+                                          TBitmap* FBitmap, TBitmap* VBitmap, bool hoehe) const {
   const TColor headerColour = oSetups->getLayout()->HGColorEingFenster_gc;
-  const bool neu = layoutQy5();
-  TColor H = ColorSwitch_gc(headerColour, QStringLiteral("Grid"), QStringLiteral("Header"));
+  const bool neu = layout_.layoutQy5();
+  TColor H = layout_.ColorSwitch_gc(headerColour, QStringLiteral("Grid"), QStringLiteral("Header"));
   QString caption = grid->Cells(acol, 0);
   if (segmentedView(listPanelOf(grid)) && acol > grid->FixedCols()) caption.clear();
 
@@ -175,17 +174,17 @@ void ToLayoutBasis::ZeichneStringGridHeader(TStringGrid* grid, const QRect& Rect
   } else {
     const TGridOptions lines = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
     if (grid->Options() & goHorzLine) grid->SetOptions(grid->Options() & ~lines);
-    H = ColorSwitch_gc(headerColour, QStringLiteral("Panel"), QStringLiteral("Hintergrund"));
+    H = layout_.ColorSwitch_gc(headerColour, QStringLiteral("Panel"), QStringLiteral("Hintergrund"));
     if (hoehe) {
       const int scaled = static_cast<int>(std::nearbyint((FScale == 0 ? 1 : FScale) * 32));
       const int height = oWinskal->Wert2Screenalt2(true, scaled, dynamic_cast<TvqForm*>(GetParentForm(grid)));
       if (grid->RowHeights(0) != height) grid->SetRowHeights(0, height);
     }
-    c->Brush()->SetColor(UseThemes() ? H : shadeBy(H, 50));
+    c->Brush()->SetColor(layout_.UseThemes() ? H : shadeBy(H, 50));
     c->FillRect(boxRect(b.left + 1, b.top, b.right, b.bottom + 1));
-    if (!UseThemes()) {
+    if (!layout_.UseThemes()) {
       // The face is flat: its gradient runs from and to the button face.
-      const TColor face = ColorSwitch_gc(clBtnFace, QStringLiteral("Panel"), QStringLiteral("Hintergrund"));
+      const TColor face = layout_.ColorSwitch_gc(clBtnFace, QStringLiteral("Panel"), QStringLiteral("Hintergrund"));
       const QRect faceRect = boxRect(b.left + 1, b.top + 1, b.right - 1, b.bottom - 1);
       if (VBitmap) {
         stretchGradient(c, VBitmap, face, face, faceRect.height(), faceRect);
@@ -200,8 +199,8 @@ void ToLayoutBasis::ZeichneStringGridHeader(TStringGrid* grid, const QRect& Rect
 
   const TColor oldFontColour = c->Font()->Color();
   const TBrushStyle oldBrushStyle = c->Brush()->Style();
-  TColor textColour = ColorSwitch_gc(oGrafik->GetColorSchwarzWeiss_gc(H, 0), QStringLiteral("Grid"),
-                                     QStringLiteral("HeaderText"));
+  TColor textColour = layout_.ColorSwitch_gc(oGrafik->GetColorSchwarzWeiss_gc(H, 0), QStringLiteral("Grid"),
+                                             QStringLiteral("HeaderText"));
   if (neu && textColour == 0) textColour = 0x111111;
   c->Font()->SetColor(textColour);
   c->Brush()->SetStyle(bsClear);
@@ -242,10 +241,9 @@ void writeSegments(TCanvas* c, const CellBox& b, const QString& text, bool mitre
 
 }  // namespace
 
-void ToLayoutBasis::ZeichneStringGridRow(TStringGrid* grid, const QRect& Rect, int arow, int acol,
-                                         TBitmap* FBitmap, TBitmap* VBitmap, bool current, bool mouseover,
-                                         bool mitrechtsbuendig) const {
-  const bool neu = layoutQy5();
+void GridRowLook::ZeichneStringGridRow(TStringGrid* grid, const QRect& Rect, int arow, int acol, TBitmap* FBitmap,
+                                       TBitmap* VBitmap, bool current, bool mouseover, bool mitrechtsbuendig) const {
+  const bool neu = layout_.layoutQy5();
   // A row whose cells are all empty (asked only where it matters).
   const auto emptyRow = [grid, arow] {
     for (int col = 0; col < grid->ColCount(); ++col)
@@ -312,10 +310,10 @@ void ToLayoutBasis::ZeichneStringGridRow(TStringGrid* grid, const QRect& Rect, i
 
 // ---- Data grid
 
-void ToLayoutBasis::ZeichneDBGridRow(TObject* sender, const QRect& Rect, TBitmap* FBitmap, TBitmap* /*VBitmap*/,
-                                     bool current, bool mouseover, TGridDrawState State, bool /*mitrechtsbuendig*/,
-                                     bool fett, bool LE, bool LEGridmuster, TColor LEColor, TColor LEColor2,
-                                     TColor LEGridColor, const QString& /*Suchmarkierung*/) const {
+void GridRowLook::ZeichneDBGridRow(TObject* sender, const QRect& Rect, TBitmap* FBitmap, TBitmap* /*VBitmap*/,
+                                   bool current, bool mouseover, TGridDrawState State, bool /*mitrechtsbuendig*/,
+                                   bool fett, bool LE, bool LEGridmuster, TColor LEColor, TColor LEColor2,
+                                   TColor LEGridColor, const QString& /*Suchmarkierung*/) const {
   auto* grid = dynamic_cast<BrowserDataGrid*>(sender);
   if (!grid) {
     // The data list's control grid fills its cells itself.
@@ -339,7 +337,7 @@ void ToLayoutBasis::ZeichneDBGridRow(TObject* sender, const QRect& Rect, TBitmap
   TPenStyle style = psSolid;
   GetColorsGridRowDB(current, mouseover, marked, RowNr, brush, pen, sline, wline, fontColour, style, LE, LEGridmuster,
                      LEColor, LEColor2, LEGridColor, false);
-  const bool neu = layoutQy5();
+  const bool neu = layout_.layoutQy5();
   const bool plain = !current && !marked && !mouseover;
 
   c->Brush()->SetStyle(bsSolid);

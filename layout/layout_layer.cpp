@@ -15,14 +15,14 @@ class LayoutControlLook : public ControlLook {
  public:
   TColor background() const override { return oSetups->HintergrundColor_gc(false); }
   void measureMenuItem(TObject* sender, TCanvas* canvas, int& width, int& height, TvqForm* f) const override {
-    oLayout->GlobPopupMeasureItemallg(sender, canvas, width, height, f);
+    oLayout->menuItems().GlobPopupMeasureItemallg(sender, canvas, width, height, f);
   }
   void drawMenuItem(TObject* sender, TCanvas* canvas, const QRect& rect, bool selected, TvqForm* f) const override {
-    oLayout->GlobPopupDrawItemallg(sender, canvas, rect, selected, f, false);
+    oLayout->menuItems().GlobPopupDrawItemallg(sender, canvas, rect, selected, f, false);
   }
   void restyleButton(TvqBitBtn* button, TvqForm* f) const override { oLayout->AnpassungEinButtonQy5(button, false, f); }
   void setButtonImages(TControl* button, const QString& name, int size) const override {
-    oLayout->SetBtnImagesUndName(button, name, size, QString(), QString(), QString(), QString());
+    oLayout->titlePictures().SetBtnImagesUndName(button, name, size, QString(), QString(), QString(), QString());
   }
 };
 

@@ -1,6 +1,6 @@
-// Owner-drawn menu items: every popup menu of the program is measured and
-// drawn here in one look, for the scaling form of the window that shows
-// it; the main-menu handlers are kept for windows with a main menu.
+// Owner-drawn menu items, popup and main-menu, in one look.
+
+#include "layout/menu_items.h"
 
 #include <cmath>
 #include <typeinfo>
@@ -77,34 +77,34 @@ void setMenuFont(const ToLayoutBasis& layout, TCanvas* canvas, TvqForm* f, doubl
 
 }  // namespace
 
-void ToLayoutBasis::GlobPopupMeasureItem(TObject* sender, TCanvas* acanvas, int& Width, int& Height,
-                                         TvqForm* f) const {
+void MenuItemLook::GlobPopupMeasureItem(TObject* sender, TCanvas* acanvas, int& Width, int& Height, TvqForm* f) const {
   const TMenuItem* item = itemOf(sender);
-  setMenuFont(*this, acanvas, f, 1.1);
+  setMenuFont(layout_, acanvas, f, 1.1);
   Width = w(f, 20) + acanvas->TextWidth(item->Caption()) + w(f, 40);
   Height = h(f, 8) + acanvas->TextHeight(QStringLiteral("X"));
   if (item->Caption() == QStringLiteral("-")) Height = h(f, 20);
   if (Width < w(f, 120)) Width = w(f, 120);
 }
 
-void ToLayoutBasis::GlobPopupDrawItem(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
-                                      TvqForm* f) const {
+void MenuItemLook::GlobPopupDrawItem(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
+                                     TvqForm* f) const {
   const TMenuItem* item = itemOf(sender);
   const TColor accent = accentColour();
   const ItemText text = popupItemText(item->Caption());
 
-  const TColor normal = ColorSwitch_gc(clWhite, QStringLiteral("Menu"), QStringLiteral("ItemNormal"));
+  const TColor normal = layout_.ColorSwitch_gc(clWhite, QStringLiteral("Menu"), QStringLiteral("ItemNormal"));
   TColor background = normal;
   if (Selected && !text.heading)
-    background = ColorSwitch_gc(oGrafik->GetColorProzent_gc(accent, 60), QStringLiteral("Menu"),
-                                QStringLiteral("ItemHighlight"));
+    background = layout_.ColorSwitch_gc(oGrafik->GetColorProzent_gc(accent, 60), QStringLiteral("Menu"),
+                                        QStringLiteral("ItemHighlight"));
   else if (item->Checked())
-    background = ColorSwitch_gc(oGrafik->GetColorProzent_gc(accent, 70), QStringLiteral("Menu"),
-                                QStringLiteral("ItemHighlight"));
+    background = layout_.ColorSwitch_gc(oGrafik->GetColorProzent_gc(accent, 70), QStringLiteral("Menu"),
+                                        QStringLiteral("ItemHighlight"));
   TColor fontColour = oGrafik->GetColorSchwarzWeiss_gc(background, 0);
   if (!item->Enabled()) {
-    fontColour = text.heading ? ColorSwitch_gc(clHighlight, QStringLiteral("All"), QStringLiteral("clHighlight"))
-                              : ColorSwitch_gc(clGray, QStringLiteral("Menu"), QStringLiteral("ItemDisabledText"));
+    fontColour = text.heading
+                     ? layout_.ColorSwitch_gc(clHighlight, QStringLiteral("All"), QStringLiteral("clHighlight"))
+                     : layout_.ColorSwitch_gc(clGray, QStringLiteral("Menu"), QStringLiteral("ItemDisabledText"));
     background = normal;  // a disabled item is never highlighted
   }
 
@@ -127,7 +127,7 @@ void ToLayoutBasis::GlobPopupDrawItem(TObject* sender, TCanvas* acanvas, const Q
   }
   // A canvas here takes a fresh font with every change, so the font needs
   // no forcing before it writes.
-  setMenuFont(*this, acanvas, f, 1.1);
+  setMenuFont(layout_, acanvas, f, 1.1);
   acanvas->Font()->SetColor(fontColour);
   const QRect textRect(left, top, right - left, bottom - top);
   const int y = top + (bottom - top - acanvas->TextHeight(QStringLiteral("X"))) / 2;
@@ -140,13 +140,13 @@ void ToLayoutBasis::GlobPopupDrawItem(TObject* sender, TCanvas* acanvas, const Q
   }
 }
 
-void ToLayoutBasis::GlobPopupMeasureItemallg(TObject* sender, TCanvas* acanvas, int& Width, int& Height,
-                                             TvqForm* f) const {
+void MenuItemLook::GlobPopupMeasureItemallg(TObject* sender, TCanvas* acanvas, int& Width, int& Height,
+                                            TvqForm* f) const {
   GlobPopupMeasureItem(sender, acanvas, Width, Height, f);
 }
 
-void ToLayoutBasis::GlobPopupDrawItemallg(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
-                                          TvqForm* f, bool /*DatumZeichen*/) const {
+void MenuItemLook::GlobPopupDrawItemallg(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
+                                         TvqForm* f, bool /*DatumZeichen*/) const {
   GlobPopupDrawItem(sender, acanvas, arect, Selected, f);
 }
 
@@ -194,10 +194,10 @@ void drawMainMenuItem(const ToLayoutBasis& layout, const TMenuItem* item, TCanva
 
 }  // namespace
 
-void ToLayoutBasis::GlobHauptmenueMeasureItem(TObject* sender, TCanvas* acanvas, int& Width, int& Height,
-                                              TvqForm* f) const {
+void MenuItemLook::GlobHauptmenueMeasureItem(TObject* sender, TCanvas* acanvas, int& Width, int& Height,
+                                             TvqForm* f) const {
   const TMenuItem* item = itemOf(sender);
-  setMenuFont(*this, acanvas, f, 1);
+  setMenuFont(layout_, acanvas, f, 1);
   Width = w(f, 20) + acanvas->TextWidth(item->Caption());
   if (Width < w(f, 120)) Width = w(f, 120);
   Width += w(f, 30);
@@ -205,30 +205,30 @@ void ToLayoutBasis::GlobHauptmenueMeasureItem(TObject* sender, TCanvas* acanvas,
   if (oStrings->trim(item->Caption()) == QStringLiteral("-")) Height = h(f, 5);
 }
 
-void ToLayoutBasis::GlobHauptmenueMeasureItemw(TObject* sender, TCanvas* acanvas, int& Width, int& Height,
-                                               TvqForm* f) const {
+void MenuItemLook::GlobHauptmenueMeasureItemw(TObject* sender, TCanvas* acanvas, int& Width, int& Height,
+                                              TvqForm* f) const {
   const TMenuItem* item = itemOf(sender);
-  setMenuFont(*this, acanvas, f, 1);
+  setMenuFont(layout_, acanvas, f, 1);
   Width = w(f, 10) + acanvas->TextWidth(QString(item->Caption()).remove(QLatin1Char('&')));
   Height = roundedLineHeight(acanvas);
 }
 
-void ToLayoutBasis::GlobHauptmenueDrawItem(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
-                                           TvqForm* f) const {
-  drawMainMenuItem(*this, itemOf(sender), acanvas, arect, Selected, f, clWhite, true);
+void MenuItemLook::GlobHauptmenueDrawItem(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
+                                          TvqForm* f) const {
+  drawMainMenuItem(layout_, itemOf(sender), acanvas, arect, Selected, f, clWhite, true);
 }
 
-void ToLayoutBasis::GlobHauptmenueDrawItem2(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
-                                            TvqForm* f) const {
-  drawMainMenuItem(*this, itemOf(sender), acanvas, arect, Selected, f,
+void MenuItemLook::GlobHauptmenueDrawItem2(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
+                                           TvqForm* f) const {
+  drawMainMenuItem(layout_, itemOf(sender), acanvas, arect, Selected, f,
                    oGrafik->GetColorProzent_gc(oSetups->HintergrundColor_gc(false), 90), false);
 }
 
-void ToLayoutBasis::GlobHauptmenueDrawItemw(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
-                                            TvqForm* f) const {
+void MenuItemLook::GlobHauptmenueDrawItemw(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
+                                           TvqForm* f) const {
   const TMenuItem* item = itemOf(sender);
   const TColor accent = accentColour();
-  setMenuFont(*this, acanvas, f, 1);
+  setMenuFont(layout_, acanvas, f, 1);
   const bool highlighted = Selected && item->Enabled();
   acanvas->Brush()->SetStyle(bsSolid);
   acanvas->Brush()->SetColor(highlighted ? accent : clBtnFace);

@@ -194,7 +194,7 @@ bool ToLayoutBasis::FormLayoutPages(TvqForm* f, bool standardpages, bool mitscal
     if (tag == 10004) {
       P->SetColor(darker(settings.EingPanelColor_gc, 10));
       P->Font()->SetColor(contrastColour(P->Color()));
-      if (qy5) ErstelleUntertitelQy5(f, P, false);
+      if (qy5) titleBands().ErstelleUntertitelQy5(f, P, false);
     }
     if (tag == 10007) {
       if (qy5) {
@@ -224,21 +224,21 @@ bool ToLayoutBasis::FormLayoutPages(TvqForm* f, bool standardpages, bool mitscal
     if ((tag == 10008 || (P->Name() == QStringLiteral("panellinks") && !standardpages)) && qy5) {
       P->SetColor(lighter(f->Color(), 25));
       P->Font()->SetColor(settings.HGColorEingFenster_gc == 0x02F7D2C0 ? 0x500000 : darker(f->Color(), 80));
-      ImageLinksQy5(f, P, true);
+      titleBands().ImageLinksQy5(f, P, true);
     }
     if (tag == 10009 && qy5) P->SetColor(settings.EingPanelColor_gc);
     if (tag == 10010) {
       P->SetColor(f->Color());
       if (qy5) {
         P->SetHeight(P->Height() + h(7));
-        if (themes) SchattenLeiste(f, P, true, true, false);
+        if (themes) titleBands().SchattenLeiste(f, P, true, true, false);
       }
       f->Form_BottomBorderColor = 0;
     }
     if (tag == 10013 && qy5) {
       P->SetVisible(!standardpages);
       if (P->Visible()) {
-        ErstelleTitelGradientenQy5(f, P, !standardpages, false, true, titelwechselbar, false);
+        titleBands().ErstelleTitelGradientenQy5(f, P, !standardpages, false, true, titelwechselbar, false);
         P->SetAlign(alTop);
       }
     }
@@ -253,7 +253,7 @@ bool ToLayoutBasis::FormLayoutPages(TvqForm* f, bool standardpages, bool mitscal
     if (qy5Plain && lower == QStringLiteral("panelbuttonsqy4")) {
       if (P->Height() < u(47)) P->SetHeight(u(47));
       f->Form_BottomBorderColor = 0;
-      if (themes) SchattenLeiste(f, P, true, true, false);
+      if (themes) titleBands().SchattenLeiste(f, P, true, true, false);
     }
     if (qy5 && standardpages && themes && isNamed(lower, {"panelbuttons", "panelschalter", "panelbuttonsqy4"})) {
       P->SetStyleElements(seFont | seBorder);
@@ -351,7 +351,7 @@ bool ToLayoutBasis::FormLayoutPages(TvqForm* f, bool standardpages, bool mitscal
     }
 
     f->SetHeight(f->Height() + h(30));
-    ErstelleTitelGradientenQy5(f, nullptr, false, false, true, titelwechselbar, false);
+    titleBands().ErstelleTitelGradientenQy5(f, nullptr, false, false, true, titelwechselbar, false);
 
     // The pieces that frame the selected item, placed by the page menu.
     const TColor B = ColorSwitch_gc(f->Color(), QStringLiteral("Panel"), QStringLiteral("Hintergrund"));

@@ -2,6 +2,8 @@
 // items' and pages' events to. They keep no state: each call looks the
 // items, labels, pages and frame pieces up among the form's components.
 
+#include "layout/page_menu.h"
+
 #include <algorithm>
 
 #include "layout/colour_steps.h"
@@ -118,13 +120,14 @@ struct FramePieces {
 
 }  // namespace
 
-void ToLayoutBasis::pagesMenueMouseMove(TForm* f, TObject* sender) const {
+void PageMenu::pagesMenueMouseMove(TForm* f, TObject* sender) const {
   const ToSetupLayout& settings = *oSetups->getLayout();
-  const bool qy5 = layoutQy5();
+  const bool qy5 = layout_.layoutQy5();
   TLabel* L = nullptr;
   if (qy5 && (L = dynamic_cast<TLabel*>(sender))) sender = firstTagged<TPanel>(f, L->Tag());
 
-  TColor h = ColorSwitch_gc(settings.EingCaptionPanelColor_gc, QStringLiteral("Menu"), QStringLiteral("ItemHighlight"));
+  TColor h = layout_.ColorSwitch_gc(settings.EingCaptionPanelColor_gc, QStringLiteral("Menu"),
+                                    QStringLiteral("ItemHighlight"));
   if (!qy5)
     if (TPanel* caption = firstTagged<TPanel>(f, 10001)) h = caption->Color();
   const TPanel* firstGroup = firstTagged<TPanel>(f, 10006);
@@ -150,10 +153,10 @@ void ToLayoutBasis::pagesMenueMouseMove(TForm* f, TObject* sender) const {
       parent->SetColor(lighter(h, 60));
 }
 
-void ToLayoutBasis::PagesSetMenueColor(TForm* f, TTabSheet* sender, bool& menuechanged) const {
+void PageMenu::PagesSetMenueColor(TForm* f, TTabSheet* sender, bool& menuechanged) const {
   if (!sender || sender->Tag() == 0) return;
   const ToSetupLayout& settings = *oSetups->getLayout();
-  const bool qy5 = layoutQy5();
+  const bool qy5 = layout_.layoutQy5();
   try {
     TPanel* P = nullptr;
     for (TPanel* X : pageItems(f))
@@ -182,11 +185,12 @@ void ToLayoutBasis::PagesSetMenueColor(TForm* f, TTabSheet* sender, bool& menuec
       for (TLabel* L : componentsOf<TLabel>(f))
         if (L->Tag() == P->Tag()) L->SetVisible(false);
       pieces.place(G, P);
-      const TColor S =
-          ColorSwitch_gc(settings.EingCaptionPanelColor_gc, QStringLiteral("Menu"), QStringLiteral("ItemHighlight"));
+      const TColor S = layout_.ColorSwitch_gc(settings.EingCaptionPanelColor_gc, QStringLiteral("Menu"),
+                                              QStringLiteral("ItemHighlight"));
       P->SetStyleElements(0);
       P->SetColor(S);
-      P->Font()->SetColor(ColorSwitch_gc(contrastColour(S), QStringLiteral("Menu"), QStringLiteral("ItemHighlightText")));
+      P->Font()->SetColor(
+          layout_.ColorSwitch_gc(contrastColour(S), QStringLiteral("Menu"), QStringLiteral("ItemHighlightText")));
     }
   } catch (...) {
     // A form whose parts are not as expected keeps what it got.
@@ -210,15 +214,15 @@ void showPageItem(const TComponent* f, int atag, bool show) {
 
 }  // namespace
 
-void ToLayoutBasis::PagesHideMenuePunkt(TForm* f, int atag) const {
-  if (atag != 0 && layoutQy5()) showPageItem(f, atag, false);
+void PageMenu::PagesHideMenuePunkt(TForm* f, int atag) const {
+  if (atag != 0 && layout_.layoutQy5()) showPageItem(f, atag, false);
 }
 
-void ToLayoutBasis::PagesShowMenuePunkt(TForm* f, int atag) const {
-  if (atag != 0 && layoutQy5()) showPageItem(f, atag, true);
+void PageMenu::PagesShowMenuePunkt(TForm* f, int atag) const {
+  if (atag != 0 && layout_.layoutQy5()) showPageItem(f, atag, true);
 }
 
-void ToLayoutBasis::pagesMenueClick(TForm* f, TPageControl* pages, TObject* sender) const {
+void PageMenu::pagesMenueClick(TForm* f, TPageControl* pages, TObject* sender) const {
   TPanel* hidden = nullptr;
   if (oSetups->keinflackern && pages) hidden = dynamic_cast<TPanel*>(pages->Parent());
   if (hidden) hidden->SetVisible(false);
@@ -231,13 +235,13 @@ void ToLayoutBasis::pagesMenueClick(TForm* f, TPageControl* pages, TObject* send
   } showAgain{hidden};
 
   const TComponent* item = nullptr;
-  if (dynamic_cast<TPanel*>(sender) || (layoutQy5() && dynamic_cast<TLabel*>(sender)))
+  if (dynamic_cast<TPanel*>(sender) || (layout_.layoutQy5() && dynamic_cast<TLabel*>(sender)))
     item = dynamic_cast<TComponent*>(sender);
   if (!item || !pages) return;
   if (TTabSheet* sheet = firstTagged<TTabSheet>(f, item->Tag())) pages->SetActivePage(sheet);
 }
 
-void ToLayoutBasis::pagesIncActivePage(TForm* f, TPageControl* pages, TKeyCode key) const {
+void PageMenu::pagesIncActivePage(TForm* f, TPageControl* pages, TKeyCode key) const {
   if (!pages || (key != VK_DOWN && key != VK_UP)) return;
   int t = 1000;
   for (TTabSheet* sheet : componentsOf<TTabSheet>(f))

@@ -1,6 +1,8 @@
 // The frame of a window built around a list panel, and the conversion of a
 // button panel into the page-switch bar with its three groups.
 
+#include "layout/page_switch_layout.h"
+
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/panels/vqbrow.h"
 #include "controls/panels/vqgradient.h"
@@ -14,18 +16,18 @@
 #include "platform/widgets/label.h"
 #include "settings/setups.h"
 
-void ToLayoutBasis::AnpassungLayoutBrow(TvqForm* tf, TvqPaintPanel* pForm, TPanel* panelalle, TPanel* paneloben,
-                                        TvqPaintPanel* panelunten, TvqBrow* brow, TvqGradient* gradientoben,
-                                        TvqGradient* gradientunten, TBevel* bevelunten, TBevel* bevelunten2,
-                                        TLabel* lcaption, TPanel* panelabstand, TvqPaintPanel* panelbuttonsqy4,
-                                        int btnheight, TvqPaintPanel* btnRandrechts, TvqPaintPanel* btnRandlinks,
-                                        TvqPaintPanel* browrandrechts, TvqPaintPanel* browrandlinks, bool /*mitlogo*/,
-                                        bool mitMuster, bool hgcolor, int untenheight) const {
+void PageSwitchLayout::AnpassungLayoutBrow(TvqForm* tf, TvqPaintPanel* pForm, TPanel* panelalle, TPanel* paneloben,
+                                           TvqPaintPanel* panelunten, TvqBrow* brow, TvqGradient* gradientoben,
+                                           TvqGradient* gradientunten, TBevel* bevelunten, TBevel* bevelunten2,
+                                           TLabel* lcaption, TPanel* panelabstand, TvqPaintPanel* panelbuttonsqy4,
+                                           int btnheight, TvqPaintPanel* btnRandrechts, TvqPaintPanel* btnRandlinks,
+                                           TvqPaintPanel* browrandrechts, TvqPaintPanel* browrandlinks,
+                                           bool /*mitlogo*/, bool mitMuster, bool hgcolor, int untenheight) const {
   const auto h = [tf](int n) { return tf->Wert2ScreenX(n, eFontFaktorHeight); };
   const TColor bg = oSetups->HintergrundColor_gc(false);
   const auto contrast = [](TColor colour) { return oGrafik->GetColorSchwarzWeiss_gc(colour, 0); };
-  const TColor C = ColorSwitch_gc(hgcolor ? oSetups->getLayout()->HGColorEingFenster_gc : bg, QStringLiteral("Panel"),
-                                  QStringLiteral("Hintergrund"));
+  const TColor C = layout_.ColorSwitch_gc(hgcolor ? oSetups->getLayout()->HGColorEingFenster_gc : bg,
+                                          QStringLiteral("Panel"), QStringLiteral("Hintergrund"));
   if (panelalle) {
     panelalle->SetBevelOuter(bvNone);
     panelalle->SetColor(C);
@@ -98,9 +100,9 @@ void ToLayoutBasis::AnpassungLayoutBrow(TvqForm* tf, TvqPaintPanel* pForm, TPane
     margin->Muster = ePaintPSeiten;
   }
   if (panelbuttonsqy4) {
-    FormLayoutQy5(bevelunten, bevelunten2, panelunten, panelbuttonsqy4, untenheight, pForm, paneloben, tf, false,
-                  mitMuster, false);
-    Win10Schalterleiste(panelbuttonsqy4, 10, true);
+    layout_.windowFrame().FormLayoutQy5(bevelunten, bevelunten2, panelunten, panelbuttonsqy4, untenheight, pForm,
+                                        paneloben, tf, false, mitMuster, false);
+    layout_.Win10Schalterleiste(panelbuttonsqy4, 10, true);
     panelbuttonsqy4->SetVisible(true);
   }
 }
@@ -125,11 +127,13 @@ int directButtons(const TWinControl* panel) {
 
 }  // namespace
 
-void ToLayoutBasis::AnpassunglayoutSeitenschalterQY7(
-    TvqForm* tf, TPanel* panelbuttonsqy4all, TControl* beveloben, TControl* bevelunten, TControl* controlslinks1,
-    TControl* controlslinks2, TControl* controlslinks3, TControl* controlsmitte1, TControl* controlsmitte2,
-    TControl* controlsmitte3, TControl* controlsrechts1, TControl* controlsrechts2, TControl* controlsrechts3,
-    int ShowWeitereStufe, bool parentanpassen) const {
+void PageSwitchLayout::AnpassunglayoutSeitenschalterQY7(TvqForm* tf, TPanel* panelbuttonsqy4all, TControl* beveloben,
+                                                        TControl* bevelunten, TControl* controlslinks1,
+                                                        TControl* controlslinks2, TControl* controlslinks3,
+                                                        TControl* controlsmitte1, TControl* controlsmitte2,
+                                                        TControl* controlsmitte3, TControl* controlsrechts1,
+                                                        TControl* controlsrechts2, TControl* controlsrechts3,
+                                                        int ShowWeitereStufe, bool parentanpassen) const {
   if (!panelbuttonsqy4all || !pageSwitchBars(panelbuttonsqy4all).isEmpty()) return;
   auto* bar = new TvqSeitenschalterPanel(tf);
   bar->SetParent(panelbuttonsqy4all);
@@ -182,7 +186,7 @@ void ToLayoutBasis::AnpassunglayoutSeitenschalterQY7(
   panelbuttonsqy4all->SetAutoSize(true);
   if (auto* parent = dynamic_cast<TPanel*>(panelbuttonsqy4all->Parent()); parent && parent->Align() == alBottom)
     parent->SetAutoSize(true);
-  if (!layoutQy5() && beveloben && bevelunten) {
+  if (!layout_.layoutQy5() && beveloben && bevelunten) {
     for (TControl* bevel : {beveloben, bevelunten}) {
       bevel->SetAlign(alTop);
       bevel->SetHeight(2);
@@ -190,11 +194,11 @@ void ToLayoutBasis::AnpassunglayoutSeitenschalterQY7(
   }
 }
 
-void ToLayoutBasis::UpdateSeitenschalterQY7(TPanel* panelbuttonsqy4all) const {
+void PageSwitchLayout::UpdateSeitenschalterQY7(TPanel* panelbuttonsqy4all) const {
   for (TvqSeitenschalterPanel* bar : pageSwitchBars(panelbuttonsqy4all)) bar->Update();
 }
 
-int ToLayoutBasis::GetHeightSeitenschalterQY7(TPanel* panelbuttonsqy4all) const {
+int PageSwitchLayout::GetHeightSeitenschalterQY7(TPanel* panelbuttonsqy4all) const {
   const QList<TvqSeitenschalterPanel*> bars = pageSwitchBars(panelbuttonsqy4all);
   return bars.isEmpty() ? 0 : bars.last()->getAutoheight();
 }

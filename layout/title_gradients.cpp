@@ -2,6 +2,8 @@
 // title band (two gradients and the title), the full-page title with its
 // picture, sub-titles, shadow bars and the colour wash of a side panel.
 
+#include "layout/title_gradients.h"
+
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -91,8 +93,8 @@ int bigTitleFontSize(TvqForm* f) {
 
 }  // namespace
 
-void ToLayoutBasis::ErstelleTitelGradientenQy5(TvqForm* f, TPanel* p, bool bigpages, bool vollseite,
-                                               bool mitQy5Logo, bool titelwechselbar, bool) const {
+void TitleBands::ErstelleTitelGradientenQy5(TvqForm* f, TPanel* p, bool bigpages, bool vollseite, bool mitQy5Logo,
+                                            bool titelwechselbar, bool) const {
   TPanel* T = p;
   if (!T) {
     T = new TPanel(f);
@@ -128,12 +130,12 @@ void ToLayoutBasis::ErstelleTitelGradientenQy5(TvqForm* f, TPanel* p, bool bigpa
     inner->SetBevelInner(bvNone);
     inner->SetBevelOuter(bvNone);
     inner->Muster = ePaintPSeitenHell;
-    inner->OnResize = [this, inner](TObject*) { TitelPanelOnResize(inner); };
+    inner->OnResize = [this, inner](TObject*) { layout_.titlePictures().TitelPanelOnResize(inner); };
     labelParent = inner;
   }
 
-  const TColor C = ColorSwitch_gc(oSetups->getLayout()->EingCaptionPanelColor_gc, QStringLiteral("Menu"),
-                                  QStringLiteral("ItemHighlight"));
+  const TColor C = layout_.ColorSwitch_gc(oSetups->getLayout()->EingCaptionPanelColor_gc, QStringLiteral("Menu"),
+                                          QStringLiteral("ItemHighlight"));
   const TColor background = oSetups->HintergrundColor_gc(false);
   TvqGradient* upper = verticalGradient(f, T, alTop);
   TvqGradient* lower = verticalGradient(f, T, alClient);
@@ -190,7 +192,7 @@ void ToLayoutBasis::ErstelleTitelGradientenQy5(TvqForm* f, TPanel* p, bool bigpa
     auto* image = new TImage(f);
     auto* vimage = new TVirtualImage(f);
     const QString upperTitle = title.toUpper();
-    SetTitelBildNachCaption(image, vimage, upperTitle);
+    layout_.titlePictures().SetTitelBildNachCaption(image, vimage, upperTitle);
     vimage->SetParent(inner);
     vimage->SetProportional(true);
     vimage->SetCenter(true);
@@ -201,7 +203,7 @@ void ToLayoutBasis::ErstelleTitelGradientenQy5(TvqForm* f, TPanel* p, bool bigpa
     L->SetTop(T->Height() - L->Height() - hUnits(f, 2));
     L->SetLeft(wUnits(f, 16) + vimage->Left() + vimage->Width());
     L->SetCaption(upperTitle);
-    TitelPanelOnResize(inner);
+    layout_.titlePictures().TitelPanelOnResize(inner);
     L->SetTop(vimage->Height() > 0 ? (vimage->Height() - L->Height()) / 2 + vimage->Top()
                                    : (T->Height() - L->Height()) / 2);
   } else {
@@ -210,7 +212,7 @@ void ToLayoutBasis::ErstelleTitelGradientenQy5(TvqForm* f, TPanel* p, bool bigpa
   titleFontColour(L);
 }
 
-void ToLayoutBasis::ChangeTitelGradientLabel(TvqForm* f, TLabel* label, const QString& acaption) const {
+void TitleBands::ChangeTitelGradientLabel(TvqForm* f, TLabel* label, const QString& acaption) const {
   if (!label || !label->Parent()) return;
   TWinControl* R = label->Parent();
   if (R->Align() == alClient && dynamic_cast<TPanel*>(R->Parent())) R = R->Parent();
@@ -236,13 +238,13 @@ void ToLayoutBasis::ChangeTitelGradientLabel(TvqForm* f, TLabel* label, const QS
   label->SetTop(R->Height() - label->Height() - hUnits(f, 2));
   label->SetLeft(wUnits(f, 16) + (picture ? picture->Left() + picture->Width() : 0));
   label->SetCaption(label->Caption().toUpper());
-  if (vimage) TitelPanelOnResize(holder);
+  if (vimage) layout_.titlePictures().TitelPanelOnResize(holder);
   label->SetTop(vimage && vimage->Height() > 0 ? (vimage->Height() - label->Height()) / 2 + vimage->Top()
                                                : (R->Height() - label->Height()) / 2);
   titleFontColour(label);
 }
 
-void ToLayoutBasis::TitelLeisteNachZoomQY2(TvqForm* f, TPanel* p, bool) const {
+void TitleBands::TitelLeisteNachZoomQY2(TvqForm* f, TPanel* p, bool) const {
   p->SetHeight(hUnits(f, 34));
   for (TControl* child : p->controls()) {
     if (auto* label = dynamic_cast<TLabel*>(child)) {
@@ -262,7 +264,7 @@ void ToLayoutBasis::TitelLeisteNachZoomQY2(TvqForm* f, TPanel* p, bool) const {
     if (dynamic_cast<TLabel*>(child)) child->BringToFront();
 }
 
-void ToLayoutBasis::ErstelleUntertitelQy5(TForm* f, TPanel* p, bool) const {
+void TitleBands::ErstelleUntertitelQy5(TForm* f, TPanel* p, bool) const {
   auto* form = dynamic_cast<TvqForm*>(f);
   const auto unscaled = [form](int n, bool schrift) {
     return oWinskal ? oWinskal->Wert2ScreenX(n, form, schrift, eFontFaktorNo, nullptr) : n;
@@ -284,7 +286,7 @@ void ToLayoutBasis::ErstelleUntertitelQy5(TForm* f, TPanel* p, bool) const {
   }
 }
 
-void ToLayoutBasis::SchattenLeiste(TvqForm* f, TPanel* p, bool waagerecht, bool schalterverschieben, bool) const {
+void TitleBands::SchattenLeiste(TvqForm* f, TPanel* p, bool waagerecht, bool schalterverschieben, bool) const {
   if (schalterverschieben) {
     for (TControl* child : p->controls()) {
       const int position = waagerecht ? child->Top() : child->Left();
@@ -303,7 +305,7 @@ void ToLayoutBasis::SchattenLeiste(TvqForm* f, TPanel* p, bool waagerecht, bool 
   else
     line->SetWidth(1);
   line->Pen()->SetColor(darker(f->Color(), 20));
-  if (UseThemes()) return;
+  if (layout_.UseThemes()) return;
   auto* shadow = new TvqGradient(f);
   shadow->SetParent(p);
   shadow->SetAlign(waagerecht ? alTop : alLeft);
@@ -325,8 +327,8 @@ void ToLayoutBasis::SchattenLeiste(TvqForm* f, TPanel* p, bool waagerecht, bool 
     shadow->SetLeft(wUnits(f, 10));
 }
 
-void ToLayoutBasis::ImageLinksQy5(TForm* f, TPanel* p, bool Bild) const {
-  if (UseThemes()) return;
+void TitleBands::ImageLinksQy5(TForm* f, TPanel* p, bool Bild) const {
+  if (layout_.UseThemes()) return;
   const int W = p->Width(), H = p->Height();
   if (W <= 0 || H <= 0) return;
   TBitmap bitmap(W, H);

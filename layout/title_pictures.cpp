@@ -1,5 +1,7 @@
-// Titles and their pictures, page captions copied into a window's title,
-// the drawing of grouped list items and the image names of buttons.
+// Title pictures, page captions, grouped list items and button image
+// names.
+
+#include "layout/title_pictures.h"
 
 #include <cmath>
 
@@ -107,7 +109,7 @@ TStrings* itemsOf(TWinControl* control) {
 
 }  // namespace
 
-void ToLayoutBasis::SetTitelBildNachCaption(TImage*, TVirtualImage* vimage, const QString& caption) const {
+void TitlePictures::SetTitelBildNachCaption(TImage*, TVirtualImage* vimage, const QString& caption) const {
   if (!vimage) return;
   for (const TitlePictureRow& row : kTitlePictures) {
     const QString text = oStrings->AnsiUpperCase(QString::fromUtf8(row.text));
@@ -115,13 +117,13 @@ void ToLayoutBasis::SetTitelBildNachCaption(TImage*, TVirtualImage* vimage, cons
   }
 }
 
-void ToLayoutBasis::TitelPanelOnResize(TWinControl* p) const {
+void TitlePictures::TitelPanelOnResize(TWinControl* p) const {
   const TitleParts parts = titleParts(p);
   if (!parts.picture || !parts.label) return;
   centreTitle(parts, p, ownerForm(p));
 }
 
-bool ToLayoutBasis::paintpanelvollseiteChange(TObject* sender, const QString& caption) const {
+bool TitlePictures::paintpanelvollseiteChange(TObject* sender, const QString& caption) const {
   auto* panel = dynamic_cast<TWinControl*>(sender);
   if (!panel) return false;
   const TitleParts parts = titleParts(panel);
@@ -133,8 +135,8 @@ bool ToLayoutBasis::paintpanelvollseiteChange(TObject* sender, const QString& ca
   return true;
 }
 
-void ToLayoutBasis::PagesSetCaption(TForm* f, TWinControl* page, bool qy) const {
-  if (!qy && !layoutTL5()) return;
+void TitlePictures::PagesSetCaption(TForm* f, TWinControl* page, bool qy) const {
+  if (!qy && !layout_.layoutTL5()) return;
   const QString caption = qy::cp1252::decode(qy::cp1252::encode(pageCaption(page)));
   if (caption.isEmpty()) return;
   for (int i = 0; i < f->ComponentCount(); ++i) {
@@ -144,15 +146,14 @@ void ToLayoutBasis::PagesSetCaption(TForm* f, TWinControl* page, bool qy) const 
   }
 }
 
-void ToLayoutBasis::GruppenFeldOnDrawItem(TWinControl* Control, int Index, const QRect& Rect,
-                                          TOwnerDrawState) const {
+void TitlePictures::GruppenFeldOnDrawItem(TWinControl* Control, int Index, const QRect& Rect, TOwnerDrawState) const {
   TStrings* items = itemsOf(Control);
   if (!items) return;
   const int d = dynamic_cast<TComboBox*>(Control) ? mainUnits(5, eFontFaktorWidth) : mainUnits(10, eFontFaktorWidth);
   const QString item = items->Strings(Index);
   TCanvas* canvas = Control->Canvas();
   if (isHeading(item)) {
-    canvas->Brush()->SetColor(eFarbNrFarbe(eFarbNrQSO, eFarbNrBereichDunkel));
+    canvas->Brush()->SetColor(layout_.eFarbNrFarbe(eFarbNrQSO, eFarbNrBereichDunkel));
     canvas->Font()->SetColor(oGrafik->GetColorSchwarzWeiss_gc(canvas->Brush()->Color(), 0));
   }
   canvas->FillRect(Rect);
@@ -166,14 +167,13 @@ void ToLayoutBasis::GruppenFeldOnDrawItem(TWinControl* Control, int Index, const
   canvas->Font()->SetSize(size);
 }
 
-void ToLayoutBasis::GruppenFeldOnDrawItem2(TWinControl* Control, int Index, const QRect& Rect,
-                                           TOwnerDrawState) const {
+void TitlePictures::GruppenFeldOnDrawItem2(TWinControl* Control, int Index, const QRect& Rect, TOwnerDrawState) const {
   auto* list = dynamic_cast<TListBox*>(Control);
   if (!list) return;
   const QString item = list->Items()->Strings(Index);
   TCanvas* canvas = Control->Canvas();
   if (isHeading(item)) {
-    canvas->Brush()->SetColor(eFarbNrFarbe(eFarbNrQSO, eFarbNrBereichDunkel));
+    canvas->Brush()->SetColor(layout_.eFarbNrFarbe(eFarbNrQSO, eFarbNrBereichDunkel));
     canvas->Font()->SetColor(clBlack);
   }
   canvas->FillRect(Rect);
@@ -181,9 +181,9 @@ void ToLayoutBasis::GruppenFeldOnDrawItem2(TWinControl* Control, int Index, cons
                   isHeading(item) ? item : entryText(item));
 }
 
-void ToLayoutBasis::SetBtnImagesUndName(TControl* Btn, const QString& imgname, int groesse,
-                                        const QString& hotimgname, const QString& pressedimgname,
-                                        const QString& selectedimgname, const QString& disabledimgname) const {
+void TitlePictures::SetBtnImagesUndName(TControl* Btn, const QString& imgname, int groesse, const QString& hotimgname,
+                                        const QString& pressedimgname, const QString& selectedimgname,
+                                        const QString& disabledimgname) const {
   if (!Btn || !oProgrammFkt) return;
   auto* form = dynamic_cast<TvqForm*>(GetParentForm(Btn));
   if (!form) form = oProgrammFkt->GetHauptSkalForm();
@@ -205,7 +205,7 @@ void ToLayoutBasis::SetBtnImagesUndName(TControl* Btn, const QString& imgname, i
   if (auto* button = dynamic_cast<TButton*>(Btn)) apply(button);
 }
 
-void ToLayoutBasis::panelUebersichtInitPanel(TvqPaintBtnPanel* pUebersicht, TvqPaintBtnPanel* pUeberschrift) const {
+void TitlePictures::panelUebersichtInitPanel(TvqPaintBtnPanel* pUebersicht, TvqPaintBtnPanel* pUeberschrift) const {
   pUebersicht->SetBtnMuster(ePaintBtnUebersichtGross);
   pUeberschrift->SetBtnMuster(ePaintBtnUebersichtUeberschrift);
 }

@@ -6,43 +6,49 @@
 // the controls reach it; every call a lower folder makes of the layout
 // object is declared there.
 //
-// The operations are grouped by what they do, one .cpp file each:
+// The operations are grouped by what they do, one .cpp file each. The
+// object keeps these here:
 //   layout_object.cpp     the object itself: style effects off (styleweg),
 //                         pixels per inch of children, layout generation;
 //   style_colours.cpp     whether and how the active style gives colours
 //                         (UseThemes, ColorSwitch_gc);
 //   derived_colours.cpp   colours worked out from the settings' background
 //                         colour, and the fonts of the contrast option;
-//   menu_items.cpp        measuring and drawing owner-drawn menu items;
-//   grid_rows.cpp         the colours of list rows, and the header and row
-//                         cells of the lists' grids;
 //   browser_layout.cpp    the look of a list panel, and leaving and
-//                         re-entering a window part.
-//
-// No style is ever active in this program (styles.h), so every colour that
-// passes through ColorSwitch_gc comes back unchanged; the style-dependent
-// rules are kept for a simulated style.
-//
-// The look of whole windows, in files of their own:
+//                         re-entering a window part;
 //   form_layout.cpp       FormLayout: colours, named panels, content scroll
 //                         box, title band and button bar of a window;
 //   form_fonts.cpp        FormQy4: the settings' font and the scaling of
 //                         the controls to it;
 //   page_form_layout.cpp  FormLayoutPages: the layout of page forms with a
 //                         menu column;
-//   page_menu.cpp         the page menu: hover, selection, hiding, clicks
-//                         and arrow keys;
-//   title_gradients.cpp   title bands, sub-titles, shadow bars, side washes;
-//   title_pictures.cpp    title pictures and their centring, page captions,
-//                         grouped list items, button image names;
 //   button_restyling.cpp  button pictures and symbol glyphs by button kind;
-//   window_frame.cpp      the frame of a list window in the new layout:
-//                         bottom panel, button bar and button pictures;
-//   page_switch_layout.cpp the frame of a list window and the page-switch
-//                         bar of its buttons;
-//   window_positions.cpp  stored window positions, the main window's place;
 //   zoom_fonts.cpp        fonts after a zoom, the wheel of scroll boxes, the
 //                         menu-bar overflow, the font dialog.
+//
+// The other groups are parts of their own, each a small class the object
+// owns and hands out through one const accessor:
+//   menuItems()      menu_items.h          owner-drawn menu items;
+//   gridRows()       grid_rows.h           list row colours, grid cells;
+//   pageMenu()       page_menu.h           the page menu: hover, selection,
+//                                          hiding, clicks and arrow keys;
+//   titleBands()     title_gradients.h     title bands, sub-titles, shadow
+//                                          bars, side washes;
+//   titlePictures()  title_pictures.h      title pictures and their
+//                                          centring, page captions, grouped
+//                                          list items, button image names;
+//   windowFrame()    window_frame.h        the frame of a list window in
+//                                          the new layout: bottom panel,
+//                                          button bar and button pictures;
+//   pageSwitch()     page_switch_layout.h  the frame around a list panel
+//                                          and the page-switch bar of its
+//                                          buttons;
+//   windowPositions() window_positions.h   stored window positions, the
+//                                          main window's place.
+//
+// No style is ever active in this program (styles.h), so every colour that
+// passes through ColorSwitch_gc comes back unchanged; the style-dependent
+// rules are kept for a simulated style.
 
 #include <QList>
 #include <QPoint>
@@ -52,13 +58,20 @@
 
 #include "controls/vqpainttype.h"
 #include "foundation/forms/layout_access.h"
-#include "platform/widgets/graphics.h"
-#include "platform/widgets/grid.h"
-#include "platform/widgets/list_items.h"
-#include "platform/widgets/styles.h"
+#include "layout/grid_rows.h"
+#include "layout/menu_items.h"
+#include "layout/page_menu.h"
+#include "layout/page_switch_layout.h"
+#include "layout/title_gradients.h"
+#include "layout/title_pictures.h"
+#include "layout/window_frame.h"
+#include "layout/window_positions.h"
 #include "platform/widgets/component_ref.h"
 #include "platform/widgets/graphics.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/image_list.h"
+#include "platform/widgets/list_items.h"
+#include "platform/widgets/styles.h"
 
 class TBitmap;
 class TCanvas;
@@ -126,6 +139,11 @@ struct TActionManager {
 
 class ToLayoutBasis : public qy::LayoutAccess {
  public:
+  ToLayoutBasis() = default;
+  // Its parts keep a reference to the object that owns them.
+  ToLayoutBasis(const ToLayoutBasis&) = delete;
+  ToLayoutBasis& operator=(const ToLayoutBasis&) = delete;
+
   // ---- The object (layout_object.cpp)
 
   // The newer layout generation: the settings' Layoutqy5_intern is not 0,
@@ -186,7 +204,7 @@ class ToLayoutBasis : public qy::LayoutAccess {
   // factor of 0 leaves the fonts) for the controls under tw.
   void SkaliereElementeAufPanel(TWinControl* tw, double faktorb, double faktorh, double faktorf) const;
 
-  // ---- Page forms (page_form_layout.cpp, page_menu.cpp)
+  // ---- Page forms (page_form_layout.cpp, page_menu.h)
   //
   // A page form shows one tab sheet of a page control at a time and
   // chooses it from a menu column of item panels (tags 1000 to 1099, the
@@ -204,82 +222,16 @@ class ToLayoutBasis : public qy::LayoutAccess {
   // (shapes and corner pictures) and the items turned into labels. Ends
   // with FormQy4, whose result it answers.
   bool FormLayoutPages(TvqForm* f, bool standardpages, bool mitscaleall, bool titelwechselbar) const;
-  // The pointer over an item panel, an item label or a paint box on an
-  // item: the item under it lights up, every other one is reset.
-  void pagesMenueMouseMove(TForm* f, TObject* sender) const;
-  // Page sender became active: its item is highlighted (in the new layout
-  // framed by the pieces FormLayoutPages made), every other one reset.
-  // A sheet with tag 0 changes nothing; else menuechanged becomes true.
-  void PagesSetMenueColor(TForm* f, TTabSheet* sender, bool& menuechanged) const;
-  // Hides or shows the item, its label and its page of tag atag (new
-  // layout only; tag 0 changes nothing). A page that is not the active
-  // one stays as the page control keeps it.
-  void PagesHideMenuePunkt(TForm* f, int atag) const;
-  void PagesShowMenuePunkt(TForm* f, int atag) const;
-  // A click on an item panel or label shows the page of its tag; with the
-  // settings' keinflackern the page control's parent panel is hidden
-  // meanwhile.
-  void pagesMenueClick(TForm* f, TPageControl* pages, TObject* sender) const;
-  // The arrow keys step through the pages by tag: down past the last page
-  // to tag 1000 (else 1001), up no further than the first.
-  void pagesIncActivePage(TForm* f, TPageControl* pages, TKeyCode key) const;
+  // The menu column of a page form (page_menu.h).
+  const PageMenu& pageMenu() const { return pageMenu_; }
 
-  // ---- Title bands, sub-titles and shadow bars (title_gradients.cpp)
-
-  // Turns p (nullptr: a new panel on f) into the window's title: a band of
-  // two gradients with the title, or with vollseite a tall title with the
-  // picture of its text. The window's caption moves into the band unless
-  // bigpages or vollseite. tlkopf has no effect.
-  void ErstelleTitelGradientenQy5(TvqForm* f, TPanel* p, bool bigpages, bool vollseite, bool mitQy5Logo,
-                                  bool titelwechselbar, bool tlkopf) const;
-  // A new text for a full-page title (empty: the window's caption).
-  void ChangeTitelGradientLabel(TvqForm* f, TLabel* lastgradientlabel, const QString& acaption) const;
-  // Fits a plain title bar to a changed zoom. zentriert has no effect.
-  void TitelLeisteNachZoomQY2(TvqForm* f, TPanel* p, bool zentriert) const;
-  // Styles a sub-title panel. nachuntenversetzen has no effect.
-  void ErstelleUntertitelQy5(TForm* f, TPanel* p, bool nachuntenversetzen) const;
-  // A separator line along the top (waagerecht) or left edge of p and,
-  // without a style, a soft shadow; schalterverschieben moves p's controls
-  // away from that edge. schwach has no effect.
-  void SchattenLeiste(TvqForm* f, TPanel* p, bool waagerecht, bool schalterverschieben, bool schwach) const;
-  // Fills a side panel with a colour wash, or with Bild the stretched
-  // gradient picture.
-  void ImageLinksQy5(TForm* f, TPanel* p, bool Bild) const;
-  // The panel and the label of the most recent title; nullptr once their
-  // window is gone.
-  mutable qy::ComponentRef<TPanel> LastGradientPanel;
-  mutable qy::ComponentRef<TLabel> LastGradientLabel;
+  // ---- Title bands, sub-titles and shadow bars (title_gradients.h)
+  const TitleBands& titleBands() const { return titleBands_; }
+  // The colour sub-scheme; nothing reads or writes it.
   int FarbSubSchema = 0;
 
-  // ---- Title pictures, page captions and item drawing (title_pictures.cpp)
-
-  // Gives the virtual image the picture of a title text (in capitals).
-  void SetTitelBildNachCaption(TImage* image, TVirtualImage* vimage, const QString& caption) const;
-  // Centres the title picture and text in panel p; its OnResize handler.
-  void TitelPanelOnResize(TWinControl* p) const;
-  // A new title text on a full-page title panel; false without picture or
-  // label.
-  bool paintpanelvollseiteChange(TObject* sender, const QString& caption) const;
-  // Copies a page's caption into the window's caption labels.
-  void PagesSetCaption(TForm* f, TWinControl* page, bool qy) const;
-  // Owner drawing of grouped combo and list boxes: "(key)text" entries
-  // show their text, other items are headings.
-  void GruppenFeldOnDrawItem(TWinControl* Control, int Index, const QRect& Rect, TOwnerDrawState State) const;
-  void GruppenFeldOnDrawItem2(TWinControl* Control, int Index, const QRect& Rect, TOwnerDrawState State) const;
-  // Gives a button the host's image list and the image names of its
-  // states.
-  void SetBtnImagesUndName(TControl* Btn, const QString& imgname, int groesse, const QString& hotimgname,
-                           const QString& pressedimgname, const QString& selectedimgname,
-                           const QString& disabledimgname) const;
-  void panelUebersichtInitPanel(TvqPaintBtnPanel* pUebersicht, TvqPaintBtnPanel* pUeberschrift) const;
-  // Splitter grips and accelerator marks are not shown in this program.
-  void panelAllUebersichtOnMouseLeave(TObject* /*sender*/) const {}
-  void ZeigeSplitterAnfasser(TControl* /*f*/) const {}
-  void AktualisiereSplitterAnfasser(TControl* /*f*/) const {}
-  void EntferneSplitterAnfasser(TControl* /*f*/) const {}
-  void ErstellePAccChars(TWinControl* /*f*/) const {}
-  void EntfernePAccChars(TWinControl* /*f*/) const {}
-  void ZeigePAccChars(TWinControl* /*f*/, bool /*b*/) const {}
+  // ---- Title pictures, page captions and item drawing (title_pictures.h)
+  const TitlePictures& titlePictures() const { return titlePictures_; }
 
   // ---- Button restyling (button_restyling.cpp)
 
@@ -289,21 +241,11 @@ class ToLayoutBasis : public qy::LayoutAccess {
   // Restyles the buttons of a form (everything it owns) or of a container
   // (its direct children), the buttons of typed edits included.
   void AnpassungButtonsQy5(TControl* f, TvqForm* ff) const override;
+  // Gives a custom button the host's picture name for its font colour.
+  void SetzeBtnBildname(TvqForm* f, TvqBitBtn* btn, const QString& name, int size) const;
 
-  // ---- Window positions and the main window (window_positions.cpp)
-
-  // Stores the window's place as "flag*left*top*width*height*" in design
-  // units under the value Kuerzel; a maximised or minimised window keeps
-  // the stored place of its normal window.
-  void SpeicherFensterPosition(TvqForm* f, const QString& Kuerzel) const;
-  // Places the window as stored; true when a stored place was applied. A
-  // value that cannot be read leaves the window as it is (false).
-  bool LeseFensterPosition(TvqForm* f, const QString& Kuerzel) const;
-  // Places the main window from the layout settings (alt: in design
-  // units).
-  void InitFensterGroesseHauptwin(TvqForm* hwin, bool alt, bool komplett) const;
-  // Fits a normal main window into the desktop.
-  void ResetFensterGroesseHauptwin(TvqForm* hwin) const;
+  // ---- Window positions and the main window (window_positions.h)
+  const WindowPositions& windowPositions() const { return windowPositions_; }
 
   // ---- Zoom, wheel, menu bar and font dialog (zoom_fonts.cpp)
 
@@ -323,66 +265,11 @@ class ToLayoutBasis : public qy::LayoutAccess {
   bool SchriftDialog(QString& fontname, int& fontsize, TFontStyles& fontstyle, TColor& fontcolor,
                      TvqForm* skalform, bool MitFarbe) const;
 
-  // ---- Window frame of the new layout (window_frame.cpp)
-  //
-  // H(n) and W(n) are n height and width units of window f.
+  // ---- Window frame of the new layout (window_frame.h)
+  const WindowFrame& windowFrame() const { return windowFrame_; }
 
-  // The frame of a list window: the page pattern on pForm (mitMuster), the
-  // bevels hidden, the bottom panel's height and button bar
-  // (AnpassungPanelUnten, changebtn), and the full-page title on
-  // panelCalllIstoben (nullptr: a new panel). f must be given, and
-  // panelbuttonsqy4 with panelunten; the others may be nullptr.
-  // paneluntenheight 0 is H(120).
-  void FormLayoutQy5(TBevel* bevelunten, TBevel* bevelunten2, TvqPaintPanel* panelunten,
-                     TvqPaintPanel* panelbuttonsqy4, int paneluntenheight, TvqPaintPanel* pForm,
-                     TPanel* panelCalllIstoben, TvqForm* f, bool mitQy5Logo, bool mitMuster, bool TLKopf) const;
-  // The bottom panel's height and the button bar's place from the
-  // requested height: a small window (a screen below H(900) or a scaled
-  // window) takes H(80), H(140), H(150) for H(120), 170, 180; the bar is
-  // V - H(45) high at H(32), or moves up to H(10) for the heights that
-  // ask for it. Nil panels are skipped.
-  void AnpassungPanelUnten(TvqForm* f, int paneluntenheight, TPanel* panelunten, TPanel* panelbuttonsqy4) const;
-  // Restyles every library button inside tp, at any depth: the page
-  // background with mitmuster, the font size (0: kept), the font colour
-  // against the panel (or the layout's background), and the picture name
-  // without its colour suffix for the host's pictures.
-  void changebtn(TvqForm* f, TWinControl* tp, bool mitmuster, int fontsize) const;
-  // The name when the collection holds it (or its part after the first
-  // "\") and an image list is given; else empty.
-  QString CheckImagenameRechts(TImageCollection* imagecollectionrechts, TImageList* images,
-                               const QString& name) const;
-
-  // ---- Browser window and page-switch layout (page_switch_layout.cpp)
-  //
-  // Every control argument may be nullptr and is then skipped.
-
-  // Colours and arranges the frame of a window around a list panel
-  // (panels, bevels, gradients, caption, side margins), then
-  // FormLayoutQy5 with its button bar. hgcolor: the outer panels take the
-  // entry windows' background instead of the layout's. mitlogo has no
-  // effect.
-  void AnpassungLayoutBrow(TvqForm* tf, TvqPaintPanel* pForm, TPanel* panelalle, TPanel* paneloben,
-                           TvqPaintPanel* panelunten, TvqBrow* brow, TvqGradient* gradientoben,
-                           TvqGradient* gradientunten, TBevel* bevelunten, TBevel* bevelunten2, TLabel* lcaption,
-                           TPanel* panelabstand, TvqPaintPanel* panelbuttonsqy4, int btnheight,
-                           TvqPaintPanel* btnRandrechts, TvqPaintPanel* btnRandlinks, TvqPaintPanel* browrandrechts,
-                           TvqPaintPanel* browrandlinks, bool mitlogo, bool mitMuster, bool hgcolor,
-                           int untenheight) const;
-  // Turns a button panel into a page-switch bar (once per panel): the
-  // left, middle and right groups of controls move into its three flow
-  // panels (a panel of several buttons gives its buttons, the rightmost
-  // first, and hides), then the bar lays itself out.
-  void AnpassunglayoutSeitenschalterQY7(TvqForm* tf, TPanel* panelbuttonsqy4all, TControl* beveloben,
-                                        TControl* bevelunten, TControl* controlslinks1, TControl* controlslinks2,
-                                        TControl* controlslinks3, TControl* controlsmitte1, TControl* controlsmitte2,
-                                        TControl* controlsmitte3, TControl* controlsrechts1,
-                                        TControl* controlsrechts2, TControl* controlsrechts3, int ShowWeitereStufe,
-                                        bool parentanpassen) const;
-  // Lays out every page-switch bar directly inside the panel again.
-  void UpdateSeitenschalterQY7(TPanel* panelbuttonsqy4all) const;
-  // The height of the last page-switch bar directly inside the panel, 0
-  // without one.
-  int GetHeightSeitenschalterQY7(TPanel* panelbuttonsqy4all) const;
+  // ---- Browser window and page-switch layout (page_switch_layout.h)
+  const PageSwitchLayout& pageSwitch() const { return pageSwitch_; }
 
  private:
   // Turns btn into a symbol button (both kinds bkCustom, no glyph): the
@@ -391,8 +278,6 @@ class ToLayoutBasis : public qy::LayoutAccess {
   // picture name (none here) and, with clearcaption, no caption.
   void SetzeSymbolBtn(TvqBitBtn* btn, int size, char16_t mdl2, char16_t uisymbol, const QString& name,
                       bool clearcaption, TvqForm* f) const;
-  // Gives a custom button the host's picture name for its font colour.
-  void SetzeBtnBildname(TvqForm* f, TvqBitBtn* btn, const QString& name, int size) const;
   // Gives t the picture of the picture store's image P (button_restyling.cpp).
   void applyPicture(TvqBitBtn* t, TImage* P) const;
   // The button picture caches under a platform style, by picture size (15,
@@ -450,70 +335,11 @@ class ToLayoutBasis : public qy::LayoutAccess {
   void SetFontKontrast(TFont* f, const QString& fname) const;
   void CheckStyleKontrast(TFont* f) const override;
 
-  // ---- Owner-drawn menu items (menu_items.cpp)
-  //
-  // The forwarding handlers of a window pass the item as sender, the event's
-  // canvas and rectangle, and the window's scaling form f, whose design
-  // units size everything. A popup item's caption is read as markup: "-" a
-  // separator, "<h>" a heading (shown in capitals, never highlighted), a
-  // last ">" an arrow to a further menu, "Datum" and "Datum Esc" get sort
-  // markers.
+  // ---- Owner-drawn menu items (menu_items.h)
+  const MenuItemLook& menuItems() const { return menuItems_; }
 
-  // The settings' font at 1.1 times its size; 20 + text + 40 width units
-  // (at least 120), 8 height units + the text height ("-": 20).
-  void GlobPopupMeasureItem(TObject* sender, TCanvas* acanvas, int& Width, int& Height, TvqForm* f) const;
-  // White, the selected item in the accent colour lightened by 60 %, a
-  // checked one by 70 %, both with an accent bar at the left; disabled
-  // items grey (headings in the highlight colour) on white.
-  void GlobPopupDrawItem(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected, TvqForm* f) const;
-  // The list panel's variants; the sort markers show whatever DatumZeichen
-  // says.
-  void GlobPopupMeasureItemallg(TObject* sender, TCanvas* acanvas, int& Width, int& Height, TvqForm* f) const;
-  void GlobPopupDrawItemallg(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected, TvqForm* f,
-                             bool DatumZeichen) const;
-  // Main-menu items (no window of this program has a main menu).
-  void GlobHauptmenueMeasureItem(TObject* sender, TCanvas* acanvas, int& Width, int& Height, TvqForm* f) const;
-  void GlobHauptmenueMeasureItemw(TObject* sender, TCanvas* acanvas, int& Width, int& Height, TvqForm* f) const;
-  void GlobHauptmenueDrawItem(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected, TvqForm* f) const;
-  void GlobHauptmenueDrawItem2(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
-                               TvqForm* f) const;
-  void GlobHauptmenueDrawItemw(TObject* sender, TCanvas* acanvas, const QRect& arect, bool Selected,
-                               TvqForm* f) const;
-
-  // ---- List rows and grid cells (grid_rows.cpp)
-  //
-  // Rows are current, marked, hot (under the pointer) or plain; even rows
-  // (RowNr mod 2 = 0) and odd rows take the two list colours. The new
-  // layout paints a gradient over highlighted and hot rows and thin cell
-  // lines, the classic one solid rows with lines in the list colour.
-
-  // The colours of a row: background, frame, the line at each cell's left,
-  // the line under the row, text and line style. LE asks for log-entry
-  // colours (LEColor, with LEGridmuster LEColor2 or a derived colour for
-  // even rows). Outputs the rule does not set keep their values;
-  // MitStyles has no effect.
-  void GetColorsGridRowDB(bool current, bool mouseover, bool istmarkiert, int RowNr, TColor& rectbrushcolor,
-                          TColor& rectpencolor, TColor& slinepencolor, TColor& wlinepencolor, TColor& fontcolor,
-                          TPenStyle& linepenstyle, bool LE, bool LEGridmuster, TColor LEColor, TColor LEColor2,
-                          TColor LEGridColor, bool MitStyles) const;
-  // Paints header cell acol of row 0; down marks the column of the current
-  // sort key. With hoehe the new layout gives the header row FScale times
-  // 32 pixels (scaled). FBitmap (the cell buffer) and VBitmap (the
-  // gradient strip) may be nullptr.
-  void ZeichneStringGridHeader(TStringGrid* grid, const QRect& Rect, int acol, double FScale, bool down,
-                               TBitmap* FBitmap, TBitmap* VBitmap, bool hoehe) const;
-  // Paints data cell (acol, arow) with its text; mitrechtsbuendig puts
-  // numbers right. A cell whose Objects value is 1 is marked.
-  void ZeichneStringGridRow(TStringGrid* grid, const QRect& Rect, int arow, int acol, TBitmap* FBitmap,
-                            TBitmap* VBitmap, bool current, bool mouseover, bool mitrechtsbuendig) const;
-  // Paints the background of a data-grid cell and prepares the grid's
-  // canvas for the caller's text (fett: bold). A sender that is no data
-  // grid has the cell filled with its canvas's brush. VBitmap,
-  // mitrechtsbuendig and Suchmarkierung are not used.
-  void ZeichneDBGridRow(TObject* sender, const QRect& Rect, TBitmap* FBitmap, TBitmap* VBitmap, bool current,
-                        bool mouseover, TGridDrawState State, bool mitrechtsbuendig, bool fett, bool LE,
-                        bool LEGridmuster, TColor LEColor, TColor LEColor2, TColor LEGridColor,
-                        const QString& Suchmarkierung) const;
+  // ---- List rows and grid cells (grid_rows.h)
+  const GridRowLook& gridRows() const { return gridRows_; }
 
   // ---- List panels and edit mode (browser_layout.cpp)
 
@@ -533,6 +359,15 @@ class ToLayoutBasis : public qy::LayoutAccess {
 
  private:
   void browserLayout(TvqBrow* brow, bool mitKey) const;
+
+  MenuItemLook menuItems_{*this};
+  TitlePictures titlePictures_{*this};
+  PageSwitchLayout pageSwitch_{*this};
+  WindowFrame windowFrame_{*this};
+  GridRowLook gridRows_{*this};
+  PageMenu pageMenu_{*this};
+  TitleBands titleBands_{*this};
+  WindowPositions windowPositions_{};
 };
 
 class ToLayout : public ToLayoutBasis {};

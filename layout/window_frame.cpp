@@ -1,6 +1,6 @@
-// The frame of a list window in the new layout: the page pattern, the
-// bottom panel with its button bar and its height by screen and scaling,
-// the buttons of the bar, and the name check of the host's pictures.
+// The frame of a list window in the new layout.
+
+#include "layout/window_frame.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -14,14 +14,14 @@
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/virtual_image.h"
 
-void ToLayoutBasis::FormLayoutQy5(TBevel* bevelunten, TBevel* bevelunten2, TvqPaintPanel* panelunten,
-                                  TvqPaintPanel* panelbuttonsqy4, int paneluntenheight, TvqPaintPanel* pForm,
-                                  TPanel* panelCalllIstoben, TvqForm* f, bool mitQy5Logo, bool mitMuster,
-                                  bool TLKopf) const {
+void WindowFrame::FormLayoutQy5(TBevel* bevelunten, TBevel* bevelunten2, TvqPaintPanel* panelunten,
+                                TvqPaintPanel* panelbuttonsqy4, int paneluntenheight, TvqPaintPanel* pForm,
+                                TPanel* panelCalllIstoben, TvqForm* f, bool mitQy5Logo, bool mitMuster,
+                                bool TLKopf) const {
   const auto H = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorHeight); };
   const auto W = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorWidth); };
   if (paneluntenheight == 0) paneluntenheight = H(120);
-  styleweg(f);
+  layout_.styleweg(f);
   if (mitMuster && pForm) pForm->Muster = ePaintPSeiten;
   for (TBevel* bevel : {bevelunten, bevelunten2})
     if (bevel) bevel->SetVisible(false);
@@ -40,11 +40,11 @@ void ToLayoutBasis::FormLayoutQy5(TBevel* bevelunten, TBevel* bevelunten2, TvqPa
     }
     changebtn(f, panelbuttonsqy4, mitMuster, 0);
   }
-  ErstelleTitelGradientenQy5(f, panelCalllIstoben, false, true, mitQy5Logo, false, TLKopf);
+  layout_.titleBands().ErstelleTitelGradientenQy5(f, panelCalllIstoben, false, true, mitQy5Logo, false, TLKopf);
 }
 
-void ToLayoutBasis::AnpassungPanelUnten(TvqForm* f, int paneluntenheight, TPanel* panelunten,
-                                        TPanel* panelbuttonsqy4) const {
+void WindowFrame::AnpassungPanelUnten(TvqForm* f, int paneluntenheight, TPanel* panelunten,
+                                      TPanel* panelbuttonsqy4) const {
   const auto H = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorHeight); };
   const bool scaled = f->Wert2ScreenX(100, eFontFaktorWidth) != 100;
   const bool small = oScreenSS->currentheight(f) < H(900) || scaled;
@@ -81,7 +81,7 @@ void ToLayoutBasis::AnpassungPanelUnten(TvqForm* f, int paneluntenheight, TPanel
   if (changed) panelbuttonsqy4->SetHeight(V - T);
 }
 
-void ToLayoutBasis::changebtn(TvqForm* f, TWinControl* tp, bool mitmuster, int fontsize) const {
+void WindowFrame::changebtn(TvqForm* f, TWinControl* tp, bool mitmuster, int fontsize) const {
   for (TControl* control : tp->controls()) {
     if (auto* button = dynamic_cast<TvqBitBtn*>(control)) {
       if (mitmuster) button->zeigehauptuntergrund_startseiten = eButtonUntergrund_AllPseiten;
@@ -95,7 +95,7 @@ void ToLayoutBasis::changebtn(TvqForm* f, TWinControl* tp, bool mitmuster, int f
         for (const char* suffix : {"_b_weiss", "_b_schwarz", "_k_weiss", "_k_schwarz", "_n"})
           name.remove(QLatin1StringView(suffix));
         if (name != before) name.prepend(QStringLiteral("Schalter\\"));
-        if (!name.isEmpty()) SetzeBtnBildname(f, button, name, 32);
+        if (!name.isEmpty()) layout_.SetzeBtnBildname(f, button, name, 32);
         if (mitmuster && button->Layout() == blGlyphTop && !button->ImageNames().Image.isEmpty())
           button->SetSpacing(f->Wert2ScreenX(12, eFontFaktorHeight));
       }
@@ -104,8 +104,8 @@ void ToLayoutBasis::changebtn(TvqForm* f, TWinControl* tp, bool mitmuster, int f
   }
 }
 
-QString ToLayoutBasis::CheckImagenameRechts(TImageCollection* imagecollectionrechts, TImageList* images,
-                                            const QString& name) const {
+QString WindowFrame::CheckImagenameRechts(TImageCollection* imagecollectionrechts, TImageList* images,
+                                          const QString& name) const {
   if (!imagecollectionrechts) return QString();
   const qsizetype slash = name.indexOf(u'\\');
   const bool held = imagecollectionrechts->Contains(name) ||

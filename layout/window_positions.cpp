@@ -1,6 +1,8 @@
 // Where windows stand: a window's place stored as a registry value and
 // read back, and the main window's place from the layout settings.
 
+#include "layout/window_positions.h"
+
 #include <optional>
 
 #include "foundation/errors.h"
@@ -45,7 +47,7 @@ std::optional<TCBounds> storedBounds(TvqForm* f, const QString& value, QChar sep
 
 }  // namespace
 
-void ToLayoutBasis::SpeicherFensterPosition(TvqForm* f, const QString& Kuerzel) const {
+void WindowPositions::SpeicherFensterPosition(TvqForm* f, const QString& Kuerzel) const {
   const TWindowState state = f->WindowState();
   QString value = state == wsMaximized ? QStringLiteral("1") : QStringLiteral("0");
   if (state == wsMaximized || state == wsMinimized) {
@@ -61,7 +63,7 @@ void ToLayoutBasis::SpeicherFensterPosition(TvqForm* f, const QString& Kuerzel) 
   oStrings->SchreibeRegistryString(kProg, kVersion, Kuerzel, value, 0);
 }
 
-bool ToLayoutBasis::LeseFensterPosition(TvqForm* f, const QString& Kuerzel) const {
+bool WindowPositions::LeseFensterPosition(TvqForm* f, const QString& Kuerzel) const {
   QString value;
   if (!oStrings->LeseRegistryString(kProg, kVersion, Kuerzel, value)) return false;
   const bool maximised = value.startsWith(QLatin1Char('1'));
@@ -84,7 +86,7 @@ bool ToLayoutBasis::LeseFensterPosition(TvqForm* f, const QString& Kuerzel) cons
   return true;
 }
 
-void ToLayoutBasis::InitFensterGroesseHauptwin(TvqForm* hwin, bool alt, bool komplett) const {
+void WindowPositions::InitFensterGroesseHauptwin(TvqForm* hwin, bool alt, bool komplett) const {
   qy::traceLine(QStringLiteral("ToLayoutBasis.InitFensterGroesseHauptwin in"));
   const ToSetupLayout& layout = *oSetups->getLayout();
   TCBounds r{layout.HauptWinLeftNormal, layout.HauptWinTopNormal, layout.HauptWinWidth, layout.HauptWinHeight};
@@ -128,7 +130,7 @@ void ToLayoutBasis::InitFensterGroesseHauptwin(TvqForm* hwin, bool alt, bool kom
   qy::traceLine(QStringLiteral("ToLayoutBasis.InitFensterGroesseHauptwin out"));
 }
 
-void ToLayoutBasis::ResetFensterGroesseHauptwin(TvqForm* hwin) const {
+void WindowPositions::ResetFensterGroesseHauptwin(TvqForm* hwin) const {
   if (hwin->WindowState() == wsMaximized) return;
   qy::traceLine(QStringLiteral("TQYHauptControlLayout.ResetFensterGroesse in"));
   const TCBounds before{hwin->Left(), hwin->Top(), hwin->Width(), hwin->Height()};

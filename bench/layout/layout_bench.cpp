@@ -55,9 +55,10 @@ void measureGridPage() {
   TBitmap buffer, strip;
   grid->OnDrawCell = [&](TObject*, int col, int row, QRect rect, TGridDrawState) {
     if (row == 0)
-      oLayout->ZeichneStringGridHeader(grid, rect, col, 1, col == 1, &buffer, &strip, true);
+      oLayout->gridRows().ZeichneStringGridHeader(grid, rect, col, 1, col == 1, &buffer, &strip, true);
     else
-      oLayout->ZeichneStringGridRow(grid, rect, row, col, &buffer, &strip, row == grid->Row(), row == hot, true);
+      oLayout->gridRows().ZeichneStringGridRow(grid, rect, row, col, &buffer, &strip, row == grid->Row(), row == hot,
+                                               true);
   };
   form->Show();
 

@@ -93,17 +93,17 @@ void measure(const char* name, enumDruckContest job, TContestRec& rec, TdbContes
   TAlleRout& e = *oAlleRout;
   const auto start = std::chrono::steady_clock::now();
   e.InitDrucker(job);
-  e.englisch = true;
+  e.target().englisch = true;
   e.InitDatei(job, &kopf, rec, QChar());
   DruckeListe(rec, TZeitraumVonBis(), &kopf, &kopfZus, TEdiStationTexts(), false, QChar());
   e.Entferne_Drucker();
   e.Entferne_Datei(rec);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const auto [lines, bytes] = measureFile(e.DateiName);
+  const auto [lines, bytes] = measureFile(e.target().DateiName);
   if (const QString keep = qEnvironmentVariable("ORVO_BENCH_KEEP"); !keep.isEmpty()) {
     const QString copy = keep + QStringLiteral("/export.") + QString::fromLatin1(name);
     QFile::remove(copy);
-    QFile::copy(e.DateiName, copy);
+    QFile::copy(e.target().DateiName, copy);
   }
   const double plain = plainWrite(folder + QStringLiteral("/plain.txt"), lines, bytes / std::max<qint64>(lines, 1));
   qy::bench::report(std::string("output.export_") + name + "_50k", double(lines) / seconds, "lines/s",

@@ -448,9 +448,9 @@ void TvqBrowDBGridCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
 void TvqBrowDBGridCtrl::BrowGridOnDrawColumnCell(QRect Rect, int, TColumn* Column, TGridDrawState State) {
   if (!DBControl->Visible() || !oLayout) return;
   const bool fett = boldColumn(Column);
-  oLayout->ZeichneDBGridRow(DBControl, Rect, &owner->FBitmap, &owner->vbitmap, State & (gdSelected | gdRowSelected),
-                            State & gdHotTrack, State, false, fett, false, false, clWhite, clWhite, clWhite,
-                            owner->Suchmarkierung);
+  oLayout->gridRows().ZeichneDBGridRow(DBControl, Rect, &owner->FBitmap, &owner->vbitmap,
+                                       State & (gdSelected | gdRowSelected), State & gdHotTrack, State, false, fett,
+                                       false, false, clWhite, clWhite, clWhite, owner->Suchmarkierung);
   // The grid has the data set on the row it paints.
   TBrowDataSet* ds = GetDataSet();
   if (ds && Column && Column->Field() >= 0) {

@@ -95,13 +95,14 @@ void TvqBrowStringGridCtrl::BrowGridOnDrawCell(int ACol, int ARow, QRect Rect, T
   if (ARow < DBControl->FixedRows()) {
     const bool down = owner->brLayout == ebrLayoutLang && owner->GetCol2KeyVis(ACol - DBControl->FixedCols()) >= 0 &&
                       owner->GetCol2KeyVis(ACol - DBControl->FixedCols()) == owner->sorting().tssortlistindex;
-    oLayout->ZeichneStringGridHeader(DBControl, Rect, ACol, owner->FScale, down, &owner->FBitmap, &owner->vbitmap, false);
+    oLayout->gridRows().ZeichneStringGridHeader(DBControl, Rect, ACol, owner->FScale, down, &owner->FBitmap,
+                                                &owner->vbitmap, false);
     return;
   }
   const bool current = ARow == DBControl->Row() && (!cellLayout() || ACol == DBControl->Col());
   const bool mouseover = ARow == owner->MouseRow && (!cellLayout() || ACol == mouseCol_);
-  oLayout->ZeichneStringGridRow(DBControl, Rect, ARow, ACol, &owner->FBitmap, &owner->vbitmap, current, mouseover,
-                                false);
+  oLayout->gridRows().ZeichneStringGridRow(DBControl, Rect, ARow, ACol, &owner->FBitmap, &owner->vbitmap, current,
+                                           mouseover, false);
 }
 
 TvqBrowStringGridCtrl::~TvqBrowStringGridCtrl() {

@@ -58,9 +58,9 @@ void TDatenBrowCtrl::OnDrawDBListeColors() {
   for (int i = 0; i < 5; ++i) {
     TPenStyle style = psSolid;
     TDBListeColorSet& s = sets[std::size_t(i)];
-    oLayout->GetColorsGridRowDB(kinds[i].current, kinds[i].mouse, kinds[i].marked, kinds[i].row,
-                                s.rectbrush, s.rectpen, s.sline, s.wline, s.font, style, false,
-                                false, clWhite, clWhite, clWhite, true);
+    oLayout->gridRows().GetColorsGridRowDB(kinds[i].current, kinds[i].mouse, kinds[i].marked, kinds[i].row, s.rectbrush,
+                                           s.rectpen, s.sline, s.wline, s.font, style, false, false, clWhite, clWhite,
+                                           clWhite, true);
   }
   if (oGrafik) {
     const TColor marked = sets[4].rectbrush;

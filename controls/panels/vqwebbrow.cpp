@@ -38,135 +38,137 @@ TvqWebbrow::TvqWebbrow(TComponent* AOwner) : TvqPanel(AOwner) {
   if (auto* parent = dynamic_cast<TWinControl*>(AOwner)) SetParent(parent);
   SetBounds(0, 0, 480, 320);
 
-  shapebuttonswebbrowser = build<TShape>(this, u"shapebuttonswebbrowser"_s, this, {0, 0, 0, 1}, alBottom);
-  shapebuttonswebbrowser->Pen()->SetColor(clSilver);
-  shapebuttonswebbrowser->SetVisible(false);
-  panelbuttonswebbrowser = plainPanel(this, u"panelbuttonswebbrowser"_s, this, {0, 0, 0, kZeile}, alBottom);
-  buttonzeile1 = plainPanel(this, u"buttonzeile1"_s, panelbuttonswebbrowser, {0, 0, 0, kZeile}, alTop);
-  buttonzeile1->SetVisible(false);
-  buttonzeile2 = plainPanel(this, u"buttonzeile2"_s, panelbuttonswebbrowser, {0, 0, 0, kZeile}, alBottom);
-  panelewebbrowser = plainPanel(this, u"panelewebbrowser"_s, buttonzeile2, {kAdresseLinks, 0, 229, kZeile}, alNone);
+  bar_.shapebuttonswebbrowser = build<TShape>(this, u"shapebuttonswebbrowser"_s, this, {0, 0, 0, 1}, alBottom);
+  bar_.shapebuttonswebbrowser->Pen()->SetColor(clSilver);
+  bar_.shapebuttonswebbrowser->SetVisible(false);
+  bar_.panelbuttonswebbrowser = plainPanel(this, u"panelbuttonswebbrowser"_s, this, {0, 0, 0, kZeile}, alBottom);
+  bar_.buttonzeile1 = plainPanel(this, u"buttonzeile1"_s, bar_.panelbuttonswebbrowser, {0, 0, 0, kZeile}, alTop);
+  bar_.buttonzeile1->SetVisible(false);
+  bar_.buttonzeile2 = plainPanel(this, u"buttonzeile2"_s, bar_.panelbuttonswebbrowser, {0, 0, 0, kZeile}, alBottom);
+  bar_.panelewebbrowser =
+      plainPanel(this, u"panelewebbrowser"_s, bar_.buttonzeile2, {kAdresseLinks, 0, 229, kZeile}, alNone);
 
-  btnwebbrowserzurueck = barButton(u"btnwebbrowserzurueck"_s, u"Zurück"_s, kZeile, 1);
-  btnwebbrowserzurueck->SetvqKind(bkKZurueck);
-  btnwebbrowservorwaerts = barButton(u"btnwebbrowservorwaerts"_s, u"Vorwärts"_s, kZeile, 3);
-  btnwebbrowservorwaerts->SetvqKind(bkKVorwaerts);
-  btnwebbrowserabbruch = barButton(u"btnwebbrowserabbruch"_s, u"Abbrechen"_s, kZeile, 0);
-  btnwebbrowserabbruch->SetvqKind(bkKAbbruch);
-  BtnWebbrowserSchliessenUnten = barButton(u"BtnWebbrowserSchliessenUnten"_s, u"Browser schliessen"_s, kZeile, 0);
-  BtnWebbrowserSchliessenUnten->SetvqKind(bkKSchliessen);
-  btnwebbrowserreset = barButton(u"btnwebbrowserreset"_s, u"Aktualisieren"_s, kZeile, 2);
-  btnwebbrowserreset->SetvqKind(bkKReset);
-  ewebbrowser = build<TComboBox>(this, u"ewebbrowser"_s, panelewebbrowser, {0, 0, 229, 18});
-  ewebbrowser->Font()->SetName(u"Arial"_s);
-  ewebbrowser->SetTabOrder(4);
-  btnwebbrowserfavoriten = barButton(u"btnwebbrowserfavoriten"_s, u"Favoriten"_s, 32, 6);
-  btnwebbrowserfavoriten->SetvqKind(bkKFAV);
-  btnwebbrowserextern = barButton(u"btnwebbrowserextern"_s, u"großes Webbrowserfenster öffnen"_s, kZeile, 7);
-  btnwebbrowsereinstellungen = barButton(u"btnwebbrowsereinstellungen"_s, u"Webbrowser-Einstellungen"_s, 25, 5);
-  btnwebbrowsereinstellungen->SetvqKind(bkKOption);
-  btnwebbrowseredit =
-      barButton(u"btnwebbrowseredit"_s, u"Webbrowser zur Dateneingabe freigeben"_s, kZeile, 7);
-  btnwebbrowseredit->SetvqKind(bkKEditUp);
+  bar_.btnwebbrowserzurueck = barButton(u"btnwebbrowserzurueck"_s, u"Zurück"_s, kZeile, 1);
+  bar_.btnwebbrowserzurueck->SetvqKind(bkKZurueck);
+  bar_.btnwebbrowservorwaerts = barButton(u"btnwebbrowservorwaerts"_s, u"Vorwärts"_s, kZeile, 3);
+  bar_.btnwebbrowservorwaerts->SetvqKind(bkKVorwaerts);
+  bar_.btnwebbrowserabbruch = barButton(u"btnwebbrowserabbruch"_s, u"Abbrechen"_s, kZeile, 0);
+  bar_.btnwebbrowserabbruch->SetvqKind(bkKAbbruch);
+  bar_.BtnWebbrowserSchliessenUnten = barButton(u"BtnWebbrowserSchliessenUnten"_s, u"Browser schliessen"_s, kZeile, 0);
+  bar_.BtnWebbrowserSchliessenUnten->SetvqKind(bkKSchliessen);
+  bar_.btnwebbrowserreset = barButton(u"btnwebbrowserreset"_s, u"Aktualisieren"_s, kZeile, 2);
+  bar_.btnwebbrowserreset->SetvqKind(bkKReset);
+  bar_.ewebbrowser = build<TComboBox>(this, u"ewebbrowser"_s, bar_.panelewebbrowser, {0, 0, 229, 18});
+  bar_.ewebbrowser->Font()->SetName(u"Arial"_s);
+  bar_.ewebbrowser->SetTabOrder(4);
+  bar_.btnwebbrowserfavoriten = barButton(u"btnwebbrowserfavoriten"_s, u"Favoriten"_s, 32, 6);
+  bar_.btnwebbrowserfavoriten->SetvqKind(bkKFAV);
+  bar_.btnwebbrowserextern = barButton(u"btnwebbrowserextern"_s, u"großes Webbrowserfenster öffnen"_s, kZeile, 7);
+  bar_.btnwebbrowsereinstellungen = barButton(u"btnwebbrowsereinstellungen"_s, u"Webbrowser-Einstellungen"_s, 25, 5);
+  bar_.btnwebbrowsereinstellungen->SetvqKind(bkKOption);
+  bar_.btnwebbrowseredit = barButton(u"btnwebbrowseredit"_s, u"Webbrowser zur Dateneingabe freigeben"_s, kZeile, 7);
+  bar_.btnwebbrowseredit->SetvqKind(bkKEditUp);
 
-  panelwebbrowseroben = build<TvqPaintPanel>(this, u"panelwebbrowseroben"_s, this, {0, 0, 0, kZeile}, alTop);
-  panelwebbrowseroben->SetBevelOuter(bvNone);
-  GradientWebbrowserCaption =
-      build<TvqGradient>(this, u"GradientWebbrowserCaption"_s, panelwebbrowseroben, {0, 0, 0, 0}, alClient);
-  GradientWebbrowserCaption->SetStyle(gsVertical);
-  GradientWebbrowserCaption->SetStartColor(clNavy);
-  GradientWebbrowserCaption->SetEndColor(clBlue);
-  lCaptionWebbrowser =
-      build<TLabel>(this, u"lCaptionWebbrowser"_s, panelwebbrowseroben, {6, 4, 0, 0}, u"Webbrowser"_s);
-  lCaptionWebbrowser->SetTransparent(true);
-  lCaptionWebbrowser->Font()->SetName(u"Arial"_s);
-  lCaptionWebbrowser->Font()->SetHeight(-13);
-  lCaptionWebbrowser->Font()->SetColor(clYellow);
-  ShapeWebbrowserCaption =
-      build<TShape>(this, u"ShapeWebbrowserCaption"_s, panelwebbrowseroben, {0, 0, 0, 0}, alClient);
-  ShapeWebbrowserCaption->Pen()->SetColor(clRed);
-  ShapeWebbrowserCaption->Brush()->SetStyle(bsClear);
-  btnWebbrowserObenschliessen = build<TvqBitBtn>(this, u"btnWebbrowserObenschliessen"_s, panelwebbrowseroben,
-                                                 {0, 3, 16, 16});
-  btnWebbrowserObenschliessen->SetvqKind(bkKSchliessen);
-  btnWebbrowserObenschliessen->SetHint(u"Webbrowser schließen"_s);
-  btnWebbrowserObenschliessen->SetShowHint(true);
-  lwebbrowseraktivieren =
-      build<TLabel>(this, u"lwebbrowseraktivieren"_s, panelwebbrowseroben, {0, 4, 0, 0}, u"aktivieren"_s);
-  lwebbrowseraktivieren->SetTransparent(true);
-  lwebbrowseraktivieren->Font()->SetColor(clWhite);
-  lwebbrowseraktivieren->Font()->SetStyle(fsUnderline);
+  title_.panelwebbrowseroben = build<TvqPaintPanel>(this, u"panelwebbrowseroben"_s, this, {0, 0, 0, kZeile}, alTop);
+  title_.panelwebbrowseroben->SetBevelOuter(bvNone);
+  title_.GradientWebbrowserCaption =
+      build<TvqGradient>(this, u"GradientWebbrowserCaption"_s, title_.panelwebbrowseroben, {0, 0, 0, 0}, alClient);
+  title_.GradientWebbrowserCaption->SetStyle(gsVertical);
+  title_.GradientWebbrowserCaption->SetStartColor(clNavy);
+  title_.GradientWebbrowserCaption->SetEndColor(clBlue);
+  title_.lCaptionWebbrowser =
+      build<TLabel>(this, u"lCaptionWebbrowser"_s, title_.panelwebbrowseroben, {6, 4, 0, 0}, u"Webbrowser"_s);
+  title_.lCaptionWebbrowser->SetTransparent(true);
+  title_.lCaptionWebbrowser->Font()->SetName(u"Arial"_s);
+  title_.lCaptionWebbrowser->Font()->SetHeight(-13);
+  title_.lCaptionWebbrowser->Font()->SetColor(clYellow);
+  title_.ShapeWebbrowserCaption =
+      build<TShape>(this, u"ShapeWebbrowserCaption"_s, title_.panelwebbrowseroben, {0, 0, 0, 0}, alClient);
+  title_.ShapeWebbrowserCaption->Pen()->SetColor(clRed);
+  title_.ShapeWebbrowserCaption->Brush()->SetStyle(bsClear);
+  title_.btnWebbrowserObenschliessen =
+      build<TvqBitBtn>(this, u"btnWebbrowserObenschliessen"_s, title_.panelwebbrowseroben, {0, 3, 16, 16});
+  title_.btnWebbrowserObenschliessen->SetvqKind(bkKSchliessen);
+  title_.btnWebbrowserObenschliessen->SetHint(u"Webbrowser schließen"_s);
+  title_.btnWebbrowserObenschliessen->SetShowHint(true);
+  title_.lwebbrowseraktivieren =
+      build<TLabel>(this, u"lwebbrowseraktivieren"_s, title_.panelwebbrowseroben, {0, 4, 0, 0}, u"aktivieren"_s);
+  title_.lwebbrowseraktivieren->SetTransparent(true);
+  title_.lwebbrowseraktivieren->Font()->SetColor(clWhite);
+  title_.lwebbrowseraktivieren->Font()->SetStyle(fsUnderline);
 
-  panelwebbrowseruntergrund = plainPanel(this, u"panelwebbrowseruntergrund"_s, this, {}, alClient);
-  paneltrennerlinks = plainPanel(this, u"paneltrennerlinks"_s, panelwebbrowseruntergrund, {0, 0, 1, 0}, alLeft);
-  pages = build<TPageControl>(this, u"pages"_s, panelwebbrowseruntergrund, {}, alClient);
-  pages->SetStyle(tsFlatButtons);
-  tabsheet1 = new TTabSheet(this);
-  tabsheet1->SetName(u"tabsheet1"_s);
-  tabsheet1->SetPageControl(pages);
-  tabsheet1->SetCaption(u"ts1"_s);
-  tabsheet1->SetTabVisible(false);
-  tabsheet2 = new TTabSheet(this);
-  tabsheet2->SetName(u"ts2"_s);
-  tabsheet2->SetPageControl(pages);
-  tabsheet2->SetTabVisible(false);
-  WebBrowser1I_ = build<TPageView>(this, u"Webbrow1"_s, tabsheet1, {}, alClient);
-  WebBrowser2I_ = build<TPageView>(this, u"Webbrow2"_s, tabsheet2, {}, alClient);
-  pages->SetActivePage(tabsheet1);
+  pageArea_.panelwebbrowseruntergrund = plainPanel(this, u"panelwebbrowseruntergrund"_s, this, {}, alClient);
+  pageArea_.paneltrennerlinks =
+      plainPanel(this, u"paneltrennerlinks"_s, pageArea_.panelwebbrowseruntergrund, {0, 0, 1, 0}, alLeft);
+  pageArea_.pages = build<TPageControl>(this, u"pages"_s, pageArea_.panelwebbrowseruntergrund, {}, alClient);
+  pageArea_.pages->SetStyle(tsFlatButtons);
+  pageArea_.tabsheet1 = new TTabSheet(this);
+  pageArea_.tabsheet1->SetName(u"tabsheet1"_s);
+  pageArea_.tabsheet1->SetPageControl(pageArea_.pages);
+  pageArea_.tabsheet1->SetCaption(u"ts1"_s);
+  pageArea_.tabsheet1->SetTabVisible(false);
+  pageArea_.tabsheet2 = new TTabSheet(this);
+  pageArea_.tabsheet2->SetName(u"ts2"_s);
+  pageArea_.tabsheet2->SetPageControl(pageArea_.pages);
+  pageArea_.tabsheet2->SetTabVisible(false);
+  pageArea_.WebBrowser1I_ = build<TPageView>(this, u"Webbrow1"_s, pageArea_.tabsheet1, {}, alClient);
+  pageArea_.WebBrowser2I_ = build<TPageView>(this, u"Webbrow2"_s, pageArea_.tabsheet2, {}, alClient);
+  pageArea_.pages->SetActivePage(pageArea_.tabsheet1);
 
   // Clicks.
   // A step of the page area, then the address box shows where it went.
   const auto seite = [this](std::function<void(TPageView*)> schritt) {
     return [this, schritt = std::move(schritt)](TObject*) {
-      schritt(WebBrowser1I_);
-      navurl = WebBrowser1I_->Source().toString();
-      ewebbrowser->SetText(navurl);
+      schritt(pageArea_.WebBrowser1I_);
+      navurl = pageArea_.WebBrowser1I_->Source().toString();
+      bar_.ewebbrowser->SetText(navurl);
     };
   };
-  btnwebbrowserzurueck->OnClick = seite([](TPageView* v) { v->Back(); });
-  btnwebbrowservorwaerts->OnClick = seite([](TPageView* v) { v->Forward(); });
-  btnwebbrowserreset->OnClick = seite([](TPageView* v) { v->Reload(); });
-  btnwebbrowsereinstellungen->OnClick = [this](TObject* s) {
+  bar_.btnwebbrowserzurueck->OnClick = seite([](TPageView* v) { v->Back(); });
+  bar_.btnwebbrowservorwaerts->OnClick = seite([](TPageView* v) { v->Forward(); });
+  bar_.btnwebbrowserreset->OnClick = seite([](TPageView* v) { v->Reload(); });
+  bar_.btnwebbrowsereinstellungen->OnClick = [this](TObject* s) {
     if (onBtnEinstellungenClick) onBtnEinstellungenClick(s);
   };
   const auto schliessen = [this](TObject* s) {
     if (onBtnObenschliessenClick) onBtnObenschliessenClick(s);
   };
-  btnWebbrowserObenschliessen->OnClick = schliessen;
-  BtnWebbrowserSchliessenUnten->OnClick = schliessen;
-  const auto freigeben = [this](TObject*) { FreigabeWebbrowser(!panelwebbrowseruntergrund->Enabled()); };
-  btnwebbrowseredit->OnClick = freigeben;
-  GradientWebbrowserCaption->OnClick = freigeben;
-  lCaptionWebbrowser->OnClick = freigeben;
-  ShapeWebbrowserCaption->OnClick = freigeben;
-  lwebbrowseraktivieren->OnClick = freigeben;
-  ewebbrowser->OnKeyDown = [this](TObject*, TKeyCode& key, TShiftState) {
+  title_.btnWebbrowserObenschliessen->OnClick = schliessen;
+  bar_.BtnWebbrowserSchliessenUnten->OnClick = schliessen;
+  const auto freigeben = [this](TObject*) { FreigabeWebbrowser(!pageArea_.panelwebbrowseruntergrund->Enabled()); };
+  bar_.btnwebbrowseredit->OnClick = freigeben;
+  title_.GradientWebbrowserCaption->OnClick = freigeben;
+  title_.lCaptionWebbrowser->OnClick = freigeben;
+  title_.ShapeWebbrowserCaption->OnClick = freigeben;
+  title_.lwebbrowseraktivieren->OnClick = freigeben;
+  bar_.ewebbrowser->OnKeyDown = [this](TObject*, TKeyCode& key, TShiftState) {
     if (key != VK_RETURN) return;
     key = 0;
-    NavigateTo(ewebbrowser->Text());
+    NavigateTo(bar_.ewebbrowser->Text());
   };
   const auto nachLaden = [this](const QUrl& url) { NavigateTo(url.toString()); };
-  WebBrowser1I_->OnLinkClicked = nachLaden;
-  WebBrowser2I_->OnLinkClicked = nachLaden;
-  panelbuttonswebbrowser->OnResize = [this](TObject*) { buttonBarResized(); };
-  panelwebbrowseroben->OnResize = [this](TObject*) { titleBarResized(); };
+  pageArea_.WebBrowser1I_->OnLinkClicked = nachLaden;
+  pageArea_.WebBrowser2I_->OnLinkClicked = nachLaden;
+  bar_.panelbuttonswebbrowser->OnResize = [this](TObject*) { buttonBarResized(); };
+  title_.panelwebbrowseroben->OnResize = [this](TObject*) { titleBarResized(); };
 
   // Flags: the large window, stop and the bottom close button hidden;
   // everything enabled but the large window.
-  const TControl* aus[] = {btnwebbrowserabbruch, btnwebbrowserextern, BtnWebbrowserSchliessenUnten};
-  TControl* alle[kFlagCount] = {btnwebbrowserzurueck, btnwebbrowservorwaerts, btnwebbrowserabbruch,
-                                btnwebbrowserreset, btnwebbrowserfavoriten, btnwebbrowserextern,
-                                btnwebbrowsereinstellungen, btnwebbrowseredit, BtnWebbrowserSchliessenUnten,
-                                ewebbrowser};
+  const TControl* aus[] = {bar_.btnwebbrowserabbruch, bar_.btnwebbrowserextern, bar_.BtnWebbrowserSchliessenUnten};
+  TControl* alle[kFlagCount] = {bar_.btnwebbrowserzurueck,         bar_.btnwebbrowservorwaerts,
+                                bar_.btnwebbrowserabbruch,         bar_.btnwebbrowserreset,
+                                bar_.btnwebbrowserfavoriten,       bar_.btnwebbrowserextern,
+                                bar_.btnwebbrowsereinstellungen,   bar_.btnwebbrowseredit,
+                                bar_.BtnWebbrowserSchliessenUnten, bar_.ewebbrowser};
   for (int f = 0; f < kFlagCount; ++f) {
     const bool versteckt = std::find(std::begin(aus), std::end(aus), alle[f]) != std::end(aus);
-    flags_[f] = {alle[f], !versteckt, alle[f] != btnwebbrowserextern};
+    flags_[f] = {alle[f], !versteckt, alle[f] != bar_.btnwebbrowserextern};
   }
   rebuildBar();
 }
 
 TvqBitBtn* TvqWebbrow::barButton(const QString& name, const QString& hint, int width, int tabOrder) {
-  auto* b = qy::build<TvqBitBtn>(this, name, buttonzeile2, {0, 0, width, kZeile});
+  auto* b = qy::build<TvqBitBtn>(this, name, bar_.buttonzeile2, {0, 0, width, kZeile});
   b->SetHint(hint);
   b->SetShowHint(true);
   b->SetTabOrder(tabOrder);
@@ -190,9 +192,9 @@ void TvqWebbrow::setEnabled(Flag f, bool on) {
 
 void TvqWebbrow::rebuildBar() {
   for (const BarFlags& b : flags_) b.control->SetVisible(b.visible);
-  btnwebbrowserabbruch->SetVisible(false);
+  bar_.btnwebbrowserabbruch->SetVisible(false);
   for (const BarFlags& b : flags_) b.control->SetEnabled(b.enabled);
-  panelbuttonswebbrowser->SetVisible(buttonsVisible_);
+  bar_.panelbuttonswebbrowser->SetVisible(buttonsVisible_);
   Zeigepanelbuttonswebbrowser();
 }
 
@@ -212,52 +214,53 @@ void TvqWebbrow::Zeigepanelbuttonswebbrowser() {
 void TvqWebbrow::buttonBarResized() {
   if (resizing_) return;
   resizing_ = true;
-  const int breite = panelbuttonswebbrowser->Width();
-  BtnWebbrowserSchliessenUnten->SetLeft(std::max(0, breite - BtnWebbrowserSchliessenUnten->Width()));
-  int halter = breite - panelewebbrowser->Left() - 10;
-  if (BtnWebbrowserSchliessenUnten->Visible())
-    halter = breite - panelewebbrowser->Left() - 8 - BtnWebbrowserSchliessenUnten->Width();
-  panelewebbrowser->SetWidth(std::max(0, halter));
+  const int breite = bar_.panelbuttonswebbrowser->Width();
+  bar_.BtnWebbrowserSchliessenUnten->SetLeft(std::max(0, breite - bar_.BtnWebbrowserSchliessenUnten->Width()));
+  int halter = breite - bar_.panelewebbrowser->Left() - 10;
+  if (bar_.BtnWebbrowserSchliessenUnten->Visible())
+    halter = breite - bar_.panelewebbrowser->Left() - 8 - bar_.BtnWebbrowserSchliessenUnten->Width();
+  bar_.panelewebbrowser->SetWidth(std::max(0, halter));
   if (halter >= 100) {
     // Room in the second row: the box fills its holder, one row.
-    ewebbrowser->SetParent(panelewebbrowser);
-    ewebbrowser->SetBounds(0, 0, halter, ewebbrowser->Height());
-    buttonzeile1->SetVisible(false);
-    panelbuttonswebbrowser->SetHeight(buttonzeile1->Height());
-    buttonzeile2->SetHeight(buttonzeile1->Height());
+    bar_.ewebbrowser->SetParent(bar_.panelewebbrowser);
+    bar_.ewebbrowser->SetBounds(0, 0, halter, bar_.ewebbrowser->Height());
+    bar_.buttonzeile1->SetVisible(false);
+    bar_.panelbuttonswebbrowser->SetHeight(bar_.buttonzeile1->Height());
+    bar_.buttonzeile2->SetHeight(bar_.buttonzeile1->Height());
   } else {
     // Too narrow: the box takes a first row of its own above the buttons.
-    ewebbrowser->SetParent(buttonzeile1);
-    ewebbrowser->SetBounds(8, 0, std::max(0, buttonzeile1->Width() - 16), ewebbrowser->Height());
-    buttonzeile1->SetVisible(true);
-    panelbuttonswebbrowser->SetHeight(buttonzeile1->Height() + buttonzeile2->Height());
+    bar_.ewebbrowser->SetParent(bar_.buttonzeile1);
+    bar_.ewebbrowser->SetBounds(8, 0, std::max(0, bar_.buttonzeile1->Width() - 16), bar_.ewebbrowser->Height());
+    bar_.buttonzeile1->SetVisible(true);
+    bar_.panelbuttonswebbrowser->SetHeight(bar_.buttonzeile1->Height() + bar_.buttonzeile2->Height());
   }
   resizing_ = false;
 }
 
 void TvqWebbrow::titleBarResized() {
-  if (btnWebbrowserObenschliessen->Visible())
-    btnWebbrowserObenschliessen->SetLeft(panelwebbrowseroben->ClientWidth() - btnWebbrowserObenschliessen->Width() -
-                                         2);
-  lwebbrowseraktivieren->SetLeft(panelwebbrowseroben->Width() - lwebbrowseraktivieren->Width() - 70);
+  if (title_.btnWebbrowserObenschliessen->Visible())
+    title_.btnWebbrowserObenschliessen->SetLeft(title_.panelwebbrowseroben->ClientWidth() -
+                                                title_.btnWebbrowserObenschliessen->Width() - 2);
+  title_.lwebbrowseraktivieren->SetLeft(title_.panelwebbrowseroben->Width() - title_.lwebbrowseraktivieren->Width() -
+                                        70);
 }
 
 // ---- Properties
 
 void TvqWebbrow::SetPopupfavoriten(TPopupMenu* menu) {
   popupfavoriten_ = menu;
-  btnwebbrowserfavoriten->SetvqMenue(menu);
+  bar_.btnwebbrowserfavoriten->SetvqMenue(menu);
 }
-bool TvqWebbrow::ShowButtons() const { return panelbuttonswebbrowser->Visible(); }
+bool TvqWebbrow::ShowButtons() const { return bar_.panelbuttonswebbrowser->Visible(); }
 void TvqWebbrow::SetShowButtons(bool on) {
   buttonsVisible_ = on;
   rebuildBar();
 }
-bool TvqWebbrow::ShowTitel() const { return panelwebbrowseroben->Visible(); }
-void TvqWebbrow::SetShowTitel(bool on) { panelwebbrowseroben->SetVisible(on); }
-bool TvqWebbrow::ShowBtnSchliessen() const { return btnWebbrowserObenschliessen->Visible(); }
+bool TvqWebbrow::ShowTitel() const { return title_.panelwebbrowseroben->Visible(); }
+void TvqWebbrow::SetShowTitel(bool on) { title_.panelwebbrowseroben->SetVisible(on); }
+bool TvqWebbrow::ShowBtnSchliessen() const { return title_.btnWebbrowserObenschliessen->Visible(); }
 void TvqWebbrow::SetShowBtnSchliessen(bool on) {
-  btnWebbrowserObenschliessen->SetVisible(on);
+  title_.btnWebbrowserObenschliessen->SetVisible(on);
   titleBarResized();
 }
 bool TvqWebbrow::ShowBtnEinstellungen() const { return shown(fEinstellungen); }
@@ -282,7 +285,7 @@ void TvqWebbrow::SetShoweWebbrowser(bool on) { setShown(fAdresse, on); }
 bool TvqWebbrow::EnableBtnEinstellungen() const { return enabled(fEinstellungen); }
 void TvqWebbrow::SetEnableBtnEinstellungen(bool on) {
   flags_[fEinstellungen].enabled = on;
-  btnwebbrowsereinstellungen->SetEnabled(on);
+  bar_.btnwebbrowsereinstellungen->SetEnabled(on);
 }
 bool TvqWebbrow::EnableBtnFavoriten() const { return enabled(fFavoriten); }
 void TvqWebbrow::SetEnableBtnFavoriten(bool on) { setEnabled(fFavoriten, on); }
@@ -309,9 +312,9 @@ void TvqWebbrow::NavigateTo(const QString& url) {
   if (adresse.startsWith(u"www."_s, Qt::CaseInsensitive)) adresse.prepend(u"http://"_s);
   if (adresse.isEmpty()) return;
   navurl = adresse;
-  ewebbrowser->SetText(adresse);
+  bar_.ewebbrowser->SetText(adresse);
   const QUrl lokal = QFileInfo(adresse).isAbsolute() ? QUrl::fromLocalFile(adresse) : QUrl(adresse);
-  if (WebBrowser1I_->Navigate(lokal)) {
+  if (pageArea_.WebBrowser1I_->Navigate(lokal)) {
     if (onDocumentComplete) onDocumentComplete(this);
     return;
   }
@@ -319,9 +322,9 @@ void TvqWebbrow::NavigateTo(const QString& url) {
 }
 
 void TvqWebbrow::FreigabeWebbrowser(bool frei) {
-  panelwebbrowseruntergrund->SetEnabled(frei);
-  btnwebbrowseredit->SetvqnichtTransparent(frei);
+  pageArea_.panelwebbrowseruntergrund->SetEnabled(frei);
+  bar_.btnwebbrowseredit->SetvqnichtTransparent(frei);
   if (onFreigabeWebbrowser) onFreigabeWebbrowser(this, frei);
 }
 
-void TvqWebbrow::setTitle(const QString& s) { lCaptionWebbrowser->SetCaption(s); }
+void TvqWebbrow::setTitle(const QString& s) { title_.lCaptionWebbrowser->SetCaption(s); }

@@ -14,16 +14,10 @@
 #include <functional>
 
 #include "controls/panels/vqpanel.h"
+#include "controls/panels/webbrow_parts.h"
 
-class TComboBox;
-class TLabel;
-class TPageControl;
-class TPageView;
 class TPopupMenu;
-class TShape;
-class TTabSheet;
 class TvqBitBtn;
-class TvqGradient;
 
 class TvqWebbrow : public TvqPanel {
  public:
@@ -98,38 +92,16 @@ class TvqWebbrow : public TvqPanel {
   void Zeigepanelbuttonswebbrowser();
 
   // ---- Child controls
-  TShape* shapebuttonswebbrowser = nullptr;
-  TvqPanel* panelbuttonswebbrowser = nullptr;
-  TvqPanel* buttonzeile1 = nullptr;
-  TvqPanel* buttonzeile2 = nullptr;
-  TvqPanel* panelewebbrowser = nullptr;
-  TvqBitBtn* btnwebbrowserzurueck = nullptr;
-  TvqBitBtn* btnwebbrowservorwaerts = nullptr;
-  TvqBitBtn* btnwebbrowserabbruch = nullptr;
-  TvqBitBtn* BtnWebbrowserSchliessenUnten = nullptr;
-  TvqBitBtn* btnwebbrowserreset = nullptr;
-  TComboBox* ewebbrowser = nullptr;
-  TvqBitBtn* btnwebbrowserfavoriten = nullptr;
-  TvqBitBtn* btnwebbrowserextern = nullptr;
-  TvqBitBtn* btnwebbrowsereinstellungen = nullptr;
-  TvqBitBtn* btnwebbrowseredit = nullptr;
-  TvqPaintPanel* panelwebbrowseroben = nullptr;
-  TvqGradient* GradientWebbrowserCaption = nullptr;
-  TLabel* lCaptionWebbrowser = nullptr;
-  TShape* ShapeWebbrowserCaption = nullptr;
-  TvqBitBtn* btnWebbrowserObenschliessen = nullptr;
-  TLabel* lwebbrowseraktivieren = nullptr;
-  TvqPanel* panelwebbrowseruntergrund = nullptr;
-  TvqPanel* paneltrennerlinks = nullptr;
-  TPageControl* pages = nullptr;
-  TTabSheet* tabsheet1 = nullptr;
-  TTabSheet* tabsheet2 = nullptr;
-  TPageView* WebBrowser1I_ = nullptr;
-  TPageView* WebBrowser2I_ = nullptr;
-
-  QString navurl;
+  const WebTitleBar& titleBar() const { return title_; }
+  const WebPageArea& pageArea() const { return pageArea_; }
+  const WebButtonBar& buttonBar() const { return bar_; }
 
  private:
+  WebTitleBar title_;
+  WebPageArea pageArea_;
+  WebButtonBar bar_;
+  QString navurl;
+
   // The flags of one control of the bar.
   struct BarFlags {
     TControl* control;

@@ -51,6 +51,14 @@ class ConfigurationWindow : public TvqForm {
   // Colours the named control as missing input.
   void markControl(const QString& name, TColor colour);
 
+  // One output run of kind wasdrucken, for the band ukwband (the character
+  // 0 for the whole log), through the output jobs.
+  void DruckeContest(enumDruckContest wasdrucken, QChar ukwband);
+  // Shows the output menu at the output button (after accepting the form).
+  void ZeigeDruckMenue();
+  void ZeigeBandSpalten();
+
+ protected:
   // Reads the form and, with pruefen, runs the checks; on success marks the
   // log as accepted (wie 1), sets the modal result (vonStart: start; else,
   // unless for an output, save) and reloads the rules. False when a check
@@ -61,16 +69,65 @@ class ConfigurationWindow : public TvqForm {
   // with a message and its field marked. False, with the dialog kept open,
   // when an entry blocks or a value is refused.
   bool pruefeWerte(const TEingContStdCtrlRec& R, bool zeigen);
-
-  // One output run of kind wasdrucken, for the band ukwband (the character
-  // 0 for the whole log), through the output jobs.
-  void DruckeContest(enumDruckContest wasdrucken, QChar ukwband);
-  // Shows the output menu at the output button (after accepting the form).
-  void ZeigeDruckMenue();
+  int typ() const;
+  TContestRec& rules() const;
+  TdbContest& kopfTab() const;
+  // The rule reload of the header table (storing a numbered header).
+  void RegelnNeuLaden();
+  // What both layouts do once the values are taken: closes with OK after
+  // "Contest starten", with Yes unless the print menu asked, and reloads the
+  // rules. True.
+  bool Uebernommen(bool vonDruck, bool vonStart);
+  int GetTeilnahmeart() const;
+  void SetTeilnahmeart(int tag);
+  // Moves the visible buttons of the button bar together at its right end.
+  void arrangeButtons();
 
   std::uint8_t wie;
   bool BeimEnde;
   TEingContStdCtrl* Ctrl;
+  // A disabled Cabrillo entry loses its recommendation too.
+  bool kurzCabrillo = false;
+  // The output menu opens even when the accept step found missing input.
+  bool menueTrotzFehler = false;
+
+  // The controls a layout places or captions differently.
+  TLabel* lZeit = nullptr;
+  TvqEdit* eZeitvon = nullptr;
+  TvqEdit* eZeitbis = nullptr;
+  TMemo* MemoImportDatei = nullptr;
+  TPanel* panelButtons = nullptr;
+  TvqBitBtn* btnDruck = nullptr;
+
+ private:
+  void buildPersonalData();
+  void buildCategories();
+  void buildExtras();
+  void buildEvaluation();
+  void buildButtons();
+  void buildMenu();
+  TvqEdit* labelledEdit(const char* name, TWinControl* parent, const QString& label, int left, int top, int width,
+                        int maxLength);
+  TLabel* label(const char* name, TWinControl* parent, int left, int top, const QString& caption = QString());
+  TTabSheet* card(const char* name, TPageControl* cards);
+  TMenuItem* menuItem(const char* name, const QString& caption, enumDruckContest kind);
+
+  void FormCreate();
+  void FormKeyDown(TKeyCode& Key);
+  void TeilnahmeartClick(TRadioButton* button);
+  void dateEntered(TvqEdit* edit, QString& enter);
+  void dateLeft(TvqEdit* edit, const QString& enter, std::uint8_t bit, bool date);
+  void callLeft(TvqEdit* edit);
+  void dokChanged();
+  void checkdokClick();
+  void checklocmultiClick();
+  void restoreLook(TControl* control);
+  // The contest picture: the store's picture of that name, else the
+  // picture file when it exists, else none.
+  void ZeigeAuswertungsBild(const QString& name, const QString& file);
+  void DruckEDIClick();
+  void DruckADIFClick();
+
   bool teilnahmeclicksperre = false;
   QString datumvonenter, datumbisenter, zeitvonenter, zeitbisenter;
   bool startBtnNichtaktivieren = false;
@@ -83,9 +140,6 @@ class ConfigurationWindow : public TvqForm {
   TvqEdit* eName = nullptr;
   TvqDatum* edatumvon = nullptr;
   TvqDatum* eDatumBis = nullptr;
-  TvqEdit* eZeitvon = nullptr;
-  TvqEdit* eZeitbis = nullptr;
-  TLabel* lZeit = nullptr;
   TvqBitBtn* btnregeln = nullptr;
   TvqEdit* eCall_ = nullptr;
   TLabel* lCallsuffix = nullptr;
@@ -107,7 +161,6 @@ class ConfigurationWindow : public TvqForm {
   TRadioButton* rQSOEigen = nullptr;
   TRadioButton* rQSOlive = nullptr;
   TRadioButton* rQSONachtrag = nullptr;
-  TMemo* MemoImportDatei = nullptr;
 
   TPageControl* CardPanelTeilnahmeart = nullptr;
   TTabSheet* CardTeilnahmeartStd = nullptr;
@@ -179,9 +232,7 @@ class ConfigurationWindow : public TvqForm {
   TImage* ImageAuswertung_ = nullptr;
   TVirtualImage* VirtualImageAuswertung = nullptr;
 
-  TPanel* panelButtons = nullptr;
   TvqBitBtn* btnHilfe = nullptr;
-  TvqBitBtn* btnDruck = nullptr;
   TvqBitBtn* btnstart = nullptr;
   TvqBitBtn* btnOK = nullptr;
 
@@ -201,54 +252,4 @@ class ConfigurationWindow : public TvqForm {
   TMenuItem* DruckPapierListe = nullptr;
   TMenuItem* DruckPapierBandliste = nullptr;
   TMenuItem* DruckPapierMultiListe = nullptr;
-
-  void ZeigeBandSpalten();
-
- protected:
-  int typ() const;
-  TContestRec& rules() const;
-  TdbContest& kopfTab() const;
-  // The rule reload of the header table (storing a numbered header).
-  void RegelnNeuLaden();
-  // What both layouts do once the values are taken: closes with OK after
-  // "Contest starten", with Yes unless the print menu asked, and reloads the
-  // rules. True.
-  bool Uebernommen(bool vonDruck, bool vonStart);
-  int GetTeilnahmeart() const;
-  void SetTeilnahmeart(int tag);
-  // A disabled Cabrillo entry loses its recommendation too.
-  bool kurzCabrillo = false;
-  // The output menu opens even when the accept step found missing input.
-  bool menueTrotzFehler = false;
-  // Moves the visible buttons of the button bar together at its right end.
-  void arrangeButtons();
-
- private:
-  void buildPersonalData();
-  void buildCategories();
-  void buildExtras();
-  void buildEvaluation();
-  void buildButtons();
-  void buildMenu();
-  TvqEdit* labelledEdit(const char* name, TWinControl* parent, const QString& label, int left, int top, int width,
-                        int maxLength);
-  TLabel* label(const char* name, TWinControl* parent, int left, int top, const QString& caption = QString());
-  TTabSheet* card(const char* name, TPageControl* cards);
-  TMenuItem* menuItem(const char* name, const QString& caption, enumDruckContest kind);
-
-  void FormCreate();
-  void FormKeyDown(TKeyCode& Key);
-  void TeilnahmeartClick(TRadioButton* button);
-  void dateEntered(TvqEdit* edit, QString& enter);
-  void dateLeft(TvqEdit* edit, const QString& enter, std::uint8_t bit, bool date);
-  void callLeft(TvqEdit* edit);
-  void dokChanged();
-  void checkdokClick();
-  void checklocmultiClick();
-  void restoreLook(TControl* control);
-  // The contest picture: the store's picture of that name, else the
-  // picture file when it exists, else none.
-  void ZeigeAuswertungsBild(const QString& name, const QString& file);
-  void DruckEDIClick();
-  void DruckADIFClick();
 };

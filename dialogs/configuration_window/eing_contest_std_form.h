@@ -12,6 +12,8 @@ class TEingContestStdForm : public ConfigurationWindow {
 
   void DatenInForm(const TEingContStdCtrlRec& R) override;
   void DatenAusForm(TEingContStdCtrlRec& R) override;
+
+ private:
   bool acceptStep(bool pruefen, bool vonDruck, bool vonStart) override;
 
   TGroupBox* groupProgramm = nullptr;
@@ -31,7 +33,5 @@ class TEingContestStdForm : public ConfigurationWindow {
   TvqEdit* elfdNummer = nullptr;
   TvqCheckBox* cmeldungen = nullptr;
   TvqBitBtn* btnAbbrechen = nullptr;
-
- private:
   bool sperreHinweise = false;
 };

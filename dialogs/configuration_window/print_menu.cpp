@@ -24,10 +24,10 @@ TMenuItem* ConfigurationWindow::menuItem(const char* name, const QString& captio
   item->SetCaption(caption);
   item->OnClick = [this, kind](TObject*) { DruckeContest(kind, QChar()); };
   item->OnMeasureItem = [this](TObject* sender, TCanvas* canvas, int& width, int& height) {
-    if (oLayout) oLayout->GlobPopupMeasureItem(sender, canvas, width, height, this);
+    if (oLayout) oLayout->menuItems().GlobPopupMeasureItem(sender, canvas, width, height, this);
   };
   item->OnDrawItem = [this](TObject* sender, TCanvas* canvas, QRect rect, bool selected) {
-    if (oLayout) oLayout->GlobPopupDrawItem(sender, canvas, rect, selected, this);
+    if (oLayout) oLayout->menuItems().GlobPopupDrawItem(sender, canvas, rect, selected, this);
   };
   druckwagpopup->Items()->Add(item);
   return item;

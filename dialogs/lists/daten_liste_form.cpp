@@ -177,10 +177,10 @@ void TDatenListeForm::buildMenu() {
     i->SetCaption(caption);
     i->OnClick = std::move(click);
     i->OnMeasureItem = [this](TObject* s, TCanvas* c, int& w, int& h) {
-      if (oLayout) oLayout->GlobPopupMeasureItem(s, c, w, h, this);
+      if (oLayout) oLayout->menuItems().GlobPopupMeasureItem(s, c, w, h, this);
     };
     i->OnDrawItem = [this](TObject* s, TCanvas* c, QRect r, bool selected) {
-      if (oLayout) oLayout->GlobPopupDrawItem(s, c, r, selected, this);
+      if (oLayout) oLayout->menuItems().GlobPopupDrawItem(s, c, r, selected, this);
     };
     PopupIOTA->Items()->Add(i);
     return i;

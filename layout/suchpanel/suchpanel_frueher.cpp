@@ -112,10 +112,10 @@ void TvqSuchPanel::AktualisiereFrueher() {
     item->SetCaption(entry);
     item->OnClick = [this, entry](TObject*) { chooseEarlierSearch(entry); };
     item->OnMeasureItem = [this](TObject* sender, TCanvas* canvas, int& width, int& height) {
-      oLayout->GlobPopupMeasureItem(sender, canvas, width, height, skalForm());
+      oLayout->menuItems().GlobPopupMeasureItem(sender, canvas, width, height, skalForm());
     };
     item->OnDrawItem = [this](TObject* sender, TCanvas* canvas, QRect rect, bool selected) {
-      oLayout->GlobPopupDrawItem(sender, canvas, rect, selected, skalForm());
+      oLayout->menuItems().GlobPopupDrawItem(sender, canvas, rect, selected, skalForm());
     };
     popupfrueher->Items()->Add(item);
     // Long searches (three blanks or more) are listed in the menu only.

@@ -6,7 +6,6 @@
 #include "contest/log/cont_log_alle.h"
 #include "contest/points/berechne_punkte.h"
 #include "contest/records/multi_typ.h"
-#include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/strings/vqstrings.h"
@@ -16,6 +15,9 @@
 #include "refdata/prefix/call_analyser.h"
 #include "settings/setups.h"
 #include "storage/database/error_report.h"
+#include "storage/database/sql_query.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
 #include "storage/table/table_transaction.h"
 
 namespace qy {
@@ -38,6 +40,22 @@ class ModelPunkteFenster : public PointWindow {
 
 bool isSerialKind(int kind) {
   return kind == mt::serialOverLog || kind == mt::serialPerBand || kind == mt::serialPerMode;
+}
+
+// Whether a stored contact comes after the contact just stored in the
+// log's order of time (date, time, then row); true when that cannot be
+// read. One search of the key on date and time, for every contact an
+// import stores.
+bool madeBeforeAStoredContact(TdbContest& q) {
+  TdbTreiber* db = q.getDB();
+  TSqLiteDriver* driver = db ? db->sqlite() : nullptr;
+  if (!driver) return true;
+  SqlQuery later(driver->database());
+  if (!later.prepare(u"SELECT 1 FROM "_s + driver->tableName() +
+                     u" WHERE (Datum, Zeit, hrowID) > (?, ?, ?) LIMIT 1"_s) ||
+      !later.bind({{}, {q.clDatum(), q.clZeit(), q.getWorkRefNr()}}) || !later.open())
+    return true;
+  return later.recordCount() > 0;
 }
 
 // A serial number of one or two digits with leading zeros to three.
@@ -243,10 +261,7 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
   }
   // A contact made before a stored one (a late entry, an import) comes
   // first in the log's order: the contacts after it are judged again.
-  if (ok) {
-    TdbContest& letzte = *dbContestTempIntern;
-    if (letzte.Letzte(keyDatumZeit, eDBLimit1) && letzte.getWorkRefNr() != q.getWorkRefNr()) batch_.noteOutOfOrder();
-  }
+  if (ok && madeBeforeAStoredContact(q)) batch_.noteOutOfOrder(q.getWorkRefNr());
   // The log as this save leaves it, its own writes included; what others
   // commit after this is a change. The transaction read the version before
   // it wrote, and its snapshot holds until it ends: no other commit can
@@ -330,8 +345,8 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
   zeigeLetzteZeile();
   if (batch_.isOpen())
     imStapelGespeichert();
-  else if (batch_.takeOutOfOrder())
-    NachLogAenderung();
+  else
+    afterLateContacts(batch_.takeOutOfOrder());
   preeingabe(0, false);
   return true;
 }

@@ -300,6 +300,10 @@ class ContestLogModel {
   // (duplicate rule, multipliers, points) in the order the contacts were
   // made, the counters and the header counted anew.
   void NachLogAenderung();
+  // Contacts were stored before others already in the log, the first of
+  // them in row firstRow (0: none): the same, unless every contact keeps
+  // the verdicts its save gave it (late_contacts.cpp).
+  void afterLateContacts(int firstRow);
 
   // ---- A batch of saves (save_batch.cpp)
 
@@ -527,6 +531,7 @@ class ContestLogModel {
   void recountLog(bool inZeitfolge);
   bool shortRoadPossible() const;
   bool numbersInTimeOrder(TdbContest& lauf, int ref) const;
+  bool lateContactsKeepVerdicts(int firstRow);
   bool setMarks(const CorrectionGroup& g, TdbContest& lauf, int ref, const std::set<int>& gekippt);
   // The judge of the duplicate rule on a scratch table of the log.
   std::unique_ptr<TContLogAlle> judgeLog_;

@@ -158,8 +158,7 @@ bool ContestLogModel::rejudgeCorrection(TdbContest* vorher, int ref, std::option
   TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   const int log = kopf().getRecKopf().Nummer;
-  const bool mitNummern = rec.ZweitRSTs == mt::serialOverLog || rec.DrittRSTs == mt::serialOverLog ||
-                          rec.ViertRSTs == mt::serialOverLog;
+  const bool mitNummern = sendsSerialOverLog(rec);
   TdbContest lauf(kopf().GetQSOTyp(), log, eTreiberSQLite);
   TdbContest satz(kopf().GetQSOTyp(), log, eTreiberSQLite);
   if (lauf.UsedRecs() == 0 || (!mitNummern && !numbersInTimeOrder(lauf, ref))) return false;

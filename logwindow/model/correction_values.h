@@ -1,11 +1,12 @@
 #pragma once
 // The multiplier kinds a correction is judged again for without a rebuild,
-// and the value of such a kind that the count of the log reads from a
-// contact.
+// the value of such a kind that the count of the log reads from a contact,
+// and whether the rebuild keeps the contacts' numbers.
 
 #include <QString>
 #include <cstdint>
 
+#include "contest/records/contest_rec.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 
@@ -33,6 +34,15 @@ inline QString countedValue(std::uint8_t k, TdbContest& q) {
     default:
       return {};
   }
+}
+
+// Whether the log sends a serial number counted over the whole log: its
+// contacts keep their numbers through a rebuild, which otherwise numbers
+// them 1, 2, 3 ... in the order they were made.
+inline bool sendsSerialOverLog(const TContestRec& rec) {
+  namespace mt = multiTyp;
+  return rec.ZweitRSTs == mt::serialOverLog || rec.DrittRSTs == mt::serialOverLog ||
+         rec.ViertRSTs == mt::serialOverLog;
 }
 
 }  // namespace qy

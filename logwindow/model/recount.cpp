@@ -3,6 +3,8 @@
 // with numbers 1, 2, 3 ..., which judges every contact again as if it were
 // entered in that order.
 
+#include <optional>
+
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/duplicate_sequence.h"
 #include "contest/multipliers/held_rows.h"
@@ -12,8 +14,9 @@
 #include "foundation/messages/vqmessage.h"
 #include "foundation/progress_window.h"
 #include "logwindow/model/contest_log_model.h"
+#include "logwindow/model/correction_values.h"
 #include "logwindow/model/multiplier_kinds.h"
-#include "storage/table/dbtreiber.h"
+#include "storage/table/table_transaction.h"
 
 namespace qy {
 
@@ -154,19 +157,18 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
   multipliers_.listsFor.clear();
   TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
-  const bool mitNummern = rec.ZweitRSTs == mt::serialOverLog || rec.DrittRSTs == mt::serialOverLog ||
-                          rec.ViertRSTs == mt::serialOverLog;
+  const bool mitNummern = sendsSerialOverLog(rec);
   TdbContest& q = *dbContestQSO;
   TdbContest& quelle = *dbContestTempIntern;
   if (mitNummern) {
     // An empty log restarts its numbering. Asked and emptied in one write
     // transaction: another program on the same log may be adding its
-    // first contacts.
-    q.StartCache(false);
-    const bool leer = q.UsedRecs() == 0;
-    if (leer) q.LeereTabelle(false);
-    q.EndCache(true);
-    if (leer) return true;
+    // first contacts. Where that fails, the numbers merely go on.
+    TableTransaction transaktion(q);
+    if (q.UsedRecs() == 0) {
+      static_cast<void>(q.LeereTabelle(false) && transaktion.commit());
+      return true;
+    }
   }
   const int anzahl = q.UsedRecs();
   const auto progress = fortschritt(u"Neunummerierung"_s, anzahl);
@@ -185,12 +187,13 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
   // The QSO table read, emptied and filled again in one write transaction:
   // a failed write leaves the log as it was, and another program on the
   // same log waits with its contacts until the rebuild is stored (read
-  // before it, they would be emptied away with the table).
-  q.StartCache(false);
-  const auto abbrechen = [&q] {
-    if (TdbTreiber* db = q.getDB()) db->trCancelCache();
-    q.EndCache(false);
-  };
+  // before it, they would be emptied away with the table). A failure rolls
+  // it back before the message, which would hold the others meanwhile.
+  std::optional<TableTransaction> transaktion(std::in_place, q);
+  if (transaktion->failed()) {
+    oMessages->vqFehler(u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s);
+    return false;
+  }
 
   // The contacts in their new order into the temporary table.
   // Both kinds of log in the order the contacts were made (date, time,
@@ -198,15 +201,18 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
   TdbContest t1(kopf().GetQSOTypTemp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   TdbContest t2(kopf().GetQSOTypTemp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   QList<std::int32_t> alteNummern;
-  t1.StartCache(false);
-  bool ok = t1.LeereTabelle(false);
-  for (bool f = quelle.Erste(keyDatumZeit, eDBLimitCache); f && ok; f = quelle.Naechste(true, true)) {
-    ok = t1.copyFrom(&quelle, eDBcopyAdd, eDBAddStd);
-    alteNummern.append(quelle.clNummer());
+  bool ok;
+  {
+    TableTransaction fuellen(t1);
+    ok = t1.LeereTabelle(false);
+    for (bool f = quelle.Erste(keyDatumZeit, eDBLimitCache); f && ok; f = quelle.Naechste(true, true)) {
+      ok = t1.copyFrom(&quelle, eDBcopyAdd, eDBAddStd);
+      alteNummern.append(quelle.clNummer());
+    }
+    ok = ok && fuellen.commit();
   }
-  if (!t1.EndCache(true)) ok = false;
   if (!ok) {
-    abbrechen();
+    transaktion.reset();
     oMessages->vqFehler(u"Fehler beim Aufbau der temporären Datenbank"_s);
     return false;
   }
@@ -260,9 +266,9 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
     }
   }
   markenLoeschen();
-  if (ok) ok = q.EndCache(true);
+  if (ok) ok = transaktion->commit();
   if (!ok) {
-    abbrechen();
+    transaktion.reset();
     for (TMultiItem& item : *multipliers_.Multies) item = TMultiItem{};
     multipliers_.MultiesInitialisiert = false;
     oMessages->vqFehler(u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s);

@@ -57,12 +57,6 @@ bool SaveBatch::commit() {
 
 bool SaveBatch::stored() { return ++unsaved_ >= stapelGroesse; }
 
-bool SaveBatch::takeOutOfOrder() {
-  const bool war = outOfOrder_;
-  outOfOrder_ = false;
-  return war;
-}
-
 ContestLogModel::SpeicherStapel::SpeicherStapel(ContestLogModel& m) : m_(m) {
   // Without a transaction of its own the batch stays off and every save
   // commits by itself, as when typed.
@@ -78,7 +72,7 @@ ContestLogModel::SpeicherStapel::~SpeicherStapel() {
   const bool offen = std::any_of(m_.multipliers_.NeuMulties.begin(), m_.multipliers_.NeuMulties.end(),
                                  [](const QString& v) { return !v.trimmed().isEmpty(); });
   m_.multipliers_.listsFor.clear();
-  if (m_.batch_.takeOutOfOrder()) m_.NachLogAenderung();
+  m_.afterLateContacts(m_.batch_.takeOutOfOrder());
   m_.ZaehleAktMulties();
   if (offen)
     m_.CheckMulti();

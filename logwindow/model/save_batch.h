@@ -1,10 +1,11 @@
 #pragma once
 // The state of a batch of saves (an import): whether one is open, its
 // transactions on the log and on the call database, the contacts stored
-// since its last commit, and whether a contact was stored before one
-// already in the log. The contest log model owns it and runs the batch.
+// since its last commit, and the first contact stored before one already
+// in the log. The contest log model owns it and runs the batch.
 
 #include <optional>
+#include <utility>
 
 #include "storage/table/table_transaction.h"
 
@@ -17,10 +18,6 @@ class SaveBatch {
   bool isOpen() const { return open_; }
   // The contacts stored since the last commit.
   int unsaved() const { return unsaved_; }
-  // A contact was stored before a contact already in the log (in a batch:
-  // since the batch began); the log is judged again after the save or at
-  // the batch's end.
-  bool outOfOrder() const { return outOfOrder_; }
 
   // Begins the transactions on the log and on the call database; the
   // batch is open when the log's began. Inside a transaction begun
@@ -34,14 +31,20 @@ class SaveBatch {
   void close() { open_ = false; }
   // A contact stored in the batch; true when the batch is due to commit.
   bool stored();
-  void noteOutOfOrder() { outOfOrder_ = true; }
-  // Whether a contact went out of order; the note is cleared.
-  bool takeOutOfOrder();
+  // The contact of row ref was stored before a contact already in the log
+  // (in a batch: since the batch began); after the save, or at the batch's
+  // end, the log is judged again where that moves a verdict.
+  void noteOutOfOrder(int ref) {
+    if (firstOutOfOrder_ == 0 || ref < firstOutOfOrder_) firstOutOfOrder_ = ref;
+  }
+  // The row of the first contact that went out of order, 0 when none did;
+  // the note is cleared.
+  int takeOutOfOrder() { return std::exchange(firstOutOfOrder_, 0); }
 
  private:
   bool open_ = false;
   int unsaved_ = 0;
-  bool outOfOrder_ = false;
+  int firstOutOfOrder_ = 0;
   std::optional<TableTransaction> log_;
   std::optional<TableTransaction> calls_;
 };

@@ -14,12 +14,11 @@ void TContestLogStd::btnadifimportClick(TObject*) {
   if (!ctrl.Execute()) return;
   // The clock must not tick into a record while a message of the check is
   // shown; the model brings it back as it was.
-  auto* uhr = dynamic_cast<TTimer*>(FindComponent(QStringLiteral("timerzeit")));
-  uhr->SetEnabled(false);
-  qy::AdifZaehler zaehler;
-  imModell([&] {
-    zaehler = qy::importiereAdif(*model_, *ctrl.tsadifdatei, ctrl.tsadiffelder, ctrl.modebandcheck,
-                                 ctrl.datumzeitcheck);
+  auto* waitCursor = dynamic_cast<TTimer*>(FindComponent(QStringLiteral("timerzeit")));
+  waitCursor->SetEnabled(false);
+  qy::AdifZaehler counts;
+  inModel([&] {
+    counts = qy::importiereAdif(*model_, *ctrl.tsadifdatei, ctrl.tsadiffelder, ctrl.modebandcheck, ctrl.datumzeitcheck);
   });
-  oMessages->vqHinweis(QString(), QString(), zaehler.meldung(), false);
+  oMessages->vqHinweis(QString(), QString(), counts.meldung(), false);
 }

@@ -123,24 +123,24 @@ void TContestAdifimportForm::FormCreate() {
   qy::Hook<qy::LayoutAccess>::get().FormQy4(this, false, true, true, nullptr);
 }
 
-void TContestAdifimportForm::zeigeListen(const QStringList& links, const QStringList* rechts) {
-  ListeLinks->Items()->Assign(links);
-  if (rechts) ListeRechtsLB->Items()->Assign(*rechts);
+void TContestAdifimportForm::zeigeListen(const QStringList& leftList, const QStringList* rightList) {
+  ListeLinks->Items()->Assign(leftList);
+  if (rightList) ListeRechtsLB->Items()->Assign(*rightList);
 }
 
 void TContestAdifimportForm::DatenInForm(const TContestAdifimportCtrlRec& R) {
-  for (const QString& feld : R.rechtszusatz_ts) {
-    const QStringList da = ListeRechtsLB->Items()->toStringList();
-    if (!da.contains(feld, Qt::CaseInsensitive)) ListeRechtsLB->Items()->Add(feld);
+  for (const QString& field : R.rechtszusatz_ts) {
+    const QStringList listed = ListeRechtsLB->Items()->toStringList();
+    if (!listed.contains(field, Qt::CaseInsensitive)) ListeRechtsLB->Items()->Add(field);
   }
   btndatei->SetVisible(R.btndatei_v);
   if (R.btndatei_v) return;
   // A file preset by the import of a log file is read at once.
-  const QString datei = qy::Hook<qy::ContestModuleAccess>::installed()->ImportDateiname();
-  QStringList links, rechts = ListeRechtsLB->Items()->toStringList();
-  Ctrl->LadeListeLinks(datei, links, rechts);
-  ldatei->SetCaption(datei);
-  zeigeListen(links, &rechts);
+  const QString file = qy::Hook<qy::ContestModuleAccess>::installed()->ImportDateiname();
+  QStringList leftList, rightList = ListeRechtsLB->Items()->toStringList();
+  Ctrl->LadeListeLinks(file, leftList, rightList);
+  ldatei->SetCaption(file);
+  zeigeListen(leftList, &rightList);
 }
 
 void TContestAdifimportForm::DatenAusForm(TContestAdifimportCtrlRec& R) const {
@@ -150,27 +150,27 @@ void TContestAdifimportForm::DatenAusForm(TContestAdifimportCtrlRec& R) const {
 }
 
 void TContestAdifimportForm::btndateiClick() {
-  QString datei;
+  QString file;
   // The pattern in both cases: the file dialog may tell letter case apart.
   if (!oFileBaseSS->OpenSaveFileDialog(this, u"adi"_s, u"ADIF-Datei (*.adi, *.adif)|*.adi;*.ADI;*.adif;*.ADIF"_s,
-                                       QString(), QString(), datei, true))
+                                       QString(), QString(), file, true))
     return;
-  QStringList links, rechts;
-  const bool zugeordnet = Ctrl->LadeListeLinks(datei, links, rechts);
-  ldatei->SetCaption(datei);
-  if (zugeordnet) btnimportstart->SetEnabled(true);
-  zeigeListen(links, zugeordnet ? &rechts : nullptr);
-  if (links.isEmpty()) oMessages->vqHinweis(u"Conteste"_s, u"Import"_s, u"Alle Felder zugeordnet"_s, false);
+  QStringList leftList, rightList;
+  const bool assigned = Ctrl->LadeListeLinks(file, leftList, rightList);
+  ldatei->SetCaption(file);
+  if (assigned) btnimportstart->SetEnabled(true);
+  zeigeListen(leftList, assigned ? &rightList : nullptr);
+  if (leftList.isEmpty()) oMessages->vqHinweis(u"Conteste"_s, u"Import"_s, u"Alle Felder zugeordnet"_s, false);
 }
 
 void TContestAdifimportForm::ListeRechtsLBDragDrop(TObject* Source, int X, int Y) {
   if (Source != ListeLinks) return;
-  const int ziel = ListeRechtsLB->ItemAtPos(QPoint(X, Y), true);
+  const int target = ListeRechtsLB->ItemAtPos(QPoint(X, Y), true);
   const int tag = ListeLinks->ItemIndex();
-  if (ziel < 0 || tag < 0) return;
-  const QString eintrag = ListeRechtsLB->Items()->Strings(ziel);
-  if (eintrag.contains(u'(')) return;
-  ListeRechtsLB->Items()->SetStrings(ziel, eintrag + u" ("_s + ListeLinks->Items()->Strings(tag) + u')');
+  if (target < 0 || tag < 0) return;
+  const QString entry = ListeRechtsLB->Items()->Strings(target);
+  if (entry.contains(u'(')) return;
+  ListeRechtsLB->Items()->SetStrings(target, entry + u" ("_s + ListeLinks->Items()->Strings(tag) + u')');
   btnimportstart->SetEnabled(true);
   ListeLinks->Items()->Delete(tag);
 }

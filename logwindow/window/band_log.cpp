@@ -52,9 +52,9 @@ void Tstdband::FormKeyDown(TObject*, TKeyCode& Key, TShiftState) {
 
 void Tstdband::listbandDblClick(TObject*) { SetModalResult(mrOk); }
 
-BandAuswahl bandAuswahl(QChar aktband) {
-  BandAuswahl a;
-  const TContestRec& rec = qy::contestModul().AktContestRec();
+BandChoice bandChoice(QChar aktband) {
+  BandChoice a;
+  const TContestRec& rec = qy::contestModule().AktContestRec();
   for (int i = 1; i <= 100; ++i) {
     const QChar b = rec.BandArray[i];
     if (b.isNull() || b == u' ') continue;
@@ -84,8 +84,8 @@ TKorrekturstd::~TKorrekturstd() = default;
 
 void TKorrekturstd::FormCreate(TObject*) {
   if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
-  TdbContest& kopf = qy::contestModul().aktdbContestKopf();
-  dbContestQSO = std::make_unique<TdbContest>(kopf.GetQSOTyp(), kopf.getRecKopf().Nummer, eTreiberSQLite);
+  TdbContest& header = qy::contestModule().aktdbContestKopf();
+  dbContestQSO = std::make_unique<TdbContest>(header.GetQSOTyp(), header.getRecKopf().Nummer, eTreiberSQLite);
   BrowCtrlLog = std::make_unique<TContestLogBrowCtrl>(Brow, std::uint8_t(_was + 1), dbContestQSO.get(), _aktband,
                                                       this, QChar(0));
   // The band log shows the detailed table, whose column widths the
@@ -98,15 +98,15 @@ void TKorrekturstd::FormCreate(TObject*) {
   Brow->events().OnDatensatz_Loeschen = [this] { return BrowDatensatz_Loeschen(); };
   Brow->events().OnBrowColWidths = [this](int i) { return BrowBrowColWidths(i); };
 
-  const BandAuswahl auswahl = bandAuswahl(_aktband);
-  auto* wahl = qy::createForm<Tstdband>(Application);
-  wahl->listband->Items()->SetText(auswahl.namen.join(u'\n'));
-  wahl->listband->SetItemIndex(auswahl.vorgewaehlt);
-  const bool ok = wahl->ShowTransparentModal() == mrOk;
-  const int i = wahl->listband->ItemIndex();
-  wahl->Free();
-  if (!ok || i < 0 || i >= auswahl.codes.size()) return;
-  band = auswahl.codes[i];
+  const BandChoice choice = bandChoice(_aktband);
+  auto* choiceForm = qy::createForm<Tstdband>(Application);
+  choiceForm->listband->Items()->SetText(choice.namen.join(u'\n'));
+  choiceForm->listband->SetItemIndex(choice.vorgewaehlt);
+  const bool ok = choiceForm->ShowTransparentModal() == mrOk;
+  const int i = choiceForm->listband->ItemIndex();
+  choiceForm->Free();
+  if (!ok || i < 0 || i >= choice.codes.size()) return;
+  band = choice.codes[i];
 
   // The band's contacts in the order they were made, as the log list shows
   // them: by date and time, then number.
@@ -131,7 +131,7 @@ void TKorrekturstd::FormDestroy(TObject*) {
     QList<int> breiten;
     for (int i = 1; i <= std::min(Brow->GridColCount(), 20); ++i)
       breiten << Brow->GridColWidths(i, true, formskaliert);
-    TContLogAlle::speicherLogSpalten(breiten, false, false, qy::contestModul().aktdbContestKopf());
+    TContLogAlle::speicherLogSpalten(breiten, false, false, qy::contestModule().aktdbContestKopf());
   }
   // The list panel outlives this form's own part while the form is torn
   // down (it stores its layout then): it must no longer call back here.
@@ -157,9 +157,9 @@ bool TKorrekturstd::BrowDatensatz_Loeschen() {
 }
 
 int TKorrekturstd::BrowBrowColWidths(int i) {
-  TdbContest& kopf = qy::contestModul().aktdbContestKopf();
-  if (TContLogAlle::gespeicherteLogSpalte(kopf.getRecKopf(), i) > 1)
-    return qy::GetLogSpalten(i, Brow, kopf, formskaliert);
+  TdbContest& header = qy::contestModule().aktdbContestKopf();
+  if (TContLogAlle::gespeicherteLogSpalte(header.getRecKopf(), i) > 1)
+    return qy::GetLogSpalten(i, Brow, header, formskaliert);
   // A column the operator never sized is as wide as the log list's
   // preferred width of its kind and its heading, so that the short
   // columns (Mode, UTC) are not cut by a uniform width.

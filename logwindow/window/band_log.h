@@ -27,12 +27,12 @@ class Tstdband : public TvqForm {
 };
 
 // The contest's bands for the choice, and the band code of each line.
-struct BandAuswahl {
+struct BandChoice {
   QStringList namen;
   QString codes;
   int vorgewaehlt = -1;
 };
-BandAuswahl bandAuswahl(QChar aktband);
+BandChoice bandChoice(QChar aktband);
 
 class TKorrekturstd : public TvqForm {
  public:

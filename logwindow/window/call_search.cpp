@@ -22,21 +22,21 @@ using qy::build;
 
 namespace {
 
-TSucheQE_* sucheQE = nullptr;
+TSucheQE_* searchForm = nullptr;
 
-int aktuelleSetupId() { return oSetups ? oSetups->getSetupAllg().setupid : 0; }
+int currentSetupId() { return oSetups ? oSetups->getSetupAllg().setupid : 0; }
 
 // The log-book record a call with a prefix or suffix part stands for: the
 // first of base call B whose call, cut to the length of U, is U; else where
 // the walk left the base call.
-int logbuchZiel(TdbProject* dbProject, const qy::CallSearchRange& r, const qy::SqlFragment& filter) {
+int logTarget(TdbProject* dbProject, const qy::CallSearchRange& r, const qy::SqlFragment& filter) {
   TdbQSO t(dbProject, eLbLog, eDBFlushNein, QString(), eTreiberSQLite, false);
-  bool weiter = t.SearchCall_(r.B, eDBLimitAll, eDBSearchAlle, filter);
-  while (weiter) {
+  bool further = t.SearchCall_(r.B, eDBLimitAll, eDBSearchAlle, filter);
+  while (further) {
     const QString call = oStrings->AnsiUpperCase(t.LbGet(qy::ContactFields::Call));
     if (call.left(r.U.size()) == r.U) break;
     if (oStrings->AnsiUpperCase(oPrefix->CallAusCall(call, false, nullptr)).left(r.B.size()) != r.B) break;
-    weiter = t.Naechste(true, true);
+    further = t.Naechste(true, true);
   }
   return t.getWorkRefNr();
 }
@@ -44,7 +44,7 @@ int logbuchZiel(TdbProject* dbProject, const qy::CallSearchRange& r, const qy::S
 }  // namespace
 
 TSucheQE_::TSucheQE_(TComponent* aowner, TdbProject* adbProject, TvqBrowPanel* abrow)
-    : TvqForm(aowner), dbProject(adbProject), brow(abrow), setupid(aktuelleSetupId()) {
+    : TvqForm(aowner), dbProject(adbProject), brow(abrow), setupid(currentSetupId()) {
   SetName(u"SucheQE_"_s);
   SetCaption(u"Suche"_s);
   SetPosition(poScreenCenter);
@@ -85,31 +85,31 @@ void TSucheQE_::btnendeqy3Click(TObject*) {
   brow->SetLowHighKey(r.low, r.high);
   // A contest list stands on a contact of its own table; a log-book list
   // on the log-book record of a call with a prefix or suffix part.
-  int ziel = 0;
+  int target = 0;
   if (auto* log = dynamic_cast<TdbContest*>(brow->dbFeld))
-    ziel = qy::callSearchTarget(*log, r);
+    target = qy::callSearchTarget(*log, r);
   else if (dbProject && oStrings->AnsiUpperCase(oPrefix->PrefAusCall(r.U, false, nullptr)) != r.B)
-    ziel = logbuchZiel(dbProject, r, brow->GetFDFilter());
-  brow->SetAndUpdateBrowser(ziel, eBrowRefExakt, true, QString());
+    target = logTarget(dbProject, r, brow->GetFDFilter());
+  brow->SetAndUpdateBrowser(target, eBrowRefExakt, true, QString());
   SetModalResult(mrOk);
 }
 
-TSucheQE_* gehalteneSucheKlein() { return sucheQE; }
+TSucheQE_* keptSmallSearch() { return searchForm; }
 
-void EntferneSucheKlein() {
-  if (sucheQE) sucheQE->Free();
-  sucheQE = nullptr;
+void removeSmallSearch() {
+  if (searchForm) searchForm->Free();
+  searchForm = nullptr;
 }
 
 void ZeigeSucheKlein(TvqBrowPanel* brow, TdbProject* dbProject, bool contest) {
-  if (sucheQE && sucheQE->setupid != aktuelleSetupId()) EntferneSucheKlein();
-  if (sucheQE)
-    sucheQE->initMitDaten(brow, dbProject);
+  if (searchForm && searchForm->setupid != currentSetupId()) removeSmallSearch();
+  if (searchForm)
+    searchForm->initMitDaten(brow, dbProject);
   else
-    sucheQE = qy::createForm<TSucheQE_>(Application, dbProject, brow);
-  sucheQE->qe_ = !contest;
+    searchForm = qy::createForm<TSucheQE_>(Application, dbProject, brow);
+  searchForm->qe_ = !contest;
   try {
-    sucheQE->ShowTransparentModal();
+    searchForm->ShowTransparentModal();
   } catch (const std::exception&) {
     // A failed search leaves the list as it was.
   }

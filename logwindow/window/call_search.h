@@ -38,6 +38,6 @@ class TSucheQE_ : public TvqForm {
 // a contest log, else of the suite's log book of dbProject.
 void ZeigeSucheKlein(TvqBrowPanel* brow, TdbProject* dbProject, bool contest);
 // The dialog kept between uses, or nullptr.
-TSucheQE_* gehalteneSucheKlein();
+TSucheQE_* keptSmallSearch();
 // Frees the kept dialog.
-void EntferneSucheKlein();
+void removeSmallSearch();

@@ -22,12 +22,12 @@
 
 using namespace Qt::StringLiterals;
 
-qy::ContestModuleAccess& qy::contestModul() { return *Hook<ContestModuleAccess>::installed(); }
+qy::ContestModuleAccess& qy::contestModule() { return *Hook<ContestModuleAccess>::installed(); }
 
 TContestLogBrowCtrl::TContestLogBrowCtrl(TvqBrowPanel* Brow, std::uint8_t /*Korr*/, TdbContest* adbContestQSO,
-                                         QChar /*aktband*/, TvqForm* aSkalForm, QChar welcher)
+                                         QChar /*aktband*/, TvqForm* aSkalForm, QChar which)
     : TDatenBrowCtrl(Brow, false, adbContestQSO, aSkalForm, ebrLayoutListe1),
-      contesttyp(welcher),
+      contesttyp(which),
       dbContestQSO(adbContestQSO) {
   spalten_ = qy::logListColumns(rec(), contesttyp);
   brow->layouts().brLayoutListe1ItemHeight = 30;
@@ -45,14 +45,14 @@ TContestLogBrowCtrl::TContestLogBrowCtrl(TvqBrowPanel* Brow, std::uint8_t /*Korr
 TContestLogBrowCtrl::~TContestLogBrowCtrl() {
   try {
     if (qy::Hook<qy::ContestModuleAccess>::installed() && brow->brLayout == ebrLayoutLang)
-      qy::speicherLogSpalten(brow, qy::contestModul().aktdbContestKopf(), false);
+      qy::speicherLogSpalten(brow, qy::contestModule().aktdbContestKopf(), false);
   } catch (...) {
   }
   brow->events().OnCalcFields = nullptr;
 }
 
 const TContestRec& TContestLogBrowCtrl::rec() const {
-  return qy::contestModul().AktContestRec();
+  return qy::contestModule().AktContestRec();
 }
 
 TdbContest& TContestLogBrowCtrl::buildrow() {
@@ -71,7 +71,7 @@ void TContestLogBrowCtrl::DoBrowCalcFieldsLog(TBrowDataSet* DataSet) {
   TdbContest& q = buildrow();
   // The row being calculated names its record; the cursor stays put.
   if (!q.reloadRef(DataSet->FieldText(u"hrowID"_s).toInt())) return;
-  TdbContest* kopf = &qy::contestModul().aktdbContestKopf();
+  TdbContest* kopf = &qy::contestModule().aktdbContestKopf();
   const QList<std::pair<QString, QString>> felder{
       {u"Band"_s, u"Band"_s}, {u"RSTsent"_s, u"RSTs"_s}, {u"RSTrcvd"_s, u"RSTr"_s}, {u"Pkt"_s, u"Pkt"_s},
       {u"sQr"_s, u"sQr"_s},   {u"Nr"_s, u"Nr"_s},        {u"No"_s, u"Nr"_s},        {u"RSTsent2"_s, u"RSTr"_s},
@@ -80,16 +80,16 @@ void TContestLogBrowCtrl::DoBrowCalcFieldsLog(TBrowDataSet* DataSet) {
   const QStringList& calc = DataSet->CalcFields();
   for (const auto& [feld, quelle] : felder)
     if (calc.contains(feld)) DataSet->SetCalcValue(feld, DoBrowGetCalcField(quelle, q, kopf));
-  const QString namen[3] = {rec().cMultiName, rec().cmulti2name, rec().cmulti3name};
+  const QString names[3] = {rec().cMultiName, rec().cmulti2name, rec().cmulti3name};
   for (int n = 0; n < 3; ++n)
-    if (!namen[n].isEmpty() && calc.contains(namen[n]))
-      DataSet->SetCalcValue(namen[n], DoBrowGetCalcField(u"Multi"_s + QString::number(n + 1), q, kopf));
+    if (!names[n].isEmpty() && calc.contains(names[n]))
+      DataSet->SetCalcValue(names[n], DoBrowGetCalcField(u"Multi"_s + QString::number(n + 1), q, kopf));
 }
 
 void TContestLogBrowCtrl::DoBrowBuildRow(RowRec& RR) {
   TdbContest& q = buildrow();
   if (!q.reloadRef(RR.Ref)) return;
-  RR.Row = qy::logListRow(q, rec(), contesttyp, &qy::contestModul().aktdbContestKopf());
+  RR.Row = qy::logListRow(q, rec(), contesttyp, &qy::contestModule().aktdbContestKopf());
 }
 
 void TContestLogBrowCtrl::DoBrowSetHeaderFooter() {
@@ -97,9 +97,9 @@ void TContestLogBrowCtrl::DoBrowSetHeaderFooter() {
   if (brow->brLayout == ebrLayoutLang) {
     header = qy::logListHeader(rec(), contesttyp);
   } else {
-    QStringList namen;
-    for (const qy::LogListColumn& s : spalten_) namen << s.name;
-    header = namen.join(u';');
+    QStringList names;
+    for (const qy::LogListColumn& s : spalten_) names << s.name;
+    header = names.join(u';');
   }
   brow->FDFelder = qy::logListFieldMapping();
   brow->SetHeaderFooter(header, QString());
@@ -114,11 +114,11 @@ void TContestLogBrowCtrl::SetzeListeFeldBreiten() {
   // changed: widths fitted to the narrow panel of a window not shown yet
   // would clip the columns, and a larger font (the size buttons) needs
   // wider ones.
-  const int panelBreite = v->DBControl->PanelWidth();
-  const int zeichenBreite = v->DBControl->Canvas()->TextWidth(u"X"_s);
-  if (!felder_.empty() && panelBreite == felderPanelBreite_ && zeichenBreite == felderZeichenBreite_) return;
-  felderPanelBreite_ = panelBreite;
-  felderZeichenBreite_ = zeichenBreite;
+  const int panelWidth = v->DBControl->PanelWidth();
+  const int charWidth = v->DBControl->Canvas()->TextWidth(u"X"_s);
+  if (!felder_.empty() && panelWidth == felderPanelBreite_ && charWidth == felderZeichenBreite_) return;
+  felderPanelBreite_ = panelWidth;
+  felderZeichenBreite_ = charWidth;
   felder_.clear();
   QStringList captions;
   for (const qy::LogListColumn& s : spalten_) {
@@ -148,18 +148,18 @@ void TContestLogBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
   if (!v->PaintPanelBeginnen(index, aref)) return;
   TdbContest& q = buildrow();
   if (!q.reloadRef(aref)) return;
-  TdbContest* kopf = &qy::contestModul().aktdbContestKopf();
-  const bool callfett = oSetups && oSetups->getWeitere()->Callfett;
+  TdbContest* kopf = &qy::contestModule().aktdbContestKopf();
+  const bool callBold = oSetups && oSetups->getWeitere()->Callfett;
   // The painter is shifted by the sideways paging; the last column reaches
   // at least to the panel's visible right edge.
   int left = SkalForm ? SkalForm->Wert2ScreenX(5, eFontFaktorNo) : 5;
   for (qsizetype i = 0; i < spalten_.size(); ++i) {
     const qy::LogListColumn& s = spalten_[i];
-    const bool letzte = i + 1 == spalten_.size();
-    int breite = felder_[std::size_t(i)].aktwidth + abstand_;
-    if (letzte) breite = std::max(breite, s.rechtsbuendig ? 80 : v->DBControl->PanelWidth() - v->linksstart - left);
-    v->DoText(qy::logListCell(s.kind, q, rec(), contesttyp, kopf), left, 100, breite,
-              callfett && s.kind == qy::listKind::call, false, 0, s.rechtsbuendig, s.mittig);
+    const bool last = i + 1 == spalten_.size();
+    int width = felder_[std::size_t(i)].aktwidth + abstand_;
+    if (last) width = std::max(width, s.rechtsbuendig ? 80 : v->DBControl->PanelWidth() - v->linksstart - left);
+    v->DoText(qy::logListCell(s.kind, q, rec(), contesttyp, kopf), left, 100, width,
+              callBold && s.kind == qy::listKind::call, false, 0, s.rechtsbuendig, s.mittig);
   }
 }
 

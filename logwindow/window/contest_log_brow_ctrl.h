@@ -20,7 +20,7 @@
 namespace qy {
 class ContestModuleAccess;
 // The contest-module facade, which must be installed.
-ContestModuleAccess& contestModul();
+ContestModuleAccess& contestModule();
 }  // namespace qy
 
 class TBrowDataSet;

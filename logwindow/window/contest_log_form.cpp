@@ -41,8 +41,8 @@ void TContestLogStd::buildForm() {
 
   pFormContlogStd = build<TvqPaintPanel>(this, u"pFormContlogStd"_s, this, QRect(), alClient);
   pFormContlogStd->SetBevelOuter(bvNone);
-  baueLinkeSpalte();
-  baueRechteSpalte();
+  buildLeftColumn();
+  buildRightColumn();
   panelContLog = qy::formPanel(this, u"panelContLog"_s, pFormContlogStd, QRect(), alClient);
   panelContLog->SetAlignWithMargins(true);
   panelContLog->SetMargins(QMargins(0, 10, 0, 0));
@@ -53,15 +53,15 @@ void TContestLogStd::buildForm() {
   panelButtonsa = qy::formPanel(this, u"panelButtonsa"_s, panelObenUntergrund, {0, 33, 0, 33}, alTop);
   panelButtonsC = qy::formPanel(this, u"panelButtonsC"_s, panelObenUntergrund, {0, 66, 0, 33}, alTop);
   panelButtonsC->SetVisible(false);
-  baueButtonleiste(panelButtonsa, u'a');
-  baueButtonleiste(panelButtonsb, u'b');
+  buildButtonBar(panelButtonsa, u'a');
+  buildButtonBar(panelButtonsb, u'b');
   auto* Button2 = build<TButton>(this, u"Button2"_s, panelButtonsC, {0, 0, 1, 1});
   Button2->SetDefault(true);
   Button2->SetTabStop(false);
   qy::formKnopf(this, u"btnCWClose"_s, panelButtonsC, {0, 0, 60, 0}, alLeft, u"CW"_s);
-  baueEingabe();
-  baueLog();
-  baueTimer();
+  buildEntryArea();
+  buildLogArea();
+  buildTimers();
 
   MenueFeldauswahl = new TPopupMenu(this);
   MenueFeldauswahl->SetName(u"MenueFeldauswahl"_s);
@@ -76,10 +76,10 @@ void TContestLogStd::buildForm() {
   menueFeldauswahlLive = item(u"menueFeldauswahlLive"_s, u"Live-Eingabe"_s);
   menueFeldauswahlNachtrag = item(u"menueFeldauswahlNachtrag"_s, u"Nachtrag von QSOs"_s);
   menueFeldauswahlManuell = item(u"menueFeldauswahlManuell"_s, u"Meine Voreinstellungen"_s);
-  baueSeitenteile();
+  buildSidePanels();
 }
 
-void TContestLogStd::baueLinkeSpalte() {
+void TContestLogStd::buildLeftColumn() {
   panellinks = qy::formPanel(this, u"panellinks"_s, pFormContlogStd, {0, 0, 170, 0}, alLeft);
   MenueBeenden = build<TLabel>(this, u"MenueBeenden"_s, panellinks, {0, 0, 0, 20}, alTop,
                                u"    Contest beenden  "_s);
@@ -130,22 +130,22 @@ void TContestLogStd::baueLinkeSpalte() {
 }
 
 // One of the two alternative button bars; b is its letter ('a' or 'b').
-void TContestLogStd::baueButtonleiste(TvqPanel* leiste, QChar b) {
+void TContestLogStd::buildButtonBar(TvqPanel* bar, QChar b) {
   const QString x(b);
   // The own call three times, each a pixel further: a raised lettering.
-  auto* globcall = qy::formPanel(this, u"panelGlobCall"_s + x, leiste, {0, 0, 110, 0}, alLeft);
+  auto* ownCall = qy::formPanel(this, u"panelGlobCall"_s + x, bar, {0, 0, 110, 0}, alLeft);
   for (int i = 3; i >= 1; --i) {
-    auto* l = build<TLabel>(this, u"lglobcall"_s + QString::number(i) + x, globcall, {i - 1, 5 + i - 1, 110, 22});
+    auto* l = build<TLabel>(this, u"lglobcall"_s + QString::number(i) + x, ownCall, {i - 1, 5 + i - 1, 110, 22});
     l->SetAlignment(taCenter);
     l->SetTransparent(true);
     l->Font()->SetSize(12);
     l->Font()->SetStyle(fsBold);
   }
-  struct Knopf {
+  struct ButtonSpec {
     QString name;
     QString caption;
   };
-  const Knopf knoepfe[] = {
+  const ButtonSpec buttons[] = {
       {u"btnBand"_s + x + u'1', u"Band"_s},        {u"btnBand"_s + x + u'2', u"Band"_s},
       {u"btnMode"_s + x + u'1', u"Mode"_s},        {u"btnMode"_s + x + u'2', u"Mode"_s},
       {u"btnListe"_s + x + u'1', u"Log"_s},        {u"btnKorrektur"_s + x, u"Korrektur"_s},
@@ -157,38 +157,38 @@ void TContestLogStd::baueButtonleiste(TvqPanel* leiste, QChar b) {
       {u"btnClear"_s + x + u'1', u"Leeren"_s},
   };
   int left = 200;
-  for (const Knopf& k : knoepfe) {
-    qy::formKnopf(this, k.name, leiste, {left, 0, 70, 0}, alLeft, k.caption);
+  for (const ButtonSpec& k : buttons) {
+    qy::formKnopf(this, k.name, bar, {left, 0, 70, 0}, alLeft, k.caption);
     left += 100;
   }
   // The buttons a too narrow row folds away are reached through the menu
   // of this button at the row's end; it shows only while some are folded.
-  auto* gefaltet = qy::formKnopf(this, u"btnGefaltet"_s + x, leiste, {left, 0, 30, 0}, alLeft, u"»"_s);
-  auto* menue = new TPopupMenu(this);
-  menue->SetName(u"PopupGefaltet"_s + x);
-  gefaltet->SetvqMenue(menue);
-  gefaltet->OhnePfeil = true;
-  gefaltet->SetVisible(false);
-  auto* schrift = qy::formPanel(this, u"panelSchriftgroesse"_s + x, leiste, {0, 0, 60, 0}, alRight);
-  qy::formKnopf(this, u"btnSchriftgross"_s + x, schrift, {0, 0, 28, 0}, alLeft, u"A+"_s);
-  qy::formKnopf(this, u"btnSchriftklein"_s + x, schrift, {30, 0, 28, 0}, alLeft, u"A-"_s);
-  qy::formKnopf(this, u"btnkeying"_s + x, leiste, {0, 0, 80, 0}, alRight, u"CW-Keyer"_s);
-  if (b == u'a') qy::formKnopf(this, u"btnCAT"_s, leiste, {0, 0, 50, 0}, alRight, u"CAT"_s);
-  auto* standard = build<TButton>(this, b == u'a' ? u"btndefault"_s : u"btndefaultb"_s, leiste, {0, 0, 1, 1});
-  standard->SetDefault(true);
-  standard->SetTabStop(false);
+  auto* fold = qy::formKnopf(this, u"btnGefaltet"_s + x, bar, {left, 0, 30, 0}, alLeft, u"»"_s);
+  auto* menu = new TPopupMenu(this);
+  menu->SetName(u"PopupGefaltet"_s + x);
+  fold->SetvqMenue(menu);
+  fold->OhnePfeil = true;
+  fold->SetVisible(false);
+  auto* sizeButtons = qy::formPanel(this, u"panelSchriftgroesse"_s + x, bar, {0, 0, 60, 0}, alRight);
+  qy::formKnopf(this, u"btnSchriftgross"_s + x, sizeButtons, {0, 0, 28, 0}, alLeft, u"A+"_s);
+  qy::formKnopf(this, u"btnSchriftklein"_s + x, sizeButtons, {30, 0, 28, 0}, alLeft, u"A-"_s);
+  qy::formKnopf(this, u"btnkeying"_s + x, bar, {0, 0, 80, 0}, alRight, u"CW-Keyer"_s);
+  if (b == u'a') qy::formKnopf(this, u"btnCAT"_s, bar, {0, 0, 50, 0}, alRight, u"CAT"_s);
+  auto* defaultButton = build<TButton>(this, b == u'a' ? u"btndefault"_s : u"btndefaultb"_s, bar, {0, 0, 1, 1});
+  defaultButton->SetDefault(true);
+  defaultButton->SetTabStop(false);
 }
 
-void TContestLogStd::baueEingabe() {
+void TContestLogStd::buildEntryArea() {
   sbEingabe = build<TScrollBox>(this, u"sbEingabe"_s, panelObenUntergrund, {0, 100, 0, 165}, alTop);
   sbEingabe->SetBorderStyle(bsNone);
   sbEingabe->VertScrollBar()->SetVisible(false);
   panelEingabe = qy::formPanel(this, u"panelEingabe"_s, sbEingabe, {0, 0, 600, 165}, alNone);
-  const auto edit = [this](const QString& name, int maxLength, bool gross) {
+  const auto edit = [this](const QString& name, int maxLength, bool upperCase) {
     auto* e = build<TvqEdit>(this, name, panelEingabe, {0, 0, 80, 0});
     e->SetTabStop(true);
     if (maxLength > 0) e->SetMaxLength(maxLength);
-    if (gross) e->SetCharCase(ecUpperCase);
+    if (upperCase) e->SetCharCase(ecUpperCase);
     return e;
   };
   // In the tab order of the design (a normal log).
@@ -201,11 +201,11 @@ void TContestLogStd::baueEingabe() {
   for (const QString& name : {u"eRSTs1"_s, u"eRSTs2"_s, u"eRSTs3"_s, u"eRSTs4"_s})
     edit(name, name == u"eRSTs1" ? 3 : 0, true);
   // Date and time take fields with a drop-down calendar and time picker.
-  auto* datum = build<TvqDatum>(this, u"eDatumD"_s, panelEingabe, {0, 0, 80, 23});
-  auto* zeit = build<TvqDatum>(this, u"eZeitD"_s, panelEingabe, {0, 0, 80, 23});
-  zeit->SetMaxLength(14);
-  zeit->SetZeitStattDatum();
-  for (TvqDatum* d : {datum, zeit}) d->SetTabStop(true);
+  auto* date = build<TvqDatum>(this, u"eDatumD"_s, panelEingabe, {0, 0, 80, 23});
+  auto* time = build<TvqDatum>(this, u"eZeitD"_s, panelEingabe, {0, 0, 80, 23});
+  time->SetMaxLength(14);
+  time->SetZeitStattDatum();
+  for (TvqDatum* d : {date, time}) d->SetTabStop(true);
   edit(u"emode"_s, 6, true);
   edit(u"eCall2"_s, 14, true);
   for (const QString& name : {u"eDatumT"_s, u"ezeitT"_s}) edit(name, 0, false)->SetVisible(false);
@@ -216,12 +216,12 @@ void TContestLogStd::baueEingabe() {
     e->SetMargins(0, 0);
   }
 
-  struct Beschriftung {
+  struct FieldCaption {
     QString name;
     QString caption;
-    QString feld;  // the edit it is the caption of
+    QString edit;  // the edit it is the caption of
   };
-  const Beschriftung beschriftungen[] = {
+  const FieldCaption captions[] = {
       {u"leNummer"_s, u"QSO / lfd.Nr"_s, QString()}, {u"leCall"_s, u"Call"_s, u"eCall"_s},
       {u"leCall2"_s, u"Call 2"_s, u"eCall2"_s},      {u"lersts"_s, u"RSTs"_s, u"eRSTs1"_s},
       {u"lerstr"_s, u"RSTr"_s, u"eRSTr1"_s},         {u"lRSTr2Name"_s, QString(), u"eRSTr2"_s},
@@ -237,9 +237,9 @@ void TContestLogStd::baueEingabe() {
       {u"lenter"_s, QString(), QString()},           {u"lQSLs"_s, u"&QSL senden: nein"_s, QString()},
       {u"lqsopartner"_s, u"QSO-Partner"_s, QString()}, {u"lcallname"_s, QString(), QString()},
   };
-  for (const Beschriftung& b : beschriftungen) {
+  for (const FieldCaption& b : captions) {
     TLabel* l = label(this, b.name, panelEingabe, 0, 0, b.caption);
-    if (!b.feld.isEmpty()) l->SetFocusControl(dynamic_cast<TWinControl*>(FindComponent(b.feld)));
+    if (!b.edit.isEmpty()) l->SetFocusControl(dynamic_cast<TWinControl*>(FindComponent(b.edit)));
   }
   for (const QString& name : {u"lNummer"_s, u"lRSTs1"_s, u"lRSTs2_"_s, u"lrsts3_"_s, u"lrsts4_"_s, u"lRSTr1"_s,
                               u"lRSTr2_"_s, u"lrstr3"_s, u"lrstr4"_s, u"lZeit"_s, u"lDatum"_s, u"lMode"_s,
@@ -257,7 +257,7 @@ void TContestLogStd::baueEingabe() {
   listmode->SetVisible(false);
 }
 
-void TContestLogStd::baueLog() {
+void TContestLogStd::buildLogArea() {
   panelLog = qy::formPanel(this, u"panelLog"_s, panelContLog, QRect(), alClient);
   panelLog->SetAlignWithMargins(true);
   panelLog->SetMargins(QMargins(20, 0, 20, 0));
@@ -281,7 +281,7 @@ void TContestLogStd::baueLog() {
   BrowLogbuch = build<TvqBrowPanel>(this, u"BrowLogbuch"_s, panellogbuch, QRect(), alClient);
 }
 
-void TContestLogStd::baueRechteSpalte() {
+void TContestLogStd::buildRightColumn() {
   panelrechts = qy::formPanel(this, u"panelrechts"_s, pFormContlogStd, {0, 0, 200, 0}, alRight);
   panelrechts->SetVisible(false);
   peinmulti = qy::formPanel(this, u"peinmulti"_s, panelrechts, {0, 0, 0, 100}, alTop);
@@ -299,10 +299,10 @@ void TContestLogStd::baueRechteSpalte() {
   // first values.
   GridMulties->SetCol(0);
   GridMulties->SetRow(0);
-  baueRechteAuswertung();
+  buildRightEvaluation();
 }
 
-void TContestLogStd::baueRechteAuswertung() {
+void TContestLogStd::buildRightEvaluation() {
   TWinControl* p = panelrechtsauswertung;
   label(this, u"lrechtsauswertungueberschrift"_s, p, 8, 4, u"Contest-Auswertung"_s);
   label(this, u"Label1"_s, p, 8, 24, u"Band"_s);
@@ -327,15 +327,15 @@ void TContestLogStd::baueRechteAuswertung() {
 }
 
 
-void TContestLogStd::baueTimer() {
-  struct Uhr {
+void TContestLogStd::buildTimers() {
+  struct TimerSpec {
     const char16_t* name;
     int interval;
   };
-  for (const Uhr& u : {Uhr{u"timerzeit", 1000}, Uhr{u"TimerCallChange", 200}, Uhr{u"timeranordnen", 2000},
-                       Uhr{u"TimerMultiInScrollboxsichtbar", 500}, Uhr{u"TimerUpdatealles", 250},
-                       Uhr{u"TimerImportBeiShow", 1000}, Uhr{u"TimerCAT", 1000}, Uhr{u"TimerCATUeberwachung", 200},
-                       Uhr{u"TimerShowDXAlarm", 200}, Uhr{u"TimerHintClustershape", 10000}}) {
+  for (const TimerSpec& u : {TimerSpec{u"timerzeit", 1000}, TimerSpec{u"TimerCallChange", 200}, TimerSpec{u"timeranordnen", 2000},
+                       TimerSpec{u"TimerMultiInScrollboxsichtbar", 500}, TimerSpec{u"TimerUpdatealles", 250},
+                       TimerSpec{u"TimerImportBeiShow", 1000}, TimerSpec{u"TimerCAT", 1000}, TimerSpec{u"TimerCATUeberwachung", 200},
+                       TimerSpec{u"TimerShowDXAlarm", 200}, TimerSpec{u"TimerHintClustershape", 10000}}) {
     auto* t = new TTimer(this);
     t->SetName(QString::fromUtf16(u.name));
     t->SetInterval(u.interval);

@@ -24,11 +24,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TContestLogStd* offenesLogFenster = nullptr;
+TContestLogStd* openLogWindow = nullptr;
 
 }  // namespace
 
-TContestLogStd* TContestLogStd::offen() { return offenesLogFenster; }
+TContestLogStd* TContestLogStd::offen() { return openLogWindow; }
 
 void ContestLogStd_browAendernClick(TvqBrowPanel* brow) {
   qy::traceLine(u"TQYModulContestFkt.ContestLogStd_browAendernClick in"_s);
@@ -43,13 +43,13 @@ void ContestLogStd_LoeschenPrim(TvqBrowPanel* browprim) {
   if (TContestLogStd* f = TContestLogStd::offen()) f->LoeschenPrim(browprim);
 }
 
-void TContestLogStd::baueLogListe() {
-  offenesLogFenster = this;
+void TContestLogStd::buildLogList() {
+  openLogWindow = this;
   BrowLogbuch->Datenzugriff_gesperrt = true;
   try {
     BrowCtrlLog = std::make_unique<TContestLogBrowCtrl>(BrowLogbuch, 0, model_->dbContestQSO.get(), model_->aktBand,
                                                         GetSkalForm(), model_->GetTyp());
-    verbindeLogListe();
+    connectLogList();
     BrowLogbuch->InitBrowser(47, model_->dbContestQSO.get(), qy::keyDatumZeit, false, TKeyStr{}, TKeyStr{}, false,
                              GetSkalForm(), true, false, false, true);
   } catch (const std::exception& e) {
@@ -69,7 +69,7 @@ void TContestLogStd::baueLogListe() {
   zeigeLetzteZeile();
 }
 
-void TContestLogStd::verbindeLogListe() {
+void TContestLogStd::connectLogList() {
   TvqBrowPanel* b = BrowLogbuch;
   b->events().OnBuildRow = [this](RowRec& RR) {
     if (BrowCtrlLog) BrowCtrlLog->DoBrowBuildRow(RR);
@@ -100,17 +100,17 @@ void TContestLogStd::verbindeLogListe() {
     }
 }
 
-void TContestLogStd::gibLogListeFrei() {
-  if (offenesLogFenster == this) offenesLogFenster = nullptr;
+void TContestLogStd::releaseLogList() {
+  if (openLogWindow == this) openLogWindow = nullptr;
   BrowCtrlLog.reset();
 }
 
 void TContestLogStd::zeigeLetzteZeile() {
   if (!BrowCtrlLog) return;
-  const bool gesperrt = BrowLogbuch->sperreafterscroll;
+  const bool suspended = BrowLogbuch->sperreafterscroll;
   BrowLogbuch->sperreafterscroll = true;
   BrowLogbuch->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
-  BrowLogbuch->sperreafterscroll = gesperrt;
+  BrowLogbuch->sperreafterscroll = suspended;
 }
 
 // ---- The list's events
@@ -145,12 +145,12 @@ void TContestLogStd::btnCallsuchea1Click(TObject* Sender) {
 
 // ---- Editing and deleting
 
-bool qy::runQsoEditDialog(const QsoEditAufruf& aufruf, bool& dosetze) {
-  TContestEingabeStd2Ctrl ctrl(*aufruf.dbQSO, aufruf.eRSTr2, aufruf.eRSTr3, aufruf.eRSTr4, *aufruf.contlogalle,
-                               aufruf.BerechnePunkte);
-  const bool gespeichert = ctrl.Execute();
+bool qy::runQsoEditDialog(const QsoEditRequest& request, bool& dosetze) {
+  TContestEingabeStd2Ctrl ctrl(*request.dbQSO, request.eRSTr2, request.eRSTr3, request.eRSTr4, *request.contlogalle,
+                               request.BerechnePunkte);
+  const bool stored = ctrl.Execute();
   dosetze = ctrl.dosetze;
-  return gespeichert;
+  return stored;
 }
 
 void TContestLogStd::btnAendernClick(TObject*) { browAendernClick(BrowLogbuch); }
@@ -166,10 +166,10 @@ void TContestLogStd::browAendernClick(TvqBrowPanel* brow) {
   if (!m.LadeKontakt(brow->GetCurrentDatRef())) return;
   try {
     bool dosetze = false;
-    QsoEditAufruf aufruf{m.dbContestQSO.get(),    m.c(Control::eRSTr2).visible, m.c(Control::eRSTr3).visible,
-                         m.c(Control::eRSTr4).visible, m.contlogalle.get(),      m.punkteFunktion()};
-    if (QSOAendern && QSOAendern(aufruf, dosetze)) {
-      imModell([&] { m.NachAendern(dosetze); });
+    QsoEditRequest request{m.dbContestQSO.get(),         m.c(Control::eRSTr2).visible, m.c(Control::eRSTr3).visible,
+                           m.c(Control::eRSTr4).visible, m.contlogalle.get(),          m.punkteFunktion()};
+    if (QSOAendern && QSOAendern(request, dosetze)) {
+      inModel([&] { m.NachAendern(dosetze); });
       brow->RefreshBrow(true);
     }
   } catch (...) {
@@ -182,17 +182,17 @@ void TContestLogStd::browAendernClick(TvqBrowPanel* brow) {
 void TContestLogStd::LoeschenPrim(TvqBrowPanel* browprim) {
   if (!browprim || !browprim->iAktueller()) return;
   const int ref = browprim->GetCurrentDatRef();
-  bool geloescht = false;
-  imModell([&] { geloescht = model_->LoeschenPrim(ref); });
-  if (geloescht) browprim->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
+  bool deleted = false;
+  inModel([&] { deleted = model_->LoeschenPrim(ref); });
+  if (deleted) browprim->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
 }
 
 // ---- Band log
 
 void TContestLogStd::btnBandlisteClick(TObject*) {
-  auto* korrektur = qy::createForm<TKorrekturstd>(Application, std::uint8_t(2), model_->aktBand);
+  auto* bandLog = qy::createForm<TKorrekturstd>(Application, std::uint8_t(2), model_->aktBand);
   // A cancelled band choice opens no band log.
-  if (!korrektur->band.isNull()) qy::ShowKorrekturWindow(*model_->contlogalle, korrektur, model_->kopf());
-  korrektur->Free();
-  imModell([this] { model_->btnCleara1Click(true); });
+  if (!bandLog->band.isNull()) qy::ShowKorrekturWindow(*model_->contlogalle, bandLog, model_->kopf());
+  bandLog->Free();
+  inModel([this] { model_->btnCleara1Click(true); });
 }

@@ -14,7 +14,7 @@ class TvqBrowPanel;
 // The QSO edit dialog on the current record of dbQSO: the visibility of
 // the received exchange edits 2 to 4 of the entry form, the log's rule
 // object and the window's point function.
-struct QsoEditAufruf {
+struct QsoEditRequest {
   TdbContest* dbQSO = nullptr;
   bool eRSTr2 = false;
   bool eRSTr3 = false;
@@ -24,11 +24,11 @@ struct QsoEditAufruf {
 };
 // Runs the dialog; true when the change was stored, dosetze set when it
 // touches numbering, duplicates or multipliers. May throw.
-using QsoEditRun = std::function<bool(const QsoEditAufruf&, bool& dosetze)>;
+using QsoEditRun = std::function<bool(const QsoEditRequest&, bool& dosetze)>;
 
 namespace qy {
 // Runs "QSO ändern" on the call's contact.
-bool runQsoEditDialog(const QsoEditAufruf& aufruf, bool& dosetze);
+bool runQsoEditDialog(const QsoEditRequest& request, bool& dosetze);
 }  // namespace qy
 
 // When a log window is open: edit the contact under the cursor of brow

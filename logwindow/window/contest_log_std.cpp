@@ -3,12 +3,11 @@
 
 #include "logwindow/window/contest_log_std.h"
 
+#include "browser/panel/vqbrow_panel.h"
 #include "contest/tables/contest_keys.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
-#include "browser/panel/vqbrow_panel.h"
 #include "controls/panels/vqpanel.h"
-#include "controls/pictures/pictures.h"
 #include "controls/vqgrafik.h"
 #include "foundation/forms/layout_access.h"
 #include "foundation/forms/winskal.h"
@@ -19,12 +18,11 @@
 #include "logwindow/window/contest_log_brow_ctrl.h"
 #include "logwindow/window/entry_window_helpers.h"
 #include "platform/widgets/grid.h"
-#include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/menus.h"
-#include "platform/widgets/timer.h"
 #include "platform/widgets/scroll_box.h"
+#include "platform/widgets/timer.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,8 +54,8 @@ TContestLogStd::TContestLogStd(TComponent* aowner, std::uint8_t StartMitLive) : 
   model_ = std::make_unique<qy::ContestLogModel>(StartMitLive, static_cast<qy::ContestLogView*>(this));
   buildForm();
   connectEvents();
-  verbindeLayout();
-  verbindeSeitenteile();
+  connectLayout();
+  connectSidePanels();
 }
 
 TContestLogStd::~TContestLogStd() = default;
@@ -68,23 +66,10 @@ void TContestLogStd::connectEvents() {
   OnCloseQuery = [this](TObject* s, bool& CanClose) { FormCloseQuery(s, CanClose); };
   OnDestroy = [this](TObject* s) { FormDestroy(s); };
 
-  // The controls the model decides on take the model's design captions
-  // and Tags from the form.
-  for (std::size_t i = 0; i < qy::controlCount; ++i) {
-    TComponent* comp = FindComponent(qy::controlNames[i].toString());
-    if (!comp) continue;
-    bound_[i] = comp;
-    qy::ControlState& s = model_->c(static_cast<Control>(i));
-    if (s.tag == 0) s.tag = comp->Tag();
-    if (!s.text.isEmpty()) continue;
-    if (auto* edit = dynamic_cast<TEdit*>(comp))
-      s.text = edit->Text();
-    else if (auto* control = dynamic_cast<TControl*>(comp))
-      s.text = control->Caption();
-  }
+  bound_.bind(*this, *model_);
 
   for (const Control name : entryFields) {
-    auto* e = dynamic_cast<TvqEdit*>(bound(name));
+    auto* e = dynamic_cast<TvqEdit*>(bound_[name]);
     e->OnChange = [this, name](TObject*) { fieldChanged(name); };
     // A field with enter handling of its own (the date and time fields)
     // keeps it.
@@ -109,15 +94,15 @@ void TContestLogStd::connectEvents() {
   }
   for (const QString& name : {u"btnNameqtha"_s, u"btnNameqthb"_s})
     dynamic_cast<TControl*>(FindComponent(name))->OnClick = [this](TObject*) {
-      imModell([this] { model_->btnNameqthaClick(); });
+      inModel([this] { model_->btnNameqthaClick(); });
     };
   // "Leeren" in either button bar clears the entry, by click or by key.
   for (const QString& name : {u"btnCleara1"_s, u"btnClearb1"_s})
     dynamic_cast<TControl*>(FindComponent(name))->OnClick = [this](TObject*) {
-      imModell([this] { model_->btnCleara1Click(true); });
+      inModel([this] { model_->btnCleara1Click(true); });
     };
   btnadifimport->OnClick = [this](TObject* s) { btnadifimportClick(s); };
-  panelEingabe->OnClick = [this](TObject*) { imModell([this] { model_->panelEingabeClick(); }); };
+  panelEingabe->OnClick = [this](TObject*) { inModel([this] { model_->panelEingabeClick(); }); };
   panelEingabe->OnEnter = panelEingabe->OnClick;
   panelEingabe->OnResize = [this](TObject* s) { panelEingabeResize(s); };
   for (TControl* c : {static_cast<TControl*>(lzurueck), static_cast<TControl*>(MenueBeenden),
@@ -127,7 +112,7 @@ void TContestLogStd::connectEvents() {
   for (const QString& name : {u"btndefault"_s, u"btndefaultb"_s, u"Button2"_s})
     dynamic_cast<TControl*>(FindComponent(name))->OnClick = [this](TObject* s) { btndefaultClick(s); };
   dynamic_cast<TLabel*>(FindComponent(u"lQSLs"_s))->OnClick = [this](TObject*) {
-    imModell([this] { model_->lQSLsClick(); });
+    inModel([this] { model_->lQSLsClick(); });
   };
 
   menueFeldauswahlLive->OnClick = [this](TObject* s) { menueFeldauswahlLiveClick(s); };
@@ -140,8 +125,8 @@ void TContestLogStd::connectEvents() {
 
   // Timers: each tick runs in the model, those that stop themselves first.
   const auto wireTimer = [this](Control name, std::function<void()> tick, bool stopsItself) {
-    dynamic_cast<TTimer*>(bound(name))->OnTimer = [this, name, tick, stopsItself](TObject*) {
-      imModell([&] {
+    dynamic_cast<TTimer*>(bound_[name])->OnTimer = [this, name, tick, stopsItself](TObject*) {
+      inModel([&] {
         if (stopsItself) model_->c(name).enabled = false;
         if (tick) tick();
       });
@@ -162,59 +147,27 @@ void TContestLogStd::connectEvents() {
 
 
 void TContestLogStd::fieldChanged(Control name) {
-  if (showingModel_) return;
-  auto* edit = dynamic_cast<TEdit*>(bound(name));
-  imModell([&] { model_->setText(name, edit->Text()); });
+  if (bound_.showing()) return;
+  auto* edit = dynamic_cast<TEdit*>(bound_[name]);
+  inModel([&] { model_->setText(name, edit->Text()); });
 }
 
 void TContestLogStd::showModel() {
-  showingModel_ = true;
-  SetCaption(model_->windowState().Caption.isEmpty() ? Caption() : model_->windowState().Caption);
-  for (std::size_t i = 0; i < qy::controlCount; ++i) {
-    TComponent* comp = bound_[i];
-    if (!comp) continue;
-    const qy::ControlState& s = model_->controls()[i];
-    if (auto* timer = dynamic_cast<TTimer*>(comp)) {
-      if (timer->Enabled() != s.enabled) timer->SetEnabled(s.enabled);
-      continue;
-    }
-    if (auto* item = dynamic_cast<TMenuItem*>(comp)) {
-      item->SetChecked(s.checked);
-      continue;
-    }
-    auto* control = dynamic_cast<TControl*>(comp);
-    if (!control) continue;
-    if (auto* edit = dynamic_cast<TEdit*>(control)) {
-      if (edit->Text() != s.text) edit->SetText(s.text);
-    } else if (auto* image = dynamic_cast<TImage*>(control)) {
-      if (pictures_.value(image) != s.text) {
-        pictures_.insert(image, s.text);
-        image->SetPicture(qy::storePicture(s.text));
-      }
-    } else if (control->Caption() != s.text) {
-      control->SetCaption(s.text);
-    }
-    if (control->Visible() != s.visible) control->SetVisible(s.visible);
-    control->SetTag(s.tag);
+  {
+    const auto showing = bound_.showingModel();
+    SetCaption(model_->windowState().Caption.isEmpty() ? Caption() : model_->windowState().Caption);
+    bound_.show(*model_);
+    listband->Items()->SetText(model_->bandModeLists().listband.join(u'\n'));
+    listmode->Items()->SetText(model_->bandModeLists().listmode.join(u'\n'));
+    showEvaluation();
+    // A button the model showed or hid changes the room of its bar's row.
+    for (TvqPanel* bar : {panelButtonsa, panelButtonsb}) bars_.fitTopBar(bar, false);
   }
-  const QList<Control>& folge = model_->tabOrder();
-  for (int i = 0; i < folge.size(); ++i)
-    if (auto* w = dynamic_cast<TWinControl*>(bound(folge[i])); w && w->TabOrder() != i) w->SetTabOrder(i);
-  listband->Items()->SetText(model_->bandModeLists().listband.join(u'\n'));
-  listmode->Items()->SetText(model_->bandModeLists().listmode.join(u'\n'));
-  showEvaluation();
-  // A button the model showed or hid changes the room of its bar's row.
-  for (TvqPanel* leiste : {panelButtonsa, panelButtonsb}) ordneLeisteAn(leiste, false);
-  showingModel_ = false;
-  if (pendingFocus_) {
-    auto* target = dynamic_cast<TWinControl*>(bound(*pendingFocus_));
-    pendingFocus_.reset();
-    // A window not shown yet takes it as the control it focuses when it
-    // shows.
-    if (target && target->Visible() && target->Enabled()) {
-      GetAktivForm()->SetActiveControl(target);
-      qy::SetRedAktControl(this, GetAktivForm(), target);
-    }
+  // A window not shown yet takes it as the control it focuses when it
+  // shows.
+  if (TWinControl* target = bound_.takeFocusRequest(); target && target->Visible() && target->Enabled()) {
+    GetAktivForm()->SetActiveControl(target);
+    qy::SetRedAktControl(this, GetAktivForm(), target);
   }
 }
 
@@ -229,8 +182,8 @@ void TContestLogStd::FormCreate(TObject*) {
   if (oLayout) oLayout->styleweg(this);
   BrowLogbuch->SetSortlistVisible(false);
   panelButtonsb->SetVisible(false);
-  imModell([this] { model_->FormCreate(oScreenSS->alldesktopheight()); });
-  baueLogListe();
+  inModel([this] { model_->FormCreate(oScreenSS->alldesktopheight()); });
+  buildLogList();
 }
 
 void TContestLogStd::FormShow(TObject*) {
@@ -245,21 +198,21 @@ void TContestLogStd::DoOnFormShow() {
   if (VonForm) VonForm->Hide();
   pFormContlogStdResize(this);
   ResetPanelwidths(true);
-  imModell([this] { model_->DoOnFormShow(); });
+  inModel([this] { model_->DoOnFormShow(); });
 }
 
 void TContestLogStd::SchalteInLiveModus(std::uint8_t b) {
-  imModell([&] { model_->SchalteInLiveModus(b); });
+  inModel([&] { model_->SchalteInLiveModus(b); });
 }
 
 void TContestLogStd::FormCloseQuery(TObject*, bool& CanClose) {
-  imModell([&] { CanClose = model_->FormCloseQuery(); });
+  inModel([&] { CanClose = model_->FormCloseQuery(); });
 }
 
 void TContestLogStd::FormDestroy(TObject*) { PreFormDestroy(); }
 
 void TContestLogStd::PreFormDestroy() {
-  gibLogListeFrei();
+  releaseLogList();
   model_->PreFormDestroy();
   if (VonForm) VonForm->Show();
 }
@@ -290,7 +243,7 @@ void TContestLogStd::menueFeldauswahlLiveMeasureItem(TObject*, TCanvas*, int&, i
 // ---- The contact being typed
 
 void TContestLogStd::preeingabe(std::uint8_t wie, bool vonrechts) {
-  imModell([&] { model_->preeingabe(wie, vonrechts); });
+  inModel([&] { model_->preeingabe(wie, vonrechts); });
 }
 
 void TContestLogStd::btnNeuClick(TObject*) {
@@ -298,19 +251,19 @@ void TContestLogStd::btnNeuClick(TObject*) {
     const QString band(model_->aktBand);
     BrowLogbuch->ResetBrow(0, qy::keyBandcodeBandNrIntern, band, band, true, true, eBrowRefLetzte);
   }
-  imModell([this] { model_->btnNeuClick(); });
+  inModel([this] { model_->btnNeuClick(); });
 }
 
 void TContestLogStd::QSOausEditor() {
-  imModell([this] { model_->QSOausEditor(); });
+  inModel([this] { model_->QSOausEditor(); });
 }
 
 void TContestLogStd::QSOinEditor() {
-  imModell([this] { model_->QSOinEditor(); });
+  inModel([this] { model_->QSOinEditor(); });
 }
 
 void TContestLogStd::timerzeitTimer(TObject*) {
-  imModell([this] { model_->timerzeitTimer(); });
+  inModel([this] { model_->timerzeitTimer(); });
 }
 
 // ---- Scaling
@@ -341,21 +294,21 @@ void TContestLogStd::Unlockwindow() {
   if (oScreenSS) oScreenSS->Unlockwindow(pFormContlogStd, u"pformcontestlogStd"_s);
 }
 
-void TContestLogStd::PlatziereEingabe(bool qthSichtbar) {
+void TContestLogStd::PlatziereEingabe(bool qthShown) {
   showModel();
-  platziereFelder(qthSichtbar);
-  platziereAuswertung();
-  gestalteEingabe();
-  gestalteLeisten();
+  placeFields(qthShown);
+  placeEvaluation();
+  styleEntryArea();
+  styleBars();
   pFormContlogStdResize(this);
 }
 
-void TContestLogStd::focusControl(Control name) { pendingFocus_ = name; }
+void TContestLogStd::focusControl(Control name) { bound_.requestFocus(name); }
 
 void TContestLogStd::qsoPartnerNeutral() {
-  auto* l = dynamic_cast<TLabel*>(bound(Control::lqsopartner));
-  const bool dunkel = oGrafik->GetColorSchwarzWeiss_gc(panelEingabe) == clWhite;
-  l->Font()->SetColor(dunkel ? clSilver : clGray);
+  auto* l = dynamic_cast<TLabel*>(bound_[Control::lqsopartner]);
+  const bool dark = oGrafik->GetColorSchwarzWeiss_gc(panelEingabe) == clWhite;
+  l->Font()->SetColor(dark ? clSilver : clGray);
 }
 
 void TContestLogStd::AktiviereEingabe(bool en) {
@@ -376,8 +329,8 @@ void TContestLogStd::speicherLogSpalten() {
 }
 
 qy::SidePanelWidths TContestLogStd::seitenBreiten() {
-  const auto breite = [](const TControl* p, bool sichtbar) { return sichtbar ? p->Width() : -1; };
-  return {breite(paneluntenrechtsStat, paneluntenrechtsStat->Visible()),
-          breite(paneluntenrechtsKarte, paneluntenrechtsKarte->Visible()),
-          breite(panellogbuch, panelCluster->Visible()), breite(panelrechts, panelrechts->Visible())};
+  const auto widthIf = [](const TControl* p, bool shown) { return shown ? p->Width() : -1; };
+  return {widthIf(paneluntenrechtsStat, paneluntenrechtsStat->Visible()),
+          widthIf(paneluntenrechtsKarte, paneluntenrechtsKarte->Visible()),
+          widthIf(panellogbuch, panelCluster->Visible()), widthIf(panelrechts, panelrechts->Visible())};
 }

@@ -15,20 +15,22 @@
 //   w->Free();
 //
 // The form's design lives in contest_log_form.cpp, the placement and look
-// of the entry panel and the multiplier grid in entry_placement.cpp.
+// of the entry panel and the multiplier grid in entry_placement.cpp. Two
+// parts of its own keep state between the model's steps: the controls
+// bound to the model's control states (bound_controls.h) and the button
+// bars' fitting (button_bars.h). Tests reach the controls by their names.
 
 #include <QHash>
-#include <array>
 #include <memory>
-#include <optional>
 
 #include "foundation/forms/vqform.h"
 #include "logwindow/model/contest_log_model.h"
+#include "logwindow/window/bound_controls.h"
+#include "logwindow/window/button_bars.h"
 #include "logwindow/window/contest_log_list.h"
 #include "logwindow/window/font_scale_ctrl.h"
 
 class TDrawGrid;
-class TImage;
 class TLabel;
 class TListBox;
 class TMenuItem;
@@ -60,11 +62,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   qy::ContestLogModel& model() { return *model_; }
 
   // ---- Life of the window
-  void FormCreate(TObject* Sender);
-  void FormShow(TObject* Sender);
   void DoOnFormShow();
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
-  void FormDestroy(TObject* Sender);
   void PreFormDestroy();
   void SchalteInLiveModus(std::uint8_t b);
 
@@ -89,7 +87,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   int Wert2ScreenWidth(int value, bool schrift);
   int Wert2ScreenHeight(int value, bool schrift);
 
-  // ---- Layout, splitters and quick scaling (log_layout.cpp)
+  // ---- Layout and quick scaling (log_layout.cpp)
   // The relayout of the three columns after a size change.
   void pFormContlogStdResize(TObject* Sender);
   // Applies the quick scaling to the entry fields, the log list and the
@@ -101,21 +99,11 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // Applies changed settings: the entry form rebuilt, with increate also
   // laid out and its multipliers and points refreshed.
   void EinstellungenAnwenden(bool increate);
-  // The splitters' limits: each side keeps at least W(200).
-  void SplitterDXAlarmCanResize(TObject* Sender, int& NewSize, bool& Accept);
-  void SplitterKarteCanResize(TObject* Sender, int& NewSize, bool& Accept);
-  void SplitterStatistikCanResize(TObject* Sender, int& NewSize, bool& Accept);
-  void panelbuttonsdxalarmResize(TObject* Sender);
 
-  // ---- Side panels, menus and helpers (side_panels.cpp)
-  void imgfreqscanClick(TObject* Sender);
   // Sends the CW keyer text of function key number 1 ... 11; there is no
   // keyer in this program.
   void KeyerSenden(int) {}
   void AktualisiereCWKeyer() {}
-
-  // ---- Contest evaluations (evaluation_charts.cpp)
-  void btnauswertungaClick(TObject* Sender);
 
   // Set while a relayout runs.
   bool inpform_resize = false;
@@ -129,21 +117,101 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // stored).
   bool formskaliert = false;
 
-  // ---- Log list, band log, editing and deleting contacts, call search
-  // (contest_log_list.cpp)
-  void btnAendernClick(TObject* Sender);
-  void btnLoeschenClick(TObject* Sender);
+  // ---- Log list: editing and deleting contacts (contest_log_list.cpp)
   // Edit or delete the contact under the cursor of brow.
   void browAendernClick(TvqBrowPanel* brow);
   void LoeschenPrim(TvqBrowPanel* browprim);
   // The log window that is open, or nullptr.
   static TContestLogStd* offen();
+  // The band log's forwarding to the open window redraws its log list.
+  friend void ContestLogStd_browAendernClick(TvqBrowPanel* brow);
   std::unique_ptr<TContestLogBrowCtrl> BrowCtrlLog;
   // The QSO edit dialog the window runs: "QSO ändern" (tests put a
   // scripted stand-in here).
   QsoEditRun QSOAendern = qy::runQsoEditDialog;
 
-  // ---- Controls the code reaches directly
+ private:
+  // The window's own handlers and controls, which only its form binds
+  // and its own code reaches; tests find the controls by name.
+
+  // ---- Life of the window
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void FormDestroy(TObject* Sender);
+  void btnendeClick(TObject* Sender);
+  void btnbeendenaClick(TObject* Sender);
+  void btndefaultClick(TObject* Sender);
+  void menueFeldauswahlLiveClick(TObject* Sender);
+  void menueFeldauswahlManuellClick(TObject* Sender);
+  void menueFeldauswahlNachtragClick(TObject* Sender);
+  void menueFeldauswahlLiveDrawItem(TObject* Sender, TCanvas* ACanvas, const QRect& ARect, bool Selected);
+  void menueFeldauswahlLiveMeasureItem(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height);
+  // Reads an ADIF file of another log book into the log (adif_import_button.cpp).
+  void btnadifimportClick(TObject* Sender);
+
+  // ---- Scaling
+  // The form whose active control the window sets.
+  TvqForm* GetAktivForm();
+
+  // ---- Layout, splitters and quick scaling (log_layout.cpp)
+  // The design geometry of the entry area, which the quick scaling scales
+  // from.
+  std::unique_ptr<TFontScaleCtrl> FontScaleCtrl;
+  void ScaleEingabe();
+  void btnSchriftgrossClick(TObject* Sender);
+  void btnSchriftkleinClick(TObject* Sender);
+  void btnSchrifteinstellungClick(TObject* Sender);
+  void panelbuttonslogResize(TObject* Sender);
+  // The splitters' limits: each side keeps at least W(200).
+  void SplitterDXAlarmCanResize(TObject* Sender, int& NewSize, bool& Accept);
+  void SplitterKarteCanResize(TObject* Sender, int& NewSize, bool& Accept);
+  void SplitterStatistikCanResize(TObject* Sender, int& NewSize, bool& Accept);
+  void panelbuttonsdxalarmResize(TObject* Sender);
+  // The caption strip above the log: the contest's caption on the left,
+  // the exit label on the right, or on a line of its own below where the
+  // strip is too narrow for both.
+  void fitCaptionStrip();
+
+  // ---- Side panels, menus and helpers (side_panels.cpp)
+  void imgfreqscanClick(TObject* Sender);
+  void btnDXSpotClick(TObject* Sender);
+  void btndxalarmClick(TObject* Sender);
+  void btnMonitorClick(TObject* Sender);
+  void eclustertextKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
+  void menContestKarteSpotsClick(TObject* Sender);
+  void menContestKarteSpotsloeschenClick(TObject* Sender);
+  void btnkartea1Click(TObject* Sender);
+  void btnHilfeaClick(TObject* Sender);
+  void btnNotiza1Click(TObject* Sender);
+  void lBtnMUFClick(TObject* Sender);
+  void lbtnvocapClick(TObject* Sender);
+  void btnPropagation2aClick(TObject* Sender);
+  void btnLDKDiplomClick(TObject* Sender);
+  void lCopyrightClick(TObject* Sender);
+  void btnweitereClick(TObject* Sender);
+  void btnkeyerf1Click(TObject* Sender);
+  // The date and time entry controls in use: the pickers, the plain edits
+  // hidden.
+  TvqDatum* GetEditDatum();
+  TvqDatum* GetEditZeit();
+
+  // ---- Contest evaluations (evaluation_charts.cpp)
+  void btnauswertungaClick(TObject* Sender);
+
+  // ---- Log list, band log, editing and deleting contacts, call search
+  // (contest_log_list.cpp)
+  void btnAendernClick(TObject* Sender);
+  void btnLoeschenClick(TObject* Sender);
+  void btnListea1Click(TObject* Sender);
+  int BrowLogbuchBrowColWidths(int i);
+  void BrowLogbuchEnter(TObject* Sender);
+  void BrowLogbuchBrowDoppelKlick();
+  bool BrowLogbuchDatensatz_Loeschen();
+  void btnCallsuchea1Click(TObject* Sender);
+  void btnBandlisteClick(TObject* Sender);
+
+  // ---- Controls
   TvqPaintPanel* pFormContlogStd = nullptr;
   TvqPanel* panellinks = nullptr;
   TLabel* MenueBeenden = nullptr;
@@ -190,77 +258,6 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   TvqPanel* panelbuttonslog = nullptr;
   TvqPanel* panelbuttonsdxalarm = nullptr;
   TPopupMenu* PopupLogschalter = nullptr;
-
- private:
-  // The window's own handlers and controls, which only its form binds
-  // and its own code reaches.
-
-  // ---- Life of the window
-  void btnendeClick(TObject* Sender);
-  void btnbeendenaClick(TObject* Sender);
-  void btndefaultClick(TObject* Sender);
-  void menueFeldauswahlLiveClick(TObject* Sender);
-  void menueFeldauswahlManuellClick(TObject* Sender);
-  void menueFeldauswahlNachtragClick(TObject* Sender);
-  void menueFeldauswahlLiveDrawItem(TObject* Sender, TCanvas* ACanvas, const QRect& ARect, bool Selected);
-  void menueFeldauswahlLiveMeasureItem(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height);
-  // Reads an ADIF file of another log book into the log (adif_import_button.cpp).
-  void btnadifimportClick(TObject* Sender);
-
-  // ---- Scaling
-  // The form whose active control the window sets.
-  TvqForm* GetAktivForm();
-
-  // ---- Layout, splitters and quick scaling (log_layout.cpp)
-  // The design geometry of the entry area, which the quick scaling scales
-  // from.
-  std::unique_ptr<TFontScaleCtrl> FontScaleCtrl;
-  void ScaleEingabe();
-  void btnSchriftgrossClick(TObject* Sender);
-  void btnSchriftkleinClick(TObject* Sender);
-  void btnSchrifteinstellungClick(TObject* Sender);
-  void panelbuttonslogResize(TObject* Sender);
-  // Fits the row of a top button bar between the own call and the buttons
-  // at its right end; immer: also when neither the bar's width nor its
-  // shown parts changed.
-  void ordneLeisteAn(TvqPanel* leiste, bool immer);
-  // The caption strip above the log: the contest's caption on the left,
-  // the exit label on the right, or on a line of its own below where the
-  // strip is too narrow for both.
-  void ordneKopfzeileAn();
-
-  // ---- Side panels, menus and helpers (side_panels.cpp)
-  void btnDXSpotClick(TObject* Sender);
-  void btndxalarmClick(TObject* Sender);
-  void btnMonitorClick(TObject* Sender);
-  void eclustertextKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
-  void menContestKarteSpotsClick(TObject* Sender);
-  void menContestKarteSpotsloeschenClick(TObject* Sender);
-  void btnkartea1Click(TObject* Sender);
-  void btnHilfeaClick(TObject* Sender);
-  void btnNotiza1Click(TObject* Sender);
-  void lBtnMUFClick(TObject* Sender);
-  void lbtnvocapClick(TObject* Sender);
-  void btnPropagation2aClick(TObject* Sender);
-  void btnLDKDiplomClick(TObject* Sender);
-  void lCopyrightClick(TObject* Sender);
-  void btnweitereClick(TObject* Sender);
-  void btnkeyerf1Click(TObject* Sender);
-  // The date and time entry controls in use: the pickers, the plain edits
-  // hidden.
-  TvqDatum* GetEditDatum();
-  TvqDatum* GetEditZeit();
-
-  // ---- Log list, band log, editing and deleting contacts, call search
-  void btnListea1Click(TObject* Sender);
-  int BrowLogbuchBrowColWidths(int i);
-  void BrowLogbuchEnter(TObject* Sender);
-  void BrowLogbuchBrowDoppelKlick();
-  bool BrowLogbuchDatensatz_Loeschen();
-  void btnCallsuchea1Click(TObject* Sender);
-  void btnBandlisteClick(TObject* Sender);
-
-  // ---- Controls
   TvqBitBtn* btnbeenden = nullptr;
   TvqPanel* panelContLog = nullptr;
   TvqPanel* panelObenUntergrund = nullptr;
@@ -271,33 +268,33 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   TPopupMenu* PopupClusterschalter = nullptr;
 
   // ---- Side panels, menus and keyer buttons (side_panels_form.cpp)
-  void baueSeitenteile();
-  void verbindeSeitenteile();
+  void buildSidePanels();
+  void connectSidePanels();
   // Only the chosen item of the cluster menu is checked.
-  void markiereClusterAnsicht(const QString& item);
+  void markClusterView(const QString& item);
   // Opens one of the outside pages in the browser through the web access.
-  static void oeffneSeite(const char16_t* address);
+  static void openPage(const char16_t* address);
   // The layout's handlers bound to their controls (log_layout.cpp).
-  void verbindeLayout();
+  void connectLayout();
   // Puts both right splitters back to the left edges of their panels.
-  void setzeRechteSplitter();
+  void placeRightSplitters();
   // One step of the size buttons, larger or smaller.
-  void schriftSchritt(bool groesser);
+  void stepQuickScaling(bool larger);
   // Suspends painting of the client panel unless it is already suspended;
   // whether this call did.
-  bool sperreZeichnen();
-  void entsperreZeichnen(bool gesperrt);
+  bool suspendPainting();
+  void resumePainting(bool suspended);
 
   // ---- The form's design (contest_log_form.cpp)
   void buildForm();
-  void baueLinkeSpalte();
-  void baueButtonleiste(TvqPanel* leiste, QChar b);
-  void baueEingabe();
-  void baueLog();
-  void baueRechteSpalte();
-  void baueTimer();
+  void buildLeftColumn();
+  void buildButtonBar(TvqPanel* bar, QChar b);
+  void buildEntryArea();
+  void buildLogArea();
+  void buildRightColumn();
+  void buildTimers();
   // The right evaluation's band table and totals.
-  void baueRechteAuswertung();
+  void buildRightEvaluation();
   void connectEvents();
 
   // ---- The model in the controls (contest_log_std.cpp)
@@ -305,8 +302,8 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void showModel();
   // Runs a step of the model and shows its state afterwards.
   template <class F>
-  void imModell(F&& schritt) {
-    schritt();
+  void inModel(F&& step) {
+    step();
     showModel();
   }
   void fieldChanged(Control name);
@@ -324,26 +321,26 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // ---- Placement and look (entry_placement.cpp)
   void PlatziereLabel(TControl* label, int a, int b, int c, int e);
   void PlatziereEdit(TControl* control, int a, int b, int c, int e, int f, int g);
-  void platziereFelder(bool qthSichtbar);
-  void platziereAuswertung();
+  void placeFields(bool qthShown);
+  void placeEvaluation();
   void panelEingabeResize(TObject* Sender);
   // Makes the entry panel as wide as its fields need, at least as wide as
   // its scroll box, and the box and the entry area as high as the panel
   // and the scroll bar it may show.
-  void passeEingabeAn();
-  void gestalteEingabe();
-  void gestalteLeisten();
+  void fitEntryPanel();
+  void styleEntryArea();
+  void styleBars();
 
   // ---- The log list (contest_log_list.cpp)
-  void baueLogListe();
-  void verbindeLogListe();
-  void gibLogListeFrei();
+  void buildLogList();
+  void connectLogList();
+  void releaseLogList();
   void zeigeLetzteZeile() override;
 
   // ---- The model's window side
   bool Lockwindow() override;
   void Unlockwindow() override;
-  void PlatziereEingabe(bool qthSichtbar) override;
+  void PlatziereEingabe(bool qthShown) override;
   void focusControl(Control name) override;
   void qsoPartnerNeutral() override;
   void AktiviereEingabe(bool en) override;
@@ -352,30 +349,18 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void reinitFontScale() override;
 
   std::unique_ptr<qy::ContestLogModel> model_;
-  // The controls whose state the model decides, by control (null: not in
-  // this form).
-  std::array<TComponent*, qy::controlCount> bound_{};
-  TComponent* bound(Control k) const { return bound_[qy::controlIndex(k)]; }
-  // Set while the window shows the model, so that the controls' change
-  // events are not taken for typing.
-  bool showingModel_ = false;
-  // A control the model asked to focus; focused once the model is shown.
-  std::optional<Control> pendingFocus_;
-  // The picture each image shows, by its name in the picture store.
-  QHash<TImage*, QString> pictures_;
+  // The controls whose state the model decides.
+  qy::BoundControls bound_;
   // The places of the left evaluation's labels and its height in the
   // design, from which every full build arranges them.
-  QHash<TControl*, int> auswertungOben_;
-  int auswertungHoehe_ = 0;
+  QHash<TControl*, int> evaluationTops_;
+  int evaluationHeight_ = 0;
   // The state of the merged list the grid's cells show.
   int gridVersion_ = -1;
-  // The narrow log button bar shows btnAendern as a menu button; its own
-  // click is kept meanwhile.
-  bool aendernAlsMenue_ = false;
-  bool passtEingabeAn_ = false;
-  TNotifyEvent aendernKlick_;
-  // Each top bar's width and shown parts at its last fitting.
-  QHash<const TvqPanel*, QString> leisteStand_;
+  // Set while the entry panel is fitted to its fields.
+  bool fittingEntry_ = false;
+  // The button bars and what they keep between fittings.
+  qy::ButtonBars bars_{*this};
   // The restarts of the call timer the window has made.
   int callTimerVersion_ = 0;
 };

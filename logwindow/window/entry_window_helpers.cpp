@@ -26,14 +26,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int ohneMarkierung = 9999;
+constexpr int unmarked = 9999;
 
 // The labels among the controls owned by owner that are the caption of a
 // field and take part in the marking.
 QList<TLabel*> feldLabels(const TComponent* owner) {
   QList<TLabel*> labels;
   for (int i = 0; i < owner->ComponentCount(); ++i)
-    if (auto* l = dynamic_cast<TLabel*>(owner->Components(i)); l && l->FocusControl() && l->Tag() < ohneMarkierung)
+    if (auto* l = dynamic_cast<TLabel*>(owner->Components(i)); l && l->FocusControl() && l->Tag() < unmarked)
       labels.append(l);
   return labels;
 }
@@ -45,20 +45,20 @@ QList<TLabel*> panelLabels(const TPanel* panel) {
   return labels;
 }
 
-TWinControl* fokus(TvqForm* aktivForm) {
+TWinControl* focused(TvqForm* aktivForm) {
   TvqForm* form = aktivForm ? aktivForm->GetSkalForm() : nullptr;
   return form ? form->ActiveControl() : nullptr;
 }
 
-TColor kontrast(const TPanel* panel) { return oGrafik->GetColorSchwarzWeiss_gc(panel); }
+TColor contrast(const TPanel* panel) { return oGrafik->GetColorSchwarzWeiss_gc(panel); }
 
 }  // namespace
 
 void Reseteffekte(TForm* OwnerForm, TvqForm* aktivForm) {
-  const TWinControl* aktiv = fokus(aktivForm);
+  const TWinControl* active = focused(aktivForm);
   for (TLabel* l : feldLabels(OwnerForm)) {
-    const TColor farbe = l->Font()->Color();
-    if ((farbe == clMaroon || farbe == clRed) && l->FocusControl() != aktiv) l->Font()->SetColor(clBlack);
+    const TColor colour = l->Font()->Color();
+    if ((colour == clMaroon || colour == clRed) && l->FocusControl() != active) l->Font()->SetColor(clBlack);
   }
 }
 
@@ -70,7 +70,7 @@ void SetRedAktControl(TForm* OwnerForm, TvqForm* aktivform, TObject* sender) {
 
 void SetMaroonMouseControl(TForm* OwnerForm, TvqForm* aktivform, TObject* sender) {
   Reseteffekte(OwnerForm, aktivform);
-  if (sender == fokus(aktivform)) return;
+  if (sender == focused(aktivform)) return;
   for (TLabel* l : feldLabels(OwnerForm))
     if (l->FocusControl() == sender && l->Font()->Color() != clMaroon) l->Font()->SetColor(clMaroon);
 }
@@ -78,7 +78,7 @@ void SetMaroonMouseControl(TForm* OwnerForm, TvqForm* aktivform, TObject* sender
 void SetMaroonMouseLabel(TForm* OwnerForm, TvqForm* aktivform, TObject* sender) {
   Reseteffekte(OwnerForm, aktivform);
   auto* l = dynamic_cast<TLabel*>(sender);
-  if (l && l->FocusControl() && l->FocusControl() != fokus(aktivform)) l->Font()->SetColor(clMaroon);
+  if (l && l->FocusControl() && l->FocusControl() != focused(aktivform)) l->Font()->SetColor(clMaroon);
 }
 
 void SetLabelColorEditMouseEnter(TPanel* paneleingabe, TObject* Sender) {
@@ -86,19 +86,19 @@ void SetLabelColorEditMouseEnter(TPanel* paneleingabe, TObject* Sender) {
     if (l->FocusControl() == Sender) {
       if (l->Font()->Color() != clRed) l->Font()->SetColor(clMaroon);
     } else if (l->Font()->Color() == clMaroon) {
-      l->Font()->SetColor(kontrast(paneleingabe));
+      l->Font()->SetColor(contrast(paneleingabe));
     }
   }
 }
 
 void SetLabelColorEditMouseLeave(TPanel* paneleingabe, TObject* Sender) {
   for (TLabel* l : panelLabels(paneleingabe))
-    if (l->FocusControl() == Sender && l->Font()->Color() != clRed) l->Font()->SetColor(kontrast(paneleingabe));
+    if (l->FocusControl() == Sender && l->Font()->Color() != clRed) l->Font()->SetColor(contrast(paneleingabe));
 }
 
 void SetLabelColorMouseEnter(TPanel* paneleingabe, TObject* Sender) {
   for (TLabel* l : panelLabels(paneleingabe))
-    if (l->Font()->Color() == clMaroon) l->Font()->SetColor(kontrast(paneleingabe));
+    if (l->Font()->Color() == clMaroon) l->Font()->SetColor(contrast(paneleingabe));
   auto* l = dynamic_cast<TLabel*>(Sender);
   if (l && l->FocusControl() && l->FocusControl()->Visible() && l->Font()->Color() != clRed)
     l->Font()->SetColor(clMaroon);
@@ -106,15 +106,15 @@ void SetLabelColorMouseEnter(TPanel* paneleingabe, TObject* Sender) {
 
 void SetLabelColorMouseLeave(TPanel* paneleingabe, TObject* Sender) {
   auto* l = dynamic_cast<TLabel*>(Sender);
-  if (l && l->FocusControl() && l->Font()->Color() != clRed) l->Font()->SetColor(kontrast(paneleingabe));
+  if (l && l->FocusControl() && l->Font()->Color() != clRed) l->Font()->SetColor(contrast(paneleingabe));
 }
 
 void btnDefaultClick_(TvqForm* aktivform) {
-  TWinControl* aktiv = fokus(aktivform);
-  const bool feld = dynamic_cast<TvqEdit*>(aktiv) || dynamic_cast<TListBox*>(aktiv);
-  if (!feld || !aktiv->OnKeyDown) return;
+  TWinControl* active = focused(aktivform);
+  const bool field = dynamic_cast<TvqEdit*>(active) || dynamic_cast<TListBox*>(active);
+  if (!field || !active->OnKeyDown) return;
   TKeyCode key = VK_RETURN;
-  aktiv->OnKeyDown(aktiv, key, TShiftState{});
+  active->OnKeyDown(active, key, TShiftState{});
 }
 
 void CallKeyPress(TvqEdit* Sender, QChar& Key, TForm* AktivForm) {
@@ -129,30 +129,30 @@ void CallKeyPress(TvqEdit* Sender, QChar& Key, TForm* AktivForm) {
 
 void eCallKeyDownPrim(TObject* Sender, TForm* OwnerForm, TvqForm* aktivform, TPanel* paneleingabe,
                       TPanel* panel2, TvqEdit* eMode) {
-  const auto platz = [](const TWinControl* c) { return oStrings->NullStr(c->TabOrder(), 3); };
+  const auto tabSlot = [](const TWinControl* c) { return oStrings->NullStr(c->TabOrder(), 3); };
   const bool modeExtra = eMode && eMode->CanFocus() && eMode->Parent() != paneleingabe;
-  QStringList folge;
+  QStringList order;
   for (int i = 0; i < OwnerForm->ComponentCount(); ++i) {
     auto* e = dynamic_cast<TvqEdit*>(OwnerForm->Components(i));
-    if (e && e->CanFocus() && e->TabStop() && e->Parent() == paneleingabe && !folge.contains(platz(e)))
-      folge.append(platz(e));
+    if (e && e->CanFocus() && e->TabStop() && e->Parent() == paneleingabe && !order.contains(tabSlot(e)))
+      order.append(tabSlot(e));
   }
-  if (modeExtra && !folge.contains(platz(eMode))) folge.append(platz(eMode));
-  folge.sort();
-  if (folge.isEmpty()) return;
+  if (modeExtra && !order.contains(tabSlot(eMode))) order.append(tabSlot(eMode));
+  order.sort();
+  if (order.isEmpty()) return;
   auto* sender = dynamic_cast<TWinControl*>(Sender);
   QString ziel;
-  if (const qsizetype i = sender ? folge.indexOf(platz(sender)) : -1; i >= 0)
-    ziel = folge.value(i + 1, folge.first());
+  if (const qsizetype i = sender ? order.indexOf(tabSlot(sender)) : -1; i >= 0)
+    ziel = order.value(i + 1, order.first());
   else if (dynamic_cast<TvqEdit*>(Sender) && sender->Parent() == panel2)
-    ziel = folge.first();
+    ziel = order.first();
   if (ziel.isEmpty()) return;
   TWinControl* target = nullptr;
-  if (modeExtra && platz(eMode) == ziel) {
+  if (modeExtra && tabSlot(eMode) == ziel) {
     target = eMode;
   } else {
     for (TControl* c : paneleingabe->controls())
-      if (auto* e = dynamic_cast<TvqEdit*>(c); e && platz(e) == ziel) {
+      if (auto* e = dynamic_cast<TvqEdit*>(c); e && tabSlot(e) == ziel) {
         target = e;
         break;
       }
@@ -179,8 +179,8 @@ bool NaechstesEingabeFeld(TObject* sender, TvqEdit* eRSTr4, TvqEdit* eRSTr3, Tvq
 void EnableButtonsOben(bool en, TPanel* panelButtonsObena, TPanel* panelButtonsObenb, TPanel* panelButtonsUnten,
                        TLabel* lBrowCaption) {
   if (en) {
-    for (TPanel* leiste : {panelButtonsObena, panelButtonsObenb})
-      for (TControl* c : leiste->controls())
+    for (TPanel* bar : {panelButtonsObena, panelButtonsObenb})
+      for (TControl* c : bar->controls())
         if (dynamic_cast<TSpeedButton*>(c)) c->SetEnabled(true);
     for (TControl* c : panelButtonsUnten->controls())
       if (dynamic_cast<TSpeedButton*>(c) || dynamic_cast<TvqBitBtn*>(c) || dynamic_cast<TBitBtn*>(c))
@@ -202,15 +202,15 @@ void MenueBeendenMouseMove(TObject* sender, TForm* OwnerForm) {
 
 void ShowKorrekturWindow(TContLogAlle& log, TvqForm* KorrForm, TdbContest& dbContestKopf) {
   const int ref = dbContestKopf.getWorkRefNr();
-  const TContLogAlle::FensterPosition vorher = log.korrekturPosition();
-  if (vorher.width > 0) {
+  const TContLogAlle::FensterPosition before = log.korrekturPosition();
+  if (before.width > 0) {
     // The client size is kept: the frame the window gets when it shows
     // must not add to it on every opening.
     KorrForm->SetPosition(poDesigned);
-    KorrForm->SetLeft(vorher.left);
-    KorrForm->SetTop(vorher.top);
-    KorrForm->SetClientWidth(vorher.width);
-    KorrForm->SetClientHeight(vorher.height);
+    KorrForm->SetLeft(before.left);
+    KorrForm->SetTop(before.top);
+    KorrForm->SetClientWidth(before.width);
+    KorrForm->SetClientHeight(before.height);
   }
   KorrForm->ShowTransparentModal();
   log.merkeKorrekturPosition({KorrForm->Left(), KorrForm->Top(), KorrForm->ClientWidth(), KorrForm->ClientHeight()});
@@ -218,10 +218,10 @@ void ShowKorrekturWindow(TContLogAlle& log, TvqForm* KorrForm, TdbContest& dbCon
 }
 
 int GetLogSpalten(int i, TvqBrow* brow, TdbContest& dbContestKopf, bool formskaliert) {
-  const int gespeichert = TContLogAlle::gespeicherteLogSpalte(dbContestKopf.getRecKopf(), i);
-  const double skala = brow->FScale > 0 ? brow->FScale : 1.0;
-  const int breite = int(std::nearbyint(oWinskal->Wert2Screenalt(formskaliert, gespeichert, brow->GetSkalForm()) *
-                                        oSetups->getFontSkalFaktor() * skala));
+  const int stored = TContLogAlle::gespeicherteLogSpalte(dbContestKopf.getRecKopf(), i);
+  const double scale = brow->FScale > 0 ? brow->FScale : 1.0;
+  const int breite = int(std::nearbyint(oWinskal->Wert2Screenalt(formskaliert, stored, brow->GetSkalForm()) *
+                                        oSetups->getFontSkalFaktor() * scale));
   return breite <= 1 ? 100 : breite;
 }
 

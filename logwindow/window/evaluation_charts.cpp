@@ -23,34 +23,34 @@ namespace {
 
 // Where the operator left the last evaluation window, for this run of the
 // program.
-QRect letzteAuswertungsposition;
+QRect lastChartPosition;
 
 // A table object of its own on the log of the header, so that the walk
 // leaves the window's contact being typed alone.
-TdbContest eigeneQSOTabelle(TdbContest& kopf) { return TdbContest(kopf.GetQSOTyp(), kopf.getRecKopf().Nummer); }
+TdbContest ownQsoTable(TdbContest& header) { return TdbContest(header.GetQSOTyp(), header.getRecKopf().Nummer); }
 
 // Shows the chart modally where the last one stood, and remembers where it
 // stands now.
 void showEvaluation(TAuswertungsdiagramm* form) {
-  if (letzteAuswertungsposition.width() > 0) {
-    const QRect& r = letzteAuswertungsposition;
+  if (lastChartPosition.width() > 0) {
+    const QRect& r = lastChartPosition;
     form->SetPosition(poDesigned);
     form->SetBounds(r.left(), r.top(), r.width(), r.height());
   }
   form->ShowTransparentModal();
-  letzteAuswertungsposition = form->BoundsRect();
+  lastChartPosition = form->BoundsRect();
   form->Free();
 }
 
-bool hatBeginn(std::int32_t DatumVon) {
+bool hasStart(std::int32_t DatumVon) {
   if (DatumVon > 0) return true;
   oMessages->vqAchtung(oMessages->caEingabe, u"Der Beginn des Contestes wurde nicht angegeben."_s);
   return false;
 }
 
-QString datumText(std::int32_t datum) {
+QString dateText(std::int32_t date) {
   std::int32_t d = 0, m = 0, y = 0;
-  oDates->DateToDMY(datum, d, m, y);
+  oDates->DateToDMY(date, d, m, y);
   return u"%1.%2.%3"_s.arg(d, 2, 10, QChar(u'0')).arg(m, 2, 10, QChar(u'0')).arg(y, 4, 10, QChar(u'0'));
 }
 
@@ -85,33 +85,33 @@ void TAuswertungsdiagramm::ZeichneRechteck(int left, int top, int right, TColor 
   s->Brush()->SetColor(colour);
 }
 
-TLabel* TAuswertungsdiagramm::Beschriftung(int left, int top, const QString& text, bool fett, TColor colour,
-                                          const QString& name) {
+TLabel* TAuswertungsdiagramm::caption(int left, int top, const QString& text, bool bold, TColor colour,
+                                      const QString& name) {
   auto* l = build<TLabel>(this, name, panelausw, {left, top, 0, 0}, text);
   l->SetAutoSize(true);
   l->SetTransparent(true);
   l->Font()->SetColor(colour);
-  if (fett) l->Font()->SetStyle(fsBold);
+  if (bold) l->Font()->SetStyle(fsBold);
   return l;
 }
 
-void TAuswertungsdiagramm::Leere() {
+void TAuswertungsdiagramm::clear() {
   while (panelausw->ControlCount() > 0) panelausw->Controls(0)->Free();
 }
 
-void TAuswertungsdiagramm::ZeichneYAchse() {
+void TAuswertungsdiagramm::drawYAxis() {
   ZeichneRechteck(40, 50, 42, clBlack, 260);
   for (int k = 1; k <= 10; ++k) ZeichneRechteck(30, 250 - 20 * k, 40, clBlack, 253 - 20 * k);
 }
 
-bool TAuswertungsdiagramm::Skaliere(int largest, const QString& leer) {
+bool TAuswertungsdiagramm::scaleTo(int largest, const QString& emptyText) {
   m_ = qy::chartScale(largest);
   if (m_ > 0) return true;
-  Beschriftung(200, 170, leer, true, clBlack, u"lLeer"_s);
+  caption(200, 170, emptyText, true, clBlack, u"lLeer"_s);
   return false;
 }
 
-void TAuswertungsdiagramm::ZeichneBalken(const QString& name, int x, int w, int c, TColor colour) {
+void TAuswertungsdiagramm::drawBar(const QString& name, int x, int w, int c, TColor colour) {
   if (c <= 0) return;
   const int top = 50 + 200 * (m_ - c) / m_;
   auto* p = build<TvqPanel>(this, name, panelausw, {x, top, w, 250 - top});
@@ -120,16 +120,16 @@ void TAuswertungsdiagramm::ZeichneBalken(const QString& name, int x, int w, int 
   p->SetParentBackground(false);
 }
 
-void TAuswertungsdiagramm::ZeichneYBeschriftung() {
+void TAuswertungsdiagramm::drawYLabels() {
   for (int k = 10; k >= 1; --k)
-    Beschriftung(0, 245 - 20 * k, u"%1"_s.arg(static_cast<int>(std::lround(m_ * k / 10.0)), 3), false, clBlack,
-                 u"skala"_s + QString::number(k));
+    caption(0, 245 - 20 * k, u"%1"_s.arg(static_cast<int>(std::lround(m_ * k / 10.0)), 3), false, clBlack,
+            u"skala"_s + QString::number(k));
 }
 
 // ---- Party chart
 
-Tpartyauswertungform::Tpartyauswertungform(TComponent* aowner, TdbContest& kopf)
-    : TAuswertungsdiagramm(aowner), kopf_(kopf) {
+Tpartyauswertungform::Tpartyauswertungform(TComponent* aowner, TdbContest& header)
+    : TAuswertungsdiagramm(aowner), kopf_(header) {
   SetName(u"partyauswertungform"_s);
   SetCaption(u"Übersicht"_s);
   r1 = build<TRadioButton>(this, u"r1"_s, Panel1, {8, 5, 140, 20}, u"Ein-Jahres-Schritte"_s);
@@ -143,36 +143,36 @@ Tpartyauswertungform::Tpartyauswertungform(TComponent* aowner, TdbContest& kopf)
 }
 
 void Tpartyauswertungform::ZeichneAuswertung() {
-  Leere();
+  clear();
   const int step = r10->Checked() ? 10 : r5->Checked() ? 5 : 1;
-  QString titel = u"Anzahl QSO pro Alter der DARC-Mitgliedschaft"_s;
-  if (step == 5) titel += u" (5-Jahres-Schritte)"_s;
-  if (step == 10) titel += u" (10-Jahresschritte)"_s;
-  Beschriftung(0, 0, titel, true, clBlue, u"lTitel"_s);
-  Beschriftung(300, 290, u"Lizenzalter"_s, true);
-  ZeichneYAchse();
+  QString title = u"Anzahl QSO pro Alter der DARC-Mitgliedschaft"_s;
+  if (step == 5) title += u" (5-Jahres-Schritte)"_s;
+  if (step == 10) title += u" (10-Jahresschritte)"_s;
+  caption(0, 0, title, true, clBlue, u"lTitel"_s);
+  caption(300, 290, u"Lizenzalter"_s, true);
+  drawYAxis();
   ZeichneRechteck(40, 250, 600, clBlack, 252);
   for (int a = 0; a <= qy::kOldestAge; ++a) {
-    int unten = 0;
+    int lower = 0;
     if (a % 10 == 0)
-      unten = 263;
+      lower = 263;
     else if (a % 5 == 0 && step != 10)
-      unten = 260;
+      lower = 260;
     else if (step == 1)
-      unten = 257;
-    if (unten > 0) ZeichneRechteck(5 * a + 42, 250, 5 * a + 43, clBlack, unten);
+      lower = 257;
+    if (lower > 0) ZeichneRechteck(5 * a + 42, 250, 5 * a + 43, clBlack, lower);
     const QString text = qy::partyAgeLabel(a, step);
     if (!text.isEmpty())
-      Beschriftung(5 * a + 35, 265 + (a % 10 == 0 && step != 10 ? 10 : 0), text, false, clBlack,
-                   u"alter"_s + QString::number(a));
+      caption(5 * a + 35, 265 + (a % 10 == 0 && step != 10 ? 10 : 0), text, false, clBlack,
+              u"alter"_s + QString::number(a));
   }
-  TdbContest qso = eigeneQSOTabelle(kopf_);
+  TdbContest qso = ownQsoTable(kopf_);
   const qy::PartyCounts counts = qy::countPartyAges(qso, step);
-  if (!Skaliere(counts.largest(), u"keine gültigen QSO im Log"_s)) return;
+  if (!scaleTo(counts.largest(), u"keine gültigen QSO im Log"_s)) return;
   const int breite = step == 1 ? 3 : step == 5 ? 15 : 30;
   for (int a = 0; a <= qy::kOldestAge; ++a)
-    ZeichneBalken(u"balken"_s + QString::number(a), 5 * a + 42, breite, counts.cells[a], clBlue);
-  ZeichneYBeschriftung();
+    drawBar(u"balken"_s + QString::number(a), 5 * a + 42, breite, counts.cells[a], clBlue);
+  drawYLabels();
 }
 
 // ---- Hour chart
@@ -183,20 +183,20 @@ Twagauswertungform::Twagauswertungform(TComponent* aowner, TdbContest& dbContest
   SetCaption(u"Auswertung / Contest-Strategie"_s);
   Panel1->OnResize = [this](TObject*) { btnOK->SetLeft((Panel1->ClientWidth() - btnOK->Width()) / 2); };
   Panel1->OnResize(Panel1);
-  const std::int32_t datumVon = dbContestKopf.getRecKopf().DatumVon;
-  Beschriftung(0, 0, u"QSO pro Stunde"_s, true, clBlue);
-  Beschriftung(0, 20, u"Multi pro Stunde"_s, true, clRed);
-  Beschriftung(300, 290, u"UTC"_s, true);
-  Beschriftung(40, 285, datumText(datumVon), true);
-  Beschriftung(495, 285, datumText(datumVon + 1), true);
-  ZeichneYAchse();
+  const std::int32_t startDay = dbContestKopf.getRecKopf().DatumVon;
+  caption(0, 0, u"QSO pro Stunde"_s, true, clBlue);
+  caption(0, 20, u"Multi pro Stunde"_s, true, clRed);
+  caption(300, 290, u"UTC"_s, true);
+  caption(40, 285, dateText(startDay), true);
+  caption(495, 285, dateText(startDay + 1), true);
+  drawYAxis();
   ZeichneRechteck(40, 250, 570, clBlack, 252);
   for (int h = 1; h <= 24; ++h) {
     ZeichneRechteck(22 * h + 40, 250, 22 * h + 41, clBlack, 260);
-    Beschriftung(22 * h + 35, 265, u"%1"_s.arg(h <= 9 ? h + 14 : h - 10, 2));
+    caption(22 * h + 35, 265, u"%1"_s.arg(h <= 9 ? h + 14 : h - 10, 2));
   }
-  TdbContest qso = eigeneQSOTabelle(dbContestKopf);
-  const qy::HourCounts counts = qy::countContestHours(qso, datumVon);
+  TdbContest qso = ownQsoTable(dbContestKopf);
+  const qy::HourCounts counts = qy::countContestHours(qso, startDay);
   if (counts.beforeStart > 0)
     oMessages->vqAchtung(QString(), QString::number(counts.beforeStart) +
                                         u" QSO wurden vor Beginn des Contestes geführt und werden deshalb nicht "
@@ -204,29 +204,29 @@ Twagauswertungform::Twagauswertungform(TComponent* aowner, TdbContest& dbContest
   if (counts.pastEnd)
     oMessages->vqAchtung(QString(), u"Ein oder mehrere QSO wurden nach Ende des Contestes geführt und werden "
                                     u"deshalb nicht angezeigt!"_s);
-  if (!Skaliere(counts.largest(), u"keine QSO im Contestzeitraum"_s)) return;
+  if (!scaleTo(counts.largest(), u"keine QSO im Contestzeitraum"_s)) return;
   for (int h = 1; h <= 24; ++h) {
-    ZeichneBalken(u"balkenQSO"_s + QString::number(h), 22 * h + 34, 6, counts.qso[h], clBlue);
-    ZeichneBalken(u"balkenMulti"_s + QString::number(h), 22 * h + 40, 6, counts.multi[h], clRed);
+    drawBar(u"balkenQSO"_s + QString::number(h), 22 * h + 34, 6, counts.qso[h], clBlue);
+    drawBar(u"balkenMulti"_s + QString::number(h), 22 * h + 40, 6, counts.multi[h], clRed);
   }
-  ZeichneYBeschriftung();
+  drawYLabels();
 }
 
 void ZeigePartyAuswertung(std::int32_t DatumVon, TdbContest& dbContestKopf) {
-  if (hatBeginn(DatumVon)) showEvaluation(new Tpartyauswertungform(Application, dbContestKopf));
+  if (hasStart(DatumVon)) showEvaluation(new Tpartyauswertungform(Application, dbContestKopf));
 }
 
 void ZeigeWagAuswertung(TdbContest& dbContestKopf, TdbContest& dbContestKopfZus) {
-  if (hatBeginn(dbContestKopf.getRecKopf().DatumVon))
+  if (hasStart(dbContestKopf.getRecKopf().DatumVon))
     showEvaluation(new Twagauswertungform(Application, dbContestKopf, dbContestKopfZus));
 }
 
 void TContestLogStd::btnauswertungaClick(TObject*) {
-  const QChar typ = model_->GetTyp();
-  if (typ == u'P' || typ == u'5') {
+  const QChar contestType = model_->GetTyp();
+  if (contestType == u'P' || contestType == u'5') {
     ZeigePartyAuswertung(model_->kopf().getRecKopf().DatumVon, model_->kopf());
-  } else if (typ == u'W') {
+  } else if (contestType == u'W') {
     ZeigeWagAuswertung(model_->kopf(), model_->kopfZus());
-    imModell([this] { model_->btnCleara1Click(true); });
+    inModel([this] { model_->btnCleara1Click(true); });
   }
 }

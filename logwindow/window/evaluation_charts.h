@@ -34,17 +34,17 @@ class TAuswertungsdiagramm : public TvqForm {
  protected:
   // A filled rectangle from (left, top) to (right, bottom) inclusive.
   void ZeichneRechteck(int left, int top, int right, TColor colour, int bottom);
-  TLabel* Beschriftung(int left, int top, const QString& text, bool fett = false, TColor colour = clBlack,
-                       const QString& name = QString());
-  void ZeichneYAchse();
+  TLabel* caption(int left, int top, const QString& text, bool bold = false, TColor colour = clBlack,
+                  const QString& name = QString());
+  void drawYAxis();
   // The largest count as the chart's scale; false (with the text shown)
   // when there is nothing to draw.
-  bool Skaliere(int largest, const QString& leer);
+  bool scaleTo(int largest, const QString& emptyText);
   // A bar of count c in colour from x, w pixels wide.
-  void ZeichneBalken(const QString& name, int x, int w, int c, TColor colour);
-  void ZeichneYBeschriftung();
+  void drawBar(const QString& name, int x, int w, int c, TColor colour);
+  void drawYLabels();
   // Frees everything on the chart panel.
-  void Leere();
+  void clear();
 
   int m_ = 0;
 };

@@ -13,43 +13,43 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool hatSchrift(const TControl* c) {
+bool hasFont(const TControl* c) {
   return dynamic_cast<const TLabel*>(c) || dynamic_cast<const TEdit*>(c) || dynamic_cast<const TRichEdit*>(c);
 }
 
 // A windowed control whose children are its own parts (edits) is not
 // looked into.
-TWinControl* mitKindern(TControl* c) {
+TWinControl* withChildren(TControl* c) {
   if (dynamic_cast<TEdit*>(c) || dynamic_cast<TRichEdit*>(c)) return nullptr;
   return dynamic_cast<TWinControl*>(c);
 }
 
-bool kleiner(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
+bool less(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
 
 }  // namespace
 
 void TFontScaleCtrl::NotiereEinWC(TWinControl* c) {
   if (!tsorigpos) tsorigpos.emplace();
   notiere(c);
-  std::stable_sort(tsorigpos->begin(), tsorigpos->end(), kleiner);
+  std::stable_sort(tsorigpos->begin(), tsorigpos->end(), less);
 }
 
 void TFontScaleCtrl::notiere(TWinControl* c) {
   for (TControl* k : c->controls()) {
-    const auto wert = [this](int v, enumFontFaktor e) { return QString::number(LEContestForm->Screen2WertX(v, e)); };
-    QString line = u'-' + k->Name() + u';' + wert(k->Top(), eFontFaktorHeight) + u';' +
-                   wert(k->Height(), eFontFaktorHeight) + u';' + wert(k->Left(), eFontFaktorWidth) + u';' +
-                   wert(k->Width(), eFontFaktorWidth) + u';';
-    if (hatSchrift(k)) line += wert(k->Font()->Size(), eFontfaktorSchrift);
+    const auto value = [this](int v, enumFontFaktor e) { return QString::number(LEContestForm->Screen2WertX(v, e)); };
+    QString line = u'-' + k->Name() + u';' + value(k->Top(), eFontFaktorHeight) + u';' +
+                   value(k->Height(), eFontFaktorHeight) + u';' + value(k->Left(), eFontFaktorWidth) + u';' +
+                   value(k->Width(), eFontFaktorWidth) + u';';
+    if (hasFont(k)) line += value(k->Font()->Size(), eFontfaktorSchrift);
     tsorigpos->append(line);
-    if (TWinControl* w = mitKindern(k)) notiere(w);
+    if (TWinControl* w = withChildren(k)) notiere(w);
   }
 }
 
 QString TFontScaleCtrl::zeile(const TControl* c) const {
   if (!tsorigpos) return QString();
   const QString kopf = u'-' + c->Name() + u';';
-  const auto it = std::lower_bound(tsorigpos->begin(), tsorigpos->end(), kopf, kleiner);
+  const auto it = std::lower_bound(tsorigpos->begin(), tsorigpos->end(), kopf, less);
   return it != tsorigpos->end() && it->contains(kopf, Qt::CaseInsensitive) ? *it : QString();
 }
 
@@ -80,10 +80,10 @@ void TFontScaleCtrl::ResetEinWC(TWinControl* c, bool MitFontSize, bool MitLeftWi
       }
       k->SetBounds(r.left(), r.top(), r.width(), r.height());
       // A rich edit keeps its recorded font size in any case.
-      if (hatSchrift(k) && (MitFontSize || dynamic_cast<TRichEdit*>(k)))
+      if (hasFont(k) && (MitFontSize || dynamic_cast<TRichEdit*>(k)))
         if (auto size = feld(line, 5)) k->Font()->SetSize(screen(*size, eFontfaktorSchrift));
     }
-    if (TWinControl* w = mitKindern(k)) ResetEinWC(w, MitFontSize, MitLeftWidth, a);
+    if (TWinControl* w = withChildren(k)) ResetEinWC(w, MitFontSize, MitLeftWidth, a);
   }
 }
 
@@ -102,9 +102,9 @@ void TFontScaleCtrl::SetEinWC(TWinControl* c, double afaktor, double wfaktor, bo
       width = static_cast<int>(fw * width);
     }
     k->SetBounds(left, top, width, height);
-    if (hatSchrift(k) && (MitFontSize || dynamic_cast<TRichEdit*>(k)))
+    if (hasFont(k) && (MitFontSize || dynamic_cast<TRichEdit*>(k)))
       k->Font()->SetSize(static_cast<int>(std::nearbyint(fa * k->Font()->Size())));
-    if (TWinControl* w = mitKindern(k)) SetEinWC(w, afaktor, wfaktor, MitFontSize, MitLeftWidth, a);
+    if (TWinControl* w = withChildren(k)) SetEinWC(w, afaktor, wfaktor, MitFontSize, MitLeftWidth, a);
   }
 }
 

@@ -15,25 +15,25 @@ using qy::build;
 
 namespace {
 
-int aktuelleSetupId() { return qy::Hook<qy::SettingsAccess>::get().setupid(); }
+int currentSetupId() { return qy::Hook<qy::SettingsAccess>::get().setupid(); }
 
 }  // namespace
 
 TLogFkt& oLogFkt() {
-  static TLogFkt instanz;
-  return instanz;
+  static TLogFkt instance;
+  return instance;
 }
 
 bool TLogFkt::ZeigeFontScaleEinstellung(std::uint8_t vonwo, const qy::ProjectScale* project,
                                         TvqForm* LEContestForm) {
-  if (LEFontscaleCtrl && LEFontscaleCtrl->setupid != aktuelleSetupId()) LEFontscaleCtrl.reset();
+  if (LEFontscaleCtrl && LEFontscaleCtrl->setupid != currentSetupId()) LEFontscaleCtrl.reset();
   if (LEFontscaleCtrl)
     LEFontscaleCtrl->InitMitDaten(vonwo == 1, project, LEContestForm);
   else if (vonwo <= 1)
     LEFontscaleCtrl = std::make_unique<TLEFontscaleCtrl>(vonwo == 1, LEContestForm, project);
   else
     return false;
-  LEFontscaleCtrl->setupid = aktuelleSetupId();
+  LEFontscaleCtrl->setupid = currentSetupId();
   return LEFontscaleCtrl->Execute();
 }
 
@@ -51,7 +51,7 @@ void TLEFontscaleCtrl::InitMitDaten(bool LEContest_, const qy::ProjectScale* pro
 }
 
 bool TLEFontscaleCtrl::Execute() {
-  if (Form && Form->SetupID != aktuelleSetupId()) Form->Free();
+  if (Form && Form->SetupID != currentSetupId()) Form->Free();
   if (!Form) Form = new TLEFontscaleForm(Application, this);
   Form->Ctrl = this;
   TLEFontscaleCtrlRec R;
@@ -64,8 +64,8 @@ bool TLEFontscaleCtrl::Execute() {
   }
   try {
     Form->DatenInForm(R);
-    const int ergebnis = Form->ShowTransparentModal();
-    if (ergebnis != mrOk && ergebnis != mrYes) return false;
+    const int result = Form->ShowTransparentModal();
+    if (result != mrOk && result != mrYes) return false;
     Form->DatenAusForm(R);
     // A project's switches are shown here but never written.
     if (!LEContest) {
@@ -74,7 +74,7 @@ bool TLEFontscaleCtrl::Execute() {
       l.ContScaleListe = R.cListe_b;
       l.ContScaleAndere = R.cAndere_b;
       l.ContScaleSpeichern = R.cSpeichern_b;
-      if (ergebnis == mrYes) {
+      if (result == mrYes) {
         l.ContScalei = 100;
         l.ContScaleSpeichern = false;
       }

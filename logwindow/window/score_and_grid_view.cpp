@@ -20,28 +20,28 @@ void TContestLogStd::connectEvaluation() {
   };
   for (const QString& name : {u"btnBanda1"_s, u"btnBanda2"_s, u"btnBandb1"_s, u"btnBandb2"_s, u"leBand2"_s})
     if (auto* c = dynamic_cast<TControl*>(FindComponent(name)))
-      c->OnClick = [this](TObject*) { imModell([this] { model_->btnBanda1Click(); }); };
+      c->OnClick = [this](TObject*) { inModel([this] { model_->btnBanda1Click(); }); };
   for (const QString& name : {u"btnModea1"_s, u"btnModea2"_s, u"btnModeb1"_s, u"btnModeb2"_s, u"leMode2"_s})
     if (auto* c = dynamic_cast<TControl*>(FindComponent(name)))
-      c->OnClick = [this](TObject*) { imModell([this] { model_->btnModea1Click(); }); };
+      c->OnClick = [this](TObject*) { inModel([this] { model_->btnModea1Click(); }); };
   listband->OnClick = [this](TObject*) { model_->selectListItem(Control::listband, listband->ItemIndex()); };
   listmode->OnClick = [this](TObject*) { model_->selectListItem(Control::listmode, listmode->ItemIndex()); };
-  listband->OnDblClick = [this](TObject*) { imModell([this] { model_->listbandDblClick(); }); };
-  listmode->OnDblClick = [this](TObject*) { imModell([this] { model_->listmodeDblClick(); }); };
-  const auto taste = [this](TListBox* liste, Control name, std::function<void()> nimm) {
-    liste->OnKeyDown = [this, liste, name, nimm](TObject*, TKeyCode& Key, TShiftState) {
+  listband->OnDblClick = [this](TObject*) { inModel([this] { model_->listbandDblClick(); }); };
+  listmode->OnDblClick = [this](TObject*) { inModel([this] { model_->listmodeDblClick(); }); };
+  const auto onListKey = [this](TListBox* list, Control name, std::function<void()> take) {
+    list->OnKeyDown = [this, list, name, take](TObject*, TKeyCode& Key, TShiftState) {
       if (Key == VK_ESCAPE) {
         Key = 0;
-        imModell([&] { model_->listSchliessen(name); });
+        inModel([&] { model_->listSchliessen(name); });
       } else if (Key == VK_RETURN) {
         Key = 0;
-        model_->selectListItem(name, liste->ItemIndex());
-        imModell(nimm);
+        model_->selectListItem(name, list->ItemIndex());
+        inModel(take);
       }
     };
   };
-  taste(listband, Control::listband, [this] { model_->listbandDblClick(); });
-  taste(listmode, Control::listmode, [this] { model_->listmodeDblClick(); });
+  onListKey(listband, Control::listband, [this] { model_->listbandDblClick(); });
+  onListKey(listmode, Control::listmode, [this] { model_->listmodeDblClick(); });
 }
 
 void TContestLogStd::showEvaluation() {
@@ -51,51 +51,51 @@ void TContestLogStd::showEvaluation() {
   // mode list at the mode's left, at the mode's top while it is short.
   const auto* lband = dynamic_cast<TControl*>(FindComponent(u"lband"_s));
   const auto* lMode = dynamic_cast<TControl*>(FindComponent(u"lMode"_s));
-  const auto lege = [this](TListBox* liste, int left, int top) {
-    if (!liste->Visible()) return;
-    liste->SetLeft(left);
-    liste->SetTop(top);
-    const int hoehe = Wert2ScreenHeight(5, false) + liste->ItemHeight() * liste->Count();
-    liste->SetHeight(std::min(hoehe, panelEingabe->ClientHeight() - top));
+  const auto placeOver = [this](TListBox* list, int left, int top) {
+    if (!list->Visible()) return;
+    list->SetLeft(left);
+    list->SetTop(top);
+    const int height = Wert2ScreenHeight(5, false) + list->ItemHeight() * list->Count();
+    list->SetHeight(std::min(height, panelEingabe->ClientHeight() - top));
   };
-  lege(listband, lband->Left(), lband->Top());
-  lege(listmode, lMode->Left(), listmode->Count() < 3 ? lMode->Top() : lband->Top());
+  placeOver(listband, lband->Left(), lband->Top());
+  placeOver(listmode, lMode->Left(), listmode->Count() < 3 ? lMode->Top() : lband->Top());
   // Colours of the score labels.
   for (std::size_t i = 0; i < qy::controlCount; ++i) {
     const qy::ControlState& s = model_->controls()[i];
-    auto* l = dynamic_cast<TLabel*>(bound_[i]);
+    auto* l = dynamic_cast<TLabel*>(bound_[static_cast<Control>(i)]);
     if (!l || (s.fontColor < 0 && !s.opaque)) continue;
     if (s.fontColor >= 0) l->Font()->SetColor(s.fontColor);
     l->SetTransparent(!s.opaque);
     if (s.opaque) l->SetColor(s.background);
   }
   // The band table's height follows its visible rows; the totals below.
-  const int tabelle = 20 + model_->c(Control::GridPanelBandauswertung).tag;
-  struct Summe {
+  const int table = 20 + model_->c(Control::GridPanelBandauswertung).tag;
+  struct Total {
     const char16_t* name;
-    int abstand;
+    int offset;
   };
-  for (const Summe& s : {Summe{u"lCaptionTotal", 0}, Summe{u"ltotalqsob", 18}, Summe{u"ltotalmultib", 36},
-                         Summe{u"ltotalpunkteb", 54}, Summe{u"ltotalb", 76}, Summe{u"Label13_", 76}})
+  for (const Total& s : {Total{u"lCaptionTotal", 0}, Total{u"ltotalqsob", 18}, Total{u"ltotalmultib", 36},
+                         Total{u"ltotalpunkteb", 54}, Total{u"ltotalb", 76}, Total{u"Label13_", 76}})
     dynamic_cast<TControl*>(FindComponent(QString::fromUtf16(s.name)))
-        ->SetTop(Wert2ScreenHeight(tabelle + s.abstand, false));
-  panelrechtsauswertung->SetHeight(Wert2ScreenHeight(tabelle + 100, false));
+        ->SetTop(Wert2ScreenHeight(table + s.offset, false));
+  panelrechtsauswertung->SetHeight(Wert2ScreenHeight(table + 100, false));
   // The call timer starts again with every change of the call.
-  if (const int lauf = model_->c(Control::TimerCallChange).tag; lauf != callTimerVersion_) {
-    callTimerVersion_ = lauf;
+  if (const int run = model_->c(Control::TimerCallChange).tag; run != callTimerVersion_) {
+    callTimerVersion_ = run;
     auto* timer = dynamic_cast<TTimer*>(FindComponent(u"TimerCallChange"_s));
     timer->SetEnabled(false);
     timer->SetEnabled(model_->c(Control::TimerCallChange).enabled);
   }
   // The grid's cells follow the merged list when it changed.
-  const int stand = model_->c(Control::GridMulties).tag;
-  if (stand == gridVersion_) return;
-  gridVersion_ = stand;
-  const int spalten = GridMulties->ColCount();
-  const int zellen = spalten * GridMulties->RowCount();
+  const int version = model_->c(Control::GridMulties).tag;
+  if (version == gridVersion_) return;
+  gridVersion_ = version;
+  const int cols = GridMulties->ColCount();
+  const int cells = cols * GridMulties->RowCount();
   for (int h = 1; h <= 1000; ++h) {
     const TMultiItem& item = model_->multipliers().allMulties[h];
-    if (h - 1 < zellen) GridMulties->SetCells((h - 1) % spalten, (h - 1) / spalten, item.s.isEmpty() ? u"."_s : item.s);
+    if (h - 1 < cells) GridMulties->SetCells((h - 1) % cols, (h - 1) / cols, item.s.isEmpty() ? u"."_s : item.s);
   }
   GridMulties->Invalidate();
 }
@@ -104,28 +104,28 @@ void TContestLogStd::GridMultiesDrawCell(int col, int row, const QRect& rect) {
   const qy::MultiCellLook look =
       model_->GridMultiesZelle(col, row, GridMulties->ColCount(), model_->c(Control::checkboxmulti).checked);
   TCanvas* canvas = GridMulties->Canvas();
-  const TColor grund = look.background >= 0 ? look.background : GridMulties->Color();
-  canvas->Brush()->SetColor(grund);
+  const TColor background = look.background >= 0 ? look.background : GridMulties->Color();
+  canvas->Brush()->SetColor(background);
   canvas->FillRect(rect);
   canvas->Font()->SetColor(look.fontColor >= 0 ? look.fontColor
                                                : oGrafik->GetColorSchwarzWeiss_gc(GridMulties->Color(), 0));
-  TFontStyles stil = 0;
-  if (look.bold) stil |= fsBold;
-  if (look.underline) stil |= fsUnderline;
-  canvas->Font()->SetStyle(stil);
+  TFontStyles style = 0;
+  if (look.bold) style |= fsBold;
+  if (look.underline) style |= fsUnderline;
+  canvas->Font()->SetStyle(style);
   canvas->TextRect(rect, rect.left(), rect.top(), look.text);
 }
 
 void TContestLogStd::connectEntryKeys() {
   for (const Control name : model_->tabOrder()) {
-    auto* e = dynamic_cast<TvqEdit*>(bound(name));
+    auto* e = dynamic_cast<TvqEdit*>(bound_[name]);
     if (!e) continue;
     // A field with exit handling of its own (the date and time fields
     // complete what was typed and give their caption its look back) keeps
     // it, before the entry sees the field's text.
-    e->OnExit = [this, name, eigen = e->OnExit](TObject* s) {
-      if (eigen) eigen(s);
-      imModell([&] { model_->eCallExit(name); });
+    e->OnExit = [this, name, own = e->OnExit](TObject* s) {
+      if (own) own(s);
+      inModel([&] { model_->eCallExit(name); });
     };
     e->OnKeyDown = [this, name](TObject* s, TKeyCode& Key, TShiftState) {
       model_->eCallKeyDown(name);
@@ -144,15 +144,15 @@ void TContestLogStd::connectEntryKeys() {
                       : Key == 'Q'               ? Qt::Key_Q
                                                  : 0;
     if (qtKey == 0) return;
-    bool genommen = false;
-    imModell([&] { genommen = model_->FormKeyDown(qtKey, (Shift & ssAlt) != 0, Key >= 97 && Key <= 99); });
-    if (genommen) Key = 0;
+    bool taken = false;
+    inModel([&] { taken = model_->FormKeyDown(qtKey, (Shift & ssAlt) != 0, Key >= 97 && Key <= 99); });
+    if (taken) Key = 0;
   };
   dynamic_cast<TTimer*>(FindComponent(u"TimerCallChange"_s))->OnTimer = [this](TObject*) {
     // The timer follows the model once a step is over; a notice shown
     // within the step runs timers while the model has settled the call
     // already (the call field was left): that tick is dropped.
     if (!model_->c(Control::TimerCallChange).enabled) return;
-    imModell([this] { model_->TimerCallChangeTimer(); });
+    inModel([this] { model_->TimerCallChangeTimer(); });
   };
 }

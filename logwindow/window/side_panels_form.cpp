@@ -22,26 +22,26 @@ using qy::build;
 
 namespace {
 
-TvqSplitter* splitter(TComponent* owner, const QString& name, TWinControl* parent, int left, TAlign align, int rand) {
+TvqSplitter* splitter(TComponent* owner, const QString& name, TWinControl* parent, int left, TAlign align, int margin) {
   auto* s = build<TvqSplitter>(owner, name, parent, {left, 0, 10, 0}, align);
-  if (rand > 0) {
+  if (margin > 0) {
     s->SetAlignWithMargins(true);
-    s->SetMargins(QMargins(rand, 0, rand, 0));
+    s->SetMargins(QMargins(margin, 0, margin, 0));
   }
   s->SetVisible(false);
   return s;
 }
 
-struct Eintrag {
+struct MenuEntry {
   const char16_t* name;  // nullptr: a separator
   const char16_t* caption;
 };
 
-TPopupMenu* popup(TComponent* owner, const QString& name, std::initializer_list<Eintrag> eintraege) {
+TPopupMenu* popup(TComponent* owner, const QString& name, std::initializer_list<MenuEntry> entries) {
   auto* menu = new TPopupMenu(owner);
   menu->SetName(name);
   menu->SetOwnerDraw(true);
-  for (const Eintrag& e : eintraege) {
+  for (const MenuEntry& e : entries) {
     auto* item = new TMenuItem(owner);
     if (e.name) item->SetName(QString::fromUtf16(e.name));
     item->SetCaption(e.name ? QString::fromUtf16(e.caption) : u"-"_s);
@@ -52,13 +52,13 @@ TPopupMenu* popup(TComponent* owner, const QString& name, std::initializer_list<
 
 }  // namespace
 
-void TContestLogStd::baueSeitenteile() {
+void TContestLogStd::buildSidePanels() {
   // The quick scaling dialog beside the two size buttons.
   for (const QChar x : {u'a', u'b'}) {
-    auto* schrift = dynamic_cast<TControl*>(FindComponent(u"panelSchriftgroesse"_s + x));
-    schrift->SetWidth(90);
-    qy::formKnopf(this, u"btnSchrifteinstellung"_s + x, static_cast<TWinControl*>(schrift), {60, 0, 28, 0}, alLeft,
-                u"..."_s);
+    auto* sizeButtons = dynamic_cast<TControl*>(FindComponent(u"panelSchriftgroesse"_s + x));
+    sizeButtons->SetWidth(90);
+    qy::formKnopf(this, u"btnSchrifteinstellung"_s + x, static_cast<TWinControl*>(sizeButtons), {60, 0, 28, 0}, alLeft,
+                  u"..."_s);
   }
   splitterrechts = splitter(this, u"splitterrechts"_s, pFormContlogStd, -10, alRight, 0);
 
@@ -71,15 +71,15 @@ void TContestLogStd::baueSeitenteile() {
   qy::formKnopf(this, u"btnKarteZoomPlus"_s, zoom, {0, 0, 30, 24}, alLeft, u"+"_s);
   qy::formKnopf(this, u"btnKarteZoomMinus"_s, zoom, {30, 0, 30, 24}, alLeft, u"-"_s);
   qy::formKnopf(this, u"btnKarteMenue_"_s, paneluntenrechtsKarte, {0, 0, 30, 24}, alNone, u"≡"_s);
-  auto* statistik = qy::formPanel(this, u"panelStatistik"_s, paneluntenrechtsStat, QRect(), alClient);
+  auto* stats = qy::formPanel(this, u"panelStatistik"_s, paneluntenrechtsStat, QRect(), alClient);
   StatTabelle = new TvqStatTabelle(this);
   StatTabelle->SetName(u"StatTabelle"_s);
   StatTabelle->SetCaption(u"Hauptlog-Statistik"_s);
-  StatTabelle->SetParent(statistik);
+  StatTabelle->SetParent(stats);
   StatTabelle->SetAlign(alClient);
-  auto* statKopf = qy::formPanel(this, u"panelStatistikKopf"_s, paneluntenrechtsStat, {0, 0, 0, 26}, alTop);
-  build<TCheckBox>(this, u"CheckBoxStatistik"_s, statKopf, {4, 2, 200, 22}, u"Hauptlog-Statistik anzeigen"_s);
-  qy::formKnopf(this, u"btnStatistikMenue"_s, statKopf, {0, 0, 30, 0}, alRight, u"≡"_s)
+  auto* statsHeader = qy::formPanel(this, u"panelStatistikKopf"_s, paneluntenrechtsStat, {0, 0, 0, 26}, alTop);
+  build<TCheckBox>(this, u"CheckBoxStatistik"_s, statsHeader, {4, 2, 200, 22}, u"Hauptlog-Statistik anzeigen"_s);
+  qy::formKnopf(this, u"btnStatistikMenue"_s, statsHeader, {0, 0, 30, 0}, alRight, u"≡"_s)
       ->SetHint(u"Einstellungen für Statistik"_s);
 
   // The cluster at the right of the log: its text line (there is no spot
@@ -111,8 +111,8 @@ void TContestLogStd::baueSeitenteile() {
   radio->SetItemIndex(0);
   qy::formKnopf(this, u"btnClusterMenue"_s, panelbuttonsdxalarm, {0, 0, 30, 0}, alRight, u"≡"_s);
   qy::formKnopf(this, u"btnPauseUG"_s, panelbuttonsdxalarm, {0, 0, 130, 0}, alRight, u"Pause"_s);
-  for (const Eintrag& e : {Eintrag{u"btnTX", u"TX"}, Eintrag{u"btnStart", u"Stop"}, Eintrag{u"btnStop", u"Stop"},
-                           Eintrag{u"btndxeinstellung_alt", u"Einstellung"}})
+  for (const MenuEntry& e : {MenuEntry{u"btnTX", u"TX"}, MenuEntry{u"btnStart", u"Stop"},
+                             MenuEntry{u"btnStop", u"Stop"}, MenuEntry{u"btndxeinstellung_alt", u"Einstellung"}})
     qy::formKnopf(this, QString::fromUtf16(e.name), panelbuttonsdxalarm, {0, 0, 60, 30}, alNone,
                 QString::fromUtf16(e.caption))
         ->SetVisible(false);

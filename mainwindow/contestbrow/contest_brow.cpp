@@ -146,10 +146,10 @@ void TContestBrow::FormCreate() {
   // The new captions take the width they need on one line.
   for (TvqBitBtn* b : {btnAendernQy4, btnNeuqy4}) b->SetvqautoWidth(b->vqautoWidth());
 
-  oLayout->AnpassungLayoutBrow(this, pFormContestBrow, panelContest, panelContestTitel, PanelUnten, Brow,
-                               gradientTiteloben, gradientTitelunten, bevelunten, bevelunten2, lAktualisierenTitel,
-                               nullptr, panelbuttonsQy4, 0, nullptr, nullptr, nullptr, nullptr, false, true, false,
-                               0);
+  oLayout->pageSwitch().AnpassungLayoutBrow(this, pFormContestBrow, panelContest, panelContestTitel, PanelUnten, Brow,
+                                            gradientTiteloben, gradientTitelunten, bevelunten, bevelunten2,
+                                            lAktualisierenTitel, nullptr, panelbuttonsQy4, 0, nullptr, nullptr, nullptr,
+                                            nullptr, false, true, false, 0);
   lastgradientlabel = lAktualisierenTitel;
   btnAendernQy4->SetWidth(std::max(btnAendernQy4->Width(), Wert2ScreenX(50, eFontFaktorWidth)));
 
@@ -191,12 +191,12 @@ void TContestBrow::FormCreate() {
 
   for (TvqBitBtn* b : {btnLoeschenQy4, btnendeQy4, btnImport, btninfo, btnHilfeQy4}) b->unwichtig = true;
   for (TvqBitBtn* b : {btnAendernQy4, btnNeuqy4}) b->wichtig = true;
-  oLayout->AnpassunglayoutSeitenschalterQY7(this, panelbuttonsQy4, bevelunten, bevelunten2, btninfo, nullptr, nullptr,
-                                            nullptr, nullptr, nullptr, panelbuttonsrechtsQy4, nullptr, nullptr, 1,
-                                            true);
+  oLayout->pageSwitch().AnpassunglayoutSeitenschalterQY7(this, panelbuttonsQy4, bevelunten, bevelunten2, btninfo,
+                                                         nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                         panelbuttonsrechtsQy4, nullptr, nullptr, 1, true);
   btnHilfeQy4->SetVisible(false);
   // Without the help button the bar's rows may change.
-  oLayout->UpdateSeitenschalterQY7(panelbuttonsQy4);
+  oLayout->pageSwitch().UpdateSeitenschalterQY7(panelbuttonsQy4);
 
   for (TvqPaintPanel* p : {pHistory, pTitelContest, pTitelHistory, pBildContest, panellinks, panellinksinner})
     p->Muster = ePaintPSeiten;

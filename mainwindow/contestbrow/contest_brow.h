@@ -51,10 +51,25 @@ class TContestBrow : public TvqForm {
   void SetContestTyp(QChar c);
   void ZeigealleConteste() { SetContestTyp(QChar(1)); }
   void DoNachBtnSuche(TObject* Sender);
+  void DoOnFormShow();
+  void PreFormDestroy();
 
   // ---- Left panel (contest_brow_links.cpp)
   void ZeigeContestLinks(QChar typ, bool vonListe);
   void AktualisiereSchalter();
+
+  // ---- Layout (contest_brow_layout.cpp)
+  void pFormContestBrowResize(TObject* Sender);
+
+  // ---- Fields
+  QChar ContestTyp_;
+  bool allwindowlocked = false;
+  // History lines: "dd.mm.yyyy" + ";" + log name (";" shown as ",") + ";"
+  // + the header's record reference.
+  QStringList tscontrollisthistory;
+  TContestBrowCtrl* ContestBrowCtrl = nullptr;
+
+ private:
   int BildBreite() const;
   int BildHoehe() const;
   // Draws history line index: its date and name, bold when selected or
@@ -63,9 +78,6 @@ class TContestBrow : public TvqForm {
   // A click on a history line: the list goes exactly on that log.
   void ControlListHistoryItemClick(int index);
   void pHistoryResize(TObject* Sender);
-
-  // ---- Layout (contest_brow_layout.cpp)
-  void pFormContestBrowResize(TObject* Sender);
 
   // ---- Actions
   void btnNeuqy3Click(TObject* Sender);
@@ -83,22 +95,28 @@ class TContestBrow : public TvqForm {
   // The label under the mouse shows its background; the other menu labels
   // turn transparent again.
   void MenueBeendenMouseMove(TObject* Sender);
-  void DoOnFormShow();
-  void PreFormDestroy();
 
-  // ---- Fields
-  QChar ContestTyp_;
+  void baueFormular();
+  void baueLinkesPanel();
+  void FormCreate();
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  // The buttons of the bar write in black or white, whichever stands out
+  // against the bar.
+  void SetzeSchalterSchriftfarbe();
+  // The list's current record reference, 0 without one.
+  int aktuelleRef();
+  // The header type character of the list's current record.
+  QChar aktuellerTyp();
+
+  bool datenbankGestartet_ = true;
+  bool zerstoert_ = false;
+
   bool InAbgleich = false;
   bool Abgleichabbruchangefordert = false;
-  bool allwindowlocked = false;
   QString lcopyrightcaption;
   QChar lasthistorycontesttyp;
-  // History lines: "dd.mm.yyyy" + ";" + log name (";" shown as ",") + ";"
-  // + the header's record reference.
-  QStringList tscontrollisthistory;
   TLabel* lastgradientlabel = nullptr;
   TForm* VonForm = nullptr;
-  TContestBrowCtrl* ContestBrowCtrl = nullptr;
   bool keinResize = false;
 
   // ---- Controls
@@ -153,20 +171,4 @@ class TContestBrow : public TvqForm {
   TvqPaintPanel* pHistory = nullptr;
   TBusyIndicator* ActivityIndicatorHistory = nullptr;
   TRowList* ControlListHistory = nullptr;
-
- private:
-  void baueFormular();
-  void baueLinkesPanel();
-  void FormCreate();
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
-  // The buttons of the bar write in black or white, whichever stands out
-  // against the bar.
-  void SetzeSchalterSchriftfarbe();
-  // The list's current record reference, 0 without one.
-  int aktuelleRef();
-  // The header type character of the list's current record.
-  QChar aktuellerTyp();
-
-  bool datenbankGestartet_ = true;
-  bool zerstoert_ = false;
 };

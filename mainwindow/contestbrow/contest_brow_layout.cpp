@@ -21,24 +21,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Releases the redraw lock the routine took, also when it fails.
+// Releases the redraw lock of the main panel the routine took, also when
+// it fails; a lock an outer step holds (locked already set) stays.
 class RedrawLock {
  public:
-  RedrawLock(TContestBrow* w) : w_(w) {
-    if (w_->allwindowlocked) return;
-    w_->allwindowlocked = oScreenSS && oScreenSS->Lockwindow(w_->pFormContestBrow, u"pFormContestBrow"_s);
-    taken_ = w_->allwindowlocked;
+  RedrawLock(bool& locked, TWinControl* panel) : locked_(locked), panel_(panel) {
+    if (locked_) return;
+    locked_ = oScreenSS && oScreenSS->Lockwindow(panel_, u"pFormContestBrow"_s);
+    taken_ = locked_;
   }
   ~RedrawLock() {
     if (!taken_) return;
-    oScreenSS->Unlockwindow(w_->pFormContestBrow, u"pFormContestBrow"_s);
-    w_->allwindowlocked = false;
+    oScreenSS->Unlockwindow(panel_, u"pFormContestBrow"_s);
+    locked_ = false;
   }
   RedrawLock(const RedrawLock&) = delete;
   RedrawLock& operator=(const RedrawLock&) = delete;
 
  private:
-  TContestBrow* w_;
+  bool& locked_;
+  TWinControl* panel_;
   bool taken_ = false;
 };
 
@@ -101,7 +103,7 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
   if (keinResize) return;
   qy::traceLine(u"TContestBrow.pFormContestBrowResize in"_s);
   {
-    RedrawLock lock(this);
+    RedrawLock lock(allwindowlocked, pFormContestBrow);
     const auto w = [this](int n) { return Wert2ScreenX(n, eFontFaktorWidth); };
     const auto h = [this](int n) { return Wert2ScreenX(n, eFontFaktorHeight); };
     const auto u = [this](int n) { return Wert2ScreenX(n, eFontFaktorNo); };

@@ -89,7 +89,7 @@ void TContestBrow::ZeigeContestLinks(QChar typ, bool vonListe) {
       pHistory->SetVisible(false);
     }
   }
-  oLayout->UpdateSeitenschalterQY7(panelbuttonsQy4);
+  oLayout->pageSwitch().UpdateSeitenschalterQY7(panelbuttonsQy4);
 }
 
 void TContestBrow::AktualisiereSchalter() {
@@ -105,7 +105,7 @@ void TContestBrow::AktualisiereSchalter() {
     if (filter.startsWith(u"((Typ>="_s) && z > 0) typ = filter.at(z - 1);
     ZeigeContestLinks(typ, true);
   }
-  oLayout->UpdateSeitenschalterQY7(panelbuttonsQy4);
+  oLayout->pageSwitch().UpdateSeitenschalterQY7(panelbuttonsQy4);
 }
 
 int TContestBrow::BildBreite() const {

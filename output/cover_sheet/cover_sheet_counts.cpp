@@ -15,40 +15,42 @@
 void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec&, TdbContest* dbContestKopf, TdbContest* dbContestKopfZus) {
   const TContestKopf k = dbContestKopf->getRecKopf();
   if (!k.NutzeZus) {
-    multges = k.wagKopf1_6_2 + k.wagKopf1_7_2;
-    pktges = k.wagKopf2_6 + k.wagKopf2_7;
-    qsoges = k.wagKopf1_6_1 + k.wagKopf1_7_1;
-    zcmultiges = k.zcmultiKopf1_6 + k.zcmultiKopf1_7;
-    zcmulti2ges = k.zcmultiKopf2_6 + k.zcmultiKopf2_7;
+    totals_.multges = k.wagKopf1_6_2 + k.wagKopf1_7_2;
+    totals_.pktges = k.wagKopf2_6 + k.wagKopf2_7;
+    totals_.qsoges = k.wagKopf1_6_1 + k.wagKopf1_7_1;
+    totals_.zcmultiges = k.zcmultiKopf1_6 + k.zcmultiKopf1_7;
+    totals_.zcmulti2ges = k.zcmultiKopf2_6 + k.zcmultiKopf2_7;
     for (int i = 0; i < 5; ++i) {
-      multges += k.wagKopf1[5 + i];
-      pktges += k.wagKopf2[i];
-      qsoges += k.wagKopf1[i];
-      zcmultiges += k.zcmultiKopf1[i];
-      zcmulti2ges += k.zcmultiKopf2[i];
+      totals_.multges += k.wagKopf1[5 + i];
+      totals_.pktges += k.wagKopf2[i];
+      totals_.qsoges += k.wagKopf1[i];
+      totals_.zcmultiges += k.zcmultiKopf1[i];
+      totals_.zcmulti2ges += k.zcmultiKopf2[i];
     }
-    zcmulti3ges = 0;
-    if (std::uint8_t(k.typ) == qy::ctyp::ukw) pktges = k.GesKm * std::int32_t(k.PunktepKm);
+    totals_.zcmulti3ges = 0;
+    if (std::uint8_t(k.typ) == qy::ctyp::ukw) totals_.pktges = k.GesKm * std::int32_t(k.PunktepKm);
     return;
   }
   const TContestKopfZus z = dbContestKopfZus->getRecKopfZus();
-  multges = pktges = qsoges = zcmultiges = zcmulti2ges = zcmulti3ges = 0;
+  totals_.multges = totals_.pktges = totals_.qsoges = totals_.zcmultiges = totals_.zcmulti2ges = totals_.zcmulti3ges =
+      0;
   for (int i = 0; i < 100; ++i) {
-    multges += z.datzusMulti[i];
-    pktges += z.datzusPunkte[i];
-    qsoges += z.datzusQSO[i];
-    zcmultiges += z.datzuscmulti1[i];
-    zcmulti2ges += z.datzuscmulti2[i];
-    zcmulti3ges += z.datzuscmulti3[i];
+    totals_.multges += z.datzusMulti[i];
+    totals_.pktges += z.datzusPunkte[i];
+    totals_.qsoges += z.datzusQSO[i];
+    totals_.zcmultiges += z.datzuscmulti1[i];
+    totals_.zcmulti2ges += z.datzuscmulti2[i];
+    totals_.zcmulti3ges += z.datzuscmulti3[i];
   }
   if (std::uint8_t(k.typ) == qy::ctyp::wae)
-    multges = z.datzusMulti[0] * 4 + z.datzusMulti[1] * 3 + (z.datzusMulti[2] + z.datzusMulti[3] + z.datzusMulti[4]) * 2;
+    totals_.multges =
+        z.datzusMulti[0] * 4 + z.datzusMulti[1] * 3 + (z.datzusMulti[2] + z.datzusMulti[3] + z.datzusMulti[4]) * 2;
 }
 
 void TAlleRout::Deckblatt_ZaehlePunkte_im_Wertungszeitraum(const TZeitraumVonBis& zvb, TdbContest* dbContestQSO) {
-  pktges = 0;
+  totals_.pktges = 0;
   qy::walkQsos(dbContestQSO, qy::keyDatumZeit, [&] {
-    if (inzeit(dbContestQSO->clZeit(), dbContestQSO->clDatum(), zvb)) pktges += dbContestQSO->clPkt();
+    if (inzeit(dbContestQSO->clZeit(), dbContestQSO->clDatum(), zvb)) totals_.pktges += dbContestQSO->clPkt();
   });
 }
 

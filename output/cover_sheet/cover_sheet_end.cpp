@@ -50,7 +50,7 @@ void TAlleRout::Deckblatt_DruckeZusatz(const TContestRec&, std::int32_t gesdxcc,
 void TAlleRout::Deckblatt_DruckeErklaerung(const TContestRec& contestRec, TdbContest* dbContestKopf) {
   const TContestKopf kopf = dbContestKopf->getRecKopf();
   const ToSetupEigDaten& eig = *oSetups->getEigDaten();
-  const bool papier = Drucker == ePrinterContest_Papier;
+  const bool papier = target_.Drucker == ePrinterContest_Papier;
   const QString heute = oDates->TodayString(QStringLiteral("dd.mm.yyyy"));
   const QString call = oStrings->trim(qy::shortText(kopf.Call));
   const QString swl = oStrings->trim(eig.SWLNr);
@@ -65,7 +65,7 @@ void TAlleRout::Deckblatt_DruckeErklaerung(const TContestRec& contestRec, TdbCon
   };
   const auto len = [&] { return int(w.size()); };
 
-  if (englisch) {
+  if (target_.englisch) {
     line(QStringLiteral("I affirm that I have observed all rules of ") + contestRec.Druckcaption + u'.');
     line(QStringLiteral(" "));
     w = QStringLiteral(" City:") + oStrings->trim(eig.VOrt);

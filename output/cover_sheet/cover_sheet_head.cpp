@@ -25,12 +25,13 @@ void TAlleRout::Deckblatt_Drucke_Adresse(TdbContest*) {
   for (int i = 0; i < 3; ++i) line(QStringLiteral(" "));
   setBold();
   line(qy::madeWide(QStringLiteral("Name:"), 12) + eig.Name_);
-  line(qy::madeWide(englisch ? QStringLiteral("Address:") : QStringLiteral("Anschrift:"), 12) +
+  line(qy::madeWide(target_.englisch ? QStringLiteral("Address:") : QStringLiteral("Anschrift:"), 12) +
        oStrings->trim(eig.VStrasse));
-  line((englisch ? QString(12, u' ') : qy::madeWide(QStringLiteral("Ort:"), 12)) + oStrings->trim(eig.VOrt));
+  line((target_.englisch ? QString(12, u' ') : qy::madeWide(QStringLiteral("Ort:"), 12)) + oStrings->trim(eig.VOrt));
   line(QStringLiteral(" "));
   setNormal();
-  line(englisch ? qy::madeWide(QStringLiteral("Country:"), 12) + oStrings->trim(eig.VLand) : QStringLiteral(" "));
+  line(target_.englisch ? qy::madeWide(QStringLiteral("Country:"), 12) + oStrings->trim(eig.VLand)
+                        : QStringLiteral(" "));
   line(QStringLiteral(" "));
 }
 
@@ -49,7 +50,7 @@ void TAlleRout::Deckblatt_Drucke_Nummern(const TContestRec& contestRec, TdbConte
   const ToSetupEigDaten& eig = *oSetups->getEigDaten();
   const QString call = qy::shortText(kopf.Call);
   QString s;
-  if (englisch) {
+  if (target_.englisch) {
     s = contestRec.SWLMode ? qy::madeWide(QStringLiteral("SWL:"), 10) + qy::madeWide(eig.SWLNr, 20)
                            : qy::madeWide(QStringLiteral("Callsign:"), 10) + qy::madeWide(call, 20);
   } else {
@@ -72,8 +73,8 @@ void TAlleRout::Deckblatt_Drucke_Nummern(const TContestRec& contestRec, TdbConte
 void TAlleRout::Deckblatt_Drucke_Teilnahmeart(const QString& steilnahmeart, const TContestRec& contestRec,
                                               TdbContest* dbContestKopf) {
   const int kategorie = dbContestKopf->getRecKopf().Teilnahmeart;
-  const QString label =
-      englisch ? qy::madeWide(QStringLiteral("Category:"), 10) : qy::madeWide(QStringLiteral("Teilnahmeart:"), 14);
+  const QString label = target_.englisch ? qy::madeWide(QStringLiteral("Category:"), 10)
+                                         : qy::madeWide(QStringLiteral("Teilnahmeart:"), 14);
   QString s;
   if (!steilnahmeart.isEmpty())
     s = label + steilnahmeart;

@@ -22,7 +22,7 @@ QString figure(qint64 n, const char* gap = "  ") { return QString::fromLatin1(ga
 void TAlleRout::Deckblatt_DruckeTabelle_Titelzeile(const TContestRec& contestRec, TdbContest* dbContestKopf) {
   if (qy::contestType(dbContestKopf) == qy::ctyp::ukw) return;
   QString s = kZehnBlanks + qy::madeWide(QStringLiteral("Band"), 8) + QStringLiteral("    QSO  ") +
-              (englisch ? QStringLiteral(" Points  ") : QStringLiteral(" Punkte  "));
+              (target_.englisch ? QStringLiteral(" Points  ") : QStringLiteral(" Punkte  "));
   if (!contestRec.cMultiName.isEmpty()) s += contestRec.cMultiName.rightJustified(8);
   if (!contestRec.cmulti2name.isEmpty()) s += contestRec.cmulti2name.rightJustified(10);
   if (!contestRec.cmulti3name.isEmpty()) s += contestRec.cmulti3name.rightJustified(10);
@@ -92,11 +92,11 @@ void TAlleRout::Deckblatt_DruckeSummenzeile(const TContestRec& contestRec, TdbCo
   if (qy::contestType(dbContestKopf) == qy::ctyp::ukw) return;
   // The sum figures stand behind their blanks, two places left of the band
   // figures above them.
-  QString s = kZehnBlanks + qy::madeWide(QStringLiteral("Summe"), 8) + qy::rightAligned(qsoges, 7) +
-              QStringLiteral("  ") + qy::rightAligned(pktges, 7) + QStringLiteral("  ");
-  if (!contestRec.cMultiName.isEmpty()) s += qy::rightAligned(zcmultiges, 7) + QStringLiteral("   ");
-  if (!contestRec.cmulti2name.isEmpty()) s += qy::rightAligned(zcmulti2ges, 7) + QStringLiteral("   ");
-  if (!contestRec.cmulti3name.isEmpty()) s += qy::rightAligned(zcmulti3ges, 7) + QStringLiteral("   ");
+  QString s = kZehnBlanks + qy::madeWide(QStringLiteral("Summe"), 8) + qy::rightAligned(totals_.qsoges, 7) +
+              QStringLiteral("  ") + qy::rightAligned(totals_.pktges, 7) + QStringLiteral("  ");
+  if (!contestRec.cMultiName.isEmpty()) s += qy::rightAligned(totals_.zcmultiges, 7) + QStringLiteral("   ");
+  if (!contestRec.cmulti2name.isEmpty()) s += qy::rightAligned(totals_.zcmulti2ges, 7) + QStringLiteral("   ");
+  if (!contestRec.cmulti3name.isEmpty()) s += qy::rightAligned(totals_.zcmulti3ges, 7) + QStringLiteral("   ");
   StrOut(s, true, true);
 }
 
@@ -107,15 +107,15 @@ void TAlleRout::Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, TdbCo
   const bool multis = !contestRec.MultiSet.empty();
   qint64 e = 0;
   if (!multis || contestRec.nMultiMal) {
-    e = pktges;
+    e = totals_.pktges;
   } else if (contestRec.MultiSindPunkte) {
-    e = multges;
+    e = totals_.multges;
   } else if (contestRec.MultiMalPunkteProBand) {
     const TContestKopfZus z = dbContestKopfZus->getRecKopfZus();
     for (int i = 0; i < 100; ++i) e += z.datzusMulti[i] > 0 ? qint64(z.datzusMulti[i]) * z.datzusPunkte[i] : z.datzusPunkte[i];
   } else {
-    if (multges == 0 && pktges > 0) multges = 1;
-    e = qint64(multges) * pktges;
+    if (totals_.multges == 0 && totals_.pktges > 0) totals_.multges = 1;
+    e = qint64(totals_.multges) * totals_.pktges;
   }
   StrOut(QStringLiteral(" "), true, true);
 
@@ -126,30 +126,30 @@ void TAlleRout::Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, TdbCo
   if (contestRec.MultiMalPunkteProBand) {
     rest = qy::rightAligned(e, 6);
   } else if (multis && contestRec.nMultiMal && typ == qy::ctyp::funkertag) {
-    rest = n(pktges) + TextDeutschEnglisch(QStringLiteral(" Punkte /  "), QStringLiteral(" Points /  ")) +
-           n(multges) + QStringLiteral(" PLZ-Bereiche");
+    rest = n(totals_.pktges) + TextDeutschEnglisch(QStringLiteral(" Punkte /  "), QStringLiteral(" Points /  ")) +
+           n(totals_.multges) + QStringLiteral(" PLZ-Bereiche");
   } else if (multis && contestRec.nMultiMal && typ == qy::ctyp::februar) {
-    rest = n(pktges) + TextDeutschEnglisch(QStringLiteral(" Punkte   "), QStringLiteral(" Points   ")) +
-           n(multges) + QStringLiteral(" Präfixe");
+    rest = n(totals_.pktges) + TextDeutschEnglisch(QStringLiteral(" Punkte   "), QStringLiteral(" Points   ")) +
+           n(totals_.multges) + QStringLiteral(" Präfixe");
   } else if (multis && contestRec.nMultiMal) {
-    rest = QString::number(pktges / 10.0, 'f', 1).replace(u'.', u',').rightJustified(5) +
-           TextDeutschEnglisch(QStringLiteral(" Punkte ("), QStringLiteral(" Points (")) + n(multges) +
-           QStringLiteral(" Multi) = ") + n(pktges) + punkte;
+    rest = QString::number(totals_.pktges / 10.0, 'f', 1).replace(u'.', u',').rightJustified(5) +
+           TextDeutschEnglisch(QStringLiteral(" Punkte ("), QStringLiteral(" Points (")) + n(totals_.multges) +
+           QStringLiteral(" Multi) = ") + n(totals_.pktges) + punkte;
   } else if (multis && contestRec.MultiSindPunkte) {
-    rest = n(multges) + punkte;
+    rest = n(totals_.multges) + punkte;
   } else if (multis) {
-    rest = n(pktges) + mal + n(multges) + QStringLiteral(" Multi = ") +
-           n(multges < 1 ? qint64(pktges) : qint64(pktges) * multges) + punkte;
+    rest = n(totals_.pktges) + mal + n(totals_.multges) + QStringLiteral(" Multi = ") +
+           n(totals_.multges < 1 ? qint64(totals_.pktges) : qint64(totals_.pktges) * totals_.multges) + punkte;
   } else if (typ == qy::ctyp::locSquares && qy::ctyp::multipliesBySquares(dbContestKopf->getRecKopf().Teilnahmeart)) {
     std::int32_t gesodx = 0, gesloc = 0, gesdxcc = 0;
     QString gesodxs;
     Deckblatt_Get_GesODX_Loc_DXCC(gesodx, gesloc, gesdxcc, gesodxs, dbContestKopf, dbContestQSO);
-    multges = gesloc;
-    rest = n(pktges) + mal + n(multges) + QStringLiteral(" Large Loc Square = ") + n(qint64(pktges) * multges) +
-           punkte;
+    totals_.multges = gesloc;
+    rest = n(totals_.pktges) + mal + n(totals_.multges) + QStringLiteral(" Large Loc Square = ") +
+           n(qint64(totals_.pktges) * totals_.multges) + punkte;
   } else {
-    rest = n(pktges) + punkte;
+    rest = n(totals_.pktges) + punkte;
   }
-  const QString label = englisch ? QStringLiteral("Final Score:") : QStringLiteral("Endergebnis:");
+  const QString label = target_.englisch ? QStringLiteral("Final Score:") : QStringLiteral("Endergebnis:");
   StrOut(kZehnBlanks + label + QStringLiteral("  ") + rest, true, true);
 }

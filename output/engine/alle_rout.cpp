@@ -20,15 +20,15 @@ TAlleRout::TAlleRout() = default;
 TAlleRout::~TAlleRout() = default;
 
 bool TAlleRout::InitDrucker(enumDruckContest job) {
-  printerpixelsperinch = 1.0;
-  linksrand = 1;
-  lineheight = 1;
-  wasdrucken = job;
+  position_.printerpixelsperinch = 1.0;
+  position_.linksrand = 1;
+  position_.lineheight = 1;
+  target_.wasdrucken = job;
   storeFailed_ = false;
   adifPrefix_.reset();
-  if (const qy::OutputJob* j = qy::outputJob(job)) Drucker = j->target;
+  if (const qy::OutputJob* j = qy::outputJob(job)) target_.Drucker = j->target;
   bool result = true;
-  if (Drucker == ePrinterContest_Papier) {
+  if (target_.Drucker == ePrinterContest_Papier) {
     qy::OutputPaper* p = paper();
     if (!p || !p->printDialog()) {
       result = false;
@@ -40,9 +40,9 @@ bool TAlleRout::InitDrucker(enumDruckContest job) {
         oMessages->vqFehler(QStringLiteral("Der Druck konnte nicht begonnen werden."));
         result = false;
       } else {
-        printerpixelsperinch = p->pixelsPerInch();
-        linksrand = std::int32_t(printerpixelsperinch * 1.4 / 2.54);
-        lineheight = std::int32_t(1.1 * p->textHeight(QStringLiteral("XygW")));
+        position_.printerpixelsperinch = p->pixelsPerInch();
+        position_.linksrand = std::int32_t(position_.printerpixelsperinch * 1.4 / 2.54);
+        position_.lineheight = std::int32_t(1.1 * p->textHeight(QStringLiteral("XygW")));
       }
     }
   }
@@ -58,7 +58,7 @@ void TAlleRout::Entferne_Drucker() {
 }
 
 qy::OutputPaper* TAlleRout::paper() const {
-  return Drucker == ePrinterContest_Papier ? qy::Hook<qy::OutputPaper>::installed() : nullptr;
+  return target_.Drucker == ePrinterContest_Papier ? qy::Hook<qy::OutputPaper>::installed() : nullptr;
 }
 
 void TAlleRout::newPage() {
@@ -71,7 +71,8 @@ QString TAlleRout::pageMark() const {
 }
 
 bool TAlleRout::separated() const {
-  return Drucker == ePrinterContest_ADIF || Drucker == ePrinterContest_CSV || Drucker == ePrinterContest_CSV_UKW;
+  return target_.Drucker == ePrinterContest_ADIF || target_.Drucker == ePrinterContest_CSV ||
+         target_.Drucker == ePrinterContest_CSV_UKW;
 }
 
 namespace {
@@ -91,19 +92,19 @@ QString withoutControls(const QString& s) {
 }  // namespace
 
 void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed) {
-  if (neuzeile) aktpixx = linksrand;
+  if (neuzeile) position_.aktpixx = position_.linksrand;
   const QString clean = withoutControls(s);
-  const QString text = (Drucker == ePrinterContest_STF || Drucker == ePrinterContest_Cabrillo)
+  const QString text = (target_.Drucker == ePrinterContest_STF || target_.Drucker == ePrinterContest_Cabrillo)
                            ? oStrings->AnsiUpperCase(clean)
                            : clean;
-  if (Drucker == ePrinterContest_Papier) {
-    if (qy::OutputPaper* p = paper()) p->textOut(aktpixx, aktpixy, text);
-  } else if (Drucker == ePrinterContest_ELog) {
+  if (target_.Drucker == ePrinterContest_Papier) {
+    if (qy::OutputPaper* p = paper()) p->textOut(position_.aktpixx, position_.aktpixy, text);
+  } else if (target_.Drucker == ePrinterContest_ELog) {
     writeLine(QStringLiteral("     ") + text);
   } else {
     writeLine(text);
   }
-  if (linefeed) aktpixy += lineheight;
+  if (linefeed) position_.aktpixy += position_.lineheight;
 }
 
 void TAlleRout::writeLine(const QString& s) {
@@ -118,15 +119,15 @@ QString TAlleRout::FS(const QString& s, std::uint8_t b) {
 }
 
 void TAlleRout::SetTopXY() {
-  aktpixy = std::int32_t(printerpixelsperinch / 2.54);
-  aktpixx = linksrand;
+  position_.aktpixy = std::int32_t(position_.printerpixelsperinch / 2.54);
+  position_.aktpixx = position_.linksrand;
 }
 
 bool TAlleRout::TestSeitenende() {
   qy::OutputPaper* p = paper();
   if (!p) return false;
-  aktpixx = linksrand;
-  if (p->pageHeight() >= aktpixy + 2 * lineheight) return false;
+  position_.aktpixx = position_.linksrand;
+  if (p->pageHeight() >= position_.aktpixy + 2 * position_.lineheight) return false;
   p->newPage();
   return true;
 }

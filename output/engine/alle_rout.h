@@ -23,6 +23,7 @@
 
 #include "contest/records/output_items.h"
 #include "output/engine/output_paper.h"
+#include "output/engine/run_state.h"
 
 class QSaveFile;
 class TdbContest;
@@ -196,32 +197,21 @@ class TAlleRout {
 
   // ---- State of the current run
 
-  std::int32_t aktpixx = 0;  // print position in printer pixels
-  std::int32_t aktpixy = 0;
-  std::int32_t lineheight = 0;
-  double printerpixelsperinch = 0;
-  std::int32_t linksrand = 0;  // left margin in printer pixels
-  enumDruckContest wasdrucken = eDruckContest_PapierDeckblatt;
-  QString DateiName;  // the output file of the current run
-  // Totals of the cover sheet, also printed under the lists.
-  std::int32_t zcmultiges = 0;
-  std::int32_t zcmulti2ges = 0;
-  std::int32_t zcmulti3ges = 0;
-  std::int32_t multges = 0;
-  std::int32_t pktges = 0;
-  std::int32_t qsoges = 0;
-  // Column widths of the lists.
-  std::int32_t MaxRSTs = 0;
-  std::int32_t MaxRSTr = 0;
-  std::int32_t MaxCall = 0;
-  std::int32_t MaxPkt = 0;
-  std::int32_t MaxCMulti = 0;
-  std::int32_t MaxCMulti2 = 0;
-  std::int32_t MaxCMulti3 = 0;
-  enumPrinterContest Drucker = ePrinterContest_Papier;
-  bool englisch = false;  // the run's texts are English
+  RunTarget& target() { return target_; }
+  const RunTarget& target() const { return target_; }
+  PrintPosition& position() { return position_; }
+  const PrintPosition& position() const { return position_; }
+  CoverTotals& totals() { return totals_; }
+  const CoverTotals& totals() const { return totals_; }
+  ListColumnWidths& widths() { return widths_; }
+  const ListColumnWidths& widths() const { return widths_; }
 
  private:
+  RunTarget target_;
+  PrintPosition position_;
+  CoverTotals totals_;
+  ListColumnWidths widths_;
+
   // The paper of a printer run; nullptr in a file run.
   qy::OutputPaper* paper() const;
   void setStyle(qy::OutputPaper::Style style);

@@ -21,7 +21,7 @@ class ListRun {
   ListRun(const TContestRec& rec, const TZeitraumVonBis& zvb, TdbContest* kopf, TdbContest* kopfZus,
           const TEdiStationTexts& edi)
       : e_(*oAlleRout),
-        writer_(qy::listWriter(e_.Drucker)),
+        writer_(qy::listWriter(e_.target().Drucker)),
         zvb_(zvb),
         qso_(kopf->GetQSOTyp(), kopf->getRecKopf().Nummer),
         c_{e_, rec, kopf, kopfZus, &qso_, edi} {}
@@ -64,7 +64,8 @@ class ListRun {
       qy::walkQsos(&qso_, qy::keyDatumZeit, visit);
     if (writer_.end) writer_.end(c_);
     // A paper or E-Log list of the log or one band ends with its totals.
-    const bool papierOderELog = e_.Drucker == ePrinterContest_Papier || e_.Drucker == ePrinterContest_ELog;
+    const bool papierOderELog =
+        e_.target().Drucker == ePrinterContest_Papier || e_.target().Drucker == ePrinterContest_ELog;
     if (papierOderELog && !alleBaender) {
       if (e_.TestSeitenende()) head(band);
       e_.Liste_DruckeEnde_Papier_ELog(longest_, c_.rec, c_.kopf, c_.kopfZus);
@@ -73,9 +74,9 @@ class ListRun {
 
   // Between two bands: a new page on paper, four lines in an E-Log file.
   void bandSeparator() {
-    if (e_.Drucker == ePrinterContest_Papier) {
+    if (e_.target().Drucker == ePrinterContest_Papier) {
       e_.newPage();
-    } else if (e_.Drucker == ePrinterContest_ELog) {
+    } else if (e_.target().Drucker == ePrinterContest_ELog) {
       for (int i = 0; i < 4; ++i) e_.StrOut(QStringLiteral(" "), true, true);
     }
   }

@@ -65,7 +65,7 @@ bool TAlleRout::InitDatei(enumDruckContest job, TdbContest* dbContestKopf, const
   const QString fileCall = oSetups->GetGlobCall(false, true);
   const QString bandName = fileCall + bandText + u'.' + ext;
 
-  if (!englisch)
+  if (!target_.englisch)
     oMessages->vqHinweis(QString(), kDateiausgabe,
                          QStringLiteral("Geben Sie im folgenden Dialog an, wohin die Datei gespeichert werden soll: ") +
                              title + u' ' + bandName,
@@ -86,16 +86,16 @@ bool TAlleRout::InitDatei(enumDruckContest job, TdbContest* dbContestKopf, const
   const qy::OutputFileDialog* dialog = qy::Hook<qy::OutputFileDialog>::installed();
   const QString chosen = dialog ? dialog->saveFileName(startFolder(job), safeFileName(proposal), filter, ext) : QString();
   if (chosen.isEmpty()) return false;
-  DateiName = chosen;
+  target_.DateiName = chosen;
   storeFailed_ = false;
-  auto file = std::make_unique<QSaveFile>(DateiName);
+  auto file = std::make_unique<QSaveFile>(target_.DateiName);
   if (!file->open(QIODevice::WriteOnly)) {
     Datei.reset();
-    oMessages->vqFehler(QStringLiteral("Die Datei konnte nicht erstellt werden: ") + DateiName);
+    oMessages->vqFehler(QStringLiteral("Die Datei konnte nicht erstellt werden: ") + target_.DateiName);
     return false;
   }
   Datei = std::move(file);
-  lastFolder_ = lastFolders_[job] = QFileInfo(DateiName).absolutePath();
+  lastFolder_ = lastFolders_[job] = QFileInfo(target_.DateiName).absolutePath();
   return true;
 }
 
@@ -112,19 +112,19 @@ void TAlleRout::Entferne_Datei(const TContestRec& contestRec) {
   Datei.reset();
   if (!stored) {
     storeFailed_ = true;
-    oMessages->vqFehler(QStringLiteral("Die Datei konnte nicht erstellt werden: ") + DateiName);
+    oMessages->vqFehler(QStringLiteral("Die Datei konnte nicht erstellt werden: ") + target_.DateiName);
     return;
   }
-  if (!showsWrittenFile(wasdrucken)) return;
+  if (!showsWrittenFile(target_.wasdrucken)) return;
   const QString hinweis = contestRec.CabrilloHinweis.isEmpty()
                               ? QString()
                               : QStringLiteral("Bitte beachten:\r\n") + contestRec.CabrilloHinweis;
   QString text;
-  qy::Hook<qy::MemoEditor>::get().EingabeMemo(QStringLiteral("Contest-Log"), nullptr, text, DateiName, true, true,
-                                              true, QString(), nullptr, hinweis);
+  qy::Hook<qy::MemoEditor>::get().EingabeMemo(QStringLiteral("Contest-Log"), nullptr, text, target_.DateiName, true,
+                                              true, true, QString(), nullptr, hinweis);
 }
 
 void TAlleRout::FertigMeldung() {
   if (storeFailed_) return;
-  oMessages->vqHinweis(QString(), kDateiausgabe, QStringLiteral("Datei wurde erstellt: ") + DateiName, false);
+  oMessages->vqHinweis(QString(), kDateiausgabe, QStringLiteral("Datei wurde erstellt: ") + target_.DateiName, false);
 }

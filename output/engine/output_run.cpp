@@ -81,7 +81,7 @@ bool runOutputJob(const OutputJobRequest& job, const TZeitraumVonBis& zvb) {
 
   TAlleRout& e = *oAlleRout;
   if (!e.InitDrucker(job.kind)) return false;
-  e.englisch = Sprache != 1 || (typ == ctyp::ukw && k.Kategorie == 'A');
+  e.target().englisch = Sprache != 1 || (typ == ctyp::ukw && k.Kategorie == 'A');
   // A cancelled file dialog has begun nothing (paper runs have no file).
   if (!e.InitDatei(job.kind, kopf, rec, job.band)) return false;
   bool fertig = false;

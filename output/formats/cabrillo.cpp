@@ -66,7 +66,7 @@ void TAlleRout::Liste_DruckeKopf_Cabrillo(const QString&, const TContestRec& con
     std::int32_t gesodx = 0, gesloc = 0, gesdxcc = 0;
     QString gesodxs;
     Deckblatt_Get_GesODX_Loc_DXCC(gesodx, gesloc, gesdxcc, gesodxs, dbContestKopf, dbContestQSO);
-    multges = gesloc;
+    totals_.multges = gesloc;
     score *= gesloc;
   }
   line(QStringLiteral("CLAIMED-SCORE: ") + QString::number(score));
@@ -103,7 +103,7 @@ QString TAlleRout::Liste_GetZeile_Cabrillo(const TContestRec& contestRec, TdbCon
   QString eigen = qy::madeWide(qy::shortText(kopf.Call), 13);
   const QString rufzeichen = q.clCALL();
   QString call = oStrings->trim(rufzeichen).isEmpty() ? QStringLiteral("-") : rufzeichen;
-  call = qy::madeWide(call, kurz ? 13 : MaxCall);
+  call = qy::madeWide(call, kurz ? 13 : widths_.MaxCall);
 
   qy::ExchangeRules rules;
   rules.typ = typ;

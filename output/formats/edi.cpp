@@ -87,7 +87,7 @@ void TAlleRout::writeEdiHead(const TContestRec& contestRec, TdbContest* dbContes
                              QChar bandlogband) {
   const TContestKopf kopf = dbContestKopf->getRecKopf();
   const bool ukw = qy::contestType(dbContestKopf) == qy::ctyp::ukw;
-  const EdiCounts c = countContacts(dbContestKopf, bandlogband, pktges);
+  const EdiCounts c = countContacts(dbContestKopf, bandlogband, totals_.pktges);
   const auto line = [this](const QString& s) { StrOut(s, true, true); };
 
   const QString datum = QStringLiteral("yyyymmdd");
@@ -127,15 +127,16 @@ void TAlleRout::writeEdiHead(const TContestRec& contestRec, TdbContest* dbContes
   line(QStringLiteral("CQSOs=") +
        QString::number(ukw ? c.kontakte : TdbContest(dbContestKopf->GetQSOTyp(), kopf.Nummer).UsedRecs()) +
        QStringLiteral(";1"));
-  line(QStringLiteral("CQSOP=") + QString::number(pktges));
+  line(QStringLiteral("CQSOP=") + QString::number(totals_.pktges));
   line(QStringLiteral("CWWLs=") + QString::number(c.locs.size()) + QStringLiteral(";0;1"));
   line(QStringLiteral("CWWLB=0"));
   line(QStringLiteral("CExcs=") + QString::number(c.doks.size()) + QStringLiteral(";0;1"));
   line(QStringLiteral("CExcB="));
   line(QStringLiteral("CDXCs=") + QString::number(c.dxccs.size()) + QStringLiteral(";0;1"));
   line(QStringLiteral("CDXCB=0"));
-  line(QStringLiteral("CToSc=") + QString::number(ukw && kopf.stdBandauto_ukwlocmulti ? qint64(pktges) * c.locs.size()
-                                                                                     : qint64(pktges)));
+  line(QStringLiteral("CToSc=") + QString::number(ukw && kopf.stdBandauto_ukwlocmulti
+                                                      ? qint64(totals_.pktges) * c.locs.size()
+                                                      : qint64(totals_.pktges)));
   line(QStringLiteral("CODXC=") + c.bester);
   line(QStringLiteral("[Remarks]"));
   // The remarks line by line, so that each ends with CR LF.

@@ -107,8 +107,8 @@ QString stfExchange(const QString& text, bool sent, const QString& callConcerned
 }
 
 qint64 claimedScore(const TContestRec& rec, const TAlleRout& engine, TdbContest* dbContestKopfZus) {
-  if (rec.MultiSet.empty()) return engine.pktges;
-  if (!rec.MultiMalPunkteProBand) return qint64(engine.multges) * engine.pktges;
+  if (rec.MultiSet.empty()) return engine.totals().pktges;
+  if (!rec.MultiMalPunkteProBand) return qint64(engine.totals().multges) * engine.totals().pktges;
   const TContestKopfZus z = dbContestKopfZus->getRecKopfZus();
   qint64 summe = 0;
   for (int i = 0; i < 100; ++i) summe += qint64(z.datzusMulti[i]) * z.datzusPunkte[i];

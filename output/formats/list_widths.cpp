@@ -16,29 +16,29 @@ std::int32_t trimmedLength(const QString& s) { return std::int32_t(oStrings->tri
 
 void TAlleRout::Liste_GetSpaltenbreiten(const TContestRec& contestRec, TdbContest* dbContestQSO,
                                         qy::KeptQsos* keep) {
-  MaxRSTs = 0;
-  MaxRSTr = 0;
-  MaxCall = 0;
-  MaxPkt = 0;
-  MaxCMulti = std::int32_t(contestRec.cMultiName.size());
-  MaxCMulti2 = std::int32_t(contestRec.cmulti2name.size());
-  MaxCMulti3 = std::int32_t(contestRec.cmulti3name.size());
+  widths_.MaxRSTs = 0;
+  widths_.MaxRSTr = 0;
+  widths_.MaxCall = 0;
+  widths_.MaxPkt = 0;
+  widths_.MaxCMulti = std::int32_t(contestRec.cMultiName.size());
+  widths_.MaxCMulti2 = std::int32_t(contestRec.cmulti2name.size());
+  widths_.MaxCMulti3 = std::int32_t(contestRec.cmulti3name.size());
   const bool mitMulti3 = !contestRec.cmulti3name.isEmpty();
   qy::walkQsos(dbContestQSO, qy::keyDatumZeit, [&] {
     if (keep) keep->keep(*dbContestQSO);
-    MaxRSTr = std::max(MaxRSTr, trimmedLength(dbContestQSO->clRSTr()));
-    MaxRSTs = std::max(MaxRSTs, trimmedLength(dbContestQSO->clRSTs()));
-    MaxCall = std::max(MaxCall, trimmedLength(dbContestQSO->clCALL()));
-    MaxPkt = std::max(MaxPkt, std::int32_t(QString::number(dbContestQSO->clPkt()).size()));
-    MaxCMulti = std::max(MaxCMulti, trimmedLength(dbContestQSO->clMulti()));
-    MaxCMulti2 = std::max(MaxCMulti2, trimmedLength(dbContestQSO->clmulti2()));
-    if (mitMulti3) MaxCMulti3 = std::max(MaxCMulti3, trimmedLength(dbContestQSO->clMulti3()));
+    widths_.MaxRSTr = std::max(widths_.MaxRSTr, trimmedLength(dbContestQSO->clRSTr()));
+    widths_.MaxRSTs = std::max(widths_.MaxRSTs, trimmedLength(dbContestQSO->clRSTs()));
+    widths_.MaxCall = std::max(widths_.MaxCall, trimmedLength(dbContestQSO->clCALL()));
+    widths_.MaxPkt = std::max(widths_.MaxPkt, std::int32_t(QString::number(dbContestQSO->clPkt()).size()));
+    widths_.MaxCMulti = std::max(widths_.MaxCMulti, trimmedLength(dbContestQSO->clMulti()));
+    widths_.MaxCMulti2 = std::max(widths_.MaxCMulti2, trimmedLength(dbContestQSO->clmulti2()));
+    if (mitMulti3) widths_.MaxCMulti3 = std::max(widths_.MaxCMulti3, trimmedLength(dbContestQSO->clMulti3()));
   });
-  MaxRSTr = std::max(MaxRSTr + 2, 9);
-  MaxRSTs = std::max(MaxRSTs + 2, 9);
-  MaxCall = std::max(MaxCall + 2, 8);
-  MaxPkt = std::max(MaxPkt, 1);
-  ++MaxCMulti;
-  ++MaxCMulti2;
-  ++MaxCMulti3;
+  widths_.MaxRSTr = std::max(widths_.MaxRSTr + 2, 9);
+  widths_.MaxRSTs = std::max(widths_.MaxRSTs + 2, 9);
+  widths_.MaxCall = std::max(widths_.MaxCall + 2, 8);
+  widths_.MaxPkt = std::max(widths_.MaxPkt, 1);
+  ++widths_.MaxCMulti;
+  ++widths_.MaxCMulti2;
+  ++widths_.MaxCMulti3;
 }

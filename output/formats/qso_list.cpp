@@ -71,7 +71,7 @@ QString TAlleRout::bandColumn(QChar bandcode) {
   band.chop(1);
   band = FS(band, 4);
   // STF writes the 6 cm band as "5".
-  if (Drucker == ePrinterContest_STF && band == QStringLiteral("6 c ")) return QStringLiteral("5   ");
+  if (target_.Drucker == ePrinterContest_STF && band == QStringLiteral("6 c ")) return QStringLiteral("5   ");
   if (const qsizetype c = band.indexOf(u'c'); c >= 0) band.remove(c, 1).append(u' ');
   return band;
 }
@@ -79,7 +79,7 @@ QString TAlleRout::bandColumn(QChar bandcode) {
 void TAlleRout::Liste_DruckeKopf_Papier(const TContestRec& contestRec, TdbContest* dbContestKopf, QChar bandlogband) {
   const TContestKopf kopf = dbContestKopf->getRecKopf();
   const std::uint8_t typ = qy::contestType(dbContestKopf);
-  const bool csv = Drucker == ePrinterContest_CSV;
+  const bool csv = target_.Drucker == ePrinterContest_CSV;
   const bool swl = contestRec.SWLMode;
 
   if (!csv) {
@@ -100,22 +100,22 @@ void TAlleRout::Liste_DruckeKopf_Papier(const TContestRec& contestRec, TdbContes
   if (!csv) head.column(QStringLiteral("Nr   "));
   head.column(QStringLiteral("DATE  "));
   head.column(QStringLiteral("UTC "));
-  head.column(qy::madeWide(QStringLiteral("CALL "), MaxCall));
+  head.column(qy::madeWide(QStringLiteral("CALL "), widths_.MaxCall));
   head.column(QStringLiteral("BAND"));
   head.column(QStringLiteral("MODE  "));
   if (swl) {
-    head.column(qy::madeWide(QStringLiteral("SENT  "), MaxRSTr));
+    head.column(qy::madeWide(QStringLiteral("SENT  "), widths_.MaxRSTr));
     head.column(QStringLiteral("CALL2    "));
-    head.column(qy::madeWide(QStringLiteral("SENT2 "), MaxRSTs));
+    head.column(qy::madeWide(QStringLiteral("SENT2 "), widths_.MaxRSTs));
   } else {
-    head.column(qy::madeWide(QStringLiteral("SENT  "), MaxRSTs));
-    head.column(qy::madeWide(QStringLiteral("RCVD  "), MaxRSTr));
+    head.column(qy::madeWide(QStringLiteral("SENT  "), widths_.MaxRSTs));
+    head.column(qy::madeWide(QStringLiteral("RCVD  "), widths_.MaxRSTr));
   }
-  if (!contestRec.cMultiName.isEmpty()) head.column(qy::madeWide(contestRec.cMultiName, MaxCMulti));
-  if (!contestRec.cmulti2name.isEmpty()) head.column(qy::madeWide(contestRec.cmulti2name, MaxCMulti2));
-  if (!contestRec.cmulti3name.isEmpty()) head.column(qy::madeWide(contestRec.cmulti3name, MaxCMulti3));
+  if (!contestRec.cMultiName.isEmpty()) head.column(qy::madeWide(contestRec.cMultiName, widths_.MaxCMulti));
+  if (!contestRec.cmulti2name.isEmpty()) head.column(qy::madeWide(contestRec.cmulti2name, widths_.MaxCMulti2));
+  if (!contestRec.cmulti3name.isEmpty()) head.column(qy::madeWide(contestRec.cmulti3name, widths_.MaxCMulti3));
   if (typ == qy::ctyp::dnStart) head.column(QStringLiteral("   km "));
-  head.field((MaxPkt < 3 ? QStringLiteral("P") : QStringLiteral("Pkt")).rightJustified(MaxPkt));
+  head.field((widths_.MaxPkt < 3 ? QStringLiteral("P") : QStringLiteral("Pkt")).rightJustified(widths_.MaxPkt));
   if (typ == qy::ctyp::kwNordsee || typ == qy::ctyp::nordsee) head.text(QStringLiteral(" Name/QTH"));
   if (typ == qy::ctyp::ukw) head.text(QStringLiteral(" Loc"));
   StrOut(head.result(), true, true);
@@ -124,7 +124,7 @@ void TAlleRout::Liste_DruckeKopf_Papier(const TContestRec& contestRec, TdbContes
 QString TAlleRout::Liste_GetZeile_Papier_ELog_CSV(int lfdnr, const TContestRec& contestRec, TdbContest* dbContestKopf,
                                                   TdbContest* dbContestQSO) {
   const std::uint8_t typ = qy::contestType(dbContestKopf);
-  const bool csv = Drucker == ePrinterContest_CSV;
+  const bool csv = target_.Drucker == ePrinterContest_CSV;
   TdbContest& q = *dbContestQSO;
 
   QString datum =
@@ -136,11 +136,11 @@ QString TAlleRout::Liste_GetZeile_Papier_ELog_CSV(int lfdnr, const TContestRec& 
   ListLine line(csv);
   line.column(datum);
   line.column(zeit);
-  line.column(qy::madeWide(q.clCALL(), MaxCall));
+  line.column(qy::madeWide(q.clCALL(), widths_.MaxCall));
   line.column(band);
   line.column(FS(q.clMode(), 6));
-  const QString sent = exchangeColumn(q.clRSTs(), MaxRSTs);
-  const QString rcvd = exchangeColumn(q.clRSTr(), MaxRSTr);
+  const QString sent = exchangeColumn(q.clRSTs(), widths_.MaxRSTs);
+  const QString rcvd = exchangeColumn(q.clRSTr(), widths_.MaxRSTr);
   if (contestRec.SWLMode) {
     line.column(rcvd);
     line.column(FS(q.clCall2(), 9));
@@ -149,18 +149,18 @@ QString TAlleRout::Liste_GetZeile_Papier_ELog_CSV(int lfdnr, const TContestRec& 
     line.column(sent);
     line.column(rcvd);
   }
-  if (!contestRec.cMultiName.isEmpty()) line.column(qy::madeWide(q.clMulti(), MaxCMulti));
-  if (!contestRec.cmulti2name.isEmpty()) line.column(qy::madeWide(q.clmulti2(), MaxCMulti2));
+  if (!contestRec.cMultiName.isEmpty()) line.column(qy::madeWide(q.clMulti(), widths_.MaxCMulti));
+  if (!contestRec.cmulti2name.isEmpty()) line.column(qy::madeWide(q.clmulti2(), widths_.MaxCMulti2));
   if (!contestRec.cmulti3name.isEmpty()) {
     if (typ != qy::ctyp::qcwa)
-      line.column(qy::madeWide(q.clMulti3(), MaxCMulti3));
+      line.column(qy::madeWide(q.clMulti3(), widths_.MaxCMulti3));
     else if (countsAsCallMulti(contestRec, q.clCALL()))
-      line.column(qy::madeWide(q.clCALL(), MaxCMulti3));
+      line.column(qy::madeWide(q.clCALL(), widths_.MaxCMulti3));
     else
-      line.column(QString(std::max(MaxCMulti3, 0), u' '));
+      line.column(QString(std::max(widths_.MaxCMulti3, 0), u' '));
   }
   if (typ == qy::ctyp::dnStart) line.column(qy::rightAligned(q.clkm(), 5) + u' ');
-  line.field(qy::rightAligned(q.clPkt(), MaxPkt));
+  line.field(qy::rightAligned(q.clPkt(), widths_.MaxPkt));
   if (typ == qy::ctyp::kwNordsee || typ == qy::ctyp::nordsee) {
     const QString name = q.clName();
     if (!name.isEmpty()) {
@@ -183,7 +183,7 @@ void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContest
   total(QStringLiteral(" "));
   if (contestRec.MultiSet.empty() || contestRec.nMultiMal || contestRec.MultiMalPunkteProBand ||
       contestRec.MultiSindPunkte) {
-    qint64 summe = pktges;
+    qint64 summe = totals_.pktges;
     if (contestRec.MultiMalPunkteProBand) {
       summe = 0;
       if (dbContestKopfZus) {
@@ -191,21 +191,21 @@ void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContest
         for (int i = 0; i < 100; ++i) summe += qint64(zus.datzusMulti[i]) * zus.datzusPunkte[i];
       }
     } else if (contestRec.MultiSindPunkte) {
-      summe = multges;
+      summe = totals_.multges;
     }
     total(punkte(summe));
   } else {
     QStringList multis;
-    for (const std::int32_t n : {zcmultiges, zcmulti2ges, zcmulti3ges})
+    for (const std::int32_t n : {totals_.zcmultiges, totals_.zcmulti2ges, totals_.zcmulti3ges})
       if (n > 0) multis << qy::rightAligned(n, 5);
     QString formel = QStringLiteral(" ");
     if (!multis.isEmpty()) formel += u'(' + multis.join(QStringLiteral(" + ")) + u')';
-    total(formel + QStringLiteral(" x ") + qy::rightAligned(pktges, 7));
+    total(formel + QStringLiteral(" x ") + qy::rightAligned(totals_.pktges, 7));
     StrOut(QStringLiteral(" "), true, true);
-    total(punkte(multges > 0 ? qint64(pktges) * multges : pktges));
+    total(punkte(totals_.multges > 0 ? qint64(totals_.pktges) * totals_.multges : totals_.pktges));
   }
   if (qy::contestType(dbContestKopf) == qy::ctyp::funkertag)
-    total(qy::rightAligned(multges, 7) + QStringLiteral(" PLZ-Bereiche"));
+    total(qy::rightAligned(totals_.multges, 7) + QStringLiteral(" PLZ-Bereiche"));
 }
 
 const qy::ListWriter qy::textListWriter{

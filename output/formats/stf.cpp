@@ -81,12 +81,12 @@ void TAlleRout::Liste_DruckeKopf_STF(const QString& steilnahmeart, const TContes
   line(keyword("MailAddress", oStrings->trim(oStrings->strBis(eig.VOrt, QStringLiteral(" "), false))));
   line(keyword("MailAddress", eig.VLand.isEmpty() ? QStringLiteral("Germany") : oStrings->trim(eig.VLand)));
   line(keyword("EMail", oStrings->trim(eig.VEMail)));
-  line(keyword("ClaimedQSO", QString::number(qsoges)));
-  line(keyword("ClaimedPts", QString::number(pktges)));
+  line(keyword("ClaimedQSO", QString::number(totals_.qsoges)));
+  line(keyword("ClaimedPts", QString::number(totals_.pktges)));
   if (!contestRec.MultiSet.empty()) {
-    line(keyword("ClaimedMult", QString::number(zcmultiges)));
-    if (zcmulti2ges > 0) line(keyword("ClaimedMult2", QString::number(zcmulti2ges)));
-    if (zcmulti3ges > 0) line(keyword("ClaimedMult3", QString::number(zcmulti3ges)));
+    line(keyword("ClaimedMult", QString::number(totals_.zcmultiges)));
+    if (totals_.zcmulti2ges > 0) line(keyword("ClaimedMult2", QString::number(totals_.zcmulti2ges)));
+    if (totals_.zcmulti3ges > 0) line(keyword("ClaimedMult3", QString::number(totals_.zcmulti3ges)));
   }
   if (typ != qy::ctyp::februar)
     line(keyword("ClaimedScore", QString::number(qy::claimedScore(contestRec, *this, dbContestKopfZus))));
@@ -134,7 +134,7 @@ QString TAlleRout::Liste_GetZeile_STF(const TContestRec& contestRec, TdbContest*
   const QString band = bandColumn(q.clBandcode());
   const QString mode = FS(oStrings->trim(q.clMode()).isEmpty() ? QStringLiteral(" - ") : q.clMode(), 6);
   const QString rufzeichen = q.clCALL();
-  const QString call = orDash(rufzeichen, MaxCall);
+  const QString call = orDash(rufzeichen, widths_.MaxCall);
 
   qy::ExchangeRules rules;
   rules.typ = typ;

@@ -37,12 +37,12 @@ bool TToolsListeDruckFkt::DruckeListe(TZDVonBis* ZDVonBis, const PFortschrittLis
     p.Enddoc();
     fortschritt(eListendruckFEnd, QString());
   });
-  p.setFontParam(p.DruckFName, p.DruckFSize, p.DruckFStyle, p.DruckFColor);
+  p.setFontParam(p.setup().DruckFName, p.setup().DruckFSize, p.setup().DruckFStyle, p.setup().DruckFColor);
   // From the grid's font to the print font (at least half of it), and from
   // the screen to the printer.
   const int gridSize = brow->GridFontSize();
-  double f = std::max(0.5, gridSize > 0 ? double(p.DruckFSize) / gridSize : 1.0);
-  f *= p.getAktPrinterLogpixelsX();
+  double f = std::max(0.5, gridSize > 0 ? double(p.setup().DruckFSize) / gridSize : 1.0);
+  f *= p.printerChoice().getAktPrinterLogpixelsX();
   if (f < 1) f *= 100;
   p.BegindocPrim(QString());
   if (!p.IsPrinting()) return false;
@@ -131,6 +131,6 @@ void TToolsListeDruckFkt::Linien() {
   for (int c = ersteSpalte_; c <= kSpalten; ++c) {
     if (Spaltenbreite[c] <= 0) continue;
     x += Spaltenbreite[c] + 10;
-    p.linepix(x - 5, p.aktypix, x - 5, p.aktypix + Zeilenschritt);
+    p.linepix(x - 5, p.cursor().aktypix, x - 5, p.cursor().aktypix + Zeilenschritt);
   }
 }

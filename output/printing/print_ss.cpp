@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/trace/protokoll.h"
 #include "platform/widgets/bitmap.h"
 #include "platform/widgets/form.h"
 
@@ -11,28 +10,30 @@ using namespace Qt::StringLiterals;
 
 TPrintSS* oPrintSS = nullptr;
 
-TPrintSS::TPrintSS() : drucker(std::make_unique<TPrinterSS>()) { resetPageParam(true); }
+TPrintSS::TPrintSS() : drucker(std::make_unique<TPrinterSS>()), choice_(*drucker), measures_(*this) {
+  resetPageParam(true);
+}
 
 TPrintSS::~TPrintSS() = default;
 
 void TPrintSS::resetPageParam(bool /*start*/) {
-  DruckLRandmm = 20;
-  DruckRRandmm = 20;
-  DruckORandmm = 25;
-  DruckURandmm = 20;
-  DruckFName = u"Arial"_s;
-  DruckFSize = 10;
-  DruckFColor = 0;
-  DruckFStyle = 0;
-  DruckQuer = false;
+  setup_.DruckLRandmm = 20;
+  setup_.DruckRRandmm = 20;
+  setup_.DruckORandmm = 25;
+  setup_.DruckURandmm = 20;
+  setup_.DruckFName = u"Arial"_s;
+  setup_.DruckFSize = 10;
+  setup_.DruckFColor = 0;
+  setup_.DruckFStyle = 0;
+  setup_.DruckQuer = false;
   onPrintKopf = nullptr;
 }
 
 void TPrintSS::setPageParamPrim(double lrand, double orand, double rrand, double urand, double /*zeilenabstand*/) {
-  DruckLRandmm = lrand;
-  DruckORandmm = orand;
-  DruckRRandmm = rrand;
-  DruckURandmm = urand;
+  setup_.DruckLRandmm = lrand;
+  setup_.DruckORandmm = orand;
+  setup_.DruckRRandmm = rrand;
+  setup_.DruckURandmm = urand;
 }
 
 void TPrintSS::setPageParam(double lrand, double orand, double rrand, double urand, double zeilenabstand,
@@ -42,19 +43,19 @@ void TPrintSS::setPageParam(double lrand, double orand, double rrand, double ura
   setPageHeightcm(pageheightcm_);
 }
 
-double TPrintSS::getPageWidthcm() const { return pagewidthcm == 0 ? 21 : pagewidthcm; }
+double TPrintSS::getPageWidthcm() const { return setup_.pagewidthcm == 0 ? 21 : setup_.pagewidthcm; }
 
-void TPrintSS::setPageWidthcm(double d) { pagewidthcm = d == 0 ? 21 : d; }
+void TPrintSS::setPageWidthcm(double d) { setup_.pagewidthcm = d == 0 ? 21 : d; }
 
-double TPrintSS::getPageHeightcm() const { return pageheightcm == 0 ? 29.7 : pageheightcm; }
+double TPrintSS::getPageHeightcm() const { return setup_.pageheightcm == 0 ? 29.7 : setup_.pageheightcm; }
 
-void TPrintSS::setPageHeightcm(double d) { pageheightcm = d == 0 ? 29.7 : d; }
+void TPrintSS::setPageHeightcm(double d) { setup_.pageheightcm = d == 0 ? 29.7 : d; }
 
 double TPrintSS::getZeilenhoehe(double zeilenabstand) { return getTextHeight(u"X"_s) * zeilenabstand; }
 
 void TPrintSS::setFontParam(const QString& FontName, int FontSize, TFontStyles FontStyle, TColor FontColor) {
-  drucker->setFontParam(FontName.isEmpty() ? DruckFName : FontName, FontSize == 0 ? DruckFSize : FontSize, FontStyle,
-                        FontColor);
+  drucker->setFontParam(FontName.isEmpty() ? setup_.DruckFName : FontName, FontSize == 0 ? setup_.DruckFSize : FontSize,
+                        FontStyle, FontColor);
 }
 
 void TPrintSS::setPenParam(TColor PColor, int PWidth, TPenStyle PStyle) {
@@ -67,7 +68,7 @@ void TPrintSS::setBrushParam(TColor BColor, TBrushStyle BStyle) { drucker->setBr
 
 int TPrintSS::konvmm2Pix(long double e, bool horiz, bool absolut) {
   const int dpi = horiz ? drucker->getLogpixelsX() : drucker->getLogpixelsY();
-  const long double m = absolut ? 0 : horiz ? DruckLRandmm : DruckORandmm;
+  const long double m = absolut ? 0 : horiz ? setup_.DruckLRandmm : setup_.DruckORandmm;
   // In extended precision, so that a conversion that is exactly half a
   // pixel rounds to the even neighbour.
   return static_cast<int>(std::nearbyint(dpi * (e + m) / 25.4L));
@@ -78,11 +79,6 @@ long double TPrintSS::konvPix2mm(int i, bool horiz) {
   return i * 25.4L / dpi;
 }
 
-int TPrintSS::getLRandPix() { return konvmm2Pix(DruckLRandmm, true, true); }
-int TPrintSS::getRRandPix() { return konvmm2Pix(DruckRRandmm, true, true); }
-int TPrintSS::getORandPix() { return konvmm2Pix(DruckORandmm, false, true); }
-int TPrintSS::getURandPix() { return konvmm2Pix(DruckURandmm, false, true); }
-
 int TPrintSS::Screen2PrinterX(int screenx, TForm* f) {
   return qy::mulDiv(screenx, drucker->getLogpixelsX(), f->PixelsPerInch());
 }
@@ -91,55 +87,39 @@ int TPrintSS::Screen2PrinterY(int screeny, TForm* f) {
   return qy::mulDiv(screeny, drucker->getLogpixelsY(), f->PixelsPerInch());
 }
 
-// ---- Page and paper
-
-int TPrintSS::getPageWidthPix() { return drucker->getPageWidth(); }
-int TPrintSS::getPageHeightPix() { return drucker->getPageHeight(); }
-int TPrintSS::getPageWidthInnerPix() { return getPageWidthPix() - getRRandPix() - getLRandPix(); }
-int TPrintSS::getPageHeightInnerPix() { return getPageHeightPix() - getORandPix() - getURandPix(); }
-long double TPrintSS::getPaperWidthmm() { return konvPix2mm(drucker->getPhysicalWidth(), true); }
-long double TPrintSS::getPaperHeightmm() { return konvPix2mm(drucker->getPhysicalHeight(), false); }
-long double TPrintSS::getPrintableWidthmm() { return konvPix2mm(drucker->getHorzRes(), true); }
-long double TPrintSS::getPrintableHeightmm() { return konvPix2mm(drucker->getVertRes(), false); }
-long double TPrintSS::getLeftMarginmm() { return konvPix2mm(drucker->getPhysicalOffsetX(), true); }
-long double TPrintSS::getTopMarginmm() { return konvPix2mm(drucker->getPhysicalOffsetY(), false); }
-long double TPrintSS::getRightMarginmm() { return getPaperWidthmm() - getPrintableWidthmm() - getLeftMarginmm(); }
-long double TPrintSS::getBottomMarginmm() { return getPaperHeightmm() - getPrintableHeightmm() - getTopMarginmm(); }
-int TPrintSS::getLeftMarginpix() { return drucker->getPhysicalOffsetX(); }
-int TPrintSS::getTopMarginpix() { return drucker->getPhysicalOffsetY(); }
-
 // ---- Cursor and lines
 
 void TPrintSS::setlnParam(int start, int step) {
-  aktypix = start;
-  aktzeilenhoehe = step;
+  cursor_.aktypix = start;
+  cursor_.aktzeilenhoehe = step;
 }
 
 void TPrintSS::setlnParammm(double start, double step, bool flexibel, double zeilenabstand) {
-  aktypix = konvmm2Pix(start, false, true);
-  aktzeilenhoehe = konvmm2Pix(step, false, true);
-  zeilenhoeheflexibel = flexibel;
-  flexzeilenabstand = zeilenabstand;
+  cursor_.aktypix = konvmm2Pix(start, false, true);
+  cursor_.aktzeilenhoehe = konvmm2Pix(step, false, true);
+  cursor_.zeilenhoeheflexibel = flexibel;
+  cursor_.flexzeilenabstand = zeilenabstand;
 }
 
-long double TPrintSS::getAktYmm() { return konvPix2mm(aktypix, false); }
+long double TPrintSS::getAktYmm() { return konvPix2mm(cursor_.aktypix, false); }
 
-void TPrintSS::setAktYmm(double mm) { aktypix = konvmm2Pix(mm, false, true); }
+void TPrintSS::setAktYmm(double mm) { cursor_.aktypix = konvmm2Pix(mm, false, true); }
 
-void TPrintSS::incAktYmm(double mm) { aktypix += konvmm2Pix(mm, false, true); }
+void TPrintSS::incAktYmm(double mm) { cursor_.aktypix += konvmm2Pix(mm, false, true); }
 
-void TPrintSS::incAktYPix(int p) { aktypix += p; }
+void TPrintSS::incAktYPix(int p) { cursor_.aktypix += p; }
 
 void TPrintSS::newln() {
-  aktypix += flexzeilenhoehe > aktzeilenhoehe ? flexzeilenhoehe : aktzeilenhoehe;
-  flexzeilenhoehe = 0;
+  cursor_.aktypix +=
+      cursor_.flexzeilenhoehe > cursor_.aktzeilenhoehe ? cursor_.flexzeilenhoehe : cursor_.aktzeilenhoehe;
+  cursor_.flexzeilenhoehe = 0;
 }
 
 bool TPrintSS::TestNeueSeite(int AnzZeilen, bool NewPage) {
-  const int frei = getPageHeightPix() - getORandPix() - getURandPix();
-  if (frei >= aktypix + AnzZeilen * aktzeilenhoehe) return false;
+  const int frei = measures_.getPageHeightPix() - measures_.getORandPix() - measures_.getURandPix();
+  if (frei >= cursor_.aktypix + AnzZeilen * cursor_.aktzeilenhoehe) return false;
   if (NewPage) newpage();
-  aktypix = 0;
+  cursor_.aktypix = 0;
   if (onPrintKopf) onPrintKopf();
   return true;
 }
@@ -147,11 +127,11 @@ bool TPrintSS::TestNeueSeite(int AnzZeilen, bool NewPage) {
 // ---- Text
 
 void TPrintSS::textoutxypix(int x, int y, const QString& s) {
-  drucker->textout(x + getLRandPix(), y + getORandPix(), s);
+  drucker->textout(x + measures_.getLRandPix(), y + measures_.getORandPix(), s);
 }
 
 void TPrintSS::textoutxpix(int x, const QString& s) {
-  drucker->textout(x + getLRandPix(), getORandPix() + aktypix + aktzeilenhoehe, s);
+  drucker->textout(x + measures_.getLRandPix(), measures_.getORandPix() + cursor_.aktypix + cursor_.aktzeilenhoehe, s);
 }
 
 void TPrintSS::textoutxpixln(int x, const QString& s) {
@@ -160,8 +140,8 @@ void TPrintSS::textoutxpixln(int x, const QString& s) {
 }
 
 void TPrintSS::textrectxpix(const QRect& tr, int x, int y, const QString& s) {
-  const int dy = getORandPix() + aktypix;
-  drucker->textrect(tr.translated(getLRandPix(), dy), x + getLRandPix(), y + dy, s);
+  const int dy = measures_.getORandPix() + cursor_.aktypix;
+  drucker->textrect(tr.translated(measures_.getLRandPix(), dy), x + measures_.getLRandPix(), y + dy, s);
 }
 
 void TPrintSS::textoutxymm(double x, double y, const QString& s) {
@@ -169,15 +149,15 @@ void TPrintSS::textoutxymm(double x, double y, const QString& s) {
 }
 
 void TPrintSS::textoutxmm(double x, const QString& s, double breite) {
-  const int px = konvmm2Pix(x, true, true) + getLRandPix();
-  const int py = getORandPix() + aktypix + aktzeilenhoehe;
+  const int px = konvmm2Pix(x, true, true) + measures_.getLRandPix();
+  const int py = measures_.getORandPix() + cursor_.aktypix + cursor_.aktzeilenhoehe;
   if (breite <= 0) {
     drucker->textout(px, py, s);
     return;
   }
-  const int hoehe = drucker->textoutbreite(px, py, s, konvmm2Pix(breite, true, true), zeilenhoeheflexibel,
-                                           konvmm2Pix(flexzeilenabstand, false, true));
-  if (hoehe > aktzeilenhoehe && hoehe > flexzeilenhoehe) flexzeilenhoehe = hoehe;
+  const int hoehe = drucker->textoutbreite(px, py, s, konvmm2Pix(breite, true, true), cursor_.zeilenhoeheflexibel,
+                                           konvmm2Pix(cursor_.flexzeilenabstand, false, true));
+  if (hoehe > cursor_.aktzeilenhoehe && hoehe > cursor_.flexzeilenhoehe) cursor_.flexzeilenhoehe = hoehe;
 }
 
 void TPrintSS::textoutxmmln(double x, const QString& s, double breite) {
@@ -193,8 +173,8 @@ long double TPrintSS::getTextWidthmm(const QString& s) { return konvPix2mm(getTe
 // ---- Drawing
 
 void TPrintSS::linepix(int x1, int y1, int x2, int y2) {
-  drucker->MoveTo(x1 + getLRandPix(), y1 + getORandPix());
-  drucker->LineTo(x2 + getLRandPix(), y2 + getORandPix());
+  drucker->MoveTo(x1 + measures_.getLRandPix(), y1 + measures_.getORandPix());
+  drucker->LineTo(x2 + measures_.getLRandPix(), y2 + measures_.getORandPix());
 }
 
 void TPrintSS::linemm(double x1, double y1, double x2, double y2) {
@@ -203,13 +183,15 @@ void TPrintSS::linemm(double x1, double y1, double x2, double y2) {
 }
 
 void TPrintSS::rectangle(int x1, int y1, int x2, int y2) {
-  const int l = getLRandPix(), o = getORandPix();
+  const int l = measures_.getLRandPix(), o = measures_.getORandPix();
   drucker->rectangle(x1 + l, y1 + o, x2 + l, y2 + o);
 }
 
 void TPrintSS::Fillrectpix(const QRect& r) { drucker->Fillrect(r); }
 
-void TPrintSS::Drawxypix(int x, int y, const TBitmap& tb) { drucker->Draw(x + getLRandPix(), y + getORandPix(), tb); }
+void TPrintSS::Drawxypix(int x, int y, const TBitmap& tb) {
+  drucker->Draw(x + measures_.getLRandPix(), y + measures_.getORandPix(), tb);
+}
 
 void TPrintSS::StretchDrawpix(const QRect& T, const TBitmap& tb) { drucker->StretchDraw(T, tb); }
 
@@ -226,8 +208,8 @@ void TPrintSS::DruckeBildInRechteckPix(const QRect& tr, const TBitmap* tb) {
 
 void TPrintSS::printPageNumber(bool obenunten) {
   const QString text = u" "_s + u"Seite"_s + u" :"_s + QString::number(getPageNumber());
-  const int y = obenunten ? 0 : getPageHeightInnerPix() - getTextHeight(u"S"_s);
-  const int x = getPageWidthInnerPix() - getTextWidth(text) - konvmm2Pix(0.5, true, true);
+  const int y = obenunten ? 0 : measures_.getPageHeightInnerPix() - getTextHeight(u"S"_s);
+  const int x = measures_.getPageWidthInnerPix() - getTextWidth(text) - konvmm2Pix(0.5, true, true);
   textoutxypix(x, y, text);
 }
 
@@ -242,61 +224,4 @@ int TPrintSS::getAnzPrinter() { return drucker->getAnzPrinter(); }
 
 void TPrintSS::getFontsTS(QStringList* ts) {
   if (ts) ts->append(drucker->getFonts());
-}
-
-// ---- Printer choice and device mode
-
-QString TPrintSS::getAktPrinterName() { return drucker->getName(); }
-void TPrintSS::setAktPrinterName(const QString& s) { drucker->setName(s); }
-int TPrintSS::getAktPrinterNr() { return drucker->getNr(); }
-void TPrintSS::setAktPrinterNr(int i) { drucker->setNr(i); }
-bool TPrintSS::getAktPrinterHochQuer() { return drucker->getHochQuer(); }
-void TPrintSS::setAktPrinterHochQuer(bool h) { drucker->setHochQuer(h); }
-int TPrintSS::getAktPrinterKopien() { return drucker->getKopien(); }
-void TPrintSS::setAktPrinterKopien(int i) { drucker->setKopien(i); }
-int TPrintSS::getAktPrinterLogpixelsX() { return drucker->getLogpixelsX(); }
-int TPrintSS::getAktPrinterLogpixelsY() { return drucker->getLogpixelsY(); }
-bool TPrintSS::DoPrintDialog() { return drucker->DoPrintDialog(); }
-bool TPrintSS::DoPrintSetupDialog() { return drucker->DoPrintSetupDialog(); }
-
-int TPrintSS::PrintRichEditIntoRect(const QTextDocument& document, const QRect& PageRect, int RectScaling,
-                                    int StartPos, int EndPos) {
-  return drucker->PrintRichEditIntoRect(document, PageRect, RectScaling, StartPos, EndPos);
-}
-
-void TPrintSS::SetPrinterSettings_(int PrintQuality, int YResolution, int Papersize, int Schacht, bool Benutzerformat,
-                                   double Breite, double Hoehe) {
-  Protokoll(u"TPrintSS.SetPrinterSettings_ in"_s);
-  drucker->SetPrinterSettings(PrintQuality, YResolution, Papersize, Schacht, Benutzerformat, Breite, Hoehe);
-  Protokoll(u"TPrintSS.SetPrinterSettings_ out"_s);
-}
-
-bool TPrintSS::GetPrinterSettingsPrim(TDeviceMode& DevMode) {
-  Protokoll(u"TPrintSS.GetPrinterSettingsprim in"_s);
-  const bool result = drucker->GetPrinterSettings(DevMode);
-  Protokoll(u"TPrintSS.GetPrinterSettingsprim out"_s);
-  return result;
-}
-
-void TPrintSS::SetPrinterSettingsPrim(const TDeviceMode& DevMode) {
-  Protokoll(u"TPrintSS.SetPrinterSettingsprim in"_s);
-  const TDeviceMode copy = DevMode;
-  drucker->SetPrinterSettingsPrim(copy);
-  Protokoll(u"TPrintSS.SetPrinterSettingsprim out"_s);
-}
-
-bool TPrintSS::GetPrinterSettings_(int& PrintQuality, int& YResolution, int& Papersize, int& Schacht) {
-  Protokoll(u"TPrintSS.GetPrinterSettings_ in"_s);
-  TDeviceMode dm;
-  const bool result = drucker->GetPrinterSettings(dm);
-  if (result) {
-    PrintQuality = dm.dmPrintQuality;
-    YResolution = dm.dmYResolution;
-    Papersize = dm.dmPaperSize;
-    Schacht = dm.dmDefaultSource;
-  }
-  Protokoll(u"TPrintSS.GetPrinterSettings_ out (result:"_s + (result ? u"ja"_s : u"nein"_s) + u",PrintQuality:"_s +
-            QString::number(PrintQuality) + u",YResolution:"_s + QString::number(YResolution) + u",Papersize:"_s +
-            QString::number(Papersize) + u",Schacht:"_s + QString::number(Schacht));
-  return result;
 }

@@ -6,7 +6,8 @@
 // (also wrapped into a column), draws lines, rectangles and pictures,
 // starts a new page when the next lines would not fit and then calls the
 // page-header callback, and prints the page number. Printer choice, device
-// mode and dialogs pass through to its TPrinterSS (drucker).
+// mode and dialogs pass through to its TPrinterSS (drucker) by
+// printerChoice(); the page's and paper's measures are read by measures().
 //
 // Margins are measured from the top left corner of the printable area,
 // not from the paper's edge. A non-absolute conversion gives a position
@@ -19,6 +20,9 @@
 #include <memory>
 
 #include "foundation/services/ssobject.h"
+#include "output/printing/page_measures.h"
+#include "output/printing/print_state.h"
+#include "output/printing/printer_choice.h"
 #include "output/printing/printer_ss.h"
 
 class TForm;
@@ -57,36 +61,14 @@ class TPrintSS : public Tssobject {
   // margin.
   int konvmm2Pix(long double e, bool horiz, bool absolut);
   long double konvPix2mm(int i, bool horiz);
-  int getLRandPix();
-  int getRRandPix();
-  int getORandPix();
-  int getURandPix();
   // Screen pixels of form f to printer pixels.
   int Screen2PrinterX(int screenx, TForm* f);
   int Screen2PrinterY(int screeny, TForm* f);
 
-  // ---- Page and paper
-  int getPageWidthPix();
-  int getPageHeightPix();
-  // Inside the margins.
-  int getPageWidthInnerPix();
-  int getPageHeightInnerPix();
-  long double getPaperWidthmm();
-  long double getPaperHeightmm();
-  long double getPrintableWidthmm();
-  long double getPrintableHeightmm();
-  // The unprintable edges.
-  long double getLeftMarginmm();
-  long double getTopMarginmm();
-  long double getRightMarginmm();
-  long double getBottomMarginmm();
-  int getLeftMarginpix();
-  int getTopMarginpix();
-
   // ---- Cursor and lines
   void setlnParam(int start, int step);
   void setlnParammm(double start, double step, bool flexibel, double zeilenabstand);
-  int getAktYPix() const { return aktypix; }
+  int getAktYPix() const { return cursor_.aktypix; }
   long double getAktYmm();
   void setAktYmm(double mm);
   void incAktYmm(double mm);
@@ -141,48 +123,23 @@ class TPrintSS : public Tssobject {
   // Appends the printer's font names to ts (nothing without a list).
   void getFontsTS(QStringList* ts);
 
-  // ---- Printer choice and device mode (TPrinterSS)
-  QString getAktPrinterName();
-  void setAktPrinterName(const QString& s);
-  int getAktPrinterNr();
-  void setAktPrinterNr(int i);
-  bool getAktPrinterHochQuer();
-  void setAktPrinterHochQuer(bool h);
-  int getAktPrinterKopien();
-  void setAktPrinterKopien(int i);
-  int getAktPrinterLogpixelsX();
-  int getAktPrinterLogpixelsY();
-  bool DoPrintDialog();
-  bool DoPrintSetupDialog();
-  int PrintRichEditIntoRect(const QTextDocument& document, const QRect& PageRect, int RectScaling, int StartPos,
-                            int EndPos);
-  void SetPrinterSettings_(int PrintQuality, int YResolution, int Papersize, int Schacht, bool Benutzerformat,
-                           double Breite, double Hoehe);
-  bool GetPrinterSettingsPrim(TDeviceMode& DevMode);
-  void SetPrinterSettingsPrim(const TDeviceMode& DevMode);
-  // The device mode's print quality, resolution, paper and tray; false
-  // (the variables untouched) without a device mode.
-  bool GetPrinterSettings_(int& PrintQuality, int& YResolution, int& Papersize, int& Schacht);
+  // ---- Parts
+  PrintSetup& setup() { return setup_; }
+  const PrintSetup& setup() const { return setup_; }
+  PrintCursor& cursor() { return cursor_; }
+  const PrintCursor& cursor() const { return cursor_; }
+  PageMeasures& measures() { return measures_; }
+  // Printer choice and device mode, passed on to drucker.
+  PrinterChoice& printerChoice() { return choice_; }
 
-  // ---- State
-  double pagewidthcm = 0;
-  double pageheightcm = 0;
-  int aktypix = 0;
-  int aktzeilenhoehe = 0;
-  int flexzeilenhoehe = 0;
-  double flexzeilenabstand = 0;
-  bool zeilenhoeheflexibel = false;
   std::unique_ptr<TPrinterSS> drucker;
-  double DruckLRandmm = 0;
-  double DruckRRandmm = 0;
-  double DruckORandmm = 0;
-  double DruckURandmm = 0;
-  QString DruckFName;
-  int DruckFSize = 0;
-  TColor DruckFColor = 0;
-  TFontStyles DruckFStyle = 0;
-  bool DruckQuer = false;
   TonPrintKopf onPrintKopf;
+
+ private:
+  PrintSetup setup_;
+  PrintCursor cursor_;
+  PrinterChoice choice_;
+  PageMeasures measures_;
 };
 
 // Created by the output folder's service layer; nullptr outside it.

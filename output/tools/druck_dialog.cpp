@@ -148,9 +148,9 @@ void TToolsDruckDialogCtrl::InitMitDaten(int nr, int links, int rechts, int oben
 }
 
 QString TToolsDruckDialogCtrl::schriftText() {
-  QString s = oPrintSS->DruckFName + u"  "_s + QString::number(oPrintSS->DruckFSize) + u"pt"_s;
-  if (oPrintSS->DruckFStyle & fsBold) s += u" fett"_s;
-  if (oPrintSS->DruckFStyle & fsItalic) s += u" kursiv"_s;
+  QString s = oPrintSS->setup().DruckFName + u"  "_s + QString::number(oPrintSS->setup().DruckFSize) + u"pt"_s;
+  if (oPrintSS->setup().DruckFStyle & fsBold) s += u" fett"_s;
+  if (oPrintSS->setup().DruckFStyle & fsItalic) s += u" kursiv"_s;
   return s;
 }
 
@@ -161,45 +161,45 @@ void TToolsDruckDialogCtrl::RecVorbereiten(TToolsDruckDialogCtrlRec& R) {
     int vorschlag;
     double& rand;
     bool& en;
-  } margins[] = {{linksr, p.DruckLRandmm, R.elinks_en},
-                 {rechtsr, p.DruckRRandmm, R.erechts_en},
-                 {obrand, p.DruckORandmm, R.eoben_en},
-                 {untrand, p.DruckURandmm, R.eunten_en}};
+  } margins[] = {{linksr, p.setup().DruckLRandmm, R.elinks_en},
+                 {rechtsr, p.setup().DruckRRandmm, R.erechts_en},
+                 {obrand, p.setup().DruckORandmm, R.eoben_en},
+                 {untrand, p.setup().DruckURandmm, R.eunten_en}};
   for (const auto& m : margins)
     if (m.vorschlag > 0) {
       m.rand = m.vorschlag;
       m.en = true;
     }
-  p.DruckQuer = oquer;
-  if (!afname.isEmpty()) p.DruckFName = afname;
+  p.setup().DruckQuer = oquer;
+  if (!afname.isEmpty()) p.setup().DruckFName = afname;
   if (afsize > 0) {
-    p.DruckFSize = afsize;
+    p.setup().DruckFSize = afsize;
     R.schrift_en = true;
   }
-  if (afcolor != 0) p.DruckFColor = afcolor;
-  p.DruckFStyle = afstyle;
-  R.ldrucker_s = p.getAktPrinterName();
-  R.elinks_i = int(std::nearbyint(p.DruckLRandmm));
-  R.erechts_i = int(std::nearbyint(p.DruckRRandmm));
-  R.eoben_i = int(std::nearbyint(p.DruckORandmm));
-  R.eunten_i = int(std::nearbyint(p.DruckURandmm));
+  if (afcolor != 0) p.setup().DruckFColor = afcolor;
+  p.setup().DruckFStyle = afstyle;
+  R.ldrucker_s = p.printerChoice().getAktPrinterName();
+  R.elinks_i = int(std::nearbyint(p.setup().DruckLRandmm));
+  R.erechts_i = int(std::nearbyint(p.setup().DruckRRandmm));
+  R.eoben_i = int(std::nearbyint(p.setup().DruckORandmm));
+  R.eunten_i = int(std::nearbyint(p.setup().DruckURandmm));
   R.lschrift_s = schriftText();
 }
 
 void TToolsDruckDialogCtrl::RecUebernehmen(const TToolsDruckDialogCtrlRec& R) {
-  oPrintSS->DruckLRandmm = R.elinks_i;
-  oPrintSS->DruckRRandmm = R.erechts_i;
-  oPrintSS->DruckORandmm = R.eoben_i;
-  oPrintSS->DruckURandmm = R.eunten_i;
+  oPrintSS->setup().DruckLRandmm = R.elinks_i;
+  oPrintSS->setup().DruckRRandmm = R.erechts_i;
+  oPrintSS->setup().DruckORandmm = R.eoben_i;
+  oPrintSS->setup().DruckURandmm = R.eunten_i;
 }
 
 void TToolsDruckDialogCtrl::RecFreigeben(TToolsDruckDialogCtrlRec&) {}
 
 bool TToolsDruckDialogCtrl::DruckerDialog(TToolsDruckDialogCtrlRec& R) {
-  const bool ok = oPrintSS->DoPrintDialog();
+  const bool ok = oPrintSS->printerChoice().DoPrintDialog();
   if (ok) {
-    oPrintSS->DruckQuer = !oPrintSS->getAktPrinterHochQuer();
-    R.ldrucker_s = oPrintSS->getAktPrinterName();
+    oPrintSS->setup().DruckQuer = !oPrintSS->printerChoice().getAktPrinterHochQuer();
+    R.ldrucker_s = oPrintSS->printerChoice().getAktPrinterName();
   }
   R.lschrift_s = schriftText();
   return ok;
@@ -207,16 +207,16 @@ bool TToolsDruckDialogCtrl::DruckerDialog(TToolsDruckDialogCtrlRec& R) {
 
 bool TToolsDruckDialogCtrl::SchriftDialog(TToolsDruckDialogCtrlRec& R) {
   TPrintSS& p = *oPrintSS;
-  QString name = p.DruckFName;
-  int size = p.DruckFSize;
-  TFontStyles style = p.DruckFStyle;
-  TColor color = p.DruckFColor;
+  QString name = p.setup().DruckFName;
+  int size = p.setup().DruckFSize;
+  TFontStyles style = p.setup().DruckFStyle;
+  TColor color = p.setup().DruckFColor;
   const bool ok = oLayout->SchriftDialog(name, size, style, color, Form, true);
   if (ok) {
-    p.DruckFName = name;
-    p.DruckFSize = size;
-    p.DruckFStyle = style;
-    p.DruckFColor = color;
+    p.setup().DruckFName = name;
+    p.setup().DruckFSize = size;
+    p.setup().DruckFStyle = style;
+    p.setup().DruckFColor = color;
   }
   R.lschrift_s = schriftText();
   return ok;

@@ -93,10 +93,10 @@ TToolsMemoForm::TToolsMemoForm(TComponent* aowner, TToolsMemoCtrl* ctrl) : TvqFo
     item->SetCaption(text);
     if (aktion) item->OnClick = [aktion](TObject*) { aktion(); };
     item->OnDrawItem = [this](TObject* s, TCanvas* c, QRect r, bool sel) {
-      oLayout->GlobPopupDrawItem(s, c, r, sel, this);
+      oLayout->menuItems().GlobPopupDrawItem(s, c, r, sel, this);
     };
     item->OnMeasureItem = [this](TObject* s, TCanvas* c, int& w, int& h) {
-      oLayout->GlobPopupMeasureItem(s, c, w, h, this);
+      oLayout->menuItems().GlobPopupMeasureItem(s, c, w, h, this);
     };
     menue->Items()->Add(item);
   };
@@ -347,15 +347,16 @@ void TToolsMemoFkt::Drucke(const QTextDocument& re, const QString& datname) {
   if (!oToolsFkt->DoDruckDialog(22, 15, -1, 20, -1, false, QString(), 0, 0, 0)) return;
   TPrintSS& p = *oPrintSS;
   // Inside the margins just confirmed.
-  const QRect seite(QPoint(p.konvmm2Pix(p.DruckLRandmm, true, true), p.konvmm2Pix(p.DruckORandmm, false, true)),
-                    QPoint(p.getPageWidthPix() - p.konvmm2Pix(p.DruckRRandmm, true, true),
-                           p.getPageHeightPix() - p.konvmm2Pix(p.DruckURandmm, false, true)));
+  const QRect seite(
+      QPoint(p.konvmm2Pix(p.setup().DruckLRandmm, true, true), p.konvmm2Pix(p.setup().DruckORandmm, false, true)),
+      QPoint(p.measures().getPageWidthPix() - p.konvmm2Pix(p.setup().DruckRRandmm, true, true),
+             p.measures().getPageHeightPix() - p.konvmm2Pix(p.setup().DruckURandmm, false, true)));
   const int ende = re.characterCount() - 1;
   p.BegindocPrim(datname);
   const auto fertig = qScopeGuard([&p] { p.Enddoc(); });
   int pos = 0;
   while (true) {
-    const int weiter = p.PrintRichEditIntoRect(re, seite, 0, pos, -1);
+    const int weiter = p.printerChoice().PrintRichEditIntoRect(re, seite, 0, pos, -1);
     // A page that takes nothing would never end.
     if (weiter >= ende || weiter <= pos) break;
     pos = weiter;

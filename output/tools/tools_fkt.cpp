@@ -37,7 +37,7 @@ bool TToolsFkt::DoDruckDialog(int Nr, int linksr, int rechtsr, int obrand, int u
   }
   if (ok) {
     TPrintSS& p = *oPrintSS;
-    p.setFontParam(p.DruckFName, p.DruckFSize, p.DruckFStyle, p.DruckFColor);
+    p.setFontParam(p.setup().DruckFName, p.setup().DruckFSize, p.setup().DruckFStyle, p.setup().DruckFColor);
   }
   return ok;
 }

@@ -243,7 +243,7 @@ TEST_F(DataGrid, TwoHundredRowsAreClickedDraggedAndPagedThroughTheWindowLayer) {
   panel->brRowMenue = menu;
   showForm(form);
   view->SetHeaderFooterPrim(QStringLiteral("Call;Name;DXCC"), QString(), true, QString(), false, true);
-  processEventsFor(50);
+  processEventsUntil([&] { return !grid->CellRect(1, 3).isEmpty(); });
 
   clickCell(grid, 1, 3);
   EXPECT_EQ(data->RowId(), 3);
@@ -273,7 +273,7 @@ TEST_F(DataGrid, TwoHundredRowsAreClickedDraggedAndPagedThroughTheWindowLayer) {
 
   focus(grid);
   pressKey(grid, Qt::Key_End, Qt::ControlModifier);
-  processEventsFor(50);
+  processEventsUntil([&] { return data->RowId() == 200; });
   EXPECT_EQ(data->RowId(), 200);
   EXPECT_EQ(grid->SelectedCount(), 0);
   saveScreen(form, QStringLiteral("browser_data_grid_end"));
@@ -288,8 +288,6 @@ TEST_F(DataGrid, CallsAreBoldWhenTheSettingsSaySo) {
   view->SetHeaderFooterPrim(QStringLiteral("Call.;Name"), QString(), true, QString(), false, true);
   // The dark pixels of the first column's data cells.
   const auto ink = [&] {
-    grid->Invalidate();
-    processEventsFor(30);
     const QImage picture = grabClient(grid);
     const QRect cells = grid->CellRect(1, 1).united(grid->CellRect(1, 5));
     int dark = 0;

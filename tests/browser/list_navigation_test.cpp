@@ -200,7 +200,7 @@ TEST_F(ListNavigation, TheMouseRestingOnARowOfListOneShowsItsHint) {
   panel->events().OnBuildRow = [](RowRec& RR) { RR.Row = QStringLiteral("row %1").arg(RR.Ref); };
   bind();
   showForm(form);
-  processEventsFor(30);
+  processEventsUntil([&] { return !view->arrZellen.isEmpty(); });
   TvqPaintDBCtrlGrid* grid = view->DBControl;
   ASSERT_FALSE(view->arrZellen.isEmpty());
   const QRect second = grid->GetPanelBounds(1);

@@ -40,7 +40,7 @@ class ListPainting : public BoundList {
   }
   void show() {
     showForm(form);
-    processEventsFor(30);
+    processEventsUntil([&] { return !view->arrZellen.isEmpty(); });
     grid = view->DBControl;
   }
   // The colour near the top right corner of a panel, away from its text.
@@ -125,7 +125,6 @@ TEST_F(ListPainting, TheSortColumnOfListOneIsHighlighted) {
   bind();
   colourRows(true);
   show();
-  processEventsFor(30);
   saveScreen(form, QStringLiteral("browser_list_sort_column"));
   ASSERT_TRUE(view->Ueberschriften[1].aktiv);
   const int callMiddle = view->Ueberschriften[0].width + view->Ueberschriften[1].width / 2;

@@ -295,7 +295,7 @@ TEST_F(ListPanel, ABoundPanelOpensOffscreen) {
   };
   showForm(form);
   shown->SetAndUpdateBrowser(refOf(QStringLiteral("F5AAA")), eBrowRefExakt, true, QString());
-  processEventsFor(50);
+  processEventsUntil([&] { return shown->GetDBControl()->Showing(); });
   EXPECT_TRUE(shown->GetDBControl()->Showing());
   EXPECT_EQ(shown->GetCurrentDatRef(), refOf(QStringLiteral("F5AAA")));
   const QImage picture(saveScreen(form, QStringLiteral("browser_list_panel")));

@@ -186,14 +186,14 @@ TEST_F(ListView, AWindowOfThirtyRowsIsClickedThroughTheWindowLayer) {
   ASSERT_NE(grid, nullptr);
   showForm(form);
   panel->SetAndUpdateBrowser(-1, eBrowRefErste, true, QString());
-  processEventsFor(50);
+  processEventsUntil([&] { return ctrl->painted > 0; });
   EXPECT_EQ(view->DBListeHeaderPanel->Height(), 40);
   EXPECT_TRUE(view->DBListeHeaderPanel->Visible());
   EXPECT_GT(ctrl->painted, 0);
 
   const QRect third = grid->GetPanelBounds(2);
   click(grid, third.center());
-  processEventsFor(50);
+  processEventsUntil([&] { return panel->GetCurrentDatRef() == refOf(QStringLiteral("DL03XY")); });
   EXPECT_EQ(panel->GetCurrentDatRef(), refOf(QStringLiteral("DL03XY")));
   const QImage picture = grabClient(grid);
   const QColor row = picture.pixelColor(third.right() - 3, third.center().y());
@@ -212,7 +212,7 @@ TEST_F(ListView, AWindowOfThirtyRowsIsClickedThroughTheWindowLayer) {
   };
   EXPECT_FALSE(yellowIn(1));
   panel->SetAndUpdateBrowser(refOf(QStringLiteral("DL03XY")), eBrowRefExakt, true, QStringLiteral("dl02xy"));
-  processEventsFor(50);
+  processEventsUntil([&] { return yellowIn(1); });
   EXPECT_TRUE(yellowIn(1));
   EXPECT_FALSE(yellowIn(3));
 
@@ -225,7 +225,7 @@ TEST_F(ListView, AWindowOfThirtyRowsIsClickedThroughTheWindowLayer) {
   };
   ctrl.reset();  // the short list paints itself
   panel->SetAndUpdateBrowser(refOf(QStringLiteral("DL10XY")), eBrowRefExakt, true, QString());
-  processEventsFor(50);
+  processEventsUntil([&] { return panel->GetCurrentDatRef() == refOf(QStringLiteral("DL10XY")); });
   EXPECT_FALSE(saveScreen(form, QStringLiteral("browser_short_list")).isEmpty());
 }
 

@@ -30,14 +30,14 @@ class ListWindow : public BoundList {
     };
     panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
   }
-  void chooseView(const QString& caption) {
+  void chooseView(const QString& caption, enumbrLayoutInhalt layout) {
     TMenuItem* items = panel->AnsichtMenu->Items();
     panel->AnsichtMenu->Popup(150, 150);
     for (int i = 0; i < items->Count(); ++i)
       if (items->Items(i)->Caption() == caption) {
         ASSERT_TRUE(chooseMenuItem(items->Items(i)));
       }
-    processEventsFor(20);
+    processEventsUntil([&] { return panel->brLayout == layout; });
   }
 };
 
@@ -58,7 +58,7 @@ TEST_F(ListWindow, LayoutsThroughTheViewMenuAndPagingByKeys) {
   for (const Case& c : {Case{"Miniaturansicht", ebrLayoutIcons, "browser_layout_thumbnails"},
                         Case{"Balken", ebrLayoutListe1, "browser_layout_list1"},
                         Case{"Liste", ebrLayoutKurz, "browser_layout_short"}}) {
-    chooseView(QString::fromLatin1(c.view));
+    chooseView(QString::fromLatin1(c.view), c.layout);
     EXPECT_EQ(panel->brLayout, c.layout) << c.view;
     EXPECT_EQ(panel->getBrowTyp(), eBrowTypDBliste);
     data->SetRecNo(0);
@@ -71,7 +71,7 @@ TEST_F(ListWindow, LayoutsThroughTheViewMenuAndPagingByKeys) {
     pressKey(view->DBControl, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(panel->GetCurrentDatRef(), refOf(QStringLiteral("K0119"))) << c.view;
     pressKey(view->DBControl, Qt::Key_Home, Qt::ControlModifier);
-    processEventsFor(30);
+    processEventsUntil([&] { return panel->GetCurrentDatRef() == refOf(QStringLiteral("K0000")); });
     EXPECT_FALSE(saveScreen(form, QString::fromLatin1(c.picture)).isEmpty());
   }
 }
@@ -87,7 +87,7 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
     showForm(form);
     panel->resizeerzwingen = true;
     form->SetBounds(100, 100, 520 + (neu ? 100 : 0), 360);
-    processEventsFor(30);
+    processEventsUntil([&] { return panel->footer().eFooterSuchFeld->Visible(); });
     TvqEdit* field = panel->footer().eFooterSuchFeld;
     ASSERT_TRUE(field->Visible());
 
@@ -95,10 +95,10 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
     EXPECT_EQ(panel->footer().suchfeldgross, neu);  // the new look enlarges the focused field
     typeText(field, QStringLiteral("k001"));
     EXPECT_EQ(panel->footer().suchfeldtimer->Interval(), 700);
-    processEventsFor(800);
+    processEventsUntil([&] { return data->RecordCount() == 10; });  // after the search timer
     EXPECT_EQ(data->RecordCount(), 10) << neu;  // K0010 ... K0019
     EXPECT_EQ(currentCall(), QStringLiteral("K0010"));
-    processEventsFor(30);
+    processEventsUntil([&] { return !panel->TimerResizeEnabled(); });
     EXPECT_FALSE(saveScreen(form, neu ? QStringLiteral("browser_footer_new") : QStringLiteral("browser_footer_classic"))
                      .isEmpty());
     if (neu) {
@@ -117,7 +117,7 @@ TEST_F(ListWindow, TheFooterInBothLooksSearchesResetsAndDeletes) {
 
     ASSERT_TRUE(panel->footer().btnfootersuchereset->Visible());
     click(panel->footer().btnfootersuchereset);
-    processEventsFor(60);
+    processEventsUntil([&] { return data->RecordCount() == 25 - (neu ? 1 : 0); });
     EXPECT_TRUE(field->Text().isEmpty());
     EXPECT_EQ(data->RecordCount(), 25 - (neu ? 1 : 0));
 

@@ -86,7 +86,7 @@ TEST_F(StringGrid, AGridTooLowForARowGetsOneAndAsksForRoom) {
   sg->DBControl->SetVisible(true);
   showForm(form);
   sg->DBControl->SetBounds(0, 0, 200, sg->DBControl->RowHeights(0) + 3);
-  processEventsFor(20);
+  processEventsUntil([&] { return widgetOf(sg->DBControl)->height() == sg->DBControl->RowHeights(0) + 3; });
   std::uint16_t full = 0;
   int rows = 0, cols = 0, height = 100, width = 200;
   ASSERT_TRUE(sg->BerechneAnzRows(full, rows, cols, height, width));
@@ -224,7 +224,7 @@ TEST_F(StringGrid, AGridIsClickedAndPagedThroughTheWindowLayer) {
   sg->SetHeaderFooterPrim(QStringLiteral("Call;Name;DXCC"), QString(), true, QString());
   sg->Reinit();
   sg->UpdateBrowserScreen();
-  processEventsFor(50);
+  processEventsUntil([&] { return sg->DBControl->Cells(1, 3) == QStringLiteral("Op 3"); });
   EXPECT_EQ(sg->DBControl->Cells(0, 0), QStringLiteral("Call"));
   EXPECT_EQ(sg->DBControl->Cells(1, 3), QStringLiteral("Op 3"));
   EXPECT_EQ(sg->lwFullPage, sg->DBControl->RowCount() - 1);
@@ -235,7 +235,7 @@ TEST_F(StringGrid, AGridIsClickedAndPagedThroughTheWindowLayer) {
   pressKey(sg->DBControl, Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_EQ(cur(), 5);
   EXPECT_EQ(panel->Browinternselect->anzmarkiert(), 2);
-  processEventsFor(50);
+  processEventsUntil([&] { return !panel->TimerResizeEnabled(); });
   saveScreen(form, QStringLiteral("browser_string_grid"));
 
   // A cut cell text is the hint; a head that sorts shows the hand.

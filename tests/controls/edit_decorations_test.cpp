@@ -182,7 +182,6 @@ TEST_F(EditDecorations, APictureOfEveryDecoration) {
   fetch->ShowBtnExecute(true, true, nullptr, ecUpperCase);
   TvqEdit* hinted = placed(170, QStringLiteral("Bemerkung"));
   hinted->showLabelHint(true, QStringLiteral("&Bemerkung"), form);
-  processEventsFor(20);
   const QImage picture = grab(form);
   EXPECT_FALSE(savePicture(picture, QStringLiteral("controls_edit_decorations")).isEmpty());
   // Each button shows its glyph: not one face colour inside.

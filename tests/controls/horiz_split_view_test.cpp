@@ -125,7 +125,7 @@ TEST_F(HorizSplitView, TheTimersRunByThemselves) {
   view->Open(false);
   processEventsFor(300);
   EXPECT_EQ(view->State(), hsvsClosed);  // closed by now; the start delay is not over
-  for (int waited = 0; waited < 3000 && !view->Opened(); waited += 50) processEventsFor(50);
+  processEventsUntil([&] { return view->Opened(); });
   EXPECT_TRUE(view->Opened());
   EXPECT_EQ(view->Height(), 50);
   EXPECT_EQ(events.last(), QStringLiteral("opened"));

@@ -144,7 +144,7 @@ TEST_F(PageSwitchPanel, NarrowingFoldsTheRightGroupIntoTheMenuAndWideningShowsIt
   click(more);
   TMenuItem* statistik = form->bar->menueweitere->Items()->Items(1);
   ASSERT_TRUE(chooseMenuItem(statistik));
-  processEventsFor(20);
+  processEventsUntil([&] { return !form->clicked.isEmpty(); });
   EXPECT_EQ(form->clicked, QStringList({QStringLiteral("&Statistik")}));
 
   resize(900);

@@ -60,7 +60,7 @@ TEST_F(ProgressWindowTest, TheWindowAndItsUpdates) {
 
   // Closed by the desktop: the controller forgets it.
   closeWindow(form);
-  processEventsFor(50);
+  processEventsUntil([&] { return ctrl->Form() == nullptr; });
   EXPECT_EQ(ctrl->Form(), nullptr);
   ctrl->UpdateAnzeige(QStringLiteral("later"), 60, abbruch, 0);
 }

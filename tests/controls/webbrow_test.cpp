@@ -40,55 +40,57 @@ class WebPanel : public ControlsFixture {
 };
 
 TEST_F(WebPanel, TitleHintsAndTheStartingBar) {
-  EXPECT_EQ(web->lCaptionWebbrowser->Caption(), u"Webbrowser"_s);
+  EXPECT_EQ(web->titleBar().lCaptionWebbrowser->Caption(), u"Webbrowser"_s);
   const std::pair<TControl*, QString> hints[] = {
-      {web->btnwebbrowserzurueck, u"Zurück"_s},
-      {web->btnwebbrowservorwaerts, u"Vorwärts"_s},
-      {web->btnwebbrowserreset, u"Aktualisieren"_s},
-      {web->btnwebbrowserfavoriten, u"Favoriten"_s},
-      {web->btnwebbrowsereinstellungen, u"Webbrowser-Einstellungen"_s},
-      {web->btnwebbrowseredit, u"Webbrowser zur Dateneingabe freigeben"_s},
-      {web->btnWebbrowserObenschliessen, u"Webbrowser schließen"_s},
+      {web->buttonBar().btnwebbrowserzurueck, u"Zurück"_s},
+      {web->buttonBar().btnwebbrowservorwaerts, u"Vorwärts"_s},
+      {web->buttonBar().btnwebbrowserreset, u"Aktualisieren"_s},
+      {web->buttonBar().btnwebbrowserfavoriten, u"Favoriten"_s},
+      {web->buttonBar().btnwebbrowsereinstellungen, u"Webbrowser-Einstellungen"_s},
+      {web->buttonBar().btnwebbrowseredit, u"Webbrowser zur Dateneingabe freigeben"_s},
+      {web->titleBar().btnWebbrowserObenschliessen, u"Webbrowser schließen"_s},
   };
   for (const auto& [control, hint] : hints) {
     EXPECT_EQ(control->Hint(), hint);
     EXPECT_TRUE(control->Visible()) << hint.toStdString();
   }
-  EXPECT_FALSE(web->btnwebbrowserabbruch->Visible());
-  EXPECT_FALSE(web->btnwebbrowserextern->Visible());
-  EXPECT_FALSE(web->BtnWebbrowserSchliessenUnten->Visible());
-  EXPECT_FALSE(web->btnwebbrowserextern->Enabled());
+  EXPECT_FALSE(web->buttonBar().btnwebbrowserabbruch->Visible());
+  EXPECT_FALSE(web->buttonBar().btnwebbrowserextern->Visible());
+  EXPECT_FALSE(web->buttonBar().BtnWebbrowserSchliessenUnten->Visible());
+  EXPECT_FALSE(web->buttonBar().btnwebbrowserextern->Enabled());
   // The buttons stand left to right in their order, none over another.
-  const TControl* reihe[] = {web->btnwebbrowserzurueck, web->btnwebbrowservorwaerts, web->btnwebbrowserreset,
-                             web->btnwebbrowserfavoriten, web->btnwebbrowsereinstellungen, web->btnwebbrowseredit};
+  const TControl* reihe[] = {web->buttonBar().btnwebbrowserzurueck,       web->buttonBar().btnwebbrowservorwaerts,
+                             web->buttonBar().btnwebbrowserreset,         web->buttonBar().btnwebbrowserfavoriten,
+                             web->buttonBar().btnwebbrowsereinstellungen, web->buttonBar().btnwebbrowseredit};
   for (std::size_t i = 1; i < std::size(reihe); ++i)
     EXPECT_EQ(reihe[i]->Left(), reihe[i - 1]->Left() + reihe[i - 1]->Width());
-  EXPECT_LE(web->btnwebbrowseredit->Left() + web->btnwebbrowseredit->Width(), web->panelewebbrowser->Left());
+  EXPECT_LE(web->buttonBar().btnwebbrowseredit->Left() + web->buttonBar().btnwebbrowseredit->Width(),
+            web->buttonBar().panelewebbrowser->Left());
   EXPECT_FALSE(saveScreen(form, u"controls_webbrowser"_s).isEmpty());
 }
 
 TEST_F(WebPanel, FlagWritesRebuildTheBar) {
   web->SetShowBtnAbbruch(true);
   EXPECT_FALSE(web->ShowBtnAbbruch());
-  EXPECT_FALSE(web->btnwebbrowserabbruch->Visible());
+  EXPECT_FALSE(web->buttonBar().btnwebbrowserabbruch->Visible());
   web->SetShowBtnExtern(true);
   EXPECT_FALSE(web->ShowBtnExtern());
-  EXPECT_TRUE(web->btnwebbrowserextern->Visible());
+  EXPECT_TRUE(web->buttonBar().btnwebbrowserextern->Visible());
 
   // Hiding a button closes its gap; showing it again opens it.
-  const int favoriten = web->btnwebbrowserfavoriten->Left();
+  const int favoriten = web->buttonBar().btnwebbrowserfavoriten->Left();
   web->SetShowBtnReset(false);
   EXPECT_FALSE(web->ShowBtnReset());
-  EXPECT_EQ(web->btnwebbrowserfavoriten->Left(), favoriten - web->btnwebbrowserreset->Width());
+  EXPECT_EQ(web->buttonBar().btnwebbrowserfavoriten->Left(), favoriten - web->buttonBar().btnwebbrowserreset->Width());
   web->SetShowBtnReset(true);
-  EXPECT_EQ(web->btnwebbrowserfavoriten->Left(), favoriten);
+  EXPECT_EQ(web->buttonBar().btnwebbrowserfavoriten->Left(), favoriten);
 
   web->SetEnableBtnVorwaerts(false);
   EXPECT_FALSE(web->EnableBtnVorwaerts());
   // A later rebuild keeps what was written before.
   web->SetShowBtnEdit(false);
-  EXPECT_FALSE(web->btnwebbrowservorwaerts->Enabled());
-  EXPECT_FALSE(web->btnwebbrowseredit->Visible());
+  EXPECT_FALSE(web->buttonBar().btnwebbrowservorwaerts->Enabled());
+  EXPECT_FALSE(web->buttonBar().btnwebbrowseredit->Visible());
 
   web->SetShowButtons(false);
   EXPECT_FALSE(web->ShowButtons());
@@ -97,6 +99,7 @@ TEST_F(WebPanel, FlagWritesRebuildTheBar) {
 }
 
 TEST_F(WebPanel, TheAddressBoxMovesToAFirstRowWhenNarrow) {
+  const WebButtonBar& bar = web->buttonBar();
   struct Case {
     int width;
     bool ersteZeile;
@@ -104,21 +107,22 @@ TEST_F(WebPanel, TheAddressBoxMovesToAFirstRowWhenNarrow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
     form->SetClientWidth(c.width);
-    processEventsFor(0);
-    EXPECT_EQ(web->buttonzeile1->Visible(), c.ersteZeile);
-    EXPECT_EQ(web->ewebbrowser->Parent(), c.ersteZeile ? static_cast<TWinControl*>(web->buttonzeile1)
-                                                       : static_cast<TWinControl*>(web->panelewebbrowser));
-    EXPECT_EQ(web->panelbuttonswebbrowser->Height(),
-              c.ersteZeile ? web->buttonzeile1->Height() + web->buttonzeile2->Height() : web->buttonzeile1->Height());
-    EXPECT_GE(web->ewebbrowser->Width(), c.ersteZeile ? c.width - 16 : 100);
+    processEventsUntil([&] { return bar.buttonzeile1->Visible() == c.ersteZeile; });
+    EXPECT_EQ(bar.buttonzeile1->Visible(), c.ersteZeile);
+    EXPECT_EQ(bar.ewebbrowser->Parent(), c.ersteZeile ? static_cast<TWinControl*>(bar.buttonzeile1)
+                                                      : static_cast<TWinControl*>(bar.panelewebbrowser));
+    EXPECT_EQ(bar.panelbuttonswebbrowser->Height(),
+              c.ersteZeile ? bar.buttonzeile1->Height() + bar.buttonzeile2->Height() : bar.buttonzeile1->Height());
+    EXPECT_GE(bar.ewebbrowser->Width(), c.ersteZeile ? c.width - 16 : 100);
   }
   EXPECT_FALSE(saveScreen(form, u"controls_webbrowser_narrow"_s).isEmpty());
   // With the bottom close button the box leaves it room.
   form->SetClientWidth(640);
   web->SetShowBtnSchliessenUnten(true);
-  processEventsFor(0);
-  EXPECT_LE(web->panelewebbrowser->Left() + web->panelewebbrowser->Width(),
-            web->BtnWebbrowserSchliessenUnten->Left());
+  processEventsUntil([&] {
+    return bar.panelewebbrowser->Left() + bar.panelewebbrowser->Width() <= bar.BtnWebbrowserSchliessenUnten->Left();
+  });
+  EXPECT_LE(bar.panelewebbrowser->Left() + bar.panelewebbrowser->Width(), bar.BtnWebbrowserSchliessenUnten->Left());
 }
 
 TEST_F(WebPanel, LocalPagesShowAndOtherAddressesGoToTheDesktop) {
@@ -130,13 +134,13 @@ TEST_F(WebPanel, LocalPagesShowAndOtherAddressesGoToTheDesktop) {
   f.close();
 
   web->NavigateTo(page);
-  EXPECT_TRUE(web->WebBrowser1I_->PlainText().contains(u"Contest"_s));
-  EXPECT_FALSE(web->WebBrowser1I_->PlainText().contains(u"Skript"_s));
+  EXPECT_TRUE(web->pageArea().WebBrowser1I_->PlainText().contains(u"Contest"_s));
+  EXPECT_FALSE(web->pageArea().WebBrowser1I_->PlainText().contains(u"Skript"_s));
   EXPECT_TRUE(opener.opened.isEmpty());
 
   // Typed into the box and confirmed with Enter.
-  web->ewebbrowser->SetText(u"www.example.org/D\u00D8L"_s);
-  pressKey(web->ewebbrowser, Qt::Key_Return);
+  web->buttonBar().ewebbrowser->SetText(u"www.example.org/D\u00D8L"_s);
+  pressKey(web->buttonBar().ewebbrowser, Qt::Key_Return);
   EXPECT_EQ(opener.opened, QStringList{u"http://www.example.org/D0L"_s});
   EXPECT_EQ(web->getURL(), u"http://www.example.org/D0L"_s);
 
@@ -148,10 +152,10 @@ TEST_F(WebPanel, LocalPagesShowAndOtherAddressesGoToTheDesktop) {
 TEST_F(WebPanel, ReleasingThePagesForInput) {
   QList<bool> gemeldet;
   web->onFreigabeWebbrowser = [&](TObject*, bool frei) { gemeldet << frei; };
-  click(web->lwebbrowseraktivieren);
-  EXPECT_FALSE(web->panelwebbrowseruntergrund->Enabled());
-  click(web->btnwebbrowseredit);
-  EXPECT_TRUE(web->panelwebbrowseruntergrund->Enabled());
+  click(web->titleBar().lwebbrowseraktivieren);
+  EXPECT_FALSE(web->pageArea().panelwebbrowseruntergrund->Enabled());
+  click(web->buttonBar().btnwebbrowseredit);
+  EXPECT_TRUE(web->pageArea().panelwebbrowseruntergrund->Enabled());
   EXPECT_EQ(gemeldet, (QList<bool>{false, true}));
 }
 

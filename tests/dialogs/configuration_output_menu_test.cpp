@@ -25,21 +25,21 @@ using ConfigurationOutputMenuTest = ConfigurationWindowTest;
 TEST_F(ConfigurationOutputMenuTest, AVhfLogOffersItsFourOutputs) {
   layout(true);
   run<TEingContestStdFormQY7>(48, [&](TEingContestStdFormQY7* f) {
-    EXPECT_EQ(f->lCaption1->Caption(), u"Konfiguration für UKW-Contest "_s);
+    EXPECT_EQ(find<TLabel>(f, u"lCaption1"_s)->Caption(), u"Konfiguration für UKW-Contest "_s);
     saveScreen(f, u"configuration_qy7_vhf"_s);
-    typeText(f->eName, u"Fieldday"_s);
-    chooseItem(f->eband, 1);
-    f->edatumvon->SetText(u"01.06.2024"_s);
-    f->eDatumBis->SetText(u"02.06.2024"_s);
-    click(f->rZeitUTC);
-    click(f->btnDruck);
-    EXPECT_FALSE(f->DruckCabrillo->Visible());
-    EXPECT_FALSE(f->DruckSTF->Visible());
-    for (TMenuItem* i : {f->DruckEDI, f->DruckADIF, f->DruckCSV, f->DruckPapierListe})
-      EXPECT_TRUE(i->Visible() && i->Enabled()) << i->Caption().toStdString();
-    for (TMenuItem* i : {f->ELogGesamtdatei1, f->DruckELogListe, f->DruckPapierDeckblatt, f->DruckPapierBandliste})
-      EXPECT_FALSE(i->Visible()) << i->Caption().toStdString();
-    choose(f->DruckCSV);
+    typeText(find<TvqEdit>(f, u"eName"_s), u"Fieldday"_s);
+    chooseItem(find<TComboBox>(f, u"eband"_s), 1);
+    find<TvqDatum>(f, u"edatumvon"_s)->SetText(u"01.06.2024"_s);
+    find<TvqDatum>(f, u"eDatumBis"_s)->SetText(u"02.06.2024"_s);
+    click(find<TRadioButton>(f, u"rZeitUTC"_s));
+    click(find<TvqBitBtn>(f, u"btnDruck"_s));
+    EXPECT_FALSE(menuEntry(f, "DruckCabrillo")->Visible());
+    EXPECT_FALSE(menuEntry(f, "DruckSTF")->Visible());
+    for (const char* name : {"DruckEDI", "DruckADIF", "DruckCSV", "DruckPapierListe"})
+      EXPECT_TRUE(menuEntry(f, name)->Visible() && menuEntry(f, name)->Enabled()) << name;
+    for (const char* name : {"ELogGesamtdatei1", "DruckELogListe", "DruckPapierDeckblatt", "DruckPapierBandliste"})
+      EXPECT_FALSE(menuEntry(f, name)->Visible()) << name;
+    choose(menuEntry(f, "DruckCSV"));
     closeWindow(f);
   });
   ASSERT_EQ(jobs.kinds.size(), 1);
@@ -51,36 +51,37 @@ TEST_F(ConfigurationOutputMenuTest, AVhfLogOffersItsFourOutputs) {
 TEST_F(ConfigurationOutputMenuTest, EntriesFollowTheContestAndAdifWarnsFirst) {
   layout(true);
   run<TEingContestStdFormQY7>(102, [&](TEingContestStdFormQY7* f) {
-    typeText(f->eName, u"AGCW Test"_s);
-    click(f->RadioButton[0]);
-    click(f->rZeitUTC);
-    click(f->btnDruck);
-    ASSERT_NE(menuShowing(f->DruckADIF), nullptr);
+    typeText(find<TvqEdit>(f, u"eName"_s), u"AGCW Test"_s);
+    click(categoryButton(f, 0));
+    click(find<TRadioButton>(f, u"rZeitUTC"_s));
+    click(find<TvqBitBtn>(f, u"btnDruck"_s));
+    ASSERT_NE(menuShowing(menuEntry(f, "DruckADIF")), nullptr);
     // Each entry is enabled by the outputs the contest accepts.
     const struct {
-      TMenuItem* item;
+      const char* item;
       std::initializer_list<int> accepted;
     } entries[] = {
-        {f->DruckCabrillo, {9}},         {f->DruckSTF, {3}},           {f->DruckEDI, {13}},
-        {f->ELogGesamtdatei1, {1, 2}},   {f->DruckELogDeckblatt, {1}}, {f->DruckELogListe, {2}},
-        {f->DruckEBandliste, {10}},      {f->DruckEMultiliste, {12}},  {f->DruckADIF, {4}},
-        {f->DruckPapierDeckblatt, {5}},  {f->DruckPapierListe, {6}},   {f->DruckPapierBandliste, {7}},
-        {f->DruckPapierMultiListe, {8}},
+        {"DruckCabrillo", {9}},         {"DruckSTF", {3}},           {"DruckEDI", {13}},
+        {"ELogGesamtdatei1", {1, 2}},   {"DruckELogDeckblatt", {1}}, {"DruckELogListe", {2}},
+        {"DruckEBandliste", {10}},      {"DruckEMultiliste", {12}},  {"DruckADIF", {4}},
+        {"DruckPapierDeckblatt", {5}},  {"DruckPapierListe", {6}},   {"DruckPapierBandliste", {7}},
+        {"DruckPapierMultiListe", {8}},
     };
     for (const auto& e : entries) {
       bool accepted = false;
       for (int member : e.accepted) accepted = accepted || module.rec.Drucken.contains(std::uint8_t(member));
-      EXPECT_TRUE(e.item->Visible()) << e.item->Name().toStdString();
-      EXPECT_EQ(e.item->Enabled(), accepted) << e.item->Name().toStdString();
+      EXPECT_TRUE(menuEntry(f, e.item)->Visible()) << e.item;
+      EXPECT_EQ(menuEntry(f, e.item)->Enabled(), accepted) << e.item;
     }
-    EXPECT_TRUE(f->DruckCSV->Enabled());
-    EXPECT_FALSE(f->DruckSTF->Enabled());
-    EXPECT_EQ(f->DruckSTF->Caption(), u"STF-Datei"_s);
-    EXPECT_TRUE(f->DruckCabrillo->Enabled());
-    EXPECT_EQ(f->DruckCabrillo->Caption(), u"Cabrillo-Datei (empfohlen)"_s);
-    if (QWidget* menu = menuShowing(f->DruckADIF)) savePicture(menu->grab().toImage(), u"configuration_menu"_s);
+    EXPECT_TRUE(menuEntry(f, "DruckCSV")->Enabled());
+    EXPECT_FALSE(menuEntry(f, "DruckSTF")->Enabled());
+    EXPECT_EQ(menuEntry(f, "DruckSTF")->Caption(), u"STF-Datei"_s);
+    EXPECT_TRUE(menuEntry(f, "DruckCabrillo")->Enabled());
+    EXPECT_EQ(menuEntry(f, "DruckCabrillo")->Caption(), u"Cabrillo-Datei (empfohlen)"_s);
+    if (QWidget* menu = menuShowing(menuEntry(f, "DruckADIF")))
+      savePicture(menu->grab().toImage(), u"configuration_menu"_s);
     messages.messages.clear();
-    choose(f->DruckADIF);
+    choose(menuEntry(f, "DruckADIF"));
     closeWindow(f);
   });
   ASSERT_EQ(jobs.kinds, QList<int>{int(eDruckContest_ADIF)});
@@ -98,14 +99,14 @@ TEST_F(ConfigurationOutputMenuTest, MissingAddressOpensNoMenu) {
   for (const char* field : {"ePLZ", "eOrt"}) {
     SCOPED_TRACE(field);
     run<TEingContestStdFormQY7>(102, [&](TEingContestStdFormQY7* f) {
-      typeText(f->eName, u"AGCW Test"_s);
-      click(f->RadioButton[0]);
-      click(f->rZeitUTC);
+      typeText(find<TvqEdit>(f, u"eName"_s), u"AGCW Test"_s);
+      click(categoryButton(f, 0));
+      click(find<TRadioButton>(f, u"rZeitUTC"_s));
       auto* edit = find<TvqEdit>(f, QString::fromLatin1(field));
       edit->SetText(QString());
-      click(f->btnDruck);
-      processEventsFor(50);
-      EXPECT_EQ(menuShowing(f->DruckCSV), nullptr);
+      click(find<TvqBitBtn>(f, u"btnDruck"_s));
+      processEventsUntil([&] { return edit->Color() == missingInputColour; });
+      EXPECT_EQ(menuShowing(menuEntry(f, "DruckCSV")), nullptr);
       EXPECT_EQ(edit->Color(), missingInputColour);
       closeWindow(f);
     });
@@ -117,9 +118,9 @@ TEST_F(ConfigurationOutputMenuTest, MissingAddressOpensNoMenu) {
 TEST_F(ConfigurationOutputMenuTest, TheClassicOutputButtonOpensTheMenuDespiteMissingInput) {
   layout(false);
   run<TEingContestStdForm>(102, [&](TEingContestStdForm* f) {
-    EXPECT_EQ(f->btnDruck->Caption(), u"Drucken / E-Log"_s);
-    click(f->btnDruck);
-    choose(f->DruckCSV);
+    EXPECT_EQ(find<TvqBitBtn>(f, u"btnDruck"_s)->Caption(), u"Drucken / E-Log"_s);
+    click(find<TvqBitBtn>(f, u"btnDruck"_s));
+    choose(menuEntry(f, "DruckCSV"));
     closeWindow(f);
   });
   EXPECT_TRUE(messages.messages.first().text.startsWith(u"Eingabe in folgende Felder notwendig:\r\nContest-Name"_s));
@@ -166,9 +167,9 @@ TEST_F(ConfigurationOutputMenuTest, AMixedVhfLogGetsOneEdiJobPerBand) {
     run<TEingContestStdFormQY7>(
         48,
         [&](TEingContestStdFormQY7* f) {
-          click(f->rZeitUTC);
-          click(f->btnDruck);
-          choose(f->DruckEDI);
+          click(find<TRadioButton>(f, u"rZeitUTC"_s));
+          click(find<TvqBitBtn>(f, u"btnDruck"_s));
+          choose(menuEntry(f, "DruckEDI"));
           closeWindow(f);
         },
         nr);

@@ -32,6 +32,16 @@ struct RecordingJobs : OutputJobs {
   mutable QList<int> messagesBefore;
 };
 
+// The category button i (from 0) of the window.
+inline TRadioButton* categoryButton(const TComponent* window, int i) {
+  return find<TRadioButton>(window, QStringLiteral("RadioButton%1").arg(i + 1));
+}
+
+// The entry of that name in the window's output menu.
+inline TMenuItem* menuEntry(const TComponent* window, const char* name) {
+  return find<TMenuItem>(window, QString::fromLatin1(name));
+}
+
 class ConfigurationWindowTest : public ConfigurationTest {
  protected:
   ConfigurationWindowTest() { jobs.messages = &messages; }
@@ -58,9 +68,9 @@ class ConfigurationWindowTest : public ConfigurationTest {
   }
   // Chooses the entry of the open output menu the way the operator does.
   static void choose(TMenuItem* item) {
-    processEventsFor(50);
+    processEventsUntil([item] { return menuShowing(item) != nullptr; });
     ASSERT_TRUE(chooseMenuItem(item)) << item->Name().toStdString();
-    processEventsFor(50);
+    processEventsUntil([item] { return menuShowing(item) == nullptr; });
   }
 
   services::ServicesScope windows{{&foundationWindowsLayer, &controlsLayer, &layoutLayer, &dialogsLayer}};

@@ -17,6 +17,7 @@
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/memo.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/virtual_image.h"
 #include "refdata/callbook/call_lookup.h"
 #include "tests/dialogs/configuration_window_fixture.h"
@@ -32,22 +33,23 @@ QString dayText(int offset) { return oDates->DateToDateString(oDates->Today() + 
 TEST_F(ConfigurationWindowTest, ANewLogStartsWithTheSecondCategoryOnUtcAndIsStored) {
   layout(true);
   const bool started = run<TEingContestStdFormQY7>(102, [&](TEingContestStdFormQY7* f) {
-    EXPECT_EQ(f->lCaption1->Caption(), u"Konfiguration für "_s + module.rec.Druckcaption);
+    EXPECT_EQ(find<TLabel>(f, u"lCaption1"_s)->Caption(), u"Konfiguration für "_s + module.rec.Druckcaption);
     EXPECT_TRUE(module.rec.Druckcaption.startsWith(u"Brisvale-Contest"_s));
-    EXPECT_EQ(f->btnstart->Caption(), u"Contest starten"_s);
-    EXPECT_EQ(f->grouputc->Caption(), u"PC läuft mit"_s);
-    EXPECT_EQ(f->groupLogFuehrung->Caption(), u"Log-Führung"_s);
-    EXPECT_EQ(f->btnDruck->Caption(), u"Log-Datei für Auswerter erstellen / drucken"_s);
-    ASSERT_TRUE(f->RadioButton[1]->Visible());
+    EXPECT_EQ(find<TvqBitBtn>(f, u"btnstart"_s)->Caption(), u"Contest starten"_s);
+    EXPECT_EQ(find<TGroupBox>(f, u"grouputc"_s)->Caption(), u"PC läuft mit"_s);
+    EXPECT_EQ(find<TGroupBox>(f, u"groupLogFuehrung"_s)->Caption(), u"Log-Führung"_s);
+    EXPECT_EQ(find<TvqBitBtn>(f, u"btnDruck"_s)->Caption(), u"Log-Datei für Auswerter erstellen / drucken"_s);
+    ASSERT_TRUE(categoryButton(f, 1)->Visible());
     // The organiser's picture comes from the contest picture store.
     ASSERT_NE(oFormBildressourcenContest, nullptr);
-    EXPECT_TRUE(f->VirtualImageAuswertung->Visible());
-    EXPECT_EQ(f->VirtualImageAuswertung->ImageName(), u"AGCW"_s);
-    typeText(f->eName, u"AGCW Test"_s);
-    click(f->RadioButton[1]);
-    click(f->rZeitUTC);
+    auto* picture = find<TVirtualImage>(f, u"VirtualImageAuswertung"_s);
+    EXPECT_TRUE(picture->Visible());
+    EXPECT_EQ(picture->ImageName(), u"AGCW"_s);
+    typeText(find<TvqEdit>(f, u"eName"_s), u"AGCW Test"_s);
+    click(categoryButton(f, 1));
+    click(find<TRadioButton>(f, u"rZeitUTC"_s));
     saveScreen(f, u"configuration_qy7_standard"_s);
-    click(f->btnstart);
+    click(find<TvqBitBtn>(f, u"btnstart"_s));
   });
   EXPECT_TRUE(started);
   ASSERT_EQ(headerCount(), 1);
@@ -66,17 +68,19 @@ TEST_F(ConfigurationWindowTest, TheChosenCategoryIsStoredAndTheOnlyOneOnReopenin
     SCOPED_TRACE(n);
     const QString typed = dayText(30);
     ASSERT_TRUE(run<TEingContestStdFormQY7>(85, [&](TEingContestStdFormQY7* f) {
-      typeText(f->eName, u"BOC %1"_s.arg(n));
-      focus(f->edatumvon);
-      f->edatumvon->SelectAll();
-      typeText(f->edatumvon, typed);
-      focus(f->eName);
-      click(f->RadioButton[n - 1]);
-      EXPECT_EQ(f->edatumvon->Text(), typed);
+      auto* name = find<TvqEdit>(f, u"eName"_s);
+      auto* von = find<TvqDatum>(f, u"edatumvon"_s);
+      typeText(name, u"BOC %1"_s.arg(n));
+      focus(von);
+      von->SelectAll();
+      typeText(von, typed);
+      focus(name);
+      click(categoryButton(f, n - 1));
+      EXPECT_EQ(von->Text(), typed);
       // A period may not end before it starts.
-      f->eDatumBis->SetText(typed);
-      click(f->rZeitUTC);
-      click(f->btnstart);
+      find<TvqDatum>(f, u"eDatumBis"_s)->SetText(typed);
+      click(find<TRadioButton>(f, u"rZeitUTC"_s));
+      click(find<TvqBitBtn>(f, u"btnstart"_s));
     }));
     const std::int32_t nr = module.kopf.getRecKopf().Nummer;
     EXPECT_EQ(storedHeader(nr).Teilnahmeart, n);
@@ -86,8 +90,8 @@ TEST_F(ConfigurationWindowTest, TheChosenCategoryIsStoredAndTheOnlyOneOnReopenin
         85,
         [&](TEingContestStdFormQY7* f) {
           for (int i = 0; i < ConfigurationWindow::categoryButtons; ++i) {
-            EXPECT_EQ(f->RadioButton[i]->Visible(), i == n - 1) << i;
-            EXPECT_EQ(f->RadioButton[i]->Checked(), i == n - 1) << i;
+            EXPECT_EQ(categoryButton(f, i)->Visible(), i == n - 1) << i;
+            EXPECT_EQ(categoryButton(f, i)->Checked(), i == n - 1) << i;
           }
           closeWindow(f);
         },
@@ -105,8 +109,8 @@ TEST_F(ConfigurationWindowTest, TwentyFiveCategoriesShowTwentyButtons) {
     R.eTeilnahmeart_e = true;
     f->DatenInForm(R);
     for (int i = 0; i < ConfigurationWindow::categoryButtons; ++i) {
-      EXPECT_TRUE(f->RadioButton[i]->Visible()) << i;
-      EXPECT_EQ(f->RadioButton[i]->Caption(), u"Klasse %1"_s.arg(i + 1));
+      EXPECT_TRUE(categoryButton(f, i)->Visible()) << i;
+      EXPECT_EQ(categoryButton(f, i)->Caption(), u"Klasse %1"_s.arg(i + 1));
     }
     closeWindow(f);
   });
@@ -128,7 +132,7 @@ TEST_F(ConfigurationWindowTest, LiveLoggingStaysOnlyForAContestOfToday) {
       R.edatumbis_s = dayText(c.bis);
       R.moduslive = 1;
       f->DatenInForm(R);
-      EXPECT_EQ(f->rQSOlive->Checked(), c.live) << c.von << " " << c.bis;
+      EXPECT_EQ(find<TRadioButton>(f, u"rQSOlive"_s)->Checked(), c.live) << c.von << " " << c.bis;
       TEingContStdCtrlRec back;
       f->DatenAusForm(back);
       EXPECT_EQ(back.moduslive, c.live ? 1 : 0);
@@ -159,8 +163,8 @@ TEST_F(ConfigurationWindowTest, EscapeAsksWhetherToTakeTheChanges) {
     run<TEingContestStdFormQY7>(
         102,
         [&](TEingContestStdFormQY7* f) {
-          f->eName->SetText(u"Neu"_s);
-          click(f->rZeitUTC);
+          find<TvqEdit>(f, u"eName"_s)->SetText(u"Neu"_s);
+          click(find<TRadioButton>(f, u"rZeitUTC"_s));
           pressKey(f, Qt::Key_Escape);
           EXPECT_EQ(f->ModalResult() == mrNone, c.staysOpen);
           if (c.staysOpen) closeWindow(f);
@@ -188,14 +192,15 @@ TEST_F(ConfigurationWindowTest, BandColumnsFollowTheContestsBands) {
   const auto check = [](ConfigurationWindow* f, const QStringList& bands, const QString& region) {
     for (int i = 0; i < ConfigurationWindow::bandColumns; ++i) {
       const bool used = i < bands.size();
-      EXPECT_EQ(f->lQSO[i]->Visible(), used) << i;
-      EXPECT_EQ(f->leQSO[i]->Visible(), used) << i;
-      EXPECT_EQ(f->lePunkte[i]->Visible(), used) << i;
+      const auto column = [&](const QString& stem) { return find<TLabel>(f, stem + QString::number(i + 1)); };
+      EXPECT_EQ(column(u"lQSO"_s)->Visible(), used) << i;
+      EXPECT_EQ(column(u"leQSO"_s)->Visible(), used) << i;
+      EXPECT_EQ(column(u"lePunkte"_s)->Visible(), used) << i;
       if (used) {
-        EXPECT_EQ(f->lQSO[i]->Caption(), bands[i]);
+        EXPECT_EQ(column(u"lQSO"_s)->Caption(), bands[i]);
       }
     }
-    EXPECT_EQ(f->leDOK->Caption(), region);
+    EXPECT_EQ(find<TLabel>(f, u"leDOK"_s)->Caption(), region);
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.typ));
@@ -224,13 +229,15 @@ TEST_F(ConfigurationWindowTest, LeavingTheCallFillsTheMemberNumber) {
   calls.SetAGCW(u"1234"_s);
   ASSERT_TRUE(calls.Add(eDBAddStd));
   run<TEingContestStdFormQY7>(102, [&](TEingContestStdFormQY7* f) {
-    EXPECT_EQ(f->eJahre->Text(), u"0"_s);
-    focus(f->eCall_);
-    f->eCall_->SelectAll();
-    typeText(f->eCall_, u"dk2xy"_s);
-    focus(f->eName);
-    EXPECT_EQ(f->eCall_->Text(), u"DK2XY"_s);
-    EXPECT_EQ(f->eJahre->Text(), u"1234"_s);
+    auto* call = find<TvqEdit>(f, u"eCall_"_s);
+    auto* jahre = find<TvqEdit>(f, u"eJahre"_s);
+    EXPECT_EQ(jahre->Text(), u"0"_s);
+    focus(call);
+    call->SelectAll();
+    typeText(call, u"dk2xy"_s);
+    focus(find<TvqEdit>(f, u"eName"_s));
+    EXPECT_EQ(call->Text(), u"DK2XY"_s);
+    EXPECT_EQ(jahre->Text(), u"1234"_s);
     closeWindow(f);
   });
 }
@@ -238,10 +245,12 @@ TEST_F(ConfigurationWindowTest, LeavingTheCallFillsTheMemberNumber) {
 TEST_F(ConfigurationWindowTest, TheDistrictDokAnswersTheDistrictQuestion) {
   layout(true);
   run<TEingContestStdFormQY7>(85, [&](TEingContestStdFormQY7* f) {
-    EXPECT_FALSE(f->eHMja->Checked());
-    f->eDOK->SelectAll();
-    typeText(f->eDOK, u"U12"_s);
-    EXPECT_TRUE(f->eHMja->Checked());
+    auto* ja = find<TRadioButton>(f, u"eHMja"_s);
+    auto* dok = find<TvqEdit>(f, u"eDOK"_s);
+    EXPECT_FALSE(ja->Checked());
+    dok->SelectAll();
+    typeText(dok, u"U12"_s);
+    EXPECT_TRUE(ja->Checked());
     closeWindow(f);
   });
 }
@@ -260,9 +269,9 @@ TEST_F(ConfigurationWindowTest, AnImportedLogFileIsShownInTheImportMemo) {
   file.close();
   module.importName = path.toUpper();
   run<TEingContestStdFormQY7>(2, [&](TEingContestStdFormQY7* f) {
-    EXPECT_EQ(f->btnstart->Caption(), u"Contest importieren"_s);
-    EXPECT_EQ(f->eName->Text(), u"DL1ABC CQ-WW-SSB"_s);
-    EXPECT_TRUE(f->MemoImportDatei->Text().contains(u"NAME: Jürgen Groß\r\nQSO: 14200"_s));
+    EXPECT_EQ(find<TvqBitBtn>(f, u"btnstart"_s)->Caption(), u"Contest importieren"_s);
+    EXPECT_EQ(find<TvqEdit>(f, u"eName"_s)->Text(), u"DL1ABC CQ-WW-SSB"_s);
+    EXPECT_TRUE(find<TMemo>(f, u"MemoImportDatei"_s)->Text().contains(u"NAME: Jürgen Groß\r\nQSO: 14200"_s));
     closeWindow(f);
   });
 }
@@ -278,11 +287,13 @@ TEST_F(ConfigurationWindowTest, AStoredLogClosesAndTheClosingLogEndsWithoutCheck
   run<TEingContestStdFormQY7>(
       102,
       [&](TEingContestStdFormQY7* f) {
-        EXPECT_EQ(f->btnOK->Caption(), u"Schließen"_s);
-        EXPECT_TRUE(f->btnstart->Visible());
+        auto* ok = find<TvqBitBtn>(f, u"btnOK"_s);
+        auto* start = find<TvqBitBtn>(f, u"btnstart"_s);
+        EXPECT_EQ(ok->Caption(), u"Schließen"_s);
+        EXPECT_TRUE(start->Visible());
         // The close button sits at the right end, the start button left of it.
-        EXPECT_EQ(f->btnOK->Left() + f->btnOK->Width(), f->panelButtons->ClientWidth() - 8);
-        EXPECT_LT(f->btnstart->Left(), f->btnOK->Left());
+        EXPECT_EQ(ok->Left() + ok->Width(), find<TPanel>(f, u"panelButtons"_s)->ClientWidth() - 8);
+        EXPECT_LT(start->Left(), ok->Left());
         saveScreen(f, u"configuration_qy7_stored"_s);
         closeWindow(f);
       },
@@ -290,17 +301,18 @@ TEST_F(ConfigurationWindowTest, AStoredLogClosesAndTheClosingLogEndsWithoutCheck
   EXPECT_FALSE(run<TEingContestStdFormQY7>(
       102,
       [&](TEingContestStdFormQY7* f) {
-        EXPECT_EQ(f->btnOK->Caption(), u"Beenden"_s);
-        EXPECT_FALSE(f->btnstart->Visible());
-        EXPECT_FALSE(f->groupLogFuehrung->Visible());
+        auto* ok = find<TvqBitBtn>(f, u"btnOK"_s);
+        EXPECT_EQ(ok->Caption(), u"Beenden"_s);
+        EXPECT_FALSE(find<TvqBitBtn>(f, u"btnstart"_s)->Visible());
+        EXPECT_FALSE(find<TGroupBox>(f, u"groupLogFuehrung"_s)->Visible());
         EXPECT_EQ(f->Caption(), u"\""_s + module.rec.Druckcaption + u"\""_s);
         // No gap where the start button was (a log without QSOs has no
         // output button either).
-        EXPECT_EQ(f->btnOK->Left() + f->btnOK->Width(), f->panelButtons->ClientWidth() - 8);
+        EXPECT_EQ(ok->Left() + ok->Width(), find<TPanel>(f, u"panelButtons"_s)->ClientWidth() - 8);
         saveScreen(f, u"configuration_qy7_closing"_s);
-        f->eName->SetText(u"Neu"_s);
-        f->eDatumBis->SetText(QString());
-        click(f->btnOK);
+        find<TvqEdit>(f, u"eName"_s)->SetText(u"Neu"_s);
+        find<TvqDatum>(f, u"eDatumBis"_s)->SetText(QString());
+        click(ok);
       },
       nr, true));
   EXPECT_TRUE(messages.messages.isEmpty());
@@ -319,10 +331,12 @@ TEST_F(ConfigurationWindowTest, ALogWithQsosOffersToEnterAndViewThem) {
   run<TEingContestStdFormQY7>(
       102,
       [&](TEingContestStdFormQY7* f) {
-        EXPECT_EQ(f->btnstart->Caption(), u"QSOs eintragen / ansehen"_s);
-        EXPECT_TRUE(f->btnDruck->Visible());
-        EXPECT_LT(f->btnstart->Left() + f->btnstart->Width(), f->btnOK->Left());
-        EXPECT_LT(f->btnDruck->Left() + f->btnDruck->Width(), f->btnstart->Left());
+        auto* start = find<TvqBitBtn>(f, u"btnstart"_s);
+        auto* druck = find<TvqBitBtn>(f, u"btnDruck"_s);
+        EXPECT_EQ(start->Caption(), u"QSOs eintragen / ansehen"_s);
+        EXPECT_TRUE(druck->Visible());
+        EXPECT_LT(start->Left() + start->Width(), find<TvqBitBtn>(f, u"btnOK"_s)->Left());
+        EXPECT_LT(druck->Left() + druck->Width(), start->Left());
         saveScreen(f, u"configuration_qy7_qsos"_s);
         closeWindow(f);
       },
@@ -345,20 +359,25 @@ TEST_F(ConfigurationWindowTest, VhfRegionAndLocatorMultiplierOptions) {
   run<TEingContestStdFormQY7>(
       48,
       [&](TEingContestStdFormQY7* f) {
-        EXPECT_EQ(f->lCaption1->Caption(), u"Konfiguration für UKW-Contest Fieldday"_s);
-        ASSERT_TRUE(f->checkdok->Visible());
-        EXPECT_EQ(f->checkdok->Caption(), u"Exchange = DOK (DL)"_s);
-        EXPECT_EQ(f->leDOK->Caption(), u"DOK"_s);
-        click(f->checkdok);
-        EXPECT_EQ(f->leDOK->Caption(), u"Kanton"_s);
+        EXPECT_EQ(find<TLabel>(f, u"lCaption1"_s)->Caption(), u"Konfiguration für UKW-Contest Fieldday"_s);
+        auto* checkdok = find<TvqCheckBox>(f, u"checkdok"_s);
+        auto* region = find<TLabel>(f, u"leDOK"_s);
+        ASSERT_TRUE(checkdok->Visible());
+        EXPECT_EQ(checkdok->Caption(), u"Exchange = DOK (DL)"_s);
+        EXPECT_EQ(region->Caption(), u"DOK"_s);
+        click(checkdok);
+        EXPECT_EQ(region->Caption(), u"Kanton"_s);
 
-        EXPECT_EQ(f->lgesamtpunkte->Caption().trimmed(), u"1000"_s);
-        click(f->checklocmulti);
-        EXPECT_EQ(f->lgrossfeldcaption->Caption(), u"Gearbeitete Multi:"_s);
-        EXPECT_EQ(f->lgesamtpunkte->Caption().trimmed(), u"4000"_s);
-        click(f->checklocmulti);
-        EXPECT_EQ(f->lgrossfeldcaption->Caption(), u"Gearbeitete Großfelder:"_s);
-        EXPECT_EQ(f->lgesamtpunkte->Caption().trimmed(), u"1000"_s);
+        auto* locmulti = find<TvqCheckBox>(f, u"checklocmulti"_s);
+        auto* caption = find<TLabel>(f, u"lgrossfeldcaption"_s);
+        auto* punkte = find<TLabel>(f, u"lgesamtpunkte"_s);
+        EXPECT_EQ(punkte->Caption().trimmed(), u"1000"_s);
+        click(locmulti);
+        EXPECT_EQ(caption->Caption(), u"Gearbeitete Multi:"_s);
+        EXPECT_EQ(punkte->Caption().trimmed(), u"4000"_s);
+        click(locmulti);
+        EXPECT_EQ(caption->Caption(), u"Gearbeitete Großfelder:"_s);
+        EXPECT_EQ(punkte->Caption().trimmed(), u"1000"_s);
         saveScreen(f, u"configuration_qy7_vhf_hb9"_s);
         closeWindow(f);
       },
@@ -377,9 +396,9 @@ TEST_F(ConfigurationWindowTest, VhfNumbersKeepTheirValueForTextsThatAreNotWholeN
   run<TEingContestStdFormQY7>(
       48,
       [&](TEingContestStdFormQY7* f) {
-        f->ePunktekm->SetText(u"1.5"_s);
-        f->ehoehegrund->SetText(u"$ ,"_s);
-        f->ehoehenn->SetText(u" 12 "_s);
+        find<TvqEdit>(f, u"ePunktekm"_s)->SetText(u"1.5"_s);
+        find<TvqEdit>(f, u"ehoehegrund"_s)->SetText(u"$ ,"_s);
+        find<TvqEdit>(f, u"ehoehenn"_s)->SetText(u" 12 "_s);
         TEingContStdCtrlRec R;
         f->DatenAusForm(R);
         TEingContStdCtrlZusatzRec RZ;
@@ -398,12 +417,12 @@ TEST_F(ConfigurationWindowTest, TheClassicLayoutNamesEveryMissingFieldAtOnce) {
   run<TEingContestStdForm>(102, [&](TEingContestStdForm* f) {
     EXPECT_EQ(f->Caption(), u"\""_s + module.rec.Druckcaption + u"\"  Contest-Konfiguration"_s);
     saveScreen(f, u"configuration_classic"_s);
-    f->eDatumBis->SetText(QString());
-    click(f->btnstart);
+    find<TvqDatum>(f, u"eDatumBis"_s)->SetText(QString());
+    click(find<TvqBitBtn>(f, u"btnstart"_s));
     EXPECT_EQ(f->ModalResult(), mrNone);
-    EXPECT_EQ(f->eName->Color(), TColor(0x8080FF));
-    EXPECT_EQ(f->eDatumBis->Color(), TColor(0x8080FF));
-    EXPECT_EQ(f->ActiveControl(), f->eName);
+    EXPECT_EQ(find<TvqEdit>(f, u"eName"_s)->Color(), TColor(0x8080FF));
+    EXPECT_EQ(find<TvqDatum>(f, u"eDatumBis"_s)->Color(), TColor(0x8080FF));
+    EXPECT_EQ(f->ActiveControl(), find<TvqEdit>(f, u"eName"_s));
     closeWindow(f);
   });
   ASSERT_EQ(messages.messages.size(), 1);
@@ -433,13 +452,13 @@ TEST_F(ConfigurationWindowTest, AReversedPeriodOrABadLocatorIsRefusedInBothLayou
       SCOPED_TRACE(QString::fromUtf16(c.feld).toStdString() + (neu ? " new" : " classic"));
       messages.messages.clear();
       const auto fill = [&](ConfigurationWindow* f) {
-        typeText(f->eName, u"Test"_s);
-        click(f->RadioButton[1]);
-        click(f->rZeitUTC);
-        f->edatumvon->SetText(QString::fromUtf16(c.von));
-        f->eDatumBis->SetText(QString::fromUtf16(c.bis));
-        f->eLoc->SetText(QString::fromUtf16(c.loc));
-        click(f->btnstart);
+        typeText(find<TvqEdit>(f, u"eName"_s), u"Test"_s);
+        click(categoryButton(f, 1));
+        click(find<TRadioButton>(f, u"rZeitUTC"_s));
+        find<TvqDatum>(f, u"edatumvon"_s)->SetText(QString::fromUtf16(c.von));
+        find<TvqDatum>(f, u"eDatumBis"_s)->SetText(QString::fromUtf16(c.bis));
+        find<TvqEdit>(f, u"eLoc"_s)->SetText(QString::fromUtf16(c.loc));
+        click(find<TvqBitBtn>(f, u"btnstart"_s));
         EXPECT_EQ(f->ModalResult(), mrNone);
         auto* feld = dynamic_cast<TControl*>(f->FindComponent(QString::fromUtf16(c.feld)));
         ASSERT_NE(feld, nullptr);
@@ -464,11 +483,11 @@ TEST_F(ConfigurationWindowTest, TheClassicLayoutAsksForAMissingDok) {
     messages.messages.clear();
     messages.scriptResult(answer);
     const bool started = run<TEingContestStdForm>(67, [&](TEingContestStdForm* f) {
-      typeText(f->eName, u"BBC"_s);
-      f->eDOK->SetText(QString());
-      click(f->RadioButton[0]);
-      click(f->rZeitUTC);
-      click(f->btnstart);
+      typeText(find<TvqEdit>(f, u"eName"_s), u"BBC"_s);
+      find<TvqEdit>(f, u"eDOK"_s)->SetText(QString());
+      click(categoryButton(f, 0));
+      click(find<TRadioButton>(f, u"rZeitUTC"_s));
+      click(find<TvqBitBtn>(f, u"btnstart"_s));
       EXPECT_EQ(f->ModalResult() == mrNone, answer == mrNo);
       if (f->ModalResult() == mrNone) closeWindow(f);
     });
@@ -485,21 +504,21 @@ TEST_F(ConfigurationWindowTest, TheClassicProgramOptionsMapOneToOne) {
   layout(false);
   using F = TEingContestStdForm;
   const struct {
-    TvqCheckBox* F::*box;
+    const char* box;
     bool TEingContStdCtrlRec::*flag;
   } options[] = {
-      {&F::edatumauto, &TEingContStdCtrlRec::edatumauto_c},
-      {&F::ezeitauto, &TEingContStdCtrlRec::ezeitauto_c},
-      {&F::eaktrsts, &TEingContStdCtrlRec::eaktrsts_c},
-      {&F::eaktrstr, &TEingContStdCtrlRec::eaktrstr_c},
-      {&F::eBandauto, &TEingContStdCtrlRec::eBandauto_c},
-      {&F::crstsnichtsperren, &TEingContStdCtrlRec::crstsnichtsperren_c},
-      {&F::cdoppelqso, &TEingContStdCtrlRec::cdoppelqso_c},
-      {&F::cPrefixmenue, &TEingContStdCtrlRec::cPrefixmenue_c},
-      {&F::cwebabfrageLoc, &TEingContStdCtrlRec::cwebabfrageLoc_c},
-      {&F::cwebabfrageName, &TEingContStdCtrlRec::cwebabfrageName_c},
-      {&F::clfdnummerauto, &TEingContStdCtrlRec::clfdnummerauto_c},
-      {&F::cmeldungen, &TEingContStdCtrlRec::nmeldungenunterdruecken_b},
+      {"edatumauto", &TEingContStdCtrlRec::edatumauto_c},
+      {"ezeitauto", &TEingContStdCtrlRec::ezeitauto_c},
+      {"eaktrsts", &TEingContStdCtrlRec::eaktrsts_c},
+      {"eaktrstr", &TEingContStdCtrlRec::eaktrstr_c},
+      {"eBandauto", &TEingContStdCtrlRec::eBandauto_c},
+      {"crstsnichtsperren", &TEingContStdCtrlRec::crstsnichtsperren_c},
+      {"cdoppelqso", &TEingContStdCtrlRec::cdoppelqso_c},
+      {"cPrefixmenue", &TEingContStdCtrlRec::cPrefixmenue_c},
+      {"cwebabfrageLoc", &TEingContStdCtrlRec::cwebabfrageLoc_c},
+      {"cwebabfrageName", &TEingContStdCtrlRec::cwebabfrageName_c},
+      {"clfdnummerauto", &TEingContStdCtrlRec::clfdnummerauto_c},
+      {"cmeldungen", &TEingContStdCtrlRec::nmeldungenunterdruecken_b},
   };
   run<F>(102, [&](F* f) {
     // Only the one option set, for each option in turn.
@@ -510,7 +529,7 @@ TEST_F(ConfigurationWindowTest, TheClassicProgramOptionsMapOneToOne) {
       R.*o.flag = true;
       R.groupProgramm_notv = false;
       f->DatenInForm(R);
-      for (const auto& other : options) EXPECT_EQ((f->*other.box)->Checked(), &other == &o);
+      for (const auto& other : options) EXPECT_EQ(find<TvqCheckBox>(f, QString::fromLatin1(other.box))->Checked(), &other == &o);
       TEingContStdCtrlRec back;
       f->DatenAusForm(back);
       for (const auto& other : options) EXPECT_EQ(back.*other.flag, &other == &o);
@@ -519,7 +538,7 @@ TEST_F(ConfigurationWindowTest, TheClassicProgramOptionsMapOneToOne) {
     f->DatenAusForm(R);
     R.groupProgramm_notv = true;
     f->DatenInForm(R);
-    EXPECT_FALSE(f->groupProgramm->Visible());
+    EXPECT_FALSE(find<TGroupBox>(f, u"groupProgramm"_s)->Visible());
     closeWindow(f);
   });
 }

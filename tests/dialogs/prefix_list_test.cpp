@@ -62,7 +62,7 @@ TEST_F(PrefixList, APickIsCancelledOrTakenByKeysAndClicks) {
     EXPECT_EQ(f->ClientWidth(), 506);
     EXPECT_EQ(f->Brow->GetCurrentKeyNr(), 14);
     EXPECT_EQ(f->Brow->tsSortList, (QStringList{u"DXCC"_s, u"Land"_s}));
-    processEventsFor(250);
+    processEventsUntil([&] { return !f->Brow->TimerResizeEnabled(); });
     EXPECT_FALSE(saveScreen(f, u"prefix_list_pick"_s).isEmpty());
     pressKey(f, Qt::Key_Escape);
   });
@@ -87,7 +87,7 @@ TEST_F(PrefixList, APickIsCancelledOrTakenByKeysAndClicks) {
     ASSERT_NE(grid, nullptr);
     doubleClick(grid, QPoint(20, 8));
     EXPECT_EQ(f->ModalResult(), mrNone);  // not before the list finished its click
-    processEventsFor(50);
+    processEventsUntil([&] { return f->ModalResult() != mrNone; });
   });
   ASSERT_TRUE(pickPrefixDXCC(prefix, dxcc));
   EXPECT_FALSE(prefix.isEmpty());
@@ -107,21 +107,21 @@ TEST_F(PrefixList, APickStartsOnTheContactsEntity) {
     for (int i = 0; i < f->Brow->SortlistMenu->Items()->Count(); ++i)
       captions << f->Brow->SortlistMenu->Items()->Items(i)->Caption();
     EXPECT_EQ(captions, (QStringList{u"DXCC"_s, u"Land"_s}));
-    processEventsFor(100);
     // The search bar's "nur" box shows from the start, named after the
     // order the list opened in, and follows a change of order.
     auto* nur = find<TCheckBox>(f, u"CheckBoxNur"_s);
     ASSERT_NE(nur, nullptr);
+    processEventsUntil([&] { return widgetOf(nur)->isVisible(); });
     EXPECT_TRUE(widgetOf(nur)->isVisible());
     EXPECT_EQ(nur->Caption(), u"nur DXCC"_s);
-    processEventsFor(250);  // the footer settles after the search row grew
+    processEventsUntil([&] { return !f->Brow->TimerResizeEnabled(); });  // the footer settles after the search row grew
     saveScreen(f, u"prefix_list_start_entity"_s);
     click(nur);
     EXPECT_TRUE(nur->Checked());
     EXPECT_EQ(find<TvqEdit>(f, u"esuche"_s)->TextHint(), u"Suchbegriff   (DXCC)"_s);
     click(f->Brow->btnFooterSortListNeu);
     EXPECT_TRUE(chooseMenuItem(f->Brow->SortlistMenu->Items()->Items(1)));
-    processEventsFor(50);
+    processEventsUntil([&] { return nur->Caption() == u"nur Land"_s; });
     EXPECT_EQ(nur->Caption(), u"nur Land"_s);
     EXPECT_TRUE(widgetOf(nur)->isVisible());
     pressKey(f, Qt::Key_Escape);
@@ -135,12 +135,12 @@ TEST_F(PrefixList, APickStartsOnTheContactsEntity) {
 TEST_F(PrefixList, ASearchFiltersAndPaintsTheList) {
   QString prefix, dxcc;
   whenFormShows<TDatenListeForm>([](TDatenListeForm* f) {
-    processEventsFor(100);
+    processEventsUntil([&] { return !f->Brow->TimerResizeEnabled(); });
     auto* entry = find<TvqEdit>(f, u"esuche"_s);
     ASSERT_NE(entry, nullptr);
     focus(entry);
     typeText(entry, u"VK"_s);
-    processEventsFor(2500);
+    processEventsUntil([&] { return f->Brow->GetFilterCount() == 2; });  // after the pause of typing
     EXPECT_EQ(f->Brow->GetFilterCount(), 2);
     // Painting the list does not rename the "nur" box after another order.
     auto* nur = find<TLabel>(f, u"lnur"_s);
@@ -151,7 +151,7 @@ TEST_F(PrefixList, ASearchFiltersAndPaintsTheList) {
     entry->SelectAll();
     typeText(entry, u"VK9"_s);
     pressKey(entry, Qt::Key_Return);
-    processEventsFor(100);
+    processEventsUntil([&] { return f->Brow->GetFilterCount() == 1; });
     EXPECT_EQ(f->ModalResult(), mrNone);
     EXPECT_EQ(f->Brow->GetFilterCount(), 1);
     EXPECT_FALSE(saveScreen(f, u"prefix_list_search_enter"_s).isEmpty());
@@ -179,7 +179,7 @@ TEST_F(PrefixList, NothingIsTakenFromAnEmptyList) {
   whenFormShows<TDatenListeForm>([](TDatenListeForm* f) {
     click(f->btnEndeqy4);
     pressKey(f, Qt::Key_Return);
-    processEventsFor(30);
+    processEventsFor(30);  // time to (wrongly) take a record
     EXPECT_EQ(f->ModalResult(), mrNone);
     pressKey(f, Qt::Key_Escape);
   });
@@ -272,7 +272,7 @@ TEST_F(PrefixList, AnEndedEntityIsCrossedInTheFlagColumn) {
   ASSERT_EQ(panel()->brLayout, ebrLayoutLang);
   panel()->ResetBrow(1, 7, u"A"_s, QString(), true, true, eBrowRefErste);
   const auto redPixels = [this] {
-    processEventsFor(250);
+    processEventsUntil([this] { return !panel()->TimerResizeEnabled(); });
     const QImage picture = grabClient(panel()->View(eBrowTypDBGrid)->control());
     int red = 0;
     for (int y = 0; y < picture.height(); ++y)
@@ -321,13 +321,17 @@ TEST_F(PrefixList, HeadsAndTheListLayout) {
   panel()->ChangebrLayout(ebrLayoutListe1, 0, 0, false);
   panel()->SetKeyNr(14, false);
   standOn(u"9Z"_s);
-  processEventsFor(50);
-  EXPECT_TRUE(panel()->layouts().brLayoutListe1Ueberschrift.contains(u"DXCC"_s));
   TvqBrowDBListeCtrl* view = panel()->BrowDBListeCtrl();
   ASSERT_NE(view, nullptr);
-  QStringList written;
-  for (const TZellenArrayCtrl& cell : view->arrZellen) written << cell.text;
-  EXPECT_TRUE(written.join(u'|').contains(u"9A bis 9Z"_s)) << written.join(u'|').toStdString();
+  // What the painted cells hold.
+  const auto written = [view] {
+    QStringList texts;
+    for (const TZellenArrayCtrl& cell : view->arrZellen) texts << cell.text;
+    return texts.join(u'|');
+  };
+  processEventsUntil([&] { return written().contains(u"9A bis 9Z"_s); });
+  EXPECT_TRUE(panel()->layouts().brLayoutListe1Ueberschrift.contains(u"DXCC"_s));
+  EXPECT_TRUE(written().contains(u"9A bis 9Z"_s)) << written().toStdString();
   EXPECT_FALSE(saveScreen(ctrl->DatenListeForm, u"prefix_list_layout"_s).isEmpty());
 }
 
@@ -395,7 +399,7 @@ TEST_F(PrefixList, PanelModeOnAHostPanel) {
   EXPECT_EQ(f->pForm->Parent(), hostPanel);
   EXPECT_TRUE(f->prandr->Visible());
   EXPECT_TRUE(f->prandu->Visible());
-  processEventsFor(250);
+  processEventsUntil([&] { return !f->Brow->TimerResizeEnabled(); });
   EXPECT_FALSE(saveScreen(host, u"prefix_list_panel"_s).isEmpty());
 
   // Dragging the right edge widens the host by the mouse offset; the
@@ -418,7 +422,7 @@ TEST_F(PrefixList, PanelModeOnAHostPanel) {
 
   // Cancel closes the host panel, not the list.
   click(f->btnabbruchqy4);
-  processEventsFor(400);
+  processEventsUntil([&] { return !hostPanel->Visible(); });
   EXPECT_FALSE(hostPanel->Visible());
   EXPECT_EQ(f->ModalResult(), mrNone);
 

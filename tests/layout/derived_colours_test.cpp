@@ -171,8 +171,8 @@ TEST_F(DerivedColours, ControlListItemsTakeTheRowColours) {
     Triple t;
     TColor sline = 0, wline = 0;
     TPenStyle style = psSolid;
-    oLayout->GetColorsGridRowDB(current, hot, marked, row, t.brush, t.pen, sline, wline, t.font, style, false,
-                                false, 0, 0, 0, true);
+    oLayout->gridRows().GetColorsGridRowDB(current, hot, marked, row, t.brush, t.pen, sline, wline, t.font, style,
+                                           false, false, 0, 0, 0, true);
     return t;
   };
   const auto expectTriple = [](const Triple& got, const Triple& want, const char* what) {

@@ -140,13 +140,13 @@ TEST_F(FormLayoutTest, TheNewLayoutMovesTheCaptionIntoATitleBand) {
   EXPECT_EQ(gradients[1]->Align(), alClient);
   EXPECT_EQ(gradients[1]->EndColor(), layout::lighter(C, 40));
   EXPECT_EQ(gradients[1]->Top(), h(form, 13));
-  TLabel* title = oLayout->LastGradientLabel;
+  TLabel* title = oLayout->titleBands().LastGradientLabel;
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->Parent(), form->panelCaption);
   EXPECT_EQ(title->Caption(), QStringLiteral("Kontakt bearbeiten"));
   EXPECT_EQ(QPoint(title->Left(), title->Top()), QPoint(w(form, 16), h(form, 8)));
   EXPECT_EQ(title->Font()->Size(), form->Wert2ScreenX(14, eFontfaktorSchrift));  // 1.5 x 9, rounded to even
-  EXPECT_EQ(oLayout->LastGradientPanel.get(), form->panelCaption);
+  EXPECT_EQ(oLayout->titleBands().LastGradientPanel.get(), form->panelCaption);
 
   // The sub-title: moved in to 15, its label at the left in 13 points.
   EXPECT_EQ(form->sub->Left(), 15);

@@ -32,8 +32,8 @@ class RowColourRule : public LayoutFixture {
                      TColor LEColor2 = 0, TColor LEGridColor = 0) {
     RowColours c{kKept, kKept, kKept, kKept, kKept};
     TPenStyle style = psDot;
-    oLayout->GetColorsGridRowDB(current, hot, marked, row, c.brush, c.pen, c.sline, c.wline, c.font, style, LE, LE,
-                                LEColor, LEColor2, LEGridColor, true);
+    oLayout->gridRows().GetColorsGridRowDB(current, hot, marked, row, c.brush, c.pen, c.sline, c.wline, c.font, style,
+                                           LE, LE, LEColor, LEColor2, LEGridColor, true);
     return c;
   }
   static void expect(const RowColours& got, const RowColours& want) {
@@ -263,17 +263,17 @@ TEST_F(StringGridCells, TheGradientStripIsMadeAnewOnlyForAnotherColourOrHeight) 
   layout().Layoutqy5_intern = 1;
   TBitmap strip;
   const QRect cell(0, 0, 100, 20);
-  oLayout->ZeichneStringGridRow(grid, cell, 1, 1, nullptr, &strip, true, false, false);
+  oLayout->gridRows().ZeichneStringGridRow(grid, cell, 1, 1, nullptr, &strip, true, false, false);
   EXPECT_EQ(strip.Canvas()->Font()->Color(), 0x932626);
   EXPECT_EQ(QSize(strip.Width(), strip.Height()), QSize(2, 17));
   strip.Canvas()->SetPixel(0, 0, clRed);
-  oLayout->ZeichneStringGridRow(grid, cell, 2, 2, nullptr, &strip, true, false, false);
+  oLayout->gridRows().ZeichneStringGridRow(grid, cell, 2, 2, nullptr, &strip, true, false, false);
   EXPECT_EQ(strip.Canvas()->Pixel(0, 0), clRed);  // kept
-  oLayout->ZeichneStringGridRow(grid, cell, 3, 1, nullptr, &strip, false, true, false);
+  oLayout->gridRows().ZeichneStringGridRow(grid, cell, 3, 1, nullptr, &strip, false, true, false);
   EXPECT_EQ(strip.Canvas()->Font()->Color(), 0xF4E9E9);
   EXPECT_NE(strip.Canvas()->Pixel(0, 0), clRed);
   strip.Canvas()->SetPixel(0, 0, clRed);
-  oLayout->ZeichneStringGridRow(grid, QRect(0, 0, 100, 30), 3, 1, nullptr, &strip, false, true, false);
+  oLayout->gridRows().ZeichneStringGridRow(grid, QRect(0, 0, 100, 30), 3, 1, nullptr, &strip, false, true, false);
   EXPECT_EQ(strip.Height(), 27);
   EXPECT_NE(strip.Canvas()->Pixel(0, 0), clRed);
 }
@@ -309,8 +309,8 @@ TEST_F(StringGridCells, DataGridCells) {
     c->FillRect(data->ClientRect());
     const auto row = [&](int r, bool current, TGridDrawState state, bool fett) {
       c->Font()->SetStyle(0);
-      oLayout->ZeichneDBGridRow(data, QRect(0, r * 20, 200, 20), nullptr, nullptr, current, false, state, false, fett,
-                                false, false, 0, 0, 0, QString());
+      oLayout->gridRows().ZeichneDBGridRow(data, QRect(0, r * 20, 200, 20), nullptr, nullptr, current, false, state,
+                                           false, fett, false, false, 0, 0, 0, QString());
       styles << c->Font()->Style();
     };
     row(0, false, gdRowSelected, false);
@@ -322,8 +322,8 @@ TEST_F(StringGridCells, DataGridCells) {
     data->marked = []() -> bool { throw std::runtime_error("no data set"); };
     row(4, false, 0, false);
     // A cell without height is left alone.
-    oLayout->ZeichneDBGridRow(data, QRect(0, 100, 200, 0), nullptr, nullptr, false, false, 0, false, false, false,
-                              false, 0, 0, 0, QString());
+    oLayout->gridRows().ZeichneDBGridRow(data, QRect(0, 100, 200, 0), nullptr, nullptr, false, false, 0, false, false,
+                                         false, false, 0, 0, 0, QString());
   };
   const QImage picture = grabClient(data);
   for (int r : {0, 1, 2}) EXPECT_EQ(pixel(picture, 100, r * 20 + 5), 0x932626) << r;  // highlighted

@@ -39,10 +39,10 @@ StandInListPanel::StandInListPanel(TvqForm* form) : TvqBrow(form) {
   grid->SetScrollBars(ssNone);
   grid->OnDrawCell = [this, grid](TObject*, int col, int row, QRect rect, TGridDrawState) {
     if (row == 0)
-      oLayout->ZeichneStringGridHeader(grid, rect, col, 1, col == sortKeyColumn, &FBitmap, &vbitmap, true);
+      oLayout->gridRows().ZeichneStringGridHeader(grid, rect, col, 1, col == sortKeyColumn, &FBitmap, &vbitmap, true);
     else
-      oLayout->ZeichneStringGridRow(grid, rect, row, col, &FBitmap, &vbitmap, row == grid->Row(), row == hotindex,
-                                    rightAligned);
+      oLayout->gridRows().ZeichneStringGridRow(grid, rect, row, col, &FBitmap, &vbitmap, row == grid->Row(),
+                                               row == hotindex, rightAligned);
   };
 }
 
@@ -101,11 +101,11 @@ void StandInListPanel::GridSetDefaultdrawing(bool b) {
 }
 
 void StandInListPanel::MenuItemallgDrawItem(TObject* Sender, TCanvas* ACanvas, QRect ARect, bool Selected) {
-  oLayout->GlobPopupDrawItemallg(Sender, ACanvas, ARect, Selected, GetSkalForm(), DatumZeichen);
+  oLayout->menuItems().GlobPopupDrawItemallg(Sender, ACanvas, ARect, Selected, GetSkalForm(), DatumZeichen);
 }
 
 void StandInListPanel::MenuItemallgMeasureItem(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height) {
-  oLayout->GlobPopupMeasureItemallg(Sender, ACanvas, Width, Height, GetSkalForm());
+  oLayout->menuItems().GlobPopupMeasureItemallg(Sender, ACanvas, Width, Height, GetSkalForm());
 }
 
 }  // namespace qy::test

@@ -34,7 +34,7 @@ class MenuItems : public LayoutFixture {
 
   QImage draw(TMenuItem* it, bool selected) {
     TBitmap bitmap(kItem.width(), kItem.height());
-    oLayout->GlobPopupDrawItem(it, bitmap.Canvas(), kItem, selected, form);
+    oLayout->menuItems().GlobPopupDrawItem(it, bitmap.Canvas(), kItem, selected, form);
     return bitmap.image();
   }
 
@@ -114,7 +114,7 @@ TEST_F(MenuItems, SizeFollowsTheSettingsFontAtOneAndATenth) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption.toStdString());
     int width = 0, height = 0;
-    oLayout->GlobPopupMeasureItemallg(item(c.caption), bitmap.Canvas(), width, height, form);
+    oLayout->menuItems().GlobPopupMeasureItemallg(item(c.caption), bitmap.Canvas(), width, height, form);
     EXPECT_EQ(bitmap.Canvas()->Font()->Size(), 10);  // 1.1 x 9, rounded
     EXPECT_EQ(width, c.width);
     EXPECT_EQ(height, c.height >= 0 ? c.height : h(8) + bitmap.Canvas()->TextHeight("X"));
@@ -122,7 +122,7 @@ TEST_F(MenuItems, SizeFollowsTheSettingsFontAtOneAndATenth) {
   // The main-menu variant measures at the settings' size: 120 + 30 units
   // for a short caption, 1.3 lines high.
   int width = 0, height = 0;
-  oLayout->GlobHauptmenueMeasureItem(item("Neu"), bitmap.Canvas(), width, height, form);
+  oLayout->menuItems().GlobHauptmenueMeasureItem(item("Neu"), bitmap.Canvas(), width, height, form);
   EXPECT_EQ(bitmap.Canvas()->Font()->Size(), 9);
   EXPECT_EQ(width, w(150));
   EXPECT_EQ(height, qRound(1.3 * bitmap.Canvas()->TextHeight("X")));
@@ -179,13 +179,13 @@ TEST_F(MenuItems, CaptionMarkupDecidesTheText) {
   }
   // The list panel's variant shows the marker whatever DatumZeichen says.
   TBitmap bitmap(kItem.width(), kItem.height());
-  oLayout->GlobPopupDrawItemallg(item("Datum"), bitmap.Canvas(), kItem, false, form, false);
+  oLayout->menuItems().GlobPopupDrawItemallg(item("Datum"), bitmap.Canvas(), kItem, false, form, false);
   EXPECT_EQ(bitmap.image(), draw(item("Datum"), false));
 }
 
 TEST_F(MenuItems, MainMenuItems) {
   layout().Hintergrund_gc = 0x00604020;
-  using Draw = void (ToLayoutBasis::*)(TObject*, TCanvas*, const QRect&, bool, TvqForm*) const;
+  using Draw = void (MenuItemLook::*)(TObject*, TCanvas*, const QRect&, bool, TvqForm*) const;
   const struct {
     const char* what;
     Draw draw;
@@ -193,25 +193,25 @@ TEST_F(MenuItems, MainMenuItems) {
     bool selected;
     TColor inside, edge;
   } cases[] = {
-      {"plain", &ToLayoutBasis::GlobHauptmenueDrawItem, "Optionen", false, clWhite, clWhite},
-      {"selected", &ToLayoutBasis::GlobHauptmenueDrawItem, "Optionen", true,
-       oGrafik->GetColorProzent_gc(kAccent, 30), oGrafik->GetColorProzent_gc(kAccent, -20)},
-      {"second look", &ToLayoutBasis::GlobHauptmenueDrawItem2, "Optionen", false,
+      {"plain", &MenuItemLook::GlobHauptmenueDrawItem, "Optionen", false, clWhite, clWhite},
+      {"selected", &MenuItemLook::GlobHauptmenueDrawItem, "Optionen", true, oGrafik->GetColorProzent_gc(kAccent, 30),
+       oGrafik->GetColorProzent_gc(kAccent, -20)},
+      {"second look", &MenuItemLook::GlobHauptmenueDrawItem2, "Optionen", false,
        oGrafik->GetColorProzent_gc(0x00604020, 90), oGrafik->GetColorProzent_gc(0x00604020, 90)},
-      {"button face", &ToLayoutBasis::GlobHauptmenueDrawItemw, "&Datei", false, ColorToRGB(clBtnFace),
+      {"button face", &MenuItemLook::GlobHauptmenueDrawItemw, "&Datei", false, ColorToRGB(clBtnFace),
        ColorToRGB(clBtnFace)},
-      {"button face, selected", &ToLayoutBasis::GlobHauptmenueDrawItemw, "&Datei", true, kAccent, kAccent},
+      {"button face, selected", &MenuItemLook::GlobHauptmenueDrawItemw, "&Datei", true, kAccent, kAccent},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TBitmap bitmap(kItem.width(), kItem.height());
-    (oLayout->*c.draw)(item(QString::fromUtf8(c.caption)), bitmap.Canvas(), kItem, c.selected, form);
+    (oLayout->menuItems().*c.draw)(item(QString::fromUtf8(c.caption)), bitmap.Canvas(), kItem, c.selected, form);
     const QImage picture = bitmap.image();
     EXPECT_EQ(pixelAt(picture, kItem.width() - 3, 3), c.inside);
     EXPECT_EQ(pixelAt(picture, 0, 0), c.edge);
   }
   TBitmap bitmap(kItem.width(), kItem.height());
-  oLayout->GlobHauptmenueDrawItem(item(" - "), bitmap.Canvas(), kItem, false, form);
+  oLayout->menuItems().GlobHauptmenueDrawItem(item(" - "), bitmap.Canvas(), kItem, false, form);
   EXPECT_EQ(pixelAt(bitmap.image(), kItem.width() / 2, kItem.height() / 2), clSilver);
 }
 
@@ -232,7 +232,7 @@ TEST_F(MenuItems, DisabledHeadingSeparatorAndForeignSender) {
 
   TBitmap bitmap(10, 10);
   int width = 0, height = 0;
-  EXPECT_THROW(oLayout->GlobPopupMeasureItem(form, bitmap.Canvas(), width, height, form), std::bad_cast);
+  EXPECT_THROW(oLayout->menuItems().GlobPopupMeasureItem(form, bitmap.Canvas(), width, height, form), std::bad_cast);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class PageForm : public TvqForm {
     for (int tag = 1001; tag <= 1005; ++tag) addPage(tag);
     pages->SetActivePage(sheets.first());
     OnKeyDown = [this](TObject*, TKeyCode& key, TShiftState) {
-      oLayout->pagesIncActivePage(this, pages, key);
+      oLayout->pageMenu().pagesIncActivePage(this, pages, key);
       pageChanged();
     };
   }
@@ -57,9 +57,11 @@ class PageForm : public TvqForm {
     p->SetTag(tag);
     p->SetParentColor(true);
     p->SetBevelOuter(bvNone);
-    p->OnMouseMove = [this](TObject* sender, TShiftState, int, int) { oLayout->pagesMenueMouseMove(this, sender); };
+    p->OnMouseMove = [this](TObject* sender, TShiftState, int, int) {
+      oLayout->pageMenu().pagesMenueMouseMove(this, sender);
+    };
     p->OnClick = [this](TObject* sender) {
-      oLayout->pagesMenueClick(this, pages, sender);
+      oLayout->pageMenu().pagesMenueClick(this, pages, sender);
       pageChanged();
     };
     items << p;
@@ -82,7 +84,7 @@ class PageForm : public TvqForm {
     return sheet;
   }
   // What a page form does when its page changed.
-  void pageChanged() { oLayout->PagesSetMenueColor(this, pages->ActivePage(), menuechanged); }
+  void pageChanged() { oLayout->pageMenu().PagesSetMenueColor(this, pages->ActivePage(), menuechanged); }
 
   // The label that stands for the item of the tag on the menu column.
   TLabel* labelOf(int tag) const {

@@ -80,7 +80,7 @@ TEST_F(PageFormLayoutTest, GroupsAreListedTopDownWithItemsOfOneHeight) {
   auto* title = find<TPanel>(form, "panelTitel1002");
   EXPECT_FALSE(title->Visible());
   EXPECT_EQ(find<TLabel>(form, "lInhalt1002")->Top(), form->groupB->Top() - 1);
-  EXPECT_EQ(oLayout->LastGradientPanel->Parent(), form);
+  EXPECT_EQ(oLayout->titleBands().LastGradientPanel->Parent(), form);
   EXPECT_EQ(form->bar->Height(), 40 + h(form, 7));
   saveScreen(form, QStringLiteral("layout_page_form"));
 }

@@ -126,33 +126,33 @@ TEST_F(PageMenuTest, TagZeroChangesNothing) {
   PageForm* form = laidOutForm();
   TTabSheet* untagged = form->addPage(0);
   form->menuechanged = false;
-  oLayout->PagesSetMenueColor(form, untagged, form->menuechanged);
+  oLayout->pageMenu().PagesSetMenueColor(form, untagged, form->menuechanged);
   EXPECT_FALSE(form->menuechanged);
   EXPECT_EQ(form->itemOf(1001)->Color(), S());
   EXPECT_TRUE(form->itemOf(1001)->Visible());
 
-  oLayout->PagesHideMenuePunkt(form, 1002);
+  oLayout->pageMenu().PagesHideMenuePunkt(form, 1002);
   EXPECT_FALSE(form->labelOf(1002)->Visible());
-  oLayout->PagesShowMenuePunkt(form, 0);
+  oLayout->pageMenu().PagesShowMenuePunkt(form, 0);
   EXPECT_FALSE(form->labelOf(1002)->Visible());
-  oLayout->PagesShowMenuePunkt(form, 1002);
+  oLayout->pageMenu().PagesShowMenuePunkt(form, 1002);
   EXPECT_TRUE(form->labelOf(1002)->Visible());
   EXPECT_TRUE(form->itemOf(1002)->Visible());
 }
 
 TEST_F(PageMenuTest, HidingAndShowingLeavesInactivePagesToThePageControl) {
   PageForm* form = laidOutForm();
-  oLayout->PagesHideMenuePunkt(form, 1001);  // the active page
+  oLayout->pageMenu().PagesHideMenuePunkt(form, 1001);  // the active page
   EXPECT_FALSE(form->sheetOf(1001)->Visible());
   EXPECT_FALSE(form->labelOf(1001)->Visible());
-  oLayout->PagesShowMenuePunkt(form, 1003);  // not active
+  oLayout->pageMenu().PagesShowMenuePunkt(form, 1003);  // not active
   EXPECT_FALSE(form->sheetOf(1003)->Visible());
   EXPECT_TRUE(form->itemOf(1003)->Visible());
-  oLayout->PagesShowMenuePunkt(form, 1001);
+  oLayout->pageMenu().PagesShowMenuePunkt(form, 1001);
   EXPECT_TRUE(form->sheetOf(1001)->Visible());
 
   layout().Layoutqy5_intern = 0;
-  oLayout->PagesHideMenuePunkt(form, 1003);
+  oLayout->pageMenu().PagesHideMenuePunkt(form, 1003);
   EXPECT_TRUE(form->itemOf(1003)->Visible());
 }
 
@@ -189,7 +189,7 @@ TEST_F(PageMenuTest, AClickWithoutFlickerHidesTheParentMeanwhile) {
   pages->SetActivePage(sheets[0]);
   oSetups->keinflackern = true;
 
-  oLayout->pagesMenueClick(form, pages, item);
+  oLayout->pageMenu().pagesMenueClick(form, pages, item);
   EXPECT_EQ(pages->ActivePage(), sheets[1]);
   EXPECT_EQ(sheets[1]->parentShowing, QList<bool>{false});
   EXPECT_TRUE(holder->Visible());
@@ -197,16 +197,16 @@ TEST_F(PageMenuTest, AClickWithoutFlickerHidesTheParentMeanwhile) {
   // A label counts in the new layout; a switch that fails still shows the
   // parent again.
   sheets[0]->fails = true;
-  EXPECT_THROW(oLayout->pagesMenueClick(form, pages, label), std::runtime_error);
+  EXPECT_THROW(oLayout->pageMenu().pagesMenueClick(form, pages, label), std::runtime_error);
   EXPECT_TRUE(holder->Visible());
-  oLayout->pagesMenueClick(form, pages, form);  // no item: nothing switches
+  oLayout->pageMenu().pagesMenueClick(form, pages, form);  // no item: nothing switches
   EXPECT_TRUE(holder->Visible());
 
   oSetups->keinflackern = false;
   sheets[0]->fails = false;
   pages->SetActivePage(sheets[1]);
   sheets[0]->parentShowing.clear();
-  oLayout->pagesMenueClick(form, pages, label);
+  oLayout->pageMenu().pagesMenueClick(form, pages, label);
   EXPECT_EQ(pages->ActivePage(), sheets[0]);
   EXPECT_EQ(sheets[0]->parentShowing, QList<bool>{true});
 }
@@ -223,11 +223,11 @@ TEST_F(PageMenuTest, TheClassicMenuLightsItemsInTheCaptionColour) {
   showForm(form);
 
   const TColor hover = layout::lighter(clNavy, 60);
-  oLayout->pagesMenueMouseMove(form, form->itemOf(1001));
+  oLayout->pageMenu().pagesMenueMouseMove(form, form->itemOf(1001));
   EXPECT_EQ(form->itemOf(1001)->Color(), hover);
   // A paint box on an item lights its item.
   auto* box = build<TPaintBox>(form, "pbPunkt", form->itemOf(1003), {0, 0, 10, 10});
-  oLayout->pagesMenueMouseMove(form, box);
+  oLayout->pageMenu().pagesMenueMouseMove(form, box);
   EXPECT_EQ(form->itemOf(1003)->Color(), hover);
   EXPECT_EQ(form->itemOf(1001)->Color(), clWhite);  // reset
 
@@ -238,7 +238,7 @@ TEST_F(PageMenuTest, TheClassicMenuLightsItemsInTheCaptionColour) {
   EXPECT_EQ(form->itemOf(1004)->Font()->Color(), layout::contrastColour(layout().EingCaptionPanelColor_gc));
   EXPECT_TRUE(form->itemOf(1003)->ParentColor());
   form->headingLabel->SetTag(1002);
-  oLayout->pagesMenueClick(form, form->pages, form->headingLabel);
+  oLayout->pageMenu().pagesMenueClick(form, form->pages, form->headingLabel);
   EXPECT_EQ(active(form), form->sheetOf(1004));
 }
 

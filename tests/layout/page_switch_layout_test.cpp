@@ -84,14 +84,15 @@ class PageSwitchLayout : public FormFixture {
   }
 
   void frame(ListWindow* w, bool hgcolor) {
-    oLayout->AnpassungLayoutBrow(w, w->pForm, w->panelalle, w->oben, w->unten, w->brow, w->gradientOben,
-                                 w->gradientUnten, w->bevel1, w->bevel2, w->lcaption, w->abstand, w->bar, 40,
-                                 w->randRechts, w->randLinks, w->randRechts, w->randLinks, true, true, hgcolor, 0);
+    oLayout->pageSwitch().AnpassungLayoutBrow(w, w->pForm, w->panelalle, w->oben, w->unten, w->brow, w->gradientOben,
+                                              w->gradientUnten, w->bevel1, w->bevel2, w->lcaption, w->abstand, w->bar,
+                                              40, w->randRechts, w->randLinks, w->randRechts, w->randLinks, true, true,
+                                              hgcolor, 0);
   }
   void convert(ListWindow* w, int stufe) {
-    oLayout->AnpassunglayoutSeitenschalterQY7(w, w->bar, w->bevel1, w->bevel2, w->links, nullptr, nullptr, w->suche,
-                                              nullptr, nullptr, w->rechts[0], w->rechts[1], w->rechts[2], stufe,
-                                              true);
+    oLayout->pageSwitch().AnpassunglayoutSeitenschalterQY7(w, w->bar, w->bevel1, w->bevel2, w->links, nullptr, nullptr,
+                                                           w->suche, nullptr, nullptr, w->rechts[0], w->rechts[1],
+                                                           w->rechts[2], stufe, true);
   }
   static QList<TControl*> childrenOf(TWinControl* parent) { return parent->controls(); }
   static TvqSeitenschalterPanel* barOf(TPanel* panel) {
@@ -145,7 +146,7 @@ TEST_F(PageSwitchLayout, ConversionMovesTheGroupsIntoTheBarOnce) {
   for (TControl* rest : {static_cast<TControl*>(w->rechtsPanel), static_cast<TControl*>(w->rechts[3]),
                          static_cast<TControl*>(w->rechts[4])})
     rest->Hide();
-  EXPECT_EQ(oLayout->GetHeightSeitenschalterQY7(w->bar), 0);  // no bar yet
+  EXPECT_EQ(oLayout->pageSwitch().GetHeightSeitenschalterQY7(w->bar), 0);  // no bar yet
   convert(w, 1);
   TvqSeitenschalterPanel* bar = barOf(w->bar);
   ASSERT_NE(bar, nullptr);
@@ -169,7 +170,7 @@ TEST_F(PageSwitchLayout, ConversionMovesTheGroupsIntoTheBarOnce) {
   EXPECT_EQ(w->bar->Align(), alTop);
   EXPECT_TRUE(w->bar->AutoSize());
   EXPECT_TRUE(w->unten->AutoSize());  // the bottom panel follows
-  EXPECT_EQ(oLayout->GetHeightSeitenschalterQY7(w->bar), 35);
+  EXPECT_EQ(oLayout->pageSwitch().GetHeightSeitenschalterQY7(w->bar), 35);
   EXPECT_EQ(w->bar->Height(), 35);
 
   // A second conversion changes nothing.
@@ -182,9 +183,9 @@ TEST_F(PageSwitchLayout, ConversionMovesTheGroupsIntoTheBarOnce) {
 
   // A one-button panel moves whole; a middle button is not announced.
   auto* other = newForm<ListWindow>();
-  oLayout->AnpassunglayoutSeitenschalterQY7(other, other->bar, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                            other->rechtsPanel, other->rechts[0], nullptr, nullptr, nullptr, nullptr,
-                                            1, false);
+  oLayout->pageSwitch().AnpassunglayoutSeitenschalterQY7(other, other->bar, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                         other->rechtsPanel, other->rechts[0], nullptr, nullptr,
+                                                         nullptr, nullptr, 1, false);
   TvqSeitenschalterPanel* otherBar = barOf(other->bar);
   EXPECT_EQ(other->rechtsPanel->Parent(), otherBar->fpuntenmitte);
   EXPECT_TRUE(other->rechtsPanel->Visible());
@@ -195,8 +196,9 @@ TEST_F(PageSwitchLayout, ConversionMovesTheGroupsIntoTheBarOnce) {
 TEST_F(PageSwitchLayout, AGroupGivenNoControlsLiesOverNoOther) {
   // The main window's bar: a left and a right group, no middle one.
   auto* w = newForm<ListWindow>();
-  oLayout->AnpassunglayoutSeitenschalterQY7(w, w->bar, nullptr, nullptr, w->links, nullptr, nullptr, nullptr,
-                                            nullptr, nullptr, w->rechts[0], w->rechts[1], nullptr, 0, true);
+  oLayout->pageSwitch().AnpassunglayoutSeitenschalterQY7(w, w->bar, nullptr, nullptr, w->links, nullptr, nullptr,
+                                                         nullptr, nullptr, nullptr, w->rechts[0], w->rechts[1], nullptr,
+                                                         0, true);
   showForm(w);
   QList<TControl*> shown;
   for (TControl* group : barOf(w->bar)->controls())
@@ -228,15 +230,17 @@ TEST_F(PageSwitchLayout, TheMainWindowsBarFoldsAsTheWindowNarrows) {
   frame(w, false);
   w->rechts[3]->unwichtig = true;
   for (int i = 3; i < 5; ++i) w->rechts[i]->SetParent(w->rechts[2]->Parent());
-  oLayout->AnpassunglayoutSeitenschalterQY7(w, w->bar, w->bevel1, w->bevel2, w->links, nullptr, nullptr, w->suche,
-                                            nullptr, nullptr, w->rechts[0], w->rechts[1], w->rechts[2], 1, true);
-  oLayout->AnpassunglayoutSeitenschalterQY7(w, w->bar, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                            nullptr, w->rechts[3], w->rechts[4], nullptr, 1, true);
+  oLayout->pageSwitch().AnpassunglayoutSeitenschalterQY7(w, w->bar, w->bevel1, w->bevel2, w->links, nullptr, nullptr,
+                                                         w->suche, nullptr, nullptr, w->rechts[0], w->rechts[1],
+                                                         w->rechts[2], 1, true);
+  oLayout->pageSwitch().AnpassunglayoutSeitenschalterQY7(w, w->bar, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                         nullptr, nullptr, nullptr, w->rechts[3], w->rechts[4], nullptr,
+                                                         1, true);
   // The second call changed nothing: move the last two by hand as the
   // window would have placed them.
   TvqSeitenschalterPanel* bar = barOf(w->bar);
   for (int i = 3; i < 5; ++i) w->rechts[i]->SetParent(bar->fpuntenrechts);
-  oLayout->UpdateSeitenschalterQY7(w->bar);
+  oLayout->pageSwitch().UpdateSeitenschalterQY7(w->bar);
   showForm(w);
   EXPECT_FALSE(w->rechts[3]->Visible());  // unimportant: in the menu at once
   EXPECT_TRUE(bar->btnWeitere->Visible());
@@ -255,7 +259,7 @@ TEST_F(PageSwitchLayout, TheMainWindowsBarFoldsAsTheWindowNarrows) {
   TMenuItem* statistik = bar->menueweitere->Items()->Items(2);
   if (QWidget* shownMenu = menuShowing(statistik)) savePicture(shownMenu->grab().toImage(), "layout_page_switch_menu");
   ASSERT_TRUE(chooseMenuItem(statistik));
-  processEventsFor(20);
+  processEventsUntil([&] { return !w->clicked.isEmpty(); });
   EXPECT_EQ(w->clicked, QStringList({QStringLiteral("btn2")}));
 
   w->SetClientWidth(1100);

@@ -20,11 +20,11 @@ class TitleTest : public FormFixture {
   TPanel* fullPageTitle(const QString& text, bool logo) {
     auto* panel = build<TPanel>(form, QString(), form, {0, 0, 600, 50}, alTop);
     build<TLabel>(form, QString(), panel, {0, 0, 100, 20}, text);
-    oLayout->ErstelleTitelGradientenQy5(form, panel, false, true, logo, false, false);
+    oLayout->titleBands().ErstelleTitelGradientenQy5(form, panel, false, true, logo, false, false);
     return panel;
   }
   TVirtualImage* titlePicture() {
-    for (TControl* child : oLayout->LastGradientLabel->Parent()->controls())
+    for (TControl* child : oLayout->titleBands().LastGradientLabel->Parent()->controls())
       if (auto* image = dynamic_cast<TVirtualImage*>(child)) return image;
     return nullptr;
   }
@@ -34,15 +34,15 @@ TEST_F(TitleTest, ACompactTitleWithoutCaptionLabelShowsTheWindowCaption) {
   form->SetCaption(QStringLiteral("Bänder"));
   auto* panel = build<TPanel>(form, "panelCaption", form, {0, 0, 300, 40});
   auto* old = build<TLabel>(form, "lAlt", panel, {0, 0, 100, 20}, QStringLiteral("alt"));
-  oLayout->ErstelleTitelGradientenQy5(form, panel, false, false, true, true, false);
+  oLayout->titleBands().ErstelleTitelGradientenQy5(form, panel, false, false, true, true, false);
   EXPECT_FALSE(old->Visible());
-  EXPECT_EQ(oLayout->LastGradientLabel->Caption(), QStringLiteral("Bänder"));
-  EXPECT_EQ(oLayout->LastGradientLabel->Name(), QStringLiteral("lCaption1lpanelCaption"));
+  EXPECT_EQ(oLayout->titleBands().LastGradientLabel->Caption(), QStringLiteral("Bänder"));
+  EXPECT_EQ(oLayout->titleBands().LastGradientLabel->Name(), QStringLiteral("lCaption1lpanelCaption"));
   EXPECT_EQ(form->Caption(), QString());
   EXPECT_EQ(panel->Align(), alTop);
   form->Free();
   forms.clear();
-  EXPECT_EQ(oLayout->LastGradientLabel.get(), nullptr);  // gone with its window
+  EXPECT_EQ(oLayout->titleBands().LastGradientLabel.get(), nullptr);  // gone with its window
 }
 
 TEST_F(TitleTest, AFullPageTitleIsLowerOnASmallScreenAndFindsItsPicture) {
@@ -62,7 +62,7 @@ TEST_F(TitleTest, AFullPageTitleIsLowerOnASmallScreenAndFindsItsPicture) {
     useDesktop(1920, c.screenHeight);
     TPanel* panel = fullPageTitle(QString::fromUtf8(c.text), c.logo);
     EXPECT_EQ(panel->Height(), form->Wert2ScreenX(c.height, eFontFaktorHeight)) << c.text;
-    TLabel* title = oLayout->LastGradientLabel;
+    TLabel* title = oLayout->titleBands().LastGradientLabel;
     EXPECT_EQ(title->Caption(), QString::fromUtf8(c.text).toUpper());
     ASSERT_NE(titlePicture(), nullptr);
     EXPECT_EQ(titlePicture()->ImageName(), QString::fromUtf8(c.picture)) << c.text;
@@ -77,7 +77,7 @@ TEST_F(TitleTest, TitlePictureAndTextAreCentredTogether) {
   auto* label = build<TLabel>(form, QString(), panel, {0, 0, 200, 20});
   label->SetAutoSize(false);
   label->SetWidth(200);
-  oLayout->TitelPanelOnResize(panel);
+  oLayout->titlePictures().TitelPanelOnResize(panel);
   EXPECT_EQ(image->Left(), 55);
   EXPECT_EQ(label->Left(), 145);
 }
@@ -86,7 +86,7 @@ TEST_F(TitleTest, ASubTitleMovesInFromTheEdge) {
   for (const auto& [left, expectedLeft, expectedWidth] : {std::tuple{0, 15, 185}, std::tuple{20, 20, 200}}) {
     auto* panel = build<TPanel>(form, QString(), form, {left, 50, 200, 24});
     auto* label = build<TLabel>(form, QString(), panel, {5, 2, 100, 20}, QStringLiteral("Betrieb"));
-    oLayout->ErstelleUntertitelQy5(form, panel, true);
+    oLayout->titleBands().ErstelleUntertitelQy5(form, panel, true);
     EXPECT_EQ(panel->Left(), expectedLeft);
     EXPECT_EQ(panel->Width(), expectedWidth);
     EXPECT_EQ(panel->Height(), 34);
@@ -102,7 +102,7 @@ TEST_F(TitleTest, AShadowBarHasItsGradientOnlyWithoutAStyle) {
     if (styled) scope.emplace(&style);
     auto* panel = build<TPanel>(form, QString(), form, {0, 0, 300, 60});
     auto* button = build<TPanel>(form, QString(), panel, {10, 0, 80, 30});
-    oLayout->SchattenLeiste(form, panel, true, true, false);
+    oLayout->titleBands().SchattenLeiste(form, panel, true, true, false);
     EXPECT_EQ(button->Top(), 7);  // moved away from the edge
     int shapes = 0, gradients = 0;
     for (TControl* child : panel->controls()) {
@@ -117,7 +117,7 @@ TEST_F(TitleTest, AShadowBarHasItsGradientOnlyWithoutAStyle) {
 TEST_F(TitleTest, ASidePanelWashIsLighterTowardsTheTopLeft) {
   auto* panel = build<TPanel>(form, QString(), form, {0, 0, 100, 100});
   panel->SetColor(0x805020);
-  oLayout->ImageLinksQy5(form, panel, false);
+  oLayout->titleBands().ImageLinksQy5(form, panel, false);
   ASSERT_EQ(panel->ControlCount(), 1);
   auto* image = dynamic_cast<TImage*>(panel->Controls(0));
   ASSERT_NE(image, nullptr);

@@ -57,13 +57,13 @@ TEST_F(WindowFrame, BottomPanelAndButtonBarFollowTheRequestedHeightAndTheScreen)
     auto* form = newForm<TvqForm>();
     auto* panel = build<TPanel>(form, "panelunten", form, {0, 0, 400, 10});
     auto* bar = build<TPanel>(form, "panelbuttonsqy4", panel, {0, 0, 400, 10});
-    oLayout->AnpassungPanelUnten(form, c.requested, panel, bar);
+    oLayout->windowFrame().AnpassungPanelUnten(form, c.requested, panel, bar);
     EXPECT_EQ(panel->Height(), c.panel) << c.screenHeight << " " << c.requested;
     EXPECT_EQ(bar->Top(), c.barTop) << c.screenHeight << " " << c.requested;
     EXPECT_EQ(bar->Height(), c.barHeight) << c.screenHeight << " " << c.requested;
     // Without a bar only the panel changes; without a panel only the bar.
-    oLayout->AnpassungPanelUnten(form, c.requested, panel, nullptr);
-    oLayout->AnpassungPanelUnten(form, c.requested, nullptr, bar);
+    oLayout->windowFrame().AnpassungPanelUnten(form, c.requested, panel, nullptr);
+    oLayout->windowFrame().AnpassungPanelUnten(form, c.requested, nullptr, bar);
     EXPECT_EQ(bar->Height(), c.barHeight);
   }
 }
@@ -71,8 +71,8 @@ TEST_F(WindowFrame, BottomPanelAndButtonBarFollowTheRequestedHeightAndTheScreen)
 TEST_F(WindowFrame, FormLayoutQy5GivesTheFrameItsPatternsMarginsAndTitle) {
   layout().Layoutqy5_intern = 1;
   auto* form = newForm<FrameWindow>();
-  oLayout->FormLayoutQy5(form->bevel1, form->bevel2, form->unten, form->bar, 0, form->pForm, form->oben, form, false,
-                         true, false);
+  oLayout->windowFrame().FormLayoutQy5(form->bevel1, form->bevel2, form->unten, form->bar, 0, form->pForm, form->oben,
+                                       form, false, true, false);
   showForm(form);
   EXPECT_EQ(form->pForm->Muster, ePaintPSeiten);
   EXPECT_FALSE(form->bevel1->Visible());
@@ -92,7 +92,7 @@ TEST_F(WindowFrame, FormLayoutQy5GivesTheFrameItsPatternsMarginsAndTitle) {
     EXPECT_EQ(b->zeigehauptuntergrund_startseiten, eButtonUntergrund_AllPseiten);
     EXPECT_EQ(b->Font()->Color(), text);
   }
-  EXPECT_EQ(oLayout->LastGradientPanel.get(), form->oben);  // the full-page title
+  EXPECT_EQ(oLayout->titleBands().LastGradientPanel.get(), form->oben);  // the full-page title
   const QImage picture(saveScreen(form, QStringLiteral("layout_window_frame")));
   for (TvqBitBtn* b : {form->neu, form->loeschen})
     EXPECT_GE(textContrast(picture, placeIn(form, b).adjusted(6, 6, -6, -6)), 4.5) << b->Name().toStdString();
@@ -101,8 +101,8 @@ TEST_F(WindowFrame, FormLayoutQy5GivesTheFrameItsPatternsMarginsAndTitle) {
   // pattern and no margins.
   auto* second = newForm<FrameWindow>();
   second->unten->SetParent(second);
-  oLayout->FormLayoutQy5(nullptr, nullptr, second->unten, second->bar, 0, nullptr, second->oben, second, false, true,
-                         false);
+  oLayout->windowFrame().FormLayoutQy5(nullptr, nullptr, second->unten, second->bar, 0, nullptr, second->oben, second,
+                                       false, true, false);
   EXPECT_EQ(second->unten->Muster, ePaintPSeitenHell);
   EXPECT_EQ(second->bar->Muster, ePaintPSeitenHell);
   EXPECT_FALSE(second->unten->AlignWithMargins());
@@ -132,7 +132,7 @@ TEST_F(WindowFrame, ChangebtnRestylesTheBarsButtonsAtAnyDepth) {
     c.button->SetImageNames(names);
   }
   deep->SetLayout(blGlyphTop);
-  oLayout->changebtn(form, form->bar, true, 11);
+  oLayout->windowFrame().changebtn(form, form->bar, true, 11);
   for (const auto& c : cases) {
     EXPECT_EQ(c.button->ImageNames().Image, c.after) << c.before.toStdString();
     EXPECT_EQ(c.button->Font()->Size(), 11);
@@ -153,7 +153,7 @@ TEST_F(WindowFrame, ChangebtnRestylesTheBarsButtonsAtAnyDepth) {
   TImageNames okNames;
   okNames.Image = QStringLiteral("OK_b_weiss");
   ok->SetImageNames(okNames);
-  oLayout->changebtn(form, form->bar, false, 0);
+  oLayout->windowFrame().changebtn(form, form->bar, false, 0);
   EXPECT_EQ(ok->Font()->Color(), clWhite);
   EXPECT_EQ(ok->ImageNames().Image, QStringLiteral("OK_b_weiss"));
   EXPECT_EQ(form->neu->Font()->Color(), clBlack);
@@ -176,7 +176,8 @@ TEST_F(WindowFrame, ImageNamesAreCheckedAgainstTheCollection) {
       {nullptr, &list, QStringLiteral("Neu"), QString()},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(oLayout->CheckImagenameRechts(c.collection, c.list, c.name), c.result) << c.name.toStdString();
+    EXPECT_EQ(oLayout->windowFrame().CheckImagenameRechts(c.collection, c.list, c.name), c.result)
+        << c.name.toStdString();
 }
 
 }  // namespace

@@ -29,15 +29,15 @@ class WindowPositions : public FormFixture {
 
 TEST_F(WindowPositions, AWindowStoresItsPlaceAndAMaximisedOneKeepsItsNormalPlace) {
   form->SetBounds(100, 50, 800, 600);
-  oLayout->SpeicherFensterPosition(form, "Kontakt");
+  oLayout->windowPositions().SpeicherFensterPosition(form, "Kontakt");
   EXPECT_EQ(stored(), QStringLiteral("0*100*50*800*600*"));
 
   form->SetWindowState(wsMaximized);
   store(QStringLiteral("0*10*20*300*400*"));
-  oLayout->SpeicherFensterPosition(form, "Kontakt");
+  oLayout->windowPositions().SpeicherFensterPosition(form, "Kontakt");
   EXPECT_EQ(stored(), QStringLiteral("1*10*20*300*400*"));
 
-  oLayout->SpeicherFensterPosition(form, "Neu");
+  oLayout->windowPositions().SpeicherFensterPosition(form, "Neu");
   QString fresh;
   oStrings->LeseRegistryString("QY", "6", "Neu", fresh);
   EXPECT_EQ(fresh, QStringLiteral("1"));
@@ -63,14 +63,14 @@ TEST_F(WindowPositions, AStoredPlaceIsReadBackInEitherForm) {
     form->SetWindowState(wsNormal);
     form->SetBounds(40, 30, 500, 350);
     store(QString::fromLatin1(c.value));
-    EXPECT_EQ(oLayout->LeseFensterPosition(form, "Kontakt"), c.applied) << c.value;
+    EXPECT_EQ(oLayout->windowPositions().LeseFensterPosition(form, "Kontakt"), c.applied) << c.value;
     if (!c.maximised) {
       EXPECT_EQ(form->BoundsRect(), c.applied ? c.bounds : QRect(40, 30, 500, 350)) << c.value;
     }
     EXPECT_EQ(form->WindowState() == wsMaximized, c.maximised) << c.value;
   }
   // Nothing stored: nothing changes.
-  EXPECT_FALSE(oLayout->LeseFensterPosition(form, "Unbekannt"));
+  EXPECT_FALSE(oLayout->windowPositions().LeseFensterPosition(form, "Unbekannt"));
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(ZoomAndDialogs, GroupedItemsShowTheirTextAndHeadingsStandOut) {
   list->Items()->Add(QStringLiteral("(12)Berlin"));
   list->Items()->Add(QStringLiteral("(13)Mitte (Ost)"));
   list->OnDrawItem = [&](TWinControl* control, int index, QRect rect, TOwnerDrawState state) {
-    oLayout->GruppenFeldOnDrawItem(control, index, rect, state);
+    oLayout->titlePictures().GruppenFeldOnDrawItem(control, index, rect, state);
   };
   showForm(form);
   const QImage picture = grabClient(list);

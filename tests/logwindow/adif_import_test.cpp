@@ -25,19 +25,19 @@ class AdifImportTest : public MultiplierTest {
   AdifImportTest() { EXPECT_TRUE(loadPrefixFixture()); }
 
   // A file of that text in the test's folder.
-  QString datei(const QString& text, const QString& name = u"log.adi"_s) {
-    const QString pfad = QDir(testDir()).filePath(name);
-    QFile f(pfad);
+  QString adifFile(const QString& text, const QString& name = u"log.adi"_s) {
+    const QString pathOf = QDir(testDir()).filePath(name);
+    QFile f(pathOf);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text.toUtf8());
-    return pfad;
+    return pathOf;
   }
   QString testDir() const { return home.path(); }
 
   // One band, CW only, DXCC multipliers, serial numbers over the log sent
   // and received, a call once per band.
-  TContestRec nummernRegeln() {
-    TContestRec r = regeln(u"b"_s, {mt::dxcc});
+  TContestRec numberRules() {
+    TContestRec r = rules(u"b"_s, {mt::dxcc});
     r.ZweitRSTs = mt::serialOverLog;
     r.ZweitRSTr = mt::serialOverLog;
     r.ModeArray[2].clear();
@@ -46,9 +46,9 @@ class AdifImportTest : public MultiplierTest {
   }
 
   // A stored contact as one line of its fields.
-  QStringList zeilen() const {
+  QStringList listedRows() const {
     QStringList z;
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
       z << QStringList{t.clCALL(), QString(t.clBandcode()), t.clMode(), oDates->DateToDateString(t.clDatum(), u"dd.mm.yyyy"_s),
                        oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s), QString::number(t.cllfdNummer()),
@@ -64,12 +64,12 @@ class AdifImportTest : public MultiplierTest {
 // Records of a file's text: header, comments and blank lines, several
 // records on one line, a record cut by the end of the file.
 TEST_F(AdifImportTest, RecordsOfAFile) {
-  struct Fall {
-    const char* was;
+  struct Case {
+    const char* what;
     QString text;
-    QStringList saetze;
+    QStringList records;
   };
-  const Fall faelle[] = {
+  const Case cases[] = {
       {"header up to <EOH> dropped with its line", u"ADIF export <ADIF_VER:5>3.1.0\n<PROGRAMID:3>ABC <EOH> <CALL:4>XXXX\n<CALL:5>F5ABC <EOR>\n"_s,
        {u"<CALL:5>F5ABC <EOR>"_s}},
       {"without header its text leads the first record", u"my log\n<call:5>f5abc<eor>\n"_s, {u"MY LOG<CALL:5>F5ABC<EOR>"_s}},
@@ -79,7 +79,7 @@ TEST_F(AdifImportTest, RecordsOfAFile) {
        {u"<CALL:5>F5ABC<EOR>"_s, u"<CALL:5>G4ABC<EOR>"_s}},
       {"a record cut by the end of the file is dropped", u"<CALL:5>F5ABC<EOR>\n<CALL:5>G4A"_s, {u"<CALL:5>F5ABC<EOR>"_s}},
   };
-  for (const Fall& f : faelle) EXPECT_EQ(adifDatensaetze(f.text), f.saetze) << f.was;
+  for (const Case& f : cases) EXPECT_EQ(adifDatensaetze(f.text), f.records) << f.what;
 }
 
 // Tag names: the part before ":", a broken tag skipped up to the next "<".
@@ -97,51 +97,51 @@ TEST_F(AdifImportTest, TagsAssignedToFields) {
   r.RST2caption = u"dok"_s;
   r.RST3caption = u"Loc"_s;
   AdifImportDatei d(r);
-  QStringList links, rechts;
-  const QString pfad = datei(
+  QStringList leftX, rightX;
+  const QString pathOf = adifFile(
       u"<EOH>\n<call:5>f5abc <darc_dok:3>b36 <gridsquare:6>jo62qm <Comment:2>hi <my_gridsquare:4>JO62 "
       "<station_callsign:5>DL1AB <qso_date_off:8>20240115 <time_off:4>1000 <app_x:1>1 <freq_rx:5>3.520 <eor>\n"
       "<CALL:5>G4ABC <APP_X:1>2 <EOR>\n"_s);
-  EXPECT_TRUE(d.LadeListeLinks(pfad, links, rechts));
-  EXPECT_EQ(links, (QStringList{u"APP_X"_s, u"FREQ_RX"_s}));
-  EXPECT_EQ(rechts, (QStringList{u"CALL (CALL)"_s, u"QSO_DATE"_s, u"TIME_ON"_s, u"RST_SENT"_s, u"RST_RCVD"_s,
-                                 u"BAND"_s, u"FREQ"_s, u"MODE"_s, u"dok (DARC_DOK)"_s, u"Loc (GRIDSQUARE)"_s, u"SRX"_s,
+  EXPECT_TRUE(d.LadeListeLinks(pathOf, leftX, rightX));
+  EXPECT_EQ(leftX, (QStringList{u"APP_X"_s, u"FREQ_RX"_s}));
+  EXPECT_EQ(rightX, (QStringList{u"CALL (CALL)"_s, u"QSO_DATE"_s, u"TIME_ON"_s, u"RST_SENT"_s, u"RST_RCVD"_s, u"BAND"_s,
+                                 u"FREQ"_s, u"MODE"_s, u"dok (DARC_DOK)"_s, u"Loc (GRIDSQUARE)"_s, u"SRX"_s,
                                  u"SRX_STRING"_s, u"STX"_s, u"STX_STRING"_s}));
   ASSERT_TRUE(d.tsadifdatei);
   EXPECT_EQ(d.tsadifdatei->size(), 2);
 
   // Nothing assigned: false, the right list as it was given.
-  QStringList links2, rechts2{u"CALL (XCALL)"_s};
-  EXPECT_FALSE(d.LadeListeLinks(datei(u"<XCALL:5>F5ABC<EOR>"_s, u"b.adi"_s), links2, rechts2));
-  EXPECT_EQ(links2, QStringList());
-  EXPECT_EQ(rechts2, QStringList{u"CALL (XCALL)"_s});
+  QStringList left2, right2{u"CALL (XCALL)"_s};
+  EXPECT_FALSE(d.LadeListeLinks(adifFile(u"<XCALL:5>F5ABC<EOR>"_s, u"b.adi"_s), left2, right2));
+  EXPECT_EQ(left2, QStringList());
+  EXPECT_EQ(right2, QStringList{u"CALL (XCALL)"_s});
 }
 
 TEST_F(AdifImportTest, AMissingFileReadsNothing) {
   AdifImportDatei d{TContestRec()};
-  QStringList links{u"X"_s}, rechts;
-  EXPECT_FALSE(d.LadeListeLinks(QDir(testDir()).filePath(u"fehlt.adi"_s), links, rechts));
+  QStringList leftX{u"X"_s}, rightX;
+  EXPECT_FALSE(d.LadeListeLinks(QDir(testDir()).filePath(u"fehlt.adi"_s), leftX, rightX));
   EXPECT_FALSE(d.tsadifdatei);
-  EXPECT_TRUE(links.isEmpty());
-  EXPECT_EQ(rechts.size(), 12);
+  EXPECT_TRUE(leftX.isEmpty());
+  EXPECT_EQ(rightX.size(), 12);
   ASSERT_EQ(presenter.messages.size(), 1);
   EXPECT_EQ(presenter.messages[0].text, u"Datei existiert nicht"_s);
 }
 
 // The value of a field in one record.
 TEST_F(AdifImportTest, ValuesOfARecord) {
-  const QString satz =
+  const QString record =
       u"<freq_rx:5>3.520 <FREQ:5>3.5250 <QSO_DATE_OFF:8>20240116 <qso_date:8>20240115 <TIME_ON:6>123456 "
       "<CALL:3>f5abcde   <NAME:4>Jo\tn <DOK:3>B36 <X_DOK:3>C01 <SHORT:6>240115 <T4:4>0930 <EMPTY:0> <EOR>"_s;
-  const QStringList felder{u"CALL (CALL)"_s, u"QSO_DATE (QSO_DATE)"_s, u"TIME_ON (TIME_ON)"_s, u"FREQ (FREQ)"_s,
-                           u"MODE"_s, u"DOK (X_DOK)"_s, u"NAMEN (DOK)"_s};
-  struct Fall {
+  const QStringList fields{u"CALL (CALL)"_s, u"QSO_DATE (QSO_DATE)"_s, u"TIME_ON (TIME_ON)"_s, u"FREQ (FREQ)"_s,
+                           u"MODE"_s,        u"DOK (X_DOK)"_s,         u"NAMEN (DOK)"_s};
+  struct Case {
     QString name;
-    QString vorgabe;
-    QString wert;
-    bool mitFeldern;
+    QString preset;
+    QString val;
+    bool withFields;
   };
-  const Fall faelle[] = {
+  const Case cases[] = {
       {u"FREQ"_s, {}, u"3.5250"_s, true},        // not FREQ_RX, which comes first
       {u"QSO_DATE"_s, {}, u"15.01.24"_s, true},  // not QSO_DATE_OFF
       {u"TIME_ON"_s, {}, u"12:34"_s, true},
@@ -156,29 +156,29 @@ TEST_F(AdifImportTest, ValuesOfARecord) {
       {QString(), u"x"_s, QString(), false},
       {u"DOK"_s, {}, u"B36"_s, false},
   };
-  for (const Fall& f : faelle)
-    EXPECT_EQ(LeseADIFWert(satz, f.name, f.vorgabe, f.mitFeldern ? &felder : nullptr), f.wert) << f.name.toStdString();
+  for (const Case& f : cases)
+    EXPECT_EQ(LeseADIFWert(record, f.name, f.preset, f.withFields ? &fields : nullptr), f.val) << f.name.toStdString();
   // Dates and times of the other lengths.
-  const QStringList eigene{u"QSO_DATE (SHORT)"_s, u"TIME_ON (T4)"_s};
-  EXPECT_EQ(LeseADIFWert(satz, u"QSO_DATE"_s, {}, &eigene), u"15.01.24"_s);
-  EXPECT_EQ(LeseADIFWert(satz, u"TIME_ON"_s, {}, &eigene), u"09:30"_s);
+  const QStringList own{u"QSO_DATE (SHORT)"_s, u"TIME_ON (T4)"_s};
+  EXPECT_EQ(LeseADIFWert(record, u"QSO_DATE"_s, {}, &own), u"15.01.24"_s);
+  EXPECT_EQ(LeseADIFWert(record, u"TIME_ON"_s, {}, &own), u"09:30"_s);
   // A list changed in place between two reads assigns anew.
-  QStringList geaendert{u"DOK (X_DOK)"_s};
-  EXPECT_EQ(LeseADIFWert(satz, u"DOK"_s, {}, &geaendert), u"C01"_s);
-  geaendert[0] = u"DOK (DOK)"_s;
-  EXPECT_EQ(LeseADIFWert(satz, u"DOK"_s, {}, &geaendert), u"B36"_s);
+  QStringList changed{u"DOK (X_DOK)"_s};
+  EXPECT_EQ(LeseADIFWert(record, u"DOK"_s, {}, &changed), u"C01"_s);
+  changed[0] = u"DOK (DOK)"_s;
+  EXPECT_EQ(LeseADIFWert(record, u"DOK"_s, {}, &changed), u"B36"_s);
   // A long value is cut.
   EXPECT_EQ(LeseADIFWert(u"<NAME:60>"_s + QString(60, u'a'), u"NAME"_s, {}, nullptr), QString(40, u'A'));
 
   // One record read once answers every field as a reading of its own
   // would: a name that only starts the sought one, a broken tag before
   // the real one, a tag without ">", the first of two.
-  struct Satz {
+  struct Record {
     QString text;
     QString tag;
-    QString wert;
+    QString val;
   };
-  const Satz saetze[] = {
+  const Record records[] = {
       {u"<CALLX:1>A <CALL:1>B"_s, u"CALL"_s, u"B"_s},
       {u"<CA<CALL:3>abc<EOR>"_s, u"CALL"_s, u"ABC"_s},
       {u"<CALL:3 x<y>Z1 <EOR>"_s, u"CALL"_s, u"Z1"_s},
@@ -190,31 +190,31 @@ TEST_F(AdifImportTest, ValuesOfARecord) {
       {u"<CALL:9>DL1ABC\0 \x7f<EOR>"_s, u"CALL"_s, u"DL1ABC"_s},
       {u"<CALL:7>DL\x1b"_s + u"1ABC"_s, u"CALL"_s, u"DL1ABC"_s},
   };
-  const AdifZuordnung ohneListe(nullptr);
-  for (const Satz& f : saetze) {
-    const AdifSatz satzEinmal(f.text);
-    EXPECT_EQ(satzEinmal.wert(f.tag), f.wert) << f.text.toStdString();
-    EXPECT_EQ(adifFeldWert(satzEinmal, ohneListe, f.tag, {}), f.wert) << f.text.toStdString();
+  const AdifZuordnung withoutList(nullptr);
+  for (const Record& f : records) {
+    const AdifSatz recordOnce(f.text);
+    EXPECT_EQ(recordOnce.wert(f.tag), f.val) << f.text.toStdString();
+    EXPECT_EQ(adifFeldWert(recordOnce, withoutList, f.tag, {}), f.val) << f.text.toStdString();
   }
   // The assignment read once gives each field its tag in every record.
-  const AdifZuordnung zuordnung(&felder);
-  for (const QString& text : {satz, u"<X_DOK:3>D01 <DOK:3>E01"_s}) {
+  const AdifZuordnung mapping(&fields);
+  for (const QString& text : {record, u"<X_DOK:3>D01 <DOK:3>E01"_s}) {
     const AdifSatz s(text);
-    for (const QString& feld : {u"DOK"_s, u"MODE"_s, u"NAME"_s})
-      EXPECT_EQ(adifFeldWert(s, zuordnung, feld, u"v"_s), LeseADIFWert(text, feld, u"v"_s, &felder));
+    for (const QString& field : {u"DOK"_s, u"MODE"_s, u"NAME"_s})
+      EXPECT_EQ(adifFeldWert(s, mapping, field, u"v"_s), LeseADIFWert(text, field, u"v"_s, &fields));
   }
-  EXPECT_EQ(adifFeldWert(AdifSatz(u"<X_DOK:3>D01 <DOK:3>E01"_s), zuordnung, u"dok"_s, {}), u"D01"_s);
+  EXPECT_EQ(adifFeldWert(AdifSatz(u"<X_DOK:3>D01 <DOK:3>E01"_s), mapping, u"dok"_s, {}), u"D01"_s);
   // Names made anew for each read, more than are kept at once: each reads
   // its own tag, in either case, also when asked again.
-  QString viele;
-  for (int i = 0; i < 100; ++i) viele += u"<F%1:3>W%2 "_s.arg(i).arg(i, 2, 10, QChar(u'0'));
-  const AdifSatz vieleSatz(viele);
-  for (int runde = 0; runde < 2; ++runde)
+  QString plenty;
+  for (int i = 0; i < 100; ++i) plenty += u"<F%1:3>W%2 "_s.arg(i).arg(i, 2, 10, QChar(u'0'));
+  const AdifSatz manyRecord(plenty);
+  for (int round = 0; round < 2; ++round)
     for (int i = 0; i < 100; ++i) {
-      const QString name = (runde ? u"f%1"_s : u"F%1"_s).arg(i);
-      EXPECT_EQ(adifFeldWert(vieleSatz, ohneListe, name, {}), u"W%1"_s.arg(i, 2, 10, QChar(u'0'))) << i;
+      const QString name = (round ? u"f%1"_s : u"F%1"_s).arg(i);
+      EXPECT_EQ(adifFeldWert(manyRecord, withoutList, name, {}), u"W%1"_s.arg(i, 2, 10, QChar(u'0'))) << i;
     }
-  EXPECT_EQ(adifFeldWert(AdifSatz(u"<QSO_DATE:8>20240115"_s), ohneListe, u"qso_date"_s, {}), u"15.01.24"_s);
+  EXPECT_EQ(adifFeldWert(AdifSatz(u"<QSO_DATE:8>20240115"_s), withoutList, u"qso_date"_s, {}), u"15.01.24"_s);
 }
 
 TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
@@ -237,15 +237,15 @@ TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
   EXPECT_TRUE(BandErlaubt(r, u"40M"_s, {}, false));
 
   AdifZeitraum p{oDates->DMYtoDate(15, 1, 2024), oDates->DMYtoDate(16, 1, 2024), 10 * 3600, 9 * 3600 + 59 * 60};
-  struct Zeit {
-    QString datum, zeit;
+  struct TimeCase {
+    QString dateValue, clockTime;
     bool ok;
   };
-  for (const Zeit& z : {Zeit{u"15.01.24"_s, u"10:00"_s, true}, Zeit{u"15.01.24"_s, u"09:59"_s, false},
-                        Zeit{u"16.01.24"_s, u"09:59"_s, true}, Zeit{u"16.01.24"_s, u"10:00"_s, false},
-                        Zeit{u"15.01.2024"_s, u"23:00"_s, true}, Zeit{u"17.01.24"_s, u"00:00"_s, false},
-                        Zeit{u"14.01.24"_s, u"23:00"_s, false}, Zeit{u""_s, u"12:00"_s, false}})
-    EXPECT_EQ(DatumZeitImZeitraum(p, z.datum, z.zeit, true), z.ok) << z.datum.toStdString() << " " << z.zeit.toStdString();
+  for (const TimeCase& z : {TimeCase{u"15.01.24"_s, u"10:00"_s, true}, TimeCase{u"15.01.24"_s, u"09:59"_s, false},
+                        TimeCase{u"16.01.24"_s, u"09:59"_s, true}, TimeCase{u"16.01.24"_s, u"10:00"_s, false},
+                        TimeCase{u"15.01.2024"_s, u"23:00"_s, true}, TimeCase{u"17.01.24"_s, u"00:00"_s, false},
+                        TimeCase{u"14.01.24"_s, u"23:00"_s, false}, TimeCase{u""_s, u"12:00"_s, false}})
+    EXPECT_EQ(DatumZeitImZeitraum(p, z.dateValue, z.clockTime, true), z.ok) << z.dateValue.toStdString() << " " << z.clockTime.toStdString();
   EXPECT_TRUE(DatumZeitImZeitraum(p, u"17.01.24"_s, u"00:00"_s, false));
   // Times not set (as the configuration shows them empty) limit nothing.
   p.zeitvon = -1;
@@ -269,37 +269,37 @@ TEST_F(AdifImportTest, ClosingMessage) {
 // numbers, points and multipliers as if typed one by one; refused records
 // counted by reason; clock and call timer back as before.
 TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
-  TContestRec r = nummernRegeln();
+  TContestRec r = numberRules();
   // The log's own period; the rule record's example dates lie elsewhere.
   r.DatumVon = r.Datumbis = u"10.03.2019"_s;
-  const auto zeitraum = [](TContestKopf& k) {
+  const auto period = [](TContestKopf& k) {
     k.DatumVon = k.DatumBis = oDates->DMYtoDate(15, 1, 2024);
     k.ZeitVon = 10 * 3600;
     k.ZeitBis = 11 * 3600;
   };
-  struct Kontakt {
-    QString call, datum, zeit, rstr2;
+  struct Contact {
+    QString call, dateValue, clockTime, rstr2;
   };
-  const Kontakt kontakte[] = {{u"F5ABC"_s, u"15.01.2024"_s, u"10:00"_s, u"012"_s},
-                              {u"G4ABC"_s, u"15.01.2024"_s, u"10:30"_s, u"007"_s},
-                              {u"F6XYZ"_s, u"15.01.2024"_s, u"11:00"_s, u"003"_s}};
+  const Contact storedContacts[] = {{u"F5ABC"_s, u"15.01.2024"_s, u"10:00"_s, u"012"_s},
+                                    {u"G4ABC"_s, u"15.01.2024"_s, u"10:30"_s, u"007"_s},
+                                    {u"F6XYZ"_s, u"15.01.2024"_s, u"11:00"_s, u"003"_s}};
   // Typed one by one.
-  ContestLogModel& getippt = open(u'x', r, zeitraum);
-  for (const Kontakt& k : kontakte) {
-    getippt.setText(Control::eDatumD, k.datum);
-    getippt.setText(Control::eZeitD, k.zeit);
-    getippt.setText(Control::eCall, k.call);
-    getippt.setText(Control::eRSTr2, k.rstr2);
-    getippt.TimerCallChangeTimer();
-    ASSERT_TRUE(getippt.btnSpeichernaClick(true));
+  ContestLogModel& typedText = open(u'x', r, period);
+  for (const Contact& k : storedContacts) {
+    typedText.setText(Control::eDatumD, k.dateValue);
+    typedText.setText(Control::eZeitD, k.clockTime);
+    typedText.setText(Control::eCall, k.call);
+    typedText.setText(Control::eRSTr2, k.rstr2);
+    typedText.TimerCallChangeTimer();
+    ASSERT_TRUE(typedText.btnSpeichernaClick(true));
   }
-  const QStringList erwartet = zeilen();
-  const auto summen = std::tuple{getippt.multipliers().arrQSO[u'b'], getippt.multipliers().arrMulties[u'b'],
-                                 getippt.multipliers().score, getippt.contact().aktlfdnummer};
-  ASSERT_EQ(erwartet.size(), 3);
+  const QStringList wanted = listedRows();
+  const auto sums = std::tuple{typedText.multipliers().arrQSO[u'b'], typedText.multipliers().arrMulties[u'b'],
+                               typedText.multipliers().score, typedText.contact().aktlfdnummer};
+  ASSERT_EQ(wanted.size(), 3);
   model.reset();
 
-  ContestLogModel& m = open(u'x', r, zeitraum);
+  ContestLogModel& m = open(u'x', r, period);
   m.c(Control::timerzeit).enabled = true;
   m.MitTimerCallchange = true;
   const QString adif =
@@ -311,37 +311,37 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
       "<CALL:5>DL2XX<QSO_DATE:8>20240115<TIME_ON:4>1042<MODE:2>CW<BAND:3>40M<EOR>\n"
       "<CALL:5>DL3XX<QSO_DATE:8>20240115<TIME_ON:4>1101<MODE:2>CW<BAND:3>80M<EOR>\n"
       "<CALL:5>F6XYZ<QSO_DATE:8>20240115<TIME_ON:4>1100<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599003<EOR>\n"_s;
-  const QStringList felder = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
-  const AdifZaehler z = importiereAdif(m, adifDatensaetze(adif), felder, true, true);
+  const QStringList fields = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const AdifZaehler z = importiereAdif(m, adifDatensaetze(adif), fields, true, true);
   EXPECT_EQ(z.importiert, 3);
   EXPECT_EQ(z.callfalsch, 1);
   EXPECT_EQ(z.modefalsch, 1);
   EXPECT_EQ(z.bandfalsch, 1);
   EXPECT_EQ(z.zeitfalsch, 1);
-  EXPECT_EQ(zeilen(), erwartet);
+  EXPECT_EQ(listedRows(), wanted);
   EXPECT_EQ((std::tuple{m.multipliers().arrQSO[u'b'], m.multipliers().arrMulties[u'b'], m.multipliers().score,
                         m.contact().aktlfdnummer}),
-            summen);
+            sums);
   EXPECT_TRUE(m.c(Control::timerzeit).enabled);
   EXPECT_TRUE(m.MitTimerCallchange);
 
   // With the checks off the same refused records pass but the duplicate.
   model.reset();
-  ContestLogModel& ohne = open(u'x', r);
-  const AdifZaehler z2 = importiereAdif(ohne, adifDatensaetze(adif), felder, false, false);
+  ContestLogModel& without = open(u'x', r);
+  const AdifZaehler z2 = importiereAdif(without, adifDatensaetze(adif), fields, false, false);
   EXPECT_EQ(z2.importiert, 6);
   EXPECT_EQ(z2.callfalsch, 1);
   EXPECT_EQ(z2.meldung(), u"6 Datensätze importiert\r\n1 Calls doppelt"_s);
   // A record of another band without FREQ does not take the frequency of
   // the contact before it.
-  EXPECT_TRUE(zeilen().filter(u"DL2XX"_s).value(0).startsWith(u"DL2XX | c | CW"_s)) << zeilen().join(u'\n').toStdString();
+  EXPECT_TRUE(listedRows().filter(u"DL2XX"_s).value(0).startsWith(u"DL2XX | c | CW"_s)) << listedRows().join(u'\n').toStdString();
 }
 
 // An import stores in batches and refreshes once at the end; the log and
 // every counter and list equal those of the same records saved one by one
 // over two bands with refused records between them and at the end.
 TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
-  TContestRec r = regeln(u"bc"_s, {mt::dxcc, mt::prefix});
+  TContestRec r = rules(u"bc"_s, {mt::dxcc, mt::prefix});
   r.ModeArray[2].clear();
   r.Callbegrenzung = CallBand;
   QString adif = u"<EOH>\n"_s;
@@ -353,20 +353,20 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
     adif += u"<CALL:5>"_s + calls[i] + u"<QSO_DATE:8>20240115<TIME_ON:4>10"_s + QString::number(10 + i) +
             u"<MODE:2>"_s + mode + u"<BAND:3>"_s + band + u"<RST_RCVD:3>599<EOR>\n"_s;
   }
-  const QStringList felder = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
-  const QStringList saetze = adifDatensaetze(adif);
+  const QStringList fields = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const QStringList records = adifDatensaetze(adif);
 
-  struct Stand {
-    QStringList zeilen, listen;
-    TArrLongint255 qso, punkte, multies;
+  struct State {
+    QStringList listedRows, listen;
+    TArrLongint255 qso, scorePoints, multies;
     std::int32_t wagMulti, wagQSO, lfd;
     std::int64_t score;
     AdifZaehler z;
   };
-  const auto stand = [&](ContestLogModel& m, const AdifZaehler& z) {
+  const auto state = [&](ContestLogModel& m, const AdifZaehler& z) {
     const MultiplierState& s = m.multipliers();
-    Stand st{zeilen(), {}, s.arrQSO, s.arrPunkte, s.arrMulties, s.wagMulti, s.wagQSO, m.contact().aktlfdnummer,
-             s.score,  z};
+    State st{listedRows(), {}, s.arrQSO, s.arrPunkte, s.arrMulties, s.wagMulti, s.wagQSO, m.contact().aktlfdnummer,
+             s.score,      z};
     for (std::uint8_t k : {mt::dxcc, mt::prefix})
       for (int i = 1; i <= multiesPerKind && !s.item(k, i).s.isEmpty(); ++i)
         st.listen << s.item(k, i).s + QString::number(s.item(k, i).si);
@@ -374,55 +374,55 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
     return st;
   };
 
-  ContestLogModel& einzeln = open(u'x', r);
-  einzeln.MitTimerCallchange = false;
-  einzeln.c(Control::timerzeit).enabled = false;
+  ContestLogModel& single = open(u'x', r);
+  single.MitTimerCallchange = false;
+  single.c(Control::timerzeit).enabled = false;
   AdifZaehler ze;
-  for (const QString& satz : saetze) ImportEinQSOADIF(einzeln, satz, true, false, ze, felder);
-  const Stand erwartet = stand(einzeln, ze);
+  for (const QString& record : records) ImportEinQSOADIF(single, record, true, false, ze, fields);
+  const State wanted = state(single, ze);
   ASSERT_EQ(ze.importiert, 8);
   ASSERT_EQ(ze.callfalsch, 2);
   model.reset();
 
-  ContestLogModel& stapel = open(u'x', r);
-  const Stand st = stand(stapel, importiereAdif(stapel, saetze, felder, true, false));
-  EXPECT_EQ(st.zeilen, erwartet.zeilen);
-  EXPECT_EQ(st.listen, erwartet.listen);
-  EXPECT_TRUE(st.qso == erwartet.qso);
-  EXPECT_TRUE(st.punkte == erwartet.punkte);
-  EXPECT_TRUE(st.multies == erwartet.multies);
+  ContestLogModel& batch = open(u'x', r);
+  const State st = state(batch, importiereAdif(batch, records, fields, true, false));
+  EXPECT_EQ(st.listedRows, wanted.listedRows);
+  EXPECT_EQ(st.listen, wanted.listen);
+  EXPECT_TRUE(st.qso == wanted.qso);
+  EXPECT_TRUE(st.scorePoints == wanted.scorePoints);
+  EXPECT_TRUE(st.multies == wanted.multies);
   EXPECT_EQ((std::tuple{st.wagMulti, st.wagQSO, st.lfd, st.score, st.z.meldung()}),
-            (std::tuple{erwartet.wagMulti, erwartet.wagQSO, erwartet.lfd, erwartet.score, erwartet.z.meldung()}));
+            (std::tuple{wanted.wagMulti, wanted.wagQSO, wanted.lfd, wanted.score, wanted.z.meldung()}));
 }
 
 // A file whose last record is refused leaves the entry as a file without
 // that record does: ready for the next contact, nothing of the refused one.
 TEST_F(AdifImportTest, AnImportEndingInARefusedRecordLeavesAFreshEntry) {
-  TContestRec r = nummernRegeln();
-  const QString gespeichert =
+  TContestRec r = numberRules();
+  const QString saved =
       u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599012<NAME:3>JEAN<EOR>\n"
       "<CALL:5>G4ABC<QSO_DATE:8>20240115<TIME_ON:4>1005<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599013<EOR>\n"_s;
-  const Control felder[] = {Control::eCall, Control::eRSTr1, Control::eRSTr2,      Control::eRSTs1,   Control::eRSTs2,
+  const Control fields[] = {Control::eCall, Control::eRSTr1, Control::eRSTr2,      Control::eRSTs1,   Control::eRSTs2,
                             Control::eName, Control::eQTH,   Control::lqsopartner, Control::lDXCCLand};
-  const QStringList zuordnung = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
-  const auto eingabe = [&](const QString& adif, const AdifZaehler& erwartet) {
+  const QStringList mapping = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const auto entry = [&](const QString& adif, const AdifZaehler& wanted) {
     ContestLogModel& m = open(u'x', r);
-    const AdifZaehler z = importiereAdif(m, adifDatensaetze(adif), zuordnung, true, false);
-    EXPECT_EQ(z.meldung(), erwartet.meldung());
-    QStringList texte;
-    for (const Control feld : felder) texte << controlName(feld).toString() + u'=' + m.c(feld).text;
+    const AdifZaehler z = importiereAdif(m, adifDatensaetze(adif), mapping, true, false);
+    EXPECT_EQ(z.meldung(), wanted.meldung());
+    QStringList textList;
+    for (const Control field : fields) textList << controlName(field).toString() + u'=' + m.c(field).text;
     model.reset();
-    return texte;
+    return textList;
   };
-  const QStringList frisch = eingabe(gespeichert, AdifZaehler{2, 0, 0, 0, 0});
-  EXPECT_TRUE(frisch.contains(u"eCall="_s));
-  for (const QString& abgelehnt :
+  const QStringList fresh = entry(saved, AdifZaehler{2, 0, 0, 0, 0});
+  EXPECT_TRUE(fresh.contains(u"eCall="_s));
+  for (const QString& refused :
        {u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1010<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599014<NAME:4>PAUL<EOR>"_s,
         u"<CALL:5>DL1XX<QSO_DATE:8>20240115<TIME_ON:4>1011<MODE:3>SSB<BAND:3>80M<RST_RCVD:6>599015<EOR>"_s})
-    EXPECT_EQ(eingabe(gespeichert + abgelehnt,
-                      abgelehnt.contains(u"SSB"_s) ? AdifZaehler{2, 0, 0, 1, 0} : AdifZaehler{2, 1, 0, 0, 0}),
-              frisch)
-        << abgelehnt.toStdString();
+    EXPECT_EQ(
+        entry(saved + refused, refused.contains(u"SSB"_s) ? AdifZaehler{2, 0, 0, 1, 0} : AdifZaehler{2, 1, 0, 0, 0}),
+        fresh)
+        << refused.toStdString();
 }
 
 // An imported contact is stored with the points and padded numbers a typed
@@ -430,58 +430,58 @@ TEST_F(AdifImportTest, AnImportEndingInARefusedRecordLeavesAFreshEntry) {
 // for the contact's DOK in the log: a station of the own DOK counts once,
 // in a new log too.
 TEST_F(AdifImportTest, ImportedContactsScoreAsTypedOnes) {
-  struct Fall {
-    const char* was;
-    char16_t typ;
-    QStringList punkte;
+  struct Case {
+    const char* what;
+    char16_t contestType;
+    QStringList scorePoints;
   };
-  const Fall faelle[] = {
+  const Case cases[] = {
       {"a station of the own DOK counts once", u'U', {u"1"_s, u"0"_s, u"1"_s, u"0"_s}},
       {"received serial numbers padded", u'x', {u"0"_s, u"0"_s, u"0"_s, u"0"_s}},
   };
-  const std::pair<QString, QString> kontakte[] = {
+  const std::pair<QString, QString> storedContacts[] = {
       {u"DL1AAA"_s, u"7/B36"_s}, {u"DL2BBB"_s, u"12/B36"_s}, {u"DL3CCC"_s, u"3/C01"_s}, {u"DL4DDD"_s, u"5/B36"_s}};
-  for (const Fall& f : faelle) {
-    TContestRec r = regeln(u"b"_s, {});
+  for (const Case& f : cases) {
+    TContestRec r = rules(u"b"_s, {});
     r.ZweitRSTr = r.ZweitRSTs = mt::serialOverLog;
     r.DrittRSTr = mt::dok;
     r.RST2caption = u"Nr"_s;
     r.RST3caption = u"DOK"_s;
-    const auto eigenerDok = [](TContestKopf& k) { setShortText(k.DOK, u"B36"_s); };
-    ContestLogModel& getippt = open(f.typ, r, eigenerDok);
-    for (const auto& [call, teile] : kontakte) {
-      getippt.setText(Control::eDatumD, u"07.03.2024"_s);
-      getippt.setText(Control::eZeitD, u"10:05"_s);
-      getippt.setText(Control::eCall, call);
-      getippt.eCallExit(Control::eCall);
-      getippt.setText(Control::eRSTr2, teile.section(u'/', 0, 0));
-      getippt.setText(Control::eRSTr3, teile.section(u'/', 1));
-      ASSERT_TRUE(getippt.btnSpeichernaClick()) << f.was;
+    const auto ownDok = [](TContestKopf& k) { setShortText(k.DOK, u"B36"_s); };
+    ContestLogModel& typedText = open(f.contestType, r, ownDok);
+    for (const auto& [call, parts] : storedContacts) {
+      typedText.setText(Control::eDatumD, u"07.03.2024"_s);
+      typedText.setText(Control::eZeitD, u"10:05"_s);
+      typedText.setText(Control::eCall, call);
+      typedText.eCallExit(Control::eCall);
+      typedText.setText(Control::eRSTr2, parts.section(u'/', 0, 0));
+      typedText.setText(Control::eRSTr3, parts.section(u'/', 1));
+      ASSERT_TRUE(typedText.btnSpeichernaClick()) << f.what;
     }
-    const QStringList erwartet = zeilen();
-    QStringList punkte;
-    for (const QString& zeile : erwartet) punkte << zeile.section(u" | "_s, 10, 10);
-    EXPECT_EQ(punkte, f.punkte) << f.was;
+    const QStringList wanted = listedRows();
+    QStringList scorePoints;
+    for (const QString& row : wanted) scorePoints << row.section(u" | "_s, 10, 10);
+    EXPECT_EQ(scorePoints, f.scorePoints) << f.what;
     model.reset();
 
-    ContestLogModel& importiert = open(f.typ, r, eigenerDok);
+    ContestLogModel& imported = open(f.contestType, r, ownDok);
     QString adif = u"<EOH>\n"_s;
-    for (const auto& [call, teile] : kontakte)
+    for (const auto& [call, parts] : storedContacts)
       adif += u"<CALL:6>"_s + call + u"<QSO_DATE:8>20240307<TIME_ON:4>1005<MODE:2>CW<BAND:3>80M<SRX_STRING:5>"_s +
-              teile + u"<EOR>\n"_s;
-    const QStringList felder{u"SRX_STRING (SRX_STRING)"_s};
-    EXPECT_EQ(importiereAdif(importiert, adifDatensaetze(adif), felder, false, false).importiert, 4) << f.was;
-    EXPECT_EQ(zeilen(), erwartet) << f.was;
+              parts + u"<EOR>\n"_s;
+    const QStringList fields{u"SRX_STRING (SRX_STRING)"_s};
+    EXPECT_EQ(importiereAdif(imported, adifDatensaetze(adif), fields, false, false).importiert, 4) << f.what;
+    EXPECT_EQ(listedRows(), wanted) << f.what;
     // A count of the whole log gives every contact the points its save gave.
-    importiert.countAllAnew();
-    EXPECT_EQ(zeilen(), erwartet) << f.was;
+    imported.countAllAnew();
+    EXPECT_EQ(listedRows(), wanted) << f.what;
     model.reset();
   }
 }
 
 // The exchange of a record into the parts of the stored contact.
 TEST_F(AdifImportTest, ExchangeParts) {
-  TContestRec r = regeln(u"b"_s, {});
+  TContestRec r = rules(u"b"_s, {});
   r.RST2caption = u"Nr"_s;
   r.RST3caption = u"DOK"_s;
   r.ZweitRSTr = mt::serialOverLog;
@@ -489,13 +489,13 @@ TEST_F(AdifImportTest, ExchangeParts) {
   r.ZweitRSTs = mt::serialOverLog;
   r.DrittRSTs = mt::dok;
   open(u'x', r);
-  const QStringList felder{u"RST_SENT (RST_SENT)"_s, u"RST_RCVD (RST_RCVD)"_s, u"SRX_STRING (SRX_STRING)"_s,
+  const QStringList fields{u"RST_SENT (RST_SENT)"_s, u"RST_RCVD (RST_RCVD)"_s, u"SRX_STRING (SRX_STRING)"_s,
                            u"DOK (DARC_DOK)"_s, u"Nr"_s};
-  struct Fall {
-    QString satz;
-    QStringList gesendet, empfangen;
+  struct Case {
+    QString record;
+    QStringList sent, received;
   };
-  const Fall faelle[] = {
+  const Case cases[] = {
       {u"<CALL:5>F5ABC<RST_SENT:6>599001<RST_RCVD:3>599<SRX_STRING:4>12/A"_s, {u"599"_s, u"001"_s, u""_s},
        {u"599"_s, u"012"_s, u"A"_s}},
       {u"<CALL:5>G4ABC<RST_SENT:9>59912/B36<RST_RCVD:6>599004"_s, {u"599"_s, u"012"_s, u"B36"_s},
@@ -503,18 +503,18 @@ TEST_F(AdifImportTest, ExchangeParts) {
       {u"<CALL:5>F6XYZ<RST_RCVD:3>579<DARC_DOK:3>C01"_s, {u"599"_s, u"003"_s, u""_s}, {u"579"_s, u""_s, u"C01"_s}},
   };
   int nr = 0;
-  for (const Fall& f : faelle) {
+  for (const Case& f : cases) {
     AdifZaehler z;
-    ImportEinQSOADIF(*model, u"<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + f.satz, false, false, z,
-                     felder);
-    ASSERT_EQ(z.importiert, 1) << f.satz.toStdString();
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
-    ASSERT_TRUE(geheZu(t, ++nr));
+    ImportEinQSOADIF(*model, u"<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + f.record, false, false, z,
+                     fields);
+    ASSERT_EQ(z.importiert, 1) << f.record.toStdString();
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    ASSERT_TRUE(goTo(t, ++nr));
     QString s1, s2, s3, s4;
     TContLogAlle::ZerlegeRST(t.clRSTs(), s1, s2, s3, s4);
-    EXPECT_EQ((QStringList{s1, s2, s3}), f.gesendet) << f.satz.toStdString();
+    EXPECT_EQ((QStringList{s1, s2, s3}), f.sent) << f.record.toStdString();
     TContLogAlle::ZerlegeRST(t.clRSTr(), s1, s2, s3, s4);
-    EXPECT_EQ((QStringList{s1, s2, s3}), f.empfangen) << f.satz.toStdString();
+    EXPECT_EQ((QStringList{s1, s2, s3}), f.received) << f.record.toStdString();
   }
 }
 
@@ -523,15 +523,15 @@ TEST_F(AdifImportTest, ExchangeParts) {
 // SRX_STRING or STX_STRING go to their parts, the log's own "001/100"
 // splits at "/", NAME and QTH are stored.
 TEST_F(AdifImportTest, FieldsOfOtherLogBooks) {
-  struct Fall {
-    const char* was;
-    int zweit, dritt;  // received and sent parts 2 and 3
-    QString satz;
-    QStringList empfangen, gesendet;
+  struct Case {
+    const char* what;
+    int secondary, third;  // received and sent parts 2 and 3
+    QString record;
+    QStringList received, sent;
     QString name, qth;
   };
   const int nr = mt::serialOverLog;
-  const Fall faelle[] = {
+  const Case cases[] = {
       {"serial in SRX, DOK in SRX_STRING", nr, mt::dok, u"<SRX:1>7<SRX_STRING:3>b36<STX:1>4<STX_STRING:3>C01"_s,
        {u"599"_s, u"007"_s, u"B36"_s}, {u"599"_s, u"004"_s, u"C01"_s}, {}, {}},
       {"the text before the number", mt::dok, nr, u"<SRX_STRING:3>B36<SRX:2>12<STX_STRING:3>C01<STX:2>12"_s,
@@ -548,26 +548,26 @@ TEST_F(AdifImportTest, FieldsOfOtherLogBooks) {
       {"name and QTH", nr, mt::dok, u"<SRX:1>3<SRX_STRING:3>B36<NAME:4>Jean<QTH:5>Paris"_s,
        {u"599"_s, u"003"_s, u"B36"_s}, {u"599"_s, u"001"_s, u""_s}, u"JEAN"_s, u"PARIS"_s},
   };
-  for (const Fall& f : faelle) {
-    TContestRec r = regeln(u"b"_s, {});
+  for (const Case& f : cases) {
+    TContestRec r = rules(u"b"_s, {});
     r.RST2caption = u"Nr"_s;
     r.RST3caption = u"DOK"_s;
-    r.ZweitRSTr = r.ZweitRSTs = f.zweit;
-    r.DrittRSTr = r.DrittRSTs = f.dritt;
+    r.ZweitRSTr = r.ZweitRSTs = f.secondary;
+    r.DrittRSTr = r.DrittRSTs = f.third;
     ContestLogModel& m = open(u'x', r);
-    const QStringList felder = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
-    const QString adif = u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + f.satz +
-                         u"<EOR>"_s;
-    ASSERT_EQ(importiereAdif(m, adifDatensaetze(adif), felder, false, false).importiert, 1) << f.was;
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
-    ASSERT_TRUE(t.Erste(keyNummer, eDBLimitCache)) << f.was;
+    const QStringList fields = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    const QString adif =
+        u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + f.record + u"<EOR>"_s;
+    ASSERT_EQ(importiereAdif(m, adifDatensaetze(adif), fields, false, false).importiert, 1) << f.what;
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    ASSERT_TRUE(t.Erste(keyNummer, eDBLimitCache)) << f.what;
     QString s1, s2, s3, s4;
     TContLogAlle::ZerlegeRST(t.clRSTr(), s1, s2, s3, s4);
-    EXPECT_EQ((QStringList{s1, s2, s3}), f.empfangen) << f.was;
+    EXPECT_EQ((QStringList{s1, s2, s3}), f.received) << f.what;
     TContLogAlle::ZerlegeRST(t.clRSTs(), s1, s2, s3, s4);
-    EXPECT_EQ((QStringList{s1, s2, s3}), f.gesendet) << f.was;
-    EXPECT_EQ(t.clName(), f.name) << f.was;
-    EXPECT_EQ(t.clQTH(), f.qth) << f.was;
+    EXPECT_EQ((QStringList{s1, s2, s3}), f.sent) << f.what;
+    EXPECT_EQ(t.clName(), f.name) << f.what;
+    EXPECT_EQ(t.clQTH(), f.qth) << f.what;
     model.reset();
   }
 }
@@ -576,7 +576,7 @@ TEST_F(AdifImportTest, FieldsOfOtherLogBooks) {
 // of the rule record; an import that stores nothing leaves the entry on
 // its band and frequency.
 TEST_F(AdifImportTest, PeriodOfTheOpenLog) {
-  TContestRec r = regeln(u"bc"_s, {});
+  TContestRec r = rules(u"bc"_s, {});
   r.DatumVon = r.Datumbis = u"10.03.2019"_s;
   r.zeitvon = u"08:00:00"_s;
   r.zeitbis = u"09:00:00"_s;
@@ -589,54 +589,54 @@ TEST_F(AdifImportTest, PeriodOfTheOpenLog) {
   m.WechsleBand(u'c', false);
   m.preeingabe(0, false);
   m.setText(Control::eFreq, u"7,012"_s);
-  const auto satz = [](const QString& call, const QString& datum, const QString& zeit) {
-    return u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:4>%4<MODE:2>CW<BAND:3>80M<EOR>\n"_s.arg(call.size()).arg(call, datum,
-                                                                                              zeit);
+  const auto record = [](const QString& call, const QString& dateValue, const QString& clockTime) {
+    return u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:4>%4<MODE:2>CW<BAND:3>80M<EOR>\n"_s.arg(call.size())
+        .arg(call, dateValue, clockTime);
   };
-  const QStringList felder = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const QStringList fields = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
 
   // Every record outside: nothing stored, the entry stays on 40 m.
-  const QString draussen = satz(u"DL1AA"_s, u"20190310"_s, u"0830"_s) + satz(u"DL2BB"_s, u"20260314"_s, u"1359"_s) +
-                           satz(u"DL3CC"_s, u"20260315"_s, u"1400"_s);
-  EXPECT_EQ(importiereAdif(m, adifDatensaetze(draussen), felder, false, true).meldung(),
+  const QString outside = record(u"DL1AA"_s, u"20190310"_s, u"0830"_s) + record(u"DL2BB"_s, u"20260314"_s, u"1359"_s) +
+                          record(u"DL3CC"_s, u"20260315"_s, u"1400"_s);
+  EXPECT_EQ(importiereAdif(m, adifDatensaetze(outside), fields, false, true).meldung(),
             u"0 Datensätze importiert\r\n3 fehlende oder falsche Zeitangaben"_s);
   EXPECT_EQ(m.aktBand, u'c');
   EXPECT_EQ(m.c(Control::eFreq).text, u"7,012"_s);
-  EXPECT_TRUE(zeilen().isEmpty());
+  EXPECT_TRUE(listedRows().isEmpty());
 
   // Inside, its first and last moment included.
-  const QString drinnen = satz(u"DL1AA"_s, u"20260314"_s, u"1400"_s) + satz(u"DL2BB"_s, u"20260315"_s, u"1359"_s);
-  EXPECT_EQ(importiereAdif(m, adifDatensaetze(drinnen), felder, false, true).meldung(),
+  const QString inside = record(u"DL1AA"_s, u"20260314"_s, u"1400"_s) + record(u"DL2BB"_s, u"20260315"_s, u"1359"_s);
+  EXPECT_EQ(importiereAdif(m, adifDatensaetze(inside), fields, false, true).meldung(),
             u"2 Datensätze importiert"_s);
-  EXPECT_EQ(zeilen().size(), 2);
+  EXPECT_EQ(listedRows().size(), 2);
   EXPECT_EQ(m.aktBand, u'b');
 }
 
 // What the save itself puts right in the entry (a missing received number
 // becoming "000") reaches the stored contact.
 TEST_F(AdifImportTest, TheSavesNormalisedExchangeIsStored) {
-  TContestRec r = regeln(u"b"_s, {});
+  TContestRec r = rules(u"b"_s, {});
   r.ZweitRSTr = mt::serialOverLog;
   r.ZweitRSTs = mt::serialOverLog;
   r.LfdNr000 = true;
   open(u'x', r);
-  const QStringList felder{u"RST_RCVD (RST_RCVD)"_s, u"SRX (SRX)"_s};
+  const QStringList fields{u"RST_RCVD (RST_RCVD)"_s, u"SRX (SRX)"_s};
   const struct {
-    const char16_t* satz;
-    const char16_t* nummer;
-  } faelle[] = {{u"<CALL:5>F5ABC<RST_RCVD:3>599", u"000"}, {u"<CALL:5>G4ABC<RST_RCVD:3>579<SRX:2>12", u"012"}};
+    const char16_t* record;
+    const char16_t* logNumber;
+  } cases[] = {{u"<CALL:5>F5ABC<RST_RCVD:3>599", u"000"}, {u"<CALL:5>G4ABC<RST_RCVD:3>579<SRX:2>12", u"012"}};
   int nr = 0;
-  for (const auto& f : faelle) {
-    const QString satz = QString::fromUtf16(f.satz);
+  for (const auto& f : cases) {
+    const QString record = QString::fromUtf16(f.record);
     AdifZaehler z;
-    ImportEinQSOADIF(*model, u"<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + satz, false, false, z,
-                     felder);
-    ASSERT_EQ(z.importiert, 1) << satz.toStdString();
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
-    ASSERT_TRUE(geheZu(t, ++nr));
+    ImportEinQSOADIF(*model, u"<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + record, false, false, z,
+                     fields);
+    ASSERT_EQ(z.importiert, 1) << record.toStdString();
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    ASSERT_TRUE(goTo(t, ++nr));
     QString s1, s2, s3, s4;
     TContLogAlle::ZerlegeRST(t.clRSTr(), s1, s2, s3, s4);
-    EXPECT_EQ(s2, QString::fromUtf16(f.nummer)) << satz.toStdString();
+    EXPECT_EQ(s2, QString::fromUtf16(f.logNumber)) << record.toStdString();
   }
 }
 
@@ -644,25 +644,25 @@ TEST_F(AdifImportTest, TheSavesNormalisedExchangeIsStored) {
 // takes on that band for its mode, so leaving the call field of the next
 // contact brings no band-plan hint.
 TEST_F(AdifImportTest, ABandWithoutAFrequencyTakesTheEntrysFrequencyForItsMode) {
-  const TContestRec r = regeln(u"bce"_s, {});
+  const TContestRec r = rules(u"bce"_s, {});
   ContestLogModel& m = open(u'x', r);
-  const QStringList felder = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const QStringList fields = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
   // Each record on another band than the one before it.
   const struct {
     const char16_t *call, *band, *mode;
     char16_t code;
     double freq;
-  } faelle[] = {{u"F5ABC", u"20M", u"SSB", u'e', 14.126},
-                {u"F6ABC", u"80M", u"SSB", u'b', 3.61},
-                {u"F7ABC", u"40M", u"CW", u'c', 7.0},
-                {u"F8ABC", u"80M", u"CW", u'b', 3.52}};
-  for (const auto& f : faelle) {
+  } cases[] = {{u"F5ABC", u"20M", u"SSB", u'e', 14.126},
+               {u"F6ABC", u"80M", u"SSB", u'b', 3.61},
+               {u"F7ABC", u"40M", u"CW", u'c', 7.0},
+               {u"F8ABC", u"80M", u"CW", u'b', 3.52}};
+  for (const auto& f : cases) {
     const QString call = QString::fromUtf16(f.call), mode = QString::fromUtf16(f.mode);
-    const QString satz = u"<CALL:5>%1<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:%2>%3<BAND:3>%4<EOR>"_s.arg(
+    const QString record = u"<CALL:5>%1<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:%2>%3<BAND:3>%4<EOR>"_s.arg(
         call, QString::number(mode.size()), mode, QString::fromUtf16(f.band));
-    ASSERT_EQ(importiereAdif(m, adifDatensaetze(satz), felder, true, false).importiert, 1) << call.toStdString();
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
-    ASSERT_TRUE(geheZu(t, t.UsedRecs())) << call.toStdString();
+    ASSERT_EQ(importiereAdif(m, adifDatensaetze(record), fields, true, false).importiert, 1) << call.toStdString();
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    ASSERT_TRUE(goTo(t, t.UsedRecs())) << call.toStdString();
     EXPECT_EQ(t.clCALL(), call);
     EXPECT_EQ(t.clBandcode(), QChar(f.code)) << call.toStdString();
     EXPECT_DOUBLE_EQ(t.clfreq(), f.freq) << call.toStdString();

@@ -27,27 +27,27 @@ class AdifImportWindowTest : public LogWindowTest {
  protected:
   AdifImportWindowTest() { EXPECT_TRUE(loadPrefixFixture()); }
 
-  QString datei(const QString& name, const QString& text) {
-    const QString pfad = QDir(home.path()).filePath(name);
-    QFile f(pfad);
+  QString adifFile(const QString& name, const QString& text) {
+    const QString pathOf = QDir(home.path()).filePath(name);
+    QFile f(pathOf);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(text.toUtf8());
-    return pfad;
+    return pathOf;
   }
-  static QStringList eintraege(TListBox* liste) { return liste->Items()->toStringList(); }
+  static QStringList entries(TListBox* list) { return list->Items()->toStringList(); }
 
   // Opens the log window on a new log of the given name and rules, shown
   // in front of its caller; a log asks for no QSL unless qslSpalte.
-  TContestLogStd& oeffneLogFenster(const TContestRec& r, const QString& name, bool qslSpalte = false) {
-    nummer = addHeader(u'x', [&](TContestKopf& k) {
+  TContestLogStd& openLogWindowWith(const TContestRec& r, const QString& name, bool qslColumn = false) {
+    logNumber = addHeader(u'x', [&](TContestKopf& k) {
       setShortText(k.Name, name);
-      if (!qslSpalte) k.kqslw = 'N';
+      if (!qslColumn) k.kqslw = 'N';
     });
-    addExtras(nummer);
-    openLog(nummer);
+    addExtras(logNumber);
+    openLog(logNumber);
     module.rec = r;
-    TContestLogStd& w = oeffneFenster();
-    showForm(aufrufer.get());
+    TContestLogStd& w = openWindow();
+    showForm(caller.get());
     return w;
   }
 
@@ -56,16 +56,17 @@ class AdifImportWindowTest : public LogWindowTest {
 };
 
 TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
-  TContestRec r = einfacheRegeln(u'b', u"CW"_s);
+  TContestRec r = simpleRules(u'b', u"CW"_s);
   r.RST2caption = u"DOK"_s;
   r.ZweitRSTr = multiTyp::dok;
   r.ZweitRSTs = multiTyp::serialOverLog;
   r.MultiSet.include(multiTyp::dok);
   r.Callbegrenzung = CallBand;
-  TContestLogStd& w = oeffneLogFenster(r, u"DOK-Contest"_s);
+  TContestLogStd& w = openLogWindowWith(r, u"DOK-Contest"_s);
+  auto* btnadifimport = ctl<TvqBitBtn>(u"btnadifimport"_s);
 
-  const QString bekannt = datei(u"bekannt.adi"_s, u"<CALL:5>F5ABC<MODE:2>CW<EOR>\n"_s);
-  const QString adif = datei(u"fremd.ADIF"_s,
+  const QString known = adifFile(u"bekannt.adi"_s, u"<CALL:5>F5ABC<MODE:2>CW<EOR>\n"_s);
+  const QString adif = adifFile(u"fremd.ADIF"_s,
                              u"Export\n<EOH>\n"
                              "<call:5>dl1aa <qso_date:8>20240115 <time_on:4>1000 <mode:2>CW <band:3>80m "
                              "<x_dok:3>b36 <comment:4>test <eor>\n"
@@ -73,8 +74,8 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
                              "<CALL:5>DL3CC<QSO_DATE:8>20240115<TIME_ON:4>1010<MODE:2>CW<BAND:3>80M<X_DOK:3>B36<EOR>\n"
                              "<CALL:5>DL1AA<QSO_DATE:8>20240115<TIME_ON:4>1015<MODE:2>CW<BAND:3>80M<X_DOK:3>B36<EOR>\n"_s);
 
-  zeigeModal([&] {
-    int zeilenVorher = -1;
+  showModal([&] {
+    int rowsBefore = -1;
     whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
       EXPECT_EQ(d->Caption(), u"ADIF-Import"_s);
       EXPECT_EQ(d->ClientWidth(), 521);
@@ -82,13 +83,13 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
       EXPECT_EQ(d->btndatei->Caption(), u"ADIF-Datei auswählen"_s);
       EXPECT_TRUE(d->btndatei->Visible());
       EXPECT_EQ(d->TabSheet1->Caption(), u"Feldzuordnung"_s);
-      EXPECT_EQ(eintraege(d->ListeRechtsLB),
-                (QStringList{u"CALL"_s, u"QSO_DATE"_s, u"TIME_ON"_s, u"RST_SENT"_s, u"RST_RCVD"_s, u"BAND"_s,
-                             u"FREQ"_s, u"MODE"_s, u"DOK"_s, u"SRX"_s, u"SRX_STRING"_s, u"STX"_s, u"STX_STRING"_s}));
+      EXPECT_EQ(entries(d->ListeRechtsLB),
+                (QStringList{u"CALL"_s, u"QSO_DATE"_s, u"TIME_ON"_s, u"RST_SENT"_s, u"RST_RCVD"_s, u"BAND"_s, u"FREQ"_s,
+                             u"MODE"_s, u"DOK"_s, u"SRX"_s, u"SRX_STRING"_s, u"STX"_s, u"STX_STRING"_s}));
       EXPECT_FALSE(d->btnimportstart->Enabled());
 
       // A file whose tags all find their fields.
-      chooser.answer = bekannt;
+      chooser.answer = known;
       click(d->btndatei);
       ASSERT_EQ(chooser.fileRequests.size(), 1);
       EXPECT_TRUE(chooser.fileRequests[0].filter.contains(u"*.ADIF"_s));
@@ -104,43 +105,43 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
       click(d->btndatei);
       EXPECT_TRUE(presenter.messages.isEmpty());
       EXPECT_TRUE(d->btnimportstart->Enabled());
-      EXPECT_EQ(eintraege(d->ListeLinks), QStringList{u"X_DOK"_s});
+      EXPECT_EQ(entries(d->ListeLinks), QStringList{u"X_DOK"_s});
       EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(0), u"CALL (CALL)"_s);
       EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(8), u"DOK"_s);
 
       // Dropped below the last field: nothing changes.
-      const QStringList vorher = eintraege(d->ListeRechtsLB);
-      const QRect letzter = d->ListeRechtsLB->ItemRect(d->ListeRechtsLB->Count() - 1);
-      ASSERT_LT(letzter.bottom() + 2, d->ListeRechtsLB->ClientHeight()) << "no room below the last field";
+      const QStringList before = entries(d->ListeRechtsLB);
+      const QRect latest = d->ListeRechtsLB->ItemRect(d->ListeRechtsLB->Count() - 1);
+      ASSERT_LT(latest.bottom() + 2, d->ListeRechtsLB->ClientHeight()) << "no room below the last field";
       drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB,
-           QPoint(letzter.center().x(), (letzter.bottom() + d->ListeRechtsLB->ClientHeight()) / 2));
-      EXPECT_EQ(eintraege(d->ListeRechtsLB), vorher);
-      EXPECT_EQ(eintraege(d->ListeLinks), QStringList{u"X_DOK"_s});
+           QPoint(latest.center().x(), (latest.bottom() + d->ListeRechtsLB->ClientHeight()) / 2));
+      EXPECT_EQ(entries(d->ListeRechtsLB), before);
+      EXPECT_EQ(entries(d->ListeLinks), QStringList{u"X_DOK"_s});
       // Dropped onto an assigned field: nothing changes either.
       drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB,
            d->ListeRechtsLB->ItemRect(0).center());
-      EXPECT_EQ(eintraege(d->ListeRechtsLB), vorher);
+      EXPECT_EQ(entries(d->ListeRechtsLB), before);
       // Onto the DOK field.
       d->ListeRechtsLB->SetTopIndex(0);
       drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB,
            d->ListeRechtsLB->ItemRect(8).center());
       EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(8), u"DOK (X_DOK)"_s);
-      EXPECT_TRUE(eintraege(d->ListeLinks).isEmpty());
+      EXPECT_TRUE(entries(d->ListeLinks).isEmpty());
       click(d->checkkeincheckModeBand);
       click(d->checkkeincheckDatumZeit);
       saveScreen(d, u"adif_import_dialog"_s);
-      zeilenVorher = TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs();
+      rowsBefore = TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs();
       click(d->btnimportstart);
     });
     w.model().c(Control::timerzeit).enabled = true;
-    click(w.btnadifimport);
+    click(btnadifimport);
     EXPECT_EQ(pendingModalWaits(), 0);
-    EXPECT_EQ(zeilenVorher, 0);
+    EXPECT_EQ(rowsBefore, 0);
 
     // Three contacts stored, the repeated call refused.
     ASSERT_FALSE(presenter.messages.isEmpty());
     EXPECT_EQ(presenter.messages.last().text, u"3 Datensätze importiert\r\n1 Calls doppelt"_s);
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     EXPECT_EQ(t.UsedRecs(), 3);
     QStringList doks;
     for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
@@ -156,9 +157,9 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
     // Cancelled: nothing imported, no message.
     presenter.messages.clear();
     whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) { click(d->BitBtn1); });
-    click(w.btnadifimport);
+    click(btnadifimport);
     EXPECT_TRUE(presenter.messages.isEmpty());
-    EXPECT_EQ(TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(), 3);
+    EXPECT_EQ(TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(), 3);
     click(ctl(u"MenueBeenden"_s));
   });
 }
@@ -169,9 +170,10 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
 // the log window takes none of those keys meanwhile, and the log and its
 // totals are whole after the import.
 TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
-  TContestRec r = einfacheRegeln(u'b', u"CW"_s);
+  TContestRec r = simpleRules(u'b', u"CW"_s);
   r.Callbegrenzung = CallBand;
-  TContestLogStd& w = oeffneLogFenster(r, u"Schnell-Contest"_s);
+  TContestLogStd& w = openLogWindowWith(r, u"Schnell-Contest"_s);
+  auto* btnadifimport = ctl<TvqBitBtn>(u"btnadifimport"_s);
 
   // 500 records, every 40th from the 20th on repeating an earlier call.
   const auto call = [](int i) {
@@ -181,26 +183,26 @@ TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
         .arg(QChar(u'A' + i % 7));
   };
   QString text = u"<EOH>\n"_s;
-  QStringList erwartet;
+  QStringList wanted;
   for (int i = 0; i < 500; ++i) {
-    const bool doppelt = i % 40 == 20;
-    const QString c = doppelt ? call(i - 17) : call(i);
-    if (!doppelt) erwartet << c;
-    const QString zeit = u"%1%2"_s.arg(10 + i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
+    const bool duplicate = i % 40 == 20;
+    const QString c = duplicate ? call(i - 17) : call(i);
+    if (!duplicate) wanted << c;
+    const QString clockTime = u"%1%2"_s.arg(10 + i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
     text += u"<CALL:%1>%2<QSO_DATE:8>20260314<TIME_ON:4>%3<MODE:2>CW<FREQ:5>3.520<RST_RCVD:3>599<EOR>\n"_s
                 .arg(c.size())
-                .arg(c, zeit);
+                .arg(c, clockTime);
   }
-  ASSERT_EQ(erwartet.size(), 488);
-  ASSERT_EQ(QSet<QString>(erwartet.begin(), erwartet.end()).size(), 488);
-  const QString adif = datei(u"lang.adi"_s, text);
+  ASSERT_EQ(wanted.size(), 488);
+  ASSERT_EQ(QSet<QString>(wanted.begin(), wanted.end()).size(), 488);
+  const QString adif = adifFile(u"lang.adi"_s, text);
 
-  AnsweringPresenter dialoge;
-  Hook<MessagePresenter>::install(&dialoge);
-  dialoge.eachShow = [&] {
-    if (dialoge.shown.last().contains(u"Call bereits auf Band vorhanden"_s)) typeAhead(&w, u"\r"_s);
+  AnsweringPresenter dialogs;
+  Hook<MessagePresenter>::install(&dialogs);
+  dialogs.eachShow = [&] {
+    if (dialogs.shown.last().contains(u"Call bereits auf Band vorhanden"_s)) typeAhead(&w, u"\r"_s);
   };
-  zeigeModal([&] {
+  showModal([&] {
     // The operator was typing into the entry, then clicks the button.
     focus(ctl<TWinControl>(u"eCall"_s));
     whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
@@ -208,16 +210,16 @@ TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
       click(d->btndatei);
       click(d->btnimportstart);
     });
-    click(w.btnadifimport);
+    click(btnadifimport);
     QApplication::processEvents();
     EXPECT_EQ(pendingModalWaits(), 0);
-    ASSERT_FALSE(dialoge.shown.isEmpty());
-    EXPECT_EQ(dialoge.shown.last(), u"Hinweis:: 488 Datensätze importiert\r\n12 Calls doppelt"_s);
-    EXPECT_EQ(dialoge.shown.filter(u"Call bereits auf Band vorhanden"_s).size(), 12);
+    ASSERT_FALSE(dialogs.shown.isEmpty());
+    EXPECT_EQ(dialogs.shown.last(), u"Hinweis:: 488 Datensätze importiert\r\n12 Calls doppelt"_s);
+    EXPECT_EQ(dialogs.shown.filter(u"Call bereits auf Band vorhanden"_s).size(), 12);
     QStringList calls;
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true)) calls << t.clCALL();
-    EXPECT_EQ(calls, erwartet);
+    EXPECT_EQ(calls, wanted);
     EXPECT_EQ(w.model().multipliers().arrQSO[u'b'], 488);
     EXPECT_EQ(ctl(u"ltotalqso"_s)->Caption(), u"488 QSO"_s);
     click(ctl(u"MenueBeenden"_s));
@@ -228,14 +230,14 @@ TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
 // A file preset by the import of a log file is read as the dialog opens;
 // the file button is hidden and "Start" waits for a tag dropped on a field.
 TEST_F(AdifImportWindowTest, APresetFileIsReadAtOnce) {
-  TContestRec r = einfacheRegeln(u'b', u"CW"_s);
+  TContestRec r = simpleRules(u'b', u"CW"_s);
   r.RST2caption = u"DOK"_s;
   open(u'x', r);
-  module.importName = datei(u"log.adi"_s, u"<CALL:5>F5ABC<X_DOK:3>B36<EOR>"_s);
+  module.importName = adifFile(u"log.adi"_s, u"<CALL:5>F5ABC<X_DOK:3>B36<EOR>"_s);
   TContestAdifimportCtrl ctrl(Application, r);
   whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
     EXPECT_FALSE(d->btndatei->Visible());
-    EXPECT_EQ(eintraege(d->ListeLinks), QStringList{u"X_DOK"_s});
+    EXPECT_EQ(entries(d->ListeLinks), QStringList{u"X_DOK"_s});
     EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(0), u"CALL (CALL)"_s);
     EXPECT_FALSE(d->btnimportstart->Enabled());
     drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB, d->ListeRechtsLB->ItemRect(8).center());
@@ -251,44 +253,48 @@ TEST_F(AdifImportWindowTest, APresetFileIsReadAtOnce) {
 // maximised and restored: the contacts typed after that are stored, and
 // the running number shown follows the stored contacts.
 TEST_F(AdifImportWindowTest, TheLogTakesContactsAfterImportsAndAResize) {
-  TContestRec r = einfacheRegeln(u'b', u"CW"_s);
+  TContestRec r = simpleRules(u'b', u"CW"_s);
   r.ZweitRSTs = r.ZweitRSTr = multiTyp::serialOverLog;
-  jetzt = QDateTime(QDate(2024, 1, 15), QTime(12, 0, 0), Qt::UTC);
-  TContestLogStd& w = oeffneLogFenster(r, u"Nummern"_s, true);
-  const auto zeilen = [&] { return TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(); };
-  const auto datei = [](const QString& zeit, const QString& call) {
-    return adifDatensaetze(u"<EOH>\n<CALL:5>"_s + call + u"<QSO_DATE:8>20240115<TIME_ON:4>"_s + zeit +
+  now = QDateTime(QDate(2024, 1, 15), QTime(12, 0, 0), Qt::UTC);
+  TContestLogStd& w = openLogWindowWith(r, u"Nummern"_s, true);
+  const auto listedRows = [&] { return TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(); };
+  const auto adifFile = [](const QString& clockTime, const QString& call) {
+    return adifDatensaetze(u"<EOH>\n<CALL:5>"_s + call + u"<QSO_DATE:8>20240115<TIME_ON:4>"_s + clockTime +
                            u"<MODE:2>CW<BAND:3>80M<EOR>\n"_s);
   };
-  zeigeModal([&] {
-    const auto tippe = [&](const QString& call) {
-      const int vorher = zeilen();
-      for (const auto& [feld, text] : {std::pair{u"eDatumD"_s, u"15.01.2024"_s}, std::pair{u"eZeitD"_s, u"12:00"_s}}) {
-        focus(ctl<TWinControl>(feld));
-        ctl<TEdit>(feld)->SelectAll();
-        typeText(ctl(feld), text);
+  showModal([&] {
+    const auto typeCall = [&](const QString& call) {
+      const int before = listedRows();
+      for (const auto& [field, text] : {std::pair{u"eDatumD"_s, u"15.01.2024"_s}, std::pair{u"eZeitD"_s, u"12:00"_s}}) {
+        focus(ctl<TWinControl>(field));
+        ctl<TEdit>(field)->SelectAll();
+        typeText(ctl(field), text);
       }
       focus(ctl<TWinControl>(u"eCall"_s));
       typeText(ctl(u"eCall"_s), call);
-      for (int i = 0; i < 6 && zeilen() == vorher; ++i) pressKey(ctl(u"eCall"_s), Qt::Key_Return);
-      EXPECT_EQ(zeilen(), vorher + 1) << call.toStdString() << " " << ctl(u"lqsopartner"_s)->Caption().toStdString();
-      EXPECT_EQ(ctl(u"lNummer"_s)->Caption(), QString::number(zeilen() + 1)) << call.toStdString();
+      for (int i = 0; i < 6 && listedRows() == before; ++i) pressKey(ctl(u"eCall"_s), Qt::Key_Return);
+      EXPECT_EQ(listedRows(), before + 1) << call.toStdString() << " " << ctl(u"lqsopartner"_s)->Caption().toStdString();
+      EXPECT_EQ(ctl(u"lNummer"_s)->Caption(), QString::number(listedRows() + 1)) << call.toStdString();
     };
-    tippe(u"F5ABC"_s);
-    importiereAdif(w.model(), datei(u"1300"_s, u"G4AAA"_s), {}, false, false);
-    tippe(u"F5ABD"_s);
-    importiereAdif(w.model(), datei(u"0900"_s, u"G4BBB"_s), {}, false, false);
-    ASSERT_EQ(zeilen(), 4);
+    typeCall(u"F5ABC"_s);
+    importiereAdif(w.model(), adifFile(u"1300"_s, u"G4AAA"_s), {}, false, false);
+    typeCall(u"F5ABD"_s);
+    importiereAdif(w.model(), adifFile(u"0900"_s, u"G4BBB"_s), {}, false, false);
+    ASSERT_EQ(listedRows(), 4);
+    const int width = w.Width();
     w.SetWindowState(wsMaximized);
-    processEventsFor(200);
+    processEventsUntil([&] { return w.Width() != width; });
     w.SetWindowState(wsNormal);
-    processEventsFor(200);
+    processEventsUntil([&] { return w.Width() == width; });
+    // The imports' last contact reaches the number once the window has
+    // handled what they left pending.
+    processEventsUntil([&] { return ctl(u"lNummer"_s)->Caption() == u"5"_s; });
     EXPECT_EQ(ctl(u"lNummer"_s)->Caption(), u"5"_s);
     presenter.messages.clear();
-    tippe(u"F6XYZ"_s);
-    tippe(u"G3XYZ"_s);
+    typeCall(u"F6XYZ"_s);
+    typeCall(u"G3XYZ"_s);
     EXPECT_TRUE(presenter.messages.isEmpty());
-    EXPECT_EQ(zeilen(), 6);
+    EXPECT_EQ(listedRows(), 6);
     saveScreen(&w, u"log_after_imports_and_resize"_s);
     click(ctl(u"MenueBeenden"_s));
   });

@@ -21,7 +21,7 @@ using BandModeTest = MultiplierTest;
 // wraps; Escape closes it and gives the focus back; Enter takes the band
 // and keeps the typed call.
 TEST_F(BandModeTest, BandList) {
-  ContestLogModel& m = open(u'x', regeln(u"bcd"_s, {}));
+  ContestLogModel& m = open(u'x', rules(u"bcd"_s, {}));
   ASSERT_EQ(m.bandModeLists().listband.size(), 3);
   m.WechsleBand(u'c', true);
   m.activeField = Control::eRSTr2;
@@ -34,7 +34,7 @@ TEST_F(BandModeTest, BandList) {
   EXPECT_EQ(m.bandModeLists().listbandIndex, 0);
   m.listSchliessen(Control::listband);
   EXPECT_FALSE(c(Control::listband).visible);
-  EXPECT_EQ(view.fokus.last(), Control::eRSTr2);
+  EXPECT_EQ(view.focused.last(), Control::eRSTr2);
   EXPECT_EQ(m.aktBand, u'c');
 
   m.setText(Control::eCall, u"DL1XYZ"_s);
@@ -52,22 +52,22 @@ TEST_F(BandModeTest, BandList) {
 // closes it and gives the focus back to the field it was opened from, so
 // the next Enter does not reach the log list.
 TEST_F(BandModeTest, AModeListWithoutAChoiceGivesTheFocusBack) {
-  ContestLogModel& m = open(u'x', regeln(u"bcd"_s, {}));
+  ContestLogModel& m = open(u'x', rules(u"bcd"_s, {}));
   m.activeField = Control::eRSTr2;
   m.btnModea1Click();
   EXPECT_TRUE(c(Control::listmode).visible);
   m.selectListItem(Control::listmode, -1);
-  view.fokus.clear();
+  view.focused.clear();
   m.listmodeDblClick();
   EXPECT_FALSE(c(Control::listmode).visible);
-  ASSERT_FALSE(view.fokus.isEmpty());
-  EXPECT_EQ(view.fokus.last(), Control::eRSTr2);
+  ASSERT_FALSE(view.focused.isEmpty());
+  EXPECT_EQ(view.focused.last(), Control::eRSTr2);
 }
 
 // A mode change: the next number of a serial-per-mode contest in the sent
 // exchange, default reports, "-01" for FT8, the frequency of type 'u'.
 TEST_F(BandModeTest, ModeChange) {
-  TContestRec r = regeln(u"bc"_s, {});
+  TContestRec r = rules(u"bc"_s, {});
   r.ZweitRSTs = mt::serialPerMode;
   open(u'x', r);
   for (int i = 1; i <= 6; ++i) addContact(u"G4A"_s + QChar(u'A' + i), u'b', u"CW"_s, i);
@@ -88,7 +88,7 @@ TEST_F(BandModeTest, ModeChange) {
   EXPECT_EQ(qso().clRSTr(), u"-01"_s);
   model.reset();
 
-  ContestLogModel& u = open(u'u', regeln(u"bc"_s, {}));
+  ContestLogModel& u = open(u'u', rules(u"bc"_s, {}));
   u.WechsleBand(u'b', true);
   u.WechsleMode(u"SSB"_s);
   EXPECT_DOUBLE_EQ(qso().clfreq(), 3.7);
@@ -100,11 +100,11 @@ TEST_F(BandModeTest, ModeChange) {
 // A band change takes back the tentative multiplier of the typed contact,
 // counts the new band and tests the contact there.
 TEST_F(BandModeTest, BandChangeTestsTheContactAgain) {
-  ContestLogModel& m = oeffneMit(u'x', regeln(u"bc"_s, {mt::dxcc}), {{u"F5AAA"_s, u'c', u"CW"_s, u"F"_s}});
+  ContestLogModel& m = openWith(u'x', rules(u"bc"_s, {mt::dxcc}), {{u"F5AAA"_s, u'c', u"CW"_s, u"F"_s}});
   // The log opens on the band of its last contact.
   EXPECT_EQ(m.aktBand, u'c');
   m.WechsleBand(u'b', true);
-  tippe({u"F6BBB"_s, u'b', u"CW"_s, u"F"_s});
+  typeCall({u"F6BBB"_s, u'b', u"CW"_s, u"F"_s});
   EXPECT_EQ(m.multipliers().arrMulties[u'b'], 1);
   m.WechsleBand(u'c', true);
   EXPECT_EQ(m.multipliers().arrMulties[u'b'], 0);
@@ -120,40 +120,41 @@ TEST_F(BandModeTest, BandChangeTestsTheContactAgain) {
 using BandModeWindow = LogWindowTest;
 
 TEST_F(BandModeWindow, BandLabelFrequencyAndStoredBandAgree) {
-  RecordingMemoEditor notizen;
+  RecordingMemoEditor notes;
   const struct {
     const char* name;
-    std::function<void(TContestLogStd&)> tat;
-  } faelle[] = {
+    std::function<void(TContestLogStd&)> action;
+  } cases[] = {
       {"notes", [&](TContestLogStd& w) { click(ctl(u"btnNotiza1"_s)); (void)w; }},
       {"F9", [&](TContestLogStd& w) { pressKey(&w, Qt::Key_F9); }},
       {"resize",
        [&](TContestLogStd& w) {
+         const int width = w.Width();
          w.SetWindowState(wsMaximized);
-         processEventsFor(50);
+         processEventsUntil([&] { return w.Width() != width; });
          w.SetWindowState(wsNormal);
-         processEventsFor(50);
+         processEventsUntil([&] { return w.Width() == width; });
        }},
   };
   const QString m80 = oBaender->Code2BandName(u'b', false);
   const QString m40 = oBaender->Code2BandName(u'c', false);
-  for (const auto& f : faelle) {
+  for (const auto& f : cases) {
     SCOPED_TRACE(f.name);
-    TContestRec r = einfacheRegeln(u'b', u"CW"_s);
+    TContestRec r = simpleRules(u'b', u"CW"_s);
     r.BandArray[2] = u'c';
     r.ModeArray[2] = u"SSB"_s;
-    nummer = addHeader(u'x', [](TContestKopf& k) {
+    logNumber = addHeader(u'x', [](TContestKopf& k) {
       setShortText(k.Name, u"Band-Contest"_s);
       k.kqslw = 'N';
       k.DatumAuto.set(true);
       k.ZeitAuto.set(true);
       k.stdlastcontestband_ukwmodesperren = 2;
     });
-    addExtras(nummer);
-    openLog(nummer);
+    addExtras(logNumber);
+    openLog(logNumber);
     module.rec = r;
     {
-      TdbContest t(module.kopf.GetQSOTyp(), nummer);
+      TdbContest t(module.kopf.GetQSOTyp(), logNumber);
       addQSO(t, [](TdbContest& q) {
         q.setclCALL(u"OK1AB"_s);
         q.setclBandcode(u'c');
@@ -165,15 +166,21 @@ TEST_F(BandModeWindow, BandLabelFrequencyAndStoredBandAgree) {
         q.setclZeit(10 * 3600);
       });
     }
-    oeffneFenster();
-    TContestLogStd& w = *fenster;
-    showForm(aufrufer.get());
-    zeigeModal([&] {
+    openWindow();
+    TContestLogStd& w = *window_;
+    showForm(caller.get());
+    showModal([&] {
       const auto band = [&] { return ctl(u"lband"_s)->Caption(); };
       const auto freq = [&] { return ctl<TEdit>(u"eFreq"_s)->Text(); };
       ASSERT_EQ(band(), m40);
       // Date and time come from the clock's first tick.
-      processEventsFor(1100);
+      auto* clock = find<TTimer>(&w, u"timerzeit"_s);
+      bool ticked = false;
+      clock->OnTimer = [tick = clock->OnTimer, &ticked](TObject* s) {
+        tick(s);
+        ticked = true;
+      };
+      processEventsUntil([&] { return ticked; });
       focus(ctl<TWinControl>(u"eCall"_s));
       // 80 m by F8, then SSB by F7: the frequency follows both.
       pressKey(&w, Qt::Key_F8);
@@ -184,14 +191,14 @@ TEST_F(BandModeWindow, BandLabelFrequencyAndStoredBandAgree) {
       pressKey(&w, Qt::Key_Return);
       ASSERT_EQ(band(), m80);
       ASSERT_EQ(ctl(u"lMode"_s)->Caption(), u"SSB"_s);
-      const QString frequenz = freq();
-      EXPECT_EQ(oBaender->Freq2Code(oStrings->Str2Double(frequenz)), u'b') << frequenz.toStdString();
+      const QString frequency = freq();
+      EXPECT_EQ(oBaender->Freq2Code(oStrings->Str2Double(frequency)), u'b') << frequency.toStdString();
 
-      f.tat(w);
+      f.action(w);
       QApplication::processEvents();
       EXPECT_EQ(band(), m80);
       EXPECT_EQ(ctl(u"lMode"_s)->Caption(), u"SSB"_s);
-      EXPECT_EQ(freq(), frequenz);
+      EXPECT_EQ(freq(), frequency);
       EXPECT_EQ(w.model().aktBand, u'b');
 
       focus(ctl<TWinControl>(u"eCall"_s));
@@ -199,7 +206,7 @@ TEST_F(BandModeWindow, BandLabelFrequencyAndStoredBandAgree) {
       pressKey(&w, Qt::Key_Return);
       for (int i = 0; i < 6 && ctl<TEdit>(u"eCall"_s)->Text().size(); ++i) pressKey(&w, Qt::Key_Return);
       EXPECT_EQ(ctl<TEdit>(u"eCall"_s)->Text(), QString()) << ctl(u"lqsopartner"_s)->Caption().toStdString();
-      TdbContest t(module.kopf.GetQSOTyp(), nummer);
+      TdbContest t(module.kopf.GetQSOTyp(), logNumber);
       ASSERT_TRUE(t.Letzte(keyNummer, eDBLimit1));
       EXPECT_EQ(t.clCALL(), u"DL1ABC"_s);
       EXPECT_EQ(t.clBandcode(), u'b');
@@ -210,8 +217,8 @@ TEST_F(BandModeWindow, BandLabelFrequencyAndStoredBandAgree) {
       EXPECT_EQ(w.model().aktBand, u'b');
       click(ctl(u"MenueBeenden"_s));
     });
-    fenster->Free();
-    fenster = nullptr;
+    window_->Free();
+    window_ = nullptr;
   }
 }
 

@@ -16,11 +16,11 @@ class CallCheckTest : public MultiplierTest {
   CallCheckTest() { EXPECT_TRUE(loadPrefixFixture()); }
 
   // A log with DL1ABC worked on 80 m in CW on 15 January 2024 at 10:05.
-  ContestLogModel& logMitDL1ABC(char16_t typ, enumCallBegrenzung regel) {
-    TContestRec r = regeln(u"bc"_s, {});
-    r.Callbegrenzung = regel;
-    open(typ, r);
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+  ContestLogModel& logWithDL1ABC(char16_t contestType, enumCallBegrenzung rule) {
+    TContestRec r = rules(u"bc"_s, {});
+    r.Callbegrenzung = rule;
+    open(contestType, r);
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     addQSO(t, [](TdbContest& q) {
       q.setclCALL(u"DL1ABC"_s);
       q.setclBandcode(u'b');
@@ -32,7 +32,7 @@ class CallCheckTest : public MultiplierTest {
     return create(0);
   }
   // The call typed and the call field left, on band and mode.
-  void tippeCall(const QString& call, QChar band = u'b', const QString& mode = u"CW"_s) {
+  void typeCallInto(const QString& call, QChar band = u'b', const QString& mode = u"CW"_s) {
     if (model->aktBand != band) model->WechsleBand(band, true);
     if (model->aktMode != mode) model->WechsleMode(mode);
     model->setText(Control::eDatumD, u"16.01.2024"_s);
@@ -45,13 +45,13 @@ class CallCheckTest : public MultiplierTest {
 // Typing a call key by key processes it once, after the last key; during an
 // import every change is processed at once.
 TEST_F(CallCheckTest, TheCallTimer) {
-  ContestLogModel& m = open(u'x', regeln(u"b"_s, {}));
-  const int laeufe = c(Control::TimerCallChange).tag;
+  ContestLogModel& m = open(u'x', rules(u"b"_s, {}));
+  const int runs = c(Control::TimerCallChange).tag;
   QString call;
   for (QChar ch : u"DL1ABC"_s) m.setText(Control::eCall, call += ch);
   EXPECT_EQ(m.callAenderungen, 0);
   EXPECT_TRUE(c(Control::TimerCallChange).enabled);
-  EXPECT_EQ(c(Control::TimerCallChange).tag, laeufe + 6);
+  EXPECT_EQ(c(Control::TimerCallChange).tag, runs + 6);
   m.TimerCallChangeTimer();
   EXPECT_EQ(m.callAenderungen, 1);
   EXPECT_FALSE(c(Control::TimerCallChange).enabled);
@@ -72,41 +72,41 @@ TEST_F(CallCheckTest, TheCallTimer) {
 
 // The duplicate rules: refused calls clear the entry, warned ones are marked.
 TEST_F(CallCheckTest, DuplicateRules) {
-  const QString frueher = u"DL1ABC 15.01.2024 10:05 80 m CW"_s;
+  const QString earlier = u"DL1ABC 15.01.2024 10:05 80 m CW"_s;
   {
-    ContestLogModel& m = logMitDL1ABC(u'x', CallBandMode);
-    tippeCall(u"DL1ABC"_s);
-    EXPECT_EQ(attentions(), QStringList{u" | Call bereits auf Band/Mode vorhanden: DL1ABC\r\n"_s + frueher});
+    ContestLogModel& m = logWithDL1ABC(u'x', CallBandMode);
+    typeCallInto(u"DL1ABC"_s);
+    EXPECT_EQ(attentions(), QStringList{u" | Call bereits auf Band/Mode vorhanden: DL1ABC\r\n"_s + earlier});
     EXPECT_EQ(c(Control::eCall).text, QString());
     EXPECT_EQ(c(Control::eDatumD).text, u"16.01.2024"_s);
     EXPECT_EQ(m.aktBand, u'b');
     EXPECT_EQ(m.aktMode, u"CW"_s);
     EXPECT_FALSE(m.wagcallchecked);
     // Another mode is accepted.
-    tippeCall(u"DL1ABC"_s, u'b', u"SSB"_s);
+    typeCallInto(u"DL1ABC"_s, u'b', u"SSB"_s);
     EXPECT_TRUE(attentions().isEmpty());
     EXPECT_EQ(c(Control::eCall).text, u"DL1ABC"_s);
     model.reset();
   }
   {
-    ContestLogModel& m = logMitDL1ABC(u'x', CallBandModeNurMeldung);
-    tippeCall(u"DL1ABC"_s);
+    ContestLogModel& m = logWithDL1ABC(u'x', CallBandModeNurMeldung);
+    typeCallInto(u"DL1ABC"_s);
     EXPECT_EQ(attentions().size(), 1);
     EXPECT_EQ(c(Control::lqsopartner).text, u"SCHON GEARBEITET: \n15.01.2024 10:05 80 m CW"_s);
     EXPECT_EQ(c(Control::lqsopartner).fontColor, 0x0000FF);
     EXPECT_TRUE(qso().clistdoppelt());
     EXPECT_EQ(c(Control::eCall).text, u"DL1ABC"_s);
     ASSERT_TRUE(m.btnSpeichernaClick());
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
-    ASSERT_TRUE(geheZu(t, 2));
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    ASSERT_TRUE(goTo(t, 2));
     EXPECT_TRUE(t.clistdoppelt());
     EXPECT_EQ(t.clPkt(), 0);
     model.reset();
   }
   {
     // Contest type 57: the same base call with another prefix is accepted.
-    logMitDL1ABC(u'9', CallBand);
-    tippeCall(u"F/DL1ABC"_s);
+    logWithDL1ABC(u'9', CallBand);
+    typeCallInto(u"F/DL1ABC"_s);
     EXPECT_TRUE(attentions().isEmpty());
     EXPECT_EQ(c(Control::eCall).text, u"F/DL1ABC"_s);
     model.reset();
@@ -114,7 +114,7 @@ TEST_F(CallCheckTest, DuplicateRules) {
   {
     // The band-and-day rule tests nothing in the entry: the same call on
     // the same band and day is taken and stored unmarked.
-    ContestLogModel& m = logMitDL1ABC(u'x', CallBandTag);
+    ContestLogModel& m = logWithDL1ABC(u'x', CallBandTag);
     m.setText(Control::eDatumD, u"15.01.2024"_s);
     m.setText(Control::eZeitD, u"11:00"_s);
     m.setText(Control::eCall, u"DL1ABC"_s);
@@ -124,29 +124,29 @@ TEST_F(CallCheckTest, DuplicateRules) {
     EXPECT_FALSE(qso().clistdoppelt());
     ASSERT_TRUE(m.PruefeVorSpeichern());
     ASSERT_TRUE(m.btnSpeichernaClick());
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
-    ASSERT_TRUE(geheZu(t, 2));
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    ASSERT_TRUE(goTo(t, 2));
     EXPECT_FALSE(t.clistdoppelt());
     model.reset();
   }
   {
     // The band rule without a message tells the earlier contact by date
     // and time alone, while typing and again when the save checks it.
-    ContestLogModel& m = logMitDL1ABC(u'x', CallBandKeineMeldung);
-    tippeCall(u"DL1ABC"_s);
-    const QString kurz = u"SCHON GEARBEITET: \n15.01.2024 10:05"_s;
+    ContestLogModel& m = logWithDL1ABC(u'x', CallBandKeineMeldung);
+    typeCallInto(u"DL1ABC"_s);
+    const QString brief = u"SCHON GEARBEITET: \n15.01.2024 10:05"_s;
     EXPECT_TRUE(attentions().isEmpty());
-    EXPECT_EQ(c(Control::lqsopartner).text, kurz);
+    EXPECT_EQ(c(Control::lqsopartner).text, brief);
     EXPECT_TRUE(qso().clistdoppelt());
     EXPECT_TRUE(m.PruefeVorSpeichern());
-    EXPECT_EQ(c(Control::lqsopartner).text, kurz);
+    EXPECT_EQ(c(Control::lqsopartner).text, brief);
     model.reset();
   }
   {
     // Suppressed messages hide the dialog only.
     oSetups->getContest()->MeldungenUnterdruecken = true;
-    logMitDL1ABC(u'x', CallBandMode);
-    tippeCall(u"DL1ABC"_s);
+    logWithDL1ABC(u'x', CallBandMode);
+    typeCallInto(u"DL1ABC"_s);
     EXPECT_TRUE(attentions().isEmpty());
     EXPECT_EQ(c(Control::eCall).text, QString());
     oSetups->getContest()->MeldungenUnterdruecken = false;
@@ -156,22 +156,22 @@ TEST_F(CallCheckTest, DuplicateRules) {
 // A call whose prefix is unknown beeps and says so without heading; the
 // contact stays.
 TEST_F(CallCheckTest, UnknownPrefix) {
-  open(u'x', regeln(u"b"_s, {}));
-  tippeCall(u"QQ1QQ"_s);
+  open(u'x', rules(u"b"_s, {}));
+  typeCallInto(u"QQ1QQ"_s);
   EXPECT_EQ(attentions(), QStringList{u" | Präfix unbekannt"_s});
   EXPECT_EQ(c(Control::eCall).text, u"QQ1QQ"_s);
 }
 
 // The frequency segments of the contests; the band-plan hint once a window.
 TEST_F(CallCheckTest, FrequencySegments) {
-  struct Fall {
-    char16_t typ;
+  struct Case {
+    char16_t contestType;
     QChar band;
     const char16_t* mode;
     const char16_t* freq;
     bool ok;
   };
-  const Fall faelle[] = {
+  const Case cases[] = {
       {u'W', u'b', u"CW", u"3.580", false},  {u'W', u'b', u"CW", u"3.550", true},
       {u'W', u'b', u"SSB", u"3.660", false}, {char16_t(3), u'c', u"CW", u"7.100", false},
       {u'u', u'b', u"CW", u"3.530", false},  {u'u', u'c', u"SSB", u"7.150", false},
@@ -179,28 +179,28 @@ TEST_F(CallCheckTest, FrequencySegments) {
       {u'x', u'b', u"CW", u"3.580", false},  {u'x', u'b', u"SSB", u"3.620", true},
       {u'x', u'e', u"SSB", u"14.100", false}, {u'x', u'c', u"CW", u"7.100", true},
   };
-  for (const Fall& f : faelle) {
-    ContestLogModel& m = open(f.typ, regeln(u"bce"_s, {}));
+  for (const Case& f : cases) {
+    ContestLogModel& m = open(f.contestType, rules(u"bce"_s, {}));
     m.aktBand = f.band;
     m.aktMode = QString::fromUtf16(f.mode);
     m.c(Control::eFreq).text = QString::fromUtf16(f.freq);
-    EXPECT_EQ(m.PruefeFrequenz(), f.ok) << char(f.typ) << " " << m.c(Control::eFreq).text.toStdString();
+    EXPECT_EQ(m.PruefeFrequenz(), f.ok) << char(f.contestType) << " " << m.c(Control::eFreq).text.toStdString();
     model.reset();
   }
-  ContestLogModel& m = open(u'W', regeln(u"b"_s, {}));
+  ContestLogModel& m = open(u'W', rules(u"b"_s, {}));
   m.setText(Control::eFreq, u"3.58"_s);
   EXPECT_EQ(c(Control::eFreq).fontColor, 0x0000FF);
   m.eCallExit(Control::eCall);
   m.eCallExit(Control::eCall);
-  int hinweise = 0;
+  int hints = 0;
   for (const MessageRequest& r : presenter.messages)
     if (r.kind == MessageRequest::Kind::Hint) {
-      ++hinweise;
+      ++hints;
       EXPECT_EQ(r.caption, u"Contest"_s);
       EXPECT_EQ(r.ueberschrift, u"Frequenzbereich verlassen"_s);
       EXPECT_EQ(r.text, u"Bitte beachten Sie die Bandplanempfehlungen in der Contest-Ausschreibung."_s);
     }
-  EXPECT_EQ(hinweise, 1);
+  EXPECT_EQ(hints, 1);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class ContactSaveTest : public MultiplierTest {
   ContactSaveTest() { EXPECT_TRUE(loadPrefixFixture()); }
 
   // A contact typed into the entry.
-  void tippe(const QString& call, const QString& rstr2 = {}, const QString& rstr3 = {}) {
+  void typeCall(const QString& call, const QString& rstr2 = {}, const QString& rstr3 = {}) {
     model->setText(Control::eDatumD, u"15.01.2024"_s);
     model->setText(Control::eZeitD, u"10:05"_s);
     model->setText(Control::eCall, call);
@@ -34,24 +34,24 @@ class ContactSaveTest : public MultiplierTest {
     model->TimerCallChangeTimer();
   }
   // The stored contact of number nr.
-  std::unique_ptr<TdbContest> gespeichert(std::int32_t nr) {
-    auto t = std::make_unique<TdbContest>(module.kopf.GetQSOTyp(), nummer);
-    EXPECT_TRUE(geheZu(*t, nr)) << nr;
+  std::unique_ptr<TdbContest> saved(std::int32_t nr) {
+    auto t = std::make_unique<TdbContest>(module.kopf.GetQSOTyp(), logNumber);
+    EXPECT_TRUE(goTo(*t, nr)) << nr;
     return t;
   }
-  int zeilen() const { return TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(); }
+  int listedRows() const { return TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(); }
   // Every stored contact's number is its row's and no two are the same;
   // the counter names the contact after the stored ones.
-  void erwarteStimmigesLog(const ContestLogModel& m, const std::string& fall, bool mitZaehler = true) {
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
-    QSet<std::int32_t> nummern;
+  void expectConsistentLog(const ContestLogModel& m, const std::string& testCase, bool withCounter = true) {
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    QSet<std::int32_t> numbers;
     for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true)) {
-      EXPECT_EQ(t.clNummer(), t.getWorkRefNr()) << fall;
-      nummern.insert(t.clNummer());
+      EXPECT_EQ(t.clNummer(), t.getWorkRefNr()) << testCase;
+      numbers.insert(t.clNummer());
     }
-    EXPECT_EQ(nummern.size(), zeilen()) << fall;
-    if (mitZaehler) {
-      EXPECT_EQ(m.multipliers().wagQSO, zeilen() + 1) << fall;
+    EXPECT_EQ(numbers.size(), listedRows()) << testCase;
+    if (withCounter) {
+      EXPECT_EQ(m.multipliers().wagQSO, listedRows() + 1) << testCase;
     }
   }
 };
@@ -59,17 +59,17 @@ class ContactSaveTest : public MultiplierTest {
 // One row with its numbers, QSL flag and points; the preset number serves
 // one contact.
 TEST_F(ContactSaveTest, ASaveAddsOneRow) {
-  TContestRec r = regeln(u"b"_s, {mt::dxcc});
+  TContestRec r = rules(u"b"_s, {mt::dxcc});
   r.ZweitRSTs = mt::serialOverLog;
   open(u'x', r, [](TContestKopf& k) { k.kqslw = 'Y'; });
   oSetups->getContest()->NaechsteLfdNr = 41;
   model.reset();
   ContestLogModel& n = create(0);
   EXPECT_EQ(n.contact().aktlfdnummer, 41);
-  tippe(u"F5ABC"_s);
+  typeCall(u"F5ABC"_s);
   ASSERT_TRUE(n.btnSpeichernaClick());
-  EXPECT_EQ(zeilen(), 1);
-  auto t = gespeichert(1);
+  EXPECT_EQ(listedRows(), 1);
+  auto t = saved(1);
   EXPECT_EQ(t->cllfdNummer(), 41);
   EXPECT_EQ(t->clRSTs(), u"599041"_s);
   EXPECT_EQ(t->clqsls(), u'Y');
@@ -85,36 +85,36 @@ TEST_F(ContactSaveTest, ASaveAddsOneRow) {
 // enters missing numbers so; a number in part 3 padded whatever part 2
 // holds; digits typed into the sent number become the running number.
 TEST_F(ContactSaveTest, SerialNumbers) {
-  struct Fall {
+  struct Case {
     bool lfdNr000;
     QString typed;
     QString stored;
   };
-  for (const Fall& f : {Fall{false, u"7"_s, u"007"_s}, Fall{false, u"NM"_s, u"NM"_s}, Fall{true, u"NM"_s, u"000"_s},
-                        Fall{true, u"ABC"_s, u"000"_s}, Fall{false, u"1234"_s, u"1234"_s}}) {
-    TContestRec r = regeln(u"b"_s, {});
+  for (const Case& f : {Case{false, u"7"_s, u"007"_s}, Case{false, u"NM"_s, u"NM"_s}, Case{true, u"NM"_s, u"000"_s},
+                        Case{true, u"ABC"_s, u"000"_s}, Case{false, u"1234"_s, u"1234"_s}}) {
+    TContestRec r = rules(u"b"_s, {});
     r.ZweitRSTr = mt::serialOverLog;
     r.ZweitRSTs = mt::serialOverLog;
     r.LfdNr000 = f.lfdNr000;
     ContestLogModel& m = open(u'x', r);
-    tippe(u"F5ABC"_s, f.typed);
+    typeCall(u"F5ABC"_s, f.typed);
     ASSERT_TRUE(m.btnSpeichernaClick());
     QString s1, s2, s3, s4;
-    TContLogAlle::ZerlegeRST(gespeichert(1)->clRSTr(), s1, s2, s3, s4);
+    TContLogAlle::ZerlegeRST(saved(1)->clRSTr(), s1, s2, s3, s4);
     EXPECT_EQ(s2, f.stored) << f.typed.toStdString();
     model.reset();
   }
 
-  TContestRec r = regeln(u"b"_s, {});
+  TContestRec r = rules(u"b"_s, {});
   r.ZweitRSTr = mt::dok;
   r.DrittRSTr = mt::serialOverLog;
   r.ZweitRSTs = mt::serialOverLog;
   ContestLogModel& m = open(u'x', r);
-  tippe(u"F5ABC"_s, u"B36"_s, u"5"_s);
+  typeCall(u"F5ABC"_s, u"B36"_s, u"5"_s);
   m.c(Control::eRSTs2).visible = true;
   m.setText(Control::eRSTs2, u"17"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());
-  auto t = gespeichert(1);
+  auto t = saved(1);
   QString s1, s2, s3, s4;
   TContLogAlle::ZerlegeRST(t->clRSTr(), s1, s2, s3, s4);
   EXPECT_EQ(s3, u"005"_s);
@@ -125,80 +125,80 @@ TEST_F(ContactSaveTest, SerialNumbers) {
 // With the header's automatic time a typed contact gets the save's UTC
 // time; an imported one keeps its own.
 TEST_F(ContactSaveTest, TheClockOfTheSave) {
-  ContestLogModel& m = open(u'x', regeln(u"b"_s, {}), [](TContestKopf& k) { k.ZeitAuto.set(true); });
-  tippe(u"F5ABC"_s);
+  ContestLogModel& m = open(u'x', rules(u"b"_s, {}), [](TContestKopf& k) { k.ZeitAuto.set(true); });
+  typeCall(u"F5ABC"_s);
   m.setText(Control::eZeitD, u"10:05"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());
-  EXPECT_EQ(gespeichert(1)->clZeit(), oDates->HMStoTime(12, 34, 56));
-  tippe(u"G4ABC"_s);
+  EXPECT_EQ(saved(1)->clZeit(), oDates->HMStoTime(12, 34, 56));
+  typeCall(u"G4ABC"_s);
   m.setText(Control::eZeitD, u"10:05"_s);
   ASSERT_TRUE(m.btnSpeichernaClick(true));
   // Made before the typed one, the imported contact takes its place first
   // in the log.
-  EXPECT_EQ(gespeichert(1)->clCALL(), u"G4ABC"_s);
-  EXPECT_EQ(gespeichert(1)->clZeit(), oDates->HMStoTime(10, 5, 0));
-  EXPECT_EQ(gespeichert(2)->clCALL(), u"F5ABC"_s);
+  EXPECT_EQ(saved(1)->clCALL(), u"G4ABC"_s);
+  EXPECT_EQ(saved(1)->clZeit(), oDates->HMStoTime(10, 5, 0));
+  EXPECT_EQ(saved(2)->clCALL(), u"F5ABC"_s);
 }
 
 // The callsign database holds the station with what the contest asks; the
 // member list of the contest has it in memory.
 TEST_F(ContactSaveTest, CallsignDatabaseAndMemberLists) {
-  struct Fall {
-    char16_t typ;
-    int zweit;
-    int dritt;
-    QString teil2;
-    QString teil3;
-    std::function<QString(TdbCall&)> feld;
-    QString erwartet;
+  struct Case {
+    char16_t contestType;
+    int secondary;
+    int third;
+    QString part2;
+    QString part3;
+    std::function<QString(TdbCall&)> field;
+    QString wanted;
   };
-  const Fall faelle[] = {
+  const Case cases[] = {
       {u'x', mt::dok, 0, u"B36"_s, {}, [](TdbCall& cb) { return cb.DOK(); }, u"B36"_s},
       {u'A', mt::dok, 0, u"B36"_s, {}, [](TdbCall& cb) { return cb.LDK(); }, u"B36"_s},
       {u'f', mt::freeText, mt::freeText, u"X"_s, u"3001"_s, [](TdbCall& cb) { return cb.AGCW(); }, u"3001"_s},
   };
-  for (const Fall& f : faelle) {
-    TContestRec r = regeln(u"b"_s, {});
-    r.ZweitRSTr = f.zweit;
-    r.DrittRSTr = f.dritt;
-    ContestLogModel& m = open(f.typ, r);
-    tippe(u"DL7XYZ/P"_s, f.teil2, f.teil3);
-    if (f.zweit == mt::dok) qso().setclDOK(f.teil2, u'B');
-    ASSERT_TRUE(m.btnSpeichernaClick()) << char(f.typ);
+  for (const Case& f : cases) {
+    TContestRec r = rules(u"b"_s, {});
+    r.ZweitRSTr = f.secondary;
+    r.DrittRSTr = f.third;
+    ContestLogModel& m = open(f.contestType, r);
+    typeCall(u"DL7XYZ/P"_s, f.part2, f.part3);
+    if (f.secondary == mt::dok) qso().setclDOK(f.part2, u'B');
+    ASSERT_TRUE(m.btnSpeichernaClick()) << char(f.contestType);
     TdbCall cb(eCallCB);
-    ASSERT_TRUE(cb.FindeCall(u"DL7XYZ"_s)) << char(f.typ);
-    EXPECT_EQ(f.feld(cb), f.erwartet) << char(f.typ);
+    ASSERT_TRUE(cb.FindeCall(u"DL7XYZ"_s)) << char(f.contestType);
+    EXPECT_EQ(f.field(cb), f.wanted) << char(f.contestType);
     model.reset();
   }
 
-  TContestRec r = regeln(u"b"_s, {});
+  TContestRec r = rules(u"b"_s, {});
   r.ZweitRSTr = mt::freeText;
   ContestLogModel& m = open(u'k', r);
-  tippe(u"W1AW"_s, u"12345"_s);
+  typeCall(u"W1AW"_s, u"12345"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());
-  const int zeile = m.contlogalle->SucheInMitgliederliste(u"qcwa.csv"_s, u"W1AW"_s, 1);
-  ASSERT_GE(zeile, 0);
-  EXPECT_EQ(m.contlogalle->MitgliederlistenSpalte(3, zeile, 1), u"12345"_s);
+  const int row = m.contlogalle->SucheInMitgliederliste(u"qcwa.csv"_s, u"W1AW"_s, 1);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(m.contlogalle->MitgliederlistenSpalte(3, row, 1), u"12345"_s);
 }
 
 // The pre-save check: silent refusals, the district hint, midnight.
 TEST_F(ContactSaveTest, PreSaveCheck) {
-  ContestLogModel& m = open(u'x', regeln(u"b"_s, {}));
-  const auto pruefe = [&](const QString& call, std::int32_t datum, std::int32_t zeit) {
+  ContestLogModel& m = open(u'x', rules(u"b"_s, {}));
+  const auto check = [&](const QString& call, std::int32_t dateValue, std::int32_t clockTime) {
     qso().setclCALL(call);
-    qso().setclDatum(datum);
-    qso().setclZeit(zeit);
+    qso().setclDatum(dateValue);
+    qso().setclZeit(clockTime);
     return m.PruefeVorSpeichern();
   };
   const std::int32_t tag = oDates->DMYtoDate(15, 1, 2024);
-  EXPECT_TRUE(pruefe(u"F5ABC"_s, tag, 0));  // 00:00:00 UTC
-  EXPECT_FALSE(pruefe(u"F5ABC"_s, -1, 0));
-  EXPECT_FALSE(pruefe(u"F5ABC"_s, tag, -1));
-  EXPECT_FALSE(pruefe(u"F5"_s, tag, 100));
+  EXPECT_TRUE(check(u"F5ABC"_s, tag, 0));  // 00:00:00 UTC
+  EXPECT_FALSE(check(u"F5ABC"_s, -1, 0));
+  EXPECT_FALSE(check(u"F5ABC"_s, tag, -1));
+  EXPECT_FALSE(check(u"F5"_s, tag, 100));
   EXPECT_TRUE(presenter.messages.isEmpty());
   model.reset();
 
-  TContestRec swl = regeln(u"b"_s, {});
+  TContestRec swl = rules(u"b"_s, {});
   swl.SWLMode = true;
   ContestLogModel& l = open(u'x', swl);
   qso().setclCall2(QString());
@@ -208,7 +208,7 @@ TEST_F(ContactSaveTest, PreSaveCheck) {
   EXPECT_FALSE(l.PruefeVorSpeichern());
   model.reset();
 
-  TContestRec d = regeln(u"b"_s, {});
+  TContestRec d = rules(u"b"_s, {});
   d.DOKErlaubtArray[1] = u"B36"_s;
   d.DistriktErlaubtArray[1] = u'B';
   ContestLogModel& k = open(u'x', d);
@@ -229,15 +229,15 @@ TEST_F(ContactSaveTest, PreSaveCheck) {
 // A save whose add fails stores nothing: an error, the contact still in
 // the entry, the totals and numbers unchanged.
 TEST_F(ContactSaveTest, AFailedSaveKeepsTheContact) {
-  ContestLogModel& m = open(u'x', regeln(u"b"_s, {mt::dxcc}));
+  ContestLogModel& m = open(u'x', rules(u"b"_s, {mt::dxcc}));
   TSqLiteDriver* sqlite = qso().getDB()->sqlite();
   ASSERT_TRUE(sqlite->database()->connection().exec(
       u"CREATE TRIGGER abweisen BEFORE INSERT ON "_s + sqlite->tableName() +
       u" WHEN NEW.Call = 'F5BAD' BEGIN SELECT RAISE(ABORT, 'abgewiesen'); END;"_s));
-  tippe(u"F5BAD"_s);
+  typeCall(u"F5BAD"_s);
   presenter.messages.clear();
   EXPECT_FALSE(m.btnSpeichernaClick());
-  EXPECT_EQ(zeilen(), 0);
+  EXPECT_EQ(listedRows(), 0);
   EXPECT_EQ(c(Control::eCall).text, u"F5BAD"_s);
   EXPECT_EQ(m.multipliers().arrQSO[u'b'], 0);
   EXPECT_EQ(m.multipliers().arrMulties[u'b'], 0);
@@ -247,22 +247,22 @@ TEST_F(ContactSaveTest, AFailedSaveKeepsTheContact) {
   // The next attempt works.
   m.setText(Control::eCall, u"F5ABC"_s);
   EXPECT_TRUE(m.btnSpeichernaClick());
-  EXPECT_EQ(gespeichert(1)->cllfdNummer(), 1);
+  EXPECT_EQ(saved(1)->cllfdNummer(), 1);
 }
 
 // A member number of contest type 102 is stored in the column the count
 // reads: two numbers on 80 m are two multipliers, live and recounted.
 TEST_F(ContactSaveTest, MemberNumbersReachTheCount) {
-  TContestRec r = regeln(u"b"_s, {mt::memberOrZone});
+  TContestRec r = rules(u"b"_s, {mt::memberOrZone});
   r.cMultiName = u"AGCW"_s;
   r.MultiProAbweichendMulti4 = 1;
   ContestLogModel& m = open(u'f', r);
   for (const auto& [call, nr] : {std::pair{u"DL1AAA"_s, u"3001"_s}, std::pair{u"DL2BBB"_s, u"3002"_s}}) {
-    tippe(call);
+    typeCall(call);
     m.setText(Control::eCall2, nr);
     ASSERT_TRUE(m.btnSpeichernaClick());
   }
-  EXPECT_EQ(gespeichert(1)->clMulti().trimmed(), u"3001"_s);
+  EXPECT_EQ(saved(1)->clMulti().trimmed(), u"3001"_s);
   EXPECT_EQ(m.multipliers().arrMulties[u'b'], 2);
   model.reset();
   create(0);
@@ -271,7 +271,7 @@ TEST_F(ContactSaveTest, MemberNumbersReachTheCount) {
 
 // The keys of the window.
 TEST_F(ContactSaveTest, Keys) {
-  ContestLogModel& m = open(u'x', regeln(u"bc"_s, {}), [](TContestKopf& k) { k.kqslw = 'N'; });
+  ContestLogModel& m = open(u'x', rules(u"bc"_s, {}), [](TContestKopf& k) { k.kqslw = 'N'; });
   m.setText(Control::eCall, u"F5ABC"_s);
   m.activeField = Control::eCall;
   EXPECT_TRUE(m.FormKeyDown(Qt::Key_F8, false, false));
@@ -292,61 +292,61 @@ TEST_F(ContactSaveTest, Keys) {
 
   m.c(Control::eRSTr2).visible = true;
   EXPECT_TRUE(m.FormKeyDown(Qt::Key_1, true, true));
-  EXPECT_EQ(view.fokus.last(), Control::eRSTr2);
+  EXPECT_EQ(view.focused.last(), Control::eRSTr2);
 }
 
 // Two contacts in the same second are both stored.
 TEST_F(ContactSaveTest, TwoContactsInTheSameSecond) {
-  ContestLogModel& m = open(u'x', regeln(u"b"_s, {}));
-  tippe(u"F5ABC"_s);
+  ContestLogModel& m = open(u'x', rules(u"b"_s, {}));
+  typeCall(u"F5ABC"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());
-  tippe(u"G4ABC"_s);
+  typeCall(u"G4ABC"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());
-  EXPECT_EQ(zeilen(), 2);
-  EXPECT_EQ(gespeichert(2)->clZeit(), gespeichert(1)->clZeit());
+  EXPECT_EQ(listedRows(), 2);
+  EXPECT_EQ(saved(2)->clZeit(), saved(1)->clZeit());
 }
 
 // A save that waits longer than the busy timeout for another writer is
 // reported and not counted; once the other writer is done it works.
 TEST_F(ContactSaveTest, ASaveThatCannotGetTheLogIsReported) {
-  ContestLogModel& m = open(u'x', regeln(u"b"_s, {}));
-  sqlite::Connection andere;
-  ASSERT_TRUE(andere.open(qso().getDB()->sqlite()->database()->path()));
-  ASSERT_TRUE(andere.setBusyTimeout(10));
-  ASSERT_TRUE(andere.exec(u"BEGIN IMMEDIATE"_s));
-  tippe(u"F5ABC"_s);
+  ContestLogModel& m = open(u'x', rules(u"b"_s, {}));
+  sqlite::Connection other;
+  ASSERT_TRUE(other.open(qso().getDB()->sqlite()->database()->path()));
+  ASSERT_TRUE(other.setBusyTimeout(10));
+  ASSERT_TRUE(other.exec(u"BEGIN IMMEDIATE"_s));
+  typeCall(u"F5ABC"_s);
   presenter.messages.clear();
   EXPECT_FALSE(m.btnSpeichernaClick());
   EXPECT_EQ(c(Control::eCall).text, u"F5ABC"_s);
   EXPECT_EQ(m.multipliers().wagQSO, 1);
   ASSERT_FALSE(presenter.messages.isEmpty());
   EXPECT_EQ(presenter.messages.back().kind, MessageRequest::Kind::Error);
-  ASSERT_TRUE(andere.exec(u"ROLLBACK"_s));
+  ASSERT_TRUE(other.exec(u"ROLLBACK"_s));
   EXPECT_TRUE(m.btnSpeichernaClick());
-  EXPECT_EQ(zeilen(), 1);
+  EXPECT_EQ(listedRows(), 1);
 }
 
 // Rows another program commits are seen by the next save, which counts
 // the log anew; the own saves before and after it are not taken for such
 // a change.
 TEST_F(ContactSaveTest, ASaveCountsAgainAfterAnotherProgramChangedTheLog) {
-  ContestLogModel& m = open(u'x', regeln(u"b"_s, {mt::dxcc}));
-  tippe(u"F5ABC"_s);
+  ContestLogModel& m = open(u'x', rules(u"b"_s, {mt::dxcc}));
+  typeCall(u"F5ABC"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());
-  tippe(u"DL1ABC"_s);
+  typeCall(u"DL1ABC"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());
   EXPECT_EQ(m.multipliers().arrQSO[u'b'], 2);
-  sqlite::Connection andere;
+  sqlite::Connection other;
   TSqLiteDriver& treiber = *qso().getDB()->sqlite();
-  ASSERT_TRUE(andere.open(treiber.database()->path()));
-  ASSERT_TRUE(andere.exec(u"DELETE FROM \""_s + treiber.tableName() + u"\""_s));
-  tippe(u"G4ABC"_s);
+  ASSERT_TRUE(other.open(treiber.database()->path()));
+  ASSERT_TRUE(other.exec(u"DELETE FROM \""_s + treiber.tableName() + u"\""_s));
+  typeCall(u"G4ABC"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());
-  EXPECT_EQ(zeilen(), 1);
+  EXPECT_EQ(listedRows(), 1);
   EXPECT_EQ(m.multipliers().arrQSO[u'b'], 1);
   EXPECT_EQ(m.multipliers().arrMulties[u'b'], 1);
   // France, gone with the deleted row, counts as new again.
-  tippe(u"F5XYZ"_s);
+  typeCall(u"F5XYZ"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());
   EXPECT_EQ(m.multipliers().arrQSO[u'b'], 2);
   EXPECT_EQ(m.multipliers().arrMulties[u'b'], 2);
@@ -356,12 +356,12 @@ TEST_F(ContactSaveTest, ASaveCountsAgainAfterAnotherProgramChangedTheLog) {
 // counter has drifted, the table numbers the new row: the save and every
 // save after it succeed, and the counter follows the stored contacts.
 TEST_F(ContactSaveTest, ANewContactTakesTheRowTheTableGivesIt) {
-  struct Fall {
-    const char* was;
-    bool importiert;
-    std::function<void(ContestLogModel&)> vorher;
+  struct Case {
+    const char* what;
+    bool imported;
+    std::function<void(ContestLogModel&)> before;
   };
-  const Fall faelle[] = {
+  const Case cases[] = {
       {"the number of a stored contact", false, [this](ContestLogModel&) { qso().setclNummer(2); }},
       {"the same, imported", true, [this](ContestLogModel&) { qso().setclNummer(3); }},
       {"a stored contact loaded for a change", false, [](ContestLogModel& m) { ASSERT_TRUE(m.LadeKontakt(1)); }},
@@ -371,22 +371,22 @@ TEST_F(ContactSaveTest, ANewContactTakesTheRowTheTableGivesIt) {
          qso().setclNummer(m.multipliers().wagQSO);
        }},
   };
-  for (const Fall& f : faelle) {
-    ContestLogModel& m = open(u'x', regeln(u"b"_s, {mt::dxcc}));
+  for (const Case& f : cases) {
+    ContestLogModel& m = open(u'x', rules(u"b"_s, {mt::dxcc}));
     for (const QString& call : {u"F5ABC"_s, u"G4ABC"_s, u"DL1XX"_s}) {
-      tippe(call);
-      ASSERT_TRUE(m.btnSpeichernaClick()) << f.was;
+      typeCall(call);
+      ASSERT_TRUE(m.btnSpeichernaClick()) << f.what;
     }
-    tippe(u"F6XYZ"_s);
-    f.vorher(m);
+    typeCall(u"F6XYZ"_s);
+    f.before(m);
     presenter.messages.clear();
-    EXPECT_TRUE(m.btnSpeichernaClick(f.importiert)) << f.was;
-    tippe(u"G3XYZ"_s);
-    EXPECT_TRUE(m.btnSpeichernaClick()) << f.was;
-    EXPECT_TRUE(presenter.messages.isEmpty()) << f.was;
-    EXPECT_EQ(zeilen(), 5) << f.was;
-    EXPECT_EQ(gespeichert(5)->clCALL(), u"G3XYZ"_s) << f.was;
-    erwarteStimmigesLog(m, f.was, &f != &faelle[3]);
+    EXPECT_TRUE(m.btnSpeichernaClick(f.imported)) << f.what;
+    typeCall(u"G3XYZ"_s);
+    EXPECT_TRUE(m.btnSpeichernaClick()) << f.what;
+    EXPECT_TRUE(presenter.messages.isEmpty()) << f.what;
+    EXPECT_EQ(listedRows(), 5) << f.what;
+    EXPECT_EQ(saved(5)->clCALL(), u"G3XYZ"_s) << f.what;
+    expectConsistentLog(m, f.what, &f != &cases[3]);
     model.reset();
   }
 }
@@ -396,44 +396,44 @@ TEST_F(ContactSaveTest, ANewContactTakesTheRowTheTableGivesIt) {
 // typed contact, in a log with serial numbers and in one without: the next
 // saves succeed and the counter follows the stored contacts.
 TEST_F(ContactSaveTest, TheLogTakesTheNextContactAfterAnEditOrAnImport) {
-  const QStringList felder = adifFeldNamen(regeln(u"b"_s, {})).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
-  const auto datei = [](const QString& zeit1, const QString& zeit2, const QString& stamm) {
-    return adifDatensaetze(u"<EOH>\n<CALL:5>"_s + stamm + u"A<QSO_DATE:8>20240115<TIME_ON:4>"_s + zeit1 +
-                           u"<MODE:2>CW<BAND:3>80M<EOR>\n<CALL:5>"_s + stamm + u"B<QSO_DATE:8>20240115<TIME_ON:4>"_s +
-                           zeit2 + u"<MODE:2>CW<BAND:3>80M<EOR>\n"_s);
+  const QStringList fields = adifFeldNamen(rules(u"b"_s, {})).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const auto adifFile = [](const QString& time1, const QString& time2, const QString& stem) {
+    return adifDatensaetze(u"<EOH>\n<CALL:5>"_s + stem + u"A<QSO_DATE:8>20240115<TIME_ON:4>"_s + time1 +
+                           u"<MODE:2>CW<BAND:3>80M<EOR>\n<CALL:5>"_s + stem + u"B<QSO_DATE:8>20240115<TIME_ON:4>"_s +
+                           time2 + u"<MODE:2>CW<BAND:3>80M<EOR>\n"_s);
   };
-  for (const bool nummern : {false, true}) {
-    TContestRec r = regeln(u"b"_s, {mt::dxcc});
-    if (nummern) r.ZweitRSTs = r.ZweitRSTr = mt::serialOverLog;
-    const std::string fall = nummern ? "serial numbers" : "no serial numbers";
+  for (const bool numbers : {false, true}) {
+    TContestRec r = rules(u"b"_s, {mt::dxcc});
+    if (numbers) r.ZweitRSTs = r.ZweitRSTr = mt::serialOverLog;
+    const std::string testCase = numbers ? "serial numbers" : "no serial numbers";
     ContestLogModel& m = open(u'x', r);
     for (const QString& call : {u"F5ABC"_s, u"G4ABC"_s, u"DL1XX"_s}) {
-      tippe(call);
-      ASSERT_TRUE(m.btnSpeichernaClick()) << fall;
+      typeCall(call);
+      ASSERT_TRUE(m.btnSpeichernaClick()) << testCase;
     }
     ASSERT_TRUE(m.LadeKontakt(2));
     qso().setclDatum(oDates->DateStringToDate(u"31.02.2026"_s, DefaultDatePicture));
     qso().setclZeit(oDates->TimeStringToTime(u"25:61"_s, u"hh:mm"_s));
     ASSERT_TRUE(qso().Change(eDBChangeStd));
     m.NachAendern(true);
-    erwarteStimmigesLog(m, fall + ", edited");
-    tippe(u"F6XYZ"_s);
-    ASSERT_TRUE(m.btnSpeichernaClick()) << fall;
-    erwarteStimmigesLog(m, fall + ", saved after the edit");
+    expectConsistentLog(m, testCase + ", edited");
+    typeCall(u"F6XYZ"_s);
+    ASSERT_TRUE(m.btnSpeichernaClick()) << testCase;
+    expectConsistentLog(m, testCase + ", saved after the edit");
 
-    EXPECT_EQ(importiereAdif(m, datei(u"1300"_s, u"1301"_s, u"G4AA"_s), felder, false, false).importiert, 2) << fall;
-    tippe(u"G3XYZ"_s);
-    ASSERT_TRUE(m.btnSpeichernaClick()) << fall;
-    EXPECT_EQ(importiereAdif(m, datei(u"0900"_s, u"0901"_s, u"G4BB"_s), felder, false, false).importiert, 2) << fall;
-    erwarteStimmigesLog(m, fall + ", imported");
+    EXPECT_EQ(importiereAdif(m, adifFile(u"1300"_s, u"1301"_s, u"G4AA"_s), fields, false, false).importiert, 2) << testCase;
+    typeCall(u"G3XYZ"_s);
+    ASSERT_TRUE(m.btnSpeichernaClick()) << testCase;
+    EXPECT_EQ(importiereAdif(m, adifFile(u"0900"_s, u"0901"_s, u"G4BB"_s), fields, false, false).importiert, 2) << testCase;
+    expectConsistentLog(m, testCase + ", imported");
     // The window's rebuild on a resize or a notes edit.
     m.InitContLogPrim(true);
     m.AktualisiereMultiesUndPunkteImEditor(true);
     m.preeingabe(0, false);
-    tippe(u"DL2XYZ"_s);
-    ASSERT_TRUE(m.btnSpeichernaClick()) << fall;
-    EXPECT_EQ(zeilen(), 10) << fall;
-    erwarteStimmigesLog(m, fall + ", saved after the imports");
+    typeCall(u"DL2XYZ"_s);
+    ASSERT_TRUE(m.btnSpeichernaClick()) << testCase;
+    EXPECT_EQ(listedRows(), 10) << testCase;
+    expectConsistentLog(m, testCase + ", saved after the imports");
     model.reset();
   }
 }

@@ -25,7 +25,7 @@ class ContestRulesLog : public MultiplierTest {
   }
   // Per stored contact: call, duplicate mark, points and multiplier marks.
   QStringList stored() const {
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     QStringList rows;
     for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
       rows << t.clCALL() + (t.clistdoppelt() ? u" dupe "_s : u" "_s) + QString::number(t.clPkt()) + u" ["_s +

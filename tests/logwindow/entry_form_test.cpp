@@ -13,7 +13,7 @@ namespace mt = multiTyp;
 using EntryFormTest = LogModelTest;
 
 TEST_F(EntryFormTest, CaptionsOfTheWindowAndTheEntry) {
-  ContestLogModel& m = open(u'x', einfacheRegeln());
+  ContestLogModel& m = open(u'x', simpleRules());
   EXPECT_EQ(m.windowState().Caption, u"DL1ABC  Contest-Logbuch : Test-Contest"_s);
   EXPECT_EQ(c(Control::lContestCaption).text, m.windowState().Caption);
   EXPECT_EQ(c(Control::lenter).text, u"<Enter> = weiter && speichern"_s);
@@ -24,21 +24,21 @@ TEST_F(EntryFormTest, CaptionsOfTheWindowAndTheEntry) {
   // The award button of type 'A', and the English texts.
   model.reset();
   Sprache = 2;
-  open(u'A', einfacheRegeln());
+  open(u'A', simpleRules());
   EXPECT_TRUE(c(Control::btnLDKDiplom).visible);
   EXPECT_EQ(model->windowState().Caption, u"DL1ABC  Contest-Logbook : Test-Contest"_s);
   EXPECT_EQ(c(Control::lenter).text, u"<CR> = next && save"_s);
 }
 
 TEST_F(EntryFormTest, BandAndModeButtonsOnlyWithAChoice) {
-  open(u'x', einfacheRegeln());
+  open(u'x', simpleRules());
   for (const Control b : {Control::btnBanda2, Control::btnBandb2, Control::btnModea2, Control::btnModeb2,
                           Control::btnBanda1, Control::btnModea1})
     EXPECT_FALSE(c(b).visible) << ::testing::PrintToString(b);
   EXPECT_EQ(model->bandModeLists().listband, QStringList{u"80 m"_s});
 
   model.reset();
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.BandArray[2] = u'c';
   r.ModeArray[2] = u"SSB"_s;
   open(u'x', r);
@@ -52,21 +52,21 @@ TEST_F(EntryFormTest, BandAndModeButtonsOnlyWithAChoice) {
 }
 
 TEST_F(EntryFormTest, TheDigitalModeIsTypedInTheModeEdit) {
-  struct Fall {
+  struct Case {
     QStringList modes;
     QString digimode;
     QString aktMode;
     bool emode;
   };
-  const Fall faelle[] = {
+  const Case cases[] = {
       {{u"DIGITAL"_s}, QString(), u"DIGI"_s, true},
       {{u"DIGITAL"_s}, u"RTTY"_s, u"RTTY"_s, true},
       {{u"CW"_s, u"DIGITAL"_s}, QString(), u"CW"_s, false},
       {{u"MGM"_s}, u"FT8"_s, u"FT8"_s, true},
       {{u"LONGMODE"_s}, QString(), u"LONGMO"_s, false},
   };
-  for (const Fall& f : faelle) {
-    TContestRec r = einfacheRegeln();
+  for (const Case& f : cases) {
+    TContestRec r = simpleRules();
     for (int i = 0; i < f.modes.size(); ++i) r.ModeArray[i + 1] = f.modes[i];
     r.Digimode = f.digimode;
     open(u'x', r);
@@ -78,13 +78,13 @@ TEST_F(EntryFormTest, TheDigitalModeIsTypedInTheModeEdit) {
 }
 
 TEST_F(EntryFormTest, CaptionsOfTheExchangeParts) {
-  struct Fall {
-    char16_t typ;
-    int zweit, dritt, viert;
+  struct Case {
+    char16_t contestType;
+    int secondary, third, fourth;
     QString rst3caption;
-    QString r2, r3, r4, summe;
+    QString r2, r3, r4, sum;
   };
-  const Fall faelle[] = {
+  const Case cases[] = {
       {u'x', mt::dok, mt::locator6, 0, QString(), u"&1 : DOK "_s, u"&2 : LOC "_s, QString(), u"DOK / LOC "_s},
       {u'x', mt::dok, mt::locator6, 0, u"Loc"_s, u"&1 : DOK "_s, u"&2 : Loc "_s, QString(), u"DOK / Loc "_s},
       // Kind 19 without a caption of the type: a blank and no prefix.
@@ -96,20 +96,20 @@ TEST_F(EntryFormTest, CaptionsOfTheExchangeParts) {
       {u'x', mt::memberOrZone, mt::name, mt::qth, QString(), u"&1 : DIG "_s, u"&2 : Name "_s, u"&3 : QTH "_s,
        u"DIG / Name / QTH "_s},
   };
-  for (const Fall& f : faelle) {
-    TContestRec r = einfacheRegeln();
-    r.ZweitRSTr = f.zweit;
-    r.DrittRSTr = f.dritt;
-    r.ViertRSTr = f.viert;
+  for (const Case& f : cases) {
+    TContestRec r = simpleRules();
+    r.ZweitRSTr = f.secondary;
+    r.DrittRSTr = f.third;
+    r.ViertRSTr = f.fourth;
     r.RST3caption = f.rst3caption;
-    open(f.typ, r);
-    const std::string fall = std::to_string(f.typ) + "/" + std::to_string(f.zweit);
-    EXPECT_EQ(c(Control::lRSTr2Name).text, f.r2) << fall;
-    EXPECT_EQ(c(Control::lRSTr3Name).text, f.r3) << fall;
-    EXPECT_EQ(c(Control::lRSTr4Name).text, f.r4) << fall;
-    EXPECT_EQ(c(Control::lRSTsName).text, f.summe) << fall;
-    EXPECT_EQ(c(Control::eRSTr3).visible, f.dritt != 0) << fall;
-    EXPECT_EQ(c(Control::lrstr3).visible, f.dritt == 0) << fall;
+    open(f.contestType, r);
+    const std::string testCase = std::to_string(f.contestType) + "/" + std::to_string(f.secondary);
+    EXPECT_EQ(c(Control::lRSTr2Name).text, f.r2) << testCase;
+    EXPECT_EQ(c(Control::lRSTr3Name).text, f.r3) << testCase;
+    EXPECT_EQ(c(Control::lRSTr4Name).text, f.r4) << testCase;
+    EXPECT_EQ(c(Control::lRSTsName).text, f.sum) << testCase;
+    EXPECT_EQ(c(Control::eRSTr3).visible, f.third != 0) << testCase;
+    EXPECT_EQ(c(Control::lrstr3).visible, f.third == 0) << testCase;
     model.reset();
   }
 }
@@ -118,7 +118,7 @@ TEST_F(EntryFormTest, CaptionsOfTheExchangeParts) {
 // first, a listener log the sent exchange, the second call, then the
 // received exchange.
 TEST_F(EntryFormTest, TagsAndTabOrderOfNormalAndListenerLogs) {
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.ZweitRSTr = r.ZweitRSTs = mt::serialOverLog;
   open(u'x', r);
   EXPECT_EQ(c(Control::eRSTr1).tag, 2);
@@ -153,7 +153,7 @@ TEST_F(EntryFormTest, TagsAndTabOrderOfNormalAndListenerLogs) {
 // time, date and reports in, late entry has them typed and hides the
 // keyer and CAT buttons.
 TEST_F(EntryFormTest, FieldChoiceModes) {
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.ZweitRSTs = mt::serialOverLog;
   ContestLogModel& m = open(u'x', r, [](TContestKopf& k) {
     k.ZeitAuto.set(true);
@@ -161,36 +161,36 @@ TEST_F(EntryFormTest, FieldChoiceModes) {
     k.RSTs_vorgeben.set(true);
     k.RSTr_vorgeben.set(false);
   });
-  struct Stand {
-    bool zeitEdit, datumEdit, rstsEdit, rstrEdit, rsts2Edit, knoepfe;
+  struct State {
+    bool zeitEdit, dateEdit, rstsEdit, rstrEdit, rsts2Edit, buttonList;
   };
-  const auto stand = [&] {
-    return Stand{c(Control::eZeitD).visible, c(Control::eDatumD).visible,
+  const auto state = [&] {
+    return State{c(Control::eZeitD).visible, c(Control::eDatumD).visible,
                  c(Control::eRSTs1).visible, c(Control::eRSTr1).visible,
                  c(Control::eRSTs2).visible, c(Control::btnkeyinga).visible && c(Control::btnCAT).visible};
   };
-  const auto pruefe = [&](const Stand& s, const Stand& e, const char* modus) {
-    EXPECT_EQ(s.zeitEdit, e.zeitEdit) << modus;
-    EXPECT_EQ(s.datumEdit, e.datumEdit) << modus;
-    EXPECT_EQ(s.rstsEdit, e.rstsEdit) << modus;
-    EXPECT_EQ(s.rstrEdit, e.rstrEdit) << modus;
-    EXPECT_EQ(s.rsts2Edit, e.rsts2Edit) << modus;
-    EXPECT_EQ(s.knoepfe, e.knoepfe) << modus;
-    EXPECT_EQ(c(Control::lZeit).visible, !e.zeitEdit) << modus;
-    EXPECT_EQ(c(Control::lRSTs2_).visible, !e.rsts2Edit) << modus;
-    EXPECT_EQ(c(Control::lRSTsName).visible, !e.rsts2Edit) << modus;
+  const auto check = [&](const State& s, const State& e, const char* entryMode) {
+    EXPECT_EQ(s.zeitEdit, e.zeitEdit) << entryMode;
+    EXPECT_EQ(s.dateEdit, e.dateEdit) << entryMode;
+    EXPECT_EQ(s.rstsEdit, e.rstsEdit) << entryMode;
+    EXPECT_EQ(s.rstrEdit, e.rstrEdit) << entryMode;
+    EXPECT_EQ(s.rsts2Edit, e.rsts2Edit) << entryMode;
+    EXPECT_EQ(s.buttonList, e.buttonList) << entryMode;
+    EXPECT_EQ(c(Control::lZeit).visible, !e.zeitEdit) << entryMode;
+    EXPECT_EQ(c(Control::lRSTs2_).visible, !e.rsts2Edit) << entryMode;
+    EXPECT_EQ(c(Control::lRSTsName).visible, !e.rsts2Edit) << entryMode;
   };
   // The preeingabe of the show hides the CAT button; the mode switch shows
   // it again.
   m.SchalteInLiveModus(0);
-  pruefe(stand(), {false, true, true, false, false, true}, "presets");
+  check(state(), {false, true, true, false, false, true}, "presets");
   EXPECT_TRUE(c(Control::menueFeldauswahlManuell).checked);
   m.SchalteInLiveModus(1);
-  pruefe(stand(), {false, false, false, false, false, true}, "live");
+  check(state(), {false, false, false, false, false, true}, "live");
   EXPECT_TRUE(c(Control::menueFeldauswahlLive).checked);
   EXPECT_FALSE(c(Control::menueFeldauswahlManuell).checked);
   m.SchalteInLiveModus(2);
-  pruefe(stand(), {true, true, true, true, true, false}, "late entry");
+  check(state(), {true, true, true, true, true, false}, "late entry");
   m.SchalteInLiveModus(7);
   EXPECT_TRUE(c(Control::menueFeldauswahlNachtrag).checked);
   m.SchalteInLiveModus(0);
@@ -201,7 +201,7 @@ TEST_F(EntryFormTest, FieldChoiceModes) {
 // The name/QTH button toggles frequency, name and QTH; in the two North
 // Sea contests every full build, its own included, shows them.
 TEST_F(EntryFormTest, FrequencyNameAndQthFields) {
-  ContestLogModel& m = open(u'x', einfacheRegeln());
+  ContestLogModel& m = open(u'x', simpleRules());
   EXPECT_FALSE(c(Control::eQTH).visible);
   m.btnNameqthaClick();
   EXPECT_TRUE(c(Control::eQTH).visible);
@@ -212,8 +212,8 @@ TEST_F(EntryFormTest, FrequencyNameAndQthFields) {
   EXPECT_FALSE(c(Control::eName).visible);
   model.reset();
 
-  for (char16_t typ : {u'I', u'l'}) {
-    ContestLogModel& n = open(typ, einfacheRegeln());
+  for (char16_t contestType : {u'I', u'l'}) {
+    ContestLogModel& n = open(contestType, simpleRules());
     EXPECT_TRUE(c(Control::eQTH).visible);
     n.btnNameqthaClick();
     EXPECT_TRUE(c(Control::eQTH).visible);
@@ -222,7 +222,7 @@ TEST_F(EntryFormTest, FrequencyNameAndQthFields) {
 }
 
 TEST_F(EntryFormTest, MultiplierDisplay) {
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   open(u'x', r);
   EXPECT_FALSE(c(Control::panelrechtsmulties).visible);
   EXPECT_FALSE(c(Control::peinmulti).visible);
@@ -246,18 +246,18 @@ TEST_F(EntryFormTest, MultiplierDisplay) {
 }
 
 TEST_F(EntryFormTest, TheLogReopensOnItsLastBandAndMode) {
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.BandArray[2] = u'c';
   r.BandArray[3] = u'e';
   r.ModeArray[2] = u"SSB"_s;
-  struct Fall {
+  struct Case {
     std::uint8_t band, mode;
     QChar aktBand;
     QString aktMode;
   };
   // An index of 0, beyond the list or on an empty entry opens on entry 1.
-  const Fall faelle[] = {{3, 2, u'e', u"SSB"_s}, {0, 0, u'b', u"CW"_s}, {4, 3, u'b', u"CW"_s}, {101, 200, u'b', u"CW"_s}};
-  for (const Fall& f : faelle) {
+  const Case cases[] = {{3, 2, u'e', u"SSB"_s}, {0, 0, u'b', u"CW"_s}, {4, 3, u'b', u"CW"_s}, {101, 200, u'b', u"CW"_s}};
+  for (const Case& f : cases) {
     open(u'x', r, [&](TContestKopf& k) {
       k.stdlastcontestband_ukwmodesperren = f.band;
       k.stdlastcontestmode_ukwdoksperren = f.mode;
@@ -272,45 +272,45 @@ TEST_F(EntryFormTest, TheLogReopensOnItsLastBandAndMode) {
 // one that begins and ends on other days is current only between its
 // start and its end.
 TEST_F(EntryFormTest, BandTimeWindowsChooseTheBand) {
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.BandArray[2] = u'c';
   r.BandArray[3] = u'e';
-  const auto fenster = [](const QString& von, const QString& bis, const QString& zvon, const QString& zbis,
+  const auto window_ = [](const QString& from, const QString& until, const QString& timeFrom, const QString& timeUntil,
                           QChar band) {
     TBandBisZeit f;
-    f.Datumvon = von;
-    f.Datumbis = bis;
-    f.zeitvon = zvon;
-    f.zeitbis = zbis;
+    f.Datumvon = from;
+    f.Datumbis = until;
+    f.zeitvon = timeFrom;
+    f.zeitbis = timeUntil;
     f.band[1] = band;
     return f;
   };
-  struct Fall {
-    TBandBisZeit erstes;
+  struct Case {
+    TBandBisZeit firstOne;
     QChar aktBand;
   };
-  const Fall faelle[] = {
+  const Case cases[] = {
       // Today 12:00 to 13:00: current.
-      {fenster(u"07.03.2024"_s, QString(), u"12:00:00"_s, u"13:00:00"_s, u'c'), u'c'},
+      {window_(u"07.03.2024"_s, QString(), u"12:00:00"_s, u"13:00:00"_s, u'c'), u'c'},
       // Today, but later.
-      {fenster(u"07.03.2024"_s, QString(), u"13:00:00"_s, u"14:00:00"_s, u'c'), u'e'},
+      {window_(u"07.03.2024"_s, QString(), u"13:00:00"_s, u"14:00:00"_s, u'c'), u'e'},
       // Over two days, today inside.
-      {fenster(u"06.03.2024"_s, u"08.03.2024"_s, u"18:00:00"_s, u"06:00:00"_s, u'c'), u'c'},
+      {window_(u"06.03.2024"_s, u"08.03.2024"_s, u"18:00:00"_s, u"06:00:00"_s, u'c'), u'c'},
       // Over two days a year earlier: over.
-      {fenster(u"06.03.2023"_s, u"08.03.2023"_s, u"00:00:00"_s, u"00:00:00"_s, u'c'), u'e'},
+      {window_(u"06.03.2023"_s, u"08.03.2023"_s, u"00:00:00"_s, u"00:00:00"_s, u'c'), u'e'},
       // Not readable.
-      {fenster(u"7.3."_s, QString(), u"12:00:00"_s, u"13:00:00"_s, u'c'), u'e'},
+      {window_(u"7.3."_s, QString(), u"12:00:00"_s, u"13:00:00"_s, u'c'), u'e'},
   };
-  for (const Fall& f : faelle) {
-    r.BandBisZeit[1] = f.erstes;
+  for (const Case& f : cases) {
+    r.BandBisZeit[1] = f.firstOne;
     // A later window, current all day, is tried only when the first is
     // not.
-    r.BandBisZeit[2] = fenster(u"07.03.2024"_s, QString(), u"00:00:00"_s, u"23:59:59"_s, u'e');
+    r.BandBisZeit[2] = window_(u"07.03.2024"_s, QString(), u"00:00:00"_s, u"23:59:59"_s, u'e');
     open(u'x', r, [](TContestKopf& k) {
       k.stdBandauto_ukwlocmulti.set(true);
       k.stdlastcontestband_ukwmodesperren = 1;
     });
-    EXPECT_EQ(model->aktBand, f.aktBand) << f.erstes.Datumvon.toStdString() << " " << f.erstes.zeitvon.toStdString();
+    EXPECT_EQ(model->aktBand, f.aktBand) << f.firstOne.Datumvon.toStdString() << " " << f.firstOne.zeitvon.toStdString();
     model.reset();
   }
 }

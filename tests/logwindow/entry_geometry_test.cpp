@@ -15,8 +15,8 @@ const DesignValue H = [](int v) { return (v * 3 + 1) / 2; };
 // Without the QTH field the sent group follows the last received part the
 // contest has; with it, the sent group keeps its place.
 TEST(EntryGeometry, TheSentGroupMovesLeftWithoutTheQthField) {
-  struct Fall {
-    int zweit, dritt, viert;
+  struct Case {
+    int secondary, third, fourth;
     bool qth;
     int xs;
   };
@@ -24,15 +24,15 @@ TEST(EntryGeometry, TheSentGroupMovesLeftWithoutTheQthField) {
   const int x3 = x2 + W(48);
   const int x4 = x3 + W(96);
   const int x5 = x4 + W(96);
-  for (const Fall& f : {Fall{0, 0, 0, false, x2 + W(120)}, Fall{4, 0, 0, false, x3 + W(120)},
-                        Fall{4, 6, 0, false, x4 + W(120)}, Fall{4, 6, 15, false, x5 + W(120)},
-                        Fall{0, 0, 0, true, x5 + W(120)}, Fall{4, 0, 15, false, x3 + W(120)}}) {
+  for (const Case& f :
+       {Case{0, 0, 0, false, x2 + W(120)}, Case{4, 0, 0, false, x3 + W(120)}, Case{4, 6, 0, false, x4 + W(120)},
+        Case{4, 6, 15, false, x5 + W(120)}, Case{0, 0, 0, true, x5 + W(120)}, Case{4, 0, 15, false, x3 + W(120)}}) {
     TContestRec r;
-    r.ZweitRSTr = f.zweit;
-    r.DrittRSTr = f.dritt;
-    r.ViertRSTr = f.viert;
+    r.ZweitRSTr = f.secondary;
+    r.DrittRSTr = f.third;
+    r.ViertRSTr = f.fourth;
     const EntryGrid g = entryGrid(r, f.qth, W, H);
-    EXPECT_EQ(g.xs, f.xs) << f.zweit << f.dritt << f.viert << f.qth;
+    EXPECT_EQ(g.xs, f.xs) << f.secondary << f.third << f.fourth << f.qth;
     EXPECT_EQ(g.xs2, g.xs + W(48));
     EXPECT_EQ(g.xs4, g.xs2 + W(96) + W(96));
   }
@@ -60,20 +60,20 @@ TEST(EntryGeometry, MultiplierGridColumns) {
 }
 
 TEST(EntryGeometry, MultiplierCellWidthByContest) {
-  const DesignValue eins = [](int v) { return v; };
-  ByteSet ohne;
-  ByteSet rufzeichen;
-  rufzeichen.include(10);
-  struct Fall {
-    char16_t typ;
+  const DesignValue one = [](int v) { return v; };
+  ByteSet without;
+  ByteSet callsign;
+  callsign.include(10);
+  struct Case {
+    char16_t contestType;
     const ByteSet* set;
     double scale;
-    int breite;
+    int wide;
   };
-  for (const Fall& f : {Fall{u'x', &ohne, 1.0, 50}, Fall{char16_t(72), &ohne, 1.0, 50},
-                        Fall{u'x', &rufzeichen, 1.0, 50}, Fall{u'x', &ohne, 0.4, 24},
-                        Fall{char16_t(107), &ohne, 0.5, 32}, Fall{u'x', &rufzeichen, 0.3, 30}})
-    EXPECT_EQ(multiCellWidth(QChar(f.typ), *f.set, f.scale, eins, eins), f.breite) << int(f.typ) << " " << f.scale;
+  for (const Case& f : {Case{u'x', &without, 1.0, 50}, Case{char16_t(72), &without, 1.0, 50},
+                        Case{u'x', &callsign, 1.0, 50}, Case{u'x', &without, 0.4, 24},
+                        Case{char16_t(107), &without, 0.5, 32}, Case{u'x', &callsign, 0.3, 30}})
+    EXPECT_EQ(multiCellWidth(QChar(f.contestType), *f.set, f.scale, one, one), f.wide) << int(f.contestType) << " " << f.scale;
 }
 
 }  // namespace

@@ -14,45 +14,45 @@ namespace mt = multiTyp;
 using EntryRecordTest = LogModelTest;
 
 TEST_F(EntryRecordTest, TheCallIsNormalised) {
-  ContestLogModel& m = open(u'x', einfacheRegeln());
-  const std::pair<QString, QString> faelle[] = {
-      {u"DL1ABC-P"_s, u"DL1ABC/P"_s},   {u"dl1abc p"_s, u"DL1ABC/P"_s},  {u"DL1ABC#"_s, u"DL1ABC/p"_s},
-      {u"DL/ON4AB P"_s, u"DL/ON4ABP"_s}, {u" DL1ABC "_s, u"DL1ABC"_s},    {u"DL1#ABC"_s, u"DL1#ABC"_s},
+  ContestLogModel& m = open(u'x', simpleRules());
+  const std::pair<QString, QString> cases[] = {
+      {u"DL1ABC-P"_s, u"DL1ABC/P"_s},    {u"dl1abc p"_s, u"DL1ABC/P"_s}, {u"DL1ABC#"_s, u"DL1ABC/p"_s},
+      {u"DL/ON4AB P"_s, u"DL/ON4ABP"_s}, {u" DL1ABC "_s, u"DL1ABC"_s},   {u"DL1#ABC"_s, u"DL1#ABC"_s},
   };
-  for (const auto& [getippt, gespeichert] : faelle) {
-    m.setText(Control::eCall, getippt);
+  for (const auto& [typedText, saved] : cases) {
+    m.setText(Control::eCall, typedText);
     m.QSOausEditor();
-    EXPECT_EQ(qso().clCALL(), gespeichert) << getippt.toStdString();
+    EXPECT_EQ(qso().clCALL(), saved) << typedText.toStdString();
   }
 }
 
 // The report is brought to 3 characters and to the mode; the tagged
 // record keeps exchange texts without trailing blanks.
 TEST_F(EntryRecordTest, ReportsDateAndTimeAreCompleted) {
-  struct Fall {
+  struct Case {
     QString mode;
-    QString bericht;
-    QString empfangen;
-    QString gesendet;  // with the number the next contact was prepared with
+    QString report;
+    QString received;
+    QString sent;  // with the number the next contact was prepared with
   };
-  for (const Fall& f : {Fall{u"CW"_s, u"57"_s, u"579"_s, u"579001"_s}, Fall{u"CW"_s, u"5"_s, u"5"_s, u"5  001"_s},
-                        Fall{u"SSB"_s, u"599"_s, u"59"_s, u"59 001"_s}, Fall{u"FM"_s, u"57"_s, u"57"_s, u"57 001"_s},
-                        Fall{u"RTTY"_s, u"57"_s, u"57"_s, u"57 001"_s}}) {
-    ContestLogModel& m = open(u'x', einfacheRegeln(u'b', f.mode));
-    m.setText(Control::eRSTr1, f.bericht);
-    m.setText(Control::eRSTs1, f.bericht);
+  for (const Case& f : {Case{u"CW"_s, u"57"_s, u"579"_s, u"579001"_s}, Case{u"CW"_s, u"5"_s, u"5"_s, u"5  001"_s},
+                        Case{u"SSB"_s, u"599"_s, u"59"_s, u"59 001"_s}, Case{u"FM"_s, u"57"_s, u"57"_s, u"57 001"_s},
+                        Case{u"RTTY"_s, u"57"_s, u"57"_s, u"57 001"_s}}) {
+    ContestLogModel& m = open(u'x', simpleRules(u'b', f.mode));
+    m.setText(Control::eRSTr1, f.report);
+    m.setText(Control::eRSTs1, f.report);
     m.setText(Control::eZeitD, u"1234"_s);
     m.setText(Control::eDatumD, u"5"_s);
     m.QSOausEditor();
-    EXPECT_EQ(qso().clRSTr(), f.empfangen) << f.mode.toStdString() << " " << f.bericht.toStdString();
-    EXPECT_EQ(qso().clRSTs(), f.gesendet);
+    EXPECT_EQ(qso().clRSTr(), f.received) << f.mode.toStdString() << " " << f.report.toStdString();
+    EXPECT_EQ(qso().clRSTs(), f.sent);
     EXPECT_EQ(qso().clZeit(), 12 * 3600 + 34 * 60);
     EXPECT_EQ(c(Control::eZeitD).text, u"12:34"_s);
     EXPECT_EQ(qso().clDatum(), oDates->DMYtoDate(5, 3, 2024));
     model.reset();
   }
   // An unreadable time and date are stored as -1.
-  ContestLogModel& m = open(u'x', einfacheRegeln());
+  ContestLogModel& m = open(u'x', simpleRules());
   m.setText(Control::eZeitD, u"99:99"_s);
   m.setText(Control::eDatumD, u"31.02.2024"_s);
   m.QSOausEditor();
@@ -63,7 +63,7 @@ TEST_F(EntryRecordTest, ReportsDateAndTimeAreCompleted) {
 // A wrong locator or the special DOK form is reported only while the
 // operator is in its field.
 TEST_F(EntryRecordTest, LocatorAndDokChecksSpeakOnlyInTheirField) {
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.ZweitRSTr = mt::dok;
   r.DrittRSTr = mt::locator6;
   ContestLogModel& m = open(u'x', r);
@@ -99,7 +99,7 @@ TEST_F(EntryRecordTest, LocatorAndDokChecksSpeakOnlyInTheirField) {
 // With the fixed record the name in part 2 is cut so that part 3 still
 // fits the exchange field.
 TEST_F(EntryRecordTest, TheNameIsCutForTheFixedRecord) {
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.ZweitRSTr = mt::name;
   r.DrittRSTr = mt::dok;
   ContestLogModel& m = open(u'x', r, [](TContestKopf& k) { k.QSOStruktur = 0; });
@@ -119,15 +119,15 @@ TEST_F(EntryRecordTest, TheNameIsCutForTheFixedRecord) {
 }
 
 TEST_F(EntryRecordTest, TheNextContactIsPrepared) {
-  struct Fall {
-    char16_t typ;
+  struct Case {
+    char16_t contestType;
     QString mode;
-    int zweitRSTs;
-    int vorgabe;
-    QString gesendet;
-    QString empfangen;
+    int secondRSTs;
+    int preset;
+    QString sent;
+    QString received;
   };
-  const Fall faelle[] = {
+  const Case cases[] = {
       {u'x', u"CW"_s, mt::serialOverLog, 0, u"599001"_s, u"599"_s},
       {u'x', u"SSB"_s, mt::serialOverLog, 0, u"59 001"_s, u"59"_s},
       {u'x', u"CW"_s, mt::serialOverLog, 7, u"599007"_s, u"599"_s},
@@ -137,16 +137,16 @@ TEST_F(EntryRecordTest, TheNextContactIsPrepared) {
       {u'7', u"CW"_s, 0, 0, u"599"_s, u"599"_s},
       {u'9', u"CW"_s, 0, 0, u"599001"_s, u"599000"_s},
   };
-  for (const Fall& f : faelle) {
-    oSetups->getContest()->NaechsteLfdNr = f.vorgabe;
-    TContestRec r = einfacheRegeln(u'b', f.mode);
-    r.ZweitRSTs = f.zweitRSTs;
-    open(f.typ, r, [](TContestKopf& k) { k.kqslw = 'N'; });
-    const std::string fall = std::to_string(f.typ) + " " + f.mode.toStdString() + " " + std::to_string(f.zweitRSTs);
-    EXPECT_EQ(qso().clRSTs(), f.gesendet) << fall;
-    EXPECT_EQ(qso().clRSTr(), f.empfangen) << fall;
-    EXPECT_EQ(qso().cllfdNummer(), f.vorgabe && f.zweitRSTs != mt::serialPerBand ? f.vorgabe : 1) << fall;
-    EXPECT_EQ(qso().clNrAufBand(), f.zweitRSTs == mt::serialPerBand ? f.vorgabe : 1) << fall;
+  for (const Case& f : cases) {
+    oSetups->getContest()->NaechsteLfdNr = f.preset;
+    TContestRec r = simpleRules(u'b', f.mode);
+    r.ZweitRSTs = f.secondRSTs;
+    open(f.contestType, r, [](TContestKopf& k) { k.kqslw = 'N'; });
+    const std::string testCase = std::to_string(f.contestType) + " " + f.mode.toStdString() + " " + std::to_string(f.secondRSTs);
+    EXPECT_EQ(qso().clRSTs(), f.sent) << testCase;
+    EXPECT_EQ(qso().clRSTr(), f.received) << testCase;
+    EXPECT_EQ(qso().cllfdNummer(), f.preset && f.secondRSTs != mt::serialPerBand ? f.preset : 1) << testCase;
+    EXPECT_EQ(qso().clNrAufBand(), f.secondRSTs == mt::serialPerBand ? f.preset : 1) << testCase;
     EXPECT_EQ(qso().clMode(), f.mode);
     EXPECT_EQ(qso().clBandcode(), u'b');
     EXPECT_EQ(qso().clDatum(), -1);
@@ -158,13 +158,13 @@ TEST_F(EntryRecordTest, TheNextContactIsPrepared) {
 }
 
 TEST_F(EntryRecordTest, NumbersFollowTheLogAndTheEntryGetsTheFocus) {
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.ZweitRSTs = mt::serialOverLog;
   open(u'x', r, [](TContestKopf& k) { k.kqslw = 'Y'; });
   model.reset();
   addContact(u"DL1AAA"_s, u'b', u"CW"_s, 1);
   addContact(u"DL2BBB"_s, u'c', u"CW"_s, 2);
-  view.fokus.clear();
+  view.focused.clear();
   ContestLogModel& m = create(0);
   EXPECT_EQ(m.contact().aktlfdnummer, 3);
   // The log opens on the band of its last contact.
@@ -176,13 +176,13 @@ TEST_F(EntryRecordTest, NumbersFollowTheLogAndTheEntryGetsTheFocus) {
   EXPECT_EQ(c(Control::lRSTs2_).text, u"003"_s);
   EXPECT_EQ(c(Control::lQSLs).text, u"&QSL senden: ja"_s);
   EXPECT_EQ(m.contact().aktqsls, u'Y');
-  EXPECT_EQ(view.fokus, QList<Control>{Control::eCall});
+  EXPECT_EQ(view.focused, QList<Control>{Control::eCall});
   EXPECT_EQ(m.activeField, Control::eCall);
-  EXPECT_TRUE(view.eingabeModus.last());
+  EXPECT_TRUE(view.entryModes.last());
 }
 
 TEST_F(EntryRecordTest, TheClockFillsDateAndTime) {
-  ContestLogModel& m = open(u'x', einfacheRegeln(), [](TContestKopf& k) {
+  ContestLogModel& m = open(u'x', simpleRules(), [](TContestKopf& k) {
     k.ZeitAuto.set(true);
     k.DatumAuto.set(true);
   });
@@ -196,7 +196,7 @@ TEST_F(EntryRecordTest, TheClockFillsDateAndTime) {
   model.reset();
 
   // Without the header's switches the typed date and time stay.
-  ContestLogModel& n = open(u'x', einfacheRegeln());
+  ContestLogModel& n = open(u'x', simpleRules());
   n.setText(Control::eZeitD, u"10:00"_s);
   n.timerzeitTimer();
   EXPECT_EQ(c(Control::eZeitD).text, u"10:00"_s);
@@ -206,7 +206,7 @@ TEST_F(EntryRecordTest, TheClockFillsDateAndTime) {
 // Band automatic follows a band/time window that becomes current, but only
 // while no call is typed.
 TEST_F(EntryRecordTest, TheClockChangesTheBandOnlyWithoutACall) {
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.BandArray[2] = u'c';
   r.BandBisZeit[1].Datumvon = u"07.03.2024"_s;
   r.BandBisZeit[1].zeitvon = u"13:00:00"_s;
@@ -216,7 +216,7 @@ TEST_F(EntryRecordTest, TheClockChangesTheBandOnlyWithoutACall) {
   m.timerzeitTimer();
   EXPECT_EQ(m.aktBand, u'b');
 
-  jetzt = jetzt.addSecs(45 * 60);
+  now = now.addSecs(45 * 60);
   m.setText(Control::eCall, u"DL1ABC"_s);
   m.timerzeitTimer();
   EXPECT_EQ(m.aktBand, u'b');
@@ -232,7 +232,7 @@ TEST_F(EntryRecordTest, TheClockChangesTheBandOnlyWithoutACall) {
 
 TEST_F(EntryRecordTest, HandlersKeepTheFieldsConsistent) {
   // The digital mode typed in emode sets the mode and its report.
-  TContestRec digi = einfacheRegeln(u'b', u"DIGITAL"_s);
+  TContestRec digi = simpleRules(u'b', u"DIGITAL"_s);
   ContestLogModel& m = open(u'x', digi);
   m.setText(Control::emode, u"ft8"_s);
   EXPECT_EQ(m.aktMode, u"FT8"_s);
@@ -243,7 +243,7 @@ TEST_F(EntryRecordTest, HandlersKeepTheFieldsConsistent) {
   model.reset();
 
   // The name typed in eName goes into the received name part.
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.ZweitRSTr = mt::name;
   r.DrittRSTr = mt::qth;
   ContestLogModel& n = open(u'x', r);

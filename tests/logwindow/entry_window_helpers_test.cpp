@@ -43,14 +43,14 @@ class EntryHelpersWindowTest : public LogModelTest {
   services::ServicesScope windows{{&foundationWindowsLayer, &controlsLayer}};
   std::unique_ptr<TvqForm> form{new TvqForm(nullptr)};
   TvqPanel* panel = build<TvqPanel>(form.get(), u"panelEingabe"_s, form.get(), {0, 0, 0, 120}, alTop);
-  TvqPanel* andere = build<TvqPanel>(form.get(), u"panelMode"_s, form.get(), {0, 0, 0, 60}, alBottom);
-  TvqEdit* emode = build<TvqEdit>(form.get(), u"emode"_s, andere, {10, 10, 60, 0});
+  TvqPanel* other = build<TvqPanel>(form.get(), u"panelMode"_s, form.get(), {0, 0, 0, 60}, alBottom);
+  TvqEdit* emode = build<TvqEdit>(form.get(), u"emode"_s, other, {10, 10, 60, 0});
   QList<TvqEdit*> edits;
   QList<TLabel*> labels;
 };
 
 TEST_F(EntryHelpersWindowTest, TheLabelsOfTheFieldsAreMarked) {
-  const auto farben = [this] {
+  const auto colours = [this] {
     QList<TColor> f;
     for (TLabel* l : labels) f.append(l->Font()->Color());
     return f;
@@ -62,24 +62,24 @@ TEST_F(EntryHelpersWindowTest, TheLabelsOfTheFieldsAreMarked) {
   // field the red stays.
   SetLabelColorEditMouseEnter(panel, edits[1]);
   SetLabelColorEditMouseEnter(panel, edits[0]);
-  EXPECT_EQ(farben(), (QList<TColor>{clRed, clBlack, clBlack, clBlack, clBlack}));
+  EXPECT_EQ(colours(), (QList<TColor>{clRed, clBlack, clBlack, clBlack, clBlack}));
   SetLabelColorEditMouseEnter(panel, edits[2]);
-  EXPECT_EQ(farben(), (QList<TColor>{clRed, clBlack, clMaroon, clBlack, clBlack}));
+  EXPECT_EQ(colours(), (QList<TColor>{clRed, clBlack, clMaroon, clBlack, clBlack}));
   SetLabelColorMouseEnter(panel, labels[3]);
-  EXPECT_EQ(farben(), (QList<TColor>{clRed, clBlack, clBlack, clMaroon, clBlack}));
+  EXPECT_EQ(colours(), (QList<TColor>{clRed, clBlack, clBlack, clMaroon, clBlack}));
   SetLabelColorMouseLeave(panel, labels[3]);
-  EXPECT_EQ(farben()[3], clBlack);
+  EXPECT_EQ(colours()[3], clBlack);
 
   // The focus moves: the old red goes, the label without marking keeps its
   // colour.
   labels[4]->Font()->SetColor(clMaroon);
   focus(edits[1]);
   SetRedAktControl(form.get(), form.get(), edits[1]);
-  EXPECT_EQ(farben(), (QList<TColor>{clBlack, clRed, clBlack, clBlack, clMaroon}));
+  EXPECT_EQ(colours(), (QList<TColor>{clBlack, clRed, clBlack, clBlack, clMaroon}));
   SetMaroonMouseLabel(form.get(), form.get(), labels[1]);
   SetMaroonMouseLabel(form.get(), form.get(), labels[2]);
   SetMaroonMouseControl(form.get(), form.get(), edits[3]);
-  EXPECT_EQ(farben(), (QList<TColor>{clBlack, clRed, clBlack, clMaroon, clMaroon}));
+  EXPECT_EQ(colours(), (QList<TColor>{clBlack, clRed, clBlack, clMaroon, clMaroon}));
   saveScreen(form.get(), u"entry_label_marking"_s);
 }
 
@@ -88,100 +88,100 @@ TEST_F(EntryHelpersWindowTest, TheLabelsOfTheFieldsAreMarked) {
 TEST_F(EntryHelpersWindowTest, EnterMovesToTheNextFieldInTabOrder) {
   edits[2]->SetVisible(false);
   emode->SetTabOrder(0);
-  const auto naechstes = [this](TWinControl* von) {
-    eCallKeyDownPrim(von, form.get(), form.get(), panel, andere, emode);
+  const auto nextOne = [this](TWinControl* from) {
+    eCallKeyDownPrim(from, form.get(), form.get(), panel, other, emode);
     return form->ActiveControl();
   };
-  EXPECT_EQ(naechstes(edits[0]), edits[1]);
-  EXPECT_EQ(naechstes(edits[1]), edits[3]);
-  EXPECT_EQ(naechstes(edits[4]), emode);
+  EXPECT_EQ(nextOne(edits[0]), edits[1]);
+  EXPECT_EQ(nextOne(edits[1]), edits[3]);
+  EXPECT_EQ(nextOne(edits[4]), emode);
   // Tab places: the edits 0 to 4 on their panel, the mode edit 0 on its
   // own; the list holds each place once.
-  EXPECT_EQ(naechstes(emode), edits[1]);
+  EXPECT_EQ(nextOne(emode), edits[1]);
   edits[1]->SetTabOrder(4);
-  EXPECT_EQ(naechstes(edits[4]), edits[1]);
+  EXPECT_EQ(nextOne(edits[4]), edits[1]);
 }
 
 TEST_F(EntryHelpersWindowTest, PastTheExchangeToTimeAndDate) {
   TvqEdit* r4 = edits[0];
   TvqEdit* r3 = edits[1];
   TvqEdit* qth = edits[2];
-  TvqEdit* zeit = edits[3];
-  TvqEdit* datum = edits[4];
+  TvqEdit* clockTime = edits[3];
+  TvqEdit* dateValue = edits[4];
   qth->SetVisible(false);
-  const auto weiter = [&](TvqEdit* von, bool swl) {
-    form->SetActiveControl(von);
-    const bool bewegt = NaechstesEingabeFeld(von, r4, r3, nullptr, nullptr, swl, qth, zeit, datum, form.get());
-    return bewegt ? form->ActiveControl() : nullptr;
+  const auto further = [&](TvqEdit* from, bool swl) {
+    form->SetActiveControl(from);
+    const bool moved = NaechstesEingabeFeld(from, r4, r3, nullptr, nullptr, swl, qth, clockTime, dateValue, form.get());
+    return moved ? form->ActiveControl() : nullptr;
   };
-  EXPECT_EQ(weiter(r4, false), zeit);
-  EXPECT_EQ(weiter(r4, true), nullptr);
-  EXPECT_EQ(weiter(r3, false), nullptr);
+  EXPECT_EQ(further(r4, false), clockTime);
+  EXPECT_EQ(further(r4, true), nullptr);
+  EXPECT_EQ(further(r3, false), nullptr);
   r4->SetVisible(false);
-  EXPECT_EQ(weiter(r3, false), zeit);
-  EXPECT_EQ(weiter(zeit, false), datum);
+  EXPECT_EQ(further(r3, false), clockTime);
+  EXPECT_EQ(further(clockTime, false), dateValue);
   qth->SetVisible(true);
-  EXPECT_EQ(weiter(qth, false), zeit);
+  EXPECT_EQ(further(qth, false), clockTime);
   // A target that cannot take the focus: no move.
-  zeit->SetEnabled(false);
-  EXPECT_EQ(weiter(qth, false), nullptr);
+  clockTime->SetEnabled(false);
+  EXPECT_EQ(further(qth, false), nullptr);
   EXPECT_EQ(form->ActiveControl(), qth);
 }
 
 TEST_F(EntryHelpersWindowTest, EntryModeAndListMode) {
-  auto* knopf = build<TvqBitBtn>(form.get(), u"btnAendern"_s, andere, {100, 10, 80, 25}, u"Ändern"_s);
-  auto* caption = build<TLabel>(form.get(), u"lContestCaption"_s, andere, {200, 10, 0, 0}, u"Log"_s);
-  EnableButtonsOben(false, panel, panel, andere, caption);
-  EnableButtonsOben(false, panel, panel, andere, caption);
+  auto* button = build<TvqBitBtn>(form.get(), u"btnAendern"_s, other, {100, 10, 80, 25}, u"Ändern"_s);
+  auto* caption = build<TLabel>(form.get(), u"lContestCaption"_s, other, {200, 10, 0, 0}, u"Log"_s);
+  EnableButtonsOben(false, panel, panel, other, caption);
+  EnableButtonsOben(false, panel, panel, other, caption);
   EXPECT_EQ(caption->Caption(), u"Log (ESC: zurück zur Eingabe)"_s);
-  EXPECT_TRUE(knopf->Enabled());
-  EnableButtonsOben(true, panel, panel, andere, caption);
+  EXPECT_TRUE(button->Enabled());
+  EnableButtonsOben(true, panel, panel, other, caption);
   EXPECT_EQ(caption->Caption(), u"Log"_s);
-  EXPECT_FALSE(knopf->Enabled());
+  EXPECT_FALSE(button->Enabled());
 }
 
 TEST_F(EntryHelpersWindowTest, TheMenuLabelsOfTheLeftColumn) {
-  auto* beenden = build<TLabel>(form.get(), u"MenueBeenden"_s, andere, {100, 10, 0, 0}, u"Contest beenden"_s);
-  auto* zweites = build<TLabel>(form.get(), u"MenueZwei"_s, andere, {200, 10, 0, 0}, u"Zwei"_s);
-  beenden->SetTag(100);
-  zweites->SetTag(200);
-  beenden->SetTransparent(true);
-  zweites->SetTransparent(false);
+  auto* finish = build<TLabel>(form.get(), u"MenueBeenden"_s, other, {100, 10, 0, 0}, u"Contest beenden"_s);
+  auto* secondOne = build<TLabel>(form.get(), u"MenueZwei"_s, other, {200, 10, 0, 0}, u"Zwei"_s);
+  finish->SetTag(100);
+  secondOne->SetTag(200);
+  finish->SetTransparent(true);
+  secondOne->SetTransparent(false);
   labels[0]->SetTransparent(false);
-  MenueBeendenMouseMove(beenden, form.get());
-  EXPECT_FALSE(beenden->Transparent());
-  EXPECT_TRUE(zweites->Transparent());
+  MenueBeendenMouseMove(finish, form.get());
+  EXPECT_FALSE(finish->Transparent());
+  EXPECT_TRUE(secondOne->Transparent());
   EXPECT_FALSE(labels[0]->Transparent());
 }
 
 TEST_F(EntryHelpersWindowTest, TheCorrectionWindowOpensWhereItWasLeft) {
-  nummer = addHeader(u'x');
+  logNumber = addHeader(u'x');
   addHeader(u'y');
-  openLog(nummer);
-  TContLogAlle log(eContestQSOVar, nummer);
-  std::unique_ptr<TvqForm> korrektur{new TvqForm(nullptr)};
-  korrektur->SetBounds(100, 100, 300, 200);
+  openLog(logNumber);
+  TContLogAlle log(eContestQSOVar, logNumber);
+  std::unique_ptr<TvqForm> correction{new TvqForm(nullptr)};
+  correction->SetBounds(100, 100, 300, 200);
   whenModalShows([&](QWidget*) {
-    korrektur->SetBounds(140, 120, 420, 260);
-    korrektur->Close();
+    correction->SetBounds(140, 120, 420, 260);
+    correction->Close();
   });
-  module.kopf.FindeNr(nummer + 1);
-  module.kopf.FindeNr(nummer);
-  ShowKorrekturWindow(log, korrektur.get(), module.kopf);
-  EXPECT_EQ(module.kopf.getRecKopf().Nummer, nummer);
-  korrektur->SetBounds(0, 0, 100, 100);
+  module.kopf.FindeNr(logNumber + 1);
+  module.kopf.FindeNr(logNumber);
+  ShowKorrekturWindow(log, correction.get(), module.kopf);
+  EXPECT_EQ(module.kopf.getRecKopf().Nummer, logNumber);
+  correction->SetBounds(0, 0, 100, 100);
   whenModalShows([&](QWidget*) {
-    EXPECT_EQ(korrektur->BoundsRect(), QRect(140, 120, 420, 260));
-    korrektur->Close();
+    EXPECT_EQ(correction->BoundsRect(), QRect(140, 120, 420, 260));
+    correction->Close();
   });
-  ShowKorrekturWindow(log, korrektur.get(), module.kopf);
+  ShowKorrekturWindow(log, correction.get(), module.kopf);
 }
 
 // A column without a stored width is 100 pixels wide.
 TEST_F(EntryHelpersWindowTest, StoredColumnWidthsOfTheLogList) {
-  nummer = addHeader(u'x');
-  openLog(nummer);
-  auto* brow = build<TvqBrow>(form.get(), u"BrowLogbuch"_s, andere, {0, 0, 100, 50});
+  logNumber = addHeader(u'x');
+  openLog(logNumber);
+  auto* brow = build<TvqBrow>(form.get(), u"BrowLogbuch"_s, other, {0, 0, 100, 50});
   EXPECT_EQ(GetLogSpalten(1, brow, module.kopf, false), 100);
   TContLogAlle::speicherLogSpalten({80, 1}, false, false, module.kopf);
   EXPECT_EQ(GetLogSpalten(1, brow, module.kopf, false), 80);

@@ -58,19 +58,19 @@ class Facade : public ::testing::Test {
   Facade() {
     Screen->SimulateMonitors({TMonitor(0, QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040), 96, true)});
   }
-  // A header of contest type typ with its extras; answers its number.
-  static std::int32_t addLog(char typ, const QString& name) {
-    TdbContest kopf(eContestKopf, 0);
-    kopf.Clear();
-    TContestKopf k = kopf.getRecKopf();
-    k.typ = typ;
+  // A header of contest type contestType with its extras; answers its number.
+  static std::int32_t addLog(char contestType, const QString& name) {
+    TdbContest header(eContestKopf, 0);
+    header.Clear();
+    TContestKopf k = header.getRecKopf();
+    k.typ = contestType;
     setShortText(k.Name, name);
-    kopf.setRec(k);
-    EXPECT_TRUE(kopf.Add());
-    const std::int32_t nummer = kopf.getRecKopf().Nummer;
+    header.setRec(k);
+    EXPECT_TRUE(header.Add());
+    const std::int32_t logNumber = header.getRecKopf().Nummer;
     TdbContest zus(eContestKopfZus, 0);
-    EXPECT_TRUE(oContestFkt->TestKopfZus(kopf.getWorkRefNr(), kopf, zus));
-    return nummer;
+    EXPECT_TRUE(oContestFkt->TestKopfZus(header.getWorkRefNr(), header, zus));
+    return logNumber;
   }
 
   // What the main window finds at its start: the prefixes, the own station
@@ -94,28 +94,28 @@ class Facade : public ::testing::Test {
 };
 
 TEST_F(Facade, SetAktContestPositionsBothTablesAndKeepsItsOwnRecord) {
-  const std::int32_t nummer = addLog('f', u"Brisvale 2024"_s);
+  const std::int32_t logNumber = addLog('f', u"Brisvale 2024"_s);
   facade.AktContestRec().Druckcaption = u"Brisvale-Contest"_s;
-  facade.SetAktContest(nummer, facade.AktContestRec());
+  facade.SetAktContest(logNumber, facade.AktContestRec());
   EXPECT_EQ(facade.AktContestRec().Druckcaption, u"Brisvale-Contest"_s);
-  EXPECT_EQ(facade.aktcontestnr, nummer);
-  EXPECT_EQ(facade.aktdbContestKopf().getRecKopf().Nummer, nummer);
-  EXPECT_EQ(facade.aktdbContestKopfZus().getRecKopfZus().Nummer, nummer);
+  EXPECT_EQ(facade.aktcontestnr, logNumber);
+  EXPECT_EQ(facade.aktdbContestKopf().getRecKopf().Nummer, logNumber);
+  EXPECT_EQ(facade.aktdbContestKopfZus().getRecKopfZus().Nummer, logNumber);
 
   // A number that is not there: both tables cleared.
-  facade.SetAktContest(nummer + 50, facade.AktContestRec());
+  facade.SetAktContest(logNumber + 50, facade.AktContestRec());
   EXPECT_EQ(facade.aktdbContestKopf().getRecKopf().Nummer, 0);
   EXPECT_EQ(facade.aktdbContestKopfZus().getRecKopfZus().Nummer, 0);
 }
 
 TEST_F(Facade, AHeaderOfTypeZeroOpensNeitherWindow) {
-  const std::int32_t nummer = addLog('0', u"UKW"_s);
-  facade.SetAktContest(nummer, facade.AktContestRec());
+  const std::int32_t logNumber = addLog('0', u"UKW"_s);
+  facade.SetAktContest(logNumber, facade.AktContestRec());
   facade.ZeigeContLog(nullptr);
   EXPECT_EQ(facade.ContestLogStd, nullptr);
   EXPECT_EQ(facade.ZeigeKonfigurationsfensterConteste(u'0', 1, false), 0);
   EXPECT_EQ(pendingModalWaits(), 0);
-  EXPECT_EQ(facade.aktdbContestKopf().getRecKopf().Nummer, nummer);
+  EXPECT_EQ(facade.aktdbContestKopf().getRecKopf().Nummer, logNumber);
 }
 
 TEST_F(Facade, ACancelledConfigurationSavesNothingAndKeepsTheStartMode) {
@@ -135,9 +135,9 @@ TEST_F(Facade, NeuConfiguresANewLogAndOpensItsLogWindowOverTheMainWindow) {
   TContestLogStd* logWindow = nullptr;
   QString typed;
   whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
-    typeText(f->eName, u"Brisvale 2025"_s);
-    click(f->RadioButton[0]);
-    click(f->rZeitUTC);
+    typeText(find<TvqEdit>(f, u"eName"_s), u"Brisvale 2025"_s);
+    click(find<TRadioButton>(f, u"RadioButton1"_s));
+    click(find<TRadioButton>(f, u"rZeitUTC"_s));
     whenFormShows<TContestLogStd>([&](TContestLogStd* log) {
       logWindow = log;
       EXPECT_EQ(log->VonForm, window);
@@ -145,19 +145,19 @@ TEST_F(Facade, NeuConfiguresANewLogAndOpensItsLogWindowOverTheMainWindow) {
       saveScreen(log, u"main_window_log_window"_s);
       closeWindow(log);
     });
-    click(f->btnstart);
+    click(find<TvqBitBtn>(f, u"btnstart"_s));
   });
-  click(window->btnNeuqy4);
+  click(find<TvqBitBtn>(window, u"btnNeuqy4"_s));
   EXPECT_NE(logWindow, nullptr);
   EXPECT_EQ(facade.ContestLogStd, nullptr);
   ASSERT_FALSE(presenter.messages.isEmpty());
   EXPECT_EQ(presenter.messages[0].ueberschrift, u"Versionsprüfung"_s);
 
   // The new log is current and the list stands on it.
-  const TContestKopf neu = facade.aktdbContestKopf().getRecKopf();
-  EXPECT_EQ(shortText(neu.Name), u"Brisvale 2025"_s);
-  EXPECT_EQ(facade.aktcontestnr, neu.Nummer);
-  EXPECT_EQ(window->Brow->GetCurrentDatRef(), facade.aktdbContestKopf().getWorkRefNr());
+  const TContestKopf newHeader = facade.aktdbContestKopf().getRecKopf();
+  EXPECT_EQ(shortText(newHeader.Name), u"Brisvale 2025"_s);
+  EXPECT_EQ(facade.aktcontestnr, newHeader.Nummer);
+  EXPECT_EQ(find<TvqBrowPanel>(window, u"Brow"_s)->GetCurrentDatRef(), facade.aktdbContestKopf().getWorkRefNr());
   window->Free();
 }
 
@@ -172,40 +172,40 @@ TEST_F(Facade, TheImportOfALogFileSetsUpANewLogThatTakesTheFilesContacts) {
 
   auto* window = createForm<TContestBrow>(Application);
   showForm(window);
-  std::int32_t nummer = 0;
-  int gespeichert = -1;
+  std::int32_t logNumber = 0;
+  int saved = -1;
   whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
     // The configuration is set up for the import and shows the file.
-    EXPECT_EQ(f->btnstart->Caption(), u"Contest importieren"_s);
-    EXPECT_TRUE(f->MemoImportDatei->Text().contains(u"<CALL:5>DL2BB"_s));
-    typeText(f->eName, u"Import 2025"_s);
-    click(f->RadioButton[0]);
+    EXPECT_EQ(find<TvqBitBtn>(f, u"btnstart"_s)->Caption(), u"Contest importieren"_s);
+    EXPECT_TRUE(find<TMemo>(f, u"MemoImportDatei"_s)->Text().contains(u"<CALL:5>DL2BB"_s));
+    typeText(find<TvqEdit>(f, u"eName"_s), u"Import 2025"_s);
+    click(find<TRadioButton>(f, u"RadioButton1"_s));
     saveScreen(f, u"main_window_import_configuration"_s);
     whenFormShows<TContestLogStd>([&](TContestLogStd* log) {
-      nummer = facade.aktdbContestKopf().getRecKopf().Nummer;
+      logNumber = facade.aktdbContestKopf().getRecKopf().Nummer;
       // The log window's ADIF import reads the chosen file at once.
       whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
         EXPECT_FALSE(d->btndatei->Visible());
         EXPECT_EQ(d->ldatei->Caption(), adif);
         EXPECT_EQ(d->ListeLinks->Items()->toStringList(), QStringList{u"NAME"_s});
-        const int feld = d->ListeRechtsLB->Items()->IndexOf(u"SRX_STRING"_s);
-        ASSERT_GE(feld, 0);
-        d->ListeRechtsLB->SetTopIndex(feld);
+        const int field = d->ListeRechtsLB->Items()->IndexOf(u"SRX_STRING"_s);
+        ASSERT_GE(field, 0);
+        d->ListeRechtsLB->SetTopIndex(field);
         drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB,
-             d->ListeRechtsLB->ItemRect(feld).center());
+             d->ListeRechtsLB->ItemRect(field).center());
         EXPECT_TRUE(d->btnimportstart->Enabled());
         click(d->btnimportstart);
       });
-      click(log->btnadifimport);
-      gespeichert = TdbContest(facade.aktdbContestKopf().GetQSOTyp(), nummer).UsedRecs();
+      click(find<TvqBitBtn>(log, u"btnadifimport"_s));
+      saved = TdbContest(facade.aktdbContestKopf().GetQSOTyp(), logNumber).UsedRecs();
       closeWindow(log);
     });
-    click(f->btnstart);
+    click(find<TvqBitBtn>(f, u"btnstart"_s));
   });
-  window->btnImport->Click();
+  find<TvqBitBtn>(window, u"btnImport"_s)->Click();
   EXPECT_EQ(facade.ImportDateiname(), adif);
-  EXPECT_GT(nummer, 0);
-  EXPECT_EQ(gespeichert, 2);
+  EXPECT_GT(logNumber, 0);
+  EXPECT_EQ(saved, 2);
   EXPECT_EQ(shortText(facade.aktdbContestKopf().getRecKopf().Name), u"Import 2025"_s);
   window->Free();
 }
@@ -221,16 +221,16 @@ TEST_F(Facade, TheImportOfACabrilloFilePrefillsTheNewLogFromItsHeader) {
   chooser.answer = cabrillo;
   auto* window = createForm<TContestBrow>(Application);
   showForm(window);
-  bool gezeigt = false;
+  bool displayed = false;
   whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
-    gezeigt = true;
-    EXPECT_EQ(f->eName->Text(), u"DL1ABC BRISVALE"_s);
-    EXPECT_EQ(f->ecname->Text(), u"HANS MUSTER"_s);
-    EXPECT_EQ(f->btnstart->Caption(), u"Contest importieren"_s);
+    displayed = true;
+    EXPECT_EQ(find<TvqEdit>(f, u"eName"_s)->Text(), u"DL1ABC BRISVALE"_s);
+    EXPECT_EQ(find<TvqEdit>(f, u"ecname"_s)->Text(), u"HANS MUSTER"_s);
+    EXPECT_EQ(find<TvqBitBtn>(f, u"btnstart"_s)->Caption(), u"Contest importieren"_s);
     closeWindow(f);
   });
-  window->btnImport->Click();
-  EXPECT_TRUE(gezeigt);
+  find<TvqBitBtn>(window, u"btnImport"_s)->Click();
+  EXPECT_TRUE(displayed);
   window->Free();
 }
 
@@ -240,59 +240,60 @@ TEST_F(Facade, AChangedPeriodShowsInTheMainWindowsListAtOnce) {
   prepareStart();
   addLog('f', u"Brisvale 2026"_s);
   {
-    TdbContest kopf(eContestKopf, 0);
-    ASSERT_TRUE(kopf.Letzte(3, eDBLimitAll));
-    TContestKopf k = kopf.getRecKopf();
+    TdbContest header(eContestKopf, 0);
+    ASSERT_TRUE(header.Letzte(3, eDBLimitAll));
+    TContestKopf k = header.getRecKopf();
     k.DatumVon = oDates->DMYtoDate(7, 3, 2026);
     k.DatumBis = oDates->DMYtoDate(8, 3, 2026);
     k.Teilnahmeart = 1;
     setShortText(k.Call, u"DL1ABC"_s);
-    kopf.setRec(k);
-    ASSERT_TRUE(kopf.Change(eDBChangeStd));
+    header.setRec(k);
+    ASSERT_TRUE(header.Change(eDBChangeStd));
   }
   auto* window = createForm<TContestBrow>(Application);
   showForm(window);
-  processEventsFor(50);
-  const auto zeile = [&] {
-    const QStringList zeilen = drawnRows(window->Brow->BrowDBListeCtrl());
-    return zeilen.filter(u"Brisvale 2026"_s).value(0);
+  const auto row = [&] {
+    const QStringList listedRows = drawnRows(find<TvqBrowPanel>(window, u"Brow"_s)->BrowDBListeCtrl());
+    return listedRows.filter(u"Brisvale 2026"_s).value(0);
   };
-  ASSERT_TRUE(zeile().contains(u"07.03.2026"_s)) << zeile().toStdString();
+  processEventsUntil([&] { return !row().isEmpty(); });
+  ASSERT_TRUE(row().contains(u"07.03.2026"_s)) << row().toStdString();
 
   // Saved with "Schließen", and confirmed with the start button, which
   // opens the log window before the list is seen again.
   const struct {
-    const char16_t *von, *bis;
-    bool starten;
-  } faelle[] = {{u"14.03.2026", u"15.03.2026", false}, {u"21.03.2026", u"22.03.2026", true}};
-  for (const auto& fall : faelle) {
-    const QString von = QString::fromUtf16(fall.von), bis = QString::fromUtf16(fall.bis);
-    bool gezeigt = false;
+    const char16_t *from, *until;
+    bool starts;
+  } cases[] = {{u"14.03.2026", u"15.03.2026", false}, {u"21.03.2026", u"22.03.2026", true}};
+  for (const auto& testCase : cases) {
+    const QString from = QString::fromUtf16(testCase.from), until = QString::fromUtf16(testCase.until);
+    bool displayed = false;
     whenFormShows<TEingContestStdFormQY7>([&](TEingContestStdFormQY7* f) {
-      gezeigt = true;
-      for (const auto& [edit, text] : {std::pair{f->edatumvon, von}, std::pair{f->eDatumBis, bis}}) {
+      displayed = true;
+      for (const auto& [name, text] : {std::pair{u"edatumvon"_s, from}, std::pair{u"eDatumBis"_s, until}}) {
+        auto* edit = find<TvqDatum>(f, name);
         focus(edit);
         edit->SelectAll();
         typeText(edit, text);
       }
-      if (fall.starten) whenFormShows<TContestLogStd>([](TContestLogStd* log) { closeWindow(log); });
-      TvqBitBtn* knopf = fall.starten ? f->btnstart : f->btnOK;
-      EXPECT_EQ(knopf->Caption(), fall.starten ? u"Contest starten"_s : u"Schließen"_s);
-      click(knopf);
+      if (testCase.starts) whenFormShows<TContestLogStd>([](TContestLogStd* log) { closeWindow(log); });
+      auto* button = find<TvqBitBtn>(f, testCase.starts ? u"btnstart"_s : u"btnOK"_s);
+      EXPECT_EQ(button->Caption(), testCase.starts ? u"Contest starten"_s : u"Schließen"_s);
+      click(button);
       if (f->ModalResult() == 0) {
         ADD_FAILURE() << "the configuration stays open: "
                       << (presenter.messages.isEmpty() ? std::string() : presenter.messages.last().text.toStdString());
         f->SetModalResult(2);
       }
     });
-    click(window->btnAendernQy4);
-    EXPECT_TRUE(gezeigt);
+    click(find<TvqBitBtn>(window, u"btnAendernQy4"_s));
+    EXPECT_TRUE(displayed);
     EXPECT_TRUE(presenter.messages.isEmpty()) << presenter.messages.value(0).text.toStdString();
-    EXPECT_EQ(facade.aktdbContestKopf().getRecKopf().DatumVon, oDates->DateStringToDate(von, u"dd.mm.yyyy"_s));
-    processEventsFor(50);
-    const QString gezeichnet = zeile();
-    EXPECT_TRUE(gezeichnet.contains(von)) << gezeichnet.toStdString();
-    EXPECT_TRUE(gezeichnet.contains(bis)) << gezeichnet.toStdString();
+    EXPECT_EQ(facade.aktdbContestKopf().getRecKopf().DatumVon, oDates->DateStringToDate(from, u"dd.mm.yyyy"_s));
+    processEventsUntil([&] { return row().contains(from); });
+    const QString drawn = row();
+    EXPECT_TRUE(drawn.contains(from)) << drawn.toStdString();
+    EXPECT_TRUE(drawn.contains(until)) << drawn.toStdString();
   }
   saveScreen(window, u"main_window_changed_period"_s);
   window->Free();

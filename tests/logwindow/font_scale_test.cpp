@@ -59,22 +59,22 @@ TEST_F(FontScaleTest, RecordsRestoresAndEnlargesTheControlsBelowAContainer) {
   EXPECT_TRUE(ctrl.getGeaendert(edit));
 
   // The skipped controls stay; the others return to the design.
-  TFontScaleCtrl::Ausnahmen aus;
-  aus.ausser[0] = image;
-  aus.topausser1 = label;
-  ctrl.ResetEinWC(panel, true, true, aus);
+  TFontScaleCtrl::Ausnahmen off;
+  off.ausser[0] = image;
+  off.topausser1 = label;
+  ctrl.ResetEinWC(panel, true, true, off);
   EXPECT_EQ(label->BoundsRect(), QRect(10, 30, 60, 16));
   EXPECT_EQ(label->Font()->Size(), 9);
   EXPECT_EQ(edit->BoundsRect(), QRect(10, 10, 120, 23));
   EXPECT_EQ(image->BoundsRect(), QRect(375, 15, 40, 32));
   // A control without a line is left alone.
-  auto* neu = build<TLabel>(form.get(), u"lNeu"_s, panel, {5, 5, 20, 10});
+  auto* newLabel = build<TLabel>(form.get(), u"lNeu"_s, panel, {5, 5, 20, 10});
   ctrl.ResetEinWC(panel, true, true, {});
-  EXPECT_EQ(neu->BoundsRect(), QRect(5, 5, 20, 10));
-  EXPECT_TRUE(ctrl.getGeaendert(neu));
+  EXPECT_EQ(newLabel->BoundsRect(), QRect(5, 5, 20, 10));
+  EXPECT_TRUE(ctrl.getGeaendert(newLabel));
 }
 
-struct NaechsteSetupId : SettingsAccess {
+struct NextSetupId : SettingsAccess {
   int setupid() const override { return 7; }
 };
 
@@ -118,14 +118,14 @@ TEST_F(FontScaleTest, TheQuickScalingDialog) {
     click(d->Button1);
   });
   EXPECT_TRUE(oLogFkt().ZeigeFontScaleEinstellung(0, nullptr, form.get()));
-  const ToSetupLayout& nach = *oSetups->getLayout();
-  EXPECT_EQ(nach.ContScalei, 100);
-  EXPECT_FALSE(nach.ContScaleSpeichern);
-  EXPECT_TRUE(nach.ContScaleListe);
-  EXPECT_TRUE(nach.ContScaleFelder);
+  const ToSetupLayout& later = *oSetups->getLayout();
+  EXPECT_EQ(later.ContScalei, 100);
+  EXPECT_FALSE(later.ContScaleSpeichern);
+  EXPECT_TRUE(later.ContScaleListe);
+  EXPECT_TRUE(later.ContScaleFelder);
 
-  NaechsteSetupId neu;
-  Hook<SettingsAccess>::Scope scope(&neu);
+  NextSetupId newLabel;
+  Hook<SettingsAccess>::Scope scope(&newLabel);
   whenFormShows<TLEFontscaleForm>([&](TLEFontscaleForm* d) { click(d->btnEndeqy4); });
   EXPECT_TRUE(oLogFkt().ZeigeFontScaleEinstellung(0, nullptr, form.get()));
   EXPECT_EQ(erste.get(), nullptr);
@@ -140,9 +140,9 @@ TEST_F(FontScaleTest, TheLogWindowsSettingsButton) {
   l.ContScaleFelder = false;
   l.ContScaleSpeichern = true;
   oSetups->setLayout(l);
-  TContestLogStd& w = oeffne(u'P');
-  showForm(aufrufer.get());
-  zeigeModal([&] {
+  TContestLogStd& w = openLogWindow(u'P');
+  showForm(caller.get());
+  showModal([&] {
     TControl* eCall = ctl(u"eCall"_s);
     const int design = eCall->Height();
     whenFormShows<TLEFontscaleForm>([&](TLEFontscaleForm* d) {

@@ -17,41 +17,41 @@ using LifecycleTest = LogModelTest;
 TEST_F(LifecycleTest, ControlsAreFoundByTheirName) {
   ContestLogModel m(0, nullptr);
   m.c(Control::lNummer).text = u"1"_s;
-  QString gebaut = u"lNum"_s;
-  gebaut += u"mer"_s;
-  EXPECT_EQ(controlNamed(gebaut), Control::lNummer);
+  QString built = u"lNum"_s;
+  built += u"mer"_s;
+  EXPECT_EQ(controlNamed(built), Control::lNummer);
   EXPECT_EQ(controlName(Control::lband), u"lband");
   EXPECT_EQ(controlNamed(u"keinControl"), std::nullopt);
 
-  const ContestLogModel::Controls kopie = m.controls();
+  const ContestLogModel::Controls copy = m.controls();
   m.c(Control::lNummer).text = u"2"_s;
   EXPECT_EQ(m.controls()[controlIndex(Control::lNummer)].text, u"2"_s);
-  EXPECT_EQ(kopie[controlIndex(Control::lNummer)].text, u"1"_s);
+  EXPECT_EQ(copy[controlIndex(Control::lNummer)].text, u"1"_s);
   m.setText(Control::eCall2, u"dl1abc-p"_s);
   EXPECT_EQ(m.controls()[controlIndex(Control::eCall2)].text, u"DL1ABC-P"_s);
-  EXPECT_EQ(kopie[controlIndex(Control::eCall2)].text, QString());
+  EXPECT_EQ(copy[controlIndex(Control::eCall2)].text, QString());
 }
 
 TEST_F(LifecycleTest, QuickScalingAtOpening) {
-  struct Fall {
-    bool speichern;
+  struct Case {
+    bool save;
     int desktop;
-    int erwartet;
+    int wanted;
   };
-  for (const Fall& f : {Fall{false, 1080, 100}, Fall{true, 1080, 150}, Fall{true, 590, 150}, Fall{true, 589, 100}}) {
+  for (const Case& f : {Case{false, 1080, 100}, Case{true, 1080, 150}, Case{true, 590, 150}, Case{true, 589, 100}}) {
     ToSetupLayout& layout = *oSetups->getLayout();
     layout.ContScalei = 150;
-    layout.ContScaleSpeichern = f.speichern;
+    layout.ContScaleSpeichern = f.save;
     ContestLogModel m(0, nullptr);
     m.FormCreate(f.desktop);
-    EXPECT_EQ(oSetups->getLayout()->ContScalei, f.erwartet) << f.speichern << " " << f.desktop;
+    EXPECT_EQ(oSetups->getLayout()->ContScalei, f.wanted) << f.save << " " << f.desktop;
   }
 }
 
 // Closing stores the band and mode in use as their highest index in the
 // contest's lists; a mode that stands in no entry keeps the stored index.
 TEST_F(LifecycleTest, ClosingStoresTheLastBandAndMode) {
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.BandArray[2] = u'c';
   r.BandArray[4] = u'c';
   r.ModeArray[2] = u"SSB"_s;
@@ -60,7 +60,7 @@ TEST_F(LifecycleTest, ClosingStoresTheLastBandAndMode) {
   m.aktBand = u'c';
   m.aktMode = u"DIGI"_s;
   EXPECT_TRUE(m.FormCloseQuery());
-  TContestKopf k = storedHeader(nummer);
+  TContestKopf k = storedHeader(logNumber);
   EXPECT_EQ(k.stdlastcontestband_ukwmodesperren, 4);
   EXPECT_EQ(k.stdlastcontestmode_ukwdoksperren, 2);
   EXPECT_FALSE(m.windowState().aktiv);
@@ -77,12 +77,12 @@ TEST_F(LifecycleTest, ClosingStoresTheLastBandAndMode) {
 // The finishing runs once, whether the window closes and is then destroyed
 // or is destroyed without closing; a window never shown skips it.
 TEST_F(LifecycleTest, TheLogIsFinishedOnce) {
-  view.breiten = SidePanelWidths{300, -1, 500, 250};
+  view.widths = SidePanelWidths{300, -1, 500, 250};
   oSetups->getContest()->KarteWidth = 77;
-  ContestLogModel& m = open(u'x', einfacheRegeln());
+  ContestLogModel& m = open(u'x', simpleRules());
   m.FormCloseQuery();
   m.PreFormDestroy();
-  EXPECT_EQ(view.spaltenGespeichert, 1);
+  EXPECT_EQ(view.columnsStored, 1);
   EXPECT_FALSE(m.dbContestQSO);
   EXPECT_FALSE(m.contlogalle);
   const ToSetupContest& contest = *oSetups->getContest();
@@ -92,20 +92,20 @@ TEST_F(LifecycleTest, TheLogIsFinishedOnce) {
   EXPECT_EQ(contest.RechtsWidthStd, 250);
   model.reset();
 
-  ContestLogModel& n = open(u'x', einfacheRegeln());
+  ContestLogModel& n = open(u'x', simpleRules());
   n.PreFormDestroy();
-  EXPECT_EQ(view.spaltenGespeichert, 2);
+  EXPECT_EQ(view.columnsStored, 2);
   model.reset();
 
   ContestLogModel never(0, &view);
   never.FormCreate(1080);
   never.PreFormDestroy();
-  EXPECT_EQ(view.spaltenGespeichert, 2);
+  EXPECT_EQ(view.columnsStored, 2);
 }
 
 // A header without a number belongs to no stored log: it is not written.
 TEST_F(LifecycleTest, AHeaderWithoutNumberIsNotWritten) {
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.BandArray[2] = u'c';
   ContestLogModel& m = open(u'x', r);
   m.aktBand = u'c';
@@ -113,7 +113,7 @@ TEST_F(LifecycleTest, AHeaderWithoutNumberIsNotWritten) {
   k.Nummer = 0;
   module.kopf.setRec(k);
   m.FormCloseQuery();
-  EXPECT_EQ(storedHeader(nummer).stdlastcontestband_ukwmodesperren, 0);
+  EXPECT_EQ(storedHeader(logNumber).stdlastcontestband_ukwmodesperren, 0);
   EXPECT_EQ(headerCount(), 1);
 }
 

@@ -43,7 +43,7 @@ TEST(LogAnswers, CarriedOverOwnWrites) {
 
   // Answers the writes cannot have touched hold on as they are.
   a.remember(9, u"band|c"_s, 5);
-  a.carryForward(9, 10, {{u"band|b"_s, 4}}, [](const QString& frage) { return frage.startsWith(u"band|"); });
+  a.carryForward(9, 10, {{u"band|b"_s, 4}}, [](const QString& question) { return question.startsWith(u"band|"); });
   EXPECT_EQ(a.find(10, u"band|c"_s), 5);
   EXPECT_EQ(a.find(10, u"band|b"_s), 4);
   EXPECT_EQ(a.find(10, u"lfd"_s), std::nullopt);
@@ -61,17 +61,17 @@ class LogAnswersTest : public MultiplierTest {};
 // numbers of the save follow it.
 TEST_F(LogAnswersTest, AnotherWriterIsSeen) {
   ASSERT_TRUE(loadPrefixFixture());
-  TContestRec r = regeln(u"bc"_s, {mt::dxcc});
+  TContestRec r = rules(u"bc"_s, {mt::dxcc});
   r.ZweitRSTs = mt::serialOverLog;
-  ContestLogModel& m = oeffneMit(u'x', r, {{u"G4AAA"_s, u'c', u"CW"_s, u"G"_s}});
+  ContestLogModel& m = openWith(u'x', r, {{u"G4AAA"_s, u'c', u"CW"_s, u"G"_s}});
   ASSERT_EQ(m.contact().aktlfdnummer, 1);
 
-  tippe({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
-  tippe({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
+  typeCall({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
+  typeCall({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
   EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), u"F"_s);
 
-  speichere({{u"F6ZZZ"_s, u'b', u"CW"_s, u"F"_s}});
-  tippe({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
+  store({{u"F6ZZZ"_s, u'b', u"CW"_s, u"F"_s}});
+  typeCall({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
   EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
 
   addContact(u"DL1AAA"_s, m.aktBand, m.aktMode, 7);
@@ -80,7 +80,7 @@ TEST_F(LogAnswersTest, AnotherWriterIsSeen) {
   m.setText(Control::eCall, u"OK1AB"_s);
   m.TimerCallChangeTimer();
   ASSERT_TRUE(m.btnSpeichernaClick());
-  TdbContest t(module.kopf.GetQSOTyp(), nummer);
+  TdbContest t(module.kopf.GetQSOTyp(), logNumber);
   ASSERT_TRUE(t.FindeCall(u"OK1AB"_s));
   EXPECT_EQ((std::tuple{t.cllfdNummer(), t.clNrAufBand(), int(t.clNrAufMode())}), (std::tuple{8, 8, 8}));
   EXPECT_EQ(m.contact().aktlfdnummer, 9);
@@ -91,27 +91,27 @@ TEST_F(LogAnswersTest, AnotherWriterIsSeen) {
 // the contact after it.
 TEST_F(LogAnswersTest, ABatchCarriesItsOwnContacts) {
   ASSERT_TRUE(loadPrefixFixture());
-  TContestRec r = regeln(u"bc"_s, {mt::dxcc});
+  TContestRec r = rules(u"bc"_s, {mt::dxcc});
   r.ZweitRSTs = mt::serialOverLog;
-  ContestLogModel& m = oeffneMit(u'x', r, {});
-  const auto speichere = [&](const QString& call) {
+  ContestLogModel& m = openWith(u'x', r, {});
+  const auto store = [&](const QString& call) {
     m.setText(Control::eDatumD, u"15.01.2024"_s);
     m.setText(Control::eZeitD, u"10:05"_s);
     m.setText(Control::eCall, call);
     m.TimerCallChangeTimer();
     return m.btnSpeichernaClick(true);
   };
-  ContestLogModel::SpeicherStapel stapel(m);
-  ASSERT_TRUE(speichere(u"F5AAA"_s));
+  ContestLogModel::SpeicherStapel batch(m);
+  ASSERT_TRUE(store(u"F5AAA"_s));
   EXPECT_EQ(m.contact().aktlfdnummer, 2);
-  tippe({u"F6ZZZ"_s, m.aktBand, m.aktMode, u"F"_s});
+  typeCall({u"F6ZZZ"_s, m.aktBand, m.aktMode, u"F"_s});
   EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
-  tippe({u"G4AAA"_s, m.aktBand, m.aktMode, u"G"_s});
+  typeCall({u"G4AAA"_s, m.aktBand, m.aktMode, u"G"_s});
   EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), u"G"_s);
-  ASSERT_TRUE(speichere(u"G4AAA"_s));
-  tippe({u"G3XYZ"_s, m.aktBand, m.aktMode, u"G"_s});
+  ASSERT_TRUE(store(u"G4AAA"_s));
+  typeCall({u"G3XYZ"_s, m.aktBand, m.aktMode, u"G"_s});
   EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
-  TdbContest t(module.kopf.GetQSOTyp(), nummer);
+  TdbContest t(module.kopf.GetQSOTyp(), logNumber);
   ASSERT_TRUE(t.FindeCall(u"G4AAA"_s));
   EXPECT_EQ((std::tuple{t.cllfdNummer(), t.clNrAufBand(), int(t.clNrAufMode())}), (std::tuple{2, 2, 2}));
 }

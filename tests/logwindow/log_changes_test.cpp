@@ -16,8 +16,8 @@ class LogChanges : public MultiplierTest {
  protected:
   // A log that sends the running number in its second part, holding
   // three contacts numbered 1 to 3.
-  void serienLog() {
-    TContestRec r = einfacheRegeln();
+  void serialLog() {
+    TContestRec r = simpleRules();
     r.ZweitRSTs = mt::serialOverLog;
     open(u'x', r);
     for (int i = 1; i <= 3; ++i) addContact(u"DL"_s + QString::number(i) + u"AA"_s, u'b', u"CW"_s, i);
@@ -25,12 +25,12 @@ class LogChanges : public MultiplierTest {
     create(0);
     presenter.messages.clear();
   }
-  int refVon(std::int32_t nr) {
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
-    return geheZu(t, nr) ? t.getWorkRefNr() : 0;
+  int refOf(std::int32_t nr) {
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    return goTo(t, nr) ? t.getWorkRefNr() : 0;
   }
-  int kontakte() { return TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(); }
-  QStringList fragen() {
+  int storedContacts() { return TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(); }
+  QStringList questions() {
     QStringList f;
     for (const MessageRequest& m : presenter.messages)
       if (m.isQuestion())
@@ -41,17 +41,17 @@ class LogChanges : public MultiplierTest {
 };
 
 TEST_F(LogChanges, TheSafetyQuestionGuardsEveryDelete) {
-  serienLog();
+  serialLog();
   presenter.scriptResult(7);
-  EXPECT_FALSE(model->LoeschenPrim(refVon(2)));
-  EXPECT_EQ(fragen(), QStringList{u"Löschen | Sicherheitsabfrage | Eintrag löschen: DL2AA ? | Ja"_s});
-  EXPECT_EQ(kontakte(), 3);
+  EXPECT_FALSE(model->LoeschenPrim(refOf(2)));
+  EXPECT_EQ(questions(), QStringList{u"Löschen | Sicherheitsabfrage | Eintrag löschen: DL2AA ? | Ja"_s});
+  EXPECT_EQ(storedContacts(), 3);
 
   // A contact other than the last: only the safety question; the log is
   // renumbered.
-  EXPECT_TRUE(model->LoeschenPrim(refVon(2)));
-  EXPECT_EQ(fragen().size(), 1);
-  EXPECT_EQ(kontakte(), 2);
+  EXPECT_TRUE(model->LoeschenPrim(refOf(2)));
+  EXPECT_EQ(questions().size(), 1);
+  EXPECT_EQ(storedContacts(), 2);
   EXPECT_EQ(model->multipliers().arrQSO[GetBandIndex(u'b', 0, u'x', false)], 2);
   EXPECT_EQ(oSetups->getContest()->NaechsteLfdNr, 0);
   EXPECT_FALSE(model->LoeschenPrim(0));
@@ -59,22 +59,22 @@ TEST_F(LogChanges, TheSafetyQuestionGuardsEveryDelete) {
 }
 
 TEST_F(LogChanges, TheLastSerialNumberIsOfferedAgain) {
-  struct Fall {
-    int antwort;
-    std::int32_t naechste;
+  struct Case {
+    int reply;
+    std::int32_t following;
   };
-  for (const Fall f : {Fall{7, 4}, Fall{6, 3}}) {
-    SCOPED_TRACE(f.antwort);
-    serienLog();
+  for (const Case f : {Case{7, 4}, Case{6, 3}}) {
+    SCOPED_TRACE(f.reply);
+    serialLog();
     presenter.scriptResult(6);
-    presenter.scriptResult(f.antwort);
-    ASSERT_TRUE(model->LoeschenPrim(refVon(3)));
-    const QStringList f2 = fragen();
+    presenter.scriptResult(f.reply);
+    ASSERT_TRUE(model->LoeschenPrim(refOf(3)));
+    const QStringList f2 = questions();
     ASSERT_EQ(f2.size(), 2);
     EXPECT_EQ(f2[1], u"Contest | lfd.Nummer beibehalten? | Soll die lfd. Nummer dieses QSOs für das nächste "
                      u"QSO genutzt werden? | Nein"_s);
     model->preeingabe(0, false);
-    EXPECT_EQ(model->contact().aktlfdnummer, f.naechste);
+    EXPECT_EQ(model->contact().aktlfdnummer, f.following);
     ToSetupContest s = *oSetups->getContest();
     s.NaechsteLfdNr = 0;
     oSetups->setContest(s);
@@ -86,31 +86,31 @@ TEST_F(LogChanges, TheLastSerialNumberIsOfferedAgain) {
 // recount, also for a contact of another band than the current one (type
 // 68 scores two points a contact).
 TEST_F(LogChanges, HeaderFollowsEveryChange) {
-  oeffneMit(u'D', regeln(u"bc"_s, {mt::dxcc}),
-            {Kontakt(u"F1AA"_s, u'b', u"CW"_s, u"F"_s), Kontakt(u"G1AA"_s, u'c', u"CW"_s, u"G"_s),
-             Kontakt(u"I1AA"_s, u'c', u"CW"_s, u"I"_s)});
+  openWith(u'D', rules(u"bc"_s, {mt::dxcc}),
+           {Contact(u"F1AA"_s, u'b', u"CW"_s, u"F"_s), Contact(u"G1AA"_s, u'c', u"CW"_s, u"G"_s),
+            Contact(u"I1AA"_s, u'c', u"CW"_s, u"I"_s)});
   model->WechsleBand(u'b', true);
-  const auto kopfPunkte = [&] {
+  const auto headerPoints = [&] {
     module.kopf.reloadRef(module.kopf.getWorkRefNr());
     const TContestKopf k = module.kopf.getRecKopf();
     return QList<std::int32_t>{k.wagKopf2[0], k.wagKopf2[1]};
   };
   presenter.scriptResult(6);
-  ASSERT_TRUE(model->LoeschenPrim(refVon(3)));
-  EXPECT_EQ(kopfPunkte(), (QList<std::int32_t>{2, 2}));
+  ASSERT_TRUE(model->LoeschenPrim(refOf(3)));
+  EXPECT_EQ(headerPoints(), (QList<std::int32_t>{2, 2}));
   EXPECT_EQ(model->multipliers().wagPunkte, 2);
   const std::int64_t score = model->multipliers().score;
 
   // A change the edit dialog stored without touching numbering or
   // multipliers: nothing is counted again; with dosetze everything is.
-  ASSERT_TRUE(model->LadeKontakt(refVon(2)));
+  ASSERT_TRUE(model->LadeKontakt(refOf(2)));
   qso().setclBandcode(u'b');
   ASSERT_TRUE(qso().Change(eDBChangeStd));
   model->NachAendern(false);
-  EXPECT_EQ(kopfPunkte(), (QList<std::int32_t>{2, 2}));
+  EXPECT_EQ(headerPoints(), (QList<std::int32_t>{2, 2}));
   EXPECT_EQ(model->multipliers().score, score);
   model->NachAendern(true);
-  EXPECT_EQ(kopfPunkte(), (QList<std::int32_t>{4, 0}));
+  EXPECT_EQ(headerPoints(), (QList<std::int32_t>{4, 0}));
   EXPECT_EQ(model->multipliers().wagPunkte, 4);
 }
 

@@ -13,12 +13,12 @@ namespace {
 class LogListRows : public LogModelTest {
  protected:
   LogListRows() {
-    nummer = addHeader(u'x', [](TContestKopf& k) { setShortText(k.Name, u"Test-Contest"_s); });
-    addExtras(nummer);
-    openLog(nummer);
+    logNumber = addHeader(u'x', [](TContestKopf& k) { setShortText(k.Name, u"Test-Contest"_s); });
+    addExtras(logNumber);
+    openLog(logNumber);
   }
   // A stored-looking contact: number 7, 15 January 2024 10:05, DL1ABC on 80 m.
-  void fuelle(TdbContest& q) const {
+  void fillIn(TdbContest& q) const {
     q.setclNummer(7);
     q.setclDatum(oDates->DMYtoDate(15, 1, 2024));
     q.setclZeit(10 * 3600 + 5 * 60);
@@ -33,46 +33,46 @@ class LogListRows : public LogModelTest {
     q.setclQTH(u"Berlin"_s);
     q.setclfreq(14.025);
   }
-  QString zeile(const TContestRec& r, QChar typ, const std::function<void(TdbContest&)>& mehr = {}) {
-    TdbContest q(module.kopf.GetQSOTyp(), nummer);
-    fuelle(q);
-    if (mehr) mehr(q);
-    return logListRow(q, r, typ, &module.kopf);
+  QString row(const TContestRec& r, QChar contestType, const std::function<void(TdbContest&)>& more = {}) {
+    TdbContest q(module.kopf.GetQSOTyp(), logNumber);
+    fillIn(q);
+    if (more) more(q);
+    return logListRow(q, r, contestType, &module.kopf);
   }
-  static QStringList namen(const QList<LogListColumn>& spalten) {
+  static QStringList names(const QList<LogListColumn>& columnList) {
     QStringList n;
-    for (const LogListColumn& s : spalten) n << s.name;
+    for (const LogListColumn& s : columnList) n << s.name;
     return n;
   }
 };
 
 TEST_F(LogListRows, ColumnsFollowTheRuleRecord) {
-  struct Fall {
-    const char* was;
-    std::function<void(TContestRec&)> regeln;
-    char16_t typ;
-    QStringList spalten;
+  struct Case {
+    const char* what;
+    std::function<void(TContestRec&)> rules;
+    char16_t contestType;
+    QStringList columnList;
   };
-  const QStringList kopf{u"Nr"_s, u"Datum"_s, u"UTC"_s, u"Call"_s, u"Band"_s, u"Mode"_s};
-  const Fall faelle[] = {
+  const QStringList header{u"Nr"_s, u"Datum"_s, u"UTC"_s, u"Call"_s, u"Band"_s, u"Mode"_s};
+  const Case cases[] = {
       {"no multiplier names", {}, u'x',
-       kopf + QStringList{u"RSTsent"_s, u"RSTrcvd"_s, u"Punkte"_s, u"Name"_s, u"QTH"_s}},
+       header + QStringList{u"RSTsent"_s, u"RSTrcvd"_s, u"Punkte"_s, u"Name"_s, u"QTH"_s}},
       {"first and third named",
        [](TContestRec& r) {
          r.cMultiName = u"DOK"_s;
          r.cmulti3name = u"Call"_s;
        },
-       u'x', kopf + QStringList{u"RSTsent"_s, u"RSTrcvd"_s, u"Multi 1"_s, u"Multi 3"_s, u"Punkte"_s, u"Name"_s, u"QTH"_s}},
+       u'x', header + QStringList{u"RSTsent"_s, u"RSTrcvd"_s, u"Multi 1"_s, u"Multi 3"_s, u"Punkte"_s, u"Name"_s, u"QTH"_s}},
       {"listener log", [](TContestRec& r) { r.SWLMode = true; }, u'x',
-       kopf + QStringList{u"RSTsent"_s, u"Call2"_s, u"RSTsent2"_s, u"Punkte"_s}},
+       header + QStringList{u"RSTsent"_s, u"Call2"_s, u"RSTsent2"_s, u"Punkte"_s}},
       {"type 23 adds km", {}, 23,
-       kopf + QStringList{u"RSTsent"_s, u"RSTrcvd"_s, u"Punkte"_s, u"Name"_s, u"QTH"_s, u"km"_s}},
+       header + QStringList{u"RSTsent"_s, u"RSTrcvd"_s, u"Punkte"_s, u"Name"_s, u"QTH"_s, u"km"_s}},
   };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.was);
+  for (const Case& f : cases) {
+    SCOPED_TRACE(f.what);
     TContestRec r;
-    if (f.regeln) f.regeln(r);
-    EXPECT_EQ(namen(logListColumns(r, QChar(f.typ))), f.spalten);
+    if (f.rules) f.rules(r);
+    EXPECT_EQ(names(logListColumns(r, QChar(f.contestType))), f.columnList);
   }
 }
 
@@ -100,39 +100,39 @@ TEST_F(LogListRows, RowTextOfTheLongLayout) {
   TContestRec r;
   r.cMultiName = u"DOK"_s;
   r.cmulti2name = u"Land"_s;
-  EXPECT_EQ(zeile(r, u'x'), u"     7; 15.01.24; 10:05; DL1ABC; 80 M; CW; 599 001; 579 012/B36; B36;  ; 3;    ; "
+  EXPECT_EQ(row(r, u'x'), u"     7; 15.01.24; 10:05; DL1ABC; 80 M; CW; 599 001; 579 012/B36; B36;  ; 3;    ; "
                             u"HANS; BERLIN;    14,025"_s);
   // A marked contact is led by character code 1; a contact without date
   // and time shows blanks of their length.
-  const QString markiert = zeile(r, u'x', [](TdbContest& q) {
+  const QString marked = row(r, u'x', [](TdbContest& q) {
     q.setclselektiert(1);
     q.setclDatum(BadDate);
     q.setclZeit(-1);
   });
-  EXPECT_TRUE(markiert.startsWith(QChar(1) + u"     7;         ;      ; DL1ABC"_s)) << markiert.toStdString();
+  EXPECT_TRUE(marked.startsWith(QChar(1) + u"     7;         ;      ; DL1ABC"_s)) << marked.toStdString();
   // Type 122 shows the received exchange without "/".
-  EXPECT_TRUE(zeile(r, QChar(122)).contains(u"; 579 012B36;"_s));
+  EXPECT_TRUE(row(r, QChar(122)).contains(u"; 579 012B36;"_s));
 }
 
 TEST_F(LogListRows, ListenerRowsAndCallMultipliers) {
   TContestRec swl;
   swl.SWLMode = true;
-  EXPECT_EQ(zeile(swl, u'x', [](TdbContest& q) { q.setclCall2(u"DK0XX"_s); }),
+  EXPECT_EQ(row(swl, u'x', [](TdbContest& q) { q.setclCall2(u"DK0XX"_s); }),
             u"     7; 15.01.24; 10:05; dl1abc; 80 m; CW; 579012/B36; DK0XX; 599001; 3;    "_s);
 
   // Type 107: the third multiplier column shows the call when it counts.
   TContestRec r;
   r.cmulti3name = u"Call"_s;
   r.CallMultiErlaubtArray[1] = u"DL1ABC"_s;
-  EXPECT_TRUE(zeile(r, QChar(107), [](TdbContest& q) { q.setclCALL(u"DL1ABC"_s); }).contains(u"; DL1ABC; 3;"_s));
-  EXPECT_TRUE(zeile(r, QChar(107), [](TdbContest& q) { q.setclCALL(u"DK9ZZ"_s); }).contains(u"; 579 012/B36;  ; 3;"_s));
+  EXPECT_TRUE(row(r, QChar(107), [](TdbContest& q) { q.setclCALL(u"DL1ABC"_s); }).contains(u"; DL1ABC; 3;"_s));
+  EXPECT_TRUE(row(r, QChar(107), [](TdbContest& q) { q.setclCALL(u"DK9ZZ"_s); }).contains(u"; 579 012/B36;  ; 3;"_s));
 }
 
 TEST_F(LogListRows, CellsOfThePaintedList) {
   TContestRec r;
   r.cMultiName = u"DOK"_s;
-  TdbContest q(module.kopf.GetQSOTyp(), nummer);
-  fuelle(q);
+  TdbContest q(module.kopf.GetQSOTyp(), logNumber);
+  fillIn(q);
   EXPECT_EQ(logListCell(listKind::freq, q, r, u'x', nullptr).trimmed(), u"14,025"_s);
   EXPECT_EQ(logListCell(listKind::datum, q, r, u'x', nullptr), u"15.01.2024"_s);
   EXPECT_EQ(logListCell(listKind::rstrGeteilt, q, r, u'x', nullptr), u"579 012/B36"_s);
@@ -166,7 +166,7 @@ TEST_F(LogListRows, SmallCallSearch) {
   // its base call, else on none.
   addContact(u"DL1ABC"_s, u'b', u"CW"_s, 1);
   addContact(u"DL1ABC/M"_s, u'b', u"CW"_s, 2);
-  TdbContest t(module.kopf.GetQSOTyp(), nummer);
+  TdbContest t(module.kopf.GetQSOTyp(), logNumber);
   const auto callOf = [&](int ref) { return t.reloadRef(ref) ? t.clCALL() : QString(); };
   EXPECT_EQ(callOf(callSearchTarget(t, callSearchRange(u"dl1abc/m"_s))), u"DL1ABC/M"_s);
   EXPECT_EQ(callOf(callSearchTarget(t, r)), u"DL1ABC"_s);

@@ -37,55 +37,55 @@ struct ModelProbe {
 
 // The window side of the model, recorded.
 struct RecordingView : ContestLogView {
-  void focusControl(Control name) override { fokus.append(name); }
-  void AktiviereEingabe(bool en) override { eingabeModus.append(en); }
-  void speicherLogSpalten() override { ++spaltenGespeichert; }
-  SidePanelWidths seitenBreiten() override { return breiten; }
+  void focusControl(Control name) override { focused.append(name); }
+  void AktiviereEingabe(bool en) override { entryModes.append(en); }
+  void speicherLogSpalten() override { ++columnsStored; }
+  SidePanelWidths seitenBreiten() override { return widths; }
 
-  QList<Control> fokus;
-  QList<bool> eingabeModus;
-  int spaltenGespeichert = 0;
-  SidePanelWidths breiten;
+  QList<Control> focused;
+  QList<bool> entryModes;
+  int columnsStored = 0;
+  SidePanelWidths widths;
 };
 
 class LogModelTest : public ConfigurationTest {
  protected:
   LogModelTest() {
     Sprache = 1;
-    setClockSource([this] { return jetzt; });
+    setClockSource([this] { return now; });
   }
   ~LogModelTest() override {
     model.reset();
     setClockSource({});
-    Sprache = sprache_;
+    Sprache = language_;
   }
 
   // A rule record of one band and one mode, without exchange parts.
-  static TContestRec einfacheRegeln(QChar band = u'b', const QString& mode = u"CW"_s) {
+  static TContestRec simpleRules(QChar band = u'b', const QString& mode = u"CW"_s) {
     TContestRec r;
     r.BandArray[1] = band;
     r.ModeArray[1] = mode;
     return r;
   }
 
-  // Opens the window's model on a new log of contest type typ with the
+  // Opens the window's model on a new log of contest type contestType with the
   // rule record rec; fill changes the header before it is stored.
-  ContestLogModel& open(char16_t typ, const TContestRec& rec,
+  ContestLogModel& open(char16_t contestType, const TContestRec& rec,
                         const std::function<void(TContestKopf&)>& fill = {}, std::uint8_t start = 0) {
-    nummer = addHeader(typ, [&](TContestKopf& k) {
+    logNumber = addHeader(contestType, [&](TContestKopf& k) {
       setShortText(k.Name, u"Test-Contest"_s);
       if (fill) fill(k);
     });
-    addExtras(nummer);
-    openLog(nummer);
+    addExtras(logNumber);
+    openLog(logNumber);
     module.rec = rec;
     return create(start);
   }
   // The same with the contest's own rules.
-  ContestLogModel& openWithRules(char16_t typ, const std::function<void(TContestKopf&)>& fill = {}) {
-    open(typ, TContestRec(), fill);
+  ContestLogModel& openWithRules(char16_t contestType, const std::function<void(TContestKopf&)>& fill = {}) {
+    open(contestType, TContestRec(), fill);
     model.reset();
-    oContestFkt->InitContestRec(module.rec, module.kopf, QChar(typ), false, 1);
+    oContestFkt->InitContestRec(module.rec, module.kopf, QChar(contestType), false, 1);
     return create(0);
   }
   ContestLogModel& create(std::uint8_t start) {
@@ -99,7 +99,7 @@ class LogModelTest : public ConfigurationTest {
   TdbContest& qso() const { return *model->dbContestQSO; }
   // Stores a contact in the log.
   void addContact(const QString& call, QChar band, const QString& mode, std::int32_t lfd) {
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     addQSO(t, [&](TdbContest& q) {
       q.setclCALL(call);
       q.setclBandcode(band);
@@ -118,7 +118,7 @@ class LogModelTest : public ConfigurationTest {
   }
 
   // The stored contacts in the log's order with their marks.
-  static QStringList zeilen(std::int32_t log, enumContest kind) {
+  static QStringList listedRows(std::int32_t log, enumContest kind) {
     QStringList z;
     TdbContest t(kind, log);
     for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
@@ -128,77 +128,77 @@ class LogModelTest : public ConfigurationTest {
                .join(u'|');
     return z;
   }
-  struct Zahlen {
-    QStringList zeilen;
+  struct Figures {
+    QStringList listedRows;
     std::int32_t wagQSO = 0;
     std::int64_t score = 0;
-    QString kopf;
-    bool operator==(const Zahlen&) const = default;
+    QString header;
+    bool operator==(const Figures&) const = default;
   };
-  static QString kopfZahlen(std::int32_t log) {
+  static QString headerFigures(std::int32_t log) {
     const TContestKopf k = storedHeader(log);
     QStringList w;
     for (auto v : k.wagKopf1) w << QString::number(v);
     for (auto v : k.wagKopf2) w << QString::number(v);
     return w.join(u',');
   }
-  Zahlen zahlen(std::int32_t log, ContestLogModel& m, bool mitKopf) {
-    return {zeilen(log, module.kopf.GetQSOTyp()), m.multipliers().wagQSO, m.multipliers().score,
-            mitKopf ? kopfZahlen(log) : QString()};
+  Figures figures(std::int32_t log, ContestLogModel& m, bool withHeader) {
+    return {listedRows(log, module.kopf.GetQSOTyp()), m.multipliers().wagQSO, m.multipliers().score,
+            withHeader ? headerFigures(log) : QString()};
   }
 
   // The same contacts, without their marks, counted in a fresh log with
   // the rules rec (fill changes its header as for the test's log); the
   // test's log is open again afterwards.
-  Zahlen nachgezaehlt(const TContestRec& rec, char16_t typ, bool mitKopf,
-                      const std::function<void(TContestKopf&)>& fill = {}) {
+  Figures recounted(const TContestRec& rec, char16_t contestType, bool withHeader,
+                    const std::function<void(TContestKopf&)>& fill = {}) {
     const enumContest kind = module.kopf.GetQSOTyp();
-    const std::int32_t neu = addHeader(typ, [&](TContestKopf& k) {
+    const std::int32_t newLog = addHeader(contestType, [&](TContestKopf& k) {
       setShortText(k.Name, u"Nachzählung"_s);
       if (fill) fill(k);
     });
-    addExtras(neu);
+    addExtras(newLog);
     {
-      TdbContest quelle(kind, nummer);
-      TdbContest ziel(kind, neu);
-      for (bool f = quelle.Erste(keyNummer, eDBLimitAll); f; f = quelle.Naechste(true, true)) {
-        ziel.Clear();
-        ziel.copyFrom(&quelle, eDBcopyPrim, eDBAddStd);
-        ziel.setclistdoppelt(false);
-        ziel.setclMulti(QString());
-        ziel.setclmulti2(QString());
-        ziel.setclPkt(0);
-        EXPECT_TRUE(ziel.Add());
+      TdbContest source(kind, logNumber);
+      TdbContest target(kind, newLog);
+      for (bool f = source.Erste(keyNummer, eDBLimitAll); f; f = source.Naechste(true, true)) {
+        target.Clear();
+        target.copyFrom(&source, eDBcopyPrim, eDBAddStd);
+        target.setclistdoppelt(false);
+        target.setclMulti(QString());
+        target.setclmulti2(QString());
+        target.setclPkt(0);
+        EXPECT_TRUE(target.Add());
         // The fresh log numbers its contacts as the first one did.
-        ziel.setclNummer(quelle.clNummer());
-        EXPECT_TRUE(ziel.Change(eDBChangeStd));
+        target.setclNummer(source.clNummer());
+        EXPECT_TRUE(target.Change(eDBChangeStd));
       }
     }
-    openLog(neu);
-    Zahlen soll;
+    openLog(newLog);
+    Figures should;
     {
-      RecordingView andere;
-      ContestLogModel m(0, &andere);
+      RecordingView other;
+      ContestLogModel m(0, &other);
       m.FormCreate(1080);
       m.DoOnFormShow();
       m.NachLogAenderung();
       m.preeingabe(0, false);
-      soll = zahlen(neu, m, mitKopf);
+      should = figures(newLog, m, withHeader);
       m.PreFormDestroy();
     }
-    openLog(nummer);
+    openLog(logNumber);
     module.rec = rec;
-    return soll;
+    return should;
   }
 
   // The clock's reading.
-  QDateTime jetzt{QDate(2024, 3, 7), QTime(12, 34, 56), Qt::UTC};
-  std::int32_t nummer = 0;
+  QDateTime now{QDate(2024, 3, 7), QTime(12, 34, 56), Qt::UTC};
+  std::int32_t logNumber = 0;
   RecordingView view;
   std::unique_ptr<ContestLogModel> model;
 
  private:
-  std::uint8_t sprache_ = Sprache;
+  std::uint8_t language_ = Sprache;
 };
 
 }  // namespace qy::test

@@ -18,71 +18,71 @@ namespace qy::test {
 class LogWindowTest : public LogModelTest {
  protected:
   ~LogWindowTest() override {
-    if (fenster) fenster->Free();
+    if (window_) window_->Free();
   }
 
-  // A log of contest type typ with the contest's own rules, opened as the
+  // A log of contest type contestType with the contest's own rules, opened as the
   // facade does it: created with start mode 0, placed over the caller,
   // prepared for the first contact.
-  // regeln: the rule record instead of the contest's own rules.
-  TContestLogStd& oeffne(char16_t typ, const std::function<void(TContestKopf&)>& fill = {},
-                         const TContestRec* regeln = nullptr) {
-    nummer = addHeader(typ, [&](TContestKopf& k) {
+  // rules: the rule record instead of the contest's own rules.
+  TContestLogStd& openLogWindow(char16_t contestType, const std::function<void(TContestKopf&)>& fill = {},
+                                const TContestRec* rules = nullptr) {
+    logNumber = addHeader(contestType, [&](TContestKopf& k) {
       setShortText(k.Name, u"Test-Contest"_s);
       k.kqslw = 'N';
       if (fill) fill(k);
     });
-    addExtras(nummer);
-    openLog(nummer);
-    if (regeln)
-      module.rec = *regeln;
+    addExtras(logNumber);
+    openLog(logNumber);
+    if (rules)
+      module.rec = *rules;
     else
-      oContestFkt->InitContestRec(module.rec, module.kopf, QChar(typ), false, 1);
-    return oeffneFenster();
+      oContestFkt->InitContestRec(module.rec, module.kopf, QChar(contestType), false, 1);
+    return openWindow();
   }
-  TContestLogStd& oeffneFenster() {
-    fenster = TContestLogStd::initDirekt(Application, 0);
-    fenster->VonForm = aufrufer.get();
-    fenster->SetBounds(aufrufer->Left(), aufrufer->Top(), aufrufer->Width(), aufrufer->Height());
-    fenster->preeingabe(0, false);
-    return *fenster;
+  TContestLogStd& openWindow() {
+    window_ = TContestLogStd::initDirekt(Application, 0);
+    window_->VonForm = caller.get();
+    window_->SetBounds(caller->Left(), caller->Top(), caller->Width(), caller->Height());
+    window_->preeingabe(0, false);
+    return *window_;
   }
   // Shows the window modally and runs fn while it shows; the window must
   // be closed by then.
-  void zeigeModal(const std::function<void()>& fn) {
+  void showModal(const std::function<void()>& fn) {
     whenModalShows([&](QWidget*) { fn(); });
-    fenster->ShowTransparentModal(aufrufer.get());
+    window_->ShowTransparentModal(caller.get());
   }
-  TdbContest& kontakt() const { return *fenster->model().dbContestQSO; }
+  TdbContest& contactRec() const { return *window_->model().dbContestQSO; }
   // The visible labels and edits of the entry panel that cover one
   // another, as "name / name".
   // Pairs of shown labels and edits of a panel (the entry panel unless
   // named) that cover each other.
-  QStringList ueberdeckte(TWinControl* panel = nullptr) const {
-    QList<TControl*> teile;
-    for (TControl* c : (panel ? panel : fenster->panelEingabe)->controls())
+  QStringList covered(TWinControl* panel = nullptr) const {
+    QList<TControl*> parts;
+    for (TControl* c : (panel ? panel : ctl<TvqPanel>(u"panelEingabe"_s))->controls())
       if (c->Visible() && (dynamic_cast<TEdit*>(c) || (dynamic_cast<TLabel*>(c) && !c->Caption().isEmpty())))
-        teile << c;
-    QStringList paare;
-    for (qsizetype i = 0; i < teile.size(); ++i)
-      for (qsizetype j = i + 1; j < teile.size(); ++j)
-        if (teile[i]->BoundsRect().intersects(teile[j]->BoundsRect()))
-          paare << teile[i]->Name() + u" / "_s + teile[j]->Name();
-    return paare;
+        parts << c;
+    QStringList pairs;
+    for (qsizetype i = 0; i < parts.size(); ++i)
+      for (qsizetype j = i + 1; j < parts.size(); ++j)
+        if (parts[i]->BoundsRect().intersects(parts[j]->BoundsRect()))
+          pairs << parts[i]->Name() + u" / "_s + parts[j]->Name();
+    return pairs;
   }
   template <class T = TControl>
   T* ctl(const QString& name) const {
-    return find<T>(fenster, name);
+    return find<T>(window_, name);
   }
 
   services::ServicesScope windows{{&foundationWindowsLayer, &controlsLayer, &layoutLayer}};
-  std::unique_ptr<TForm> aufrufer = [] {
+  std::unique_ptr<TForm> caller = [] {
     auto form = std::make_unique<TForm>(nullptr);
     form->SetBounds(20, 20, 1400, 860);
     form->SetCaption(u"Contest - Modul"_s);
     return form;
   }();
-  TContestLogStd* fenster = nullptr;
+  TContestLogStd* window_ = nullptr;
 };
 
 }  // namespace qy::test

@@ -19,26 +19,26 @@ namespace {
 // A DOK and locator contest: the contact typed by keys through the window
 // reaches the record; the exit label closes and finishes the log.
 TEST_F(LogWindowTest, AContactTypedByKeys) {
-  TContestRec r = einfacheRegeln(u'b', u"CW"_s);
+  TContestRec r = simpleRules(u'b', u"CW"_s);
   r.BandArray[2] = u'c';
   r.ModeArray[2] = u"SSB"_s;
   r.ZweitRSTr = multiTyp::dok;
   r.DrittRSTr = multiTyp::locator6;
   r.ZweitRSTs = multiTyp::serialOverLog;
   r.MultiSet.include(multiTyp::dok);
-  nummer = addHeader(u'x', [](TContestKopf& k) {
+  logNumber = addHeader(u'x', [](TContestKopf& k) {
     setShortText(k.Name, u"DOK-Contest"_s);
     k.kqslw = 'N';
     k.RSTr_vorgeben.set(true);
   });
-  addExtras(nummer);
-  openLog(nummer);
+  addExtras(logNumber);
+  openLog(logNumber);
   module.rec = r;
-  TContestLogStd& w = oeffneFenster();
-  showForm(aufrufer.get());
+  TContestLogStd& w = openWindow();
+  showForm(caller.get());
 
-  zeigeModal([&] {
-    EXPECT_FALSE(aufrufer->Visible());
+  showModal([&] {
+    EXPECT_FALSE(caller->Visible());
     EXPECT_EQ(w.Caption(), u"DL1ABC  Contest-Logbuch : DOK-Contest"_s);
     EXPECT_EQ(ctl(u"lenter"_s)->Caption(), u"<Enter> = weiter && speichern"_s);
     EXPECT_EQ(ctl(u"lQSLs"_s)->Caption(), u"&QSL senden: nein"_s);
@@ -62,125 +62,127 @@ TEST_F(LogWindowTest, AContactTypedByKeys) {
     EXPECT_EQ(ctl(u"lRSTr3Name"_s)->Font()->Color(), clRed);
     // A short date is completed as its field is left; the time steps a
     // minute on by its field's upper arrow.
-    auto* datum = ctl<TvqDatum>(u"eDatumD"_s);
-    auto* zeit = ctl<TvqDatum>(u"eZeitD"_s);
-    focus(datum);
-    typeText(datum, u"5.3.24"_s);
-    focus(zeit);
-    EXPECT_EQ(datum->Text(), u"05.03.2024"_s);
-    typeText(zeit, u"12:34"_s);
-    click(zeit->UpDown, QPoint(7, 3));
-    EXPECT_EQ(zeit->Text(), u"12:35"_s);
+    auto* dateValue = ctl<TvqDatum>(u"eDatumD"_s);
+    auto* clockTime = ctl<TvqDatum>(u"eZeitD"_s);
+    focus(dateValue);
+    typeText(dateValue, u"5.3.24"_s);
+    focus(clockTime);
+    EXPECT_EQ(dateValue->Text(), u"05.03.2024"_s);
+    typeText(clockTime, u"12:34"_s);
+    click(clockTime->UpDown, QPoint(7, 3));
+    EXPECT_EQ(clockTime->Text(), u"12:35"_s);
     w.QSOausEditor();
-    EXPECT_EQ(kontakt().clDatum(), oDates->DMYtoDate(5, 3, 2024));
-    EXPECT_EQ(kontakt().clZeit(), 12 * 3600 + 35 * 60);
-    EXPECT_EQ(kontakt().clCALL(), u"DL1XYZ"_s);
-    EXPECT_EQ(kontakt().clRSTr(), u"579B36/JN58TD"_s);
-    EXPECT_EQ(kontakt().clDOK(), u"B36"_s);
-    EXPECT_EQ(kontakt().clLOC(), u"JN58TD"_s);
-    EXPECT_EQ(kontakt().clRSTs(), u"599001"_s);
-    EXPECT_GT(kontakt().clkm(), 400);
+    EXPECT_EQ(contactRec().clDatum(), oDates->DMYtoDate(5, 3, 2024));
+    EXPECT_EQ(contactRec().clZeit(), 12 * 3600 + 35 * 60);
+    EXPECT_EQ(contactRec().clCALL(), u"DL1XYZ"_s);
+    EXPECT_EQ(contactRec().clRSTr(), u"579B36/JN58TD"_s);
+    EXPECT_EQ(contactRec().clDOK(), u"B36"_s);
+    EXPECT_EQ(contactRec().clLOC(), u"JN58TD"_s);
+    EXPECT_EQ(contactRec().clRSTs(), u"599001"_s);
+    EXPECT_GT(contactRec().clkm(), 400);
     EXPECT_TRUE(ctl(u"lqrb"_s)->Caption().endsWith(u" km"_s));
 
     // "#" twice in the call: "/p" once.
     focus(ctl<TWinControl>(u"eCall"_s));
     typeText(ctl(u"eCall"_s), u"##"_s);
     EXPECT_EQ(ctl<TEdit>(u"eCall"_s)->Text(), u"DL1XYZ/P"_s);
-    EXPECT_EQ(ueberdeckte(), QStringList());
-    const QImage bild(saveScreen(&w, u"contest_log_dok"_s));
+    EXPECT_EQ(covered(), QStringList());
+    const QImage picture(saveScreen(&w, u"contest_log_dok"_s));
     // The caption strip's labels read on the strip.
     for (const QString& name : {u"lContestCaption"_s, u"lzurueck"_s})
-      EXPECT_GE(textContrast(bild, placeIn(&w, ctl(name))), 4.5) << name.toStdString();
+      EXPECT_GE(textContrast(picture, placeIn(&w, ctl(name))), 4.5) << name.toStdString();
 
     w.model().aktBand = u'c';
     click(ctl(u"lzurueck"_s));
   });
-  EXPECT_EQ(storedHeader(nummer).stdlastcontestband_ukwmodesperren, 2);
-  EXPECT_EQ(storedHeader(nummer).stdlastcontestmode_ukwdoksperren, 1);
-  fenster->Free();
-  fenster = nullptr;
-  EXPECT_TRUE(aufrufer->Visible());
+  EXPECT_EQ(storedHeader(logNumber).stdlastcontestband_ukwmodesperren, 2);
+  EXPECT_EQ(storedHeader(logNumber).stdlastcontestmode_ukwdoksperren, 1);
+  window_->Free();
+  window_ = nullptr;
+  EXPECT_TRUE(caller->Visible());
 }
 
 // The close box and the destruction of a window that was shown without
 // closing it finish the log as well.
 TEST_F(LogWindowTest, EveryWayOfClosingFinishesTheLog) {
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.BandArray[2] = u'c';
   open(u'x', r);
   model.reset();
-  oeffneFenster();
-  zeigeModal([&] {
-    fenster->model().aktBand = u'c';
-    closeWindow(fenster);
+  openWindow();
+  showModal([&] {
+    window_->model().aktBand = u'c';
+    closeWindow(window_);
   });
-  EXPECT_EQ(storedHeader(nummer).stdlastcontestband_ukwmodesperren, 2);
-  EXPECT_FALSE(fenster->model().windowState().aktiv);
-  fenster->Free();
+  EXPECT_EQ(storedHeader(logNumber).stdlastcontestband_ukwmodesperren, 2);
+  EXPECT_FALSE(window_->model().windowState().aktiv);
+  window_->Free();
 
-  oeffneFenster();
-  showForm(fenster);
-  EXPECT_TRUE(fenster->model().windowState().aktiv);
-  fenster->model().aktBand = u'b';
-  fenster->Free();
-  fenster = nullptr;
-  EXPECT_EQ(storedHeader(nummer).stdlastcontestband_ukwmodesperren, 1);
+  openWindow();
+  showForm(window_);
+  EXPECT_TRUE(window_->model().windowState().aktiv);
+  window_->model().aktBand = u'b';
+  window_->Free();
+  window_ = nullptr;
+  EXPECT_EQ(storedHeader(logNumber).stdlastcontestband_ukwmodesperren, 1);
 }
 
 // The entry form of some contests by their own rules, and of a serial-number
 // contest without exchange parts, each in a picture, with no label or edit
 // covering another in the entry panel or the evaluation on the left.
 TEST_F(LogWindowTest, EntryFormsOfSeveralContests) {
-  struct Fall {
-    char16_t typ;
-    std::uint8_t teilnahmeart;
-    const char* bild;
-    const TContestRec* regeln = nullptr;
+  struct Case {
+    char16_t contestType;
+    std::uint8_t participation;
+    const char* picture;
+    const TContestRec* rules = nullptr;
   };
-  const TContestRec ohneTeile = einfacheRegeln();
-  for (const Fall& f : {Fall{u'A', 1, "contest_log_dtc"}, Fall{char16_t(2), 1, "contest_log_cq_ww"},
-                        Fall{u'I', 1, "contest_log_north_sea"}, Fall{char16_t(105), 1, "contest_log_naval"},
-                        Fall{u'D', 4, "contest_log_listener"}, Fall{u'x', 1, "contest_log_serial", &ohneTeile}}) {
-    TContestLogStd& w = oeffne(f.typ, [&](TContestKopf& k) { k.Teilnahmeart = f.teilnahmeart; }, f.regeln);
-    zeigeModal([&] {
-      EXPECT_EQ(w.ActiveControl(), ctl(u"eCall"_s)) << int(f.typ);
+  const TContestRec withoutParts = simpleRules();
+  for (const Case& f : {Case{u'A', 1, "contest_log_dtc"}, Case{char16_t(2), 1, "contest_log_cq_ww"},
+                        Case{u'I', 1, "contest_log_north_sea"}, Case{char16_t(105), 1, "contest_log_naval"},
+                        Case{u'D', 4, "contest_log_listener"}, Case{u'x', 1, "contest_log_serial", &withoutParts}}) {
+    TContestLogStd& w = openLogWindow(f.contestType, [&](TContestKopf& k) { k.Teilnahmeart = f.participation; }, f.rules);
+    auto* panelauswertung = ctl<TvqPanel>(u"panelauswertung"_s);
+    showModal([&] {
+      EXPECT_EQ(w.ActiveControl(), ctl(u"eCall"_s)) << int(f.contestType);
       focus(ctl<TWinControl>(u"eCall"_s));
       typeText(ctl(u"eCall"_s), u"dl2abc"_s);
-      EXPECT_EQ(ueberdeckte(), QStringList()) << f.bild;
-      EXPECT_EQ(ueberdeckte(w.panelauswertung), QStringList()) << f.bild;
-      saveScreen(&w, QString::fromLatin1(f.bild));
+      EXPECT_EQ(covered(), QStringList()) << f.picture;
+      EXPECT_EQ(covered(panelauswertung), QStringList()) << f.picture;
+      saveScreen(&w, QString::fromLatin1(f.picture));
       click(ctl(u"MenueBeenden"_s));
     });
-    EXPECT_EQ(ctl(u"btnLDKDiplom"_s)->Visible(), f.typ == u'A');
-    EXPECT_EQ(ctl(u"eQTH"_s)->Visible(), f.typ == u'I');
-    EXPECT_EQ(ctl(u"eRSTs2"_s)->Visible(), f.typ == u'D');
-    fenster->Free();
-    fenster = nullptr;
+    EXPECT_EQ(ctl(u"btnLDKDiplom"_s)->Visible(), f.contestType == u'A');
+    EXPECT_EQ(ctl(u"eQTH"_s)->Visible(), f.contestType == u'I');
+    EXPECT_EQ(ctl(u"eRSTs2"_s)->Visible(), f.contestType == u'D');
+    window_->Free();
+    window_ = nullptr;
   }
 }
 
 // The multiplier grid gets its columns from the timer after the build, and
 // the last multiplier value comes into view by its first 8 characters.
 TEST_F(LogWindowTest, MultiplierGrid) {
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.MultiSet.include(multiTyp::dok);
   open(u'x', r);
   model.reset();
-  TContestLogStd& w = oeffneFenster();
+  TContestLogStd& w = openWindow();
+  auto* GridMulties = ctl<TStringGrid>(u"GridMulties"_s);
   EXPECT_TRUE(w.model().c(Control::timeranordnen).enabled);
-  w.GridMulties->SetBounds(0, 0, 200, 300);
+  GridMulties->SetBounds(0, 0, 200, 300);
   w.OrdneMultiesAn();
-  const int spalten = w.GridMulties->ColCount();
-  ASSERT_GE(spalten, 1);
-  EXPECT_EQ(w.GridMulties->RowCount(), 1000 / spalten + 1);
-  w.GridMulties->SetCells(spalten - 1, 40, u"ABCDEFGH"_s);
+  const int columnList = GridMulties->ColCount();
+  ASSERT_GE(columnList, 1);
+  EXPECT_EQ(GridMulties->RowCount(), 1000 / columnList + 1);
+  GridMulties->SetCells(columnList - 1, 40, u"ABCDEFGH"_s);
   w.model().MerkeLetztenMulti(u"ABCDEFGHIJ"_s);
   EXPECT_TRUE(w.model().c(Control::TimerMultiInScrollboxsichtbar).enabled);
   w.ZeigeLetztenMulti();
-  EXPECT_EQ(w.GridMulties->Row(), 40);
+  EXPECT_EQ(GridMulties->Row(), 40);
   w.model().MerkeLetztenMulti(u"XYZ"_s);
   w.ZeigeLetztenMulti();
-  EXPECT_EQ(w.GridMulties->Row(), 40);
+  EXPECT_EQ(GridMulties->Row(), 40);
 }
 
 // A DXCC contest with contacts on two bands: the score panel with the
@@ -188,13 +190,13 @@ TEST_F(LogWindowTest, MultiplierGrid) {
 // and a repeated one on green; the band list opened by its button and
 // closed by Escape, the focus back in the call field.
 TEST_F(LogWindowTest, ScorePanelGridAndBandList) {
-  TContestRec r = einfacheRegeln();
+  TContestRec r = simpleRules();
   r.BandArray[2] = u'c';
   r.BandArray[3] = u'd';
   r.MultiSet.include(multiTyp::dxcc);
   r.MultiSet.include(multiTyp::prefix);
   open(u'x', r);
-  TdbContest t(module.kopf.GetQSOTyp(), nummer);
+  TdbContest t(module.kopf.GetQSOTyp(), logNumber);
   int minute = 0;
   for (const auto& [call, band, dxcc] :
        {std::tuple{u"G4AAA"_s, u'b', u"G"_s}, std::tuple{u"F5AAA"_s, u'b', u"F"_s},
@@ -211,15 +213,17 @@ TEST_F(LogWindowTest, ScorePanelGridAndBandList) {
     });
   }
   model.reset();
-  TContestLogStd& w = oeffneFenster();
-  w.panelrechts->SetVisible(true);
-  zeigeModal([&] {
+  TContestLogStd& w = openWindow();
+  auto* panelrechts = ctl<TvqPanel>(u"panelrechts"_s);
+  auto* GridMulties = ctl<TStringGrid>(u"GridMulties"_s);
+  panelrechts->SetVisible(true);
+  showModal([&] {
     w.OrdneMultiesAn();
     focus(ctl<TWinControl>(u"eCall"_s));
     typeText(ctl(u"eCall"_s), u"ea1abc"_s);
     w.QSOausEditor();
-    kontakt().setclDXCC(u"EA"_s);
-    kontakt().setclPrefix(u"EA1"_s);
+    contactRec().setclDXCC(u"EA"_s);
+    contactRec().setclPrefix(u"EA1"_s);
     w.model().CheckMulti();
     w.QSOinEditor();
     // The prefix is tested after the country and speaks last.
@@ -233,15 +237,15 @@ TEST_F(LogWindowTest, ScorePanelGridAndBandList) {
     EXPECT_EQ(ctl(u"ltotalmulti"_s)->Caption(), u"8 Multi x"_s);
     EXPECT_EQ(ctl<TLabel>(u"lqso1b"_s)->Color(), TColor(0x71B8FF));
     EXPECT_EQ(ctl(u"ltotalb"_s)->Caption(), QString::number(w.model().multipliers().score));
-    EXPECT_EQ(w.GridMulties->Cells(0, 0), u"EA      "_s);
-    EXPECT_EQ(w.GridMulties->TopRow(), 0);
+    EXPECT_EQ(GridMulties->Cells(0, 0), u"EA      "_s);
+    EXPECT_EQ(GridMulties->TopRow(), 0);
     saveScreen(&w, u"contest_log_score_panel"_s);
-    w.panelrechts->SetVisible(true);
-    saveScreen(w.panelrechts, u"contest_log_right_column"_s);
+    panelrechts->SetVisible(true);
+    saveScreen(panelrechts, u"contest_log_right_column"_s);
     // Without underlining: new values white on light red.
     w.model().c(Control::checkboxmulti).checked = false;
-    w.GridMulties->Invalidate();
-    saveScreen(w.panelrechts, u"contest_log_right_column_coloured"_s);
+    GridMulties->Invalidate();
+    saveScreen(panelrechts, u"contest_log_right_column_coloured"_s);
 
     click(ctl(u"btnBanda1"_s));
     EXPECT_TRUE(ctl(u"listband"_s)->Visible());
@@ -259,13 +263,13 @@ TEST_F(LogWindowTest, ScorePanelGridAndBandList) {
 TEST_F(LogWindowTest, QuickScalingThatDoesNotFitTheDesktop) {
   ToSetupLayout& layout = *oSetups->getLayout();
   layout.ContScaleSpeichern = true;
-  for (const auto& [hoehe, erwartet] : {std::pair{1080, 150}, std::pair{576, 100}}) {
-    Screen->SimulateMonitors({TMonitor(0, QRect(0, 0, 1024, hoehe), QRect(0, 0, 1024, hoehe), 96, true)});
+  for (const auto& [height, wanted] : {std::pair{1080, 150}, std::pair{576, 100}}) {
+    Screen->SimulateMonitors({TMonitor(0, QRect(0, 0, 1024, height), QRect(0, 0, 1024, height), 96, true)});
     layout.ContScalei = 150;
-    oeffne(u'x');
-    EXPECT_EQ(oSetups->getLayout()->ContScalei, erwartet) << hoehe;
-    fenster->Free();
-    fenster = nullptr;
+    openLogWindow(u'x');
+    EXPECT_EQ(oSetups->getLayout()->ContScalei, wanted) << height;
+    window_->Free();
+    window_ = nullptr;
   }
   Screen->SimulateMonitors({});
 }

@@ -26,22 +26,22 @@ enum class Log {
   Locator,  // 2 m: serial number and locator, a station worked once a band
 };
 
-struct Fall {
+struct Case {
   const char* name;
   Log log;
   // Keys: characters as typed; {Tab}, {Enter}, {Esc}, {F7}, {F8}, {Down},
   // {Back}; {Leeren} clicks the clear button; {Pause}: the operator
   // stops typing for a moment and the window's timers run; <text> is
   // typed ahead: it waits in the queue while the next key is handled.
-  QString tasten;
+  QString keys;
   // The contacts of the log: call, band code and received exchange.
-  QStringList gespeichert;
+  QStringList saved;
   // Captions of labels after the last key.
   QList<std::pair<QString, QString>> labels;
   // The message forms met, "heading: text".
-  QStringList meldungen;
+  QStringList notices;
   // The texts of entry fields after the last key.
-  QList<std::pair<QString, QString>> felder = {};
+  QList<std::pair<QString, QString>> fields = {};
 };
 
 class OperatorTyping : public LogWindowTest {
@@ -49,7 +49,7 @@ class OperatorTyping : public LogWindowTest {
   OperatorTyping() {
     EXPECT_TRUE(loadPrefixFixture());
     EXPECT_TRUE(loadPrefixFixture(u"prefix_tables_alps.txt"_s));
-    Hook<MessagePresenter>::install(&dialoge);
+    Hook<MessagePresenter>::install(&dialogs);
     // A station the call database knows with its DOK and its locator.
     TdbCall cb(eCallCB);
     cb.Clear();
@@ -60,9 +60,9 @@ class OperatorTyping : public LogWindowTest {
   }
   ~OperatorTyping() override { Hook<MessagePresenter>::install(&presenter); }
 
-  TContestLogStd& oeffneLog(Log log) {
-    if (log == Log::Member) return oeffne(u'7', [](TContestKopf& k) { k.Teilnahmeart = 0; });
-    TContestRec r = einfacheRegeln(log == Log::Locator ? u'k' : u'b', u"CW"_s);
+  TContestLogStd& openTypedLog(Log log) {
+    if (log == Log::Member) return openLogWindow(u'7', [](TContestKopf& k) { k.Teilnahmeart = 0; });
+    TContestRec r = simpleRules(log == Log::Locator ? u'k' : u'b', u"CW"_s);
     if (log == Log::Dok) {
       r.BandArray[2] = u'c';
       r.ZweitRSTr = mt::dok;
@@ -77,18 +77,18 @@ class OperatorTyping : public LogWindowTest {
       r.MultiSet.include(mt::locator4);
       r.Callbegrenzung = CallBand;
     }
-    return oeffne(u'x', {}, &r);
+    return openLogWindow(u'x', {}, &r);
   }
 
-  void tippe(const QString& tasten) {
-    TContestLogStd& w = *fenster;
-    for (qsizetype i = 0; i < tasten.size(); ++i) {
-      const QChar ch = tasten[i];
+  void typeCall(const QString& keys) {
+    TContestLogStd& w = *window_;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+      const QChar ch = keys[i];
       if (ch == u'{') {
-        const qsizetype ende = tasten.indexOf(u'}', i);
-        const QString name = tasten.mid(i + 1, ende - i - 1);
-        i = ende;
-        static const QHash<QString, int> tastenNamen{
+        const qsizetype ending = keys.indexOf(u'}', i);
+        const QString name = keys.mid(i + 1, ending - i - 1);
+        i = ending;
+        static const QHash<QString, int> keyNames{
             {u"Tab"_s, Qt::Key_Tab}, {u"Enter"_s, Qt::Key_Return}, {u"Esc"_s, Qt::Key_Escape},
             {u"F7"_s, Qt::Key_F7},   {u"F8"_s, Qt::Key_F8},         {u"F9"_s, Qt::Key_F9},
             {u"Down"_s, Qt::Key_Down},
@@ -98,34 +98,34 @@ class OperatorTyping : public LogWindowTest {
         else if (name == u"Pause")
           processEventsFor(400);
         else
-          pressKey(&w, tastenNamen.value(name));
+          pressKey(&w, keyNames.value(name));
       } else if (ch == u'<') {
-        const qsizetype ende = tasten.indexOf(u'>', i);
-        typeAhead(&w, tasten.mid(i + 1, ende - i - 1));
-        i = ende;
+        const qsizetype ending = keys.indexOf(u'>', i);
+        typeAhead(&w, keys.mid(i + 1, ending - i - 1));
+        i = ending;
         continue;  // the next key is handled with these waiting
-      } else if (QWidget* fokus = widgetOf(&w)->focusWidget()) {
-        typeText(controlOfWidget(fokus), QString(ch));
+      } else if (QWidget* focused = widgetOf(&w)->focusWidget()) {
+        typeText(controlOfWidget(focused), QString(ch));
       }
       QApplication::processEvents();
     }
   }
 
-  QStringList gespeicherteKontakte() const {
-    QStringList zeilen;
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+  QStringList savedContacts() const {
+    QStringList listedRows;
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     for (bool ok = t.Erste(qy::keyNummer, eDBLimitCache); ok; ok = t.Naechste(true, true))
-      zeilen << t.clCALL() + u'|' + t.clBandcode() + u'|' + t.clRSTr();
-    return zeilen;
+      listedRows << t.clCALL() + u'|' + t.clBandcode() + u'|' + t.clRSTr();
+    return listedRows;
   }
 
   // Tab until the named field has the focus.
-  void tabBis(const QString& feld) {
-    for (int i = 0; i < 20 && fenster->ActiveControl() != ctl(feld); ++i) tippe(u"{Tab}"_s);
-    EXPECT_EQ(fenster->ActiveControl(), ctl(feld)) << feld.toStdString();
+  void tabUntil(const QString& field) {
+    for (int i = 0; i < 20 && window_->ActiveControl() != ctl(field); ++i) typeCall(u"{Tab}"_s);
+    EXPECT_EQ(window_->ActiveControl(), ctl(field)) << field.toStdString();
   }
 
-  AnsweringPresenter dialoge;
+  AnsweringPresenter dialogs;
 };
 
 // F9 shows the name and QTH fields; what the operator types into them is
@@ -140,32 +140,32 @@ TEST_F(OperatorTyping, NameAndQthTypedIntoTheirFields) {
   const struct {
     const char* name;
     QString call;
-    QString gespeichert;
-  } faelle[] = {
+    QString saved;
+  } cases[] = {
       {"a call the tables do not know", u"dl1abc"_s, u"DL1ABC|Hans|Wien"_s},
       {"a call the tables know", u"oe3xyz"_s, u"OE3XYZ|Hans|Wien"_s},
   };
-  for (const auto& f : faelle) {
+  for (const auto& f : cases) {
     SCOPED_TRACE(f.name);
-    oeffneLog(Log::Dok);
-    zeigeModal([&] {
+    openTypedLog(Log::Dok);
+    showModal([&] {
       focus(ctl<TWinControl>(u"eCall"_s));
-      tippe(u"{F9}"_s + f.call + u"{Enter}f05"_s);
-      tabBis(u"eName"_s);
-      tippe(u"Hans"_s);
-      tabBis(u"eQTH"_s);
-      tippe(u"Wien"_s);
-      tabBis(u"eDatumD"_s);
-      tippe(u"7.3.24{Enter}12:00{Enter}"_s);
-      QStringList zeilen;
-      TdbContest t(module.kopf.GetQSOTyp(), nummer);
+      typeCall(u"{F9}"_s + f.call + u"{Enter}f05"_s);
+      tabUntil(u"eName"_s);
+      typeCall(u"Hans"_s);
+      tabUntil(u"eQTH"_s);
+      typeCall(u"Wien"_s);
+      tabUntil(u"eDatumD"_s);
+      typeCall(u"7.3.24{Enter}12:00{Enter}"_s);
+      QStringList listedRows;
+      TdbContest t(module.kopf.GetQSOTyp(), logNumber);
       for (bool ok = t.Erste(qy::keyNummer, eDBLimitCache); ok; ok = t.Naechste(true, true))
-        zeilen << t.clCALL() + u'|' + t.clName() + u'|' + t.clQTH();
-      EXPECT_EQ(zeilen, QStringList{f.gespeichert});
+        listedRows << t.clCALL() + u'|' + t.clName() + u'|' + t.clQTH();
+      EXPECT_EQ(listedRows, QStringList{f.saved});
       click(ctl(u"MenueBeenden"_s));
     });
-    fenster->Free();
-    fenster = nullptr;
+    window_->Free();
+    window_ = nullptr;
   }
 }
 
@@ -173,9 +173,9 @@ TEST_F(OperatorTyping, NameAndQthTypedIntoTheirFields) {
 // them, and their captions, marked while a field has the focus, read as
 // before once it is left, contact after contact.
 TEST_F(OperatorTyping, DateAndTimeFieldsCompleteAndGiveTheirCaptionsBack) {
-  oeffneLog(Log::Dok);
-  zeigeModal([&] {
-    const auto aussehen = [&] {
+  openTypedLog(Log::Dok);
+  showModal([&] {
+    const auto look = [&] {
       QList<std::tuple<int, bool, QRect>> a;
       for (const QString& name : {u"leDatum"_s, u"lezeit"_s}) {
         auto* l = ctl<TLabel>(name);
@@ -183,19 +183,19 @@ TEST_F(OperatorTyping, DateAndTimeFieldsCompleteAndGiveTheirCaptionsBack) {
       }
       return a;
     };
-    const auto vorher = aussehen();
+    const auto before = look();
     focus(ctl<TWinControl>(u"eCall"_s));
-    tippe(u"dl1abc{Enter}f05{Enter}7.3.24{Tab}"_s);
+    typeCall(u"dl1abc{Enter}f05{Enter}7.3.24{Tab}"_s);
     EXPECT_EQ(ctl<TEdit>(u"eDatumD"_s)->Text(), u"07.03.2024"_s);
-    tippe(u"1200{Enter}dl2abc{Enter}b36{Enter}7.3.24{Enter}1201{Enter}"_s);
-    EXPECT_EQ(gespeicherteKontakte(), (QStringList{u"DL1ABC|b|599F05"_s, u"DL2ABC|b|599B36"_s}));
-    EXPECT_EQ(aussehen(), vorher);
+    typeCall(u"1200{Enter}dl2abc{Enter}b36{Enter}7.3.24{Enter}1201{Enter}"_s);
+    EXPECT_EQ(savedContacts(), (QStringList{u"DL1ABC|b|599F05"_s, u"DL2ABC|b|599B36"_s}));
+    EXPECT_EQ(look(), before);
     click(ctl(u"MenueBeenden"_s));
   });
 }
 
 TEST_F(OperatorTyping, KeysIntoTheLog) {
-  const Fall faelle[] = {
+  const Case cases[] = {
       // A field filled in from the call database is selected when Enter
       // reaches it: the number typed again replaces it.
       {"member again on another band", Log::Member,
@@ -253,23 +253,23 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
       {"Leeren clicked", Log::Member, u"oe1abc{Tab}1890{Leeren}"_s, {}, {}, {},
        {{u"eCall"_s, u""_s}, {u"eRSTr2"_s, u""_s}}},
   };
-  for (const Fall& f : faelle) {
+  for (const Case& f : cases) {
     SCOPED_TRACE(f.name);
-    TContestLogStd& w = oeffneLog(f.log);
-    dialoge.shown.clear();
-    zeigeModal([&] {
+    TContestLogStd& w = openTypedLog(f.log);
+    dialogs.shown.clear();
+    showModal([&] {
       focus(ctl<TWinControl>(u"eCall"_s));
-      tippe(f.tasten);
-      EXPECT_EQ(gespeicherteKontakte(), f.gespeichert);
+      typeCall(f.keys);
+      EXPECT_EQ(savedContacts(), f.saved);
       for (const auto& [label, text] : f.labels) EXPECT_EQ(ctl(label)->Caption(), text) << label.toStdString();
-      for (const auto& [feld, text] : f.felder) EXPECT_EQ(ctl<TEdit>(feld)->Text(), text) << feld.toStdString();
-      EXPECT_EQ(dialoge.shown, f.meldungen);
-      if (&f == &faelle[0]) saveScreen(fenster, u"OperatorTyping.KeysIntoTheLog"_s);
+      for (const auto& [field, text] : f.fields) EXPECT_EQ(ctl<TEdit>(field)->Text(), text) << field.toStdString();
+      EXPECT_EQ(dialogs.shown, f.notices);
+      if (&f == &cases[0]) saveScreen(window_, u"OperatorTyping.KeysIntoTheLog"_s);
       click(ctl(u"MenueBeenden"_s));
     });
     (void)w;
-    fenster->Free();
-    fenster = nullptr;
+    window_->Free();
+    window_ = nullptr;
   }
 }
 

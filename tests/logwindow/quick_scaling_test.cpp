@@ -12,13 +12,13 @@ namespace {
 
 // From 100 %, six steps each way; at 2 and 1 % the smaller step stays.
 TEST(QuickScaleSteps, GrowAndShrinkByAFifthRoundingHalvesToEven) {
-  struct Fall {
+  struct Case {
     int start;
     bool larger;
     std::vector<int> expected;
   };
-  for (const Fall& f : {Fall{100, true, {120, 144, 173, 208}}, Fall{100, false, {83, 69, 58, 48}},
-                        Fall{2, false, {2, 2}}, Fall{1, false, {1, 1}}, Fall{0, true, {120}}}) {
+  for (const Case& f : {Case{100, true, {120, 144, 173, 208}}, Case{100, false, {83, 69, 58, 48}},
+                        Case{2, false, {2, 2}}, Case{1, false, {1, 1}}, Case{0, true, {120}}}) {
     ToSetupLayout layout;
     layout.ContScalei = f.start;
     layout.ContScaleListe = true;
@@ -65,19 +65,19 @@ class FontSizeTest : public LogModelTest {};
 // are scaled; a project's source its own switches.
 TEST_F(FontSizeTest, ScaledByTheChosenSource) {
   ToSetupLayout& layout = *oSetups->getLayout();
-  struct Fall {
-    bool felder;
-    int prozent;
+  struct Case {
+    bool fields;
+    int percent;
     int fsize;
     bool edit;
     int expected;
   };
-  for (const Fall& f : {Fall{false, 144, 10, true, 10}, Fall{true, 120, 10, true, 12}, Fall{true, 144, 10, true, 14},
-                        Fall{true, 125, 10, true, 12}, Fall{true, 150, 0, false, 14}, Fall{true, 150, 0, true, 15},
-                        Fall{true, 0, 10, true, 10}, Fall{true, -5, 9, true, 9}}) {
-    layout.ContScaleFelder = f.felder;
-    layout.ContScalei = f.prozent;
-    EXPECT_EQ(getFSize(0, f.fsize, nullptr, f.edit), f.expected) << f.prozent << " " << f.fsize;
+  for (const Case& f : {Case{false, 144, 10, true, 10}, Case{true, 120, 10, true, 12}, Case{true, 144, 10, true, 14},
+                        Case{true, 125, 10, true, 12}, Case{true, 150, 0, false, 14}, Case{true, 150, 0, true, 15},
+                        Case{true, 0, 10, true, 10}, Case{true, -5, 9, true, 9}}) {
+    layout.ContScaleFelder = f.fields;
+    layout.ContScalei = f.percent;
+    EXPECT_EQ(getFSize(0, f.fsize, nullptr, f.edit), f.expected) << f.percent << " " << f.fsize;
   }
   layout.ContScaleFelder = true;
   layout.ContScalei = 200;

@@ -28,20 +28,20 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // What one opening of the log's window model saw.
-struct Sitzung {
-  int gespeichert = 0;
-  int naechsteNummer = 0;  // of the contact being typed, when the log opened
-  int kontakte = 0;        // in the log afterwards
-  QStringList meldungen;   // kind and text
+struct Session {
+  int saved = 0;
+  int nextNumber = 0;      // of the contact being typed, when the log opened
+  int storedContacts = 0;  // in the log afterwards
+  QStringList notices;     // kind and text
 };
 
 // Opens the log's window model and saves one contact per call.
-Sitzung oeffneUndSpeichere(std::int32_t log, const QStringList& calls) {
+Session openAndStore(std::int32_t log, const QStringList& calls) {
   services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
   RecordingPresenter presenter;
   ModuleDouble module;
   Hook<ContestModuleAccess>::Scope moduleScope{&module};
-  Sitzung s;
+  Session s;
   if (!module.kopf.FindeNr(log)) return s;
   if (!module.zus.FindeNr(log)) module.zus.Clear();
   module.rec.BandArray[1] = u'b';
@@ -51,36 +51,36 @@ Sitzung oeffneUndSpeichere(std::int32_t log, const QStringList& calls) {
     ContestLogModel m(0, nullptr);
     m.FormCreate(1080);
     m.DoOnFormShow();
-    s.naechsteNummer = m.multipliers().wagQSO;
+    s.nextNumber = m.multipliers().wagQSO;
     for (const QString& call : calls) {
       m.setText(Control::eCall, call);
       m.setText(Control::eDatumD, u"15.01.2024"_s);
-      m.setText(Control::eZeitD, u"10:%1"_s.arg(s.gespeichert + 10));
+      m.setText(Control::eZeitD, u"10:%1"_s.arg(s.saved + 10));
       m.QSOausEditor();
-      if (m.btnSpeichernaClick()) ++s.gespeichert;
+      if (m.btnSpeichernaClick()) ++s.saved;
     }
-    s.kontakte = TdbContest(module.kopf.GetQSOTyp(), log).UsedRecs();
+    s.storedContacts = TdbContest(module.kopf.GetQSOTyp(), log).UsedRecs();
   }
-  for (const MessageRequest& r : presenter.messages) s.meldungen << QString::number(int(r.kind)) + u' ' + r.text;
+  for (const MessageRequest& r : presenter.messages) s.notices << QString::number(int(r.kind)) + u' ' + r.text;
   return s;
 }
 
 // The data folder and its files write-protected while it lives.
-class Schreibschutz {
+class WriteProtection {
  public:
-  explicit Schreibschutz(const QString& folder) : folder_(folder) {
+  explicit WriteProtection(const QString& folder) : folder_(folder) {
     for (const QString& name : QDir(folder).entryList(QDir::Files)) {
       files_ << folder + name;
       ::chmod(QFile::encodeName(folder + name).constData(), 0444);
     }
     ::chmod(QFile::encodeName(folder).constData(), 0555);
   }
-  ~Schreibschutz() {
+  ~WriteProtection() {
     ::chmod(QFile::encodeName(folder_).constData(), 0755);
     for (const QString& file : files_) ::chmod(QFile::encodeName(file).constData(), 0644);
   }
-  Schreibschutz(const Schreibschutz&) = delete;
-  Schreibschutz& operator=(const Schreibschutz&) = delete;
+  WriteProtection(const WriteProtection&) = delete;
+  WriteProtection& operator=(const WriteProtection&) = delete;
 
  private:
   QString folder_;
@@ -95,10 +95,10 @@ TEST(ReadOnlyLog, OpensForReadingAndRefusesChanges) {
     log = storeLog();
     ASSERT_GT(log, 0);
   }
-  const Sitzung vorher = oeffneUndSpeichere(log, {u"DL1ABC"_s, u"OK1XY"_s});
-  ASSERT_EQ(vorher.gespeichert, 2) << vorher.meldungen.join(u'\n').toStdString();
+  const Session before = openAndStore(log, {u"DL1ABC"_s, u"OK1XY"_s});
+  ASSERT_EQ(before.saved, 2) << before.notices.join(u'\n').toStdString();
 
-  const Schreibschutz schutz(folder.path());
+  const WriteProtection protection(folder.path());
   std::fflush(nullptr);
   const pid_t kind = fork();
   ASSERT_GE(kind, 0);
@@ -106,16 +106,16 @@ TEST(ReadOnlyLog, OpensForReadingAndRefusesChanges) {
     // Root writes anyway: the program runs as a user without rights.
     if (::geteuid() == 0 && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
       _exit(2);
-    const Sitzung s = oeffneUndSpeichere(log, {u"G4ABC"_s});
-    const QStringList erwartet{
+    const Session s = openAndStore(log, {u"G4ABC"_s});
+    const QStringList wanted{
         u"4 "_s + folder.path() + u"usercontest.db ist schreibgeschützt: die Daten können gelesen, aber nicht geändert werden."_s,
         u"5 Das QSO konnte nicht gespeichert werden; es bleibt in der Eingabe."_s};
-    const bool richtig = s.naechsteNummer == 3 && s.gespeichert == 0 && s.kontakte == 2 && s.meldungen == erwartet;
-    if (!richtig)
-      std::fprintf(stderr, "next %d, saved %d, contacts %d, messages:\n%s\n", s.naechsteNummer, s.gespeichert,
-                   s.kontakte, qPrintable(s.meldungen.join(u'\n')));
+    const bool correct = s.nextNumber == 3 && s.saved == 0 && s.storedContacts == 2 && s.notices == wanted;
+    if (!correct)
+      std::fprintf(stderr, "next %d, saved %d, contacts %d, messages:\n%s\n", s.nextNumber, s.saved,
+                   s.storedContacts, qPrintable(s.notices.join(u'\n')));
     std::fflush(nullptr);
-    _exit(richtig ? 0 : 1);
+    _exit(correct ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(kind, &status, 0), kind);

@@ -16,19 +16,19 @@ class RecountTest : public MultiplierTest {
  protected:
   // Numbers and calls of the log in number order.
   QStringList log() const {
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
-    QStringList zeilen;
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    QStringList listedRows;
     for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
-      zeilen << QString::number(t.clNummer()) + u' ' + t.clCALL();
-    return zeilen;
+      listedRows << QString::number(t.clNummer()) + u' ' + t.clCALL();
+    return listedRows;
   }
   // Deletes the contact of number nr.
-  void loesche(std::int32_t nr) {
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
-    ASSERT_TRUE(geheZu(t, nr));
+  void deleteContact(std::int32_t nr) {
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    ASSERT_TRUE(goTo(t, nr));
     ASSERT_TRUE(t.Loesche());
   }
-  QStringList zeilen() const {
+  QStringList listedRows() const {
     QStringList z;
     for (const ProgressSetup& s : progress.setups) z << s.Zeile;
     return z;
@@ -41,22 +41,22 @@ class RecountTest : public MultiplierTest {
 // A gap or a log starting above 1 is rebuilt in time order when the log
 // opens; a log without gaps is left alone.
 TEST_F(RecountTest, RenumberingOnOpening) {
-  open(u'x', regeln(u"b"_s, {}));
-  speichere({{u"C"_s, u'b', u"CW"_s, {}, {}, {}, 300}, {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 100},
+  open(u'x', rules(u"b"_s, {}));
+  store({{u"C"_s, u'b', u"CW"_s, {}, {}, {}, 300}, {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 100},
              {u"B"_s, u'b', u"CW"_s, {}, {}, {}, 200}, {u"D"_s, u'b', u"CW"_s, {}, {}, {}, 400}});
-  loesche(3);
+  deleteContact(3);
   model.reset();
   create(0);
   EXPECT_EQ(log(), (QStringList{u"1 A"_s, u"2 C"_s, u"3 D"_s}));
-  EXPECT_TRUE(zeilen().contains(u"Neunummerierung"_s));
+  EXPECT_TRUE(listedRows().contains(u"Neunummerierung"_s));
 
-  loesche(1);
+  deleteContact(1);
   model.reset();
   create(0);
   EXPECT_EQ(log(), (QStringList{u"1 C"_s, u"2 D"_s}));
 
   // Time order is not checked when the numbers run without gaps.
-  speichere({{u"B"_s, u'b', u"CW"_s, {}, {}, {}, 50}});
+  store({{u"B"_s, u'b', u"CW"_s, {}, {}, {}, 50}});
   model.reset();
   create(0);
   EXPECT_EQ(log(), (QStringList{u"1 C"_s, u"2 D"_s, u"3 B"_s}));
@@ -65,12 +65,12 @@ TEST_F(RecountTest, RenumberingOnOpening) {
 // A log with serial numbers is rebuilt only when forced, and keeps its
 // numbers; contest type 7 always.
 TEST_F(RecountTest, SerialNumberLogs) {
-  TContestRec r = regeln(u"b"_s, {});
+  TContestRec r = rules(u"b"_s, {});
   r.ZweitRSTs = mt::serialOverLog;
   open(u'x', r);
-  speichere({{u"B"_s, u'b', u"CW"_s, {}, {}, {}, 200}, {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 100},
+  store({{u"B"_s, u'b', u"CW"_s, {}, {}, {}, 200}, {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 100},
              {u"C"_s, u'b', u"CW"_s, {}, {}, {}, 300}});
-  loesche(2);
+  deleteContact(2);
   model.reset();
   create(0);
   EXPECT_EQ(log(), (QStringList{u"1 B"_s, u"3 C"_s}));
@@ -82,31 +82,40 @@ TEST_F(RecountTest, SerialNumberLogs) {
   open(u'x', r);
   progress.setups.clear();
   EXPECT_TRUE(model->NeuNummerierung(true, false));
-  EXPECT_FALSE(zeilen().contains(u"Neunummerierung"_s));
+  EXPECT_FALSE(listedRows().contains(u"Neunummerierung"_s));
   model.reset();
 
-  open(QChar(7).unicode(), regeln(u"b"_s, {}));
-  speichere({{u"B"_s, u'b', u"CW"_s, {}, {}, {}, 200}, {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 100}});
+  open(QChar(7).unicode(), rules(u"b"_s, {}));
+  store({{u"B"_s, u'b', u"CW"_s, {}, {}, {}, 200}, {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 100}});
   model.reset();
   create(0);
   EXPECT_EQ(log(), (QStringList{u"1 A"_s, u"2 B"_s}));
 }
 
-// A write that fails while the log is rebuilt rolls the whole rebuild back:
-// the log stays as it was, and an error is shown.
+// A write that fails while the log is rebuilt rolls the whole rebuild back
+// before an error is shown: the log stays as it was.
 TEST_F(RecountTest, AFailedRebuildLeavesTheLog) {
-  open(u'x', regeln(u"b"_s, {}));
-  speichere({{u"C"_s, u'b', u"CW"_s, {}, {}, {}, 300}, {u"BAD"_s, u'b', u"CW"_s, {}, {}, {}, 100},
+  open(u'x', rules(u"b"_s, {}));
+  store({{u"C"_s, u'b', u"CW"_s, {}, {}, {}, 300}, {u"BAD"_s, u'b', u"CW"_s, {}, {}, {}, 100},
              {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 200}});
   model.reset();
   create(0);
   TSqLiteDriver* sqlite = qso().getDB()->sqlite();
-  const QString tabelle = sqlite->tableName();
+  const QString table = sqlite->tableName();
   ASSERT_TRUE(sqlite->database()->connection().exec(
-      u"CREATE TRIGGER abweisen BEFORE INSERT ON "_s + tabelle +
+      u"CREATE TRIGGER abweisen BEFORE INSERT ON "_s + table +
       u" WHEN NEW.Call = 'BAD' BEGIN SELECT RAISE(ABORT, 'abgewiesen'); END;"_s));
   presenter.messages.clear();
+  // Rolled back before the window's message, which would hold others on
+  // the log while it is shown.
+  bool openWhileShown = false;
+  presenter.onPresent = [&](const MessageRequest& m) {
+    if (m.text.contains(u"bleibt, wie es war"_s))
+      openWhileShown = openWhileShown || sqlite->database()->connection().inTransaction();
+  };
   EXPECT_FALSE(model->NeuNummerierung(true, true));
+  presenter.onPresent = {};
+  EXPECT_FALSE(openWhileShown);
   EXPECT_EQ(log(), (QStringList{u"1 C"_s, u"2 BAD"_s, u"3 A"_s}));
   // The storage layer names the failed write; the window says what became
   // of the log.
@@ -119,31 +128,31 @@ TEST_F(RecountTest, AFailedRebuildLeavesTheLog) {
 // over all bands, word 6 holds the log's multipliers; with NutzeZus the
 // extra record's tables.
 TEST_F(RecountTest, HeaderCounts) {
-  const auto kontakte = {Kontakt{u"G4A"_s, u'b', u"CW"_s, u"G"_s}, Kontakt{u"F5A"_s, u'b', u"CW"_s, u"F"_s},
-                         Kontakt{u"G4B"_s, u'c', u"CW"_s, u"G"_s}, Kontakt{u"I1A"_s, u'k', u"CW"_s, u"I"_s}};
-  oeffneMit(u'x', regeln(u"bcdefghk"_s, {mt::dxcc}), kontakte);
+  const auto storedContacts = {Contact{u"G4A"_s, u'b', u"CW"_s, u"G"_s}, Contact{u"F5A"_s, u'b', u"CW"_s, u"F"_s},
+                               Contact{u"G4B"_s, u'c', u"CW"_s, u"G"_s}, Contact{u"I1A"_s, u'k', u"CW"_s, u"I"_s}};
+  openWith(u'x', rules(u"bcdefghk"_s, {mt::dxcc}), storedContacts);
   model->BerechneAlleMultiesUndAnzQSO();
-  TContestKopf k = storedHeader(nummer);
+  TContestKopf k = storedHeader(logNumber);
   EXPECT_EQ(k.wagKopf1[0], 2);
   EXPECT_EQ(k.wagKopf1[1], 1);
   EXPECT_EQ(k.wagKopf1[5], 2);
   EXPECT_EQ(k.wagKopf1[6], 1);
   EXPECT_EQ(k.wagKopf1_7_1, 0);  // band 8 does not reach the header
-  EXPECT_TRUE(zeilen().contains(u"Neuberechnung"_s));
+  EXPECT_TRUE(listedRows().contains(u"Neuberechnung"_s));
   model.reset();
 
-  oeffneMit(u'x', regeln(u"bc"_s, {mt::dxcc}, 1), kontakte);
+  openWith(u'x', rules(u"bc"_s, {mt::dxcc}, 1), storedContacts);
   model->BerechneAlleMultiesUndAnzQSO();
-  k = storedHeader(nummer);
+  k = storedHeader(logNumber);
   EXPECT_EQ(k.wagKopf1[0], 2);
   EXPECT_EQ(k.wagKopf1[1], 1);
   EXPECT_EQ(k.wagKopf1[5], 3);
   EXPECT_EQ(model->contestRec().MultiPro, 1);
   model.reset();
 
-  oeffneMit(u'x', regeln(u"bcdefghk"_s, {mt::dxcc}), kontakte, [](TContestKopf& h) { h.NutzeZus.set(true); });
+  openWith(u'x', rules(u"bcdefghk"_s, {mt::dxcc}), storedContacts, [](TContestKopf& h) { h.NutzeZus.set(true); });
   model->BerechneAlleMultiesUndAnzQSO();
-  const auto zus = storedExtras(nummer);
+  const auto zus = storedExtras(logNumber);
   EXPECT_EQ(zus->datzusQSO[0], 2);
   EXPECT_EQ(zus->datzusQSO[7], 1);
   EXPECT_EQ(zus->datzusMulti[7], 1);

@@ -11,27 +11,27 @@ namespace {
 namespace mt = multiTyp;
 using ScorePanelTest = MultiplierTest;
 
-QStringList summen(const ContestLogModel& m) {
+QStringList sums(const ContestLogModel& m) {
   return {m.c(Control::ltotalqso).text, m.c(Control::ltotalmulti).text, m.c(Control::ltotalpunkte).text,
           m.c(Control::ltotal).text};
 }
 
 TEST_F(ScorePanelTest, EmptyLogReadsZero) {
-  ContestLogModel& m = open(u'x', regeln(u"bcd"_s, {mt::dxcc}));
-  EXPECT_EQ(summen(m), (QStringList{u"0 QSO"_s, u"0 Multi x"_s, u"0 Punkte ="_s, u"0 Pkt."_s}));
+  ContestLogModel& m = open(u'x', rules(u"bcd"_s, {mt::dxcc}));
+  EXPECT_EQ(sums(m), (QStringList{u"0 QSO"_s, u"0 Multi x"_s, u"0 Punkte ="_s, u"0 Pkt."_s}));
   EXPECT_EQ(c(Control::ltotalb).text, u"0"_s);
 }
 
 // The score by the formula; counters set per band slot.
 TEST_F(ScorePanelTest, ScoreFormula) {
-  struct Fall {
+  struct Case {
     const char* name;
-    std::function<void(TContestRec&)> regel;
-    char16_t typ;
+    std::function<void(TContestRec&)> rule;
+    char16_t contestType;
     std::int64_t score;
     QString multiText;
   };
-  const Fall faelle[] = {
+  const Case cases[] = {
       {"points without multipliers count as one multiplier", [](TContestRec&) {}, u'x', 14, u"0 Multi x"_s},
       {"multipliers times points per band", [](TContestRec& r) { r.MultiMalPunkteProBand = true; }, u'x', 34,
        u"3 Multi"_s},
@@ -42,10 +42,10 @@ TEST_F(ScorePanelTest, ScoreFormula) {
        }, u'x', 14, u"3 PLZ"_s},
       {"multipliers are the points", [](TContestRec& r) { r.MultiSindPunkte = true; }, u'x', 3, QString()},
   };
-  for (const Fall& f : faelle) {
-    TContestRec r = regeln(u"bcdef"_s, {mt::dxcc});
-    f.regel(r);
-    ContestLogModel& m = open(f.typ, r);
+  for (const Case& f : cases) {
+    TContestRec r = rules(u"bcdef"_s, {mt::dxcc});
+    f.rule(r);
+    ContestLogModel& m = open(f.contestType, r);
     MultiplierState& z = ModelProbe::multipliers(m);
     z.arrMulties = {};
     z.arrPunkte = {};
@@ -65,7 +65,7 @@ TEST_F(ScorePanelTest, ScoreFormula) {
 
 // Contest type 3 weighs the multipliers of the first five rows 4, 3, 2, 2, 2.
 TEST_F(ScorePanelTest, WeightedRows) {
-  ContestLogModel& m = open(QChar(3).unicode(), regeln(u"bcdefg"_s, {mt::dxcc}));
+  ContestLogModel& m = open(QChar(3).unicode(), rules(u"bcdefg"_s, {mt::dxcc}));
   MultiplierState& z = ModelProbe::multipliers(m);
   for (QChar b : u"bcdefg"_s) {
     z.arrMulties[b.unicode()] = 1;
@@ -81,7 +81,7 @@ TEST_F(ScorePanelTest, WeightedRows) {
 // right, and moves with the band.
 TEST_F(ScorePanelTest, RowsAndCurrentBand) {
   {
-    ContestLogModel& m = open(u'x', regeln(u"bcdef"_s, {mt::dxcc}));
+    ContestLogModel& m = open(u'x', rules(u"bcdef"_s, {mt::dxcc}));
     m.ZeigePunkte();
     for (int n = 1; n <= 7; ++n)
       EXPECT_EQ(c(rowControl(Control::leQSO1_, n)).visible, n <= 5) << n;
@@ -96,7 +96,7 @@ TEST_F(ScorePanelTest, RowsAndCurrentBand) {
     EXPECT_TRUE(c(Control::leQSO2b).opaque);
     model.reset();
   }
-  ContestLogModel& m = open(u'x', regeln(u"bcdefghijk"_s, {mt::dxcc}));
+  ContestLogModel& m = open(u'x', rules(u"bcdefghijk"_s, {mt::dxcc}));
   ModelProbe::multipliers(m).arrQSO[u'd'] = 2;
   ModelProbe::multipliers(m).arrQSO[u'j'] = 1;
   m.ZeigePunkte();

@@ -24,10 +24,13 @@ class SidePanelTest : public LogWindowTest {
 };
 
 TEST_F(SidePanelTest, TheClusterViews) {
-  TContestLogStd& w = oeffne(u'P');
-  w.panelCluster->SetVisible(true);
-  w.panelbuttonsdxalarm->SetVisible(true);
-  w.panelbuttonsdxalarm->SetWidth(560);
+  TContestLogStd& w = openLogWindow(u'P');
+  auto* panelCluster = ctl<TvqPanel>(u"panelCluster"_s);
+  auto* panelbuttonsdxalarm = ctl<TvqPanel>(u"panelbuttonsdxalarm"_s);
+  auto* PanelUnten = ctl<TvqPanel>(u"PanelUnten"_s);
+  panelCluster->SetVisible(true);
+  panelbuttonsdxalarm->SetVisible(true);
+  panelbuttonsdxalarm->SetWidth(560);
   showForm(&w);
   TControl* text = ctl(u"panelclustertext"_s);
   ASSERT_TRUE(text->Visible());
@@ -35,11 +38,11 @@ TEST_F(SidePanelTest, TheClusterViews) {
   // keeps its height and the group holds both its items.
   TControl* radio = ctl(u"radioDXAlarm"_s);
   EXPECT_FALSE(radio->Visible());
-  const int hoehe = w.PanelUnten->Height();
+  const int height = PanelUnten->Height();
   click(ctl(u"btnDXSpot"_s));
   EXPECT_FALSE(text->Visible());
-  EXPECT_EQ(w.PanelUnten->Height(), radio->Height() + 1);
-  EXPECT_EQ(w.PanelUnten->Height(), hoehe);
+  EXPECT_EQ(PanelUnten->Height(), radio->Height() + 1);
+  EXPECT_EQ(PanelUnten->Height(), height);
   const QList<QRadioButton*> items = widgetOf(radio)->findChildren<QRadioButton*>();
   ASSERT_EQ(items.size(), 2);
   for (QRadioButton* i : items)
@@ -63,13 +66,13 @@ TEST_F(SidePanelTest, TheClusterViews) {
   // However often the bar is resized, "Pause" stays at its right end after
   // the menu button, with a width of its own.
   TControl* pause = ctl(u"btnPauseUG"_s);
-  TControl* menue = ctl(u"btnClusterMenue"_s);
-  for (int breite : {700, 380, 900, 560, 560}) {
-    w.panelbuttonsdxalarm->SetWidth(breite);
-    w.panelbuttonsdxalarmResize(w.panelbuttonsdxalarm);
-    EXPECT_GT(pause->Left(), menue->Left()) << breite;
-    EXPECT_GT(pause->Width(), 0) << breite;
-    EXPECT_LE(pause->Left() + pause->Width(), w.panelbuttonsdxalarm->ClientWidth()) << breite;
+  TControl* menu = ctl(u"btnClusterMenue"_s);
+  for (int wide : {700, 380, 900, 560, 560}) {
+    panelbuttonsdxalarm->SetWidth(wide);
+    panelbuttonsdxalarm->OnResize(panelbuttonsdxalarm);
+    EXPECT_GT(pause->Left(), menu->Left()) << wide;
+    EXPECT_GT(pause->Width(), 0) << wide;
+    EXPECT_LE(pause->Left() + pause->Width(), panelbuttonsdxalarm->ClientWidth()) << wide;
   }
   saveScreen(&w, u"log_window_cluster"_s);
   closeWindow(&w);
@@ -79,27 +82,29 @@ TEST_F(SidePanelTest, TheClusterViews) {
 // head line: tabs, name strip, the table's image and, at the bottom, the
 // table's split view with its buttons, all within the pane.
 TEST_F(SidePanelTest, TheStatisticsPaneHoldsTheMainLogStatistics) {
-  TContestLogStd& w = oeffne(u'P');
-  w.paneluntenrechtsStat->SetVisible(true);
+  TContestLogStd& w = openLogWindow(u'P');
+  auto* paneluntenrechtsStat = ctl<TvqPanel>(u"paneluntenrechtsStat"_s);
+  auto* StatTabelle = ctl<TvqStatTabelle>(u"StatTabelle"_s);
+  paneluntenrechtsStat->SetVisible(true);
   w.ResetPanelwidths(false);
   showForm(&w);
-  TvqStatTabelle* stat = w.StatTabelle;
+  TvqStatTabelle* stat = StatTabelle;
   ASSERT_NE(stat, nullptr);
   EXPECT_EQ(stat->Caption(), u"Hauptlog-Statistik"_s);
   EXPECT_EQ(stat->Parent(), ctl(u"panelStatistik"_s));
   EXPECT_EQ(stat->BoundsRect().size(), stat->Parent()->ClientRect().size());
   EXPECT_EQ(stat->getactivepagename(), u"ptabCall"_s);
-  TvqHorizSplitView* unten = stat->panelStatUnten_;
-  EXPECT_TRUE(unten->Opened());
-  EXPECT_EQ(unten->Top() + unten->Height(), stat->ClientHeight());
-  EXPECT_EQ(unten->Width(), stat->ClientWidth());
-  EXPECT_EQ(stat->paintScrollbox->Top() + stat->paintScrollbox->Height(), unten->Top());
-  const QRect pane = widgetOf(w.paneluntenrechtsStat)->rect();
+  TvqHorizSplitView* lower = stat->panelStatUnten_;
+  EXPECT_TRUE(lower->Opened());
+  EXPECT_EQ(lower->Top() + lower->Height(), stat->ClientHeight());
+  EXPECT_EQ(lower->Width(), stat->ClientWidth());
+  EXPECT_EQ(stat->paintScrollbox->Top() + stat->paintScrollbox->Height(), lower->Top());
+  const QRect pane = widgetOf(paneluntenrechtsStat)->rect();
   for (TControl* b : {static_cast<TControl*>(stat->btnLogListeQy4), static_cast<TControl*>(stat->btnStatSetupQy4),
                       static_cast<TControl*>(stat->btnEndeqy4)}) {
-    const QWidget* knopf = widgetOf(b);
-    EXPECT_TRUE(knopf->isVisible()) << b->Name().toStdString();
-    EXPECT_TRUE(pane.contains(QRect(knopf->mapTo(widgetOf(w.paneluntenrechtsStat), QPoint(0, 0)), knopf->size())))
+    const QWidget* button = widgetOf(b);
+    EXPECT_TRUE(button->isVisible()) << b->Name().toStdString();
+    EXPECT_TRUE(pane.contains(QRect(button->mapTo(widgetOf(paneluntenrechtsStat), QPoint(0, 0)), button->size())))
         << b->Name().toStdString();
   }
   // Its tabs only mark the table as not drawn.
@@ -111,45 +116,46 @@ TEST_F(SidePanelTest, TheStatisticsPaneHoldsTheMainLogStatistics) {
   // the table's data, so its area stays empty.
   click(ctl(u"CheckBoxStatistik"_s));
   EXPECT_TRUE(ctl<TCheckBox>(u"CheckBoxStatistik"_s)->Checked());
-  saveScreen(w.paneluntenrechtsStat, u"log_window_statistics"_s);
+  saveScreen(paneluntenrechtsStat, u"log_window_statistics"_s);
   closeWindow(&w);
 }
 
 TEST_F(SidePanelTest, TheSpotSwitchesOfTheMapMenu) {
   oSetups->getContest()->KarteSpots = true;
-  TContestLogStd& w = oeffne(u'P');
-  w.paneluntenrechtsKarte->SetVisible(true);
+  TContestLogStd& w = openLogWindow(u'P');
+  auto* paneluntenrechtsKarte = ctl<TvqPanel>(u"paneluntenrechtsKarte"_s);
+  paneluntenrechtsKarte->SetVisible(true);
   w.ResetPanelwidths(false);
   showForm(&w);
   TMenuItem* spots = item(u"menContestKarteSpots"_s);
-  const auto waehle = [&](TMenuItem* i) {
+  const auto choose = [&](TMenuItem* i) {
     click(ctl(u"btnKarteMenue_"_s));
     return chooseMenuItem(i);
   };
   EXPECT_TRUE(spots->Checked());
-  EXPECT_TRUE(waehle(spots));
+  EXPECT_TRUE(choose(spots));
   EXPECT_FALSE(oSetups->getContest()->KarteSpots);
   EXPECT_FALSE(spots->Checked());
-  EXPECT_TRUE(waehle(spots));
+  EXPECT_TRUE(choose(spots));
   EXPECT_TRUE(oSetups->getContest()->KarteSpots);
   EXPECT_TRUE(spots->Checked());
-  EXPECT_TRUE(waehle(item(u"menContestKarteSpotsloeschen"_s)));
+  EXPECT_TRUE(choose(item(u"menContestKarteSpotsloeschen"_s)));
   EXPECT_TRUE(oSetups->getContest()->KarteSpots);
   closeWindow(&w);
 }
 
 TEST_F(SidePanelTest, TheFrequencyScanImageAlternatesItsHints) {
-  TContestLogStd& w = oeffne(u'P');
-  for (int i = 0; i < 3; ++i) w.imgfreqscanClick(nullptr);
-  QStringList texte;
+  TContestLogStd& w = openLogWindow(u'P');
+  for (int i = 0; i < 3; ++i) ctl(u"imgfreqscan"_s)->Click();
+  QStringList textList;
   for (const MessageRequest& m : presenter.messages) {
     EXPECT_EQ(m.caption, u"Frequenz-Scan"_s);
     EXPECT_EQ(m.ueberschrift, u"TRX-Frequenz ändern"_s);
-    texte << m.text.section(u'\n', 0, 0);
+    textList << m.text.section(u'\n', 0, 0);
   }
-  EXPECT_EQ(texte, (QStringList{u"Die Frequenz-Scan-Funktion wurde eingeschaltet."_s,
-                                u"Die Frequenz-Scan-Funktion wurde ausgeschaltet."_s,
-                                u"Die Frequenz-Scan-Funktion wurde eingeschaltet."_s}));
+  EXPECT_EQ(textList, (QStringList{u"Die Frequenz-Scan-Funktion wurde eingeschaltet."_s,
+                                   u"Die Frequenz-Scan-Funktion wurde ausgeschaltet."_s,
+                                   u"Die Frequenz-Scan-Funktion wurde eingeschaltet."_s}));
   EXPECT_EQ(presenter.messages.first().text.count(u'\n'), 3);
   EXPECT_TRUE(w.freqscan);
 }
@@ -157,8 +163,9 @@ TEST_F(SidePanelTest, TheFrequencyScanImageAlternatesItsHints) {
 // The four outside pages are fixed https addresses handed to the desktop.
 TEST_F(SidePanelTest, TheOutsidePagesGoToTheDesktop) {
   RecordingOpener opener;
-  TContestLogStd& w = oeffne(u'P');
-  w.btnLDKDiplom->SetVisible(true);
+  TContestLogStd& w = openLogWindow(u'P');
+  auto* btnLDKDiplom = ctl<TvqBitBtn>(u"btnLDKDiplom"_s);
+  btnLDKDiplom->SetVisible(true);
   showForm(&w);
   for (const QString& name : {u"btnmufa"_s, u"btnPropagation1a"_s, u"btnPropagation2a"_s, u"btnLDKDiplom"_s})
     click(ctl(name));
@@ -172,7 +179,7 @@ TEST_F(SidePanelTest, TheOutsidePagesGoToTheDesktop) {
 TEST_F(SidePanelTest, APageTheDesktopCannotOpenIsNamedInAMessage) {
   RecordingOpener opener;
   opener.opens = false;
-  TContestLogStd& w = oeffne(u'P');
+  TContestLogStd& w = openLogWindow(u'P');
   showForm(&w);
   for (const QString& name : {u"btnmufa"_s, u"btnPropagation1a"_s, u"btnPropagation2a"_s}) click(ctl(name));
   ASSERT_EQ(opener.opened.size(), 3);
@@ -187,26 +194,27 @@ TEST_F(SidePanelTest, APageTheDesktopCannotOpenIsNamedInAMessage) {
 // the button and hands the DX map's address to the desktop.
 TEST_F(SidePanelTest, Prop2ClickedInTheBarOpensTheDXMap) {
   RecordingOpener opener;
-  TContestLogStd& w = oeffne(u'P');
+  TContestLogStd& w = openLogWindow(u'P');
+  auto* panelrechts = ctl<TvqPanel>(u"panelrechts"_s);
   showForm(&w);
-  struct Fall {
-    int breite;
-    bool rechteSpalte, cat;
+  struct Case {
+    int wide;
+    bool rightColumn, cat;
   };
-  for (const Fall& f : {Fall{1400, false, true}, Fall{1240, true, false}, Fall{1000, false, false}}) {
-    const std::string fall = std::to_string(f.breite) + (f.rechteSpalte ? " with right column" : "");
-    w.panelrechts->SetVisible(f.rechteSpalte);
+  for (const Case& f : {Case{1400, false, true}, Case{1240, true, false}, Case{1000, false, false}}) {
+    const std::string testCase = std::to_string(f.wide) + (f.rightColumn ? " with right column" : "");
+    panelrechts->SetVisible(f.rightColumn);
     ctl(u"btnCAT"_s)->SetVisible(f.cat);
-    w.SetBounds(0, 0, f.breite, 820);
+    w.SetBounds(0, 0, f.wide, 820);
     w.pFormContlogStdResize(nullptr);
     processEventsFor(20);
     TControl* prop2 = ctl(u"btnPropagation2a"_s);
-    ASSERT_TRUE(widgetOf(prop2)->isVisible()) << fall;
-    ASSERT_GT(prop2->Width(), 0) << fall;
+    ASSERT_TRUE(widgetOf(prop2)->isVisible()) << testCase;
+    ASSERT_GT(prop2->Width(), 0) << testCase;
     opener.opened.clear();
     for (const QPoint at : {QPoint(2, prop2->Height() / 2), QPoint(prop2->Width() - 3, prop2->Height() / 2)})
       clickAsShown(prop2, at);
-    EXPECT_EQ(opener.opened, (QStringList{u"https://www.dxmaps.com/"_s, u"https://www.dxmaps.com/"_s})) << fall;
+    EXPECT_EQ(opener.opened, (QStringList{u"https://www.dxmaps.com/"_s, u"https://www.dxmaps.com/"_s})) << testCase;
   }
   saveScreen(&w, u"log_window_prop2_narrow"_s);
   closeWindow(&w);
@@ -220,65 +228,67 @@ TEST_F(SidePanelTest, Prop2ClickedInTheBarOpensTheDXMap) {
 // button is hidden.
 TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
   RecordingOpener opener;
-  TContestLogStd& w = oeffne(u'P');
+  TContestLogStd& w = openLogWindow(u'P');
+  auto* panelrechts = ctl<TvqPanel>(u"panelrechts"_s);
+  auto* panelButtonsa = ctl<TvqPanel>(u"panelButtonsa"_s);
   showForm(&w);
-  auto* falt = ctl<TvqBitBtn>(u"btnGefalteta"_s);
-  auto* menue = ctl<TPopupMenu>(u"PopupGefalteta"_s);
-  ASSERT_TRUE(falt && menue);
-  struct Fall {
-    int breite;
-    bool rechteSpalte;
-    const char* bild;
+  auto* fold = ctl<TvqBitBtn>(u"btnGefalteta"_s);
+  auto* menu = ctl<TPopupMenu>(u"PopupGefalteta"_s);
+  ASSERT_TRUE(fold && menu);
+  struct Case {
+    int wide;
+    bool rightColumn;
+    const char* picture;
   };
-  for (const Fall& f : {Fall{1400, false, nullptr}, Fall{1000, false, "log_window_fold_button"},
-                        Fall{1240, true, nullptr}, Fall{640, false, "log_window_fold_button_640"},
-                        Fall{1400, false, nullptr}}) {
-    const std::string fall = std::to_string(f.breite) + (f.rechteSpalte ? " with right column" : "");
-    w.panelrechts->SetVisible(f.rechteSpalte);
+  for (const Case& f :
+       {Case{1400, false, nullptr}, Case{1000, false, "log_window_fold_button"}, Case{1240, true, nullptr},
+        Case{640, false, "log_window_fold_button_640"}, Case{1400, false, nullptr}}) {
+    const std::string testCase = std::to_string(f.wide) + (f.rightColumn ? " with right column" : "");
+    panelrechts->SetVisible(f.rightColumn);
     w.SchalteInLiveModus(1);
     ASSERT_TRUE(ctl(u"btnCAT"_s)->Visible());
-    w.SetBounds(0, 0, f.breite, 820);
+    w.SetBounds(0, 0, f.wide, 820);
     w.pFormContlogStdResize(nullptr);
     processEventsFor(20);
     // The row's buttons in row order; those folded away have no width.
-    QList<TControl*> reihe;
-    int rechts = w.panelButtonsa->ClientWidth();
-    for (TControl* c : w.panelButtonsa->controls()) {
-      if (!c->Visible() || c == falt) continue;
-      if (c->Align() == alRight) rechts = std::min(rechts, c->Left());
-      if (c->Align() == alLeft && dynamic_cast<TvqBitBtn*>(c)) reihe << c;
+    QList<TControl*> sequence;
+    int rightX = panelButtonsa->ClientWidth();
+    for (TControl* c : panelButtonsa->controls()) {
+      if (!c->Visible() || c == fold) continue;
+      if (c->Align() == alRight) rightX = std::min(rightX, c->Left());
+      if (c->Align() == alLeft && dynamic_cast<TvqBitBtn*>(c)) sequence << c;
     }
-    std::ranges::sort(reihe, {}, &TControl::Left);
-    QStringList gefaltet;
-    for (TControl* c : reihe)
-      if (c->Width() == 0) gefaltet << c->Caption().remove(u'&');
-    if (f.breite == 1400) {
-      EXPECT_TRUE(gefaltet.isEmpty()) << fall << ": " << gefaltet.join(u", "_s).toStdString();
-      EXPECT_FALSE(falt->Visible()) << fall;
+    std::ranges::sort(sequence, {}, &TControl::Left);
+    QStringList folded;
+    for (TControl* c : sequence)
+      if (c->Width() == 0) folded << c->Caption().remove(u'&');
+    if (f.wide == 1400) {
+      EXPECT_TRUE(folded.isEmpty()) << testCase << ": " << folded.join(u", "_s).toStdString();
+      EXPECT_FALSE(fold->Visible()) << testCase;
       continue;
     }
-    ASSERT_TRUE(gefaltet.contains(u"Prop.2"_s)) << fall;
-    ASSERT_TRUE(widgetOf(falt)->isVisible()) << fall;
-    EXPECT_GT(falt->Width(), 0) << fall;
-    EXPECT_GE(falt->Left(), reihe.last()->Left()) << fall;
-    EXPECT_LE(falt->Left() + falt->Width(), rechts) << fall;
-    if (f.bild) saveScreen(w.panelButtonsa, QString::fromLatin1(f.bild));
+    ASSERT_TRUE(folded.contains(u"Prop.2"_s)) << testCase;
+    ASSERT_TRUE(widgetOf(fold)->isVisible()) << testCase;
+    EXPECT_GT(fold->Width(), 0) << testCase;
+    EXPECT_GE(fold->Left(), sequence.last()->Left()) << testCase;
+    EXPECT_LE(fold->Left() + fold->Width(), rightX) << testCase;
+    if (f.picture) saveScreen(panelButtonsa, QString::fromLatin1(f.picture));
 
-    clickAsShown(falt);
-    QStringList angeboten;
+    clickAsShown(fold);
+    QStringList offered;
     TMenuItem* prop2 = nullptr;
-    for (int i = 0; i < menue->Items()->Count(); ++i) {
-      TMenuItem* item = menue->Items()->Items(i);
-      angeboten << item->Caption();
+    for (int i = 0; i < menu->Items()->Count(); ++i) {
+      TMenuItem* item = menu->Items()->Items(i);
+      offered << item->Caption();
       if (item->Caption() == u"Prop.2"_s) prop2 = item;
     }
-    EXPECT_EQ(angeboten, gefaltet) << fall;
-    ASSERT_TRUE(prop2) << fall;
-    if (f.bild) savePicture(menuShowing(prop2)->grab().toImage(), QString::fromLatin1(f.bild) + u"_menu"_s);
+    EXPECT_EQ(offered, folded) << testCase;
+    ASSERT_TRUE(prop2) << testCase;
+    if (f.picture) savePicture(menuShowing(prop2)->grab().toImage(), QString::fromLatin1(f.picture) + u"_menu"_s);
     opener.opened.clear();
-    EXPECT_TRUE(chooseMenuItem(prop2)) << fall;
-    processEventsFor(20);
-    EXPECT_EQ(opener.opened, QStringList{u"https://www.dxmaps.com/"_s}) << fall;
+    EXPECT_TRUE(chooseMenuItem(prop2)) << testCase;
+    processEventsUntil([&] { return !opener.opened.isEmpty(); });
+    EXPECT_EQ(opener.opened, QStringList{u"https://www.dxmaps.com/"_s}) << testCase;
   }
   closeWindow(&w);
 }

@@ -11,13 +11,13 @@ namespace qy::test {
 // With the services running; answers the log's number, 0 when a store
 // failed.
 inline std::int32_t storeLog() {
-  TdbContest kopf(eContestKopf, 0);
-  kopf.Clear();
-  TContestKopf k = kopf.getRecKopf();
+  TdbContest header(eContestKopf, 0);
+  header.Clear();
+  TContestKopf k = header.getRecKopf();
   k.typ = 'x';
-  kopf.setRec(k);
-  if (!kopf.Add()) return 0;
-  const std::int32_t log = kopf.getRecKopf().Nummer;
+  header.setRec(k);
+  if (!header.Add()) return 0;
+  const std::int32_t log = header.getRecKopf().Nummer;
   TdbContest zus(eContestKopfZus, 0);
   zus.Clear();
   auto z = std::make_unique<TContestKopfZus>(zus.getRecKopfZus());
@@ -25,7 +25,7 @@ inline std::int32_t storeLog() {
   zus.setRec(*z);
   if (!zus.Add()) return 0;
   // The contact table exists before the processes start.
-  TdbContest qso(kopf.GetQSOTyp(), log);
+  TdbContest qso(header.GetQSOTyp(), log);
   return log;
 }
 

@@ -7,14 +7,14 @@
 
 namespace qy::test {
 
-inline void addTimedContact(TdbContest& t, const QString& call, std::int32_t datum, int stunde, int minute,
-                            const QString& rstr, int punkte, const QString& multi = QString()) {
+inline void addTimedContact(TdbContest& t, const QString& call, std::int32_t dateValue, int hour, int minute,
+                            const QString& rstr, int scorePoints, const QString& multi = QString()) {
   ContestTablesTest::addQSO(t, [&](TdbContest& q) {
     q.setclCALL(call);
-    q.setclDatum(datum);
-    q.setclZeit(stunde * 3600 + minute * 60);
+    q.setclDatum(dateValue);
+    q.setclZeit(hour * 3600 + minute * 60);
     q.setclRSTr(rstr);
-    q.setclPkt(std::uint16_t(punkte));
+    q.setclPkt(std::uint16_t(scorePoints));
     q.setclMulti(multi);
     q.setclBandcode(u'b');
   });

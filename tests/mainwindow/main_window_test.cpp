@@ -9,29 +9,31 @@
 #include <QWidget>
 
 #include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "contest/rules/contest_fkt.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/grids/vqpaintdbcgrids.h"
+#include "controls/panels/vqpanel.h"
 #include "controls/panels/vqseitenschalterpanel.h"
+#include "foundation/paths/data_folder.h"
 #include "layout/suchpanel/vqsuchpanel.h"
 #include "mainwindow/contestbrow/contest_brow.h"
 #include "mainwindow/contestbrow/contest_brow_ctrl.h"
 #include "mainwindow/contestbrow/contest_brow_layout.h"
-#include "foundation/paths/data_folder.h"
 #include "mainwindow/contestbrow/program_start.h"
 #include "mainwindow/windows/wagprogs.h"
 #include "platform/widgets/application.h"
-#include "storage/table/isam_shell.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/row_list.h"
 #include "platform/widgets/speed_button.h"
-#include "tests/fixtures/windows/text_contrast.h"
+#include "storage/table/isam_shell.h"
 #include "tests/browser/drawn_rows.h"
 #include "tests/fixtures/recording_opener.h"
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/scripted_file_chooser.h"
+#include "tests/fixtures/windows/text_contrast.h"
 #include "tests/fixtures/windows/window_driver.h"
 #include "tests/mainwindow/answering_presenter.h"
 #include "tests/mainwindow/contest_brow_fixture.h"
@@ -57,7 +59,7 @@ bool showsWhole(TControl* control) {
 // The control's bounds in the main panel's points.
 QRect onMainPanel(TContestBrow* window, TControl* control) {
   QWidget* w = widgetOf(control);
-  return QRect(w->mapTo(widgetOf(window->pFormContestBrow), QPoint(0, 0)), w->size());
+  return QRect(w->mapTo(widgetOf(find<TvqPaintPanel>(window, u"pFormContestBrow"_s)), QPoint(0, 0)), w->size());
 }
 
 class MainWindow : public ContestBrowTest {
@@ -68,12 +70,12 @@ class MainWindow : public ContestBrowTest {
   TContestBrow* open() {
     window = createForm<TContestBrow>(Application);
     showForm(window);
-    processEventsFor(50);
+    processEventsUntil([&] { return !brow()->TimerResizeEnabled(); });
     return window;
   }
-  TvqPaintDBCtrlGrid* grid() { return dynamic_cast<TvqPaintDBCtrlGrid*>(window->Brow->BrowDBListeCtrl()->DBControl); }
+  TvqPaintDBCtrlGrid* grid() { return dynamic_cast<TvqPaintDBCtrlGrid*>(brow()->BrowDBListeCtrl()->DBControl); }
   TvqSeitenschalterPanel* seitenschalter() {
-    for (TControl* c : window->panelbuttonsQy4->controls())
+    for (TControl* c : control<TvqPaintPanel>("panelbuttonsQy4")->controls())
       if (auto* bar = dynamic_cast<TvqSeitenschalterPanel*>(c)) return bar;
     return nullptr;
   }
@@ -85,7 +87,14 @@ class MainWindow : public ContestBrowTest {
     for (int i = 0; i < items->Count(); ++i) captions << items->Items(i)->Caption();
     return captions;
   }
-  int current() { return window->Brow->GetCurrentDatRef(); }
+  int current() { return brow()->GetCurrentDatRef(); }
+  // The window's control of that name, as the driver finds it.
+  template <class T = TControl>
+  T* control(const char* name) {
+    return find<T>(window, QString::fromLatin1(name));
+  }
+  TvqBitBtn* button(const char* name) { return control<TvqBitBtn>(name); }
+  TvqBrowPanel* brow() { return control<TvqBrowPanel>("Brow"); }
 
   TContestBrow* window = nullptr;
 };
@@ -123,35 +132,37 @@ TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
   }
   // The bar's buttons show whole, each caption on one line beside the
   // button's picture; the less important ones lie in "mehr ...".
-  for (TvqBitBtn* b : {window->btninfo, window->btnNeuqy4, window->btnAendernQy4, mehr()}) {
+  for (TvqBitBtn* b : {button("btninfo"), button("btnNeuqy4"), button("btnAendernQy4"), mehr()}) {
     EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
     EXPECT_GE(b->Width(), QFontMetrics(widgetOf(b)->font()).horizontalAdvance(b->Caption()) + 24)
         << b->Name().toStdString();
   }
-  EXPECT_EQ(window->MenueBeenden->Caption(), u"    Beenden"_s);
-  EXPECT_TRUE(window->MenueBeenden->Visible());
-  EXPECT_EQ(window->lTitelContest->Caption(), u"Contest : \"Brisvale-Contest\""_s);
-  EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 3);
+  EXPECT_EQ(control<TLabel>("MenueBeenden")->Caption(), u"    Beenden"_s);
+  EXPECT_TRUE(control<TLabel>("MenueBeenden")->Visible());
+  EXPECT_EQ(control<TLabel>("lTitelContest")->Caption(), u"Contest : \"Brisvale-Contest\""_s);
+  EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 3);
   EXPECT_EQ(current(), letzte);
   EXPECT_TRUE(presenter.shown.isEmpty());
-  processEventsFor(150);  // the list arranges itself after the last resize
+  processEventsUntil(
+      [&] { return !brow()->TimerResizeEnabled(); });  // the list arranges itself after the last resize
   const QImage bild(saveScreen(window, u"main_window"_s));
   // The footer's buttons and hints read on what is painted behind them,
   // the captions (right of the buttons' pictures) as well as the yellow
   // hint.
-  for (TControl* c : std::initializer_list<TControl*>{window->btninfo, window->btnNeuqy4, window->btnAendernQy4,
-                                                       mehr()}) {
+  for (TControl* c :
+       std::initializer_list<TControl*>{button("btninfo"), button("btnNeuqy4"), button("btnAendernQy4"), mehr()}) {
     const QRect r = placeIn(window, c);
     EXPECT_GE(textContrast(bild, r.adjusted(r.width() / 3, 4, -4, -4)), 4.5) << c->Name().toStdString();
   }
-  for (TControl* c : std::initializer_list<TControl*>{window->lhinweisupdate, window->lhinweisupdate2})
+  for (TControl* c :
+       std::initializer_list<TControl*>{control<TLabel>("lhinweisupdate"), control<TLabel>("lhinweisupdate2")})
     EXPECT_GE(textContrast(bild, placeIn(window, c)), 4.5) << c->Name().toStdString();
 
   // A double click on a row configures that log (wie 1); the stand-in
   // cancels, so no log window opens.
   const QRect first = grid()->GetPanelBounds(0);
   doubleClick(grid(), first.center());
-  processEventsFor(50);
+  processEventsUntil([&] { return !module.dialogs.isEmpty(); });
   EXPECT_EQ(module.dialogs, QStringList{u"102/1/0"_s});
   EXPECT_TRUE(module.logWindows.isEmpty());
 
@@ -161,12 +172,12 @@ TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
     programme = true;
     closeWindow(f);
   });
-  click(window->btnweitereProgs);
+  click(control<TSpeedButton>("btnweitereProgs"));
   EXPECT_TRUE(programme);
 
   // Escape asks; Enter answers Yes; the window closes the ordinary way.
   pressKey(window, Qt::Key_Escape);
-  processEventsFor(50);
+  processEventsUntil([&] { return !window->Visible(); });
   EXPECT_EQ(presenter.shown, QStringList{u": Programm beenden?"_s});
   EXPECT_FALSE(window->Visible());
   EXPECT_EQ(window->ContestBrowCtrl, nullptr);
@@ -187,14 +198,14 @@ TEST_F(MainWindow, EnterAndF10OpenTheLogUnlessTheSearchBarHasTheFocus) {
   auto* entry = find<TWinControl>(bar, u"esuche"_s);
   ASSERT_NE(entry, nullptr);
   entry->SetFocus();
-  processEventsFor(20);
+  processEventsUntil([&] { return bar->HatFocus(); });
   ASSERT_TRUE(bar->HatFocus());
   pressKey(window, Qt::Key_Return);
   EXPECT_EQ(module.dialogs.size(), 2);
 
   // Escape with a search typed ends the search, and asks nothing.
   entry->SetFocus();
-  processEventsFor(20);
+  processEventsUntil([&] { return bar->HatFocus(); });
   typeText(entry, u"Bris"_s);
   pressKey(window, Qt::Key_Escape);
   EXPECT_TRUE(bar->GetEingabe().isEmpty());
@@ -223,14 +234,14 @@ TEST_F(MainWindow, TheFirstStartAsksForANewLogAndShowsAllContestsWhenCancelled) 
   EXPECT_TRUE(presenter.shown[0].contains(u"Achtung: Die Präfixdatei konnte nicht gefunden werden"_s));
   EXPECT_TRUE(presenter.shown[1].startsWith(u"Versionsprüfung: Bitte überprüfen Sie vor dem Contest"_s));
   EXPECT_EQ(module.dialogs, QStringList{u"102/0/0"_s});
-  EXPECT_TRUE(window->Brow->GetFDFilter().isEmpty());
+  EXPECT_TRUE(brow()->GetFDFilter().isEmpty());
   EXPECT_EQ(window->ContestTyp_.unicode(), 1);
-  EXPECT_TRUE(window->pHistory->Visible());
-  EXPECT_EQ(window->lTitelHistory->Caption(),
+  EXPECT_TRUE(control<TvqPaintPanel>("pHistory")->Visible());
+  EXPECT_EQ(control<TLabel>("lTitelHistory")->Caption(),
             u"History meiner bisher erstellten Contest-Logs zum \"Brisvale-Contest\""_s);
   // "Neu" from the list of all contests still configures a log of the
   // module's contest, not one without a contest.
-  click(window->btnNeuqy4);
+  click(button("btnNeuqy4"));
   EXPECT_EQ(module.dialogs, (QStringList{u"102/0/0"_s, u"102/0/0"_s}));
   EXPECT_EQ(window->ContestTyp_.unicode(), 1);
 }
@@ -256,14 +267,14 @@ TEST_F(MainWindow, DeleteInTheListRemovesTheWholeLogAfterTwoQuestions) {
   presenter.scriptResult(6);
   presenter.scriptResult(6);
   pressKey(grid(), Qt::Key_Delete);
-  processEventsFor(50);
+  processEventsUntil([&] { return presenter.messages.size() == 2; });
   EXPECT_EQ(presenter.messages.size(), 2);
   EXPECT_FALSE(TdbContest(eContestKopf, 0).reloadRef(ref));
   TdbContest zus(eContestKopfZus, 0);
   EXPECT_FALSE(zus.FindeNr(nummer));
   TdbContest qso(kopf.GetQSOTyp(), nummer);
   EXPECT_FALSE(qso.Erste(0, eDBLimit1));
-  EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 1);
+  EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 1);
 }
 
 // The search bar's hit count (the logs the list shows) follows a deletion.
@@ -280,17 +291,17 @@ TEST_F(MainWindow, TheSearchBarCountsTheLogsLeftAfterADeletion) {
   ASSERT_NE(entry, nullptr);
   ASSERT_NE(treffer, nullptr);
   entry->SetFocus();
-  processEventsFor(20);
+  processEventsUntil([&] { return bar->HatFocus(); });
   typeText(entry, u"Abend"_s);
   pressKey(entry, Qt::Key_Return);
-  processEventsFor(50);
+  processEventsUntil([&] { return treffer->Caption() == u"3 Treffer"_s; });
   ASSERT_EQ(treffer->Caption(), u"3 Treffer"_s);
   presenter.scriptResult(6);
   presenter.scriptResult(6);
   pressKey(grid(), Qt::Key_Delete);
-  processEventsFor(50);
+  processEventsUntil([&] { return brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount() == 2; });
   EXPECT_EQ(presenter.messages.size(), 2);
-  EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 2);
+  EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 2);
   EXPECT_EQ(treffer->Caption(), u"2 Treffer"_s);
 }
 
@@ -307,27 +318,27 @@ TEST_F(MainWindow, TheBarFoldsButtonsIntoItsMoreMenu) {
   ASSERT_NE(mehr(), nullptr);
   EXPECT_EQ(mehr()->Caption(), u"mehr ..."_s);
   EXPECT_TRUE(showsWhole(mehr()));
-  EXPECT_TRUE(window->btnKopieqy4->Visible());
-  EXPECT_FALSE(window->btnLoeschenQy4->Visible());
+  EXPECT_TRUE(button("btnKopieqy4")->Visible());
+  EXPECT_FALSE(button("btnLoeschenQy4")->Visible());
   EXPECT_EQ(gefaltet(), (QStringList{u"Löschen"_s}));
 
   // Too narrow for the important buttons on one row: they fold from the
   // end of the bar on, and the rest keep their order on one row.
   window->SetBounds(0, 0, 700, 700);
-  processEventsFor(50);
-  EXPECT_FALSE(window->btnKopieqy4->Visible());
-  EXPECT_FALSE(window->btnAendernQy4->Visible());
-  for (TvqBitBtn* b : {window->btnNeuqy4, mehr()}) EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
-  EXPECT_TRUE(gefaltet().contains(window->btnKopieqy4->Caption()));
-  EXPECT_TRUE(gefaltet().contains(window->btnAendernQy4->Caption()));
-  const QRect neu = onMainPanel(window, window->btnNeuqy4), weiter = onMainPanel(window, mehr());
+  processEventsUntil([&] { return !button("btnKopieqy4")->Visible(); });
+  EXPECT_FALSE(button("btnKopieqy4")->Visible());
+  EXPECT_FALSE(button("btnAendernQy4")->Visible());
+  for (TvqBitBtn* b : {button("btnNeuqy4"), mehr()}) EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
+  EXPECT_TRUE(gefaltet().contains(button("btnKopieqy4")->Caption()));
+  EXPECT_TRUE(gefaltet().contains(button("btnAendernQy4")->Caption()));
+  const QRect neu = onMainPanel(window, button("btnNeuqy4")), weiter = onMainPanel(window, mehr());
   EXPECT_EQ(neu.top(), weiter.top());
   EXPECT_LT(neu.right(), weiter.left());
   saveScreen(window, u"main_window_narrow"_s);
 
   window->SetBounds(0, 0, 1920, 1040);
-  processEventsFor(50);
-  EXPECT_TRUE(window->btnKopieqy4->Visible());
+  processEventsUntil([&] { return button("btnKopieqy4")->Visible(); });
+  EXPECT_TRUE(button("btnKopieqy4")->Visible());
   EXPECT_EQ(gefaltet(), (QStringList{u"Löschen"_s}));
 
   ASSERT_EQ(current(), ref);
@@ -335,7 +346,7 @@ TEST_F(MainWindow, TheBarFoldsButtonsIntoItsMoreMenu) {
   presenter.scriptResult(6);
   click(mehr());
   ASSERT_TRUE(chooseMenuItem(seitenschalter()->menueweitere->Items()->Items(0)));
-  processEventsFor(50);
+  processEventsUntil([&] { return presenter.messages.size() == 2; });
   EXPECT_EQ(presenter.messages.size(), 2);
   EXPECT_FALSE(TdbContest(eContestKopf, 0).reloadRef(ref));
 }
@@ -346,28 +357,28 @@ TEST_F(MainWindow, TheHistoryListsTheModulesLogsByDateAndPutsTheListOnOne) {
   const int frueh = addLog('f', u"Brisvale 2023"_s, 6, 5, 2023);
   addLog('g', u"Nordsee 2022"_s, 1, 8, 2022);
   open();
-  EXPECT_FALSE(window->pHistory->Visible());
-  processEventsFor(150);
+  EXPECT_FALSE(control<TvqPaintPanel>("pHistory")->Visible());
+  processEventsUntil([&] { return !brow()->TimerResizeEnabled(); });
   saveScreen(window, u"main_window_contest"_s);
 
   // As after a cancelled new log: no filter, all contests.
-  window->Brow->SetFDFilter(SqlFragment(), false);
+  brow()->SetFDFilter(SqlFragment(), false);
   window->ZeigealleConteste();
-  processEventsFor(50);
-  EXPECT_TRUE(window->pHistory->Visible());
+  processEventsUntil([&] { return control<TvqPaintPanel>("pHistory")->Visible(); });
+  EXPECT_TRUE(control<TvqPaintPanel>("pHistory")->Visible());
   EXPECT_EQ(window->tscontrollisthistory,
             (QStringList{u"06.05.2023;Brisvale 2023;%1"_s.arg(frueh), u"04.05.2024;Brisvale, Abend;%1"_s.arg(spaet)}));
-  EXPECT_EQ(window->ControlListHistory->ItemCount(), 2);
-  EXPECT_EQ(window->Brow->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 3);
-  processEventsFor(150);
+  EXPECT_EQ(control<TRowList>("ControlListHistory")->ItemCount(), 2);
+  EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 3);
+  processEventsUntil([&] { return !brow()->TimerResizeEnabled(); });
   saveScreen(window, u"main_window_all_contests"_s);
 
   // Sorted by name, a click on a line still finds its log.
-  window->Brow->SetKeyNr(1, true);
-  window->Brow->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
+  brow()->SetKeyNr(1, true);
+  brow()->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
   for (const int line : {0, 1}) {
-    click(window->ControlListHistory, window->ControlListHistory->ItemRect(line).center());
-    processEventsFor(20);
+    click(control<TRowList>("ControlListHistory"), control<TRowList>("ControlListHistory")->ItemRect(line).center());
+    processEventsUntil([&] { return current() == (line == 0 ? frueh : spaet); });
     EXPECT_EQ(current(), line == 0 ? frueh : spaet);
   }
 }
@@ -376,16 +387,16 @@ TEST_F(MainWindow, WithoutACurrentLogTheLeftPanelShowsTheModulesContest) {
   fillPrefixes();
   addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
   open();
-  EXPECT_TRUE(window->btnAendernQy4->Visible());
+  EXPECT_TRUE(button("btnAendernQy4")->Visible());
   // Filters under which the list stands on no log.
   for (const char* filter : {"((Typ>='x') AND (Typ<'xzzzzz'))", "Name='niemand'"}) {
-    window->Brow->SetFDFilter(SqlFragment(QString::fromUtf8(filter)), false);
-    window->Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true, QString());
-    window->lTitelContest->SetCaption(QString());
+    brow()->SetFDFilter(SqlFragment(QString::fromUtf8(filter)), false);
+    brow()->SetAndUpdateBrowser(0, eBrowRefLetzte, true, QString());
+    control<TLabel>("lTitelContest")->SetCaption(QString());
     window->AktualisiereSchalter();
     ASSERT_EQ(current(), 0) << filter;
-    EXPECT_EQ(window->lTitelContest->Caption(), u"Contest : \"Brisvale-Contest\""_s) << filter;
-    EXPECT_TRUE(window->panellinks->Visible()) << filter;
+    EXPECT_EQ(control<TLabel>("lTitelContest")->Caption(), u"Contest : \"Brisvale-Contest\""_s) << filter;
+    EXPECT_TRUE(control<TvqPaintPanel>("panellinks")->Visible()) << filter;
   }
 }
 
@@ -408,11 +419,11 @@ TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
   // Wide enough for one line each, and narrow enough to wrap them.
   for (const int width : {1700, 1200, 800}) {
     window->SetWidth(width);
-    processEventsFor(50);
-    const QRect client = widgetOf(window->pFormContestBrow)->rect();
-    const QRect links = onMainPanel(window, window->panellinks);
-    const QRect liste = onMainPanel(window, window->panelContest);
-    for (TLabel* hint : {window->lhinweisupdate, window->lhinweisupdate2}) {
+    processEventsUntil([&] { return !brow()->TimerResizeEnabled(); });
+    const QRect client = widgetOf(control<TvqPaintPanel>("pFormContestBrow"))->rect();
+    const QRect links = onMainPanel(window, control<TvqPaintPanel>("panellinks"));
+    const QRect liste = onMainPanel(window, control<TvqPaintPanel>("panelContest"));
+    for (TLabel* hint : {control<TLabel>("lhinweisupdate"), control<TLabel>("lhinweisupdate2")}) {
       const QRect r = onMainPanel(window, hint);
       const auto name = hint->Name().toStdString();
       EXPECT_TRUE(client.contains(r)) << name << " " << width;
@@ -423,19 +434,19 @@ TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
           << name << " " << width;
       EXPECT_FALSE(r.intersects(links)) << name << " " << width;
       EXPECT_FALSE(r.intersects(liste)) << name << " " << width;
-      for (TControl* b : std::initializer_list<TControl*>{window->btncallupdate, window->btnprefixupdate,
-                                                          window->btnweitereProgs})
-        EXPECT_FALSE(r.intersects(onMainPanel(window, b))) << name << " " << width;
+      for (const char* b : {"btncallupdate", "btnprefixupdate", "btnweitereProgs"})
+        EXPECT_FALSE(r.intersects(onMainPanel(window, control(b)))) << name << " " << width;
     }
-    EXPECT_EQ(onMainPanel(window, window->lhinweisupdate2).top(), onMainPanel(window, window->lhinweisupdate).bottom() + 1);
+    EXPECT_EQ(onMainPanel(window, control("lhinweisupdate2")).top(),
+              onMainPanel(window, control("lhinweisupdate")).bottom() + 1);
     // The list draws its log in the room it has now, before the panel's
     // deferred resize.
-    const QStringList zeilen = drawnRows(window->Brow->BrowDBListeCtrl());
+    const QStringList zeilen = drawnRows(brow()->BrowDBListeCtrl());
     EXPECT_EQ(zeilen.size(), 1) << width;
     EXPECT_TRUE(zeilen.value(0).startsWith(u"Brisvale 2024{"_s)) << zeilen.value(0).toStdString() << " " << width;
     // Each column the row shows has its head where its cells start, or a
     // few pixels before (the heads step aside for their separators).
-    const TvqBrowDBListeCtrl* ctrl = window->Brow->BrowDBListeCtrl();
+    const TvqBrowDBListeCtrl* ctrl = brow()->BrowDBListeCtrl();
     int kopf = ctrl->Ueberschriften[0].width;
     const QStringList zellen = zeilen.value(0).split(u';', Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < zellen.size() && ctrl->Ueberschriften[std::size_t(i + 1)].aktiv; ++i) {
@@ -467,7 +478,7 @@ TEST_F(MainWindow, TheImportOfALogFileConfiguresANewLogFromIt) {
   // Cancelled at the file, or a file that is not there: nothing more.
   for (const QString& answer : {QString(), data.path() + u"fehlt.cbr"_s}) {
     chooser.answer = answer;
-    window->btnImport->Click();
+    button("btnImport")->Click();
   }
   EXPECT_EQ(presenter.shown.size(), 2);
   EXPECT_TRUE(module.ImportDateiname.isEmpty());
@@ -476,7 +487,7 @@ TEST_F(MainWindow, TheImportOfALogFileConfiguresANewLogFromIt) {
   presenter.shown.clear();
   presenter.pictures = {u"main_window_import_hint"_s, u"main_window_import_contest"_s};
   chooser.answer = cabrillo;
-  window->btnImport->Click();
+  button("btnImport")->Click();
   ASSERT_EQ(chooser.fileRequests.size(), 3);
   const FileDialogRequest& dialog = chooser.fileRequests.last();
   EXPECT_TRUE(dialog.open);

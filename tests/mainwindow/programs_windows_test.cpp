@@ -79,13 +79,13 @@ TEST_F(ProgramsWindowsTest, BothWindowsTheirLinksAndTheSecondOpeningOnce) {
       closeWindow(z);
     });
     wache.start();
-    processEventsFor(1300);
+    processEventsUntil([&] { return zweiteGezeigt > 0; });
     EXPECT_EQ(zweiteGezeigt, 1);
     // Back in the first window: it stays, and the second does not come
     // again.
     EXPECT_FALSE(f->Timer->Enabled());
     showForm(f);
-    processEventsFor(1300);
+    processEventsFor(1300);  // longer than the timer's second
     EXPECT_EQ(zweiteGezeigt, 1);
     closeWindow(f);
   });

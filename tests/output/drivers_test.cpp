@@ -141,9 +141,9 @@ TEST_F(Drivers, CompletionMessageFollowsTheFileJobs) {
     presenter.messages.clear();
     const QString file = path(u"job%1%2"_s.arg(int(j.job)).arg(QChar(j.typ)));
     ASSERT_TRUE(runJob(j.job, file));
-    EXPECT_TRUE(QFile::exists(oAlleRout->DateiName));
+    EXPECT_TRUE(QFile::exists(oAlleRout->target().DateiName));
     const bool gemeldet = !presenter.messages.isEmpty() &&
-                          presenter.messages.last().text == u"Datei wurde erstellt: "_s + oAlleRout->DateiName;
+                          presenter.messages.last().text == u"Datei wurde erstellt: "_s + oAlleRout->target().DateiName;
     EXPECT_EQ(gemeldet, j.meldung);
   }
 }

@@ -45,9 +45,9 @@ TEST_F(OutputTest, EveryJobKindStartsItsTarget) {
     printerDialogs.shown = 0;
     chooser.fileRequests.clear();
     ASSERT_TRUE(e.InitDrucker(j.job));
-    EXPECT_EQ(e.Drucker, j.target);
-    EXPECT_EQ(e.wasdrucken, j.job);
-    e.englisch = true;
+    EXPECT_EQ(e.target().Drucker, j.target);
+    EXPECT_EQ(e.target().wasdrucken, j.job);
+    e.target().englisch = true;
     if (j.target == ePrinterContest_Papier) {
       EXPECT_EQ(printerDialogs.shown, 1);
       EXPECT_TRUE(Printer->Printing());
@@ -75,7 +75,7 @@ TEST_F(OutputTest, EveryJobKindStartsItsTarget) {
   ASSERT_TRUE(e.InitDrucker(eDruckContest_CSV));
   printerDialogs.shown = 0;
   EXPECT_TRUE(e.InitDrucker(enumDruckContest(18)));
-  EXPECT_EQ(e.Drucker, ePrinterContest_CSV);
+  EXPECT_EQ(e.target().Drucker, ePrinterContest_CSV);
   EXPECT_EQ(printerDialogs.shown, 0);
 }
 
@@ -116,7 +116,7 @@ TEST_F(OutputTest, ProposedFileNameFromCallCategoryAndBand) {
     setHeader(0, [&](TContestKopf& k) { k.Teilnahmeart = c.kategorie; });
     chooser.fileRequests.clear();
     ASSERT_TRUE(e.InitDrucker(c.job));
-    e.englisch = true;
+    e.target().englisch = true;
     EXPECT_FALSE(e.InitDatei(c.job, &kopf, rec, c.band));
     ASSERT_EQ(chooser.fileRequests.size(), 1);
     EXPECT_EQ(chooser.fileRequests[0].fileName, c.proposal);
@@ -129,7 +129,7 @@ TEST_F(OutputTest, GermanRunsExplainTheFileDialogFirst) {
   oSetups->GlobCall_ = u"DL1ABC/P"_s;
   TAlleRout& e = *oAlleRout;
   ASSERT_TRUE(e.InitDrucker(eDruckContest_STF));
-  e.englisch = false;
+  e.target().englisch = false;
   chooser.answer = path(u"log"_s);
   ASSERT_TRUE(e.InitDatei(eDruckContest_STF, &kopf, rec, QChar()));
   ASSERT_EQ(presenter.messages.size(), 1);
@@ -141,7 +141,7 @@ TEST_F(OutputTest, GermanRunsExplainTheFileDialogFirst) {
             u"Geben Sie im folgenden Dialog an, wohin die Datei gespeichert werden soll: STF - Datei DL1ABC_P.STF"_s);
   EXPECT_FALSE(hint.check);
   // The dialog adds the extension to a name chosen without it.
-  EXPECT_EQ(e.DateiName, path(u"log.STF"_s));
+  EXPECT_EQ(e.target().DateiName, path(u"log.STF"_s));
   e.StrOut(u"START-OF-LOG: 3.0"_s, true, true);
   e.Entferne_Datei(rec);
   EXPECT_EQ(read(path(u"log.STF"_s)), "START-OF-LOG: 3.0\r\n");
@@ -161,7 +161,7 @@ TEST_F(OutputTest, SaveDialogStartsWhereTheLastFileWent) {
     chooser.answer = file;
     chooser.fileRequests.clear();
     EXPECT_TRUE(e.InitDrucker(job));
-    e.englisch = true;
+    e.target().englisch = true;
     EXPECT_EQ(e.InitDatei(job, &kopf, rec, QChar()), !file.isEmpty());
     e.Entferne_Datei(rec);
     return chooser.fileRequests.value(0).initialDir;
@@ -180,7 +180,7 @@ TEST_F(OutputTest, SaveDialogStartsWhereTheLastFileWent) {
 TEST_F(OutputTest, CancelledOrUncreatableFile) {
   TAlleRout& e = *oAlleRout;
   ASSERT_TRUE(e.InitDrucker(eDruckContest_CSV));
-  e.englisch = true;
+  e.target().englisch = true;
   chooser.answer.clear();
   EXPECT_FALSE(e.InitDatei(eDruckContest_CSV, &kopf, rec, QChar()));
   EXPECT_TRUE(presenter.messages.isEmpty());
@@ -214,12 +214,12 @@ TEST_F(OutputTest, EndingShowsLogFilesAndReportsTheFile) {
     editor.calls.clear();
     presenter.messages.clear();
     ASSERT_TRUE(e.InitDrucker(j.job));
-    e.englisch = true;
+    e.target().englisch = true;
     chooser.answer = path(u"job%1"_s.arg(int(j.job)));
     ASSERT_TRUE(e.InitDatei(j.job, &kopf, rec, QChar()));
     e.StrOut(u"x"_s, true, true);
     e.Entferne_Datei(rec);
-    const QString file = e.DateiName;
+    const QString file = e.target().DateiName;
     EXPECT_TRUE(QFile::exists(file));
     ASSERT_EQ(editor.calls.size(), j.shown ? 1 : 0);
     if (j.shown) {
@@ -244,7 +244,7 @@ TEST_F(OutputTest, EndingShowsLogFilesAndReportsTheFile) {
   editor.calls.clear();
   rec.CabrilloHinweis.clear();
   ASSERT_TRUE(e.InitDrucker(eDruckContest_Cabrillo));
-  e.englisch = true;
+  e.target().englisch = true;
   chooser.answer = path(u"ohne.CBR"_s);
   ASSERT_TRUE(e.InitDatei(eDruckContest_Cabrillo, &kopf, rec, QChar()));
   e.Entferne_Datei(rec);
@@ -286,7 +286,7 @@ TEST_F(OutputTest, AFailedWriteKeepsTheOldFileAndIsReported) {
   }
   TAlleRout& e = *oAlleRout;
   ASSERT_TRUE(e.InitDrucker(eDruckContest_EListe));
-  e.englisch = true;
+  e.target().englisch = true;
   chooser.answer = file;
   ASSERT_TRUE(e.InitDatei(eDruckContest_EListe, &kopf, rec, QChar()));
   {
@@ -304,7 +304,7 @@ TEST_F(OutputTest, AFailedWriteKeepsTheOldFileAndIsReported) {
 
   // The next run writes and reports again.
   ASSERT_TRUE(e.InitDrucker(eDruckContest_EListe));
-  e.englisch = true;
+  e.target().englisch = true;
   ASSERT_TRUE(e.InitDatei(eDruckContest_EListe, &kopf, rec, QChar()));
   e.StrOut(u"neu"_s, true, true);
   e.Entferne_Datei(rec);

@@ -69,7 +69,7 @@ class Formats : public OutputTest {
     TAlleRout& e = *oAlleRout;
     chooser.answer = path(u"steps"_s);
     EXPECT_TRUE(e.InitDrucker(job));
-    e.englisch = true;
+    e.target().englisch = true;
     EXPECT_TRUE(e.InitDatei(job, &kopf, rec, QChar()));
     e.Deckblatt_ZaehleGesamt(rec, &kopf, &kopfZus);
     e.Liste_GetSpaltenbreiten(rec, qso);
@@ -100,14 +100,14 @@ class Formats : public OutputTest {
     if (job == eDruckContest_Cabrillo) e.Liste_DruckeEnde_Cabrillo();
     if (job == eDruckContest_STF) e.Liste_DruckeEnde_STF();
     e.Entferne_Datei(rec);
-    return read(e.DateiName);
+    return read(e.target().DateiName);
   }
 
   // Both ways give the golden file.
   void expectFile(enumDruckContest job, const QString& golden) {
     expectGolden(stepByStep(job), golden);
     ASSERT_TRUE(runJob(job, path(u"driver"_s)));
-    expectGolden(read(oAlleRout->DateiName), golden);
+    expectGolden(read(oAlleRout->target().DateiName), golden);
   }
 
   static QStringList lines(const QByteArray& bytes) {
@@ -140,9 +140,9 @@ TEST_F(Formats, CabrilloAndStfOfFourContests) {
       ASSERT_TRUE(qso->Change());
     }
     expectFile(eDruckContest_Cabrillo, u"log_%1.CBR"_s.arg(QString::fromLatin1(c.name)));
-    const rd::Cabrillo cbr = rd::readCabrillo(read(oAlleRout->DateiName));
+    const rd::Cabrillo cbr = rd::readCabrillo(read(oAlleRout->target().DateiName));
     expectFile(eDruckContest_STF, u"log_%1.STF"_s.arg(QString::fromLatin1(c.name)));
-    const rd::Stf stf = rd::readStf(read(oAlleRout->DateiName));
+    const rd::Stf stf = rd::readStf(read(oAlleRout->target().DateiName));
 
     // Read back: the head, and each contact of the log in its line.
     EXPECT_EQ(cbr.faults, QStringList());
@@ -297,7 +297,7 @@ TEST_F(Formats, AdifOfANormalLog) {
   expectFile(eDruckContest_ADIF, u"log.ADI"_s);
 
   // Every field of every record reads back with the value written.
-  const QStringList l = lines(read(oAlleRout->DateiName));
+  const QStringList l = lines(read(oAlleRout->target().DateiName));
   ASSERT_EQ(l.size(), 2 + 6);
   static const QRegularExpression field(u"<([A-Z_]+):(\\d+)>"_s);
   for (const QString& row : l.mid(2)) {
@@ -314,7 +314,7 @@ TEST_F(Formats, AdifOfANormalLog) {
     EXPECT_GE(fields, 10);
   }
   // And as a reader of the format takes it: a record per contact.
-  const rd::Adif adif = rd::readAdif(read(oAlleRout->DateiName));
+  const rd::Adif adif = rd::readAdif(read(oAlleRout->target().DateiName));
   EXPECT_EQ(adif.faults, QStringList());
   QStringList calls;
   for (const rd::Adif::Record& r : adif.records) calls << rd::Adif::value(r, u"CALL"_s);
@@ -422,7 +422,7 @@ class Edi : public Formats {
   QStringList ediJob(QChar band = QChar()) {
     whenFormShows<Tuhfteilnehmer>([](Tuhfteilnehmer* form) { click(form->btnok); });
     EXPECT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s), band));
-    return lines(read(oAlleRout->DateiName));
+    return lines(read(oAlleRout->target().DateiName));
   }
 };
 
@@ -434,7 +434,7 @@ TEST_F(Edi, GoldenFilesOfTwoContests) {
     vhfLog(typ);
     QFile::remove(QDir(oSetups->DirTemp()).filePath(u"editemp.txt"_s));
     ediJob();
-    const QByteArray bytes = read(oAlleRout->DateiName);
+    const QByteArray bytes = read(oAlleRout->target().DateiName);
     expectGolden(bytes, typ == '0' ? u"log_vhf.EDI"_s : u"log_nord.EDI"_s);
 
     // Read back: the head's counts are those of the contact lines.
@@ -462,7 +462,7 @@ TEST_F(Edi, ADuplicateScoresNothing) {
          .pkt = kept, .loc = u"JO31AB"_s, .km = 312, .dok = u"B05"_s, .hhmm = 1830, .dxcc = u"DL"_s,
          .doppelt = true});
     const QStringList l = ediJob(u'k');
-    const rd::Edi file = rd::readEdi(read(oAlleRout->DateiName));
+    const rd::Edi file = rd::readEdi(read(oAlleRout->target().DateiName));
     EXPECT_EQ(file.faults, QStringList());
     EXPECT_EQ(file.head.value(u"CQSOP"_s), u"1172"_s);
     EXPECT_EQ(file.pointSum(), 1172);
@@ -504,7 +504,7 @@ TEST_F(Edi, TheCategoryChoosesTheBand) {
     });
     ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
     EXPECT_EQ(chosen, c.band);
-    EXPECT_TRUE(lines(read(oAlleRout->DateiName)).contains(u"PBand="_s + c.band));
+    EXPECT_TRUE(lines(read(oAlleRout->target().DateiName)).contains(u"PBand="_s + c.band));
   }
 }
 
@@ -558,7 +558,7 @@ TEST_F(Edi, AgcwContest) {
     click(f->btnok);
   });
   ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
-  const QStringList l = lines(read(oAlleRout->DateiName));
+  const QStringList l = lines(read(oAlleRout->target().DateiName));
   EXPECT_TRUE(l.contains(u"260307;1800;DL2XYZ;1;59;001;59;012;B05;JO31AB;312;;;;"_s));
   EXPECT_TRUE(l.contains(u"260307;1830;DL4AB;2;599;007;599;009;AB;JO41AA;80;;;;"_s));
   EXPECT_TRUE(l.contains(u";1900;DL7NO;2;599;006;599;008;;JO62AA;250;;;;"_s));
@@ -605,7 +605,7 @@ TEST_F(Edi, StationForm) {
   });
   ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
   ASSERT_TRUE(shown);
-  const QByteArray bytes = read(oAlleRout->DateiName);
+  const QByteArray bytes = read(oAlleRout->target().DateiName);
   EXPECT_TRUE(bytes.contains("[Remarks]\r\nZeile 1\r\nZeile 2\r\n[QSORecords;6]\r\n"));
   const QStringList l = lines(bytes);
   EXPECT_TRUE(l.contains(u"RName=Hans Meier"_s));
@@ -626,7 +626,7 @@ TEST_F(Edi, StationForm) {
     closeWindow(f);
   });
   ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
-  const QStringList ohne = lines(read(oAlleRout->DateiName));
+  const QStringList ohne = lines(read(oAlleRout->target().DateiName));
   EXPECT_TRUE(ohne.contains(u"[REG1TEST;1]"_s));
   EXPECT_TRUE(ohne.contains(u"260307;1800;DL2XYZ;1;59;001;59;012;;JO31AB;312;;;;"_s));
 }
@@ -645,7 +645,7 @@ TEST_F(Edi, StationFormShowsTheWholeCountry) {
     click(f->btnok);
   });
   ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
-  EXPECT_TRUE(lines(read(oAlleRout->DateiName)).contains(u"RCoun=Deutschland"_s));
+  EXPECT_TRUE(lines(read(oAlleRout->target().DateiName)).contains(u"RCoun=Deutschland"_s));
 }
 
 // Older logs keep ";" in their texts; EDI has no quoting, so it becomes a
@@ -661,7 +661,7 @@ TEST_F(Edi, ASemicolonShiftsNoField) {
     click(f->btnok);
   });
   ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
-  const QStringList l = lines(read(oAlleRout->DateiName));
+  const QStringList l = lines(read(oAlleRout->target().DateiName));
   EXPECT_EQ(l.last(), u"260307;1820;DL9Q X;2;599;05;599;006;A B;JO30A;5;;;;"_s);
   EXPECT_EQ(l.last().count(u';'), 14);
 }
@@ -722,7 +722,7 @@ TEST_F(Edi, HeadFromAFilledStationWithoutAWindow) {
 
   const QString name = oSetups->getEigDaten()->Name_;
   ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
-  const QStringList l = lines(read(oAlleRout->DateiName));
+  const QStringList l = lines(read(oAlleRout->target().DateiName));
   EXPECT_TRUE(l.contains(u"PCall=DL1ABC/P"_s));
   EXPECT_TRUE(l.contains(u"PSect=SINGLE"_s));
   EXPECT_TRUE(l.contains(u"260307;1800;DL2XYZ;1;59;001;59;012;;JO31AB;312;;;;"_s));
@@ -736,7 +736,7 @@ using VhfCsv = Edi;
 TEST_F(VhfCsv, AContactWithoutADateHasAnEmptyDateField) {
   vhfLog('0');
   ASSERT_TRUE(runJob(eDruckContest_CSV_UKW, path(u"log.CSV"_s)));
-  const QStringList l = lines(read(oAlleRout->DateiName));
+  const QStringList l = lines(read(oAlleRout->target().DateiName));
   const auto zeile = [&](const QString& call) {
     for (const QString& z : l)
       if (z.section(u';', 2, 2) == call) return z;

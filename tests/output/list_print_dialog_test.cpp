@@ -98,10 +98,10 @@ TEST_F(ListPrintDialog, SettingsOfTheListPrint) {
   });
   oToolsFkt->DoListeDruck(7, z.get());
   EXPECT_EQ(oToolsFkt->ToolsDruckDialogCtrl->Nr, 7);
-  EXPECT_EQ(oPrintSS->DruckLRandmm, 10);
-  EXPECT_EQ(oPrintSS->DruckURandmm, 10);
-  EXPECT_EQ(oPrintSS->DruckFSize, 9);
-  EXPECT_FALSE(oPrintSS->DruckQuer);
+  EXPECT_EQ(oPrintSS->setup().DruckLRandmm, 10);
+  EXPECT_EQ(oPrintSS->setup().DruckURandmm, 10);
+  EXPECT_EQ(oPrintSS->setup().DruckFSize, 9);
+  EXPECT_FALSE(oPrintSS->setup().DruckQuer);
 }
 
 class LogBookOnPaper : public ListPrintDialog {
@@ -169,9 +169,9 @@ TEST_F(LogBookOnPaper, TwoPagesFromTheDialog) {
   poppler(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"300"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-singlefile"_s, pdf, png});
   const QImage page(png + u".png"_s);
   ASSERT_FALSE(page.isNull());
-  const int left = oPrintSS->getLeftMarginpix() + oPrintSS->getLRandPix();
+  const int left = oPrintSS->measures().getLeftMarginpix() + oPrintSS->measures().getLRandPix();
   const int* w = oToolsListeDruckFkt->Spaltenbreite.data();
-  const int y = oPrintSS->getTopMarginpix() + oPrintSS->getORandPix() + 1000;
+  const int y = oPrintSS->measures().getTopMarginpix() + oPrintSS->measures().getORandPix() + 1000;
   const auto darkest = [&](int x) {
     return std::min({page.pixelColor(x - 1, y).lightness(), page.pixelColor(x, y).lightness(),
                      page.pixelColor(x + 1, y).lightness()});

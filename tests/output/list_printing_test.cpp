@@ -76,7 +76,7 @@ TEST_F(ListPrinting, ColumnsScaledToPrintFontAndPrinter) {
                                     << c.flags);
     toPdf(c.resolution);
     showFlags(c.flags);
-    oPrintSS->DruckFSize = c.druckSize;
+    oPrintSS->setup().DruckFSize = c.druckSize;
     for (int col = 0; col < 4; ++col) list->BrowStringGrid->SetColWidths(col, c.widths[col]);
     auto z = range(eVonBisNone, 1, u"Datum"_s);
     ASSERT_TRUE(oToolsListeDruckFkt->DruckeListe(z.get(), nullptr, true));

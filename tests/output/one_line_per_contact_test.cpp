@@ -73,7 +73,7 @@ TEST_F(OneLinePerContact, WhateverAValueHolds) {
     ASSERT_EQ(calls.size(), n);
 
     ASSERT_TRUE(runJob(eDruckContest_Cabrillo, path(u"log.CBR"_s)));
-    const rd::Cabrillo cbr = rd::readCabrillo(read(oAlleRout->DateiName));
+    const rd::Cabrillo cbr = rd::readCabrillo(read(oAlleRout->target().DateiName));
     EXPECT_EQ(cbr.faults, QStringList());
     ASSERT_EQ(cbr.qsos.size(), n);
     for (int i = 0; i < n; ++i) {
@@ -86,7 +86,7 @@ TEST_F(OneLinePerContact, WhateverAValueHolds) {
     }
 
     ASSERT_TRUE(runJob(eDruckContest_STF, path(u"log.STF"_s)));
-    const rd::Stf stf = rd::readStf(read(oAlleRout->DateiName));
+    const rd::Stf stf = rd::readStf(read(oAlleRout->target().DateiName));
     EXPECT_EQ(stf.faults, QStringList());
     ASSERT_EQ(stf.qsos.size(), n);
     ASSERT_EQ(stf.order.size(), 9);
@@ -99,7 +99,7 @@ TEST_F(OneLinePerContact, WhateverAValueHolds) {
 
     whenFormShows<Tuhfteilnehmer>([](Tuhfteilnehmer* f) { click(f->btnok); });
     ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
-    const rd::Edi edi = rd::readEdi(read(oAlleRout->DateiName));
+    const rd::Edi edi = rd::readEdi(read(oAlleRout->target().DateiName));
     EXPECT_EQ(edi.faults, QStringList());
     ASSERT_EQ(edi.records.size(), n);
     // A value is trimmed before DEL and the C1 controls become blanks.
@@ -108,7 +108,7 @@ TEST_F(OneLinePerContact, WhateverAValueHolds) {
     EXPECT_EQ(edi.head.value(u"CODXC"_s).split(u';').size(), 3) << edi.head.value(u"CODXC"_s).toStdString();
 
     ASSERT_TRUE(runJob(eDruckContest_CSV, path(u"log.CSV"_s)));
-    const QByteArray csvBytes = read(oAlleRout->DateiName);
+    const QByteArray csvBytes = read(oAlleRout->target().DateiName);
     const QList<QStringList> csv = rd::readCsv(csvBytes);
     ASSERT_EQ(csv.size(), 1 + n);
     EXPECT_EQ(csvBytes.count("\r\n"), 1 + n);  // no record over two lines
@@ -120,7 +120,7 @@ TEST_F(OneLinePerContact, WhateverAValueHolds) {
     }
 
     ASSERT_TRUE(runJob(eDruckContest_ADIF, path(u"log.ADI"_s)));
-    const QByteArray adiBytes = read(oAlleRout->DateiName);
+    const QByteArray adiBytes = read(oAlleRout->target().DateiName);
     const rd::Adif adif = rd::readAdif(adiBytes);
     EXPECT_EQ(adif.faults, QStringList());
     ASSERT_EQ(adif.records.size(), n);
@@ -130,7 +130,7 @@ TEST_F(OneLinePerContact, WhateverAValueHolds) {
     // The E-Log list: title, a blank line, the column head, the contacts.
     ASSERT_TRUE(runJob(eDruckContest_EListe, path(u"log.ALL"_s)));
     QStringList faults;
-    QStringList elog = rd::fileLines(read(oAlleRout->DateiName), faults);
+    QStringList elog = rd::fileLines(read(oAlleRout->target().DateiName), faults);
     EXPECT_EQ(faults, QStringList());
     for (QString& l : elog) l.remove(0, 5);
     ASSERT_GE(elog.size(), 3 + n);

@@ -100,15 +100,15 @@ class OperatorRoad : public LogWindowTest {
   }
   ~OperatorRoad() override {
     // The window goes before the services it used.
-    if (fenster) fenster->Free();
-    fenster = nullptr;
+    if (window_) window_->Free();
+    window_ = nullptr;
   }
 
   // Keys into the focused control of the log window: characters as typed;
   // {Tab}, {Enter}, {Down}, {F7}, {F8} as named; {Pause} waits while the
   // window looks the call up.
   void tippe(const QString& tasten) {
-    TContestLogStd& w = *fenster;
+    TContestLogStd& w = *window_;
     static const QHash<QString, int> namen{{u"Tab"_s, Qt::Key_Tab},   {u"Enter"_s, Qt::Key_Return},
                                             {u"Down"_s, Qt::Key_Down}, {u"F7"_s, Qt::Key_F7},
                                             {u"F8"_s, Qt::Key_F8}};
@@ -121,8 +121,8 @@ class OperatorRoad : public LogWindowTest {
         else
           pressKey(&w, namen.value(name));
         i = ende;
-      } else if (QWidget* fokus = widgetOf(&w)->focusWidget()) {
-        typeText(controlOfWidget(fokus), QString(tasten[i]));
+      } else if (QWidget* focused = widgetOf(&w)->focusWidget()) {
+        typeText(controlOfWidget(focused), QString(tasten[i]));
       }
       QApplication::processEvents();
     }
@@ -130,7 +130,7 @@ class OperatorRoad : public LogWindowTest {
 
   // The stored contact of call made at the typed time, by its reference.
   int refVon(const QString& call, const QString& zeit) const {
-    TdbContest t(module.kopf.GetQSOTyp(), nummer);
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
       if (t.clCALL() == call && oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s) == zeit) return t.getWorkRefNr();
     return 0;
@@ -139,16 +139,17 @@ class OperatorRoad : public LogWindowTest {
   // The whole log in the list, the cursor moved by keys onto the contact
   // ref; the list has the focus.
   TWinControl* zeileWaehlen(int ref) {
-    TContestLogStd& w = *fenster;
+    TContestLogStd& w = *window_;
+    auto* BrowLogbuch = find<TvqBrowPanel>(&w, u"BrowLogbuch"_s);
     click(ctl(u"btnCallsuchea1"_s));
     TvqSuchPanel* suche = w.BrowCtrlLog->panelsuchetop;
     suche->SetEingabe(u"alle QSOs"_s);
     suche->DoSuche();
-    TWinControl* liste = w.BrowLogbuch->GetDBControl();
+    TWinControl* liste = BrowLogbuch->GetDBControl();
     focus(liste);
-    for (int n = 0; n < 2 * anzahl && w.BrowLogbuch->GetCurrentDatRef() != ref; ++n) pressKey(liste, Qt::Key_Up);
-    for (int n = 0; n < 2 * anzahl && w.BrowLogbuch->GetCurrentDatRef() != ref; ++n) pressKey(liste, Qt::Key_Down);
-    EXPECT_EQ(w.BrowLogbuch->GetCurrentDatRef(), ref);
+    for (int n = 0; n < 2 * anzahl && BrowLogbuch->GetCurrentDatRef() != ref; ++n) pressKey(liste, Qt::Key_Up);
+    for (int n = 0; n < 2 * anzahl && BrowLogbuch->GetCurrentDatRef() != ref; ++n) pressKey(liste, Qt::Key_Down);
+    EXPECT_EQ(BrowLogbuch->GetCurrentDatRef(), ref);
     return liste;
   }
 
@@ -186,11 +187,11 @@ class OperatorRoad : public LogWindowTest {
 
   // One output job as the configuration starts it, into file.
   QByteArray exportiere(enumDruckContest job, const QString& datei) {
-    openLog(nummer);
+    openLog(logNumber);
     chooser.answer = folder.path() + datei;
     if (job == eDruckContest_EDI) whenFormShows<Tuhfteilnehmer>([](Tuhfteilnehmer* f) { click(f->btnok); });
     EXPECT_TRUE(Hook<OutputJobs>::get().run({job, QChar(), &module.rec, &module.kopf, &module.zus, nullptr}));
-    QFile f(oAlleRout->DateiName);
+    QFile f(oAlleRout->target().DateiName);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
@@ -211,16 +212,16 @@ TEST_F(OperatorRoad, TypedCorrectedExportedAndReadBack) {
   for (const Art& art : arten()) {
     SCOPED_TRACE(art.name);
     // The single operator's category, whose rules the kinds are.
-    oeffne(art.typ, [](TContestKopf& k) {
+    openLogWindow(art.typ, [](TContestKopf& k) {
       setShortText(k.Call, u"DL1ABC"_s);
       k.Teilnahmeart = 1;
     });
     const TContestRec rec = module.rec;
     QStringList zeiten;
-    showForm(aufrufer.get());
-    zeigeModal([&] {
-      TContestLogStd& w = *fenster;
-      fenster->QSOAendern = qy::runQsoEditDialog;
+    showForm(caller.get());
+    showModal([&] {
+      TContestLogStd& w = *window_;
+      window_->QSOAendern = qy::runQsoEditDialog;
       focus(ctl<TWinControl>(u"eCall"_s));
       for (int i = 0; i < anzahl; ++i) {
         const QString zeit = art.beginn.addSecs(180 * i).toString(u"hh:mm"_s);
@@ -230,7 +231,7 @@ TEST_F(OperatorRoad, TypedCorrectedExportedAndReadBack) {
         const QString tasten = art.wechsel(i) + calls[i] + u"{Enter}{Pause}"_s + art.austausch(i, calls[i]) +
                                art.datum + u"{Enter}"_s + zeit + u"{Enter}"_s;
         tippe(tasten);
-        EXPECT_EQ(TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(), i + 1)
+        EXPECT_EQ(TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(), i + 1)
             << tasten.toStdString() << ": " << ctl(u"lqsopartner"_s)->Caption().toStdString();
         if (HasFailure()) break;
       }
@@ -238,19 +239,19 @@ TEST_F(OperatorRoad, TypedCorrectedExportedAndReadBack) {
       if (!HasFailure()) {
         for (const Korrektur& k : art.korrekturen) korrigiere(k, calls[k.nr - 1], zeiten[k.nr - 1]);
         loesche(calls[art.geloescht - 1], zeiten[art.geloescht - 1]);
-        EXPECT_EQ(TdbContest(module.kopf.GetQSOTyp(), nummer).UsedRecs(), anzahl - 1);
+        EXPECT_EQ(TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(), anzahl - 1);
       }
       click(ctl(u"MenueBeenden"_s));
     });
     if (HasFailure()) return;
 
     // The stored marks equal a recount; the files hold the recount.
-    const QStringList gespeichert = zeilen(nummer, module.kopf.GetQSOTyp());
-    const Zahlen soll = nachgezaehlt(rec, art.typ, false);
-    EXPECT_EQ(gespeichert, soll.zeilen);
-    ASSERT_EQ(soll.zeilen.size(), anzahl - 1);
+    const QStringList gespeichert = listedRows(logNumber, module.kopf.GetQSOTyp());
+    const Figures soll = recounted(rec, art.typ, false);
+    EXPECT_EQ(gespeichert, soll.listedRows);
+    ASSERT_EQ(soll.listedRows.size(), anzahl - 1);
     QStringList sollCalls, sollAustausch, sollPunkte;
-    for (const QString& z : soll.zeilen) {
+    for (const QString& z : soll.listedRows) {
       sollCalls << teile(z)[1];
       sollAustausch << ohneTrenner(teile(z)[4]);
       sollPunkte << teile(z)[8];
@@ -317,8 +318,8 @@ TEST_F(OperatorRoad, TypedCorrectedExportedAndReadBack) {
       EXPECT_EQ(ediAustausch, sollAustausch);
       EXPECT_EQ(ediPunkte, sollPunkte);
     }
-    fenster->Free();
-    fenster = nullptr;
+    window_->Free();
+    window_ = nullptr;
   }
 }
 

@@ -141,10 +141,10 @@ class OutputTest : public TableSqlTest {
     TAlleRout& e = *oAlleRout;
     chooser.answer = file;
     if (!e.InitDrucker(job)) return false;
-    e.englisch = true;
+    e.target().englisch = true;
     if (!e.InitDatei(job, &kopf, rec, QChar())) return false;
     e.Liste_GetSpaltenbreiten(rec, qso);
-    const bool vhf = e.Drucker == ePrinterContest_CSV_UKW;
+    const bool vhf = e.target().Drucker == ePrinterContest_CSV_UKW;
     const auto head = [&] {
       e.SetTopXY();
       if (vhf)
@@ -161,7 +161,7 @@ class OutputTest : public TableSqlTest {
       e.StrOut(line, true, true);
       longest = std::max(longest, oStrings->trim(line).size());
     }
-    if (e.Drucker == ePrinterContest_Papier || e.Drucker == ePrinterContest_ELog) {
+    if (e.target().Drucker == ePrinterContest_Papier || e.target().Drucker == ePrinterContest_ELog) {
       if (e.TestSeitenende()) head();
       e.Liste_DruckeEnde_Papier_ELog(int(longest), rec, &kopf, &kopfZus);
     }

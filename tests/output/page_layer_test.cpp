@@ -37,16 +37,16 @@ TEST_F(PageLayer, MillimetresToPixels) {
   EXPECT_EQ(p.konvmm2Pix(0.75, true, true), 8);  // 7.5
 
   toPdf(300);
-  EXPECT_EQ(p.getLRandPix(), 236);
-  EXPECT_EQ(p.getRRandPix(), 236);
-  EXPECT_EQ(p.getORandPix(), 295);
-  EXPECT_EQ(p.getURandPix(), 236);
-  EXPECT_EQ(p.getPageWidthInnerPix(), p.getPageWidthPix() - 472);
-  EXPECT_EQ(p.getPageHeightInnerPix(), p.getPageHeightPix() - 531);
+  EXPECT_EQ(p.measures().getLRandPix(), 236);
+  EXPECT_EQ(p.measures().getRRandPix(), 236);
+  EXPECT_EQ(p.measures().getORandPix(), 295);
+  EXPECT_EQ(p.measures().getURandPix(), 236);
+  EXPECT_EQ(p.measures().getPageWidthInnerPix(), p.measures().getPageWidthPix() - 472);
+  EXPECT_EQ(p.measures().getPageHeightInnerPix(), p.measures().getPageHeightPix() - 531);
   // The paper less its printable area and its left edge: the right edge.
-  EXPECT_NEAR(double(p.getLeftMarginmm()), 5, 0.2);
-  EXPECT_NEAR(double(p.getRightMarginmm()), 5, 0.2);
-  EXPECT_NEAR(double(p.getPaperHeightmm()), 297, 0.3);
+  EXPECT_NEAR(double(p.measures().getLeftMarginmm()), 5, 0.2);
+  EXPECT_NEAR(double(p.measures().getRightMarginmm()), 5, 0.2);
+  EXPECT_NEAR(double(p.measures().getPaperHeightmm()), 297, 0.3);
 }
 
 TEST_F(PageLayer, SettingsAndTheirDefaults) {
@@ -54,36 +54,36 @@ TEST_F(PageLayer, SettingsAndTheirDefaults) {
   EXPECT_EQ(p.getPageHeightcm(), 29.7);
   EXPECT_EQ(p.getPageWidthcm(), 21);
   p.setPageWidthcm(0);
-  EXPECT_EQ(p.pagewidthcm, 21);
+  EXPECT_EQ(p.setup().pagewidthcm, 21);
   p.setPageParam(10, 11, 12, 13, 1, 14.8, 0);
-  EXPECT_EQ(p.DruckLRandmm, 10);
-  EXPECT_EQ(p.DruckORandmm, 11);
-  EXPECT_EQ(p.DruckRRandmm, 12);
-  EXPECT_EQ(p.DruckURandmm, 13);
-  EXPECT_EQ(p.pagewidthcm, 14.8);
-  EXPECT_EQ(p.pageheightcm, 29.7);
+  EXPECT_EQ(p.setup().DruckLRandmm, 10);
+  EXPECT_EQ(p.setup().DruckORandmm, 11);
+  EXPECT_EQ(p.setup().DruckRRandmm, 12);
+  EXPECT_EQ(p.setup().DruckURandmm, 13);
+  EXPECT_EQ(p.setup().pagewidthcm, 14.8);
+  EXPECT_EQ(p.setup().pageheightcm, 29.7);
 
-  p.DruckFName = u"Courier New"_s;
-  p.DruckFSize = 12;
-  p.DruckQuer = true;
+  p.setup().DruckFName = u"Courier New"_s;
+  p.setup().DruckFSize = 12;
+  p.setup().DruckQuer = true;
   p.onPrintKopf = [] {};
   p.setlnParam(5, 6);
   p.resetPageParam(false);
-  EXPECT_EQ(p.DruckLRandmm, 20);
-  EXPECT_EQ(p.DruckRRandmm, 20);
-  EXPECT_EQ(p.DruckORandmm, 25);
-  EXPECT_EQ(p.DruckURandmm, 20);
-  EXPECT_EQ(p.DruckFName, u"Arial"_s);
-  EXPECT_EQ(p.DruckFSize, 10);
-  EXPECT_EQ(p.DruckFColor, 0);
-  EXPECT_EQ(p.DruckFStyle, 0);
-  EXPECT_FALSE(p.DruckQuer);
+  EXPECT_EQ(p.setup().DruckLRandmm, 20);
+  EXPECT_EQ(p.setup().DruckRRandmm, 20);
+  EXPECT_EQ(p.setup().DruckORandmm, 25);
+  EXPECT_EQ(p.setup().DruckURandmm, 20);
+  EXPECT_EQ(p.setup().DruckFName, u"Arial"_s);
+  EXPECT_EQ(p.setup().DruckFSize, 10);
+  EXPECT_EQ(p.setup().DruckFColor, 0);
+  EXPECT_EQ(p.setup().DruckFStyle, 0);
+  EXPECT_FALSE(p.setup().DruckQuer);
   EXPECT_FALSE(p.onPrintKopf);
-  EXPECT_EQ(p.aktypix, 5);  // the cursor stays
-  EXPECT_EQ(p.pagewidthcm, 14.8);
+  EXPECT_EQ(p.cursor().aktypix, 5);  // the cursor stays
+  EXPECT_EQ(p.setup().pagewidthcm, 14.8);
 
   // An empty name and size 0 take the print font's; the fields stay.
-  p.DruckFName = u"DejaVu Serif"_s;
+  p.setup().DruckFName = u"DejaVu Serif"_s;
   p.setFontParam(QString(), 0, fsBold, clRed);
   TFont* font = p.getCanvas()->Font();
   EXPECT_EQ(font->Name(), u"DejaVu Serif"_s);
@@ -92,7 +92,7 @@ TEST_F(PageLayer, SettingsAndTheirDefaults) {
   EXPECT_EQ(font->Color(), clRed);
   p.setFontParam(u"DejaVu Sans"_s, 14, 0, clBlack);
   EXPECT_EQ(font->Name(), u"DejaVu Sans"_s);
-  EXPECT_EQ(p.DruckFName, u"DejaVu Serif"_s);
+  EXPECT_EQ(p.setup().DruckFName, u"DejaVu Serif"_s);
   QStringList fonts{u"vorher"_s};
   p.getFontsTS(&fonts);
   EXPECT_EQ(fonts.front(), u"vorher"_s);
@@ -105,8 +105,8 @@ TEST_F(PageLayer, NewLinePassesTheTallestWrappedBlock) {
   toPdf(600);
   p.setFontParam(u"DejaVu Sans Mono"_s, 10, 0, clBlack);
   p.setlnParammm(10, 6, true, 1);
-  EXPECT_EQ(p.aktypix, 236);
-  EXPECT_EQ(p.aktzeilenhoehe, 142);
+  EXPECT_EQ(p.cursor().aktypix, 236);
+  EXPECT_EQ(p.cursor().aktzeilenhoehe, 142);
   EXPECT_NEAR(double(p.getAktYmm()), 10, 0.05);
 
   const int zeile = p.getTextHeight(u"X"_s) + p.konvmm2Pix(1, false, true);
@@ -114,20 +114,20 @@ TEST_F(PageLayer, NewLinePassesTheTallestWrappedBlock) {
   p.BegindocPrim(u"Zeilen"_s);
   p.textoutxmm(0, u"aaa bbb ccc"_s, breite);  // three lines
   p.textoutxmm(40, u"aaa bbb"_s, breite);     // two lines beside them
-  EXPECT_EQ(p.flexzeilenhoehe, 3 * zeile);
+  EXPECT_EQ(p.cursor().flexzeilenhoehe, 3 * zeile);
   p.newln();
-  EXPECT_EQ(p.aktypix, 236 + 3 * zeile);
-  EXPECT_EQ(p.flexzeilenhoehe, 0);
+  EXPECT_EQ(p.cursor().aktypix, 236 + 3 * zeile);
+  EXPECT_EQ(p.cursor().flexzeilenhoehe, 0);
   ASSERT_LT(zeile, 142);
   p.textoutxmmln(0, u"kurz"_s, 50);  // one line, lower than a step
-  EXPECT_EQ(p.aktypix, 236 + 3 * zeile + 142);
+  EXPECT_EQ(p.cursor().aktypix, 236 + 3 * zeile + 142);
   p.textoutxmmln(0, u"ohne Spalte"_s, 0);
-  EXPECT_EQ(p.aktypix, 236 + 3 * zeile + 284);
+  EXPECT_EQ(p.cursor().aktypix, 236 + 3 * zeile + 284);
   p.incAktYPix(4);
   p.incAktYmm(25.4);
-  EXPECT_EQ(p.aktypix, 236 + 3 * zeile + 284 + 604);
+  EXPECT_EQ(p.cursor().aktypix, 236 + 3 * zeile + 284 + 604);
   p.setAktYmm(25.4);
-  EXPECT_EQ(p.aktypix, 600);
+  EXPECT_EQ(p.cursor().aktypix, 600);
   p.Enddoc();
 }
 
@@ -138,23 +138,23 @@ TEST_F(PageLayer, PageBreakAndHeaderCallback) {
   p.onPrintKopf = [&] { ++koepfe; };
   p.BegindocPrim(u"Umbruch"_s);
   p.setlnParam(0, 100);
-  const int frei = p.getPageHeightPix() - p.getORandPix() - p.getURandPix();
+  const int frei = p.measures().getPageHeightPix() - p.measures().getORandPix() - p.measures().getURandPix();
 
-  p.aktypix = frei - 200;  // two more steps fit exactly
+  p.cursor().aktypix = frei - 200;  // two more steps fit exactly
   EXPECT_FALSE(p.TestNeueSeite(2, true));
   EXPECT_EQ(koepfe, 0);
-  p.aktypix = frei;  // no step: only the cursor itself must fit
+  p.cursor().aktypix = frei;  // no step: only the cursor itself must fit
   EXPECT_FALSE(p.TestNeueSeite(0, true));
-  ++p.aktypix;
+  ++p.cursor().aktypix;
   EXPECT_TRUE(p.TestNeueSeite(0, true));
   EXPECT_EQ(p.getPageNumber(), 2);
-  EXPECT_EQ(p.aktypix, 0);
+  EXPECT_EQ(p.cursor().aktypix, 0);
   EXPECT_EQ(koepfe, 1);
 
-  p.aktypix = frei - 199;
+  p.cursor().aktypix = frei - 199;
   EXPECT_TRUE(p.TestNeueSeite(2, false));  // due, but no new page asked for
   EXPECT_EQ(p.getPageNumber(), 2);
-  EXPECT_EQ(p.aktypix, 0);
+  EXPECT_EQ(p.cursor().aktypix, 0);
   EXPECT_EQ(koepfe, 2);
   p.Enddoc();
 }
@@ -200,10 +200,10 @@ TEST_F(PageLayer, TextLinesPictureAndPageNumberOnPaper) {
   // Not moved by the margins; 1000 x 500, centred in height.
   p.DruckeBildInRechteckPix(QRect(1000, 1500, 1000, 1000), &bild);
   p.printPageNumber(false);
-  const int innerW = p.getPageWidthInnerPix();
-  const int innerH = p.getPageHeightInnerPix();
-  const int left = p.getLeftMarginpix() + p.getLRandPix();
-  const int top = p.getTopMarginpix() + p.getORandPix();
+  const int innerW = p.measures().getPageWidthInnerPix();
+  const int innerH = p.measures().getPageHeightInnerPix();
+  const int left = p.measures().getLeftMarginpix() + p.measures().getLRandPix();
+  const int top = p.measures().getTopMarginpix() + p.measures().getORandPix();
   p.Enddoc();
 
   const auto words = pdfWords(printerDialogs.pdfFile, 12);
@@ -214,8 +214,8 @@ TEST_F(PageLayer, TextLinesPictureAndPageNumberOnPaper) {
   EXPECT_NEAR(number.right(), (left + innerW - p.konvmm2Pix(0.5, true, true)) * pt, 1.0);
   EXPECT_NEAR(number.bottom(), (top + innerH) * pt, 2.5);
   EXPECT_NEAR(wordBox(words, u"Seite"_s).bottom(), number.bottom(), 0.1);
-  EXPECT_NEAR(wordBox(words, u"Millimeter"_s).left(), (p.getLeftMarginpix() + 354) * pt, 1.0);
-  EXPECT_NEAR(wordBox(words, u"Millimeter"_s).top(), (p.getTopMarginpix() + 531) * pt, 2.5);
+  EXPECT_NEAR(wordBox(words, u"Millimeter"_s).left(), (p.measures().getLeftMarginpix() + 354) * pt, 1.0);
+  EXPECT_NEAR(wordBox(words, u"Millimeter"_s).top(), (p.measures().getTopMarginpix() + 531) * pt, 2.5);
   EXPECT_NEAR(wordBox(words, u"Cursor"_s).left(), left * pt, 1.0);
   EXPECT_NEAR(wordBox(words, u"Cursor"_s).top(), (top + 150) * pt, 2.5);
 
@@ -226,7 +226,7 @@ TEST_F(PageLayer, TextLinesPictureAndPageNumberOnPaper) {
   const QImage page(png + u".png"_s);
   ASSERT_FALSE(page.isNull());
   // 1000 x 500 from (1000, 1750) of the printable area.
-  const int x = (p.getLeftMarginpix() + 1500) / 10, y = p.getTopMarginpix() / 10;
+  const int x = (p.measures().getLeftMarginpix() + 1500) / 10, y = p.measures().getTopMarginpix() / 10;
   const auto reddish = [&](int py) {
     const QColor c = page.pixelColor(x, py);
     return c.red() > 240 && c.green() < 16 && c.blue() < 16;

@@ -11,20 +11,20 @@ namespace {
 TEST_F(OutputTest, PaperRunTakesItsMeasuresFromThePrinter) {
   TAlleRout& e = *oAlleRout;
   ASSERT_TRUE(e.InitDrucker(eDruckContest_PapierListe));
-  EXPECT_EQ(e.printerpixelsperinch, 300);
-  EXPECT_EQ(e.linksrand, 165);  // 1.4 cm
-  EXPECT_EQ(e.aktpixy, 118);    // 1 cm
-  EXPECT_EQ(e.aktpixx, 165);
-  EXPECT_EQ(e.lineheight, int(1.1 * Printer->TextHeight(u"XygW"_s)));
+  EXPECT_EQ(e.position().printerpixelsperinch, 300);
+  EXPECT_EQ(e.position().linksrand, 165);  // 1.4 cm
+  EXPECT_EQ(e.position().aktpixy, 118);    // 1 cm
+  EXPECT_EQ(e.position().aktpixx, 165);
+  EXPECT_EQ(e.position().lineheight, int(1.1 * Printer->TextHeight(u"XygW"_s)));
   EXPECT_TRUE(QFontInfo(Printer->Font()).fixedPitch());
 
   // Two more lines fit exactly: same page. One pixel lower: a new page.
-  e.aktpixx = 999;
-  e.aktpixy = Printer->PageHeight() - 2 * e.lineheight;
+  e.position().aktpixx = 999;
+  e.position().aktpixy = Printer->PageHeight() - 2 * e.position().lineheight;
   EXPECT_FALSE(e.TestSeitenende());
-  EXPECT_EQ(e.aktpixx, 165);
+  EXPECT_EQ(e.position().aktpixx, 165);
   EXPECT_EQ(Printer->PageNumber(), 1);
-  ++e.aktpixy;
+  ++e.position().aktpixy;
   EXPECT_TRUE(e.TestSeitenende());
   EXPECT_EQ(Printer->PageNumber(), 2);
   e.Entferne_Drucker();
@@ -49,7 +49,7 @@ TEST_F(OutputTest, LogOverThreePages) {
 
   // As many contacts as fill two and a half pages at the printer's measures.
   ASSERT_TRUE(e.InitDrucker(eDruckContest_PapierListe));
-  const int perPage = (Printer->PageHeight() - e.aktpixy) / e.lineheight;
+  const int perPage = (Printer->PageHeight() - e.position().aktpixy) / e.position().lineheight;
   e.Entferne_Drucker();
   qso->StartCache(false);
   const QChar bands[] = {u'b', u'c', u'e', u'g', u'i'};
@@ -58,9 +58,9 @@ TEST_F(OutputTest, LogOverThreePages) {
          .rsts = u"599%1"_s.arg(i + 1, 3, 10, QChar(u'0')), .rstr = u"599%1"_s.arg(700 - i, 3, 10, QChar(u'0')),
          .pkt = std::uint16_t(1 + i % 3), .multi = u"B%1"_s.arg(i % 40, 2, 10, QChar(u'0')), .hhmm = 800 + i % 60 + i / 60 * 100});
   ASSERT_TRUE(qso->EndCache(true));
-  e.zcmultiges = 40;
-  e.pktges = perPage * 5;
-  e.multges = 40;
+  e.totals().zcmultiges = 40;
+  e.totals().pktges = perPage * 5;
+  e.totals().multges = 40;
 
   ASSERT_TRUE(runList(eDruckContest_PapierListe, QString()));
   const QString pdf = printerDialogs.pdfFile;

@@ -57,10 +57,10 @@ TEST_F(PrintSettingsDialog, ProposedMarginsAndLockedOnes) {
                     EXPECT_FALSE(saveScreen(f, u"output_druckabfrage"_s).isEmpty());
                   },
                   true));
-  EXPECT_EQ(oPrintSS->DruckLRandmm, 15);
-  EXPECT_EQ(oPrintSS->DruckRRandmm, 20);
-  EXPECT_EQ(oPrintSS->DruckORandmm, 20);
-  EXPECT_EQ(oPrintSS->DruckURandmm, 20);
+  EXPECT_EQ(oPrintSS->setup().DruckLRandmm, 15);
+  EXPECT_EQ(oPrintSS->setup().DruckRRandmm, 20);
+  EXPECT_EQ(oPrintSS->setup().DruckORandmm, 20);
+  EXPECT_EQ(oPrintSS->setup().DruckURandmm, 20);
 }
 
 TEST_F(PrintSettingsDialog, TypedMarginsFontAndTheKeptForm) {
@@ -75,9 +75,9 @@ TEST_F(PrintSettingsDialog, TypedMarginsFontAndTheKeptForm) {
                     f->eunten->SetText(u"x"_s);  // no number: read as 0, without a message
                   },
                   true));
-  EXPECT_EQ(oPrintSS->DruckORandmm, 12);
-  EXPECT_EQ(oPrintSS->DruckURandmm, 0);
-  EXPECT_EQ(oPrintSS->DruckFName, u"Courier New"_s);
+  EXPECT_EQ(oPrintSS->setup().DruckORandmm, 12);
+  EXPECT_EQ(oPrintSS->setup().DruckURandmm, 0);
+  EXPECT_EQ(oPrintSS->setup().DruckFName, u"Courier New"_s);
   // The printer now has the print font.
   EXPECT_EQ(oPrintSS->getCanvas()->Font()->Name(), u"Courier New"_s);
   EXPECT_EQ(oPrintSS->getCanvas()->Font()->Size(), 12);
@@ -93,7 +93,7 @@ TEST_F(PrintSettingsDialog, TypedMarginsFontAndTheKeptForm) {
                      EXPECT_EQ(f->lschrift->Caption(), u"Courier New  9pt kursiv"_s);
                    },
                    false));
-  EXPECT_EQ(oPrintSS->DruckORandmm, 25);
+  EXPECT_EQ(oPrintSS->setup().DruckORandmm, 25);
 
   // Settings of another identity: the kept form is freed, a new one shows.
   oToolsFkt->ToolsDruckDialogCtrl->setupid = -7;
@@ -123,7 +123,7 @@ TEST_F(PrintSettingsDialog, PrinterChosenInThePrintDialog) {
                    },
                    false));
   // Cancelled: the printer stays chosen.
-  EXPECT_EQ(oPrintSS->getAktPrinterName(), u"Label Printer"_s);
+  EXPECT_EQ(oPrintSS->printerChoice().getAktPrinterName(), u"Label Printer"_s);
 }
 
 TEST_F(PrintSettingsDialog, FontChosenInTheFontDialog) {
@@ -151,9 +151,9 @@ TEST_F(PrintSettingsDialog, FontChosenInTheFontDialog) {
                    },
                    false));
   // The font went to the printing layer at once; cancel keeps it.
-  EXPECT_EQ(oPrintSS->DruckFName, u"DejaVu Serif"_s);
-  EXPECT_EQ(oPrintSS->DruckFSize, 14);
-  EXPECT_EQ(oPrintSS->DruckFStyle, fsBold);
+  EXPECT_EQ(oPrintSS->setup().DruckFName, u"DejaVu Serif"_s);
+  EXPECT_EQ(oPrintSS->setup().DruckFSize, 14);
+  EXPECT_EQ(oPrintSS->setup().DruckFStyle, fsBold);
 }
 
 }  // namespace

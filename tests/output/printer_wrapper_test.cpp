@@ -157,7 +157,7 @@ TEST_F(PrinterWrapper, DeviceMode) {
 
   // Read back as four numbers.
   int quality = 0, resolution = 0, paper = 0, tray = 0;
-  EXPECT_TRUE(oPrintSS->GetPrinterSettings_(quality, resolution, paper, tray));
+  EXPECT_TRUE(oPrintSS->printerChoice().GetPrinterSettings_(quality, resolution, paper, tray));
   EXPECT_EQ(quality, 300);
   EXPECT_EQ(resolution, 300);
   EXPECT_EQ(paper, 9);
@@ -182,10 +182,10 @@ TEST_F(PrinterWrapper, ReplacingTheDeviceMode) {
   dm.dmOrientation = DMORIENT_LANDSCAPE;
   dm.dmCopies = 2;
   startTrace();
-  oPrintSS->SetPrinterSettingsPrim(dm);
+  oPrintSS->printerChoice().SetPrinterSettingsPrim(dm);
   EXPECT_FALSE(d.getHochQuer());
   EXPECT_EQ(d.getKopien(), 2);
-  oPrintSS->SetPrinterSettingsPrim(dm);  // the same again: nothing to do
+  oPrintSS->printerChoice().SetPrinterSettingsPrim(dm);  // the same again: nothing to do
   // The page layer's lines around the wrapper's; the second time without
   // a change.
   EXPECT_EQ(traceLines(),
@@ -207,7 +207,7 @@ TEST_F(PrinterWrapper, NoPrinterNoDeviceMode) {
   EXPECT_FALSE(d.GetPrinterSettings(dm));
   EXPECT_EQ(dm.dmCopies, 77);  // untouched
   int quality = 1, resolution = 2, paper = 3, tray = 4;
-  EXPECT_FALSE(oPrintSS->GetPrinterSettings_(quality, resolution, paper, tray));
+  EXPECT_FALSE(oPrintSS->printerChoice().GetPrinterSettings_(quality, resolution, paper, tray));
   EXPECT_EQ(quality + resolution + paper + tray, 10);
   d.SetPrinterSettings(600, 0, 9, 7, false, 0, 0);
   const QStringList trace = traceLines();

@@ -43,7 +43,7 @@ class PrintingTest : public TableSqlTest {
   void toPdf(int resolution = 300) {
     printerDialogs.confirm = true;
     printerDialogs.resolution = resolution;
-    ASSERT_TRUE(oPrintSS->DoPrintDialog());
+    ASSERT_TRUE(oPrintSS->printerChoice().DoPrintDialog());
   }
 
   // Traces from now on into a fresh trace file; its lines so far.

@@ -50,11 +50,11 @@ class QsoList : public OutputTest {
     add({.call = u"DL9NOD"_s, .band = u'b', .mode = u"CW"_s, .rsts = u"599005"_s, .rstr = u"599077"_s, .pkt = 1,
          .multi = u"F11"_s, .multi2 = u"DL"_s, .day = 0});
     TAlleRout& e = *oAlleRout;
-    e.zcmultiges = 12;
-    e.zcmulti2ges = 0;
-    e.zcmulti3ges = 5;
-    e.pktges = 340;
-    e.multges = 17;
+    e.totals().zcmultiges = 12;
+    e.totals().zcmulti2ges = 0;
+    e.totals().zcmulti3ges = 5;
+    e.totals().pktges = 340;
+    e.totals().multges = 17;
   }
 
   void listeningLog() {
@@ -65,7 +65,7 @@ class QsoList : public OutputTest {
          .pkt = 1, .call2 = u"OE3ABC"_s, .hhmm = 900});
     add({.call = u"F5ÄB"_s, .band = u'l', .mode = u"CW"_s, .rsts = u"599 7"_s, .rstr = u"579 81"_s, .pkt = 2,
          .call2 = u"ON4XX"_s, .hhmm = 915});
-    oAlleRout->pktges = 3;
+    oAlleRout->totals().pktges = 3;
   }
 
   void vhfContest() {
@@ -92,13 +92,13 @@ TEST_F(QsoList, WidthsOfAShortLogWithoutPoints) {
        .multi2 = u"DL"_s});
   oAlleRout->Liste_GetSpaltenbreiten(rec, qso);
   TAlleRout& e = *oAlleRout;
-  EXPECT_EQ(e.MaxCall, 8);
-  EXPECT_EQ(e.MaxRSTs, 9);
-  EXPECT_EQ(e.MaxRSTr, 9);
-  EXPECT_EQ(e.MaxPkt, 1);
-  EXPECT_EQ(e.MaxCMulti, 6);   // its longest value and one blank
-  EXPECT_EQ(e.MaxCMulti2, 9);  // its caption and one blank
-  EXPECT_EQ(e.MaxCMulti3, 1);  // no third column
+  EXPECT_EQ(e.widths().MaxCall, 8);
+  EXPECT_EQ(e.widths().MaxRSTs, 9);
+  EXPECT_EQ(e.widths().MaxRSTr, 9);
+  EXPECT_EQ(e.widths().MaxPkt, 1);
+  EXPECT_EQ(e.widths().MaxCMulti, 6);   // its longest value and one blank
+  EXPECT_EQ(e.widths().MaxCMulti2, 9);  // its caption and one blank
+  EXPECT_EQ(e.widths().MaxCMulti3, 1);  // no third column
 
   const QString file = path(u"kurz.CSV"_s);
   ASSERT_TRUE(runList(eDruckContest_CSV, file));
@@ -109,7 +109,7 @@ TEST_F(QsoList, WidthsOfAShortLogWithoutPoints) {
   // Points of three digits get the caption "Pkt".
   add({.call = u"DL1B"_s, .band = u'e', .mode = u"CW"_s, .pkt = 120});
   e.Liste_GetSpaltenbreiten(rec, qso);
-  EXPECT_EQ(e.MaxPkt, 3);
+  EXPECT_EQ(e.widths().MaxPkt, 3);
   ASSERT_TRUE(runList(eDruckContest_CSV, file));
   EXPECT_TRUE(lines(read(file)).first().endsWith(u";Pkt"_s));
 }
@@ -191,15 +191,15 @@ TEST_F(QsoList, TotalLines) {
     rec.MultiMalPunkteProBand = c.multiMalPunkteProBand;
     rec.MultiSindPunkte = c.multiSindPunkte;
     setHeader(c.typ);
-    e.zcmultiges = c.zc1;
-    e.zcmulti2ges = c.zc2;
-    e.zcmulti3ges = c.zc3;
-    e.pktges = c.pkt;
-    e.multges = c.mult;
+    e.totals().zcmultiges = c.zc1;
+    e.totals().zcmulti2ges = c.zc2;
+    e.totals().zcmulti3ges = c.zc3;
+    e.totals().pktges = c.pkt;
+    e.totals().multges = c.mult;
     const QString file = path(u"ende.ALL"_s);
     chooser.answer = file;
     ASSERT_TRUE(e.InitDrucker(eDruckContest_EListe));
-    e.englisch = true;
+    e.target().englisch = true;
     ASSERT_TRUE(e.InitDatei(eDruckContest_EListe, &kopf, rec, QChar()));
     e.Liste_DruckeEnde_Papier_ELog(c.width, rec, &kopf, &kopfZus);
     e.Entferne_Datei(rec);

@@ -13,11 +13,11 @@ class TextPrimitives : public OutputTest {
     TAlleRout& e = *oAlleRout;
     chooser.answer = path(u"out"_s);
     EXPECT_TRUE(e.InitDrucker(job));
-    e.englisch = true;
+    e.target().englisch = true;
     EXPECT_TRUE(e.InitDatei(job, &kopf, rec, QChar()));
     for (const QString& line : lines) e.StrOut(line, true, true);
     e.Entferne_Datei(rec);
-    return read(e.DateiName);
+    return read(e.target().DateiName);
   }
 };
 

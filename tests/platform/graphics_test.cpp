@@ -117,14 +117,19 @@ TEST_F(Graphics, ImageFitsStretchesAndCentresItsPicture) {
 TEST_F(Graphics, AControlCanvasKeepsNoPainterAfterAFailedPaint) {
   auto* box = qy::build<TPaintBox>(form, "box", form, {8, 8, 60, 40});
   bool fail = true;
+  int failed = 0;
   box->OnPaint = [&](TObject*) {
     box->Canvas()->Brush()->SetColor(clRed);
     box->Canvas()->FillRect(QRect(0, 0, 60, 40));
-    if (fail) throw std::runtime_error("paint failed");
+    if (fail) {
+      ++failed;
+      throw std::runtime_error("paint failed");
+    }
   };
   showForm(form);
+  failed = 0;
   box->Invalidate();
-  processEventsFor(50);
+  ASSERT_TRUE(processEventsUntil([&] { return failed > 0; }));
   EXPECT_EQ(box->Canvas()->painter(), nullptr);
   box->Canvas()->FillRect(QRect(0, 0, 10, 10));
   fail = false;

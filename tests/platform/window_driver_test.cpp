@@ -114,7 +114,7 @@ TEST_F(Driver, AModalWindowThatNeverShowsFailsWithinTheTimeout) {
   EXPECT_NONFATAL_FAILURE(
       {
         qy::test::whenModalShows([](QWidget*) { ADD_FAILURE() << "served a window that never showed"; }, 30);
-        qy::test::processEventsFor(200);
+        qy::test::processEventsUntil([] { return qy::test::pendingModalWaits() == 0; }, 2000);
       },
       "no modal window showed within 30 ms");
   EXPECT_EQ(pendingModalWaits(), 0);
@@ -135,7 +135,7 @@ TEST_F(Driver, AfterAFailedWaitTheNextModalFormIsServedByItsOwnWait) {
 
   whenModalShows([&](QWidget*) { ++served; });
   EXPECT_EQ(cancelModalWaits(), 1);  // what the end of a test does
-  processEventsFor(20);
+  processEventsFor(20);              // time for a cancelled wait to serve, which it must not
   EXPECT_EQ(served, 1);
 }
 

@@ -1,0 +1,174 @@
+// The log window's button bars: the top bars' rows fitted to their width
+// with a fold menu for what does not fit, and the narrow form of the bar
+// below the log.
+
+#include "logwindow/window/button_bars.h"
+
+#include <algorithm>
+
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/panels/vqpanel.h"
+#include "foundation/forms/vqform.h"
+#include "platform/widgets/graphics.h"
+#include "platform/widgets/menus.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qy {
+
+namespace {
+
+template <class T = TControl>
+T* part(const TComponent& owner, const QString& name) {
+  return dynamic_cast<T*>(owner.FindComponent(name));
+}
+
+// Fills the menu of a top bar's fold button with the buttons the row has
+// folded away, in their order; each item clicks its button.
+void fillFoldMenu(TComponent& owner, const TvqPanel* bar, TPopupMenu* menu) {
+  QList<TvqBitBtn*> folded;
+  for (TControl* c : bar->controls())
+    if (auto* b = dynamic_cast<TvqBitBtn*>(c); b && b->Visible() && b->Align() == alLeft && b->Width() == 0)
+      folded << b;
+  std::ranges::stable_sort(folded, {}, &TControl::Left);
+  menu->Items()->Clear();
+  for (TvqBitBtn* b : folded) {
+    auto* item = new TMenuItem(&owner);
+    item->SetCaption(b->Caption().remove(u'&'));
+    item->SetEnabled(b->Enabled());
+    item->OnClick = [b](TObject*) { b->Click(); };
+    menu->Items()->Add(item);
+  }
+}
+
+}  // namespace
+
+int ButtonBars::width(int value) const { return form_.Wert2ScreenX(value, false, eFontFaktorWidth); }
+
+void ButtonBars::connectTopBar(TvqPanel* bar) {
+  bar->OnResize = [this, bar](TObject*) { fitTopBar(bar, false); };
+  auto* menu = part<TPopupMenu>(form_, u"PopupGefaltet"_s + bar->Name().back());
+  menu->OnPopup = [this, bar, menu](TObject*) { fillFoldMenu(form_, bar, menu); };
+}
+
+void ButtonBars::fitTopBar(TvqPanel* bar, bool always) {
+  if (!bar->Visible()) return;
+  const QChar x = bar->Name().back();
+  TControl* ownCall = part(form_, u"panelGlobCall"_s + x);
+  auto* fold = part<TvqBitBtn>(form_, u"btnGefaltet"_s + x);
+  QString state = QString::number(bar->ClientWidth());
+  for (TControl* c : bar->controls())
+    if (c != ownCall && c != fold && c->Visible() && (c->Align() == alLeft || c->Align() == alRight))
+      state += u' ' + c->Name();
+  if (!always && fitted_.value(bar) == state) return;
+  fitted_.insert(bar, state);
+  // The right end from the outside in: CAT, keyer, size buttons. Each one
+  // placed far right goes to the end, so the innermost comes first.
+  for (const QString& name : {u"panelSchriftgroesse"_s + x, u"btnkeying"_s + x, u"btnCAT"_s})
+    if (auto* c = part(form_, name); c && c->Parent() == bar && c->Align() == alRight) c->SetLeft(10000);
+  ownCall->SetVisible(true);
+  fold->SetVisible(false);
+
+  // The buttons of the row at their own widths first.
+  const auto room = [](const TControl* c) {
+    const QMargins m = c->AlignWithMargins() ? c->Margins() : QMargins();
+    return m.left() + c->Width() + m.right();
+  };
+  QList<TvqBitBtn*> row;
+  int taken = 0;
+  for (TControl* c : bar->controls()) {
+    if (!c->Visible() || (c->Align() != alLeft && c->Align() != alRight)) continue;
+    auto* b = dynamic_cast<TvqBitBtn*>(c);
+    if (b && c->Align() == alLeft && b->vqautoWidth() > 0) {
+      b->SetvqautoWidth(b->vqautoWidth());
+      row << b;
+    }
+    taken += room(c);
+  }
+  // The narrowest a button of the bar gets: its caption and a small margin.
+  TCanvas* canvas = form_.Canvas();
+  TFont before;
+  before.Assign(*canvas->Font());
+  const auto narrowest = [this, canvas](const TvqBitBtn* b) {
+    canvas->Font()->Assign(*b->Font());
+    QString text = b->Caption();
+    text.remove(u'&');
+    return canvas->TextWidth(text) + width(8);
+  };
+  int excess = taken - bar->ClientWidth();
+  if (excess > 0) {
+    // Too narrow: the row's buttons give up the room beside their captions
+    // in proportion to what they have of it, down to the narrowest. The
+    // buttons at the right end keep their widths.
+    QList<int> slack;
+    int sum = 0;
+    for (TvqBitBtn* b : row) {
+      slack << std::max(0, b->Width() - narrowest(b));
+      sum += slack.last();
+    }
+    const int over = excess;
+    for (qsizetype i = 0; i < row.size() && sum > 0; ++i) {
+      const int cut = std::min(slack[i], static_cast<int>((static_cast<qint64>(slack[i]) * over + sum - 1) / sum));
+      row[i]->SetWidth(row[i]->Width() - cut);
+      excess -= cut;
+    }
+  }
+  // Where even the shortest row does not fit, the buttons at its end fold
+  // away, and at last the own call, rather than show cut or push the
+  // buttons at the right out of the bar; they come back when the bar is
+  // wide enough again. The fold button at the row's end, whose menu holds
+  // the folded buttons, takes its room from them too; where only the
+  // buttons at the right fit, it stays hidden.
+  const bool folds = excess > 0 && !row.isEmpty();
+  if (folds) {
+    fold->SetWidth(narrowest(fold) + width(8));
+    excess += room(fold);
+  }
+  canvas->Font()->Assign(before);
+  for (qsizetype i = row.size() - 1; i >= 0 && excess > 0; --i) {
+    excess -= row[i]->Width();
+    row[i]->SetWidth(0);
+  }
+  if (excess > 0) {
+    excess -= room(ownCall);
+    ownCall->SetVisible(false);
+  }
+  if (folds && excess <= 0) {
+    fold->SetLeft(10000);
+    fold->SetVisible(true);
+  }
+}
+
+void ButtonBars::fitLogBar(TvqPanel* bar) {
+  auto* change = part<TvqBitBtn>(form_, u"btnAendern"_s);
+  auto* remove = part<TvqBitBtn>(form_, u"btnLoeschen"_s);
+  auto* bandLog = part<TvqBitBtn>(form_, u"btnBandliste"_s);
+  const int gap = width(8);
+  const int wide = width(20) + width(100) + remove->Width() + bandLog->Width() + 2 * gap;
+  const bool narrow = bar->Width() < wide;
+  change->SetCaption(narrow ? u"Aktion"_s : u"Ändern [ET]"_s);
+  change->SetImageIndex(narrow ? -1 : 22);
+  change->SetLeft(width(narrow ? 5 : 20));
+  change->SetWidth(width(narrow ? 50 : 100));
+  remove->SetVisible(!narrow);
+  remove->SetLeft(change->Left() + change->Width() + gap);
+  bandLog->SetLeft(narrow ? remove->Left() : remove->Left() + remove->Width() + gap);
+  if (narrow == changeAsMenu_) return;
+  changeAsMenu_ = narrow;
+  if (narrow) {
+    // The change command of the wide button is kept for its return.
+    changeClick_ = change->OnClick;
+    change->OnClick = [this, change](TObject*) {
+      const QPoint p = change->ClientToScreen(QPoint(change->Width(), 0));
+      part<TPopupMenu>(form_, u"PopupLogschalter"_s)->Popup(p.x(), p.y());
+    };
+  } else {
+    change->OnClick = changeClick_;
+  }
+}
+
+void ButtonBars::clickChange() {
+  if (changeClick_) changeClick_(part(form_, u"btnAendern"_s));
+}
+
+}  // namespace qy
