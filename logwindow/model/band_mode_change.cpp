@@ -25,18 +25,18 @@ bool isDigitalGroupMode(const QString& m) { return m == u"DIGITAL" || m == u"DIG
 void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
   NimmNeuMultiesZurueck();
   if (logChangedElsewhere()) multipliers_.MultiesInitialisiert = false;
-  aktBand = was;
-  wagBand = oBaender->Code2BandName(aktBand, false);
+  bandMode_.aktBand = was;
+  wagBand = oBaender->Code2BandName(bandMode_.aktBand, false);
   TdbContest t(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   t.copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
   std::int32_t lfd = 0;
   std::int32_t nrAufMode = 0;
-  highestNumbers(false, aktBand, aktMode, lfd, contact_.aktnraufband, nrAufMode);
+  highestNumbers(false, bandMode_.aktBand, bandMode_.aktMode, lfd, contact_.aktnraufband, nrAufMode);
   zeigeLetzteZeile();
   ZaehleAktMulties();
-  t.setclBandcode(aktBand);
+  t.setclBandcode(bandMode_.aktBand);
   PruefeMulties(&t, nullptr);
-  lastfreq = 0;
+  bandMode_.lastfreq = 0;
   dbContestQSO->Clear();
   dbContestQSO->copyFrom(&t, eDBcopyPrim, eDBAddStd);
   dbContestQSO->setclNrAufBand(contact_.aktnraufband);
@@ -45,7 +45,7 @@ void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
 }
 
 void ContestLogModel::WechsleMode(const QString& m) {
-  aktMode = m.left(6);
+  bandMode_.aktMode = m.left(6);
   NimmNeuMultiesZurueck();
   TdbContest& q = *dbContestQSO;
   {
@@ -53,11 +53,11 @@ void ContestLogModel::WechsleMode(const QString& m) {
     t.copyFrom(&q, eDBcopyPrim, eDBAddStd);
     std::int32_t lfd = 0;
     std::int32_t nrAufBand = 0;
-    highestNumbers(false, aktBand, aktMode, lfd, nrAufBand, contact_.aktnraufmode);
+    highestNumbers(false, bandMode_.aktBand, bandMode_.aktMode, lfd, nrAufBand, contact_.aktnraufmode);
     ZaehleAktMulties();
-    t.setclMode(aktMode);
+    t.setclMode(bandMode_.aktMode);
     PruefeMulties(&t, nullptr);
-    lastfreq = 0;
+    bandMode_.lastfreq = 0;
     q.Clear();
     q.copyFrom(&t, eDBcopyPrim, eDBAddStd);
     q.setclNrAufMode(std::uint16_t(contact_.aktnraufmode));
@@ -84,7 +84,7 @@ void ContestLogModel::WechsleMode(const QString& m) {
     q.setclRSTs(oStrings->PadCut(r, 3, true) + rest);
     if (typ != u'j') q.setclRSTr(oStrings->PadCut(bericht, 3, true));
   }
-  const double f = bandFrequenz(aktBand, aktMode);
+  const double f = bandFrequenz(bandMode_.aktBand, bandMode_.aktMode);
   q.setclfreq(f);
   c(Control::eFreq).text = frequenzText(f);
 }
@@ -96,7 +96,7 @@ void ContestLogModel::btnBanda1Click() {
   if (!liste.visible) {
     l.listbandIndex = -1;
     for (int i = 0; i < l.listband.size(); ++i)
-      if (oBaender->BandName2Code(l.listband[i]) == aktBand) {
+      if (oBaender->BandName2Code(l.listband[i]) == bandMode_.aktBand) {
         l.listbandIndex = i;
         break;
       }
@@ -113,7 +113,7 @@ void ContestLogModel::btnModea1Click() {
   c(Control::listband).visible = false;
   ControlState& liste = c(Control::listmode);
   if (!liste.visible) {
-    l.listmodeIndex = int(l.listmode.indexOf(aktMode));
+    l.listmodeIndex = int(l.listmode.indexOf(bandMode_.aktMode));
     l.vorband = activeField;
   } else if (!l.listmode.isEmpty()) {
     l.listmodeIndex = (l.listmodeIndex + 1) % int(l.listmode.size());
@@ -134,12 +134,17 @@ void ContestLogModel::selectListItem(Control liste, int index) {
   (liste == Control::listband ? bandModeLists_.listbandIndex : bandModeLists_.listmodeIndex) = index;
 }
 
+void ContestLogModel::setBandMode(QChar band, const QString& mode) {
+  bandMode_.aktBand = band;
+  bandMode_.aktMode = mode;
+}
+
 void ContestLogModel::listbandDblClick() {
   const BandModeLists& l = bandModeLists_;
   if (l.listbandIndex >= 0 && l.listbandIndex < l.listband.size()) {
     QSOausEditor();
     const QChar b = oBaender->BandName2Code(l.listband[l.listbandIndex]);
-    if (b != aktBand) WechsleBand(b, true);
+    if (b != bandMode_.aktBand) WechsleBand(b, true);
     QSOinEditor();
   }
   listSchliessen(Control::listband);
@@ -160,7 +165,7 @@ void ContestLogModel::listmodeDblClick() {
     m = c(Control::emode).text;
     c(Control::emode).visible = true;
   }
-  if (m != aktMode) {
+  if (m != bandMode_.aktMode) {
     WechsleMode(m);
     if (GetTyp() != u'j') {
       TdbContest& q = *dbContestQSO;

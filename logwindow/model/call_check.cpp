@@ -89,12 +89,12 @@ void ContestLogModel::wagPost_Edit(Control sender) {
   } else if (sender == Control::eRSTr2 || sender == Control::eRSTr3 || sender == Control::eRSTr4) {
     CheckMulti();
   } else if (sender == Control::eFreq) {
-    double f = oBaender->FreqGrenzen(q.clfreq(), false, QString(oModi->GetModeCode(aktMode)));
+    double f = oBaender->FreqGrenzen(q.clfreq(), false, QString(oModi->GetModeCode(bandMode_.aktMode)));
     const QChar band = oBaender->Freq2Code(f);
     if (!band.isNull() && band != u' ') {
-      if (band != aktBand) WechsleBand(band, false);
+      if (band != bandMode_.aktBand) WechsleBand(band, false);
     } else {
-      f = bandFrequenz(aktBand, aktMode);
+      f = bandFrequenz(bandMode_.aktBand, bandMode_.aktMode);
     }
     q.setclfreq(f);
   }
@@ -146,13 +146,17 @@ bool ContestLogModel::checkDuplicates(bool mitTagen) {
     }
     return true;
   };
-  if (!ergebnis(contlogalle->_prim_Check_CallBandMode_nvorhanden(call, aktBand, aktMode, &rec, &q, kurz))) return false;
-  if (!ergebnis(contlogalle->_prim_Check_CallBand_nvorhanden(call, aktBand, &rec, &q, typ, kurz))) return false;
+  if (!ergebnis(
+          contlogalle->_prim_Check_CallBandMode_nvorhanden(call, bandMode_.aktBand, bandMode_.aktMode, &rec, &q, kurz)))
+    return false;
+  if (!ergebnis(contlogalle->_prim_Check_CallBand_nvorhanden(call, bandMode_.aktBand, &rec, &q, typ, kurz)))
+    return false;
   if (mitTagen && !ergebnis(contlogalle->_prim_Check_CallTag_nvorhanden(call, q.clDatum(), &rec, &q, typ, kurz)))
     return false;
-  if (!contlogalle->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, aktMode, &rec, &q, kurz)) return ergebnis(1);
-  if (rec.Callbegrenzung == CallSpecial &&
-      !contlogalle->_prim_Check_CallSpecial_VFDBTage_nvorhanden(call, aktBand, q.clDatum(), &rec, &q, typ, kurz))
+  if (!contlogalle->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, bandMode_.aktMode, &rec, &q, kurz))
+    return ergebnis(1);
+  if (rec.Callbegrenzung == CallSpecial && !contlogalle->_prim_Check_CallSpecial_VFDBTage_nvorhanden(
+                                               call, bandMode_.aktBand, q.clDatum(), &rec, &q, typ, kurz))
     return ergebnis(1);
   return ergebnis(contlogalle->_prim_Check_CallDoppelt_nvorhanden(call, &rec, &q, kurz));
 }
@@ -253,8 +257,8 @@ void ContestLogModel::showHeading(const QString& loc) {
 bool ContestLogModel::PruefeFrequenz() const {
   const float f = oStrings->Str2Double(c(Control::eFreq).text);
   const QChar typ = GetTyp();
-  const bool cw = aktMode == u"CW";
-  const bool ssb = aktMode == u"SSB";
+  const bool cw = bandMode_.aktMode == u"CW";
+  const bool ssb = bandMode_.aktMode == u"SSB";
   switch (typ.unicode()) {
     case 3:
       if (cw) return !in(f, {{3.57f, 3.8f}, {7.04f, 7.2f}, {14.07f, 14.35f}});
@@ -275,11 +279,11 @@ bool ContestLogModel::PruefeFrequenz() const {
     default:
       break;
   }
-  if (cw && aktBand == u'a') return in(f, {{1.8099f, 1.849f}});
-  if (cw && aktBand == u'b') return in(f, {{3.5099f, 3.56f}});
-  if (cw && aktBand == u'e') return in(f, {{13.999f, 14.06f}});
-  if (ssb && aktBand == u'b') return in(f, {{3.599f, 3.65f}, {3.699f, 3.8f}});
-  if (ssb && aktBand == u'e') return in(f, {{14.1249f, 14.3f}});
+  if (cw && bandMode_.aktBand == u'a') return in(f, {{1.8099f, 1.849f}});
+  if (cw && bandMode_.aktBand == u'b') return in(f, {{3.5099f, 3.56f}});
+  if (cw && bandMode_.aktBand == u'e') return in(f, {{13.999f, 14.06f}});
+  if (ssb && bandMode_.aktBand == u'b') return in(f, {{3.599f, 3.65f}, {3.699f, 3.8f}});
+  if (ssb && bandMode_.aktBand == u'e') return in(f, {{14.1249f, 14.3f}});
   return true;
 }
 

@@ -206,7 +206,7 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
   if (logVorher != countedLogVersion_) multipliers_.MultiesInitialisiert = false;
   if (!contact_.ownNumberTyped && oSetups->getContest()->NaechsteLfdNr <= 0) {
     std::int32_t lfd = 0, band = 0, mode = 0;
-    highestNumbers(true, aktBand, aktMode, lfd, band, mode);
+    highestNumbers(true, bandMode_.aktBand, bandMode_.aktMode, lfd, band, mode);
     if (lfd != contact_.aktlfdnummer || band != contact_.aktnraufband || mode != contact_.aktnraufmode) {
       // Another writer took numbers meanwhile: the sent text follows.
       contact_.aktlfdnummer = lfd;
@@ -326,7 +326,7 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
     contact_.AltDatum = q.clDatum();
     contact_.altzeit = q.clZeit();
   }
-  lastfreq = float(q.clfreq());
+  bandMode_.lastfreq = float(q.clfreq());
   if (q.clZuBand_alt().isNull()) {
     const TContestRec& rec = contestRec();
     const std::uint8_t slot = GetBandIndex(q.clBandcode(), rec.MultiPro, GetTyp(), false);
@@ -400,7 +400,8 @@ void ContestLogModel::btnCleara1Click(bool /*vonKnopf*/) {
 }
 
 void ContestLogModel::btnNeuClick() {
-  if (!lastBand.isNull() && lastBand != aktBand) std::swap(lastBand, aktBand);
+  if (!bandMode_.lastBand.isNull() && bandMode_.lastBand != bandMode_.aktBand)
+    std::swap(bandMode_.lastBand, bandMode_.aktBand);
   preeingabe(0, false);
 }
 

@@ -81,8 +81,8 @@ void ContestLogModel::DoOnFormShow() {
       view().zeigeLetzteZeile();
       NeuNummerierung(false, false);
       ZaehleAktMulties();
-      if (!wagstartband.isNull() && wagstartband != aktBand) {
-        aktBand = wagstartband;
+      if (!wagstartband.isNull() && wagstartband != bandMode_.aktBand) {
+        bandMode_.aktBand = wagstartband;
         ZaehleAktMulties();
       }
     }
@@ -147,8 +147,8 @@ void ContestLogModel::DoFormCloseOderHide(bool mitneuberechnung) {
   const TContestRec& rec = contestRec();
   TContestKopf k = kopf().getRecKopf();
   for (int i = 1; i <= 100; ++i) {
-    if (rec.BandArray[i] == aktBand) k.stdlastcontestband_ukwmodesperren = std::uint8_t(i);
-    if (rec.ModeArray[i] == aktMode) k.stdlastcontestmode_ukwdoksperren = std::uint8_t(i);
+    if (rec.BandArray[i] == bandMode_.aktBand) k.stdlastcontestband_ukwmodesperren = std::uint8_t(i);
+    if (rec.ModeArray[i] == bandMode_.aktMode) k.stdlastcontestmode_ukwdoksperren = std::uint8_t(i);
   }
   kopf().setRec(k);
 

@@ -37,6 +37,7 @@
 #include "contest/records/contest_rec.h"
 #include "foundation/records/one_based_array.h"
 #include "logwindow/model/band_mode_lists.h"
+#include "logwindow/model/current_band_mode.h"
 #include "logwindow/model/log_answers.h"
 #include "logwindow/model/log_controls.h"
 #include "logwindow/model/multiplier_state.h"
@@ -372,13 +373,12 @@ class ContestLogModel {
   void scaleOtherParts(double scale) { window_.LEScaleAlle = scale; }
   bool MitTimerCallchange = false;
 
-  // The band the entry returns to, the frequency of the last contact, the
-  // current band and mode.
-  QChar lastBand;
-  float lastfreq = 0;
-  QChar aktBand;
-  QString aktMode;
-  bool freqscan = false;  // start value of the frequency scan
+  // The current band and mode, the band the entry returns to, the
+  // frequency of the last contact.
+  const CurrentBandMode& bandMode() const { return bandMode_; }
+  // The current band and mode set as given, without the steps of a change
+  // (an import takes each record's own).
+  void setBandMode(QChar band, const QString& mode);
 
   // The log's table objects and its contest log object; null before
   // FormCreate and after PreFormDestroy.
@@ -647,6 +647,7 @@ class ContestLogModel {
   Controls controls_{};
   MultiplierState multipliers_;
   BandModeLists bandModeLists_;
+  CurrentBandMode bandMode_;
   WindowState window_;
   // The contact being typed beside its record.
   TypedContact contact_;

@@ -190,14 +190,14 @@ void ContestLogModel::fillBandList() {
   // record, label and frequency show.
   if (window_.InitContLogPrimok) return;
   const TContestKopf k = kopf().getRecKopf();
-  aktBand = rec.BandArray[1];
+  bandMode_.aktBand = rec.BandArray[1];
   const int last = k.stdlastcontestband_ukwmodesperren;
-  if (last >= 1 && last <= 100 && !rec.BandArray[last].isNull()) aktBand = rec.BandArray[last];
+  if (last >= 1 && last <= 100 && !rec.BandArray[last].isNull()) bandMode_.aktBand = rec.BandArray[last];
   if (k.stdBandauto_ukwlocmulti) {
     std::int32_t datum = 0;
     std::int32_t zeit = 0;
     oDates->CurrentDateAndTimeUTC(datum, zeit);
-    aktBand = bandByTimeWindows(rec, aktBand, datum, zeit);
+    bandMode_.aktBand = bandByTimeWindows(rec, bandMode_.aktBand, datum, zeit);
   }
 }
 
@@ -215,17 +215,17 @@ void ContestLogModel::fillModeList() {
   const int last = kopf().getRecKopf().stdlastcontestmode_ukwdoksperren;
   QString mode = rec.ModeArray[1];
   if (last >= 1 && last <= 100 && !rec.ModeArray[last].isEmpty()) mode = rec.ModeArray[last];
-  aktMode = mode.left(6);
+  bandMode_.aktMode = mode.left(6);
   if (mode == u"DIGITAL") {
-    aktMode = u"DIGI"_s;
-    if (!rec.Digimode.isEmpty()) aktMode = rec.Digimode.left(6);
+    bandMode_.aktMode = u"DIGI"_s;
+    if (!rec.Digimode.isEmpty()) bandMode_.aktMode = rec.Digimode.left(6);
   }
-  if (aktMode == u"MGM" && !rec.Digimode.isEmpty()) aktMode = rec.Digimode.left(6);
+  if (bandMode_.aktMode == u"MGM" && !rec.Digimode.isEmpty()) bandMode_.aktMode = rec.Digimode.left(6);
 
-  setText(Control::emode, aktMode);
+  setText(Control::emode, bandMode_.aktMode);
   const bool einziger = AnzahlModes() == 1;
-  c(Control::emode).visible = ((aktMode == u"DIGI" || einziger) && ModeInListe(u"DIGITAL"_s)) ||
-                          ((aktMode == u"MGM" || einziger) && ModeInListe(u"MGM"_s));
+  c(Control::emode).visible = ((bandMode_.aktMode == u"DIGI" || einziger) && ModeInListe(u"DIGITAL"_s)) ||
+                              ((bandMode_.aktMode == u"MGM" || einziger) && ModeInListe(u"MGM"_s));
 }
 
 void ContestLogModel::timeAndDate() {
@@ -376,7 +376,7 @@ void ContestLogModel::multiplierDisplay() {
 // The captions of the entry area's score lines for the current band.
 void ContestLogModel::scoreLineCaptions() {
   const QChar typ = GetTyp();
-  const QString bandName = oBaender->Code2BandName(aktBand, false);
+  const QString bandName = oBaender->Code2BandName(bandMode_.aktBand, false);
   c(Control::leqso_).text = u"QSO "_s + bandName;
   QString multi = typ == u'5' || typ == u'P' ? u"Präfixe "_s : u"Multi "_s;
   const std::uint8_t pro = contestRec().MultiPro;

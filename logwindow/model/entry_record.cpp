@@ -246,8 +246,8 @@ void ContestLogModel::QSOinEditor() {
   setText(Control::eCall2, q.clCall2());
   contact_.CallChangeSperre = false;
 
-  c(Control::lMode).text = q.clMode().isEmpty() ? aktMode : q.clMode();
-  wagBand = oBaender->Code2BandName(q.clBandcode().isNull() ? aktBand : q.clBandcode(), false);
+  c(Control::lMode).text = q.clMode().isEmpty() ? bandMode_.aktMode : q.clMode();
+  wagBand = oBaender->Code2BandName(q.clBandcode().isNull() ? bandMode_.aktBand : q.clBandcode(), false);
   c(Control::lband).text = wagBand;
 
   const std::int32_t datum = q.clDatum();
@@ -289,7 +289,7 @@ void ContestLogModel::QSOinEditor() {
   contact_.RSTChangeSperre = false;
 
   double f = q.clfreq();
-  if (oBaender->Freq2Code(f) != aktBand) f = bandFrequenz(aktBand, aktMode);
+  if (oBaender->Freq2Code(f) != bandMode_.aktBand) f = bandFrequenz(bandMode_.aktBand, bandMode_.aktMode);
   setText(Control::eFreq, frequenzText(f));
 
   AktualisiereMultiesUndPunkteImEditor(false);
@@ -404,9 +404,9 @@ void ContestLogModel::eCallKeyDown(Control sender) {
 
 void ContestLogModel::emodeChange() {
   if (!c(Control::emode).visible) return;
-  aktMode = fieldText(Control::emode).left(6);
+  bandMode_.aktMode = fieldText(Control::emode).left(6);
   QString bericht = u"599"_s;
-  oModi->Mode59(bericht, aktMode, false);
+  oModi->Mode59(bericht, bandMode_.aktMode, false);
   bericht = oStrings->PadCut(bericht, 3, true);
   setText(Control::eRSTr1, bericht);
   setText(Control::eRSTs1, bericht);

@@ -171,7 +171,7 @@ void ContestLogModel::PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString
   const std::int32_t x = contlogalle->ZusatzMultiPunkte(k, t, &kopf(), &rec);
   MultiplierState::Addition& z = multipliers_.added[k];
   z.amount = 1 + x;
-  z.onCurrentBand = band == aktBand;
+  z.onCurrentBand = band == bandMode_.aktBand;
   // The slot the full count puts the kind in: member numbers that count
   // apart are still counted on the band where they were new.
   z.slot = GetBandIndex(band, rec.MultiPro, GetTyp(), true);
@@ -298,7 +298,7 @@ std::int32_t ContestLogModel::zaehleArt(std::uint8_t k, QChar band, bool listen,
   if (rec.MultiPro != 2) return band.isNull() ? 0 : zaehle(QString(), listen);
   // Per band and mode: the counts of every mode, the lists of the current
   // mode alone (the values a contact in that mode is tested against).
-  const QString aktCode(oModi->GetModeCode(aktMode));
+  const QString aktCode(oModi->GetModeCode(bandMode_.aktMode));
   std::int32_t summe = 0;
   for (int i = 1; i <= 100; ++i) {
     if (rec.ModeArray[i].isEmpty()) continue;
@@ -312,7 +312,8 @@ void ContestLogModel::ZaehleAktMulties() {
   trace(u"TContestLogStd.ZaehleAktMulties in"_s);
   TContestRec& rec = contestRec();
   NimmNeuMultiesZurueck();
-  const QString fuer = QString(aktBand) + (rec.MultiPro == 2 ? QString(oModi->GetModeCode(aktMode)) : QString());
+  const QString fuer =
+      QString(bandMode_.aktBand) + (rec.MultiPro == 2 ? QString(oModi->GetModeCode(bandMode_.aktMode)) : QString());
   const std::uint8_t gemerkt = rec.MultiProAbweichendMulti4;
   const auto ausnahme16 = [&](std::uint8_t k) {
     const bool a = k == mt::memberOrZone && gemerkt == 1;
@@ -329,7 +330,8 @@ void ContestLogModel::ZaehleAktMulties() {
     logAnswers_.forget();
     for (TMultiItem& item : *multipliers_.Multies) item = TMultiItem{};
     multipliers_.wagMulti = 0;
-    for (std::uint8_t k : gezaehlteMultiArten) multipliers_.wagMulti += zaehleArt(k, aktBand, true, ausnahme16(k));
+    for (std::uint8_t k : gezaehlteMultiArten)
+      multipliers_.wagMulti += zaehleArt(k, bandMode_.aktBand, true, ausnahme16(k));
     rec.MultiProAbweichendMulti4 = gemerkt;
     multipliers_.listsFor = fuer;
   }
@@ -360,7 +362,7 @@ void ContestLogModel::ZaehleAktMulties() {
     }
     multipliers_.MultiesInitialisiert = true;
   }
-  const std::uint8_t slot = GetBandIndex(aktBand, rec.MultiPro, GetTyp(), false);
+  const std::uint8_t slot = GetBandIndex(bandMode_.aktBand, rec.MultiPro, GetTyp(), false);
   multipliers_.wagPunkte = slot > 0 ? multipliers_.arrPunkte[slot] : 0;
   multipliers_.wagQSOBand = slot > 0 ? multipliers_.arrQSO[slot] : 0;
   ZeigePunkte();

@@ -67,7 +67,7 @@ void ContestLogModel::ZeigePunkte() {
     const bool multiZeile = da && proBand && !rec.MultiSindPunkte && !keineMultis;
     c(rowControl(Control::leMulti1_, n)).visible = multiZeile;
     c(rowControl(Control::lMulti1_, n)).visible = multiZeile;
-    const std::int32_t farbe = da && band == aktBand ? yellow : silver;
+    const std::int32_t farbe = da && band == bandMode_.aktBand ? yellow : silver;
     for (const Control l :
          {rowControl(Control::lQSO1_, n), rowControl(Control::leQSO1_, n), rowControl(Control::lMulti1_, n),
           rowControl(Control::leMulti1_, n), rowControl(Control::lPunkte1_, n), rowControl(Control::lePunkte1_, n)})

@@ -248,7 +248,7 @@ void TContestLogStd::preeingabe(std::uint8_t wie, bool vonrechts) {
 
 void TContestLogStd::btnNeuClick(TObject*) {
   if (BrowCtrlLog && BrowLogbuch->GetCurrentKeyNr() != qy::keyBandcodeBandNrIntern) {
-    const QString band(model_->aktBand);
+    const QString band(model_->bandMode().aktBand);
     BrowLogbuch->ResetBrow(0, qy::keyBandcodeBandNrIntern, band, band, true, true, eBrowRefLetzte);
   }
   inModel([this] { model_->btnNeuClick(); });

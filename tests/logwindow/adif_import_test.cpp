@@ -370,7 +370,7 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
     for (std::uint8_t k : {mt::dxcc, mt::prefix})
       for (int i = 1; i <= multiesPerKind && !s.item(k, i).s.isEmpty(); ++i)
         st.listen << s.item(k, i).s + QString::number(s.item(k, i).si);
-    st.listen << m.c(Control::lmulti_).text << m.c(Control::leinmulti).text << QString(m.aktBand);
+    st.listen << m.c(Control::lmulti_).text << m.c(Control::leinmulti).text << QString(m.bandMode().aktBand);
     return st;
   };
 
@@ -600,7 +600,7 @@ TEST_F(AdifImportTest, PeriodOfTheOpenLog) {
                           record(u"DL3CC"_s, u"20260315"_s, u"1400"_s);
   EXPECT_EQ(importiereAdif(m, adifDatensaetze(outside), fields, false, true).meldung(),
             u"0 Datensätze importiert\r\n3 fehlende oder falsche Zeitangaben"_s);
-  EXPECT_EQ(m.aktBand, u'c');
+  EXPECT_EQ(m.bandMode().aktBand, u'c');
   EXPECT_EQ(m.c(Control::eFreq).text, u"7,012"_s);
   EXPECT_TRUE(listedRows().isEmpty());
 
@@ -609,7 +609,7 @@ TEST_F(AdifImportTest, PeriodOfTheOpenLog) {
   EXPECT_EQ(importiereAdif(m, adifDatensaetze(inside), fields, false, true).meldung(),
             u"2 Datensätze importiert"_s);
   EXPECT_EQ(listedRows().size(), 2);
-  EXPECT_EQ(m.aktBand, u'b');
+  EXPECT_EQ(m.bandMode().aktBand, u'b');
 }
 
 // What the save itself puts right in the entry (a missing received number

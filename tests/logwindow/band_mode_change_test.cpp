@@ -35,16 +35,16 @@ TEST_F(BandModeTest, BandList) {
   m.listSchliessen(Control::listband);
   EXPECT_FALSE(c(Control::listband).visible);
   EXPECT_EQ(view.focused.last(), Control::eRSTr2);
-  EXPECT_EQ(m.aktBand, u'c');
+  EXPECT_EQ(m.bandMode().aktBand, u'c');
 
   m.setText(Control::eCall, u"DL1XYZ"_s);
-  m.lastfreq = 3.5f;
+  ModelProbe::bandMode(m).lastfreq = 3.5f;
   m.btnBanda1Click();
   m.btnBanda1Click();
   m.listbandDblClick();
-  EXPECT_EQ(m.aktBand, u'd');
+  EXPECT_EQ(m.bandMode().aktBand, u'd');
   EXPECT_EQ(c(Control::eCall).text, u"DL1XYZ"_s);
-  EXPECT_EQ(m.lastfreq, 0.0f);
+  EXPECT_EQ(m.bandMode().lastfreq, 0.0f);
   EXPECT_FALSE(c(Control::listband).visible);
 }
 
@@ -102,7 +102,7 @@ TEST_F(BandModeTest, ModeChange) {
 TEST_F(BandModeTest, BandChangeTestsTheContactAgain) {
   ContestLogModel& m = openWith(u'x', rules(u"bc"_s, {mt::dxcc}), {{u"F5AAA"_s, u'c', u"CW"_s, u"F"_s}});
   // The log opens on the band of its last contact.
-  EXPECT_EQ(m.aktBand, u'c');
+  EXPECT_EQ(m.bandMode().aktBand, u'c');
   m.WechsleBand(u'b', true);
   typeCall({u"F6BBB"_s, u'b', u"CW"_s, u"F"_s});
   EXPECT_EQ(m.multipliers().arrMulties[u'b'], 1);
@@ -199,7 +199,7 @@ TEST_F(BandModeWindow, BandLabelFrequencyAndStoredBandAgree) {
       EXPECT_EQ(band(), m80);
       EXPECT_EQ(ctl(u"lMode"_s)->Caption(), u"SSB"_s);
       EXPECT_EQ(freq(), frequency);
-      EXPECT_EQ(w.model().aktBand, u'b');
+      EXPECT_EQ(w.model().bandMode().aktBand, u'b');
 
       focus(ctl<TWinControl>(u"eCall"_s));
       typeText(ctl(u"eCall"_s), u"DL1ABC"_s);
@@ -214,7 +214,7 @@ TEST_F(BandModeWindow, BandLabelFrequencyAndStoredBandAgree) {
       EXPECT_EQ(oBaender->Freq2Code(t.clfreq()), u'b');
       // The next contact stays on 80 m.
       EXPECT_EQ(band(), m80);
-      EXPECT_EQ(w.model().aktBand, u'b');
+      EXPECT_EQ(w.model().bandMode().aktBand, u'b');
       click(ctl(u"MenueBeenden"_s));
     });
     window_->Free();

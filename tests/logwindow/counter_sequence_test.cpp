@@ -22,7 +22,7 @@ class CounterSequenceTest : public MultiplierTest {
     const QString prefix = country + QString::number(rng() % 3);
     QString call = prefix + QChar(u'A' + int(rng() % 5)) + QChar(u'A' + int(rng() % 5));
     if (rng() % 5 == 0) call += u"/P"_s;
-    Contact k{call, model->aktBand, model->aktMode, country, prefix};
+    Contact k{call, model->bandMode().aktBand, model->bandMode().aktMode, country, prefix};
     k.call2 = QString::number(3000 + rng() % 6);
     return k;
   }
@@ -55,8 +55,8 @@ class CounterSequenceTest : public MultiplierTest {
     ContestLogModel freshModel(0, &otherView);
     freshModel.FormCreate(1080);
     freshModel.DoOnFormShow();
-    if (freshModel.aktMode != live.aktMode) freshModel.WechsleMode(live.aktMode);
-    if (freshModel.aktBand != live.aktBand) freshModel.WechsleBand(live.aktBand, true);
+    if (freshModel.bandMode().aktMode != live.bandMode().aktMode) freshModel.WechsleMode(live.bandMode().aktMode);
+    if (freshModel.bandMode().aktBand != live.bandMode().aktBand) freshModel.WechsleBand(live.bandMode().aktBand, true);
     for (std::uint8_t k : {mt::dxcc, mt::prefix, mt::memberOrZone})
       for (int i = 1; i <= multiesPerKind; ++i) {
         const TMultiItem& a = live.multipliers().item(k, i);

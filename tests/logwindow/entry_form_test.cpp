@@ -47,8 +47,8 @@ TEST_F(EntryFormTest, BandAndModeButtonsOnlyWithAChoice) {
   EXPECT_FALSE(c(Control::btnBanda1).visible);
   EXPECT_EQ(model->bandModeLists().listband, (QStringList{u"80 m"_s, u"40 m"_s}));
   EXPECT_EQ(model->bandModeLists().listmode, (QStringList{u"CW"_s, u"SSB"_s}));
-  EXPECT_EQ(model->aktBand, u'b');
-  EXPECT_EQ(model->aktMode, u"CW"_s);
+  EXPECT_EQ(model->bandMode().aktBand, u'b');
+  EXPECT_EQ(model->bandMode().aktMode, u"CW"_s);
 }
 
 TEST_F(EntryFormTest, TheDigitalModeIsTypedInTheModeEdit) {
@@ -70,7 +70,7 @@ TEST_F(EntryFormTest, TheDigitalModeIsTypedInTheModeEdit) {
     for (int i = 0; i < f.modes.size(); ++i) r.ModeArray[i + 1] = f.modes[i];
     r.Digimode = f.digimode;
     open(u'x', r);
-    EXPECT_EQ(model->aktMode, f.aktMode) << f.modes.join(u',').toStdString();
+    EXPECT_EQ(model->bandMode().aktMode, f.aktMode) << f.modes.join(u',').toStdString();
     EXPECT_EQ(c(Control::emode).visible, f.emode) << f.modes.join(u',').toStdString();
     EXPECT_EQ(c(Control::emode).text, f.aktMode);
     model.reset();
@@ -262,8 +262,8 @@ TEST_F(EntryFormTest, TheLogReopensOnItsLastBandAndMode) {
       k.stdlastcontestband_ukwmodesperren = f.band;
       k.stdlastcontestmode_ukwdoksperren = f.mode;
     });
-    EXPECT_EQ(model->aktBand, f.aktBand) << int(f.band);
-    EXPECT_EQ(model->aktMode, f.aktMode) << int(f.mode);
+    EXPECT_EQ(model->bandMode().aktBand, f.aktBand) << int(f.band);
+    EXPECT_EQ(model->bandMode().aktMode, f.aktMode) << int(f.mode);
     model.reset();
   }
 }
@@ -310,7 +310,8 @@ TEST_F(EntryFormTest, BandTimeWindowsChooseTheBand) {
       k.stdBandauto_ukwlocmulti.set(true);
       k.stdlastcontestband_ukwmodesperren = 1;
     });
-    EXPECT_EQ(model->aktBand, f.aktBand) << f.firstOne.Datumvon.toStdString() << " " << f.firstOne.zeitvon.toStdString();
+    EXPECT_EQ(model->bandMode().aktBand, f.aktBand)
+        << f.firstOne.Datumvon.toStdString() << " " << f.firstOne.zeitvon.toStdString();
     model.reset();
   }
 }

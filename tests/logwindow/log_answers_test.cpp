@@ -74,7 +74,7 @@ TEST_F(LogAnswersTest, AnotherWriterIsSeen) {
   typeCall({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
   EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
 
-  addContact(u"DL1AAA"_s, m.aktBand, m.aktMode, 7);
+  addContact(u"DL1AAA"_s, m.bandMode().aktBand, m.bandMode().aktMode, 7);
   m.setText(Control::eDatumD, u"15.01.2024"_s);
   m.setText(Control::eZeitD, u"10:05"_s);
   m.setText(Control::eCall, u"OK1AB"_s);
@@ -104,12 +104,12 @@ TEST_F(LogAnswersTest, ABatchCarriesItsOwnContacts) {
   ContestLogModel::SpeicherStapel batch(m);
   ASSERT_TRUE(store(u"F5AAA"_s));
   EXPECT_EQ(m.contact().aktlfdnummer, 2);
-  typeCall({u"F6ZZZ"_s, m.aktBand, m.aktMode, u"F"_s});
+  typeCall({u"F6ZZZ"_s, m.bandMode().aktBand, m.bandMode().aktMode, u"F"_s});
   EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
-  typeCall({u"G4AAA"_s, m.aktBand, m.aktMode, u"G"_s});
+  typeCall({u"G4AAA"_s, m.bandMode().aktBand, m.bandMode().aktMode, u"G"_s});
   EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), u"G"_s);
   ASSERT_TRUE(store(u"G4AAA"_s));
-  typeCall({u"G3XYZ"_s, m.aktBand, m.aktMode, u"G"_s});
+  typeCall({u"G3XYZ"_s, m.bandMode().aktBand, m.bandMode().aktMode, u"G"_s});
   EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
   TdbContest t(module.kopf.GetQSOTyp(), logNumber);
   ASSERT_TRUE(t.FindeCall(u"G4AAA"_s));

@@ -108,9 +108,9 @@ class LogCorrections : public LogModelTest {
   // Enter.
   void typeCall(const Variant& variant, int i, const QString& call) {
     const QChar band = bands[i % 3];
-    if (model->aktBand != band) model->WechsleBand(band, true);
+    if (model->bandMode().aktBand != band) model->WechsleBand(band, true);
     const QString mode = i % 4 == 3 ? u"SSB"_s : u"CW"_s;
-    if (model->aktMode != mode) model->WechsleMode(mode);
+    if (model->bandMode().aktMode != mode) model->WechsleMode(mode);
     const QTime clockTime = now.time();
     model->setText(Control::eDatumD, now.date().toString(u"dd.MM.yyyy"_s));
     model->setText(Control::eZeitD, clockTime.toString(u"hh:mm"_s));

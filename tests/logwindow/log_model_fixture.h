@@ -29,10 +29,11 @@ inline void PrintTo(Control k, std::ostream* os) { *os << controlName(k).toStrin
 
 namespace qy::test {
 
-// The multiplier state of a model as a test sets it, where typing cannot
-// bring it.
+// The multiplier state and the current band and mode of a model as a test
+// sets them, where typing cannot bring them.
 struct ModelProbe {
   static MultiplierState& multipliers(ContestLogModel& m) { return m.multipliers_; }
+  static CurrentBandMode& bandMode(ContestLogModel& m) { return m.bandMode_; }
 };
 
 // The window side of the model, recorded.

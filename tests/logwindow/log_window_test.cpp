@@ -92,7 +92,7 @@ TEST_F(LogWindowTest, AContactTypedByKeys) {
     for (const QString& name : {u"lContestCaption"_s, u"lzurueck"_s})
       EXPECT_GE(textContrast(picture, placeIn(&w, ctl(name))), 4.5) << name.toStdString();
 
-    w.model().aktBand = u'c';
+    ModelProbe::bandMode(w.model()).aktBand = u'c';
     click(ctl(u"lzurueck"_s));
   });
   EXPECT_EQ(storedHeader(logNumber).stdlastcontestband_ukwmodesperren, 2);
@@ -111,7 +111,7 @@ TEST_F(LogWindowTest, EveryWayOfClosingFinishesTheLog) {
   model.reset();
   openWindow();
   showModal([&] {
-    window_->model().aktBand = u'c';
+    ModelProbe::bandMode(window_->model()).aktBand = u'c';
     closeWindow(window_);
   });
   EXPECT_EQ(storedHeader(logNumber).stdlastcontestband_ukwmodesperren, 2);
@@ -121,7 +121,7 @@ TEST_F(LogWindowTest, EveryWayOfClosingFinishesTheLog) {
   openWindow();
   showForm(window_);
   EXPECT_TRUE(window_->model().windowState().aktiv);
-  window_->model().aktBand = u'b';
+  ModelProbe::bandMode(window_->model()).aktBand = u'b';
   window_->Free();
   window_ = nullptr;
   EXPECT_EQ(storedHeader(logNumber).stdlastcontestband_ukwmodesperren, 1);

@@ -78,7 +78,7 @@ int copy(std::int32_t log, char name, int howMany, int pauseMs, int waitFor) {
       ContestLogModel freshModel(0, nullptr);
       freshModel.FormCreate(1080);
       freshModel.DoOnFormShow();
-      if (freshModel.aktBand != u'b') freshModel.WechsleBand(u'b', true);
+      if (freshModel.bandMode().aktBand != u'b') freshModel.WechsleBand(u'b', true);
       if (!(m.multipliers().arrQSO == freshModel.multipliers().arrQSO) ||
           !(m.multipliers().arrMulties == freshModel.multipliers().arrMulties) ||
           m.multipliers().wagMulti != freshModel.multipliers().wagMulti ||
