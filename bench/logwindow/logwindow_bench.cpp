@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
   });
   qy::bench::report("logwindow.open_50k", openUs / 1000.0, "ms", scan);
 
-  m->MitTimerCallchange = false;
+  m->useCallTimer(false);
   const double checkUs = qy::bench::medianMicroseconds(300, [&](int i) {
     m->setText(Control::eCall, call((i * 7919) % 60000));
     m->wagPost_Edit(Control::eCall);

@@ -73,8 +73,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   };
   const auto text = [&](Control feld) { return m.c(feld).text; };
   TdbContest& q = *m.dbContestQSO;
-  m.wagcallchecked = true;
-  q.Clear();
+  m.startImportedContact();
 
   const QString mode = V(u"MODE"_s, text(Control::emode));
   if (!ModeErlaubt(rec, mode, modebandcheck)) {
@@ -209,14 +208,14 @@ AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, c
   struct Zurueck {
     ContestLogModel& m;
     bool uhr = m.c(Control::timerzeit).enabled;
-    bool mitTimer = m.MitTimerCallchange;
+    bool mitTimer = m.callCheck().MitTimerCallchange;
     ~Zurueck() {
       m.c(Control::timerzeit).enabled = uhr;
-      m.MitTimerCallchange = mitTimer;
+      m.useCallTimer(mitTimer);
     }
   } zurueck{m};
   m.c(Control::timerzeit).enabled = false;
-  m.MitTimerCallchange = false;
+  m.useCallTimer(false);
   AdifZaehler zaehler;
   ContestLogModel::SpeicherStapel stapel(m);
   const AdifZuordnung zuordnung(&tsadiffelder);

@@ -39,7 +39,7 @@ bool in(float f, std::initializer_list<Segment> segmente) {
 
 void ContestLogModel::eCallChange() {
   if (contact_.CallChangeSperre) return;
-  if (MitTimerCallchange && Hook<ContestModuleAccess>::installed()->ImportDateiname().isEmpty()) {
+  if (callCheck_.MitTimerCallchange && Hook<ContestModuleAccess>::installed()->ImportDateiname().isEmpty()) {
     // Restarted by every key: it fires 200 ms after the last one.
     c(Control::TimerCallChange).enabled = false;
     c(Control::TimerCallChange).enabled = true;
@@ -59,7 +59,7 @@ void ContestLogModel::TimerCallChangeTimer() {
 
 void ContestLogModel::VerarbeiteCallAenderung() {
   if (contact_.CallChangeSperre) return;
-  ++callAenderungen;
+  ++callCheck_.callAenderungen;
   QSOausEditor();
   TdbContest& q = *dbContestQSO;
   if (q.clCALL().size() <= 1 || !contlogalle->GetWerteStd(&q, &kopf(), contestRec(), punkteFunktion())) {
@@ -100,7 +100,7 @@ void ContestLogModel::wagPost_Edit(Control sender) {
   }
   QSOinEditor();
   const bool speicherbar = PruefeVorSpeichern();
-  if (GetLastCommand == 1) {
+  if (callCheck_.GetLastCommand == 1) {
     // Enter in the last field of the entry stores the contact, or tells
     // why it cannot.
     const int eigener = c(sender).tag;
@@ -112,7 +112,7 @@ void ContestLogModel::wagPost_Edit(Control sender) {
     else if (!weiter)
       showNotStored();
   }
-  GetLastCommand = 0;
+  callCheck_.GetLastCommand = 0;
   trace(u"TContestLogStd.wagPost_Edit out"_s);
 }
 
@@ -161,6 +161,11 @@ bool ContestLogModel::checkDuplicates(bool mitTagen) {
   return ergebnis(contlogalle->_prim_Check_CallDoppelt_nvorhanden(call, &rec, &q, kurz));
 }
 
+void ContestLogModel::startImportedContact() {
+  callCheck_.wagcallchecked = true;
+  dbContestQSO->Clear();
+}
+
 void ContestLogModel::PruefeCall() {
   TdbContest& q = *dbContestQSO;
   if (q.clCALL() == contact_.AltCall) return;
@@ -170,7 +175,7 @@ void ContestLogModel::PruefeCall() {
     q.setclPrefix(QString());
   }
   if (!q.clCALL().isEmpty()) {
-    wagcallchecked = true;
+    callCheck_.wagcallchecked = true;
     TdbContest& t = *dbContestTempIntern;
     if (t.FindeCall(q.clCALL())) {
       if (q.clName().isEmpty()) q.setclName(t.clName());
@@ -183,7 +188,7 @@ void ContestLogModel::PruefeCall() {
   if (q.clCALL().size() > 1) {
     if (!checkDuplicates(true)) {
       // Refused: the entry is cleared but for date, time, band and mode.
-      wagcallchecked = false;
+      callCheck_.wagcallchecked = false;
       const QString lqso = c(Control::lqsopartner).text;
       q.setclCALL(QString());
       q.setclRSTr(q.clRSTr().left(3).leftJustified(3, u' '));

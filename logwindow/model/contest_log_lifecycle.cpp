@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 void ContestLogModel::FormCreate(int desktopHeight) {
   window_.keinresize = true;
-  MitTimerCallchange = true;
+  callCheck_.MitTimerCallchange = true;
   contact_.CallChangeSperre = true;
   setText(Control::eCall, QString());
   c(Control::lDXCCLand).text.clear();

@@ -37,6 +37,7 @@
 #include "contest/records/contest_rec.h"
 #include "foundation/records/one_based_array.h"
 #include "logwindow/model/band_mode_lists.h"
+#include "logwindow/model/call_check_state.h"
 #include "logwindow/model/current_band_mode.h"
 #include "logwindow/model/log_answers.h"
 #include "logwindow/model/log_controls.h"
@@ -169,11 +170,12 @@ class ContestLogModel {
   void preeingabe(std::uint8_t wie, bool vonrechts);
   // The tick of the clock timer; also run by the save.
   void timerzeitTimer();
-  // A key pressed in an entry field: it ends what Enter started, and a
-  // name or QTH typed into its own edit or into an exchange part holding
-  // it is the operator's own, kept over the call tables and read by
-  // QSOausEditor.
-  void eCallKeyDown(Control sender);
+  // A key pressed in an entry field: Enter (enter) makes the field change
+  // it brings one that comes from Enter, any other key ends what Enter
+  // started; a name or QTH typed into its own edit or into an exchange
+  // part holding it is the operator's own, kept over the call tables and
+  // read by QSOausEditor.
+  void eCallKeyDown(Control sender, bool enter);
   // A blank typed into a received edit is taken, except in contest types
   // 105 ('i') and 20.
   void eRSTr3KeyPress(QChar& Key) const;
@@ -255,11 +257,13 @@ class ContestLogModel {
   bool PruefeFrequenz() const;
   // Leaving an entry field.
   void eCallExit(Control sender);
-  // 1 while the field change comes from Enter.
-  std::uint8_t GetLastCommand = 0;
-  bool wagcallchecked = false;
-  // How often the changed call was processed.
-  int callAenderungen = 0;
+  // The call check's flags.
+  const CallCheckState& callCheck() const { return callCheck_; }
+  // Whether a changed call waits for a pause in typing (the call timer).
+  void useCallTimer(bool on) { callCheck_.MitTimerCallchange = on; }
+  // An imported record starts: its call counts as checked, the record of
+  // the contact being typed is cleared.
+  void startImportedContact();
 
   // ---- Saving (contact_save.cpp)
 
@@ -301,10 +305,6 @@ class ContestLogModel {
   // (duplicate rule, multipliers, points) in the order the contacts were
   // made, the counters and the header counted anew.
   void NachLogAenderung();
-  // Contacts were stored before others already in the log, the first of
-  // them in row firstRow (0: none): the same, unless every contact keeps
-  // the verdicts its save gave it (late_contacts.cpp).
-  void afterLateContacts(int firstRow);
 
   // ---- A batch of saves (save_batch.cpp)
 
@@ -371,7 +371,6 @@ class ContestLogModel {
   void unlockPainting(bool locked);
   // The scale of the entry's other parts, taken from the quick scaling.
   void scaleOtherParts(double scale) { window_.LEScaleAlle = scale; }
-  bool MitTimerCallchange = false;
 
   // The current band and mode, the band the entry returns to, the
   // frequency of the last contact.
@@ -531,6 +530,10 @@ class ContestLogModel {
   void recountLog(bool inZeitfolge);
   bool shortRoadPossible() const;
   bool numbersInTimeOrder(TdbContest& lauf, int ref) const;
+  // Contacts were stored before others already in the log, the first of
+  // them in row firstRow (0: none): NachLogAenderung, unless every contact
+  // keeps the verdicts its save gave it (late_contacts.cpp).
+  void afterLateContacts(int firstRow);
   bool lateContactsKeepVerdicts(int firstRow);
   bool setMarks(const CorrectionGroup& g, TdbContest& lauf, int ref, const std::set<int>& gekippt);
   // The judge of the duplicate rule on a scratch table of the log.
@@ -648,6 +651,7 @@ class ContestLogModel {
   MultiplierState multipliers_;
   BandModeLists bandModeLists_;
   CurrentBandMode bandMode_;
+  CallCheckState callCheck_;
   WindowState window_;
   // The contact being typed beside its record.
   TypedContact contact_;

@@ -394,8 +394,8 @@ void ContestLogModel::takeOwnNameOrQth(Control field, const QString& text) {
   }
 }
 
-void ContestLogModel::eCallKeyDown(Control sender) {
-  GetLastCommand = 0;
+void ContestLogModel::eCallKeyDown(Control sender, bool enter) {
+  callCheck_.GetLastCommand = enter ? 1 : 0;
   const TContestRec& rec = contestRec();
   const int teil = sender == Control::eRSTr2 ? rec.ZweitRSTr : sender == Control::eRSTr3 ? rec.DrittRSTr : 0;
   if (sender == Control::eName || teil == mt::name) contact_.enamemanuell = true;

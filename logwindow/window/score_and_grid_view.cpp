@@ -128,10 +128,9 @@ void TContestLogStd::connectEntryKeys() {
       inModel([&] { model_->eCallExit(name); });
     };
     e->OnKeyDown = [this, name](TObject* s, TKeyCode& Key, TShiftState) {
-      model_->eCallKeyDown(name);
+      model_->eCallKeyDown(name, Key == VK_RETURN);
       if (Key != VK_RETURN) return;
       Key = 0;
-      model_->GetLastCommand = 1;
       qy::eCallKeyDownPrim(s, this, GetAktivForm(), panelEingabe, nullptr,
                            dynamic_cast<TvqEdit*>(FindComponent(u"emode"_s)));
     };

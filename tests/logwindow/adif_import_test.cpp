@@ -301,7 +301,7 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
 
   ContestLogModel& m = open(u'x', r, period);
   m.c(Control::timerzeit).enabled = true;
-  m.MitTimerCallchange = true;
+  m.useCallTimer(true);
   const QString adif =
       u"<EOH>\n"
       "<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:6>100000<MODE:2>CW<FREQ:5>3.525<RST_RCVD:3>599<SRX:2>12<EOR>\n"
@@ -323,7 +323,7 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
                         m.contact().aktlfdnummer}),
             sums);
   EXPECT_TRUE(m.c(Control::timerzeit).enabled);
-  EXPECT_TRUE(m.MitTimerCallchange);
+  EXPECT_TRUE(m.callCheck().MitTimerCallchange);
 
   // With the checks off the same refused records pass but the duplicate.
   model.reset();
@@ -375,7 +375,7 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
   };
 
   ContestLogModel& single = open(u'x', r);
-  single.MitTimerCallchange = false;
+  single.useCallTimer(false);
   single.c(Control::timerzeit).enabled = false;
   AdifZaehler ze;
   for (const QString& record : records) ImportEinQSOADIF(single, record, true, false, ze, fields);

@@ -49,23 +49,23 @@ TEST_F(CallCheckTest, TheCallTimer) {
   const int runs = c(Control::TimerCallChange).tag;
   QString call;
   for (QChar ch : u"DL1ABC"_s) m.setText(Control::eCall, call += ch);
-  EXPECT_EQ(m.callAenderungen, 0);
+  EXPECT_EQ(m.callCheck().callAenderungen, 0);
   EXPECT_TRUE(c(Control::TimerCallChange).enabled);
   EXPECT_EQ(c(Control::TimerCallChange).tag, runs + 6);
   m.TimerCallChangeTimer();
-  EXPECT_EQ(m.callAenderungen, 1);
+  EXPECT_EQ(m.callCheck().callAenderungen, 1);
   EXPECT_FALSE(c(Control::TimerCallChange).enabled);
   EXPECT_EQ(qso().clDXCC(), u"DL"_s);
 
-  m.MitTimerCallchange = false;
+  m.useCallTimer(false);
   m.setText(Control::eCall, u"F5"_s);
   m.setText(Control::eCall, u"F5A"_s);
-  EXPECT_EQ(m.callAenderungen, 3);
+  EXPECT_EQ(m.callCheck().callAenderungen, 3);
   EXPECT_EQ(qso().clDXCC(), u"F"_s);
   // One character: no prefix.
   qso().setclDXCC(QString());
   m.setText(Control::eCall, u"Q"_s);
-  EXPECT_EQ(m.callAenderungen, 4);
+  EXPECT_EQ(m.callCheck().callAenderungen, 4);
   EXPECT_EQ(qso().clDXCC(), QString());
   EXPECT_TRUE(attentions().isEmpty());
 }
@@ -81,7 +81,7 @@ TEST_F(CallCheckTest, DuplicateRules) {
     EXPECT_EQ(c(Control::eDatumD).text, u"16.01.2024"_s);
     EXPECT_EQ(m.bandMode().aktBand, u'b');
     EXPECT_EQ(m.bandMode().aktMode, u"CW"_s);
-    EXPECT_FALSE(m.wagcallchecked);
+    EXPECT_FALSE(m.callCheck().wagcallchecked);
     // Another mode is accepted.
     typeCallInto(u"DL1ABC"_s, u'b', u"SSB"_s);
     EXPECT_TRUE(attentions().isEmpty());

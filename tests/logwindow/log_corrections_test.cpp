@@ -101,7 +101,7 @@ class LogCorrections : public LogModelTest {
     const TContestRec rec = rulesFor(variant);
     oSetups->getContest()->MeldungenUnterdruecken = true;
     open(variant.contestType, rec, headerFill);
-    model->MitTimerCallchange = false;
+    model->useCallTimer(false);
     return rec;
   }
   // One contact as the operator types it: band and mode, call, exchange,
@@ -453,7 +453,7 @@ TEST_F(LogCorrections, AnEditedContactKeepsItsPlaceAndNumber) {
   rec.ZweitRSTr = mt::dok;
   rec.MultiSet.include(mt::dok);
   open(u'x', rec);
-  model->MitTimerCallchange = false;
+  model->useCallTimer(false);
   const Variant variant{"", u'x', {}, [](int i) {
                           return QList<std::pair<Control, QString>>{{Control::eRSTr2, i % 2 ? u"A01"_s : u"B02"_s}};
                         }};
