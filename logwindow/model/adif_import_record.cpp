@@ -217,7 +217,7 @@ AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, c
   m.c(Control::timerzeit).enabled = false;
   m.useCallTimer(false);
   AdifZaehler zaehler;
-  ContestLogModel::SpeicherStapel stapel(m);
+  ContestLogModel::BatchScope stapel(m);
   const AdifZuordnung zuordnung(&tsadiffelder);
   // Band, mode and frequency of the entry before the import.
   const QChar band = m.bandMode().aktBand;

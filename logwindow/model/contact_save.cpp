@@ -339,12 +339,12 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
   // The tentative values stay in the lists as worked values.
   multipliers_.NeuMulties = {};
   multipliers_.added = {};
-  markenLoeschen();
+  clearMarks();
   updateCallDatabase();
   ZeigePunkte();
   zeigeLetzteZeile();
   if (batch_.isOpen())
-    imStapelGespeichert();
+    storedInBatch();
   else
     afterLateContacts(batch_.takeOutOfOrder());
   preeingabe(0, false);

@@ -314,13 +314,13 @@ class ContestLogModel {
   // grid, the score panel and the log list follow once when the batch
   // closes. What the batch leaves equals what the saves one by one leave.
   // A failed save rolls back itself alone.
-  class SpeicherStapel {
+  class BatchScope {
    public:
-    explicit SpeicherStapel(ContestLogModel& m);
+    explicit BatchScope(ContestLogModel& m);
     // Commits the open transaction and refreshes what the saves left.
-    ~SpeicherStapel();
-    SpeicherStapel(const SpeicherStapel&) = delete;
-    SpeicherStapel& operator=(const SpeicherStapel&) = delete;
+    ~BatchScope();
+    BatchScope(const BatchScope&) = delete;
+    BatchScope& operator=(const BatchScope&) = delete;
 
    private:
     ContestLogModel& m_;
@@ -509,10 +509,10 @@ class ContestLogModel {
   // log and the call database; committed, where a failed commit has the
   // counters counted anew from the log.
   SaveBatch batch_;
-  bool stapelBeginnen();
-  void stapelSichern();
+  bool beginBatch();
+  void commitBatch();
   // A contact stored in the batch: every so many the batch commits.
-  void imStapelGespeichert();
+  void storedInBatch();
   // The log list on its last row, deferred in a batch.
   void zeigeLetzteZeile();
 
@@ -523,8 +523,8 @@ class ContestLogModel {
   // The re-judging of one change (correction_rejudge.cpp): false when the
   // change needs the full road (whatever it wrote is rolled back).
   struct CorrectionGroup;
-  struct Zaehlstand;
-  bool rejudgeCorrection(TdbContest* vorher, int ref, std::optional<Zaehlstand>& summen);
+  struct LastCount;
+  bool rejudgeCorrection(TdbContest* vorher, int ref, std::optional<LastCount>& summen);
   // The counters, the lists and the header counted anew from the log;
   // inZeitfolge: the log's numbers are known to run in time order.
   void recountLog(bool inZeitfolge);
@@ -549,34 +549,34 @@ class ContestLogModel {
   void takeBack(std::uint8_t k);
   std::uint8_t countMode(std::uint8_t k) const;
   // The counts of a counting walk beside its multipliers.
-  struct Zaehler {
+  struct BandCounts {
     std::int32_t qso = 0;
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
   };
-  std::int32_t zaehleArt(std::uint8_t k, QChar band, bool listen, bool zaehlen, Zaehler* z = nullptr);
+  std::int32_t countKind(std::uint8_t k, QChar band, bool listen, bool zaehlen, BandCounts* z = nullptr);
   // The header's contacts and multipliers per band index, with the points
   // of arrPunkte, written to the log's header.
-  void schreibeKopf(const OneBasedArray<std::int32_t, 100>& multi, const OneBasedArray<Zaehler, 100>& z);
+  void writeHeader(const OneBasedArray<std::int32_t, 100>& multi, const OneBasedArray<BandCounts, 100>& z);
 
   // ---- The counts after a correction (correction_totals.cpp) ----
   // What the last count of the whole log (or a correction counted by
   // difference) left, and the log's stand then: while nothing changed the
   // log since, a correction changes the counts by what it changed.
-  struct Zaehlstand {
-    quint64 stand = 0;
-    bool inZeitfolge = false;  // the numbers run 1, 2, 3 ... in time order
-    TArrLongint255 punkte{}, qso{}, multies{};
+  struct LastCount {
+    quint64 stamp = 0;
+    bool inTimeOrder = false;  // the numbers run 1, 2, 3 ... in time order
+    TArrLongint255 points{}, qso{}, multiCounts{};
     std::int32_t wagQSO = 0;
     QChar startband;
-    OneBasedArray<std::int32_t, 100> kopfMulti{};
-    OneBasedArray<Zaehler, 100> kopfZaehler{};
+    OneBasedArray<std::int32_t, 100> headerMulti{};
+    OneBasedArray<BandCounts, 100> headerCounts{};
   };
-  Zaehlstand zaehlstand_;
+  LastCount lastCount_;
   quint64 logWriteStamp() const;
   // Writes many rows: the rows written are no longer counted one by one
   // (each costs the count), and the counts are never taken by difference
   // from before them.
-  void vergissSchreibStand();
+  void forgetWriteStamp();
   // The counts were those of the log when LadeKontakt read the contact.
   bool countedWhenLoaded_ = false;
   // A multiplier value on a band, and what its contacts add to the counts.
@@ -593,11 +593,11 @@ class ContestLogModel {
   std::vector<ValueGroup> valueGroups(TdbContest& c) const;
   Contribution contributionOf(const ValueGroup& g, int ohneRef);
   void noteContributionsBefore();
-  bool countTotalsAfter(TdbContest* vorher, int ref, const std::set<int>& gekippt, TdbContest& lauf, Zaehlstand& neu);
-  void takeTotals(const Zaehlstand& neu);
+  bool countTotalsAfter(TdbContest* vorher, int ref, const std::set<int>& gekippt, TdbContest& lauf, LastCount& neu);
+  void takeTotals(const LastCount& neu);
   void ZaehleBandMulties(QChar band);
   TdbContest* multiPlusTable();
-  void markenLoeschen();
+  void clearMarks();
   // The table object the count of all points walks.
   std::unique_ptr<TdbContest> pointsWalkTable_;
   // Whether another program (another connection) committed to the log

@@ -122,7 +122,7 @@ bool ContestLogModel::numbersInTimeOrder(TdbContest& lauf, int ref) const {
   TSqLiteDriver* treiber = driverOf(lauf);
   if (!treiber) return false;
   SqlQuery q(treiber->database());
-  if (ref > 0 && countedWhenLoaded_ && zaehlstand_.inZeitfolge) {
+  if (ref > 0 && countedWhenLoaded_ && lastCount_.inTimeOrder) {
     if (!q.prepare(u"SELECT Datum, Zeit FROM "_s + treiber->tableName() +
                    u" WHERE hrowID BETWEEN ? AND ? ORDER BY hrowID"_s) ||
         !q.bind({{}, {ref - 1, ref + 1}}) || !q.open())
@@ -142,7 +142,7 @@ bool ContestLogModel::numbersInTimeOrder(TdbContest& lauf, int ref) const {
 }
 
 void ContestLogModel::NachKorrektur(TdbContest* vorher, int ref) {
-  std::optional<Zaehlstand> summen;
+  std::optional<LastCount> summen;
   if (!rejudgeCorrection(vorher, ref, summen))
     NachLogAenderung();
   else if (summen)
@@ -153,7 +153,7 @@ void ContestLogModel::NachKorrektur(TdbContest* vorher, int ref) {
   countedWhenLoaded_ = false;
 }
 
-bool ContestLogModel::rejudgeCorrection(TdbContest* vorher, int ref, std::optional<Zaehlstand>& summen) {
+bool ContestLogModel::rejudgeCorrection(TdbContest* vorher, int ref, std::optional<LastCount>& summen) {
   if (!shortRoadPossible() || logChangedElsewhere()) return false;
   TContestRec& rec = contestRec();
   const QChar typ = GetTyp();

@@ -90,7 +90,7 @@ quint64 ContestLogModel::logWriteStamp() const {
   return n ? quint64(*n) : 0;
 }
 
-void ContestLogModel::vergissSchreibStand() {
+void ContestLogModel::forgetWriteStamp() {
   TSqLiteDriver* treiber = driverOf(dbContestQSO);
   if (!treiber) return;
   SqlQuery q(treiber->database());
@@ -104,15 +104,15 @@ bool ContestLogModel::totalsByDifferencePossible() {
   const TContestRec& rec = contestRec();
   if (rec.MultiPro != 0 && rec.MultiPro != 2) return false;
   if (pointsReadTheLog(GetTyp()) || !shortRoadPossible()) return false;
-  for (std::uint8_t k : gezaehlteMultiArten)
+  for (std::uint8_t k : countedMultiKinds)
     if (multipliers::counted(k, rec, true) && !quickKind(k)) return false;
   return true;
 }
 
 void ContestLogModel::noteContributionsBefore() {
   contributionsBefore_.reset();
-  countedWhenLoaded_ = multipliers_.MultiesInitialisiert && zaehlstand_.stand != 0 &&
-                       zaehlstand_.stand == logWriteStamp() && !logChangedElsewhere();
+  countedWhenLoaded_ = multipliers_.MultiesInitialisiert && lastCount_.stamp != 0 &&
+                       lastCount_.stamp == logWriteStamp() && !logChangedElsewhere();
   if (!countedWhenLoaded_ || !totalsByDifferencePossible()) return;
   std::map<ValueGroup, Contribution> beitraege;
   for (const ValueGroup& g : valueGroups(*beforeCorrection_)) beitraege[g] = contributionOf(g, 0);
@@ -121,7 +121,7 @@ void ContestLogModel::noteContributionsBefore() {
 
 std::vector<ContestLogModel::ValueGroup> ContestLogModel::valueGroups(TdbContest& c) const {
   std::vector<ValueGroup> gruppen;
-  for (std::uint8_t k : gezaehlteMultiArten) {
+  for (std::uint8_t k : countedMultiKinds) {
     if (!multipliers::counted(k, contestRec(), true)) continue;
     const QString v = countedValue(k, c);
     if (!v.isEmpty()) gruppen.emplace_back(k, v, c.clBandcode());
@@ -156,25 +156,25 @@ ContestLogModel::Contribution ContestLogModel::contributionOf(const ValueGroup& 
 // changed contact and of the contacts whose duplicate mark turned (gekippt)
 // are given again and stored. Inside the short road's transaction.
 bool ContestLogModel::countTotalsAfter(TdbContest* vorher, int ref, const std::set<int>& gekippt, TdbContest& lauf,
-                                       Zaehlstand& neu) {
+                                       LastCount& neu) {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
-  neu = zaehlstand_;
+  neu = lastCount_;
   const auto punkteSlot = [&](QChar b) { return GetBandIndex(b, rec.MultiPro, typ, false); };
   // The header counts the bands a to z, each at every place it has in the
   // band list.
   const auto kopfZeilen = [&](QChar b, auto&& tue) {
     if (b < u'a' || b > u'z') return;
     for (int i = 1; i <= 100; ++i)
-      if (rec.BandArray[i] == b) tue(neu.kopfZaehler[i], neu.kopfMulti[i]);
+      if (rec.BandArray[i] == b) tue(neu.headerCounts[i], neu.headerMulti[i]);
   };
   const auto zaehltKontakt = [&](TdbContest& c, int schritt) {
     if (const std::uint8_t s = punkteSlot(c.clBandcode()); s > 0) neu.qso[s] += schritt;
-    if (c.clZuBand_alt().isNull()) kopfZeilen(c.clBandcode(), [&](Zaehler& z, std::int32_t&) { z.qso += schritt; });
+    if (c.clZuBand_alt().isNull()) kopfZeilen(c.clBandcode(), [&](BandCounts& z, std::int32_t&) { z.qso += schritt; });
   };
 
   if (vorher) {
-    if (const std::uint8_t s = punkteSlot(vorher->clBandcode()); s > 0) neu.punkte[s] -= vorher->clPkt();
+    if (const std::uint8_t s = punkteSlot(vorher->clBandcode()); s > 0) neu.points[s] -= vorher->clPkt();
     zaehltKontakt(*vorher, -1);
   }
   if (ref == 0) --neu.wagQSO;
@@ -191,7 +191,7 @@ bool ContestLogModel::countTotalsAfter(TdbContest* vorher, int ref, const std::s
       lauf.setclPkt(p);
       if (!lauf.Change(eDBChangeStd)) return false;
     }
-    neu.punkte[s] += p - alt;
+    neu.points[s] += p - alt;
   }
 
   std::set<ValueGroup> gruppen;
@@ -207,8 +207,8 @@ bool ContestLogModel::countTotalsAfter(TdbContest* vorher, int ref, const std::s
     const QChar band = std::get<2>(g);
     if (band < u'a' || band > u'z') continue;
     if (const std::uint8_t s = GetBandIndex(band, rec.MultiPro, typ, true); s > 0)
-      neu.multies[s] += jetzt.band - alt.band;
-    kopfZeilen(band, [&](Zaehler& z, std::int32_t& multi) {
+      neu.multiCounts[s] += jetzt.band - alt.band;
+    kopfZeilen(band, [&](BandCounts& z, std::int32_t& multi) {
       multi += jetzt.kopf - alt.kopf;
       z.m1 = std::int16_t(z.m1 + jetzt.m1 - alt.m1);
       z.m2 = std::int16_t(z.m2 + jetzt.m2 - alt.m2);
@@ -219,20 +219,20 @@ bool ContestLogModel::countTotalsAfter(TdbContest* vorher, int ref, const std::s
   return true;
 }
 
-void ContestLogModel::takeTotals(const Zaehlstand& neu) {
+void ContestLogModel::takeTotals(const LastCount& neu) {
   NimmNeuMultiesZurueck();
-  multipliers_.arrPunkte = neu.punkte;
+  multipliers_.arrPunkte = neu.points;
   multipliers_.arrQSO = neu.qso;
-  multipliers_.arrMulties = neu.multies;
+  multipliers_.arrMulties = neu.multiCounts;
   multipliers_.wagQSO = neu.wagQSO;
   wagstartband = neu.startband;
   // The lists of the current band counted anew, the panel shown.
   multipliers_.listsFor.clear();
   ZaehleAktMulties();
-  schreibeKopf(neu.kopfMulti, neu.kopfZaehler);
-  zaehlstand_ = neu;
+  writeHeader(neu.headerMulti, neu.headerCounts);
+  lastCount_ = neu;
   AktualisiereMultiesUndPunkteImEditor(false);
-  zaehlstand_.stand = logWriteStamp();
+  lastCount_.stamp = logWriteStamp();
 }
 
 }  // namespace qy

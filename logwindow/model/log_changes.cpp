@@ -90,14 +90,14 @@ void ContestLogModel::recountLog(bool inZeitfolge) {
   // The counters first: the header takes its points from them.
   countAllAnew();
   BerechneAlleMultiesUndAnzQSO();
-  zaehlstand_.inZeitfolge = inZeitfolge;
-  zaehlstand_.punkte = multipliers_.arrPunkte;
-  zaehlstand_.qso = multipliers_.arrQSO;
-  zaehlstand_.multies = multipliers_.arrMulties;
-  zaehlstand_.wagQSO = multipliers_.wagQSO;
-  zaehlstand_.startband = wagstartband;
+  lastCount_.inTimeOrder = inZeitfolge;
+  lastCount_.points = multipliers_.arrPunkte;
+  lastCount_.qso = multipliers_.arrQSO;
+  lastCount_.multiCounts = multipliers_.arrMulties;
+  lastCount_.wagQSO = multipliers_.wagQSO;
+  lastCount_.startband = wagstartband;
   AktualisiereMultiesUndPunkteImEditor(false);
-  zaehlstand_.stand = logWriteStamp();
+  lastCount_.stamp = logWriteStamp();
 }
 
 }  // namespace qy

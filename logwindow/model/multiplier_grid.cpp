@@ -61,7 +61,7 @@ void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
   bool anders = false;
   for (int slot = 1; slot <= 1000; ++slot) {
     QString kandidat;
-    for (std::uint8_t k : gezaehlteMultiArten)
+    for (std::uint8_t k : countedMultiKinds)
       if (const TMultiItem* item = aktuell(k); item && (kandidat.isEmpty() || eightWide(item->s) < kandidat))
         kandidat = eightWide(item->s);
     TMultiItem neu;

@@ -240,9 +240,9 @@ void ContestLogModel::NeuerMulti(std::uint8_t k, const QString& wert) {
 }
 
 void ContestLogModel::NimmNeuMultiesZurueck() {
-  markenLoeschen();
+  clearMarks();
   if (multipliers_.NeuMulties[mt::dok].trimmed() == u"NM") multipliers_.NeuMulties[mt::dok].clear();
-  for (std::uint8_t k : gezaehlteMultiArten)
+  for (std::uint8_t k : countedMultiKinds)
     if (!multipliers_.NeuMulties[k].trimmed().isEmpty()) takeBack(k);
 }
 
@@ -263,7 +263,7 @@ void ContestLogModel::takeBack(std::uint8_t k) {
   multipliers_.NeuMulties[k].clear();
 }
 
-void ContestLogModel::markenLoeschen() {
+void ContestLogModel::clearMarks() {
   // A batch counts the lists anew at its end, marks included.
   if (batch_.isOpen()) return;
   for (const TestedKind& a : testOrder)
@@ -286,9 +286,9 @@ void ContestLogModel::CheckMulti() {
   AktualisiereMultiesUndPunkteImEditor(false);
 }
 
-std::int32_t ContestLogModel::zaehleArt(std::uint8_t k, QChar band, bool listen, bool zaehlen, Zaehler* z) {
+std::int32_t ContestLogModel::countKind(std::uint8_t k, QChar band, bool listen, bool zaehlen, BandCounts* z) {
   TContestRec& rec = contestRec();
-  Zaehler eigene;
+  BandCounts eigene;
   if (!z) z = &eigene;
   const auto zaehle = [&](const QString& modus, bool mitListen) {
     return contlogalle->_prim_Zaehle_Multi_auf_Band(k, band, z->qso, z->m1, z->m2, z->m3, zaehlen, mitListen, &rec,
@@ -330,8 +330,8 @@ void ContestLogModel::ZaehleAktMulties() {
     logAnswers_.forget();
     for (TMultiItem& item : *multipliers_.Multies) item = TMultiItem{};
     multipliers_.wagMulti = 0;
-    for (std::uint8_t k : gezaehlteMultiArten)
-      multipliers_.wagMulti += zaehleArt(k, bandMode_.aktBand, true, ausnahme16(k));
+    for (std::uint8_t k : countedMultiKinds)
+      multipliers_.wagMulti += countKind(k, bandMode_.aktBand, true, ausnahme16(k));
     rec.MultiProAbweichendMulti4 = gemerkt;
     multipliers_.listsFor = fuer;
   }
@@ -340,7 +340,7 @@ void ContestLogModel::ZaehleAktMulties() {
     noteLogVersion();
     // The counts a correction would change by difference are taken again
     // (recountLog).
-    zaehlstand_.stand = 0;
+    lastCount_.stamp = 0;
     // The walk has a table object of its own: a rule that searches the log
     // for the contact's DOK moves the window's table, and the walk would
     // go on from the row found, over and over.
@@ -393,10 +393,10 @@ void ContestLogModel::ZaehleBandMulties(QChar band) {
   TContestRec& rec = contestRec();
   const std::uint8_t gemerkt = rec.MultiProAbweichendMulti4;
   std::int32_t summe = 0;
-  for (std::uint8_t k : gezaehlteMultiArten) {
+  for (std::uint8_t k : countedMultiKinds) {
     const bool a = k == mt::memberOrZone && gemerkt == 1;
     rec.MultiProAbweichendMulti4 = a ? 0 : gemerkt;
-    summe += zaehleArt(k, band, false, a);
+    summe += countKind(k, band, false, a);
   }
   rec.MultiProAbweichendMulti4 = gemerkt;
   const std::uint8_t slot = GetBandIndex(band, rec.MultiPro, GetTyp(), true);

@@ -39,14 +39,14 @@ void ContestLogModel::BerechneAlleMultiesUndAnzQSO() {
   const auto progress = fortschritt(u"Neuberechnung"_s, 500);
 
   OneBasedArray<std::int32_t, 100> multi;
-  OneBasedArray<Zaehler, 100> z;
+  OneBasedArray<BandCounts, 100> z;
   // Every count below walks the log's rows read once.
   const multipliers::HeldRows held(*contlogalle, dbContestTempIntern.get(), rec,
-                                   {std::begin(gezaehlteMultiArten), std::end(gezaehlteMultiArten)});
+                                   {std::begin(countedMultiKinds), std::end(countedMultiKinds)});
   const std::uint8_t gemerkt = rec.MultiProAbweichendMulti4;
   const auto bandSumme = [&](int i) {
     std::int32_t summe = 0;
-    for (std::uint8_t art : gezaehlteMultiArten) summe += zaehleArt(art, rec.BandArray[i], false, true, &z[i]);
+    for (std::uint8_t art : countedMultiKinds) summe += countKind(art, rec.BandArray[i], false, true, &z[i]);
     return summe;
   };
   if (rec.MultiPro == 0 || rec.MultiPro == 2) {
@@ -75,12 +75,12 @@ void ContestLogModel::BerechneAlleMultiesUndAnzQSO() {
     if (rec.BandArray[1].isNull()) z[1].qso = qso1;
     rec.MultiPro = pro;
   }
-  schreibeKopf(multi, z);
+  writeHeader(multi, z);
   trace(u"TContestLogStd.BerechneAlleMultiesUndAnzQSO out"_s);
 }
 
-void ContestLogModel::schreibeKopf(const OneBasedArray<std::int32_t, 100>& multi,
-                                   const OneBasedArray<Zaehler, 100>& z) {
+void ContestLogModel::writeHeader(const OneBasedArray<std::int32_t, 100>& multi,
+                                  const OneBasedArray<BandCounts, 100>& z) {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   TContestKopf k = kopf().getRecKopf();
@@ -142,8 +142,8 @@ void ContestLogModel::schreibeKopf(const OneBasedArray<std::int32_t, 100>& multi
     kopfZus().Change(eDBChangeStd);
   else
     kopfZus().Clear();
-  zaehlstand_.kopfMulti = multi;
-  zaehlstand_.kopfZaehler = z;
+  lastCount_.headerMulti = multi;
+  lastCount_.headerCounts = z;
 }
 
 bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
@@ -239,7 +239,7 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
     ~Laut() { log.leise = false; }
   } laut{*contlogalle};
   contlogalle->leise = true;
-  vergissSchreibStand();
+  forgetWriteStamp();
   ok = q.LeereTabelle(false);
   int i = 0;
   for (bool f = t1.Erste(keyNummer, eDBLimitCache); f && ok; f = t1.Naechste(true, true), ++i) {
@@ -265,7 +265,7 @@ bool ContestLogModel::NeuNummerierung(bool erzwingen, bool cmultianpassen) {
       ok = q.Change(eDBChangeStd);
     }
   }
-  markenLoeschen();
+  clearMarks();
   if (ok) ok = transaktion->commit();
   if (!ok) {
     transaktion.reset();

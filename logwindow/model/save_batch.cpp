@@ -57,15 +57,15 @@ bool SaveBatch::commit() {
 
 bool SaveBatch::stored() { return ++unsaved_ >= stapelGroesse; }
 
-ContestLogModel::SpeicherStapel::SpeicherStapel(ContestLogModel& m) : m_(m) {
+ContestLogModel::BatchScope::BatchScope(ContestLogModel& m) : m_(m) {
   // Without a transaction of its own the batch stays off and every save
   // commits by itself, as when typed.
-  if (!m_.stapelBeginnen()) m_.batch_.close();
+  if (!m_.beginBatch()) m_.batch_.close();
 }
 
-ContestLogModel::SpeicherStapel::~SpeicherStapel() {
+ContestLogModel::BatchScope::~BatchScope() {
   if (!m_.batch_.isOpen()) return;
-  m_.stapelSichern();
+  m_.commitBatch();
   m_.batch_.close();
   // The tentative values of a contact left in the entry are tested again
   // on the lists counted anew.
@@ -81,13 +81,13 @@ ContestLogModel::SpeicherStapel::~SpeicherStapel() {
   m_.view().zeigeLetzteZeile();
 }
 
-bool ContestLogModel::stapelBeginnen() {
+bool ContestLogModel::beginBatch() {
   if (!dbContestQSO || !batch_.begin(*dbContestQSO, callDatabase())) return false;
-  vergissSchreibStand();
+  forgetWriteStamp();
   return true;
 }
 
-void ContestLogModel::stapelSichern() {
+void ContestLogModel::commitBatch() {
   const int ungesichert = batch_.unsaved();
   if (batch_.commit()) return;
   // The commit failed and took the contacts since the last one back: the
@@ -97,10 +97,10 @@ void ContestLogModel::stapelSichern() {
                       QStringLiteral(" QSOs konnten nicht gespeichert werden."));
 }
 
-void ContestLogModel::imStapelGespeichert() {
+void ContestLogModel::storedInBatch() {
   if (!batch_.stored()) return;
-  stapelSichern();
-  if (!stapelBeginnen()) batch_.close();
+  commitBatch();
+  if (!beginBatch()) batch_.close();
 }
 
 void ContestLogModel::zeigeLetzteZeile() {

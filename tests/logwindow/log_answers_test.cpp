@@ -101,7 +101,7 @@ TEST_F(LogAnswersTest, ABatchCarriesItsOwnContacts) {
     m.TimerCallChangeTimer();
     return m.btnSpeichernaClick(true);
   };
-  ContestLogModel::SpeicherStapel batch(m);
+  ContestLogModel::BatchScope batch(m);
   ASSERT_TRUE(store(u"F5AAA"_s));
   EXPECT_EQ(m.contact().aktlfdnummer, 2);
   typeCall({u"F6ZZZ"_s, m.bandMode().aktBand, m.bandMode().aktMode, u"F"_s});
