@@ -185,12 +185,6 @@ class ContestLogModel {
   void lQSLsClick();
   void panelEingabeClick();
 
-  // ---- Multiplier grid (entry_form.cpp)
-
-  // Remembers the last multiplier value and starts the timer that brings
-  // it into view.
-  void MerkeLetztenMulti(const QString& text);
-
   // ---- Multiplier state (multiplier_state.cpp)
 
   // The test of the contact being typed: the previous tentative values
@@ -212,10 +206,6 @@ class ContestLogModel {
   // How cell (col, row) of a grid of colCount columns is drawn; unterstrichen:
   // the state of the check box "unterstrichen".
   MultiCellLook GridMultiesZelle(int col, int row, int colCount, bool unterstrichen) const;
-
-  // ---- Score panel (score_panel.cpp)
-
-  void ZeigePunkte();
 
   // ---- Band and mode change (band_mode_change.cpp)
 
@@ -253,8 +243,6 @@ class ContestLogModel {
   // for the call, multipliers for the exchange, band for the frequency;
   // Enter in the last field stores the contact.
   void wagPost_Edit(Control sender);
-  // Whether the frequency of eFreq lies in the contest's segments.
-  bool PruefeFrequenz() const;
   // Leaving an entry field.
   void eCallExit(Control sender);
   // The call check's flags.
@@ -300,11 +288,6 @@ class ContestLogModel {
   // The edit dialog stored a change of a contact; dosetze: the change
   // touches numbering, duplicates or multipliers.
   void NachAendern(bool dosetze);
-  // After a stored contact was changed or deleted, or one was stored
-  // before others: the log rebuilt with every contact judged again
-  // (duplicate rule, multipliers, points) in the order the contacts were
-  // made, the counters and the header counted anew.
-  void NachLogAenderung();
 
   // ---- A batch of saves (save_batch.cpp)
 
@@ -437,6 +420,11 @@ class ContestLogModel {
   // The lists and wagMulti of the current band (once: the per-band counts
   // of all bands and the points); then the score panel.
   void ZaehleAktMulties();
+  // Remembers the last multiplier value and starts the timer that brings
+  // it into view (entry_form.cpp).
+  void MerkeLetztenMulti(const QString& text);
+  // The score panel (score_panel.cpp).
+  void ZeigePunkte();
 
   // Call check while typing (call_check.cpp)
   // A change of the call: the call timer restarted (at once during an
@@ -453,6 +441,8 @@ class ContestLogModel {
   void TrageCallDatenEin();
   void eFreqChange();
   bool freqokhinweis = false;
+  // Whether the frequency of eFreq lies in the contest's segments.
+  bool PruefeFrequenz() const;
 
   // Saving (contact_save.cpp)
   // Enter in the last field of a contact the check refused: the reason in
@@ -460,6 +450,11 @@ class ContestLogModel {
   void showNotStored();
 
   // Changing and deleting stored contacts (log_changes.cpp)
+  // After a stored contact was changed or deleted, or one was stored
+  // before others: the log rebuilt with every contact judged again
+  // (duplicate rule, multipliers, points) in the order the contacts were
+  // made, the counters and the header counted anew.
+  void NachLogAenderung();
   // NachLogAenderung after the change of one contact, judging again only
   // what the change can touch where that gives what the full road gives
   // (correction_rejudge.cpp); vorher: the contact as it was (null: it is
@@ -482,7 +477,8 @@ class ContestLogModel {
   std::unique_ptr<TdbContest> dbContestGetippt;
   std::unique_ptr<TdbCall> dbCallCB;
 
-  // Tests set counters and lists that typing cannot reach.
+  // Tests set state that typing cannot reach, and run the model's own
+  // steps alone.
   friend struct test::ModelProbe;
 
   // Call check and save steps (call_check.cpp, contact_save.cpp).

@@ -184,7 +184,8 @@ TEST_F(CallCheckTest, FrequencySegments) {
     ModelProbe::bandMode(m).aktBand = f.band;
     ModelProbe::bandMode(m).aktMode = QString::fromUtf16(f.mode);
     m.c(Control::eFreq).text = QString::fromUtf16(f.freq);
-    EXPECT_EQ(m.PruefeFrequenz(), f.ok) << char(f.contestType) << " " << m.c(Control::eFreq).text.toStdString();
+    EXPECT_EQ(ModelProbe::PruefeFrequenz(m), f.ok)
+        << char(f.contestType) << " " << m.c(Control::eFreq).text.toStdString();
     model.reset();
   }
   ContestLogModel& m = open(u'W', rules(u"b"_s, {}));

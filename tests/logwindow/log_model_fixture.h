@@ -30,10 +30,15 @@ inline void PrintTo(Control k, std::ostream* os) { *os << controlName(k).toStrin
 namespace qy::test {
 
 // The multiplier state and the current band and mode of a model as a test
-// sets them, where typing cannot bring them.
+// sets them, where typing cannot bring them, and the model's own steps.
 struct ModelProbe {
   static MultiplierState& multipliers(ContestLogModel& m) { return m.multipliers_; }
   static CurrentBandMode& bandMode(ContestLogModel& m) { return m.bandMode_; }
+  // Steps the model's own operations take, run alone.
+  static void ZeigePunkte(ContestLogModel& m) { m.ZeigePunkte(); }
+  static void MerkeLetztenMulti(ContestLogModel& m, const QString& text) { m.MerkeLetztenMulti(text); }
+  static bool PruefeFrequenz(const ContestLogModel& m) { return m.PruefeFrequenz(); }
+  static void NachLogAenderung(ContestLogModel& m) { m.NachLogAenderung(); }
 };
 
 // The window side of the model, recorded.
@@ -182,7 +187,7 @@ class LogModelTest : public ConfigurationTest {
       ContestLogModel m(0, &other);
       m.FormCreate(1080);
       m.DoOnFormShow();
-      m.NachLogAenderung();
+      ModelProbe::NachLogAenderung(m);
       m.preeingabe(0, false);
       should = figures(newLog, m, withHeader);
       m.PreFormDestroy();

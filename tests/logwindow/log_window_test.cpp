@@ -176,11 +176,11 @@ TEST_F(LogWindowTest, MultiplierGrid) {
   ASSERT_GE(columnList, 1);
   EXPECT_EQ(GridMulties->RowCount(), 1000 / columnList + 1);
   GridMulties->SetCells(columnList - 1, 40, u"ABCDEFGH"_s);
-  w.model().MerkeLetztenMulti(u"ABCDEFGHIJ"_s);
+  ModelProbe::MerkeLetztenMulti(w.model(), u"ABCDEFGHIJ"_s);
   EXPECT_TRUE(w.model().c(Control::TimerMultiInScrollboxsichtbar).enabled);
   w.ZeigeLetztenMulti();
   EXPECT_EQ(GridMulties->Row(), 40);
-  w.model().MerkeLetztenMulti(u"XYZ"_s);
+  ModelProbe::MerkeLetztenMulti(w.model(), u"XYZ"_s);
   w.ZeigeLetztenMulti();
   EXPECT_EQ(GridMulties->Row(), 40);
 }

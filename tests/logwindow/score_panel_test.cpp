@@ -55,7 +55,7 @@ TEST_F(ScorePanelTest, ScoreFormula) {
     z.arrPunkte[u'c'] = 4;
     z.arrQSO[u'b'] = 5;
     z.arrQSO[u'c'] = 2;
-    m.ZeigePunkte();
+    ModelProbe::ZeigePunkte(m);
     EXPECT_EQ(m.multipliers().score, f.score) << f.name;
     EXPECT_EQ(c(Control::ltotalmulti).text, f.multiText) << f.name;
     EXPECT_EQ(c(Control::ltotalqso).text, u"7 QSO"_s) << f.name;
@@ -71,7 +71,7 @@ TEST_F(ScorePanelTest, WeightedRows) {
     z.arrMulties[b.unicode()] = 1;
     z.arrPunkte[b.unicode()] = 1;
   }
-  m.ZeigePunkte();
+  ModelProbe::ZeigePunkte(m);
   EXPECT_EQ(c(Control::ltotalmulti).text, u"13 Multi x"_s);
   EXPECT_EQ(m.multipliers().score, 13 * 6);
 }
@@ -82,7 +82,7 @@ TEST_F(ScorePanelTest, WeightedRows) {
 TEST_F(ScorePanelTest, RowsAndCurrentBand) {
   {
     ContestLogModel& m = open(u'x', rules(u"bcdef"_s, {mt::dxcc}));
-    m.ZeigePunkte();
+    ModelProbe::ZeigePunkte(m);
     for (int n = 1; n <= 7; ++n)
       EXPECT_EQ(c(rowControl(Control::leQSO1_, n)).visible, n <= 5) << n;
     EXPECT_EQ(c(Control::lQSO1_).fontColor, 0x00FFFF);
@@ -99,7 +99,7 @@ TEST_F(ScorePanelTest, RowsAndCurrentBand) {
   ContestLogModel& m = open(u'x', rules(u"bcdefghijk"_s, {mt::dxcc}));
   ModelProbe::multipliers(m).arrQSO[u'd'] = 2;
   ModelProbe::multipliers(m).arrQSO[u'j'] = 1;
-  m.ZeigePunkte();
+  ModelProbe::ZeigePunkte(m);
   EXPECT_EQ(c(Control::lQSO1_).text, oBaender->Code2BandName(u'd', false));
   EXPECT_EQ(c(Control::lQSO2_).text, oBaender->Code2BandName(u'j', false));
   EXPECT_TRUE(c(Control::leQSO2_).visible);
