@@ -457,9 +457,9 @@ class ContestLogModel {
   void NachLogAenderung();
   // NachLogAenderung after the change of one contact, judging again only
   // what the change can touch where that gives what the full road gives
-  // (correction_rejudge.cpp); vorher: the contact as it was (null: it is
+  // (correction_rejudge.cpp); before: the contact as it was (null: it is
   // new), ref: its row now (0: deleted).
-  void NachKorrektur(TdbContest* vorher, int ref);
+  void NachKorrektur(TdbContest* before, int ref);
   void btnkeyingbClick();  // keyer bar closed
 
   // The window's fields
@@ -520,18 +520,18 @@ class ContestLogModel {
   // change needs the full road (whatever it wrote is rolled back).
   struct CorrectionGroup;
   struct LastCount;
-  bool rejudgeCorrection(TdbContest* vorher, int ref, std::optional<LastCount>& summen);
+  bool rejudgeCorrection(TdbContest* before, int ref, std::optional<LastCount>& totals);
   // The counters, the lists and the header counted anew from the log;
   // inZeitfolge: the log's numbers are known to run in time order.
   void recountLog(bool inZeitfolge);
   bool shortRoadPossible() const;
-  bool numbersInTimeOrder(TdbContest& lauf, int ref) const;
+  bool numbersInTimeOrder(TdbContest& walk, int ref) const;
   // Contacts were stored before others already in the log, the first of
   // them in row firstRow (0: none): NachLogAenderung, unless every contact
   // keeps the verdicts its save gave it (late_contacts.cpp).
   void afterLateContacts(int firstRow);
   bool lateContactsKeepVerdicts(int firstRow);
-  bool setMarks(const CorrectionGroup& g, TdbContest& lauf, int ref, const std::set<int>& gekippt);
+  bool setMarks(const CorrectionGroup& g, TdbContest& walk, int ref, const std::set<int>& flipped);
   // The judge of the duplicate rule on a scratch table of the log.
   std::unique_ptr<TContLogAlle> judgeLog_;
 
@@ -587,10 +587,10 @@ class ContestLogModel {
   std::optional<std::map<ValueGroup, Contribution>> contributionsBefore_;
   bool totalsByDifferencePossible();
   std::vector<ValueGroup> valueGroups(TdbContest& c) const;
-  Contribution contributionOf(const ValueGroup& g, int ohneRef);
+  Contribution contributionOf(const ValueGroup& g, int exceptRef);
   void noteContributionsBefore();
-  bool countTotalsAfter(TdbContest* vorher, int ref, const std::set<int>& gekippt, TdbContest& lauf, LastCount& neu);
-  void takeTotals(const LastCount& neu);
+  bool countTotalsAfter(TdbContest* before, int ref, const std::set<int>& flipped, TdbContest& walk, LastCount& totals);
+  void takeTotals(const LastCount& totals);
   void ZaehleBandMulties(QChar band);
   TdbContest* multiPlusTable();
   void clearMarks();
