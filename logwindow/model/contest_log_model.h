@@ -549,7 +549,7 @@ class ContestLogModel {
     std::int32_t qso = 0;
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
   };
-  std::int32_t countKind(std::uint8_t k, QChar band, bool listen, bool zaehlen, BandCounts* z = nullptr);
+  std::int32_t countKind(std::uint8_t k, QChar band, bool withLists, bool counting, BandCounts* counts = nullptr);
   // The header's contacts and multipliers per band index, with the points
   // of arrPunkte, written to the log's header.
   void writeHeader(const OneBasedArray<std::int32_t, 100>& multi, const OneBasedArray<BandCounts, 100>& z);

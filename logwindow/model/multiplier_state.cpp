@@ -286,26 +286,26 @@ void ContestLogModel::CheckMulti() {
   AktualisiereMultiesUndPunkteImEditor(false);
 }
 
-std::int32_t ContestLogModel::countKind(std::uint8_t k, QChar band, bool listen, bool zaehlen, BandCounts* z) {
+std::int32_t ContestLogModel::countKind(std::uint8_t k, QChar band, bool withLists, bool counting, BandCounts* counts) {
   TContestRec& rec = contestRec();
-  BandCounts eigene;
-  if (!z) z = &eigene;
-  const auto zaehle = [&](const QString& modus, bool mitListen) {
-    return contlogalle->_prim_Zaehle_Multi_auf_Band(k, band, z->qso, z->m1, z->m2, z->m3, zaehlen, mitListen, &rec,
-                                                    *multipliers_.Multies, QString(), modus, &kopf(),
+  BandCounts own;
+  if (!counts) counts = &own;
+  const auto countIn = [&](const QString& modeCode, bool lists) {
+    return contlogalle->_prim_Zaehle_Multi_auf_Band(k, band, counts->qso, counts->m1, counts->m2, counts->m3, counting,
+                                                    lists, &rec, *multipliers_.Multies, QString(), modeCode, &kopf(),
                                                     dbContestTempIntern.get(), nullptr);
   };
-  if (rec.MultiPro != 2) return band.isNull() ? 0 : zaehle(QString(), listen);
+  if (rec.MultiPro != 2) return band.isNull() ? 0 : countIn(QString(), withLists);
   // Per band and mode: the counts of every mode, the lists of the current
   // mode alone (the values a contact in that mode is tested against).
-  const QString aktCode(oModi->GetModeCode(bandMode_.aktMode));
-  std::int32_t summe = 0;
+  const QString currentCode(oModi->GetModeCode(bandMode_.aktMode));
+  std::int32_t sum = 0;
   for (int i = 1; i <= 100; ++i) {
     if (rec.ModeArray[i].isEmpty()) continue;
     const QString code(oModi->GetModeCode(rec.ModeArray[i]));
-    summe += zaehle(code, listen && code == aktCode);
+    sum += countIn(code, withLists && code == currentCode);
   }
-  return summe;
+  return sum;
 }
 
 void ContestLogModel::ZaehleAktMulties() {
