@@ -331,9 +331,6 @@ class ContestLogModel {
   const Controls& controls() const { return controls_; }
   // The windowed entry controls of the entry panel in tab order.
   const QList<Control>& tabOrder() const { return tabOrder_; }
-  // Moves a control of the entry panel to place pos of the tab order.
-  void SetTabOrder(Control name, int pos);
-  int TabOrder(Control name) const { return static_cast<int>(tabOrder_.indexOf(name)); }
   // The text of the frequency edit for a frequency in MHz.
   static QString frequenzText(double f);
   // The frequency in MHz the entry takes on a band for a mode when none is
@@ -387,6 +384,9 @@ class ContestLogModel {
   void BeendeContest();
 
   // Entry form (entry_form.cpp)
+  // Moves a control of the entry panel to place pos of the tab order
+  // (contest_log_model.cpp).
+  void SetTabOrder(Control name, int pos);
   // The full build (value) or the visibility build of the entry form.
   // With ohneZoom the build runs at zoom 100 and the window's quick
   // scaling is applied to the rebuilt entry area afterwards.
