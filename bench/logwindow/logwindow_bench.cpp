@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
   });
   qy::bench::report("logwindow.open_50k", openUs / 1000.0, "ms", scan);
 
-  m->MitTimerCallchange = false;
+  m->useCallTimer(false);
   const double checkUs = qy::bench::medianMicroseconds(300, [&](int i) {
     m->setText(Control::eCall, call((i * 7919) % 60000));
     m->wagPost_Edit(Control::eCall);
@@ -185,9 +185,8 @@ int main(int argc, char** argv) {
     q.Clear();
   });
   const double fullUs = qy::bench::medianMicroseconds(3, [&](int) {
-    m->MultiesInitialisiert = false;
     m->NeuNummerierung(true, true);
-    m->ZaehleAktMulties();
+    m->countAllAnew();
     m->BerechneAlleMultiesUndAnzQSO();
   });
   qy::bench::report("logwindow.correct_50k", correctUs / 1000.0, "ms", fullUs / 1000.0);

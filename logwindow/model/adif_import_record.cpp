@@ -73,8 +73,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   };
   const auto text = [&](Control feld) { return m.c(feld).text; };
   TdbContest& q = *m.dbContestQSO;
-  m.wagcallchecked = true;
-  q.Clear();
+  m.startImportedContact();
 
   const QString mode = V(u"MODE"_s, text(Control::emode));
   if (!ModeErlaubt(rec, mode, modebandcheck)) {
@@ -103,8 +102,9 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
     m.setText(Control::eFreq, ContestLogModel::frequenzText(
                               m.bandFrequenz(oBaender->Freq2Code(bandTabelle), text(Control::emode))));
   m.setText(Control::eFreq, text(Control::eFreq).replace(u'.', u','));
-  if (!text(Control::eFreq).isEmpty()) m.aktBand = oBaender->Freq2Code(float(StrZuZahl(text(Control::eFreq))));
-  q.setclBandcode(m.aktBand);
+  if (!text(Control::eFreq).isEmpty())
+    m.setBandMode(oBaender->Freq2Code(float(StrZuZahl(text(Control::eFreq)))), m.bandMode().aktMode);
+  q.setclBandcode(m.bandMode().aktBand);
 
   m.setText(Control::eCall, V(u"CALL"_s, text(Control::eCall)));
   // Each record keeps its own date and time (the entry's date and time
@@ -127,8 +127,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   for (const auto& [art, feld] : locFelder)
     if (art == multiTyp::locator4 || art == multiTyp::locator6) m.setText(feld, V(u"GRIDSQUARE"_s, text(feld)));
 
-  m.aktMode = q.clMode().left(6);
-  m.aktBand = q.clBandcode();
+  m.setBandMode(q.clBandcode(), q.clMode().left(6));
   m.wagPost_Edit(Control::eCall);
   setzeDatumZeit();
   // A name or QTH the file gives is the contact's own, as one typed by
@@ -209,20 +208,20 @@ AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, c
   struct Zurueck {
     ContestLogModel& m;
     bool uhr = m.c(Control::timerzeit).enabled;
-    bool mitTimer = m.MitTimerCallchange;
+    bool mitTimer = m.callCheck().MitTimerCallchange;
     ~Zurueck() {
       m.c(Control::timerzeit).enabled = uhr;
-      m.MitTimerCallchange = mitTimer;
+      m.useCallTimer(mitTimer);
     }
   } zurueck{m};
   m.c(Control::timerzeit).enabled = false;
-  m.MitTimerCallchange = false;
+  m.useCallTimer(false);
   AdifZaehler zaehler;
-  ContestLogModel::SpeicherStapel stapel(m);
+  ContestLogModel::BatchScope stapel(m);
   const AdifZuordnung zuordnung(&tsadiffelder);
   // Band, mode and frequency of the entry before the import.
-  const QChar band = m.aktBand;
-  const QString mode = m.aktMode, emode = m.c(Control::emode).text, freq = m.c(Control::eFreq).text;
+  const QChar band = m.bandMode().aktBand;
+  const QString mode = m.bandMode().aktMode, emode = m.c(Control::emode).text, freq = m.c(Control::eFreq).text;
   bool letzterGespeichert = true;
   for (const QString& satz : datensaetze) {
     const int vorher = zaehler.importiert;
@@ -235,8 +234,7 @@ AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, c
   // When nothing was stored, on the band, mode and frequency it had.
   if (letzterGespeichert) return zaehler;
   if (zaehler.importiert == 0) {
-    m.aktBand = band;
-    m.aktMode = mode;
+    m.setBandMode(band, mode);
     m.c(Control::emode).text = emode;
   }
   m.btnCleara1Click(false);

@@ -18,25 +18,25 @@ namespace {
 
 namespace mt = multiTyp;
 
-bool digitalerSammelmode(const QString& m) { return m == u"DIGITAL" || m == u"DIGI" || m == u"MGM"; }
+bool isDigitalGroupMode(const QString& m) { return m == u"DIGITAL" || m == u"DIGI" || m == u"MGM"; }
 
 }  // namespace
 
 void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
   NimmNeuMultiesZurueck();
-  if (logVonAussenGeaendert()) MultiesInitialisiert = false;
-  aktBand = was;
-  wagBand = oBaender->Code2BandName(aktBand, false);
+  if (logChangedElsewhere()) multipliers_.MultiesInitialisiert = false;
+  bandMode_.aktBand = was;
+  wagBand = oBaender->Code2BandName(bandMode_.aktBand, false);
   TdbContest t(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   t.copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
   std::int32_t lfd = 0;
   std::int32_t nrAufMode = 0;
-  highestNumbers(false, aktBand, aktMode, lfd, contact_.aktnraufband, nrAufMode);
+  highestNumbers(false, bandMode_.aktBand, bandMode_.aktMode, lfd, contact_.aktnraufband, nrAufMode);
   zeigeLetzteZeile();
   ZaehleAktMulties();
-  t.setclBandcode(aktBand);
+  t.setclBandcode(bandMode_.aktBand);
   PruefeMulties(&t, nullptr);
-  lastfreq = 0;
+  bandMode_.lastfreq = 0;
   dbContestQSO->Clear();
   dbContestQSO->copyFrom(&t, eDBcopyPrim, eDBAddStd);
   dbContestQSO->setclNrAufBand(contact_.aktnraufband);
@@ -45,7 +45,7 @@ void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
 }
 
 void ContestLogModel::WechsleMode(const QString& m) {
-  aktMode = m.left(6);
+  bandMode_.aktMode = m.left(6);
   NimmNeuMultiesZurueck();
   TdbContest& q = *dbContestQSO;
   {
@@ -53,11 +53,11 @@ void ContestLogModel::WechsleMode(const QString& m) {
     t.copyFrom(&q, eDBcopyPrim, eDBAddStd);
     std::int32_t lfd = 0;
     std::int32_t nrAufBand = 0;
-    highestNumbers(false, aktBand, aktMode, lfd, nrAufBand, contact_.aktnraufmode);
+    highestNumbers(false, bandMode_.aktBand, bandMode_.aktMode, lfd, nrAufBand, contact_.aktnraufmode);
     ZaehleAktMulties();
-    t.setclMode(aktMode);
+    t.setclMode(bandMode_.aktMode);
     PruefeMulties(&t, nullptr);
-    lastfreq = 0;
+    bandMode_.lastfreq = 0;
     q.Clear();
     q.copyFrom(&t, eDBcopyPrim, eDBAddStd);
     q.setclNrAufMode(std::uint16_t(contact_.aktnraufmode));
@@ -84,37 +84,39 @@ void ContestLogModel::WechsleMode(const QString& m) {
     q.setclRSTs(oStrings->PadCut(r, 3, true) + rest);
     if (typ != u'j') q.setclRSTr(oStrings->PadCut(bericht, 3, true));
   }
-  const double f = bandFrequenz(aktBand, aktMode);
+  const double f = bandFrequenz(bandMode_.aktBand, bandMode_.aktMode);
   q.setclfreq(f);
   c(Control::eFreq).text = frequenzText(f);
 }
 
 void ContestLogModel::btnBanda1Click() {
+  BandModeLists& l = bandModeLists_;
   c(Control::listmode).visible = false;
   ControlState& liste = c(Control::listband);
   if (!liste.visible) {
-    listbandIndex = -1;
-    for (int i = 0; i < listband.size(); ++i)
-      if (oBaender->BandName2Code(listband[i]) == aktBand) {
-        listbandIndex = i;
+    l.listbandIndex = -1;
+    for (int i = 0; i < l.listband.size(); ++i)
+      if (oBaender->BandName2Code(l.listband[i]) == bandMode_.aktBand) {
+        l.listbandIndex = i;
         break;
       }
-    vorband = activeField;
-  } else if (!listband.isEmpty()) {
-    listbandIndex = (listbandIndex + 1) % int(listband.size());
+    l.vorband = activeField;
+  } else if (!l.listband.isEmpty()) {
+    l.listbandIndex = (l.listbandIndex + 1) % int(l.listband.size());
   }
   liste.visible = true;
   view().focusControl(Control::listband);
 }
 
 void ContestLogModel::btnModea1Click() {
+  BandModeLists& l = bandModeLists_;
   c(Control::listband).visible = false;
   ControlState& liste = c(Control::listmode);
   if (!liste.visible) {
-    listmodeIndex = int(listmode.indexOf(aktMode));
-    vorband = activeField;
-  } else if (!listmode.isEmpty()) {
-    listmodeIndex = (listmodeIndex + 1) % int(listmode.size());
+    l.listmodeIndex = int(l.listmode.indexOf(bandMode_.aktMode));
+    l.vorband = activeField;
+  } else if (!l.listmode.isEmpty()) {
+    l.listmodeIndex = (l.listmodeIndex + 1) % int(l.listmode.size());
   }
   liste.visible = true;
   view().focusControl(Control::listmode);
@@ -122,37 +124,48 @@ void ContestLogModel::btnModea1Click() {
 
 void ContestLogModel::listSchliessen(Control liste) {
   c(liste).visible = false;
-  if (vorband.has_value()) {
+  if (const std::optional<Control> vorband = bandModeLists_.vorband) {
     activeField = vorband;
     view().focusControl(*vorband);
   }
 }
 
+void ContestLogModel::selectListItem(Control liste, int index) {
+  (liste == Control::listband ? bandModeLists_.listbandIndex : bandModeLists_.listmodeIndex) = index;
+}
+
+void ContestLogModel::setBandMode(QChar band, const QString& mode) {
+  bandMode_.aktBand = band;
+  bandMode_.aktMode = mode;
+}
+
 void ContestLogModel::listbandDblClick() {
-  if (listbandIndex >= 0 && listbandIndex < listband.size()) {
+  const BandModeLists& l = bandModeLists_;
+  if (l.listbandIndex >= 0 && l.listbandIndex < l.listband.size()) {
     QSOausEditor();
-    const QChar b = oBaender->BandName2Code(listband[listbandIndex]);
-    if (b != aktBand) WechsleBand(b, true);
+    const QChar b = oBaender->BandName2Code(l.listband[l.listbandIndex]);
+    if (b != bandMode_.aktBand) WechsleBand(b, true);
     QSOinEditor();
   }
   listSchliessen(Control::listband);
 }
 
 void ContestLogModel::listmodeDblClick() {
-  if (listmodeIndex < 0 || listmodeIndex >= listmode.size()) {
+  const BandModeLists& l = bandModeLists_;
+  if (l.listmodeIndex < 0 || l.listmodeIndex >= l.listmode.size()) {
     // Nothing chosen (a contest without modes): the list closes and the
     // field it was opened from gets the focus back, as after a choice.
     listSchliessen(Control::listmode);
     return;
   }
   QSOausEditor();
-  QString m = listmode[listmodeIndex];
+  QString m = l.listmode[l.listmodeIndex];
   c(Control::emode).visible = false;
-  if (digitalerSammelmode(m)) {
+  if (isDigitalGroupMode(m)) {
     m = c(Control::emode).text;
     c(Control::emode).visible = true;
   }
-  if (m != aktMode) {
+  if (m != bandMode_.aktMode) {
     WechsleMode(m);
     if (GetTyp() != u'j') {
       TdbContest& q = *dbContestQSO;

@@ -4,7 +4,7 @@
 
 namespace qy {
 
-bool bandFensterAktuell(const TBandBisZeit& fenster, std::int32_t datum, std::int32_t zeit) {
+bool bandWindowCurrent(const TBandBisZeit& fenster, std::int32_t datum, std::int32_t zeit) {
   const std::int32_t von = oDates->DateStringToDate(fenster.Datumvon, DefaultDatePicture);
   const std::int32_t bis =
       fenster.Datumbis.isEmpty() ? von : oDates->DateStringToDate(fenster.Datumbis, DefaultDatePicture);
@@ -15,9 +15,9 @@ bool bandFensterAktuell(const TBandBisZeit& fenster, std::int32_t datum, std::in
   return jetzt >= qint64(von) * 86400 + zeitvon && jetzt < qint64(bis) * 86400 + zeitbis;
 }
 
-QChar bandNachZeitfenstern(const TContestRec& rec, QChar aktBand, std::int32_t datum, std::int32_t zeit) {
+QChar bandByTimeWindows(const TContestRec& rec, QChar aktBand, std::int32_t datum, std::int32_t zeit) {
   for (const TBandBisZeit& fenster : rec.BandBisZeit) {
-    if (!bandFensterAktuell(fenster, datum, zeit)) continue;
+    if (!bandWindowCurrent(fenster, datum, zeit)) continue;
     for (QChar band : fenster.band)
       if (!band.isNull() && band == aktBand) return aktBand;
     return fenster.band[1].isNull() ? aktBand : fenster.band[1];

@@ -39,7 +39,7 @@ bool in(float f, std::initializer_list<Segment> segmente) {
 
 void ContestLogModel::eCallChange() {
   if (contact_.CallChangeSperre) return;
-  if (MitTimerCallchange && Hook<ContestModuleAccess>::installed()->ImportDateiname().isEmpty()) {
+  if (callCheck_.MitTimerCallchange && Hook<ContestModuleAccess>::installed()->ImportDateiname().isEmpty()) {
     // Restarted by every key: it fires 200 ms after the last one.
     c(Control::TimerCallChange).enabled = false;
     c(Control::TimerCallChange).enabled = true;
@@ -59,7 +59,7 @@ void ContestLogModel::TimerCallChangeTimer() {
 
 void ContestLogModel::VerarbeiteCallAenderung() {
   if (contact_.CallChangeSperre) return;
-  ++callAenderungen;
+  ++callCheck_.callAenderungen;
   QSOausEditor();
   TdbContest& q = *dbContestQSO;
   if (q.clCALL().size() <= 1 || !contlogalle->GetWerteStd(&q, &kopf(), contestRec(), punkteFunktion())) {
@@ -78,7 +78,7 @@ void ContestLogModel::VerarbeiteCallAenderung() {
 }
 
 void ContestLogModel::wagPost_Edit(Control sender) {
-  if (!aktiv) return;
+  if (!window_.aktiv) return;
   trace(u"TContestLogStd.wagPost_Edit in"_s);
   QSOausEditor();
   TdbContest& q = *dbContestQSO;
@@ -89,18 +89,18 @@ void ContestLogModel::wagPost_Edit(Control sender) {
   } else if (sender == Control::eRSTr2 || sender == Control::eRSTr3 || sender == Control::eRSTr4) {
     CheckMulti();
   } else if (sender == Control::eFreq) {
-    double f = oBaender->FreqGrenzen(q.clfreq(), false, QString(oModi->GetModeCode(aktMode)));
+    double f = oBaender->FreqGrenzen(q.clfreq(), false, QString(oModi->GetModeCode(bandMode_.aktMode)));
     const QChar band = oBaender->Freq2Code(f);
     if (!band.isNull() && band != u' ') {
-      if (band != aktBand) WechsleBand(band, false);
+      if (band != bandMode_.aktBand) WechsleBand(band, false);
     } else {
-      f = bandFrequenz(aktBand, aktMode);
+      f = bandFrequenz(bandMode_.aktBand, bandMode_.aktMode);
     }
     q.setclfreq(f);
   }
   QSOinEditor();
   const bool speicherbar = PruefeVorSpeichern();
-  if (GetLastCommand == 1) {
+  if (callCheck_.GetLastCommand == 1) {
     // Enter in the last field of the entry stores the contact, or tells
     // why it cannot.
     const int eigener = c(sender).tag;
@@ -112,7 +112,7 @@ void ContestLogModel::wagPost_Edit(Control sender) {
     else if (!weiter)
       showNotStored();
   }
-  GetLastCommand = 0;
+  callCheck_.GetLastCommand = 0;
   trace(u"TContestLogStd.wagPost_Edit out"_s);
 }
 
@@ -146,15 +146,24 @@ bool ContestLogModel::checkDuplicates(bool mitTagen) {
     }
     return true;
   };
-  if (!ergebnis(contlogalle->_prim_Check_CallBandMode_nvorhanden(call, aktBand, aktMode, &rec, &q, kurz))) return false;
-  if (!ergebnis(contlogalle->_prim_Check_CallBand_nvorhanden(call, aktBand, &rec, &q, typ, kurz))) return false;
+  if (!ergebnis(
+          contlogalle->_prim_Check_CallBandMode_nvorhanden(call, bandMode_.aktBand, bandMode_.aktMode, &rec, &q, kurz)))
+    return false;
+  if (!ergebnis(contlogalle->_prim_Check_CallBand_nvorhanden(call, bandMode_.aktBand, &rec, &q, typ, kurz)))
+    return false;
   if (mitTagen && !ergebnis(contlogalle->_prim_Check_CallTag_nvorhanden(call, q.clDatum(), &rec, &q, typ, kurz)))
     return false;
-  if (!contlogalle->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, aktMode, &rec, &q, kurz)) return ergebnis(1);
-  if (rec.Callbegrenzung == CallSpecial &&
-      !contlogalle->_prim_Check_CallSpecial_VFDBTage_nvorhanden(call, aktBand, q.clDatum(), &rec, &q, typ, kurz))
+  if (!contlogalle->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, bandMode_.aktMode, &rec, &q, kurz))
+    return ergebnis(1);
+  if (rec.Callbegrenzung == CallSpecial && !contlogalle->_prim_Check_CallSpecial_VFDBTage_nvorhanden(
+                                               call, bandMode_.aktBand, q.clDatum(), &rec, &q, typ, kurz))
     return ergebnis(1);
   return ergebnis(contlogalle->_prim_Check_CallDoppelt_nvorhanden(call, &rec, &q, kurz));
+}
+
+void ContestLogModel::startImportedContact() {
+  callCheck_.wagcallchecked = true;
+  dbContestQSO->Clear();
 }
 
 void ContestLogModel::PruefeCall() {
@@ -166,7 +175,7 @@ void ContestLogModel::PruefeCall() {
     q.setclPrefix(QString());
   }
   if (!q.clCALL().isEmpty()) {
-    wagcallchecked = true;
+    callCheck_.wagcallchecked = true;
     TdbContest& t = *dbContestTempIntern;
     if (t.FindeCall(q.clCALL())) {
       if (q.clName().isEmpty()) q.setclName(t.clName());
@@ -179,7 +188,7 @@ void ContestLogModel::PruefeCall() {
   if (q.clCALL().size() > 1) {
     if (!checkDuplicates(true)) {
       // Refused: the entry is cleared but for date, time, band and mode.
-      wagcallchecked = false;
+      callCheck_.wagcallchecked = false;
       const QString lqso = c(Control::lqsopartner).text;
       q.setclCALL(QString());
       q.setclRSTr(q.clRSTr().left(3).leftJustified(3, u' '));
@@ -253,8 +262,8 @@ void ContestLogModel::showHeading(const QString& loc) {
 bool ContestLogModel::PruefeFrequenz() const {
   const float f = oStrings->Str2Double(c(Control::eFreq).text);
   const QChar typ = GetTyp();
-  const bool cw = aktMode == u"CW";
-  const bool ssb = aktMode == u"SSB";
+  const bool cw = bandMode_.aktMode == u"CW";
+  const bool ssb = bandMode_.aktMode == u"SSB";
   switch (typ.unicode()) {
     case 3:
       if (cw) return !in(f, {{3.57f, 3.8f}, {7.04f, 7.2f}, {14.07f, 14.35f}});
@@ -275,11 +284,11 @@ bool ContestLogModel::PruefeFrequenz() const {
     default:
       break;
   }
-  if (cw && aktBand == u'a') return in(f, {{1.8099f, 1.849f}});
-  if (cw && aktBand == u'b') return in(f, {{3.5099f, 3.56f}});
-  if (cw && aktBand == u'e') return in(f, {{13.999f, 14.06f}});
-  if (ssb && aktBand == u'b') return in(f, {{3.599f, 3.65f}, {3.699f, 3.8f}});
-  if (ssb && aktBand == u'e') return in(f, {{14.1249f, 14.3f}});
+  if (cw && bandMode_.aktBand == u'a') return in(f, {{1.8099f, 1.849f}});
+  if (cw && bandMode_.aktBand == u'b') return in(f, {{3.5099f, 3.56f}});
+  if (cw && bandMode_.aktBand == u'e') return in(f, {{13.999f, 14.06f}});
+  if (ssb && bandMode_.aktBand == u'b') return in(f, {{3.599f, 3.65f}, {3.699f, 3.8f}});
+  if (ssb && bandMode_.aktBand == u'e') return in(f, {{14.1249f, 14.3f}});
   return true;
 }
 

@@ -38,7 +38,7 @@ class ModelPunkteFenster : public PointWindow {
   const ContestLogModel& m_;
 };
 
-bool istNummernArt(int kind) {
+bool isSerialKind(int kind) {
   return kind == mt::serialOverLog || kind == mt::serialPerBand || kind == mt::serialPerMode;
 }
 
@@ -59,34 +59,34 @@ bool madeBeforeAStoredContact(TdbContest& q) {
 }
 
 // A serial number of one or two digits with leading zeros to three.
-QString nummerAufgefuellt(const QString& s) {
+QString paddedNumber(const QString& s) {
   const QString t = s.trimmed();
   if ((t.size() == 1 || t.size() == 2) && oStrings->IstZahl(t, true)) return t.rightJustified(3, u'0');
   return s;
 }
 
 // The part of an exchange text that carries a serial number, padded.
-QString nummernTeilAufgefuellt(const QString& text, int zweit, int dritt) {
-  if (!istNummernArt(zweit) && !istNummernArt(dritt)) return text;
+QString paddedNumberParts(const QString& text, int zweit, int dritt) {
+  if (!isSerialKind(zweit) && !isSerialKind(dritt)) return text;
   QString s1, s2, s3, s4;
   TContLogAlle::ZerlegeRST(text, s1, s2, s3, s4);
-  if (istNummernArt(zweit))
-    s2 = nummerAufgefuellt(s2);
+  if (isSerialKind(zweit))
+    s2 = paddedNumber(s2);
   else
-    s3 = nummerAufgefuellt(s3);
+    s3 = paddedNumber(s3);
   return TContLogAlle::ErstelleRST(s1, s2, s3, s4);
 }
 
 // Member lists a save extends in memory, by contest type.
-struct Mitgliederliste {
+struct MemberListFile {
   char16_t typ;
   const char16_t* datei;
   int teil;  // received part
   std::uint8_t nr;
   int spalte;
 };
-constexpr Mitgliederliste mitgliederlisten[] = {
-    {u'k', u"qcwa.csv", 2, 1, 3}, {u'6', u"hsc.csv", 2, 1, 3},  {u'i', u"naval.csv", 2, 1, 3},
+constexpr MemberListFile memberLists[] = {
+    {u'k', u"qcwa.csv", 2, 1, 3}, {u'6', u"hsc.csv", 2, 1, 3}, {u'i', u"naval.csv", 2, 1, 3},
     {u'n', u"ibfd.csv", 2, 1, 3}, {u'v', u"mrr.csv", 2, 1, 2}, {u'v', u"mrr-rig.csv", 3, 2, 2},
 };
 
@@ -198,15 +198,15 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
     if (q.sqlDatabase()) reportDatabaseError(transaktion.failure());
     return false;
   }
-  const quint64 standVorher = logAenderungsStand();
+  const quint64 standVorher = logChangeStamp();
   // Contacts another program added since the last count: the next contact
   // is prepared on a full count. Asked and noted inside the transaction,
   // where no other writer can come between.
   const quint64 logVorher = logVersion();
-  if (logVorher != logStand_) MultiesInitialisiert = false;
+  if (logVorher != countedLogVersion_) multipliers_.MultiesInitialisiert = false;
   if (!contact_.ownNumberTyped && oSetups->getContest()->NaechsteLfdNr <= 0) {
     std::int32_t lfd = 0, band = 0, mode = 0;
-    highestNumbers(true, aktBand, aktMode, lfd, band, mode);
+    highestNumbers(true, bandMode_.aktBand, bandMode_.aktMode, lfd, band, mode);
     if (lfd != contact_.aktlfdnummer || band != contact_.aktnraufband || mode != contact_.aktnraufmode) {
       // Another writer took numbers meanwhile: the sent text follows.
       contact_.aktlfdnummer = lfd;
@@ -214,8 +214,8 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
       contact_.aktnraufmode = mode;
       QString s1, s2, s3, s4;
       TContLogAlle::ZerlegeRST(q.clRSTs(), s1, s2, s3, s4);
-      if (!rec.SWLMode && istNummernArt(rec.ZweitRSTs)) s2 = oStrings->NullStr(contact_.serialNumber(rec.ZweitRSTs), 3);
-      if (!rec.SWLMode && istNummernArt(rec.DrittRSTs)) s3 = oStrings->NullStr(contact_.serialNumber(rec.DrittRSTs), 3);
+      if (!rec.SWLMode && isSerialKind(rec.ZweitRSTs)) s2 = oStrings->NullStr(contact_.serialNumber(rec.ZweitRSTs), 3);
+      if (!rec.SWLMode && isSerialKind(rec.DrittRSTs)) s3 = oStrings->NullStr(contact_.serialNumber(rec.DrittRSTs), 3);
       q.setclRSTs(TContLogAlle::ErstelleRST(s1, s2, s3, s4));
     }
   }
@@ -242,8 +242,8 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
     q.setclRSTr(empfangen);
     punkte = std::uint16_t(punkteFunktion()(rec, &kopf(), &q, nullptr, nullptr, nullptr, nullptr));
     q.setclPkt(std::uint16_t(punkte));
-    q.setclRSTs(nummernTeilAufgefuellt(gesendet, rec.ZweitRSTs, rec.DrittRSTs));
-    q.setclRSTr(nummernTeilAufgefuellt(empfangen, rec.ZweitRSTr, rec.DrittRSTr));
+    q.setclRSTs(paddedNumberParts(gesendet, rec.ZweitRSTs, rec.DrittRSTs));
+    q.setclRSTr(paddedNumberParts(empfangen, rec.ZweitRSTr, rec.DrittRSTr));
   };
   // A clash (a second contact in the same second) is tried again a second
   // later, 11 attempts in all; the points are those of the time stored.
@@ -266,7 +266,7 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
   // commit after this is a change. The transaction read the version before
   // it wrote, and its snapshot holds until it ends: no other commit can
   // come between, and the version read then is still the log's.
-  if (ok) logStand_ = logVorher;
+  if (ok) countedLogVersion_ = logVorher;
   if (!ok) return false;
   if (!transaktion.commit()) {
     reportDatabaseError(transaktion.failure());
@@ -326,25 +326,25 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
     contact_.AltDatum = q.clDatum();
     contact_.altzeit = q.clZeit();
   }
-  lastfreq = float(q.clfreq());
+  bandMode_.lastfreq = float(q.clfreq());
   if (q.clZuBand_alt().isNull()) {
     const TContestRec& rec = contestRec();
     const std::uint8_t slot = GetBandIndex(q.clBandcode(), rec.MultiPro, GetTyp(), false);
     if (slot > 0) {
-      ++arrQSO[slot];
-      arrPunkte[slot] += punkte;
+      ++multipliers_.arrQSO[slot];
+      multipliers_.arrPunkte[slot] += punkte;
     }
-    ++wagQSO;
+    ++multipliers_.wagQSO;
   }
   // The tentative values stay in the lists as worked values.
-  NeuMulties = {};
-  neuZugabe_ = {};
-  markenLoeschen();
+  multipliers_.NeuMulties = {};
+  multipliers_.added = {};
+  clearMarks();
   updateCallDatabase();
   ZeigePunkte();
   zeigeLetzteZeile();
   if (batch_.isOpen())
-    imStapelGespeichert();
+    storedInBatch();
   else
     afterLateContacts(batch_.takeOutOfOrder());
   preeingabe(0, false);
@@ -386,7 +386,7 @@ void ContestLogModel::updateCallDatabase() {
     if (c(feld).visible && c(feld).enabled && !c(feld).text.trimmed().isEmpty()) schreibe(setze, c(feld).text.trimmed());
   if (neu && !cb.Add(eDBAddStd)) return;
   if (!neu && geaendert) cb.Change(eDBChangeStd);
-  for (const Mitgliederliste& m : mitgliederlisten) {
+  for (const MemberListFile& m : memberLists) {
     const QString wert = (m.teil == 2 ? s2 : s3).trimmed();
     if (typ == QChar(m.typ) && !wert.isEmpty())
       contlogalle->open_und_add_zu_Datei(wert, QString::fromUtf16(m.datei), q.clCALL(), m.spalte, m.nr);
@@ -400,7 +400,8 @@ void ContestLogModel::btnCleara1Click(bool /*vonKnopf*/) {
 }
 
 void ContestLogModel::btnNeuClick() {
-  if (!lastBand.isNull() && lastBand != aktBand) std::swap(lastBand, aktBand);
+  if (!bandMode_.lastBand.isNull() && bandMode_.lastBand != bandMode_.aktBand)
+    std::swap(bandMode_.lastBand, bandMode_.aktBand);
   preeingabe(0, false);
 }
 

@@ -15,8 +15,8 @@ namespace qy {
 using namespace Qt::StringLiterals;
 
 void ContestLogModel::FormCreate(int desktopHeight) {
-  keinresize = true;
-  MitTimerCallchange = true;
+  window_.keinresize = true;
+  callCheck_.MitTimerCallchange = true;
   contact_.CallChangeSperre = true;
   setText(Control::eCall, QString());
   c(Control::lDXCCLand).text.clear();
@@ -40,9 +40,9 @@ void ContestLogModel::FormCreate(int desktopHeight) {
 
   contact_.AltDatum = -1;
   contact_.altzeit = -1;
-  arrQSO = {};
-  arrPunkte = {};
-  arrMulties = {};
+  multipliers_.arrQSO = {};
+  multipliers_.arrPunkte = {};
+  multipliers_.arrMulties = {};
   c(Control::panelButtonsC).visible = false;
 
   // EinstellungenAnwenden: the full build, then the multipliers and points
@@ -53,33 +53,40 @@ void ContestLogModel::FormCreate(int desktopHeight) {
   dbContestQSO->Clear();
   dbContestQSO->setclDatum(-1);
   dbContestQSO->setclZeit(-1);
-  keinresize = false;
+  window_.keinresize = false;
+}
+
+bool ContestLogModel::lockPainting() {
+  if (window_.allwindowlocked) return false;
+  window_.allwindowlocked = view().Lockwindow();
+  return window_.allwindowlocked;
+}
+
+void ContestLogModel::unlockPainting(bool locked) {
+  if (!locked) return;
+  view().Unlockwindow();
+  window_.allwindowlocked = false;
 }
 
 void ContestLogModel::DoOnFormShow() {
-  aktiv = true;
+  window_.aktiv = true;
   trace(u"TContestLogStd.DoOnFormShow in"_s);
   {
-    const bool gesperrt = !allwindowlocked && (allwindowlocked = view().Lockwindow());
     struct Freigabe {
       ContestLogModel& m;
-      bool gesperrt;
-      ~Freigabe() {
-        if (!gesperrt) return;
-        m.view().Unlockwindow();
-        m.allwindowlocked = false;
-      }
-    } freigabe{*this, gesperrt};
-    if (!MultiesInitialisiert) {
+      bool gesperrt = m.lockPainting();
+      ~Freigabe() { m.unlockPainting(gesperrt); }
+    } freigabe{*this};
+    if (!multipliers_.MultiesInitialisiert) {
       view().zeigeLetzteZeile();
       NeuNummerierung(false, false);
       ZaehleAktMulties();
-      if (!wagstartband.isNull() && wagstartband != aktBand) {
-        aktBand = wagstartband;
+      if (!wagstartband.isNull() && wagstartband != bandMode_.aktBand) {
+        bandMode_.aktBand = wagstartband;
         ZaehleAktMulties();
       }
     }
-    SchalteInLiveModus(StartMitLive);
+    SchalteInLiveModus(window_.StartMitLive);
   }
   AktualisiereMultiesUndPunkteImEditor(false);
   preeingabe(0, false);
@@ -118,19 +125,19 @@ void ContestLogModel::SchalteInLiveModus(std::uint8_t b) {
 }
 
 void ContestLogModel::InitMitDaten(std::uint8_t start) {
-  MultiesInitialisiert = false;
-  arrMulties = {};
-  StartMitLive = start;
+  multipliers_.MultiesInitialisiert = false;
+  multipliers_.arrMulties = {};
+  window_.StartMitLive = start;
   SchalteInLiveModus(start);
 }
 
 bool ContestLogModel::FormCloseQuery() {
-  if (aktiv) DoFormCloseOderHide(true);
+  if (window_.aktiv) DoFormCloseOderHide(true);
   return true;
 }
 
 void ContestLogModel::DoFormCloseOderHide(bool mitneuberechnung) {
-  aktiv = false;
+  window_.aktiv = false;
   for (const Control timer : {Control::TimerCallChange, Control::timeranordnen, Control::TimerMultiInScrollboxsichtbar,
                               Control::TimerImportBeiShow, Control::TimerUpdatealles, Control::TimerShowDXAlarm})
     c(timer).enabled = false;
@@ -140,8 +147,8 @@ void ContestLogModel::DoFormCloseOderHide(bool mitneuberechnung) {
   const TContestRec& rec = contestRec();
   TContestKopf k = kopf().getRecKopf();
   for (int i = 1; i <= 100; ++i) {
-    if (rec.BandArray[i] == aktBand) k.stdlastcontestband_ukwmodesperren = std::uint8_t(i);
-    if (rec.ModeArray[i] == aktMode) k.stdlastcontestmode_ukwdoksperren = std::uint8_t(i);
+    if (rec.BandArray[i] == bandMode_.aktBand) k.stdlastcontestband_ukwmodesperren = std::uint8_t(i);
+    if (rec.ModeArray[i] == bandMode_.aktMode) k.stdlastcontestmode_ukwdoksperren = std::uint8_t(i);
   }
   kopf().setRec(k);
 
@@ -174,7 +181,7 @@ void ContestLogModel::BeendeContest() {
 }
 
 void ContestLogModel::PreFormDestroy() {
-  if (aktiv) DoFormCloseOderHide(true);
+  if (window_.aktiv) DoFormCloseOderHide(true);
   contlogalle.reset();
   dbContestQSO.reset();
   dbContestTempIntern.reset();
@@ -182,7 +189,7 @@ void ContestLogModel::PreFormDestroy() {
   dbContestTempinternMultiPlus.reset();
   dbPrefixTempIntern.reset();
   dbContestGetippt.reset();
-  dbContestPunkteLauf_.reset();
+  pointsWalkTable_.reset();
   dbCallCB.reset();
 }
 

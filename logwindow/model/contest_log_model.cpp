@@ -46,7 +46,6 @@ ContestLogModel::ContestLogModel(std::uint8_t start, ContestLogView* view) : vie
   // A model without a window answers with the view's defaults.
   static ContestLogView windowless;
   if (!view_) view_ = &windowless;
-  Multies = std::make_unique<TMultiesArray>();
   for (const Control k : hiddenInDesign) c(k).visible = false;
   for (const Control k : stoppedAtStart) c(k).enabled = false;
   c(Control::eCall).tag = 1;
@@ -58,7 +57,7 @@ ContestLogModel::ContestLogModel(std::uint8_t start, ContestLogView* view) : vie
 
   // initDirekt: the start mode; a quick scaling survives the opening only
   // when the operator asked for that.
-  StartMitLive = start;
+  window_.StartMitLive = start;
   ToSetupLayout& layout = *oSetups->getLayout();
   if (!layout.ContScaleSpeichern) {
     layout.ContScalei = 100;

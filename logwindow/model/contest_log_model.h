@@ -36,10 +36,15 @@
 #include "contest/points/point_window.h"
 #include "contest/records/contest_rec.h"
 #include "foundation/records/one_based_array.h"
+#include "logwindow/model/band_mode_lists.h"
+#include "logwindow/model/call_check_state.h"
+#include "logwindow/model/current_band_mode.h"
 #include "logwindow/model/log_answers.h"
 #include "logwindow/model/log_controls.h"
+#include "logwindow/model/multiplier_state.h"
 #include "logwindow/model/save_batch.h"
 #include "logwindow/model/typed_contact.h"
+#include "logwindow/model/window_state.h"
 
 class TContLogAlle;
 class TdbCall;
@@ -49,6 +54,9 @@ class TdbPrefix;
 namespace qy {
 
 class ContestModuleAccess;
+namespace test {
+struct ModelProbe;
+}
 
 // What the rules decide of one control; the window shows it. For a timer
 // `enabled` means running.
@@ -145,10 +153,6 @@ class ContestLogModel {
   // The close query: closing is always allowed; an active window finishes
   // its log first.
   bool FormCloseQuery();
-  // Finishes the open log: timers stopped, last band and mode into the
-  // header, recount, column and panel widths stored, header written.
-  void DoFormCloseOderHide(bool mitneuberechnung);
-  void BeendeContest();
   // Finishes the log when the window ends without a close query, then
   // frees the table objects.
   void PreFormDestroy();
@@ -157,15 +161,6 @@ class ContestLogModel {
 
   // The full build (value true) or the visibility build of the entry form.
   void InitContLogPrim(bool value);
-  // The full build (value) or the visibility build of the entry form.
-  // With ohneZoom the build runs at zoom 100 and the window's quick
-  // scaling is applied to the rebuilt entry area afterwards.
-  void InitContLogOhneZoom(bool value, bool ohneZoom);
-  // The field-choice tests: whether the reports are typed, whether the
-  // sent parts are shown.
-  bool RSTsEditierbar() const;
-  bool RSTrEditierbar() const;
-  bool RSTsStdZeigen() const;
 
   // ---- Entry fields and the contact record (entry_record.cpp,
   // next_contact.cpp)
@@ -175,15 +170,12 @@ class ContestLogModel {
   void preeingabe(std::uint8_t wie, bool vonrechts);
   // The tick of the clock timer; also run by the save.
   void timerzeitTimer();
-  // Change handlers, run by setText.
-  void eRSTr2Change(Control sender);
-  void eNameChange();
-  void emodeChange();
-  // A key pressed in an entry field: it ends what Enter started, and a
-  // name or QTH typed into its own edit or into an exchange part holding
-  // it is the operator's own, kept over the call tables and read by
-  // QSOausEditor.
-  void eCallKeyDown(Control sender);
+  // A key pressed in an entry field: Enter (enter) makes the field change
+  // it brings one that comes from Enter, any other key ends what Enter
+  // started; a name or QTH typed into its own edit or into an exchange
+  // part holding it is the operator's own, kept over the call tables and
+  // read by QSOausEditor.
+  void eCallKeyDown(Control sender, bool enter);
   // A blank typed into a received edit is taken, except in contest types
   // 105 ('i') and 20.
   void eRSTr3KeyPress(QChar& Key) const;
@@ -193,33 +185,18 @@ class ContestLogModel {
   void lQSLsClick();
   void panelEingabeClick();
 
-  // ---- Multiplier grid (entry_form.cpp)
-
-  // Remembers the last multiplier value and starts the timer that brings
-  // it into view.
-  void MerkeLetztenMulti(const QString& text);
-
   // ---- Multiplier state (multiplier_state.cpp)
 
-  // Tests every multiplier kind of the current record of contest (the
-  // contact) and enters the result into the lists, the record's multiplier
-  // columns and the counters. Single kinds are tested on tempMulti, null:
-  // the window's own table object for that.
-  void PruefeMulties(TdbContest* contest, TdbContest* tempMulti);
-  // The first step of that test: the record's multiplier columns cleared,
-  // the fields the contest type does not keep emptied; answers the value
-  // of every kind that the test judges.
-  OneBasedArray<QString, 100> multiWerte(TdbContest* contest) const;
-  // The kinds the test judges, in its order.
-  std::vector<std::uint8_t> gepruefteArten() const;
-  // Takes back what the last test entered as new multipliers.
-  void NimmNeuMultiesZurueck();
   // The test of the contact being typed: the previous tentative values
   // taken back, a copy of the contact tested, the grid refreshed.
   void CheckMulti();
-  // The lists and wagMulti of the current band (once: the per-band counts
-  // of all bands and the points); then the score panel.
-  void ZaehleAktMulties();
+  // The lists and wagMulti of the current band, and the per-band counts of
+  // all bands and the points, counted anew from the log; then the score
+  // panel.
+  void countAllAnew();
+
+  // The multiplier lists and score counters.
+  const MultiplierState& multipliers() const { return multipliers_; }
 
   // ---- Multiplier grid (multiplier_grid.cpp)
 
@@ -229,10 +206,6 @@ class ContestLogModel {
   // How cell (col, row) of a grid of colCount columns is drawn; unterstrichen:
   // the state of the check box "unterstrichen".
   MultiCellLook GridMultiesZelle(int col, int row, int colCount, bool unterstrichen) const;
-
-  // ---- Score panel (score_panel.cpp)
-
-  void ZeigePunkte();
 
   // ---- Band and mode change (band_mode_change.cpp)
 
@@ -247,11 +220,10 @@ class ContestLogModel {
   void listmodeDblClick();
   // Escape in an open list: closed, the focus back where it was.
   void listSchliessen(Control liste);
-  // The selected item of the band and mode lists (-1: none).
-  int listbandIndex = -1;
-  int listmodeIndex = -1;
-  // The field that had the focus when a list was opened.
-  std::optional<Control> vorband;
+  // An item of the band or mode list selected by click or keys (-1: none).
+  void selectListItem(Control liste, int index);
+  // The items of the band and mode lists, and what is selected.
+  const BandModeLists& bandModeLists() const { return bandModeLists_; }
 
   // ---- Recount and renumbering (recount.cpp)
 
@@ -265,44 +237,27 @@ class ContestLogModel {
 
   // ---- Call check while typing (call_check.cpp)
 
-  // A change of the call: the call timer restarted (at once during an
-  // import or without the timer).
-  void eCallChange();
   // The call timer's tick: the call processed, then the after-edit step.
   void TimerCallChangeTimer();
-  // The changed call resolved (prefix, country, points) and tested for
-  // multipliers.
-  void VerarbeiteCallAenderung();
   // The after-edit step of an entry field: duplicate rule and call data
   // for the call, multipliers for the exchange, band for the frequency;
   // Enter in the last field stores the contact.
   void wagPost_Edit(Control sender);
-  // The duplicate rule on a new call; a refused call clears the entry.
-  void PruefeCall();
-  // Fills the exchange from the call tables into the record and shows the
-  // station's country, heading and distance; the caller shows the record
-  // in the entry afterwards.
-  void TrageCallDatenEin();
-  // Whether the frequency of eFreq lies in the contest's segments.
-  bool PruefeFrequenz() const;
-  void eFreqChange();
   // Leaving an entry field.
   void eCallExit(Control sender);
-  // 1 while the field change comes from Enter.
-  std::uint8_t GetLastCommand = 0;
-  bool wagcallchecked = false;
-  bool freqokhinweis = false;
-  // How often the changed call was processed.
-  int callAenderungen = 0;
+  // The call check's flags.
+  const CallCheckState& callCheck() const { return callCheck_; }
+  // Whether a changed call waits for a pause in typing (the call timer).
+  void useCallTimer(bool on) { callCheck_.MitTimerCallchange = on; }
+  // An imported record starts: its call counts as checked, the record of
+  // the contact being typed is cleared.
+  void startImportedContact();
 
   // ---- Saving (contact_save.cpp)
 
   // Whether the contact may be stored: date, time and call valid, the
   // duplicate rule and the allowed DOKs and districts kept.
   bool PruefeVorSpeichern();
-  // Enter in the last field of a contact the check refused: the reason in
-  // the caption of lqsopartner, where a refused duplicate has its own.
-  void showNotStored();
   // Stores the contact being typed: serial numbers taken and the contact
   // added, scored, padded and written in one transaction, the totals and
   // lists brought up to date, the callsign database and member lists, the
@@ -333,22 +288,6 @@ class ContestLogModel {
   // The edit dialog stored a change of a contact; dosetze: the change
   // touches numbering, duplicates or multipliers.
   void NachAendern(bool dosetze);
-  // After a stored contact was changed or deleted, or one was stored
-  // before others: the log rebuilt with every contact judged again
-  // (duplicate rule, multipliers, points) in the order the contacts were
-  // made, the counters and the header counted anew.
-  void NachLogAenderung();
-  // Contacts were stored before others already in the log, the first of
-  // them in row firstRow (0: none): the same, unless every contact keeps
-  // the verdicts its save gave it (late_contacts.cpp).
-  void afterLateContacts(int firstRow);
-  // The same after the change of one contact, judging again only what the
-  // change can touch where that gives what the full road gives
-  // (correction_rejudge.cpp); vorher: the contact as it was (null: it is
-  // new), ref: its row now (0: deleted).
-  void NachKorrektur(TdbContest* vorher, int ref);
-
-  void btnkeyingbClick();  // keyer bar closed
 
   // ---- A batch of saves (save_batch.cpp)
 
@@ -358,13 +297,13 @@ class ContestLogModel {
   // grid, the score panel and the log list follow once when the batch
   // closes. What the batch leaves equals what the saves one by one leave.
   // A failed save rolls back itself alone.
-  class SpeicherStapel {
+  class BatchScope {
    public:
-    explicit SpeicherStapel(ContestLogModel& m);
+    explicit BatchScope(ContestLogModel& m);
     // Commits the open transaction and refreshes what the saves left.
-    ~SpeicherStapel();
-    SpeicherStapel(const SpeicherStapel&) = delete;
-    SpeicherStapel& operator=(const SpeicherStapel&) = delete;
+    ~BatchScope();
+    BatchScope(const BatchScope&) = delete;
+    BatchScope& operator=(const BatchScope&) = delete;
 
    private:
     ContestLogModel& m_;
@@ -392,9 +331,6 @@ class ContestLogModel {
   const Controls& controls() const { return controls_; }
   // The windowed entry controls of the entry panel in tab order.
   const QList<Control>& tabOrder() const { return tabOrder_; }
-  // Moves a control of the entry panel to place pos of the tab order.
-  void SetTabOrder(Control name, int pos);
-  int TabOrder(Control name) const { return static_cast<int>(tabOrder_.indexOf(name)); }
   // The text of the frequency edit for a frequency in MHz.
   static QString frequenzText(double f);
   // The frequency in MHz the entry takes on a band for a mode when none is
@@ -406,63 +342,27 @@ class ContestLogModel {
 
   // ---- The window's fields
 
-  // Lifecycle and mode.
-  std::uint8_t StartMitLive = 0;
-  bool aktiv = false;
-  double LEScaleAlle = 1.0;
-  bool InitContLogPrimok = false;
-  bool allwindowlocked = false;
-  bool keinresize = false;
-  bool MitTimerCallchange = false;
-  QChar wagstartband;
-  // The window caption.
-  QString Caption;
+  // Lifecycle, mode and layout.
+  const WindowState& windowState() const { return window_; }
+  // Suspends the painting of the client panel unless it is suspended
+  // already; whether this call suspended it.
+  bool lockPainting();
+  // Resumes the painting when locked: what lockPainting answered.
+  void unlockPainting(bool locked);
+  // The scale of the entry's other parts, taken from the quick scaling.
+  void scaleOtherParts(double scale) { window_.LEScaleAlle = scale; }
 
-  // The band the entry returns to, the frequency of the last contact, the
-  // current band and mode.
-  QChar lastBand;
-  float lastfreq = 0;
-  QChar aktBand;
-  QString wagBand;
-  QString aktMode;
-  bool freqscan = false;  // start value of the frequency scan
-  QString EnterStr;
-  QString lastmulti;
-  // Items of the band and mode lists.
-  QStringList listband;
-  QStringList listmode;
-
-  // Multipliers and counters.
-  bool MultiesInitialisiert = false;
-  TArrLongint255 arrQSO;
-  TArrLongint255 arrPunkte;
-  TArrLongint255 arrMulties;
-  // The multiplier lists of the current band (or of the whole log where
-  // multipliers count once), 1000 slots a kind.
-  std::unique_ptr<TMultiesArray> Multies;
-  // Per kind, the value the last test entered as new; empty: none.
-  OneBasedArray<QString, 100> NeuMulties;
-  // The merged list the grid shows, and as it showed it last.
-  OneBasedArray<TMultiItem, 1000> allMulties;
-  OneBasedArray<TMultiItem, 1000> altallMulties;
-  std::int32_t wagMulti = 0;    // multipliers on aktBand
-  std::int32_t wagPunkte = 0;   // points on aktBand
-  std::int32_t wagQSOBand = 0;  // contacts on aktBand
-  std::int32_t wagQSO = 0;      // the running number of the contact being typed
-  // The score of the score panel.
-  std::int64_t score = 0;
+  // The current band and mode, the band the entry returns to, the
+  // frequency of the last contact.
+  const CurrentBandMode& bandMode() const { return bandMode_; }
+  // The current band and mode set as given, without the steps of a change
+  // (an import takes each record's own).
+  void setBandMode(QChar band, const QString& mode);
 
   // The log's table objects and its contest log object; null before
   // FormCreate and after PreFormDestroy.
   std::unique_ptr<TdbContest> dbContestQSO;
   std::unique_ptr<TdbContest> dbContestTempIntern;
-  std::unique_ptr<TdbContest> dbContestTempinternCheckMulti;
-  std::unique_ptr<TdbContest> dbContestTempinternMultiPlus;
-  std::unique_ptr<TdbPrefix> dbPrefixTempIntern;
-  // Kept from one save to the next, so that a save opens no table: the
-  // typed contact held for a failed save, and the call database.
-  std::unique_ptr<TdbContest> dbContestGetippt;
-  std::unique_ptr<TdbCall> dbCallCB;
   // Held by the log list's controller once that is built;
   // until then the model keeps it.
   std::unique_ptr<TContLogAlle> contlogalle;
@@ -475,6 +375,112 @@ class ContestLogModel {
   TBerechnePunkteFunc punkteFunktion() const;
 
  private:
+  // ---- Steps only the model's own operations take, by the sections above
+
+  // Lifecycle (contest_log_lifecycle.cpp)
+  // Finishes the open log: timers stopped, last band and mode into the
+  // header, recount, column and panel widths stored, header written.
+  void DoFormCloseOderHide(bool mitneuberechnung);
+  void BeendeContest();
+
+  // Entry form (entry_form.cpp)
+  // Moves a control of the entry panel to place pos of the tab order
+  // (contest_log_model.cpp).
+  void SetTabOrder(Control name, int pos);
+  // The full build (value) or the visibility build of the entry form.
+  // With ohneZoom the build runs at zoom 100 and the window's quick
+  // scaling is applied to the rebuilt entry area afterwards.
+  void InitContLogOhneZoom(bool value, bool ohneZoom);
+  // The field-choice tests: whether the reports are typed, whether the
+  // sent parts are shown.
+  bool RSTsEditierbar() const;
+  bool RSTrEditierbar() const;
+  bool RSTsStdZeigen() const;
+
+  // Entry fields and the contact record (entry_record.cpp, next_contact.cpp)
+  // Change handlers, run by setText.
+  void eRSTr2Change(Control sender);
+  void eNameChange();
+  void emodeChange();
+
+  // Multiplier state (multiplier_state.cpp)
+  // Tests every multiplier kind of the current record of contest (the
+  // contact) and enters the result into the lists, the record's multiplier
+  // columns and the counters. Single kinds are tested on tempMulti, null:
+  // the window's own table object for that.
+  void PruefeMulties(TdbContest* contest, TdbContest* tempMulti);
+  // The first step of that test: the record's multiplier columns cleared,
+  // the fields the contest type does not keep emptied; answers the value
+  // of every kind that the test judges.
+  OneBasedArray<QString, 100> multiplierValues(TdbContest* contest) const;
+  // The kinds the test judges, in its order.
+  std::vector<std::uint8_t> testedKinds() const;
+  // Takes back what the last test entered as new multipliers.
+  void NimmNeuMultiesZurueck();
+  // The lists and wagMulti of the current band (once: the per-band counts
+  // of all bands and the points); then the score panel.
+  void ZaehleAktMulties();
+  // Remembers the last multiplier value and starts the timer that brings
+  // it into view (entry_form.cpp).
+  void MerkeLetztenMulti(const QString& text);
+  // The score panel (score_panel.cpp).
+  void ZeigePunkte();
+
+  // Call check while typing (call_check.cpp)
+  // A change of the call: the call timer restarted (at once during an
+  // import or without the timer).
+  void eCallChange();
+  // The changed call resolved (prefix, country, points) and tested for
+  // multipliers.
+  void VerarbeiteCallAenderung();
+  // The duplicate rule on a new call; a refused call clears the entry.
+  void PruefeCall();
+  // Fills the exchange from the call tables into the record and shows the
+  // station's country, heading and distance; the caller shows the record
+  // in the entry afterwards.
+  void TrageCallDatenEin();
+  void eFreqChange();
+  bool freqokhinweis = false;
+  // Whether the frequency of eFreq lies in the contest's segments.
+  bool PruefeFrequenz() const;
+
+  // Saving (contact_save.cpp)
+  // Enter in the last field of a contact the check refused: the reason in
+  // the caption of lqsopartner, where a refused duplicate has its own.
+  void showNotStored();
+
+  // Changing and deleting stored contacts (log_changes.cpp)
+  // After a stored contact was changed or deleted, or one was stored
+  // before others: the log rebuilt with every contact judged again
+  // (duplicate rule, multipliers, points) in the order the contacts were
+  // made, the counters and the header counted anew.
+  void NachLogAenderung();
+  // NachLogAenderung after the change of one contact, judging again only
+  // what the change can touch where that gives what the full road gives
+  // (correction_rejudge.cpp); before: the contact as it was (null: it is
+  // new), ref: its row now (0: deleted).
+  void NachKorrektur(TdbContest* before, int ref);
+  void btnkeyingbClick();  // keyer bar closed
+
+  // The window's fields
+  // The band of the log's last contact, where the entry starts.
+  QChar wagstartband;
+  // The name of the current band, and the caption of the Enter hint.
+  QString wagBand;
+  QString EnterStr;
+  // The log's scratch table objects.
+  std::unique_ptr<TdbContest> dbContestTempinternCheckMulti;
+  std::unique_ptr<TdbContest> dbContestTempinternMultiPlus;
+  std::unique_ptr<TdbPrefix> dbPrefixTempIntern;
+  // Kept from one save to the next, so that a save opens no table: the
+  // typed contact held for a failed save, and the call database.
+  std::unique_ptr<TdbContest> dbContestGetippt;
+  std::unique_ptr<TdbCall> dbCallCB;
+
+  // Tests set state that typing cannot reach, and run the model's own
+  // steps alone.
+  friend struct test::ModelProbe;
+
   // Call check and save steps (call_check.cpp, contact_save.cpp).
   bool checkDuplicates(bool mitTagen);
   // The call's country, and heading and distance from the own locator to
@@ -499,117 +505,109 @@ class ContestLogModel {
   // log and the call database; committed, where a failed commit has the
   // counters counted anew from the log.
   SaveBatch batch_;
-  bool stapelBeginnen();
-  void stapelSichern();
+  bool beginBatch();
+  void commitBatch();
   // A contact stored in the batch: every so many the batch commits.
-  void imStapelGespeichert();
+  void storedInBatch();
   // The log list on its last row, deferred in a batch.
   void zeigeLetzteZeile();
 
   // The contact as LadeKontakt read it, before the edit dialog changed it,
   // and its row.
-  std::unique_ptr<TdbContest> vorKorrektur_;
-  int vorKorrekturRef_ = 0;
+  std::unique_ptr<TdbContest> beforeCorrection_;
+  int beforeCorrectionRef_ = 0;
   // The re-judging of one change (correction_rejudge.cpp): false when the
   // change needs the full road (whatever it wrote is rolled back).
-  struct KorrekturGruppe;
-  struct Zaehlstand;
-  bool urteileKorrekturNeu(TdbContest* vorher, int ref, std::optional<Zaehlstand>& summen);
+  struct CorrectionGroup;
+  struct LastCount;
+  bool rejudgeCorrection(TdbContest* before, int ref, std::optional<LastCount>& totals);
   // The counters, the lists and the header counted anew from the log;
   // inZeitfolge: the log's numbers are known to run in time order.
-  void zaehleLogNeu(bool inZeitfolge);
-  bool schnellerWegMoeglich() const;
-  bool nummernInZeitfolge(TdbContest& lauf, int ref) const;
+  void recountLog(bool inZeitfolge);
+  bool shortRoadPossible() const;
+  bool numbersInTimeOrder(TdbContest& walk, int ref) const;
+  // Contacts were stored before others already in the log, the first of
+  // them in row firstRow (0: none): NachLogAenderung, unless every contact
+  // keeps the verdicts its save gave it (late_contacts.cpp).
+  void afterLateContacts(int firstRow);
   bool lateContactsKeepVerdicts(int firstRow);
-  bool setzeMarken(const KorrekturGruppe& g, TdbContest& lauf, int ref, const std::set<int>& gekippt);
+  bool setMarks(const CorrectionGroup& g, TdbContest& walk, int ref, const std::set<int>& flipped);
   // The judge of the duplicate rule on a scratch table of the log.
-  std::unique_ptr<TContLogAlle> richterLog_;
+  std::unique_ptr<TContLogAlle> judgeLog_;
 
   // Multiplier steps (multiplier_state.cpp).
-  struct Zugabe;
   void PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString, 100>& werte, TdbContest* contest,
                       TdbContest* tempMulti);
   void SetzeMultiSpalten(std::uint8_t k, const QString& wert, const QString& dok, TdbContest* contest) const;
   void MultiBereitsVorhanden(std::uint8_t k, const QString& wert);
   void NeuerMulti(std::uint8_t k, const QString& wert);
-  void zeigeMarke(const TMultiItem& slot, bool neu);
-  void nimmZurueck(std::uint8_t k);
-  std::uint8_t zaehlModus(std::uint8_t k) const;
+  void showMark(const TMultiItem& slot, bool neu);
+  void takeBack(std::uint8_t k);
+  std::uint8_t countMode(std::uint8_t k) const;
   // The counts of a counting walk beside its multipliers.
-  struct Zaehler {
+  struct BandCounts {
     std::int32_t qso = 0;
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
   };
-  std::int32_t zaehleArt(std::uint8_t k, QChar band, bool listen, bool zaehlen, Zaehler* z = nullptr);
+  std::int32_t countKind(std::uint8_t k, QChar band, bool withLists, bool counting, BandCounts* counts = nullptr);
   // The header's contacts and multipliers per band index, with the points
   // of arrPunkte, written to the log's header.
-  void schreibeKopf(const OneBasedArray<std::int32_t, 100>& multi, const OneBasedArray<Zaehler, 100>& z);
+  void writeHeader(const OneBasedArray<std::int32_t, 100>& multi, const OneBasedArray<BandCounts, 100>& z);
 
   // ---- The counts after a correction (correction_totals.cpp) ----
   // What the last count of the whole log (or a correction counted by
   // difference) left, and the log's stand then: while nothing changed the
   // log since, a correction changes the counts by what it changed.
-  struct Zaehlstand {
-    quint64 stand = 0;
-    bool inZeitfolge = false;  // the numbers run 1, 2, 3 ... in time order
-    TArrLongint255 punkte{}, qso{}, multies{};
+  struct LastCount {
+    quint64 stamp = 0;
+    bool inTimeOrder = false;  // the numbers run 1, 2, 3 ... in time order
+    TArrLongint255 points{}, qso{}, multiCounts{};
     std::int32_t wagQSO = 0;
     QChar startband;
-    OneBasedArray<std::int32_t, 100> kopfMulti{};
-    OneBasedArray<Zaehler, 100> kopfZaehler{};
+    OneBasedArray<std::int32_t, 100> headerMulti{};
+    OneBasedArray<BandCounts, 100> headerCounts{};
   };
-  Zaehlstand zaehlstand_;
-  quint64 logSchreibStand() const;
+  LastCount lastCount_;
+  quint64 logWriteStamp() const;
   // Writes many rows: the rows written are no longer counted one by one
   // (each costs the count), and the counts are never taken by difference
   // from before them.
-  void vergissSchreibStand();
+  void forgetWriteStamp();
   // The counts were those of the log when LadeKontakt read the contact.
-  bool gezaehltBeimLaden_ = false;
+  bool countedWhenLoaded_ = false;
   // A multiplier value on a band, and what its contacts add to the counts.
-  using WertGruppe = std::tuple<std::uint8_t, QString, QChar>;
-  struct Beitrag {
+  using ValueGroup = std::tuple<std::uint8_t, QString, QChar>;
+  struct Contribution {
     std::int32_t band = 0;  // to arrMulties
     std::int32_t kopf = 0;  // to the header's multipliers
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
   };
   // What the values of the contact LadeKontakt read added before the
   // change; none when the counts cannot change by difference.
-  std::optional<std::map<WertGruppe, Beitrag>> vorherBeitraege_;
-  bool summenNachDifferenzMoeglich();
-  std::vector<WertGruppe> wertGruppen(TdbContest& c) const;
-  Beitrag beitragVon(const WertGruppe& g, int ohneRef);
-  void merkeBeitraegeVorher();
-  bool zaehleSummenNach(TdbContest* vorher, int ref, const std::set<int>& gekippt, TdbContest& lauf,
-                        Zaehlstand& neu);
-  void uebernimmSummen(const Zaehlstand& neu);
+  std::optional<std::map<ValueGroup, Contribution>> contributionsBefore_;
+  bool totalsByDifferencePossible();
+  std::vector<ValueGroup> valueGroups(TdbContest& c) const;
+  Contribution contributionOf(const ValueGroup& g, int exceptRef);
+  void noteContributionsBefore();
+  bool countTotalsAfter(TdbContest* before, int ref, const std::set<int>& flipped, TdbContest& walk, LastCount& totals);
+  void takeTotals(const LastCount& totals);
   void ZaehleBandMulties(QChar band);
-  TdbContest* tabelleMultiPlus();
-  void markenLoeschen();
-  // What the last test added per kind: the amount, whether wagMulti took
-  // it, and the slot of arrMulties; what taking back removes exactly.
-  struct NeuMultiZugabe {
-    std::int32_t wert = 0;
-    bool aufAktBand = false;
-    std::uint8_t slot = 0;
-  };
-  OneBasedArray<NeuMultiZugabe, 100> neuZugabe_;
+  TdbContest* multiPlusTable();
+  void clearMarks();
   // The table object the count of all points walks.
-  std::unique_ptr<TdbContest> dbContestPunkteLauf_;
-  // The band (and mode code) whose values the lists hold; empty: none.
-  QString multiesFuer_;
+  std::unique_ptr<TdbContest> pointsWalkTable_;
   // Whether another program (another connection) committed to the log
   // since the lists were last counted; counting again takes the current
   // state as seen.
-  bool logVonAussenGeaendert();
-  void merkeLogStand();
+  bool logChangedElsewhere();
+  void noteLogVersion();
   quint64 logVersion() const;
-  quint64 logStand_ = 0;
+  quint64 countedLogVersion_ = 0;
   // Answers of the log for the contact being entered (remembered_answers.cpp):
   // the stamp that moves on with every change of the log (0: unknown), and
   // the highest serial numbers, read once per stamp, band and mode.
-  LogAntworten logAntworten_;
-  quint64 logAenderungsStand() const;
+  LogAnswers logAnswers_;
+  quint64 logChangeStamp() const;
   void highestNumbers(bool mitLfd, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& nrAufBand,
                        std::int32_t& nrAufMode);
   // After a save in a batch, which holds the log's transaction so that no
@@ -644,13 +642,13 @@ class ContestLogModel {
 
   // Score panel steps (score_panel.cpp).
   int BandDerZeile(int n) const;
-  // The multipliers of the stored contacts alone, without what the test of
-  // the contact being typed added: of a slot of arrMulties, and on aktBand.
-  // The totals show only what the log holds.
-  std::int32_t storedMultipliers(int slot) const;
-  std::int32_t storedMultipliersOnBand() const;
 
   Controls controls_{};
+  MultiplierState multipliers_;
+  BandModeLists bandModeLists_;
+  CurrentBandMode bandMode_;
+  CallCheckState callCheck_;
+  WindowState window_;
   // The contact being typed beside its record.
   TypedContact contact_;
   QList<Control> tabOrder_;

@@ -15,7 +15,7 @@
 //     the value for it, and to no other.
 // The rebuild gives the same, and is kept for what this cannot tell
 // exactly: numbers that have to move, contest types and kinds whose test
-// looks elsewhere (see schnellerWegMoeglich), a log changed by another
+// looks elsewhere (see shortRoadPossible), a log changed by another
 // program since it was counted.
 
 #include <algorithm>
@@ -44,16 +44,16 @@ namespace {
 namespace mt = multiTyp;
 
 // The number of the scratch table of the duplicate rule.
-constexpr int richterTabelle = 0;
+constexpr int judgeTable = 0;
 
-TSqLiteDriver* treiberVon(TdbContest& t) {
+TSqLiteDriver* driverOf(TdbContest& t) {
   TdbTreiber* db = t.getDB();
   return db ? db->sqlite() : nullptr;
 }
 
 // The contacts of a group in the log's order of time; the condition finds
 // a few more (texts compared without case), which the caller sorts out.
-std::pair<QString, QVariantList> gruppenBedingung(std::uint8_t k, const QString& v) {
+std::pair<QString, QVariantList> groupCondition(std::uint8_t k, const QString& v) {
   switch (k) {
     case mt::dxcc:
       return {u"DXCC=?"_s, {v}};
@@ -67,8 +67,8 @@ std::pair<QString, QVariantList> gruppenBedingung(std::uint8_t k, const QString&
 }
 
 // The contact's multiplier column n (1 or 2).
-QString spalte(TdbContest& q, int n) { return n == 1 ? q.clMulti() : q.clmulti2(); }
-void setzeSpalte(TdbContest& q, int n, const QString& s) {
+QString columnValue(TdbContest& q, int n) { return n == 1 ? q.clMulti() : q.clmulti2(); }
+void setColumnValue(TdbContest& q, int n, const QString& s) {
   if (n == 1)
     q.setclMulti(s);
   else
@@ -79,17 +79,17 @@ void setzeSpalte(TdbContest& q, int n, const QString& s) {
 
 // A multiplier value on a band (and in a mode, by its code, when the kind
 // counts per band and mode).
-struct ContestLogModel::KorrekturGruppe {
-  std::uint8_t art = 0;
-  QString wert;
+struct ContestLogModel::CorrectionGroup {
+  std::uint8_t kind = 0;
+  QString value;
   QChar band;
-  QString modus;
-  bool operator<(const KorrekturGruppe& o) const {
-    return std::tie(art, wert, band, modus) < std::tie(o.art, o.wert, o.band, o.modus);
+  QString mode;
+  bool operator<(const CorrectionGroup& o) const {
+    return std::tie(kind, value, band, mode) < std::tie(o.kind, o.value, o.band, o.mode);
   }
 };
 
-bool ContestLogModel::schnellerWegMoeglich() const {
+bool ContestLogModel::shortRoadPossible() const {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   // Type 7 renumbers always; in type L every DOK is new; types 6 and Z
@@ -97,18 +97,18 @@ bool ContestLogModel::schnellerWegMoeglich() const {
   if (typ == u'L' || typ == u'6' || typ == u'Z' || typ == QChar(7)) return false;
   // A keyword in the received exchange decides whether a contact counts.
   if (!rec.KennwortInRSTrMulti.trimmed().isEmpty()) return false;
-  const std::vector<std::uint8_t> arten = gepruefteArten();
-  for (std::uint8_t k : arten) {
-    const std::uint8_t m = zaehlModus(k);
-    if (!schnelleArt(k) || (m != 0 && m != 2)) return false;
+  const std::vector<std::uint8_t> kinds = testedKinds();
+  for (std::uint8_t k : kinds) {
+    const std::uint8_t m = countMode(k);
+    if (!quickKind(k) || (m != 0 && m != 2)) return false;
   }
   // Each multiplier column holds one kind; the third keeps what it was
   // given, which only the rebuild's history tells.
   PContestRec p = const_cast<TContestRec*>(&rec);
   for (std::uint8_t n = 1; n <= 3; ++n) {
-    const auto traeger = std::count_if(arten.begin(), arten.end(),
-                                       [&](std::uint8_t k) { return TContLogAlle::CheckMultiNamen(k, n, p); });
-    if (traeger > (n == 3 ? 0 : 1)) return false;
+    const auto holder = std::count_if(kinds.begin(), kinds.end(),
+                                      [&](std::uint8_t k) { return TContLogAlle::CheckMultiNamen(k, n, p); });
+    if (holder > (n == 3 ? 0 : 1)) return false;
   }
   return true;
 }
@@ -118,194 +118,192 @@ bool ContestLogModel::schnellerWegMoeglich() const {
 // rebuild leaves them, after the change of the contact of row ref (0: a
 // deletion). When they did before the change, only the changed contact
 // can stand out of that order: it is compared with its neighbours.
-bool ContestLogModel::nummernInZeitfolge(TdbContest& lauf, int ref) const {
-  TSqLiteDriver* treiber = treiberVon(lauf);
-  if (!treiber) return false;
-  SqlQuery q(treiber->database());
-  if (ref > 0 && gezaehltBeimLaden_ && zaehlstand_.inZeitfolge) {
-    if (!q.prepare(u"SELECT Datum, Zeit FROM "_s + treiber->tableName() +
+bool ContestLogModel::numbersInTimeOrder(TdbContest& walk, int ref) const {
+  TSqLiteDriver* driver = driverOf(walk);
+  if (!driver) return false;
+  SqlQuery q(driver->database());
+  if (ref > 0 && countedWhenLoaded_ && lastCount_.inTimeOrder) {
+    if (!q.prepare(u"SELECT Datum, Zeit FROM "_s + driver->tableName() +
                    u" WHERE hrowID BETWEEN ? AND ? ORDER BY hrowID"_s) ||
         !q.bind({{}, {ref - 1, ref + 1}}) || !q.open())
       return false;
     for (int row = 1; row < q.recordCount(); ++row) {
-      const auto zeitpunkt = [&q](int r) {
-        return std::pair(q.valueAt(r, 0).toLongLong(), q.valueAt(r, 1).toLongLong());
-      };
-      if (zeitpunkt(row) < zeitpunkt(row - 1)) return false;
+      const auto moment = [&q](int r) { return std::pair(q.valueAt(r, 0).toLongLong(), q.valueAt(r, 1).toLongLong()); };
+      if (moment(row) < moment(row - 1)) return false;
     }
     return true;
   }
-  const QString sql = u"SELECT COUNT(*) FROM (SELECT hrowID AS n, ROW_NUMBER() OVER "
-                      u"(ORDER BY Datum, Zeit, hrowID) AS r FROM "_s +
-                      treiber->tableName() + u") WHERE n <> r"_s;
+  const QString sql =
+      u"SELECT COUNT(*) FROM (SELECT hrowID AS n, ROW_NUMBER() OVER "
+      u"(ORDER BY Datum, Zeit, hrowID) AS r FROM "_s +
+      driver->tableName() + u") WHERE n <> r"_s;
   return q.prepare(sql) && q.bind({}) && q.open() && q.recordCount() == 1 && q.valueAt(0, 0).toLongLong() == 0;
 }
 
-void ContestLogModel::NachKorrektur(TdbContest* vorher, int ref) {
-  std::optional<Zaehlstand> summen;
-  if (!urteileKorrekturNeu(vorher, ref, summen))
+void ContestLogModel::NachKorrektur(TdbContest* before, int ref) {
+  std::optional<LastCount> totals;
+  if (!rejudgeCorrection(before, ref, totals))
     NachLogAenderung();
-  else if (summen)
-    uebernimmSummen(*summen);
+  else if (totals)
+    takeTotals(*totals);
   else
-    zaehleLogNeu(true);
-  vorherBeitraege_.reset();
-  gezaehltBeimLaden_ = false;
+    recountLog(true);
+  contributionsBefore_.reset();
+  countedWhenLoaded_ = false;
 }
 
-bool ContestLogModel::urteileKorrekturNeu(TdbContest* vorher, int ref, std::optional<Zaehlstand>& summen) {
-  if (!schnellerWegMoeglich() || logVonAussenGeaendert()) return false;
+bool ContestLogModel::rejudgeCorrection(TdbContest* before, int ref, std::optional<LastCount>& totals) {
+  if (!shortRoadPossible() || logChangedElsewhere()) return false;
   TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   const int log = kopf().getRecKopf().Nummer;
-  const bool mitNummern = sendsSerialOverLog(rec);
-  TdbContest lauf(kopf().GetQSOTyp(), log, eTreiberSQLite);
-  TdbContest satz(kopf().GetQSOTyp(), log, eTreiberSQLite);
-  if (lauf.UsedRecs() == 0 || (!mitNummern && !nummernInZeitfolge(lauf, ref))) return false;
-  TableTransaction transaktion(lauf);
-  if (transaktion.failed()) return false;
+  const bool withNumbers = sendsSerialOverLog(rec);
+  TdbContest walk(kopf().GetQSOTyp(), log, eTreiberSQLite);
+  TdbContest record(kopf().GetQSOTyp(), log, eTreiberSQLite);
+  if (walk.UsedRecs() == 0 || (!withNumbers && !numbersInTimeOrder(walk, ref))) return false;
+  TableTransaction transaction(walk);
+  if (transaction.failed()) return false;
 
-  const std::vector<std::uint8_t> arten = gepruefteArten();
-  std::set<KorrekturGruppe> gruppen;
-  std::set<int> gekippt;
+  const std::vector<std::uint8_t> kinds = testedKinds();
+  std::set<CorrectionGroup> groups;
+  std::set<int> flipped;
   bool ok = true;
-  const auto merkeGruppen = [&](TdbContest& c) {
-    const QString modus(oModi->GetModeCode(c.clMode()));
-    for (std::uint8_t k : arten) {
-      const QString v = laufWert(k, c);
+  const auto noteGroups = [&](TdbContest& c) {
+    const QString modeCode(oModi->GetModeCode(c.clMode()));
+    for (std::uint8_t k : kinds) {
+      const QString v = countedValue(k, c);
       if (v.trimmed().isEmpty()) continue;
       // A value kept with spaces around it is sought without them.
       if (v != v.trimmed()) ok = false;
-      gruppen.insert({k, v, c.clBandcode(), zaehlModus(k) == 2 ? modus : QString()});
+      groups.insert({k, v, c.clBandcode(), countMode(k) == 2 ? modeCode : QString()});
     }
   };
-  if (vorher) merkeGruppen(*vorher);
+  if (before) noteGroups(*before);
 
   // The changed contact as the rebuild stores it before its verdicts.
   if (ref > 0) {
-    if (!satz.FindByRef(ref)) return false;
-    multiWerte(&satz);
-    const QString dok = satz.clDOK();
+    if (!record.FindByRef(ref)) return false;
+    multiplierValues(&record);
+    const QString dok = record.clDOK();
     if (!dok.trimmed().isEmpty()) {
       const QString d = contlogalle->GetDistriktBuchstabe(dok, rec);
-      satz.setclDistrikt(d.isEmpty() ? QChar() : d[0]);
+      record.setclDistrikt(d.isEmpty() ? QChar() : d[0]);
     }
-    if (!satz.Change(eDBChangeStd)) return false;
-    merkeGruppen(satz);
+    if (!record.Change(eDBChangeStd)) return false;
+    noteGroups(record);
   }
 
   // The duplicate rule again for the contacts of the old and the new base
   // call, each judged on the contacts before it.
   QStringList basen;
-  if (vorher) basen << oPrefix->CallAusCall(vorher->clCALL(), false, nullptr);
-  if (ref > 0) basen << oPrefix->CallAusCall(satz.clCALL(), false, nullptr);
+  if (before) basen << oPrefix->CallAusCall(before->clCALL(), false, nullptr);
+  if (ref > 0) basen << oPrefix->CallAusCall(record.clCALL(), false, nullptr);
   basen.removeDuplicates();
   // The scratch table is a QSO table of its own (the log numbers start at
   // 1): the rule searches it by the keys of a log, which the temporary
   // table does not have.
-  TdbContest bisher(kopf().GetQSOTyp(), richterTabelle, eTreiberSQLite);
-  TdbContest richter(kopf().GetQSOTyp(), log, eTreiberSQLite);
-  if (!richterLog_) richterLog_ = std::make_unique<TContLogAlle>(kopf().GetQSOTyp(), richterTabelle);
-  richterLog_->leise = true;
-  BaseCallRows rows(lauf);
+  TdbContest earlier(kopf().GetQSOTyp(), judgeTable, eTreiberSQLite);
+  TdbContest judge(kopf().GetQSOTyp(), log, eTreiberSQLite);
+  if (!judgeLog_) judgeLog_ = std::make_unique<TContLogAlle>(kopf().GetQSOTyp(), judgeTable);
+  judgeLog_->leise = true;
+  BaseCallRows rows(walk);
   for (const QString& basis : basen) {
     if (basis.isEmpty()) continue;
-    std::vector<std::tuple<std::int32_t, std::int32_t, int>> folge;
+    std::vector<std::tuple<std::int32_t, std::int32_t, int>> order;
     for (bool f = rows.erste(basis, QChar(0)); f; f = rows.naechste())
-      folge.emplace_back(lauf.clDatum(), lauf.clZeit(), lauf.getWorkRefNr());
-    std::sort(folge.begin(), folge.end());
-    bisher.StartCache(false);
-    ok = ok && bisher.LeereTabelle(false);
-    for (const auto& [datum, zeit, r] : folge) {
-      if (!ok || !satz.FindByRef(r)) {
+      order.emplace_back(walk.clDatum(), walk.clZeit(), walk.getWorkRefNr());
+    std::sort(order.begin(), order.end());
+    earlier.StartCache(false);
+    ok = ok && earlier.LeereTabelle(false);
+    for (const auto& [datum, zeit, r] : order) {
+      if (!ok || !record.FindByRef(r)) {
         ok = false;
         break;
       }
-      richter.Clear();
-      richter.copyFrom(&satz, eDBcopyPrim, eDBAddStd);
-      richter.setclistdoppelt(false);
-      const DuplicateOutcome d = checkDuplicate(*richterLog_, satz.clCALL(), satz.clBandcode(), satz.clMode(),
-                                                satz.clDatum(), &rec, &richter, typ);
-      const bool doppelt = d.refused || d.marked;
-      if (doppelt != satz.clistdoppelt()) {
-        merkeGruppen(satz);
-        gekippt.insert(r);
-        satz.setclistdoppelt(doppelt);
-        ok = satz.Change(eDBChangeStd);
+      judge.Clear();
+      judge.copyFrom(&record, eDBcopyPrim, eDBAddStd);
+      judge.setclistdoppelt(false);
+      const DuplicateOutcome d = checkDuplicate(*judgeLog_, record.clCALL(), record.clBandcode(), record.clMode(),
+                                                record.clDatum(), &rec, &judge, typ);
+      const bool duplicate = d.refused || d.marked;
+      if (duplicate != record.clistdoppelt()) {
+        noteGroups(record);
+        flipped.insert(r);
+        record.setclistdoppelt(duplicate);
+        ok = record.Change(eDBChangeStd);
       }
-      ok = ok && bisher.copyFrom(&satz, eDBcopyAdd, eDBAddStd);
+      ok = ok && earlier.copyFrom(&record, eDBcopyAdd, eDBAddStd);
     }
-    if (!bisher.EndCache(ok)) ok = false;
+    if (!earlier.EndCache(ok)) ok = false;
   }
-  richterLog_->leise = false;
-  if (ok && !basen.isEmpty()) ok = bisher.LeereTabelle(false);
+  judgeLog_->leise = false;
+  if (ok && !basen.isEmpty()) ok = earlier.LeereTabelle(false);
 
-  for (const KorrekturGruppe& g : gruppen)
-    if (ok) ok = setzeMarken(g, lauf, ref, gekippt);
-  if (ok && vorherBeitraege_) {
-    summen.emplace();
-    ok = zaehleSummenNach(vorher, ref, gekippt, lauf, *summen);
+  for (const CorrectionGroup& g : groups)
+    if (ok) ok = setMarks(g, walk, ref, flipped);
+  if (ok && contributionsBefore_) {
+    totals.emplace();
+    ok = countTotalsAfter(before, ref, flipped, walk, *totals);
   }
-  return ok && transaktion.commit();
+  return ok && transaction.commit();
 }
 
 // The mark of a group: on its first contact that is no duplicate, when the
 // kind's test accepts the value for that contact; any other contact of the
 // group that holds it (the one that came first before the change) loses
 // it. The walk ends once it has passed both: the contacts after them never
-// held the mark. ref: the changed contact; gekippt: the contacts whose
+// held the mark. ref: the changed contact; flipped: the contacts whose
 // duplicate mark the change turned.
-bool ContestLogModel::setzeMarken(const KorrekturGruppe& g, TdbContest& lauf, int ref,
-                                  const std::set<int>& gekippt) {
-  TSqLiteDriver* treiber = treiberVon(lauf);
-  if (!treiber) return false;
-  const auto [bedingung, werte] = gruppenBedingung(g.art, g.wert);
-  SqlQuery q(treiber->database());
-  if (!q.prepare(u"SELECT hrowID FROM "_s + treiber->tableName() + u" WHERE Bandcode=? AND "_s + bedingung +
+bool ContestLogModel::setMarks(const CorrectionGroup& g, TdbContest& walk, int ref, const std::set<int>& flipped) {
+  TSqLiteDriver* driver = driverOf(walk);
+  if (!driver) return false;
+  const auto [bedingung, werte] = groupCondition(g.kind, g.value);
+  SqlQuery q(driver->database());
+  if (!q.prepare(u"SELECT hrowID FROM "_s + driver->tableName() + u" WHERE Bandcode=? AND "_s + bedingung +
                  u" ORDER BY Datum, Zeit, hrowID"_s) ||
       !q.bind({{}, QVariantList{QString(g.band)} + werte}) || !q.open(true))
     return false;
   PContestRec rec = &contestRec();
-  std::vector<std::uint8_t> spalten;
+  std::vector<std::uint8_t> columns;
   for (std::uint8_t n = 1; n <= 2; ++n)
-    if (TContLogAlle::CheckMultiNamen(g.art, n, rec)) spalten.push_back(n);
-  bool erster = false;
-  bool alterErster = false;
+    if (TContLogAlle::CheckMultiNamen(g.kind, n, rec)) columns.push_back(n);
+  bool first = false;
+  bool oldFirst = false;
   for (int row = 0; row < q.recordCount(); ++row) {
-    if (!lauf.FindByRef(q.valueAt(row, 0).toInt())) return false;
-    if (laufWert(g.art, lauf) != g.wert || !lauf.clZuBand_alt().isNull()) {
+    if (!walk.FindByRef(q.valueAt(row, 0).toInt())) return false;
+    if (countedValue(g.kind, walk) != g.value || !walk.clZuBand_alt().isNull()) {
       // A contact moved by an older version is passed over by the count.
-      if (laufWert(g.art, lauf) == g.wert) return false;
+      if (countedValue(g.kind, walk) == g.value) return false;
       continue;
     }
-    if (!g.modus.isEmpty() && QString(oModi->GetModeCode(lauf.clMode())) != g.modus) continue;
-    bool marke = false;
-    const bool kommtZuerst = !erster && !lauf.clistdoppelt();
-    if (kommtZuerst) {
-      erster = true;
-      TdbContest* t = tabelleMultiPlus();
+    if (!g.mode.isEmpty() && QString(oModi->GetModeCode(walk.clMode())) != g.mode) continue;
+    bool mark = false;
+    const bool comesFirst = !first && !walk.clistdoppelt();
+    if (comesFirst) {
+      first = true;
+      TdbContest* t = multiPlusTable();
       t->Clear();
-      t->copyFrom(&lauf, eDBcopyPrim, eDBAddStd);
-      const QString v = multiWerte(t)[g.art].trimmed();
+      t->copyFrom(&walk, eDBcopyPrim, eDBAddStd);
+      const QString v = multiplierValues(t)[g.kind].trimmed();
       t->Clear();
-      t->copyFrom(&lauf, eDBcopyPrim, eDBAddStd);
-      marke = v == g.wert && contlogalle->TestMulti(g.art, v, QString(), rec, QString(), false, &kopf(), t);
+      t->copyFrom(&walk, eDBcopyPrim, eDBAddStd);
+      mark = v == g.value && contlogalle->TestMulti(g.kind, v, QString(), rec, QString(), false, &kopf(), t);
     }
-    bool geaendert = false;
-    for (std::uint8_t n : spalten) {
-      const QString soll = marke ? g.wert : QString();
-      if (spalte(lauf, n) != soll) {
-        setzeSpalte(lauf, n, soll);
-        geaendert = true;
+    bool changed = false;
+    for (std::uint8_t n : columns) {
+      const QString wanted = mark ? g.value : QString();
+      if (columnValue(walk, n) != wanted) {
+        setColumnValue(walk, n, wanted);
+        changed = true;
       }
     }
-    if (geaendert && !lauf.Change(eDBChangeStd)) return false;
+    if (changed && !walk.Change(eDBChangeStd)) return false;
     // The contact that came first before the change: the changed contact
     // as it was (its row was cleared), or the first other contact that was
     // no duplicate then.
-    const int r = lauf.getWorkRefNr();
-    if (r != ref && lauf.clistdoppelt() == gekippt.contains(r)) alterErster = true;
-    if (erster && alterErster) break;
+    const int r = walk.getWorkRefNr();
+    if (r != ref && walk.clistdoppelt() == flipped.contains(r)) oldFirst = true;
+    if (first && oldFirst) break;
   }
   return true;
 }

@@ -38,14 +38,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TSqLiteDriver* treiberVon(const std::unique_ptr<TdbContest>& t) {
+TSqLiteDriver* driverOf(const std::unique_ptr<TdbContest>& t) {
   TdbTreiber* db = t ? t->getDB() : nullptr;
   return db ? db->sqlite() : nullptr;
 }
 
-QString ausloeserVon(const QString& tabelle) { return u"qy_schreibstand_"_s + tabelle + u'_'; }
+QString triggerOf(const QString& table) { return u"qy_schreibstand_"_s + table + u'_'; }
 
-const std::pair<QString, QString> ausloeserArten[] = {
+const std::pair<QString, QString> triggerKinds[] = {
     {u"i"_s, u"INSERT"_s}, {u"u"_s, u"UPDATE"_s}, {u"d"_s, u"DELETE"_s}};
 
 }  // namespace
@@ -53,186 +53,185 @@ const std::pair<QString, QString> ausloeserArten[] = {
 // How many rows were written to the log's QSO table through this
 // connection, by whatever table object or statement: temporary triggers
 // count them in a temporary table. Commits of other connections are seen
-// apart (logVonAussenGeaendert). Triggers that were dropped (or lost with
+// apart (logChangedElsewhere). Triggers that were dropped (or lost with
 // their table) count again from a number never given before; 0 when it
 // cannot be told.
-quint64 ContestLogModel::logSchreibStand() const {
-  TSqLiteDriver* treiber = treiberVon(dbContestQSO);
-  if (!treiber) return 0;
-  const QString tabelle = treiber->tableName();
-  SqlQuery q(treiber->database());
-  const auto fuehreAus = [&q](const QString& sql, const QVariantList& werte = {}) {
+quint64 ContestLogModel::logWriteStamp() const {
+  TSqLiteDriver* driver = driverOf(dbContestQSO);
+  if (!driver) return 0;
+  const QString table = driver->tableName();
+  SqlQuery q(driver->database());
+  const auto run = [&q](const QString& sql, const QVariantList& werte = {}) {
     return q.prepare(sql) && q.bind({{}, werte}) && q.execute();
   };
-  const auto zahl = [&q](const QString& sql, const QVariantList& werte) -> std::optional<qint64> {
+  const auto number = [&q](const QString& sql, const QVariantList& werte) -> std::optional<qint64> {
     if (!q.prepare(sql) || !q.bind({{}, werte}) || !q.open() || q.recordCount() != 1) return std::nullopt;
     return q.valueAt(0, 0).toLongLong();
   };
-  const QString ausloeser = ausloeserVon(tabelle);
-  if (!fuehreAus(u"CREATE TEMP TABLE IF NOT EXISTS qy_schreibstand(tabelle TEXT PRIMARY KEY, n INTEGER NOT NULL)"_s))
+  const QString trigger = triggerOf(table);
+  if (!run(u"CREATE TEMP TABLE IF NOT EXISTS qy_schreibstand(tabelle TEXT PRIMARY KEY, n INTEGER NOT NULL)"_s))
     return 0;
-  const std::optional<qint64> ausloesende =
-      zahl(u"SELECT COUNT(*) FROM temp.sqlite_master WHERE type='trigger' AND tbl_name=? AND name LIKE ?"_s,
-           {tabelle, ausloeser + u'%'});
-  if (!ausloesende) return 0;
-  if (*ausloesende != 3) {
-    if (!fuehreAus(u"INSERT INTO qy_schreibstand VALUES(?, 1) ON CONFLICT(tabelle) DO UPDATE SET n = n + 1"_s,
-                   {tabelle}))
+  const std::optional<qint64> triggering =
+      number(u"SELECT COUNT(*) FROM temp.sqlite_master WHERE type='trigger' AND tbl_name=? AND name LIKE ?"_s,
+             {table, trigger + u'%'});
+  if (!triggering) return 0;
+  if (*triggering != 3) {
+    if (!run(u"INSERT INTO qy_schreibstand VALUES(?, 1) ON CONFLICT(tabelle) DO UPDATE SET n = n + 1"_s, {table}))
       return 0;
-    for (const auto& [name, ereignis] : ausloeserArten) {
-      if (!fuehreAus(u"CREATE TEMP TRIGGER IF NOT EXISTS \""_s + ausloeser + name + u"\" AFTER "_s + ereignis +
-                     u" ON main.\""_s + tabelle + u"\" BEGIN UPDATE qy_schreibstand SET n = n + 1 WHERE tabelle = '"_s +
-                     tabelle + u"'; END"_s))
+    for (const auto& [name, ereignis] : triggerKinds) {
+      if (!run(u"CREATE TEMP TRIGGER IF NOT EXISTS \""_s + trigger + name + u"\" AFTER "_s + ereignis +
+               u" ON main.\""_s + table + u"\" BEGIN UPDATE qy_schreibstand SET n = n + 1 WHERE tabelle = '"_s + table +
+               u"'; END"_s))
         return 0;
     }
   }
-  const std::optional<qint64> n = zahl(u"SELECT n FROM qy_schreibstand WHERE tabelle=?"_s, {tabelle});
+  const std::optional<qint64> n = number(u"SELECT n FROM qy_schreibstand WHERE tabelle=?"_s, {table});
   return n ? quint64(*n) : 0;
 }
 
-void ContestLogModel::vergissSchreibStand() {
-  TSqLiteDriver* treiber = treiberVon(dbContestQSO);
-  if (!treiber) return;
-  SqlQuery q(treiber->database());
-  for (const auto& [name, ereignis] : ausloeserArten)
-    if (!q.prepare(u"DROP TRIGGER IF EXISTS temp.\""_s + ausloeserVon(treiber->tableName()) + name + u'"') ||
-        !q.bind({}) || !q.execute())
+void ContestLogModel::forgetWriteStamp() {
+  TSqLiteDriver* driver = driverOf(dbContestQSO);
+  if (!driver) return;
+  SqlQuery q(driver->database());
+  for (const auto& [name, ereignis] : triggerKinds)
+    if (!q.prepare(u"DROP TRIGGER IF EXISTS temp.\""_s + triggerOf(driver->tableName()) + name + u'"') || !q.bind({}) ||
+        !q.execute())
       return;
 }
 
-bool ContestLogModel::summenNachDifferenzMoeglich() {
+bool ContestLogModel::totalsByDifferencePossible() {
   const TContestRec& rec = contestRec();
   if (rec.MultiPro != 0 && rec.MultiPro != 2) return false;
-  if (pointsReadTheLog(GetTyp()) || !schnellerWegMoeglich()) return false;
-  for (std::uint8_t k : gezaehlteMultiArten)
-    if (multipliers::counted(k, rec, true) && !schnelleArt(k)) return false;
+  if (pointsReadTheLog(GetTyp()) || !shortRoadPossible()) return false;
+  for (std::uint8_t k : countedMultiKinds)
+    if (multipliers::counted(k, rec, true) && !quickKind(k)) return false;
   return true;
 }
 
-void ContestLogModel::merkeBeitraegeVorher() {
-  vorherBeitraege_.reset();
-  gezaehltBeimLaden_ = MultiesInitialisiert && zaehlstand_.stand != 0 &&
-                       zaehlstand_.stand == logSchreibStand() && !logVonAussenGeaendert();
-  if (!gezaehltBeimLaden_ || !summenNachDifferenzMoeglich()) return;
-  std::map<WertGruppe, Beitrag> beitraege;
-  for (const WertGruppe& g : wertGruppen(*vorKorrektur_)) beitraege[g] = beitragVon(g, 0);
-  vorherBeitraege_ = std::move(beitraege);
+void ContestLogModel::noteContributionsBefore() {
+  contributionsBefore_.reset();
+  countedWhenLoaded_ = multipliers_.MultiesInitialisiert && lastCount_.stamp != 0 &&
+                       lastCount_.stamp == logWriteStamp() && !logChangedElsewhere();
+  if (!countedWhenLoaded_ || !totalsByDifferencePossible()) return;
+  std::map<ValueGroup, Contribution> contributions;
+  for (const ValueGroup& g : valueGroups(*beforeCorrection_)) contributions[g] = contributionOf(g, 0);
+  contributionsBefore_ = std::move(contributions);
 }
 
-std::vector<ContestLogModel::WertGruppe> ContestLogModel::wertGruppen(TdbContest& c) const {
-  std::vector<WertGruppe> gruppen;
-  for (std::uint8_t k : gezaehlteMultiArten) {
+std::vector<ContestLogModel::ValueGroup> ContestLogModel::valueGroups(TdbContest& c) const {
+  std::vector<ValueGroup> groups;
+  for (std::uint8_t k : countedMultiKinds) {
     if (!multipliers::counted(k, contestRec(), true)) continue;
-    const QString v = laufWert(k, c);
-    if (!v.isEmpty()) gruppen.emplace_back(k, v, c.clBandcode());
+    const QString v = countedValue(k, c);
+    if (!v.isEmpty()) groups.emplace_back(k, v, c.clBandcode());
   }
-  return gruppen;
+  return groups;
 }
 
 // What the contacts of the value add to the count of its band (once per
 // mode when multipliers count per band and mode, as the count of a band
 // does) and to the header's count.
-ContestLogModel::Beitrag ContestLogModel::beitragVon(const WertGruppe& g, int ohneRef) {
+ContestLogModel::Contribution ContestLogModel::contributionOf(const ValueGroup& g, int exceptRef) {
   TContestRec& rec = contestRec();
   const auto& [k, v, band] = g;
-  Beitrag b;
-  const auto zaehle = [&](const QString& modus) {
+  Contribution b;
+  const auto countIn = [&](const QString& modeCode) {
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
-    b.band += contlogalle->_prim_Zaehle_Wert_auf_Band(k, band, v, ohneRef, m1, m2, m3, false, &rec, modus, &kopf(),
+    b.band += contlogalle->_prim_Zaehle_Wert_auf_Band(k, band, v, exceptRef, m1, m2, m3, false, &rec, modeCode, &kopf(),
                                                       dbContestTempIntern.get());
-    b.kopf += contlogalle->_prim_Zaehle_Wert_auf_Band(k, band, v, ohneRef, b.m1, b.m2, b.m3, true, &rec, modus,
+    b.kopf += contlogalle->_prim_Zaehle_Wert_auf_Band(k, band, v, exceptRef, b.m1, b.m2, b.m3, true, &rec, modeCode,
                                                       &kopf(), dbContestTempIntern.get());
   };
   if (rec.MultiPro != 2) {
-    zaehle(QString());
+    countIn(QString());
   } else {
     for (int i = 1; i <= 100; ++i)
-      if (!rec.ModeArray[i].isEmpty()) zaehle(QString(oModi->GetModeCode(rec.ModeArray[i])));
+      if (!rec.ModeArray[i].isEmpty()) countIn(QString(oModi->GetModeCode(rec.ModeArray[i])));
   }
   return b;
 }
 
 // The counts after the change, from those before it; the points of the
-// changed contact and of the contacts whose duplicate mark turned (gekippt)
+// changed contact and of the contacts whose duplicate mark turned (flipped)
 // are given again and stored. Inside the short road's transaction.
-bool ContestLogModel::zaehleSummenNach(TdbContest* vorher, int ref, const std::set<int>& gekippt, TdbContest& lauf,
-                                       Zaehlstand& neu) {
+bool ContestLogModel::countTotalsAfter(TdbContest* before, int ref, const std::set<int>& flipped, TdbContest& walk,
+                                       LastCount& totals) {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
-  neu = zaehlstand_;
-  const auto punkteSlot = [&](QChar b) { return GetBandIndex(b, rec.MultiPro, typ, false); };
+  totals = lastCount_;
+  const auto pointsSlot = [&](QChar b) { return GetBandIndex(b, rec.MultiPro, typ, false); };
   // The header counts the bands a to z, each at every place it has in the
   // band list.
-  const auto kopfZeilen = [&](QChar b, auto&& tue) {
+  const auto headerRows = [&](QChar b, auto&& tue) {
     if (b < u'a' || b > u'z') return;
     for (int i = 1; i <= 100; ++i)
-      if (rec.BandArray[i] == b) tue(neu.kopfZaehler[i], neu.kopfMulti[i]);
+      if (rec.BandArray[i] == b) tue(totals.headerCounts[i], totals.headerMulti[i]);
   };
-  const auto zaehltKontakt = [&](TdbContest& c, int schritt) {
-    if (const std::uint8_t s = punkteSlot(c.clBandcode()); s > 0) neu.qso[s] += schritt;
-    if (c.clZuBand_alt().isNull()) kopfZeilen(c.clBandcode(), [&](Zaehler& z, std::int32_t&) { z.qso += schritt; });
+  const auto countsContact = [&](TdbContest& c, int step) {
+    if (const std::uint8_t s = pointsSlot(c.clBandcode()); s > 0) totals.qso[s] += step;
+    if (c.clZuBand_alt().isNull()) headerRows(c.clBandcode(), [&](BandCounts& z, std::int32_t&) { z.qso += step; });
   };
 
-  if (vorher) {
-    if (const std::uint8_t s = punkteSlot(vorher->clBandcode()); s > 0) neu.punkte[s] -= vorher->clPkt();
-    zaehltKontakt(*vorher, -1);
+  if (before) {
+    if (const std::uint8_t s = pointsSlot(before->clBandcode()); s > 0) totals.points[s] -= before->clPkt();
+    countsContact(*before, -1);
   }
-  if (ref == 0) --neu.wagQSO;
-  std::set<int> neuBepunktet = gekippt;
-  if (ref > 0) neuBepunktet.insert(ref);
-  for (int r : neuBepunktet) {
-    if (!lauf.FindByRef(r)) return false;
-    if (r == ref) zaehltKontakt(lauf, 1);
-    const std::uint8_t s = punkteSlot(lauf.clBandcode());
+  if (ref == 0) --totals.wagQSO;
+  std::set<int> rescored = flipped;
+  if (ref > 0) rescored.insert(ref);
+  for (int r : rescored) {
+    if (!walk.FindByRef(r)) return false;
+    if (r == ref) countsContact(walk, 1);
+    const std::uint8_t s = pointsSlot(walk.clBandcode());
     if (s == 0) continue;
-    const std::int32_t alt = r == ref ? 0 : lauf.clPkt();
-    const auto p = std::uint16_t(punkteFunktion()(rec, &kopf(), &lauf, nullptr, nullptr, nullptr, nullptr));
-    if (p != lauf.clPkt()) {
-      lauf.setclPkt(p);
-      if (!lauf.Change(eDBChangeStd)) return false;
+    const std::int32_t old = r == ref ? 0 : walk.clPkt();
+    const auto p = std::uint16_t(punkteFunktion()(rec, &kopf(), &walk, nullptr, nullptr, nullptr, nullptr));
+    if (p != walk.clPkt()) {
+      walk.setclPkt(p);
+      if (!walk.Change(eDBChangeStd)) return false;
     }
-    neu.punkte[s] += p - alt;
+    totals.points[s] += p - old;
   }
 
-  std::set<WertGruppe> gruppen;
-  for (const auto& [g, b] : *vorherBeitraege_) gruppen.insert(g);
+  std::set<ValueGroup> groups;
+  for (const auto& [g, b] : *contributionsBefore_) groups.insert(g);
   if (ref > 0) {
-    if (!lauf.FindByRef(ref)) return false;
-    for (const WertGruppe& g : wertGruppen(lauf)) gruppen.insert(g);
+    if (!walk.FindByRef(ref)) return false;
+    for (const ValueGroup& g : valueGroups(walk)) groups.insert(g);
   }
-  for (const WertGruppe& g : gruppen) {
-    const auto gemerkt = vorherBeitraege_->find(g);
-    const Beitrag alt = gemerkt != vorherBeitraege_->end() ? gemerkt->second : beitragVon(g, ref);
-    const Beitrag jetzt = beitragVon(g, 0);
+  for (const ValueGroup& g : groups) {
+    const auto noted = contributionsBefore_->find(g);
+    const Contribution old = noted != contributionsBefore_->end() ? noted->second : contributionOf(g, ref);
+    const Contribution now = contributionOf(g, 0);
     const QChar band = std::get<2>(g);
     if (band < u'a' || band > u'z') continue;
     if (const std::uint8_t s = GetBandIndex(band, rec.MultiPro, typ, true); s > 0)
-      neu.multies[s] += jetzt.band - alt.band;
-    kopfZeilen(band, [&](Zaehler& z, std::int32_t& multi) {
-      multi += jetzt.kopf - alt.kopf;
-      z.m1 = std::int16_t(z.m1 + jetzt.m1 - alt.m1);
-      z.m2 = std::int16_t(z.m2 + jetzt.m2 - alt.m2);
-      z.m3 = std::int16_t(z.m3 + jetzt.m3 - alt.m3);
+      totals.multiCounts[s] += now.band - old.band;
+    headerRows(band, [&](BandCounts& z, std::int32_t& multi) {
+      multi += now.kopf - old.kopf;
+      z.m1 = std::int16_t(z.m1 + now.m1 - old.m1);
+      z.m2 = std::int16_t(z.m2 + now.m2 - old.m2);
+      z.m3 = std::int16_t(z.m3 + now.m3 - old.m3);
     });
   }
-  if (lauf.Letzte(keyNummer, eDBLimit1)) neu.startband = lauf.clBandcode();
+  if (walk.Letzte(keyNummer, eDBLimit1)) totals.startband = walk.clBandcode();
   return true;
 }
 
-void ContestLogModel::uebernimmSummen(const Zaehlstand& neu) {
+void ContestLogModel::takeTotals(const LastCount& totals) {
   NimmNeuMultiesZurueck();
-  arrPunkte = neu.punkte;
-  arrQSO = neu.qso;
-  arrMulties = neu.multies;
-  wagQSO = neu.wagQSO;
-  wagstartband = neu.startband;
+  multipliers_.arrPunkte = totals.points;
+  multipliers_.arrQSO = totals.qso;
+  multipliers_.arrMulties = totals.multiCounts;
+  multipliers_.wagQSO = totals.wagQSO;
+  wagstartband = totals.startband;
   // The lists of the current band counted anew, the panel shown.
-  multiesFuer_.clear();
+  multipliers_.listsFor.clear();
   ZaehleAktMulties();
-  schreibeKopf(neu.kopfMulti, neu.kopfZaehler);
-  zaehlstand_ = neu;
+  writeHeader(totals.headerMulti, totals.headerCounts);
+  lastCount_ = totals;
   AktualisiereMultiesUndPunkteImEditor(false);
-  zaehlstand_.stand = logSchreibStand();
+  lastCount_.stamp = logWriteStamp();
 }
 
 }  // namespace qy

@@ -12,13 +12,13 @@
 
 namespace qy {
 
-inline bool schnelleArt(std::uint8_t k) {
+inline bool quickKind(std::uint8_t k) {
   namespace mt = multiTyp;
   return k == mt::dxcc || k == mt::prefix || k == mt::dok || k == mt::locator4 || k == mt::locator6;
 }
 
 // Empty for the other kinds.
-inline QString laufWert(std::uint8_t k, TdbContest& q) {
+inline QString countedValue(std::uint8_t k, TdbContest& q) {
   namespace mt = multiTyp;
   switch (k) {
     case mt::dxcc:

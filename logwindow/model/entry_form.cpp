@@ -45,7 +45,9 @@ QString typCaption(int kind, QChar typ) {
   }
 }
 
-bool einer(int kind, std::initializer_list<int> kinds) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
+bool isOneOf(int kind, std::initializer_list<int> kinds) {
+  return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
 
 }  // namespace
 
@@ -109,20 +111,16 @@ void ContestLogModel::InitContLogOhneZoom(bool value, bool ohneZoom) {
 }
 
 void ContestLogModel::InitContLogPrim(bool value) {
-  const bool gesperrt = !allwindowlocked && (allwindowlocked = view().Lockwindow());
   struct Abschluss {
     ContestLogModel& m;
-    bool gesperrt;
+    bool gesperrt = m.lockPainting();
     ~Abschluss() {
-      if (gesperrt) {
-        m.view().Unlockwindow();
-        m.allwindowlocked = false;
-      }
+      m.unlockPainting(gesperrt);
       m.c(Control::timeranordnen).enabled = true;
-      m.InitContLogPrimok = true;
+      m.window_.InitContLogPrimok = true;
       m.trace(u"TContestLogStd.InitContLogPrim out"_s);
     }
-  } abschluss{*this, gesperrt};
+  } abschluss{*this};
 
   c(Control::GridMulties).visible = true;
   trace(u"TContestLogStd.InitContLogPrim in"_s);
@@ -132,9 +130,9 @@ void ContestLogModel::InitContLogPrim(bool value) {
 
   if (value) {
     // Captions and buttons.
-    Caption = oSetups->GetGlobCall(false, false) + u"  "_s +
-              TextDeutschEnglisch(u"Contest-Logbuch"_s, u"Contest-Logbook"_s) + u" : "_s + shortText(k.Name);
-    c(Control::lContestCaption).text = Caption;
+    window_.Caption = oSetups->GetGlobCall(false, false) + u"  "_s +
+                      TextDeutschEnglisch(u"Contest-Logbuch"_s, u"Contest-Logbook"_s) + u" : "_s + shortText(k.Name);
+    c(Control::lContestCaption).text = window_.Caption;
     EnterStr = TextDeutschEnglisch(u"<Enter> = weiter && speichern"_s, u"<CR> = next && save"_s);
     c(Control::lenter).text = EnterStr;
     c(Control::btnauswertunga).visible = rec.SchalterAuswertungSichtbar;
@@ -180,52 +178,54 @@ void ContestLogModel::InitContLogPrim(bool value) {
 
 void ContestLogModel::fillBandList() {
   const TContestRec& rec = contestRec();
-  listband.clear();
+  QStringList& liste = bandModeLists_.listband;
+  liste.clear();
   for (QChar band : rec.BandArray)
-    if (!band.isNull()) listband.append(oBaender->Code2BandName(band, false));
-  c(Control::btnBanda2).visible = c(Control::btnBandb2).visible = listband.size() >= 2;
+    if (!band.isNull()) liste.append(oBaender->Code2BandName(band, false));
+  c(Control::btnBanda2).visible = c(Control::btnBandb2).visible = liste.size() >= 2;
   c(Control::btnBanda1).visible = c(Control::btnBandb1).visible = false;
 
   // The log starts on the band it was closed on. A later rebuild of the
   // form (the name/QTH switch) keeps the band of the entry, which its
   // record, label and frequency show.
-  if (InitContLogPrimok) return;
+  if (window_.InitContLogPrimok) return;
   const TContestKopf k = kopf().getRecKopf();
-  aktBand = rec.BandArray[1];
+  bandMode_.aktBand = rec.BandArray[1];
   const int last = k.stdlastcontestband_ukwmodesperren;
-  if (last >= 1 && last <= 100 && !rec.BandArray[last].isNull()) aktBand = rec.BandArray[last];
+  if (last >= 1 && last <= 100 && !rec.BandArray[last].isNull()) bandMode_.aktBand = rec.BandArray[last];
   if (k.stdBandauto_ukwlocmulti) {
     std::int32_t datum = 0;
     std::int32_t zeit = 0;
     oDates->CurrentDateAndTimeUTC(datum, zeit);
-    aktBand = bandNachZeitfenstern(rec, aktBand, datum, zeit);
+    bandMode_.aktBand = bandByTimeWindows(rec, bandMode_.aktBand, datum, zeit);
   }
 }
 
 void ContestLogModel::fillModeList() {
   const TContestRec& rec = contestRec();
-  listmode.clear();
+  QStringList& liste = bandModeLists_.listmode;
+  liste.clear();
   for (const QString& mode : rec.ModeArray)
-    if (!mode.isEmpty()) listmode.append(mode);
-  c(Control::btnModea2).visible = c(Control::btnModeb2).visible = listmode.size() >= 2;
+    if (!mode.isEmpty()) liste.append(mode);
+  c(Control::btnModea2).visible = c(Control::btnModeb2).visible = liste.size() >= 2;
   c(Control::btnModea1).visible = c(Control::btnModeb1).visible = false;
 
   // Likewise the mode and its digital sub-mode.
-  if (InitContLogPrimok) return;
+  if (window_.InitContLogPrimok) return;
   const int last = kopf().getRecKopf().stdlastcontestmode_ukwdoksperren;
   QString mode = rec.ModeArray[1];
   if (last >= 1 && last <= 100 && !rec.ModeArray[last].isEmpty()) mode = rec.ModeArray[last];
-  aktMode = mode.left(6);
+  bandMode_.aktMode = mode.left(6);
   if (mode == u"DIGITAL") {
-    aktMode = u"DIGI"_s;
-    if (!rec.Digimode.isEmpty()) aktMode = rec.Digimode.left(6);
+    bandMode_.aktMode = u"DIGI"_s;
+    if (!rec.Digimode.isEmpty()) bandMode_.aktMode = rec.Digimode.left(6);
   }
-  if (aktMode == u"MGM" && !rec.Digimode.isEmpty()) aktMode = rec.Digimode.left(6);
+  if (bandMode_.aktMode == u"MGM" && !rec.Digimode.isEmpty()) bandMode_.aktMode = rec.Digimode.left(6);
 
-  setText(Control::emode, aktMode);
+  setText(Control::emode, bandMode_.aktMode);
   const bool einziger = AnzahlModes() == 1;
-  c(Control::emode).visible = ((aktMode == u"DIGI" || einziger) && ModeInListe(u"DIGITAL"_s)) ||
-                          ((aktMode == u"MGM" || einziger) && ModeInListe(u"MGM"_s));
+  c(Control::emode).visible = ((bandMode_.aktMode == u"DIGI" || einziger) && ModeInListe(u"DIGITAL"_s)) ||
+                              ((bandMode_.aktMode == u"MGM" || einziger) && ModeInListe(u"MGM"_s));
 }
 
 void ContestLogModel::timeAndDate() {
@@ -333,12 +333,12 @@ void ContestLogModel::reportCaptions() {
   const QString eigene[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
   for (int n = 2; n <= 4; ++n) {
     const int k = kinds[n - 2];
-    SetzeRSTCaption(n, einer(k, {mt::serialOverLog, mt::serialPerMode, mt::serialPerBand}), u"lfd.Nr."_s);
+    SetzeRSTCaption(n, isOneOf(k, {mt::serialOverLog, mt::serialPerMode, mt::serialPerBand}), u"lfd.Nr."_s);
     SetzeRSTCaption(n, k == mt::dok, u"DOK"_s);
     SetzeRSTCaption(n, k == mt::area, u"Area"_s);
-    SetzeRSTCaption(n, einer(k, {mt::prefix, mt::germanPrefix}), u"Präfix"_s);
+    SetzeRSTCaption(n, isOneOf(k, {mt::prefix, mt::germanPrefix}), u"Präfix"_s);
     SetzeRSTCaption(n, k == mt::ldk, u"LDK"_s);
-    SetzeRSTCaption(n, einer(k, {mt::locator4, mt::locator6}), u"LOC"_s);
+    SetzeRSTCaption(n, isOneOf(k, {mt::locator4, mt::locator6}), u"LOC"_s);
     SetzeRSTCaption(n, k == mt::usState, u"US-Staat"_s);
     SetzeRSTCaption(n, k == mt::postcodeOrAge, u"PLZ"_s);
     SetzeRSTCaption(n, k == mt::name, u"Name"_s);
@@ -376,7 +376,7 @@ void ContestLogModel::multiplierDisplay() {
 // The captions of the entry area's score lines for the current band.
 void ContestLogModel::scoreLineCaptions() {
   const QChar typ = GetTyp();
-  const QString bandName = oBaender->Code2BandName(aktBand, false);
+  const QString bandName = oBaender->Code2BandName(bandMode_.aktBand, false);
   c(Control::leqso_).text = u"QSO "_s + bandName;
   QString multi = typ == u'5' || typ == u'P' ? u"Präfixe "_s : u"Multi "_s;
   const std::uint8_t pro = contestRec().MultiPro;
@@ -386,7 +386,7 @@ void ContestLogModel::scoreLineCaptions() {
 }
 
 void ContestLogModel::MerkeLetztenMulti(const QString& text) {
-  lastmulti = text;
+  multipliers_.lastmulti = text;
   c(Control::TimerMultiInScrollboxsichtbar).enabled = true;
 }
 

@@ -34,7 +34,7 @@ QString cut(const QString& s, int n) { return s.left(std::max(0, n)); }
 
 // The normalised call: "-" and a single blank become "/", further blanks
 // go, a "#" at the end stands for "/p".
-QString normalisierterCall(QString call) {
+QString normalisedCall(QString call) {
   call = call.trimmed();
   call.replace(u'-', u'/');
   for (qsizetype p = call.indexOf(u' '); p >= 0; p = call.indexOf(u' ')) {
@@ -69,23 +69,23 @@ class LetzteUmwandlung {
   Nach nach_{};
 };
 
-std::int32_t datumAusText(const QString& text) {
+std::int32_t dateFromText(const QString& text) {
   static thread_local LetzteUmwandlung<QString, std::int32_t> letzte;
   return letzte(text, [](const QString& t) { return oDates->DateStringToDate(t, DefaultDatePicture); });
 }
 
-std::int32_t zeitAusText(const QString& text) {
+std::int32_t timeFromText(const QString& text) {
   static thread_local LetzteUmwandlung<QString, std::int32_t> letzte;
   return letzte(text, [](const QString& t) { return oDates->TimeStringToTime(t, DefaultTimePicture); });
 }
 
-QString datumAlsText(std::int32_t datum) {
+QString dateAsText(std::int32_t datum) {
   static thread_local LetzteUmwandlung<std::int32_t, QString> letzte;
   return letzte(datum, [](std::int32_t d) { return oDates->DateToDateString(d, DefaultDatePicture); });
 }
 
 // The time as hh:mm (kurz) or in the full picture.
-QString zeitAlsText(std::int32_t zeit, bool kurz) {
+QString timeAsText(std::int32_t zeit, bool kurz) {
   static thread_local LetzteUmwandlung<std::int32_t, QString> letzteKurz;
   static thread_local LetzteUmwandlung<std::int32_t, QString> letzteLang;
   if (kurz) return letzteKurz(zeit, [](std::int32_t z) { return oDates->TimeToTimeString(z, u"hh:mm"_s); });
@@ -115,15 +115,15 @@ QString ContestLogModel::frequenzText(double f) {
 
 void ContestLogModel::QSOausEditor() {
   TdbContest& q = *dbContestQSO;
-  q.setclCALL(normalisierterCall(fieldText(Control::eCall)));
+  q.setclCALL(normalisedCall(fieldText(Control::eCall)));
   q.setclCall2(fieldText(Control::eCall2));
 
   setText(Control::eDatumD, oDates->VervollstaendigeDatum(fieldText(Control::eDatumD), false));
-  q.setclDatum(datumAusText(fieldText(Control::eDatumD)));
+  q.setclDatum(dateFromText(fieldText(Control::eDatumD)));
   setText(Control::eZeitD, oDates->VervollstaendigeUhrzeit(fieldText(Control::eZeitD)));
   QString zeit = fieldText(Control::eZeitD);
   if (zeit.size() == 5) zeit += u":00"_s;
-  q.setclZeit(zeitAusText(zeit));
+  q.setclZeit(timeFromText(zeit));
 
   const auto manuell = [this](Control edit, bool gesetzt, QString& wert) {
     if (!c(edit).visible || !c(edit).enabled || !gesetzt) return;
@@ -246,17 +246,17 @@ void ContestLogModel::QSOinEditor() {
   setText(Control::eCall2, q.clCall2());
   contact_.CallChangeSperre = false;
 
-  c(Control::lMode).text = q.clMode().isEmpty() ? aktMode : q.clMode();
-  wagBand = oBaender->Code2BandName(q.clBandcode().isNull() ? aktBand : q.clBandcode(), false);
+  c(Control::lMode).text = q.clMode().isEmpty() ? bandMode_.aktMode : q.clMode();
+  wagBand = oBaender->Code2BandName(q.clBandcode().isNull() ? bandMode_.aktBand : q.clBandcode(), false);
   c(Control::lband).text = wagBand;
 
   const std::int32_t datum = q.clDatum();
-  const QString datumAnzeige = datum < 1 ? QString() : datumAlsText(datum);
+  const QString datumAnzeige = datum < 1 ? QString() : dateAsText(datum);
   setText(Control::eDatumD, datumAnzeige);
   c(Control::lDatum).text = datumAnzeige;
   const std::int32_t zeit = q.clZeit();
-  setText(Control::eZeitD, zeit < 0 ? QString() : zeitAlsText(zeit, true));
-  c(Control::lZeit).text = zeit < 0 ? QString() : zeitAlsText(zeit, false);
+  setText(Control::eZeitD, zeit < 0 ? QString() : timeAsText(zeit, true));
+  c(Control::lZeit).text = zeit < 0 ? QString() : timeAsText(zeit, false);
 
   contact_.RSTChangeSperre = true;
   if (rec.SWLMode)
@@ -289,7 +289,7 @@ void ContestLogModel::QSOinEditor() {
   contact_.RSTChangeSperre = false;
 
   double f = q.clfreq();
-  if (oBaender->Freq2Code(f) != aktBand) f = bandFrequenz(aktBand, aktMode);
+  if (oBaender->Freq2Code(f) != bandMode_.aktBand) f = bandFrequenz(bandMode_.aktBand, bandMode_.aktMode);
   setText(Control::eFreq, frequenzText(f));
 
   AktualisiereMultiesUndPunkteImEditor(false);
@@ -394,8 +394,8 @@ void ContestLogModel::takeOwnNameOrQth(Control field, const QString& text) {
   }
 }
 
-void ContestLogModel::eCallKeyDown(Control sender) {
-  GetLastCommand = 0;
+void ContestLogModel::eCallKeyDown(Control sender, bool enter) {
+  callCheck_.GetLastCommand = enter ? 1 : 0;
   const TContestRec& rec = contestRec();
   const int teil = sender == Control::eRSTr2 ? rec.ZweitRSTr : sender == Control::eRSTr3 ? rec.DrittRSTr : 0;
   if (sender == Control::eName || teil == mt::name) contact_.enamemanuell = true;
@@ -404,9 +404,9 @@ void ContestLogModel::eCallKeyDown(Control sender) {
 
 void ContestLogModel::emodeChange() {
   if (!c(Control::emode).visible) return;
-  aktMode = fieldText(Control::emode).left(6);
+  bandMode_.aktMode = fieldText(Control::emode).left(6);
   QString bericht = u"599"_s;
-  oModi->Mode59(bericht, aktMode, false);
+  oModi->Mode59(bericht, bandMode_.aktMode, false);
   bericht = oStrings->PadCut(bericht, 3, true);
   setText(Control::eRSTr1, bericht);
   setText(Control::eRSTs1, bericht);

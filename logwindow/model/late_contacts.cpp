@@ -46,7 +46,7 @@ using Moment = std::pair<std::int32_t, std::int32_t>;  // date, time
 
 // A multiplier value of a kind on a band (and in a mode, by its code, when
 // the kind counts per band and mode).
-using ValueGroup = std::tuple<std::uint8_t, QString, QChar, QString>;
+using BandModeValue = std::tuple<std::uint8_t, QString, QChar, QString>;
 
 }  // namespace
 
@@ -58,17 +58,17 @@ bool ContestLogModel::lateContactsKeepVerdicts(int firstRow) {
   const TContestRec& rec = contestRec();
   // A DXCC that counts on one side of Europe alone is no multiplier on the
   // other: the groups below would hold contacts the count passes over.
-  if (!sendsSerialOverLog(rec) || !schnellerWegMoeglich() || pointsReadTheLog(GetTyp()) || logVonAussenGeaendert() ||
+  if (!sendsSerialOverLog(rec) || !shortRoadPossible() || pointsReadTheLog(GetTyp()) || logChangedElsewhere() ||
       rec.MultiSet.contains(mt::dxccEuropeOnly) || rec.MultiSet.contains(mt::dxccOutsideEurope))
     return false;
-  const std::vector<std::uint8_t> kinds = gepruefteArten();
+  const std::vector<std::uint8_t> kinds = testedKinds();
   std::vector<bool> perMode;
-  for (std::uint8_t k : kinds) perMode.push_back(zaehlModus(k) == 2);
+  for (std::uint8_t k : kinds) perMode.push_back(countMode(k) == 2);
 
   // Of the contacts read so far: the last one made of each base call, the
   // first one made of each value that is no duplicate.
   std::unordered_map<QString, Moment> lastOfBaseCall;
-  std::map<ValueGroup, Moment> firstOfValue;
+  std::map<BandModeValue, Moment> firstOfValue;
   TdbContest walk(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   const multipliers::RecordColumnsOnly columns(&walk);
   for (bool f = walk.Erste(keyNummer, eDBLimitCache); f; f = walk.Naechste(true, true)) {
@@ -86,7 +86,7 @@ bool ContestLogModel::lateContactsKeepVerdicts(int firstRow) {
     if (walk.clistdoppelt()) continue;
     const QString mode(oModi->GetModeCode(walk.clMode()));
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-      const QString v = laufWert(kinds[i], walk);
+      const QString v = countedValue(kinds[i], walk);
       // The count finds a value by its exact text.
       if (v != v.trimmed()) return false;
       if (v.isEmpty() || (kinds[i] == mt::dok && v == u"NM")) continue;

@@ -15,25 +15,25 @@
 
 namespace qy {
 
-class LogAntworten {
+class LogAnswers {
  public:
   // The answer to frage remembered at the stamp stand; none when the stamp
   // moved on since (every answer is then forgotten) or stand is 0, the
   // stamp of a log that cannot tell its changes.
-  std::optional<qint64> finde(quint64 stand, const QString& frage);
-  void merke(quint64 stand, const QString& frage, qint64 antwort);
-  void vergiss();
+  std::optional<qint64> find(quint64 stand, const QString& frage);
+  void remember(quint64 stand, const QString& frage, qint64 antwort);
+  void forget();
   // The log went from stand vorher to stand nachher by the caller's own
   // writes alone, which it knows: of the answers taken at vorher, those
   // named in mindestens hold on at nachher, raised to at least the value
   // given, and those the writes cannot have touched (bleibt) hold on as
   // they are; every other answer is forgotten.
-  void fortschreiben(quint64 vorher, quint64 nachher, std::initializer_list<std::pair<QString, qint64>> mindestens,
-                     const std::function<bool(const QString& frage)>& bleibt = {});
+  void carryForward(quint64 vorher, quint64 nachher, std::initializer_list<std::pair<QString, qint64>> mindestens,
+                    const std::function<bool(const QString& frage)>& bleibt = {});
 
  private:
-  quint64 stand_ = 0;
-  QHash<QString, qint64> antworten_;
+  quint64 stamp_ = 0;
+  QHash<QString, qint64> answers_;
 };
 
 }  // namespace qy

@@ -19,12 +19,12 @@ using namespace Qt::StringLiterals;
 bool ContestLogModel::LadeKontakt(int ref) {
   if (ref <= 0 || !dbContestQSO || !dbContestQSO->reloadRef(ref)) return false;
   // Kept as it is for the re-judging after the change.
-  if (!vorKorrektur_)
-    vorKorrektur_ = std::make_unique<TdbContest>(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
-  vorKorrektur_->Clear();
-  vorKorrektur_->copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
-  vorKorrekturRef_ = ref;
-  merkeBeitraegeVorher();
+  if (!beforeCorrection_)
+    beforeCorrection_ = std::make_unique<TdbContest>(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+  beforeCorrection_->Clear();
+  beforeCorrection_->copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
+  beforeCorrectionRef_ = ref;
+  noteContributionsBefore();
   return true;
 }
 
@@ -59,47 +59,45 @@ bool ContestLogModel::LoeschenPrim(int ref) {
   }
   if (!q.Loesche()) {
     oMessages->vqFehler(u"Das QSO konnte nicht gelöscht werden."_s);
-    MultiesInitialisiert = false;
-    ZaehleAktMulties();
+    countAllAnew();
     return false;
   }
-  vorKorrekturRef_ = 0;
-  NachKorrektur(vorKorrektur_.get(), 0);
+  beforeCorrectionRef_ = 0;
+  NachKorrektur(beforeCorrection_.get(), 0);
   return true;
 }
 
 void ContestLogModel::NachAendern(bool dosetze) {
-  NeuMulties = {};
-  const int ref = std::exchange(vorKorrekturRef_, 0);
+  multipliers_.NeuMulties = {};
+  const int ref = std::exchange(beforeCorrectionRef_, 0);
   // The dialog changed the contact LadeKontakt read, which dbContestQSO
   // still holds.
   if (dosetze && ref > 0 && dbContestQSO->getWorkRefNr() == ref)
-    NachKorrektur(vorKorrektur_.get(), ref);
+    NachKorrektur(beforeCorrection_.get(), ref);
   else if (dosetze)
     NachLogAenderung();
-  vorherBeitraege_.reset();
-  gezaehltBeimLaden_ = false;
+  contributionsBefore_.reset();
+  countedWhenLoaded_ = false;
 }
 
 void ContestLogModel::NachLogAenderung() {
-  MultiesInitialisiert = false;
+  multipliers_.MultiesInitialisiert = false;
   const bool inZeitfolge = NeuNummerierung(true, true);
-  zaehleLogNeu(inZeitfolge);
+  recountLog(inZeitfolge);
 }
 
-void ContestLogModel::zaehleLogNeu(bool inZeitfolge) {
-  MultiesInitialisiert = false;
+void ContestLogModel::recountLog(bool inZeitfolge) {
   // The counters first: the header takes its points from them.
-  ZaehleAktMulties();
+  countAllAnew();
   BerechneAlleMultiesUndAnzQSO();
-  zaehlstand_.inZeitfolge = inZeitfolge;
-  zaehlstand_.punkte = arrPunkte;
-  zaehlstand_.qso = arrQSO;
-  zaehlstand_.multies = arrMulties;
-  zaehlstand_.wagQSO = wagQSO;
-  zaehlstand_.startband = wagstartband;
+  lastCount_.inTimeOrder = inZeitfolge;
+  lastCount_.points = multipliers_.arrPunkte;
+  lastCount_.qso = multipliers_.arrQSO;
+  lastCount_.multiCounts = multipliers_.arrMulties;
+  lastCount_.wagQSO = multipliers_.wagQSO;
+  lastCount_.startband = wagstartband;
   AktualisiereMultiesUndPunkteImEditor(false);
-  zaehlstand_.stand = logSchreibStand();
+  lastCount_.stamp = logWriteStamp();
 }
 
 }  // namespace qy

@@ -16,19 +16,19 @@ namespace mt = multiTyp;
 // The order in which lists equal to the smallest value give it to the
 // merged list: equal values of several kinds appear once for each, the
 // DXCC first.
-constexpr std::uint8_t gebeFolge[] = {mt::dxcc,    mt::locator4,     mt::locator6,   mt::callMulti,
-                                      mt::prefix,  mt::germanPrefix, mt::usState,    mt::postcodeOrAge,
-                                      mt::memberOrZone, mt::clubNumber, mt::district, mt::dok};
+constexpr std::uint8_t gridOrder[] = {mt::dxcc,         mt::locator4,     mt::locator6, mt::callMulti,
+                                      mt::prefix,       mt::germanPrefix, mt::usState,  mt::postcodeOrAge,
+                                      mt::memberOrZone, mt::clubNumber,   mt::district, mt::dok};
 
 // Values of the kinds are kept at their own widths; they are compared
 // brought to 8 characters, so that a country and a prefix of the same
 // letters are one value.
-QString acht(const QString& s) { return s.leftJustified(8, u' ').left(8); }
+QString eightWide(const QString& s) { return s.leftJustified(8, u' ').left(8); }
 
 // Cell colours (0x00BBGGRR).
-constexpr std::int32_t weiss = 0xFFFFFF;
-constexpr std::int32_t neuGrund = 0x5E5EFF;        // RGB 255, 94, 94
-constexpr std::int32_t vorhandenGrund = 0x35BE18;  // RGB 24, 190, 53
+constexpr std::int32_t white = 0xFFFFFF;
+constexpr std::int32_t newBackground = 0x5E5EFF;     // RGB 255, 94, 94
+constexpr std::int32_t workedBackground = 0x35BE18;  // RGB 24, 190, 53
 
 }  // namespace
 
@@ -36,10 +36,10 @@ void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
   if (batch_.isOpen()) return;
   scoreLineCaptions();
   const TContestRec& rec = contestRec();
-  c(Control::lPunkte_).text = QString::number(wagPunkte);
-  c(Control::lmulti_).text = QString::number(storedMultipliersOnBand());
-  c(Control::lqso_).text = QString::number(wagQSOBand);
-  c(Control::lNummer).text = QString::number(wagQSO);
+  c(Control::lPunkte_).text = QString::number(multipliers_.wagPunkte);
+  c(Control::lmulti_).text = QString::number(multipliers_.storedMultipliersOnBand());
+  c(Control::lqso_).text = QString::number(multipliers_.wagQSOBand);
+  c(Control::lNummer).text = QString::number(multipliers_.wagQSO);
   if (!rec.SWLMode && dbContestQSO) {
     const auto art = [&rec](int k) { return rec.ZweitRSTs == k || rec.DrittRSTs == k; };
     if (art(mt::serialOverLog))
@@ -55,33 +55,35 @@ void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
   lese.items.fill(1);
   const auto aktuell = [&](std::uint8_t k) -> const TMultiItem* {
     if (lese[k] > multiesPerKind) return nullptr;
-    const TMultiItem& item = (*Multies)[multiesEntry(k, lese[k])];
+    const TMultiItem& item = multipliers_.item(k, lese[k]);
     return item.s.isEmpty() ? nullptr : &item;
   };
   bool anders = false;
   for (int slot = 1; slot <= 1000; ++slot) {
     QString kandidat;
-    for (std::uint8_t k : gezaehlteMultiArten)
-      if (const TMultiItem* item = aktuell(k); item && (kandidat.isEmpty() || acht(item->s) < kandidat))
-        kandidat = acht(item->s);
+    for (std::uint8_t k : countedMultiKinds)
+      if (const TMultiItem* item = aktuell(k); item && (kandidat.isEmpty() || eightWide(item->s) < kandidat))
+        kandidat = eightWide(item->s);
     TMultiItem neu;
     if (!kandidat.isEmpty()) {
-      for (std::uint8_t k : gebeFolge) {
-        if (const TMultiItem* item = aktuell(k); item && acht(item->s) == kandidat) {
+      for (std::uint8_t k : gridOrder) {
+        if (const TMultiItem* item = aktuell(k); item && eightWide(item->s) == kandidat) {
           neu = *item;
           ++lese[k];
           break;
         }
       }
     }
-    allMulties[slot] = neu;
-    if (neu.s.left(8) != altallMulties[slot].s || neu.si != altallMulties[slot].si) anders = true;
+    multipliers_.allMulties[slot] = neu;
+    if (neu.s.left(8) != multipliers_.altallMulties[slot].s || neu.si != multipliers_.altallMulties[slot].si)
+      anders = true;
   }
   if (erzwingen || anders) {
     bool markiert = false;
     for (int slot = 1; slot <= 1000; ++slot) {
-      altallMulties[slot] = TMultiItem{allMulties[slot].s.left(8), allMulties[slot].si};
-      markiert = markiert || allMulties[slot].si != 0;
+      multipliers_.altallMulties[slot] =
+          TMultiItem{multipliers_.allMulties[slot].s.left(8), multipliers_.allMulties[slot].si};
+      markiert = markiert || multipliers_.allMulties[slot].si != 0;
     }
     if (!markiert) {
       c(Control::imgeinmulti).text = u"contest-multileer"_s;
@@ -96,7 +98,7 @@ void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
 
 MultiCellLook ContestLogModel::GridMultiesZelle(int col, int row, int colCount, bool unterstrichen) const {
   const int slot = row * colCount + col + 1;
-  const TMultiItem item = slot >= 1 && slot <= 1000 ? allMulties[slot] : TMultiItem{};
+  const TMultiItem item = slot >= 1 && slot <= 1000 ? multipliers_.allMulties[slot] : TMultiItem{};
   MultiCellLook look;
   look.text = item.s.isEmpty() ? u"."_s : item.s;
   const QChar typ = GetTyp();
@@ -109,8 +111,8 @@ MultiCellLook ContestLogModel::GridMultiesZelle(int col, int row, int colCount, 
     look.underline = true;
     look.bold = !schlicht;
   } else {
-    look.fontColor = weiss;
-    look.background = item.si == 1 ? neuGrund : vorhandenGrund;
+    look.fontColor = white;
+    look.background = item.si == 1 ? newBackground : workedBackground;
     look.bold = !schlicht;
   }
   return look;

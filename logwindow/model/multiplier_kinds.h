@@ -8,9 +8,9 @@
 
 namespace qy {
 
-inline constexpr std::uint8_t gezaehlteMultiArten[] = {
-    multiTyp::dxcc,      multiTyp::dok,     multiTyp::district,      multiTyp::locator4,
-    multiTyp::locator6,  multiTyp::callMulti, multiTyp::prefix,      multiTyp::germanPrefix,
-    multiTyp::usState,   multiTyp::postcodeOrAge, multiTyp::memberOrZone, multiTyp::clubNumber};
+inline constexpr std::uint8_t countedMultiKinds[] = {
+    multiTyp::dxcc,     multiTyp::dok,           multiTyp::district,     multiTyp::locator4,
+    multiTyp::locator6, multiTyp::callMulti,     multiTyp::prefix,       multiTyp::germanPrefix,
+    multiTyp::usState,  multiTyp::postcodeOrAge, multiTyp::memberOrZone, multiTyp::clubNumber};
 
 }  // namespace qy

@@ -28,33 +28,33 @@ namespace mt = multiTyp;
 
 // The kinds the window tests, in the order of the test, with the width a
 // value is brought to.
-struct MultiArt {
+struct TestedKind {
   std::uint8_t kind;
   int width;
 };
-constexpr MultiArt testFolge[] = {{mt::dxcc, 8},          {mt::prefix, 4},       {mt::germanPrefix, 4},
-                                  {mt::usState, 8},       {mt::postcodeOrAge, 8}, {mt::memberOrZone, 8},
-                                  {mt::clubNumber, 8},    {mt::dok, 8},          {mt::district, 8},
-                                  {mt::callMulti, 14},    {mt::locator4, 4},     {mt::locator6, 6}};
+constexpr TestedKind testOrder[] = {{mt::dxcc, 8},       {mt::prefix, 4},        {mt::germanPrefix, 4},
+                                    {mt::usState, 8},    {mt::postcodeOrAge, 8}, {mt::memberOrZone, 8},
+                                    {mt::clubNumber, 8}, {mt::dok, 8},           {mt::district, 8},
+                                    {mt::callMulti, 14}, {mt::locator4, 4},      {mt::locator6, 6}};
 
 // The contest types that keep the second call field through the test.
-bool behaeltCall2(QChar typ) {
+bool keepsCall2(QChar typ) {
   static const QString typen = u"7fwiknpv"_s + QChar(7) + QChar(2) + QChar(4) + QChar(15);
   return typen.contains(typ);
 }
 
-bool schalterAn(const TContestRec& rec, std::uint8_t k) {
+bool kindSwitchedOn(const TContestRec& rec, std::uint8_t k) {
   if (k == mt::dok) return rec.MultiSet.contains(mt::dok) || rec.MultiSet.contains(mt::area) ||
                            rec.MultiSet.contains(mt::ldk);
   return rec.MultiSet.contains(k);
 }
 
-QString breite(const QString& s, int w) { return s.left(w).leftJustified(w, u' '); }
+QString padded(const QString& s, int w) { return s.left(w).leftJustified(w, u' '); }
 
 // Whether a list value brought to width w is v (already of that width),
 // without building the brought value: the lists are walked value by value
 // for every contact a recount judges.
-bool gleichAufBreite(const QString& s, const QString& v, int w) {
+bool equalPadded(const QString& s, const QString& v, int w) {
   for (qsizetype i = 0; i < w; ++i)
     if ((i < s.size() ? s[i] : QChar(u' ')) != v[i]) return false;
   return true;
@@ -62,36 +62,36 @@ bool gleichAufBreite(const QString& s, const QString& v, int w) {
 
 }  // namespace
 
-TdbContest* ContestLogModel::tabelleMultiPlus() {
+TdbContest* ContestLogModel::multiPlusTable() {
   if (!dbContestTempinternMultiPlus)
     dbContestTempinternMultiPlus =
         std::make_unique<TdbContest>(kopf().GetQSOTypTemp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   return dbContestTempinternMultiPlus.get();
 }
 
-std::uint8_t ContestLogModel::zaehlModus(std::uint8_t k) const {
+std::uint8_t ContestLogModel::countMode(std::uint8_t k) const {
   const TContestRec& rec = contestRec();
   return k == mt::memberOrZone && rec.MultiProAbweichendMulti4 != 4 ? rec.MultiProAbweichendMulti4 : rec.MultiPro;
 }
 
-std::vector<std::uint8_t> ContestLogModel::gepruefteArten() const {
+std::vector<std::uint8_t> ContestLogModel::testedKinds() const {
   std::vector<std::uint8_t> arten;
-  for (const MultiArt& a : testFolge)
-    if (schalterAn(contestRec(), a.kind)) arten.push_back(a.kind);
+  for (const TestedKind& a : testOrder)
+    if (kindSwitchedOn(contestRec(), a.kind)) arten.push_back(a.kind);
   return arten;
 }
 
 void ContestLogModel::PruefeMulties(TdbContest* contest, TdbContest* tempMulti) {
-  const OneBasedArray<QString, 100> w = multiWerte(contest);
-  for (std::uint8_t k : gepruefteArten()) PruefeMultiTyp(k, w, contest, tempMulti);
+  const OneBasedArray<QString, 100> w = multiplierValues(contest);
+  for (std::uint8_t k : testedKinds()) PruefeMultiTyp(k, w, contest, tempMulti);
 }
 
-OneBasedArray<QString, 100> ContestLogModel::multiWerte(TdbContest* contest) const {
+OneBasedArray<QString, 100> ContestLogModel::multiplierValues(TdbContest* contest) const {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   contest->setclMulti(QString());
   contest->setclmulti2(QString());
-  if (!rec.SWLMode && !behaeltCall2(typ)) contest->setclCall2(QString());
+  if (!rec.SWLMode && !keepsCall2(typ)) contest->setclCall2(QString());
   if (u"7nif8k"_s.contains(typ) && contest->clCall2() == u"0") contest->setclCall2(QString());
 
   OneBasedArray<QString, 100> w;
@@ -126,11 +126,11 @@ OneBasedArray<QString, 100> ContestLogModel::multiWerte(TdbContest* contest) con
 void ContestLogModel::PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString, 100>& werte, TdbContest* contest,
                                      TdbContest* tempMulti) {
   TContestRec& rec = contestRec();
-  TdbContest* t = tempMulti ? tempMulti : tabelleMultiPlus();
+  TdbContest* t = tempMulti ? tempMulti : multiPlusTable();
   t->Clear();
   t->copyFrom(contest, eDBcopyPrim, eDBAddStd);
   const QString v = werte[k].trimmed();
-  const std::uint8_t m = zaehlModus(k);
+  const std::uint8_t m = countMode(k);
   if (v.isEmpty() || !contlogalle->TestMulti(k, v, QString(), &rec, QString(), false, &kopf(), t)) return;
 
   const QChar band = contest->clBandcode();
@@ -138,16 +138,17 @@ void ContestLogModel::PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString
   bool gearbeitet = false;
   // Each field the entry fills tests the contact again, and the save tests
   // it once more: the walk's answer for a value holds until the log changes.
-  const quint64 stand = logAenderungsStand();
+  const quint64 stand = logChangeStamp();
   const auto suche = [&](QChar b) {
     const QString frage =
         u"worked|"_s + QString::number(k) + u'|' + QString::number(m) + u'|' + b + u'|' + modus + u'|' + v;
-    if (const std::optional<qint64> a = logAntworten_.finde(stand, frage)) return *a == 1;
+    if (const std::optional<qint64> a = logAnswers_.find(stand, frage)) return *a == 1;
     std::int32_t qso = 0;
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
-    const std::int32_t r = contlogalle->_prim_Zaehle_Multi_auf_Band(k, b, qso, m1, m2, m3, false, false, &rec, *Multies,
-                                                                   v, modus, &kopf(), dbContestTempIntern.get(), nullptr);
-    logAntworten_.merke(stand, frage, r);
+    const std::int32_t r =
+        contlogalle->_prim_Zaehle_Multi_auf_Band(k, b, qso, m1, m2, m3, false, false, &rec, *multipliers_.Multies, v,
+                                                 modus, &kopf(), dbContestTempIntern.get(), nullptr);
+    logAnswers_.remember(stand, frage, r);
     return r == 1;
   };
   if (m == 0 || m == 2) {
@@ -168,14 +169,14 @@ void ContestLogModel::PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString
   SetzeMultiSpalten(k, v, werte[mt::dok], contest);
   NeuerMulti(k, wert);
   const std::int32_t x = contlogalle->ZusatzMultiPunkte(k, t, &kopf(), &rec);
-  NeuMultiZugabe& z = neuZugabe_[k];
-  z.wert = 1 + x;
-  z.aufAktBand = band == aktBand;
+  MultiplierState::Addition& z = multipliers_.added[k];
+  z.amount = 1 + x;
+  z.onCurrentBand = band == bandMode_.aktBand;
   // The slot the full count puts the kind in: member numbers that count
   // apart are still counted on the band where they were new.
   z.slot = GetBandIndex(band, rec.MultiPro, GetTyp(), true);
-  if (z.aufAktBand) wagMulti += z.wert;
-  if (z.slot > 0) arrMulties[z.slot] += z.wert;
+  if (z.onCurrentBand) multipliers_.wagMulti += z.amount;
+  if (z.slot > 0) multipliers_.arrMulties[z.slot] += z.amount;
 }
 
 void ContestLogModel::SetzeMultiSpalten(std::uint8_t k, const QString& wert, const QString& dok,
@@ -195,7 +196,7 @@ void ContestLogModel::SetzeMultiSpalten(std::uint8_t k, const QString& wert, con
   }
 }
 
-void ContestLogModel::zeigeMarke(const TMultiItem& slot, bool neu) {
+void ContestLogModel::showMark(const TMultiItem& slot, bool neu) {
   const bool invers = oSetups->getContest()->Multiinvers;
   c(Control::leinmultiname).text = slot.s.trimmed();
   c(Control::imgeinmulti).text = neu != invers ? u"contest-multirot"_s : u"contest-multigruen"_s;
@@ -207,66 +208,66 @@ void ContestLogModel::zeigeMarke(const TMultiItem& slot, bool neu) {
 void ContestLogModel::MultiBereitsVorhanden(std::uint8_t k, const QString& wert) {
   QString v = wert;
   if (k == mt::callMulti) v = oPrefix->CallAusCall(v, false, nullptr);
-  v = breite(v, 8);
+  v = padded(v, 8);
   for (int i = 1; i <= multiesPerKind; ++i) {
-    TMultiItem& slot = (*Multies)[multiesEntry(k, i)];
+    TMultiItem& slot = multipliers_.item(k, i);
     if (slot.s.isEmpty()) break;
-    if (!gleichAufBreite(slot.s, v, 8)) continue;
+    if (!equalPadded(slot.s, v, 8)) continue;
     slot.si = 2;
-    zeigeMarke(slot, false);
+    showMark(slot, false);
     return;
   }
 }
 
 void ContestLogModel::NeuerMulti(std::uint8_t k, const QString& wert) {
-  NeuMulties[k] = wert;
-  const QString v = breite(wert, 8);
+  multipliers_.NeuMulties[k] = wert;
+  const QString v = padded(wert, 8);
   for (int i = 1; i <= multiesPerKind; ++i) {
-    TMultiItem& slot = (*Multies)[multiesEntry(k, i)];
-    if (!slot.s.isEmpty() && gleichAufBreite(slot.s, v, 8)) {
+    TMultiItem& slot = multipliers_.item(k, i);
+    if (!slot.s.isEmpty() && equalPadded(slot.s, v, 8)) {
       slot.si = 1;
-      zeigeMarke(slot, true);
+      showMark(slot, true);
       return;
     }
     if (slot.s.isEmpty() || slot.s > QStringView(wert).left(8)) {
       if (!slot.s.isEmpty())
-        for (int j = multiesPerKind; j > i; --j) (*Multies)[multiesEntry(k, j)] = (*Multies)[multiesEntry(k, j - 1)];
+        for (int j = multiesPerKind; j > i; --j) multipliers_.item(k, j) = multipliers_.item(k, j - 1);
       slot = TMultiItem{wert.left(8), 1};
-      zeigeMarke(slot, true);
+      showMark(slot, true);
       return;
     }
   }
 }
 
 void ContestLogModel::NimmNeuMultiesZurueck() {
-  markenLoeschen();
-  if (NeuMulties[mt::dok].trimmed() == u"NM") NeuMulties[mt::dok].clear();
-  for (std::uint8_t k : gezaehlteMultiArten)
-    if (!NeuMulties[k].trimmed().isEmpty()) nimmZurueck(k);
+  clearMarks();
+  if (multipliers_.NeuMulties[mt::dok].trimmed() == u"NM") multipliers_.NeuMulties[mt::dok].clear();
+  for (std::uint8_t k : countedMultiKinds)
+    if (!multipliers_.NeuMulties[k].trimmed().isEmpty()) takeBack(k);
 }
 
-void ContestLogModel::nimmZurueck(std::uint8_t k) {
-  const QString wert = NeuMulties[k].left(8);
+void ContestLogModel::takeBack(std::uint8_t k) {
+  const QString wert = multipliers_.NeuMulties[k].left(8);
   for (int i = 1; i <= multiesPerKind; ++i) {
-    if ((*Multies)[multiesEntry(k, i)].s != wert) continue;
-    for (int j = i; j < multiesPerKind; ++j) (*Multies)[multiesEntry(k, j)] = (*Multies)[multiesEntry(k, j + 1)];
-    (*Multies)[multiesEntry(k, multiesPerKind)] = TMultiItem{};
+    if (multipliers_.item(k, i).s != wert) continue;
+    for (int j = i; j < multiesPerKind; ++j) multipliers_.item(k, j) = multipliers_.item(k, j + 1);
+    multipliers_.item(k, multiesPerKind) = TMultiItem{};
     break;
   }
   // Exactly what the test added comes off again, whatever the contact
   // looks like now.
-  NeuMultiZugabe& z = neuZugabe_[k];
-  if (z.aufAktBand) wagMulti = std::max(0, wagMulti - z.wert);
-  if (z.slot > 0) arrMulties[z.slot] = std::max(0, arrMulties[z.slot] - z.wert);
-  z = NeuMultiZugabe{};
-  NeuMulties[k].clear();
+  MultiplierState::Addition& z = multipliers_.added[k];
+  if (z.onCurrentBand) multipliers_.wagMulti = std::max(0, multipliers_.wagMulti - z.amount);
+  if (z.slot > 0) multipliers_.arrMulties[z.slot] = std::max(0, multipliers_.arrMulties[z.slot] - z.amount);
+  z = MultiplierState::Addition{};
+  multipliers_.NeuMulties[k].clear();
 }
 
-void ContestLogModel::markenLoeschen() {
+void ContestLogModel::clearMarks() {
   // A batch counts the lists anew at its end, marks included.
   if (batch_.isOpen()) return;
-  for (const MultiArt& a : testFolge)
-    for (int i = 1; i <= multiesPerKind; ++i) (*Multies)[multiesEntry(a.kind, i)].si = 0;
+  for (const TestedKind& a : testOrder)
+    for (int i = 1; i <= multiesPerKind; ++i) multipliers_.item(a.kind, i).si = 0;
 }
 
 void ContestLogModel::CheckMulti() {
@@ -285,33 +286,34 @@ void ContestLogModel::CheckMulti() {
   AktualisiereMultiesUndPunkteImEditor(false);
 }
 
-std::int32_t ContestLogModel::zaehleArt(std::uint8_t k, QChar band, bool listen, bool zaehlen, Zaehler* z) {
+std::int32_t ContestLogModel::countKind(std::uint8_t k, QChar band, bool withLists, bool counting, BandCounts* counts) {
   TContestRec& rec = contestRec();
-  Zaehler eigene;
-  if (!z) z = &eigene;
-  const auto zaehle = [&](const QString& modus, bool mitListen) {
-    return contlogalle->_prim_Zaehle_Multi_auf_Band(k, band, z->qso, z->m1, z->m2, z->m3, zaehlen, mitListen, &rec,
-                                                    *Multies, QString(), modus, &kopf(), dbContestTempIntern.get(),
-                                                    nullptr);
+  BandCounts own;
+  if (!counts) counts = &own;
+  const auto countIn = [&](const QString& modeCode, bool lists) {
+    return contlogalle->_prim_Zaehle_Multi_auf_Band(k, band, counts->qso, counts->m1, counts->m2, counts->m3, counting,
+                                                    lists, &rec, *multipliers_.Multies, QString(), modeCode, &kopf(),
+                                                    dbContestTempIntern.get(), nullptr);
   };
-  if (rec.MultiPro != 2) return band.isNull() ? 0 : zaehle(QString(), listen);
+  if (rec.MultiPro != 2) return band.isNull() ? 0 : countIn(QString(), withLists);
   // Per band and mode: the counts of every mode, the lists of the current
   // mode alone (the values a contact in that mode is tested against).
-  const QString aktCode(oModi->GetModeCode(aktMode));
-  std::int32_t summe = 0;
+  const QString currentCode(oModi->GetModeCode(bandMode_.aktMode));
+  std::int32_t sum = 0;
   for (int i = 1; i <= 100; ++i) {
     if (rec.ModeArray[i].isEmpty()) continue;
     const QString code(oModi->GetModeCode(rec.ModeArray[i]));
-    summe += zaehle(code, listen && code == aktCode);
+    sum += countIn(code, withLists && code == currentCode);
   }
-  return summe;
+  return sum;
 }
 
 void ContestLogModel::ZaehleAktMulties() {
   trace(u"TContestLogStd.ZaehleAktMulties in"_s);
   TContestRec& rec = contestRec();
   NimmNeuMultiesZurueck();
-  const QString fuer = QString(aktBand) + (rec.MultiPro == 2 ? QString(oModi->GetModeCode(aktMode)) : QString());
+  const QString fuer =
+      QString(bandMode_.aktBand) + (rec.MultiPro == 2 ? QString(oModi->GetModeCode(bandMode_.aktMode)) : QString());
   const std::uint8_t gemerkt = rec.MultiProAbweichendMulti4;
   const auto ausnahme16 = [&](std::uint8_t k) {
     const bool a = k == mt::memberOrZone && gemerkt == 1;
@@ -322,30 +324,31 @@ void ContestLogModel::ZaehleAktMulties() {
   // anew only for another band or mode, or after a recount. A batch counts
   // them once at its end: the tests of its contacts read the log, not the
   // lists.
-  if (!MultiesInitialisiert || (fuer != multiesFuer_ && !batch_.isOpen())) {
+  if (!multipliers_.MultiesInitialisiert || (fuer != multipliers_.listsFor && !batch_.isOpen())) {
     // The lists counted anew, after a change of the settings too: the
     // log's answers are taken again.
-    logAntworten_.vergiss();
-    for (TMultiItem& item : *Multies) item = TMultiItem{};
-    wagMulti = 0;
-    for (std::uint8_t k : gezaehlteMultiArten) wagMulti += zaehleArt(k, aktBand, true, ausnahme16(k));
+    logAnswers_.forget();
+    for (TMultiItem& item : *multipliers_.Multies) item = TMultiItem{};
+    multipliers_.wagMulti = 0;
+    for (std::uint8_t k : countedMultiKinds)
+      multipliers_.wagMulti += countKind(k, bandMode_.aktBand, true, ausnahme16(k));
     rec.MultiProAbweichendMulti4 = gemerkt;
-    multiesFuer_ = fuer;
+    multipliers_.listsFor = fuer;
   }
-  if (!MultiesInitialisiert) {
+  if (!multipliers_.MultiesInitialisiert) {
     // What others add from here on is seen as a change after this count.
-    merkeLogStand();
+    noteLogVersion();
     // The counts a correction would change by difference are taken again
-    // (zaehleLogNeu).
-    zaehlstand_.stand = 0;
+    // (recountLog).
+    lastCount_.stamp = 0;
     // The walk has a table object of its own: a rule that searches the log
     // for the contact's DOK moves the window's table, and the walk would
     // go on from the row found, over and over.
-    if (!dbContestPunkteLauf_)
-      dbContestPunkteLauf_ = std::make_unique<TdbContest>(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
-    contlogalle->_prim_Zaehle_und_Punkte_alle(wagstartband, &rec, GetTyp(), arrPunkte, arrQSO, wagQSO,
-                                              dbContestPunkteLauf_.get(), &kopf(), punkteFunktion());
-    arrMulties = {};
+    if (!pointsWalkTable_)
+      pointsWalkTable_ = std::make_unique<TdbContest>(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+    contlogalle->_prim_Zaehle_und_Punkte_alle(wagstartband, &rec, GetTyp(), multipliers_.arrPunkte, multipliers_.arrQSO,
+                                              multipliers_.wagQSO, pointsWalkTable_.get(), &kopf(), punkteFunktion());
+    multipliers_.arrMulties = {};
     if (rec.MultiPro == 0 || rec.MultiPro == 2) {
       QString gezaehlt;
       for (int i = 1; i <= 100; ++i) {
@@ -357,13 +360,18 @@ void ContestLogModel::ZaehleAktMulties() {
     } else {
       ZaehleBandMulties(rec.BandArray[1]);
     }
-    MultiesInitialisiert = true;
+    multipliers_.MultiesInitialisiert = true;
   }
-  const std::uint8_t slot = GetBandIndex(aktBand, rec.MultiPro, GetTyp(), false);
-  wagPunkte = slot > 0 ? arrPunkte[slot] : 0;
-  wagQSOBand = slot > 0 ? arrQSO[slot] : 0;
+  const std::uint8_t slot = GetBandIndex(bandMode_.aktBand, rec.MultiPro, GetTyp(), false);
+  multipliers_.wagPunkte = slot > 0 ? multipliers_.arrPunkte[slot] : 0;
+  multipliers_.wagQSOBand = slot > 0 ? multipliers_.arrQSO[slot] : 0;
   ZeigePunkte();
   trace(u"TContestLogStd.ZaehleAktMulties out"_s);
+}
+
+void ContestLogModel::countAllAnew() {
+  multipliers_.MultiesInitialisiert = false;
+  ZaehleAktMulties();
 }
 
 // The version of the log's database file that other connections' commits
@@ -377,22 +385,22 @@ quint64 ContestLogModel::logVersion() const {
   return quint64(q.valueAt(0, 0).toLongLong());
 }
 
-bool ContestLogModel::logVonAussenGeaendert() { return logVersion() != logStand_; }
+bool ContestLogModel::logChangedElsewhere() { return logVersion() != countedLogVersion_; }
 
-void ContestLogModel::merkeLogStand() { logStand_ = logVersion(); }
+void ContestLogModel::noteLogVersion() { countedLogVersion_ = logVersion(); }
 
 void ContestLogModel::ZaehleBandMulties(QChar band) {
   TContestRec& rec = contestRec();
   const std::uint8_t gemerkt = rec.MultiProAbweichendMulti4;
   std::int32_t summe = 0;
-  for (std::uint8_t k : gezaehlteMultiArten) {
+  for (std::uint8_t k : countedMultiKinds) {
     const bool a = k == mt::memberOrZone && gemerkt == 1;
     rec.MultiProAbweichendMulti4 = a ? 0 : gemerkt;
-    summe += zaehleArt(k, band, false, a);
+    summe += countKind(k, band, false, a);
   }
   rec.MultiProAbweichendMulti4 = gemerkt;
   const std::uint8_t slot = GetBandIndex(band, rec.MultiPro, GetTyp(), true);
-  if (slot > 0) arrMulties[slot] += summe;
+  if (slot > 0) multipliers_.arrMulties[slot] += summe;
 }
 
 }  // namespace qy

@@ -52,7 +52,8 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   }
 
   ZaehleAktMulties();
-  highestNumbers(true, aktBand, aktMode, contact_.aktlfdnummer, contact_.aktnraufband, contact_.aktnraufmode);
+  highestNumbers(true, bandMode_.aktBand, bandMode_.aktMode, contact_.aktlfdnummer, contact_.aktnraufband,
+                 contact_.aktnraufmode);
   const int vorgabe = oSetups->getContest()->NaechsteLfdNr;
   if (wie == 0 && vorgabe > 0) {
     const auto sentKind = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };
@@ -72,9 +73,9 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   q.Clear();
   q.setclDatum(contact_.AltDatum);
   q.setclZeit(contact_.altzeit);
-  q.setclMode(aktMode);
-  q.setclBandcode(aktBand);
-  wagBand = oBaender->Code2BandName(aktBand, false);
+  q.setclMode(bandMode_.aktMode);
+  q.setclBandcode(bandMode_.aktBand);
+  wagBand = oBaender->Code2BandName(bandMode_.aktBand, false);
 
   const TContestKopf k = kopf().getRecKopf();
   q.setclqsls(QChar(char16_t(std::uint8_t(k.kqslw))));
@@ -110,13 +111,13 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   q.setclRSTr(oStrings->PadCut(bericht, 3, true) + (typ == u'9' && wie == 0 ? u"000"_s : QString()));
 
   if (q.clDatum() == 0) q.setclDatum(-1);
-  if (!lastBand.isNull() && lastBand != aktBand) {
-    WechsleBand(lastBand, false);
-    lastBand = QChar();
+  if (!bandMode_.lastBand.isNull() && bandMode_.lastBand != bandMode_.aktBand) {
+    WechsleBand(bandMode_.lastBand, false);
+    bandMode_.lastBand = QChar();
   }
   contact_.wagCallname.clear();
   contact_.wagCallQTH.clear();
-  if (lastfreq > 0) q.setclfreq(lastfreq);
+  if (bandMode_.lastfreq > 0) q.setclfreq(bandMode_.lastfreq);
 
   QSOinEditor();
   if (c(Control::eCall).visible && !vonrechts) {
@@ -133,8 +134,8 @@ void ContestLogModel::timerzeitTimer() {
     std::int32_t datum = 0;
     std::int32_t zeit = 0;
     oDates->CurrentDateAndTimeUTC(datum, zeit);
-    const QChar ziel = bandNachZeitfenstern(contestRec(), aktBand, datum, zeit);
-    if (ziel != aktBand) {
+    const QChar ziel = bandByTimeWindows(contestRec(), bandMode_.aktBand, datum, zeit);
+    if (ziel != bandMode_.aktBand) {
       QSOausEditor();
       if (q.clCALL().isEmpty()) WechsleBand(ziel, false);
       QSOinEditor();

@@ -12,14 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString frageLfd() { return u"lfd"_s; }
-constexpr QStringView bandFrage = u"band|";
-QString frageBand(QChar band) { return bandFrage.toString() + band; }
-QString frageMode(const QString& mode) { return u"mode|"_s + mode; }
+QString serialQuestion() { return u"lfd"_s; }
+constexpr QStringView bandQuestionPrefix = u"band|";
+QString bandQuestion(QChar band) { return bandQuestionPrefix.toString() + band; }
+QString modeQuestion(const QString& mode) { return u"mode|"_s + mode; }
 
 }  // namespace
 
-quint64 ContestLogModel::logAenderungsStand() const {
+quint64 ContestLogModel::logChangeStamp() const {
   const std::shared_ptr<SqlDatabase> db = dbContestQSO ? dbContestQSO->sqlDatabase() : nullptr;
   // Own writes and the commits of other connections both move it on.
   return db ? db->connection().changeCounter() : 0;
@@ -27,16 +27,16 @@ quint64 ContestLogModel::logAenderungsStand() const {
 
 void ContestLogModel::highestNumbers(bool mitLfd, QChar band, const QString& mode, std::int32_t& lfd,
                                       std::int32_t& nrAufBand, std::int32_t& nrAufMode) {
-  const quint64 stand = logAenderungsStand();
+  const quint64 stand = logChangeStamp();
   const auto antwort = [&](const QString& frage, auto lies) {
-    if (const std::optional<qint64> a = logAntworten_.finde(stand, frage)) return std::int32_t(*a);
+    if (const std::optional<qint64> a = logAnswers_.find(stand, frage)) return std::int32_t(*a);
     const std::int32_t n = lies();
-    logAntworten_.merke(stand, frage, n);
+    logAnswers_.remember(stand, frage, n);
     return n;
   };
-  if (mitLfd) lfd = antwort(frageLfd(), [&] { return contlogalle->naechsteLfdNummer(); });
-  nrAufBand = antwort(frageBand(band), [&] { return contlogalle->naechsteNummerAufBand(band); });
-  nrAufMode = antwort(frageMode(mode), [&] { return contlogalle->naechsteNummerAufMode(mode); });
+  if (mitLfd) lfd = antwort(serialQuestion(), [&] { return contlogalle->naechsteLfdNummer(); });
+  nrAufBand = antwort(bandQuestion(band), [&] { return contlogalle->naechsteNummerAufBand(band); });
+  nrAufMode = antwort(modeQuestion(mode), [&] { return contlogalle->naechsteNummerAufMode(mode); });
 }
 
 void ContestLogModel::carryOwnContact(quint64 vorher) {
@@ -46,12 +46,11 @@ void ContestLogModel::carryOwnContact(quint64 vorher) {
   // exactly); those of other modes are read again, as modes compare
   // without regard to case.
   const TdbContest& q = *dbContestQSO;
-  logAntworten_.fortschreiben(
-      vorher, logAenderungsStand(),
-      {{frageLfd(), q.cllfdNummer() + 1},
-       {frageBand(q.clBandcode()), q.clNrAufBand() + 1},
-       {frageMode(q.clMode()), q.clNrAufMode() + 1}},
-      [](const QString& frage) { return frage.startsWith(bandFrage); });
+  logAnswers_.carryForward(vorher, logChangeStamp(),
+                           {{serialQuestion(), q.cllfdNummer() + 1},
+                            {bandQuestion(q.clBandcode()), q.clNrAufBand() + 1},
+                            {modeQuestion(q.clMode()), q.clNrAufMode() + 1}},
+                           [](const QString& frage) { return frage.startsWith(bandQuestionPrefix); });
 }
 
 }  // namespace qy

@@ -14,22 +14,22 @@ namespace {
 
 // Contacts stored between two commits of a batch: a crash loses at most
 // these, and other programs on the log see the import grow in steps.
-constexpr int stapelGroesse = 1000;
+constexpr int batchSize = 1000;
 
 // Begins a batch's transaction on table; a database that refuses it is
 // reported.
-void beginne(std::optional<TableTransaction>& transaktion, TdbBase& table) {
-  transaktion.emplace(table);
-  if (transaktion->failed() && table.sqlDatabase()) reportDatabaseError(transaktion->failure());
+void beginTransaction(std::optional<TableTransaction>& transaction, TdbBase& table) {
+  transaction.emplace(table);
+  if (transaction->failed() && table.sqlDatabase()) reportDatabaseError(transaction->failure());
 }
 
 // Commits a batch's transaction and ends it; a failed commit is reported
 // and rolled back. True when nothing was lost.
-bool sichere(std::optional<TableTransaction>& transaktion) {
+bool commitTransaction(std::optional<TableTransaction>& transaction) {
   bool ok = true;
-  if (transaktion && !transaktion->failed() && !(ok = transaktion->commit()))
-    reportDatabaseError(transaktion->failure());
-  transaktion.reset();
+  if (transaction && !transaction->failed() && !(ok = transaction->commit()))
+    reportDatabaseError(transaction->failure());
+  transaction.reset();
   return ok;
 }
 
@@ -37,70 +37,69 @@ bool sichere(std::optional<TableTransaction>& transaktion) {
 
 bool SaveBatch::begin(TdbBase& log, TdbBase& calls) {
   unsaved_ = 0;
-  beginne(log_, log);
+  beginTransaction(log_, log);
   // Inside a transaction begun elsewhere the batch's commits would only
   // release savepoints: the batch stays off.
   if (log_->failed() || log_->isNested()) {
     log_.reset();
     return open_ = false;
   }
-  beginne(calls_, calls);
+  beginTransaction(calls_, calls);
   return open_ = true;
 }
 
 bool SaveBatch::commit() {
   unsaved_ = 0;
-  const bool log = sichere(log_);
-  sichere(calls_);
+  const bool log = commitTransaction(log_);
+  commitTransaction(calls_);
   return log;
 }
 
-bool SaveBatch::stored() { return ++unsaved_ >= stapelGroesse; }
+bool SaveBatch::stored() { return ++unsaved_ >= batchSize; }
 
-ContestLogModel::SpeicherStapel::SpeicherStapel(ContestLogModel& m) : m_(m) {
+ContestLogModel::BatchScope::BatchScope(ContestLogModel& m) : m_(m) {
   // Without a transaction of its own the batch stays off and every save
   // commits by itself, as when typed.
-  if (!m_.stapelBeginnen()) m_.batch_.close();
+  if (!m_.beginBatch()) m_.batch_.close();
 }
 
-ContestLogModel::SpeicherStapel::~SpeicherStapel() {
+ContestLogModel::BatchScope::~BatchScope() {
   if (!m_.batch_.isOpen()) return;
-  m_.stapelSichern();
+  m_.commitBatch();
   m_.batch_.close();
   // The tentative values of a contact left in the entry are tested again
   // on the lists counted anew.
-  const bool offen = std::any_of(m_.NeuMulties.begin(), m_.NeuMulties.end(),
-                                 [](const QString& v) { return !v.trimmed().isEmpty(); });
-  m_.multiesFuer_.clear();
+  const bool pending = std::any_of(m_.multipliers_.NeuMulties.begin(), m_.multipliers_.NeuMulties.end(),
+                                   [](const QString& v) { return !v.trimmed().isEmpty(); });
+  m_.multipliers_.listsFor.clear();
   m_.afterLateContacts(m_.batch_.takeOutOfOrder());
   m_.ZaehleAktMulties();
-  if (offen)
+  if (pending)
     m_.CheckMulti();
   else
     m_.AktualisiereMultiesUndPunkteImEditor(false);
   m_.view().zeigeLetzteZeile();
 }
 
-bool ContestLogModel::stapelBeginnen() {
+bool ContestLogModel::beginBatch() {
   if (!dbContestQSO || !batch_.begin(*dbContestQSO, callDatabase())) return false;
-  vergissSchreibStand();
+  forgetWriteStamp();
   return true;
 }
 
-void ContestLogModel::stapelSichern() {
-  const int ungesichert = batch_.unsaved();
+void ContestLogModel::commitBatch() {
+  const int unsaved = batch_.unsaved();
   if (batch_.commit()) return;
   // The commit failed and took the contacts since the last one back: the
   // counters, which had taken them, are counted anew from the log.
-  MultiesInitialisiert = false;
-  oMessages->vqFehler(QString::number(ungesichert) +
-                      QStringLiteral(" QSOs konnten nicht gespeichert werden."));
+  multipliers_.MultiesInitialisiert = false;
+  oMessages->vqFehler(QString::number(unsaved) + QStringLiteral(" QSOs konnten nicht gespeichert werden."));
 }
 
-void ContestLogModel::imStapelGespeichert() {
+void ContestLogModel::storedInBatch() {
   if (!batch_.stored()) return;
-  stapelSichern();
-  if (!stapelBeginnen()) batch_.close();
+  commitBatch();
+  if (!beginBatch()) batch_.close();
 }
 
 void ContestLogModel::zeigeLetzteZeile() {

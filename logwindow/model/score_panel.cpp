@@ -11,12 +11,12 @@ namespace qy {
 using namespace Qt::StringLiterals;
 namespace {
 
-constexpr std::int32_t silber = 0xC0C0C0;
-constexpr std::int32_t gelb = 0x00FFFF;
-constexpr std::int32_t schwarz = 0x000000;
+constexpr std::int32_t silver = 0xC0C0C0;
+constexpr std::int32_t yellow = 0x00FFFF;
+constexpr std::int32_t black = 0x000000;
 constexpr std::int32_t orange = 0x71B8FF;  // RGB 255, 184, 113
 
-QString fuenf(std::int64_t v) { return QString::number(v).rightJustified(5, u' '); }
+QString fiveWide(std::int64_t v) { return QString::number(v).rightJustified(5, u' '); }
 
 }  // namespace
 
@@ -29,24 +29,10 @@ int ContestLogModel::BandDerZeile(int n) const {
   int gefunden = 0;
   for (int i = 1; i <= 100; ++i) {
     const QChar b = rec.BandArray[i];
-    if (b.isNull() || arrQSO[GetBandIndex(b, rec.MultiPro, GetTyp(), false)] <= 0) continue;
+    if (b.isNull() || multipliers_.arrQSO[GetBandIndex(b, rec.MultiPro, GetTyp(), false)] <= 0) continue;
     if (++gefunden == n) return i;
   }
   return 0;
-}
-
-std::int32_t ContestLogModel::storedMultipliers(int slot) const {
-  std::int32_t m = arrMulties[slot];
-  for (const NeuMultiZugabe& z : neuZugabe_)
-    if (z.slot == slot) m -= z.wert;
-  return std::max(0, m);
-}
-
-std::int32_t ContestLogModel::storedMultipliersOnBand() const {
-  std::int32_t m = wagMulti;
-  for (const NeuMultiZugabe& z : neuZugabe_)
-    if (z.aufAktBand) m -= z.wert;
-  return std::max(0, m);
 }
 
 void ContestLogModel::ZeigePunkte() {
@@ -64,24 +50,24 @@ void ContestLogModel::ZeigePunkte() {
     const QChar band = index > 0 ? rec.BandArray[index] : QChar();
     const bool da = !band.isNull();
     const QString name = da ? oBaender->Code2BandName(band, false) : QString();
-    const std::int32_t q = da ? arrQSO[GetBandIndex(band, rec.MultiPro, typ, false)] : 0;
-    const std::int32_t m = da ? storedMultipliers(GetBandIndex(band, rec.MultiPro, typ, true)) : 0;
-    const std::int32_t p = da ? arrPunkte[GetBandIndex(band, rec.MultiPro, typ, false)] : 0;
+    const std::int32_t q = da ? multipliers_.arrQSO[GetBandIndex(band, rec.MultiPro, typ, false)] : 0;
+    const std::int32_t m = da ? multipliers_.storedMultipliers(GetBandIndex(band, rec.MultiPro, typ, true)) : 0;
+    const std::int32_t p = da ? multipliers_.arrPunkte[GetBandIndex(band, rec.MultiPro, typ, false)] : 0;
     zeilenMultis[n] = m;
     for (const Control l :
          {rowControl(Control::lQSO1_, n), rowControl(Control::lMulti1_, n), rowControl(Control::lPunkte1_, n)}) {
       c(l).text = name;
       c(l).visible = da;
     }
-    c(rowControl(Control::leQSO1_, n)).text = fuenf(q);
+    c(rowControl(Control::leQSO1_, n)).text = fiveWide(q);
     c(rowControl(Control::leQSO1_, n)).visible = da;
-    c(rowControl(Control::leMulti1_, n)).text = fuenf(m);
-    c(rowControl(Control::lePunkte1_, n)).text = fuenf(rec.MultiSindPunkte ? m : p);
+    c(rowControl(Control::leMulti1_, n)).text = fiveWide(m);
+    c(rowControl(Control::lePunkte1_, n)).text = fiveWide(rec.MultiSindPunkte ? m : p);
     c(rowControl(Control::lePunkte1_, n)).visible = da;
     const bool multiZeile = da && proBand && !rec.MultiSindPunkte && !keineMultis;
     c(rowControl(Control::leMulti1_, n)).visible = multiZeile;
     c(rowControl(Control::lMulti1_, n)).visible = multiZeile;
-    const std::int32_t farbe = da && band == aktBand ? gelb : silber;
+    const std::int32_t farbe = da && band == bandMode_.aktBand ? yellow : silver;
     for (const Control l :
          {rowControl(Control::lQSO1_, n), rowControl(Control::leQSO1_, n), rowControl(Control::lMulti1_, n),
           rowControl(Control::leMulti1_, n), rowControl(Control::lPunkte1_, n), rowControl(Control::lePunkte1_, n)})
@@ -101,21 +87,21 @@ void ContestLogModel::ZeigePunkte() {
   // Totals and score.
   std::int64_t M = 0, P = 0, Q = 0, proBandSumme = 0;
   for (int i = 1; i <= 255; ++i) {
-    const std::int32_t m = storedMultipliers(i);
+    const std::int32_t m = multipliers_.storedMultipliers(i);
     M += m;
-    P += arrPunkte[i];
-    Q += arrQSO[i];
-    proBandSumme += m > 0 ? std::int64_t(m) * arrPunkte[i] : arrPunkte[i];
+    P += multipliers_.arrPunkte[i];
+    Q += multipliers_.arrQSO[i];
+    proBandSumme += m > 0 ? std::int64_t(m) * multipliers_.arrPunkte[i] : multipliers_.arrPunkte[i];
   }
   if (typ == QChar(3)) M = 4 * zeilenMultis[1] + 3 * zeilenMultis[2] + 2 * (zeilenMultis[3] + zeilenMultis[4] + zeilenMultis[5]);
   if (keineMultis || rec.nMultiMal)
-    score = P;
+    multipliers_.score = P;
   else if (rec.MultiSindPunkte)
-    score = M;
+    multipliers_.score = M;
   else if (rec.MultiMalPunkteProBand)
-    score = proBandSumme;
+    multipliers_.score = proBandSumme;
   else
-    score = (M == 0 && P > 0 ? 1 : M) * P;
+    multipliers_.score = (M == 0 && P > 0 ? 1 : M) * P;
 
   c(Control::ltotalqso).text = QString::number(Q) + u" QSO"_s;
   QString multi;
@@ -141,7 +127,7 @@ void ContestLogModel::ZeigePunkte() {
   } else {
     c(Control::ltotalpunkte).text = QString::number(P) + u" Punkte ="_s;
   }
-  c(Control::ltotal).text = QString::number(score) + u" Pkt."_s;
+  c(Control::ltotal).text = QString::number(multipliers_.score) + u" Pkt."_s;
 
   // The right panel copies the rows; the current band's row in orange.
   const std::int32_t ueberschrift = c(Control::lrechtsauswertungueberschrift).fontColor;
@@ -158,11 +144,11 @@ void ContestLogModel::ZeigePunkte() {
     mult.text = c(rowControl(Control::leMulti1_, n)).visible ? c(rowControl(Control::leMulti1_, n)).text : QString();
     pkt.text = c(rowControl(Control::lePunkte1_, n)).text + u"      "_s;
     pkt.visible = c(rowControl(Control::lePunkte1_, n)).visible;
-    const bool aktuell = c(rowControl(Control::leQSO1_, n)).fontColor == gelb;
+    const bool aktuell = c(rowControl(Control::leQSO1_, n)).fontColor == yellow;
     for (ControlState* s : {&band, &qso, &mult, &pkt}) {
       s->opaque = aktuell;
       s->background = aktuell ? orange : -1;
-      s->fontColor = aktuell ? schwarz : ueberschrift;
+      s->fontColor = aktuell ? black : ueberschrift;
     }
     if (band.visible) ++sichtbar;
   }

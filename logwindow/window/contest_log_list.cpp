@@ -47,8 +47,8 @@ void TContestLogStd::buildLogList() {
   openLogWindow = this;
   BrowLogbuch->holds().Datenzugriff_gesperrt = true;
   try {
-    BrowCtrlLog = std::make_unique<TContestLogBrowCtrl>(BrowLogbuch, 0, model_->dbContestQSO.get(), model_->aktBand,
-                                                        GetSkalForm(), model_->GetTyp());
+    BrowCtrlLog = std::make_unique<TContestLogBrowCtrl>(BrowLogbuch, 0, model_->dbContestQSO.get(),
+                                                        model_->bandMode().aktBand, GetSkalForm(), model_->GetTyp());
     connectLogList();
     BrowLogbuch->InitBrowser(47, model_->dbContestQSO.get(), qy::keyDatumZeit, false, TKeyStr{}, TKeyStr{}, false,
                              GetSkalForm(), true, false, false, true);
@@ -190,7 +190,7 @@ void TContestLogStd::LoeschenPrim(TvqBrowPanel* browprim) {
 // ---- Band log
 
 void TContestLogStd::btnBandlisteClick(TObject*) {
-  auto* bandLog = qy::createForm<TKorrekturstd>(Application, std::uint8_t(2), model_->aktBand);
+  auto* bandLog = qy::createForm<TKorrekturstd>(Application, std::uint8_t(2), model_->bandMode().aktBand);
   // A cancelled band choice opens no band log.
   if (!bandLog->band.isNull()) qy::ShowKorrekturWindow(*model_->contlogalle, bandLog, model_->kopf());
   bandLog->Free();

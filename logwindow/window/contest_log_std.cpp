@@ -155,10 +155,10 @@ void TContestLogStd::fieldChanged(Control name) {
 void TContestLogStd::showModel() {
   {
     const auto showing = bound_.showingModel();
-    SetCaption(model_->Caption.isEmpty() ? Caption() : model_->Caption);
+    SetCaption(model_->windowState().Caption.isEmpty() ? Caption() : model_->windowState().Caption);
     bound_.show(*model_);
-    listband->Items()->SetText(model_->listband.join(u'\n'));
-    listmode->Items()->SetText(model_->listmode.join(u'\n'));
+    listband->Items()->SetText(model_->bandModeLists().listband.join(u'\n'));
+    listmode->Items()->SetText(model_->bandModeLists().listmode.join(u'\n'));
     showEvaluation();
     // A button the model showed or hid changes the room of its bar's row.
     for (TvqPanel* bar : {panelButtonsa, panelButtonsb}) bars_.fitTopBar(bar, false);
@@ -248,7 +248,7 @@ void TContestLogStd::preeingabe(std::uint8_t wie, bool vonrechts) {
 
 void TContestLogStd::btnNeuClick(TObject*) {
   if (BrowCtrlLog && BrowLogbuch->GetCurrentKeyNr() != qy::keyBandcodeBandNrIntern) {
-    const QString band(model_->aktBand);
+    const QString band(model_->bandMode().aktBand);
     BrowLogbuch->ResetBrow(0, qy::keyBandcodeBandNrIntern, band, band, true, true, eBrowRefLetzte);
   }
   inModel([this] { model_->btnNeuClick(); });

@@ -432,8 +432,8 @@ void TContestLogStd::styleBars() {
 void TContestLogStd::OrdneMultiesAn() {
   const TContestRec& rec = model_->contestRec();
   const int w = qy::multiCellWidth(
-      model_->GetTyp(), rec.MultiSet, model_->LEScaleAlle, [this](int v) { return Wert2ScreenWidth(v, false); },
-      [this](int v) { return Wert2ScreenWidth(v, true); });
+      model_->GetTyp(), rec.MultiSet, model_->windowState().LEScaleAlle,
+      [this](int v) { return Wert2ScreenWidth(v, false); }, [this](int v) { return Wert2ScreenWidth(v, true); });
   const qy::MultiGridArrangement a = qy::arrangeMultiGrid(GridMulties->ClientWidth(), w, Wert2ScreenWidth(4, false));
   GridMulties->SetColCount(a.columns);
   for (int c = 0; c + 1 < a.columns; ++c) GridMulties->SetColWidths(c, a.columnWidth);
@@ -444,7 +444,7 @@ void TContestLogStd::OrdneMultiesAn() {
 }
 
 void TContestLogStd::ZeigeLetztenMulti() {
-  const QString wanted = model_->lastmulti.left(8);
+  const QString wanted = model_->multipliers().lastmulti.left(8);
   for (int r = 0; r < GridMulties->RowCount(); ++r)
     for (int c = 0; c < GridMulties->ColCount(); ++c)
       if (GridMulties->Cells(c, r) == wanted) {

@@ -84,20 +84,12 @@ void TContestLogStd::connectLayout() {
   }
 }
 
-bool TContestLogStd::suspendPainting() {
-  if (model_->allwindowlocked) return false;
-  model_->allwindowlocked = Lockwindow();
-  return model_->allwindowlocked;
-}
+bool TContestLogStd::suspendPainting() { return model_->lockPainting(); }
 
-void TContestLogStd::resumePainting(bool suspended) {
-  if (!suspended) return;
-  Unlockwindow();
-  model_->allwindowlocked = false;
-}
+void TContestLogStd::resumePainting(bool suspended) { model_->unlockPainting(suspended); }
 
 void TContestLogStd::pFormContlogStdResize(TObject*) {
-  if (model_->keinresize) return;
+  if (model_->windowState().keinresize) return;
   inpform_resize = true;
   qy::traceLine(u"TContestLogStd.pFormContlogStdResize in"_s);
   bool suspended = suspendPainting();
@@ -164,14 +156,14 @@ void TContestLogStd::pFormContlogStdResize(TObject*) {
 }
 
 void TContestLogStd::ScaleCont() {
-  if (!model_->InitContLogPrimok || !FontScaleCtrl) return;
+  if (!model_->windowState().InitContLogPrimok || !FontScaleCtrl) return;
   qy::traceLine(u"TContestLogStd.ScaleCont in"_s);
   const bool suspended = suspendPainting();
   AtScopeEnd restore{[&] { resumePainting(suspended); }};
   ScaleEingabe();
   const ToSetupLayout& layout = *oSetups->getLayout();
   BrowLogbuch->ScaleBrow(qy::logListScale(layout));
-  model_->LEScaleAlle = qy::otherPartsScale(layout);
+  model_->scaleOtherParts(qy::otherPartsScale(layout));
   // Lime frames show in which direction the window is scaled.
   const int p = layout.ContScalei == 0 ? 100 : layout.ContScalei;
   for (const QChar x : {u'a', u'b'}) {

@@ -24,8 +24,8 @@ void TContestLogStd::connectEvaluation() {
   for (const QString& name : {u"btnModea1"_s, u"btnModea2"_s, u"btnModeb1"_s, u"btnModeb2"_s, u"leMode2"_s})
     if (auto* c = dynamic_cast<TControl*>(FindComponent(name)))
       c->OnClick = [this](TObject*) { inModel([this] { model_->btnModea1Click(); }); };
-  listband->OnClick = [this](TObject*) { model_->listbandIndex = listband->ItemIndex(); };
-  listmode->OnClick = [this](TObject*) { model_->listmodeIndex = listmode->ItemIndex(); };
+  listband->OnClick = [this](TObject*) { model_->selectListItem(Control::listband, listband->ItemIndex()); };
+  listmode->OnClick = [this](TObject*) { model_->selectListItem(Control::listmode, listmode->ItemIndex()); };
   listband->OnDblClick = [this](TObject*) { inModel([this] { model_->listbandDblClick(); }); };
   listmode->OnDblClick = [this](TObject*) { inModel([this] { model_->listmodeDblClick(); }); };
   const auto onListKey = [this](TListBox* list, Control name, std::function<void()> take) {
@@ -35,10 +35,7 @@ void TContestLogStd::connectEvaluation() {
         inModel([&] { model_->listSchliessen(name); });
       } else if (Key == VK_RETURN) {
         Key = 0;
-        if (name == Control::listband)
-          model_->listbandIndex = list->ItemIndex();
-        else
-          model_->listmodeIndex = list->ItemIndex();
+        model_->selectListItem(name, list->ItemIndex());
         inModel(take);
       }
     };
@@ -48,8 +45,8 @@ void TContestLogStd::connectEvaluation() {
 }
 
 void TContestLogStd::showEvaluation() {
-  listband->SetItemIndex(model_->listbandIndex);
-  listmode->SetItemIndex(model_->listmodeIndex);
+  listband->SetItemIndex(model_->bandModeLists().listbandIndex);
+  listmode->SetItemIndex(model_->bandModeLists().listmodeIndex);
   // An open list lies over its label: the band list at the band's, the
   // mode list at the mode's left, at the mode's top while it is short.
   const auto* lband = dynamic_cast<TControl*>(FindComponent(u"lband"_s));
@@ -97,7 +94,7 @@ void TContestLogStd::showEvaluation() {
   const int cols = GridMulties->ColCount();
   const int cells = cols * GridMulties->RowCount();
   for (int h = 1; h <= 1000; ++h) {
-    const TMultiItem& item = model_->allMulties[h];
+    const TMultiItem& item = model_->multipliers().allMulties[h];
     if (h - 1 < cells) GridMulties->SetCells((h - 1) % cols, (h - 1) / cols, item.s.isEmpty() ? u"."_s : item.s);
   }
   GridMulties->Invalidate();
@@ -131,10 +128,9 @@ void TContestLogStd::connectEntryKeys() {
       inModel([&] { model_->eCallExit(name); });
     };
     e->OnKeyDown = [this, name](TObject* s, TKeyCode& Key, TShiftState) {
-      model_->eCallKeyDown(name);
+      model_->eCallKeyDown(name, Key == VK_RETURN);
       if (Key != VK_RETURN) return;
       Key = 0;
-      model_->GetLastCommand = 1;
       qy::eCallKeyDownPrim(s, this, GetAktivForm(), panelEingabe, nullptr,
                            dynamic_cast<TvqEdit*>(FindComponent(u"emode"_s)));
     };

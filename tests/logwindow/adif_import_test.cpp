@@ -294,14 +294,14 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
     ASSERT_TRUE(typedText.btnSpeichernaClick(true));
   }
   const QStringList wanted = listedRows();
-  const auto sums =
-      std::tuple{typedText.arrQSO[u'b'], typedText.arrMulties[u'b'], typedText.score, typedText.contact().aktlfdnummer};
+  const auto sums = std::tuple{typedText.multipliers().arrQSO[u'b'], typedText.multipliers().arrMulties[u'b'],
+                               typedText.multipliers().score, typedText.contact().aktlfdnummer};
   ASSERT_EQ(wanted.size(), 3);
   model.reset();
 
   ContestLogModel& m = open(u'x', r, period);
   m.c(Control::timerzeit).enabled = true;
-  m.MitTimerCallchange = true;
+  m.useCallTimer(true);
   const QString adif =
       u"<EOH>\n"
       "<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:6>100000<MODE:2>CW<FREQ:5>3.525<RST_RCVD:3>599<SRX:2>12<EOR>\n"
@@ -319,9 +319,11 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   EXPECT_EQ(z.bandfalsch, 1);
   EXPECT_EQ(z.zeitfalsch, 1);
   EXPECT_EQ(listedRows(), wanted);
-  EXPECT_EQ((std::tuple{m.arrQSO[u'b'], m.arrMulties[u'b'], m.score, m.contact().aktlfdnummer}), sums);
+  EXPECT_EQ((std::tuple{m.multipliers().arrQSO[u'b'], m.multipliers().arrMulties[u'b'], m.multipliers().score,
+                        m.contact().aktlfdnummer}),
+            sums);
   EXPECT_TRUE(m.c(Control::timerzeit).enabled);
-  EXPECT_TRUE(m.MitTimerCallchange);
+  EXPECT_TRUE(m.callCheck().MitTimerCallchange);
 
   // With the checks off the same refused records pass but the duplicate.
   model.reset();
@@ -362,17 +364,18 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
     AdifZaehler z;
   };
   const auto state = [&](ContestLogModel& m, const AdifZaehler& z) {
-    State st{listedRows(), {}, m.arrQSO, m.arrPunkte, m.arrMulties, m.wagMulti, m.wagQSO, m.contact().aktlfdnummer,
-             m.score,      z};
+    const MultiplierState& s = m.multipliers();
+    State st{listedRows(), {}, s.arrQSO, s.arrPunkte, s.arrMulties, s.wagMulti, s.wagQSO, m.contact().aktlfdnummer,
+             s.score,      z};
     for (std::uint8_t k : {mt::dxcc, mt::prefix})
-      for (int i = 1; i <= multiesPerKind && !(*m.Multies)[multiesEntry(k, i)].s.isEmpty(); ++i)
-        st.listen << (*m.Multies)[multiesEntry(k, i)].s + QString::number((*m.Multies)[multiesEntry(k, i)].si);
-    st.listen << m.c(Control::lmulti_).text << m.c(Control::leinmulti).text << QString(m.aktBand);
+      for (int i = 1; i <= multiesPerKind && !s.item(k, i).s.isEmpty(); ++i)
+        st.listen << s.item(k, i).s + QString::number(s.item(k, i).si);
+    st.listen << m.c(Control::lmulti_).text << m.c(Control::leinmulti).text << QString(m.bandMode().aktBand);
     return st;
   };
 
   ContestLogModel& single = open(u'x', r);
-  single.MitTimerCallchange = false;
+  single.useCallTimer(false);
   single.c(Control::timerzeit).enabled = false;
   AdifZaehler ze;
   for (const QString& record : records) ImportEinQSOADIF(single, record, true, false, ze, fields);
@@ -470,8 +473,7 @@ TEST_F(AdifImportTest, ImportedContactsScoreAsTypedOnes) {
     EXPECT_EQ(importiereAdif(imported, adifDatensaetze(adif), fields, false, false).importiert, 4) << f.what;
     EXPECT_EQ(listedRows(), wanted) << f.what;
     // A count of the whole log gives every contact the points its save gave.
-    imported.MultiesInitialisiert = false;
-    imported.ZaehleAktMulties();
+    imported.countAllAnew();
     EXPECT_EQ(listedRows(), wanted) << f.what;
     model.reset();
   }
@@ -598,7 +600,7 @@ TEST_F(AdifImportTest, PeriodOfTheOpenLog) {
                           record(u"DL3CC"_s, u"20260315"_s, u"1400"_s);
   EXPECT_EQ(importiereAdif(m, adifDatensaetze(outside), fields, false, true).meldung(),
             u"0 Datensätze importiert\r\n3 fehlende oder falsche Zeitangaben"_s);
-  EXPECT_EQ(m.aktBand, u'c');
+  EXPECT_EQ(m.bandMode().aktBand, u'c');
   EXPECT_EQ(m.c(Control::eFreq).text, u"7,012"_s);
   EXPECT_TRUE(listedRows().isEmpty());
 
@@ -607,7 +609,7 @@ TEST_F(AdifImportTest, PeriodOfTheOpenLog) {
   EXPECT_EQ(importiereAdif(m, adifDatensaetze(inside), fields, false, true).meldung(),
             u"2 Datensätze importiert"_s);
   EXPECT_EQ(listedRows().size(), 2);
-  EXPECT_EQ(m.aktBand, u'b');
+  EXPECT_EQ(m.bandMode().aktBand, u'b');
 }
 
 // What the save itself puts right in the entry (a missing received number

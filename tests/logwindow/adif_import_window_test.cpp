@@ -147,8 +147,8 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
     for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
       doks << t.clCALL() + u' ' + t.clRSTr() + u' ' + t.clDOK().trimmed() + u' ' + oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s);
     EXPECT_EQ(doks, (QStringList{u"DL1AA 599B36 B36 10:00"_s, u"DL2BB 599C01 C01 10:05"_s, u"DL3CC 599B36 B36 10:10"_s}));
-    EXPECT_EQ(w.model().arrQSO[u'b'], 3);
-    EXPECT_EQ(w.model().arrMulties[u'b'], 2);
+    EXPECT_EQ(w.model().multipliers().arrQSO[u'b'], 3);
+    EXPECT_EQ(w.model().multipliers().arrMulties[u'b'], 2);
     EXPECT_EQ(ctl(u"ltotalqso"_s)->Caption(), u"3 QSO"_s);
     EXPECT_TRUE(w.model().c(Control::timerzeit).enabled);
     EXPECT_TRUE(dynamic_cast<TTimer*>(w.FindComponent(u"timerzeit"_s))->Enabled());
@@ -220,7 +220,7 @@ TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true)) calls << t.clCALL();
     EXPECT_EQ(calls, wanted);
-    EXPECT_EQ(w.model().arrQSO[u'b'], 488);
+    EXPECT_EQ(w.model().multipliers().arrQSO[u'b'], 488);
     EXPECT_EQ(ctl(u"ltotalqso"_s)->Caption(), u"488 QSO"_s);
     click(ctl(u"MenueBeenden"_s));
   });

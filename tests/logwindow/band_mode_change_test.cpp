@@ -22,29 +22,29 @@ using BandModeTest = MultiplierTest;
 // and keeps the typed call.
 TEST_F(BandModeTest, BandList) {
   ContestLogModel& m = open(u'x', rules(u"bcd"_s, {}));
-  ASSERT_EQ(m.listband.size(), 3);
+  ASSERT_EQ(m.bandModeLists().listband.size(), 3);
   m.WechsleBand(u'c', true);
   m.activeField = Control::eRSTr2;
   m.btnBanda1Click();
   EXPECT_TRUE(c(Control::listband).visible);
-  EXPECT_EQ(m.listbandIndex, 1);
+  EXPECT_EQ(m.bandModeLists().listbandIndex, 1);
   m.btnBanda1Click();
-  EXPECT_EQ(m.listbandIndex, 2);
+  EXPECT_EQ(m.bandModeLists().listbandIndex, 2);
   m.btnBanda1Click();
-  EXPECT_EQ(m.listbandIndex, 0);
+  EXPECT_EQ(m.bandModeLists().listbandIndex, 0);
   m.listSchliessen(Control::listband);
   EXPECT_FALSE(c(Control::listband).visible);
   EXPECT_EQ(view.focused.last(), Control::eRSTr2);
-  EXPECT_EQ(m.aktBand, u'c');
+  EXPECT_EQ(m.bandMode().aktBand, u'c');
 
   m.setText(Control::eCall, u"DL1XYZ"_s);
-  m.lastfreq = 3.5f;
+  ModelProbe::bandMode(m).lastfreq = 3.5f;
   m.btnBanda1Click();
   m.btnBanda1Click();
   m.listbandDblClick();
-  EXPECT_EQ(m.aktBand, u'd');
+  EXPECT_EQ(m.bandMode().aktBand, u'd');
   EXPECT_EQ(c(Control::eCall).text, u"DL1XYZ"_s);
-  EXPECT_EQ(m.lastfreq, 0.0f);
+  EXPECT_EQ(m.bandMode().lastfreq, 0.0f);
   EXPECT_FALSE(c(Control::listband).visible);
 }
 
@@ -56,7 +56,7 @@ TEST_F(BandModeTest, AModeListWithoutAChoiceGivesTheFocusBack) {
   m.activeField = Control::eRSTr2;
   m.btnModea1Click();
   EXPECT_TRUE(c(Control::listmode).visible);
-  m.listmodeIndex = -1;
+  m.selectListItem(Control::listmode, -1);
   view.focused.clear();
   m.listmodeDblClick();
   EXPECT_FALSE(c(Control::listmode).visible);
@@ -102,14 +102,14 @@ TEST_F(BandModeTest, ModeChange) {
 TEST_F(BandModeTest, BandChangeTestsTheContactAgain) {
   ContestLogModel& m = openWith(u'x', rules(u"bc"_s, {mt::dxcc}), {{u"F5AAA"_s, u'c', u"CW"_s, u"F"_s}});
   // The log opens on the band of its last contact.
-  EXPECT_EQ(m.aktBand, u'c');
+  EXPECT_EQ(m.bandMode().aktBand, u'c');
   m.WechsleBand(u'b', true);
   typeCall({u"F6BBB"_s, u'b', u"CW"_s, u"F"_s});
-  EXPECT_EQ(m.arrMulties[u'b'], 1);
+  EXPECT_EQ(m.multipliers().arrMulties[u'b'], 1);
   m.WechsleBand(u'c', true);
-  EXPECT_EQ(m.arrMulties[u'b'], 0);
-  EXPECT_EQ(m.arrMulties[u'c'], 1);
-  EXPECT_EQ(m.wagMulti, 1);
+  EXPECT_EQ(m.multipliers().arrMulties[u'b'], 0);
+  EXPECT_EQ(m.multipliers().arrMulties[u'c'], 1);
+  EXPECT_EQ(m.multipliers().wagMulti, 1);
   EXPECT_EQ(c(Control::leinmulti).text, u"Multi bereits vorhanden:  F"_s);
 }
 
@@ -199,7 +199,7 @@ TEST_F(BandModeWindow, BandLabelFrequencyAndStoredBandAgree) {
       EXPECT_EQ(band(), m80);
       EXPECT_EQ(ctl(u"lMode"_s)->Caption(), u"SSB"_s);
       EXPECT_EQ(freq(), frequency);
-      EXPECT_EQ(w.model().aktBand, u'b');
+      EXPECT_EQ(w.model().bandMode().aktBand, u'b');
 
       focus(ctl<TWinControl>(u"eCall"_s));
       typeText(ctl(u"eCall"_s), u"DL1ABC"_s);
@@ -214,7 +214,7 @@ TEST_F(BandModeWindow, BandLabelFrequencyAndStoredBandAgree) {
       EXPECT_EQ(oBaender->Freq2Code(t.clfreq()), u'b');
       // The next contact stays on 80 m.
       EXPECT_EQ(band(), m80);
-      EXPECT_EQ(w.model().aktBand, u'b');
+      EXPECT_EQ(w.model().bandMode().aktBand, u'b');
       click(ctl(u"MenueBeenden"_s));
     });
     window_->Free();

@@ -33,8 +33,8 @@ class CallCheckTest : public MultiplierTest {
   }
   // The call typed and the call field left, on band and mode.
   void typeCallInto(const QString& call, QChar band = u'b', const QString& mode = u"CW"_s) {
-    if (model->aktBand != band) model->WechsleBand(band, true);
-    if (model->aktMode != mode) model->WechsleMode(mode);
+    if (model->bandMode().aktBand != band) model->WechsleBand(band, true);
+    if (model->bandMode().aktMode != mode) model->WechsleMode(mode);
     model->setText(Control::eDatumD, u"16.01.2024"_s);
     model->setText(Control::eZeitD, u"11:00"_s);
     model->setText(Control::eCall, call);
@@ -49,23 +49,23 @@ TEST_F(CallCheckTest, TheCallTimer) {
   const int runs = c(Control::TimerCallChange).tag;
   QString call;
   for (QChar ch : u"DL1ABC"_s) m.setText(Control::eCall, call += ch);
-  EXPECT_EQ(m.callAenderungen, 0);
+  EXPECT_EQ(m.callCheck().callAenderungen, 0);
   EXPECT_TRUE(c(Control::TimerCallChange).enabled);
   EXPECT_EQ(c(Control::TimerCallChange).tag, runs + 6);
   m.TimerCallChangeTimer();
-  EXPECT_EQ(m.callAenderungen, 1);
+  EXPECT_EQ(m.callCheck().callAenderungen, 1);
   EXPECT_FALSE(c(Control::TimerCallChange).enabled);
   EXPECT_EQ(qso().clDXCC(), u"DL"_s);
 
-  m.MitTimerCallchange = false;
+  m.useCallTimer(false);
   m.setText(Control::eCall, u"F5"_s);
   m.setText(Control::eCall, u"F5A"_s);
-  EXPECT_EQ(m.callAenderungen, 3);
+  EXPECT_EQ(m.callCheck().callAenderungen, 3);
   EXPECT_EQ(qso().clDXCC(), u"F"_s);
   // One character: no prefix.
   qso().setclDXCC(QString());
   m.setText(Control::eCall, u"Q"_s);
-  EXPECT_EQ(m.callAenderungen, 4);
+  EXPECT_EQ(m.callCheck().callAenderungen, 4);
   EXPECT_EQ(qso().clDXCC(), QString());
   EXPECT_TRUE(attentions().isEmpty());
 }
@@ -79,9 +79,9 @@ TEST_F(CallCheckTest, DuplicateRules) {
     EXPECT_EQ(attentions(), QStringList{u" | Call bereits auf Band/Mode vorhanden: DL1ABC\r\n"_s + earlier});
     EXPECT_EQ(c(Control::eCall).text, QString());
     EXPECT_EQ(c(Control::eDatumD).text, u"16.01.2024"_s);
-    EXPECT_EQ(m.aktBand, u'b');
-    EXPECT_EQ(m.aktMode, u"CW"_s);
-    EXPECT_FALSE(m.wagcallchecked);
+    EXPECT_EQ(m.bandMode().aktBand, u'b');
+    EXPECT_EQ(m.bandMode().aktMode, u"CW"_s);
+    EXPECT_FALSE(m.callCheck().wagcallchecked);
     // Another mode is accepted.
     typeCallInto(u"DL1ABC"_s, u'b', u"SSB"_s);
     EXPECT_TRUE(attentions().isEmpty());
@@ -181,10 +181,11 @@ TEST_F(CallCheckTest, FrequencySegments) {
   };
   for (const Case& f : cases) {
     ContestLogModel& m = open(f.contestType, rules(u"bce"_s, {}));
-    m.aktBand = f.band;
-    m.aktMode = QString::fromUtf16(f.mode);
+    ModelProbe::bandMode(m).aktBand = f.band;
+    ModelProbe::bandMode(m).aktMode = QString::fromUtf16(f.mode);
     m.c(Control::eFreq).text = QString::fromUtf16(f.freq);
-    EXPECT_EQ(m.PruefeFrequenz(), f.ok) << char(f.contestType) << " " << m.c(Control::eFreq).text.toStdString();
+    EXPECT_EQ(ModelProbe::PruefeFrequenz(m), f.ok)
+        << char(f.contestType) << " " << m.c(Control::eFreq).text.toStdString();
     model.reset();
   }
   ContestLogModel& m = open(u'W', rules(u"b"_s, {}));

@@ -51,7 +51,7 @@ class ContactSaveTest : public MultiplierTest {
     }
     EXPECT_EQ(numbers.size(), listedRows()) << testCase;
     if (withCounter) {
-      EXPECT_EQ(m.wagQSO, listedRows() + 1) << testCase;
+      EXPECT_EQ(m.multipliers().wagQSO, listedRows() + 1) << testCase;
     }
   }
 };
@@ -76,8 +76,8 @@ TEST_F(ContactSaveTest, ASaveAddsOneRow) {
   EXPECT_EQ(t->clDXCC(), u"F"_s);
   EXPECT_EQ(oSetups->getContest()->NaechsteLfdNr, 0);
   EXPECT_EQ(n.contact().aktlfdnummer, 42);
-  EXPECT_EQ(n.arrQSO[u'b'], 1);
-  EXPECT_EQ(n.arrMulties[u'b'], 1);
+  EXPECT_EQ(n.multipliers().arrQSO[u'b'], 1);
+  EXPECT_EQ(n.multipliers().arrMulties[u'b'], 1);
   EXPECT_EQ(c(Control::eCall).text, QString());
 }
 
@@ -239,9 +239,9 @@ TEST_F(ContactSaveTest, AFailedSaveKeepsTheContact) {
   EXPECT_FALSE(m.btnSpeichernaClick());
   EXPECT_EQ(listedRows(), 0);
   EXPECT_EQ(c(Control::eCall).text, u"F5BAD"_s);
-  EXPECT_EQ(m.arrQSO[u'b'], 0);
-  EXPECT_EQ(m.arrMulties[u'b'], 0);
-  EXPECT_EQ(m.wagQSO, 1);
+  EXPECT_EQ(m.multipliers().arrQSO[u'b'], 0);
+  EXPECT_EQ(m.multipliers().arrMulties[u'b'], 0);
+  EXPECT_EQ(m.multipliers().wagQSO, 1);
   ASSERT_FALSE(presenter.messages.isEmpty());
   EXPECT_EQ(presenter.messages.back().kind, MessageRequest::Kind::Error);
   // The next attempt works.
@@ -263,10 +263,10 @@ TEST_F(ContactSaveTest, MemberNumbersReachTheCount) {
     ASSERT_TRUE(m.btnSpeichernaClick());
   }
   EXPECT_EQ(saved(1)->clMulti().trimmed(), u"3001"_s);
-  EXPECT_EQ(m.arrMulties[u'b'], 2);
+  EXPECT_EQ(m.multipliers().arrMulties[u'b'], 2);
   model.reset();
   create(0);
-  EXPECT_EQ(model->arrMulties[u'b'], 2);
+  EXPECT_EQ(model->multipliers().arrMulties[u'b'], 2);
 }
 
 // The keys of the window.
@@ -318,7 +318,7 @@ TEST_F(ContactSaveTest, ASaveThatCannotGetTheLogIsReported) {
   presenter.messages.clear();
   EXPECT_FALSE(m.btnSpeichernaClick());
   EXPECT_EQ(c(Control::eCall).text, u"F5ABC"_s);
-  EXPECT_EQ(m.wagQSO, 1);
+  EXPECT_EQ(m.multipliers().wagQSO, 1);
   ASSERT_FALSE(presenter.messages.isEmpty());
   EXPECT_EQ(presenter.messages.back().kind, MessageRequest::Kind::Error);
   ASSERT_TRUE(other.exec(u"ROLLBACK"_s));
@@ -335,7 +335,7 @@ TEST_F(ContactSaveTest, ASaveCountsAgainAfterAnotherProgramChangedTheLog) {
   ASSERT_TRUE(m.btnSpeichernaClick());
   typeCall(u"DL1ABC"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());
-  EXPECT_EQ(m.arrQSO[u'b'], 2);
+  EXPECT_EQ(m.multipliers().arrQSO[u'b'], 2);
   sqlite::Connection other;
   TSqLiteDriver& treiber = *qso().getDB()->sqlite();
   ASSERT_TRUE(other.open(treiber.database()->path()));
@@ -343,13 +343,13 @@ TEST_F(ContactSaveTest, ASaveCountsAgainAfterAnotherProgramChangedTheLog) {
   typeCall(u"G4ABC"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());
   EXPECT_EQ(listedRows(), 1);
-  EXPECT_EQ(m.arrQSO[u'b'], 1);
-  EXPECT_EQ(m.arrMulties[u'b'], 1);
+  EXPECT_EQ(m.multipliers().arrQSO[u'b'], 1);
+  EXPECT_EQ(m.multipliers().arrMulties[u'b'], 1);
   // France, gone with the deleted row, counts as new again.
   typeCall(u"F5XYZ"_s);
   ASSERT_TRUE(m.btnSpeichernaClick());
-  EXPECT_EQ(m.arrQSO[u'b'], 2);
-  EXPECT_EQ(m.arrMulties[u'b'], 2);
+  EXPECT_EQ(m.multipliers().arrQSO[u'b'], 2);
+  EXPECT_EQ(m.multipliers().arrMulties[u'b'], 2);
 }
 
 // Whatever number the entry's record still carries, or however far the
@@ -364,12 +364,11 @@ TEST_F(ContactSaveTest, ANewContactTakesTheRowTheTableGivesIt) {
   const Case cases[] = {
       {"the number of a stored contact", false, [this](ContestLogModel&) { qso().setclNummer(2); }},
       {"the same, imported", true, [this](ContestLogModel&) { qso().setclNummer(3); }},
-      {"a stored contact loaded for a change",  false,
-       [](ContestLogModel& m) { ASSERT_TRUE(m.LadeKontakt(1)); }},
+      {"a stored contact loaded for a change", false, [](ContestLogModel& m) { ASSERT_TRUE(m.LadeKontakt(1)); }},
       {"a counter out of step, its number in the record", false,
        [this](ContestLogModel& m) {
-         m.wagQSO = 2;
-         qso().setclNummer(m.wagQSO);
+         ModelProbe::multipliers(m).wagQSO = 2;
+         qso().setclNummer(m.multipliers().wagQSO);
        }},
   };
   for (const Case& f : cases) {

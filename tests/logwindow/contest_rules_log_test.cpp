@@ -39,8 +39,8 @@ class ContestRulesLog : public MultiplierTest {
   };
   Totals totals() const {
     const QChar band = model->contestRec().BandArray[1];
-    return {model->arrQSO[band.unicode()], model->arrPunkte[band.unicode()], model->arrMulties[band.unicode()],
-            model->score};
+    return {model->multipliers().arrQSO[band.unicode()], model->multipliers().arrPunkte[band.unicode()],
+            model->multipliers().arrMulties[band.unicode()], model->multipliers().score};
   }
 };
 

@@ -22,7 +22,7 @@ class CounterSequenceTest : public MultiplierTest {
     const QString prefix = country + QString::number(rng() % 3);
     QString call = prefix + QChar(u'A' + int(rng() % 5)) + QChar(u'A' + int(rng() % 5));
     if (rng() % 5 == 0) call += u"/P"_s;
-    Contact k{call, model->aktBand, model->aktMode, country, prefix};
+    Contact k{call, model->bandMode().aktBand, model->bandMode().aktMode, country, prefix};
     k.call2 = QString::number(3000 + rng() % 6);
     return k;
   }
@@ -55,21 +55,21 @@ class CounterSequenceTest : public MultiplierTest {
     ContestLogModel freshModel(0, &otherView);
     freshModel.FormCreate(1080);
     freshModel.DoOnFormShow();
-    if (freshModel.aktMode != live.aktMode) freshModel.WechsleMode(live.aktMode);
-    if (freshModel.aktBand != live.aktBand) freshModel.WechsleBand(live.aktBand, true);
+    if (freshModel.bandMode().aktMode != live.bandMode().aktMode) freshModel.WechsleMode(live.bandMode().aktMode);
+    if (freshModel.bandMode().aktBand != live.bandMode().aktBand) freshModel.WechsleBand(live.bandMode().aktBand, true);
     for (std::uint8_t k : {mt::dxcc, mt::prefix, mt::memberOrZone})
       for (int i = 1; i <= multiesPerKind; ++i) {
-        const TMultiItem& a = (*live.Multies)[multiesEntry(k, i)];
-        const TMultiItem& b = (*freshModel.Multies)[multiesEntry(k, i)];
+        const TMultiItem& a = live.multipliers().item(k, i);
+        const TMultiItem& b = freshModel.multipliers().item(k, i);
         ASSERT_EQ(a.s, b.s) << stage.toStdString() << " kind " << int(k) << " slot " << i;
         if (a.s.isEmpty()) break;
       }
-    EXPECT_EQ(live.wagMulti, freshModel.wagMulti) << stage.toStdString();
-    EXPECT_TRUE(live.arrMulties == freshModel.arrMulties) << stage.toStdString();
-    EXPECT_TRUE(live.arrPunkte == freshModel.arrPunkte) << stage.toStdString();
-    EXPECT_TRUE(live.arrQSO == freshModel.arrQSO) << stage.toStdString();
-    EXPECT_EQ(live.wagQSO, freshModel.wagQSO) << stage.toStdString();
-    EXPECT_EQ(live.score, freshModel.score) << stage.toStdString();
+    EXPECT_EQ(live.multipliers().wagMulti, freshModel.multipliers().wagMulti) << stage.toStdString();
+    EXPECT_TRUE(live.multipliers().arrMulties == freshModel.multipliers().arrMulties) << stage.toStdString();
+    EXPECT_TRUE(live.multipliers().arrPunkte == freshModel.multipliers().arrPunkte) << stage.toStdString();
+    EXPECT_TRUE(live.multipliers().arrQSO == freshModel.multipliers().arrQSO) << stage.toStdString();
+    EXPECT_EQ(live.multipliers().wagQSO, freshModel.multipliers().wagQSO) << stage.toStdString();
+    EXPECT_EQ(live.multipliers().score, freshModel.multipliers().score) << stage.toStdString();
     if (afterChange) {
       // The header written after a change equals a full recount's.
       freshModel.BerechneAlleMultiesUndAnzQSO();

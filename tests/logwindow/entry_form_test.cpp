@@ -14,8 +14,8 @@ using EntryFormTest = LogModelTest;
 
 TEST_F(EntryFormTest, CaptionsOfTheWindowAndTheEntry) {
   ContestLogModel& m = open(u'x', simpleRules());
-  EXPECT_EQ(m.Caption, u"DL1ABC  Contest-Logbuch : Test-Contest"_s);
-  EXPECT_EQ(c(Control::lContestCaption).text, m.Caption);
+  EXPECT_EQ(m.windowState().Caption, u"DL1ABC  Contest-Logbuch : Test-Contest"_s);
+  EXPECT_EQ(c(Control::lContestCaption).text, m.windowState().Caption);
   EXPECT_EQ(c(Control::lenter).text, u"<Enter> = weiter && speichern"_s);
   EXPECT_EQ(c(Control::lglobcall1a).text, u"DL1ABC"_s);
   EXPECT_FALSE(c(Control::btnLDKDiplom).visible);
@@ -26,7 +26,7 @@ TEST_F(EntryFormTest, CaptionsOfTheWindowAndTheEntry) {
   Sprache = 2;
   open(u'A', simpleRules());
   EXPECT_TRUE(c(Control::btnLDKDiplom).visible);
-  EXPECT_EQ(model->Caption, u"DL1ABC  Contest-Logbook : Test-Contest"_s);
+  EXPECT_EQ(model->windowState().Caption, u"DL1ABC  Contest-Logbook : Test-Contest"_s);
   EXPECT_EQ(c(Control::lenter).text, u"<CR> = next && save"_s);
 }
 
@@ -35,7 +35,7 @@ TEST_F(EntryFormTest, BandAndModeButtonsOnlyWithAChoice) {
   for (const Control b : {Control::btnBanda2, Control::btnBandb2, Control::btnModea2, Control::btnModeb2,
                           Control::btnBanda1, Control::btnModea1})
     EXPECT_FALSE(c(b).visible) << ::testing::PrintToString(b);
-  EXPECT_EQ(model->listband, QStringList{u"80 m"_s});
+  EXPECT_EQ(model->bandModeLists().listband, QStringList{u"80 m"_s});
 
   model.reset();
   TContestRec r = simpleRules();
@@ -45,10 +45,10 @@ TEST_F(EntryFormTest, BandAndModeButtonsOnlyWithAChoice) {
   EXPECT_TRUE(c(Control::btnBanda2).visible);
   EXPECT_TRUE(c(Control::btnModeb2).visible);
   EXPECT_FALSE(c(Control::btnBanda1).visible);
-  EXPECT_EQ(model->listband, (QStringList{u"80 m"_s, u"40 m"_s}));
-  EXPECT_EQ(model->listmode, (QStringList{u"CW"_s, u"SSB"_s}));
-  EXPECT_EQ(model->aktBand, u'b');
-  EXPECT_EQ(model->aktMode, u"CW"_s);
+  EXPECT_EQ(model->bandModeLists().listband, (QStringList{u"80 m"_s, u"40 m"_s}));
+  EXPECT_EQ(model->bandModeLists().listmode, (QStringList{u"CW"_s, u"SSB"_s}));
+  EXPECT_EQ(model->bandMode().aktBand, u'b');
+  EXPECT_EQ(model->bandMode().aktMode, u"CW"_s);
 }
 
 TEST_F(EntryFormTest, TheDigitalModeIsTypedInTheModeEdit) {
@@ -70,7 +70,7 @@ TEST_F(EntryFormTest, TheDigitalModeIsTypedInTheModeEdit) {
     for (int i = 0; i < f.modes.size(); ++i) r.ModeArray[i + 1] = f.modes[i];
     r.Digimode = f.digimode;
     open(u'x', r);
-    EXPECT_EQ(model->aktMode, f.aktMode) << f.modes.join(u',').toStdString();
+    EXPECT_EQ(model->bandMode().aktMode, f.aktMode) << f.modes.join(u',').toStdString();
     EXPECT_EQ(c(Control::emode).visible, f.emode) << f.modes.join(u',').toStdString();
     EXPECT_EQ(c(Control::emode).text, f.aktMode);
     model.reset();
@@ -262,8 +262,8 @@ TEST_F(EntryFormTest, TheLogReopensOnItsLastBandAndMode) {
       k.stdlastcontestband_ukwmodesperren = f.band;
       k.stdlastcontestmode_ukwdoksperren = f.mode;
     });
-    EXPECT_EQ(model->aktBand, f.aktBand) << int(f.band);
-    EXPECT_EQ(model->aktMode, f.aktMode) << int(f.mode);
+    EXPECT_EQ(model->bandMode().aktBand, f.aktBand) << int(f.band);
+    EXPECT_EQ(model->bandMode().aktMode, f.aktMode) << int(f.mode);
     model.reset();
   }
 }
@@ -310,7 +310,8 @@ TEST_F(EntryFormTest, BandTimeWindowsChooseTheBand) {
       k.stdBandauto_ukwlocmulti.set(true);
       k.stdlastcontestband_ukwmodesperren = 1;
     });
-    EXPECT_EQ(model->aktBand, f.aktBand) << f.firstOne.Datumvon.toStdString() << " " << f.firstOne.zeitvon.toStdString();
+    EXPECT_EQ(model->bandMode().aktBand, f.aktBand)
+        << f.firstOne.Datumvon.toStdString() << " " << f.firstOne.zeitvon.toStdString();
     model.reset();
   }
 }

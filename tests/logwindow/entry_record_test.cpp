@@ -168,7 +168,7 @@ TEST_F(EntryRecordTest, NumbersFollowTheLogAndTheEntryGetsTheFocus) {
   ContestLogModel& m = create(0);
   EXPECT_EQ(m.contact().aktlfdnummer, 3);
   // The log opens on the band of its last contact.
-  EXPECT_EQ(m.aktBand, u'c');
+  EXPECT_EQ(m.bandMode().aktBand, u'c');
   EXPECT_EQ(m.contact().aktnraufband, 3);
   EXPECT_EQ(m.contact().aktnraufmode, 3);
   EXPECT_EQ(qso().clRSTs(), u"599003"_s);
@@ -214,17 +214,17 @@ TEST_F(EntryRecordTest, TheClockChangesTheBandOnlyWithoutACall) {
   r.BandBisZeit[1].band[1] = u'c';
   ContestLogModel& m = open(u'x', r, [](TContestKopf& k) { k.stdBandauto_ukwlocmulti.set(true); });
   m.timerzeitTimer();
-  EXPECT_EQ(m.aktBand, u'b');
+  EXPECT_EQ(m.bandMode().aktBand, u'b');
 
   now = now.addSecs(45 * 60);
   m.setText(Control::eCall, u"DL1ABC"_s);
   m.timerzeitTimer();
-  EXPECT_EQ(m.aktBand, u'b');
+  EXPECT_EQ(m.bandMode().aktBand, u'b');
   EXPECT_EQ(c(Control::eCall).text, u"DL1ABC"_s);
 
   m.setText(Control::eCall, QString());
   m.timerzeitTimer();
-  EXPECT_EQ(m.aktBand, u'c');
+  EXPECT_EQ(m.bandMode().aktBand, u'c');
   EXPECT_EQ(c(Control::lband).text, u"40 m"_s);
   EXPECT_EQ(qso().clBandcode(), u'c');
   EXPECT_EQ(c(Control::lePunkte_).text, u"Punkte 40 m"_s);
@@ -235,7 +235,7 @@ TEST_F(EntryRecordTest, HandlersKeepTheFieldsConsistent) {
   TContestRec digi = simpleRules(u'b', u"DIGITAL"_s);
   ContestLogModel& m = open(u'x', digi);
   m.setText(Control::emode, u"ft8"_s);
-  EXPECT_EQ(m.aktMode, u"FT8"_s);
+  EXPECT_EQ(m.bandMode().aktMode, u"FT8"_s);
   EXPECT_EQ(c(Control::eRSTr1).text, u"-01"_s);
   EXPECT_EQ(c(Control::lRSTs1).text, u"-01"_s);
   m.QSOausEditor();

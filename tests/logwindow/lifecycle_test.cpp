@@ -57,21 +57,21 @@ TEST_F(LifecycleTest, ClosingStoresTheLastBandAndMode) {
   r.ModeArray[2] = u"SSB"_s;
   r.ModeArray[3] = u"DIGITAL"_s;
   ContestLogModel& m = open(u'x', r, [](TContestKopf& k) { k.stdlastcontestmode_ukwdoksperren = 2; });
-  m.aktBand = u'c';
-  m.aktMode = u"DIGI"_s;
+  ModelProbe::bandMode(m).aktBand = u'c';
+  ModelProbe::bandMode(m).aktMode = u"DIGI"_s;
   EXPECT_TRUE(m.FormCloseQuery());
   TContestKopf k = storedHeader(logNumber);
   EXPECT_EQ(k.stdlastcontestband_ukwmodesperren, 4);
   EXPECT_EQ(k.stdlastcontestmode_ukwdoksperren, 2);
-  EXPECT_FALSE(m.aktiv);
+  EXPECT_FALSE(m.windowState().aktiv);
   EXPECT_FALSE(c(Control::timeranordnen).enabled);
   EXPECT_TRUE(c(Control::timerzeit).enabled);
 
   // The next opening starts there.
   model.reset();
   create(0);
-  EXPECT_EQ(model->aktBand, u'c');
-  EXPECT_EQ(model->aktMode, u"SSB"_s);
+  EXPECT_EQ(model->bandMode().aktBand, u'c');
+  EXPECT_EQ(model->bandMode().aktMode, u"SSB"_s);
 }
 
 // The finishing runs once, whether the window closes and is then destroyed
@@ -108,7 +108,7 @@ TEST_F(LifecycleTest, AHeaderWithoutNumberIsNotWritten) {
   TContestRec r = simpleRules();
   r.BandArray[2] = u'c';
   ContestLogModel& m = open(u'x', r);
-  m.aktBand = u'c';
+  ModelProbe::bandMode(m).aktBand = u'c';
   TContestKopf k = module.kopf.getRecKopf();
   k.Nummer = 0;
   module.kopf.setRec(k);

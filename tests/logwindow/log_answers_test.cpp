@@ -14,44 +14,44 @@ namespace {
 
 namespace mt = multiTyp;
 
-TEST(LogAntworten, HoldWhileTheStampStandsStill) {
-  LogAntworten a;
-  a.merke(5, u"lfd"_s, 12);
-  a.merke(5, u"band|b"_s, 3);
-  EXPECT_EQ(a.finde(5, u"lfd"_s), 12);
-  EXPECT_EQ(a.finde(5, u"mode|CW"_s), std::nullopt);
+TEST(LogAnswers, HoldWhileTheStampStandsStill) {
+  LogAnswers a;
+  a.remember(5, u"lfd"_s, 12);
+  a.remember(5, u"band|b"_s, 3);
+  EXPECT_EQ(a.find(5, u"lfd"_s), 12);
+  EXPECT_EQ(a.find(5, u"mode|CW"_s), std::nullopt);
   // Another stamp: everything is forgotten, also when the stamp comes back.
-  EXPECT_EQ(a.finde(6, u"lfd"_s), std::nullopt);
-  EXPECT_EQ(a.finde(5, u"lfd"_s), std::nullopt);
+  EXPECT_EQ(a.find(6, u"lfd"_s), std::nullopt);
+  EXPECT_EQ(a.find(5, u"lfd"_s), std::nullopt);
   // A log that cannot tell its changes keeps nothing.
-  a.merke(0, u"lfd"_s, 1);
-  EXPECT_EQ(a.finde(0, u"lfd"_s), std::nullopt);
+  a.remember(0, u"lfd"_s, 1);
+  EXPECT_EQ(a.find(0, u"lfd"_s), std::nullopt);
 }
 
-TEST(LogAntworten, CarriedOverOwnWrites) {
-  LogAntworten a;
-  a.merke(5, u"lfd"_s, 12);
-  a.merke(5, u"band|b"_s, 3);
-  a.merke(5, u"worked|dok"_s, 0);
-  a.fortschreiben(5, 9, {{u"lfd"_s, 20}, {u"band|b"_s, 2}, {u"mode|CW"_s, 4}});
+TEST(LogAnswers, CarriedOverOwnWrites) {
+  LogAnswers a;
+  a.remember(5, u"lfd"_s, 12);
+  a.remember(5, u"band|b"_s, 3);
+  a.remember(5, u"worked|dok"_s, 0);
+  a.carryForward(5, 9, {{u"lfd"_s, 20}, {u"band|b"_s, 2}, {u"mode|CW"_s, 4}});
   // Raised to the stored contact's next number, never lowered.
-  EXPECT_EQ(a.finde(9, u"lfd"_s), 20);
-  EXPECT_EQ(a.finde(9, u"band|b"_s), 3);
+  EXPECT_EQ(a.find(9, u"lfd"_s), 20);
+  EXPECT_EQ(a.find(9, u"band|b"_s), 3);
   // Not asked before: still unknown; not named: forgotten.
-  EXPECT_EQ(a.finde(9, u"mode|CW"_s), std::nullopt);
-  EXPECT_EQ(a.finde(9, u"worked|dok"_s), std::nullopt);
+  EXPECT_EQ(a.find(9, u"mode|CW"_s), std::nullopt);
+  EXPECT_EQ(a.find(9, u"worked|dok"_s), std::nullopt);
 
   // Answers the writes cannot have touched hold on as they are.
-  a.merke(9, u"band|c"_s, 5);
-  a.fortschreiben(9, 10, {{u"band|b"_s, 4}}, [](const QString& question) { return question.startsWith(u"band|"); });
-  EXPECT_EQ(a.finde(10, u"band|c"_s), 5);
-  EXPECT_EQ(a.finde(10, u"band|b"_s), 4);
-  EXPECT_EQ(a.finde(10, u"lfd"_s), std::nullopt);
+  a.remember(9, u"band|c"_s, 5);
+  a.carryForward(9, 10, {{u"band|b"_s, 4}}, [](const QString& question) { return question.startsWith(u"band|"); });
+  EXPECT_EQ(a.find(10, u"band|c"_s), 5);
+  EXPECT_EQ(a.find(10, u"band|b"_s), 4);
+  EXPECT_EQ(a.find(10, u"lfd"_s), std::nullopt);
 
   // Answers of another stamp than the one the writes started from are
   // not carried.
-  a.fortschreiben(7, 11, {{u"band|c"_s, 21}});
-  EXPECT_EQ(a.finde(11, u"band|c"_s), std::nullopt);
+  a.carryForward(7, 11, {{u"band|c"_s, 21}});
+  EXPECT_EQ(a.find(11, u"band|c"_s), std::nullopt);
 }
 
 class LogAnswersTest : public MultiplierTest {};
@@ -68,13 +68,13 @@ TEST_F(LogAnswersTest, AnotherWriterIsSeen) {
 
   typeCall({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
   typeCall({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
-  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), u"F"_s);
+  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), u"F"_s);
 
   store({{u"F6ZZZ"_s, u'b', u"CW"_s, u"F"_s}});
   typeCall({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
-  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), QString());
+  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
 
-  addContact(u"DL1AAA"_s, m.aktBand, m.aktMode, 7);
+  addContact(u"DL1AAA"_s, m.bandMode().aktBand, m.bandMode().aktMode, 7);
   m.setText(Control::eDatumD, u"15.01.2024"_s);
   m.setText(Control::eZeitD, u"10:05"_s);
   m.setText(Control::eCall, u"OK1AB"_s);
@@ -101,16 +101,16 @@ TEST_F(LogAnswersTest, ABatchCarriesItsOwnContacts) {
     m.TimerCallChangeTimer();
     return m.btnSpeichernaClick(true);
   };
-  ContestLogModel::SpeicherStapel batch(m);
+  ContestLogModel::BatchScope batch(m);
   ASSERT_TRUE(store(u"F5AAA"_s));
   EXPECT_EQ(m.contact().aktlfdnummer, 2);
-  typeCall({u"F6ZZZ"_s, m.aktBand, m.aktMode, u"F"_s});
-  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), QString());
-  typeCall({u"G4AAA"_s, m.aktBand, m.aktMode, u"G"_s});
-  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), u"G"_s);
+  typeCall({u"F6ZZZ"_s, m.bandMode().aktBand, m.bandMode().aktMode, u"F"_s});
+  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
+  typeCall({u"G4AAA"_s, m.bandMode().aktBand, m.bandMode().aktMode, u"G"_s});
+  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), u"G"_s);
   ASSERT_TRUE(store(u"G4AAA"_s));
-  typeCall({u"G3XYZ"_s, m.aktBand, m.aktMode, u"G"_s});
-  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), QString());
+  typeCall({u"G3XYZ"_s, m.bandMode().aktBand, m.bandMode().aktMode, u"G"_s});
+  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
   TdbContest t(module.kopf.GetQSOTyp(), logNumber);
   ASSERT_TRUE(t.FindeCall(u"G4AAA"_s));
   EXPECT_EQ((std::tuple{t.cllfdNummer(), t.clNrAufBand(), int(t.clNrAufMode())}), (std::tuple{2, 2, 2}));

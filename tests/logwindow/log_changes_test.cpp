@@ -52,7 +52,7 @@ TEST_F(LogChanges, TheSafetyQuestionGuardsEveryDelete) {
   EXPECT_TRUE(model->LoeschenPrim(refOf(2)));
   EXPECT_EQ(questions().size(), 1);
   EXPECT_EQ(storedContacts(), 2);
-  EXPECT_EQ(model->arrQSO[GetBandIndex(u'b', 0, u'x', false)], 2);
+  EXPECT_EQ(model->multipliers().arrQSO[GetBandIndex(u'b', 0, u'x', false)], 2);
   EXPECT_EQ(oSetups->getContest()->NaechsteLfdNr, 0);
   EXPECT_FALSE(model->LoeschenPrim(0));
   EXPECT_TRUE(presenter.messages.isEmpty());
@@ -98,8 +98,8 @@ TEST_F(LogChanges, HeaderFollowsEveryChange) {
   presenter.scriptResult(6);
   ASSERT_TRUE(model->LoeschenPrim(refOf(3)));
   EXPECT_EQ(headerPoints(), (QList<std::int32_t>{2, 2}));
-  EXPECT_EQ(model->wagPunkte, 2);
-  const std::int64_t score = model->score;
+  EXPECT_EQ(model->multipliers().wagPunkte, 2);
+  const std::int64_t score = model->multipliers().score;
 
   // A change the edit dialog stored without touching numbering or
   // multipliers: nothing is counted again; with dosetze everything is.
@@ -108,10 +108,10 @@ TEST_F(LogChanges, HeaderFollowsEveryChange) {
   ASSERT_TRUE(qso().Change(eDBChangeStd));
   model->NachAendern(false);
   EXPECT_EQ(headerPoints(), (QList<std::int32_t>{2, 2}));
-  EXPECT_EQ(model->score, score);
+  EXPECT_EQ(model->multipliers().score, score);
   model->NachAendern(true);
   EXPECT_EQ(headerPoints(), (QList<std::int32_t>{4, 0}));
-  EXPECT_EQ(model->wagPunkte, 4);
+  EXPECT_EQ(model->multipliers().wagPunkte, 4);
 }
 
 }  // namespace

@@ -101,16 +101,16 @@ class LogCorrections : public LogModelTest {
     const TContestRec rec = rulesFor(variant);
     oSetups->getContest()->MeldungenUnterdruecken = true;
     open(variant.contestType, rec, headerFill);
-    model->MitTimerCallchange = false;
+    model->useCallTimer(false);
     return rec;
   }
   // One contact as the operator types it: band and mode, call, exchange,
   // Enter.
   void typeCall(const Variant& variant, int i, const QString& call) {
     const QChar band = bands[i % 3];
-    if (model->aktBand != band) model->WechsleBand(band, true);
+    if (model->bandMode().aktBand != band) model->WechsleBand(band, true);
     const QString mode = i % 4 == 3 ? u"SSB"_s : u"CW"_s;
-    if (model->aktMode != mode) model->WechsleMode(mode);
+    if (model->bandMode().aktMode != mode) model->WechsleMode(mode);
     const QTime clockTime = now.time();
     model->setText(Control::eDatumD, now.date().toString(u"dd.MM.yyyy"_s));
     model->setText(Control::eZeitD, clockTime.toString(u"hh:mm"_s));
@@ -453,7 +453,7 @@ TEST_F(LogCorrections, AnEditedContactKeepsItsPlaceAndNumber) {
   rec.ZweitRSTr = mt::dok;
   rec.MultiSet.include(mt::dok);
   open(u'x', rec);
-  model->MitTimerCallchange = false;
+  model->useCallTimer(false);
   const Variant variant{"", u'x', {}, [](int i) {
                           return QList<std::pair<Control, QString>>{{Control::eRSTr2, i % 2 ? u"A01"_s : u"B02"_s}};
                         }};

@@ -311,7 +311,7 @@ TEST_F(LogListWindow, BandLog) {
   auto* btnBandliste = ctl<TvqBitBtn>(u"btnBandliste"_s);
   showForm(caller.get());
   showModal([&] {
-    ASSERT_EQ(w.model().aktBand, u'b');
+    ASSERT_EQ(w.model().bandMode().aktBand, u'b');
     QRect place;
     QStringList displayed;
     whenFormShows<Tstdband>([&](Tstdband* choice) {
@@ -596,15 +596,15 @@ TEST_F(LogListWindow, ANewEntryGoesBackToTheBandList) {
   showModal([&] {
     BrowLogbuch->ResetBrow(0, keyNummer, QString(), QString(), true, true, eBrowRefLetzte);
     ASSERT_EQ(listedRows(), 4);
-    w.model().lastBand = u'c';
+    ModelProbe::bandMode(w.model()).lastBand = u'c';
     focus(ctl<TWinControl>(u"eCall"_s));
     typeText(ctl(u"eCall"_s), u"OE1ABC"_s);
     w.btnNeuClick(nullptr);
     EXPECT_EQ(BrowLogbuch->GetCurrentKeyNr(), keyBandcodeBandNrIntern);
     EXPECT_EQ(listedRows(), 2);
     EXPECT_EQ(currentCall(), u"OK1AB"_s);
-    EXPECT_EQ(w.model().aktBand, u'b');
-    EXPECT_TRUE(w.model().lastBand.isNull());
+    EXPECT_EQ(w.model().bandMode().aktBand, u'b');
+    EXPECT_TRUE(w.model().bandMode().lastBand.isNull());
     EXPECT_EQ(ctl<TEdit>(u"eCall"_s)->Text(), QString());
     click(ctl(u"MenueBeenden"_s));
   });

@@ -29,6 +29,18 @@ inline void PrintTo(Control k, std::ostream* os) { *os << controlName(k).toStrin
 
 namespace qy::test {
 
+// The multiplier state and the current band and mode of a model as a test
+// sets them, where typing cannot bring them, and the model's own steps.
+struct ModelProbe {
+  static MultiplierState& multipliers(ContestLogModel& m) { return m.multipliers_; }
+  static CurrentBandMode& bandMode(ContestLogModel& m) { return m.bandMode_; }
+  // Steps the model's own operations take, run alone.
+  static void ZeigePunkte(ContestLogModel& m) { m.ZeigePunkte(); }
+  static void MerkeLetztenMulti(ContestLogModel& m, const QString& text) { m.MerkeLetztenMulti(text); }
+  static bool PruefeFrequenz(const ContestLogModel& m) { return m.PruefeFrequenz(); }
+  static void NachLogAenderung(ContestLogModel& m) { m.NachLogAenderung(); }
+};
+
 // The window side of the model, recorded.
 struct RecordingView : ContestLogView {
   void focusControl(Control name) override { focused.append(name); }
@@ -137,7 +149,8 @@ class LogModelTest : public ConfigurationTest {
     return w.join(u',');
   }
   Figures figures(std::int32_t log, ContestLogModel& m, bool withHeader) {
-    return {listedRows(log, module.kopf.GetQSOTyp()), m.wagQSO, m.score, withHeader ? headerFigures(log) : QString()};
+    return {listedRows(log, module.kopf.GetQSOTyp()), m.multipliers().wagQSO, m.multipliers().score,
+            withHeader ? headerFigures(log) : QString()};
   }
 
   // The same contacts, without their marks, counted in a fresh log with
@@ -174,7 +187,7 @@ class LogModelTest : public ConfigurationTest {
       ContestLogModel m(0, &other);
       m.FormCreate(1080);
       m.DoOnFormShow();
-      m.NachLogAenderung();
+      ModelProbe::NachLogAenderung(m);
       m.preeingabe(0, false);
       should = figures(newLog, m, withHeader);
       m.PreFormDestroy();

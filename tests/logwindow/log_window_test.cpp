@@ -92,7 +92,7 @@ TEST_F(LogWindowTest, AContactTypedByKeys) {
     for (const QString& name : {u"lContestCaption"_s, u"lzurueck"_s})
       EXPECT_GE(textContrast(picture, placeIn(&w, ctl(name))), 4.5) << name.toStdString();
 
-    w.model().aktBand = u'c';
+    ModelProbe::bandMode(w.model()).aktBand = u'c';
     click(ctl(u"lzurueck"_s));
   });
   EXPECT_EQ(storedHeader(logNumber).stdlastcontestband_ukwmodesperren, 2);
@@ -111,17 +111,17 @@ TEST_F(LogWindowTest, EveryWayOfClosingFinishesTheLog) {
   model.reset();
   openWindow();
   showModal([&] {
-    window_->model().aktBand = u'c';
+    ModelProbe::bandMode(window_->model()).aktBand = u'c';
     closeWindow(window_);
   });
   EXPECT_EQ(storedHeader(logNumber).stdlastcontestband_ukwmodesperren, 2);
-  EXPECT_FALSE(window_->model().aktiv);
+  EXPECT_FALSE(window_->model().windowState().aktiv);
   window_->Free();
 
   openWindow();
   showForm(window_);
-  EXPECT_TRUE(window_->model().aktiv);
-  window_->model().aktBand = u'b';
+  EXPECT_TRUE(window_->model().windowState().aktiv);
+  ModelProbe::bandMode(window_->model()).aktBand = u'b';
   window_->Free();
   window_ = nullptr;
   EXPECT_EQ(storedHeader(logNumber).stdlastcontestband_ukwmodesperren, 1);
@@ -176,11 +176,11 @@ TEST_F(LogWindowTest, MultiplierGrid) {
   ASSERT_GE(columnList, 1);
   EXPECT_EQ(GridMulties->RowCount(), 1000 / columnList + 1);
   GridMulties->SetCells(columnList - 1, 40, u"ABCDEFGH"_s);
-  w.model().MerkeLetztenMulti(u"ABCDEFGHIJ"_s);
+  ModelProbe::MerkeLetztenMulti(w.model(), u"ABCDEFGHIJ"_s);
   EXPECT_TRUE(w.model().c(Control::TimerMultiInScrollboxsichtbar).enabled);
   w.ZeigeLetztenMulti();
   EXPECT_EQ(GridMulties->Row(), 40);
-  w.model().MerkeLetztenMulti(u"XYZ"_s);
+  ModelProbe::MerkeLetztenMulti(w.model(), u"XYZ"_s);
   w.ZeigeLetztenMulti();
   EXPECT_EQ(GridMulties->Row(), 40);
 }
@@ -236,7 +236,7 @@ TEST_F(LogWindowTest, ScorePanelGridAndBandList) {
     // grid and the single-multiplier display only.
     EXPECT_EQ(ctl(u"ltotalmulti"_s)->Caption(), u"8 Multi x"_s);
     EXPECT_EQ(ctl<TLabel>(u"lqso1b"_s)->Color(), TColor(0x71B8FF));
-    EXPECT_EQ(ctl(u"ltotalb"_s)->Caption(), QString::number(w.model().score));
+    EXPECT_EQ(ctl(u"ltotalb"_s)->Caption(), QString::number(w.model().multipliers().score));
     EXPECT_EQ(GridMulties->Cells(0, 0), u"EA      "_s);
     EXPECT_EQ(GridMulties->TopRow(), 0);
     saveScreen(&w, u"contest_log_score_panel"_s);

@@ -16,31 +16,31 @@ TEST_F(MultiplierTest, VerdictAndCorrection) {
   ContestLogModel& m = openWith(u'x', rules(u"bc"_s, {mt::dxcc}),
                                 {{u"I1AAA"_s, u'c', u"CW"_s, u"I"_s}, {u"G4AAA"_s, u'b', u"CW"_s, u"G"_s}});
   EXPECT_EQ(list(mt::dxcc), QStringList{u"G"_s});
-  EXPECT_EQ(m.wagMulti, 1);
-  EXPECT_EQ(m.arrMulties[u'c'], 1);
+  EXPECT_EQ(m.multipliers().wagMulti, 1);
+  EXPECT_EQ(m.multipliers().arrMulties[u'c'], 1);
 
   typeCall({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
   EXPECT_EQ(c(Control::leinmulti).text, u"neuer Multi:  F"_s);
   EXPECT_EQ(c(Control::imgeinmulti).text, u"contest-multirot"_s);
   // Values go in ordinal order: F before G.
   EXPECT_EQ(list(mt::dxcc), (QStringList{u"F*1"_s, u"G"_s}));
-  EXPECT_EQ(m.wagMulti, 2);
-  EXPECT_EQ(m.arrMulties[u'b'], 2);
+  EXPECT_EQ(m.multipliers().wagMulti, 2);
+  EXPECT_EQ(m.multipliers().arrMulties[u'b'], 2);
 
   // Corrected to a Spanish call: F goes, EA comes.
   typeCall({u"EA1AA"_s, u'b', u"CW"_s, u"EA"_s});
   EXPECT_EQ(list(mt::dxcc), (QStringList{u"EA*1"_s, u"G"_s}));
-  EXPECT_EQ(m.wagMulti, 2);
-  EXPECT_EQ(m.arrMulties[u'b'], 2);
-  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), u"EA"_s);
+  EXPECT_EQ(m.multipliers().wagMulti, 2);
+  EXPECT_EQ(m.multipliers().arrMulties[u'b'], 2);
+  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), u"EA"_s);
 
   // Corrected to a country in the log.
   typeCall({u"G3XYZ"_s, u'b', u"CW"_s, u"G"_s});
   EXPECT_EQ(c(Control::leinmulti).text, u"Multi bereits vorhanden:  G"_s);
   EXPECT_EQ(c(Control::imgeinmulti).text, u"contest-multigruen"_s);
   EXPECT_EQ(list(mt::dxcc), QStringList{u"G*2"_s});
-  EXPECT_EQ(m.wagMulti, 1);
-  EXPECT_EQ(m.arrMulties[u'b'], 1);
+  EXPECT_EQ(m.multipliers().wagMulti, 1);
+  EXPECT_EQ(m.multipliers().arrMulties[u'b'], 1);
 
   // Inverted markers.
   oSetups->getContest()->Multiinvers = true;
@@ -54,12 +54,12 @@ TEST_F(MultiplierTest, VerdictAndCorrection) {
 // the count lives in slot 1.
 TEST_F(MultiplierTest, OnceOverAllBands) {
   ContestLogModel& m = openWith(u'x', rules(u"bc"_s, {mt::dxcc}, 1), {{u"G4AAA"_s, u'c', u"CW"_s, u"G"_s}});
-  EXPECT_EQ(m.arrMulties[1], 1);
+  EXPECT_EQ(m.multipliers().arrMulties[1], 1);
   typeCall({u"G3XYZ"_s, u'b', u"CW"_s, u"G"_s});
   EXPECT_EQ(c(Control::leinmulti).text, u"Multi bereits vorhanden:  G"_s);
   typeCall({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
-  EXPECT_EQ(m.arrMulties[1], 2);
-  EXPECT_EQ(m.arrMulties[u'b'], 0);
+  EXPECT_EQ(m.multipliers().arrMulties[1], 2);
+  EXPECT_EQ(m.multipliers().arrMulties[u'b'], 0);
 }
 
 // In contest type 'L' a DOK is always new.
@@ -86,15 +86,15 @@ TEST_F(MultiplierTest, DoksOfTypeLAreAlwaysNew) {
 TEST_F(MultiplierTest, AFullListTakesNoMore) {
   ContestLogModel& m = open(u'x', rules(u"b"_s, {mt::dxcc}));
   for (int i = 1; i <= multiesPerKind; ++i)
-    (*m.Multies)[multiesEntry(mt::dxcc, i)].s = u"A"_s + QString::number(i + 1000);
+    ModelProbe::multipliers(m).item(mt::dxcc, i).s = u"A"_s + QString::number(i + 1000);
   typeCall({u"ZS1AA"_s, u'b', u"CW"_s, u"ZS"_s});
-  EXPECT_EQ((*m.Multies)[multiesEntry(mt::dxcc, multiesPerKind)].s, u"A2000"_s);
-  EXPECT_EQ(m.NeuMulties[mt::dxcc].trimmed(), u"ZS"_s);
+  EXPECT_EQ(m.multipliers().item(mt::dxcc, multiesPerKind).s, u"A2000"_s);
+  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), u"ZS"_s);
   EXPECT_EQ(c(Control::leinmulti).text, QString());
   // A value that sorts before the last one pushes that out.
   typeCall({u"9A1AA"_s, u'b', u"CW"_s, u"9A"_s});
-  EXPECT_EQ((*m.Multies)[multiesEntry(mt::dxcc, 1)].s.trimmed(), u"9A"_s);
-  EXPECT_EQ((*m.Multies)[multiesEntry(mt::dxcc, multiesPerKind)].s, u"A1999"_s);
+  EXPECT_EQ(m.multipliers().item(mt::dxcc, 1).s.trimmed(), u"9A"_s);
+  EXPECT_EQ(m.multipliers().item(mt::dxcc, multiesPerKind).s, u"A1999"_s);
 }
 
 // The merged list: "." and the empty marker without multipliers; a value
@@ -118,7 +118,7 @@ TEST_F(MultiplierTest, MergedGrid) {
   QStringList cellTexts;
   for (int i = 0; i < 6; ++i) cellTexts << m.GridMultiesZelle(i, 0, 6, false).text.trimmed();
   EXPECT_EQ(cellTexts, (QStringList{u"EA"_s, u"EA1"_s, u"F"_s, u"F5"_s, u"G"_s, u"G"_s}));
-  EXPECT_EQ(m.allMulties[1].si, 1);
+  EXPECT_EQ(m.multipliers().allMulties[1].si, 1);
 
   struct Case {
     char16_t contestType;

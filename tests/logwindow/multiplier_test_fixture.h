@@ -78,7 +78,7 @@ class MultiplierTest : public LogModelTest {
   QStringList list(std::uint8_t kind) const {
     QStringList vals;
     for (int i = 1; i <= multiesPerKind; ++i) {
-      const TMultiItem& item = (*model->Multies)[multiesEntry(kind, i)];
+      const TMultiItem& item = model->multipliers().item(kind, i);
       if (item.s.isEmpty()) break;
       vals << item.s.trimmed() + (item.si ? u"*"_s + QString::number(item.si) : QString());
     }

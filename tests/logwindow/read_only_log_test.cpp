@@ -51,7 +51,7 @@ Session openAndStore(std::int32_t log, const QStringList& calls) {
     ContestLogModel m(0, nullptr);
     m.FormCreate(1080);
     m.DoOnFormShow();
-    s.nextNumber = m.wagQSO;
+    s.nextNumber = m.multipliers().wagQSO;
     for (const QString& call : calls) {
       m.setText(Control::eCall, call);
       m.setText(Control::eDatumD, u"15.01.2024"_s);

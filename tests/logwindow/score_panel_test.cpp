@@ -46,16 +46,17 @@ TEST_F(ScorePanelTest, ScoreFormula) {
     TContestRec r = rules(u"bcdef"_s, {mt::dxcc});
     f.rule(r);
     ContestLogModel& m = open(f.contestType, r);
-    m.arrMulties = {};
-    m.arrPunkte = {};
-    m.arrQSO = {};
-    if (std::string(f.name) != "points without multipliers count as one multiplier") m.arrMulties[u'b'] = 3;
-    m.arrPunkte[u'b'] = 10;
-    m.arrPunkte[u'c'] = 4;
-    m.arrQSO[u'b'] = 5;
-    m.arrQSO[u'c'] = 2;
-    m.ZeigePunkte();
-    EXPECT_EQ(m.score, f.score) << f.name;
+    MultiplierState& z = ModelProbe::multipliers(m);
+    z.arrMulties = {};
+    z.arrPunkte = {};
+    z.arrQSO = {};
+    if (std::string(f.name) != "points without multipliers count as one multiplier") z.arrMulties[u'b'] = 3;
+    z.arrPunkte[u'b'] = 10;
+    z.arrPunkte[u'c'] = 4;
+    z.arrQSO[u'b'] = 5;
+    z.arrQSO[u'c'] = 2;
+    ModelProbe::ZeigePunkte(m);
+    EXPECT_EQ(m.multipliers().score, f.score) << f.name;
     EXPECT_EQ(c(Control::ltotalmulti).text, f.multiText) << f.name;
     EXPECT_EQ(c(Control::ltotalqso).text, u"7 QSO"_s) << f.name;
     model.reset();
@@ -65,13 +66,14 @@ TEST_F(ScorePanelTest, ScoreFormula) {
 // Contest type 3 weighs the multipliers of the first five rows 4, 3, 2, 2, 2.
 TEST_F(ScorePanelTest, WeightedRows) {
   ContestLogModel& m = open(QChar(3).unicode(), rules(u"bcdefg"_s, {mt::dxcc}));
+  MultiplierState& z = ModelProbe::multipliers(m);
   for (QChar b : u"bcdefg"_s) {
-    m.arrMulties[b.unicode()] = 1;
-    m.arrPunkte[b.unicode()] = 1;
+    z.arrMulties[b.unicode()] = 1;
+    z.arrPunkte[b.unicode()] = 1;
   }
-  m.ZeigePunkte();
+  ModelProbe::ZeigePunkte(m);
   EXPECT_EQ(c(Control::ltotalmulti).text, u"13 Multi x"_s);
-  EXPECT_EQ(m.score, 13 * 6);
+  EXPECT_EQ(m.multipliers().score, 13 * 6);
 }
 
 // Five bands show rows 1 to 5; ten bands only those with contacts, in the
@@ -80,7 +82,7 @@ TEST_F(ScorePanelTest, WeightedRows) {
 TEST_F(ScorePanelTest, RowsAndCurrentBand) {
   {
     ContestLogModel& m = open(u'x', rules(u"bcdef"_s, {mt::dxcc}));
-    m.ZeigePunkte();
+    ModelProbe::ZeigePunkte(m);
     for (int n = 1; n <= 7; ++n)
       EXPECT_EQ(c(rowControl(Control::leQSO1_, n)).visible, n <= 5) << n;
     EXPECT_EQ(c(Control::lQSO1_).fontColor, 0x00FFFF);
@@ -95,9 +97,9 @@ TEST_F(ScorePanelTest, RowsAndCurrentBand) {
     model.reset();
   }
   ContestLogModel& m = open(u'x', rules(u"bcdefghijk"_s, {mt::dxcc}));
-  m.arrQSO[u'd'] = 2;
-  m.arrQSO[u'j'] = 1;
-  m.ZeigePunkte();
+  ModelProbe::multipliers(m).arrQSO[u'd'] = 2;
+  ModelProbe::multipliers(m).arrQSO[u'j'] = 1;
+  ModelProbe::ZeigePunkte(m);
   EXPECT_EQ(c(Control::lQSO1_).text, oBaender->Code2BandName(u'd', false));
   EXPECT_EQ(c(Control::lQSO2_).text, oBaender->Code2BandName(u'j', false));
   EXPECT_TRUE(c(Control::leQSO2_).visible);

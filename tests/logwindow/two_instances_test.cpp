@@ -78,9 +78,12 @@ int copy(std::int32_t log, char name, int howMany, int pauseMs, int waitFor) {
       ContestLogModel freshModel(0, nullptr);
       freshModel.FormCreate(1080);
       freshModel.DoOnFormShow();
-      if (freshModel.aktBand != u'b') freshModel.WechsleBand(u'b', true);
-      if (!(m.arrQSO == freshModel.arrQSO) || !(m.arrMulties == freshModel.arrMulties) ||
-          m.wagMulti != freshModel.wagMulti || m.score != freshModel.score || m.wagQSO != freshModel.wagQSO) {
+      if (freshModel.bandMode().aktBand != u'b') freshModel.WechsleBand(u'b', true);
+      if (!(m.multipliers().arrQSO == freshModel.multipliers().arrQSO) ||
+          !(m.multipliers().arrMulties == freshModel.multipliers().arrMulties) ||
+          m.multipliers().wagMulti != freshModel.multipliers().wagMulti ||
+          m.multipliers().score != freshModel.multipliers().score ||
+          m.multipliers().wagQSO != freshModel.multipliers().wagQSO) {
         std::fprintf(stderr, "copy %c: counters differ from a recount\n", name);
         ++error;
       }

@@ -1,0 +1,24 @@
+#pragma once
+// The flags of the call check while typing: whether a changed call waits
+// for a pause in typing, whether the current call passed the duplicate
+// rules, whether the field change comes from Enter, and how often a
+// changed call was processed. The contest log model owns it and changes
+// it through its operations; the window and tests read it.
+
+#include <cstdint>
+
+namespace qy {
+
+struct CallCheckState {
+  // A changed call is tested after a pause in typing (the call timer);
+  // without it, at once.
+  bool MitTimerCallchange = false;
+  // The current call passed the duplicate rules.
+  bool wagcallchecked = false;
+  // 1 while the field change comes from Enter.
+  std::uint8_t GetLastCommand = 0;
+  // How often a changed call was processed.
+  int callAenderungen = 0;
+};
+
+}  // namespace qy
