@@ -302,7 +302,7 @@ bool TvqBrowDBGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool /*
       owner->Browinternselect->lastaktref = GetCurrentDatRef();
   };
   const auto clearMarks = [this] { owner->internselect_LoescheAlleMarker(); };
-  const auto post = [this] { return owner->ProcessPostCommand(); };
+  const auto post = [this] { return owner->commands().ProcessPostCommand(); };
   // A key the grid used empties the search field, unless Return took the
   // field's own entry.
   bool clearSearch = true;
@@ -321,7 +321,7 @@ bool TvqBrowDBGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool /*
           DBControl->SetLeftCol(DBControl->LeftCol() + 1);
         break;
       case VK_RETURN:
-      case VK_DELETE: handled = owner->ViewEnterOrDelete(BK, DBControl->Focused(), clearSearch); break;
+      case VK_DELETE: handled = owner->commands().ViewEnterOrDelete(BK, DBControl->Focused(), clearSearch); break;
       default: handled = post();
     }
   } else if (kind == ssCtrl && (BK == VK_PRIOR || BK == VK_HOME)) {

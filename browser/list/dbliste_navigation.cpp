@@ -109,7 +109,7 @@ void TvqBrowDBListeCtrl::PageRight() {
 bool TvqBrowDBListeCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool) {
   if (!owner->PBrowser) return false;
   const TShiftState mods = BS & (ssShift | ssCtrl | ssAlt);
-  owner->brLastComm = BK == VK_RETURN && mods == 0 ? 3 : 0;
+  owner->commands().brLastComm = BK == VK_RETURN && mods == 0 ? 3 : 0;
   bool clearSearch = true;
   bool result = false;
   const auto clearMarks = [this] { owner->internselect_LoescheAlleMarker(); };
@@ -119,7 +119,7 @@ bool TvqBrowDBListeCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool) 
   };
   // The panel marks the row a move reached when it marks rows itself.
   const auto afterMove = [this] { owner->AddSelectRow_Current(3); };
-  const auto post = [this] { return owner->ProcessPostCommand(); };
+  const auto post = [this] { return owner->commands().ProcessPostCommand(); };
   const bool gridFocused = DBControl && DBControl->Focused();
 
   if (mods == 0) {
@@ -144,7 +144,7 @@ bool TvqBrowDBListeCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool) 
         result = true;
         break;
       case VK_RETURN:
-      case VK_DELETE: result = owner->ViewEnterOrDelete(BK, gridFocused, clearSearch); break;
+      case VK_DELETE: result = owner->commands().ViewEnterOrDelete(BK, gridFocused, clearSearch); break;
       default: result = post();
     }
   } else if (mods == ssCtrl) {
@@ -268,7 +268,7 @@ void TvqBrowDBListeCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState Shif
   if (DBControl->CanFocus()) DBControl->SetFocus();
   const int ref = getRefFromXY(X, Y);
   TvqBrowSelect& select = *owner->Browinternselect;
-  const bool editor = owner->EditorModus();
+  const bool editor = owner->commands().EditorModus();
   if (owner->internselect == eInternSelectIntern && !editor) {
     // A press on an unmarked row (or a double click) starts afresh; either
     // way a rectangle dragged from here marks the rows it covers.

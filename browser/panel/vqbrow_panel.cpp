@@ -105,8 +105,12 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), sorting_(*this
   footer().menbrowweitere = new TPopupMenu(this);
   footer().menbrowweitere->SetName(QStringLiteral("menbrowweitere"));
   footer().menbrowweitere->SetOwnerDraw(true);
-  moreItem(QStringLiteral("zu erstem Datensatz springen"))->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
-  moreItem(QStringLiteral("zu letztem Datensatz springen"))->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
+  moreItem(QStringLiteral("zu erstem Datensatz springen"))->OnClick = [this](TObject* s) {
+    commands().ErsterDatensatzKlick(s);
+  };
+  moreItem(QStringLiteral("zu letztem Datensatz springen"))->OnClick = [this](TObject* s) {
+    commands().LetzterDatensatzKlick(s);
+  };
   moreItem(QStringLiteral("-"));
   footer().menbrLayoutKurz = moreItem(QStringLiteral("Ansicht: kurze Liste"));
   footer().menbrLayoutDetails = moreItem(QStringLiteral("Ansicht: Tabelle"));
@@ -117,10 +121,10 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), sorting_(*this
     item->SetVisible(false);
     item->OnClick = [this](TObject* s) { AnsichtChange(s); };
   }
-  footer().btnFooternachoben->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
+  footer().btnFooternachoben->OnClick = [this](TObject* s) { commands().ErsterDatensatzKlick(s); };
   footer().btnFooternachlinks->OnClick = [this](TObject* s) { ListeNachLinksClick(s); };
   footer().btnFooternachrechts->OnClick = [this](TObject* s) { ListeNachRechtsClick(s); };
-  footer().btnFooternachunten->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
+  footer().btnFooternachunten->OnClick = [this](TObject* s) { commands().LetzterDatensatzKlick(s); };
   for (TSpeedButton* b : {footer().btnFooterbrLayoutListe, footer().btnFooterbrLayoutDetails,
                           footer().btnFooterbrLayoutKurz, footer().btnFooterbrLayoutIcons})
     b->OnClick = [this](TObject* s) { AnsichtChange(s); };
@@ -156,10 +160,12 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), sorting_(*this
   for (enumBrowTyp typ : {eBrowTypDBliste, eBrowTypDBGrid, eBrowTypStringgrid}) {
     TWinControl* grid = View(typ)->control();
     if (!grid) continue;
-    grid->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyDown(s, key, shift); };
-    grid->OnKeyUp = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyUp(s, key, shift); };
+    grid->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) {
+      commands().BrowGridOnKeyDown(s, key, shift);
+    };
+    grid->OnKeyUp = [this](TObject* s, TKeyCode& key, TShiftState shift) { commands().BrowGridOnKeyUp(s, key, shift); };
     grid->OnMouseWheel = [this](TObject* s, TShiftState shift, int delta, QPoint at, bool& handled) {
-      BrowMouseWheel(s, shift, delta, at, handled);
+      commands().BrowMouseWheel(s, shift, delta, at, handled);
     };
     grid->OnDblClick = [this](TObject*) {
       if (events().OnBrowDoppelKlick && iAktueller()) events().OnBrowDoppelKlick();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "browser/panel/brow_commands.h"
 #include "browser/panel/brow_events.h"
 #include "browser/panel/brow_footer.h"
 #include "browser/panel/brow_holds.h"
@@ -22,7 +23,6 @@
 #include "browser/panel/brow_query.h"
 #include "browser/panel/brow_resizing.h"
 #include "browser/panel/brow_row_spacing.h"
-#include "browser/panel/brow_scrolling.h"
 #include "browser/panel/brow_sortlist.h"
 #include "browser/panel/brow_view.h"
 #include "browser/panel/kbrowser.h"
@@ -200,28 +200,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TvqPaintPanel* brHintPanel = nullptr;
   TLabel* brHintLabel = nullptr;
 
-  // ---- Keys, wheel, scroll bar and deletion
-  // The views' key handler: the panel's key entry with the key down flag.
-  void BrowGridOnKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
-  // A key the active view uses becomes 0.
-  void BrowKeyDown(TKeyCode& Key, TShiftState Shift);
-  // A wheel event already handled is not acted on; each ends handled.
-  void BrowMouseWheelDown(TObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
-  void BrowMouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, QPoint MousePos, bool& Handled);
-  // The vertical scroll bar of the SQL grid reaches its view once, 100 ms
-  // after the last of a quick series of events.
-  void ScrollBarVScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos);
-  TBrowScrolling& scrolling() { return scrolling_; }
-  // The window's command event for keys the views do not use.
-  bool ProcessPostCommand();
-  // Return and Delete in a view: Return takes the row (or the search
-  // field's entry), Delete removes the current record; elsewhere the key is
-  // posted on. clearSearch turns false where the field keeps its text.
-  bool ViewEnterOrDelete(TKeyCode BK, bool gridFocused, bool& clearSearch);
-  bool EditorModus() const { return false; }
-  // Deletes the current record after the safety question.
-  void iLoeschen_Datensatz();
-  TKeyCode brLastComm = 0;
+  // ---- Keys, wheel, scroll bar, footer navigation and deletion
+  TBrowCommands& commands() { return commands_; }
   // The maximise button: the SQL list sizes its rows anew and the search
   // bar above the list follows.
   void Setbrowmax();
@@ -338,28 +318,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void GridSetColwidths(int index, int width, bool ausLaden, bool formskaliert) override;
   void ScaleDataGridKeepingRows(int M, int D) override;
 
-  // ---- Keys, navigation, wheel and deletion
-  void BrowGridOnKeyUp(TObject* Sender, TKeyCode& Key, TShiftState Shift);
-  virtual bool iProcessPostCommand(TShiftState BS, TKeyCode BK, bool Status);
-  virtual void FirstPage();
-  virtual void LastPage();
-  virtual void PageDown();
-  virtual void PageUp();
-  void lwLineDown();
-  void lwLineUp();
-  // The footer's buttons and menu items: OnBrowScroll first.
-  void ErsterDatensatzKlick(TObject* Sender);
-  void LetzterDatensatzKlick(TObject* Sender);
-  void NaechsteSeiteKlick(TObject* Sender);
-  void VorigeSeiteKlick(TObject* Sender);
-  void VorigerDatensatzKlick(TObject* Sender);
-  void NaechsterDatensatzKlick(TObject* Sender);
-  void BrowMouseWheelUp(TObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
-  virtual bool Before_Loesch();
-  virtual QString Loesch_Feld();
-  virtual bool Datensatz_Loeschen();
-  void LoeschenNachFrage(int ModalResult);
-
   TBrowSimpleProc OnUpdateNachSetKeyNr;
   enumTreiberTyp BrowTreiberTyp = eTreiberSQLite;
   bool inInitBrowser = false;
@@ -368,7 +326,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   bool MitMax = false;
   bool MitHochrunter = false;
   bool InClose = false;
-  bool inkeydown = false;
   bool inanpassungpanel = false;
   bool sperreheaderfooter = false;
   QString footerPicturesKey_;  // the footer pictures' last choice
@@ -378,7 +335,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TBrowFooter footer_;
   TBrowQuery query_;
   TBrowResizing resizing_;
-  TBrowScrolling scrolling_;
   TBrowHolds holds_;
+  TBrowCommands commands_{*this};
   std::array<std::unique_ptr<TvqBrowView>, 4> views_;
 };

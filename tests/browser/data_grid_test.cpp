@@ -362,11 +362,11 @@ TEST_F(DataGrid, TheListsShiftMovesMarkRows) {
   data->SetRecNo(5);
   panel->AddSelectRow_Current(3);
   TKeyCode key = VK_DOWN;
-  panel->BrowKeyDown(key, ssShift);
+  panel->commands().BrowKeyDown(key, ssShift);
   EXPECT_EQ(panel->internselect_anzmarkiert(), 2);
   EXPECT_TRUE(panel->internselect_istmarkiert_FindRef(int(data->RowId())));
   key = VK_DOWN;
-  panel->BrowKeyDown(key, 0);
+  panel->commands().BrowKeyDown(key, 0);
   EXPECT_EQ(panel->internselect_anzmarkiert(), 1);
 }
 
