@@ -184,7 +184,7 @@ void TvqBrowDBGridCtrl::GridResetColwidths() {
       width = owner->events().OnBrowColWidths(i);
     if (width == 0) width = w * int(head.size() + 1);
     // The width the operator left the column at under this key.
-    if (const int stored = handler ? 0 : owner->StoredColWidth(i); stored > 0 && stored < DBControl->Width())
+    if (const int stored = handler ? 0 : owner->columnLayout().StoredColWidth(i); stored > 0 && stored < DBControl->Width())
       width = int(std::nearbyint(stored * scale));
     DBControl->Columns(i - 1)->SetWidth(width);
     widths += QString::number(width) + u';';

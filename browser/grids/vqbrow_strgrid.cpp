@@ -228,7 +228,7 @@ void TvqBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QS
       if (detail && owner->events().OnBrowColWidths) w = owner->events().OnBrowColWidths(i + 1);
       if (w <= 0) w = int(parts[i].size() + 1) * x;
       // The width the operator left the column at under this key.
-      if (const int stored = detail && !owner->events().OnBrowColWidths ? owner->StoredColWidth(c) : 0;
+      if (const int stored = detail && !owner->events().OnBrowColWidths ? owner->columnLayout().StoredColWidth(c) : 0;
           stored > 0 && stored < DBControl->Width())
         w = stored;
       DBControl->SetColWidths(c, w);

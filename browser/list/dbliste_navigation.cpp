@@ -257,7 +257,7 @@ QString TvqBrowDBListeCtrl::GetText(int x, int ref) {
 
 void TvqBrowDBListeCtrl::ShowHint(bool vis) {
   if (hint_.TimerHint) hint_.TimerHint->SetEnabled(false);
-  if (!vis || owner->brLayout == ebrLayoutListe1) owner->ShowRowHint(vis);
+  if (!vis || owner->brLayout == ebrLayoutListe1) owner->rowHint().ShowRowHint(vis);
 }
 
 void TvqBrowDBListeCtrl::TimerHintTimer() { ShowHint(true); }

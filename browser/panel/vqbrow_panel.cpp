@@ -181,7 +181,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), sorting_(*this
 
 TvqBrowPanel::~TvqBrowPanel() {
   InClose = true;
-  speicher_in_registry();
+  columnLayout().speicher_in_registry();
   Entf_brDats();
 }
 
@@ -298,7 +298,7 @@ void TvqBrowPanel::initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey,
                                     const TKeyStr& iLowKey_, const TKeyStr& iHighkey_,
                                     bool reinitfields, bool KeinTestbrlayout, QString& step) {
   BrowID = browID;
-  lese_aus_registry();
+  columnLayout().lese_aus_registry();
   if (idbFeld) {
     BrowTreiberTyp = idbFeld->getTreiberTyp();
     dbFeld = idbFeld;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "browser/panel/brow_column_layout.h"
 #include "browser/panel/brow_commands.h"
 #include "browser/panel/brow_events.h"
 #include "browser/panel/brow_footer.h"
@@ -22,6 +23,7 @@
 #include "browser/panel/brow_layouts.h"
 #include "browser/panel/brow_query.h"
 #include "browser/panel/brow_resizing.h"
+#include "browser/panel/brow_row_hint.h"
 #include "browser/panel/brow_row_spacing.h"
 #include "browser/panel/brow_sortlist.h"
 #include "browser/panel/brow_view.h"
@@ -42,15 +44,6 @@ class TSpeedButton;
 class TTimer;
 class TLabel;
 
-// The column layout a list panel keeps: its key, its layout, the short
-// list's width and the column widths of each key.
-struct TRegArr {
-  std::uint8_t aktKey = 0;
-  std::uint8_t aktAnsicht = 0;
-  std::int32_t KurzBreite = 0;
-  std::array<std::array<std::int32_t, 51>, 60> Spalten{};
-};
-
 class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanelGrid {
  public:
   explicit TvqBrowPanel(TComponent* AOwner);
@@ -64,6 +57,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
                    bool MitMax, bool MitHochrunter, bool KeinTestbrlayout);
 
   enumBrowTyp getBrowTyp() override;
+  enumTreiberTyp getBrowTreiberTyp() const { return BrowTreiberTyp; }
   // The view of a kind; the panel owns it. Tests and later views put their
   // own in.
   TvqBrowView* View(enumBrowTyp typ) const { return views_[std::size_t(typ)].get(); }
@@ -168,20 +162,11 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // The short layout drops the bracketed parts of the header.
   void SetHeaderFooter(const QString& AHeader, const QString& AFooter);
 
-  // ---- Column layout text
-  // The key, layout, short-list width and the column widths of each key
-  // as one line for the trace; nothing without a list id.
-  QString speicher_in_registry();
-  // Starts from an empty text: the default layout, or the first named
-  // list where the table is not offered.
-  void lese_aus_registry(const QString& text = QString());
+  // ---- Column layout
+  TBrowColumnLayout& columnLayout() { return columnLayout_; }
   // The width of "X" in the panel's font, scaled for its form: the SQL
   // views and the string grid size their columns in these units.
   int brzBreite();
-  // The width the column was left at under the current key (grid column
-  // index), 0 when none is kept.
-  int StoredColWidth(int col);
-  TRegArr RegArr;
 
   // ---- Grid settings
   // The row spacing of this list by the settings.
@@ -194,11 +179,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void ScaleBrow(double ascale) override;
   // The SQL list gives column 0 and the reference under the point.
   void GridMouseToCell(int x, int y, int& acol, int& arow);
-  // The SQL list's hint for the row under the mouse; true when its place
-  // or visibility changed (hiding: whether it showed).
-  bool ShowRowHint(bool vis);
-  TvqPaintPanel* brHintPanel = nullptr;
-  TLabel* brHintLabel = nullptr;
+  // The SQL list's hint for the row under the mouse.
+  TBrowRowHint& rowHint() { return rowHint_; }
 
   // ---- Keys, wheel, scroll bar, footer navigation and deletion
   TBrowCommands& commands() { return commands_; }
@@ -243,7 +225,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void Entf_brDats() {
     if (events().OnEntf_brDats) events().OnEntf_brDats();
   }
-  enumTreiberTyp getBrowTreiberTyp() const { return BrowTreiberTyp; }
   void UpdateNachSetKeyNr() {
     if (OnUpdateNachSetKeyNr) OnUpdateNachSetKeyNr();
   }
@@ -337,5 +318,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TBrowResizing resizing_;
   TBrowHolds holds_;
   TBrowCommands commands_{*this};
+  TBrowColumnLayout columnLayout_{*this};
+  TBrowRowHint rowHint_{*this};
   std::array<std::unique_ptr<TvqBrowView>, 4> views_;
 };

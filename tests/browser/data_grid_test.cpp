@@ -82,8 +82,8 @@ TEST_F(DataGrid, TheHeaderBuildsTheColumnsOnce) {
   // A width kept for a column under the current key replaces the one of
   // its head, unless it is as wide as the grid.
   const int key = panel->GetCurrentKeyNr();
-  panel->RegArr.Spalten[std::size_t(key - 1)][2] = 77;
-  panel->RegArr.Spalten[std::size_t(key - 1)][3] = grid->Width();
+  panel->columnLayout().RegArr.Spalten[std::size_t(key - 1)][2] = 77;
+  panel->columnLayout().RegArr.Spalten[std::size_t(key - 1)][3] = grid->Width();
   view->SetHeaderFooterPrim(QStringLiteral("A;BB;CCC;DD"), QString(), true, QString(), false, true);
   EXPECT_EQ(grid->Columns(1)->Width(), 77);
   EXPECT_EQ(grid->Columns(2)->Width(), 4 * x());

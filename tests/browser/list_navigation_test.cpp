@@ -209,11 +209,11 @@ TEST_F(ListNavigation, TheMouseRestingOnARowOfListOneShowsItsHint) {
   EXPECT_EQ(view->hint().TimerHint->Interval(), 1000);
   EXPECT_TRUE(view->hint().TimerHint->Enabled());
   view->hint().TimerHint->OnTimer(view->hint().TimerHint);
-  ASSERT_NE(panel->brHintPanel, nullptr);
-  EXPECT_TRUE(panel->brHintPanel->Visible());
-  EXPECT_FALSE(panel->brHintLabel->Caption().isEmpty());
+  ASSERT_NE(panel->rowHint().brHintPanel, nullptr);
+  EXPECT_TRUE(panel->rowHint().brHintPanel->Visible());
+  EXPECT_FALSE(panel->rowHint().brHintLabel->Caption().isEmpty());
   moveMouse(grid, grid->GetPanelBounds(2).topLeft() + QPoint(30, 5));
-  EXPECT_FALSE(panel->brHintPanel->Visible());
+  EXPECT_FALSE(panel->rowHint().brHintPanel->Visible());
 
   // Maximised rows are 24 high.
   panel->footer().btnFooterbrowmax->Click();
