@@ -273,7 +273,7 @@ void TvqBrowDBListeCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState Shif
     // A press on an unmarked row (or a double click) starts afresh; either
     // way a rectangle dragged from here marks the rows it covers.
     if (Button == mbLeft && !(Shift & (ssAlt | ssCtrl)) &&
-        ((Shift & ssDouble) || !owner->internselect_istmarkiert_FindRef(ref)))
+        ((Shift & ssDouble) || !owner->Browinternselect->istmarkiert_FindRef(ref)))
       owner->internselect_LoescheAlleMarker();
     select.ErstelleImg(X, Y, Shift);
   }
@@ -355,10 +355,11 @@ void TvqBrowDBListeCtrl::timerinvalidatetimer() {
   }
 }
 
-void TvqBrowDBListeCtrl::ErstelleArrMarkierungImBereich(int maxleft, int maxtop, int maxright, int maxbottom,
-                                                        int aktleft, int akttop, int aktright, int aktbottom) {
-  arrMarkierung.clear();
-  if (!DBControl) return;
+QList<TZellenArrayCtrl> TvqBrowDBListeCtrl::ErstelleArrMarkierungImBereich(int maxleft, int maxtop, int maxright,
+                                                                           int maxbottom, int aktleft, int akttop,
+                                                                           int aktright, int aktbottom) {
+  QList<TZellenArrayCtrl> cells;
+  if (!DBControl) return cells;
   const int pw = DBControl->PanelWidth();
   const int ph = DBControl->PanelHeight();
   const int cols = std::max(DBControl->ColCount(), 1);
@@ -374,8 +375,9 @@ void TvqBrowDBListeCtrl::ErstelleArrMarkierungImBereich(int maxleft, int maxtop,
     if (!inCurrent && !overlaps(maxleft, maxtop, maxright, maxbottom)) continue;
     TZellenArrayCtrl copy = z;
     copy.mark = inCurrent;
-    arrMarkierung.append(copy);
+    cells.append(copy);
   }
+  return cells;
 }
 
 void TvqBrowDBListeCtrl::DataSourceDataChange() {

@@ -250,18 +250,6 @@ int TvqBrowPanel::GetFilterCount() {
   return getBrowTyp() != eBrowTypStringgrid && list ? list->FilterCount : 0;
 }
 
-void TvqBrowPanel::GridsetOnDrawDBListePanel(std::function<void(TDBCtrlGrid*, int)> p) {
-  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->OnPaintPanel = std::move(p);
-}
-
-void TvqBrowPanel::GridsetOnDrawDBListeUeberschrift(TBrowSimpleProc p) {
-  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->OnGetueberschrift = std::move(p);
-}
-
-void TvqBrowPanel::GridsetOnDrawDBListeColors(TBrowSimpleProc p) {
-  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->OnGetColors = std::move(p);
-}
-
 // Only the active view's control shows; the list's header follows the list.
 void TvqBrowPanel::showActiveView() {
   const enumBrowTyp active = getBrowTyp();
@@ -588,6 +576,6 @@ void TvqBrowPanel::LoeseRueckrufe() {
   events().OnInternselect = nullptr;
   events().OnSuchFeldChange = nullptr;
   events().OnCalcFields = nullptr;
-  OnUpdateNachSetKeyNr = nullptr;
+  events().OnUpdateNachSetKeyNr = nullptr;
   OnSortList2Key = nullptr;
 }

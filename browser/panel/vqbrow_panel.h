@@ -39,10 +39,8 @@ class TvqBrowDBListeCtrl;
 class TvqBrowDBGridCtrl;
 class TBrowDBGrid;
 class TvqBrowStringGridCtrl;
-class TDBCtrlGrid;
 class TSpeedButton;
 class TTimer;
-class TLabel;
 
 class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanelGrid {
  public:
@@ -98,29 +96,21 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // while the panel marks internally, and then tells OnInternselect.
   virtual void internselect_LoescheAlleMarker();
   bool internselect_markiert() override { return Browinternselect->markiert(); }
-  int internselect_anzmarkiert() { return Browinternselect->anzmarkiert(); }
   bool internselect_erste() override { return Browinternselect->erste(); }
   bool internselect_naechste() override { return Browinternselect->naechste(); }
   bool internselect_getDBFeld() override { return Browinternselect->getDBFeld(); }
-  bool internselect_istmarkiert_FindRef(int aref) { return Browinternselect->istmarkiert_FindRef(aref); }
   void internselect_ZeichneImg(TCanvas* acanvas, const QRect& LeftTop) override {
     Browinternselect->ZeichneImg(acanvas, LeftTop);
   }
   // Marks the current row by mode: OnAddSelectRow when assigned, else the
   // marking object while the panel marks internally.
   virtual void AddSelectRow_Current(int mode);
-  void SetOnUpdateNachSetKeynr(TBrowSimpleProc p) { OnUpdateNachSetKeyNr = std::move(p); }
-  // The painting, header and colour callbacks of the SQL list view.
-  void GridsetOnDrawDBListePanel(std::function<void(TDBCtrlGrid*, int)> p);
-  void GridsetOnDrawDBListeUeberschrift(TBrowSimpleProc p);
-  void GridsetOnDrawDBListeColors(TBrowSimpleProc p);
   // What printing asks: the SQL views' columns are those of the header
   // (column 0 is the row marker's), their widths those the list asks of
   // OnBrowColWidths, else those of the list's header, else 100 pixels.
   int GridColCount() override;
   int GridColWidths(int index, bool fuerSpeichern, bool formskaliert) override;
   QString GridColTitle(int index) override;
-  enumBrowDataSet GetDataSet() override;
 
   // ---- Sort list
   // The entries, the selected one and the sort list's visibility.
@@ -217,6 +207,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void LoeseRueckrufe();
 
  private:
+  // ---- Overrides callers reach through the base
+  enumBrowDataSet GetDataSet() override;
   // ---- Binding and views
   // Shows the active view's control and hides the others.
   void showActiveView();
@@ -226,7 +218,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
     if (events().OnEntf_brDats) events().OnEntf_brDats();
   }
   void UpdateNachSetKeyNr() {
-    if (OnUpdateNachSetKeyNr) OnUpdateNachSetKeyNr();
+    if (events().OnUpdateNachSetKeyNr) events().OnUpdateNachSetKeyNr();
   }
   void rebuildOnCurrentRecord();
   void rebind(bool keinTestbrlayout);
@@ -299,7 +291,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void GridSetColwidths(int index, int width, bool ausLaden, bool formskaliert) override;
   void ScaleDataGridKeepingRows(int M, int D) override;
 
-  TBrowSimpleProc OnUpdateNachSetKeyNr;
   enumTreiberTyp BrowTreiberTyp = eTreiberSQLite;
   bool inInitBrowser = false;
   bool insetkeynr = false;

@@ -350,7 +350,7 @@ TEST_F(DataGrid, KeysOnTheGridGoThroughThePanel) {
   panel->AddSelectRow_Current(3);
   pressKey(grid, Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_EQ(data->RecNo(), 6);
-  EXPECT_EQ(panel->internselect_anzmarkiert(), 2);
+  EXPECT_EQ(panel->Browinternselect->anzmarkiert(), 2);
 }
 
 // The SQL list's Shift moves mark through the marking object; a plain move
@@ -363,11 +363,11 @@ TEST_F(DataGrid, TheListsShiftMovesMarkRows) {
   panel->AddSelectRow_Current(3);
   TKeyCode key = VK_DOWN;
   panel->commands().BrowKeyDown(key, ssShift);
-  EXPECT_EQ(panel->internselect_anzmarkiert(), 2);
-  EXPECT_TRUE(panel->internselect_istmarkiert_FindRef(int(data->RowId())));
+  EXPECT_EQ(panel->Browinternselect->anzmarkiert(), 2);
+  EXPECT_TRUE(panel->Browinternselect->istmarkiert_FindRef(int(data->RowId())));
   key = VK_DOWN;
   panel->commands().BrowKeyDown(key, 0);
-  EXPECT_EQ(panel->internselect_anzmarkiert(), 1);
+  EXPECT_EQ(panel->Browinternselect->anzmarkiert(), 1);
 }
 
 }  // namespace
