@@ -105,7 +105,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     if (oSetups) btnFooterSortListNeu->Font()->SetName(oSetups->GetFontName());
     btnFooterSortListNeu->SetLayout(blGlyphLeft);
     btnFooterSortListNeu->SetSpacing(10);
-    if (SortlistMenu) btnFooterSortListNeu->SetvqMenue(SortlistMenu);
+    if (menus().SortlistMenu) btnFooterSortListNeu->SetvqMenue(menus().SortlistMenu);
     SortLabel->OnClick = [this](TObject* s) { SortListNeuOnClick(s); };
   }
   if (MitSuche && !footer().btnfootersuchereset) {
@@ -265,9 +265,10 @@ void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   AktualisiereSortButton(selected);
   // The caption label of the sort button: the wider of its two texts.
   QString entry;
-  if (SortlistMenu)
-    for (int n = 0; n < SortlistMenu->Items()->Count(); ++n)
-      if (SortlistMenu->Items()->Items(n)->Checked()) entry = SortlistMenu->Items()->Items(n)->Caption();
+  if (menus().SortlistMenu)
+    for (int n = 0; n < menus().SortlistMenu->Items()->Count(); ++n)
+      if (menus().SortlistMenu->Items()->Items(n)->Checked())
+        entry = menus().SortlistMenu->Items()->Items(n)->Caption();
   const int captionWidth =
       std::max(footer().tlfootersortlist_alt->Canvas()->TextWidth(QStringLiteral("Sortieren nach: ")),
                footer().tlfootersortlist_alt->Canvas()->TextWidth(entry));

@@ -181,9 +181,9 @@ void TDatenBrowCtrl::UpdateNachSetKeynr() {
   if (!panelsuchetop || !panelsuchetop->RegelMgr) return;
   const int index = brow->sorting().tssortlistindex;
   QString caption;
-  if (brow->SortlistMenu) {
-    TMenuItem* items = brow->SortlistMenu->Items();
-    if (brow->SortListIstGruppiert) {
+  if (brow->menus().SortlistMenu) {
+    TMenuItem* items = brow->menus().SortlistMenu->Items();
+    if (brow->menus().SortListIstGruppiert) {
       for (int i = 0; i < items->Count(); ++i) {
         TMenuItem* item = items->Items(i);
         if (item->Tag() == index && !item->Caption().contains(QStringLiteral("<h>"))) {
@@ -195,7 +195,7 @@ void TDatenBrowCtrl::UpdateNachSetKeynr() {
       caption = items->Items(index)->Caption();
     }
   } else {
-    caption = brow->tsSortList.value(index);
+    caption = brow->menus().tsSortList.value(index);
   }
   panelsuchetop->setTextHint(suchHinweis(caption));
 }

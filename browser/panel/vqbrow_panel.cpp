@@ -264,21 +264,21 @@ void TvqBrowPanel::showActiveView() {
 // takes the first entry's.
 void TvqBrowPanel::testLayout() {
   QStringList entries;
-  if (AnsichtMenu) {
-    for (int i = 0; i < AnsichtMenu->Items()->Count(); ++i)
-      entries.append(AnsichtMenu->Items()->Items(i)->Caption());
+  if (menus().AnsichtMenu) {
+    for (int i = 0; i < menus().AnsichtMenu->Items()->Count(); ++i)
+      entries.append(menus().AnsichtMenu->Items()->Items(i)->Caption());
   } else {
-    entries = tsAnsicht;
+    entries = menus().tsAnsicht;
   }
   if (entries.isEmpty()) return;
   const int at = entries.indexOf(LayoutEntry(brLayout));
   if (at >= 0) {
-    if (AnsichtMenu) AnsichtMenu->Items()->Items(at)->SetChecked(true);
-    tsansichtindex = at;
+    if (menus().AnsichtMenu) menus().AnsichtMenu->Items()->Items(at)->SetChecked(true);
+    menus().tsansichtindex = at;
   } else {
     brLayout = layoutOfEntry(entries.front());
-    if (AnsichtMenu) AnsichtMenu->Items()->Items(0)->SetChecked(true);
-    tsansichtindex = 0;
+    if (menus().AnsichtMenu) menus().AnsichtMenu->Items()->Items(0)->SetChecked(true);
+    menus().tsansichtindex = 0;
   }
 }
 

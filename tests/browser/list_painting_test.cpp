@@ -34,7 +34,7 @@ class ListPainting : public BoundList {
   void listOne(const QString& header) {
     panel->brLayout = ebrLayoutListe1;
     panel->layouts().brLayoutListe1ItemHeight = 50;
-    panel->tsSortList = QStringList({"Call", "Name"});
+    panel->menus().tsSortList = QStringList({"Call", "Name"});
     panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
     panel->layouts().brLayoutListe1Ueberschrift = header;
   }
