@@ -27,9 +27,9 @@ TPopupMenu* newBrowserMenu(TvqBrow* brow, bool ownerDraw) {
 
 // Entries of a grouped sort list read "Name (Gruppe)".
 void fillSortMenu(TvqBrow* brow) {
-  for (const QString& entry : brow->tsSortList) {
+  for (const QString& entry : brow->menus().tsSortList) {
     const qsizetype open = entry.indexOf(QLatin1Char('('));
-    if (brow->SortListIstGruppiert && open >= 0) {
+    if (brow->menus().SortListIstGruppiert && open >= 0) {
       const qsizetype close = entry.indexOf(QLatin1Char(')'), open);
       brow->SortlistItemsadd2(oStrings->trim(entry.left(open)),
                               entry.mid(open + 1, close < 0 ? -1 : close - open - 1));
@@ -41,11 +41,11 @@ void fillSortMenu(TvqBrow* brow) {
 
 // The view entries as radio items, ten to a column.
 void fillViewMenu(TvqBrow* brow, TPopupMenu* menu) {
-  for (int i = 0; i < brow->tsAnsicht.size(); ++i) {
+  for (int i = 0; i < brow->menus().tsAnsicht.size(); ++i) {
     auto* item = new TMenuItem(menu);
-    item->SetCaption(brow->tsAnsicht[i]);
+    item->SetCaption(brow->menus().tsAnsicht[i]);
     item->SetRadioItem(true);
-    item->SetChecked(i == brow->tsansichtindex);
+    item->SetChecked(i == brow->menus().tsansichtindex);
     const int count = menu->Items()->Count();
     if (count > 0 && count % 10 == 0) item->SetBreak(mbBarBreak);
     item->OnClick = [brow](TObject* sender) { brow->AnsichtChange(sender); };
@@ -64,9 +64,9 @@ void fillViewMenu(TvqBrow* brow, TPopupMenu* menu) {
 void selectSortEntryOfCurrentKey(TvqBrow* brow) {
   for (int i = 0; i <= 100; ++i) {
     TKeyStr low, high;
-    brow->SortList2KeyOhneAction = true;
+    brow->menus().SortList2KeyOhneAction = true;
     const int key = brow->SortList2Key(i, low, high);
-    brow->SortList2KeyOhneAction = false;
+    brow->menus().SortList2KeyOhneAction = false;
     if (quint16(key) == quint16(brow->GetCurrentKeyNr())) {
       brow->SetSortlistItemIndex(i);
       return;
@@ -123,26 +123,26 @@ void ToLayoutBasis::browserLayout(TvqBrow* brow, bool mitKey) const {
   label->SetCaption(TextDeutsch(QStringLiteral("S&ortierung:")));
 
   // The sort and view menus, made once.
-  if (!brow->SortlistMenu) {
-    brow->SortlistMenu = newBrowserMenu(brow, true);
+  if (!brow->menus().SortlistMenu) {
+    brow->menus().SortlistMenu = newBrowserMenu(brow, true);
     fillSortMenu(brow);
   }
   if (!brow->btnFooterSortListNeu) brow->InitFooterElemente(false);
-  if (brow->btnFooterSortListNeu) brow->btnFooterSortListNeu->SetvqMenue(brow->SortlistMenu);
+  if (brow->btnFooterSortListNeu) brow->btnFooterSortListNeu->SetvqMenue(brow->menus().SortlistMenu);
   if (mitKey) selectSortEntryOfCurrentKey(brow);
-  if (!brow->AnsichtMenu) {
-    brow->AnsichtMenu = newBrowserMenu(brow, !UseThemes());
-    fillViewMenu(brow, brow->AnsichtMenu);
+  if (!brow->menus().AnsichtMenu) {
+    brow->menus().AnsichtMenu = newBrowserMenu(brow, !UseThemes());
+    fillViewMenu(brow, brow->menus().AnsichtMenu);
   }
-  if (brow->btnFooterAnsichtNeu) brow->btnFooterAnsichtNeu->SetvqMenue(brow->AnsichtMenu);
-  brow->SetAnsichtVisible(brow->tsAnsicht.size() > 1);
+  if (brow->btnFooterAnsichtNeu) brow->btnFooterAnsichtNeu->SetvqMenue(brow->menus().AnsichtMenu);
+  brow->SetAnsichtVisible(brow->menus().tsAnsicht.size() > 1);
 
   // Header, borders and footer.
   if (neu && stringGrid->RowHeights(0) != down(32)) stringGrid->SetRowHeights(0, down(32));
   brow->GridSetBorderstyle(bsNone);
   brow->GridUntergrund->SetBevelOuter(bvNone);
   brow->footerpanelheight = down(38);
-  brow->SetSortlistVisible(brow->tsSortList.size() > 1);
+  brow->SetSortlistVisible(brow->menus().tsSortList.size() > 1);
   label->OnClick = [brow](TObject* sender) { brow->SortListNeuOnClick(sender); };
   brow->footerpanelobrand = down(6);
   brow->SetDoubleBuffered(false);

@@ -188,7 +188,7 @@ Figures measure(const QString& name, int records, TForm* host, const QString& di
     data->Refresh();
     TKeyCode key = VK_END;
     const auto start = std::chrono::steady_clock::now();
-    panel->BrowKeyDown(key, ssCtrl);
+    panel->commands().BrowKeyDown(key, ssCtrl);
     times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     if (data->RecNo() != data->RecordCount() - 1) std::fprintf(stderr, "not on the last row\n");
   }

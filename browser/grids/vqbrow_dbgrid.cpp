@@ -184,7 +184,7 @@ void TvqBrowDBGridCtrl::GridResetColwidths() {
       width = owner->events().OnBrowColWidths(i);
     if (width == 0) width = w * int(head.size() + 1);
     // The width the operator left the column at under this key.
-    if (const int stored = handler ? 0 : owner->StoredColWidth(i); stored > 0 && stored < DBControl->Width())
+    if (const int stored = handler ? 0 : owner->columnLayout().StoredColWidth(i); stored > 0 && stored < DBControl->Width())
       width = int(std::nearbyint(stored * scale));
     DBControl->Columns(i - 1)->SetWidth(width);
     widths += QString::number(width) + u';';
@@ -302,7 +302,7 @@ bool TvqBrowDBGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool /*
       owner->Browinternselect->lastaktref = GetCurrentDatRef();
   };
   const auto clearMarks = [this] { owner->internselect_LoescheAlleMarker(); };
-  const auto post = [this] { return owner->ProcessPostCommand(); };
+  const auto post = [this] { return owner->commands().ProcessPostCommand(); };
   // A key the grid used empties the search field, unless Return took the
   // field's own entry.
   bool clearSearch = true;
@@ -321,7 +321,7 @@ bool TvqBrowDBGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool /*
           DBControl->SetLeftCol(DBControl->LeftCol() + 1);
         break;
       case VK_RETURN:
-      case VK_DELETE: handled = owner->ViewEnterOrDelete(BK, DBControl->Focused(), clearSearch); break;
+      case VK_DELETE: handled = owner->commands().ViewEnterOrDelete(BK, DBControl->Focused(), clearSearch); break;
       default: handled = post();
     }
   } else if (kind == ssCtrl && (BK == VK_PRIOR || BK == VK_HOME)) {

@@ -228,7 +228,7 @@ void TvqBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QS
       if (detail && owner->events().OnBrowColWidths) w = owner->events().OnBrowColWidths(i + 1);
       if (w <= 0) w = int(parts[i].size() + 1) * x;
       // The width the operator left the column at under this key.
-      if (const int stored = detail && !owner->events().OnBrowColWidths ? owner->StoredColWidth(c) : 0;
+      if (const int stored = detail && !owner->events().OnBrowColWidths ? owner->columnLayout().StoredColWidth(c) : 0;
           stored > 0 && stored < DBControl->Width())
         w = stored;
       DBControl->SetColWidths(c, w);
@@ -536,7 +536,7 @@ void TvqBrowStringGridCtrl::UpdateVertScrollBar() {
 
 bool TvqBrowStringGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool /*Status*/) {
   if (!owner->PBrowser) return false;
-  owner->brLastComm = KeyToCommand(BS, BK);
+  owner->commands().brLastComm = KeyToCommand(BS, BK);
   const TShiftState kind = BS & (ssShift | ssAlt | ssCtrl);
   const auto markNew = [this] {
     if (owner->internselect == eInternSelectIntern) owner->AddSelectRow_Current(3);
@@ -552,7 +552,7 @@ bool TvqBrowStringGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, boo
       case VK_HOME: LeftHome(); return true;
       case VK_LEFT: LineLeft(); return true;
       case VK_RIGHT: LineRight(); return true;
-      default: return owner->ProcessPostCommand();
+      default: return owner->commands().ProcessPostCommand();
     }
   }
   if (kind == ssCtrl) {
@@ -563,7 +563,7 @@ bool TvqBrowStringGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, boo
       case VK_END: clearMarks(); LastPage(); return true;
       case VK_LEFT: LineLeft(); return true;
       case VK_RIGHT: LineRight(); return true;
-      default: return owner->ProcessPostCommand();
+      default: return owner->commands().ProcessPostCommand();
     }
   }
   if (kind == ssShift) {
@@ -574,10 +574,10 @@ bool TvqBrowStringGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, boo
       case VK_END: LastPage(); owner->AddSelectRow_Current(2); return true;
       case VK_UP: LineUp(); owner->AddSelectRow_Current(3); return true;
       case VK_DOWN: LineDown(); owner->AddSelectRow_Current(3); return true;
-      default: owner->ProcessPostCommand(); return false;
+      default: owner->commands().ProcessPostCommand(); return false;
     }
   }
-  return owner->ProcessPostCommand();
+  return owner->commands().ProcessPostCommand();
 }
 
 // ---- Mouse

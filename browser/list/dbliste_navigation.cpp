@@ -109,7 +109,7 @@ void TvqBrowDBListeCtrl::PageRight() {
 bool TvqBrowDBListeCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool) {
   if (!owner->PBrowser) return false;
   const TShiftState mods = BS & (ssShift | ssCtrl | ssAlt);
-  owner->brLastComm = BK == VK_RETURN && mods == 0 ? 3 : 0;
+  owner->commands().brLastComm = BK == VK_RETURN && mods == 0 ? 3 : 0;
   bool clearSearch = true;
   bool result = false;
   const auto clearMarks = [this] { owner->internselect_LoescheAlleMarker(); };
@@ -119,7 +119,7 @@ bool TvqBrowDBListeCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool) 
   };
   // The panel marks the row a move reached when it marks rows itself.
   const auto afterMove = [this] { owner->AddSelectRow_Current(3); };
-  const auto post = [this] { return owner->ProcessPostCommand(); };
+  const auto post = [this] { return owner->commands().ProcessPostCommand(); };
   const bool gridFocused = DBControl && DBControl->Focused();
 
   if (mods == 0) {
@@ -144,7 +144,7 @@ bool TvqBrowDBListeCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool) 
         result = true;
         break;
       case VK_RETURN:
-      case VK_DELETE: result = owner->ViewEnterOrDelete(BK, gridFocused, clearSearch); break;
+      case VK_DELETE: result = owner->commands().ViewEnterOrDelete(BK, gridFocused, clearSearch); break;
       default: result = post();
     }
   } else if (mods == ssCtrl) {
@@ -257,7 +257,7 @@ QString TvqBrowDBListeCtrl::GetText(int x, int ref) {
 
 void TvqBrowDBListeCtrl::ShowHint(bool vis) {
   if (hint_.TimerHint) hint_.TimerHint->SetEnabled(false);
-  if (!vis || owner->brLayout == ebrLayoutListe1) owner->ShowRowHint(vis);
+  if (!vis || owner->brLayout == ebrLayoutListe1) owner->rowHint().ShowRowHint(vis);
 }
 
 void TvqBrowDBListeCtrl::TimerHintTimer() { ShowHint(true); }
@@ -268,12 +268,12 @@ void TvqBrowDBListeCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState Shif
   if (DBControl->CanFocus()) DBControl->SetFocus();
   const int ref = getRefFromXY(X, Y);
   TvqBrowSelect& select = *owner->Browinternselect;
-  const bool editor = owner->EditorModus();
+  const bool editor = owner->commands().EditorModus();
   if (owner->internselect == eInternSelectIntern && !editor) {
     // A press on an unmarked row (or a double click) starts afresh; either
     // way a rectangle dragged from here marks the rows it covers.
     if (Button == mbLeft && !(Shift & (ssAlt | ssCtrl)) &&
-        ((Shift & ssDouble) || !owner->internselect_istmarkiert_FindRef(ref)))
+        ((Shift & ssDouble) || !owner->Browinternselect->istmarkiert_FindRef(ref)))
       owner->internselect_LoescheAlleMarker();
     select.ErstelleImg(X, Y, Shift);
   }
@@ -355,10 +355,11 @@ void TvqBrowDBListeCtrl::timerinvalidatetimer() {
   }
 }
 
-void TvqBrowDBListeCtrl::ErstelleArrMarkierungImBereich(int maxleft, int maxtop, int maxright, int maxbottom,
-                                                        int aktleft, int akttop, int aktright, int aktbottom) {
-  arrMarkierung.clear();
-  if (!DBControl) return;
+QList<TZellenArrayCtrl> TvqBrowDBListeCtrl::ErstelleArrMarkierungImBereich(int maxleft, int maxtop, int maxright,
+                                                                           int maxbottom, int aktleft, int akttop,
+                                                                           int aktright, int aktbottom) {
+  QList<TZellenArrayCtrl> cells;
+  if (!DBControl) return cells;
   const int pw = DBControl->PanelWidth();
   const int ph = DBControl->PanelHeight();
   const int cols = std::max(DBControl->ColCount(), 1);
@@ -374,8 +375,9 @@ void TvqBrowDBListeCtrl::ErstelleArrMarkierungImBereich(int maxleft, int maxtop,
     if (!inCurrent && !overlaps(maxleft, maxtop, maxright, maxbottom)) continue;
     TZellenArrayCtrl copy = z;
     copy.mark = inCurrent;
-    arrMarkierung.append(copy);
+    cells.append(copy);
   }
+  return cells;
 }
 
 void TvqBrowDBListeCtrl::DataSourceDataChange() {

@@ -65,7 +65,7 @@ bool TvqBrowDBListeCtrl::VorbereitungPaintPanel(bool standard, int Index, int& a
                                                 TColor& markcolor, bool& selected, QRect& brect,
                                                 int& topz1, int& topz2, int& topzm) {
   if (panelWaitsForMouseOver(Index)) return false;
-  if (OnGetueberschrift) OnGetueberschrift();
+  if (painting().OnGetueberschrift) painting().OnGetueberschrift();
   if (dataSet_.RecordCount() == 0 || !CellcountsInitialisiert) return false;
   if (!standard && (owner->brLayout == ebrLayoutKurz || owner->brLayout == ebrLayoutIcons)) {
     BrowListeOnPaintPanel(DBControl, Index);
@@ -115,7 +115,7 @@ bool TvqBrowDBListeCtrl::PaintPanelVorTextout(int aref, bool selected, TColor ma
   }
   arrZellen[aktindexzellen].text.clear();
   arrZellen[aktindexzellen].mark = selected;
-  const bool marked = aref >= 0 && owner->internselect_istmarkiert_FindRef(aref);
+  const bool marked = aref >= 0 && owner->Browinternselect->istmarkiert_FindRef(aref);
   const bool highlighted = (selected || marked) && aref >= 0;
   const bool hot = index == LastIndexMouseover;
   TCanvas* c = DBControl->Canvas();
@@ -129,7 +129,7 @@ bool TvqBrowDBListeCtrl::PaintPanelVorTextout(int aref, bool selected, TColor ma
   aktcolorspalte = highlighted ? colorspaltemarkiert : hot ? colorspaltemouseover : colorspalte;
   c->Font()->SetSize(DBControl->Font()->Size());
   c->Font()->SetName(DBControl->Font()->Name());
-  if (OnGetColors) OnGetColors();
+  if (painting().OnGetColors) painting().OnGetColors();
   const auto use = [&](int i) {
     c->Brush()->SetColor(set(i).rectbrush);
     c->Pen()->SetColor(set(i).rectpen);
@@ -310,7 +310,7 @@ void TvqBrowDBListeCtrl::BrowListeOnPaintPanel(TDBCtrlGrid*, int Index) {
     return;
   if (owner->brLayout == ebrLayoutIcons) {
     if (PaintPanelVorTextout(aref, selected, markcolor, brect, 0, Index))
-      paintThumbnail(aref, selected || owner->internselect_istmarkiert_FindRef(aref), markcolor, brect);
+      paintThumbnail(aref, selected || owner->Browinternselect->istmarkiert_FindRef(aref), markcolor, brect);
     return;
   }
   QString row = rowText(aref);
@@ -467,7 +467,7 @@ void TvqBrowDBListeCtrl::paintHeader() {
   // heads. The heads are painted now; rebuilding them asks no repaint.
   inPaintHeader_ = true;
   const auto done = qScopeGuard([this] { inPaintHeader_ = false; });
-  if (OnGetueberschrift) OnGetueberschrift();
+  if (painting().OnGetueberschrift) painting().OnGetueberschrift();
   AnpassungUeberschriften();
   TCanvas* c = header_.DBListeHeaderPanel->Canvas();
   const TColor back = oLayout ? oLayout->QY7GridCaptionpanelColor(true) : clBtnFace;

@@ -39,8 +39,8 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
   DBControl->SetVisible(false);
   DBControl->OnPaintPanel = [this](TDBCtrlGrid* grid, int index) {
     dataSet_.SetActiveRecord(grid->RecordOfPanel(index));
-    if (OnPaintPanel)
-      OnPaintPanel(grid, index);
+    if (painting().OnPaintPanel)
+      painting().OnPaintPanel(grid, index);
     else
       BrowListeOnPaintPanel(grid, index);
     dataSet_.SetActiveRecord(-1);
@@ -150,7 +150,7 @@ void TvqBrowDBListeCtrl::SetHeaderFooterPrim(const QString& AHeader, const QStri
                          updateerzwingen, aktualisierebrowser);
   }
   owner->lwFooter = AFooter.isEmpty() || AFooter == QString(QChar(254)) ? QString() : AFooter;
-  if (OnGetueberschrift) OnGetueberschrift();
+  if (painting().OnGetueberschrift) painting().OnGetueberschrift();
 }
 
 void TvqBrowDBListeCtrl::SetHeaderFooterPrim2(bool, const QString& NewKeyStr, int NewRef,

@@ -23,6 +23,7 @@
 #include "browser/list/dbliste_header.h"
 #include "browser/list/dbliste_hint.h"
 #include "browser/list/dbliste_paging.h"
+#include "browser/list/dbliste_painting.h"
 #include "browser/list/dbliste_text.h"
 #include "browser/panel/brow_view.h"
 #include "controls/panels/vqpanel.h"
@@ -57,8 +58,6 @@ struct TDBListeColorSet {
   TColor font = clBlack;
 };
 
-using TDBListePaintPanelProc = std::function<void(TDBCtrlGrid*, int)>;
-using TDBListeProc = std::function<void()>;
 
 class TvqBrowDBListeCtrl : public TvqBrowView {
  public:
@@ -109,8 +108,8 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   // The pointer left the grid: no row is under the mouse any more.
   void BrowGridMouseLeave();
   // The panels whose cells lie in the marking rectangle (mark false) or in
-  // the current rectangle (mark true), into arrMarkierung.
-  void ErstelleArrMarkierungImBereich(int maxleft, int maxtop, int maxright, int maxbottom, int aktleft,
+  // the current rectangle (mark true).
+  QList<TZellenArrayCtrl> ErstelleArrMarkierungImBereich(int maxleft, int maxtop, int maxright, int maxbottom, int aktleft,
                                       int akttop, int aktright, int aktbottom);
   // Lets the operator drag a header section onto another; the view keeps
   // its columns and hands the move to HeaderDragDrop.
@@ -160,9 +159,8 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   QList<TBitmapArrayCtrl> arrBitmap;
   // Paging sideways.
   TBrowListPaging& paging() { return paging_; }
-  TDBListeProc OnGetueberschrift;
-  TDBListeProc OnGetColors;
-  TDBListePaintPanelProc OnPaintPanel;  // a controller's panel painting
+  // What a controller paints the list with.
+  TBrowListPainting& painting() { return painting_; }
   // The header above the list: its columns, panel and hot section.
   TBrowListHeader& header() { return header_; }
   const TBrowListHeader& header() const { return header_; }
@@ -170,7 +168,6 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   TBrowListHint& hint() { return hint_; }
   // Marking, mouse and sizes.
   TTimer* timerinvalidate = nullptr;
-  QList<TZellenArrayCtrl> arrMarkierung;
   int AktListeItemWidth = 0, AktListeItemHeight = 0;
   // The row factor the panel's grid settings hand over.
   void SetDefaultRowHeightFaktor(int h_unskaliert, double FScale, double Rowheightfaktor);
@@ -291,6 +288,7 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   TBrowListHeader header_;
   TBrowListHint hint_;
   TBrowListPaging paging_;
+  TBrowListPainting painting_;
   bool fieldsExist_ = false;
   bool inqueryopen_ = false;
   // The bound values of the last statement's condition: another search

@@ -3,6 +3,8 @@
 // line goes to the trace only; nothing is kept between runs, so every list
 // starts from an empty text.
 
+#include "browser/panel/brow_column_layout.h"
+
 #include <cmath>
 
 #include "browser/panel/vqbrow_panel.h"
@@ -20,23 +22,23 @@ constexpr int kKeptColumns = 50;  // last column kept per key
 
 }  // namespace
 
-QString TvqBrowPanel::speicher_in_registry() {
-  if (BrowID == 0 || !Owner()) return QString();
-  const int key = GetCurrentKeyNr();
+QString TBrowColumnLayout::speicher_in_registry() {
+  if (panel_.BrowID == 0 || !panel_.Owner()) return QString();
+  const int key = panel_.GetCurrentKeyNr();
   RegArr.aktKey = std::uint8_t(key);
-  RegArr.aktAnsicht = std::uint8_t(brLayout);
-  if (brLayout == ebrLayoutKurz && BrowStringGrid &&
-      BrowStringGrid->ColCount() > BrowStringGrid->FixedCols())
-    RegArr.KurzBreite = GridColWidths(BrowStringGrid->FixedCols(), true, true);
-  if (brLayout == ebrLayoutLang && key >= 1 && key <= kKeptKeys) {
-    const double scale = FScale == 0 ? 1.0 : FScale;
-    for (int i = 0; i < kKeptColumns && i < GridColCount(); ++i)
+  RegArr.aktAnsicht = std::uint8_t(panel_.brLayout);
+  if (panel_.brLayout == ebrLayoutKurz && panel_.BrowStringGrid &&
+      panel_.BrowStringGrid->ColCount() > panel_.BrowStringGrid->FixedCols())
+    RegArr.KurzBreite = panel_.GridColWidths(panel_.BrowStringGrid->FixedCols(), true, true);
+  if (panel_.brLayout == ebrLayoutLang && key >= 1 && key <= kKeptKeys) {
+    const double scale = panel_.FScale == 0 ? 1.0 : panel_.FScale;
+    for (int i = 0; i < kKeptColumns && i < panel_.GridColCount(); ++i)
       RegArr.Spalten[std::size_t(key - 1)][std::size_t(i)] =
-          int(std::nearbyint(GridColWidths(i, false, true) / scale));
+          int(std::nearbyint(panel_.GridColWidths(i, false, true) / scale));
   }
   QString text = QString::number(RegArr.aktKey) + u'-' + QString::number(RegArr.aktAnsicht) + u'-' +
                  QString::number(RegArr.KurzBreite) + u'-';
-  if (!freeohnespalten) {
+  if (!panel_.freeohnespalten) {
     for (int k = 0; k < kTextKeys; ++k) {
       const auto& widths = RegArr.Spalten[std::size_t(k)];
       int last = -1;
@@ -46,30 +48,33 @@ QString TvqBrowPanel::speicher_in_registry() {
       text += QStringLiteral(":-");
     }
   }
-  qy::traceLine(QStringLiteral("InReg Liste") + QString::number(BrowID) + QStringLiteral(":FS(") +
-                QString::number(std::nearbyint(FScale == 0 ? 1.0 : FScale)) + u')' + text);
+  qy::traceLine(QStringLiteral("InReg Liste") + QString::number(panel_.BrowID) + QStringLiteral(":FS(") +
+                QString::number(std::nearbyint(panel_.FScale == 0 ? 1.0 : panel_.FScale)) + u')' + text);
   return text;
 }
 
-int TvqBrowPanel::StoredColWidth(int col) {
-  const int key = GetCurrentKeyNr();
+int TBrowColumnLayout::StoredColWidth(int col) const {
+  const int key = panel_.GetCurrentKeyNr();
   if (key < 1 || key > kKeptKeys || col < 0 || col > kKeptColumns) return 0;
   return RegArr.Spalten[std::size_t(key - 1)][std::size_t(col)];
 }
 
-void TvqBrowPanel::lese_aus_registry(const QString& text) {
+void TBrowColumnLayout::lese_aus_registry(const QString& text) {
   RegArr = TRegArr{};
-  if (BrowID == 0) return;
-  qy::traceLine(QStringLiteral("AusReg Liste") + QString::number(BrowID) + u':' + text);
+  if (panel_.BrowID == 0) return;
+  qy::traceLine(QStringLiteral("AusReg Liste") + QString::number(panel_.BrowID) + u':' + text);
   const QStringList parts = text.split(u'-');
-  const int halfScreen = oScreenSS ? oScreenSS->currentwidth(GetSkalForm()) / 2 : 0;
+  const int halfScreen = oScreenSS ? oScreenSS->currentwidth(panel_.GetSkalForm()) / 2 : 0;
   int key = 1;
   int column = 0;
   for (int n = 0; n < parts.size(); ++n) {
     const QString& part = parts[n];
-    if (n == 0) RegArr.aktKey = std::uint8_t(part.toInt());
-    else if (n == 1) RegArr.aktAnsicht = std::uint8_t(part.toInt());
-    else if (n == 2) RegArr.KurzBreite = part.toInt();
+    if (n == 0)
+      RegArr.aktKey = std::uint8_t(part.toInt());
+    else if (n == 1)
+      RegArr.aktAnsicht = std::uint8_t(part.toInt());
+    else if (n == 2)
+      RegArr.KurzBreite = part.toInt();
     else if (part == u":") {
       ++key;
       column = 0;
@@ -81,12 +86,13 @@ void TvqBrowPanel::lese_aus_registry(const QString& text) {
     }
   }
   // Without a stored layout the list keeps the one its window chose.
-  auto layout = text.isEmpty() ? brLayout
+  auto layout = text.isEmpty()                                     ? panel_.brLayout
                 : RegArr.aktAnsicht >= 1 && RegArr.aktAnsicht <= 5 ? enumbrLayoutInhalt(RegArr.aktAnsicht)
                                                                    : ebrLayoutLang;
   const bool blind = oSetups && oSetups->getLayout()->Blinde;
-  if (layout == ebrLayoutLang && !blind && !(layouts().brLayoutSet & (1u << ebrLayoutLang)) &&
-      (layouts().brLayoutSet & (1u << ebrLayoutListe1)))
+  if (layout == ebrLayoutLang && !blind && !(panel_.layouts().brLayoutSet & (1u << ebrLayoutLang)) &&
+      (panel_.layouts().brLayoutSet & (1u << ebrLayoutListe1)))
     layout = ebrLayoutListe1;
-  if (layout != brLayout && (getBrowTreiberTyp() == eTreiberIsam || !PBrowser)) ChangebrLayout(layout, 0, 0, false);
+  if (layout != panel_.brLayout && (panel_.getBrowTreiberTyp() == eTreiberIsam || !panel_.PBrowser))
+    panel_.ChangebrLayout(layout, 0, 0, false);
 }

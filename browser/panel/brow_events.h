@@ -38,6 +38,8 @@ class TBrowEvents {
 
   // ---- Sort list, layouts, header and footer
   TBrowSimpleProc OnInitSortList;
+  // After a change of the key number, the sort list and the range.
+  TBrowSimpleProc OnUpdateNachSetKeyNr;
   TBrowSimpleProc OnInitAnsicht;
   TBrowSimpleProc OnSetHeaderFooter;
   std::function<void(TvqBrowPanel*)> OnChangebrLayout;

@@ -15,6 +15,7 @@
 #include "controls/vqgrafik.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
+#include "layout/suchpanel/vqsuchpanel.h"
 #include "layout/vqlayout.h"
 #include "platform/widgets/builder.h"
 #include "platform/widgets/image.h"
@@ -55,13 +56,13 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     footer().ToolbarFooterHR->SetButtonHeight(15);
     footer().ToolbarFooterHR->SetImages(footer().ImageListHR);
     footer().ToolbarFooterHR->SetShowCaptions(false);
-    const std::pair<const char*, void (TvqBrowPanel::*)(TObject*)> buttons[] = {
-        {"Dateianfang", &TvqBrowPanel::ErsterDatensatzKlick},
-        {"vorige Seite", &TvqBrowPanel::VorigeSeiteKlick},
-        {"voriger Datensatz", &TvqBrowPanel::VorigerDatensatzKlick},
-        {"nächster Datensatz", &TvqBrowPanel::NaechsterDatensatzKlick},
-        {"nächste Seite", &TvqBrowPanel::NaechsteSeiteKlick},
-        {"Dateiende", &TvqBrowPanel::LetzterDatensatzKlick}};
+    const std::pair<const char*, void (TBrowCommands::*)(TObject*)> buttons[] = {
+        {"Dateianfang", &TBrowCommands::ErsterDatensatzKlick},
+        {"vorige Seite", &TBrowCommands::VorigeSeiteKlick},
+        {"voriger Datensatz", &TBrowCommands::VorigerDatensatzKlick},
+        {"nächster Datensatz", &TBrowCommands::NaechsterDatensatzKlick},
+        {"nächste Seite", &TBrowCommands::NaechsteSeiteKlick},
+        {"Dateiende", &TBrowCommands::LetzterDatensatzKlick}};
     for (int i = 0; i < 6; ++i) {
       auto* b = new TToolButton(this);
       b->SetName(QStringLiteral("ToolbarFooterHR%1").arg(i));
@@ -69,7 +70,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
       b->SetImageIndex(i);
       b->SetHint(QString::fromUtf8(buttons[i].first));
       b->SetShowHint(true);
-      b->OnClick = [this, handler = buttons[i].second](TObject* s) { (this->*handler)(s); };
+      b->OnClick = [this, handler = buttons[i].second](TObject* s) { (commands().*handler)(s); };
     }
     footer().ToolbarFooterHR->SetWidth(6 * 15);
     footer().ToolbarFooterHR->ArrangeButtons();
@@ -104,7 +105,7 @@ void TvqBrowPanel::InitFooterElemente(bool) {
     if (oSetups) btnFooterSortListNeu->Font()->SetName(oSetups->GetFontName());
     btnFooterSortListNeu->SetLayout(blGlyphLeft);
     btnFooterSortListNeu->SetSpacing(10);
-    if (SortlistMenu) btnFooterSortListNeu->SetvqMenue(SortlistMenu);
+    if (menus().SortlistMenu) btnFooterSortListNeu->SetvqMenue(menus().SortlistMenu);
     SortLabel->OnClick = [this](TObject* s) { SortListNeuOnClick(s); };
   }
   if (MitSuche && !footer().btnfootersuchereset) {
@@ -264,9 +265,10 @@ void TvqBrowPanel::arrangeClassic(TvqForm* f) {
   AktualisiereSortButton(selected);
   // The caption label of the sort button: the wider of its two texts.
   QString entry;
-  if (SortlistMenu)
-    for (int n = 0; n < SortlistMenu->Items()->Count(); ++n)
-      if (SortlistMenu->Items()->Items(n)->Checked()) entry = SortlistMenu->Items()->Items(n)->Caption();
+  if (menus().SortlistMenu)
+    for (int n = 0; n < menus().SortlistMenu->Items()->Count(); ++n)
+      if (menus().SortlistMenu->Items()->Items(n)->Checked())
+        entry = menus().SortlistMenu->Items()->Items(n)->Caption();
   const int captionWidth =
       std::max(footer().tlfootersortlist_alt->Canvas()->TextWidth(QStringLiteral("Sortieren nach: ")),
                footer().tlfootersortlist_alt->Canvas()->TextWidth(entry));
@@ -546,4 +548,26 @@ void TvqBrowPanel::ResizePrim(bool vonTimer) {
     if (OnResize) OnResize(this);
   }
   qy::traceLine(QStringLiteral("TvqBrow.ResizePrim out (") + Name() + u')');
+}
+
+// ---- Maximising
+
+void TvqBrowPanel::BrowMaxKlick(TObject*) {
+  browmax = footer().btnFooterbrowmax->Down();
+  followMaximised();
+  if (events().OnDoBrowMax) events().OnDoBrowMax(this);
+}
+
+void TvqBrowPanel::Setbrowmax() {
+  footer().btnFooterbrowmax->SetDown(true);
+  browmax = true;
+  followMaximised();
+}
+
+void TvqBrowPanel::followMaximised() {
+  if (brLayout != ebrLayoutLang)
+    if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->Reinit_();
+  // The search bar above the list keeps only its input row while the list
+  // is maximised.
+  if (auto* bar = dynamic_cast<TvqSuchPanel*>(ExternSuchpanel.get())) bar->AnpassungMaxMin();
 }

@@ -1,6 +1,6 @@
 // The list panel's grid settings: the fonts and row heights it hands to its
 // views, the row height factor of the settings, column widths for the
-// window scaling, the cell under the mouse and the SQL list's row hint.
+// window scaling, and the cell under the mouse.
 
 #include <cmath>
 
@@ -162,72 +162,4 @@ void TvqBrowPanel::GridMouseToCell(int x, int y, int& acol, int& arow) {
     return;
   }
   if (getBrowTyp() == eBrowTypStringgrid && BrowStringGrid) BrowStringGrid->MouseToCell(x, y, acol, arow);
-}
-
-// ---- The SQL list's row hint
-
-bool TvqBrowPanel::ShowRowHint(bool vis) {
-  TvqBrowDBListeCtrl* list = BrowDBListeCtrl();
-  if (getBrowTyp() != eBrowTypDBliste || !list) return false;
-  if (!vis) {
-    const bool was = brHintPanel && brHintPanel->Visible();
-    if (brHintPanel) brHintPanel->SetVisible(false);
-    return was;
-  }
-  TvqForm* f = GetSkalForm();
-  TWinControl* host = f ? static_cast<TWinControl*>(f) : this;
-  if (!brHintPanel) {
-    brHintPanel = new TvqPaintPanel(host);
-    brHintPanel->SetName(QStringLiteral("brHintPanel"));
-    brHintPanel->SetParent(host);
-    brHintPanel->SetAutoSize(true);
-    brHintPanel->SetVisible(false);
-    brHintLabel = new TLabel(brHintPanel);
-    brHintLabel->SetParent(brHintPanel);
-    brHintLabel->SetAutoSize(true);
-    brHintLabel->SetWordWrap(true);
-    brHintLabel->SetAlignWithMargins(true);
-  }
-  if (oLayout && f) oLayout->SetColorHintPanel(f, brHintPanel, 1, true);
-  // The hint's text reads on what the panel paints.
-  if (oGrafik) {
-    brHintPanel->SetColor(oGrafik->readableBackground(brHintPanel->Color()));
-    brHintLabel->Font()->SetColor(oGrafik->GetColorSchwarzWeiss_gc(brHintPanel->Color(), 0));
-  }
-  const bool wasVisible = brHintPanel->Visible();
-  const int ref = list->hint().HintRef;
-  if (!dbFeld || ref <= 0 || !dbFeld->FindByRef(ref)) {
-    brHintLabel->SetCaption(QString());
-    brHintPanel->SetVisible(false);
-    return wasVisible;
-  }
-  const auto across = [f](int n) { return f ? f->Wert2ScreenX(n, eFontFaktorWidth) : n; };
-  const auto down = [f](int n) { return f ? f->Wert2ScreenX(n, eFontFaktorHeight) : n; };
-  const QMargins rand(across(10), down(4), across(10), down(4));
-  brHintLabel->SetMargins(rand);
-  // The label takes the width of its text, up to half the list, where it
-  // wraps; the panel wraps the label within its margins.
-  brHintLabel->SetWordWrap(false);
-  brHintLabel->SetCaption(list->GetText(list->hint().lastMouseX, ref));
-  if (const int half = list->DBControl ? list->DBControl->Width() / 2 : 0; half > 0 && brHintLabel->Width() > half) {
-    brHintLabel->SetWordWrap(true);
-    brHintLabel->SetWidth(half);
-  }
-  brHintLabel->SetLeft(rand.left());
-  brHintLabel->SetTop(rand.top());
-  brHintPanel->SetWidth(rand.left() + brHintLabel->Width() + rand.right());
-  brHintPanel->SetHeight(rand.top() + brHintLabel->Height() + rand.bottom());
-  const int eighth = list->DBControl ? list->DBControl->PanelHeight() / 8 : 0;
-  const QPoint at = list->DBControl
-                        ? list->DBControl->ClientToScreen(QPoint(list->hint().lastHintX, list->hint().lastHintY))
-                        : QPoint();
-  const QPoint local = host->ScreenToClient(at);
-  const QPoint before = brHintPanel->BoundsRect().topLeft();
-  brHintPanel->SetLeft(local.x() + eighth);
-  brHintPanel->SetTop(local.y() + eighth - brHintPanel->Height());
-  brHintPanel->SetVisible(!brHintLabel->Caption().isEmpty());
-  brHintPanel->BringToFront();
-  qy::traceLine(QStringLiteral("brHintPanel ") + QString::number(brHintPanel->Width()) + u' ' +
-                QString::number(brHintPanel->Height()));
-  return before != brHintPanel->BoundsRect().topLeft() || wasVisible != brHintPanel->Visible();
 }

@@ -31,19 +31,19 @@ enumbrLayoutInhalt TvqBrowPanel::layoutOfEntry(const QString& entry) const {
 }
 
 void TvqBrowPanel::Ansichtitemsclear() {
-  tsAnsicht.clear();
-  if (AnsichtMenu) AnsichtMenu->Items()->Clear();
+  menus().tsAnsicht.clear();
+  if (menus().AnsichtMenu) menus().AnsichtMenu->Items()->Clear();
 }
 
 void TvqBrowPanel::AnsichtItemsadd(const QString& s) {
-  if (tsAnsicht.contains(s)) return;
-  tsAnsicht.append(s);
-  if (!AnsichtMenu) return;
-  AnsichtMenu->SetOwnerDraw(!(oLayout && oLayout->UseThemes()));
-  TMenuItem* items = AnsichtMenu->Items();
+  if (menus().tsAnsicht.contains(s)) return;
+  menus().tsAnsicht.append(s);
+  if (!menus().AnsichtMenu) return;
+  menus().AnsichtMenu->SetOwnerDraw(!(oLayout && oLayout->UseThemes()));
+  TMenuItem* items = menus().AnsichtMenu->Items();
   for (int n = 0; n < items->Count(); ++n)
     if (items->Items(n)->Caption() == s) return;
-  auto* item = new TMenuItem(AnsichtMenu);
+  auto* item = new TMenuItem(menus().AnsichtMenu);
   item->SetCaption(s);
   item->SetRadioItem(true);
   if (items->Count() > 0 && items->Count() % 10 == 0) item->SetBreak(mbBarBreak);
@@ -53,19 +53,19 @@ void TvqBrowPanel::AnsichtItemsadd(const QString& s) {
 }
 
 void TvqBrowPanel::SetAnsichtItem(const QString& value) {
-  tsansichtindex = value.isEmpty() ? 0 : std::max(int(tsAnsicht.indexOf(value)), 0);
-  if (!AnsichtMenu) return;
-  TMenuItem* items = AnsichtMenu->Items();
+  menus().tsansichtindex = value.isEmpty() ? 0 : std::max(int(menus().tsAnsicht.indexOf(value)), 0);
+  if (!menus().AnsichtMenu) return;
+  TMenuItem* items = menus().AnsichtMenu->Items();
   for (int n = 0; n < items->Count(); ++n)
     items->Items(n)->SetChecked(value.isEmpty() ? n == 0 : items->Items(n)->Caption() == value);
 }
 
 QString TvqBrowPanel::AnsichtItem() const {
-  if (AnsichtMenu) {
-    for (int n = 0; n < AnsichtMenu->Items()->Count(); ++n)
-      if (AnsichtMenu->Items()->Items(n)->Checked()) return AnsichtMenu->Items()->Items(n)->Caption();
+  if (menus().AnsichtMenu) {
+    for (int n = 0; n < menus().AnsichtMenu->Items()->Count(); ++n)
+      if (menus().AnsichtMenu->Items()->Items(n)->Checked()) return menus().AnsichtMenu->Items()->Items(n)->Caption();
   }
-  return tsAnsicht.value(tsansichtindex, QStringLiteral("Details"));
+  return menus().tsAnsicht.value(menus().tsansichtindex, QStringLiteral("Details"));
 }
 
 void TvqBrowPanel::InitAnsichtDirekt(enumsetbrLayoutInhalt aset, enumbrLayoutInhalt t) {
@@ -86,9 +86,9 @@ void TvqBrowPanel::AnsichtChange(TObject* Sender) {
   if (!PBrowser) return;
   QString choice;
   auto* item = dynamic_cast<TMenuItem*>(Sender);
-  if (item && AnsichtMenu && item->Parent() == AnsichtMenu->Items()) {
-    for (int n = 0; n < AnsichtMenu->Items()->Count(); ++n)
-      AnsichtMenu->Items()->Items(n)->SetChecked(AnsichtMenu->Items()->Items(n) == item);
+  if (item && menus().AnsichtMenu && item->Parent() == menus().AnsichtMenu->Items()) {
+    for (int n = 0; n < menus().AnsichtMenu->Items()->Count(); ++n)
+      menus().AnsichtMenu->Items()->Items(n)->SetChecked(menus().AnsichtMenu->Items()->Items(n) == item);
     choice = item->Caption();
   } else if (Sender == footer().btnFooterbrLayoutKurz || Sender == footer().menbrLayoutKurz) {
     choice = LayoutEntry(ebrLayoutKurz);
@@ -145,11 +145,12 @@ void TvqBrowPanel::ChangebrLayout(enumbrLayoutInhalt neu, int Editmodus, int aid
     // The record the old view stands on.
     const int current = GetCurrentDatRef();
     SetzebrLayout(neu);
-    if (AnsichtMenu) {
-      for (int n = 0; n < AnsichtMenu->Items()->Count(); ++n)
-        AnsichtMenu->Items()->Items(n)->SetChecked(AnsichtMenu->Items()->Items(n)->Caption() == LayoutEntry(neu));
+    if (menus().AnsichtMenu) {
+      for (int n = 0; n < menus().AnsichtMenu->Items()->Count(); ++n)
+        menus().AnsichtMenu->Items()->Items(n)->SetChecked(menus().AnsichtMenu->Items()->Items(n)->Caption() ==
+                                                           LayoutEntry(neu));
     } else {
-      tsansichtindex = std::max(int(tsAnsicht.indexOf(LayoutEntry(neu))), 0);
+      menus().tsansichtindex = std::max(int(menus().tsAnsicht.indexOf(LayoutEntry(neu))), 0);
     }
     bool rebound = false;
     if (!inInitBrowser) {

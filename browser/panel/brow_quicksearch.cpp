@@ -80,7 +80,7 @@ void TBrowFooter::SuchfeldChangePrim(const QString& ss) {
 }
 
 void TBrowFooter::SuchfeldKeyDown(TObject*, TKeyCode& Key, TShiftState Shift) {
-  if (Shift & (ssShift | ssCtrl | ssAlt)) panel_.BrowKeyDown(Key, Shift);
+  if (Shift & (ssShift | ssCtrl | ssAlt)) panel_.commands().BrowKeyDown(Key, Shift);
   if (Key == VK_ESCAPE || Key == VK_DELETE) {
     Key = 0;
     eFooterSuchFeld->SetText(QString());

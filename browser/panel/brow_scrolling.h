@@ -2,7 +2,7 @@
 // TBrowScrolling: the vertical scroll bar's moves on their way to the SQL
 // grid: the last move and position, the bar's maximum, and the timer that
 // hands the last of a quick series of moves on once, 100 ms after it. The
-// panel owns it and hands it out through scrolling().
+// panel's commands own it and hand it out through scrolling().
 
 #include "browser/panel/brow_view.h"
 

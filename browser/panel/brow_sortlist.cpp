@@ -55,8 +55,8 @@ void TvqBrowPanel::menuItemDrawing(TMenuItem* item) {
 }
 
 void TvqBrowPanel::SortlistItemsadd2(const QString& s, const QString& i) {
-  if (!SortlistMenu) return;
-  TMenuItem* items = SortlistMenu->Items();
+  if (!menus().SortlistMenu) return;
+  TMenuItem* items = menus().SortlistMenu->Items();
   if (!i.isEmpty()) {
     bool needed = items->Count() == 0;
     if (!needed) {
@@ -68,21 +68,21 @@ void TvqBrowPanel::SortlistItemsadd2(const QString& s, const QString& i) {
       }
     }
     if (needed) {
-      auto* heading = new TMenuItem(SortlistMenu);
+      auto* heading = new TMenuItem(menus().SortlistMenu);
       heading->SetCaption(kHeadingPrefix + groupHeading(i.at(0)));
       heading->SetEnabled(false);
       heading->SetBreak(mbBarBreak);
       menuItemDrawing(heading);
-      SortlistMenu->SetOwnerDraw(true);
+      menus().SortlistMenu->SetOwnerDraw(true);
       items->Add(heading);
     }
   }
-  auto* item = new TMenuItem(SortlistMenu);
+  auto* item = new TMenuItem(menus().SortlistMenu);
   item->SetCaption(s);
   item->SetRadioItem(true);
   if (!i.isEmpty()) item->SetTag(i.mid(1).toInt());
   const int count = items->Count();
-  if (count > 1 && count % 10 == 0 && items->Items(count - 1)->Break() == mbNone && !SortListIstGruppiert)
+  if (count > 1 && count % 10 == 0 && items->Items(count - 1)->Break() == mbNone && !menus().SortListIstGruppiert)
     item->SetBreak(mbBarBreak);
   item->OnClick = [this](TObject* sender) { SortListChange(sender); };
   menuItemDrawing(item);
@@ -94,11 +94,11 @@ void TvqBrowPanel::SortlistItemsadd2(const QString& s, const QString& i) {
 int TvqBrowPanel::AktualisiereSortButton(int& p) {
   p = -1;
   int result = btnFooterSortListNeu ? 2 : 0;
-  if (SortlistMenu) {
-    for (int n = 0; n < SortlistMenu->Items()->Count(); ++n) {
+  if (menus().SortlistMenu) {
+    for (int n = 0; n < menus().SortlistMenu->Items()->Count(); ++n) {
       if (btnFooterSortListNeu) result = 0;
-      TMenuItem* item = SortlistMenu->Items()->Items(n);
-      const bool selected = SortListIstGruppiert
+      TMenuItem* item = menus().SortlistMenu->Items()->Items(n);
+      const bool selected = menus().SortListIstGruppiert
                                 ? item->Tag() == sorting().tssortlistindex && !item->Caption().contains(kHeadingPrefix)
                                 : n == sorting().tssortlistindex;
       item->SetChecked(selected);
@@ -129,11 +129,11 @@ void TvqBrowPanel::SetSortlistItemIndex(int Value) {
   const int r = AktualisiereSortButton(p);
   if (p >= 0) {
     TKeyStr low, high;
-    SortList2Key(SortListIstGruppiert ? SortlistMenu->Items()->Items(p)->Tag() : p, low, high);
+    SortList2Key(menus().SortListIstGruppiert ? menus().SortlistMenu->Items()->Items(p)->Tag() : p, low, high);
   }
   if (r == 1) AnpassungPanels();
   if (r == 2 && p >= 0) SortListChange(nullptr);
-  if (SortlistMenu && SortlistMenu->Items()->Count() > 0 && sorting().tssortlistindex == -1) {
+  if (menus().SortlistMenu && menus().SortlistMenu->Items()->Count() > 0 && sorting().tssortlistindex == -1) {
     sorting().tssortlistindex = sorting().sortEntryOfKey(GetCurrentKeyNr());
     AktualisiereSortButton(p);
   }
@@ -187,7 +187,7 @@ void TvqBrowPanel::SetKeyNr(int Value, bool mitanpassungSchalter) {
   if (CanCallLowBrowser()) PBrowser->KeyNr = std::uint16_t(Value);
   if (!mitanpassungSchalter || insetkeynr) return;
   insetkeynr = true;
-  if (SortlistMenu && SortlistMenu->Items()->Count() > 0) {
+  if (menus().SortlistMenu && menus().SortlistMenu->Items()->Count() > 0) {
     if (const int n = sorting().sortEntryOfKey(Value); n >= 0) {
       sorting().tssortlistindex = n;
       int p = -1;
@@ -215,8 +215,9 @@ void TvqBrowPanel::SortListChangePrim(TObject* sender, bool updatebrowser, bool 
                                       bool aktualisierebrowser) {
   if (!PBrowser) return;
   if (auto* item = dynamic_cast<TMenuItem*>(sender)) {
-    if (SortlistMenu && item->Parent() == SortlistMenu->Items()) {
-      sorting().tssortlistindex = SortListIstGruppiert ? item->Tag() : SortlistMenu->Items()->IndexOf(item);
+    if (menus().SortlistMenu && item->Parent() == menus().SortlistMenu->Items()) {
+      sorting().tssortlistindex =
+          menus().SortListIstGruppiert ? item->Tag() : menus().SortlistMenu->Items()->IndexOf(item);
       int p = -1;
       AktualisiereSortButton(p);
     }
@@ -299,33 +300,33 @@ bool TvqBrowPanel::GetCol2CurKeyVis(int acol) {
 // ---- Entries, as the sort state answers for them
 
 void TBrowSortState::Sortlistitemsclear() {
-  panel_.tsSortList.clear();
-  if (panel_.SortlistMenu) panel_.SortlistMenu->Items()->Clear();
+  panel_.menus().tsSortList.clear();
+  if (panel_.menus().SortlistMenu) panel_.menus().SortlistMenu->Items()->Clear();
 }
 
 void TBrowSortState::SortlistItemsadd(const QString& s, const QString& i) {
   QString entry = s;
   if (!i.isEmpty()) {
-    panel_.SortListIstGruppiert = true;
-    if (!panel_.SortlistMenu) entry = s + u'(' + i + u')';
+    panel_.menus().SortListIstGruppiert = true;
+    if (!panel_.menus().SortlistMenu) entry = s + u'(' + i + u')';
   }
-  panel_.tsSortList.append(entry);
+  panel_.menus().tsSortList.append(entry);
   // The menu entry through the panel's base, which the layout object calls.
   static_cast<TvqBrow&>(panel_).SortlistItemsadd2(s, i);
 }
 
-int TBrowSortState::SortListItemsCount() const { return int(panel_.tsSortList.size()); }
+int TBrowSortState::SortListItemsCount() const { return int(panel_.menus().tsSortList.size()); }
 
 QString TBrowSortState::SortListItems(int i) const {
-  if (!panel_.SortListIstGruppiert) return panel_.tsSortList.value(i);
-  if (panel_.SortlistMenu) {
-    for (int n = 0; n < panel_.SortlistMenu->Items()->Count(); ++n) {
-      TMenuItem* item = panel_.SortlistMenu->Items()->Items(n);
+  if (!panel_.menus().SortListIstGruppiert) return panel_.menus().tsSortList.value(i);
+  if (panel_.menus().SortlistMenu) {
+    for (int n = 0; n < panel_.menus().SortlistMenu->Items()->Count(); ++n) {
+      TMenuItem* item = panel_.menus().SortlistMenu->Items()->Items(n);
       if (item->Enabled() && item->Tag() == i) return item->Caption();
     }
     return QString();
   }
-  for (const QString& entry : panel_.tsSortList) {
+  for (const QString& entry : panel_.menus().tsSortList) {
     const qsizetype open = entry.lastIndexOf(u'(');
     if (open >= 0 && entry.mid(open + 2, entry.size() - open - 3).toInt() == i) return entry.left(open);
   }
@@ -333,23 +334,23 @@ QString TBrowSortState::SortListItems(int i) const {
 }
 
 int TBrowSortState::sortEntryOfKey(int key) {
-  const bool before = panel_.SortList2KeyOhneAction;
-  panel_.SortList2KeyOhneAction = true;
+  const bool before = panel_.menus().SortList2KeyOhneAction;
+  panel_.menus().SortList2KeyOhneAction = true;
   int result = -1;
   for (int n = 0; n < SortListItemsCount() && result < 0; ++n) {
     TKeyStr low, high;
     if (panel_.SortList2Key(n, low, high) == key) result = n;
   }
-  panel_.SortList2KeyOhneAction = before;
+  panel_.menus().SortList2KeyOhneAction = before;
   return result;
 }
 
 int TBrowSortState::SortlistItemIndex() const {
-  if (!panel_.SortlistMenu) return tssortlistindex;
-  const int count = panel_.SortlistMenu->Items()->Count();
+  if (!panel_.menus().SortlistMenu) return tssortlistindex;
+  const int count = panel_.menus().SortlistMenu->Items()->Count();
   for (int n = 0; n < count; ++n) {
-    TMenuItem* item = panel_.SortlistMenu->Items()->Items(n);
-    if (item->Checked()) return panel_.SortListIstGruppiert ? item->Tag() : n;
+    TMenuItem* item = panel_.menus().SortlistMenu->Items()->Items(n);
+    if (item->Checked()) return panel_.menus().SortListIstGruppiert ? item->Tag() : n;
   }
   return count > 0 ? 0 : tssortlistindex;
 }

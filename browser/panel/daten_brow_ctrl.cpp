@@ -26,22 +26,22 @@ TDatenBrowCtrl::TDatenBrowCtrl(TvqBrowPanel* Brow, bool aUebernahme, TdbBase* db
   if (!brow) return;
   brow->GridSetDefaultdrawing(false);
   // Through the object, so that a descendant's override is what the list calls.
-  brow->GridsetOnDrawDBListePanel([this](TDBCtrlGrid* g, int i) { OnDrawDBListePanel(g, i); });
-  brow->GridsetOnDrawDBListeUeberschrift([this] { OnDrawDBListeUeberschrift(); });
-  brow->GridsetOnDrawDBListeColors([this] { OnDrawDBListeColors(); });
+  if (TvqBrowDBListeCtrl* list = brow->BrowDBListeCtrl()) {
+    list->painting().OnPaintPanel = [this](TDBCtrlGrid* g, int i) { OnDrawDBListePanel(g, i); };
+    list->painting().OnGetueberschrift = [this] { OnDrawDBListeUeberschrift(); };
+    list->painting().OnGetColors = [this] { OnDrawDBListeColors(); };
+  }
   brow->layouts().brLayoutListe1Name = QStringLiteral("Balken");
   brow->layouts().brLayoutListe1ItemWidth = 0;
   brow->layouts().brLayoutListe1ItemHeight = 50;
-  brow->SetOnUpdateNachSetKeynr([this] { UpdateNachSetKeynr(); });
+  brow->events().OnUpdateNachSetKeyNr = [this] { UpdateNachSetKeynr(); };
   brow->events().OnSuchFeldChange = [this](const QString& s) { return DoOnSuchfeldchange(s); };
 }
 
 TDatenBrowCtrl::~TDatenBrowCtrl() {
   if (!brow) return;
-  brow->GridsetOnDrawDBListePanel(nullptr);
-  brow->GridsetOnDrawDBListeUeberschrift(nullptr);
-  brow->GridsetOnDrawDBListeColors(nullptr);
-  brow->SetOnUpdateNachSetKeynr(nullptr);
+  if (TvqBrowDBListeCtrl* list = brow->BrowDBListeCtrl()) list->painting() = TBrowListPainting{};
+  brow->events().OnUpdateNachSetKeyNr = nullptr;
   brow->events().OnSuchFeldChange = nullptr;
 }
 
@@ -181,9 +181,9 @@ void TDatenBrowCtrl::UpdateNachSetKeynr() {
   if (!panelsuchetop || !panelsuchetop->RegelMgr) return;
   const int index = brow->sorting().tssortlistindex;
   QString caption;
-  if (brow->SortlistMenu) {
-    TMenuItem* items = brow->SortlistMenu->Items();
-    if (brow->SortListIstGruppiert) {
+  if (brow->menus().SortlistMenu) {
+    TMenuItem* items = brow->menus().SortlistMenu->Items();
+    if (brow->menus().SortListIstGruppiert) {
       for (int i = 0; i < items->Count(); ++i) {
         TMenuItem* item = items->Items(i);
         if (item->Tag() == index && !item->Caption().contains(QStringLiteral("<h>"))) {
@@ -195,7 +195,7 @@ void TDatenBrowCtrl::UpdateNachSetKeynr() {
       caption = items->Items(index)->Caption();
     }
   } else {
-    caption = brow->tsSortList.value(index);
+    caption = brow->menus().tsSortList.value(index);
   }
   panelsuchetop->setTextHint(suchHinweis(caption));
 }

@@ -105,8 +105,12 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), sorting_(*this
   footer().menbrowweitere = new TPopupMenu(this);
   footer().menbrowweitere->SetName(QStringLiteral("menbrowweitere"));
   footer().menbrowweitere->SetOwnerDraw(true);
-  moreItem(QStringLiteral("zu erstem Datensatz springen"))->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
-  moreItem(QStringLiteral("zu letztem Datensatz springen"))->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
+  moreItem(QStringLiteral("zu erstem Datensatz springen"))->OnClick = [this](TObject* s) {
+    commands().ErsterDatensatzKlick(s);
+  };
+  moreItem(QStringLiteral("zu letztem Datensatz springen"))->OnClick = [this](TObject* s) {
+    commands().LetzterDatensatzKlick(s);
+  };
   moreItem(QStringLiteral("-"));
   footer().menbrLayoutKurz = moreItem(QStringLiteral("Ansicht: kurze Liste"));
   footer().menbrLayoutDetails = moreItem(QStringLiteral("Ansicht: Tabelle"));
@@ -117,10 +121,10 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), sorting_(*this
     item->SetVisible(false);
     item->OnClick = [this](TObject* s) { AnsichtChange(s); };
   }
-  footer().btnFooternachoben->OnClick = [this](TObject* s) { ErsterDatensatzKlick(s); };
+  footer().btnFooternachoben->OnClick = [this](TObject* s) { commands().ErsterDatensatzKlick(s); };
   footer().btnFooternachlinks->OnClick = [this](TObject* s) { ListeNachLinksClick(s); };
   footer().btnFooternachrechts->OnClick = [this](TObject* s) { ListeNachRechtsClick(s); };
-  footer().btnFooternachunten->OnClick = [this](TObject* s) { LetzterDatensatzKlick(s); };
+  footer().btnFooternachunten->OnClick = [this](TObject* s) { commands().LetzterDatensatzKlick(s); };
   for (TSpeedButton* b : {footer().btnFooterbrLayoutListe, footer().btnFooterbrLayoutDetails,
                           footer().btnFooterbrLayoutKurz, footer().btnFooterbrLayoutIcons})
     b->OnClick = [this](TObject* s) { AnsichtChange(s); };
@@ -156,10 +160,12 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), sorting_(*this
   for (enumBrowTyp typ : {eBrowTypDBliste, eBrowTypDBGrid, eBrowTypStringgrid}) {
     TWinControl* grid = View(typ)->control();
     if (!grid) continue;
-    grid->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyDown(s, key, shift); };
-    grid->OnKeyUp = [this](TObject* s, TKeyCode& key, TShiftState shift) { BrowGridOnKeyUp(s, key, shift); };
+    grid->OnKeyDown = [this](TObject* s, TKeyCode& key, TShiftState shift) {
+      commands().BrowGridOnKeyDown(s, key, shift);
+    };
+    grid->OnKeyUp = [this](TObject* s, TKeyCode& key, TShiftState shift) { commands().BrowGridOnKeyUp(s, key, shift); };
     grid->OnMouseWheel = [this](TObject* s, TShiftState shift, int delta, QPoint at, bool& handled) {
-      BrowMouseWheel(s, shift, delta, at, handled);
+      commands().BrowMouseWheel(s, shift, delta, at, handled);
     };
     grid->OnDblClick = [this](TObject*) {
       if (events().OnBrowDoppelKlick && iAktueller()) events().OnBrowDoppelKlick();
@@ -175,7 +181,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), sorting_(*this
 
 TvqBrowPanel::~TvqBrowPanel() {
   InClose = true;
-  speicher_in_registry();
+  columnLayout().speicher_in_registry();
   Entf_brDats();
 }
 
@@ -244,18 +250,6 @@ int TvqBrowPanel::GetFilterCount() {
   return getBrowTyp() != eBrowTypStringgrid && list ? list->FilterCount : 0;
 }
 
-void TvqBrowPanel::GridsetOnDrawDBListePanel(std::function<void(TDBCtrlGrid*, int)> p) {
-  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->OnPaintPanel = std::move(p);
-}
-
-void TvqBrowPanel::GridsetOnDrawDBListeUeberschrift(TBrowSimpleProc p) {
-  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->OnGetueberschrift = std::move(p);
-}
-
-void TvqBrowPanel::GridsetOnDrawDBListeColors(TBrowSimpleProc p) {
-  if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->OnGetColors = std::move(p);
-}
-
 // Only the active view's control shows; the list's header follows the list.
 void TvqBrowPanel::showActiveView() {
   const enumBrowTyp active = getBrowTyp();
@@ -270,21 +264,21 @@ void TvqBrowPanel::showActiveView() {
 // takes the first entry's.
 void TvqBrowPanel::testLayout() {
   QStringList entries;
-  if (AnsichtMenu) {
-    for (int i = 0; i < AnsichtMenu->Items()->Count(); ++i)
-      entries.append(AnsichtMenu->Items()->Items(i)->Caption());
+  if (menus().AnsichtMenu) {
+    for (int i = 0; i < menus().AnsichtMenu->Items()->Count(); ++i)
+      entries.append(menus().AnsichtMenu->Items()->Items(i)->Caption());
   } else {
-    entries = tsAnsicht;
+    entries = menus().tsAnsicht;
   }
   if (entries.isEmpty()) return;
   const int at = entries.indexOf(LayoutEntry(brLayout));
   if (at >= 0) {
-    if (AnsichtMenu) AnsichtMenu->Items()->Items(at)->SetChecked(true);
-    tsansichtindex = at;
+    if (menus().AnsichtMenu) menus().AnsichtMenu->Items()->Items(at)->SetChecked(true);
+    menus().tsansichtindex = at;
   } else {
     brLayout = layoutOfEntry(entries.front());
-    if (AnsichtMenu) AnsichtMenu->Items()->Items(0)->SetChecked(true);
-    tsansichtindex = 0;
+    if (menus().AnsichtMenu) menus().AnsichtMenu->Items()->Items(0)->SetChecked(true);
+    menus().tsansichtindex = 0;
   }
 }
 
@@ -292,7 +286,7 @@ void TvqBrowPanel::initBrowserSteps(int browID, TdbBase* idbFeld, int iStKey,
                                     const TKeyStr& iLowKey_, const TKeyStr& iHighkey_,
                                     bool reinitfields, bool KeinTestbrlayout, QString& step) {
   BrowID = browID;
-  lese_aus_registry();
+  columnLayout().lese_aus_registry();
   if (idbFeld) {
     BrowTreiberTyp = idbFeld->getTreiberTyp();
     dbFeld = idbFeld;
@@ -582,6 +576,6 @@ void TvqBrowPanel::LoeseRueckrufe() {
   events().OnInternselect = nullptr;
   events().OnSuchFeldChange = nullptr;
   events().OnCalcFields = nullptr;
-  OnUpdateNachSetKeyNr = nullptr;
+  events().OnUpdateNachSetKeyNr = nullptr;
   OnSortList2Key = nullptr;
 }

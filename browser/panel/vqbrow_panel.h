@@ -15,14 +15,16 @@
 #include <functional>
 #include <memory>
 
+#include "browser/panel/brow_column_layout.h"
+#include "browser/panel/brow_commands.h"
 #include "browser/panel/brow_events.h"
 #include "browser/panel/brow_footer.h"
 #include "browser/panel/brow_holds.h"
 #include "browser/panel/brow_layouts.h"
 #include "browser/panel/brow_query.h"
 #include "browser/panel/brow_resizing.h"
+#include "browser/panel/brow_row_hint.h"
 #include "browser/panel/brow_row_spacing.h"
-#include "browser/panel/brow_scrolling.h"
 #include "browser/panel/brow_sortlist.h"
 #include "browser/panel/brow_view.h"
 #include "browser/panel/kbrowser.h"
@@ -37,19 +39,8 @@ class TvqBrowDBListeCtrl;
 class TvqBrowDBGridCtrl;
 class TBrowDBGrid;
 class TvqBrowStringGridCtrl;
-class TDBCtrlGrid;
 class TSpeedButton;
 class TTimer;
-class TLabel;
-
-// The column layout a list panel keeps: its key, its layout, the short
-// list's width and the column widths of each key.
-struct TRegArr {
-  std::uint8_t aktKey = 0;
-  std::uint8_t aktAnsicht = 0;
-  std::int32_t KurzBreite = 0;
-  std::array<std::array<std::int32_t, 51>, 60> Spalten{};
-};
 
 class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanelGrid {
  public:
@@ -64,6 +55,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
                    bool MitMax, bool MitHochrunter, bool KeinTestbrlayout);
 
   enumBrowTyp getBrowTyp() override;
+  enumTreiberTyp getBrowTreiberTyp() const { return BrowTreiberTyp; }
   // The view of a kind; the panel owns it. Tests and later views put their
   // own in.
   TvqBrowView* View(enumBrowTyp typ) const { return views_[std::size_t(typ)].get(); }
@@ -104,29 +96,21 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // while the panel marks internally, and then tells OnInternselect.
   virtual void internselect_LoescheAlleMarker();
   bool internselect_markiert() override { return Browinternselect->markiert(); }
-  int internselect_anzmarkiert() { return Browinternselect->anzmarkiert(); }
   bool internselect_erste() override { return Browinternselect->erste(); }
   bool internselect_naechste() override { return Browinternselect->naechste(); }
   bool internselect_getDBFeld() override { return Browinternselect->getDBFeld(); }
-  bool internselect_istmarkiert_FindRef(int aref) { return Browinternselect->istmarkiert_FindRef(aref); }
   void internselect_ZeichneImg(TCanvas* acanvas, const QRect& LeftTop) override {
     Browinternselect->ZeichneImg(acanvas, LeftTop);
   }
   // Marks the current row by mode: OnAddSelectRow when assigned, else the
   // marking object while the panel marks internally.
   virtual void AddSelectRow_Current(int mode);
-  void SetOnUpdateNachSetKeynr(TBrowSimpleProc p) { OnUpdateNachSetKeyNr = std::move(p); }
-  // The painting, header and colour callbacks of the SQL list view.
-  void GridsetOnDrawDBListePanel(std::function<void(TDBCtrlGrid*, int)> p);
-  void GridsetOnDrawDBListeUeberschrift(TBrowSimpleProc p);
-  void GridsetOnDrawDBListeColors(TBrowSimpleProc p);
   // What printing asks: the SQL views' columns are those of the header
   // (column 0 is the row marker's), their widths those the list asks of
   // OnBrowColWidths, else those of the list's header, else 100 pixels.
   int GridColCount() override;
   int GridColWidths(int index, bool fuerSpeichern, bool formskaliert) override;
   QString GridColTitle(int index) override;
-  enumBrowDataSet GetDataSet() override;
 
   // ---- Sort list
   // The entries, the selected one and the sort list's visibility.
@@ -168,20 +152,11 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // The short layout drops the bracketed parts of the header.
   void SetHeaderFooter(const QString& AHeader, const QString& AFooter);
 
-  // ---- Column layout text
-  // The key, layout, short-list width and the column widths of each key
-  // as one line for the trace; nothing without a list id.
-  QString speicher_in_registry();
-  // Starts from an empty text: the default layout, or the first named
-  // list where the table is not offered.
-  void lese_aus_registry(const QString& text = QString());
+  // ---- Column layout
+  TBrowColumnLayout& columnLayout() { return columnLayout_; }
   // The width of "X" in the panel's font, scaled for its form: the SQL
   // views and the string grid size their columns in these units.
   int brzBreite();
-  // The width the column was left at under the current key (grid column
-  // index), 0 when none is kept.
-  int StoredColWidth(int col);
-  TRegArr RegArr;
 
   // ---- Grid settings
   // The row spacing of this list by the settings.
@@ -194,34 +169,11 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void ScaleBrow(double ascale) override;
   // The SQL list gives column 0 and the reference under the point.
   void GridMouseToCell(int x, int y, int& acol, int& arow);
-  // The SQL list's hint for the row under the mouse; true when its place
-  // or visibility changed (hiding: whether it showed).
-  bool ShowRowHint(bool vis);
-  TvqPaintPanel* brHintPanel = nullptr;
-  TLabel* brHintLabel = nullptr;
+  // The SQL list's hint for the row under the mouse.
+  TBrowRowHint& rowHint() { return rowHint_; }
 
-  // ---- Keys, wheel, scroll bar and deletion
-  // The views' key handler: the panel's key entry with the key down flag.
-  void BrowGridOnKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
-  // A key the active view uses becomes 0.
-  void BrowKeyDown(TKeyCode& Key, TShiftState Shift);
-  // A wheel event already handled is not acted on; each ends handled.
-  void BrowMouseWheelDown(TObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
-  void BrowMouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, QPoint MousePos, bool& Handled);
-  // The vertical scroll bar of the SQL grid reaches its view once, 100 ms
-  // after the last of a quick series of events.
-  void ScrollBarVScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos);
-  TBrowScrolling& scrolling() { return scrolling_; }
-  // The window's command event for keys the views do not use.
-  bool ProcessPostCommand();
-  // Return and Delete in a view: Return takes the row (or the search
-  // field's entry), Delete removes the current record; elsewhere the key is
-  // posted on. clearSearch turns false where the field keeps its text.
-  bool ViewEnterOrDelete(TKeyCode BK, bool gridFocused, bool& clearSearch);
-  bool EditorModus() const { return false; }
-  // Deletes the current record after the safety question.
-  void iLoeschen_Datensatz();
-  TKeyCode brLastComm = 0;
+  // ---- Keys, wheel, scroll bar, footer navigation and deletion
+  TBrowCommands& commands() { return commands_; }
   // The maximise button: the SQL list sizes its rows anew and the search
   // bar above the list follows.
   void Setbrowmax();
@@ -255,6 +207,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void LoeseRueckrufe();
 
  private:
+  // ---- Overrides callers reach through the base
+  enumBrowDataSet GetDataSet() override;
   // ---- Binding and views
   // Shows the active view's control and hides the others.
   void showActiveView();
@@ -263,9 +217,8 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void Entf_brDats() {
     if (events().OnEntf_brDats) events().OnEntf_brDats();
   }
-  enumTreiberTyp getBrowTreiberTyp() const { return BrowTreiberTyp; }
   void UpdateNachSetKeyNr() {
-    if (OnUpdateNachSetKeyNr) OnUpdateNachSetKeyNr();
+    if (events().OnUpdateNachSetKeyNr) events().OnUpdateNachSetKeyNr();
   }
   void rebuildOnCurrentRecord();
   void rebind(bool keinTestbrlayout);
@@ -338,29 +291,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void GridSetColwidths(int index, int width, bool ausLaden, bool formskaliert) override;
   void ScaleDataGridKeepingRows(int M, int D) override;
 
-  // ---- Keys, navigation, wheel and deletion
-  void BrowGridOnKeyUp(TObject* Sender, TKeyCode& Key, TShiftState Shift);
-  virtual bool iProcessPostCommand(TShiftState BS, TKeyCode BK, bool Status);
-  virtual void FirstPage();
-  virtual void LastPage();
-  virtual void PageDown();
-  virtual void PageUp();
-  void lwLineDown();
-  void lwLineUp();
-  // The footer's buttons and menu items: OnBrowScroll first.
-  void ErsterDatensatzKlick(TObject* Sender);
-  void LetzterDatensatzKlick(TObject* Sender);
-  void NaechsteSeiteKlick(TObject* Sender);
-  void VorigeSeiteKlick(TObject* Sender);
-  void VorigerDatensatzKlick(TObject* Sender);
-  void NaechsterDatensatzKlick(TObject* Sender);
-  void BrowMouseWheelUp(TObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
-  virtual bool Before_Loesch();
-  virtual QString Loesch_Feld();
-  virtual bool Datensatz_Loeschen();
-  void LoeschenNachFrage(int ModalResult);
-
-  TBrowSimpleProc OnUpdateNachSetKeyNr;
   enumTreiberTyp BrowTreiberTyp = eTreiberSQLite;
   bool inInitBrowser = false;
   bool insetkeynr = false;
@@ -368,7 +298,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   bool MitMax = false;
   bool MitHochrunter = false;
   bool InClose = false;
-  bool inkeydown = false;
   bool inanpassungpanel = false;
   bool sperreheaderfooter = false;
   QString footerPicturesKey_;  // the footer pictures' last choice
@@ -378,7 +307,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TBrowFooter footer_;
   TBrowQuery query_;
   TBrowResizing resizing_;
-  TBrowScrolling scrolling_;
   TBrowHolds holds_;
+  TBrowCommands commands_{*this};
+  TBrowColumnLayout columnLayout_{*this};
+  TBrowRowHint rowHint_{*this};
   std::array<std::unique_ptr<TvqBrowView>, 4> views_;
 };

@@ -452,10 +452,12 @@ void TvqBrowSelect::markUnderListRectangle() {
   // one covered are removed.
   const QRect& r = internselect_rect;
   const QRect both = r.united(altimg_);
-  list->ErstelleArrMarkierungImBereich(both.left(), both.top(), both.left() + both.width(), both.top() + both.height(),
-                                       r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+  const QList<TZellenArrayCtrl> cells =
+      list->ErstelleArrMarkierungImBereich(both.left(), both.top(), both.left() + both.width(),
+                                           both.top() + both.height(), r.left(), r.top(), r.left() + r.width(),
+                                           r.top() + r.height());
   altimg_ = r;
-  for (const TZellenArrayCtrl& z : list->arrMarkierung) AddSelectRow_ColRow(z.mark ? 3 : 4, 1, z.hrowID);
+  for (const TZellenArrayCtrl& z : cells) AddSelectRow_ColRow(z.mark ? 3 : 4, 1, z.hrowID);
 }
 
 void TvqBrowSelect::MarkiereUnterMaus(int acolleft, int arowtop, int acolright, int arowbottom) {

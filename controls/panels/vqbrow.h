@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "controls/panels/vqbrow_menus.h"
 #include "controls/panels/vqpanel.h"
 #include "foundation/forms/vqform.h"
 #include "foundation/records/record_types.h"
@@ -81,24 +82,16 @@ class TvqBrow : public TvqPaintPanel {
   TStringGrid* BrowStringGrid = nullptr;
   BrowserDataGrid* BrowDBGrid = nullptr;
   TWinControl* BrowDBListe = nullptr;
-  // The sort and view menus; the layout object makes them when missing,
-  // owned by the panel.
-  TPopupMenu* SortlistMenu = nullptr;
-  TPopupMenu* AnsichtMenu = nullptr;
+
+  // The sort and view menus with their entries.
+  TBrowMenus& menus() { return menus_; }
+  const TBrowMenus& menus() const { return menus_; }
 
   // ---- State
   bool browmax = false;  // maximised
   bool qy5layout = false;
   bool freeohnespalten = false;
   bool brAbgerundet = false;  // rounded corners
-  bool SortListIstGruppiert = false;
-  // Set while the panel only asks SortList2Key for key numbers.
-  bool SortList2KeyOhneAction = false;
-  // Sort markers after a date entry of the menus.
-  bool DatumZeichen = false;
-  QStringList tsSortList;  // "Name (Gruppe)" in a grouped list
-  QStringList tsAnsicht;
-  int tsansichtindex = 0;  // the current view entry
   int footerpanelheight = 0;
   int footerpanelobrand = 0;
   enumbrLayoutInhalt brLayout = ebrLayoutLang;
@@ -177,4 +170,5 @@ class TvqBrow : public TvqPaintPanel {
 
  private:
   qy::ComponentRef<TvqForm> skalForm_;
+  TBrowMenus menus_;
 };

@@ -144,7 +144,7 @@ int TDatenPrefixBrowCtrl::DoBrowSortList2Key(int i, TKeyStr& LKey, TKeyStr& HKey
   HKey = TKeyStr{};
   // Only for the order taken, not while the list looks entries up (a
   // column head asking which entry sorts by it, while the list paints).
-  if (panelsuchetop && !brow->SortList2KeyOhneAction)
+  if (panelsuchetop && !brow->menus().SortList2KeyOhneAction)
     panelsuchetop->SetCheckboxNurCaption_(brow->sorting().SortListItems(i));
   return key;
 }

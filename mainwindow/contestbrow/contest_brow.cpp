@@ -260,7 +260,7 @@ void TContestBrow::btnNeuqy3Click(TObject* Sender) {
 void TContestBrow::btnAendernQy3Click(TObject*) {
   const bool frei = Brow->freeohnespalten;
   Brow->freeohnespalten = false;
-  Protokoll(Brow->speicher_in_registry());
+  Protokoll(Brow->columnLayout().speicher_in_registry());
   Brow->freeohnespalten = frei;
   const int ref = aktuelleRef();
   if (ref == 0) return;
@@ -355,7 +355,7 @@ void TContestBrow::FormCloseQuery(TObject*, bool& CanClose) {
 
 void TContestBrow::PreFormDestroy() {
   if (ContestBrowCtrl) {
-    Protokoll(Brow->speicher_in_registry());
+    Protokoll(Brow->columnLayout().speicher_in_registry());
     Sprache = 1;
     delete ContestBrowCtrl;
     ContestBrowCtrl = nullptr;

@@ -82,8 +82,8 @@ TEST_F(DataGrid, TheHeaderBuildsTheColumnsOnce) {
   // A width kept for a column under the current key replaces the one of
   // its head, unless it is as wide as the grid.
   const int key = panel->GetCurrentKeyNr();
-  panel->RegArr.Spalten[std::size_t(key - 1)][2] = 77;
-  panel->RegArr.Spalten[std::size_t(key - 1)][3] = grid->Width();
+  panel->columnLayout().RegArr.Spalten[std::size_t(key - 1)][2] = 77;
+  panel->columnLayout().RegArr.Spalten[std::size_t(key - 1)][3] = grid->Width();
   view->SetHeaderFooterPrim(QStringLiteral("A;BB;CCC;DD"), QString(), true, QString(), false, true);
   EXPECT_EQ(grid->Columns(1)->Width(), 77);
   EXPECT_EQ(grid->Columns(2)->Width(), 4 * x());
@@ -350,7 +350,7 @@ TEST_F(DataGrid, KeysOnTheGridGoThroughThePanel) {
   panel->AddSelectRow_Current(3);
   pressKey(grid, Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_EQ(data->RecNo(), 6);
-  EXPECT_EQ(panel->internselect_anzmarkiert(), 2);
+  EXPECT_EQ(panel->Browinternselect->anzmarkiert(), 2);
 }
 
 // The SQL list's Shift moves mark through the marking object; a plain move
@@ -362,12 +362,12 @@ TEST_F(DataGrid, TheListsShiftMovesMarkRows) {
   data->SetRecNo(5);
   panel->AddSelectRow_Current(3);
   TKeyCode key = VK_DOWN;
-  panel->BrowKeyDown(key, ssShift);
-  EXPECT_EQ(panel->internselect_anzmarkiert(), 2);
-  EXPECT_TRUE(panel->internselect_istmarkiert_FindRef(int(data->RowId())));
+  panel->commands().BrowKeyDown(key, ssShift);
+  EXPECT_EQ(panel->Browinternselect->anzmarkiert(), 2);
+  EXPECT_TRUE(panel->Browinternselect->istmarkiert_FindRef(int(data->RowId())));
   key = VK_DOWN;
-  panel->BrowKeyDown(key, 0);
-  EXPECT_EQ(panel->internselect_anzmarkiert(), 1);
+  panel->commands().BrowKeyDown(key, 0);
+  EXPECT_EQ(panel->Browinternselect->anzmarkiert(), 1);
 }
 
 }  // namespace

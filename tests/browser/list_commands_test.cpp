@@ -17,18 +17,18 @@ TEST_F(ListCommands, DeletionAsksFirstAndStandsOnTheFollowingRecord) {
   addNumbered(6);
   CountingPanel empty(form);
   TdbSample none(binder);
-  empty.iLoeschen_Datensatz();  // unbound: nothing to delete
+  empty.commands().iLoeschen_Datensatz();  // unbound: nothing to delete
   bind();
   data->SetRecNo(2);
 
   // The list window says no: nothing is asked.
   panel->events().OnBefore_Loesch = [] { return false; };
-  panel->iLoeschen_Datensatz();
+  panel->commands().iLoeschen_Datensatz();
   EXPECT_TRUE(presenter.messages.isEmpty());
   panel->events().OnBefore_Loesch = nullptr;
 
   presenter.scriptResult(7);
-  panel->iLoeschen_Datensatz();
+  panel->commands().iLoeschen_Datensatz();
   ASSERT_EQ(presenter.messages.size(), 1);
   const MessageRequest& q = presenter.messages[0];
   EXPECT_EQ(q.caption, QStringLiteral("Löschen"));
@@ -39,7 +39,7 @@ TEST_F(ListCommands, DeletionAsksFirstAndStandsOnTheFollowingRecord) {
 
   panel->events().OnLoesch_Feld = [](QString& name) { name = QStringLiteral("QSO"); };
   presenter.scriptResult(6);
-  panel->iLoeschen_Datensatz();
+  panel->commands().iLoeschen_Datensatz();
   EXPECT_EQ(presenter.messages.last().text, QStringLiteral("Löschen \"QSO\""));
   EXPECT_EQ(refOf(QStringLiteral("K0002")), 0);
   EXPECT_EQ(data->RecordCount(), 5);
@@ -48,7 +48,7 @@ TEST_F(ListCommands, DeletionAsksFirstAndStandsOnTheFollowingRecord) {
   // The last row has none to follow: the list ends on the one before.
   data->Last();
   presenter.scriptResult(6);
-  panel->iLoeschen_Datensatz();
+  panel->commands().iLoeschen_Datensatz();
   EXPECT_EQ(refOf(QStringLiteral("K0005")), 0);
   EXPECT_EQ(data->RecordCount(), 4);
   EXPECT_EQ(currentCall(), QStringLiteral("K0004"));
@@ -56,7 +56,7 @@ TEST_F(ListCommands, DeletionAsksFirstAndStandsOnTheFollowingRecord) {
   // A window that deletes itself is called without the question.
   int own = 0;
   panel->events().OnDatensatz_Loeschen = [&] { return ++own > 0; };
-  panel->iLoeschen_Datensatz();
+  panel->commands().iLoeschen_Datensatz();
   EXPECT_EQ(own, 1);
   EXPECT_EQ(presenter.messages.size(), 3);
   EXPECT_EQ(data->RecordCount(), 4);
@@ -66,7 +66,7 @@ TEST_F(ListCommands, DeletionAsksFirstAndStandsOnTheFollowingRecord) {
   panel->SetLowHighKey(oStrings->Str2KeyStr(QStringLiteral("X")), oStrings->Str2KeyStr(QStringLiteral("Y")));
   panel->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
   ASSERT_EQ(data->RecordCount(), 0);
-  panel->iLoeschen_Datensatz();
+  panel->commands().iLoeschen_Datensatz();
   EXPECT_EQ(presenter.messages.size(), 3);
 }
 
@@ -81,13 +81,13 @@ TEST_F(ListCommands, WheelScrollBarAndFooterCommandsMoveTheList) {
   bind();
   data->SetRecNo(10);
   bool handled = true;
-  panel->BrowMouseWheelDown(panel, 0, QPoint(), handled);
+  panel->commands().BrowMouseWheelDown(panel, 0, QPoint(), handled);
   EXPECT_EQ(row(), 10);  // already handled elsewhere
   EXPECT_TRUE(handled);
   handled = false;
   int scrolled = 0;
   panel->events().OnBrowScroll = [&](TObject*) { ++scrolled; };
-  panel->BrowMouseWheel(panel, 0, -120, QPoint(), handled);
+  panel->commands().BrowMouseWheel(panel, 0, -120, QPoint(), handled);
   EXPECT_TRUE(handled);
   EXPECT_EQ(row(), 10 + view->DBControl->ColCount());
   EXPECT_EQ(scrolled, 1);
@@ -107,16 +107,16 @@ TEST_F(ListCommands, WheelScrollBarAndFooterCommandsMoveTheList) {
   panel->brLayout = ebrLayoutLang;
   for (int pos : {10, 20, 30, 40}) {
     int p = pos;
-    panel->ScrollBarVScroll(panel, scTrack, p);
+    panel->commands().ScrollBarVScroll(panel, scTrack, p);
   }
   int last = 55;
-  panel->ScrollBarVScroll(panel, scEndScroll, last);
+  panel->commands().ScrollBarVScroll(panel, scEndScroll, last);
   EXPECT_TRUE(gridView->events.isEmpty());
-  EXPECT_EQ(panel->scrolling().scrollvtimer->Interval(), 100);
-  panel->scrolling().scrollvtimer->OnTimer(panel->scrolling().scrollvtimer);
+  EXPECT_EQ(panel->commands().scrolling().scrollvtimer->Interval(), 100);
+  panel->commands().scrolling().scrollvtimer->OnTimer(panel->commands().scrolling().scrollvtimer);
   ASSERT_EQ(gridView->events.size(), 1);
   EXPECT_EQ(gridView->events[0], std::make_pair(scTrack, 55));
-  EXPECT_FALSE(panel->scrolling().scrollvtimer->Enabled());
+  EXPECT_FALSE(panel->commands().scrolling().scrollvtimer->Enabled());
 }
 
 TEST_F(ListCommands, TheQuickSearchNarrowsTheListAfterItsPause) {

@@ -20,7 +20,7 @@ namespace {
 class ListFooter : public BoundList {
  protected:
   void offerSorts(std::initializer_list<const char*> names) {
-    panel->SortlistMenu = new TPopupMenu(panel);
+    panel->menus().SortlistMenu = new TPopupMenu(panel);
     QStringList entries;
     for (const char* n : names) entries << QString::fromLatin1(n);
     panel->events().OnInitSortList = [this, entries] {

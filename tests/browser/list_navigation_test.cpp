@@ -38,7 +38,7 @@ TEST_F(ListNavigation, KeysMoveByPanelsClearAndMark) {
     panel->cleared = 0;
     panel->modes.clear();
     TKeyCode key = c.key;
-    panel->BrowGridOnKeyDown(view->DBControl, key, c.shift);
+    panel->commands().BrowGridOnKeyDown(view->DBControl, key, c.shift);
     EXPECT_EQ(key, 0) << c.key;
     EXPECT_EQ(row(), c.to < 0 ? 299 : c.to) << c.shift << " " << c.key;
     EXPECT_EQ(panel->cleared > 0, c.clears) << c.shift << " " << c.key;
@@ -50,7 +50,7 @@ TEST_F(ListNavigation, KeysMoveByPanelsClearAndMark) {
   panel->footer().eFooterSuchFeld->SetText(QStringLiteral("K01"));
   panel->footer().suchfeldtimer->SetEnabled(false);
   TKeyCode down = VK_DOWN;
-  panel->BrowKeyDown(down, 0);
+  panel->commands().BrowKeyDown(down, 0);
   EXPECT_TRUE(panel->footer().eFooterSuchFeld->Text().isEmpty());
   EXPECT_FALSE(panel->footer().suchfeldtimer->Enabled());
 
@@ -58,7 +58,7 @@ TEST_F(ListNavigation, KeysMoveByPanelsClearAndMark) {
   int posted = 0;
   panel->events().OnProcessPostCommand = [&] { return ++posted > 0; };
   TKeyCode f5 = 116;  // F5
-  panel->BrowKeyDown(f5, 0);
+  panel->commands().BrowKeyDown(f5, 0);
   EXPECT_EQ(posted, 1);
   EXPECT_EQ(f5, 0);
 }
@@ -72,7 +72,7 @@ TEST_F(ListNavigation, EnterEscapeAndTheSidewaysKeysByLayout) {
   panel->events().OnBrowEnter = [&] { ++entered; };
   pressKey(view->DBControl, Qt::Key_Return);
   EXPECT_EQ(entered, 1);
-  EXPECT_EQ(panel->brLastComm, 3);
+  EXPECT_EQ(panel->commands().brLastComm, 3);
 
   // Escape: the form's key-down decides.
   TKeyCode seen = 0;
@@ -209,11 +209,11 @@ TEST_F(ListNavigation, TheMouseRestingOnARowOfListOneShowsItsHint) {
   EXPECT_EQ(view->hint().TimerHint->Interval(), 1000);
   EXPECT_TRUE(view->hint().TimerHint->Enabled());
   view->hint().TimerHint->OnTimer(view->hint().TimerHint);
-  ASSERT_NE(panel->brHintPanel, nullptr);
-  EXPECT_TRUE(panel->brHintPanel->Visible());
-  EXPECT_FALSE(panel->brHintLabel->Caption().isEmpty());
+  ASSERT_NE(panel->rowHint().brHintPanel, nullptr);
+  EXPECT_TRUE(panel->rowHint().brHintPanel->Visible());
+  EXPECT_FALSE(panel->rowHint().brHintLabel->Caption().isEmpty());
   moveMouse(grid, grid->GetPanelBounds(2).topLeft() + QPoint(30, 5));
-  EXPECT_FALSE(panel->brHintPanel->Visible());
+  EXPECT_FALSE(panel->rowHint().brHintPanel->Visible());
 
   // Maximised rows are 24 high.
   panel->footer().btnFooterbrowmax->Click();

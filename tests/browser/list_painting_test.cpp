@@ -34,7 +34,7 @@ class ListPainting : public BoundList {
   void listOne(const QString& header) {
     panel->brLayout = ebrLayoutListe1;
     panel->layouts().brLayoutListe1ItemHeight = 50;
-    panel->tsSortList = QStringList({"Call", "Name"});
+    panel->menus().tsSortList = QStringList({"Call", "Name"});
     panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
     panel->layouts().brLayoutListe1Ueberschrift = header;
   }
@@ -231,10 +231,11 @@ TEST_F(ListPainting, AMarkingRectangleCollectsThePanelsItTouches) {
                         Case{QRect(5, 5, 10, 2 * ph - 10), QRect(5, ph + 5, 10, 10), {{100, false}, {102, true}}},
                         Case{QRect(pw - 5, 5, 10, 10), QRect(pw - 5, 5, 10, 10), {{100, true}, {101, true}}},
                         Case{none, none, {}}}) {
-    view->ErstelleArrMarkierungImBereich(c.max.left(), c.max.top(), c.max.right(), c.max.bottom(), c.now.left(),
-                                         c.now.top(), c.now.right(), c.now.bottom());
     std::vector<std::pair<int, bool>> got;
-    for (const TZellenArrayCtrl& z : view->arrMarkierung) got.emplace_back(z.hrowID, z.mark);
+    for (const TZellenArrayCtrl& z :
+         view->ErstelleArrMarkierungImBereich(c.max.left(), c.max.top(), c.max.right(), c.max.bottom(), c.now.left(),
+                                              c.now.top(), c.now.right(), c.now.bottom()))
+      got.emplace_back(z.hrowID, z.mark);
     EXPECT_EQ(got, c.cells) << c.max.left() << "," << c.max.top();
   }
 }

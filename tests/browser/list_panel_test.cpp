@@ -158,11 +158,11 @@ TEST_F(ListPanel, BindingFailuresNameTheirStep) {
 }
 
 TEST_F(ListPanel, BindingTestsTheLayoutAgainstTheViewMenuUnlessToldNot) {
-  panel->AnsichtMenu = new TPopupMenu(panel);
+  panel->menus().AnsichtMenu = new TPopupMenu(panel);
   for (const char* entry : {"Details", "Balken"}) {
-    auto* item = new TMenuItem(panel->AnsichtMenu);
+    auto* item = new TMenuItem(panel->menus().AnsichtMenu);
     item->SetCaption(QString::fromLatin1(entry));
-    panel->AnsichtMenu->Items()->Add(item);
+    panel->menus().AnsichtMenu->Items()->Add(item);
   }
   panel->brLayout = ebrLayoutIcons;
   bind(true);
@@ -173,7 +173,7 @@ TEST_F(ListPanel, BindingTestsTheLayoutAgainstTheViewMenuUnlessToldNot) {
   panel->brLayout = ebrLayoutListe1;
   bind(false);
   EXPECT_EQ(panel->brLayout, ebrLayoutListe1);
-  EXPECT_TRUE(panel->AnsichtMenu->Items()->Items(1)->Checked());
+  EXPECT_TRUE(panel->menus().AnsichtMenu->Items()->Items(1)->Checked());
 }
 
 TEST_F(ListPanel, RebuildingPassesKeyReferenceAndModeToTheView) {

@@ -63,39 +63,39 @@ TEST_F(ListSettings, TheSqlListKeepsNoColumnWidthsAndItsHintFollowsTheRecord) {
   view->arrZellen = {TZellenArrayCtrl{1, ref, false, QStringLiteral("K0001{0,80};")}};
   view->hint().HintRef = ref;
   view->hint().lastMouseX = 10;
-  panel->ShowRowHint(true);
-  ASSERT_NE(panel->brHintPanel, nullptr);
-  EXPECT_TRUE(panel->brHintPanel->Visible());
-  EXPECT_EQ(panel->brHintLabel->Caption(), QStringLiteral("K0001"));
+  panel->rowHint().ShowRowHint(true);
+  ASSERT_NE(panel->rowHint().brHintPanel, nullptr);
+  EXPECT_TRUE(panel->rowHint().brHintPanel->Visible());
+  EXPECT_EQ(panel->rowHint().brHintLabel->Caption(), QStringLiteral("K0001"));
   erase(QStringLiteral("K0001"));
-  panel->ShowRowHint(true);
-  EXPECT_FALSE(panel->brHintPanel->Visible());
+  panel->rowHint().ShowRowHint(true);
+  EXPECT_FALSE(panel->rowHint().brHintPanel->Visible());
 }
 
 TEST_F(ListSettings, TheColumnLayoutTextNamesKeyLayoutAndWidths) {
   TraceLines trace;
   panel->BrowID = 12;
   panel->brLayout = ebrLayoutLang;
-  panel->RegArr.aktKey = 2;
-  panel->RegArr.Spalten[1][0] = 80;
-  panel->RegArr.Spalten[1][1] = 120;
+  panel->columnLayout().RegArr.aktKey = 2;
+  panel->columnLayout().RegArr.Spalten[1][0] = 80;
+  panel->columnLayout().RegArr.Spalten[1][1] = 120;
   // The key is the page engine's; without one the stored key counts.
   QString expected = QStringLiteral("0-0-0-:-80-120-:-");
   for (int k = 3; k <= 50; ++k) expected += QStringLiteral(":-");
-  EXPECT_EQ(panel->speicher_in_registry(), expected);
+  EXPECT_EQ(panel->columnLayout().speicher_in_registry(), expected);
   EXPECT_EQ(1, trace.count(QStringLiteral("InReg Liste12:FS(1)") + expected));
   panel->freeohnespalten = true;
-  EXPECT_EQ(panel->speicher_in_registry(), QStringLiteral("0-0-0-"));
+  EXPECT_EQ(panel->columnLayout().speicher_in_registry(), QStringLiteral("0-0-0-"));
 
   // Reading a text back; a list without id reads and builds nothing.
   panel->freeohnespalten = false;
-  panel->lese_aus_registry(QStringLiteral("2-0-0-:-80-120-:-"));
-  EXPECT_EQ(panel->RegArr.aktKey, 2);
-  EXPECT_EQ(panel->RegArr.Spalten[1][1], 120);
+  panel->columnLayout().lese_aus_registry(QStringLiteral("2-0-0-:-80-120-:-"));
+  EXPECT_EQ(panel->columnLayout().RegArr.aktKey, 2);
+  EXPECT_EQ(panel->columnLayout().RegArr.Spalten[1][1], 120);
   panel->BrowID = 0;
-  panel->lese_aus_registry(QStringLiteral("2-0-0-:-80-"));
-  EXPECT_EQ(panel->RegArr.Spalten[1][0], 0);
-  EXPECT_TRUE(panel->speicher_in_registry().isEmpty());
+  panel->columnLayout().lese_aus_registry(QStringLiteral("2-0-0-:-80-"));
+  EXPECT_EQ(panel->columnLayout().RegArr.Spalten[1][0], 0);
+  EXPECT_TRUE(panel->columnLayout().speicher_in_registry().isEmpty());
 
   // A list offering list 1 and the short list, not the table, starts in list 1.
   addNumbered(2);

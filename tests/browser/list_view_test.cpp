@@ -284,7 +284,7 @@ TEST_F(ListView, TheControllerCollectsWhatToDeleteAndRepositions) {
 TEST_F(ListView, HeaderColumnsCarryTheSortArrows) {
   addCalls({"A1"});
   panel->brLayout = ebrLayoutListe1;
-  panel->tsSortList = QStringList({"Call", "Name"});
+  panel->menus().tsSortList = QStringList({"Call", "Name"});
   panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
   bind();
   panel->layouts().brLayoutListe1Ueberschrift = QStringLiteral(" ,4,20;Call,40,200,1;Name,60,300,3;Loc,20,100");
@@ -324,15 +324,15 @@ TEST_F(ListView, TheSearchBarNamesTheSortOrder) {
   EXPECT_EQ(ctrl.panelsuchetop, bar);
 
   // A grouped sort menu: the entry of the index, not a group heading.
-  panel->SortlistMenu = new TPopupMenu(panel);
+  panel->menus().SortlistMenu = new TPopupMenu(panel);
   for (const auto& [caption, tag] : {std::pair{"<h>Datum", 0}, std::pair{"Datum ESC neu zuerst", 0},
                                      std::pair{"<h>Rufzeichen", 1}, std::pair{"Call", 1}}) {
-    auto* item = new TMenuItem(panel->SortlistMenu);
+    auto* item = new TMenuItem(panel->menus().SortlistMenu);
     item->SetCaption(QString::fromUtf8(caption));
     item->SetTag(tag);
-    panel->SortlistMenu->Items()->Add(item);
+    panel->menus().SortlistMenu->Items()->Add(item);
   }
-  panel->SortListIstGruppiert = true;
+  panel->menus().SortListIstGruppiert = true;
   panel->sorting().tssortlistindex = 0;
   ctrl.UpdateNachSetKeynr();
   EXPECT_EQ(entry->TextHint(), QStringLiteral("Suchbegriff   (Datum)"));

@@ -22,7 +22,7 @@ class ListWindow : public BoundList {
     };
   }
   void twoSortEntries() {
-    panel->SortlistMenu = new TPopupMenu(panel);
+    panel->menus().SortlistMenu = new TPopupMenu(panel);
     panel->events().OnInitSortList = [this] {
       panel->sorting().Sortlistitemsclear();
       panel->sorting().SortlistItemsadd(QStringLiteral("Call"), QString());
@@ -31,8 +31,8 @@ class ListWindow : public BoundList {
     panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
   }
   void chooseView(const QString& caption, enumbrLayoutInhalt layout) {
-    TMenuItem* items = panel->AnsichtMenu->Items();
-    panel->AnsichtMenu->Popup(150, 150);
+    TMenuItem* items = panel->menus().AnsichtMenu->Items();
+    panel->menus().AnsichtMenu->Popup(150, 150);
     for (int i = 0; i < items->Count(); ++i)
       if (items->Items(i)->Caption() == caption) {
         ASSERT_TRUE(chooseMenuItem(items->Items(i)));
@@ -46,7 +46,7 @@ TEST_F(ListWindow, LayoutsThroughTheViewMenuAndPagingByKeys) {
   rowsShowCallAndName();
   panel->layouts().brLayoutListe1Name = QStringLiteral("Balken");
   panel->layouts().brLayoutListe1ItemHeight = 50;
-  panel->AnsichtMenu = new TPopupMenu(panel);
+  panel->menus().AnsichtMenu = new TPopupMenu(panel);
   bind();
   panel->InitAnsichtDirekt((1u << ebrLayoutKurz) | (1u << ebrLayoutIcons) | (1u << ebrLayoutListe1), ebrLayoutKurz);
   showForm(form);

@@ -15,11 +15,11 @@ class SortAndLayout : public BoundList {
  protected:
   QStringList captions() const {
     QStringList c;
-    for (int i = 0; i < panel->SortlistMenu->Items()->Count(); ++i)
-      c << panel->SortlistMenu->Items()->Items(i)->Caption();
+    for (int i = 0; i < panel->menus().SortlistMenu->Items()->Count(); ++i)
+      c << panel->menus().SortlistMenu->Items()->Items(i)->Caption();
     return c;
   }
-  TMenuItem* item(int i) const { return panel->SortlistMenu->Items()->Items(i); }
+  TMenuItem* item(int i) const { return panel->menus().SortlistMenu->Items()->Items(i); }
   // Sort entry i is key i + 1.
   void keysByEntry() {
     panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i + 1; };
@@ -27,7 +27,7 @@ class SortAndLayout : public BoundList {
 };
 
 TEST_F(SortAndLayout, GroupedEntriesGoUnderHeadings) {
-  panel->SortlistMenu = new TPopupMenu(panel);
+  panel->menus().SortlistMenu = new TPopupMenu(panel);
   panel->sorting().SortlistItemsadd(QStringLiteral("Datum"), QStringLiteral("A01"));
   panel->sorting().SortlistItemsadd(QStringLiteral("Call"), QStringLiteral("A02"));
   panel->sorting().SortlistItemsadd(QStringLiteral("Band"), QStringLiteral("B03"));
@@ -36,11 +36,11 @@ TEST_F(SortAndLayout, GroupedEntriesGoUnderHeadings) {
   EXPECT_EQ(item(3)->Break(), mbBarBreak);
   EXPECT_EQ(item(2)->Break(), mbNone);
   EXPECT_EQ(QList<int>({item(1)->Tag(), item(2)->Tag(), item(4)->Tag()}), QList<int>({1, 2, 3}));
-  EXPECT_EQ(panel->tsSortList, QStringList({"Datum", "Call", "Band"}));
+  EXPECT_EQ(panel->menus().tsSortList, QStringList({"Datum", "Call", "Band"}));
   EXPECT_EQ(panel->sorting().SortListItems(3), QStringLiteral("Band"));
 
   // Ten to a column in an ungrouped menu.
-  panel->SortListIstGruppiert = false;
+  panel->menus().SortListIstGruppiert = false;
   panel->sorting().Sortlistitemsclear();
   for (int i = 1; i <= 21; ++i) panel->sorting().SortlistItemsadd(QStringLiteral("E%1").arg(i), QString());
   for (int i = 0; i < 21; ++i) EXPECT_EQ(item(i)->Break() == mbBarBreak, i == 10 || i == 20) << i;
@@ -48,13 +48,13 @@ TEST_F(SortAndLayout, GroupedEntriesGoUnderHeadings) {
   // Without a menu the group goes into the entry's text.
   TvqBrowPanel bare(form);
   bare.sorting().SortlistItemsadd(QStringLiteral("Datum"), QStringLiteral("A01"));
-  EXPECT_EQ(bare.tsSortList, QStringList({"Datum(A01)"}));
+  EXPECT_EQ(bare.menus().tsSortList, QStringList({"Datum(A01)"}));
   EXPECT_EQ(bare.sorting().SortListItems(1), QStringLiteral("Datum"));
 }
 
 TEST_F(SortAndLayout, TheEntryOfTheCurrentKeyIsSelectedAndChoosingItAgainRebuildsNothing) {
   addNumbered(20);
-  panel->SortlistMenu = new TPopupMenu(panel);
+  panel->menus().SortlistMenu = new TPopupMenu(panel);
   panel->events().OnInitSortList = [this] {
     panel->sorting().Sortlistitemsclear();
     for (const char* s : {"Call", "Name", "Datum"})
@@ -108,15 +108,15 @@ TEST_F(SortAndLayout, SwitchingTheLayoutSwitchesTheViewAndBindsAnew) {
   TableStandIn* tableView = table.get();
   panel->SetView(eBrowTypDBGrid, std::move(table));
   panel->brLayout = ebrLayoutLang;
-  panel->AnsichtMenu = new TPopupMenu(panel);
+  panel->menus().AnsichtMenu = new TPopupMenu(panel);
   bind();
   panel->InitAnsichtDirekt((1u << ebrLayoutLang) | (1u << ebrLayoutKurz) | (1u << ebrLayoutIcons), ebrLayoutLang);
-  EXPECT_EQ(panel->tsAnsicht, QStringList({"Liste", "Details", "Miniaturansicht"}));
+  EXPECT_EQ(panel->menus().tsAnsicht, QStringList({"Liste", "Details", "Miniaturansicht"}));
   EXPECT_EQ(panel->AnsichtItem(), QStringLiteral("Details"));
   EXPECT_EQ(panel->getBrowTyp(), eBrowTypDBGrid);
 
-  panel->AnsichtMenu->Popup(100, 100);
-  ASSERT_TRUE(chooseMenuItem(panel->AnsichtMenu->Items()->Items(0)));
+  panel->menus().AnsichtMenu->Popup(100, 100);
+  ASSERT_TRUE(chooseMenuItem(panel->menus().AnsichtMenu->Items()->Items(0)));
   EXPECT_EQ(panel->brLayout, ebrLayoutKurz);
   EXPECT_EQ(panel->getBrowTyp(), eBrowTypDBliste);
   EXPECT_TRUE(view->DBControl->Visible());
@@ -140,17 +140,17 @@ TEST_F(SortAndLayout, SwitchingTheLayoutSwitchesTheViewAndBindsAnew) {
   panel->layouts().brLayoutListe1Name = QStringLiteral("Balken");
   oSetups->getLayout()->Blinde = true;
   panel->InitAnsichtDirekt(0x3F, ebrLayoutLang);
-  EXPECT_EQ(panel->tsAnsicht, QStringList({"Details", "Balken"}));
+  EXPECT_EQ(panel->menus().tsAnsicht, QStringList({"Details", "Balken"}));
   oSetups->getLayout()->Blinde = false;
 }
 
 TEST_F(SortAndLayout, ASingleOfferedViewIsCheckedAtBinding) {
   addNumbered(3);
   panel->brLayout = ebrLayoutLang;
-  panel->AnsichtMenu = new TPopupMenu(panel);
-  auto* only = new TMenuItem(panel->AnsichtMenu);
+  panel->menus().AnsichtMenu = new TPopupMenu(panel);
+  auto* only = new TMenuItem(panel->menus().AnsichtMenu);
   only->SetCaption(QStringLiteral("Liste"));
-  panel->AnsichtMenu->Items()->Add(only);
+  panel->menus().AnsichtMenu->Items()->Add(only);
   panel->InitBrowser(48, table.get(), 1, false, TKeyStr{}, TKeyStr{}, false, form, true, false, false, false);
   EXPECT_EQ(panel->brLayout, ebrLayoutKurz);
   EXPECT_TRUE(only->Checked());

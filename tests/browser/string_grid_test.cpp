@@ -101,11 +101,11 @@ TEST_F(StringGrid, KeysPageAndMark) {
   EXPECT_TRUE(sg->iProcessPostCommand(ssCtrl, VK_NEXT, false));
   EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 30);
   EXPECT_EQ(panel->Browinternselect->anzmarkiert(), 0);
-  EXPECT_EQ(panel->brLastComm, 0);
+  EXPECT_EQ(panel->commands().brLastComm, 0);
   EXPECT_TRUE(sg->iProcessPostCommand(ssCtrl, VK_HOME, false));
   EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 1);
   EXPECT_TRUE(sg->iProcessPostCommand(0, VK_DOWN, false));
-  EXPECT_EQ(panel->brLastComm, 13);
+  EXPECT_EQ(panel->commands().brLastComm, 13);
   EXPECT_EQ(panel->PBrowser->GetCurrentDatRef_(), 2);
 }
 

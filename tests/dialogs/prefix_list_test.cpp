@@ -61,7 +61,7 @@ TEST_F(PrefixList, APickIsCancelledOrTakenByKeysAndClicks) {
     EXPECT_FALSE(f->MenuItemSuche->Visible());
     EXPECT_EQ(f->ClientWidth(), 506);
     EXPECT_EQ(f->Brow->GetCurrentKeyNr(), 14);
-    EXPECT_EQ(f->Brow->tsSortList, (QStringList{u"DXCC"_s, u"Land"_s}));
+    EXPECT_EQ(f->Brow->menus().tsSortList, (QStringList{u"DXCC"_s, u"Land"_s}));
     processEventsUntil([&] { return !f->Brow->resizing().TimerResizeEnabled(); });
     EXPECT_FALSE(saveScreen(f, u"prefix_list_pick"_s).isEmpty());
     pressKey(f, Qt::Key_Escape);
@@ -102,10 +102,10 @@ TEST_F(PrefixList, APickStartsOnTheContactsEntity) {
   QString prefix, dxcc;
   whenFormShows<TDatenListeForm>([this](TDatenListeForm* f) {
     EXPECT_EQ(f->Brow->GetCurrentDatRef(), refOfPrefix(u"KH6"_s));
-    ASSERT_NE(f->Brow->SortlistMenu, nullptr);
+    ASSERT_NE(f->Brow->menus().SortlistMenu, nullptr);
     QStringList captions;
-    for (int i = 0; i < f->Brow->SortlistMenu->Items()->Count(); ++i)
-      captions << f->Brow->SortlistMenu->Items()->Items(i)->Caption();
+    for (int i = 0; i < f->Brow->menus().SortlistMenu->Items()->Count(); ++i)
+      captions << f->Brow->menus().SortlistMenu->Items()->Items(i)->Caption();
     EXPECT_EQ(captions, (QStringList{u"DXCC"_s, u"Land"_s}));
     // The search bar's "nur" box shows from the start, named after the
     // order the list opened in, and follows a change of order.
@@ -120,7 +120,7 @@ TEST_F(PrefixList, APickStartsOnTheContactsEntity) {
     EXPECT_TRUE(nur->Checked());
     EXPECT_EQ(find<TvqEdit>(f, u"esuche"_s)->TextHint(), u"Suchbegriff   (DXCC)"_s);
     click(f->Brow->btnFooterSortListNeu);
-    EXPECT_TRUE(chooseMenuItem(f->Brow->SortlistMenu->Items()->Items(1)));
+    EXPECT_TRUE(chooseMenuItem(f->Brow->menus().SortlistMenu->Items()->Items(1)));
     processEventsUntil([&] { return nur->Caption() == u"nur Land"_s; });
     EXPECT_EQ(nur->Caption(), u"nur Land"_s);
     EXPECT_TRUE(widgetOf(nur)->isVisible());

@@ -23,9 +23,9 @@ class BrowserLayout : public LayoutFixture {
  protected:
   BrowserLayout() {
     form->SetBounds(50, 50, 520, 340);
-    brow->tsSortList = {"Rufzeichen (Allgemein)", "Datum (Allgemein)", "Band (Technik)", "Mode (Technik)"};
-    brow->SortListIstGruppiert = true;
-    brow->tsAnsicht = {"Details", "Kurzliste", "Bilder"};
+    brow->menus().tsSortList = {"Rufzeichen (Allgemein)", "Datum (Allgemein)", "Band (Technik)", "Mode (Technik)"};
+    brow->menus().SortListIstGruppiert = true;
+    brow->menus().tsAnsicht = {"Details", "Kurzliste", "Bilder"};
     for (int c = 0; c < 4; ++c) brow->BrowStringGrid->SetCells(c, 0, QStringList{"", "Rufzeichen", "Datum", "Band"}[c]);
     for (int r = 1; r < 6; ++r) {
       brow->BrowStringGrid->SetCells(0, r, QString::number(r));
@@ -52,15 +52,15 @@ class BrowserLayout : public LayoutFixture {
 };
 
 TEST_F(BrowserLayout, SortAndViewMenusAreMadeOnceWithGroupsColumnsAndSelectors) {
-  brow->tsAnsicht.clear();
-  for (int i = 0; i < 25; ++i) brow->tsAnsicht << QStringLiteral("Ansicht %1").arg(i);
-  brow->tsansichtindex = 3;
+  brow->menus().tsAnsicht.clear();
+  for (int i = 0; i < 25; ++i) brow->menus().tsAnsicht << QStringLiteral("Ansicht %1").arg(i);
+  brow->menus().tsansichtindex = 3;
   oLayout->BrowserQy4(brow);
 
   // Grouped entries go in as name and group.
   EXPECT_TRUE(brow->calls.contains("SortlistItemsadd2 Rufzeichen | Allgemein"));
   EXPECT_TRUE(brow->calls.contains("SortlistItemsadd2 Mode | Technik"));
-  TPopupMenu* sort = brow->SortlistMenu;
+  TPopupMenu* sort = brow->menus().SortlistMenu;
   ASSERT_NE(sort, nullptr);
   EXPECT_EQ(sort->Owner(), brow);
   EXPECT_TRUE(sort->OwnerDraw());
@@ -70,7 +70,7 @@ TEST_F(BrowserLayout, SortAndViewMenusAreMadeOnceWithGroupsColumnsAndSelectors) 
 
   // 25 views: three columns of 10, 10 and 5 radio items, the current one
   // checked; a choice reaches the panel.
-  TPopupMenu* views = brow->AnsichtMenu;
+  TPopupMenu* views = brow->menus().AnsichtMenu;
   ASSERT_NE(views, nullptr);
   EXPECT_EQ(columns(views), QList<int>({10, 10, 5}));
   EXPECT_EQ(views->Items()->Items(10)->Break(), mbBarBreak);
@@ -86,18 +86,18 @@ TEST_F(BrowserLayout, SortAndViewMenusAreMadeOnceWithGroupsColumnsAndSelectors) 
   EXPECT_TRUE(brow->viewVisible);
 
   // A second call keeps the menus as they are.
-  brow->tsAnsicht << QStringLiteral("Neu");
-  brow->tsSortList = {"Rufzeichen"};
+  brow->menus().tsAnsicht << QStringLiteral("Neu");
+  brow->menus().tsSortList = {"Rufzeichen"};
   oLayout->BrowserQy4(brow);
-  EXPECT_EQ(brow->SortlistMenu, sort);
-  EXPECT_EQ(brow->AnsichtMenu, views);
+  EXPECT_EQ(brow->menus().SortlistMenu, sort);
+  EXPECT_EQ(brow->menus().AnsichtMenu, views);
   EXPECT_EQ(views->Items()->Count(), 25);
   EXPECT_FALSE(brow->sortVisible);  // one sort entry
 }
 
 TEST_F(BrowserLayout, UngroupedEntriesStayWholeAndSingleViewsHideTheirSelector) {
-  brow->SortListIstGruppiert = false;
-  brow->tsAnsicht = {"Details"};
+  brow->menus().SortListIstGruppiert = false;
+  brow->menus().tsAnsicht = {"Details"};
   oLayout->BrowserQy4(brow);
   EXPECT_TRUE(brow->calls.contains("SortlistItemsadd2 Rufzeichen (Allgemein) | "));
   EXPECT_FALSE(brow->viewVisible);
@@ -108,7 +108,7 @@ TEST_F(BrowserLayout, TheSortEntryOfTheCurrentKeyIsSelected) {
   int base = 0;
   QList<bool> quietly;
   brow->OnSortList2Key = [&](int i, TKeyStr& low, TKeyStr& high) {
-    quietly << brow->SortList2KeyOhneAction;
+    quietly << brow->menus().SortList2KeyOhneAction;
     EXPECT_EQ(low.laenge, 0);
     EXPECT_EQ(high.laenge, 0);
     return base + i;
@@ -129,7 +129,7 @@ TEST_F(BrowserLayout, TheSortEntryOfTheCurrentKeyIsSelected) {
     oLayout->BrowserQy4(brow);
     EXPECT_EQ(brow->sortIndex, c.selected);
     EXPECT_FALSE(quietly.contains(false));
-    EXPECT_FALSE(brow->SortList2KeyOhneAction);
+    EXPECT_FALSE(brow->menus().SortList2KeyOhneAction);
   }
   // Without the key nothing is asked or selected, and the grids take the
   // settings' font once more.
@@ -221,14 +221,14 @@ TEST_F(BrowserLayout, RoundedCornersKeepMarginsAndRoundTheirPanels) {
 
 TEST_F(BrowserLayout, TheSortMenuOpensOnItsFooterButtonAndTakesKeys) {
   layout().Layoutqy5_intern = 1;
-  brow->DatumZeichen = true;
+  brow->menus().DatumZeichen = true;
   oLayout->BrowserQy4(brow);
   showForm(form);
   click(brow->btnFooterSortListNeu);
-  TMenuItem* first = brow->SortlistMenu->Items()->Items(1);
+  TMenuItem* first = brow->menus().SortlistMenu->Items()->Items(1);
   QWidget* menu = menuShowing(first);
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(columns(brow->SortlistMenu), QList<int>({3, 3}));  // a heading and two entries each
+  EXPECT_EQ(columns(brow->menus().SortlistMenu), QList<int>({3, 3}));  // a heading and two entries each
   // Down to the heading, the first and the second entry.
   pressKey(menu, Qt::Key_Down);
   pressKey(menu, Qt::Key_Down);
@@ -239,14 +239,14 @@ TEST_F(BrowserLayout, TheSortMenuOpensOnItsFooterButtonAndTakesKeys) {
   EXPECT_EQ(menuShowing(first), nullptr);
 
   // The view menu in columns.
-  for (int i = 3; i < 25; ++i) brow->tsAnsicht << QStringLiteral("Ansicht %1").arg(i);
-  brow->AnsichtMenu = nullptr;
+  for (int i = 3; i < 25; ++i) brow->menus().tsAnsicht << QStringLiteral("Ansicht %1").arg(i);
+  brow->menus().AnsichtMenu = nullptr;
   oLayout->BrowserQy4(brow);
-  brow->AnsichtMenu->Popup(100, 100);
-  QWidget* views = menuShowing(brow->AnsichtMenu->Items()->Items(0));
+  brow->menus().AnsichtMenu->Popup(100, 100);
+  QWidget* views = menuShowing(brow->menus().AnsichtMenu->Items()->Items(0));
   ASSERT_NE(views, nullptr);
   savePicture(views->grab().toImage(), QStringLiteral("layout_view_menu"));
-  brow->AnsichtMenu->CloseMenu();
+  brow->menus().AnsichtMenu->CloseMenu();
 }
 
 TEST_F(BrowserLayout, LeavingAndReenteringAWindowPart) {

@@ -57,10 +57,10 @@ void StandInListPanel::bindMenuDrawing(TMenuItem* item) {
 
 void StandInListPanel::SortlistItemsadd2(const QString& s, const QString& group) {
   calls << QStringLiteral("SortlistItemsadd2 %1 | %2").arg(s, group);
-  if (!SortlistMenu) return;
-  TMenuItem* items = SortlistMenu->Items();
+  if (!menus().SortlistMenu) return;
+  TMenuItem* items = menus().SortlistMenu->Items();
   if (!group.isEmpty() && group != lastGroup_) {
-    auto* heading = new TMenuItem(SortlistMenu);
+    auto* heading = new TMenuItem(menus().SortlistMenu);
     heading->SetCaption(QStringLiteral("<h>") + group);
     heading->SetEnabled(false);
     if (items->Count() > 0) heading->SetBreak(mbBarBreak);
@@ -68,7 +68,7 @@ void StandInListPanel::SortlistItemsadd2(const QString& s, const QString& group)
     items->Add(heading);
     lastGroup_ = group;
   }
-  auto* entry = new TMenuItem(SortlistMenu);
+  auto* entry = new TMenuItem(menus().SortlistMenu);
   entry->SetCaption(s);
   entry->SetRadioItem(true);
   entry->SetTag(entries_++);
@@ -79,8 +79,8 @@ void StandInListPanel::SortlistItemsadd2(const QString& s, const QString& group)
 
 void StandInListPanel::SetSortlistItemIndex(int i) {
   sortIndex = i;
-  if (!SortlistMenu) return;
-  TMenuItem* items = SortlistMenu->Items();
+  if (!menus().SortlistMenu) return;
+  TMenuItem* items = menus().SortlistMenu->Items();
   for (int k = 0; k < items->Count(); ++k)
     if (items->Items(k)->Enabled()) items->Items(k)->SetChecked(items->Items(k)->Tag() == i);
 }
@@ -101,7 +101,7 @@ void StandInListPanel::GridSetDefaultdrawing(bool b) {
 }
 
 void StandInListPanel::MenuItemallgDrawItem(TObject* Sender, TCanvas* ACanvas, QRect ARect, bool Selected) {
-  oLayout->menuItems().GlobPopupDrawItemallg(Sender, ACanvas, ARect, Selected, GetSkalForm(), DatumZeichen);
+  oLayout->menuItems().GlobPopupDrawItemallg(Sender, ACanvas, ARect, Selected, GetSkalForm(), menus().DatumZeichen);
 }
 
 void StandInListPanel::MenuItemallgMeasureItem(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height) {

@@ -152,16 +152,16 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     // Resting on a row, the mouse brings up the hint of the cell under it
     // after a second: its text whole, readable on the hint's colour.
     moveMouse(list, QPoint(100, 10));
-    processEventsUntil([&] { return BrowLogbuch->brHintPanel && BrowLogbuch->brHintPanel->Visible(); });
-    ASSERT_NE(BrowLogbuch->brHintPanel, nullptr);
-    ASSERT_TRUE(BrowLogbuch->brHintPanel->Visible());
-    EXPECT_EQ(BrowLogbuch->brHintLabel->Caption(), u"15.01.2024"_s);
+    processEventsUntil([&] { return BrowLogbuch->rowHint().brHintPanel && BrowLogbuch->rowHint().brHintPanel->Visible(); });
+    ASSERT_NE(BrowLogbuch->rowHint().brHintPanel, nullptr);
+    ASSERT_TRUE(BrowLogbuch->rowHint().brHintPanel->Visible());
+    EXPECT_EQ(BrowLogbuch->rowHint().brHintLabel->Caption(), u"15.01.2024"_s);
     const QImage hint(saveScreen(&w, u"log_list_row_hint"_s));
-    EXPECT_GE(textContrast(hint, placeIn(&w, BrowLogbuch->brHintLabel)), 4.5);
+    EXPECT_GE(textContrast(hint, placeIn(&w, BrowLogbuch->rowHint().brHintLabel)), 4.5);
     // Leaving the list takes it away (the list's own leave handler: the
     // driver's moves send no leave).
     BrowLogbuch->BrowDBListeCtrl()->BrowGridMouseLeave();
-    EXPECT_FALSE(BrowLogbuch->brHintPanel->Visible());
+    EXPECT_FALSE(BrowLogbuch->rowHint().brHintPanel->Visible());
     focus(list);
     pressKey(list, Qt::Key_Return);
     EXPECT_EQ(edited.size(), 1);
