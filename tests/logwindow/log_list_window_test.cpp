@@ -319,7 +319,8 @@ TEST_F(LogListWindow, BandLog) {
       for (int i = 0; i < choice->listband->Items()->Count(); ++i) displayed << choice->listband->Items()->Strings(i);
       EXPECT_EQ(choice->listband->ItemIndex(), 0);
       whenFormShows<TKorrekturstd>([&](TKorrekturstd* k) {
-        processEventsFor(100);
+        // The list arranges its footer once its resize timer has run.
+        processEventsUntil([&] { return !k->Brow->resizing().TimerResizeEnabled(); });
         EXPECT_EQ(k->Caption(), u"Band - Log (Ändern mit Eingabetaste oder Doppelklick)"_s);
         EXPECT_EQ(k->band, u'c');
         // The band's contacts in the order they were made.
@@ -431,7 +432,8 @@ TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
   showModal([&] {
     whenFormShows<Tstdband>([&](Tstdband* choice) {
       whenFormShows<TKorrekturstd>([&](TKorrekturstd* k) {
-        processEventsFor(100);
+        // The list arranges its footer once its resize timer has run.
+        processEventsUntil([&] { return !k->Brow->resizing().TimerResizeEnabled(); });
         TBrowDBGrid* grid = k->Brow->BrowDBGridCtrl()->DBControl;
         TBrowDataSet* ds = k->Brow->BrowDBGridCtrl()->GetDataSet();
         QWidget* gw = widgetOf(grid);
