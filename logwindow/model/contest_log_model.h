@@ -36,7 +36,7 @@
 #include "contest/points/point_window.h"
 #include "contest/records/contest_rec.h"
 #include "foundation/records/one_based_array.h"
-#include "logwindow/model/band_mode_lists.h"
+#include "logwindow/model/band_mode_choice.h"
 #include "logwindow/model/call_check_state.h"
 #include "logwindow/model/current_band_mode.h"
 #include "logwindow/model/log_answers.h"
@@ -211,19 +211,10 @@ class ContestLogModel {
 
   void WechsleBand(QChar was, bool mitMulti);
   void WechsleMode(const QString& m);
-  // The band list opened (its current band selected) or, when open, its
-  // selection moved on; the mode list likewise.
-  void btnBanda1Click();
-  void btnModea1Click();
-  // Takes the selected item of the list; the list closes.
-  void listbandDblClick();
-  void listmodeDblClick();
-  // Escape in an open list: closed, the focus back where it was.
-  void listSchliessen(Control liste);
-  // An item of the band or mode list selected by click or keys (-1: none).
-  void selectListItem(Control liste, int index);
-  // The items of the band and mode lists, and what is selected.
-  const BandModeLists& bandModeLists() const { return bandModeLists_; }
+  // The band and mode lists through which the operator changes them
+  // (band_mode_choice.cpp).
+  BandModeChoice& bandModeChoice() { return bandModeChoice_; }
+  const BandModeChoice& bandModeChoice() const { return bandModeChoice_; }
 
   // ---- Recount and renumbering (recount.cpp)
 
@@ -480,6 +471,8 @@ class ContestLogModel {
   // Tests set state that typing cannot reach, and run the model's own
   // steps alone.
   friend struct test::ModelProbe;
+  // The band and mode lists take their choice through the model's steps.
+  friend class BandModeChoice;
 
   // Call check and save steps (call_check.cpp, contact_save.cpp).
   bool checkDuplicates(bool mitTagen);
@@ -645,7 +638,7 @@ class ContestLogModel {
 
   Controls controls_{};
   MultiplierState multipliers_;
-  BandModeLists bandModeLists_;
+  BandModeChoice bandModeChoice_{*this};
   CurrentBandMode bandMode_;
   CallCheckState callCheck_;
   WindowState window_;
