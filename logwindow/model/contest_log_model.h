@@ -54,6 +54,8 @@ class TdbPrefix;
 namespace qy {
 
 class ContestModuleAccess;
+struct AdifZaehler;
+class AdifZuordnung;
 namespace test {
 struct ModelProbe;
 }
@@ -147,7 +149,6 @@ class ContestLogModel {
   // the first contact prepared.
   void DoOnFormShow();
   void SchalteInLiveModus(std::uint8_t b);
-  void InitMitDaten(std::uint8_t StartMitLive);
   // The contest type code of the facade's current header, read each time.
   QChar GetTyp() const;
   // The close query: closing is always allowed; an active window finishes
@@ -240,9 +241,6 @@ class ContestLogModel {
   const CallCheckState& callCheck() const { return callCheck_; }
   // Whether a changed call waits for a pause in typing (the call timer).
   void useCallTimer(bool on) { callCheck_.MitTimerCallchange = on; }
-  // An imported record starts: its call counts as checked, the record of
-  // the contact being typed is cleared.
-  void startImportedContact();
 
   // ---- Saving (contact_save.cpp)
 
@@ -305,9 +303,6 @@ class ContestLogModel {
   // numbers (entry_record.cpp, next_contact.cpp)
 
   const TypedContact& contact() const { return contact_; }
-  // A name (eName) or QTH (eQTH) from outside, an import say, taken as the
-  // operator's own: shown in its edit and kept over the call tables.
-  void takeOwnNameOrQth(Control field, const QString& text);
 
   // ---- State of the controls
 
@@ -322,11 +317,6 @@ class ContestLogModel {
   const Controls& controls() const { return controls_; }
   // The windowed entry controls of the entry panel in tab order.
   const QList<Control>& tabOrder() const { return tabOrder_; }
-  // The text of the frequency edit for a frequency in MHz.
-  static QString frequenzText(double f);
-  // The frequency in MHz the entry takes on a band for a mode when none is
-  // given: the contest's own for a few, else the band plan's for the mode.
-  double bandFrequenz(QChar band, const QString& mode) const;
   // The entry control that has the focus (none: no entry control); the
   // window tells each change.
   std::optional<Control> activeField;
@@ -346,9 +336,6 @@ class ContestLogModel {
   // The current band and mode, the band the entry returns to, the
   // frequency of the last contact.
   const CurrentBandMode& bandMode() const { return bandMode_; }
-  // The current band and mode set as given, without the steps of a change
-  // (an import takes each record's own).
-  void setBandMode(QChar band, const QString& mode);
 
   // The log's table objects and its contest log object; null before
   // FormCreate and after PreFormDestroy.
@@ -373,6 +360,7 @@ class ContestLogModel {
   // header, recount, column and panel widths stored, header written.
   void DoFormCloseOderHide(bool mitneuberechnung);
   void BeendeContest();
+  void InitMitDaten(std::uint8_t StartMitLive);
 
   // Entry form (entry_form.cpp)
   // Moves a control of the entry panel to place pos of the tab order
@@ -452,6 +440,26 @@ class ContestLogModel {
   // new), ref: its row now (0: deleted).
   void NachKorrektur(TdbContest* before, int ref);
   void btnkeyingbClick();  // keyer bar closed
+
+  // The ADIF import (adif_import_record.cpp) types each record into the
+  // entry with the record's own band, mode, frequency, name and QTH.
+  friend void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
+                               AdifZaehler& zaehler, const AdifZuordnung& zuordnung);
+  friend AdifZaehler importiereAdif(ContestLogModel& model, const QStringList& datensaetze,
+                                    const QStringList& tsadiffelder, bool modebandcheck, bool datumzeitcheck);
+  // An imported record starts: its call counts as checked, the record of
+  // the contact being typed is cleared.
+  void startImportedContact();
+  // A name (eName) or QTH (eQTH) from outside taken as the operator's own:
+  // shown in its edit and kept over the call tables.
+  void takeOwnNameOrQth(Control field, const QString& text);
+  // The current band and mode set as given, without the steps of a change.
+  void setBandMode(QChar band, const QString& mode);
+  // The text of the frequency edit for a frequency in MHz.
+  static QString frequenzText(double f);
+  // The frequency in MHz the entry takes on a band for a mode when none is
+  // given: the contest's own for a few, else the band plan's for the mode.
+  double bandFrequenz(QChar band, const QString& mode) const;
 
   // The window's fields
   // The band of the log's last contact, where the entry starts.
