@@ -13,8 +13,8 @@
 //   QStringList links, rechts;
 //   datei.LadeListeLinks(pfad, links, rechts);  // rechts: field entries
 //   ...                                         // the operator assigns
-//   AdifZaehler z = importiereAdif(model, datei.tsadifdatei, rechts, true, true);
-//   oMessages->vqHinweis({}, {}, z.meldung(), false);
+//   AdifImportCounts z = importAdif(model, datei.tsadifdatei, rechts, true, true);
+//   oMessages->vqHinweis({}, {}, z.message(), false);
 
 #include <cstdint>
 
@@ -155,7 +155,7 @@ bool DatumZeitImZeitraum(const AdifZeitraum& zeitraum, const QString& datum, con
 double StrZuZahl(const QString& text);
 
 // What an import did: records stored, and refused by reason.
-struct AdifZaehler {
+struct AdifImportCounts {
   int importiert = 0;
   int callfalsch = 0;
   int bandfalsch = 0;
@@ -163,20 +163,20 @@ struct AdifZaehler {
   int zeitfalsch = 0;
   // The closing message: the stored records, then each reason that
   // refused some, a line each.
-  QString meldung() const;
+  QString message() const;
 };
 
 // Imports one record through the entry of model as a typed contact;
 // raises at most one refusal counter, or importiert when it was stored.
 void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                      AdifZaehler& zaehler, const QStringList& tsadiffelder);
+                      AdifImportCounts& zaehler, const QStringList& tsadiffelder);
 // The same with the assignment read once for the whole file.
 void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                      AdifZaehler& zaehler, const AdifZuordnung& zuordnung);
+                      AdifImportCounts& zaehler, const AdifZuordnung& zuordnung);
 
 // Imports every record in file order, with the clock stopped and the call
 // checked at once on each change; both are back as before afterwards.
-AdifZaehler importiereAdif(ContestLogModel& model, const QStringList& datensaetze, const QStringList& tsadiffelder,
-                           bool modebandcheck, bool datumzeitcheck);
+AdifImportCounts importAdif(ContestLogModel& model, const QStringList& datensaetze, const QStringList& tsadiffelder,
+                            bool modebandcheck, bool datumzeitcheck);
 
 }  // namespace qy

@@ -48,7 +48,7 @@ QString austausch(const QString& nummer, const QString& text, int zweit, int dri
 
 }  // namespace
 
-QString AdifZaehler::meldung() const {
+QString AdifImportCounts::message() const {
   QString text = QString::number(importiert) + u" Datensätze importiert"_s;
   const std::pair<int, const char16_t*> gruende[] = {{callfalsch, u"Calls doppelt"},
                                                      {bandfalsch, u"fehlende oder falsche Bandangaben"},
@@ -60,12 +60,12 @@ QString AdifZaehler::meldung() const {
 }
 
 void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                      AdifZaehler& zaehler, const QStringList& tsadiffelder) {
+                      AdifImportCounts& zaehler, const QStringList& tsadiffelder) {
   ImportEinQSOADIF(m, s, modebandcheck, datumzeitcheck, zaehler, AdifZuordnung(&tsadiffelder));
 }
 
 void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                      AdifZaehler& zaehler, const AdifZuordnung& zuordnung) {
+                      AdifImportCounts& zaehler, const AdifZuordnung& zuordnung) {
   const TContestRec& rec = m.contestRec();
   const AdifSatz satz(s);
   const auto V = [&](const QString& name, const QString& vorgabe) {
@@ -201,8 +201,8 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   if (m.btnSpeichernaClick(true)) ++zaehler.importiert;
 }
 
-AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, const QStringList& tsadiffelder,
-                           bool modebandcheck, bool datumzeitcheck) {
+AdifImportCounts importAdif(ContestLogModel& m, const QStringList& datensaetze, const QStringList& tsadiffelder,
+                            bool modebandcheck, bool datumzeitcheck) {
   // The clock would overwrite each record's time, and the call timer would
   // check the call after the record is gone: both are off meanwhile.
   struct Zurueck {
@@ -216,7 +216,7 @@ AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, c
   } zurueck{m};
   m.c(Control::timerzeit).enabled = false;
   m.useCallTimer(false);
-  AdifZaehler zaehler;
+  AdifImportCounts zaehler;
   ContestLogModel::BatchScope stapel(m);
   const AdifZuordnung zuordnung(&tsadiffelder);
   // Band, mode and frequency of the entry before the import.

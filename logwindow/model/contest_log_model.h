@@ -54,7 +54,7 @@ class TdbPrefix;
 namespace qy {
 
 class ContestModuleAccess;
-struct AdifZaehler;
+struct AdifImportCounts;
 class AdifZuordnung;
 namespace test {
 struct ModelProbe;
@@ -444,9 +444,9 @@ class ContestLogModel {
   // The ADIF import (adif_import_record.cpp) types each record into the
   // entry with the record's own band, mode, frequency, name and QTH.
   friend void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                               AdifZaehler& zaehler, const AdifZuordnung& zuordnung);
-  friend AdifZaehler importiereAdif(ContestLogModel& model, const QStringList& datensaetze,
-                                    const QStringList& tsadiffelder, bool modebandcheck, bool datumzeitcheck);
+                               AdifImportCounts& zaehler, const AdifZuordnung& zuordnung);
+  friend AdifImportCounts importAdif(ContestLogModel& model, const QStringList& datensaetze,
+                                     const QStringList& tsadiffelder, bool modebandcheck, bool datumzeitcheck);
   // An imported record starts: its call counts as checked, the record of
   // the contact being typed is cleared.
   void startImportedContact();

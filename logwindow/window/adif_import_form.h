@@ -7,7 +7,7 @@
 //
 //   TContestAdifimportCtrl ctrl(Application, rec);
 //   if (ctrl.Execute())
-//     importiereAdif(model, *ctrl.tsadifdatei, ctrl.tsadiffelder, ctrl.modebandcheck, ctrl.datumzeitcheck);
+//     importAdif(model, *ctrl.tsadifdatei, ctrl.tsadiffelder, ctrl.modebandcheck, ctrl.datumzeitcheck);
 
 #include <QStringList>
 

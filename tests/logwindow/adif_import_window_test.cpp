@@ -277,9 +277,9 @@ TEST_F(AdifImportWindowTest, TheLogTakesContactsAfterImportsAndAResize) {
       EXPECT_EQ(ctl(u"lNummer"_s)->Caption(), QString::number(listedRows() + 1)) << call.toStdString();
     };
     typeCall(u"F5ABC"_s);
-    importiereAdif(w.model(), adifFile(u"1300"_s, u"G4AAA"_s), {}, false, false);
+    importAdif(w.model(), adifFile(u"1300"_s, u"G4AAA"_s), {}, false, false);
     typeCall(u"F5ABD"_s);
-    importiereAdif(w.model(), adifFile(u"0900"_s, u"G4BBB"_s), {}, false, false);
+    importAdif(w.model(), adifFile(u"0900"_s, u"G4BBB"_s), {}, false, false);
     ASSERT_EQ(listedRows(), 4);
     const int width = w.Width();
     w.SetWindowState(wsMaximized);
