@@ -176,7 +176,7 @@ void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandche
 
 // Imports every record in file order, with the clock stopped and the call
 // checked at once on each change; both are back as before afterwards.
-AdifImportCounts importAdif(ContestLogModel& model, const QStringList& datensaetze, const QStringList& tsadiffelder,
+AdifImportCounts importAdif(ContestLogModel& model, const QStringList& records, const QStringList& tsadiffelder,
                             bool modebandcheck, bool datumzeitcheck);
 
 }  // namespace qy

@@ -445,7 +445,7 @@ class ContestLogModel {
   // entry with the record's own band, mode, frequency, name and QTH.
   friend void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
                                AdifImportCounts& zaehler, const AdifZuordnung& zuordnung);
-  friend AdifImportCounts importAdif(ContestLogModel& model, const QStringList& datensaetze,
+  friend AdifImportCounts importAdif(ContestLogModel& model, const QStringList& records,
                                      const QStringList& tsadiffelder, bool modebandcheck, bool datumzeitcheck);
   // An imported record starts: its call counts as checked, the record of
   // the contact being typed is cleared.
