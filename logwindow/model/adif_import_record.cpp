@@ -61,15 +61,15 @@ QString AdifImportCounts::message() const {
 
 void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, bool datumzeitcheck,
                       AdifImportCounts& zaehler, const QStringList& tsadiffelder) {
-  ImportEinQSOADIF(m, s, modebandcheck, datumzeitcheck, zaehler, AdifZuordnung(&tsadiffelder));
+  ImportEinQSOADIF(m, s, modebandcheck, datumzeitcheck, zaehler, AdifFieldMap(&tsadiffelder));
 }
 
 void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                      AdifImportCounts& zaehler, const AdifZuordnung& zuordnung) {
+                      AdifImportCounts& zaehler, const AdifFieldMap& zuordnung) {
   const TContestRec& rec = m.contestRec();
-  const AdifSatz satz(s);
+  const AdifRecord satz(s);
   const auto V = [&](const QString& name, const QString& vorgabe) {
-    return adifFeldWert(satz, zuordnung, name, vorgabe);
+    return adifFieldValue(satz, zuordnung, name, vorgabe);
   };
   const auto text = [&](Control feld) { return m.c(feld).text; };
   TdbContest& q = *m.dbContestQSO;
@@ -116,7 +116,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
     m.setText(Control::eZeitD, zeit);
   };
   setzeDatumZeit();
-  if (!DatumZeitImZeitraum(logZeitraum(m.kopf().getRecKopf()), datum, zeit, datumzeitcheck)) {
+  if (!DatumZeitImZeitraum(logPeriod(m.kopf().getRecKopf()), datum, zeit, datumzeitcheck)) {
     ++zaehler.zeitfalsch;
     return;
   }
@@ -218,7 +218,7 @@ AdifImportCounts importAdif(ContestLogModel& m, const QStringList& records, cons
   m.useCallTimer(false);
   AdifImportCounts counts;
   ContestLogModel::BatchScope batch(m);
-  const AdifZuordnung zuordnung(&tsadiffelder);
+  const AdifFieldMap zuordnung(&tsadiffelder);
   // Band, mode and frequency of the entry before the import.
   const QChar band = m.bandMode().aktBand;
   const QString mode = m.bandMode().aktMode, emode = m.c(Control::emode).text, freq = m.c(Control::eFreq).text;

@@ -55,7 +55,7 @@ namespace qy {
 
 class ContestModuleAccess;
 struct AdifImportCounts;
-class AdifZuordnung;
+class AdifFieldMap;
 namespace test {
 struct ModelProbe;
 }
@@ -444,7 +444,7 @@ class ContestLogModel {
   // The ADIF import (adif_import_record.cpp) types each record into the
   // entry with the record's own band, mode, frequency, name and QTH.
   friend void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                               AdifImportCounts& zaehler, const AdifZuordnung& zuordnung);
+                               AdifImportCounts& zaehler, const AdifFieldMap& zuordnung);
   friend AdifImportCounts importAdif(ContestLogModel& model, const QStringList& records,
                                      const QStringList& tsadiffelder, bool modebandcheck, bool datumzeitcheck);
   // An imported record starts: its call counts as checked, the record of

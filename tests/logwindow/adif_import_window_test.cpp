@@ -259,8 +259,8 @@ TEST_F(AdifImportWindowTest, TheLogTakesContactsAfterImportsAndAResize) {
   TContestLogStd& w = openLogWindowWith(r, u"Nummern"_s, true);
   const auto listedRows = [&] { return TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(); };
   const auto adifFile = [](const QString& clockTime, const QString& call) {
-    return adifDatensaetze(u"<EOH>\n<CALL:5>"_s + call + u"<QSO_DATE:8>20240115<TIME_ON:4>"_s + clockTime +
-                           u"<MODE:2>CW<BAND:3>80M<EOR>\n"_s);
+    return adifRecords(u"<EOH>\n<CALL:5>"_s + call + u"<QSO_DATE:8>20240115<TIME_ON:4>"_s + clockTime +
+                       u"<MODE:2>CW<BAND:3>80M<EOR>\n"_s);
   };
   showModal([&] {
     const auto typeCall = [&](const QString& call) {

@@ -156,8 +156,8 @@ class LogCorrections : public LogModelTest {
 
   // An ADIF file imported with every field of the rules assigned.
   AdifImportCounts importFile(const TContestRec& rec, const QString& adif) {
-    const QStringList fields = adifFeldNamen(rec).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
-    return importAdif(*model, adifDatensaetze(adif), fields, true, false);
+    const QStringList fields = adifFieldNames(rec).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    return importAdif(*model, adifRecords(adif), fields, true, false);
   }
 
   // Fills the header of the log and of its recount.
