@@ -73,7 +73,7 @@ double rohesEinfuegen(const QString& datei, const QString& dbPfad) {
   const auto start = std::chrono::steady_clock::now();
   QFile f(datei);
   f.open(QIODevice::ReadOnly);
-  const QStringList saetze = qy::adifDatensaetze(QString::fromLatin1(f.readAll()));
+  const QStringList saetze = qy::adifRecords(QString::fromLatin1(f.readAll()));
   sqlite3* db = nullptr;
   sqlite3_open(dbPfad.toUtf8().constData(), &db);
   sqlite3_exec(db, "CREATE TABLE qso(call TEXT, datum TEXT, zeit TEXT, mode TEXT, band TEXT, rsts TEXT, rstr TEXT, dok TEXT)",
@@ -83,7 +83,7 @@ double rohesEinfuegen(const QString& datei, const QString& dbPfad) {
     qy::bench::Raw insert(db, "INSERT INTO qso VALUES(?,?,?,?,?,?,?,?)");
     const char* tags[] = {"CALL", "QSO_DATE", "TIME_ON", "MODE", "BAND", "RST_SENT", "RST_RCVD", "DARC_DOK"};
     for (const QString& text : saetze) {
-      const qy::AdifSatz satz(text);
+      const qy::AdifRecord satz(text);
       for (int i = 0; i < 8; ++i) qy::bench::bindText(insert.stmt, i + 1, satz.wert(QString::fromLatin1(tags[i])));
       sqlite3_step(insert.stmt);
       sqlite3_reset(insert.stmt);
@@ -213,12 +213,12 @@ int main(int argc, char** argv) {
   model.FormCreate(1080);
   model.DoOnFormShow();
   const auto start = std::chrono::steady_clock::now();
-  qy::AdifImportDatei leser(r);
+  qy::AdifImportFile leser(r);
   QStringList links, rechts;
   leser.LadeListeLinks(datei, links, rechts);
-  const qy::AdifZaehler z = qy::importiereAdif(model, *leser.tsadifdatei, rechts, true, true);
+  const qy::AdifImportCounts z = qy::importAdif(model, *leser.tsadifdatei, rechts, true, true);
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (z.importiert != kQsos) std::fprintf(stderr, "%s\n", qPrintable(z.meldung()));
+  if (z.importiert != kQsos) std::fprintf(stderr, "%s\n", qPrintable(z.message()));
   qy::bench::report("logwindow.adif_import_raw_insert", double(kQsos) / roh, "contacts/s");
   qy::bench::report("logwindow.adif_import", double(z.importiert) / sekunden, "contacts/s", double(kQsos) / roh);
   qy::bench::report("logwindow.adif_import_stored_rows",

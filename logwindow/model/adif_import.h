@@ -9,12 +9,12 @@
 // a tag and the next "<", trimmed; the declared length and type are not
 // used. Tags and values are read in capitals.
 //
-//   AdifImportDatei datei(rec);
+//   AdifImportFile datei(rec);
 //   QStringList links, rechts;
 //   datei.LadeListeLinks(pfad, links, rechts);  // rechts: field entries
 //   ...                                         // the operator assigns
-//   AdifZaehler z = importiereAdif(model, datei.tsadifdatei, rechts, true, true);
-//   oMessages->vqHinweis({}, {}, z.meldung(), false);
+//   AdifImportCounts z = importAdif(model, datei.tsadifdatei, rechts, true, true);
+//   oMessages->vqHinweis({}, {}, z.message(), false);
 
 #include <cstdint>
 
@@ -38,12 +38,12 @@ inline constexpr qint64 adifMaxDateiGroesse = 64 * 1024 * 1024;
 // The field names of the log in the order the assignment list shows them:
 // the eight fixed ones, the captions of the received exchange parts 2 to 4
 // that the contest has, then SRX, SRX_STRING, STX, STX_STRING.
-QStringList adifFeldNamen(const TContestRec& rec);
+QStringList adifFieldNames(const TContestRec& rec);
 
 // A file read for the import and the assignment of its tags.
-class AdifImportDatei {
+class AdifImportFile {
  public:
-  explicit AdifImportDatei(const TContestRec& rec) : contestRec(rec) {}
+  explicit AdifImportFile(const TContestRec& rec) : contestRec(rec) {}
 
   // Reads the file into tsadifdatei, fills listelinks with the tags no
   // field took and listerechts (the field names, when it is empty) with
@@ -68,18 +68,18 @@ class AdifImportDatei {
 // holding "<EOH>" drops everything read before with its own rest, a record
 // ends at every "<EOR>" wherever it stands; text after the last "<EOR>" is
 // dropped.
-QStringList adifDatensaetze(const QString& text);
+QStringList adifRecords(const QString& text);
 // The tag names of one record in their order (the part before ":" of
 // each tag).
-QStringList adifTagNamen(const QString& datensatz);
+QStringList adifTagNames(const QString& datensatz);
 
 // The assignment list of an import read once: the tag each field reads.
 // felder: the assignment list (nullptr: none), where a field finds the tag
 // it reads; a field not in the list reads the tag of its own name, an
 // unassigned one reads nothing. The list must outlive the object.
-class AdifZuordnung {
+class AdifFieldMap {
  public:
-  explicit AdifZuordnung(const QStringList* felder);
+  explicit AdifFieldMap(const QStringList* felder);
   // The tag field feld (in capitals) reads; empty: unassigned.
   const QString& tag(const QString& feld) const;
 
@@ -106,9 +106,9 @@ class AdifZuordnung {
 
 // One record read once into capitals and the places of its tags, so that
 // the import reads field after field without scanning the record anew.
-class AdifSatz {
+class AdifRecord {
  public:
-  explicit AdifSatz(const QString& datensatz);
+  explicit AdifRecord(const QString& datensatz);
   // The value of the first tag of that name (in capitals): the text after
   // the tag's ">" up to the next "<", trimmed, free of control characters
   // and cut to the largest entry field; empty when there is no such tag.
@@ -122,8 +122,8 @@ class AdifSatz {
 
 // The value of field name in a record, read through the assignment; the
 // rules of LeseADIFWert.
-QString adifFeldWert(const AdifSatz& satz, const AdifZuordnung& zuordnung, const QString& name,
-                     const QString& vorgabe);
+QString adifFieldValue(const AdifRecord& satz, const AdifFieldMap& zuordnung, const QString& name,
+                       const QString& vorgabe);
 
 // The value of field name in record datensatz. felder: the assignment
 // list (nullptr: none), where a field finds the tag it reads; a field not
@@ -140,22 +140,22 @@ bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& fre
 // The period of the open log as its header keeps it: day numbers and
 // seconds. A day below 1, a start time below 0 and an end time below 1
 // are not set, as the log's configuration shows them.
-struct AdifZeitraum {
+struct AdifPeriod {
   std::int32_t von = 0;
   std::int32_t bis = 0;
   std::int32_t zeitvon = -1;
   std::int32_t zeitbis = 0;
 };
-AdifZeitraum logZeitraum(const TContestKopf& kopf);
+AdifPeriod logPeriod(const TContestKopf& kopf);
 // datum dd.mm.yy or dd.mm.yyyy, zeit hh:mm: inside the period, its first
 // and last moment included. Without start and end day everything passes;
 // with a start day alone nothing does.
-bool DatumZeitImZeitraum(const AdifZeitraum& zeitraum, const QString& datum, const QString& zeit, bool pruefen);
+bool DatumZeitImZeitraum(const AdifPeriod& zeitraum, const QString& datum, const QString& zeit, bool pruefen);
 // A number with "." or "," as decimal mark; 0 when it is none.
 double StrZuZahl(const QString& text);
 
 // What an import did: records stored, and refused by reason.
-struct AdifZaehler {
+struct AdifImportCounts {
   int importiert = 0;
   int callfalsch = 0;
   int bandfalsch = 0;
@@ -163,20 +163,20 @@ struct AdifZaehler {
   int zeitfalsch = 0;
   // The closing message: the stored records, then each reason that
   // refused some, a line each.
-  QString meldung() const;
+  QString message() const;
 };
 
 // Imports one record through the entry of model as a typed contact;
 // raises at most one refusal counter, or importiert when it was stored.
 void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                      AdifZaehler& zaehler, const QStringList& tsadiffelder);
+                      AdifImportCounts& zaehler, const QStringList& tsadiffelder);
 // The same with the assignment read once for the whole file.
 void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                      AdifZaehler& zaehler, const AdifZuordnung& zuordnung);
+                      AdifImportCounts& zaehler, const AdifFieldMap& zuordnung);
 
 // Imports every record in file order, with the clock stopped and the call
 // checked at once on each change; both are back as before afterwards.
-AdifZaehler importiereAdif(ContestLogModel& model, const QStringList& datensaetze, const QStringList& tsadiffelder,
-                           bool modebandcheck, bool datumzeitcheck);
+AdifImportCounts importAdif(ContestLogModel& model, const QStringList& records, const QStringList& tsadiffelder,
+                            bool modebandcheck, bool datumzeitcheck);
 
 }  // namespace qy

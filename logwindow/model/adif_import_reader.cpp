@@ -49,7 +49,7 @@ QString zugeordneterTag(const QString& eintrag) {
 
 }  // namespace
 
-QStringList adifFeldNamen(const TContestRec& rec) {
+QStringList adifFieldNames(const TContestRec& rec) {
   QStringList namen = {u"CALL"_s,     u"QSO_DATE"_s, u"TIME_ON"_s, u"RST_SENT"_s,
                        u"RST_RCVD"_s, u"BAND"_s,     u"FREQ"_s,    u"MODE"_s};
   for (const QString& caption : {rec.RST2caption, rec.RST3caption, rec.RST4caption})
@@ -58,7 +58,7 @@ QStringList adifFeldNamen(const TContestRec& rec) {
   return namen;
 }
 
-QStringList adifDatensaetze(const QString& text) {
+QStringList adifRecords(const QString& text) {
   QStringList saetze;
   QString sammler;
   for (const QString& zeile : textfile::splitLines(text)) {
@@ -80,7 +80,7 @@ QStringList adifDatensaetze(const QString& text) {
   return saetze;
 }
 
-QStringList adifTagNamen(const QString& datensatz) {
+QStringList adifTagNames(const QString& datensatz) {
   QStringList namen;
   QString rest = datensatz;
   for (qsizetype p = rest.indexOf(u'<'); p >= 0; p = rest.indexOf(u'<')) {
@@ -97,9 +97,9 @@ QStringList adifTagNamen(const QString& datensatz) {
   return namen;
 }
 
-bool AdifImportDatei::LadeListeLinks(const QString& Dateiname, QStringList& listelinks, QStringList& listerechts) {
+bool AdifImportFile::LadeListeLinks(const QString& Dateiname, QStringList& listelinks, QStringList& listerechts) {
   zugeordnet_ = false;
-  if (listerechts.isEmpty()) listerechts = adifFeldNamen(contestRec);
+  if (listerechts.isEmpty()) listerechts = adifFieldNames(contestRec);
   listelinks.clear();
   QFile datei(Dateiname);
   if (Dateiname.isEmpty() || !QFileInfo(Dateiname).isFile() || !datei.open(QIODevice::ReadOnly)) {
@@ -112,12 +112,12 @@ bool AdifImportDatei::LadeListeLinks(const QString& Dateiname, QStringList& list
                          false);
     return false;
   }
-  tsadifdatei = adifDatensaetze(textfile::decode(datei.readAll()));
+  tsadifdatei = adifRecords(textfile::decode(datei.readAll()));
   // A tag is assigned or listed when it is first met; every record repeats
   // the same few.
   QSet<QString> gesehen;
   for (const QString& satz : *tsadifdatei)
-    for (const QString& name : adifTagNamen(satz))
+    for (const QString& name : adifTagNames(satz))
       if (!gesehen.contains(name)) {
         gesehen.insert(name);
         OrdneTagZu(name, listelinks, listerechts);
@@ -125,7 +125,7 @@ bool AdifImportDatei::LadeListeLinks(const QString& Dateiname, QStringList& list
   return zugeordnet_;
 }
 
-void AdifImportDatei::OrdneTagZu(const QString& name, QStringList& listelinks, QStringList& listerechts) {
+void AdifImportFile::OrdneTagZu(const QString& name, QStringList& listelinks, QStringList& listerechts) {
   if (adifIgnorierteTags.contains(name)) return;
   const QString klammer = u'(' + name + u')';
   if (std::any_of(listerechts.begin(), listerechts.end(), [&](const QString& e) { return e.contains(klammer); }))
@@ -141,9 +141,9 @@ void AdifImportDatei::OrdneTagZu(const QString& name, QStringList& listelinks, Q
   listelinks << name;
 }
 
-AdifZuordnung::AdifZuordnung(const QStringList* felder) : felder_(felder) {}
+AdifFieldMap::AdifFieldMap(const QStringList* felder) : felder_(felder) {}
 
-const QString& AdifZuordnung::tag(const QString& feld) const {
+const QString& AdifFieldMap::tag(const QString& feld) const {
   auto it = tags_.constFind(feld);
   if (it != tags_.cend()) return *it;
   QString tag = feld;
@@ -155,7 +155,7 @@ const QString& AdifZuordnung::tag(const QString& feld) const {
   return *tags_.insert(feld, tag);
 }
 
-const AdifZuordnung::Feld& AdifZuordnung::feld(const QString& name) const {
+const AdifFieldMap::Feld& AdifFieldMap::feld(const QString& name) const {
   if (const Feld* gemerkt = gemerkt_.find(name)) return *gemerkt;
   auto it = felderNachName_.constFind(name);
   if (it == felderNachName_.cend()) {
@@ -171,11 +171,11 @@ const AdifZuordnung::Feld& AdifZuordnung::feld(const QString& name) const {
   return *it;
 }
 
-AdifSatz::AdifSatz(const QString& datensatz) : gross_(datensatz.toUpper()) {
+AdifRecord::AdifRecord(const QString& datensatz) : gross_(datensatz.toUpper()) {
   for (qsizetype p = gross_.indexOf(u'<'); p >= 0; p = gross_.indexOf(u'<', p + 1)) tagAnfaenge_.push_back(p + 1);
 }
 
-QString AdifSatz::wert(const QString& tag) const {
+QString AdifRecord::wert(const QString& tag) const {
   const QStringView satz(gross_);
   for (const qsizetype anfang : tagAnfaenge_) {
     // The name must be followed by ":" or ">", so "FREQ" does not read
@@ -192,20 +192,20 @@ QString AdifSatz::wert(const QString& tag) const {
   return {};
 }
 
-QString adifFeldWert(const AdifSatz& satz, const AdifZuordnung& zuordnung, const QString& name,
-                     const QString& vorgabe) {
+QString adifFieldValue(const AdifRecord& satz, const AdifFieldMap& zuordnung, const QString& name,
+                       const QString& vorgabe) {
   if (name.isEmpty()) return {};
-  const AdifZuordnung::Feld& feld = zuordnung.feld(name);
+  const AdifFieldMap::Feld& feld = zuordnung.feld(name);
   // An unassigned field reads nothing, not even its default.
   if (feld.tag.isEmpty()) return {};
   QString wert = satz.wert(feld.tag);
   if (wert.isEmpty()) wert = withoutControlCharacters(vorgabe.toUpper());
-  if (feld.form == AdifZuordnung::Feld::Form::datum) {
+  if (feld.form == AdifFieldMap::Feld::Form::datum) {
     if (wert.size() == 8)
       wert = wert.mid(6, 2) + u'.' + wert.mid(4, 2) + u'.' + wert.mid(2, 2);
     else if (wert.size() == 6)
       wert = wert.mid(4, 2) + u'.' + wert.mid(2, 2) + u'.' + wert.left(2);
-  } else if (feld.form == AdifZuordnung::Feld::Form::zeit && (wert.size() == 4 || wert.size() == 6)) {
+  } else if (feld.form == AdifFieldMap::Feld::Form::zeit && (wert.size() == 4 || wert.size() == 6)) {
     wert = wert.left(2) + u':' + wert.mid(2, 2);
   }
   return wert;
@@ -213,7 +213,7 @@ QString adifFeldWert(const AdifSatz& satz, const AdifZuordnung& zuordnung, const
 
 QString LeseADIFWert(const QString& datensatz, const QString& name, const QString& vorgabe,
                      const QStringList* felder) {
-  return adifFeldWert(AdifSatz(datensatz), AdifZuordnung(felder), name, vorgabe);
+  return adifFieldValue(AdifRecord(datensatz), AdifFieldMap(felder), name, vorgabe);
 }
 
 bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool pruefen) {
@@ -238,11 +238,9 @@ bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& fre
   });
 }
 
-AdifZeitraum logZeitraum(const TContestKopf& kopf) {
-  return {kopf.DatumVon, kopf.DatumBis, kopf.ZeitVon, kopf.ZeitBis};
-}
+AdifPeriod logPeriod(const TContestKopf& kopf) { return {kopf.DatumVon, kopf.DatumBis, kopf.ZeitVon, kopf.ZeitBis}; }
 
-bool DatumZeitImZeitraum(const AdifZeitraum& z, const QString& datum, const QString& zeit, bool pruefen) {
+bool DatumZeitImZeitraum(const AdifPeriod& z, const QString& datum, const QString& zeit, bool pruefen) {
   const bool mitVon = z.von >= 1;
   const bool mitBis = z.bis >= 1;
   if (!pruefen || (!mitVon && !mitBis)) return true;

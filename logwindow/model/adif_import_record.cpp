@@ -48,7 +48,7 @@ QString austausch(const QString& nummer, const QString& text, int zweit, int dri
 
 }  // namespace
 
-QString AdifZaehler::meldung() const {
+QString AdifImportCounts::message() const {
   QString text = QString::number(importiert) + u" Datensätze importiert"_s;
   const std::pair<int, const char16_t*> gruende[] = {{callfalsch, u"Calls doppelt"},
                                                      {bandfalsch, u"fehlende oder falsche Bandangaben"},
@@ -60,16 +60,16 @@ QString AdifZaehler::meldung() const {
 }
 
 void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                      AdifZaehler& zaehler, const QStringList& tsadiffelder) {
-  ImportEinQSOADIF(m, s, modebandcheck, datumzeitcheck, zaehler, AdifZuordnung(&tsadiffelder));
+                      AdifImportCounts& zaehler, const QStringList& tsadiffelder) {
+  ImportEinQSOADIF(m, s, modebandcheck, datumzeitcheck, zaehler, AdifFieldMap(&tsadiffelder));
 }
 
 void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                      AdifZaehler& zaehler, const AdifZuordnung& zuordnung) {
+                      AdifImportCounts& zaehler, const AdifFieldMap& zuordnung) {
   const TContestRec& rec = m.contestRec();
-  const AdifSatz satz(s);
+  const AdifRecord satz(s);
   const auto V = [&](const QString& name, const QString& vorgabe) {
-    return adifFeldWert(satz, zuordnung, name, vorgabe);
+    return adifFieldValue(satz, zuordnung, name, vorgabe);
   };
   const auto text = [&](Control feld) { return m.c(feld).text; };
   TdbContest& q = *m.dbContestQSO;
@@ -116,7 +116,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
     m.setText(Control::eZeitD, zeit);
   };
   setzeDatumZeit();
-  if (!DatumZeitImZeitraum(logZeitraum(m.kopf().getRecKopf()), datum, zeit, datumzeitcheck)) {
+  if (!DatumZeitImZeitraum(logPeriod(m.kopf().getRecKopf()), datum, zeit, datumzeitcheck)) {
     ++zaehler.zeitfalsch;
     return;
   }
@@ -201,45 +201,45 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   if (m.btnSpeichernaClick(true)) ++zaehler.importiert;
 }
 
-AdifZaehler importiereAdif(ContestLogModel& m, const QStringList& datensaetze, const QStringList& tsadiffelder,
-                           bool modebandcheck, bool datumzeitcheck) {
+AdifImportCounts importAdif(ContestLogModel& m, const QStringList& records, const QStringList& tsadiffelder,
+                            bool modebandcheck, bool datumzeitcheck) {
   // The clock would overwrite each record's time, and the call timer would
   // check the call after the record is gone: both are off meanwhile.
-  struct Zurueck {
+  struct Restore {
     ContestLogModel& m;
-    bool uhr = m.c(Control::timerzeit).enabled;
-    bool mitTimer = m.callCheck().MitTimerCallchange;
-    ~Zurueck() {
-      m.c(Control::timerzeit).enabled = uhr;
-      m.useCallTimer(mitTimer);
+    bool clock = m.c(Control::timerzeit).enabled;
+    bool callTimer = m.callCheck().MitTimerCallchange;
+    ~Restore() {
+      m.c(Control::timerzeit).enabled = clock;
+      m.useCallTimer(callTimer);
     }
-  } zurueck{m};
+  } restore{m};
   m.c(Control::timerzeit).enabled = false;
   m.useCallTimer(false);
-  AdifZaehler zaehler;
-  ContestLogModel::BatchScope stapel(m);
-  const AdifZuordnung zuordnung(&tsadiffelder);
+  AdifImportCounts counts;
+  ContestLogModel::BatchScope batch(m);
+  const AdifFieldMap zuordnung(&tsadiffelder);
   // Band, mode and frequency of the entry before the import.
   const QChar band = m.bandMode().aktBand;
   const QString mode = m.bandMode().aktMode, emode = m.c(Control::emode).text, freq = m.c(Control::eFreq).text;
-  bool letzterGespeichert = true;
-  for (const QString& satz : datensaetze) {
-    const int vorher = zaehler.importiert;
-    ImportEinQSOADIF(m, satz, modebandcheck, datumzeitcheck, zaehler, zuordnung);
-    letzterGespeichert = zaehler.importiert > vorher;
+  bool lastStored = true;
+  for (const QString& record : records) {
+    const int before = counts.importiert;
+    ImportEinQSOADIF(m, record, modebandcheck, datumzeitcheck, counts, zuordnung);
+    lastStored = counts.importiert > before;
   }
   // A refused record leaves what it put into the entry for the next record
   // to overwrite; after the last one the operator gets the entry a stored
   // contact leaves: cleared, with the next numbers and default reports.
   // When nothing was stored, on the band, mode and frequency it had.
-  if (letzterGespeichert) return zaehler;
-  if (zaehler.importiert == 0) {
+  if (lastStored) return counts;
+  if (counts.importiert == 0) {
     m.setBandMode(band, mode);
     m.c(Control::emode).text = emode;
   }
   m.btnCleara1Click(false);
-  if (zaehler.importiert == 0) m.setText(Control::eFreq, freq);
-  return zaehler;
+  if (counts.importiert == 0) m.setText(Control::eFreq, freq);
+  return counts;
 }
 
 }  // namespace qy

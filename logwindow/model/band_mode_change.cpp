@@ -1,6 +1,6 @@
-// Band and mode change of the entry: the band and mode lists, the new
-// band's or mode's serial number, the multiplier lists of the new band and
-// the contact tested again, default reports and frequency.
+// Band and mode change of the entry: the new band's or mode's serial
+// number, the multiplier lists of the new band and the contact tested
+// again, default reports and frequency.
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
@@ -17,8 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 namespace mt = multiTyp;
-
-bool isDigitalGroupMode(const QString& m) { return m == u"DIGITAL" || m == u"DIGI" || m == u"MGM"; }
 
 }  // namespace
 
@@ -89,93 +87,9 @@ void ContestLogModel::WechsleMode(const QString& m) {
   c(Control::eFreq).text = frequenzText(f);
 }
 
-void ContestLogModel::btnBanda1Click() {
-  BandModeLists& l = bandModeLists_;
-  c(Control::listmode).visible = false;
-  ControlState& liste = c(Control::listband);
-  if (!liste.visible) {
-    l.listbandIndex = -1;
-    for (int i = 0; i < l.listband.size(); ++i)
-      if (oBaender->BandName2Code(l.listband[i]) == bandMode_.aktBand) {
-        l.listbandIndex = i;
-        break;
-      }
-    l.vorband = activeField;
-  } else if (!l.listband.isEmpty()) {
-    l.listbandIndex = (l.listbandIndex + 1) % int(l.listband.size());
-  }
-  liste.visible = true;
-  view().focusControl(Control::listband);
-}
-
-void ContestLogModel::btnModea1Click() {
-  BandModeLists& l = bandModeLists_;
-  c(Control::listband).visible = false;
-  ControlState& liste = c(Control::listmode);
-  if (!liste.visible) {
-    l.listmodeIndex = int(l.listmode.indexOf(bandMode_.aktMode));
-    l.vorband = activeField;
-  } else if (!l.listmode.isEmpty()) {
-    l.listmodeIndex = (l.listmodeIndex + 1) % int(l.listmode.size());
-  }
-  liste.visible = true;
-  view().focusControl(Control::listmode);
-}
-
-void ContestLogModel::listSchliessen(Control liste) {
-  c(liste).visible = false;
-  if (const std::optional<Control> vorband = bandModeLists_.vorband) {
-    activeField = vorband;
-    view().focusControl(*vorband);
-  }
-}
-
-void ContestLogModel::selectListItem(Control liste, int index) {
-  (liste == Control::listband ? bandModeLists_.listbandIndex : bandModeLists_.listmodeIndex) = index;
-}
-
 void ContestLogModel::setBandMode(QChar band, const QString& mode) {
   bandMode_.aktBand = band;
   bandMode_.aktMode = mode;
-}
-
-void ContestLogModel::listbandDblClick() {
-  const BandModeLists& l = bandModeLists_;
-  if (l.listbandIndex >= 0 && l.listbandIndex < l.listband.size()) {
-    QSOausEditor();
-    const QChar b = oBaender->BandName2Code(l.listband[l.listbandIndex]);
-    if (b != bandMode_.aktBand) WechsleBand(b, true);
-    QSOinEditor();
-  }
-  listSchliessen(Control::listband);
-}
-
-void ContestLogModel::listmodeDblClick() {
-  const BandModeLists& l = bandModeLists_;
-  if (l.listmodeIndex < 0 || l.listmodeIndex >= l.listmode.size()) {
-    // Nothing chosen (a contest without modes): the list closes and the
-    // field it was opened from gets the focus back, as after a choice.
-    listSchliessen(Control::listmode);
-    return;
-  }
-  QSOausEditor();
-  QString m = l.listmode[l.listmodeIndex];
-  c(Control::emode).visible = false;
-  if (isDigitalGroupMode(m)) {
-    m = c(Control::emode).text;
-    c(Control::emode).visible = true;
-  }
-  if (m != bandMode_.aktMode) {
-    WechsleMode(m);
-    if (GetTyp() != u'j') {
-      TdbContest& q = *dbContestQSO;
-      const QString bericht = m == u"CW" || c(Control::emode).visible ? u"599"_s : u"59 "_s;
-      if (RSTsEditierbar()) q.setclRSTs(bericht + q.clRSTs().mid(3));
-      if (RSTrEditierbar()) q.setclRSTr(bericht + q.clRSTr().mid(3));
-    }
-  }
-  QSOinEditor();
-  listSchliessen(Control::listmode);
 }
 
 }  // namespace qy

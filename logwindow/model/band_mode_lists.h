@@ -1,8 +1,8 @@
 #pragma once
 // The pop-up lists of the entry through which the operator changes band
 // and mode: their items, the selected item of each, and the entry field
-// that had the focus when a list was opened. The contest log model owns it
-// and changes it through its operations; the window reads it.
+// that had the focus when a list was opened. The lists' handlers
+// (band_mode_choice.h) own it and change it; the window reads it.
 
 #include <QStringList>
 #include <optional>

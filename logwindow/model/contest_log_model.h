@@ -36,7 +36,7 @@
 #include "contest/points/point_window.h"
 #include "contest/records/contest_rec.h"
 #include "foundation/records/one_based_array.h"
-#include "logwindow/model/band_mode_lists.h"
+#include "logwindow/model/band_mode_choice.h"
 #include "logwindow/model/call_check_state.h"
 #include "logwindow/model/current_band_mode.h"
 #include "logwindow/model/log_answers.h"
@@ -54,6 +54,8 @@ class TdbPrefix;
 namespace qy {
 
 class ContestModuleAccess;
+struct AdifImportCounts;
+class AdifFieldMap;
 namespace test {
 struct ModelProbe;
 }
@@ -147,7 +149,6 @@ class ContestLogModel {
   // the first contact prepared.
   void DoOnFormShow();
   void SchalteInLiveModus(std::uint8_t b);
-  void InitMitDaten(std::uint8_t StartMitLive);
   // The contest type code of the facade's current header, read each time.
   QChar GetTyp() const;
   // The close query: closing is always allowed; an active window finishes
@@ -211,19 +212,10 @@ class ContestLogModel {
 
   void WechsleBand(QChar was, bool mitMulti);
   void WechsleMode(const QString& m);
-  // The band list opened (its current band selected) or, when open, its
-  // selection moved on; the mode list likewise.
-  void btnBanda1Click();
-  void btnModea1Click();
-  // Takes the selected item of the list; the list closes.
-  void listbandDblClick();
-  void listmodeDblClick();
-  // Escape in an open list: closed, the focus back where it was.
-  void listSchliessen(Control liste);
-  // An item of the band or mode list selected by click or keys (-1: none).
-  void selectListItem(Control liste, int index);
-  // The items of the band and mode lists, and what is selected.
-  const BandModeLists& bandModeLists() const { return bandModeLists_; }
+  // The band and mode lists through which the operator changes them
+  // (band_mode_choice.cpp).
+  BandModeChoice& bandModeChoice() { return bandModeChoice_; }
+  const BandModeChoice& bandModeChoice() const { return bandModeChoice_; }
 
   // ---- Recount and renumbering (recount.cpp)
 
@@ -249,9 +241,6 @@ class ContestLogModel {
   const CallCheckState& callCheck() const { return callCheck_; }
   // Whether a changed call waits for a pause in typing (the call timer).
   void useCallTimer(bool on) { callCheck_.MitTimerCallchange = on; }
-  // An imported record starts: its call counts as checked, the record of
-  // the contact being typed is cleared.
-  void startImportedContact();
 
   // ---- Saving (contact_save.cpp)
 
@@ -314,9 +303,6 @@ class ContestLogModel {
   // numbers (entry_record.cpp, next_contact.cpp)
 
   const TypedContact& contact() const { return contact_; }
-  // A name (eName) or QTH (eQTH) from outside, an import say, taken as the
-  // operator's own: shown in its edit and kept over the call tables.
-  void takeOwnNameOrQth(Control field, const QString& text);
 
   // ---- State of the controls
 
@@ -331,11 +317,6 @@ class ContestLogModel {
   const Controls& controls() const { return controls_; }
   // The windowed entry controls of the entry panel in tab order.
   const QList<Control>& tabOrder() const { return tabOrder_; }
-  // The text of the frequency edit for a frequency in MHz.
-  static QString frequenzText(double f);
-  // The frequency in MHz the entry takes on a band for a mode when none is
-  // given: the contest's own for a few, else the band plan's for the mode.
-  double bandFrequenz(QChar band, const QString& mode) const;
   // The entry control that has the focus (none: no entry control); the
   // window tells each change.
   std::optional<Control> activeField;
@@ -355,9 +336,6 @@ class ContestLogModel {
   // The current band and mode, the band the entry returns to, the
   // frequency of the last contact.
   const CurrentBandMode& bandMode() const { return bandMode_; }
-  // The current band and mode set as given, without the steps of a change
-  // (an import takes each record's own).
-  void setBandMode(QChar band, const QString& mode);
 
   // The log's table objects and its contest log object; null before
   // FormCreate and after PreFormDestroy.
@@ -382,6 +360,7 @@ class ContestLogModel {
   // header, recount, column and panel widths stored, header written.
   void DoFormCloseOderHide(bool mitneuberechnung);
   void BeendeContest();
+  void InitMitDaten(std::uint8_t StartMitLive);
 
   // Entry form (entry_form.cpp)
   // Moves a control of the entry panel to place pos of the tab order
@@ -462,6 +441,26 @@ class ContestLogModel {
   void NachKorrektur(TdbContest* before, int ref);
   void btnkeyingbClick();  // keyer bar closed
 
+  // The ADIF import (adif_import_record.cpp) types each record into the
+  // entry with the record's own band, mode, frequency, name and QTH.
+  friend void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
+                               AdifImportCounts& zaehler, const AdifFieldMap& zuordnung);
+  friend AdifImportCounts importAdif(ContestLogModel& model, const QStringList& records,
+                                     const QStringList& tsadiffelder, bool modebandcheck, bool datumzeitcheck);
+  // An imported record starts: its call counts as checked, the record of
+  // the contact being typed is cleared.
+  void startImportedContact();
+  // A name (eName) or QTH (eQTH) from outside taken as the operator's own:
+  // shown in its edit and kept over the call tables.
+  void takeOwnNameOrQth(Control field, const QString& text);
+  // The current band and mode set as given, without the steps of a change.
+  void setBandMode(QChar band, const QString& mode);
+  // The text of the frequency edit for a frequency in MHz.
+  static QString frequenzText(double f);
+  // The frequency in MHz the entry takes on a band for a mode when none is
+  // given: the contest's own for a few, else the band plan's for the mode.
+  double bandFrequenz(QChar band, const QString& mode) const;
+
   // The window's fields
   // The band of the log's last contact, where the entry starts.
   QChar wagstartband;
@@ -480,6 +479,8 @@ class ContestLogModel {
   // Tests set state that typing cannot reach, and run the model's own
   // steps alone.
   friend struct test::ModelProbe;
+  // The band and mode lists take their choice through the model's steps.
+  friend class BandModeChoice;
 
   // Call check and save steps (call_check.cpp, contact_save.cpp).
   bool checkDuplicates(bool mitTagen);
@@ -645,7 +646,7 @@ class ContestLogModel {
 
   Controls controls_{};
   MultiplierState multipliers_;
-  BandModeLists bandModeLists_;
+  BandModeChoice bandModeChoice_{*this};
   CurrentBandMode bandMode_;
   CallCheckState callCheck_;
   WindowState window_;

@@ -178,7 +178,7 @@ void ContestLogModel::InitContLogPrim(bool value) {
 
 void ContestLogModel::fillBandList() {
   const TContestRec& rec = contestRec();
-  QStringList& liste = bandModeLists_.listband;
+  QStringList& liste = bandModeChoice_.lists_.listband;
   liste.clear();
   for (QChar band : rec.BandArray)
     if (!band.isNull()) liste.append(oBaender->Code2BandName(band, false));
@@ -203,7 +203,7 @@ void ContestLogModel::fillBandList() {
 
 void ContestLogModel::fillModeList() {
   const TContestRec& rec = contestRec();
-  QStringList& liste = bandModeLists_.listmode;
+  QStringList& liste = bandModeChoice_.lists_.listmode;
   liste.clear();
   for (const QString& mode : rec.ModeArray)
     if (!mode.isEmpty()) liste.append(mode);

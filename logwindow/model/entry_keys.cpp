@@ -36,19 +36,19 @@ bool ContestLogModel::FormKeyDown(int key, bool alt, bool ziffernblock) {
   switch (key) {
     case Qt::Key_Escape:
       if (c(Control::listband).visible)
-        listSchliessen(Control::listband);
+        bandModeChoice_.listSchliessen(Control::listband);
       else if (c(Control::listmode).visible)
-        listSchliessen(Control::listmode);
+        bandModeChoice_.listSchliessen(Control::listmode);
       else
         btnCleara1Click(false);
       return true;
     case Qt::Key_F3:
       return true;
     case Qt::Key_F7:
-      if (!tastatur) btnModea1Click();
+      if (!tastatur) bandModeChoice_.btnModea1Click();
       return true;
     case Qt::Key_F8:
-      if (!tastatur) btnBanda1Click();
+      if (!tastatur) bandModeChoice_.btnBanda1Click();
       return true;
     case Qt::Key_F9:
       if (c(Control::btnNameqtha).visible) btnNameqthaClick();

@@ -16,9 +16,9 @@ void TContestLogStd::btnadifimportClick(TObject*) {
   // shown; the model brings it back as it was.
   auto* waitCursor = dynamic_cast<TTimer*>(FindComponent(QStringLiteral("timerzeit")));
   waitCursor->SetEnabled(false);
-  qy::AdifZaehler counts;
+  qy::AdifImportCounts counts;
   inModel([&] {
-    counts = qy::importiereAdif(*model_, *ctrl.tsadifdatei, ctrl.tsadiffelder, ctrl.modebandcheck, ctrl.datumzeitcheck);
+    counts = qy::importAdif(*model_, *ctrl.tsadifdatei, ctrl.tsadiffelder, ctrl.modebandcheck, ctrl.datumzeitcheck);
   });
-  oMessages->vqHinweis(QString(), QString(), counts.meldung(), false);
+  oMessages->vqHinweis(QString(), QString(), counts.message(), false);
 }

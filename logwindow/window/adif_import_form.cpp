@@ -18,12 +18,12 @@ using namespace Qt::StringLiterals;
 using qy::build;
 
 TContestAdifimportCtrl::TContestAdifimportCtrl(TComponent* aowner_, const TContestRec& ContestRec)
-    : qy::AdifImportDatei(ContestRec), aowner(aowner_) {}
+    : qy::AdifImportFile(ContestRec), aowner(aowner_) {}
 
 void TContestAdifimportCtrl::RecVorbereiten(TContestAdifimportCtrlRec& R) const {
   R = TContestAdifimportCtrlRec();
   // The fields beyond the eight fixed ones.
-  R.rechtszusatz_ts = qy::adifFeldNamen(contestRec).mid(8);
+  R.rechtszusatz_ts = qy::adifFieldNames(contestRec).mid(8);
   R.btndatei_v = qy::Hook<qy::ContestModuleAccess>::installed()->ImportDateiname().isEmpty();
 }
 

@@ -7,7 +7,7 @@
 //
 //   TContestAdifimportCtrl ctrl(Application, rec);
 //   if (ctrl.Execute())
-//     importiereAdif(model, *ctrl.tsadifdatei, ctrl.tsadiffelder, ctrl.modebandcheck, ctrl.datumzeitcheck);
+//     importAdif(model, *ctrl.tsadifdatei, ctrl.tsadiffelder, ctrl.modebandcheck, ctrl.datumzeitcheck);
 
 #include <QStringList>
 
@@ -33,7 +33,7 @@ struct TContestAdifimportCtrlRec {
   bool btndatei_v = false;
 };
 
-class TContestAdifimportCtrl : public qy::AdifImportDatei {
+class TContestAdifimportCtrl : public qy::AdifImportFile {
  public:
   TContestAdifimportCtrl(TComponent* aowner, const TContestRec& ContestRec);
   // Runs the dialog; true when the operator pressed "Start" and a file

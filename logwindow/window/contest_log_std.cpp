@@ -157,8 +157,8 @@ void TContestLogStd::showModel() {
     const auto showing = bound_.showingModel();
     SetCaption(model_->windowState().Caption.isEmpty() ? Caption() : model_->windowState().Caption);
     bound_.show(*model_);
-    listband->Items()->SetText(model_->bandModeLists().listband.join(u'\n'));
-    listmode->Items()->SetText(model_->bandModeLists().listmode.join(u'\n'));
+    listband->Items()->SetText(model_->bandModeChoice().lists().listband.join(u'\n'));
+    listmode->Items()->SetText(model_->bandModeChoice().lists().listmode.join(u'\n'));
     showEvaluation();
     // A button the model showed or hid changes the room of its bar's row.
     for (TvqPanel* bar : {panelButtonsa, panelButtonsb}) bars_.fitTopBar(bar, false);

@@ -20,33 +20,37 @@ void TContestLogStd::connectEvaluation() {
   };
   for (const QString& name : {u"btnBanda1"_s, u"btnBanda2"_s, u"btnBandb1"_s, u"btnBandb2"_s, u"leBand2"_s})
     if (auto* c = dynamic_cast<TControl*>(FindComponent(name)))
-      c->OnClick = [this](TObject*) { inModel([this] { model_->btnBanda1Click(); }); };
+      c->OnClick = [this](TObject*) { inModel([this] { model_->bandModeChoice().btnBanda1Click(); }); };
   for (const QString& name : {u"btnModea1"_s, u"btnModea2"_s, u"btnModeb1"_s, u"btnModeb2"_s, u"leMode2"_s})
     if (auto* c = dynamic_cast<TControl*>(FindComponent(name)))
-      c->OnClick = [this](TObject*) { inModel([this] { model_->btnModea1Click(); }); };
-  listband->OnClick = [this](TObject*) { model_->selectListItem(Control::listband, listband->ItemIndex()); };
-  listmode->OnClick = [this](TObject*) { model_->selectListItem(Control::listmode, listmode->ItemIndex()); };
-  listband->OnDblClick = [this](TObject*) { inModel([this] { model_->listbandDblClick(); }); };
-  listmode->OnDblClick = [this](TObject*) { inModel([this] { model_->listmodeDblClick(); }); };
+      c->OnClick = [this](TObject*) { inModel([this] { model_->bandModeChoice().btnModea1Click(); }); };
+  listband->OnClick = [this](TObject*) {
+    model_->bandModeChoice().selectListItem(Control::listband, listband->ItemIndex());
+  };
+  listmode->OnClick = [this](TObject*) {
+    model_->bandModeChoice().selectListItem(Control::listmode, listmode->ItemIndex());
+  };
+  listband->OnDblClick = [this](TObject*) { inModel([this] { model_->bandModeChoice().listbandDblClick(); }); };
+  listmode->OnDblClick = [this](TObject*) { inModel([this] { model_->bandModeChoice().listmodeDblClick(); }); };
   const auto onListKey = [this](TListBox* list, Control name, std::function<void()> take) {
     list->OnKeyDown = [this, list, name, take](TObject*, TKeyCode& Key, TShiftState) {
       if (Key == VK_ESCAPE) {
         Key = 0;
-        inModel([&] { model_->listSchliessen(name); });
+        inModel([&] { model_->bandModeChoice().listSchliessen(name); });
       } else if (Key == VK_RETURN) {
         Key = 0;
-        model_->selectListItem(name, list->ItemIndex());
+        model_->bandModeChoice().selectListItem(name, list->ItemIndex());
         inModel(take);
       }
     };
   };
-  onListKey(listband, Control::listband, [this] { model_->listbandDblClick(); });
-  onListKey(listmode, Control::listmode, [this] { model_->listmodeDblClick(); });
+  onListKey(listband, Control::listband, [this] { model_->bandModeChoice().listbandDblClick(); });
+  onListKey(listmode, Control::listmode, [this] { model_->bandModeChoice().listmodeDblClick(); });
 }
 
 void TContestLogStd::showEvaluation() {
-  listband->SetItemIndex(model_->bandModeLists().listbandIndex);
-  listmode->SetItemIndex(model_->bandModeLists().listmodeIndex);
+  listband->SetItemIndex(model_->bandModeChoice().lists().listbandIndex);
+  listmode->SetItemIndex(model_->bandModeChoice().lists().listmodeIndex);
   // An open list lies over its label: the band list at the band's, the
   // mode list at the mode's left, at the mode's top while it is short.
   const auto* lband = dynamic_cast<TControl*>(FindComponent(u"lband"_s));

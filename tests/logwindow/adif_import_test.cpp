@@ -79,14 +79,14 @@ TEST_F(AdifImportTest, RecordsOfAFile) {
        {u"<CALL:5>F5ABC<EOR>"_s, u"<CALL:5>G4ABC<EOR>"_s}},
       {"a record cut by the end of the file is dropped", u"<CALL:5>F5ABC<EOR>\n<CALL:5>G4A"_s, {u"<CALL:5>F5ABC<EOR>"_s}},
   };
-  for (const Case& f : cases) EXPECT_EQ(adifDatensaetze(f.text), f.records) << f.what;
+  for (const Case& f : cases) EXPECT_EQ(adifRecords(f.text), f.records) << f.what;
 }
 
 // Tag names: the part before ":", a broken tag skipped up to the next "<".
 TEST_F(AdifImportTest, TagNames) {
-  EXPECT_EQ(adifTagNamen(u"<CALL:5:S>F5ABC <QSO_DATE:8>20240115<EOR>"_s),
+  EXPECT_EQ(adifTagNames(u"<CALL:5:S>F5ABC <QSO_DATE:8>20240115<EOR>"_s),
             (QStringList{u"CALL"_s, u"QSO_DATE"_s, u"EOR"_s}));
-  EXPECT_EQ(adifTagNamen(u"<CA<MODE:2>CW <BAND>80M< "_s), (QStringList{u"MODE"_s, u"BAND"_s}));
+  EXPECT_EQ(adifTagNames(u"<CA<MODE:2>CW <BAND>80M< "_s), (QStringList{u"MODE"_s, u"BAND"_s}));
 }
 
 // The file's tags against the log's fields: the known ones assigned (DOK
@@ -96,7 +96,7 @@ TEST_F(AdifImportTest, TagsAssignedToFields) {
   TContestRec r;
   r.RST2caption = u"dok"_s;
   r.RST3caption = u"Loc"_s;
-  AdifImportDatei d(r);
+  AdifImportFile d(r);
   QStringList leftX, rightX;
   const QString pathOf = adifFile(
       u"<EOH>\n<call:5>f5abc <darc_dok:3>b36 <gridsquare:6>jo62qm <Comment:2>hi <my_gridsquare:4>JO62 "
@@ -118,7 +118,7 @@ TEST_F(AdifImportTest, TagsAssignedToFields) {
 }
 
 TEST_F(AdifImportTest, AMissingFileReadsNothing) {
-  AdifImportDatei d{TContestRec()};
+  AdifImportFile d{TContestRec()};
   QStringList leftX{u"X"_s}, rightX;
   EXPECT_FALSE(d.LadeListeLinks(QDir(testDir()).filePath(u"fehlt.adi"_s), leftX, rightX));
   EXPECT_FALSE(d.tsadifdatei);
@@ -190,31 +190,31 @@ TEST_F(AdifImportTest, ValuesOfARecord) {
       {u"<CALL:9>DL1ABC\0 \x7f<EOR>"_s, u"CALL"_s, u"DL1ABC"_s},
       {u"<CALL:7>DL\x1b"_s + u"1ABC"_s, u"CALL"_s, u"DL1ABC"_s},
   };
-  const AdifZuordnung withoutList(nullptr);
+  const AdifFieldMap withoutList(nullptr);
   for (const Record& f : records) {
-    const AdifSatz recordOnce(f.text);
+    const AdifRecord recordOnce(f.text);
     EXPECT_EQ(recordOnce.wert(f.tag), f.val) << f.text.toStdString();
-    EXPECT_EQ(adifFeldWert(recordOnce, withoutList, f.tag, {}), f.val) << f.text.toStdString();
+    EXPECT_EQ(adifFieldValue(recordOnce, withoutList, f.tag, {}), f.val) << f.text.toStdString();
   }
   // The assignment read once gives each field its tag in every record.
-  const AdifZuordnung mapping(&fields);
+  const AdifFieldMap mapping(&fields);
   for (const QString& text : {record, u"<X_DOK:3>D01 <DOK:3>E01"_s}) {
-    const AdifSatz s(text);
+    const AdifRecord s(text);
     for (const QString& field : {u"DOK"_s, u"MODE"_s, u"NAME"_s})
-      EXPECT_EQ(adifFeldWert(s, mapping, field, u"v"_s), LeseADIFWert(text, field, u"v"_s, &fields));
+      EXPECT_EQ(adifFieldValue(s, mapping, field, u"v"_s), LeseADIFWert(text, field, u"v"_s, &fields));
   }
-  EXPECT_EQ(adifFeldWert(AdifSatz(u"<X_DOK:3>D01 <DOK:3>E01"_s), mapping, u"dok"_s, {}), u"D01"_s);
+  EXPECT_EQ(adifFieldValue(AdifRecord(u"<X_DOK:3>D01 <DOK:3>E01"_s), mapping, u"dok"_s, {}), u"D01"_s);
   // Names made anew for each read, more than are kept at once: each reads
   // its own tag, in either case, also when asked again.
   QString plenty;
   for (int i = 0; i < 100; ++i) plenty += u"<F%1:3>W%2 "_s.arg(i).arg(i, 2, 10, QChar(u'0'));
-  const AdifSatz manyRecord(plenty);
+  const AdifRecord manyRecord(plenty);
   for (int round = 0; round < 2; ++round)
     for (int i = 0; i < 100; ++i) {
       const QString name = (round ? u"f%1"_s : u"F%1"_s).arg(i);
-      EXPECT_EQ(adifFeldWert(manyRecord, withoutList, name, {}), u"W%1"_s.arg(i, 2, 10, QChar(u'0'))) << i;
+      EXPECT_EQ(adifFieldValue(manyRecord, withoutList, name, {}), u"W%1"_s.arg(i, 2, 10, QChar(u'0'))) << i;
     }
-  EXPECT_EQ(adifFeldWert(AdifSatz(u"<QSO_DATE:8>20240115"_s), withoutList, u"qso_date"_s, {}), u"15.01.24"_s);
+  EXPECT_EQ(adifFieldValue(AdifRecord(u"<QSO_DATE:8>20240115"_s), withoutList, u"qso_date"_s, {}), u"15.01.24"_s);
 }
 
 TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
@@ -236,7 +236,7 @@ TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
     EXPECT_EQ(BandErlaubt(r, b.band, b.freq, true), b.ok) << b.band.toStdString() << " " << b.freq.toStdString();
   EXPECT_TRUE(BandErlaubt(r, u"40M"_s, {}, false));
 
-  AdifZeitraum p{oDates->DMYtoDate(15, 1, 2024), oDates->DMYtoDate(16, 1, 2024), 10 * 3600, 9 * 3600 + 59 * 60};
+  AdifPeriod p{oDates->DMYtoDate(15, 1, 2024), oDates->DMYtoDate(16, 1, 2024), 10 * 3600, 9 * 3600 + 59 * 60};
   struct TimeCase {
     QString dateValue, clockTime;
     bool ok;
@@ -259,8 +259,8 @@ TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
 }
 
 TEST_F(AdifImportTest, ClosingMessage) {
-  EXPECT_EQ((AdifZaehler{8, 2, 0, 0, 0}).meldung(), u"8 Datensätze importiert\r\n2 Calls doppelt"_s);
-  EXPECT_EQ((AdifZaehler{1, 1, 2, 3, 4}).meldung(),
+  EXPECT_EQ((AdifImportCounts{8, 2, 0, 0, 0}).message(), u"8 Datensätze importiert\r\n2 Calls doppelt"_s);
+  EXPECT_EQ((AdifImportCounts{1, 1, 2, 3, 4}).message(),
             u"1 Datensätze importiert\r\n1 Calls doppelt\r\n2 fehlende oder falsche Bandangaben\r\n"
             "3 fehlende oder falsche Modeangaben\r\n4 fehlende oder falsche Zeitangaben"_s);
 }
@@ -311,8 +311,8 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
       "<CALL:5>DL2XX<QSO_DATE:8>20240115<TIME_ON:4>1042<MODE:2>CW<BAND:3>40M<EOR>\n"
       "<CALL:5>DL3XX<QSO_DATE:8>20240115<TIME_ON:4>1101<MODE:2>CW<BAND:3>80M<EOR>\n"
       "<CALL:5>F6XYZ<QSO_DATE:8>20240115<TIME_ON:4>1100<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599003<EOR>\n"_s;
-  const QStringList fields = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
-  const AdifZaehler z = importiereAdif(m, adifDatensaetze(adif), fields, true, true);
+  const QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const AdifImportCounts z = importAdif(m, adifRecords(adif), fields, true, true);
   EXPECT_EQ(z.importiert, 3);
   EXPECT_EQ(z.callfalsch, 1);
   EXPECT_EQ(z.modefalsch, 1);
@@ -328,10 +328,10 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   // With the checks off the same refused records pass but the duplicate.
   model.reset();
   ContestLogModel& without = open(u'x', r);
-  const AdifZaehler z2 = importiereAdif(without, adifDatensaetze(adif), fields, false, false);
+  const AdifImportCounts z2 = importAdif(without, adifRecords(adif), fields, false, false);
   EXPECT_EQ(z2.importiert, 6);
   EXPECT_EQ(z2.callfalsch, 1);
-  EXPECT_EQ(z2.meldung(), u"6 Datensätze importiert\r\n1 Calls doppelt"_s);
+  EXPECT_EQ(z2.message(), u"6 Datensätze importiert\r\n1 Calls doppelt"_s);
   // A record of another band without FREQ does not take the frequency of
   // the contact before it.
   EXPECT_TRUE(listedRows().filter(u"DL2XX"_s).value(0).startsWith(u"DL2XX | c | CW"_s)) << listedRows().join(u'\n').toStdString();
@@ -353,17 +353,17 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
     adif += u"<CALL:5>"_s + calls[i] + u"<QSO_DATE:8>20240115<TIME_ON:4>10"_s + QString::number(10 + i) +
             u"<MODE:2>"_s + mode + u"<BAND:3>"_s + band + u"<RST_RCVD:3>599<EOR>\n"_s;
   }
-  const QStringList fields = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
-  const QStringList records = adifDatensaetze(adif);
+  const QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const QStringList records = adifRecords(adif);
 
   struct State {
     QStringList listedRows, listen;
     TArrLongint255 qso, scorePoints, multies;
     std::int32_t wagMulti, wagQSO, lfd;
     std::int64_t score;
-    AdifZaehler z;
+    AdifImportCounts z;
   };
-  const auto state = [&](ContestLogModel& m, const AdifZaehler& z) {
+  const auto state = [&](ContestLogModel& m, const AdifImportCounts& z) {
     const MultiplierState& s = m.multipliers();
     State st{listedRows(), {}, s.arrQSO, s.arrPunkte, s.arrMulties, s.wagMulti, s.wagQSO, m.contact().aktlfdnummer,
              s.score,      z};
@@ -377,7 +377,7 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
   ContestLogModel& single = open(u'x', r);
   single.useCallTimer(false);
   single.c(Control::timerzeit).enabled = false;
-  AdifZaehler ze;
+  AdifImportCounts ze;
   for (const QString& record : records) ImportEinQSOADIF(single, record, true, false, ze, fields);
   const State wanted = state(single, ze);
   ASSERT_EQ(ze.importiert, 8);
@@ -385,14 +385,14 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
   model.reset();
 
   ContestLogModel& batch = open(u'x', r);
-  const State st = state(batch, importiereAdif(batch, records, fields, true, false));
+  const State st = state(batch, importAdif(batch, records, fields, true, false));
   EXPECT_EQ(st.listedRows, wanted.listedRows);
   EXPECT_EQ(st.listen, wanted.listen);
   EXPECT_TRUE(st.qso == wanted.qso);
   EXPECT_TRUE(st.scorePoints == wanted.scorePoints);
   EXPECT_TRUE(st.multies == wanted.multies);
-  EXPECT_EQ((std::tuple{st.wagMulti, st.wagQSO, st.lfd, st.score, st.z.meldung()}),
-            (std::tuple{wanted.wagMulti, wanted.wagQSO, wanted.lfd, wanted.score, wanted.z.meldung()}));
+  EXPECT_EQ((std::tuple{st.wagMulti, st.wagQSO, st.lfd, st.score, st.z.message()}),
+            (std::tuple{wanted.wagMulti, wanted.wagQSO, wanted.lfd, wanted.score, wanted.z.message()}));
 }
 
 // A file whose last record is refused leaves the entry as a file without
@@ -404,24 +404,24 @@ TEST_F(AdifImportTest, AnImportEndingInARefusedRecordLeavesAFreshEntry) {
       "<CALL:5>G4ABC<QSO_DATE:8>20240115<TIME_ON:4>1005<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599013<EOR>\n"_s;
   const Control fields[] = {Control::eCall, Control::eRSTr1, Control::eRSTr2,      Control::eRSTs1,   Control::eRSTs2,
                             Control::eName, Control::eQTH,   Control::lqsopartner, Control::lDXCCLand};
-  const QStringList mapping = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
-  const auto entry = [&](const QString& adif, const AdifZaehler& wanted) {
+  const QStringList mapping = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const auto entry = [&](const QString& adif, const AdifImportCounts& wanted) {
     ContestLogModel& m = open(u'x', r);
-    const AdifZaehler z = importiereAdif(m, adifDatensaetze(adif), mapping, true, false);
-    EXPECT_EQ(z.meldung(), wanted.meldung());
+    const AdifImportCounts z = importAdif(m, adifRecords(adif), mapping, true, false);
+    EXPECT_EQ(z.message(), wanted.message());
     QStringList textList;
     for (const Control field : fields) textList << controlName(field).toString() + u'=' + m.c(field).text;
     model.reset();
     return textList;
   };
-  const QStringList fresh = entry(saved, AdifZaehler{2, 0, 0, 0, 0});
+  const QStringList fresh = entry(saved, AdifImportCounts{2, 0, 0, 0, 0});
   EXPECT_TRUE(fresh.contains(u"eCall="_s));
   for (const QString& refused :
        {u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1010<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599014<NAME:4>PAUL<EOR>"_s,
         u"<CALL:5>DL1XX<QSO_DATE:8>20240115<TIME_ON:4>1011<MODE:3>SSB<BAND:3>80M<RST_RCVD:6>599015<EOR>"_s})
-    EXPECT_EQ(
-        entry(saved + refused, refused.contains(u"SSB"_s) ? AdifZaehler{2, 0, 0, 1, 0} : AdifZaehler{2, 1, 0, 0, 0}),
-        fresh)
+    EXPECT_EQ(entry(saved + refused,
+                    refused.contains(u"SSB"_s) ? AdifImportCounts{2, 0, 0, 1, 0} : AdifImportCounts{2, 1, 0, 0, 0}),
+              fresh)
         << refused.toStdString();
 }
 
@@ -470,7 +470,7 @@ TEST_F(AdifImportTest, ImportedContactsScoreAsTypedOnes) {
       adif += u"<CALL:6>"_s + call + u"<QSO_DATE:8>20240307<TIME_ON:4>1005<MODE:2>CW<BAND:3>80M<SRX_STRING:5>"_s +
               parts + u"<EOR>\n"_s;
     const QStringList fields{u"SRX_STRING (SRX_STRING)"_s};
-    EXPECT_EQ(importiereAdif(imported, adifDatensaetze(adif), fields, false, false).importiert, 4) << f.what;
+    EXPECT_EQ(importAdif(imported, adifRecords(adif), fields, false, false).importiert, 4) << f.what;
     EXPECT_EQ(listedRows(), wanted) << f.what;
     // A count of the whole log gives every contact the points its save gave.
     imported.countAllAnew();
@@ -504,7 +504,7 @@ TEST_F(AdifImportTest, ExchangeParts) {
   };
   int nr = 0;
   for (const Case& f : cases) {
-    AdifZaehler z;
+    AdifImportCounts z;
     ImportEinQSOADIF(*model, u"<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + f.record, false, false, z,
                      fields);
     ASSERT_EQ(z.importiert, 1) << f.record.toStdString();
@@ -555,10 +555,10 @@ TEST_F(AdifImportTest, FieldsOfOtherLogBooks) {
     r.ZweitRSTr = r.ZweitRSTs = f.secondary;
     r.DrittRSTr = r.DrittRSTs = f.third;
     ContestLogModel& m = open(u'x', r);
-    const QStringList fields = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    const QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
     const QString adif =
         u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + f.record + u"<EOR>"_s;
-    ASSERT_EQ(importiereAdif(m, adifDatensaetze(adif), fields, false, false).importiert, 1) << f.what;
+    ASSERT_EQ(importAdif(m, adifRecords(adif), fields, false, false).importiert, 1) << f.what;
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     ASSERT_TRUE(t.Erste(keyNummer, eDBLimitCache)) << f.what;
     QString s1, s2, s3, s4;
@@ -593,12 +593,12 @@ TEST_F(AdifImportTest, PeriodOfTheOpenLog) {
     return u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:4>%4<MODE:2>CW<BAND:3>80M<EOR>\n"_s.arg(call.size())
         .arg(call, dateValue, clockTime);
   };
-  const QStringList fields = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
 
   // Every record outside: nothing stored, the entry stays on 40 m.
   const QString outside = record(u"DL1AA"_s, u"20190310"_s, u"0830"_s) + record(u"DL2BB"_s, u"20260314"_s, u"1359"_s) +
                           record(u"DL3CC"_s, u"20260315"_s, u"1400"_s);
-  EXPECT_EQ(importiereAdif(m, adifDatensaetze(outside), fields, false, true).meldung(),
+  EXPECT_EQ(importAdif(m, adifRecords(outside), fields, false, true).message(),
             u"0 Datensätze importiert\r\n3 fehlende oder falsche Zeitangaben"_s);
   EXPECT_EQ(m.bandMode().aktBand, u'c');
   EXPECT_EQ(m.c(Control::eFreq).text, u"7,012"_s);
@@ -606,8 +606,7 @@ TEST_F(AdifImportTest, PeriodOfTheOpenLog) {
 
   // Inside, its first and last moment included.
   const QString inside = record(u"DL1AA"_s, u"20260314"_s, u"1400"_s) + record(u"DL2BB"_s, u"20260315"_s, u"1359"_s);
-  EXPECT_EQ(importiereAdif(m, adifDatensaetze(inside), fields, false, true).meldung(),
-            u"2 Datensätze importiert"_s);
+  EXPECT_EQ(importAdif(m, adifRecords(inside), fields, false, true).message(), u"2 Datensätze importiert"_s);
   EXPECT_EQ(listedRows().size(), 2);
   EXPECT_EQ(m.bandMode().aktBand, u'b');
 }
@@ -628,7 +627,7 @@ TEST_F(AdifImportTest, TheSavesNormalisedExchangeIsStored) {
   int nr = 0;
   for (const auto& f : cases) {
     const QString record = QString::fromUtf16(f.record);
-    AdifZaehler z;
+    AdifImportCounts z;
     ImportEinQSOADIF(*model, u"<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + record, false, false, z,
                      fields);
     ASSERT_EQ(z.importiert, 1) << record.toStdString();
@@ -646,7 +645,7 @@ TEST_F(AdifImportTest, TheSavesNormalisedExchangeIsStored) {
 TEST_F(AdifImportTest, ABandWithoutAFrequencyTakesTheEntrysFrequencyForItsMode) {
   const TContestRec r = rules(u"bce"_s, {});
   ContestLogModel& m = open(u'x', r);
-  const QStringList fields = adifFeldNamen(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
   // Each record on another band than the one before it.
   const struct {
     const char16_t *call, *band, *mode;
@@ -660,7 +659,7 @@ TEST_F(AdifImportTest, ABandWithoutAFrequencyTakesTheEntrysFrequencyForItsMode) 
     const QString call = QString::fromUtf16(f.call), mode = QString::fromUtf16(f.mode);
     const QString record = u"<CALL:5>%1<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:%2>%3<BAND:3>%4<EOR>"_s.arg(
         call, QString::number(mode.size()), mode, QString::fromUtf16(f.band));
-    ASSERT_EQ(importiereAdif(m, adifDatensaetze(record), fields, true, false).importiert, 1) << call.toStdString();
+    ASSERT_EQ(importAdif(m, adifRecords(record), fields, true, false).importiert, 1) << call.toStdString();
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     ASSERT_TRUE(goTo(t, t.UsedRecs())) << call.toStdString();
     EXPECT_EQ(t.clCALL(), call);

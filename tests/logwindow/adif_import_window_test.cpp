@@ -259,8 +259,8 @@ TEST_F(AdifImportWindowTest, TheLogTakesContactsAfterImportsAndAResize) {
   TContestLogStd& w = openLogWindowWith(r, u"Nummern"_s, true);
   const auto listedRows = [&] { return TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(); };
   const auto adifFile = [](const QString& clockTime, const QString& call) {
-    return adifDatensaetze(u"<EOH>\n<CALL:5>"_s + call + u"<QSO_DATE:8>20240115<TIME_ON:4>"_s + clockTime +
-                           u"<MODE:2>CW<BAND:3>80M<EOR>\n"_s);
+    return adifRecords(u"<EOH>\n<CALL:5>"_s + call + u"<QSO_DATE:8>20240115<TIME_ON:4>"_s + clockTime +
+                       u"<MODE:2>CW<BAND:3>80M<EOR>\n"_s);
   };
   showModal([&] {
     const auto typeCall = [&](const QString& call) {
@@ -277,9 +277,9 @@ TEST_F(AdifImportWindowTest, TheLogTakesContactsAfterImportsAndAResize) {
       EXPECT_EQ(ctl(u"lNummer"_s)->Caption(), QString::number(listedRows() + 1)) << call.toStdString();
     };
     typeCall(u"F5ABC"_s);
-    importiereAdif(w.model(), adifFile(u"1300"_s, u"G4AAA"_s), {}, false, false);
+    importAdif(w.model(), adifFile(u"1300"_s, u"G4AAA"_s), {}, false, false);
     typeCall(u"F5ABD"_s);
-    importiereAdif(w.model(), adifFile(u"0900"_s, u"G4BBB"_s), {}, false, false);
+    importAdif(w.model(), adifFile(u"0900"_s, u"G4BBB"_s), {}, false, false);
     ASSERT_EQ(listedRows(), 4);
     const int width = w.Width();
     w.SetWindowState(wsMaximized);

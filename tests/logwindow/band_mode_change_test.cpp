@@ -22,26 +22,26 @@ using BandModeTest = MultiplierTest;
 // and keeps the typed call.
 TEST_F(BandModeTest, BandList) {
   ContestLogModel& m = open(u'x', rules(u"bcd"_s, {}));
-  ASSERT_EQ(m.bandModeLists().listband.size(), 3);
+  ASSERT_EQ(m.bandModeChoice().lists().listband.size(), 3);
   m.WechsleBand(u'c', true);
   m.activeField = Control::eRSTr2;
-  m.btnBanda1Click();
+  m.bandModeChoice().btnBanda1Click();
   EXPECT_TRUE(c(Control::listband).visible);
-  EXPECT_EQ(m.bandModeLists().listbandIndex, 1);
-  m.btnBanda1Click();
-  EXPECT_EQ(m.bandModeLists().listbandIndex, 2);
-  m.btnBanda1Click();
-  EXPECT_EQ(m.bandModeLists().listbandIndex, 0);
-  m.listSchliessen(Control::listband);
+  EXPECT_EQ(m.bandModeChoice().lists().listbandIndex, 1);
+  m.bandModeChoice().btnBanda1Click();
+  EXPECT_EQ(m.bandModeChoice().lists().listbandIndex, 2);
+  m.bandModeChoice().btnBanda1Click();
+  EXPECT_EQ(m.bandModeChoice().lists().listbandIndex, 0);
+  m.bandModeChoice().listSchliessen(Control::listband);
   EXPECT_FALSE(c(Control::listband).visible);
   EXPECT_EQ(view.focused.last(), Control::eRSTr2);
   EXPECT_EQ(m.bandMode().aktBand, u'c');
 
   m.setText(Control::eCall, u"DL1XYZ"_s);
   ModelProbe::bandMode(m).lastfreq = 3.5f;
-  m.btnBanda1Click();
-  m.btnBanda1Click();
-  m.listbandDblClick();
+  m.bandModeChoice().btnBanda1Click();
+  m.bandModeChoice().btnBanda1Click();
+  m.bandModeChoice().listbandDblClick();
   EXPECT_EQ(m.bandMode().aktBand, u'd');
   EXPECT_EQ(c(Control::eCall).text, u"DL1XYZ"_s);
   EXPECT_EQ(m.bandMode().lastfreq, 0.0f);
@@ -54,11 +54,11 @@ TEST_F(BandModeTest, BandList) {
 TEST_F(BandModeTest, AModeListWithoutAChoiceGivesTheFocusBack) {
   ContestLogModel& m = open(u'x', rules(u"bcd"_s, {}));
   m.activeField = Control::eRSTr2;
-  m.btnModea1Click();
+  m.bandModeChoice().btnModea1Click();
   EXPECT_TRUE(c(Control::listmode).visible);
-  m.selectListItem(Control::listmode, -1);
+  m.bandModeChoice().selectListItem(Control::listmode, -1);
   view.focused.clear();
-  m.listmodeDblClick();
+  m.bandModeChoice().listmodeDblClick();
   EXPECT_FALSE(c(Control::listmode).visible);
   ASSERT_FALSE(view.focused.isEmpty());
   EXPECT_EQ(view.focused.last(), Control::eRSTr2);

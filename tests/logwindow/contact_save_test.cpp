@@ -396,11 +396,12 @@ TEST_F(ContactSaveTest, ANewContactTakesTheRowTheTableGivesIt) {
 // typed contact, in a log with serial numbers and in one without: the next
 // saves succeed and the counter follows the stored contacts.
 TEST_F(ContactSaveTest, TheLogTakesTheNextContactAfterAnEditOrAnImport) {
-  const QStringList fields = adifFeldNamen(rules(u"b"_s, {})).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const QStringList fields =
+      adifFieldNames(rules(u"b"_s, {})).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
   const auto adifFile = [](const QString& time1, const QString& time2, const QString& stem) {
-    return adifDatensaetze(u"<EOH>\n<CALL:5>"_s + stem + u"A<QSO_DATE:8>20240115<TIME_ON:4>"_s + time1 +
-                           u"<MODE:2>CW<BAND:3>80M<EOR>\n<CALL:5>"_s + stem + u"B<QSO_DATE:8>20240115<TIME_ON:4>"_s +
-                           time2 + u"<MODE:2>CW<BAND:3>80M<EOR>\n"_s);
+    return adifRecords(u"<EOH>\n<CALL:5>"_s + stem + u"A<QSO_DATE:8>20240115<TIME_ON:4>"_s + time1 +
+                       u"<MODE:2>CW<BAND:3>80M<EOR>\n<CALL:5>"_s + stem + u"B<QSO_DATE:8>20240115<TIME_ON:4>"_s +
+                       time2 + u"<MODE:2>CW<BAND:3>80M<EOR>\n"_s);
   };
   for (const bool numbers : {false, true}) {
     TContestRec r = rules(u"b"_s, {mt::dxcc});
@@ -421,10 +422,10 @@ TEST_F(ContactSaveTest, TheLogTakesTheNextContactAfterAnEditOrAnImport) {
     ASSERT_TRUE(m.btnSpeichernaClick()) << testCase;
     expectConsistentLog(m, testCase + ", saved after the edit");
 
-    EXPECT_EQ(importiereAdif(m, adifFile(u"1300"_s, u"1301"_s, u"G4AA"_s), fields, false, false).importiert, 2) << testCase;
+    EXPECT_EQ(importAdif(m, adifFile(u"1300"_s, u"1301"_s, u"G4AA"_s), fields, false, false).importiert, 2) << testCase;
     typeCall(u"G3XYZ"_s);
     ASSERT_TRUE(m.btnSpeichernaClick()) << testCase;
-    EXPECT_EQ(importiereAdif(m, adifFile(u"0900"_s, u"0901"_s, u"G4BB"_s), fields, false, false).importiert, 2) << testCase;
+    EXPECT_EQ(importAdif(m, adifFile(u"0900"_s, u"0901"_s, u"G4BB"_s), fields, false, false).importiert, 2) << testCase;
     expectConsistentLog(m, testCase + ", imported");
     // The window's rebuild on a resize or a notes edit.
     m.InitContLogPrim(true);

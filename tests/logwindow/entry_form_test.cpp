@@ -35,7 +35,7 @@ TEST_F(EntryFormTest, BandAndModeButtonsOnlyWithAChoice) {
   for (const Control b : {Control::btnBanda2, Control::btnBandb2, Control::btnModea2, Control::btnModeb2,
                           Control::btnBanda1, Control::btnModea1})
     EXPECT_FALSE(c(b).visible) << ::testing::PrintToString(b);
-  EXPECT_EQ(model->bandModeLists().listband, QStringList{u"80 m"_s});
+  EXPECT_EQ(model->bandModeChoice().lists().listband, QStringList{u"80 m"_s});
 
   model.reset();
   TContestRec r = simpleRules();
@@ -45,8 +45,8 @@ TEST_F(EntryFormTest, BandAndModeButtonsOnlyWithAChoice) {
   EXPECT_TRUE(c(Control::btnBanda2).visible);
   EXPECT_TRUE(c(Control::btnModeb2).visible);
   EXPECT_FALSE(c(Control::btnBanda1).visible);
-  EXPECT_EQ(model->bandModeLists().listband, (QStringList{u"80 m"_s, u"40 m"_s}));
-  EXPECT_EQ(model->bandModeLists().listmode, (QStringList{u"CW"_s, u"SSB"_s}));
+  EXPECT_EQ(model->bandModeChoice().lists().listband, (QStringList{u"80 m"_s, u"40 m"_s}));
+  EXPECT_EQ(model->bandModeChoice().lists().listmode, (QStringList{u"CW"_s, u"SSB"_s}));
   EXPECT_EQ(model->bandMode().aktBand, u'b');
   EXPECT_EQ(model->bandMode().aktMode, u"CW"_s);
 }

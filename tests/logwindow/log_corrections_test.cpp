@@ -155,9 +155,9 @@ class LogCorrections : public LogModelTest {
   }
 
   // An ADIF file imported with every field of the rules assigned.
-  AdifZaehler importAdif(const TContestRec& rec, const QString& adif) {
-    const QStringList fields = adifFeldNamen(rec).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
-    return importiereAdif(*model, adifDatensaetze(adif), fields, true, false);
+  AdifImportCounts importFile(const TContestRec& rec, const QString& adif) {
+    const QStringList fields = adifFieldNames(rec).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    return importAdif(*model, adifRecords(adif), fields, true, false);
   }
 
   // Fills the header of the log and of its recount.
@@ -364,7 +364,7 @@ TEST_F(LogCorrections, AnImportEqualsARecount) {
     for (int i = 0; i < 12; ++i)
       adif += adifRecord(calls[(i + 3) % 6], startsAt.addSecs(i % 2 ? -60 * (i + 1) : 30 + 60 * i),
                          i % 4 == 1 ? u"SSB"_s : u"CW"_s, adifBands[i % 3], variant.exchange(i + 20).value(0).second);
-    EXPECT_GT(importAdif(rec, adif).importiert, 8);
+    EXPECT_GT(importFile(rec, adif).importiert, 8);
     model->preeingabe(0, false);
     check(variant, rec, u"import"_s, false);
     if (HasFailure()) return;
@@ -433,7 +433,7 @@ TEST_F(LogCorrections, ContactsStoredLateRebuildTheLogOnlyWhereTheyMoveAVerdict)
       QString adif = u"<EOH>\n"_s;
       for (const Contact& k : testCase.contacts)
         adif += adifRecord(k.call, startsAt.addSecs(k.seconds), u"CW"_s, adifBands[k.band], k.dok);
-      EXPECT_EQ(importAdif(rec, adif).importiert, testCase.contacts.size());
+      EXPECT_EQ(importFile(rec, adif).importiert, testCase.contacts.size());
     }
     model->preeingabe(0, false);
     bool rebuilt = false;
