@@ -218,9 +218,9 @@ int main(int argc, char** argv) {
   leser.LadeListeLinks(datei, links, rechts);
   const qy::AdifImportCounts z = qy::importAdif(model, *leser.tsadifdatei, rechts, true, true);
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (z.importiert != kQsos) std::fprintf(stderr, "%s\n", qPrintable(z.message()));
+  if (z.imported != kQsos) std::fprintf(stderr, "%s\n", qPrintable(z.message()));
   qy::bench::report("logwindow.adif_import_raw_insert", double(kQsos) / roh, "contacts/s");
-  qy::bench::report("logwindow.adif_import", double(z.importiert) / sekunden, "contacts/s", double(kQsos) / roh);
+  qy::bench::report("logwindow.adif_import", double(z.imported) / sekunden, "contacts/s", double(kQsos) / roh);
   qy::bench::report("logwindow.adif_import_stored_rows",
                     gespeicherteZeilen(program.path(), qy::contestTableName(eContestQSO, modul.kopf.getRecKopf().Nummer),
                                        program.path() + QStringLiteral("/gespeichert.db")),

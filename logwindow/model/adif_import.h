@@ -122,7 +122,7 @@ class AdifRecord {
 
 // The value of field name in a record, read through the assignment; the
 // rules of LeseADIFWert.
-QString adifFieldValue(const AdifRecord& satz, const AdifFieldMap& zuordnung, const QString& name,
+QString adifFieldValue(const AdifRecord& record, const AdifFieldMap& fieldMap, const QString& name,
                        const QString& vorgabe);
 
 // The value of field name in record datensatz. felder: the assignment
@@ -156,7 +156,7 @@ double StrZuZahl(const QString& text);
 
 // What an import did: records stored, and refused by reason.
 struct AdifImportCounts {
-  int importiert = 0;
+  int imported = 0;
   int callfalsch = 0;
   int bandfalsch = 0;
   int modefalsch = 0;
@@ -167,12 +167,12 @@ struct AdifImportCounts {
 };
 
 // Imports one record through the entry of model as a typed contact;
-// raises at most one refusal counter, or importiert when it was stored.
+// raises at most one refusal counter, or imported when it was stored.
 void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                      AdifImportCounts& zaehler, const QStringList& tsadiffelder);
+                      AdifImportCounts& counts, const QStringList& tsadiffelder);
 // The same with the assignment read once for the whole file.
 void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                      AdifImportCounts& zaehler, const AdifFieldMap& zuordnung);
+                      AdifImportCounts& counts, const AdifFieldMap& fieldMap);
 
 // Imports every record in file order, with the clock stopped and the call
 // checked at once on each change; both are back as before afterwards.

@@ -15,7 +15,7 @@ namespace {
 // Splits an exchange text at "/" into up to three fields: without "/" all
 // goes to the first; the second "/" divides the rest between the other
 // two.
-void verteileTeile(ContestLogModel& m, const QString& text, Control a, Control b, Control c) {
+void splitParts(ContestLogModel& m, const QString& text, Control a, Control b, Control c) {
   const qsizetype s1 = text.indexOf(u'/');
   if (s1 < 0) {
     m.setText(a, text);
@@ -38,46 +38,46 @@ void verteileTeile(ContestLogModel& m, const QString& text, Control a, Control b
 // the text; put together in the log's own form "part 2/part 3", the
 // number goes to the part that counts one. A text in the log's own form
 // ("001/100"), or one of the two alone, stands as it is.
-QString austausch(const QString& nummer, const QString& text, int zweit, int dritt) {
-  if (nummer.isEmpty() || text.isEmpty()) return text.isEmpty() ? nummer : text;
+QString exchangeText(const QString& number, const QString& text, int second, int third) {
+  if (number.isEmpty() || text.isEmpty()) return text.isEmpty() ? number : text;
   if (text.contains(u'/')) return text;
-  if (multiTyp::isSerial(zweit)) return dritt == multiTyp::none ? nummer : nummer + u'/' + text;
-  if (multiTyp::isSerial(dritt)) return text + u'/' + nummer;
+  if (multiTyp::isSerial(second)) return third == multiTyp::none ? number : number + u'/' + text;
+  if (multiTyp::isSerial(third)) return text + u'/' + number;
   return text;
 }
 
 }  // namespace
 
 QString AdifImportCounts::message() const {
-  QString text = QString::number(importiert) + u" Datensätze importiert"_s;
-  const std::pair<int, const char16_t*> gruende[] = {{callfalsch, u"Calls doppelt"},
+  QString text = QString::number(imported) + u" Datensätze importiert"_s;
+  const std::pair<int, const char16_t*> reasons[] = {{callfalsch, u"Calls doppelt"},
                                                      {bandfalsch, u"fehlende oder falsche Bandangaben"},
                                                      {modefalsch, u"fehlende oder falsche Modeangaben"},
                                                      {zeitfalsch, u"fehlende oder falsche Zeitangaben"}};
-  for (const auto& [anzahl, grund] : gruende)
-    if (anzahl > 0) text += u"\r\n"_s + QString::number(anzahl) + u' ' + QString::fromUtf16(grund);
+  for (const auto& [count, reason] : reasons)
+    if (count > 0) text += u"\r\n"_s + QString::number(count) + u' ' + QString::fromUtf16(reason);
   return text;
 }
 
 void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                      AdifImportCounts& zaehler, const QStringList& tsadiffelder) {
-  ImportEinQSOADIF(m, s, modebandcheck, datumzeitcheck, zaehler, AdifFieldMap(&tsadiffelder));
+                      AdifImportCounts& counts, const QStringList& tsadiffelder) {
+  ImportEinQSOADIF(m, s, modebandcheck, datumzeitcheck, counts, AdifFieldMap(&tsadiffelder));
 }
 
 void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                      AdifImportCounts& zaehler, const AdifFieldMap& zuordnung) {
+                      AdifImportCounts& counts, const AdifFieldMap& fieldMap) {
   const TContestRec& rec = m.contestRec();
-  const AdifRecord satz(s);
+  const AdifRecord record(s);
   const auto V = [&](const QString& name, const QString& vorgabe) {
-    return adifFieldValue(satz, zuordnung, name, vorgabe);
+    return adifFieldValue(record, fieldMap, name, vorgabe);
   };
-  const auto text = [&](Control feld) { return m.c(feld).text; };
+  const auto text = [&](Control control) { return m.c(control).text; };
   TdbContest& q = *m.dbContestQSO;
   m.startImportedContact();
 
   const QString mode = V(u"MODE"_s, text(Control::emode));
   if (!ModeErlaubt(rec, mode, modebandcheck)) {
-    ++zaehler.modefalsch;
+    ++counts.modefalsch;
     return;
   }
   m.setText(Control::emode, mode);
@@ -87,20 +87,20 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   // on the band the record names: a record of another band must not take
   // the frequency, and so the band, of the contact before it.
   const QString bandName = V(u"BAND"_s, {});
-  QString freqVorgabe = text(Control::eFreq);
-  if (!bandName.isEmpty() && oBaender->Freq2Code(StrZuZahl(freqVorgabe)) != oBaender->BandName2Code(bandName))
-    freqVorgabe.clear();
-  if (!BandErlaubt(rec, V(u"BAND"_s, text(Control::eFreq)), V(u"FREQ"_s, freqVorgabe), modebandcheck)) {
-    ++zaehler.bandfalsch;
+  QString defaultFreq = text(Control::eFreq);
+  if (!bandName.isEmpty() && oBaender->Freq2Code(StrZuZahl(defaultFreq)) != oBaender->BandName2Code(bandName))
+    defaultFreq.clear();
+  if (!BandErlaubt(rec, V(u"BAND"_s, text(Control::eFreq)), V(u"FREQ"_s, defaultFreq), modebandcheck)) {
+    ++counts.bandfalsch;
     return;
   }
-  m.setText(Control::eFreq, V(u"FREQ"_s, freqVorgabe));
+  m.setText(Control::eFreq, V(u"FREQ"_s, defaultFreq));
   // Without a frequency the record takes the one the entry takes on its
   // band for its mode, which lies in the band plan's part for the mode.
-  const double bandTabelle = oBaender->BandName2Freq(bandName, text(Control::emode));
-  if (text(Control::eFreq).isEmpty() && bandTabelle > 0)
+  const double planFreq = oBaender->BandName2Freq(bandName, text(Control::emode));
+  if (text(Control::eFreq).isEmpty() && planFreq > 0)
     m.setText(Control::eFreq, ContestLogModel::frequenzText(
-                              m.bandFrequenz(oBaender->Freq2Code(bandTabelle), text(Control::emode))));
+                              m.bandFrequenz(oBaender->Freq2Code(planFreq), text(Control::emode))));
   m.setText(Control::eFreq, text(Control::eFreq).replace(u'.', u','));
   if (!text(Control::eFreq).isEmpty())
     m.setBandMode(oBaender->Freq2Code(float(StrZuZahl(text(Control::eFreq)))), m.bandMode().aktMode);
@@ -110,50 +110,50 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   // Each record keeps its own date and time (the entry's date and time
   // fields; the window's plain copies of them follow these).
   const QString datum = V(u"QSO_DATE"_s, text(Control::eDatumD));
-  const QString zeit = V(u"TIME_ON"_s, text(Control::eZeitD));
-  const auto setzeDatumZeit = [&] {
+  const QString timeOn = V(u"TIME_ON"_s, text(Control::eZeitD));
+  const auto setDateTime = [&] {
     m.setText(Control::eDatumD, datum);
-    m.setText(Control::eZeitD, zeit);
+    m.setText(Control::eZeitD, timeOn);
   };
-  setzeDatumZeit();
-  if (!DatumZeitImZeitraum(logPeriod(m.kopf().getRecKopf()), datum, zeit, datumzeitcheck)) {
-    ++zaehler.zeitfalsch;
+  setDateTime();
+  if (!DatumZeitImZeitraum(logPeriod(m.kopf().getRecKopf()), datum, timeOn, datumzeitcheck)) {
+    ++counts.zeitfalsch;
     return;
   }
 
   m.setText(Control::eRSTr2, QString());
-  const std::pair<std::int32_t, Control> locFelder[] = {
+  const std::pair<std::int32_t, Control> locatorFields[] = {
       {rec.ZweitRSTr, Control::eRSTr2}, {rec.DrittRSTr, Control::eRSTr3}, {rec.ViertRSTr, Control::eRSTr4}};
-  for (const auto& [art, feld] : locFelder)
-    if (art == multiTyp::locator4 || art == multiTyp::locator6) m.setText(feld, V(u"GRIDSQUARE"_s, text(feld)));
+  for (const auto& [kind, control] : locatorFields)
+    if (kind == multiTyp::locator4 || kind == multiTyp::locator6) m.setText(control, V(u"GRIDSQUARE"_s, text(control)));
 
   m.setBandMode(q.clBandcode(), q.clMode().left(6));
   m.wagPost_Edit(Control::eCall);
-  setzeDatumZeit();
+  setDateTime();
   // A name or QTH the file gives is the contact's own, as one typed by
   // hand into its edit; without one the entry keeps what the call check
   // found. The contact takes it also where the Name/QTH edits are not
   // shown, which the entry reads only when they are.
-  for (const auto& [feld, tag] : {std::pair{Control::eName, u"NAME"_s}, std::pair{Control::eQTH, u"QTH"_s}})
-    if (const QString gelesen = V(tag, {}); !gelesen.isEmpty()) m.takeOwnNameOrQth(feld, gelesen);
+  for (const auto& [control, tag] : {std::pair{Control::eName, u"NAME"_s}, std::pair{Control::eQTH, u"QTH"_s}})
+    if (const QString given = V(tag, {}); !given.isEmpty()) m.takeOwnNameOrQth(control, given);
 
   // A report the file does not give (its field unassigned) keeps the
   // entry's default report: an empty report would shift the exchange into
   // the report's place when the contact is read back.
-  const auto setzeBericht = [&](Control feld, const QString& tag) {
-    const QString bericht = V(tag, text(feld));
-    if (!bericht.isEmpty()) m.setText(feld, bericht);
+  const auto setReport = [&](Control control, const QString& tag) {
+    const QString report = V(tag, text(control));
+    if (!report.isEmpty()) m.setText(control, report);
   };
   // Sent exchange: a report with the exchange after it, or the report and
   // the exchange apart.
   const QString rs = V(u"RST_SENT"_s, {});
   if (rs.size() > 3) {
     m.setText(Control::eRSTs1, rs.left(3));
-    verteileTeile(m, rs.mid(3), Control::eRSTs2, Control::eRSTs3, Control::eRSTs4);
+    splitParts(m, rs.mid(3), Control::eRSTs2, Control::eRSTs3, Control::eRSTs4);
   } else {
-    setzeBericht(Control::eRSTs1, u"RST_SENT"_s);
-    const QString x = austausch(V(u"STX"_s, {}), V(u"STX_STRING"_s, {}), rec.ZweitRSTs, rec.DrittRSTs);
-    if (!x.isEmpty()) verteileTeile(m, x, Control::eRSTs2, Control::eRSTs3, Control::eRSTs4);
+    setReport(Control::eRSTs1, u"RST_SENT"_s);
+    const QString x = exchangeText(V(u"STX"_s, {}), V(u"STX_STRING"_s, {}), rec.ZweitRSTs, rec.DrittRSTs);
+    if (!x.isEmpty()) splitParts(m, x, Control::eRSTs2, Control::eRSTs3, Control::eRSTs4);
   }
 
   // Received exchange likewise; what is missing comes from the fields of
@@ -162,12 +162,12 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   if (rr.size() > 3) {
     m.setText(Control::eRSTr1, rr.left(3));
     const QString rest = rr.mid(3);
-    const qsizetype schraeg = rest.indexOf(u'/');
-    if (schraeg < 0) {
+    const qsizetype slash = rest.indexOf(u'/');
+    if (slash < 0) {
       m.setText(Control::eRSTr2, rest);
     } else {
-      m.setText(Control::eRSTr2, rest.left(schraeg));
-      m.setText(Control::eRSTr3, rest.mid(schraeg + 1));
+      m.setText(Control::eRSTr2, rest.left(slash));
+      m.setText(Control::eRSTr3, rest.mid(slash + 1));
     }
     if (text(Control::eRSTr2).isEmpty()) {
       m.setText(Control::eRSTr2, V(rec.RST2caption, {}));
@@ -176,17 +176,17 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
     if (text(Control::eRSTr3).isEmpty()) m.setText(Control::eRSTr3, V(rec.RST3caption, {}));
     m.setText(Control::eRSTr4, V(rec.RST4caption, {}));
   } else {
-    setzeBericht(Control::eRSTr1, u"RST_RCVD"_s);
-    const QString x = austausch(V(u"SRX"_s, {}), V(u"SRX_STRING"_s, {}), rec.ZweitRSTr, rec.DrittRSTr);
-    if (!x.isEmpty()) verteileTeile(m, x, Control::eRSTr2, Control::eRSTr3, Control::eRSTr4);
+    setReport(Control::eRSTr1, u"RST_RCVD"_s);
+    const QString x = exchangeText(V(u"SRX"_s, {}), V(u"SRX_STRING"_s, {}), rec.ZweitRSTr, rec.DrittRSTr);
+    if (!x.isEmpty()) splitParts(m, x, Control::eRSTr2, Control::eRSTr3, Control::eRSTr4);
     if (text(Control::eRSTr2).isEmpty()) {
-      const std::pair<QString, Control> teile[] = {
+      const std::pair<QString, Control> parts[] = {
           {rec.RST2caption, Control::eRSTr2}, {rec.RST3caption, Control::eRSTr3}, {rec.RST4caption, Control::eRSTr4}};
-      for (const auto& [caption, feld] : teile) {
+      for (const auto& [caption, control] : parts) {
         // A caption "A / B" reads A, or B when A gives nothing.
         QString wert = V(caption.section(u'/', 0, 0).trimmed(), {});
         if (wert.isEmpty() && caption.contains(u'/')) wert = V(caption.section(u'/', 1).trimmed(), {});
-        m.setText(feld, wert);
+        m.setText(control, wert);
       }
       if (text(Control::eRSTr2).isEmpty()) m.setText(Control::eRSTr2, V(u"SRX"_s, {}));
     }
@@ -195,10 +195,10 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   m.CheckMulti();
   m.QSOausEditor();
   if (!m.PruefeVorSpeichern()) {
-    ++zaehler.callfalsch;
+    ++counts.callfalsch;
     return;
   }
-  if (m.btnSpeichernaClick(true)) ++zaehler.importiert;
+  if (m.btnSpeichernaClick(true)) ++counts.imported;
 }
 
 AdifImportCounts importAdif(ContestLogModel& m, const QStringList& records, const QStringList& tsadiffelder,
@@ -218,27 +218,27 @@ AdifImportCounts importAdif(ContestLogModel& m, const QStringList& records, cons
   m.useCallTimer(false);
   AdifImportCounts counts;
   ContestLogModel::BatchScope batch(m);
-  const AdifFieldMap zuordnung(&tsadiffelder);
+  const AdifFieldMap fieldMap(&tsadiffelder);
   // Band, mode and frequency of the entry before the import.
   const QChar band = m.bandMode().aktBand;
   const QString mode = m.bandMode().aktMode, emode = m.c(Control::emode).text, freq = m.c(Control::eFreq).text;
   bool lastStored = true;
   for (const QString& record : records) {
-    const int before = counts.importiert;
-    ImportEinQSOADIF(m, record, modebandcheck, datumzeitcheck, counts, zuordnung);
-    lastStored = counts.importiert > before;
+    const int before = counts.imported;
+    ImportEinQSOADIF(m, record, modebandcheck, datumzeitcheck, counts, fieldMap);
+    lastStored = counts.imported > before;
   }
   // A refused record leaves what it put into the entry for the next record
   // to overwrite; after the last one the operator gets the entry a stored
   // contact leaves: cleared, with the next numbers and default reports.
   // When nothing was stored, on the band, mode and frequency it had.
   if (lastStored) return counts;
-  if (counts.importiert == 0) {
+  if (counts.imported == 0) {
     m.setBandMode(band, mode);
     m.c(Control::emode).text = emode;
   }
   m.btnCleara1Click(false);
-  if (counts.importiert == 0) m.setText(Control::eFreq, freq);
+  if (counts.imported == 0) m.setText(Control::eFreq, freq);
   return counts;
 }
 

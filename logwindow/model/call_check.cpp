@@ -29,8 +29,8 @@ struct Segment {
   float bis;
 };
 
-bool in(float f, std::initializer_list<Segment> segmente) {
-  for (const Segment& s : segmente)
+bool in(float f, std::initializer_list<Segment> segments) {
+  for (const Segment& s : segments)
     if (f >= s.von && f <= s.bis) return true;
   return false;
 }
@@ -99,15 +99,15 @@ void ContestLogModel::wagPost_Edit(Control sender) {
     q.setclfreq(f);
   }
   QSOinEditor();
-  const bool speicherbar = PruefeVorSpeichern();
+  const bool storable = PruefeVorSpeichern();
   if (callCheck_.GetLastCommand == 1) {
     // Enter in the last field of the entry stores the contact, or tells
     // why it cannot.
-    const int eigener = c(sender).tag;
+    const int ownTag = c(sender).tag;
     bool weiter = false;
     for (const Control name : tabOrder_)
-      if (c(name).visible && c(name).enabled && c(name).tag > eigener) weiter = true;
-    if (!weiter && speicherbar)
+      if (c(name).visible && c(name).enabled && c(name).tag > ownTag) weiter = true;
+    if (!weiter && storable)
       btnSpeichernaClick();
     else if (!weiter)
       showNotStored();
@@ -124,16 +124,16 @@ bool ContestLogModel::checkDuplicates(bool mitTagen) {
   if (rec.Callbegrenzung == CallBandTag) return true;
   const QString call = q.clCALL();
   const QChar typ = GetTyp();
-  QString kurz;
-  const auto caption = [&](bool rot) {
-    QString text = kurz;
+  QString shortText;
+  const auto caption = [&](bool red) {
+    QString text = shortText;
     // This rule tells the earlier contact by its date and time alone, also
     // when the save tests a contact that is marked already.
     if (rec.Callbegrenzung == CallBandKeineMeldung) text = text.section(u' ', 0, 1);
     text.replace(u"\r\n"_s, u":"_s);
     text.replace(u'\n', u':');
     c(Control::lqsopartner).text = u"SCHON GEARBEITET: \n"_s + text;
-    c(Control::lqsopartner).fontColor = rot ? 0x0000FF : -1;
+    c(Control::lqsopartner).fontColor = red ? 0x0000FF : -1;
   };
   const auto ergebnis = [&](std::uint8_t r) {
     if (r == 1) {
@@ -147,18 +147,18 @@ bool ContestLogModel::checkDuplicates(bool mitTagen) {
     return true;
   };
   if (!ergebnis(
-          contlogalle->_prim_Check_CallBandMode_nvorhanden(call, bandMode_.aktBand, bandMode_.aktMode, &rec, &q, kurz)))
+          contlogalle->_prim_Check_CallBandMode_nvorhanden(call, bandMode_.aktBand, bandMode_.aktMode, &rec, &q, shortText)))
     return false;
-  if (!ergebnis(contlogalle->_prim_Check_CallBand_nvorhanden(call, bandMode_.aktBand, &rec, &q, typ, kurz)))
+  if (!ergebnis(contlogalle->_prim_Check_CallBand_nvorhanden(call, bandMode_.aktBand, &rec, &q, typ, shortText)))
     return false;
-  if (mitTagen && !ergebnis(contlogalle->_prim_Check_CallTag_nvorhanden(call, q.clDatum(), &rec, &q, typ, kurz)))
+  if (mitTagen && !ergebnis(contlogalle->_prim_Check_CallTag_nvorhanden(call, q.clDatum(), &rec, &q, typ, shortText)))
     return false;
-  if (!contlogalle->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, bandMode_.aktMode, &rec, &q, kurz))
+  if (!contlogalle->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, bandMode_.aktMode, &rec, &q, shortText))
     return ergebnis(1);
   if (rec.Callbegrenzung == CallSpecial && !contlogalle->_prim_Check_CallSpecial_VFDBTage_nvorhanden(
-                                               call, bandMode_.aktBand, q.clDatum(), &rec, &q, typ, kurz))
+                                               call, bandMode_.aktBand, q.clDatum(), &rec, &q, typ, shortText))
     return ergebnis(1);
-  return ergebnis(contlogalle->_prim_Check_CallDoppelt_nvorhanden(call, &rec, &q, kurz));
+  return ergebnis(contlogalle->_prim_Check_CallDoppelt_nvorhanden(call, &rec, &q, shortText));
 }
 
 void ContestLogModel::startImportedContact() {
@@ -189,26 +189,26 @@ void ContestLogModel::PruefeCall() {
     if (!checkDuplicates(true)) {
       // Refused: the entry is cleared but for date, time, band and mode.
       callCheck_.wagcallchecked = false;
-      const QString lqso = c(Control::lqsopartner).text;
+      const QString partnerText = c(Control::lqsopartner).text;
       q.setclCALL(QString());
       q.setclRSTr(q.clRSTr().left(3).leftJustified(3, u' '));
       CheckMulti();
       contact_.wagCallname.clear();
       contact_.wagCallQTH.clear();
       const std::int32_t datum = q.clDatum();
-      const std::int32_t zeit = q.clZeit();
+      const std::int32_t timeOfDay = q.clZeit();
       btnCleara1Click(false);
       q.setclDatum(datum);
-      q.setclZeit(zeit);
+      q.setclZeit(timeOfDay);
       QSOinEditor();
-      c(Control::lqsopartner).text = lqso;
+      c(Control::lqsopartner).text = partnerText;
       return;
     }
     contlogalle->GetNameQTH(q.clCALL(), contact_.wagCallname, contact_.wagCallQTH);
-    const bool schon = c(Control::lqsopartner).text.startsWith(u"SCHON GEARBEITET"_s);
+    const bool alreadyWorked = c(Control::lqsopartner).text.startsWith(u"SCHON GEARBEITET"_s);
     if (!contact_.wagCallname.isEmpty()) {
-      c(Control::lcallname).visible = !schon;
-      c(Control::lqsopartner).visible = schon;
+      c(Control::lcallname).visible = !alreadyWorked;
+      c(Control::lqsopartner).visible = alreadyWorked;
     }
   }
   if (q.clCALL().size() > 1 && !q.clDXCCfest() &&
@@ -250,13 +250,13 @@ void ContestLogModel::showCountryAndHeading(QString loc) {
 }
 
 void ContestLogModel::showHeading(const QString& loc) {
-  double entf = 0;
+  double distance = 0;
   double beam = 0;
-  oLocator->LocLoc2Entf(oSetups->getEigDaten()->EigLoc, loc, entf, beam, u"showHeading"_s);
+  oLocator->LocLoc2Entf(oSetups->getEigDaten()->EigLoc, loc, distance, beam, u"showHeading"_s);
   c(Control::lbeam).text = u' ' + oStrings->Str(beam, 0, 1, u',') + u" °"_s;
-  c(Control::lqrb).text = u' ' + oStrings->Str(entf, 0, 0, u',') + u" km"_s;
+  c(Control::lqrb).text = u' ' + oStrings->Str(distance, 0, 0, u',') + u" km"_s;
   c(Control::lbeam).visible = c(Control::lebeam).visible = beam > 0;
-  c(Control::lqrb).visible = c(Control::leqrb).visible = entf > 0;
+  c(Control::lqrb).visible = c(Control::leqrb).visible = distance > 0;
 }
 
 bool ContestLogModel::PruefeFrequenz() const {

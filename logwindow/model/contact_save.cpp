@@ -66,11 +66,11 @@ QString paddedNumber(const QString& s) {
 }
 
 // The part of an exchange text that carries a serial number, padded.
-QString paddedNumberParts(const QString& text, int zweit, int dritt) {
-  if (!isSerialKind(zweit) && !isSerialKind(dritt)) return text;
+QString paddedNumberParts(const QString& text, int second, int third) {
+  if (!isSerialKind(second) && !isSerialKind(third)) return text;
   QString s1, s2, s3, s4;
   TContLogAlle::ZerlegeRST(text, s1, s2, s3, s4);
-  if (isSerialKind(zweit))
+  if (isSerialKind(second))
     s2 = paddedNumber(s2);
   else
     s3 = paddedNumber(s3);
@@ -80,10 +80,10 @@ QString paddedNumberParts(const QString& text, int zweit, int dritt) {
 // Member lists a save extends in memory, by contest type.
 struct MemberListFile {
   char16_t typ;
-  const char16_t* datei;
-  int teil;  // received part
+  const char16_t* file;
+  int part;  // received part
   std::uint8_t nr;
-  int spalte;
+  int column;
 };
 constexpr MemberListFile memberLists[] = {
     {u'k', u"qcwa.csv", 2, 1, 3}, {u'6', u"hsc.csv", 2, 1, 3}, {u'i', u"naval.csv", 2, 1, 3},
@@ -100,28 +100,28 @@ TBerechnePunkteFunc ContestLogModel::punkteFunktion() const {
 bool ContestLogModel::PruefeVorSpeichern() {
   TdbContest& q = *dbContestQSO;
   const TContestRec& rec = contestRec();
-  const auto nicht = [this](const QString& deutsch, const QString& englisch) {
+  const auto refuse = [this](const QString& deutsch, const QString& englisch) {
     notStorableReason_ = TextDeutschEnglisch(deutsch, englisch);
     return false;
   };
   notStorableReason_.clear();
   // A contact at 00:00:00 is a contact: only a missing time (-1) fails.
   if (q.clDatum() <= 0 || q.clZeit() < 0)
-    return nicht(u"Datum oder Uhrzeit ungültig"_s, u"date or time not valid"_s);
+    return refuse(u"Datum oder Uhrzeit ungültig"_s, u"date or time not valid"_s);
   if (const std::uint8_t form = contlogalle->Callok(q.clCALL()); form != 0)
-    return form == 1 ? nicht(u"Rufzeichen fehlt oder zu kurz"_s, u"call missing or too short"_s)
-                     : nicht(u"Rufzeichen ungültig"_s, u"call not valid"_s);
+    return form == 1 ? refuse(u"Rufzeichen fehlt oder zu kurz"_s, u"call missing or too short"_s)
+                     : refuse(u"Rufzeichen ungültig"_s, u"call not valid"_s);
   if (rec.SWLMode && q.clCall2().trimmed().isEmpty())
-    return nicht(u"zweites Rufzeichen fehlt"_s, u"second call missing"_s);
+    return refuse(u"zweites Rufzeichen fehlt"_s, u"second call missing"_s);
   // A refused duplicate has told why in its caption.
   if (!checkDuplicates(false)) return false;
   const QString dok = q.clDOK().trimmed();
-  const bool mitDokListe = !rec.DOKErlaubtArray[1].isEmpty();
+  const bool hasDokList = !rec.DOKErlaubtArray[1].isEmpty();
   bool ok = true;
-  if (mitDokListe)
+  if (hasDokList)
     ok = std::any_of(rec.DOKErlaubtArray.begin(), rec.DOKErlaubtArray.end(),
                      [&](const QString& e) { return !e.isEmpty() && e == dok; });
-  if (!rec.DistriktErlaubtArray[1].isNull() && (!mitDokListe || !ok))
+  if (!rec.DistriktErlaubtArray[1].isNull() && (!hasDokList || !ok))
     ok = !dok.isEmpty() && std::find(rec.DistriktErlaubtArray.begin(), rec.DistriktErlaubtArray.end(), dok[0]) !=
                                rec.DistriktErlaubtArray.end();
   if (!ok && !dok.isEmpty())
@@ -129,7 +129,7 @@ bool ContestLogModel::PruefeVorSpeichern() {
                          u"Station muß aus Distrikt "_s + QString(rec.DistriktErlaubtArray[1]) +
                              u" sein. Bitte Kontestregeln beachten."_s,
                          false);
-  if (!ok) return nicht(u"DOK fehlt oder nicht erlaubt"_s, u"DOK missing or not allowed"_s);
+  if (!ok) return refuse(u"DOK fehlt oder nicht erlaubt"_s, u"DOK missing or not allowed"_s);
   return true;
 }
 
@@ -146,11 +146,11 @@ void ContestLogModel::normaliseReceivedNumbers() {
   const TContestRec& rec = contestRec();
   if (GetTyp() == u'q') {
     QString t = fieldText(Control::eRSTr4);
-    for (QChar zeichen : {u'-', u'+'})
-      if (t.contains(zeichen) && !t.contains(u'/')) t[t.indexOf(zeichen)] = u'/';
-    const auto ziffer = std::find_if(t.begin(), t.end(), [](QChar ch) { return ch.isDigit(); });
-    if (ziffer != t.end()) {
-      const auto i = ziffer - t.begin();
+    for (QChar sign : {u'-', u'+'})
+      if (t.contains(sign) && !t.contains(u'/')) t[t.indexOf(sign)] = u'/';
+    const auto firstDigit = std::find_if(t.begin(), t.end(), [](QChar ch) { return ch.isDigit(); });
+    if (firstDigit != t.end()) {
+      const auto i = firstDigit - t.begin();
       if (i == 0)
         t.prepend(u'/');
       else if (t[i - 1] != u'/')
@@ -158,58 +158,58 @@ void ContestLogModel::normaliseReceivedNumbers() {
     }
     setText(Control::eRSTr4, t);
   }
-  const auto teil = [&](int empfangenArt, Control empfangen, Control gesendet, int gesendetArt) {
-    if (empfangenArt == mt::serialOverLog) {
-      QString t = fieldText(empfangen);
+  const auto completePart = [&](int receivedKind, Control received, Control sent, int sentKind) {
+    if (receivedKind == mt::serialOverLog) {
+      QString t = fieldText(received);
       if (!t.isEmpty() && t != u"NM" && oStrings->IstZahl(t, false))
         t = t.rightJustified(3, u'0');
       else if (rec.LfdNr000)
         t = u"000"_s;
-      setText(empfangen, t);
+      setText(received, t);
     }
     // A number typed into the sent part is this contact's number.
-    const QString s = fieldText(gesendet).trimmed();
-    if (!c(gesendet).visible || s.isEmpty() || rec.SWLMode ||
+    const QString s = fieldText(sent).trimmed();
+    if (!c(sent).visible || s.isEmpty() || rec.SWLMode ||
         !std::all_of(s.begin(), s.end(), [](QChar ch) { return ch.isDigit(); }))
       return;
     const std::int32_t n = s.toInt();
-    if (gesendetArt == mt::serialOverLog)
+    if (sentKind == mt::serialOverLog)
       contact_.aktlfdnummer = n;
-    else if (gesendetArt == mt::serialPerBand)
+    else if (sentKind == mt::serialPerBand)
       contact_.aktnraufband = n;
-    else if (gesendetArt == mt::serialPerMode)
+    else if (sentKind == mt::serialPerMode)
       contact_.aktnraufmode = n;
     else
       return;
     contact_.ownNumberTyped = true;
   };
-  teil(rec.ZweitRSTr, Control::eRSTr2, Control::eRSTs2, rec.ZweitRSTs);
-  teil(rec.DrittRSTr, Control::eRSTr3, Control::eRSTs3, rec.DrittRSTs);
+  completePart(rec.ZweitRSTr, Control::eRSTr2, Control::eRSTs2, rec.ZweitRSTs);
+  completePart(rec.DrittRSTr, Control::eRSTr3, Control::eRSTs3, rec.DrittRSTs);
 }
 
-bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) {
+bool ContestLogModel::storeInTransaction(bool imported, std::int32_t& points) {
   TdbContest& q = *dbContestQSO;
   const TContestRec& rec = contestRec();
   // One write transaction: a second program on the same log waits (busy
   // timeout) and cannot take the same numbers. In a batch the batch holds
   // the transaction, and the save is a savepoint in it.
-  TableTransaction transaktion(q);
-  if (transaktion.failed()) {
-    if (q.sqlDatabase()) reportDatabaseError(transaktion.failure());
+  TableTransaction transaction(q);
+  if (transaction.failed()) {
+    if (q.sqlDatabase()) reportDatabaseError(transaction.failure());
     return false;
   }
-  const quint64 standVorher = logChangeStamp();
+  const quint64 stampBefore = logChangeStamp();
   // Contacts another program added since the last count: the next contact
   // is prepared on a full count. Asked and noted inside the transaction,
   // where no other writer can come between.
-  const quint64 logVorher = logVersion();
-  if (logVorher != countedLogVersion_) multipliers_.MultiesInitialisiert = false;
+  const quint64 versionBefore = logVersion();
+  if (versionBefore != countedLogVersion_) multipliers_.MultiesInitialisiert = false;
   if (!contact_.ownNumberTyped && oSetups->getContest()->NaechsteLfdNr <= 0) {
-    std::int32_t lfd = 0, band = 0, mode = 0;
-    highestNumbers(true, bandMode_.aktBand, bandMode_.aktMode, lfd, band, mode);
-    if (lfd != contact_.aktlfdnummer || band != contact_.aktnraufband || mode != contact_.aktnraufmode) {
+    std::int32_t serial = 0, band = 0, mode = 0;
+    highestNumbers(true, bandMode_.aktBand, bandMode_.aktMode, serial, band, mode);
+    if (serial != contact_.aktlfdnummer || band != contact_.aktnraufband || mode != contact_.aktnraufmode) {
       // Another writer took numbers meanwhile: the sent text follows.
-      contact_.aktlfdnummer = lfd;
+      contact_.aktlfdnummer = serial;
       contact_.aktnraufband = band;
       contact_.aktnraufmode = mode;
       QString s1, s2, s3, s4;
@@ -236,26 +236,26 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
   // the contact found itself there and a station of the own DOK never
   // counted.
   // The rule scores the numbers as entered; the row stores them padded.
-  const QString gesendet = q.clRSTs(), empfangen = q.clRSTr();
-  const auto fuerZeile = [&] {
-    q.setclRSTs(gesendet);
-    q.setclRSTr(empfangen);
-    punkte = std::uint16_t(punkteFunktion()(rec, &kopf(), &q, nullptr, nullptr, nullptr, nullptr));
-    q.setclPkt(std::uint16_t(punkte));
-    q.setclRSTs(paddedNumberParts(gesendet, rec.ZweitRSTs, rec.DrittRSTs));
-    q.setclRSTr(paddedNumberParts(empfangen, rec.ZweitRSTr, rec.DrittRSTr));
+  const QString sent = q.clRSTs(), received = q.clRSTr();
+  const auto prepareRow = [&] {
+    q.setclRSTs(sent);
+    q.setclRSTr(received);
+    points = std::uint16_t(punkteFunktion()(rec, &kopf(), &q, nullptr, nullptr, nullptr, nullptr));
+    q.setclPkt(std::uint16_t(points));
+    q.setclRSTs(paddedNumberParts(sent, rec.ZweitRSTs, rec.DrittRSTs));
+    q.setclRSTr(paddedNumberParts(received, rec.ZweitRSTr, rec.DrittRSTr));
   };
   // A clash (a second contact in the same second) is tried again a second
   // later, 11 attempts in all; the points are those of the time stored.
   bool ok = false;
-  for (int versuch = 0; versuch < 11 && !ok; ++versuch) {
-    fuerZeile();
+  for (int attempt = 0; attempt < 11 && !ok; ++attempt) {
+    prepareRow();
     ok = q.Add(eDBAddStd);
     if (!ok) q.setclZeit(q.clZeit() + 1);
   }
   // A typed contact takes the clock's reading after the insert; an
   // imported one keeps its own date and time and is written once.
-  if (ok && !importiert) {
+  if (ok && !imported) {
     timerzeitTimer();
     ok = q.Change(eDBChangeStd);
   }
@@ -266,25 +266,25 @@ bool ContestLogModel::storeInTransaction(bool importiert, std::int32_t& punkte) 
   // commit after this is a change. The transaction read the version before
   // it wrote, and its snapshot holds until it ends: no other commit can
   // come between, and the version read then is still the log's.
-  if (ok) countedLogVersion_ = logVorher;
+  if (ok) countedLogVersion_ = versionBefore;
   if (!ok) return false;
-  if (!transaktion.commit()) {
-    reportDatabaseError(transaktion.failure());
+  if (!transaction.commit()) {
+    reportDatabaseError(transaction.failure());
     return false;
   }
-  if (batch_.isOpen()) carryOwnContact(standVorher);
+  if (batch_.isOpen()) carryOwnContact(stampBefore);
   return true;
 }
 
-bool ContestLogModel::btnSpeichernaClick(bool importiert) {
+bool ContestLogModel::btnSpeichernaClick(bool imported) {
   // Event processing during the save (a second Enter, a timer tick) must
   // not start a second one.
   if (saving_) return false;
   saving_ = true;
-  struct Frei {
+  struct Release {
     bool& b;
-    ~Frei() { b = false; }
-  } frei{saving_};
+    ~Release() { b = false; }
+  } release{saving_};
 
   contact_.RSTChangeSperre = true;
   normaliseReceivedNumbers();
@@ -292,25 +292,25 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
   // An imported contact was read from the entry just before its check,
   // which changes neither the fields nor the record's copies of them: it is
   // read again only where the normalising above changed a field.
-  if (!importiert || entryVersionRead_ != entryVersion_) QSOausEditor();
+  if (!imported || entryVersionRead_ != entryVersion_) QSOausEditor();
   // The contact's multipliers in the lists, its multiplier columns in the
   // record, whatever ran before.
   CheckMulti();
   TdbContest& q = *dbContestQSO;
   if (!dbContestGetippt)
     dbContestGetippt = std::make_unique<TdbContest>(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
-  TdbContest& getippt = *dbContestGetippt;
-  getippt.Clear();
-  getippt.copyFrom(&q, eDBcopyPrim, eDBAddStd);
-  const auto nummern = std::tuple{contact_.aktlfdnummer, contact_.aktnraufband, contact_.aktnraufmode};
+  TdbContest& typed = *dbContestGetippt;
+  typed.Clear();
+  typed.copyFrom(&q, eDBcopyPrim, eDBAddStd);
+  const auto numbers = std::tuple{contact_.aktlfdnummer, contact_.aktnraufband, contact_.aktnraufmode};
 
-  std::int32_t punkte = 0;
-  const bool ok = storeInTransaction(importiert, punkte);
+  std::int32_t points = 0;
+  const bool ok = storeInTransaction(imported, points);
   contact_.ownNumberTyped = false;
   if (!ok) {
     q.Clear();
-    q.copyFrom(&getippt, eDBcopyPrim, eDBAddStd);
-    std::tie(contact_.aktlfdnummer, contact_.aktnraufband, contact_.aktnraufmode) = nummern;
+    q.copyFrom(&typed, eDBcopyPrim, eDBAddStd);
+    std::tie(contact_.aktlfdnummer, contact_.aktnraufband, contact_.aktnraufmode) = numbers;
     NimmNeuMultiesZurueck();
     AktualisiereMultiesUndPunkteImEditor(false);
     QSOinEditor();
@@ -332,7 +332,7 @@ bool ContestLogModel::btnSpeichernaClick(bool importiert) {
     const std::uint8_t slot = GetBandIndex(q.clBandcode(), rec.MultiPro, GetTyp(), false);
     if (slot > 0) {
       ++multipliers_.arrQSO[slot];
-      multipliers_.arrPunkte[slot] += punkte;
+      multipliers_.arrPunkte[slot] += points;
     }
     ++multipliers_.wagQSO;
   }
@@ -360,40 +360,40 @@ void ContestLogModel::updateCallDatabase() {
   TdbContest& q = *dbContestQSO;
   if (q.clCALL().size() <= 2) return;
   const QChar typ = GetTyp();
-  const QString basis = oPrefix->CallAusCall(q.clCALL(), false, nullptr);
+  const QString baseCall = oPrefix->CallAusCall(q.clCALL(), false, nullptr);
   TdbCall& cb = callDatabase();
   // A call new to the book is stored once with all its fields, a known one
   // changed once with all of them: one write instead of one per field.
-  const bool neu = !cb.FindeCall(basis);
-  if (neu) {
+  const bool isNew = !cb.FindeCall(baseCall);
+  if (isNew) {
     cb.Clear();
-    cb.SetCall(basis);
+    cb.SetCall(baseCall);
   }
-  bool geaendert = false;
+  bool changed = false;
   QString s1, s2, s3, s4;
   TContLogAlle::ZerlegeRST(q.clRSTr(), s1, s2, s3, s4);
-  const auto schreibe = [&](void (TdbCallBase::*setze)(const QString&), const QString& wert) {
-    (cb.*setze)(wert);
-    geaendert = true;
+  const auto write = [&](void (TdbCallBase::*setter)(const QString&), const QString& wert) {
+    (cb.*setter)(wert);
+    changed = true;
   };
-  if (!q.clDOK().trimmed().isEmpty()) schreibe(typ == u'A' ? &TdbCallBase::SetLDK : &TdbCallBase::SetDOK, q.clDOK().trimmed());
-  if (typ == u'7' && !s2.trimmed().isEmpty()) schreibe(&TdbCallBase::SetDIG, s2.trimmed());
-  if (typ == u'f' && !s3.trimmed().isEmpty()) schreibe(&TdbCallBase::SetAGCW, s3.trimmed());
-  if (typ == u'w' && !s4.trimmed().isEmpty()) schreibe(&TdbCallBase::SetAGCW, s4.trimmed());
-  if (typ == u'i' && s2.startsWith(u'M')) schreibe(&TdbCallBase::SetMF, s2.mid(2).trimmed());
-  for (const auto& [feld, setze] :
+  if (!q.clDOK().trimmed().isEmpty()) write(typ == u'A' ? &TdbCallBase::SetLDK : &TdbCallBase::SetDOK, q.clDOK().trimmed());
+  if (typ == u'7' && !s2.trimmed().isEmpty()) write(&TdbCallBase::SetDIG, s2.trimmed());
+  if (typ == u'f' && !s3.trimmed().isEmpty()) write(&TdbCallBase::SetAGCW, s3.trimmed());
+  if (typ == u'w' && !s4.trimmed().isEmpty()) write(&TdbCallBase::SetAGCW, s4.trimmed());
+  if (typ == u'i' && s2.startsWith(u'M')) write(&TdbCallBase::SetMF, s2.mid(2).trimmed());
+  for (const auto& [control, setter] :
        {std::pair{Control::eName, &TdbCallBase::SetName}, std::pair{Control::eQTH, &TdbCallBase::SetQTH}})
-    if (c(feld).visible && c(feld).enabled && !c(feld).text.trimmed().isEmpty()) schreibe(setze, c(feld).text.trimmed());
-  if (neu && !cb.Add(eDBAddStd)) return;
-  if (!neu && geaendert) cb.Change(eDBChangeStd);
+    if (c(control).visible && c(control).enabled && !c(control).text.trimmed().isEmpty()) write(setter, c(control).text.trimmed());
+  if (isNew && !cb.Add(eDBAddStd)) return;
+  if (!isNew && changed) cb.Change(eDBChangeStd);
   for (const MemberListFile& m : memberLists) {
-    const QString wert = (m.teil == 2 ? s2 : s3).trimmed();
+    const QString wert = (m.part == 2 ? s2 : s3).trimmed();
     if (typ == QChar(m.typ) && !wert.isEmpty())
-      contlogalle->open_und_add_zu_Datei(wert, QString::fromUtf16(m.datei), q.clCALL(), m.spalte, m.nr);
+      contlogalle->open_und_add_zu_Datei(wert, QString::fromUtf16(m.file), q.clCALL(), m.column, m.nr);
   }
 }
 
-void ContestLogModel::btnCleara1Click(bool /*vonKnopf*/) {
+void ContestLogModel::btnCleara1Click(bool /*fromButton*/) {
   c(Control::listband).visible = false;
   c(Control::listmode).visible = false;
   preeingabe(0, false);

@@ -250,16 +250,16 @@ class ContestLogModel {
   // Stores the contact being typed: serial numbers taken and the contact
   // added, scored, padded and written in one transaction, the totals and
   // lists brought up to date, the callsign database and member lists, the
-  // next contact prepared. importiert keeps the contact's own date and
+  // next contact prepared. imported keeps the contact's own date and
   // time. False when nothing was stored: an error is shown, the contact
   // stays in the entry and the totals are unchanged.
-  bool btnSpeichernaClick(bool importiert = false);
+  bool btnSpeichernaClick(bool imported = false);
   // A key of the window (a Qt::Key): alt with Alt, ziffernblock for the
   // numeric keypad. True when the key was taken.
   bool FormKeyDown(int key, bool alt, bool ziffernblock);
-  // Clears the entry; vonKnopf: the clear buttons (else Escape or a
+  // Clears the entry; fromButton: the clear buttons (else Escape or a
   // refused call).
-  void btnCleara1Click(bool vonKnopf);
+  void btnCleara1Click(bool fromButton);
   // A new contact on the band the entry returns to: a pending return band
   // and the current band change places, then the entry is prepared.
   void btnNeuClick();
@@ -367,9 +367,9 @@ class ContestLogModel {
   // (contest_log_model.cpp).
   void SetTabOrder(Control name, int pos);
   // The full build (value) or the visibility build of the entry form.
-  // With ohneZoom the build runs at zoom 100 and the window's quick
+  // With withoutZoom the build runs at zoom 100 and the window's quick
   // scaling is applied to the rebuilt entry area afterwards.
-  void InitContLogOhneZoom(bool value, bool ohneZoom);
+  void InitContLogOhneZoom(bool value, bool withoutZoom);
   // The field-choice tests: whether the reports are typed, whether the
   // sent parts are shown.
   bool RSTsEditierbar() const;
@@ -444,7 +444,7 @@ class ContestLogModel {
   // The ADIF import (adif_import_record.cpp) types each record into the
   // entry with the record's own band, mode, frequency, name and QTH.
   friend void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                               AdifImportCounts& zaehler, const AdifFieldMap& zuordnung);
+                               AdifImportCounts& counts, const AdifFieldMap& fieldMap);
   friend AdifImportCounts importAdif(ContestLogModel& model, const QStringList& records,
                                      const QStringList& tsadiffelder, bool modebandcheck, bool datumzeitcheck);
   // An imported record starts: its call counts as checked, the record of
@@ -491,7 +491,7 @@ class ContestLogModel {
   // each shown only above 0.
   void showHeading(const QString& loc);
   void normaliseReceivedNumbers();
-  bool storeInTransaction(bool importiert, std::int32_t& punkte);
+  bool storeInTransaction(bool imported, std::int32_t& points);
   void updateCallDatabase();
   bool saving_ = false;
   // Why the last pre-save check refused the contact (empty: it passed, or
@@ -523,8 +523,8 @@ class ContestLogModel {
   struct LastCount;
   bool rejudgeCorrection(TdbContest* before, int ref, std::optional<LastCount>& totals);
   // The counters, the lists and the header counted anew from the log;
-  // inZeitfolge: the log's numbers are known to run in time order.
-  void recountLog(bool inZeitfolge);
+  // inTimeOrder: the log's numbers are known to run in time order.
+  void recountLog(bool inTimeOrder);
   bool shortRoadPossible() const;
   bool numbersInTimeOrder(TdbContest& walk, int ref) const;
   // Contacts were stored before others already in the log, the first of
@@ -537,12 +537,12 @@ class ContestLogModel {
   std::unique_ptr<TContLogAlle> judgeLog_;
 
   // Multiplier steps (multiplier_state.cpp).
-  void PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString, 100>& werte, TdbContest* contest,
+  void PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString, 100>& values, TdbContest* contest,
                       TdbContest* tempMulti);
   void SetzeMultiSpalten(std::uint8_t k, const QString& wert, const QString& dok, TdbContest* contest) const;
   void MultiBereitsVorhanden(std::uint8_t k, const QString& wert);
   void NeuerMulti(std::uint8_t k, const QString& wert);
-  void showMark(const TMultiItem& slot, bool neu);
+  void showMark(const TMultiItem& slot, bool isNew);
   void takeBack(std::uint8_t k);
   std::uint8_t countMode(std::uint8_t k) const;
   // The counts of a counting walk beside its multipliers.

@@ -82,8 +82,8 @@ bool ContestLogModel::RSTsStdZeigen() const {
   return kopfZus().getRecKopfZus().stdshowRSTs;
 }
 
-void ContestLogModel::InitContLogOhneZoom(bool value, bool ohneZoom) {
-  if (!ohneZoom) {
+void ContestLogModel::InitContLogOhneZoom(bool value, bool withoutZoom) {
+  if (!withoutZoom) {
     InitContLogPrim(value);
     return;
   }
@@ -92,20 +92,20 @@ void ContestLogModel::InitContLogOhneZoom(bool value, bool ohneZoom) {
   // records anew. At zoom 100 the memory is renewed too, so that a later
   // size step starts from the rebuilt design.
   const int zoom = oSetups->getLayout()->ContScalei;
-  const bool gezoomt = zoom != 100 && zoom != 0;
-  const auto setzeZoom = [](int z) {
+  const bool zoomed = zoom != 100 && zoom != 0;
+  const auto setZoom = [](int z) {
     ToSetupLayout layout = *oSetups->getLayout();
     layout.ContScalei = z;
     oSetups->setLayout(layout);
   };
-  if (gezoomt) {
-    setzeZoom(100);
+  if (zoomed) {
+    setZoom(100);
     view().ScaleCont();
   }
   InitContLogPrim(value);
   view().reinitFontScale();
-  if (gezoomt) {
-    setzeZoom(zoom);
+  if (zoomed) {
+    setZoom(zoom);
     view().ScaleCont();
   }
 }
@@ -113,9 +113,9 @@ void ContestLogModel::InitContLogOhneZoom(bool value, bool ohneZoom) {
 void ContestLogModel::InitContLogPrim(bool value) {
   struct Abschluss {
     ContestLogModel& m;
-    bool gesperrt = m.lockPainting();
+    bool locked = m.lockPainting();
     ~Abschluss() {
-      m.unlockPainting(gesperrt);
+      m.unlockPainting(locked);
       m.c(Control::timeranordnen).enabled = true;
       m.window_.InitContLogPrimok = true;
       m.trace(u"TContestLogStd.InitContLogPrim out"_s);
@@ -223,9 +223,9 @@ void ContestLogModel::fillModeList() {
   if (bandMode_.aktMode == u"MGM" && !rec.Digimode.isEmpty()) bandMode_.aktMode = rec.Digimode.left(6);
 
   setText(Control::emode, bandMode_.aktMode);
-  const bool einziger = AnzahlModes() == 1;
-  c(Control::emode).visible = ((bandMode_.aktMode == u"DIGI" || einziger) && ModeInListe(u"DIGITAL"_s)) ||
-                              ((bandMode_.aktMode == u"MGM" || einziger) && ModeInListe(u"MGM"_s));
+  const bool onlyOne = AnzahlModes() == 1;
+  c(Control::emode).visible = ((bandMode_.aktMode == u"DIGI" || onlyOne) && ModeInListe(u"DIGITAL"_s)) ||
+                              ((bandMode_.aktMode == u"MGM" || onlyOne) && ModeInListe(u"MGM"_s));
 }
 
 void ContestLogModel::timeAndDate() {
@@ -234,12 +234,12 @@ void ContestLogModel::timeAndDate() {
   c(Control::btnNameqtha).visible =
       !(rec.ZweitRSTr == mt::name || rec.DrittRSTr == mt::name || rec.DrittRSTr == mt::qth);
   const bool live = c(Control::menueFeldauswahlLive).checked;
-  const bool nachtrag = c(Control::menueFeldauswahlNachtrag).checked;
-  const auto nachModus = [&](bool vorgabe) { return live ? true : nachtrag ? false : vorgabe; };
-  contact_.zeitauto = nachModus(k.ZeitAuto);
+  const bool lateEntry = c(Control::menueFeldauswahlNachtrag).checked;
+  const auto byMode = [&](bool vorgabe) { return live ? true : lateEntry ? false : vorgabe; };
+  contact_.zeitauto = byMode(k.ZeitAuto);
   c(Control::eZeitD).visible = !contact_.zeitauto;
   c(Control::lZeit).visible = contact_.zeitauto;
-  const bool datumauto = nachModus(k.DatumAuto);
+  const bool datumauto = byMode(k.DatumAuto);
   c(Control::eDatumD).visible = !datumauto;
   c(Control::lDatum).visible = datumauto;
 }
@@ -247,9 +247,9 @@ void ContestLogModel::timeAndDate() {
 void ContestLogModel::reportFields() {
   const TContestRec& rec = contestRec();
   const bool swl = rec.SWLMode;
-  const bool sEditierbar = RSTsEditierbar();
-  c(Control::eRSTs1).visible = sEditierbar;
-  c(Control::lRSTs1).visible = !sEditierbar;
+  const bool sentEditable = RSTsEditierbar();
+  c(Control::eRSTs1).visible = sentEditable;
+  c(Control::lRSTs1).visible = !sentEditable;
   c(Control::eRSTs2).visible = false;
   c(Control::lRSTs2_).visible = true;
   c(Control::eRSTs3).visible = c(Control::eRSTs4).visible = false;
@@ -266,10 +266,10 @@ void ContestLogModel::reportFields() {
     c(Control::lerstr).text = u"RSTs2"_s;
     c(Control::lersts).text = u"RSTs"_s;
   }
-  const bool sZeigen = swl || RSTsStdZeigen();
-  c(Control::eRSTs2).visible = rec.ZweitRSTs != 0 && sZeigen;
-  c(Control::eRSTs3).visible = rec.DrittRSTs != 0 && sZeigen;
-  c(Control::eRSTs4).visible = rec.ViertRSTs != 0 && sZeigen;
+  const bool showSent = swl || RSTsStdZeigen();
+  c(Control::eRSTs2).visible = rec.ZweitRSTs != 0 && showSent;
+  c(Control::eRSTs3).visible = rec.DrittRSTs != 0 && showSent;
+  c(Control::eRSTs4).visible = rec.ViertRSTs != 0 && showSent;
   c(Control::lRSTs2_).visible = c(Control::lRSTsName).visible = !c(Control::eRSTs2).visible;
   c(Control::lRSTs2Name_).visible = c(Control::eRSTs2).visible;
   c(Control::lrsts3Name_).visible = c(Control::eRSTs3).visible;
@@ -282,10 +282,10 @@ void ContestLogModel::reportFields() {
   c(Control::lrstr3).visible = !c(Control::eRSTr3).visible;
   c(Control::lrstr4).visible = !c(Control::eRSTr4).visible;
 
-  const bool rEditierbar = RSTrEditierbar();
-  c(Control::eRSTr1).visible = rEditierbar;
-  c(Control::lRSTr1).visible = !rEditierbar;
-  if (!sEditierbar && swl) {
+  const bool receivedEditable = RSTrEditierbar();
+  c(Control::eRSTr1).visible = receivedEditable;
+  c(Control::lRSTr1).visible = !receivedEditable;
+  if (!sentEditable && swl) {
     c(Control::eRSTs1).visible = c(Control::eRSTr1).visible = false;
     c(Control::lRSTs1).visible = c(Control::lRSTr1).visible = true;
   }

@@ -43,8 +43,8 @@ QString normalisedCall(QString call) {
     else
       call[p] = u'/';
   }
-  const qsizetype raute = call.indexOf(u'#');
-  if (raute >= 0 && raute == call.size() - 1) call.replace(raute, 1, u"/p"_s);
+  const qsizetype hashAt = call.indexOf(u'#');
+  if (hashAt >= 0 && hashAt == call.size() - 1) call.replace(hashAt, 1, u"/p"_s);
   return call.trimmed();
 }
 
@@ -125,13 +125,13 @@ void ContestLogModel::QSOausEditor() {
   if (zeit.size() == 5) zeit += u":00"_s;
   q.setclZeit(timeFromText(zeit));
 
-  const auto manuell = [this](Control edit, bool gesetzt, QString& wert) {
-    if (!c(edit).visible || !c(edit).enabled || !gesetzt) return;
+  const auto takeTyped = [this](Control edit, bool typed, QString& wert) {
+    if (!c(edit).visible || !c(edit).enabled || !typed) return;
     const QString text = oSetups->FuncGrossKlein(fieldText(edit));
     if (!text.isEmpty()) wert = text;
   };
-  manuell(Control::eName, contact_.enamemanuell, contact_.wagCallname);
-  manuell(Control::eQTH, contact_.eqthmanuell, contact_.wagCallQTH);
+  takeTyped(Control::eName, contact_.enamemanuell, contact_.wagCallname);
+  takeTyped(Control::eQTH, contact_.eqthmanuell, contact_.wagCallQTH);
   q.setclName(contact_.wagCallname);
   q.setclQTH(contact_.wagCallQTH);
 
@@ -187,7 +187,7 @@ void ContestLogModel::storeReceivedParts() {
   for (int n = 2; n <= 4; ++n) {
     const int kind = kinds[n - 2];
     const QString t = fieldText(edits[n - 1]);
-    const bool fokus = activeField == receivedEdits[n - 1] || (rec.SWLMode && activeField == sentEdits[n - 1]);
+    const bool focused = activeField == receivedEdits[n - 1] || (rec.SWLMode && activeField == sentEdits[n - 1]);
     const auto distrikt = [&] {
       const QString letter = log.GetDistriktBuchstabe(t, rec);
       return letter.isEmpty() ? QChar() : letter[0];
@@ -198,7 +198,7 @@ void ContestLogModel::storeReceivedParts() {
         if (!log.DOKok(t, &kopf())) {
           q.setclDOK(QString(), QChar());
         } else if (t.size() == 3 && t[0] == u'J' && t[1].isDigit()) {
-          if (fokus) oMessages->vqAchtung(oMessages->caUngueltig, u"Fehler bei DOK-Angabe"_s);
+          if (focused) oMessages->vqAchtung(oMessages->caUngueltig, u"Fehler bei DOK-Angabe"_s);
         } else {
           q.setclDOK(t, distrikt());
         }
@@ -210,7 +210,7 @@ void ContestLogModel::storeReceivedParts() {
             q.setclLOC(t);
             q.setclkm(log.GetContEntf(q.clLOC(), &kopf()));
           }
-        } else if (fokus) {
+        } else if (focused) {
           oMessages->vqAchtung(oMessages->caUngueltig, u"Fehler bei Locator-Angabe"_s);
           q.setclkm(0);
         }
@@ -251,9 +251,9 @@ void ContestLogModel::QSOinEditor() {
   c(Control::lband).text = wagBand;
 
   const std::int32_t datum = q.clDatum();
-  const QString datumAnzeige = datum < 1 ? QString() : dateAsText(datum);
-  setText(Control::eDatumD, datumAnzeige);
-  c(Control::lDatum).text = datumAnzeige;
+  const QString dateText = datum < 1 ? QString() : dateAsText(datum);
+  setText(Control::eDatumD, dateText);
+  c(Control::lDatum).text = dateText;
   const std::int32_t zeit = q.clZeit();
   setText(Control::eZeitD, zeit < 0 ? QString() : timeAsText(zeit, true));
   c(Control::lZeit).text = zeit < 0 ? QString() : timeAsText(zeit, false);
@@ -328,8 +328,8 @@ void ContestLogModel::eRSTr2Change(Control sender) {
   QSOausEditor();
 
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
-  const auto gefunden = std::find(receivedEdits.begin(), receivedEdits.end(), sender);
-  const std::ptrdiff_t teil = gefunden == receivedEdits.end() ? -1 : gefunden - receivedEdits.begin();
+  const auto found = std::find(receivedEdits.begin(), receivedEdits.end(), sender);
+  const std::ptrdiff_t teil = found == receivedEdits.end() ? -1 : found - receivedEdits.begin();
   const QString text = fieldText(sender);
   if (teil >= 1 && (kinds[teil - 1] == mt::locator4 || kinds[teil - 1] == mt::locator6) && text.size() > 3) {
     showHeading(text);
@@ -337,13 +337,13 @@ void ContestLogModel::eRSTr2Change(Control sender) {
   }
 
   TdbContest& q = *dbContestQSO;
-  const bool fest = q.GetTyp() == eContestQSO;
+  const bool contestTable = q.GetTyp() == eContestQSO;
   const int l2 = int(fieldText(Control::eRSTr2).size());
   const int l3 = int(fieldText(Control::eRSTr3).size());
   const int l4 = int(fieldText(Control::eRSTr4).size());
   if (rec.ZweitRSTr == mt::name && !contact_.inNameChange) {
     contact_.wagCallname = fieldText(Control::eRSTr2);
-    if (fest) {
+    if (contestTable) {
       if (rec.DrittRSTr == mt::dok) contact_.wagCallname = cut(contact_.wagCallname, 16 - l3);
       if (rec.DrittRSTr == mt::dok && (rec.ViertRSTr == mt::locator4 || rec.ViertRSTr == mt::locator6))
         contact_.wagCallname = cut(contact_.wagCallname, 15 - l3 - l4);
@@ -359,7 +359,7 @@ void ContestLogModel::eRSTr2Change(Control sender) {
   if (contact_.inNameChange) return;
   if (rec.DrittRSTr == mt::name) {
     contact_.wagCallname = fieldText(Control::eRSTr3);
-    if (fest && rec.ZweitRSTr == mt::locator6) contact_.wagCallname = cut(contact_.wagCallname, 15 - l2);
+    if (contestTable && rec.ZweitRSTr == mt::locator6) contact_.wagCallname = cut(contact_.wagCallname, 15 - l2);
     q.setclName(contact_.wagCallname);
   }
   QSOinEditor();
@@ -421,11 +421,11 @@ void ContestLogModel::eRSTr3KeyPress(QChar& Key) const {
 
 // Switches between the name, QTH and frequency edits and the name label.
 void ContestLogModel::NameqthChangeVis() {
-  const bool sichtbar = !c(Control::eQTH).visible;
+  const bool showEdits = !c(Control::eQTH).visible;
   for (const Control name :
        {Control::eQTH, Control::leName, Control::eName, Control::leQTH, Control::leFreq, Control::eFreq})
-    c(name).visible = sichtbar;
-  c(Control::lcallname).visible = !sichtbar;
+    c(name).visible = showEdits;
+  c(Control::lcallname).visible = !showEdits;
 }
 
 void ContestLogModel::btnNameqthaClick() {

@@ -36,19 +36,19 @@ bool ContestLogModel::LoeschenPrim(int ref) {
     return false;
   const TContestRec& rec = contestRec();
   namespace mt = multiTyp;
-  const auto sendet = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };
-  if (sendet(mt::serialOverLog) || sendet(mt::serialPerBand) || sendet(mt::serialPerMode)) {
-    TdbContest letzte(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
-    if (letzte.Letzte(keyNummer, eDBLimit1) && letzte.getWorkRefNr() == ref &&
+  const auto sends = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };
+  if (sends(mt::serialOverLog) || sends(mt::serialPerBand) || sends(mt::serialPerMode)) {
+    TdbContest last(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
+    if (last.Letzte(keyNummer, eDBLimit1) && last.getWorkRefNr() == ref &&
         !oMessages->vqJaNeinFrage(u"Contest"_s, u"lfd.Nummer beibehalten?"_s,
                                   u"Soll die lfd. Nummer dieses QSOs für das nächste QSO genutzt werden?"_s, false) &&
         !rec.SWLMode) {
       std::int32_t nr = -1;
-      if (sendet(mt::serialOverLog))
+      if (sends(mt::serialOverLog))
         nr = q.cllfdNummer();
-      else if (sendet(mt::serialPerBand))
+      else if (sends(mt::serialPerBand))
         nr = q.clNrAufBand();
-      else if (sendet(mt::serialPerMode))
+      else if (sends(mt::serialPerMode))
         nr = q.clNrAufMode();
       if (nr >= 0) {
         ToSetupContest setup = *oSetups->getContest();
@@ -82,15 +82,15 @@ void ContestLogModel::NachAendern(bool dosetze) {
 
 void ContestLogModel::NachLogAenderung() {
   multipliers_.MultiesInitialisiert = false;
-  const bool inZeitfolge = NeuNummerierung(true, true);
-  recountLog(inZeitfolge);
+  const bool inTimeOrder = NeuNummerierung(true, true);
+  recountLog(inTimeOrder);
 }
 
-void ContestLogModel::recountLog(bool inZeitfolge) {
+void ContestLogModel::recountLog(bool inTimeOrder) {
   // The counters first: the header takes its points from them.
   countAllAnew();
   BerechneAlleMultiesUndAnzQSO();
-  lastCount_.inTimeOrder = inZeitfolge;
+  lastCount_.inTimeOrder = inTimeOrder;
   lastCount_.points = multipliers_.arrPunkte;
   lastCount_.qso = multipliers_.arrQSO;
   lastCount_.multiCounts = multipliers_.arrMulties;

@@ -39,8 +39,8 @@ constexpr TestedKind testOrder[] = {{mt::dxcc, 8},       {mt::prefix, 4},       
 
 // The contest types that keep the second call field through the test.
 bool keepsCall2(QChar typ) {
-  static const QString typen = u"7fwiknpv"_s + QChar(7) + QChar(2) + QChar(4) + QChar(15);
-  return typen.contains(typ);
+  static const QString types = u"7fwiknpv"_s + QChar(7) + QChar(2) + QChar(4) + QChar(15);
+  return types.contains(typ);
 }
 
 bool kindSwitchedOn(const TContestRec& rec, std::uint8_t k) {
@@ -75,10 +75,10 @@ std::uint8_t ContestLogModel::countMode(std::uint8_t k) const {
 }
 
 std::vector<std::uint8_t> ContestLogModel::testedKinds() const {
-  std::vector<std::uint8_t> arten;
+  std::vector<std::uint8_t> kinds;
   for (const TestedKind& a : testOrder)
-    if (kindSwitchedOn(contestRec(), a.kind)) arten.push_back(a.kind);
-  return arten;
+    if (kindSwitchedOn(contestRec(), a.kind)) kinds.push_back(a.kind);
+  return kinds;
 }
 
 void ContestLogModel::PruefeMulties(TdbContest* contest, TdbContest* tempMulti) {
@@ -112,8 +112,8 @@ OneBasedArray<QString, 100> ContestLogModel::multiplierValues(TdbContest* contes
     contest->setclDXCC(QString());
   }
   if (typ == u'6') {
-    const QString teil = contest->clRSTr().mid(3, 2);
-    if (teil.isEmpty() || teil == u"NM") w[mt::dxcc].clear();
+    const QString part = contest->clRSTr().mid(3, 2);
+    if (part.isEmpty() || part == u"NM") w[mt::dxcc].clear();
   }
   if (rec.MultiSet.contains(mt::dxccEuropeOnly) && contest->clCont() != u"EU") w[mt::dxcc].clear();
   if (rec.MultiSet.contains(mt::dxccOutsideEurope) && contest->clCont() == u"EU") w[mt::dxcc].clear();
@@ -123,50 +123,50 @@ OneBasedArray<QString, 100> ContestLogModel::multiplierValues(TdbContest* contes
   return w;
 }
 
-void ContestLogModel::PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString, 100>& werte, TdbContest* contest,
+void ContestLogModel::PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString, 100>& values, TdbContest* contest,
                                      TdbContest* tempMulti) {
   TContestRec& rec = contestRec();
   TdbContest* t = tempMulti ? tempMulti : multiPlusTable();
   t->Clear();
   t->copyFrom(contest, eDBcopyPrim, eDBAddStd);
-  const QString v = werte[k].trimmed();
+  const QString v = values[k].trimmed();
   const std::uint8_t m = countMode(k);
   if (v.isEmpty() || !contlogalle->TestMulti(k, v, QString(), &rec, QString(), false, &kopf(), t)) return;
 
   const QChar band = contest->clBandcode();
-  const QString modus(oModi->GetModeCode(contest->clMode()));
-  bool gearbeitet = false;
+  const QString modeCode(oModi->GetModeCode(contest->clMode()));
+  bool worked = false;
   // Each field the entry fills tests the contact again, and the save tests
   // it once more: the walk's answer for a value holds until the log changes.
-  const quint64 stand = logChangeStamp();
-  const auto suche = [&](QChar b) {
+  const quint64 stamp = logChangeStamp();
+  const auto workedOn = [&](QChar b) {
     const QString frage =
-        u"worked|"_s + QString::number(k) + u'|' + QString::number(m) + u'|' + b + u'|' + modus + u'|' + v;
-    if (const std::optional<qint64> a = logAnswers_.find(stand, frage)) return *a == 1;
+        u"worked|"_s + QString::number(k) + u'|' + QString::number(m) + u'|' + b + u'|' + modeCode + u'|' + v;
+    if (const std::optional<qint64> a = logAnswers_.find(stamp, frage)) return *a == 1;
     std::int32_t qso = 0;
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
     const std::int32_t r =
         contlogalle->_prim_Zaehle_Multi_auf_Band(k, b, qso, m1, m2, m3, false, false, &rec, *multipliers_.Multies, v,
-                                                 modus, &kopf(), dbContestTempIntern.get(), nullptr);
-    logAnswers_.remember(stand, frage, r);
+                                                 modeCode, &kopf(), dbContestTempIntern.get(), nullptr);
+    logAnswers_.remember(stamp, frage, r);
     return r == 1;
   };
   if (m == 0 || m == 2) {
-    gearbeitet = suche(band);
+    worked = workedOn(band);
   } else {
-    for (int i = 1; i <= 100 && !gearbeitet; ++i)
-      if (!rec.BandArray[i].isNull()) gearbeitet = suche(rec.BandArray[i]);
+    for (int i = 1; i <= 100 && !worked; ++i)
+      if (!rec.BandArray[i].isNull()) worked = workedOn(rec.BandArray[i]);
   }
-  if (GetTyp() == u'L' && k == mt::dok) gearbeitet = false;
+  if (GetTyp() == u'L' && k == mt::dok) worked = false;
 
   // A duplicate counts for nothing: its value stays new for the next
   // contact that brings it, as the full count of the log has it.
-  if (gearbeitet || contest->clistdoppelt()) {
+  if (worked || contest->clistdoppelt()) {
     MultiBereitsVorhanden(k, v);
     return;
   }
   const QString wert = TContLogAlle::MultiListenWert(k, v);
-  SetzeMultiSpalten(k, v, werte[mt::dok], contest);
+  SetzeMultiSpalten(k, v, values[mt::dok], contest);
   NeuerMulti(k, wert);
   const std::int32_t x = contlogalle->ZusatzMultiPunkte(k, t, &kopf(), &rec);
   MultiplierState::Addition& z = multipliers_.added[k];
@@ -183,25 +183,25 @@ void ContestLogModel::SetzeMultiSpalten(std::uint8_t k, const QString& wert, con
                                         TdbContest* contest) const {
   const TContestRec& rec = contestRec();
   PContestRec p = const_cast<TContestRec*>(&rec);
-  const QString namen[] = {rec.cMultiName, rec.cmulti2name, rec.cmulti3name};
-  for (std::uint8_t spalte = 1; spalte <= 3; ++spalte) {
-    if (!TContLogAlle::CheckMultiNamen(k, spalte, p)) continue;
-    const QString s = k == mt::district && namen[spalte - 1].trimmed() == u"DOK" ? dok : wert;
-    if (spalte == 1)
+  const QString names[] = {rec.cMultiName, rec.cmulti2name, rec.cmulti3name};
+  for (std::uint8_t column = 1; column <= 3; ++column) {
+    if (!TContLogAlle::CheckMultiNamen(k, column, p)) continue;
+    const QString s = k == mt::district && names[column - 1].trimmed() == u"DOK" ? dok : wert;
+    if (column == 1)
       contest->setclMulti(s);
-    else if (spalte == 2)
+    else if (column == 2)
       contest->setclmulti2(s);
     else
       contest->setclMulti3(s);
   }
 }
 
-void ContestLogModel::showMark(const TMultiItem& slot, bool neu) {
-  const bool invers = oSetups->getContest()->Multiinvers;
+void ContestLogModel::showMark(const TMultiItem& slot, bool isNew) {
+  const bool inverted = oSetups->getContest()->Multiinvers;
   c(Control::leinmultiname).text = slot.s.trimmed();
-  c(Control::imgeinmulti).text = neu != invers ? u"contest-multirot"_s : u"contest-multigruen"_s;
+  c(Control::imgeinmulti).text = isNew != inverted ? u"contest-multirot"_s : u"contest-multigruen"_s;
   c(Control::leinmulti).text =
-      (neu ? u"neuer Multi"_s : u"Multi bereits vorhanden"_s) + u":  "_s + c(Control::leinmultiname).text;
+      (isNew ? u"neuer Multi"_s : u"Multi bereits vorhanden"_s) + u":  "_s + c(Control::leinmultiname).text;
   MerkeLetztenMulti(slot.s);
 }
 
@@ -312,19 +312,19 @@ void ContestLogModel::ZaehleAktMulties() {
   trace(u"TContestLogStd.ZaehleAktMulties in"_s);
   TContestRec& rec = contestRec();
   NimmNeuMultiesZurueck();
-  const QString fuer =
+  const QString listsKey =
       QString(bandMode_.aktBand) + (rec.MultiPro == 2 ? QString(oModi->GetModeCode(bandMode_.aktMode)) : QString());
-  const std::uint8_t gemerkt = rec.MultiProAbweichendMulti4;
+  const std::uint8_t savedAlternative = rec.MultiProAbweichendMulti4;
   const auto ausnahme16 = [&](std::uint8_t k) {
-    const bool a = k == mt::memberOrZone && gemerkt == 1;
-    rec.MultiProAbweichendMulti4 = a ? 0 : gemerkt;
+    const bool a = k == mt::memberOrZone && savedAlternative == 1;
+    rec.MultiProAbweichendMulti4 = a ? 0 : savedAlternative;
     return a;
   };
   // The lists follow the log by the tests of each contact; they are counted
   // anew only for another band or mode, or after a recount. A batch counts
   // them once at its end: the tests of its contacts read the log, not the
   // lists.
-  if (!multipliers_.MultiesInitialisiert || (fuer != multipliers_.listsFor && !batch_.isOpen())) {
+  if (!multipliers_.MultiesInitialisiert || (listsKey != multipliers_.listsFor && !batch_.isOpen())) {
     // The lists counted anew, after a change of the settings too: the
     // log's answers are taken again.
     logAnswers_.forget();
@@ -332,8 +332,8 @@ void ContestLogModel::ZaehleAktMulties() {
     multipliers_.wagMulti = 0;
     for (std::uint8_t k : countedMultiKinds)
       multipliers_.wagMulti += countKind(k, bandMode_.aktBand, true, ausnahme16(k));
-    rec.MultiProAbweichendMulti4 = gemerkt;
-    multipliers_.listsFor = fuer;
+    rec.MultiProAbweichendMulti4 = savedAlternative;
+    multipliers_.listsFor = listsKey;
   }
   if (!multipliers_.MultiesInitialisiert) {
     // What others add from here on is seen as a change after this count.
@@ -350,11 +350,11 @@ void ContestLogModel::ZaehleAktMulties() {
                                               multipliers_.wagQSO, pointsWalkTable_.get(), &kopf(), punkteFunktion());
     multipliers_.arrMulties = {};
     if (rec.MultiPro == 0 || rec.MultiPro == 2) {
-      QString gezaehlt;
+      QString countedBands;
       for (int i = 1; i <= 100; ++i) {
         const QChar b = rec.BandArray[i];
-        if (b < u'a' || b > u'z' || gezaehlt.contains(b)) continue;
-        gezaehlt += b;
+        if (b < u'a' || b > u'z' || countedBands.contains(b)) continue;
+        countedBands += b;
         ZaehleBandMulties(b);
       }
     } else {
@@ -391,16 +391,16 @@ void ContestLogModel::noteLogVersion() { countedLogVersion_ = logVersion(); }
 
 void ContestLogModel::ZaehleBandMulties(QChar band) {
   TContestRec& rec = contestRec();
-  const std::uint8_t gemerkt = rec.MultiProAbweichendMulti4;
-  std::int32_t summe = 0;
+  const std::uint8_t savedAlternative = rec.MultiProAbweichendMulti4;
+  std::int32_t total = 0;
   for (std::uint8_t k : countedMultiKinds) {
-    const bool a = k == mt::memberOrZone && gemerkt == 1;
-    rec.MultiProAbweichendMulti4 = a ? 0 : gemerkt;
-    summe += countKind(k, band, false, a);
+    const bool a = k == mt::memberOrZone && savedAlternative == 1;
+    rec.MultiProAbweichendMulti4 = a ? 0 : savedAlternative;
+    total += countKind(k, band, false, a);
   }
-  rec.MultiProAbweichendMulti4 = gemerkt;
+  rec.MultiProAbweichendMulti4 = savedAlternative;
   const std::uint8_t slot = GetBandIndex(band, rec.MultiPro, GetTyp(), true);
-  if (slot > 0) multipliers_.arrMulties[slot] += summe;
+  if (slot > 0) multipliers_.arrMulties[slot] += total;
 }
 
 }  // namespace qy

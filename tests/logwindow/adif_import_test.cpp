@@ -313,7 +313,7 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
       "<CALL:5>F6XYZ<QSO_DATE:8>20240115<TIME_ON:4>1100<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599003<EOR>\n"_s;
   const QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
   const AdifImportCounts z = importAdif(m, adifRecords(adif), fields, true, true);
-  EXPECT_EQ(z.importiert, 3);
+  EXPECT_EQ(z.imported, 3);
   EXPECT_EQ(z.callfalsch, 1);
   EXPECT_EQ(z.modefalsch, 1);
   EXPECT_EQ(z.bandfalsch, 1);
@@ -329,7 +329,7 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   model.reset();
   ContestLogModel& without = open(u'x', r);
   const AdifImportCounts z2 = importAdif(without, adifRecords(adif), fields, false, false);
-  EXPECT_EQ(z2.importiert, 6);
+  EXPECT_EQ(z2.imported, 6);
   EXPECT_EQ(z2.callfalsch, 1);
   EXPECT_EQ(z2.message(), u"6 Datensätze importiert\r\n1 Calls doppelt"_s);
   // A record of another band without FREQ does not take the frequency of
@@ -380,7 +380,7 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
   AdifImportCounts ze;
   for (const QString& record : records) ImportEinQSOADIF(single, record, true, false, ze, fields);
   const State wanted = state(single, ze);
-  ASSERT_EQ(ze.importiert, 8);
+  ASSERT_EQ(ze.imported, 8);
   ASSERT_EQ(ze.callfalsch, 2);
   model.reset();
 
@@ -470,7 +470,7 @@ TEST_F(AdifImportTest, ImportedContactsScoreAsTypedOnes) {
       adif += u"<CALL:6>"_s + call + u"<QSO_DATE:8>20240307<TIME_ON:4>1005<MODE:2>CW<BAND:3>80M<SRX_STRING:5>"_s +
               parts + u"<EOR>\n"_s;
     const QStringList fields{u"SRX_STRING (SRX_STRING)"_s};
-    EXPECT_EQ(importAdif(imported, adifRecords(adif), fields, false, false).importiert, 4) << f.what;
+    EXPECT_EQ(importAdif(imported, adifRecords(adif), fields, false, false).imported, 4) << f.what;
     EXPECT_EQ(listedRows(), wanted) << f.what;
     // A count of the whole log gives every contact the points its save gave.
     imported.countAllAnew();
@@ -507,7 +507,7 @@ TEST_F(AdifImportTest, ExchangeParts) {
     AdifImportCounts z;
     ImportEinQSOADIF(*model, u"<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + f.record, false, false, z,
                      fields);
-    ASSERT_EQ(z.importiert, 1) << f.record.toStdString();
+    ASSERT_EQ(z.imported, 1) << f.record.toStdString();
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     ASSERT_TRUE(goTo(t, ++nr));
     QString s1, s2, s3, s4;
@@ -558,7 +558,7 @@ TEST_F(AdifImportTest, FieldsOfOtherLogBooks) {
     const QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
     const QString adif =
         u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + f.record + u"<EOR>"_s;
-    ASSERT_EQ(importAdif(m, adifRecords(adif), fields, false, false).importiert, 1) << f.what;
+    ASSERT_EQ(importAdif(m, adifRecords(adif), fields, false, false).imported, 1) << f.what;
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     ASSERT_TRUE(t.Erste(keyNummer, eDBLimitCache)) << f.what;
     QString s1, s2, s3, s4;
@@ -630,7 +630,7 @@ TEST_F(AdifImportTest, TheSavesNormalisedExchangeIsStored) {
     AdifImportCounts z;
     ImportEinQSOADIF(*model, u"<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + record, false, false, z,
                      fields);
-    ASSERT_EQ(z.importiert, 1) << record.toStdString();
+    ASSERT_EQ(z.imported, 1) << record.toStdString();
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     ASSERT_TRUE(goTo(t, ++nr));
     QString s1, s2, s3, s4;
@@ -659,7 +659,7 @@ TEST_F(AdifImportTest, ABandWithoutAFrequencyTakesTheEntrysFrequencyForItsMode) 
     const QString call = QString::fromUtf16(f.call), mode = QString::fromUtf16(f.mode);
     const QString record = u"<CALL:5>%1<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:%2>%3<BAND:3>%4<EOR>"_s.arg(
         call, QString::number(mode.size()), mode, QString::fromUtf16(f.band));
-    ASSERT_EQ(importAdif(m, adifRecords(record), fields, true, false).importiert, 1) << call.toStdString();
+    ASSERT_EQ(importAdif(m, adifRecords(record), fields, true, false).imported, 1) << call.toStdString();
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     ASSERT_TRUE(goTo(t, t.UsedRecs())) << call.toStdString();
     EXPECT_EQ(t.clCALL(), call);

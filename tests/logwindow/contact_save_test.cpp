@@ -422,10 +422,10 @@ TEST_F(ContactSaveTest, TheLogTakesTheNextContactAfterAnEditOrAnImport) {
     ASSERT_TRUE(m.btnSpeichernaClick()) << testCase;
     expectConsistentLog(m, testCase + ", saved after the edit");
 
-    EXPECT_EQ(importAdif(m, adifFile(u"1300"_s, u"1301"_s, u"G4AA"_s), fields, false, false).importiert, 2) << testCase;
+    EXPECT_EQ(importAdif(m, adifFile(u"1300"_s, u"1301"_s, u"G4AA"_s), fields, false, false).imported, 2) << testCase;
     typeCall(u"G3XYZ"_s);
     ASSERT_TRUE(m.btnSpeichernaClick()) << testCase;
-    EXPECT_EQ(importAdif(m, adifFile(u"0900"_s, u"0901"_s, u"G4BB"_s), fields, false, false).importiert, 2) << testCase;
+    EXPECT_EQ(importAdif(m, adifFile(u"0900"_s, u"0901"_s, u"G4BB"_s), fields, false, false).imported, 2) << testCase;
     expectConsistentLog(m, testCase + ", imported");
     // The window's rebuild on a resize or a notes edit.
     m.InitContLogPrim(true);

@@ -364,7 +364,7 @@ TEST_F(LogCorrections, AnImportEqualsARecount) {
     for (int i = 0; i < 12; ++i)
       adif += adifRecord(calls[(i + 3) % 6], startsAt.addSecs(i % 2 ? -60 * (i + 1) : 30 + 60 * i),
                          i % 4 == 1 ? u"SSB"_s : u"CW"_s, adifBands[i % 3], variant.exchange(i + 20).value(0).second);
-    EXPECT_GT(importFile(rec, adif).importiert, 8);
+    EXPECT_GT(importFile(rec, adif).imported, 8);
     model->preeingabe(0, false);
     check(variant, rec, u"import"_s, false);
     if (HasFailure()) return;
@@ -433,7 +433,7 @@ TEST_F(LogCorrections, ContactsStoredLateRebuildTheLogOnlyWhereTheyMoveAVerdict)
       QString adif = u"<EOH>\n"_s;
       for (const Contact& k : testCase.contacts)
         adif += adifRecord(k.call, startsAt.addSecs(k.seconds), u"CW"_s, adifBands[k.band], k.dok);
-      EXPECT_EQ(importFile(rec, adif).importiert, testCase.contacts.size());
+      EXPECT_EQ(importFile(rec, adif).imported, testCase.contacts.size());
     }
     model->preeingabe(0, false);
     bool rebuilt = false;
