@@ -135,7 +135,7 @@ ContestLogModel::Contribution ContestLogModel::contributionOf(const ValueGroup& 
   TContestRec& rec = contestRec();
   const auto& [k, v, band] = g;
   Contribution b;
-  const auto countIn = [&](const QString& modeCode) {
+  const auto countIn = [&, k = k, band = band, v = v](const QString& modeCode) {
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
     b.band += contlogalle->_prim_Zaehle_Wert_auf_Band(k, band, v, exceptRef, m1, m2, m3, false, &rec, modeCode, &kopf(),
                                                       dbContestTempIntern.get());

@@ -75,8 +75,7 @@ void TdbPrefix::InitPrefixCache(bool i) {
       return QString::compare(a, b, Qt::CaseInsensitive) == 0;
     };
     std::ranges::stable_sort(*tscache_, less);
-    const auto [first, last] = std::ranges::unique(*tscache_, same);
-    tscache_->erase(first, last);
+    tscache_->erase(std::unique(tscache_->begin(), tscache_->end(), same), tscache_->end());
   }
   qy::sendSqlMonitorLine(QStringLiteral("TdbPrefix.InitPrefixCache out"));
 }

@@ -22,8 +22,7 @@ bool shorterOrBefore(const QString& a, const QString& b) {
 
 void sortUnique(std::vector<QString>& texts) {
   std::ranges::sort(texts);
-  const auto [first, last] = std::ranges::unique(texts);
-  texts.erase(first, last);
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
 }
 
 bool holds(const std::vector<QString>& sorted, const QString& text) {

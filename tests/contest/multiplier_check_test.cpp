@@ -35,7 +35,7 @@ TEST_F(MultiplierTest, DxccCountsByContinentAndTheGermanSwitch) {
   setTyp('6');
   rec.MultiSet = {2};
   for (auto [rstr, expected] : {std::pair{u"59912", true}, {u"599NM", false}, {u"599", false}}) {
-    TdbContest* q = entering(u"F1ABC"_s, [&](TdbContest& t) { t.setclRSTr(QString::fromUtf16(rstr)); });
+    TdbContest* q = entering(u"F1ABC"_s, [rstr = rstr](TdbContest& t) { t.setclRSTr(QString::fromUtf16(rstr)); });
     EXPECT_EQ(testMulti(2, u"F"_s, q), expected) << QString::fromUtf16(rstr).toStdString();
   }
 }

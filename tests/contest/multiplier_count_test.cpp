@@ -88,7 +88,7 @@ TEST_F(MultiplierTest, DistrictsOverAllBandsCountEachDistrictOnce) {
                                  {u'c', u"DL1AB", u"B02"},             // 40 m
                                  {u'c', u"DL1AC", u"F03"}})
     store(QChar(band), QString::fromUtf16(call),
-          [&](TdbContest& t) { t.setclDOK(QString::fromUtf16(dok), QChar(dok[0])); });
+          [dok = dok](TdbContest& t) { t.setclDOK(QString::fromUtf16(dok), QChar(dok[0])); });
   for (bool mitZaehlen : {false, true}) {
     EXPECT_EQ(count(18, u'b', {}, {}, mitZaehlen), 2) << mitZaehlen;
     EXPECT_EQ(count(18, u'c', {}, {}, mitZaehlen), 2) << mitZaehlen;
@@ -114,7 +114,7 @@ TEST_F(MultiplierTest, GermanPrefixesCountOnlyGermanStations) {
   for (auto [call, prefix, dxcc] : {std::tuple{u"DL1AA", u"DL1", u"DL"}, {u"F1AA", u"F1", u"F"},
                                     {u"DK2AA", u"DK2", u"DL"}, {u"G3AA", u"G3", u"G"},
                                     {u"DL1AB", u"DL1", u"DL"}})
-    store(u'e', QString::fromUtf16(call), [&](TdbContest& t) {
+    store(u'e', QString::fromUtf16(call), [prefix = prefix, dxcc = dxcc](TdbContest& t) {
       t.setclPrefix(QString::fromUtf16(prefix));
       t.setclDXCC(QString::fromUtf16(dxcc));
     });

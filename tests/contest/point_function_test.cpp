@@ -19,7 +19,7 @@ class PointFunction : public ContestTablesTest {
  protected:
   PointFunction() {
     for (const auto& [call, dok] : {std::pair{u"DL1AAA", u"U01"}, {u"DL2BBB", u"U02"}, {u"DL3CCC", u"U01"}})
-      addQSO(log, [&](TdbContest& t) {
+      addQSO(log, [call = call, dok = dok](TdbContest& t) {
         t.setclCALL(QString::fromUtf16(call));
         t.setclDOK(QString::fromUtf16(dok), u'U');
         t.setclRSTr(u"59912/YL"_s);
@@ -83,7 +83,7 @@ TEST_F(PointFunction, ChoiceDialogSwitchComesBackOnEveryWayOut) {
 TEST_F(PointFunction, ScoresTheContactOfTheWindow) {
   ASSERT_TRUE(loadPrefixFixture());
   for (const auto& [call, dxcc] : {std::pair{u"DL9XYZ", u"DL"}, {u"F5ABC", u"F"}})
-    addQSO(log, [&](TdbContest& t) {
+    addQSO(log, [call = call, dxcc = dxcc](TdbContest& t) {
       t.setclCALL(QString::fromUtf16(call));
       t.setclDXCC(QString::fromUtf16(dxcc));
       t.setclCont(u"EU"_s);

@@ -341,7 +341,7 @@ TEST_F(MessageDialogs, OnlyWebMailAndLocalFilesAndFoldersReachTheDesktop) {
 TEST_F(MessageDialogs, PlainQuestionBoxAtItsPosition) {
   for (auto [key, expected] : {std::pair{Qt::Key_Return, true}, {Qt::Key_Escape, false}}) {
     QPoint at;
-    qy::test::whenModalShows([&at, key](QWidget* box) {
+    qy::test::whenModalShows([&at, key = key](QWidget* box) {
       at = box->pos();
       pressKey(box, key);
     });

@@ -334,7 +334,7 @@ TEST_F(QsoEditTest, AnUnchangedMinuteKeepsTheSeconds) {
   for (const auto& [getippt, gespeichert] :
        {std::pair{u"12:34"_s, zeit}, std::pair{u"12:40"_s, 12 * 3600 + 40 * 60}}) {
     openLog(u'x', kinds(0, 0, 0, {mt::dxcc}), [&](TdbContest& q) { q.setclZeit(zeit); });
-    ASSERT_TRUE(run([&](TContestEingabeStd2CtrlRec& R) {
+    ASSERT_TRUE(run([getippt = getippt](TContestEingabeStd2CtrlRec& R) {
       EXPECT_EQ(R.ezeit_s, u"12:34"_s);
       R.ezeit_s = getippt;
       R.eName_s = u"Jean"_s;

@@ -56,7 +56,7 @@ class LogListWindow : public LogWindowTest {
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     int minute = 0;
     for (const auto& [call, band] : storedContacts)
-      addQSO(t, [&](TdbContest& q) {
+      addQSO(t, [&, call = call, band = band](TdbContest& q) {
         q.setclCALL(call);
         q.setclBandcode(band);
         q.setclMode(u"CW"_s);

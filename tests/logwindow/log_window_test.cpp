@@ -201,7 +201,7 @@ TEST_F(LogWindowTest, ScorePanelGridAndBandList) {
   for (const auto& [call, band, dxcc] :
        {std::tuple{u"G4AAA"_s, u'b', u"G"_s}, std::tuple{u"F5AAA"_s, u'b', u"F"_s},
         std::tuple{u"I1AAA"_s, u'c', u"I"_s}, std::tuple{u"OK1AA"_s, u'd', u"OK"_s}}) {
-    addQSO(t, [&](TdbContest& q) {
+    addQSO(t, [&, call = call, band = band, dxcc = dxcc](TdbContest& q) {
       q.setclCALL(call);
       q.setclBandcode(band);
       q.setclMode(u"CW"_s);

@@ -599,7 +599,7 @@ TEST(MainWindowLayout, TheHintsTakeTheStripBelowTheListOrMoreWhenWrapped) {
   for (const auto& [hoehe, hinweisTop] : {std::pair{28, 670}, std::pair{42, 656}}) {
     ContestBrowMasse m = masse(1200);
     int gefragt = 0;
-    m.hinweisHoehe = [&](int width) {
+    m.hinweisHoehe = [&gefragt, hoehe = hoehe](int width) {
       gefragt = width;
       return hoehe;
     };

@@ -96,7 +96,7 @@ void expectRowRoundTrip(enumSetup kind, const char* table) {
   EXPECT_EQ(bytesOf(recordOf<Rec>(again)), expected);
   EXPECT_EQ(
       SetupTables::column(QStringLiteral("SELECT length(Rec) FROM ") + QString::fromLatin1(table)),
-      QVariantList{int(sizeof(Rec))});
+      QVariantList{QVariant(int(sizeof(Rec)))});
 }
 
 TEST_F(SetupTables, RowsKeepEveryByteOfTheirRecord) {
