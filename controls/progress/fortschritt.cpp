@@ -25,7 +25,7 @@ const QColor kGraphMark(128, 128, 128);
 
 // ---- The window
 
-TFortschrittWinForm::TFortschrittWinForm(TComponent* aowner, TFortschrittWinCtrl* ctrl) : TvqForm(aowner), Ctrl(ctrl) {
+TFortschrittWinForm::TFortschrittWinForm(TComponent* aowner) : TvqForm(aowner) {
   SetName(QStringLiteral("FortschrittWinForm"));
   SetCaption(QStringLiteral("Fortschritt"));
   SetBorderStyle(bsSingle);
@@ -210,7 +210,7 @@ TFortschrittWinCtrl::~TFortschrittWinCtrl() {
 }
 
 bool TFortschrittWinCtrl::Execute() {
-  auto* form = qy::createForm<TFortschrittWinForm>(aowner, this);
+  auto* form = qy::createForm<TFortschrittWinForm>(aowner);
   FortschrittWinForm.reset(form);
   form->DatenInForm(TFortschrittWinRec{caption, Zeile, progressmax, MitAbbruch, MitGrafik});
   if (modal) {

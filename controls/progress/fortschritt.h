@@ -26,7 +26,6 @@ class TButton;
 class TImage;
 class TLabel;
 class TProgressBar;
-class TFortschrittWinCtrl;
 
 struct TFortschrittWinRec {
   QString caption_text;  // empty keeps "Fortschritt"
@@ -38,7 +37,7 @@ struct TFortschrittWinRec {
 
 class TFortschrittWinForm : public TvqForm {
  public:
-  TFortschrittWinForm(TComponent* aowner, TFortschrittWinCtrl* Ctrl);
+  explicit TFortschrittWinForm(TComponent* aowner);
 
   void DatenInForm(const TFortschrittWinRec& R);
   // Shows line and position (a position of 0 or below leaves the bar, a
@@ -63,7 +62,6 @@ class TFortschrittWinForm : public TvqForm {
   // The pixels of the bar that a position fills.
   int barPixels(std::int32_t position, std::int32_t maximum) const;
 
-  TFortschrittWinCtrl* Ctrl;
   // The bar as shown: its maximum, width and the pixels filled. Its
   // position follows only when a pixel moves.
   std::int32_t barMax_ = 0;
