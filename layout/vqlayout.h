@@ -73,15 +73,10 @@
 #include "platform/widgets/list_items.h"
 #include "platform/widgets/styles.h"
 
-class TBitmap;
-class TCanvas;
 class TComponent;
 class TForm;
 class TLabel;
 class TShape;
-class TPageControl;
-class TStringGrid;
-class TTabSheet;
 class TWinControl;
 class TvqBrow;
 class TvqPaintPanel;
@@ -116,15 +111,9 @@ struct ControlListFontColours {
   TColor FontColor = clWindowText;
 };
 
-class TBevel;
 class TImage;
-class TImageCollection;
 class TMenuItem;
-class TvqGradient;
-class TVirtualImage;
 class TvqBitBtn;
-class TvqBrow;
-class TvqPaintBtnPanel;
 
 // A main-menu bar as its overflow rule sees it: the entries in order, each
 // with its control, the last one the overflow entry "•••" whose sub-items

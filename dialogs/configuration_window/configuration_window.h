@@ -15,7 +15,6 @@
 #include "dialogs/configuration/configuration_records.h"
 #include "foundation/forms/vqform.h"
 
-class TButton;
 class TComboBox;
 class TGroupBox;
 class TImage;
@@ -54,9 +53,6 @@ class ConfigurationWindow : public TvqForm {
   // One output run of kind wasdrucken, for the band ukwband (the character
   // 0 for the whole log), through the output jobs.
   void DruckeContest(enumDruckContest wasdrucken, QChar ukwband);
-  // Shows the output menu at the output button (after accepting the form).
-  void ZeigeDruckMenue();
-  void ZeigeBandSpalten();
 
  protected:
   // Reads the form and, with pruefen, runs the checks; on success marks the
@@ -100,6 +96,9 @@ class ConfigurationWindow : public TvqForm {
   TvqBitBtn* btnDruck = nullptr;
 
  private:
+  // Shows the output menu at the output button (after accepting the form).
+  void ZeigeDruckMenue();
+  void ZeigeBandSpalten();
   void buildPersonalData();
   void buildCategories();
   void buildExtras();

@@ -8,8 +8,7 @@ class TEingContestStdFormQY7 : public ConfigurationWindow {
  public:
   TEingContestStdFormQY7(TComponent* AOwner, std::uint8_t wie, bool BeimEnde, TEingContStdCtrl* Ctrl);
 
-  bool PruefeUndUebernimm(bool pruefen, bool vonDruck, bool vonStart);
-
  private:
   bool acceptStep(bool pruefen, bool vonDruck, bool vonStart) override;
+  bool PruefeUndUebernimm(bool pruefen, bool vonDruck, bool vonStart);
 };

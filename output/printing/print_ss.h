@@ -49,8 +49,8 @@ class TPrintSS : public Tssobject {
   void setPageHeightcm(double d);
   // The height of "X" in pixels times zeilenabstand.
   double getZeilenhoehe(double zeilenabstand);
-  // The printer font; an empty name means DruckFName, size 0 DruckFSize.
-  // The Druck fields stay as they are.
+  // The printer font; an empty name means the setup's DruckFName, size 0
+  // its DruckFSize. The setup stays as it is.
   void setFontParam(const QString& FontName, int FontSize, TFontStyles FontStyle, TColor FontColor);
   void setPenParam(TColor PColor, int PWidth, TPenStyle PStyle);
   void setBrushParam(TColor BColor, TBrushStyle BStyle);

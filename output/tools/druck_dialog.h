@@ -18,7 +18,6 @@
 #include "platform/widgets/graphics.h"
 
 class TLabel;
-class TPanel;
 class TvqBitBtn;
 class TvqEdit;
 class TvqPanel;

@@ -60,7 +60,6 @@ class SqlQuery {
   SqlQuery& operator=(const SqlQuery&) = delete;
 
   SqlDatabase& database() const { return *database_; }
-  const std::shared_ptr<SqlDatabase>& sharedDatabase() const { return database_; }
 
   // Prepares sql; the statement already prepared is kept when the text is
   // the same (and the database was not opened anew since). Otherwise the
@@ -114,7 +113,6 @@ class SqlQuery {
   bool first() { return moveTo(0); }
   bool last() { return moveTo(rowCount_ - 1); }
   bool next() { return moveTo(row_ + 1); }
-  bool prior() { return moveTo(row_ - 1); }
   // Moves to the first row whose field holds the number; false (cursor
   // unchanged) when none does.
   bool locate(int field, qint64 value);

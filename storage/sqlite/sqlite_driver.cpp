@@ -127,15 +127,6 @@ bool TSqLiteDriver::EndCache() {
   return ok;
 }
 
-bool TSqLiteDriver::CancelCache() {
-  if (!inTransaction()) return false;
-  const bool ok = cache_->rollback();
-  cache_.reset();
-  FDConnection->noteWrite();
-  trace("cancelcache", [&] { return TabelleName; });
-  return ok;
-}
-
 bool TSqLiteDriver::inTransaction() const { return cache_ && cache_->isActive(); }
 
 bool TSqLiteDriver::isCached() const { return FDConnection->connection().inTransaction(); }

@@ -219,9 +219,6 @@ class TSqLiteDriver {
   // answers false when the commit failed; the batch is then rolled back.
   bool StartCache(bool schluesselsicher);
   bool EndCache();
-  // Throws the open batch away (false when none was open or the rollback
-  // failed).
-  bool CancelCache();
   bool isCached() const;
   bool inTransaction() const;
   // Commits, closes and opens the database again.

@@ -281,8 +281,6 @@ bool TdbTreiber::trEndcache(bool) {
       [&](TSqLiteDriver& s) { return s.EndCache(); });
 }
 
-bool TdbTreiber::trCancelCache() { return SqLiteTreiber && SqLiteTreiber->CancelCache(); }
-
 void* TdbTreiber::trGetPRec(bool erzwingen) {
   return answerOf(
       *this, static_cast<void*>(nullptr), [&](IFDriver&) { return IsamRec; },

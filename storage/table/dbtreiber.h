@@ -68,8 +68,6 @@ class TdbTreiber {
   bool trStartCache(bool schluesselsicher);
   // mitSpeichern reaches neither driver.
   bool trEndcache(bool mitSpeichern);
-  // Throws the SQLite driver's open batch away.
-  bool trCancelCache();
 
   // Reading and counting.
   void* trGetPRec(bool erzwingen);
