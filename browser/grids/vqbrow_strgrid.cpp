@@ -214,7 +214,7 @@ void TvqBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QS
                                                 const QString& sFelder) {
   if (!owner->PBrowser || !owner->PBrowser->UsedDriver || !DBControl) return;
   owner->query().FDFelder = QString(sFelder).replace(u' ', u',');
-  owner->lwHeader = AHeader;
+  owner->texts().lwHeader = AHeader;
   const QStringList parts = AHeader.split(u';');
   const int fc = DBControl->FixedCols();
   if (start) DBControl->SetColCount(std::max(fc + int(parts.size()), fc + 1));
@@ -241,7 +241,7 @@ void TvqBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QS
     const int last = DBControl->ColCount() - 1;
     DBControl->SetColWidths(last, DBControl->ColWidths(last) + client - sum);
   }
-  owner->lwFooter = AFooter.isEmpty() || AFooter == QString(QChar(254)) ? QString() : AFooter;
+  owner->texts().setFooter(AFooter);
 }
 
 void TvqBrowStringGridCtrl::DisplayRow(int I, bool Inverse) {
@@ -449,7 +449,7 @@ void TvqBrowStringGridCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, int 
   TKBrowser& b = *owner->PBrowser;
   b.HBuildNewPage(owner, b.KeyNr, NewKeyStr, NewRef, b.CurDSRow(), b.NrOfDSRows());
   repaint();
-  if (b.StatusOK && owner->internselect_markiert()) {
+  if (b.StatusOK && static_cast<TvqBrow*>(owner)->internselect_markiert()) {
     owner->internselect_LoescheAlleMarker();
     UpdateBrowserScreen();
   }
@@ -523,7 +523,7 @@ void TvqBrowStringGridCtrl::MoveToVertPos(int Pos) {
 void TvqBrowStringGridCtrl::BrowGridTopLeftChanged() {
   if (!DBControl) return;
   if (owner->brLayout == ebrLayoutLang && DBControl->LeftCol() != LastLeftCol)
-    SetHeaderFooterPrim(owner->lwHeader, owner->lwFooter, false, owner->query().FDFelder);
+    SetHeaderFooterPrim(owner->texts().lwHeader, owner->texts().lwFooter, false, owner->query().FDFelder);
   LastLeftCol = DBControl->LeftCol();
 }
 
@@ -539,7 +539,7 @@ bool TvqBrowStringGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, boo
   owner->commands().brLastComm = KeyToCommand(BS, BK);
   const TShiftState kind = BS & (ssShift | ssAlt | ssCtrl);
   const auto markNew = [this] {
-    if (owner->internselect == eInternSelectIntern) owner->AddSelectRow_Current(3);
+    if (owner->Browinternselect->marksInternally()) owner->AddSelectRow_Current(3);
   };
   const auto clearMarks = [this] { owner->internselect_LoescheAlleMarker(); };
   if (kind == 0) {
@@ -588,7 +588,7 @@ void TvqBrowStringGridCtrl::BrowGridMouseDown(TObject*, TMouseButton Button, TSh
   DBControl->MouseToCell(X, Y, col, row);
   if (col < 0 || row < 0) return;
   TvqBrowSelect& select = *owner->Browinternselect;
-  if (owner->internselect == eInternSelectIntern && Button == mbLeft && !(Shift & (ssAlt | ssCtrl)) &&
+  if (select.marksInternally() && Button == mbLeft && !(Shift & (ssAlt | ssCtrl)) &&
       ((Shift & ssDouble) || !select.istmarkiert_ColRow(col, row)))
     owner->internselect_LoescheAlleMarker();
   select.ErstelleImg(X, Y, Shift);
@@ -601,7 +601,7 @@ void TvqBrowStringGridCtrl::BrowGridMouseDown(TObject*, TMouseButton Button, TSh
     }
     DBControl->Invalidate();
   } else if (col >= DBControl->FixedCols()) {
-    owner->SortByHead(owner->GetCol2KeyVis(col - DBControl->FixedCols()), false);
+    owner->sorting().sortByHead(owner->GetCol2KeyVis(col - DBControl->FixedCols()), false);
   }
 }
 

@@ -285,12 +285,6 @@ int TvqBrowPanel::GetCol2KeyVis(int acol) {
   return sorting().sortEntryOfKey(layouts().brCol2Key[std::size_t(col - 1)]);
 }
 
-void TvqBrowPanel::SortByHead(int entry, bool resetkeys) {
-  if (entry < 0) return;
-  sorting().sortlistitemindexmanuell = entry;
-  ResetBrow(entry, 0, QString(), QString(), true, resetkeys, eBrowRefExakt);
-}
-
 bool TvqBrowPanel::GetCol2CurKeyVis(int acol) {
   if (brLayout != ebrLayoutLang || sorting().SortListItemsCount() == 0) return false;
   const int col = acol + 1;
@@ -361,4 +355,10 @@ bool TBrowSortState::SortlistVisible() const {
 
 bool TBrowSortState::SortlistEnabled() const {
   return panel_.btnFooterSortListNeu && panel_.btnFooterSortListNeu->Enabled();
+}
+
+void TBrowSortState::sortByHead(int entry, bool resetkeys) {
+  if (entry < 0) return;
+  sortlistitemindexmanuell = entry;
+  panel_.ResetBrow(entry, 0, QString(), QString(), true, resetkeys, eBrowRefExakt);
 }

@@ -243,7 +243,7 @@ TEST_F(ListPainting, AMarkingRectangleCollectsThePanelsItTouches) {
 TEST_F(ListPainting, ARectangleDraggedOverTheListMarksTheRowsItCovers) {
   addNumbered(10);
   bind();
-  panel->internselect = eInternSelectIntern;
+  panel->Browinternselect->internselect = eInternSelectIntern;
   show();
   TvqBrowSelect& select = *panel->Browinternselect;
   click(grid, grid->GetPanelBounds(0).center());
@@ -286,7 +286,7 @@ TEST_F(ListPainting, TheHeaderIsLargeOrFollowsTheRowHeight) {
     EXPECT_EQ(resized, before != c.height);
     EXPECT_EQ(view->header().headpanelklein, !c.large);
   }
-  EXPECT_FALSE(panel->Closebutton->Glyph().isNull());
+  EXPECT_FALSE(find<TSpeedButton>(panel, QStringLiteral("Closebutton"))->Glyph().isNull());
   EXPECT_FALSE(panel->footer().Closebutton2->Glyph().isNull());
 }
 
