@@ -448,7 +448,8 @@ void TvqBrowDBGridCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
 void TvqBrowDBGridCtrl::BrowGridOnDrawColumnCell(QRect Rect, int, TColumn* Column, TGridDrawState State) {
   if (!DBControl->Visible() || !oLayout) return;
   const bool fett = boldColumn(Column);
-  oLayout->gridRows().ZeichneDBGridRow(DBControl, Rect, &owner->FBitmap, &owner->vbitmap,
+  TBrowGridPaint& paint = owner->gridPaint();
+  oLayout->gridRows().ZeichneDBGridRow(DBControl, Rect, &paint.FBitmap, &paint.vbitmap,
                                        State & (gdSelected | gdRowSelected), State & gdHotTrack, State, false, fett,
                                        false, false, clWhite, clWhite, clWhite, owner->texts().Suchmarkierung);
   // The grid has the data set on the row it paints.

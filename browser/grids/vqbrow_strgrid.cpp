@@ -92,16 +92,17 @@ TvqBrowStringGridCtrl::TvqBrowStringGridCtrl(TvqBrowPanel* aowner) : owner(aowne
 // the short list and thumbnails) and the one under the mouse highlighted.
 void TvqBrowStringGridCtrl::BrowGridOnDrawCell(int ACol, int ARow, QRect Rect, TGridDrawState) {
   if (!oLayout || !owner->PBrowser || DBControl->DefaultDrawing()) return;
+  TBrowGridPaint& paint = owner->gridPaint();
   if (ARow < DBControl->FixedRows()) {
     const bool down = owner->brLayout == ebrLayoutLang && owner->GetCol2KeyVis(ACol - DBControl->FixedCols()) >= 0 &&
                       owner->GetCol2KeyVis(ACol - DBControl->FixedCols()) == owner->sorting().tssortlistindex;
-    oLayout->gridRows().ZeichneStringGridHeader(DBControl, Rect, ACol, owner->FScale, down, &owner->FBitmap,
-                                                &owner->vbitmap, false);
+    oLayout->gridRows().ZeichneStringGridHeader(DBControl, Rect, ACol, owner->FScale, down, &paint.FBitmap,
+                                                &paint.vbitmap, false);
     return;
   }
   const bool current = ARow == DBControl->Row() && (!cellLayout() || ACol == DBControl->Col());
-  const bool mouseover = ARow == owner->MouseRow && (!cellLayout() || ACol == mouseCol_);
-  oLayout->gridRows().ZeichneStringGridRow(DBControl, Rect, ARow, ACol, &owner->FBitmap, &owner->vbitmap, current,
+  const bool mouseover = ARow == paint.MouseRow && (!cellLayout() || ACol == mouseCol_);
+  oLayout->gridRows().ZeichneStringGridRow(DBControl, Rect, ARow, ACol, &paint.FBitmap, &paint.vbitmap, current,
                                            mouseover, false);
 }
 
@@ -623,8 +624,8 @@ void TvqBrowStringGridCtrl::BrowGridMouseMove(TObject*, TShiftState Shift, int X
     DBControl->SetShowHint(owner->brLayout == ebrLayoutLang &&
                            DBControl->Canvas()->TextWidth(text) > DBControl->ColWidths(col));
   }
-  if (row != owner->MouseRow || col != mouseCol_) {
-    owner->MouseRow = row;
+  if (row != owner->gridPaint().MouseRow || col != mouseCol_) {
+    owner->gridPaint().MouseRow = row;
     mouseCol_ = col;
     DBControl->Invalidate();
   }

@@ -577,5 +577,5 @@ void TvqBrowPanel::LoeseRueckrufe() {
   events().OnSuchFeldChange = nullptr;
   events().OnCalcFields = nullptr;
   events().OnUpdateNachSetKeyNr = nullptr;
-  OnSortList2Key = nullptr;
+  menus().OnSortList2Key = nullptr;
 }

@@ -214,7 +214,7 @@ void TDatenListeForm::wireList() {
   Brow->events().OnInitSortList = [this] {
     if (ctrl->BrowCtrl) ctrl->BrowCtrl->DoBrowInitSortList();
   };
-  Brow->OnSortList2Key = [this](int i, TKeyStr& LKey, TKeyStr& HKey) {
+  Brow->menus().OnSortList2Key = [this](int i, TKeyStr& LKey, TKeyStr& HKey) {
     return ctrl->BrowCtrl ? ctrl->BrowCtrl->DoBrowSortList2Key(i, LKey, HKey) : 1;
   };
   Brow->events().OnSuchFeld2KeyStr = [this] {

@@ -27,7 +27,7 @@ class ListFooter : public BoundList {
       panel->sorting().Sortlistitemsclear();
       for (const QString& e : entries) panel->sorting().SortlistItemsadd(e, QString());
     };
-    panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i + 1; };
+    panel->menus().OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i + 1; };
   }
   // Lays the footer out for a panel of that width.
   void arrangeAt(int width) {

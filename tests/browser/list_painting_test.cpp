@@ -35,7 +35,7 @@ class ListPainting : public BoundList {
     panel->brLayout = ebrLayoutListe1;
     panel->layouts().brLayoutListe1ItemHeight = 50;
     panel->menus().tsSortList = QStringList({"Call", "Name"});
-    panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
+    panel->menus().OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
     panel->layouts().brLayoutListe1Ueberschrift = header;
   }
   void show() {

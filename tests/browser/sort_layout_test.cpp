@@ -22,7 +22,7 @@ class SortAndLayout : public BoundList {
   TMenuItem* item(int i) const { return panel->menus().SortlistMenu->Items()->Items(i); }
   // Sort entry i is key i + 1.
   void keysByEntry() {
-    panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i + 1; };
+    panel->menus().OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i + 1; };
   }
 };
 
