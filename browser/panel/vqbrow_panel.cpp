@@ -550,32 +550,6 @@ int TvqBrowPanel::BrowPerformFilter(RowRec& RR, bool& UseIt) {
 }
 
 void TvqBrowPanel::LoeseRueckrufe() {
-  events().OnSetHeaderFooter = nullptr;
-  events().OnChangebrLayout = nullptr;
-  events().OnSuchFeld2KeyStr = nullptr;
-  events().OnUpdateNachSuche = nullptr;
-  events().OnBrowScroll = nullptr;
-  events().OnDoBrowMax = nullptr;
-  events().OnBrowEnter = nullptr;
-  events().OnBrowSuchfeldEnter = nullptr;
-  events().OnBrowDoppelKlick = nullptr;
-  events().OnProcessPostCommand = nullptr;
-  events().OnBefore_Loesch = nullptr;
-  events().OnLoesch_Feld = nullptr;
-  events().OnDatensatz_Loeschen = nullptr;
-  events().OnBuildRow = nullptr;
-  events().OnInit_brDats = nullptr;
-  events().OnEntf_brDats = nullptr;
-  events().OnBrowCloseBtnKlick = nullptr;
-  events().OnPerformFilter = nullptr;
-  events().OnInitSortList = nullptr;
-  events().OnInitAnsicht = nullptr;
-  events().OnBrowColWidths = nullptr;
-  events().OnBrowColWidthsEx = nullptr;
-  events().OnAddSelectRow = nullptr;
-  events().OnInternselect = nullptr;
-  events().OnSuchFeldChange = nullptr;
-  events().OnCalcFields = nullptr;
-  events().OnUpdateNachSetKeyNr = nullptr;
+  events_ = TBrowEvents();
   menus().OnSortList2Key = nullptr;
 }
