@@ -65,7 +65,7 @@ void selectSortEntryOfCurrentKey(TvqBrow* brow) {
   for (int i = 0; i <= 100; ++i) {
     TKeyStr low, high;
     brow->menus().SortList2KeyOhneAction = true;
-    const int key = brow->SortList2Key(i, low, high);
+    const int key = brow->menus().SortList2Key(i, low, high);
     brow->menus().SortList2KeyOhneAction = false;
     if (quint16(key) == quint16(brow->GetCurrentKeyNr())) {
       brow->SetSortlistItemIndex(i);

@@ -126,12 +126,12 @@ void TvqBrowDBGridCtrl::InitDataSource(bool reinit) {
 void TvqBrowDBGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QString& AFooter, bool start,
                                             const QString& sFelder, bool updateerzwingen, bool aktualisierebrowser) {
   if (!owner->PBrowser || !owner->PBrowser->UsedDriver) return;
-  owner->lwHeader = AHeader;
+  owner->texts().lwHeader = AHeader;
   owner->query().FDFelder = QString(sFelder).remove(u' ');
-  owner->query().FDHeader = owner->lwHeader;
+  owner->query().FDHeader = owner->texts().lwHeader;
   SetHeaderFooterPrim2(start, owner->GetCurrentKeyStr(), owner->GetCurrentDatRef(), eBrowRefExakt, updateerzwingen,
                        aktualisierebrowser);
-  owner->lwFooter = AFooter.isEmpty() || AFooter == QString(QChar(254)) ? QString() : AFooter;
+  owner->texts().setFooter(AFooter);
 }
 
 void TvqBrowDBGridCtrl::SetHeaderFooterPrim2(bool start, const QString& NewKeyStr, int NewRef,
@@ -296,9 +296,9 @@ bool TvqBrowDBGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, bool /*
   if (!owner->PBrowser) return false;
   const TShiftState kind = BS & (ssShift | ssAlt | ssCtrl);
   const auto afterMove = [this] {
-    if (owner->internselect == eInternSelectIntern)
+    if (owner->Browinternselect->marksInternally())
       owner->AddSelectRow_Current(3);
-    else if (owner->internselect == eInternSelectdbSelect)
+    else if (owner->Browinternselect->internselect == eInternSelectdbSelect)
       owner->Browinternselect->lastaktref = GetCurrentDatRef();
   };
   const auto clearMarks = [this] { owner->internselect_LoescheAlleMarker(); };
@@ -396,7 +396,7 @@ void TvqBrowDBGridCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState Shift
   int col = -1, row = -1;
   DBControl->MouseToCell(X, Y, col, row);
   TvqBrowSelect& select = *owner->Browinternselect;
-  if (owner->internselect == eInternSelectIntern) {
+  if (select.marksInternally()) {
     if (Button == mbLeft && !(Shift & (ssAlt | ssCtrl)) &&
         ((Shift & ssDouble) || !select.istmarkiert_ColRow(col, row)))
       owner->internselect_LoescheAlleMarker();
@@ -407,7 +407,7 @@ void TvqBrowDBGridCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState Shift
     int left = -1, right = -1, r = -1;
     DBControl->MouseToCell(X - 5, Y, left, r);
     DBControl->MouseToCell(X + 5, Y, right, r);
-    if (left == col && right == col) owner->SortByHead(owner->GetCol2KeyVis(col), true);
+    if (left == col && right == col) owner->sorting().sortByHead(owner->GetCol2KeyVis(col), true);
   } else if (row >= DBControl->FixedRows() && row < DBControl->RowCount() && !(Shift & ssShift)) {
     select.MarkiereAktuelleZeile(row, col, Button, Shift);
     if (Button == mbRight && owner->brRowMenue && owner->brRowMenue->Items()->Count() > 0) {
@@ -448,9 +448,10 @@ void TvqBrowDBGridCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
 void TvqBrowDBGridCtrl::BrowGridOnDrawColumnCell(QRect Rect, int, TColumn* Column, TGridDrawState State) {
   if (!DBControl->Visible() || !oLayout) return;
   const bool fett = boldColumn(Column);
-  oLayout->gridRows().ZeichneDBGridRow(DBControl, Rect, &owner->FBitmap, &owner->vbitmap,
+  TBrowGridPaint& paint = owner->gridPaint();
+  oLayout->gridRows().ZeichneDBGridRow(DBControl, Rect, &paint.FBitmap, &paint.vbitmap,
                                        State & (gdSelected | gdRowSelected), State & gdHotTrack, State, false, fett,
-                                       false, false, clWhite, clWhite, clWhite, owner->Suchmarkierung);
+                                       false, false, clWhite, clWhite, clWhite, owner->texts().Suchmarkierung);
   // The grid has the data set on the row it paints.
   TBrowDataSet* ds = GetDataSet();
   if (ds && Column && Column->Field() >= 0) {
@@ -458,5 +459,5 @@ void TvqBrowDBGridCtrl::BrowGridOnDrawColumnCell(QRect Rect, int, TColumn* Colum
     c->Font()->SetStyle(fett ? TFontStyles{fsBold} : TFontStyles{});
     c->TextRect(Rect, Rect.left() + 2, Rect.top() + 2, ds->FieldText(Column->FieldName()));
   }
-  owner->internselect_ZeichneImg(DBControl->Canvas(), Rect);
+  static_cast<TvqBrow*>(owner)->internselect_ZeichneImg(DBControl->Canvas(), Rect);
 }

@@ -92,16 +92,17 @@ TvqBrowStringGridCtrl::TvqBrowStringGridCtrl(TvqBrowPanel* aowner) : owner(aowne
 // the short list and thumbnails) and the one under the mouse highlighted.
 void TvqBrowStringGridCtrl::BrowGridOnDrawCell(int ACol, int ARow, QRect Rect, TGridDrawState) {
   if (!oLayout || !owner->PBrowser || DBControl->DefaultDrawing()) return;
+  TBrowGridPaint& paint = owner->gridPaint();
   if (ARow < DBControl->FixedRows()) {
     const bool down = owner->brLayout == ebrLayoutLang && owner->GetCol2KeyVis(ACol - DBControl->FixedCols()) >= 0 &&
                       owner->GetCol2KeyVis(ACol - DBControl->FixedCols()) == owner->sorting().tssortlistindex;
-    oLayout->gridRows().ZeichneStringGridHeader(DBControl, Rect, ACol, owner->FScale, down, &owner->FBitmap,
-                                                &owner->vbitmap, false);
+    oLayout->gridRows().ZeichneStringGridHeader(DBControl, Rect, ACol, owner->FScale, down, &paint.FBitmap,
+                                                &paint.vbitmap, false);
     return;
   }
   const bool current = ARow == DBControl->Row() && (!cellLayout() || ACol == DBControl->Col());
-  const bool mouseover = ARow == owner->MouseRow && (!cellLayout() || ACol == mouseCol_);
-  oLayout->gridRows().ZeichneStringGridRow(DBControl, Rect, ARow, ACol, &owner->FBitmap, &owner->vbitmap, current,
+  const bool mouseover = ARow == paint.MouseRow && (!cellLayout() || ACol == mouseCol_);
+  oLayout->gridRows().ZeichneStringGridRow(DBControl, Rect, ARow, ACol, &paint.FBitmap, &paint.vbitmap, current,
                                            mouseover, false);
 }
 
@@ -214,7 +215,7 @@ void TvqBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QS
                                                 const QString& sFelder) {
   if (!owner->PBrowser || !owner->PBrowser->UsedDriver || !DBControl) return;
   owner->query().FDFelder = QString(sFelder).replace(u' ', u',');
-  owner->lwHeader = AHeader;
+  owner->texts().lwHeader = AHeader;
   const QStringList parts = AHeader.split(u';');
   const int fc = DBControl->FixedCols();
   if (start) DBControl->SetColCount(std::max(fc + int(parts.size()), fc + 1));
@@ -241,7 +242,7 @@ void TvqBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QS
     const int last = DBControl->ColCount() - 1;
     DBControl->SetColWidths(last, DBControl->ColWidths(last) + client - sum);
   }
-  owner->lwFooter = AFooter.isEmpty() || AFooter == QString(QChar(254)) ? QString() : AFooter;
+  owner->texts().setFooter(AFooter);
 }
 
 void TvqBrowStringGridCtrl::DisplayRow(int I, bool Inverse) {
@@ -449,7 +450,7 @@ void TvqBrowStringGridCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, int 
   TKBrowser& b = *owner->PBrowser;
   b.HBuildNewPage(owner, b.KeyNr, NewKeyStr, NewRef, b.CurDSRow(), b.NrOfDSRows());
   repaint();
-  if (b.StatusOK && owner->internselect_markiert()) {
+  if (b.StatusOK && static_cast<TvqBrow*>(owner)->internselect_markiert()) {
     owner->internselect_LoescheAlleMarker();
     UpdateBrowserScreen();
   }
@@ -523,7 +524,7 @@ void TvqBrowStringGridCtrl::MoveToVertPos(int Pos) {
 void TvqBrowStringGridCtrl::BrowGridTopLeftChanged() {
   if (!DBControl) return;
   if (owner->brLayout == ebrLayoutLang && DBControl->LeftCol() != LastLeftCol)
-    SetHeaderFooterPrim(owner->lwHeader, owner->lwFooter, false, owner->query().FDFelder);
+    SetHeaderFooterPrim(owner->texts().lwHeader, owner->texts().lwFooter, false, owner->query().FDFelder);
   LastLeftCol = DBControl->LeftCol();
 }
 
@@ -539,7 +540,7 @@ bool TvqBrowStringGridCtrl::iProcessPostCommand(TShiftState BS, TKeyCode BK, boo
   owner->commands().brLastComm = KeyToCommand(BS, BK);
   const TShiftState kind = BS & (ssShift | ssAlt | ssCtrl);
   const auto markNew = [this] {
-    if (owner->internselect == eInternSelectIntern) owner->AddSelectRow_Current(3);
+    if (owner->Browinternselect->marksInternally()) owner->AddSelectRow_Current(3);
   };
   const auto clearMarks = [this] { owner->internselect_LoescheAlleMarker(); };
   if (kind == 0) {
@@ -588,7 +589,7 @@ void TvqBrowStringGridCtrl::BrowGridMouseDown(TObject*, TMouseButton Button, TSh
   DBControl->MouseToCell(X, Y, col, row);
   if (col < 0 || row < 0) return;
   TvqBrowSelect& select = *owner->Browinternselect;
-  if (owner->internselect == eInternSelectIntern && Button == mbLeft && !(Shift & (ssAlt | ssCtrl)) &&
+  if (select.marksInternally() && Button == mbLeft && !(Shift & (ssAlt | ssCtrl)) &&
       ((Shift & ssDouble) || !select.istmarkiert_ColRow(col, row)))
     owner->internselect_LoescheAlleMarker();
   select.ErstelleImg(X, Y, Shift);
@@ -601,7 +602,7 @@ void TvqBrowStringGridCtrl::BrowGridMouseDown(TObject*, TMouseButton Button, TSh
     }
     DBControl->Invalidate();
   } else if (col >= DBControl->FixedCols()) {
-    owner->SortByHead(owner->GetCol2KeyVis(col - DBControl->FixedCols()), false);
+    owner->sorting().sortByHead(owner->GetCol2KeyVis(col - DBControl->FixedCols()), false);
   }
 }
 
@@ -623,8 +624,8 @@ void TvqBrowStringGridCtrl::BrowGridMouseMove(TObject*, TShiftState Shift, int X
     DBControl->SetShowHint(owner->brLayout == ebrLayoutLang &&
                            DBControl->Canvas()->TextWidth(text) > DBControl->ColWidths(col));
   }
-  if (row != owner->MouseRow || col != mouseCol_) {
-    owner->MouseRow = row;
+  if (row != owner->gridPaint().MouseRow || col != mouseCol_) {
+    owner->gridPaint().MouseRow = row;
     mouseCol_ = col;
     DBControl->Invalidate();
   }

@@ -269,11 +269,10 @@ void TvqBrowDBListeCtrl::BrowGridMouseDown(TMouseButton Button, TShiftState Shif
   const int ref = getRefFromXY(X, Y);
   TvqBrowSelect& select = *owner->Browinternselect;
   const bool editor = owner->commands().EditorModus();
-  if (owner->internselect == eInternSelectIntern && !editor) {
+  if (select.marksInternally() && !editor) {
     // A press on an unmarked row (or a double click) starts afresh; either
     // way a rectangle dragged from here marks the rows it covers.
-    if (Button == mbLeft && !(Shift & (ssAlt | ssCtrl)) &&
-        ((Shift & ssDouble) || !owner->Browinternselect->istmarkiert_FindRef(ref)))
+    if (Button == mbLeft && !(Shift & (ssAlt | ssCtrl)) && ((Shift & ssDouble) || !select.istmarkiert_FindRef(ref)))
       owner->internselect_LoescheAlleMarker();
     select.ErstelleImg(X, Y, Shift);
   }
@@ -401,7 +400,7 @@ void TvqBrowDBListeCtrl::HeaderSectionClick(int x) {
   header_.HeaderMouseOverLastIndex = 0;
   const int i = HeaderSectionAt(x);
   if (i >= 0 && header_.Ueberschriften[std::size_t(i)].schluesselindex >= 0)
-    owner->SortByHead(header_.Ueberschriften[std::size_t(i)].schluesselindex, false);
+    owner->sorting().sortByHead(header_.Ueberschriften[std::size_t(i)].schluesselindex, false);
   unterdrueckeinvalidaterect = 3;
   if (header_.DBListeHeaderPanel) header_.DBListeHeaderPanel->Invalidate();
 }

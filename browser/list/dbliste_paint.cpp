@@ -222,7 +222,8 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
     arrZellen[aktindexzellen].text += s + u'{' + QString::number(left) + u',' +
                                       QString::number(maxwidth) + QStringLiteral("};");
   const int gap = aktabstand > 0 ? 0 : cellGap();
-  const bool marked = !owner->Suchmarkierung.isEmpty() && qy::browser::hasSearchWord(s, owner->Suchmarkierung);
+  const QString& searchWord = owner->texts().Suchmarkierung;
+  const bool marked = !searchWord.isEmpty() && qy::browser::hasSearchWord(s, searchWord);
   bool brushFill = false;
   // The sort column's texts take the contrast colour of its highlight and
   // stay regular.

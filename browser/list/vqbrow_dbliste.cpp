@@ -142,14 +142,14 @@ void TvqBrowDBListeCtrl::SetHeaderFooterPrim(const QString& AHeader, const QStri
                                              bool start, const QString& sFelder,
                                              bool updateerzwingen, bool aktualisierebrowser) {
   if (!listDriver(owner)) return;
-  owner->lwHeader = AHeader;
+  owner->texts().lwHeader = AHeader;
   if (DBControl) {
     owner->query().FDFelder = QString(sFelder).remove(u' ');
-    owner->query().FDHeader = owner->lwHeader;
+    owner->query().FDHeader = owner->texts().lwHeader;
     SetHeaderFooterPrim2(start, owner->GetCurrentKeyStr(), owner->GetCurrentDatRef(), eBrowRefExakt,
                          updateerzwingen, aktualisierebrowser);
   }
-  owner->lwFooter = AFooter.isEmpty() || AFooter == QString(QChar(254)) ? QString() : AFooter;
+  owner->texts().setFooter(AFooter);
   if (painting().OnGetueberschrift) painting().OnGetueberschrift();
 }
 

@@ -505,7 +505,7 @@ void TvqBrowPanel::SetHeaderFooter(const QString& AHeader, const QString& AFoote
   else if (TvqBrowDBGridCtrl* grid = BrowDBGridCtrl(); grid && getBrowTyp() == eBrowTypDBGrid)
     grid->SetHeaderFooterPrim(header, AFooter, true, query().FDFelder, false, aktualisieren);
   else
-    lwHeader = header;
+    texts().lwHeader = header;
 }
 
 // ---- Resizing

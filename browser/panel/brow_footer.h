@@ -52,6 +52,8 @@ class TBrowFooter {
 
   // ---- Arrangement and pictures
   int footerpanelfestheight = 0;
+  // The tool pictures (32 x 16: search, sort, delete, refresh).
+  TImageList* ImageList = nullptr;
   // The classic toolbar's arrows (10 x 10: first, page and line up; line,
   // page and last down).
   TImageList* ImageListHR = nullptr;

@@ -17,9 +17,9 @@ QString TvqBrowPanel::LayoutEntry(enumbrLayoutInhalt l) const {
     case ebrLayoutLang: return QStringLiteral("Details");
     case ebrLayoutKurz: return QStringLiteral("Liste");
     case ebrLayoutIcons: return QStringLiteral("Miniaturansicht");
-    case ebrLayoutListe1: return layouts().brLayoutListe1Name;
-    case ebrLayoutListe2: return layouts().brLayoutListe2Name;
-    case ebrLayoutListe3: return layouts().brLayoutListe3Name;
+    case ebrLayoutListe1: return layouts_.brLayoutListe1Name;
+    case ebrLayoutListe2: return layouts_.brLayoutListe2Name;
+    case ebrLayoutListe3: return layouts_.brLayoutListe3Name;
   }
   return QString();
 }

@@ -129,7 +129,7 @@ void TvqBrowPanel::SetSortlistItemIndex(int Value) {
   const int r = AktualisiereSortButton(p);
   if (p >= 0) {
     TKeyStr low, high;
-    SortList2Key(menus().SortListIstGruppiert ? menus().SortlistMenu->Items()->Items(p)->Tag() : p, low, high);
+    menus().SortList2Key(menus().SortListIstGruppiert ? menus().SortlistMenu->Items()->Items(p)->Tag() : p, low, high);
   }
   if (r == 1) AnpassungPanels();
   if (r == 2 && p >= 0) SortListChange(nullptr);
@@ -225,7 +225,7 @@ void TvqBrowPanel::SortListChangePrim(TObject* sender, bool updatebrowser, bool 
   }
   if (updatebrowser) {
     TKeyStr low, high;
-    const int k = SortList2Key(sorting().SortlistItemIndex(), low, high);
+    const int k = menus().SortList2Key(sorting().SortlistItemIndex(), low, high);
     if (!resetkeys) {
       low = PBrowser->LowKey_;
       high = PBrowser->HighKey_;
@@ -255,7 +255,7 @@ void TvqBrowPanel::SortListChangePrim(TObject* sender, bool updatebrowser, bool 
     }
   } else {
     TKeyStr low, high;
-    SetKeyNr(SortList2Key(sorting().SortlistItemIndex(), low, high), true);
+    SetKeyNr(menus().SortList2Key(sorting().SortlistItemIndex(), low, high), true);
   }
   footer().LeereSuchfeld();
 }
@@ -283,12 +283,6 @@ int TvqBrowPanel::GetCol2KeyVis(int acol) {
   const int col = acol + (getBrowTyp() == eBrowTypStringgrid ? 1 : 0);
   if (col < 1 || col > 50 || layouts().brCol2Key[std::size_t(col - 1)] == 0) return -1;
   return sorting().sortEntryOfKey(layouts().brCol2Key[std::size_t(col - 1)]);
-}
-
-void TvqBrowPanel::SortByHead(int entry, bool resetkeys) {
-  if (entry < 0) return;
-  sorting().sortlistitemindexmanuell = entry;
-  ResetBrow(entry, 0, QString(), QString(), true, resetkeys, eBrowRefExakt);
 }
 
 bool TvqBrowPanel::GetCol2CurKeyVis(int acol) {
@@ -339,7 +333,7 @@ int TBrowSortState::sortEntryOfKey(int key) {
   int result = -1;
   for (int n = 0; n < SortListItemsCount() && result < 0; ++n) {
     TKeyStr low, high;
-    if (panel_.SortList2Key(n, low, high) == key) result = n;
+    if (panel_.menus().SortList2Key(n, low, high) == key) result = n;
   }
   panel_.menus().SortList2KeyOhneAction = before;
   return result;
@@ -361,4 +355,10 @@ bool TBrowSortState::SortlistVisible() const {
 
 bool TBrowSortState::SortlistEnabled() const {
   return panel_.btnFooterSortListNeu && panel_.btnFooterSortListNeu->Enabled();
+}
+
+void TBrowSortState::sortByHead(int entry, bool resetkeys) {
+  if (entry < 0) return;
+  sortlistitemindexmanuell = entry;
+  panel_.ResetBrow(entry, 0, QString(), QString(), true, resetkeys, eBrowRefExakt);
 }

@@ -26,6 +26,9 @@ class TBrowSortState {
   int SortlistItemIndex() const;
   bool SortlistVisible() const;
   bool SortlistEnabled() const;
+  // A click on a column head with a sort entry (-1: none) sorts the list
+  // by it; resetkeys also resets the range keys.
+  void sortByHead(int entry, bool resetkeys);
 
   // ---- State
   // The selected entry (in grouped lists its number); -1: none.

@@ -90,10 +90,10 @@ bool TDatenBrowCtrl::GetRef(int& aref) {
 }
 
 void TDatenBrowCtrl::MarkierteRefsInListe(QStringList& TS) {
-  if (brow->internselect_markiert()) {
-    for (bool more = brow->internselect_erste(); more; more = brow->internselect_naechste())
-      if (brow->internselect_getDBFeld() && brow->dbFeld)
-        TS << QString::number(brow->dbFeld->getWorkRefNr());
+  TvqBrow& marks = *brow;  // the panel answers for its marks as every list does
+  if (marks.internselect_markiert()) {
+    for (bool more = marks.internselect_erste(); more; more = marks.internselect_naechste())
+      if (marks.internselect_getDBFeld() && brow->dbFeld) TS << QString::number(brow->dbFeld->getWorkRefNr());
     brow->internselect_LoescheAlleMarker();
   } else {
     TS << QString::number(brow->GetCurrentDatRef());
@@ -138,8 +138,9 @@ void TDatenBrowCtrl::NachSuche(bool ok, int aref) { repositionExactly(ok, aref);
 void TDatenBrowCtrl::UpdateBrow() {
   const int index = brow->sorting().tssortlistindex;
   brow->InitSortList();
-  brow->SetSortlistItemIndex(index);
-  brow->Wechsle_Sortierung(true);
+  TvqBrow& list = *brow;
+  list.SetSortlistItemIndex(index);
+  list.Wechsle_Sortierung(true);
 }
 
 void TDatenBrowCtrl::InitSuche(const QString& text, int id, const QString& infotext,
@@ -202,9 +203,10 @@ void TDatenBrowCtrl::UpdateNachSetKeynr() {
 
 void TDatenBrowCtrl::AktualisiereListenVonRechts(bool MitSpalten, bool, bool, bool Update,
                                                  TdbProject*) {
-  if (brow->brLayout != ebrLayoutLang) brow->Resize();
+  TvqBrow& list = *brow;
+  if (brow->brLayout != ebrLayoutLang) list.Resize();
   if (MitSpalten)
-    brow->Wechsle_Sortierung(true);
+    list.Wechsle_Sortierung(true);
   else if (Update)
     brow->SetAndUpdateBrowser(0, eBrowRefExakt, true, QString());
 }

@@ -49,7 +49,7 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), sorting_(*this
     }
     return list;
   };
-  ImageList = pictures(32, 16, {"SUCH", "SORT", "LOESCH", "AKTUALISIEREN"});
+  footer().ImageList = pictures(32, 16, {"SUCH", "SORT", "LOESCH", "AKTUALISIEREN"});
   footer().ImageListHR = pictures(10, 10, {"BTNENDH", "BTNSEITEH", "BTNEINSH", "BTNEINSR", "BTNSEITER", "BTNENDR"});
 
   HeadPanel = qy::build<TvqMousePanel>(this, QStringLiteral("HeadPanel"), this, QRect(), alTop);
@@ -233,7 +233,7 @@ TvqBrowStringGridCtrl* TvqBrowPanel::BrowStringGridCtrl() const {
 }
 
 void TvqBrowPanel::internselect_LoescheAlleMarker() {
-  if (internselect != eInternSelectIntern) return;
+  if (!Browinternselect->marksInternally()) return;
   Browinternselect->LoescheAlleMarker();
   if (events().OnInternselect) events().OnInternselect();
 }
@@ -241,7 +241,7 @@ void TvqBrowPanel::internselect_LoescheAlleMarker() {
 void TvqBrowPanel::AddSelectRow_Current(int mode) {
   if (events().OnAddSelectRow)
     events().OnAddSelectRow(mode);
-  else if (internselect == eInternSelectIntern)
+  else if (Browinternselect->marksInternally())
     Browinternselect->AddSelectRow_Current(mode);
 }
 
@@ -381,7 +381,7 @@ void TvqBrowPanel::SetAndUpdateBrowser(int NewRef, enumBrowRefMode RefMode, bool
                                        const QString& aSuchmarkierung) {
   if (!PBrowser) return;
   panelTrace(QStringLiteral("TvqBrow.SetAndUpdateBrowser in"));
-  Suchmarkierung = oStrings->AnsiUpperCase(aSuchmarkierung);
+  texts().Suchmarkierung = oStrings->AnsiUpperCase(aSuchmarkierung);
   {
     const TBrowWindowLock lock(this, QStringLiteral("TvqBrow.SetAndUpdateBrowser (") + Name() + u')');
     if (TdbTreiber* driver = PBrowser->UsedDriver) {
@@ -474,10 +474,10 @@ void TvqBrowPanel::SperreNachUebernahme() {
 
 namespace {
 
-QStringList headerColumns(const TvqBrowPanel& p) {
+QStringList headerColumns(const QString& header) {
   QStringList titles;
-  for (const QString& t : p.lwHeader.split(u';')) titles << t.trimmed();
-  return p.lwHeader.isEmpty() ? QStringList() : titles;
+  for (const QString& t : header.split(u';')) titles << t.trimmed();
+  return header.isEmpty() ? QStringList() : titles;
 }
 
 }  // namespace
@@ -491,7 +491,7 @@ TBrowDBGrid* TvqBrowPanel::printedGrid() {
 int TvqBrowPanel::GridColCount() {
   if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColCount();
   if (TBrowDBGrid* grid = printedGrid()) return grid->ColumnCount() + 1;
-  const int n = int(headerColumns(*this).size());
+  const int n = int(headerColumns(texts().lwHeader).size());
   return n > 0 ? n + 1 : 0;
 }
 
@@ -515,7 +515,7 @@ int TvqBrowPanel::GridColWidths(int index, bool fuerSpeichern, bool formskaliert
 QString TvqBrowPanel::GridColTitle(int index) {
   if (getBrowTyp() == eBrowTypStringgrid) return TvqBrow::GridColTitle(index);
   if (TBrowDBGrid* grid = printedGrid()) return index >= 1 && index <= grid->ColumnCount() ? grid->Columns(index - 1)->Title.Caption : QString();
-  return index >= 1 ? headerColumns(*this).value(index - 1) : QString();
+  return index >= 1 ? headerColumns(texts().lwHeader).value(index - 1) : QString();
 }
 
 int TvqBrowPanel::GridFontSize() {
@@ -550,32 +550,6 @@ int TvqBrowPanel::BrowPerformFilter(RowRec& RR, bool& UseIt) {
 }
 
 void TvqBrowPanel::LoeseRueckrufe() {
-  events().OnSetHeaderFooter = nullptr;
-  events().OnChangebrLayout = nullptr;
-  events().OnSuchFeld2KeyStr = nullptr;
-  events().OnUpdateNachSuche = nullptr;
-  events().OnBrowScroll = nullptr;
-  events().OnDoBrowMax = nullptr;
-  events().OnBrowEnter = nullptr;
-  events().OnBrowSuchfeldEnter = nullptr;
-  events().OnBrowDoppelKlick = nullptr;
-  events().OnProcessPostCommand = nullptr;
-  events().OnBefore_Loesch = nullptr;
-  events().OnLoesch_Feld = nullptr;
-  events().OnDatensatz_Loeschen = nullptr;
-  events().OnBuildRow = nullptr;
-  events().OnInit_brDats = nullptr;
-  events().OnEntf_brDats = nullptr;
-  events().OnBrowCloseBtnKlick = nullptr;
-  events().OnPerformFilter = nullptr;
-  events().OnInitSortList = nullptr;
-  events().OnInitAnsicht = nullptr;
-  events().OnBrowColWidths = nullptr;
-  events().OnBrowColWidthsEx = nullptr;
-  events().OnAddSelectRow = nullptr;
-  events().OnInternselect = nullptr;
-  events().OnSuchFeldChange = nullptr;
-  events().OnCalcFields = nullptr;
-  events().OnUpdateNachSetKeyNr = nullptr;
-  OnSortList2Key = nullptr;
+  events_ = TBrowEvents();
+  menus().OnSortList2Key = nullptr;
 }

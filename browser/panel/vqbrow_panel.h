@@ -26,6 +26,7 @@
 #include "browser/panel/brow_row_hint.h"
 #include "browser/panel/brow_row_spacing.h"
 #include "browser/panel/brow_sortlist.h"
+#include "browser/panel/brow_texts.h"
 #include "browser/panel/brow_view.h"
 #include "browser/panel/kbrowser.h"
 #include "browser/panel/vqbrow_select.h"
@@ -33,7 +34,6 @@
 #include "foundation/forms/list_panel_grid.h"
 #include "storage/dbbase_type.h"
 
-class TImageList;
 class TMenuItem;
 class TvqBrowDBListeCtrl;
 class TvqBrowDBGridCtrl;
@@ -82,11 +82,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   int GetCurrentRec();
   bool iAktueller();
   bool GetRef(int& refnr);
-  TWinControl* GetDBControl() override;
 
   // The query parts of the SQL views.
   TBrowQuery& query() { return query_; }
-  const TBrowQuery& query() const { return query_; }
 
   void SperreNachUebernahme();
 
@@ -95,44 +93,22 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // ---- Marking, by the marking object. Removing every mark acts only
   // while the panel marks internally, and then tells OnInternselect.
   virtual void internselect_LoescheAlleMarker();
-  bool internselect_markiert() override { return Browinternselect->markiert(); }
-  bool internselect_erste() override { return Browinternselect->erste(); }
-  bool internselect_naechste() override { return Browinternselect->naechste(); }
-  bool internselect_getDBFeld() override { return Browinternselect->getDBFeld(); }
-  void internselect_ZeichneImg(TCanvas* acanvas, const QRect& LeftTop) override {
-    Browinternselect->ZeichneImg(acanvas, LeftTop);
-  }
   // Marks the current row by mode: OnAddSelectRow when assigned, else the
   // marking object while the panel marks internally.
   virtual void AddSelectRow_Current(int mode);
-  // What printing asks: the SQL views' columns are those of the header
-  // (column 0 is the row marker's), their widths those the list asks of
-  // OnBrowColWidths, else those of the list's header, else 100 pixels.
-  int GridColCount() override;
-  int GridColWidths(int index, bool fuerSpeichern, bool formskaliert) override;
-  QString GridColTitle(int index) override;
 
   // ---- Sort list
   // The entries, the selected one and the sort list's visibility.
   TBrowSortState& sorting() { return sorting_; }
-  const TBrowSortState& sorting() const { return sorting_; }
-  // -1 selects the entry of the current key number.
-  void SetSortlistItemIndex(int Value) override;
   virtual void InitSortList();
-  void SetSortlistVisible(bool b) override;
-  void Wechsle_Sortierung(bool aktualisierebrowser) override;
   void SetKeyNr(int Value, bool mitanpassungSchalter);
   void ResetBrow(int sortlistindex, int KeyNr, const QString& Lkey, const QString& HKey,
                  bool aktualisierebrowser, bool resetkeys, enumBrowRefMode RefMode);
   // The sort entry of a column of the detailed table, -1 for none.
   virtual int GetCol2KeyVis(int acol);
-  // A click on a column head with a sort entry (-1: none) sorts the list
-  // by it; resetkeys also resets the range keys.
-  void SortByHead(int entry, bool resetkeys);
 
   // ---- Layouts
   TBrowLayouts& layouts() { return layouts_; }
-  const TBrowLayouts& layouts() const { return layouts_; }
   QString AnsichtItem() const;
   // Offers the layouts of aset (not the short list and thumbnails to a
   // screen reader) and selects t.
@@ -144,10 +120,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // ---- Footer and arrangement
   // The footer's controls and the quick search's state.
   TBrowFooter& footer() { return footer_; }
-  const TBrowFooter& footer() const { return footer_; }
   void AnpassungPanels();
-  // A series of resizes is arranged once, 100 ms after the last.
-  void Resize() override;
   TBrowResizing& resizing() { return resizing_; }
   // The short layout drops the bracketed parts of the header.
   void SetHeaderFooter(const QString& AHeader, const QString& AFooter);
@@ -164,9 +137,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // No name: the settings' font, "-" the grid's; size 0 the settings',
   // -1 the grid's. The list fonts are always regular.
   void GridSetFontSettingsX(const QString& fname, int fsize, TFontStyles fstyle);
-  // A new zoom of the panel: fonts at the settings' size times the scale,
-  // and the SQL list's rows sized anew.
-  void ScaleBrow(double ascale) override;
   // The SQL list gives column 0 and the reference under the point.
   void GridMouseToCell(int x, int y, int& acol, int& arow);
   // The SQL list's hint for the row under the mouse.
@@ -182,26 +152,21 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
 
   // ---- State
   std::unique_ptr<TKBrowser> PBrowser;
+  // The marking object, with the way the panel marks rows.
   std::unique_ptr<TvqBrowSelect> Browinternselect;
-  enumInternSelectType internselect = eInternSelectNone;
   int BrowID = 0;
   bool MitSuche = false;
   bool CloseFrage = false;
   // What holds parts of the panel's work off for a while.
   TBrowHolds& holds() { return holds_; }
-  QString Suchmarkierung;
-  QString lwHeader;
-  QString lwFooter;
+  // The header, footer and search word around the rows.
+  TBrowTexts& texts() { return texts_; }
 
   // ---- Parts besides those of TvqBrow
-  // The tool pictures (32 x 16: search, sort, delete, refresh).
-  TImageList* ImageList = nullptr;
-  TSpeedButton* Closebutton = nullptr;
   TvqPaintPanel* DBListeHeaderPanel = nullptr;
 
   // ---- Events
   TBrowEvents& events() { return events_; }
-  const TBrowEvents& events() const { return events_; }
   // Drops every callback a controller set: a panel that outlives its
   // window while that window is torn down calls nothing of it any more.
   void LoeseRueckrufe();
@@ -209,6 +174,31 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
  private:
   // ---- Overrides callers reach through the base
   enumBrowDataSet GetDataSet() override;
+  TWinControl* GetDBControl() override;
+  // Marking, by the marking object.
+  bool internselect_markiert() override { return Browinternselect->markiert(); }
+  bool internselect_erste() override { return Browinternselect->erste(); }
+  bool internselect_naechste() override { return Browinternselect->naechste(); }
+  bool internselect_getDBFeld() override { return Browinternselect->getDBFeld(); }
+  void internselect_ZeichneImg(TCanvas* acanvas, const QRect& LeftTop) override {
+    Browinternselect->ZeichneImg(acanvas, LeftTop);
+  }
+  // What printing asks: the SQL views' columns are those of the header
+  // (column 0 is the row marker's), their widths those the list asks of
+  // OnBrowColWidths, else those of the list's header, else 100 pixels.
+  int GridColCount() override;
+  int GridColWidths(int index, bool fuerSpeichern, bool formskaliert) override;
+  QString GridColTitle(int index) override;
+  // -1 selects the entry of the current key number.
+  void SetSortlistItemIndex(int Value) override;
+  void SetSortlistVisible(bool b) override;
+  void Wechsle_Sortierung(bool aktualisierebrowser) override;
+  // A series of resizes is arranged once, 100 ms after the last.
+  void Resize() override;
+  // A new zoom of the panel: fonts at the settings' size times the scale,
+  // and the SQL list's rows sized anew.
+  void ScaleBrow(double ascale) override;
+
   // ---- Binding and views
   // Shows the active view's control and hides the others.
   void showActiveView();
@@ -231,7 +221,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void BuildRow(RowRec& RR) override;
   int GridFontSize() override;
   int BrowBuildRow(RowRec& RR) override;
-  bool BrowHasFilter() const override { return bool(events().OnPerformFilter); }
+  bool BrowHasFilter() const override { return bool(events_.OnPerformFilter); }
   int BrowPerformFilter(RowRec& RR, bool& UseIt) override;
   TBrowDBGrid* printedGrid();
 
@@ -300,6 +290,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   bool InClose = false;
   bool inanpassungpanel = false;
   bool sperreheaderfooter = false;
+  TSpeedButton* Closebutton = nullptr;
   QString footerPicturesKey_;  // the footer pictures' last choice
   TBrowEvents events_;
   TBrowLayouts layouts_;
@@ -308,6 +299,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   TBrowQuery query_;
   TBrowResizing resizing_;
   TBrowHolds holds_;
+  TBrowTexts texts_;
   TBrowCommands commands_{*this};
   TBrowColumnLayout columnLayout_{*this};
   TBrowRowHint rowHint_{*this};

@@ -39,6 +39,11 @@ class TvqBrowSelect {
 
   explicit TvqBrowSelect(TvqBrowPanel* aowner) : owner(aowner) {}
 
+  // How the panel marks rows; clicks and keys mark rows here only while
+  // it marks internally.
+  enumInternSelectType internselect = eInternSelectNone;
+  bool marksInternally() const { return internselect == eInternSelectIntern; }
+
   bool markiert();
   int anzmarkiert();
   bool erste();
@@ -88,7 +93,6 @@ class TvqBrowSelect {
   bool sqlGrid() const;
   TBrowDBGrid* grid() const;
   TBrowDataSet* dataSet() const;
-  bool marksInternally() const;
   void fireInternselect();
   // Clears the list when it holds no mark; true when it holds one.
   bool anyMark();

@@ -8,12 +8,6 @@ TvqForm* TvqBrow::GetSkalForm() const {
   return dynamic_cast<TvqForm*>(Owner());
 }
 
-int TvqBrow::SortList2Key(int i, TKeyStr& LKey, TKeyStr& HKey) {
-  LKey = TKeyStr{};
-  HKey = TKeyStr{};
-  return OnSortList2Key ? OnSortList2Key(i, LKey, HKey) : 0;
-}
-
 int TvqBrow::GridColCount() { return BrowStringGrid ? BrowStringGrid->ColCount() : 0; }
 
 int TvqBrow::GridColWidths(int index, bool, bool) {

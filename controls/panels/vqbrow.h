@@ -11,13 +11,12 @@
 // has one).
 
 #include <QStringList>
-#include <functional>
 
+#include "controls/panels/vqbrow_grid_paint.h"
 #include "controls/panels/vqbrow_menus.h"
 #include "controls/panels/vqpanel.h"
 #include "foundation/forms/vqform.h"
 #include "foundation/records/record_types.h"
-#include "platform/widgets/bitmap.h"
 #include "platform/widgets/component_ref.h"
 
 class BrowserDataGrid;
@@ -54,9 +53,6 @@ struct RowRec {
   bool RowBuilt = false;
   QString Row;
 };
-
-// The key number of sort entry i and its key range.
-using TBrowGetKeyFunc = std::function<int(int i, TKeyStr& LKey, TKeyStr& HKey)>;
 
 class TvqBrow : public TvqPaintPanel {
  public:
@@ -96,16 +92,8 @@ class TvqBrow : public TvqPaintPanel {
   int footerpanelobrand = 0;
   enumbrLayoutInhalt brLayout = ebrLayoutLang;
   double FScale = 0;  // 0 counts as 1
-  // The string grid's cell buffer and gradient strip.
-  TBitmap FBitmap;
-  TBitmap vbitmap;
-  int hotindex = -1;  // the row under the pointer
-  int MouseRow = -1;
-
-  // The key number of sort entry i from OnSortList2Key (0 without it);
-  // both keys become empty first.
-  virtual int SortList2Key(int i, TKeyStr& LKey, TKeyStr& HKey);
-  TBrowGetKeyFunc OnSortList2Key;
+  // The grids' cell buffers and the rows under the pointer.
+  TBrowGridPaint& gridPaint() { return gridPaint_; }
 
   // The search bar that serves the panel; it enters itself when it is
   // attached (nullptr without one).
@@ -171,4 +159,5 @@ class TvqBrow : public TvqPaintPanel {
  private:
   qy::ComponentRef<TvqForm> skalForm_;
   TBrowMenus menus_;
+  TBrowGridPaint gridPaint_;
 };

@@ -115,7 +115,8 @@ void TDatenListeCtrl::ErstelleForm(bool gross, TNotifyEvent FktUebernahme) {
 // host, square corners, and the maximise state kept in the layout settings.
 void TDatenListeCtrl::takeOverLook() {
   TvqBrowPanel* brow = DatenListeForm->Brow;
-  for (TControl* part : {static_cast<TControl*>(BrowCtrl->panelsuchetop), static_cast<TControl*>(brow->GetDBControl()),
+  TWinControl* data = static_cast<TvqBrow*>(brow)->GetDBControl();
+  for (TControl* part : {static_cast<TControl*>(BrowCtrl->panelsuchetop), static_cast<TControl*>(data),
                          static_cast<TControl*>(brow->FooterPanel), static_cast<TControl*>(brow->GridUntergrund)}) {
     if (auto* painted = dynamic_cast<TvqPaintPanel*>(part)) painted->Muster = ePaintPNone;
     if (part) part->SetParentColor(true);
@@ -170,7 +171,7 @@ void TDatenListeCtrl::ErstelleUndShowForm(bool gross, TNotifyEvent FktUebernahme
   }
   f->pForm->ForceOnResize();
   f->Brow->resizing().keinresize = true;
-  f->Brow->Resize();
+  static_cast<TvqBrow*>(f->Brow)->Resize();
   f->Brow->resizing().keinresize = false;
   if (locked) oScreenSS->Unlockwindow(hostWindow, QStringLiteral("DatenListe"));
 }

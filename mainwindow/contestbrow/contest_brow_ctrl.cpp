@@ -71,7 +71,7 @@ TContestBrowCtrl::TContestBrowCtrl(TvqBrowPanel* Brow, QChar welcher, TvqForm* f
   brow->events().OnBuildRow = [this](RowRec& RR) { DoBrowBuildRow(RR); };
   brow->events().OnSetHeaderFooter = [this] { DoBrowSetHeaderFooter(); };
   brow->events().OnInitSortList = [this] { DoBrowInitSortList(); };
-  brow->OnSortList2Key = [this](int i, TKeyStr& L, TKeyStr& H) { return DoBrowSortList2Key(i, L, H); };
+  brow->menus().OnSortList2Key = [this](int i, TKeyStr& L, TKeyStr& H) { return DoBrowSortList2Key(i, L, H); };
   brow->events().OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFieldsBrow(ds); };
   bindPanel(false);
 

@@ -35,7 +35,7 @@ class DataGrid : public PanelTest {
     bind(ebrLayoutLang);
     view = panel->BrowDBGridCtrl();
     grid = dynamic_cast<TBrowDBGrid*>(panel->BrowDBGrid);
-    panel->internselect = eInternSelectIntern;
+    panel->Browinternselect->internselect = eInternSelectIntern;
   }
   QStringList titles() {
     QStringList t;
@@ -67,7 +67,7 @@ TEST_F(DataGrid, TheHeaderBuildsTheColumnsOnce) {
   view->SetHeaderFooterPrim(QStringLiteral("Call; Name ;QTH; "), QString(QChar(254)), true, QStringLiteral("QTH : Name"),
                             false, true);
   EXPECT_EQ(data->CalcFields(), QStringList({"_", "calcfieldunsichtbar"}));
-  EXPECT_TRUE(panel->lwFooter.isEmpty());
+  EXPECT_TRUE(panel->texts().lwFooter.isEmpty());
   EXPECT_EQ(grid->Columns(0)->Width(), 5 * x());
   // The last column takes the rest of the grid's width.
   int total = 5;
@@ -77,7 +77,7 @@ TEST_F(DataGrid, TheHeaderBuildsTheColumnsOnce) {
   TColumn* first = grid->Columns(0);
   view->SetHeaderFooterPrim(QStringLiteral("Call; Name ;QTH; "), QStringLiteral("Summe"), true, QString(), false, true);
   EXPECT_EQ(grid->Columns(0), first);  // the same heads rebuild nothing
-  EXPECT_EQ(panel->lwFooter, QStringLiteral("Summe"));
+  EXPECT_EQ(panel->texts().lwFooter, QStringLiteral("Summe"));
 
   // A width kept for a column under the current key replaces the one of
   // its head, unless it is as wide as the grid.
@@ -106,9 +106,9 @@ TEST_F(DataGrid, TheHeaderBuildsTheColumnsOnce) {
             shot.pixelColor(title.right() - 3, title.top() + 2).lightness());
 
   // Printing asks the grid's columns.
-  EXPECT_EQ(panel->GridColCount(), 5);
-  EXPECT_EQ(panel->GridColTitle(3), QStringLiteral("CCC"));
-  EXPECT_EQ(panel->GridColWidths(3, false, false), 21);
+  EXPECT_EQ(static_cast<TvqBrow*>(panel)->GridColCount(), 5);
+  EXPECT_EQ(static_cast<TvqBrow*>(panel)->GridColTitle(3), QStringLiteral("CCC"));
+  EXPECT_EQ(static_cast<TvqBrow*>(panel)->GridColWidths(3, false, false), 21);
 }
 
 TEST_F(DataGrid, AClickOnAHeadSortsUnlessItHitsABorder) {
@@ -358,7 +358,7 @@ TEST_F(DataGrid, KeysOnTheGridGoThroughThePanel) {
 TEST_F(DataGrid, TheListsShiftMovesMarkRows) {
   addNumbered(20);
   bind(ebrLayoutKurz);
-  panel->internselect = eInternSelectIntern;
+  panel->Browinternselect->internselect = eInternSelectIntern;
   data->SetRecNo(5);
   panel->AddSelectRow_Current(3);
   TKeyCode key = VK_DOWN;

@@ -27,7 +27,7 @@ class ListFooter : public BoundList {
       panel->sorting().Sortlistitemsclear();
       for (const QString& e : entries) panel->sorting().SortlistItemsadd(e, QString());
     };
-    panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i + 1; };
+    panel->menus().OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i + 1; };
   }
   // Lays the footer out for a panel of that width.
   void arrangeAt(int width) {
@@ -217,8 +217,8 @@ TEST_F(ListFooter, TheShortLayoutDropsBracketedPartsOfTheHeader) {
                         Case{ebrLayoutListe1, "Call[8]/Name[20]", "Call[8]/Name[20]"}}) {
     panel->brLayout = c.layout;
     panel->SetHeaderFooter(QString::fromLatin1(c.header), QString(QChar(254)));
-    EXPECT_EQ(panel->lwHeader, QString::fromLatin1(c.seen)) << c.header;
-    EXPECT_TRUE(panel->lwFooter.isEmpty());
+    EXPECT_EQ(panel->texts().lwHeader, QString::fromLatin1(c.seen)) << c.header;
+    EXPECT_TRUE(panel->texts().lwFooter.isEmpty());
   }
 }
 

@@ -35,7 +35,7 @@ class ListPainting : public BoundList {
     panel->brLayout = ebrLayoutListe1;
     panel->layouts().brLayoutListe1ItemHeight = 50;
     panel->menus().tsSortList = QStringList({"Call", "Name"});
-    panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
+    panel->menus().OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
     panel->layouts().brLayoutListe1Ueberschrift = header;
   }
   void show() {
@@ -243,7 +243,7 @@ TEST_F(ListPainting, AMarkingRectangleCollectsThePanelsItTouches) {
 TEST_F(ListPainting, ARectangleDraggedOverTheListMarksTheRowsItCovers) {
   addNumbered(10);
   bind();
-  panel->internselect = eInternSelectIntern;
+  panel->Browinternselect->internselect = eInternSelectIntern;
   show();
   TvqBrowSelect& select = *panel->Browinternselect;
   click(grid, grid->GetPanelBounds(0).center());
@@ -286,7 +286,7 @@ TEST_F(ListPainting, TheHeaderIsLargeOrFollowsTheRowHeight) {
     EXPECT_EQ(resized, before != c.height);
     EXPECT_EQ(view->header().headpanelklein, !c.large);
   }
-  EXPECT_FALSE(panel->Closebutton->Glyph().isNull());
+  EXPECT_FALSE(find<TSpeedButton>(panel, QStringLiteral("Closebutton"))->Glyph().isNull());
   EXPECT_FALSE(panel->footer().Closebutton2->Glyph().isNull());
 }
 

@@ -76,7 +76,7 @@ TEST_F(ListPanel, CreationMakesTheFooterAndAPanelThatAnswersNothing) {
   EXPECT_FALSE(panel->footer().btnFooternachoben->Visible());
   EXPECT_EQ(panel->footer().btnFooternachoben->Hint(), QStringLiteral("zum ersten Datensatz"));
   EXPECT_EQ(panel->footer().btnFooternachunten->Hint(), QStringLiteral("zum letzten Datensatz"));
-  EXPECT_EQ(panel->ImageList->Count(), 4);
+  EXPECT_EQ(panel->footer().ImageList->Count(), 4);
   EXPECT_EQ(panel->footer().ImageListHR->Count(), 6);
   for (const char* name : {"SUCH", "BTNENDR", "BTNCLOSE", "BTNCLOSE2"})
     EXPECT_FALSE(resourceBitmap(QString::fromLatin1(name)).isNull()) << name;
@@ -183,7 +183,7 @@ TEST_F(ListPanel, RebuildingPassesKeyReferenceAndModeToTheView) {
   ASSERT_EQ(view->calls.size(), 1);
   EXPECT_EQ(view->calls[0].key, QStringLiteral("OE3XYZ"));
   EXPECT_EQ(view->calls[0].ref, 2);
-  EXPECT_EQ(panel->Suchmarkierung, QStringLiteral("OE3 DL"));
+  EXPECT_EQ(panel->texts().Suchmarkierung, QStringLiteral("OE3 DL"));
 
   panel->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
   EXPECT_TRUE(view->calls[1].key.isEmpty());
@@ -295,14 +295,14 @@ TEST_F(ListPanel, ABoundPanelOpensOffscreen) {
   };
   showForm(form);
   shown->SetAndUpdateBrowser(refOf(QStringLiteral("F5AAA")), eBrowRefExakt, true, QString());
-  processEventsUntil([&] { return shown->GetDBControl()->Showing(); });
-  EXPECT_TRUE(shown->GetDBControl()->Showing());
+  processEventsUntil([&] { return static_cast<TvqBrow*>(shown)->GetDBControl()->Showing(); });
+  EXPECT_TRUE(static_cast<TvqBrow*>(shown)->GetDBControl()->Showing());
   EXPECT_EQ(shown->GetCurrentDatRef(), refOf(QStringLiteral("F5AAA")));
   const QImage picture(saveScreen(form, QStringLiteral("browser_list_panel")));
   ASSERT_FALSE(picture.isNull());
   // The selected row's texts read on its mark colour as well as the
   // others on white.
-  auto* grid = dynamic_cast<TDBCtrlGrid*>(shown->GetDBControl());
+  auto* grid = dynamic_cast<TDBCtrlGrid*>(static_cast<TvqBrow*>(shown)->GetDBControl());
   ASSERT_NE(grid, nullptr);
   const QPoint at = placeIn(form, grid).topLeft();
   for (int row = 0; row < 3; ++row)

@@ -285,7 +285,7 @@ TEST_F(ListView, HeaderColumnsCarryTheSortArrows) {
   addCalls({"A1"});
   panel->brLayout = ebrLayoutListe1;
   panel->menus().tsSortList = QStringList({"Call", "Name"});
-  panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
+  panel->menus().OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
   bind();
   panel->layouts().brLayoutListe1Ueberschrift = QStringLiteral(" ,4,20;Call,40,200,1;Name,60,300,3;Loc,20,100");
   view->AnpassungUeberschriften();

@@ -28,7 +28,7 @@ class ListWindow : public BoundList {
       panel->sorting().SortlistItemsadd(QStringLiteral("Call"), QString());
       panel->sorting().SortlistItemsadd(QStringLiteral("Name"), QString());
     };
-    panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
+    panel->menus().OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i == 0 ? 1 : 3; };
   }
   void chooseView(const QString& caption, enumbrLayoutInhalt layout) {
     TMenuItem* items = panel->menus().AnsichtMenu->Items();

@@ -15,7 +15,7 @@ class Marking : public PanelTest {
   void bindMarking(enumbrLayoutInhalt layout, int rows = 12) {
     addNumbered(rows);
     bind(layout);
-    panel->internselect = eInternSelectIntern;
+    panel->Browinternselect->internselect = eInternSelectIntern;
     panel->events().OnInternselect = [this] { ++told; };
   }
   TvqBrowSelect& select() { return *panel->Browinternselect; }
@@ -46,13 +46,15 @@ TEST_F(Marking, TheReferenceListReusesFreeSlotsAndIsWalkedInOrder) {
   s.markiere_Current(11, 2);
   EXPECT_EQ(s.internselectarray(), std::vector<int>({5, 11, 9}));
 
-  // The walk loads each marked record into the table object.
-  ASSERT_TRUE(panel->internselect_erste());
+  // The walk loads each marked record into the table object; the panel
+  // answers it as every list does.
+  TvqBrow& list = *panel;
+  ASSERT_TRUE(list.internselect_erste());
   QStringList walked;
   do {
-    ASSERT_TRUE(panel->internselect_getDBFeld());
+    ASSERT_TRUE(list.internselect_getDBFeld());
     walked << table->getHauptKeyStr();
-  } while (panel->internselect_naechste());
+  } while (list.internselect_naechste());
   EXPECT_EQ(walked, QStringList({"C005", "C011", "C009"}));
 
   for (int ref : {5, 11, 9}) s.markiere_Current(ref, 0);
@@ -60,14 +62,14 @@ TEST_F(Marking, TheReferenceListReusesFreeSlotsAndIsWalkedInOrder) {
   EXPECT_EQ(s.internselectarray().size(), 3u);
   EXPECT_FALSE(s.istmarkiert_(5));  // the scan finds no mark and clears the list
   EXPECT_TRUE(s.internselectarray().empty());
-  EXPECT_FALSE(panel->internselect_erste());
+  EXPECT_FALSE(list.internselect_erste());
 
   // Removing every mark acts only while the panel marks internally.
   s.markiere_Current(3, 1);
-  panel->internselect = eInternSelectdbSelect;
+  panel->Browinternselect->internselect = eInternSelectdbSelect;
   panel->internselect_LoescheAlleMarker();
   EXPECT_EQ(s.anzmarkiert(), 1);
-  panel->internselect = eInternSelectIntern;
+  panel->Browinternselect->internselect = eInternSelectIntern;
   panel->internselect_LoescheAlleMarker();
   EXPECT_EQ(s.anzmarkiert(), 0);
 }
@@ -132,7 +134,7 @@ TEST_F(Marking, ClicksMarkByButtonAndShiftFromTheAnchor) {
   EXPECT_EQ(data->RowId(), 2);
   EXPECT_EQ(grid()->SelectedCount(), 6);
   // The right button toggles when the panel does not mark internally.
-  panel->internselect = eInternSelectNone;
+  panel->Browinternselect->internselect = eInternSelectNone;
   s.MarkiereAktuelleZeile(gridRow(10), 1, mbRight, 0);
   s.MarkiereAktuelleZeile(gridRow(10), 1, mbRight, 0);
   EXPECT_EQ(grid()->SelectedCount(), 6);

@@ -22,7 +22,7 @@ class SortAndLayout : public BoundList {
   TMenuItem* item(int i) const { return panel->menus().SortlistMenu->Items()->Items(i); }
   // Sort entry i is key i + 1.
   void keysByEntry() {
-    panel->OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i + 1; };
+    panel->menus().OnSortList2Key = [](int i, TKeyStr&, TKeyStr&) { return i + 1; };
   }
 };
 
@@ -66,11 +66,11 @@ TEST_F(SortAndLayout, TheEntryOfTheCurrentKeyIsSelectedAndChoosingItAgainRebuild
   EXPECT_TRUE(panel->sorting().SortlistVisible());
   EXPECT_EQ(panel->btnFooterSortListNeu->Caption(), QStringLiteral("Sortieren nach:|Call"));
   panel->PBrowser->KeyNr = 2;
-  panel->SetSortlistItemIndex(-1);
+  static_cast<TvqBrow*>(panel)->SetSortlistItemIndex(-1);
   EXPECT_EQ(panel->sorting().SortlistItemIndex(), 1);
   EXPECT_TRUE(item(1)->Checked());
   panel->PBrowser->KeyNr = 7;
-  panel->SetSortlistItemIndex(-1);
+  static_cast<TvqBrow*>(panel)->SetSortlistItemIndex(-1);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(item(i)->Checked()) << i;
 
   panel->PBrowser->KeyNr = 1;

@@ -35,7 +35,7 @@ class StringGrid : public PanelTest {
                                        : QString();
     };
     bind(ebrLayoutKurz);
-    panel->internselect = eInternSelectIntern;
+    panel->Browinternselect->internselect = eInternSelectIntern;
     sg = panel->BrowStringGridCtrl();
     panel->brLayout = layout;
     sg->DBControl->SetRowCount(rows + 1);

@@ -107,7 +107,7 @@ TEST_F(BrowserLayout, UngroupedEntriesStayWholeAndSingleViewsHideTheirSelector) 
 TEST_F(BrowserLayout, TheSortEntryOfTheCurrentKeyIsSelected) {
   int base = 0;
   QList<bool> quietly;
-  brow->OnSortList2Key = [&](int i, TKeyStr& low, TKeyStr& high) {
+  brow->menus().OnSortList2Key = [&](int i, TKeyStr& low, TKeyStr& high) {
     quietly << brow->menus().SortList2KeyOhneAction;
     EXPECT_EQ(low.laenge, 0);
     EXPECT_EQ(high.laenge, 0);

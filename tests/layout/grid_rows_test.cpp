@@ -150,7 +150,7 @@ class StringGridCells : public LayoutFixture {
 
 TEST_F(StringGridCells, NewLayoutHeaderAndRows) {
   layout().Layoutqy5_intern = 1;
-  brow->hotindex = 3;
+  brow->gridPaint().hotindex = 3;
   grid->SetRow(1);
   for (int c = 0; c < 4; ++c) grid->SetObjects(c, 2, 1);  // row 2 is marked
   const QImage picture = paint();
@@ -280,7 +280,7 @@ TEST_F(StringGridCells, TheGradientStripIsMadeAnewOnlyForAnotherColourOrHeight) 
 
 TEST_F(StringGridCells, ClassicLayoutKeepsLinesAndHeaderHeight) {
   grid->SetRow(1);
-  brow->hotindex = 4;
+  brow->gridPaint().hotindex = 4;
   const QImage picture = paint();
   savePicture(picture, QStringLiteral("layout_string_grid_classic"));
   EXPECT_EQ(grid->RowHeights(0), 20);

@@ -38,11 +38,13 @@ StandInListPanel::StandInListPanel(TvqForm* form) : TvqBrow(form) {
   grid->SetDefaultRowHeight(20);
   grid->SetScrollBars(ssNone);
   grid->OnDrawCell = [this, grid](TObject*, int col, int row, QRect rect, TGridDrawState) {
+    TBrowGridPaint& paint = gridPaint();
     if (row == 0)
-      oLayout->gridRows().ZeichneStringGridHeader(grid, rect, col, 1, col == sortKeyColumn, &FBitmap, &vbitmap, true);
+      oLayout->gridRows().ZeichneStringGridHeader(grid, rect, col, 1, col == sortKeyColumn, &paint.FBitmap,
+                                                  &paint.vbitmap, true);
     else
-      oLayout->gridRows().ZeichneStringGridRow(grid, rect, row, col, &FBitmap, &vbitmap, row == grid->Row(),
-                                               row == hotindex, rightAligned);
+      oLayout->gridRows().ZeichneStringGridRow(grid, rect, row, col, &paint.FBitmap, &paint.vbitmap, row == grid->Row(),
+                                               row == paint.hotindex, rightAligned);
   };
 }
 

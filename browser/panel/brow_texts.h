@@ -1,0 +1,20 @@
+#pragma once
+// TBrowTexts: the texts a list panel shows around its rows: the header its
+// views take their column heads from (separated by ";"), the footer and
+// the search word whose rows are marked. The panel owns them and hands
+// them out through texts().
+
+#include <QChar>
+#include <QString>
+
+class TBrowTexts {
+ public:
+  QString lwHeader;
+  QString lwFooter;
+  QString Suchmarkierung;  // upper case
+
+  // An empty footer or the single character 254 clears the footer.
+  void setFooter(const QString& footer) {
+    lwFooter = footer.isEmpty() || footer == QString(QChar(254)) ? QString() : footer;
+  }
+};
