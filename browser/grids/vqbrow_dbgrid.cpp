@@ -459,5 +459,5 @@ void TvqBrowDBGridCtrl::BrowGridOnDrawColumnCell(QRect Rect, int, TColumn* Colum
     c->Font()->SetStyle(fett ? TFontStyles{fsBold} : TFontStyles{});
     c->TextRect(Rect, Rect.left() + 2, Rect.top() + 2, ds->FieldText(Column->FieldName()));
   }
-  static_cast<TvqBrow*>(owner)->internselect_ZeichneImg(DBControl->Canvas(), Rect);
+  owner->internselect_ZeichneImg(DBControl->Canvas(), Rect);
 }

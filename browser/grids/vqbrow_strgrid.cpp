@@ -450,7 +450,7 @@ void TvqBrowStringGridCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, int 
   TKBrowser& b = *owner->PBrowser;
   b.HBuildNewPage(owner, b.KeyNr, NewKeyStr, NewRef, b.CurDSRow(), b.NrOfDSRows());
   repaint();
-  if (b.StatusOK && static_cast<TvqBrow*>(owner)->internselect_markiert()) {
+  if (b.StatusOK && owner->internselect_markiert()) {
     owner->internselect_LoescheAlleMarker();
     UpdateBrowserScreen();
   }

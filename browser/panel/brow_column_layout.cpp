@@ -27,15 +27,14 @@ QString TBrowColumnLayout::speicher_in_registry() {
   const int key = panel_.GetCurrentKeyNr();
   RegArr.aktKey = std::uint8_t(key);
   RegArr.aktAnsicht = std::uint8_t(panel_.brLayout);
-  TvqBrow& grid = panel_;  // the columns as printing asks them
   if (panel_.brLayout == ebrLayoutKurz && panel_.BrowStringGrid &&
       panel_.BrowStringGrid->ColCount() > panel_.BrowStringGrid->FixedCols())
-    RegArr.KurzBreite = grid.GridColWidths(panel_.BrowStringGrid->FixedCols(), true, true);
+    RegArr.KurzBreite = panel_.GridColWidths(panel_.BrowStringGrid->FixedCols(), true, true);
   if (panel_.brLayout == ebrLayoutLang && key >= 1 && key <= kKeptKeys) {
     const double scale = panel_.FScale == 0 ? 1.0 : panel_.FScale;
-    for (int i = 0; i < kKeptColumns && i < grid.GridColCount(); ++i)
+    for (int i = 0; i < kKeptColumns && i < panel_.GridColCount(); ++i)
       RegArr.Spalten[std::size_t(key - 1)][std::size_t(i)] =
-          int(std::nearbyint(grid.GridColWidths(i, false, true) / scale));
+          int(std::nearbyint(panel_.GridColWidths(i, false, true) / scale));
   }
   QString text = QString::number(RegArr.aktKey) + u'-' + QString::number(RegArr.aktAnsicht) + u'-' +
                  QString::number(RegArr.KurzBreite) + u'-';

@@ -90,10 +90,9 @@ bool TDatenBrowCtrl::GetRef(int& aref) {
 }
 
 void TDatenBrowCtrl::MarkierteRefsInListe(QStringList& TS) {
-  TvqBrow& marks = *brow;  // the panel answers for its marks as every list does
-  if (marks.internselect_markiert()) {
-    for (bool more = marks.internselect_erste(); more; more = marks.internselect_naechste())
-      if (marks.internselect_getDBFeld() && brow->dbFeld) TS << QString::number(brow->dbFeld->getWorkRefNr());
+  if (brow->internselect_markiert()) {
+    for (bool more = brow->internselect_erste(); more; more = brow->internselect_naechste())
+      if (brow->internselect_getDBFeld() && brow->dbFeld) TS << QString::number(brow->dbFeld->getWorkRefNr());
     brow->internselect_LoescheAlleMarker();
   } else {
     TS << QString::number(brow->GetCurrentDatRef());
@@ -138,9 +137,8 @@ void TDatenBrowCtrl::NachSuche(bool ok, int aref) { repositionExactly(ok, aref);
 void TDatenBrowCtrl::UpdateBrow() {
   const int index = brow->sorting().tssortlistindex;
   brow->InitSortList();
-  TvqBrow& list = *brow;
-  list.SetSortlistItemIndex(index);
-  list.Wechsle_Sortierung(true);
+  brow->SetSortlistItemIndex(index);
+  brow->Wechsle_Sortierung(true);
 }
 
 void TDatenBrowCtrl::InitSuche(const QString& text, int id, const QString& infotext,
@@ -203,10 +201,9 @@ void TDatenBrowCtrl::UpdateNachSetKeynr() {
 
 void TDatenBrowCtrl::AktualisiereListenVonRechts(bool MitSpalten, bool, bool, bool Update,
                                                  TdbProject*) {
-  TvqBrow& list = *brow;
-  if (brow->brLayout != ebrLayoutLang) list.Resize();
+  if (brow->brLayout != ebrLayoutLang) brow->Resize();
   if (MitSpalten)
-    list.Wechsle_Sortierung(true);
+    brow->Wechsle_Sortierung(true);
   else if (Update)
     brow->SetAndUpdateBrowser(0, eBrowRefExakt, true, QString());
 }

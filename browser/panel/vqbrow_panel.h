@@ -171,9 +171,7 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // window while that window is torn down calls nothing of it any more.
   void LoeseRueckrufe();
 
- private:
-  // ---- Overrides callers reach through the base
-  enumBrowDataSet GetDataSet() override;
+  // ---- The base's operations, as the SQL views do them
   TWinControl* GetDBControl() override;
   // Marking, by the marking object.
   bool internselect_markiert() override { return Browinternselect->markiert(); }
@@ -198,6 +196,9 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // A new zoom of the panel: fonts at the settings' size times the scale,
   // and the SQL list's rows sized anew.
   void ScaleBrow(double ascale) override;
+
+ private:
+  enumBrowDataSet GetDataSet() override;
 
   // ---- Binding and views
   // Shows the active view's control and hides the others.

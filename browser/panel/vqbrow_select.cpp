@@ -491,7 +491,7 @@ void TvqBrowSelect::LoescheImg() {
   if (internselect_img_) {
     internselect_img_ = false;
     internselect_img_rect = QRect();
-    if (TWinControl* c = static_cast<TvqBrow*>(owner)->GetDBControl()) c->Invalidate();
+    if (TWinControl* c = owner->GetDBControl()) c->Invalidate();
     for (auto& row : MausFeld) row.fill(0);
   }
   internselect_rect_vis = false;

@@ -115,7 +115,7 @@ void TDatenListeCtrl::ErstelleForm(bool gross, TNotifyEvent FktUebernahme) {
 // host, square corners, and the maximise state kept in the layout settings.
 void TDatenListeCtrl::takeOverLook() {
   TvqBrowPanel* brow = DatenListeForm->Brow;
-  TWinControl* data = static_cast<TvqBrow*>(brow)->GetDBControl();
+  TWinControl* data = brow->GetDBControl();
   for (TControl* part : {static_cast<TControl*>(BrowCtrl->panelsuchetop), static_cast<TControl*>(data),
                          static_cast<TControl*>(brow->FooterPanel), static_cast<TControl*>(brow->GridUntergrund)}) {
     if (auto* painted = dynamic_cast<TvqPaintPanel*>(part)) painted->Muster = ePaintPNone;
@@ -171,7 +171,7 @@ void TDatenListeCtrl::ErstelleUndShowForm(bool gross, TNotifyEvent FktUebernahme
   }
   f->pForm->ForceOnResize();
   f->Brow->resizing().keinresize = true;
-  static_cast<TvqBrow*>(f->Brow)->Resize();
+  f->Brow->Resize();
   f->Brow->resizing().keinresize = false;
   if (locked) oScreenSS->Unlockwindow(hostWindow, QStringLiteral("DatenListe"));
 }

@@ -287,7 +287,7 @@ void TDatenListeForm::runCommand(void (TDatenListeCtrl::*command)()) {
   struct BackIn {
     TDatenListeForm* f;
     ~BackIn() {
-      if (oLayout) oLayout->InForm(f, static_cast<TvqBrow*>(f->Brow)->GetDBControl());
+      if (oLayout) oLayout->InForm(f, f->Brow->GetDBControl());
     }
   } backIn{this};
   (ctrl->*command)();
@@ -419,6 +419,6 @@ void TDatenListeForm::frameEdge(TvqPaintPanel* edge, QPoint& down, bool left, bo
     if (button != mbLeft || dragging_ != &down) return;
     dragging_ = nullptr;
     if (auto* host = dynamic_cast<TvqPanel*>(pForm->Parent())) host->SetShadow(altshadow);
-    static_cast<TvqBrow*>(Brow)->Resize();
+    Brow->Resize();
   };
 }

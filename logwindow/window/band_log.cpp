@@ -116,12 +116,12 @@ void TKorrekturstd::FormCreate(TObject*) {
   Brow->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
   SetCaption(u"Band - Log (Ändern mit Eingabetaste oder Doppelklick)"_s);
   Brow->freeohnespalten = true;
-  static_cast<TvqBrow*>(Brow)->SetSortlistVisible(false);
+  Brow->SetSortlistVisible(false);
   for (TControl* c : {static_cast<TControl*>(Brow->footer().eFooterSuchFeld),
                       static_cast<TControl*>(Brow->footer().ImageFooterSchnellsuche_alt),
                       static_cast<TControl*>(Brow->footer().ToolbarFooterHR)})
     if (c) c->SetVisible(false);
-  if (TWinControl* c = static_cast<TvqBrow*>(Brow)->GetDBControl()) SetActiveControl(c);
+  if (TWinControl* c = Brow->GetDBControl()) SetActiveControl(c);
   Brow->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
   if (oWinskal) formskaliert = oWinskal->ScaleForm(this, true, nullptr);
 }
@@ -129,8 +129,7 @@ void TKorrekturstd::FormCreate(TObject*) {
 void TKorrekturstd::FormDestroy(TObject*) {
   if (!band.isNull() && BrowCtrlLog && Brow->brLayout == ebrLayoutLang) {
     QList<int> breiten;
-    TvqBrow& grid = *Brow;  // the columns as printing asks them
-    for (int i = 1; i <= std::min(grid.GridColCount(), 20); ++i) breiten << grid.GridColWidths(i, true, formskaliert);
+    for (int i = 1; i <= std::min(Brow->GridColCount(), 20); ++i) breiten << Brow->GridColWidths(i, true, formskaliert);
     TContLogAlle::speicherLogSpalten(breiten, false, false, qy::contestModule().aktdbContestKopf());
   }
   // The list panel outlives this form's own part while the form is torn

@@ -59,9 +59,9 @@ void TContestLogStd::buildLogList() {
   }
   BrowLogbuch->holds().Datenzugriff_gesperrt = false;
   // The statement of the list, which the block held back.
-  static_cast<TvqBrow*>(BrowLogbuch)->Wechsle_Sortierung(true);
+  BrowLogbuch->Wechsle_Sortierung(true);
   // The log list shows the whole log: no footer search, no sort choice.
-  static_cast<TvqBrow*>(BrowLogbuch)->SetSortlistVisible(false);
+  BrowLogbuch->SetSortlistVisible(false);
   for (TControl* c : {static_cast<TControl*>(BrowLogbuch->footer().eFooterSuchFeld),
                       static_cast<TControl*>(BrowLogbuch->footer().ImageFooterSchnellsuche_alt)})
     if (c) c->SetVisible(false);
@@ -128,7 +128,7 @@ bool TContestLogStd::BrowLogbuchDatensatz_Loeschen() {
 
 void TContestLogStd::btnListea1Click(TObject*) {
   AktiviereEingabe(false);
-  if (TWinControl* c = static_cast<TvqBrow*>(BrowLogbuch)->GetDBControl()) GetAktivForm()->SetActiveControl(c);
+  if (TWinControl* c = BrowLogbuch->GetDBControl()) GetAktivForm()->SetActiveControl(c);
 }
 
 void TContestLogStd::BrowLogbuchEnter(TObject*) {

@@ -180,7 +180,7 @@ void TContestLogStd::FormCreate(TObject*) {
   BrowLogbuch->freeohnespalten = true;
   dynamic_cast<TControl*>(FindComponent(u"radioDXAlarm"_s))->SetVisible(false);
   if (oLayout) oLayout->styleweg(this);
-  static_cast<TvqBrow*>(BrowLogbuch)->SetSortlistVisible(false);
+  BrowLogbuch->SetSortlistVisible(false);
   panelButtonsb->SetVisible(false);
   inModel([this] { model_->FormCreate(oScreenSS->alldesktopheight()); });
   buildLogList();
@@ -226,7 +226,7 @@ void TContestLogStd::btnbeendenaClick(TObject*) { Close(); }
 
 void TContestLogStd::btndefaultClick(TObject*) {
   // Enter in the log list edits the contact under its cursor.
-  if (TWinControl* liste = static_cast<TvqBrow*>(BrowLogbuch)->GetDBControl(); liste && liste->Focused()) {
+  if (TWinControl* liste = BrowLogbuch->GetDBControl(); liste && liste->Focused()) {
     BrowLogbuchBrowDoppelKlick();
     return;
   }

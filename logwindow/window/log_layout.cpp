@@ -162,7 +162,7 @@ void TContestLogStd::ScaleCont() {
   AtScopeEnd restore{[&] { resumePainting(suspended); }};
   ScaleEingabe();
   const ToSetupLayout& layout = *oSetups->getLayout();
-  static_cast<TvqBrow*>(BrowLogbuch)->ScaleBrow(qy::logListScale(layout));
+  BrowLogbuch->ScaleBrow(qy::logListScale(layout));
   model_->scaleOtherParts(qy::otherPartsScale(layout));
   // Lime frames show in which direction the window is scaled.
   const int p = layout.ContScalei == 0 ? 100 : layout.ContScalei;

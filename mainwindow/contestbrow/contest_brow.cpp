@@ -124,7 +124,7 @@ void TContestBrow::FormCreate() {
 
   ContestBrowCtrl = TContestBrowCtrl::Init(Brow, ContestTyp_, this, GetSkalForm());
   ContestBrowCtrl->UpdateBrow();
-  static_cast<TvqBrow*>(Brow)->SetSortlistItemIndex(1);
+  Brow->SetSortlistItemIndex(1);
   ContestBrowCtrl->DoNachBtnSuche = [this](TObject* s) { DoNachBtnSuche(s); };
 
   lAktualisierenTitel->SetCaption(modul().AktContestRec.imgtitelcaption);
@@ -132,7 +132,7 @@ void TContestBrow::FormCreate() {
   SetzeFormLayout(this, Image2, lCopyright, nullptr);
 
   oLayout->BrowserQy4(Brow);
-  static_cast<TvqBrow*>(Brow)->SetSortlistVisible(false);
+  Brow->SetSortlistVisible(false);
 
   pFormContestBrow->SetColor(oSetups->HintergrundColor_gc(false));
   panelContestTitel->SetVisible(true);

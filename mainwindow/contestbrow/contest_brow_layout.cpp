@@ -160,7 +160,7 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
     virtimglinks->SetLeft(platz.bild.left());
     panellinks->SetBounds(platz.links.left(), platz.links.top(), platz.links.width(), platz.links.height());
     panelContest->SetBounds(platz.contest.left(), platz.contest.top(), platz.contest.width(), platz.contest.height());
-    static_cast<TvqBrow*>(Brow)->Resize();
+    Brow->Resize();
     imglinks_->SetParent(pBildContest);
     imglinks_->SetAlign(alClient);
     imglinks_->SetCenter(true);

@@ -106,9 +106,9 @@ TEST_F(DataGrid, TheHeaderBuildsTheColumnsOnce) {
             shot.pixelColor(title.right() - 3, title.top() + 2).lightness());
 
   // Printing asks the grid's columns.
-  EXPECT_EQ(static_cast<TvqBrow*>(panel)->GridColCount(), 5);
-  EXPECT_EQ(static_cast<TvqBrow*>(panel)->GridColTitle(3), QStringLiteral("CCC"));
-  EXPECT_EQ(static_cast<TvqBrow*>(panel)->GridColWidths(3, false, false), 21);
+  EXPECT_EQ(panel->GridColCount(), 5);
+  EXPECT_EQ(panel->GridColTitle(3), QStringLiteral("CCC"));
+  EXPECT_EQ(panel->GridColWidths(3, false, false), 21);
 }
 
 TEST_F(DataGrid, AClickOnAHeadSortsUnlessItHitsABorder) {

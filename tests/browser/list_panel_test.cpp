@@ -295,14 +295,14 @@ TEST_F(ListPanel, ABoundPanelOpensOffscreen) {
   };
   showForm(form);
   shown->SetAndUpdateBrowser(refOf(QStringLiteral("F5AAA")), eBrowRefExakt, true, QString());
-  processEventsUntil([&] { return static_cast<TvqBrow*>(shown)->GetDBControl()->Showing(); });
-  EXPECT_TRUE(static_cast<TvqBrow*>(shown)->GetDBControl()->Showing());
+  processEventsUntil([&] { return shown->GetDBControl()->Showing(); });
+  EXPECT_TRUE(shown->GetDBControl()->Showing());
   EXPECT_EQ(shown->GetCurrentDatRef(), refOf(QStringLiteral("F5AAA")));
   const QImage picture(saveScreen(form, QStringLiteral("browser_list_panel")));
   ASSERT_FALSE(picture.isNull());
   // The selected row's texts read on its mark colour as well as the
   // others on white.
-  auto* grid = dynamic_cast<TDBCtrlGrid*>(static_cast<TvqBrow*>(shown)->GetDBControl());
+  auto* grid = dynamic_cast<TDBCtrlGrid*>(shown->GetDBControl());
   ASSERT_NE(grid, nullptr);
   const QPoint at = placeIn(form, grid).topLeft();
   for (int row = 0; row < 3; ++row)

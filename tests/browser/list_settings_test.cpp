@@ -25,7 +25,7 @@ TEST_F(ListSettings, FontsAreRegularAndCourierIsCourierNew) {
   panel->GridSetFontSettingsX(QString(), 0, TFontStyles{});
   EXPECT_EQ(list->Font()->Name(), oSetups->GetFontName());
   EXPECT_EQ(list->Font()->Size(), oSetups->GetFontsize());
-  static_cast<TvqBrow*>(panel)->ScaleBrow(2.0);
+  panel->ScaleBrow(2.0);
   EXPECT_EQ(list->Font()->Size(), 2 * oSetups->GetFontsize());
 }
 
@@ -54,9 +54,9 @@ TEST_F(ListSettings, TheRowFactorFollowsTheListAndTheSettings) {
 TEST_F(ListSettings, TheSqlListKeepsNoColumnWidthsAndItsHintFollowsTheRecord) {
   addNumbered(3);
   bind();
-  EXPECT_EQ(static_cast<TvqBrow*>(panel)->GridColWidths(5, true, false), 0);
+  EXPECT_EQ(panel->GridColWidths(5, true, false), 0);
   panel->texts().lwHeader = QStringLiteral("Call;Name");
-  EXPECT_EQ(static_cast<TvqBrow*>(panel)->GridColWidths(1, true, true), 0);
+  EXPECT_EQ(panel->GridColWidths(1, true, true), 0);
 
   // The hint of a row shows its text and goes when the record is gone.
   const int ref = refOf(QStringLiteral("K0001"));

@@ -46,15 +46,13 @@ TEST_F(Marking, TheReferenceListReusesFreeSlotsAndIsWalkedInOrder) {
   s.markiere_Current(11, 2);
   EXPECT_EQ(s.internselectarray(), std::vector<int>({5, 11, 9}));
 
-  // The walk loads each marked record into the table object; the panel
-  // answers it as every list does.
-  TvqBrow& list = *panel;
-  ASSERT_TRUE(list.internselect_erste());
+  // The walk loads each marked record into the table object.
+  ASSERT_TRUE(panel->internselect_erste());
   QStringList walked;
   do {
-    ASSERT_TRUE(list.internselect_getDBFeld());
+    ASSERT_TRUE(panel->internselect_getDBFeld());
     walked << table->getHauptKeyStr();
-  } while (list.internselect_naechste());
+  } while (panel->internselect_naechste());
   EXPECT_EQ(walked, QStringList({"C005", "C011", "C009"}));
 
   for (int ref : {5, 11, 9}) s.markiere_Current(ref, 0);
@@ -62,7 +60,7 @@ TEST_F(Marking, TheReferenceListReusesFreeSlotsAndIsWalkedInOrder) {
   EXPECT_EQ(s.internselectarray().size(), 3u);
   EXPECT_FALSE(s.istmarkiert_(5));  // the scan finds no mark and clears the list
   EXPECT_TRUE(s.internselectarray().empty());
-  EXPECT_FALSE(list.internselect_erste());
+  EXPECT_FALSE(panel->internselect_erste());
 
   // Removing every mark acts only while the panel marks internally.
   s.markiere_Current(3, 1);

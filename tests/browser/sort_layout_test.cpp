@@ -66,11 +66,11 @@ TEST_F(SortAndLayout, TheEntryOfTheCurrentKeyIsSelectedAndChoosingItAgainRebuild
   EXPECT_TRUE(panel->sorting().SortlistVisible());
   EXPECT_EQ(panel->btnFooterSortListNeu->Caption(), QStringLiteral("Sortieren nach:|Call"));
   panel->PBrowser->KeyNr = 2;
-  static_cast<TvqBrow*>(panel)->SetSortlistItemIndex(-1);
+  panel->SetSortlistItemIndex(-1);
   EXPECT_EQ(panel->sorting().SortlistItemIndex(), 1);
   EXPECT_TRUE(item(1)->Checked());
   panel->PBrowser->KeyNr = 7;
-  static_cast<TvqBrow*>(panel)->SetSortlistItemIndex(-1);
+  panel->SetSortlistItemIndex(-1);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(item(i)->Checked()) << i;
 
   panel->PBrowser->KeyNr = 1;

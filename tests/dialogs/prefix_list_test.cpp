@@ -83,7 +83,7 @@ TEST_F(PrefixList, APickIsCancelledOrTakenByKeysAndClicks) {
   // A double click on a row closes the list through the posted message.
   whenFormShows<TDatenListeForm>([this](TDatenListeForm* f) {
     f->Brow->SetAndUpdateBrowser(refOfPrefix(u"F"_s), eBrowRefExakt, true, QString());
-    TWinControl* grid = static_cast<TvqBrow*>(f->Brow)->GetDBControl();
+    TWinControl* grid = f->Brow->GetDBControl();
     ASSERT_NE(grid, nullptr);
     doubleClick(grid, QPoint(20, 8));
     EXPECT_EQ(f->ModalResult(), mrNone);  // not before the list finished its click
@@ -163,7 +163,7 @@ TEST_F(PrefixList, ASearchFiltersAndPaintsTheList) {
       ASSERT_NE(label, nullptr);
       EXPECT_GE(textContrast(bild, placeIn(f, label)), 4.5) << name.toStdString();
     }
-    TWinControl* grid = static_cast<TvqBrow*>(f->Brow)->GetDBControl();
+    TWinControl* grid = f->Brow->GetDBControl();
     focus(grid);
     pressKey(grid, Qt::Key_Return);
   });

@@ -142,7 +142,7 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
 
     // Enter and a double click in the list open the edit on the contact
     // under the cursor.
-    TWinControl* list = static_cast<TvqBrow*>(BrowLogbuch)->GetDBControl();
+    TWinControl* list = BrowLogbuch->GetDBControl();
     // The "Log" button hands the list the focus; the picture shows the
     // list with it.
     click(ctl(u"btnListea1"_s));
@@ -280,7 +280,7 @@ TEST_F(LogListWindow, EnterEditsTheContactInTheQsoEditDialog) {
   showForm(caller.get());
   showModal([&] {
     processEventsFor(100);
-    TWinControl* list = static_cast<TvqBrow*>(BrowLogbuch)->GetDBControl();
+    TWinControl* list = BrowLogbuch->GetDBControl();
     const int ref = BrowLogbuch->GetCurrentDatRef();
     whenFormShows<TContestEingabeStd2Form>([](TContestEingabeStd2Form* f) {
       EXPECT_EQ(f->eCall->Text(), u"OK1AB"_s);
@@ -454,7 +454,7 @@ TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
         EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
         shows(u"DL30AA"_s, "opened");
         saveScreen(k, u"band_log_many"_s);
-        TWinControl* list = static_cast<TvqBrow*>(k->Brow)->GetDBControl();
+        TWinControl* list = k->Brow->GetDBControl();
         focus(list);
         // On the last contact already: Ctrl+End still shows it.
         pressKey(list, Qt::Key_End, Qt::ControlModifier);

@@ -28,8 +28,8 @@ TEST_F(BrowserListPrinting, TheListPrintsTheColumnsOfItsHeaderAndItsRows) {
   };
   panel->events().OnBrowColWidths = [](int i) { return i == 2 ? 120 : 90; };
 
-  EXPECT_EQ(static_cast<TvqBrow*>(panel)->GridColCount(), 4);
-  EXPECT_EQ(static_cast<TvqBrow*>(panel)->GridColTitle(2), u"Call"_s);
+  EXPECT_EQ(panel->GridColCount(), 4);
+  EXPECT_EQ(panel->GridColTitle(2), u"Call"_s);
   QStringList printed;
   auto z = std::make_unique<TZDVonBis>(panel, project.get(), &log, u"Logbuch"_s);
   z->VBTyp = eVonBisNone;
@@ -50,9 +50,9 @@ TEST_F(BrowserListPrinting, TheListPrintsTheColumnsOfItsHeaderAndItsRows) {
   // The data grid's columns once built, and only the rows marked in it.
   panel->Browinternselect->internselect = eInternSelectIntern;
   panel->BrowDBGridCtrl()->SetHeaderFooterPrim(u"Call;Mode"_s, QString(), true, QString(), false, true);
-  EXPECT_EQ(static_cast<TvqBrow*>(panel)->GridColCount(), 3);
-  EXPECT_EQ(static_cast<TvqBrow*>(panel)->GridColTitle(2), u"Mode"_s);
-  EXPECT_EQ(static_cast<TvqBrow*>(panel)->GridColWidths(1, false, false), 90);
+  EXPECT_EQ(panel->GridColCount(), 3);
+  EXPECT_EQ(panel->GridColTitle(2), u"Mode"_s);
+  EXPECT_EQ(panel->GridColWidths(1, false, false), 90);
   TBrowDataSet* data = panel->BrowDBListeCtrl()->GetDataSet();
   for (int recNo : {0, 2}) {
     data->SetRecNo(recNo);

@@ -145,7 +145,7 @@ class OperatorRoad : public LogWindowTest {
     TvqSuchPanel* suche = w.BrowCtrlLog->panelsuchetop;
     suche->SetEingabe(u"alle QSOs"_s);
     suche->DoSuche();
-    TWinControl* liste = static_cast<TvqBrow*>(BrowLogbuch)->GetDBControl();
+    TWinControl* liste = BrowLogbuch->GetDBControl();
     focus(liste);
     for (int n = 0; n < 2 * anzahl && BrowLogbuch->GetCurrentDatRef() != ref; ++n) pressKey(liste, Qt::Key_Up);
     for (int n = 0; n < 2 * anzahl && BrowLogbuch->GetCurrentDatRef() != ref; ++n) pressKey(liste, Qt::Key_Down);
