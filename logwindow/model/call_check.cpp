@@ -94,7 +94,7 @@ void ContestLogModel::wagPost_Edit(Control sender) {
     if (!band.isNull() && band != u' ') {
       if (band != bandMode_.aktBand) WechsleBand(band, false);
     } else {
-      f = bandFrequenz(bandMode_.aktBand, bandMode_.aktMode);
+      f = bandFrequency(bandMode_.aktBand, bandMode_.aktMode);
     }
     q.setclfreq(f);
   }

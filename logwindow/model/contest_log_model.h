@@ -456,10 +456,10 @@ class ContestLogModel {
   // The current band and mode set as given, without the steps of a change.
   void setBandMode(QChar band, const QString& mode);
   // The text of the frequency edit for a frequency in MHz.
-  static QString frequenzText(double f);
+  static QString frequencyText(double f);
   // The frequency in MHz the entry takes on a band for a mode when none is
   // given: the contest's own for a few, else the band plan's for the mode.
-  double bandFrequenz(QChar band, const QString& mode) const;
+  double bandFrequency(QChar band, const QString& mode) const;
 
   // The window's fields
   // The band of the log's last contact, where the entry starts.
@@ -634,7 +634,7 @@ class ContestLogModel {
 
   // Contact steps (entry_record.cpp).
   QString fieldText(Control name) const { return c(name).text; }
-  void assembleReportParts(bool gesendet);
+  void assembleReportParts(bool sent);
   void storeReceivedParts();
   void showSentParts(const QString& exchange);
   void showReceivedParts(const QString& exchange);
