@@ -72,11 +72,7 @@ void ContestLogModel::DoOnFormShow() {
   window_.aktiv = true;
   trace(u"TContestLogStd.DoOnFormShow in"_s);
   {
-    struct Freigabe {
-      ContestLogModel& m;
-      bool gesperrt = m.lockPainting();
-      ~Freigabe() { m.unlockPainting(gesperrt); }
-    } freigabe{*this};
+    PaintingLock painting{*this};
     if (!multipliers_.MultiesInitialisiert) {
       view().zeigeLetzteZeile();
       NeuNummerierung(false, false);

@@ -297,7 +297,6 @@ class ContestLogModel {
    private:
     ContestLogModel& m_;
   };
-  const SaveBatch& batch() const { return batch_; }
 
   // ---- The contact being typed: locks, hand-typed name and QTH, serial
   // numbers (entry_record.cpp, next_contact.cpp)
@@ -325,11 +324,23 @@ class ContestLogModel {
 
   // Lifecycle, mode and layout.
   const WindowState& windowState() const { return window_; }
-  // Suspends the painting of the client panel unless it is suspended
-  // already; whether this call suspended it.
-  bool lockPainting();
-  // Resumes the painting when locked: what lockPainting answered.
-  void unlockPainting(bool locked);
+  // The painting of the client panel suspended for the guard's life,
+  // unless it was suspended already; release() resumes it earlier.
+  class PaintingLock {
+   public:
+    explicit PaintingLock(ContestLogModel& m) : m_(m), locked_(m.lockPainting()) {}
+    ~PaintingLock() { release(); }
+    PaintingLock(const PaintingLock&) = delete;
+    PaintingLock& operator=(const PaintingLock&) = delete;
+    void release() {
+      m_.unlockPainting(locked_);
+      locked_ = false;
+    }
+
+   private:
+    ContestLogModel& m_;
+    bool locked_;
+  };
   // The scale of the entry's other parts, taken from the quick scaling.
   void scaleOtherParts(double scale) { window_.LEScaleAlle = scale; }
 
@@ -361,6 +372,11 @@ class ContestLogModel {
   void DoFormCloseOderHide(bool mitneuberechnung);
   void BeendeContest();
   void InitMitDaten(std::uint8_t StartMitLive);
+  // Suspends the painting of the client panel unless it is suspended
+  // already; whether this call suspended it. Taken through PaintingLock.
+  bool lockPainting();
+  // Resumes the painting when locked: what lockPainting answered.
+  void unlockPainting(bool locked);
 
   // Entry form (entry_form.cpp)
   // Moves a control of the entry panel to place pos of the tab order

@@ -111,16 +111,16 @@ void ContestLogModel::InitContLogOhneZoom(bool value, bool withoutZoom) {
 }
 
 void ContestLogModel::InitContLogPrim(bool value) {
+  // Painting resumes first, then the build is marked done.
   struct Finish {
     ContestLogModel& m;
-    bool locked = m.lockPainting();
     ~Finish() {
-      m.unlockPainting(locked);
       m.c(Control::timeranordnen).enabled = true;
       m.window_.InitContLogPrimok = true;
       m.trace(u"TContestLogStd.InitContLogPrim out"_s);
     }
   } finish{*this};
+  PaintingLock painting{*this};
 
   c(Control::GridMulties).visible = true;
   trace(u"TContestLogStd.InitContLogPrim in"_s);

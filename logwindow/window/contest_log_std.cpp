@@ -13,6 +13,7 @@
 #include "foundation/forms/winskal.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
+#include "layout/form_colouring.h"
 #include "layout/suchpanel/vqsuchpanel.h"
 #include "layout/vqlayout.h"
 #include "logwindow/window/contest_log_brow_ctrl.h"

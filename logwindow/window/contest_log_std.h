@@ -280,10 +280,6 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void placeRightSplitters();
   // One step of the size buttons, larger or smaller.
   void stepQuickScaling(bool larger);
-  // Suspends painting of the client panel unless it is already suspended;
-  // whether this call did.
-  bool suspendPainting();
-  void resumePainting(bool suspended);
 
   // ---- The form's design (contest_log_form.cpp)
   void buildForm();
