@@ -6,6 +6,7 @@
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "logwindow/model/contest_log_model.h"
+#include "logwindow/model/painting_lock.h"
 #include "refdata/callbook/call_lookup.h"
 #include "refdata/prefix/db_prefix.h"
 #include "settings/setups.h"

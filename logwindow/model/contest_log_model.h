@@ -39,6 +39,7 @@
 #include "logwindow/model/band_mode_choice.h"
 #include "logwindow/model/call_check_state.h"
 #include "logwindow/model/current_band_mode.h"
+#include "logwindow/model/entry_focus.h"
 #include "logwindow/model/log_answers.h"
 #include "logwindow/model/log_controls.h"
 #include "logwindow/model/multiplier_state.h"
@@ -215,7 +216,6 @@ class ContestLogModel {
   // The band and mode lists through which the operator changes them
   // (band_mode_choice.cpp).
   BandModeChoice& bandModeChoice() { return bandModeChoice_; }
-  const BandModeChoice& bandModeChoice() const { return bandModeChoice_; }
 
   // ---- Recount and renumbering (recount.cpp)
 
@@ -314,35 +314,14 @@ class ContestLogModel {
   void setText(Control name, const QString& text);
   // Every control's state, in the order of the enumeration.
   const Controls& controls() const { return controls_; }
-  // The windowed entry controls of the entry panel in tab order.
-  const QList<Control>& tabOrder() const { return tabOrder_; }
-  // The entry control that has the focus (none: no entry control); the
-  // window tells each change.
-  std::optional<Control> activeField;
+  // The entry controls in tab order and the one with the focus, which
+  // the window tells.
+  EntryFocus& focus() { return focus_; }
 
   // ---- The window's fields
 
   // Lifecycle, mode and layout.
   const WindowState& windowState() const { return window_; }
-  // The painting of the client panel suspended for the guard's life,
-  // unless it was suspended already; release() resumes it earlier.
-  class PaintingLock {
-   public:
-    explicit PaintingLock(ContestLogModel& m) : m_(m), locked_(m.lockPainting()) {}
-    ~PaintingLock() { release(); }
-    PaintingLock(const PaintingLock&) = delete;
-    PaintingLock& operator=(const PaintingLock&) = delete;
-    void release() {
-      m_.unlockPainting(locked_);
-      locked_ = false;
-    }
-
-   private:
-    ContestLogModel& m_;
-    bool locked_;
-  };
-  // The scale of the entry's other parts, taken from the quick scaling.
-  void scaleOtherParts(double scale) { window_.LEScaleAlle = scale; }
 
   // The current band and mode, the band the entry returns to, the
   // frequency of the last contact.
@@ -351,7 +330,6 @@ class ContestLogModel {
   // The log's table objects and its contest log object; null before
   // FormCreate and after PreFormDestroy.
   std::unique_ptr<TdbContest> dbContestQSO;
-  std::unique_ptr<TdbContest> dbContestTempIntern;
   // Held by the log list's controller once that is built;
   // until then the model keeps it.
   std::unique_ptr<TContLogAlle> contlogalle;
@@ -373,7 +351,8 @@ class ContestLogModel {
   void BeendeContest();
   void InitMitDaten(std::uint8_t StartMitLive);
   // Suspends the painting of the client panel unless it is suspended
-  // already; whether this call suspended it. Taken through PaintingLock.
+  // already; whether this call suspended it. Taken through PaintingLock
+  // (painting_lock.h).
   bool lockPainting();
   // Resumes the painting when locked: what lockPainting answered.
   void unlockPainting(bool locked);
@@ -497,6 +476,7 @@ class ContestLogModel {
   friend struct test::ModelProbe;
   // The band and mode lists take their choice through the model's steps.
   friend class BandModeChoice;
+  friend class PaintingLock;
 
   // Call check and save steps (call_check.cpp, contact_save.cpp).
   bool checkDuplicates(bool mitTagen);
@@ -660,6 +640,8 @@ class ContestLogModel {
   // Score panel steps (score_panel.cpp).
   int BandDerZeile(int n) const;
 
+  // The log's second table object, for the single multiplier tests.
+  std::unique_ptr<TdbContest> dbContestTempIntern;
   Controls controls_{};
   MultiplierState multipliers_;
   BandModeChoice bandModeChoice_{*this};
@@ -668,7 +650,7 @@ class ContestLogModel {
   WindowState window_;
   // The contact being typed beside its record.
   TypedContact contact_;
-  QList<Control> tabOrder_;
+  EntryFocus focus_;
   ContestLogView* view_;
   // What the point function asks of the window.
   std::unique_ptr<PointWindow> pointWindow_;

@@ -10,6 +10,7 @@
 #include "foundation/trace/language.h"
 #include "logwindow/model/band_windows.h"
 #include "logwindow/model/contest_log_model.h"
+#include "logwindow/model/painting_lock.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
 

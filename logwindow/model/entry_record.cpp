@@ -188,7 +188,7 @@ void ContestLogModel::storeReceivedParts() {
   for (int n = 2; n <= 4; ++n) {
     const int kind = kinds[n - 2];
     const QString t = fieldText(edits[n - 1]);
-    const bool focused = activeField == receivedEdits[n - 1] || (rec.SWLMode && activeField == sentEdits[n - 1]);
+    const bool focused = focus_.active == receivedEdits[n - 1] || (rec.SWLMode && focus_.active == sentEdits[n - 1]);
     const auto districtLetter = [&] {
       const QString letter = log.GetDistriktBuchstabe(t, rec);
       return letter.isEmpty() ? QChar() : letter[0];
@@ -334,7 +334,7 @@ void ContestLogModel::eRSTr2Change(Control sender) {
   const QString text = fieldText(sender);
   if (part >= 1 && (kinds[part - 1] == mt::locator4 || kinds[part - 1] == mt::locator6) && text.size() > 3) {
     showHeading(text);
-    if (activeField == sender) contact_.manuellloc = text;
+    if (focus_.active == sender) contact_.manuellloc = text;
   }
 
   TdbContest& q = *dbContestQSO;

@@ -77,7 +77,7 @@ void TContestLogStd::connectEvents() {
     e->OnEnter = [this, name, e, own = e->OnEnter](TObject* s) {
       if (own) own(s);
       sbEingabe->ScrollInView(e);
-      model_->activeField = name;
+      model_->focus().active = name;
       qy::SetRedAktControl(this, GetAktivForm(), s);
     };
     e->OnMouseEnter = [this](TObject* s) { qy::SetLabelColorEditMouseEnter(panelEingabe, s); };

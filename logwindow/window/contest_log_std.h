@@ -107,6 +107,8 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
 
   // Set while a relayout runs.
   bool inpform_resize = false;
+  // The scale of the entry's other parts under the quick scaling.
+  double LEScaleAlle = 1.0;
   // The frequency-scan mode the operator switched on (no further effect).
   bool freqscan = false;
 

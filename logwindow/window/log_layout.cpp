@@ -13,6 +13,7 @@
 #include "controls/panels/vqpanel.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
+#include "logwindow/model/painting_lock.h"
 #include "logwindow/model/quick_scaling.h"
 #include "logwindow/window/contest_log_std.h"
 #include "platform/widgets/graphics.h"
@@ -89,7 +90,7 @@ void TContestLogStd::pFormContlogStdResize(TObject*) {
   inpform_resize = true;
   AtScopeEnd endResize{[&] { inpform_resize = false; }};
   qy::traceLine(u"TContestLogStd.pFormContlogStdResize in"_s);
-  qy::ContestLogModel::PaintingLock painting{*model_};
+  qy::PaintingLock painting{*model_};
   const int CH = pFormContlogStd->ClientHeight();
 
   // The left column from its bottom: further programs, maker's label,
@@ -150,11 +151,11 @@ void TContestLogStd::pFormContlogStdResize(TObject*) {
 void TContestLogStd::ScaleCont() {
   if (!model_->windowState().InitContLogPrimok || !FontScaleCtrl) return;
   qy::traceLine(u"TContestLogStd.ScaleCont in"_s);
-  qy::ContestLogModel::PaintingLock painting{*model_};
+  qy::PaintingLock painting{*model_};
   ScaleEingabe();
   const ToSetupLayout& layout = *oSetups->getLayout();
   BrowLogbuch->ScaleBrow(qy::logListScale(layout));
-  model_->scaleOtherParts(qy::otherPartsScale(layout));
+  LEScaleAlle = qy::otherPartsScale(layout);
   // Lime frames show in which direction the window is scaled.
   const int p = layout.ContScalei == 0 ? 100 : layout.ContScalei;
   for (const QChar x : {u'a', u'b'}) {
