@@ -105,9 +105,9 @@ class ContestLogView {
   virtual bool Lockwindow() { return false; }
   virtual void Unlockwindow() {}
   // The full build of the entry form has set its texts and visibility:
-  // place and style the entry controls. qthSichtbar: whether eQTH is
+  // place and style the entry controls. qthShown: whether eQTH is
   // shown.
-  virtual void PlatziereEingabe(bool /*qthSichtbar*/) {}
+  virtual void PlatziereEingabe(bool /*qthShown*/) {}
   // The control becomes the active control of the hosting form, and its
   // caption label is marked.
   virtual void focusControl(Control /*name*/) {}
