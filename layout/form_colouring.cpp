@@ -125,6 +125,17 @@ namespace qy {
 QString copyrightCaption() { return QStringLiteral("Copyright © Kelmar Software"); }
 QString copyrightClosing() { return QStringLiteral("Kelmar Software"); }
 
+void MenueBeendenMouseMove(TObject* sender, TForm* OwnerForm) {
+  auto* label = dynamic_cast<TLabel*>(sender);
+  if (!label) return;
+  if (label->Tag() != 98) label->SetTransparent(false);
+  for (int i = 0; i < OwnerForm->ComponentCount(); ++i) {
+    auto* l = dynamic_cast<TLabel*>(OwnerForm->Components(i));
+    if (!l || l == label || l->Tag() == 0 || l->Tag() % 100 != 0 || l->Transparent()) continue;
+    l->SetTransparent(true);
+  }
+}
+
 }  // namespace qy
 
 void SetzeFormLayout(TvqForm* form, TImage* image, TLabel* label, TControl* control) {

@@ -31,26 +31,26 @@ namespace {
 using namespace Qt::StringLiterals;
 using qy::Control;
 
-class Modul : public qy::ContestModuleAccess {
+class Facade : public qy::ContestModuleAccess {
  public:
   TContestRec& AktContestRec() override { return rec; }
-  TdbContest& aktdbContestKopf() override { return kopf; }
-  TdbContest& aktdbContestKopfZus() override { return zus; }
+  TdbContest& aktdbContestKopf() override { return header; }
+  TdbContest& aktdbContestKopfZus() override { return extra; }
   QString ImportDateiname() override { return QString(); }
   TContestRec rec;
-  TdbContest kopf{eContestKopf, 0};
-  TdbContest zus{eContestKopfZus, 0};
+  TdbContest header{eContestKopf, 0};
+  TdbContest extra{eContestKopfZus, 0};
 };
 
-const QChar baender[] = {u'b', u'c', u'e', u'g', u'i', u'k'};
-const QString laender[] = {u"DL"_s, u"F"_s, u"G"_s, u"I"_s, u"OK"_s, u"SP"_s, u"EA"_s, u"ON"_s};
+const QChar bands[] = {u'b', u'c', u'e', u'g', u'i', u'k'};
+const QString countries[] = {u"DL"_s, u"F"_s, u"G"_s, u"I"_s, u"OK"_s, u"SP"_s, u"EA"_s, u"ON"_s};
 
 QString call(int i) { return u"DL"_s + QString::number(i % 10) + QString::number(i, 36).toUpper(); }
 QString dok(int i) { return QString(QChar(u'A' + i % 26)) + QString::number(10 + i % 90); }
 
 // The median time in microseconds of running sql on the log's file, each
 // run binding the call of its number when the statement takes one.
-double rohMikrosekunden(const QString& path, const QString& sql, int runs) {
+double rawMicroseconds(const QString& path, const QString& sql, int runs) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* stmt = nullptr;
@@ -76,45 +76,45 @@ int main(int argc, char** argv) {
   qy::bench::Start<QCoreApplication> program(
       argc, argv, {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer, &qy::contestLayer});
   oSetups->getContest()->MeldungenUnterdruecken = true;
-  Modul modul;
-  qy::Hook<qy::ContestModuleAccess>::Scope scope{&modul};
-  modul.kopf.Clear();
-  TContestKopf k = modul.kopf.getRecKopf();
+  Facade facade;
+  qy::Hook<qy::ContestModuleAccess>::Scope scope{&facade};
+  facade.header.Clear();
+  TContestKopf k = facade.header.getRecKopf();
   k.typ = 'x';
-  modul.kopf.setRec(k);
-  modul.kopf.Add();
-  const int log = modul.kopf.getRecKopf().Nummer;
-  modul.zus.Clear();
-  for (int i = 0; i < 6; ++i) modul.rec.BandArray[i + 1] = baender[i];
-  modul.rec.ModeArray[1] = u"CW"_s;
-  modul.rec.ModeArray[2] = u"SSB"_s;
-  modul.rec.MultiSet.include(qy::multiTyp::dok);
-  modul.rec.MultiSet.include(qy::multiTyp::dxcc);
-  modul.rec.Callbegrenzung = CallBandMode;
+  facade.header.setRec(k);
+  facade.header.Add();
+  const int log = facade.header.getRecKopf().Nummer;
+  facade.extra.Clear();
+  for (int i = 0; i < 6; ++i) facade.rec.BandArray[i + 1] = bands[i];
+  facade.rec.ModeArray[1] = u"CW"_s;
+  facade.rec.ModeArray[2] = u"SSB"_s;
+  facade.rec.MultiSet.include(qy::multiTyp::dok);
+  facade.rec.MultiSet.include(qy::multiTyp::dxcc);
+  facade.rec.Callbegrenzung = CallBandMode;
   // The day of the stored contacts.
-  const std::int32_t tag = 739000;
+  const std::int32_t day = 739000;
   {
-    TdbContest q(modul.kopf.GetQSOTyp(), log);
+    TdbContest q(facade.header.GetQSOTyp(), log);
     q.StartCache(false);
     for (int i = 0; i < 50000; ++i) {
       q.Clear();
       q.setclCALL(call(i));
-      q.setclBandcode(baender[i % 6]);
+      q.setclBandcode(bands[i % 6]);
       q.setclMode(i % 3 ? u"CW"_s : u"SSB"_s);
-      q.setclDXCC(laender[i % 8]);
+      q.setclDXCC(countries[i % 8]);
       q.setclDOK(dok(i), dok(i)[0]);
       q.setcllfdNummer(i + 1);
-      q.setclDatum(tag);
+      q.setclDatum(day);
       q.setclZeit(i % 86400);
       q.Add(eDBAddStd);
     }
     q.EndCache(true);
   }
-  TdbContest probe(modul.kopf.GetQSOTyp(), log);
-  TdbTreiber* treiber = probe.getDB();
-  const QString path = treiber->sqlite()->database()->path();
-  const QString table = treiber->sqlite()->tableName();
-  const double scan = rohMikrosekunden(path, u"SELECT * FROM "_s + table, 5) / 1000.0;
+  TdbContest probe(facade.header.GetQSOTyp(), log);
+  TdbTreiber* driver = probe.getDB();
+  const QString path = driver->sqlite()->database()->path();
+  const QString table = driver->sqlite()->tableName();
+  const double scan = rawMicroseconds(path, u"SELECT * FROM "_s + table, 5) / 1000.0;
 
   std::unique_ptr<qy::ContestLogModel> m;
   const double openUs = qy::bench::medianMicroseconds(3, [&](int) {
@@ -131,28 +131,28 @@ int main(int argc, char** argv) {
     m->wagPost_Edit(Control::eCall);
   });
   qy::bench::report("logwindow.call_check_50k", checkUs, "us",
-                    rohMikrosekunden(path, u"SELECT * FROM "_s + table + u" WHERE Call = ?"_s, 2000));
+                    rawMicroseconds(path, u"SELECT * FROM "_s + table + u" WHERE Call = ?"_s, 2000));
 
   // Each saved contact comes after the stored ones (the day after them,
   // a minute of its own), as typed during the contest.
-  const QString danach = oDates->DateToDateString(tag + 1, DefaultDatePicture);
-  const auto speichere = [&](int i, const QString& datum) {
+  const QString dayAfter = oDates->DateToDateString(day + 1, DefaultDatePicture);
+  const auto save = [&](int i, const QString& date) {
     m->setText(Control::eCall, u"F"_s + QString::number(i) + u"XYZ"_s);
-    m->setText(Control::eDatumD, datum);
+    m->setText(Control::eDatumD, date);
     m->setText(Control::eZeitD, u"%1:%2"_s.arg(i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0')));
     m->btnSpeichernaClick();
   };
-  const double saveUs = qy::bench::medianMicroseconds(200, [&](int i) { speichere(i, danach); });
+  const double saveUs = qy::bench::medianMicroseconds(200, [&](int i) { save(i, dayAfter); });
   // The baseline: one prepared INSERT of a row and its commit.
   sqlite3* db = nullptr;
   sqlite3_open(QFile::encodeName(path).constData(), &db);
-  sqlite3_exec(db, ("CREATE TEMP TABLE kopie AS SELECT * FROM " + table + " LIMIT 1").toUtf8().constData(), nullptr,
-               nullptr, nullptr);
+  sqlite3_exec(db, ("CREATE TEMP TABLE template_row AS SELECT * FROM " + table + " LIMIT 1").toUtf8().constData(),
+               nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v2(db, ("INSERT INTO " + table + " SELECT * FROM kopie").toUtf8().constData(), -1, &insert,
+  sqlite3_prepare_v2(db, ("INSERT INTO " + table + " SELECT * FROM template_row").toUtf8().constData(), -1, &insert,
                      nullptr);
   const double insertUs = qy::bench::medianMicroseconds(200, [&](int i) {
-    sqlite3_exec(db, ("UPDATE kopie SET Nummer = " + QString::number(900000 + i)).toUtf8().constData(), nullptr,
+    sqlite3_exec(db, ("UPDATE template_row SET Nummer = " + QString::number(900000 + i)).toUtf8().constData(), nullptr,
                  nullptr, nullptr);
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_step(insert);
@@ -164,8 +164,8 @@ int main(int argc, char** argv) {
   qy::bench::report("logwindow.save_50k", saveUs, "us", insertUs);
   // A late entry: a contact made the day before the stored ones, which
   // comes first in the log's order and has the log judged again.
-  const QString davor = oDates->DateToDateString(tag - 1, DefaultDatePicture);
-  const double lateUs = qy::bench::medianMicroseconds(3, [&](int i) { speichere(200 + i, davor); });
+  const QString dayBefore = oDates->DateToDateString(day - 1, DefaultDatePicture);
+  const double lateUs = qy::bench::medianMicroseconds(3, [&](int i) { save(200 + i, dayBefore); });
 
   // A correction that turns a contact into a duplicate of an earlier one,
   // and back: the contact loaded as the log list loads it, its call

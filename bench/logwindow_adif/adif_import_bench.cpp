@@ -38,53 +38,55 @@ namespace {
 int kQsos = 20000;
 
 // The facade's part: the rule record and the header tables of the log.
-struct Modul : qy::ContestModuleAccess {
+struct Facade : qy::ContestModuleAccess {
   TContestRec& AktContestRec() override { return rec; }
-  TdbContest& aktdbContestKopf() override { return kopf; }
-  TdbContest& aktdbContestKopfZus() override { return zus; }
+  TdbContest& aktdbContestKopf() override { return header; }
+  TdbContest& aktdbContestKopfZus() override { return extra; }
   QString ImportDateiname() override { return {}; }
   TContestRec rec;
-  TdbContest kopf{eContestKopf, 0};
-  TdbContest zus{eContestKopfZus, 0};
+  TdbContest header{eContestKopf, 0};
+  TdbContest extra{eContestKopfZus, 0};
 };
 
-QString erzeugeDatei(const QString& pfad) {
-  const char* baender[] = {"80M", "40M", "20M", "15M", "10M"};
+QString writeAdifFile(const QString& path) {
+  const char* bands[] = {"80M", "40M", "20M", "15M", "10M"};
   QByteArray text = "generated\n<ADIF_VER:5>3.1.0 <EOH>\n";
   for (int i = 0; i < kQsos; ++i) {
     QByteArray call = "DL" + QByteArray::number(i % 10);
     for (int n = i / 10, j = 0; j < 4; ++j, n /= 26) call += char('A' + n % 26);
-    const QByteArray zeit = QByteArray::number(i % 1440 / 60).rightJustified(2, '0') +
-                            QByteArray::number(i % 60).rightJustified(2, '0');
+    const QByteArray timeOn =
+        QByteArray::number(i % 1440 / 60).rightJustified(2, '0') + QByteArray::number(i % 60).rightJustified(2, '0');
     const QByteArray dok = "B" + QByteArray::number(i % 40).rightJustified(2, '0');
     text += "<CALL:" + QByteArray::number(call.size()) + ">" + call + " <QSO_DATE:8>2026030" +
-            QByteArray::number(7 + i / 1440 % 2) + " <TIME_ON:4>" + zeit + " <MODE:2>CW <BAND:3>" +
-            baender[i % 5] + " <RST_SENT:3>599 <RST_RCVD:3>599 <DARC_DOK:3>" + dok + " <EOR>\n";
+            QByteArray::number(7 + i / 1440 % 2) + " <TIME_ON:4>" + timeOn + " <MODE:2>CW <BAND:3>" + bands[i % 5] +
+            " <RST_SENT:3>599 <RST_RCVD:3>599 <DARC_DOK:3>" + dok + " <EOR>\n";
   }
-  QFile f(pfad);
+  QFile f(path);
   f.open(QIODevice::WriteOnly);
   f.write(text);
-  return pfad;
+  return path;
 }
 
 // The baseline: the file read and its rows inserted with one statement in
 // one transaction; seconds taken.
-double rohesEinfuegen(const QString& datei, const QString& dbPfad) {
+double rawInsert(const QString& adifFile, const QString& dbPath) {
   const auto start = std::chrono::steady_clock::now();
-  QFile f(datei);
+  QFile f(adifFile);
   f.open(QIODevice::ReadOnly);
-  const QStringList saetze = qy::adifRecords(QString::fromLatin1(f.readAll()));
+  const QStringList records = qy::adifRecords(QString::fromLatin1(f.readAll()));
   sqlite3* db = nullptr;
-  sqlite3_open(dbPfad.toUtf8().constData(), &db);
-  sqlite3_exec(db, "CREATE TABLE qso(call TEXT, datum TEXT, zeit TEXT, mode TEXT, band TEXT, rsts TEXT, rstr TEXT, dok TEXT)",
-               nullptr, nullptr, nullptr);
+  sqlite3_open(dbPath.toUtf8().constData(), &db);
+  sqlite3_exec(
+      db,
+      "CREATE TABLE qso(call TEXT, qso_date TEXT, time_on TEXT, mode TEXT, band TEXT, rsts TEXT, rstr TEXT, dok TEXT)",
+      nullptr, nullptr, nullptr);
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
   {
     qy::bench::Raw insert(db, "INSERT INTO qso VALUES(?,?,?,?,?,?,?,?)");
     const char* tags[] = {"CALL", "QSO_DATE", "TIME_ON", "MODE", "BAND", "RST_SENT", "RST_RCVD", "DARC_DOK"};
-    for (const QString& text : saetze) {
-      const qy::AdifRecord satz(text);
-      for (int i = 0; i < 8; ++i) qy::bench::bindText(insert.stmt, i + 1, satz.wert(QString::fromLatin1(tags[i])));
+    for (const QString& text : records) {
+      const qy::AdifRecord record(text);
+      for (int i = 0; i < 8; ++i) qy::bench::bindText(insert.stmt, i + 1, record.value(QString::fromLatin1(tags[i])));
       sqlite3_step(insert.stmt);
       sqlite3_reset(insert.stmt);
     }
@@ -95,13 +97,13 @@ double rohesEinfuegen(const QString& datei, const QString& dbPfad) {
 }
 
 // The rows of a table in row order, copied out of the statement.
-std::vector<std::vector<sqlite3_value*>> zeilen(sqlite3* db, const QString& tabelle) {
+std::vector<std::vector<sqlite3_value*>> tableRows(sqlite3* db, const QString& table) {
   std::vector<std::vector<sqlite3_value*>> z;
-  qy::bench::Raw lesen(db, ("SELECT * FROM " + tabelle + " ORDER BY rowid").toUtf8().constData());
-  while (sqlite3_step(lesen.stmt) == SQLITE_ROW) {
+  qy::bench::Raw read(db, ("SELECT * FROM " + table + " ORDER BY rowid").toUtf8().constData());
+  while (sqlite3_step(read.stmt) == SQLITE_ROW) {
     z.emplace_back();
-    for (int c = 0; c < sqlite3_column_count(lesen.stmt); ++c)
-      z.back().push_back(sqlite3_value_dup(sqlite3_column_value(lesen.stmt, c)));
+    for (int c = 0; c < sqlite3_column_count(read.stmt); ++c)
+      z.back().push_back(sqlite3_value_dup(sqlite3_column_value(read.stmt, c)));
   }
   return z;
 }
@@ -112,61 +114,61 @@ std::vector<std::vector<sqlite3_value*>> zeilen(sqlite3* db, const QString& tabe
 // transaction committed every 1 000 contacts as the import's batch does. No
 // check and no savepoint: the least that storing contact by contact costs.
 // Contacts per second.
-double gespeicherteZeilen(const QString& ordner, const QString& logTabelle, const QString& dbPfad) {
-  struct Quelle {
-    QString datei, tabelle;
+double storedRowsPerSecond(const QString& folder, const QString& logTable, const QString& dbPath) {
+  struct Source {
+    QString file, table;
   };
-  const Quelle quellen[] = {
-      {qy::tableGroupFileName(eTreiberTabUserContest), logTabelle},
+  const Source sources[] = {
+      {qy::tableGroupFileName(eTreiberTabUserContest), logTable},
       {qy::tableGroupFileName(eTreiberTabUserCalls), QStringLiteral("QY6CBUCH")},
   };
   sqlite3* db = nullptr;
-  sqlite3_open(dbPfad.toUtf8().constData(), &db);
+  sqlite3_open(dbPath.toUtf8().constData(), &db);
   // The program's connection settings.
   sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY", nullptr,
                nullptr, nullptr);
-  std::vector<std::vector<std::vector<sqlite3_value*>>> daten;
-  for (const Quelle& q : quellen) {
-    sqlite3* quelle = nullptr;
-    sqlite3_open_v2((ordner + u'/' + q.datei).toUtf8().constData(), &quelle, SQLITE_OPEN_READONLY, nullptr);
+  std::vector<std::vector<std::vector<sqlite3_value*>>> rows;
+  for (const Source& q : sources) {
+    sqlite3* source = nullptr;
+    sqlite3_open_v2((folder + u'/' + q.file).toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr);
     {
-      qy::bench::Raw schema(quelle, "SELECT sql FROM sqlite_master WHERE tbl_name=? AND sql IS NOT NULL");
-      qy::bench::bindText(schema.stmt, 1, q.tabelle);
+      qy::bench::Raw schema(source, "SELECT sql FROM sqlite_master WHERE tbl_name=? AND sql IS NOT NULL");
+      qy::bench::bindText(schema.stmt, 1, q.table);
       while (sqlite3_step(schema.stmt) == SQLITE_ROW)
         sqlite3_exec(db, reinterpret_cast<const char*>(sqlite3_column_text(schema.stmt, 0)), nullptr, nullptr,
                      nullptr);
     }
-    daten.push_back(zeilen(quelle, q.tabelle));
-    sqlite3_close(quelle);
+    rows.push_back(tableRows(source, q.table));
+    sqlite3_close(source);
   }
-  const std::size_t kontakte = std::min(daten[0].size(), daten[1].size());
-  double proSekunde = 0;
-  if (kontakte > 0) {
-    std::vector<std::unique_ptr<qy::bench::Raw>> einfuegen;
-    for (std::size_t t = 0; t < daten.size(); ++t) {
-      const QString platzhalter = QStringLiteral("?,").repeated(qsizetype(daten[t][0].size())).chopped(1);
-      const QString sql = QStringLiteral("INSERT INTO %1 VALUES(%2)").arg(quellen[t].tabelle, platzhalter);
-      einfuegen.push_back(std::make_unique<qy::bench::Raw>(db, sql.toUtf8().constData()));
+  const std::size_t contacts = std::min(rows[0].size(), rows[1].size());
+  double perSecond = 0;
+  if (contacts > 0) {
+    std::vector<std::unique_ptr<qy::bench::Raw>> inserts;
+    for (std::size_t t = 0; t < rows.size(); ++t) {
+      const QString placeholders = QStringLiteral("?,").repeated(qsizetype(rows[t][0].size())).chopped(1);
+      const QString sql = QStringLiteral("INSERT INTO %1 VALUES(%2)").arg(sources[t].table, placeholders);
+      inserts.push_back(std::make_unique<qy::bench::Raw>(db, sql.toUtf8().constData()));
     }
     const auto start = std::chrono::steady_clock::now();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (std::size_t k = 0; k < kontakte; ++k) {
-      for (std::size_t t = 0; t < daten.size(); ++t) {
-        sqlite3_stmt* stmt = einfuegen[t]->stmt;
-        for (std::size_t c = 0; c < daten[t][k].size(); ++c) sqlite3_bind_value(stmt, int(c) + 1, daten[t][k][c]);
+    for (std::size_t k = 0; k < contacts; ++k) {
+      for (std::size_t t = 0; t < rows.size(); ++t) {
+        sqlite3_stmt* stmt = inserts[t]->stmt;
+        for (std::size_t c = 0; c < rows[t][k].size(); ++c) sqlite3_bind_value(stmt, int(c) + 1, rows[t][k][c]);
         if (sqlite3_step(stmt) != SQLITE_DONE) std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
         sqlite3_reset(stmt);
       }
       if (k % 1000 == 999) sqlite3_exec(db, "COMMIT; BEGIN", nullptr, nullptr, nullptr);
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    proSekunde = double(kontakte) / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    perSecond = double(contacts) / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  for (auto& tabelle : daten)
-    for (auto& zeile : tabelle)
-      for (sqlite3_value* v : zeile) sqlite3_value_free(v);
+  for (auto& table : rows)
+    for (auto& row : table)
+      for (sqlite3_value* v : row) sqlite3_value_free(v);
   sqlite3_close(db);
-  return proSekunde;
+  return perSecond;
 }
 
 }  // namespace
@@ -176,13 +178,13 @@ int main(int argc, char** argv) {
       argc, argv, {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer, &qy::contestLayer});
   if (argc > 1) kQsos = std::max(1, std::atoi(argv[1]));
   oSetups->GlobCall_ = QStringLiteral("DL1ABC");
-  Modul modul;
-  qy::Hook<qy::ContestModuleAccess>::Scope modulScope(&modul);
+  Facade facade;
+  qy::Hook<qy::ContestModuleAccess>::Scope facadeScope(&facade);
 
   namespace mt = qy::multiTyp;
-  TContestRec& r = modul.rec;
-  const QChar baender[] = {u'b', u'c', u'e', u'g', u'i'};
-  for (int i = 0; i < 5; ++i) r.BandArray[i + 1] = baender[i];
+  TContestRec& r = facade.rec;
+  const QChar bands[] = {u'b', u'c', u'e', u'g', u'i'};
+  for (int i = 0; i < 5; ++i) r.BandArray[i + 1] = bands[i];
   r.ModeArray[1] = QStringLiteral("CW");
   r.RST2caption = QStringLiteral("DOK");
   r.ZweitRSTr = mt::dok;
@@ -198,32 +200,33 @@ int main(int argc, char** argv) {
     t.Add();
     TdbContest z(eContestKopfZus, 0);
     z.Clear();
-    auto zus = std::make_unique<TContestKopfZus>(z.getRecKopfZus());
-    zus->Nummer = t.getRecKopf().Nummer;
-    z.setRec(*zus);
+    auto extra = std::make_unique<TContestKopfZus>(z.getRecKopfZus());
+    extra->Nummer = t.getRecKopf().Nummer;
+    z.setRec(*extra);
     z.Add();
-    modul.kopf.FindeNr(t.getRecKopf().Nummer);
-    if (!modul.zus.FindeNr(t.getRecKopf().Nummer)) modul.zus.Clear();
+    facade.header.FindeNr(t.getRecKopf().Nummer);
+    if (!facade.extra.FindeNr(t.getRecKopf().Nummer)) facade.extra.Clear();
   }
 
-  const QString datei = erzeugeDatei(program.path() + QStringLiteral("/log.adi"));
-  const double roh = rohesEinfuegen(datei, program.path() + QStringLiteral("/roh.db"));
+  const QString adifFile = writeAdifFile(program.path() + QStringLiteral("/log.adi"));
+  const double raw = rawInsert(adifFile, program.path() + QStringLiteral("/raw.db"));
 
   qy::ContestLogModel model(0, nullptr);
   model.FormCreate(1080);
   model.DoOnFormShow();
   const auto start = std::chrono::steady_clock::now();
-  qy::AdifImportFile leser(r);
-  QStringList links, rechts;
-  leser.LadeListeLinks(datei, links, rechts);
-  const qy::AdifImportCounts z = qy::importAdif(model, *leser.tsadifdatei, rechts, true, true);
-  const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  qy::AdifImportFile reader(r);
+  QStringList left, right;
+  reader.LadeListeLinks(adifFile, left, right);
+  const qy::AdifImportCounts z = qy::importAdif(model, *reader.tsadifdatei, right, true, true);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (z.imported != kQsos) std::fprintf(stderr, "%s\n", qPrintable(z.message()));
-  qy::bench::report("logwindow.adif_import_raw_insert", double(kQsos) / roh, "contacts/s");
-  qy::bench::report("logwindow.adif_import", double(z.imported) / sekunden, "contacts/s", double(kQsos) / roh);
-  qy::bench::report("logwindow.adif_import_stored_rows",
-                    gespeicherteZeilen(program.path(), qy::contestTableName(eContestQSO, modul.kopf.getRecKopf().Nummer),
-                                       program.path() + QStringLiteral("/gespeichert.db")),
-                    "contacts/s");
+  qy::bench::report("logwindow.adif_import_raw_insert", double(kQsos) / raw, "contacts/s");
+  qy::bench::report("logwindow.adif_import", double(z.imported) / seconds, "contacts/s", double(kQsos) / raw);
+  qy::bench::report(
+      "logwindow.adif_import_stored_rows",
+      storedRowsPerSecond(program.path(), qy::contestTableName(eContestQSO, facade.header.getRecKopf().Nummer),
+                          program.path() + QStringLiteral("/stored.db")),
+      "contacts/s");
   return 0;
 }

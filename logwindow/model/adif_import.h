@@ -9,11 +9,11 @@
 // a tag and the next "<", trimmed; the declared length and type are not
 // used. Tags and values are read in capitals.
 //
-//   AdifImportFile datei(rec);
-//   QStringList links, rechts;
-//   datei.LadeListeLinks(pfad, links, rechts);  // rechts: field entries
-//   ...                                         // the operator assigns
-//   AdifImportCounts z = importAdif(model, datei.tsadifdatei, rechts, true, true);
+//   AdifImportFile file(rec);
+//   QStringList left, right;
+//   file.LadeListeLinks(path, left, right);  // right: field entries
+//   ...                                      // the operator assigns
+//   AdifImportCounts z = importAdif(model, file.tsadifdatei, right, true, true);
 //   oMessages->vqHinweis({}, {}, z.message(), false);
 
 #include <cstdint>
@@ -61,7 +61,7 @@ class AdifImportFile {
  private:
   // Assigns one tag name to its field or lists it among the unassigned.
   void OrdneTagZu(const QString& name, QStringList& listelinks, QStringList& listerechts);
-  bool zugeordnet_ = false;
+  bool assigned_ = false;
 };
 
 // The records of a file's text: comment and blank lines skipped, a line
@@ -71,72 +71,71 @@ class AdifImportFile {
 QStringList adifRecords(const QString& text);
 // The tag names of one record in their order (the part before ":" of
 // each tag).
-QStringList adifTagNames(const QString& datensatz);
+QStringList adifTagNames(const QString& record);
 
 // The assignment list of an import read once: the tag each field reads.
-// felder: the assignment list (nullptr: none), where a field finds the tag
+// fieldList: the assignment list (nullptr: none), where a field finds the tag
 // it reads; a field not in the list reads the tag of its own name, an
 // unassigned one reads nothing. The list must outlive the object.
 class AdifFieldMap {
  public:
-  explicit AdifFieldMap(const QStringList* felder);
-  // The tag field feld (in capitals) reads; empty: unassigned.
-  const QString& tag(const QString& feld) const;
+  explicit AdifFieldMap(const QStringList* fieldList);
+  // The tag a field (in capitals) reads; empty: unassigned.
+  const QString& tag(const QString& field) const;
 
   // What a field read by name (in any case) takes from a record: its tag
   // (empty: unassigned) and the form its value is brought into.
-  struct Feld {
-    enum class Form : std::uint8_t { text, datum, zeit };
+  struct Field {
+    enum class Form : std::uint8_t { text, date, time };
     QString tag;
     Form form = Form::text;
   };
   // The answer for a name; valid until the next call.
-  const Feld& feld(const QString& name) const;
+  const Field& field(const QString& name) const;
 
  private:
-  const QStringList* felder_;
+  const QStringList* fieldList_;
   // The answers so far: an import reads the same fields in every record.
   mutable QHash<QString, QString> tags_;
-  mutable QHash<QString, Feld> felderNachName_;
+  mutable QHash<QString, Field> fieldsByName_;
   // The answers of the names last asked: the import asks by the same
   // literal names record after record, and a hash of the name each time
   // cost more than the read of the value.
-  mutable TextPlaceMemo<const Feld, 32> gemerkt_;
+  mutable TextPlaceMemo<const Field, 32> recent_;
 };
 
 // One record read once into capitals and the places of its tags, so that
 // the import reads field after field without scanning the record anew.
 class AdifRecord {
  public:
-  explicit AdifRecord(const QString& datensatz);
+  explicit AdifRecord(const QString& record);
   // The value of the first tag of that name (in capitals): the text after
   // the tag's ">" up to the next "<", trimmed, free of control characters
   // and cut to the largest entry field; empty when there is no such tag.
-  QString wert(const QString& tag) const;
+  QString value(const QString& tag) const;
 
  private:
-  QString gross_;
+  QString upper_;
   // The place after each "<".
-  std::vector<qsizetype> tagAnfaenge_;
+  std::vector<qsizetype> tagStarts_;
 };
 
 // The value of field name in a record, read through the assignment; the
 // rules of LeseADIFWert.
 QString adifFieldValue(const AdifRecord& record, const AdifFieldMap& fieldMap, const QString& name,
-                       const QString& vorgabe);
+                       const QString& preset);
 
-// The value of field name in record datensatz. felder: the assignment
+// The value of field name in a record. fieldList: the assignment
 // list (nullptr: none), where a field finds the tag it reads; a field not
 // in the list reads the tag of its own name, an unassigned one reads
-// nothing and ignores the default. An empty value takes vorgabe. QSO_DATE
+// nothing and ignores the default. An empty value takes preset. QSO_DATE
 // comes as dd.mm.yy, TIME_ON as hh:mm. The value is in capitals, free of
 // control characters.
-QString LeseADIFWert(const QString& datensatz, const QString& name, const QString& vorgabe,
-                     const QStringList* felder);
+QString LeseADIFWert(const QString& record, const QString& name, const QString& preset, const QStringList* fieldList);
 
 // The tests of a record; each passes everything when its check is off.
-bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool pruefen);
-bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& freq, bool pruefen);
+bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool check);
+bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& freq, bool check);
 // The period of the open log as its header keeps it: day numbers and
 // seconds. A day below 1, a start time below 0 and an end time below 1
 // are not set, as the log's configuration shows them.
@@ -147,10 +146,10 @@ struct AdifPeriod {
   std::int32_t zeitbis = 0;
 };
 AdifPeriod logPeriod(const TContestKopf& kopf);
-// datum dd.mm.yy or dd.mm.yyyy, zeit hh:mm: inside the period, its first
+// date dd.mm.yy or dd.mm.yyyy, timeText hh:mm: inside the period, its first
 // and last moment included. Without start and end day everything passes;
 // with a start day alone nothing does.
-bool DatumZeitImZeitraum(const AdifPeriod& zeitraum, const QString& datum, const QString& zeit, bool pruefen);
+bool DatumZeitImZeitraum(const AdifPeriod& period, const QString& date, const QString& timeText, bool check);
 // A number with "." or "," as decimal mark; 0 when it is none.
 double StrZuZahl(const QString& text);
 

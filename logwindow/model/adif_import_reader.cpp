@@ -20,239 +20,237 @@ namespace {
 
 // No entry field of the log holds more; fields with a maximum length cut
 // further when the value is set.
-constexpr qsizetype adifMaxWertLaenge = 40;
+constexpr qsizetype adifMaxValueLength = 40;
 
 // Tags the import never lists: the record's end, and what belongs to the
 // own station or is no part of a contest contact.
-const QStringList adifIgnorierteTags = {u"EOR"_s,           u"QSO_DATE_OFF"_s,  u"TIME_OFF"_s,
-                                        u"STATION_CALLSIGN"_s, u"MY_GRIDSQUARE"_s, u"COMMENT"_s};
+const QStringList adifIgnoredTags = {u"EOR"_s,           u"QSO_DATE_OFF"_s, u"TIME_OFF"_s, u"STATION_CALLSIGN"_s,
+                                     u"MY_GRIDSQUARE"_s, u"COMMENT"_s};
 
-bool nurLeerzeichen(const QString& zeile) {
-  return std::all_of(zeile.begin(), zeile.end(), [](QChar ch) { return ch.unicode() <= u' '; });
+bool onlyBlanks(const QString& line) {
+  return std::all_of(line.begin(), line.end(), [](QChar ch) { return ch.unicode() <= u' '; });
 }
 
 // Whether an assignment entry is that field's: the field name alone, or
 // followed by " (".
-bool eintragIstFeld(const QString& eintrag, const QString& feld) {
-  if (!eintrag.startsWith(feld, Qt::CaseInsensitive)) return false;
-  const QStringView rest = QStringView(eintrag).mid(feld.size());
+bool entryIsField(const QString& entry, const QString& field) {
+  if (!entry.startsWith(field, Qt::CaseInsensitive)) return false;
+  const QStringView rest = QStringView(entry).mid(field.size());
   return rest.isEmpty() || rest.startsWith(u" (");
 }
 
 // The tag an entry "FIELD (TAG)" assigns; empty for an unassigned field.
-QString zugeordneterTag(const QString& eintrag) {
-  const qsizetype auf = eintrag.indexOf(u'(');
-  if (auf < 0) return {};
-  const qsizetype zu = eintrag.indexOf(u')', auf);
-  return eintrag.mid(auf + 1, zu < 0 ? -1 : zu - auf - 1);
+QString assignedTag(const QString& entry) {
+  const qsizetype open = entry.indexOf(u'(');
+  if (open < 0) return {};
+  const qsizetype close = entry.indexOf(u')', open);
+  return entry.mid(open + 1, close < 0 ? -1 : close - open - 1);
 }
 
 }  // namespace
 
 QStringList adifFieldNames(const TContestRec& rec) {
-  QStringList namen = {u"CALL"_s,     u"QSO_DATE"_s, u"TIME_ON"_s, u"RST_SENT"_s,
+  QStringList names = {u"CALL"_s,     u"QSO_DATE"_s, u"TIME_ON"_s, u"RST_SENT"_s,
                        u"RST_RCVD"_s, u"BAND"_s,     u"FREQ"_s,    u"MODE"_s};
   for (const QString& caption : {rec.RST2caption, rec.RST3caption, rec.RST4caption})
-    if (!caption.isEmpty()) namen << caption;
-  namen << u"SRX"_s << u"SRX_STRING"_s << u"STX"_s << u"STX_STRING"_s;
-  return namen;
+    if (!caption.isEmpty()) names << caption;
+  names << u"SRX"_s << u"SRX_STRING"_s << u"STX"_s << u"STX_STRING"_s;
+  return names;
 }
 
 QStringList adifRecords(const QString& text) {
-  QStringList saetze;
-  QString sammler;
-  for (const QString& zeile : textfile::splitLines(text)) {
-    const QString z = zeile.toUpper();
-    if (z.startsWith(u'#')) continue;
-    if (z.contains(u"<EOH>"_s)) {
-      saetze.clear();
-      sammler.clear();
+  QStringList records;
+  QString pending;
+  for (const QString& line : textfile::splitLines(text)) {
+    const QString upperLine = line.toUpper();
+    if (upperLine.startsWith(u'#')) continue;
+    if (upperLine.contains(u"<EOH>"_s)) {
+      records.clear();
+      pending.clear();
       continue;
     }
-    if (nurLeerzeichen(z)) continue;
-    sammler += z;
+    if (onlyBlanks(upperLine)) continue;
+    pending += upperLine;
     // Every "<EOR>" ends a record, also several on one line.
-    for (qsizetype p = sammler.indexOf(u"<EOR>"_s); p >= 0; p = sammler.indexOf(u"<EOR>"_s)) {
-      saetze << sammler.left(p + 5);
-      sammler.remove(0, p + 5);
+    for (qsizetype p = pending.indexOf(u"<EOR>"_s); p >= 0; p = pending.indexOf(u"<EOR>"_s)) {
+      records << pending.left(p + 5);
+      pending.remove(0, p + 5);
     }
   }
-  return saetze;
+  return records;
 }
 
-QStringList adifTagNames(const QString& datensatz) {
-  QStringList namen;
-  QString rest = datensatz;
+QStringList adifTagNames(const QString& record) {
+  QStringList names;
+  QString rest = record;
   for (qsizetype p = rest.indexOf(u'<'); p >= 0; p = rest.indexOf(u'<')) {
     rest.remove(0, p + 1);
-    const qsizetype zu = rest.indexOf(u'>');
-    const qsizetype auf = rest.indexOf(u'<');
+    const qsizetype close = rest.indexOf(u'>');
+    const qsizetype open = rest.indexOf(u'<');
     // A "<" before the tag's ">" breaks the tag: read on from there.
-    if (auf >= 0 && (zu < 0 || auf < zu)) continue;
-    const QString tag = zu < 0 ? QString() : rest.left(zu);
-    rest.remove(0, zu + 1);
+    if (open >= 0 && (close < 0 || open < close)) continue;
+    const QString tag = close < 0 ? QString() : rest.left(close);
+    rest.remove(0, close + 1);
     const QString name = tag.section(u':', 0, 0).trimmed();
-    if (!name.isEmpty()) namen << name;
+    if (!name.isEmpty()) names << name;
   }
-  return namen;
+  return names;
 }
 
 bool AdifImportFile::LadeListeLinks(const QString& Dateiname, QStringList& listelinks, QStringList& listerechts) {
-  zugeordnet_ = false;
+  assigned_ = false;
   if (listerechts.isEmpty()) listerechts = adifFieldNames(contestRec);
   listelinks.clear();
-  QFile datei(Dateiname);
-  if (Dateiname.isEmpty() || !QFileInfo(Dateiname).isFile() || !datei.open(QIODevice::ReadOnly)) {
+  QFile file(Dateiname);
+  if (Dateiname.isEmpty() || !QFileInfo(Dateiname).isFile() || !file.open(QIODevice::ReadOnly)) {
     oMessages->vqHinweis(QString(), QString(), u"Datei existiert nicht"_s, false);
     return false;
   }
-  if (datei.size() > adifMaxDateiGroesse) {
+  if (file.size() > adifMaxDateiGroesse) {
     oMessages->vqHinweis(QString(), QString(),
                          u"Die Datei ist zu groß für den Import (höchstens %1 MB)."_s.arg(adifMaxDateiGroesse >> 20),
                          false);
     return false;
   }
-  tsadifdatei = adifRecords(textfile::decode(datei.readAll()));
+  tsadifdatei = adifRecords(textfile::decode(file.readAll()));
   // A tag is assigned or listed when it is first met; every record repeats
   // the same few.
-  QSet<QString> gesehen;
-  for (const QString& satz : *tsadifdatei)
-    for (const QString& name : adifTagNames(satz))
-      if (!gesehen.contains(name)) {
-        gesehen.insert(name);
+  QSet<QString> seen;
+  for (const QString& record : *tsadifdatei)
+    for (const QString& name : adifTagNames(record))
+      if (!seen.contains(name)) {
+        seen.insert(name);
         OrdneTagZu(name, listelinks, listerechts);
       }
-  return zugeordnet_;
+  return assigned_;
 }
 
 void AdifImportFile::OrdneTagZu(const QString& name, QStringList& listelinks, QStringList& listerechts) {
-  if (adifIgnorierteTags.contains(name)) return;
-  const QString klammer = u'(' + name + u')';
-  if (std::any_of(listerechts.begin(), listerechts.end(), [&](const QString& e) { return e.contains(klammer); }))
+  if (adifIgnoredTags.contains(name)) return;
+  const QString bracketed = u'(' + name + u')';
+  if (std::any_of(listerechts.begin(), listerechts.end(), [&](const QString& e) { return e.contains(bracketed); }))
     return;
   if (listelinks.contains(name)) return;
-  const QString feld = name == u"DARC_DOK" ? u"DOK"_s : name == u"GRIDSQUARE" ? u"LOC"_s : name;
-  for (QString& eintrag : listerechts)
-    if (eintrag.compare(name, Qt::CaseInsensitive) == 0 || eintrag.compare(feld, Qt::CaseInsensitive) == 0) {
-      eintrag += u" ("_s + name + u')';
-      zugeordnet_ = true;
+  const QString field = name == u"DARC_DOK" ? u"DOK"_s : name == u"GRIDSQUARE" ? u"LOC"_s : name;
+  for (QString& entry : listerechts)
+    if (entry.compare(name, Qt::CaseInsensitive) == 0 || entry.compare(field, Qt::CaseInsensitive) == 0) {
+      entry += u" ("_s + name + u')';
+      assigned_ = true;
       return;
     }
   listelinks << name;
 }
 
-AdifFieldMap::AdifFieldMap(const QStringList* felder) : felder_(felder) {}
+AdifFieldMap::AdifFieldMap(const QStringList* fieldList) : fieldList_(fieldList) {}
 
-const QString& AdifFieldMap::tag(const QString& feld) const {
-  auto it = tags_.constFind(feld);
+const QString& AdifFieldMap::tag(const QString& field) const {
+  auto it = tags_.constFind(field);
   if (it != tags_.cend()) return *it;
-  QString tag = feld;
-  if (felder_) {
-    const auto eintrag =
-        std::find_if(felder_->begin(), felder_->end(), [&](const QString& e) { return eintragIstFeld(e, feld); });
-    if (eintrag != felder_->end()) tag = zugeordneterTag(*eintrag).trimmed().toUpper();
+  QString tag = field;
+  if (fieldList_) {
+    const auto entry =
+        std::find_if(fieldList_->begin(), fieldList_->end(), [&](const QString& e) { return entryIsField(e, field); });
+    if (entry != fieldList_->end()) tag = assignedTag(*entry).trimmed().toUpper();
   }
-  return *tags_.insert(feld, tag);
+  return *tags_.insert(field, tag);
 }
 
-const AdifFieldMap::Feld& AdifFieldMap::feld(const QString& name) const {
-  if (const Feld* gemerkt = gemerkt_.find(name)) return *gemerkt;
-  auto it = felderNachName_.constFind(name);
-  if (it == felderNachName_.cend()) {
-    const QString gross = name.toUpper();
-    const Feld::Form form = gross == u"QSO_DATE" ? Feld::Form::datum
-                            : gross == u"TIME_ON" ? Feld::Form::zeit
-                                                  : Feld::Form::text;
-    it = felderNachName_.insert(name, Feld{tag(gross), form});
+const AdifFieldMap::Field& AdifFieldMap::field(const QString& name) const {
+  if (const Field* recent = recent_.find(name)) return *recent;
+  auto it = fieldsByName_.constFind(name);
+  if (it == fieldsByName_.cend()) {
+    const QString upper = name.toUpper();
+    const Field::Form form = upper == u"QSO_DATE"  ? Field::Form::date
+                             : upper == u"TIME_ON" ? Field::Form::time
+                                                   : Field::Form::text;
+    it = fieldsByName_.insert(name, Field{tag(upper), form});
     // The insert may have moved the answers kept so far.
-    gemerkt_.forget();
+    recent_.forget();
   }
-  gemerkt_.keep(name, &*it);
+  recent_.keep(name, &*it);
   return *it;
 }
 
-AdifRecord::AdifRecord(const QString& datensatz) : gross_(datensatz.toUpper()) {
-  for (qsizetype p = gross_.indexOf(u'<'); p >= 0; p = gross_.indexOf(u'<', p + 1)) tagAnfaenge_.push_back(p + 1);
+AdifRecord::AdifRecord(const QString& record) : upper_(record.toUpper()) {
+  for (qsizetype p = upper_.indexOf(u'<'); p >= 0; p = upper_.indexOf(u'<', p + 1)) tagStarts_.push_back(p + 1);
 }
 
-QString AdifRecord::wert(const QString& tag) const {
-  const QStringView satz(gross_);
-  for (const qsizetype anfang : tagAnfaenge_) {
+QString AdifRecord::value(const QString& tag) const {
+  const QStringView text(upper_);
+  for (const qsizetype start : tagStarts_) {
     // The name must be followed by ":" or ">", so "FREQ" does not read
     // "FREQ_RX".
-    const qsizetype ende = anfang + tag.size();
-    if (ende >= satz.size() || (satz[ende] != u':' && satz[ende] != u'>') || !satz.mid(anfang).startsWith(tag))
-      continue;
-    const qsizetype zu = gross_.indexOf(u'>', ende);
-    if (zu < 0) return {};
+    const qsizetype end = start + tag.size();
+    if (end >= text.size() || (text[end] != u':' && text[end] != u'>') || !text.mid(start).startsWith(tag)) continue;
+    const qsizetype close = upper_.indexOf(u'>', end);
+    if (close < 0) return {};
     // Control characters go first, so that a blank behind one is trimmed.
-    const QStringView rest = satz.mid(zu + 1);
-    return withoutControlCharacters(rest.left(rest.indexOf(u'<')).toString()).trimmed().left(adifMaxWertLaenge);
+    const QStringView rest = text.mid(close + 1);
+    return withoutControlCharacters(rest.left(rest.indexOf(u'<')).toString()).trimmed().left(adifMaxValueLength);
   }
   return {};
 }
 
-QString adifFieldValue(const AdifRecord& satz, const AdifFieldMap& zuordnung, const QString& name,
-                       const QString& vorgabe) {
+QString adifFieldValue(const AdifRecord& record, const AdifFieldMap& fieldMap, const QString& name,
+                       const QString& preset) {
   if (name.isEmpty()) return {};
-  const AdifFieldMap::Feld& feld = zuordnung.feld(name);
+  const AdifFieldMap::Field& field = fieldMap.field(name);
   // An unassigned field reads nothing, not even its default.
-  if (feld.tag.isEmpty()) return {};
-  QString wert = satz.wert(feld.tag);
-  if (wert.isEmpty()) wert = withoutControlCharacters(vorgabe.toUpper());
-  if (feld.form == AdifFieldMap::Feld::Form::datum) {
-    if (wert.size() == 8)
-      wert = wert.mid(6, 2) + u'.' + wert.mid(4, 2) + u'.' + wert.mid(2, 2);
-    else if (wert.size() == 6)
-      wert = wert.mid(4, 2) + u'.' + wert.mid(2, 2) + u'.' + wert.left(2);
-  } else if (feld.form == AdifFieldMap::Feld::Form::zeit && (wert.size() == 4 || wert.size() == 6)) {
-    wert = wert.left(2) + u':' + wert.mid(2, 2);
+  if (field.tag.isEmpty()) return {};
+  QString value = record.value(field.tag);
+  if (value.isEmpty()) value = withoutControlCharacters(preset.toUpper());
+  if (field.form == AdifFieldMap::Field::Form::date) {
+    if (value.size() == 8)
+      value = value.mid(6, 2) + u'.' + value.mid(4, 2) + u'.' + value.mid(2, 2);
+    else if (value.size() == 6)
+      value = value.mid(4, 2) + u'.' + value.mid(2, 2) + u'.' + value.left(2);
+  } else if (field.form == AdifFieldMap::Field::Form::time && (value.size() == 4 || value.size() == 6)) {
+    value = value.left(2) + u':' + value.mid(2, 2);
   }
-  return wert;
+  return value;
 }
 
-QString LeseADIFWert(const QString& datensatz, const QString& name, const QString& vorgabe,
-                     const QStringList* felder) {
-  return adifFieldValue(AdifRecord(datensatz), AdifFieldMap(felder), name, vorgabe);
+QString LeseADIFWert(const QString& record, const QString& name, const QString& preset, const QStringList* fieldList) {
+  return adifFieldValue(AdifRecord(record), AdifFieldMap(fieldList), name, preset);
 }
 
-bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool pruefen) {
-  if (!pruefen) return true;
+bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool check) {
+  if (!check) return true;
   const bool digital = !QStringList{u"CW"_s, u"SSB"_s, u"FM"_s, u"AM"_s}.contains(mode);
   return std::any_of(rec.ModeArray.begin(), rec.ModeArray.end(), [&](const QString& e) {
     return e == mode || ((e == u"DIGITAL" || e == u"MGM") && digital);
   });
 }
 
-bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& freq, bool pruefen) {
-  if (!pruefen) return true;
-  const QChar ausFreq = freq.isEmpty() ? QChar() : oBaender->Freq2Code(StrZuZahl(freq));
-  const QChar ausBand = band.isEmpty() ? QChar() : oBaender->BandName2Code(band);
-  const auto heisst = [&](QChar e, bool adif) {
+bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& freq, bool check) {
+  if (!check) return true;
+  const QChar fromFreq = freq.isEmpty() ? QChar() : oBaender->Freq2Code(StrZuZahl(freq));
+  const QChar fromBand = band.isEmpty() ? QChar() : oBaender->BandName2Code(band);
+  const auto namedAs = [&](QChar e, bool adif) {
     return band.compare(oBaender->Code2BandName(e, adif), Qt::CaseInsensitive) == 0;
   };
   return std::any_of(rec.BandArray.begin(), rec.BandArray.end(), [&](QChar e) {
     if (e.isNull()) return false;
-    if (!freq.isEmpty() && ausFreq == e) return true;
-    return !band.isEmpty() && (ausBand == e || heisst(e, true) || heisst(e, false));
+    if (!freq.isEmpty() && fromFreq == e) return true;
+    return !band.isEmpty() && (fromBand == e || namedAs(e, true) || namedAs(e, false));
   });
 }
 
 AdifPeriod logPeriod(const TContestKopf& kopf) { return {kopf.DatumVon, kopf.DatumBis, kopf.ZeitVon, kopf.ZeitBis}; }
 
-bool DatumZeitImZeitraum(const AdifPeriod& z, const QString& datum, const QString& zeit, bool pruefen) {
-  const bool mitVon = z.von >= 1;
-  const bool mitBis = z.bis >= 1;
-  if (!pruefen || (!mitVon && !mitBis)) return true;
-  QString d = datum;
+bool DatumZeitImZeitraum(const AdifPeriod& period, const QString& date, const QString& timeText, bool check) {
+  const bool hasStart = period.von >= 1;
+  const bool hasEnd = period.bis >= 1;
+  if (!check || (!hasStart && !hasEnd)) return true;
+  QString d = date;
   if (d.size() == 8) d.insert(6, u"20"_s);
-  const std::int32_t tag = oDates->DateStringToDate(d, DefaultDatePicture);
+  const std::int32_t day = oDates->DateStringToDate(d, DefaultDatePicture);
   // A contact without a valid date lies in no period.
-  if (tag == BadDate) return false;
-  const std::int32_t sek = oDates->TimeStringToTime(zeit, u"hh:mm:ss"_s);
-  if (mitVon && (tag < z.von || (tag == z.von && z.zeitvon >= 0 && sek < z.zeitvon))) return false;
-  if (!mitBis) return false;
-  return !(tag > z.bis || (tag == z.bis && z.zeitbis >= 1 && sek > z.zeitbis));
+  if (day == BadDate) return false;
+  const std::int32_t seconds = oDates->TimeStringToTime(timeText, u"hh:mm:ss"_s);
+  if (hasStart && (day < period.von || (day == period.von && period.zeitvon >= 0 && seconds < period.zeitvon))) return false;
+  if (!hasEnd) return false;
+  return !(day > period.bis || (day == period.bis && period.zeitbis >= 1 && seconds > period.zeitbis));
 }
 
 double StrZuZahl(const QString& text) {

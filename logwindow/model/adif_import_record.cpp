@@ -99,8 +99,8 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   // band for its mode, which lies in the band plan's part for the mode.
   const double planFreq = oBaender->BandName2Freq(bandName, text(Control::emode));
   if (text(Control::eFreq).isEmpty() && planFreq > 0)
-    m.setText(Control::eFreq, ContestLogModel::frequenzText(
-                              m.bandFrequenz(oBaender->Freq2Code(planFreq), text(Control::emode))));
+    m.setText(Control::eFreq,
+              ContestLogModel::frequencyText(m.bandFrequency(oBaender->Freq2Code(planFreq), text(Control::emode))));
   m.setText(Control::eFreq, text(Control::eFreq).replace(u'.', u','));
   if (!text(Control::eFreq).isEmpty())
     m.setBandMode(oBaender->Freq2Code(float(StrZuZahl(text(Control::eFreq)))), m.bandMode().aktMode);

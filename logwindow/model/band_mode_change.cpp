@@ -82,9 +82,9 @@ void ContestLogModel::WechsleMode(const QString& m) {
     q.setclRSTs(oStrings->PadCut(r, 3, true) + rest);
     if (typ != u'j') q.setclRSTr(oStrings->PadCut(bericht, 3, true));
   }
-  const double f = bandFrequenz(bandMode_.aktBand, bandMode_.aktMode);
+  const double f = bandFrequency(bandMode_.aktBand, bandMode_.aktMode);
   q.setclfreq(f);
-  c(Control::eFreq).text = frequenzText(f);
+  c(Control::eFreq).text = frequencyText(f);
 }
 
 void ContestLogModel::setBandMode(QChar band, const QString& mode) {

@@ -27,7 +27,7 @@ void BandModeChoice::btnBanda1Click() {
         l.listbandIndex = i;
         break;
       }
-    l.vorband = m_.activeField;
+    l.vorband = m_.focus_.active;
   } else if (!l.listband.isEmpty()) {
     l.listbandIndex = (l.listbandIndex + 1) % int(l.listband.size());
   }
@@ -41,7 +41,7 @@ void BandModeChoice::btnModea1Click() {
   ControlState& liste = m_.c(Control::listmode);
   if (!liste.visible) {
     l.listmodeIndex = int(l.listmode.indexOf(m_.bandMode().aktMode));
-    l.vorband = m_.activeField;
+    l.vorband = m_.focus_.active;
   } else if (!l.listmode.isEmpty()) {
     l.listmodeIndex = (l.listmodeIndex + 1) % int(l.listmode.size());
   }
@@ -52,7 +52,7 @@ void BandModeChoice::btnModea1Click() {
 void BandModeChoice::listSchliessen(Control liste) {
   m_.c(liste).visible = false;
   if (const std::optional<Control> vorband = lists_.vorband) {
-    m_.activeField = vorband;
+    m_.focus_.active = vorband;
     m_.view().focusControl(*vorband);
   }
 }

@@ -74,7 +74,7 @@ void ContestLogModel::VerarbeiteCallAenderung() {
     CheckMulti();
     QSOinEditor();
   }
-  if (GetTyp() == u'9' || (activeField == Control::eCall && q.clCALL().endsWith(u'/'))) QSOinEditor();
+  if (GetTyp() == u'9' || (focus_.active == Control::eCall && q.clCALL().endsWith(u'/'))) QSOinEditor();
 }
 
 void ContestLogModel::wagPost_Edit(Control sender) {
@@ -94,7 +94,7 @@ void ContestLogModel::wagPost_Edit(Control sender) {
     if (!band.isNull() && band != u' ') {
       if (band != bandMode_.aktBand) WechsleBand(band, false);
     } else {
-      f = bandFrequenz(bandMode_.aktBand, bandMode_.aktMode);
+      f = bandFrequency(bandMode_.aktBand, bandMode_.aktMode);
     }
     q.setclfreq(f);
   }
@@ -105,7 +105,7 @@ void ContestLogModel::wagPost_Edit(Control sender) {
     // why it cannot.
     const int ownTag = c(sender).tag;
     bool weiter = false;
-    for (const Control name : tabOrder_)
+    for (const Control name : focus_.tabOrder_)
       if (c(name).visible && c(name).enabled && c(name).tag > ownTag) weiter = true;
     if (!weiter && storable)
       btnSpeichernaClick();

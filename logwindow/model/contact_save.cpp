@@ -27,15 +27,17 @@ namespace {
 
 namespace mt = multiTyp;
 
-// The point function's view of the window.
+// The point function's view of the window: the contest type and the
+// model's second table object.
 class ModelPunkteFenster : public PointWindow {
  public:
-  explicit ModelPunkteFenster(const ContestLogModel& m) : m_(m) {}
+  ModelPunkteFenster(const ContestLogModel& m, const std::unique_ptr<TdbContest>& temp) : m_(m), temp_(temp) {}
   QChar GetTyp() const override { return m_.GetTyp(); }
-  TdbContest* dbContestTempIntern() const override { return m_.dbContestTempIntern.get(); }
+  TdbContest* dbContestTempIntern() const override { return temp_.get(); }
 
  private:
   const ContestLogModel& m_;
+  const std::unique_ptr<TdbContest>& temp_;
 };
 
 bool isSerialKind(int kind) {
@@ -93,7 +95,8 @@ constexpr MemberListFile memberLists[] = {
 }  // namespace
 
 TBerechnePunkteFunc ContestLogModel::punkteFunktion() const {
-  if (!pointWindow_) const_cast<ContestLogModel*>(this)->pointWindow_ = std::make_unique<ModelPunkteFenster>(*this);
+  if (!pointWindow_)
+    const_cast<ContestLogModel*>(this)->pointWindow_ = std::make_unique<ModelPunkteFenster>(*this, dbContestTempIntern);
   return pointFunction(*pointWindow_);
 }
 

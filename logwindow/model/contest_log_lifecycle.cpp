@@ -6,6 +6,7 @@
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "logwindow/model/contest_log_model.h"
+#include "logwindow/model/painting_lock.h"
 #include "refdata/callbook/call_lookup.h"
 #include "refdata/prefix/db_prefix.h"
 #include "settings/setups.h"
@@ -72,11 +73,7 @@ void ContestLogModel::DoOnFormShow() {
   window_.aktiv = true;
   trace(u"TContestLogStd.DoOnFormShow in"_s);
   {
-    struct Freigabe {
-      ContestLogModel& m;
-      bool gesperrt = m.lockPainting();
-      ~Freigabe() { m.unlockPainting(gesperrt); }
-    } freigabe{*this};
+    PaintingLock painting{*this};
     if (!multipliers_.MultiesInitialisiert) {
       view().zeigeLetzteZeile();
       NeuNummerierung(false, false);

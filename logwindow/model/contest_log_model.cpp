@@ -53,7 +53,7 @@ ContestLogModel::ContestLogModel(std::uint8_t start, ContestLogView* view) : vie
   c(Control::menueFeldauswahlManuell).checked = true;
   c(Control::checkboxmulti).checked = true;
   c(Control::imgeinmulti).text = u"contest-multileer"_s;
-  tabOrder_ = QList<Control>(std::begin(designTabOrder), std::end(designTabOrder));
+  focus_.tabOrder_ = QList<Control>(std::begin(designTabOrder), std::end(designTabOrder));
 
   // initDirekt: the start mode; a quick scaling survives the opening only
   // when the operator asked for that.
@@ -127,8 +127,8 @@ void ContestLogModel::setText(Control name, const QString& text) {
 }
 
 void ContestLogModel::SetTabOrder(Control name, int pos) {
-  if (!tabOrder_.removeOne(name)) return;
-  tabOrder_.insert(std::clamp<qsizetype>(pos, 0, tabOrder_.size()), name);
+  if (!focus_.tabOrder_.removeOne(name)) return;
+  focus_.tabOrder_.insert(std::clamp<qsizetype>(pos, 0, focus_.tabOrder_.size()), name);
 }
 
 TContestRec& ContestLogModel::contestRec() const { return Hook<ContestModuleAccess>::installed()->AktContestRec(); }

@@ -39,6 +39,7 @@
 #include "logwindow/model/band_mode_choice.h"
 #include "logwindow/model/call_check_state.h"
 #include "logwindow/model/current_band_mode.h"
+#include "logwindow/model/entry_focus.h"
 #include "logwindow/model/log_answers.h"
 #include "logwindow/model/log_controls.h"
 #include "logwindow/model/multiplier_state.h"
@@ -104,9 +105,9 @@ class ContestLogView {
   virtual bool Lockwindow() { return false; }
   virtual void Unlockwindow() {}
   // The full build of the entry form has set its texts and visibility:
-  // place and style the entry controls. qthSichtbar: whether eQTH is
+  // place and style the entry controls. qthShown: whether eQTH is
   // shown.
-  virtual void PlatziereEingabe(bool /*qthSichtbar*/) {}
+  virtual void PlatziereEingabe(bool /*qthShown*/) {}
   // The control becomes the active control of the hosting form, and its
   // caption label is marked.
   virtual void focusControl(Control /*name*/) {}
@@ -215,7 +216,6 @@ class ContestLogModel {
   // The band and mode lists through which the operator changes them
   // (band_mode_choice.cpp).
   BandModeChoice& bandModeChoice() { return bandModeChoice_; }
-  const BandModeChoice& bandModeChoice() const { return bandModeChoice_; }
 
   // ---- Recount and renumbering (recount.cpp)
 
@@ -297,7 +297,6 @@ class ContestLogModel {
    private:
     ContestLogModel& m_;
   };
-  const SaveBatch& batch() const { return batch_; }
 
   // ---- The contact being typed: locks, hand-typed name and QTH, serial
   // numbers (entry_record.cpp, next_contact.cpp)
@@ -315,23 +314,14 @@ class ContestLogModel {
   void setText(Control name, const QString& text);
   // Every control's state, in the order of the enumeration.
   const Controls& controls() const { return controls_; }
-  // The windowed entry controls of the entry panel in tab order.
-  const QList<Control>& tabOrder() const { return tabOrder_; }
-  // The entry control that has the focus (none: no entry control); the
-  // window tells each change.
-  std::optional<Control> activeField;
+  // The entry controls in tab order and the one with the focus, which
+  // the window tells.
+  EntryFocus& focus() { return focus_; }
 
   // ---- The window's fields
 
   // Lifecycle, mode and layout.
   const WindowState& windowState() const { return window_; }
-  // Suspends the painting of the client panel unless it is suspended
-  // already; whether this call suspended it.
-  bool lockPainting();
-  // Resumes the painting when locked: what lockPainting answered.
-  void unlockPainting(bool locked);
-  // The scale of the entry's other parts, taken from the quick scaling.
-  void scaleOtherParts(double scale) { window_.LEScaleAlle = scale; }
 
   // The current band and mode, the band the entry returns to, the
   // frequency of the last contact.
@@ -340,7 +330,6 @@ class ContestLogModel {
   // The log's table objects and its contest log object; null before
   // FormCreate and after PreFormDestroy.
   std::unique_ptr<TdbContest> dbContestQSO;
-  std::unique_ptr<TdbContest> dbContestTempIntern;
   // Held by the log list's controller once that is built;
   // until then the model keeps it.
   std::unique_ptr<TContLogAlle> contlogalle;
@@ -361,6 +350,12 @@ class ContestLogModel {
   void DoFormCloseOderHide(bool mitneuberechnung);
   void BeendeContest();
   void InitMitDaten(std::uint8_t StartMitLive);
+  // Suspends the painting of the client panel unless it is suspended
+  // already; whether this call suspended it. Taken through PaintingLock
+  // (painting_lock.h).
+  bool lockPainting();
+  // Resumes the painting when locked: what lockPainting answered.
+  void unlockPainting(bool locked);
 
   // Entry form (entry_form.cpp)
   // Moves a control of the entry panel to place pos of the tab order
@@ -456,10 +451,10 @@ class ContestLogModel {
   // The current band and mode set as given, without the steps of a change.
   void setBandMode(QChar band, const QString& mode);
   // The text of the frequency edit for a frequency in MHz.
-  static QString frequenzText(double f);
+  static QString frequencyText(double f);
   // The frequency in MHz the entry takes on a band for a mode when none is
   // given: the contest's own for a few, else the band plan's for the mode.
-  double bandFrequenz(QChar band, const QString& mode) const;
+  double bandFrequency(QChar band, const QString& mode) const;
 
   // The window's fields
   // The band of the log's last contact, where the entry starts.
@@ -481,6 +476,7 @@ class ContestLogModel {
   friend struct test::ModelProbe;
   // The band and mode lists take their choice through the model's steps.
   friend class BandModeChoice;
+  friend class PaintingLock;
 
   // Call check and save steps (call_check.cpp, contact_save.cpp).
   bool checkDuplicates(bool mitTagen);
@@ -634,7 +630,7 @@ class ContestLogModel {
 
   // Contact steps (entry_record.cpp).
   QString fieldText(Control name) const { return c(name).text; }
-  void assembleReportParts(bool gesendet);
+  void assembleReportParts(bool sent);
   void storeReceivedParts();
   void showSentParts(const QString& exchange);
   void showReceivedParts(const QString& exchange);
@@ -644,6 +640,8 @@ class ContestLogModel {
   // Score panel steps (score_panel.cpp).
   int BandDerZeile(int n) const;
 
+  // The log's second table object, for the single multiplier tests.
+  std::unique_ptr<TdbContest> dbContestTempIntern;
   Controls controls_{};
   MultiplierState multipliers_;
   BandModeChoice bandModeChoice_{*this};
@@ -652,7 +650,7 @@ class ContestLogModel {
   WindowState window_;
   // The contact being typed beside its record.
   TypedContact contact_;
-  QList<Control> tabOrder_;
+  EntryFocus focus_;
   ContestLogView* view_;
   // What the point function asks of the window.
   std::unique_ptr<PointWindow> pointWindow_;

@@ -10,6 +10,7 @@
 #include "foundation/trace/language.h"
 #include "logwindow/model/band_windows.h"
 #include "logwindow/model/contest_log_model.h"
+#include "logwindow/model/painting_lock.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 // Caption of an exchange kind that depends on the contest type (kinds 16
 // and 19); an empty text for a type without one.
-QString typCaption(int kind, QChar typ) {
+QString typeCaption(int kind, QChar typ) {
   const char16_t t = typ.unicode();
   if (kind == mt::memberOrZone) {
     switch (t) {
@@ -111,16 +112,16 @@ void ContestLogModel::InitContLogOhneZoom(bool value, bool withoutZoom) {
 }
 
 void ContestLogModel::InitContLogPrim(bool value) {
-  struct Abschluss {
+  // Painting resumes first, then the build is marked done.
+  struct Finish {
     ContestLogModel& m;
-    bool locked = m.lockPainting();
-    ~Abschluss() {
-      m.unlockPainting(locked);
+    ~Finish() {
       m.c(Control::timeranordnen).enabled = true;
       m.window_.InitContLogPrimok = true;
       m.trace(u"TContestLogStd.InitContLogPrim out"_s);
     }
-  } abschluss{*this};
+  } finish{*this};
+  PaintingLock painting{*this};
 
   c(Control::GridMulties).visible = true;
   trace(u"TContestLogStd.InitContLogPrim in"_s);
@@ -141,10 +142,10 @@ void ContestLogModel::InitContLogPrim(bool value) {
     c(Control::btnweitere).visible = true;
     timerzeitTimer();
     c(Control::lCopyright).text = rec.copyrightcaption;
-    const QString globCall = oStrings->DoStrichNull(oSetups->GetGlobCall(false, false));
+    const QString ownCall = oStrings->DoStrichNull(oSetups->GetGlobCall(false, false));
     for (const Control label : {Control::lglobcall1a, Control::lglobcall2a, Control::lglobcall3a, Control::lglobcall1b,
                                 Control::lglobcall2b, Control::lglobcall3b})
-      c(label).text = globCall;
+      c(label).text = ownCall;
     fillBandList();
     fillModeList();
   }
@@ -178,11 +179,11 @@ void ContestLogModel::InitContLogPrim(bool value) {
 
 void ContestLogModel::fillBandList() {
   const TContestRec& rec = contestRec();
-  QStringList& liste = bandModeChoice_.lists_.listband;
-  liste.clear();
+  QStringList& list = bandModeChoice_.lists_.listband;
+  list.clear();
   for (QChar band : rec.BandArray)
-    if (!band.isNull()) liste.append(oBaender->Code2BandName(band, false));
-  c(Control::btnBanda2).visible = c(Control::btnBandb2).visible = liste.size() >= 2;
+    if (!band.isNull()) list.append(oBaender->Code2BandName(band, false));
+  c(Control::btnBanda2).visible = c(Control::btnBandb2).visible = list.size() >= 2;
   c(Control::btnBanda1).visible = c(Control::btnBandb1).visible = false;
 
   // The log starts on the band it was closed on. A later rebuild of the
@@ -194,20 +195,20 @@ void ContestLogModel::fillBandList() {
   const int last = k.stdlastcontestband_ukwmodesperren;
   if (last >= 1 && last <= 100 && !rec.BandArray[last].isNull()) bandMode_.aktBand = rec.BandArray[last];
   if (k.stdBandauto_ukwlocmulti) {
-    std::int32_t datum = 0;
-    std::int32_t zeit = 0;
-    oDates->CurrentDateAndTimeUTC(datum, zeit);
-    bandMode_.aktBand = bandByTimeWindows(rec, bandMode_.aktBand, datum, zeit);
+    std::int32_t date = 0;
+    std::int32_t timeOfDay = 0;
+    oDates->CurrentDateAndTimeUTC(date, timeOfDay);
+    bandMode_.aktBand = bandByTimeWindows(rec, bandMode_.aktBand, date, timeOfDay);
   }
 }
 
 void ContestLogModel::fillModeList() {
   const TContestRec& rec = contestRec();
-  QStringList& liste = bandModeChoice_.lists_.listmode;
-  liste.clear();
+  QStringList& list = bandModeChoice_.lists_.listmode;
+  list.clear();
   for (const QString& mode : rec.ModeArray)
-    if (!mode.isEmpty()) liste.append(mode);
-  c(Control::btnModea2).visible = c(Control::btnModeb2).visible = liste.size() >= 2;
+    if (!mode.isEmpty()) list.append(mode);
+  c(Control::btnModea2).visible = c(Control::btnModeb2).visible = list.size() >= 2;
   c(Control::btnModea1).visible = c(Control::btnModeb1).visible = false;
 
   // Likewise the mode and its digital sub-mode.
@@ -235,13 +236,13 @@ void ContestLogModel::timeAndDate() {
       !(rec.ZweitRSTr == mt::name || rec.DrittRSTr == mt::name || rec.DrittRSTr == mt::qth);
   const bool live = c(Control::menueFeldauswahlLive).checked;
   const bool lateEntry = c(Control::menueFeldauswahlNachtrag).checked;
-  const auto byMode = [&](bool vorgabe) { return live ? true : lateEntry ? false : vorgabe; };
+  const auto byMode = [&](bool setting) { return live ? true : lateEntry ? false : setting; };
   contact_.zeitauto = byMode(k.ZeitAuto);
   c(Control::eZeitD).visible = !contact_.zeitauto;
   c(Control::lZeit).visible = contact_.zeitauto;
-  const bool datumauto = byMode(k.DatumAuto);
-  c(Control::eDatumD).visible = !datumauto;
-  c(Control::lDatum).visible = datumauto;
+  const bool dateAuto = byMode(k.DatumAuto);
+  c(Control::eDatumD).visible = !dateAuto;
+  c(Control::lDatum).visible = dateAuto;
 }
 
 void ContestLogModel::reportFields() {
@@ -292,19 +293,19 @@ void ContestLogModel::reportFields() {
 }
 
 void ContestLogModel::tagsAndTabOrder() {
-  struct Platz {
+  struct Place {
     Control name;
     int normal;  // Tag; the tab place is one less
     int swl;     // 0: unchanged
   };
-  static constexpr Platz plaetze[] = {
-      {Control::eRSTs1, 9, 2},  {Control::eRSTs2, 10, 3}, {Control::eRSTs3, 11, 4}, {Control::eRSTs4, 12, 5},
-      {Control::eCall2, 0, 6},  {Control::eRSTr1, 2, 7},  {Control::eRSTr2, 3, 8},  {Control::eRSTr3, 4, 9},
-      {Control::eRSTr4, 5, 10}, {Control::eFreq, 6, 0},   {Control::eName, 7, 0},   {Control::eQTH, 8, 0},
+  static constexpr Place places[] = {
+      {Control::eRSTs1, 9, 2},   {Control::eRSTs2, 10, 3}, {Control::eRSTs3, 11, 4}, {Control::eRSTs4, 12, 5},
+      {Control::eCall2, 0, 6},   {Control::eRSTr1, 2, 7},  {Control::eRSTr2, 3, 8},  {Control::eRSTr3, 4, 9},
+      {Control::eRSTr4, 5, 10},  {Control::eFreq, 6, 0},   {Control::eName, 7, 0},   {Control::eQTH, 8, 0},
       {Control::eDatumD, 13, 0}, {Control::eZeitD, 14, 0}, {Control::emode, 15, 0},
   };
   const bool swl = contestRec().SWLMode;
-  for (const Platz& p : plaetze) {
+  for (const Place& p : places) {
     const int tag = swl ? p.swl : p.normal;
     if (swl && tag == 0) continue;
     c(p.name).tag = tag;
@@ -314,23 +315,23 @@ void ContestLogModel::tagsAndTabOrder() {
 
 void ContestLogModel::SetzeRSTCaption(int n, bool Bedingung, const QString& text) {
   constexpr std::array edits{Control::eRSTr2, Control::eRSTr3, Control::eRSTr4};
-  constexpr std::array empfangen{Control::lRSTr2Name, Control::lRSTr3Name, Control::lRSTr4Name};
-  constexpr std::array gesendet{Control::lRSTs2Name_, Control::lrsts3Name_, Control::lRSTs4Name_};
+  constexpr std::array receivedLabels{Control::lRSTr2Name, Control::lRSTr3Name, Control::lRSTr4Name};
+  constexpr std::array sentLabels{Control::lRSTs2Name_, Control::lrsts3Name_, Control::lRSTs4Name_};
   if (n < 2 || n > 4 || !Bedingung || !c(edits[n - 2]).visible) return;
-  c(empfangen[n - 2]).text = text + u' ';
-  c(empfangen[n - 2]).visible = true;
-  c(gesendet[n - 2]).text = text + u' ';
+  c(receivedLabels[n - 2]).text = text + u' ';
+  c(receivedLabels[n - 2]).visible = true;
+  c(sentLabels[n - 2]).text = text + u' ';
 }
 
 void ContestLogModel::reportCaptions() {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
-  constexpr std::array empfangen{Control::lRSTr2Name, Control::lRSTr3Name, Control::lRSTr4Name};
-  for (const Control name : empfangen) c(name).text.clear();
+  constexpr std::array receivedLabels{Control::lRSTr2Name, Control::lRSTr3Name, Control::lRSTr4Name};
+  for (const Control name : receivedLabels) c(name).text.clear();
   for (const Control name : {Control::lRSTsName, Control::lRSTs2Name_, Control::lrsts3Name_, Control::lRSTs4Name_})
     c(name).text.clear();
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
-  const QString eigene[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
+  const QString ownCaptions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
   for (int n = 2; n <= 4; ++n) {
     const int k = kinds[n - 2];
     SetzeRSTCaption(n, isOneOf(k, {mt::serialOverLog, mt::serialPerMode, mt::serialPerBand}), u"lfd.Nr."_s);
@@ -343,27 +344,27 @@ void ContestLogModel::reportCaptions() {
     SetzeRSTCaption(n, k == mt::postcodeOrAge, u"PLZ"_s);
     SetzeRSTCaption(n, k == mt::name, u"Name"_s);
     SetzeRSTCaption(n, k == mt::qth, u"QTH"_s);
-    SetzeRSTCaption(n, k == mt::memberOrZone, typCaption(mt::memberOrZone, typ));
-    SetzeRSTCaption(n, k == mt::clubNumber, typCaption(mt::clubNumber, typ));
-    SetzeRSTCaption(n, !eigene[n - 2].isEmpty(), eigene[n - 2]);
+    SetzeRSTCaption(n, k == mt::memberOrZone, typeCaption(mt::memberOrZone, typ));
+    SetzeRSTCaption(n, k == mt::clubNumber, typeCaption(mt::clubNumber, typ));
+    SetzeRSTCaption(n, !ownCaptions[n - 2].isEmpty(), ownCaptions[n - 2]);
   }
   for (int n = 2; n <= 4; ++n) {
-    QString& text = c(empfangen[n - 2]).text;
+    QString& text = c(receivedLabels[n - 2]).text;
     if (!text.trimmed().isEmpty()) text = u"&"_s + QString::number(n - 1) + u" : "_s + text;
   }
-  QString summe = c(Control::lRSTs2Name_).text.trimmed();
-  if (rec.DrittRSTr != 0) summe += u" / "_s + c(Control::lrsts3Name_).text.trimmed();
-  if (rec.ViertRSTr != 0) summe += u" / "_s + c(Control::lRSTs4Name_).text.trimmed();
-  c(Control::lRSTsName).text = summe + u' ';
+  QString sentSummary = c(Control::lRSTs2Name_).text.trimmed();
+  if (rec.DrittRSTr != 0) sentSummary += u" / "_s + c(Control::lrsts3Name_).text.trimmed();
+  if (rec.ViertRSTr != 0) sentSummary += u" / "_s + c(Control::lRSTs4Name_).text.trimmed();
+  c(Control::lRSTsName).text = sentSummary + u' ';
 }
 
 void ContestLogModel::multiplierDisplay() {
   const TContestRec& rec = contestRec();
-  const bool keine = rec.MultiSet.empty();
-  const bool einmal = !keine && (rec.MultiPro == 1 || rec.MultiPro == 3);
-  c(Control::Label24).visible = c(Control::Label11).visible = !(keine || einmal);
+  const bool none = rec.MultiSet.empty();
+  const bool once = !none && (rec.MultiPro == 1 || rec.MultiPro == 3);
+  c(Control::Label24).visible = c(Control::Label11).visible = !(none || once);
   c(Control::lMultiMulti).visible = c(Control::Label24).visible;
-  if (keine) {
+  if (none) {
     for (int i = 1; i <= 7; ++i) {
       c(rowControl(Control::lMulti1_, i)).visible = false;
       c(rowControl(Control::leMulti1_, i)).visible = false;
@@ -379,8 +380,8 @@ void ContestLogModel::scoreLineCaptions() {
   const QString bandName = oBaender->Code2BandName(bandMode_.aktBand, false);
   c(Control::leqso_).text = u"QSO "_s + bandName;
   QString multi = typ == u'5' || typ == u'P' ? u"Präfixe "_s : u"Multi "_s;
-  const std::uint8_t pro = contestRec().MultiPro;
-  if (pro == 0 || pro == 2) multi += bandName;
+  const std::uint8_t multiPer = contestRec().MultiPro;
+  if (multiPer == 0 || multiPer == 2) multi += bandName;
   c(Control::lemulti_).text = multi;
   c(Control::lePunkte_).text = TextDeutschEnglisch(u"Punkte "_s, u"Score "_s) + bandName;
 }

@@ -7,7 +7,7 @@
 
 namespace qy {
 
-EntryGrid entryGrid(const TContestRec& rec, bool qthSichtbar, const DesignValue& W, const DesignValue& H) {
+EntryGrid entryGrid(const TContestRec& rec, bool qthShown, const DesignValue& W, const DesignValue& H) {
   EntryGrid g;
   g.y1 = H(20);
   g.y2 = g.y1 + H(20);
@@ -20,7 +20,7 @@ EntryGrid entryGrid(const TContestRec& rec, bool qthSichtbar, const DesignValue&
   g.x4 = g.x3 + W(96);
   g.x5 = g.x4 + W(96);
   g.xs = g.x5 + W(120);
-  if (!qthSichtbar) {
+  if (!qthShown) {
     if (rec.ViertRSTr == 0) g.xs = g.x4 + W(120);
     if (rec.DrittRSTr == 0) g.xs = g.x3 + W(120);
     if (rec.ZweitRSTr == 0) g.xs = g.x2 + W(120);
@@ -47,9 +47,9 @@ int multiCellWidth(QChar typ, const ByteSet& MultiSet, double LEScaleAlle, const
   if (typ == QChar(72) || typ == QChar(107) || typ == QChar(112)) units = 4;
   if (MultiSet.contains(10)) units = 5;
   const int w = units * W(8);
-  const int hoechstens = WSchrift(int(std::nearbyint(100 * LEScaleAlle)));
-  const int mindestens = WSchrift(int(std::nearbyint(50 * LEScaleAlle)));
-  return std::max(std::min(w, hoechstens), mindestens);
+  const int most = WSchrift(int(std::nearbyint(100 * LEScaleAlle)));
+  const int least = WSchrift(int(std::nearbyint(50 * LEScaleAlle)));
+  return std::max(std::min(w, most), least);
 }
 
 }  // namespace qy

@@ -23,7 +23,7 @@ struct EntryGrid {
 
 // W converts horizontal, H vertical design values. Without the QTH field
 // the sent group moves left past the received parts the contest lacks.
-EntryGrid entryGrid(const TContestRec& rec, bool qthSichtbar, const DesignValue& W, const DesignValue& H);
+EntryGrid entryGrid(const TContestRec& rec, bool qthShown, const DesignValue& W, const DesignValue& H);
 
 // The multiplier grid's columns: all but the last w + g wide, the last
 // taking what is left of the client width; rows enough for 1000 cells.

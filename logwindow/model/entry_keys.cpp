@@ -19,7 +19,7 @@ bool ContestLogModel::FormKeyDown(int key, bool alt, bool ziffernblock) {
     if (ziffernblock && key >= Qt::Key_1 && key <= Qt::Key_3) {
       const Control feld = std::array{Control::eRSTr2, Control::eRSTr3, Control::eRSTr4}[key - Qt::Key_1];
       if (c(feld).visible) {
-        activeField = feld;
+        focus_.active = feld;
         view().focusControl(feld);
       }
       return true;

@@ -52,63 +52,64 @@ QString normalisedCall(QString call) {
 // reads and shows the same date and time several times for each contact,
 // and contact after contact of an import keeps them. The conversions are
 // pure functions of their input.
-template <typename Von, typename Nach>
-class LetzteUmwandlung {
+template <typename From, typename To>
+class LastConversion {
  public:
   template <typename F>
-  const Nach& operator()(const Von& von, F umwandeln) {
-    if (!von_ || *von_ != von) {
-      nach_ = umwandeln(von);
-      von_ = von;
+  const To& operator()(const From& from, F convert) {
+    if (!from_ || *from_ != from) {
+      to_ = convert(from);
+      from_ = from;
     }
-    return nach_;
+    return to_;
   }
 
  private:
-  std::optional<Von> von_;
-  Nach nach_{};
+  std::optional<From> from_;
+  To to_{};
 };
 
 std::int32_t dateFromText(const QString& text) {
-  static thread_local LetzteUmwandlung<QString, std::int32_t> letzte;
-  return letzte(text, [](const QString& t) { return oDates->DateStringToDate(t, DefaultDatePicture); });
+  static thread_local LastConversion<QString, std::int32_t> last;
+  return last(text, [](const QString& t) { return oDates->DateStringToDate(t, DefaultDatePicture); });
 }
 
 std::int32_t timeFromText(const QString& text) {
-  static thread_local LetzteUmwandlung<QString, std::int32_t> letzte;
-  return letzte(text, [](const QString& t) { return oDates->TimeStringToTime(t, DefaultTimePicture); });
+  static thread_local LastConversion<QString, std::int32_t> last;
+  return last(text, [](const QString& t) { return oDates->TimeStringToTime(t, DefaultTimePicture); });
 }
 
-QString dateAsText(std::int32_t datum) {
-  static thread_local LetzteUmwandlung<std::int32_t, QString> letzte;
-  return letzte(datum, [](std::int32_t d) { return oDates->DateToDateString(d, DefaultDatePicture); });
+QString dateAsText(std::int32_t date) {
+  static thread_local LastConversion<std::int32_t, QString> last;
+  return last(date, [](std::int32_t d) { return oDates->DateToDateString(d, DefaultDatePicture); });
 }
 
-// The time as hh:mm (kurz) or in the full picture.
-QString timeAsText(std::int32_t zeit, bool kurz) {
-  static thread_local LetzteUmwandlung<std::int32_t, QString> letzteKurz;
-  static thread_local LetzteUmwandlung<std::int32_t, QString> letzteLang;
-  if (kurz) return letzteKurz(zeit, [](std::int32_t z) { return oDates->TimeToTimeString(z, u"hh:mm"_s); });
-  return letzteLang(zeit, [](std::int32_t z) { return oDates->TimeToTimeString(z, DefaultTimePicture); });
+// The time as hh:mm (hoursAndMinutes) or in the full picture.
+QString timeAsText(std::int32_t timeOfDay, bool hoursAndMinutes) {
+  static thread_local LastConversion<std::int32_t, QString> lastShort;
+  static thread_local LastConversion<std::int32_t, QString> lastFull;
+  if (hoursAndMinutes)
+    return lastShort(timeOfDay, [](std::int32_t z) { return oDates->TimeToTimeString(z, u"hh:mm"_s); });
+  return lastFull(timeOfDay, [](std::int32_t z) { return oDates->TimeToTimeString(z, DefaultTimePicture); });
 }
 
 }  // namespace
 
-double ContestLogModel::bandFrequenz(QChar band, const QString& mode) const {
+double ContestLogModel::bandFrequency(QChar band, const QString& mode) const {
   if (GetTyp() == u'u' && band == u'b') return 3.7;
   if (GetTyp() == u'u' && band == u'c') return 7.1;
   return oBaender->Code2Freq(band, oModi->GetModeCode(mode));
 }
 
-QString ContestLogModel::frequenzText(double f) {
+QString ContestLogModel::frequencyText(double f) {
   // The entry shows the same frequency for contact after contact: the text
   // of the last one is kept (by the value's bits, so that -0 stays apart).
-  static thread_local std::optional<std::uint64_t> letzte;
+  static thread_local std::optional<std::uint64_t> lastBits;
   static thread_local QString text;
   const auto bits = std::bit_cast<std::uint64_t>(f);
-  if (letzte != bits) {
+  if (lastBits != bits) {
     text = oStrings->Str(f, 0, 3, u',');
-    letzte = bits;
+    lastBits = bits;
   }
   return text;
 }
@@ -121,14 +122,14 @@ void ContestLogModel::QSOausEditor() {
   setText(Control::eDatumD, oDates->VervollstaendigeDatum(fieldText(Control::eDatumD), false));
   q.setclDatum(dateFromText(fieldText(Control::eDatumD)));
   setText(Control::eZeitD, oDates->VervollstaendigeUhrzeit(fieldText(Control::eZeitD)));
-  QString zeit = fieldText(Control::eZeitD);
-  if (zeit.size() == 5) zeit += u":00"_s;
-  q.setclZeit(timeFromText(zeit));
+  QString timeText = fieldText(Control::eZeitD);
+  if (timeText.size() == 5) timeText += u":00"_s;
+  q.setclZeit(timeFromText(timeText));
 
-  const auto takeTyped = [this](Control edit, bool typed, QString& wert) {
+  const auto takeTyped = [this](Control edit, bool typed, QString& value) {
     if (!c(edit).visible || !c(edit).enabled || !typed) return;
     const QString text = oSetups->FuncGrossKlein(fieldText(edit));
-    if (!text.isEmpty()) wert = text;
+    if (!text.isEmpty()) value = text;
   };
   takeTyped(Control::eName, contact_.enamemanuell, contact_.wagCallname);
   takeTyped(Control::eQTH, contact_.eqthmanuell, contact_.wagCallQTH);
@@ -143,34 +144,34 @@ void ContestLogModel::QSOausEditor() {
   entryVersionRead_ = entryVersion_;
 }
 
-// The sent (gesendet) or received exchange from its four edits into the
+// The sent or received exchange from its four edits into the
 // record: the report brought to 3 characters and to the mode, the name
 // kept short enough for the fixed record.
-void ContestLogModel::assembleReportParts(bool gesendet) {
+void ContestLogModel::assembleReportParts(bool sent) {
   TdbContest& q = *dbContestQSO;
   const TContestRec& rec = contestRec();
-  const auto& edits = gesendet != rec.SWLMode ? sentEdits : receivedEdits;
+  const auto& edits = sent != rec.SWLMode ? sentEdits : receivedEdits;
   if (c(Control::emode).visible) q.setclMode(fieldText(Control::emode));
-  QString teil[5];
-  for (int i = 1; i <= 4; ++i) teil[i] = fieldText(edits[i - 1]);
-  teil[1] = oStrings->PadCut(teil[1], 3, true);
+  QString parts[5];
+  for (int i = 1; i <= 4; ++i) parts[i] = fieldText(edits[i - 1]);
+  parts[1] = oStrings->PadCut(parts[1], 3, true);
   const QString mode = q.clMode();
   if (mode == u"CW") {
-    if (teil[1][2] == u' ' && teil[1][1] != u' ') teil[1][2] = u'9';
+    if (parts[1][2] == u' ' && parts[1][1] != u' ') parts[1][2] = u'9';
   } else if (mode == u"SSB" || mode == u"PR" || mode == u"FM" || mode == u"AM") {
-    teil[1][2] = u' ';
+    parts[1][2] = u' ';
   }
   if (q.GetTyp() == eContestQSO && rec.ZweitRSTr == mt::name) {
-    const int l3 = int(teil[3].size());
-    const int l4 = int(teil[4].size());
-    if (rec.DrittRSTr == mt::dok) teil[2] = cut(teil[2], 15 - l3);
-    if (rec.DrittRSTr == mt::qth || rec.DrittRSTr == mt::freeText) teil[2] = cut(teil[2], 15 - l3);
+    const int l3 = int(parts[3].size());
+    const int l4 = int(parts[4].size());
+    if (rec.DrittRSTr == mt::dok) parts[2] = cut(parts[2], 15 - l3);
+    if (rec.DrittRSTr == mt::qth || rec.DrittRSTr == mt::freeText) parts[2] = cut(parts[2], 15 - l3);
     if (rec.DrittRSTr == mt::dok && (rec.ViertRSTr == mt::locator4 || rec.ViertRSTr == mt::locator6))
-      teil[2] = cut(teil[2], 15 - l3 - l4);
-    if (rec.DrittRSTr == mt::serialOverLog && rec.ViertRSTr == mt::dok) teil[2] = cut(teil[2], 15 - l3 - l4);
+      parts[2] = cut(parts[2], 15 - l3 - l4);
+    if (rec.DrittRSTr == mt::serialOverLog && rec.ViertRSTr == mt::dok) parts[2] = cut(parts[2], 15 - l3 - l4);
   }
-  const QString text = TContLogAlle::ErstelleRST(teil[1], teil[2], teil[3], teil[4]);
-  if (gesendet)
+  const QString text = TContLogAlle::ErstelleRST(parts[1], parts[2], parts[3], parts[4]);
+  if (sent)
     q.setclRSTs(text);
   else
     q.setclRSTr(text);
@@ -187,8 +188,8 @@ void ContestLogModel::storeReceivedParts() {
   for (int n = 2; n <= 4; ++n) {
     const int kind = kinds[n - 2];
     const QString t = fieldText(edits[n - 1]);
-    const bool focused = activeField == receivedEdits[n - 1] || (rec.SWLMode && activeField == sentEdits[n - 1]);
-    const auto distrikt = [&] {
+    const bool focused = focus_.active == receivedEdits[n - 1] || (rec.SWLMode && focus_.active == sentEdits[n - 1]);
+    const auto districtLetter = [&] {
       const QString letter = log.GetDistriktBuchstabe(t, rec);
       return letter.isEmpty() ? QChar() : letter[0];
     };
@@ -200,7 +201,7 @@ void ContestLogModel::storeReceivedParts() {
         } else if (t.size() == 3 && t[0] == u'J' && t[1].isDigit()) {
           if (focused) oMessages->vqAchtung(oMessages->caUngueltig, u"Fehler bei DOK-Angabe"_s);
         } else {
-          q.setclDOK(t, distrikt());
+          q.setclDOK(t, districtLetter());
         }
         break;
       case mt::locator4:
@@ -218,7 +219,7 @@ void ContestLogModel::storeReceivedParts() {
       case mt::serialOverLog:
         if (n == 2 && GetTyp() == u'W' && log.IstDLCall(call, &kopf()) && log.DOKok(t, &kopf()) &&
             !oStrings->IstZahl(t, true) && t.size() == 3)
-          q.setclDOK(t, distrikt());
+          q.setclDOK(t, districtLetter());
         break;
       case mt::area:
       case mt::ldk: q.setclDOK(t, u'1'); break;
@@ -250,13 +251,13 @@ void ContestLogModel::QSOinEditor() {
   wagBand = oBaender->Code2BandName(q.clBandcode().isNull() ? bandMode_.aktBand : q.clBandcode(), false);
   c(Control::lband).text = wagBand;
 
-  const std::int32_t datum = q.clDatum();
-  const QString dateText = datum < 1 ? QString() : dateAsText(datum);
+  const std::int32_t date = q.clDatum();
+  const QString dateText = date < 1 ? QString() : dateAsText(date);
   setText(Control::eDatumD, dateText);
   c(Control::lDatum).text = dateText;
-  const std::int32_t zeit = q.clZeit();
-  setText(Control::eZeitD, zeit < 0 ? QString() : timeAsText(zeit, true));
-  c(Control::lZeit).text = zeit < 0 ? QString() : timeAsText(zeit, false);
+  const std::int32_t timeOfDay = q.clZeit();
+  setText(Control::eZeitD, timeOfDay < 0 ? QString() : timeAsText(timeOfDay, true));
+  c(Control::lZeit).text = timeOfDay < 0 ? QString() : timeAsText(timeOfDay, false);
 
   contact_.RSTChangeSperre = true;
   if (rec.SWLMode)
@@ -276,21 +277,21 @@ void ContestLogModel::QSOinEditor() {
   c(Control::lqsopartner).visible =
       c(Control::lcallname).text.isEmpty() || c(Control::lqsopartner).text.contains(u"SCHON GEARBEITET"_s);
 
-  QString empfangen = q.clRSTr();
+  QString received = q.clRSTr();
   if (GetTyp() == u'q' && !contact_.wagCallname.isEmpty()) {
     QString s1, s2, s3, s4;
-    TContLogAlle::ZerlegeRST(empfangen, s1, s2, s3, s4);
-    if (s4.isEmpty()) empfangen = TContLogAlle::ErstelleRST(s1, s2, s3, contact_.wagCallname + u'-');
+    TContLogAlle::ZerlegeRST(received, s1, s2, s3, s4);
+    if (s4.isEmpty()) received = TContLogAlle::ErstelleRST(s1, s2, s3, contact_.wagCallname + u'-');
   }
   if (rec.SWLMode)
-    showSentParts(empfangen);
+    showSentParts(received);
   else
-    showReceivedParts(empfangen);
+    showReceivedParts(received);
   contact_.RSTChangeSperre = false;
 
   double f = q.clfreq();
-  if (oBaender->Freq2Code(f) != bandMode_.aktBand) f = bandFrequenz(bandMode_.aktBand, bandMode_.aktMode);
-  setText(Control::eFreq, frequenzText(f));
+  if (oBaender->Freq2Code(f) != bandMode_.aktBand) f = bandFrequency(bandMode_.aktBand, bandMode_.aktMode);
+  setText(Control::eFreq, frequencyText(f));
 
   AktualisiereMultiesUndPunkteImEditor(false);
 }
@@ -329,11 +330,11 @@ void ContestLogModel::eRSTr2Change(Control sender) {
 
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
   const auto found = std::find(receivedEdits.begin(), receivedEdits.end(), sender);
-  const std::ptrdiff_t teil = found == receivedEdits.end() ? -1 : found - receivedEdits.begin();
+  const std::ptrdiff_t part = found == receivedEdits.end() ? -1 : found - receivedEdits.begin();
   const QString text = fieldText(sender);
-  if (teil >= 1 && (kinds[teil - 1] == mt::locator4 || kinds[teil - 1] == mt::locator6) && text.size() > 3) {
+  if (part >= 1 && (kinds[part - 1] == mt::locator4 || kinds[part - 1] == mt::locator6) && text.size() > 3) {
     showHeading(text);
-    if (activeField == sender) contact_.manuellloc = text;
+    if (focus_.active == sender) contact_.manuellloc = text;
   }
 
   TdbContest& q = *dbContestQSO;
@@ -370,11 +371,11 @@ void ContestLogModel::eNameChange() {
   const QString name = fieldText(Control::eName);
   if (name.isEmpty()) return;
   const TContestRec& rec = contestRec();
-  const QString gross = oStrings->AnsiUpperCase(name);
+  const QString upper = oStrings->AnsiUpperCase(name);
   contact_.inNameChange = true;
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
   for (int n = 2; n <= 4; ++n)
-    if (kinds[n - 2] == mt::name && fieldText(receivedEdits[n - 1]) != gross) setText(receivedEdits[n - 1], gross);
+    if (kinds[n - 2] == mt::name && fieldText(receivedEdits[n - 1]) != upper) setText(receivedEdits[n - 1], upper);
   if (rec.ZweitRSTr == mt::name && rec.DrittRSTr == mt::qth) {
     const QString qth = oStrings->AnsiUpperCase(fieldText(Control::eQTH));
     if (fieldText(Control::eRSTr3) != qth) setText(Control::eRSTr3, qth);
@@ -384,34 +385,34 @@ void ContestLogModel::eNameChange() {
 
 void ContestLogModel::takeOwnNameOrQth(Control field, const QString& text) {
   setText(field, text);
-  const QString wert = oSetups->FuncGrossKlein(text);
+  const QString value = oSetups->FuncGrossKlein(text);
   if (field == Control::eName) {
     contact_.enamemanuell = true;
-    contact_.wagCallname = wert;
+    contact_.wagCallname = value;
   } else {
     contact_.eqthmanuell = true;
-    contact_.wagCallQTH = wert;
+    contact_.wagCallQTH = value;
   }
 }
 
 void ContestLogModel::eCallKeyDown(Control sender, bool enter) {
   callCheck_.GetLastCommand = enter ? 1 : 0;
   const TContestRec& rec = contestRec();
-  const int teil = sender == Control::eRSTr2 ? rec.ZweitRSTr : sender == Control::eRSTr3 ? rec.DrittRSTr : 0;
-  if (sender == Control::eName || teil == mt::name) contact_.enamemanuell = true;
-  if (sender == Control::eQTH || teil == mt::qth) contact_.eqthmanuell = true;
+  const int kind = sender == Control::eRSTr2 ? rec.ZweitRSTr : sender == Control::eRSTr3 ? rec.DrittRSTr : 0;
+  if (sender == Control::eName || kind == mt::name) contact_.enamemanuell = true;
+  if (sender == Control::eQTH || kind == mt::qth) contact_.eqthmanuell = true;
 }
 
 void ContestLogModel::emodeChange() {
   if (!c(Control::emode).visible) return;
   bandMode_.aktMode = fieldText(Control::emode).left(6);
-  QString bericht = u"599"_s;
-  oModi->Mode59(bericht, bandMode_.aktMode, false);
-  bericht = oStrings->PadCut(bericht, 3, true);
-  setText(Control::eRSTr1, bericht);
-  setText(Control::eRSTs1, bericht);
-  c(Control::lRSTr1).text = bericht;
-  c(Control::lRSTs1).text = bericht;
+  QString report = u"599"_s;
+  oModi->Mode59(report, bandMode_.aktMode, false);
+  report = oStrings->PadCut(report, 3, true);
+  setText(Control::eRSTr1, report);
+  setText(Control::eRSTs1, report);
+  c(Control::lRSTr1).text = report;
+  c(Control::lRSTs1).text = report;
 }
 
 void ContestLogModel::eRSTr3KeyPress(QChar& Key) const {

@@ -41,51 +41,51 @@ void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
   c(Control::lqso_).text = QString::number(multipliers_.wagQSOBand);
   c(Control::lNummer).text = QString::number(multipliers_.wagQSO);
   if (!rec.SWLMode && dbContestQSO) {
-    const auto art = [&rec](int k) { return rec.ZweitRSTs == k || rec.DrittRSTs == k; };
-    if (art(mt::serialOverLog))
+    const auto sendsKind = [&rec](int k) { return rec.ZweitRSTs == k || rec.DrittRSTs == k; };
+    if (sendsKind(mt::serialOverLog))
       c(Control::lNummer).text = QString::number(dbContestQSO->cllfdNummer());
-    else if (art(mt::serialPerBand))
+    else if (sendsKind(mt::serialPerBand))
       c(Control::lNummer).text = QString::number(dbContestQSO->clNrAufBand());
-    else if (art(mt::serialPerMode))
+    else if (sendsKind(mt::serialPerMode))
       c(Control::lNummer).text = QString::number(dbContestQSO->clNrAufMode());
   }
 
   // The merged list: each list has its read position.
-  OneBasedArray<int, 100> lese;
-  lese.items.fill(1);
-  const auto aktuell = [&](std::uint8_t k) -> const TMultiItem* {
-    if (lese[k] > multiesPerKind) return nullptr;
-    const TMultiItem& item = multipliers_.item(k, lese[k]);
+  OneBasedArray<int, 100> readPos;
+  readPos.items.fill(1);
+  const auto current = [&](std::uint8_t k) -> const TMultiItem* {
+    if (readPos[k] > multiesPerKind) return nullptr;
+    const TMultiItem& item = multipliers_.item(k, readPos[k]);
     return item.s.isEmpty() ? nullptr : &item;
   };
-  bool anders = false;
+  bool changed = false;
   for (int slot = 1; slot <= 1000; ++slot) {
-    QString kandidat;
+    QString candidate;
     for (std::uint8_t k : countedMultiKinds)
-      if (const TMultiItem* item = aktuell(k); item && (kandidat.isEmpty() || eightWide(item->s) < kandidat))
-        kandidat = eightWide(item->s);
-    TMultiItem neu;
-    if (!kandidat.isEmpty()) {
+      if (const TMultiItem* item = current(k); item && (candidate.isEmpty() || eightWide(item->s) < candidate))
+        candidate = eightWide(item->s);
+    TMultiItem merged;
+    if (!candidate.isEmpty()) {
       for (std::uint8_t k : gridOrder) {
-        if (const TMultiItem* item = aktuell(k); item && eightWide(item->s) == kandidat) {
-          neu = *item;
-          ++lese[k];
+        if (const TMultiItem* item = current(k); item && eightWide(item->s) == candidate) {
+          merged = *item;
+          ++readPos[k];
           break;
         }
       }
     }
-    multipliers_.allMulties[slot] = neu;
-    if (neu.s.left(8) != multipliers_.altallMulties[slot].s || neu.si != multipliers_.altallMulties[slot].si)
-      anders = true;
+    multipliers_.allMulties[slot] = merged;
+    if (merged.s.left(8) != multipliers_.altallMulties[slot].s || merged.si != multipliers_.altallMulties[slot].si)
+      changed = true;
   }
-  if (erzwingen || anders) {
-    bool markiert = false;
+  if (erzwingen || changed) {
+    bool anyMarked = false;
     for (int slot = 1; slot <= 1000; ++slot) {
       multipliers_.altallMulties[slot] =
           TMultiItem{multipliers_.allMulties[slot].s.left(8), multipliers_.allMulties[slot].si};
-      markiert = markiert || multipliers_.allMulties[slot].si != 0;
+      anyMarked = anyMarked || multipliers_.allMulties[slot].si != 0;
     }
-    if (!markiert) {
+    if (!anyMarked) {
       c(Control::imgeinmulti).text = u"contest-multileer"_s;
       c(Control::leinmulti).text.clear();
       c(Control::leinmultiname).text.clear();

@@ -121,7 +121,7 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
 
   QSOinEditor();
   if (c(Control::eCall).visible && !vonrechts) {
-    activeField = Control::eCall;
+    focus_.active = Control::eCall;
     view().focusControl(Control::eCall);
   }
   ZeigePunkte();

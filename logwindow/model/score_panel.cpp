@@ -26,11 +26,11 @@ int ContestLogModel::BandDerZeile(int n) const {
   for (int i = 1; i <= 100; ++i)
     if (!rec.BandArray[i].isNull()) ++baender;
   if (baender <= 7) return n;
-  int gefunden = 0;
+  int found = 0;
   for (int i = 1; i <= 100; ++i) {
     const QChar b = rec.BandArray[i];
     if (b.isNull() || multipliers_.arrQSO[GetBandIndex(b, rec.MultiPro, GetTyp(), false)] <= 0) continue;
-    if (++gefunden == n) return i;
+    if (++found == n) return i;
   }
   return 0;
 }
@@ -40,38 +40,38 @@ void ContestLogModel::ZeigePunkte() {
   if (batch_.isOpen()) return;
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
-  const bool keineMultis = rec.MultiSet.empty();
-  const bool proBand = rec.MultiPro == 0 || rec.MultiPro == 2;
+  const bool noMultipliers = rec.MultiSet.empty();
+  const bool perBand = rec.MultiPro == 0 || rec.MultiPro == 2;
 
   // Rows.
   OneBasedArray<std::int64_t, 7> zeilenMultis;
   for (int n = 1; n <= 7; ++n) {
     const int index = BandDerZeile(n);
     const QChar band = index > 0 ? rec.BandArray[index] : QChar();
-    const bool da = !band.isNull();
-    const QString name = da ? oBaender->Code2BandName(band, false) : QString();
-    const std::int32_t q = da ? multipliers_.arrQSO[GetBandIndex(band, rec.MultiPro, typ, false)] : 0;
-    const std::int32_t m = da ? multipliers_.storedMultipliers(GetBandIndex(band, rec.MultiPro, typ, true)) : 0;
-    const std::int32_t p = da ? multipliers_.arrPunkte[GetBandIndex(band, rec.MultiPro, typ, false)] : 0;
+    const bool present = !band.isNull();
+    const QString name = present ? oBaender->Code2BandName(band, false) : QString();
+    const std::int32_t q = present ? multipliers_.arrQSO[GetBandIndex(band, rec.MultiPro, typ, false)] : 0;
+    const std::int32_t m = present ? multipliers_.storedMultipliers(GetBandIndex(band, rec.MultiPro, typ, true)) : 0;
+    const std::int32_t p = present ? multipliers_.arrPunkte[GetBandIndex(band, rec.MultiPro, typ, false)] : 0;
     zeilenMultis[n] = m;
     for (const Control l :
          {rowControl(Control::lQSO1_, n), rowControl(Control::lMulti1_, n), rowControl(Control::lPunkte1_, n)}) {
       c(l).text = name;
-      c(l).visible = da;
+      c(l).visible = present;
     }
     c(rowControl(Control::leQSO1_, n)).text = fiveWide(q);
-    c(rowControl(Control::leQSO1_, n)).visible = da;
+    c(rowControl(Control::leQSO1_, n)).visible = present;
     c(rowControl(Control::leMulti1_, n)).text = fiveWide(m);
     c(rowControl(Control::lePunkte1_, n)).text = fiveWide(rec.MultiSindPunkte ? m : p);
-    c(rowControl(Control::lePunkte1_, n)).visible = da;
-    const bool multiZeile = da && proBand && !rec.MultiSindPunkte && !keineMultis;
-    c(rowControl(Control::leMulti1_, n)).visible = multiZeile;
-    c(rowControl(Control::lMulti1_, n)).visible = multiZeile;
-    const std::int32_t farbe = da && band == bandMode_.aktBand ? yellow : silver;
+    c(rowControl(Control::lePunkte1_, n)).visible = present;
+    const bool multiplierRow = present && perBand && !rec.MultiSindPunkte && !noMultipliers;
+    c(rowControl(Control::leMulti1_, n)).visible = multiplierRow;
+    c(rowControl(Control::lMulti1_, n)).visible = multiplierRow;
+    const std::int32_t colour = present && band == bandMode_.aktBand ? yellow : silver;
     for (const Control l :
          {rowControl(Control::lQSO1_, n), rowControl(Control::leQSO1_, n), rowControl(Control::lMulti1_, n),
           rowControl(Control::leMulti1_, n), rowControl(Control::lPunkte1_, n), rowControl(Control::lePunkte1_, n)})
-      c(l).fontColor = farbe;
+      c(l).fontColor = colour;
   }
   c(Control::lePunkte_).visible = c(Control::lPunkte_).visible = !rec.MultiSindPunkte;
   if (rec.MultiSindPunkte) {
@@ -82,7 +82,7 @@ void ContestLogModel::ZeigePunkte() {
         c(rowControl(Control::lPunkte1_, n)).visible = c(rowControl(Control::lePunkte1_, n)).visible = false;
     }
   }
-  if (keineMultis) c(Control::Label11).visible = c(Control::Label24).visible = false;
+  if (noMultipliers) c(Control::Label11).visible = c(Control::Label24).visible = false;
 
   // Totals and score.
   std::int64_t M = 0, P = 0, Q = 0, proBandSumme = 0;
@@ -94,7 +94,7 @@ void ContestLogModel::ZeigePunkte() {
     proBandSumme += m > 0 ? std::int64_t(m) * multipliers_.arrPunkte[i] : multipliers_.arrPunkte[i];
   }
   if (typ == QChar(3)) M = 4 * zeilenMultis[1] + 3 * zeilenMultis[2] + 2 * (zeilenMultis[3] + zeilenMultis[4] + zeilenMultis[5]);
-  if (keineMultis || rec.nMultiMal)
+  if (noMultipliers || rec.nMultiMal)
     multipliers_.score = P;
   else if (rec.MultiSindPunkte)
     multipliers_.score = M;
@@ -105,7 +105,7 @@ void ContestLogModel::ZeigePunkte() {
 
   c(Control::ltotalqso).text = QString::number(Q) + u" QSO"_s;
   QString multi;
-  if (!keineMultis) {
+  if (!noMultipliers) {
     multi = QString::number(M);
     if (rec.nMultiMal || rec.MultiMalPunkteProBand) {
       const QString name = rec.cMultiName.trimmed();
@@ -119,7 +119,7 @@ void ContestLogModel::ZeigePunkte() {
   if (rec.MultiMalPunkteProBand) {
     c(Control::ltotalpunkte).text = QString::number(P) + u" Punkte"_s;
     c(Control::ltotalpunkte).visible = false;
-  } else if (keineMultis) {
+  } else if (noMultipliers) {
     c(Control::ltotalpunkte).text.clear();
   } else if (rec.MultiSindPunkte) {
     c(Control::ltotalmulti).text.clear();
@@ -130,39 +130,39 @@ void ContestLogModel::ZeigePunkte() {
   c(Control::ltotal).text = QString::number(multipliers_.score) + u" Pkt."_s;
 
   // The right panel copies the rows; the current band's row in orange.
-  const std::int32_t ueberschrift = c(Control::lrechtsauswertungueberschrift).fontColor;
-  int sichtbar = 0;
+  const std::int32_t headingColour = c(Control::lrechtsauswertungueberschrift).fontColor;
+  int shownBands = 0;
   for (int n = 1; n <= 7; ++n) {
     ControlState& band = c(rowControl(Control::lqso1b, n));
     ControlState& qso = c(rowControl(Control::leQSO1b, n));
-    ControlState& mult = c(rowControl(Control::leMulti1b, n));
-    ControlState& pkt = c(rowControl(Control::lePunkte1b, n));
+    ControlState& multis = c(rowControl(Control::leMulti1b, n));
+    ControlState& points = c(rowControl(Control::lePunkte1b, n));
     band.text = c(rowControl(Control::lQSO1_, n)).text;
     band.visible = c(rowControl(Control::lQSO1_, n)).visible;
     qso.text = c(rowControl(Control::leQSO1_, n)).text;
     qso.visible = c(rowControl(Control::leQSO1_, n)).visible;
-    mult.text = c(rowControl(Control::leMulti1_, n)).visible ? c(rowControl(Control::leMulti1_, n)).text : QString();
-    pkt.text = c(rowControl(Control::lePunkte1_, n)).text + u"      "_s;
-    pkt.visible = c(rowControl(Control::lePunkte1_, n)).visible;
-    const bool aktuell = c(rowControl(Control::leQSO1_, n)).fontColor == yellow;
-    for (ControlState* s : {&band, &qso, &mult, &pkt}) {
-      s->opaque = aktuell;
-      s->background = aktuell ? orange : -1;
-      s->fontColor = aktuell ? black : ueberschrift;
+    multis.text = c(rowControl(Control::leMulti1_, n)).visible ? c(rowControl(Control::leMulti1_, n)).text : QString();
+    points.text = c(rowControl(Control::lePunkte1_, n)).text + u"      "_s;
+    points.visible = c(rowControl(Control::lePunkte1_, n)).visible;
+    const bool currentBand = c(rowControl(Control::leQSO1_, n)).fontColor == yellow;
+    for (ControlState* s : {&band, &qso, &multis, &points}) {
+      s->opaque = currentBand;
+      s->background = currentBand ? orange : -1;
+      s->fontColor = currentBand ? black : headingColour;
     }
-    if (band.visible) ++sichtbar;
+    if (band.visible) ++shownBands;
   }
   // The table's height in design pixels.
-  c(Control::GridPanelBandauswertung).tag = 25 + 20 * sichtbar;
+  c(Control::GridPanelBandauswertung).tag = 25 + 20 * shownBands;
   c(Control::ltotalb).text = c(Control::ltotal).text.section(u' ', 0, 0);
   c(Control::ltotalqsob).text = c(Control::ltotalqso).text;
   c(Control::ltotalmultib).text = c(Control::ltotalmulti).text;
   c(Control::ltotalpunkteb).text = c(Control::ltotalpunkte).text;
-  for (const auto& [links, rechts] : {std::pair{Control::ltotal, Control::ltotalb},
-                                      std::pair{Control::ltotalqso, Control::ltotalqsob},
-                                      std::pair{Control::ltotalmulti, Control::ltotalmultib},
-                                      std::pair{Control::ltotalpunkte, Control::ltotalpunkteb}})
-    c(rechts).visible = c(links).visible;
+  for (const auto& [left, right] : {std::pair{Control::ltotal, Control::ltotalb},
+                                    std::pair{Control::ltotalqso, Control::ltotalqsob},
+                                    std::pair{Control::ltotalmulti, Control::ltotalmultib},
+                                    std::pair{Control::ltotalpunkte, Control::ltotalpunkteb}})
+    c(right).visible = c(left).visible;
 }
 
 }  // namespace qy

@@ -1,8 +1,7 @@
 #pragma once
 // The lifecycle, mode and layout state of the log window: the start mode,
 // whether the log is open for entry, whether the entry form was built,
-// whether painting is suspended or resizes are ignored, the scale of the
-// entry's other parts, and the caption. The contest log model owns it and
+// whether painting is suspended or resizes are ignored, and the caption. The contest log model owns it and
 // changes it through its operations; the window reads it.
 
 #include <QString>
@@ -20,8 +19,6 @@ struct WindowState {
   bool allwindowlocked = false;
   // Resizes are ignored while the window is created.
   bool keinresize = false;
-  // The scale of the entry's other parts under the quick scaling.
-  double LEScaleAlle = 1.0;
   // The window caption.
   QString Caption;
 };

@@ -26,7 +26,7 @@ void BoundControls::bind(const TComponent& form, ContestLogModel& model) {
   }
 }
 
-void BoundControls::show(const ContestLogModel& model) {
+void BoundControls::show(ContestLogModel& model) {
   for (std::size_t i = 0; i < controlCount; ++i) {
     TComponent* comp = controls_[i];
     if (!comp) continue;
@@ -54,7 +54,7 @@ void BoundControls::show(const ContestLogModel& model) {
     if (control->Visible() != s.visible) control->SetVisible(s.visible);
     control->SetTag(s.tag);
   }
-  const QList<Control>& order = model.tabOrder();
+  const QList<Control>& order = model.focus().tabOrder();
   for (int i = 0; i < order.size(); ++i)
     if (auto* w = dynamic_cast<TWinControl*>((*this)[order[i]]); w && w->TabOrder() != i) w->SetTabOrder(i);
 }

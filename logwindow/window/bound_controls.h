@@ -29,7 +29,7 @@ class BoundControls {
   TComponent* operator[](Control k) const { return controls_[controlIndex(k)]; }
 
   // Shows the model's state in the controls and puts them in its tab order.
-  void show(const ContestLogModel& model);
+  void show(ContestLogModel& model);
 
   // Marks the time the window shows the model while it lives, so that the
   // controls' change events meanwhile are not taken for typing.

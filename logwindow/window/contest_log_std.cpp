@@ -13,6 +13,7 @@
 #include "foundation/forms/winskal.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
+#include "layout/form_colouring.h"
 #include "layout/suchpanel/vqsuchpanel.h"
 #include "layout/vqlayout.h"
 #include "logwindow/window/contest_log_brow_ctrl.h"
@@ -76,7 +77,7 @@ void TContestLogStd::connectEvents() {
     e->OnEnter = [this, name, e, own = e->OnEnter](TObject* s) {
       if (own) own(s);
       sbEingabe->ScrollInView(e);
-      model_->activeField = name;
+      model_->focus().active = name;
       qy::SetRedAktControl(this, GetAktivForm(), s);
     };
     e->OnMouseEnter = [this](TObject* s) { qy::SetLabelColorEditMouseEnter(panelEingabe, s); };

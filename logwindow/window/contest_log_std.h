@@ -107,6 +107,8 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
 
   // Set while a relayout runs.
   bool inpform_resize = false;
+  // The scale of the entry's other parts under the quick scaling.
+  double LEScaleAlle = 1.0;
   // The frequency-scan mode the operator switched on (no further effect).
   bool freqscan = false;
 
@@ -280,10 +282,6 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void placeRightSplitters();
   // One step of the size buttons, larger or smaller.
   void stepQuickScaling(bool larger);
-  // Suspends painting of the client panel unless it is already suspended;
-  // whether this call did.
-  bool suspendPainting();
-  void resumePainting(bool suspended);
 
   // ---- The form's design (contest_log_form.cpp)
   void buildForm();

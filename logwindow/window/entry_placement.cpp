@@ -432,7 +432,7 @@ void TContestLogStd::styleBars() {
 void TContestLogStd::OrdneMultiesAn() {
   const TContestRec& rec = model_->contestRec();
   const int w = qy::multiCellWidth(
-      model_->GetTyp(), rec.MultiSet, model_->windowState().LEScaleAlle,
+      model_->GetTyp(), rec.MultiSet, LEScaleAlle,
       [this](int v) { return Wert2ScreenWidth(v, false); }, [this](int v) { return Wert2ScreenWidth(v, true); });
   const qy::MultiGridArrangement a = qy::arrangeMultiGrid(GridMulties->ClientWidth(), w, Wert2ScreenWidth(4, false));
   GridMulties->SetColCount(a.columns);

@@ -189,17 +189,6 @@ void EnableButtonsOben(bool en, TPanel* panelButtonsObena, TPanel* panelButtonsO
   lBrowCaption->SetCaption(TContLogAlle::listenCaption(lBrowCaption->Caption(), en));
 }
 
-void MenueBeendenMouseMove(TObject* sender, TForm* OwnerForm) {
-  auto* label = dynamic_cast<TLabel*>(sender);
-  if (!label) return;
-  if (label->Tag() != 98) label->SetTransparent(false);
-  for (int i = 0; i < OwnerForm->ComponentCount(); ++i) {
-    auto* l = dynamic_cast<TLabel*>(OwnerForm->Components(i));
-    if (!l || l == label || l->Tag() == 0 || l->Tag() % 100 != 0 || l->Transparent()) continue;
-    l->SetTransparent(true);
-  }
-}
-
 void ShowKorrekturWindow(TContLogAlle& log, TvqForm* KorrForm, TdbContest& dbContestKopf) {
   const int ref = dbContestKopf.getWorkRefNr();
   const TContLogAlle::FensterPosition before = log.korrekturPosition();

@@ -61,8 +61,6 @@ bool NaechstesEingabeFeld(TObject* sender, TvqEdit* eRSTr4, TvqEdit* eRSTr3, Tvq
 // panel, and the list-mode hint of the caption label.
 void EnableButtonsOben(bool en, TPanel* panelButtonsObena, TPanel* panelButtonsObenb, TPanel* panelButtonsUnten,
                        TLabel* lBrowCaption);
-// The hover look of the labels of the left column.
-void MenueBeendenMouseMove(TObject* sender, TForm* OwnerForm);
 // Shows the correction window modally where it stood last time, and
 // remembers where it stands now; the header table stays on its header.
 void ShowKorrekturWindow(TContLogAlle& log, TvqForm* KorrForm, TdbContest& dbContestKopf);

@@ -13,6 +13,7 @@
 #include "controls/panels/vqpanel.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
+#include "logwindow/model/painting_lock.h"
 #include "logwindow/model/quick_scaling.h"
 #include "logwindow/window/contest_log_std.h"
 #include "platform/widgets/graphics.h"
@@ -84,19 +85,12 @@ void TContestLogStd::connectLayout() {
   }
 }
 
-bool TContestLogStd::suspendPainting() { return model_->lockPainting(); }
-
-void TContestLogStd::resumePainting(bool suspended) { model_->unlockPainting(suspended); }
-
 void TContestLogStd::pFormContlogStdResize(TObject*) {
   if (model_->windowState().keinresize) return;
   inpform_resize = true;
+  AtScopeEnd endResize{[&] { inpform_resize = false; }};
   qy::traceLine(u"TContestLogStd.pFormContlogStdResize in"_s);
-  bool suspended = suspendPainting();
-  AtScopeEnd restore{[&] {
-    resumePainting(suspended);
-    inpform_resize = false;
-  }};
+  qy::PaintingLock painting{*model_};
   const int CH = pFormContlogStd->ClientHeight();
 
   // The left column from its bottom: further programs, maker's label,
@@ -121,8 +115,7 @@ void TContestLogStd::pFormContlogStdResize(TObject*) {
   m = panelauswertung->Margins();
   panelauswertung->SetMargins(QMargins(m.left(), gap, m.right(), m.bottom()));
 
-  resumePainting(suspended);
-  suspended = false;
+  painting.release();
 
   // The right column: the stored width, else a fifth of the window up to
   // W(300); never narrower than its score table, whose columns stand at
@@ -158,12 +151,11 @@ void TContestLogStd::pFormContlogStdResize(TObject*) {
 void TContestLogStd::ScaleCont() {
   if (!model_->windowState().InitContLogPrimok || !FontScaleCtrl) return;
   qy::traceLine(u"TContestLogStd.ScaleCont in"_s);
-  const bool suspended = suspendPainting();
-  AtScopeEnd restore{[&] { resumePainting(suspended); }};
+  qy::PaintingLock painting{*model_};
   ScaleEingabe();
   const ToSetupLayout& layout = *oSetups->getLayout();
   BrowLogbuch->ScaleBrow(qy::logListScale(layout));
-  model_->scaleOtherParts(qy::otherPartsScale(layout));
+  LEScaleAlle = qy::otherPartsScale(layout);
   // Lime frames show in which direction the window is scaled.
   const int p = layout.ContScalei == 0 ? 100 : layout.ContScalei;
   for (const QChar x : {u'a', u'b'}) {

@@ -121,7 +121,7 @@ void TContestLogStd::GridMultiesDrawCell(int col, int row, const QRect& rect) {
 }
 
 void TContestLogStd::connectEntryKeys() {
-  for (const Control name : model_->tabOrder()) {
+  for (const Control name : model_->focus().tabOrder()) {
     auto* e = dynamic_cast<TvqEdit*>(bound_[name]);
     if (!e) continue;
     // A field with exit handling of its own (the date and time fields

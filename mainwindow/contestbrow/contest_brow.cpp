@@ -64,7 +64,7 @@ TContestBrow::TContestBrow(TComponent* AOwner) : TvqForm(AOwner) {
   btnHilfeQy4->OnClick = [this](TObject*) { HilfeAnzeigen(1); };
   btnendeQy4->OnClick = [this](TObject*) { Close(); };
   MenueBeenden->OnClick = [this](TObject*) { Close(); };
-  MenueBeenden->OnMouseMove = [this](TObject* s, TShiftState, int, int) { MenueBeendenMouseMove(s); };
+  MenueBeenden->OnMouseMove = [this](TObject* s, TShiftState, int, int) { qy::MenueBeendenMouseMove(s, this); };
   lCopyright->OnClick = [](TObject*) { oContestFkt->AufrufInternet(); };
   btnweitereProgs->OnClick = [](TObject*) { oContestFkt->InfoFensterProgramme(); };
   qy::bindUpdateButtons(btncallupdate, btnprefixupdate);
@@ -325,19 +325,6 @@ void TContestBrow::FormKeyDown(TObject*, TKeyCode& Key, TShiftState) {
       return;
     default:
       return;
-  }
-}
-
-void TContestBrow::MenueBeendenMouseMove(TObject* Sender) {
-  auto* unter = dynamic_cast<TLabel*>(Sender);
-  if (!unter) return;
-  if (unter->Tag() != 98) unter->SetTransparent(false);
-  // The other menu labels (tags in hundreds) lose their highlight.
-  for (int i = 0; i < ComponentCount(); ++i) {
-    auto* l = dynamic_cast<TLabel*>(Components(i));
-    if (!l || l == unter) continue;
-    const int tag = int(l->Tag());
-    if (tag != 0 && tag != 98 && tag != 99 && tag % 100 == 0) l->SetTransparent(true);
   }
 }
 

@@ -92,9 +92,6 @@ class TContestBrow : public TvqForm {
   void btnimportstfcabrilloClick(TObject* Sender);
   void FormKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
   void HilfeAnzeigen(int context);
-  // The label under the mouse shows its background; the other menu labels
-  // turn transparent again.
-  void MenueBeendenMouseMove(TObject* Sender);
 
   void baueFormular();
   void baueLinkesPanel();

@@ -193,7 +193,7 @@ TEST_F(AdifImportTest, ValuesOfARecord) {
   const AdifFieldMap withoutList(nullptr);
   for (const Record& f : records) {
     const AdifRecord recordOnce(f.text);
-    EXPECT_EQ(recordOnce.wert(f.tag), f.val) << f.text.toStdString();
+    EXPECT_EQ(recordOnce.value(f.tag), f.val) << f.text.toStdString();
     EXPECT_EQ(adifFieldValue(recordOnce, withoutList, f.tag, {}), f.val) << f.text.toStdString();
   }
   // The assignment read once gives each field its tag in every record.

@@ -24,7 +24,7 @@ TEST_F(BandModeTest, BandList) {
   ContestLogModel& m = open(u'x', rules(u"bcd"_s, {}));
   ASSERT_EQ(m.bandModeChoice().lists().listband.size(), 3);
   m.WechsleBand(u'c', true);
-  m.activeField = Control::eRSTr2;
+  m.focus().active = Control::eRSTr2;
   m.bandModeChoice().btnBanda1Click();
   EXPECT_TRUE(c(Control::listband).visible);
   EXPECT_EQ(m.bandModeChoice().lists().listbandIndex, 1);
@@ -53,7 +53,7 @@ TEST_F(BandModeTest, BandList) {
 // the next Enter does not reach the log list.
 TEST_F(BandModeTest, AModeListWithoutAChoiceGivesTheFocusBack) {
   ContestLogModel& m = open(u'x', rules(u"bcd"_s, {}));
-  m.activeField = Control::eRSTr2;
+  m.focus().active = Control::eRSTr2;
   m.bandModeChoice().btnModea1Click();
   EXPECT_TRUE(c(Control::listmode).visible);
   m.bandModeChoice().selectListItem(Control::listmode, -1);

@@ -273,7 +273,7 @@ TEST_F(ContactSaveTest, MemberNumbersReachTheCount) {
 TEST_F(ContactSaveTest, Keys) {
   ContestLogModel& m = open(u'x', rules(u"bc"_s, {}), [](TContestKopf& k) { k.kqslw = 'N'; });
   m.setText(Control::eCall, u"F5ABC"_s);
-  m.activeField = Control::eCall;
+  m.focus().active = Control::eCall;
   EXPECT_TRUE(m.FormKeyDown(Qt::Key_F8, false, false));
   EXPECT_TRUE(c(Control::listband).visible);
   EXPECT_TRUE(m.FormKeyDown(Qt::Key_Escape, false, false));

@@ -126,7 +126,7 @@ TEST_F(EntryFormTest, TagsAndTabOrderOfNormalAndListenerLogs) {
   EXPECT_EQ(c(Control::emode).tag, 15);
   EXPECT_EQ(c(Control::eCall2).tag, 0);
   EXPECT_FALSE(c(Control::eCall2).visible);
-  EXPECT_EQ(model->tabOrder().mid(0, 9),
+  EXPECT_EQ(model->focus().tabOrder().mid(0, 9),
             (QList<Control>{Control::eCall, Control::eRSTr1, Control::eRSTr2, Control::eRSTr3, Control::eRSTr4,
                             Control::eFreq, Control::eName, Control::eQTH, Control::eRSTs1}));
   model.reset();
@@ -137,7 +137,7 @@ TEST_F(EntryFormTest, TagsAndTabOrderOfNormalAndListenerLogs) {
   EXPECT_EQ(c(Control::eCall2).tag, 6);
   EXPECT_TRUE(c(Control::eCall2).visible);
   EXPECT_EQ(c(Control::eRSTr4).tag, 10);
-  EXPECT_EQ(model->tabOrder().mid(0, 10),
+  EXPECT_EQ(model->focus().tabOrder().mid(0, 10),
             (QList<Control>{Control::eCall, Control::eRSTs1, Control::eRSTs2, Control::eRSTs3, Control::eRSTs4,
                             Control::eCall2, Control::eRSTr1, Control::eRSTr2, Control::eRSTr3, Control::eRSTr4}));
   // The reports are filled in (own presets without typed reports), the

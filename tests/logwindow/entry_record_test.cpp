@@ -83,15 +83,15 @@ TEST_F(EntryRecordTest, LocatorAndDokChecksSpeakOnlyInTheirField) {
   EXPECT_TRUE(attentions().isEmpty());
   EXPECT_GT(qso().clkm(), 400);
   // In the field: the message, and the distance 0.
-  m.activeField = Control::eRSTr3;
+  m.focus().active = Control::eRSTr3;
   m.QSOausEditor();
   EXPECT_EQ(attentions(), QStringList{u"Ungültige Daten! | Fehler bei Locator-Angabe"_s});
   EXPECT_EQ(qso().clkm(), 0);
-  m.activeField = Control::eRSTr2;
+  m.focus().active = Control::eRSTr2;
   m.QSOausEditor();
   EXPECT_EQ(attentions(), QStringList{u"Ungültige Daten! | Fehler bei DOK-Angabe"_s});
   // A valid locator text of under 4 characters stores nothing.
-  m.activeField.reset();
+  m.focus().active.reset();
   m.setText(Control::eRSTr3, u"JO"_s);
   EXPECT_EQ(qso().clLOC(), u"JN58TD"_s);
 }
@@ -177,7 +177,7 @@ TEST_F(EntryRecordTest, NumbersFollowTheLogAndTheEntryGetsTheFocus) {
   EXPECT_EQ(c(Control::lQSLs).text, u"&QSL senden: ja"_s);
   EXPECT_EQ(m.contact().aktqsls, u'Y');
   EXPECT_EQ(view.focused, QList<Control>{Control::eCall});
-  EXPECT_EQ(m.activeField, Control::eCall);
+  EXPECT_EQ(m.focus().active, Control::eCall);
   EXPECT_TRUE(view.entryModes.last());
 }
 

@@ -10,6 +10,7 @@
 #include "controls/panels/vqpanel.h"
 #include "foundation/forms/vqform.h"
 #include "foundation/windows/foundation_windows_layer.h"
+#include "layout/form_colouring.h"
 #include "logwindow/window/entry_window_helpers.h"
 #include "platform/widgets/builder.h"
 #include "platform/widgets/label.h"

@@ -109,7 +109,7 @@ TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
     }
     EXPECT_EQ(stages, (QList<int>{120, 144, 173, 208}));
     EXPECT_GT(eCall->Height(), designHeight);
-    EXPECT_DOUBLE_EQ(w.model().windowState().LEScaleAlle, 2.08);
+    EXPECT_DOUBLE_EQ(w.LEScaleAlle, 2.08);
 
     setScaling(144, true, false, true);
     w.ScaleCont();
@@ -129,7 +129,7 @@ TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
       EXPECT_EQ(eCall->Width(), designWidth);
     }
     EXPECT_EQ(stages, (QList<int>{83, 69, 58, 48}));
-    EXPECT_DOUBLE_EQ(w.model().windowState().LEScaleAlle, 1.0);
+    EXPECT_DOUBLE_EQ(w.LEScaleAlle, 1.0);
 
     // 105 % rounds to the font size 10, 106 % to 11.
     setScaling(105, true, false, false);
