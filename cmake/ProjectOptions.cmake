@@ -45,10 +45,12 @@ endif()
 set(ORVO_UNITY_BATCH 12 CACHE STRING "Source files per unity batch (0: no unity build)")
 
 # Shared precompiled headers, one per kind of target: only the headers that
-# most files of that kind include. Each is built once, in a small object
-# library, and reused by every target of its kind.
+# most files of that kind include (directly or through the tree's own
+# headers). Each is built once, in a small object library, and reused by
+# every target of its kind.
 set(ORVO_PCH_CORE <QString> <QStringList> <QByteArray> <QList>
-    <algorithm> <array> <cstdint> <cstring> <functional> <memory> <vector>)
+    <QDateTime> <QHash> <QMap> <QObject> <QVariant>
+    <algorithm> <array> <cstdint> <cstring> <functional> <map> <memory> <optional> <vector>)
 set(ORVO_PCH_WIDGETS ${ORVO_PCH_CORE} <QWidget> <QPainter>)
 
 set(ORVO_PCH_ANCHOR ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
