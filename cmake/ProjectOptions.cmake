@@ -45,10 +45,12 @@ endif()
 set(ORVO_UNITY_BATCH 12 CACHE STRING "Source files per unity batch (0: no unity build)")
 
 # Shared precompiled headers, one per kind of target: only the headers that
-# most files of that kind include. Each is built once, in a small object
-# library, and reused by every target of its kind.
+# most files of that kind include (directly or through the tree's own
+# headers). Each is built once, in a small object library, and reused by
+# every target of its kind.
 set(ORVO_PCH_CORE <QString> <QStringList> <QByteArray> <QList>
-    <algorithm> <array> <cstdint> <cstring> <functional> <memory> <vector>)
+    <QDateTime> <QHash> <QMap> <QObject> <QVariant>
+    <algorithm> <array> <cstdint> <cstring> <functional> <map> <memory> <optional> <vector>)
 set(ORVO_PCH_WIDGETS ${ORVO_PCH_CORE} <QWidget> <QPainter>)
 
 set(ORVO_PCH_ANCHOR ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
@@ -98,11 +100,28 @@ function(orvo_target_defaults target kind)
   elseif(kind STREQUAL "core")
     target_precompile_headers(${target} REUSE_FROM orvo_pch_core)
   endif()
-  if(ORVO_UNITY_BATCH GREATER 0)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-                          UNITY_BUILD_BATCH_SIZE ${ORVO_UNITY_BATCH})
-  endif()
+  orvo_unity_batches(${target})
   orvo_enable_moc_if_needed(${target})
+endfunction()
+
+# Unity batches of about ORVO_UNITY_BATCH files each, spread evenly over the
+# target's files: a remainder batch of a file or two would parse all the
+# headers again for almost nothing, so the batches are as many as the
+# rounded ratio and each a little larger instead (25 files: two of 13 and
+# 12, not 12, 12 and 1).
+function(orvo_unity_batches target)
+  if(NOT ORVO_UNITY_BATCH GREATER 0)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources files)
+  math(EXPR batches "(2 * ${files} + ${ORVO_UNITY_BATCH}) / (2 * ${ORVO_UNITY_BATCH})")
+  if(batches LESS 1)
+    set(batches 1)
+  endif()
+  math(EXPR size "(${files} + ${batches} - 1) / ${batches}")
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
 endfunction()
 
 # The .cpp files of the given subfolders of the current folder, each

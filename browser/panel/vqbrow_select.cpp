@@ -7,6 +7,7 @@
 #include "browser/grids/vqbrow_strgrid.h"
 #include "browser/list/vqbrow_dbliste.h"
 #include "browser/panel/vqbrow_panel.h"
+#include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/vqgrafik.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"

@@ -12,6 +12,7 @@
 #include "browser/data/brow_dataset.h"
 #include "browser/list/vqbrow_dbliste.h"
 #include "browser/panel/vqbrow_panel.h"
+#include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "dialogs/configuration/output_job.h"
 #include "dialogs/configuration_window/dialogs_layer.h"
