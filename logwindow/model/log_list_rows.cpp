@@ -22,13 +22,13 @@ namespace {
 
 namespace lk = listKind;
 
-const QString trenner = u"; "_s;
+const QString separator = u"; "_s;
 
 // The report, a blank and the rest of an exchange text.
-QString geteilt(const QString& s) { return s.left(3) + u' ' + s.mid(3); }
+QString splitAfterThree(const QString& s) { return s.left(3) + u' ' + s.mid(3); }
 
-QString datumText(std::int32_t tag, const QString& bild) {
-  return tag == BadDate || tag <= 0 ? QString(bild.size(), u' ') : oDates->DateToDateString(tag, bild);
+QString datumText(std::int32_t tag, const QString& picture) {
+  return tag == BadDate || tag <= 0 ? QString(picture.size(), u' ') : oDates->DateToDateString(tag, picture);
 }
 
 QString zeitText(std::int32_t zeit) {
@@ -75,7 +75,7 @@ LogListColumn logListKind(int kind, const TContestRec& rec) {
     c.optzeichen = opt;
   };
   switch (kind) {
-    case lk::nr: w(3, 4); c.rechtsbuendig = true; break;
+    case lk::nr: w(3, 4); c.rightAligned = true; break;
     // The date is never narrowed: a cut "15.01.202" reads as another date.
     case lk::datum: w(10, 10); break;
     case lk::zeit: w(5, 5); break;
@@ -92,13 +92,13 @@ LogListColumn logListKind(int kind, const TContestRec& rec) {
       w(mi, opt);
       break;
     }
-    case lk::multi1: w(4, 8); c.kurzName = u"Multi"_s; break;
-    case lk::multi2: w(4, 7); c.kurzName = u"Multi2"_s; break;
-    case lk::multi3: w(4, 7); c.kurzName = u"Multi3"_s; break;
+    case lk::multi1: w(4, 8); c.shortName = u"Multi"_s; break;
+    case lk::multi2: w(4, 7); c.shortName = u"Multi2"_s; break;
+    case lk::multi3: w(4, 7); c.shortName = u"Multi3"_s; break;
     case lk::qsls: case lk::qslr: w(2, 3); break;
     case lk::name: case lk::qth: w(11, 20); break;
-    case lk::freq: w(6, 10); c.maxzeichen = 15; c.rechtsbuendig = true; break;
-    case lk::pkt: w(3, 6); c.kurzName = u"Pkt"_s; c.mittig = true; break;
+    case lk::freq: w(6, 10); c.maxzeichen = 15; c.rightAligned = true; break;
+    case lk::pkt: w(3, 6); c.shortName = u"Pkt"_s; c.mittig = true; break;
     case lk::km: w(4, 5); break;
     default: break;
   }
@@ -142,7 +142,7 @@ QString logListCalcField(const QString& name, const TdbContest& qso, const TCont
                          TdbContest* kopf) {
   if (name == u"RSTs"_s || name == u"RSTr"_s) {
     QString s = name == u"RSTs"_s ? qso.clRSTs() : qso.clRSTr();
-    if (!rec.SWLMode) s = geteilt(s);
+    if (!rec.SWLMode) s = splitAfterThree(s);
     if (name == u"RSTr"_s && typ == QChar(122)) s.remove(u'/');
     return s;
   }
@@ -207,8 +207,8 @@ QString logListRow(const TdbContest& qso, const TContestRec& rec, QChar typ, Tdb
   if (rec.SWLMode) {
     z << qso.clRSTr() << qso.clCall2() << qso.clRSTs();
   } else {
-    z << geteilt(qso.clRSTs());
-    QString r = geteilt(qso.clRSTr());
+    z << splitAfterThree(qso.clRSTs());
+    QString r = splitAfterThree(qso.clRSTr());
     if (typ == QChar(122)) r.remove(u'/');
     z << r;
   }
@@ -218,10 +218,10 @@ QString logListRow(const TdbContest& qso, const TContestRec& rec, QChar typ, Tdb
   z << calc(u"Pkt"_s) << calc(u"sQr"_s);
   QString zeile;
   if (rec.SWLMode) {
-    zeile = z.join(trenner);
+    zeile = z.join(separator);
   } else {
     z << qso.clName() << qso.clQTH() << calc(u"Freq"_s);
-    zeile = oStrings->AnsiUpperCase(z.join(trenner));
+    zeile = oStrings->AnsiUpperCase(z.join(separator));
   }
   return qso.clselektiert() == 1 ? QChar(1) + zeile : zeile;
 }
