@@ -53,8 +53,8 @@ int HourCounts::largest() const { return *std::max_element(qso.begin(), qso.end(
 int contestHourCell(std::int32_t firstDay, std::int32_t day, std::int32_t seconds) {
   const qint64 sinceStart = (qint64(day) - firstDay) * 86400 + seconds - 15 * 3600;
   // Floor division: a contact before the start lies in a cell below 1.
-  const qint64 stunden = sinceStart >= 0 ? sinceStart / 3600 : -((-sinceStart + 3599) / 3600);
-  return static_cast<int>(std::clamp<qint64>(stunden + 1, -1, 26));
+  const qint64 hours = sinceStart >= 0 ? sinceStart / 3600 : -((-sinceStart + 3599) / 3600);
+  return static_cast<int>(std::clamp<qint64>(hours + 1, -1, 26));
 }
 
 HourCounts countContestHours(TdbContest& qso, std::int32_t firstDay) {

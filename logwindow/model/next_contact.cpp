@@ -141,14 +141,14 @@ void ContestLogModel::timerzeitTimer() {
       QSOinEditor();
     }
   }
-  const TContLogAlle::EingabeUhr uhr = TContLogAlle::alleZeitTimer(kopf(), q, contact_.zeitauto);
-  if (uhr.datum) {
-    setText(Control::eDatumD, uhr.datumText);
-    c(Control::lDatum).text = uhr.datumText;
+  const TContLogAlle::EingabeUhr clock = TContLogAlle::alleZeitTimer(kopf(), q, contact_.zeitauto);
+  if (clock.datum) {
+    setText(Control::eDatumD, clock.datumText);
+    c(Control::lDatum).text = clock.datumText;
   }
-  if (uhr.zeit) {
-    setText(Control::eZeitD, uhr.zeitEdit);
-    c(Control::lZeit).text = uhr.zeitLabel;
+  if (clock.zeit) {
+    setText(Control::eZeitD, clock.zeitEdit);
+    c(Control::lZeit).text = clock.zeitLabel;
   }
 }
 
