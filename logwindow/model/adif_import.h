@@ -33,7 +33,7 @@ namespace qy {
 class ContestLogModel;
 
 // The largest ADIF file the import reads.
-inline constexpr qint64 adifMaxDateiGroesse = 64 * 1024 * 1024;
+inline constexpr qint64 adifMaxFileSize = 64 * 1024 * 1024;
 
 // The field names of the log in the order the assignment list shows them:
 // the eight fixed ones, the captions of the received exchange parts 2 to 4
@@ -49,7 +49,7 @@ class AdifImportFile {
   // field took and listerechts (the field names, when it is empty) with
   // the field entries, assigned ones as "FIELD (TAG)". True when a tag was
   // assigned. A missing file shows "Datei existiert nicht" and reads
-  // nothing; so does a file over adifMaxDateiGroesse (with its own text).
+  // nothing; so does a file over adifMaxFileSize (with its own text).
   bool LadeListeLinks(const QString& Dateiname, QStringList& listelinks, QStringList& listerechts);
 
   // The records of the file, one text per record in capitals; empty until
@@ -140,10 +140,10 @@ bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& fre
 // seconds. A day below 1, a start time below 0 and an end time below 1
 // are not set, as the log's configuration shows them.
 struct AdifPeriod {
-  std::int32_t von = 0;
-  std::int32_t bis = 0;
-  std::int32_t zeitvon = -1;
-  std::int32_t zeitbis = 0;
+  std::int32_t firstDay = 0;
+  std::int32_t lastDay = 0;
+  std::int32_t startSeconds = -1;
+  std::int32_t endSeconds = 0;
 };
 AdifPeriod logPeriod(const TContestKopf& kopf);
 // date dd.mm.yy or dd.mm.yyyy, timeText hh:mm: inside the period, its first

@@ -106,9 +106,9 @@ bool AdifImportFile::LadeListeLinks(const QString& Dateiname, QStringList& liste
     oMessages->vqHinweis(QString(), QString(), u"Datei existiert nicht"_s, false);
     return false;
   }
-  if (file.size() > adifMaxDateiGroesse) {
+  if (file.size() > adifMaxFileSize) {
     oMessages->vqHinweis(QString(), QString(),
-                         u"Die Datei ist zu groß für den Import (höchstens %1 MB)."_s.arg(adifMaxDateiGroesse >> 20),
+                         u"Die Datei ist zu groß für den Import (höchstens %1 MB)."_s.arg(adifMaxFileSize >> 20),
                          false);
     return false;
   }
@@ -239,8 +239,8 @@ bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& fre
 AdifPeriod logPeriod(const TContestKopf& kopf) { return {kopf.DatumVon, kopf.DatumBis, kopf.ZeitVon, kopf.ZeitBis}; }
 
 bool DatumZeitImZeitraum(const AdifPeriod& period, const QString& date, const QString& timeText, bool check) {
-  const bool hasStart = period.von >= 1;
-  const bool hasEnd = period.bis >= 1;
+  const bool hasStart = period.firstDay >= 1;
+  const bool hasEnd = period.lastDay >= 1;
   if (!check || (!hasStart && !hasEnd)) return true;
   QString d = date;
   if (d.size() == 8) d.insert(6, u"20"_s);
@@ -248,9 +248,11 @@ bool DatumZeitImZeitraum(const AdifPeriod& period, const QString& date, const QS
   // A contact without a valid date lies in no period.
   if (day == BadDate) return false;
   const std::int32_t seconds = oDates->TimeStringToTime(timeText, u"hh:mm:ss"_s);
-  if (hasStart && (day < period.von || (day == period.von && period.zeitvon >= 0 && seconds < period.zeitvon))) return false;
+  if (hasStart &&
+      (day < period.firstDay || (day == period.firstDay && period.startSeconds >= 0 && seconds < period.startSeconds)))
+    return false;
   if (!hasEnd) return false;
-  return !(day > period.bis || (day == period.bis && period.zeitbis >= 1 && seconds > period.zeitbis));
+  return !(day > period.lastDay || (day == period.lastDay && period.endSeconds >= 1 && seconds > period.endSeconds));
 }
 
 double StrZuZahl(const QString& text) {

@@ -20,7 +20,7 @@ namespace mt = multiTyp;
 
 }  // namespace
 
-void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
+void ContestLogModel::WechsleBand(QChar was, bool /*withMultipliers*/) {
   NimmNeuMultiesZurueck();
   if (logChangedElsewhere()) multipliers_.MultiesInitialisiert = false;
   bandMode_.aktBand = was;
@@ -28,8 +28,8 @@ void ContestLogModel::WechsleBand(QChar was, bool /*mitMulti*/) {
   TdbContest t(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   t.copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
   std::int32_t lfd = 0;
-  std::int32_t nrAufMode = 0;
-  highestNumbers(false, bandMode_.aktBand, bandMode_.aktMode, lfd, contact_.aktnraufband, nrAufMode);
+  std::int32_t modeSerial = 0;
+  highestNumbers(false, bandMode_.aktBand, bandMode_.aktMode, lfd, contact_.aktnraufband, modeSerial);
   zeigeLetzteZeile();
   ZaehleAktMulties();
   t.setclBandcode(bandMode_.aktBand);
@@ -50,8 +50,8 @@ void ContestLogModel::WechsleMode(const QString& m) {
     TdbContest t(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
     t.copyFrom(&q, eDBcopyPrim, eDBAddStd);
     std::int32_t lfd = 0;
-    std::int32_t nrAufBand = 0;
-    highestNumbers(false, bandMode_.aktBand, bandMode_.aktMode, lfd, nrAufBand, contact_.aktnraufmode);
+    std::int32_t bandSerial = 0;
+    highestNumbers(false, bandMode_.aktBand, bandMode_.aktMode, lfd, bandSerial, contact_.aktnraufmode);
     ZaehleAktMulties();
     t.setclMode(bandMode_.aktMode);
     PruefeMulties(&t, nullptr);
@@ -63,24 +63,24 @@ void ContestLogModel::WechsleMode(const QString& m) {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   if (!rec.SWLMode) {
-    const bool emodeSichtbar = c(Control::emode).visible;
-    QString bericht = q.clMode() == u"CW" || emodeSichtbar ? u"599"_s : u"59 "_s;
+    const bool submodeShown = c(Control::emode).visible;
+    QString report = q.clMode() == u"CW" || submodeShown ? u"599"_s : u"59 "_s;
     const QString sub = c(Control::emode).text;
-    if (emodeSichtbar && (sub == u"FT4" || sub == u"FT8")) bericht = u"-01"_s;
+    if (submodeShown && (sub == u"FT4" || sub == u"FT8")) report = u"-01"_s;
     QString r = q.clRSTs().left(3);
     QString rest = q.clRSTs().mid(3);
-    if (typ != u'j') r = bericht;
+    if (typ != u'j') r = report;
     if (rec.ZweitRSTs == mt::serialPerMode || rec.DrittRSTs == mt::serialPerMode) {
-      TContestRec& regeln = contestRec();
-      const QString nummer = oStrings->NullStr(contact_.aktnraufmode, 3);
-      if (rec.ZweitRSTs == mt::serialPerMode) setShortText(regeln.sZweitRSTs, nummer);
-      if (rec.DrittRSTs == mt::serialPerMode) setShortText(regeln.sDrittRSTs, nummer);
+      TContestRec& rules = contestRec();
+      const QString serialText = oStrings->NullStr(contact_.aktnraufmode, 3);
+      if (rec.ZweitRSTs == mt::serialPerMode) setShortText(rules.sZweitRSTs, serialText);
+      if (rec.DrittRSTs == mt::serialPerMode) setShortText(rules.sDrittRSTs, serialText);
       rest = shortText(rec.sZweitRSTs);
       if (!shortText(rec.sDrittRSTs).isEmpty()) rest += u'/' + shortText(rec.sDrittRSTs);
       if (!shortText(rec.sViertRSTs).isEmpty()) rest += u'/' + shortText(rec.sViertRSTs);
     }
     q.setclRSTs(oStrings->PadCut(r, 3, true) + rest);
-    if (typ != u'j') q.setclRSTr(oStrings->PadCut(bericht, 3, true));
+    if (typ != u'j') q.setclRSTr(oStrings->PadCut(report, 3, true));
   }
   const double f = bandFrequency(bandMode_.aktBand, bandMode_.aktMode);
   q.setclfreq(f);

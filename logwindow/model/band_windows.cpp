@@ -4,23 +4,23 @@
 
 namespace qy {
 
-bool bandWindowCurrent(const TBandBisZeit& fenster, std::int32_t datum, std::int32_t zeit) {
-  const std::int32_t von = oDates->DateStringToDate(fenster.Datumvon, DefaultDatePicture);
-  const std::int32_t bis =
-      fenster.Datumbis.isEmpty() ? von : oDates->DateStringToDate(fenster.Datumbis, DefaultDatePicture);
-  const std::int32_t zeitvon = oDates->TimeStringToTime(fenster.zeitvon, DefaultTimePicture);
-  const std::int32_t zeitbis = oDates->TimeStringToTime(fenster.zeitbis, DefaultTimePicture);
-  if (von < 0 || bis < 0 || zeitvon < 0 || zeitbis < 0) return false;
-  const qint64 jetzt = qint64(datum) * 86400 + zeit;
-  return jetzt >= qint64(von) * 86400 + zeitvon && jetzt < qint64(bis) * 86400 + zeitbis;
+bool bandWindowCurrent(const TBandBisZeit& window, std::int32_t day, std::int32_t seconds) {
+  const std::int32_t firstDay = oDates->DateStringToDate(window.Datumvon, DefaultDatePicture);
+  const std::int32_t lastDay =
+      window.Datumbis.isEmpty() ? firstDay : oDates->DateStringToDate(window.Datumbis, DefaultDatePicture);
+  const std::int32_t startSeconds = oDates->TimeStringToTime(window.zeitvon, DefaultTimePicture);
+  const std::int32_t endSeconds = oDates->TimeStringToTime(window.zeitbis, DefaultTimePicture);
+  if (firstDay < 0 || lastDay < 0 || startSeconds < 0 || endSeconds < 0) return false;
+  const qint64 moment = qint64(day) * 86400 + seconds;
+  return moment >= qint64(firstDay) * 86400 + startSeconds && moment < qint64(lastDay) * 86400 + endSeconds;
 }
 
-QChar bandByTimeWindows(const TContestRec& rec, QChar aktBand, std::int32_t datum, std::int32_t zeit) {
-  for (const TBandBisZeit& fenster : rec.BandBisZeit) {
-    if (!bandWindowCurrent(fenster, datum, zeit)) continue;
-    for (QChar band : fenster.band)
+QChar bandByTimeWindows(const TContestRec& rec, QChar aktBand, std::int32_t day, std::int32_t seconds) {
+  for (const TBandBisZeit& window : rec.BandBisZeit) {
+    if (!bandWindowCurrent(window, day, seconds)) continue;
+    for (QChar band : window.band)
       if (!band.isNull() && band == aktBand) return aktBand;
-    return fenster.band[1].isNull() ? aktBand : fenster.band[1];
+    return window.band[1].isNull() ? aktBand : window.band[1];
   }
   return aktBand;
 }

@@ -13,11 +13,11 @@ namespace qy {
 // day (seconds): from Datumvon zeitvon up to, not including, Datumbis
 // zeitbis (Datumbis empty: the day of Datumvon). A window whose texts do not
 // read as dates and times is never current.
-bool bandWindowCurrent(const TBandBisZeit& fenster, std::int32_t datum, std::int32_t zeit);
+bool bandWindowCurrent(const TBandBisZeit& window, std::int32_t day, std::int32_t seconds);
 
 // The band the first current window of the contest gives: aktBand when it
 // is one of the window's bands, else the window's first band; aktBand
 // itself when no window is current.
-QChar bandByTimeWindows(const TContestRec& rec, QChar aktBand, std::int32_t datum, std::int32_t zeit);
+QChar bandByTimeWindows(const TContestRec& rec, QChar aktBand, std::int32_t day, std::int32_t seconds);
 
 }  // namespace qy

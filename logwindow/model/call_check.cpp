@@ -25,13 +25,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct Segment {
-  float von;
-  float bis;
+  float low;
+  float high;
 };
 
 bool in(float f, std::initializer_list<Segment> segments) {
   for (const Segment& s : segments)
-    if (f >= s.von && f <= s.bis) return true;
+    if (f >= s.low && f <= s.high) return true;
   return false;
 }
 
@@ -59,7 +59,7 @@ void ContestLogModel::TimerCallChangeTimer() {
 
 void ContestLogModel::VerarbeiteCallAenderung() {
   if (contact_.CallChangeSperre) return;
-  ++callCheck_.callAenderungen;
+  ++callCheck_.callChanges;
   QSOausEditor();
   TdbContest& q = *dbContestQSO;
   if (q.clCALL().size() <= 1 || !contlogalle->GetWerteStd(&q, &kopf(), contestRec(), punkteFunktion())) {
@@ -104,19 +104,19 @@ void ContestLogModel::wagPost_Edit(Control sender) {
     // Enter in the last field of the entry stores the contact, or tells
     // why it cannot.
     const int ownTag = c(sender).tag;
-    bool weiter = false;
+    bool laterFieldOpen = false;
     for (const Control name : focus_.tabOrder_)
-      if (c(name).visible && c(name).enabled && c(name).tag > ownTag) weiter = true;
-    if (!weiter && storable)
+      if (c(name).visible && c(name).enabled && c(name).tag > ownTag) laterFieldOpen = true;
+    if (!laterFieldOpen && storable)
       btnSpeichernaClick();
-    else if (!weiter)
+    else if (!laterFieldOpen)
       showNotStored();
   }
   callCheck_.GetLastCommand = 0;
   trace(u"TContestLogStd.wagPost_Edit out"_s);
 }
 
-bool ContestLogModel::checkDuplicates(bool mitTagen) {
+bool ContestLogModel::checkDuplicates(bool withDays) {
   TdbContest& q = *dbContestQSO;
   TContestRec& rec = contestRec();
   // Under the band-and-day rule the entry takes every contact as it comes:
@@ -135,7 +135,7 @@ bool ContestLogModel::checkDuplicates(bool mitTagen) {
     c(Control::lqsopartner).text = u"SCHON GEARBEITET: \n"_s + text;
     c(Control::lqsopartner).fontColor = red ? 0x0000FF : -1;
   };
-  const auto ergebnis = [&](std::uint8_t r) {
+  const auto judge = [&](std::uint8_t r) {
     if (r == 1) {
       caption(false);
       return false;
@@ -146,19 +146,19 @@ bool ContestLogModel::checkDuplicates(bool mitTagen) {
     }
     return true;
   };
-  if (!ergebnis(
+  if (!judge(
           contlogalle->_prim_Check_CallBandMode_nvorhanden(call, bandMode_.aktBand, bandMode_.aktMode, &rec, &q, shortText)))
     return false;
-  if (!ergebnis(contlogalle->_prim_Check_CallBand_nvorhanden(call, bandMode_.aktBand, &rec, &q, typ, shortText)))
+  if (!judge(contlogalle->_prim_Check_CallBand_nvorhanden(call, bandMode_.aktBand, &rec, &q, typ, shortText)))
     return false;
-  if (mitTagen && !ergebnis(contlogalle->_prim_Check_CallTag_nvorhanden(call, q.clDatum(), &rec, &q, typ, shortText)))
+  if (withDays && !judge(contlogalle->_prim_Check_CallTag_nvorhanden(call, q.clDatum(), &rec, &q, typ, shortText)))
     return false;
   if (!contlogalle->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, bandMode_.aktMode, &rec, &q, shortText))
-    return ergebnis(1);
+    return judge(1);
   if (rec.Callbegrenzung == CallSpecial && !contlogalle->_prim_Check_CallSpecial_VFDBTage_nvorhanden(
                                                call, bandMode_.aktBand, q.clDatum(), &rec, &q, typ, shortText))
-    return ergebnis(1);
-  return ergebnis(contlogalle->_prim_Check_CallDoppelt_nvorhanden(call, &rec, &q, shortText));
+    return judge(1);
+  return judge(contlogalle->_prim_Check_CallDoppelt_nvorhanden(call, &rec, &q, shortText));
 }
 
 void ContestLogModel::startImportedContact() {

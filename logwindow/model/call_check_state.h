@@ -18,7 +18,7 @@ struct CallCheckState {
   // 1 while the field change comes from Enter.
   std::uint8_t GetLastCommand = 0;
   // How often a changed call was processed.
-  int callAenderungen = 0;
+  int callChanges = 0;
 };
 
 }  // namespace qy

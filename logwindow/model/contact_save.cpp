@@ -103,8 +103,8 @@ TBerechnePunkteFunc ContestLogModel::punkteFunktion() const {
 bool ContestLogModel::PruefeVorSpeichern() {
   TdbContest& q = *dbContestQSO;
   const TContestRec& rec = contestRec();
-  const auto refuse = [this](const QString& deutsch, const QString& englisch) {
-    notStorableReason_ = TextDeutschEnglisch(deutsch, englisch);
+  const auto refuse = [this](const QString& german, const QString& english) {
+    notStorableReason_ = TextDeutschEnglisch(german, english);
     return false;
   };
   notStorableReason_.clear();

@@ -133,7 +133,7 @@ bool ContestLogModel::FormCloseQuery() {
   return true;
 }
 
-void ContestLogModel::DoFormCloseOderHide(bool mitneuberechnung) {
+void ContestLogModel::DoFormCloseOderHide(bool withRecount) {
   window_.aktiv = false;
   for (const Control timer : {Control::TimerCallChange, Control::timeranordnen, Control::TimerMultiInScrollboxsichtbar,
                               Control::TimerImportBeiShow, Control::TimerUpdatealles, Control::TimerShowDXAlarm})
@@ -149,7 +149,7 @@ void ContestLogModel::DoFormCloseOderHide(bool mitneuberechnung) {
   }
   kopf().setRec(k);
 
-  if (mitneuberechnung) BeendeContest();
+  if (withRecount) BeendeContest();
   view().speicherLogSpalten();
 
   if (kopf().getRecKopf().Nummer > 0)

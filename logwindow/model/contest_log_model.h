@@ -211,7 +211,7 @@ class ContestLogModel {
 
   // ---- Band and mode change (band_mode_change.cpp)
 
-  void WechsleBand(QChar was, bool mitMulti);
+  void WechsleBand(QChar was, bool withMultipliers);
   void WechsleMode(const QString& m);
   // The band and mode lists through which the operator changes them
   // (band_mode_choice.cpp).
@@ -347,7 +347,7 @@ class ContestLogModel {
   // Lifecycle (contest_log_lifecycle.cpp)
   // Finishes the open log: timers stopped, last band and mode into the
   // header, recount, column and panel widths stored, header written.
-  void DoFormCloseOderHide(bool mitneuberechnung);
+  void DoFormCloseOderHide(bool withRecount);
   void BeendeContest();
   void InitMitDaten(std::uint8_t StartMitLive);
   // Suspends the painting of the client panel unless it is suspended
@@ -479,7 +479,7 @@ class ContestLogModel {
   friend class PaintingLock;
 
   // Call check and save steps (call_check.cpp, contact_save.cpp).
-  bool checkDuplicates(bool mitTagen);
+  bool checkDuplicates(bool withDays);
   // The call's country, and heading and distance from the own locator to
   // loc, or to the country's locator when loc is empty.
   void showCountryAndHeading(QString loc);
@@ -553,7 +553,7 @@ class ContestLogModel {
 
   // ---- The counts after a correction (correction_totals.cpp) ----
   // What the last count of the whole log (or a correction counted by
-  // difference) left, and the log's stand then: while nothing changed the
+  // difference) left, and the log's stamp then: while nothing changed the
   // log since, a correction changes the counts by what it changed.
   struct LastCount {
     quint64 stamp = 0;
@@ -605,12 +605,12 @@ class ContestLogModel {
   // the highest serial numbers, read once per stamp, band and mode.
   LogAnswers logAnswers_;
   quint64 logChangeStamp() const;
-  void highestNumbers(bool mitLfd, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& nrAufBand,
-                       std::int32_t& nrAufMode);
+  void highestNumbers(bool withSerial, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& bandSerial,
+                       std::int32_t& modeSerial);
   // After a save in a batch, which holds the log's transaction so that no
-  // other writer comes between: the answers taken at stand vorher carried
+  // other writer comes between: the answers taken at stamp before carried
   // over the contact just stored.
-  void carryOwnContact(quint64 vorher);
+  void carryOwnContact(quint64 before);
 
   ContestLogView& view() const { return *view_; }
   void trace(const QString& line) const;

@@ -195,10 +195,10 @@ bool ContestLogModel::rejudgeCorrection(TdbContest* before, int ref, std::option
 
   // The duplicate rule again for the contacts of the old and the new base
   // call, each judged on the contacts before it.
-  QStringList basen;
-  if (before) basen << oPrefix->CallAusCall(before->clCALL(), false, nullptr);
-  if (ref > 0) basen << oPrefix->CallAusCall(record.clCALL(), false, nullptr);
-  basen.removeDuplicates();
+  QStringList baseCalls;
+  if (before) baseCalls << oPrefix->CallAusCall(before->clCALL(), false, nullptr);
+  if (ref > 0) baseCalls << oPrefix->CallAusCall(record.clCALL(), false, nullptr);
+  baseCalls.removeDuplicates();
   // The scratch table is a QSO table of its own (the log numbers start at
   // 1): the rule searches it by the keys of a log, which the temporary
   // table does not have.
@@ -207,10 +207,10 @@ bool ContestLogModel::rejudgeCorrection(TdbContest* before, int ref, std::option
   if (!judgeLog_) judgeLog_ = std::make_unique<TContLogAlle>(kopf().GetQSOTyp(), judgeTable);
   judgeLog_->leise = true;
   BaseCallRows rows(walk);
-  for (const QString& basis : basen) {
-    if (basis.isEmpty()) continue;
+  for (const QString& baseCall : baseCalls) {
+    if (baseCall.isEmpty()) continue;
     std::vector<std::tuple<std::int32_t, std::int32_t, int>> order;
-    for (bool f = rows.erste(basis, QChar(0)); f; f = rows.naechste())
+    for (bool f = rows.erste(baseCall, QChar(0)); f; f = rows.naechste())
       order.emplace_back(walk.clDatum(), walk.clZeit(), walk.getWorkRefNr());
     std::sort(order.begin(), order.end());
     earlier.StartCache(false);
@@ -237,7 +237,7 @@ bool ContestLogModel::rejudgeCorrection(TdbContest* before, int ref, std::option
     if (!earlier.EndCache(ok)) ok = false;
   }
   judgeLog_->leise = false;
-  if (ok && !basen.isEmpty()) ok = earlier.LeereTabelle(false);
+  if (ok && !baseCalls.isEmpty()) ok = earlier.LeereTabelle(false);
 
   for (const CorrectionGroup& g : groups)
     if (ok) ok = setMarks(g, walk, ref, flipped);

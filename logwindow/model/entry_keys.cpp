@@ -10,17 +10,17 @@ using namespace Qt::StringLiterals;
 void ContestLogModel::lQSLsClick() { c(Control::lQSLs).text = TContLogAlle::lQSLsClick(contact_.aktqsls); }
 
 bool ContestLogModel::FormKeyDown(int key, bool alt, bool ziffernblock) {
-  const bool tastatur = c(Control::panelButtonsC).visible;  // the CW keyer bar takes the function keys
+  const bool keyerBarShown = c(Control::panelButtonsC).visible;  // the CW keyer bar takes the function keys
   if (alt) {
     if (key == Qt::Key_Q) {
       lQSLsClick();
       return true;
     }
     if (ziffernblock && key >= Qt::Key_1 && key <= Qt::Key_3) {
-      const Control feld = std::array{Control::eRSTr2, Control::eRSTr3, Control::eRSTr4}[key - Qt::Key_1];
-      if (c(feld).visible) {
-        focus_.active = feld;
-        view().focusControl(feld);
+      const Control reportField = std::array{Control::eRSTr2, Control::eRSTr3, Control::eRSTr4}[key - Qt::Key_1];
+      if (c(reportField).visible) {
+        focus_.active = reportField;
+        view().focusControl(reportField);
       }
       return true;
     }
@@ -28,7 +28,7 @@ bool ContestLogModel::FormKeyDown(int key, bool alt, bool ziffernblock) {
     if (key >= Qt::Key_F4 && key <= Qt::Key_F11 && key != Qt::Key_F10) return FormKeyDown(key, false, false);
     return false;
   }
-  if (tastatur && key == Qt::Key_F12) {
+  if (keyerBarShown && key == Qt::Key_F12) {
     // The keyer bar stores at once, but only a contact that may be stored.
     if (PruefeVorSpeichern()) btnSpeichernaClick();
     return true;
@@ -45,10 +45,10 @@ bool ContestLogModel::FormKeyDown(int key, bool alt, bool ziffernblock) {
     case Qt::Key_F3:
       return true;
     case Qt::Key_F7:
-      if (!tastatur) bandModeChoice_.btnModea1Click();
+      if (!keyerBarShown) bandModeChoice_.btnModea1Click();
       return true;
     case Qt::Key_F8:
-      if (!tastatur) bandModeChoice_.btnBanda1Click();
+      if (!keyerBarShown) bandModeChoice_.btnBanda1Click();
       return true;
     case Qt::Key_F9:
       if (c(Control::btnNameqtha).visible) btnNameqthaClick();

@@ -50,17 +50,17 @@ int chartScale(int largest) {
 
 int HourCounts::largest() const { return *std::max_element(qso.begin(), qso.end()); }
 
-int contestHourCell(std::int32_t datumVon, std::int32_t datum, std::int32_t zeit) {
-  const qint64 seit = (qint64(datum) - datumVon) * 86400 + zeit - 15 * 3600;
+int contestHourCell(std::int32_t firstDay, std::int32_t day, std::int32_t seconds) {
+  const qint64 sinceStart = (qint64(day) - firstDay) * 86400 + seconds - 15 * 3600;
   // Floor division: a contact before the start lies in a cell below 1.
-  const qint64 stunden = seit >= 0 ? seit / 3600 : -((-seit + 3599) / 3600);
-  return static_cast<int>(std::clamp<qint64>(stunden + 1, -1, 26));
+  const qint64 hours = sinceStart >= 0 ? sinceStart / 3600 : -((-sinceStart + 3599) / 3600);
+  return static_cast<int>(std::clamp<qint64>(hours + 1, -1, 26));
 }
 
-HourCounts countContestHours(TdbContest& qso, std::int32_t datumVon) {
+HourCounts countContestHours(TdbContest& qso, std::int32_t firstDay) {
   HourCounts counts;
   for (bool f = qso.Erste(keyDatumZeit, eDBLimitCache); f; f = qso.Naechste(true, true)) {
-    const int cell = contestHourCell(datumVon, qso.clDatum(), qso.clZeit());
+    const int cell = contestHourCell(firstDay, qso.clDatum(), qso.clZeit());
     if (cell < 1) {
       ++counts.beforeStart;
       continue;

@@ -55,13 +55,13 @@ struct HourCounts {
   int largest() const;
 };
 
-// The cell of a contact dated datum (day number) at zeit (seconds of the
-// day) in a contest starting on datumVon: hours since 15:00 UTC of that day
+// The cell of a contact dated day (day number) at seconds (seconds of the
+// day) in a contest starting on firstDay: hours since 15:00 UTC of that day
 // plus 1; below 1 before the start, above 24 after the end.
-int contestHourCell(std::int32_t datumVon, std::int32_t datum, std::int32_t zeit);
+int contestHourCell(std::int32_t firstDay, std::int32_t day, std::int32_t seconds);
 
 // Counts the log's contacts and first multipliers per hour, walking it by
 // date and time; the count stops at the first contact after the end.
-HourCounts countContestHours(TdbContest& qso, std::int32_t datumVon);
+HourCounts countContestHours(TdbContest& qso, std::int32_t firstDay);
 
 }  // namespace qy

@@ -4,43 +4,43 @@
 
 namespace qy {
 
-std::optional<qint64> LogAnswers::find(quint64 stand, const QString& frage) {
-  if (stand == 0) return std::nullopt;
-  if (stand != stamp_) {
+std::optional<qint64> LogAnswers::find(quint64 stamp, const QString& question) {
+  if (stamp == 0) return std::nullopt;
+  if (stamp != stamp_) {
     forget();
     return std::nullopt;
   }
-  const auto it = answers_.constFind(frage);
+  const auto it = answers_.constFind(question);
   if (it == answers_.cend()) return std::nullopt;
   return *it;
 }
 
-void LogAnswers::remember(quint64 stand, const QString& frage, qint64 antwort) {
-  if (stand == 0) return;
-  if (stand != stamp_) {
+void LogAnswers::remember(quint64 stamp, const QString& question, qint64 answer) {
+  if (stamp == 0) return;
+  if (stamp != stamp_) {
     forget();
-    stamp_ = stand;
+    stamp_ = stamp;
   }
-  answers_.insert(frage, antwort);
+  answers_.insert(question, answer);
 }
 
-void LogAnswers::carryForward(quint64 vorher, quint64 nachher,
-                              std::initializer_list<std::pair<QString, qint64>> mindestens,
-                              const std::function<bool(const QString& frage)>& bleibt) {
-  if (vorher == 0 || nachher == 0 || vorher != stamp_) {
+void LogAnswers::carryForward(quint64 before, quint64 after,
+                              std::initializer_list<std::pair<QString, qint64>> atLeast,
+                              const std::function<bool(const QString& question)>& keeps) {
+  if (before == 0 || after == 0 || before != stamp_) {
     forget();
     return;
   }
-  QHash<QString, qint64> bleiben;
-  if (bleibt)
+  QHash<QString, qint64> kept;
+  if (keeps)
     for (auto it = answers_.cbegin(); it != answers_.cend(); ++it)
-      if (bleibt(it.key())) bleiben.insert(it.key(), it.value());
-  for (const auto& [frage, wert] : mindestens) {
-    const auto it = answers_.constFind(frage);
-    if (it != answers_.cend()) bleiben.insert(frage, std::max(*it, wert));
+      if (keeps(it.key())) kept.insert(it.key(), it.value());
+  for (const auto& [question, value] : atLeast) {
+    const auto it = answers_.constFind(question);
+    if (it != answers_.cend()) kept.insert(question, std::max(*it, value));
   }
-  answers_ = std::move(bleiben);
-  stamp_ = nachher;
+  answers_ = std::move(kept);
+  stamp_ = after;
 }
 
 void LogAnswers::forget() {

@@ -17,19 +17,19 @@ namespace qy {
 
 class LogAnswers {
  public:
-  // The answer to frage remembered at the stamp stand; none when the stamp
-  // moved on since (every answer is then forgotten) or stand is 0, the
+  // The answer to question remembered at stamp; none when the log's stamp
+  // moved on since (every answer is then forgotten) or stamp is 0, the
   // stamp of a log that cannot tell its changes.
-  std::optional<qint64> find(quint64 stand, const QString& frage);
-  void remember(quint64 stand, const QString& frage, qint64 antwort);
+  std::optional<qint64> find(quint64 stamp, const QString& question);
+  void remember(quint64 stamp, const QString& question, qint64 answer);
   void forget();
-  // The log went from stand vorher to stand nachher by the caller's own
-  // writes alone, which it knows: of the answers taken at vorher, those
-  // named in mindestens hold on at nachher, raised to at least the value
-  // given, and those the writes cannot have touched (bleibt) hold on as
+  // The log went from stamp before to stamp after by the caller's own
+  // writes alone, which it knows: of the answers taken at stamp before, those
+  // named in atLeast hold on at stamp after, raised to at least the value
+  // given, and those the writes cannot have touched (keeps) hold on as
   // they are; every other answer is forgotten.
-  void carryForward(quint64 vorher, quint64 nachher, std::initializer_list<std::pair<QString, qint64>> mindestens,
-                    const std::function<bool(const QString& frage)>& bleibt = {});
+  void carryForward(quint64 before, quint64 after, std::initializer_list<std::pair<QString, qint64>> atLeast,
+                    const std::function<bool(const QString& question)>& keeps = {});
 
  private:
   quint64 stamp_ = 0;

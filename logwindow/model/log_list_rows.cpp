@@ -22,16 +22,16 @@ namespace {
 
 namespace lk = listKind;
 
-const QString trenner = u"; "_s;
+const QString separator = u"; "_s;
 
 // The report, a blank and the rest of an exchange text.
-QString geteilt(const QString& s) { return s.left(3) + u' ' + s.mid(3); }
+QString splitAfterThree(const QString& s) { return s.left(3) + u' ' + s.mid(3); }
 
-QString datumText(std::int32_t tag, const QString& bild) {
-  return tag == BadDate || tag <= 0 ? QString(bild.size(), u' ') : oDates->DateToDateString(tag, bild);
+QString dateText(std::int32_t day, const QString& picture) {
+  return day == BadDate || day <= 0 ? QString(picture.size(), u' ') : oDates->DateToDateString(day, picture);
 }
 
-QString zeitText(std::int32_t zeit) {
+QString timeText(std::int32_t zeit) {
   return zeit < 0 ? QString(5, u' ') : oDates->TimeToTimeString(zeit, u"hh:mm"_s);
 }
 
@@ -75,7 +75,7 @@ LogListColumn logListKind(int kind, const TContestRec& rec) {
     c.optzeichen = opt;
   };
   switch (kind) {
-    case lk::nr: w(3, 4); c.rechtsbuendig = true; break;
+    case lk::nr: w(3, 4); c.rightAligned = true; break;
     // The date is never narrowed: a cut "15.01.202" reads as another date.
     case lk::datum: w(10, 10); break;
     case lk::zeit: w(5, 5); break;
@@ -92,13 +92,13 @@ LogListColumn logListKind(int kind, const TContestRec& rec) {
       w(mi, opt);
       break;
     }
-    case lk::multi1: w(4, 8); c.kurzName = u"Multi"_s; break;
-    case lk::multi2: w(4, 7); c.kurzName = u"Multi2"_s; break;
-    case lk::multi3: w(4, 7); c.kurzName = u"Multi3"_s; break;
+    case lk::multi1: w(4, 8); c.shortName = u"Multi"_s; break;
+    case lk::multi2: w(4, 7); c.shortName = u"Multi2"_s; break;
+    case lk::multi3: w(4, 7); c.shortName = u"Multi3"_s; break;
     case lk::qsls: case lk::qslr: w(2, 3); break;
     case lk::name: case lk::qth: w(11, 20); break;
-    case lk::freq: w(6, 10); c.maxzeichen = 15; c.rechtsbuendig = true; break;
-    case lk::pkt: w(3, 6); c.kurzName = u"Pkt"_s; c.mittig = true; break;
+    case lk::freq: w(6, 10); c.maxzeichen = 15; c.rightAligned = true; break;
+    case lk::pkt: w(3, 6); c.shortName = u"Pkt"_s; c.mittig = true; break;
     case lk::km: w(4, 5); break;
     default: break;
   }
@@ -142,7 +142,7 @@ QString logListCalcField(const QString& name, const TdbContest& qso, const TCont
                          TdbContest* kopf) {
   if (name == u"RSTs"_s || name == u"RSTr"_s) {
     QString s = name == u"RSTs"_s ? qso.clRSTs() : qso.clRSTr();
-    if (!rec.SWLMode) s = geteilt(s);
+    if (!rec.SWLMode) s = splitAfterThree(s);
     if (name == u"RSTr"_s && typ == QChar(122)) s.remove(u'/');
     return s;
   }
@@ -159,17 +159,17 @@ QString logListCalcField(const QString& name, const TdbContest& qso, const TCont
   if (name == u"QSLr"_s) return flag(qso.clQSLr()).isEmpty() ? u" "_s : flag(qso.clQSLr());
   if (name == u"Name"_s) return qso.clName();
   if (name == u"QTH"_s) return qso.clQTH();
-  if (name == u"Datum"_s) return datumText(qso.clDatum(), u"dd.mm.yyyy"_s);
+  if (name == u"Datum"_s) return dateText(qso.clDatum(), u"dd.mm.yyyy"_s);
   if (name == u"Freq"_s) return oStrings->Str(qso.clfreq(), 5, 3, u',');
   if (name == u"km"_s) return QString::number(qso.clkm());
   for (int n = 1; n <= 3; ++n) {
     if (name != u"Multi"_s + QString::number(n)) continue;
     if (multiName(rec, n).isEmpty()) return {};
-    QString wert = n == 1 ? qso.clMulti() : n == 2 ? qso.clmulti2() : qso.clMulti3();
+    QString value = n == 1 ? qso.clMulti() : n == 2 ? qso.clmulti2() : qso.clMulti3();
     if (n == 3 && typ == QChar(107))
-      wert = TContLogAlle::CallMultiErlaubt(qso.clCALL(), const_cast<TContestRec*>(&rec), kopf) ? qso.clCALL()
+      value = TContLogAlle::CallMultiErlaubt(qso.clCALL(), const_cast<TContestRec*>(&rec), kopf) ? qso.clCALL()
                                                                                                  : QString();
-    return wert.trimmed().isEmpty() ? u" "_s : wert;
+    return value.trimmed().isEmpty() ? u" "_s : value;
   }
   return {};
 }
@@ -179,7 +179,7 @@ QString logListCell(int kind, const TdbContest& qso, const TContestRec& rec, QCh
   switch (kind) {
     case lk::nr: return calc(u"Nr"_s);
     case lk::datum: return calc(u"Datum"_s);
-    case lk::zeit: return zeitText(qso.clZeit());
+    case lk::zeit: return timeText(qso.clZeit());
     case lk::call: return qso.clCALL();
     case lk::band: return calc(u"Band"_s);
     case lk::mode: return qso.clMode();
@@ -202,44 +202,44 @@ QString logListCell(int kind, const TdbContest& qso, const TContestRec& rec, QCh
 
 QString logListRow(const TdbContest& qso, const TContestRec& rec, QChar typ, TdbContest* kopf) {
   const auto calc = [&](const QString& n) { return logListCalcField(n, qso, rec, typ, kopf); };
-  QStringList z{calc(u"Nr"_s), datumText(qso.clDatum(), ShortDatePicture), zeitText(qso.clZeit()), qso.clCALL(),
+  QStringList cells{calc(u"Nr"_s), dateText(qso.clDatum(), ShortDatePicture), timeText(qso.clZeit()), qso.clCALL(),
                 calc(u"Band"_s), qso.clMode()};
   if (rec.SWLMode) {
-    z << qso.clRSTr() << qso.clCall2() << qso.clRSTs();
+    cells << qso.clRSTr() << qso.clCall2() << qso.clRSTs();
   } else {
-    z << geteilt(qso.clRSTs());
-    QString r = geteilt(qso.clRSTr());
+    cells << splitAfterThree(qso.clRSTs());
+    QString r = splitAfterThree(qso.clRSTr());
     if (typ == QChar(122)) r.remove(u'/');
-    z << r;
+    cells << r;
   }
   for (const QString& m : {u"Multi1"_s, u"Multi2"_s, u"Multi3"_s})
-    if (const QString wert = calc(m); !wert.isEmpty()) z << wert;
-  if (typ == QChar(23)) z << calc(u"km"_s);
-  z << calc(u"Pkt"_s) << calc(u"sQr"_s);
-  QString zeile;
+    if (const QString value = calc(m); !value.isEmpty()) cells << value;
+  if (typ == QChar(23)) cells << calc(u"km"_s);
+  cells << calc(u"Pkt"_s) << calc(u"sQr"_s);
+  QString line;
   if (rec.SWLMode) {
-    zeile = z.join(trenner);
+    line = cells.join(separator);
   } else {
-    z << qso.clName() << qso.clQTH() << calc(u"Freq"_s);
-    zeile = oStrings->AnsiUpperCase(z.join(trenner));
+    cells << qso.clName() << qso.clQTH() << calc(u"Freq"_s);
+    line = oStrings->AnsiUpperCase(cells.join(separator));
   }
-  return qso.clselektiert() == 1 ? QChar(1) + zeile : zeile;
+  return qso.clselektiert() == 1 ? QChar(1) + line : line;
 }
 
 QString logListHeader(const TContestRec& rec, QChar typ) {
   const auto de = [](const QString& d, const QString& e) { return TextDeutschEnglisch(d, e); };
-  QStringList z{de(u"Nr"_s, u"No"_s), de(u"Datum"_s, u"Date"_s).leftJustified(10), u"UTC"_s.leftJustified(5),
+  QStringList cells{de(u"Nr"_s, u"No"_s), de(u"Datum"_s, u"Date"_s).leftJustified(10), u"UTC"_s.leftJustified(5),
                 u"Call"_s, u"Band"_s, u"Mode"_s, u"RSTsent"_s.leftJustified(14)};
   if (rec.SWLMode)
-    z << u"Call2"_s.leftJustified(14) << u"RSTsent2"_s.leftJustified(14);
+    cells << u"Call2"_s.leftJustified(14) << u"RSTsent2"_s.leftJustified(14);
   else
-    z << u"RSTrcvd"_s.leftJustified(14);
+    cells << u"RSTrcvd"_s.leftJustified(14);
   for (int n = 1; n <= 3; ++n)
-    if (!multiName(rec, n).isEmpty()) z << multiName(rec, n).leftJustified(6);
-  if (typ == QChar(23)) z << u"km"_s;
-  z << u"Pkt"_s << u"sQr"_s;
-  if (!rec.SWLMode) z << u"Name"_s.leftJustified(10) << u"QTH"_s.leftJustified(10) << u"Freq."_s;
-  return z.join(u';') + QString(200, u' ');
+    if (!multiName(rec, n).isEmpty()) cells << multiName(rec, n).leftJustified(6);
+  if (typ == QChar(23)) cells << u"km"_s;
+  cells << u"Pkt"_s << u"sQr"_s;
+  if (!rec.SWLMode) cells << u"Name"_s.leftJustified(10) << u"QTH"_s.leftJustified(10) << u"Freq."_s;
+  return cells.join(u';') + QString(200, u' ');
 }
 
 QString logListFieldMapping() {

@@ -34,8 +34,8 @@ struct LogListColumn {
   int minZeichen = 0;  // widths in characters
   int optzeichen = 0;
   int maxzeichen = 0;
-  QString kurzName;
-  bool rechtsbuendig = false;
+  QString shortName;
+  bool rightAligned = false;
   bool mittig = false;
 };
 

@@ -315,7 +315,7 @@ void ContestLogModel::ZaehleAktMulties() {
   const QString listsKey =
       QString(bandMode_.aktBand) + (rec.MultiPro == 2 ? QString(oModi->GetModeCode(bandMode_.aktMode)) : QString());
   const std::uint8_t savedAlternative = rec.MultiProAbweichendMulti4;
-  const auto ausnahme16 = [&](std::uint8_t k) {
+  const auto exceptionForKind16 = [&](std::uint8_t k) {
     const bool a = k == mt::memberOrZone && savedAlternative == 1;
     rec.MultiProAbweichendMulti4 = a ? 0 : savedAlternative;
     return a;
@@ -331,7 +331,7 @@ void ContestLogModel::ZaehleAktMulties() {
     for (TMultiItem& item : *multipliers_.Multies) item = TMultiItem{};
     multipliers_.wagMulti = 0;
     for (std::uint8_t k : countedMultiKinds)
-      multipliers_.wagMulti += countKind(k, bandMode_.aktBand, true, ausnahme16(k));
+      multipliers_.wagMulti += countKind(k, bandMode_.aktBand, true, exceptionForKind16(k));
     rec.MultiProAbweichendMulti4 = savedAlternative;
     multipliers_.listsFor = listsKey;
   }

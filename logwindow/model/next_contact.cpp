@@ -81,9 +81,9 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   q.setclqsls(QChar(char16_t(std::uint8_t(k.kqslw))));
   q.setclQSLr(QChar(char16_t(std::uint8_t(k.kqslr))));
   contact_.aktqsls = q.clqsls();
-  const bool nein =
+  const bool noQslSent =
       contact_.aktqsls.isNull() || contact_.aktqsls == u' ' || contact_.aktqsls == u'N' || contact_.aktqsls == u'n';
-  c(Control::lQSLs).text = nein ? TextDeutschEnglisch(u"&QSL senden: nein"_s, u"QSL send: no"_s)
+  c(Control::lQSLs).text = noQslSent ? TextDeutschEnglisch(u"&QSL senden: nein"_s, u"QSL send: no"_s)
                             : TextDeutschEnglisch(u"&QSL senden: ja"_s, u"QSL send: yes"_s);
 
   q.setcllfdNummer(contact_.aktlfdnummer);
@@ -131,24 +131,24 @@ void ContestLogModel::timerzeitTimer() {
   if (!dbContestQSO) return;
   TdbContest& q = *dbContestQSO;
   if (kopf().getRecKopf().stdBandauto_ukwlocmulti) {
-    std::int32_t datum = 0;
-    std::int32_t zeit = 0;
-    oDates->CurrentDateAndTimeUTC(datum, zeit);
-    const QChar ziel = bandByTimeWindows(contestRec(), bandMode_.aktBand, datum, zeit);
-    if (ziel != bandMode_.aktBand) {
+    std::int32_t today = 0;
+    std::int32_t now = 0;
+    oDates->CurrentDateAndTimeUTC(today, now);
+    const QChar target = bandByTimeWindows(contestRec(), bandMode_.aktBand, today, now);
+    if (target != bandMode_.aktBand) {
       QSOausEditor();
-      if (q.clCALL().isEmpty()) WechsleBand(ziel, false);
+      if (q.clCALL().isEmpty()) WechsleBand(target, false);
       QSOinEditor();
     }
   }
-  const TContLogAlle::EingabeUhr uhr = TContLogAlle::alleZeitTimer(kopf(), q, contact_.zeitauto);
-  if (uhr.datum) {
-    setText(Control::eDatumD, uhr.datumText);
-    c(Control::lDatum).text = uhr.datumText;
+  const TContLogAlle::EingabeUhr clock = TContLogAlle::alleZeitTimer(kopf(), q, contact_.zeitauto);
+  if (clock.datum) {
+    setText(Control::eDatumD, clock.datumText);
+    c(Control::lDatum).text = clock.datumText;
   }
-  if (uhr.zeit) {
-    setText(Control::eZeitD, uhr.zeitEdit);
-    c(Control::lZeit).text = uhr.zeitLabel;
+  if (clock.zeit) {
+    setText(Control::eZeitD, clock.zeitEdit);
+    c(Control::lZeit).text = clock.zeitLabel;
   }
 }
 

@@ -25,32 +25,32 @@ quint64 ContestLogModel::logChangeStamp() const {
   return db ? db->connection().changeCounter() : 0;
 }
 
-void ContestLogModel::highestNumbers(bool mitLfd, QChar band, const QString& mode, std::int32_t& lfd,
-                                      std::int32_t& nrAufBand, std::int32_t& nrAufMode) {
-  const quint64 stand = logChangeStamp();
-  const auto antwort = [&](const QString& frage, auto lies) {
-    if (const std::optional<qint64> a = logAnswers_.find(stand, frage)) return std::int32_t(*a);
-    const std::int32_t n = lies();
-    logAnswers_.remember(stand, frage, n);
+void ContestLogModel::highestNumbers(bool withSerial, QChar band, const QString& mode, std::int32_t& lfd,
+                                      std::int32_t& bandSerial, std::int32_t& modeSerial) {
+  const quint64 stamp = logChangeStamp();
+  const auto answer = [&](const QString& question, auto read) {
+    if (const std::optional<qint64> a = logAnswers_.find(stamp, question)) return std::int32_t(*a);
+    const std::int32_t n = read();
+    logAnswers_.remember(stamp, question, n);
     return n;
   };
-  if (mitLfd) lfd = antwort(serialQuestion(), [&] { return contlogalle->naechsteLfdNummer(); });
-  nrAufBand = antwort(bandQuestion(band), [&] { return contlogalle->naechsteNummerAufBand(band); });
-  nrAufMode = antwort(modeQuestion(mode), [&] { return contlogalle->naechsteNummerAufMode(mode); });
+  if (withSerial) lfd = answer(serialQuestion(), [&] { return contlogalle->naechsteLfdNummer(); });
+  bandSerial = answer(bandQuestion(band), [&] { return contlogalle->naechsteNummerAufBand(band); });
+  modeSerial = answer(modeQuestion(mode), [&] { return contlogalle->naechsteNummerAufMode(mode); });
 }
 
-void ContestLogModel::carryOwnContact(quint64 vorher) {
-  // The contact just stored is the only change since vorher: the next
+void ContestLogModel::carryOwnContact(quint64 before) {
+  // The contact just stored is the only change since stamp before: the next
   // numbers follow from it, and the next contact needs no search for them.
   // The numbers of the other bands stay as they were (band codes compare
   // exactly); those of other modes are read again, as modes compare
   // without regard to case.
   const TdbContest& q = *dbContestQSO;
-  logAnswers_.carryForward(vorher, logChangeStamp(),
+  logAnswers_.carryForward(before, logChangeStamp(),
                            {{serialQuestion(), q.cllfdNummer() + 1},
                             {bandQuestion(q.clBandcode()), q.clNrAufBand() + 1},
                             {modeQuestion(q.clMode()), q.clNrAufMode() + 1}},
-                           [](const QString& frage) { return frage.startsWith(bandQuestionPrefix); });
+                           [](const QString& question) { return question.startsWith(bandQuestionPrefix); });
 }
 
 }  // namespace qy

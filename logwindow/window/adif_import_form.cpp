@@ -106,12 +106,12 @@ TContestAdifimportForm::TContestAdifimportForm(TComponent* aowner, TContestAdifi
   // the right list drops it there (the left list holds the mouse
   // meanwhile, so the release comes to it).
   ListeLinks->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
-    gezogen_ = button == mbLeft ? ListeLinks->ItemAtPos(QPoint(x, y), true) : -1;
-    if (gezogen_ >= 0) ListeLinks->SetItemIndex(gezogen_);
+    dragged_ = button == mbLeft ? ListeLinks->ItemAtPos(QPoint(x, y), true) : -1;
+    if (dragged_ >= 0) ListeLinks->SetItemIndex(dragged_);
   };
   ListeLinks->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
-    if (gezogen_ < 0) return;
-    gezogen_ = -1;
+    if (dragged_ < 0) return;
+    dragged_ = -1;
     const QPoint p = ListeRechtsLB->ScreenToClient(ListeLinks->ClientToScreen(QPoint(x, y)));
     if (ListeRechtsLB->ClientRect().contains(p) && ListeRechtsLBDragOver()) ListeRechtsLBDragDrop(ListeLinks, p.x(), p.y());
   };
@@ -123,7 +123,7 @@ void TContestAdifimportForm::FormCreate() {
   qy::Hook<qy::LayoutAccess>::get().FormQy4(this, false, true, true, nullptr);
 }
 
-void TContestAdifimportForm::zeigeListen(const QStringList& leftList, const QStringList* rightList) {
+void TContestAdifimportForm::showLists(const QStringList& leftList, const QStringList* rightList) {
   ListeLinks->Items()->Assign(leftList);
   if (rightList) ListeRechtsLB->Items()->Assign(*rightList);
 }
@@ -140,7 +140,7 @@ void TContestAdifimportForm::DatenInForm(const TContestAdifimportCtrlRec& R) {
   QStringList leftList, rightList = ListeRechtsLB->Items()->toStringList();
   Ctrl->LadeListeLinks(file, leftList, rightList);
   ldatei->SetCaption(file);
-  zeigeListen(leftList, &rightList);
+  showLists(leftList, &rightList);
 }
 
 void TContestAdifimportForm::DatenAusForm(TContestAdifimportCtrlRec& R) const {
@@ -159,7 +159,7 @@ void TContestAdifimportForm::btndateiClick() {
   const bool assigned = Ctrl->LadeListeLinks(file, leftList, rightList);
   ldatei->SetCaption(file);
   if (assigned) btnimportstart->SetEnabled(true);
-  zeigeListen(leftList, assigned ? &rightList : nullptr);
+  showLists(leftList, assigned ? &rightList : nullptr);
   if (leftList.isEmpty()) oMessages->vqHinweis(u"Conteste"_s, u"Import"_s, u"Alle Felder zugeordnet"_s, false);
 }
 

@@ -84,7 +84,7 @@ class TContestAdifimportForm : public TvqForm {
 
  private:
   // Shows the lists a file read returned.
-  void zeigeListen(const QStringList& links, const QStringList* rechts);
+  void showLists(const QStringList& links, const QStringList* rechts);
   // The left item a press on the left list took up; -1: none.
-  int gezogen_ = -1;
+  int dragged_ = -1;
 };

@@ -58,8 +58,8 @@ BandChoice bandChoice(QChar aktband) {
   for (int i = 1; i <= 100; ++i) {
     const QChar b = rec.BandArray[i];
     if (b.isNull() || b == u' ') continue;
-    if (b == aktband) a.vorgewaehlt = int(a.namen.size());
-    a.namen << oBaender->Code2BandName(b, false);
+    if (b == aktband) a.preselected = int(a.names.size());
+    a.names << oBaender->Code2BandName(b, false);
     a.codes += b;
   }
   return a;
@@ -100,8 +100,8 @@ void TKorrekturstd::FormCreate(TObject*) {
 
   const BandChoice choice = bandChoice(_aktband);
   auto* choiceForm = qy::createForm<Tstdband>(Application);
-  choiceForm->listband->Items()->SetText(choice.namen.join(u'\n'));
-  choiceForm->listband->SetItemIndex(choice.vorgewaehlt);
+  choiceForm->listband->Items()->SetText(choice.names.join(u'\n'));
+  choiceForm->listband->SetItemIndex(choice.preselected);
   const bool ok = choiceForm->ShowTransparentModal() == mrOk;
   const int i = choiceForm->listband->ItemIndex();
   choiceForm->Free();

@@ -28,9 +28,9 @@ class Tstdband : public TvqForm {
 
 // The contest's bands for the choice, and the band code of each line.
 struct BandChoice {
-  QStringList namen;
+  QStringList names;
   QString codes;
-  int vorgewaehlt = -1;
+  int preselected = -1;
 };
 BandChoice bandChoice(QChar aktband);
 

@@ -29,7 +29,7 @@ TContestLogBrowCtrl::TContestLogBrowCtrl(TvqBrowPanel* Brow, std::uint8_t /*Korr
     : TDatenBrowCtrl(Brow, false, adbContestQSO, aSkalForm, ebrLayoutListe1),
       contesttyp(which),
       dbContestQSO(adbContestQSO) {
-  spalten_ = qy::logListColumns(rec(), contesttyp);
+  columns_ = qy::logListColumns(rec(), contesttyp);
   brow->layouts().brLayoutListe1ItemHeight = 30;
   brow->events().OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFieldsLog(ds); };
   const bool blind = oSetups && oSetups->getLayout()->Blinde;
@@ -71,19 +71,19 @@ void TContestLogBrowCtrl::DoBrowCalcFieldsLog(TBrowDataSet* DataSet) {
   TdbContest& q = buildrow();
   // The row being calculated names its record; the cursor stays put.
   if (!q.reloadRef(DataSet->FieldText(u"hrowID"_s).toInt())) return;
-  TdbContest* kopf = &qy::contestModule().aktdbContestKopf();
-  const QList<std::pair<QString, QString>> felder{
+  TdbContest* header = &qy::contestModule().aktdbContestKopf();
+  const QList<std::pair<QString, QString>> calcFields{
       {u"Band"_s, u"Band"_s}, {u"RSTsent"_s, u"RSTs"_s}, {u"RSTrcvd"_s, u"RSTr"_s}, {u"Pkt"_s, u"Pkt"_s},
       {u"sQr"_s, u"sQr"_s},   {u"Nr"_s, u"Nr"_s},        {u"No"_s, u"Nr"_s},        {u"RSTsent2"_s, u"RSTr"_s},
       {u"Name"_s, u"Name"_s}, {u"QTH"_s, u"QTH"_s},      {u"Freq."_s, u"Freq"_s},  {u"Date"_s, u"Datum"_s},
       {u"km"_s, u"km"_s}};
   const QStringList& calc = DataSet->CalcFields();
-  for (const auto& [feld, quelle] : felder)
-    if (calc.contains(feld)) DataSet->SetCalcValue(feld, DoBrowGetCalcField(quelle, q, kopf));
+  for (const auto& [field, source] : calcFields)
+    if (calc.contains(field)) DataSet->SetCalcValue(field, DoBrowGetCalcField(source, q, header));
   const QString names[3] = {rec().cMultiName, rec().cmulti2name, rec().cmulti3name};
   for (int n = 0; n < 3; ++n)
     if (!names[n].isEmpty() && calc.contains(names[n]))
-      DataSet->SetCalcValue(names[n], DoBrowGetCalcField(u"Multi"_s + QString::number(n + 1), q, kopf));
+      DataSet->SetCalcValue(names[n], DoBrowGetCalcField(u"Multi"_s + QString::number(n + 1), q, header));
 }
 
 void TContestLogBrowCtrl::DoBrowBuildRow(RowRec& RR) {
@@ -98,7 +98,7 @@ void TContestLogBrowCtrl::DoBrowSetHeaderFooter() {
     header = qy::logListHeader(rec(), contesttyp);
   } else {
     QStringList names;
-    for (const qy::LogListColumn& s : spalten_) names << s.name;
+    for (const qy::LogListColumn& s : columns_) names << s.name;
     header = names.join(u';');
   }
   brow->query().FDFelder = qy::logListFieldMapping();
@@ -116,25 +116,25 @@ void TContestLogBrowCtrl::SetzeListeFeldBreiten() {
   // wider ones.
   const int panelWidth = v->DBControl->PanelWidth();
   const int charWidth = v->DBControl->Canvas()->TextWidth(u"X"_s);
-  if (!felder_.empty() && panelWidth == felderPanelBreite_ && charWidth == felderZeichenBreite_) return;
-  felderPanelBreite_ = panelWidth;
-  felderZeichenBreite_ = charWidth;
-  felder_.clear();
+  if (!fields_.empty() && panelWidth == fieldsPanelWidth_ && charWidth == fieldsCharWidth_) return;
+  fieldsPanelWidth_ = panelWidth;
+  fieldsCharWidth_ = charWidth;
+  fields_.clear();
   QStringList captions;
-  for (const qy::LogListColumn& s : spalten_) {
+  for (const qy::LogListColumn& s : columns_) {
     qy::browser::ListField f;
     f.minZeichen = s.minZeichen;
     f.optzeichen = s.optzeichen;
-    felder_.push_back(f);
+    fields_.push_back(f);
     captions << s.name;
   }
   const int start = SkalForm ? SkalForm->Wert2ScreenX(5, eFontFaktorNo) : 5;
-  v->BerechneDBListeFeldBreiten(felder_, captions, start, abstand_);
+  v->BerechneDBListeFeldBreiten(fields_, captions, start, gap_);
   // Columns that do not fit at their minimum widths run past the right
   // edge and the list pages sideways; a panel grown wide enough pages back.
   v->paging().breiteSpalten = true;
   v->paging().Alltextwidth = start;
-  for (const qy::browser::ListField& f : felder_) v->paging().Alltextwidth += f.aktwidth + abstand_;
+  for (const qy::browser::ListField& f : fields_) v->paging().Alltextwidth += f.aktwidth + gap_;
   v->paging().linksstart = std::clamp(v->DBControl->Width() - v->paging().Alltextwidth, v->paging().linksstart, 0);
   v->SetLinksRechtsVisible();
 }
@@ -143,23 +143,23 @@ void TContestLogBrowCtrl::OnDrawDBListeUeberschrift() { SetzeListeFeldBreiten();
 
 void TContestLogBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
   TvqBrowDBListeCtrl* v = brow->BrowDBListeCtrl();
-  if (!v || felder_.size() != std::size_t(spalten_.size())) return;
+  if (!v || fields_.size() != std::size_t(columns_.size())) return;
   int aref = 0;
   if (!v->PaintPanelBeginnen(index, aref)) return;
   TdbContest& q = buildrow();
   if (!q.reloadRef(aref)) return;
-  TdbContest* kopf = &qy::contestModule().aktdbContestKopf();
+  TdbContest* header = &qy::contestModule().aktdbContestKopf();
   const bool callBold = oSetups && oSetups->getWeitere()->Callfett;
   // The painter is shifted by the sideways paging; the last column reaches
   // at least to the panel's visible right edge.
   int left = SkalForm ? SkalForm->Wert2ScreenX(5, eFontFaktorNo) : 5;
-  for (qsizetype i = 0; i < spalten_.size(); ++i) {
-    const qy::LogListColumn& s = spalten_[i];
-    const bool last = i + 1 == spalten_.size();
-    int width = felder_[std::size_t(i)].aktwidth + abstand_;
-    if (last) width = std::max(width, s.rechtsbuendig ? 80 : v->DBControl->PanelWidth() - v->paging().linksstart - left);
-    v->DoText(qy::logListCell(s.kind, q, rec(), contesttyp, kopf), left, 100, width,
-              callBold && s.kind == qy::listKind::call, false, 0, s.rechtsbuendig, s.mittig);
+  for (qsizetype i = 0; i < columns_.size(); ++i) {
+    const qy::LogListColumn& s = columns_[i];
+    const bool last = i + 1 == columns_.size();
+    int width = fields_[std::size_t(i)].aktwidth + gap_;
+    if (last) width = std::max(width, s.rightAligned ? 80 : v->DBControl->PanelWidth() - v->paging().linksstart - left);
+    v->DoText(qy::logListCell(s.kind, q, rec(), contesttyp, header), left, 100, width,
+              callBold && s.kind == qy::listKind::call, false, 0, s.rightAligned, s.mittig);
   }
 }
 

@@ -52,7 +52,7 @@ class TContestLogBrowCtrl : public TDatenBrowCtrl {
   void DoBrowCalcFieldsLog(TBrowDataSet* DataSet);
 
   // The columns of the painted list, as the rows are painted.
-  const QList<qy::LogListColumn>& Spalten() const { return spalten_; }
+  const QList<qy::LogListColumn>& Spalten() const { return columns_; }
 
   QChar contesttyp;
   TdbContest* dbContestQSO = nullptr;
@@ -65,11 +65,11 @@ class TContestLogBrowCtrl : public TDatenBrowCtrl {
   void SetzeListeFeldBreiten();
 
   std::unique_ptr<TdbContest> dbContestQSObuildrow;
-  QList<qy::LogListColumn> spalten_;
-  std::vector<qy::browser::ListField> felder_;
-  int abstand_ = 0;
+  QList<qy::LogListColumn> columns_;
+  std::vector<qy::browser::ListField> fields_;
+  int gap_ = 0;
   // The panel's width and the list font's character width the fields
   // were fitted to.
-  int felderPanelBreite_ = 0;
-  int felderZeichenBreite_ = 0;
+  int fieldsPanelWidth_ = 0;
+  int fieldsCharWidth_ = 0;
 };

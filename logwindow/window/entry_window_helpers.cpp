@@ -141,18 +141,18 @@ void eCallKeyDownPrim(TObject* Sender, TForm* OwnerForm, TvqForm* aktivform, TPa
   order.sort();
   if (order.isEmpty()) return;
   auto* sender = dynamic_cast<TWinControl*>(Sender);
-  QString ziel;
+  QString nextSlot;
   if (const qsizetype i = sender ? order.indexOf(tabSlot(sender)) : -1; i >= 0)
-    ziel = order.value(i + 1, order.first());
+    nextSlot = order.value(i + 1, order.first());
   else if (dynamic_cast<TvqEdit*>(Sender) && sender->Parent() == panel2)
-    ziel = order.first();
-  if (ziel.isEmpty()) return;
+    nextSlot = order.first();
+  if (nextSlot.isEmpty()) return;
   TWinControl* target = nullptr;
-  if (modeExtra && tabSlot(eMode) == ziel) {
+  if (modeExtra && tabSlot(eMode) == nextSlot) {
     target = eMode;
   } else {
     for (TControl* c : paneleingabe->controls())
-      if (auto* e = dynamic_cast<TvqEdit*>(c); e && tabSlot(e) == ziel) {
+      if (auto* e = dynamic_cast<TvqEdit*>(c); e && tabSlot(e) == nextSlot) {
         target = e;
         break;
       }
@@ -162,17 +162,17 @@ void eCallKeyDownPrim(TObject* Sender, TForm* OwnerForm, TvqForm* aktivform, TPa
 
 bool NaechstesEingabeFeld(TObject* sender, TvqEdit* eRSTr4, TvqEdit* eRSTr3, TvqEdit* eRSTr2, TvqEdit* eRSTr1,
                           bool swlmode, TvqEdit* eqth, TvqEdit* ezeit, TvqEdit* edatum, TvqForm* aktivForm) {
-  TvqEdit* ziel = nullptr;
+  TvqEdit* next = nullptr;
   if (!eqth->Visible()) {
     if ((sender == eRSTr4 && !swlmode) || (sender == eRSTr3 && !swlmode && eRSTr4 && !eRSTr4->Visible()) ||
         (sender == eRSTr2 && !swlmode && eRSTr3 && !eRSTr3->Visible()) || (sender == eRSTr1 && swlmode))
-      ziel = ezeit;
+      next = ezeit;
   } else if (sender == eqth) {
-    ziel = ezeit;
+    next = ezeit;
   }
-  if (sender == ezeit) ziel = edatum;
-  if (!ziel || !ziel->CanFocus()) return false;
-  aktivForm->GetSkalForm()->SetActiveControl(ziel);
+  if (sender == ezeit) next = edatum;
+  if (!next || !next->CanFocus()) return false;
+  aktivForm->GetSkalForm()->SetActiveControl(next);
   return true;
 }
 
@@ -209,9 +209,9 @@ void ShowKorrekturWindow(TContLogAlle& log, TvqForm* KorrForm, TdbContest& dbCon
 int GetLogSpalten(int i, TvqBrow* brow, TdbContest& dbContestKopf, bool formskaliert) {
   const int stored = TContLogAlle::gespeicherteLogSpalte(dbContestKopf.getRecKopf(), i);
   const double scale = brow->FScale > 0 ? brow->FScale : 1.0;
-  const int breite = int(std::nearbyint(oWinskal->Wert2Screenalt(formskaliert, stored, brow->GetSkalForm()) *
-                                        oSetups->getFontSkalFaktor() * scale));
-  return breite <= 1 ? 100 : breite;
+  const int width = int(std::nearbyint(oWinskal->Wert2Screenalt(formskaliert, stored, brow->GetSkalForm()) *
+                                       oSetups->getFontSkalFaktor() * scale));
+  return width <= 1 ? 100 : width;
 }
 
 void speicherLogSpalten(TvqBrow* brow, TdbContest& dbContestKopf, bool formskaliert) {

@@ -169,9 +169,9 @@ void Tpartyauswertungform::ZeichneAuswertung() {
   TdbContest qso = ownQsoTable(kopf_);
   const qy::PartyCounts counts = qy::countPartyAges(qso, step);
   if (!scaleTo(counts.largest(), u"keine gültigen QSO im Log"_s)) return;
-  const int breite = step == 1 ? 3 : step == 5 ? 15 : 30;
+  const int barWidth = step == 1 ? 3 : step == 5 ? 15 : 30;
   for (int a = 0; a <= qy::kOldestAge; ++a)
-    drawBar(u"balken"_s + QString::number(a), 5 * a + 42, breite, counts.cells[a], clBlue);
+    drawBar(u"balken"_s + QString::number(a), 5 * a + 42, barWidth, counts.cells[a], clBlue);
   drawYLabels();
 }
 

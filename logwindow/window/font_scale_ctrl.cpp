@@ -53,46 +53,46 @@ QString TFontScaleCtrl::zeile(const TControl* c) const {
   return it != tsorigpos->end() && it->contains(kopf, Qt::CaseInsensitive) ? *it : QString();
 }
 
-std::optional<int> TFontScaleCtrl::feld(const QString& line, int i) {
+std::optional<int> TFontScaleCtrl::lineField(const QString& line, int i) {
   bool ok = false;
   const int v = line.section(u';', i, i).toInt(&ok);
   return ok ? std::optional<int>(v) : std::nullopt;
 }
 
-bool TFontScaleCtrl::uebersprungen(const TControl* c, const Ausnahmen& a) {
+bool TFontScaleCtrl::skipped(const TControl* c, const Exclusions& a) {
   if (a.ausserohnename && c->Name().isEmpty()) return true;
   return std::find(std::begin(a.ausser), std::end(a.ausser), c) != std::end(a.ausser);
 }
 
-void TFontScaleCtrl::ResetEinWC(TWinControl* c, bool MitFontSize, bool MitLeftWidth, const Ausnahmen& a) {
+void TFontScaleCtrl::ResetEinWC(TWinControl* c, bool MitFontSize, bool MitLeftWidth, const Exclusions& a) {
   for (TControl* k : c->controls()) {
-    if (uebersprungen(k, a)) continue;
+    if (skipped(k, a)) continue;
     const QString line = zeile(k);
     if (!line.isEmpty()) {
       const auto screen = [this](int v, enumFontFaktor e) { return LEContestForm->Wert2ScreenX(v, e); };
       QRect r = k->BoundsRect();
       if (k != a.topausser1 && k != a.topausser2)
-        if (auto top = feld(line, 1)) r.moveTop(screen(*top, eFontFaktorHeight));
-      if (auto h = feld(line, 2)) r.setHeight(screen(*h, eFontFaktorHeight));
+        if (auto top = lineField(line, 1)) r.moveTop(screen(*top, eFontFaktorHeight));
+      if (auto h = lineField(line, 2)) r.setHeight(screen(*h, eFontFaktorHeight));
       if (MitLeftWidth) {
-        if (auto left = feld(line, 3)) r.moveLeft(screen(*left, eFontFaktorWidth));
-        if (auto w = feld(line, 4)) r.setWidth(screen(*w, eFontFaktorWidth));
+        if (auto left = lineField(line, 3)) r.moveLeft(screen(*left, eFontFaktorWidth));
+        if (auto w = lineField(line, 4)) r.setWidth(screen(*w, eFontFaktorWidth));
       }
       k->SetBounds(r.left(), r.top(), r.width(), r.height());
       // A rich edit keeps its recorded font size in any case.
       if (hasFont(k) && (MitFontSize || dynamic_cast<TRichEdit*>(k)))
-        if (auto size = feld(line, 5)) k->Font()->SetSize(screen(*size, eFontfaktorSchrift));
+        if (auto size = lineField(line, 5)) k->Font()->SetSize(screen(*size, eFontfaktorSchrift));
     }
     if (TWinControl* w = withChildren(k)) ResetEinWC(w, MitFontSize, MitLeftWidth, a);
   }
 }
 
 void TFontScaleCtrl::SetEinWC(TWinControl* c, double afaktor, double wfaktor, bool MitFontSize, bool MitLeftWidth,
-                              const Ausnahmen& a) {
+                              const Exclusions& a) {
   const double fa = 1 + afaktor;
   const double fw = 1 + wfaktor;
   for (TControl* k : c->controls()) {
-    if (uebersprungen(k, a)) continue;
+    if (skipped(k, a)) continue;
     int top = k->Top(), left = k->Left(), width = k->Width(), height = k->Height();
     if (k != a.topausser1 && k != a.topausser2) top = static_cast<int>(top * fa);
     // An image keeps its height: its picture is not stretched.
@@ -111,7 +111,7 @@ void TFontScaleCtrl::SetEinWC(TWinControl* c, double afaktor, double wfaktor, bo
 bool TFontScaleCtrl::getGeaendert(const TControl* c) const {
   const QString line = zeile(c);
   if (line.isEmpty()) return true;
-  return feld(line, 2).value_or(-1) != c->Height();
+  return lineField(line, 2).value_or(-1) != c->Height();
 }
 
 bool TFontScaleCtrl::Einstellung(std::uint8_t vonwo, const qy::ProjectScale* project) {

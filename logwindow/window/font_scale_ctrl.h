@@ -29,7 +29,7 @@ class TFontScaleCtrl {
   // The controls a restore or an enlargement leaves alone: up to five
   // skipped ones, two whose top stays, and (ausserohnename) those without
   // a name.
-  struct Ausnahmen {
+  struct Exclusions {
     TControl* ausser[5] = {};
     TControl* topausser1 = nullptr;
     TControl* topausser2 = nullptr;
@@ -41,12 +41,12 @@ class TFontScaleCtrl {
   void NotiereEinWC(TWinControl* c);
   // Puts the controls below c back to their recorded geometry; controls
   // without a line stay as they are, their children are still visited.
-  void ResetEinWC(TWinControl* c, bool MitFontSize, bool MitLeftWidth, const Ausnahmen& a);
+  void ResetEinWC(TWinControl* c, bool MitFontSize, bool MitLeftWidth, const Exclusions& a);
   // Enlarges the controls below c from their current geometry: top and
   // height (but not an image's height) by 1 + afaktor, left and width by
   // 1 + wfaktor, font sizes by 1 + afaktor.
   void SetEinWC(TWinControl* c, double afaktor, double wfaktor, bool MitFontSize, bool MitLeftWidth,
-                const Ausnahmen& a);
+                const Exclusions& a);
 
   static int getFSize(std::uint8_t vonwo, int fsize, const qy::ProjectScale* project, bool edit) {
     return qy::getFSize(vonwo, fsize, project, edit);
@@ -68,8 +68,8 @@ class TFontScaleCtrl {
  private:
   void notiere(TWinControl* c);
   // The line's field i (1 = top ... 5 = font size) as a number, or none.
-  static std::optional<int> feld(const QString& line, int i);
-  static bool uebersprungen(const TControl* c, const Ausnahmen& a);
+  static std::optional<int> lineField(const QString& line, int i);
+  static bool skipped(const TControl* c, const Exclusions& a);
 
   // The recorded lines in case-insensitive order; none until the first
   // recording.

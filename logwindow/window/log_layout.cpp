@@ -181,13 +181,13 @@ void TContestLogStd::ScaleEingabe() {
   // From the design state by the factor of the font size; the entry fields
   // never shrink below their design.
   const double a = TFontScaleCtrl::getAfaktor(f);
-  TFontScaleCtrl::Ausnahmen aus;
-  aus.ausser[0] = panelButtonsa;
-  aus.ausser[1] = panelButtonsb;
-  aus.ausser[2] = panelButtonsC;
-  aus.ausser[3] = layoutPart(this, u"lenter"_s);
-  FontScaleCtrl->ResetEinWC(panelObenUntergrund, true, true, aus);
-  FontScaleCtrl->SetEinWC(panelObenUntergrund, a, a, true, true, aus);
+  TFontScaleCtrl::Exclusions untouched;
+  untouched.ausser[0] = panelButtonsa;
+  untouched.ausser[1] = panelButtonsb;
+  untouched.ausser[2] = panelButtonsC;
+  untouched.ausser[3] = layoutPart(this, u"lenter"_s);
+  FontScaleCtrl->ResetEinWC(panelObenUntergrund, true, true, untouched);
+  FontScaleCtrl->SetEinWC(panelObenUntergrund, a, a, true, true, untouched);
   // The entry panel's resize placed the enter hint and the QSL label before
   // its children were scaled; the QSL label stands above the hint again.
   fitEntryPanel();

@@ -248,13 +248,13 @@ TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
     EXPECT_EQ(DatumZeitImZeitraum(p, z.dateValue, z.clockTime, true), z.ok) << z.dateValue.toStdString() << " " << z.clockTime.toStdString();
   EXPECT_TRUE(DatumZeitImZeitraum(p, u"17.01.24"_s, u"00:00"_s, false));
   // Times not set (as the configuration shows them empty) limit nothing.
-  p.zeitvon = -1;
-  p.zeitbis = 0;
+  p.startSeconds = -1;
+  p.endSeconds = 0;
   EXPECT_TRUE(DatumZeitImZeitraum(p, u"15.01.24"_s, u"00:00"_s, true));
   EXPECT_TRUE(DatumZeitImZeitraum(p, u"16.01.24"_s, u"23:59"_s, true));
-  p.bis = 0;
+  p.lastDay = 0;
   EXPECT_FALSE(DatumZeitImZeitraum(p, u"15.01.24"_s, u"12:00"_s, true));
-  p.von = -1;
+  p.firstDay = -1;
   EXPECT_TRUE(DatumZeitImZeitraum(p, u"15.01.24"_s, u"12:00"_s, true));
 }
 
@@ -502,14 +502,14 @@ TEST_F(AdifImportTest, ExchangeParts) {
        {u"599"_s, u"004"_s, u""_s}},
       {u"<CALL:5>F6XYZ<RST_RCVD:3>579<DARC_DOK:3>C01"_s, {u"599"_s, u"003"_s, u""_s}, {u"579"_s, u""_s, u"C01"_s}},
   };
-  int nr = 0;
+  int number = 0;
   for (const Case& f : cases) {
     AdifImportCounts z;
     ImportEinQSOADIF(*model, u"<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M"_s + f.record, false, false, z,
                      fields);
     ASSERT_EQ(z.imported, 1) << f.record.toStdString();
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
-    ASSERT_TRUE(goTo(t, ++nr));
+    ASSERT_TRUE(goTo(t, ++number));
     QString s1, s2, s3, s4;
     TContLogAlle::ZerlegeRST(t.clRSTs(), s1, s2, s3, s4);
     EXPECT_EQ((QStringList{s1, s2, s3}), f.sent) << f.record.toStdString();
@@ -530,22 +530,22 @@ TEST_F(AdifImportTest, FieldsOfOtherLogBooks) {
     QStringList received, sent;
     QString name, qth;
   };
-  const int nr = mt::serialOverLog;
+  const int serial = mt::serialOverLog;
   const Case cases[] = {
-      {"serial in SRX, DOK in SRX_STRING", nr, mt::dok, u"<SRX:1>7<SRX_STRING:3>b36<STX:1>4<STX_STRING:3>C01"_s,
+      {"serial in SRX, DOK in SRX_STRING", serial, mt::dok, u"<SRX:1>7<SRX_STRING:3>b36<STX:1>4<STX_STRING:3>C01"_s,
        {u"599"_s, u"007"_s, u"B36"_s}, {u"599"_s, u"004"_s, u"C01"_s}, {}, {}},
-      {"the text before the number", mt::dok, nr, u"<SRX_STRING:3>B36<SRX:2>12<STX_STRING:3>C01<STX:2>12"_s,
+      {"the text before the number", mt::dok, serial, u"<SRX_STRING:3>B36<SRX:2>12<STX_STRING:3>C01<STX:2>12"_s,
        {u"599"_s, u"B36"_s, u"012"_s}, {u"599"_s, u"C01"_s, u"012"_s}, {}, {}},
-      {"the log's own form splits at /", nr, mt::dok, u"<SRX:1>9<SRX_STRING:7>001/100<STX_STRING:7>005/A01"_s,
+      {"the log's own form splits at /", serial, mt::dok, u"<SRX:1>9<SRX_STRING:7>001/100<STX_STRING:7>005/A01"_s,
        {u"599"_s, u"001"_s, u"100"_s}, {u"599"_s, u"005"_s, u"A01"_s}, {}, {}},
-      {"a serial alone", nr, mt::dok, u"<SRX:2>12"_s, {u"599"_s, u"012"_s, u""_s}, {u"599"_s, u"001"_s, u""_s}, {}, {}},
-      {"a text alone", nr, mt::dok, u"<SRX_STRING:2>12"_s, {u"599"_s, u"012"_s, u""_s}, {u"599"_s, u"001"_s, u""_s},
+      {"a serial alone", serial, mt::dok, u"<SRX:2>12"_s, {u"599"_s, u"012"_s, u""_s}, {u"599"_s, u"001"_s, u""_s}, {}, {}},
+      {"a text alone", serial, mt::dok, u"<SRX_STRING:2>12"_s, {u"599"_s, u"012"_s, u""_s}, {u"599"_s, u"001"_s, u""_s},
        {}, {}},
       {"a log without a serial takes the text", mt::dok, mt::none, u"<SRX:1>5<SRX_STRING:3>B36"_s,
        {u"599"_s, u"B36"_s, u""_s}, {u"599"_s, u"001"_s, u""_s}, {}, {}},
-      {"a log of serials alone takes the number", nr, mt::none, u"<SRX:1>5<SRX_STRING:3>005"_s,
+      {"a log of serials alone takes the number", serial, mt::none, u"<SRX:1>5<SRX_STRING:3>005"_s,
        {u"599"_s, u"005"_s, u""_s}, {u"599"_s, u"001"_s, u""_s}, {}, {}},
-      {"name and QTH", nr, mt::dok, u"<SRX:1>3<SRX_STRING:3>B36<NAME:4>Jean<QTH:5>Paris"_s,
+      {"name and QTH", serial, mt::dok, u"<SRX:1>3<SRX_STRING:3>B36<NAME:4>Jean<QTH:5>Paris"_s,
        {u"599"_s, u"003"_s, u"B36"_s}, {u"599"_s, u"001"_s, u""_s}, u"JEAN"_s, u"PARIS"_s},
   };
   for (const Case& f : cases) {
@@ -624,7 +624,7 @@ TEST_F(AdifImportTest, TheSavesNormalisedExchangeIsStored) {
     const char16_t* record;
     const char16_t* logNumber;
   } cases[] = {{u"<CALL:5>F5ABC<RST_RCVD:3>599", u"000"}, {u"<CALL:5>G4ABC<RST_RCVD:3>579<SRX:2>12", u"012"}};
-  int nr = 0;
+  int number = 0;
   for (const auto& f : cases) {
     const QString record = QString::fromUtf16(f.record);
     AdifImportCounts z;
@@ -632,7 +632,7 @@ TEST_F(AdifImportTest, TheSavesNormalisedExchangeIsStored) {
                      fields);
     ASSERT_EQ(z.imported, 1) << record.toStdString();
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
-    ASSERT_TRUE(goTo(t, ++nr));
+    ASSERT_TRUE(goTo(t, ++number));
     QString s1, s2, s3, s4;
     TContLogAlle::ZerlegeRST(t.clRSTr(), s1, s2, s3, s4);
     EXPECT_EQ(s2, QString::fromUtf16(f.logNumber)) << record.toStdString();

@@ -143,10 +143,10 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
     EXPECT_EQ(presenter.messages.last().text, u"3 Datensätze importiert\r\n1 Calls doppelt"_s);
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     EXPECT_EQ(t.UsedRecs(), 3);
-    QStringList doks;
+    QStringList dokRows;
     for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
-      doks << t.clCALL() + u' ' + t.clRSTr() + u' ' + t.clDOK().trimmed() + u' ' + oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s);
-    EXPECT_EQ(doks, (QStringList{u"DL1AA 599B36 B36 10:00"_s, u"DL2BB 599C01 C01 10:05"_s, u"DL3CC 599B36 B36 10:10"_s}));
+      dokRows << t.clCALL() + u' ' + t.clRSTr() + u' ' + t.clDOK().trimmed() + u' ' + oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s);
+    EXPECT_EQ(dokRows, (QStringList{u"DL1AA 599B36 B36 10:00"_s, u"DL2BB 599C01 C01 10:05"_s, u"DL3CC 599B36 B36 10:10"_s}));
     EXPECT_EQ(w.model().multipliers().arrQSO[u'b'], 3);
     EXPECT_EQ(w.model().multipliers().arrMulties[u'b'], 2);
     EXPECT_EQ(ctl(u"ltotalqso"_s)->Caption(), u"3 QSO"_s);

@@ -49,23 +49,23 @@ TEST_F(CallCheckTest, TheCallTimer) {
   const int runs = c(Control::TimerCallChange).tag;
   QString call;
   for (QChar ch : u"DL1ABC"_s) m.setText(Control::eCall, call += ch);
-  EXPECT_EQ(m.callCheck().callAenderungen, 0);
+  EXPECT_EQ(m.callCheck().callChanges, 0);
   EXPECT_TRUE(c(Control::TimerCallChange).enabled);
   EXPECT_EQ(c(Control::TimerCallChange).tag, runs + 6);
   m.TimerCallChangeTimer();
-  EXPECT_EQ(m.callCheck().callAenderungen, 1);
+  EXPECT_EQ(m.callCheck().callChanges, 1);
   EXPECT_FALSE(c(Control::TimerCallChange).enabled);
   EXPECT_EQ(qso().clDXCC(), u"DL"_s);
 
   m.useCallTimer(false);
   m.setText(Control::eCall, u"F5"_s);
   m.setText(Control::eCall, u"F5A"_s);
-  EXPECT_EQ(m.callCheck().callAenderungen, 3);
+  EXPECT_EQ(m.callCheck().callChanges, 3);
   EXPECT_EQ(qso().clDXCC(), u"F"_s);
   // One character: no prefix.
   qso().setclDXCC(QString());
   m.setText(Control::eCall, u"Q"_s);
-  EXPECT_EQ(m.callCheck().callAenderungen, 4);
+  EXPECT_EQ(m.callCheck().callChanges, 4);
   EXPECT_EQ(qso().clDXCC(), QString());
   EXPECT_TRUE(attentions().isEmpty());
 }

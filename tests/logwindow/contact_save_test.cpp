@@ -33,10 +33,10 @@ class ContactSaveTest : public MultiplierTest {
     if (!rstr3.isEmpty()) model->setText(Control::eRSTr3, rstr3);
     model->TimerCallChangeTimer();
   }
-  // The stored contact of number nr.
-  std::unique_ptr<TdbContest> saved(std::int32_t nr) {
+  // The stored contact numbered number.
+  std::unique_ptr<TdbContest> saved(std::int32_t number) {
     auto t = std::make_unique<TdbContest>(module.kopf.GetQSOTyp(), logNumber);
-    EXPECT_TRUE(goTo(*t, nr)) << nr;
+    EXPECT_TRUE(goTo(*t, number)) << number;
     return t;
   }
   int listedRows() const { return TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(); }
@@ -190,11 +190,11 @@ TEST_F(ContactSaveTest, PreSaveCheck) {
     qso().setclZeit(clockTime);
     return m.PruefeVorSpeichern();
   };
-  const std::int32_t tag = oDates->DMYtoDate(15, 1, 2024);
-  EXPECT_TRUE(check(u"F5ABC"_s, tag, 0));  // 00:00:00 UTC
+  const std::int32_t day = oDates->DMYtoDate(15, 1, 2024);
+  EXPECT_TRUE(check(u"F5ABC"_s, day, 0));  // 00:00:00 UTC
   EXPECT_FALSE(check(u"F5ABC"_s, -1, 0));
-  EXPECT_FALSE(check(u"F5ABC"_s, tag, -1));
-  EXPECT_FALSE(check(u"F5"_s, tag, 100));
+  EXPECT_FALSE(check(u"F5ABC"_s, day, -1));
+  EXPECT_FALSE(check(u"F5"_s, day, 100));
   EXPECT_TRUE(presenter.messages.isEmpty());
   model.reset();
 
@@ -203,7 +203,7 @@ TEST_F(ContactSaveTest, PreSaveCheck) {
   ContestLogModel& l = open(u'x', swl);
   qso().setclCall2(QString());
   qso().setclCALL(u"F5ABC"_s);
-  qso().setclDatum(tag);
+  qso().setclDatum(day);
   qso().setclZeit(100);
   EXPECT_FALSE(l.PruefeVorSpeichern());
   model.reset();
@@ -213,7 +213,7 @@ TEST_F(ContactSaveTest, PreSaveCheck) {
   d.DistriktErlaubtArray[1] = u'B';
   ContestLogModel& k = open(u'x', d);
   qso().setclCALL(u"DL1ABC"_s);
-  qso().setclDatum(tag);
+  qso().setclDatum(day);
   qso().setclZeit(100);
   EXPECT_FALSE(k.PruefeVorSpeichern());
   EXPECT_TRUE(presenter.messages.isEmpty());
@@ -257,9 +257,9 @@ TEST_F(ContactSaveTest, MemberNumbersReachTheCount) {
   r.cMultiName = u"AGCW"_s;
   r.MultiProAbweichendMulti4 = 1;
   ContestLogModel& m = open(u'f', r);
-  for (const auto& [call, nr] : {std::pair{u"DL1AAA"_s, u"3001"_s}, std::pair{u"DL2BBB"_s, u"3002"_s}}) {
+  for (const auto& [call, clubNumber] : {std::pair{u"DL1AAA"_s, u"3001"_s}, std::pair{u"DL2BBB"_s, u"3002"_s}}) {
     typeCall(call);
-    m.setText(Control::eCall2, nr);
+    m.setText(Control::eCall2, clubNumber);
     ASSERT_TRUE(m.btnSpeichernaClick());
   }
   EXPECT_EQ(saved(1)->clMulti().trimmed(), u"3001"_s);

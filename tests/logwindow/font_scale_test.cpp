@@ -59,7 +59,7 @@ TEST_F(FontScaleTest, RecordsRestoresAndEnlargesTheControlsBelowAContainer) {
   EXPECT_TRUE(ctrl.getGeaendert(edit));
 
   // The skipped controls stay; the others return to the design.
-  TFontScaleCtrl::Ausnahmen off;
+  TFontScaleCtrl::Exclusions off;
   off.ausser[0] = image;
   off.topausser1 = label;
   ctrl.ResetEinWC(panel, true, true, off);
@@ -89,9 +89,9 @@ TEST_F(FontScaleTest, TheQuickScalingDialog) {
   l.ContScaleSpeichern = true;
   oSetups->setLayout(l);
 
-  ComponentRef<TLEFontscaleForm> erste;
+  ComponentRef<TLEFontscaleForm> first;
   whenFormShows<TLEFontscaleForm>([&](TLEFontscaleForm* d) {
-    erste = d;
+    first = d;
     EXPECT_EQ(d->Caption(), u"DXCluster"_s);
     EXPECT_EQ(d->lUeberschrift->Caption(), u"Schrifteinstellung"_s);
     EXPECT_EQ(d->lUnterueberschrift->Caption(), u"Schnelle Skalierung"_s);
@@ -112,7 +112,7 @@ TEST_F(FontScaleTest, TheQuickScalingDialog) {
   EXPECT_FALSE(oSetups->getLayout()->ContScaleListe);
 
   whenFormShows<TLEFontscaleForm>([&](TLEFontscaleForm* d) {
-    EXPECT_EQ(d, erste.get());
+    EXPECT_EQ(d, first.get());
     EXPECT_FALSE(d->cListe->Checked());
     click(d->cListe);
     click(d->Button1);
@@ -128,7 +128,7 @@ TEST_F(FontScaleTest, TheQuickScalingDialog) {
   Hook<SettingsAccess>::Scope scope(&newLabel);
   whenFormShows<TLEFontscaleForm>([&](TLEFontscaleForm* d) { click(d->btnEndeqy4); });
   EXPECT_TRUE(oLogFkt().ZeigeFontScaleEinstellung(0, nullptr, form.get()));
-  EXPECT_EQ(erste.get(), nullptr);
+  EXPECT_EQ(first.get(), nullptr);
   oLogFkt().LEFontscaleCtrl.reset();
 }
 

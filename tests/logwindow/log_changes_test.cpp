@@ -25,9 +25,9 @@ class LogChanges : public MultiplierTest {
     create(0);
     presenter.messages.clear();
   }
-  int refOf(std::int32_t nr) {
+  int refOf(std::int32_t number) {
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
-    return goTo(t, nr) ? t.getWorkRefNr() : 0;
+    return goTo(t, number) ? t.getWorkRefNr() : 0;
   }
   int storedContacts() { return TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(); }
   QStringList questions() {

@@ -36,7 +36,7 @@ const QString bands = u"bce"_s;
 
 // The kinds of contest the corrections are tried on.
 QList<Variant> arten() {
-  static const QString doks[] = {u"A01"_s, u"B02"_s, u"C03"_s, u"A01"_s, u"D04"_s, u"B02"_s, u"E05"_s};
+  static const QString dokValues[] = {u"A01"_s, u"B02"_s, u"C03"_s, u"A01"_s, u"D04"_s, u"B02"_s, u"E05"_s};
   static const QString locs[] = {u"JO31AA"_s, u"JO62QM"_s, u"JN58TD"_s, u"JO40HC"_s, u"JN49CK"_s};
   return {
       {"serial numbers", u'x',
@@ -57,7 +57,7 @@ QList<Variant> arten() {
          r.cmulti2name = u"Prefix"_s;
          r.Callbegrenzung = CallBandModeNurMeldung;
        },
-       [](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, doks[i % 7]}}; }},
+       [](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, dokValues[i % 7]}}; }},
       {"distance points", char16_t(12),
        [](TContestRec& r) {
          r.ZweitRSTr = mt::locator6;
@@ -227,7 +227,7 @@ TEST_F(LogCorrections, ChangesOfFirstContactsEqualARecount) {
   // Contacts 0, 6, 9 and 12 are on the first band in CW; 6 repeats 0's call.
   const QString calls[] = {u"DL1AA"_s, u"DL2BB"_s, u"DK3CC"_s, u"F5DD"_s, u"G4EE"_s, u"OK1FF"_s, u"DL1AA"_s,
                            u"DL7GG"_s, u"SP9HH"_s, u"DF2II"_s, u"ON4JJ"_s, u"DJ6KK"_s, u"DL8MM"_s};
-  const QString doks[] = {u"A01"_s, u"B02"_s, u"C03"_s, u"A01"_s, u"D04"_s, u"B02"_s, u"A01"_s,
+  const QString dokValues[] = {u"A01"_s, u"B02"_s, u"C03"_s, u"A01"_s, u"D04"_s, u"B02"_s, u"A01"_s,
                           u"E05"_s, u"C03"_s, u"A01"_s, u"D04"_s, u"E05"_s, u"A01"_s};
   const QString locs[] = {u"JO31AA"_s, u"JO62QM"_s, u"JN58TD"_s, u"JO40HC"_s, u"JN49CK"_s, u"JO62QM"_s, u"JO31AB"_s,
                           u"JN58TD"_s, u"JO40HC"_s, u"JO31CC"_s, u"JN49CK"_s, u"JO62QM"_s, u"JO31DD"_s};
@@ -237,7 +237,7 @@ TEST_F(LogCorrections, ChangesOfFirstContactsEqualARecount) {
     SCOPED_TRACE(variant.name);
     const bool withNumbers = QString::fromLatin1(variant.name).startsWith(u"serial"_s);
     if (QString::fromLatin1(variant.name).startsWith(u"DOK"_s))
-      variant.exchange = [&](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, doks[i]}}; };
+      variant.exchange = [&](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, dokValues[i]}}; };
     else if (!withNumbers)
       variant.exchange = [&](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, locs[i]}}; };
     const TContestRec rec = openLogWindow(variant);
@@ -301,7 +301,7 @@ TEST_F(LogCorrections, TheCountsFollowACorrectionOnTheirRoad) {
   const QString calls[] = {u"DL1AA"_s, u"DL2BB"_s, u"DK3CC"_s, u"DL4DD"_s, u"DF5EE"_s, u"DJ6FF"_s};
   // Typed as contacts 0, 1, 3, 4, 6 and 7 of a kind: on the first two bands.
   const int typedText[] = {0, 1, 3, 4, 6, 7};
-  const QString doks[] = {u"A01"_s, u"B02"_s, {}, u"A01"_s, u"C03"_s, {}, u"E05"_s, u"B02"_s};
+  const QString dokValues[] = {u"A01"_s, u"B02"_s, {}, u"A01"_s, u"C03"_s, {}, u"E05"_s, u"B02"_s};
   RecordingProgress progressShown;
   Hook<ProgressWindows>::Scope progressWindowScope{&progressShown};
   for (const Case& testCase : cases) {
@@ -310,7 +310,7 @@ TEST_F(LogCorrections, TheCountsFollowACorrectionOnTheirRoad) {
     // contacts bring.
     Variant variant = arten()[1];
     variant.contestType = testCase.contestType;
-    variant.exchange = [&](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, doks[i]}}; };
+    variant.exchange = [&](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, dokValues[i]}}; };
     headerFill = [](TContestKopf& k) { setShortText(k.DOK, u"A01"_s); };
     const TContestRec rec = openLogWindow(variant);
     for (int i = 0; i < 6; ++i) typeCall(variant, typedText[i], calls[i]);

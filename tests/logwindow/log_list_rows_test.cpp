@@ -91,8 +91,8 @@ TEST_F(LogListRows, ExchangeColumnsWidenWithTheReceivedParts) {
   EXPECT_EQ(OptZeichenZuschlag(98), 0);
   const LogListColumn pkt = logListKind(listKind::pkt, r);
   EXPECT_TRUE(pkt.mittig);
-  EXPECT_EQ(pkt.kurzName, u"Pkt"_s);
-  EXPECT_TRUE(logListKind(listKind::freq, r).rechtsbuendig);
+  EXPECT_EQ(pkt.shortName, u"Pkt"_s);
+  EXPECT_TRUE(logListKind(listKind::freq, r).rightAligned);
   EXPECT_EQ(logListKind(listKind::freq, r).maxzeichen, 15);
 }
 

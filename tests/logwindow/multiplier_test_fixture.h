@@ -68,10 +68,10 @@ class MultiplierTest : public LogModelTest {
     fillIn(qso(), k);
     model->CheckMulti();
   }
-  // Positions t on the contact of number nr.
-  static bool goTo(TdbContest& t, std::int32_t nr) {
+  // Positions t on the contact numbered number.
+  static bool goTo(TdbContest& t, std::int32_t number) {
     for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
-      if (t.clNummer() == nr) return true;
+      if (t.clNummer() == number) return true;
     return false;
   }
   // The values of list kind, up to its first empty slot.

@@ -22,10 +22,10 @@ class RecountTest : public MultiplierTest {
       listedRows << QString::number(t.clNummer()) + u' ' + t.clCALL();
     return listedRows;
   }
-  // Deletes the contact of number nr.
-  void deleteContact(std::int32_t nr) {
+  // Deletes the contact numbered number.
+  void deleteContact(std::int32_t number) {
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
-    ASSERT_TRUE(goTo(t, nr));
+    ASSERT_TRUE(goTo(t, number));
     ASSERT_TRUE(t.Loesche());
   }
   QStringList listedRows() const {
