@@ -178,6 +178,8 @@ TvqBitBtn* TvqSeitenschalterPanel::showRightButtons(Folds folds) {
 void TvqSeitenschalterPanel::showMoreButtonByMenu() {
   if (!btnWeitere) return;
   btnWeitere->SetvqMenue(menueweitere);
+  // Its width counts the room of the arrow the menu brings.
+  btnWeitere->SetvqautoWidth(btnWeitere->vqautoWidth());
   const bool items = menueweitere->Items()->Count() > 0;
   btnWeitere->SetVisible(items);
   btnWeitere->unsichtbar = !items;

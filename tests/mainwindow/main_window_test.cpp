@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHash>
 #include <QWidget>
 
 #include "browser/list/vqbrow_dbliste.h"
@@ -54,6 +55,29 @@ bool showsWhole(TControl* control) {
     if (hit != w && !w->isAncestorOf(hit)) return false;
   }
   return true;
+}
+
+// The height the caption of a button takes in a picture of its window:
+// from the first to the last row of the button's place, left of its
+// drop-down arrow, that holds a pixel standing out from the button's
+// background (its most frequent colour).
+int captionInkHeight(const QImage& picture, const QRect& place) {
+  const QRect area = QRect(place.left(), place.top(), place.width() * 4 / 5, place.height()) & picture.rect();
+  QHash<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[picture.pixel(x, y)];
+  QRgb background = 0;
+  for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+    if (it.value() > counts.value(background)) background = it.key();
+  int first = -1, last = -1;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (contrastRatio(background, picture.pixel(x, y)) >= 3) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  return first < 0 ? 0 : last - first + 1;
 }
 
 // The control's bounds in the main panel's points.
@@ -318,14 +342,24 @@ TEST_F(MainWindow, TheBarFoldsButtonsIntoItsMoreMenu) {
   ASSERT_NE(mehr(), nullptr);
   EXPECT_EQ(mehr()->Caption(), u"mehr ..."_s);
   EXPECT_TRUE(showsWhole(mehr()));
-  EXPECT_TRUE(button("btnKopieqy4")->Visible());
+  // Its caption stays on one line beside the arrow its menu brings.
+  TCanvas measure;
+  measure.Font()->Assign(*mehr()->Font());
+  const int ink = captionInkHeight(grab(window), placeIn(window, mehr()));
+  EXPECT_GT(ink, 0);
+  EXPECT_LE(ink, measure.TextHeight(mehr()->Caption()));
+  // The bar does not hold the copy button beside the others with the gap
+  // it keeps around each of its groups: it folds with the delete button.
+  for (TvqBitBtn* b : {button("btnNeuqy4"), button("btnAendernQy4")})
+    EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
+  EXPECT_FALSE(button("btnKopieqy4")->Visible());
   EXPECT_FALSE(button("btnLoeschenQy4")->Visible());
-  EXPECT_EQ(gefaltet(), (QStringList{u"Löschen"_s}));
+  EXPECT_EQ(gefaltet(), (QStringList{button("btnKopieqy4")->Caption(), u"Löschen"_s}));
 
   // Too narrow for the important buttons on one row: they fold from the
   // end of the bar on, and the rest keep their order on one row.
   window->SetBounds(0, 0, 700, 700);
-  processEventsUntil([&] { return !button("btnKopieqy4")->Visible(); });
+  processEventsUntil([&] { return !button("btnAendernQy4")->Visible(); });
   EXPECT_FALSE(button("btnKopieqy4")->Visible());
   EXPECT_FALSE(button("btnAendernQy4")->Visible());
   for (TvqBitBtn* b : {button("btnNeuqy4"), mehr()}) EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
