@@ -296,7 +296,6 @@ void TvqBrowDBListeCtrl::BrowGridMouseMove(TShiftState Shift, int X, int Y) {
   const int ref = getRefFromXY(X, Y);
   if (Shift & ssLeft) {
     // A rectangle dragged with the left button marks the rows it covers.
-    lastrow = ref;
     TvqBrowSelect& select = *owner->Browinternselect;
     int cl = 0, rt = 0, cr = 0, rb = 0;
     select.ImgSetBounds(X, Y, cl, rt, cr, rb);

@@ -244,7 +244,6 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   bool spaltenverschieben = false;
   bool nutzecache = false;
   int LastIndexMouseover = -1;
-  int lastrow = -1;
   bool inMousedown = false;
   bool inreinit = false;
   bool CellcountsInitialisiert = false;

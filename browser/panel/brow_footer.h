@@ -57,7 +57,6 @@ class TBrowFooter {
   // The classic toolbar's arrows (10 x 10: first, page and line up; line,
   // page and last down).
   TImageList* ImageListHR = nullptr;
-  bool btnAnsichtneu_visible = false;
   TToolBar* ToolbarFooterHR = nullptr;
   TImage* ImageFooterSchnellsuche_alt = nullptr;
   TImage* ImageFooterSortierung_alt = nullptr;
@@ -101,8 +100,6 @@ class TBrowFooter {
   bool Suchfelddontchange = false;
   bool suchfeldgross = false;
   QString sfootersucheinfotext;
-  // The number of hits of the last search (negative: none).
-  int sucheAnzahl = -1;
 
  private:
   bool suchfeldFarbig() const;

@@ -124,7 +124,6 @@ void TBrowFooter::SuchfeldResetKlick(TObject*) {
 }
 
 void TBrowFooter::SetSucheAnzahl(int i) {
-  sucheAnzahl = i;
   if (lFootersucheanzahl) lFootersucheanzahl->SetCaption(i < 0 ? QString() : QString::number(i));
   panel_.AnpassungPanels();
 }

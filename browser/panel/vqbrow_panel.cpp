@@ -180,7 +180,6 @@ TvqBrowPanel::TvqBrowPanel(TComponent* AOwner) : TvqBrow(AOwner), sorting_(*this
 }
 
 TvqBrowPanel::~TvqBrowPanel() {
-  InClose = true;
   columnLayout().speicher_in_registry();
   Entf_brDats();
 }

@@ -288,7 +288,6 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   bool lwFInitDone = false;
   bool MitMax = false;
   bool MitHochrunter = false;
-  bool InClose = false;
   bool inanpassungpanel = false;
   bool sperreheaderfooter = false;
   TSpeedButton* Closebutton = nullptr;

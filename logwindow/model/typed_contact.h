@@ -52,8 +52,6 @@ struct TypedContact {
   }
   // The operator typed the sent serial number: the save keeps it.
   bool ownNumberTyped = false;
-
-  bool leercall = false;
   // The time follows the clock.
   bool zeitauto = false;
 };

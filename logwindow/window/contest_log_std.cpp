@@ -223,8 +223,6 @@ void TContestLogStd::btnendeClick(TObject*) {
   Close();
 }
 
-void TContestLogStd::btnbeendenaClick(TObject*) { Close(); }
-
 void TContestLogStd::btndefaultClick(TObject*) {
   // Enter in the log list edits the contact under its cursor.
   if (TWinControl* liste = BrowLogbuch->GetDBControl(); liste && liste->Focused()) {

@@ -44,7 +44,6 @@ class TContestLogBrowCtrl;
 class TvqBrowPanel;
 class TvqBitBtn;
 class TvqBrow;
-class TvqDatum;
 class TvqEdit;
 class TvqPaintPanel;
 class TvqPanel;
@@ -103,7 +102,6 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // Sends the CW keyer text of function key number 1 ... 11; there is no
   // keyer in this program.
   void KeyerSenden(int) {}
-  void AktualisiereCWKeyer() {}
 
   // Set while a relayout runs.
   bool inpform_resize = false;
@@ -142,7 +140,6 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormDestroy(TObject* Sender);
   void btnendeClick(TObject* Sender);
-  void btnbeendenaClick(TObject* Sender);
   void btndefaultClick(TObject* Sender);
   void menueFeldauswahlLiveClick(TObject* Sender);
   void menueFeldauswahlManuellClick(TObject* Sender);
@@ -193,10 +190,6 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void lCopyrightClick(TObject* Sender);
   void btnweitereClick(TObject* Sender);
   void btnkeyerf1Click(TObject* Sender);
-  // The date and time entry controls in use: the pickers, the plain edits
-  // hidden.
-  TvqDatum* GetEditDatum();
-  TvqDatum* GetEditZeit();
 
   // ---- Contest evaluations (evaluation_charts.cpp)
   void btnauswertungaClick(TObject* Sender);

@@ -9,7 +9,6 @@
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/db_contest.h"
 #include "controls/buttons/vqbitbtn.h"
-#include "controls/edits/vqdatum.h"
 #include "controls/edits/vqedit.h"
 #include "controls/panels/vqpanel.h"
 #include "dialogs/configuration/contest_module_access.h"
@@ -113,16 +112,6 @@ void TContestLogStd::connectSidePanels() {
     sidePart(this, n)->OnMouseMove = [this](TObject* s, TShiftState, int, int) {
       qy::SetMaroonMouseLabel(this, GetAktivForm(), s);
     };
-}
-
-TvqDatum* TContestLogStd::GetEditDatum() {
-  sidePart(this, u"eDatumT"_s)->SetVisible(false);
-  return sidePart<TvqDatum>(this, u"eDatumD"_s);
-}
-
-TvqDatum* TContestLogStd::GetEditZeit() {
-  sidePart(this, u"ezeitT"_s)->SetVisible(false);
-  return sidePart<TvqDatum>(this, u"eZeitD"_s);
 }
 
 void TContestLogStd::markClusterView(const QString& item) {

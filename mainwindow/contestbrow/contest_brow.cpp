@@ -331,11 +331,6 @@ void TContestBrow::FormKeyDown(TObject*, TKeyCode& Key, TShiftState) {
 void TContestBrow::HilfeAnzeigen(int context) { qy::zeigeHilfeseite(context); }
 
 void TContestBrow::FormCloseQuery(TObject*, bool& CanClose) {
-  if (InAbgleich) {
-    CanClose = false;
-    Abgleichabbruchangefordert = true;
-    return;
-  }
   CanClose = true;
   PreFormDestroy();
 }

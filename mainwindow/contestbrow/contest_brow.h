@@ -106,15 +106,11 @@ class TContestBrow : public TvqForm {
   QChar aktuellerTyp();
 
   bool datenbankGestartet_ = true;
-  bool zerstoert_ = false;
 
-  bool InAbgleich = false;
-  bool Abgleichabbruchangefordert = false;
   QString lcopyrightcaption;
   QChar lasthistorycontesttyp;
   TLabel* lastgradientlabel = nullptr;
   TForm* VonForm = nullptr;
-  bool keinResize = false;
 
   // ---- Controls
   TvqPaintPanel* pFormContestBrow = nullptr;

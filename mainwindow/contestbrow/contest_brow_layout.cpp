@@ -100,7 +100,6 @@ ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m) {
 }  // namespace qy
 
 void TContestBrow::pFormContestBrowResize(TObject*) {
-  if (keinResize) return;
   qy::traceLine(u"TContestBrow.pFormContestBrowResize in"_s);
   {
     RedrawLock lock(allwindowlocked, pFormContestBrow);

@@ -23,8 +23,33 @@ class LogLayoutTest : public LogWindowTest {
     TContestLogStd& w = openLogWindow(u'P');
     w.SetBounds(0, 0, wide, height);
     w.pFormContlogStdResize(nullptr);
+    findLowerPanes();
     return w;
   }
+  // The panes below the entry area and the splitters between them, which
+  // several tests measure.
+  void findLowerPanes() {
+    panelLog = ctl<TvqPanel>(u"panelLog"_s);
+    paneluntenlinks = ctl<TvqPanel>(u"paneluntenlinks"_s);
+    panellogbuch = ctl<TvqPanel>(u"panellogbuch"_s);
+    panelCluster = ctl<TvqPanel>(u"panelCluster"_s);
+    paneluntenrechtsKarte = ctl<TvqPanel>(u"paneluntenrechtsKarte"_s);
+    paneluntenrechtsStat = ctl<TvqPanel>(u"paneluntenrechtsStat"_s);
+    SplitterDXAlarm = ctl<TvqSplitter>(u"SplitterDXAlarm"_s);
+    SplitterKarte = ctl<TvqSplitter>(u"SplitterKarte"_s);
+    SplitterStatistik = ctl<TvqSplitter>(u"SplitterStatistik"_s);
+    splitterrechts = ctl<TvqSplitter>(u"splitterrechts"_s);
+  }
+  TvqPanel* panelLog = nullptr;
+  TvqPanel* paneluntenlinks = nullptr;
+  TvqPanel* panellogbuch = nullptr;
+  TvqPanel* panelCluster = nullptr;
+  TvqPanel* paneluntenrechtsKarte = nullptr;
+  TvqPanel* paneluntenrechtsStat = nullptr;
+  TvqSplitter* SplitterDXAlarm = nullptr;
+  TvqSplitter* SplitterKarte = nullptr;
+  TvqSplitter* SplitterStatistik = nullptr;
+  TvqSplitter* splitterrechts = nullptr;
   int H(int v) { return window_->Wert2ScreenHeight(v, false); }
   int W(int v) { return window_->Wert2ScreenWidth(v, false); }
   static void setScaling(int percent, bool fields, bool list, bool other) {
@@ -283,15 +308,6 @@ TEST_F(LogLayoutTest, ANarrowEntryPanelScrollsToTheFieldEntered) {
 
 TEST_F(LogLayoutTest, SplittersKeepBothSidesAtLeastTheirLimit) {
   TContestLogStd& w = sizedWindow(1400, 820);
-  auto* panelCluster = ctl<TvqPanel>(u"panelCluster"_s);
-  auto* SplitterDXAlarm = ctl<TvqSplitter>(u"SplitterDXAlarm"_s);
-  auto* panelLog = ctl<TvqPanel>(u"panelLog"_s);
-  auto* panellogbuch = ctl<TvqPanel>(u"panellogbuch"_s);
-  auto* paneluntenlinks = ctl<TvqPanel>(u"paneluntenlinks"_s);
-  auto* SplitterKarte = ctl<TvqSplitter>(u"SplitterKarte"_s);
-  auto* SplitterStatistik = ctl<TvqSplitter>(u"SplitterStatistik"_s);
-  auto* splitterrechts = ctl<TvqSplitter>(u"splitterrechts"_s);
-  auto* paneluntenrechtsKarte = ctl<TvqPanel>(u"paneluntenrechtsKarte"_s);
   panelCluster->SetVisible(true);
   const QMargins margin = SplitterDXAlarm->Margins();
   const int quarter = panelLog->Width() / 4 - SplitterDXAlarm->Width() - margin.left() - margin.right();
@@ -357,13 +373,6 @@ TEST_F(LogLayoutTest, ResetPanelwidthsTakesStoredWidthsOnlyAtTheStart) {
   c.LogWidth = 250;
   oSetups->setContest(c);
   TContestLogStd& w = sizedWindow(1400, 820);
-  auto* paneluntenrechtsStat = ctl<TvqPanel>(u"paneluntenrechtsStat"_s);
-  auto* paneluntenrechtsKarte = ctl<TvqPanel>(u"paneluntenrechtsKarte"_s);
-  auto* panelCluster = ctl<TvqPanel>(u"panelCluster"_s);
-  auto* panelLog = ctl<TvqPanel>(u"panelLog"_s);
-  auto* panellogbuch = ctl<TvqPanel>(u"panellogbuch"_s);
-  auto* SplitterKarte = ctl<TvqSplitter>(u"SplitterKarte"_s);
-  auto* SplitterStatistik = ctl<TvqSplitter>(u"SplitterStatistik"_s);
   paneluntenrechtsStat->SetVisible(true);
   paneluntenrechtsKarte->SetVisible(true);
   panelCluster->SetVisible(true);
