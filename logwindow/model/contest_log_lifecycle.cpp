@@ -163,12 +163,12 @@ void ContestLogModel::DoFormCloseOderHide(bool withRecount) {
 
   view().speicher_in_registry();
 
-  const SidePanelWidths breiten = view().seitenBreiten();
+  const SidePanelWidths widths = view().sidePanelWidths();
   ToSetupContest contest = *oSetups->getContest();
-  if (breiten.stat >= 0) contest.StatWidth = breiten.stat;
-  if (breiten.karte >= 0) contest.KarteWidth = breiten.karte;
-  if (breiten.log >= 0) contest.LogWidth = breiten.log;
-  if (breiten.rechts >= 0) contest.RechtsWidthStd = breiten.rechts;
+  if (widths.stat >= 0) contest.StatWidth = widths.stat;
+  if (widths.map >= 0) contest.KarteWidth = widths.map;
+  if (widths.log >= 0) contest.LogWidth = widths.log;
+  if (widths.right >= 0) contest.RechtsWidthStd = widths.right;
   oSetups->setContest(contest);
 }
 

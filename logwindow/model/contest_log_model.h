@@ -91,9 +91,9 @@ struct MultiCellLook {
 // is not shown (its width is then not stored).
 struct SidePanelWidths {
   int stat = -1;    // paneluntenrechtsStat
-  int karte = -1;   // paneluntenrechtsKarte
+  int map = -1;     // paneluntenrechtsKarte
   int log = -1;     // panellogbuch, when the cluster panel is shown
-  int rechts = -1;  // panelrechts
+  int right = -1;   // panelrechts
 };
 
 // What the model asks of the window around it. The defaults do nothing,
@@ -121,7 +121,7 @@ class ContestLogView {
   // the trace.
   virtual void speicherLogSpalten() {}
   virtual void speicher_in_registry() {}
-  virtual SidePanelWidths seitenBreiten() { return {}; }
+  virtual SidePanelWidths sidePanelWidths() { return {}; }
   // Applies the quick scaling of the layout settings to the window.
   virtual void ScaleCont() {}
   // Forgets the entry area's recorded design geometry, so that the next

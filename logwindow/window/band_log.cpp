@@ -128,9 +128,9 @@ void TKorrekturstd::FormCreate(TObject*) {
 
 void TKorrekturstd::FormDestroy(TObject*) {
   if (!band.isNull() && BrowCtrlLog && Brow->brLayout == ebrLayoutLang) {
-    QList<int> breiten;
-    for (int i = 1; i <= std::min(Brow->GridColCount(), 20); ++i) breiten << Brow->GridColWidths(i, true, formskaliert);
-    TContLogAlle::speicherLogSpalten(breiten, false, false, qy::contestModule().aktdbContestKopf());
+    QList<int> widths;
+    for (int i = 1; i <= std::min(Brow->GridColCount(), 20); ++i) widths << Brow->GridColWidths(i, true, formskaliert);
+    TContLogAlle::speicherLogSpalten(widths, false, false, qy::contestModule().aktdbContestKopf());
   }
   // The list panel outlives this form's own part while the form is torn
   // down (it stores its layout then): it must no longer call back here.

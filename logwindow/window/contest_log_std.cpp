@@ -327,7 +327,7 @@ void TContestLogStd::speicherLogSpalten() {
   qy::speicherLogSpalten(BrowLogbuch, model_->kopf(), formskaliert);
 }
 
-qy::SidePanelWidths TContestLogStd::seitenBreiten() {
+qy::SidePanelWidths TContestLogStd::sidePanelWidths() {
   const auto widthIf = [](const TControl* p, bool shown) { return shown ? p->Width() : -1; };
   return {widthIf(paneluntenrechtsStat, paneluntenrechtsStat->Visible()),
           widthIf(paneluntenrechtsKarte, paneluntenrechtsKarte->Visible()),

@@ -336,7 +336,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void qsoPartnerNeutral() override;
   void AktiviereEingabe(bool en) override;
   void speicherLogSpalten() override;
-  qy::SidePanelWidths seitenBreiten() override;
+  qy::SidePanelWidths sidePanelWidths() override;
   void reinitFontScale() override;
 
   std::unique_ptr<qy::ContestLogModel> model_;

@@ -215,13 +215,13 @@ int GetLogSpalten(int i, TvqBrow* brow, TdbContest& dbContestKopf, bool formskal
 }
 
 void speicherLogSpalten(TvqBrow* brow, TdbContest& dbContestKopf, bool formskaliert) {
-  QList<int> breiten;
+  QList<int> widths;
   // The columns of the list's grid view, once the record browser made it.
   if (const TStringGrid* grid = brow->BrowStringGrid)
     for (int c = grid->FixedCols(); c < grid->ColCount(); ++c)
-      breiten.append(formskaliert ? oWinskal->Screen2Wertalt(true, grid->ColWidths(c), brow->GetSkalForm())
-                                  : grid->ColWidths(c));
-  TContLogAlle::speicherLogSpalten(breiten, brow->brLayout != ebrLayoutLang, false, dbContestKopf);
+      widths.append(formskaliert ? oWinskal->Screen2Wertalt(true, grid->ColWidths(c), brow->GetSkalForm())
+                                 : grid->ColWidths(c));
+  TContLogAlle::speicherLogSpalten(widths, brow->brLayout != ebrLayoutLang, false, dbContestKopf);
 }
 
 }  // namespace qy

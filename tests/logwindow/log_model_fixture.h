@@ -46,7 +46,7 @@ struct RecordingView : ContestLogView {
   void focusControl(Control name) override { focused.append(name); }
   void AktiviereEingabe(bool en) override { entryModes.append(en); }
   void speicherLogSpalten() override { ++columnsStored; }
-  SidePanelWidths seitenBreiten() override { return widths; }
+  SidePanelWidths sidePanelWidths() override { return widths; }
 
   QList<Control> focused;
   QList<bool> entryModes;
