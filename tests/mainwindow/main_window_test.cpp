@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
-#include <QHash>
 #include <QWidget>
 
 #include "browser/list/vqbrow_dbliste.h"
@@ -63,12 +62,7 @@ bool showsWhole(TControl* control) {
 // background (its most frequent colour).
 int captionInkHeight(const QImage& picture, const QRect& place) {
   const QRect area = QRect(place.left(), place.top(), place.width() * 4 / 5, place.height()) & picture.rect();
-  QHash<QRgb, int> counts;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) ++counts[picture.pixel(x, y)];
-  QRgb background = 0;
-  for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
-    if (it.value() > counts.value(background)) background = it.key();
+  const QRgb background = backgroundColour(picture, area);
   int first = -1, last = -1;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x)
