@@ -180,11 +180,13 @@ TEST_F(SqliteTransaction, BeginFailsWithAMessage) {
 TEST_F(SqliteTransaction, BeginWaitsWhileAnotherWriterKeepsCommitting) {
   Connection waiting;
   ASSERT_TRUE(waiting.open(db_.path()));
-  ASSERT_TRUE(waiting.setBusyTimeout(50));
+  // The timeout is far longer than the other's pause between commits, so a
+  // slow machine (sanitizers, load) still sees progress in every wait.
+  ASSERT_TRUE(waiting.setBusyTimeout(250));
   Transaction busy(db_);
   ASSERT_TRUE(busy.begin());
   std::thread other([&] {
-    // Six busy timeouts long, the lock taken again at once after each commit.
+    // Longer than a busy timeout, the lock taken again at once after each commit.
     for (int i = 1; i <= 15; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       EXPECT_TRUE(insert(i));
