@@ -24,8 +24,15 @@ TSqLiteDriver* driverOf(TdbBase& log) {
 
 // Makes the index on the part after the first "/" unless the table has it.
 // Without it (a read-only file) the searches still work, only slower.
+// Asked first, so that a table that has the index is not written to: a
+// write moves the log's change stamp.
 void ensureIndex(TSqLiteDriver& driver) {
   const QString table = driver.tableName();
+  SqlQuery q(driver.database());
+  if (q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"_s) &&
+      q.bind({{}, {table + u"_basiscall"_s}}) && q.open() && q.recordCount() > 0)
+    return;
+  q.close();
   (void)driver.database()->connection().exec(u"CREATE INDEX IF NOT EXISTS "_s + table +
                                                u"_basiscall ON "_s + table + u" ("_s +
                                                afterFirstSlash + u");"_s);

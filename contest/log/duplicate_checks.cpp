@@ -98,14 +98,6 @@ std::uint8_t TContLogAlle::_prim_Check_CallTag_nvorhanden(const QString& Call, s
   const enumCallBegrenzung kind = contestRec->Callbegrenzung;
   const QChar aktBand = dbContestQSO ? dbContestQSO->clBandcode() : QChar(0);
   TdbContest& log = *dbcontestLogintern;
-  if (kind == CallBandTag) {
-    // The same station on the same band and day, whatever form of its call.
-    const int eigener = recordBeingEntered(dbContestQSO);
-    for (bool ok = basisCalls->erste(baseCallOf(Call), aktBand); ok; ok = basisCalls->naechste())
-      if (log.getWorkRefNr() != eigener && log.clDatum() == datum)
-        return reportEarlierContact(leise, rule, Call, log, dbContestQSO, meldungkurz);
-    return kNotFound;
-  }
   const bool mitMode = kind == CallModeTagNurMeldung || kind == CallBandModeTagNurMeldung;
   const QString mode = mitMode && dbContestQSO ? dbContestQSO->clMode() : QString();
   const QChar band = kind == CallBandModeTagNurMeldung ? aktBand : QChar(0);

@@ -39,9 +39,9 @@ Rule ruleOf(enumCallBegrenzung kind) {
     case CallModeCWSSBDigi: return rule(Check::ModeGroup, kRefuse, Dialog::Always, modeGroupText);
     case CallSpecial: return rule(Check::BandDay, kRefuse, Dialog::Always, bandDayText);
     case CallNichtDoppelt: return rule(Check::Anywhere, kRefuse, Dialog::Always, anywhereText);
-    // The same station on the same band on the same day again: kept and
-    // marked, so that a repeat scores nothing.
-    case CallBandTag: return rule(Check::Day, kMark, Dialog::UnlessMarked, bandDayText);
+    // No check serves the band-and-day rule: its contest takes every
+    // contact as new, while it is typed and in every recount alike.
+    case CallBandTag: break;
     case CallBandModeHinweis: return rule(Check::BandMode, kMarkQuietly, Dialog::None, bandModeText);
     case CallBandModeNurMeldung:
       return rule(Check::BandMode, kMark, Dialog::UnlessMarked, bandModeText);

@@ -8,7 +8,7 @@ namespace qy {
 
 DuplicateOutcome checkDuplicate(TContLogAlle& log, const QString& Call, QChar band,
                                 const QString& mode, std::int32_t datum, PContestRec contestRec,
-                                TdbContest* dbContestQSO, QChar typ) {
+                                TdbContest* dbContestQSO, QChar typ, bool withDays) {
   DuplicateOutcome outcome;
   // A byte result: 1 refuses, 2 and 3 mark and let the checking go on.
   const auto take = [&](std::uint8_t result) {
@@ -24,7 +24,7 @@ DuplicateOutcome checkDuplicate(TContLogAlle& log, const QString& Call, QChar ba
   if (!outcome.refused)
     take(log._prim_Check_CallBand_nvorhanden(Call, band, contestRec, dbContestQSO, typ,
                                              outcome.meldungkurz));
-  if (!outcome.refused)
+  if (!outcome.refused && withDays)
     take(log._prim_Check_CallTag_nvorhanden(Call, datum, contestRec, dbContestQSO, typ,
                                             outcome.meldungkurz));
   if (!outcome.refused)

@@ -21,12 +21,13 @@ struct DuplicateOutcome {
   QString meldungkurz;   // the earlier contact, when one was found
 };
 
-// Checks in this order: band and mode, band, day (each while nothing was
-// refused), mode group, band and day of the rule CallSpecial, anywhere. A
-// check answering 2 or 3 sets the duplicate mark of the contact being
-// entered (dbContestQSO's current record), which the later checks see.
+// Checks in this order: band and mode, band, day (withDays; each while
+// nothing was refused), mode group, band and day of the rule CallSpecial,
+// anywhere. A check answering 2 or 3 sets the duplicate mark of the contact
+// being entered (dbContestQSO's current record), which the later checks
+// see.
 DuplicateOutcome checkDuplicate(TContLogAlle& log, const QString& Call, QChar band,
                                 const QString& mode, std::int32_t datum, PContestRec contestRec,
-                                TdbContest* dbContestQSO, QChar typ);
+                                TdbContest* dbContestQSO, QChar typ, bool withDays = true);
 
 }  // namespace qy

@@ -91,7 +91,9 @@ bool TContLogAlle::kindAccepts(std::uint8_t Multi, const QString& aMulti, const 
       }
       return a && (!MitZaehlen || isOwnExtraMultiplier(aMulti, dbContestQSO));
     case mt::district:
-      return a && DistriktMultiErlaubt(aMulti, contestRec, dbContestKopf);
+      // The value is the district letter; whether the district counts is
+      // told by the contact's whole DOK, as the count of the log tells it.
+      return a && DistriktMultiErlaubt(dbContestQSO->clDOK(), contestRec, dbContestKopf);
     case mt::clubNumber:
       if (set.contains(mt::callMulti) &&
           CallMultiErlaubt(aMulti.trimmed(), contestRec, dbContestKopf))

@@ -77,6 +77,10 @@ QList<TRecKey> contestKeys(enumContest kind) {
   return {};
 }
 
+bool isScratchLog(enumContest kind, int Nr) {
+  return (kind == eContestQSO || kind == eContestQSOVar) && Nr == scratchLog;
+}
+
 QString contestTableName(enumContest kind, int Nr) {
   switch (kind) {
     case eContestKopf:
@@ -85,6 +89,7 @@ QString contestTableName(enumContest kind, int Nr) {
       return QStringLiteral("QYKZ");
     case eContestQSO:
     case eContestQSOVar:
+      if (isScratchLog(kind, Nr)) return kind == eContestQSO ? QStringLiteral("QYLKJUDGE") : QStringLiteral("QYLKJUDGEV");
       return QStringLiteral("QYLK") + oStrings->NullStr(std::int32_t(Nr), 4);
     case eContestQSOTemp:
     case eContestQSOVarTemp:
@@ -154,7 +159,7 @@ std::unique_ptr<TableDefinition> contestTableDefinition(enumContest kind, int Nr
     default:
       return nullptr;
   }
-  if (kind == eContestQSOTemp || kind == eContestQSOVarTemp) {
+  if (kind == eContestQSOTemp || kind == eContestQSOVarTemp || isScratchLog(kind, Nr)) {
     def->group = eTreiberTabUserTempMem;
     def->konvert = eTreiberKonvertNo;
   }

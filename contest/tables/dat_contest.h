@@ -12,6 +12,8 @@
 //                      eContestQSOVar      TContLogVar, 23..2,023 bytes
 //   "QYLKTEMP"         eContestQSOTemp     TContLog, in memory
 //                      eContestQSOVarTemp  TContLogVar, in memory
+//   "QYLKJUDGE(V)"     eContestQSO(Var)    the scratch log (qy::scratchLog),
+//                                          in memory
 //   "KLMK" + number    eContestQSO99       TContLog99, 215 bytes
 //
 // The log number is written with four digits, zero-filled. Headers, header
@@ -78,6 +80,13 @@ QList<TRecKey> contestKeys(enumContest kind);
 // The table name of the kind for log number Nr: "QYLK0007" for the QSOs of
 // log 7, "KLMK0012" for import 12.
 QString contestTableName(enumContest kind, int Nr);
+
+// The log number of a scratch log: a QSO table with a log's layout and keys
+// in the in-memory database of the run, named "QYLKJUDGE" (fixed records)
+// or "QYLKJUDGEV" (tagged ones), names no log's table has. The judge keeps
+// earlier contacts there to judge a contact on them.
+inline constexpr int scratchLog = -1;
+bool isScratchLog(enumContest kind, int Nr);
 
 // The folder of the kind's table (and of its database): the contest, the
 // temporary or the import folder of the settings, each with a trailing "/";

@@ -20,6 +20,7 @@
 #include <QChar>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "contest/points/berechne_punkte_func.h"
 
@@ -61,6 +62,10 @@ class TContestEingabeStd2Ctrl {
 
   // Result for the caller: the change needs a renumbering and full recount.
   bool dosetze = false;
+  // How the changed contact is written: by default the contact alone; the
+  // log window writes it with the log judged again in the same transaction
+  // (the argument is dosetze). False when nothing was written.
+  std::function<bool(bool dosetze)> store;
 
  private:
   qy::ContestModuleAccess& modul();

@@ -150,7 +150,7 @@ bool TContestEingabeStd2Ctrl::SpeichereDatenRec(TContestEingabeStd2CtrlRec& R) {
   dbQSO.setclName(R.eName_s);
   dbQSO.setclQTH(R.eQTH_s);
   dbQSO.setclfreq(R.eFreq_si);
-  return dbQSO.Change(eDBChangeStd);
+  return store ? store(dosetze) : dbQSO.Change(eDBChangeStd);
 }
 
 void TContestEingabeStd2Ctrl::berechneDosetze() {

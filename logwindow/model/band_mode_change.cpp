@@ -3,6 +3,7 @@
 // again, default reports and frequency.
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/records/record_types.h"
@@ -22,18 +23,17 @@ namespace mt = multiTyp;
 
 void ContestLogModel::WechsleBand(QChar was, bool /*withMultipliers*/) {
   NimmNeuMultiesZurueck();
-  if (logChangedElsewhere()) multipliers_.MultiesInitialisiert = false;
   bandMode_.aktBand = was;
   wagBand = oBaender->Code2BandName(bandMode_.aktBand, false);
   TdbContest t(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   t.copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
   std::int32_t lfd = 0;
   std::int32_t modeSerial = 0;
-  highestNumbers(false, bandMode_.aktBand, bandMode_.aktMode, lfd, contact_.aktnraufband, modeSerial);
+  judge().nextNumbers(false, bandMode_.aktBand, bandMode_.aktMode, lfd, contact_.aktnraufband, modeSerial);
   zeigeLetzteZeile();
   ZaehleAktMulties();
   t.setclBandcode(bandMode_.aktBand);
-  PruefeMulties(&t, nullptr);
+  takeMultiplierNews(judge().multipliers(t), t.clBandcode());
   bandMode_.lastfreq = 0;
   dbContestQSO->Clear();
   dbContestQSO->copyFrom(&t, eDBcopyPrim, eDBAddStd);
@@ -51,10 +51,10 @@ void ContestLogModel::WechsleMode(const QString& m) {
     t.copyFrom(&q, eDBcopyPrim, eDBAddStd);
     std::int32_t lfd = 0;
     std::int32_t bandSerial = 0;
-    highestNumbers(false, bandMode_.aktBand, bandMode_.aktMode, lfd, bandSerial, contact_.aktnraufmode);
+    judge().nextNumbers(false, bandMode_.aktBand, bandMode_.aktMode, lfd, bandSerial, contact_.aktnraufmode);
     ZaehleAktMulties();
     t.setclMode(bandMode_.aktMode);
-    PruefeMulties(&t, nullptr);
+    takeMultiplierNews(judge().multipliers(t), t.clBandcode());
     bandMode_.lastfreq = 0;
     q.Clear();
     q.copyFrom(&t, eDBcopyPrim, eDBAddStd);

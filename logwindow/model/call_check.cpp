@@ -4,6 +4,7 @@
 // Enter in the last field hands the contact to the save.
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/log/log_judge.h"
 #include "contest/records/call_begrenzung.h"
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
@@ -118,47 +119,17 @@ void ContestLogModel::wagPost_Edit(Control sender) {
 
 bool ContestLogModel::checkDuplicates(bool withDays) {
   TdbContest& q = *dbContestQSO;
-  TContestRec& rec = contestRec();
-  // Under the band-and-day rule the entry takes every contact as it comes:
-  // neither the typed call nor the save is tested for an earlier one.
-  if (rec.Callbegrenzung == CallBandTag) return true;
-  const QString call = q.clCALL();
-  const QChar typ = GetTyp();
-  QString shortText;
-  const auto caption = [&](bool red) {
-    QString text = shortText;
-    // This rule tells the earlier contact by its date and time alone, also
-    // when the save tests a contact that is marked already.
-    if (rec.Callbegrenzung == CallBandKeineMeldung) text = text.section(u' ', 0, 1);
-    text.replace(u"\r\n"_s, u":"_s);
-    text.replace(u'\n', u':');
-    c(Control::lqsopartner).text = u"SCHON GEARBEITET: \n"_s + text;
-    c(Control::lqsopartner).fontColor = red ? 0x0000FF : -1;
-  };
-  const auto judge = [&](std::uint8_t r) {
-    if (r == 1) {
-      caption(false);
-      return false;
-    }
-    if (r == 2 || r == 3) {
-      caption(true);
-      q.setclistdoppelt(true);
-    }
-    return true;
-  };
-  if (!judge(
-          contlogalle->_prim_Check_CallBandMode_nvorhanden(call, bandMode_.aktBand, bandMode_.aktMode, &rec, &q, shortText)))
-    return false;
-  if (!judge(contlogalle->_prim_Check_CallBand_nvorhanden(call, bandMode_.aktBand, &rec, &q, typ, shortText)))
-    return false;
-  if (withDays && !judge(contlogalle->_prim_Check_CallTag_nvorhanden(call, q.clDatum(), &rec, &q, typ, shortText)))
-    return false;
-  if (!contlogalle->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, bandMode_.aktMode, &rec, &q, shortText))
-    return judge(1);
-  if (rec.Callbegrenzung == CallSpecial && !contlogalle->_prim_Check_CallSpecial_VFDBTage_nvorhanden(
-                                               call, bandMode_.aktBand, q.clDatum(), &rec, &q, typ, shortText))
-    return judge(1);
-  return judge(contlogalle->_prim_Check_CallDoppelt_nvorhanden(call, &rec, &q, shortText));
+  const DuplicateOutcome d = judge().duplicates(q, withDays);
+  if (!d.refused && !d.marked) return true;
+  QString text = d.meldungkurz;
+  // This rule tells the earlier contact by its date and time alone, also
+  // when the save tests a contact that is marked already.
+  if (contestRec().Callbegrenzung == CallBandKeineMeldung) text = text.section(u' ', 0, 1);
+  text.replace(u"\r\n"_s, u":"_s);
+  text.replace(u'\n', u':');
+  c(Control::lqsopartner).text = u"SCHON GEARBEITET: \n"_s + text;
+  c(Control::lqsopartner).fontColor = d.refused ? -1 : 0x0000FF;
+  return !d.refused;
 }
 
 void ContestLogModel::startImportedContact() {

@@ -1,10 +1,11 @@
-// Storing the contact being typed: the pre-save check, the save itself in
-// one transaction (serial numbers, add, points, padded numbers, clock,
-// write-back), the running totals and lists, the callsign database and the
-// member lists, and the next contact prepared.
+// Storing the contact being typed: the pre-save check, the save itself
+// through the judge (serial numbers, add, points, padded numbers, clock,
+// verdicts, counts and header in one transaction), the window's counters
+// and lists, the callsign database and the member lists, and the next
+// contact prepared.
 
 #include "contest/log/cont_log_alle.h"
-#include "contest/points/berechne_punkte.h"
+#include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
@@ -14,11 +15,6 @@
 #include "refdata/callbook/call_lookup.h"
 #include "refdata/prefix/call_analyser.h"
 #include "settings/setups.h"
-#include "storage/database/error_report.h"
-#include "storage/database/sql_query.h"
-#include "storage/sqlite/sqlite_driver.h"
-#include "storage/table/dbtreiber.h"
-#include "storage/table/table_transaction.h"
 
 namespace qy {
 
@@ -26,58 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 namespace mt = multiTyp;
-
-// The point function's view of the window: the contest type and the
-// model's second table object.
-class ModelPunkteFenster : public PointWindow {
- public:
-  ModelPunkteFenster(const ContestLogModel& m, const std::unique_ptr<TdbContest>& temp) : m_(m), temp_(temp) {}
-  QChar GetTyp() const override { return m_.GetTyp(); }
-  TdbContest* dbContestTempIntern() const override { return temp_.get(); }
-
- private:
-  const ContestLogModel& m_;
-  const std::unique_ptr<TdbContest>& temp_;
-};
-
-bool isSerialKind(int kind) {
-  return kind == mt::serialOverLog || kind == mt::serialPerBand || kind == mt::serialPerMode;
-}
-
-// Whether a stored contact comes after the contact just stored in the
-// log's order of time (date, time, then row); true when that cannot be
-// read. One search of the key on date and time, for every contact an
-// import stores.
-bool madeBeforeAStoredContact(TdbContest& q) {
-  TdbTreiber* db = q.getDB();
-  TSqLiteDriver* driver = db ? db->sqlite() : nullptr;
-  if (!driver) return true;
-  SqlQuery later(driver->database());
-  if (!later.prepare(u"SELECT 1 FROM "_s + driver->tableName() +
-                     u" WHERE (Datum, Zeit, hrowID) > (?, ?, ?) LIMIT 1"_s) ||
-      !later.bind({{}, {q.clDatum(), q.clZeit(), q.getWorkRefNr()}}) || !later.open())
-    return true;
-  return later.recordCount() > 0;
-}
-
-// A serial number of one or two digits with leading zeros to three.
-QString paddedNumber(const QString& s) {
-  const QString t = s.trimmed();
-  if ((t.size() == 1 || t.size() == 2) && oStrings->IstZahl(t, true)) return t.rightJustified(3, u'0');
-  return s;
-}
-
-// The part of an exchange text that carries a serial number, padded.
-QString paddedNumberParts(const QString& text, int second, int third) {
-  if (!isSerialKind(second) && !isSerialKind(third)) return text;
-  QString s1, s2, s3, s4;
-  TContLogAlle::ZerlegeRST(text, s1, s2, s3, s4);
-  if (isSerialKind(second))
-    s2 = paddedNumber(s2);
-  else
-    s3 = paddedNumber(s3);
-  return TContLogAlle::ErstelleRST(s1, s2, s3, s4);
-}
 
 // Member lists a save extends in memory, by contest type.
 struct MemberListFile {
@@ -94,11 +38,7 @@ constexpr MemberListFile memberLists[] = {
 
 }  // namespace
 
-TBerechnePunkteFunc ContestLogModel::punkteFunktion() const {
-  if (!pointWindow_)
-    const_cast<ContestLogModel*>(this)->pointWindow_ = std::make_unique<ModelPunkteFenster>(*this, dbContestTempIntern);
-  return pointFunction(*pointWindow_);
-}
+TBerechnePunkteFunc ContestLogModel::punkteFunktion() const { return judge().pointFunction(); }
 
 bool ContestLogModel::PruefeVorSpeichern() {
   TdbContest& q = *dbContestQSO;
@@ -190,95 +130,6 @@ void ContestLogModel::normaliseReceivedNumbers() {
   completePart(rec.DrittRSTr, Control::eRSTr3, Control::eRSTs3, rec.DrittRSTs);
 }
 
-bool ContestLogModel::storeInTransaction(bool imported, std::int32_t& points) {
-  TdbContest& q = *dbContestQSO;
-  const TContestRec& rec = contestRec();
-  // One write transaction: a second program on the same log waits (busy
-  // timeout) and cannot take the same numbers. In a batch the batch holds
-  // the transaction, and the save is a savepoint in it.
-  TableTransaction transaction(q);
-  if (transaction.failed()) {
-    if (q.sqlDatabase()) reportDatabaseError(transaction.failure());
-    return false;
-  }
-  const quint64 stampBefore = logChangeStamp();
-  // Contacts another program added since the last count: the next contact
-  // is prepared on a full count. Asked and noted inside the transaction,
-  // where no other writer can come between.
-  const quint64 versionBefore = logVersion();
-  if (versionBefore != countedLogVersion_) multipliers_.MultiesInitialisiert = false;
-  if (!contact_.ownNumberTyped && oSetups->getContest()->NaechsteLfdNr <= 0) {
-    std::int32_t serial = 0, band = 0, mode = 0;
-    highestNumbers(true, bandMode_.aktBand, bandMode_.aktMode, serial, band, mode);
-    if (serial != contact_.aktlfdnummer || band != contact_.aktnraufband || mode != contact_.aktnraufmode) {
-      // Another writer took numbers meanwhile: the sent text follows.
-      contact_.aktlfdnummer = serial;
-      contact_.aktnraufband = band;
-      contact_.aktnraufmode = mode;
-      QString s1, s2, s3, s4;
-      TContLogAlle::ZerlegeRST(q.clRSTs(), s1, s2, s3, s4);
-      if (!rec.SWLMode && isSerialKind(rec.ZweitRSTs)) s2 = oStrings->NullStr(contact_.serialNumber(rec.ZweitRSTs), 3);
-      if (!rec.SWLMode && isSerialKind(rec.DrittRSTs)) s3 = oStrings->NullStr(contact_.serialNumber(rec.DrittRSTs), 3);
-      q.setclRSTs(TContLogAlle::ErstelleRST(s1, s2, s3, s4));
-    }
-  }
-  q.setcllfdNummer(contact_.aktlfdnummer);
-  q.setclNrAufBand(contact_.aktnraufband);
-  q.setclNrAufMode(std::uint16_t(contact_.aktnraufmode));
-  q.setclqsls(contact_.aktqsls);
-  // A new contact owns no row yet, whatever number the entry's record
-  // still carries (of a contact loaded for a change, say): the table
-  // numbers the row inside this transaction, and the insert hands that
-  // number to the record, so no count or stale number can name a row
-  // already stored.
-  q.setclNummer(0);
-  // The points and the padded numbers go into the row the insert writes.
-  // The rule sees the log without the contact, so that a rule looking for
-  // the contact's DOK among the others finds only others: a new log's row
-  // does not tell its number until it is read again, and after the insert
-  // the contact found itself there and a station of the own DOK never
-  // counted.
-  // The rule scores the numbers as entered; the row stores them padded.
-  const QString sent = q.clRSTs(), received = q.clRSTr();
-  const auto prepareRow = [&] {
-    q.setclRSTs(sent);
-    q.setclRSTr(received);
-    points = std::uint16_t(punkteFunktion()(rec, &kopf(), &q, nullptr, nullptr, nullptr, nullptr));
-    q.setclPkt(std::uint16_t(points));
-    q.setclRSTs(paddedNumberParts(sent, rec.ZweitRSTs, rec.DrittRSTs));
-    q.setclRSTr(paddedNumberParts(received, rec.ZweitRSTr, rec.DrittRSTr));
-  };
-  // A clash (a second contact in the same second) is tried again a second
-  // later, 11 attempts in all; the points are those of the time stored.
-  bool ok = false;
-  for (int attempt = 0; attempt < 11 && !ok; ++attempt) {
-    prepareRow();
-    ok = q.Add(eDBAddStd);
-    if (!ok) q.setclZeit(q.clZeit() + 1);
-  }
-  // A typed contact takes the clock's reading after the insert; an
-  // imported one keeps its own date and time and is written once.
-  if (ok && !imported) {
-    timerzeitTimer();
-    ok = q.Change(eDBChangeStd);
-  }
-  // A contact made before a stored one (a late entry, an import) comes
-  // first in the log's order: the contacts after it are judged again.
-  if (ok && madeBeforeAStoredContact(q)) batch_.noteOutOfOrder(q.getWorkRefNr());
-  // The log as this save leaves it, its own writes included; what others
-  // commit after this is a change. The transaction read the version before
-  // it wrote, and its snapshot holds until it ends: no other commit can
-  // come between, and the version read then is still the log's.
-  if (ok) countedLogVersion_ = versionBefore;
-  if (!ok) return false;
-  if (!transaction.commit()) {
-    reportDatabaseError(transaction.failure());
-    return false;
-  }
-  if (batch_.isOpen()) carryOwnContact(stampBefore);
-  return true;
-}
-
 bool ContestLogModel::btnSpeichernaClick(bool imported) {
   // Event processing during the save (a second Enter, a timer tick) must
   // not start a second one.
@@ -308,7 +159,18 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
   const auto numbers = std::tuple{contact_.aktlfdnummer, contact_.aktnraufband, contact_.aktnraufmode};
 
   std::int32_t points = 0;
-  const bool ok = storeInTransaction(imported, points);
+  ToSetupContest setup = *oSetups->getContest();
+  StoreRequest request;
+  request.imported = imported;
+  request.clock = [this] { timerzeitTimer(); };
+  // A typed or preset number is kept; otherwise the log's next ones, which
+  // another program may have taken meanwhile.
+  request.ownNumbers = contact_.ownNumberTyped || setup.NaechsteLfdNr > 0;
+  request.lfd = contact_.aktlfdnummer;
+  request.onBand = contact_.aktnraufband;
+  request.inMode = contact_.aktnraufmode;
+  q.setclqsls(contact_.aktqsls);
+  const bool ok = judge().store(q, request, points);
   contact_.ownNumberTyped = false;
   if (!ok) {
     q.Clear();
@@ -320,7 +182,9 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
     oMessages->vqFehler(u"Das QSO konnte nicht gespeichert werden; es bleibt in der Eingabe."_s);
     return false;
   }
-  ToSetupContest setup = *oSetups->getContest();
+  contact_.aktlfdnummer = request.lfd;
+  contact_.aktnraufband = request.onBand;
+  contact_.aktnraufmode = request.inMode;
   if (setup.NaechsteLfdNr > 0) {
     setup.NaechsteLfdNr = 0;
     oSetups->setContest(setup);
@@ -330,26 +194,34 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
     contact_.altzeit = q.clZeit();
   }
   bandMode_.lastfreq = float(q.clfreq());
-  if (q.clZuBand_alt().isNull()) {
-    const TContestRec& rec = contestRec();
-    const std::uint8_t slot = GetBandIndex(q.clBandcode(), rec.MultiPro, GetTyp(), false);
-    if (slot > 0) {
-      ++multipliers_.arrQSO[slot];
-      multipliers_.arrPunkte[slot] += points;
-    }
-    ++multipliers_.wagQSO;
-  }
-  // The tentative values stay in the lists as worked values.
+  // The tentative values stay in the lists as worked values, where the
+  // judge's verdict in the save is the test's; the counters are the
+  // judge's. A batch takes both at its end.
+  bool sameNews = true;
+  OneBasedArray<QString, 100> stored;
+  for (const MultiplierNews& n : judge().storedNews())
+    if (n.isNew) stored[n.kind] = TContLogAlle::MultiListenWert(n.kind, n.value);
+  for (std::uint8_t k = 1; k < 100; ++k) sameNews = sameNews && stored[k] == multipliers_.NeuMulties[k];
   multipliers_.NeuMulties = {};
   multipliers_.added = {};
   clearMarks();
+  if (batch_.isOpen()) {
+    if (q.clZuBand_alt().isNull()) {
+      const std::uint8_t slot = GetBandIndex(q.clBandcode(), contestRec().MultiPro, GetTyp(), false);
+      if (slot > 0) {
+        ++multipliers_.arrQSO[slot];
+        multipliers_.arrPunkte[slot] += points;
+      }
+      ++multipliers_.wagQSO;
+    }
+  } else {
+    takeCounts();
+    if (sameNews) listsAt_ = judge().stamp();
+  }
   updateCallDatabase();
   ZeigePunkte();
   zeigeLetzteZeile();
-  if (batch_.isOpen())
-    storedInBatch();
-  else
-    afterLateContacts(batch_.takeOutOfOrder());
+  if (batch_.isOpen()) storedInBatch();
   preeingabe(0, false);
   return true;
 }

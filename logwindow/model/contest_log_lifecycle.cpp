@@ -3,6 +3,7 @@
 // the log when the window closes, and the release of what it owns.
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/log/log_judge.h"
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "logwindow/model/contest_log_model.h"
@@ -38,6 +39,7 @@ void ContestLogModel::FormCreate(int desktopHeight) {
   dbPrefixTempIntern = std::make_unique<TdbPrefix>(ePrefix, eTreiberSQLite);
   dbContestGetippt.reset();
   contlogalle = std::make_unique<TContLogAlle>(qsoTyp, k.Nummer);
+  judge_ = std::make_unique<LogJudge>(*contlogalle, contestRec(), kopf(), kopfZus());
 
   contact_.AltDatum = -1;
   contact_.altzeit = -1;
@@ -179,14 +181,12 @@ void ContestLogModel::BeendeContest() {
 
 void ContestLogModel::PreFormDestroy() {
   if (window_.aktiv) DoFormCloseOderHide(true);
+  judge_.reset();
   contlogalle.reset();
   dbContestQSO.reset();
   dbContestTempIntern.reset();
-  dbContestTempinternCheckMulti.reset();
-  dbContestTempinternMultiPlus.reset();
   dbPrefixTempIntern.reset();
   dbContestGetippt.reset();
-  pointsWalkTable_.reset();
   dbCallCB.reset();
 }
 

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/log/log_judge.h"
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "foundation/program_hooks.h"

@@ -24,23 +24,17 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <optional>
-#include <set>
-#include <tuple>
 #include <vector>
 
 #include "contest/multipliers/multi_arrays.h"
 #include "contest/points/berechne_punkte_func.h"
-#include "contest/points/point_window.h"
 #include "contest/records/contest_rec.h"
 #include "foundation/records/one_based_array.h"
 #include "logwindow/model/band_mode_choice.h"
 #include "logwindow/model/call_check_state.h"
 #include "logwindow/model/current_band_mode.h"
 #include "logwindow/model/entry_focus.h"
-#include "logwindow/model/log_answers.h"
 #include "logwindow/model/log_controls.h"
 #include "logwindow/model/multiplier_state.h"
 #include "logwindow/model/save_batch.h"
@@ -55,6 +49,8 @@ class TdbPrefix;
 namespace qy {
 
 class ContestModuleAccess;
+class LogJudge;
+struct MultiplierNews;
 struct AdifImportCounts;
 class AdifFieldMap;
 namespace test {
@@ -190,7 +186,7 @@ class ContestLogModel {
   // ---- Multiplier state (multiplier_state.cpp)
 
   // The test of the contact being typed: the previous tentative values
-  // taken back, a copy of the contact tested, the grid refreshed.
+  // taken back, the contact tested by the judge, the grid refreshed.
   void CheckMulti();
   // The lists and wagMulti of the current band, and the per-band counts of
   // all bands and the points, counted anew from the log; then the score
@@ -217,14 +213,17 @@ class ContestLogModel {
   // (band_mode_choice.cpp).
   BandModeChoice& bandModeChoice() { return bandModeChoice_; }
 
-  // ---- Recount and renumbering (recount.cpp)
+  // ---- Recount and renumbering (recount.cpp); the judge's roads
 
   // Contacts, multipliers and points per band into the header (or its
   // extra record).
   void BerechneAlleMultiesUndAnzQSO();
-  // Rebuilds the QSO table in time order with numbers 1, 2, 3 ... when
-  // forced or when they have a gap; false when the rebuild failed (the log
-  // is then as it was).
+  // Forced: the full road, every contact judged again in time order and
+  // the numbers of a log without serial numbers made to run 1, 2, 3 ... in
+  // that order. Not forced: the same only when the numbers have a gap or
+  // the log's stored verdicts cannot be trusted. False when the road failed
+  // (the log is then as it was). The multiplier columns are always judged
+  // anew.
   bool NeuNummerierung(bool erzwingen, bool cmultianpassen);
 
   // ---- Call check while typing (call_check.cpp)
@@ -274,8 +273,12 @@ class ContestLogModel {
   // number goes to the next contact. The log is renumbered and recounted.
   // True when deleted.
   bool LoeschenPrim(int ref);
-  // The edit dialog stored a change of a contact; dosetze: the change
-  // touches numbering, duplicates or multipliers.
+  // Stores the change the edit dialog made to the contact LadeKontakt read
+  // (dbContestQSO's record), with the log judged again in the same
+  // transaction; dosetze: the change touches numbering, duplicates or
+  // multipliers. False when nothing was stored.
+  bool speichereKorrektur(bool dosetze);
+  // The edit dialog stored a change of a contact: the window follows.
   void NachAendern(bool dosetze);
 
   // ---- A batch of saves (save_batch.cpp)
@@ -333,6 +336,8 @@ class ContestLogModel {
   // Held by the log list's controller once that is built;
   // until then the model keeps it.
   std::unique_ptr<TContLogAlle> contlogalle;
+  // The judge of the log, which every road of the window asks.
+  LogJudge& judge() const { return *judge_; }
 
   // The facade's rule record and header tables.
   TContestRec& contestRec() const;
@@ -378,17 +383,9 @@ class ContestLogModel {
   void emodeChange();
 
   // Multiplier state (multiplier_state.cpp)
-  // Tests every multiplier kind of the current record of contest (the
-  // contact) and enters the result into the lists, the record's multiplier
-  // columns and the counters. Single kinds are tested on tempMulti, null:
-  // the window's own table object for that.
-  void PruefeMulties(TdbContest* contest, TdbContest* tempMulti);
-  // The first step of that test: the record's multiplier columns cleared,
-  // the fields the contest type does not keep emptied; answers the value
-  // of every kind that the test judges.
-  OneBasedArray<QString, 100> multiplierValues(TdbContest* contest) const;
-  // The kinds the test judges, in its order.
-  std::vector<std::uint8_t> testedKinds() const;
+  // The judge's test of a contact (on band band) into the lists and the
+  // counters.
+  void takeMultiplierNews(const std::vector<MultiplierNews>& news, QChar band);
   // Takes back what the last test entered as new multipliers.
   void NimmNeuMultiesZurueck();
   // The lists and wagMulti of the current band (once: the per-band counts
@@ -424,16 +421,11 @@ class ContestLogModel {
   void showNotStored();
 
   // Changing and deleting stored contacts (log_changes.cpp)
-  // After a stored contact was changed or deleted, or one was stored
-  // before others: the log rebuilt with every contact judged again
-  // (duplicate rule, multipliers, points) in the order the contacts were
-  // made, the counters and the header counted anew.
+  // The full road of the judge, then the window's counters and lists.
   void NachLogAenderung();
-  // NachLogAenderung after the change of one contact, judging again only
-  // what the change can touch where that gives what the full road gives
-  // (correction_rejudge.cpp); before: the contact as it was (null: it is
-  // new), ref: its row now (0: deleted).
-  void NachKorrektur(TdbContest* before, int ref);
+  // The window after the judge changed the log: the counters and the
+  // lists counted anew, the grid and the score panel.
+  void afterJudgedChange();
   void btnkeyingbClick();  // keyer bar closed
 
   // The ADIF import (adif_import_record.cpp) types each record into the
@@ -462,9 +454,6 @@ class ContestLogModel {
   // The name of the current band, and the caption of the Enter hint.
   QString wagBand;
   QString EnterStr;
-  // The log's scratch table objects.
-  std::unique_ptr<TdbContest> dbContestTempinternCheckMulti;
-  std::unique_ptr<TdbContest> dbContestTempinternMultiPlus;
   std::unique_ptr<TdbPrefix> dbPrefixTempIntern;
   // Kept from one save to the next, so that a save opens no table: the
   // typed contact held for a failed save, and the call database.
@@ -479,6 +468,8 @@ class ContestLogModel {
   friend class PaintingLock;
 
   // Call check and save steps (call_check.cpp, contact_save.cpp).
+  // The judge's duplicate rule on the contact being typed, told in the
+  // caption of lqsopartner; false when it is refused.
   bool checkDuplicates(bool withDays);
   // The call's country, and heading and distance from the own locator to
   // loc, or to the country's locator when loc is empty.
@@ -487,7 +478,6 @@ class ContestLogModel {
   // each shown only above 0.
   void showHeading(const QString& loc);
   void normaliseReceivedNumbers();
-  bool storeInTransaction(bool imported, std::int32_t& points);
   void updateCallDatabase();
   bool saving_ = false;
   // Why the last pre-save check refused the contact (empty: it passed, or
@@ -498,119 +488,26 @@ class ContestLogModel {
   quint64 entryVersion_ = 0;
   quint64 entryVersionRead_ = ~quint64(0);
   TdbCall& callDatabase();
-  // The batch of saves (save_batch.cpp): its transactions begun on the
-  // log and the call database; committed, where a failed commit has the
-  // counters counted anew from the log.
+  // The batch of saves (save_batch.cpp): the judge's batch on the log and
+  // a transaction on the call database.
   SaveBatch batch_;
-  bool beginBatch();
-  void commitBatch();
   // A contact stored in the batch: every so many the batch commits.
   void storedInBatch();
   // The log list on its last row, deferred in a batch.
   void zeigeLetzteZeile();
 
-  // The contact as LadeKontakt read it, before the edit dialog changed it,
-  // and its row.
-  std::unique_ptr<TdbContest> beforeCorrection_;
-  int beforeCorrectionRef_ = 0;
-  // The re-judging of one change (correction_rejudge.cpp): false when the
-  // change needs the full road (whatever it wrote is rolled back).
-  struct CorrectionGroup;
-  struct LastCount;
-  bool rejudgeCorrection(TdbContest* before, int ref, std::optional<LastCount>& totals);
-  // The counters, the lists and the header counted anew from the log;
-  // inTimeOrder: the log's numbers are known to run in time order.
-  void recountLog(bool inTimeOrder);
-  bool shortRoadPossible() const;
-  bool numbersInTimeOrder(TdbContest& walk, int ref) const;
-  // Contacts were stored before others already in the log, the first of
-  // them in row firstRow (0: none): NachLogAenderung, unless every contact
-  // keeps the verdicts its save gave it (late_contacts.cpp).
-  void afterLateContacts(int firstRow);
-  bool lateContactsKeepVerdicts(int firstRow);
-  bool setMarks(const CorrectionGroup& g, TdbContest& walk, int ref, const std::set<int>& flipped);
-  // The judge of the duplicate rule on a scratch table of the log.
-  std::unique_ptr<TContLogAlle> judgeLog_;
-
   // Multiplier steps (multiplier_state.cpp).
-  void PruefeMultiTyp(std::uint8_t k, const OneBasedArray<QString, 100>& values, TdbContest* contest,
-                      TdbContest* tempMulti);
-  void SetzeMultiSpalten(std::uint8_t k, const QString& wert, const QString& dok, TdbContest* contest) const;
   void MultiBereitsVorhanden(std::uint8_t k, const QString& wert);
   void NeuerMulti(std::uint8_t k, const QString& wert);
   void showMark(const TMultiItem& slot, bool isNew);
   void takeBack(std::uint8_t k);
-  std::uint8_t countMode(std::uint8_t k) const;
-  // The counts of a counting walk beside its multipliers.
-  struct BandCounts {
-    std::int32_t qso = 0;
-    std::int16_t m1 = 0, m2 = 0, m3 = 0;
-  };
-  std::int32_t countKind(std::uint8_t k, QChar band, bool withLists, bool counting, BandCounts* counts = nullptr);
-  // The header's contacts and multipliers per band index, with the points
-  // of arrPunkte, written to the log's header.
-  void writeHeader(const OneBasedArray<std::int32_t, 100>& multi, const OneBasedArray<BandCounts, 100>& z);
-
-  // ---- The counts after a correction (correction_totals.cpp) ----
-  // What the last count of the whole log (or a correction counted by
-  // difference) left, and the log's stamp then: while nothing changed the
-  // log since, a correction changes the counts by what it changed.
-  struct LastCount {
-    quint64 stamp = 0;
-    bool inTimeOrder = false;  // the numbers run 1, 2, 3 ... in time order
-    TArrLongint255 points{}, qso{}, multiCounts{};
-    std::int32_t wagQSO = 0;
-    QChar startband;
-    OneBasedArray<std::int32_t, 100> headerMulti{};
-    OneBasedArray<BandCounts, 100> headerCounts{};
-  };
-  LastCount lastCount_;
-  quint64 logWriteStamp() const;
-  // Writes many rows: the rows written are no longer counted one by one
-  // (each costs the count), and the counts are never taken by difference
-  // from before them.
-  void forgetWriteStamp();
-  // The counts were those of the log when LadeKontakt read the contact.
-  bool countedWhenLoaded_ = false;
-  // A multiplier value on a band, and what its contacts add to the counts.
-  using ValueGroup = std::tuple<std::uint8_t, QString, QChar>;
-  struct Contribution {
-    std::int32_t band = 0;  // to arrMulties
-    std::int32_t kopf = 0;  // to the header's multipliers
-    std::int16_t m1 = 0, m2 = 0, m3 = 0;
-  };
-  // What the values of the contact LadeKontakt read added before the
-  // change; none when the counts cannot change by difference.
-  std::optional<std::map<ValueGroup, Contribution>> contributionsBefore_;
-  bool totalsByDifferencePossible();
-  std::vector<ValueGroup> valueGroups(TdbContest& c) const;
-  Contribution contributionOf(const ValueGroup& g, int exceptRef);
-  void noteContributionsBefore();
-  bool countTotalsAfter(TdbContest* before, int ref, const std::set<int>& flipped, TdbContest& walk, LastCount& totals);
-  void takeTotals(const LastCount& totals);
-  void ZaehleBandMulties(QChar band);
-  TdbContest* multiPlusTable();
   void clearMarks();
-  // The table object the count of all points walks.
-  std::unique_ptr<TdbContest> pointsWalkTable_;
-  // Whether another program (another connection) committed to the log
-  // since the lists were last counted; counting again takes the current
-  // state as seen.
-  bool logChangedElsewhere();
-  void noteLogVersion();
-  quint64 logVersion() const;
-  quint64 countedLogVersion_ = 0;
-  // Answers of the log for the contact being entered (remembered_answers.cpp):
-  // the stamp that moves on with every change of the log (0: unknown), and
-  // the highest serial numbers, read once per stamp, band and mode.
-  LogAnswers logAnswers_;
-  quint64 logChangeStamp() const;
-  void highestNumbers(bool withSerial, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& bandSerial,
-                       std::int32_t& modeSerial);
-  // After a save in a batch, which holds the log's transaction so that no
-  // other writer comes between: the answers taken at stamp before carried
-  // over the contact just stored.
-  void carryOwnContact(quint64 before);
+  // The counters of the judge's counts; the lists of the current band
+  // counted anew when the log changed since they were (listsAt_, the
+  // log's stamp then) or another band or mode is current.
+  void takeCounts();
+  quint64 listsAt_ = 0;
+  std::unique_ptr<LogJudge> judge_;
 
   ContestLogView& view() const { return *view_; }
   void trace(const QString& line) const;
@@ -640,7 +537,7 @@ class ContestLogModel {
   // Score panel steps (score_panel.cpp).
   int BandDerZeile(int n) const;
 
-  // The log's second table object, for the single multiplier tests.
+  // The log's second table object, for the lookups of the entry.
   std::unique_ptr<TdbContest> dbContestTempIntern;
   Controls controls_{};
   MultiplierState multipliers_;
@@ -652,8 +549,6 @@ class ContestLogModel {
   TypedContact contact_;
   EntryFocus focus_;
   ContestLogView* view_;
-  // What the point function asks of the window.
-  std::unique_ptr<PointWindow> pointWindow_;
 };
 
 }  // namespace qy

@@ -327,6 +327,15 @@ void ContestLogModel::eRSTr2Change(Control sender) {
   if (contact_.RSTChangeSperre) return;
   const TContestRec& rec = contestRec();
   QSOausEditor();
+  // The exchange typed is tested for multipliers at once; a contact whose
+  // call is not typed yet is tested under the placeholder call "DL0",
+  // which leaves the record again after the test.
+  TdbContest& q = *dbContestQSO;
+  contact_.leercall = q.clCALL().isEmpty();
+  if (contact_.leercall) q.setclCALL(u"DL0"_s);
+  CheckMulti();
+  if (contact_.leercall) q.setclCALL(QString());
+  contact_.leercall = false;
 
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
   const auto found = std::find(receivedEdits.begin(), receivedEdits.end(), sender);
@@ -337,7 +346,6 @@ void ContestLogModel::eRSTr2Change(Control sender) {
     if (focus_.active == sender) contact_.manuellloc = text;
   }
 
-  TdbContest& q = *dbContestQSO;
   const bool contestTable = q.GetTyp() == eContestQSO;
   const int l2 = int(fieldText(Control::eRSTr2).size());
   const int l3 = int(fieldText(Control::eRSTr3).size());

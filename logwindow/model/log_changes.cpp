@@ -1,10 +1,9 @@
 // Changing and deleting stored contacts of the open log: the safety
 // question, the offer to use a deleted last serial number again, and the
-// recount after a change.
-
-#include <utility>
+// window after the judge stored the change with the log judged again.
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
@@ -19,12 +18,7 @@ using namespace Qt::StringLiterals;
 bool ContestLogModel::LadeKontakt(int ref) {
   if (ref <= 0 || !dbContestQSO || !dbContestQSO->reloadRef(ref)) return false;
   // Kept as it is for the re-judging after the change.
-  if (!beforeCorrection_)
-    beforeCorrection_ = std::make_unique<TdbContest>(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
-  beforeCorrection_->Clear();
-  beforeCorrection_->copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
-  beforeCorrectionRef_ = ref;
-  noteContributionsBefore();
+  judge().noteBefore(ref);
   return true;
 }
 
@@ -57,47 +51,32 @@ bool ContestLogModel::LoeschenPrim(int ref) {
       }
     }
   }
-  if (!q.Loesche()) {
+  if (!judge().remove(ref)) {
     oMessages->vqFehler(u"Das QSO konnte nicht gelöscht werden."_s);
     countAllAnew();
     return false;
   }
-  beforeCorrectionRef_ = 0;
-  NachKorrektur(beforeCorrection_.get(), 0);
+  afterJudgedChange();
   return true;
 }
 
-void ContestLogModel::NachAendern(bool dosetze) {
+bool ContestLogModel::speichereKorrektur(bool dosetze) { return judge().correct(*dbContestQSO, dosetze); }
+
+void ContestLogModel::NachAendern(bool /*dosetze*/) {
   multipliers_.NeuMulties = {};
-  const int ref = std::exchange(beforeCorrectionRef_, 0);
-  // The dialog changed the contact LadeKontakt read, which dbContestQSO
-  // still holds.
-  if (dosetze && ref > 0 && dbContestQSO->getWorkRefNr() == ref)
-    NachKorrektur(beforeCorrection_.get(), ref);
-  else if (dosetze)
-    NachLogAenderung();
-  contributionsBefore_.reset();
-  countedWhenLoaded_ = false;
+  afterJudgedChange();
 }
 
 void ContestLogModel::NachLogAenderung() {
-  multipliers_.MultiesInitialisiert = false;
-  const bool inTimeOrder = NeuNummerierung(true, true);
-  recountLog(inTimeOrder);
+  judge().recount();
+  afterJudgedChange();
 }
 
-void ContestLogModel::recountLog(bool inTimeOrder) {
-  // The counters first: the header takes its points from them.
-  countAllAnew();
-  BerechneAlleMultiesUndAnzQSO();
-  lastCount_.inTimeOrder = inTimeOrder;
-  lastCount_.points = multipliers_.arrPunkte;
-  lastCount_.qso = multipliers_.arrQSO;
-  lastCount_.multiCounts = multipliers_.arrMulties;
-  lastCount_.wagQSO = multipliers_.wagQSO;
-  lastCount_.startband = wagstartband;
+void ContestLogModel::afterJudgedChange() {
+  multipliers_.MultiesInitialisiert = false;
+  multipliers_.listsFor.clear();
+  ZaehleAktMulties();
   AktualisiereMultiesUndPunkteImEditor(false);
-  lastCount_.stamp = logWriteStamp();
 }
 
 }  // namespace qy

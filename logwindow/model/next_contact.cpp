@@ -3,6 +3,7 @@
 // and follows the contest's band/time windows.
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
@@ -52,8 +53,8 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   }
 
   ZaehleAktMulties();
-  highestNumbers(true, bandMode_.aktBand, bandMode_.aktMode, contact_.aktlfdnummer, contact_.aktnraufband,
-                 contact_.aktnraufmode);
+  judge().nextNumbers(true, bandMode_.aktBand, bandMode_.aktMode, contact_.aktlfdnummer, contact_.aktnraufband,
+                      contact_.aktnraufmode);
   const int vorgabe = oSetups->getContest()->NaechsteLfdNr;
   if (wie == 0 && vorgabe > 0) {
     const auto sentKind = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };

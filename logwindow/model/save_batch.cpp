@@ -2,6 +2,9 @@
 // rows and refreshes the lists, marks, grid and score panel once at the
 // end instead of after every contact.
 
+#include "logwindow/model/save_batch.h"
+
+#include "contest/log/log_judge.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
 #include "logwindow/model/contest_log_model.h"
@@ -12,94 +15,67 @@ namespace qy {
 
 namespace {
 
-// Contacts stored between two commits of a batch: a crash loses at most
-// these, and other programs on the log see the import grow in steps.
+// Contacts stored between two commits, as the judge's batch commits them.
 constexpr int batchSize = 1000;
 
-// Begins a batch's transaction on table; a database that refuses it is
-// reported.
+// Commits a transaction of the batch and ends it; a failed commit is
+// reported and rolled back.
+void commitTransaction(std::optional<TableTransaction>& transaction) {
+  if (transaction && !transaction->failed() && !transaction->commit()) reportDatabaseError(transaction->failure());
+  transaction.reset();
+}
+
 void beginTransaction(std::optional<TableTransaction>& transaction, TdbBase& table) {
   transaction.emplace(table);
   if (transaction->failed() && table.sqlDatabase()) reportDatabaseError(transaction->failure());
 }
 
-// Commits a batch's transaction and ends it; a failed commit is reported
-// and rolled back. True when nothing was lost.
-bool commitTransaction(std::optional<TableTransaction>& transaction) {
-  bool ok = true;
-  if (transaction && !transaction->failed() && !(ok = transaction->commit()))
-    reportDatabaseError(transaction->failure());
-  transaction.reset();
-  return ok;
-}
-
 }  // namespace
 
-bool SaveBatch::begin(TdbBase& log, TdbBase& calls) {
+void SaveBatch::begin(TdbBase& calls) {
   unsaved_ = 0;
-  beginTransaction(log_, log);
-  // Inside a transaction begun elsewhere the batch's commits would only
-  // release savepoints: the batch stays off.
-  if (log_->failed() || log_->isNested()) {
-    log_.reset();
-    return open_ = false;
-  }
   beginTransaction(calls_, calls);
-  return open_ = true;
+  open_ = true;
 }
 
-bool SaveBatch::commit() {
+void SaveBatch::stored(TdbBase& calls) {
+  if (++unsaved_ < batchSize) return;
   unsaved_ = 0;
-  const bool log = commitTransaction(log_);
   commitTransaction(calls_);
-  return log;
+  beginTransaction(calls_, calls);
 }
 
-bool SaveBatch::stored() { return ++unsaved_ >= batchSize; }
+void SaveBatch::end() {
+  commitTransaction(calls_);
+  open_ = false;
+}
 
 ContestLogModel::BatchScope::BatchScope(ContestLogModel& m) : m_(m) {
   // Without a transaction of its own the batch stays off and every save
   // commits by itself, as when typed.
-  if (!m_.beginBatch()) m_.batch_.close();
+  if (m_.dbContestQSO && m_.judge().beginBatch()) m_.batch_.begin(m_.callDatabase());
 }
 
 ContestLogModel::BatchScope::~BatchScope() {
   if (!m_.batch_.isOpen()) return;
-  m_.commitBatch();
-  m_.batch_.close();
+  m_.batch_.end();
+  // The contacts stored before others judged again where that moves a
+  // verdict; the counts, the header and the lists with the batch's
+  // contacts.
+  if (!m_.judge().endBatch())
+    oMessages->vqFehler(QStringLiteral("Die importierten QSOs konnten nicht vollständig gespeichert werden."));
   // The tentative values of a contact left in the entry are tested again
   // on the lists counted anew.
   const bool pending = std::any_of(m_.multipliers_.NeuMulties.begin(), m_.multipliers_.NeuMulties.end(),
                                    [](const QString& v) { return !v.trimmed().isEmpty(); });
-  m_.multipliers_.listsFor.clear();
-  m_.afterLateContacts(m_.batch_.takeOutOfOrder());
-  m_.ZaehleAktMulties();
-  if (pending)
-    m_.CheckMulti();
-  else
-    m_.AktualisiereMultiesUndPunkteImEditor(false);
+  m_.afterJudgedChange();
+  if (pending) m_.CheckMulti();
   m_.view().zeigeLetzteZeile();
 }
 
-bool ContestLogModel::beginBatch() {
-  if (!dbContestQSO || !batch_.begin(*dbContestQSO, callDatabase())) return false;
-  forgetWriteStamp();
-  return true;
-}
-
-void ContestLogModel::commitBatch() {
-  const int unsaved = batch_.unsaved();
-  if (batch_.commit()) return;
-  // The commit failed and took the contacts since the last one back: the
-  // counters, which had taken them, are counted anew from the log.
-  multipliers_.MultiesInitialisiert = false;
-  oMessages->vqFehler(QString::number(unsaved) + QStringLiteral(" QSOs konnten nicht gespeichert werden."));
-}
-
 void ContestLogModel::storedInBatch() {
-  if (!batch_.stored()) return;
-  commitBatch();
-  if (!beginBatch()) batch_.close();
+  if (!judge().storedInBatch()) oMessages->vqFehler(QStringLiteral("QSOs konnten nicht gespeichert werden."));
+  batch_.stored(callDatabase());
 }
 
 void ContestLogModel::zeigeLetzteZeile() {

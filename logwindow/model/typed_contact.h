@@ -23,6 +23,9 @@ struct TypedContact {
   bool RSTChangeSperre = false;
   bool namechangesperre = false;
   bool inNameChange = false;
+  // The placeholder call "DL0" stands in the record for the multiplier
+  // test of an exchange typed before the call.
+  bool leercall = false;
 
   // Name, QTH and locator the operator typed, kept over the call tables.
   bool enamemanuell = false;

@@ -148,6 +148,7 @@ void TContestLogStd::btnCallsuchea1Click(TObject* Sender) {
 bool qy::runQsoEditDialog(const QsoEditRequest& request, bool& dosetze) {
   TContestEingabeStd2Ctrl ctrl(*request.dbQSO, request.eRSTr2, request.eRSTr3, request.eRSTr4, *request.contlogalle,
                                request.BerechnePunkte);
+  ctrl.store = request.store;
   const bool stored = ctrl.Execute();
   dosetze = ctrl.dosetze;
   return stored;
@@ -167,7 +168,8 @@ void TContestLogStd::browAendernClick(TvqBrowPanel* brow) {
   try {
     bool dosetze = false;
     QsoEditRequest request{m.dbContestQSO.get(),         m.c(Control::eRSTr2).visible, m.c(Control::eRSTr3).visible,
-                           m.c(Control::eRSTr4).visible, m.contlogalle.get(),          m.punkteFunktion()};
+                           m.c(Control::eRSTr4).visible, m.contlogalle.get(),          m.punkteFunktion(),
+                           [&m](bool dosetze) { return m.speichereKorrektur(dosetze); }};
     if (QSOAendern && QSOAendern(request, dosetze)) {
       inModel([&] { m.NachAendern(dosetze); });
       brow->RefreshBrow(true);

@@ -21,6 +21,9 @@ struct QsoEditRequest {
   bool eRSTr4 = false;
   TContLogAlle* contlogalle = nullptr;
   TBerechnePunkteFunc BerechnePunkte;
+  // Writes the changed contact with the log judged again (dosetze: the
+  // change touches numbering, duplicates or multipliers).
+  std::function<bool(bool dosetze)> store;
 };
 // Runs the dialog; true when the change was stored, dosetze set when it
 // touches numbering, duplicates or multipliers. May throw.

@@ -32,7 +32,9 @@ bool ConnectionState::runKept(sqlite3_stmt*& slot, const QByteArray& sql) {
     slot = nullptr;
     return false;
   }
-  if (!sqlite3_stmt_readonly(slot)) ++changeCounter;
+  // Transaction control changes no data by itself: the writes inside a
+  // transaction move the change counter, and so does a rollback
+  // (Transaction::rollback), but beginning or committing one does not.
   const int rc = sqlite3_step(slot);
   if (rc != SQLITE_DONE && rc != SQLITE_ROW) takeError();
   sqlite3_reset(slot);
@@ -297,13 +299,23 @@ bool Connection::readDataVersion(qint64& version) {
   return ok;
 }
 
-quint64 Connection::changeCounter() {
+bool Connection::othersCommitted() {
   qint64 version = 0;
-  if (!isOpen() || !readDataVersion(version) || version != state_->dataVersion) {
-    state_->dataVersion = version;
-    ++state_->changeCounter;
-  }
+  if (isOpen() && readDataVersion(version) && version == state_->dataVersion) return false;
+  state_->dataVersion = version;
+  ++state_->changeCounter;
+  ++state_->othersCommits;
+  return true;
+}
+
+quint64 Connection::changeCounter() {
+  othersCommitted();
   return state_->changeCounter;
+}
+
+quint64 Connection::othersCommitsAndRollbacks() {
+  othersCommitted();
+  return state_->othersCommits + state_->rollbacks;
 }
 
 bool Connection::createScalarFunction(const QString& name, int argumentCount,

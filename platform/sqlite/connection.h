@@ -85,6 +85,11 @@ class Connection {
   // it cannot tell, it moves on, so a cache is never trusted wrongly.
   // Watches the main database only, not ATTACHed ones.
   quint64 changeCounter();
+  // A number that moves on with every commit of another connection or
+  // process and every rollback of this connection (never with this
+  // connection's own writes): with a count of the own writes to a table it
+  // tells when the table may have changed.
+  quint64 othersCommitsAndRollbacks();
 
   // Registers name as an SQL function of argumentCount arguments (-1: any
   // number) on this connection. Registering a name again replaces it.
@@ -100,6 +105,9 @@ class Connection {
   bool fail(const QString& message);
   bool failFromDatabase();
   bool readDataVersion(qint64& version);
+  // Reads the data version: true (and both counters moved on) when another
+  // connection committed since it was last read, or it cannot be read.
+  bool othersCommitted();
 
   std::shared_ptr<detail::ConnectionState> state_;
   QString path_;

@@ -22,6 +22,10 @@ struct ConnectionState {
   // PRAGMA data_version).
   quint64 changeCounter = 0;
   qint64 dataVersion = 0;
+  // Commits of other connections seen (through the data version), and
+  // transactions and savepoints this connection rolled back.
+  quint64 othersCommits = 0;
+  quint64 rollbacks = 0;
   sqlite3_stmt* dataVersionQuery = nullptr;
   // Names nested savepoints apart.
   quint64 savepointSerial = 0;

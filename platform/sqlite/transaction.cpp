@@ -3,6 +3,8 @@
 #include "platform/sqlite/connection.h"
 #include "platform/sqlite/connection_state.h"
 
+#include <QElapsedTimer>
+
 #include <sqlite3.h>
 
 namespace qy::sqlite {
@@ -16,7 +18,9 @@ bool Transaction::savepointOpen() const {
   return depth_ < open.size() && open[depth_] == serial_;
 }
 
-bool Transaction::begin() {
+bool Transaction::begin() { return begin(0); }
+
+bool Transaction::begin(int patienceMs) {
   if (active_) return true;
   serial_ = 0;
   detail::ConnectionState& state = *connection_.state_;
@@ -29,14 +33,16 @@ bool Transaction::begin() {
   } else {
     // Savepoints left over from a transaction that ended by itself are gone.
     state.openSavepoints.clear();
-    if (!beginWhileOthersWrite()) return false;
+    if (!beginWhileOthersWrite(patienceMs)) return false;
   }
   active_ = true;
   return true;
 }
 
-bool Transaction::beginWhileOthersWrite() {
+bool Transaction::beginWhileOthersWrite(int patienceMs) {
   detail::ConnectionState& state = *connection_.state_;
+  QElapsedTimer waited;
+  waited.start();
   qint64 before = 0;
   if (!connection_.readDataVersion(before)) return false;
   while (!state.runKept(detail::ConnectionState::Begin)) {
@@ -45,7 +51,7 @@ bool Transaction::beginWhileOthersWrite() {
     const QString locked = connection_.lastError();
     qint64 now = 0;
     if (!connection_.readDataVersion(now)) return false;
-    if (now == before) {
+    if (now == before && waited.elapsed() >= patienceMs) {
       state.setError(locked);
       return false;
     }
@@ -86,6 +92,7 @@ bool Transaction::rollback() {
   // Undone writes change what a reader sees: an answer kept from inside the
   // undone work must not be trusted any more.
   ++state.changeCounter;
+  ++state.rollbacks;
   if (isNested()) {
     if (!savepointOpen())
       return connection_.fail(QStringLiteral("no such savepoint: qy_savepoint_%1").arg(depth_ + 1));

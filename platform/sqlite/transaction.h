@@ -32,6 +32,10 @@ class Transaction {
   Transaction& operator=(const Transaction&) = delete;
 
   [[nodiscard]] bool begin();
+  // The same, waiting for another writer's lock until patienceMs have
+  // passed, also while it commits nothing: for work that must not give up
+  // while another program runs a long write (a recount of a large log).
+  [[nodiscard]] bool begin(int patienceMs);
   [[nodiscard]] bool commit();
   // Undoes the work since begin(). False when even that failed.
   bool rollback();
@@ -43,7 +47,7 @@ class Transaction {
  private:
   // BEGIN IMMEDIATE, tried again after each busy timeout in which another
   // connection committed.
-  bool beginWhileOthersWrite();
+  bool beginWhileOthersWrite(int patienceMs);
   // Whether this Transaction's savepoint is still open: an outer one that
   // ended first took it along.
   bool savepointOpen() const;

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,15 @@ class SqlDatabase {
   // Moves on at every open: statements prepared before belong to a
   // connection that is gone and must be prepared again.
   quint64 generation() const { return generation_; }
+
+  // The "changed since" stamp of a table of this database: a number that
+  // moves on with every row written to the table through this connection,
+  // by any statement (temporary triggers count them in the connection's own
+  // temporary schema), with every commit of another connection or process,
+  // and with every rollback of this connection; writes to other tables of
+  // this program leave it. An answer taken at a stamp holds while the stamp
+  // stands still. 0 when it cannot be told.
+  quint64 changeStamp(const QString& table);
 
   // Moves on with every write that the storage layer makes through this
   // connection. Cheap to read, so a held result can ask it per row whether
@@ -85,6 +95,10 @@ class SqlDatabase {
   static constexpr std::size_t idleMax = 32;
   // Statements of the current connection only, the latest last.
   std::vector<IdleStatement> idle_;
+
+  // The statements of changeStamp, prepared once per connection.
+  struct StampStatements;
+  std::shared_ptr<StampStatements> stamps_;
 
   sqlite::Connection connection_;
   QString path_;

@@ -121,8 +121,9 @@ class TSqLiteDriver {
   // one index per sort key.
   bool InitTable(bool MitIndex);
   // Index k-1 of sort key k: TabelleName + "_index" + (k-1). The first
-  // failure ends the loop.
+  // failure ends the loop; an index named in present is not made again.
   bool ErstelleIndexe();
+  bool ErstelleIndexe(const QStringList& present);
   // Rebuild the table without key and indexes (for loading rows that bring
   // their hrowID), and back with them. Each runs in one transaction (a
   // savepoint inside a batch) and leaves the table unchanged on failure. The
@@ -213,6 +214,15 @@ class TSqLiteDriver {
   // Deletes every row and restarts the row ids at 1; with loeschen drops the
   // table.
   bool Leeretabelle(bool loeschen);
+  // Row from takes the row id to, and the rows between move one place
+  // toward from's old place, so that the ids stay what they were as a set:
+  // a row put before others, or after them. In one transaction (a savepoint
+  // inside one); false, with nothing moved, when a row is missing or a
+  // write fails.
+  bool MoveRow(qint64 from, qint64 to);
+  // The rows after row id after move one place down, and the next row added
+  // takes the id after the last: a gap left by a deleted row closed.
+  bool CloseGap(qint64 after);
   int DoExecuteSQL(const qy::SqlFragment& sqlzusatz);
   // A batch of writes in one transaction. A second StartCache before
   // EndCache is ignored, so only the outermost EndCache commits. EndCache
@@ -406,6 +416,8 @@ class TSqLiteDriver {
   QStringList keyColumns(int index, bool cutDesc) const;
   bool usesParameters() const;
 
+  // The names of the table and its indexes in the database's schema.
+  QStringList schemaNames();
   // Statements that keep no result for the slot (writes, counts, reads by
   // id): prepared once per slot and text.
   qy::SqlQuery& statement(const QString& sql) { return *sharedStatement(sql); }

@@ -64,24 +64,42 @@ bool TSqLiteDriver::InitTable(bool MitIndex) {
     s += u',';
   }
   s[s.size() - 1] = u')';
-  auto& connection = FDConnection->connection();
-  const bool ok =
-      connection.exec(QStringLiteral("PRAGMA legacy_file_format=off;")) && connection.exec(s);
-  FDConnection->noteWrite();
-  if (!ok) return fail(FDConnection->lastError());
-  if (MitIndex) ErstelleIndexe();
+  // A table that is there with its indexes is not created again: every
+  // statement that may write moves the database's change stamp, which
+  // would tell every holder of a result that the table changed.
+  const QStringList present = schemaNames();
+  if (!present.contains(TabelleName, Qt::CaseInsensitive)) {
+    auto& connection = FDConnection->connection();
+    const bool ok =
+        connection.exec(QStringLiteral("PRAGMA legacy_file_format=off;")) && connection.exec(s);
+    FDConnection->noteWrite();
+    if (!ok) return fail(FDConnection->lastError());
+  }
+  if (MitIndex) ErstelleIndexe(present);
   trace("inittable", [&] { return TabelleName + u' ' + s; });
   return true;
 }
 
-bool TSqLiteDriver::ErstelleIndexe() {
+QStringList TSqLiteDriver::schemaNames() {
+  QStringList names;
+  qy::SqlQuery& q = statement(QStringLiteral("SELECT name FROM sqlite_master WHERE tbl_name = ? COLLATE NOCASE;"));
+  if (run(q, {{}, {TabelleName}}, true))
+    for (int row = 0; row < q.recordCount(); ++row) names << qy::SqlQuery::text(q.valueAt(row, 0));
+  q.close();
+  return names;
+}
+
+bool TSqLiteDriver::ErstelleIndexe() { return ErstelleIndexe({}); }
+
+bool TSqLiteDriver::ErstelleIndexe(const QStringList& present) {
   Felder.FeldIndexrowID = 1;
   const QString autoKey = getAutoKey();
   for (int i = 0; i < sortkeys.size(); ++i) {
     const QString& key = sortkeys[i];
     if (key.isEmpty() || key == autoKey || key == rowIdColumn) continue;
-    const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS ") + TabelleName +
-                        QStringLiteral("_index") + QString::number(i) + QStringLiteral(" ON ") +
+    const QString name = TabelleName + QStringLiteral("_index") + QString::number(i);
+    if (present.contains(name, Qt::CaseInsensitive)) continue;
+    const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS ") + name + QStringLiteral(" ON ") +
                         TabelleName + QStringLiteral(" (") + key + u')';
     const bool ok = FDConnection->connection().exec(sql);
     FDConnection->noteWrite();

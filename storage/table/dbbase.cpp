@@ -5,6 +5,7 @@
 #include "foundation/errors.h"
 #include "foundation/strings/vqstrings.h"
 #include "storage/database/error_report.h"
+#include "storage/database/sql_database.h"
 #include "storage/isam/ifdriver.h"
 
 namespace qy {
@@ -50,6 +51,21 @@ TSqLiteDriver* TdbBase::sqliteDriver() {
 std::shared_ptr<qy::SqlDatabase> TdbBase::sqlDatabase() {
   TSqLiteDriver* driver = sqliteDriver();
   return driver ? driver->database() : nullptr;
+}
+
+quint64 TdbBase::changeStamp() {
+  TSqLiteDriver* driver = sqliteDriver();
+  return driver ? driver->database()->changeStamp(driver->tableName()) : 0;
+}
+
+bool TdbBase::moveRow(qint64 from, qint64 to) {
+  TSqLiteDriver* driver = sqliteDriver();
+  return driver && driver->MoveRow(from, to);
+}
+
+bool TdbBase::closeNumberGap(qint64 after) {
+  TSqLiteDriver* driver = sqliteDriver();
+  return driver && driver->CloseGap(after);
 }
 
 bool TdbBase::Finde(const QString& was, int index, bool updateNeuRec, enumDBLimitTyp dbLimit,

@@ -165,6 +165,22 @@ class TdbBase {
   // The database of an SQLite object's table; null for another driver or a
   // table that is not open.
   std::shared_ptr<qy::SqlDatabase> sqlDatabase();
+  // The table's "changed since" stamp (qy::SqlDatabase::changeStamp): it
+  // moves on with every row this program writes to the table and with
+  // every commit of another program on the same file; 0 when the table is
+  // not open on SQLite. An answer taken at a stamp holds while the stamp
+  // stands still. Read inside a write transaction after its last write, it
+  // is the stamp the commit leaves: no other program can commit in
+  // between, and one that commits after moves it on.
+  quint64 changeStamp();
+  // Renumbering the rows of an SQLite table by their row ids (the auto
+  // key), each in one transaction; false on another driver or a failure,
+  // with nothing changed. moveRow: row from takes the id to and the rows
+  // between move one place toward from's old place. closeNumberGap: the
+  // rows after the id after move one place down, and the next row added
+  // follows the last one.
+  bool moveRow(qint64 from, qint64 to);
+  bool closeNumberGap(qint64 after);
   // Copies the driver's record buffer into the family's record copies.
   virtual void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen);
 

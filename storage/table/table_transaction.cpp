@@ -7,7 +7,9 @@
 
 namespace qy {
 
-TableTransaction::TableTransaction(std::initializer_list<TdbBase*> tables) {
+TableTransaction::TableTransaction(std::initializer_list<TdbBase*> tables) : TableTransaction(tables, 0) {}
+
+TableTransaction::TableTransaction(std::initializer_list<TdbBase*> tables, int patienceMs) {
   std::shared_ptr<SqlDatabase> shared;
   QString name;
   for (TdbBase* table : tables) {
@@ -16,19 +18,19 @@ TableTransaction::TableTransaction(std::initializer_list<TdbBase*> tables) {
     if (!shared) name = table->getDB()->sqlite()->tableName();
     shared = std::move(database);
   }
-  begin(std::move(shared), name);
+  begin(std::move(shared), name, patienceMs);
 }
 
 TableTransaction::TableTransaction(TdbTreiber& driver) {
   if (TSqLiteDriver* table = driver.sqlite()) begin(table->database(), table->tableName());
 }
 
-void TableTransaction::begin(std::shared_ptr<SqlDatabase> database, const QString& tableName) {
+void TableTransaction::begin(std::shared_ptr<SqlDatabase> database, const QString& tableName, int patienceMs) {
   if (!database) return;
   tableName_ = tableName;
   database_ = std::move(database);
   transaction_ = std::make_unique<sqlite::Transaction>(database_->connection());
-  if (!transaction_->begin()) transaction_.reset();
+  if (!transaction_->begin(patienceMs)) transaction_.reset();
 }
 
 TableTransaction::~TableTransaction() {

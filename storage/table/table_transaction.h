@@ -3,8 +3,7 @@
 // held for a scope: it begins when made and rolls back when it ends without
 // a commit. Begun while the database already runs a transaction (a batch of
 // saves), it is a savepoint in that one, so that a failure inside rolls back
-// only its own writes. The tables' own batches (StartCache ... EndCache)
-// run inside it.
+// only its own writes.
 //
 //   qy::TableTransaction transaction({&header, &extras});
 //   if (transaction.failed()) return false;
@@ -30,6 +29,9 @@ class TableTransaction {
   // not open on SQLite, they lie in different databases or the transaction
   // cannot begin; failed() too once it has ended.
   explicit TableTransaction(std::initializer_list<TdbBase*> tables);
+  // The same, waiting up to patienceMs for another writer's lock (see
+  // sqlite::Transaction::begin).
+  TableTransaction(std::initializer_list<TdbBase*> tables, int patienceMs);
   explicit TableTransaction(TdbBase& table) : TableTransaction({&table}) {}
   // The same on the table of a driver pair.
   explicit TableTransaction(TdbTreiber& driver);
@@ -53,7 +55,7 @@ class TableTransaction {
 
  private:
   // Begins on database (none: failed()), for the table of that name.
-  void begin(std::shared_ptr<SqlDatabase> database, const QString& tableName);
+  void begin(std::shared_ptr<SqlDatabase> database, const QString& tableName, int patienceMs = 0);
   // Ends the transaction: a commit when commit is set, else a rollback.
   bool end(bool commit);
 

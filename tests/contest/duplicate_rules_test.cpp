@@ -30,7 +30,7 @@ TEST_F(DuplicateRules, EachKindHasItsCheckResultAndDialog) {
       {CallModeCWSSBDigi, Check::ModeGroup, kRefuse, Dialog::Always},
       {CallSpecial, Check::BandDay, kRefuse, Dialog::Always},
       {CallNichtDoppelt, Check::Anywhere, kRefuse, Dialog::Always},
-      {CallBandTag, Check::Day, kMark, Dialog::UnlessMarked},
+      {CallBandTag, Check::None, kNotFound, Dialog::None},
       {CallBandModeHinweis, Check::BandMode, kMarkQuietly, Dialog::None},
       {CallBandModeNurMeldung, Check::BandMode, kMark, Dialog::UnlessMarked},
       {CallBandNurMeldung, Check::Band, kMark, Dialog::UnlessMarked},

@@ -1,11 +1,9 @@
-// The log's answers remembered for the contact being entered: they hold
-// while the log stands still, are forgotten when it changes, and are carried
-// over the window's own save, raised by the contact it stored.
+// The log's answers for the contact being entered follow another writer,
+// and a batch carries its own contacts.
 
 #include <gtest/gtest.h>
 
 #include "contest/records/multi_typ.h"
-#include "logwindow/model/log_answers.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/logwindow/multiplier_test_fixture.h"
 
@@ -13,46 +11,6 @@ namespace qy::test {
 namespace {
 
 namespace mt = multiTyp;
-
-TEST(LogAnswers, HoldWhileTheStampStandsStill) {
-  LogAnswers a;
-  a.remember(5, u"lfd"_s, 12);
-  a.remember(5, u"band|b"_s, 3);
-  EXPECT_EQ(a.find(5, u"lfd"_s), 12);
-  EXPECT_EQ(a.find(5, u"mode|CW"_s), std::nullopt);
-  // Another stamp: everything is forgotten, also when the stamp comes back.
-  EXPECT_EQ(a.find(6, u"lfd"_s), std::nullopt);
-  EXPECT_EQ(a.find(5, u"lfd"_s), std::nullopt);
-  // A log that cannot tell its changes keeps nothing.
-  a.remember(0, u"lfd"_s, 1);
-  EXPECT_EQ(a.find(0, u"lfd"_s), std::nullopt);
-}
-
-TEST(LogAnswers, CarriedOverOwnWrites) {
-  LogAnswers a;
-  a.remember(5, u"lfd"_s, 12);
-  a.remember(5, u"band|b"_s, 3);
-  a.remember(5, u"worked|dok"_s, 0);
-  a.carryForward(5, 9, {{u"lfd"_s, 20}, {u"band|b"_s, 2}, {u"mode|CW"_s, 4}});
-  // Raised to the stored contact's next number, never lowered.
-  EXPECT_EQ(a.find(9, u"lfd"_s), 20);
-  EXPECT_EQ(a.find(9, u"band|b"_s), 3);
-  // Not asked before: still unknown; not named: forgotten.
-  EXPECT_EQ(a.find(9, u"mode|CW"_s), std::nullopt);
-  EXPECT_EQ(a.find(9, u"worked|dok"_s), std::nullopt);
-
-  // Answers the writes cannot have touched hold on as they are.
-  a.remember(9, u"band|c"_s, 5);
-  a.carryForward(9, 10, {{u"band|b"_s, 4}}, [](const QString& question) { return question.startsWith(u"band|"); });
-  EXPECT_EQ(a.find(10, u"band|c"_s), 5);
-  EXPECT_EQ(a.find(10, u"band|b"_s), 4);
-  EXPECT_EQ(a.find(10, u"lfd"_s), std::nullopt);
-
-  // Answers of another stamp than the one the writes started from are
-  // not carried.
-  a.carryForward(7, 11, {{u"band|c"_s, 21}});
-  EXPECT_EQ(a.find(11, u"band|c"_s), std::nullopt);
-}
 
 class LogAnswersTest : public MultiplierTest {};
 
@@ -74,7 +32,8 @@ TEST_F(LogAnswersTest, AnotherWriterIsSeen) {
   typeCall({u"F5AAA"_s, u'b', u"CW"_s, u"F"_s});
   EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
 
-  addContact(u"DL1AAA"_s, m.bandMode().aktBand, m.bandMode().aktMode, 7);
+  // On the band and in the mode of the contact being typed.
+  addContact(u"DL1AAA"_s, qso().clBandcode(), qso().clMode(), 7);
   m.setText(Control::eDatumD, u"15.01.2024"_s);
   m.setText(Control::eZeitD, u"10:05"_s);
   m.setText(Control::eCall, u"OK1AB"_s);

@@ -101,17 +101,22 @@ TEST_F(LogChanges, HeaderFollowsEveryChange) {
   EXPECT_EQ(model->multipliers().wagPunkte, 2);
   const std::int64_t score = model->multipliers().score;
 
-  // A change the edit dialog stored without touching numbering or
-  // multipliers: nothing is counted again; with dosetze everything is.
+  // A change the edit dialog stores: the header and the counters follow it
+  // in the same transaction, whether or not the dialog thinks it touches
+  // numbering or multipliers.
   ASSERT_TRUE(model->LadeKontakt(refOf(2)));
   qso().setclBandcode(u'b');
-  ASSERT_TRUE(qso().Change(eDBChangeStd));
+  ASSERT_TRUE(model->speichereKorrektur(false));
   model->NachAendern(false);
-  EXPECT_EQ(headerPoints(), (QList<std::int32_t>{2, 2}));
-  EXPECT_EQ(model->multipliers().score, score);
-  model->NachAendern(true);
   EXPECT_EQ(headerPoints(), (QList<std::int32_t>{4, 0}));
   EXPECT_EQ(model->multipliers().wagPunkte, 4);
+  EXPECT_EQ(model->multipliers().score, score);
+  ASSERT_TRUE(model->LadeKontakt(refOf(2)));
+  qso().setclBandcode(u'c');
+  ASSERT_TRUE(model->speichereKorrektur(true));
+  model->NachAendern(true);
+  EXPECT_EQ(headerPoints(), (QList<std::int32_t>{2, 2}));
+  EXPECT_EQ(model->multipliers().score, score);
 }
 
 }  // namespace

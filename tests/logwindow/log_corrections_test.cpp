@@ -141,6 +141,7 @@ class LogCorrections : public LogModelTest {
     ASSERT_TRUE(model->LadeKontakt(ref));
     theForm.edit = std::move(changeStep);
     TContestEingabeStd2Ctrl ctrl(*model->dbContestQSO, true, true, true, *model->contlogalle, model->punkteFunktion());
+    ctrl.store = [this](bool dosetze) { return model->speichereKorrektur(dosetze); };
     const bool saved = ctrl.Execute();
     counted = saved && ctrl.dosetze;
     if (saved) model->NachAendern(ctrl.dosetze);
@@ -221,8 +222,8 @@ TEST_F(LogCorrections, EveryStepEqualsARecount) {
 // judged to be: a later contact that becomes a duplicate and free again, a
 // multiplier whose first contact changes its value or goes, a contact that
 // takes a mark over from another. Each step equals a recount; the log is
-// judged again without being rebuilt (no renumbering), except for a
-// deletion in a log without serial numbers, whose numbers close the gap.
+// judged again without being rebuilt (no renumbering): in a log without
+// serial numbers the numbers after a deleted contact close the gap.
 TEST_F(LogCorrections, ChangesOfFirstContactsEqualARecount) {
   // Contacts 0, 6, 9 and 12 are on the first band in CW; 6 repeats 0's call.
   const QString calls[] = {u"DL1AA"_s, u"DL2BB"_s, u"DK3CC"_s, u"F5DD"_s, u"G4EE"_s, u"OK1FF"_s, u"DL1AA"_s,
@@ -277,7 +278,7 @@ TEST_F(LogCorrections, ChangesOfFirstContactsEqualARecount) {
       }
       bool renumbered = false;
       for (const ProgressSetup& p : progressShown.setups) renumbered = renumbered || p.Zeile == u"Neunummerierung";
-      EXPECT_EQ(renumbered, !s.changeStep && !withNumbers) << s.what;
+      EXPECT_FALSE(renumbered) << s.what;
       check(variant, rec, QString::fromLatin1(s.what), counted);
       if (HasFailure()) return;
     }
@@ -403,7 +404,8 @@ TEST_F(LogCorrections, ContactsStoredLateRebuildTheLogOnlyWhereTheyMoveAVerdict)
       {"the same contacts typed late", standing, true, false},
       {"a DOK made before its first contact on the band", {{u"DK7XY"_s, -600, 1, u"B02"_s}}, false, true},
       {"a call made before its contact on the band", {{u"G4EE"_s, -600, 2, u"Z99"_s}}, false, true},
-      {"the same call typed late", {{u"G4EE"_s, -600, 2, u"Z99"_s}}, true, true},
+      // A contact typed late takes the short road of a change.
+      {"the same call typed late", {{u"G4EE"_s, -600, 2, u"Z99"_s}}, true, false},
   };
   const QString adifBands[] = {u"80M"_s, u"40M"_s, u"20M"_s};
   RecordingProgress progress;

@@ -55,11 +55,17 @@ TEST_F(RecountTest, RenumberingOnOpening) {
   create(0);
   EXPECT_EQ(log(), (QStringList{u"1 C"_s, u"2 D"_s}));
 
-  // Time order is not checked when the numbers run without gaps.
+  // A log the judge left is not rebuilt while its numbers run without
+  // gaps; a contact written by another program is judged with the rest, in
+  // time order.
+  progress.setups.clear();
+  model.reset();
+  create(0);
+  EXPECT_FALSE(listedRows().contains(u"Neunummerierung"_s));
   store({{u"B"_s, u'b', u"CW"_s, {}, {}, {}, 50}});
   model.reset();
   create(0);
-  EXPECT_EQ(log(), (QStringList{u"1 C"_s, u"2 D"_s, u"3 B"_s}));
+  EXPECT_EQ(log(), (QStringList{u"1 B"_s, u"2 C"_s, u"3 D"_s}));
 }
 
 // A log with serial numbers is rebuilt only when forced, and keeps its
@@ -113,10 +119,11 @@ TEST_F(RecountTest, AFailedRebuildLeavesTheLog) {
     if (m.text.contains(u"bleibt, wie es war"_s))
       openWhileShown = openWhileShown || sqlite->database()->connection().inTransaction();
   };
+  const QStringList before = log();
   EXPECT_FALSE(model->NeuNummerierung(true, true));
   presenter.onPresent = {};
   EXPECT_FALSE(openWhileShown);
-  EXPECT_EQ(log(), (QStringList{u"1 C"_s, u"2 BAD"_s, u"3 A"_s}));
+  EXPECT_EQ(log(), before);
   // The storage layer names the failed write; the window says what became
   // of the log.
   ASSERT_FALSE(presenter.messages.isEmpty());

@@ -1,4 +1,4 @@
-#include "logwindow/model/log_answers.h"
+#include "contest/log/log_answers.h"
 
 #include <algorithm>
 

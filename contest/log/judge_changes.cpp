@@ -1,0 +1,315 @@
+// The changes of a log, each in one write transaction with its re-judge and
+// the header: the save of a contact, a correction, a deletion, and a batch
+// of saves. A change begins its transaction before it stores anything and
+// waits for another program that holds the log meanwhile for as long as
+// that one's longest write can take.
+
+#include <optional>
+#include <utility>
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/log/log_judge.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/messages/vqmessage.h"
+#include "foundation/strings/vqstrings.h"
+#include "storage/database/error_report.h"
+#include "storage/database/sql_query.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
+#include "storage/table/table_transaction.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+namespace mt = multiTyp;
+
+// Contacts stored between two commits of a batch: a program ended in the
+// middle loses at most these, and other programs on the log see an import
+// grow in steps.
+constexpr int batchSize = 1000;
+
+// A serial number of one or two digits with leading zeros to three.
+QString paddedNumber(const QString& s) {
+  const QString t = s.trimmed();
+  if ((t.size() == 1 || t.size() == 2) && oStrings->IstZahl(t, true)) return t.rightJustified(3, u'0');
+  return s;
+}
+
+// The part of an exchange text that carries a serial number, padded.
+QString paddedNumberParts(const QString& text, int second, int third) {
+  if (!mt::isSerial(second) && !mt::isSerial(third)) return text;
+  QString s1, s2, s3, s4;
+  TContLogAlle::ZerlegeRST(text, s1, s2, s3, s4);
+  if (mt::isSerial(second))
+    s2 = paddedNumber(s2);
+  else
+    s3 = paddedNumber(s3);
+  return TContLogAlle::ErstelleRST(s1, s2, s3, s4);
+}
+
+// Whether a stored contact comes after the contact of q's row in the log's
+// order of time (date, time, then row); true when that cannot be read.
+bool madeBeforeAStoredContact(TSqLiteDriver* driver, TdbContest& q) {
+  if (!driver) return true;
+  SqlQuery later(driver->database());
+  if (!later.prepare(u"SELECT 1 FROM "_s + driver->tableName() +
+                     u" WHERE (Datum, Zeit, hrowID) > (?, ?, ?) LIMIT 1"_s) ||
+      !later.bind({{}, {q.clDatum(), q.clZeit(), q.getWorkRefNr()}}) || !later.open())
+    return true;
+  return later.recordCount() > 0;
+}
+
+}  // namespace
+
+
+void LogJudge::reportChangeFailure(const TableTransaction& transaction) {
+  reportDatabaseError(transaction.failure());
+}
+
+LogJudge::FailureTold::~FailureTold() {
+  if (judge.failure_.isEmpty()) return;
+  oMessages->vqFehler(judge.failure_);
+  judge.failure_.clear();
+}
+
+bool LogJudge::commitChange(TableTransaction& transaction) {
+  noteJudged();
+  // The stamp the commit leaves: read inside, where no other program can
+  // write between it and the commit.
+  const quint64 left = stamp();
+  if (!transaction.commit()) {
+    counted_ = false;
+    reportChangeFailure(transaction);
+    return false;
+  }
+  counted_ = true;
+  countedAt_ = left;
+  return true;
+}
+
+bool LogJudge::afterChange(TdbContest* before, int& ref, bool countedBefore, bool rejudge) {
+  // A program ended here leaves the log as it was before the change.
+  if (faultBeforeRejudge && !faultBeforeRejudge()) return false;
+  bool shortRoad = true;
+  if (rejudge) {
+    shortRoad = shortRoadPossible();
+    if (shortRoad && !keepsNumbers()) {
+      // The numbers follow the order of time: a deleted contact's gap is
+      // closed, a changed or late contact goes to its place.
+      if (ref == 0)
+        shortRoad = beforeRef_ <= 0 || rows_->closeNumberGap(beforeRef_);
+      else
+        shortRoad = putInTimeOrder(ref);
+      shortRoad = shortRoad && numbersInTimeOrder(ref, countedBefore && inTimeOrder_);
+    }
+    shortRoad = shortRoad && rejudgeChange(before, ref);
+  } else if (contributionsBefore_) {
+    shortRoad = countByDifference(before, ref, {});
+  }
+  if (!shortRoad) {
+    // What the short road wrote is judged again with the rest.
+    if (!rebuild()) return false;
+    countAll();
+    inTimeOrder_ = true;
+  } else if (!contributionsBefore_) {
+    countAll();
+  }
+  writeHeader();
+  return true;
+}
+
+bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
+  const FailureTold told{*this};
+  // One write transaction: a second program on the same log waits and
+  // cannot take the same numbers. In a batch the batch holds the
+  // transaction, and the save is a savepoint in it.
+  TableTransaction transaction({&q, &kopf_, &kopfZus_}, patienceMs);
+  if (transaction.failed()) {
+    reportChangeFailure(transaction);
+    return false;
+  }
+  const quint64 stampBefore = stamp();
+  const bool countedBefore = !batch_ && countsCurrent();
+  if (!r.ownNumbers) {
+    std::int32_t lfd = 0, onBand = 0, inMode = 0;
+    nextNumbers(true, q.clBandcode(), q.clMode(), lfd, onBand, inMode);
+    if (lfd != r.lfd || onBand != r.onBand || inMode != r.inMode) {
+      // Another program took numbers meanwhile: the sent text follows.
+      r.lfd = lfd;
+      r.onBand = onBand;
+      r.inMode = inMode;
+      const auto number = [&](int kind) { return kind == mt::serialPerBand ? onBand : kind == mt::serialPerMode ? inMode : lfd; };
+      QString s1, s2, s3, s4;
+      TContLogAlle::ZerlegeRST(q.clRSTs(), s1, s2, s3, s4);
+      if (!rec_.SWLMode && mt::isSerial(rec_.ZweitRSTs)) s2 = oStrings->NullStr(number(rec_.ZweitRSTs), 3);
+      if (!rec_.SWLMode && mt::isSerial(rec_.DrittRSTs)) s3 = oStrings->NullStr(number(rec_.DrittRSTs), 3);
+      q.setclRSTs(TContLogAlle::ErstelleRST(s1, s2, s3, s4));
+    }
+  }
+  q.setcllfdNummer(r.lfd);
+  q.setclNrAufBand(r.onBand);
+  q.setclNrAufMode(std::uint16_t(r.inMode));
+  // A new contact owns no row yet, whatever number the record still
+  // carries: the table numbers the row inside this transaction.
+  q.setclNummer(0);
+  // A typed contact takes the clock's reading; an imported one keeps its
+  // own date and time.
+  if (!r.imported && r.clock) r.clock();
+  setDistrict(q);
+
+  // The contact's verdicts on the contacts stored before it, on a record
+  // without a row, so that no row counts as the contact itself.
+  if (!entry_) entry_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
+  entry_->Clear();
+  entry_->copyFrom(&q, eDBcopyPrim, eDBAddStd);
+  entry_->setclistdoppelt(false);
+  const DuplicateOutcome d = duplicates(*entry_, true, true);
+  q.setclistdoppelt(d.refused || d.marked);
+  storedNews_ = testMultipliers(q, true);
+  if (countedBefore) noteContributions(q, 0);
+
+  // The points on the numbers as entered, the row with them padded. The
+  // rule sees the log without the contact.
+  const QString sent = q.clRSTs(), received = q.clRSTr();
+  const auto prepareRow = [&] {
+    q.setclRSTs(sent);
+    q.setclRSTr(received);
+    points = std::uint16_t(pointFunction()(rec_, &kopf_, &q, nullptr, nullptr, nullptr, nullptr));
+    q.setclPkt(std::uint16_t(points));
+    q.setclRSTs(paddedNumberParts(sent, rec_.ZweitRSTs, rec_.DrittRSTs));
+    q.setclRSTr(paddedNumberParts(received, rec_.ZweitRSTr, rec_.DrittRSTr));
+  };
+  // A clash (a second contact in the same second) is tried again a second
+  // later, 11 attempts in all.
+  bool ok = false;
+  for (int attempt = 0; attempt < 11 && !ok; ++attempt) {
+    prepareRow();
+    ok = q.Add(eDBAddStd);
+    if (!ok) q.setclZeit(q.clZeit() + 1);
+  }
+  if (!ok) {
+    contributionsBefore_.reset();
+    return false;
+  }
+  int ref = q.getWorkRefNr();
+  // A contact made before a stored one (a late entry) comes first in the
+  // log's order: the contacts after it are judged again.
+  const bool late = madeBeforeAStoredContact(logTable(), q);
+  if (batch_) {
+    if (late && (firstLateRow_ == 0 || ref < firstLateRow_)) firstLateRow_ = ref;
+    // The contact just stored is the only change since: the next numbers
+    // follow from it (band codes compare exactly, modes without regard to
+    // case, so the modes are read again).
+    answers_.carryForward(stampBefore, stamp(),
+                          {{u"lfd"_s, r.lfd + 1}, {u"band|"_s + q.clBandcode(), r.onBand + 1},
+                           {u"mode|"_s + q.clMode(), r.inMode + 1}},
+                          [](const QString& question) { return question.startsWith(u"band|"_s); });
+    counted_ = false;
+    return transaction.commit();
+  }
+  ok = afterChange(nullptr, ref, countedBefore, late);
+  contributionsBefore_.reset();
+  return ok && commitChange(transaction);
+}
+
+bool LogJudge::noteBefore(int ref) {
+  if (ref <= 0 || !rows_->FindByRef(ref)) return false;
+  if (!before_) before_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
+  before_->Clear();
+  before_->copyFrom(rows_.get(), eDBcopyPrim, eDBAddStd);
+  beforeRef_ = ref;
+  beforeStamp_ = stamp();
+  contributionsBefore_.reset();
+  if (countsCurrent()) noteContributions(*before_, 0);
+  return true;
+}
+
+bool LogJudge::correct(TdbContest& q, bool verdicts) {
+  const FailureTold told{*this};
+  TableTransaction transaction({&q, &kopf_, &kopfZus_}, patienceMs);
+  if (transaction.failed()) {
+    reportChangeFailure(transaction);
+    return false;
+  }
+  // The counts before the change are those the log had when the contact
+  // was noted, unless the log changed since.
+  const bool countedBefore = beforeRef_ > 0 && countsCurrent() && countedAt_ == beforeStamp_;
+  if (!countedBefore) contributionsBefore_.reset();
+  const bool known = beforeRef_ > 0 && q.getWorkRefNr() == beforeRef_;
+  bool ok = q.Change(eDBChangeStd);
+  int ref = q.getWorkRefNr();
+  ok = ok && afterChange(known ? before_.get() : nullptr, ref, countedBefore && known, verdicts || !known);
+  beforeRef_ = 0;
+  contributionsBefore_.reset();
+  return ok && commitChange(transaction);
+}
+
+bool LogJudge::remove(int ref) {
+  const FailureTold told{*this};
+  TableTransaction transaction({rows_.get(), &kopf_, &kopfZus_}, patienceMs);
+  if (transaction.failed()) {
+    reportChangeFailure(transaction);
+    return false;
+  }
+  const bool countedBefore = beforeRef_ == ref && countsCurrent() && countedAt_ == beforeStamp_;
+  if (beforeRef_ != ref && !noteBefore(ref)) return false;
+  if (!countedBefore) contributionsBefore_.reset();
+  bool ok = rows_->FindByRef(ref) && rows_->Loesche();
+  int none = 0;
+  ok = ok && afterChange(before_.get(), none, countedBefore, true);
+  beforeRef_ = 0;
+  contributionsBefore_.reset();
+  return ok && commitChange(transaction);
+}
+
+bool LogJudge::beginBatch() {
+  batch_ = std::make_unique<Batch>();
+  batch_->transaction.emplace(std::initializer_list<TdbBase*>{rows_.get(), &kopf_, &kopfZus_}, patienceMs);
+  // Inside a transaction begun elsewhere the batch's commits would only
+  // release savepoints: the batch stays off.
+  if (batch_->transaction->failed() || batch_->transaction->isNested()) {
+    if (batch_->transaction->failed()) reportChangeFailure(*batch_->transaction);
+    batch_.reset();
+    return false;
+  }
+  firstLateRow_ = 0;
+  counted_ = false;
+  return true;
+}
+
+bool LogJudge::storedInBatch() {
+  if (!batch_ || ++batch_->unsaved < batchSize) return true;
+  // The contacts so far are kept; the log is judged when the batch ends.
+  batch_->unsaved = 0;
+  const bool ok = batch_->transaction->commit();
+  if (!ok) reportChangeFailure(*batch_->transaction);
+  batch_->transaction.emplace(std::initializer_list<TdbBase*>{rows_.get(), &kopf_, &kopfZus_}, patienceMs);
+  if (batch_->transaction->failed()) {
+    reportChangeFailure(*batch_->transaction);
+    batch_.reset();
+  }
+  return ok;
+}
+
+bool LogJudge::endBatch() {
+  if (!batch_) return true;
+  const std::unique_ptr<Batch> batch = std::move(batch_);
+  // Contacts stored before others are judged again where that moves a
+  // verdict; then the counts and the header, with the batch's contacts.
+  const int first = std::exchange(firstLateRow_, 0);
+  bool ok = true;
+  if (first > 0 && !lateContactsKeepVerdicts(first)) {
+    ok = rebuild();
+    inTimeOrder_ = ok;
+  }
+  if (!ok) return false;
+  countAll();
+  writeHeader();
+  return commitChange(*batch->transaction);
+}
+
+}  // namespace qy

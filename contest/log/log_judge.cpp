@@ -1,0 +1,264 @@
+// The judge's tables, its point function, and the counts of the log: points
+// and contacts per band, the multipliers per band as the header keeps them
+// (the window shows the same figures), and the header written with them.
+
+#include "contest/log/log_judge.h"
+
+#include <cstring>
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/multipliers/held_rows.h"
+#include "contest/points/berechne_punkte.h"
+#include "contest/points/point_window.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/db_contest.h"
+#include "refdata/modes/modi.h"
+#include "storage/table/dbtreiber.h"
+#include "storage/table/table_transaction.h"
+
+namespace qy {
+
+namespace {
+
+namespace mt = multiTyp;
+
+// The multiplier kinds the counts take, in the order they are counted.
+constexpr std::uint8_t countedKinds[] = {mt::dxcc,     mt::dok,       mt::district,      mt::locator4,
+                                         mt::locator6, mt::callMulti, mt::prefix,        mt::germanPrefix,
+                                         mt::usState,  mt::postcodeOrAge, mt::memberOrZone, mt::clubNumber};
+
+// The point function's view of the log: the header's contest type and a
+// table object on the log of the judge's own.
+class JudgePointWindow : public PointWindow {
+ public:
+  JudgePointWindow(const LogJudge& judge, TdbContest& table) : judge_(judge), table_(table) {}
+  QChar GetTyp() const override { return judge_.typ(); }
+  TdbContest* dbContestTempIntern() const override { return &table_; }
+
+ private:
+  const LogJudge& judge_;
+  TdbContest& table_;
+};
+
+bool perBand(const TContestRec& rec) { return rec.MultiPro == 0 || rec.MultiPro == 2; }
+
+}  // namespace
+
+LogJudge::~LogJudge() = default;
+
+LogJudge::LogJudge(TContLogAlle& rules, TContestRec& rec, TdbContest& kopf, TdbContest& kopfZus)
+    : rules_(rules), rec_(rec), kopf_(kopf), kopfZus_(kopfZus), log_(kopf.getRecKopf().Nummer) {
+  const enumContest kind = kopf_.GetQSOTyp();
+  walk_ = std::make_unique<TdbContest>(kind, log_, eTreiberSQLite);
+  rows_ = std::make_unique<TdbContest>(kind, log_, eTreiberSQLite);
+  pointsTable_ = std::make_unique<TdbContest>(kind, log_, eTreiberSQLite);
+  pointWindow_ = std::make_unique<JudgePointWindow>(*this, *pointsTable_);
+}
+
+
+QChar LogJudge::typ() const { return QChar(char16_t(contestType(&kopf_))); }
+
+TBerechnePunkteFunc LogJudge::pointFunction() const { return qy::pointFunction(*pointWindow_); }
+
+quint64 LogJudge::stamp() { return walk_->changeStamp(); }
+
+TSqLiteDriver* LogJudge::logTable() {
+  TdbTreiber* db = walk_->getDB();
+  return db ? db->sqlite() : nullptr;
+}
+
+bool LogJudge::keepsNumbers() const {
+  return rec_.ZweitRSTs == mt::serialOverLog || rec_.DrittRSTs == mt::serialOverLog ||
+         rec_.ViertRSTs == mt::serialOverLog;
+}
+
+TMultiesArray& LogJudge::noLists() {
+  if (!noLists_) noLists_ = std::make_unique<TMultiesArray>();
+  return *noLists_;
+}
+
+bool LogJudge::countsCurrent() { return counted_ && countedAt_ != 0 && countedAt_ == stamp(); }
+
+void LogJudge::noteCounted() {
+  counted_ = true;
+  countedAt_ = stamp();
+}
+
+const LogCounts& LogJudge::counts() {
+  if (countsCurrent()) return counts_;
+  // Another program changed the log (or nothing was counted yet): counted
+  // anew. The points of contacts whose stored points are not current, and
+  // a header that differs, are written in one transaction.
+  TableTransaction transaction({walk_.get(), &kopf_, &kopfZus_});
+  countAll();
+  writeHeader();
+  // A log that cannot be written (a read-only file) keeps the counts taken.
+  if (transaction.failed())
+    noteCounted();
+  else if (!commitChange(transaction))
+    counted_ = false;
+  return counts_;
+}
+
+std::int32_t LogJudge::countKind(std::uint8_t k, QChar band, bool counting, LogCounts::BandCounts* counts,
+                                 TMultiesArray* lists, const QString& listMode) {
+  LogCounts::BandCounts own;
+  if (!counts) counts = &own;
+  const auto countIn = [&](const QString& modeCode, bool withLists) {
+    return rules_._prim_Zaehle_Multi_auf_Band(k, band, counts->qso, counts->m1, counts->m2, counts->m3, counting,
+                                              withLists && lists, &rec_, lists ? *lists : noLists(), QString(),
+                                              modeCode, &kopf_, walk_.get(), nullptr);
+  };
+  if (rec_.MultiPro != 2) return band.isNull() ? 0 : countIn(QString(), true);
+  // Per band and mode: the counts of every mode, the lists of one mode.
+  std::int32_t sum = 0;
+  for (int i = 1; i <= 100; ++i) {
+    if (rec_.ModeArray[i].isEmpty()) continue;
+    const QString code(oModi->GetModeCode(rec_.ModeArray[i]));
+    sum += countIn(code, code == listMode);
+  }
+  return sum;
+}
+
+void LogJudge::countAll() {
+  LogCounts c;
+  const QChar t = typ();
+  // The points of every contact, with the contacts and points per band.
+  rules_._prim_Zaehle_und_Punkte_alle(c.lastBand, &rec_, t, c.points, c.qso, c.nextNumber, walk_.get(), &kopf_,
+                                      pointFunction());
+  // Every count below walks the log's rows read once.
+  const multipliers::HeldRows held(rules_, walk_.get(), rec_, {std::begin(countedKinds), std::end(countedKinds)});
+  const std::uint8_t savedMulti4 = rec_.MultiProAbweichendMulti4;
+  const auto bandSum = [&](int i) {
+    std::int32_t sum = 0;
+    for (std::uint8_t kind : countedKinds) sum += countKind(kind, rec_.BandArray[i], true, &c.bandCounts[i]);
+    return sum;
+  };
+  if (perBand(rec_)) {
+    // Member numbers that count once over all bands count per band here,
+    // as the band's own multipliers.
+    if (savedMulti4 == 1) rec_.MultiProAbweichendMulti4 = 0;
+    for (int i = 1; i <= 100; ++i) {
+      const QChar b = rec_.BandArray[i];
+      if (b < u'a' || b > u'z') continue;
+      c.bandMulti[i] = bandSum(i);
+      std::int32_t& slot = c.multipliers[GetBandIndex(b, rec_.MultiPro, t, true)];
+      // A band listed twice counts once.
+      bool first = true;
+      for (int j = 1; j < i; ++j) first = first && rec_.BandArray[j] != b;
+      if (first) slot = c.bandMulti[i];
+    }
+    rec_.MultiProAbweichendMulti4 = savedMulti4;
+  } else {
+    // Once over all bands: the log's multipliers, then the contacts of
+    // every band counted as if per band.
+    c.bandMulti[1] = bandSum(1);
+    c.multipliers[1] = c.bandMulti[1];
+    const std::int32_t qso1 = c.bandCounts[1].qso;
+    const std::uint8_t savedMultiPro = rec_.MultiPro;
+    rec_.MultiPro = 0;
+    for (int i = 1; i <= 100; ++i) {
+      if (rec_.BandArray[i].isNull()) continue;
+      std::int16_t dummy = 0;
+      std::int32_t qso = 0;
+      rules_._prim_Zaehle_Multi_auf_Band(mt::dxcc, rec_.BandArray[i], qso, dummy, dummy, dummy, true, false, &rec_,
+                                         noLists(), QString(), QString(), &kopf_, walk_.get(), nullptr);
+      c.bandCounts[i].qso = qso;
+    }
+    if (rec_.BandArray[1].isNull()) c.bandCounts[1].qso = qso1;
+    rec_.MultiPro = savedMultiPro;
+  }
+  counts_ = c;
+  counted_ = true;
+}
+
+void LogJudge::fillLists(QChar band, const QString& modeCode, TMultiesArray& lists) {
+  for (TMultiItem& item : lists) item = TMultiItem{};
+  const std::uint8_t savedMulti4 = rec_.MultiProAbweichendMulti4;
+  for (std::uint8_t k : countedKinds) {
+    const bool apart = k == mt::memberOrZone && savedMulti4 == 1;
+    rec_.MultiProAbweichendMulti4 = apart ? 0 : savedMulti4;
+    countKind(k, band, apart, nullptr, &lists, modeCode);
+  }
+  rec_.MultiProAbweichendMulti4 = savedMulti4;
+}
+
+void LogJudge::writeHeader() {
+  const QChar t = typ();
+  const LogCounts& c = counts_;
+  TContestKopf k = kopf_.getRecKopf();
+  auto extra = std::make_unique<TContestKopfZus>(kopfZus_.getRecKopfZus());
+  const auto points = [&](int i) {
+    const QChar b = rec_.BandArray[i];
+    return b.isNull() ? 0 : c.points[GetBandIndex(b, rec_.MultiPro, t, false)];
+  };
+  const auto& z = c.bandCounts;
+  const auto& multi = c.bandMulti;
+  if (!k.NutzeZus) {
+    std::fill(std::begin(k.wagKopf1), std::end(k.wagKopf1), 0);
+    k.wagKopf1_6_1 = k.wagKopf1_6_2 = k.wagKopf1_7_1 = k.wagKopf1_7_2 = 0;
+    for (int i = 1; i <= 5; ++i) k.wagKopf2[i - 1] = points(i);
+    k.wagKopf2_6 = points(6);
+    k.wagKopf2_7 = points(7);
+    for (int i = 1; i <= 5; ++i) {
+      k.wagKopf1[i - 1] = std::uint16_t(z[i].qso);
+      if (perBand(rec_)) {
+        k.wagKopf1[4 + i] = std::uint16_t(multi[i]);
+        k.zcmultiKopf1[i - 1] = z[i].m1;
+        k.zcmultiKopf2[i - 1] = z[i].m2;
+      }
+    }
+    k.wagKopf1_6_1 = std::uint16_t(z[6].qso);
+    k.wagKopf1_7_1 = std::uint16_t(z[7].qso);
+    if (perBand(rec_)) {
+      k.wagKopf1_6_2 = std::uint16_t(multi[6]);
+      k.wagKopf1_7_2 = std::uint16_t(multi[7]);
+      k.zcmultiKopf1_6 = z[6].m1;
+      k.zcmultiKopf2_6 = z[6].m2;
+      k.zcmultiKopf1_7 = z[7].m1;
+      k.zcmultiKopf2_7 = z[7].m2;
+    } else {
+      k.wagKopf1[5] = std::uint16_t(multi[1]);
+      k.zcmultiKopf1[0] = z[1].m1;
+      k.zcmultiKopf2[0] = z[1].m2;
+    }
+  } else {
+    for (int i = 1; i <= 100; ++i) {
+      extra->datzusPunkte[i - 1] = points(i);
+      extra->datzusMulti[i - 1] = multi[i];
+      extra->datzusQSO[i - 1] = z[i].qso;
+      extra->datzuscmulti1[i - 1] = z[i].m1;
+      extra->datzuscmulti2[i - 1] = z[i].m2;
+      extra->datzuscmulti3[i - 1] = z[i].m3;
+    }
+  }
+  // Written where it differs from the stored record: a count that finds
+  // what another program left writes nothing, so that the two do not count
+  // each other's writes. A header without a stored record is not written.
+  if (!storedHeader_) {
+    storedHeader_ = std::make_unique<TdbContest>(eContestKopf, 0);
+    storedExtra_ = std::make_unique<TdbContest>(eContestKopfZus, 0);
+  }
+  kopf_.setRec(k);
+  if (k.Nummer < 1)
+    kopf_.Clear();
+  else if (!storedHeader_->FindeNr(k.Nummer) ||
+           std::memcmp(&storedHeader_->neuRecContestKopf, &k, sizeof k) != 0)
+    kopf_.Change(eDBChangeStd);
+  kopfZus_.setRec(*extra);
+  if (extra->Nummer < 1)
+    kopfZus_.Clear();
+  else if (!storedExtra_->FindeNr(extra->Nummer) ||
+           std::memcmp(&storedExtra_->neuRecContestKopfZus, extra.get(), sizeof(TContestKopfZus)) != 0)
+    kopfZus_.Change(eDBChangeStd);
+}
+
+void LogJudge::close() {
+  // The header takes the counts, also when it was changed meanwhile.
+  countAll();
+  TableTransaction transaction({walk_.get(), &kopf_, &kopfZus_});
+  writeHeader();
+  if (!transaction.failed()) static_cast<void>(commitChange(transaction));
+}
+
+}  // namespace qy

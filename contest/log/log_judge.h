@@ -1,0 +1,322 @@
+#pragma once
+// qy::LogJudge, the one judge of an open contest log. With the rules of the
+// log's own contest (the rule record, the header, the contest log object
+// TContLogAlle) it decides every verdict the log stores: the duplicate
+// mark, the multiplier columns and the points of each contact, the numbers
+// of a log without serial numbers (1, 2, 3 ... in time order), and the
+// counts per band that the header (or its extra record) keeps for the
+// outputs and the window shows.
+//
+// The verdict of a contact depends on the contacts made before it alone:
+// the log is judged as if its contacts were entered in time order. Every
+// road asks the judge: the check of a contact while it is typed, its save,
+// an import, a correction, a deletion, a late entry, a band or mode
+// change, the recount on opening. A change takes a short road (only the
+// contacts it can touch) where that gives what the full road gives, and
+// the full road otherwise; the stored change, its re-judge and the header
+// are written in one transaction, so that a program that ends in between
+// leaves the log as it was.
+//
+// The files:
+//   log_judge.cpp          the judge's tables, the counts and the header
+//   judge_contact.cpp      a contact against the stored log: duplicates,
+//                          multipliers, points, next numbers
+//   judge_recount.cpp      the full road
+//   judge_short_road.cpp   the short road of a change
+//   judge_changes.cpp      the changes: save, correction, deletion, batches
+//   judge_mark.cpp         whether a log's stored verdicts can be trusted
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "contest/log/duplicate_sequence.h"
+#include "contest/log/log_answers.h"
+#include "contest/multipliers/multi_arrays.h"
+#include "contest/points/berechne_punkte_func.h"
+#include "contest/records/contest_rec.h"
+#include "foundation/records/one_based_array.h"
+#include "storage/table/table_transaction.h"
+
+class TContLogAlle;
+class TdbContest;
+class TSqLiteDriver;
+
+namespace qy {
+
+class PointWindow;
+
+// The counts of a log, as the window shows them and the header keeps them.
+struct LogCounts {
+  // Per band slot (GetBandIndex): points and contacts; per multiplier slot:
+  // multipliers.
+  TArrLongint255 points{};
+  TArrLongint255 qso{};
+  TArrLongint255 multipliers{};
+  // The number of the next contact (contacts + 1) and the band of the
+  // last contact in number order (null in an empty log).
+  std::int32_t nextNumber = 1;
+  QChar lastBand;
+  // Per entry i of the contest's band list: the multipliers (entry 1 alone
+  // when they count once over all bands), the contacts and the counts of
+  // the three multiplier columns.
+  struct BandCounts {
+    std::int32_t qso = 0;
+    std::int16_t m1 = 0, m2 = 0, m3 = 0;
+  };
+  OneBasedArray<std::int32_t, 100> bandMulti{};
+  OneBasedArray<BandCounts, 100> bandCounts{};
+};
+
+// The test of one multiplier kind for a contact.
+struct MultiplierNews {
+  std::uint8_t kind = 0;
+  QString value;            // the value tested, trimmed
+  bool isNew = false;       // a new multiplier; otherwise one already in the log
+  std::int32_t worth = 0;   // what a new one adds to the counts (1 + its extra worth)
+  std::uint8_t slot = 0;    // the multiplier slot of the contact's band
+};
+
+// What the save of a contact asks.
+struct StoreRequest {
+  // An imported contact keeps its date and time; a typed one takes the
+  // clock's reading after the insert (clock sets it in the record).
+  bool imported = false;
+  std::function<void()> clock;
+  // The numbers the entry gave; with ownNumbers they are kept, otherwise a
+  // save takes the log's next ones (another program may have taken the
+  // entry's meanwhile) and the sent serial number follows.
+  bool ownNumbers = false;
+  std::int32_t lfd = 0, onBand = 0, inMode = 0;
+};
+
+class LogJudge {
+ public:
+  // How long a change waits for another program's write on the log: the
+  // full road of a large log.
+  static constexpr int patienceMs = 120000;
+
+  // The log of the header that kopf holds, with the rule record rec and
+  // the contest log object rules, which outlive the judge; kopfZus holds
+  // the header's extra record.
+  LogJudge(TContLogAlle& rules, TContestRec& rec, TdbContest& kopf, TdbContest& kopfZus);
+  ~LogJudge();
+  LogJudge(const LogJudge&) = delete;
+  LogJudge& operator=(const LogJudge&) = delete;
+
+  // The contest type code of the header.
+  QChar typ() const;
+  // The point function of the log.
+  TBerechnePunkteFunc pointFunction() const;
+  // The log's change stamp (TdbBase::changeStamp of its QSO table).
+  quint64 stamp();
+  // Whether the log sends a serial number over the whole log: its contacts
+  // keep their numbers; otherwise the numbers run in time order.
+  bool keepsNumbers() const;
+
+  // ---- A contact against the stored log (judge_contact.cpp)
+
+  // The duplicate rule on contact (not stored, or stored and being
+  // corrected), in the order the window runs the checks; the day rules only
+  // withDays. A mark sets the contact's duplicate mark. The checks show
+  // their dialogs unless quiet.
+  DuplicateOutcome duplicates(TdbContest& contact, bool withDays, bool quiet = false);
+  // Every multiplier kind of the contest tested for contact: the fields the
+  // contest does not keep emptied, the multiplier columns set for the new
+  // multipliers. A duplicate brings none.
+  std::vector<MultiplierNews> multipliers(TdbContest& contact);
+  // The kinds tested, in the order of the test, and how a kind counts (its
+  // effective MultiPro).
+  std::vector<std::uint8_t> testedKinds() const;
+  std::uint8_t countMode(std::uint8_t kind) const;
+  // The next numbers over the log, on band and in mode (withSerial: also
+  // the running number).
+  void nextNumbers(bool withSerial, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& onBand,
+                   std::int32_t& inMode);
+
+  // ---- The counts (log_judge.cpp)
+
+  // The log's counts, counted anew when the log changed since they were
+  // taken (or forgetCounts asked for it).
+  const LogCounts& counts();
+  void forgetCounts() { counted_ = false; }
+  // The worked values of every kind on band (and, per band and mode, in
+  // the mode of code modeCode) into lists, as the window's grid shows them.
+  void fillLists(QChar band, const QString& modeCode, TMultiesArray& lists);
+
+  // ---- Changes (judge_changes.cpp); each one transaction with its
+  // re-judge and the header. False: nothing was changed (a failure is
+  // reported).
+
+  // Stores contact (the window's record): its numbers, points and padded
+  // serial numbers, its verdicts on the contacts before it; the log judged
+  // again where the contact comes before others. contact's record then
+  // holds what was stored; points its points, storedNews the test of its
+  // multipliers.
+  bool store(TdbContest& contact, StoreRequest& request, std::int32_t& points);
+  const std::vector<MultiplierNews>& storedNews() const { return storedNews_; }
+  // Before a correction: the contact of row ref as it is stored.
+  bool noteBefore(int ref);
+  // Stores the correction of the contact noted before, which contact holds
+  // (the edit dialog's record), and judges the log again when verdicts
+  // touches numbering, duplicates or multipliers.
+  bool correct(TdbContest& contact, bool verdicts);
+  // Deletes the contact of row ref.
+  bool remove(int ref);
+  // The full road: every contact judged again in time order, the numbers
+  // of a log without serial numbers made to run in that order, the counts
+  // and the header.
+  bool recount();
+  // Opening: a log whose stored verdicts cannot be trusted is judged again
+  // by the full road, changing nothing of its contacts but their marks,
+  // points and numbers; then the counts.
+  bool open();
+  // Closing: the header written with the counts.
+  void close();
+
+  // A batch of saves (an import): its transaction is begun here and
+  // committed every batchSize contacts; the counts, the header and the
+  // re-judge of contacts stored before others follow when it ends.
+  bool beginBatch();
+  bool batchOpen() const { return batch_ != nullptr; }
+  // Commits when due; false when the commit failed (the contacts since the
+  // last commit are lost).
+  bool storedInBatch();
+  bool endBatch();
+
+  // A fault hook for tests: called inside a change's transaction after the
+  // change is stored and before the re-judge; answering false ends the
+  // change there as a program killed at that point would (nothing is
+  // committed).
+  std::function<bool()> faultBeforeRejudge;
+
+ private:
+  struct CorrectionGroup;
+  using ValueGroup = std::tuple<std::uint8_t, QString, QChar>;
+  struct Contribution {
+    std::int32_t band = 0;  // to the band's multipliers
+    std::int16_t m1 = 0, m2 = 0, m3 = 0;
+  };
+  // An open batch: its transaction, and the contacts stored since its
+  // last commit.
+  struct Batch {
+    std::optional<TableTransaction> transaction;
+    int unsaved = 0;
+  };
+
+  // The SQLite driver of the log's table; null on another driver.
+  TSqLiteDriver* logTable();
+
+  // The counts (log_judge.cpp).
+  void countAll();
+  std::int32_t countKind(std::uint8_t k, QChar band, bool counting, LogCounts::BandCounts* counts,
+                         TMultiesArray* lists = nullptr, const QString& listMode = QString());
+  void writeHeader();
+  bool countsCurrent();
+  // A value list for the walks that list nothing.
+  TMultiesArray& noLists();
+  void noteCounted();
+
+  // A contact (judge_contact.cpp).
+  OneBasedArray<QString, 100> multiplierValues(TdbContest& contact) const;
+  bool workedBefore(std::uint8_t k, const QString& v, QChar band, const QString& modeCode, bool cached);
+  void setColumns(std::uint8_t k, const QString& value, const QString& dok, TdbContest& contact) const;
+  std::vector<MultiplierNews> testMultipliers(TdbContest& contact, bool cached);
+  void setDistrict(TdbContest& contact) const;
+  TdbContest& scratchKind();
+
+  // The full road (judge_recount.cpp).
+  bool rebuild();
+  bool numbersNeedRebuild();
+
+  // The short road (judge_short_road.cpp).
+  bool shortRoadPossible() const;
+  bool countsByDifferencePossible() const;
+  bool numbersInTimeOrder(int ref, bool countedBefore);
+  bool rejudgeChange(TdbContest* before, int ref);
+  bool setMarks(const CorrectionGroup& g, int ref, const std::set<int>& flipped);
+  bool lateContactsKeepVerdicts(int firstRow);
+  std::vector<ValueGroup> valueGroups(TdbContest& c) const;
+  Contribution contributionOf(const ValueGroup& g, int exceptRef);
+  void noteContributions(TdbContest& c, int exceptRef);
+  bool countByDifference(TdbContest* before, int ref, const std::set<int>& flipped);
+  bool putInTimeOrder(int& ref);
+
+  // The changes (judge_changes.cpp).
+  // Inside a change's transaction, after the change was stored (before: the
+  // contact as it was, null for a new one; ref: its row now, 0 when it was
+  // deleted, moved with the contact): the numbers, the re-judge (rejudge)
+  // or the counts alone, and the header. countedBefore: the counts were
+  // the log's before the change.
+  bool afterChange(TdbContest* before, int& ref, bool countedBefore, bool rejudge);
+  // Marks the log judged and commits; the counts are then the log's at the
+  // stamp the commit leaves.
+  bool commitChange(TableTransaction& transaction);
+  static void reportChangeFailure(const TableTransaction& transaction);
+  // What went wrong in a change, told once its transaction is rolled back
+  // (a message shown meanwhile would hold other programs on the log): made
+  // before the transaction, it tells when it goes.
+  struct FailureTold {
+    LogJudge& judge;
+    ~FailureTold();
+  };
+  QString failure_;
+
+  // Whether a log's stored verdicts can be trusted (judge_mark.cpp).
+  bool judgedBefore();
+  void noteJudged();
+  QString judgingRules() const;
+
+  TContLogAlle& rules_;
+  TContestRec& rec_;
+  TdbContest& kopf_;
+  TdbContest& kopfZus_;
+  int log_ = 0;
+  // The log's QSO table: walks and counts, the rows a change writes, the
+  // contact noted before a correction.
+  std::unique_ptr<TdbContest> walk_;
+  std::unique_ptr<TdbContest> rows_;
+  std::unique_ptr<TdbContest> before_;
+  int beforeRef_ = 0;
+  quint64 beforeStamp_ = 0;
+  // A record without a row, on which a contact being stored is judged.
+  std::unique_ptr<TdbContest> entry_;
+  // Kinds are tested on a copy of the contact in the temporary table.
+  std::unique_ptr<TdbContest> kindCopy_;
+  // The duplicate rule judged on a scratch table of earlier contacts, in
+  // the connection's temporary schema.
+  std::unique_ptr<TContLogAlle> scratchRules_;
+  std::unique_ptr<TdbContest> scratch_;
+  // The header and its extra record as stored.
+  std::unique_ptr<TdbContest> storedHeader_;
+  std::unique_ptr<TdbContest> storedExtra_;
+  // The point function searches the log on a table object of its own.
+  std::unique_ptr<TdbContest> pointsTable_;
+  std::unique_ptr<PointWindow> pointWindow_;
+  LogAnswers answers_;
+  std::unique_ptr<TMultiesArray> noLists_;
+  // The counts and the stamp they were taken at (0: not taken).
+  LogCounts counts_;
+  quint64 countedAt_ = 0;
+  bool counted_ = false;
+  // The numbers of the log run in time order (known at the counts' stamp).
+  bool inTimeOrder_ = false;
+  // What the values of the contact noted before a correction added to the
+  // counts then.
+  std::optional<std::map<ValueGroup, Contribution>> contributionsBefore_;
+  // The first row stored before contacts already in the log in an open
+  // batch (0: none).
+  int firstLateRow_ = 0;
+  std::vector<MultiplierNews> storedNews_;
+  std::unique_ptr<Batch> batch_;
+};
+
+}  // namespace qy
