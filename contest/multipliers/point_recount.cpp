@@ -8,6 +8,7 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/progress_window.h"
 #include "refdata/prefix/db_prefix.h"
+#include "storage/table/table_transaction.h"
 
 
 void TContLogAlle::_prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec contestRec,
@@ -24,7 +25,7 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec
   // The changed points are written in one transaction. The points live in
   // the record alone: the walk reads and writes back the record columns.
   const qy::multipliers::RecordOnlyChanges nurSatz(dbContestQSO);
-  dbContestQSO->StartCache(false);
+  qy::TableTransaction transaction(*dbContestQSO);
   int n = 0;
   for (bool found = dbContestQSO->Erste(qy::keyNummer, eDBLimitCache); found;
        found = dbContestQSO->Naechste(true, true)) {
@@ -48,5 +49,5 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec
       progress->UpdateAnzeige(QString(), n % 500, cancel, 0);
     }
   }
-  dbContestQSO->EndCache(true);
+  static_cast<void>(transaction.commit());
 }

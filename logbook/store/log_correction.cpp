@@ -12,6 +12,7 @@
 #include "logbook/tables/dat_qso.h"
 #include "logbook/tables/log_correction.h"
 #include "settings/projects/project.h"
+#include "storage/table/table_transaction.h"
 
 namespace qy {
 
@@ -115,7 +116,9 @@ void TdbQSO::PostNeueFelder() {
   setup.Progressmax = n;
   const auto progress = qy::Hook<qy::ProgressWindows>::get().Init(setup);
   progress->Execute();
-  reader.StartCache(true);
+  // Every record written again in one transaction.
+  qy::TableTransaction transaction(reader);
+  if (transaction.failed()) return;
   driver.setAktFDQuery(0);
   bool found = reader.Erste(eKAll, eDBLimitAll);
   int count = 0;
@@ -131,5 +134,5 @@ void TdbQSO::PostNeueFelder() {
     driver.setAktFDQuery(0);
     found = reader.Naechste(false, true);
   }
-  reader.EndCache(true);
+  static_cast<void>(transaction.commit());
 }

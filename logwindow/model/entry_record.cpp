@@ -327,14 +327,24 @@ void ContestLogModel::eRSTr2Change(Control sender) {
   if (contact_.RSTChangeSperre) return;
   const TContestRec& rec = contestRec();
   QSOausEditor();
-  // The exchange typed is tested for multipliers at once; a contact whose
-  // call is not typed yet is tested under the placeholder call "DL0",
-  // which leaves the record again after the test.
+  // The exchange typed is tested for multipliers at once. A contact whose
+  // call is not typed yet is tested under the placeholder call "DL0", a
+  // German station's, whose exchange parts are taken as such (a DOK is
+  // kept only for a German call); the call and the parts taken for it
+  // leave the record again after the test.
   TdbContest& q = *dbContestQSO;
   contact_.leercall = q.clCALL().isEmpty();
-  if (contact_.leercall) q.setclCALL(u"DL0"_s);
+  const QString dok = q.clDOK();
+  const QChar district = q.clDistrikt();
+  if (contact_.leercall) {
+    q.setclCALL(u"DL0"_s);
+    storeReceivedParts();
+  }
   CheckMulti();
-  if (contact_.leercall) q.setclCALL(QString());
+  if (contact_.leercall) {
+    q.setclCALL(QString());
+    q.setclDOK(dok, district);
+  }
   contact_.leercall = false;
 
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};

@@ -77,7 +77,6 @@ bool TUpdateFkt::ImportiereCalls(const QString& dir, qy::ProgressText* label, QS
   if (progress) progress->setPosition(0);
   if (label) label->setText(QStringLiteral("Initialisiere Datenbank ..."));
   QCoreApplication::processEvents();
-  calls.StartCache(true);
   bool ok = true;
   for (const QString& line : std::as_const(lines)) {
     const QString first = oStrings->FindeWertCSV(1, line, true);
@@ -95,7 +94,6 @@ bool TUpdateFkt::ImportiereCalls(const QString& dir, qy::ProgressText* label, QS
       QCoreApplication::processEvents();
     }
   }
-  ok = calls.EndCache(true) && ok;
   showCount(label, progress, count, total);
   if (label && count < total) label->setText(QString::number(total) + QStringLiteral(" von ") + QString::number(total));
   if (ok && transaction.commit()) return true;

@@ -77,10 +77,9 @@ void fillSpecial(TdbPrefix& t, const QString& line) {
 }
 
 // Empties the table and adds a record per line, as one batch; false at the
-// first failure.
+// first failure. Inside the caller's transaction.
 bool refill(TdbPrefix& t, const QStringList& lines, void (*fill)(TdbPrefix&, const QString&)) {
   if (!t.LeereTabelle(false)) return false;
-  t.StartCache(true);
   bool ok = true;
   try {
     for (const QString& line : lines) {
@@ -90,7 +89,7 @@ bool refill(TdbPrefix& t, const QStringList& lines, void (*fill)(TdbPrefix&, con
   } catch (const qy::ConversionError&) {
     ok = false;
   }
-  return t.EndCache(true) && ok;
+  return ok;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "foundation/strings/vqstrings.h"
 #include "storage/database/sql_database.h"
+#include "storage/table/table_transaction.h"
 
 namespace {
 
@@ -129,7 +130,9 @@ void TdbCall::clearRepairValue(bool dok) {
   const QString condition = column + u'=' + oStrings->QuotedStr(dok ? kRepairDOK : kRepairDIG);
   if (Zaehle(qy::SqlFragment(condition), QStringLiteral("*")) <= kRepairAbove) return;
 
-  StartCache(true);
+  // One pass in one transaction.
+  qy::TableTransaction transaction(*this);
+  if (transaction.failed()) return;
   int stored = 0;
   bool found = SearchPrim(QString(), 1, eDBLimitAllErzwingen, eDBSearchAlle,
                           qy::SqlFragment(u'(' + condition + u')'));
@@ -141,5 +144,5 @@ void TdbCall::clearRepairValue(bool dok) {
     if (++stored >= kRepairPerPass) break;
     found = Naechste(true, true);
   }
-  EndCache(true);
+  static_cast<void>(transaction.commit());
 }

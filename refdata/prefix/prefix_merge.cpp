@@ -9,9 +9,11 @@
 // tables would.
 
 #include <cstring>
+#include <optional>
 
 #include "refdata/prefix/db_prefix.h"
 #include "storage/database/sql_conditions.h"
+#include "storage/table/table_transaction.h"
 
 namespace {
 
@@ -45,7 +47,13 @@ void TdbPrefix::removeBeginningWith(const QString& pref) {
 void TdbPrefix::rebuildMergedTable() {
   TdbTreiber* db = getDB();
   if (!db) return;
-  StartCache(true);
+  // The table emptied and filled again in one transaction: a failure
+  // leaves it as it was. A table of another driver has none.
+  std::optional<qy::TableTransaction> transaction;
+  if (sqlDatabase()) {
+    transaction.emplace(*this);
+    if (transaction->failed()) return;
+  }
   LeereTabelle(false);
   // Filled without indexes, which are built once at the end. The table
   // then has no key of its own either, so every record brings its number.
@@ -78,6 +86,6 @@ void TdbPrefix::rebuildMergedTable() {
   }
 
   db->trErstelleIndexe();
-  EndCache(true);
+  if (transaction && !(ok && transaction->commit())) transaction.reset();
   Clear();
 }

@@ -1,0 +1,402 @@
+// The judge of the log on the operator's roads: a change cut off between
+// its write and its re-judge, a log written without its verdicts, a scratch
+// table of the log tables' own name in the contest file, a late entry, a
+// second program holding the log, and the rules where the roads used to
+// disagree (the band-and-day rule, district multipliers, the exchange typed
+// before the call). After each step the log equals a recount of the same
+// contacts in a fresh log.
+
+#include <QRegularExpression>
+#include <chrono>
+#include <thread>
+
+#include "contest/log/log_judge.h"
+#include "contest/records/call_begrenzung.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "dialogs/qso_edit/contest_eingabe_std2_ctrl.h"
+#include "logwindow/model/adif_import.h"
+#include "platform/sqlite/connection.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
+#include "tests/contest/test_doubles.h"
+#include "tests/dialogs/qso_edit_fixture.h"
+#include "tests/fixtures/prefix_fixture.h"
+#include "tests/logwindow/log_model_fixture.h"
+
+namespace qy::test {
+namespace {
+
+namespace mt = multiTyp;
+
+// DOK and prefix multipliers per band and mode, duplicates marked per band
+// and mode, on three bands; without serial numbers, so the numbers follow
+// the order of time.
+TContestRec dokRules() {
+  TContestRec r;
+  const QString bands = u"bce"_s;
+  for (int i = 0; i < 3; ++i) r.BandArray[i + 1] = bands[i];
+  r.ModeArray[1] = u"CW"_s;
+  r.ModeArray[2] = u"SSB"_s;
+  r.MultiProAbweichendMulti4 = 4;
+  r.ZweitRSTr = mt::dok;
+  r.MultiSet.include(mt::dok);
+  r.MultiSet.include(mt::prefix);
+  r.MultiPro = 2;
+  r.cMultiName = u"DOK"_s;
+  r.cmulti2name = u"Prefix"_s;
+  r.Callbegrenzung = CallBandModeNurMeldung;
+  return r;
+}
+
+const QString someCalls[] = {u"DL1AA"_s, u"DL2BB"_s, u"DK3CC"_s, u"F5DD"_s, u"DL1AA"_s,
+                             u"G4EE"_s,  u"DK3CC"_s, u"OK1FF"_s, u"DL2BB"_s, u"DL7GG"_s};
+const QString someDoks[] = {u"A01"_s, u"B02"_s, u"A01"_s, u"C03"_s, u"A01"_s};
+
+class LogJudgeTest : public LogModelTest {
+ protected:
+  // A fresh log of the rules, its messages kept quiet.
+  void openQuiet(char16_t contestType, const TContestRec& r) {
+    rec = r;
+    type = contestType;
+    oSetups->getContest()->MeldungenUnterdruecken = true;
+    open(contestType, r);
+    model->useCallTimer(false);
+  }
+  // One contact as the operator types it: band, call, exchange, Enter;
+  // then the clock moves on a minute.
+  bool typeCall(const QString& call, QChar band, const QString& dok) {
+    if (model->bandMode().aktBand != band) model->WechsleBand(band, true);
+    model->setText(Control::eDatumD, now.date().toString(u"dd.MM.yyyy"_s));
+    model->setText(Control::eZeitD, now.time().toString(u"hh:mm"_s));
+    model->setText(Control::eCall, call);
+    model->wagPost_Edit(Control::eCall);
+    if (!dok.isEmpty()) {
+      model->setText(Control::eRSTr2, dok);
+      model->wagPost_Edit(Control::eRSTr2);
+    }
+    const bool stored = model->PruefeVorSpeichern() && model->btnSpeichernaClick();
+    model->btnCleara1Click(true);
+    now = now.addSecs(60);
+    return stored;
+  }
+  void typeSome(int n) {
+    for (int i = 0; i < n; ++i) typeCall(someCalls[i % 10], u"bce"_s[i % 3], someDoks[i % 5]);
+  }
+  // "QSO ändern" on the contact of reference ref, as the log list runs it.
+  bool changeContact(int ref, std::function<void(TContestEingabeStd2CtrlRec&)> change) {
+    if (!model->LadeKontakt(ref)) return false;
+    QsoFormScript script;
+    script.edit = std::move(change);
+    const ScriptedQsoForms forms{script};
+    TContestEingabeStd2Ctrl ctrl(*model->dbContestQSO, true, true, true, *model->contlogalle, model->punkteFunktion());
+    ctrl.store = [this](bool dosetze) { return model->speichereKorrektur(dosetze); };
+    const bool stored = ctrl.Execute();
+    if (stored) model->NachAendern(ctrl.dosetze);
+    model->dbContestQSO->Clear();
+    model->preeingabe(0, false);
+    return stored;
+  }
+  QList<int> refs() const {
+    QList<int> r;
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) r << t.getWorkRefNr();
+    return r;
+  }
+  // The log, the counters and the header equal a recount of the same
+  // contacts in a fresh log.
+  void equalsARecount(const QString& stage) {
+    SCOPED_TRACE(stage.toStdString());
+    const Figures actual = figures(logNumber, *model, true);
+    const Figures should = recounted(rec, type, true, headerFill);
+    EXPECT_EQ(actual.listedRows, should.listedRows);
+    EXPECT_EQ(actual.wagQSO, should.wagQSO);
+    EXPECT_EQ(actual.score, should.score);
+    EXPECT_EQ(actual.header, should.header);
+  }
+  // What the operator typed into the log, without the judge's verdicts.
+  QStringList typedFields() const {
+    QStringList z;
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
+      z << QStringList{t.clCALL(), QString(t.clBandcode()), t.clMode(), t.clRSTr(), t.clRSTs(), t.clDOK(),
+                       QString::number(t.clDatum()), QString::number(t.clZeit()), t.clName()}
+               .join(u'|');
+    return z;
+  }
+  TSqLiteDriver& logTable() const { return *qso().getDB()->sqlite(); }
+
+  TContestRec rec;
+  char16_t type = u'x';
+  // What the contest's rules set in the header, for the recount's header.
+  std::function<void(TContestKopf&)> headerFill;
+  RecordingProgress progress;
+  Hook<ProgressWindows>::Scope progressScope{&progress};
+};
+
+// A correction, a deletion and a late entry cut off after the change is
+// written and before the log is judged again (as by a program killed
+// there): nothing of it is kept, the log opens again equal to a recount.
+TEST_F(LogJudgeTest, AChangeCutBeforeItsRejudgeLeavesNothing) {
+  openQuiet(u'x', dokRules());
+  typeSome(9);
+  const QStringList before = typedFields();
+  const auto cut = [this] {
+    model->judge().faultBeforeRejudge = [] { return false; };
+  };
+  struct Road {
+    const char* name;
+    std::function<bool()> run;
+  };
+  const Road roads[] = {
+      {"correction", [&] { return changeContact(refs()[2], [](auto& R) { R.eCall_s = u"DL1AA"_s; }); }},
+      {"deletion",
+       [&] {
+         presenter.scriptResult(6);
+         return model->LoeschenPrim(refs()[1]);
+       }},
+      {"late entry",
+       [&] {
+         now = now.addSecs(-3600);
+         return typeCall(u"DL1AA"_s, u'b', u"A01"_s);
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    cut();
+    EXPECT_FALSE(road.run());
+    EXPECT_EQ(typedFields(), before);
+    model.reset();
+    create(0);
+    model->useCallTimer(false);
+    EXPECT_EQ(typedFields(), before);
+    equalsARecount(QString::fromLatin1(road.name));
+  }
+}
+
+// A log written without its verdicts (an older program's file, a run
+// killed in its middle: marks, points, numbers and header that disagree
+// with the contacts) is judged again when it opens; nothing of a contact
+// changes but its marks, points and number.
+TEST_F(LogJudgeTest, OpeningJudgesALogWrittenWithoutItsVerdicts) {
+  openQuiet(u'x', dokRules());
+  typeSome(10);
+  model.reset();
+  // The stored verdicts spoilt, as an older program leaves them.
+  {
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    int i = 0;
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true), ++i) {
+      t.setclistdoppelt(i % 3 == 0);
+      t.setclMulti(i % 2 ? u"Z99"_s : QString());
+      t.setclPkt(std::uint16_t(7 * i));
+      ASSERT_TRUE(t.Change(eDBChangeStd));
+    }
+    TdbContest header(eContestKopf, 0);
+    ASSERT_TRUE(header.FindeNr(logNumber));
+    TContestKopf k = header.getRecKopf();
+    k.wagKopf1[0] = 999;
+    header.setRec(k);
+    ASSERT_TRUE(header.Change(eDBChangeStd));
+  }
+  const QStringList typed = typedFields();
+  create(0);
+  EXPECT_EQ(typedFields(), typed);
+  equalsARecount(u"opened"_s);
+  // A log the judge left opens without being judged again.
+  progress.setups.clear();
+  model.reset();
+  create(0);
+  for (const ProgressSetup& p : progress.setups) EXPECT_NE(p.Zeile, u"Neunummerierung"_s);
+}
+
+// The contest file holds a table of the name the log tables have for log
+// number 0, with rows, or a view of that name: corrections that judge the
+// duplicate rule again neither touch it nor fail on it.
+TEST_F(LogJudgeTest, TheScratchLogIsTheJudgesOwn) {
+  for (const bool view : {false, true}) {
+    SCOPED_TRACE(view ? "view" : "table");
+    openQuiet(u'x', dokRules());
+    typeSome(8);
+    sqlite::Connection& c = logTable().database()->connection();
+    ASSERT_TRUE(c.exec(view ? u"DROP TABLE QYLK0000; CREATE VIEW QYLK0000 AS SELECT 1 AS eins, 'kept' AS was;"_s
+                            : u"CREATE TABLE QYLK0000 (eins INTEGER, was TEXT); "
+                              u"INSERT INTO QYLK0000 VALUES (1, 'kept'), (2, 'kept');"_s));
+    presenter.messages.clear();
+    EXPECT_TRUE(changeContact(refs()[3], [](auto& R) { R.eCall_s = u"DL2BB"_s; }));
+    EXPECT_TRUE(changeContact(refs()[0], [](auto& R) { R.eCall_s = u"DK3CC"_s; }));
+    presenter.scriptResult(6);
+    EXPECT_TRUE(model->LoeschenPrim(refs()[1]));
+    for (const MessageRequest& m : presenter.messages) EXPECT_NE(m.kind, MessageRequest::Kind::Error) << m.text.toStdString();
+    SqlQuery q(logTable().database());
+    ASSERT_TRUE(q.prepare(u"SELECT COUNT(*) FROM QYLK0000 WHERE was = 'kept'"_s) && q.bind({}) && q.open());
+    EXPECT_EQ(q.valueAt(0, 0).toInt(), view ? 1 : 2);
+    q.close();
+    equalsARecount(u"corrected"_s);
+    model.reset();
+  }
+}
+
+// A contact made before stored ones in a log without serial numbers takes
+// its place in the order of time: the numbers after it move on by one,
+// without a rebuild of the log.
+TEST_F(LogJudgeTest, ALateEntryTakesItsPlace) {
+  openQuiet(u'x', dokRules());
+  typeSome(8);
+  progress.setups.clear();
+  now = now.addSecs(-5 * 60 - 30);
+  ASSERT_TRUE(typeCall(u"DK3CC"_s, u'e', u"A01"_s));
+  for (const ProgressSetup& p : progress.setups) EXPECT_NE(p.Zeile, u"Neunummerierung"_s);
+  const QStringList rows = listedRows(logNumber, module.kopf.GetQSOTyp());
+  ASSERT_EQ(rows.size(), 9);
+  for (int i = 0; i < rows.size(); ++i) EXPECT_TRUE(rows[i].startsWith(QString::number(i + 1) + u'|')) << rows[i].toStdString();
+  EXPECT_TRUE(rows[4].contains(u"|DK3CC|e|"_s)) << rows.join(u'\n').toStdString();
+  equalsARecount(u"late entry"_s);
+}
+
+// Another program holds the log for longer than a database waits for a
+// lock (its late entry judged again): a correction here waits for it
+// instead of failing, and stores the change with the re-judged log and
+// its header.
+TEST_F(LogJudgeTest, ACorrectionWaitsForAnotherProgramsWrite) {
+  openQuiet(u'x', dokRules());
+  typeSome(8);
+  sqlite::Connection& mine = logTable().database()->connection();
+  ASSERT_TRUE(mine.setBusyTimeout(100));
+  sqlite::Connection other;
+  ASSERT_TRUE(other.open(logTable().database()->path()));
+  ASSERT_TRUE(other.exec(u"BEGIN IMMEDIATE; UPDATE QYKK SET _InArbeit = _InArbeit;"_s));
+  std::thread releases([&other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    static_cast<void>(other.exec(u"COMMIT"_s));
+  });
+  presenter.messages.clear();
+  const bool stored = changeContact(refs()[4], [](auto& R) { R.eCall_s = u"DL7GG"_s; });
+  releases.join();
+  EXPECT_TRUE(stored);
+  EXPECT_TRUE(presenter.messages.isEmpty());
+  ASSERT_TRUE(mine.setBusyTimeout(sqlite::Connection::defaultBusyTimeoutMs));
+  equalsARecount(u"corrected while held"_s);
+}
+
+// The band-and-day rule: a repeat on the same band and day is new on
+// every road, while it is typed and when the log is judged again.
+TEST_F(LogJudgeTest, TheBandAndDayRuleMarksNoRepeat) {
+  TContestRec r = dokRules();
+  r.Callbegrenzung = CallBandTag;
+  openQuiet(u'x', r);
+  ASSERT_TRUE(typeCall(u"DL1AA"_s, u'b', u"A01"_s));
+  ASSERT_TRUE(typeCall(u"DL2BB"_s, u'b', u"B02"_s));
+  ASSERT_TRUE(typeCall(u"DL1AA"_s, u'b', u"A01"_s));
+  EXPECT_TRUE(changeContact(refs()[1], [](auto& R) { R.eCall_s = u"DK3CC"_s; }));
+  for (const QString& row : listedRows(logNumber, module.kopf.GetQSOTyp())) EXPECT_TRUE(row.contains(u"|-|"_s));
+  equalsARecount(u"corrected"_s);
+}
+
+// Typed into the exchange before the call, a DOK is tested for multipliers
+// at once, under the placeholder call "DL0" that never reaches the stored
+// contact.
+TEST_F(LogJudgeTest, TheExchangeTypedFirstIsTested) {
+  openQuiet(u'x', dokRules());
+  ASSERT_TRUE(typeCall(u"DL1AA"_s, u'b', u"A01"_s));
+  model->setText(Control::eRSTr2, u"B02"_s);
+  EXPECT_EQ(c(Control::leinmulti).text, u"neuer Multi:  B02"_s);
+  EXPECT_EQ(qso().clCALL(), QString());
+  model->setText(Control::eRSTr2, u"A01"_s);
+  EXPECT_EQ(c(Control::leinmulti).text, u"Multi bereits vorhanden:  A01"_s);
+  model->setText(Control::eDatumD, now.date().toString(u"dd.MM.yyyy"_s));
+  model->setText(Control::eZeitD, now.time().toString(u"hh:mm"_s));
+  model->setText(Control::eCall, u"DL2BB"_s);
+  model->wagPost_Edit(Control::eCall);
+  ASSERT_TRUE(model->PruefeVorSpeichern() && model->btnSpeichernaClick());
+  TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+  for (bool f = t.Erste(keyNummer, eDBLimitAll); f; f = t.Naechste(true, true)) EXPECT_NE(t.clCALL(), u"DL0"_s);
+  equalsARecount(u"stored"_s);
+}
+
+// District multipliers (contest type 117): a new district is told while
+// the DOK is typed, as the count of the log takes it; the score panel, the
+// header and the files agree; the "Distrikt" column (the first multiplier
+// column) carries the district on the contact that brought it.
+TEST_F(LogJudgeTest, DistrictMultipliersCountWhileTyping) {
+  ASSERT_TRUE(loadPrefixFixture());
+  oSetups->getContest()->MeldungenUnterdruecken = true;
+  openWithRules(117);
+  rec = module.rec;
+  type = 117;
+  model->useCallTimer(false);
+  struct Typed {
+    const char16_t* call;
+    const char16_t* dok;
+    const char16_t* newDistrict;
+  };
+  const Typed typed[] = {{u"DL1AA", u"A01", u"A"}, {u"DL2BB", u"A05", u""}, {u"DK3CC", u"B02", u"B"},
+                         {u"DL4DD", u"Z99", u"Z"}, {u"DL5EE", u"B17", u""}};
+  const QChar band = model->bandMode().aktBand;
+  for (const Typed& t : typed) {
+    SCOPED_TRACE(QString::fromUtf16(t.call).toStdString());
+    model->setText(Control::eDatumD, now.date().toString(u"dd.MM.yyyy"_s));
+    model->setText(Control::eZeitD, now.time().toString(u"hh:mm"_s));
+    model->setText(Control::eCall, QString::fromUtf16(t.call));
+    model->wagPost_Edit(Control::eCall);
+    model->setText(Control::eRSTr2, QString::fromUtf16(t.dok));
+    EXPECT_EQ(model->multipliers().NeuMulties[mt::district].trimmed(), QString::fromUtf16(t.newDistrict));
+    model->wagPost_Edit(Control::eRSTr2);
+    ASSERT_TRUE(model->PruefeVorSpeichern() && model->btnSpeichernaClick());
+    now = now.addSecs(60);
+  }
+  QStringList districts;
+  TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+  for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) districts << t.clMulti();
+  EXPECT_EQ(districts, (QStringList{u"A"_s, {}, u"B"_s, u"Z"_s, {}}));
+  EXPECT_EQ(model->bandMode().aktBand, band);
+  // The country and three districts, in the header's extra record as the
+  // contest keeps its counts there, and on the panel.
+  model->BerechneAlleMultiesUndAnzQSO();
+  EXPECT_EQ(storedExtras(logNumber)->datzusMulti[0], 4);
+  EXPECT_EQ(c(Control::ltotalmulti).text, u"4 Multi x"_s);
+  headerFill = [](TContestKopf& k) { k.NutzeZus.setRaw(255); };
+  equalsARecount(u"typed"_s);
+}
+
+// After an import with repeats on two bands, a frequency of a third band
+// typed into the entry changes the band: the counts of the other bands
+// stay as the import left them, which is what a recount gives.
+TEST_F(LogJudgeTest, ABandChangeLeavesTheOtherBands) {
+  TContestRec r = dokRules();
+  r.MultiSet.include(mt::dxcc);
+  r.MultiPro = 0;
+  openQuiet(u'x', r);
+  QString adif = u"<EOH>\n"_s;
+  const QString calls[] = {u"DL1AA"_s, u"F5DD"_s, u"DL1AA"_s, u"G4EE"_s, u"F5DD"_s, u"DK3CC"_s};
+  for (int i = 0; i < 12; ++i) {
+    const QString call = calls[i % 6];
+    const QString band = i % 2 ? u"40M"_s : u"80M"_s;
+    const QString time = QTime(10, i).toString(u"hhmmss"_s);
+    const QString dok = someDoks[i % 5];
+    adif += u"<CALL:%1>%2<QSO_DATE:8>20240307<TIME_ON:6>%3<MODE:2>CW<BAND:3>%4<RST_RCVD:3>599<SRX_STRING:3>%5<EOR>\n"_s
+                .arg(int(call.size()))
+                .arg(call, time, band, dok);
+  }
+  const QStringList fields =
+      adifFieldNames(rec).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  EXPECT_GT(importAdif(*model, adifRecords(adif), fields, true, false).imported, 8);
+  model->preeingabe(0, false);
+  const auto bandRows = [this] {
+    QStringList rows;
+    for (int n = 1; n <= 2; ++n)
+      rows << c(rowControl(Control::leQSO1_, n)).text + c(rowControl(Control::leMulti1_, n)).text +
+                  c(rowControl(Control::lePunkte1_, n)).text;
+    return rows;
+  };
+  const QStringList imported = bandRows();
+  model->setText(Control::eFreq, u"14,020"_s);
+  model->wagPost_Edit(Control::eFreq);
+  EXPECT_EQ(model->bandMode().aktBand, u'e');
+  EXPECT_EQ(bandRows(), imported);
+  equalsARecount(u"band changed"_s);
+}
+
+}  // namespace
+}  // namespace qy::test
