@@ -3,11 +3,11 @@
 // and 50,000 QSOs, against one indexed lookup of the call in plain SQLite;
 // and the first check after a contact was stored.
 //
-// In a DOK contest log of 50,000 QSOs: the full recount (new points for
-// every contact, then every multiplier kind counted per band over the rows
-// read once, as the score panel does), against one plain SQLite scan of
-// the same table; and the multiplier tests of one typed contact (DOK and district: may the value
-// count, and was it worked on the band already).
+// In a DOK contest log of 50,000 QSOs: the judge's full count (new points
+// for every contact, then every multiplier kind counted per band over the
+// rows read once, the header), against one plain SQLite scan of the same
+// table; and the multiplier tests of one typed contact (DOK and district:
+// may the value count, and was it worked on the band already).
 
 #include <sqlite3.h>
 
@@ -20,9 +20,9 @@
 #include "contest/contest_layer.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/duplicate_sequence.h"
-#include "contest/multipliers/held_rows.h"
+#include "contest/log/log_judge.h"
 #include "contest/multipliers/multi_arrays.h"
-#include "contest/points/berechne_punkte.h"
+#include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/records/record_types.h"
@@ -31,7 +31,7 @@
 #include "settings/settings_layer.h"
 #include "settings/setups.h"
 #include "storage/storage_layer.h"
-#include "tests/contest/test_doubles.h"
+#include "storage/table/table_transaction.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ QString stationDok(int i) {
 
 void fillDokLog(int logNummer, int qsos) {
   TdbContest t(eContestQSOVar, logNummer);
-  t.StartCache(false);
+  qy::TableTransaction transaction(t);
   for (int i = 0; i < qsos; ++i) {
     const int station = i / 2;
     const QString dok = stationDok(station);
@@ -168,61 +168,64 @@ void fillDokLog(int logNummer, int qsos) {
     t.setcllfdNummer(i + 1);
     t.Add();
   }
-  t.EndCache(true);
+  static_cast<void>(transaction.commit());
 }
 
-void measureDokContest(int logNummer, int qsos) {
-  fillDokLog(logNummer, qsos);
+// Every contact's points set to zero, so that a recount writes each record:
+// the recount after a change of the rules.
+void clearPoints(int logNummer) {
+  TdbContest t(eContestQSOVar, logNummer);
+  qy::TableTransaction transaction(t);
+  for (bool f = t.Erste(qy::keyNummer, eDBLimitCache); f; f = t.Naechste(true, true)) {
+    t.setclPkt(0);
+    t.Change(eDBChangeStd);
+  }
+  static_cast<void>(transaction.commit());
+}
+
+void measureDokContest(int qsos) {
   // A DOK contest whose stations of the own DOK score once; DOK and
-  // district multipliers per band.
+  // district multipliers per band. Its header is stored, and names the log.
   const QChar typ = u'K';
   TdbContest kopf(eContestKopf, 0);
-  kopf.neuRecContestKopf.typ = char(typ.unicode());
-  qy::setShortText(kopf.neuRecContestKopf.DOK, QStringLiteral("K01"));
+  kopf.Clear();
+  TContestKopf k = kopf.getRecKopf();
+  k.typ = char(typ.unicode());
+  k.QSOStruktur = 1;
+  qy::setShortText(k.DOK, QStringLiteral("K01"));
+  kopf.setRec(k);
+  kopf.Add();
+  const int logNummer = kopf.getRecKopf().Nummer;
+  TdbContest zus(eContestKopfZus, 0);
+  zus.Clear();
+  fillDokLog(logNummer, qsos);
   TContestRec rec;
   rec.MultiSet = {4, 18};
   rec.MultiPro = 0;
+  for (int i = 0; i < 6; ++i) rec.BandArray[i + 1] = bands[i];
   for (int i = 1; i <= 26; ++i) rec.DistriktMultiErlaubtArray[i] = QChar(u'A' + i - 1);
   rec.cMultiName = QStringLiteral("DOK");
   rec.cmulti2name = QStringLiteral("Distrikt");
 
   TdbContest window(eContestQSOVar, logNummer);
-  TdbContest temp(eContestQSOVar, logNummer);
   TContLogAlle log(eContestQSOVar, logNummer);
-  qy::test::LogWindow fenster;
-  fenster.typ = typ;
-  fenster.temp = &temp;
-  const TBerechnePunkteFunc punkte = qy::pointFunction(fenster);
-  auto arrPunkte = std::make_unique<TArrLongint255>();
-  auto arrQSO = std::make_unique<TArrLongint255>();
-  auto multies = std::make_unique<TMultiesArray>();
+  qy::LogJudge judge(log, rec, kopf, zus);
 
-  // Every run gives every contact other points than it has, so that each
-  // record is written: the recount after a change of the rules.
-  const double recountUs = qy::bench::medianMicroseconds(3, [&](int run) {
-    const TBerechnePunkteFunc f = [&](const TContestRec& r, TdbContest* k, TdbContest* q, TdbPrefix* p1,
-                                      TdbPrefix* p2, TdbPrefix* p3, TdbPrefix* p4) {
-      return punkte(r, k, q, p1, p2, p3, p4) + run % 2 + 1;
-    };
-    QChar startband;
-    std::int32_t wagqso = 0;
-    log._prim_Zaehle_und_Punkte_alle(startband, &rec, typ, *arrPunkte, *arrQSO, wagqso, &window, &kopf, f);
-    std::int32_t total = 0;
-    const std::vector<std::uint8_t> kinds{2, 4, 18, 5, 6, 10, 12, 1, 22, 15, 16, 19};
-    const qy::multipliers::HeldRows held(log, &window, rec, kinds);
-    for (QChar band : bands) {
-      std::int32_t bandQsos = 0;
-      std::int16_t m1 = 0, m2 = 0, m3 = 0;
-      for (std::uint8_t kind : kinds)
-        total += log._prim_Zaehle_Multi_auf_Band(kind, band, bandQsos, m1, m2, m3, true, true, &rec, *multies,
-                                                 QString(), QString(), &kopf, &window, nullptr);
-    }
-    qy::bench::keep(total);
-  });
+  // The judge's full count: every contact's points anew (each written),
+  // the contacts and every multiplier kind per band, the header.
+  std::vector<double> times;
+  for (int run = 0; run < 3; ++run) {
+    clearPoints(logNummer);
+    times.push_back(qy::bench::medianMicroseconds(1, [&](int) {
+      judge.forgetCounts();
+      qy::bench::keep(judge.counts().bandMulti[1]);
+    }));
+  }
   TdbTreiber* treiber = window.getDB();
   const double scan = rawScanMilliseconds(treiber->sqlite()->database()->path(),
                                           treiber->sqlite()->tableName());
-  qy::bench::report("contest.recount_50k", recountUs / 1000.0, "ms", scan);
+  qy::bench::report("contest.recount_50k", qy::bench::median(times) / 1000.0, "ms", scan);
+  auto multies = std::make_unique<TMultiesArray>();
 
   // The contact being typed: a logged or a new station on some band.
   TdbContest entry(eContestQSOVar, logNummer);
@@ -259,7 +262,8 @@ int main(int argc, char** argv) {
   qy::bench::Start<QCoreApplication> program(
       argc, argv, {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer, &qy::contestLayer});
   oSetups->getContest()->MeldungenUnterdruecken = true;  // no dialogs while timing
-  measure("contest.dupe_check_1k", 1, 1000, false);
-  measure("contest.dupe_check_50k", 2, 50000, true);
-  measureDokContest(3, 50000);
+  // Logs without a header; the DOK contest's log is named by its header.
+  measure("contest.dupe_check_1k", 101, 1000, false);
+  measure("contest.dupe_check_50k", 102, 50000, true);
+  measureDokContest(50000);
 }

@@ -1,7 +1,8 @@
 // The contest log window on a 50,000-contact log of a DOK and DXCC contest
-// with a band-and-mode duplicate rule: opening the window (the one full
-// count), the call check of a typed call, the save of a contact, a late
-// entry and the correction of a stored contact.
+// with a band-and-mode duplicate rule and no serial numbers: opening the
+// window (the one full count), the call check of a typed call, the save of
+// a contact, a late entry and the correction of a stored contact, each
+// with the log judged as the judge leaves it.
 
 #include <sqlite3.h>
 
@@ -143,35 +144,25 @@ int main(int argc, char** argv) {
     m->btnSpeichernaClick();
   };
   const double saveUs = qy::bench::medianMicroseconds(200, [&](int i) { save(i, dayAfter); });
-  // The baseline: one prepared INSERT of a row and its commit.
-  sqlite3* db = nullptr;
-  sqlite3_open(QFile::encodeName(path).constData(), &db);
-  sqlite3_exec(db, ("CREATE TEMP TABLE template_row AS SELECT * FROM " + table + " LIMIT 1").toUtf8().constData(),
-               nullptr, nullptr, nullptr);
-  sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v2(db, ("INSERT INTO " + table + " SELECT * FROM template_row").toUtf8().constData(), -1, &insert,
-                     nullptr);
-  const double insertUs = qy::bench::medianMicroseconds(200, [&](int i) {
-    sqlite3_exec(db, ("UPDATE template_row SET Nummer = " + QString::number(900000 + i)).toUtf8().constData(), nullptr,
-                 nullptr, nullptr);
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_step(insert);
-    sqlite3_reset(insert);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+
+  // A late entry: a contact the operator forgot, made ten minutes before
+  // the last stored one; the contacts after it move on by one number. And
+  // one made before every stored contact, which moves every number.
+  const std::int32_t lastMinute = (200 - 1) * 60;
+  const double lateUs = qy::bench::medianMicroseconds(5, [&](int i) {
+    m->setText(Control::eCall, u"G"_s + QString::number(i) + u"LATE"_s);
+    m->setText(Control::eDatumD, dayAfter);
+    m->setText(Control::eZeitD, oDates->TimeToTimeString(lastMinute - 10 * 60 + i, u"hh:mm"_s));
+    m->btnSpeichernaClick();
   });
-  sqlite3_finalize(insert);
-  sqlite3_close(db);
-  qy::bench::report("logwindow.save_50k", saveUs, "us", insertUs);
-  // A late entry: a contact made the day before the stored ones, which
-  // comes first in the log's order and has the log judged again.
   const QString dayBefore = oDates->DateToDateString(day - 1, DefaultDatePicture);
-  const double lateUs = qy::bench::medianMicroseconds(3, [&](int i) { save(200 + i, dayBefore); });
+  const double lateFirstUs = qy::bench::medianMicroseconds(3, [&](int i) { save(300 + i, dayBefore); });
 
   // A correction that turns a contact into a duplicate of an earlier one,
   // and back: the contact loaded as the log list loads it, its call
-  // changed and stored as the QSO edit dialog does, and the log judged
-  // again as the window does afterwards. The yardstick is the full
-  // recount of the log.
+  // changed and stored through the judge as the QSO edit dialog does, and
+  // the window following. The yardstick of these and of the save is the
+  // full recount of the log.
   TdbContest& q = *m->dbContestQSO;
   QList<int> refs;
   q.Erste(qy::keyNummer, eDBLimitCache);
@@ -180,7 +171,7 @@ int main(int argc, char** argv) {
   const double correctUs = qy::bench::medianMicroseconds(21, [&](int i) {
     m->LadeKontakt(refs[i]);
     q.setclCALL(i % 2 ? call(6) : call(0));
-    q.Change(eDBChangeStd);
+    m->speichereKorrektur(true);
     m->NachAendern(true);
     q.Clear();
   });
@@ -189,7 +180,9 @@ int main(int argc, char** argv) {
     m->countAllAnew();
     m->BerechneAlleMultiesUndAnzQSO();
   });
+  qy::bench::report("logwindow.save_50k", saveUs, "us", fullUs);
   qy::bench::report("logwindow.correct_50k", correctUs / 1000.0, "ms", fullUs / 1000.0);
   qy::bench::report("logwindow.late_entry_50k", lateUs / 1000.0, "ms", fullUs / 1000.0);
+  qy::bench::report("logwindow.late_entry_first_50k", lateFirstUs / 1000.0, "ms", fullUs / 1000.0);
   m->PreFormDestroy();
 }

@@ -33,9 +33,8 @@ void ensureIndex(TSqLiteDriver& driver) {
       q.bind({{}, {table + u"_basiscall"_s}}) && q.open() && q.recordCount() > 0)
     return;
   q.close();
-  (void)driver.database()->connection().exec(u"CREATE INDEX IF NOT EXISTS "_s + table +
-                                               u"_basiscall ON "_s + table + u" ("_s +
-                                               afterFirstSlash + u");"_s);
+  (void)driver.execOwn(u"CREATE INDEX IF NOT EXISTS "_s + table + u"_basiscall ON "_s + table + u" ("_s +
+                       afterFirstSlash + u");"_s);
   driver.database()->noteWrite();
 }
 

@@ -108,21 +108,36 @@ void LogJudge::noteJudged() {
   TSqLiteDriver* driver = logTable();
   if (!driver) return;
   const QString table = driver->tableName();
+  // The mark belongs to the log: its writes move the log's change stamp,
+  // not those of other tables.
+  SqlDatabase& database = *driver->database();
+  const quint64 writesBefore = database.connection().writeSteps();
+  struct Attributed {
+    SqlDatabase& database;
+    const QString& table;
+    quint64 before;
+    ~Attributed() { database.attributeWrites(table, database.connection().writeSteps() - before); }
+  } attributed{database, table, writesBefore};
   SqlQuery q(driver->database());
-  if (!markTableUsable(q)) return;
-  q.close();
   const auto run = [&q](const QString& sql, const QVariantList& values = {}) {
     const bool ok = q.prepare(sql) && q.bind({{}, values}) && q.execute();
     q.close();
     return ok;
   };
-  if (!run(u"CREATE TABLE IF NOT EXISTS "_s + markTable + u" (tabelle TEXT PRIMARY KEY, regeln TEXT NOT NULL)"_s))
-    return;
-  for (const auto& [event, name] : {std::pair{u'i', u"INSERT"_s}, std::pair{u'u', u"UPDATE"_s},
-                                    std::pair{u'd', u"DELETE"_s}})
-    if (!run(u"CREATE TRIGGER IF NOT EXISTS \""_s + triggerName(table, event) + u"\" AFTER "_s + name + u" ON \""_s +
-             table + u"\" BEGIN DELETE FROM "_s + markTable + u" WHERE tabelle = '"_s + table + u"'; END"_s))
+  // The table and the triggers are made once a run; a table that another
+  // layout holds is never written.
+  if (!markMade_) {
+    if (!markTableUsable(q)) return;
+    q.close();
+    if (!run(u"CREATE TABLE IF NOT EXISTS "_s + markTable + u" (tabelle TEXT PRIMARY KEY, regeln TEXT NOT NULL)"_s))
       return;
+    for (const auto& [event, name] : {std::pair{u'i', u"INSERT"_s}, std::pair{u'u', u"UPDATE"_s},
+                                      std::pair{u'd', u"DELETE"_s}})
+      if (!run(u"CREATE TRIGGER IF NOT EXISTS \""_s + triggerName(table, event) + u"\" AFTER "_s + name + u" ON \""_s +
+               table + u"\" BEGIN DELETE FROM "_s + markTable + u" WHERE tabelle = '"_s + table + u"'; END"_s))
+        return;
+    markMade_ = true;
+  }
   run(u"INSERT OR REPLACE INTO "_s + markTable + u" (tabelle, regeln) VALUES (?, ?)"_s, {table, judgingRules()});
 }
 

@@ -11,6 +11,8 @@
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/progress_window.h"
+#include "storage/database/sql_query.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/table_transaction.h"
 
 namespace qy {
@@ -35,6 +37,7 @@ bool LogJudge::recount() {
     return false;
   }
   if (!rebuild()) return false;
+  inTimeOrder_ = true;
   countAll();
   writeHeader();
   return commitChange(transaction);
@@ -44,6 +47,13 @@ bool LogJudge::numbersNeedRebuild() {
   // A log with serial numbers keeps its numbers; type 7 is always rebuilt.
   if (typ() == QChar(7)) return true;
   if (keepsNumbers()) return false;
+  // The numbers have a gap (or do not start at 1) when there are fewer
+  // contacts than the highest number.
+  if (TSqLiteDriver* driver = logTable()) {
+    SqlQuery q(driver->database());
+    return !q.prepare(u"SELECT COUNT(*), IFNULL(MAX(hrowID), 0) FROM "_s + driver->tableName()) || !q.bind({}) ||
+           !q.open() || q.valueAt(0, 0).toLongLong() != q.valueAt(0, 1).toLongLong();
+  }
   TdbContest& source = *walk_;
   std::int32_t previous = 0;
   for (bool f = source.Erste(keyNummer, eDBLimitCache); f; f = source.Naechste(true, true)) {
@@ -58,6 +68,8 @@ bool LogJudge::open() {
   const bool writable = !(walk_->sqlDatabase() && walk_->sqlDatabase()->isReadOnly());
   if (writable && (!judgedBefore() || numbersNeedRebuild())) return recount();
   static_cast<void>(counts());
+  // A log the judge left runs in time order.
+  inTimeOrder_ = writable;
   return true;
 }
 

@@ -180,22 +180,39 @@ bool LogJudge::numbersInTimeOrder(int ref, bool countedBefore) {
       u"SELECT COUNT(*) FROM (SELECT hrowID AS n, ROW_NUMBER() OVER "
       u"(ORDER BY Datum, Zeit, hrowID) AS r FROM "_s +
       driver->tableName() + u") WHERE n <> r"_s;
-  return q.prepare(sql) && q.bind({}) && q.open() && q.recordCount() == 1 && q.valueAt(0, 0).toLongLong() == 0;
+  // Known from here on, while the judge's own roads keep it.
+  inTimeOrder_ = q.prepare(sql) && q.bind({}) && q.open() && q.recordCount() == 1 && q.valueAt(0, 0).toLongLong() == 0;
+  return inTimeOrder_;
 }
 
 // The contact of row ref moved to its place in time order among the
 // others (the place the full road gives it: after the contacts of the same
-// moment that have a lower number); ref then names its new row.
+// moment that have a lower number), in a log whose other contacts are in
+// time order; ref then names its new row. The first contact after it in
+// that order is found by the index on date and time.
 bool LogJudge::putInTimeOrder(int& ref) {
   TSqLiteDriver* driver = logTable();
   if (!driver || !rows_->FindByRef(ref)) return false;
   SqlQuery q(driver->database());
-  if (!q.prepare(u"SELECT COUNT(*) FROM "_s + driver->tableName() + u" WHERE hrowID <> ? AND (Datum < ? OR (Datum = ? AND "
-                                                                    u"(Zeit < ? OR (Zeit = ? AND hrowID < ?))))"_s) ||
-      !q.bind({{}, {ref, rows_->clDatum(), rows_->clDatum(), rows_->clZeit(), rows_->clZeit(), ref}}) || !q.open() ||
-      q.recordCount() != 1)
+  const std::int32_t datum = rows_->clDatum();
+  const std::int32_t zeit = rows_->clZeit();
+  if (!q.prepare(u"SELECT hrowID FROM "_s + driver->tableName() +
+                 u" WHERE hrowID <> ?1 AND (Datum > ?2 OR (Datum = ?2 AND (Zeit > ?3 OR (Zeit = ?3 AND hrowID > ?1)))) "
+                 u"ORDER BY Datum, Zeit, hrowID LIMIT 1"_s) ||
+      !q.bind({{}, {ref, datum, zeit}}) || !q.open())
     return false;
-  const qint64 place = q.valueAt(0, 0).toLongLong() + 1;
+  qint64 place = 0;
+  if (q.recordCount() == 1) {
+    const qint64 next = q.valueAt(0, 0).toLongLong();
+    place = next < ref ? next : next - 1;
+  } else {
+    // The last contact made: the end of the log.
+    q.close();
+    if (!q.prepare(u"SELECT MAX(hrowID) FROM "_s + driver->tableName()) || !q.bind({}) || !q.open() ||
+        q.recordCount() != 1)
+      return false;
+    place = q.valueAt(0, 0).toLongLong();
+  }
   q.close();
   if (place == ref) return true;
   if (!rows_->moveRow(ref, place)) return false;

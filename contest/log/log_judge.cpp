@@ -90,6 +90,9 @@ const LogCounts& LogJudge::counts() {
   // anew. The points of contacts whose stored points are not current, and
   // a header that differs, are written in one transaction.
   TableTransaction transaction({walk_.get(), &kopf_, &kopfZus_});
+  // Another program changed it: whether its numbers still run in time
+  // order is asked again.
+  if (counted_) inTimeOrder_ = false;
   countAll();
   writeHeader();
   // A log that cannot be written (a read-only file) keeps the counts taken.
@@ -123,11 +126,11 @@ std::int32_t LogJudge::countKind(std::uint8_t k, QChar band, bool counting, LogC
 void LogJudge::countAll() {
   LogCounts c;
   const QChar t = typ();
-  // The points of every contact, with the contacts and points per band.
+  // Every count below walks the log's rows read once: the points of every
+  // contact, with the contacts and points per band, and the multipliers.
+  const multipliers::HeldRows held(rules_, walk_.get(), rec_, {std::begin(countedKinds), std::end(countedKinds)});
   rules_._prim_Zaehle_und_Punkte_alle(c.lastBand, &rec_, t, c.points, c.qso, c.nextNumber, walk_.get(), &kopf_,
                                       pointFunction());
-  // Every count below walks the log's rows read once.
-  const multipliers::HeldRows held(rules_, walk_.get(), rec_, {std::begin(countedKinds), std::end(countedKinds)});
   const std::uint8_t savedMulti4 = rec_.MultiProAbweichendMulti4;
   const auto bandSum = [&](int i) {
     std::int32_t sum = 0;

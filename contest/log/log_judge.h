@@ -274,6 +274,8 @@ class LogJudge {
   bool judgedBefore();
   void noteJudged();
   QString judgingRules() const;
+  // The mark's table and the log's triggers were made in this run.
+  bool markMade_ = false;
 
   TContLogAlle& rules_;
   TContestRec& rec_;

@@ -10,9 +10,10 @@
 // rules then see the same records in the same order, so every count stays
 // what the table walk gives.
 //
-// The rows are read when the object is made: it serves counts only, made
-// while nothing writes to the table. Tables of the ISAM driver are not held
-// (usable() is false) and are walked as before.
+// The rows are read when the object is made: it serves counts, made while
+// nothing else writes to the table, and the point recount of the same
+// table object, which writes the points alone. Tables of the ISAM driver
+// are not held (usable() is false) and are walked as before.
 
 #include <QByteArray>
 #include <QChar>
@@ -57,6 +58,9 @@ class HeldRows {
   const std::vector<int>* bandOrder(int key, QChar band, bool germanOnly);
   // Puts the record of row i into the table object's record.
   void load(int i) const;
+  // The rows, in the order of their numbers, and the number of row i.
+  int size() const { return int(rows_.size()); }
+  qint64 rowId(int i) const { return rows_[std::size_t(i)].id; }
 
  private:
   void read();

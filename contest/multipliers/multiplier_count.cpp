@@ -358,12 +358,13 @@ struct TContLogAlle::MultiplierWalk {
     // does not need. One value is mostly settled by its first record (the
     // second row spares a page read when that one does not count); the
     // steps from value to value read a few more. Counting record by record
-    // keeps the usual pages. Every walk reads the record columns alone: the
+    // keeps the usual pages, but for one value alone, which mostly ends at
+    // its first record. Every walk reads the record columns alone: the
     // rules look at nothing else, and a row of every column costs a
     // conversion per column.
     std::optional<qy::multipliers::PageLength> pages;
     const qy::multipliers::RecordColumnsOnly columns(qso);
-    if (!mitZaehlen) pages.emplace(qso, SuchMulti.isEmpty() ? 8 : 2);
+    if (!mitZaehlen || wertAllein) pages.emplace(qso, SuchMulti.isEmpty() ? 8 : 2);
     bool found = ErsterMultiSatz();
     while (found) {
       // Records moved to another band by an older program version are

@@ -2,6 +2,7 @@
 // contest's point function, and points and contacts are totalled per band.
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/multipliers/held_rows.h"
 #include "contest/multipliers/multi_arrays.h"
 #include "contest/multipliers/multiplier_rules.h"
 #include "contest/tables/contest_keys.h"
@@ -26,6 +27,33 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec
   // the record alone: the walk reads and writes back the record columns.
   const qy::multipliers::RecordOnlyChanges nurSatz(dbContestQSO);
   qy::TableTransaction transaction(*dbContestQSO);
+  // Where the log's rows are held in memory for this table object, they
+  // are scored there first: a log whose points are current is read once.
+  // Where a point changes, the table is walked and written.
+  if (const qy::multipliers::HeldRows* held =
+          heldRows_ && heldRows_->table() == dbContestQSO && heldRows_->usable() ? heldRows_ : nullptr) {
+    bool current = true;
+    for (int i = 0; i < held->size() && current; ++i) {
+      held->load(i);
+      if (GetBandIndex(dbContestQSO->clBandcode(), contestRec->MultiPro, contesttyp, false) == 0) continue;
+      current = dbContestQSO->clPkt() ==
+                std::uint16_t(f(*contestRec, dbContestKopf, dbContestQSO, dbprefixintern.get(), dbPrefixEigintern.get(),
+                                dbPrefixSpezialintern.get(), dbPrefixCtyintern.get()));
+    }
+    if (current) {
+      for (int i = 0; i < held->size(); ++i) {
+        held->load(i);
+        const QChar band = dbContestQSO->clBandcode();
+        if (const std::uint8_t slot = GetBandIndex(band, contestRec->MultiPro, contesttyp, false); slot > 0) {
+          arrPunkte[slot] += dbContestQSO->clPkt();
+          arrQSO[slot] += 1;
+        }
+        ++wagqso;
+        wagstartband = band;
+      }
+      return;
+    }
+  }
   int n = 0;
   for (bool found = dbContestQSO->Erste(qy::keyNummer, eDBLimitCache); found;
        found = dbContestQSO->Naechste(true, true)) {

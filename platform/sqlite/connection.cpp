@@ -262,7 +262,10 @@ bool Connection::exec(const QString& sql) {
     if (sqlite3_prepare_v2(state_->db, tail, int(end - tail), &stmt, &tail) != SQLITE_OK)
       return failFromDatabase();
     if (!stmt) continue;  // only blanks or a comment were left
-    if (!sqlite3_stmt_readonly(stmt)) ++state_->changeCounter;
+    if (!sqlite3_stmt_readonly(stmt)) {
+      ++state_->changeCounter;
+      ++state_->writes;
+    }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
@@ -312,6 +315,8 @@ quint64 Connection::changeCounter() {
   othersCommitted();
   return state_->changeCounter;
 }
+
+quint64 Connection::writeSteps() const { return state_ ? state_->writes : 0; }
 
 quint64 Connection::othersCommitsAndRollbacks() {
   othersCommitted();

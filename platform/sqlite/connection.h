@@ -90,6 +90,9 @@ class Connection {
   // connection's own writes): with a count of the own writes to a table it
   // tells when the table may have changed.
   quint64 othersCommitsAndRollbacks();
+  // How many times a statement that may write was run (stepped) through
+  // this connection.
+  quint64 writeSteps() const;
 
   // Registers name as an SQL function of argumentCount arguments (-1: any
   // number) on this connection. Registering a name again replaces it.

@@ -26,6 +26,8 @@ struct ConnectionState {
   // transactions and savepoints this connection rolled back.
   quint64 othersCommits = 0;
   quint64 rollbacks = 0;
+  // Steps of statements that may write, run through this connection.
+  quint64 writes = 0;
   sqlite3_stmt* dataVersionQuery = nullptr;
   // Names nested savepoints apart.
   quint64 savepointSerial = 0;

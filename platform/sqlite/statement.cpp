@@ -194,7 +194,10 @@ void Statement::clearBindings() {
 
 StepResult Statement::step() {
   if (!usable()) return StepResult::Error;
-  if (!sqlite3_stmt_readonly(stmt_)) ++state_->changeCounter;
+  if (!sqlite3_stmt_readonly(stmt_)) {
+    ++state_->changeCounter;
+    ++state_->writes;
+  }
   stepped_ = true;
   switch (sqlite3_step(stmt_)) {
     case SQLITE_ROW:

@@ -22,6 +22,7 @@ bool Transaction::begin() { return begin(0); }
 
 bool Transaction::begin(int patienceMs) {
   if (active_) return true;
+  writesAtBegin_ = connection_.state_->writes;
   serial_ = 0;
   detail::ConnectionState& state = *connection_.state_;
   if (connection_.inTransaction()) {
@@ -90,9 +91,12 @@ bool Transaction::rollback() {
   active_ = false;
   detail::ConnectionState& state = *connection_.state_;
   // Undone writes change what a reader sees: an answer kept from inside the
-  // undone work must not be trusted any more.
-  ++state.changeCounter;
-  ++state.rollbacks;
+  // undone work must not be trusted any more. Work that wrote nothing
+  // undoes nothing.
+  if (state.writes != writesAtBegin_) {
+    ++state.changeCounter;
+    ++state.rollbacks;
+  }
   if (isNested()) {
     if (!savepointOpen())
       return connection_.fail(QStringLiteral("no such savepoint: qy_savepoint_%1").arg(depth_ + 1));

@@ -58,6 +58,8 @@ class Transaction {
   std::size_t depth_ = 0;
   quint64 serial_ = 0;
   bool active_ = false;
+  // The connection's write steps when this Transaction began.
+  quint64 writesAtBegin_ = 0;
 };
 
 }  // namespace qy::sqlite

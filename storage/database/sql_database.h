@@ -8,6 +8,7 @@
 // their statements failing with a message instead of touching a freed
 // connection.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -43,13 +44,16 @@ class SqlDatabase {
   quint64 generation() const { return generation_; }
 
   // The "changed since" stamp of a table of this database: a number that
-  // moves on with every row written to the table through this connection,
-  // by any statement (temporary triggers count them in the connection's own
-  // temporary schema), with every commit of another connection or process,
-  // and with every rollback of this connection; writes to other tables of
-  // this program leave it. An answer taken at a stamp holds while the stamp
-  // stands still. 0 when it cannot be told.
+  // moves on with every write through this connection that may have
+  // touched the table (all but those the drivers of other tables tell as
+  // theirs, attributeWrites), with every commit of another connection or
+  // process, and with every rollback of this connection. An answer taken
+  // at a stamp holds while the stamp stands still. 0 when it cannot be
+  // told.
   quint64 changeStamp(const QString& table);
+  // A table's driver tells that steps writes (Connection::writeSteps) went
+  // to its own table.
+  void attributeWrites(const QString& table, quint64 steps);
 
   // Moves on with every write that the storage layer makes through this
   // connection. Cheap to read, so a held result can ask it per row whether
@@ -96,9 +100,9 @@ class SqlDatabase {
   // Statements of the current connection only, the latest last.
   std::vector<IdleStatement> idle_;
 
-  // The statements of changeStamp, prepared once per connection.
-  struct StampStatements;
-  std::shared_ptr<StampStatements> stamps_;
+  // The writes the drivers told as their tables', per table and in all.
+  QHash<QString, quint64> attributed_;
+  quint64 attributedTotal_ = 0;
 
   sqlite::Connection connection_;
   QString path_;

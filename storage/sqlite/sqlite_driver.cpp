@@ -85,8 +85,21 @@ std::shared_ptr<qy::SqlQuery> TSqLiteDriver::sharedStatement(const QString& sql)
   return q;
 }
 
+bool TSqLiteDriver::execOwn(const QString& sql) {
+  auto& connection = FDConnection->connection();
+  const quint64 before = connection.writeSteps();
+  const bool ok = connection.exec(sql);
+  FDConnection->attributeWrites(TabelleName, connection.writeSteps() - before);
+  return ok;
+}
+
 bool TSqLiteDriver::run(qy::SqlQuery& q, const qy::SqlBindings& bindings, bool withRows) {
-  if (q.prepare(q.sql()) && q.bind(bindings) && (withRows ? q.open() : q.execute())) return true;
+  // The writes to this table are told as its own, for the table's change
+  // stamp.
+  const quint64 before = FDConnection->connection().writeSteps();
+  const bool ok = q.prepare(q.sql()) && q.bind(bindings) && (withRows ? q.open() : q.execute());
+  if (!withRows) FDConnection->attributeWrites(TabelleName, FDConnection->connection().writeSteps() - before);
+  if (ok) return true;
   // A database opened for reading only refuses every write: the operator
   // was told so when it opened, not again at each refusal.
   if (!withRows && FDConnection->isReadOnly()) {

@@ -295,6 +295,11 @@ class TSqLiteDriver {
   // While set, the table's operations send no trace lines.
   void suppressSqlMonitor(bool suppress) { keinSQLMonitor = suppress; }
 
+
+  // Runs statements on the connection (Connection::exec) that write to
+  // this table alone (its schema, its rows): their writes are told as the
+  // table's, for its change stamp (run() does so for its writes).
+  bool execOwn(const QString& sql);
  private:
   // The storage tests look at the slots' and the buffer's state.
   friend struct TSqLiteDriverProbe;

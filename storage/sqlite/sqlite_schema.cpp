@@ -69,9 +69,7 @@ bool TSqLiteDriver::InitTable(bool MitIndex) {
   // would tell every holder of a result that the table changed.
   const QStringList present = schemaNames();
   if (!present.contains(TabelleName, Qt::CaseInsensitive)) {
-    auto& connection = FDConnection->connection();
-    const bool ok =
-        connection.exec(QStringLiteral("PRAGMA legacy_file_format=off;")) && connection.exec(s);
+    const bool ok = execOwn(QStringLiteral("PRAGMA legacy_file_format=off;")) && execOwn(s);
     FDConnection->noteWrite();
     if (!ok) return fail(FDConnection->lastError());
   }
@@ -101,7 +99,7 @@ bool TSqLiteDriver::ErstelleIndexe(const QStringList& present) {
     if (present.contains(name, Qt::CaseInsensitive)) continue;
     const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS ") + name + QStringLiteral(" ON ") +
                         TabelleName + QStringLiteral(" (") + key + u')';
-    const bool ok = FDConnection->connection().exec(sql);
+    const bool ok = execOwn(sql);
     FDConnection->noteWrite();
     if (!ok) return fail(FDConnection->lastError());
   }
@@ -143,11 +141,9 @@ bool TSqLiteDriver::rebuildTable(bool mitIndex, const QString& ausser1, const QS
   }
 
   auto& connection = FDConnection->connection();
-  const auto exec = [&](const QString& sql) {
-    return connection.exec(sql) || fail(connection.lastError());
-  };
+  const auto exec = [&](const QString& sql) { return execOwn(sql) || fail(connection.lastError()); };
   const int rowIdIndex = Felder.FeldIndexrowID;
-  (void)connection.exec(QStringLiteral("PRAGMA foreign_keys=off;"));
+  (void)execOwn(QStringLiteral("PRAGMA foreign_keys=off;"));
   bool ok = false;
   {
     qy::sqlite::Transaction transaction(connection);
@@ -167,7 +163,7 @@ bool TSqLiteDriver::rebuildTable(bool mitIndex, const QString& ausser1, const QS
       Felder.FeldIndexrowID = rowIdIndex;
     }
   }
-  (void)connection.exec(QStringLiteral("PRAGMA foreign_keys=on;"));
+  (void)execOwn(QStringLiteral("PRAGMA foreign_keys=on;"));
   FDConnection->noteWrite();
   return ok;
 }

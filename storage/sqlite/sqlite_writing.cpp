@@ -422,9 +422,7 @@ bool TSqLiteDriver::LoescheSQL(const qy::SqlFragment& where) {
 
 bool TSqLiteDriver::Leeretabelle(bool loeschen) {
   auto& connection = FDConnection->connection();
-  const auto exec = [&](const QString& sql) {
-    return connection.exec(sql) || fail(connection.lastError());
-  };
+  const auto exec = [&](const QString& sql) { return execOwn(sql) || fail(connection.lastError()); };
   bool ok;
   {
     // Emptying and restarting the numbers belong together; inside a batch
