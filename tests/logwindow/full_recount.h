@@ -18,6 +18,7 @@
 #include "storage/table/table_transaction.h"
 #include "tests/dialogs/configuration_fixture.h"
 #include "tests/logwindow/log_figures.h"
+#include "tests/logwindow/log_model_fixture.h"
 #include "tests/logwindow/road_driver.h"
 
 namespace qy::test {
@@ -108,17 +109,7 @@ inline void FullRecount::copyContacts() {
   EXPECT_TRUE(zusTable.Change(eDBChangeStd));
 
   target.LeereTabelle(false);
-  for (bool f = source.Erste(keyDatumZeit, eDBLimitAll); f; f = source.Naechste(true, true)) {
-    target.Clear();
-    target.copyFrom(&source, eDBcopyPrim, eDBAddStd);
-    target.setclistdoppelt(false);
-    target.setclMulti(QString());
-    target.setclmulti2(QString());
-    target.setclPkt(0);
-    EXPECT_TRUE(target.Add());
-    target.setclNummer(source.clNummer());
-    EXPECT_TRUE(target.Change(eDBChangeStd));
-  }
+  addUnmarked(source, keyDatumZeit, target);
   EXPECT_TRUE(transaction.commit()) << transaction.failure().toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "dialogs/qso_edit/qso_edit_record.h"
 #include "foundation/dates/clock.h"
@@ -56,8 +57,9 @@ class RoadRun {
   // The step done; answers it in words with the contact it named.
   QString perform(const RoadStep& step);
   QList<StoredContact> stored() const;
-  // The stored contact at a place of the order of time; null in an empty log.
-  const StoredContact* at(const QList<StoredContact>& contacts, double place) const;
+  // The stored contact at a place of the order of time; none in an empty
+  // log.
+  std::optional<StoredContact> contactAt(double place) const;
   void setClock(std::int32_t day, std::int32_t seconds);
   // The step and the log after it, on the error output.
   void trace(int step, const QString& done) const;
@@ -77,13 +79,15 @@ namespace detail {
 
 constexpr std::int32_t secondsOfDay = 86400;
 
-// A moment as day number and seconds, moved by seconds.
-inline std::pair<std::int32_t, std::int32_t> moved(std::int32_t d, std::int32_t s, std::int32_t by) {
-  std::int64_t t = std::int64_t(d) * secondsOfDay + s + by;
+// A moment: day number and seconds since midnight.
+using Moment = std::pair<std::int32_t, std::int32_t>;
+
+inline Moment moved(Moment m, std::int32_t by) {
+  const std::int64_t t = std::int64_t(m.first) * secondsOfDay + m.second + by;
   return {std::int32_t(t / secondsOfDay), std::int32_t(t % secondsOfDay)};
 }
 
-inline std::pair<std::int32_t, std::int32_t> momentOf(const StoredContact& c) {
+inline Moment momentOf(const StoredContact& c) {
   return {oDates->DateStringToDate(c.day, DefaultDatePicture), oDates->TimeStringToTime(c.time, DefaultTimePicture)};
 }
 
@@ -99,9 +103,10 @@ inline RoadRun::RoadRun(ModuleDouble& module, ContestLogView& view, ContestLogVi
 
 inline QList<StoredContact> RoadRun::stored() const { return storedContacts(log_, module_.kopf.GetQSOTyp()); }
 
-inline const StoredContact* RoadRun::at(const QList<StoredContact>& contacts, double place) const {
-  if (contacts.isEmpty()) return nullptr;
-  return &contacts[std::min(qsizetype(place * double(contacts.size())), contacts.size() - 1)];
+inline std::optional<StoredContact> RoadRun::contactAt(double place) const {
+  const QList<StoredContact> contacts = stored();
+  if (contacts.isEmpty()) return std::nullopt;
+  return contacts[std::min(qsizetype(place * double(contacts.size())), contacts.size() - 1)];
 }
 
 inline void RoadRun::setClock(std::int32_t d, std::int32_t s) {
@@ -113,23 +118,22 @@ inline void RoadRun::setClock(std::int32_t d, std::int32_t s) {
 inline QString RoadRun::perform(const RoadStep& s) {
   using Kind = RoadStep::Kind;
   using Field = RoadStep::Field;
+  const QString noContact = u" (no contact yet)"_s;
   const TContestRec& rec = module_.rec;
   const QList<QChar> bands = contestBands(rec);
   switch (s.kind) {
     case Kind::typed: {
-      std::tie(day_, seconds_) = detail::moved(day_, seconds_, s.nextDay ? detail::secondsOfDay : s.seconds);
+      std::tie(day_, seconds_) = detail::moved({day_, seconds_}, s.nextDay ? detail::secondsOfDay : s.seconds);
       setClock(day_, seconds_);
       driver_.type(s.heard, day_, seconds_);
       return describe(s);
     }
     case Kind::late: {
-      const QList<StoredContact> contacts = stored();
-      const StoredContact* c = at(contacts, s.place);
-      if (!c) return describe(s) + u" (no contact yet)"_s;
-      const auto [d, t] = detail::momentOf(*c);
-      const auto [ld, lt] = detail::moved(d, t, -s.seconds);
+      const std::optional<StoredContact> c = contactAt(s.place);
+      if (!c) return describe(s) + noContact;
+      const auto [d, t] = detail::moved(detail::momentOf(*c), -s.seconds);
       setClock(day_, seconds_ + 30);
-      driver_.type(s.heard, ld, lt);
+      driver_.type(s.heard, d, t);
       return describe(s) + u" ("_s + c->name() + u')';
     }
     case Kind::bandList:
@@ -142,12 +146,10 @@ inline QString RoadRun::perform(const RoadStep& s) {
       driver_.typeFrequency(s.frequency);
       return describe(s);
     case Kind::correction: {
-      const QList<StoredContact> contacts = stored();
-      const StoredContact* c = at(contacts, s.place);
-      if (!c) return describe(s) + u" (no contact yet)"_s;
-      const auto [d, t] = detail::momentOf(*c);
-      const auto [nd, nt] = detail::moved(d, t, s.seconds);
-      driver_.correct(c->ref, [&, nd = nd, nt = nt](TContestEingabeStd2CtrlRec& R) {
+      const std::optional<StoredContact> c = contactAt(s.place);
+      if (!c) return describe(s) + noContact;
+      const auto [nd, nt] = detail::moved(detail::momentOf(*c), s.seconds);
+      const bool stored = driver_.correct(c->ref, [&, nd = nd, nt = nt](TContestEingabeStd2CtrlRec& R) {
         switch (s.field) {
           case Field::call:
             R.eCall_s = s.text;
@@ -173,23 +175,20 @@ inline QString RoadRun::perform(const RoadStep& s) {
           }
         }
       });
-      return describe(s) + u" ("_s + c->name() + u')';
+      return describe(s) + u" ("_s + c->name() + (stored ? u")"_s : u", not stored)"_s);
     }
     case Kind::deletion: {
-      const QList<StoredContact> contacts = stored();
-      const StoredContact* c = at(contacts, s.place);
-      if (!c) return describe(s) + u" (no contact yet)"_s;
-      const QString name = c->name();
-      driver_.remove(c->ref);
-      return describe(s) + u" ("_s + name + u')';
+      const std::optional<StoredContact> c = contactAt(s.place);
+      if (!c) return describe(s) + noContact;
+      const bool deleted = driver_.remove(c->ref);
+      return describe(s) + u" ("_s + c->name() + (deleted ? u")"_s : u", not deleted)"_s);
     }
     case Kind::import: {
-      const QList<StoredContact> contacts = stored();
       QString adif = u"<ADIF_VER:5>3.1.0<EOH>\n"_s;
       for (const ImportedContact& i : s.imported) {
-        const StoredContact* c = at(contacts, std::max(0.0, i.place));
-        auto [d, t] = c ? detail::momentOf(*c) : std::pair{day_, seconds_};
-        std::tie(d, t) = detail::moved(d, t, i.place < 0 ? -600 - i.seconds : i.seconds);
+        const std::optional<StoredContact> c = contactAt(std::max(0.0, i.place));
+        const auto [d, t] = detail::moved(c ? detail::momentOf(*c) : detail::Moment{day_, seconds_},
+                                          i.place < 0 ? -600 - i.seconds : i.seconds);
         QStringList parts;
         for (const QString& p : i.heard.parts) parts << p;
         while (!parts.isEmpty() && parts.last().isEmpty()) parts.removeLast();

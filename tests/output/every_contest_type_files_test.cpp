@@ -11,9 +11,12 @@
 #include <QFile>
 
 #include "contest/records/output_items.h"
+#include "controls/controls_layer.h"
 #include "contest/rules/contest_blocks.h"
 #include "dialogs/configuration/output_job.h"
 #include "dialogs/configuration_window/dialogs_layer.h"
+#include "foundation/windows/foundation_windows_layer.h"
+#include "layout/layout_layer.h"
 #include "output/period/zeitraum_dialog.h"
 #include "output/window/edi_station_form.h"
 #include "output/window/output_layer.h"
@@ -48,6 +51,7 @@ class EveryContestTypeFiles : public ContestTypeTest {
     return edi ? readers::readEdi(bytes).head.value(u"CToSc"_s) : readers::readCabrillo(bytes).tag(u"CLAIMED-SCORE"_s);
   }
 
+  services::ServicesScope windows{{&foundationWindowsLayer, &controlsLayer, &layoutLayer}};
   services::ServicesScope output{{&dialogsLayer, &outputLayer}};
   ScriptedChooser chooser;
   RecordingMemoEditor editor;
