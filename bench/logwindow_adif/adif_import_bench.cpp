@@ -73,7 +73,7 @@ double rawInsert(const QString& adifFile, const QString& dbPath) {
   const auto start = std::chrono::steady_clock::now();
   QFile f(adifFile);
   f.open(QIODevice::ReadOnly);
-  const QStringList records = qy::adifRecords(QString::fromLatin1(f.readAll()));
+  const std::vector<qy::AdifRecord> records = qy::adifRecords(QString::fromLatin1(f.readAll()));
   sqlite3* db = nullptr;
   sqlite3_open(dbPath.toUtf8().constData(), &db);
   sqlite3_exec(
@@ -84,8 +84,7 @@ double rawInsert(const QString& adifFile, const QString& dbPath) {
   {
     qy::bench::Raw insert(db, "INSERT INTO qso VALUES(?,?,?,?,?,?,?,?)");
     const char* tags[] = {"CALL", "QSO_DATE", "TIME_ON", "MODE", "BAND", "RST_SENT", "RST_RCVD", "DARC_DOK"};
-    for (const QString& text : records) {
-      const qy::AdifRecord record(text);
+    for (const qy::AdifRecord& record : records) {
       for (int i = 0; i < 8; ++i) qy::bench::bindText(insert.stmt, i + 1, record.value(QString::fromLatin1(tags[i])));
       sqlite3_step(insert.stmt);
       sqlite3_reset(insert.stmt);

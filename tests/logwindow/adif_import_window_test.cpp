@@ -140,7 +140,7 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
 
     // Three contacts stored, the repeated call refused.
     ASSERT_FALSE(presenter.messages.isEmpty());
-    EXPECT_EQ(presenter.messages.last().text, u"3 Datensätze importiert\r\n1 Calls doppelt"_s);
+    EXPECT_EQ(presenter.messages.last().text, u"4 Datensätze importiert\r\n1 Calls doppelt\r\n3 QSOs gespeichert"_s);
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     EXPECT_EQ(t.UsedRecs(), 3);
     QStringList dokRows;
@@ -214,7 +214,8 @@ TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
     QApplication::processEvents();
     EXPECT_EQ(pendingModalWaits(), 0);
     ASSERT_FALSE(dialogs.shown.isEmpty());
-    EXPECT_EQ(dialogs.shown.last(), u"Hinweis:: 488 Datensätze importiert\r\n12 Calls doppelt"_s);
+    EXPECT_EQ(dialogs.shown.last(),
+              u"Hinweis:: 500 Datensätze importiert\r\n12 Calls doppelt\r\n488 QSOs gespeichert"_s);
     EXPECT_EQ(dialogs.shown.filter(u"Call bereits auf Band vorhanden"_s).size(), 12);
     QStringList calls;
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
