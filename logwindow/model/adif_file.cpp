@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "foundation/text/control_characters.h"
 #include "foundation/text/cp1252.h"
