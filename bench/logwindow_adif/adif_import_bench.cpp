@@ -61,9 +61,10 @@ QByteArray field(const char* tag, const QByteArray& value) {
 }
 
 // A contest logger's file: 24 hours from 14.03.2026 14:00, 40 contacts a
-// band in turn, CW and a few SSB; every 50th contact made on a second radio
-// two minutes before the one logged before it.
-QString writeAdifFile(const QString& path) {
+// band in turn, CW and a few SSB; every lateEvery-th contact made lateBy
+// seconds before the one logged before it (on a second radio, or by a
+// second station whose log was merged in).
+QString writeAdifFile(const QString& path, int lateEvery, int lateBy) {
   const char* bands[][2] = {{"80M", "3.5"}, {"40M", "7.0"}, {"20M", "14.0"}, {"15M", "21.0"}, {"10M", "28.0"}};
   const char* names[] = {"Jürgen", "Björn", "Käthe", "Uwe", "Jörg", "Hans", "Günter", "Rüdiger"};
   QByteArray text = "FieldLog 4.2 ADIF export\r\n" + field("ADIF_VER", "3.1.4") + field("PROGRAMID", "FieldLog") +
@@ -73,7 +74,8 @@ QString writeAdifFile(const QString& path) {
     QByteArray call = QByteArray(i % 3 == 0 ? "DK" : "DL") + QByteArray::number(i % 10);
     for (int n = i / 10, j = 0; j < 3; ++j, n /= 26) call += char('A' + n % 26);
     const auto& band = bands[i / 40 % 5];
-    const qint64 second = start + qint64(i) * 40 - (i % 50 == 49 ? 120 : 0);
+    const bool late = i % lateEvery == lateEvery - 1 && qint64(i) * 40 >= lateBy;
+    const qint64 second = start + qint64(i) * 40 - (late ? lateBy : 0);
     const qint64 day = second / 86400, inDay = second % 86400;
     const QByteArray timeOn = QByteArray::number(inDay / 3600).rightJustified(2, '0') +
                               QByteArray::number(inDay / 60 % 60).rightJustified(2, '0') +
@@ -86,7 +88,7 @@ QString writeAdifFile(const QString& path) {
             field("TIME_ON", timeOn) + field("TIME_OFF", timeOn) + field("RST_SENT", ssb ? "59" : "599") +
             field("RST_RCVD", ssb ? "59" : "599") + field("STX", QByteArray::number(i + 1)) +
             field("SRX", QByteArray::number(i * 7 % 500 + 1)) + field("SRX_STRING", dok) +
-            field("NAME", names[i % 8]) + field("APP_FIELDLOG_RADIO", i % 50 == 49 ? "2" : "1") +
+            field("NAME", names[i % 8]) + field("APP_FIELDLOG_RADIO", late ? "2" : "1") +
             field("FIELDLOG_PTS", "1") + "<EOR>\r\n";
   }
   QFile f(path);
@@ -198,6 +200,59 @@ double storedRowsPerSecond(const QString& folder, const QString& logTable, const
   return perSecond;
 }
 
+// What one import took: the contacts stored, the seconds in all and those
+// after the last record.
+struct Import {
+  int stored = 0;
+  double seconds = 0;
+  double afterLastRecord = 0;
+};
+
+// Imports the file, with both checks, into a new log of the facade's
+// contest, which the facade then holds.
+Import importInto(Facade& facade, const QString& adifFile) {
+  {
+    TdbContest t(eContestKopf, 0);
+    t.Clear();
+    TContestKopf k = t.getRecKopf();
+    k.typ = 'x';
+    qy::setShortText(k.Name, QStringLiteral("DOK-Contest"));
+    k.DatumVon = oDates->DMYtoDate(14, 3, 2026);
+    k.DatumBis = oDates->DMYtoDate(15, 3, 2026);
+    k.ZeitVon = 14 * 3600;
+    k.ZeitBis = 13 * 3600 + 59 * 60;
+    t.setRec(k);
+    t.Add();
+    TdbContest z(eContestKopfZus, 0);
+    z.Clear();
+    auto extra = std::make_unique<TContestKopfZus>(z.getRecKopfZus());
+    extra->Nummer = t.getRecKopf().Nummer;
+    z.setRec(*extra);
+    z.Add();
+    facade.header.FindeNr(t.getRecKopf().Nummer);
+    if (!facade.extra.FindeNr(t.getRecKopf().Nummer)) facade.extra.Clear();
+  }
+  qy::ContestLogModel model(0, nullptr);
+  model.FormCreate(1080);
+  model.DoOnFormShow();
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  qy::AdifImportFile reader(facade.rec);
+  QStringList left, right;
+  reader.LadeListeLinks(adifFile, left, right);
+  Clock::time_point lastRecord = start;
+  const qy::AdifImportCounts z =
+      qy::importAdif(model, *reader.tsadifdatei, right, true, true, [&](int done, int total) {
+        if (done == total) lastRecord = Clock::now();
+        return true;
+      });
+  const auto end = Clock::now();
+  if (z.imported != kQsos) std::fprintf(stderr, "%s\n", qPrintable(z.message()));
+  model.PreFormDestroy();
+  return {z.imported, std::chrono::duration<double>(end - start).count(),
+          std::chrono::duration<double>(end - lastRecord).count()};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -221,56 +276,21 @@ int main(int argc, char** argv) {
   r.DrittRSTr = mt::dok;
   r.MultiSet.include(mt::dok);
   r.Callbegrenzung = CallBand;
-  {
-    TdbContest t(eContestKopf, 0);
-    t.Clear();
-    TContestKopf k = t.getRecKopf();
-    k.typ = 'x';
-    qy::setShortText(k.Name, QStringLiteral("DOK-Contest"));
-    k.DatumVon = oDates->DMYtoDate(14, 3, 2026);
-    k.DatumBis = oDates->DMYtoDate(15, 3, 2026);
-    k.ZeitVon = 14 * 3600;
-    k.ZeitBis = 13 * 3600 + 59 * 60;
-    t.setRec(k);
-    t.Add();
-    TdbContest z(eContestKopfZus, 0);
-    z.Clear();
-    auto extra = std::make_unique<TContestKopfZus>(z.getRecKopfZus());
-    extra->Nummer = t.getRecKopf().Nummer;
-    z.setRec(*extra);
-    z.Add();
-    facade.header.FindeNr(t.getRecKopf().Nummer);
-    if (!facade.extra.FindeNr(t.getRecKopf().Nummer)) facade.extra.Clear();
-  }
-
-  const QString adifFile = writeAdifFile(program.path() + QStringLiteral("/log.adi"));
+  const QString adifFile = writeAdifFile(program.path() + QStringLiteral("/log.adi"), 50, 120);
   const double raw = rawInsert(adifFile, program.path() + QStringLiteral("/raw.db"));
-
-  qy::ContestLogModel model(0, nullptr);
-  model.FormCreate(1080);
-  model.DoOnFormShow();
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  qy::AdifImportFile reader(r);
-  QStringList left, right;
-  reader.LadeListeLinks(adifFile, left, right);
-  Clock::time_point lastRecord = start;
-  const qy::AdifImportCounts z =
-      qy::importAdif(model, *reader.tsadifdatei, right, true, true, [&](int done, int total) {
-        if (done == total) lastRecord = Clock::now();
-        return true;
-      });
-  const auto end = Clock::now();
-  const double seconds = std::chrono::duration<double>(end - start).count();
-  const double afterLast = std::chrono::duration<double>(end - lastRecord).count();
-  if (z.imported != kQsos) std::fprintf(stderr, "%s\n", qPrintable(z.message()));
+  const Import imported = importInto(facade, adifFile);
   const double floor =
       storedRowsPerSecond(program.path(), qy::contestTableName(eContestQSO, facade.header.getRecKopf().Nummer),
                           program.path() + QStringLiteral("/stored.db"));
   qy::bench::report("logwindow.adif_import_raw_insert", double(kQsos) / raw, "contacts/s");
   qy::bench::report("logwindow.adif_import_stored_rows", floor, "contacts/s");
-  qy::bench::report("logwindow.adif_import", double(z.imported) / seconds, "contacts/s", floor);
-  qy::bench::report("logwindow.adif_import_" + std::to_string(kQsos), seconds, "s");
-  qy::bench::report("logwindow.adif_import_after_last_record", afterLast, "s", seconds);
+  qy::bench::report("logwindow.adif_import", double(imported.stored) / imported.seconds, "contacts/s", floor);
+  qy::bench::report("logwindow.adif_import_" + std::to_string(kQsos), imported.seconds, "s");
+  qy::bench::report("logwindow.adif_import_after_last_record", imported.afterLastRecord, "s", imported.seconds);
+  // A second station's log merged in: every tenth contact two hours early,
+  // which moves first multipliers and so has the whole log judged again.
+  const Import merged = importInto(facade, writeAdifFile(program.path() + QStringLiteral("/merged.adi"), 10, 7200));
+  qy::bench::report("logwindow.adif_import_merged_" + std::to_string(kQsos), merged.seconds, "s");
+  qy::bench::report("logwindow.adif_import_merged_after_last_record", merged.afterLastRecord, "s", merged.seconds);
   return 0;
 }
