@@ -208,3 +208,34 @@ function(orvo_folder_tests folder)
     TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# orvo_tests_apart(<folder> <name> <gtest filter> [SHARDS <n>] [SANITIZE_ENV <var=value>...])
+# Takes the tests of test_<folder> that the filter names out of the
+# folder's CTest test and registers them as tests of their own,
+# <folder>_<name>_<i> for the shards 0 ... n-1 (one by default), which
+# CTest can run side by side, with the folder's label and a timeout of ten
+# minutes. They keep their data folders in memory (/dev/shm) where there
+# is one: they commit many transactions, each of which would wait for the
+# disk. SANITIZE_ENV is added to their environment under the sanitizers.
+function(orvo_tests_apart folder name filter)
+  cmake_parse_arguments(ARG "" "SHARDS" "SANITIZE_ENV" ${ARGN})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  set_property(TEST ${folder} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${filter}")
+  set(environment "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS}")
+  if(EXISTS /dev/shm)
+    list(APPEND environment "TMPDIR=/dev/shm")
+  endif()
+  if(SANITIZE)
+    list(APPEND environment ${ARG_SANITIZE_ENV})
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${folder}_${name}_${shard} COMMAND test_${folder} --gtest_brief=1 --gtest_filter=${filter})
+    set_tests_properties(${folder}_${name}_${shard} PROPERTIES
+      LABELS ${folder}
+      TIMEOUT 600
+      ENVIRONMENT "${environment};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
+endfunction()

@@ -137,11 +137,16 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   if (!r.ownNumbers) {
     std::int32_t lfd = 0, onBand = 0, inMode = 0;
     nextNumbers(true, q.clBandcode(), q.clMode(), lfd, onBand, inMode);
-    if (lfd != r.lfd || onBand != r.onBand || inMode != r.inMode) {
-      // Another program took numbers meanwhile: the sent text follows.
+    const bool changed = lfd != r.lfd || onBand != r.onBand || inMode != r.inMode;
+    if (changed) {
+      // Another program took numbers meanwhile, or an imported record is
+      // on another band or mode than the entry was prepared for: the sent
+      // text follows, unless it came from the file.
       r.lfd = lfd;
       r.onBand = onBand;
       r.inMode = inMode;
+    }
+    if (changed && !r.keepSentExchange) {
       const auto number = [&](int kind) { return kind == mt::serialPerBand ? onBand : kind == mt::serialPerMode ? inMode : lfd; };
       QString s1, s2, s3, s4;
       TContLogAlle::ZerlegeRST(q.clRSTs(), s1, s2, s3, s4);

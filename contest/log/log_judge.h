@@ -93,8 +93,11 @@ struct StoreRequest {
   std::function<void()> clock;
   // The numbers the entry gave; with ownNumbers they are kept, otherwise a
   // save takes the log's next ones (another program may have taken the
-  // entry's meanwhile) and the sent serial number follows.
+  // entry's meanwhile, an imported record may be on another band or mode
+  // than the entry was prepared for) and the sent serial number follows,
+  // unless the sent exchange is kept as it was sent (an imported file's).
   bool ownNumbers = false;
+  bool keepSentExchange = false;
   std::int32_t lfd = 0, onBand = 0, inMode = 0;
 };
 

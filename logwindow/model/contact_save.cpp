@@ -158,6 +158,9 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
   typed.copyFrom(&q, eDBcopyPrim, eDBAddStd);
   const auto numbers = std::tuple{contact_.aktlfdnummer, contact_.aktnraufband, contact_.aktnraufmode};
 
+  // The multipliers of the stored contacts before the save.
+  TArrLongint255 multipliersBefore;
+  for (int slot = 1; slot <= 255; ++slot) multipliersBefore[slot] = multipliers_.storedMultipliers(slot);
   std::int32_t points = 0;
   ToSetupContest setup = *oSetups->getContest();
   StoreRequest request;
@@ -169,6 +172,7 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
   request.lfd = contact_.aktlfdnummer;
   request.onBand = contact_.aktnraufband;
   request.inMode = contact_.aktnraufmode;
+  request.keepSentExchange = contact_.sentExchangeFromFile;
   q.setclqsls(contact_.aktqsls);
   const bool ok = judge().store(q, request, points);
   contact_.ownNumberTyped = false;
@@ -197,10 +201,14 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
   // The tentative values stay in the lists as worked values, where the
   // judge's verdict in the save is the test's; the counters are the
   // judge's. A batch takes both at its end.
-  bool sameNews = true;
+  bool sameNews = !q.clistdoppelt();
   OneBasedArray<QString, 100> stored;
-  for (const MultiplierNews& n : judge().storedNews())
-    if (n.isNew) stored[n.kind] = TContLogAlle::MultiListenWert(n.kind, n.value);
+  TArrLongint255 expected = multipliersBefore;
+  for (const MultiplierNews& n : judge().storedNews()) {
+    if (!n.isNew) continue;
+    stored[n.kind] = TContLogAlle::MultiListenWert(n.kind, n.value);
+    if (n.slot > 0) expected[n.slot] += n.worth;
+  }
   for (std::uint8_t k = 1; k < 100; ++k) sameNews = sameNews && stored[k] == multipliers_.NeuMulties[k];
   multipliers_.NeuMulties = {};
   multipliers_.added = {};
@@ -216,7 +224,10 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
     }
   } else {
     takeCounts();
-    if (sameNews) listsAt_ = judge().stamp();
+    // The lists stay only where the counts grew by the news alone: a
+    // contact stored before others may move a value's first contact, and
+    // the count may take values the test calls no news.
+    if (sameNews && expected == multipliers_.arrMulties) listsAt_ = judge().stamp();
   }
   updateCallDatabase();
   ZeigePunkte();

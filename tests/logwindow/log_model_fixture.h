@@ -29,6 +29,23 @@ inline void PrintTo(Control k, std::ostream* os) { *os << controlName(k).toStrin
 
 namespace qy::test {
 
+// The contacts of `source`, walked by `key`, added to `target` as a
+// recount of them starts: without their duplicate marks, multiplier
+// columns and points, each with its own number.
+inline void addUnmarked(TdbContest& source, ContestQSOKey key, TdbContest& target) {
+  for (bool f = source.Erste(key, eDBLimitAll); f; f = source.Naechste(true, true)) {
+    target.Clear();
+    target.copyFrom(&source, eDBcopyPrim, eDBAddStd);
+    target.setclistdoppelt(false);
+    target.setclMulti(QString());
+    target.setclmulti2(QString());
+    target.setclPkt(0);
+    EXPECT_TRUE(target.Add());
+    target.setclNummer(source.clNummer());
+    EXPECT_TRUE(target.Change(eDBChangeStd));
+  }
+}
+
 // The multiplier state and the current band and mode of a model as a test
 // sets them, where typing cannot bring them, and the model's own steps.
 struct ModelProbe {
@@ -167,18 +184,7 @@ class LogModelTest : public ConfigurationTest {
     {
       TdbContest source(kind, logNumber);
       TdbContest target(kind, newLog);
-      for (bool f = source.Erste(keyNummer, eDBLimitAll); f; f = source.Naechste(true, true)) {
-        target.Clear();
-        target.copyFrom(&source, eDBcopyPrim, eDBAddStd);
-        target.setclistdoppelt(false);
-        target.setclMulti(QString());
-        target.setclmulti2(QString());
-        target.setclPkt(0);
-        EXPECT_TRUE(target.Add());
-        // The fresh log numbers its contacts as the first one did.
-        target.setclNummer(source.clNummer());
-        EXPECT_TRUE(target.Change(eDBChangeStd));
-      }
+      addUnmarked(source, keyNummer, target);
     }
     openLog(newLog);
     Figures should;

@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/buttons/zevbtn.h"
 #include "controls/edits/vqedit.h"
 #include "output/tools/druck_dialog.h"
 #include "output/tools/memo_editor.h"

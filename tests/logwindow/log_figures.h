@@ -1,0 +1,223 @@
+#pragma once
+// What a contest log holds and shows after a step of the operator's road:
+// its stored contacts with their numbers, marks and points, the counts of
+// its header, the figures of the score panel, and what the organiser's
+// file claims; and where two such records of the same contacts differ,
+// by kind of figure.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/dates/vqdates.h"
+#include "refdata/bands/baender.h"
+#include "tests/logwindow/road_driver.h"
+
+namespace qy::test {
+
+using namespace Qt::StringLiterals;
+
+// One stored contact.
+struct StoredContact {
+  std::int32_t ref = 0;  // row reference
+  std::int32_t nummer = 0, lfdNummer = 0, nrAufBand = 0, nrAufMode = 0;
+  QString call, call2, band, mode, day, time, sent, received, dok, district;
+  bool duplicate = false;
+  QString multi1, multi2, multi3;
+  int points = 0;
+  // "call day time band mode", for messages.
+  QString name() const;
+};
+
+struct LogFigures {
+  // In the order of time (date, time).
+  QList<StoredContact> contacts;
+  // The header's counts ("wagKopf1[3]=12"), those of its extra record
+  // when the header keeps them there.
+  QStringList header;
+  PanelFigures panel;
+  // The claimed score of the Cabrillo or EDI file written from the log;
+  // empty when no file was written.
+  QString claimedScore;
+};
+
+// The stored contacts of log `log`, whose QSO records are of `kind`, in
+// the order of time; the counts of its header (and extra record).
+QList<StoredContact> storedContacts(std::int32_t log, enumContest kind);
+QStringList headerCounts(std::int32_t log);
+
+// The kinds of figure the test compares, in the order a message names them.
+enum class Figure : std::uint8_t {
+  contacts,         // the contacts themselves (count, call, band, mode, time, exchange, DOK)
+  numbers,          // record, running, band and mode numbers
+  duplicateMarks,   // the duplicate marks
+  multiplierMarks,  // the multiplier columns
+  points,           // the points of each contact
+  header,           // the header's counts
+  scorePanel,       // the score panel's rows, totals and score
+  entryCounters,    // the current band's counters and the next number
+  multiplierGrid,   // the values the multiplier grid lists
+  claimedScore,     // the claimed score of the organiser's file
+};
+inline constexpr int figureCount = 10;
+QString figureName(Figure f);
+
+// Where `actual` differs from `expected` (the recount), by kind: for each
+// kind that differs, the first difference in words (a contact named by
+// its call, day, time, band and mode); empty where they agree.
+QList<std::pair<Figure, QString>> differences(const LogFigures& actual, const LogFigures& expected);
+
+// ---- Definitions
+
+namespace detail {
+
+template <class T, std::size_t N>
+inline void listCounts(QStringList& out, const QString& name, const T (&values)[N]) {
+  for (std::size_t i = 0; i < N; ++i) out << u"%1[%2]=%3"_s.arg(name).arg(i + 1).arg(values[i]);
+}
+inline void listCount(QStringList& out, const QString& name, std::int64_t value) {
+  out << u"%1=%2"_s.arg(name).arg(value);
+}
+
+// The first entry of a list that differs from the other's, in words.
+inline QString firstDifference(const QStringList& actual, const QStringList& expected) {
+  for (qsizetype i = 0; i < std::max(actual.size(), expected.size()); ++i) {
+    const QString a = actual.value(i, u"(none)"_s), e = expected.value(i, u"(none)"_s);
+    if (a != e) return u"%1 here, %2 in the recount"_s.arg(a, e);
+  }
+  return {};
+}
+
+inline QString numbers(const StoredContact& c) {
+  return u"Nummer %1, running %2, on the band %3, in the mode %4"_s.arg(c.nummer)
+      .arg(c.lfdNummer)
+      .arg(c.nrAufBand)
+      .arg(c.nrAufMode);
+}
+inline QString contents(const StoredContact& c) {
+  return QStringList{c.name(), c.call2, c.sent, c.received, c.dok, c.district}.join(u" | "_s);
+}
+inline QString multipliers(const StoredContact& c) { return u"[%1|%2|%3]"_s.arg(c.multi1, c.multi2, c.multi3); }
+
+}  // namespace detail
+
+inline QString StoredContact::name() const { return QStringList{call, day, time, band, mode}.join(u' '); }
+
+inline QList<StoredContact> storedContacts(std::int32_t log, enumContest kind) {
+  QList<StoredContact> list;
+  TdbContest t(kind, log);
+  for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) {
+    StoredContact c;
+    c.ref = t.getWorkRefNr();
+    c.nummer = t.clNummer();
+    c.lfdNummer = t.cllfdNummer();
+    c.nrAufBand = t.clNrAufBand();
+    c.nrAufMode = t.clNrAufMode();
+    c.call = t.clCALL();
+    c.call2 = t.clCall2();
+    c.band = oBaender->Code2BandName(t.clBandcode(), false);
+    c.mode = t.clMode();
+    c.day = oDates->DateToDateString(t.clDatum(), DefaultDatePicture);
+    c.time = oDates->TimeToTimeString(t.clZeit(), DefaultTimePicture);
+    c.sent = t.clRSTs();
+    c.received = t.clRSTr();
+    c.dok = t.clDOK();
+    // The district letter, or the marker a part of another kind leaves.
+    const QChar district = t.clDistrikt();
+    c.district = district.unicode() < 32 ? u"#%1"_s.arg(district.unicode()) : QString(district);
+    c.duplicate = t.clistdoppelt();
+    c.multi1 = t.clMulti();
+    c.multi2 = t.clmulti2();
+    c.multi3 = t.clMulti3();
+    c.points = t.clPkt();
+    list << c;
+  }
+  return list;
+}
+
+inline QStringList headerCounts(std::int32_t log) {
+  QStringList h;
+  TdbContest kopfTable(eContestKopf, 0);
+  if (!kopfTable.FindeNr(log)) return {u"no header"_s};
+  const TContestKopf k = kopfTable.getRecKopf();
+  detail::listCounts(h, u"wagKopf1"_s, k.wagKopf1);
+  detail::listCounts(h, u"wagKopf2"_s, k.wagKopf2);
+  detail::listCounts(h, u"zcmultiKopf1"_s, k.zcmultiKopf1);
+  detail::listCounts(h, u"zcmultiKopf2"_s, k.zcmultiKopf2);
+  detail::listCount(h, u"wagKopf1_6_1"_s, k.wagKopf1_6_1);
+  detail::listCount(h, u"wagKopf1_6_2"_s, k.wagKopf1_6_2);
+  detail::listCount(h, u"wagKopf2_6"_s, k.wagKopf2_6);
+  detail::listCount(h, u"zcmultiKopf1_6"_s, k.zcmultiKopf1_6);
+  detail::listCount(h, u"zcmultiKopf2_6"_s, k.zcmultiKopf2_6);
+  detail::listCount(h, u"wagKopf1_7_1"_s, k.wagKopf1_7_1);
+  detail::listCount(h, u"wagKopf1_7_2"_s, k.wagKopf1_7_2);
+  detail::listCount(h, u"wagKopf2_7"_s, k.wagKopf2_7);
+  detail::listCount(h, u"zcmultiKopf1_7"_s, k.zcmultiKopf1_7);
+  detail::listCount(h, u"zcmultiKopf2_7"_s, k.zcmultiKopf2_7);
+  if (k.NutzeZus) {
+    TdbContest zusTable(eContestKopfZus, 0);
+    if (!zusTable.FindeNr(log)) return h << u"no extra record"_s;
+    const auto z = std::make_unique<TContestKopfZus>(zusTable.getRecKopfZus());
+    detail::listCounts(h, u"datzusQSO"_s, z->datzusQSO);
+    detail::listCounts(h, u"datzusMulti"_s, z->datzusMulti);
+    detail::listCounts(h, u"datzusPunkte"_s, z->datzusPunkte);
+    detail::listCounts(h, u"datzuscmulti1"_s, z->datzuscmulti1);
+    detail::listCounts(h, u"datzuscmulti2"_s, z->datzuscmulti2);
+    detail::listCounts(h, u"datzuscmulti3"_s, z->datzuscmulti3);
+  }
+  return h;
+}
+
+inline QString figureName(Figure f) {
+  static const char16_t* names[figureCount] = {
+      u"contacts", u"numbers",     u"duplicate marks", u"multiplier marks", u"points",
+      u"header",   u"score panel", u"entry counters",  u"multiplier grid",  u"claimed score"};
+  return QString::fromUtf16(names[int(f)]);
+}
+
+inline QList<std::pair<Figure, QString>> differences(const LogFigures& actual, const LogFigures& expected) {
+  QList<std::pair<Figure, QString>> d;
+  const auto note = [&d](Figure f, const QString& what) {
+    for (const auto& [known, text] : d)
+      if (known == f) return;
+    d << std::pair{f, what};
+  };
+  if (actual.contacts.size() != expected.contacts.size())
+    note(Figure::contacts,
+         u"%1 contacts here, %2 in the recount"_s.arg(actual.contacts.size()).arg(expected.contacts.size()));
+  for (qsizetype i = 0; i < std::min(actual.contacts.size(), expected.contacts.size()); ++i) {
+    const StoredContact& a = actual.contacts[i];
+    const StoredContact& e = expected.contacts[i];
+    const QString which = u"contact "_s + a.name() + u": "_s;
+    if (detail::contents(a) != detail::contents(e))
+      note(Figure::contacts, which + detail::contents(a) + u" here, "_s + detail::contents(e) + u" in the recount"_s);
+    if (detail::numbers(a) != detail::numbers(e))
+      note(Figure::numbers, which + detail::numbers(a) + u" here, "_s + detail::numbers(e) + u" in the recount"_s);
+    if (a.duplicate != e.duplicate)
+      note(Figure::duplicateMarks, which + (a.duplicate ? u"marked duplicate here, not in the recount"_s
+                                                        : u"not marked duplicate here, marked in the recount"_s));
+    if (detail::multipliers(a) != detail::multipliers(e))
+      note(Figure::multiplierMarks,
+           which + detail::multipliers(a) + u" here, "_s + detail::multipliers(e) + u" in the recount"_s);
+    if (a.points != e.points)
+      note(Figure::points, which + u"%1 points here, %2 in the recount"_s.arg(a.points).arg(e.points));
+  }
+  const std::pair<Figure, QString> lists[] = {
+      {Figure::header, detail::firstDifference(actual.header, expected.header)},
+      {Figure::scorePanel, detail::firstDifference(actual.panel.scorePanel, expected.panel.scorePanel)},
+      {Figure::entryCounters, detail::firstDifference(actual.panel.entryCounters, expected.panel.entryCounters)},
+      {Figure::multiplierGrid, detail::firstDifference(actual.panel.gridValues, expected.panel.gridValues)},
+      {Figure::claimedScore, actual.claimedScore == expected.claimedScore
+                                 ? QString()
+                                 : u"%1 here, %2 in the recount"_s.arg(actual.claimedScore, expected.claimedScore)}};
+  for (const auto& [f, text] : lists)
+    if (!text.isEmpty()) note(f, text);
+  std::sort(d.begin(), d.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  return d;
+}
+
+}  // namespace qy::test
