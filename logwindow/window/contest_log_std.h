@@ -294,9 +294,14 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // Runs a step of the model and shows its state afterwards.
   template <class F>
   void inModel(F&& step) {
+    const unsigned notices = TForm::ModalRunsBegun();
     step();
     showModel();
+    if (TForm::ModalRunsBegun() != notices) selectCallAfterNotice();
   }
+  // A notice came up while the operator typed: back in the call field, the
+  // keys typed next make a new call, not more of the old one.
+  void selectCallAfterNotice();
   void fieldChanged(Control name);
 
   // ---- Score panel, multiplier grid and band lists (score_and_grid_view.cpp)
