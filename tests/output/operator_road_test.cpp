@@ -308,6 +308,8 @@ TEST_F(OperatorRoad, TypedCorrectedExportedAndReadBack) {
       const rd::Edi edi = rd::readEdi(exportiere(eDruckContest_EDI, u"log.EDI"_s));
       EXPECT_EQ(edi.faults, QStringList());
       EXPECT_EQ(edi.head.value(u"CToSc"_s), QString::number(soll.score));
+      // The station form named the contest's only band.
+      EXPECT_EQ(edi.head.value(u"PBand"_s), u"145 MHz"_s);
       QStringList ediCalls, ediAustausch, ediPunkte;
       for (const QStringList& r : edi.records) {
         ediCalls << r.value(2);
