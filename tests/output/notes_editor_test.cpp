@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/buttons/zevbtn.h"
 #include "contest/notes/note_file.h"
 #include "contest/notes/show_note.h"
 #include "contest/notes/text_file_lines.h"
