@@ -2,6 +2,7 @@
 
 #include "controls/control_look.h"
 #include "controls/vqgrafik.h"
+#include "foundation/dates/clock.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/forms/layout_access.h"
 #include "foundation/forms/vqform.h"
@@ -22,7 +23,7 @@ TvqCalendarView::TvqCalendarView(TComponent* AOwner) : TCalendarView(AOwner) {
   SetHighlightToday(false);
   SetNumberOfWeeksInView(5);
   OnDrawDayItem = [this](TObject*, TDrawViewInfoParams& params, QDate date) { drawDay(params, date); };
-  SetDate(QDate::currentDate());
+  SetDate(qy::readClock().date());
   SetTabStop(false);
   InitFarben(nullptr);
 }
