@@ -92,16 +92,28 @@ class LookChangesNothing : public LogWindowTest {
     EXPECT_EQ(pendingModalWaits(), 0);
   }
 
+  // Opens the window on the log and runs steps in it, a second after the
+  // clock's start: the log must be stored as it was then (before) after
+  // each step that looks, and at the end.
+  void inWindow(const std::function<void()>& steps) {
+    open();
+    showForm(caller.get());
+    showModal([&] {
+      advanceClock(1000);
+      before = stored();
+      steps();
+      EXPECT_EQ(stored(), before);
+      closeWindow(window_);
+    });
+  }
+
+  QStringList before;
   TestClock clock{QDateTime(QDate(2024, 1, 15), QTime(10, 37), Qt::UTC)};
   services::ServicesScope dialogs{{&dialogsLayer}};
 };
 
 TEST_F(LookChangesNothing, TheEditClosedWithoutAChange) {
-  open();
-  showForm(caller.get());
-  showModal([&] {
-    advanceClock(1000);
-    const QStringList before = stored();
+  inWindow([&] {
     ASSERT_EQ(before.size(), 3);
     const struct {
       const char* how;
@@ -129,7 +141,6 @@ TEST_F(LookChangesNothing, TheEditClosedWithoutAChange) {
       });
       EXPECT_EQ(stored(), before);
     }
-    closeWindow(window_);
   });
 }
 
@@ -160,11 +171,7 @@ TEST_F(LookChangesNothing, AChangeKeepsTheDialogsTime) {
 }
 
 TEST_F(LookChangesNothing, TheBandLogAndItsEdit) {
-  open();
-  showForm(caller.get());
-  showModal([&] {
-    advanceClock(1000);
-    const QStringList before = stored();
+  inWindow([&] {
     for (bool withEdit : {false, true}) {
       SCOPED_TRACE(withEdit ? "with the edit" : "the band log alone");
       whenFormShows<Tstdband>([&](Tstdband* choice) {
@@ -189,16 +196,11 @@ TEST_F(LookChangesNothing, TheBandLogAndItsEdit) {
       EXPECT_EQ(pendingModalWaits(), 0);
       EXPECT_EQ(stored(), before);
     }
-    closeWindow(window_);
   });
 }
 
 TEST_F(LookChangesNothing, TheCallSearch) {
-  open();
-  showForm(caller.get());
-  showModal([&] {
-    advanceClock(1000);
-    const QStringList before = stored();
+  inWindow([&] {
     click(ctl(u"btnCallsuchea1"_s));
     TvqSuchPanel* search = window_->BrowCtrlLog->panelsuchetop;
     ASSERT_NE(search, nullptr);
@@ -208,17 +210,11 @@ TEST_F(LookChangesNothing, TheCallSearch) {
     pressKey(window_, Qt::Key_Escape);
     advanceClock(fiveMinutes);
     EXPECT_FALSE(search->Visible());
-    EXPECT_EQ(stored(), before);
-    closeWindow(window_);
   });
 }
 
 TEST_F(LookChangesNothing, ThePrefixListFromTheEdit) {
-  open();
-  showForm(caller.get());
-  showModal([&] {
-    advanceClock(1000);
-    const QStringList before = stored();
+  inWindow([&] {
     editFirst([&](Edit* f) {
       ASSERT_TRUE(f->btnHoleDXCC->Visible());
       whenFormShows<TDatenListeForm>([&](TDatenListeForm* list) {
@@ -230,8 +226,6 @@ TEST_F(LookChangesNothing, ThePrefixListFromTheEdit) {
       advanceClock(fiveMinutes);
       pressKey(f, Qt::Key_Escape);
     });
-    EXPECT_EQ(stored(), before);
-    closeWindow(window_);
   });
 }
 
