@@ -119,6 +119,7 @@ TEST_F(QsoEditWindowTest, AContactWithoutDateAndTimeClosesUnchanged) {
     EXPECT_FALSE(zeige([&](Form* f) {
       EXPECT_EQ(f->eDatum->Text(), QString());
       EXPECT_EQ(f->ezeit->Text(), QString());
+      saveScreen(f, u"qso_edit_without_date_and_time"_s);
       close(f);
     }));
     EXPECT_TRUE(presenter.messages.isEmpty());
