@@ -38,10 +38,13 @@ void TTimer::LeaveSchedule() {
 void TTimer::update() {
   timer_->stop();
   if (schedule_) schedule_->stop(this);
+  // A schedule is kept only while it runs the timer: it may go while the
+  // timer stands still.
+  schedule_ = nullptr;
+  if (!enabled_ || interval_ <= 0) return;
   schedule_ = qy::Hook<qy::TimerSchedule>::installed();
-  const bool running = enabled_ && interval_ > 0;
-  if (schedule_ && running)
+  if (schedule_)
     schedule_->start(this, interval_);
-  else if (running)
+  else
     timer_->start(interval_);
 }

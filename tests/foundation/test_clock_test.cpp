@@ -66,20 +66,27 @@ TEST(TestClockTimers, FireAtTheirTimesAsTheClockMovesOn) {
 }
 
 // A timer left running when the clock goes runs by the system's timer
-// events again, and the program reads the system clock.
+// events again, and so does one that stood still then and starts later;
+// the program reads the system clock.
 TEST(TestClockTimers, TimersOutlivingTheClockRunByTheSystemAgain) {
   TForm owner(nullptr);
-  auto* t = new TTimer(&owner);
-  t->SetInterval(5);
-  int fired = 0;
-  t->OnTimer = [&](TObject*) { ++fired; };
+  int fired = 0, firedLater = 0;
+  auto* running = new TTimer(&owner);
+  running->SetInterval(5);
+  running->OnTimer = [&](TObject*) { ++fired; };
+  TTimer* later = nullptr;
   {
     TestClock clock(start);
-    t->SetEnabled(true);
+    running->SetEnabled(true);
+    later = new TTimer(&owner);
+    later->SetEnabled(false);
+    later->SetInterval(5);
+    later->OnTimer = [&](TObject*) { ++firedLater; };
     processEventsFor(50);
     EXPECT_EQ(fired, 0);
   }
-  EXPECT_TRUE(processEventsUntil([&] { return fired > 0; }));
+  later->SetEnabled(true);
+  EXPECT_TRUE(processEventsUntil([&] { return fired > 0 && firedLater > 0; }));
   EXPECT_GT(readClock().date().year(), 2024);
 }
 

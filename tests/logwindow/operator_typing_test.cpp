@@ -65,7 +65,12 @@ class OperatorTyping : public LogWindowTest {
     cb.SetLoc(u"JN58TD"_s);
     EXPECT_TRUE(cb.Add(eDBAddStd));
   }
-  ~OperatorTyping() override { Hook<MessagePresenter>::install(&presenter); }
+  ~OperatorTyping() override {
+    Hook<MessagePresenter>::install(&presenter);
+    // The window goes before the clock that runs its timers.
+    if (window_) window_->Free();
+    window_ = nullptr;
+  }
 
   TContestLogStd& openTypedLog(Log log) {
     if (log == Log::Member) return openLogWindow(u'7', [](TContestKopf& k) { k.Teilnahmeart = 0; });
