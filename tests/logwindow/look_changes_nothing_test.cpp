@@ -25,7 +25,7 @@ namespace qy::test {
 namespace {
 
 using Edit = TContestEingabeStd2Form;
-constexpr qint64 fiveMinutes = 5 * 60 * 1000;
+constexpr qint64 minutes = 2 * 60 * 1000;
 
 class LookChangesNothing : public LogWindowTest {
  protected:
@@ -135,7 +135,7 @@ TEST_F(LookChangesNothing, TheEditClosedWithoutAChange) {
       editFirst([&](Edit* f) {
         // The operator looks for minutes; the window's tick dates its
         // entry meanwhile.
-        advanceClock(fiveMinutes);
+        advanceClock(minutes);
         EXPECT_EQ(ctl<TEdit>(u"eZeitD"_s)->Text(), clock.now().toString(u"hh:mm"_s));
         w.close(f);
       });
@@ -155,7 +155,7 @@ TEST_F(LookChangesNothing, AChangeKeepsTheDialogsTime) {
     editFirst([&](Edit* f) {
       focus(f->eName);
       typeText(f->eName, u"Jan"_s);
-      advanceClock(fiveMinutes);
+      advanceClock(minutes);
       click(f->BitBtn1);
     });
     const QStringList rows = listedRows(logNumber, module.kopf.GetQSOTyp());
@@ -176,10 +176,10 @@ TEST_F(LookChangesNothing, TheBandLogAndItsEdit) {
       SCOPED_TRACE(withEdit ? "with the edit" : "the band log alone");
       whenFormShows<Tstdband>([&](Tstdband* choice) {
         whenFormShows<TKorrekturstd>([&](TKorrekturstd* k) {
-          advanceClock(fiveMinutes);
+          advanceClock(minutes);
           if (withEdit) {
             whenFormShows<Edit>([&](Edit* f) {
-              advanceClock(fiveMinutes);
+              advanceClock(minutes);
               pressKey(f, Qt::Key_Escape);
             });
             TWinControl* grid = k->Brow->GetDBControl();
@@ -206,9 +206,9 @@ TEST_F(LookChangesNothing, TheCallSearch) {
     ASSERT_NE(search, nullptr);
     search->SetEingabe(u"DL1"_s);
     search->DoSuche();
-    advanceClock(fiveMinutes);
+    advanceClock(minutes);
     pressKey(window_, Qt::Key_Escape);
-    advanceClock(fiveMinutes);
+    advanceClock(minutes);
     EXPECT_FALSE(search->Visible());
   });
 }
@@ -218,12 +218,12 @@ TEST_F(LookChangesNothing, ThePrefixListFromTheEdit) {
     editFirst([&](Edit* f) {
       ASSERT_TRUE(f->btnHoleDXCC->Visible());
       whenFormShows<TDatenListeForm>([&](TDatenListeForm* list) {
-        advanceClock(fiveMinutes);
+        advanceClock(minutes);
         pressKey(list, Qt::Key_Escape);
       });
       click(f->btnHoleDXCC);
       EXPECT_EQ(pendingModalWaits(), 0);
-      advanceClock(fiveMinutes);
+      advanceClock(minutes);
       pressKey(f, Qt::Key_Escape);
     });
   });

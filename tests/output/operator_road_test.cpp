@@ -1,7 +1,7 @@
 // The operator's whole road, for three kinds of contest (serial numbers;
 // DOK and prefix multipliers per band and mode; distance points on 2 m with
-// locators): a log typed by keys into the log window, minutes apart as
-// the contest's hours pass, contacts corrected in the QSO edit dialog from
+// locators): a log typed by keys into the log window as the contest's
+// time passes, contacts corrected in the QSO edit dialog from
 // the log list and one deleted there, the window closed; then Cabrillo, ADIF, CSV (and EDI for the 2 m log) written
 // by the output jobs and read back by the format readers. Each file holds
 // the contacts of a recount of the stored contacts, in the order they were
@@ -178,14 +178,14 @@ TEST_F(OperatorRoad, TypedCorrectedExportedAndReadBack) {
         EXPECT_EQ(TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(), i + 1)
             << tasten.toStdString() << ": " << ctl(u"lqsopartner"_s)->Caption().toStdString();
         if (HasFailure()) break;
-        // The next station calls a minute later.
-        advanceClock(60 * 1000);
+        // The next station calls twenty seconds later.
+        advanceClock(20 * 1000);
       }
       saveScreen(&w, u"OperatorRoad.%1"_s.arg(int(art.typ)));
       if (!HasFailure()) {
         for (const Korrektur& k : art.korrekturen) {
           korrigiere(k, calls[k.nr - 1], zeiten[k.nr - 1]);
-          advanceClock(2 * 60 * 1000);
+          advanceClock(60 * 1000);
         }
         loesche(calls[art.geloescht - 1], zeiten[art.geloescht - 1]);
         EXPECT_EQ(TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(), anzahl - 1);
