@@ -1,9 +1,10 @@
 // The operator's whole road, for three kinds of contest (serial numbers;
 // DOK and prefix multipliers per band and mode; distance points on 2 m with
 // locators): a log typed by keys into the log window as the contest's
-// time passes, contacts corrected in the QSO edit dialog from
-// the log list and one deleted there, the window closed; then Cabrillo, ADIF, CSV (and EDI for the 2 m log) written
-// by the output jobs and read back by the format readers. Each file holds
+// time passes, contacts corrected in the QSO edit dialog from the log list
+// and one deleted there, the window closed; then Cabrillo, ADIF, CSV (and
+// EDI for the 2 m log) written by the output jobs and read back by the
+// format readers. Each file holds
 // the contacts of a recount of the stored contacts, in the order they were
 // made, with their exchanges and points, and claims the recount's score.
 
@@ -14,8 +15,10 @@
 #include "controls/edits/vqedit.h"
 #include "dialogs/qso_edit_window/contest_eingabe_std2_form.h"
 #include "layout/suchpanel/vqsuchpanel.h"
+#include "logwindow/model/adif_import.h"
 #include "logwindow/window/contest_log_brow_ctrl.h"
 #include "platform/widgets/combo_box.h"
+#include "tests/logwindow/imported_rows.h"
 #include "tests/output/format_readers.h"
 #include "tests/output/operator_road_fixture.h"
 
@@ -271,6 +274,41 @@ TEST_F(OperatorRoad, TypedCorrectedExportedAndReadBack) {
     }
     window_->Free();
     window_ = nullptr;
+  }
+}
+
+// An ADIF file of another log book imported, the log written as ADIF and
+// that file imported into a new log: the second log holds the contacts of
+// the first as they were (umlauts, sent and received serial numbers,
+// exchanges, bands and modes), whichever answer the export's question
+// whether to write the report alone gets.
+TEST_F(OperatorRoad, AdifImportedExportedAndImportedAgain) {
+  const TContestRec rules = dokContest();
+  const auto importInto = [&](const QString& file) {
+    openLogWindow(dokContestType, {}, &rules);
+    AdifImportFile reader(rules);
+    QStringList left, right;
+    reader.LadeListeLinks(file, left, right);
+    EXPECT_TRUE(reader.tsadifdatei);
+    if (reader.tsadifdatei) importAdif(window_->model(), *reader.tsadifdatei, right, false, false);
+    const QStringList rows = importedRows(module.kopf, logNumber);
+    window_->Free();
+    window_ = nullptr;
+    return rows;
+  };
+  for (const bool reportAlone : {false, true}) {
+    SCOPED_TRACE(reportAlone ? "report alone" : "whole exchange");
+    const QStringList first = importInto(fixturePath(u"adif/contest_logger.adi"_s));
+    // Without the checks all but the repeated call and the record without
+    // a call are stored.
+    EXPECT_EQ(first.size(), 12);
+    presenter.scriptResult(reportAlone ? mrYes : mrNo);
+    const QByteArray exported = exportiere(eDruckContest_ADIF, u"log.ADI"_s);
+    QFile file(folder.path() + u"again.adi"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(exported);
+    file.close();
+    EXPECT_EQ(importInto(file.fileName()), first);
   }
 }
 
