@@ -1,5 +1,6 @@
 #include "platform/widgets/control.h"
 
+#include <QAbstractScrollArea>
 #include <QCursor>
 #include <QHash>
 #include <QPainter>
@@ -331,8 +332,24 @@ void TControl::SetName(const QString& name) {
 
 void TControl::BringToFront() { widget_->raise(); }
 void TControl::SendToBack() { widget_->lower(); }
-void TControl::Invalidate() { widget_->update(); }
-void TControl::Update() { widget_->repaint(); }
+namespace {
+// A scrolled control paints on its viewport, a child of its own that an
+// update of the frame around it does not reach.
+QWidget* viewportOf(QWidget* widget) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+  return area ? area->viewport() : nullptr;
+}
+}  // namespace
+
+void TControl::Invalidate() {
+  widget_->update();
+  if (QWidget* viewport = viewportOf(widget_)) viewport->update();
+}
+
+void TControl::Update() {
+  widget_->repaint();
+  if (QWidget* viewport = viewportOf(widget_)) viewport->repaint();
+}
 
 void TControl::DisableRedraw() {
   if (redrawLocks_++ == 0) widget_->setUpdatesEnabled(false);
@@ -341,7 +358,7 @@ void TControl::DisableRedraw() {
 void TControl::EnableRedraw() {
   if (redrawLocks_ == 0) return;
   if (--redrawLocks_ == 0) widget_->setUpdatesEnabled(true);
-  widget_->update();
+  Invalidate();
 }
 
 TCanvas* TControl::Canvas() {

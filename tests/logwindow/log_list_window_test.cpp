@@ -421,8 +421,8 @@ QStringList paintedCalls(TBrowDBGrid* grid) {
 }
 
 // A band log with more contacts than rows: every move by key, footer
-// button and wheel shows the current contact among the painted rows, and
-// the vertical scroll bar offers the rest.
+// button and wheel shows the current contact among the painted rows, on
+// the screen too, and the vertical scroll bar offers the rest.
 TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
   QList<std::pair<QString, QChar>> storedContacts;
   for (int i = 1; i <= 30; ++i) storedContacts.append({u"DL%1AA"_s.arg(i), u'c'});
@@ -448,6 +448,8 @@ TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
           EXPECT_LT(painted.size(), 30) << stage;
           // The scroll bar shows where the painted rows stand.
           EXPECT_EQ(area->verticalScrollBar()->value(), grid->TopRow() - grid->FixedRows()) << stage;
+          // And the screen shows them, not the picture before the move.
+          EXPECT_TRUE(showsAsPainted(grid)) << stage << ": the screen shows an earlier picture";
         };
         ASSERT_EQ(ds->RecordCount(), 30);
         EXPECT_TRUE(area->verticalScrollBar()->isVisible());
