@@ -3,11 +3,14 @@
 // delete command, and the list on a host panel.
 
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
 
 #include "browser/list/vqbrow_dbliste.h"
 #include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
+#include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/panels/vqpanel.h"
 #include "dialogs/lists/daten_liste_form.h"
 #include "dialogs/lists/daten_prefix_brow_ctrl.h"
@@ -22,6 +25,7 @@
 #include "platform/widgets/menus.h"
 #include "platform/widgets/screen.h"
 #include "refdata/prefix/call_analyser.h"
+#include "tests/browser/drawn_rows.h"
 #include "tests/dialogs/prefix_window_fixture.h"
 #include "tests/fixtures/windows/text_contrast.h"
 
@@ -169,6 +173,48 @@ TEST_F(PrefixList, ASearchFiltersAndPaintsTheList) {
   });
   ASSERT_TRUE(pickPrefixDXCC(prefix, dxcc, u"KH6"_s));
   EXPECT_EQ(prefix, u"VK9X"_s);
+}
+
+// The sort menu of a filtered list, as the screen shows it: each entry
+// drawn in a menu that lies on the screen; the new order keeps the hits
+// and the screen shows them all.
+TEST_F(PrefixList, TheSortMenuShowsItsEntriesAndTheHitsStay) {
+  QString prefix, dxcc;
+  whenFormShows<TDatenListeForm>([](TDatenListeForm* f) {
+    processEventsUntil([&] { return !f->Brow->resizing().TimerResizeEnabled(); });
+    auto* entry = find<TvqEdit>(f, u"esuche"_s);
+    ASSERT_NE(entry, nullptr);
+    focus(entry);
+    typeText(entry, u"VK"_s);
+    pressKey(entry, Qt::Key_Return);
+    ASSERT_TRUE(processEventsUntil([&] { return f->Brow->GetFilterCount() == 2; }));
+
+    click(f->Brow->btnFooterSortListNeu);
+    TMenuItem* items = f->Brow->menus().SortlistMenu->Items();
+    QWidget* menu = menuShowing(items->Items(0));
+    ASSERT_NE(menu, nullptr);
+    const QRect room = menu->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(menu->frameGeometry())) << "the menu leaves the screen";
+    for (int i = 0; i < items->Count(); ++i) {
+      // A drawn entry shows its caption on its background: more than one
+      // colour on the screen where it stands.
+      const QImage shown = grabShownItem(items->Items(i));
+      QSet<QRgb> colours;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, y));
+      EXPECT_GT(colours.size(), 1) << items->Items(i)->Caption().toStdString() << " is not drawn";
+    }
+    savePicture(menu->grab().toImage(), u"prefix_list_sort_menu"_s);
+    EXPECT_TRUE(chooseMenuItem(items->Items(1)));
+
+    processEventsUntil([&] { return f->Brow->GetCurrentKeyNr() == 7; });
+    EXPECT_EQ(f->Brow->GetFilterCount(), 2);
+    EXPECT_EQ(drawnRows(f->Brow->BrowDBListeCtrl()).size(), 2);
+    EXPECT_TRUE(showsAsPainted(f->Brow->GetDBControl())) << "the screen shows an earlier picture";
+    EXPECT_FALSE(saveScreen(f, u"prefix_list_sorted_hits"_s).isEmpty());
+    pressKey(f, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(pickPrefixDXCC(prefix, dxcc, u"KH6"_s));
 }
 
 TEST_F(PrefixList, NothingIsTakenFromAnEmptyList) {
