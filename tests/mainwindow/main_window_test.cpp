@@ -12,6 +12,7 @@
 #include "browser/panel/vqbrow_panel.h"
 #include "contest/rules/contest_fkt.h"
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/panels/vqpanel.h"
 #include "controls/panels/vqseitenschalterpanel.h"
@@ -295,6 +296,60 @@ TEST_F(MainWindow, DeleteInTheListRemovesTheWholeLogAfterTwoQuestions) {
   EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 1);
 }
 
+// A search typed into the bar over the list filters the logs by their
+// names and reports the hits; the list keeps to its contest type, and
+// Escape shows all logs again.
+TEST_F(MainWindow, TheSearchBarFiltersTheLogsAndCountsTheHits) {
+  fillPrefixes();
+  addLog('f', u"Abend 2023"_s, 6, 5, 2023);
+  addLog('f', u"Abend 2024"_s, 4, 5, 2024);
+  addLog('f', u"Morgen 2024"_s, 7, 6, 2024);
+  addLog('g', u"Abend anderer Contest"_s, 8, 6, 2024);
+  RecordingPresenter presenter;
+  open();
+  TvqSuchPanel* bar = window->ContestBrowCtrl->panelsuchetop;
+  auto* entry = find<TvqEdit>(bar, u"esuche"_s);
+  auto* treffer = find<TLabel>(bar, u"lsucheAnzahl"_s);
+  ASSERT_NE(entry, nullptr);
+  ASSERT_NE(treffer, nullptr);
+  const auto listed = [&] {
+    QStringList names;
+    for (const QString& row : drawnRows(brow()->BrowDBListeCtrl())) names << row.section(u'{', 0, 0);
+    names.sort();
+    return names;
+  };
+  const struct {
+    QString typed, hits;
+    QStringList names;
+  } cases[] = {
+      {u"Abend"_s, u"2 Treffer"_s, {u"Abend 2023"_s, u"Abend 2024"_s}},
+      {u"xyzq"_s, u"0 Treffer"_s, {}},
+      {u"abend 2024"_s, u"1 Treffer"_s, {u"Abend 2024"_s}},
+      {u"2024"_s, u"2 Treffer"_s, {u"Abend 2024"_s, u"Morgen 2024"_s}},
+  };
+  for (const auto& c : cases) {
+    entry->SetFocus();
+    processEventsUntil([&] { return bar->HatFocus(); });
+    entry->SelectAll();
+    typeText(entry, c.typed);
+    pressKey(entry, Qt::Key_Return);
+    processEventsUntil([&] { return treffer->Caption() == c.hits; });
+    EXPECT_EQ(treffer->Caption(), c.hits) << c.typed.toStdString();
+    EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), c.names.size()) << c.typed.toStdString();
+    processEventsUntil([&] { return listed() == c.names; });
+    EXPECT_EQ(listed(), c.names) << c.typed.toStdString();
+  }
+  saveScreen(window, u"main_window_search"_s);
+  // Escape ends the search: the module's logs all show again, uncounted.
+  entry->SetFocus();
+  processEventsUntil([&] { return bar->HatFocus(); });
+  pressKey(window, Qt::Key_Escape);
+  processEventsUntil([&] { return brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount() == 3; });
+  EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 3);
+  EXPECT_TRUE(treffer->Caption().isEmpty());
+  EXPECT_TRUE(presenter.messages.isEmpty());
+}
+
 // The search bar's hit count (the logs the list shows) follows a deletion.
 TEST_F(MainWindow, TheSearchBarCountsTheLogsLeftAfterADeletion) {
   fillPrefixes();
@@ -312,15 +367,15 @@ TEST_F(MainWindow, TheSearchBarCountsTheLogsLeftAfterADeletion) {
   processEventsUntil([&] { return bar->HatFocus(); });
   typeText(entry, u"Abend"_s);
   pressKey(entry, Qt::Key_Return);
-  processEventsUntil([&] { return treffer->Caption() == u"3 Treffer"_s; });
-  ASSERT_EQ(treffer->Caption(), u"3 Treffer"_s);
+  processEventsUntil([&] { return treffer->Caption() == u"2 Treffer"_s; });
+  ASSERT_EQ(treffer->Caption(), u"2 Treffer"_s);
   presenter.scriptResult(6);
   presenter.scriptResult(6);
   pressKey(grid(), Qt::Key_Delete);
-  processEventsUntil([&] { return brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount() == 2; });
+  processEventsUntil([&] { return brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount() == 1; });
   EXPECT_EQ(presenter.messages.size(), 2);
-  EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 2);
-  EXPECT_EQ(treffer->Caption(), u"2 Treffer"_s);
+  EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 1);
+  EXPECT_EQ(treffer->Caption(), u"1 Treffer"_s);
 }
 
 // The button bar folds its less important buttons into "mehr ...": the
