@@ -644,7 +644,14 @@ void TWinControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 bool TWinControl::Focused() const { return widget_->hasFocus(); }
 
 bool TWinControl::CanFocus() const {
-  return widget_->isVisible() && widget_->isEnabled() && widget_->focusPolicy() != Qt::NoFocus;
+  // As in the other toolkit: the control and its parents up to its form
+  // are visible and enabled, whether the form shows yet or not, so that a
+  // form being built can choose the control the focus starts in.
+  const TForm* form = GetParentForm(this);
+  if (!form || widget_->focusPolicy() == Qt::NoFocus) return false;
+  for (const TControl* c = this; c && c != form; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return form->Enabled();
 }
 
 QList<TWinControl*> TWinControl::tabOrderedChildren() const {

@@ -175,6 +175,23 @@ TEST_F(PrefixList, ASearchFiltersAndPaintsTheList) {
   EXPECT_EQ(prefix, u"VK9X"_s);
 }
 
+// The list window opens with the focus in the list: the first Down key
+// moves to the next entity.
+TEST_F(PrefixList, TheFirstDownKeyMovesInTheList) {
+  QString prefix, dxcc;
+  whenFormShows<TDatenListeForm>([this](TDatenListeForm* f) {
+    TWinControl* data = f->Brow->GetDBControl();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(processEventsUntil([&] { return data->Focused(); }));
+    const int before = f->Brow->GetCurrentDatRef();
+    EXPECT_EQ(before, refOfPrefix(u"KH6"_s));
+    pressKey(f, Qt::Key_Down);
+    EXPECT_NE(f->Brow->GetCurrentDatRef(), before);
+    pressKey(f, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(pickPrefixDXCC(prefix, dxcc, u"KH6"_s));
+}
+
 // The sort menu of a filtered list, as the screen shows it: each entry
 // drawn in a menu that lies on the screen; the new order keeps the hits
 // and the screen shows them all.
