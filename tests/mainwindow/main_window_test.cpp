@@ -405,18 +405,23 @@ TEST_F(MainWindow, TheBarFoldsButtonsIntoItsMoreMenu) {
   EXPECT_FALSE(button("btnLoeschenQy4")->Visible());
   EXPECT_EQ(gefaltet(), (QStringList{button("btnKopieqy4")->Caption(), u"Löschen"_s}));
 
-  // Too narrow for the important buttons on one row: they fold from the
-  // end of the bar on, and the rest keep their order on one row.
+  // Too narrow for the important buttons on one row: they never fold but
+  // wrap to a further row of the bar, all inside the window.
   window->SetBounds(0, 0, 700, 700);
-  processEventsUntil([&] { return !button("btnAendernQy4")->Visible(); });
+  processEventsUntil([&] { return !button("btnKopieqy4")->Visible(); });
   EXPECT_FALSE(button("btnKopieqy4")->Visible());
-  EXPECT_FALSE(button("btnAendernQy4")->Visible());
-  for (TvqBitBtn* b : {button("btnNeuqy4"), mehr()}) EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
-  EXPECT_TRUE(gefaltet().contains(button("btnKopieqy4")->Caption()));
-  EXPECT_TRUE(gefaltet().contains(button("btnAendernQy4")->Caption()));
-  const QRect neu = onMainPanel(window, button("btnNeuqy4")), weiter = onMainPanel(window, mehr());
-  EXPECT_EQ(neu.top(), weiter.top());
-  EXPECT_LT(neu.right(), weiter.left());
+  for (TvqBitBtn* b : {button("btnNeuqy4"), button("btnAendernQy4"), mehr()})
+    EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
+  EXPECT_FALSE(gefaltet().contains(button("btnAendernQy4")->Caption()));
+  EXPECT_FALSE(gefaltet().contains(button("btnNeuqy4")->Caption()));
+  const QRect neu = onMainPanel(window, button("btnNeuqy4")), oeffnen = onMainPanel(window, button("btnAendernQy4"));
+  // A row of their own, in their order.
+  EXPECT_NE(neu.top(), onMainPanel(window, mehr()).top());
+  EXPECT_EQ(neu.top(), oeffnen.top());
+  EXPECT_LT(neu.right(), oeffnen.left());
+  const QRect panel = widgetOf(control<TvqPaintPanel>("pFormContestBrow"))->rect();
+  for (TvqBitBtn* b : {button("btnNeuqy4"), button("btnAendernQy4"), mehr(), button("btninfo")})
+    EXPECT_TRUE(panel.contains(onMainPanel(window, b))) << b->Name().toStdString();
   saveScreen(window, u"main_window_narrow"_s);
 
   window->SetBounds(0, 0, 1920, 1040);
