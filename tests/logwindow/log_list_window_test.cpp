@@ -243,10 +243,11 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
 
 // A log without contacts paints no row, and still shows each head whole
 // over a column worked out for the list's width.
-// The narrowest window, with and without the right column, still shows
-// a few rows of the log list: the bar below gives up its room beside the
-// buttons and the exit label, repeated in the left column, its line below
-// the caption. A wider window has both again.
+// The narrowest window (its client area 636 x 476), with and without the
+// right column, still shows a few rows of the log list: the bar below
+// gives up its room beside the buttons and the exit label, repeated in
+// the left column, its line below the caption. A wider window has both
+// again.
 TEST_F(LogListWindow, TheNarrowestWindowShowsRowsOfTheLog) {
   QList<std::pair<QString, QChar>> storedContacts;
   for (int i = 1; i <= 6; ++i) storedContacts.append({u"DL%1AA"_s.arg(i), u'b'});
@@ -258,7 +259,8 @@ TEST_F(LogListWindow, TheNarrowestWindowShowsRowsOfTheLog) {
   showModal([&] {
     for (const bool right : {false, true}) {
       panelrechts->SetVisible(right);
-      w.SetBounds(0, 0, 636, 476);
+      w.SetClientWidth(636);
+      w.SetClientHeight(476);
       w.pFormContlogStdResize(nullptr);
       processEventsUntil([&] { return !BrowLogbuch->resizing().TimerResizeEnabled(); });
       const QStringList rows = drawnRows(BrowLogbuch->BrowDBListeCtrl());
