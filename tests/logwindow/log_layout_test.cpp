@@ -318,6 +318,28 @@ TEST_F(LogLayoutTest, ANarrowEntryPanelScrollsToTheFieldEntered) {
   closeWindow(&w);
 }
 
+// The entry panel never lies under the entry area's sideways bar: the bar
+// shows only where the area is too narrow for the panel, and the area is
+// then as much higher, at once after every change of the window's width.
+TEST_F(LogLayoutTest, TheEntryPanelNeverLiesUnderItsSidewaysBar) {
+  TContestLogStd& w = sizedWindow(1400, 820);
+  auto* panelEingabe = ctl<TvqPanel>(u"panelEingabe"_s);
+  auto* sbEingabe = ctl<TScrollBox>(u"sbEingabe"_s);
+  showForm(&w);
+  for (const int wide : {800, 1400, 640, 1700, 1400}) {
+    w.SetBounds(0, 0, wide, 820);
+    for (const char* stage : {"at once", "later"}) {
+      const bool scrolls = panelEingabe->Width() > sbEingabe->ClientWidth();
+      if (!scrolls) EXPECT_FALSE(sbEingabe->HorzScrollBar()->IsScrollBarVisible()) << wide << " " << stage;
+      EXPECT_EQ(sbEingabe->Height(),
+                panelEingabe->Height() + (scrolls ? sbEingabe->HorzScrollBar()->Thickness() : 0))
+          << wide << " " << stage;
+      processEventsFor(50);
+    }
+  }
+  closeWindow(&w);
+}
+
 TEST_F(LogLayoutTest, SplittersKeepBothSidesAtLeastTheirLimit) {
   TContestLogStd& w = sizedWindow(1400, 820);
   panelCluster->SetVisible(true);
