@@ -521,7 +521,13 @@ void TWinControl::AlignControls(TControl* AControl) {
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) alignGroup(align, AControl, rest);
   --alignLock_;
   // A child that changed while this ran asks again.
-  if (alignPending_) AlignControls(nullptr);
+  if (alignPending_) {
+    AlignControls(nullptr);
+    return;
+  }
+  // A container sized to its children follows them, as in the other
+  // toolkit (a control sized to its own text or picture keeps to that).
+  if (!controls().isEmpty()) AdjustSize();
 }
 
 void TWinControl::alignGroup(TAlign align, TControl* AControl, QRect& rest) {

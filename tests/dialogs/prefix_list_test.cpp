@@ -24,6 +24,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/screen.h"
+#include "platform/widgets/speed_button.h"
 #include "refdata/prefix/call_analyser.h"
 #include "tests/browser/drawn_rows.h"
 #include "tests/dialogs/prefix_window_fixture.h"
@@ -68,6 +69,12 @@ TEST_F(PrefixList, APickIsCancelledOrTakenByKeysAndClicks) {
     EXPECT_EQ(f->Brow->menus().tsSortList, (QStringList{u"DXCC"_s, u"Land"_s}));
     processEventsUntil([&] { return !f->Brow->resizing().TimerResizeEnabled(); });
     EXPECT_FALSE(saveScreen(f, u"prefix_list_pick"_s).isEmpty());
+    // The footer's buttons, the paging arrows shown, all lie inside the
+    // window.
+    const QRect window(QPoint(0, 0), widgetOf(f)->size());
+    for (TControl* c : find<TWinControl>(f, u"pFooterpanelButtons"_s)->controls())
+      if (c->Visible()) EXPECT_TRUE(window.contains(placeIn(f, c))) << c->Name().toStdString();
+    EXPECT_TRUE(f->Brow->footer().btnFooternachrechts->Visible());
     pressKey(f, Qt::Key_Escape);
   });
   EXPECT_FALSE(pickPrefixDXCC(prefix, dxcc));
