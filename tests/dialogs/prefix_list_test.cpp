@@ -403,7 +403,30 @@ TEST_F(PrefixList, HeadsAndTheListLayout) {
   processEventsUntil([&] { return written().contains(u"9A bis 9Z"_s); });
   EXPECT_TRUE(panel()->layouts().brLayoutListe1Ueberschrift.contains(u"DXCC"_s));
   EXPECT_TRUE(written().contains(u"9A bis 9Z"_s)) << written().toStdString();
+  // A country name that runs past the list's right edge can be read: the
+  // footer offers to page to the right as soon as such rows are painted,
+  // before the list is laid out anew, and paged far enough the name ends
+  // inside the list.
+  TSpeedButton* right = panel()->footer().btnFooternachrechts;
+  panel()->resizing().keinresize = true;
+  processEventsUntil([&] { return right->Visible() && right->Enabled(); });
+  EXPECT_TRUE(right->Visible() && right->Enabled());
+  panel()->resizing().keinresize = false;
   EXPECT_FALSE(saveScreen(ctrl->DatenListeForm, u"prefix_list_layout"_s).isEmpty());
+  const QRegularExpression congo(uR"(Dem\. Rep\. of the Congo[^{]*\{(-?\d+),(\d+)\})"_s);
+  const auto congoEnd = [&] {
+    const QRegularExpressionMatch m = congo.match(written());
+    // The cells are noted where they stand unpaged.
+    return m.hasMatch() ? m.captured(1).toInt() + m.captured(2).toInt() + view->paging().linksstart : -1;
+  };
+  ASSERT_GT(congoEnd(), view->DBControl->Width());
+  for (int i = 0; i < 10 && right->Enabled(); ++i) {
+    click(right);
+    processEventsFor(20);
+    grab(view->DBControl);
+  }
+  EXPECT_GT(congoEnd(), 0);
+  EXPECT_LE(congoEnd(), view->DBControl->Width());
 }
 
 TEST_F(PrefixList, SearchThroughTheRuleManager) {
