@@ -33,6 +33,16 @@
 namespace qy::test {
 namespace {
 
+// Types the text into the search field of a list window once the list is
+// laid out; the field.
+TvqEdit* typeSearch(TDatenListeForm* f, const QString& text) {
+  processEventsUntil([&] { return !f->Brow->resizing().TimerResizeEnabled(); });
+  auto* entry = find<TvqEdit>(f, u"esuche"_s);
+  focus(entry);
+  typeText(entry, text);
+  return entry;
+}
+
 class PrefixList : public PrefixWindowTest {
  protected:
   // A list built but not shown, as the pick builds it.
@@ -146,11 +156,7 @@ TEST_F(PrefixList, APickStartsOnTheContactsEntity) {
 TEST_F(PrefixList, ASearchFiltersAndPaintsTheList) {
   QString prefix, dxcc;
   whenFormShows<TDatenListeForm>([](TDatenListeForm* f) {
-    processEventsUntil([&] { return !f->Brow->resizing().TimerResizeEnabled(); });
-    auto* entry = find<TvqEdit>(f, u"esuche"_s);
-    ASSERT_NE(entry, nullptr);
-    focus(entry);
-    typeText(entry, u"VK"_s);
+    TvqEdit* entry = typeSearch(f, u"VK"_s);
     processEventsUntil([&] { return f->Brow->GetFilterCount() == 2; });  // after the pause of typing
     EXPECT_EQ(f->Brow->GetFilterCount(), 2);
     // Painting the list does not rename the "nur" box after another order.
@@ -205,12 +211,7 @@ TEST_F(PrefixList, TheFirstDownKeyMovesInTheList) {
 TEST_F(PrefixList, TheSortMenuShowsItsEntriesAndTheHitsStay) {
   QString prefix, dxcc;
   whenFormShows<TDatenListeForm>([](TDatenListeForm* f) {
-    processEventsUntil([&] { return !f->Brow->resizing().TimerResizeEnabled(); });
-    auto* entry = find<TvqEdit>(f, u"esuche"_s);
-    ASSERT_NE(entry, nullptr);
-    focus(entry);
-    typeText(entry, u"VK"_s);
-    pressKey(entry, Qt::Key_Return);
+    pressKey(typeSearch(f, u"VK"_s), Qt::Key_Return);
     ASSERT_TRUE(processEventsUntil([&] { return f->Brow->GetFilterCount() == 2; }));
 
     click(f->Brow->btnFooterSortListNeu);

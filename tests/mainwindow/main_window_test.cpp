@@ -114,6 +114,23 @@ class MainWindow : public ContestBrowTest {
   }
   TvqBitBtn* button(const char* name) { return control<TvqBitBtn>(name); }
   TvqBrowPanel* brow() { return control<TvqBrowPanel>("Brow"); }
+  // The search bar over the list, its entry field with the focus.
+  TvqSuchPanel* searchBar() { return window->ContestBrowCtrl->panelsuchetop; }
+  TvqEdit* searchEntry() {
+    auto* entry = find<TvqEdit>(searchBar(), u"esuche"_s);
+    entry->SetFocus();
+    processEventsUntil([&] { return searchBar()->HatFocus(); });
+    return entry;
+  }
+  // Types the text over the entry's text and runs the search with Enter.
+  void search(const QString& text) {
+    TvqEdit* entry = searchEntry();
+    entry->SelectAll();
+    typeText(entry, text);
+    pressKey(entry, Qt::Key_Return);
+  }
+  // The hits the bar reports.
+  QString hits() { return find<TLabel>(searchBar(), u"lsucheAnzahl"_s)->Caption(); }
 
   TContestBrow* window = nullptr;
 };
@@ -307,11 +324,6 @@ TEST_F(MainWindow, TheSearchBarFiltersTheLogsAndCountsTheHits) {
   addLog('g', u"Abend anderer Contest"_s, 8, 6, 2024);
   RecordingPresenter presenter;
   open();
-  TvqSuchPanel* bar = window->ContestBrowCtrl->panelsuchetop;
-  auto* entry = find<TvqEdit>(bar, u"esuche"_s);
-  auto* treffer = find<TLabel>(bar, u"lsucheAnzahl"_s);
-  ASSERT_NE(entry, nullptr);
-  ASSERT_NE(treffer, nullptr);
   const auto listed = [&] {
     QStringList names;
     for (const QString& row : drawnRows(brow()->BrowDBListeCtrl())) names << row.section(u'{', 0, 0);
@@ -328,25 +340,20 @@ TEST_F(MainWindow, TheSearchBarFiltersTheLogsAndCountsTheHits) {
       {u"2024"_s, u"2 Treffer"_s, {u"Abend 2024"_s, u"Morgen 2024"_s}},
   };
   for (const auto& c : cases) {
-    entry->SetFocus();
-    processEventsUntil([&] { return bar->HatFocus(); });
-    entry->SelectAll();
-    typeText(entry, c.typed);
-    pressKey(entry, Qt::Key_Return);
-    processEventsUntil([&] { return treffer->Caption() == c.hits; });
-    EXPECT_EQ(treffer->Caption(), c.hits) << c.typed.toStdString();
+    search(c.typed);
+    processEventsUntil([&] { return hits() == c.hits; });
+    EXPECT_EQ(hits(), c.hits) << c.typed.toStdString();
     EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), c.names.size()) << c.typed.toStdString();
     processEventsUntil([&] { return listed() == c.names; });
     EXPECT_EQ(listed(), c.names) << c.typed.toStdString();
   }
   saveScreen(window, u"main_window_search"_s);
   // Escape ends the search: the module's logs all show again, uncounted.
-  entry->SetFocus();
-  processEventsUntil([&] { return bar->HatFocus(); });
+  searchEntry();
   pressKey(window, Qt::Key_Escape);
   processEventsUntil([&] { return brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount() == 3; });
   EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 3);
-  EXPECT_TRUE(treffer->Caption().isEmpty());
+  EXPECT_TRUE(hits().isEmpty());
   EXPECT_TRUE(presenter.messages.isEmpty());
 }
 
@@ -358,24 +365,16 @@ TEST_F(MainWindow, TheSearchBarCountsTheLogsLeftAfterADeletion) {
   addLog('f', u"Morgen 2024"_s, 7, 6, 2024);
   RecordingPresenter presenter;
   open();
-  TvqSuchPanel* bar = window->ContestBrowCtrl->panelsuchetop;
-  auto* entry = find<TWinControl>(bar, u"esuche"_s);
-  auto* treffer = find<TLabel>(bar, u"lsucheAnzahl"_s);
-  ASSERT_NE(entry, nullptr);
-  ASSERT_NE(treffer, nullptr);
-  entry->SetFocus();
-  processEventsUntil([&] { return bar->HatFocus(); });
-  typeText(entry, u"Abend"_s);
-  pressKey(entry, Qt::Key_Return);
-  processEventsUntil([&] { return treffer->Caption() == u"2 Treffer"_s; });
-  ASSERT_EQ(treffer->Caption(), u"2 Treffer"_s);
+  search(u"Abend"_s);
+  processEventsUntil([&] { return hits() == u"2 Treffer"_s; });
+  ASSERT_EQ(hits(), u"2 Treffer"_s);
   presenter.scriptResult(6);
   presenter.scriptResult(6);
   pressKey(grid(), Qt::Key_Delete);
   processEventsUntil([&] { return brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount() == 1; });
   EXPECT_EQ(presenter.messages.size(), 2);
   EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 1);
-  EXPECT_EQ(treffer->Caption(), u"1 Treffer"_s);
+  EXPECT_EQ(hits(), u"1 Treffer"_s);
 }
 
 // The button bar folds its less important buttons into "mehr ...": the
