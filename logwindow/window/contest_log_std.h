@@ -171,6 +171,10 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // the exit label on the right, or on a line of its own below where the
   // strip is too narrow for both.
   void fitCaptionStrip();
+  // A window too low for a few rows of the log list gives the list the
+  // room below the log's buttons and, where the exit label would take
+  // lines of its own below the caption, the label's room.
+  void fitLogRoom();
 
   // ---- Side panels, menus and helpers (side_panels.cpp)
   void imgfreqscanClick(TObject* Sender);

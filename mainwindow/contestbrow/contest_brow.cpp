@@ -7,6 +7,7 @@
 #include "controls/bildressourcen.h"
 #include "controls/bildressourcen_contest.h"
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
 #include "controls/panels/vqpaintscrollbox.h"
 #include "controls/panels/vqpanel.h"
 #include "controls/vqgrafik.h"
@@ -131,6 +132,9 @@ void TContestBrow::FormCreate() {
   lAktualisierenTitel->SetCaption(u"Contest-Logs"_s);
   SetzeFormLayout(this, Image2, lCopyright, nullptr);
 
+  // With a search field in its footer the keys go to the list.
+  if (TWinControl* feld = Brow->footer().eFooterSuchFeld; feld && feld->CanFocus())
+    if (TWinControl* data = oSetups->ControlweicheFuerQY7(Brow)) SetActiveControl(data);
   oLayout->BrowserQy4(Brow);
   Brow->SetSortlistVisible(false);
 

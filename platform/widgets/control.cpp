@@ -1,5 +1,6 @@
 #include "platform/widgets/control.h"
 
+#include <QAbstractScrollArea>
 #include <QCursor>
 #include <QHash>
 #include <QPainter>
@@ -331,8 +332,24 @@ void TControl::SetName(const QString& name) {
 
 void TControl::BringToFront() { widget_->raise(); }
 void TControl::SendToBack() { widget_->lower(); }
-void TControl::Invalidate() { widget_->update(); }
-void TControl::Update() { widget_->repaint(); }
+namespace {
+// A scrolled control paints on its viewport, a child of its own that an
+// update of the frame around it does not reach.
+QWidget* viewportOf(QWidget* widget) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+  return area ? area->viewport() : nullptr;
+}
+}  // namespace
+
+void TControl::Invalidate() {
+  widget_->update();
+  if (QWidget* viewport = viewportOf(widget_)) viewport->update();
+}
+
+void TControl::Update() {
+  widget_->repaint();
+  if (QWidget* viewport = viewportOf(widget_)) viewport->repaint();
+}
 
 void TControl::DisableRedraw() {
   if (redrawLocks_++ == 0) widget_->setUpdatesEnabled(false);
@@ -341,7 +358,7 @@ void TControl::DisableRedraw() {
 void TControl::EnableRedraw() {
   if (redrawLocks_ == 0) return;
   if (--redrawLocks_ == 0) widget_->setUpdatesEnabled(true);
-  widget_->update();
+  Invalidate();
 }
 
 TCanvas* TControl::Canvas() {
@@ -504,7 +521,13 @@ void TWinControl::AlignControls(TControl* AControl) {
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) alignGroup(align, AControl, rest);
   --alignLock_;
   // A child that changed while this ran asks again.
-  if (alignPending_) AlignControls(nullptr);
+  if (alignPending_) {
+    AlignControls(nullptr);
+    return;
+  }
+  // A container sized to its children follows them, as in the other
+  // toolkit (a control sized to its own text or picture keeps to that).
+  if (!controls().isEmpty()) AdjustSize();
 }
 
 void TWinControl::alignGroup(TAlign align, TControl* AControl, QRect& rest) {
@@ -627,7 +650,14 @@ void TWinControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 bool TWinControl::Focused() const { return widget_->hasFocus(); }
 
 bool TWinControl::CanFocus() const {
-  return widget_->isVisible() && widget_->isEnabled() && widget_->focusPolicy() != Qt::NoFocus;
+  // As in the other toolkit: the control and its parents up to its form
+  // are visible and enabled, whether the form shows yet or not, so that a
+  // form being built can choose the control the focus starts in.
+  const TForm* form = GetParentForm(this);
+  if (!form || widget_->focusPolicy() == Qt::NoFocus) return false;
+  for (const TControl* c = this; c && c != form; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return form->Enabled();
 }
 
 QList<TWinControl*> TWinControl::tabOrderedChildren() const {

@@ -348,6 +348,8 @@ class TWinControl : public TControl {
   void SetDoubleBuffered(bool on) { doubleBuffered_ = on; }
   virtual void SetFocus();
   bool Focused() const;
+  // The control and its parents up to its form are visible and enabled
+  // (the form itself may still be hidden).
   bool CanFocus() const;
   // The next (or previous) control in tab order after CurControl among the
   // controls inside this one that can take the focus; with CheckTabStop

@@ -117,7 +117,7 @@ TEST_F(ListGrids, DataGridOpensNoEditorAndKeepsItsRowHeight) {
   grid->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { seen << QStringLiteral("down"); };
   grid->OnMouseEnter = [&](TObject*) { seen << QStringLiteral("enter"); };
   showForm(form);
-  EXPECT_EQ(grid->ScrollBars(), ssBoth);  // each shown when its rows or columns do not fit
+  EXPECT_EQ(grid->ScrollBars(), ssHorizontal);  // never a vertical scroll bar
 
   clickCell(grid, 1, 3);
   clickCell(grid, 1, 3);  // the current cell again

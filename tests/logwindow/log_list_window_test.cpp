@@ -243,6 +243,40 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
 
 // A log without contacts paints no row, and still shows each head whole
 // over a column worked out for the list's width.
+// The narrowest window (its client area 636 x 476), with and without the
+// right column, still shows a few rows of the log list: the bar below
+// gives up its room beside the buttons and the exit label, repeated in
+// the left column, its line below the caption. A wider window has both
+// again.
+TEST_F(LogListWindow, TheNarrowestWindowShowsRowsOfTheLog) {
+  QList<std::pair<QString, QChar>> storedContacts;
+  for (int i = 1; i <= 6; ++i) storedContacts.append({u"DL%1AA"_s.arg(i), u'b'});
+  TContestLogStd& w = openWith(storedContacts);
+  auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
+  auto* panelrechts = ctl<TvqPanel>(u"panelrechts"_s);
+  auto* lzurueck = ctl<TLabel>(u"lzurueck"_s);
+  showForm(caller.get());
+  showModal([&] {
+    for (const bool right : {false, true}) {
+      panelrechts->SetVisible(right);
+      w.SetClientWidth(636);
+      w.SetClientHeight(476);
+      w.pFormContlogStdResize(nullptr);
+      processEventsUntil([&] { return !BrowLogbuch->resizing().TimerResizeEnabled(); });
+      const QStringList rows = drawnRows(BrowLogbuch->BrowDBListeCtrl());
+      EXPECT_GE(rows.size(), 3) << (right ? "with" : "without") << " the right column";
+      EXPECT_EQ(textsCutOrCovered(&w), QStringList());
+      if (right) saveScreen(&w, u"log_window_narrowest"_s);
+    }
+    panelrechts->SetVisible(false);
+    w.SetBounds(0, 0, 1400, 820);
+    w.pFormContlogStdResize(nullptr);
+    EXPECT_TRUE(lzurueck->Visible());
+    EXPECT_EQ(ctl(u"PanelUnten"_s)->Height(), 60);
+    closeWindow(&w);
+  });
+}
+
 TEST_F(LogListWindow, AnEmptyLogShowsWholeHeads) {
   TContestLogStd& w = openWith({});
   auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
@@ -421,8 +455,8 @@ QStringList paintedCalls(TBrowDBGrid* grid) {
 }
 
 // A band log with more contacts than rows: every move by key, footer
-// button and wheel shows the current contact among the painted rows, and
-// the vertical scroll bar offers the rest.
+// button and wheel shows the current contact among the painted rows, on
+// the screen too, and the vertical scroll bar offers the rest.
 TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
   QList<std::pair<QString, QChar>> storedContacts;
   for (int i = 1; i <= 30; ++i) storedContacts.append({u"DL%1AA"_s.arg(i), u'c'});
@@ -448,6 +482,8 @@ TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
           EXPECT_LT(painted.size(), 30) << stage;
           // The scroll bar shows where the painted rows stand.
           EXPECT_EQ(area->verticalScrollBar()->value(), grid->TopRow() - grid->FixedRows()) << stage;
+          // And the screen shows them, not the picture before the move.
+          EXPECT_TRUE(showsAsPainted(grid)) << stage << ": the screen shows an earlier picture";
         };
         ASSERT_EQ(ds->RecordCount(), 30);
         EXPECT_TRUE(area->verticalScrollBar()->isVisible());

@@ -221,9 +221,10 @@ TEST_F(SidePanelTest, Prop2ClickedInTheBarOpensTheDXMap) {
 }
 
 // A bar too narrow for its row folds the buttons at the row's end away;
-// the fold button "»" then stands at the row's end, before the buttons at
-// the right, and its menu lists the folded buttons by their captions in
-// row order. Choosing "Prop.2" there hands the DX map's address to the
+// the fold button "»" then stands at the row's end, right before the
+// buttons at the right, also in the narrowest window with the right
+// column, and its menu lists the folded buttons by their captions in row
+// order. Choosing "Prop.2" there hands the DX map's address to the
 // desktop as the button does. In a wide bar nothing is folded and the fold
 // button is hidden.
 TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
@@ -241,8 +242,9 @@ TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
     const char* picture;
   };
   for (const Case& f :
-       {Case{1400, false, nullptr}, Case{1000, false, "log_window_fold_button"}, Case{1240, true, nullptr},
-        Case{640, false, "log_window_fold_button_640"}, Case{1400, false, nullptr}}) {
+       {Case{1400, false, nullptr}, Case{900, false, "log_window_fold_button"}, Case{1100, true, nullptr},
+        Case{640, false, "log_window_fold_button_640"}, Case{640, true, "log_window_fold_button_640_right"},
+        Case{1400, false, nullptr}}) {
     const std::string testCase = std::to_string(f.wide) + (f.rightColumn ? " with right column" : "");
     panelrechts->SetVisible(f.rightColumn);
     w.SchalteInLiveModus(1);
@@ -271,7 +273,10 @@ TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
     ASSERT_TRUE(widgetOf(fold)->isVisible()) << testCase;
     EXPECT_GT(fold->Width(), 0) << testCase;
     EXPECT_GE(fold->Left(), sequence.last()->Left()) << testCase;
-    EXPECT_LE(fold->Left() + fold->Width(), rightX) << testCase;
+    // The fold button closes the row up to the buttons at the right, and
+    // those stay inside the bar.
+    EXPECT_EQ(fold->Left() + fold->Width(), rightX) << testCase;
+    EXPECT_GE(rightX, 0) << testCase;
     if (f.picture) saveScreen(panelButtonsa, QString::fromLatin1(f.picture));
 
     clickAsShown(fold);
