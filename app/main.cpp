@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "app/clock_file.h"
 #include "app/program_services.h"
 #include "mainwindow/contestbrow/program_start.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("orvocont"));
   QApplication::setOrganizationName(QStringLiteral("Kelmar"));
 
+  qy::installClockFileFromEnvironment();
   qy::startMessageDialogs();
   if (!qy::prepareDataFolder()) {
     qy::stopProgramServices();

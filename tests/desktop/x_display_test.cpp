@@ -1,0 +1,121 @@
+// The X display of the desktop tests: it comes up on a free display number
+// under its window manager, keys, clicks and the wheel reach a program on
+// it, the screen shows that program's window; and a server, a manager, a
+// program or a window that does not come up fails with a clear message and
+// leaves no process behind.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "tests/fixtures/desktop/x_display.h"
+
+namespace qy::test::desktop {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class XDisplayTest : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind"; }
+
+  // Waits until the program's output holds the line.
+  static bool waitForLine(const ChildProcess& program, const QString& line, int timeoutMs = 5000) {
+    for (int waited = 0; waited < timeoutMs; waited += 50) {
+      if (program.logTail(200).split(u'\n').contains(line)) return true;
+      QThread::msleep(50);
+    }
+    return false;
+  }
+
+  QTemporaryDir logs;
+};
+
+TEST_F(XDisplayTest, KeysClicksAndTheWheelReachAProgramWhoseWindowTheScreenShows) {
+  XDisplay x(logs.path());
+  ASSERT_TRUE(x.isRunning()) << x.error().toStdString();
+  EXPECT_TRUE(x.name().startsWith(u':')) << x.name().toStdString();
+  // A second display beside it takes another number.
+  {
+    XDisplay other(logs.path() + u"/other"_s);
+    ASSERT_TRUE(other.isRunning()) << other.error().toStdString();
+    EXPECT_NE(other.name(), x.name());
+  }
+
+  ChildProcess echo;
+  ASSERT_TRUE(echo.start(QStringLiteral(ECHO_WINDOW_PATH), {}, x.environment(QProcessEnvironment::systemEnvironment()),
+                         logs.path() + u"/echo.log"_s))
+      << echo.error().toStdString();
+  const WindowId window = x.waitForWindow(QRegularExpression(u"^Echo window$"_s), 20000);
+  ASSERT_NE(window, 0u) << x.error().toStdString() << echo.logTail().toStdString();
+  for (int waited = 0; x.activeTitle() != u"Echo window" && waited < 5000; waited += 50) QThread::msleep(50);
+  x.settle();
+
+  // Characters the keyboard has, with and without Shift, and ones it lacks.
+  x.keys(u"dl1ABC/p 599 {{001} äöüß Ø{Return}"_s);
+  EXPECT_TRUE(waitForLine(echo, u"typed: dl1ABC/p 599 {001} äöüß Ø"_s)) << echo.logTail().toStdString();
+  x.keys(u"abc{BackSpace}{Home}X{Return}"_s);
+  EXPECT_TRUE(waitForLine(echo, u"typed: Xab"_s)) << echo.logTail().toStdString();
+
+  // The window's lower edge is its coloured area; the button is above the
+  // list, below the edit.
+  const QRect area = x.geometry(window);
+  ASSERT_EQ(area.size(), QSize(400, 500));
+  const QImage screen = x.grab();
+  EXPECT_EQ(screen.pixelColor(area.center().x(), area.bottom() - 20), QColor(0, 128, 255));
+  EXPECT_TRUE(QFile::exists(x.saveScreen(u"XDisplay.echo_window"_s)));
+
+  x.click(area.topLeft() + QPoint(200, 48));
+  EXPECT_TRUE(waitForLine(echo, u"clicked"_s)) << echo.logTail().toStdString();
+  // Two notches of the wheel towards the user, three rows each.
+  x.wheel(area.topLeft() + QPoint(200, 200), -2);
+  EXPECT_TRUE(waitForLine(echo, u"wheel: 6"_s)) << echo.logTail().toStdString();
+
+  echo.stop();
+  EXPECT_TRUE(x.waitForNoWindow(QRegularExpression(u"^Echo window$"_s), 5000)) << x.error().toStdString();
+}
+
+TEST_F(XDisplayTest, AServerThatCannotStartOrDoesNotComeUpFailsClearly) {
+  XDisplayOptions missing;
+  missing.server = u"/nonexistent/Xvfb"_s;
+  XDisplay none(logs.path(), missing);
+  EXPECT_FALSE(none.isRunning());
+  EXPECT_TRUE(none.error().contains(u"the X server did not start: cannot run /nonexistent/Xvfb"_s))
+      << none.error().toStdString();
+
+  // A "server" that never says its display number.
+  XDisplayOptions silent;
+  silent.server = u"sleep"_s;
+  silent.serverTimeoutMs = 1000;
+  XDisplay mute(logs.path(), silent);
+  EXPECT_FALSE(mute.isRunning());
+  EXPECT_TRUE(mute.error().startsWith(u"the X server sleep did not come up within 1000 ms"_s))
+      << mute.error().toStdString();
+}
+
+TEST_F(XDisplayTest, AWindowManagerThatDoesNotComeUpFailsClearly) {
+  XDisplayOptions options;
+  options.windowManager = {u"sleep"_s, u"30"_s};
+  options.windowManagerTimeoutMs = 1500;
+  XDisplay x(logs.path(), options);
+  EXPECT_FALSE(x.isRunning());
+  EXPECT_TRUE(x.error().startsWith(u"the window manager sleep did not come up"_s)) << x.error().toStdString();
+}
+
+TEST_F(XDisplayTest, AWindowThatDoesNotAppearFailsClearlyAndTheProgramIsStopped) {
+  XDisplay x(logs.path());
+  ASSERT_TRUE(x.isRunning()) << x.error().toStdString();
+  ChildProcess program;
+  ASSERT_TRUE(program.start(u"sleep"_s, {u"60"_s}, x.environment(QProcessEnvironment::systemEnvironment()),
+                            logs.path() + u"/sleep.log"_s));
+  EXPECT_EQ(x.waitForWindow(QRegularExpression(u"^Contest-Logs$"_s), 1000), 0u);
+  EXPECT_TRUE(x.error().startsWith(u"no window titled /^Contest-Logs$/ appeared within 1000 ms; shown: ["_s))
+      << x.error().toStdString();
+  program.stop();
+  EXPECT_FALSE(program.running());
+}
+
+}  // namespace
+}  // namespace qy::test::desktop
