@@ -37,6 +37,9 @@ void TvqSeitenschalterPanel::Init(TvqForm* form, int stufe, bool anpassen, TCont
   SetParentColor(true);
   SetAlign(alTop);
   SetAutoSize(true);
+  // The parent follows the bar's height: a bar that wraps to a further row
+  // is not cut by it.
+  if (parentanpassen && Parent()) Parent()->SetAutoSize(true);
   initialised_ = true;
 }
 

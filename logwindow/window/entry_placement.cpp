@@ -389,9 +389,11 @@ void TContestLogStd::styleEntryArea() {
 }
 
 void TContestLogStd::styleBars() {
-  const TColor barColor = oGrafik->GetColorSchwarzWeiss_gc(oSetups->HintergrundColor_gc(false), 0) == clBlack
-                              ? TColor(0xCCCCCC)
-                              : TColor(0xBBBBBB);
+  // Light grey on a light layout; on a dark one a grey on which the own
+  // call's white lettering and the size buttons read.
+  const TColor barColor = oGrafik->readableBackground(
+      oGrafik->GetColorSchwarzWeiss_gc(oSetups->HintergrundColor_gc(false), 0) == clBlack ? TColor(0xCCCCCC)
+                                                                                          : TColor(0xBBBBBB));
   panelButtonsa->SetColor(barColor);
   panelButtonsb->SetColor(barColor);
   panelButtonsC->SetColor(clBtnFace);

@@ -190,6 +190,9 @@ void TContestLogStd::ScaleEingabe() {
   untouched.ausser[3] = layoutPart(this, u"lenter"_s);
   FontScaleCtrl->ResetEinWC(panelObenUntergrund, true, true, untouched);
   FontScaleCtrl->SetEinWC(panelObenUntergrund, a, a, true, true, untouched);
+  // The enter hint keeps the place its resize rule gives it, but is written
+  // as large as the QSL line above it, as at the design size.
+  layoutPart(this, u"lenter"_s)->Font()->SetSize(layoutPart(this, u"lQSLs"_s)->Font()->Size());
   // The entry panel's resize placed the enter hint and the QSL label before
   // its children were scaled; the QSL label stands above the hint again.
   fitEntryPanel();

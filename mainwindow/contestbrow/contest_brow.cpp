@@ -28,6 +28,7 @@
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/row_list.h"
 #include "platform/widgets/graphics.h"
 #include "platform/widgets/panel.h"
@@ -162,10 +163,10 @@ void TContestBrow::FormCreate() {
   panelbuttonsQy4->SetLeft(Wert2ScreenX(30, eFontFaktorWidth));
   panelbuttonsQy4->SetVisible(true);
   oLayout->AnpassungButtonsQy5(panelbuttonsQy4, this);
-  // The footer, the button bar and the hints below it, is painted in a
+  // The footer, the button bar and the hints below it, is painted in the
   // shade of the background on which the readable colour of its buttons
   // and the yellow hint read.
-  const TColor fuss = oGrafik->readableBackground(PanelUnten->Color());
+  const TColor fuss = qy::readableBackground(PanelUnten->Color(), clYellow);
   for (TvqPaintPanel* p : {PanelUnten, panelbuttonsQy4}) p->SetColor(fuss);
   for (TLabel* hinweis : {lhinweisupdate, lhinweisupdate2}) {
     hinweis->SetTransparent(false);

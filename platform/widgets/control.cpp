@@ -11,6 +11,7 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/qt_access.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/widget_bridge.h"
 
 namespace qy {
@@ -209,6 +210,26 @@ void TControl::takeParentColor() {
   inheriting_ = true;
   SetColor(parent->Color());
   inheriting_ = false;
+}
+
+TColor TControl::ShownBackground() const {
+  if (fillsBackground_ || !Parent()) return color_;
+  const QList<TControl*> siblings = Parent()->controls();
+  for (qsizetype i = siblings.indexOf(const_cast<TControl*>(this)) - 1; i >= 0; --i)
+    if (siblings[i]->Visible() && siblings[i]->BoundsRect().contains(BoundsRect()))
+      return siblings[i]->ShownBackground();
+  return Parent()->ShownBackground();
+}
+
+TColor TControl::ReadableInk(TColor ink, TColor background) const {
+  const TColor rgb = ColorToRGB(ink);
+  if (rgb == clBlack || rgb == clWhite) return ink;
+  const double ratio = qy::readableRatio(font_.qfont());
+  if (qy::contrastOf(rgb, background) >= ratio) return ink;
+  // A little above the ratio where that can be had, for the shading a
+  // style gives the edges of a cell.
+  const TColor withRoom = qy::readableInk(rgb, background, ratio + 0.2);
+  return qy::contrastOf(withRoom, background) >= ratio + 0.2 ? withRoom : qy::readableInk(rgb, background, ratio);
 }
 
 void TControl::ColorChanged() {

@@ -16,6 +16,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/timer.h"
 #include "tests/controls/controls_fixture.h"
+#include "tests/fixtures/windows/picture_checks.h"
 #include "tests/fixtures/windows/window_driver.h"
 
 namespace qy::test {
@@ -210,7 +211,10 @@ TEST_F(ListGrids, SplitterGripsSitOnBothPanelsAndStartTheDrag) {
       EXPECT_EQ(splitter->DragOrigin(), expected) << c.align;
       click(splitter);  // let go
     }
-    if (c.align == alTop) saveScreen(form, QStringLiteral("controls_splitter_grips"));
+    if (c.align == alTop) {
+      showsNothingByDesign(client);  // the panels stand in for a window's parts
+      saveScreen(form, QStringLiteral("controls_splitter_grips"));
+    }
     splitter->ZeigeAnfasser(false);
     EXPECT_FALSE(p2->Visible());
     side->Hide();

@@ -122,6 +122,7 @@ TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
     TControl* eCall = ctl(u"eCall"_s);
     const int designHeight = eCall->Height();
     const int designWidth = eCall->Width();
+    const int designFont = eCall->Font()->Size();
     EXPECT_EQ(frame(), std::pair(clBlack, clBlack));
     saveScreen(&w, u"log_window_scale_100"_s);
     EXPECT_EQ(textsCutOrCovered(&w), QStringList());
@@ -141,6 +142,10 @@ TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
     // 144 % gives the font size 14 and a factor of 1.32 over the design.
     EXPECT_EQ(eCall->Height(), int(designHeight * 1.32));
     EXPECT_EQ(eCall->Width(), int(designWidth * 1.32));
+    // What the fields show grows with them, and the enter hint with the
+    // QSL line above it.
+    EXPECT_GT(eCall->Font()->Size(), designFont);
+    EXPECT_EQ(ctl(u"lenter"_s)->Font()->Size(), ctl(u"lQSLs"_s)->Font()->Size());
     saveScreen(&w, u"log_window_scale_144"_s);
     EXPECT_EQ(textsCutOrCovered(&w), QStringList());
 

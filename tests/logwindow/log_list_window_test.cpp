@@ -3,6 +3,7 @@
 // its band choice; the small call search. Pictures go to <build>/screens/.
 
 #include <QAbstractScrollArea>
+#include <QFontInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -31,6 +32,7 @@
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
 #include "tests/browser/drawn_rows.h"
+#include "tests/fixtures/windows/painted_texts.h"
 #include "tests/fixtures/windows/text_contrast.h"
 #include "tests/logwindow/log_window_fixture.h"
 
@@ -156,6 +158,9 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     ASSERT_NE(BrowLogbuch->rowHint().brHintPanel, nullptr);
     ASSERT_TRUE(BrowLogbuch->rowHint().brHintPanel->Visible());
     EXPECT_EQ(BrowLogbuch->rowHint().brHintLabel->Caption(), u"15.01.2024"_s);
+    // The first row's hint leaves the heads above it in view.
+    const QRect heads = placeIn(&w, BrowLogbuch->BrowDBListeCtrl()->header().DBListeHeaderPanel);
+    EXPECT_FALSE(placeIn(&w, BrowLogbuch->rowHint().brHintPanel).intersects(heads));
     const QImage hint(saveScreen(&w, u"log_list_row_hint"_s));
     EXPECT_GE(textContrast(hint, placeIn(&w, BrowLogbuch->rowHint().brHintLabel)), 4.5);
     // Leaving the list takes it away (the list's own leave handler: the
@@ -570,6 +575,15 @@ TEST_F(LogListWindow, TheLargerSizeButtonWidensTheListsColumns) {
       EXPECT_GT(afterwards[i], before[i]) << "column " << i;
       EXPECT_GE(afterwards[i], before[i] / charsBefore * charsAfter) << "column " << i;
     }
+    // The heads are written at the rows' size.
+    const auto sizeOf = [&](TControl* in, const QString& text) {
+      for (const qy::test::PaintedText& t : qy::test::paintedTexts(widgetOf(&w)))
+        if (t.widget == widgetOf(in) && t.text.trimmed() == text) return QFontInfo(t.font).pixelSize();
+      return 0;
+    };
+    const int head = sizeOf(v->header().DBListeHeaderPanel, u"Datum"_s);
+    EXPECT_GT(head, 0);
+    EXPECT_EQ(head, sizeOf(v->DBControl, u"15.01.2024"_s));
     saveScreen(&w, u"log_list_scaled_144"_s);
     closeWindow(&w);
   });

@@ -9,6 +9,7 @@
 #include "controls/panels/vqhorizsplitview.h"
 #include "controls/panels/vqstattabelle.h"
 #include "platform/widgets/check_box.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/scroll_box.h"
 #include "settings/setups.h"
@@ -34,6 +35,11 @@ TEST_F(SidePanelTest, TheClusterViews) {
   showForm(&w);
   TControl* text = ctl(u"panelclustertext"_s);
   ASSERT_TRUE(text->Visible());
+  // Its spot list shows its heads and says why it stays empty.
+  auto* spots = ctl<TStringGrid>(u"BrowCluster"_s);
+  EXPECT_TRUE(spots->Showing());
+  EXPECT_EQ(spots->Cells(0, 0), u"UTC"_s);
+  EXPECT_TRUE(ctl(u"lClusterKeineSpots"_s)->Showing());
   // The radio group starts hidden; shrunk to it, the bar below the log
   // keeps its height and the group holds both its items.
   TControl* radio = ctl(u"radioDXAlarm"_s);

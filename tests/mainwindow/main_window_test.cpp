@@ -526,6 +526,15 @@ TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
     }
     EXPECT_EQ(onMainPanel(window, control("lhinweisupdate2")).top(),
               onMainPanel(window, control("lhinweisupdate")).bottom() + 1);
+    // The hints share the edges of the button bar above them, which stands
+    // inside the list's area.
+    const QRect bar = onMainPanel(window, control("panelbuttonsQy4"));
+    EXPECT_TRUE(liste.contains(bar)) << width;
+    for (const char* hint : {"lhinweisupdate", "lhinweisupdate2"}) {
+      const QRect r = onMainPanel(window, control(hint));
+      EXPECT_EQ(r.left(), bar.left()) << hint << " " << width;
+      EXPECT_EQ(r.right(), bar.right()) << hint << " " << width;
+    }
     // The list draws its log in the room it has now, before the panel's
     // deferred resize.
     const QStringList zeilen = drawnRows(brow()->BrowDBListeCtrl());
@@ -682,7 +691,8 @@ TEST(MainWindowLayout, PlacesPictureListAndLeftPanelForTheWindowsWidth) {
 }
 
 TEST(MainWindowLayout, TheHintsTakeTheStripBelowTheListOrMoreWhenWrapped) {
-  // Right of the left panel (400), w 10 apart, to w 30 before the edge.
+  // Under the button bar: w 35 inside the list's area, which runs from the
+  // left panel (400) to w 20 before the edge.
   for (const auto& [hoehe, hinweisTop] : {std::pair{28, 670}, std::pair{42, 656}}) {
     ContestBrowMasse m = masse(1200);
     int gefragt = 0;
@@ -691,8 +701,8 @@ TEST(MainWindowLayout, TheHintsTakeTheStripBelowTheListOrMoreWhenWrapped) {
       return hoehe;
     };
     const ContestBrowPlatz p = berechnePlatz(m);
-    EXPECT_EQ(gefragt, 1200 - 410 - 30);
-    EXPECT_EQ(p.hinweis, QRect(410, hinweisTop, 760, hoehe)) << hoehe;
+    EXPECT_EQ(gefragt, 1200 - 20 - 35 - 435);
+    EXPECT_EQ(p.hinweis, QRect(435, hinweisTop, 710, hoehe)) << hoehe;
     EXPECT_EQ(p.liste.bottom() + 1, hinweisTop) << hoehe;  // the list ends above them
   }
 }
