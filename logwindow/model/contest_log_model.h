@@ -275,10 +275,10 @@ class ContestLogModel {
   // True when deleted.
   bool LoeschenPrim(int ref);
   // Stores the change the edit dialog made to the contact LadeKontakt read
-  // (dbContestQSO's record), with the log judged again in the same
-  // transaction; dosetze: the change touches numbering, duplicates or
+  // (contact's record, or dbContestQSO's), with the log judged again in the
+  // same transaction; dosetze: the change touches numbering, duplicates or
   // multipliers. False when nothing was stored.
-  bool speichereKorrektur(bool dosetze);
+  bool speichereKorrektur(bool dosetze, TdbContest* contact = nullptr);
   // The edit dialog stored a change of a contact: the window follows.
   void NachAendern(bool dosetze);
 

@@ -60,7 +60,9 @@ bool ContestLogModel::LoeschenPrim(int ref) {
   return true;
 }
 
-bool ContestLogModel::speichereKorrektur(bool dosetze) { return judge().correct(*dbContestQSO, dosetze); }
+bool ContestLogModel::speichereKorrektur(bool dosetze, TdbContest* contact) {
+  return judge().correct(contact ? *contact : *dbContestQSO, dosetze);
+}
 
 void ContestLogModel::NachAendern(bool /*dosetze*/) {
   multipliers_.NeuMulties = {};

@@ -92,6 +92,18 @@ inline QString firstDifference(const QStringList& actual, const QStringList& exp
   return {};
 }
 
+// The grid merges the sorted lists of the kinds into one sorted list: the
+// first value that differs, and whether only the order differs (a kind's
+// list kept out of order).
+inline QString gridDifference(const QStringList& actual, const QStringList& expected) {
+  const QString first = firstDifference(actual, expected);
+  if (first.isEmpty()) return first;
+  QStringList a = actual, e = expected;
+  a.sort();
+  e.sort();
+  return a == e ? first + u" (the same values in another order)"_s : first;
+}
+
 inline QString numbers(const StoredContact& c) {
   return u"Nummer %1, running %2, on the band %3, in the mode %4"_s.arg(c.nummer)
       .arg(c.lfdNummer)
@@ -210,7 +222,7 @@ inline QList<std::pair<Figure, QString>> differences(const LogFigures& actual, c
       {Figure::header, detail::firstDifference(actual.header, expected.header)},
       {Figure::scorePanel, detail::firstDifference(actual.panel.scorePanel, expected.panel.scorePanel)},
       {Figure::entryCounters, detail::firstDifference(actual.panel.entryCounters, expected.panel.entryCounters)},
-      {Figure::multiplierGrid, detail::firstDifference(actual.panel.gridValues, expected.panel.gridValues)},
+      {Figure::multiplierGrid, detail::gridDifference(actual.panel.gridValues, expected.panel.gridValues)},
       {Figure::claimedScore, actual.claimedScore == expected.claimedScore
                                  ? QString()
                                  : u"%1 here, %2 in the recount"_s.arg(actual.claimedScore, expected.claimedScore)}};

@@ -13,7 +13,6 @@
 #include <optional>
 
 #include "dialogs/qso_edit/qso_edit_record.h"
-#include "foundation/dates/clock.h"
 #include "foundation/dates/vqdates.h"
 #include "refdata/bands/baender.h"
 #include "tests/logwindow/full_recount.h"
