@@ -159,8 +159,7 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
   const auto numbers = std::tuple{contact_.aktlfdnummer, contact_.aktnraufband, contact_.aktnraufmode};
 
   // The multipliers of the stored contacts before the save.
-  TArrLongint255 multipliersBefore;
-  for (int slot = 1; slot <= 255; ++slot) multipliersBefore[slot] = multipliers_.storedMultipliers(slot);
+  const TArrLongint255 multipliersBefore = multipliers_.storedMultipliers();
   std::int32_t points = 0;
   ToSetupContest setup = *oSetups->getContest();
   StoreRequest request;

@@ -53,12 +53,19 @@ struct MultiplierState {
   QString listsFor;
 
   // The multipliers of the stored contacts alone, without what the test of
-  // the contact being typed added: of a slot of arrMulties, and on aktBand.
+  // the contact being typed added: of a slot of arrMulties, of all slots,
+  // and on aktBand.
   std::int32_t storedMultipliers(int slot) const {
     std::int32_t m = arrMulties[slot];
     for (const Addition& a : added)
       if (a.slot == slot) m -= a.amount;
     return std::max(0, m);
+  }
+  TArrLongint255 storedMultipliers() const {
+    TArrLongint255 m = arrMulties;
+    for (const Addition& a : added)
+      if (a.slot > 0) m[a.slot] = std::max(0, m[a.slot] - a.amount);
+    return m;
   }
   std::int32_t storedMultipliersOnBand() const {
     std::int32_t m = wagMulti;
