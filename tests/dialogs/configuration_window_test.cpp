@@ -234,30 +234,20 @@ TEST_F(ConfigurationWindowTest, TheTotalsOfABigLogShowWhole) {
       z.datzusPunkte[i] = points[i];
     }
   });
-  const auto check = [](ConfigurationWindow* f) {
-    EXPECT_EQ(find<TLabel>(f, u"lQSOtotal"_s)->Caption(), u"5411 QSO"_s);
-    EXPECT_EQ(find<TLabel>(f, u"lMultitotal"_s)->Caption(), u"579 Multi x"_s);
-    EXPECT_EQ(find<TLabel>(f, u"lpunktetotal"_s)->Caption(), u"16233 Punkte ="_s);
-    EXPECT_EQ(find<TLabel>(f, u"lpunktegesamt"_s)->Caption(), u"9398907"_s);
-  };
-  layout(true);
-  run<TEingContestStdFormQY7>(
-      102,
-      [&](TEingContestStdFormQY7* f) {
-        check(f);
-        saveScreen(f, u"configuration_qy7_big_log"_s);
-        closeWindow(f);
-      },
-      nr);
-  layout(false);
-  run<TEingContestStdForm>(
-      102,
-      [&](TEingContestStdForm* f) {
-        check(f);
-        saveScreen(f, u"configuration_classic_big_log"_s);
-        closeWindow(f);
-      },
-      nr);
+  for (const bool qy7 : {true, false}) {
+    layout(qy7);
+    run<ConfigurationWindow>(
+        102,
+        [&](ConfigurationWindow* f) {
+          EXPECT_EQ(find<TLabel>(f, u"lQSOtotal"_s)->Caption(), u"5411 QSO"_s);
+          EXPECT_EQ(find<TLabel>(f, u"lMultitotal"_s)->Caption(), u"579 Multi x"_s);
+          EXPECT_EQ(find<TLabel>(f, u"lpunktetotal"_s)->Caption(), u"16233 Punkte ="_s);
+          EXPECT_EQ(find<TLabel>(f, u"lpunktegesamt"_s)->Caption(), u"9398907"_s);
+          saveScreen(f, qy7 ? u"configuration_qy7_big_log"_s : u"configuration_classic_big_log"_s);
+          closeWindow(f);
+        },
+        nr);
+  }
 }
 
 // Leaving the call edit of a club contest looks up the call's member
