@@ -12,7 +12,6 @@
 #include "layout/vqlayout.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
-#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/speed_button.h"
 #include "platform/widgets/timer.h"
 #include "settings/setups.h"
@@ -90,12 +89,11 @@ void TvqSuchPanel::AktualisiereFrueher() {
   TvqForm* f = skalForm();
   const bool plain = !oLayout->UseThemes();
   // The earlier searches read on the panel's own colour, which is what
-  // shows under them: the pattern painter paints none there. The rule's
-  // white reads on light blues at less than 4.5:1; black reads there.
+  // shows under them: the pattern painter paints none there.
   const TColor ground = Color();
   const auto styleLabel = [&](TLabel* label) {
     if (!plain) return;
-    label->Font()->SetColor(qy::readableInk(contrastColour(ground), ground));
+    label->Font()->SetColor(contrastColour(ground));
     label->SetStyleName(QStringLiteral("Windows"));
   };
   for (TLabel* label : lfrueher) {
