@@ -293,6 +293,19 @@ TEST_F(ContactSaveTest, Keys) {
   m.c(Control::eRSTr2).visible = true;
   EXPECT_TRUE(m.FormKeyDown(Qt::Key_1, true, true));
   EXPECT_EQ(view.focused.last(), Control::eRSTr2);
+
+  // The keys of the window's tools: the keyer bar takes all of them but
+  // F3; F11 opens an evaluation only in the party contests.
+  using Tool = ContestLogView::Tool;
+  const auto toolsOpened = [&] {
+    view.tools.clear();
+    for (const int key : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F11})
+      EXPECT_TRUE(m.FormKeyDown(key, false, false));
+    return view.tools;
+  };
+  EXPECT_EQ(toolsOpened(), (QList<Tool>{Tool::bandLog, Tool::callSearch, Tool::logList, Tool::notes}));
+  m.c(Control::panelButtonsC).visible = true;
+  EXPECT_EQ(toolsOpened(), QList<Tool>{Tool::bandLog});
 }
 
 // Two contacts in the same second are both stored.

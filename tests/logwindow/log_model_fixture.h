@@ -64,8 +64,10 @@ struct RecordingView : ContestLogView {
   void AktiviereEingabe(bool en) override { entryModes.append(en); }
   void speicherLogSpalten() override { ++columnsStored; }
   SidePanelWidths sidePanelWidths() override { return widths; }
+  void openTool(Tool tool) override { tools.append(tool); }
 
   QList<Control> focused;
+  QList<Tool> tools;
   QList<bool> entryModes;
   int columnsStored = 0;
   SidePanelWidths widths;
