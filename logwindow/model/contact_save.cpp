@@ -197,18 +197,15 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
     contact_.altzeit = q.clZeit();
   }
   bandMode_.lastfreq = float(q.clfreq());
-  // The tentative values stay in the lists as worked values, where the
-  // judge's verdict in the save is the test's; the counters are the
-  // judge's. A batch takes both at its end.
-  bool sameNews = !q.clistdoppelt();
-  OneBasedArray<QString, 100> stored;
-  TArrLongint255 expected = multipliersBefore;
-  for (const MultiplierNews& n : judge().storedNews()) {
-    if (!n.isNew) continue;
-    stored[n.kind] = TContLogAlle::MultiListenWert(n.kind, n.value);
-    if (n.slot > 0) expected[n.slot] += n.worth;
-  }
-  for (std::uint8_t k = 1; k < 100; ++k) sameNews = sameNews && stored[k] == multipliers_.NeuMulties[k];
+  // The lists stay only where neither the test nor the save found news
+  // and the counts stayed: a new value is listed by the count of the log,
+  // which may list it under more kinds than the test named; a contact
+  // stored before others may move a value's first contact; and the count
+  // may take values the test calls no news. A batch takes the lists and
+  // the counters at its end.
+  bool keepLists = !q.clistdoppelt();
+  for (const MultiplierNews& n : judge().storedNews()) keepLists = keepLists && !n.isNew;
+  for (const QString& v : multipliers_.NeuMulties) keepLists = keepLists && v.isEmpty();
   multipliers_.NeuMulties = {};
   multipliers_.added = {};
   clearMarks();
@@ -223,10 +220,7 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
     }
   } else {
     takeCounts();
-    // The lists stay only where the counts grew by the news alone: a
-    // contact stored before others may move a value's first contact, and
-    // the count may take values the test calls no news.
-    if (sameNews && expected == multipliers_.arrMulties) listsAt_ = judge().stamp();
+    if (keepLists && multipliersBefore == multipliers_.arrMulties) listsAt_ = judge().stamp();
   }
   updateCallDatabase();
   ZeigePunkte();
