@@ -1,0 +1,36 @@
+// The shipped program as an operator uses it, on a real X display, driven
+// only by X events from outside its process, with a clock that runs through
+// the contest's hours: a log created through the configuration window,
+// more than forty contacts typed at operator speed with duplicates, band
+// changes, a pause on a worked call, a correction in "QSO ändern" minutes
+// later and a look at another contact without a change, a deletion, an
+// ADIF import, the organiser's files written and read back by readers of
+// the formats, and the score the window showed on the screen, all compared
+// with a rescore of the log from the contest's rules.
+
+#include <gtest/gtest.h>
+
+#include "tests/desktop/operator_road.h"
+
+namespace qy::test::desktop {
+namespace {
+
+TEST(OperatorSession, TypedCorrectedImportedExportedAndReadBack) {
+  {
+    OperatorRoad o(brisvaleRoad());
+    ASSERT_TRUE(o.begin()) << o.error().toStdString();
+    o.typeTheLog();
+    o.checkScorePanel();
+    o.checkBandLog();
+    o.correctAndLook();
+    o.deleteOne();
+    o.importAdif();
+    o.closeLog();
+    o.exportAndReadBack();
+    o.quit();
+  }
+  EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind";
+}
+
+}  // namespace
+}  // namespace qy::test::desktop

@@ -1,0 +1,24 @@
+#pragma once
+// Reads the text of an area of the X screen, as a person would read it:
+// through optical character recognition (Debian's tesseract-ocr) of the
+// screen's picture, not through the program.
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+namespace qy::test::desktop {
+
+// The text tesseract reads in the picture, enlarged and made dark on light
+// first; empty with a note in error when tesseract cannot run.
+QString readScreenText(const QImage& picture, QString* error = nullptr);
+
+// Where a word stands in the picture (the first one that starts with the
+// text given), in the picture's pixels; empty when it is not read there.
+QRect findScreenWord(const QImage& picture, const QString& start, QString* error = nullptr);
+
+// The whole number that stands before the word in the text ("12 QSO"), or
+// -1 when none does.
+long long numberBefore(const QString& text, const QString& word);
+
+}  // namespace qy::test::desktop
