@@ -10,21 +10,17 @@ namespace {
 
 constexpr int scale = 3;
 
-// Runs tesseract over the picture, enlarged and made dark on light first;
-// its output in the format asked for ("" plain text, "tsv" words with
+// Runs tesseract over the picture, enlarged first; its output in the format asked for ("" plain text, "tsv" words with
 // their places).
 QString runTesseract(const QImage& picture, const QString& format, QString* error) {
-  // Light text on a dark panel reads better inverted; the tesseract models
-  // are trained on text of about 30 pixels.
-  QImage grey = picture.convertToFormat(QImage::Format_Grayscale8)
-                    .scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  qint64 sum = 0;
-  for (int y = 0; y < grey.height(); ++y)
-    for (int x = 0; x < grey.width(); ++x) sum += qGray(grey.pixel(x, y));
-  if (grey.width() * grey.height() > 0 && sum / (grey.width() * grey.height()) < 128) grey.invertPixels();
+  // The tesseract models are trained on text of about 30 pixels. The
+  // colours stay: tesseract's own threshold parts text from background
+  // better in them than in grey, where a marked row or a panel of another
+  // shade would fall on the text's side.
+  const QImage enlarged = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QTemporaryDir dir;
   const QString file = dir.path() + QStringLiteral("/area.png");
-  grey.save(file);
+  enlarged.save(file);
   QProcess tesseract;
   // One thread: on a busy machine tesseract's threads wait on each other.
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -61,7 +57,10 @@ QRect findScreenWord(const QImage& picture, const QString& start, QString* error
 }
 
 long long numberBefore(const QString& text, const QString& word) {
-  const QRegularExpression pattern(QStringLiteral("(\\d+)\\s*") + QRegularExpression::escape(word));
+  // Tesseract reads capitals after a number now and then as small letters
+  // ("44 Qso").
+  const QRegularExpression pattern(QStringLiteral("(\\d+)\\s*") + QRegularExpression::escape(word),
+                                   QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch m = pattern.match(text);
   return m.hasMatch() ? m.captured(1).toLongLong() : -1;
 }

@@ -9,15 +9,16 @@
 
 namespace qy::test::desktop {
 
-// The text tesseract reads in the picture, enlarged and made dark on light
-// first; empty with a note in error when tesseract cannot run.
+// The text tesseract reads in the picture, enlarged first; empty with a
+// note in error when tesseract cannot run.
 QString readScreenText(const QImage& picture, QString* error = nullptr);
 
 // Where a word stands in the picture (the first one that starts with the
 // text given), in the picture's pixels; empty when it is not read there.
 QRect findScreenWord(const QImage& picture, const QString& start, QString* error = nullptr);
 
-// The whole number that stands before the word in the text ("12 QSO"), or
+// The whole number that stands before the word, in any case, in the text
+// ("12 QSO", "12 Qso"), or
 // -1 when none does.
 long long numberBefore(const QString& text, const QString& word);
 
