@@ -1,11 +1,10 @@
 // The road of the build's own contest (type 102), with serial and member
-// numbers and multipliers per band. The program lists only logs of its own
-// contest, so another contest's log has no way in through its windows.
+// numbers and multipliers per band, in a log made new through "Neu".
 
 #include "tests/desktop/operator_road.h"
 
 namespace qy::test::desktop {
-namespace {
+namespace brisvale {
 
 using namespace Qt::StringLiterals;
 
@@ -14,38 +13,20 @@ const QStringList calls{u"DL1AA"_s, u"DL2BB"_s, u"F5DD"_s,  u"G4EE"_s,  u"OK1FF"
                         u"DO4PP"_s, u"OZ5QQ"_s, u"DL8RR"_s, u"SM6SS"_s, u"DG9TT"_s, u"I2UU"_s,  u"DH1VV"_s,
                         u"EA3WW"_s, u"DM2XX"_s, u"LY2YY"_s, u"DB5ZZ"_s, u"S51AB"_s, u"DC7CD"_s, u"YL2EF"_s};
 
-// The calls of the typed log in order: a run on the first band with two
-// duplicates, then the second band (where calls of the first are new), a
-// duplicate there, then the third band.
-struct Plan {
-  QList<int> calls;      // index into calls, per typed contact
-  QList<int> bandSteps;  // the typed contacts before which the band moves on
-  int pause;  // the typed contact before which the operator pauses on a worked call
-};
-
+// A run on the first band with two duplicates, then the second band (where
+// calls of the first are new), a duplicate there, then the third band. The
+// operator opens the mode list once; CW is the contest's only mode.
 const Plan plan{{0,  1,  2,  3,  4,  5,  6,  2,  7,  8,  9,  10, 11, 12, 13, 5,  14, 15, 16, 17, 0,  1,
                  18, 19, 20, 21, 3,  22, 20, 23, 24, 25, 4,  26, 6,  27, 9,  12, 15, 18, 21, 24, 26, 1},
                 {20, 34},
-                12};
+                {25},
+                12,
+                u"LA9XX"_s};
 
-QList<Typed> typedLog(const QStringList& bands, const std::function<QString(const QString&)>& exchange) {
-  QList<Typed> log;
-  int band = 0;
-  for (int i = 0; i < plan.calls.size(); ++i) {
-    Typed t;
-    if (plan.bandSteps.contains(i)) {
-      ++band;
-      t.before += u"{F8}{Down}{Return}"_s;
-    }
-    const QString call = i == plan.pause ? u"LA9XX"_s : calls[plan.calls[i]];
-    if (i == plan.pause) t.pauseOn = log.first().contact.call;
-    t.contact = {call, bands[band], u"CW"_s, QString::number(i + 3), exchange(call)};
-    log << t;
-  }
-  return log;
-}
+}  // namespace brisvale
 
-Road brisvale() {
+Road brisvaleRoad() {
+  using namespace brisvale;
   Road r;
   r.name = u"brisvale"_s;
   r.logName = u"Brisvale Desktop"_s;
@@ -54,10 +35,9 @@ Road brisvale() {
   r.ownNumber = u"1234"_s;
   r.ownLocator = u"JO62QM"_s;
   // Each call has one member number.
-  r.typed = typedLog({u"80 m"_s, u"40 m"_s, u"20 m"_s},
-                     [](const QString& call) { return QString::number(1000 + calls.indexOf(call) * 7); });
-  // The operator opens the mode list once; CW is the contest's only mode.
-  r.typed[25].before += u"{F7}{Return}"_s;
+  r.typed = typedLog(calls, plan, {u"80 m"_s, u"40 m"_s, u"20 m"_s}, {u"CW"_s}, [](int i, const QString& call) {
+    return std::pair{QString::number(i + 3), QString::number(1000 + calls.indexOf(call) * 7)};
+  });
   r.exchangeKeys = [](const Contact& c) { return c.serial + u"{Return}"_s + c.exchange + u"{Return}"_s; };
   r.rules = brisvaleRules();
   r.corrected = 9;
@@ -68,9 +48,5 @@ Road brisvale() {
   r.exports = {{u"CBR"_s, u"Cabrillo-Datei"_s}, {u"ADI"_s, u"ADIF-"_s}, {u"CSV"_s, u"CSV-"_s}};
   return r;
 }
-
-}  // namespace
-
-Road brisvaleRoad() { return brisvale(); }
 
 }  // namespace qy::test::desktop

@@ -15,8 +15,8 @@ struct Contact {
   QString call;
   QString band;  // "80 m", "2 m", ...
   QString mode;  // "CW", "SSB", "FM"
-  QString serial;    // the partner's serial number as received
-  QString exchange;  // the further exchange: member number, DOK or locator
+  QString serial;    // the partner's serial number as received; empty where the contest has none of its own
+  QString exchange;  // the further exchange: member number, DOK (or a foreign station's serial) or locator
 };
 
 struct Rescore {
@@ -44,4 +44,20 @@ Rescore rescore(const QList<Contact>& log, const ContestRules& rules);
 // The Brisvale contest: duplicates per band, one point a contact, the
 // member numbers counted per band, the score points times multipliers.
 ContestRules brisvaleRules();
+
+// The DARC training contest: duplicates per band and mode; two points for
+// a call beginning with DO or DN, one for any other; multipliers per band:
+// the DXCC entities (Germany counts) and the districts, the letters of the
+// DOKs of a letter A to I or K to Z and two digits. entity gives the DXCC
+// entity of a call.
+ContestRules darcTrainingRules(const std::function<QString(const QString& call)>& entity);
+
+// The IARU Region 1 VHF contest on one band: duplicates per band, the
+// distance from the own locator in km as the points, no multipliers.
+ContestRules iaruVhfRules(const QString& ownLocator);
+
+// The great-circle distance in whole km between the centres of two
+// Maidenhead locators of six characters, at 111.12 km per degree of arc.
+long long locatorDistanceKm(const QString& from, const QString& to);
+
 }  // namespace qy::test::desktop
