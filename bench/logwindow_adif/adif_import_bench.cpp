@@ -1,9 +1,15 @@
-// The ADIF import of 20,000 contacts into a new log of a DOK contest, in
-// contacts per second, against reading the same file and inserting its
-// rows with one prepared SQLite statement in one transaction. A second
-// yardstick shows what the stored layout costs by itself: the rows the
-// import stored, inserted again contact by contact into empty copies of the
-// log and call-book tables with all their keys.
+// The ADIF import of a 2,000-record file of another log book (a contest
+// logger's: CR LF, a record a line, APP_ tags, STX, SRX and SRX_STRING,
+// names with umlauts in UTF-8, a second radio's records a little out of
+// time order) into a new log of a DOK contest, without duplicates and so
+// without questions: the seconds it takes, and its contacts per second
+// against the floor of the stored layout (below). The seconds after the
+// last record (the batch's commit, the re-judge of the log where records
+// came out of order, the counts) are reported apart, with their share of
+// the whole. Two yardsticks: reading the file and inserting its rows with
+// one prepared SQLite statement in one transaction, and the stored-rows
+// floor: the rows the import stored, inserted again contact by contact
+// into empty copies of the log and call-book tables with all their keys.
 
 #include <sqlite3.h>
 
@@ -12,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "bench/bench_start.h"
@@ -22,6 +29,7 @@
 #include "contest/tables/dat_contest.h"
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
+#include "foundation/dates/vqdates.h"
 #include "foundation/foundation_layer.h"
 #include "logwindow/model/adif_import.h"
 #include "logwindow/model/contest_log_model.h"
@@ -33,9 +41,9 @@
 
 namespace {
 
-// The number of contacts; a profiler run may ask for fewer as its first
+// The number of contacts; a profiler run may ask for another as its first
 // argument.
-int kQsos = 20000;
+int kQsos = 2000;
 
 // The facade's part: the rule record and the header tables of the log.
 struct Facade : qy::ContestModuleAccess {
@@ -48,18 +56,40 @@ struct Facade : qy::ContestModuleAccess {
   TdbContest extra{eContestKopfZus, 0};
 };
 
-QString writeAdifFile(const QString& path) {
-  const char* bands[] = {"80M", "40M", "20M", "15M", "10M"};
-  QByteArray text = "generated\n<ADIF_VER:5>3.1.0 <EOH>\n";
+QByteArray field(const char* tag, const QByteArray& value) {
+  return QByteArray("<") + tag + ':' + QByteArray::number(value.size()) + '>' + value + ' ';
+}
+
+// A contest logger's file: 24 hours from 14.03.2026 14:00, 40 contacts a
+// band in turn, CW and a few SSB; every lateEvery-th contact made lateBy
+// seconds before the one logged before it (on a second radio, or by a
+// second station whose log was merged in).
+QString writeAdifFile(const QString& path, int lateEvery, int lateBy) {
+  const char* bands[][2] = {{"80M", "3.5"}, {"40M", "7.0"}, {"20M", "14.0"}, {"15M", "21.0"}, {"10M", "28.0"}};
+  const char* names[] = {"Jürgen", "Björn", "Käthe", "Uwe", "Jörg", "Hans", "Günter", "Rüdiger"};
+  QByteArray text = "FieldLog 4.2 ADIF export\r\n" + field("ADIF_VER", "3.1.4") + field("PROGRAMID", "FieldLog") +
+                    "\r\n<USERDEF1:12:N>FIELDLOG_PTS\r\n<EOH>\r\n";
+  const qint64 start = 14 * 3600;
   for (int i = 0; i < kQsos; ++i) {
-    QByteArray call = "DL" + QByteArray::number(i % 10);
-    for (int n = i / 10, j = 0; j < 4; ++j, n /= 26) call += char('A' + n % 26);
-    const QByteArray timeOn =
-        QByteArray::number(i % 1440 / 60).rightJustified(2, '0') + QByteArray::number(i % 60).rightJustified(2, '0');
-    const QByteArray dok = "B" + QByteArray::number(i % 40).rightJustified(2, '0');
-    text += "<CALL:" + QByteArray::number(call.size()) + ">" + call + " <QSO_DATE:8>2026030" +
-            QByteArray::number(7 + i / 1440 % 2) + " <TIME_ON:4>" + timeOn + " <MODE:2>CW <BAND:3>" + bands[i % 5] +
-            " <RST_SENT:3>599 <RST_RCVD:3>599 <DARC_DOK:3>" + dok + " <EOR>\n";
+    QByteArray call = QByteArray(i % 3 == 0 ? "DK" : "DL") + QByteArray::number(i % 10);
+    for (int n = i / 10, j = 0; j < 3; ++j, n /= 26) call += char('A' + n % 26);
+    const auto& band = bands[i / 40 % 5];
+    const bool late = i % lateEvery == lateEvery - 1 && qint64(i) * 40 >= lateBy;
+    const qint64 second = start + qint64(i) * 40 - (late ? lateBy : 0);
+    const qint64 day = second / 86400, inDay = second % 86400;
+    const QByteArray timeOn = QByteArray::number(inDay / 3600).rightJustified(2, '0') +
+                              QByteArray::number(inDay / 60 % 60).rightJustified(2, '0') +
+                              QByteArray::number(inDay % 60).rightJustified(2, '0');
+    const bool ssb = i % 7 == 3;
+    const QByteArray dok = QByteArray(1, char('A' + i % 26)) + QByteArray::number(i % 40).rightJustified(2, '0');
+    text += field("CALL", call) + field("BAND", band[0]) + field("FREQ", QByteArray(band[1]) + "2" +
+                                                                    QByteArray::number(i % 90).rightJustified(2, '0')) +
+            field("MODE", ssb ? "SSB" : "CW") + field("QSO_DATE", "2026031" + QByteArray::number(4 + day)) +
+            field("TIME_ON", timeOn) + field("TIME_OFF", timeOn) + field("RST_SENT", ssb ? "59" : "599") +
+            field("RST_RCVD", ssb ? "59" : "599") + field("STX", QByteArray::number(i + 1)) +
+            field("SRX", QByteArray::number(i * 7 % 500 + 1)) + field("SRX_STRING", dok) +
+            field("NAME", names[i % 8]) + field("APP_FIELDLOG_RADIO", late ? "2" : "1") +
+            field("FIELDLOG_PTS", "1") + "<EOR>\r\n";
   }
   QFile f(path);
   f.open(QIODevice::WriteOnly);
@@ -73,19 +103,18 @@ double rawInsert(const QString& adifFile, const QString& dbPath) {
   const auto start = std::chrono::steady_clock::now();
   QFile f(adifFile);
   f.open(QIODevice::ReadOnly);
-  const QStringList records = qy::adifRecords(QString::fromLatin1(f.readAll()));
+  const std::vector<qy::AdifRecord> records = qy::readAdifFile(f.readAll()).records;
   sqlite3* db = nullptr;
   sqlite3_open(dbPath.toUtf8().constData(), &db);
   sqlite3_exec(
       db,
-      "CREATE TABLE qso(call TEXT, qso_date TEXT, time_on TEXT, mode TEXT, band TEXT, rsts TEXT, rstr TEXT, dok TEXT)",
+      "CREATE TABLE qso(call TEXT, qso_date TEXT, time_on TEXT, mode TEXT, band TEXT, stx TEXT, srx TEXT, dok TEXT)",
       nullptr, nullptr, nullptr);
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
   {
     qy::bench::Raw insert(db, "INSERT INTO qso VALUES(?,?,?,?,?,?,?,?)");
-    const char* tags[] = {"CALL", "QSO_DATE", "TIME_ON", "MODE", "BAND", "RST_SENT", "RST_RCVD", "DARC_DOK"};
-    for (const QString& text : records) {
-      const qy::AdifRecord record(text);
+    const char* tags[] = {"CALL", "QSO_DATE", "TIME_ON", "MODE", "BAND", "STX", "SRX", "SRX_STRING"};
+    for (const qy::AdifRecord& record : records) {
       for (int i = 0; i < 8; ++i) qy::bench::bindText(insert.stmt, i + 1, record.value(QString::fromLatin1(tags[i])));
       sqlite3_step(insert.stmt);
       sqlite3_reset(insert.stmt);
@@ -171,6 +200,59 @@ double storedRowsPerSecond(const QString& folder, const QString& logTable, const
   return perSecond;
 }
 
+// What one import took: the contacts stored, the seconds in all and those
+// after the last record.
+struct Import {
+  int stored = 0;
+  double seconds = 0;
+  double afterLastRecord = 0;
+};
+
+// Imports the file, with both checks, into a new log of the facade's
+// contest, which the facade then holds.
+Import importInto(Facade& facade, const QString& adifFile) {
+  {
+    TdbContest t(eContestKopf, 0);
+    t.Clear();
+    TContestKopf k = t.getRecKopf();
+    k.typ = 'x';
+    qy::setShortText(k.Name, QStringLiteral("DOK-Contest"));
+    k.DatumVon = oDates->DMYtoDate(14, 3, 2026);
+    k.DatumBis = oDates->DMYtoDate(15, 3, 2026);
+    k.ZeitVon = 14 * 3600;
+    k.ZeitBis = 13 * 3600 + 59 * 60;
+    t.setRec(k);
+    t.Add();
+    TdbContest z(eContestKopfZus, 0);
+    z.Clear();
+    auto extra = std::make_unique<TContestKopfZus>(z.getRecKopfZus());
+    extra->Nummer = t.getRecKopf().Nummer;
+    z.setRec(*extra);
+    z.Add();
+    facade.header.FindeNr(t.getRecKopf().Nummer);
+    if (!facade.extra.FindeNr(t.getRecKopf().Nummer)) facade.extra.Clear();
+  }
+  qy::ContestLogModel model(0, nullptr);
+  model.FormCreate(1080);
+  model.DoOnFormShow();
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  qy::AdifImportFile reader(facade.rec);
+  QStringList left, right;
+  reader.LadeListeLinks(adifFile, left, right);
+  Clock::time_point lastRecord = start;
+  const qy::AdifImportCounts z =
+      qy::importAdif(model, *reader.tsadifdatei, right, true, true, [&](int done, int total) {
+        if (done == total) lastRecord = Clock::now();
+        return true;
+      });
+  const auto end = Clock::now();
+  if (z.imported != kQsos) std::fprintf(stderr, "%s\n", qPrintable(z.message()));
+  model.PreFormDestroy();
+  return {z.imported, std::chrono::duration<double>(end - start).count(),
+          std::chrono::duration<double>(end - lastRecord).count()};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,47 +268,29 @@ int main(int argc, char** argv) {
   const QChar bands[] = {u'b', u'c', u'e', u'g', u'i'};
   for (int i = 0; i < 5; ++i) r.BandArray[i + 1] = bands[i];
   r.ModeArray[1] = QStringLiteral("CW");
-  r.RST2caption = QStringLiteral("DOK");
-  r.ZweitRSTr = mt::dok;
+  r.ModeArray[2] = QStringLiteral("SSB");
+  r.RST2caption = QStringLiteral("Nr");
+  r.RST3caption = QStringLiteral("DOK");
   r.ZweitRSTs = mt::serialOverLog;
+  r.ZweitRSTr = mt::serialOverLog;
+  r.DrittRSTr = mt::dok;
   r.MultiSet.include(mt::dok);
-  {
-    TdbContest t(eContestKopf, 0);
-    t.Clear();
-    TContestKopf k = t.getRecKopf();
-    k.typ = 'x';
-    qy::setShortText(k.Name, QStringLiteral("DOK-Contest"));
-    t.setRec(k);
-    t.Add();
-    TdbContest z(eContestKopfZus, 0);
-    z.Clear();
-    auto extra = std::make_unique<TContestKopfZus>(z.getRecKopfZus());
-    extra->Nummer = t.getRecKopf().Nummer;
-    z.setRec(*extra);
-    z.Add();
-    facade.header.FindeNr(t.getRecKopf().Nummer);
-    if (!facade.extra.FindeNr(t.getRecKopf().Nummer)) facade.extra.Clear();
-  }
-
-  const QString adifFile = writeAdifFile(program.path() + QStringLiteral("/log.adi"));
+  r.Callbegrenzung = CallBand;
+  const QString adifFile = writeAdifFile(program.path() + QStringLiteral("/log.adi"), 50, 120);
   const double raw = rawInsert(adifFile, program.path() + QStringLiteral("/raw.db"));
-
-  qy::ContestLogModel model(0, nullptr);
-  model.FormCreate(1080);
-  model.DoOnFormShow();
-  const auto start = std::chrono::steady_clock::now();
-  qy::AdifImportFile reader(r);
-  QStringList left, right;
-  reader.LadeListeLinks(adifFile, left, right);
-  const qy::AdifImportCounts z = qy::importAdif(model, *reader.tsadifdatei, right, true, true);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (z.imported != kQsos) std::fprintf(stderr, "%s\n", qPrintable(z.message()));
-  qy::bench::report("logwindow.adif_import_raw_insert", double(kQsos) / raw, "contacts/s");
-  qy::bench::report("logwindow.adif_import", double(z.imported) / seconds, "contacts/s", double(kQsos) / raw);
-  qy::bench::report(
-      "logwindow.adif_import_stored_rows",
+  const Import imported = importInto(facade, adifFile);
+  const double floor =
       storedRowsPerSecond(program.path(), qy::contestTableName(eContestQSO, facade.header.getRecKopf().Nummer),
-                          program.path() + QStringLiteral("/stored.db")),
-      "contacts/s");
+                          program.path() + QStringLiteral("/stored.db"));
+  qy::bench::report("logwindow.adif_import_raw_insert", double(kQsos) / raw, "contacts/s");
+  qy::bench::report("logwindow.adif_import_stored_rows", floor, "contacts/s");
+  qy::bench::report("logwindow.adif_import", double(imported.stored) / imported.seconds, "contacts/s", floor);
+  qy::bench::report("logwindow.adif_import_" + std::to_string(kQsos), imported.seconds, "s");
+  qy::bench::report("logwindow.adif_import_after_last_record", imported.afterLastRecord, "s", imported.seconds);
+  // A second station's log merged in: every tenth contact two hours early,
+  // which moves first multipliers and so has the whole log judged again.
+  const Import merged = importInto(facade, writeAdifFile(program.path() + QStringLiteral("/merged.adi"), 10, 7200));
+  qy::bench::report("logwindow.adif_import_merged_" + std::to_string(kQsos), merged.seconds, "s");
+  qy::bench::report("logwindow.adif_import_merged_after_last_record", merged.afterLastRecord, "s", merged.seconds);
   return 0;
 }

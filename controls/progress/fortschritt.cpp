@@ -41,6 +41,9 @@ TFortschrittWinForm::TFortschrittWinForm(TComponent* aowner) : TvqForm(aowner) {
   fortschritt = qy::build<TProgressBar>(this, QStringLiteral("fortschritt"), this, {8, 32, 369, 16});
   Button1 = qy::build<TButton>(this, QStringLiteral("Button1"), this, {304, 28, 75, 25}, QStringLiteral("Abbrechen"));
   Button1->OnClick = [this](TObject*) { Abbruchverlangt = true; };
+  // Stopped by the mouse alone: a run may ask questions on its way, and an
+  // Enter typed once too often for one of them must not stop it.
+  Button1->SetTabStop(false);
   Image1 = qy::build<TImage>(this, QStringLiteral("Image1"), this, {8, 64, 297, 73});
   Label1 = qy::build<TLabel>(this, QStringLiteral("Label1"), this, {312, 72, 65, 57});
   Label1->SetAutoSize(false);
@@ -215,6 +218,11 @@ bool TFortschrittWinCtrl::Execute() {
   form->DatenInForm(TFortschrittWinRec{caption, Zeile, progressmax, MitAbbruch, MitGrafik});
   if (modal) {
     form->ShowTransparentModal();
+  } else if (MitAbbruch) {
+    // The caller's run lets the events be handled for the cancel button:
+    // no other window may take input meanwhile, and the button must take
+    // clicks also above a modal window the run was started from.
+    form->ShowBlockingOthers();
   } else {
     form->Show();
     form->BringToFront();

@@ -89,7 +89,9 @@ class TFortschrittWinCtrl : public qy::ProgressWindow {
                       bool MitAbbruch, bool modal, bool mitgrafik);
   ~TFortschrittWinCtrl() override;
 
-  // Shows the window (modally over the main window when asked); true.
+  // Shows the window (modally over the main window when asked; with a
+  // cancel button over every other window, which take no input while it
+  // shows); true.
   bool Execute() override;
   void UpdateAnzeige(const QString& zeile, int Progresspos, bool& Abbruch, int Neuprogressmax) override;
   void Bringtofront();

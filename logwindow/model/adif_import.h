@@ -5,23 +5,26 @@
 // and period tests, and the import of each record through the road of a
 // typed contact (call check, multiplier test, pre-save check, save).
 //
-// The reader does not parse ADIF in general: a value is the text between
-// a tag and the next "<", trimmed; the declared length and type are not
-// used. Tags and values are read in capitals.
+// The reader reads the tags it knows and ignores the others; a file that
+// cannot be imported whole (empty, not ADIF, cut off, holding control
+// characters in a value) is refused with its reason before anything is
+// stored. Tags and values are read in capitals.
 //
 //   AdifImportFile file(rec);
 //   QStringList left, right;
 //   file.LadeListeLinks(path, left, right);  // right: field entries
 //   ...                                      // the operator assigns
-//   AdifImportCounts z = importAdif(model, file.tsadifdatei, right, true, true);
+//   AdifImportCounts z = importAdif(model, *file.tsadifdatei, right, true, true);
 //   oMessages->vqHinweis({}, {}, z.message(), false);
 
 #include <cstdint>
+#include <functional>
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "contest/records/contest_kopf.h"
@@ -40,6 +43,72 @@ inline constexpr qint64 adifMaxFileSize = 64 * 1024 * 1024;
 // that the contest has, then SRX, SRX_STRING, STX, STX_STRING.
 QStringList adifFieldNames(const TContestRec& rec);
 
+// The text of an ADIF file's bytes: UTF-8 when they begin with its
+// byte-order mark or hold no invalid UTF-8 sequence, else Windows-1252 (a
+// UTF-16 byte-order mark is read too). utf8 receives whether the tags'
+// lengths may count UTF-8 bytes.
+QString adifFileText(const QByteArray& bytes, bool& utf8);
+
+// The texts of the records of a file's text: comment lines ("#") and blank
+// lines skipped, the other lines joined without a separator; a line
+// holding "<EOH>" drops everything before it and keeps what follows it on
+// that line; every "<EOR>" ends a record, wherever it stands. rest
+// receives what follows the last "<EOR>", of which no record is made.
+QStringList adifRecordTexts(const QString& text, QString* rest = nullptr);
+
+// One record of an ADIF file read into its tags and their values.
+//
+// A tag's value is as long as the tag says where that length ends where
+// the next tag, the record's end or white space begins; in a UTF-8 file
+// the length is read as bytes and, where that does not fit, as
+// characters. Where no length fits (one longer than the value, say), the
+// value is the text up to the next "<". A value read by its length may
+// hold a "<", but no whole tag.
+//
+// Values are read trimmed, in capitals and composed (a letter and its
+// accent are one character), without control characters, and cut to the
+// largest entry field. A letter whose capital the stored records'
+// Windows-1252 lacks (µ, ƒ) stays as it is, so that it is not stored as
+// "?".
+class AdifRecord {
+ public:
+  explicit AdifRecord(QStringView text, bool utf8 = false);
+  // The names of the tags in their order, in capitals, "EOR" included.
+  QStringList tagNames() const;
+  // The value of the first tag of that name (in capitals); empty when the
+  // record has no such tag.
+  QString value(const QString& tag) const;
+  // The first tag whose value holds a control character (a tab apart);
+  // empty when none does.
+  const QString& controlCharacterTag() const { return controlCharacterTag_; }
+
+ private:
+  struct Field {
+    QString name;
+    QString value;
+  };
+  std::vector<Field> fields_;
+  QString controlCharacterTag_;
+};
+
+// A text as a record's value is read: without control characters,
+// composed, in capitals (see AdifRecord), trimmed and cut to the largest
+// entry field.
+QString adifValueText(QStringView raw);
+
+// The records of a file's text, read.
+std::vector<AdifRecord> adifRecords(const QString& text, bool utf8 = false);
+
+// A file's bytes read for the import: its records, or why the file cannot
+// be imported (empty, no ADIF records, cut off inside a record, a value
+// holding control characters). A file with a fault yields no records, so
+// that nothing of it is stored.
+struct AdifFileContents {
+  std::vector<AdifRecord> records;
+  QString fault;
+};
+AdifFileContents readAdifFile(const QByteArray& bytes);
+
 // A file read for the import and the assignment of its tags.
 class AdifImportFile {
  public:
@@ -49,12 +118,12 @@ class AdifImportFile {
   // field took and listerechts (the field names, when it is empty) with
   // the field entries, assigned ones as "FIELD (TAG)". True when a tag was
   // assigned. A missing file shows "Datei existiert nicht" and reads
-  // nothing; so does a file over adifMaxFileSize (with its own text).
+  // nothing; so does a file over adifMaxFileSize or one that cannot be
+  // imported (with its own text).
   bool LadeListeLinks(const QString& Dateiname, QStringList& listelinks, QStringList& listerechts);
 
-  // The records of the file, one text per record in capitals; empty until
-  // a file was read.
-  std::optional<QStringList> tsadifdatei;
+  // The records of the file; empty until a file was read.
+  std::optional<std::vector<AdifRecord>> tsadifdatei;
   // The rule record of the contest the import goes into.
   TContestRec contestRec;
 
@@ -63,15 +132,6 @@ class AdifImportFile {
   void OrdneTagZu(const QString& name, QStringList& listelinks, QStringList& listerechts);
   bool assigned_ = false;
 };
-
-// The records of a file's text: comment and blank lines skipped, a line
-// holding "<EOH>" drops everything read before with its own rest, a record
-// ends at every "<EOR>" wherever it stands; text after the last "<EOR>" is
-// dropped.
-QStringList adifRecords(const QString& text);
-// The tag names of one record in their order (the part before ":" of
-// each tag).
-QStringList adifTagNames(const QString& record);
 
 // The assignment list of an import read once: the tag each field reads.
 // fieldList: the assignment list (nullptr: none), where a field finds the tag
@@ -104,22 +164,6 @@ class AdifFieldMap {
   mutable TextPlaceMemo<const Field, 32> recent_;
 };
 
-// One record read once into capitals and the places of its tags, so that
-// the import reads field after field without scanning the record anew.
-class AdifRecord {
- public:
-  explicit AdifRecord(const QString& record);
-  // The value of the first tag of that name (in capitals): the text after
-  // the tag's ">" up to the next "<", trimmed, free of control characters
-  // and cut to the largest entry field; empty when there is no such tag.
-  QString value(const QString& tag) const;
-
- private:
-  QString upper_;
-  // The place after each "<".
-  std::vector<qsizetype> tagStarts_;
-};
-
 // The value of field name in a record, read through the assignment; the
 // rules of LeseADIFWert.
 QString adifFieldValue(const AdifRecord& record, const AdifFieldMap& fieldMap, const QString& name,
@@ -129,7 +173,7 @@ QString adifFieldValue(const AdifRecord& record, const AdifFieldMap& fieldMap, c
 // list (nullptr: none), where a field finds the tag it reads; a field not
 // in the list reads the tag of its own name, an unassigned one reads
 // nothing and ignores the default. An empty value takes preset. QSO_DATE
-// comes as dd.mm.yy, TIME_ON as hh:mm. The value is in capitals, free of
+// comes as dd.mm.yyyy (dd.mm.yy from six digits), TIME_ON as hh:mm. The value is in capitals, free of
 // control characters.
 QString LeseADIFWert(const QString& record, const QString& name, const QString& preset, const QStringList* fieldList);
 
@@ -153,29 +197,60 @@ bool DatumZeitImZeitraum(const AdifPeriod& period, const QString& date, const QS
 // A number with "." or "," as decimal mark; 0 when it is none.
 double StrZuZahl(const QString& text);
 
-// What an import did: records stored, and refused by reason.
+// Why a record was not stored.
+enum class AdifRefusal : std::uint8_t {
+  callfalsch,  // the pre-save check refused it ("Calls doppelt")
+  bandfalsch,
+  modefalsch,
+  zeitfalsch,
+  callfehlt,  // the record has no call
+};
+// The closing message's text of a reason.
+QString adifRefusalText(AdifRefusal reason);
+
+// What an import did: records read and stored, and refused by reason.
 struct AdifImportCounts {
+  // Records read, refused ones included.
+  int read = 0;
+  // Records stored.
   int imported = 0;
   int callfalsch = 0;
   int bandfalsch = 0;
   int modefalsch = 0;
   int zeitfalsch = 0;
-  // The closing message: the stored records, then each reason that
-  // refused some, a line each.
+  int callfehlt = 0;
+  // The refused records: their number in the file (from 1) and reason.
+  std::vector<std::pair<int, AdifRefusal>> refused;
+  // The file's records, when the operator stopped the import before its
+  // end; 0 when it ran to the end.
+  int cancelledOf = 0;
+  // Counts a refused record.
+  void refuse(AdifRefusal reason);
+  // The closing message: the records read, each reason that refused some,
+  // a line each, then the records stored, and where the import was
+  // stopped.
   QString message() const;
 };
 
 // Imports one record through the entry of model as a typed contact;
-// raises at most one refusal counter, or imported when it was stored.
+// raises read and at most one refusal counter, or imported when it was
+// stored. A refused record leaves nothing in the entry for the next one:
+// the entry is cleared on the band, mode and frequency it had before.
 void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
                       AdifImportCounts& counts, const QStringList& tsadiffelder);
-// The same with the assignment read once for the whole file.
-void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
+// The same with the record read and the assignment read once for the
+// whole file.
+void ImportEinQSOADIF(ContestLogModel& model, const AdifRecord& s, bool modebandcheck, bool datumzeitcheck,
                       AdifImportCounts& counts, const AdifFieldMap& fieldMap);
+
+// Told after each record of an import: the records done and the file's
+// records. False stops the import there; what was stored stays.
+using AdifProgress = std::function<bool(int done, int total)>;
 
 // Imports every record in file order, with the clock stopped and the call
 // checked at once on each change; both are back as before afterwards.
-AdifImportCounts importAdif(ContestLogModel& model, const QStringList& records, const QStringList& tsadiffelder,
-                            bool modebandcheck, bool datumzeitcheck);
+AdifImportCounts importAdif(ContestLogModel& model, const std::vector<AdifRecord>& records,
+                            const QStringList& tsadiffelder, bool modebandcheck, bool datumzeitcheck,
+                            const AdifProgress& progress = {});
 
 }  // namespace qy

@@ -1,6 +1,6 @@
-// The ADIF file read for the import: records, tag names, the assignment of
-// tags to the log's fields, the value of a field in one record, and the
-// mode, band and period tests of a record.
+// The ADIF file read for the import and the assignment of its tags to the
+// log's fields, the value of a field in one record, and the mode, band and
+// period tests of a record.
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,8 +8,6 @@
 
 #include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
-#include "foundation/text/control_characters.h"
-#include "foundation/text/text_file_coding.h"
 #include "logwindow/model/adif_import.h"
 #include "refdata/bands/baender.h"
 
@@ -18,18 +16,10 @@ namespace qy {
 using namespace Qt::StringLiterals;
 namespace {
 
-// No entry field of the log holds more; fields with a maximum length cut
-// further when the value is set.
-constexpr qsizetype adifMaxValueLength = 40;
-
 // Tags the import never lists: the record's end, and what belongs to the
 // own station or is no part of a contest contact.
 const QStringList adifIgnoredTags = {u"EOR"_s,           u"QSO_DATE_OFF"_s, u"TIME_OFF"_s, u"STATION_CALLSIGN"_s,
                                      u"MY_GRIDSQUARE"_s, u"COMMENT"_s};
-
-bool onlyBlanks(const QString& line) {
-  return std::all_of(line.begin(), line.end(), [](QChar ch) { return ch.unicode() <= u' '; });
-}
 
 // Whether an assignment entry is that field's: the field name alone, or
 // followed by " (".
@@ -58,45 +48,6 @@ QStringList adifFieldNames(const TContestRec& rec) {
   return names;
 }
 
-QStringList adifRecords(const QString& text) {
-  QStringList records;
-  QString pending;
-  for (const QString& line : textfile::splitLines(text)) {
-    const QString upperLine = line.toUpper();
-    if (upperLine.startsWith(u'#')) continue;
-    if (upperLine.contains(u"<EOH>"_s)) {
-      records.clear();
-      pending.clear();
-      continue;
-    }
-    if (onlyBlanks(upperLine)) continue;
-    pending += upperLine;
-    // Every "<EOR>" ends a record, also several on one line.
-    for (qsizetype p = pending.indexOf(u"<EOR>"_s); p >= 0; p = pending.indexOf(u"<EOR>"_s)) {
-      records << pending.left(p + 5);
-      pending.remove(0, p + 5);
-    }
-  }
-  return records;
-}
-
-QStringList adifTagNames(const QString& record) {
-  QStringList names;
-  QString rest = record;
-  for (qsizetype p = rest.indexOf(u'<'); p >= 0; p = rest.indexOf(u'<')) {
-    rest.remove(0, p + 1);
-    const qsizetype close = rest.indexOf(u'>');
-    const qsizetype open = rest.indexOf(u'<');
-    // A "<" before the tag's ">" breaks the tag: read on from there.
-    if (open >= 0 && (close < 0 || open < close)) continue;
-    const QString tag = close < 0 ? QString() : rest.left(close);
-    rest.remove(0, close + 1);
-    const QString name = tag.section(u':', 0, 0).trimmed();
-    if (!name.isEmpty()) names << name;
-  }
-  return names;
-}
-
 bool AdifImportFile::LadeListeLinks(const QString& Dateiname, QStringList& listelinks, QStringList& listerechts) {
   assigned_ = false;
   if (listerechts.isEmpty()) listerechts = adifFieldNames(contestRec);
@@ -112,12 +63,18 @@ bool AdifImportFile::LadeListeLinks(const QString& Dateiname, QStringList& liste
                          false);
     return false;
   }
-  tsadifdatei = adifRecords(textfile::decode(file.readAll()));
+  AdifFileContents contents = readAdifFile(file.readAll());
+  if (!contents.fault.isEmpty()) {
+    tsadifdatei.reset();
+    oMessages->vqHinweis(QString(), QString(), contents.fault, false);
+    return false;
+  }
+  tsadifdatei = std::move(contents.records);
   // A tag is assigned or listed when it is first met; every record repeats
   // the same few.
   QSet<QString> seen;
-  for (const QString& record : *tsadifdatei)
-    for (const QString& name : adifTagNames(record))
+  for (const AdifRecord& record : *tsadifdatei)
+    for (const QString& name : record.tagNames())
       if (!seen.contains(name)) {
         seen.insert(name);
         OrdneTagZu(name, listelinks, listerechts);
@@ -171,26 +128,6 @@ const AdifFieldMap::Field& AdifFieldMap::field(const QString& name) const {
   return *it;
 }
 
-AdifRecord::AdifRecord(const QString& record) : upper_(record.toUpper()) {
-  for (qsizetype p = upper_.indexOf(u'<'); p >= 0; p = upper_.indexOf(u'<', p + 1)) tagStarts_.push_back(p + 1);
-}
-
-QString AdifRecord::value(const QString& tag) const {
-  const QStringView text(upper_);
-  for (const qsizetype start : tagStarts_) {
-    // The name must be followed by ":" or ">", so "FREQ" does not read
-    // "FREQ_RX".
-    const qsizetype end = start + tag.size();
-    if (end >= text.size() || (text[end] != u':' && text[end] != u'>') || !text.mid(start).startsWith(tag)) continue;
-    const qsizetype close = upper_.indexOf(u'>', end);
-    if (close < 0) return {};
-    // Control characters go first, so that a blank behind one is trimmed.
-    const QStringView rest = text.mid(close + 1);
-    return withoutControlCharacters(rest.left(rest.indexOf(u'<')).toString()).trimmed().left(adifMaxValueLength);
-  }
-  return {};
-}
-
 QString adifFieldValue(const AdifRecord& record, const AdifFieldMap& fieldMap, const QString& name,
                        const QString& preset) {
   if (name.isEmpty()) return {};
@@ -198,10 +135,12 @@ QString adifFieldValue(const AdifRecord& record, const AdifFieldMap& fieldMap, c
   // An unassigned field reads nothing, not even its default.
   if (field.tag.isEmpty()) return {};
   QString value = record.value(field.tag);
-  if (value.isEmpty()) value = withoutControlCharacters(preset.toUpper());
+  if (value.isEmpty()) value = adifValueText(preset);
   if (field.form == AdifFieldMap::Field::Form::date) {
+    // Eight digits keep their century: the entry takes the date as it
+    // stands, without reading the clock for one.
     if (value.size() == 8)
-      value = value.mid(6, 2) + u'.' + value.mid(4, 2) + u'.' + value.mid(2, 2);
+      value = value.mid(6, 2) + u'.' + value.mid(4, 2) + u'.' + value.left(4);
     else if (value.size() == 6)
       value = value.mid(4, 2) + u'.' + value.mid(2, 2) + u'.' + value.left(2);
   } else if (field.form == AdifFieldMap::Field::Form::time && (value.size() == 4 || value.size() == 6)) {

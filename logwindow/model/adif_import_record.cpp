@@ -1,8 +1,11 @@
 // One ADIF record typed into the entry of the log window and stored
 // through the save of a typed contact, and the import of a whole file.
 
+#include <span>
+
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
+#include "foundation/trace/protokoll.h"
 #include "logwindow/model/adif_import.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/bands/baender.h"
@@ -48,36 +51,79 @@ QString exchangeText(const QString& number, const QString& text, int second, int
 
 }  // namespace
 
+QString adifRefusalText(AdifRefusal reason) {
+  switch (reason) {
+    case AdifRefusal::callfalsch: return u"Calls doppelt"_s;
+    case AdifRefusal::bandfalsch: return u"fehlende oder falsche Bandangaben"_s;
+    case AdifRefusal::modefalsch: return u"fehlende oder falsche Modeangaben"_s;
+    case AdifRefusal::zeitfalsch: return u"fehlende oder falsche Zeitangaben"_s;
+    case AdifRefusal::callfehlt: return u"fehlende Rufzeichen"_s;
+  }
+  return {};
+}
+
+void AdifImportCounts::refuse(AdifRefusal reason) {
+  refused.emplace_back(read, reason);
+  int* counters[] = {&callfalsch, &bandfalsch, &modefalsch, &zeitfalsch, &callfehlt};
+  ++*counters[int(reason)];
+}
+
 QString AdifImportCounts::message() const {
-  QString text = QString::number(imported) + u" Datensätze importiert"_s;
-  const std::pair<int, const char16_t*> reasons[] = {{callfalsch, u"Calls doppelt"},
-                                                     {bandfalsch, u"fehlende oder falsche Bandangaben"},
-                                                     {modefalsch, u"fehlende oder falsche Modeangaben"},
-                                                     {zeitfalsch, u"fehlende oder falsche Zeitangaben"}};
+  QString text = QString::number(read) + u" Datensätze importiert"_s;
+  const std::pair<int, AdifRefusal> reasons[] = {{callfalsch, AdifRefusal::callfalsch},
+                                                 {bandfalsch, AdifRefusal::bandfalsch},
+                                                 {modefalsch, AdifRefusal::modefalsch},
+                                                 {zeitfalsch, AdifRefusal::zeitfalsch},
+                                                 {callfehlt, AdifRefusal::callfehlt}};
   for (const auto& [count, reason] : reasons)
-    if (count > 0) text += u"\r\n"_s + QString::number(count) + u' ' + QString::fromUtf16(reason);
+    if (count > 0) text += u"\r\n"_s + QString::number(count) + u' ' + adifRefusalText(reason);
+  text += u"\r\n"_s + QString::number(imported) + u" QSOs gespeichert"_s;
+  if (cancelledOf > 0)
+    text += u"\r\nImport nach %1 von %2 Datensätzen abgebrochen"_s.arg(read).arg(cancelledOf);
   return text;
 }
 
 void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, bool datumzeitcheck,
                       AdifImportCounts& counts, const QStringList& tsadiffelder) {
-  ImportEinQSOADIF(m, s, modebandcheck, datumzeitcheck, counts, AdifFieldMap(&tsadiffelder));
+  ImportEinQSOADIF(m, AdifRecord(s), modebandcheck, datumzeitcheck, counts, AdifFieldMap(&tsadiffelder));
 }
 
-void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, bool datumzeitcheck,
+void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modebandcheck, bool datumzeitcheck,
                       AdifImportCounts& counts, const AdifFieldMap& fieldMap) {
+  ++counts.read;
   const TContestRec& rec = m.contestRec();
-  const AdifRecord record(s);
   const auto V = [&](const QString& name, const QString& vorgabe) {
     return adifFieldValue(record, fieldMap, name, vorgabe);
   };
   const auto text = [&](Control control) { return m.c(control).text; };
   TdbContest& q = *m.dbContestQSO;
+  // A record that is not stored leaves nothing of itself for the next
+  // one: the entry is cleared on the band, mode and frequency it had
+  // before the record.
+  const QChar bandBefore = m.bandMode().aktBand;
+  const QString modeBefore = m.bandMode().aktMode, emodeBefore = text(Control::emode),
+                freqBefore = text(Control::eFreq);
+  const auto clearEntry = [&] {
+    m.setBandMode(bandBefore, modeBefore);
+    m.c(Control::emode).text = emodeBefore;
+    m.btnCleara1Click(false);
+    m.setText(Control::eFreq, freqBefore);
+  };
+  // The trace (protokoll.dat) names each refused record, which the
+  // closing message only counts.
+  const auto refuse = [&](AdifRefusal reason) {
+    counts.refuse(reason);
+    const QString call = V(u"CALL"_s, {});
+    Protokoll(u"ADIF-Import: Datensatz "_s + QString::number(counts.read) +
+              (call.isEmpty() ? QString() : u" ("_s + call + u')') + u" nicht gespeichert: "_s +
+              adifRefusalText(reason));
+    clearEntry();
+  };
   m.startImportedContact();
 
   const QString mode = V(u"MODE"_s, text(Control::emode));
   if (!ModeErlaubt(rec, mode, modebandcheck)) {
-    ++counts.modefalsch;
+    refuse(AdifRefusal::modefalsch);
     return;
   }
   m.setText(Control::emode, mode);
@@ -91,7 +137,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   if (!bandName.isEmpty() && oBaender->Freq2Code(StrZuZahl(defaultFreq)) != oBaender->BandName2Code(bandName))
     defaultFreq.clear();
   if (!BandErlaubt(rec, V(u"BAND"_s, text(Control::eFreq)), V(u"FREQ"_s, defaultFreq), modebandcheck)) {
-    ++counts.bandfalsch;
+    refuse(AdifRefusal::bandfalsch);
     return;
   }
   m.setText(Control::eFreq, V(u"FREQ"_s, defaultFreq));
@@ -106,7 +152,14 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
     m.setBandMode(oBaender->Freq2Code(float(StrZuZahl(text(Control::eFreq)))), m.bandMode().aktMode);
   q.setclBandcode(m.bandMode().aktBand);
 
-  m.setText(Control::eCall, V(u"CALL"_s, text(Control::eCall)));
+  // A record without a call is no contact; it takes no call from the
+  // entry.
+  const QString call = V(u"CALL"_s, {});
+  if (call.isEmpty()) {
+    refuse(AdifRefusal::callfehlt);
+    return;
+  }
+  m.setText(Control::eCall, call);
   // Each record keeps its own date and time (the entry's date and time
   // fields; the window's plain copies of them follow these).
   const QString datum = V(u"QSO_DATE"_s, text(Control::eDatumD));
@@ -117,7 +170,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   };
   setDateTime();
   if (!DatumZeitImZeitraum(logPeriod(m.kopf().getRecKopf()), datum, timeOn, datumzeitcheck)) {
-    ++counts.zeitfalsch;
+    refuse(AdifRefusal::zeitfalsch);
     return;
   }
 
@@ -146,14 +199,20 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   };
   // Sent exchange: a report with the exchange after it, or the report and
   // the exchange apart.
+  // The file's sent exchange is what was sent: the save keeps it, where
+  // it would put its own serial numbers into the exchange.
   const QString rs = V(u"RST_SENT"_s, {});
   if (rs.size() > 3) {
     m.setText(Control::eRSTs1, rs.left(3));
     splitParts(m, rs.mid(3), Control::eRSTs2, Control::eRSTs3, Control::eRSTs4);
+    m.contact_.sentExchangeFromFile = true;
   } else {
     setReport(Control::eRSTs1, u"RST_SENT"_s);
     const QString x = exchangeText(V(u"STX"_s, {}), V(u"STX_STRING"_s, {}), rec.ZweitRSTs, rec.DrittRSTs);
-    if (!x.isEmpty()) splitParts(m, x, Control::eRSTs2, Control::eRSTs3, Control::eRSTs4);
+    if (!x.isEmpty()) {
+      splitParts(m, x, Control::eRSTs2, Control::eRSTs3, Control::eRSTs4);
+      m.contact_.sentExchangeFromFile = true;
+    }
   }
 
   // Received exchange likewise; what is missing comes from the fields of
@@ -179,30 +238,44 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
     setReport(Control::eRSTr1, u"RST_RCVD"_s);
     const QString x = exchangeText(V(u"SRX"_s, {}), V(u"SRX_STRING"_s, {}), rec.ZweitRSTr, rec.DrittRSTr);
     if (!x.isEmpty()) splitParts(m, x, Control::eRSTr2, Control::eRSTr3, Control::eRSTr4);
+    const std::pair<QString, Control> parts[] = {
+        {rec.RST2caption, Control::eRSTr2}, {rec.RST3caption, Control::eRSTr3}, {rec.RST4caption, Control::eRSTr4}};
+    // A caption "A / B" reads A, or B when A gives nothing.
+    const auto byCaption = [&](const QString& caption) {
+      QString wert = V(caption.section(u'/', 0, 0).trimmed(), {});
+      if (wert.isEmpty() && caption.contains(u'/')) wert = V(caption.section(u'/', 1).trimmed(), {});
+      return wert;
+    };
     if (text(Control::eRSTr2).isEmpty()) {
-      const std::pair<QString, Control> parts[] = {
-          {rec.RST2caption, Control::eRSTr2}, {rec.RST3caption, Control::eRSTr3}, {rec.RST4caption, Control::eRSTr4}};
-      for (const auto& [caption, control] : parts) {
-        // A caption "A / B" reads A, or B when A gives nothing.
-        QString wert = V(caption.section(u'/', 0, 0).trimmed(), {});
-        if (wert.isEmpty() && caption.contains(u'/')) wert = V(caption.section(u'/', 1).trimmed(), {});
-        m.setText(control, wert);
-      }
+      for (const auto& [caption, control] : parts) m.setText(control, byCaption(caption));
       if (text(Control::eRSTr2).isEmpty()) m.setText(Control::eRSTr2, V(u"SRX"_s, {}));
+    } else {
+      // A serial number alone fills the second part; the parts after it
+      // come from the fields of their captions (a DOK in DARC_DOK, say),
+      // which would be lost otherwise.
+      for (const auto& [caption, control] : std::span(parts).subspan(1))
+        if (text(control).isEmpty()) m.setText(control, byCaption(caption));
     }
   }
 
-  m.CheckMulti();
+  // The save tests the contact's multipliers itself; a refused contact
+  // leaves none behind (the entry is cleared).
   m.QSOausEditor();
   if (!m.PruefeVorSpeichern()) {
-    ++counts.callfalsch;
+    refuse(AdifRefusal::callfalsch);
     return;
   }
-  if (m.btnSpeichernaClick(true)) ++counts.imported;
+  // A save that fails has said so; its contact does not stay for the next
+  // record either.
+  if (m.btnSpeichernaClick(true))
+    ++counts.imported;
+  else
+    clearEntry();
 }
 
-AdifImportCounts importAdif(ContestLogModel& m, const QStringList& records, const QStringList& tsadiffelder,
-                            bool modebandcheck, bool datumzeitcheck) {
+AdifImportCounts importAdif(ContestLogModel& m, const std::vector<AdifRecord>& records,
+                            const QStringList& tsadiffelder, bool modebandcheck, bool datumzeitcheck,
+                            const AdifProgress& progress) {
   // The clock would overwrite each record's time, and the call timer would
   // check the call after the record is gone: both are off meanwhile.
   struct Restore {
@@ -219,26 +292,14 @@ AdifImportCounts importAdif(ContestLogModel& m, const QStringList& records, cons
   AdifImportCounts counts;
   ContestLogModel::BatchScope batch(m);
   const AdifFieldMap fieldMap(&tsadiffelder);
-  // Band, mode and frequency of the entry before the import.
-  const QChar band = m.bandMode().aktBand;
-  const QString mode = m.bandMode().aktMode, emode = m.c(Control::emode).text, freq = m.c(Control::eFreq).text;
-  bool lastStored = true;
-  for (const QString& record : records) {
-    const int before = counts.imported;
+  const int total = int(records.size());
+  for (const AdifRecord& record : records) {
     ImportEinQSOADIF(m, record, modebandcheck, datumzeitcheck, counts, fieldMap);
-    lastStored = counts.imported > before;
+    if (progress && !progress(counts.read, total)) {
+      if (counts.read < total) counts.cancelledOf = total;
+      break;
+    }
   }
-  // A refused record leaves what it put into the entry for the next record
-  // to overwrite; after the last one the operator gets the entry a stored
-  // contact leaves: cleared, with the next numbers and default reports.
-  // When nothing was stored, on the band, mode and frequency it had.
-  if (lastStored) return counts;
-  if (counts.imported == 0) {
-    m.setBandMode(band, mode);
-    m.c(Control::emode).text = emode;
-  }
-  m.btnCleara1Click(false);
-  if (counts.imported == 0) m.setText(Control::eFreq, freq);
   return counts;
 }
 

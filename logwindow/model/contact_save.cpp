@@ -211,15 +211,21 @@ bool ContestLogModel::storeInTransaction(bool imported, std::int32_t& points) {
     std::int32_t serial = 0, band = 0, mode = 0;
     highestNumbers(true, bandMode_.aktBand, bandMode_.aktMode, serial, band, mode);
     if (serial != contact_.aktlfdnummer || band != contact_.aktnraufband || mode != contact_.aktnraufmode) {
-      // Another writer took numbers meanwhile: the sent text follows.
+      // Another writer took numbers meanwhile, or an imported record is on
+      // another band or mode than the entry was prepared for: the sent
+      // text follows, unless it came from the file.
       contact_.aktlfdnummer = serial;
       contact_.aktnraufband = band;
       contact_.aktnraufmode = mode;
-      QString s1, s2, s3, s4;
-      TContLogAlle::ZerlegeRST(q.clRSTs(), s1, s2, s3, s4);
-      if (!rec.SWLMode && isSerialKind(rec.ZweitRSTs)) s2 = oStrings->NullStr(contact_.serialNumber(rec.ZweitRSTs), 3);
-      if (!rec.SWLMode && isSerialKind(rec.DrittRSTs)) s3 = oStrings->NullStr(contact_.serialNumber(rec.DrittRSTs), 3);
-      q.setclRSTs(TContLogAlle::ErstelleRST(s1, s2, s3, s4));
+      if (!contact_.sentExchangeFromFile) {
+        QString s1, s2, s3, s4;
+        TContLogAlle::ZerlegeRST(q.clRSTs(), s1, s2, s3, s4);
+        if (!rec.SWLMode && isSerialKind(rec.ZweitRSTs))
+          s2 = oStrings->NullStr(contact_.serialNumber(rec.ZweitRSTs), 3);
+        if (!rec.SWLMode && isSerialKind(rec.DrittRSTs))
+          s3 = oStrings->NullStr(contact_.serialNumber(rec.DrittRSTs), 3);
+        q.setclRSTs(TContLogAlle::ErstelleRST(s1, s2, s3, s4));
+      }
     }
   }
   q.setcllfdNummer(contact_.aktlfdnummer);

@@ -57,6 +57,7 @@ namespace qy {
 class ContestModuleAccess;
 struct AdifImportCounts;
 class AdifFieldMap;
+class AdifRecord;
 namespace test {
 struct ModelProbe;
 }
@@ -438,10 +439,8 @@ class ContestLogModel {
 
   // The ADIF import (adif_import_record.cpp) types each record into the
   // entry with the record's own band, mode, frequency, name and QTH.
-  friend void ImportEinQSOADIF(ContestLogModel& model, const QString& s, bool modebandcheck, bool datumzeitcheck,
-                               AdifImportCounts& counts, const AdifFieldMap& fieldMap);
-  friend AdifImportCounts importAdif(ContestLogModel& model, const QStringList& records,
-                                     const QStringList& tsadiffelder, bool modebandcheck, bool datumzeitcheck);
+  friend void ImportEinQSOADIF(ContestLogModel& model, const AdifRecord& s, bool modebandcheck,
+                               bool datumzeitcheck, AdifImportCounts& counts, const AdifFieldMap& fieldMap);
   // An imported record starts: its call counts as checked, the record of
   // the contact being typed is cleared.
   void startImportedContact();

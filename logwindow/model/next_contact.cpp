@@ -37,6 +37,7 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   const QChar typ = GetTyp();
 
   contact_.enamemanuell = contact_.eqthmanuell = false;
+  contact_.sentExchangeFromFile = false;
   contact_.manuellloc.clear();
   c(Control::btnCAT).visible = false;
   c(Control::lqsopartner).text = u"QSO-Partner"_s;

@@ -52,6 +52,9 @@ struct TypedContact {
   }
   // The operator typed the sent serial number: the save keeps it.
   bool ownNumberTyped = false;
+  // The sent exchange came from an imported file, as it was sent: the save
+  // keeps it and does not put its own serial numbers into it.
+  bool sentExchangeFromFile = false;
   // The time follows the clock.
   bool zeitauto = false;
 };

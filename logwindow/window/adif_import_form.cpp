@@ -158,9 +158,14 @@ void TContestAdifimportForm::btndateiClick() {
   QStringList leftList, rightList;
   const bool assigned = Ctrl->LadeListeLinks(file, leftList, rightList);
   ldatei->SetCaption(file);
+  // A file that was not read (missing, or refused with its reason) has no
+  // records to start and no fields to tell about.
+  const bool read = Ctrl->tsadifdatei.has_value();
+  if (!read) btnimportstart->SetEnabled(false);
   if (assigned) btnimportstart->SetEnabled(true);
   showLists(leftList, assigned ? &rightList : nullptr);
-  if (leftList.isEmpty()) oMessages->vqHinweis(u"Conteste"_s, u"Import"_s, u"Alle Felder zugeordnet"_s, false);
+  if (read && leftList.isEmpty())
+    oMessages->vqHinweis(u"Conteste"_s, u"Import"_s, u"Alle Felder zugeordnet"_s, false);
 }
 
 void TContestAdifimportForm::ListeRechtsLBDragDrop(TObject* Source, int X, int Y) {

@@ -177,6 +177,15 @@ int TForm::ShowModal() {
   return result;
 }
 
+void TForm::ShowBlockingOthers() {
+  qy::FormWidget* w = window();
+  // Qt takes the modality when the window is shown.
+  if (w->isVisible()) w->QWidget::setVisible(false);
+  w->setWindowModality(Qt::ApplicationModal);
+  Show();
+  w->activateWindow();
+}
+
 bool TForm::closeModal() {
   TCloseAction action = caNone;
   qy::guarded([&] {

@@ -68,6 +68,12 @@ class TForm : public TWinControl {
   void Hide() { SetVisible(false); }
   void SetVisible(bool visible) override;
   int ShowModal();
+  // Shows the form over all other windows, which take no input while it
+  // is shown, and returns at once: the caller runs on and lets the events
+  // be handled now and then (a long run beside its progress window), so
+  // that only this form answers the operator meanwhile. Hiding or freeing
+  // the form ends it.
+  void ShowBlockingOthers();
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult result);
   // Whether the form runs in ShowModal now.

@@ -62,31 +62,42 @@ class AdifImportTest : public MultiplierTest {
 };
 
 // Records of a file's text: header, comments and blank lines, several
-// records on one line, a record cut by the end of the file.
+// records on one line, what follows the last record.
 TEST_F(AdifImportTest, RecordsOfAFile) {
   struct Case {
     const char* what;
     QString text;
     QStringList records;
+    QString rest;
   };
   const Case cases[] = {
-      {"header up to <EOH> dropped with its line", u"ADIF export <ADIF_VER:5>3.1.0\n<PROGRAMID:3>ABC <EOH> <CALL:4>XXXX\n<CALL:5>F5ABC <EOR>\n"_s,
-       {u"<CALL:5>F5ABC <EOR>"_s}},
-      {"without header its text leads the first record", u"my log\n<call:5>f5abc<eor>\n"_s, {u"MY LOG<CALL:5>F5ABC<EOR>"_s}},
-      {"comment and blank lines skipped, lines joined", u"<EOH>\n# note <CALL:3>XXX\n\n \t\n<CALL:5>F5ABC\n<BAND:3>80M<EOR>\n"_s,
-       {u"<CALL:5>F5ABC<BAND:3>80M<EOR>"_s}},
-      {"every <EOR> ends a record", u"<EOH><CALL:3>XXX\n<CALL:5>F5ABC<EOR><CALL:5>G4ABC<EOR><CALL:5>"_s,
-       {u"<CALL:5>F5ABC<EOR>"_s, u"<CALL:5>G4ABC<EOR>"_s}},
-      {"a record cut by the end of the file is dropped", u"<CALL:5>F5ABC<EOR>\n<CALL:5>G4A"_s, {u"<CALL:5>F5ABC<EOR>"_s}},
+      {"header up to <EOH> dropped, the records after it on its line kept",
+       u"ADIF export <ADIF_VER:5>3.1.0\n<PROGRAMID:3>ABC <eoh> <CALL:4>XXXX<EOR>\n<CALL:5>F5ABC <EOR>\n"_s,
+       {u" <CALL:4>XXXX<EOR>"_s, u"<CALL:5>F5ABC <EOR>"_s}, {}},
+      {"without header its text leads the first record", u"my log\n<call:5>f5abc<eor>\n"_s,
+       {u"my log<call:5>f5abc<eor>"_s}, {}},
+      {"comment and blank lines skipped, lines joined",
+       u"<EOH>\n# note <CALL:3>XXX\n\n \t\n<CALL:5>F5ABC\n<BAND:3>80M<EOR>\n"_s,
+       {u"<CALL:5>F5ABC<BAND:3>80M<EOR>"_s},
+       {}},
+      {"every <EOR> ends a record", u"<EOH>\n<CALL:5>F5ABC<EOR><CALL:5>G4ABC<eor><CALL:5>"_s,
+       {u"<CALL:5>F5ABC<EOR>"_s, u"<CALL:5>G4ABC<eor>"_s}, u"<CALL:5>"_s},
+      {"a record cut by the end of the file is no record", u"<CALL:5>F5ABC<EOR>\n<CALL:5>G4A"_s,
+       {u"<CALL:5>F5ABC<EOR>"_s}, u"<CALL:5>G4A"_s},
   };
-  for (const Case& f : cases) EXPECT_EQ(adifRecords(f.text), f.records) << f.what;
+  for (const Case& f : cases) {
+    QString rest;
+    EXPECT_EQ(adifRecordTexts(f.text, &rest), f.records) << f.what;
+    EXPECT_EQ(rest, f.rest) << f.what;
+  }
 }
 
-// Tag names: the part before ":", a broken tag skipped up to the next "<".
+// Tag names: the part before ":", in capitals, a broken tag skipped up to
+// the next "<".
 TEST_F(AdifImportTest, TagNames) {
-  EXPECT_EQ(adifTagNames(u"<CALL:5:S>F5ABC <QSO_DATE:8>20240115<EOR>"_s),
+  EXPECT_EQ(AdifRecord(u"<Call:5:S>F5ABC <QSO_DATE:8>20240115<EOR>"_s).tagNames(),
             (QStringList{u"CALL"_s, u"QSO_DATE"_s, u"EOR"_s}));
-  EXPECT_EQ(adifTagNames(u"<CA<MODE:2>CW <BAND>80M< "_s), (QStringList{u"MODE"_s, u"BAND"_s}));
+  EXPECT_EQ(AdifRecord(u"<CA<MODE:2>CW <BAND>80M< "_s).tagNames(), (QStringList{u"MODE"_s, u"BAND"_s}));
 }
 
 // The file's tags against the log's fields: the known ones assigned (DOK
@@ -128,6 +139,91 @@ TEST_F(AdifImportTest, AMissingFileReadsNothing) {
   EXPECT_EQ(presenter.messages[0].text, u"Datei existiert nicht"_s);
 }
 
+// A file that cannot be imported whole is refused with its reason before
+// anything is read from it: no records, so nothing of it is stored.
+TEST_F(AdifImportTest, FilesThatCannotBeImported) {
+  const QByteArray record = "<CALL:5>F5ABC <QSO_DATE:8>20260314 <TIME_ON:4>1400 <EOR>\r\n";
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    QString reason;
+  };
+  const QString noRecords = u"sie enthält keine ADIF-Datensätze (keinen, der mit <EOR> endet)."_s;
+  const Case cases[] = {
+      {"empty", "", u"sie ist leer."_s},
+      {"blanks alone", " \r\n\t\r\n", u"sie ist leer."_s},
+      {"a PDF",
+       "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\nstream\n" +
+           QByteArray("\0\x01\x02", 3) + "\nendstream\n%%EOF\n",
+       noRecords},
+      {"a header alone", "<ADIF_VER:5>3.1.4 <EOH>\r\n", noRecords},
+      {"cut off inside a record", "<EOH>\r\n" + record + "<CALL:5>G4ABC <QSO_DATE:8>2026",
+       u"sie endet mitten im Wert von QSO_DATE des Datensatzes 2; sie ist wohl unvollständig."_s},
+      {"cut off after a value", "<EOH>\r\n" + record + record + "<CALL:5>G4ABC <QSO_DATE:8>20260314 ",
+       u"sie endet mitten im Datensatz 3, vor seinem <EOR>; sie ist wohl unvollständig."_s},
+      {"a length past the end of the file", "<EOH>\r\n" + record + "<CALL:5>G4ABC <NAME:200>Peter",
+       u"sie endet mitten im Wert von NAME des Datensatzes 2; sie ist wohl unvollständig."_s},
+      {"a NUL in a value", "<EOH>\r\n" + record + QByteArray("<CALL:6>G4\0ABC <EOR>\r\n", 22),
+       u"im Datensatz 2 enthält der Wert von CALL Steuerzeichen."_s},
+      {"an escape in a value", "<EOH>\r\n" + record + record + "<CALL:5>G4ABC <NAME:4>Jo\x1bn <EOR>\r\n",
+       u"im Datensatz 3 enthält der Wert von NAME Steuerzeichen."_s},
+  };
+  for (const Case& f : cases) {
+    const AdifFileContents read = readAdifFile(f.bytes);
+    EXPECT_EQ(read.fault, u"Die Datei kann nicht importiert werden: "_s + f.reason) << f.what;
+    EXPECT_TRUE(read.records.empty()) << f.what;
+  }
+  // A tab is white space, a Ctrl-Z after the last record the end of an old
+  // file: neither is a fault.
+  const AdifFileContents read = readAdifFile("<CALL:5>F5ABC\t<NAME:4>Jo\tn\t<EOR>\r\n\x1a");
+  EXPECT_TRUE(read.fault.isEmpty());
+  ASSERT_EQ(read.records.size(), 1u);
+  EXPECT_EQ(read.records[0].value(u"NAME"_s), u"JON"_s);
+
+  // Chosen for the import: the reason is shown, nothing is read.
+  AdifImportFile d{TContestRec()};
+  QFile f(QDir(testDir()).filePath(u"cut.adi"_s));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(cases[4].bytes);
+  f.close();
+  QStringList left, right;
+  EXPECT_FALSE(d.LadeListeLinks(f.fileName(), left, right));
+  EXPECT_FALSE(d.tsadifdatei);
+  EXPECT_TRUE(left.isEmpty());
+  ASSERT_EQ(presenter.messages.size(), 1);
+  EXPECT_EQ(presenter.messages[0].text, u"Die Datei kann nicht importiert werden: "_s + cases[4].reason);
+}
+
+// The text of a file: UTF-8 when it is, with its mark or without, else
+// Windows-1252; a tag's length counts bytes or, where that does not fit,
+// characters; a length that fits neither reads up to the next tag.
+TEST_F(AdifImportTest, EncodingsAndLengths) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    QString name, qth;
+  };
+  const Case cases[] = {
+      {"UTF-8, lengths in bytes", "<NAME:7>J\xc3\xbcrgen<QTH:7>Z\xc3\xbcrich<EOR>", u"JÜRGEN"_s, u"ZÜRICH"_s},
+      {"UTF-8, lengths in characters", "<NAME:6>J\xc3\xbcrgen<QTH:6>Z\xc3\xbcrich <EOR>", u"JÜRGEN"_s, u"ZÜRICH"_s},
+      {"UTF-8 with its mark", "\xef\xbb\xbf<NAME:6>Malm\xc3\xb6<QTH:4>Ume\xc3\xa5<EOR>", u"MALMÖ"_s, u"UMEÅ"_s},
+      {"Windows-1252", "<NAME:6>J\xfcrgen<QTH:6>Z\xfcrich<EOR>", u"JÜRGEN"_s, u"ZÜRICH"_s},
+      {"a value holding a \"<\"", "<NAME:6>Jo <3 <QTH:3>Ulm<EOR>", u"JO <3"_s, u"ULM"_s},
+      {"a length longer than the value", "<NAME:12>Hans <QTH:4>Bonn<EOR>", u"HANS"_s, u"BONN"_s},
+      {"a length over the next tag", "<NAME:16>Hans <QTH:4>Bonn <EOR>", u"HANS"_s, u"BONN"_s},
+      {"text after the value", "<NAME:4>Hans (op) <QTH:4>Bonn<EOR>", u"HANS"_s, u"BONN"_s},
+      {"a letter and its accent apart", "<NAME:6>Jose\xcc\x81<QTH:5>Ume\xc3\xa5 <EOR>", u"JOSÉ"_s, u"UMEÅ"_s},
+      {"letters whose capitals the records lack", "<NAME:6>\xc2\xb5\xc3\x9f\xc3\xbf<QTH:2>\xc5\x81\xc3\xb3 <EOR>",
+       u"µßŸ"_s, u"ŁÓ"_s},
+  };
+  for (const Case& f : cases) {
+    const AdifFileContents read = readAdifFile(f.bytes);
+    ASSERT_EQ(read.records.size(), 1u) << f.what;
+    EXPECT_EQ(read.records[0].value(u"NAME"_s), f.name) << f.what;
+    EXPECT_EQ(read.records[0].value(u"QTH"_s), f.qth) << f.what;
+  }
+}
+
 // The value of a field in one record.
 TEST_F(AdifImportTest, ValuesOfARecord) {
   const QString record =
@@ -143,7 +239,7 @@ TEST_F(AdifImportTest, ValuesOfARecord) {
   };
   const Case cases[] = {
       {u"FREQ"_s, {}, u"3.5250"_s, true},        // not FREQ_RX, which comes first
-      {u"QSO_DATE"_s, {}, u"15.01.24"_s, true},  // not QSO_DATE_OFF
+      {u"QSO_DATE"_s, {}, u"15.01.2024"_s, true},  // not QSO_DATE_OFF; the century kept
       {u"TIME_ON"_s, {}, u"12:34"_s, true},
       {u"CALL"_s, {}, u"F5ABCDE"_s, true},       // longer than declared, in capitals
       {u"name"_s, {}, u"JON"_s, true},            // not in the list: its own tag; no control characters
@@ -172,7 +268,7 @@ TEST_F(AdifImportTest, ValuesOfARecord) {
 
   // One record read once answers every field as a reading of its own
   // would: a name that only starts the sought one, a broken tag before
-  // the real one, a tag without ">", the first of two.
+  // the real one, a broken tag alone, a tag without ">", the first of two.
   struct Record {
     QString text;
     QString tag;
@@ -181,7 +277,7 @@ TEST_F(AdifImportTest, ValuesOfARecord) {
   const Record records[] = {
       {u"<CALLX:1>A <CALL:1>B"_s, u"CALL"_s, u"B"_s},
       {u"<CA<CALL:3>abc<EOR>"_s, u"CALL"_s, u"ABC"_s},
-      {u"<CALL:3 x<y>Z1 <EOR>"_s, u"CALL"_s, u"Z1"_s},
+      {u"<CALL:3 x<y>Z1 <EOR>"_s, u"CALL"_s, QString()},
       {u"<NAME:2>AB <CALL"_s, u"CALL"_s, QString()},
       {u"<CALL:2>G1 <CALL:2>G2"_s, u"CALL"_s, u"G1"_s},
       {u"<CALL>  F5ABC  "_s, u"CALL"_s, u"F5ABC"_s},
@@ -214,7 +310,7 @@ TEST_F(AdifImportTest, ValuesOfARecord) {
       const QString name = (round ? u"f%1"_s : u"F%1"_s).arg(i);
       EXPECT_EQ(adifFieldValue(manyRecord, withoutList, name, {}), u"W%1"_s.arg(i, 2, 10, QChar(u'0'))) << i;
     }
-  EXPECT_EQ(adifFieldValue(AdifRecord(u"<QSO_DATE:8>20240115"_s), withoutList, u"qso_date"_s, {}), u"15.01.24"_s);
+  EXPECT_EQ(adifFieldValue(AdifRecord(u"<QSO_DATE:8>20240115"_s), withoutList, u"qso_date"_s, {}), u"15.01.2024"_s);
 }
 
 TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
@@ -259,10 +355,26 @@ TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
 }
 
 TEST_F(AdifImportTest, ClosingMessage) {
-  EXPECT_EQ((AdifImportCounts{8, 2, 0, 0, 0}).message(), u"8 Datensätze importiert\r\n2 Calls doppelt"_s);
-  EXPECT_EQ((AdifImportCounts{1, 1, 2, 3, 4}).message(),
-            u"1 Datensätze importiert\r\n1 Calls doppelt\r\n2 fehlende oder falsche Bandangaben\r\n"
-            "3 fehlende oder falsche Modeangaben\r\n4 fehlende oder falsche Zeitangaben"_s);
+  AdifImportCounts ten;
+  ten.read = 10;
+  ten.imported = 8;
+  ten.callfalsch = 2;
+  EXPECT_EQ(ten.message(), u"10 Datensätze importiert\r\n2 Calls doppelt\r\n8 QSOs gespeichert"_s);
+  AdifImportCounts every;
+  for (const AdifRefusal reason : {AdifRefusal::zeitfalsch, AdifRefusal::callfehlt, AdifRefusal::modefalsch,
+                                   AdifRefusal::bandfalsch, AdifRefusal::callfalsch, AdifRefusal::zeitfalsch}) {
+    ++every.read;
+    every.refuse(reason);
+  }
+  every.read = 1500;
+  every.imported = 1494;
+  every.cancelledOf = 2000;
+  EXPECT_EQ(every.message(),
+            u"1500 Datensätze importiert\r\n1 Calls doppelt\r\n1 fehlende oder falsche Bandangaben\r\n"
+            "1 fehlende oder falsche Modeangaben\r\n2 fehlende oder falsche Zeitangaben\r\n1 fehlende Rufzeichen\r\n"
+            "1494 QSOs gespeichert\r\nImport nach 1500 von 2000 Datensätzen abgebrochen"_s);
+  EXPECT_EQ(every.refused.front(), (std::pair{1, AdifRefusal::zeitfalsch}));
+  EXPECT_EQ(every.refused.back(), (std::pair{6, AdifRefusal::zeitfalsch}));
 }
 
 // Records stored as typed contacts: their own date and time, serial
@@ -331,10 +443,39 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   const AdifImportCounts z2 = importAdif(without, adifRecords(adif), fields, false, false);
   EXPECT_EQ(z2.imported, 6);
   EXPECT_EQ(z2.callfalsch, 1);
-  EXPECT_EQ(z2.message(), u"6 Datensätze importiert\r\n1 Calls doppelt"_s);
+  EXPECT_EQ(z2.message(), u"7 Datensätze importiert\r\n1 Calls doppelt\r\n6 QSOs gespeichert"_s);
   // A record of another band without FREQ does not take the frequency of
   // the contact before it.
   EXPECT_TRUE(listedRows().filter(u"DL2XX"_s).value(0).startsWith(u"DL2XX | c | CW"_s)) << listedRows().join(u'\n').toStdString();
+}
+
+// The import tells its progress after each record; stopped there, it
+// keeps what it stored and says where it stopped.
+TEST_F(AdifImportTest, AnImportStoppedAfterARecordKeepsWhatItStored) {
+  TContestRec r = numberRules();
+  ContestLogModel& m = open(u'x', r);
+  m.c(Control::timerzeit).enabled = true;
+  QString adif;
+  for (int i = 0; i < 5; ++i)
+    adif += u"<CALL:5>F%1ABC<QSO_DATE:8>20240115<TIME_ON:4>10%2<MODE:2>CW<BAND:3>80M<EOR>\n"_s.arg(i).arg(10 + i);
+  const QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  QList<std::pair<int, int>> told;
+  const AdifImportCounts z = importAdif(m, adifRecords(adif), fields, true, false, [&](int done, int total) {
+    told << std::pair{done, total};
+    return done < 2;
+  });
+  EXPECT_EQ(told, (QList<std::pair<int, int>>{{1, 5}, {2, 5}}));
+  EXPECT_EQ(z.message(),
+            u"2 Datensätze importiert\r\n2 QSOs gespeichert\r\nImport nach 2 von 5 Datensätzen abgebrochen"_s);
+  EXPECT_EQ(listedRows().size(), 2);
+  EXPECT_TRUE(m.c(Control::eCall).text.isEmpty());
+  EXPECT_TRUE(m.c(Control::timerzeit).enabled);
+  // Told the last record, the import has ended, not stopped.
+  model.reset();
+  ContestLogModel& whole = open(u'x', r);
+  EXPECT_EQ(importAdif(whole, adifRecords(adif), fields, true, false, [](int done, int total) { return done < total; })
+                .cancelledOf,
+            0);
 }
 
 // An import stores in batches and refreshes once at the end; the log and
@@ -354,7 +495,7 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
             u"<MODE:2>"_s + mode + u"<BAND:3>"_s + band + u"<RST_RCVD:3>599<EOR>\n"_s;
   }
   const QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
-  const QStringList records = adifRecords(adif);
+  const std::vector<AdifRecord> records = adifRecords(adif);
 
   struct State {
     QStringList listedRows, listen;
@@ -378,7 +519,8 @@ TEST_F(AdifImportTest, BatchEqualsSavesOneByOne) {
   single.useCallTimer(false);
   single.c(Control::timerzeit).enabled = false;
   AdifImportCounts ze;
-  for (const QString& record : records) ImportEinQSOADIF(single, record, true, false, ze, fields);
+  const AdifFieldMap fieldMap(&fields);
+  for (const AdifRecord& record : records) ImportEinQSOADIF(single, record, true, false, ze, fieldMap);
   const State wanted = state(single, ze);
   ASSERT_EQ(ze.imported, 8);
   ASSERT_EQ(ze.callfalsch, 2);
@@ -405,23 +547,25 @@ TEST_F(AdifImportTest, AnImportEndingInARefusedRecordLeavesAFreshEntry) {
   const Control fields[] = {Control::eCall, Control::eRSTr1, Control::eRSTr2,      Control::eRSTs1,   Control::eRSTs2,
                             Control::eName, Control::eQTH,   Control::lqsopartner, Control::lDXCCLand};
   const QStringList mapping = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
-  const auto entry = [&](const QString& adif, const AdifImportCounts& wanted) {
+  const auto entry = [&](const QString& adif, const QString& wanted) {
     ContestLogModel& m = open(u'x', r);
-    const AdifImportCounts z = importAdif(m, adifRecords(adif), mapping, true, false);
-    EXPECT_EQ(z.message(), wanted.message());
+    EXPECT_EQ(importAdif(m, adifRecords(adif), mapping, true, false).message(), wanted);
     QStringList textList;
     for (const Control field : fields) textList << controlName(field).toString() + u'=' + m.c(field).text;
     model.reset();
     return textList;
   };
-  const QStringList fresh = entry(saved, AdifImportCounts{2, 0, 0, 0, 0});
+  const QStringList fresh = entry(saved, u"2 Datensätze importiert\r\n2 QSOs gespeichert"_s);
   EXPECT_TRUE(fresh.contains(u"eCall="_s));
-  for (const QString& refused :
-       {u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1010<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599014<NAME:4>PAUL<EOR>"_s,
-        u"<CALL:5>DL1XX<QSO_DATE:8>20240115<TIME_ON:4>1011<MODE:3>SSB<BAND:3>80M<RST_RCVD:6>599015<EOR>"_s})
-    EXPECT_EQ(entry(saved + refused,
-                    refused.contains(u"SSB"_s) ? AdifImportCounts{2, 0, 0, 1, 0} : AdifImportCounts{2, 1, 0, 0, 0}),
-              fresh)
+  for (const auto& [refused, reason] :
+       {std::pair{u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1010<MODE:2>CW<BAND:3>80M"
+                  "<RST_RCVD:6>599014<NAME:4>PAUL<EOR>"_s,
+                  u"Calls doppelt"_s},
+        std::pair{u"<CALL:5>DL1XX<QSO_DATE:8>20240115<TIME_ON:4>1011<MODE:3>SSB<BAND:3>80M<RST_RCVD:6>599015<EOR>"_s,
+                  u"fehlende oder falsche Modeangaben"_s},
+        std::pair{u"<QSO_DATE:8>20240115<TIME_ON:4>1012<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599016<NAME:4>PAUL<EOR>"_s,
+                  u"fehlende Rufzeichen"_s}})
+    EXPECT_EQ(entry(saved + refused, u"3 Datensätze importiert\r\n1 "_s + reason + u"\r\n2 QSOs gespeichert"_s), fresh)
         << refused.toStdString();
 }
 
@@ -599,14 +743,15 @@ TEST_F(AdifImportTest, PeriodOfTheOpenLog) {
   const QString outside = record(u"DL1AA"_s, u"20190310"_s, u"0830"_s) + record(u"DL2BB"_s, u"20260314"_s, u"1359"_s) +
                           record(u"DL3CC"_s, u"20260315"_s, u"1400"_s);
   EXPECT_EQ(importAdif(m, adifRecords(outside), fields, false, true).message(),
-            u"0 Datensätze importiert\r\n3 fehlende oder falsche Zeitangaben"_s);
+            u"3 Datensätze importiert\r\n3 fehlende oder falsche Zeitangaben\r\n0 QSOs gespeichert"_s);
   EXPECT_EQ(m.bandMode().aktBand, u'c');
   EXPECT_EQ(m.c(Control::eFreq).text, u"7,012"_s);
   EXPECT_TRUE(listedRows().isEmpty());
 
   // Inside, its first and last moment included.
   const QString inside = record(u"DL1AA"_s, u"20260314"_s, u"1400"_s) + record(u"DL2BB"_s, u"20260315"_s, u"1359"_s);
-  EXPECT_EQ(importAdif(m, adifRecords(inside), fields, false, true).message(), u"2 Datensätze importiert"_s);
+  EXPECT_EQ(importAdif(m, adifRecords(inside), fields, false, true).message(),
+            u"2 Datensätze importiert\r\n2 QSOs gespeichert"_s);
   EXPECT_EQ(listedRows().size(), 2);
   EXPECT_EQ(m.bandMode().aktBand, u'b');
 }

@@ -7,7 +7,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "browser/data/brow_dataset.h"
+#include "browser/list/vqbrow_dbliste.h"
+#include "browser/panel/vqbrow_panel.h"
 #include "contest/records/multi_typ.h"
+#include "controls/progress/fortschritt.h"
+#include "platform/widgets/button.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "platform/widgets/timer.h"
@@ -140,7 +145,7 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
 
     // Three contacts stored, the repeated call refused.
     ASSERT_FALSE(presenter.messages.isEmpty());
-    EXPECT_EQ(presenter.messages.last().text, u"3 Datensätze importiert\r\n1 Calls doppelt"_s);
+    EXPECT_EQ(presenter.messages.last().text, u"4 Datensätze importiert\r\n1 Calls doppelt\r\n3 QSOs gespeichert"_s);
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     EXPECT_EQ(t.UsedRecs(), 3);
     QStringList dokRows;
@@ -214,7 +219,8 @@ TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
     QApplication::processEvents();
     EXPECT_EQ(pendingModalWaits(), 0);
     ASSERT_FALSE(dialogs.shown.isEmpty());
-    EXPECT_EQ(dialogs.shown.last(), u"Hinweis:: 488 Datensätze importiert\r\n12 Calls doppelt"_s);
+    EXPECT_EQ(dialogs.shown.last(),
+              u"Hinweis:: 500 Datensätze importiert\r\n12 Calls doppelt\r\n488 QSOs gespeichert"_s);
     EXPECT_EQ(dialogs.shown.filter(u"Call bereits auf Band vorhanden"_s).size(), 12);
     QStringList calls;
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
@@ -225,6 +231,88 @@ TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
     click(ctl(u"MenueBeenden"_s));
   });
   Hook<MessagePresenter>::install(&presenter);
+}
+
+// The program's progress windows, each watched as the import updates it.
+struct WatchedProgress : ProgressWindows {
+  struct Watch : ProgressWindow {
+    Watch(std::unique_ptr<ProgressWindow> window, const WatchedProgress& by) : inner(std::move(window)), owner(by) {}
+    bool Execute() override { return inner->Execute(); }
+    // The watcher looks at the window as the update left it; what it
+    // clicked there counts for this update.
+    void UpdateAnzeige(const QString& zeile, int pos, bool& Abbruch, int max) override {
+      inner->UpdateAnzeige(zeile, pos, Abbruch, max);
+      if (!owner.onUpdate) return;
+      owner.onUpdate(*dynamic_cast<TFortschrittWinCtrl*>(inner.get())->Form(), zeile);
+      inner->UpdateAnzeige(zeile, pos, Abbruch, max);
+    }
+    std::unique_ptr<ProgressWindow> inner;
+    const WatchedProgress& owner;
+  };
+  std::unique_ptr<ProgressWindow> Init(const ProgressSetup& setup) const override {
+    setups << setup;
+    return std::make_unique<Watch>(real.Init(setup), *this);
+  }
+  FortschrittWindows real;
+  Hook<ProgressWindows>::Scope installed{this};
+  mutable QList<ProgressSetup> setups;
+  std::function<void(TFortschrittWinForm&, const QString&)> onUpdate;
+};
+
+// While it imports, the log window shows the progress window, which alone
+// takes the operator's input; its "Abbrechen" stops the import after the
+// record in hand, what was stored stays, the log list shows it and the
+// closing message says where the import stopped.
+TEST_F(AdifImportWindowTest, TheImportShowsItsProgressAndStopsWhenAsked) {
+  TContestRec r = simpleRules(u'b', u"CW"_s);
+  r.ZweitRSTs = multiTyp::serialOverLog;
+  TContestLogStd& w = openLogWindowWith(r, u"Fortschritt"_s);
+  QString text = u"<EOH>\n"_s;
+  for (int i = 0; i < 300; ++i)
+    text += u"<CALL:6>DL%1A%2<QSO_DATE:8>20260314<TIME_ON:4>%3<MODE:2>CW<FREQ:5>3.520<STX:3>%4<EOR>\n"_s
+                .arg(i % 10)
+                .arg(QChar(u'A' + i / 10 % 26))
+                .arg(1000 + i / 60 * 100 + i % 60)
+                .arg(i + 1, 3, 10, QChar(u'0'));
+  const QString adif = adifFile(u"lang.adi"_s, text);
+  WatchedProgress progress;
+  QStringList lines;
+  progress.onUpdate = [&](TFortschrittWinForm& shown, const QString& line) {
+    if (!lines.isEmpty()) return;
+    lines << line;
+    EXPECT_EQ(shown.Caption(), u"ADIF-Import"_s);
+    EXPECT_TRUE(shown.Button1->Visible());
+    // The progress window takes the input, the log window none.
+    EXPECT_EQ(QApplication::activeModalWidget(), widgetOf(&shown));
+    saveScreen(&shown, u"adif_import_progress"_s);
+    saveScreen(&w, u"adif_import_log_window_while_importing"_s);
+    click(shown.Button1);
+  };
+  showModal([&] {
+    whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
+      chooser.answer = adif;
+      click(d->btndatei);
+      click(d->btnimportstart);
+    });
+    click(ctl<TvqBitBtn>(u"btnadifimport"_s));
+    ASSERT_EQ(progress.setups.size(), 1);
+    EXPECT_EQ(progress.setups[0].Progressmax, 300);
+    EXPECT_TRUE(progress.setups[0].MitAbbruch);
+    EXPECT_EQ(lines, QStringList{u"Datensatz 1 von 300"_s});
+    ASSERT_FALSE(presenter.messages.isEmpty());
+    EXPECT_EQ(presenter.messages.last().text,
+              u"1 Datensätze importiert\r\n1 QSOs gespeichert\r\nImport nach 1 von 300 Datensätzen abgebrochen"_s);
+    // The progress window is gone, the log window takes input again.
+    EXPECT_EQ(QApplication::activeModalWidget(), widgetOf(&w));
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    ASSERT_EQ(t.UsedRecs(), 1);
+    ASSERT_TRUE(t.Erste(keyNummer, eDBLimitCache));
+    EXPECT_EQ(t.clCALL(), u"DL0AA"_s);
+    EXPECT_EQ(t.clRSTs(), u"599001"_s);
+    EXPECT_EQ(ctl<TvqBrowPanel>(u"BrowLogbuch"_s)->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 1);
+    EXPECT_EQ(ctl(u"ltotalqso"_s)->Caption(), u"1 QSO"_s);
+    click(ctl(u"MenueBeenden"_s));
+  });
 }
 
 // A file preset by the import of a log file is read as the dialog opens;

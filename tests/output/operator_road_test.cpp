@@ -18,6 +18,7 @@
 #include "dialogs/configuration_window/dialogs_layer.h"
 #include "dialogs/qso_edit_window/contest_eingabe_std2_form.h"
 #include "layout/suchpanel/vqsuchpanel.h"
+#include "logwindow/model/adif_import.h"
 #include "logwindow/window/contest_log_brow_ctrl.h"
 #include "output/window/edi_station_form.h"
 #include "output/window/output_layer.h"
@@ -25,6 +26,7 @@
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/recording_memo_editor.h"
 #include "tests/fixtures/scripted_file_chooser.h"
+#include "tests/logwindow/imported_rows.h"
 #include "tests/logwindow/log_window_fixture.h"
 #include "tests/output/format_readers.h"
 
@@ -321,6 +323,41 @@ TEST_F(OperatorRoad, TypedCorrectedExportedAndReadBack) {
     }
     window_->Free();
     window_ = nullptr;
+  }
+}
+
+// An ADIF file of another log book imported, the log written as ADIF and
+// that file imported into a new log: the second log holds the contacts of
+// the first as they were (umlauts, sent and received serial numbers,
+// exchanges, bands and modes), whichever answer the export's question
+// whether to write the report alone gets.
+TEST_F(OperatorRoad, AdifImportedExportedAndImportedAgain) {
+  const TContestRec rules = dokContest();
+  const auto importInto = [&](const QString& file) {
+    openLogWindow(dokContestType, {}, &rules);
+    AdifImportFile reader(rules);
+    QStringList left, right;
+    reader.LadeListeLinks(file, left, right);
+    EXPECT_TRUE(reader.tsadifdatei);
+    if (reader.tsadifdatei) importAdif(window_->model(), *reader.tsadifdatei, right, false, false);
+    const QStringList rows = importedRows(module.kopf, logNumber);
+    window_->Free();
+    window_ = nullptr;
+    return rows;
+  };
+  for (const bool reportAlone : {false, true}) {
+    SCOPED_TRACE(reportAlone ? "report alone" : "whole exchange");
+    const QStringList first = importInto(fixturePath(u"adif/contest_logger.adi"_s));
+    // Without the checks all but the repeated call and the record without
+    // a call are stored.
+    EXPECT_EQ(first.size(), 12);
+    presenter.scriptResult(reportAlone ? mrYes : mrNo);
+    const QByteArray exported = exportiere(eDruckContest_ADIF, u"log.ADI"_s);
+    QFile file(folder.path() + u"again.adi"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(exported);
+    file.close();
+    EXPECT_EQ(importInto(file.fileName()), first);
   }
 }
 

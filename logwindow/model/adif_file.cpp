@@ -1,0 +1,256 @@
+// An ADIF file read for the import: its encoding, its records, each
+// record's tags and values, and the faults for which a file is refused
+// whole.
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <algorithm>
+
+#include "foundation/text/control_characters.h"
+#include "foundation/text/cp1252.h"
+#include "foundation/text/text_file_coding.h"
+#include "logwindow/model/adif_import.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+namespace {
+
+// No entry field of the log holds more; fields with a maximum length cut
+// further when the value is set.
+constexpr qsizetype adifMaxValueLength = 40;
+
+bool onlyBlanks(QStringView line) {
+  return std::all_of(line.begin(), line.end(), [](QChar ch) { return ch.unicode() <= u' '; });
+}
+
+bool isNameCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+// Whether a whole tag, "<" name [":" length [":" type]] ">", begins at
+// position p of text.
+bool tagAt(QStringView text, qsizetype p) {
+  qsizetype i = p + 1;
+  const qsizetype n = text.size();
+  const qsizetype nameStart = i;
+  while (i < n && isNameCharacter(text[i])) ++i;
+  if (i == nameStart) return false;
+  if (i < n && text[i] == u':') {
+    const qsizetype digits = ++i;
+    while (i < n && text[i].isDigit()) ++i;
+    if (i == digits) return false;
+    if (i < n && text[i] == u':') {
+      ++i;
+      while (i < n && text[i].isLetter()) ++i;
+    }
+  }
+  return i < n && text[i] == u'>';
+}
+
+bool holdsTag(QStringView text, qsizetype from, qsizetype to) {
+  for (qsizetype p = text.indexOf(u'<', from); p >= 0 && p < to; p = text.indexOf(u'<', p + 1))
+    if (tagAt(text, p)) return true;
+  return false;
+}
+
+// The end of a value of length characters from start; -1 past the text.
+qsizetype characterEnd(QStringView text, qsizetype start, qint64 length) {
+  return length <= text.size() - start ? start + qsizetype(length) : -1;
+}
+
+// The end of a value of length UTF-8 bytes from start; -1 where no
+// character ends there.
+qsizetype byteEnd(QStringView text, qsizetype start, qint64 length) {
+  qint64 bytes = 0;
+  qsizetype i = start;
+  while (i < text.size() && bytes < length) {
+    const char16_t u = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      bytes += 4;
+      i += 2;
+      continue;
+    }
+    bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+    ++i;
+  }
+  return bytes == length ? i : -1;
+}
+
+// The end of the value that begins at start when its tag declares length:
+// where the length read as bytes (UTF-8 only) or as characters ends where
+// the next tag, the record's end or white space begins, and the value
+// holds no whole tag; -1 when neither does.
+qsizetype declaredEnd(QStringView text, qsizetype start, qint64 length, bool utf8) {
+  const auto fits = [&](qsizetype end) {
+    if (end < 0) return false;
+    if (end < text.size() && text[end] != u'<' && !text[end].isSpace()) return false;
+    return !holdsTag(text, start, end);
+  };
+  if (utf8) {
+    const qsizetype end = byteEnd(text, start, length);
+    if (fits(end)) return end;
+  }
+  const qsizetype end = characterEnd(text, start, length);
+  return fits(end) ? end : -1;
+}
+
+bool isControl(QChar c) { return c.category() == QChar::Other_Control && c != u'\t'; }
+
+// A letter in capitals, where the stored records' code page has the
+// capital or lacks the letter itself.
+QChar capital(QChar c) {
+  if (c.unicode() < 0x80) return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+  const QChar upper = c.toUpper();
+  if (upper == c || cp1252::encodeChar(upper) != '?' || cp1252::encodeChar(c) == '?') return upper;
+  return c;
+}
+
+QString cannotImport(const QString& reason) { return u"Die Datei kann nicht importiert werden: "_s + reason; }
+
+// Why a file whose text ends in rest, after records complete records,
+// cannot be imported: it ends inside a record, or inside the value of a
+// tag whose length runs past the end of the file.
+QString cutOff(const QString& rest, qsizetype records, bool utf8) {
+  static const QRegularExpression lengthTag(u"<([A-Za-z0-9_]+):(\\d+)(:[A-Za-z]*)?>"_s);
+  QString tag;
+  for (const QRegularExpressionMatch& m : lengthTag.globalMatch(rest)) {
+    const QString after = rest.mid(m.capturedEnd());
+    const qint64 left = utf8 ? after.toUtf8().size() : after.size();
+    tag = left < m.captured(2).toLongLong() ? m.captured(1).toUpper() : QString();
+  }
+  const QString record = QString::number(records + 1);
+  const QString where = tag.isEmpty() ? u"im Datensatz %1, vor seinem <EOR>"_s.arg(record)
+                                      : u"im Wert von %1 des Datensatzes %2"_s.arg(tag, record);
+  return cannotImport(u"sie endet mitten "_s + where + u"; sie ist wohl unvollständig."_s);
+}
+
+}  // namespace
+
+QString adifValueText(QStringView raw) {
+  QString s = withoutControlCharacters(raw.toString());
+  // A letter written with a separate accent (as some systems write them)
+  // becomes the one letter the code page has.
+  if (std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x300; }))
+    s = s.normalized(QString::NormalizationForm_C);
+  for (QChar& c : s) c = capital(c);
+  return s.trimmed().left(adifMaxValueLength);
+}
+
+QString adifFileText(const QByteArray& bytes, bool& utf8) {
+  utf8 = true;
+  if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+    return textfile::decode(bytes);
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString text = decoder.decode(bytes);
+  if (!decoder.hasError()) return text;
+  utf8 = false;
+  return cp1252::decode(bytes);
+}
+
+QStringList adifRecordTexts(const QString& text, QString* rest) {
+  QStringList records;
+  QString pending;
+  for (QStringView line : textfile::splitLines(text)) {
+    if (line.startsWith(u'#')) continue;
+    if (const qsizetype eoh = line.indexOf(u"<EOH>"_s, 0, Qt::CaseInsensitive); eoh >= 0) {
+      records.clear();
+      pending.clear();
+      line = line.mid(eoh + 5);
+    }
+    if (onlyBlanks(line)) continue;
+    pending += line;
+    // Every "<EOR>" ends a record, also several on one line.
+    for (qsizetype p = pending.indexOf(u"<EOR>"_s, 0, Qt::CaseInsensitive); p >= 0;
+         p = pending.indexOf(u"<EOR>"_s, 0, Qt::CaseInsensitive)) {
+      records << pending.left(p + 5);
+      pending.remove(0, p + 5);
+    }
+  }
+  if (rest) *rest = pending;
+  return records;
+}
+
+AdifRecord::AdifRecord(QStringView text, bool utf8) {
+  qsizetype pos = 0;
+  for (qsizetype open = text.indexOf(u'<'); open >= 0; open = text.indexOf(u'<', pos)) {
+    const qsizetype close = text.indexOf(u'>', open + 1);
+    if (close < 0) break;
+    const qsizetype next = text.indexOf(u'<', open + 1);
+    // A "<" before the tag's ">" breaks the tag: read on from there.
+    if (next >= 0 && next < close) {
+      pos = next;
+      continue;
+    }
+    const QStringView tag = text.mid(open + 1, close - open - 1);
+    const qsizetype colon = tag.indexOf(u':');
+    const QString name = (colon < 0 ? tag : tag.left(colon)).trimmed().toString().toUpper();
+    const qsizetype start = close + 1;
+    qsizetype end = -1;
+    if (colon >= 0) {
+      QStringView lengthText = tag.mid(colon + 1);
+      if (const qsizetype type = lengthText.indexOf(u':'); type >= 0) lengthText = lengthText.left(type);
+      bool ok = false;
+      const qint64 length = lengthText.trimmed().toLongLong(&ok);
+      if (ok && length >= 0) end = declaredEnd(text, start, length, utf8);
+    }
+    if (end < 0) {
+      end = text.indexOf(u'<', start);
+      if (end < 0) end = text.size();
+    }
+    const QStringView raw = text.mid(start, end - start);
+    if (controlCharacterTag_.isEmpty() && std::any_of(raw.begin(), raw.end(), isControl))
+      controlCharacterTag_ = name;
+    if (!name.isEmpty()) fields_.push_back({name, adifValueText(raw)});
+    pos = end;
+  }
+}
+
+QStringList AdifRecord::tagNames() const {
+  QStringList names;
+  names.reserve(qsizetype(fields_.size()));
+  for (const Field& f : fields_) names << f.name;
+  return names;
+}
+
+QString AdifRecord::value(const QString& tag) const {
+  for (const Field& f : fields_)
+    if (f.name == tag) return f.value;
+  return {};
+}
+
+std::vector<AdifRecord> adifRecords(const QString& text, bool utf8) {
+  std::vector<AdifRecord> records;
+  for (const QString& record : adifRecordTexts(text)) records.emplace_back(record, utf8);
+  return records;
+}
+
+AdifFileContents readAdifFile(const QByteArray& bytes) {
+  AdifFileContents z;
+  if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) <= ' '; })) {
+    z.fault = cannotImport(u"sie ist leer."_s);
+    return z;
+  }
+  bool utf8 = false;
+  QString rest;
+  const QStringList texts = adifRecordTexts(adifFileText(bytes, utf8), &rest);
+  if (texts.isEmpty()) {
+    z.fault = cannotImport(u"sie enthält keine ADIF-Datensätze (keinen, der mit <EOR> endet)."_s);
+    return z;
+  }
+  if (rest.contains(u'<')) {
+    z.fault = cutOff(rest, texts.size(), utf8);
+    return z;
+  }
+  z.records.reserve(std::size_t(texts.size()));
+  for (const QString& text : texts) {
+    const AdifRecord& record = z.records.emplace_back(text, utf8);
+    if (!record.controlCharacterTag().isEmpty()) {
+      z.fault = cannotImport(u"im Datensatz %1 enthält der Wert von %2 Steuerzeichen."_s.arg(
+          QString::number(z.records.size()), record.controlCharacterTag()));
+      z.records.clear();
+      return z;
+    }
+  }
+  return z;
+}
+
+}  // namespace qy
