@@ -16,12 +16,7 @@ const QStringList calls{u"DL1AA"_s, u"DL2BB"_s, u"F5DD"_s,  u"G4EE"_s,  u"OK1FF"
 // A run on the first band with two duplicates, then the second band (where
 // calls of the first are new), a duplicate there, then the third band. The
 // operator opens the mode list once; CW is the contest's only mode.
-const Plan plan{{0,  1,  2,  3,  4,  5,  6,  2,  7,  8,  9,  10, 11, 12, 13, 5,  14, 15, 16, 17, 0,  1,
-                 18, 19, 20, 21, 3,  22, 20, 23, 24, 25, 4,  26, 6,  27, 9,  12, 15, 18, 21, 24, 26, 1},
-                {20, 34},
-                {25},
-                12,
-                u"LA9XX"_s};
+const Plan plan{{20, 34}, {25}, 12, u"LA9XX"_s};
 
 }  // namespace brisvale
 

@@ -34,12 +34,7 @@ QString entity(const QString& call) {
 
 // Phone on 80 m with a duplicate, CW on 80 m (where the phone contacts are
 // new) with a duplicate, then CW on 40 m.
-const Plan plan{{0,  1,  2,  3,  4,  5,  6,  2,  7,  8,  9,  10, 11, 12, 13, 5,  14, 15, 16, 17, 0,  1,
-                 18, 19, 20, 21, 3,  22, 20, 23, 24, 25, 4,  26, 6,  27, 9,  12, 15, 18, 21, 24, 26, 1},
-                {29},
-                {15},
-                12,
-                u"DN7XY"_s};
+const Plan plan{{29}, {15}, 12, u"DN7XY"_s};
 
 }  // namespace training
 

@@ -23,12 +23,7 @@ const QStringList calls = callsOf(stations);
 
 // Phone, then CW from the twenty-first contact on: on one band a call
 // worked in either mode is a duplicate. The band list has 2 m alone.
-const Plan plan{{0,  1,  2,  3,  4,  5,  6,  2,  7,  8,  9,  10, 11, 12, 13, 5,  14, 15, 16, 17, 0,  1,
-                 18, 19, 20, 21, 3,  22, 20, 23, 24, 25, 4,  26, 27, 9,  12, 15, 18, 21, 24, 26, 13, 6},
-                {8},
-                {20},
-                12,
-                u"DL1YBL"_s};
+const Plan plan{{8}, {20}, 12, u"DL1YBL"_s};
 
 }  // namespace vhf
 

@@ -28,20 +28,20 @@ struct Typed {
   QString correction;
 };
 
-// The order of a typed log: the calls by their place in a list of calls,
-// the typed contacts before which the band or the mode moves on to the
-// next of the contest's, and the one before which the operator pauses on
-// the first call and then types pauseCall.
+// The course of a typed log: the typed contacts before which the band or
+// the mode moves on to the next of the contest's, and the one before which
+// the operator pauses on the first call and then types pauseCall.
 struct Plan {
-  QList<int> calls;
   QList<int> bandSteps;
   QList<int> modeSteps;
   int pause = -1;
   QString pauseCall;
 };
 
-// The contacts of a plan; exchange gives the partner's serial and further
-// exchange of the typed contact i with that call.
+// The contacts of a plan: forty-four, whose calls are taken from the list
+// in one order for every road, runs with calls worked before among them;
+// exchange gives the partner's serial and further exchange of the typed
+// contact i with that call.
 QList<Typed> typedLog(const QStringList& calls, const Plan& plan, const QStringList& bands, const QStringList& modes,
                       const std::function<std::pair<QString, QString>(int i, const QString& call)>& exchange);
 
