@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "controls/vqgrafik.h"
-#include "foundation/color_contrast.h"
+#include "platform/widgets/readable_colours.h"
 #include "foundation/color_shade.h"
 #include "foundation/forms/layout_access.h"
 #include "foundation/settings_access.h"
@@ -107,17 +107,13 @@ TColor ToGrafik::GetColorSchwarzWeiss_gc(TColor col, std::uint8_t modus) const {
   }
 }
 
-double ToGrafik::contrastRatio(TColor a, TColor b) const {
-  return qy::luminanceContrast(luminance(ColorToRGB(a)), luminance(ColorToRGB(b)));
-}
+double ToGrafik::contrastRatio(TColor a, TColor b) const { return qy::contrastOf(a, b); }
 
 TColor ToGrafik::readableBackground(TColor col) const {
-  TColor shade = ColorToRGB(col);
   // Black is picked only where white reads below 1.9:1, and there it reads
-  // at more than 11:1; only a white pick can fall short.
-  for (int tenths = 9; tenths >= 0 && contrastRatio(shade, GetColorSchwarzWeiss_gc(shade, 0)) < 4.5; --tenths)
-    shade = GetSchattenHSL(col, tenths / 10.0f);
-  return shade;
+  // at more than 11:1; only a white pick can fall short, and white stays
+  // the pick on every darker shade.
+  return qy::readableBackground(ColorToRGB(col), GetColorSchwarzWeiss_gc(col, 0));
 }
 
 TColor ToGrafik::GetColorSchwarzWeiss_gc(const TPanel* tp) const {

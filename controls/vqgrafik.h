@@ -59,9 +59,9 @@ class ToGrafik {
   // on white.
   double contrastRatio(TColor a, TColor b) const;
   // col, or when the text colour that GetColorSchwarzWeiss_gc picks for
-  // it reads at less than 4.5:1 (white from 1.9:1 on), col darkened in
-  // steps of its HSL lightness until that text reads: a background for
-  // text in the readable colour.
+  // it reads at less than 4.5:1 (white from 1.9:1 on), the shade of col
+  // nearest to it in HSL lightness on which that text reads: a background
+  // for text in the readable colour.
   TColor readableBackground(TColor col) const;
   // Each channel times faktor (at most 255); eight colours of the suite
   // have fixed half shades.

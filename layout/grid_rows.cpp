@@ -12,6 +12,7 @@
 #include "foundation/text/cp1252.h"
 #include "layout/vqlayout.h"
 #include "platform/widgets/bitmap.h"
+#include "platform/widgets/readable_colours.h"
 #include "settings/list_colours.h"
 #include "settings/setups.h"
 
@@ -50,43 +51,29 @@ bool isNumericText(const QString& s) {
   return true;
 }
 
-// Where a cell is painted: on the grid's canvas, or, against flicker, into
-// the cell buffer, which is copied over the cell and the pixel row below it
-// afterwards. In the buffer the cell lies at the top left; what it leaves
-// unpainted takes the grid's colour, as it would on the grid.
+// Where a cell is painted: on the grid's canvas, over the cell and the
+// pixel row below it. The toolkit paints every window through a buffer of
+// its own, so the cell buffer the new layout is given against flicker only
+// stands for what it would leave: the cell's left pixel column, which the
+// new layout does not paint, in the grid's colour.
 class CellCanvas {
  public:
-  CellCanvas(TDrawGrid* grid, const QRect& cell, TBitmap* buffer)
-      : grid_(grid->Canvas()), cell_(cell), buffer_(buffer) {
-    if (!buffer) {
-      canvas_ = grid_;
-      box_ = {cell.left(), cell.top(), cell.left() + cell.width(), cell.top() + cell.height()};
-      return;
-    }
-    if (buffer->Width() < cell.width() + 2 || buffer->Height() < cell.height() + 1)
-      buffer->SetSize(std::max(buffer->Width(), cell.width() + 2), std::max(buffer->Height(), cell.height() + 1));
-    canvas_ = buffer->Canvas();
-    canvas_->Font()->Assign(*grid_->Font());
-    canvas_->Pen()->SetStyle(psSolid);
-    canvas_->Pen()->SetWidth(1);
-    // Cells leave at most their left pixel column unpainted.
+  CellCanvas(TDrawGrid* grid, const QRect& cell, const TBitmap* buffer)
+      : canvas_(grid->Canvas()),
+        box_{cell.left(), cell.top(), cell.left() + cell.width(), cell.top() + cell.height()} {
+    if (!buffer) return;
+    const TColor brush = canvas_->Brush()->Color();
+    const TBrushStyle style = canvas_->Brush()->Style();
     canvas_->Brush()->SetStyle(bsSolid);
     canvas_->Brush()->SetColor(grid->Color());
-    canvas_->FillRect(QRect(0, 0, 1, cell.height() + 1));
-    canvas_->Brush()->SetColor(grid_->Brush()->Color());
-    canvas_->Brush()->SetStyle(grid_->Brush()->Style());
-    box_ = {0, 0, cell.width(), cell.height()};
-  }
-  void finish() {
-    if (buffer_) grid_->Draw(cell_.left(), cell_.top(), *buffer_, QRect(0, 0, cell_.width(), cell_.height() + 1));
+    canvas_->FillRect(QRect(cell.left(), cell.top(), 1, cell.height() + 1));
+    canvas_->Brush()->SetColor(brush);
+    canvas_->Brush()->SetStyle(style);
   }
   TCanvas* canvas() const { return canvas_; }
   const CellBox& box() const { return box_; }
 
  private:
-  TCanvas* grid_;
-  QRect cell_;
-  TBitmap* buffer_;
   TCanvas* canvas_;
   CellBox box_;
 };
@@ -207,7 +194,6 @@ void GridRowLook::ZeichneStringGridHeader(TStringGrid* grid, const QRect& Rect, 
   c->TextRect(boxRect(b.left, b.top, b.right - 2, b.bottom), b.left + 3, b.top + 2 + offset, caption);
   c->Brush()->SetStyle(oldBrushStyle);
   c->Font()->SetColor(oldFontColour);
-  cell.finish();
 }
 
 namespace {
@@ -270,7 +256,8 @@ void GridRowLook::ZeichneStringGridRow(TStringGrid* grid, const QRect& Rect, int
   c->Brush()->SetColor(brush);
   c->FillRect(neu ? boxRect(b.left + 1, b.top, b.right, b.bottom + 1) : boxRect(b.left, b.top, b.right, b.bottom));
   if (neu && !plain && (arow == 1 || !emptyRow())) {
-    const TColor lighter = shadeBy(brush, 50);
+    // The light end of the gradient no lighter than the row's text reads on.
+    const TColor lighter = qy::readableBackground(shadeBy(brush, 50), fontColour);
     if (VBitmap)
       stretchGradient(c, VBitmap, lighter, brush, b.bottom - b.top - 3, boxRect(b.left, b.top + 1, b.right, b.bottom - 1));
     else
@@ -305,7 +292,6 @@ void GridRowLook::ZeichneStringGridRow(TStringGrid* grid, const QRect& Rect, int
     c->Brush()->SetStyle(oldBrushStyle);
     c->Font()->SetColor(oldFontColour);
   }
-  cell.finish();
 }
 
 // ---- Data grid

@@ -34,8 +34,11 @@ void PageSwitchLayout::AnpassungLayoutBrow(TvqForm* tf, TvqPaintPanel* pForm, TP
   }
   if (panelunten) {
     panelunten->SetBevelOuter(bvNone);
-    panelunten->SetColor(bg);
-    panelunten->Font()->SetColor(contrast(bg));
+    // A shade of the background on which its readable colour reads (white
+    // is picked from 1.9:1 on).
+    const TColor bottom = oGrafik->readableBackground(bg);
+    panelunten->SetColor(bottom);
+    panelunten->Font()->SetColor(contrast(bottom));
     panelunten->SetHeight(h(6) + btnheight);
   }
   if (brow) {

@@ -19,6 +19,7 @@
 #include "foundation/text/cp1252.h"
 #include "layout/colour_steps.h"
 #include "layout/vqlayout.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -60,12 +61,17 @@ TvqGradient* verticalGradient(TvqForm* f, TPanel* parent, TAlign align) {
   return gradient;
 }
 
-// The label's font colour: readable on its parent, black softened.
-void titleFontColour(TLabel* label) {
+// The label's font colour: readable on its parent, black softened. Where
+// that colour reads below the guidelines' ratio for the title's size (white
+// is picked from 1.9:1 on), the band it stands on takes the shade of its
+// colour nearest to it on which it reads.
+void titleFontColour(TLabel* label, TWinControl* band) {
   const TColor back = label->Parent() ? label->Parent()->Color() : clBtnFace;
   TColor colour = oGrafik->GetColorSchwarzWeiss_gc(back, 0);
   if (colour == 0) colour = lighter(0, 10);
   label->Font()->SetColor(colour);
+  if (label->Parent() && label->Parent()->Color() == band->Color())
+    band->SetColor(qy::readableBackground(band->Color(), colour, qy::readableRatio(label->Font()->qfont())));
 }
 
 // The last child of class C among p's children.
@@ -209,7 +215,7 @@ void TitleBands::ErstelleTitelGradientenQy5(TvqForm* f, TPanel* p, bool bigpages
   } else {
     L->SetCaption(title);
   }
-  titleFontColour(L);
+  titleFontColour(L, T);
 }
 
 void TitleBands::ChangeTitelGradientLabel(TvqForm* f, TLabel* label, const QString& acaption) const {
@@ -241,7 +247,7 @@ void TitleBands::ChangeTitelGradientLabel(TvqForm* f, TLabel* label, const QStri
   if (vimage) layout_.titlePictures().TitelPanelOnResize(holder);
   label->SetTop(vimage && vimage->Height() > 0 ? (vimage->Height() - label->Height()) / 2 + vimage->Top()
                                                : (R->Height() - label->Height()) / 2);
-  titleFontColour(label);
+  titleFontColour(label, R);
 }
 
 void TitleBands::TitelLeisteNachZoomQY2(TvqForm* f, TPanel* p, bool) const {

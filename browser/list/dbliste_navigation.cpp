@@ -82,16 +82,46 @@ void TvqBrowDBListeCtrl::afterColumnPaging() {
   Neuzeichnen();
 }
 
+namespace {
+// What the footer's paging buttons show: visible, the right one enabled,
+// the left one enabled.
+struct PagingButtons {
+  bool visible, right, left;
+  bool operator==(const PagingButtons&) const = default;
+};
+
+PagingButtons pagingButtonsFor(bool liste1, int width, const TBrowListPaging& paging) {
+  const bool more = liste1 && width < paging.linksstart + paging.Alltextwidth;
+  return {more || paging.linksstart < 0, more, liste1 && paging.linksstart < 0};
+}
+}  // namespace
+
 void TvqBrowDBListeCtrl::SetLinksRechtsVisible() {
   TSpeedButton* left = owner->footer().btnFooternachlinks;
   TSpeedButton* right = owner->footer().btnFooternachrechts;
   if (!left || !right || !DBControl) return;
-  const bool liste1 = owner->brLayout == ebrLayoutListe1;
-  const bool more = liste1 && DBControl->Width() < paging_.linksstart + paging_.Alltextwidth;
-  right->SetVisible(more || paging_.linksstart < 0);
-  left->SetVisible(right->Visible());
-  right->SetEnabled(more);
-  left->SetEnabled(liste1 && paging_.linksstart < 0);
+  const PagingButtons b = pagingButtonsFor(owner->brLayout == ebrLayoutListe1, DBControl->Width(), paging_);
+  right->SetVisible(b.visible);
+  left->SetVisible(b.visible);
+  right->SetEnabled(b.right);
+  left->SetEnabled(b.left);
+}
+
+void TvqBrowDBListeCtrl::pagingButtonsAfterPaint() {
+  TSpeedButton* left = owner->footer().btnFooternachlinks;
+  TSpeedButton* right = owner->footer().btnFooternachrechts;
+  if (!left || !right || !DBControl) return;
+  const PagingButtons shown{right->Visible(), right->Enabled(), left->Enabled()};
+  if (shown == pagingButtonsFor(owner->brLayout == ebrLayoutListe1, DBControl->Width(), paging_)) return;
+  if (!pagingButtonsTimer_) {
+    pagingButtonsTimer_ = new TTimer(owner);
+    pagingButtonsTimer_->SetInterval(1);
+    pagingButtonsTimer_->OnTimer = [this](TObject*) {
+      pagingButtonsTimer_->SetEnabled(false);
+      SetLinksRechtsVisible();
+    };
+  }
+  pagingButtonsTimer_->SetEnabled(true);
 }
 
 void TvqBrowDBListeCtrl::PageLeft() {

@@ -479,7 +479,10 @@ void TvqBrowDBListeCtrl::paintHeader() {
   };
   c->Brush()->SetColor(back);
   c->FillRect(header_.DBListeHeaderPanel->ClientRect());
+  // The heads are written in the list's font at the size of its rows,
+  // which follows the list's scale.
   c->Font()->Assign(*owner->Font());
+  if (DBControl) c->Font()->SetSize(DBControl->Font()->Size());
   int x = paging_.linksstart;
   const int h = header_.DBListeHeaderPanel->ClientHeight();
   int lastActive = -1;
@@ -498,6 +501,9 @@ void TvqBrowDBListeCtrl::paintHeader() {
       else if (spaltenverschieben)
         brush = shade(back, 20, 10);
     }
+    // In the shade of its colour on which its readable colour reads (the
+    // blue carries white at 2.8:1 only).
+    if (oGrafik) brush = oGrafik->readableBackground(brush);
     c->Brush()->SetColor(brush);
     c->FillRect(section);
     c->Font()->SetColor(contrast(brush));

@@ -44,6 +44,7 @@ TvqBrowDBListeCtrl::TvqBrowDBListeCtrl(TvqBrowPanel* aowner) : owner(aowner) {
     else
       BrowListeOnPaintPanel(grid, index);
     dataSet_.SetActiveRecord(-1);
+    pagingButtonsAfterPaint();
   };
   DBControl->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState shift, int x, int y) {
     BrowGridMouseDown(b, shift, x, y);
@@ -99,7 +100,8 @@ TvqBrowDBListeCtrl::~TvqBrowDBListeCtrl() {
     DBControl->OnMouseUp = nullptr;
     DBControl->OnResize = nullptr;
   }
-  if (timerinvalidate && !timerinvalidate->Destroying()) timerinvalidate->OnTimer = nullptr;
+  for (TTimer* timer : {timerinvalidate, pagingButtonsTimer_})
+    if (timer && !timer->Destroying()) timer->OnTimer = nullptr;
   if (header_.DBListeHeaderPanel && !header_.DBListeHeaderPanel->Destroying())
     header_.DBListeHeaderPanel->OnPaintHeader = nullptr;
   dataSet_.OnCalcFields = nullptr;

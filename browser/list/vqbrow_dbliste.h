@@ -128,6 +128,10 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   // The footer's paging buttons: shown while there is something to page,
   // each enabled while it can move.
   void SetLinksRechtsVisible();
+  // After a panel is painted: where its texts, as wide as the controller
+  // painted them, call for other paging buttons, they follow once the
+  // paint is over (the footer is not laid out while the list paints).
+  void pagingButtonsAfterPaint();
 
   // ---- Painting services for the controllers
   // The start of a controller's panel of a list layout: the panel is
@@ -287,6 +291,7 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   TBrowListHeader header_;
   TBrowListHint hint_;
   TBrowListPaging paging_;
+  TTimer* pagingButtonsTimer_ = nullptr;
   TBrowListPainting painting_;
   bool fieldsExist_ = false;
   bool inqueryopen_ = false;

@@ -237,7 +237,15 @@ void TvqBrowPanel::SetFooterPictures(TvqForm* f) {
     const int px = std::max(1, f->Wert2ScreenX(size, eFontFaktorHeight));
     return qy::hostPicture(name).scaled(px, px, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   };
-  QString key = QString::number(f->Wert2ScreenX(20, eFontFaktorHeight)) + (newLook ? u'n' : u'c');
+  // The view settings' button shows the picture of the view in use beside
+  // its arrow: what its menu changes.
+  const QString viewInUse = QStringLiteral("Brow\\brow_layout_") +
+                            (brLayout == ebrLayoutKurz    ? QStringLiteral("kurz_")
+                             : brLayout == ebrLayoutLang  ? QStringLiteral("tabelle_")
+                             : brLayout == ebrLayoutIcons ? QStringLiteral("icons_")
+                                                          : QStringLiteral("balken_")) +
+                            tone + QStringLiteral("_weisserUG");
+  QString key = QString::number(f->Wert2ScreenX(20, eFontFaktorHeight)) + (newLook ? u'n' : u'c') + viewInUse;
   for (const Choice& c : choices) key += c.name;
   if (key == footerPicturesKey_) return;
   footerPicturesKey_ = key;
@@ -245,6 +253,7 @@ void TvqBrowPanel::SetFooterPictures(TvqForm* f) {
     c.button->SetGlyph(picture(c.name, c.size));
     c.button->SetCaption(QString());
   }
+  footer().btnFooterbrowweitere->SetGlyph(picture(viewInUse, 20));
   if (newLook && btnFooterSortListNeu) {
     TBitmap glyph;
     glyph.Assign(picture(QStringLiteral("Brow\\brow_sortierung_") + tone + QStringLiteral("_weisserUG"), 20));
@@ -405,10 +414,10 @@ void TvqBrowPanel::arrangeNew(TvqForm* f) {
   footer().btnFooterbrowmax->SetVisible(MitMaxButton());
   footer().btnFooterbrowmax->SetDown(browmax);
   footer().btnFooterbrowweitere->SetVisible(crowded && anyLayout);
-  for (TSpeedButton* b :
-       {footer().btnFooterbrowmax, footer().btnFooterbrLayoutListe, footer().btnFooterbrLayoutDetails,
-        footer().btnFooterbrLayoutKurz, footer().btnFooterbrLayoutIcons, footer().btnFooterbrowweitere})
+  for (TSpeedButton* b : {footer().btnFooterbrowmax, footer().btnFooterbrLayoutListe, footer().btnFooterbrLayoutDetails,
+                          footer().btnFooterbrLayoutKurz, footer().btnFooterbrLayoutIcons})
     b->SetWidth(W(30));
+  footer().btnFooterbrowweitere->SetWidth(W(46));  // the view's picture and the arrow
   for (TSpeedButton* b : {footer().btnFooternachlinks, footer().btnFooternachrechts, footer().btnFooternachoben,
                           footer().btnFooternachunten})
     b->SetWidth(W(20));

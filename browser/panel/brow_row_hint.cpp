@@ -71,6 +71,12 @@ bool TBrowRowHint::ShowRowHint(bool vis) {
   const QPoint before = brHintPanel->BoundsRect().topLeft();
   brHintPanel->SetLeft(local.x() + eighth);
   brHintPanel->SetTop(local.y() + eighth - brHintPanel->Height());
+  // Above the first row it would cover the list's heads: there it hangs
+  // below the point instead.
+  if (list->DBControl) {
+    const int rowsTop = host->ScreenToClient(list->DBControl->ClientToScreen(QPoint(0, 0))).y();
+    if (brHintPanel->Top() < rowsTop) brHintPanel->SetTop(local.y() + eighth);
+  }
   brHintPanel->SetVisible(!brHintLabel->Caption().isEmpty());
   brHintPanel->BringToFront();
   qy::traceLine(QStringLiteral("brHintPanel ") + QString::number(brHintPanel->Width()) + u' ' +

@@ -9,6 +9,7 @@
 #include "controls/edits/vqedit.h"
 #include "foundation/program_hooks.h"
 #include "foundation/strings/vqstrings.h"
+#include "layout/vqlayout.h"
 #include "platform/widgets/menus.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbbase.h"
@@ -52,6 +53,14 @@ void TvqBrowPanel::menuItemDrawing(TMenuItem* item) {
   item->OnMeasureItem = [this](TObject* sender, TCanvas* canvas, int& width, int& height) {
     MenuItemallgMeasureItem(sender, canvas, width, height);
   };
+}
+
+void TvqBrowPanel::MenuItemallgDrawItem(TObject* Sender, TCanvas* ACanvas, QRect ARect, bool Selected) {
+  oLayout->menuItems().GlobPopupDrawItemallg(Sender, ACanvas, ARect, Selected, GetSkalForm(), menus().DatumZeichen);
+}
+
+void TvqBrowPanel::MenuItemallgMeasureItem(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height) {
+  oLayout->menuItems().GlobPopupMeasureItemallg(Sender, ACanvas, Width, Height, GetSkalForm());
 }
 
 void TvqBrowPanel::SortlistItemsadd2(const QString& s, const QString& i) {

@@ -237,6 +237,10 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   void SortListChangePrim(TObject* sender, bool updatebrowser, bool resetkeys, bool aktualisierebrowser);
   bool GetCol2CurKeyVis(int acol);
   void menuItemDrawing(TMenuItem* item);
+  // Every menu item the panel makes is measured and drawn in the layout's
+  // look of popup items, for the panel's scaling form.
+  void MenuItemallgDrawItem(TObject* Sender, TCanvas* ACanvas, QRect ARect, bool Selected) override;
+  void MenuItemallgMeasureItem(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height) override;
 
   // ---- Layouts
   virtual void InitAnsicht() {

@@ -2,18 +2,30 @@
 
 #include "controls/control_look.h"
 #include "controls/vqgrafik.h"
+#include "foundation/dates/clock.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/forms/layout_access.h"
 #include "foundation/forms/vqform.h"
 #include "foundation/program_hooks.h"
 #include "foundation/settings_access.h"
+#include "platform/widgets/readable_colours.h"
 
 namespace {
 TColor layoutBackground() { return qy::Hook<qy::ControlLook>::get().background(); }
 TColor shadeOf(TColor colour, float percent) { return oGrafik->GetColorProzent_gc(colour, percent); }
 TColor textOn(TColor colour) { return oGrafik->GetColorSchwarzWeiss_gc(colour, 0); }
-// The background counts as light when its lighter shade takes black text.
-bool lightLayout(TColor b) { return textOn(shadeOf(b, 15)) == 0; }
+// The background counts as light when black reads better than white on
+// its lighter shade, the calendar's colour (white is picked from 1.9:1 on
+// otherwise, and would not read on a mid-tone calendar).
+bool lightLayout(TColor b) {
+  const TColor calendar = shadeOf(b, 15);
+  return oGrafik->contrastRatio(calendar, clBlack) > oGrafik->contrastRatio(calendar, clWhite);
+}
+
+// Black or white, whichever reads better on colour.
+TColor betterOfBlackAndWhite(TColor colour) {
+  return oGrafik->contrastRatio(colour, clWhite) >= oGrafik->contrastRatio(colour, clBlack) ? clWhite : clBlack;
+}
 }  // namespace
 
 TvqCalendarView::TvqCalendarView(TComponent* AOwner) : TCalendarView(AOwner) {
@@ -22,7 +34,7 @@ TvqCalendarView::TvqCalendarView(TComponent* AOwner) : TCalendarView(AOwner) {
   SetHighlightToday(false);
   SetNumberOfWeeksInView(5);
   OnDrawDayItem = [this](TObject*, TDrawViewInfoParams& params, QDate date) { drawDay(params, date); };
-  SetDate(QDate::currentDate());
+  SetDate(qy::readClock().date());
   SetTabStop(false);
   InitFarben(nullptr);
 }
@@ -55,8 +67,15 @@ void TvqCalendarView::drawDay(TDrawViewInfoParams& params, const QDate& date) co
   const std::int32_t day = oDates->DMYtoDate(date.day(), date.month(), date.year());
   const TColor b = layoutBackground();
   if (day == oDates->TodayUTC()) {
-    params.BkColor = shadeOf(b, -15);
+    params.BkColor = qy::readableBackground(shadeOf(b, -15), clWhite);
     params.ForegroundColor = clWhite;
+    return;
+  }
+  // The selected day, lighter than the calendar, takes black where white
+  // would not read on it.
+  if (date == Date()) {
+    if (oGrafik->contrastRatio(params.BkColor, params.ForegroundColor) < 4.5)
+      params.ForegroundColor = betterOfBlackAndWhite(params.BkColor);
     return;
   }
   const DayType weekday = oDates->DayOfWeek(day);

@@ -9,7 +9,7 @@
 #include "controls/panels/vqbrow.h"
 #include "foundation/forms/vqform.h"
 
-TvqMouseDBGrid::TvqMouseDBGrid(TComponent* AOwner) : BrowserDataGrid(AOwner) {}
+TvqMouseDBGrid::TvqMouseDBGrid(TComponent* AOwner) : BrowserDataGrid(AOwner) { SetScrollBars(ssHorizontal); }
 
 void TvqMouseDBGrid::InvalidateRowGrid(int) { Invalidate(); }
 

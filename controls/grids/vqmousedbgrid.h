@@ -2,11 +2,12 @@
 // TvqMouseDBGrid: the data grid of the list panel's grid view. It tells
 // OnMouseEnter / OnMouseLeave only while it is enabled, paints the row
 // under the pointer (MouseRow, kept by the browser) as hot, writes its own
-// title row, never opens an in-place editor and shows its scroll bars when
-// its rows or columns do not fit. It remembers a default row height
-// (SetDefaultRowheightalt) and puts it back after the grid's own layout
-// changed it on a new column width, unless nAnpassungDefaultrowheight is
-// set; its title row is then 32 height units of the browser's scaling form.
+// title row, never opens an in-place editor and keeps no vertical scroll
+// bar (a window that wants one sets the scroll bars). It remembers a
+// default row height (SetDefaultRowheightalt) and puts it back after the
+// grid's own layout changed it on a new column width, unless
+// nAnpassungDefaultrowheight is set; its title row is then 32 height units
+// of the browser's scaling form.
 
 #include "controls/panels/browser_data_grid.h"
 

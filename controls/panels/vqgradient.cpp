@@ -34,3 +34,7 @@ void TvqGradient::Paint() {
   oGrafik->ZeichneVerlauf(Canvas(), startColor_, endColor_, 0, 0, Width() - 1, Height() - 1, style_, direction_,
                           stepWidth_);
 }
+
+TColor TvqGradient::ShownBackground() const {
+  return oGrafik ? oGrafik->Mixcolor_gc(ColorToRGB(startColor_), ColorToRGB(endColor_), 0.5f) : startColor_;
+}

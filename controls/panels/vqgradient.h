@@ -26,6 +26,8 @@ class TvqGradient : public TGraphicControl {
   // buffer here.
   bool Buffered() const { return buffered_; }
   void SetBuffered(bool on) { buffered_ = on; }
+  // The colour half way along the gradient.
+  TColor ShownBackground() const override;
 
  protected:
   void Paint() override;

@@ -37,6 +37,9 @@ void TvqSeitenschalterPanel::Init(TvqForm* form, int stufe, bool anpassen, TCont
   SetParentColor(true);
   SetAlign(alTop);
   SetAutoSize(true);
+  // The parent follows the bar's height: a bar that wraps to a further row
+  // is not cut by it.
+  if (parentanpassen && Parent()) Parent()->SetAutoSize(true);
   initialised_ = true;
 }
 
@@ -202,25 +205,9 @@ void TvqSeitenschalterPanel::foldByRows() {
     return (stufe == 1 && button->unwichtig) || (rows >= stufe && !button->wichtig);
   });
   showMoreButtonByMenu();
-  const int width = fpuntenrechts->Width();
-  fpuntenrechts->SetWidthOrMargins(width, 2);
-  // The important buttons alone still wrap: rather than a row broken out
-  // of their order, the buttons fold from the end of the bar on (the
-  // group flows right to left, so its first button, after "mehr ...", is
-  // the last one read) until the rest keep their order on their rows.
-  const int allowed = ShowWeitereStufe > 1 ? ShowWeitereStufe - 1 : 1;
-  while (fpuntenrechts->AnzahlZeilen() > allowed) {
-    TvqBitBtn* last = nullptr;
-    for (TControl* control : fpuntenrechts->controls())
-      if (auto* button = dynamic_cast<TvqBitBtn*>(control); button && button->Visible() && button != btnWeitere.get()) {
-        last = button;
-        break;
-      }
-    if (!last) break;
-    fold(last);
-    showMoreButtonByMenu();
-    fpuntenrechts->SetWidthOrMargins(width, 2);
-  }
+  // The important buttons never fold: where they do not fit on one row,
+  // they wrap to further rows.
+  fpuntenrechts->SetWidthOrMargins(fpuntenrechts->Width(), 2);
   equaliseHeights();
 }
 

@@ -3,6 +3,7 @@
 #include <QSaveFile>
 #include <QTime>
 
+#include "foundation/dates/clock.h"
 #include "foundation/paths/data_folder.h"
 #include "foundation/text/cp1252.h"
 #include "platform/widgets/builder.h"
@@ -29,7 +30,7 @@ TFormSQLMonitor::~TFormSQLMonitor() {
 
 void TFormSQLMonitor::SchreibeZeile(const QString& s) {
   if (!Visible() || !canzeigen->Checked()) return;
-  const QTime now = QTime::currentTime();
+  const QTime now = qy::readClock().time();
   const QString line = QStringLiteral("%1:%2:%3:%4 ").arg(now.hour()).arg(now.minute()).arg(now.second()).arg(now.msec()) + s;
   if (chintergrund->Checked())
     pending_ += QStringLiteral("\r\n") + line;

@@ -31,8 +31,10 @@ void TEingContStdCtrl::Anpassung_nach_AuswahlTeilnahmeArt(int i, QString& dok, Q
     if (rec.BandBisZeit.holds(k)) {
       const TBandBisZeit& w = rec.BandBisZeit[k];
       const std::uint8_t fest = kopfTab().getRecKopf().DatumZeitFest;
-      if (!(fest & qy::datumVonFest)) datumvon = w.Datumvon;
-      if (!(fest & qy::datumBisFest)) datumbis = w.Datumbis.isEmpty() ? w.Datumvon : w.Datumbis;
+      QString von = w.Datumvon, bis = w.Datumbis.isEmpty() ? w.Datumvon : w.Datumbis;
+      periodInTitleYear(von, bis);
+      if (!(fest & qy::datumVonFest)) datumvon = von;
+      if (!(fest & qy::datumBisFest)) datumbis = bis;
       if (!(fest & qy::zeitVonFest)) zeitvon = w.zeitvon.left(5);
       if (!(fest & qy::zeitBisFest)) zeitbis = w.zeitbis.left(5);
     }

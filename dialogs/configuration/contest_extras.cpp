@@ -111,6 +111,9 @@ void TEingContStdCtrl::InitDatenRecZusatz(TEingContStdCtrlZusatzRec& RZ) {
       RZ.ejahre_s = tableText(f->noneShown);
     else
       RZ.ejahre_s = f->padded ? oStrings->NullStr(odx, 2) : QString::number(odx);
+    // A new log's call is the own one, filled in, not typed: its member
+    // number is the one the call list knows for it, as after typing it.
+    if (wie == 0) RZ.ejahre_s = memberNumberForCall(qy::shortText(kopf.Call), RZ.ejahre_s);
   }
 
   if (const StationTextKind* s = stationTextKind(t)) {

@@ -124,8 +124,9 @@ class TEingContStdCtrl {
   // layer) or the station text file not written (reported here).
   bool SpeichereKopfZusatz(const TEingContStdCtrlZusatzRec& RZ);
   // What the number field of types 55, 102 and 119 shows after the call
-  // edit was left: the member number of call from the call list while the
-  // field shows "0" and the header holds no number; shown otherwise.
+  // edit was left, and in a new log from the start: the member number of
+  // call from the call list while the field shows "0" and the header holds
+  // no number; shown otherwise.
   QString memberNumberForCall(const QString& call, const QString& shown);
 
   // ---- Fields ----
@@ -146,6 +147,10 @@ class TEingContStdCtrl {
   TdbContest& kopfZusTab();
   // Reloads the rule record from the header table (storing its header).
   void reloadRules();
+  // A period of the definitions ("dd.mm.yyyy" texts), both days moved by
+  // the same years into the year the contest's title names: the
+  // definitions carry the dates of the year they were written for.
+  void periodInTitleYear(QString& first, QString& last);
   void FehlerMerken(const QString& control, const QString& caption, bool blocking);
 
   // Steps of InitDatenRec.

@@ -152,8 +152,10 @@ void TEingContStdCtrl::InitDatenRecAusImportDatei(TEingContStdCtrlRec& R) {
   R.cPrefixmenue_c = R.cwebabfrageLoc_c = R.cwebabfrageName_c = false;
   R.crstsnichtsperren_c = R.cdoppelqso_c = R.clfdnummerauto_c = true;
   R.groupProgramm_notv = true;
+  // The computer clock counts as local time; its choice stays in view, as
+  // every time logged live into the imported log follows it.
   R.rZeitOrt_c = true;
-  R.grouputc_notv = true;
+  R.grouputc_notv = false;
   R.memoimportdatei_v = true;
   R.memoimportdatei_datei = datei;
   R.btnstart_s = QStringLiteral("Contest importieren");

@@ -1,6 +1,9 @@
 // Filling the main record from the current header, the rule record and the
 // settings.
 
+#include <QDate>
+#include <QRegularExpression>
+
 #include "contest/records/contest_kopf.h"
 #include "contest/records/contest_kopf_zus.h"
 #include "contest/records/contest_rec.h"
@@ -53,7 +56,35 @@ QString regionCaption(const TContestRec& rec, int typ) {
 
 QString withoutBlanks(QString s) { return s.remove(u' '); }
 
+// The last year a title names ("Brisvale-Contest 2026"); 0 for none.
+int yearNamed(const QString& title) {
+  static const QRegularExpression year(QStringLiteral("\\b(19|20)\\d\\d\\b"));
+  int named = 0;
+  for (const QRegularExpressionMatch& m : year.globalMatch(title)) named = m.captured().toInt();
+  return named;
+}
+
+// A day text moved by years; a text that is no date stays.
+QString movedByYears(const QString& day, int years) {
+  const std::int32_t d = oDates->DateStringToDate(day, DefaultDatePicture);
+  if (d < 1 || years == 0) return day;
+  std::int32_t dd = 0, mm = 0, yy = 0;
+  oDates->DateToDMY(d, dd, mm, yy);
+  const QDate moved = QDate(yy, mm, dd).addYears(years);
+  return dayText(oDates->DMYtoDate(moved.day(), moved.month(), moved.year()));
+}
+
 }  // namespace
+
+void TEingContStdCtrl::periodInTitleYear(QString& first, QString& last) {
+  const int named = yearNamed(rules().Druckcaption);
+  const std::int32_t day = oDates->DateStringToDate(first, DefaultDatePicture);
+  if (named == 0 || day < 1) return;
+  std::int32_t dd = 0, mm = 0, yy = 0;
+  oDates->DateToDMY(day, dd, mm, yy);
+  first = movedByYears(first, named - yy);
+  last = movedByYears(last, named - yy);
+}
 
 void TEingContStdCtrl::InitDatenRec(TEingContStdCtrlRec& R) {
   R = TEingContStdCtrlRec{};
@@ -80,8 +111,10 @@ void TEingContStdCtrl::InitDatenRec(TEingContStdCtrlRec& R) {
   } else {
     kopf = kopfT.getRecKopf();
   }
-  if (kopf.DatumVon == 0) kopf.DatumVon = oDates->DateStringToDate(rec.DatumVon, DefaultDatePicture);
-  if (kopf.DatumBis == 0) kopf.DatumBis = oDates->DateStringToDate(rec.Datumbis, DefaultDatePicture);
+  QString von = rec.DatumVon, bis = rec.Datumbis;
+  periodInTitleYear(von, bis);
+  if (kopf.DatumVon == 0) kopf.DatumVon = oDates->DateStringToDate(von, DefaultDatePicture);
+  if (kopf.DatumBis == 0) kopf.DatumBis = oDates->DateStringToDate(bis, DefaultDatePicture);
   if (kopf.ZeitVon == -1 || wie == 0)
     kopf.ZeitVon = oDates->TimeStringToTime(rec.zeitvon, DefaultTimePicture);
   if (kopf.ZeitBis == 0) kopf.ZeitBis = oDates->TimeStringToTime(rec.zeitbis, DefaultTimePicture);

@@ -106,6 +106,7 @@ void TDatenListeCtrl::ErstelleForm(bool gross, TNotifyEvent FktUebernahme) {
   trace(13);
   if (BrowCtrl) BrowCtrl->UpdateBrow();
   if (oWinskal->vergroessert(DatenListeForm)) DatenListeForm->Brow->RefreshBrow(false);
+  DatenListeForm->focusList();
   PostCreate();
   trace(14);
   Aktiv = true;

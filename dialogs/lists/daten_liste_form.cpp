@@ -252,7 +252,9 @@ void TDatenListeForm::FormCreate(TObject*) {
   }
   buttonRowHeight();
   pForm->OnResize = [this](TObject*) { buttonRowHeight(); };
-  // The keys go to the list from the start.
+}
+
+void TDatenListeForm::focusList() {
   if (TWinControl* data = oSetups->ControlweicheFuerQY7(Brow); data && data->CanFocus()) SetActiveControl(data);
 }
 

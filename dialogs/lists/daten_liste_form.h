@@ -38,6 +38,9 @@ class TDatenListeForm : public TvqForm {
   void OnFortschritt(enumDatenListeFormFortschritt mode, int aktuell, int gesamt, bool& abbruchangefordert);
   void VisibleRand(bool Value);
   void SetThemaMusterID();
+  // The keys go to the list's data control from the start: once the
+  // controller has bound the list, so that its view is the one shown.
+  void focusList();
   void SetCBounds(const QRect& bounds, bool maximized);
   void getCBounds(QRect& bounds, bool& maximized) const;
   // The host panel's window in panel mode, else the owner's (or its

@@ -53,13 +53,15 @@ bool TContestEingabeStd2Ctrl::Execute() {
   std::unique_ptr<qy::QsoEditForm> form = qy::Hook<qy::QsoEditFormFactory>::get().create(*this);
   InitDatenRec(R);
   form->DatenInForm(R);
+  shown_ = R;
+  form->DatenAusForm(shown_);
   bool stored = false;
-  // A contact that could not be stored is no change: the log window then
-  // recounts nothing.
+  // A contact left as it was, or one that could not be stored, is no
+  // change: the log window then recounts nothing.
   try {
     if (form->ShowTransparentModal() == qy::qsoEditClosed) {
       form->DatenAusForm(R);
-      stored = SpeichereDatenRec(R);
+      stored = !unchanged(R) && SpeichereDatenRec(R);
     }
   } catch (const std::exception& e) {
     oMessages->vqFehler(TextDeutschEnglisch(QStringLiteral("Das QSO konnte nicht gespeichert werden."),

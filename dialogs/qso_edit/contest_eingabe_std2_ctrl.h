@@ -9,10 +9,12 @@
 //   if (ctrl.Execute()) { if (ctrl.dosetze) { renumber and recount } refresh the list }
 //
 // The controller copies the contact into a plain record, the form shows it
-// and, when the dialog closes (every way of closing stores), the controller
-// checks the exchange, derives prefix, DXCC and points anew, writes every
-// field back and stores the contact. dosetze tells whether the change can
-// alter multipliers, duplicates or serial numbers.
+// and, when the dialog closes after a change (every way of closing stores
+// it), the controller checks the exchange, derives prefix, DXCC and points
+// anew, writes every field back and stores the contact. A dialog closed
+// without a change stores nothing: a look leaves the contact as it is.
+// dosetze tells whether the change can alter multipliers, duplicates or
+// serial numbers.
 //
 // The current contest (rule record and header table) comes from the
 // contest-module facade (qy::ContestModuleAccess), which must be installed.
@@ -22,10 +24,10 @@
 #include <cstdint>
 
 #include "contest/points/berechne_punkte_func.h"
+#include "dialogs/qso_edit/qso_edit_record.h"
 
 class TContLogAlle;
 class TdbContest;
-struct TContestEingabeStd2CtrlRec;
 struct TContestRec;
 
 namespace qy {
@@ -41,9 +43,13 @@ class TContestEingabeStd2Ctrl {
                           TContLogAlle& ContLogAlle, TBerechnePunkteFunc fBerechnePunkte);
 
   // Runs the dialog. True when the changed contact was stored; false when
-  // the dialog was not shown or storing failed (the failure is reported,
-  // the stored contact stays as it was). Read dosetze afterwards.
+  // the dialog was not shown, closed without a change, or storing failed
+  // (the failure is reported, the stored contact stays as it was). Read
+  // dosetze afterwards.
   bool Execute();
+  // Whether the form, read back into R, holds what it showed when it
+  // opened.
+  bool unchanged(const TContestEingabeStd2CtrlRec& R) const { return R.sameEntries(shown_); }
 
   // The record from the contact (contest_eingabe_std2_fill.cpp).
   void InitDatenRec(TContestEingabeStd2CtrlRec& R);
@@ -77,6 +83,9 @@ class TContestEingabeStd2Ctrl {
   void speichereEmpfangeneTeile(const TContestEingabeStd2CtrlRec& R);
   void berechneDosetze();
 
+  // The stored time as the dialog shows it.
+  static QString zeitText(std::int32_t zeit);
+
   TdbContest& dbQSO;
   TContLogAlle& ContLogAlle;
   TBerechnePunkteFunc fBerechnePunkte;
@@ -90,4 +99,6 @@ class TContestEingabeStd2Ctrl {
   QChar temp_bandcode;
   std::int32_t temp_lfdnummer = 0;
   QChar temp_qsls, temp_qslr;
+  // What the form showed when it opened, read back as closing reads it.
+  TContestEingabeStd2CtrlRec shown_;
 };

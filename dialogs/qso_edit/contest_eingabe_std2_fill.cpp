@@ -7,6 +7,7 @@
 #include "dialogs/qso_edit/contest_eingabe_std2_ctrl.h"
 #include "dialogs/qso_edit/qso_edit_record.h"
 #include "foundation/dates/vqdates.h"
+#include "foundation/strings/vqstrings.h"
 #include "refdata/bands/baender.h"
 
 using namespace Qt::StringLiterals;
@@ -97,13 +98,22 @@ void TContestEingabeStd2Ctrl::InitDatenRec(TContestEingabeStd2CtrlRec& R) {
   R.mode_i = index(R.mode_ts, dbQSO.clMode());
   R.band_i = dbQSO.clBandcode().isNull() ? 0 : index(R.band_ts, oBaender->Code2BandName(dbQSO.clBandcode(), false));
 
-  R.eDatum_s = oDates->DateToDateString(dbQSO.clDatum(), DefaultDatePicture);
-  R.ezeit_s = oDates->TimeToTimeString(dbQSO.clZeit(), u"hh:mm"_s);
+  // A contact without a date or a time (an imported one) shows the field
+  // empty.
+  R.eDatum_s = dbQSO.clDatum() < 1 ? QString() : oDates->DateToDateString(dbQSO.clDatum(), DefaultDatePicture);
+  R.ezeit_s = zeitText(dbQSO.clZeit());
   R.eQSLw_c = dbQSO.clqsls();
   R.eqslr_c = dbQSO.clQSLr();
   zeigeMulti(R);
   R.eName_s = dbQSO.clName();
   R.eQTH_s = dbQSO.clQTH();
+}
+
+QString TContestEingabeStd2Ctrl::zeitText(std::int32_t zeit) {
+  if (zeit < 0) return QString();
+  // A time past the day's end shows its hours and minutes as they are.
+  if (zeit >= 86400) return oStrings->NullStr(zeit / 3600, 2) + u':' + oStrings->NullStr(zeit / 60 % 60, 2);
+  return oDates->TimeToTimeString(zeit, u"hh:mm"_s);
 }
 
 void TContestEingabeStd2Ctrl::CallChange(TContestEingabeStd2CtrlRec& R) {

@@ -128,7 +128,7 @@ bool TContestEingabeStd2Ctrl::SpeichereDatenRec(TContestEingabeStd2CtrlRec& R) {
   // The dialog shows the time to the minute: a minute left as it was keeps
   // the stored seconds, so the contact keeps its place among the contacts
   // of that minute.
-  if (R.ezeit_s.trimmed() != oDates->TimeToTimeString(temp_zeit, u"hh:mm"_s))
+  if (R.ezeit_s.trimmed() != zeitText(temp_zeit))
     dbQSO.setclZeit(oDates->TimeStringToTime(R.ezeit_s, u"hh:mm"_s));
   dbQSO.setclqsls(R.eQSLw_c);
   dbQSO.setclQSLr(R.eqslr_c);

@@ -9,6 +9,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <tuple>
 
 struct TContestEingabeStd2CtrlRec {
   QString eCall_s;
@@ -35,4 +36,14 @@ struct TContestEingabeStd2CtrlRec {
   int mode_i = 0, band_i = 0;
   QString band_tss, mode_tss;  // the selected band name and mode
   QChar eQSLw_c, eqslr_c;
+
+  // Whether the fields the operator can change hold the same values.
+  bool sameEntries(const TContestEingabeStd2CtrlRec& o) const {
+    const auto entries = [](const TContestEingabeStd2CtrlRec& r) {
+      return std::tie(r.eCall_s, r.eCall2_s, r.eDatum_s, r.ezeit_s, r.eRSTs1_s, r.eRSTs2_s, r.eRSTs3_s, r.eRSTs4_s,
+                      r.eRSTr1_s, r.eRSTr2_s, r.eRSTr3_s, r.eRSTr4_s, r.eMulti_s, r.eName_s, r.eQTH_s, r.emode_s,
+                      r.eFreq_si, r.mode_tss, r.band_tss, r.eQSLw_c, r.eqslr_c);
+    };
+    return entries(*this) == entries(o);
+  }
 };

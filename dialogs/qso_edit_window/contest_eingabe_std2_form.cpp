@@ -126,13 +126,14 @@ TContestEingabeStd2Form::TContestEingabeStd2Form(TComponent* AOwner, TContestEin
   btnHoleDXCC->OnClick = [this](TObject*) { btnHoleDXCCClick(); };
   BitBtn1->OnClick = [this](TObject*) { Close(); };
   OnKeyDown = [this](TObject*, TKeyCode& Key, TShiftState) { FormKeyDown(Key); };
-  // Every way of closing stores the contact, once its date and time are
-  // real ones; otherwise the field is named and the dialog stays open.
+  // Every way of closing stores a changed contact, once its date and time
+  // are real ones; otherwise the field is named and the dialog stays open.
+  // Unchanged, it closes whatever its date and time.
   OnCloseQuery = [this](TObject*, bool& CanClose) {
     TContestEingabeStd2CtrlRec R;
     DatenAusForm(R);
     QString meldung, feld;
-    CanClose = Ctrl->DatumZeitGueltig(R, meldung, feld);
+    CanClose = Ctrl->unchanged(R) || Ctrl->DatumZeitGueltig(R, meldung, feld);
     if (!CanClose) {
       oMessages->vqAchtung(oMessages->caUngueltig, meldung);
       SetActiveControl(feld == u"eDatum" ? eDatum : ezeit);

@@ -5,7 +5,7 @@
 // mode, band list and frequency follow each other, the DXCC button picks
 // an entity from the prefix list, Return moves on and every way of closing
 // (Escape, "Beenden [ESC]", the close box) closes with modal result 1, so
-// that the contact is stored.
+// that a changed contact is stored.
 
 #include "foundation/forms/vqform.h"
 

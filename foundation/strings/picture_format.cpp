@@ -121,24 +121,30 @@ QString shortPicture(const QString& mask, const qy::DecimalForm& value, bool int
   return r;
 }
 
-// The integer Str and NullStr: width places of `place`, or the plain number.
+// The integer Str and NullStr: width places of `place` ("@" fills with
+// zeros and shows no sign, "#" with blanks), or the plain number. A
+// number wider than its width keeps all its digits: a serial number, a
+// point total or a count is never cut to asterisks.
 QString widthFormatted(qint64 i, int width, QChar place) {
   if (width < 0) return QString();
   if (width == 0) return QString::number(i);
-  // A number that is not negative and fits: its digits filled on the left
-  // ("@" with zeros, "#" with blanks), as the picture would give them.
-  // Record reads number every contact this way.
-  if (i >= 0 && width < kShortCapacity) {
-    const QString digits = QString::number(i);
-    if (digits.size() <= width) return digits.rightJustified(width, place == u'@' ? u'0' : u' ');
-  }
-  return shortPicture(QString(width, place), qy::decimalForm(i), true);
+  if (width >= kShortCapacity) return shortPicture(QString(width, place), qy::decimalForm(i), true);
+  QString digits = QString::number(i);
+  if (place == u'@' && i < 0) digits.remove(0, 1);
+  return digits.rightJustified(width, place == u'@' ? u'0' : u' ');
 }
 
 QString realFormatted(double e, int width, int decimals, QChar Komma, QChar place, bool shortestDecimals) {
   QString mask = width == 0 ? QString(11, place) : QString(std::max(width, 0), place);
   if (decimals > 0) mask += Komma + QString(decimals, place);
-  QString r = shortPicture(mask, qy::decimalForm(e), false);
+  const qy::DecimalForm value = qy::decimalForm(e);
+  QString r = shortPicture(mask, value, false);
+  // The digit places of the mask never show "*" but for a number too wide
+  // for them: it keeps all its digits instead.
+  if (value.finite && r.contains(u'*')) {
+    r = (value.negative && place == u'#' ? QStringLiteral("-") : QString()) +
+        qy::fixedText(qy::rounded(value, INT_MAX, std::max(decimals, 0)), decimals, QStringView(&Komma, 1));
+  }
   if (width == 0) {
     qsizetype from = 0;
     qsizetype to = r.size();

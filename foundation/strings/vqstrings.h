@@ -294,7 +294,7 @@ class ToStrings {
 
   // Right-aligned in width characters (width counts the integer places),
   // blank-filled; width 0 gives the plain number, a negative width the
-  // empty string. A number that does not fit shows asterisks.
+  // empty string. A number wider than its width keeps all its digits.
   QString Str(std::int32_t i, int width);
   QString Str(std::uint8_t i, int width);
   QString Str(qint64 i, int width);
@@ -302,7 +302,8 @@ class ToStrings {
   QString NullStr(std::int32_t i, int width);
   QString NullStr(qint64 i, int width);
   // width integer places (0: up to 11, trimmed), decimals places after
-  // Komma; decimals -1 shows up to 4 places without trailing zeros.
+  // Komma; decimals -1 shows up to 4 places without trailing zeros. A
+  // number with more integer places keeps them all.
   QString Str(double e, int width, int decimals, QChar Komma);
   QString NullStr(double e, int width, int decimals, QChar Komma);
   QString Double2Str(double d) { return Str(d, 0, 7, u','); }

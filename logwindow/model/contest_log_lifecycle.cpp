@@ -87,6 +87,9 @@ void ContestLogModel::DoOnFormShow() {
   }
   AktualisiereMultiesUndPunkteImEditor(false);
   preeingabe(0, false);
+  // The clock's date and time show at once, not only from its first tick
+  // a second later.
+  timerzeitTimer();
   trace(u"TContestLogStd.DoOnFormShow out"_s);
   if (!Hook<ContestModuleAccess>::installed()->ImportDateiname().isEmpty())
     c(Control::TimerImportBeiShow).enabled = true;

@@ -2,6 +2,9 @@
 
 #include "logwindow/window/adif_import_form.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "dialogs/configuration/contest_module_access.h"
@@ -139,8 +142,16 @@ void TContestAdifimportForm::DatenInForm(const TContestAdifimportCtrlRec& R) {
   const QString file = qy::Hook<qy::ContestModuleAccess>::installed()->ImportDateiname();
   QStringList leftList, rightList = ListeRechtsLB->Items()->toStringList();
   Ctrl->LadeListeLinks(file, leftList, rightList);
-  ldatei->SetCaption(file);
+  showFile(file);
   showLists(leftList, &rightList);
+}
+
+void TContestAdifimportForm::showFile(const QString& file) {
+  // The file's name; where it lies, a folder of the system's temporary
+  // files as often as not, is its hint.
+  ldatei->SetCaption(QFileInfo(file).fileName());
+  ldatei->SetHint(QDir::toNativeSeparators(file));
+  ldatei->SetShowHint(true);
 }
 
 void TContestAdifimportForm::DatenAusForm(TContestAdifimportCtrlRec& R) const {
@@ -157,7 +168,7 @@ void TContestAdifimportForm::btndateiClick() {
     return;
   QStringList leftList, rightList;
   const bool assigned = Ctrl->LadeListeLinks(file, leftList, rightList);
-  ldatei->SetCaption(file);
+  showFile(file);
   // A file that was not read (missing, or refused with its reason) has no
   // records to start and no fields to tell about.
   const bool read = Ctrl->tsadifdatei.has_value();

@@ -85,6 +85,8 @@ class TContestAdifimportForm : public TvqForm {
  private:
   // Shows the lists a file read returned.
   void showLists(const QStringList& links, const QStringList* rechts);
+  // Names the file read beside its button.
+  void showFile(const QString& file);
   // The left item a press on the left list took up; -1: none.
   int dragged_ = -1;
 };

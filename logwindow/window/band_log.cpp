@@ -2,6 +2,8 @@
 
 #include "logwindow/window/band_log.h"
 
+#include "browser/grids/brow_dbgrid.h"
+#include "browser/grids/vqbrow_dbgrid.h"
 #include "browser/panel/vqbrow_panel.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/contest_kopf.h"
@@ -124,6 +126,9 @@ void TKorrekturstd::FormCreate(TObject*) {
   if (TWinControl* c = Brow->GetDBControl()) SetActiveControl(c);
   Brow->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
   if (oWinskal) formskaliert = oWinskal->ScaleForm(this, true, nullptr);
+  // Unlike the other data grids, the band log offers a vertical scroll bar
+  // through the band's contacts.
+  if (TvqBrowDBGridCtrl* view = Brow->BrowDBGridCtrl()) view->DBControl->SetScrollBars(ssBoth);
 }
 
 void TKorrekturstd::FormDestroy(TObject*) {

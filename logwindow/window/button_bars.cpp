@@ -62,26 +62,24 @@ void ButtonBars::fitTopBar(TvqPanel* bar, bool always) {
       state += u' ' + c->Name();
   if (!always && fitted_.value(bar) == state) return;
   fitted_.insert(bar, state);
-  // The right end from the outside in: CAT, keyer, size buttons. Each one
-  // placed far right goes to the end, so the innermost comes first.
-  for (const QString& name : {u"panelSchriftgroesse"_s + x, u"btnkeying"_s + x, u"btnCAT"_s})
-    if (auto* c = part(form_, name); c && c->Parent() == bar && c->Align() == alRight) c->SetLeft(10000);
   ownCall->SetVisible(true);
   fold->SetVisible(false);
 
-  // The buttons of the row at their own widths first.
+  // The buttons of the row and those at the right end at their own widths
+  // first.
   const auto room = [](const TControl* c) {
     const QMargins m = c->AlignWithMargins() ? c->Margins() : QMargins();
     return m.left() + c->Width() + m.right();
   };
-  QList<TvqBitBtn*> row;
+  QList<TvqBitBtn*> row, ends;
   int taken = 0;
   for (TControl* c : bar->controls()) {
     if (!c->Visible() || (c->Align() != alLeft && c->Align() != alRight)) continue;
     auto* b = dynamic_cast<TvqBitBtn*>(c);
-    if (b && c->Align() == alLeft && b->vqautoWidth() > 0) {
+    if (b && b->vqautoWidth() > 0) {
+      b->SetAlignWithMargins(true);
       b->SetvqautoWidth(b->vqautoWidth());
-      row << b;
+      (c->Align() == alLeft ? row : ends) << b;
     }
     taken += room(c);
   }
@@ -95,47 +93,97 @@ void ButtonBars::fitTopBar(TvqPanel* bar, bool always) {
     text.remove(u'&');
     return canvas->TextWidth(text) + width(8);
   };
-  int excess = taken - bar->ClientWidth();
-  if (excess > 0) {
-    // Too narrow: the row's buttons give up the room beside their captions
-    // in proportion to what they have of it, down to the narrowest. The
-    // buttons at the right end keep their widths.
+  // Buttons give up the room beside their captions in proportion to what
+  // they have of it, down to the narrowest; the excess left is answered.
+  const auto narrow = [&](const QList<TvqBitBtn*>& buttons, int excess) {
     QList<int> slack;
     int sum = 0;
-    for (TvqBitBtn* b : row) {
+    for (TvqBitBtn* b : buttons) {
       slack << std::max(0, b->Width() - narrowest(b));
       sum += slack.last();
     }
     const int over = excess;
-    for (qsizetype i = 0; i < row.size() && sum > 0; ++i) {
-      const int cut = std::min(slack[i], static_cast<int>((static_cast<qint64>(slack[i]) * over + sum - 1) / sum));
-      row[i]->SetWidth(row[i]->Width() - cut);
+    for (qsizetype i = 0; i < buttons.size() && sum > 0 && excess > 0; ++i) {
+      const int cut = std::min({slack[i], excess,
+                                static_cast<int>((static_cast<qint64>(slack[i]) * over + sum - 1) / sum)});
+      buttons[i]->SetWidth(buttons[i]->Width() - cut);
       excess -= cut;
     }
-  }
+    return excess;
+  };
+  // Too narrow: first the row's buttons and then those at the right end
+  // keep only the room their captions need.
+  int excess = taken - bar->ClientWidth();
+  const int squeezed = excess;
+  if (excess > 0) excess = narrow(row, excess);
+  if (excess > 0) excess = narrow(ends, excess);
   // Where even the shortest row does not fit, the buttons at its end fold
   // away, and at last the own call, rather than show cut or push the
   // buttons at the right out of the bar; they come back when the bar is
   // wide enough again. The fold button at the row's end, whose menu holds
-  // the folded buttons, takes its room from them too; where only the
-  // buttons at the right fit, it stays hidden.
+  // the folded buttons, takes its room from them too.
   const bool folds = excess > 0 && !row.isEmpty();
   if (folds) {
     fold->SetWidth(narrowest(fold) + width(8));
     excess += room(fold);
   }
-  canvas->Font()->Assign(before);
-  for (qsizetype i = row.size() - 1; i >= 0 && excess > 0; --i) {
-    excess -= row[i]->Width();
-    row[i]->SetWidth(0);
-  }
+  qsizetype shown = row.size();
+  // A folded button keeps no width and no margins.
+  const auto foldAway = [&](TvqBitBtn* b) {
+    excess -= room(b);
+    b->SetWidth(0);
+    b->SetAlignWithMargins(false);
+  };
+  while (shown > 0 && excess > 0) foldAway(row[--shown]);
   if (excess > 0) {
     excess -= room(ownCall);
     ownCall->SetVisible(false);
+    // The own call's room takes back the buttons it can, at their
+    // narrowest, in their order.
+    while (shown < row.size()) {
+      TvqBitBtn* b = row[shown];
+      const QMargins m = b->Margins();
+      if (m.left() + narrowest(b) + m.right() > -excess) break;
+      b->SetAlignWithMargins(true);
+      b->SetWidth(narrowest(b));
+      excess += room(b);
+      ++shown;
+    }
   }
-  if (folds && excess <= 0) {
+  canvas->Font()->Assign(before);
+  // The own call's room may have taken back every folded button.
+  const bool foldShown = folds && shown < row.size();
+  if (folds && !foldShown) excess -= room(fold);
+  // Folded buttons have no width to keep them apart: the row is put in
+  // its order again, the fold button at its end.
+  for (TvqBitBtn* b : row) b->SetLeft(10000);
+  if (foldShown) {
     fold->SetLeft(10000);
     fold->SetVisible(true);
+  }
+  // The room a squeeze left over leaves no gap in the bar.
+  if (squeezed > 0 && excess < 0) giveBack(-excess, row.mid(0, shown), foldShown ? fold : nullptr, ends);
+  // The right end from the outside in: CAT, keyer, size buttons. Each one
+  // placed far right goes to the end, so the innermost comes first.
+  for (const QString& name : {u"panelSchriftgroesse"_s + x, u"btnkeying"_s + x, u"btnCAT"_s})
+    if (auto* c = part(form_, name); c && c->Parent() == bar && c->Align() == alRight) c->SetLeft(10000);
+}
+
+
+void ButtonBars::giveBack(int spare, const QList<TvqBitBtn*>& shown, TvqBitBtn* fold, const QList<TvqBitBtn*>& ends) {
+  for (TvqBitBtn* b : ends) {
+    const int had = b->Width();
+    b->SetvqautoWidth(b->vqautoWidth());
+    const int back = std::min(spare, b->Width() - had);
+    b->SetWidth(had + back);
+    spare -= back;
+  }
+  QList<TvqBitBtn*> sharing = shown;
+  if (sharing.isEmpty() && fold) sharing << fold;
+  for (qsizetype i = 0; i < sharing.size() && spare > 0; ++i) {
+    const int share = spare / int(sharing.size() - i);
+    sharing[i]->SetWidth(sharing[i]->Width() + share);
+    spare -= share;
   }
 }
 

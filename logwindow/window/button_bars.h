@@ -8,10 +8,12 @@
 // end in the bar's letter ("panelButtonsa": "btnGefaltet" + 'a', ...).
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include "platform/widgets/basic_types.h"
 
+class TvqBitBtn;
 class TvqForm;
 class TvqPanel;
 
@@ -39,6 +41,10 @@ class ButtonBars {
 
  private:
   int width(int value) const;
+  // The room a squeezed top bar has left: back to the buttons at its right
+  // end up to their own widths, the rest shared by the buttons the row
+  // shows (the fold button where it shows none), so that no gap stays.
+  static void giveBack(int spare, const QList<TvqBitBtn*>& shown, TvqBitBtn* fold, const QList<TvqBitBtn*>& ends);
 
   TvqForm& form_;
   // Each top bar's width and shown parts at its last fitting.

@@ -163,12 +163,23 @@ void TContestLogStd::btnLoeschenClick(TObject*) {
 void TContestLogStd::browAendernClick(TvqBrowPanel* brow) {
   if (!brow || !brow->iAktueller()) return;
   qy::ContestLogModel& m = *model_;
-  if (!m.LadeKontakt(brow->GetCurrentDatRef())) return;
+  const int ref = brow->GetCurrentDatRef();
+  if (!m.LadeKontakt(ref)) return;
   try {
+    // The dialog changes the contact through a table object of its own:
+    // the entry's record, which LadeKontakt filled, is the one the
+    // window's clock keeps dating while the dialog shows.
+    TdbContest contact(m.kopf().GetQSOTyp(), m.kopf().getRecKopf().Nummer, eTreiberSQLite);
     bool dosetze = false;
-    QsoEditRequest request{m.dbContestQSO.get(),         m.c(Control::eRSTr2).visible, m.c(Control::eRSTr3).visible,
-                           m.c(Control::eRSTr4).visible, m.contlogalle.get(),          m.punkteFunktion()};
-    if (QSOAendern && QSOAendern(request, dosetze)) {
+    QsoEditRequest request{&contact,
+                           m.c(Control::eRSTr2).visible,
+                           m.c(Control::eRSTr3).visible,
+                           m.c(Control::eRSTr4).visible,
+                           m.contlogalle.get(),
+                           m.punkteFunktion()};
+    if (contact.reloadRef(ref) && QSOAendern && QSOAendern(request, dosetze)) {
+      // The model re-judges the contact as the dialog stored it.
+      m.dbContestQSO->reloadRef(ref);
       inModel([&] { m.NachAendern(dosetze); });
       brow->RefreshBrow(true);
     }

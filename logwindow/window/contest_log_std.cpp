@@ -153,6 +153,11 @@ void TContestLogStd::fieldChanged(Control name) {
   inModel([&] { model_->setText(name, edit->Text()); });
 }
 
+void TContestLogStd::selectCallAfterNotice() {
+  auto* call = dynamic_cast<TEdit*>(bound_[Control::eCall]);
+  if (call && GetAktivForm()->ActiveControl() == call) call->SelectAll();
+}
+
 void TContestLogStd::showModel() {
   {
     const auto showing = bound_.showingModel();

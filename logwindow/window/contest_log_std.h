@@ -171,6 +171,10 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // the exit label on the right, or on a line of its own below where the
   // strip is too narrow for both.
   void fitCaptionStrip();
+  // A window too low for a few rows of the log list gives the list the
+  // room below the log's buttons and, where the exit label would take
+  // lines of its own below the caption, the label's room.
+  void fitLogRoom();
 
   // ---- Side panels, menus and helpers (side_panels.cpp)
   void imgfreqscanClick(TObject* Sender);
@@ -294,9 +298,14 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // Runs a step of the model and shows its state afterwards.
   template <class F>
   void inModel(F&& step) {
+    const unsigned notices = TForm::ModalRunsBegun();
     step();
     showModel();
+    if (TForm::ModalRunsBegun() != notices) selectCallAfterNotice();
   }
+  // A notice came up while the operator typed: back in the call field, the
+  // keys typed next make a new call, not more of the old one.
+  void selectCallAfterNotice();
   void fieldChanged(Control name);
 
   // ---- Score panel, multiplier grid and band lists (score_and_grid_view.cpp)

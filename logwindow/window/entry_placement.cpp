@@ -268,6 +268,11 @@ void TContestLogStd::fitEntryPanel() {
   panelEingabeResize(panelEingabe);
   panelEingabe->SetWidth(std::max({width, rightOf(lenter) + rand, rightOf(lQSLs) + rand}));
   const bool scrolls = panelEingabe->Width() > panelObenUntergrund->ClientWidth();
+  // The box's sideways bar is this decision's, not the box's own: the box
+  // decides after a change of its sizes is handled, and a window widened
+  // from a width that scrolled kept the bar over the panel's last line
+  // until then, the box's height already without it.
+  sbEingabe->HorzScrollBar()->SetVisible(scrolls);
   sbEingabe->SetHeight(panelEingabe->Height() + (scrolls ? sbEingabe->HorzScrollBar()->Thickness() : 0));
   panelObenUntergrund->SetHeight(sbEingabe->Height() + panelButtonsa->Height() +
                                  (panelButtonsC->Visible() ? panelButtonsC->Height() : 0));
@@ -384,9 +389,11 @@ void TContestLogStd::styleEntryArea() {
 }
 
 void TContestLogStd::styleBars() {
-  const TColor barColor = oGrafik->GetColorSchwarzWeiss_gc(oSetups->HintergrundColor_gc(false), 0) == clBlack
-                              ? TColor(0xCCCCCC)
-                              : TColor(0xBBBBBB);
+  // Light grey on a light layout; on a dark one a grey on which the own
+  // call's white lettering and the size buttons read.
+  const TColor barColor = oGrafik->readableBackground(
+      oGrafik->GetColorSchwarzWeiss_gc(oSetups->HintergrundColor_gc(false), 0) == clBlack ? TColor(0xCCCCCC)
+                                                                                          : TColor(0xBBBBBB));
   panelButtonsa->SetColor(barColor);
   panelButtonsb->SetColor(barColor);
   panelButtonsC->SetColor(clBtnFace);

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 
+#include "browser/list/vqbrow_dbliste.h"
 #include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/grids/vqsplitter.h"
 #include "controls/panels/vqbrow.h"
 #include "controls/panels/vqpanel.h"
@@ -141,7 +143,7 @@ void TContestLogStd::pFormContlogStdResize(TObject*) {
       std::max(table, stored > 0 ? stored : std::min(pFormContlogStd->Width() / 5, Wert2ScreenWidth(300, false))));
   ScaleCont();
   for (TvqPanel* bar : {panelButtonsa, panelButtonsb}) bars_.fitTopBar(bar, false);
-  fitCaptionStrip();
+  fitLogRoom();
   // The optional third bar comes first among the bars of the entry area.
   panelButtonsC->SetTop(-10);
   panelButtonsC->SetTop(0);
@@ -188,6 +190,9 @@ void TContestLogStd::ScaleEingabe() {
   untouched.ausser[3] = layoutPart(this, u"lenter"_s);
   FontScaleCtrl->ResetEinWC(panelObenUntergrund, true, true, untouched);
   FontScaleCtrl->SetEinWC(panelObenUntergrund, a, a, true, true, untouched);
+  // The enter hint keeps the place its resize rule gives it, but is written
+  // as large as the QSL line above it, as at the design size.
+  layoutPart(this, u"lenter"_s)->Font()->SetSize(layoutPart(this, u"lQSLs"_s)->Font()->Size());
   // The entry panel's resize placed the enter hint and the QSL label before
   // its children were scaled; the QSL label stands above the hint again.
   fitEntryPanel();
@@ -333,6 +338,11 @@ void TContestLogStd::fitCaptionStrip() {
   lContestCaption->SetAutoSize(true);
   const int spare =
       PanelDXOben->ClientWidth() - (lContestCaption->Left() + lContestCaption->Width()) - Wert2ScreenWidth(10, false);
+  if (!lzurueck->Visible()) {
+    PanelDXOben->SetHeight(
+        std::max(line, lContestCaption->Top() + lContestCaption->Height() + Wert2ScreenHeight(4, false)));
+    return;
+  }
   if (text <= spare) {
     lzurueck->SetAutoSize(false);
     lzurueck->SetWordWrap(false);
@@ -354,4 +364,42 @@ void TContestLogStd::fitCaptionStrip() {
   lzurueck->SetLeft(PanelDXOben->ClientWidth() - wrapWidth - margin);
   lzurueck->SetTop(lContestCaption->Top() + lContestCaption->Height() + Wert2ScreenHeight(2, false));
   PanelDXOben->SetHeight(std::max(line, lzurueck->Top() + lzurueck->Height() + Wert2ScreenHeight(4, false)));
+}
+
+void TContestLogStd::fitLogRoom() {
+  constexpr int kRows = 3;
+  // The rows the log list's view has room for.
+  const auto rows = [this] {
+    TvqBrowDBListeCtrl* view = BrowLogbuch->BrowDBListeCtrl();
+    TDBCtrlGrid* grid = view ? view->DBControl : nullptr;
+    return grid && grid->PanelHeight() > 0 ? grid->ClientHeight() / grid->PanelHeight() : kRows;
+  };
+  // The design first: the log's buttons 15 below the bar's top edge, the
+  // exit label beside or below the caption.
+  const auto placeLogButtons = [this](int top) {
+    for (TControl* b : {static_cast<TControl*>(btnAendern), static_cast<TControl*>(btnLoeschen),
+                        static_cast<TControl*>(btnBandliste)})
+      b->SetTop(top);
+  };
+  const bool clusterButtons = panelbuttonsdxalarm->Visible();
+  if (!clusterButtons) {
+    PanelUnten->SetHeight(60);
+    placeLogButtons(15);
+  }
+  lzurueck->SetVisible(true);
+  fitCaptionStrip();
+  if (rows() >= kRows) return;
+  // The bar below keeps only the room of its buttons.
+  if (!clusterButtons) {
+    const int margin = Wert2ScreenHeight(5, false);
+    placeLogButtons(margin);
+    PanelUnten->SetHeight(btnAendern->Height() + 2 * margin);
+    if (rows() >= kRows) return;
+  }
+  // The exit label on lines of its own gives them up: the left column's
+  // "Contest beenden" does the same.
+  if (lzurueck->Align() == alNone) {
+    lzurueck->SetVisible(false);
+    fitCaptionStrip();
+  }
 }

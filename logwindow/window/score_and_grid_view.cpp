@@ -10,6 +10,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/timer.h"
 
 using namespace Qt::StringLiterals;
@@ -108,7 +109,10 @@ void TContestLogStd::GridMultiesDrawCell(int col, int row, const QRect& rect) {
   const qy::MultiCellLook look =
       model_->GridMultiesZelle(col, row, GridMulties->ColCount(), model_->c(Control::checkboxmulti).checked);
   TCanvas* canvas = GridMulties->Canvas();
-  const TColor background = look.background >= 0 ? look.background : GridMulties->Color();
+  // A marked value's white stands on the shade of its colour nearest to it
+  // on which it reads.
+  const TColor background =
+      look.background >= 0 ? qy::readableBackground(look.background, look.fontColor) : GridMulties->Color();
   canvas->Brush()->SetColor(background);
   canvas->FillRect(rect);
   canvas->Font()->SetColor(look.fontColor >= 0 ? look.fontColor

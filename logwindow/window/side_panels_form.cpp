@@ -4,6 +4,8 @@
 // quick scaling button and the popup menus of the map, the cluster and the
 // log bar.
 
+#include <algorithm>
+
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "controls/grids/vqsplitter.h"
@@ -13,6 +15,7 @@
 #include "logwindow/window/form_parts.h"
 #include "platform/widgets/builder.h"
 #include "platform/widgets/check_box.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/speed_button.h"
@@ -82,9 +85,30 @@ void TContestLogStd::buildSidePanels() {
   qy::formKnopf(this, u"btnStatistikMenue"_s, statsHeader, {0, 0, 30, 0}, alRight, u"≡"_s)
       ->SetHint(u"Einstellungen für Statistik"_s);
 
-  // The cluster at the right of the log: its text line (there is no spot
-  // list without a cluster connection).
+  // The cluster at the right of the log: its spot list, which stays empty
+  // as the program keeps no cluster connection and says so, and its text
+  // line.
   SplitterDXAlarm = splitter(this, u"SplitterDXAlarm"_s, paneluntenlinks, -10, alRight, 0);
+  auto* spots = build<TStringGrid>(this, u"BrowCluster"_s, panelCluster, QRect(), alClient);
+  spots->SetColCount(4);
+  spots->SetRowCount(2);
+  spots->SetFixedCols(0);
+  spots->SetFixedRows(1);
+  spots->SetLeftCol(0);
+  for (int col = 0; const char16_t* head : {u"UTC", u"Frequenz", u"DX", u"Spotter"})
+    spots->SetCells(col++, 0, QString::fromUtf16(head));
+  // No spot is current: the empty row is drawn plain.
+  spots->OnDrawCell = [spots](TObject*, int, int row, QRect rect, TGridDrawState) {
+    if (row == 0) return;
+    spots->Canvas()->Brush()->SetColor(spots->Color());
+    spots->Canvas()->FillRect(rect);
+  };
+  spots->OnResize = [spots](TObject*) { spots->SetDefaultColWidth(std::max(40, spots->ClientWidth() / 4 - 1)); };
+  auto* noSpots = build<TLabel>(this, u"lClusterKeineSpots"_s, panelCluster, {0, 0, 0, 0}, alTop,
+                                u"Keine Spots: das Programm ist mit keinem DX-Cluster verbunden."_s);
+  noSpots->SetWordWrap(true);
+  noSpots->SetAlignWithMargins(true);
+  noSpots->SetMargins(QMargins(5, 5, 5, 5));
   auto* clustertext = qy::formPanel(this, u"panelclustertext"_s, panelCluster, {0, 0, 0, 30}, alBottom);
   build<TLabel>(this, u"Label127"_s, clustertext, {0, 0, 90, 0}, alLeft, u"Eingabe Text:"_s)->SetLayout(tlCenter);
   qy::formKnopf(this, u"btnClustertextsenden"_s, clustertext, {0, 0, 80, 0}, alRight, u"absenden"_s);

@@ -7,6 +7,7 @@
 #include "controls/bildressourcen.h"
 #include "controls/bildressourcen_contest.h"
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
 #include "controls/panels/vqpaintscrollbox.h"
 #include "controls/panels/vqpanel.h"
 #include "controls/vqgrafik.h"
@@ -27,6 +28,7 @@
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/row_list.h"
 #include "platform/widgets/graphics.h"
 #include "platform/widgets/panel.h"
@@ -131,6 +133,9 @@ void TContestBrow::FormCreate() {
   lAktualisierenTitel->SetCaption(u"Contest-Logs"_s);
   SetzeFormLayout(this, Image2, lCopyright, nullptr);
 
+  // With a search field in its footer the keys go to the list.
+  if (TWinControl* feld = Brow->footer().eFooterSuchFeld; feld && feld->CanFocus())
+    if (TWinControl* data = oSetups->ControlweicheFuerQY7(Brow)) SetActiveControl(data);
   oLayout->BrowserQy4(Brow);
   Brow->SetSortlistVisible(false);
 
@@ -158,10 +163,10 @@ void TContestBrow::FormCreate() {
   panelbuttonsQy4->SetLeft(Wert2ScreenX(30, eFontFaktorWidth));
   panelbuttonsQy4->SetVisible(true);
   oLayout->AnpassungButtonsQy5(panelbuttonsQy4, this);
-  // The footer, the button bar and the hints below it, is painted in a
+  // The footer, the button bar and the hints below it, is painted in the
   // shade of the background on which the readable colour of its buttons
   // and the yellow hint read.
-  const TColor fuss = oGrafik->readableBackground(PanelUnten->Color());
+  const TColor fuss = qy::readableBackground(PanelUnten->Color(), clYellow);
   for (TvqPaintPanel* p : {PanelUnten, panelbuttonsQy4}) p->SetColor(fuss);
   for (TLabel* hinweis : {lhinweisupdate, lhinweisupdate2}) {
     hinweis->SetTransparent(false);

@@ -21,6 +21,8 @@
 #include "settings/projects/current_projects.h"
 #include "settings/setup_load_store.h"
 #include "settings/setups.h"
+#include "logbook/search/such_regel_manager.h"
+#include "storage/database/sql_conditions.h"
 #include "storage/table/dbfkt.h"
 
 using namespace Qt::StringLiterals;
@@ -204,7 +206,23 @@ void TContestBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid* /*grid*/, int index) {
   }
 }
 
-void TContestBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* /*mgr*/, bool /*b*/) {
+void TContestBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) {
+  // The list's own filter (the contest type) stays under the search; it is
+  // taken anew when someone else changed it since the last search.
+  if (brow->query().GetFDFilter() != suchFilter_) ohneSuche_ = brow->query().GetFDFilter();
+  qy::SqlFragment filter;
+  std::int32_t limit = 0;
+  const QString text = mgr->GetSuchbegriff().trimmed();
+  if (!text.isEmpty()) {
+    mgr->ResetFelder();
+    // The name of the log, wherever the typed text stands in it.
+    mgr->AddFeld(0, u"Name"_s, eMatchEnthaelt, eStrString, false, QString(), false);
+    filter = mgr->execute(u"Contest,Conteste,Log,Logs"_s, limit, brow->query().GetFDFilter().text);
+  }
+  suchFilter_ = qy::bothConditions(ohneSuche_, filter);
+  brow->query().SetFDFilter(suchFilter_, true);
+  brow->query().SetFDLimit(limit);
+  brow->SetAndUpdateBrowser(-1, eBrowRefNone, true, text);
   if (DoNachBtnSuche) DoNachBtnSuche(nullptr);
 }
 

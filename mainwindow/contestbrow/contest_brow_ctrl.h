@@ -2,7 +2,7 @@
 // TContestBrowCtrl drives the main window's list of contest logs: it binds
 // the list panel to the facade's header table, restricts it to one contest
 // type (a key range of the type and, for the SQL views, a filter on it),
-// supplies the heads, row texts, calculated dates and the painted rows, and
+// narrows it to the logs whose names hold the search bar's text, supplies the heads, row texts, calculated dates and the painted rows, and
 // carries the list's actions: new log, change a log, start a log and delete
 // a log. Its start loads the settings and the current project and checks
 // the prefix table; its end frees the facade's header tables, stores the
@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "browser/panel/daten_brow_ctrl.h"
+#include "storage/database/sql_query.h"
 
 class TBrowDataSet;
 class TdbContest;
@@ -72,4 +73,8 @@ class TContestBrowCtrl : public TDatenBrowCtrl {
   bool sortiertNachNummer() const;
 
   std::unique_ptr<TdbContest> dbContestbuildrow;
+  // The list's filter without the search, and with it as the last search
+  // set it.
+  qy::SqlFragment ohneSuche_;
+  qy::SqlFragment suchFilter_;
 };

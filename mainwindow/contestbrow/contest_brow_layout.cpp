@@ -58,8 +58,10 @@ ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m) {
   // The hints lie right of the left panel in the strip below the list;
   // when a narrow window wraps them, the list ends higher.
   const int linksW = std::min(m.w(500), m.clientWidth / 3);
-  const int hinweisLeft = linksW + m.w(10);
-  const int hinweisW = std::max(0, m.clientWidth - hinweisLeft - m.w(30));
+  // They share the edges of the button bar above them, which the window
+  // frame sets W(35) inside the list's area.
+  const int hinweisLeft = linksW + m.w(35);
+  const int hinweisW = std::max(0, m.clientWidth - m.w(20) - m.w(35) - hinweisLeft);
   const int hinweisH = m.hinweisHoehe ? m.hinweisHoehe(hinweisW) : 0;
   const int hinweisTop = std::min(m.clientHeight - m.h(30), m.clientHeight - hinweisH - m.h(2));
   p.hinweis = QRect(hinweisLeft, hinweisTop, hinweisW, hinweisH);

@@ -2,6 +2,7 @@
 
 #include <QUrl>
 #include <algorithm>
+#include <vector>
 
 #include "foundation/forms/winskal.h"
 #include "foundation/web_access.h"
@@ -11,7 +12,6 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/speed_button.h"
-#include "platform/widgets/timer.h"
 #include "settings/setups.h"
 
 using namespace Qt::StringLiterals;
@@ -38,8 +38,18 @@ MakerAddresses makerAddresses() {
 
 void open(const QString& address) { qy::Hook<qy::WebAccess>::get().Go2Internet(address); }
 
-// A picture of our own: the family's name over a band of colours.
-QImage programsPicture(int width, int height, const QString& titel, TColor oben, TColor unten) {
+// One of the programs the window shows: its name and what it does, above
+// the link to its pages.
+struct Program {
+  QString name;
+  QString does;
+  int linkTop;
+};
+
+// A picture of our own: the family's name over a band of colours, and
+// each program named above the place of its link.
+QImage programsPicture(int width, int height, const QString& titel, TColor oben, TColor unten,
+                       const std::vector<Program>& programs, int left) {
   TBitmap b(width, height);
   TCanvas* c = b.Canvas();
   for (int y = 0; y < height; y += 4) {
@@ -58,6 +68,14 @@ QImage programsPicture(int width, int height, const QString& titel, TColor oben,
   c->Font()->SetStyle(fsBold);
   c->Font()->SetColor(clNavy);
   c->TextOut(24, 20, titel);
+  for (const Program& p : programs) {
+    c->Font()->SetHeight(-18);
+    c->Font()->SetStyle(fsBold);
+    c->TextOut(left, p.linkTop - 52, p.name);
+    c->Font()->SetHeight(-13);
+    c->Font()->SetStyle(0);
+    c->TextOut(left, p.linkTop - 26, p.does);
+  }
   return b.image();
 }
 
@@ -104,7 +122,12 @@ Twagprogramme::Twagprogramme(TComponent* AOwner) : TvqForm(AOwner) {
   SetClientWidth(800);
   SetClientHeight(618);
   Image1 = build<TImage>(this, u"Image1"_s, this, {0, 0, 800, 600});
-  Image1->SetPicture(programsPicture(800, 600, u"Programme für Funkamateure"_s, RGB(230, 234, 248), RGB(159, 168, 207)));
+  Image1->SetPicture(programsPicture(
+      800, 600, u"Programme für Funkamateure"_s, RGB(230, 234, 248), RGB(159, 168, 207),
+      {{u"Quillory Logbuch und Contest"_s, u"Logbuch, Contest-Logs, QSL-Verwaltung und Diplome"_s, 140},
+       {u"Quillory Label"_s, u"QSL-Karten und Etiketten gestalten und drucken"_s, 288},
+       {u"Quillory Atlas"_s, u"Karten, Locator, Entfernungen und Richtungen"_s, 439}},
+      374));
   SpeedButton1 = linkButton(this, u"SpeedButton1"_s, this, {374, 140, 150, 25}, shown(a.family), -12, true);
   SpeedButton3 = linkButton(this, u"SpeedButton3"_s, this, {374, 288, 150, 25}, shown(a.label), -12, true);
   SpeedButton2 = linkButton(this, u"SpeedButton2"_s, this, {374, 439, 150, 25}, shown(a.atlas), -12, true);
@@ -113,59 +136,10 @@ Twagprogramme::Twagprogramme(TComponent* AOwner) : TvqForm(AOwner) {
   Label1->SetWidth(521);
   Label1->SetHeight(14);
   SpeedButton4 = linkButton(this, u"SpeedButton4"_s, this, {10, 601, 111, 17}, a.mail, -11, true);
-  Timer = new TTimer(this);
-  Timer->SetName(u"Timer"_s);
-  Timer->SetInterval(1000);
-  Timer->SetEnabled(false);
 
   SpeedButton1->OnClick = [a](TObject*) { open(a.family); };
   SpeedButton3->OnClick = [a](TObject*) { open(a.label); };
   SpeedButton2->OnClick = [a](TObject*) { open(a.atlas); };
-  SpeedButton4->OnClick = [a](TObject*) { open(u"mailto:"_s + a.mail); };
-  Timer->OnTimer = [this](TObject* s) { TimerTimer(s); };
-  OnCreate = [this](TObject*) { formskaliert = skaliere(this); };
-  // The second window opens once each time this one shows; coming back
-  // to this window after closing it does not open it again.
-  OnShow = [this](TObject* s) { FormShow(s); };
-}
-
-void Twagprogramme::FormShow(TObject*) { Timer->SetEnabled(true); }
-
-void Twagprogramme::TimerTimer(TObject*) {
-  Timer->SetEnabled(false);
-  qy::runModal(qy::createForm<Twagprogramme2>(Application), [](Twagprogramme2& zweites) {
-    zweites.ShowTransparentModal();
-    return 0;
-  });
-}
-
-Twagprogramme2::Twagprogramme2(TComponent* AOwner) : TvqForm(AOwner) {
-  using qy::build;
-  const MakerAddresses a = makerAddresses();
-  SetName(u"wagprogramme2"_s);
-  SetCaption(u"weitere AFU-Programme von Kelmar"_s);
-  SetBorderStyle(bsDialog);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(poScreenCenter);
-  SetColor(clWhite);
-  SetClientWidth(978);
-  SetClientHeight(570);
-  Image1 = build<TImage>(this, u"Image1"_s, this, {0, 0, 978, 543});
-  Image1->SetPicture(programsPicture(978, 543, u"Quillory  -  Logbuch, Contest, Label, Atlas"_s, clWhite,
-                                     RGB(200, 214, 240)));
-  Label4 = build<TLabel>(this, u"Label4"_s, this, {8, 551, 0, 0}, u"Alle Info's unter: "_s);
-  Label4->Font()->SetName(u"Arial"_s);
-  Label4->Font()->SetHeight(-12);
-  Label4->Font()->SetStyle(fsBold);
-  Label4->Font()->SetColor(clRed);
-  SpeedButton1 = linkButton(this, u"SpeedButton1"_s, this, {112, 544, 141, 24}, shown(a.family), -13, false);
-  Label1 = build<TLabel>(this, u"Label1"_s, this, {256, 552, 497, 0}, a.anschrift);
-  Label1->SetAutoSize(false);
-  Label1->SetWidth(497);
-  Label1->SetHeight(14);
-  Label1->Font()->SetColor(clNavy);
-  SpeedButton4 = linkButton(this, u"SpeedButton4"_s, this, {774, 546, 111, 24}, a.mail, -13, false);
-  SpeedButton1->OnClick = [a](TObject*) { open(a.family); };
   SpeedButton4->OnClick = [a](TObject*) { open(u"mailto:"_s + a.mail); };
   OnCreate = [this](TObject*) { formskaliert = skaliere(this); };
 }

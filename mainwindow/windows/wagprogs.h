@@ -1,10 +1,11 @@
 #pragma once
-// The windows about the maker's other amateur-radio programs, behind the
+// The window about the maker's other amateur-radio programs, behind the
 // main window's button "weitere AFU-Pogramme": Twagprogramme, a picture
-// with links to the web pages of the program family and of two sibling
-// products, the maker's address and an e-mail link; about a second after
-// it shows, Twagprogramme2 with the family's picture opens over it. Every
-// link goes to the desktop through the web access.
+// naming the program family and two sibling products, with links to their
+// web pages, the maker's address and an e-mail link. Every link goes to
+// the desktop through the web access. (It opens no second window over
+// itself: that one showed the family's link and address again, on a
+// picture of its own, and came back each time the first was returned to.)
 //
 // ProgramsWindows is installed as the contest folder's programs window.
 
@@ -16,7 +17,6 @@
 class TImage;
 class TLabel;
 class TSpeedButton;
-class TTimer;
 
 class Twagprogramme : public TvqForm {
  public:
@@ -28,23 +28,6 @@ class Twagprogramme : public TvqForm {
   TSpeedButton* SpeedButton3 = nullptr;
   TLabel* Label1 = nullptr;
   TSpeedButton* SpeedButton4 = nullptr;
-  TTimer* Timer = nullptr;
-
- private:
-  void FormShow(TObject* Sender);
-  void TimerTimer(TObject* Sender);
-  bool formskaliert = false;
-};
-
-class Twagprogramme2 : public TvqForm {
- public:
-  explicit Twagprogramme2(TComponent* AOwner);
-
-  TSpeedButton* SpeedButton1 = nullptr;
-  TLabel* Label1 = nullptr;
-  TSpeedButton* SpeedButton4 = nullptr;
-  TImage* Image1 = nullptr;
-  TLabel* Label4 = nullptr;
 
  private:
   bool formskaliert = false;

@@ -15,7 +15,7 @@ namespace {
 const QString kZehnBlanks(10, u' ');
 
 // "  " and the number in 7, as the band lines put their figures.
-QString figure(qint64 n, const char* gap = "  ") { return QString::fromLatin1(gap) + qy::rightAligned(n, 7); }
+QString figure(qint64 n, const char* gap = "  ") { return QString::fromLatin1(gap) + oStrings->Str(n, 7); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void TAlleRout::Deckblatt_DruckeTabelle_Bandzeile(int i, const TContestRec& cont
     if (m2) s += figure(z.datzuscmulti2[n], "   ");
     if (m3) s += figure(z.datzuscmulti3[n], "   ");
     if (contestRec.MultiMalPunkteProBand)
-      s += QStringLiteral("  ") + qy::rightAligned(qint64(z.datzusPunkte[n]) * z.datzusMulti[n], 6);
+      s += QStringLiteral("  ") + oStrings->Str(qint64(z.datzusPunkte[n]) * z.datzusMulti[n], 6);
   } else {
     std::int32_t qso, pkt, zc1, zc2;
     if (i <= 5) {
@@ -92,11 +92,11 @@ void TAlleRout::Deckblatt_DruckeSummenzeile(const TContestRec& contestRec, TdbCo
   if (qy::contestType(dbContestKopf) == qy::ctyp::ukw) return;
   // The sum figures stand behind their blanks, two places left of the band
   // figures above them.
-  QString s = kZehnBlanks + qy::madeWide(QStringLiteral("Summe"), 8) + qy::rightAligned(totals_.qsoges, 7) +
-              QStringLiteral("  ") + qy::rightAligned(totals_.pktges, 7) + QStringLiteral("  ");
-  if (!contestRec.cMultiName.isEmpty()) s += qy::rightAligned(totals_.zcmultiges, 7) + QStringLiteral("   ");
-  if (!contestRec.cmulti2name.isEmpty()) s += qy::rightAligned(totals_.zcmulti2ges, 7) + QStringLiteral("   ");
-  if (!contestRec.cmulti3name.isEmpty()) s += qy::rightAligned(totals_.zcmulti3ges, 7) + QStringLiteral("   ");
+  QString s = kZehnBlanks + qy::madeWide(QStringLiteral("Summe"), 8) + oStrings->Str(qint64(totals_.qsoges), 7) +
+              QStringLiteral("  ") + oStrings->Str(qint64(totals_.pktges), 7) + QStringLiteral("  ");
+  if (!contestRec.cMultiName.isEmpty()) s += oStrings->Str(qint64(totals_.zcmultiges), 7) + QStringLiteral("   ");
+  if (!contestRec.cmulti2name.isEmpty()) s += oStrings->Str(qint64(totals_.zcmulti2ges), 7) + QStringLiteral("   ");
+  if (!contestRec.cmulti3name.isEmpty()) s += oStrings->Str(qint64(totals_.zcmulti3ges), 7) + QStringLiteral("   ");
   StrOut(s, true, true);
 }
 
@@ -124,7 +124,7 @@ void TAlleRout::Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, TdbCo
   const QString mal = TextDeutschEnglisch(QStringLiteral(" Punkte x "), QStringLiteral(" Points x "));
   QString rest;
   if (contestRec.MultiMalPunkteProBand) {
-    rest = qy::rightAligned(e, 6);
+    rest = oStrings->Str(qint64(e), 6);
   } else if (multis && contestRec.nMultiMal && typ == qy::ctyp::funkertag) {
     rest = n(totals_.pktges) + TextDeutschEnglisch(QStringLiteral(" Punkte /  "), QStringLiteral(" Points /  ")) +
            n(totals_.multges) + QStringLiteral(" PLZ-Bereiche");

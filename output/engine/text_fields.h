@@ -1,8 +1,8 @@
 #pragma once
 // Fixed-width pieces of the output lines: a text made n characters wide,
-// a number right-aligned in a width (a wider number takes the room it
-// needs), a contact's day, and the maker's web address that the files and
-// sheets name.
+// a contact's day, and the maker's web address that the files and sheets
+// name. A number right-aligned in a width is ToStrings::Str (a wider number
+// takes the room it needs).
 
 #include <QString>
 #include <algorithm>
@@ -25,8 +25,6 @@ inline void appendWide(QString& line, QStringView s, int width) {
   line.append(s.first(taken));
   if (taken < width) line.resize(line.size() + (width - taken), u' ');
 }
-
-inline QString rightAligned(qint64 value, int width) { return QString::number(value).rightJustified(width); }
 
 // A contact's day in picture, or none for a contact without a date.
 inline QString dayText(std::int32_t day, const QString& picture, const QString& none) {

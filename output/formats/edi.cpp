@@ -10,6 +10,7 @@
 #include "contest/records/contest_rec.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
+#include "foundation/strings/ascii_chars.h"
 #include "foundation/strings/vqstrings.h"
 #include "output/engine/alle_rout.h"
 #include "output/engine/contest_types.h"
@@ -156,9 +157,15 @@ QString TAlleRout::Liste_GetZeile_EDI(const TContestRec&, TdbContest* dbContestK
       {QStringLiteral("FSK441"), 7},  {QStringLiteral("ISCAT"), 7},  {QStringLiteral("JT65"), 7},
       {QStringLiteral("PSK"), 7},     {QStringLiteral("SSTV"), 8},   {QStringLiteral("ATV"), 9},
   };
-  // Report and number of an exchange text, as two fields.
+  // Report and number of an exchange text, as two fields: the report is
+  // its first three characters, the number the four after them, or all
+  // the digits up to the part after "/" from the 10,000th contact on
+  // (REG1TEST gives the number three or four digits and has no room for
+  // more; the field ends at ";", so a reader takes it whole).
   const auto rapportNummer = [](const QString& text) {
-    QString s = oStrings->trim(ediValue(text.left(3))) + u';' + oStrings->trim(ediValue(text.mid(3, 4)));
+    const QString zahl = text.mid(3).section(u'/', 0, 0).trimmed();
+    const QString nummer = zahl.size() > 4 && qy::allDigits(zahl) ? zahl : text.mid(3, 4);
+    QString s = oStrings->trim(ediValue(text.left(3))) + u';' + oStrings->trim(ediValue(nummer));
     if (const qsizetype slash = s.indexOf(u'/'); slash >= 0) s.truncate(slash);
     return oStrings->trim(s);
   };

@@ -53,6 +53,19 @@ int bandItemNamedBy(const QString& kategorie, const QStringList& items) {
   return item;
 }
 
+// The item of the band list that is the contest's one band of 50 MHz and
+// above; empty when it has none or several.
+QString onlyBandItem(const TContestRec& rec, const QStringList& items) {
+  QString only;
+  for (QChar b : rec.BandArray) {
+    const QString item = b.isNull() ? QString() : oBaender->BandCode2Freqname(b);
+    if (!items.contains(item) || item == only) continue;
+    if (!only.isEmpty()) return QString();
+    only = item;
+  }
+  return only;
+}
+
 }  // namespace
 
 // A later step overrides an earlier one.
@@ -84,6 +97,12 @@ EdiStation ediStationFor(const TContestRec& rec, TdbContest* kopfTab, const TEdi
       if (const int item = bandItemNamedBy(kategorie, s.pbandItems); item >= 0) s.pband = s.pbandItems[item];
     }
   }
+  // The band is the file's when it holds one band's contacts; without a
+  // band named so far, the contest's only one.
+  if (!bandlogband.isNull())
+    s.pband = oBaender->BandCode2Freqname(bandlogband);
+  else if (s.pband.isEmpty())
+    s.pband = onlyBandItem(rec, s.pbandItems);
   QStringList gemerkt;
   if (readTextFileLines(ediStationFile(), gemerkt) && gemerkt.size() == 6) {
     s.pclub1 = gemerkt[0];

@@ -129,7 +129,7 @@ QString TAlleRout::Liste_GetZeile_Papier_ELog_CSV(int lfdnr, const TContestRec& 
 
   QString datum =
       qy::dayText(q.clDatum(), csv ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("ddmmyy"), QString(6, u' '));
-  if (!csv) datum = QString::number(lfdnr).rightJustified(5) + u' ' + FS(datum, 6);
+  if (!csv) datum = oStrings->Str(lfdnr, 5) + u' ' + FS(datum, 6);
   const QString zeit = oDates->TimeToTimeString(q.clZeit(), csv ? QStringLiteral("hh:mm") : QStringLiteral("hhmm"));
   const QString band = bandColumn(q.clBandcode());
 
@@ -159,8 +159,8 @@ QString TAlleRout::Liste_GetZeile_Papier_ELog_CSV(int lfdnr, const TContestRec& 
     else
       line.column(QString(std::max(widths_.MaxCMulti3, 0), u' '));
   }
-  if (typ == qy::ctyp::dnStart) line.column(qy::rightAligned(q.clkm(), 5) + u' ');
-  line.field(qy::rightAligned(q.clPkt(), widths_.MaxPkt));
+  if (typ == qy::ctyp::dnStart) line.column(oStrings->Str(qint64(q.clkm()), 5) + u' ');
+  line.field(oStrings->Str(qint64(q.clPkt()), widths_.MaxPkt));
   if (typ == qy::ctyp::kwNordsee || typ == qy::ctyp::nordsee) {
     const QString name = q.clName();
     if (!name.isEmpty()) {
@@ -179,7 +179,7 @@ QString TAlleRout::Liste_GetZeile_Papier_ELog_CSV(int lfdnr, const TContestRec& 
 void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContestRec& contestRec,
                                              TdbContest* dbContestKopf, TdbContest* dbContestKopfZus) {
   const auto total = [&](const QString& s) { StrOut(s.rightJustified(MaxZeilenlaenge), true, true); };
-  const auto punkte = [](qint64 value) { return qy::rightAligned(value, 7) + QStringLiteral(" Punkte"); };
+  const auto punkte = [](qint64 value) { return oStrings->Str(value, 7) + QStringLiteral(" Punkte"); };
   total(QStringLiteral(" "));
   if (contestRec.MultiSet.empty() || contestRec.nMultiMal || contestRec.MultiMalPunkteProBand ||
       contestRec.MultiSindPunkte) {
@@ -197,15 +197,15 @@ void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContest
   } else {
     QStringList multis;
     for (const std::int32_t n : {totals_.zcmultiges, totals_.zcmulti2ges, totals_.zcmulti3ges})
-      if (n > 0) multis << qy::rightAligned(n, 5);
+      if (n > 0) multis << oStrings->Str(qint64(n), 5);
     QString formel = QStringLiteral(" ");
     if (!multis.isEmpty()) formel += u'(' + multis.join(QStringLiteral(" + ")) + u')';
-    total(formel + QStringLiteral(" x ") + qy::rightAligned(totals_.pktges, 7));
+    total(formel + QStringLiteral(" x ") + oStrings->Str(qint64(totals_.pktges), 7));
     StrOut(QStringLiteral(" "), true, true);
     total(punkte(totals_.multges > 0 ? qint64(totals_.pktges) * totals_.multges : totals_.pktges));
   }
   if (qy::contestType(dbContestKopf) == qy::ctyp::funkertag)
-    total(qy::rightAligned(totals_.multges, 7) + QStringLiteral(" PLZ-Bereiche"));
+    total(oStrings->Str(qint64(totals_.multges), 7) + QStringLiteral(" PLZ-Bereiche"));
 }
 
 const qy::ListWriter qy::textListWriter{

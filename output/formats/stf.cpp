@@ -151,7 +151,7 @@ QString TAlleRout::Liste_GetZeile_STF(const TContestRec& contestRec, TdbContest*
     empfangen += u' ' + orDash(q.clName(), 25) + u' ' + orDash(q.clQTH(), 25);
   }
   const QString call2 = FS(q.clCall2(), 9);
-  const QString punkte = u' ' + qy::rightAligned(q.clPkt(), 3) + QStringLiteral("  ");
+  const QString punkte = u' ' + oStrings->Str(qint64(q.clPkt()), 3) + QStringLiteral("  ");
 
   QStringList c;
   if (typ == ct::weihnacht || typ == ct::ostern)

@@ -155,6 +155,10 @@ bool TToolsMemoForm::DatenInForm(const TToolsMemoCtrlRec& R) {
     richedit1->SetText(lines.join(u'\n'));
     Ctrl->dateiIstText = true;
   }
+  // The text handed in with a file is the line its caller put first (the
+  // stamp of a note): what the operator types follows it.
+  if (const QString first = richedit1->Lines().value(0); !R.text_s.isEmpty() && first.trimmed() == R.text_s.trimmed())
+    richedit1->SetSelStart(int(first.size()));
   memo1->SetVisible(false);
   richedit1->SetVisible(true);
   SetActiveControl(richedit1);

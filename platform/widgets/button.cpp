@@ -108,7 +108,7 @@ int TButton::captionFlags() const {
 void TButton::Paint() {
   QPainter* painter = Canvas()->painter();
   painter->setFont(Font()->qfont());
-  painter->setPen(Enabled() ? qy::toQColor(Font()->Color()) : qy::toQColor(clGrayText));
+  painter->setPen(qy::toQColor(Enabled() ? ReadableInk(Font()->Color(), ShownBackground()) : clGrayText));
   qy::noteTextDrawn(painter, captionRect(), captionFlags(), Caption());
   painter->drawText(captionRect(), captionFlags(), Caption());
 }

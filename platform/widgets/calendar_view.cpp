@@ -23,7 +23,7 @@ class CalendarWidget : public qy::Bridge<QCalendarWidget> {
     painter->save();
     painter->fillRect(rect, qy::toQColor(look.BkColor));
     painter->setFont(view->Font()->qfont());
-    painter->setPen(qy::toQColor(look.ForegroundColor));
+    painter->setPen(qy::toQColor(view->ReadableInk(look.ForegroundColor, look.BkColor)));
     painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
     painter->restore();
   }
@@ -136,7 +136,11 @@ TDrawViewInfoParams TCalendarView::dayLook(const QDate& date, int shownMonth) co
   look.BkColor = Color();
   look.ForegroundColor = date.month() == shownMonth ? Font()->Color() : disabledColor_;
   if (highlightToday_ && date == QDate::currentDate()) look.BkColor = todayColor_;
-  if (date == Date()) look.BkColor = selectionColor_;
+  if (date == Date()) {
+    look.BkColor = selectionColor_;
+    // On the desktop's selection colour, in its selection text colour.
+    if (selectionColor_ == clHighlight) look.ForegroundColor = clHighlightText;
+  }
   return look;
 }
 
@@ -174,9 +178,16 @@ void TCalendarView::applyLook() {
     bar->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(background, text));
     for (QToolButton* button : bar->findChildren<QToolButton*>()) {
       button->setFont(headerFont_.qfont());
+      // The month button's menu arrow takes room of its own right of the
+      // month's name instead of standing over its last letter.
+      const int arrow = QFontMetrics(headerFont_.qfont()).height() / 2 + 4;
       button->setStyleSheet(QStringLiteral("QToolButton { color: %1; background-color: %2; border: none; }"
-                                           "QToolButton:hover { color: %3; }")
-                                .arg(text, background, hot));
+                                           "QToolButton:hover { color: %3; }"
+                                           "QToolButton#qt_calendar_monthbutton { padding-right: %4px; }"
+                                           "QToolButton::menu-indicator { subcontrol-origin: padding;"
+                                           " subcontrol-position: right center; }")
+                                .arg(text, background, hot)
+                                .arg(arrow));
     }
   }
   showWeeks();

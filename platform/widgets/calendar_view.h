@@ -3,8 +3,10 @@
 // weekday names above the days. Each day cell is filled in Color (the
 // selected day in SelectionColor, with HighlightToday today's in
 // TodayColor) and its number written in the Font's colour (days of the
-// neighbouring months in DisabledColor); OnDrawDayItem may change both
-// before the cell is drawn. A click on a day selects it and fires OnClick;
+// neighbouring months in DisabledColor, the selected day on the desktop's
+// selection colour in its selection text colour); OnDrawDayItem may change
+// both before the cell is drawn, and a number in a colour that reads too
+// faintly on its cell is written in the nearest colour that reads. A click on a day selects it and fires OnClick;
 // a double click (or Enter) fires OnDblClick. The month bar is written in
 // the header font on Color; the weekday names in the days-of-week font,
 // shortened to their first letter where the columns are too narrow. Month

@@ -1,5 +1,6 @@
 #include "platform/widgets/control.h"
 
+#include <QAbstractScrollArea>
 #include <QCursor>
 #include <QHash>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/qt_access.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/widget_bridge.h"
 
 namespace qy {
@@ -210,6 +212,26 @@ void TControl::takeParentColor() {
   inheriting_ = false;
 }
 
+TColor TControl::ShownBackground() const {
+  if (fillsBackground_ || !Parent()) return color_;
+  const QList<TControl*> siblings = Parent()->controls();
+  for (qsizetype i = siblings.indexOf(const_cast<TControl*>(this)) - 1; i >= 0; --i)
+    if (siblings[i]->Visible() && siblings[i]->BoundsRect().contains(BoundsRect()))
+      return siblings[i]->ShownBackground();
+  return Parent()->ShownBackground();
+}
+
+TColor TControl::ReadableInk(TColor ink, TColor background) const {
+  const TColor rgb = ColorToRGB(ink);
+  if (rgb == clBlack || rgb == clWhite) return ink;
+  const double ratio = qy::readableRatio(font_.qfont());
+  if (qy::contrastOf(rgb, background) >= ratio) return ink;
+  // A little above the ratio where that can be had, for the shading a
+  // style gives the edges of a cell.
+  const TColor withRoom = qy::readableInk(rgb, background, ratio + 0.2);
+  return qy::contrastOf(withRoom, background) >= ratio + 0.2 ? withRoom : qy::readableInk(rgb, background, ratio);
+}
+
 void TControl::ColorChanged() {
   QPalette palette = widget_->palette();
   palette.setColor(QPalette::Window, qy::toQColor(color_));
@@ -331,8 +353,24 @@ void TControl::SetName(const QString& name) {
 
 void TControl::BringToFront() { widget_->raise(); }
 void TControl::SendToBack() { widget_->lower(); }
-void TControl::Invalidate() { widget_->update(); }
-void TControl::Update() { widget_->repaint(); }
+namespace {
+// A scrolled control paints on its viewport, a child of its own that an
+// update of the frame around it does not reach.
+QWidget* viewportOf(QWidget* widget) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+  return area ? area->viewport() : nullptr;
+}
+}  // namespace
+
+void TControl::Invalidate() {
+  widget_->update();
+  if (QWidget* viewport = viewportOf(widget_)) viewport->update();
+}
+
+void TControl::Update() {
+  widget_->repaint();
+  if (QWidget* viewport = viewportOf(widget_)) viewport->repaint();
+}
 
 void TControl::DisableRedraw() {
   if (redrawLocks_++ == 0) widget_->setUpdatesEnabled(false);
@@ -341,7 +379,7 @@ void TControl::DisableRedraw() {
 void TControl::EnableRedraw() {
   if (redrawLocks_ == 0) return;
   if (--redrawLocks_ == 0) widget_->setUpdatesEnabled(true);
-  widget_->update();
+  Invalidate();
 }
 
 TCanvas* TControl::Canvas() {
@@ -504,7 +542,13 @@ void TWinControl::AlignControls(TControl* AControl) {
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) alignGroup(align, AControl, rest);
   --alignLock_;
   // A child that changed while this ran asks again.
-  if (alignPending_) AlignControls(nullptr);
+  if (alignPending_) {
+    AlignControls(nullptr);
+    return;
+  }
+  // A container sized to its children follows them, as in the other
+  // toolkit (a control sized to its own text or picture keeps to that).
+  if (!controls().isEmpty()) AdjustSize();
 }
 
 void TWinControl::alignGroup(TAlign align, TControl* AControl, QRect& rest) {
@@ -627,7 +671,14 @@ void TWinControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 bool TWinControl::Focused() const { return widget_->hasFocus(); }
 
 bool TWinControl::CanFocus() const {
-  return widget_->isVisible() && widget_->isEnabled() && widget_->focusPolicy() != Qt::NoFocus;
+  // As in the other toolkit: the control and its parents up to its form
+  // are visible and enabled, whether the form shows yet or not, so that a
+  // form being built can choose the control the focus starts in.
+  const TForm* form = GetParentForm(this);
+  if (!form || widget_->focusPolicy() == Qt::NoFocus) return false;
+  for (const TControl* c = this; c && c != form; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return form->Enabled();
 }
 
 QList<TWinControl*> TWinControl::tabOrderedChildren() const {

@@ -134,6 +134,17 @@ class TControl : public TComponent {
   void SetColor(TColor color);
   bool ParentColor() const { return parentColor_; }
   void SetParentColor(bool parentColor);
+  // The colour the control's texts stand on: its own where it fills its
+  // background, else what shows beneath it: a sibling under it that spans
+  // it, or its parent. A control that paints more than its colour answers
+  // for what it paints.
+  virtual TColor ShownBackground() const;
+  // The colour a text of the control in colour ink is painted in on
+  // background: ink, unless ink is a colour of its own (not black or
+  // white, which the readable-colour rule picks for the background) that
+  // reads below the guidelines' ratio for the control's font there; then
+  // the lightness of ink nearest to it that reads.
+  TColor ReadableInk(TColor ink, TColor background) const;
   TFont* Font() { return &font_; }
   const TFont* Font() const { return &font_; }
   bool ParentFont() const { return parentFont_; }
@@ -348,6 +359,8 @@ class TWinControl : public TControl {
   void SetDoubleBuffered(bool on) { doubleBuffered_ = on; }
   virtual void SetFocus();
   bool Focused() const;
+  // The control and its parents up to its form are visible and enabled
+  // (the form itself may still be hidden).
   bool CanFocus() const;
   // The next (or previous) control in tab order after CurControl among the
   // controls inside this one that can take the focus; with CheckTabStop

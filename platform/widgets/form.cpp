@@ -124,9 +124,16 @@ void TForm::SetModalResult(TModalResult result) {
   if (modal_ && result != mrNone && window()->modalLoop) window()->modalLoop->quit();
 }
 
+namespace {
+unsigned modalRuns = 0;
+}  // namespace
+
+unsigned TForm::ModalRunsBegun() { return modalRuns; }
+
 int TForm::ShowModal() {
   qy::FormWidget* w = window();
   if (modal_ || w->isVisible()) throw std::logic_error("ShowModal: the form is shown already");
+  ++modalRuns;
   AfterConstruction();
   // Keys the operator typed before the form shows stay with the window
   // they were typed into.

@@ -87,7 +87,7 @@ QSize TLabel::AutoSizeExtent() const {
 void TLabel::Paint() {
   QPainter* painter = Canvas()->painter();
   painter->setFont(Font()->qfont());
-  painter->setPen(Enabled() ? qy::toQColor(Font()->Color()) : qy::toQColor(clGrayText));
+  painter->setPen(qy::toQColor(Enabled() ? ReadableInk(Font()->Color(), ShownBackground()) : clGrayText));
   qy::noteTextDrawn(painter, ClientRect(), textFlags(), displayText());
   painter->drawText(ClientRect(), textFlags(), displayText());
 }

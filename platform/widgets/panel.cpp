@@ -93,7 +93,7 @@ void TPanel::Paint() {
   if (!showCaption_ || Caption().isEmpty()) return;
   QPainter* painter = canvas->painter();
   painter->setFont(Font()->qfont());
-  painter->setPen(qy::toQColor(Font()->Color()));
+  painter->setPen(qy::toQColor(ReadableInk(Font()->Color(), ShownBackground())));
   qy::noteTextDrawn(painter, rect, Qt::AlignCenter | Qt::TextShowMnemonic, Caption());
   painter->drawText(rect, Qt::AlignCenter | Qt::TextShowMnemonic, Caption());
 }

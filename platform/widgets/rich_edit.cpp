@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "platform/widgets/qt_access.h"
 #include "platform/widgets/widget_bridge.h"
@@ -78,6 +79,14 @@ void TRichEdit::SetScrollBars(TScrollStyle scrollBars) {
   richEdit(this)->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   richEdit(this)->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   richEdit(this)->setLineWrapMode(horizontal ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+}
+
+int TRichEdit::SelStart() const { return richEdit(this)->textCursor().selectionStart(); }
+
+void TRichEdit::SetSelStart(int start) {
+  QTextCursor cursor = richEdit(this)->textCursor();
+  cursor.setPosition(std::clamp(start, 0, richEdit(this)->document()->characterCount() - 1));
+  richEdit(this)->setTextCursor(cursor);
 }
 
 QString TRichEdit::SelText() const {

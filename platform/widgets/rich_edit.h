@@ -35,6 +35,9 @@ class TRichEdit : public TWinControl {
   void SetReadOnly(bool readOnly);
   void SetScrollBars(TScrollStyle scrollBars);
 
+  // The caret (0-based, a line break counts one character).
+  int SelStart() const;
+  void SetSelStart(int start);
   QString SelText() const;
   void SelectAll();
   void CopyToClipboard();

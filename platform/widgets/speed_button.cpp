@@ -78,7 +78,7 @@ void TSpeedButton::Paint() {
   }
   if (Caption().isEmpty()) return;
   painter->setFont(Font()->qfont());
-  painter->setPen(qy::toQColor(Enabled() ? Font()->Color() : clGrayText));
+  painter->setPen(qy::toQColor(Enabled() ? ReadableInk(Font()->Color(), ShownBackground()) : clGrayText));
   const int flags = (glyph_.isNull() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextShowMnemonic;
   qy::noteTextDrawn(painter, text, flags, Caption());
   painter->drawText(text, flags, Caption());

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "browser/list/vqbrow_dbliste.h"
+#include "controls/grids/vqpaintdbcgrids.h"
 #include "platform/widgets/db_ctrl_grid.h"
 #include "tests/fixtures/windows/window_driver.h"
 

@@ -123,6 +123,9 @@ TEST_F(ListFooter, TheNewLookMakesRoomThroughTheFurtherFunctionsButton) {
   arrangeAt(450);
   EXPECT_EQ(panel->FooterPanel->Height(), 40);
   EXPECT_TRUE(panel->footer().btnFooterbrowweitere->Visible());
+  // Beside its arrow it shows the picture of the view it sets.
+  EXPECT_FALSE(panel->footer().btnFooterbrowweitere->Glyph().isNull());
+  EXPECT_EQ(panel->footer().btnFooterbrowweitere->Caption(), QStringLiteral("▼"));
   EXPECT_FALSE(panel->footer().btnFooterbrLayoutDetails->Visible());
   EXPECT_FALSE(panel->footer().btnFooternachoben->Visible());
   EXPECT_EQ(panel->btnFooterSortListNeu->Caption(), QStringLiteral("Sortieren nach:|Call"));

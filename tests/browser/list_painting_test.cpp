@@ -191,7 +191,9 @@ TEST_F(ListPainting, TheHeaderShowsTheSectionUnderThePointerAndHandsOnADraggedSe
 
   moveMouse(header, sectionPoint(2));
   EXPECT_EQ(view->header().HeaderMouseOverIndex, 3);
-  EXPECT_EQ(colourAt(2), RGB(28, 163, 236));  // a sorting column
+  // A sorting column: the blue, in its shade on which white reads.
+  EXPECT_EQ(colourAt(2), oGrafik->readableBackground(RGB(28, 163, 236)));
+  EXPECT_GE(oGrafik->contrastRatio(colourAt(2), clWhite), 4.5);
   saveScreen(form, QStringLiteral("browser_list_header_hover"));
   moveMouse(header, sectionPoint(3));
   EXPECT_EQ(view->header().HeaderMouseOverLastIndex, 3);

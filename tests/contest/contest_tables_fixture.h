@@ -26,6 +26,19 @@ class ContestTablesTest : public TableSqlTest {
     fill(t);
     ASSERT_TRUE(t.Add());
   }
+  // Every stored byte of a log's contacts, in the log's order of date and
+  // time: a row's columns as text, its record in hex.
+  static QStringList storedContacts(enumContest kind, std::int32_t log) {
+    QStringList stored;
+    for (const QVariantList& row : rows(eTreiberTabUserContest, u"SELECT * FROM "_s + contestTableName(kind, log) +
+                                                                    u" ORDER BY Datum, Zeit, hrowID"_s)) {
+      QStringList values;
+      for (const QVariant& v : row)
+        values << (v.typeId() == QMetaType::QByteArray ? QString::fromLatin1(v.toByteArray().toHex()) : v.toString());
+      stored << values.join(u'|');
+    }
+    return stored;
+  }
 
  protected:
   ContestTablesTest()

@@ -216,14 +216,23 @@ struct Background : ControlLook {
   TColor background() const override { return colour; }
 };
 
-TEST_F(DateField, CalendarColoursComeFromTheBackground) {
+// The calendar's colours are shades of the layout's background: white
+// with black days where black reads better than white on the background's
+// lighter shade, that shade with white days otherwise (the mid blue of the
+// test layout counts as light). Today's cell carries its white on a shade
+// that reads, the selected day's number takes black where white would not
+// read on the selection, and a weekend's or a neighbouring month's day is
+// written in the nearest colour to its own that reads.
+TEST_F(DateField, CalendarColoursComeFromTheBackgroundAndRead) {
   Background layoutLook;
   Hook<ControlLook>::Scope scope(&layoutLook);
   const auto shade = [](TColor c, float p) { return oGrafik->GetColorProzent_gc(c, p); };
+  const auto reads = [](TColor ink, TColor on) { return oGrafik->contrastRatio(ink, on) >= 4.5; };
   const QDate todayUTC(2025, 3, 14), saturday(2025, 3, 15), monday(2025, 3, 17);
-  for (TColor b : {TColor(0x603020), TColor(0xF0F0F0)}) {
+  for (const auto& [b, light] : {std::pair{TColor(0x301808), false}, std::pair{TColor(0xCF9F7F), true},
+                                 std::pair{TColor(0xF0F0F0), true}}) {
+    SCOPED_TRACE(std::to_string(b));
     layoutLook.colour = b;
-    const bool light = b == 0xF0F0F0;
     auto* calendar = new TvqCalendarView(form);
     calendar->SetParent(form);
     EXPECT_EQ(calendar->FirstDayOfWeek(), dwMonday);
@@ -238,11 +247,24 @@ TEST_F(DateField, CalendarColoursComeFromTheBackground) {
       calendar->OnDrawDayItem(calendar, params, date);
       return params;
     };
-    EXPECT_EQ(dayLook(todayUTC).BkColor, shade(b, -15));
     EXPECT_EQ(dayLook(todayUTC).ForegroundColor, clWhite);
     EXPECT_EQ(dayLook(saturday).ForegroundColor, light ? shade(b, -15) : shade(b, 60));
     EXPECT_EQ(dayLook(monday).ForegroundColor, calendar->Font()->Color());  // the platform's
     EXPECT_EQ(dayLook(monday).BkColor, calendar->Color());
+    EXPECT_TRUE(reads(calendar->Font()->Color(), calendar->Color()));
+    EXPECT_TRUE(reads(clWhite, dayLook(todayUTC).BkColor));
+    EXPECT_NE(dayLook(todayUTC).BkColor, calendar->Color());
+    // A weekend day, and a day of the neighbouring month.
+    for (const TColor ink : {dayLook(saturday).ForegroundColor, calendar->DisabledColor()}) {
+      const TColor written = calendar->ReadableInk(ink, calendar->Color());
+      EXPECT_TRUE(reads(written, calendar->Color())) << std::hex << ink;
+      if (light) EXPECT_NE(written, calendar->Font()->Color()) << std::hex << ink;
+    }
+    // The selected day's number reads on the selection.
+    calendar->SetDate(monday);
+    TDrawViewInfoParams selected{calendar->SelectionColor(), calendar->Font()->Color()};
+    calendar->OnDrawDayItem(calendar, selected, monday);
+    EXPECT_TRUE(reads(selected.ForegroundColor, selected.BkColor));
     if (!light) {
       settings.kontrast = true;
       EXPECT_EQ(dayLook(saturday).ForegroundColor, oGrafik->GetColorSchwarzWeiss_gc(shade(b, 15), 0));

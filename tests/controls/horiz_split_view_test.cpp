@@ -5,6 +5,7 @@
 #include "foundation/forms/vqform.h"
 #include "platform/widgets/timer.h"
 #include "tests/controls/controls_fixture.h"
+#include "tests/fixtures/windows/picture_checks.h"
 #include "tests/fixtures/windows/window_driver.h"
 
 namespace qy::test {
@@ -93,6 +94,7 @@ TEST_F(HorizSplitView, ClosingInCompactStyleStopsAtTheCompactHeight) {
   EXPECT_EQ(animate(), QList<int>({40, 50}));
   EXPECT_TRUE(view->Opened());
   EXPECT_EQ(events, QStringList({QStringLiteral("opening"), QStringLiteral("opened")}));
+  showsNothingByDesign(content);  // the test's stand-in for what the view docks to
   saveScreen(form, QStringLiteral("controls_split_view"));
 }
 

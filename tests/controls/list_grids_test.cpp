@@ -16,6 +16,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/timer.h"
 #include "tests/controls/controls_fixture.h"
+#include "tests/fixtures/windows/picture_checks.h"
 #include "tests/fixtures/windows/window_driver.h"
 
 namespace qy::test {
@@ -117,7 +118,7 @@ TEST_F(ListGrids, DataGridOpensNoEditorAndKeepsItsRowHeight) {
   grid->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { seen << QStringLiteral("down"); };
   grid->OnMouseEnter = [&](TObject*) { seen << QStringLiteral("enter"); };
   showForm(form);
-  EXPECT_EQ(grid->ScrollBars(), ssBoth);  // each shown when its rows or columns do not fit
+  EXPECT_EQ(grid->ScrollBars(), ssHorizontal);  // never a vertical scroll bar
 
   clickCell(grid, 1, 3);
   clickCell(grid, 1, 3);  // the current cell again
@@ -210,7 +211,10 @@ TEST_F(ListGrids, SplitterGripsSitOnBothPanelsAndStartTheDrag) {
       EXPECT_EQ(splitter->DragOrigin(), expected) << c.align;
       click(splitter);  // let go
     }
-    if (c.align == alTop) saveScreen(form, QStringLiteral("controls_splitter_grips"));
+    if (c.align == alTop) {
+      showsNothingByDesign(client);  // the panels stand in for a window's parts
+      saveScreen(form, QStringLiteral("controls_splitter_grips"));
+    }
     splitter->ZeigeAnfasser(false);
     EXPECT_FALSE(p2->Visible());
     side->Hide();

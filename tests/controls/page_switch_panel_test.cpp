@@ -10,6 +10,7 @@
 #include "platform/widgets/builder.h"
 #include "platform/widgets/menus.h"
 #include "tests/controls/controls_fixture.h"
+#include "tests/fixtures/windows/picture_checks.h"
 #include "tests/fixtures/windows/window_driver.h"
 
 namespace qy::test {
@@ -63,7 +64,10 @@ class PageSwitchWindow : public TvqForm {
 
 class PageSwitchPanel : public ControlsFixture {
  protected:
-  PageSwitchPanel() { showForm(form); }
+  PageSwitchPanel() {
+    showForm(form);
+    showsNothingByDesign(form);  // a window for the one bar
+  }
   ~PageSwitchPanel() override { form->Free(); }
 
   // The right edge of a control in the bar's pixels.

@@ -282,6 +282,26 @@ TEST_F(ContestExtras, MemberNumberFromTheCallList) {
   }
 }
 
+// A new log's call is the own one, filled in: its member number is there
+// from the start, as if the call had been typed.
+TEST_F(ContestExtras, ANewLogShowsTheOwnMemberNumber) {
+  for (const bool known : {false, true}) {
+    SCOPED_TRACE(known);
+    if (known) {
+      TdbCall calls(eCallHG);
+      calls.Clear();
+      calls.SetCall(u"DL1ABC"_s);
+      calls.SetAGCW(u"3877"_s);
+      ASSERT_TRUE(calls.Add(eDBAddStd));
+    }
+    module.kopf.Clear();
+    TEingContStdCtrl ctrl{QChar(102)};
+    ctrl.execute(0, false);
+    EXPECT_EQ(form.shownZusatz.label16_s, u"AGCW-Nr:"_s);
+    EXPECT_EQ(form.shownZusatz.ejahre_s, known ? u"3877"_s : u"0"_s);
+  }
+}
+
 TEST_F(ContestExtras, CategoryChoiceAdaptsPeriodAndCaption) {
   TBandBisZeit& w = module.rec.BandBisZeit[2];
   w.Datumvon = u"14.06.2026"_s;

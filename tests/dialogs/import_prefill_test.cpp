@@ -86,9 +86,11 @@ TEST_F(ImportPrefill, TheHeaderOfEachFormatFillsTheRecord) {
     EXPECT_EQ(R.edok_s, QString::fromUtf16(c.dok));
     EXPECT_EQ((R.edatumvon_s + u' ' + R.ezeitvon_s).trimmed(), QString::fromUtf16(c.von));
     EXPECT_EQ(R.edatumbis_s + u' ' + R.ezeitbis_s, QString::fromUtf16(c.bis));
-    // Set up for an import, whatever the format.
+    // Set up for an import, whatever the format: the computer clock counts
+    // as local time, and its choice stays in view.
     EXPECT_EQ(R.btnstart_s, u"Contest importieren"_s);
-    EXPECT_TRUE(R.memoimportdatei_v && R.groupProgramm_notv && R.grouputc_notv && R.rZeitOrt_c);
+    EXPECT_TRUE(R.memoimportdatei_v && R.groupProgramm_notv && R.rZeitOrt_c);
+    EXPECT_FALSE(R.grouputc_notv);
     EXPECT_TRUE(R.memoimportdatei_datei.endsWith(QString::fromLatin1(c.file)));
   }
 }

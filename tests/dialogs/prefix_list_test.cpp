@@ -3,11 +3,14 @@
 // delete command, and the list on a host panel.
 
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
 
 #include "browser/list/vqbrow_dbliste.h"
 #include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
+#include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/panels/vqpanel.h"
 #include "dialogs/lists/daten_liste_form.h"
 #include "dialogs/lists/daten_prefix_brow_ctrl.h"
@@ -21,12 +24,24 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/screen.h"
+#include "platform/widgets/speed_button.h"
 #include "refdata/prefix/call_analyser.h"
+#include "tests/browser/drawn_rows.h"
 #include "tests/dialogs/prefix_window_fixture.h"
 #include "tests/fixtures/windows/text_contrast.h"
 
 namespace qy::test {
 namespace {
+
+// Types the text into the search field of a list window once the list is
+// laid out; the field.
+TvqEdit* typeSearch(TDatenListeForm* f, const QString& text) {
+  processEventsUntil([&] { return !f->Brow->resizing().TimerResizeEnabled(); });
+  auto* entry = find<TvqEdit>(f, u"esuche"_s);
+  focus(entry);
+  typeText(entry, text);
+  return entry;
+}
 
 class PrefixList : public PrefixWindowTest {
  protected:
@@ -64,6 +79,12 @@ TEST_F(PrefixList, APickIsCancelledOrTakenByKeysAndClicks) {
     EXPECT_EQ(f->Brow->menus().tsSortList, (QStringList{u"DXCC"_s, u"Land"_s}));
     processEventsUntil([&] { return !f->Brow->resizing().TimerResizeEnabled(); });
     EXPECT_FALSE(saveScreen(f, u"prefix_list_pick"_s).isEmpty());
+    // The footer's buttons, the paging arrows shown, all lie inside the
+    // window.
+    const QRect window(QPoint(0, 0), widgetOf(f)->size());
+    for (TControl* c : find<TWinControl>(f, u"pFooterpanelButtons"_s)->controls())
+      if (c->Visible()) EXPECT_TRUE(window.contains(placeIn(f, c))) << c->Name().toStdString();
+    EXPECT_TRUE(f->Brow->footer().btnFooternachrechts->Visible());
     pressKey(f, Qt::Key_Escape);
   });
   EXPECT_FALSE(pickPrefixDXCC(prefix, dxcc));
@@ -135,11 +156,7 @@ TEST_F(PrefixList, APickStartsOnTheContactsEntity) {
 TEST_F(PrefixList, ASearchFiltersAndPaintsTheList) {
   QString prefix, dxcc;
   whenFormShows<TDatenListeForm>([](TDatenListeForm* f) {
-    processEventsUntil([&] { return !f->Brow->resizing().TimerResizeEnabled(); });
-    auto* entry = find<TvqEdit>(f, u"esuche"_s);
-    ASSERT_NE(entry, nullptr);
-    focus(entry);
-    typeText(entry, u"VK"_s);
+    TvqEdit* entry = typeSearch(f, u"VK"_s);
     processEventsUntil([&] { return f->Brow->GetFilterCount() == 2; });  // after the pause of typing
     EXPECT_EQ(f->Brow->GetFilterCount(), 2);
     // Painting the list does not rename the "nur" box after another order.
@@ -169,6 +186,60 @@ TEST_F(PrefixList, ASearchFiltersAndPaintsTheList) {
   });
   ASSERT_TRUE(pickPrefixDXCC(prefix, dxcc, u"KH6"_s));
   EXPECT_EQ(prefix, u"VK9X"_s);
+}
+
+// The list window opens with the focus in the list: the first Down key
+// moves to the next entity.
+TEST_F(PrefixList, TheFirstDownKeyMovesInTheList) {
+  QString prefix, dxcc;
+  whenFormShows<TDatenListeForm>([this](TDatenListeForm* f) {
+    TWinControl* data = f->Brow->GetDBControl();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(processEventsUntil([&] { return data->Focused(); }));
+    const int before = f->Brow->GetCurrentDatRef();
+    EXPECT_EQ(before, refOfPrefix(u"KH6"_s));
+    pressKey(f, Qt::Key_Down);
+    EXPECT_NE(f->Brow->GetCurrentDatRef(), before);
+    pressKey(f, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(pickPrefixDXCC(prefix, dxcc, u"KH6"_s));
+}
+
+// The sort menu of a filtered list, as the screen shows it: each entry
+// drawn in a menu that lies on the screen; the new order keeps the hits
+// and the screen shows them all.
+TEST_F(PrefixList, TheSortMenuShowsItsEntriesAndTheHitsStay) {
+  QString prefix, dxcc;
+  whenFormShows<TDatenListeForm>([](TDatenListeForm* f) {
+    pressKey(typeSearch(f, u"VK"_s), Qt::Key_Return);
+    ASSERT_TRUE(processEventsUntil([&] { return f->Brow->GetFilterCount() == 2; }));
+
+    click(f->Brow->btnFooterSortListNeu);
+    TMenuItem* items = f->Brow->menus().SortlistMenu->Items();
+    QWidget* menu = menuShowing(items->Items(0));
+    ASSERT_NE(menu, nullptr);
+    const QRect room = menu->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(menu->frameGeometry())) << "the menu leaves the screen";
+    for (int i = 0; i < items->Count(); ++i) {
+      // A drawn entry shows its caption on its background: more than one
+      // colour on the screen where it stands.
+      const QImage shown = grabShownItem(items->Items(i));
+      QSet<QRgb> colours;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, y));
+      EXPECT_GT(colours.size(), 1) << items->Items(i)->Caption().toStdString() << " is not drawn";
+    }
+    savePicture(menu->grab().toImage(), u"prefix_list_sort_menu"_s);
+    EXPECT_TRUE(chooseMenuItem(items->Items(1)));
+
+    processEventsUntil([&] { return f->Brow->GetCurrentKeyNr() == 7; });
+    EXPECT_EQ(f->Brow->GetFilterCount(), 2);
+    EXPECT_EQ(drawnRows(f->Brow->BrowDBListeCtrl()).size(), 2);
+    EXPECT_TRUE(showsAsPainted(f->Brow->GetDBControl())) << "the screen shows an earlier picture";
+    EXPECT_FALSE(saveScreen(f, u"prefix_list_sorted_hits"_s).isEmpty());
+    pressKey(f, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(pickPrefixDXCC(prefix, dxcc, u"KH6"_s));
 }
 
 TEST_F(PrefixList, NothingIsTakenFromAnEmptyList) {
@@ -333,7 +404,30 @@ TEST_F(PrefixList, HeadsAndTheListLayout) {
   processEventsUntil([&] { return written().contains(u"9A bis 9Z"_s); });
   EXPECT_TRUE(panel()->layouts().brLayoutListe1Ueberschrift.contains(u"DXCC"_s));
   EXPECT_TRUE(written().contains(u"9A bis 9Z"_s)) << written().toStdString();
+  // A country name that runs past the list's right edge can be read: the
+  // footer offers to page to the right as soon as such rows are painted,
+  // before the list is laid out anew, and paged far enough the name ends
+  // inside the list.
+  TSpeedButton* right = panel()->footer().btnFooternachrechts;
+  panel()->resizing().keinresize = true;
+  processEventsUntil([&] { return right->Visible() && right->Enabled(); });
+  EXPECT_TRUE(right->Visible() && right->Enabled());
+  panel()->resizing().keinresize = false;
   EXPECT_FALSE(saveScreen(ctrl->DatenListeForm, u"prefix_list_layout"_s).isEmpty());
+  const QRegularExpression congo(uR"(Dem\. Rep\. of the Congo[^{]*\{(-?\d+),(\d+)\})"_s);
+  const auto congoEnd = [&] {
+    const QRegularExpressionMatch m = congo.match(written());
+    // The cells are noted where they stand unpaged.
+    return m.hasMatch() ? m.captured(1).toInt() + m.captured(2).toInt() + view->paging().linksstart : -1;
+  };
+  ASSERT_GT(congoEnd(), view->DBControl->Width());
+  for (int i = 0; i < 10 && right->Enabled(); ++i) {
+    click(right);
+    processEventsFor(20);
+    grab(view->DBControl);
+  }
+  EXPECT_GT(congoEnd(), 0);
+  EXPECT_LE(congoEnd(), view->DBControl->Width());
 }
 
 TEST_F(PrefixList, SearchThroughTheRuleManager) {

@@ -39,12 +39,17 @@ class ScriptedQsoForm : public QsoEditForm {
     if (!R.mitdigital) R.emode_s.clear();  // the free mode edit is hidden
     R.mode_tss = R.mode_ts.value(R.mode_i);
     R.band_tss = R.band_ts.value(R.band_i);
-    if (s_.edit) s_.edit(R);
+    // The operator changes the fields while the form shows.
+    if (s_.edit && shown_) s_.edit(R);
   }
-  int ShowTransparentModal() override { return s_.result; }
+  int ShowTransparentModal() override {
+    shown_ = true;
+    return s_.result;
+  }
 
  private:
   QsoFormScript& s_;
+  bool shown_ = false;
 };
 
 // While it lives, every "QSO ändern" runs the scripted form of s.

@@ -1,7 +1,8 @@
 // The controller of "QSO ändern" with a scripted form: the record it fills
-// from a stored contact, what it stores back (serial numbers, DOK and
-// locator checks, prefix, DXCC and points), when it asks the log window
-// for a full recount, and what a failed store answers.
+// from a stored contact, what it stores back after a change (serial
+// numbers, DOK and locator checks, prefix, DXCC and points), that a look
+// stores nothing, when it asks the log window for a full recount, and what
+// a failed store answers.
 
 #include <stdexcept>
 
@@ -292,7 +293,6 @@ TEST_F(QsoEditTest, DosetzeTellsWhetherTheLogNeedsAFullRecount) {
     std::function<void(TContestEingabeStd2CtrlRec&)> edit;
     bool dosetze;
   } cases[] = {
-      {"nothing", u'x', {mt::prefix}, {}, false},
       {"name only", u'x', {mt::prefix}, [](auto& R) { R.eName_s = u"Jean"_s; }, false},
       {"frequency in band", u'x', {mt::dxcc}, [](auto& R) { R.eFreq_si = 14.030; }, false},
       {"call, prefix multipliers", u'x', {mt::prefix}, [](auto& R) { R.eCall_s = u"F6XYZ"_s; }, true},
@@ -304,7 +304,7 @@ TEST_F(QsoEditTest, DosetzeTellsWhetherTheLogNeedsAFullRecount) {
       {"band", u'x', {mt::dxcc}, [](auto& R) { R.band_tss = oBaender->Code2BandName(u'c', false); }, true},
       {"mode", u'x', {mt::dxcc}, [](auto& R) { R.mode_tss = u"SSB"_s; }, true},
       {"type 7, name only", u'7', {mt::prefix}, [](auto& R) { R.eName_s = u"Jean"_s; }, true},
-      {"type E, nothing", u'E', {}, {}, true},
+      {"type E, name only", u'E', {}, [](auto& R) { R.eName_s = u"Jean"_s; }, true},
       {"time", u'x', {mt::dxcc}, [](auto& R) { R.ezeit_s = u"12:35"_s; }, true},
       {"date", u'x', {mt::dxcc}, [](auto& R) { R.eDatum_s = u"08.03.2024"_s; }, true},
   };
@@ -320,6 +320,7 @@ TEST_F(QsoEditTest, AChangedCallLosesItsDuplicateMark) {
   for (bool changed : {false, true}) {
     openLog(u'x', kinds(0, 0, 0, {mt::dxcc}), [](TdbContest& q) { q.setclistdoppelt(true); });
     ASSERT_TRUE(run([&](TContestEingabeStd2CtrlRec& R) {
+      R.eName_s = u"Jean"_s;
       if (changed) R.eCall_s = u"F5ABD"_s;
     }));
     EXPECT_EQ(stored().clistdoppelt(), !changed);
@@ -383,17 +384,62 @@ TEST_F(QsoEditTest, AFailedStoreAnswersFalse) {
 }
 
 // A contact on a band and in a mode the contest does not list keeps both
-// when it is stored unchanged.
+// when another field is changed.
 TEST_F(QsoEditTest, AnUnlistedBandAndModeAreKept) {
   openLog(u'x', kinds(0, 0, 0), [](TdbContest& q) {
     q.setclBandcode(u'a');
     q.setclMode(u"RTTY"_s);
   });
-  ASSERT_TRUE(run());
+  ASSERT_TRUE(run([](TContestEingabeStd2CtrlRec& R) { R.eName_s = u"Jean"_s; }));
   EXPECT_EQ(form.shown.band_ts.last(), oBaender->Code2BandName(u'a', false));
   EXPECT_EQ(form.shown.mode_ts.last(), u"RTTY"_s);
   EXPECT_EQ(stored().clBandcode(), u'a');
   EXPECT_EQ(stored().clMode(), u"RTTY"_s);
+}
+
+// A look changes nothing: closed without a change, or with the changes
+// taken back, the dialog stores nothing, whatever the contest recounts
+// and whatever date and time the contact holds (an imported contact may
+// have none, or a time past the day's end, which the dialog shows as they
+// are).
+TEST_F(QsoEditTest, ALookStoresNothing) {
+  const struct {
+    const char* what;
+    char16_t typ;
+    std::function<void(TdbContest&)> fill;
+    std::function<void(TContestEingabeStd2CtrlRec&)> edit;
+    QString datum, zeit;
+  } cases[] = {
+      {"nothing changed", u'x', {}, {}, u"07.03.2024"_s, u"12:34"_s},
+      {"a contest that recounts on every change", u'E', {}, {}, u"07.03.2024"_s, u"12:34"_s},
+      {"a name typed and taken back", u'x', {},
+       [](auto& R) {
+         R.eName_s = u"Jean"_s;
+         R.eName_s.clear();
+       },
+       u"07.03.2024"_s, u"12:34"_s},
+      {"seconds the dialog does not show", u'x', [](TdbContest& q) { q.setclZeit(12 * 3600 + 34 * 60 + 56); }, {},
+       u"07.03.2024"_s, u"12:34"_s},
+      {"no date and no time", u'x',
+       [](TdbContest& q) {
+         q.setclDatum(-1);
+         q.setclZeit(-1);
+       },
+       {}, u""_s, u""_s},
+      {"a time past the day's end", u'x', [](TdbContest& q) { q.setclZeit(25 * 3600 + 61 * 60); }, {},
+       u"07.03.2024"_s, u"26:01"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    openLog(c.typ, kinds(0, 0, 0, {mt::prefix}), c.fill);
+    const QStringList before = storedContacts(module.kopf.GetQSOTyp(), nummer);
+    EXPECT_FALSE(run(c.edit));
+    EXPECT_EQ(form.shown.eDatum_s, c.datum);
+    EXPECT_EQ(form.shown.ezeit_s, c.zeit);
+    EXPECT_FALSE(ctrl->dosetze);
+    EXPECT_EQ(storedContacts(module.kopf.GetQSOTyp(), nummer), before);
+    EXPECT_TRUE(presenter.messages.isEmpty());
+  }
 }
 
 TEST_F(QsoEditTest, WithoutAWindowNothingIsStored) {

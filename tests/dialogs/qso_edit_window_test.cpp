@@ -105,6 +105,43 @@ TEST_F(QsoEditWindowTest, ADateThatDoesNotExistKeepsTheDialogOpen) {
   EXPECT_EQ(stored().clDatum(), oDates->DMYtoDate(28, 2, 2026));
 }
 
+// A contact whose date and time the dialog cannot show (an imported one
+// without them) shows them empty, closes without a word when nothing was
+// changed, and stores nothing; a change needs a real date first.
+TEST_F(QsoEditWindowTest, AContactWithoutDateAndTimeClosesUnchanged) {
+  oeffne(u'x', {mt::dxcc}, false, [](TdbContest& q) {
+    q.setclDatum(-1);
+    q.setclZeit(-1);
+  });
+  const QStringList before = storedContacts(module.kopf.GetQSOTyp(), nummer);
+  for (const auto& close : {std::function<void(Form*)>([](Form* f) { pressKey(f, Qt::Key_Escape); }),
+                            std::function<void(Form*)>([](Form* f) { click(f->BitBtn1); })}) {
+    EXPECT_FALSE(zeige([&](Form* f) {
+      EXPECT_EQ(f->eDatum->Text(), QString());
+      EXPECT_EQ(f->ezeit->Text(), QString());
+      saveScreen(f, u"qso_edit_without_date_and_time"_s);
+      close(f);
+    }));
+    EXPECT_TRUE(presenter.messages.isEmpty());
+    EXPECT_EQ(storedContacts(module.kopf.GetQSOTyp(), nummer), before);
+  }
+  EXPECT_TRUE(zeige([&](Form* f) {
+    focus(f->eName);
+    typeText(f->eName, u"Jean"_s);
+    pressKey(f, Qt::Key_Escape);
+    QTimer::singleShot(0, widgetOf(f), [&, f] {
+      EXPECT_TRUE(f->Visible());
+      EXPECT_EQ(f->ActiveControl(), f->eDatum);
+      typeText(f->eDatum, u"7.3.24"_s);
+      typeText(f->ezeit, u"1234"_s);
+      click(f->BitBtn1);
+    });
+  }));
+  EXPECT_EQ(stored().clName(), u"Jean"_s);
+  EXPECT_EQ(stored().clDatum(), oDates->DMYtoDate(7, 3, 2024));
+  EXPECT_EQ(stored().clZeit(), 12 * 3600 + 34 * 60);
+}
+
 TEST_F(QsoEditWindowTest, TheWindowShowsTheContact) {
   oeffne(u'x', {mt::dxcc}, false, [](TdbContest& q) {
     q.setclName(u"Jean"_s);

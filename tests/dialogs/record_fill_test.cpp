@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "contest/records/multi_typ.h"
+#include "contest/rules/contest_fkt.h"
+#include "foundation/dates/clock.h"
 #include "foundation/dates/vqdates.h"
 #include "tests/dialogs/configuration_fixture.h"
 #include "tests/fixtures/prefix_fixture.h"
@@ -51,6 +53,39 @@ TEST_F(RecordFill, ANewLogIsPresetFromTheOwnStationAndTheRules) {
   EXPECT_TRUE(R.btnStart_v);
   EXPECT_FALSE(R.btnDruck_v);  // nothing to put out yet
   EXPECT_FALSE(R.eCallSuffix_v);
+}
+
+// A new log takes its period from the contest's definitions, which carry
+// the dates of the year they were written for, moved into the year the
+// contest's title names: a Brisvale log begun in 2026 is the "Brisvale-
+// Contest 2026" of 1 January 2026. A title naming a year of its own keeps
+// its period, a category's window moves alike.
+TEST_F(RecordFill, ANewLogsPeriodLiesInTheYearItsTitleNames) {
+  setClockSource([] { return QDateTime(QDate(2026, 5, 10), QTime(9, 0), Qt::UTC); });
+  const struct {
+    char16_t typ;
+    QString title, von, bis;
+  } cases[] = {
+      {102, u"Brisvale-Contest 2026"_s, u"01.01.2026"_s, u"01.01.2026"_s},
+      {119, u"AGCW-DL QRP Contest 2024"_s, u"09.03.2024"_s, u"09.03.2024"_s},  // the title's own year
+      {66, u"BWA-Contest 2026"_s, u"30.03.2026"_s, u"30.03.2026"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.typ));
+    module.kopf.Clear();
+    oContestFkt->InitContestRec(module.rec, module.kopf, QChar(c.typ), false, 1);
+    EXPECT_EQ(module.rec.Druckcaption, c.title);
+    const TEingContStdCtrlRec R = filled(c.typ, 0);
+    EXPECT_EQ(R.edatumvon_s, c.von);
+    EXPECT_EQ(R.edatumbis_s, c.bis);
+  }
+  // Category 1 of type 66 runs in the window of 8 April 2023.
+  TEingContStdCtrl ctrl{QChar(66)};
+  QString dok, von, bis, zeitvon, zeitbis;
+  ctrl.Anpassung_nach_AuswahlTeilnahmeArt(0, dok, von, bis, zeitvon, zeitbis, false);
+  EXPECT_EQ(von, u"08.04.2026"_s);
+  EXPECT_EQ(bis, u"08.04.2026"_s);
+  setClockSource({});
 }
 
 TEST_F(RecordFill, AVhfLogOffersItsBandsAndNoDokExchange) {

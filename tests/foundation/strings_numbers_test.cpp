@@ -46,8 +46,10 @@ TEST_F(StringsTest, StrToIntAcceptsDecimalAndHexadecimalOnly) {
 TEST_F(StringsTest, WidthFormattedIntegers) {
   EXPECT_EQ(S.Str(42, 5), u"   42");
   EXPECT_EQ(S.Str(-42, 5), u"  -42");
-  EXPECT_EQ(S.Str(123456, 3), u"***");
-  EXPECT_EQ(S.Str(-123, 3), u"***");  // no room for the sign
+  // A number wider than its width keeps all its digits, and its sign.
+  EXPECT_EQ(S.Str(123456, 3), u"123456");
+  EXPECT_EQ(S.Str(-123, 3), u"-123");
+  EXPECT_EQ(S.Str(1000, 3), u"1000");
   EXPECT_EQ(S.Str(42, 0), u"42");
   EXPECT_EQ(S.Str(42, -1), QString());
   EXPECT_EQ(S.Str(std::uint8_t(200), 4), u" 200");
@@ -58,7 +60,9 @@ TEST_F(StringsTest, WidthFormattedIntegers) {
   EXPECT_EQ(S.NullStr(-7, 0), u"-7");
   EXPECT_EQ(S.NullStr(qint64(5), 4), u"0005");
   EXPECT_EQ(S.NullStr(12345, 5), u"12345");  // exactly as wide
-  EXPECT_EQ(S.NullStr(123, 2), u"**");
+  EXPECT_EQ(S.NullStr(1000, 3), u"1000");  // zero fill keeps its least width
+  EXPECT_EQ(S.NullStr(10000, 3), u"10000");
+  EXPECT_EQ(S.NullStr(-1000, 3), u"1000");
   // A width beyond the 255 places of a mask is cut there.
   const QString wide = S.Str(42, 300);
   EXPECT_EQ(wide.size(), 255);
@@ -87,8 +91,11 @@ TEST_F(StringsTest, WidthFormattedReals) {
       {0, 0, -1, u',', u"0"_s},
       {10, 0, -1, u',', u"10"_s},  // zeros before the mark stay
       {1.23456, 0, -1, u',', u"1,2346"_s},
-      {1e12, 0, 0, u',', u"***********"_s},
-      {123.4, 2, 1, u',', u"**,*"_s},
+      {1e12, 0, 0, u',', u"1000000000000"_s},  // wider than its places: all digits
+      {123.4, 2, 1, u',', u"123,4"_s},
+      {-123.45, 2, 1, u'.', u"-123.5"_s},
+      {99.96, 2, 1, u',', u"100,0"_s},  // rounding makes it wider
+      {123456.5, 2, -1, u',', u"123456,5"_s},
   };
   for (const Case& c : cases)
     EXPECT_EQ(S.Str(c.value, c.width, c.decimals, QChar(c.komma)), c.text)
@@ -96,6 +103,8 @@ TEST_F(StringsTest, WidthFormattedReals) {
   EXPECT_EQ(S.Double2Str(14.074), u"14,0740000");
   EXPECT_EQ(S.NullStr(3.5, 4, 1, u','), u"0003,5");
   EXPECT_EQ(S.NullStr(-3.5, 4, 1, u','), u"0003,5");
+  EXPECT_EQ(S.NullStr(-12345.5, 4, 1, u','), u"12345,5");  // zero fill shows no sign
+  EXPECT_EQ(S.Str(std::nan(""), 3, 0, u','), u"***");     // no number: no digits to keep
 }
 
 TEST_F(StringsTest, PictureFormatter) {

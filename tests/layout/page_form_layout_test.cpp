@@ -6,6 +6,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/scroll_box.h"
 #include "platform/widgets/shape.h"
+#include "tests/fixtures/windows/picture_checks.h"
 #include "tests/layout/page_form_fixture.h"
 
 namespace qy::test {
@@ -82,6 +83,7 @@ TEST_F(PageFormLayoutTest, GroupsAreListedTopDownWithItemsOfOneHeight) {
   EXPECT_EQ(find<TLabel>(form, "lInhalt1002")->Top(), form->groupB->Top() - 1);
   EXPECT_EQ(oLayout->titleBands().LastGradientPanel->Parent(), form);
   EXPECT_EQ(form->bar->Height(), 40 + h(form, 7));
+  showsNothingByDesign(find<TControl>(form, "panelSeite1001"));  // a page with one line of content
   saveScreen(form, QStringLiteral("layout_page_form"));
 }
 

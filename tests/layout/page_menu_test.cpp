@@ -6,6 +6,7 @@
 #include "platform/widgets/custom_control.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/shape.h"
+#include "tests/fixtures/windows/picture_checks.h"
 #include "tests/layout/page_form_fixture.h"
 
 namespace qy::test {
@@ -29,6 +30,7 @@ TEST_F(PageMenuTest, HoveringAnItemLabelLightsItsItem) {
   EXPECT_FALSE(item->Visible());  // the label shows the hover colour
   EXPECT_EQ(zwei->Color(), hover);
   EXPECT_FALSE(zwei->Transparent());
+  showsNothingByDesign(find<TControl>(form, "panelSeite1001"));  // a page with one line of content
   saveScreen(form, QStringLiteral("layout_page_menu_hover"));
 
   leaveMouse(zwei);
@@ -91,6 +93,7 @@ TEST_F(PageMenuTest, AClickShowsThePageAndFramesItsItem) {
     EXPECT_EQ(c->Visible(), piece.visible);
   }
   EXPECT_EQ(G->Controls(G->ControlCount() - 1), P);  // over the pieces in its way
+  showsNothingByDesign(find<TControl>(form, "panelSeite1003"));  // a page with one line of content
   saveScreen(form, QStringLiteral("layout_page_menu_selected"));
 }
 

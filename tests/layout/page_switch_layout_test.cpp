@@ -11,6 +11,7 @@
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
+#include "platform/widgets/readable_colours.h"
 #include "tests/layout/form_fixture.h"
 #include "tests/layout/list_panel_stand_in.h"
 
@@ -110,9 +111,18 @@ TEST_F(PageSwitchLayout, BrowserWindowFrameTakesTheLayoutsColours) {
     const TColor C = hgcolor ? layout().HGColorEingFenster_gc : bg;
     EXPECT_EQ(w->panelalle->Color(), C);
     EXPECT_EQ(w->brow->Color(), C);
-    EXPECT_EQ(w->unten->Color(), bg);  // the bottom stays on the background
-    EXPECT_EQ(w->unten->Font()->Color(), oGrafik->GetColorSchwarzWeiss_gc(bg, 0));
-    EXPECT_EQ(w->oben->Color(), bg);
+    // The bottom stays on the background, in the shade on which its
+    // readable colour reads.
+    EXPECT_EQ(w->unten->Color(), oGrafik->readableBackground(bg));
+    EXPECT_EQ(w->unten->Font()->Color(), oGrafik->GetColorSchwarzWeiss_gc(w->unten->Color(), 0));
+    EXPECT_GE(oGrafik->contrastRatio(w->unten->Color(), w->unten->Font()->Color()), 4.5);
+    // The title band is the background, or its shade on which the title
+    // in its readable colour reads.
+    const TLabel* title = oLayout->titleBands().LastGradientLabel.get();
+    ASSERT_NE(title, nullptr);
+    const double ratio = qy::readableRatio(title->Font()->qfont());
+    EXPECT_GE(oGrafik->contrastRatio(w->oben->Color(), title->Font()->Color()), ratio);
+    EXPECT_EQ(w->oben->Color(), qy::readableBackground(bg, title->Font()->Color(), ratio));
     EXPECT_EQ(w->brow->CaptionPanel->Color(), C);
     for (TPanel* p : {static_cast<TPanel*>(w->brow->HeadPanel), static_cast<TPanel*>(w->brow->FooterPanel)})
       EXPECT_EQ(p->Color(), oSetups->globBrowColorqy5_gc);
@@ -135,7 +145,7 @@ TEST_F(PageSwitchLayout, BrowserWindowFrameTakesTheLayoutsColours) {
     // The frame of the new layout: the default bottom height, the bar in it.
     EXPECT_EQ(w->unten->Height(), 120);
     EXPECT_EQ(w->bar->Top(), 32);
-    EXPECT_EQ(w->bar->Color(), bg);
+    EXPECT_EQ(w->bar->Color(), w->unten->Color());
     EXPECT_TRUE(w->bar->Visible());
     EXPECT_EQ(w->pForm->Muster, ePaintPSeiten);
   }

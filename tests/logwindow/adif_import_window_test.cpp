@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "browser/data/brow_dataset.h"
@@ -113,6 +114,9 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
       EXPECT_EQ(entries(d->ListeLinks), QStringList{u"X_DOK"_s});
       EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(0), u"CALL (CALL)"_s);
       EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(8), u"DOK"_s);
+      // The file by its name beside the button; both lists as read.
+      EXPECT_EQ(d->ldatei->Caption(), QFileInfo(adif).fileName());
+      saveScreen(d, u"adif_import_dialog"_s);
 
       // Dropped below the last field: nothing changes.
       const QStringList before = entries(d->ListeRechtsLB);
@@ -134,7 +138,6 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
       EXPECT_TRUE(entries(d->ListeLinks).isEmpty());
       click(d->checkkeincheckModeBand);
       click(d->checkkeincheckDatumZeit);
-      saveScreen(d, u"adif_import_dialog"_s);
       rowsBefore = TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs();
       click(d->btnimportstart);
     });

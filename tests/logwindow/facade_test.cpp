@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "browser/panel/vqbrow_panel.h"
 #include "contest/contest_layer.h"
 #include "contest/records/contest_kopf.h"
@@ -142,6 +144,12 @@ TEST_F(Facade, NeuConfiguresANewLogAndOpensItsLogWindowOverTheMainWindow) {
       logWindow = log;
       EXPECT_EQ(log->VonForm, window);
       EXPECT_EQ(facade.ContestLogStd, log);
+      // A live log shows the clock's date and time under their captions.
+      for (const char16_t* value : {u"lDatum", u"lZeit"}) {
+        auto* label = find<TLabel>(log, QString::fromUtf16(value));
+        EXPECT_TRUE(label->Showing()) << label->Name().toStdString();
+        EXPECT_FALSE(label->Caption().isEmpty()) << label->Name().toStdString();
+      }
       saveScreen(log, u"main_window_log_window"_s);
       closeWindow(log);
     });
@@ -180,13 +188,21 @@ TEST_F(Facade, TheImportOfALogFileSetsUpANewLogThatTakesTheFilesContacts) {
     EXPECT_TRUE(find<TMemo>(f, u"MemoImportDatei"_s)->Text().contains(u"<CALL:5>DL2BB"_s));
     typeText(find<TvqEdit>(f, u"eName"_s), u"Import 2025"_s);
     click(find<TRadioButton>(f, u"RadioButton1"_s));
+    // The total stands under its caption; the computer clock's choice,
+    // which every time logged after the import follows, shows.
+    auto* caption = find<TLabel>(f, u"lGesamt"_s);
+    auto* total = find<TLabel>(f, u"lpunktegesamt"_s);
+    EXPECT_GE(total->Top(), caption->Top() + caption->Height()) << caption->Top() << " " << total->Top();
+    EXPECT_TRUE(find<TControl>(f, u"grouputc"_s)->Showing());
+    EXPECT_TRUE(find<TRadioButton>(f, u"rZeitOrt"_s)->Checked());
     saveScreen(f, u"main_window_import_configuration"_s);
     whenFormShows<TContestLogStd>([&](TContestLogStd* log) {
       logNumber = facade.aktdbContestKopf().getRecKopf().Nummer;
       // The log window's ADIF import reads the chosen file at once.
       whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
         EXPECT_FALSE(d->btndatei->Visible());
-        EXPECT_EQ(d->ldatei->Caption(), adif);
+        EXPECT_EQ(d->ldatei->Caption(), u"Fremdlog.adi"_s);
+        EXPECT_EQ(d->ldatei->Hint(), QDir::toNativeSeparators(adif));
         EXPECT_EQ(d->ListeLinks->Items()->toStringList(), QStringList{u"NAME"_s});
         const int field = d->ListeRechtsLB->Items()->IndexOf(u"SRX_STRING"_s);
         ASSERT_GE(field, 0);

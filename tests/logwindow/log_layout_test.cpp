@@ -122,6 +122,7 @@ TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
     TControl* eCall = ctl(u"eCall"_s);
     const int designHeight = eCall->Height();
     const int designWidth = eCall->Width();
+    const int designFont = eCall->Font()->Size();
     EXPECT_EQ(frame(), std::pair(clBlack, clBlack));
     saveScreen(&w, u"log_window_scale_100"_s);
     EXPECT_EQ(textsCutOrCovered(&w), QStringList());
@@ -141,6 +142,10 @@ TEST_F(LogLayoutTest, TheSizeButtonsScaleWhatTheirSwitchesSay) {
     // 144 % gives the font size 14 and a factor of 1.32 over the design.
     EXPECT_EQ(eCall->Height(), int(designHeight * 1.32));
     EXPECT_EQ(eCall->Width(), int(designWidth * 1.32));
+    // What the fields show grows with them, and the enter hint with the
+    // QSL line above it.
+    EXPECT_GT(eCall->Font()->Size(), designFont);
+    EXPECT_EQ(ctl(u"lenter"_s)->Font()->Size(), ctl(u"lQSLs"_s)->Font()->Size());
     saveScreen(&w, u"log_window_scale_144"_s);
     EXPECT_EQ(textsCutOrCovered(&w), QStringList());
 
@@ -221,9 +226,12 @@ TEST_F(LogLayoutTest, TheNameQthSwitchKeepsTheQuickScaledEntryArea) {
 
 // The top bar: every button it shows is whole, within the bar, over no
 // other and at least as wide as its caption, also where the bar is too
-// narrow for the buttons' own widths. Where the room allows, it shows all;
-// narrower still, buttons at the row's end fold away while the size
-// buttons, the quick scaling button and the keyer button stay.
+// narrow for the buttons' own widths. Where the room allows, it shows all,
+// the buttons giving up the room beside their captions first; narrower
+// still, buttons at the row's end fold away while the size buttons, the
+// quick scaling button and the keyer button stay, and the own call stays
+// as long as the bar without the right column holds it. A squeezed bar
+// leaves no empty gap before the buttons at its right.
 TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
   struct Case {
     int wide;
@@ -237,8 +245,8 @@ TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
   TCanvas* canvas = w.Canvas();
   auto* font = ctl<TWinControl>(u"panelSchriftgroessea"_s);
   for (const Case& f :
-       {Case{1400, true, true}, Case{1240, false, true}, Case{1000, false, false}, Case{1240, true, false},
-        Case{640, false, false}, Case{640, true, false}, Case{1240, false, true}}) {
+       {Case{1400, true, true}, Case{1240, false, true}, Case{1000, false, true}, Case{1240, true, true},
+        Case{900, false, false}, Case{640, false, false}, Case{640, true, false}, Case{1240, false, true}}) {
     panelrechts->SetVisible(f.rightColumn);
     w.SetBounds(0, 0, f.wide, f.wide == 640 ? 480 : 820);
     w.pFormContlogStdResize(nullptr);
@@ -257,6 +265,15 @@ TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
         ++folded;
     }
     EXPECT_EQ(folded > 0, !f.all) << testCase.toStdString();
+    if (!f.rightColumn) EXPECT_TRUE(ctl(u"panelGlobCalla"_s)->Visible()) << testCase.toStdString();
+    // The row ends where the buttons at the right begin.
+    int rowEnd = 0, rightStart = bar.width();
+    for (TControl* c : panelButtonsa->controls()) {
+      if (!c->Visible() || c->Width() == 0) continue;
+      if (c->Align() == alLeft) rowEnd = std::max(rowEnd, c->Left() + c->Width());
+      if (c->Align() == alRight) rightStart = std::min(rightStart, c->Left());
+    }
+    if (!f.all || f.wide <= 1000) EXPECT_EQ(rowEnd, rightStart) << testCase.toStdString();
     for (TControl* c : font->controls()) parts << c;
     EXPECT_TRUE(parts.contains(ctl(u"btnkeyinga"_s))) << testCase.toStdString();
     const auto box = [&](TControl* c) {
@@ -303,6 +320,28 @@ TEST_F(LogLayoutTest, ANarrowEntryPanelScrollsToTheFieldEntered) {
   w.pFormContlogStdResize(nullptr);
   EXPECT_EQ(panelEingabe->Width(), sbEingabe->ClientWidth());
   EXPECT_EQ(sbEingabe->Height(), panelEingabe->Height());
+  closeWindow(&w);
+}
+
+// The entry panel never lies under the entry area's sideways bar: the bar
+// shows only where the area is too narrow for the panel, and the area is
+// then as much higher, at once after every change of the window's width.
+TEST_F(LogLayoutTest, TheEntryPanelNeverLiesUnderItsSidewaysBar) {
+  TContestLogStd& w = sizedWindow(1400, 820);
+  auto* panelEingabe = ctl<TvqPanel>(u"panelEingabe"_s);
+  auto* sbEingabe = ctl<TScrollBox>(u"sbEingabe"_s);
+  showForm(&w);
+  for (const int wide : {800, 1400, 640, 1700, 1400}) {
+    w.SetBounds(0, 0, wide, 820);
+    for (const char* stage : {"at once", "later"}) {
+      const bool scrolls = panelEingabe->Width() > sbEingabe->ClientWidth();
+      if (!scrolls) EXPECT_FALSE(sbEingabe->HorzScrollBar()->IsScrollBarVisible()) << wide << " " << stage;
+      EXPECT_EQ(sbEingabe->Height(),
+                panelEingabe->Height() + (scrolls ? sbEingabe->HorzScrollBar()->Thickness() : 0))
+          << wide << " " << stage;
+      processEventsFor(50);
+    }
+  }
   closeWindow(&w);
 }
 

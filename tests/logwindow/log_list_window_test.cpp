@@ -3,6 +3,7 @@
 // its band choice; the small call search. Pictures go to <build>/screens/.
 
 #include <QAbstractScrollArea>
+#include <QFontInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -31,6 +32,7 @@
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
 #include "tests/browser/drawn_rows.h"
+#include "tests/fixtures/windows/painted_texts.h"
 #include "tests/fixtures/windows/text_contrast.h"
 #include "tests/logwindow/log_window_fixture.h"
 
@@ -156,6 +158,9 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     ASSERT_NE(BrowLogbuch->rowHint().brHintPanel, nullptr);
     ASSERT_TRUE(BrowLogbuch->rowHint().brHintPanel->Visible());
     EXPECT_EQ(BrowLogbuch->rowHint().brHintLabel->Caption(), u"15.01.2024"_s);
+    // The first row's hint leaves the heads above it in view.
+    const QRect heads = placeIn(&w, BrowLogbuch->BrowDBListeCtrl()->header().DBListeHeaderPanel);
+    EXPECT_FALSE(placeIn(&w, BrowLogbuch->rowHint().brHintPanel).intersects(heads));
     const QImage hint(saveScreen(&w, u"log_list_row_hint"_s));
     EXPECT_GE(textContrast(hint, placeIn(&w, BrowLogbuch->rowHint().brHintLabel)), 4.5);
     // Leaving the list takes it away (the list's own leave handler: the
@@ -243,6 +248,40 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
 
 // A log without contacts paints no row, and still shows each head whole
 // over a column worked out for the list's width.
+// The narrowest window (its client area 636 x 476), with and without the
+// right column, still shows a few rows of the log list: the bar below
+// gives up its room beside the buttons and the exit label, repeated in
+// the left column, its line below the caption. A wider window has both
+// again.
+TEST_F(LogListWindow, TheNarrowestWindowShowsRowsOfTheLog) {
+  QList<std::pair<QString, QChar>> storedContacts;
+  for (int i = 1; i <= 6; ++i) storedContacts.append({u"DL%1AA"_s.arg(i), u'b'});
+  TContestLogStd& w = openWith(storedContacts);
+  auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
+  auto* panelrechts = ctl<TvqPanel>(u"panelrechts"_s);
+  auto* lzurueck = ctl<TLabel>(u"lzurueck"_s);
+  showForm(caller.get());
+  showModal([&] {
+    for (const bool right : {false, true}) {
+      panelrechts->SetVisible(right);
+      w.SetClientWidth(636);
+      w.SetClientHeight(476);
+      w.pFormContlogStdResize(nullptr);
+      processEventsUntil([&] { return !BrowLogbuch->resizing().TimerResizeEnabled(); });
+      const QStringList rows = drawnRows(BrowLogbuch->BrowDBListeCtrl());
+      EXPECT_GE(rows.size(), 3) << (right ? "with" : "without") << " the right column";
+      EXPECT_EQ(textsCutOrCovered(&w), QStringList());
+      if (right) saveScreen(&w, u"log_window_narrowest"_s);
+    }
+    panelrechts->SetVisible(false);
+    w.SetBounds(0, 0, 1400, 820);
+    w.pFormContlogStdResize(nullptr);
+    EXPECT_TRUE(lzurueck->Visible());
+    EXPECT_EQ(ctl(u"PanelUnten"_s)->Height(), 60);
+    closeWindow(&w);
+  });
+}
+
 TEST_F(LogListWindow, AnEmptyLogShowsWholeHeads) {
   TContestLogStd& w = openWith({});
   auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
@@ -421,8 +460,8 @@ QStringList paintedCalls(TBrowDBGrid* grid) {
 }
 
 // A band log with more contacts than rows: every move by key, footer
-// button and wheel shows the current contact among the painted rows, and
-// the vertical scroll bar offers the rest.
+// button and wheel shows the current contact among the painted rows, on
+// the screen too, and the vertical scroll bar offers the rest.
 TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
   QList<std::pair<QString, QChar>> storedContacts;
   for (int i = 1; i <= 30; ++i) storedContacts.append({u"DL%1AA"_s.arg(i), u'c'});
@@ -448,6 +487,8 @@ TEST_F(LogListWindow, BandLogScrollsThroughManyContacts) {
           EXPECT_LT(painted.size(), 30) << stage;
           // The scroll bar shows where the painted rows stand.
           EXPECT_EQ(area->verticalScrollBar()->value(), grid->TopRow() - grid->FixedRows()) << stage;
+          // And the screen shows them, not the picture before the move.
+          EXPECT_TRUE(showsAsPainted(grid)) << stage << ": the screen shows an earlier picture";
         };
         ASSERT_EQ(ds->RecordCount(), 30);
         EXPECT_TRUE(area->verticalScrollBar()->isVisible());
@@ -534,6 +575,15 @@ TEST_F(LogListWindow, TheLargerSizeButtonWidensTheListsColumns) {
       EXPECT_GT(afterwards[i], before[i]) << "column " << i;
       EXPECT_GE(afterwards[i], before[i] / charsBefore * charsAfter) << "column " << i;
     }
+    // The heads are written at the rows' size.
+    const auto sizeOf = [&](TControl* in, const QString& text) {
+      for (const qy::test::PaintedText& t : qy::test::paintedTexts(widgetOf(&w)))
+        if (t.widget == widgetOf(in) && t.text.trimmed() == text) return QFontInfo(t.font).pixelSize();
+      return 0;
+    };
+    const int head = sizeOf(v->header().DBListeHeaderPanel, u"Datum"_s);
+    EXPECT_GT(head, 0);
+    EXPECT_EQ(head, sizeOf(v->DBControl, u"15.01.2024"_s));
     saveScreen(&w, u"log_list_scaled_144"_s);
     closeWindow(&w);
   });

@@ -1,7 +1,8 @@
 // The log window as an operator types it: key events only, through the
-// window test driver, into three kinds of contest; each case asserts the
-// contacts the log then holds, the entry's labels and the dialogs met.
-// Dialogs are the real message forms, each closed by a key of its own.
+// window test driver, into three kinds of contest, on a clock that moves
+// on only when the operator pauses; each case asserts the contacts the log
+// then holds, the entry's labels and the dialogs met. Dialogs are the real
+// message forms, each closed by a key of its own.
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@
 #include "contest/tables/db_contest.h"
 #include "refdata/callbook/call_lookup.h"
 #include "tests/fixtures/prefix_fixture.h"
+#include "tests/fixtures/windows/test_clock.h"
 #include "tests/logwindow/log_window_fixture.h"
 #include "tests/mainwindow/answering_presenter.h"
 
@@ -33,6 +35,8 @@ struct Case {
   // {Back}; {Leeren} clicks the clear button; {Pause}: the operator
   // stops typing for a moment and the window's timers run; <text> is
   // typed ahead: it waits in the queue while the next key is handled.
+  // The notices met are closed with Enter, or with Escape where the case
+  // says so.
   QString keys;
   // The contacts of the log: call, band code and received exchange.
   QStringList saved;
@@ -42,6 +46,9 @@ struct Case {
   QStringList notices;
   // The texts of entry fields after the last key.
   QList<std::pair<QString, QString>> fields = {};
+  int answerKey = Qt::Key_Return;
+  // Typed while the program works on the first notice, before it shows.
+  QString typedAsNoticeComes = {};
 };
 
 class OperatorTyping : public LogWindowTest {
@@ -58,7 +65,12 @@ class OperatorTyping : public LogWindowTest {
     cb.SetLoc(u"JN58TD"_s);
     EXPECT_TRUE(cb.Add(eDBAddStd));
   }
-  ~OperatorTyping() override { Hook<MessagePresenter>::install(&presenter); }
+  ~OperatorTyping() override {
+    Hook<MessagePresenter>::install(&presenter);
+    // The window goes before the clock that runs its timers.
+    if (window_) window_->Free();
+    window_ = nullptr;
+  }
 
   TContestLogStd& openTypedLog(Log log) {
     if (log == Log::Member) return openLogWindow(u'7', [](TContestKopf& k) { k.Teilnahmeart = 0; });
@@ -96,7 +108,7 @@ class OperatorTyping : public LogWindowTest {
         if (name == u"Leeren")
           click(ctl(u"btnCleara1"_s));
         else if (name == u"Pause")
-          processEventsFor(400);
+          advanceClock(400);
         else
           pressKey(&w, keyNames.value(name));
       } else if (ch == u'<') {
@@ -126,6 +138,7 @@ class OperatorTyping : public LogWindowTest {
   }
 
   AnsweringPresenter dialogs;
+  TestClock clock{now};
 };
 
 // F9 shows the name and QTH fields; what the operator types into them is
@@ -237,6 +250,23 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
        {u"DL1ABC|b|599F05"_s, u"DL1ABC|b|599F05"_s}, {},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
        {}},
+      // A pause on a worked call brings up the duplicate notice; closed
+      // with Escape, the call field holds the call selected: the next
+      // call typed replaces it and is the contact stored.
+      {"a call typed after the duplicate notice", Log::Dok,
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}dl2xyz{Enter}b36{Enter}{Enter}{Enter}"_s,
+       {u"DL1ABC|b|599F05"_s, u"DL2XYZ|b|599B36"_s}, {},
+       {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s}, {},
+       Qt::Key_Escape},
+      // Keys typed while the notice comes up wait for it and then replace
+      // the call; the keys after them follow.
+      {"a call typed as the duplicate notice comes", Log::Dok,
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}yz"_s, {u"DL1ABC|b|599F05"_s}, {},
+       {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
+       {{u"eCall"_s, u"DL2XYZ"_s}}, Qt::Key_Return, u"dl2x"_s},
+      // The same after a warning that the call's prefix is unknown.
+      {"a call typed after a warning", Log::Member, u"xq9abc{Pause}oe1abc"_s, {}, {},
+       {u"Achtung:: Präfix unbekannt"_s}, {{u"eCall"_s, u"OE1ABC"_s}}, Qt::Key_Escape},
       // F7 opens the mode list; Down and Enter take the next mode.
       {"mode changed by F7", Log::Dok, u"{F7}{Down}{Enter}"_s, {}, {{u"lMode"_s, u"SSB"_s}}, {}},
       // The DOK the call database holds for the call is filled in and
@@ -257,6 +287,8 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
     SCOPED_TRACE(f.name);
     TContestLogStd& w = openTypedLog(f.log);
     dialogs.shown.clear();
+    dialogs.answerKey = f.answerKey;
+    if (!f.typedAsNoticeComes.isEmpty()) dialogs.onAsk = [&] { typeAhead(window_, f.typedAsNoticeComes); };
     showModal([&] {
       focus(ctl<TWinControl>(u"eCall"_s));
       typeCall(f.keys);

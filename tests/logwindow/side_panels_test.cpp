@@ -9,6 +9,7 @@
 #include "controls/panels/vqhorizsplitview.h"
 #include "controls/panels/vqstattabelle.h"
 #include "platform/widgets/check_box.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/scroll_box.h"
 #include "settings/setups.h"
@@ -34,6 +35,11 @@ TEST_F(SidePanelTest, TheClusterViews) {
   showForm(&w);
   TControl* text = ctl(u"panelclustertext"_s);
   ASSERT_TRUE(text->Visible());
+  // Its spot list shows its heads and says why it stays empty.
+  auto* spots = ctl<TStringGrid>(u"BrowCluster"_s);
+  EXPECT_TRUE(spots->Showing());
+  EXPECT_EQ(spots->Cells(0, 0), u"UTC"_s);
+  EXPECT_TRUE(ctl(u"lClusterKeineSpots"_s)->Showing());
   // The radio group starts hidden; shrunk to it, the bar below the log
   // keeps its height and the group holds both its items.
   TControl* radio = ctl(u"radioDXAlarm"_s);
@@ -221,9 +227,10 @@ TEST_F(SidePanelTest, Prop2ClickedInTheBarOpensTheDXMap) {
 }
 
 // A bar too narrow for its row folds the buttons at the row's end away;
-// the fold button "»" then stands at the row's end, before the buttons at
-// the right, and its menu lists the folded buttons by their captions in
-// row order. Choosing "Prop.2" there hands the DX map's address to the
+// the fold button "»" then stands at the row's end, right before the
+// buttons at the right, also in the narrowest window with the right
+// column, and its menu lists the folded buttons by their captions in row
+// order. Choosing "Prop.2" there hands the DX map's address to the
 // desktop as the button does. In a wide bar nothing is folded and the fold
 // button is hidden.
 TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
@@ -241,8 +248,9 @@ TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
     const char* picture;
   };
   for (const Case& f :
-       {Case{1400, false, nullptr}, Case{1000, false, "log_window_fold_button"}, Case{1240, true, nullptr},
-        Case{640, false, "log_window_fold_button_640"}, Case{1400, false, nullptr}}) {
+       {Case{1400, false, nullptr}, Case{900, false, "log_window_fold_button"}, Case{1100, true, nullptr},
+        Case{640, false, "log_window_fold_button_640"}, Case{640, true, "log_window_fold_button_640_right"},
+        Case{1400, false, nullptr}}) {
     const std::string testCase = std::to_string(f.wide) + (f.rightColumn ? " with right column" : "");
     panelrechts->SetVisible(f.rightColumn);
     w.SchalteInLiveModus(1);
@@ -271,7 +279,10 @@ TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
     ASSERT_TRUE(widgetOf(fold)->isVisible()) << testCase;
     EXPECT_GT(fold->Width(), 0) << testCase;
     EXPECT_GE(fold->Left(), sequence.last()->Left()) << testCase;
-    EXPECT_LE(fold->Left() + fold->Width(), rightX) << testCase;
+    // The fold button closes the row up to the buttons at the right, and
+    // those stay inside the bar.
+    EXPECT_EQ(fold->Left() + fold->Width(), rightX) << testCase;
+    EXPECT_GE(rightX, 0) << testCase;
     if (f.picture) saveScreen(panelButtonsa, QString::fromLatin1(f.picture));
 
     clickAsShown(fold);

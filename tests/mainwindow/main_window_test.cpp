@@ -12,6 +12,7 @@
 #include "browser/panel/vqbrow_panel.h"
 #include "contest/rules/contest_fkt.h"
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/panels/vqpanel.h"
 #include "controls/panels/vqseitenschalterpanel.h"
@@ -113,6 +114,23 @@ class MainWindow : public ContestBrowTest {
   }
   TvqBitBtn* button(const char* name) { return control<TvqBitBtn>(name); }
   TvqBrowPanel* brow() { return control<TvqBrowPanel>("Brow"); }
+  // The search bar over the list, its entry field with the focus.
+  TvqSuchPanel* searchBar() { return window->ContestBrowCtrl->panelsuchetop; }
+  TvqEdit* searchEntry() {
+    auto* entry = find<TvqEdit>(searchBar(), u"esuche"_s);
+    entry->SetFocus();
+    processEventsUntil([&] { return searchBar()->HatFocus(); });
+    return entry;
+  }
+  // Types the text over the entry's text and runs the search with Enter.
+  void search(const QString& text) {
+    TvqEdit* entry = searchEntry();
+    entry->SelectAll();
+    typeText(entry, text);
+    pressKey(entry, Qt::Key_Return);
+  }
+  // The hits the bar reports.
+  QString hits() { return find<TLabel>(searchBar(), u"lsucheAnzahl"_s)->Caption(); }
 
   TContestBrow* window = nullptr;
 };
@@ -295,6 +313,50 @@ TEST_F(MainWindow, DeleteInTheListRemovesTheWholeLogAfterTwoQuestions) {
   EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 1);
 }
 
+// A search typed into the bar over the list filters the logs by their
+// names and reports the hits; the list keeps to its contest type, and
+// Escape shows all logs again.
+TEST_F(MainWindow, TheSearchBarFiltersTheLogsAndCountsTheHits) {
+  fillPrefixes();
+  addLog('f', u"Abend 2023"_s, 6, 5, 2023);
+  addLog('f', u"Abend 2024"_s, 4, 5, 2024);
+  addLog('f', u"Morgen 2024"_s, 7, 6, 2024);
+  addLog('g', u"Abend anderer Contest"_s, 8, 6, 2024);
+  RecordingPresenter presenter;
+  open();
+  const auto listed = [&] {
+    QStringList names;
+    for (const QString& row : drawnRows(brow()->BrowDBListeCtrl())) names << row.section(u'{', 0, 0);
+    names.sort();
+    return names;
+  };
+  const struct {
+    QString typed, hits;
+    QStringList names;
+  } cases[] = {
+      {u"Abend"_s, u"2 Treffer"_s, {u"Abend 2023"_s, u"Abend 2024"_s}},
+      {u"xyzq"_s, u"0 Treffer"_s, {}},
+      {u"abend 2024"_s, u"1 Treffer"_s, {u"Abend 2024"_s}},
+      {u"2024"_s, u"2 Treffer"_s, {u"Abend 2024"_s, u"Morgen 2024"_s}},
+  };
+  for (const auto& c : cases) {
+    search(c.typed);
+    processEventsUntil([&] { return hits() == c.hits; });
+    EXPECT_EQ(hits(), c.hits) << c.typed.toStdString();
+    EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), c.names.size()) << c.typed.toStdString();
+    processEventsUntil([&] { return listed() == c.names; });
+    EXPECT_EQ(listed(), c.names) << c.typed.toStdString();
+  }
+  saveScreen(window, u"main_window_search"_s);
+  // Escape ends the search: the module's logs all show again, uncounted.
+  searchEntry();
+  pressKey(window, Qt::Key_Escape);
+  processEventsUntil([&] { return brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount() == 3; });
+  EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 3);
+  EXPECT_TRUE(hits().isEmpty());
+  EXPECT_TRUE(presenter.messages.isEmpty());
+}
+
 // The search bar's hit count (the logs the list shows) follows a deletion.
 TEST_F(MainWindow, TheSearchBarCountsTheLogsLeftAfterADeletion) {
   fillPrefixes();
@@ -303,24 +365,16 @@ TEST_F(MainWindow, TheSearchBarCountsTheLogsLeftAfterADeletion) {
   addLog('f', u"Morgen 2024"_s, 7, 6, 2024);
   RecordingPresenter presenter;
   open();
-  TvqSuchPanel* bar = window->ContestBrowCtrl->panelsuchetop;
-  auto* entry = find<TWinControl>(bar, u"esuche"_s);
-  auto* treffer = find<TLabel>(bar, u"lsucheAnzahl"_s);
-  ASSERT_NE(entry, nullptr);
-  ASSERT_NE(treffer, nullptr);
-  entry->SetFocus();
-  processEventsUntil([&] { return bar->HatFocus(); });
-  typeText(entry, u"Abend"_s);
-  pressKey(entry, Qt::Key_Return);
-  processEventsUntil([&] { return treffer->Caption() == u"3 Treffer"_s; });
-  ASSERT_EQ(treffer->Caption(), u"3 Treffer"_s);
+  search(u"Abend"_s);
+  processEventsUntil([&] { return hits() == u"2 Treffer"_s; });
+  ASSERT_EQ(hits(), u"2 Treffer"_s);
   presenter.scriptResult(6);
   presenter.scriptResult(6);
   pressKey(grid(), Qt::Key_Delete);
-  processEventsUntil([&] { return brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount() == 2; });
+  processEventsUntil([&] { return brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount() == 1; });
   EXPECT_EQ(presenter.messages.size(), 2);
-  EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 2);
-  EXPECT_EQ(treffer->Caption(), u"2 Treffer"_s);
+  EXPECT_EQ(brow()->BrowDBListeCtrl()->GetDataSet()->RecordCount(), 1);
+  EXPECT_EQ(hits(), u"1 Treffer"_s);
 }
 
 // The button bar folds its less important buttons into "mehr ...": the
@@ -350,18 +404,23 @@ TEST_F(MainWindow, TheBarFoldsButtonsIntoItsMoreMenu) {
   EXPECT_FALSE(button("btnLoeschenQy4")->Visible());
   EXPECT_EQ(gefaltet(), (QStringList{button("btnKopieqy4")->Caption(), u"Löschen"_s}));
 
-  // Too narrow for the important buttons on one row: they fold from the
-  // end of the bar on, and the rest keep their order on one row.
+  // Too narrow for the important buttons on one row: they never fold but
+  // wrap to a further row of the bar, all inside the window.
   window->SetBounds(0, 0, 700, 700);
-  processEventsUntil([&] { return !button("btnAendernQy4")->Visible(); });
+  processEventsUntil([&] { return !button("btnKopieqy4")->Visible(); });
   EXPECT_FALSE(button("btnKopieqy4")->Visible());
-  EXPECT_FALSE(button("btnAendernQy4")->Visible());
-  for (TvqBitBtn* b : {button("btnNeuqy4"), mehr()}) EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
-  EXPECT_TRUE(gefaltet().contains(button("btnKopieqy4")->Caption()));
-  EXPECT_TRUE(gefaltet().contains(button("btnAendernQy4")->Caption()));
-  const QRect neu = onMainPanel(window, button("btnNeuqy4")), weiter = onMainPanel(window, mehr());
-  EXPECT_EQ(neu.top(), weiter.top());
-  EXPECT_LT(neu.right(), weiter.left());
+  for (TvqBitBtn* b : {button("btnNeuqy4"), button("btnAendernQy4"), mehr()})
+    EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString();
+  EXPECT_FALSE(gefaltet().contains(button("btnAendernQy4")->Caption()));
+  EXPECT_FALSE(gefaltet().contains(button("btnNeuqy4")->Caption()));
+  const QRect neu = onMainPanel(window, button("btnNeuqy4")), oeffnen = onMainPanel(window, button("btnAendernQy4"));
+  // A row of their own, in their order.
+  EXPECT_NE(neu.top(), onMainPanel(window, mehr()).top());
+  EXPECT_EQ(neu.top(), oeffnen.top());
+  EXPECT_LT(neu.right(), oeffnen.left());
+  const QRect panel = widgetOf(control<TvqPaintPanel>("pFormContestBrow"))->rect();
+  for (TvqBitBtn* b : {button("btnNeuqy4"), button("btnAendernQy4"), mehr(), button("btninfo")})
+    EXPECT_TRUE(panel.contains(onMainPanel(window, b))) << b->Name().toStdString();
   saveScreen(window, u"main_window_narrow"_s);
 
   window->SetBounds(0, 0, 1920, 1040);
@@ -467,6 +526,15 @@ TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
     }
     EXPECT_EQ(onMainPanel(window, control("lhinweisupdate2")).top(),
               onMainPanel(window, control("lhinweisupdate")).bottom() + 1);
+    // The hints share the edges of the button bar above them, which stands
+    // inside the list's area.
+    const QRect bar = onMainPanel(window, control("panelbuttonsQy4"));
+    EXPECT_TRUE(liste.contains(bar)) << width;
+    for (const char* hint : {"lhinweisupdate", "lhinweisupdate2"}) {
+      const QRect r = onMainPanel(window, control(hint));
+      EXPECT_EQ(r.left(), bar.left()) << hint << " " << width;
+      EXPECT_EQ(r.right(), bar.right()) << hint << " " << width;
+    }
     // The list draws its log in the room it has now, before the panel's
     // deferred resize.
     const QStringList zeilen = drawnRows(brow()->BrowDBListeCtrl());
@@ -623,7 +691,8 @@ TEST(MainWindowLayout, PlacesPictureListAndLeftPanelForTheWindowsWidth) {
 }
 
 TEST(MainWindowLayout, TheHintsTakeTheStripBelowTheListOrMoreWhenWrapped) {
-  // Right of the left panel (400), w 10 apart, to w 30 before the edge.
+  // Under the button bar: w 35 inside the list's area, which runs from the
+  // left panel (400) to w 20 before the edge.
   for (const auto& [hoehe, hinweisTop] : {std::pair{28, 670}, std::pair{42, 656}}) {
     ContestBrowMasse m = masse(1200);
     int gefragt = 0;
@@ -632,8 +701,8 @@ TEST(MainWindowLayout, TheHintsTakeTheStripBelowTheListOrMoreWhenWrapped) {
       return hoehe;
     };
     const ContestBrowPlatz p = berechnePlatz(m);
-    EXPECT_EQ(gefragt, 1200 - 410 - 30);
-    EXPECT_EQ(p.hinweis, QRect(410, hinweisTop, 760, hoehe)) << hoehe;
+    EXPECT_EQ(gefragt, 1200 - 20 - 35 - 435);
+    EXPECT_EQ(p.hinweis, QRect(435, hinweisTop, 710, hoehe)) << hoehe;
     EXPECT_EQ(p.liste.bottom() + 1, hinweisTop) << hoehe;  // the list ends above them
   }
 }

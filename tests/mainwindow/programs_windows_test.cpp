@@ -1,12 +1,10 @@
-// The windows of the maker's other programs, opened through the contest
-// folder's programs window as the main window's button does: their look,
-// the links handed to the desktop, and the second window that opens once
-// a second after the first shows.
+// The window of the maker's other programs, opened through the contest
+// folder's programs window as the main window's button does: its look and
+// the links handed to the desktop.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTimer>
 
 #include "contest/hints/programs_window.h"
 #include "foundation/foundation_layer.h"
@@ -16,7 +14,6 @@
 #include "mainwindow/windows/wagprogs.h"
 #include "platform/widgets/screen.h"
 #include "platform/widgets/speed_button.h"
-#include "platform/widgets/timer.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
 #include "settings/setups.h"
@@ -43,10 +40,10 @@ class ProgramsWindowsTest : public ::testing::Test {
   RecordingOpener desktop;
 };
 
-TEST_F(ProgramsWindowsTest, BothWindowsTheirLinksAndTheSecondOpeningOnce) {
-  int zweiteGezeigt = 0;
-  bool erstesGeprueft = false;
+TEST_F(ProgramsWindowsTest, OneWindowNamesTheProgramsAndLinksTheirPages) {
+  int shown = 0;
   whenFormShows<Twagprogramme>([&](Twagprogramme* f) {
+    ++shown;
     EXPECT_EQ(f->Caption(), u"weitere AFU-Programme von Kelmar"_s);
     EXPECT_EQ(f->ClientWidth(), 800);
     EXPECT_EQ(f->ClientHeight(), 618);
@@ -59,39 +56,22 @@ TEST_F(ProgramsWindowsTest, BothWindowsTheirLinksAndTheSecondOpeningOnce) {
     click(f->SpeedButton1);
     click(f->SpeedButton4);
     EXPECT_EQ(desktop.opened, (QStringList{u"https://www.example.org/indexw.htm"_s, u"mailto:info@example.org"_s}));
-    EXPECT_TRUE(f->Timer->Enabled());
+    // The picture names each program above its link.
+    const QImage picture = grab(f);
+    for (const int top : tops) {
+      int ink = 0;
+      for (int y = top - 52; y < top; ++y)
+        for (int x = 374; x < 700; ++x) ink += qBlue(picture.pixel(x, y)) < 140;
+      EXPECT_GT(ink, 100) << top;
+    }
     EXPECT_FALSE(saveScreen(f, u"mainwindow_programs"_s).isEmpty());
-    erstesGeprueft = true;
-
-    // The timer's second: the second window opens over the first.
-    QTimer wache;
-    wache.setInterval(5);
-    QObject::connect(&wache, &QTimer::timeout, [&] {
-      auto* z = dynamic_cast<Twagprogramme2*>(controlOfWidget(QApplication::activeModalWidget()));
-      if (!z || !z->Visible()) return;
-      ++zweiteGezeigt;
-      EXPECT_EQ(z->ClientWidth(), 978);
-      EXPECT_EQ(z->ClientHeight(), 570);
-      EXPECT_EQ(z->Color(), clWhite);
-      click(z->SpeedButton1);
-      EXPECT_EQ(desktop.opened.size(), 3);
-      EXPECT_FALSE(saveScreen(z, u"mainwindow_programs2"_s).isEmpty());
-      closeWindow(z);
-    });
-    wache.start();
-    processEventsUntil([&] { return zweiteGezeigt > 0; });
-    EXPECT_EQ(zweiteGezeigt, 1);
-    // Back in the first window: it stays, and the second does not come
-    // again.
-    EXPECT_FALSE(f->Timer->Enabled());
-    showForm(f);
-    processEventsFor(1300);  // longer than the timer's second
-    EXPECT_EQ(zweiteGezeigt, 1);
+    // No second window opens over it, however long it stays.
+    processEventsFor(1300);
+    EXPECT_EQ(QApplication::activeModalWidget(), widgetOf(f));
     closeWindow(f);
   });
   Hook<ProgramsWindow>::get().showPrograms();
-  EXPECT_TRUE(erstesGeprueft);
-  EXPECT_EQ(zweiteGezeigt, 1);
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

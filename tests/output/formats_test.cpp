@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "contest/notes/text_file_lines.h"
+#include "contest/rules/contest_fkt.h"
 #include "controls/edits/vqedit.h"
 #include "output/engine/contest_types.h"
 #include "output/formats/edi_station.h"
@@ -503,6 +504,37 @@ TEST_F(Edi, TheCategoryChoosesTheBand) {
       click(f->btnok);
     });
     ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s)));
+    EXPECT_EQ(chosen, c.band);
+    EXPECT_TRUE(lines(read(oAlleRout->target().DateiName)).contains(u"PBand="_s + c.band));
+  }
+}
+
+// Where no category names the band, the station form still opens with
+// it: the band of a band's file, else the contest's only band (the 2 m
+// contests whose categories are classes of operators); a contest on
+// several bands leaves the choice to the operator.
+TEST_F(Edi, TheFileOrTheContestGivesTheBand) {
+  const struct {
+    std::uint8_t typ;
+    QChar file;
+    QString band;
+  } cases[] = {
+      {18, QChar(), u"145 MHz"_s},  // IARU-Region-1 145MHz Contest, "Single Operator"
+      {12, QChar(), u"145 MHz"_s},  // the training contest on 2 m
+      {14, u'l', u"435 MHz"_s},     // the VHF summer field day's 70 cm file
+      {14, QChar(), u""_s},
+  };
+  vhfLog('e');
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.typ));
+    header(c.typ, [](TContestKopf& k) { k.Teilnahmeart = 1; });
+    oContestFkt->InitContestRec(rec, kopf, QChar(c.typ), false, 1);
+    QString chosen = u"(not shown)"_s;
+    whenFormShows<Tuhfteilnehmer>([&](Tuhfteilnehmer* f) {
+      chosen = f->pband->Text();
+      click(f->btnok);
+    });
+    ASSERT_TRUE(runJob(eDruckContest_EDI, path(u"log.EDI"_s), c.file));
     EXPECT_EQ(chosen, c.band);
     EXPECT_TRUE(lines(read(oAlleRout->target().DateiName)).contains(u"PBand="_s + c.band));
   }

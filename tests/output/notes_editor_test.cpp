@@ -10,6 +10,10 @@
 #include <QUrlQuery>
 
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/buttons/zevbtn.h"
+#include "contest/notes/note_file.h"
+#include "contest/notes/show_note.h"
+#include "contest/notes/text_file_lines.h"
 #include "controls/edits/vqedit.h"
 #include "output/tools/druck_dialog.h"
 #include "output/tools/memo_editor.h"
@@ -19,6 +23,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/rich_edit.h"
+#include "tests/fixtures/windows/test_clock.h"
 #include "tests/fixtures/windows/window_driver.h"
 #include "tests/output/tools_fixture.h"
 
@@ -285,6 +290,26 @@ TEST_F(NotesEditor, TheContestServicesOpenTheEditor) {
   EXPECT_TRUE(Hook<MemoEditor>::get().EingabeMemo(u"Notiz"_s, nullptr, text, notiz, true, true, false, QString(), &pos,
                                                    QString()));
   EXPECT_EQ(text, u"Notiz"_s);
+}
+
+// The note of a log opens with the stamp line on top; what the operator
+// types follows the stamp, not the other way round.
+TEST_F(NotesEditor, TypedTextFollowsTheStampOfANote) {
+  TestClock clock(QDateTime(QDate(2024, 3, 7), QTime(10, 34), Qt::UTC));
+  const QString path = noteFilePath(u"TEST.TXT"_s);
+  QFile(path).remove();
+  ASSERT_TRUE(prependNoteLine(path, u"alte Notiz"_s));
+  TContestKopf kopf{};
+  whenFormShows<TToolsMemoForm>([](TToolsMemoForm* f) {
+    EXPECT_EQ(f->Caption(), u"Notiz"_s);
+    typeText(f->richedit1, u"QSB"_s);
+    saveScreen(f, u"output_notiz_stamp"_s);
+    click(f->btnEndeqy4);
+  });
+  showContestNote(u"TEST.TXT"_s, kopf, u"DL1ABC"_s);
+  QStringList lines;
+  ASSERT_TRUE(readTextFileLines(path, lines));
+  EXPECT_EQ(lines, (QStringList{u"07.03.2024 10:34 DL1ABC     > QSB"_s, u"alte Notiz"_s}));
 }
 
 TEST(RtfReader, TextParagraphsAndWhatIsSkipped) {

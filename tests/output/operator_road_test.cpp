@@ -1,34 +1,26 @@
 // The operator's whole road, for three kinds of contest (serial numbers;
 // DOK and prefix multipliers per band and mode; distance points on 2 m with
-// locators): a log typed by keys into the log window, contacts corrected
-// in the QSO edit dialog from the log list and one deleted there, the
-// window closed; then Cabrillo, ADIF, CSV (and EDI for the 2 m log) written
-// by the output jobs and read back by the format readers. Each file holds
+// locators): a log typed by keys into the log window as the contest's
+// time passes, contacts corrected in the QSO edit dialog from the log list
+// and one deleted there, the window closed; then Cabrillo, ADIF, CSV (and
+// EDI for the 2 m log) written by the output jobs and read back by the
+// format readers. Each file holds
 // the contacts of a recount of the stored contacts, in the order they were
 // made, with their exchanges and points, and claims the recount's score.
-
-#include <QApplication>
 
 #include "browser/data/brow_dataset.h"
 #include "browser/list/vqbrow_dbliste.h"
 #include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
-#include "dialogs/configuration/output_job.h"
-#include "dialogs/configuration_window/dialogs_layer.h"
 #include "dialogs/qso_edit_window/contest_eingabe_std2_form.h"
 #include "layout/suchpanel/vqsuchpanel.h"
 #include "logwindow/model/adif_import.h"
 #include "logwindow/window/contest_log_brow_ctrl.h"
-#include "output/window/edi_station_form.h"
-#include "output/window/output_layer.h"
 #include "platform/widgets/combo_box.h"
-#include "tests/fixtures/prefix_fixture.h"
-#include "tests/fixtures/recording_memo_editor.h"
-#include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/logwindow/imported_rows.h"
-#include "tests/logwindow/log_window_fixture.h"
 #include "tests/output/format_readers.h"
+#include "tests/output/operator_road_fixture.h"
 
 namespace qy::test {
 namespace {
@@ -95,42 +87,8 @@ QList<Art> arten() {
   };
 }
 
-class OperatorRoad : public LogWindowTest {
+class OperatorRoad : public OperatorRoadTest {
  protected:
-  OperatorRoad() {
-    EXPECT_TRUE(loadPrefixFixture());
-    EXPECT_TRUE(loadPrefixFixture(u"prefix_tables_alps.txt"_s));
-  }
-  ~OperatorRoad() override {
-    // The window goes before the services it used.
-    if (window_) window_->Free();
-    window_ = nullptr;
-  }
-
-  // Keys into the focused control of the log window: characters as typed;
-  // {Tab}, {Enter}, {Down}, {F7}, {F8} as named; {Pause} waits while the
-  // window looks the call up.
-  void tippe(const QString& tasten) {
-    TContestLogStd& w = *window_;
-    static const QHash<QString, int> namen{{u"Tab"_s, Qt::Key_Tab},   {u"Enter"_s, Qt::Key_Return},
-                                            {u"Down"_s, Qt::Key_Down}, {u"F7"_s, Qt::Key_F7},
-                                            {u"F8"_s, Qt::Key_F8}};
-    for (qsizetype i = 0; i < tasten.size(); ++i) {
-      if (tasten[i] == u'{') {
-        const qsizetype ende = tasten.indexOf(u'}', i);
-        const QString name = tasten.mid(i + 1, ende - i - 1);
-        if (name == u"Pause")
-          processEventsFor(300);
-        else
-          pressKey(&w, namen.value(name));
-        i = ende;
-      } else if (QWidget* focused = widgetOf(&w)->focusWidget()) {
-        typeText(controlOfWidget(focused), QString(tasten[i]));
-      }
-      QApplication::processEvents();
-    }
-  }
-
   // The stored contact of call made at the typed time, by its reference.
   int refVon(const QString& call, const QString& zeit) const {
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
@@ -188,20 +146,6 @@ class OperatorRoad : public LogWindowTest {
     pressKey(liste, Qt::Key_Delete);
   }
 
-  // One output job as the configuration starts it, into file.
-  QByteArray exportiere(enumDruckContest job, const QString& datei) {
-    openLog(logNumber);
-    chooser.answer = folder.path() + datei;
-    if (job == eDruckContest_EDI) whenFormShows<Tuhfteilnehmer>([](Tuhfteilnehmer* f) { click(f->btnok); });
-    EXPECT_TRUE(Hook<OutputJobs>::get().run({job, QChar(), &module.rec, &module.kopf, &module.zus, nullptr}));
-    QFile f(oAlleRout->target().DateiName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-
-  services::ServicesScope ausgabe{{&dialogsLayer, &outputLayer}};
-  ScriptedChooser chooser;
-  // The log files shown at the end of a run.
-  RecordingMemoEditor editor;
 };
 
 // The parts of a recount's row: number, call, band, mode, received
@@ -237,10 +181,15 @@ TEST_F(OperatorRoad, TypedCorrectedExportedAndReadBack) {
         EXPECT_EQ(TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(), i + 1)
             << tasten.toStdString() << ": " << ctl(u"lqsopartner"_s)->Caption().toStdString();
         if (HasFailure()) break;
+        // The next station calls twenty seconds later.
+        advanceClock(20 * 1000);
       }
       saveScreen(&w, u"OperatorRoad.%1"_s.arg(int(art.typ)));
       if (!HasFailure()) {
-        for (const Korrektur& k : art.korrekturen) korrigiere(k, calls[k.nr - 1], zeiten[k.nr - 1]);
+        for (const Korrektur& k : art.korrekturen) {
+          korrigiere(k, calls[k.nr - 1], zeiten[k.nr - 1]);
+          advanceClock(60 * 1000);
+        }
         loesche(calls[art.geloescht - 1], zeiten[art.geloescht - 1]);
         EXPECT_EQ(TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(), anzahl - 1);
       }
@@ -310,6 +259,8 @@ TEST_F(OperatorRoad, TypedCorrectedExportedAndReadBack) {
       const rd::Edi edi = rd::readEdi(exportiere(eDruckContest_EDI, u"log.EDI"_s));
       EXPECT_EQ(edi.faults, QStringList());
       EXPECT_EQ(edi.head.value(u"CToSc"_s), QString::number(soll.score));
+      // The station form named the contest's only band.
+      EXPECT_EQ(edi.head.value(u"PBand"_s), u"145 MHz"_s);
       QStringList ediCalls, ediAustausch, ediPunkte;
       for (const QStringList& r : edi.records) {
         ediCalls << r.value(2);

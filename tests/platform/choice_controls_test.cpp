@@ -3,6 +3,7 @@
 
 #include "platform/widgets/builder.h"
 #include "platform/widgets/check_box.h"
+#include "tests/fixtures/windows/picture_checks.h"
 #include "tests/platform/layer_fixture.h"
 #include "tests/platform/qt_print.h"
 
@@ -57,6 +58,7 @@ TEST_F(ChoiceControls, RadioGroupItemsColumnsAndItemIndex) {
   EXPECT_EQ(log, QStringList({"click", "click"}));
   group->Items()->Delete(3);
   EXPECT_EQ(group->Items()->Count(), 3);
+  showsNothingByDesign(form);  // a window for the one group
   saveScreen(form, QStringLiteral("platform_radio_group"));
 }
 

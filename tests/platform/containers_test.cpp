@@ -11,6 +11,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_box.h"
 #include "platform/widgets/tool_bar.h"
+#include "tests/fixtures/windows/picture_checks.h"
 #include "tests/platform/layer_fixture.h"
 #include "tests/platform/qt_print.h"
 
@@ -155,6 +156,7 @@ TEST_F(Containers, ToolBarLaysOutItsButtonsAndTheyClickCheckAndDropDown) {
   EXPECT_NE(menuShowing(entry), nullptr);
   EXPECT_EQ(log, QStringList({"tbSpeichern", "tbFilter", "tbMehr"}));
   const QImage picture = grabClient(bar);
+  showsNothingByDesign(form);  // a window for the one bar
   saveScreen(form, QStringLiteral("platform_tool_bar"));
   EXPECT_EQ(picture.pixelColor(save->Left() + 11, save->Top() + 11), QColor(255, 0, 0));
   menu->CloseMenu();

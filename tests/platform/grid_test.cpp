@@ -100,7 +100,8 @@ TEST_F(Grids, EachCellIsDrawnWithItsStateAfterTheDefaultDrawing) {
   grid->OnDrawCell = [&](TObject*, int col, int row, QRect rect, TGridDrawState state) {
     states[QStringLiteral("%1,%2").arg(col).arg(row)] = state;
     if (col == 3 && row == 2) {
-      grid->Canvas()->Brush()->SetColor(clRed);
+      // A colour on which the selection's white reads.
+      grid->Canvas()->Brush()->SetColor(clMaroon);
       grid->Canvas()->FillRect(rect.adjusted(2, 2, -2, -2));
     }
   };
@@ -113,7 +114,7 @@ TEST_F(Grids, EachCellIsDrawnWithItsStateAfterTheDefaultDrawing) {
   EXPECT_EQ(states.value("1,2"), TGridDrawState(gdSelected | gdFocused));
   EXPECT_EQ(states.value("2,3"), 0u);
   const QRect cell = grid->CellRect(3, 2);
-  EXPECT_EQ(picture.pixelColor(cell.center()), QColor(255, 0, 0));
+  EXPECT_EQ(picture.pixelColor(cell.center()), QColor(128, 0, 0));
   EXPECT_EQ(picture.pixelColor(cell.topLeft()), qy::toQColor(clHighlight));
   EXPECT_EQ(picture.pixelColor(grid->CellRect(2, 3).topLeft() + QPoint(1, 14)), qy::toQColor(clWindow));
 }

@@ -16,6 +16,7 @@
 #include "platform/widgets/font_dialog.h"
 #include "platform/widgets/printer.h"
 #include "platform/widgets/standard_dialogs.h"
+#include "tests/fixtures/windows/painted_texts.h"
 #include "tests/platform/layer_fixture.h"
 
 namespace {
@@ -77,6 +78,23 @@ TEST_F(ToolkitGerman, TheCalendarNamesMonthsAndWeekdaysInGerman) {
   auto* month = widget->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
   ASSERT_NE(month, nullptr);
   EXPECT_EQ(month->text(), QStringLiteral("März"));
+  // The button shows the month's name and, clear of it at its right, its
+  // menu arrow: a column of background between the two.
+  QRect name;
+  for (const PaintedText& t : paintedTexts(month))
+    if (t.text == QStringLiteral("März")) name = t.rect;
+  ASSERT_FALSE(name.isEmpty());
+  const QImage picture = month->grab().toImage();
+  const QRgb background = picture.pixel(1, 1);
+  const auto blank = [&](int x) {
+    for (int y = 0; y < picture.height(); ++y)
+      if (picture.pixel(x, y) != background) return false;
+    return true;
+  };
+  int arrow = name.right() + 1;
+  while (arrow < picture.width() && blank(arrow)) ++arrow;
+  EXPECT_LT(arrow, picture.width());      // the arrow shows
+  EXPECT_GT(arrow, name.right() + 1);     // clear of the name
   auto* days = widget->findChild<QTableView*>();
   ASSERT_NE(days, nullptr);
   EXPECT_EQ(days->model()->data(days->model()->index(0, 0)).toString(), QStringLiteral("Mo."));

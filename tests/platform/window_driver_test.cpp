@@ -20,6 +20,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_box.h"
 #include "platform/widgets/tool_bar.h"
+#include "tests/fixtures/windows/picture_checks.h"
 #include "tests/platform/layer_fixture.h"
 #include "tests/platform/qt_print.h"
 
@@ -95,6 +96,7 @@ TEST_F(Driver, DrivesABuiltFormAsTheOperatorWouldAndKeepsItsPicture) {
   typeText(form->eCall, "dl1");
   chooseItem(find<TComboBox>(form, "cbBand"), 1);
   click(find<TToolButton>(form, "tbSpeichern"));
+  showsNothingByDesign(find<TControl>(form, "tsEingabe"));  // two fields are all the test needs
   const QString entryPicture = saveScreen(form, QStringLiteral("driver_entry_form"));
   clickTab(find<TPageControl>(form, "PageControl1"), 1);
   clickCell(form->grid, 1, 2);
