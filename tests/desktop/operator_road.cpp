@@ -50,6 +50,12 @@ QRect mainButtons(const QRect& window) { return {window.x() + 390, window.y() + 
 const QPoint chooseAdif(97, 47), startImport(364, 399);
 }  // namespace at
 
+// The own station as the operator types it into the configuration.
+namespace own {
+const QString call = u"DL1ABC"_s, name = u"Hans Muster"_s, street = u"Hauptstr. 1"_s, postcode = u"12345"_s,
+              town = u"Musterstadt"_s, mail = u"dl1abc@example.org"_s;
+}  // namespace own
+
 // The parts of a received exchange, numbers as their values ("003" is 3),
 // joined by "/".
 QString exchangeText(const QStringList& parts) {
@@ -164,12 +170,12 @@ bool OperatorRoad::configure(WindowId w) {
     s_.x().keys(u"{Ctrl+a}"_s + text);
   };
   field(at::logName, road_.logName);
-  field(at::call, u"DL1ABC"_s);
-  field(at::name, u"Hans Muster"_s);
-  field(at::street, u"Hauptstr. 1"_s);
-  field(at::postcode, u"12345"_s);
-  field(at::town, u"Musterstadt"_s);
-  field(at::mail, u"dl1abc@example.org"_s);
+  field(at::call, own::call);
+  field(at::name, own::name);
+  field(at::street, own::street);
+  field(at::postcode, own::postcode);
+  field(at::town, own::town);
+  field(at::mail, own::mail);
   if (!road_.ownNumber.isEmpty()) field(at::number, road_.ownNumber);
   if (!road_.ownDok.isEmpty()) field(at::dok, road_.ownDok);
   s_.clickIn(w, at::category(road_.category));
@@ -323,7 +329,7 @@ void OperatorRoad::checkBandLog() {
     if (showsFirst) {
       QString why;
       const QString text = readScreenText(now, &why);
-      EXPECT_TRUE(text.contains(bandsFirst)) << "the band log does not show its first contact " << bandsFirst.toStdString()
+      EXPECT_TRUE(screenShows(text, bandsFirst)) << "the band log does not show its first contact " << bandsFirst.toStdString()
                                              << " after " << what.toStdString() << " (" << file.toStdString()
                                              << "); it reads:\n" << text.toStdString() << why.toStdString();
     }
@@ -682,6 +688,14 @@ void OperatorRoad::readBack(const QString& kind, const QByteArray& bytes) {
   if (kind == u"CBR") {
     const rd::Cabrillo cbr = rd::readCabrillo(bytes);
     EXPECT_EQ(cbr.faults.join(u'\n').toStdString(), "");
+    // The station as the configuration stored it, in capitals as the
+    // file's lines are written.
+    QStringList address;
+    for (const auto& [tag, value] : cbr.tags)
+      if (tag == u"ADDRESS") address << value.trimmed();
+    EXPECT_TRUE(address.contains(own::street.toUpper()) && address.filter(own::town.toUpper()).size() == 1)
+        << "the file's ADDRESS lines: " << address.join(u" | "_s).toStdString();
+    EXPECT_EQ(cbr.tag(u"EMAIL"_s).trimmed().toStdString(), own::mail.toUpper().toStdString());
     file = fromCabrillo(cbr);
   } else if (kind == u"EDI") {
     const rd::Edi edi = rd::readEdi(bytes);
@@ -723,13 +737,20 @@ void OperatorRoad::readBack(const QString& kind, const QByteArray& bytes) {
     EXPECT_EQ(file.claimed, soll.score) << "the " << kind.toStdString() << " file's claimed score";
     EXPECT_EQ(file.claimed, panelScore_) << "the score panel showed " << panelScore_;
   }
-  // The contact looked at minutes later keeps its time.
-  const QString looked = road_.typed[road_.looked].contact.call;
-  const qsizetype at = file.calls.indexOf(looked);
-  if (at >= 0 && at < file.times.size()) {
-    EXPECT_LE(qAbs(file.times[at].secsTo(times_[road_.looked])), 90)
-        << looked.toStdString() << " was made at " << times_[road_.looked].toString(Qt::ISODate).toStdString()
-        << " and is stored at " << file.times[at].toString(Qt::ISODate).toStdString();
+  // Each typed contact keeps the time it was made at, also the one
+  // corrected and the one looked at minutes later.
+  if (!file.times.isEmpty()) {
+    for (int i = 0; i < road_.typed.size() && i < times_.size(); ++i) {
+      if (i == road_.deleted && deletedDone_) continue;
+      const QString call = i == road_.corrected && correctedDone_ ? road_.correctedCall : road_.typed[i].contact.call;
+      // Its place in the log as it stands; a file out of order is named
+      // above.
+      const qsizetype at = i > road_.deleted && deletedDone_ ? i - 1 : i;
+      if (at >= file.times.size() || file.calls.value(at) != call) continue;
+      EXPECT_LE(qAbs(file.times[at].secsTo(times_[i])), 90)
+          << call.toStdString() << " was made at " << times_[i].toString(Qt::ISODate).toStdString()
+          << " and is stored at " << file.times[at].toString(Qt::ISODate).toStdString();
+    }
   }
 }
 

@@ -56,6 +56,17 @@ QRect findScreenWord(const QImage& picture, const QString& start, QString* error
   return QRect();
 }
 
+bool screenShows(const QString& text, const QString& word) {
+  const auto plain = [](QString s) {
+    for (QChar& c : s) {
+      if (c == u'O' || c == u'@' || c == QChar(0x00D8) || c == QChar(0x00F8)) c = u'0';
+      else if (c == u'I' || c == u'l' || c == u'|') c = u'1';
+    }
+    return s;
+  };
+  return plain(text).contains(plain(word));
+}
+
 long long numberBefore(const QString& text, const QString& word) {
   // Tesseract reads capitals after a number now and then as small letters
   // ("44 Qso").

@@ -17,6 +17,11 @@ QString readScreenText(const QImage& picture, QString* error = nullptr);
 // text given), in the picture's pixels; empty when it is not read there.
 QRect findScreenWord(const QImage& picture, const QString& start, QString* error = nullptr);
 
+// Whether the text read off the screen holds the word, letters the
+// screen's font and tesseract confuse taken as one: 0, O, a slashed zero
+// (as the call field writes it) and @; 1, I, l and |.
+bool screenShows(const QString& text, const QString& word);
+
 // The whole number that stands before the word, in any case, in the text
 // ("12 QSO", "12 Qso"), or
 // -1 when none does.
