@@ -109,6 +109,10 @@ TColor ToGrafik::GetColorSchwarzWeiss_gc(TColor col, std::uint8_t modus) const {
 
 double ToGrafik::contrastRatio(TColor a, TColor b) const { return qy::contrastOf(a, b); }
 
+TColor ToGrafik::betterOfBlackAndWhite(TColor col) const {
+  return contrastRatio(col, clWhite) >= contrastRatio(col, clBlack) ? clWhite : clBlack;
+}
+
 TColor ToGrafik::readableBackground(TColor col) const {
   // Black is picked only where white reads below 1.9:1, and there it reads
   // at more than 11:1; only a white pick can fall short, and white stays

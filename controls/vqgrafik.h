@@ -58,6 +58,8 @@ class ToGrafik {
   // 0.05) of their relative luminance, 1 for equal colours, 21 for black
   // on white.
   double contrastRatio(TColor a, TColor b) const;
+  // Black or white, whichever reads better on col.
+  TColor betterOfBlackAndWhite(TColor col) const;
   // col, or when the text colour that GetColorSchwarzWeiss_gc picks for
   // it reads at less than 4.5:1 (white from 1.9:1 on), the shade of col
   // nearest to it in HSL lightness on which that text reads: a background

@@ -21,11 +21,6 @@ bool lightLayout(TColor b) {
   const TColor calendar = shadeOf(b, 15);
   return oGrafik->contrastRatio(calendar, clBlack) > oGrafik->contrastRatio(calendar, clWhite);
 }
-
-// Black or white, whichever reads better on colour.
-TColor betterOfBlackAndWhite(TColor colour) {
-  return oGrafik->contrastRatio(colour, clWhite) >= oGrafik->contrastRatio(colour, clBlack) ? clWhite : clBlack;
-}
 }  // namespace
 
 TvqCalendarView::TvqCalendarView(TComponent* AOwner) : TCalendarView(AOwner) {
@@ -75,7 +70,7 @@ void TvqCalendarView::drawDay(TDrawViewInfoParams& params, const QDate& date) co
   // would not read on it.
   if (date == Date()) {
     if (oGrafik->contrastRatio(params.BkColor, params.ForegroundColor) < 4.5)
-      params.ForegroundColor = betterOfBlackAndWhite(params.BkColor);
+      params.ForegroundColor = oGrafik->betterOfBlackAndWhite(params.BkColor);
     return;
   }
   const DayType weekday = oDates->DayOfWeek(day);

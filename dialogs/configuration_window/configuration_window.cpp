@@ -301,10 +301,10 @@ void ConfigurationWindow::buildExtras() {
 
 void ConfigurationWindow::buildEvaluation() {
   CardPanelAuswertung =
-      build<TPageControl>(this, QStringLiteral("CardPanelAuswertung"), this, {256, 382, 456, 206});
+      build<TPageControl>(this, QStringLiteral("CardPanelAuswertung"), this, {256, 382, 504, 206});
   CardAuswertungStd = card("CardAuswertungStd", CardPanelAuswertung);
   CardAuswertungUKW = card("CardAuswertungUKW", CardPanelAuswertung);
-  auto* std = build<TGroupBox>(this, QStringLiteral("groupAuswertung"), CardAuswertungStd, {0, 0, 456, 206},
+  auto* std = build<TGroupBox>(this, QStringLiteral("groupAuswertung"), CardAuswertungStd, {0, 0, 504, 206},
                                "Contest-Auswertung");
   lBandKopf = label("lBandKopf", std, 8, 24, QStringLiteral("Band"));
   lQSOKopf = label("lQSOKopf", std, 8, 46, QStringLiteral("QSO"));
@@ -323,9 +323,11 @@ void ConfigurationWindow::buildEvaluation() {
     leMulti[i] = cell("leMulti", 68);
     lePunkte[i] = cell("lePunkte", 90);
   }
-  label("lTotal", std, 416, 24, QStringLiteral("Total"));
+  // The totals right of the seventh band column take a big log's counts
+  // with their names ("16233 Punkte =").
+  label("lTotal", std, 464, 24, QStringLiteral("Total"));
   const auto total = [&](const char* name, int top) {
-    auto* l = build<TLabel>(this, QString::fromLatin1(name), std, {382, top, 70, 18});
+    auto* l = build<TLabel>(this, QString::fromLatin1(name), std, {382, top, 118, 18});
     l->SetAutoSize(false);
     l->SetAlignment(taRightJustify);
     return l;
@@ -338,7 +340,7 @@ void ConfigurationWindow::buildEvaluation() {
   lpunktegesamt->Font()->SetHeight(-18);
   lpunktegesamt->Font()->SetStyle(fsBold);
 
-  auto* ukw = build<TGroupBox>(this, QStringLiteral("groupAuswertungUKW"), CardAuswertungUKW, {0, 0, 456, 206},
+  auto* ukw = build<TGroupBox>(this, QStringLiteral("groupAuswertungUKW"), CardAuswertungUKW, {0, 0, 504, 206},
                                "Contest-Auswertung");
   const auto row = [&](const char* captionName, const QString& caption, const char* valueName, int top,
                        TLabel** captionLabel = nullptr) {
@@ -356,7 +358,7 @@ void ConfigurationWindow::buildEvaluation() {
   lgesamtpunkte = row("lgesamtpunktecaption", QStringLiteral("Gesamtpunktzahl:"), "lgesamtpunkte", 162);
   lgesamtpunkte->Font()->SetStyle(fsBold);
 
-  panelImage = build<TPanel>(this, QStringLiteral("panelImage"), this, {720, 382, 192, 206});
+  panelImage = build<TPanel>(this, QStringLiteral("panelImage"), this, {768, 382, 144, 206});
   panelImage->SetBevelOuter(bvNone);
   ImageAuswertung_ = build<TImage>(this, QStringLiteral("ImageAuswertung_"), panelImage, {}, alClient);
   ImageAuswertung_->SetProportional(true);

@@ -149,10 +149,6 @@ void ConfigurationWindow::DatenInForm(const TEingContStdCtrlRec& R) {
     }
   }
   lpunktegesamt->SetCaption(R.lpunktegesamt_s.section(u' ', 0, 0));
-  // The total stands under its caption, wherever the window's layout put
-  // the caption.
-  if (auto* caption = dynamic_cast<TLabel*>(FindComponent(QStringLiteral("lGesamt"))))
-    lpunktegesamt->SetTop(caption->Top() + caption->Height());
   lpunktetotal->SetCaption(R.lpunktetotal_s);
   lMultitotal->SetCaption(R.lMultitotal_s);
   lQSOtotal->SetCaption(R.lQSOtotal_s);

@@ -5,9 +5,9 @@
 // that a search holding a comma ("DL, OE") stays one search.
 
 #include "controls/edits/vqedit.h"
+#include "controls/vqgrafik.h"
 #include "foundation/forms/vqform.h"
 #include "foundation/strings/vqstrings.h"
-#include "layout/colour_steps.h"
 #include "layout/suchpanel/vqsuchpanel.h"
 #include "layout/vqlayout.h"
 #include "platform/widgets/label.h"
@@ -16,7 +16,6 @@
 #include "platform/widgets/timer.h"
 #include "settings/setups.h"
 
-using qy::layout::contrastColour;
 
 // ---- Earlier searches
 
@@ -89,11 +88,12 @@ void TvqSuchPanel::AktualisiereFrueher() {
   TvqForm* f = skalForm();
   const bool plain = !oLayout->UseThemes();
   // The earlier searches read on the panel's own colour, which is what
-  // shows under them: the pattern painter paints none there.
+  // shows under them: the pattern painter paints none there. They are
+  // links in the colour that reads there, also on a mid-tone bar.
   const TColor ground = Color();
   const auto styleLabel = [&](TLabel* label) {
     if (!plain) return;
-    label->Font()->SetColor(contrastColour(ground));
+    label->Font()->SetColor(oGrafik->betterOfBlackAndWhite(ground));
     label->SetStyleName(QStringLiteral("Windows"));
   };
   for (TLabel* label : lfrueher) {

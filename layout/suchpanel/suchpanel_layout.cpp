@@ -3,6 +3,7 @@
 // bar over a maximised list, and the text hint cut to the entry field.
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/buttons/vqbitbtn.h"
@@ -54,7 +55,7 @@ void TvqSuchPanel::OnSuchpanelResize() {
   const int cw = ClientWidth();
   int w = cw / 2;
   if (minimiert && Brow) w = Brow->Width() / 3;
-  if (wx(500) > w && Brow) w = std::min(Brow->Width() - wx(40), wx(500));
+  if (wx(500) > w && Brow) w = std::min({Brow->Width() - wx(40), wx(500), cw});
   // The "nur" check box takes its room from the row, not from the field.
   if (pnur->Visible()) w = std::min(cw, w + wx(10) + CheckBoxNur->Width());
   if (heightprozent == 0) w = cw;

@@ -128,6 +128,9 @@ class ContestLogView {
   // Forgets the entry area's recorded design geometry, so that the next
   // quick scaling records it anew.
   virtual void reinitFontScale() {}
+  // The window's own tools that its function keys open.
+  enum class Tool { bandLog, callSearch, logList, notes, evaluation };
+  virtual void openTool(Tool /*tool*/) {}
 };
 
 class ContestLogModel {

@@ -43,6 +43,8 @@ bool ContestLogModel::FormKeyDown(int key, bool alt, bool ziffernblock) {
         btnCleara1Click(false);
       return true;
     case Qt::Key_F3:
+      // The band log, as the caption of its button says.
+      view().openTool(ContestLogView::Tool::bandLog);
       return true;
     case Qt::Key_F7:
       if (!keyerBarShown) bandModeChoice_.btnModea1Click();
@@ -56,10 +58,16 @@ bool ContestLogModel::FormKeyDown(int key, bool alt, bool ziffernblock) {
     case Qt::Key_F4:
     case Qt::Key_F5:
     case Qt::Key_F6:
-    case Qt::Key_F11:
-      // Call search, log list, notes and evaluations belong to the
-      // window's later parts.
+    case Qt::Key_F11: {
+      using Tool = ContestLogView::Tool;
+      const bool evaluated = GetTyp() == u'P' || GetTyp() == u'5';
+      if (!keyerBarShown && (key != Qt::Key_F11 || evaluated))
+        view().openTool(key == Qt::Key_F4   ? Tool::callSearch
+                        : key == Qt::Key_F5 ? Tool::logList
+                        : key == Qt::Key_F6 ? Tool::notes
+                                            : Tool::evaluation);
       return true;
+    }
     default:
       return false;
   }

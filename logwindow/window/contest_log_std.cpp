@@ -18,6 +18,7 @@
 #include "layout/vqlayout.h"
 #include "logwindow/window/contest_log_brow_ctrl.h"
 #include "logwindow/window/entry_window_helpers.h"
+#include "logwindow/window/evaluation_charts.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
@@ -326,6 +327,16 @@ void TContestLogStd::AktiviereEingabe(bool en) {
     BrowCtrlLog->panelsuchetop->VisibleUndFocus(false);
   }
   model_->c(Control::lContestCaption).text = lContestCaption->Caption();
+}
+
+void TContestLogStd::openTool(Tool tool) {
+  switch (tool) {
+    case Tool::bandLog: btnBandlisteClick(btnBandliste); break;
+    case Tool::callSearch: btnCallsuchea1Click(nullptr); break;
+    case Tool::logList: btnListea1Click(nullptr); break;
+    case Tool::notes: btnNotiza1Click(nullptr); break;
+    case Tool::evaluation: ZeigePartyAuswertung(model_->kopf().getRecKopf().DatumVon, model_->kopf()); break;
+  }
 }
 
 void TContestLogStd::speicherLogSpalten() {

@@ -347,6 +347,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void speicherLogSpalten() override;
   qy::SidePanelWidths sidePanelWidths() override;
   void reinitFontScale() override;
+  void openTool(Tool tool) override;
 
   std::unique_ptr<qy::ContestLogModel> model_;
   // The controls whose state the model decides.

@@ -141,6 +141,13 @@ void TContestLogStd::pFormContlogStdResize(TObject*) {
   table += Wert2ScreenWidth(8, false) + panelrechts->Width() - panelrechtsauswertung->ClientWidth();
   panelrechts->SetWidth(
       std::max(table, stored > 0 ? stored : std::min(pFormContlogStd->Width() / 5, Wert2ScreenWidth(300, false))));
+  // A label whose padding would run past a narrow column drops it, also
+  // in the model that holds its text.
+  for (TControl* c : panelrechtsauswertung->controls())
+    if (auto* l = dynamic_cast<TLabel*>(c); l && l->Left() + l->Width() > panelrechtsauswertung->ClientWidth()) {
+      l->SetCaption(l->Caption().trimmed());
+      if (const std::optional<Control> bound = qy::controlNamed(l->Name())) model_->c(*bound).text = l->Caption();
+    }
   ScaleCont();
   for (TvqPanel* bar : {panelButtonsa, panelButtonsb}) bars_.fitTopBar(bar, false);
   fitLogRoom();

@@ -397,13 +397,17 @@ void TControl::ScaleBy(int M, int D) {
 
 void TControl::ChangeScale(int M, int D) {
   if (M == D || D == 0) return;
-  if (anchorsKnown_) {
-    anchorBounds_ = QRect(qy::mulDiv(anchorBounds_.left(), M, D), qy::mulDiv(anchorBounds_.top(), M, D),
-                          qy::mulDiv(anchorBounds_.width(), M, D),
-                          qy::mulDiv(anchorBounds_.height(), M, D));
-    anchorParentSize_ = QSize(qy::mulDiv(anchorParentSize_.width(), M, D),
-                              qy::mulDiv(anchorParentSize_.height(), M, D));
-  }
+  const auto scaled = [M, D](const QRect& r) {
+    return QRect(qy::mulDiv(r.left(), M, D), qy::mulDiv(r.top(), M, D), qy::mulDiv(r.width(), M, D),
+                 qy::mulDiv(r.height(), M, D));
+  };
+  // Where the control stood before its own font is scaled: a control sized
+  // to its text takes its new size at once, and with it the anchors of its
+  // unscaled place, which the next alignment would move it back to.
+  const QRect before = BoundsRect();
+  const bool anchorsKnown = anchorsKnown_;
+  const QRect anchorBounds = anchorBounds_;
+  const QSize anchorParentSize = anchorParentSize_;
   if (!parentFont_) font_.SetHeight(qy::mulDiv(font_.Height(), M, D));
   if (widget_->isWindow()) {
     const int frameWidth = Width() - ClientWidth();
@@ -411,9 +415,16 @@ void TControl::ChangeScale(int M, int D) {
     applyBounds(Left(), Top(), qy::mulDiv(ClientWidth(), M, D) + frameWidth,
                 qy::mulDiv(ClientHeight(), M, D) + frameHeight);
   } else {
-    const QRect b = BoundsRect();
-    applyBounds(qy::mulDiv(b.left(), M, D), qy::mulDiv(b.top(), M, D), qy::mulDiv(b.width(), M, D),
-                qy::mulDiv(b.height(), M, D));
+    QRect b = scaled(before);
+    // Sized to its text, it keeps the size its scaled font gave it.
+    if (autoSize_) b.setSize(BoundsRect().size());
+    applyBounds(b.left(), b.top(), b.width(), b.height());
+  }
+  anchorsKnown_ = anchorsKnown;
+  if (anchorsKnown_) {
+    anchorBounds_ = scaled(anchorBounds);
+    if (autoSize_ && !widget_->isWindow()) anchorBounds_.setSize(BoundsRect().size());
+    anchorParentSize_ = QSize(qy::mulDiv(anchorParentSize.width(), M, D), qy::mulDiv(anchorParentSize.height(), M, D));
   }
 }
 

@@ -219,6 +219,37 @@ TEST_F(ConfigurationWindowTest, BandColumnsFollowTheContestsBands) {
   }
 }
 
+// The totals of a big log show whole in both layouts: the total column
+// takes five-digit counts with their names, the score its seven digits.
+TEST_F(ConfigurationWindowTest, TheTotalsOfABigLogShowWhole) {
+  const std::int32_t nr = addHeader(102, [](TContestKopf& k) {
+    setShortText(k.Name, u"Gross"_s);
+    k.NutzeZus.setRaw(255);
+  });
+  addExtras(nr, [](TContestKopfZus& z) {
+    const int qsos[] = {1804, 2210, 1397}, multis[] = {214, 198, 167}, points[] = {5412, 6630, 4191};
+    for (int i = 0; i < 3; ++i) {
+      z.datzusQSO[i] = qsos[i];
+      z.datzusMulti[i] = multis[i];
+      z.datzusPunkte[i] = points[i];
+    }
+  });
+  for (const bool qy7 : {true, false}) {
+    layout(qy7);
+    run<ConfigurationWindow>(
+        102,
+        [&](ConfigurationWindow* f) {
+          EXPECT_EQ(find<TLabel>(f, u"lQSOtotal"_s)->Caption(), u"5411 QSO"_s);
+          EXPECT_EQ(find<TLabel>(f, u"lMultitotal"_s)->Caption(), u"579 Multi x"_s);
+          EXPECT_EQ(find<TLabel>(f, u"lpunktetotal"_s)->Caption(), u"16233 Punkte ="_s);
+          EXPECT_EQ(find<TLabel>(f, u"lpunktegesamt"_s)->Caption(), u"9398907"_s);
+          saveScreen(f, qy7 ? u"configuration_qy7_big_log"_s : u"configuration_classic_big_log"_s);
+          closeWindow(f);
+        },
+        nr);
+  }
+}
+
 // Leaving the call edit of a club contest looks up the call's member
 // number.
 TEST_F(ConfigurationWindowTest, LeavingTheCallFillsTheMemberNumber) {

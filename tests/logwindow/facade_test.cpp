@@ -188,11 +188,14 @@ TEST_F(Facade, TheImportOfALogFileSetsUpANewLogThatTakesTheFilesContacts) {
     EXPECT_TRUE(find<TMemo>(f, u"MemoImportDatei"_s)->Text().contains(u"<CALL:5>DL2BB"_s));
     typeText(find<TvqEdit>(f, u"eName"_s), u"Import 2025"_s);
     click(find<TRadioButton>(f, u"RadioButton1"_s));
-    // The total stands under its caption; the computer clock's choice,
-    // which every time logged after the import follows, shows.
+    // The total stands on its caption's line, right of it; the computer
+    // clock's choice, which every time logged after the import follows,
+    // shows.
     auto* caption = find<TLabel>(f, u"lGesamt"_s);
     auto* total = find<TLabel>(f, u"lpunktegesamt"_s);
-    EXPECT_GE(total->Top(), caption->Top() + caption->Height()) << caption->Top() << " " << total->Top();
+    EXPECT_GT(total->Left(), caption->Left() + caption->Width());
+    EXPECT_LT(total->Top(), caption->Top() + caption->Height());
+    EXPECT_GT(total->Top() + total->Height(), caption->Top());
     EXPECT_TRUE(find<TControl>(f, u"grouputc"_s)->Showing());
     EXPECT_TRUE(find<TRadioButton>(f, u"rZeitOrt"_s)->Checked());
     saveScreen(f, u"main_window_import_configuration"_s);

@@ -442,6 +442,42 @@ TEST_F(LogListWindow, BandLog) {
   });
 }
 
+// The function keys typed in the call field open the window's tools: F3
+// the band log its button names, F4 the list's call search, F5 the list.
+TEST_F(LogListWindow, FunctionKeysInTheCallFieldOpenTheTools) {
+  TContestLogStd& w = openWith({{u"DL1ABC"_s, u'b'}, {u"DL2AA"_s, u'c'}});
+  auto* eCall = ctl<TWinControl>(u"eCall"_s);
+  TWinControl* list = ctl<TvqBrowPanel>(u"BrowLogbuch"_s)->GetDBControl();
+  showForm(caller.get());
+  showModal([&] {
+    focus(eCall);
+    QChar shownBand;
+    whenFormShows<Tstdband>([&](Tstdband* choice) {
+      whenFormShows<TKorrekturstd>([&](TKorrekturstd* k) {
+        shownBand = k->band;
+        pressKey(k, Qt::Key_Escape);
+      });
+      pressKey(choice->listband, Qt::Key_Return);
+    });
+    pressKey(eCall, Qt::Key_F3);
+    EXPECT_EQ(pendingModalWaits(), 0);
+    EXPECT_EQ(shownBand, u'b');
+    EXPECT_EQ(w.ActiveControl(), eCall);
+
+    pressKey(eCall, Qt::Key_F5);
+    EXPECT_EQ(w.ActiveControl(), list);
+    EXPECT_TRUE(ctl<TLabel>(u"lContestCaption"_s)->Caption().endsWith(u" (ESC: zurück zur Eingabe)"_s));
+
+    pressKey(list, Qt::Key_Escape);
+    EXPECT_EQ(w.ActiveControl(), eCall);
+    pressKey(eCall, Qt::Key_F4);
+    ASSERT_TRUE(w.BrowCtrlLog->panelsuchetop);
+    EXPECT_TRUE(w.BrowCtrlLog->panelsuchetop->Visible());
+    EXPECT_TRUE(w.BrowCtrlLog->panelsuchetop->HatFocus());
+    closeWindow(&w);
+  });
+}
+
 // What the band log's grid paints: the calls of the data rows it draws, top
 // to bottom, while its window is grabbed.
 QStringList paintedCalls(TBrowDBGrid* grid) {

@@ -145,6 +145,28 @@ TEST_F(Layout, ScaleByScalesBoundsAndOwnFontsButKeepsTheFormsPositionAndAnchors)
   EXPECT_EQ(p->Left(), 40);
 }
 
+// A label sized to its text in a font of its own takes its new size from
+// the scaled font, and keeps its scaled place when its parent is sized
+// later.
+TEST_F(Layout, ScaleByKeepsTheScaledPlaceOfALabelSizedToItsOwnFont) {
+  form->SetBounds(0, 0, 400, 300);
+  auto* label = new TLabel(form);
+  label->SetParent(form);
+  label->SetAutoSize(true);
+  label->SetBounds(200, 160, 0, 0);
+  label->SetCaption(QStringLiteral("1000"));
+  label->Font()->SetHeight(-16);
+  ASSERT_FALSE(label->ParentFont());
+  const QSize before = label->BoundsRect().size();
+
+  form->ScaleBy(1, 2);
+  EXPECT_EQ(label->Font()->Height(), -8);
+  EXPECT_EQ(label->BoundsRect().topLeft(), QPoint(100, 80));
+  EXPECT_LT(label->Width(), before.width());
+  form->SetClientWidth(form->ClientWidth() + 10);
+  EXPECT_EQ(label->BoundsRect().topLeft(), QPoint(100, 80));
+}
+
 TEST_F(Layout, ScaleForPPIScalesAControlAndGivesItsTreeTheNewPixelsPerInch) {
   auto* p = new TPanel(form);
   p->SetParent(form);
