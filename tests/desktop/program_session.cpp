@@ -8,6 +8,7 @@ namespace qy::test::desktop {
 ProgramSession::ProgramSession(const QString& name, const QDateTime& clockStart) : name_(name) {
   QDir().mkpath(dataFolder());
   QDir().mkpath(filesFolder());
+  XDisplay::removeScreens(name_ + u'.');
   writeClock(clockStart);
 }
 
