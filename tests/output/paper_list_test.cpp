@@ -89,5 +89,23 @@ TEST_F(OutputTest, LogOverThreePages) {
   EXPECT_TRUE(QFile::exists(QStringLiteral(ORVO_SCREENS_FOLDER "/output_paper_list.png")));
 }
 
+// Serial numbers past 999 and 9999, a contact's points and the totals are
+// printed with all their digits.
+TEST_F(OutputTest, NumbersPast9999PrintWhole) {
+  rec.Druckcaption = u"Serial-Contest"_s;
+  for (const auto& [call, sent, rcvd] : {std::tuple{u"DL1AAA"_s, u"999"_s, u"1000"_s},
+                                         std::tuple{u"DL1BBB"_s, u"10000"_s, u"12000"_s}})
+    add({.call = call, .band = u'b', .mode = u"CW"_s, .rsts = u"599 "_s + sent, .rstr = u"599 "_s + rcvd,
+         .pkt = 12345});
+  oAlleRout->totals().pktges = 12345678;
+  oAlleRout->totals().multges = 1234;
+
+  ASSERT_TRUE(runList(eDruckContest_PapierListe, QString()));
+  const QString text = poppler(u"pdftotext"_s, {u"-layout"_s, printerDialogs.pdfFile, u"-"_s});
+  EXPECT_FALSE(text.contains(u"***"_s)) << text.toStdString();
+  for (const QString& number : {u"999"_s, u"1000"_s, u"10000"_s, u"12000"_s, u"12345"_s, u"12345678"_s})
+    EXPECT_TRUE(text.contains(QRegularExpression(u"\\b"_s + number + u"\\b"_s))) << number.toStdString();
+}
+
 }  // namespace
 }  // namespace qy::test
