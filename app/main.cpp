@@ -12,13 +12,14 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("orvocont"));
   QApplication::setOrganizationName(QStringLiteral("Kelmar"));
 
-  qy::installClockFileFromEnvironment();
   qy::startMessageDialogs();
   if (!qy::prepareDataFolder()) {
     qy::stopProgramServices();
     return 1;
   }
   qy::startProgramServices();
+  // After the services: starting the date service restores the system clock.
+  qy::installClockFileFromEnvironment();
   const int exitCode = qy::runContestProgram();
   qy::stopProgramServices();
   return exitCode;

@@ -181,14 +181,17 @@ function(orvo_note_core_dirs dirs)
   endforeach()
 endfunction()
 
-# orvo_folder_tests(<folder> [WIDGETS] DEPS <targets>...)
+# orvo_folder_tests(<folder> [WIDGETS] [EACH_TEST] DEPS <targets>...)
 # Builds every .cpp of tests/<folder>/ into the executable test_<folder>,
 # registered with CTest under the folder's name and label. Tests run
 # offscreen, each executable with its own temporary home and data folder;
-# WIDGETS starts a widget application for window tests. An executable that
-# runs longer than its timeout (a window left open) fails.
+# WIDGETS starts a widget application for window tests. EACH_TEST registers
+# every test of the executable as a CTest test of its own
+# (<folder>.<suite>.<test>), so that long tests run side by side under
+# "ctest -j". An executable that runs longer than its timeout (a window
+# left open) fails.
 function(orvo_folder_tests folder)
-  cmake_parse_arguments(ARG "WIDGETS" "TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS;EACH_TEST" "TIMEOUT" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${folder} ${sources})
   if(ARG_WIDGETS)
@@ -201,6 +204,13 @@ function(orvo_folder_tests folder)
   orvo_target_defaults(test_${folder} none)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  if(ARG_EACH_TEST)
+    include(GoogleTest)
+    gtest_discover_tests(test_${folder} TEST_PREFIX "${folder}." DISCOVERY_MODE PRE_TEST
+                         PROPERTIES LABELS ${folder} TIMEOUT ${ARG_TIMEOUT}
+                                    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    return()
   endif()
   add_test(NAME ${folder} COMMAND test_${folder} --gtest_brief=1)
   set_tests_properties(${folder} PROPERTIES

@@ -51,25 +51,32 @@ QString fromBaseToSlashForms(const QString& table, const QString& expression) {
 }  // namespace
 
 QStringList BaseCallRows::callTexts(const QString& basisCall) {
+  // A call typed where the settings ask for a slashed zero is stored with
+  // "Ø" for each "0", which its base call does not have.
+  QString slashed = basisCall;
+  slashed.replace(u'0', u'Ø');
   QStringList texts{basisCall};
+  if (slashed != basisCall) texts.append(slashed);
   TSqLiteDriver* driver = driverOf(log_);
   if (!driver || basisCall.isEmpty()) return texts;
   if (!indexed_) {
     ensureIndex(*driver);
     indexed_ = true;
   }
-  const QVariantList bereich{basisCall, basisCall + u'0'};
+  const QStringList forms = texts;
   const QString& table = driver->tableName();
-  SqlQuery q(driver->database());
-  if (q.prepare(fromBaseToSlashForms(table, wholeCall) + u" UNION "_s +
-                fromBaseToSlashForms(table, afterFirstSlash) + u';') &&
-      q.bind({{}, bereich + bereich}) && q.open()) {
-    for (int row = 0; row < q.recordCount(); ++row) {
-      const QString text = SqlQuery::text(q.valueAt(row, 0));
-      if (text != basisCall && oPrefix->CallAusCall(text, false, nullptr) == basisCall)
-        texts.append(text);
+  for (const QString& form : forms) {
+    const QVariantList bereich{form, form + u'0'};
+    SqlQuery q(driver->database());
+    if (q.prepare(fromBaseToSlashForms(table, wholeCall) + u" UNION "_s +
+                  fromBaseToSlashForms(table, afterFirstSlash) + u';') &&
+        q.bind({{}, bereich + bereich}) && q.open()) {
+      for (int row = 0; row < q.recordCount(); ++row) {
+        const QString text = SqlQuery::text(q.valueAt(row, 0));
+        if (!texts.contains(text) && oPrefix->CallAusCall(text, false, nullptr) == basisCall) texts.append(text);
+      }
+      q.close();
     }
-    q.close();
   }
   return texts;
 }

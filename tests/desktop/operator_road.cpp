@@ -1,0 +1,785 @@
+#include "tests/desktop/operator_road.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "tests/desktop/screen_text.h"
+#include "tests/desktop/seeded_logs.h"
+#include "tests/output/format_readers.h"
+
+namespace qy::test::desktop {
+namespace {
+
+using namespace Qt::StringLiterals;
+namespace rd = readers;
+
+// Window titles, as the program gives them.
+const QString mainWindow = u"^Quillory Contest"_s;
+const QString configuration = u"Contest-Konfiguration"_s;
+const QString logWindow = u"Contest-Logbuch :"_s;
+const QString notice = u"^\\s*(Achtung|Hinweis|Fehler|Warnung)"_s;
+
+// Places in the windows, relative to their inner area.
+namespace at {
+// The configuration window.
+const QPoint logName(300, 81), call(150, 195), name(260, 223), street(260, 249), postcode(130, 275), town(320, 275),
+    locator(335, 301), mail(260, 327), dok(150, 352), utc(472, 109), number(50, 464), autoDate(22, 653),
+    autoTime(22, 675);
+QPoint category(int row) { return {470, 178 + 24 * row}; }
+// Its button bar.
+QRect configurationButtons(const QRect& window) { return {window.x(), window.bottom() - 40, window.width(), 40}; }
+// The log window.
+const QPoint endLog(57, 34), change(242, 775), remove(356, 775), bandLog(460, 775), importAdif(75, 702),
+    firstRow(429, 296);
+const QRect numberColumn(190, 284, 46, 420);
+const int rowHeight = 26;
+// The left column with the score panel, and the panel's height below its
+// "Total".
+const QRect leftColumn(0, 60, 172, 480);
+const int panelHeight = 110;
+// The QSO edit dialog: the button beside the DXCC that opens the prefix list.
+const QPoint prefixList(352, 181);
+// The main window: its "Beenden", the first rows of its list of logs and
+// its button bar.
+const QPoint quit(45, 23);
+const QRect logList(402, 281, 760, 120);
+QRect mainButtons(const QRect& window) { return {window.x() + 390, window.y() + 690, 780, 40}; }
+// The ADIF import.
+const QPoint chooseAdif(97, 47), startImport(364, 399);
+}  // namespace at
+
+// The own station as the operator types it into the configuration.
+namespace own {
+const QString call = u"DL1ABC"_s, name = u"Hans Muster"_s, street = u"Hauptstr. 1"_s, postcode = u"12345"_s,
+              town = u"Musterstadt"_s, mail = u"dl1abc@example.org"_s;
+}  // namespace own
+
+// The parts of a received exchange, numbers as their values ("003" is 3),
+// joined by "/".
+QString exchangeText(const QStringList& parts) {
+  QStringList values;
+  for (const QString& p : parts) {
+    if (p.isEmpty()) continue;
+    bool number = false;
+    const long long n = p.toLongLong(&number);
+    values << (number ? QString::number(n) : p);
+  }
+  return values.join(u'/');
+}
+
+// Two lists of a file and of the rescore, compared item by item; the
+// message names the first difference.
+void expectSame(const QStringList& file, const QStringList& soll, const QString& what) {
+  if (file == soll) return;
+  qsizetype i = 0;
+  while (i < file.size() && i < soll.size() && file[i] == soll[i]) ++i;
+  ADD_FAILURE() << what.toStdString() << " differ from the rescore's at entry " << i + 1 << ": \"" << file.value(i).toStdString()
+                << "\" where \"" << soll.value(i).toStdString() << "\" was expected (" << file.size() << " entries, "
+                << soll.size() << " expected)\nfile:    " << file.join(u' ').toStdString()
+                << "\nexpected: " << soll.join(u' ').toStdString();
+}
+
+}  // namespace
+
+OperatorRoad::OperatorRoad(Road road) : road_(std::move(road)), s_(road_.name, road_.start) {}
+
+OperatorRoad::~OperatorRoad() = default;
+
+WindowId OperatorRoad::expectWindow(const QString& pattern, const QString& what, int timeoutMs,
+                                    const QList<WindowId>& besides) {
+  if (broken_) return 0;
+  const WindowId w = s_.x().waitForWindow(QRegularExpression(pattern), timeoutMs, besides);
+  if (!w) {
+    broken_ = true;
+    ADD_FAILURE() << what.toStdString() << ": " << s_.x().error().toStdString() << " ("
+                  << s_.picture(u"missing_"_s + what).toStdString() << ")";
+    return 0;
+  }
+  s_.x().settle(300);
+  return w;
+}
+
+bool OperatorRoad::answerNotice(const QString& pattern) {
+  if (!s_.x().waitForWindow(QRegularExpression(pattern), 3000)) return false;
+  s_.x().settle(200);
+  s_.x().keys(u"{Return}"_s);
+  s_.waitGone(pattern, 5000);
+  return true;
+}
+
+bool OperatorRoad::begin() {
+  if (road_.seededType && !seedContestLog(s_.dataFolder(), road_.seededType, road_.logName)) {
+    ADD_FAILURE() << "the log of contest type " << int(road_.seededType) << " could not be put into the data folder";
+    return false;
+  }
+  if (!s_.start(QRegularExpression(mainWindow))) return false;
+  main_ = expectWindow(mainWindow, u"the main window"_s);
+  if (road_.seededType) {
+    if (!openSeededLog()) return false;
+  } else {
+    // A data folder without logs starts with a new log of the build's own
+    // contest, after the version notice.
+    expectWindow(u"^\\s*Contest —"_s, u"the version notice"_s);
+    s_.picture(u"version_notice"_s);
+    s_.x().keys(u"{Return}"_s);
+  }
+  configuration_ = expectWindow(configuration, u"the configuration window"_s);
+  if (broken_ || !configure(configuration_)) return false;
+  log_ = expectWindow(logWindow, u"the log window"_s);
+  s_.picture(u"log_window"_s);
+  return !broken_;
+}
+
+bool OperatorRoad::openSeededLog() {
+  // The main window lists the logs of the build's own contest; the log of
+  // the other contest comes into the list when "Neu" is cancelled, which
+  // shows the logs of all contests.
+  const QRect list = at::logList.translated(s_.area(main_).topLeft());
+  const QString firstWord = road_.logName.section(u' ', 0, 0);
+  const QString own = readScreenText(s_.x().grab(list));
+  EXPECT_FALSE(own.contains(firstWord)) << "the list of the build's own contest shows the log " << road_.logName.toStdString()
+                                        << " (" << s_.picture(u"list_of_own_contest"_s).toStdString() << ")";
+  if (!clickWord(at::mainButtons(s_.area(main_)), u"Neu"_s)) return false;
+  expectWindow(u"^\\s*Contest —"_s, u"the version notice"_s);
+  s_.x().keys(u"{Return}"_s);
+  const WindowId newLog = expectWindow(configuration, u"the configuration of a new log"_s);
+  if (!newLog) return false;
+  s_.picture(u"new_log_configuration"_s);
+  if (!clickWord(at::configurationButtons(s_.area(newLog)), u"Abbrechen"_s)) return false;
+  if (!s_.waitGone(configuration)) {
+    ADD_FAILURE() << s_.error().toStdString();
+    return false;
+  }
+  const QString file = s_.picture(u"all_contests"_s);
+  const QString all = readScreenText(s_.x().grab(list));
+  if (!all.contains(firstWord)) {
+    ADD_FAILURE() << "cancelling \"Neu\" did not list the logs of all contests: the list does not show "
+                  << road_.logName.toStdString() << " (" << file.toStdString() << "); it reads:\n"
+                  << all.toStdString();
+    return false;
+  }
+  if (!clickWord(list, firstWord)) return false;
+  return clickWord(at::mainButtons(s_.area(main_)), u"Contest-Log"_s);
+}
+
+bool OperatorRoad::configure(WindowId w) {
+  const auto field = [&](QPoint p, const QString& text) {
+    s_.clickIn(w, p);
+    s_.x().keys(u"{Ctrl+a}"_s + text);
+  };
+  field(at::logName, road_.logName);
+  field(at::call, own::call);
+  field(at::name, own::name);
+  field(at::street, own::street);
+  field(at::postcode, own::postcode);
+  field(at::town, own::town);
+  field(at::mail, own::mail);
+  if (!road_.ownNumber.isEmpty()) field(at::number, road_.ownNumber);
+  if (!road_.ownDok.isEmpty()) field(at::dok, road_.ownDok);
+  s_.clickIn(w, at::category(road_.category));
+  s_.clickIn(w, at::utc);
+  // A log that another build left has the date and time of its contacts
+  // still to be set by hand: the operator has the program set them.
+  if (road_.seededType) {
+    s_.clickIn(w, at::autoDate);
+    s_.clickIn(w, at::autoTime);
+  }
+  const QRect buttons = at::configurationButtons(s_.area(w));
+  // A locator mistyped: the log does not start with it.
+  field(at::locator, u"JO9XAA"_s);
+  s_.picture(u"configuration_wrong_locator"_s);
+  if (!clickWord(buttons, u"starten"_s)) return false;
+  if (s_.x().waitForWindow(QRegularExpression(notice), 3000)) {
+    s_.picture(u"wrong_locator_notice"_s);
+    s_.x().keys(u"{Return}"_s);
+    s_.waitGone(notice, 5000);
+  } else {
+    ADD_FAILURE() << "the configuration took the locator JO9XAA without a word ("
+                  << s_.picture(u"wrong_locator_taken"_s).toStdString() << ")";
+    return !broken_;
+  }
+  field(at::locator, road_.ownLocator);
+  s_.picture(u"configuration"_s);
+  if (!clickWord(buttons, u"starten"_s)) return false;
+  // A missing entry is named in a notice; the log window must come.
+  if (s_.x().waitForWindow(QRegularExpression(notice), 2000)) {
+    s_.picture(u"configuration_notice"_s);
+    ADD_FAILURE() << "the configuration was refused";
+    s_.x().keys(u"{Return}"_s);
+    broken_ = true;
+    return false;
+  }
+  return true;
+}
+
+void OperatorRoad::typeContact(const Typed& t) {
+  XDisplay& x = s_.x();
+  x.keys(t.before);
+  if (!t.pauseOn.isEmpty()) {
+    // The operator hears a call worked before and waits: the duplicate
+    // notice comes; Escape closes it, and the next call typed replaces it.
+    x.keys(t.pauseOn);
+    if (expectWindow(notice, u"the duplicate notice after a pause"_s, 8000)) {
+      s_.picture(u"duplicate_notice_after_pause"_s);
+      x.keys(u"{Escape}"_s);
+      s_.waitGone(notice, 5000);
+    }
+  }
+  x.keys(t.contact.call + u"{Return}"_s);
+  // A duplicate shows its notice at the call; the operator logs it anyway.
+  if (x.waitForWindow(QRegularExpression(notice), 400)) {
+    s_.picture(u"duplicate_"_s + t.contact.call);
+    x.keys(u"{Return}"_s);
+    s_.waitGone(notice, 5000);
+  }
+  if (t.mistyped.isEmpty()) {
+    x.keys(road_.exchangeKeys(t.contact));
+  } else {
+    // The field with the wrong entry keeps it marked for the correction;
+    // a notice on it is answered.
+    x.keys(t.mistyped);
+    s_.picture(u"mistyped_"_s + t.contact.call);
+    if (x.waitForWindow(QRegularExpression(notice), 1000)) {
+      s_.picture(u"mistyped_notice"_s);
+      x.keys(u"{Return}"_s);
+      s_.waitGone(notice, 5000);
+    }
+    x.keys(t.correction);
+  }
+  times_ << s_.clock();
+  x.settle(150);
+  // Two minutes on to the next contact: the log spans the contest's hours.
+  s_.moveClock(2);
+}
+
+void OperatorRoad::typeTheLog() {
+  if (broken_) return;
+  for (const Typed& t : road_.typed) {
+    typeContact(t);
+    if (broken_) return;
+  }
+  s_.picture(u"typed"_s);
+}
+
+void OperatorRoad::checkScorePanel() {
+  if (broken_) return;
+  // The totals stand below the "Total" of the left column.
+  const QRect column = at::leftColumn.translated(s_.area(log_).topLeft());
+  QString why;
+  const QRect total = findScreenWord(s_.x().grab(column), u"Total"_s, &why);
+  if (total.isEmpty()) {
+    ADD_FAILURE() << "the left column shows no \"Total\" (" << s_.picture(u"without_total"_s).toStdString() << ") "
+                  << why.toStdString();
+    return;
+  }
+  const QRect panel(column.x(), column.y() + total.top(), column.width(), at::panelHeight);
+  s_.picture(u"score_panel"_s, panel);
+  const QString text = readScreenText(s_.x().grab(panel), &why);
+  ASSERT_FALSE(text.isEmpty()) << why.toStdString();
+  const QList<Contact> log = finalLog();
+  const Rescore soll = rescore(log, road_.rules);
+  panelScore_ = numberBefore(text, u"Pkt"_s);
+  EXPECT_EQ(panelScore_, soll.score) << "the score panel reads:\n" << text.toStdString();
+  EXPECT_EQ(numberBefore(text, u"QSO"_s), log.size()) << text.toStdString();
+  if (road_.rules.multipliers) {
+    EXPECT_EQ(numberBefore(text, u"Punkte"_s), soll.pointSum) << text.toStdString();
+    EXPECT_EQ(numberBefore(text, u"Multi"_s), soll.multipliers) << text.toStdString();
+  }
+}
+
+void OperatorRoad::checkBandLog() {
+  if (broken_) return;
+  // F3, as its button says, from the call field, where the focus stands
+  // after the last contact.
+  s_.x().keys(u"{F3}"_s);
+  if (!s_.x().waitForWindow(QRegularExpression(u"^\\s*Band —"_s), 3000)) {
+    ADD_FAILURE() << "F3 in the call field did not open the band log (\"Bandlog [F3]\"; "
+                  << s_.picture(u"band_log_F3"_s).toStdString() << ")";
+    s_.clickIn(log_, at::bandLog);
+  }
+  if (!expectWindow(u"^\\s*Band —"_s, u"the band chooser"_s)) return;
+  s_.picture(u"band_chooser"_s);
+  // The chooser stands on the current band, the last one of the log.
+  s_.x().keys(u"{Return}"_s);
+  const WindowId bandLog = expectWindow(u"^\\s*Band - Log"_s, u"the band log"_s);
+  if (!bandLog) return;
+  const QRect area = s_.area(bandLog);
+  // The rows the screen shows, without the grid's scroll bars.
+  const QRect rows(area.x(), area.y() + 18, area.width() - 20, area.height() - 62);
+  const QString bandsFirst = [&] {
+    const QString band = road_.typed.last().contact.band;
+    for (const Typed& t : road_.typed)
+      if (t.contact.band == band) return t.contact.call;
+    return QString();
+  }();
+  const auto shown = [&] {
+    s_.x().settle(400);
+    return s_.x().grab(rows);
+  };
+  QImage before = shown();
+  s_.picture(u"band_log"_s);
+  // Each key, button and turn of the wheel moves what the screen shows.
+  const auto moved = [&](const QString& what, bool showsFirst) {
+    const QImage now = shown();
+    const QString file = s_.picture(u"band_log_after_"_s + what);
+    EXPECT_TRUE(now != before) << "the band log on the screen did not change after " << what.toStdString() << " ("
+                               << file.toStdString() << ")";
+    if (showsFirst) {
+      QString why;
+      const QString text = readScreenText(now, &why);
+      EXPECT_TRUE(screenShows(text, bandsFirst)) << "the band log does not show its first contact " << bandsFirst.toStdString()
+                                             << " after " << what.toStdString() << " (" << file.toStdString()
+                                             << "); it reads:\n" << text.toStdString() << why.toStdString();
+    }
+    before = now;
+  };
+  s_.x().keys(u"{Ctrl+Home}"_s);
+  moved(u"ctrl_home"_s, true);
+  s_.x().keys(u"{Down}{Down}{Down}{Down}"_s);
+  moved(u"arrows"_s, false);
+  s_.x().wheel(rows.center(), -3);
+  moved(u"wheel"_s, false);
+  s_.clickIn(bandLog, QPoint(area.width() - 90, area.height() - 17));
+  moved(u"first_button"_s, true);
+  s_.x().keys(u"{Escape}"_s);
+  s_.waitGone(u"^\\s*Band - Log"_s, 5000);
+}
+
+bool OperatorRoad::selectContact(int typed) {
+  s_.clickIn(log_, at::firstRow);
+  s_.x().keys(u"{Ctrl+Home}"_s);
+  s_.x().settle(300);
+  // The list's "Nr" column: the sent numbers of the rows shown, top down.
+  const QRect column = at::numberColumn.translated(s_.area(log_).topLeft());
+  const QStringList numbers = readScreenText(s_.x().grab(column)).split(u'\n', Qt::SkipEmptyParts);
+  const QString wanted = QString::number(typed + 1);
+  qsizetype row = 0;
+  while (row < numbers.size() && numbers[row].trimmed() != wanted) ++row;
+  if (row == numbers.size()) {
+    ADD_FAILURE() << "the list does not show the contact numbered " << wanted.toStdString() << ": "
+                  << numbers.join(u", "_s).toStdString() << " (" << s_.picture(u"list_without_"_s + wanted).toStdString()
+                  << ")";
+    return false;
+  }
+  s_.clickIn(log_, at::firstRow + QPoint(0, int(row) * at::rowHeight));
+  return true;
+}
+
+WindowId OperatorRoad::openEdit(int typed, int minutesLater, const QString& why) {
+  s_.moveClock(minutesLater);
+  if (!selectContact(typed)) return 0;
+  s_.clickIn(log_, at::change);
+  const WindowId edit = expectWindow(u"^\\s*QSO ändern"_s, u"QSO ändern for "_s + why);
+  if (edit) s_.picture(u"qso_edit_"_s + why);
+  return edit;
+}
+
+void OperatorRoad::closeEdit() {
+  s_.x().keys(u"{Escape}"_s);
+  if (!s_.waitGone(u"^\\s*QSO ändern"_s)) {
+    ADD_FAILURE() << s_.error().toStdString();
+    broken_ = true;
+  }
+}
+
+void OperatorRoad::correctAndLook() {
+  if (broken_) return;
+  // Minutes later the operator corrects a call; later still, a look at
+  // another contact, closed without a change.
+  const WindowId edit = openEdit(road_.corrected, 7, u"correction"_s);
+  if (!edit) return;
+  s_.x().keys(u"{Ctrl+a}"_s + road_.correctedCall);
+  s_.picture(u"qso_edit_corrected"_s);
+  checkPrefixListSort(edit);
+  correctedDone_ = true;
+  closeEdit();
+  if (!openEdit(road_.looked, 5, u"look"_s)) return;
+  closeEdit();
+  s_.picture(u"after_look"_s);
+}
+
+void OperatorRoad::checkPrefixListSort(WindowId edit) {
+  s_.clickIn(edit, at::prefixList);
+  const WindowId list = expectWindow(u"^\\s*Präfix"_s, u"the prefix list from QSO ändern"_s);
+  if (!list) return;
+  const QString shown = s_.picture(u"prefix_list"_s);
+  // The dialog the list was opened from stays beneath it, above the log
+  // window. Both are centred on the screen, so the larger list may cover it.
+  const QRect editArea = s_.area(edit);
+  EXPECT_TRUE(s_.x().stacksAbove(edit, log_))
+      << "the QSO edit dialog fell behind the log window while its prefix list is shown: the dialog at ("
+      << editArea.x() << ", " << editArea.y() << ") " << editArea.width() << "x" << editArea.height() << " ("
+      << shown.toStdString() << ")";
+  // Its sort list opens as a popup that shows the orders to choose from.
+  const QList<QRect> before = s_.x().popups();
+  if (!clickWord(s_.area(list), u"Sortieren"_s)) return;
+  s_.x().settle(500);
+  QList<QRect> popups = s_.x().popups();
+  for (const QRect& r : before) popups.removeAll(r);
+  const QString file = s_.picture(u"prefix_list_sort"_s);
+  if (popups.isEmpty()) {
+    ADD_FAILURE() << "\"Sortieren nach:\" opened no popup (" << file.toStdString() << ")";
+  } else {
+    const QRect popup = popups.first();
+    const QString text = readScreenText(s_.x().grab(popup)).simplified();
+    EXPECT_GE(text.size(), 3) << "the popup of \"Sortieren nach:\" shows nothing (" << file.toStdString() << ")";
+    EXPECT_TRUE(QRect(QPoint(0, 0), QSize(1600, 1000)).contains(popup) && popup.intersects(s_.area(list)))
+        << "the popup of \"Sortieren nach:\" stands outside its window (" << file.toStdString() << ")";
+    s_.x().keys(u"{Escape}"_s);
+  }
+  // The list closes without taking a prefix.
+  s_.x().keys(u"{Escape}"_s);
+  if (!s_.waitGone(u"^\\s*Präfix"_s, 5000)) {
+    ADD_FAILURE() << s_.error().toStdString();
+    broken_ = true;
+  }
+}
+
+void OperatorRoad::deleteOne() {
+  if (broken_) return;
+  s_.moveClock(2);
+  if (!selectContact(road_.deleted)) return;
+  s_.x().keys(u"{Delete}"_s);
+  if (!expectWindow(u"Löschen"_s, u"the question before deleting"_s)) return;
+  s_.picture(u"delete_question"_s);
+  s_.x().keys(u"{Return}"_s);
+  deletedDone_ = true;
+  s_.waitGone(u"Löschen"_s);
+  s_.picture(u"deleted"_s);
+}
+
+void OperatorRoad::importAdif() {
+  if (broken_) return;
+  // A small file of another log book: UTF-8 text as ADIF 3 writes it, the
+  // contacts ten minutes after the typed ones.
+  QByteArray adif = "Exported by another log book\n<ADIF_VER:5>3.1.4 <EOH>\n";
+  QDateTime when = s_.clock().addSecs(600);
+  for (const Contact& c : road_.imported) {
+    const auto field = [&](const QByteArray& name, const QString& value) {
+      const QByteArray v = value.toUtf8();
+      if (!v.isEmpty()) adif += "<" + name + ":" + QByteArray::number(v.size()) + ">" + v + " ";
+    };
+    field("CALL", c.call);
+    field("QSO_DATE", when.toString(u"yyyyMMdd"_s));
+    field("TIME_ON", when.toString(u"HHmm"_s));
+    field("BAND", QString(c.band).remove(u' ').toUpper());
+    field("MODE", c.mode);
+    field("RST_SENT", c.mode == u"CW" ? u"599"_s : u"59"_s);
+    field("RST_RCVD", c.mode == u"CW" ? u"599"_s : u"59"_s);
+    field("SRX", c.serial);
+    field(road_.adifExchangeTag, c.exchange);
+    field("NAME", u"Jürgen Müß"_s);
+    adif += "<EOR>\n";
+    when = when.addSecs(60);
+  }
+  const QString file = s_.filesFolder() + u"other.adi"_s;
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(adif);
+  }
+  s_.clickIn(log_, at::importAdif);
+  const WindowId import = expectWindow(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
+  if (!import) return;
+  s_.clickIn(import, at::chooseAdif);
+  s_.x().settle(1500);
+  s_.picture(u"adif_file_dialog"_s);
+  s_.x().keys(u"{Ctrl+a}"_s + file + u"{Return}"_s);
+  s_.x().settle(1000);
+  s_.picture(u"adif_import_fields"_s);
+  s_.clickIn(import, at::startImport);
+  s_.x().settle(1500);
+  s_.picture(u"adif_import_started"_s);
+  // What the import reports is answered.
+  for (int i = 0; i < 3 && answerNotice(notice); ++i) s_.picture(u"adif_import_answered"_s);
+  if (!s_.waitGone(u"^\\s*ADIF-Import"_s, 20000)) {
+    ADD_FAILURE() << s_.error().toStdString();
+    s_.picture(u"adif_import_stays"_s);
+    s_.x().keys(u"{Escape}"_s);
+  }
+  s_.picture(u"adif_imported"_s);
+  importedDone_ = true;
+}
+
+void OperatorRoad::closeLog() {
+  if (broken_) return;
+  checkScorePanel();
+  s_.clickIn(log_, at::endLog);
+  if (!s_.waitGone(logWindow)) {
+    ADD_FAILURE() << s_.error().toStdString();
+    broken_ = true;
+    return;
+  }
+  main_ = expectWindow(mainWindow, u"the main window after the log"_s);
+  s_.picture(u"log_closed"_s);
+}
+
+QList<Contact> OperatorRoad::finalLog() const {
+  QList<Contact> log;
+  for (int i = 0; i < road_.typed.size(); ++i) {
+    if (i == road_.deleted && deletedDone_) continue;
+    Contact c = road_.typed[i].contact;
+    if (i == road_.corrected && correctedDone_) c.call = road_.correctedCall;
+    log << c;
+  }
+  if (importedDone_) log << road_.imported;
+  return log;
+}
+
+bool OperatorRoad::clickWord(const QRect& area, const QString& word) {
+  if (broken_) return false;
+  QString why;
+  const QRect found = findScreenWord(s_.x().grab(area), word, &why);
+  if (found.isEmpty()) {
+    broken_ = true;
+    ADD_FAILURE() << "the screen shows no \"" << word.toStdString() << "\" (" << s_.picture(u"without_"_s + word).toStdString()
+                  << ") " << why.toStdString();
+    return false;
+  }
+  s_.x().click(area.topLeft() + found.center());
+  s_.x().settle(200);
+  return true;
+}
+
+QByteArray OperatorRoad::exportFile(const QString& kind, const QString& item) {
+  if (broken_) return QByteArray();
+  const QString file = s_.filesFolder() + u"log."_s + kind;
+  const QRect window = s_.area(configuration_);
+  if (!clickWord(at::configurationButtons(window), u"Drucken"_s)) return QByteArray();
+  s_.x().settle(500);
+  s_.picture(u"output_menu_"_s + kind);
+  // The menu opens below the window's buttons.
+  if (!clickWord(QRect(window.x(), window.y() + window.height() / 2, window.width(), 1000), item))
+    return QByteArray();
+  // Notes come first ("Exportdatei", "Dateiausgabe"), then the file dialog.
+  for (int i = 0; i < 3; ++i) {
+    const WindowId next = expectWindow(u"^\\s*(Hinweis|Contest —|Speichern unter)"_s, u"the file dialog of "_s + kind);
+    if (!next) return QByteArray();
+    const QString title = s_.x().title(next);
+    if (title.trimmed().startsWith(u"Speichern unter")) break;
+    s_.picture(u"note_before_"_s + kind);
+    s_.x().keys(u"{Return}"_s);
+    s_.waitGone(u"^"_s + QRegularExpression::escape(title) + u"$"_s, 5000);
+  }
+  if (!expectWindow(u"^\\s*Speichern unter"_s, u"the file dialog of "_s + kind)) return QByteArray();
+  s_.x().keys(u"{Ctrl+a}"_s + file + u"{Return}"_s);
+  s_.waitGone(u"^\\s*Speichern unter"_s);
+  // The EDI file's station data are shown first, in a window that bears
+  // the program's title.
+  if (kind == u"EDI") {
+    const WindowId form = expectWindow(mainWindow, u"the EDI station form"_s, 15000, {main_});
+    if (!form) return QByteArray();
+    checkStationForm(form);
+  }
+  // The ADIF export asks whether to write only the report of the received
+  // exchange (no: the numbers too); the file is shown; the note that it
+  // was written ends the export.
+  for (int i = 0; i < 3; ++i) {
+    const WindowId next = s_.x().waitForWindow(QRegularExpression(u"^\\s*(Export|Contest-Log|Hinweis)"_s), 15000);
+    if (!next) break;
+    s_.x().settle(300);
+    const QString title = s_.x().title(next).trimmed();
+    s_.picture(u"written_"_s + kind);
+    if (title.startsWith(u"Export")) {
+      clickWord(s_.area(next), u"Nein"_s);
+    } else {
+      s_.x().keys(title.startsWith(u"Contest-Log") ? u"{Escape}"_s : u"{Return}"_s);
+    }
+    s_.waitGone(u"^\\s*"_s + QRegularExpression::escape(title) + u"$"_s, 5000);
+    if (title.startsWith(u"Hinweis")) break;
+  }
+  QFile f(file);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << "no " << kind.toStdString() << " file was written";
+  return f.readAll();
+}
+
+void OperatorRoad::checkStationForm(WindowId form) {
+  const QRect area = s_.area(form);
+  const QString file = s_.picture(u"edi_station_form"_s);
+  // The band box stands right of its caption "Band".
+  const QRect caption = findScreenWord(s_.x().grab(area), u"Band"_s);
+  if (caption.isEmpty()) {
+    ADD_FAILURE() << "the EDI station form shows no \"Band\" (" << file.toStdString() << ")";
+  } else {
+    const QRect box(area.x() + caption.right() + 60, area.y() + caption.top() - 6, 150, caption.height() + 12);
+    const QString band = readScreenText(s_.x().grab(box)).simplified();
+    EXPECT_TRUE(band.contains(u"145"_s)) << "the EDI station form shows the band \"" << band.toStdString()
+                                         << "\" where the log's 145 MHz was expected (" << file.toStdString() << ")";
+  }
+  clickWord(area, u"OK"_s);
+}
+
+namespace {
+
+// What a file holds of the log, as the reader of its format gives it; a
+// list left empty, or a claimed score of -1, is not in the file.
+struct FileLog {
+  QStringList calls;
+  QStringList exchanges;  // the received exchange after the report (exchangeText)
+  QList<QDateTime> times;
+  QList<long long> points;
+  long long claimed = -1;
+};
+
+// A moment a file writes in UTC.
+QDateTime utc(const QString& text, const QString& format) {
+  return QDateTime(QDate::fromString(text.left(format.indexOf(u'H')), format.left(format.indexOf(u'H'))),
+                   QTime::fromString(text.mid(format.indexOf(u'H')), format.mid(format.indexOf(u'H'))), Qt::UTC);
+}
+
+FileLog fromCabrillo(const rd::Cabrillo& cbr) {
+  FileLog f;
+  for (const QStringList& q : cbr.qsos) {
+    // Frequency, mode, date, time, then the sent half and the received
+    // half alike: call, report and exchange.
+    const qsizetype received = 4 + (q.size() - 4) / 2;
+    f.calls << q.value(received);
+    f.exchanges << exchangeText(q.mid(received + 2));
+    f.times << utc(q.value(2) + q.value(3), u"yyyy-MM-ddHHmm"_s);
+  }
+  f.claimed = cbr.tag(u"CLAIMED-SCORE"_s).toLongLong();
+  return f;
+}
+
+FileLog fromEdi(const rd::Edi& edi) {
+  FileLog f;
+  for (const QStringList& r : edi.records) {
+    // Date, time, call, mode, sent report and number, received report and
+    // number, received exchange, locator, points.
+    f.calls << r.value(2);
+    f.exchanges << exchangeText({r.value(7), r.value(9)});
+    f.times << utc(u"20"_s + r.value(0) + r.value(1), u"yyyyMMddHHmm"_s);
+    f.points << r.value(10).toLongLong();
+  }
+  f.claimed = edi.head.value(u"CToSc"_s, u"-1"_s).toLongLong();
+  return f;
+}
+
+FileLog fromAdif(const rd::Adif& adif) {
+  FileLog f;
+  for (const rd::Adif::Record& r : adif.records) f.calls << rd::Adif::value(r, u"CALL"_s);
+  return f;
+}
+
+FileLog fromCsv(const QList<QStringList>& csv) {
+  FileLog f;
+  if (csv.isEmpty()) return f;
+  // The heads are padded to their columns' widths.
+  qsizetype callColumn = 0;
+  while (callColumn < csv[0].size() && csv[0][callColumn].trimmed() != u"CALL") ++callColumn;
+  for (const QStringList& r : csv.mid(1)) f.calls << r.value(callColumn).trimmed();
+  return f;
+}
+
+}  // namespace
+
+void OperatorRoad::readBack(const QString& kind, const QByteArray& bytes) {
+  const QList<Contact> log = finalLog();
+  const Rescore soll = rescore(log, road_.rules);
+  QStringList calls, exchanges;
+  for (const Contact& c : log) {
+    calls << c.call;
+    exchanges << exchangeText(QStringList{c.serial, c.exchange});
+  }
+  FileLog file;
+  if (kind == u"CBR") {
+    const rd::Cabrillo cbr = rd::readCabrillo(bytes);
+    EXPECT_EQ(cbr.faults.join(u'\n').toStdString(), "");
+    // The station as the configuration stored it, in capitals as the
+    // file's lines are written.
+    QStringList address;
+    for (const auto& [tag, value] : cbr.tags)
+      if (tag == u"ADDRESS") address << value.trimmed();
+    EXPECT_TRUE(address.contains(own::street.toUpper()) && address.filter(own::town.toUpper()).size() == 1)
+        << "the file's ADDRESS lines: " << address.join(u" | "_s).toStdString();
+    EXPECT_EQ(cbr.tag(u"EMAIL"_s).trimmed().toStdString(), own::mail.toUpper().toStdString());
+    file = fromCabrillo(cbr);
+  } else if (kind == u"EDI") {
+    const rd::Edi edi = rd::readEdi(bytes);
+    EXPECT_EQ(edi.faults.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(edi.head.value(u"PBand"_s).contains(u"145"_s))
+        << "PBand=" << edi.head.value(u"PBand"_s).toStdString() << " where the log's 145 MHz was expected";
+    file = fromEdi(edi);
+  } else if (kind == u"ADI") {
+    const rd::Adif adif = rd::readAdif(bytes);
+    EXPECT_EQ(adif.faults.join(u'\n').toStdString(), "");
+    file = fromAdif(adif);
+    // The imported name keeps its letters.
+    for (const rd::Adif::Record& r : adif.records)
+      if (!road_.imported.isEmpty() && rd::Adif::value(r, u"CALL"_s) == road_.imported.first().call) {
+        // Names may be kept in capitals, letter by letter (ß stays ß).
+        QString name = rd::Adif::value(r, u"NAME"_s);
+        for (QChar& c : name) c = c.toUpper();
+        EXPECT_EQ(name.toStdString(), "JÜRGEN MÜß") << "the imported name as the file has it";
+      }
+  } else {
+    file = fromCsv(rd::readCsv(bytes));
+  }
+  expectSame(file.calls, calls, u"the "_s + kind + u" file's calls"_s);
+  // The call typed after the duplicate notice stands alone.
+  for (const Typed& t : road_.typed)
+    if (!t.pauseOn.isEmpty()) {
+      EXPECT_TRUE(file.calls.contains(t.contact.call))
+          << "the call typed after the notice on " << t.pauseOn.toStdString() << " is not in the file as "
+          << t.contact.call.toStdString() << "; the file's calls: " << file.calls.join(u' ').toStdString();
+    }
+  if (!file.exchanges.isEmpty()) expectSame(file.exchanges, exchanges, u"the "_s + kind + u" file's received exchanges"_s);
+  if (!file.points.isEmpty()) {
+    QStringList sollPoints, filePoints;
+    for (const long long p : soll.points) sollPoints << QString::number(p);
+    for (const long long p : file.points) filePoints << QString::number(p);
+    expectSame(filePoints, sollPoints, u"the "_s + kind + u" file's points"_s);
+  }
+  if (file.claimed != -1) {
+    EXPECT_EQ(file.claimed, soll.score) << "the " << kind.toStdString() << " file's claimed score";
+    EXPECT_EQ(file.claimed, panelScore_) << "the score panel showed " << panelScore_;
+  }
+  // Each typed contact keeps the time it was made at, also the one
+  // corrected and the one looked at minutes later.
+  if (!file.times.isEmpty()) {
+    for (int i = 0; i < road_.typed.size() && i < times_.size(); ++i) {
+      if (i == road_.deleted && deletedDone_) continue;
+      const QString call = i == road_.corrected && correctedDone_ ? road_.correctedCall : road_.typed[i].contact.call;
+      // Its place in the log as it stands; a file out of order is named
+      // above.
+      const qsizetype at = i > road_.deleted && deletedDone_ ? i - 1 : i;
+      if (at >= file.times.size() || file.calls.value(at) != call) continue;
+      EXPECT_LE(qAbs(file.times[at].secsTo(times_[i])), 90)
+          << call.toStdString() << " was made at " << times_[i].toString(Qt::ISODate).toStdString()
+          << " and is stored at " << file.times[at].toString(Qt::ISODate).toStdString();
+    }
+  }
+}
+
+void OperatorRoad::exportAndReadBack() {
+  if (broken_) return;
+  if (!clickWord(at::mainButtons(s_.area(main_)), u"Contest-Log"_s)) return;
+  configuration_ = expectWindow(configuration, u"the configuration window of the stored log"_s);
+  if (!configuration_) return;
+  s_.picture(u"configuration_stored"_s);
+  for (const auto& [kind, item] : road_.exports) {
+    SCOPED_TRACE(kind.toStdString());
+    const QByteArray bytes = exportFile(kind, item);
+    if (broken_) return;
+    readBack(kind, bytes);
+  }
+  clickWord(at::configurationButtons(s_.area(configuration_)), u"Schlie"_s);
+  if (!s_.waitGone(configuration)) {
+    ADD_FAILURE() << s_.error().toStdString();
+    broken_ = true;
+  }
+  s_.picture(u"configuration_closed"_s);
+}
+
+void OperatorRoad::quit() {
+  if (broken_) return;
+  s_.clickIn(main_, at::quit);
+  answerNotice(notice);
+  const int code = s_.waitForEnd(30000);
+  EXPECT_EQ(code, 0) << s_.programLog().toStdString();
+  s_.picture(u"quit"_s);
+}
+
+}  // namespace qy::test::desktop

@@ -1,0 +1,152 @@
+#pragma once
+// One contest's road through the shipped program, step by step, as the
+// operator takes it: each step drives the program by keys and clicks on
+// the X display, saves a picture of the screen and checks what the screen
+// shows; a step whose window does not come fails with the windows that
+// were shown, and the steps after it are left out. The roads of the
+// contests differ only in their data (Road); one driver takes them all.
+
+#include <QDateTime>
+#include <QMap>
+#include <functional>
+
+#include "tests/desktop/contest_rescore.h"
+#include "tests/desktop/program_session.h"
+
+namespace qy::test::desktop {
+
+// A contact as the operator types it: keys before its call (band and mode
+// changes), whether the operator pauses on the call of an earlier contact
+// first, so that the duplicate notice shows, closes it with Escape and then
+// types this call, and an exchange mistyped, which the program must not
+// store, with the keys that put it right.
+struct Typed {
+  Contact contact;
+  QString before;
+  QString pauseOn;
+  QString mistyped;
+  QString correction;
+};
+
+// The course of a typed log: the typed contacts before which the band or
+// the mode moves on to the next of the contest's, and the one before which
+// the operator pauses on the first call and then types pauseCall.
+struct Plan {
+  QList<int> bandSteps;
+  QList<int> modeSteps;
+  int pause = -1;
+  QString pauseCall;
+};
+
+// The contacts of a plan: forty-four, whose calls are taken from the list
+// in one order for every road, runs with calls worked before among them;
+// exchange gives the partner's serial and further exchange of the typed
+// contact i with that call.
+QList<Typed> typedLog(const QStringList& calls, const Plan& plan, const QStringList& bands, const QStringList& modes,
+                      const std::function<std::pair<QString, QString>(int i, const QString& call)>& exchange);
+
+// The calls of a list of stations, each a call with its exchange.
+QStringList callsOf(const QList<std::pair<QString, QString>>& stations);
+
+struct Road {
+  QString name;
+  QString logName;
+  // 0: a new log of the build's own contest, made through "Neu"; else the
+  // contest type of a log that stands in the data folder before the start,
+  // opened from the list of all contests.
+  char seededType = 0;
+  QDateTime start;      // the program's clock at the start (UTC)
+  int category = 0;     // the category's row in the configuration, from 0
+  QString ownNumber;    // the configuration's member number, where the contest has one
+  QString ownDok;       // its "DOK"
+  QString ownLocator;   // its "LOC"
+  QList<Typed> typed;
+  // The keys of a contact's exchange, typed after its call and Return.
+  std::function<QString(const Contact&)> exchangeKeys;
+  ContestRules rules;
+  int corrected = 0;  // the typed contact corrected in "QSO ändern" (from 0)
+  QString correctedCall;
+  int looked = 0;     // the typed contact opened and closed without a change
+  int deleted = 0;    // the typed contact deleted
+  QList<Contact> imported;  // the contacts of the small ADIF file
+  // The ADIF tag of the imported contacts' further exchange.
+  QByteArray adifExchangeTag = "SRX_STRING";
+  // The files written: their extension and the start of their item in the
+  // output menu.
+  QList<std::pair<QString, QString>> exports;
+};
+
+// The build's own contest (type 102): serial and member numbers,
+// multipliers per band.
+Road brisvaleRoad();
+// The DARC training contest (117): DOKs, districts and DXCC entities per
+// band, a log seeded from another build.
+Road darcTrainingRoad();
+// The IARU Region 1 contest on 2 m (18): serial numbers and locators,
+// distance points, EDI, a log seeded from another build.
+Road iaruVhfRoad();
+
+class OperatorRoad {
+ public:
+  explicit OperatorRoad(Road road);
+  ~OperatorRoad();
+
+  // Starts the program in a new data folder and comes to the log window:
+  // for the build's own contest through a new log, for another through
+  // the list of all contests that cancelling "Neu" shows; false with
+  // error() when the program or a window does not come.
+  bool begin();
+  const QString& error() const { return s_.error(); }
+
+  void typeTheLog();
+  void checkScorePanel();
+  void checkBandLog();
+  void correctAndLook();
+  void deleteOne();
+  void importAdif();
+  void closeLog();
+  void exportAndReadBack();
+  void quit();
+
+ private:
+  bool openSeededLog();
+  bool configure(WindowId configuration);
+  void typeContact(const Typed& t);
+  // Opens "QSO ändern" for the typed contact, minutes after the last step;
+  // closes it with Escape ("Beenden [ESC]").
+  WindowId openEdit(int typed, int minutesLater, const QString& why);
+  void closeEdit();
+  // Opens the prefix list from the QSO edit and its sort popup, which must
+  // show the orders to choose from; closes both without a choice.
+  void checkPrefixListSort(WindowId edit);
+  // Puts the log list's cursor on the typed contact, found by its sent
+  // number in the list's first rows as the screen shows them; false when
+  // the screen does not show it.
+  bool selectContact(int typed);
+  WindowId expectWindow(const QString& pattern, const QString& what, int timeoutMs = 20000,
+                        const QList<WindowId>& besides = {});
+  bool answerNotice(const QString& pattern);
+  QByteArray exportFile(const QString& kind, const QString& item);
+  // The EDI station form, shown before the file is written: it must show
+  // the log's band.
+  void checkStationForm(WindowId form);
+  void readBack(const QString& kind, const QByteArray& bytes);
+  // Clicks the word the screen shows in the area (the first that starts
+  // with the text); false, failing the step, when it is not read there.
+  bool clickWord(const QRect& area, const QString& word);
+  // The log as it stands: typed contacts with the correction, without the
+  // deleted one, followed by the imported ones.
+  QList<Contact> finalLog() const;
+
+  Road road_;
+  ProgramSession s_;
+  WindowId main_ = 0;
+  WindowId log_ = 0;
+  WindowId configuration_ = 0;
+  bool broken_ = false;
+  bool correctedDone_ = false, deletedDone_ = false, importedDone_ = false;
+  QList<QDateTime> times_;  // the clock when each typed contact was saved
+  long long panelScore_ = -1;
+};
+
+}  // namespace qy::test::desktop

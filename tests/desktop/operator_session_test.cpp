@@ -1,0 +1,46 @@
+// The shipped program as an operator uses it, on a real X display, driven
+// only by X events from outside its process, with a clock that runs through
+// the contest's hours: a log configured through the configuration window,
+// more than forty contacts typed at operator speed with duplicates, band
+// and mode changes, a pause on a worked call, a correction in "QSO ändern"
+// minutes later and a look at another contact without a change, a
+// deletion, an ADIF import, the organiser's files written and read back by
+// readers of the formats, and the score the window showed on the screen,
+// all compared with a rescore of the log from the contest's rules. Three
+// contests of different kinds: the build's own with serial and member
+// numbers, one with DOKs and districts per band, one on VHF with locators
+// and distance points, whose logs other builds left in the shared data
+// folder.
+
+#include <gtest/gtest.h>
+
+#include "tests/desktop/operator_road.h"
+
+namespace qy::test::desktop {
+namespace {
+
+void takeTheRoad(Road road) {
+  {
+    OperatorRoad o(std::move(road));
+    ASSERT_TRUE(o.begin()) << o.error().toStdString();
+    o.typeTheLog();
+    o.checkScorePanel();
+    o.checkBandLog();
+    o.correctAndLook();
+    o.deleteOne();
+    o.importAdif();
+    o.closeLog();
+    o.exportAndReadBack();
+    o.quit();
+  }
+  EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind";
+}
+
+TEST(OperatorSession, SerialAndMemberNumbersInTheBuildsOwnContest) { takeTheRoad(brisvaleRoad()); }
+
+TEST(OperatorSession, DoksAndDistrictsPerBandInALogOfAnotherBuild) { takeTheRoad(darcTrainingRoad()); }
+
+TEST(OperatorSession, LocatorsAndDistancesOnVhfInALogOfAnotherBuild) { takeTheRoad(iaruVhfRoad()); }
+
+}  // namespace
+}  // namespace qy::test::desktop

@@ -1,0 +1,91 @@
+#include "tests/desktop/program_session.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace qy::test::desktop {
+
+ProgramSession::ProgramSession(const QString& name, const QDateTime& clockStart) : name_(name) {
+  QDir().mkpath(dataFolder());
+  QDir().mkpath(filesFolder());
+  XDisplay::removeScreens(name_ + u'.');
+  writeClock(clockStart);
+}
+
+ProgramSession::~ProgramSession() {
+  program_.stop();
+  if (display_) display_->stop();
+}
+
+void ProgramSession::writeClock(const QDateTime& moment) {
+  clock_ = moment.toUTC();
+  QFile f(home_.path() + QStringLiteral("/clock"));
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    f.write(clock_.toString(Qt::ISODate).toLatin1() + '\n');
+}
+
+QDateTime ProgramSession::clock() const { return clock_; }
+
+void ProgramSession::moveClock(int minutes) { writeClock(clock_.addSecs(60 * minutes)); }
+
+bool ProgramSession::start(const QRegularExpression& firstWindow, int timeoutMs) {
+  display_ = std::make_unique<XDisplay>(home_.path() + QStringLiteral("/x"));
+  if (!display_->isRunning()) {
+    error_ = display_->error();
+    return false;
+  }
+  QProcessEnvironment env = display_->environment(QProcessEnvironment::systemEnvironment());
+  env.insert(QStringLiteral("HOME"), home_.path());
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path() + QStringLiteral("/data"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path() + QStringLiteral("/config"));
+  env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.path() + QStringLiteral("/cache"));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
+  env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+  env.insert(QStringLiteral("ORVOCONT_CLOCK_FILE"), home_.path() + QStringLiteral("/clock"));
+  if (!program_.start(QStringLiteral(ORVOCONT_PATH), {}, env, home_.path() + QStringLiteral("/program.log"))) {
+    error_ = program_.error();
+    return false;
+  }
+  if (!display_->waitForWindow(firstWindow, timeoutMs)) {
+    error_ = QStringLiteral("the program did not come up: ") + display_->error() + u'\n' + program_.logTail();
+    return false;
+  }
+  display_->settle(500);
+  return true;
+}
+
+WindowId ProgramSession::waitFor(const QString& titlePattern, int timeoutMs) {
+  const WindowId w = display_->waitForWindow(QRegularExpression(titlePattern), timeoutMs);
+  if (!w) error_ = display_->error();
+  else display_->settle(300);
+  return w;
+}
+
+bool ProgramSession::waitGone(const QString& titlePattern, int timeoutMs) {
+  const bool gone = display_->waitForNoWindow(QRegularExpression(titlePattern), timeoutMs);
+  if (!gone) error_ = display_->error();
+  else display_->settle(200);
+  return gone;
+}
+
+void ProgramSession::clickIn(WindowId window, QPoint offset) {
+  display_->click(area(window).topLeft() + offset);
+  display_->settle(150);
+}
+
+void ProgramSession::doubleClickIn(WindowId window, QPoint offset) {
+  display_->doubleClick(area(window).topLeft() + offset);
+  display_->settle(150);
+}
+
+QString ProgramSession::picture(const QString& step, const QRect& area) {
+  display_->settle(250);
+  return display_->saveScreen(QStringLiteral("%1.%2_%3").arg(name_).arg(++step_, 2, 10, QChar(u'0')).arg(step), area);
+}
+
+int ProgramSession::waitForEnd(int timeoutMs) {
+  const std::optional<int> code = program_.waitForExit(timeoutMs);
+  return code ? *code : -1;
+}
+
+}  // namespace qy::test::desktop

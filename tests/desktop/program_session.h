@@ -1,0 +1,65 @@
+#pragma once
+// The built program as an operator runs it: its own data folder and home,
+// its clock set through the clock file (so the session stands at a
+// contest's hour and the test moves it on by minutes), on a display of its
+// own, driven only by X events. Each step's picture of the X screen goes to
+// <build>/screens/desktop/<session>.<nn>_<step>.png.
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include "tests/fixtures/desktop/x_display.h"
+
+namespace qy::test::desktop {
+
+class ProgramSession {
+ public:
+  ProgramSession(const QString& name, const QDateTime& clockStart);
+  ~ProgramSession();
+
+  // The scratch data folder (with its trailing "/"), ready for seeding
+  // before start().
+  QString dataFolder() const { return home_.path() + QStringLiteral("/data/quillory/"); }
+  // A folder for the files the session writes and reads.
+  QString filesFolder() const { return home_.path() + QStringLiteral("/files/"); }
+
+  // Starts the display and the program and waits for the first window
+  // whose title matches; false with error().
+  bool start(const QRegularExpression& firstWindow, int timeoutMs = 60000);
+  XDisplay& x() { return *display_; }
+  const QString& error() const { return error_; }
+
+  // ---- the clock of the program
+  QDateTime clock() const;
+  void moveClock(int minutes);
+
+  // ---- windows
+  // Waits for a window whose title matches; 0 with error().
+  WindowId waitFor(const QString& titlePattern, int timeoutMs = 20000);
+  bool waitGone(const QString& titlePattern, int timeoutMs = 20000);
+  QRect area(WindowId window) const { return display_->geometry(window); }
+  // A click at a point given relative to the window's inner area.
+  void clickIn(WindowId window, QPoint offset);
+  void doubleClickIn(WindowId window, QPoint offset);
+
+  // Saves the X screen as the session's next step picture; returns its file.
+  QString picture(const QString& step, const QRect& area = QRect());
+
+  // Waits until the program has ended by itself; its exit code, or -1.
+  int waitForEnd(int timeoutMs);
+  // What the program wrote to its standard output and error.
+  QString programLog() const { return program_.logTail(40); }
+
+ private:
+  void writeClock(const QDateTime& moment);
+
+  QString name_;
+  QTemporaryDir home_;
+  std::unique_ptr<XDisplay> display_;
+  ChildProcess program_;
+  QDateTime clock_;
+  QString error_;
+  int step_ = 0;
+};
+
+}  // namespace qy::test::desktop

@@ -1,0 +1,30 @@
+#pragma once
+// Reads the text of an area of the X screen, as a person would read it:
+// through optical character recognition (Debian's tesseract-ocr) of the
+// screen's picture, not through the program.
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+namespace qy::test::desktop {
+
+// The text tesseract reads in the picture, enlarged first; empty with a
+// note in error when tesseract cannot run.
+QString readScreenText(const QImage& picture, QString* error = nullptr);
+
+// Where a word stands in the picture (the first one that starts with the
+// text given), in the picture's pixels; empty when it is not read there.
+QRect findScreenWord(const QImage& picture, const QString& start, QString* error = nullptr);
+
+// Whether the text read off the screen holds the word, letters the
+// screen's font and tesseract confuse taken as one: 0, O, a slashed zero
+// (as the call field writes it) and @; 1, I, l and |.
+bool screenShows(const QString& text, const QString& word);
+
+// The whole number that stands before the word, in any case, in the text
+// ("12 QSO", "12 Qso"), or
+// -1 when none does.
+long long numberBefore(const QString& text, const QString& word);
+
+}  // namespace qy::test::desktop
