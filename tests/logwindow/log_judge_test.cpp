@@ -346,10 +346,15 @@ TEST_F(LogJudgeTest, DistrictMultipliersCountWhileTyping) {
     ASSERT_TRUE(model->PruefeVorSpeichern() && model->btnSpeichernaClick());
     now = now.addSecs(60);
   }
-  QStringList districts;
+  // The "Distrikt" column of the list and the files: every contact's district.
+  QStringList districts, column;
   TdbContest t(module.kopf.GetQSOTyp(), logNumber);
-  for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) districts << t.clMulti();
+  for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) {
+    districts << t.clMulti();
+    column << QString(t.clDistrikt());
+  }
   EXPECT_EQ(districts, (QStringList{u"A"_s, {}, u"B"_s, u"Z"_s, {}}));
+  EXPECT_EQ(column, (QStringList{u"A"_s, u"A"_s, u"B"_s, u"Z"_s, u"B"_s}));
   EXPECT_EQ(model->bandMode().aktBand, band);
   // The country and three districts, in the header's extra record as the
   // contest keeps its counts there, and on the panel.
