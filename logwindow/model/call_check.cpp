@@ -100,8 +100,10 @@ void ContestLogModel::wagPost_Edit(Control sender) {
     q.setclfreq(f);
   }
   QSOinEditor();
-  const bool storable = PruefeVorSpeichern();
-  if (callCheck_.GetLastCommand == 1) {
+  // An import tests its contact once all its fields are in.
+  const bool enter = callCheck_.GetLastCommand == 1;
+  const bool storable = (enter || !batch_.isOpen()) && PruefeVorSpeichern();
+  if (enter) {
     // Enter in the last field of the entry stores the contact, or tells
     // why it cannot.
     const int ownTag = c(sender).tag;
@@ -197,8 +199,9 @@ void ContestLogModel::TrageCallDatenEin() {
                            contact_.eqthmanuell);
   if (!contact_.manuellloc.isEmpty()) q.setclLOC(contact_.manuellloc);
   CheckMulti();
-  // The record goes back into the entry by the caller, straight after.
-  showCountryAndHeading(loc);
+  // The record goes back into the entry by the caller, straight after. An
+  // import shows no contact's country on its way.
+  if (!batch_.isOpen()) showCountryAndHeading(loc);
 }
 
 void ContestLogModel::showCountryAndHeading(QString loc) {
