@@ -139,7 +139,7 @@ std::vector<std::vector<sqlite3_value*>> tableRows(sqlite3* db, const QString& t
 
 // The floor of the stored layout: each contact's log row and call-book row,
 // as the import stored them, inserted again into empty copies of both tables
-// with all their keys, one statement run per row as a save runs it, in a
+// with all their keys and triggers, one statement run per row as a save runs it, in a
 // transaction committed every 1 000 contacts as the import's batch does. No
 // check and no savepoint: the least that storing contact by contact costs.
 // Contacts per second.
@@ -161,7 +161,11 @@ double storedRowsPerSecond(const QString& folder, const QString& logTable, const
     sqlite3* source = nullptr;
     sqlite3_open_v2((folder + u'/' + q.file).toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr);
     {
-      qy::bench::Raw schema(source, "SELECT sql FROM sqlite_master WHERE tbl_name=? AND sql IS NOT NULL");
+      // The table with its keys and triggers, and the table the triggers
+      // write to, before the triggers.
+      qy::bench::Raw schema(source,
+                            "SELECT sql FROM sqlite_master WHERE (tbl_name=? OR tbl_name='qy_judge') AND sql IS NOT NULL "
+                            "ORDER BY type='trigger'");
       qy::bench::bindText(schema.stmt, 1, q.table);
       while (sqlite3_step(schema.stmt) == SQLITE_ROW)
         sqlite3_exec(db, reinterpret_cast<const char*>(sqlite3_column_text(schema.stmt, 0)), nullptr, nullptr,
@@ -185,7 +189,11 @@ double storedRowsPerSecond(const QString& folder, const QString& logTable, const
       for (std::size_t t = 0; t < rows.size(); ++t) {
         sqlite3_stmt* stmt = inserts[t]->stmt;
         for (std::size_t c = 0; c < rows[t][k].size(); ++c) sqlite3_bind_value(stmt, int(c) + 1, rows[t][k][c]);
-        if (sqlite3_step(stmt) != SQLITE_DONE) std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        if (sqlite3_step(stmt) != SQLITE_DONE) {
+          // A floor that stores nothing measures nothing.
+          std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+          std::exit(1);
+        }
         sqlite3_reset(stmt);
       }
       if (k % 1000 == 999) sqlite3_exec(db, "COMMIT; BEGIN", nullptr, nullptr, nullptr);
