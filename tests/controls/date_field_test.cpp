@@ -183,7 +183,7 @@ TEST_F(DateField, TheCalendarOpensBelowOrWhereThereIsRoom) {
   form->SetClientWidth(500);
   auto* panel = build<TPanel>(form, "panel", form, {30, 40, 300, 100});
   d->SetParent(panel);
-  d->SetBounds(10, 10, d->Width(), d->Height());
+  d->SetBounds(10, 10, 130, d->Height());  // room for the whole text
   d->SetText(QStringLiteral("kein Datum"));
   click(d->btn_);
   EXPECT_EQ(d->CalBG->BoundsRect().topLeft(), QPoint(40, 73));

@@ -553,7 +553,7 @@ TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
       kopf += ctrl->header().Ueberschriften[std::size_t(i + 1)].width;
     }
   }
-  saveScreen(window, u"main_window_narrow"_s);
+  saveScreen(window, u"main_window_narrow_hints"_s);
 }
 
 TEST_F(MainWindow, TheImportOfALogFileConfiguresANewLogFromIt) {
