@@ -10,6 +10,7 @@
 #include "controls/panels/vqpanel.h"
 #include "foundation/forms/vqform.h"
 #include "platform/widgets/graphics.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
 
 using namespace Qt::StringLiterals;
@@ -23,12 +24,14 @@ T* part(const TComponent& owner, const QString& name) {
   return dynamic_cast<T*>(owner.FindComponent(name));
 }
 
-// Fills the menu of a top bar's fold button with the buttons the row has
-// folded away, in their order; each item clicks its button.
+// Fills the menu of a top bar's fold button with the buttons the bar has
+// folded away, those of the row and then those of its right end, in their
+// order; each item clicks its button.
 void fillFoldMenu(TComponent& owner, const TvqPanel* bar, TPopupMenu* menu) {
   QList<TvqBitBtn*> folded;
   for (TControl* c : bar->controls())
-    if (auto* b = dynamic_cast<TvqBitBtn*>(c); b && b->Visible() && b->Align() == alLeft && b->Width() == 0)
+    if (auto* b = dynamic_cast<TvqBitBtn*>(c);
+        b && b->Visible() && (b->Align() == alLeft || b->Align() == alRight) && b->Width() == 0)
       folded << b;
   std::ranges::stable_sort(folded, {}, &TControl::Left);
   menu->Items()->Clear();
@@ -62,6 +65,10 @@ void ButtonBars::fitTopBar(TvqPanel* bar, bool always) {
       state += u' ' + c->Name();
   if (!always && fitted_.value(bar) == state) return;
   fitted_.insert(bar, state);
+  // The own call at its full width first.
+  if (!ownCallWidth_.contains(bar)) ownCallWidth_.insert(bar, ownCall->Width());
+  const int ownCallWidth = ownCallWidth_.value(bar);
+  ownCall->SetWidth(ownCallWidth);
   ownCall->SetVisible(true);
   fold->SetVisible(false);
 
@@ -118,11 +125,12 @@ void ButtonBars::fitTopBar(TvqPanel* bar, bool always) {
   if (excess > 0) excess = narrow(row, excess);
   if (excess > 0) excess = narrow(ends, excess);
   // Where even the shortest row does not fit, the buttons at its end fold
-  // away, and at last the own call, rather than show cut or push the
-  // buttons at the right out of the bar; they come back when the bar is
-  // wide enough again. The fold button at the row's end, whose menu holds
-  // the folded buttons, takes its room from them too.
-  const bool folds = excess > 0 && !row.isEmpty();
+  // away, then those at the bar's right end, and at last the own call,
+  // rather than show cut or push the buttons at the right out of the bar;
+  // they come back when the bar is wide enough again. The fold button at
+  // the row's end, whose menu holds the folded buttons, takes its room
+  // from them too.
+  const bool folds = excess > 0 && !(row.isEmpty() && ends.isEmpty());
   if (folds) {
     fold->SetWidth(narrowest(fold) + width(8));
     excess += room(fold);
@@ -135,24 +143,36 @@ void ButtonBars::fitTopBar(TvqPanel* bar, bool always) {
     b->SetAlignWithMargins(false);
   };
   while (shown > 0 && excess > 0) foldAway(row[--shown]);
+  // Then the own call keeps only the room of its lettering (three labels,
+  // each a pixel further).
+  if (excess > 0) {
+    auto* lettering = part<TLabel>(form_, u"lglobcall1"_s + x);
+    canvas->Font()->Assign(*lettering->Font());
+    const int least = std::min(ownCallWidth, canvas->TextWidth(lettering->Caption()) + 2 + width(8));
+    excess -= ownCallWidth - least;
+    ownCall->SetWidth(least);
+  }
+  qsizetype endsShown = ends.size();
+  while (endsShown > 0 && excess > 0) foldAway(ends[--endsShown]);
   if (excess > 0) {
     excess -= room(ownCall);
     ownCall->SetVisible(false);
     // The own call's room takes back the buttons it can, at their
-    // narrowest, in their order.
-    while (shown < row.size()) {
-      TvqBitBtn* b = row[shown];
+    // narrowest: those of the right end first, then the row's in its order.
+    const auto takeBack = [&](TvqBitBtn* b) {
       const QMargins m = b->Margins();
-      if (m.left() + narrowest(b) + m.right() > -excess) break;
+      if (m.left() + narrowest(b) + m.right() > -excess) return false;
       b->SetAlignWithMargins(true);
       b->SetWidth(narrowest(b));
       excess += room(b);
-      ++shown;
-    }
+      return true;
+    };
+    while (endsShown < ends.size() && takeBack(ends[endsShown])) ++endsShown;
+    while (endsShown == ends.size() && shown < row.size() && takeBack(row[shown])) ++shown;
   }
   canvas->Font()->Assign(before);
   // The own call's room may have taken back every folded button.
-  const bool foldShown = folds && shown < row.size();
+  const bool foldShown = folds && (shown < row.size() || endsShown < ends.size());
   if (folds && !foldShown) excess -= room(fold);
   // Folded buttons have no width to keep them apart: the row is put in
   // its order again, the fold button at its end.
@@ -162,7 +182,7 @@ void ButtonBars::fitTopBar(TvqPanel* bar, bool always) {
     fold->SetVisible(true);
   }
   // The room a squeeze left over leaves no gap in the bar.
-  if (squeezed > 0 && excess < 0) giveBack(-excess, row.mid(0, shown), foldShown ? fold : nullptr, ends);
+  if (squeezed > 0 && excess < 0) giveBack(-excess, row.mid(0, shown), foldShown ? fold : nullptr, ends.mid(0, endsShown));
   // The right end from the outside in: CAT, keyer, size buttons. Each one
   // placed far right goes to the end, so the innermost comes first.
   for (const QString& name : {u"panelSchriftgroesse"_s + x, u"btnkeying"_s + x, u"btnCAT"_s})

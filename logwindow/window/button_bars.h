@@ -49,6 +49,8 @@ class ButtonBars {
   TvqForm& form_;
   // Each top bar's width and shown parts at its last fitting.
   QHash<const TvqPanel*, QString> fitted_;
+  // Each top bar's own call at its full width, before any fitting.
+  QHash<const TvqPanel*, int> ownCallWidth_;
   // The change button is the menu button; its own click is kept meanwhile.
   bool changeAsMenu_ = false;
   TNotifyEvent changeClick_;

@@ -229,9 +229,10 @@ TEST_F(LogLayoutTest, TheNameQthSwitchKeepsTheQuickScaledEntryArea) {
 // narrow for the buttons' own widths. Where the room allows, it shows all,
 // the buttons giving up the room beside their captions first; narrower
 // still, buttons at the row's end fold away while the size buttons, the
-// quick scaling button and the keyer button stay, and the own call stays
-// as long as the bar without the right column holds it. A squeezed bar
-// leaves no empty gap before the buttons at its right.
+// quick scaling button and the keyer button stay; in the narrowest window
+// with the right column the keyer button folds too, and the own call
+// stays, at the width of its lettering. A squeezed bar leaves no empty
+// gap before the buttons at its right.
 TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
   struct Case {
     int wide;
@@ -265,7 +266,7 @@ TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
         ++folded;
     }
     EXPECT_EQ(folded > 0, !f.all) << testCase.toStdString();
-    if (!f.rightColumn) EXPECT_TRUE(ctl(u"panelGlobCalla"_s)->Visible()) << testCase.toStdString();
+    EXPECT_TRUE(ctl(u"panelGlobCalla"_s)->Visible()) << testCase.toStdString();
     // The row ends where the buttons at the right begin.
     int rowEnd = 0, rightStart = bar.width();
     for (TControl* c : panelButtonsa->controls()) {
@@ -275,7 +276,7 @@ TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
     }
     if (!f.all || f.wide <= 1000) EXPECT_EQ(rowEnd, rightStart) << testCase.toStdString();
     for (TControl* c : font->controls()) parts << c;
-    EXPECT_TRUE(parts.contains(ctl(u"btnkeyinga"_s))) << testCase.toStdString();
+    EXPECT_EQ(parts.contains(ctl(u"btnkeyinga"_s)), f.wide > 640 || !f.rightColumn) << testCase.toStdString();
     const auto box = [&](TControl* c) {
       return c->Parent() == font ? c->BoundsRect().translated(font->Left(), font->Top()) : c->BoundsRect();
     };

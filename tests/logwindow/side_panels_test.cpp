@@ -229,8 +229,9 @@ TEST_F(SidePanelTest, Prop2ClickedInTheBarOpensTheDXMap) {
 // A bar too narrow for its row folds the buttons at the row's end away;
 // the fold button "»" then stands at the row's end, right before the
 // buttons at the right, also in the narrowest window with the right
-// column, and its menu lists the folded buttons by their captions in row
-// order. Choosing "Prop.2" there hands the DX map's address to the
+// column, where the keyer and CAT buttons at the right end fold too so
+// that the own call stays; its menu lists the folded buttons by their
+// captions in bar order. Choosing "Prop.2" there hands the DX map's address to the
 // desktop as the button does. In a wide bar nothing is folded and the fold
 // button is hidden.
 TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
@@ -258,18 +259,21 @@ TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
     w.SetBounds(0, 0, f.wide, 820);
     w.pFormContlogStdResize(nullptr);
     processEventsFor(20);
-    // The row's buttons in row order; those folded away have no width.
-    QList<TControl*> sequence;
+    // The row's buttons and those at the right end in bar order; those
+    // folded away have no width.
+    QList<TControl*> sequence, ends;
     int rightX = panelButtonsa->ClientWidth();
     for (TControl* c : panelButtonsa->controls()) {
       if (!c->Visible() || c == fold) continue;
-      if (c->Align() == alRight) rightX = std::min(rightX, c->Left());
-      if (c->Align() == alLeft && dynamic_cast<TvqBitBtn*>(c)) sequence << c;
+      if (c->Align() == alRight && c->Width() > 0) rightX = std::min(rightX, c->Left());
+      if (dynamic_cast<TvqBitBtn*>(c)) (c->Align() == alLeft ? sequence : ends) << c;
     }
     std::ranges::sort(sequence, {}, &TControl::Left);
+    std::ranges::sort(ends, {}, &TControl::Left);
     QStringList folded;
-    for (TControl* c : sequence)
+    for (TControl* c : sequence + ends)
       if (c->Width() == 0) folded << c->Caption().remove(u'&');
+    EXPECT_TRUE(ctl(u"panelGlobCalla"_s)->Visible()) << testCase;
     if (f.wide == 1400) {
       EXPECT_TRUE(folded.isEmpty()) << testCase << ": " << folded.join(u", "_s).toStdString();
       EXPECT_FALSE(fold->Visible()) << testCase;
