@@ -99,7 +99,7 @@ void TContestBrow::baueFormular() {
   btnprefixupdate = build<TSpeedButton>(this, u"btnprefixupdate"_s, pFormContestBrow, {20, 570, 200, 25},
                                         u"Präfixdatei aktualisieren"_s);
   btnweitereProgs = build<TSpeedButton>(this, u"btnweitereProgs"_s, pFormContestBrow, {20, 540, 200, 25},
-                                        u"weitere AFU-Pogramme"_s);
+                                        u"weitere AFU-Programme"_s);
   lhinweisupdate = beschriftung(this, u"lhinweisupdate"_s, pFormContestBrow, {240, 600, 600, 16});
   lhinweisupdate->SetWordWrap(true);
   lhinweisupdate2 = beschriftung(

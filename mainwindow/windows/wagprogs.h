@@ -1,6 +1,6 @@
 #pragma once
 // The window about the maker's other amateur-radio programs, behind the
-// main window's button "weitere AFU-Pogramme": Twagprogramme, a picture
+// main window's button "weitere AFU-Programme": Twagprogramme, a picture
 // naming the program family and two sibling products, with links to their
 // web pages, the maker's address and an e-mail link. Every link goes to
 // the desktop through the web access. (It opens no second window over

@@ -160,7 +160,7 @@ TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
   }
   for (const auto& [name, text] : {std::pair{"btncallupdate", "Calldatei aktualisieren"},
                                    std::pair{"btnprefixupdate", "Präfixdatei aktualisieren"},
-                                   std::pair{"btnweitereProgs", "weitere AFU-Pogramme"}}) {
+                                   std::pair{"btnweitereProgs", "weitere AFU-Programme"}}) {
     auto* b = find<TSpeedButton>(window, QString::fromUtf8(name));
     ASSERT_NE(b, nullptr) << name;
     EXPECT_EQ(b->Caption(), QString::fromUtf8(text));
