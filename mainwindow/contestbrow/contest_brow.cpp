@@ -187,13 +187,6 @@ void TContestBrow::FormCreate() {
                                                        lhinweisupdate, lhinweisupdate2})
     c->SetVisible(true);
 
-  // The first start: the operator sets up a first contest log at once.
-  if (modul().aktdbContestKopf->UsedRecs() == 0) {
-    Show();
-    Application->ProcessMessages();
-    btnNeuqy4->Click();
-  }
-
   for (TvqBitBtn* b : {btnLoeschenQy4, btnendeQy4, btnImport, btninfo, btnHilfeQy4}) b->unwichtig = true;
   for (TvqBitBtn* b : {btnAendernQy4, btnNeuqy4}) b->wichtig = true;
   oLayout->pageSwitch().AnpassunglayoutSeitenschalterQY7(this, panelbuttonsQy4, bevelunten, bevelunten2, btninfo,
@@ -212,6 +205,16 @@ void TContestBrow::FormCreate() {
 
   oLayout->styleweg(this);
   Brow->resizing().keinresize = false;
+
+  // The first start: the operator sets up a first contest log at once,
+  // with the window finished behind the questions (shown before its bar
+  // and list were laid out, it showed cut heads and white buttons on
+  // white).
+  if (modul().aktdbContestKopf->UsedRecs() == 0) {
+    Show();
+    Application->ProcessMessages();
+    btnNeuqy4->Click();
+  }
   qy::traceLine(u"TContestBrow.FormCreate out"_s);
   Protokoll(u"TContestBrow.FormCreate out"_s);
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QApplication>
 #include <QWidget>
 
 #include "browser/list/vqbrow_dbliste.h"
@@ -262,9 +263,19 @@ TEST_F(MainWindow, F1OpensTheLocalHelpPageWhenThereIsOne) {
   EXPECT_EQ(desktop.opened, QStringList{QUrl::fromLocalFile(data.path() + u"hilfe/310110018.htm"_s).toString()});
 }
 
+// The first start asks for a new log with the main window finished
+// behind the questions: its list heads whole, its bar's buttons readable.
 TEST_F(MainWindow, TheFirstStartAsksForANewLogAndShowsAllContestsWhenCancelled) {
   AnsweringPresenter presenter;
   Hook<MessagePresenter>::Scope presenterScope{&presenter};
+  module.configAnswer = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* behind = dynamic_cast<TContestBrow*>(controlOfWidget(w)); behind && w->isVisible()) {
+        processEventsFor(200);
+        saveScreen(behind, u"main_window_first_start"_s);
+      }
+    return 0;
+  };
   open();
   ASSERT_EQ(presenter.shown.size(), 2);
   EXPECT_TRUE(presenter.shown[0].contains(u"Achtung: Die Präfixdatei konnte nicht gefunden werden"_s));
