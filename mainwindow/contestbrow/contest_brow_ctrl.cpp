@@ -171,7 +171,10 @@ bool TContestBrowCtrl::sortiertNachNummer() const { return brow->GetCurrentKeyNr
 
 bool TContestBrowCtrl::leseZeile(int ref) {
   if (!dbContestbuildrow) dbContestbuildrow = std::make_unique<TdbContest>(eContestKopf, 0);
-  return ref > 0 && dbContestbuildrow->reloadRef(ref);
+  // Read anew also when the row is the one read last: reloadRef keeps
+  // that record as it was, and a log changed meanwhile (its configuration
+  // confirmed) would be drawn with its old values.
+  return ref > 0 && dbContestbuildrow->FindByRef(ref);
 }
 
 void TContestBrowCtrl::OnDrawDBListeUeberschrift() {

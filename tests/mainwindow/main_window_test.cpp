@@ -293,6 +293,31 @@ TEST_F(MainWindow, TheFirstStartAsksForANewLogAndShowsAllContestsWhenCancelled) 
   EXPECT_EQ(window->ContestTyp_.unicode(), 1);
 }
 
+// A log changed elsewhere (its configuration confirmed) shows its new
+// values in the list once the list updates, though it was painted before.
+TEST_F(MainWindow, TheListShowsALogChangedElsewhere) {
+  fillPrefixes();
+  const int ref = addLog('f', u"Ohne Datum"_s);
+  open();
+  const auto row = [&] {
+    const QStringList rows = drawnRows(brow()->BrowDBListeCtrl());
+    return rows.isEmpty() ? QString() : rows.first();
+  };
+  EXPECT_FALSE(row().contains(u"07.09.2024"_s)) << row().toStdString();
+  {
+    TdbContest kopf(eContestKopf, 0);
+    ASSERT_TRUE(kopf.reloadRef(ref));
+    TContestKopf k = kopf.getRecKopf();
+    k.DatumVon = oDates->DMYtoDate(7, 9, 2024);
+    k.DatumBis = oDates->DMYtoDate(8, 9, 2024);
+    kopf.setRec(k);
+    ASSERT_TRUE(kopf.Change());
+  }
+  brow()->SetAndUpdateBrowser(ref, eBrowRefExakt, true, QString());
+  processEventsUntil([&] { return row().contains(u"07.09.2024"_s); });
+  EXPECT_TRUE(row().contains(u"07.09.2024"_s)) << row().toStdString();
+}
+
 TEST_F(MainWindow, DeleteInTheListRemovesTheWholeLogAfterTwoQuestions) {
   fillPrefixes();
   addLog('f', u"Brisvale 2023"_s, 6, 5, 2023);
