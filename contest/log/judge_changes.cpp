@@ -78,6 +78,10 @@ LogJudge::FailureTold::~FailureTold() {
 
 bool LogJudge::commitChange(TableTransaction& transaction) {
   noteJudged();
+  return commitCounts(transaction);
+}
+
+bool LogJudge::commitCounts(TableTransaction& transaction) {
   // The stamp the commit leaves: read inside, where no other program can
   // write between it and the commit.
   const quint64 left = stamp();
