@@ -9,7 +9,8 @@
 // the whole. Two yardsticks: reading the file and inserting its rows with
 // one prepared SQLite statement in one transaction, and the stored-rows
 // floor: the rows the import stored, inserted again contact by contact
-// into empty copies of the log and call-book tables with all their keys.
+// into empty copies of the log and call-book tables with all their keys
+// and triggers.
 
 #include <sqlite3.h>
 

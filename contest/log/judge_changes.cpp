@@ -78,6 +78,10 @@ LogJudge::FailureTold::~FailureTold() {
 
 bool LogJudge::commitChange(TableTransaction& transaction) {
   noteJudged();
+  return commitCounts(transaction);
+}
+
+bool LogJudge::commitCounts(TableTransaction& transaction) {
   // The stamp the commit leaves: read inside, where no other program can
   // write between it and the commit.
   const quint64 left = stamp();
@@ -126,11 +130,15 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   const FailureTold told{*this};
   // One write transaction: a second program on the same log waits and
   // cannot take the same numbers. In a batch the batch holds the
-  // transaction, and the save is a savepoint in it.
-  TableTransaction transaction({&q, &kopf_, &kopfZus_}, patienceMs);
-  if (transaction.failed()) {
-    reportChangeFailure(transaction);
-    return false;
+  // transaction; the save's one write there, the row's insert, stands or
+  // fails whole, so it takes no savepoint of its own.
+  std::optional<TableTransaction> transaction;
+  if (!batch_) {
+    transaction.emplace(std::initializer_list<TdbBase*>{&q, &kopf_, &kopfZus_}, patienceMs);
+    if (transaction->failed()) {
+      reportChangeFailure(*transaction);
+      return false;
+    }
   }
   const quint64 stampBefore = stamp();
   const bool countedBefore = !batch_ && countsCurrent();
@@ -214,11 +222,11 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
                            {u"mode|"_s + q.clMode(), r.inMode + 1}},
                           [](const QString& question) { return question.startsWith(u"band|"_s); });
     counted_ = false;
-    return transaction.commit();
+    return true;
   }
   ok = afterChange(nullptr, ref, countedBefore, late);
   contributionsBefore_.reset();
-  return ok && commitChange(transaction);
+  return ok && commitChange(*transaction);
 }
 
 bool LogJudge::noteBefore(int ref) {

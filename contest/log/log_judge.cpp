@@ -98,7 +98,7 @@ const LogCounts& LogJudge::counts() {
   // A log that cannot be written (a read-only file) keeps the counts taken.
   if (transaction.failed())
     noteCounted();
-  else if (!commitChange(transaction))
+  else if (!commitCounts(transaction))
     counted_ = false;
   return counts_;
 }
@@ -257,11 +257,12 @@ void LogJudge::writeHeader() {
 }
 
 void LogJudge::close() {
-  // The header takes the counts, also when it was changed meanwhile.
-  countAll();
+  // The header takes the counts, also when it was changed meanwhile; the
+  // points the count corrects and the header in one transaction.
   TableTransaction transaction({walk_.get(), &kopf_, &kopfZus_});
+  countAll();
   writeHeader();
-  if (!transaction.failed()) static_cast<void>(commitChange(transaction));
+  if (!transaction.failed()) static_cast<void>(commitCounts(transaction));
 }
 
 }  // namespace qy

@@ -263,6 +263,9 @@ class LogJudge {
   // Marks the log judged and commits; the counts are then the log's at the
   // stamp the commit leaves.
   bool commitChange(TableTransaction& transaction);
+  // The same without the mark: counting judges nothing, so a log that rows
+  // written by another program left unjudged stays to be judged on opening.
+  bool commitCounts(TableTransaction& transaction);
   static void reportChangeFailure(const TableTransaction& transaction);
   // What went wrong in a change, told once its transaction is rolled back
   // (a message shown meanwhile would hold other programs on the log): made

@@ -125,6 +125,9 @@ void ContestLogModel::clearMarks() {
 }
 
 void ContestLogModel::CheckMulti() {
+  // A batch's contacts show no news on their way: the save tests each one
+  // as it stores it, and the lists are counted at the batch's end.
+  if (batch_.isOpen()) return;
   NimmNeuMultiesZurueck();
   // The judge sets the contact's multiplier columns, which the count of
   // the log reads once it is stored.

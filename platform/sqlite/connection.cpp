@@ -303,6 +303,7 @@ bool Connection::readDataVersion(qint64& version) {
 }
 
 bool Connection::othersCommitted() {
+  if (state_->writeLocked && inTransaction()) return false;
   qint64 version = 0;
   if (isOpen() && readDataVersion(version) && version == state_->dataVersion) return false;
   state_->dataVersion = version;

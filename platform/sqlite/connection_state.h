@@ -29,6 +29,10 @@ struct ConnectionState {
   // Steps of statements that may write, run through this connection.
   quint64 writes = 0;
   sqlite3_stmt* dataVersionQuery = nullptr;
+  // Set while a transaction of this connection holds the write lock (from
+  // its BEGIN IMMEDIATE to its end): no other connection can commit then,
+  // so the data version needs no reading.
+  bool writeLocked = false;
   // Names nested savepoints apart.
   quint64 savepointSerial = 0;
   // Serials of the savepoints open now, outermost first. A savepoint is

@@ -58,6 +58,10 @@ bool Transaction::beginWhileOthersWrite(int patienceMs) {
     }
     before = now;
   }
+  // What others committed before the lock was taken is seen once; from
+  // here to the transaction's end nobody else can commit.
+  connection_.othersCommitted();
+  state.writeLocked = true;
   return true;
 }
 
@@ -67,6 +71,7 @@ bool Transaction::commit() {
   bool done;
   if (!isNested()) {
     done = state.runKept(detail::ConnectionState::Commit);
+    if (done) state.writeLocked = false;
   } else if (savepointOpen()) {
     done = state.runSavepoint(depth_, detail::ConnectionState::Release);
     // Releasing a savepoint releases those opened inside it too.
@@ -105,6 +110,7 @@ bool Transaction::rollback() {
     state.openSavepoints.resize(depth_);
     return undone;
   }
+  state.writeLocked = false;
   // Some failures end the transaction by themselves.
   return !connection_.inTransaction() || state.runKept(detail::ConnectionState::Rollback);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/logwindow/multiplier_test_fixture.h"
@@ -47,32 +48,35 @@ TEST_F(LogAnswersTest, AnotherWriterIsSeen) {
 
 // In a batch the numbers of the next contact follow from the contact just
 // stored without a search, while a value it carried counts as worked for
-// the contact after it.
+// the contact after it. The contacts show no news on their way: each one is
+// tested as it is stored.
 TEST_F(LogAnswersTest, ABatchCarriesItsOwnContacts) {
   ASSERT_TRUE(loadPrefixFixture());
   TContestRec r = rules(u"bc"_s, {mt::dxcc});
   r.ZweitRSTs = mt::serialOverLog;
   ContestLogModel& m = openWith(u'x', r, {});
+  // Stores the call; the values its save found new.
   const auto store = [&](const QString& call) {
     m.setText(Control::eDatumD, u"15.01.2024"_s);
     m.setText(Control::eZeitD, u"10:05"_s);
     m.setText(Control::eCall, call);
     m.TimerCallChangeTimer();
-    return m.btnSpeichernaClick(true);
+    EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
+    QStringList news;
+    if (!m.btnSpeichernaClick(true)) return QStringList{u"not stored"_s};
+    for (const MultiplierNews& n : m.judge().storedNews())
+      if (n.isNew) news << n.value;
+    return news;
   };
   ContestLogModel::BatchScope batch(m);
-  ASSERT_TRUE(store(u"F5AAA"_s));
+  EXPECT_EQ(store(u"F5AAA"_s), QStringList{u"F"_s});
   EXPECT_EQ(m.contact().aktlfdnummer, 2);
-  typeCall({u"F6ZZZ"_s, m.bandMode().aktBand, m.bandMode().aktMode, u"F"_s});
-  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
-  typeCall({u"G4AAA"_s, m.bandMode().aktBand, m.bandMode().aktMode, u"G"_s});
-  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), u"G"_s);
-  ASSERT_TRUE(store(u"G4AAA"_s));
-  typeCall({u"G3XYZ"_s, m.bandMode().aktBand, m.bandMode().aktMode, u"G"_s});
-  EXPECT_EQ(m.multipliers().NeuMulties[mt::dxcc].trimmed(), QString());
+  EXPECT_EQ(store(u"F6ZZZ"_s), QStringList{});
+  EXPECT_EQ(store(u"G4AAA"_s), QStringList{u"G"_s});
+  EXPECT_EQ(store(u"G3XYZ"_s), QStringList{});
   TdbContest t(module.kopf.GetQSOTyp(), logNumber);
   ASSERT_TRUE(t.FindeCall(u"G4AAA"_s));
-  EXPECT_EQ((std::tuple{t.cllfdNummer(), t.clNrAufBand(), int(t.clNrAufMode())}), (std::tuple{2, 2, 2}));
+  EXPECT_EQ((std::tuple{t.cllfdNummer(), t.clNrAufBand(), int(t.clNrAufMode())}), (std::tuple{3, 3, 3}));
 }
 
 }  // namespace

@@ -56,6 +56,24 @@ const QString someDoks[] = {u"A01"_s, u"B02"_s, u"A01"_s, u"C03"_s, u"A01"_s};
 
 class LogJudgeTest : public LogModelTest {
  protected:
+  // The stored verdicts spoilt, as an older program leaves them: marks,
+  // multipliers, points and the header's total.
+  void spoilVerdicts() {
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    int i = 0;
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true), ++i) {
+      t.setclistdoppelt(i % 3 == 0);
+      t.setclMulti(i % 2 ? u"Z99"_s : QString());
+      t.setclPkt(std::uint16_t(7 * i));
+      ASSERT_TRUE(t.Change(eDBChangeStd));
+    }
+    TdbContest header(eContestKopf, 0);
+    ASSERT_TRUE(header.FindeNr(logNumber));
+    TContestKopf k = header.getRecKopf();
+    k.wagKopf1[0] = 999;
+    header.setRec(k);
+    ASSERT_TRUE(header.Change(eDBChangeStd));
+  }
   // A fresh log of the rules, its messages kept quiet.
   void openQuiet(char16_t contestType, const TContestRec& r) {
     rec = r;
@@ -183,23 +201,7 @@ TEST_F(LogJudgeTest, OpeningJudgesALogWrittenWithoutItsVerdicts) {
   openQuiet(u'x', dokRules());
   typeSome(10);
   model.reset();
-  // The stored verdicts spoilt, as an older program leaves them.
-  {
-    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
-    int i = 0;
-    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true), ++i) {
-      t.setclistdoppelt(i % 3 == 0);
-      t.setclMulti(i % 2 ? u"Z99"_s : QString());
-      t.setclPkt(std::uint16_t(7 * i));
-      ASSERT_TRUE(t.Change(eDBChangeStd));
-    }
-    TdbContest header(eContestKopf, 0);
-    ASSERT_TRUE(header.FindeNr(logNumber));
-    TContestKopf k = header.getRecKopf();
-    k.wagKopf1[0] = 999;
-    header.setRec(k);
-    ASSERT_TRUE(header.Change(eDBChangeStd));
-  }
+  spoilVerdicts();
   const QStringList typed = typedFields();
   create(0);
   EXPECT_EQ(typedFields(), typed);
@@ -209,6 +211,19 @@ TEST_F(LogJudgeTest, OpeningJudgesALogWrittenWithoutItsVerdicts) {
   model.reset();
   create(0);
   for (const ProgressSetup& p : progress.setups) EXPECT_NE(p.Zeile, u"Neunummerierung"_s);
+}
+
+// Rows another program writes without their verdicts while the log is open
+// here: counting the log and closing it judge nothing, so the log is
+// judged again when it opens next.
+TEST_F(LogJudgeTest, CountingLeavesALogOthersWroteToBeJudged) {
+  openQuiet(u'x', dokRules());
+  typeSome(10);
+  spoilVerdicts();
+  model->countAllAnew();
+  model.reset();
+  create(0);
+  equalsARecount(u"opened after others wrote"_s);
 }
 
 // The contest file holds a table of the name the log tables have for log
