@@ -76,12 +76,10 @@ LogJudge::FailureTold::~FailureTold() {
   judge.failure_.clear();
 }
 
-bool LogJudge::commitChange(TableTransaction& transaction) {
-  noteJudged();
-  return commitCounts(transaction);
-}
+bool LogJudge::commitChange(TableTransaction& transaction) { return commitCounts(transaction, true); }
 
-bool LogJudge::commitCounts(TableTransaction& transaction) {
+bool LogJudge::commitCounts(TableTransaction& transaction, bool judged) {
+  if (judged) noteJudged();
   // The stamp the commit leaves: read inside, where no other program can
   // write between it and the commit.
   const quint64 left = stamp();
