@@ -76,12 +76,10 @@ LogJudge::FailureTold::~FailureTold() {
   judge.failure_.clear();
 }
 
-bool LogJudge::commitChange(TableTransaction& transaction) {
-  noteJudged();
-  return commitCounts(transaction);
-}
+bool LogJudge::commitChange(TableTransaction& transaction) { return commitCounts(transaction, true); }
 
-bool LogJudge::commitCounts(TableTransaction& transaction) {
+bool LogJudge::commitCounts(TableTransaction& transaction, bool judged) {
+  if (judged) noteJudged();
   // The stamp the commit leaves: read inside, where no other program can
   // write between it and the commit.
   const quint64 left = stamp();
@@ -216,11 +214,16 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
     if (late && (firstLateRow_ == 0 || ref < firstLateRow_)) firstLateRow_ = ref;
     // The contact just stored is the only change since: the next numbers
     // follow from it (band codes compare exactly, modes without regard to
-    // case, so the modes are read again).
+    // case, so the modes are read again), and a value worked before it
+    // stays worked (the verdicts of the contacts stored before others are
+    // judged when the batch ends).
     answers_.carryForward(stampBefore, stamp(),
                           {{u"lfd"_s, r.lfd + 1}, {u"band|"_s + q.clBandcode(), r.onBand + 1},
                            {u"mode|"_s + q.clMode(), r.inMode + 1}},
-                          [](const QString& question) { return question.startsWith(u"band|"_s); });
+                          [](const QString& question, qint64 answer) {
+                            return question.startsWith(u"band|"_s) ||
+                                   (question.startsWith(u"worked|"_s) && answer == 1);
+                          });
     counted_ = false;
     return true;
   }

@@ -3,7 +3,6 @@
 // themselves are the contest log object's (TContLogAlle); the judge runs
 // them in the window's order and decides what they mean for the contact.
 
-#include <QStringView>
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"

@@ -22,7 +22,6 @@
 #include "contest/tables/db_contest.h"
 #include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
-#include "storage/table/dbtreiber.h"
 
 namespace qy {
 

@@ -27,6 +27,7 @@
 // kinds whose tests look elsewhere (see shortRoadPossible), counts not
 // taken at the log's stand before the change.
 
+#include <QStringList>
 #include <algorithm>
 #include <map>
 #include <unordered_map>

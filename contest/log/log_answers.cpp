@@ -26,7 +26,7 @@ void LogAnswers::remember(quint64 stamp, const QString& question, qint64 answer)
 
 void LogAnswers::carryForward(quint64 before, quint64 after,
                               std::initializer_list<std::pair<QString, qint64>> atLeast,
-                              const std::function<bool(const QString& question)>& keeps) {
+                              const std::function<bool(const QString& question, qint64 answer)>& keeps) {
   if (before == 0 || after == 0 || before != stamp_) {
     forget();
     return;
@@ -34,7 +34,7 @@ void LogAnswers::carryForward(quint64 before, quint64 after,
   QHash<QString, qint64> kept;
   if (keeps)
     for (auto it = answers_.cbegin(); it != answers_.cend(); ++it)
-      if (keeps(it.key())) kept.insert(it.key(), it.value());
+      if (keeps(it.key(), it.value())) kept.insert(it.key(), it.value());
   for (const auto& [question, value] : atLeast) {
     const auto it = answers_.constFind(question);
     if (it != answers_.cend()) kept.insert(question, std::max(*it, value));

@@ -26,10 +26,11 @@ class LogAnswers {
   // The log went from stamp before to stamp after by the caller's own
   // writes alone, which it knows: of the answers taken at stamp before, those
   // named in atLeast hold on at stamp after, raised to at least the value
-  // given, and those the writes cannot have touched (keeps) hold on as
-  // they are; every other answer is forgotten.
+  // given, and those the writes cannot have changed (keeps, asked with the
+  // question and its answer) hold on as they are; every other answer is
+  // forgotten.
   void carryForward(quint64 before, quint64 after, std::initializer_list<std::pair<QString, qint64>> atLeast,
-                    const std::function<bool(const QString& question)>& keeps = {});
+                    const std::function<bool(const QString& question, qint64 answer)>& keeps = {});
 
  private:
   quint64 stamp_ = 0;

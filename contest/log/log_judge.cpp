@@ -90,6 +90,7 @@ const LogCounts& LogJudge::counts() {
   // anew. The points of contacts whose stored points are not current, and
   // a header that differs, are written in one transaction.
   TableTransaction transaction({walk_.get(), &kopf_, &kopfZus_});
+  const bool judged = !transaction.failed() && judgedBefore();
   // Another program changed it: whether its numbers still run in time
   // order is asked again.
   if (counted_) inTimeOrder_ = false;
@@ -98,7 +99,7 @@ const LogCounts& LogJudge::counts() {
   // A log that cannot be written (a read-only file) keeps the counts taken.
   if (transaction.failed())
     noteCounted();
-  else if (!commitCounts(transaction))
+  else if (!commitCounts(transaction, judged))
     counted_ = false;
   return counts_;
 }
@@ -260,9 +261,10 @@ void LogJudge::close() {
   // The header takes the counts, also when it was changed meanwhile; the
   // points the count corrects and the header in one transaction.
   TableTransaction transaction({walk_.get(), &kopf_, &kopfZus_});
+  const bool judged = !transaction.failed() && judgedBefore();
   countAll();
   writeHeader();
-  if (!transaction.failed()) static_cast<void>(commitCounts(transaction));
+  if (!transaction.failed()) static_cast<void>(commitCounts(transaction, judged));
 }
 
 }  // namespace qy

@@ -28,7 +28,6 @@
 
 #include <QChar>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -189,7 +188,6 @@ class LogJudge {
   // committed every batchSize contacts; the counts, the header and the
   // re-judge of contacts stored before others follow when it ends.
   bool beginBatch();
-  bool batchOpen() const { return batch_ != nullptr; }
   // Commits when due; false when the commit failed (the contacts since the
   // last commit are lost).
   bool storedInBatch();
@@ -263,9 +261,10 @@ class LogJudge {
   // Marks the log judged and commits; the counts are then the log's at the
   // stamp the commit leaves.
   bool commitChange(TableTransaction& transaction);
-  // The same without the mark: counting judges nothing, so a log that rows
-  // written by another program left unjudged stays to be judged on opening.
-  bool commitCounts(TableTransaction& transaction);
+  // The same after a count, which judges nothing: the log is marked judged
+  // only when it was judged before the count (judged), so that a log that
+  // rows written by another program left unjudged is judged on opening.
+  bool commitCounts(TableTransaction& transaction, bool judged);
   static void reportChangeFailure(const TableTransaction& transaction);
   // What went wrong in a change, told once its transaction is rolled back
   // (a message shown meanwhile would hold other programs on the log): made

@@ -58,9 +58,8 @@ class HeldRows {
   const std::vector<int>* bandOrder(int key, QChar band, bool germanOnly);
   // Puts the record of row i into the table object's record.
   void load(int i) const;
-  // The rows, in the order of their numbers, and the number of row i.
+  // The number of rows held.
   int size() const { return int(rows_.size()); }
-  qint64 rowId(int i) const { return rows_[std::size_t(i)].id; }
 
  private:
   void read();

@@ -1,16 +1,25 @@
 #pragma once
 // The window's side of a batch of saves (an import): whether one is open,
-// and its transaction on the call database, committed every batchSize
-// contacts as the judge commits the log's (LogJudge::beginBatch). The
-// contest log model owns it and runs the batch.
+// its transaction on the call database, committed every batchSize
+// contacts as the judge commits the log's (LogJudge::beginBatch), and the
+// reference data the call check reads (prefixes, call lists) held at one
+// state between two commits. The contest log model owns it and runs the
+// batch.
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "storage/table/table_transaction.h"
 
 class TdbBase;
 
 namespace qy {
+
+class SqlDatabase;
+namespace sqlite {
+class ReadSnapshot;
+}
 
 class SaveBatch {
  public:
@@ -24,10 +33,21 @@ class SaveBatch {
   // Commits and ends; the batch is closed.
   void end();
 
+  SaveBatch();
+  ~SaveBatch();
+  SaveBatch(const SaveBatch&) = delete;
+  SaveBatch& operator=(const SaveBatch&) = delete;
+
  private:
+  // Holds the reference data at its state now, or lets it go.
+  void holdReferenceData();
+  void releaseReferenceData();
+
   bool open_ = false;
   int unsaved_ = 0;
   std::optional<TableTransaction> calls_;
+  std::vector<std::shared_ptr<SqlDatabase>> referenceData_;
+  std::vector<std::unique_ptr<sqlite::ReadSnapshot>> snapshots_;
 };
 
 }  // namespace qy

@@ -42,7 +42,7 @@ bool ConnectionState::runKept(sqlite3_stmt*& slot, const QByteArray& sql) {
 }
 
 bool ConnectionState::runKept(KeptStatement which) {
-  static const char* const texts[KeptStatementCount] = {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
+  static const char* const texts[KeptStatementCount] = {"BEGIN IMMEDIATE", "BEGIN", "COMMIT", "ROLLBACK"};
   return runKept(kept[which], QByteArray::fromRawData(texts[which], qstrlen(texts[which])));
 }
 
@@ -303,7 +303,7 @@ bool Connection::readDataVersion(qint64& version) {
 }
 
 bool Connection::othersCommitted() {
-  if (state_->writeLocked && inTransaction()) return false;
+  if (state_->versionFixed && inTransaction()) return false;
   qint64 version = 0;
   if (isOpen() && readDataVersion(version) && version == state_->dataVersion) return false;
   state_->dataVersion = version;

@@ -105,6 +105,7 @@ class Connection {
  private:
   friend class Statement;
   friend class Transaction;
+  friend class ReadSnapshot;
   bool fail(const QString& message);
   bool failFromDatabase();
   bool readDataVersion(qint64& version);

@@ -30,9 +30,13 @@ struct ConnectionState {
   quint64 writes = 0;
   sqlite3_stmt* dataVersionQuery = nullptr;
   // Set while a transaction of this connection holds the write lock (from
-  // its BEGIN IMMEDIATE to its end): no other connection can commit then,
-  // so the data version needs no reading.
-  bool writeLocked = false;
+  // its BEGIN IMMEDIATE to its end) or a read snapshot: no commit of
+  // another connection can become visible then, so the data version needs
+  // no reading.
+  bool versionFixed = false;
+  // Moves on with every transaction this connection begins, so that a read
+  // snapshot ends only its own.
+  quint64 transactionSerial = 0;
   // Names nested savepoints apart.
   quint64 savepointSerial = 0;
   // Serials of the savepoints open now, outermost first. A savepoint is
@@ -42,7 +46,7 @@ struct ConnectionState {
 
   // Statements that open and end transactions and savepoints, prepared on
   // first use and kept until the connection closes.
-  enum KeptStatement { Begin, Commit, Rollback, KeptStatementCount };
+  enum KeptStatement { Begin, BeginRead, Commit, Rollback, KeptStatementCount };
   enum SavepointStatement { Open, Release, RollbackTo, SavepointStatementCount };
   std::array<sqlite3_stmt*, KeptStatementCount> kept{};
   std::vector<std::array<sqlite3_stmt*, SavepointStatementCount>> savepointStatements;

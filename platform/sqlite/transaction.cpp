@@ -61,7 +61,8 @@ bool Transaction::beginWhileOthersWrite(int patienceMs) {
   // What others committed before the lock was taken is seen once; from
   // here to the transaction's end nobody else can commit.
   connection_.othersCommitted();
-  state.writeLocked = true;
+  state.versionFixed = true;
+  ++state.transactionSerial;
   return true;
 }
 
@@ -71,7 +72,7 @@ bool Transaction::commit() {
   bool done;
   if (!isNested()) {
     done = state.runKept(detail::ConnectionState::Commit);
-    if (done) state.writeLocked = false;
+    if (done) state.versionFixed = false;
   } else if (savepointOpen()) {
     done = state.runSavepoint(depth_, detail::ConnectionState::Release);
     // Releasing a savepoint releases those opened inside it too.
@@ -110,7 +111,7 @@ bool Transaction::rollback() {
     state.openSavepoints.resize(depth_);
     return undone;
   }
-  state.writeLocked = false;
+  state.versionFixed = false;
   // Some failures end the transaction by themselves.
   return !connection_.inTransaction() || state.runKept(detail::ConnectionState::Rollback);
 }

@@ -35,11 +35,17 @@ TEST(LogAnswers, CarriedOverOwnWrites) {
   EXPECT_EQ(a.find(9, u"mode|CW"_s), std::nullopt);
   EXPECT_EQ(a.find(9, u"worked|dok"_s), std::nullopt);
 
-  // Answers the writes cannot have touched hold on as they are.
+  // Answers the writes cannot have changed hold on as they are.
   a.remember(9, u"band|c"_s, 5);
-  a.carryForward(9, 10, {{u"band|b"_s, 4}}, [](const QString& question) { return question.startsWith(u"band|"); });
+  a.remember(9, u"worked|a"_s, 1);
+  a.remember(9, u"worked|b"_s, 0);
+  a.carryForward(9, 10, {{u"band|b"_s, 4}}, [](const QString& question, qint64 answer) {
+    return question.startsWith(u"band|") || (question.startsWith(u"worked|") && answer == 1);
+  });
   EXPECT_EQ(a.find(10, u"band|c"_s), 5);
   EXPECT_EQ(a.find(10, u"band|b"_s), 4);
+  EXPECT_EQ(a.find(10, u"worked|a"_s), 1);
+  EXPECT_EQ(a.find(10, u"worked|b"_s), std::nullopt);
   EXPECT_EQ(a.find(10, u"lfd"_s), std::nullopt);
 
   // Answers of another stamp than the one the writes started from are

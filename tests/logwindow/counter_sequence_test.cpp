@@ -100,12 +100,12 @@ class CounterSequenceTest : public MultiplierTest {
         ASSERT_TRUE(goTo(t, 1 + int(rng() % n)));
         const int ref = t.getWorkRefNr();
         if (what == 8) {
-          // The edit dialog's work: the stored contact changed, then the
-          // recount it asks for.
+          // The edit dialog's work: the stored contact changed and judged
+          // again, then the window follows.
           ASSERT_TRUE(model->LadeKontakt(ref));
           qso().setclDXCC(u"ZS"_s);
           qso().setclCall2(u"3999"_s);
-          ASSERT_TRUE(qso().Change(eDBChangeStd));
+          ASSERT_TRUE(model->speichereKorrektur(true));
           model->NachAendern(true);
           stage += u"edit"_s;
         } else {

@@ -5,12 +5,14 @@
 #include <thread>
 
 #include "platform/sqlite/connection.h"
+#include "platform/sqlite/read_snapshot.h"
 #include "platform/sqlite/statement.h"
 #include "platform/sqlite/transaction.h"
 
 namespace {
 
 using qy::sqlite::Connection;
+using qy::sqlite::ReadSnapshot;
 using qy::sqlite::Statement;
 using qy::sqlite::StepResult;
 using qy::sqlite::Transaction;
@@ -205,6 +207,62 @@ TEST_F(SqliteTransaction, BeginWaitsWhileAnotherWriterKeepsCommitting) {
   Statement count(db_, QStringLiteral("SELECT count(DISTINCT a), min(a), max(a) FROM t"));
   ASSERT_EQ(count.step(), StepResult::Row);
   EXPECT_EQ(count.columnText(0) + u' ' + count.columnText(1) + u' ' + count.columnText(2), QStringLiteral("16 1 16"));
+}
+
+// While the write lock is held, or a read snapshot, no commit of another
+// connection can become visible: the change counter sees what others
+// committed before, once, and again only after the end.
+TEST_F(SqliteTransaction, TheLockAndASnapshotSeeOthersCommitsBeforeAndAfter) {
+  Connection other;
+  ASSERT_TRUE(other.open(db_.path()));
+  const auto othersInsert = [&](int value) {
+    return other.exec(QStringLiteral("INSERT INTO t VALUES(%1)").arg(value));
+  };
+  quint64 seen = db_.changeCounter();
+  ASSERT_TRUE(othersInsert(1));
+  {
+    Transaction locked(db_);
+    ASSERT_TRUE(locked.begin());
+    EXPECT_NE(db_.changeCounter(), seen) << "the commit before the lock";
+    seen = db_.changeCounter();
+    EXPECT_EQ(db_.changeCounter(), seen);
+    ASSERT_TRUE(locked.commit());
+  }
+  ASSERT_TRUE(othersInsert(2));
+  {
+    ReadSnapshot snapshot(db_);
+    ASSERT_TRUE(snapshot.isHeld());
+    EXPECT_NE(db_.changeCounter(), seen) << "the commit before the snapshot";
+    seen = db_.changeCounter();
+    ASSERT_TRUE(othersInsert(3));
+    EXPECT_EQ(db_.changeCounter(), seen);
+    EXPECT_EQ(rows(), QStringLiteral("1,2"));
+  }
+  EXPECT_NE(db_.changeCounter(), seen) << "the commit during the snapshot";
+  EXPECT_EQ(rows(), QStringLiteral("1,2,3"));
+}
+
+// A snapshot inside a transaction leaves it alone; a write through the
+// connection joins a snapshot and is committed with its end.
+TEST_F(SqliteTransaction, ASnapshotEndsOnlyItsOwnReadTransaction) {
+  Connection other;
+  ASSERT_TRUE(other.open(db_.path()));
+  const auto othersRows = [&] {
+    Statement query(other, QStringLiteral("SELECT ifnull(group_concat(a, ','), '') FROM t"));
+    return query.step() == StepResult::Row ? query.columnText(0) : QStringLiteral("<error>");
+  };
+  Transaction outer(db_);
+  ASSERT_TRUE(outer.begin());
+  { EXPECT_FALSE(ReadSnapshot(db_).isHeld()); }
+  ASSERT_TRUE(insert(1));
+  ASSERT_TRUE(outer.commit()) << db_.lastError().toStdString();
+  {
+    ReadSnapshot snapshot(db_);
+    ASSERT_TRUE(insert(2));
+    EXPECT_EQ(othersRows(), QStringLiteral("1"));
+  }
+  EXPECT_EQ(othersRows(), QStringLiteral("1,2"));
+  EXPECT_FALSE(db_.inTransaction());
 }
 
 }  // namespace
