@@ -192,6 +192,8 @@ class LogJudge {
   // last commit are lost).
   bool storedInBatch();
   bool endBatch();
+  // The contacts the last batch stored but lost with a commit that failed.
+  int lostInBatch() const { return lostInBatch_; }
 
   // A fault hook for tests: called inside a change's transaction after the
   // change is stored and before the re-judge; answering false ends the
@@ -322,6 +324,7 @@ class LogJudge {
   // The first row stored before contacts already in the log in an open
   // batch (0: none).
   int firstLateRow_ = 0;
+  int lostInBatch_ = 0;
   std::vector<MultiplierNews> storedNews_;
   std::unique_ptr<Batch> batch_;
 };
