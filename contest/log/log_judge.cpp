@@ -14,6 +14,8 @@
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "refdata/modes/modi.h"
+#include "storage/database/sql_database.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
 #include "storage/table/table_transaction.h"
 
@@ -86,6 +88,10 @@ const LogCounts& LogJudge::counts() {
   // anew. The points of contacts whose stored points are not current, and
   // a header that differs, are written in one transaction.
   TableTransaction transaction({walk_.get(), &kopf_, &kopfZus_});
+  // Another program holds the log longer than a database waits: the counts
+  // stay as they were until it is done (writing them now would only wait
+  // and fail once more for every point and the header).
+  if (transaction.failed() && logTable() && !logTable()->database()->isReadOnly()) return counts_;
   const bool judged = !transaction.failed() && judgedBefore();
   // Another program changed it: whether its numbers still run in time
   // order is asked again.
