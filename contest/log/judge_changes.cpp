@@ -172,15 +172,9 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   if (!r.imported && r.clock) r.clock();
   setDistrict(q);
 
-  // The contact's verdicts on the contacts stored before it, on a record
-  // without a row, so that no row counts as the contact itself.
+  // The contact's verdicts on the contacts stored before it.
   if (!entry_) entry_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
-  entry_->Clear();
-  entry_->copyFrom(&q, eDBcopyPrim, eDBAddStd);
-  entry_->setclistdoppelt(false);
-  const DuplicateOutcome d = duplicates(*entry_, true, true);
-  q.setclistdoppelt(d.refused || d.marked);
-  storedNews_ = testMultipliers(q, true);
+  storedNews_ = judgeOnTheLog(q, *entry_, true);
   if (countedBefore) noteContributions(q, 0);
 
   // The points on the numbers as entered, the row with them padded. The

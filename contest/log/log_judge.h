@@ -233,6 +233,10 @@ class LogJudge {
   bool workedBefore(std::uint8_t k, const QString& v, QChar band, const QString& modeCode, bool cached);
   void setColumns(std::uint8_t k, const QString& value, const QString& dok, TdbContest& contact) const;
   std::vector<MultiplierNews> testMultipliers(TdbContest& contact, bool cached);
+  // The contact's verdicts on the log as it stands, its duplicate mark and
+  // its multiplier columns: the duplicate rule runs on copy, a record
+  // without a row, so that no row counts as the contact itself.
+  std::vector<MultiplierNews> judgeOnTheLog(TdbContest& contact, TdbContest& copy, bool cached);
   void setDistrict(TdbContest& contact) const;
   TdbContest& scratchKind();
 
