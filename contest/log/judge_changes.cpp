@@ -172,15 +172,9 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   if (!r.imported && r.clock) r.clock();
   setDistrict(q);
 
-  // The contact's verdicts on the contacts stored before it, on a record
-  // without a row, so that no row counts as the contact itself.
+  // The contact's verdicts on the contacts stored before it.
   if (!entry_) entry_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
-  entry_->Clear();
-  entry_->copyFrom(&q, eDBcopyPrim, eDBAddStd);
-  entry_->setclistdoppelt(false);
-  const DuplicateOutcome d = duplicates(*entry_, true, true);
-  q.setclistdoppelt(d.refused || d.marked);
-  storedNews_ = testMultipliers(q, true);
+  storedNews_ = judgeOnTheLog(q, *entry_, true);
   if (countedBefore) noteContributions(q, 0);
 
   // The points on the numbers as entered, the row with them padded. The
@@ -283,6 +277,7 @@ bool LogJudge::remove(int ref) {
 }
 
 bool LogJudge::beginBatch() {
+  lostInBatch_ = 0;
   batch_ = std::make_unique<Batch>();
   batch_->transaction.emplace(std::initializer_list<TdbBase*>{rows_.get(), &kopf_, &kopfZus_}, patienceMs);
   // Inside a transaction begun elsewhere the batch's commits would only
@@ -300,9 +295,12 @@ bool LogJudge::beginBatch() {
 bool LogJudge::storedInBatch() {
   if (!batch_ || ++batch_->unsaved < batchSize) return true;
   // The contacts so far are kept; the log is judged when the batch ends.
-  batch_->unsaved = 0;
+  const int unsaved = std::exchange(batch_->unsaved, 0);
   const bool ok = batch_->transaction->commit();
-  if (!ok) reportChangeFailure(*batch_->transaction);
+  if (!ok) {
+    lostInBatch_ += unsaved;
+    reportChangeFailure(*batch_->transaction);
+  }
   batch_->transaction.emplace(std::initializer_list<TdbBase*>{rows_.get(), &kopf_, &kopfZus_}, patienceMs);
   if (batch_->transaction->failed()) {
     reportChangeFailure(*batch_->transaction);
@@ -312,20 +310,27 @@ bool LogJudge::storedInBatch() {
 }
 
 bool LogJudge::endBatch() {
-  if (!batch_) return true;
+  const int first = std::exchange(firstLateRow_, 0);
+  // A batch whose next transaction could not begin stored the rest of its
+  // contacts one by one: those it stored before others are judged with the
+  // whole log.
+  if (!batch_) return first == 0 || recount();
   const std::unique_ptr<Batch> batch = std::move(batch_);
   // Contacts stored before others are judged again where that moves a
   // verdict; then the counts and the header, with the batch's contacts.
-  const int first = std::exchange(firstLateRow_, 0);
   bool ok = true;
   if (first > 0 && !lateContactsKeepVerdicts(first)) {
     ok = rebuild();
     inTimeOrder_ = ok;
   }
-  if (!ok) return false;
-  countAll();
-  writeHeader();
-  return commitChange(*batch->transaction);
+  if (ok) {
+    countAll();
+    writeHeader();
+    ok = commitChange(*batch->transaction);
+  }
+  // Without its commit the batch takes back what it stored since the last.
+  if (!ok) lostInBatch_ += batch->unsaved;
+  return ok;
 }
 
 }  // namespace qy

@@ -95,6 +95,15 @@ OneBasedArray<QString, 100> LogJudge::multiplierValues(TdbContest& contact) cons
   return w;
 }
 
+std::vector<MultiplierNews> LogJudge::judgeOnTheLog(TdbContest& contact, TdbContest& copy, bool cached) {
+  copy.Clear();
+  copy.copyFrom(&contact, eDBcopyPrim, eDBAddStd);
+  copy.setclistdoppelt(false);
+  const DuplicateOutcome d = duplicates(copy, true, true);
+  contact.setclistdoppelt(d.refused || d.marked);
+  return testMultipliers(contact, cached);
+}
+
 TdbContest& LogJudge::scratchKind() {
   if (!kindCopy_) kindCopy_ = std::make_unique<TdbContest>(kopf_.GetQSOTypTemp(), log_, eTreiberSQLite);
   return *kindCopy_;

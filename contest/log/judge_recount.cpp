@@ -108,12 +108,7 @@ bool LogJudge::rebuild() {
   int i = 0;
   for (bool f = t1.Erste(keyNummer, eDBLimitCache); f && ok; f = t1.Naechste(true, true), ++i) {
     setDistrict(t1);
-    judged.Clear();
-    judged.copyFrom(&t1, eDBcopyPrim, eDBAddStd);
-    judged.setclistdoppelt(false);
-    const DuplicateOutcome d = duplicates(judged, true, true);
-    t1.setclistdoppelt(d.refused || d.marked);
-    testMultipliers(t1, false);
+    judgeOnTheLog(t1, judged, false);
     ok = q.copyFrom(&t1, eDBcopyAdd, eDBAddStd);
     if (ok && keepsNumbers() && i < oldNumbers.size()) {
       q.setclNummer(oldNumbers[i]);

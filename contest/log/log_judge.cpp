@@ -10,9 +10,12 @@
 #include "contest/multipliers/held_rows.h"
 #include "contest/points/berechne_punkte.h"
 #include "contest/points/point_window.h"
+#include "contest/records/counted_multi_kinds.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "refdata/modes/modi.h"
+#include "storage/database/sql_database.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
 #include "storage/table/table_transaction.h"
 
@@ -21,11 +24,6 @@ namespace qy {
 namespace {
 
 namespace mt = multiTyp;
-
-// The multiplier kinds the counts take, in the order they are counted.
-constexpr std::uint8_t countedKinds[] = {mt::dxcc,     mt::dok,       mt::district,      mt::locator4,
-                                         mt::locator6, mt::callMulti, mt::prefix,        mt::germanPrefix,
-                                         mt::usState,  mt::postcodeOrAge, mt::memberOrZone, mt::clubNumber};
 
 // The point function's view of the log: the header's contest type and a
 // table object on the log of the judge's own.
@@ -90,6 +88,10 @@ const LogCounts& LogJudge::counts() {
   // anew. The points of contacts whose stored points are not current, and
   // a header that differs, are written in one transaction.
   TableTransaction transaction({walk_.get(), &kopf_, &kopfZus_});
+  // Another program holds the log longer than a database waits: the counts
+  // stay as they were until it is done (writing them now would only wait
+  // and fail once more for every point and the header).
+  if (transaction.failed() && logTable() && !logTable()->database()->isReadOnly()) return counts_;
   const bool judged = !transaction.failed() && judgedBefore();
   // Another program changed it: whether its numbers still run in time
   // order is asked again.
@@ -129,13 +131,14 @@ void LogJudge::countAll() {
   const QChar t = typ();
   // Every count below walks the log's rows read once: the points of every
   // contact, with the contacts and points per band, and the multipliers.
-  const multipliers::HeldRows held(rules_, walk_.get(), rec_, {std::begin(countedKinds), std::end(countedKinds)});
+  const multipliers::HeldRows held(rules_, walk_.get(), rec_,
+                                  {std::begin(countedMultiKinds), std::end(countedMultiKinds)});
   rules_._prim_Zaehle_und_Punkte_alle(c.lastBand, &rec_, t, c.points, c.qso, c.nextNumber, walk_.get(), &kopf_,
                                       pointFunction());
   const std::uint8_t savedMulti4 = rec_.MultiProAbweichendMulti4;
   const auto bandSum = [&](int i) {
     std::int32_t sum = 0;
-    for (std::uint8_t kind : countedKinds) sum += countKind(kind, rec_.BandArray[i], true, &c.bandCounts[i]);
+    for (std::uint8_t kind : countedMultiKinds) sum += countKind(kind, rec_.BandArray[i], true, &c.bandCounts[i]);
     return sum;
   };
   if (perBand(rec_)) {
@@ -179,7 +182,7 @@ void LogJudge::countAll() {
 void LogJudge::fillLists(QChar band, const QString& modeCode, TMultiesArray& lists) {
   for (TMultiItem& item : lists) item = TMultiItem{};
   const std::uint8_t savedMulti4 = rec_.MultiProAbweichendMulti4;
-  for (std::uint8_t k : countedKinds) {
+  for (std::uint8_t k : countedMultiKinds) {
     const bool apart = k == mt::memberOrZone && savedMulti4 == 1;
     rec_.MultiProAbweichendMulti4 = apart ? 0 : savedMulti4;
     countKind(k, band, apart, nullptr, &lists, modeCode);

@@ -192,6 +192,8 @@ class LogJudge {
   // last commit are lost).
   bool storedInBatch();
   bool endBatch();
+  // The contacts the last batch stored but lost with a commit that failed.
+  int lostInBatch() const { return lostInBatch_; }
 
   // A fault hook for tests: called inside a change's transaction after the
   // change is stored and before the re-judge; answering false ends the
@@ -231,6 +233,10 @@ class LogJudge {
   bool workedBefore(std::uint8_t k, const QString& v, QChar band, const QString& modeCode, bool cached);
   void setColumns(std::uint8_t k, const QString& value, const QString& dok, TdbContest& contact) const;
   std::vector<MultiplierNews> testMultipliers(TdbContest& contact, bool cached);
+  // The contact's verdicts on the log as it stands, its duplicate mark and
+  // its multiplier columns: the duplicate rule runs on copy, a record
+  // without a row, so that no row counts as the contact itself.
+  std::vector<MultiplierNews> judgeOnTheLog(TdbContest& contact, TdbContest& copy, bool cached);
   void setDistrict(TdbContest& contact) const;
   TdbContest& scratchKind();
 
@@ -322,6 +328,7 @@ class LogJudge {
   // The first row stored before contacts already in the log in an open
   // batch (0: none).
   int firstLateRow_ = 0;
+  int lostInBatch_ = 0;
   std::vector<MultiplierNews> storedNews_;
   std::unique_ptr<Batch> batch_;
 };

@@ -3,10 +3,13 @@
 // changes one stored contact of the open contest log. The log window
 // positions its QSO table object on the contact, creates the controller
 // with that table, the log's rule object, its point function and whether
-// its own received-exchange fields 2 to 4 are in use, and calls Execute:
+// its own received-exchange fields 2 to 4 are in use, gives it the way
+// the change is stored (with the log judged again in the same
+// transaction), and calls Execute:
 //
 //   TContestEingabeStd2Ctrl ctrl(dbQSO, r2, r3, r4, contLogAlle, punkte);
-//   if (ctrl.Execute()) { if (ctrl.dosetze) { renumber and recount } refresh the list }
+//   ctrl.store = [&](bool dosetze) { return store the change and judge the log };
+//   if (ctrl.Execute()) { the window follows the judged log; refresh the list }
 //
 // The controller copies the contact into a plain record, the form shows it
 // and, when the dialog closes after a change (every way of closing stores

@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/trace/protokoll.h"
@@ -290,16 +291,20 @@ AdifImportCounts importAdif(ContestLogModel& m, const std::vector<AdifRecord>& r
   m.c(Control::timerzeit).enabled = false;
   m.useCallTimer(false);
   AdifImportCounts counts;
-  ContestLogModel::BatchScope batch(m);
-  const AdifFieldMap fieldMap(&tsadiffelder);
-  const int total = int(records.size());
-  for (const AdifRecord& record : records) {
-    ImportEinQSOADIF(m, record, modebandcheck, datumzeitcheck, counts, fieldMap);
-    if (progress && !progress(counts.read, total)) {
-      if (counts.read < total) counts.cancelledOf = total;
-      break;
+  {
+    ContestLogModel::BatchScope batch(m);
+    const AdifFieldMap fieldMap(&tsadiffelder);
+    const int total = int(records.size());
+    for (const AdifRecord& record : records) {
+      ImportEinQSOADIF(m, record, modebandcheck, datumzeitcheck, counts, fieldMap);
+      if (progress && !progress(counts.read, total)) {
+        if (counts.read < total) counts.cancelledOf = total;
+        break;
+      }
     }
   }
+  // Contacts whose commit failed (which was told) are not stored after all.
+  counts.imported -= m.judge().lostInBatch();
   return counts;
 }
 

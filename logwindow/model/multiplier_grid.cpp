@@ -1,10 +1,10 @@
 // The multiplier grid: the lists of all kinds merged into one sorted list,
 // the look of its cells, and the row of the value marked last.
 
+#include "contest/records/counted_multi_kinds.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "logwindow/model/contest_log_model.h"
-#include "logwindow/model/multiplier_kinds.h"
 
 namespace qy {
 

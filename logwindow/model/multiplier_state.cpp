@@ -6,10 +6,10 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
+#include "contest/records/counted_multi_kinds.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "logwindow/model/contest_log_model.h"
-#include "logwindow/model/multiplier_kinds.h"
 #include "refdata/modes/modi.h"
 #include "refdata/prefix/call_analyser.h"
 #include "settings/setups.h"

@@ -14,10 +14,11 @@ ReadSnapshot::ReadSnapshot(Connection& connection) : connection_(connection) {
   connection_.othersCommitted();
   state.versionFixed = true;
   serial_ = ++state.transactionSerial;
+  state_ = connection_.state_;
 }
 
 bool ReadSnapshot::isHeld() const {
-  return serial_ != 0 && connection_.inTransaction() && connection_.state_->transactionSerial == serial_;
+  return state_ && connection_.state_ == state_ && connection_.inTransaction() && state_->transactionSerial == serial_;
 }
 
 ReadSnapshot::~ReadSnapshot() {

@@ -10,10 +10,14 @@
 // a transaction the snapshot does nothing.
 
 #include <QtGlobal>
+#include <memory>
 
 namespace qy::sqlite {
 
 class Connection;
+namespace detail {
+struct ConnectionState;
+}
 
 class ReadSnapshot {
  public:
@@ -28,8 +32,10 @@ class ReadSnapshot {
 
  private:
   Connection& connection_;
-  // The connection's transaction serial of the snapshot; 0 when none was
-  // begun here.
+  // The connection's state and transaction serial when the snapshot began
+  // (none when it was not begun here): a connection closed and opened again
+  // meanwhile has another state.
+  std::shared_ptr<detail::ConnectionState> state_;
   quint64 serial_ = 0;
 };
 

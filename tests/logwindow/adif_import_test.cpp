@@ -11,7 +11,10 @@
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
 #include "logwindow/model/adif_import.h"
+#include "platform/sqlite/connection.h"
 #include "refdata/bands/baender.h"
+#include "storage/database/sql_database.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/logwindow/multiplier_test_fixture.h"
 
@@ -476,6 +479,29 @@ TEST_F(AdifImportTest, AnImportStoppedAfterARecordKeepsWhatItStored) {
   EXPECT_EQ(importAdif(whole, adifRecords(adif), fields, true, false, [](int done, int total) { return done < total; })
                 .cancelledOf,
             0);
+}
+
+// A batch whose commit fails (here a deferred constraint that every stored
+// contact breaks) keeps none of its contacts: the closing message counts
+// none as stored, after the failure was told.
+TEST_F(AdifImportTest, ContactsOfAFailedCommitAreNotCountedAsStored) {
+  TContestRec r = numberRules();
+  ContestLogModel& m = open(u'x', r);
+  TSqLiteDriver& log = *qso().getDB()->sqlite();
+  sqlite::Connection& connection = log.database()->connection();
+  ASSERT_TRUE(connection.exec(
+      u"PRAGMA foreign_keys=ON; CREATE TABLE owner(id INTEGER PRIMARY KEY);"
+      "CREATE TABLE owned(id INTEGER REFERENCES owner(id) DEFERRABLE INITIALLY DEFERRED);"
+      "CREATE TRIGGER breaks AFTER INSERT ON %1 BEGIN INSERT INTO owned VALUES(99); END;"_s.arg(log.tableName())));
+  QString adif;
+  for (int i = 0; i < 3; ++i)
+    adif += u"<CALL:5>F%1ABC<QSO_DATE:8>20240115<TIME_ON:4>10%2<MODE:2>CW<BAND:3>80M<EOR>\n"_s.arg(i).arg(10 + i);
+  const QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  presenter.messages.clear();
+  const AdifImportCounts z = importAdif(m, adifRecords(adif), fields, true, false);
+  EXPECT_EQ(z.message(), u"3 Datensätze importiert\r\n0 QSOs gespeichert"_s);
+  EXPECT_TRUE(listedRows().isEmpty());
+  EXPECT_FALSE(presenter.messages.isEmpty());
 }
 
 // An import stores in batches and refreshes once at the end; the log and

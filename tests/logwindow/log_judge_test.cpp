@@ -295,6 +295,31 @@ TEST_F(LogJudgeTest, ACorrectionWaitsForAnotherProgramsWrite) {
   equalsARecount(u"corrected while held"_s);
 }
 
+// Another program holds the log longer than a database waits for a lock
+// while the window counts a change it must write (points and header): the
+// window keeps its counts and tells nothing, and counts once the other is
+// done.
+TEST_F(LogJudgeTest, ACountWaitsWhileAnotherProgramHoldsTheLog) {
+  openQuiet(u'x', dokRules());
+  typeSome(8);
+  const auto counted = model->multipliers().arrPunkte;
+  sqlite::Connection& mine = logTable().database()->connection();
+  ASSERT_TRUE(mine.setBusyTimeout(100));
+  spoilVerdicts();
+  sqlite::Connection other;
+  ASSERT_TRUE(other.open(logTable().database()->path()));
+  ASSERT_TRUE(other.exec(u"BEGIN IMMEDIATE; UPDATE QYKK SET _InArbeit = _InArbeit;"_s));
+  presenter.messages.clear();
+  model->countAllAnew();
+  EXPECT_TRUE(presenter.messages.isEmpty());
+  EXPECT_TRUE(model->multipliers().arrPunkte == counted);
+  ASSERT_TRUE(other.exec(u"COMMIT"_s));
+  ASSERT_TRUE(mine.setBusyTimeout(sqlite::Connection::defaultBusyTimeoutMs));
+  model->countAllAnew();
+  EXPECT_TRUE(presenter.messages.isEmpty());
+  EXPECT_TRUE(model->multipliers().arrPunkte == counted);
+}
+
 // The band-and-day rule: a repeat on the same band and day is new on
 // every road, while it is typed and when the log is judged again.
 TEST_F(LogJudgeTest, TheBandAndDayRuleMarksNoRepeat) {

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "platform/sqlite/connection.h"
@@ -263,6 +264,17 @@ TEST_F(SqliteTransaction, ASnapshotEndsOnlyItsOwnReadTransaction) {
   }
   EXPECT_EQ(othersRows(), QStringLiteral("1,2"));
   EXPECT_FALSE(db_.inTransaction());
+
+  // Closed and opened again while a snapshot was held: the transaction
+  // begun afterwards is not the snapshot's.
+  auto snapshot = std::make_unique<ReadSnapshot>(db_);
+  db_.close();
+  ASSERT_TRUE(db_.open(dir_.filePath(QStringLiteral("t.db"))));
+  Transaction after(db_);
+  ASSERT_TRUE(after.begin());
+  snapshot.reset();
+  EXPECT_TRUE(db_.inTransaction());
+  EXPECT_TRUE(after.commit());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The multiplier kinds the log window counts, in the order in which they
-// are counted and taken back.
+// The multiplier kinds the log's counts take, in the order in which they
+// are counted (and the log window takes news back).
 
 #include <cstdint>
 
