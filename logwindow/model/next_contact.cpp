@@ -122,6 +122,10 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   if (bandMode_.lastfreq > 0) q.setclfreq(bandMode_.lastfreq);
 
   QSOinEditor();
+  // With the clock running the entry shows the time now at once, not the
+  // last contact's until the next tick (a look into an old contact ends
+  // here minutes after it was made).
+  if (c(Control::timerzeit).enabled) timerzeitTimer();
   if (c(Control::eCall).visible && !vonrechts) {
     focus_.active = Control::eCall;
     view().focusControl(Control::eCall);

@@ -140,6 +140,8 @@ TEST_F(LookChangesNothing, TheEditClosedWithoutAChange) {
         w.close(f);
       });
       EXPECT_EQ(stored(), before);
+      // The entry shows the time now, at once, not the contact's.
+      EXPECT_EQ(ctl<TEdit>(u"eZeitD"_s)->Text(), clock.now().toString(u"hh:mm"_s));
     }
   });
 }
