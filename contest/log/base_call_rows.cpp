@@ -63,21 +63,27 @@ QStringList BaseCallRows::callTexts(const QString& basisCall) {
     ensureIndex(*driver);
     indexed_ = true;
   }
-  const QStringList forms = texts;
   const QString& table = driver->tableName();
-  for (const QString& form : forms) {
-    const QVariantList bereich{form, form + u'0'};
-    SqlQuery q(driver->database());
-    if (q.prepare(fromBaseToSlashForms(table, wholeCall) + u" UNION "_s +
-                  fromBaseToSlashForms(table, afterFirstSlash) + u';') &&
-        q.bind({{}, bereich + bereich}) && q.open()) {
-      for (int row = 0; row < q.recordCount(); ++row) {
-        const QString text = SqlQuery::text(q.valueAt(row, 0));
-        if (!texts.contains(text) && oPrefix->CallAusCall(text, false, nullptr) == basisCall) texts.append(text);
-      }
-      q.close();
-    }
+  SqlDatabase& database = *driver->database();
+  const quint64 stamp = database.changeStamp(table);
+  if (stamp != 0 && last_.stamp == stamp && last_.basisCall == basisCall && last_.table == table &&
+      last_.database == &database && last_.generation == database.generation())
+    return last_.texts;
+  // Both forms of the base call in one statement.
+  QStringList ranges;
+  QVariantList values;
+  for (const QString& form : texts) {
+    ranges << fromBaseToSlashForms(table, wholeCall) << fromBaseToSlashForms(table, afterFirstSlash);
+    values << form << form + u'0' << form << form + u'0';
   }
+  SqlQuery q(driver->database());
+  if (!q.prepare(ranges.join(u" UNION "_s) + u';') || !q.bind({{}, values}) || !q.open()) return texts;
+  for (int row = 0; row < q.recordCount(); ++row) {
+    const QString text = SqlQuery::text(q.valueAt(row, 0));
+    if (!texts.contains(text) && oPrefix->CallAusCall(text, false, nullptr) == basisCall) texts.append(text);
+  }
+  q.close();
+  last_ = {table, &database, database.generation(), stamp, basisCall, texts};
   return texts;
 }
 

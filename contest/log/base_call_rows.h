@@ -35,8 +35,21 @@ class BaseCallRows {
   QStringList callTexts(const QString& basisCall);
 
  private:
+  // The last answer of callTexts, which holds while the log's change stamp
+  // stands still: the call check, the check before the save and the save
+  // ask for the same call in turn.
+  struct Answer {
+    QString table;
+    const void* database = nullptr;
+    quint64 generation = 0;
+    quint64 stamp = 0;
+    QString basisCall;
+    QStringList texts;
+  };
+
   TdbBase& log_;
   bool indexed_ = false;  // the index was made (or found) on this table
+  Answer last_;
 };
 
 }  // namespace qy

@@ -1,4 +1,6 @@
+#include "platform/sqlite/connection.h"
 #include "settings/setups.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "tests/contest/cont_log_fixture.h"
 
 namespace qy::test {
@@ -226,6 +228,24 @@ TEST_F(DuplicateChecks, AnywhereRuleFindsTheExactCallOnAnyBand) {
   dialogs();
   check(CallNichtDoppelt, u"DL1ABC"_s, u'c', u"SSB"_s);
   EXPECT_EQ(dialogs(), QStringList{u"Call already exists\r\nDL1ABC 08.03.2024 12:00 20 m CW"_s});
+}
+
+// The forms of a call found for one check serve the next checks of the
+// same call only while the log stands still: a form stored since, by this
+// program or another one, is found.
+TEST_F(DuplicateChecks, AFormStoredSinceTheLastCheckIsFound) {
+  rec.Callbegrenzung = CallBand;
+  add(u"DK2XY"_s, u'e', u"CW"_s);
+  EXPECT_FALSE(check(u"DL1ABC"_s, u'e', u"CW"_s).refused);
+  add(u"DL1ABC/P"_s, u'e', u"CW"_s, 0, 13 * 3600);
+  EXPECT_TRUE(check(u"DL1ABC"_s, u'e', u"CW"_s).refused);
+
+  EXPECT_FALSE(check(u"OK1XYZ"_s, u'e', u"CW"_s).refused);
+  TSqLiteDriver& table = *window.getDB()->sqlite();
+  sqlite::Connection other;
+  ASSERT_TRUE(other.open(table.database()->path()));
+  ASSERT_TRUE(other.exec(u"UPDATE "_s + table.tableName() + u" SET Call = 'F/OK1XYZ' WHERE Call = 'DK2XY'"_s));
+  EXPECT_TRUE(check(u"OK1XYZ"_s, u'e', u"CW"_s).refused);
 }
 
 TEST_F(DuplicateChecks, SearchesLeaveTheWindowsRecordWhereItWas) {
