@@ -70,6 +70,13 @@ void LogJudge::reportChangeFailure(const TableTransaction& transaction) {
   reportDatabaseError(transaction.failure());
 }
 
+bool LogJudge::beginChange(std::optional<TableTransaction>& transaction, TdbBase& rows) {
+  transaction.emplace(std::initializer_list<TdbBase*>{&rows, &kopf_, &kopfZus_}, patienceMs);
+  if (!transaction->failed()) return true;
+  reportChangeFailure(*transaction);
+  return false;
+}
+
 LogJudge::FailureTold::~FailureTold() {
   if (judge.failure_.isEmpty()) return;
   oMessages->vqFehler(judge.failure_);
@@ -131,13 +138,7 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   // transaction; the save's one write there, the row's insert, stands or
   // fails whole, so it takes no savepoint of its own.
   std::optional<TableTransaction> transaction;
-  if (!batch_) {
-    transaction.emplace(std::initializer_list<TdbBase*>{&q, &kopf_, &kopfZus_}, patienceMs);
-    if (transaction->failed()) {
-      reportChangeFailure(*transaction);
-      return false;
-    }
-  }
+  if (!batch_ && !beginChange(transaction, q)) return false;
   const quint64 stampBefore = stamp();
   const bool countedBefore = !batch_ && countsCurrent();
   if (!r.ownNumbers) {
@@ -240,11 +241,8 @@ bool LogJudge::noteBefore(int ref) {
 
 bool LogJudge::correct(TdbContest& q, bool verdicts) {
   const FailureTold told{*this};
-  TableTransaction transaction({&q, &kopf_, &kopfZus_}, patienceMs);
-  if (transaction.failed()) {
-    reportChangeFailure(transaction);
-    return false;
-  }
+  std::optional<TableTransaction> transaction;
+  if (!beginChange(transaction, q)) return false;
   // The counts before the change are those the log had when the contact
   // was noted, unless the log changed since.
   const bool countedBefore = beforeRef_ > 0 && countsCurrent() && countedAt_ == beforeStamp_;
@@ -255,16 +253,13 @@ bool LogJudge::correct(TdbContest& q, bool verdicts) {
   ok = ok && afterChange(known ? before_.get() : nullptr, ref, countedBefore && known, verdicts || !known);
   beforeRef_ = 0;
   contributionsBefore_.reset();
-  return ok && commitChange(transaction);
+  return ok && commitChange(*transaction);
 }
 
 bool LogJudge::remove(int ref) {
   const FailureTold told{*this};
-  TableTransaction transaction({rows_.get(), &kopf_, &kopfZus_}, patienceMs);
-  if (transaction.failed()) {
-    reportChangeFailure(transaction);
-    return false;
-  }
+  std::optional<TableTransaction> transaction;
+  if (!beginChange(transaction, *rows_)) return false;
   const bool countedBefore = beforeRef_ == ref && countsCurrent() && countedAt_ == beforeStamp_;
   if (beforeRef_ != ref && !noteBefore(ref)) return false;
   if (!countedBefore) contributionsBefore_.reset();
@@ -273,17 +268,15 @@ bool LogJudge::remove(int ref) {
   ok = ok && afterChange(before_.get(), none, countedBefore, true);
   beforeRef_ = 0;
   contributionsBefore_.reset();
-  return ok && commitChange(transaction);
+  return ok && commitChange(*transaction);
 }
 
 bool LogJudge::beginBatch() {
   lostInBatch_ = 0;
   batch_ = std::make_unique<Batch>();
-  batch_->transaction.emplace(std::initializer_list<TdbBase*>{rows_.get(), &kopf_, &kopfZus_}, patienceMs);
   // Inside a transaction begun elsewhere the batch's commits would only
   // release savepoints: the batch stays off.
-  if (batch_->transaction->failed() || batch_->transaction->isNested()) {
-    if (batch_->transaction->failed()) reportChangeFailure(*batch_->transaction);
+  if (!beginChange(batch_->transaction, *rows_) || batch_->transaction->isNested()) {
     batch_.reset();
     return false;
   }
@@ -301,11 +294,7 @@ bool LogJudge::storedInBatch() {
     lostInBatch_ += unsaved;
     reportChangeFailure(*batch_->transaction);
   }
-  batch_->transaction.emplace(std::initializer_list<TdbBase*>{rows_.get(), &kopf_, &kopfZus_}, patienceMs);
-  if (batch_->transaction->failed()) {
-    reportChangeFailure(*batch_->transaction);
-    batch_.reset();
-  }
+  if (!beginChange(batch_->transaction, *rows_)) batch_.reset();
   return ok;
 }
 

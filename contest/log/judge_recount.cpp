@@ -31,16 +31,13 @@ std::unique_ptr<ProgressWindow> progressWindow(const QString& line, int max) {
 
 bool LogJudge::recount() {
   const FailureTold told{*this};
-  TableTransaction transaction({rows_.get(), &kopf_, &kopfZus_}, patienceMs);
-  if (transaction.failed()) {
-    reportChangeFailure(transaction);
-    return false;
-  }
+  std::optional<TableTransaction> transaction;
+  if (!beginChange(transaction, *rows_)) return false;
   if (!rebuild()) return false;
   inTimeOrder_ = true;
   countAll();
   writeHeader();
-  return commitChange(transaction);
+  return commitChange(*transaction);
 }
 
 bool LogJudge::numbersNeedRebuild() {

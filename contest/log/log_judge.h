@@ -272,6 +272,10 @@ class LogJudge {
   // rows written by another program left unjudged is judged on opening.
   bool commitCounts(TableTransaction& transaction, bool judged);
   static void reportChangeFailure(const TableTransaction& transaction);
+  // Begins a change's transaction on the log (through rows) and its header,
+  // waiting for another program as long as a change waits; false, the
+  // failure told, when it could not begin.
+  bool beginChange(std::optional<TableTransaction>& transaction, TdbBase& rows);
   // What went wrong in a change, told once its transaction is rolled back
   // (a message shown meanwhile would hold other programs on the log): made
   // before the transaction, it tells when it goes.
