@@ -47,16 +47,7 @@ QList<Variant> arten() {
          r.Callbegrenzung = CallBandModeNurMeldung;
        },
        [](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, QString::number(i + 1)}}; }},
-      {"DOK and prefix per band and mode", u'x',
-       [](TContestRec& r) {
-         r.ZweitRSTr = mt::dok;
-         r.MultiSet.include(mt::dok);
-         r.MultiSet.include(mt::prefix);
-         r.MultiPro = 2;
-         r.cMultiName = u"DOK"_s;
-         r.cmulti2name = u"Prefix"_s;
-         r.Callbegrenzung = CallBandModeNurMeldung;
-       },
+      {"DOK and prefix per band and mode", u'x', dokAndPrefixRules,
        [](int i) { return QList<std::pair<Control, QString>>{{Control::eRSTr2, dokValues[i % 7]}}; }},
       {"distance points", char16_t(12),
        [](TContestRec& r) {

@@ -40,13 +40,7 @@ TContestRec dokRules() {
   r.ModeArray[1] = u"CW"_s;
   r.ModeArray[2] = u"SSB"_s;
   r.MultiProAbweichendMulti4 = 4;
-  r.ZweitRSTr = mt::dok;
-  r.MultiSet.include(mt::dok);
-  r.MultiSet.include(mt::prefix);
-  r.MultiPro = 2;
-  r.cMultiName = u"DOK"_s;
-  r.cmulti2name = u"Prefix"_s;
-  r.Callbegrenzung = CallBandModeNurMeldung;
+  dokAndPrefixRules(r);
   return r;
 }
 

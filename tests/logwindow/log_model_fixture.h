@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "contest/records/call_begrenzung.h"
+#include "contest/records/multi_typ.h"
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
@@ -28,6 +30,18 @@ inline void PrintTo(Control k, std::ostream* os) { *os << controlName(k).toStrin
 }  // namespace qy
 
 namespace qy::test {
+
+// A DOK contest's rules: the DOK received, DOKs and prefixes counted per
+// band and mode, a second contact on band and mode marked with a message.
+inline void dokAndPrefixRules(TContestRec& r) {
+  r.ZweitRSTr = multiTyp::dok;
+  r.MultiSet.include(multiTyp::dok);
+  r.MultiSet.include(multiTyp::prefix);
+  r.MultiPro = 2;
+  r.cMultiName = QStringLiteral("DOK");
+  r.cmulti2name = QStringLiteral("Prefix");
+  r.Callbegrenzung = CallBandModeNurMeldung;
+}
 
 // The contacts of `source`, walked by `key`, added to `target` as a
 // recount of them starts: without their duplicate marks, multiplier
