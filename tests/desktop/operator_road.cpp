@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "tests/desktop/screen_text.h"
 #include "tests/desktop/seeded_logs.h"
@@ -450,20 +451,20 @@ void OperatorRoad::deleteOne() {
   s_.picture(u"deleted"_s);
 }
 
-void OperatorRoad::importAdif() {
-  if (broken_) return;
-  // A small file of another log book: UTF-8 text as ADIF 3 writes it, the
-  // contacts ten minutes after the typed ones.
+WindowId OperatorRoad::startImport(const QList<Contact>& contacts, int secondsApart, const QString& fileName) {
+  if (broken_) return 0;
+  // A file of another log book: UTF-8 text as ADIF 3 writes it, the
+  // contacts from ten minutes after the typed ones.
   QByteArray adif = "Exported by another log book\n<ADIF_VER:5>3.1.4 <EOH>\n";
   QDateTime when = s_.clock().addSecs(600);
-  for (const Contact& c : road_.imported) {
+  for (const Contact& c : contacts) {
     const auto field = [&](const QByteArray& name, const QString& value) {
       const QByteArray v = value.toUtf8();
       if (!v.isEmpty()) adif += "<" + name + ":" + QByteArray::number(v.size()) + ">" + v + " ";
     };
     field("CALL", c.call);
     field("QSO_DATE", when.toString(u"yyyyMMdd"_s));
-    field("TIME_ON", when.toString(u"HHmm"_s));
+    field("TIME_ON", when.toString(u"HHmmss"_s));
     field("BAND", QString(c.band).remove(u' ').toUpper());
     field("MODE", c.mode);
     field("RST_SENT", c.mode == u"CW" ? u"599"_s : u"59"_s);
@@ -472,17 +473,20 @@ void OperatorRoad::importAdif() {
     field(road_.adifExchangeTag, c.exchange);
     field("NAME", u"Jürgen Müß"_s);
     adif += "<EOR>\n";
-    when = when.addSecs(60);
+    when = when.addSecs(secondsApart);
   }
-  const QString file = s_.filesFolder() + u"other.adi"_s;
+  const QString file = s_.filesFolder() + fileName;
   {
     QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(adif);
+    if (!f.open(QIODevice::WriteOnly) || f.write(adif) != adif.size()) {
+      ADD_FAILURE() << "the ADIF file " << file.toStdString() << " could not be written";
+      broken_ = true;
+      return 0;
+    }
   }
   s_.clickIn(log_, at::importAdif);
   const WindowId import = expectWindow(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
-  if (!import) return;
+  if (!import) return 0;
   s_.clickIn(import, at::chooseAdif);
   s_.x().settle(1500);
   s_.picture(u"adif_file_dialog"_s);
@@ -490,6 +494,11 @@ void OperatorRoad::importAdif() {
   s_.x().settle(1000);
   s_.picture(u"adif_import_fields"_s);
   s_.clickIn(import, at::startImport);
+  return import;
+}
+
+void OperatorRoad::importAdif() {
+  if (!startImport(road_.imported, 60, u"other.adi"_s)) return;
   s_.x().settle(1500);
   s_.picture(u"adif_import_started"_s);
   // What the import reports is answered.
@@ -503,9 +512,69 @@ void OperatorRoad::importAdif() {
   importedDone_ = true;
 }
 
+void OperatorRoad::importLargeFileAndStop(int records) {
+  QList<Contact> contacts;
+  for (int i = 0; i < records; ++i) {
+    // Calls of their own: DL0AAA, DL1AAA, ... DL9AAA, DL0AAB, ...
+    QString suffix;
+    for (int rest = i / 10, k = 0; k < 3; ++k, rest /= 26) suffix.prepend(QChar(u'A' + rest % 26));
+    contacts << Contact{u"DL"_s + QString::number(i % 10) + suffix, u"20 m"_s, u"CW"_s, QString::number(i + 1),
+                        QString::number(1000 + i % 9000)};
+  }
+  const WindowId import = startImport(contacts, 1, u"large.adi"_s);
+  if (!import) return;
+  // The progress window comes while the import works, and moves on: the
+  // program paints while it imports.
+  const WindowId progress = expectWindow(u"^\\s*ADIF-Import"_s, u"the import's progress window"_s, 20000, {import});
+  if (!progress) return;
+  const QRegularExpression recordLine(u"Datensatz\\s+(\\d+)\\s+von\\s+(\\d+)"_s);
+  const auto recordShown = [&] {
+    const QRegularExpressionMatch m = recordLine.match(readScreenText(s_.x().grab(s_.area(progress))));
+    EXPECT_TRUE(m.hasMatch()) << "the progress window shows no record (" << s_.picture(u"progress_unread"_s).toStdString()
+                              << ")";
+    if (!m.hasMatch()) return -1;
+    EXPECT_EQ(m.captured(2).toInt(), records);
+    return m.captured(1).toInt();
+  };
+  s_.picture(u"large_import_progress"_s);
+  const int first = recordShown();
+  s_.x().settle(1000);
+  s_.picture(u"large_import_progress_later"_s);
+  const int later = recordShown();
+  EXPECT_GT(later, first) << "the progress window did not move on";
+  // "Abbrechen" stops the import after the record in hand.
+  if (!clickWord(s_.area(progress), u"Abbrechen"_s)) return;
+  const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
+  if (!closing) return;
+  s_.picture(u"large_import_stopped"_s);
+  const QString message = readScreenText(s_.x().grab(s_.area(closing)));
+  const QRegularExpressionMatch stopped =
+      QRegularExpression(u"nach\\s+(\\d+)\\s+von\\s+(\\d+)"_s).match(message);
+  ASSERT_TRUE(stopped.hasMatch()) << "the closing message reads:\n" << message.toStdString();
+  const int read = stopped.captured(1).toInt();
+  EXPECT_GE(read, later);
+  EXPECT_LT(read, records);
+  EXPECT_EQ(stopped.captured(2).toInt(), records);
+  EXPECT_EQ(numberBefore(message, u"Datens"_s), read) << message.toStdString();
+  EXPECT_EQ(numberBefore(message, u"QSOs"_s), read) << message.toStdString();
+  s_.x().keys(u"{Return}"_s);
+  if (!s_.waitGone(u"^\\s*ADIF-Import"_s, 20000)) {
+    ADD_FAILURE() << s_.error().toStdString() << " (" << s_.picture(u"large_import_stays"_s).toStdString() << ")";
+    broken_ = true;
+    return;
+  }
+  // The log window shows what was stored: its total and the last contact
+  // in its list.
+  s_.x().settle(500);
+  s_.picture(u"large_import_kept"_s);
+  const QString column = readScreenText(s_.x().grab(at::leftColumn.translated(s_.area(log_).topLeft())));
+  EXPECT_EQ(numberBefore(column, u"QSO"_s), read) << "the left column reads:\n" << column.toStdString();
+  const QString list = readScreenText(s_.x().grab(at::numberColumn.translated(s_.area(log_).topLeft())));
+  EXPECT_TRUE(list.contains(QString::number(read))) << "the list's numbers read:\n" << list.toStdString();
+}
+
 void OperatorRoad::closeLog() {
   if (broken_) return;
-  checkScorePanel();
   s_.clickIn(log_, at::endLog);
   if (!s_.waitGone(logWindow)) {
     ADD_FAILURE() << s_.error().toStdString();

@@ -104,12 +104,21 @@ class OperatorRoad {
   void correctAndLook();
   void deleteOne();
   void importAdif();
+  // Imports a file of records contacts of other calls, watches the
+  // progress window move on, stops the import with its "Abbrechen" and
+  // checks the closing message and the log window against each other.
+  void importLargeFileAndStop(int records);
   void closeLog();
   void exportAndReadBack();
   void quit();
 
  private:
   bool openSeededLog();
+  // Writes the contacts as a file of another log book (fileName in the
+  // files folder), secondsApart from one to the next, opens the import,
+  // chooses the file and starts it; the import window, or 0 when a step
+  // failed.
+  WindowId startImport(const QList<Contact>& contacts, int secondsApart, const QString& fileName);
   bool configure(WindowId configuration);
   void typeContact(const Typed& t);
   // Opens "QSO ändern" for the typed contact, minutes after the last step;

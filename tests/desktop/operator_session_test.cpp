@@ -29,6 +29,7 @@ void takeTheRoad(Road road) {
     o.correctAndLook();
     o.deleteOne();
     o.importAdif();
+    o.checkScorePanel();
     o.closeLog();
     o.exportAndReadBack();
     o.quit();
@@ -37,6 +38,21 @@ void takeTheRoad(Road road) {
 }
 
 TEST(OperatorSession, SerialAndMemberNumbersInTheBuildsOwnContest) { takeTheRoad(brisvaleRoad()); }
+
+// A large file of another log book imported into a new log: the window
+// shows its progress, answers while it works and stops when asked.
+TEST(OperatorSession, ALargeImportShowsItsProgressAndStopsWhenAsked) {
+  {
+    Road road = brisvaleRoad();
+    road.name = QStringLiteral("large_import");
+    OperatorRoad o(std::move(road));
+    ASSERT_TRUE(o.begin()) << o.error().toStdString();
+    o.importLargeFileAndStop(30000);
+    o.closeLog();
+    o.quit();
+  }
+  EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind";
+}
 
 TEST(OperatorSession, DoksAndDistrictsPerBandInALogOfAnotherBuild) { takeTheRoad(darcTrainingRoad()); }
 
