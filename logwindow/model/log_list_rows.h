@@ -37,6 +37,9 @@ struct LogListColumn {
   QString shortName;
   bool rightAligned = false;
   bool mittig = false;
+  // A cut text of the column reads as another value ("599 7072/123" for
+  // "599 7072/1234"): the painted list widens it to the texts it shows.
+  bool wholeText = false;
 };
 
 // The characters the kind of a received exchange part adds to the minimum

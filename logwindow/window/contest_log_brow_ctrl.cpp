@@ -116,15 +116,18 @@ void TContestLogBrowCtrl::SetzeListeFeldBreiten() {
   // wider ones.
   const int panelWidth = v->DBControl->PanelWidth();
   const int charWidth = v->DBControl->Canvas()->TextWidth(u"X"_s);
-  if (!fields_.empty() && panelWidth == fieldsPanelWidth_ && charWidth == fieldsCharWidth_) return;
+  if (!fields_.empty() && panelWidth == fieldsPanelWidth_ && charWidth == fieldsCharWidth_ && !textOutgrew_) return;
   fieldsPanelWidth_ = panelWidth;
   fieldsCharWidth_ = charWidth;
+  textOutgrew_ = false;
+  textChars_.resize(std::size_t(columns_.size()));
   fields_.clear();
   QStringList captions;
-  for (const qy::LogListColumn& s : columns_) {
+  for (qsizetype i = 0; i < columns_.size(); ++i) {
+    const qy::LogListColumn& s = columns_[i];
     qy::browser::ListField f;
-    f.minZeichen = s.minZeichen;
-    f.optzeichen = s.optzeichen;
+    f.minZeichen = std::max(s.minZeichen, textChars_[std::size_t(i)]);
+    f.optzeichen = std::max(s.optzeichen, f.minZeichen);
     fields_.push_back(f);
     captions << s.name;
   }
@@ -153,14 +156,25 @@ void TContestLogBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
   // The painter is shifted by the sideways paging; the last column reaches
   // at least to the panel's visible right edge.
   int left = SkalForm ? SkalForm->Wert2ScreenX(5, eFontFaktorNo) : 5;
+  TCanvas* canvas = v->DBControl->Canvas();
+  const int charWidth = std::max(canvas->TextWidth(u"X"_s), 1);
   for (qsizetype i = 0; i < columns_.size(); ++i) {
     const qy::LogListColumn& s = columns_[i];
     const bool last = i + 1 == columns_.size();
     int width = fields_[std::size_t(i)].aktwidth + gap_;
     if (last) width = std::max(width, s.rightAligned ? 80 : v->DBControl->PanelWidth() - v->paging().linksstart - left);
-    v->DoText(qy::logListCell(s.kind, q, rec(), contesttyp, header), left, 100, width,
-              callBold && s.kind == qy::listKind::call, false, 0, s.rightAligned, s.mittig);
+    const QString text = qy::logListCell(s.kind, q, rec(), contesttyp, header);
+    if (s.wholeText && !last) {
+      // A column holds a text of its width in characters whole.
+      const int textWidth = canvas->TextWidth(text.trimmed());
+      int& chars = textChars_[std::size_t(i)];
+      chars = std::max(chars, (textWidth + charWidth - 1) / charWidth);
+      if (textWidth > fields_[std::size_t(i)].aktwidth) textOutgrew_ = true;
+    }
+    v->DoText(text, left, 100, width, callBold && s.kind == qy::listKind::call, false, 0, s.rightAligned, s.mittig);
   }
+  // The rows painted before with the narrower column are painted again.
+  if (textOutgrew_) v->DBControl->Invalidate();
 }
 
 void TContestLogBrowCtrl::OnDrawDBListeColors() { TDatenBrowCtrl::OnDrawDBListeColors(); }

@@ -72,4 +72,9 @@ class TContestLogBrowCtrl : public TDatenBrowCtrl {
   // were fitted to.
   int fieldsPanelWidth_ = 0;
   int fieldsCharWidth_ = 0;
+  // Per column, the characters the widest text painted so far needed in
+  // a column that must show its texts whole (LogListColumn::wholeText);
+  // the fields are fitted anew when a text outgrew its column.
+  std::vector<int> textChars_;
+  bool textOutgrew_ = false;
 };

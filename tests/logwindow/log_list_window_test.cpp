@@ -14,6 +14,7 @@
 #include "browser/list/vqbrow_dbliste.h"
 #include "browser/panel/vqbrow_panel.h"
 #include "contest/log/cont_log_alle.h"
+#include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "controls/buttons/vqbitbtn.h"
@@ -43,11 +44,15 @@ class LogListWindow : public LogWindowTest {
  protected:
   ~LogListWindow() override { removeSmallSearch(); }
   // A log on 80 and 40 m holding the contacts, a minute apart, and the
-  // window opened on it with its edit dialog recorded.
-  TContestLogStd& openWith(const QList<std::pair<QString, QChar>>& storedContacts) {
+  // window opened on it with its edit dialog recorded; rules and exchange,
+  // where given, change the log's rules and the i-th contact's exchange.
+  TContestLogStd& openWith(const QList<std::pair<QString, QChar>>& storedContacts,
+                           const std::function<void(TContestRec&)>& rules = {},
+                           const std::function<void(int i, TdbContest&)>& exchange = {}) {
     TContestRec r = simpleRules(u'b', u"CW"_s);
     r.BandArray[2] = u'c';
     r.BandArray[3] = u'd';
+    if (rules) rules(r);
     logNumber = addHeader(u'x', [](TContestKopf& k) {
       setShortText(k.Name, u"Listen-Contest"_s);
       k.kqslw = 'N';
@@ -65,6 +70,7 @@ class LogListWindow : public LogWindowTest {
         q.setclRSTs(u"599"_s);
         q.setclRSTr(u"579"_s);
         q.setclDatum(oDates->DMYtoDate(15, 1, 2024));
+        if (exchange) exchange(minute, q);
         q.setclZeit(10 * 3600 + 60 * minute++);
       });
     TContestLogStd& w = openWindow();
@@ -278,6 +284,35 @@ TEST_F(LogListWindow, TheNarrowestWindowShowsRowsOfTheLog) {
     w.pFormContlogStdResize(nullptr);
     EXPECT_TRUE(lzurueck->Visible());
     EXPECT_EQ(ctl(u"PanelUnten"_s)->Height(), 60);
+    closeWindow(&w);
+  });
+}
+
+// Four-digit serials beside four-digit member numbers: the exchange
+// columns grow to their texts, since a cut "599 7072/123" reads as
+// another number, and the window's other columns give the room.
+TEST_F(LogListWindow, FourDigitSerialsAreShownWhole) {
+  TContestLogStd& w = openWith(
+      {{u"DL1ABC"_s, u'b'}, {u"OK1AB"_s, u'b'}, {u"DL2XY"_s, u'b'}},
+      [](TContestRec& r) {
+        r.ZweitRSTs = r.ZweitRSTr = multiTyp::serialOverLog;
+        r.DrittRSTs = r.DrittRSTr = multiTyp::memberOrZone;
+      },
+      [](int i, TdbContest& q) {
+        q.setclRSTs(u"599%1/1234"_s.arg(7072 + i));
+        q.setclRSTr(u"599%1/8071"_s.arg(9072 + i));
+      });
+  auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
+  showForm(caller.get());
+  showModal([&] {
+    w.SetBounds(w.Left(), w.Top(), 1045, 715);
+    w.pFormContlogStdResize(nullptr);
+    processEventsUntil([&] { return !BrowLogbuch->resizing().TimerResizeEnabled(); });
+    processEventsFor(100);
+    QStringList cells;
+    for (const QString& row : drawnRows(BrowLogbuch->BrowDBListeCtrl())) cells << row;
+    EXPECT_TRUE(cells.join(u' ').contains(u"599 7074/1234"_s)) << cells.join(u'\n').toStdString();
+    saveScreen(&w, u"log_list_four_digit_serials"_s);
     closeWindow(&w);
   });
 }
