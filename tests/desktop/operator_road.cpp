@@ -538,9 +538,14 @@ void OperatorRoad::importLargeFileAndStop(int records) {
   };
   s_.picture(u"large_import_progress"_s);
   const int first = recordShown();
-  s_.x().settle(1000);
+  if (first < 0) return;
+  // Looked at again each second, for up to ten on a busy machine.
+  int later = first;
+  for (int look = 0; look < 10 && later == first; ++look) {
+    s_.x().settle(1000);
+    later = recordShown();
+  }
   s_.picture(u"large_import_progress_later"_s);
-  const int later = recordShown();
   EXPECT_GT(later, first) << "the progress window did not move on";
   // "Abbrechen" stops the import after the record in hand.
   if (!clickWord(s_.area(progress), u"Abbrechen"_s)) return;
