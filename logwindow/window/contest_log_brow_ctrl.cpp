@@ -165,11 +165,16 @@ void TContestLogBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
     if (last) width = std::max(width, s.rightAligned ? 80 : v->DBControl->PanelWidth() - v->paging().linksstart - left);
     const QString text = qy::logListCell(s.kind, q, rec(), contesttyp, header);
     if (s.wholeText && !last) {
-      // A column holds a text of its width in characters whole.
+      // A column holds a text of its width in characters whole. It is
+      // fitted anew only for more characters than it was fitted to, so
+      // a text measured a little wider than its characters (another
+      // style on the canvas) cannot have the list repainted for ever.
       const int textWidth = canvas->TextWidth(text.trimmed());
+      const int need = (textWidth + charWidth - 1) / charWidth;
       int& chars = textChars_[std::size_t(i)];
-      chars = std::max(chars, (textWidth + charWidth - 1) / charWidth);
-      if (textWidth > fields_[std::size_t(i)].aktwidth) textOutgrew_ = true;
+      chars = std::max(chars, need);
+      const qy::browser::ListField& field = fields_[std::size_t(i)];
+      if (textWidth > field.aktwidth && need > field.minZeichen) textOutgrew_ = true;
     }
     v->DoText(text, left, 100, width, callBold && s.kind == qy::listKind::call, false, 0, s.rightAligned, s.mittig);
   }
