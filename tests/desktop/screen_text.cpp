@@ -8,16 +8,17 @@ namespace qy::test::desktop {
 
 namespace {
 
+// The enlargement text is read at first.
 constexpr int scale = 3;
 
-// Runs tesseract over the picture, enlarged first; its output in the format asked for ("" plain text, "tsv" words with
-// their places).
-QString runTesseract(const QImage& picture, const QString& format, QString* error) {
+// Runs tesseract over the picture, enlarged `by` times first; its output in the format asked for ("" plain text,
+// "tsv" words with their places).
+QString runTesseract(const QImage& picture, int by, const QString& format, QString* error) {
   // The tesseract models are trained on text of about 30 pixels. The
   // colours stay: tesseract's own threshold parts text from background
   // better in them than in grey, where a marked row or a panel of another
   // shade would fall on the text's side.
-  const QImage enlarged = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage enlarged = picture.scaled(picture.size() * by, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QTemporaryDir dir;
   const QString file = dir.path() + QStringLiteral("/area.png");
   enlarged.save(file);
@@ -41,17 +42,59 @@ QString runTesseract(const QImage& picture, const QString& format, QString* erro
   return QString::fromUtf8(tesseract.readAllStandardOutput());
 }
 
+// The lines of a text that hold words, each split into its words.
+QList<QStringList> wordsOf(const QString& text) {
+  QList<QStringList> lines;
+  for (const QString& line : text.split(u'\n'))
+    if (const QStringList words = line.simplified().split(u' ', Qt::SkipEmptyParts); !words.isEmpty()) lines << words;
+  return lines;
+}
+
+// What two of three readings agree on, else the first.
+template <typename T>
+const T& agreed(const T& a, const T& b, const T& c) {
+  return b == c ? b : a;
+}
+
+// The text three readings agree on, a word or else a line at a time where
+// they hold as many lines (of as many words); otherwise the first.
+QString agreedText(const QString& a, const QString& b, const QString& c) {
+  const QList<QStringList> wa = wordsOf(a), wb = wordsOf(b), wc = wordsOf(c);
+  if (wb.size() != wa.size() || wc.size() != wa.size()) return agreed(a, b, c);
+  QStringList lines;
+  for (qsizetype i = 0; i < wa.size(); ++i) {
+    QStringList words = agreed(wa[i], wb[i], wc[i]);
+    if (wb[i].size() == wa[i].size() && wc[i].size() == wa[i].size())
+      for (qsizetype j = 0; j < wa[i].size(); ++j) words[j] = agreed(wa[i][j], wb[i][j], wc[i][j]);
+    lines << words.join(u' ');
+  }
+  return lines.join(u'\n');
+}
+
 }  // namespace
 
-QString readScreenText(const QImage& picture, QString* error) { return runTesseract(picture, QString(), error); }
+QString readScreenText(const QImage& picture, QString* error) {
+  // Tesseract now and then reads a digit of the screen's font as another
+  // at one enlargement ("3426" for "5426") and right at the others: the
+  // text is read at two, and at a third where they differ.
+  const QString first = runTesseract(picture, scale, QString(), error);
+  if (first.isEmpty()) return first;
+  const QString second = runTesseract(picture, scale + 1, QString(), error);
+  if (second.isEmpty() || second == first) return first;
+  return agreedText(first, second, runTesseract(picture, scale - 1, QString(), error));
+}
 
 QRect findScreenWord(const QImage& picture, const QString& start, QString* error) {
-  // The columns of a word's line: level, page, block, paragraph, line,
-  // word, left, top, width, height, confidence, text.
-  for (const QString& line : runTesseract(picture, QStringLiteral("tsv"), error).split(u'\n')) {
-    const QStringList c = line.split(u'\t');
-    if (c.size() == 12 && c[0] == u"5" && c[11].startsWith(start))
-      return QRect(c[6].toInt() / scale, c[7].toInt() / scale, c[8].toInt() / scale, c[9].toInt() / scale);
+  // Looked for at one enlargement after the other, as a word tesseract
+  // misreads at one it reads right at another.
+  for (const int by : {scale, scale + 1, scale - 1}) {
+    // The columns of a word's line: level, page, block, paragraph, line,
+    // word, left, top, width, height, confidence, text.
+    for (const QString& line : runTesseract(picture, by, QStringLiteral("tsv"), error).split(u'\n')) {
+      const QStringList c = line.split(u'\t');
+      if (c.size() == 12 && c[0] == u"5" && c[11].startsWith(start))
+        return QRect(c[6].toInt() / by, c[7].toInt() / by, c[8].toInt() / by, c[9].toInt() / by);
+    }
   }
   return QRect();
 }

@@ -9,7 +9,8 @@
 
 namespace qy::test::desktop {
 
-// The text tesseract reads in the picture, enlarged first; empty with a
+// The text tesseract reads in the picture, enlarged first (the words most
+// readings at several enlargements agree on); empty with a
 // note in error when tesseract cannot run.
 QString readScreenText(const QImage& picture, QString* error = nullptr);
 
