@@ -74,6 +74,20 @@ TSqLiteDriver::RowSource TSqLiteDriver::wholeRow(qint64 id) {
 bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
   feldanzahleingeschraenkt = false;
   const FieldLayout& layout = layoutOf(q);
+  if (Felder.BlobVorhanden && layout.rec >= 0 && !q.blobsFetched() && layout.rowId >= 0 &&
+      !q.valueAt(row, layout.rowId).isNull()) {
+    // A row listed without its record is read again whole: its columns,
+    // its record's size and its record in one statement, so that a write
+    // of another program in between cannot pair one state of the row with
+    // another. A row deleted meanwhile is not read.
+    const RowSource whole = wholeRow(rowIdOf(q, row));
+    if (whole.query) return readRecord(*whole.query, whole.row, fromSlot);
+    std::fill(WorkBuffer.begin(), WorkBuffer.end(), 0);
+    for (int i = 1; i <= Felder.getLen(); ++i) Felder.get(i)->Wert.clear();
+    storedValues_.assign(std::size_t(Felder.getLen()) + 1, std::nullopt);
+    storedRow_ = -1;
+    return false;
+  }
   bool damaged = false;
   if (Felder.BlobVorhanden && layout.rec >= 0) {
     int count = SizeRec;
@@ -85,11 +99,7 @@ bool TSqLiteDriver::readRecord(const qy::SqlQuery& q, int row, bool fromSlot) {
     }
     if (!fromSlot && q.valueAt(row, layout.rowId).isNull()) read = false;
     if (read) {
-      QVariant blob = q.valueAt(row, layout.rec);
-      if (!q.blobsFetched()) {
-        const auto fetched = rowById(rowIdOf(q, row), QStringLiteral("Rec"));
-        blob = fetched ? fetched->value(0) : QVariant();
-      }
+      const QVariant& blob = q.valueAt(row, layout.rec);
       // A record may be written shorter than the table's records (a write
       // length below the record size); it reads with the bytes there, the
       // rest zero. A record cut below what its row was written with (the
