@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/log/contact_identity.h"
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
@@ -70,11 +71,18 @@ void LogJudge::reportChangeFailure(const TableTransaction& transaction) {
   reportDatabaseError(transaction.failure());
 }
 
-bool LogJudge::beginChange(std::optional<TableTransaction>& transaction, TdbBase& rows) {
+bool LogJudge::beginChange(std::optional<TableTransaction>& transaction, TdbBase& rows, bool continuing) {
   transaction.emplace(std::initializer_list<TdbBase*>{&rows, &kopf_, &kopfZus_}, patienceMs);
-  if (!transaction->failed()) return true;
-  reportChangeFailure(*transaction);
-  return false;
+  if (transaction->failed()) {
+    reportChangeFailure(*transaction);
+    return false;
+  }
+  keepMarkTable();
+  // Rows another program wrote without judging them took the mark away:
+  // a short road, which judges only what the change touches, leaves it
+  // away for the full road of the next opening.
+  if (!continuing) judgedAtBegin_ = judgedBefore();
+  return true;
 }
 
 LogJudge::FailureTold::~FailureTold() {
@@ -83,7 +91,7 @@ LogJudge::FailureTold::~FailureTold() {
   judge.failure_.clear();
 }
 
-bool LogJudge::commitChange(TableTransaction& transaction) { return commitCounts(transaction, true); }
+bool LogJudge::commitChange(TableTransaction& transaction) { return commitCounts(transaction, judgedAtBegin_); }
 
 bool LogJudge::commitCounts(TableTransaction& transaction, bool judged) {
   if (judged) noteJudged();
@@ -100,30 +108,22 @@ bool LogJudge::commitCounts(TableTransaction& transaction, bool judged) {
   return true;
 }
 
-bool LogJudge::afterChange(TdbContest* before, int& ref, bool countedBefore, bool rejudge) {
+bool LogJudge::afterChange(TdbContest* before, int ref, bool rejudge) {
   // A program ended here leaves the log as it was before the change.
   if (faultBeforeRejudge && !faultBeforeRejudge()) return false;
+  // No row moves on this road: a late contact keeps the number it was
+  // stored with, a deleted one leaves its gap, and a corrected one keeps its
+  // row. The rows other programs hold stay theirs; the full road renumbers
+  // where the numbers have a gap, on opening and closing.
   bool shortRoad = true;
-  if (rejudge) {
-    shortRoad = shortRoadPossible();
-    if (shortRoad && !keepsNumbers()) {
-      // The numbers follow the order of time: a deleted contact's gap is
-      // closed, a changed or late contact goes to its place.
-      if (ref == 0)
-        shortRoad = beforeRef_ <= 0 || rows_->closeNumberGap(beforeRef_);
-      else
-        shortRoad = putInTimeOrder(ref);
-      shortRoad = shortRoad && numbersInTimeOrder(ref, countedBefore && inTimeOrder_);
-    }
-    shortRoad = shortRoad && rejudgeChange(before, ref);
-  } else if (contributionsBefore_) {
+  if (rejudge)
+    shortRoad = shortRoadPossible() && rejudgeChange(before, ref);
+  else if (contributionsBefore_)
     shortRoad = countByDifference(before, ref, {});
-  }
   if (!shortRoad) {
     // What the short road wrote is judged again with the rest.
-    if (!rebuild()) return false;
+    if (!rebuild(false)) return false;
     countAll();
-    inTimeOrder_ = true;
   } else if (!contributionsBefore_) {
     countAll();
   }
@@ -201,7 +201,7 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
     contributionsBefore_.reset();
     return false;
   }
-  int ref = q.getWorkRefNr();
+  const int ref = q.getWorkRefNr();
   // A contact made before a stored one (a late entry) comes first in the
   // log's order: the contacts after it are judged again.
   const bool late = madeBeforeAStoredContact(logTable(), q);
@@ -222,7 +222,7 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
     counted_ = false;
     return true;
   }
-  ok = afterChange(nullptr, ref, countedBefore, late);
+  ok = afterChange(nullptr, ref, late);
   contributionsBefore_.reset();
   return ok && commitChange(*transaction);
 }
@@ -239,18 +239,54 @@ bool LogJudge::noteBefore(int ref) {
   return true;
 }
 
+bool LogJudge::findNoted(int& ref) {
+  const QString identity = contactIdentity(*before_);
+  if (rows_->FindByRef(ref) && contactIdentity(*rows_) == identity) return true;
+  // The contact is sought by its call and moment among the rows.
+  std::vector<int> holding;
+  if (TSqLiteDriver* driver = logTable()) {
+    SqlQuery q(driver->database());
+    if (q.prepare(u"SELECT hrowID FROM "_s + driver->tableName() + u" WHERE Call = ? AND Datum = ? AND Zeit = ?"_s) &&
+        q.bind({{}, {before_->clCALL(), before_->clDatum(), before_->clZeit()}}) && q.open()) {
+      for (int row = 0; row < q.recordCount(); ++row) {
+        const int r = q.valueAt(row, 0).toInt();
+        if (rows_->FindByRef(r) && contactIdentity(*rows_) == identity) holding.push_back(r);
+      }
+    }
+  }
+  if (holding.size() == 1) {
+    ref = holding.front();
+    return true;
+  }
+  contactChanged_ = true;
+  failure_ = u"Das QSO wurde inzwischen von einem anderen Programm geändert."_s;
+  return false;
+}
+
 bool LogJudge::correct(TdbContest& q, bool verdicts) {
   const FailureTold told{*this};
+  contactChanged_ = false;
   std::optional<TableTransaction> transaction;
   if (!beginChange(transaction, q)) return false;
   // The counts before the change are those the log had when the contact
   // was noted, unless the log changed since.
   const bool countedBefore = beforeRef_ > 0 && countsCurrent() && countedAt_ == beforeStamp_;
-  if (!countedBefore) contributionsBefore_.reset();
   const bool known = beforeRef_ > 0 && q.getWorkRefNr() == beforeRef_;
-  bool ok = q.Change(eDBChangeStd);
+  if (!countedBefore || !known) contributionsBefore_.reset();
   int ref = q.getWorkRefNr();
-  ok = ok && afterChange(known ? before_.get() : nullptr, ref, countedBefore && known, verdicts || !known);
+  // The change is written over the contact noted before, wherever it now
+  // stands, and over nothing else.
+  if (known && !findNoted(ref)) return false;
+  if (ref != q.getWorkRefNr()) {
+    if (!entry_) entry_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
+    entry_->Clear();
+    entry_->copyFrom(&q, eDBcopyPrim, eDBAddStd);
+    if (!q.FindByRef(ref)) return false;
+    q.copyFrom(entry_.get(), eDBcopyPrim, eDBAddStd);
+    q.setclNummer(ref);
+  }
+  bool ok = q.Change(eDBChangeStd);
+  ok = ok && afterChange(known ? before_.get() : nullptr, q.getWorkRefNr(), verdicts || !known);
   beforeRef_ = 0;
   contributionsBefore_.reset();
   return ok && commitChange(*transaction);
@@ -258,14 +294,15 @@ bool LogJudge::correct(TdbContest& q, bool verdicts) {
 
 bool LogJudge::remove(int ref) {
   const FailureTold told{*this};
+  contactChanged_ = false;
   std::optional<TableTransaction> transaction;
   if (!beginChange(transaction, *rows_)) return false;
   const bool countedBefore = beforeRef_ == ref && countsCurrent() && countedAt_ == beforeStamp_;
   if (beforeRef_ != ref && !noteBefore(ref)) return false;
   if (!countedBefore) contributionsBefore_.reset();
+  if (!findNoted(ref)) return false;
   bool ok = rows_->FindByRef(ref) && rows_->Loesche();
-  int none = 0;
-  ok = ok && afterChange(before_.get(), none, countedBefore, true);
+  ok = ok && afterChange(before_.get(), 0, true);
   beforeRef_ = 0;
   contributionsBefore_.reset();
   return ok && commitChange(*transaction);
@@ -294,7 +331,7 @@ bool LogJudge::storedInBatch() {
     lostInBatch_ += unsaved;
     reportChangeFailure(*batch_->transaction);
   }
-  if (!beginChange(batch_->transaction, *rows_)) batch_.reset();
+  if (!beginChange(batch_->transaction, *rows_, true)) batch_.reset();
   return ok;
 }
 
@@ -303,15 +340,12 @@ bool LogJudge::endBatch() {
   // A batch whose next transaction could not begin stored the rest of its
   // contacts one by one: those it stored before others are judged with the
   // whole log.
-  if (!batch_) return first == 0 || recount();
+  if (!batch_) return first == 0 || recount(false);
   const std::unique_ptr<Batch> batch = std::move(batch_);
   // Contacts stored before others are judged again where that moves a
   // verdict; then the counts and the header, with the batch's contacts.
   bool ok = true;
-  if (first > 0 && !lateContactsKeepVerdicts(first)) {
-    ok = rebuild();
-    inTimeOrder_ = ok;
-  }
+  if (first > 0 && !lateContactsKeepVerdicts(first)) ok = rebuild(false);
   if (ok) {
     countAll();
     writeHeader();

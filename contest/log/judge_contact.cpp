@@ -49,13 +49,14 @@ std::uint8_t LogJudge::countMode(std::uint8_t k) const {
 }
 
 DuplicateOutcome LogJudge::duplicates(TdbContest& contact, bool withDays, bool quiet) {
+  TContLogAlle& rules = on().rules;
   struct Quiet {
     TContLogAlle& rules;
     bool before;
     ~Quiet() { rules.leise = before; }
-  } restore{rules_, rules_.leise};
-  rules_.leise = rules_.leise || quiet;
-  return checkDuplicate(rules_, contact.clCALL(), contact.clBandcode(), contact.clMode(), contact.clDatum(), &rec_,
+  } restore{rules, rules.leise};
+  rules.leise = rules.leise || quiet;
+  return checkDuplicate(rules, contact.clCALL(), contact.clBandcode(), contact.clMode(), contact.clDatum(), &rec_,
                         &contact, typ(), withDays);
 }
 
@@ -125,8 +126,9 @@ bool LogJudge::workedBefore(std::uint8_t k, const QString& v, QChar band, const 
   if (const std::optional<qint64> a = answers_.find(now, question)) return *a == 1;
   std::int32_t qso = 0;
   std::int16_t m1 = 0, m2 = 0, m3 = 0;
-  const std::int32_t r = rules_._prim_Zaehle_Multi_auf_Band(k, band, qso, m1, m2, m3, false, false, &rec_, noLists(),
-                                                            v, modeCode, &kopf_, walk_.get(), nullptr);
+  const JudgedOn log = on();
+  const std::int32_t r = log.rules._prim_Zaehle_Multi_auf_Band(k, band, qso, m1, m2, m3, false, false, &rec_,
+                                                               noLists(), v, modeCode, &kopf_, &log.walk, nullptr);
   answers_.remember(now, question, r);
   return r == 1;
 }
@@ -162,7 +164,7 @@ std::vector<MultiplierNews> LogJudge::testMultipliers(TdbContest& contact, bool 
   std::vector<MultiplierNews> news;
   for (std::uint8_t k : testedKinds()) {
     const QString v = values[k].trimmed();
-    if (v.isEmpty() || !rules_.TestMulti(k, v, QString(), &rec_, QString(), false, &kopf_, &copy)) continue;
+    if (v.isEmpty() || !on().rules.TestMulti(k, v, QString(), &rec_, QString(), false, &kopf_, &copy)) continue;
     const std::uint8_t m = countMode(k);
     bool worked = false;
     if (m == 0 || m == 2) {
@@ -182,7 +184,7 @@ std::vector<MultiplierNews> LogJudge::testMultipliers(TdbContest& contact, bool 
     if (n.isNew) {
       setColumns(k, v, values[mt::dok], contact);
       setColumns(k, v, values[mt::dok], copy);
-      n.worth = 1 + rules_.ZusatzMultiPunkte(k, &copy, &kopf_, &rec_);
+      n.worth = 1 + on().rules.ZusatzMultiPunkte(k, &copy, &kopf_, &rec_);
     }
     news.push_back(n);
   }

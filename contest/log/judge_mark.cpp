@@ -10,11 +10,15 @@
 // transaction that ends without its commit (a program killed in the
 // middle) takes its writes and its mark back together.
 //
-// "qy_judge" and the triggers are the judge's own: a table of that name
-// with another layout (or a view) is never written, and its logs are then
-// judged on every opening.
+// "qy_judge" and the triggers are the judge's own, made again where they
+// are missing before the judge writes the log (a tool dropped the table, a
+// table was restored without them). A table of that name with another
+// layout, or a view, is never written: the judge then removes its triggers
+// from the log, which would fail every write of the log on it, and judges
+// the log on every opening.
 
 #include <QCryptographicHash>
+#include <QSet>
 #include <cstddef>
 
 #include "contest/log/log_judge.h"
@@ -37,20 +41,35 @@ const QString markTable = u"qy_judge"_s;
 
 QString triggerName(const QString& table, QChar event) { return u"qy_judge_"_s + table + u'_' + event; }
 
-// Whether the mark table is there as the judge makes it: a table of the
-// columns "tabelle" and "regeln".
-bool markTableUsable(SqlQuery& q) {
+// The table of the marks: missing, the judge's own (a table of the
+// columns "tabelle" and "regeln"), or something else of that name (a view,
+// a table of another layout), which the judge never writes.
+enum class MarkTable { missing, own, foreign };
+
+MarkTable markTableState(SqlQuery& q) {
   if (!q.prepare(u"SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE"_s) || !q.bind({{}, {markTable}}) ||
       !q.open())
-    return false;
-  if (q.recordCount() == 0) return true;
-  if (q.recordCount() != 1 || SqlQuery::text(q.valueAt(0, 0)) != u"table") return false;
+    return MarkTable::foreign;
+  if (q.recordCount() == 0) return MarkTable::missing;
+  if (q.recordCount() != 1 || SqlQuery::text(q.valueAt(0, 0)) != u"table") return MarkTable::foreign;
   q.close();
   if (!q.prepare(u"SELECT name FROM pragma_table_info(?) ORDER BY cid"_s) || !q.bind({{}, {markTable}}) || !q.open())
-    return false;
+    return MarkTable::foreign;
   QStringList columns;
   for (int row = 0; row < q.recordCount(); ++row) columns << SqlQuery::text(q.valueAt(row, 0));
-  return columns == QStringList{u"tabelle"_s, u"regeln"_s};
+  return columns == QStringList{u"tabelle"_s, u"regeln"_s} ? MarkTable::own : MarkTable::foreign;
+}
+
+const std::pair<QChar, QString> triggerEvents[] = {{u'i', u"INSERT"_s}, {u'u', u"UPDATE"_s}, {u'd', u"DELETE"_s}};
+
+// The judge's triggers the log's table has.
+QSet<QString> triggersOf(SqlQuery& q, const QString& table) {
+  QSet<QString> found;
+  if (q.prepare(u"SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? AND name IN (?, ?, ?)"_s) &&
+      q.bind({{}, {table, triggerName(table, u'i'), triggerName(table, u'u'), triggerName(table, u'd')}}) && q.open())
+    for (int row = 0; row < q.recordCount(); ++row) found.insert(SqlQuery::text(q.valueAt(row, 0)));
+  q.close();
+  return found;
 }
 
 }  // namespace
@@ -85,18 +104,38 @@ QString LogJudge::judgingRules() const {
   return QString::fromLatin1(h.result().toHex());
 }
 
+void LogJudge::keepMarkTable() {
+  TSqLiteDriver* driver = logTable();
+  if (!driver) return;
+  const QString table = driver->tableName();
+  SqlQuery q(driver->database());
+  const MarkTable state = markTableState(q);
+  q.close();
+  const QSet<QString> there = triggersOf(q, table);
+  QStringList missing;
+  for (const auto& [event, name] : triggerEvents) {
+    const QString trigger = triggerName(table, event);
+    if (state == MarkTable::foreign && there.contains(trigger))
+      missing << u"DROP TRIGGER IF EXISTS \""_s + trigger + u'"';
+    else if (state != MarkTable::foreign && !there.contains(trigger))
+      missing << u"CREATE TRIGGER IF NOT EXISTS \""_s + trigger + u"\" AFTER "_s + name + u" ON \""_s + table +
+                     u"\" BEGIN DELETE FROM "_s + markTable + u" WHERE tabelle = '"_s + table + u"'; END"_s;
+  }
+  if (state == MarkTable::missing)
+    missing.prepend(u"CREATE TABLE IF NOT EXISTS "_s + markTable + u" (tabelle TEXT PRIMARY KEY, regeln TEXT NOT NULL)"_s);
+  // Made or removed where they are not as the judge keeps them.
+  for (const QString& sql : missing)
+    if (!writeOnLog(sql)) return;
+}
+
 bool LogJudge::judgedBefore() {
   TSqLiteDriver* driver = logTable();
   if (!driver) return false;
   const QString table = driver->tableName();
   SqlQuery q(driver->database());
-  if (!markTableUsable(q)) return false;
+  if (markTableState(q) != MarkTable::own) return false;
   q.close();
-  if (!q.prepare(u"SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? AND name IN (?, ?, ?)"_s) ||
-      !q.bind({{}, {table, triggerName(table, u'i'), triggerName(table, u'u'), triggerName(table, u'd')}}) ||
-      !q.open() || q.recordCount() != 1 || q.valueAt(0, 0).toLongLong() != 3)
-    return false;
-  q.close();
+  if (triggersOf(q, table).size() != 3) return false;
   if (!q.prepare(u"SELECT regeln FROM "_s + markTable + u" WHERE tabelle = ?"_s) || !q.bind({{}, {table}}) ||
       !q.open() || q.recordCount() != 1)
     return false;
@@ -107,37 +146,16 @@ void LogJudge::noteJudged() {
   TSqLiteDriver* driver = logTable();
   if (!driver) return;
   const QString table = driver->tableName();
+  SqlQuery q(driver->database());
+  // A table of another layout is never written; without the triggers a
+  // mark would not be taken back by the next write.
+  if (markTableState(q) != MarkTable::own) return;
+  q.close();
+  if (triggersOf(q, table).size() != 3) return;
   // The mark belongs to the log: its writes move the log's change stamp,
   // not those of other tables.
-  SqlDatabase& database = *driver->database();
-  const quint64 writesBefore = database.connection().writeSteps();
-  struct Attributed {
-    SqlDatabase& database;
-    const QString& table;
-    quint64 before;
-    ~Attributed() { database.attributeWrites(table, database.connection().writeSteps() - before); }
-  } attributed{database, table, writesBefore};
-  SqlQuery q(driver->database());
-  const auto run = [&q](const QString& sql, const QVariantList& values = {}) {
-    const bool ok = q.prepare(sql) && q.bind({{}, values}) && q.execute();
-    q.close();
-    return ok;
-  };
-  // The table and the triggers are made once a run; a table that another
-  // layout holds is never written.
-  if (!markMade_) {
-    if (!markTableUsable(q)) return;
-    q.close();
-    if (!run(u"CREATE TABLE IF NOT EXISTS "_s + markTable + u" (tabelle TEXT PRIMARY KEY, regeln TEXT NOT NULL)"_s))
-      return;
-    for (const auto& [event, name] : {std::pair{u'i', u"INSERT"_s}, std::pair{u'u', u"UPDATE"_s},
-                                      std::pair{u'd', u"DELETE"_s}})
-      if (!run(u"CREATE TRIGGER IF NOT EXISTS \""_s + triggerName(table, event) + u"\" AFTER "_s + name + u" ON \""_s +
-               table + u"\" BEGIN DELETE FROM "_s + markTable + u" WHERE tabelle = '"_s + table + u"'; END"_s))
-        return;
-    markMade_ = true;
-  }
-  run(u"INSERT OR REPLACE INTO "_s + markTable + u" (tabelle, regeln) VALUES (?, ?)"_s, {table, judgingRules()});
+  static_cast<void>(writeOnLog(u"INSERT OR REPLACE INTO "_s + markTable + u" (tabelle, regeln) VALUES (?, ?)"_s,
+                               {table, judgingRules()}));
 }
 
 }  // namespace qy

@@ -1,14 +1,20 @@
-// The full road: the log's QSO table filled again in the order the
-// contacts were made, each contact judged on the contacts before it (which
-// are all the table holds when it comes), as if the log were entered in
-// that order; the numbers of a log without serial numbers run 1, 2, 3 ...
-// in that order, a log with serial numbers keeps each contact's number.
-// Nothing of a contact changes but its duplicate mark, its multiplier
-// columns, its district letter, its points and its number.
+// The full road: every contact judged again in the order the contacts were
+// made, each on the contacts made before it, as if the log were entered in
+// that order. The contacts are replayed in that order into the scratch log,
+// which holds the contacts before the one judged, with the verdicts they
+// got; a contact whose duplicate mark, multiplier columns or district letter
+// come out otherwise than stored is written, and no other (the counts write
+// the points that changed). Where the numbers of a log without serial
+// numbers are to run 1, 2, 3 ... in that order again, the rows whose number
+// changes take their new one. Nothing of a contact changes but its marks,
+// its points and its number.
+
+#include <vector>
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
 #include "contest/tables/contest_keys.h"
+#include "contest/tables/dat_contest.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/progress_window.h"
 #include "storage/database/sql_query.h"
@@ -27,14 +33,19 @@ std::unique_ptr<ProgressWindow> progressWindow(const QString& line, int max) {
   return p;
 }
 
+// The verdicts the full road decides, as a contact carries them.
+bool sameVerdicts(TdbContest& a, TdbContest& b) {
+  return a.clistdoppelt() == b.clistdoppelt() && a.clMulti() == b.clMulti() && a.clmulti2() == b.clmulti2() &&
+         a.clDistrikt() == b.clDistrikt();
+}
+
 }  // namespace
 
-bool LogJudge::recount() {
+bool LogJudge::recount(bool renumber) {
   const FailureTold told{*this};
   std::optional<TableTransaction> transaction;
   if (!beginChange(transaction, *rows_)) return false;
-  if (!rebuild()) return false;
-  inTimeOrder_ = true;
+  if (!rebuild(renumber)) return false;
   countAll();
   writeHeader();
   return commitChange(*transaction);
@@ -46,78 +57,132 @@ bool LogJudge::numbersNeedRebuild() {
   if (keepsNumbers()) return false;
   // The numbers have a gap (or do not start at 1) when there are fewer
   // contacts than the highest number.
-  if (TSqLiteDriver* driver = logTable()) {
-    SqlQuery q(driver->database());
-    return !q.prepare(u"SELECT COUNT(*), IFNULL(MAX(hrowID), 0) FROM "_s + driver->tableName()) || !q.bind({}) ||
-           !q.open() || q.valueAt(0, 0).toLongLong() != q.valueAt(0, 1).toLongLong();
-  }
-  TdbContest& source = *walk_;
-  std::int32_t previous = 0;
-  for (bool f = source.Erste(keyNummer, eDBLimitCache); f; f = source.Naechste(true, true)) {
-    if (source.clNummer() > previous + 1) return true;
-    previous = source.clNummer();
-  }
-  return false;
+  TSqLiteDriver* driver = logTable();
+  if (!driver) return false;
+  SqlQuery q(driver->database());
+  return !q.prepare(u"SELECT COUNT(*), IFNULL(MAX(hrowID), 0) FROM "_s + driver->tableName()) || !q.bind({}) ||
+         !q.open() || q.valueAt(0, 0).toLongLong() != q.valueAt(0, 1).toLongLong();
 }
 
 bool LogJudge::open() {
   // A log that cannot be written is counted as it is.
   const bool writable = !(walk_->sqlDatabase() && walk_->sqlDatabase()->isReadOnly());
-  if (writable && (!judgedBefore() || numbersNeedRebuild())) return recount();
+  if (writable) {
+    const bool renumber = numbersNeedRebuild();
+    if (renumber || !judgedBefore()) return recount(renumber);
+  }
   static_cast<void>(counts());
-  // A log the judge left runs in time order.
-  inTimeOrder_ = writable;
   return true;
 }
 
-bool LogJudge::rebuild() {
+LogJudge::JudgedOn LogJudge::on() const {
+  if (replaying_) return {*scratchRules_, *replayWalk_};
+  return {rules_, *walk_};
+}
+
+void LogJudge::openScratch() {
+  if (scratch_) return;
+  scratch_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), scratchLog, eTreiberSQLite);
+  scratchRules_ = std::make_unique<TContLogAlle>(kopf_.GetQSOTyp(), scratchLog);
+  replayWalk_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), scratchLog, eTreiberSQLite);
+}
+
+bool LogJudge::rebuild(bool renumber) {
   TdbContest& q = *rows_;
   // An empty log with serial numbers restarts its numbering.
-  if (keepsNumbers() && q.UsedRecs() == 0) return q.LeereTabelle(false);
+  if (keepsNumbers() && q.UsedRecs() == 0) {
+    const bool ok = q.LeereTabelle(false);
+    judgedAtBegin_ = judgedAtBegin_ || ok;
+    return ok;
+  }
+  renumber = renumber && !keepsNumbers();
   const int count = q.UsedRecs();
   const auto progress = progressWindow(u"Neunummerierung"_s, count);
 
-  // The contacts in the order they were made into the temporary table: both
-  // kinds of log in the order of date, time and number; a log with serial
-  // numbers keeps each contact's number.
-  TdbContest t1(kopf_.GetQSOTypTemp(), log_, eTreiberSQLite);
+  openScratch();
+  TdbContest& replay = *scratch_;
+  struct Replaying {
+    LogJudge& judge;
+    bool quiet;
+    ~Replaying() {
+      judge.replaying_ = false;
+      judge.scratchRules_->leise = quiet;
+    }
+  } replaying{*this, scratchRules_->leise};
+  replaying_ = true;
+  scratchRules_->leise = true;
+  if (!entry_) entry_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
+  TdbContest& judged = *entry_;
+  TdbContest copy(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
+
+  // The rows whose number changes: from, to.
+  std::vector<std::pair<int, int>> moves;
   TdbContest& source = *walk_;
-  QList<std::int32_t> oldNumbers;
   bool ok;
   {
-    TableTransaction fill(t1);
-    ok = t1.LeereTabelle(false);
-    for (bool f = source.Erste(keyDatumZeit, eDBLimitCache); f && ok; f = source.Naechste(true, true)) {
-      ok = t1.copyFrom(&source, eDBcopyAdd, eDBAddStd);
-      oldNumbers.append(source.clNummer());
-    }
-    ok = ok && fill.commit();
-  }
-  if (!ok) {
-    failure_ = u"Fehler beim Aufbau der temporären Datenbank"_s;
-    return false;
-  }
-
-  // Each contact judged on the contacts before it, on a record without a
-  // row, so that no row of the log counts as the contact itself.
-  TdbContest judged(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
-  ok = q.LeereTabelle(false);
-  int i = 0;
-  for (bool f = t1.Erste(keyNummer, eDBLimitCache); f && ok; f = t1.Naechste(true, true), ++i) {
-    setDistrict(t1);
-    judgeOnTheLog(t1, judged, false);
-    ok = q.copyFrom(&t1, eDBcopyAdd, eDBAddStd);
-    if (ok && keepsNumbers() && i < oldNumbers.size()) {
-      q.setclNummer(oldNumbers[i]);
-      ok = q.Change(eDBChangeStd);
-    }
-    if (i % 10 == 0) {
-      bool cancel = false;
-      progress->UpdateAnzeige(QString(), i, cancel, 0);
+    // The replay is scratch: its writes are never kept.
+    TableTransaction scratchWrites(replay);
+    ok = !scratchWrites.failed() && replay.LeereTabelle(false);
+    int i = 0;
+    for (bool f = source.Erste(keyDatumZeit, eDBLimitCache); f && ok; f = source.Naechste(true, true), ++i) {
+      judged.Clear();
+      judged.copyFrom(&source, eDBcopyPrim, eDBAddStd);
+      setDistrict(judged);
+      judgeOnTheLog(judged, copy, false);
+      const int row = source.getWorkRefNr();
+      if (!sameVerdicts(judged, source)) {
+        ok = q.FindByRef(row);
+        q.setclistdoppelt(judged.clistdoppelt());
+        q.setclMulti(judged.clMulti());
+        q.setclmulti2(judged.clmulti2());
+        q.setclDistrikt(judged.clDistrikt());
+        ok = ok && q.Change(eDBChangeStd);
+      }
+      if (renumber && row != i + 1) moves.emplace_back(row, i + 1);
+      ok = ok && replay.copyFrom(&judged, eDBcopyAdd, eDBAddStd);
+      if (i % 10 == 0) {
+        bool cancel = false;
+        progress->UpdateAnzeige(QString(), i, cancel, 0);
+      }
     }
   }
+  ok = ok && renumberRows(moves);
   if (!ok) failure_ = u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s;
+  // Every contact is judged: the commit marks the log.
+  judgedAtBegin_ = judgedAtBegin_ || ok;
   return ok;
+}
+
+bool LogJudge::renumberRows(const std::vector<std::pair<int, int>>& moves) {
+  TSqLiteDriver* driver = logTable();
+  if (moves.empty() || !driver) return moves.empty();
+  const QString table = driver->tableName();
+  SqlQuery q(driver->database());
+  if (!q.prepare(u"SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table) || !q.bind({}) || !q.open() ||
+      q.recordCount() != 1)
+    return false;
+  // The rows pass through numbers above every row's, so that none takes a
+  // number another still has on the way; then each takes its number with
+  // its record, which carries it too.
+  const qint64 above = q.valueAt(0, 0).toLongLong();
+  q.close();
+  for (const auto& [from, to] : moves)
+    if (!writeOnLog(u"UPDATE "_s + table + u" SET hrowID = ? WHERE hrowID = ?"_s, {above + to, from})) return false;
+  TdbContest& row = *rows_;
+  for (const auto& [from, to] : moves) {
+    if (!row.FindByRef(int(above + to))) return false;
+    row.setclNummer(to);
+    if (!row.Change(eDBChangeStd)) return false;
+  }
+  // The next contact follows the last (in a table numbered by SQLite's
+  // sequence).
+  if (!q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"_s) || !q.bind({}) ||
+      !q.open())
+    return false;
+  return q.recordCount() == 0 ||
+         writeOnLog(u"UPDATE sqlite_sequence SET seq = (SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table +
+                        u") WHERE name = ?"_s,
+                    {table});
 }
 
 }  // namespace qy

@@ -23,9 +23,9 @@
 //     before the change and after it, and the counts move by the
 //     difference.
 // The full road gives the same, and is taken for what this cannot tell
-// exactly: numbers that cannot be set by moving rows, contest types and
-// kinds whose tests look elsewhere (see shortRoadPossible), counts not
-// taken at the log's stand before the change.
+// exactly: contest types and kinds whose tests look elsewhere (see
+// shortRoadPossible), counts not taken at the log's stand before the
+// change.
 
 #include <QStringList>
 #include <algorithm>
@@ -157,70 +157,6 @@ bool LogJudge::countsByDifferencePossible() const {
   return true;
 }
 
-// Whether the numbers of a log without serial numbers (the rows' own
-// numbers) run 1, 2, 3 ... in the order the contacts were made, as the
-// full road leaves them. When they did before the change (countedBefore),
-// only the changed contact of row ref can stand out of that order: it is
-// compared with its neighbours.
-bool LogJudge::numbersInTimeOrder(int ref, bool countedBefore) {
-  TSqLiteDriver* driver = logTable();
-  if (!driver) return false;
-  SqlQuery q(driver->database());
-  if (ref > 0 && countedBefore) {
-    if (!q.prepare(u"SELECT Datum, Zeit FROM "_s + driver->tableName() +
-                   u" WHERE hrowID BETWEEN ? AND ? ORDER BY hrowID"_s) ||
-        !q.bind({{}, {ref - 1, ref + 1}}) || !q.open())
-      return false;
-    for (int row = 1; row < q.recordCount(); ++row) {
-      const auto moment = [&q](int r) { return std::pair(q.valueAt(r, 0).toLongLong(), q.valueAt(r, 1).toLongLong()); };
-      if (moment(row) < moment(row - 1)) return false;
-    }
-    return true;
-  }
-  const QString sql =
-      u"SELECT COUNT(*) FROM (SELECT hrowID AS n, ROW_NUMBER() OVER "
-      u"(ORDER BY Datum, Zeit, hrowID) AS r FROM "_s +
-      driver->tableName() + u") WHERE n <> r"_s;
-  // Known from here on, while the judge's own roads keep it.
-  inTimeOrder_ = q.prepare(sql) && q.bind({}) && q.open() && q.recordCount() == 1 && q.valueAt(0, 0).toLongLong() == 0;
-  return inTimeOrder_;
-}
-
-// The contact of row ref moved to its place in time order among the
-// others (the place the full road gives it: after the contacts of the same
-// moment that have a lower number), in a log whose other contacts are in
-// time order; ref then names its new row. The first contact after it in
-// that order is found by the index on date and time.
-bool LogJudge::putInTimeOrder(int& ref) {
-  TSqLiteDriver* driver = logTable();
-  if (!driver || !rows_->FindByRef(ref)) return false;
-  SqlQuery q(driver->database());
-  const std::int32_t datum = rows_->clDatum();
-  const std::int32_t zeit = rows_->clZeit();
-  if (!q.prepare(u"SELECT hrowID FROM "_s + driver->tableName() +
-                 u" WHERE hrowID <> ?1 AND (Datum > ?2 OR (Datum = ?2 AND (Zeit > ?3 OR (Zeit = ?3 AND hrowID > ?1)))) "
-                 u"ORDER BY Datum, Zeit, hrowID LIMIT 1"_s) ||
-      !q.bind({{}, {ref, datum, zeit}}) || !q.open())
-    return false;
-  qint64 place = 0;
-  if (q.recordCount() == 1) {
-    const qint64 next = q.valueAt(0, 0).toLongLong();
-    place = next < ref ? next : next - 1;
-  } else {
-    // The last contact made: the end of the log.
-    q.close();
-    if (!q.prepare(u"SELECT MAX(hrowID) FROM "_s + driver->tableName()) || !q.bind({}) || !q.open() ||
-        q.recordCount() != 1)
-      return false;
-    place = q.valueAt(0, 0).toLongLong();
-  }
-  q.close();
-  if (place == ref) return true;
-  if (!rows_->moveRow(ref, place)) return false;
-  ref = int(place);
-  return true;
-}
-
 bool LogJudge::rejudgeChange(TdbContest* before, int ref) {
   const QChar t = typ();
   TdbContest& walk = *walk_;
@@ -259,10 +195,7 @@ bool LogJudge::rejudgeChange(TdbContest* before, int ref) {
   if (before) baseCalls << oPrefix->CallAusCall(before->clCALL(), false, nullptr);
   if (ref > 0) baseCalls << oPrefix->CallAusCall(record.clCALL(), false, nullptr);
   baseCalls.removeDuplicates();
-  if (!scratch_) {
-    scratch_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), scratchLog, eTreiberSQLite);
-    scratchRules_ = std::make_unique<TContLogAlle>(kopf_.GetQSOTyp(), scratchLog);
-  }
+  openScratch();
   TdbContest& earlier = *scratch_;
   TdbContest judged(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
   scratchRules_->leise = true;
@@ -373,7 +306,7 @@ bool LogJudge::setMarks(const CorrectionGroup& g, int ref, const std::set<int>& 
 bool LogJudge::lateContactsKeepVerdicts(int firstRow) {
   // A DXCC that counts on one side of Europe alone is no multiplier on the
   // other: the groups below would hold contacts the count passes over.
-  if (!keepsNumbers() || !shortRoadPossible() || pointsReadTheLog(typ()) ||
+  if (!shortRoadPossible() || pointsReadTheLog(typ()) ||
       rec_.MultiSet.contains(mt::dxccEuropeOnly) || rec_.MultiSet.contains(mt::dxccOutsideEurope))
     return false;
   const std::vector<std::uint8_t> kinds = testedKinds();

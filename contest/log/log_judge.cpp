@@ -15,6 +15,7 @@
 #include "contest/tables/db_contest.h"
 #include "refdata/modes/modi.h"
 #include "storage/database/sql_database.h"
+#include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
 #include "storage/table/table_transaction.h"
@@ -65,6 +66,17 @@ TSqLiteDriver* LogJudge::logTable() {
   return db ? db->sqlite() : nullptr;
 }
 
+bool LogJudge::writeOnLog(const QString& sql, const QVariantList& values) {
+  TSqLiteDriver* driver = logTable();
+  if (!driver) return false;
+  SqlDatabase& database = *driver->database();
+  const quint64 writesBefore = database.connection().writeSteps();
+  SqlQuery q(driver->database());
+  const bool ok = q.prepare(sql) && q.bind({{}, values}) && q.execute();
+  database.attributeWrites(driver->tableName(), database.connection().writeSteps() - writesBefore);
+  return ok;
+}
+
 bool LogJudge::keepsNumbers() const {
   return rec_.ZweitRSTs == mt::serialOverLog || rec_.DrittRSTs == mt::serialOverLog ||
          rec_.ViertRSTs == mt::serialOverLog;
@@ -92,10 +104,8 @@ const LogCounts& LogJudge::counts() {
   // stay as they were until it is done (writing them now would only wait
   // and fail once more for every point and the header).
   if (transaction.failed() && logTable() && !logTable()->database()->isReadOnly()) return counts_;
+  if (!transaction.failed()) keepMarkTable();
   const bool judged = !transaction.failed() && judgedBefore();
-  // Another program changed it: whether its numbers still run in time
-  // order is asked again.
-  if (counted_) inTimeOrder_ = false;
   countAll();
   writeHeader();
   // A log that cannot be written (a read-only file) keeps the counts taken.
@@ -264,6 +274,7 @@ void LogJudge::close() {
   // The header takes the counts, also when it was changed meanwhile; the
   // points the count corrects and the header in one transaction.
   TableTransaction transaction({walk_.get(), &kopf_, &kopfZus_});
+  if (!transaction.failed()) keepMarkTable();
   const bool judged = !transaction.failed() && judgedBefore();
   countAll();
   writeHeader();

@@ -2,10 +2,17 @@
 // qy::LogJudge, the one judge of an open contest log. With the rules of the
 // log's own contest (the rule record, the header, the contest log object
 // TContLogAlle) it decides every verdict the log stores: the duplicate
-// mark, the multiplier columns and the points of each contact, the numbers
-// of a log without serial numbers (1, 2, 3 ... in time order), and the
+// mark, the multiplier columns and the points of each contact, and the
 // counts per band that the header (or its extra record) keeps for the
 // outputs and the window shows.
+//
+// A contact's number is its row, which other programs and windows hold for
+// it: a change never moves rows it does not concern. A contact takes the
+// next number when it is stored, also when it was made before others (a
+// late entry), a deleted contact leaves a gap, a corrected one keeps its
+// row. The full road, on opening and closing a log whose numbers have a
+// gap (and whenever it is asked for), numbers a log without serial numbers
+// 1, 2, 3 ... in time order again.
 //
 // The verdict of a contact depends on the contacts made before it alone:
 // the log is judged as if its contacts were entered in time order. Every
@@ -165,18 +172,26 @@ class LogJudge {
   // multipliers.
   bool store(TdbContest& contact, StoreRequest& request, std::int32_t& points);
   const std::vector<MultiplierNews>& storedNews() const { return storedNews_; }
-  // Before a correction: the contact of row ref as it is stored.
+  // Before a correction or deletion: the contact of row ref as it is
+  // stored.
   bool noteBefore(int ref);
   // Stores the correction of the contact noted before, which contact holds
   // (the edit dialog's record), and judges the log again when verdicts
-  // touches numbering, duplicates or multipliers.
+  // touches numbering, duplicates or multipliers. The correction is written
+  // over that contact wherever it now stands; where another program
+  // changed or deleted it meanwhile, nothing is written and the operator is
+  // told (contactChanged).
   bool correct(TdbContest& contact, bool verdicts);
-  // Deletes the contact of row ref.
+  // Deletes the contact of row ref (the one noted before, wherever it now
+  // stands; the same refusal).
   bool remove(int ref);
-  // The full road: every contact judged again in time order, the numbers
-  // of a log without serial numbers made to run in that order, the counts
-  // and the header.
-  bool recount();
+  // The last correction or deletion was refused: another program changed
+  // or deleted its contact meanwhile.
+  bool contactChanged() const { return contactChanged_; }
+  // The full road: every contact judged again in time order, the counts
+  // and the header; with renumber the numbers of a log without serial
+  // numbers made to run in that order.
+  bool recount(bool renumber = true);
   // Opening: a log whose stored verdicts cannot be trusted is judged again
   // by the full road, changing nothing of its contacts but their marks,
   // points and numbers; then the counts.
@@ -217,6 +232,9 @@ class LogJudge {
 
   // The SQLite driver of the log's table; null on another driver.
   TSqLiteDriver* logTable();
+  // Runs a statement that writes the log or the judge's own tables beside
+  // it; its writes count as the log's, for the log's change stamp.
+  bool writeOnLog(const QString& sql, const QVariantList& values = {});
 
   // The counts (log_judge.cpp).
   void countAll();
@@ -240,14 +258,30 @@ class LogJudge {
   void setDistrict(TdbContest& contact) const;
   TdbContest& scratchKind();
 
-  // The full road (judge_recount.cpp).
-  bool rebuild();
+  // The full road (judge_recount.cpp). rebuild judges every contact again,
+  // with renumber the numbers of a log without serial numbers made to run
+  // in time order; within a change's transaction.
+  bool rebuild(bool renumber);
   bool numbersNeedRebuild();
+  // Rows from take the numbers to.
+  bool renumberRows(const std::vector<std::pair<int, int>>& moves);
+  void openScratch();
+
+  // The log a contact is judged on (judge_contact.cpp): the contest log
+  // object whose checks run on it and a table object on it for the walks
+  // of the multiplier tests. The stored log, or while the full road
+  // replays the log the scratch log, which then holds the contacts made
+  // before the one judged.
+  struct JudgedOn {
+    TContLogAlle& rules;
+    TdbContest& walk;
+  };
+  JudgedOn on() const;
+  bool replaying_ = false;
 
   // The short road (judge_short_road.cpp).
   bool shortRoadPossible() const;
   bool countsByDifferencePossible() const;
-  bool numbersInTimeOrder(int ref, bool countedBefore);
   bool rejudgeChange(TdbContest* before, int ref);
   bool setMarks(const CorrectionGroup& g, int ref, const std::set<int>& flipped);
   bool lateContactsKeepVerdicts(int firstRow);
@@ -255,16 +289,14 @@ class LogJudge {
   Contribution contributionOf(const ValueGroup& g, int exceptRef);
   void noteContributions(TdbContest& c, int exceptRef);
   bool countByDifference(TdbContest* before, int ref, const std::set<int>& flipped);
-  bool putInTimeOrder(int& ref);
 
   // The changes (judge_changes.cpp).
   // Inside a change's transaction, after the change was stored (before: the
-  // contact as it was, null for a new one; ref: its row now, 0 when it was
-  // deleted, moved with the contact): the numbers, the re-judge (rejudge)
-  // or the counts alone, and the header. countedBefore: the counts were
-  // the log's before the change.
-  bool afterChange(TdbContest* before, int& ref, bool countedBefore, bool rejudge);
-  // Marks the log judged and commits; the counts are then the log's at the
+  // contact as it was, null for a new one; ref: its row, 0 when it was
+  // deleted): the re-judge (rejudge) or the counts alone, and the header.
+  bool afterChange(TdbContest* before, int ref, bool rejudge);
+  // Marks the log judged (where it was when the change began, or the change
+  // judged it whole) and commits; the counts are then the log's at the
   // stamp the commit leaves.
   bool commitChange(TableTransaction& transaction);
   // The same after a count, which judges nothing: the log is marked judged
@@ -272,10 +304,17 @@ class LogJudge {
   // rows written by another program left unjudged is judged on opening.
   bool commitCounts(TableTransaction& transaction, bool judged);
   static void reportChangeFailure(const TableTransaction& transaction);
+  // Inside a change's transaction: whether row ref still holds the contact
+  // noted before; otherwise ref takes the one row that holds it now (the
+  // log numbered anew by another program meanwhile). False, the change to
+  // be refused, when no row or more than one holds it.
+  bool findNoted(int& ref);
+  bool contactChanged_ = false;
   // Begins a change's transaction on the log (through rows) and its header,
   // waiting for another program as long as a change waits; false, the
-  // failure told, when it could not begin.
-  bool beginChange(std::optional<TableTransaction>& transaction, TdbBase& rows);
+  // failure told, when it could not begin. continuing: the next transaction
+  // of a batch, whose first one noted whether the log was judged.
+  bool beginChange(std::optional<TableTransaction>& transaction, TdbBase& rows, bool continuing = false);
   // What went wrong in a change, told once its transaction is rolled back
   // (a message shown meanwhile would hold other programs on the log): made
   // before the transaction, it tells when it goes.
@@ -289,8 +328,13 @@ class LogJudge {
   bool judgedBefore();
   void noteJudged();
   QString judgingRules() const;
-  // The mark's table and the log's triggers were made in this run.
-  bool markMade_ = false;
+  // Inside a write transaction on the log, before its first write: the
+  // mark's table and the log's triggers made where they are missing, the
+  // triggers removed where another table holds the mark's name.
+  void keepMarkTable();
+  // The log was judged when the change's transaction began (its mark was
+  // there), or the change judged it whole: the commit marks it judged.
+  bool judgedAtBegin_ = false;
 
   TContLogAlle& rules_;
   TContestRec& rec_;
@@ -308,10 +352,13 @@ class LogJudge {
   std::unique_ptr<TdbContest> entry_;
   // Kinds are tested on a copy of the contact in the temporary table.
   std::unique_ptr<TdbContest> kindCopy_;
-  // The duplicate rule judged on a scratch table of earlier contacts, in
-  // the connection's temporary schema.
+  // The scratch log, in the in-memory database of the run: the contacts
+  // made before the one judged, on which the full road and the duplicate
+  // rule of the short road judge it; its contest log object and a second
+  // table object on it for the multiplier walks.
   std::unique_ptr<TContLogAlle> scratchRules_;
   std::unique_ptr<TdbContest> scratch_;
+  std::unique_ptr<TdbContest> replayWalk_;
   // The header and its extra record as stored.
   std::unique_ptr<TdbContest> storedHeader_;
   std::unique_ptr<TdbContest> storedExtra_;
@@ -324,8 +371,6 @@ class LogJudge {
   LogCounts counts_;
   quint64 countedAt_ = 0;
   bool counted_ = false;
-  // The numbers of the log run in time order (known at the counts' stamp).
-  bool inTimeOrder_ = false;
   // What the values of the contact noted before a correction added to the
   // counts then.
   std::optional<std::map<ValueGroup, Contribution>> contributionsBefore_;

@@ -52,7 +52,8 @@ bool ContestLogModel::LoeschenPrim(int ref) {
     }
   }
   if (!judge().remove(ref)) {
-    oMessages->vqFehler(u"Das QSO konnte nicht gelöscht werden."_s);
+    // A contact another program changed meanwhile was told of by the judge.
+    if (!judge().contactChanged()) oMessages->vqFehler(u"Das QSO konnte nicht gelöscht werden."_s);
     countAllAnew();
     return false;
   }

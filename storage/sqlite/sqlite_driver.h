@@ -214,15 +214,6 @@ class TSqLiteDriver {
   // Deletes every row and restarts the row ids at 1; with loeschen drops the
   // table.
   bool Leeretabelle(bool loeschen);
-  // Row from takes the row id to, and the rows between move one place
-  // toward from's old place, so that the ids stay what they were as a set:
-  // a row put before others, or after them. In one transaction (a savepoint
-  // inside one); false, with nothing moved, when a row is missing or a
-  // write fails.
-  bool MoveRow(qint64 from, qint64 to);
-  // The rows after row id after move one place down, and the next row added
-  // takes the id after the last: a gap left by a deleted row closed.
-  bool CloseGap(qint64 after);
   int DoExecuteSQL(const qy::SqlFragment& sqlzusatz);
   // A batch of writes in one transaction. A second StartCache before
   // EndCache is ignored, so only the outermost EndCache commits. EndCache

@@ -445,58 +445,6 @@ bool TSqLiteDriver::Leeretabelle(bool loeschen) {
   return ok;
 }
 
-bool TSqLiteDriver::MoveRow(qint64 from, qint64 to) {
-  if (from == to) return true;
-  auto& connection = FDConnection->connection();
-  qy::sqlite::Transaction transaction(connection);
-  if (!transaction.begin()) return fail(connection.lastError());
-  const qint64 low = std::min(from, to);
-  const qint64 high = std::max(from, to);
-  qy::SqlQuery& count = statement(QStringLiteral("SELECT COUNT(*) FROM ") + TabelleName +
-                                  QStringLiteral(" WHERE hrowID BETWEEN ? AND ?;"));
-  bool ok = run(count, {{}, {low, high}}, true) && !count.isEmpty() &&
-            count.valueAt(0, 0).toLongLong() == high - low + 1;
-  count.close();
-  // The rows pass through negative ids, which no row has, so that no row
-  // takes an id another still holds on the way.
-  qy::SqlQuery& out = statement(QStringLiteral("UPDATE ") + TabelleName +
-                                QStringLiteral(" SET hrowID = CASE WHEN hrowID = ? THEN -? ELSE -(hrowID + ?) END "
-                                               "WHERE hrowID BETWEEN ? AND ?;"));
-  ok = ok && run(out, {{}, {from, to, to < from ? 1 : -1, low, high}}, false);
-  qy::SqlQuery& back =
-      statement(QStringLiteral("UPDATE ") + TabelleName + QStringLiteral(" SET hrowID = -hrowID WHERE hrowID < 0;"));
-  ok = ok && run(back, {}, false);
-  ok = ok && (transaction.commit() || fail(connection.lastError()));
-  FDConnection->noteWrite();
-  Clear();
-  return ok;
-}
-
-bool TSqLiteDriver::CloseGap(qint64 after) {
-  auto& connection = FDConnection->connection();
-  qy::sqlite::Transaction transaction(connection);
-  if (!transaction.begin()) return fail(connection.lastError());
-  qy::SqlQuery& out = statement(QStringLiteral("UPDATE ") + TabelleName +
-                                QStringLiteral(" SET hrowID = -(hrowID - 1) WHERE hrowID > ?;"));
-  bool ok = run(out, {{}, {after}}, false);
-  qy::SqlQuery& back =
-      statement(QStringLiteral("UPDATE ") + TabelleName + QStringLiteral(" SET hrowID = -hrowID WHERE hrowID < 0;"));
-  ok = ok && run(back, {}, false);
-  qy::SqlQuery& sequence = statement(QStringLiteral(
-      "SELECT 1 FROM sqlite_master WHERE type='table' AND name='sqlite_sequence';"));
-  const bool numbered = ok && run(sequence, {}, true) && !sequence.isEmpty();
-  sequence.close();
-  if (numbered) {
-    qy::SqlQuery& last = statement(QStringLiteral("UPDATE sqlite_sequence SET seq = (SELECT IFNULL(MAX(hrowID), 0) FROM ") +
-                                   TabelleName + QStringLiteral(") WHERE name = ?;"));
-    ok = run(last, {{}, {TabelleName}}, false);
-  }
-  ok = ok && (transaction.commit() || fail(connection.lastError()));
-  FDConnection->noteWrite();
-  Clear();
-  return ok;
-}
-
 int TSqLiteDriver::DoExecuteSQL(const qy::SqlFragment& sqlzusatz) {
   const Slot s = slot();
   const QString sql = sqlzusatz.text + u';';

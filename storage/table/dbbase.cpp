@@ -58,16 +58,6 @@ quint64 TdbBase::changeStamp() {
   return driver ? driver->database()->changeStamp(driver->tableName()) : 0;
 }
 
-bool TdbBase::moveRow(qint64 from, qint64 to) {
-  TSqLiteDriver* driver = sqliteDriver();
-  return driver && driver->MoveRow(from, to);
-}
-
-bool TdbBase::closeNumberGap(qint64 after) {
-  TSqLiteDriver* driver = sqliteDriver();
-  return driver && driver->CloseGap(after);
-}
-
 bool TdbBase::Finde(const QString& was, int index, bool updateNeuRec, enumDBLimitTyp dbLimit,
                     const qy::SqlFragment& SQLZusatz) {
   laufindex = index;

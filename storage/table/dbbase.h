@@ -173,14 +173,6 @@ class TdbBase {
   // is the stamp the commit leaves: no other program can commit in
   // between, and one that commits after moves it on.
   quint64 changeStamp();
-  // Renumbering the rows of an SQLite table by their row ids (the auto
-  // key), each in one transaction; false on another driver or a failure,
-  // with nothing changed. moveRow: row from takes the id to and the rows
-  // between move one place toward from's old place. closeNumberGap: the
-  // rows after the id after move one place down, and the next row added
-  // follows the last one.
-  bool moveRow(qint64 from, qint64 to);
-  bool closeNumberGap(qint64 after);
   // Copies the driver's record buffer into the family's record copies.
   virtual void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen);
 

@@ -133,11 +133,14 @@ TEST_F(ContactSaveTest, TheClockOfTheSave) {
   typeCall(u"G4ABC"_s);
   m.setText(Control::eZeitD, u"10:05"_s);
   ASSERT_TRUE(m.btnSpeichernaClick(true));
-  // Made before the typed one, the imported contact takes its place first
-  // in the log.
-  EXPECT_EQ(saved(1)->clCALL(), u"G4ABC"_s);
-  EXPECT_EQ(saved(1)->clZeit(), oDates->HMStoTime(10, 5, 0));
-  EXPECT_EQ(saved(2)->clCALL(), u"F5ABC"_s);
+  // Made before the typed one, the imported contact comes first in the
+  // log's order of time, with the next number.
+  EXPECT_EQ(saved(2)->clCALL(), u"G4ABC"_s);
+  EXPECT_EQ(saved(2)->clZeit(), oDates->HMStoTime(10, 5, 0));
+  const QStringList rows = LogModelTest::listedRows(logNumber, module.kopf.GetQSOTyp());
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_TRUE(rows[0].startsWith(u"G4ABC|"_s));
+  EXPECT_TRUE(rows[1].startsWith(u"F5ABC|"_s));
 }
 
 // The callsign database holds the station with what the contest asks; the

@@ -456,12 +456,14 @@ TEST_F(LogCorrections, AnEditedContactKeepsItsPlaceAndNumber) {
     now = now.addSecs(-60);
   }
   const QStringList before = listedRows(logNumber, module.kopf.GetQSOTyp());
+  const QList<std::int32_t> numbers = numbersInTimeOrder(logNumber, module.kopf.GetQSOTyp());
   changeContact(refs()[1], [](TContestEingabeStd2CtrlRec& R) { R.eRSTr2_s = u"C03"_s; });
   const QStringList afterwards = listedRows(logNumber, module.kopf.GetQSOTyp());
   ASSERT_EQ(afterwards.size(), 3);
   EXPECT_EQ(afterwards[0], before[0]);
   EXPECT_EQ(afterwards[2], before[2]);
-  EXPECT_TRUE(afterwards[1].startsWith(u"2|DL2BB|"_s)) << afterwards[1].toStdString();
+  EXPECT_EQ(numbersInTimeOrder(logNumber, module.kopf.GetQSOTyp()), numbers);
+  EXPECT_TRUE(afterwards[1].startsWith(u"DL2BB|"_s)) << afterwards[1].toStdString();
   EXPECT_TRUE(afterwards[1].contains(u"C03"_s));
 }
 

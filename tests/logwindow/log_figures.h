@@ -53,7 +53,7 @@ QStringList headerCounts(std::int32_t log);
 // The kinds of figure the test compares, in the order a message names them.
 enum class Figure : std::uint8_t {
   contacts,         // the contacts themselves (count, call, band, mode, time, exchange, DOK)
-  numbers,          // record, running, band and mode numbers
+  numbers,          // running, band and mode numbers
   duplicateMarks,   // the duplicate marks
   multiplierMarks,  // the multiplier columns
   points,           // the points of each contact
@@ -104,11 +104,12 @@ inline QString gridDifference(const QStringList& actual, const QStringList& expe
   return a == e ? first + u" (the same values in another order)"_s : first;
 }
 
+// The numbers a contact is sent and counted with. Not its row number: a
+// contact keeps its row on the live road (a late entry takes the next
+// number, a deleted contact leaves its gap), where the recount numbers its
+// fresh log anew.
 inline QString numbers(const StoredContact& c) {
-  return u"Nummer %1, running %2, on the band %3, in the mode %4"_s.arg(c.nummer)
-      .arg(c.lfdNummer)
-      .arg(c.nrAufBand)
-      .arg(c.nrAufMode);
+  return u"running %1, on the band %2, in the mode %3"_s.arg(c.lfdNummer).arg(c.nrAufBand).arg(c.nrAufMode);
 }
 inline QString contents(const StoredContact& c) {
   return QStringList{c.name(), c.call2, c.sent, c.received, c.dok, c.district}.join(u" | "_s);

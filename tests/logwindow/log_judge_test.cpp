@@ -248,9 +248,10 @@ TEST_F(LogJudgeTest, TheScratchLogIsTheJudgesOwn) {
 }
 
 // A contact made before stored ones in a log without serial numbers takes
-// its place in the order of time: the numbers after it move on by one,
-// without a rebuild of the log.
-TEST_F(LogJudgeTest, ALateEntryTakesItsPlace) {
+// the next number, and no other row moves: the rows other programs hold for
+// their contacts stay theirs. The log is judged in the order of time, and
+// a gap a deletion leaves is closed by the full road when the log opens.
+TEST_F(LogJudgeTest, ALateEntryTakesTheNextNumber) {
   openQuiet(u'x', dokRules());
   typeSome(8);
   progress.setups.clear();
@@ -259,9 +260,22 @@ TEST_F(LogJudgeTest, ALateEntryTakesItsPlace) {
   for (const ProgressSetup& p : progress.setups) EXPECT_NE(p.Zeile, u"Neunummerierung"_s);
   const QStringList rows = listedRows(logNumber, module.kopf.GetQSOTyp());
   ASSERT_EQ(rows.size(), 9);
-  for (int i = 0; i < rows.size(); ++i) EXPECT_TRUE(rows[i].startsWith(QString::number(i + 1) + u'|')) << rows[i].toStdString();
-  EXPECT_TRUE(rows[4].contains(u"|DK3CC|e|"_s)) << rows.join(u'\n').toStdString();
+  EXPECT_TRUE(rows[4].startsWith(u"DK3CC|e|"_s)) << rows.join(u'\n').toStdString();
+  EXPECT_EQ(numbersInTimeOrder(logNumber, module.kopf.GetQSOTyp()), (QList<std::int32_t>{1, 2, 3, 4, 9, 5, 6, 7, 8}));
   equalsARecount(u"late entry"_s);
+
+  // Reopened without a gap, the numbers stay; a deletion's gap is closed
+  // on the next opening, in the order of time.
+  model.reset();
+  create(0);
+  EXPECT_EQ(numbersInTimeOrder(logNumber, module.kopf.GetQSOTyp()), (QList<std::int32_t>{1, 2, 3, 4, 9, 5, 6, 7, 8}));
+  ASSERT_TRUE(model->LoeschenPrim(2));
+  EXPECT_EQ(numbersInTimeOrder(logNumber, module.kopf.GetQSOTyp()), (QList<std::int32_t>{1, 3, 4, 9, 5, 6, 7, 8}));
+  equalsARecount(u"deleted"_s);
+  model.reset();
+  create(0);
+  EXPECT_EQ(numbersInTimeOrder(logNumber, module.kopf.GetQSOTyp()), (QList<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+  equalsARecount(u"renumbered"_s);
 }
 
 // Another program holds the log for longer than a database waits for a

@@ -156,16 +156,25 @@ class LogModelTest : public ConfigurationTest {
     return texts;
   }
 
-  // The stored contacts in the log's order with their marks.
+  // The stored contacts in the log's order of time with their marks. Not
+  // their numbers: a contact keeps its row on the live road (a late entry
+  // the next number, a deleted contact its gap), where the full road
+  // numbers a log anew.
   static QStringList listedRows(std::int32_t log, enumContest kind) {
     QStringList z;
     TdbContest t(kind, log);
     for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
-      z << QStringList{QString::number(t.clNummer()), t.clCALL(), QString(t.clBandcode()), t.clMode(),
-                       t.clRSTr(), t.clistdoppelt() ? u"D"_s : u"-"_s, t.clMulti(), t.clmulti2(),
-                       QString::number(t.clPkt())}
+      z << QStringList{t.clCALL(), QString(t.clBandcode()), t.clMode(), t.clRSTr(),
+                       t.clistdoppelt() ? u"D"_s : u"-"_s, t.clMulti(), t.clmulti2(), QString::number(t.clPkt())}
                .join(u'|');
     return z;
+  }
+  // The numbers of the log's contacts in the order of time.
+  static QList<std::int32_t> numbersInTimeOrder(std::int32_t log, enumContest kind) {
+    QList<std::int32_t> numbers;
+    TdbContest t(kind, log);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) numbers << t.clNummer();
+    return numbers;
   }
   struct Figures {
     QStringList listedRows;

@@ -162,7 +162,8 @@ TEST_F(LookChangesNothing, AChangeKeepsTheDialogsTime) {
     });
     const QStringList rows = listedRows(logNumber, module.kopf.GetQSOTyp());
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_TRUE(rows[0].startsWith(u"1|DL1ABC|b|"_s)) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].startsWith(u"DL1ABC|b|"_s)) << rows[0].toStdString();
+    EXPECT_EQ(numbersInTimeOrder(logNumber, module.kopf.GetQSOTyp()).value(0), 1);
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     ASSERT_TRUE(t.Erste(keyDatumZeit, eDBLimitAll));
     EXPECT_EQ(t.clName(), u"Jan"_s);

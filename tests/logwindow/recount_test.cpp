@@ -57,7 +57,8 @@ TEST_F(RecountTest, RenumberingOnOpening) {
 
   // A log the judge left is not rebuilt while its numbers run without
   // gaps; a contact written by another program is judged with the rest, in
-  // time order.
+  // time order, and keeps the number it was stored with while there is no
+  // gap.
   progress.setups.clear();
   model.reset();
   create(0);
@@ -65,6 +66,8 @@ TEST_F(RecountTest, RenumberingOnOpening) {
   store({{u"B"_s, u'b', u"CW"_s, {}, {}, {}, 50}});
   model.reset();
   create(0);
+  EXPECT_EQ(log(), (QStringList{u"1 C"_s, u"2 D"_s, u"3 B"_s}));
+  EXPECT_TRUE(model->NeuNummerierung(true, true));
   EXPECT_EQ(log(), (QStringList{u"1 B"_s, u"2 C"_s, u"3 D"_s}));
 }
 
@@ -109,7 +112,7 @@ TEST_F(RecountTest, AFailedRebuildLeavesTheLog) {
   TSqLiteDriver* sqlite = qso().getDB()->sqlite();
   const QString table = sqlite->tableName();
   ASSERT_TRUE(sqlite->database()->connection().exec(
-      u"CREATE TRIGGER abweisen BEFORE INSERT ON "_s + table +
+      u"CREATE TRIGGER abweisen BEFORE UPDATE ON "_s + table +
       u" WHEN NEW.Call = 'BAD' BEGIN SELECT RAISE(ABORT, 'abgewiesen'); END;"_s));
   presenter.messages.clear();
   // Rolled back before the window's message, which would hold others on

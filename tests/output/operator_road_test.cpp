@@ -204,9 +204,9 @@ TEST_F(OperatorRoad, TypedCorrectedExportedAndReadBack) {
     ASSERT_EQ(soll.listedRows.size(), anzahl - 1);
     QStringList sollCalls, sollAustausch, sollPunkte;
     for (const QString& z : soll.listedRows) {
-      sollCalls << teile(z)[1];
-      sollAustausch << ohneTrenner(teile(z)[4]);
-      sollPunkte << teile(z)[8];
+      sollCalls << teile(z)[0];
+      sollAustausch << ohneTrenner(teile(z)[3]);
+      sollPunkte << teile(z)[7];
     }
 
     const rd::Cabrillo cbr = rd::readCabrillo(exportiere(eDruckContest_Cabrillo, u"log.CBR"_s));

@@ -1,0 +1,250 @@
+// The judge of a contest log on its own, on a log file without the window:
+// each road a change of the log takes (a save, a late entry, a correction,
+// a band change, a deletion, an import batch, the full recount) leaves the
+// marks that the contest's rules give the contacts in the order they were
+// made, as the tables below spell them out, and numbers the contacts as a
+// contact keeps its row: a new contact takes the next number, a deleted
+// one leaves its gap until the full road numbers the log anew.
+//
+// The rules: bands 80 m (b) and 40 m (c), DOK and country multipliers per
+// band in the first and second multiplier column, a call worked again on
+// the same band marked as a duplicate, no serial numbers.
+
+#include <optional>
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/log/log_judge.h"
+#include "contest/records/call_begrenzung.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/contest_keys.h"
+#include "foundation/dates/vqdates.h"
+#include "tests/contest/contest_tables_fixture.h"
+#include "tests/contest/test_doubles.h"
+
+namespace qy::test {
+namespace {
+
+namespace mt = multiTyp;
+
+std::string lines(const QStringList& rows) { return rows.join(u'\n').toStdString(); }
+
+class JudgeRoads : public ContestTablesTest {
+ public:
+  JudgeRoads() {
+    TContestKopf k{};
+    k.typ = 'x';
+    setShortText(k.Name, u"Richter"_s);
+    kopf.Clear();
+    kopf.setRec(k);
+    EXPECT_TRUE(kopf.Add());
+    log = kopf.getRecKopf().Nummer;
+    auto z = std::make_unique<TContestKopfZus>();
+    z->Nummer = log;
+    kopfZus.Clear();
+    kopfZus.setRec(*z);
+    EXPECT_TRUE(kopfZus.Add());
+    rec.BandArray[1] = u'b';
+    rec.BandArray[2] = u'c';
+    rec.ModeArray[1] = u"CW"_s;
+    rec.MultiSet.include(mt::dok);
+    rec.MultiSet.include(mt::dxcc);
+    rec.MultiProAbweichendMulti4 = 4;
+    rec.cMultiName = u"DOK"_s;
+    rec.cmulti2name = u"DXCC"_s;
+    rec.Callbegrenzung = CallBandKeineMeldung;
+    rules.emplace(kopf.GetQSOTyp(), log);
+    judge.emplace(*rules, rec, kopf, kopfZus);
+  }
+  ~JudgeRoads() override {
+    judge.reset();
+    rules.reset();
+  }
+
+  // A contact at hh:mm of the contest day, its fields as the entry leaves
+  // them.
+  void fill(TdbContest& q, const QString& call, QChar band, const QString& time, const QString& dok,
+            const QString& country) const {
+    q.setclCALL(call);
+    q.setclBandcode(band);
+    q.setclMode(u"CW"_s);
+    q.setclDatum(day);
+    q.setclZeit(oDates->TimeStringToTime(time, u"hh:mm"_s));
+    q.setclRSTs(u"599"_s);
+    q.setclRSTr(u"599"_s + dok);
+    q.setclDOK(dok, u'1');
+    q.setclDXCC(country);
+  }
+  bool save(const QString& call, QChar band, const QString& time, const QString& dok, const QString& country) {
+    TdbContest q(kopf.GetQSOTyp(), log);
+    q.Clear();
+    fill(q, call, band, time, dok, country);
+    StoreRequest request;
+    request.imported = true;
+    std::int32_t points = 0;
+    return judge->store(q, request, points);
+  }
+  // The row of the contact of that call and time.
+  int rowOf(const QString& call, const QString& time) const {
+    TdbContest t(kopf.GetQSOTyp(), log);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
+      if (t.clCALL() == call && oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s) == time) return t.getWorkRefNr();
+    return 0;
+  }
+  // "QSO ändern": the contact read, changed and stored.
+  bool correct(const QString& call, const QString& time, const std::function<void(TdbContest&)>& change) {
+    const int ref = rowOf(call, time);
+    if (!judge->noteBefore(ref)) return false;
+    TdbContest q(kopf.GetQSOTyp(), log);
+    if (!q.reloadRef(ref)) return false;
+    change(q);
+    return judge->correct(q, true);
+  }
+  bool remove(const QString& call, const QString& time) {
+    const int ref = rowOf(call, time);
+    return judge->noteBefore(ref) && judge->remove(ref);
+  }
+
+  // The log in the order of time: number, call, band, duplicate mark and
+  // the two multiplier columns.
+  std::string marks() const {
+    QStringList rows;
+    TdbContest t(kopf.GetQSOTyp(), log);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
+      rows << u"%1 %2 %3 %4 %5 %6"_s.arg(t.clNummer())
+                  .arg(t.clCALL(), oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s), QString(t.clBandcode()),
+                       t.clistdoppelt() ? u"D"_s : u"-"_s, (t.clMulti() + u'/' + t.clmulti2()));
+    return lines(rows);
+  }
+  // The contacts and multipliers the header keeps for bands b and c.
+  std::string header() const {
+    TdbContest h(eContestKopf, 0);
+    EXPECT_TRUE(h.FindeNr(log));
+    const TContestKopf k = h.getRecKopf();
+    return u"b %1/%2 c %3/%4"_s.arg(k.wagKopf1[0]).arg(k.wagKopf1[5]).arg(k.wagKopf1[1]).arg(k.wagKopf1[6])
+        .toStdString();
+  }
+  // Marks spoilt as another program leaves them, which writes no verdicts.
+  void spoil() {
+    TdbContest t(kopf.GetQSOTyp(), log);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) {
+      t.setclistdoppelt(!t.clistdoppelt());
+      t.setclMulti(u"X"_s);
+      t.setclmulti2(QString());
+      ASSERT_TRUE(t.Change(eDBChangeStd));
+    }
+  }
+
+  RecordingProgress progress;
+  Hook<ProgressWindows>::Scope progressScope{&progress};
+  const std::int32_t day = oDates->DMYtoDate(7, 3, 2024);
+  TdbContest kopf{eContestKopf, 0};
+  TdbContest kopfZus{eContestKopfZus, 0};
+  TContestRec rec;
+  std::int32_t log = 0;
+  std::optional<TContLogAlle> rules;
+  std::optional<LogJudge> judge;
+};
+
+// The five contacts every road starts from.
+void typeFive(JudgeRoads& t) {
+  ASSERT_TRUE(t.save(u"DL1AA"_s, u'b', u"10:00"_s, u"A01"_s, u"DL"_s));
+  ASSERT_TRUE(t.save(u"DL2BB"_s, u'b', u"10:01"_s, u"A01"_s, u"DL"_s));
+  ASSERT_TRUE(t.save(u"F5CC"_s, u'b', u"10:02"_s, QString(), u"F"_s));
+  ASSERT_TRUE(t.save(u"DL1AA"_s, u'b', u"10:03"_s, u"A01"_s, u"DL"_s));
+  ASSERT_TRUE(t.save(u"DL1AA"_s, u'c', u"10:04"_s, u"A01"_s, u"DL"_s));
+}
+
+TEST_F(JudgeRoads, EachRoadLeavesTheMarksOfTheRules) {
+  ASSERT_TRUE(judge->open());
+  typeFive(*this);
+  // The first DOK and country on each band carry the multiplier (a German
+  // station brings its DOK, not its country); a call worked again on the
+  // band is a duplicate and carries none.
+  EXPECT_EQ(marks(), lines({u"1 DL1AA 10:00 b - A01/"_s, u"2 DL2BB 10:01 b - /"_s, u"3 F5CC 10:02 b - /F"_s,
+                            u"4 DL1AA 10:03 b D /"_s, u"5 DL1AA 10:04 c - A01/"_s}));
+  EXPECT_EQ(header(), "b 4/2 c 1/1");
+
+  // A late entry takes the next number and a new DOK, and makes DL2BB's
+  // later contact a duplicate.
+  ASSERT_TRUE(save(u"DL2BB"_s, u'b', u"09:58"_s, u"B02"_s, u"DL"_s));
+  EXPECT_EQ(marks(), lines({u"6 DL2BB 09:58 b - B02/"_s, u"1 DL1AA 10:00 b - A01/"_s, u"2 DL2BB 10:01 b D /"_s,
+                            u"3 F5CC 10:02 b - /F"_s, u"4 DL1AA 10:03 b D /"_s, u"5 DL1AA 10:04 c - A01/"_s}));
+  EXPECT_EQ(header(), "b 5/3 c 1/1");
+
+  // A correction of the late contact's call: DL2BB's contact counts again.
+  ASSERT_TRUE(correct(u"DL2BB"_s, u"09:58"_s, [](TdbContest& q) { q.setclCALL(u"DL9ZZ"_s); }));
+  EXPECT_EQ(marks(), lines({u"6 DL9ZZ 09:58 b - B02/"_s, u"1 DL1AA 10:00 b - A01/"_s, u"2 DL2BB 10:01 b - /"_s,
+                            u"3 F5CC 10:02 b - /F"_s, u"4 DL1AA 10:03 b D /"_s, u"5 DL1AA 10:04 c - A01/"_s}));
+  EXPECT_EQ(header(), "b 5/3 c 1/1");
+
+  // A band change: F5CC moves to 40 m, where F is new, and 80 m loses F.
+  ASSERT_TRUE(correct(u"F5CC"_s, u"10:02"_s, [](TdbContest& q) { q.setclBandcode(u'c'); }));
+  EXPECT_EQ(marks(), lines({u"6 DL9ZZ 09:58 b - B02/"_s, u"1 DL1AA 10:00 b - A01/"_s, u"2 DL2BB 10:01 b - /"_s,
+                            u"3 F5CC 10:02 c - /F"_s, u"4 DL1AA 10:03 b D /"_s, u"5 DL1AA 10:04 c - A01/"_s}));
+  EXPECT_EQ(header(), "b 4/2 c 2/2");
+
+  // A time correction that moves the last contact before all others: it
+  // keeps its row, and its place in the order of time.
+  ASSERT_TRUE(correct(u"DL1AA"_s, u"10:04"_s,
+                      [&](TdbContest& q) { q.setclZeit(oDates->TimeStringToTime(u"09:00"_s, u"hh:mm"_s)); }));
+  EXPECT_EQ(marks(), lines({u"5 DL1AA 09:00 c - A01/"_s, u"6 DL9ZZ 09:58 b - B02/"_s, u"1 DL1AA 10:00 b - A01/"_s,
+                            u"2 DL2BB 10:01 b - /"_s, u"3 F5CC 10:02 c - /F"_s, u"4 DL1AA 10:03 b D /"_s}));
+  EXPECT_EQ(header(), "b 4/2 c 2/2");
+
+  // A deletion: B02 goes from 80 m, and the number leaves a gap.
+  ASSERT_TRUE(remove(u"DL9ZZ"_s, u"09:58"_s));
+  EXPECT_EQ(marks(), lines({u"5 DL1AA 09:00 c - A01/"_s, u"1 DL1AA 10:00 b - A01/"_s, u"2 DL2BB 10:01 b - /"_s,
+                            u"3 F5CC 10:02 c - /F"_s, u"4 DL1AA 10:03 b D /"_s}));
+  EXPECT_EQ(header(), "b 3/1 c 2/2");
+
+  // Another program writes without verdicts; the full road judges the log
+  // again and numbers it in the order of time.
+  spoil();
+  ASSERT_TRUE(judge->recount());
+  EXPECT_EQ(marks(), lines({u"1 DL1AA 09:00 c - A01/"_s, u"2 DL1AA 10:00 b - A01/"_s, u"3 DL2BB 10:01 b - /"_s,
+                            u"4 F5CC 10:02 c - /F"_s, u"5 DL1AA 10:03 b D /"_s}));
+  EXPECT_EQ(header(), "b 3/1 c 2/2");
+}
+
+// An import stores its records in one batch, some made before contacts of
+// the log and before each other; the batch leaves the marks of the rules.
+TEST_F(JudgeRoads, AnImportBatchLeavesTheMarksOfTheRules) {
+  ASSERT_TRUE(judge->open());
+  typeFive(*this);
+  ASSERT_TRUE(judge->beginBatch());
+  for (const auto& [call, band, time, dok, country] :
+       {std::tuple{u"G4DD"_s, u'b', u"10:05"_s, QString(), u"G"_s},
+        std::tuple{u"DL2BB"_s, u'c', u"09:30"_s, u"B02"_s, u"DL"_s},
+        std::tuple{u"DL1AA"_s, u'b', u"09:40"_s, u"A01"_s, u"DL"_s}}) {
+    ASSERT_TRUE(save(call, band, time, dok, country));
+    ASSERT_TRUE(judge->storedInBatch());
+  }
+  ASSERT_TRUE(judge->endBatch());
+  EXPECT_EQ(marks(), lines({u"7 DL2BB 09:30 c - B02/"_s, u"8 DL1AA 09:40 b - A01/"_s, u"1 DL1AA 10:00 b D /"_s,
+                            u"2 DL2BB 10:01 b - /"_s, u"3 F5CC 10:02 b - /F"_s, u"4 DL1AA 10:03 b D /"_s,
+                            u"5 DL1AA 10:04 c - A01/"_s, u"6 G4DD 10:05 b - /G"_s}));
+  EXPECT_EQ(header(), "b 6/3 c 2/2");
+}
+
+// The full road on opening: a log whose verdicts were never written (a
+// file of another program) is judged; one with a gap is numbered anew; one
+// the judge left is only counted.
+TEST_F(JudgeRoads, OpeningJudgesWhatTheJudgeDidNotLeave) {
+  ASSERT_TRUE(judge->open());
+  typeFive(*this);
+  const std::string judged = marks();
+  spoil();
+  progress.setups.clear();
+  ASSERT_TRUE(judge->open());
+  EXPECT_EQ(marks(), judged);
+  ASSERT_TRUE(remove(u"DL2BB"_s, u"10:01"_s));
+  ASSERT_TRUE(judge->open());
+  EXPECT_EQ(marks(), lines({u"1 DL1AA 10:00 b - A01/"_s, u"2 F5CC 10:02 b - /F"_s, u"3 DL1AA 10:03 b D /"_s,
+                            u"4 DL1AA 10:04 c - A01/"_s}));
+  progress.setups.clear();
+  ASSERT_TRUE(judge->open());
+  for (const ProgressSetup& p : progress.setups) EXPECT_NE(p.Zeile, u"Neunummerierung"_s);
+}
+
+}  // namespace
+}  // namespace qy::test
