@@ -20,4 +20,8 @@ QString contactIdentity(const TdbContestBase& q) {
       .join(QChar(0x1f));
 }
 
+QString contactChangedMeanwhile() {
+  return QStringLiteral("Das QSO wurde inzwischen von einem anderen Programm geändert.");
+}
+
 }  // namespace qy

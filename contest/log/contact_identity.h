@@ -14,4 +14,8 @@ namespace qy {
 
 QString contactIdentity(const TdbContestBase& contact);
 
+// What the operator is told when a change finds its contact changed or
+// deleted by another program meanwhile.
+QString contactChangedMeanwhile();
+
 }  // namespace qy

@@ -259,7 +259,7 @@ bool LogJudge::findNoted(int& ref) {
     return true;
   }
   contactChanged_ = true;
-  failure_ = u"Das QSO wurde inzwischen von einem anderen Programm geändert."_s;
+  failure_ = contactChangedMeanwhile();
   return false;
 }
 

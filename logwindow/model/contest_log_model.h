@@ -272,6 +272,10 @@ class ContestLogModel {
   // The stored contact of reference ref into dbContestQSO; false when
   // there is none.
   bool LadeKontakt(int ref);
+  // The edit dialog's table object on the contact LadeKontakt read from row
+  // ref; false, the operator told, where another program changed the row
+  // in between.
+  bool KontaktZumAendern(TdbContest& contact, int ref);
   // Deletes the contact of reference ref after the safety question; for the
   // last contact of a log that sends serial numbers asks whether its
   // number goes to the next contact. The log is renumbered and recounted.

@@ -3,6 +3,7 @@
 // window after the judge stored the change with the log judged again.
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/log/contact_identity.h"
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
@@ -16,10 +17,19 @@ namespace qy {
 using namespace Qt::StringLiterals;
 
 bool ContestLogModel::LadeKontakt(int ref) {
-  if (ref <= 0 || !dbContestQSO || !dbContestQSO->reloadRef(ref)) return false;
+  // Read anew also when it is the row read last: another program may have
+  // changed it since.
+  if (ref <= 0 || !dbContestQSO || !dbContestQSO->FindByRef(ref)) return false;
   // Kept as it is for the re-judging after the change.
   judge().noteBefore(ref);
   return true;
+}
+
+bool ContestLogModel::KontaktZumAendern(TdbContest& contact, int ref) {
+  if (!contact.FindByRef(ref)) return false;
+  if (contactIdentity(contact) == contactIdentity(*dbContestQSO)) return true;
+  oMessages->vqFehler(contactChangedMeanwhile());
+  return false;
 }
 
 bool ContestLogModel::LoeschenPrim(int ref) {

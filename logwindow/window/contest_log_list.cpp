@@ -4,7 +4,6 @@
 
 #include "browser/panel/vqbrow_panel.h"
 #include "contest/log/cont_log_alle.h"
-#include "contest/log/contact_identity.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "controls/edits/vqedit.h"
@@ -180,15 +179,10 @@ void TContestLogStd::browAendernClick(TvqBrowPanel* brow) {
                            m.contlogalle.get(),
                            m.punkteFunktion(),
                            [&m, &contact](bool dosetze) { return m.speichereKorrektur(dosetze, &contact); }};
-    // The dialog edits the contact the window noted; where another program
-    // changed the row between the two reads, nothing is edited.
-    const bool read = contact.reloadRef(ref);
-    if (read && qy::contactIdentity(contact) != qy::contactIdentity(*m.dbContestQSO)) {
-      oMessages->vqFehler(u"Das QSO wurde inzwischen von einem anderen Programm geändert."_s);
-    } else if (read && QSOAendern && QSOAendern(request, dosetze)) {
+    if (m.KontaktZumAendern(contact, ref) && QSOAendern && QSOAendern(request, dosetze)) {
       // The model re-judges the contact as the dialog stored it, in the row
       // that holds it now.
-      m.dbContestQSO->reloadRef(contact.getWorkRefNr());
+      m.dbContestQSO->FindByRef(contact.getWorkRefNr());
       inModel([&] { m.NachAendern(dosetze); });
       brow->RefreshBrow(true);
     }

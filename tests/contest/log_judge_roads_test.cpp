@@ -246,5 +246,66 @@ TEST_F(JudgeRoads, OpeningJudgesWhatTheJudgeDidNotLeave) {
   for (const ProgressSetup& p : progress.setups) EXPECT_NE(p.Zeile, u"Neunummerierung"_s);
 }
 
+// The judge's own table of marks, as another tool may leave it after the
+// judge made it and its triggers on the log: dropped, replaced by a view,
+// or by a table of another layout. The log takes contacts, corrections and
+// deletions as before; a dropped table is made again, and nothing of a
+// table or view that is not the judge's is touched.
+TEST_F(JudgeRoads, TheMarkTableOfAnyShapeNeverStopsTheLog) {
+  const QString table = contestTableName(kopf.GetQSOTyp(), log);
+  const struct {
+    const char* shape;
+    QStringList sql;
+  } shapes[] = {
+      {"dropped", {u"DROP TABLE qy_judge"_s}},
+      {"a view", {u"DROP TABLE qy_judge"_s, u"CREATE VIEW qy_judge AS SELECT 'x' AS tabelle, 'y' AS regeln"_s}},
+      {"another layout",
+       {u"DROP TABLE qy_judge"_s, u"CREATE TABLE qy_judge (wer TEXT, was INTEGER)"_s,
+        u"INSERT INTO qy_judge VALUES ('fremd', 7)"_s}},
+  };
+  ASSERT_TRUE(judge->open());
+  typeFive(*this);
+  for (const auto& [shape, sql] : shapes) {
+    SCOPED_TRACE(shape);
+    const auto objects = [] {
+      return rows(eTreiberTabUserContest, u"SELECT type, name, sql FROM sqlite_master WHERE name = 'qy_judge'"_s);
+    };
+    const auto foreignRows = [&] {
+      return objects().value(0).value(0) == u"table"_s ? rows(eTreiberTabUserContest, u"SELECT * FROM qy_judge"_s)
+                                                        : QList<QVariantList>{};
+    };
+    // The judge made its table and triggers; the tool changes the table.
+    const QString left = objects().value(0).value(0).toString();
+    if (!left.isEmpty()) exec(eTreiberTabUserContest, u"DROP "_s + left + u" qy_judge"_s);
+    judge.reset();
+    judge.emplace(*rules, rec, kopf, kopfZus);
+    ASSERT_TRUE(judge->open());
+    ASSERT_EQ(rows(eTreiberTabUserContest, u"SELECT name FROM sqlite_master WHERE type = 'trigger'"_s).size(), 3);
+    for (const QString& statement : sql) exec(eTreiberTabUserContest, statement);
+    const bool foreign = QString::fromLatin1(shape) != u"dropped"_s;
+    const auto before = objects();
+    const auto beforeRows = foreignRows();
+
+    judge.reset();
+    judge.emplace(*rules, rec, kopf, kopfZus);
+    presenter.messages.clear();
+    ASSERT_TRUE(judge->open());
+    ASSERT_TRUE(save(u"OE1XY"_s, u'c', u"10:10"_s, QString(), u"OE"_s));
+    ASSERT_TRUE(correct(u"OE1XY"_s, u"10:10"_s, [](TdbContest& q) { q.setclCALL(u"OE1XZ"_s); }));
+    ASSERT_TRUE(remove(u"OE1XZ"_s, u"10:10"_s));
+    EXPECT_TRUE(presenter.messages.isEmpty()) << presenter.messages.value(0).text.toStdString();
+    if (foreign) {
+      EXPECT_EQ(objects(), before);
+      EXPECT_EQ(foreignRows(), beforeRows);
+      // The log's triggers are gone, which would fail its writes.
+      EXPECT_TRUE(rows(eTreiberTabUserContest, u"SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = '"_s +
+                                                   table + u"'"_s)
+                      .isEmpty());
+    } else {
+      EXPECT_EQ(objects().value(0).value(0), u"table"_s);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qy::test

@@ -1,5 +1,9 @@
 // Reading the current row into the record buffer, counts and free SELECTs.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/sqlite/connection.h"
 #include "tests/storage/storage_test_support.h"
 
 namespace qy::test {
@@ -60,6 +64,35 @@ TEST_F(Reading, BlobsLeftOutOfTheRowsAreFetchedForTheRecord) {
   ASSERT_TRUE(d().Naechste(1));
   EXPECT_EQ(sampleCall(d()), QStringLiteral("B"));
   EXPECT_EQ(static_cast<const SampleRec*>(d().getPRec(false))->Rest[1], 7 + 1);
+}
+
+// Another program rewrites a row between the list that read it without its
+// record and the read of the record: the row is read whole as it now is,
+// its size with its record, and not taken for a damaged one.
+TEST_F(Reading, ARowRewrittenAfterTheListIsReadWholeAsItIsNow) {
+  auto var = open(QStringLiteral("QYVAR"), {QStringLiteral("Call:string:KEY"), QStringLiteral("Rec:BLOB:")},
+                  {QStringLiteral("Call")}, nullptr, 216, true);
+  TSqLiteDriver& v = *var->sqlite();
+  ASSERT_EQ(v.DoExecuteSQL(QStringLiteral("INSERT INTO QYVAR (Call, Rec, RecSize) VALUES ('X', x'0101010101', 5)")), 1);
+  v.FetchBlobs(false);
+  ASSERT_TRUE(v.Erste(1, true, false));
+  const QString path = v.database()->path();
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    sqlite::Connection c;
+    _exit(c.open(path) && c.exec(QStringLiteral("UPDATE QYVAR SET Call = 'Y', Rec = x'0909', RecSize = 2")) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  presenter.messages.clear();
+  v.getPRec(false);
+  EXPECT_EQ(errors(), QStringList());
+  EXPECT_EQ(inside(v).WorkBuffer[0], 9);
+  EXPECT_EQ(inside(v).WorkBuffer[1], 9);
+  EXPECT_EQ(inside(v).WorkBuffer[2], 0);
+  EXPECT_EQ(v.fields().getWert(QStringLiteral("Call")), QStringLiteral("Y"));
 }
 
 TEST_F(Reading, AVariableRecordWithoutSizeKeepsTheBufferButReadsTheColumns) {

@@ -1,0 +1,476 @@
+// Two programs on one contest log, each in a process of its own (two
+// stations sharing the data folder, or this program beside another tool):
+// what one of them changes or deletes is exactly the contact its operator
+// picked, wherever that contact now stands, or nothing, with the operator
+// told; and rows another program writes without judging them are judged
+// when the log is next opened.
+//
+// The log: 60 contacts of a DOK contest without serial numbers, one a
+// minute from 05:47; contact 39 is DH2GMN at 06:25, contact 40 OK9FGA at
+// 06:26.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+
+#include "contest/contest_layer.h"
+#include "contest/log/contact_identity.h"
+#include "contest/records/call_begrenzung.h"
+#include "contest/records/multi_typ.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/dates/vqdates.h"
+#include "foundation/foundation_layer.h"
+#include "logwindow/model/contest_log_model.h"
+#include "platform/sqlite/connection.h"
+#include "platform/sqlite/statement.h"
+#include "refdata/refdata_layer.h"
+#include "settings/settings_layer.h"
+#include "settings/setups.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/storage_layer.h"
+#include "storage/table/dbtreiber.h"
+#include "tests/contest/test_doubles.h"
+#include "tests/dialogs/configuration_fixture.h"
+#include "tests/logwindow/log_model_fixture.h"
+#include "tests/logwindow/stored_log.h"
+
+namespace qy::test {
+namespace {
+
+namespace mt = multiTyp;
+
+const QString changedText = contactChangedMeanwhile();
+
+TContestRec dokContest() {
+  TContestRec r;
+  r.BandArray[1] = u'b';
+  r.BandArray[2] = u'c';
+  r.ModeArray[1] = u"CW"_s;
+  r.MultiProAbweichendMulti4 = 4;
+  dokAndPrefixRules(r);
+  return r;
+}
+
+const std::int32_t contestDay = 739000;
+
+QString callOf(int i) {
+  if (i == 39) return u"DH2GMN"_s;
+  if (i == 40) return u"OK9FGA"_s;
+  return u"DL"_s + QString::number(i % 10) + QChar(u'A' + i % 26) + QChar(u'A' + i / 26) + u"X"_s;
+}
+std::int32_t minuteOf(int i) { return (5 * 60 + 46 + i) * 60; }
+
+// The services and the log's window model, as one program has them.
+class Program {
+ public:
+  explicit Program(std::int32_t log) {
+    oSetups->getContest()->MeldungenUnterdruecken = true;
+    module.kopf.FindeNr(log);
+    if (!module.zus.FindeNr(log)) module.zus.Clear();
+    module.rec = dokContest();
+    model.FormCreate(1080);
+    model.DoOnFormShow();
+  }
+  ~Program() { model.PreFormDestroy(); }
+
+  // The row of the contact of that call.
+  int rowOf(const QString& call) {
+    TdbContest t(module.kopf.GetQSOTyp(), module.kopf.getRecKopf().Nummer);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
+      if (t.clCALL() == call) return t.getWorkRefNr();
+    return 0;
+  }
+  // A contact typed and saved.
+  bool save(const QString& call, std::int32_t time, const QString& dok) {
+    model.setText(Control::eCall, call);
+    model.setText(Control::eDatumD, oDates->DateToDateString(contestDay, DefaultDatePicture));
+    model.setText(Control::eZeitD, oDates->TimeToTimeString(time, u"hh:mm"_s));
+    model.setText(Control::eRSTr2, dok);
+    const bool saved = model.btnSpeichernaClick();
+    model.btnCleara1Click(true);
+    return saved;
+  }
+  // "QSO ändern" on the contact of row ref, as the log list opens it: the
+  // contact read for the dialog, which shows until the operator stores the
+  // change.
+  bool pick(int ref) {
+    contact = std::make_unique<TdbContest>(module.kopf.GetQSOTyp(), module.kopf.getRecKopf().Nummer);
+    return model.LadeKontakt(ref) && model.KontaktZumAendern(*contact, ref);
+  }
+  // The dialog stores what change makes of the contact.
+  bool storeCorrection(const std::function<void(TdbContest&)>& change) {
+    change(*contact);
+    if (!model.speichereKorrektur(true, contact.get())) return false;
+    model.dbContestQSO->FindByRef(contact->getWorkRefNr());
+    model.NachAendern(true);
+    return true;
+  }
+  QStringList messages() const {
+    QStringList texts;
+    for (const MessageRequest& m : presenter.messages)
+      if (!m.isQuestion()) texts << m.text;
+    return texts;
+  }
+
+  RecordingPresenter presenter;
+  RecordingProgress progress;
+  std::unique_ptr<TdbContest> contact;
+  Hook<ProgressWindows>::Scope progressScope{&progress};
+  ModuleDouble module;
+  Hook<ContestModuleAccess>::Scope moduleScope{&module};
+  ContestLogModel model{0, nullptr};
+};
+
+// A process running one program's road; the road and the test take turns
+// through two pipes: the road waits at await() until the test lets it go
+// on (go()), the test at waitFor() until the road says it got there
+// (reached()).
+class ProgramProcess {
+ public:
+  using Road = std::function<int(Program&, ProgramProcess&)>;
+  ProgramProcess(std::int32_t log, const Road& road) {
+    if (pipe(toRoad_) != 0 || pipe(toTest_) != 0) return;
+    pid_ = fork();
+    if (pid_ != 0) {
+      close(toRoad_[0]);
+      close(toTest_[1]);
+      return;
+    }
+    close(toRoad_[1]);
+    close(toTest_[0]);
+    int result = 90;
+    {
+      services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+      Program program(log);
+      result = road(program, *this);
+      for (const QString& m : program.messages()) std::fprintf(stderr, "told: %s\n", qPrintable(m));
+    }
+    _exit(result);
+  }
+  ~ProgramProcess() { static_cast<void>(finish()); }
+
+  // In the road.
+  void reached() {
+    const char c = 'r';
+    static_cast<void>(write(toTest_[1], &c, 1));
+  }
+  bool await() {
+    char c = 0;
+    return read(toRoad_[0], &c, 1) == 1;
+  }
+  // In the test.
+  bool started() const { return pid_ > 0; }
+  bool waitFor() {
+    char c = 0;
+    return read(toTest_[0], &c, 1) == 1;
+  }
+  void go() {
+    const char c = 'g';
+    static_cast<void>(write(toRoad_[1], &c, 1));
+  }
+  // The road's answer, once the process ended.
+  int finish() {
+    if (pid_ <= 0) return result_;
+    go();
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = 0;
+    close(toRoad_[1]);
+    close(toTest_[0]);
+    result_ = WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+    return result_;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int toRoad_[2]{-1, -1};
+  int toTest_[2]{-1, -1};
+  int result_ = 98;
+};
+
+class TwoPrograms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A road that ended before the test lets it go on closed its pipe.
+    std::signal(SIGPIPE, SIG_IGN);
+    services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+    log = storeLog();
+    ASSERT_GT(log, 0);
+    TdbContest header(eContestKopf, 0);
+    ASSERT_TRUE(header.FindeNr(log));
+    TdbContest q(header.GetQSOTyp(), log);
+    q.StartCache(false);
+    for (int i = 1; i <= 60; ++i) {
+      q.Clear();
+      q.setclCALL(callOf(i));
+      q.setclBandcode(i % 3 ? u'b' : u'c');
+      q.setclMode(u"CW"_s);
+      q.setclDatum(contestDay);
+      q.setclZeit(minuteOf(i));
+      q.setclRSTs(u"599"_s);
+      q.setclRSTr(u"599"_s);
+      q.setclDOK(u"A"_s + QString::number(10 + i % 7), u'1');
+      ASSERT_TRUE(q.Add());
+    }
+    ASSERT_TRUE(q.EndCache(true));
+    // The log judged once, as the first opening leaves it.
+    ProgramProcess opened(log, [](Program&, ProgramProcess&) { return 0; });
+    ASSERT_EQ(opened.finish(), 0);
+  }
+
+  // The stored contacts in the order of time: call, time, DOK.
+  QStringList contacts() const {
+    services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+    TdbContest header(eContestKopf, 0);
+    EXPECT_TRUE(header.FindeNr(log));
+    QStringList rows;
+    TdbContest t(header.GetQSOTyp(), log);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
+      rows << t.clCALL() + u' ' + oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s) + u' ' + t.clDOK();
+    return rows;
+  }
+  // The contacts as they are before a road, with what the road makes of
+  // them.
+  QStringList expected(const std::function<void(QStringList&)>& change) const {
+    QStringList rows = contacts();
+    change(rows);
+    return rows;
+  }
+  static void replace(QStringList& rows, const QString& call, const QString& with) {
+    for (QString& row : rows)
+      if (row.startsWith(call + u' ')) row = with;
+  }
+
+  // The log's file and table.
+  QString logFile() const { return logTableDriver([](TSqLiteDriver& d) { return d.database()->path(); }); }
+  QString logTable() const { return logTableDriver([](TSqLiteDriver& d) { return d.tableName(); }); }
+  QString logTableDriver(const std::function<QString(TSqLiteDriver&)>& read) const {
+    services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+    TdbContest header(eContestKopf, 0);
+    EXPECT_TRUE(header.FindeNr(log));
+    TdbContest probe(header.GetQSOTyp(), log);
+    return read(*probe.getDB()->sqlite());
+  }
+
+  TempDataFolder folder;
+  std::int32_t log = 0;
+};
+
+// The late entry another program saves meanwhile.
+int lateEntry(Program& p, ProgramProcess&) { return p.save(u"DJ1LAT"_s, minuteOf(15), u"A12"_s) ? 0 : 1; }
+
+// The reproducer: "QSO ändern" on OK9FGA, and while the dialog shows, the
+// other program saves a contact made at 06:01.
+TEST_F(TwoPrograms, ACorrectionChangesThePickedContactAfterAnotherProgramsLateEntry) {
+  QStringList should = expected([](QStringList& rows) { replace(rows, u"OK9FGA"_s, u"OK9FGX 06:26 A15"_s); });
+  should.insert(15, u"DJ1LAT 06:01 A12"_s);
+  ProgramProcess a(log, [](Program& p, ProgramProcess& steps) {
+    if (!p.pick(p.rowOf(u"OK9FGA"_s))) return 1;
+    steps.reached();
+    if (!steps.await()) return 2;
+    if (!p.storeCorrection([](TdbContest& q) { q.setclCALL(u"OK9FGX"_s); })) return 3;
+    return p.messages().isEmpty() ? 0 : 4;
+  });
+  ASSERT_TRUE(a.started());
+  ASSERT_TRUE(a.waitFor());
+  ProgramProcess b(log, lateEntry);
+  ASSERT_EQ(b.finish(), 0);
+  ASSERT_EQ(a.finish(), 0);
+  EXPECT_EQ(contacts().join(u'\n').toStdString(), should.join(u'\n').toStdString());
+}
+
+// The same with a deletion: the other program's late entry comes while the
+// safety question shows, and the confirmed contact is the one deleted.
+TEST_F(TwoPrograms, ADeletionDeletesTheConfirmedContactAfterAnotherProgramsLateEntry) {
+  QStringList should = expected([](QStringList& rows) { rows.removeAt(39); });
+  should.insert(15, u"DJ1LAT 06:01 A12"_s);
+  ASSERT_TRUE(should.filter(u"OK9FGA"_s).isEmpty());
+  ProgramProcess a(log, [](Program& p, ProgramProcess& steps) {
+    bool asked = false;
+    p.presenter.onPresent = [&](const MessageRequest& m) {
+      if (!m.isQuestion() || asked) return;
+      asked = true;
+      steps.reached();
+      static_cast<void>(steps.await());
+    };
+    if (!p.model.LoeschenPrim(p.rowOf(u"OK9FGA"_s))) return 1;
+    return asked && p.messages().isEmpty() ? 0 : 2;
+  });
+  ASSERT_TRUE(a.started());
+  ASSERT_TRUE(a.waitFor());
+  ProgramProcess b(log, lateEntry);
+  ASSERT_EQ(b.finish(), 0);
+  ASSERT_EQ(a.finish(), 0);
+  EXPECT_EQ(contacts().join(u'\n').toStdString(), should.join(u'\n').toStdString());
+}
+
+// Meanwhile the other program deletes the first contact and closes the
+// log, which numbers it anew: every row moves. The correction finds the
+// picked contact in its new row.
+TEST_F(TwoPrograms, ACorrectionFindsThePickedContactInTheLogNumberedAnew) {
+  QStringList should = expected([](QStringList& rows) {
+    rows.removeFirst();
+    replace(rows, u"OK9FGA"_s, u"OK9FGA 06:26 B77"_s);
+  });
+  ProgramProcess a(log, [](Program& p, ProgramProcess& steps) {
+    const int ref = p.rowOf(u"OK9FGA"_s);
+    if (!p.pick(ref)) return 1;
+    steps.reached();
+    if (!steps.await()) return 2;
+    if (!p.storeCorrection([](TdbContest& q) { q.setclDOK(u"B77"_s, u'1'); })) return 3;
+    return p.rowOf(u"OK9FGA"_s) == ref - 1 && p.messages().isEmpty() ? 0 : 4;
+  });
+  ASSERT_TRUE(a.started());
+  ASSERT_TRUE(a.waitFor());
+  ProgramProcess b(log, [](Program& p, ProgramProcess&) {
+    if (!p.model.LoeschenPrim(p.rowOf(callOf(1)))) return 1;
+    p.model.FormCloseQuery();
+    return p.rowOf(u"OK9FGA"_s) == 39 ? 0 : 2;
+  });
+  ASSERT_EQ(b.finish(), 0);
+  ASSERT_EQ(a.finish(), 0);
+  EXPECT_EQ(contacts().join(u'\n').toStdString(), should.join(u'\n').toStdString());
+}
+
+// Meanwhile the other program deletes the picked contact, or changes its
+// call: the correction (the other program's change comes while the edit
+// dialog shows) and the deletion (while the safety question shows) change
+// nothing and say so.
+TEST_F(TwoPrograms, AChangeOfAContactAnotherProgramChangedIsRefused) {
+  const ProgramProcess::Road deletes = [](Program& p, ProgramProcess&) {
+    return p.model.LoeschenPrim(p.rowOf(u"OK9FGA"_s)) ? 0 : 1;
+  };
+  const ProgramProcess::Road recalls = [](Program& p, ProgramProcess&) {
+    return p.pick(p.rowOf(u"OK9FGA"_s)) && p.storeCorrection([](TdbContest& q) { q.setclCALL(u"OK9ZZZ"_s); }) ? 0
+                                                                                                           : 1;
+  };
+  const ProgramProcess::Road corrects = [](Program& p, ProgramProcess& steps) {
+    if (!p.pick(p.rowOf(u"OK9FGA"_s))) return 1;
+    steps.reached();
+    if (!steps.await()) return 2;
+    if (p.storeCorrection([](TdbContest& q) { q.setclCALL(u"OK9FGX"_s); })) return 3;
+    return p.messages() == QStringList{changedText} ? 0 : 4;
+  };
+  const ProgramProcess::Road asksToDelete = [](Program& p, ProgramProcess& steps) {
+    p.presenter.onPresent = [&](const MessageRequest& m) {
+      if (!m.isQuestion()) return;
+      steps.reached();
+      static_cast<void>(steps.await());
+    };
+    if (p.model.LoeschenPrim(p.rowOf(u"OK9FGA"_s))) return 3;
+    return p.messages() == QStringList{changedText} ? 0 : 4;
+  };
+  const struct {
+    const char* what;
+    const ProgramProcess::Road& mine;
+    const ProgramProcess::Road& other;
+  } cases[] = {{"corrected after a deletion", corrects, deletes},
+               {"corrected after a change of its call", corrects, recalls},
+               {"deleted after a deletion", asksToDelete, deletes},
+               {"deleted after a change of its call", asksToDelete, recalls}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramProcess a(log, c.mine);
+    ASSERT_TRUE(a.started());
+    ASSERT_TRUE(a.waitFor());
+    ProgramProcess b(log, c.other);
+    ASSERT_EQ(b.finish(), 0);
+    const QStringList before = contacts();
+    ASSERT_EQ(a.finish(), 0);
+    EXPECT_EQ(contacts(), before);
+    // Back where the next case starts.
+    ProgramProcess restore(log, [](Program& p, ProgramProcess&) {
+      const int ref = p.rowOf(u"OK9ZZZ"_s);
+      if (ref > 0) return p.pick(ref) && p.storeCorrection([](TdbContest& q) { q.setclCALL(u"OK9FGA"_s); }) ? 0 : 1;
+      return p.save(u"OK9FGA"_s, minuteOf(40), u"A15"_s) ? 0 : 2;
+    });
+    ASSERT_EQ(restore.finish(), 0);
+  }
+}
+
+// A time correction in one program, which moves a contact before others,
+// while the other saves contacts: both are stored, and each contact keeps
+// its row.
+TEST_F(TwoPrograms, ATimeCorrectionWhileAnotherProgramSaves) {
+  ProgramProcess a(log, [](Program& p, ProgramProcess& steps) {
+    const int ref = p.rowOf(u"OK9FGA"_s);
+    if (!p.pick(ref)) return 1;
+    steps.reached();
+    if (!steps.await()) return 2;
+    if (!p.storeCorrection([](TdbContest& q) { q.setclZeit(minuteOf(0)); })) return 3;
+    return p.rowOf(u"OK9FGA"_s) == ref && p.messages().isEmpty() ? 0 : 4;
+  });
+  ASSERT_TRUE(a.started());
+  ASSERT_TRUE(a.waitFor());
+  ProgramProcess b(log, [](Program& p, ProgramProcess& steps) {
+    for (int i = 0; i < 20; ++i) {
+      if (!p.save(u"G4N"_s + QString::number(i) + u"EW"_s, minuteOf(61 + i), u"A13"_s)) return 1;
+      if (i == 2) steps.reached();
+    }
+    return 0;
+  });
+  ASSERT_TRUE(b.waitFor());
+  a.go();
+  ASSERT_EQ(a.finish(), 0);
+  ASSERT_EQ(b.finish(), 0);
+  const QStringList rows = contacts();
+  ASSERT_EQ(rows.size(), 80);
+  EXPECT_EQ(rows.first(), u"OK9FGA 05:46 A15"_s);
+}
+
+// Rows another program writes while this one has the log open (a tool,
+// a program without the judge) are not sealed as judged by this one's next
+// change: the next opening judges them.
+TEST_F(TwoPrograms, RowsAnotherProgramWritesAreJudgedOnTheNextOpening) {
+  ProgramProcess a(log, [](Program& p, ProgramProcess& steps) {
+    const auto correctDok = [&p](const QString& dok) {
+      return p.pick(p.rowOf(u"OK9FGA"_s)) && p.storeCorrection([&](TdbContest& q) { q.setclDOK(dok, u'1'); });
+    };
+    if (!correctDok(u"C01"_s)) return 1;
+    steps.reached();
+    if (!steps.await()) return 2;
+    if (!correctDok(u"C02"_s)) return 3;
+    steps.reached();
+    return steps.await() ? 0 : 4;
+  });
+  ASSERT_TRUE(a.started());
+  ASSERT_TRUE(a.waitFor());
+  // A copy of contact 22, written straight into the file as a tool does.
+  {
+    sqlite::Connection tool;
+    ASSERT_TRUE(tool.open(logFile()));
+    ASSERT_TRUE(tool.setBusyTimeout(60000));
+    ASSERT_TRUE(tool.exec(u"INSERT INTO "_s + logTable() +
+                          u" (Datum, Zeit, Call, Bandcode, Mode, DOK1, DOK2, Rec, RecSize) SELECT Datum, Zeit, Call, "
+                          u"Bandcode, Mode, DOK1, DOK2, Rec, RecSize FROM "_s +
+                          logTable() + u" WHERE Call = '"_s + callOf(22) + u"'"_s));
+  }
+  a.go();
+  // The next correction leaves the log unmarked, for the next opening.
+  ASSERT_TRUE(a.waitFor());
+  {
+    sqlite::Connection tool;
+    ASSERT_TRUE(tool.open(logFile()));
+    sqlite::Statement marks(tool, u"SELECT COUNT(*) FROM qy_judge WHERE tabelle = '"_s + logTable() + u"'"_s);
+    ASSERT_EQ(marks.step(), sqlite::StepResult::Row);
+    EXPECT_EQ(marks.columnInt(0), 0);
+  }
+  a.go();
+  ASSERT_EQ(a.finish(), 0);
+  // Reopened, the copy is marked as the duplicate it is.
+  ProgramProcess reopened(log, [](Program& p, ProgramProcess&) {
+    int duplicates = 0;
+    TdbContest t(p.module.kopf.GetQSOTyp(), p.module.kopf.getRecKopf().Nummer);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
+      if (t.clCALL() == callOf(22)) duplicates += t.clistdoppelt() ? 1 : 0;
+    return duplicates == 1 ? 0 : 1;
+  });
+  EXPECT_EQ(reopened.finish(), 0);
+}
+
+}  // namespace
+}  // namespace qy::test
