@@ -1,10 +1,11 @@
 // The full road: every contact judged again in the order the contacts were
 // made, each on the contacts made before it, as if the log were entered in
-// that order. The contacts are replayed in that order into the scratch log,
-// which holds the contacts before the one judged, with the verdicts they
-// got; a contact whose duplicate mark, multiplier columns or district letter
-// come out otherwise than stored is written, and no other (the counts write
-// the points that changed). Where the numbers of a log without serial
+// that order. The contacts before the one judged are a view of the log's
+// table that stops at it, in the connection's temporary schema, so that
+// nothing is copied; a contact whose duplicate mark, multiplier columns or
+// district letter come out otherwise than stored is written, and no other
+// (the counts write the points that changed), before the contacts after it
+// are judged on it. Where the numbers of a log without serial
 // numbers are to run 1, 2, 3 ... in that order again, the rows whose number
 // changes take their new one. Nothing of a contact changes but its marks,
 // its points and its number.
@@ -13,6 +14,7 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
+#include "contest/multipliers/multiplier_rules.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/dat_contest.h"
 #include "contest/tables/db_contest.h"
@@ -76,7 +78,7 @@ bool LogJudge::open() {
 }
 
 LogJudge::JudgedOn LogJudge::on() const {
-  if (replaying_) return {*scratchRules_, *replayWalk_};
+  if (replaying_) return {*madeBeforeRules_, *madeBeforeWalk_};
   return {rules_, *walk_};
 }
 
@@ -84,7 +86,34 @@ void LogJudge::openScratch() {
   if (scratch_) return;
   scratch_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), scratchLog, eTreiberSQLite);
   scratchRules_ = std::make_unique<TContLogAlle>(kopf_.GetQSOTyp(), scratchLog);
-  replayWalk_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), scratchLog, eTreiberSQLite);
+}
+
+bool LogJudge::openMadeBefore() {
+  TSqLiteDriver* driver = logTable();
+  if (!driver) return false;
+  const QString table = driver->tableName();
+  const QString view = contestTableName(kopf_.GetQSOTyp(), madeBeforeLog(log_));
+  // In the connection's temporary schema: nothing of them reaches the file.
+  const bool ok =
+      writeOnLog(u"CREATE TEMP TABLE IF NOT EXISTS qy_vor (tabelle TEXT PRIMARY KEY, datum INTEGER, zeit INTEGER, "
+                 u"zeile INTEGER)"_s,
+                 {}, view) &&
+      writeOnLog(u"INSERT OR REPLACE INTO temp.qy_vor VALUES (?, 0, 0, 0)"_s, {table}, view) &&
+      writeOnLog(u"CREATE TEMP VIEW IF NOT EXISTS "_s + view + u" AS SELECT * FROM "_s + table +
+                     u" WHERE (Datum, Zeit, hrowID) < (SELECT datum, zeit, zeile FROM temp.qy_vor WHERE tabelle = '"_s +
+                     table + u"')"_s,
+                 {}, view);
+  if (ok && !madeBeforeRules_) {
+    madeBeforeRules_ = std::make_unique<TContLogAlle>(kopf_.GetQSOTyp(), madeBeforeLog(log_));
+    madeBeforeWalk_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), madeBeforeLog(log_), eTreiberSQLite);
+  }
+  return ok;
+}
+
+bool LogJudge::stopMadeBeforeAt(std::int32_t datum, std::int32_t zeit, int row) {
+  return writeOnLog(u"UPDATE temp.qy_vor SET datum = ?, zeit = ?, zeile = ? WHERE tabelle = ?"_s,
+                    {datum, zeit, row, logTable()->tableName()},
+                    contestTableName(kopf_.GetQSOTyp(), madeBeforeLog(log_)));
 }
 
 bool LogJudge::rebuild(bool renumber) {
@@ -98,52 +127,52 @@ bool LogJudge::rebuild(bool renumber) {
   renumber = renumber && !keepsNumbers();
   const int count = q.UsedRecs();
   const auto progress = progressWindow(u"Neunummerierung"_s, count);
-
-  openScratch();
-  TdbContest& replay = *scratch_;
+  if (!openMadeBefore()) {
+    failure_ = u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s;
+    return false;
+  }
   struct Replaying {
     LogJudge& judge;
     bool quiet;
     ~Replaying() {
       judge.replaying_ = false;
-      judge.scratchRules_->leise = quiet;
+      judge.madeBeforeRules_->leise = quiet;
     }
-  } replaying{*this, scratchRules_->leise};
+  } replaying{*this, madeBeforeRules_->leise};
   replaying_ = true;
-  scratchRules_->leise = true;
+  madeBeforeRules_->leise = true;
   if (!entry_) entry_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
   TdbContest& judged = *entry_;
   TdbContest copy(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
 
   // The rows whose number changes: from, to.
   std::vector<std::pair<int, int>> moves;
+  // The log's records read in one statement: the writes in between (the
+  // view moved on, a verdict written) would have a walk in pages read each
+  // page anew.
   TdbContest& source = *walk_;
-  bool ok;
-  {
-    // The replay is scratch: its writes are never kept.
-    TableTransaction scratchWrites(replay);
-    ok = !scratchWrites.failed() && replay.LeereTabelle(false);
-    int i = 0;
-    for (bool f = source.Erste(keyDatumZeit, eDBLimitCache); f && ok; f = source.Naechste(true, true), ++i) {
-      judged.Clear();
-      judged.copyFrom(&source, eDBcopyPrim, eDBAddStd);
-      setDistrict(judged);
-      judgeOnTheLog(judged, copy, false);
-      const int row = source.getWorkRefNr();
-      if (!sameVerdicts(judged, source)) {
-        ok = q.FindByRef(row);
-        q.setclistdoppelt(judged.clistdoppelt());
-        q.setclMulti(judged.clMulti());
-        q.setclmulti2(judged.clmulti2());
-        q.setclDistrikt(judged.clDistrikt());
-        ok = ok && q.Change(eDBChangeStd);
-      }
-      if (renumber && row != i + 1) moves.emplace_back(row, i + 1);
-      ok = ok && replay.copyFrom(&judged, eDBcopyAdd, eDBAddStd);
-      if (i % 10 == 0) {
-        bool cancel = false;
-        progress->UpdateAnzeige(QString(), i, cancel, 0);
-      }
+  const multipliers::RecordColumnsOnly columns(&source);
+  bool ok = true;
+  int i = 0;
+  for (bool f = source.Erste(keyDatumZeit, eDBLimitAll); f && ok; f = source.Naechste(true, true), ++i) {
+    const int row = source.getWorkRefNr();
+    judged.Clear();
+    judged.copyFrom(&source, eDBcopyPrim, eDBAddStd);
+    setDistrict(judged);
+    ok = stopMadeBeforeAt(judged.clDatum(), judged.clZeit(), row);
+    judgeOnTheLog(judged, copy, false);
+    if (ok && !sameVerdicts(judged, source)) {
+      ok = q.FindByRef(row);
+      q.setclistdoppelt(judged.clistdoppelt());
+      q.setclMulti(judged.clMulti());
+      q.setclmulti2(judged.clmulti2());
+      q.setclDistrikt(judged.clDistrikt());
+      ok = ok && q.Change(eDBChangeStd);
+    }
+    if (renumber && row != i + 1) moves.emplace_back(row, i + 1);
+    if (i % 10 == 0) {
+      bool cancel = false;
+      progress->UpdateAnzeige(QString(), i, cancel, 0);
     }
   }
   ok = ok && renumberRows(moves);

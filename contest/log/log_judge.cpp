@@ -66,14 +66,17 @@ TSqLiteDriver* LogJudge::logTable() {
   return db ? db->sqlite() : nullptr;
 }
 
-bool LogJudge::writeOnLog(const QString& sql, const QVariantList& values) {
+bool LogJudge::writeOnLog(const QString& sql, const QVariantList& values, const QString& table) {
   TSqLiteDriver* driver = logTable();
   if (!driver) return false;
   SqlDatabase& database = *driver->database();
   const quint64 writesBefore = database.connection().writeSteps();
   SqlQuery q(driver->database());
   const bool ok = q.prepare(sql) && q.bind({{}, values}) && q.execute();
-  database.attributeWrites(driver->tableName(), database.connection().writeSteps() - writesBefore);
+  database.attributeWrites(table.isEmpty() ? driver->tableName() : table,
+                           database.connection().writeSteps() - writesBefore);
+  // Rows read before are not taken for current.
+  database.noteWrite();
   return ok;
 }
 

@@ -233,8 +233,8 @@ class LogJudge {
   // The SQLite driver of the log's table; null on another driver.
   TSqLiteDriver* logTable();
   // Runs a statement that writes the log or the judge's own tables beside
-  // it; its writes count as the log's, for the log's change stamp.
-  bool writeOnLog(const QString& sql, const QVariantList& values = {});
+  // it; its writes count as the log's (or table's), for its change stamp.
+  bool writeOnLog(const QString& sql, const QVariantList& values = {}, const QString& table = QString());
 
   // The counts (log_judge.cpp).
   void countAll();
@@ -266,12 +266,15 @@ class LogJudge {
   // Rows from take the numbers to.
   bool renumberRows(const std::vector<std::pair<int, int>>& moves);
   void openScratch();
+  // The view of the contacts made before the one the full road judges, and
+  // the moment it stops at: the contact of date, time and row.
+  bool openMadeBefore();
+  bool stopMadeBeforeAt(std::int32_t datum, std::int32_t zeit, int row);
 
   // The log a contact is judged on (judge_contact.cpp): the contest log
   // object whose checks run on it and a table object on it for the walks
-  // of the multiplier tests. The stored log, or while the full road
-  // replays the log the scratch log, which then holds the contacts made
-  // before the one judged.
+  // of the multiplier tests. The stored log, or while the full road judges
+  // the log the view of its contacts made before the one judged.
   struct JudgedOn {
     TContLogAlle& rules;
     TdbContest& walk;
@@ -352,13 +355,15 @@ class LogJudge {
   std::unique_ptr<TdbContest> entry_;
   // Kinds are tested on a copy of the contact in the temporary table.
   std::unique_ptr<TdbContest> kindCopy_;
-  // The scratch log, in the in-memory database of the run: the contacts
-  // made before the one judged, on which the full road and the duplicate
-  // rule of the short road judge it; its contest log object and a second
-  // table object on it for the multiplier walks.
+  // The duplicate rule of the short road judged on a scratch log of earlier
+  // contacts, in the in-memory database of the run.
   std::unique_ptr<TContLogAlle> scratchRules_;
   std::unique_ptr<TdbContest> scratch_;
-  std::unique_ptr<TdbContest> replayWalk_;
+  // The full road's view of the contacts made before the one it judges:
+  // its contest log object and a table object on it for the multiplier
+  // walks.
+  std::unique_ptr<TContLogAlle> madeBeforeRules_;
+  std::unique_ptr<TdbContest> madeBeforeWalk_;
   // The header and its extra record as stored.
   std::unique_ptr<TdbContest> storedHeader_;
   std::unique_ptr<TdbContest> storedExtra_;

@@ -81,6 +81,8 @@ bool isScratchLog(enumContest kind, int Nr) {
   return (kind == eContestQSO || kind == eContestQSOVar) && Nr == scratchLog;
 }
 
+bool isMadeBeforeLog(enumContest kind, int Nr) { return (kind == eContestQSO || kind == eContestQSOVar) && Nr < -1; }
+
 QString contestTableName(enumContest kind, int Nr) {
   switch (kind) {
     case eContestKopf:
@@ -90,6 +92,7 @@ QString contestTableName(enumContest kind, int Nr) {
     case eContestQSO:
     case eContestQSOVar:
       if (isScratchLog(kind, Nr)) return kind == eContestQSO ? QStringLiteral("QYLKJUDGE") : QStringLiteral("QYLKJUDGEV");
+      if (isMadeBeforeLog(kind, Nr)) return QStringLiteral("QYLKVOR") + oStrings->NullStr(std::int32_t(-2 - Nr), 4);
       return QStringLiteral("QYLK") + oStrings->NullStr(std::int32_t(Nr), 4);
     case eContestQSOTemp:
     case eContestQSOVarTemp:
@@ -163,6 +166,7 @@ std::unique_ptr<TableDefinition> contestTableDefinition(enumContest kind, int Nr
     def->group = eTreiberTabUserTempMem;
     def->konvert = eTreiberKonvertNo;
   }
+  if (isMadeBeforeLog(kind, Nr)) def->konvert = eTreiberKonvertNo;
   return def;
 }
 

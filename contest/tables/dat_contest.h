@@ -14,6 +14,8 @@
 //                      eContestQSOVarTemp  TContLogVar, in memory
 //   "QYLKJUDGE(V)"     eContestQSO(Var)    the scratch log (qy::scratchLog),
 //                                          in memory
+//   "QYLKVOR" + log no. eContestQSO(Var)   the log's contacts before one
+//                                          (qy::madeBeforeLog), a view
 //   "KLMK" + number    eContestQSO99       TContLog99, 215 bytes
 //
 // The log number is written with four digits, zero-filled. Headers, header
@@ -87,6 +89,13 @@ QString contestTableName(enumContest kind, int Nr);
 // earlier contacts there to judge a contact on them.
 inline constexpr int scratchLog = -1;
 bool isScratchLog(enumContest kind, int Nr);
+
+// The log number of the contacts of log `log` made before the contact the
+// full road judges: a view of the log's table in the temporary schema of
+// the log's database, named "QYLKVOR" and the log's number, which the judge
+// makes and moves on from contact to contact (qy::LogJudge).
+inline constexpr int madeBeforeLog(int log) { return -2 - log; }
+bool isMadeBeforeLog(enumContest kind, int Nr);
 
 // The folder of the kind's table (and of its database): the contest, the
 // temporary or the import folder of the settings, each with a trailing "/";

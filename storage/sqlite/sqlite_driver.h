@@ -557,6 +557,8 @@ class TSqLiteDriver {
   std::unique_ptr<qy::sqlite::Transaction> cache_;
   QString pageSql_;  // the page statement the last move ran
   bool schemaOk_ = true;
+  // The name is a view's: read as it is, never created, indexed or hinted.
+  bool isView_ = false;
   QString countDistinct_;
   quint64 countStamp_ = 0;
 };

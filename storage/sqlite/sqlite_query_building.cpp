@@ -273,8 +273,8 @@ QString TSqLiteDriver::buildOrder(int index, const QString& gg, bool MitOrderBy,
   const QString key = sortKey(index);
   if (key == rowIdColumn)
     return OrderIndexed ? kw + rowIdColumn + (descending ? descendingMark : QString()) : QString();
-  if (!OrderIndexed)
-    return kw + TabelleName + QStringLiteral("_index") + QString::number(index - 1);
+  // A view has no indexes of its own: the table's serve it.
+  if (!OrderIndexed) return isView_ ? QString() : kw + TabelleName + QStringLiteral("_index") + QString::number(index - 1);
 
   QStringList columns = key.split(u',');
   for (int i = 0; i < columns.size(); ++i) {

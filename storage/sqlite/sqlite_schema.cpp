@@ -55,6 +55,15 @@ void TSqLiteDriver::InitKeys() {
 
 bool TSqLiteDriver::InitTable(bool MitIndex) {
   if (!schemaOk_) return false;
+  // A view of that name (also one in the connection's temporary schema,
+  // which a table of the name in the file would hide nothing of) is read
+  // as it is: nothing is created or indexed on it.
+  qy::SqlQuery& view = statement(QStringLiteral(
+      "SELECT 1 FROM sqlite_temp_master WHERE type = 'view' AND name = ?1 COLLATE NOCASE UNION ALL "
+      "SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = ?1 COLLATE NOCASE;"));
+  isView_ = run(view, {{}, {TabelleName}}, true) && !view.isEmpty();
+  view.close();
+  if (isView_) return true;
   QString s = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + TabelleName + QStringLiteral(" (");
   for (int i = 1; i <= Felder.getLen(); ++i) {
     const TSqLiteFeld& feld = *Felder.get(i);
