@@ -149,31 +149,28 @@ double rawMicroseconds(const QString& path, const QString& sql, int runs) {
   return us;
 }
 
-// One prepared INSERT of a stored row's copy into the log's table and its
-// COMMIT, in plain SQLite: the least a save can cost. Median microseconds.
+// One prepared INSERT of a copy of a stored row into the log's table and
+// its COMMIT, in plain SQLite: the least a save can cost. The copy's row
+// identity (hrowID) is left empty, so that each insert takes a new one as
+// a saved contact does. Median microseconds.
 double rawInsertMicroseconds(const LogTable& log, int runs) {
   sqlite3* db = nullptr;
   sqlite3_open(QFile::encodeName(log.path).constData(), &db);
   sqlite3_busy_timeout(db, 30000);
-  sqlite3_exec(db, ("CREATE TEMP TABLE template_row AS SELECT * FROM " + log.table + " LIMIT 1").toUtf8().constData(),
-               nullptr, nullptr, nullptr);
+  const QString copy = u"CREATE TEMP TABLE template_row AS SELECT * FROM "_s + log.table +
+                       u" LIMIT 1; UPDATE template_row SET hrowID = NULL;"_s;
+  sqlite3_exec(db, copy.toUtf8().constData(), nullptr, nullptr, nullptr);
   double us = 0;
   {
     qy::bench::Raw insert(db, ("INSERT INTO " + log.table + " SELECT * FROM template_row").toUtf8().constData());
-    qy::bench::Raw number(db, "UPDATE template_row SET Nummer = ?");
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-      sqlite3_bind_int(number.stmt, 1, 900000 + i);
-      sqlite3_step(number.stmt);
-      sqlite3_reset(number.stmt);
-      times.push_back(qy::bench::microsecondsOnce([&] {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_step(insert.stmt);
-        sqlite3_reset(insert.stmt);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-      }));
-    }
-    us = qy::bench::median(std::move(times));
+    bool failed = false;
+    us = qy::bench::medianMicroseconds(runs, [&](int) {
+      sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+      failed = sqlite3_step(insert.stmt) != SQLITE_DONE || failed;
+      sqlite3_reset(insert.stmt);
+      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    if (failed) std::fprintf(stderr, "the raw insert failed: %s\n", sqlite3_errmsg(db));
   }
   sqlite3_close(db);
   return us;
