@@ -21,6 +21,15 @@ double microsecondsPerRun(long iterations, Body&& body) {
   return elapsed.count() / double(iterations);
 }
 
+// The time of one run of body in microseconds.
+template <class Body>
+double microsecondsOnce(Body&& body) {
+  const auto start = std::chrono::steady_clock::now();
+  body();
+  const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+  return elapsed.count();
+}
+
 // The middle one of times (taken by value: it is reordered).
 inline double median(std::vector<double> times) {
   std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());

@@ -4,6 +4,7 @@
 #include "layout/grid_rows.h"
 
 #include <cmath>
+#include <utility>
 
 #include "controls/panels/browser_data_grid.h"
 #include "controls/panels/vqbrow.h"
@@ -28,8 +29,33 @@ QRect boxRect(int left, int top, int right, int bottom) { return QRect(left, top
 
 TColor shadeBy(TColor c, float percent) { return oGrafik->GetColorProzent_gc(c, percent); }
 
+// A line from (x1, y1) up to (x2, y2), the end point left out, in colour,
+// as the canvas's pen draws it (the pen takes the colour and ends at the
+// end point). The cell lines are horizontal or vertical, one pixel wide and
+// solid: such a line is filled as a rectangle of one pixel's height or
+// width, the same pixels at a fraction of the cost of a drawn line.
 void drawLine(TCanvas* canvas, TColor colour, int x1, int y1, int x2, int y2) {
-  oGrafik->Line_gc(canvas, x1, y1, x2, y2, colour);
+  TPen& pen = *canvas->Pen();
+  const bool filled = pen.Style() == psSolid && pen.Width() <= 1 && (x1 == x2 || y1 == y2);
+  if (!filled) {
+    oGrafik->Line_gc(canvas, x1, y1, x2, y2, colour);
+    return;
+  }
+  pen.SetColor(colour);
+  canvas->MoveTo(x2, y2);
+  if (x1 == x2 && y1 == y2) return;
+  // The pixels from the start towards the end point, without it.
+  const auto span = [](int from, int to) { return from < to ? std::pair{from, to - 1} : std::pair{to + 1, from}; };
+  const auto [left, right] = x1 == x2 ? std::pair{x1, x1} : span(x1, x2);
+  const auto [top, bottom] = y1 == y2 ? std::pair{y1, y1} : span(y1, y2);
+  TBrush& brush = *canvas->Brush();
+  const TColor brushColour = brush.Color();
+  const TBrushStyle brushStyle = brush.Style();
+  brush.SetColor(colour);
+  brush.SetStyle(bsSolid);
+  canvas->FillRect(QRect(QPoint(left, top), QPoint(right, bottom)));
+  brush.SetColor(brushColour);
+  brush.SetStyle(brushStyle);
 }
 
 // The list panel a grid lies on, or nullptr.
@@ -273,7 +299,8 @@ void GridRowLook::ZeichneStringGridRow(TStringGrid* grid, const QRect& Rect, int
     drawLine(c, wline, b.left, b.bottom, b.right, b.bottom);
     drawLine(c, sline, b.left - 1, b.top - 1, b.left - 1, b.bottom);
   }
-  if (TvqBrow* brow = listPanelOf(grid)) brow->internselect_ZeichneImg(c, boxRect(b.left, b.top, b.right, b.bottom));
+  TvqBrow* const brow = listPanelOf(grid);
+  if (brow) brow->internselect_ZeichneImg(c, boxRect(b.left, b.top, b.right, b.bottom));
 
   if (!text.trimmed().isEmpty()) {
     const TFontStyles oldStyle = c->Font()->Style();
@@ -282,7 +309,7 @@ void GridRowLook::ZeichneStringGridRow(TStringGrid* grid, const QRect& Rect, int
     c->Font()->SetColor(fontColour);
     c->Brush()->SetStyle(bsClear);
     const QString shown = text == QStringLiteral("???") ? QStringLiteral("60m") : text;
-    if (segmentedView(listPanelOf(grid))) {
+    if (segmentedView(brow)) {
       writeSegments(c, b, shown, mitrechtsbuendig);
     } else {
       const int x = numeric ? b.right - 10 - c->TextWidth(shown) : b.left + 2;

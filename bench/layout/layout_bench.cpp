@@ -1,6 +1,8 @@
 // One page of a list's string grid painted through the layout object's
 // header and row painting, against plain QPainter fills and texts of the
-// same cells as the baseline.
+// same cells as the baseline. With ORVO_BENCH_KEEP naming a folder, the
+// painted page is saved there as grid_page.png, so that the pictures of
+// two builds can be compared.
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -83,6 +85,8 @@ void measureGridPage() {
         painter.drawText(cell.left() + 2, cell.top() + baselineOffset, grid->Cells(col, row));
       }
   });
+  if (const QString keep = qEnvironmentVariable("ORVO_BENCH_KEEP"); !keep.isEmpty())
+    target.image().save(keep + QStringLiteral("/grid_page.png"));
   qy::bench::report("layout.grid_page_paint", page / 1000, "ms", baseline / 1000);
   form->Free();
 }

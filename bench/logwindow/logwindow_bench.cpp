@@ -1,8 +1,10 @@
-// The contest log window on a 50,000-contact log of a DOK and DXCC contest
-// with a band-and-mode duplicate rule and no serial numbers: opening the
-// window (the one full count), the call check of a typed call, the save of
-// a contact, a late entry and the correction of a stored contact, each
-// with the log judged as the judge leaves it.
+// The contest log window on logs of a DOK and DXCC contest with a
+// band-and-mode duplicate rule and no serial numbers, each road driven as
+// the window drives it (the window model and the judge it asks): the first
+// opening of a log no judge has seen, the opening of a judged log, the
+// call check, the save, late entries, corrections, the deletion of the
+// first contact and the full road with its renumbering. bench/README.md
+// says what each figure times and its goal.
 
 #include <sqlite3.h>
 
@@ -11,6 +13,7 @@
 
 #include "bench/bench_start.h"
 #include "bench/bench_util.h"
+#include "bench/raw_statement.h"
 #include "contest/contest_layer.h"
 #include "contest/records/call_begrenzung.h"
 #include "contest/records/multi_typ.h"
@@ -43,32 +46,175 @@ class Facade : public qy::ContestModuleAccess {
   TdbContest extra{eContestKopfZus, 0};
 };
 
+// The operator answers every question with yes (the deletion's safety
+// question among them).
+struct YesToAll : qy::MessagePresenter {
+  qy::MessageAnswer present(const qy::MessageRequest& request) override {
+    qy::MessageAnswer a;
+    if (request.isQuestion()) a.modalResult = 6;
+    return a;
+  }
+};
+
 const QChar bands[] = {u'b', u'c', u'e', u'g', u'i', u'k'};
 const QString countries[] = {u"DL"_s, u"F"_s, u"G"_s, u"I"_s, u"OK"_s, u"SP"_s, u"EA"_s, u"ON"_s};
 
 QString call(int i) { return u"DL"_s + QString::number(i % 10) + QString::number(i, 36).toUpper(); }
 QString dok(int i) { return QString(QChar(u'A' + i % 26)) + QString::number(10 + i % 90); }
 
+// The day of the stored contacts.
+constexpr std::int32_t day = 739000;
+
+// A new log of `count` contacts of one day, as an older program or another
+// tool leaves it: numbered in time order, no marks or points, nothing of
+// the judge's. It is the current log of the facade; answers its number.
+int newLog(Facade& facade, int count) {
+  facade.header.Clear();
+  TContestKopf k = facade.header.getRecKopf();
+  k.typ = 'x';
+  facade.header.setRec(k);
+  facade.header.Add();
+  facade.extra.Clear();
+  const int log = facade.header.getRecKopf().Nummer;
+  TdbContest q(facade.header.GetQSOTyp(), log);
+  q.StartCache(false);
+  for (int i = 0; i < count; ++i) {
+    q.Clear();
+    q.setclCALL(call(i));
+    q.setclBandcode(bands[i % 6]);
+    q.setclMode(i % 3 ? u"CW"_s : u"SSB"_s);
+    q.setclDXCC(countries[i % 8]);
+    q.setclDOK(dok(i), dok(i)[0]);
+    q.setcllfdNummer(i + 1);
+    q.setclDatum(day);
+    q.setclZeit(i % 86400);
+    q.Add(eDBAddStd);
+  }
+  q.EndCache(true);
+  return log;
+}
+
+// The file and table of a log.
+struct LogTable {
+  QString path, table;
+};
+
+LogTable logTable(Facade& facade, int log) {
+  TdbContest probe(facade.header.GetQSOTyp(), log);
+  TdbTreiber* driver = probe.getDB();
+  return {driver->sqlite()->database()->path(), driver->sqlite()->tableName()};
+}
+
+// Removes the judge's mark table and triggers from the file, as a tool
+// that copies only the logs' tables, or an older program's file, has none.
+void withoutJudgeMarks(const QString& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open(QFile::encodeName(path).constData(), &db);
+  sqlite3_busy_timeout(db, 30000);
+  QStringList triggers;
+  {
+    qy::bench::Raw list(db, "SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'qy\\_judge\\_%' "
+                            "ESCAPE '\\'");
+    while (sqlite3_step(list.stmt) == SQLITE_ROW)
+      triggers << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.stmt, 0)));
+  }
+  QString sql = u"BEGIN IMMEDIATE;"_s;
+  for (const QString& t : triggers) sql += u"DROP TRIGGER \""_s + t + u"\";"_s;
+  sql += u"DROP TABLE IF EXISTS qy_judge; COMMIT;"_s;
+  if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    std::fprintf(stderr, "the judge's marks stay: %s\n", sqlite3_errmsg(db));
+  sqlite3_close(db);
+}
+
 // The median time in microseconds of running sql on the log's file, each
 // run binding the call of its number when the statement takes one.
 double rawMicroseconds(const QString& path, const QString& sql, int runs) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr);
-  const double us = qy::bench::medianMicroseconds(runs, [&](int i) {
-    if (sqlite3_bind_parameter_count(stmt) > 0) {
-      const QByteArray c = call(i * 7919 % 60000).toUtf8();
-      sqlite3_bind_text(stmt, 1, c.constData(), -1, SQLITE_TRANSIENT);
-    }
-    long n = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) ++n;
-    qy::bench::keep(n);
-    sqlite3_reset(stmt);
-  });
-  sqlite3_finalize(stmt);
+  double us = 0;
+  {
+    qy::bench::Raw stmt(db, sql.toUtf8().constData());
+    us = qy::bench::medianMicroseconds(runs, [&](int i) {
+      if (sqlite3_bind_parameter_count(stmt.stmt) > 0) {
+        const QByteArray c = call(i * 7919 % 60000).toUtf8();
+        sqlite3_bind_text(stmt.stmt, 1, c.constData(), -1, SQLITE_TRANSIENT);
+      }
+      long n = 0;
+      while (sqlite3_step(stmt.stmt) == SQLITE_ROW) ++n;
+      qy::bench::keep(n);
+      sqlite3_reset(stmt.stmt);
+    });
+  }
   sqlite3_close(db);
   return us;
+}
+
+// One prepared INSERT of a copy of a stored row into the log's table and
+// its COMMIT, in plain SQLite: the least a save can cost. The copy's row
+// identity (hrowID) is left empty, so that each insert takes a new one as
+// a saved contact does. Median microseconds.
+double rawInsertMicroseconds(const LogTable& log, int runs) {
+  sqlite3* db = nullptr;
+  sqlite3_open(QFile::encodeName(log.path).constData(), &db);
+  sqlite3_busy_timeout(db, 30000);
+  const QString copy = u"CREATE TEMP TABLE template_row AS SELECT * FROM "_s + log.table +
+                       u" LIMIT 1; UPDATE template_row SET hrowID = NULL;"_s;
+  sqlite3_exec(db, copy.toUtf8().constData(), nullptr, nullptr, nullptr);
+  double us = 0;
+  {
+    qy::bench::Raw insert(db, ("INSERT INTO " + log.table + " SELECT * FROM template_row").toUtf8().constData());
+    bool failed = false;
+    us = qy::bench::medianMicroseconds(runs, [&](int) {
+      sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+      failed = sqlite3_step(insert.stmt) != SQLITE_DONE || failed;
+      sqlite3_reset(insert.stmt);
+      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    if (failed) std::fprintf(stderr, "the raw insert failed: %s\n", sqlite3_errmsg(db));
+  }
+  sqlite3_close(db);
+  return us;
+}
+
+// The window on the facade's current log: created, its creation handler
+// and show procedure run (the opening an operator waits for).
+std::unique_ptr<qy::ContestLogModel> openWindow() {
+  auto m = std::make_unique<qy::ContestLogModel>(0, nullptr);
+  m->FormCreate(1080);
+  m->DoOnFormShow();
+  return m;
+}
+
+void closeWindow(std::unique_ptr<qy::ContestLogModel>& m) {
+  m->PreFormDestroy();
+  m.reset();
+}
+
+// Types and saves a contact of the given date and "hh:mm" time.
+void save(qy::ContestLogModel& m, const QString& callsign, std::int32_t date, std::int32_t seconds) {
+  m.setText(Control::eCall, callsign);
+  m.setText(Control::eDatumD, oDates->DateToDateString(date, DefaultDatePicture));
+  m.setText(Control::eZeitD, oDates->TimeToTimeString(seconds, u"hh:mm"_s));
+  m.btnSpeichernaClick();
+}
+
+// The reference of the first (or last) contact in time order, as the log
+// list in time order shows it.
+int refInTimeOrder(qy::ContestLogModel& m, bool last) {
+  TdbContest& q = *m.dbContestQSO;
+  const bool found = last ? q.Letzte(qy::keyDatumZeit, eDBLimit1) : q.Erste(qy::keyDatumZeit, eDBLimit1);
+  const int ref = found ? q.getWorkRefNr() : 0;
+  q.Clear();
+  return ref;
+}
+
+// A late entry: a contact made the day before every stored one; the
+// median milliseconds of `runs` of them.
+double lateEntryBeforeAll(qy::ContestLogModel& m, int runs) {
+  return qy::bench::medianMicroseconds(runs, [&](int i) {
+           save(m, u"G"_s + QString::number(i) + u"FIRST"_s, day - 1, 60 * i);
+         }) /
+         1000.0;
 }
 
 }  // namespace
@@ -79,52 +225,35 @@ int main(int argc, char** argv) {
   oSetups->getContest()->MeldungenUnterdruecken = true;
   Facade facade;
   qy::Hook<qy::ContestModuleAccess>::Scope scope{&facade};
-  facade.header.Clear();
-  TContestKopf k = facade.header.getRecKopf();
-  k.typ = 'x';
-  facade.header.setRec(k);
-  facade.header.Add();
-  const int log = facade.header.getRecKopf().Nummer;
-  facade.extra.Clear();
   for (int i = 0; i < 6; ++i) facade.rec.BandArray[i + 1] = bands[i];
   facade.rec.ModeArray[1] = u"CW"_s;
   facade.rec.ModeArray[2] = u"SSB"_s;
   facade.rec.MultiSet.include(qy::multiTyp::dok);
   facade.rec.MultiSet.include(qy::multiTyp::dxcc);
   facade.rec.Callbegrenzung = CallBandMode;
-  // The day of the stored contacts.
-  const std::int32_t day = 739000;
-  {
-    TdbContest q(facade.header.GetQSOTyp(), log);
-    q.StartCache(false);
-    for (int i = 0; i < 50000; ++i) {
-      q.Clear();
-      q.setclCALL(call(i));
-      q.setclBandcode(bands[i % 6]);
-      q.setclMode(i % 3 ? u"CW"_s : u"SSB"_s);
-      q.setclDXCC(countries[i % 8]);
-      q.setclDOK(dok(i), dok(i)[0]);
-      q.setcllfdNummer(i + 1);
-      q.setclDatum(day);
-      q.setclZeit(i % 86400);
-      q.Add(eDBAddStd);
-    }
-    q.EndCache(true);
-  }
-  TdbContest probe(facade.header.GetQSOTyp(), log);
-  TdbTreiber* driver = probe.getDB();
-  const QString path = driver->sqlite()->database()->path();
-  const QString table = driver->sqlite()->tableName();
-  const double scan = rawMicroseconds(path, u"SELECT * FROM "_s + table, 5) / 1000.0;
 
+  // The first opening of a log no judge has marked: each run a new log,
+  // the file without the judge's table and triggers.
   std::unique_ptr<qy::ContestLogModel> m;
-  const double openUs = qy::bench::medianMicroseconds(3, [&](int) {
-    m.reset();
-    m = std::make_unique<qy::ContestLogModel>(0, nullptr);
-    m->FormCreate(1080);
-    m->DoOnFormShow();
-  });
-  qy::bench::report("logwindow.open_50k", openUs / 1000.0, "ms", scan);
+  std::vector<double> firstOpenings;
+  int log = 0;
+  for (int run = 0; run < 3; ++run) {
+    if (m) closeWindow(m);
+    log = newLog(facade, 50000);
+    withoutJudgeMarks(logTable(facade, log).path);
+    firstOpenings.push_back(qy::bench::microsecondsOnce([&] { m = openWindow(); }));
+  }
+  const LogTable table = logTable(facade, log);
+  const double scan = rawMicroseconds(table.path, u"SELECT * FROM "_s + table.table, 5) / 1000.0;
+  qy::bench::report("logwindow.open_first_50k", qy::bench::median(firstOpenings) / 1000.0, "ms", scan);
+
+  // Opening the log again, now that the judge has marked it.
+  std::vector<double> openings;
+  for (int run = 0; run < 3; ++run) {
+    closeWindow(m);
+    openings.push_back(qy::bench::microsecondsOnce([&] { m = openWindow(); }));
+  }
+  qy::bench::report("logwindow.open_50k", qy::bench::median(openings) / 1000.0, "ms", scan);
 
   m->useCallTimer(false);
   const double checkUs = qy::bench::medianMicroseconds(300, [&](int i) {
@@ -132,37 +261,26 @@ int main(int argc, char** argv) {
     m->wagPost_Edit(Control::eCall);
   });
   qy::bench::report("logwindow.call_check_50k", checkUs, "us",
-                    rawMicroseconds(path, u"SELECT * FROM "_s + table + u" WHERE Call = ?"_s, 2000));
+                    rawMicroseconds(table.path, u"SELECT * FROM "_s + table.table + u" WHERE Call = ?"_s, 2000));
 
   // Each saved contact comes after the stored ones (the day after them,
   // a minute of its own), as typed during the contest.
-  const QString dayAfter = oDates->DateToDateString(day + 1, DefaultDatePicture);
-  const auto save = [&](int i, const QString& date) {
-    m->setText(Control::eCall, u"F"_s + QString::number(i) + u"XYZ"_s);
-    m->setText(Control::eDatumD, date);
-    m->setText(Control::eZeitD, u"%1:%2"_s.arg(i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0')));
-    m->btnSpeichernaClick();
-  };
-  const double saveUs = qy::bench::medianMicroseconds(200, [&](int i) { save(i, dayAfter); });
+  const int saves = 200;
+  const double saveUs = qy::bench::medianMicroseconds(
+      saves, [&](int i) { save(*m, u"F"_s + QString::number(i) + u"XYZ"_s, day + 1, 60 * i); });
 
-  // A late entry: a contact the operator forgot, made ten minutes before
-  // the last stored one; the contacts after it move on by one number. And
-  // one made before every stored contact, which moves every number.
-  const std::int32_t lastMinute = (200 - 1) * 60;
-  const double lateUs = qy::bench::medianMicroseconds(5, [&](int i) {
-    m->setText(Control::eCall, u"G"_s + QString::number(i) + u"LATE"_s);
-    m->setText(Control::eDatumD, dayAfter);
-    m->setText(Control::eZeitD, oDates->TimeToTimeString(lastMinute - 10 * 60 + i, u"hh:mm"_s));
-    m->btnSpeichernaClick();
+  // Late entries: a contact the operator forgot, made ten minutes before
+  // the last stored one; and one made before every stored contact.
+  const std::int32_t lastMinute = (saves - 1) * 60;
+  const double lateRecentUs = qy::bench::medianMicroseconds(5, [&](int i) {
+    save(*m, u"G"_s + QString::number(i) + u"LATE"_s, day + 1, lastMinute - 10 * 60 + 60 * i);
   });
-  const QString dayBefore = oDates->DateToDateString(day - 1, DefaultDatePicture);
-  const double lateFirstUs = qy::bench::medianMicroseconds(3, [&](int i) { save(300 + i, dayBefore); });
+  const double lateFirstMs = lateEntryBeforeAll(*m, 3);
 
   // A correction that turns a contact into a duplicate of an earlier one,
   // and back: the contact loaded as the log list loads it, its call
   // changed and stored through the judge as the QSO edit dialog does, and
-  // the window following. The yardstick of these and of the save is the
-  // full recount of the log.
+  // the window following.
   TdbContest& q = *m->dbContestQSO;
   QList<int> refs;
   q.Erste(qy::keyNummer, eDBLimitCache);
@@ -175,14 +293,52 @@ int main(int argc, char** argv) {
     m->NachAendern(true);
     q.Clear();
   });
-  const double fullUs = qy::bench::medianMicroseconds(3, [&](int) {
-    m->NeuNummerierung(true, true);
-    m->countAllAnew();
-    m->BerechneAlleMultiesUndAnzQSO();
+
+  // A correction of the time of the last contact to before the first: the
+  // operator's clock was a day ahead.
+  const double toStartUs = qy::bench::medianMicroseconds(3, [&](int) {
+    m->LadeKontakt(refInTimeOrder(*m, true));
+    q.setclDatum(day - 2);
+    m->speichereKorrektur(true);
+    m->NachAendern(true);
+    q.Clear();
   });
-  qy::bench::report("logwindow.save_50k", saveUs, "us", fullUs);
-  qy::bench::report("logwindow.correct_50k", correctUs / 1000.0, "ms", fullUs / 1000.0);
-  qy::bench::report("logwindow.late_entry_50k", lateUs / 1000.0, "ms", fullUs / 1000.0);
-  qy::bench::report("logwindow.late_entry_first_50k", lateFirstUs / 1000.0, "ms", fullUs / 1000.0);
-  m->PreFormDestroy();
+
+  // The deletion of the first contact, through the window's deletion with
+  // its safety question answered yes.
+  double deleteUs = 0;
+  {
+    YesToAll yes;
+    qy::Hook<qy::MessagePresenter>::Scope answering{&yes};
+    deleteUs = qy::bench::medianMicroseconds(3, [&](int) { m->LoeschenPrim(refInTimeOrder(*m, false)); });
+  }
+
+  // The log window's full road: every contact judged again in time order,
+  // the numbers made to run in that order, the window's counts. Each run
+  // follows a late entry before every contact, which the road numbers.
+  std::vector<double> fullRoads;
+  for (int run = 0; run < 3; ++run) {
+    save(*m, u"H"_s + QString::number(run) + u"FIRST"_s, day - 3, 60 * run);
+    fullRoads.push_back(qy::bench::microsecondsOnce([&] {
+      m->NeuNummerierung(true, true);
+      m->countAllAnew();
+      m->AktualisiereMultiesUndPunkteImEditor(false);
+    }));
+  }
+  const double fullMs = qy::bench::median(fullRoads) / 1000.0;
+  closeWindow(m);
+
+  qy::bench::report("logwindow.full_recount_50k", fullMs, "ms", scan);
+  qy::bench::report("logwindow.save_50k", saveUs, "us", rawInsertMicroseconds(table, saves));
+  qy::bench::report("logwindow.correct_50k", correctUs / 1000.0, "ms", fullMs);
+  qy::bench::report("logwindow.late_entry_recent_50k", lateRecentUs / 1000.0, "ms", fullMs);
+  qy::bench::report("logwindow.late_entry_50k", lateFirstMs, "ms", fullMs);
+  qy::bench::report("logwindow.correct_time_to_start_50k", toStartUs / 1000.0, "ms", fullMs);
+  qy::bench::report("logwindow.delete_first_50k", deleteUs / 1000.0, "ms", fullMs);
+
+  // The late entry before every contact in a log of 5,000.
+  newLog(facade, 5000);
+  m = openWindow();
+  qy::bench::report("logwindow.late_entry_5k", lateEntryBeforeAll(*m, 3), "ms");
+  closeWindow(m);
 }

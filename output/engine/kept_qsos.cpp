@@ -9,8 +9,8 @@ namespace qy {
 namespace {
 
 template <class Rec>
-void appendRecord(QByteArray& bytes, const Rec& rec) {
-  bytes.append(reinterpret_cast<const char*>(&rec), qsizetype(sizeof rec));
+QByteArray recordBytes(const Rec& rec) {
+  return QByteArray(reinterpret_cast<const char*>(&rec), qsizetype(sizeof rec));
 }
 
 // A fixed-size record into the walked copy and the edited copy.
@@ -23,29 +23,27 @@ void restoreRecord(QByteArrayView bytes, Rec& walked, Rec& edited) {
 }  // namespace
 
 void KeptQsos::keep(const TdbContest& q) {
-  starts_.push_back(bytes_.size());
   switch (q.GetTyp()) {
     case eContestQSO:
     case eContestQSOTemp:
-      appendRecord(bytes_, q.neuRecContestQSO);
+      records_.push_back(recordBytes(q.neuRecContestQSO));
       break;
     case eContestQSO99:
-      appendRecord(bytes_, q.neuRecContestQSO99);
+      records_.push_back(recordBytes(q.neuRecContestQSO99));
       break;
     case eContestQSOVar:
     case eContestQSOVarTemp:
       // The used part only: most of the tagged area is empty.
-      bytes_.append(tagged::storedBytes(q.neuRecContestQSOVar));
+      records_.push_back(tagged::storedBytes(q.neuRecContestQSOVar));
       break;
     default:
+      records_.emplace_back();
       break;
   }
 }
 
-void KeptQsos::restore(TdbContest& q, std::size_t i) const {
-  const qsizetype start = starts_[i];
-  const qsizetype end = i + 1 < starts_.size() ? starts_[i + 1] : bytes_.size();
-  const QByteArrayView bytes = QByteArrayView(bytes_).sliced(start, end - start);
+void KeptQsos::restore(TdbContest& q, const QByteArray& record) const {
+  const QByteArrayView bytes(record);
   switch (q.GetTyp()) {
     case eContestQSO:
     case eContestQSOTemp:

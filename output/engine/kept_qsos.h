@@ -20,17 +20,18 @@ class KeptQsos {
   // visits it.
   template <class Visit>
   void walk(TdbContest& q, Visit&& visit) const {
-    for (std::size_t i = 0; i < starts_.size(); ++i) {
-      restore(q, i);
+    for (const QByteArray& record : records_) {
+      restore(q, record);
       visit();
     }
   }
 
  private:
-  void restore(TdbContest& q, std::size_t i) const;
+  void restore(TdbContest& q, const QByteArray& record) const;
 
-  QByteArray bytes_;                // the records back to back
-  std::vector<qsizetype> starts_;  // where each record starts in bytes_
+  // Each record's bytes in a block of its own: a log's records back to back
+  // in one block would be copied again each time the block grows.
+  std::vector<QByteArray> records_;
 };
 
 }  // namespace qy

@@ -52,21 +52,16 @@ class ListRun {
       if (e_.TestSeitenende()) head(band);
       if (!TAlleRout::inzeit(qso_.clZeit(), qso_.clDatum(), zvb_)) return;
       if (!band.isNull() && qso_.clBandcode() != band) return;
-      // A list's "Nr" is the contact's own number in the log, the same in
-      // the whole log, a band's list or a scoring period.
-      const QString line = writer_.line(c_, qso_.clNummer());
+      const QString line = writer_.line(c_);
       e_.StrOut(line, true, true);
-      longest_ = std::max(longest_, int(oStrings->trim(line).size()));
+      if (withTotals_) longest_ = std::max(longest_, int(oStrings->trim(line).size()));
     };
     if (widthsWalked_)
       kept_.walk(qso_, visit);
     else
       qy::walkQsos(&qso_, qy::keyDatumZeit, visit);
     if (writer_.end) writer_.end(c_);
-    // A paper or E-Log list of the log or one band ends with its totals.
-    const bool papierOderELog =
-        e_.target().Drucker == ePrinterContest_Papier || e_.target().Drucker == ePrinterContest_ELog;
-    if (papierOderELog && !alleBaender) {
+    if (withTotals_ && !alleBaender) {
       if (e_.TestSeitenende()) head(band);
       e_.Liste_DruckeEnde_Papier_ELog(longest_, c_.rec, c_.kopf, c_.kopfZus);
     }
@@ -89,6 +84,10 @@ class ListRun {
   qy::ListContext c_;
   qy::KeptQsos kept_;
   bool widthsWalked_ = false;
+  // A paper or E-Log list of the log or one band ends with its totals,
+  // right-aligned to its longest line.
+  const bool withTotals_ =
+      e_.target().Drucker == ePrinterContest_Papier || e_.target().Drucker == ePrinterContest_ELog;
   int longest_ = 0;
 };
 

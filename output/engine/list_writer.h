@@ -32,8 +32,8 @@ struct ListContext {
 struct ListWriter {
   // The head of a list of band (the character 0 for the whole log).
   void (*head)(ListContext& c, QChar band);
-  // The line of the current contact; lfdnr is its number in the log.
-  QString (*line)(ListContext& c, int lfdnr);
+  // The line of the current contact (c.qso).
+  QString (*line)(ListContext& c);
   // After the last line of a list; nullptr: nothing.
   void (*end)(ListContext& c) = nullptr;
   // Before the lines of a list; nullptr: nothing.

@@ -129,7 +129,7 @@ QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& contest
 
 const qy::ListWriter qy::adifListWriter{
     [](ListContext& c, QChar) { c.e.Liste_DruckeKopf_ADIF(c.rec); },
-    [](ListContext& c, int) { return c.e.Liste_GetZeile_ADIF(c.nurRST, c.rec, c.kopf, c.qso); },
+    [](ListContext& c) { return c.e.Liste_GetZeile_ADIF(c.nurRST, c.rec, c.kopf, c.qso); },
     nullptr,
     // Asked once per run: whether the report fields take only the report.
     [](ListContext& c) {

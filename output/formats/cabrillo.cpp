@@ -100,7 +100,7 @@ QString TAlleRout::Liste_GetZeile_Cabrillo(const TContestRec& contestRec, TdbCon
   mode = FS(mode, 2);
   const QString datum = qy::dayText(q.clDatum(), QStringLiteral("yyyy-mm-dd"), QStringLiteral("    -  -  "));
   const QString zeit = oDates->TimeToTimeString(q.clZeit(), QStringLiteral("hhmm"));
-  QString eigen = qy::madeWide(qy::shortText(kopf.Call), 13);
+  const QString eigen = qy::madeWide(qy::shortText(kopf.Call), 13);
   const QString rufzeichen = q.clCALL();
   QString call = oStrings->trim(rufzeichen).isEmpty() ? QStringLiteral("-") : rufzeichen;
   call = qy::madeWide(call, kurz ? 13 : widths_.MaxCall);
@@ -121,12 +121,21 @@ QString TAlleRout::Liste_GetZeile_Cabrillo(const TContestRec& contestRec, TdbCon
     gesendet = qy::madeWide(gesendet, 15);
   }
 
-  QStringList columns{band, mode, datum, zeit};
+  // The columns, each after a blank, built in one text of the line's size.
+  QString s;
+  s.reserve(96);
+  s += typ == qy::ctyp::nordrhein ? QStringLiteral("QSO: ") : QStringLiteral("QSO:");
+  const auto columns = [&s](std::initializer_list<QString> texts) {
+    for (const QString& c : texts) {
+      s += u' ';
+      s += c;
+    }
+  };
+  columns({band, mode, datum, zeit});
   if (contestRec.SWLMode)
-    columns << call << empfangen << FS(q.clCall2(), typ == qy::ctyp::arrl10m ? 13 : 9) << gesendet;
+    columns({call, empfangen, FS(q.clCall2(), typ == qy::ctyp::arrl10m ? 13 : 9), gesendet});
   else
-    columns << eigen << gesendet << call << empfangen;
-  QString s = (typ == qy::ctyp::nordrhein ? QStringLiteral("QSO:  ") : QStringLiteral("QSO: ")) + columns.join(u' ');
+    columns({eigen, gesendet, call, empfangen});
   if (typ == qy::ctyp::nordrhein) s += q.clMulti().isEmpty() ? QStringLiteral(" 0") : QStringLiteral(" 1");
   return oStrings->EntferneStrichNull(s);
 }
@@ -135,5 +144,5 @@ void TAlleRout::Liste_DruckeEnde_Cabrillo() { StrOut(QStringLiteral("END-OF-LOG:
 
 const qy::ListWriter qy::cabrilloListWriter{
     [](ListContext& c, QChar) { c.e.Liste_DruckeKopf_Cabrillo(QString(), c.rec, c.kopf, c.kopfZus, c.qso); },
-    [](ListContext& c, int) { return c.e.Liste_GetZeile_Cabrillo(c.rec, c.kopf, c.qso); },
+    [](ListContext& c) { return c.e.Liste_GetZeile_Cabrillo(c.rec, c.kopf, c.qso); },
     [](ListContext& c) { c.e.Liste_DruckeEnde_Cabrillo(); }};

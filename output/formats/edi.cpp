@@ -206,7 +206,7 @@ const qy::ListWriter qy::ediListWriter{
       c.e.Liste_DruckeKopf_EDI(c.rec, c.kopf, c.edi.edoktext, c.edi.ebandtext, c.edi.epwrtext, c.edi.etrxtext,
                                c.edi.eanttext, c.edi.eeinmannitemindex, band, c.mitdok);
     },
-    [](ListContext& c, int) { return c.e.Liste_GetZeile_EDI(c.rec, c.kopf, c.qso, c.mitdok); },
+    [](ListContext& c) { return c.e.Liste_GetZeile_EDI(c.rec, c.kopf, c.qso, c.mitdok); },
     nullptr,
     nullptr,
     false};

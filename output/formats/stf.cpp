@@ -172,5 +172,5 @@ void TAlleRout::Liste_DruckeEnde_STF() { StrOut(QStringLiteral("EndQSOList"), tr
 
 const qy::ListWriter qy::stfListWriter{
     [](ListContext& c, QChar) { c.e.Liste_DruckeKopf_STF(QString(), c.rec, c.kopf, c.kopfZus); },
-    [](ListContext& c, int) { return c.e.Liste_GetZeile_STF(c.rec, c.kopf, c.qso); },
+    [](ListContext& c) { return c.e.Liste_GetZeile_STF(c.rec, c.kopf, c.qso); },
     [](ListContext& c) { c.e.Liste_DruckeEnde_STF(); }};

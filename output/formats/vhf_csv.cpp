@@ -57,7 +57,7 @@ QString TAlleRout::Liste_GetZeile_CSV_UKW(const TContestRec&, TdbContest*, TdbCo
 
 const qy::ListWriter qy::vhfCsvListWriter{
     [](ListContext& c, QChar) { c.e.Liste_DruckeKopf_CSV_UKW(c.rec, c.kopf, c.schweiz); },
-    [](ListContext& c, int) { return c.e.Liste_GetZeile_CSV_UKW(c.rec, c.kopf, c.qso, c.schweiz); },
+    [](ListContext& c) { return c.e.Liste_GetZeile_CSV_UKW(c.rec, c.kopf, c.qso, c.schweiz); },
     nullptr,
     nullptr,
     false};
