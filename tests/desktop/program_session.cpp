@@ -54,10 +54,16 @@ bool ProgramSession::start(const QRegularExpression& firstWindow, int timeoutMs)
   return true;
 }
 
-WindowId ProgramSession::waitFor(const QString& titlePattern, int timeoutMs) {
-  const WindowId w = display_->waitForWindow(QRegularExpression(titlePattern), timeoutMs);
-  if (!w) error_ = display_->error();
-  else display_->settle(300);
+WindowId ProgramSession::waitFor(const QString& titlePattern, int timeoutMs, const QList<WindowId>& besides) {
+  const WindowId w = display_->waitForWindow(QRegularExpression(titlePattern), timeoutMs, besides);
+  if (!w) {
+    error_ = display_->error();
+    return 0;
+  }
+  // Keys sent before the window manager gives the window the focus would
+  // reach the window below it.
+  display_->waitForFocus(w, 5000);
+  display_->settle(300);
   return w;
 }
 

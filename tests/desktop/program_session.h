@@ -14,6 +14,10 @@ namespace qy::test::desktop {
 
 class ProgramSession {
  public:
+  // How long a step of the program may take on a busy machine: a window to
+  // come or go, a contact to be stored, the screen to change.
+  static constexpr int patienceMs = 60000;
+
   ProgramSession(const QString& name, const QDateTime& clockStart);
   ~ProgramSession();
 
@@ -34,9 +38,12 @@ class ProgramSession {
   void moveClock(int minutes);
 
   // ---- windows
-  // Waits for a window whose title matches; 0 with error().
-  WindowId waitFor(const QString& titlePattern, int timeoutMs = 20000);
-  bool waitGone(const QString& titlePattern, int timeoutMs = 20000);
+  // Waits for a window whose title matches, other than those given, and
+  // then for it to take the keyboard focus, as a window the operator
+  // works in does (a window that does not take it is taken as it is); 0
+  // with error() when none comes.
+  WindowId waitFor(const QString& titlePattern, int timeoutMs = patienceMs, const QList<WindowId>& besides = {});
+  bool waitGone(const QString& titlePattern, int timeoutMs = patienceMs);
   QRect area(WindowId window) const { return display_->geometry(window); }
   // A click at a point given relative to the window's inner area.
   void clickIn(WindowId window, QPoint offset);
