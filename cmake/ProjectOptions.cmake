@@ -215,8 +215,10 @@ function(orvo_folder_tests folder)
   endif()
   if(ARG_EACH_TEST)
     include(GoogleTest)
+    # CTest starts them before the others (a fresh build has no times of
+    # earlier runs to go by), so that the longest do not run last alone.
     gtest_discover_tests(test_${folder} TEST_PREFIX "${folder}." DISCOVERY_MODE PRE_TEST
-                         PROPERTIES LABELS ${folder} TIMEOUT ${ARG_TIMEOUT}
+                         PROPERTIES LABELS ${folder} TIMEOUT ${ARG_TIMEOUT} COST 1000
                                     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVO_TEST_TIMEOUT=${ARG_TIMEOUT}")
     return()
   endif()
