@@ -164,6 +164,9 @@ class OperatorRoad {
   // Clicks the word the screen shows in the area (the first that starts
   // with the text); false, failing the step, when it is not read there.
   bool clickWord(const QRect& area, const QString& word);
+  // The score panel of the log window: the totals below the left column's
+  // "Total"; empty, failing the step, when the screen shows none.
+  QRect scorePanel();
   // The log as it stands: the contacts typed so far with the correction,
   // without the deleted one, followed by the imported ones.
   QList<Contact> finalLog() const;
