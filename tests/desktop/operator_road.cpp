@@ -135,8 +135,8 @@ bool OperatorRoad::lookUntil(const QRect& area, const std::function<bool(const Q
   while (!found(seen)) {
     const int left = ProgramSession::patienceMs - int(t.elapsed());
     if (left <= 0) return false;
-    seen = s_.x().waitForChange(area, seen, left);
-    if (seen.isNull()) return false;
+    if (s_.x().waitForChange(area, seen, left).isNull()) return false;
+    seen = s_.x().grabStill(area);
   }
   return true;
 }
@@ -349,7 +349,8 @@ void OperatorRoad::checkBandLog() {
   s_.picture(u"band_log"_s);
   // Each key, button and turn of the wheel moves what the screen shows.
   const auto moved = [&](const QString& what, bool showsFirst) {
-    const QImage now = s_.x().waitForChange(rows, before, ProgramSession::patienceMs);
+    const QImage changed = s_.x().waitForChange(rows, before, ProgramSession::patienceMs);
+    const QImage now = changed.isNull() ? changed : s_.x().grabStill(rows);
     const QString file = s_.picture(u"band_log_after_"_s + what);
     EXPECT_FALSE(now.isNull()) << "the band log on the screen did not change after " << what.toStdString() << " ("
                                << file.toStdString() << ")";
