@@ -247,6 +247,9 @@ bool OperatorRoad::configure(WindowId w) {
 
 void OperatorRoad::typeContact(const Typed& t) {
   XDisplay& x = s_.x();
+  // The time the program gives the contact: its clock while the contact
+  // is typed and stored, seconds apart on any machine.
+  times_ << s_.clock();
   x.keys(t.before);
   if (!t.pauseOn.isEmpty()) {
     // The operator hears a call worked before and waits: the duplicate
@@ -277,7 +280,6 @@ void OperatorRoad::typeContact(const Typed& t) {
   // The clock moves on only once the contact is stored: the time it is
   // stored with is the one it was typed at.
   expectStored(u"the contact "_s + t.contact.call);
-  times_ << s_.clock();
   // Two minutes on to the next contact: the log spans the contest's hours.
   s_.moveClock(2);
 }

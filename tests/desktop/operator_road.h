@@ -180,7 +180,7 @@ class OperatorRoad {
   WindowId configuration_ = 0;
   bool broken_ = false;
   bool correctedDone_ = false, deletedDone_ = false, importedDone_ = false;
-  QList<QDateTime> times_;  // the clock when each typed contact was saved
+  QList<QDateTime> times_;  // the program's clock when each typed contact was begun
   long long panelScore_ = -1;
 };
 

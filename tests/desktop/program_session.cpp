@@ -19,14 +19,15 @@ ProgramSession::~ProgramSession() {
 
 void ProgramSession::writeClock(const QDateTime& moment) {
   clock_ = moment.toUTC();
+  sinceWritten_.start();
   QFile f(home_.path() + QStringLiteral("/clock"));
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
     f.write(clock_.toString(Qt::ISODate).toLatin1() + '\n');
 }
 
-QDateTime ProgramSession::clock() const { return clock_; }
+QDateTime ProgramSession::clock() const { return clock_.addMSecs(sinceWritten_.elapsed()); }
 
-void ProgramSession::moveClock(int minutes) { writeClock(clock_.addSecs(60 * minutes)); }
+void ProgramSession::moveClock(int minutes) { writeClock(clock().addSecs(60 * minutes)); }
 
 bool ProgramSession::start(const QRegularExpression& firstWindow, int timeoutMs) {
   display_ = std::make_unique<XDisplay>(home_.path() + QStringLiteral("/x"));

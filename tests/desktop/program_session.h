@@ -6,6 +6,7 @@
 // <build>/screens/desktop/<session>.<nn>_<step>.png.
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "tests/fixtures/desktop/x_display.h"
@@ -34,7 +35,10 @@ class ProgramSession {
   const QString& error() const { return error_; }
 
   // ---- the clock of the program
+  // The program's clock as it runs on from the moment last written to its
+  // clock file: on a busy machine minutes may pass between two steps.
   QDateTime clock() const;
+  // Moves the program's clock on by minutes from where it stands now.
   void moveClock(int minutes);
 
   // ---- windows
@@ -64,7 +68,8 @@ class ProgramSession {
   QTemporaryDir home_;
   std::unique_ptr<XDisplay> display_;
   ChildProcess program_;
-  QDateTime clock_;
+  QDateTime clock_;  // the moment last written
+  QElapsedTimer sinceWritten_;
   QString error_;
   int step_ = 0;
 };
