@@ -1,7 +1,9 @@
 #include "tests/desktop/program_session.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 namespace qy::test::desktop {
 
@@ -69,10 +71,22 @@ WindowId ProgramSession::waitFor(const QString& titlePattern, int timeoutMs, con
 }
 
 bool ProgramSession::waitGone(const QString& titlePattern, int timeoutMs) {
-  const bool gone = display_->waitForNoWindow(QRegularExpression(titlePattern), timeoutMs);
-  if (!gone) error_ = display_->error();
-  else display_->settle(200);
-  return gone;
+  const QRegularExpression pattern(titlePattern);
+  if (!display_->waitForNoWindow(pattern, timeoutMs)) {
+    error_ = display_->error();
+    return false;
+  }
+  // Keys sent before the window manager gives the focus to the window
+  // beneath would be lost: a window whose title is read has it.
+  QElapsedTimer t;
+  t.start();
+  for (QString active = display_->activeTitle(); active.isEmpty() || pattern.match(active).hasMatch();
+       active = display_->activeTitle()) {
+    if (t.elapsed() > timeoutMs) break;
+    QThread::msleep(50);
+  }
+  display_->settle(200);
+  return true;
 }
 
 void ProgramSession::clickIn(WindowId window, QPoint offset) {

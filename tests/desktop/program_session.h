@@ -47,6 +47,8 @@ class ProgramSession {
   // works in does (a window that does not take it is taken as it is); 0
   // with error() when none comes.
   WindowId waitFor(const QString& titlePattern, int timeoutMs = patienceMs, const QList<WindowId>& besides = {});
+  // Waits until no window's title matches and the focus has gone over to
+  // another window; false with error() when one stays.
   bool waitGone(const QString& titlePattern, int timeoutMs = patienceMs);
   QRect area(WindowId window) const { return display_->geometry(window); }
   // A click at a point given relative to the window's inner area.
