@@ -31,16 +31,16 @@ if(SANITIZE)
   string(APPEND CMAKE_EXE_LINKER_FLAGS " -fsanitize=address,undefined")
 endif()
 
-# Test code is compiled without optimisation: it runs once per test and
-# calls into the libraries, which keep their build type's optimisation,
-# while its GoogleTest macros give the optimiser much to do (a third of a
-# test file's compile time, and under the sanitizers more than half).
+# Test code is compiled with -Og: its GoogleTest macros give the optimiser
+# of the build type much to do (at -O1 a third of a test file's compile
+# time, under the sanitizers more than half), while -O0 made the fixtures
+# that drive whole logs through the windows twice as slow to run.
 # Test code compares fields of packed records with GoogleTest's macros,
 # which bind references to them; on this machine that is harmless, so the
 # alignment check is left to the program's own code.
 add_library(orvo_test_options INTERFACE)
 target_link_libraries(orvo_test_options INTERFACE orvo_options)
-target_compile_options(orvo_test_options INTERFACE -O0)
+target_compile_options(orvo_test_options INTERFACE -Og)
 if(SANITIZE)
   target_compile_options(orvo_test_options INTERFACE -fno-sanitize=alignment)
 endif()
