@@ -563,18 +563,20 @@ void OperatorRoad::importLargeFileAndStop(int records) {
     EXPECT_EQ(m.captured(2).toInt(), records);
     return m.captured(1).toInt();
   };
-  // Read as it is, and again once it has changed: a window that paints
-  // while the import works. The import is stopped right after.
+  // Its "Abbrechen" is found first; then the window is seen as it is and
+  // again once it has changed, a window that paints while the import
+  // works, and the import is stopped at once: the pictures are read
+  // after, so that the stop does not wait for the reading.
+  const QRect stop = readWord(s_.area(progress), u"Abbrechen"_s);
+  if (stop.isEmpty()) return;
   const QImage seen = s_.x().grab(s_.area(progress));
-  s_.picture(u"large_import_progress"_s);
+  const QImage moved = s_.x().waitForChange(s_.area(progress), seen, ProgramSession::patienceMs);
+  // "Abbrechen" stops the import after the record in hand.
+  s_.x().click(stop.center());
   const int first = recordShown(seen);
   if (first < 0) return;
-  const QImage moved = s_.x().waitForChange(s_.area(progress), seen, ProgramSession::patienceMs);
-  s_.picture(u"large_import_progress_later"_s);
   const int later = moved.isNull() ? first : recordShown(moved);
   EXPECT_GT(later, first) << "the progress window did not move on";
-  // "Abbrechen" stops the import after the record in hand.
-  if (!clickWord(s_.area(progress), u"Abbrechen"_s)) return;
   const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
   if (!closing) return;
   s_.picture(u"large_import_stopped"_s);
