@@ -31,11 +31,16 @@ if(SANITIZE)
   string(APPEND CMAKE_EXE_LINKER_FLAGS " -fsanitize=address,undefined")
 endif()
 
+# Test code is compiled with -Og: its GoogleTest macros give the optimiser
+# of the build type much to do (at -O1 a third of a test file's compile
+# time, under the sanitizers more than half), while -O0 made the fixtures
+# that drive whole logs through the windows twice as slow to run.
 # Test code compares fields of packed records with GoogleTest's macros,
 # which bind references to them; on this machine that is harmless, so the
 # alignment check is left to the program's own code.
 add_library(orvo_test_options INTERFACE)
 target_link_libraries(orvo_test_options INTERFACE orvo_options)
+target_compile_options(orvo_test_options INTERFACE -Og)
 if(SANITIZE)
   target_compile_options(orvo_test_options INTERFACE -fno-sanitize=alignment)
 endif()
@@ -181,17 +186,20 @@ function(orvo_note_core_dirs dirs)
   endforeach()
 endfunction()
 
-# orvo_folder_tests(<folder> [WIDGETS] [EACH_TEST] DEPS <targets>...)
+# orvo_folder_tests(<folder> [WIDGETS] [EACH_TEST] [SHARDS <n>] [TIMEOUT <s>] DEPS <targets>...)
 # Builds every .cpp of tests/<folder>/ into the executable test_<folder>,
 # registered with CTest under the folder's name and label. Tests run
 # offscreen, each executable with its own temporary home and data folder;
-# WIDGETS starts a widget application for window tests. EACH_TEST registers
-# every test of the executable as a CTest test of its own
-# (<folder>.<suite>.<test>), so that long tests run side by side under
-# "ctest -j". An executable that runs longer than its timeout (a window
-# left open) fails.
+# WIDGETS starts a widget application for window tests. SHARDS splits the
+# executable's tests into n CTest tests, <folder>_0 ... <folder>_<n-1>,
+# through GoogleTest's own sharding (each takes every n-th test), so that
+# "ctest -j" runs them side by side and a test added to the folder lands in
+# one of them without an edit here. EACH_TEST registers every test of the
+# executable as a CTest test of its own (<folder>.<suite>.<test>), for
+# tests that each take minutes. An executable that runs longer than its
+# timeout (300 s unless given; a window left open) fails.
 function(orvo_folder_tests folder)
-  cmake_parse_arguments(ARG "WIDGETS;EACH_TEST" "TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS;EACH_TEST" "TIMEOUT;SHARDS" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${folder} ${sources})
   if(ARG_WIDGETS)
@@ -207,45 +215,72 @@ function(orvo_folder_tests folder)
   endif()
   if(ARG_EACH_TEST)
     include(GoogleTest)
+    # CTest starts them before the others (a fresh build has no times of
+    # earlier runs to go by), so that the longest do not run last alone.
     gtest_discover_tests(test_${folder} TEST_PREFIX "${folder}." DISCOVERY_MODE PRE_TEST
-                         PROPERTIES LABELS ${folder} TIMEOUT ${ARG_TIMEOUT}
-                                    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                         PROPERTIES LABELS ${folder} TIMEOUT ${ARG_TIMEOUT} COST 1000
+                                    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVO_TEST_TIMEOUT=${ARG_TIMEOUT}")
     return()
   endif()
-  add_test(NAME ${folder} COMMAND test_${folder} --gtest_brief=1)
-  set_tests_properties(${folder} PROPERTIES
-    LABELS ${folder}
-    TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  orvo_shards(${folder} ${folder} "${ARG_SHARDS}" ${ARG_TIMEOUT} "QT_QPA_PLATFORM=offscreen" --gtest_brief=1)
+  set_property(GLOBAL PROPERTY ORVO_FOLDER_TESTS_${folder} ${ORVO_SHARD_TESTS})
+endfunction()
+
+# orvo_shards(<folder> <name> <shards> <timeout> <environment> <arguments>...)
+# Registers test_<folder> with the arguments as the CTest test <name>, or
+# as <name>_0 ... <name>_<n-1> when it runs in n shards, each with the
+# folder's label, the timeout and the environment; ORVO_SHARD_TESTS in the
+# caller's scope lists them. Under the sanitizers, which make the tests two
+# to three times slower, a sharded test runs in twice as many shards.
+function(orvo_shards folder name shards timeout environment)
+  if(SANITIZE AND shards GREATER 1)
+    math(EXPR shards "2 * ${shards}")
+  endif()
+  if(NOT shards OR shards LESS 2)
+    set(tests ${name})
+  else()
+    set(tests)
+    math(EXPR last "${shards} - 1")
+    foreach(shard RANGE ${last})
+      list(APPEND tests ${name}_${shard})
+    endforeach()
+  endif()
+  set(shard 0)
+  foreach(test IN LISTS tests)
+    add_test(NAME ${test} COMMAND test_${folder} ${ARGN})
+    set(test_environment ${environment} ORVO_TEST_TIMEOUT=${timeout})
+    if(NOT test STREQUAL name)
+      list(APPEND test_environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${shard})
+      math(EXPR shard "${shard} + 1")
+    endif()
+    set_tests_properties(${test} PROPERTIES LABELS ${folder} TIMEOUT ${timeout}
+                                            ENVIRONMENT "${test_environment}")
+  endforeach()
+  set(ORVO_SHARD_TESTS ${tests} PARENT_SCOPE)
 endfunction()
 
 # orvo_tests_apart(<folder> <name> <gtest filter> [SHARDS <n>] [SANITIZE_ENV <var=value>...])
 # Takes the tests of test_<folder> that the filter names out of the
-# folder's CTest test and registers them as tests of their own,
-# <folder>_<name>_<i> for the shards 0 ... n-1 (one by default), which
+# folder's CTest tests and registers them as tests of their own,
+# <folder>_<name>, or <folder>_<name>_<i> for the shards 0 ... n-1, which
 # CTest can run side by side, with the folder's label and a timeout of ten
 # minutes. They keep their data folders in memory (/dev/shm) where there
 # is one: they commit many transactions, each of which would wait for the
 # disk. SANITIZE_ENV is added to their environment under the sanitizers.
 function(orvo_tests_apart folder name filter)
   cmake_parse_arguments(ARG "" "SHARDS" "SANITIZE_ENV" ${ARGN})
-  if(NOT ARG_SHARDS)
-    set(ARG_SHARDS 1)
-  endif()
-  set_property(TEST ${folder} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${filter}")
-  set(environment "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS}")
+  # The folder's own tests leave out what every call took apart.
+  set_property(GLOBAL APPEND PROPERTY ORVO_APART_${folder} ${filter})
+  get_property(apart GLOBAL PROPERTY ORVO_APART_${folder})
+  list(JOIN apart ":" apart)
+  get_property(folder_tests GLOBAL PROPERTY ORVO_FOLDER_TESTS_${folder})
+  set_tests_properties(${folder_tests} PROPERTIES ENVIRONMENT_MODIFICATION "GTEST_FILTER=set:-${apart}")
+  set(environment "QT_QPA_PLATFORM=offscreen")
   if(EXISTS /dev/shm)
     list(APPEND environment "TMPDIR=/dev/shm")
   endif()
   if(SANITIZE)
     list(APPEND environment ${ARG_SANITIZE_ENV})
   endif()
-  math(EXPR last "${ARG_SHARDS} - 1")
-  foreach(shard RANGE ${last})
-    add_test(NAME ${folder}_${name}_${shard} COMMAND test_${folder} --gtest_brief=1 --gtest_filter=${filter})
-    set_tests_properties(${folder}_${name}_${shard} PROPERTIES
-      LABELS ${folder}
-      TIMEOUT 600
-      ENVIRONMENT "${environment};GTEST_SHARD_INDEX=${shard}")
-  endforeach()
+  orvo_shards(${folder} ${folder}_${name} "${ARG_SHARDS}" 600 "${environment}" --gtest_brief=1 --gtest_filter=${filter})
 endfunction()

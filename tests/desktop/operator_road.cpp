@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -21,6 +22,7 @@ const QString mainWindow = u"^Quillory Contest"_s;
 const QString configuration = u"Contest-Konfiguration"_s;
 const QString logWindow = u"Contest-Logbuch :"_s;
 const QString notice = u"^\\s*(Achtung|Hinweis|Fehler|Warnung)"_s;
+const QString fileDialog = u"^\\s*Öffnen "_s;
 
 // Places in the windows, relative to their inner area.
 namespace at {
@@ -84,30 +86,68 @@ void expectSame(const QStringList& file, const QStringList& soll, const QString&
 
 }  // namespace
 
-OperatorRoad::OperatorRoad(Road road) : road_(std::move(road)), s_(road_.name, road_.start) {}
+OperatorRoad::OperatorRoad(Road road)
+    : road_(std::move(road)), s_(road_.name, road_.start), stored_(s_.dataFolder(), road_.logName) {}
 
 OperatorRoad::~OperatorRoad() = default;
 
 WindowId OperatorRoad::expectWindow(const QString& pattern, const QString& what, int timeoutMs,
                                     const QList<WindowId>& besides) {
   if (broken_) return 0;
-  const WindowId w = s_.x().waitForWindow(QRegularExpression(pattern), timeoutMs, besides);
+  const WindowId w = s_.waitFor(pattern, timeoutMs, besides);
   if (!w) {
     broken_ = true;
-    ADD_FAILURE() << what.toStdString() << ": " << s_.x().error().toStdString() << " ("
+    ADD_FAILURE() << what.toStdString() << ": " << s_.error().toStdString() << " ("
                   << s_.picture(u"missing_"_s + what).toStdString() << ")";
-    return 0;
   }
-  s_.x().settle(300);
   return w;
 }
 
-bool OperatorRoad::answerNotice(const QString& pattern) {
-  if (!s_.x().waitForWindow(QRegularExpression(pattern), 3000)) return false;
-  s_.x().settle(200);
+void OperatorRoad::answerNotice(const QString& what, const QString& picture) {
+  if (!expectWindow(notice, what)) return;
+  s_.picture(picture);
   s_.x().keys(u"{Return}"_s);
-  s_.waitGone(pattern, 5000);
+  expectGone(notice, what);
+}
+
+void OperatorRoad::expectGone(const QString& pattern, const QString& what) {
+  if (broken_ || s_.waitGone(pattern)) return;
+  broken_ = true;
+  ADD_FAILURE() << what.toStdString() << " did not close: " << s_.error().toStdString() << " ("
+                << s_.picture(u"window_stays"_s).toStdString() << ")";
+}
+
+void OperatorRoad::expectStored(const QString& what) {
+  if (broken_) return;
+  QStringList calls;
+  for (const Contact& c : finalLog()) calls << c.call;
+  if (stored_.waitForCalls(calls, ProgramSession::patienceMs)) return;
+  broken_ = true;
+  ADD_FAILURE() << what.toStdString() << " is not in the log file as the road has it: " << stored_.error().toStdString()
+                << "; the road's calls: " << calls.join(u' ').toStdString() << " ("
+                << s_.picture(u"not_stored"_s).toStdString() << ")";
+}
+
+bool OperatorRoad::lookUntil(const QRect& area, const std::function<bool(const QImage&)>& found) {
+  QImage seen = s_.x().grabStill(area);
+  QElapsedTimer t;
+  t.start();
+  while (!found(seen)) {
+    const int left = ProgramSession::patienceMs - int(t.elapsed());
+    if (left <= 0) return false;
+    if (s_.x().waitForChange(area, seen, left).isNull()) return false;
+    seen = s_.x().grabStill(area);
+  }
   return true;
+}
+
+QString OperatorRoad::readUntil(const QRect& area, const std::function<bool(const QString&)>& shows) {
+  QString text;
+  lookUntil(area, [&](const QImage& seen) {
+    text = readScreenText(seen);
+    return shows(text);
+  });
+  return text;
 }
 
 bool OperatorRoad::begin() {
@@ -149,10 +189,8 @@ bool OperatorRoad::openSeededLog() {
   if (!newLog) return false;
   s_.picture(u"new_log_configuration"_s);
   if (!clickWord(at::configurationButtons(s_.area(newLog)), u"Abbrechen"_s)) return false;
-  if (!s_.waitGone(configuration)) {
-    ADD_FAILURE() << s_.error().toStdString();
-    return false;
-  }
+  expectGone(configuration, u"the configuration of a new log"_s);
+  if (broken_) return false;
   const QString file = s_.picture(u"all_contests"_s);
   const QString all = readScreenText(s_.x().grab(list));
   if (!all.contains(firstWord)) {
@@ -192,65 +230,56 @@ bool OperatorRoad::configure(WindowId w) {
   field(at::locator, u"JO9XAA"_s);
   s_.picture(u"configuration_wrong_locator"_s);
   if (!clickWord(buttons, u"starten"_s)) return false;
-  if (s_.x().waitForWindow(QRegularExpression(notice), 3000)) {
-    s_.picture(u"wrong_locator_notice"_s);
-    s_.x().keys(u"{Return}"_s);
-    s_.waitGone(notice, 5000);
-  } else {
-    ADD_FAILURE() << "the configuration took the locator JO9XAA without a word ("
-                  << s_.picture(u"wrong_locator_taken"_s).toStdString() << ")";
-    return !broken_;
-  }
+  answerNotice(u"the notice on the wrong locator"_s, u"wrong_locator_notice"_s);
+  if (broken_) return false;
   field(at::locator, road_.ownLocator);
   s_.picture(u"configuration"_s);
   if (!clickWord(buttons, u"starten"_s)) return false;
-  // A missing entry is named in a notice; the log window must come.
-  if (s_.x().waitForWindow(QRegularExpression(notice), 2000)) {
-    s_.picture(u"configuration_notice"_s);
-    ADD_FAILURE() << "the configuration was refused";
+  // The log window comes; a missing entry would be named in a notice.
+  const WindowId next = expectWindow(notice + u'|' + logWindow, u"the log window"_s);
+  if (next && QRegularExpression(notice).match(s_.x().title(next)).hasMatch()) {
+    ADD_FAILURE() << "the configuration was refused (" << s_.picture(u"configuration_notice"_s).toStdString() << ")";
     s_.x().keys(u"{Return}"_s);
     broken_ = true;
-    return false;
   }
-  return true;
+  return !broken_;
 }
 
 void OperatorRoad::typeContact(const Typed& t) {
   XDisplay& x = s_.x();
+  // The time the program gives the contact: its clock while the contact
+  // is typed and stored, seconds apart on any machine.
+  times_ << s_.clock();
   x.keys(t.before);
   if (!t.pauseOn.isEmpty()) {
     // The operator hears a call worked before and waits: the duplicate
     // notice comes; Escape closes it, and the next call typed replaces it.
     x.keys(t.pauseOn);
-    if (expectWindow(notice, u"the duplicate notice after a pause"_s, 8000)) {
-      s_.picture(u"duplicate_notice_after_pause"_s);
-      x.keys(u"{Escape}"_s);
-      s_.waitGone(notice, 5000);
-    }
+    if (!expectWindow(notice, u"the duplicate notice after a pause"_s)) return;
+    s_.picture(u"duplicate_notice_after_pause"_s);
+    x.keys(u"{Escape}"_s);
+    expectGone(notice, u"the duplicate notice after a pause"_s);
   }
   x.keys(t.contact.call + u"{Return}"_s);
   // A duplicate shows its notice at the call; the operator logs it anyway.
-  if (x.waitForWindow(QRegularExpression(notice), 400)) {
-    s_.picture(u"duplicate_"_s + t.contact.call);
-    x.keys(u"{Return}"_s);
-    s_.waitGone(notice, 5000);
-  }
+  QList<Contact> withThis = finalLog();
+  withThis << t.contact;
+  if (rescore(withThis, road_.rules).duplicate.last()) answerNotice(u"the duplicate notice on "_s + t.contact.call, u"duplicate_"_s + t.contact.call);
   if (t.mistyped.isEmpty()) {
     x.keys(road_.exchangeKeys(t.contact));
   } else {
-    // The field with the wrong entry keeps it marked for the correction;
-    // a notice on it is answered.
+    // The program keeps the wrong entry marked in its field, without a
+    // notice, and stores nothing until it is put right: the correction is
+    // typed over it (a notice would take those keys, and the contact would
+    // not be stored).
     x.keys(t.mistyped);
     s_.picture(u"mistyped_"_s + t.contact.call);
-    if (x.waitForWindow(QRegularExpression(notice), 1000)) {
-      s_.picture(u"mistyped_notice"_s);
-      x.keys(u"{Return}"_s);
-      s_.waitGone(notice, 5000);
-    }
     x.keys(t.correction);
   }
-  times_ << s_.clock();
-  x.settle(150);
+  ++typedDone_;
+  // The clock moves on only once the contact is stored: the time it is
+  // stored with is the one it was typed at.
+  expectStored(u"the contact "_s + t.contact.call);
   // Two minutes on to the next contact: the log spans the contest's hours.
   s_.moveClock(2);
 }
@@ -264,23 +293,26 @@ void OperatorRoad::typeTheLog() {
   s_.picture(u"typed"_s);
 }
 
-void OperatorRoad::checkScorePanel() {
-  if (broken_) return;
+QRect OperatorRoad::scorePanel() {
   // The totals stand below the "Total" of the left column.
   const QRect column = at::leftColumn.translated(s_.area(log_).topLeft());
-  QString why;
-  const QRect total = findScreenWord(s_.x().grab(column), u"Total"_s, &why);
-  if (total.isEmpty()) {
-    ADD_FAILURE() << "the left column shows no \"Total\" (" << s_.picture(u"without_total"_s).toStdString() << ") "
-                  << why.toStdString();
-    return;
-  }
-  const QRect panel(column.x(), column.y() + total.top(), column.width(), at::panelHeight);
-  s_.picture(u"score_panel"_s, panel);
-  const QString text = readScreenText(s_.x().grab(panel), &why);
-  ASSERT_FALSE(text.isEmpty()) << why.toStdString();
+  const QRect total = readWord(column, u"Total"_s);
+  return total.isEmpty() ? QRect() : QRect(column.x(), total.top(), column.width(), at::panelHeight);
+}
+
+void OperatorRoad::checkScorePanel() {
+  if (broken_) return;
+  const QRect panel = scorePanel();
+  if (panel.isEmpty()) return;
   const QList<Contact> log = finalLog();
   const Rescore soll = rescore(log, road_.rules);
+  // The panel is painted after the contact is stored: read until it shows
+  // the log's count and score, or as it stands then.
+  const QString text = readUntil(panel, [&](const QString& text) {
+    return numberBefore(text, u"QSO"_s) == log.size() && numberBefore(text, u"Pkt"_s) == soll.score;
+  });
+  s_.picture(u"score_panel"_s, panel);
+  ASSERT_FALSE(text.isEmpty()) << "the score panel reads nothing";
   panelScore_ = numberBefore(text, u"Pkt"_s);
   EXPECT_EQ(panelScore_, soll.score) << "the score panel reads:\n" << text.toStdString();
   EXPECT_EQ(numberBefore(text, u"QSO"_s), log.size()) << text.toStdString();
@@ -295,7 +327,7 @@ void OperatorRoad::checkBandLog() {
   // F3, as its button says, from the call field, where the focus stands
   // after the last contact.
   s_.x().keys(u"{F3}"_s);
-  if (!s_.x().waitForWindow(QRegularExpression(u"^\\s*Band —"_s), 3000)) {
+  if (!s_.waitFor(u"^\\s*Band —"_s)) {
     ADD_FAILURE() << "F3 in the call field did not open the band log (\"Bandlog [F3]\"; "
                   << s_.picture(u"band_log_F3"_s).toStdString() << ")";
     s_.clickIn(log_, at::bandLog);
@@ -315,26 +347,22 @@ void OperatorRoad::checkBandLog() {
       if (t.contact.band == band) return t.contact.call;
     return QString();
   }();
-  const auto shown = [&] {
-    s_.x().settle(400);
-    return s_.x().grab(rows);
-  };
-  QImage before = shown();
+  QImage before = s_.x().grabStill(rows);
   s_.picture(u"band_log"_s);
   // Each key, button and turn of the wheel moves what the screen shows.
   const auto moved = [&](const QString& what, bool showsFirst) {
-    const QImage now = shown();
+    const QImage changed = s_.x().waitForChange(rows, before, ProgramSession::patienceMs);
+    const QImage now = changed.isNull() ? changed : s_.x().grabStill(rows);
     const QString file = s_.picture(u"band_log_after_"_s + what);
-    EXPECT_TRUE(now != before) << "the band log on the screen did not change after " << what.toStdString() << " ("
+    EXPECT_FALSE(now.isNull()) << "the band log on the screen did not change after " << what.toStdString() << " ("
                                << file.toStdString() << ")";
     if (showsFirst) {
-      QString why;
-      const QString text = readScreenText(now, &why);
+      const QString text = readUntil(rows, [&](const QString& text) { return screenShows(text, bandsFirst); });
       EXPECT_TRUE(screenShows(text, bandsFirst)) << "the band log does not show its first contact " << bandsFirst.toStdString()
                                              << " after " << what.toStdString() << " (" << file.toStdString()
-                                             << "); it reads:\n" << text.toStdString() << why.toStdString();
+                                             << "); it reads:\n" << text.toStdString();
     }
-    before = now;
+    if (!now.isNull()) before = now;
   };
   s_.x().keys(u"{Ctrl+Home}"_s);
   moved(u"ctrl_home"_s, true);
@@ -345,19 +373,24 @@ void OperatorRoad::checkBandLog() {
   s_.clickIn(bandLog, QPoint(area.width() - 90, area.height() - 17));
   moved(u"first_button"_s, true);
   s_.x().keys(u"{Escape}"_s);
-  s_.waitGone(u"^\\s*Band - Log"_s, 5000);
+  expectGone(u"^\\s*Band - Log"_s, u"the band log"_s);
 }
 
 bool OperatorRoad::selectContact(int typed) {
   s_.clickIn(log_, at::firstRow);
   s_.x().keys(u"{Ctrl+Home}"_s);
-  s_.x().settle(300);
   // The list's "Nr" column: the sent numbers of the rows shown, top down.
   const QRect column = at::numberColumn.translated(s_.area(log_).topLeft());
-  const QStringList numbers = readScreenText(s_.x().grab(column)).split(u'\n', Qt::SkipEmptyParts);
   const QString wanted = QString::number(typed + 1);
+  const auto numbersIn = [](const QString& text) {
+    QStringList numbers = text.split(u'\n', Qt::SkipEmptyParts);
+    for (QString& n : numbers) n = n.trimmed();
+    return numbers;
+  };
+  const QStringList numbers =
+      numbersIn(readUntil(column, [&](const QString& text) { return numbersIn(text).contains(wanted); }));
   qsizetype row = 0;
-  while (row < numbers.size() && numbers[row].trimmed() != wanted) ++row;
+  while (row < numbers.size() && numbers[row] != wanted) ++row;
   if (row == numbers.size()) {
     ADD_FAILURE() << "the list does not show the contact numbered " << wanted.toStdString() << ": "
                   << numbers.join(u", "_s).toStdString() << " (" << s_.picture(u"list_without_"_s + wanted).toStdString()
@@ -379,10 +412,7 @@ WindowId OperatorRoad::openEdit(int typed, int minutesLater, const QString& why)
 
 void OperatorRoad::closeEdit() {
   s_.x().keys(u"{Escape}"_s);
-  if (!s_.waitGone(u"^\\s*QSO ändern"_s)) {
-    ADD_FAILURE() << s_.error().toStdString();
-    broken_ = true;
-  }
+  expectGone(u"^\\s*QSO ändern"_s, u"QSO ändern"_s);
 }
 
 void OperatorRoad::correctAndLook() {
@@ -396,6 +426,7 @@ void OperatorRoad::correctAndLook() {
   checkPrefixListSort(edit);
   correctedDone_ = true;
   closeEdit();
+  expectStored(u"the correction to "_s + road_.correctedCall);
   if (!openEdit(road_.looked, 5, u"look"_s)) return;
   closeEdit();
   s_.picture(u"after_look"_s);
@@ -416,15 +447,12 @@ void OperatorRoad::checkPrefixListSort(WindowId edit) {
   // Its sort list opens as a popup that shows the orders to choose from.
   const QList<QRect> before = s_.x().popups();
   if (!clickWord(s_.area(list), u"Sortieren"_s)) return;
-  s_.x().settle(500);
-  QList<QRect> popups = s_.x().popups();
-  for (const QRect& r : before) popups.removeAll(r);
+  const QRect popup = s_.x().waitForPopup(before, ProgramSession::patienceMs);
   const QString file = s_.picture(u"prefix_list_sort"_s);
-  if (popups.isEmpty()) {
+  if (popup.isEmpty()) {
     ADD_FAILURE() << "\"Sortieren nach:\" opened no popup (" << file.toStdString() << ")";
   } else {
-    const QRect popup = popups.first();
-    const QString text = readScreenText(s_.x().grab(popup)).simplified();
+    const QString text = readUntil(popup, [](const QString& text) { return text.simplified().size() >= 3; }).simplified();
     EXPECT_GE(text.size(), 3) << "the popup of \"Sortieren nach:\" shows nothing (" << file.toStdString() << ")";
     EXPECT_TRUE(QRect(QPoint(0, 0), QSize(1600, 1000)).contains(popup) && popup.intersects(s_.area(list)))
         << "the popup of \"Sortieren nach:\" stands outside its window (" << file.toStdString() << ")";
@@ -432,10 +460,7 @@ void OperatorRoad::checkPrefixListSort(WindowId edit) {
   }
   // The list closes without taking a prefix.
   s_.x().keys(u"{Escape}"_s);
-  if (!s_.waitGone(u"^\\s*Präfix"_s, 5000)) {
-    ADD_FAILURE() << s_.error().toStdString();
-    broken_ = true;
-  }
+  expectGone(u"^\\s*Präfix"_s, u"the prefix list"_s);
 }
 
 void OperatorRoad::deleteOne() {
@@ -447,7 +472,8 @@ void OperatorRoad::deleteOne() {
   s_.picture(u"delete_question"_s);
   s_.x().keys(u"{Return}"_s);
   deletedDone_ = true;
-  s_.waitGone(u"Löschen"_s);
+  expectGone(u"Löschen"_s, u"the question before deleting"_s);
+  expectStored(u"the deletion of "_s + road_.typed[road_.deleted].contact.call);
   s_.picture(u"deleted"_s);
 }
 
@@ -488,10 +514,13 @@ WindowId OperatorRoad::startImport(const QList<Contact>& contacts, int secondsAp
   const WindowId import = expectWindow(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
   if (!import) return 0;
   s_.clickIn(import, at::chooseAdif);
-  s_.x().settle(1500);
+  if (!expectWindow(fileDialog, u"the file dialog of the ADIF import"_s, ProgramSession::patienceMs, {import}))
+    return 0;
   s_.picture(u"adif_file_dialog"_s);
   s_.x().keys(u"{Ctrl+a}"_s + file + u"{Return}"_s);
-  s_.x().settle(1000);
+  expectGone(fileDialog, u"the file dialog of the ADIF import"_s);
+  // The import window shows the file's fields once it has read them.
+  if (readWord(s_.area(import), u"CALL"_s).isEmpty()) return 0;
   s_.picture(u"adif_import_fields"_s);
   s_.clickIn(import, at::startImport);
   return import;
@@ -499,17 +528,13 @@ WindowId OperatorRoad::startImport(const QList<Contact>& contacts, int secondsAp
 
 void OperatorRoad::importAdif() {
   if (!startImport(road_.imported, 60, u"other.adi"_s)) return;
-  s_.x().settle(1500);
   s_.picture(u"adif_import_started"_s);
-  // What the import reports is answered.
-  for (int i = 0; i < 3 && answerNotice(notice); ++i) s_.picture(u"adif_import_answered"_s);
-  if (!s_.waitGone(u"^\\s*ADIF-Import"_s, 20000)) {
-    ADD_FAILURE() << s_.error().toStdString();
-    s_.picture(u"adif_import_stays"_s);
-    s_.x().keys(u"{Escape}"_s);
-  }
-  s_.picture(u"adif_imported"_s);
+  // The import ends with a note of what it read and stored.
+  answerNotice(u"the ADIF import's closing note"_s, u"adif_import_answered"_s);
+  expectGone(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
   importedDone_ = true;
+  expectStored(u"the imported contacts"_s);
+  s_.picture(u"adif_imported"_s);
 }
 
 void OperatorRoad::importLargeFileAndStop(int records) {
@@ -525,36 +550,40 @@ void OperatorRoad::importLargeFileAndStop(int records) {
   if (!import) return;
   // The progress window comes while the import works, and moves on: the
   // program paints while it imports.
-  const WindowId progress = expectWindow(u"^\\s*ADIF-Import"_s, u"the import's progress window"_s, 20000, {import});
+  const WindowId progress = expectWindow(u"^\\s*ADIF-Import"_s, u"the import's progress window"_s,
+                                        ProgramSession::patienceMs, {import});
   if (!progress) return;
   const QRegularExpression recordLine(u"Datensatz\\s+(\\d+)\\s+von\\s+(\\d+)"_s);
-  const auto recordShown = [&] {
-    const QRegularExpressionMatch m = recordLine.match(readScreenText(s_.x().grab(s_.area(progress))));
+  // The record a picture of the window shows.
+  const auto recordShown = [&](const QImage& seen) {
+    const QRegularExpressionMatch m = recordLine.match(readScreenText(seen));
     EXPECT_TRUE(m.hasMatch()) << "the progress window shows no record (" << s_.picture(u"progress_unread"_s).toStdString()
                               << ")";
     if (!m.hasMatch()) return -1;
     EXPECT_EQ(m.captured(2).toInt(), records);
     return m.captured(1).toInt();
   };
-  s_.picture(u"large_import_progress"_s);
-  const int first = recordShown();
-  if (first < 0) return;
-  // Looked at again each second, for up to ten on a busy machine.
-  int later = first;
-  for (int look = 0; look < 10 && later == first; ++look) {
-    s_.x().settle(1000);
-    later = recordShown();
-  }
-  s_.picture(u"large_import_progress_later"_s);
-  EXPECT_GT(later, first) << "the progress window did not move on";
+  // Its "Abbrechen" is found first; then the window is seen as it is and
+  // again once it has changed, a window that paints while the import
+  // works, and the import is stopped at once: the pictures are read
+  // after, so that the stop does not wait for the reading.
+  const QRect stop = readWord(s_.area(progress), u"Abbrechen"_s);
+  if (stop.isEmpty()) return;
+  const QImage seen = s_.x().grab(s_.area(progress));
+  const QImage moved = s_.x().waitForChange(s_.area(progress), seen, ProgramSession::patienceMs);
   // "Abbrechen" stops the import after the record in hand.
-  if (!clickWord(s_.area(progress), u"Abbrechen"_s)) return;
+  s_.x().click(stop.center());
+  const int first = recordShown(seen);
+  if (first < 0) return;
+  const int later = moved.isNull() ? first : recordShown(moved);
+  EXPECT_GT(later, first) << "the progress window did not move on";
   const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
   if (!closing) return;
   s_.picture(u"large_import_stopped"_s);
-  const QString message = readScreenText(s_.x().grab(s_.area(closing)));
-  const QRegularExpressionMatch stopped =
-      QRegularExpression(u"nach\\s+(\\d+)\\s+von\\s+(\\d+)"_s).match(message);
+  const QRegularExpression stoppedAt(u"nach\\s+(\\d+)\\s+von\\s+(\\d+)"_s);
+  const QString message =
+      readUntil(s_.area(closing), [&](const QString& text) { return stoppedAt.match(text).hasMatch(); });
+  const QRegularExpressionMatch stopped = stoppedAt.match(message);
   ASSERT_TRUE(stopped.hasMatch()) << "the closing message reads:\n" << message.toStdString();
   const int read = stopped.captured(1).toInt();
   EXPECT_GE(read, later);
@@ -563,36 +592,33 @@ void OperatorRoad::importLargeFileAndStop(int records) {
   EXPECT_EQ(numberBefore(message, u"Datens"_s), read) << message.toStdString();
   EXPECT_EQ(numberBefore(message, u"QSOs"_s), read) << message.toStdString();
   s_.x().keys(u"{Return}"_s);
-  if (!s_.waitGone(u"^\\s*ADIF-Import"_s, 20000)) {
-    ADD_FAILURE() << s_.error().toStdString() << " (" << s_.picture(u"large_import_stays"_s).toStdString() << ")";
-    broken_ = true;
-    return;
-  }
-  // The log window shows what was stored: its total and the last contact
-  // in its list.
-  s_.x().settle(500);
+  expectGone(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
+  if (broken_) return;
+  // The log file holds what was read, and the log window shows it: its
+  // total and the last contact in its list.
+  if (!stored_.waitUntil([&](const QStringList& calls) { return calls.size() == read; }, ProgramSession::patienceMs))
+    ADD_FAILURE() << "the log file does not hold the " << read << " contacts read: " << stored_.error().toStdString();
+  const QRect panel = scorePanel();
+  if (panel.isEmpty()) return;
+  const QString total = readUntil(panel, [&](const QString& text) { return numberBefore(text, u"QSO"_s) == read; });
   s_.picture(u"large_import_kept"_s);
-  const QString column = readScreenText(s_.x().grab(at::leftColumn.translated(s_.area(log_).topLeft())));
-  EXPECT_EQ(numberBefore(column, u"QSO"_s), read) << "the left column reads:\n" << column.toStdString();
-  const QString list = readScreenText(s_.x().grab(at::numberColumn.translated(s_.area(log_).topLeft())));
+  EXPECT_EQ(numberBefore(total, u"QSO"_s), read) << "the score panel reads:\n" << total.toStdString();
+  const QString list = readUntil(at::numberColumn.translated(s_.area(log_).topLeft()),
+                                 [&](const QString& text) { return text.contains(QString::number(read)); });
   EXPECT_TRUE(list.contains(QString::number(read))) << "the list's numbers read:\n" << list.toStdString();
 }
 
 void OperatorRoad::closeLog() {
   if (broken_) return;
   s_.clickIn(log_, at::endLog);
-  if (!s_.waitGone(logWindow)) {
-    ADD_FAILURE() << s_.error().toStdString();
-    broken_ = true;
-    return;
-  }
+  expectGone(logWindow, u"the log window"_s);
   main_ = expectWindow(mainWindow, u"the main window after the log"_s);
   s_.picture(u"log_closed"_s);
 }
 
 QList<Contact> OperatorRoad::finalLog() const {
   QList<Contact> log;
-  for (int i = 0; i < road_.typed.size(); ++i) {
+  for (int i = 0; i < typedDone_; ++i) {
     if (i == road_.deleted && deletedDone_) continue;
     Contact c = road_.typed[i].contact;
     if (i == road_.corrected && correctedDone_) c.call = road_.correctedCall;
@@ -602,17 +628,27 @@ QList<Contact> OperatorRoad::finalLog() const {
   return log;
 }
 
-bool OperatorRoad::clickWord(const QRect& area, const QString& word) {
-  if (broken_) return false;
+QRect OperatorRoad::readWord(const QRect& area, const QString& word) {
+  if (broken_) return QRect();
+  // A window or menu just shown may not have painted yet.
   QString why;
-  const QRect found = findScreenWord(s_.x().grab(area), word, &why);
-  if (found.isEmpty()) {
+  QRect found;
+  if (!lookUntil(area, [&](const QImage& seen) {
+        found = findScreenWord(seen, word, &why);
+        return !found.isEmpty();
+      })) {
     broken_ = true;
     ADD_FAILURE() << "the screen shows no \"" << word.toStdString() << "\" (" << s_.picture(u"without_"_s + word).toStdString()
                   << ") " << why.toStdString();
-    return false;
+    return QRect();
   }
-  s_.x().click(area.topLeft() + found.center());
+  return found.translated(area.topLeft());
+}
+
+bool OperatorRoad::clickWord(const QRect& area, const QString& word) {
+  const QRect found = readWord(area, word);
+  if (found.isEmpty()) return false;
+  s_.x().click(found.center());
   s_.x().settle(200);
   return true;
 }
@@ -621,12 +657,16 @@ QByteArray OperatorRoad::exportFile(const QString& kind, const QString& item) {
   if (broken_) return QByteArray();
   const QString file = s_.filesFolder() + u"log."_s + kind;
   const QRect window = s_.area(configuration_);
+  const QList<QRect> popups = s_.x().popups();
   if (!clickWord(at::configurationButtons(window), u"Drucken"_s)) return QByteArray();
-  s_.x().settle(500);
+  const QRect menu = s_.x().waitForPopup(popups, ProgramSession::patienceMs);
   s_.picture(u"output_menu_"_s + kind);
-  // The menu opens below the window's buttons.
-  if (!clickWord(QRect(window.x(), window.y() + window.height() / 2, window.width(), 1000), item))
+  if (menu.isEmpty()) {
+    ADD_FAILURE() << "\"Drucken\" opened no menu: " << s_.x().error().toStdString();
+    broken_ = true;
     return QByteArray();
+  }
+  if (!clickWord(menu, item)) return QByteArray();
   // Notes come first ("Exportdatei", "Dateiausgabe"), then the file dialog.
   for (int i = 0; i < 3; ++i) {
     const WindowId next = expectWindow(u"^\\s*(Hinweis|Contest —|Speichern unter)"_s, u"the file dialog of "_s + kind);
@@ -635,15 +675,15 @@ QByteArray OperatorRoad::exportFile(const QString& kind, const QString& item) {
     if (title.trimmed().startsWith(u"Speichern unter")) break;
     s_.picture(u"note_before_"_s + kind);
     s_.x().keys(u"{Return}"_s);
-    s_.waitGone(u"^"_s + QRegularExpression::escape(title) + u"$"_s, 5000);
+    expectGone(u"^"_s + QRegularExpression::escape(title) + u"$"_s, title);
   }
   if (!expectWindow(u"^\\s*Speichern unter"_s, u"the file dialog of "_s + kind)) return QByteArray();
   s_.x().keys(u"{Ctrl+a}"_s + file + u"{Return}"_s);
-  s_.waitGone(u"^\\s*Speichern unter"_s);
+  expectGone(u"^\\s*Speichern unter"_s, u"the file dialog of "_s + kind);
   // The EDI file's station data are shown first, in a window that bears
   // the program's title.
   if (kind == u"EDI") {
-    const WindowId form = expectWindow(mainWindow, u"the EDI station form"_s, 15000, {main_});
+    const WindowId form = expectWindow(mainWindow, u"the EDI station form"_s, ProgramSession::patienceMs, {main_});
     if (!form) return QByteArray();
     checkStationForm(form);
   }
@@ -651,9 +691,8 @@ QByteArray OperatorRoad::exportFile(const QString& kind, const QString& item) {
   // exchange (no: the numbers too); the file is shown; the note that it
   // was written ends the export.
   for (int i = 0; i < 3; ++i) {
-    const WindowId next = s_.x().waitForWindow(QRegularExpression(u"^\\s*(Export|Contest-Log|Hinweis)"_s), 15000);
-    if (!next) break;
-    s_.x().settle(300);
+    const WindowId next = expectWindow(u"^\\s*(Export|Contest-Log|Hinweis)"_s, u"the note that the "_s + kind + u" file was written"_s);
+    if (!next) return QByteArray();
     const QString title = s_.x().title(next).trimmed();
     s_.picture(u"written_"_s + kind);
     if (title.startsWith(u"Export")) {
@@ -661,7 +700,7 @@ QByteArray OperatorRoad::exportFile(const QString& kind, const QString& item) {
     } else {
       s_.x().keys(title.startsWith(u"Contest-Log") ? u"{Escape}"_s : u"{Return}"_s);
     }
-    s_.waitGone(u"^\\s*"_s + QRegularExpression::escape(title) + u"$"_s, 5000);
+    expectGone(u"^\\s*"_s + QRegularExpression::escape(title) + u"$"_s, title);
     if (title.startsWith(u"Hinweis")) break;
   }
   QFile f(file);
@@ -840,19 +879,25 @@ void OperatorRoad::exportAndReadBack() {
     readBack(kind, bytes);
   }
   clickWord(at::configurationButtons(s_.area(configuration_)), u"Schlie"_s);
-  if (!s_.waitGone(configuration)) {
-    ADD_FAILURE() << s_.error().toStdString();
-    broken_ = true;
-  }
+  expectGone(configuration, u"the configuration window"_s);
   s_.picture(u"configuration_closed"_s);
 }
 
 void OperatorRoad::quit() {
   if (broken_) return;
   s_.clickIn(main_, at::quit);
-  answerNotice(notice);
-  const int code = s_.waitForEnd(30000);
-  EXPECT_EQ(code, 0) << s_.programLog().toStdString();
+  // The program ends; a notice it shows on the way is answered.
+  int code = -1;
+  QElapsedTimer t;
+  t.start();
+  while ((code = s_.waitForEnd(200)) == -1 && t.elapsed() < ProgramSession::patienceMs) {
+    if (s_.x().windows(QRegularExpression(notice)).isEmpty()) continue;
+    s_.picture(u"quit_notice"_s);
+    s_.x().keys(u"{Return}"_s);
+    s_.waitGone(notice);
+  }
+  EXPECT_EQ(code, 0) << "the program did not end within " << ProgramSession::patienceMs / 1000 << " s: "
+                     << s_.programLog().toStdString();
   s_.picture(u"quit"_s);
 }
 

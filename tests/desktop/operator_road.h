@@ -3,7 +3,10 @@
 // operator takes it: each step drives the program by keys and clicks on
 // the X display, saves a picture of the screen and checks what the screen
 // shows; a step whose window does not come fails with the windows that
-// were shown, and the steps after it are left out. The roads of the
+// were shown, and the steps after it are left out. Each step waits for
+// what the program has done (a window shown, the screen changed, a
+// contact in the log file) for up to ProgramSession::patienceMs, never for
+// a fixed time, so that a busy machine makes the road slower, not wrong. The roads of the
 // contests differ only in their data (Road); one driver takes them all.
 
 #include <QDateTime>
@@ -12,14 +15,15 @@
 
 #include "tests/desktop/contest_rescore.h"
 #include "tests/desktop/program_session.h"
+#include "tests/desktop/stored_log.h"
 
 namespace qy::test::desktop {
 
 // A contact as the operator types it: keys before its call (band and mode
 // changes), whether the operator pauses on the call of an earlier contact
 // first, so that the duplicate notice shows, closes it with Escape and then
-// types this call, and an exchange mistyped, which the program must not
-// store, with the keys that put it right.
+// types this call, and an exchange mistyped, which the program refuses
+// with a notice and must not store, with the keys that put it right.
 struct Typed {
   Contact contact;
   QString before;
@@ -132,9 +136,26 @@ class OperatorRoad {
   // number in the list's first rows as the screen shows them; false when
   // the screen does not show it.
   bool selectContact(int typed);
-  WindowId expectWindow(const QString& pattern, const QString& what, int timeoutMs = 20000,
+  WindowId expectWindow(const QString& pattern, const QString& what, int timeoutMs = ProgramSession::patienceMs,
                         const QList<WindowId>& besides = {});
-  bool answerNotice(const QString& pattern);
+  // Waits until no window's title matches; fails the step when one stays.
+  void expectGone(const QString& pattern, const QString& what);
+  // Waits for a notice, saves its picture and answers it with Return.
+  void answerNotice(const QString& what, const QString& picture);
+  // Waits until the log file holds the calls of finalLog(); fails the step
+  // when it does not come to that.
+  void expectStored(const QString& what);
+  // Looks at the area again each time it changes until found holds for
+  // what it shows, for up to ProgramSession::patienceMs; false when it
+  // does not come to that.
+  bool lookUntil(const QRect& area, const std::function<bool(const QImage&)>& found);
+  // The text of the area, read again each time the area changes until
+  // shows holds for it; the last reading when it does not come to that.
+  QString readUntil(const QRect& area, const std::function<bool(const QString&)>& shows);
+  // Where the screen shows the word in the area (the first word that
+  // starts with the text), on the screen, read again as readUntil does;
+  // empty, failing the step, when it does not come.
+  QRect readWord(const QRect& area, const QString& word);
   QByteArray exportFile(const QString& kind, const QString& item);
   // The EDI station form, shown before the file is written: it must show
   // the log's band.
@@ -143,18 +164,23 @@ class OperatorRoad {
   // Clicks the word the screen shows in the area (the first that starts
   // with the text); false, failing the step, when it is not read there.
   bool clickWord(const QRect& area, const QString& word);
-  // The log as it stands: typed contacts with the correction, without the
-  // deleted one, followed by the imported ones.
+  // The score panel of the log window: the totals below the left column's
+  // "Total"; empty, failing the step, when the screen shows none.
+  QRect scorePanel();
+  // The log as it stands: the contacts typed so far with the correction,
+  // without the deleted one, followed by the imported ones.
   QList<Contact> finalLog() const;
 
   Road road_;
   ProgramSession s_;
+  StoredLog stored_;
+  int typedDone_ = 0;
   WindowId main_ = 0;
   WindowId log_ = 0;
   WindowId configuration_ = 0;
   bool broken_ = false;
   bool correctedDone_ = false, deletedDone_ = false, importedDone_ = false;
-  QList<QDateTime> times_;  // the clock when each typed contact was saved
+  QList<QDateTime> times_;  // the program's clock when each typed contact was begun
   long long panelScore_ = -1;
 };
 

@@ -1,7 +1,9 @@
 #include "tests/desktop/program_session.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 namespace qy::test::desktop {
 
@@ -19,14 +21,15 @@ ProgramSession::~ProgramSession() {
 
 void ProgramSession::writeClock(const QDateTime& moment) {
   clock_ = moment.toUTC();
+  sinceWritten_.start();
   QFile f(home_.path() + QStringLiteral("/clock"));
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
     f.write(clock_.toString(Qt::ISODate).toLatin1() + '\n');
 }
 
-QDateTime ProgramSession::clock() const { return clock_; }
+QDateTime ProgramSession::clock() const { return clock_.addMSecs(sinceWritten_.elapsed()); }
 
-void ProgramSession::moveClock(int minutes) { writeClock(clock_.addSecs(60 * minutes)); }
+void ProgramSession::moveClock(int minutes) { writeClock(clock().addSecs(60 * minutes)); }
 
 bool ProgramSession::start(const QRegularExpression& firstWindow, int timeoutMs) {
   display_ = std::make_unique<XDisplay>(home_.path() + QStringLiteral("/x"));
@@ -54,18 +57,36 @@ bool ProgramSession::start(const QRegularExpression& firstWindow, int timeoutMs)
   return true;
 }
 
-WindowId ProgramSession::waitFor(const QString& titlePattern, int timeoutMs) {
-  const WindowId w = display_->waitForWindow(QRegularExpression(titlePattern), timeoutMs);
-  if (!w) error_ = display_->error();
-  else display_->settle(300);
+WindowId ProgramSession::waitFor(const QString& titlePattern, int timeoutMs, const QList<WindowId>& besides) {
+  const WindowId w = display_->waitForWindow(QRegularExpression(titlePattern), timeoutMs, besides);
+  if (!w) {
+    error_ = display_->error();
+    return 0;
+  }
+  // Keys sent before the window manager gives the window the focus would
+  // reach the window below it.
+  display_->waitForFocus(w, 5000);
+  display_->settle(300);
   return w;
 }
 
 bool ProgramSession::waitGone(const QString& titlePattern, int timeoutMs) {
-  const bool gone = display_->waitForNoWindow(QRegularExpression(titlePattern), timeoutMs);
-  if (!gone) error_ = display_->error();
-  else display_->settle(200);
-  return gone;
+  const QRegularExpression pattern(titlePattern);
+  if (!display_->waitForNoWindow(pattern, timeoutMs)) {
+    error_ = display_->error();
+    return false;
+  }
+  // Keys sent before the window manager gives the focus to the window
+  // beneath would be lost: a window whose title is read has it.
+  QElapsedTimer t;
+  t.start();
+  for (QString active = display_->activeTitle(); active.isEmpty() || pattern.match(active).hasMatch();
+       active = display_->activeTitle()) {
+    if (t.elapsed() > timeoutMs) break;
+    QThread::msleep(50);
+  }
+  display_->settle(200);
+  return true;
 }
 
 void ProgramSession::clickIn(WindowId window, QPoint offset) {

@@ -6,6 +6,7 @@
 // <build>/screens/desktop/<session>.<nn>_<step>.png.
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "tests/fixtures/desktop/x_display.h"
@@ -14,6 +15,10 @@ namespace qy::test::desktop {
 
 class ProgramSession {
  public:
+  // How long a step of the program may take on a busy machine: a window to
+  // come or go, a contact to be stored, the screen to change.
+  static constexpr int patienceMs = 60000;
+
   ProgramSession(const QString& name, const QDateTime& clockStart);
   ~ProgramSession();
 
@@ -30,13 +35,21 @@ class ProgramSession {
   const QString& error() const { return error_; }
 
   // ---- the clock of the program
+  // The program's clock as it runs on from the moment last written to its
+  // clock file: on a busy machine minutes may pass between two steps.
   QDateTime clock() const;
+  // Moves the program's clock on by minutes from where it stands now.
   void moveClock(int minutes);
 
   // ---- windows
-  // Waits for a window whose title matches; 0 with error().
-  WindowId waitFor(const QString& titlePattern, int timeoutMs = 20000);
-  bool waitGone(const QString& titlePattern, int timeoutMs = 20000);
+  // Waits for a window whose title matches, other than those given, and
+  // then for it to take the keyboard focus, as a window the operator
+  // works in does (a window that does not take it is taken as it is); 0
+  // with error() when none comes.
+  WindowId waitFor(const QString& titlePattern, int timeoutMs = patienceMs, const QList<WindowId>& besides = {});
+  // Waits until no window's title matches and the focus has gone over to
+  // another window; false with error() when one stays.
+  bool waitGone(const QString& titlePattern, int timeoutMs = patienceMs);
   QRect area(WindowId window) const { return display_->geometry(window); }
   // A click at a point given relative to the window's inner area.
   void clickIn(WindowId window, QPoint offset);
@@ -57,7 +70,8 @@ class ProgramSession {
   QTemporaryDir home_;
   std::unique_ptr<XDisplay> display_;
   ChildProcess program_;
-  QDateTime clock_;
+  QDateTime clock_;  // the moment last written
+  QElapsedTimer sinceWritten_;
   QString error_;
   int step_ = 0;
 };

@@ -1,8 +1,10 @@
 #include "tests/desktop/screen_text.h"
 
-#include <QProcess>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include "tests/fixtures/desktop/child_process.h"
 
 namespace qy::test::desktop {
 
@@ -22,24 +24,28 @@ QString runTesseract(const QImage& picture, int by, const QString& format, QStri
   QTemporaryDir dir;
   const QString file = dir.path() + QStringLiteral("/area.png");
   enlarged.save(file);
-  QProcess tesseract;
   // One thread: on a busy machine tesseract's threads wait on each other.
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
-  tesseract.setProcessEnvironment(env);
-  QStringList arguments{file, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("6"),
-                        QStringLiteral("-l"), QStringLiteral("eng")};
+  const QString out = dir.path() + QStringLiteral("/text");
+  QStringList arguments{file, out, QStringLiteral("--psm"), QStringLiteral("6"), QStringLiteral("-l"), QStringLiteral("eng")};
   if (!format.isEmpty()) arguments << format;
-  tesseract.start(QStringLiteral("tesseract"), arguments);
-  if (!tesseract.waitForFinished(60000) || tesseract.exitCode() != 0) {
+  // A child of the test's own, which ends with the test however it ends.
+  ChildProcess tesseract;
+  const bool started = tesseract.start(QStringLiteral("tesseract"), arguments, env, dir.path() + QStringLiteral("/log"));
+  int code = -1;
+  if (started)
+    if (const std::optional<int> ended = tesseract.waitForExit(120000)) code = *ended;
+  QFile text(out + (format.isEmpty() ? QStringLiteral(".txt") : u'.' + format));
+  if (code != 0 || !text.open(QIODevice::ReadOnly)) {
     if (error)
-      *error = QStringLiteral("tesseract did not read the picture: ") + tesseract.errorString() +
-               QString::fromLocal8Bit(tesseract.readAllStandardError());
-    tesseract.kill();
-    tesseract.waitForFinished(5000);
+      *error = QStringLiteral("tesseract did not read the picture: ") +
+               (!started ? tesseract.error()
+                         : code == -1 ? QStringLiteral("it took over 120 s") : QStringLiteral("exit code %1").arg(code)) +
+               u'\n' + tesseract.logTail();
     return QString();
   }
-  return QString::fromUtf8(tesseract.readAllStandardOutput());
+  return QString::fromUtf8(text.readAll());
 }
 
 // The lines of a text that hold words, each split into its words.

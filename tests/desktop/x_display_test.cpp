@@ -2,9 +2,12 @@
 // under its window manager, keys, clicks and the wheel reach a program on
 // it, the screen shows that program's window; and a server, a manager, a
 // program or a window that does not come up fails with a clear message and
-// leaves no process behind.
+// leaves no process behind, as does a test that hangs, however it is
+// ended.
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -115,6 +118,83 @@ TEST_F(XDisplayTest, AWindowThatDoesNotAppearFailsClearlyAndTheProgramIsStopped)
       << x.error().toStdString();
   program.stop();
   EXPECT_FALSE(program.running());
+}
+
+// How a hanging desktop test ends: the session holder stands for it, with
+// a display, its manager and a program that started a process of its own.
+class HangingTestEnd : public XDisplayTest {
+ protected:
+  // Starts the holder with the watchdog's timeout (0: none) and waits for
+  // the pids of its children and of the program's own child.
+  bool startHolder(int timeoutSeconds) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"ORVO_TEST_TIMEOUT"_s, QString::number(timeoutSeconds));
+    if (!holder.start(QStringLiteral(SESSION_HOLDER_PATH), {logs.path()}, env, logs.path() + u"/holder.log"_s)) {
+      ADD_FAILURE() << holder.error().toStdString();
+      return false;
+    }
+    for (int waited = 0; waited < 60000; waited += 50) {
+      QFile children(logs.path() + u"/children"_s), grandchild(logs.path() + u"/grandchild"_s);
+      if (children.open(QIODevice::ReadOnly) && grandchild.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& pid : children.readAll().split('\n'))
+          if (!pid.isEmpty()) this->children << pid_t(pid.toInt());
+        this->grandchild = pid_t(grandchild.readAll().trimmed().toInt());
+        return this->children.size() == 3 && this->grandchild > 0;
+      }
+      if (!holder.running()) break;
+      QThread::msleep(50);
+    }
+    ADD_FAILURE() << "the session holder did not come up: " << holder.logTail().toStdString();
+    return false;
+  }
+
+  // Whether the process has ended (a zombie waiting for its new parent
+  // has) within timeoutMs.
+  static bool ends(pid_t pid, int timeoutMs = 10000) {
+    for (int waited = 0; waited < timeoutMs; waited += 50) {
+      QFile stat(u"/proc/%1/stat"_s.arg(pid));
+      if (!stat.open(QIODevice::ReadOnly)) return true;
+      const QByteArray line = stat.readAll();
+      if (line.mid(line.lastIndexOf(')') + 2, 1) == "Z") return true;
+      QThread::msleep(50);
+    }
+    return false;
+  }
+
+  ChildProcess holder;
+  QList<pid_t> children;
+  pid_t grandchild = 0;
+};
+
+TEST_F(HangingTestEnd, KilledAtCTestsTimeoutItTakesItsDisplayManagerAndProgramAlong) {
+  ASSERT_TRUE(startHolder(0));
+  // CTest's timeout sends SIGKILL, which the test cannot catch: the kernel
+  // ends its children.
+  ::kill(holder.pid(), SIGKILL);
+  EXPECT_EQ(holder.waitForExit(10000), 128 + SIGKILL);
+  for (const pid_t pid : children) EXPECT_TRUE(ends(pid)) << "process " << pid << " was left behind";
+  // What a child started itself outlives a SIGKILL of the test (only a
+  // signal the test can take, or its watchdog, reaches it): ended here.
+  ::kill(grandchild, SIGKILL);
+}
+
+TEST_F(HangingTestEnd, EndedBySigtermItEndsEveryProcessItStarted) {
+  ASSERT_TRUE(startHolder(0));
+  ::kill(holder.pid(), SIGTERM);
+  EXPECT_EQ(holder.waitForExit(10000), 128 + SIGTERM);
+  for (const pid_t pid : children) EXPECT_TRUE(ends(pid)) << "process " << pid << " was left behind";
+  EXPECT_TRUE(ends(grandchild)) << "the program's own process " << grandchild << " was left behind";
+}
+
+TEST_F(HangingTestEnd, ItsWatchdogEndsItBeforeCTestsTimeoutWithAMessage) {
+  // At 90 % of a timeout of 20 s.
+  ASSERT_TRUE(startHolder(20));
+  const std::optional<int> code = holder.waitForExit(60000);
+  EXPECT_EQ(code, 124) << holder.logTail().toStdString();
+  EXPECT_TRUE(holder.logTail().contains(u"of its timeout of 20 s: stopped here with the processes it started."_s))
+      << holder.logTail().toStdString();
+  for (const pid_t pid : children) EXPECT_TRUE(ends(pid)) << "process " << pid << " was left behind";
+  EXPECT_TRUE(ends(grandchild)) << "the program's own process " << grandchild << " was left behind";
 }
 
 }  // namespace
