@@ -140,6 +140,9 @@ void ContestLogModel::ZeigePunkte() {
     qso.text = c(rowControl(Control::leQSO1_, n)).text;
     qso.visible = c(rowControl(Control::leQSO1_, n)).visible;
     multis.text = c(rowControl(Control::leMulti1_, n)).visible ? c(rowControl(Control::leMulti1_, n)).text : QString();
+    // An emptied label shows nothing; hidden, it takes no room below the
+    // rows shown.
+    multis.visible = c(rowControl(Control::leMulti1_, n)).visible;
     points.text = c(rowControl(Control::lePunkte1_, n)).text + u"      "_s;
     points.visible = c(rowControl(Control::lePunkte1_, n)).visible;
     const bool currentBand = c(rowControl(Control::leQSO1_, n)).fontColor == yellow;
