@@ -54,6 +54,14 @@ qy::ScoreCounts TAlleRout::scoreCounts(const TContestRec& contestRec, TdbContest
   return counts;
 }
 
+void TAlleRout::countLocatorFields(qy::ScoreCounts& counts, TdbContest* dbContestKopf, TdbContest* dbContestQSO) {
+  std::int32_t gesodx = 0, gesloc = 0, gesdxcc = 0;
+  QString gesodxs;
+  Deckblatt_Get_GesODX_Loc_DXCC(gesodx, gesloc, gesdxcc, gesodxs, dbContestKopf, dbContestQSO);
+  totals_.multges = gesloc;
+  counts.locatorFields = gesloc;
+}
+
 void TAlleRout::Deckblatt_ZaehlePunkte_im_Wertungszeitraum(const TZeitraumVonBis& zvb, TdbContest* dbContestQSO) {
   totals_.pktges = 0;
   qy::walkQsos(dbContestQSO, qy::keyDatumZeit, [&] {

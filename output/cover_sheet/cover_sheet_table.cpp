@@ -107,13 +107,7 @@ void TAlleRout::Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, TdbCo
   const bool multis = !contestRec.MultiSet.empty();
   qy::ScoreCounts counts = scoreCounts(contestRec, dbContestKopfZus);
   const bool byFields = !multis && qy::multipliesByLocatorFields(typ, dbContestKopf->getRecKopf().Teilnahmeart);
-  if (byFields) {
-    std::int32_t gesodx = 0, gesloc = 0, gesdxcc = 0;
-    QString gesodxs;
-    Deckblatt_Get_GesODX_Loc_DXCC(gesodx, gesloc, gesdxcc, gesodxs, dbContestKopf, dbContestQSO);
-    totals_.multges = gesloc;
-    counts.locatorFields = gesloc;
-  }
+  if (byFields) countLocatorFields(counts, dbContestKopf, dbContestQSO);
   const qint64 e = qy::coverSheetTotal(contestRec, counts);
   // Points before the first multiplier: the line shows one multiplier.
   if (multis && !contestRec.nMultiMal && !contestRec.MultiSindPunkte && !contestRec.MultiMalPunkteProBand &&
