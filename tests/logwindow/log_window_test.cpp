@@ -185,24 +185,18 @@ TEST_F(LogWindowTest, MultiplierGrid) {
   EXPECT_EQ(GridMulties->Row(), 40);
 }
 
-// A DXCC contest with contacts on two bands: the score panel with the
-// current band's row in orange, the grid with a new country on light red
-// and a repeated one on green; the band list opened by its button and
-// closed by Escape, the focus back in the call field.
 // Seven-digit figures show whole in both evaluations: the 6 m band of a
 // big VHF log with 1,489,311 points, its score ten digits long.
 TEST_F(LogWindowTest, SevenDigitPointsShowWhole) {
-  TContestRec r = simpleRules();
+  TContestRec r = simpleRules(u'j');
   r.MultiSet.include(multiTyp::dxcc);
-  open(u'x', r);
-  model.reset();
-  TContestLogStd& w = openWindow();
+  TContestLogStd& w = openLogWindow(u'x', {}, &r);
   ctl<TvqPanel>(u"panelrechts"_s)->SetVisible(true);
   showModal([&] {
     MultiplierState& z = ModelProbe::multipliers(w.model());
-    z.arrQSO[u'b'] = 1204;
-    z.arrMulties[u'b'] = 1312;
-    z.arrPunkte[u'b'] = 1489311;
+    z.arrQSO[u'j'] = 1204;
+    z.arrMulties[u'j'] = 1312;
+    z.arrPunkte[u'j'] = 1489311;
     ModelProbe::ZeigePunkte(w.model());
     w.QSOinEditor();
     for (const QString& name : {u"lePunkte1_"_s, u"lePunkte1b"_s})
@@ -215,6 +209,10 @@ TEST_F(LogWindowTest, SevenDigitPointsShowWhole) {
   });
 }
 
+// A DXCC contest with contacts on two bands: the score panel with the
+// current band's row in orange, the grid with a new country on light red
+// and a repeated one on green; the band list opened by its button and
+// closed by Escape, the focus back in the call field.
 TEST_F(LogWindowTest, ScorePanelGridAndBandList) {
   TContestRec r = simpleRules();
   r.BandArray[2] = u'c';

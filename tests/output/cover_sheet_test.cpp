@@ -39,6 +39,16 @@ class CoverSheet : public OutputTest {
     expectGolden(read(file), golden);
   }
 
+  // A DOK contest scored band by band on the bands given.
+  void perBandContest(std::initializer_list<QChar> bands) {
+    rec.MultiSet.include(4);
+    rec.MultiMalPunkteProBand = true;
+    rec.cMultiName = u"Multi"_s;
+    int i = 0;
+    for (const QChar b : bands) rec.BandArray[++i] = b;
+    setHeader('D');
+  }
+
   // Seven bands and an eighth in the contest; figures in the first header
   // layout: 340 points, 17 multipliers.
   void germanMultiplied(std::uint8_t typ = 'D') {
@@ -81,13 +91,7 @@ TEST_F(CoverSheet, MultipliedGermanContest) {
 }
 
 TEST_F(CoverSheet, PointsTimesMultipliersBandByBand) {
-  rec.MultiSet.include(4);
-  rec.MultiMalPunkteProBand = true;
-  rec.cMultiName = u"Multi"_s;
-  rec.BandArray[1] = u'c';
-  rec.BandArray[2] = u'e';
-  rec.BandArray[3] = u'g';
-  setHeader('D');
+  perBandContest({u'c', u'e', u'g'});
   setTotals(20, 3, 3, 0, 0, 10);
   TContestKopfZus z = kopfZus.getRecKopfZus();
   z.datzusQSO[1] = 5;
@@ -207,12 +211,7 @@ TEST_F(CoverSheet, OnPaper) {
 // with 1,489,311 points and 3 multipliers on 6 m and 250,000 points
 // without a multiplier on 2 m.
 TEST_F(CoverSheet, SevenDigitFiguresOnPaper) {
-  rec.MultiSet.include(4);
-  rec.MultiMalPunkteProBand = true;
-  rec.cMultiName = u"Multi"_s;
-  rec.BandArray[1] = u'j';
-  rec.BandArray[2] = u'k';
-  setHeader('D');
+  perBandContest({u'j', u'k'});
   setTotals(1489311, 3, 3, 0, 0, 1204);
   TContestKopfZus z = kopfZus.getRecKopfZus();
   z.datzusQSO[1] = 2210;
