@@ -34,7 +34,10 @@ struct ContestCategory {
 };
 
 // Every category of every contest type of the rule set, in the order of
-// the list; a type without categories once, as category 1.
+// the list; a type without categories once, as category 1. With the
+// environment variable ORVO_ROAD_FIRST_CATEGORIES set (under the
+// sanitizers, where a road takes five times as long) only the first
+// category of each type and the listener categories.
 std::vector<ContestCategory> contestCategories();
 
 // The type and category a test's parameter names: a type alone stands for
@@ -138,6 +141,7 @@ inline std::vector<ContestCategory> contestCategories() {
   // The rules read the settings; the list is made before any test runs.
   TempDataFolder data;
   services::ServicesScope scope{{&foundationLayer, &refdataLayer, &settingsLayer}};
+  const bool every = !qEnvironmentVariableIsSet("ORVO_ROAD_FIRST_CATEGORIES");
   std::vector<ContestCategory> list;
   for (const char16_t typ : contestBlockCodes()) {
     TContestKopf header;
@@ -147,7 +151,7 @@ inline std::vector<ContestCategory> contestCategories() {
       header.Teilnahmeart = k;
       fillContestRec(rec, header, QChar(typ), 1);
       if (k > 1 && rec.Kategorien[k].s.trimmed().isEmpty()) break;
-      list.push_back({typ, k, rec.SWLMode});
+      if (every || k == 1 || rec.SWLMode) list.push_back({typ, k, rec.SWLMode});
     }
   }
   return list;
