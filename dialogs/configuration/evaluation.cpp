@@ -6,6 +6,7 @@
 #include "contest/records/contest_kopf.h"
 #include "contest/records/contest_kopf_zus.h"
 #include "contest/records/contest_rec.h"
+#include "contest/score/contest_score.h"
 #include "dialogs/configuration/eing_cont_std_ctrl.h"
 #include "foundation/strings/vqstrings.h"
 
@@ -102,23 +103,8 @@ void TEingContStdCtrl::fillEvaluation(TEingContStdCtrlRec& R, const TContestKopf
   R.cdoppelqso_c = kopf.doppelqso < 2;
 
   const bool multis = !rec.MultiSet.empty();
-  std::int64_t S = P;
-  if (multis) {
-    if (rec.nMultiMal) {
-      S = P;
-    } else if (rec.MultiSindPunkte) {
-      S = M;
-    } else if (rec.MultiMalPunkteProBand) {
-      S = 0;
-      for (int slot = 1; slot <= bandSlots; ++slot) {
-        const BandValues v = extrasSlot(zus, slot);
-        S += v.multi >= 1 ? v.multi * v.punkte : v.punkte;
-      }
-    } else if (M >= 1) {
-      S = M * P;
-    }
-    if (M == 0 && P > 0) M = 1;
-  }
+  const std::int64_t S = qy::scorePanelTotal(rec, {P, M, qy::extraBands(zus), 0});
+  if (multis && M == 0 && P > 0) M = 1;
 
   R.lQSOtotal_s = number(total.qso) + QStringLiteral(" QSO");
   if (multis) {

@@ -304,8 +304,9 @@ void ConfigurationWindow::buildEvaluation() {
       build<TPageControl>(this, QStringLiteral("CardPanelAuswertung"), this, {256, 382, 504, 206});
   CardAuswertungStd = card("CardAuswertungStd", CardPanelAuswertung);
   CardAuswertungUKW = card("CardAuswertungUKW", CardPanelAuswertung);
-  auto* std = build<TGroupBox>(this, QStringLiteral("groupAuswertung"), CardAuswertungStd, {0, 0, 504, 206},
-                               "Contest-Auswertung");
+  groupAuswertung = build<TGroupBox>(this, QStringLiteral("groupAuswertung"), CardAuswertungStd, {0, 0, 504, 206},
+                                     "Contest-Auswertung");
+  TGroupBox* std = groupAuswertung;
   lBandKopf = label("lBandKopf", std, 8, 24, QStringLiteral("Band"));
   lQSOKopf = label("lQSOKopf", std, 8, 46, QStringLiteral("QSO"));
   lMultiMulti = label("lMultiMulti", std, 8, 68, QStringLiteral("Multi"));
@@ -325,7 +326,7 @@ void ConfigurationWindow::buildEvaluation() {
   }
   // The totals right of the seventh band column take a big log's counts
   // with their names ("16233 Punkte =").
-  label("lTotal", std, 464, 24, QStringLiteral("Total"));
+  lTotal = label("lTotal", std, 464, 24, QStringLiteral("Total"));
   const auto total = [&](const char* name, int top) {
     auto* l = build<TLabel>(this, QString::fromLatin1(name), std, {382, top, 118, 18});
     l->SetAutoSize(false);
@@ -496,6 +497,44 @@ void ConfigurationWindow::ZeigeBandSpalten() {
     leMulti[i - 1]->SetVisible(hasBand && (rec.MultiPro == 0 || rec.MultiPro == 2) && !rec.MultiSindPunkte);
     lePunkte[i - 1]->SetVisible(hasBand && !rec.MultiSindPunkte);
   }
+  fitEvaluationColumns();
+}
+
+void ConfigurationWindow::fitEvaluationColumns() {
+  EvaluationPlaces& p = evaluationPlaces_;
+  if (p.columnLeft < 0) {
+    p = {leQSO[0]->Left(),   leQSO[0]->Width(),  leQSO[1]->Left() - leQSO[0]->Left() - leQSO[0]->Width(),
+         lQSOtotal->Left(),  lQSOtotal->Width(), CardPanelAuswertung->Width(),
+         groupAuswertung->Width(), panelImage->Left(), panelImage->Width()};
+  }
+  TCanvas* canvas = leQSO[0]->Canvas();
+  canvas->Font()->Assign(*leQSO[0]->Font());
+  const auto needs = [canvas](TLabel* l) { return canvas->TextWidth(l->Caption()) + 2; };
+  int x = p.columnLeft;
+  for (int i = 0; i < bandColumns; ++i) {
+    const std::array<TLabel*, 4> column{lQSO[i], leQSO[i], leMulti[i], lePunkte[i]};
+    int width = p.columnWidth;
+    for (TLabel* l : column) width = std::max(width, needs(l));
+    for (TLabel* l : column) {
+      l->SetLeft(x);
+      l->SetWidth(width);
+    }
+    x += width + p.gap;
+  }
+  const std::array<TLabel*, 3> totals{lQSOtotal, lMultitotal, lpunktetotal};
+  int totalsWidth = p.totalsWidth;
+  for (TLabel* l : totals) totalsWidth = std::max(totalsWidth, needs(l));
+  const int totalsLeft = std::max(p.totalsLeft, x + p.gap);
+  for (TLabel* l : totals) {
+    l->SetLeft(totalsLeft);
+    l->SetWidth(totalsWidth);
+  }
+  lTotal->SetLeft(totalsLeft + totalsWidth - lTotal->Width());
+  const int grow = std::max(0, totalsLeft + totalsWidth - p.totalsLeft - p.totalsWidth);
+  CardPanelAuswertung->SetWidth(p.width + grow);
+  groupAuswertung->SetWidth(p.groupWidth + grow);
+  panelImage->SetLeft(p.imageLeft + grow);
+  panelImage->SetWidth(std::max(0, p.imageWidth - grow));
 }
 
 // ---- Date, time, call and DOK edits

@@ -99,6 +99,11 @@ class ConfigurationWindow : public TvqForm {
   // Shows the output menu at the output button (after accepting the form).
   void ZeigeDruckMenue();
   void ZeigeBandSpalten();
+  // The band columns of the evaluation as wide as their widest figure, at
+  // least as designed; the totals right of the last column; the
+  // evaluation wider, and the picture beside it narrower, where they need
+  // more room than designed.
+  void fitEvaluationColumns();
   void buildPersonalData();
   void buildCategories();
   void buildExtras();
@@ -208,6 +213,16 @@ class ConfigurationWindow : public TvqForm {
   TvqEdit* ehoehenn = nullptr;
 
   TPageControl* CardPanelAuswertung = nullptr;
+  TGroupBox* groupAuswertung = nullptr;
+  TLabel* lTotal = nullptr;
+  // The evaluation's places as designed (scaled), kept at the first fit:
+  // left and width of the first band column, the gap after a column, left
+  // and width of the totals, the widths of the evaluation and its group,
+  // the picture's left and width.
+  struct EvaluationPlaces {
+    int columnLeft = -1, columnWidth = 0, gap = 0, totalsLeft = 0, totalsWidth = 0, width = 0, groupWidth = 0,
+        imageLeft = 0, imageWidth = 0;
+  } evaluationPlaces_;
   TTabSheet* CardAuswertungStd = nullptr;
   TTabSheet* CardAuswertungUKW = nullptr;
   TLabel* lBandKopf = nullptr;

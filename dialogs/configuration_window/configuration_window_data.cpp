@@ -93,9 +93,15 @@ void ConfigurationWindow::DatenInForm(const TEingContStdCtrlRec& R) {
 
   teilnahmeclicksperre = true;
   const int n = std::min<int>(int(R.eTeilnahmeart_ts.size()), categoryButtons);
+  // A long category name widens its button; the box scrolls sideways.
+  TCanvas* canvas = RadioButton[0]->Canvas();
+  canvas->Font()->Assign(*RadioButton[0]->Font());
   for (int i = 0; i < categoryButtons; ++i) {
     RadioButton[i]->SetVisible(i < n);
-    if (i < n) RadioButton[i]->SetCaption(R.eTeilnahmeart_ts[i]);
+    if (i >= n) continue;
+    RadioButton[i]->SetCaption(R.eTeilnahmeart_ts[i]);
+    RadioButton[i]->SetWidth(std::max(RadioButton[i]->Width(), canvas->TextWidth(R.eTeilnahmeart_ts[i]) +
+                                                                   Wert2ScreenX(28, eFontFaktorWidth)));
   }
   if (n > 0) ScrollBoxTeilnahmeart->ScrollInView(RadioButton[0]);
   SetTeilnahmeart(R.eTeilnahmeart_i + 1);
@@ -154,6 +160,7 @@ void ConfigurationWindow::DatenInForm(const TEingContStdCtrlRec& R) {
   lQSOtotal->SetCaption(R.lQSOtotal_s);
   lpunktetotal->SetVisible(R.lpunktetotal_v);
   lpunktegesamt->SetVisible(R.lpunktegesamt_v);
+  fitEvaluationColumns();
 
   btnDruck->SetVisible(R.btnDruck_v);
   btnstart->SetVisible(R.btnStart_v && !BeimEnde);

@@ -2,6 +2,7 @@
 // per band, the totals and the score by the contest's formula, in the left
 // evaluation and copied into the right one.
 
+#include "contest/score/contest_score.h"
 #include "foundation/trace/language.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/bands/baender.h"
@@ -85,23 +86,20 @@ void ContestLogModel::ZeigePunkte() {
   if (noMultipliers) c(Control::Label11).visible = c(Control::Label24).visible = false;
 
   // Totals and score.
-  std::int64_t M = 0, P = 0, Q = 0, proBandSumme = 0;
+  ScoreCounts counts;
+  std::int64_t Q = 0;
   for (int i = 1; i <= 255; ++i) {
-    const std::int32_t m = multipliers_.storedMultipliers(i);
-    M += m;
-    P += multipliers_.arrPunkte[i];
+    const BandScore band{multipliers_.storedMultipliers(i), multipliers_.arrPunkte[i]};
+    counts.multipliers += band.multipliers;
+    counts.points += band.points;
+    counts.bands.push_back(band);
     Q += multipliers_.arrQSO[i];
-    proBandSumme += m > 0 ? std::int64_t(m) * multipliers_.arrPunkte[i] : multipliers_.arrPunkte[i];
   }
-  if (typ == QChar(3)) M = 4 * zeilenMultis[1] + 3 * zeilenMultis[2] + 2 * (zeilenMultis[3] + zeilenMultis[4] + zeilenMultis[5]);
-  if (noMultipliers || rec.nMultiMal)
-    multipliers_.score = P;
-  else if (rec.MultiSindPunkte)
-    multipliers_.score = M;
-  else if (rec.MultiMalPunkteProBand)
-    multipliers_.score = proBandSumme;
-  else
-    multipliers_.score = (M == 0 && P > 0 ? 1 : M) * P;
+  if (typ == QChar(3))
+    counts.multipliers =
+        4 * zeilenMultis[1] + 3 * zeilenMultis[2] + 2 * (zeilenMultis[3] + zeilenMultis[4] + zeilenMultis[5]);
+  const std::int64_t M = counts.multipliers, P = counts.points;
+  multipliers_.score = scorePanelTotal(rec, counts);
 
   c(Control::ltotalqso).text = QString::number(Q) + u" QSO"_s;
   QString multi;
@@ -142,6 +140,9 @@ void ContestLogModel::ZeigePunkte() {
     qso.text = c(rowControl(Control::leQSO1_, n)).text;
     qso.visible = c(rowControl(Control::leQSO1_, n)).visible;
     multis.text = c(rowControl(Control::leMulti1_, n)).visible ? c(rowControl(Control::leMulti1_, n)).text : QString();
+    // An emptied label shows nothing; hidden, it takes no room below the
+    // rows shown.
+    multis.visible = c(rowControl(Control::leMulti1_, n)).visible;
     points.text = c(rowControl(Control::lePunkte1_, n)).text + u"      "_s;
     points.visible = c(rowControl(Control::lePunkte1_, n)).visible;
     const bool currentBand = c(rowControl(Control::leQSO1_, n)).fontColor == yellow;

@@ -85,6 +85,10 @@ void TContestLogStd::showEvaluation() {
     dynamic_cast<TControl*>(FindComponent(QString::fromUtf16(s.name)))
         ->SetTop(Wert2ScreenHeight(table + s.offset, false));
   panelrechtsauswertung->SetHeight(Wert2ScreenHeight(table + 100, false));
+  // "Punkte" follows the score, however many digits it has.
+  auto* score = dynamic_cast<TControl*>(FindComponent(u"ltotalb"_s));
+  auto* scoreWord = dynamic_cast<TControl*>(FindComponent(u"Label13_"_s));
+  scoreWord->SetLeft(std::max(Wert2ScreenWidth(80, false), score->Left() + score->Width() + Wert2ScreenWidth(4, false)));
   // The call timer starts again with every change of the call.
   if (const int run = model_->c(Control::TimerCallChange).tag; run != callTimerVersion_) {
     callTimerVersion_ = run;

@@ -47,6 +47,21 @@ void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec&, TdbContest* dbContest
         z.datzusMulti[0] * 4 + z.datzusMulti[1] * 3 + (z.datzusMulti[2] + z.datzusMulti[3] + z.datzusMulti[4]) * 2;
 }
 
+qy::ScoreCounts TAlleRout::scoreCounts(const TContestRec& contestRec, TdbContest* dbContestKopfZus) const {
+  qy::ScoreCounts counts{totals_.pktges, totals_.multges, {}, 0};
+  if (contestRec.MultiMalPunkteProBand && dbContestKopfZus)
+    counts.bands = qy::extraBands(dbContestKopfZus->getRecKopfZus());
+  return counts;
+}
+
+void TAlleRout::countLocatorFields(qy::ScoreCounts& counts, TdbContest* dbContestKopf, TdbContest* dbContestQSO) {
+  std::int32_t gesodx = 0, gesloc = 0, gesdxcc = 0;
+  QString gesodxs;
+  Deckblatt_Get_GesODX_Loc_DXCC(gesodx, gesloc, gesdxcc, gesodxs, dbContestKopf, dbContestQSO);
+  totals_.multges = gesloc;
+  counts.locatorFields = gesloc;
+}
+
 void TAlleRout::Deckblatt_ZaehlePunkte_im_Wertungszeitraum(const TZeitraumVonBis& zvb, TdbContest* dbContestQSO) {
   totals_.pktges = 0;
   qy::walkQsos(dbContestQSO, qy::keyDatumZeit, [&] {

@@ -105,18 +105,14 @@ void TAlleRout::Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, TdbCo
   const std::uint8_t typ = qy::contestType(dbContestKopf);
   if (typ == qy::ctyp::ukw) return;
   const bool multis = !contestRec.MultiSet.empty();
-  qint64 e = 0;
-  if (!multis || contestRec.nMultiMal) {
-    e = totals_.pktges;
-  } else if (contestRec.MultiSindPunkte) {
-    e = totals_.multges;
-  } else if (contestRec.MultiMalPunkteProBand) {
-    const TContestKopfZus z = dbContestKopfZus->getRecKopfZus();
-    for (int i = 0; i < 100; ++i) e += z.datzusMulti[i] > 0 ? qint64(z.datzusMulti[i]) * z.datzusPunkte[i] : z.datzusPunkte[i];
-  } else {
-    if (totals_.multges == 0 && totals_.pktges > 0) totals_.multges = 1;
-    e = qint64(totals_.multges) * totals_.pktges;
-  }
+  qy::ScoreCounts counts = scoreCounts(contestRec, dbContestKopfZus);
+  const bool byFields = !multis && qy::multipliesByLocatorFields(typ, dbContestKopf->getRecKopf().Teilnahmeart);
+  if (byFields) countLocatorFields(counts, dbContestKopf, dbContestQSO);
+  const qint64 e = qy::coverSheetTotal(contestRec, counts);
+  // Points before the first multiplier: the line shows one multiplier.
+  if (multis && !contestRec.nMultiMal && !contestRec.MultiSindPunkte && !contestRec.MultiMalPunkteProBand &&
+      totals_.multges == 0 && totals_.pktges > 0)
+    totals_.multges = 1;
   StrOut(QStringLiteral(" "), true, true);
 
   const auto n = [](qint64 v) { return QString::number(v); };
@@ -134,21 +130,15 @@ void TAlleRout::Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, TdbCo
   } else if (multis && contestRec.nMultiMal) {
     rest = QString::number(totals_.pktges / 10.0, 'f', 1).replace(u'.', u',').rightJustified(5) +
            TextDeutschEnglisch(QStringLiteral(" Punkte ("), QStringLiteral(" Points (")) + n(totals_.multges) +
-           QStringLiteral(" Multi) = ") + n(totals_.pktges) + punkte;
+           QStringLiteral(" Multi) = ") + n(e) + punkte;
   } else if (multis && contestRec.MultiSindPunkte) {
-    rest = n(totals_.multges) + punkte;
+    rest = n(e) + punkte;
   } else if (multis) {
-    rest = n(totals_.pktges) + mal + n(totals_.multges) + QStringLiteral(" Multi = ") +
-           n(totals_.multges < 1 ? qint64(totals_.pktges) : qint64(totals_.pktges) * totals_.multges) + punkte;
-  } else if (typ == qy::ctyp::locSquares && qy::ctyp::multipliesBySquares(dbContestKopf->getRecKopf().Teilnahmeart)) {
-    std::int32_t gesodx = 0, gesloc = 0, gesdxcc = 0;
-    QString gesodxs;
-    Deckblatt_Get_GesODX_Loc_DXCC(gesodx, gesloc, gesdxcc, gesodxs, dbContestKopf, dbContestQSO);
-    totals_.multges = gesloc;
-    rest = n(totals_.pktges) + mal + n(totals_.multges) + QStringLiteral(" Large Loc Square = ") +
-           n(qint64(totals_.pktges) * totals_.multges) + punkte;
+    rest = n(totals_.pktges) + mal + n(totals_.multges) + QStringLiteral(" Multi = ") + n(e) + punkte;
+  } else if (byFields) {
+    rest = n(totals_.pktges) + mal + n(totals_.multges) + QStringLiteral(" Large Loc Square = ") + n(e) + punkte;
   } else {
-    rest = n(totals_.pktges) + punkte;
+    rest = n(e) + punkte;
   }
   const QString label = target_.englisch ? QStringLiteral("Final Score:") : QStringLiteral("Endergebnis:");
   StrOut(kZehnBlanks + label + QStringLiteral("  ") + rest, true, true);

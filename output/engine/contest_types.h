@@ -10,7 +10,6 @@ namespace qy::ctyp {
 inline constexpr std::uint8_t wae = 3;            // WAEDC: weighted multipliers
 inline constexpr std::uint8_t yota = 11;          // Youngsters On The Air: age
 inline constexpr std::uint8_t arrl10m = 15;       // ARRL 10 m
-inline constexpr std::uint8_t locSquares = 17;    // categories scored by large squares
 inline constexpr std::uint8_t kulturerbeCW = 19;  // no received serials in ADIF
 inline constexpr std::uint8_t rttyKurz = 22;
 inline constexpr std::uint8_t dnStart = 23;       // distance column
@@ -43,11 +42,6 @@ inline constexpr std::uint8_t mobil80 = 'm';
 inline constexpr std::uint8_t vfdbTage = 'o';
 inline constexpr std::uint8_t ostern = 't';
 inline constexpr std::uint8_t ausbildung = 'u';
-
-// The categories of contest 17 whose score multiplies by large squares.
-inline bool multipliesBySquares(std::uint8_t kategorie) {
-  return kategorie == 4 || kategorie == 5 || kategorie == 6 || kategorie == 9 || kategorie == 10;
-}
 
 // The name part of the station text file of the three contests that keep
 // one ("OQRP", "mssprint", "eurotag"); empty for the others.

@@ -61,14 +61,9 @@ void TAlleRout::Liste_DruckeKopf_Cabrillo(const QString&, const TContestRec& con
   line(QStringLiteral("CATEGORY-ASSISTED: ") + orDefault(contestRec.CabrilloAssi, "NON-ASSISTED"));
   line(QStringLiteral("LOCATION: DX"));
 
-  qint64 score = qy::claimedScore(contestRec, *this, dbContestKopfZus);
-  if (typ == qy::ctyp::locSquares && qy::ctyp::multipliesBySquares(kopf.Teilnahmeart)) {
-    std::int32_t gesodx = 0, gesloc = 0, gesdxcc = 0;
-    QString gesodxs;
-    Deckblatt_Get_GesODX_Loc_DXCC(gesodx, gesloc, gesdxcc, gesodxs, dbContestKopf, dbContestQSO);
-    totals_.multges = gesloc;
-    score *= gesloc;
-  }
+  qy::ScoreCounts counts = scoreCounts(contestRec, dbContestKopfZus);
+  if (qy::multipliesByLocatorFields(typ, kopf.Teilnahmeart)) countLocatorFields(counts, dbContestKopf, dbContestQSO);
+  const qint64 score = qy::claimedScore(contestRec, counts);
   line(QStringLiteral("CLAIMED-SCORE: ") + QString::number(score));
   line(QStringLiteral("CREATED-BY: ") + contestRec.Progname);
   line(QStringLiteral("NAME: ") + oStrings->trim(eig.Name_));

@@ -1,9 +1,6 @@
 #include "output/formats/exchange_columns.h"
 
-#include "contest/records/contest_rec.h"
-#include "contest/tables/db_contest.h"
 #include "foundation/strings/vqstrings.h"
-#include "output/engine/alle_rout.h"
 #include "output/engine/contest_types.h"
 #include "output/engine/text_fields.h"
 
@@ -104,15 +101,6 @@ QString stfExchange(const QString& text, bool sent, const QString& callConcerned
       x.replace(x.indexOf(u'/'), 1, u' ');
   }
   return a.spalte(sent ? 17 : 22);
-}
-
-qint64 claimedScore(const TContestRec& rec, const TAlleRout& engine, TdbContest* dbContestKopfZus) {
-  if (rec.MultiSet.empty()) return engine.totals().pktges;
-  if (!rec.MultiMalPunkteProBand) return qint64(engine.totals().multges) * engine.totals().pktges;
-  const TContestKopfZus z = dbContestKopfZus->getRecKopfZus();
-  qint64 summe = 0;
-  for (int i = 0; i < 100; ++i) summe += qint64(z.datzusMulti[i]) * z.datzusPunkte[i];
-  return summe;
 }
 
 }  // namespace qy

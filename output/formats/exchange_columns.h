@@ -1,13 +1,8 @@
 #pragma once
-// The exchange columns of the Cabrillo and STF lines and the claimed score
-// of their heads.
+// The exchange columns of the Cabrillo and STF lines.
 
 #include <QString>
 #include <cstdint>
-
-class TAlleRout;
-class TdbContest;
-struct TContestRec;
 
 namespace qy {
 
@@ -28,9 +23,5 @@ QString cabrilloExchange(const QString& text, bool sent, const QString& callConc
 
 // The same for an STF line.
 QString stfExchange(const QString& text, bool sent, const QString& callConcerned, const ExchangeRules& rules);
-
-// The score of the head: the points without multipliers, multipliers times
-// points band by band, or the multiplier total times the points.
-qint64 claimedScore(const TContestRec& rec, const TAlleRout& engine, TdbContest* dbContestKopfZus);
 
 }  // namespace qy

@@ -181,18 +181,9 @@ void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContest
   const auto total = [&](const QString& s) { StrOut(s.rightJustified(MaxZeilenlaenge), true, true); };
   const auto punkte = [](qint64 value) { return oStrings->Str(value, 7) + QStringLiteral(" Punkte"); };
   total(QStringLiteral(" "));
+  const qint64 summe = qy::listEndTotal(contestRec, scoreCounts(contestRec, dbContestKopfZus));
   if (contestRec.MultiSet.empty() || contestRec.nMultiMal || contestRec.MultiMalPunkteProBand ||
       contestRec.MultiSindPunkte) {
-    qint64 summe = totals_.pktges;
-    if (contestRec.MultiMalPunkteProBand) {
-      summe = 0;
-      if (dbContestKopfZus) {
-        const TContestKopfZus zus = dbContestKopfZus->getRecKopfZus();
-        for (int i = 0; i < 100; ++i) summe += qint64(zus.datzusMulti[i]) * zus.datzusPunkte[i];
-      }
-    } else if (contestRec.MultiSindPunkte) {
-      summe = totals_.multges;
-    }
     total(punkte(summe));
   } else {
     QStringList multis;
@@ -202,7 +193,7 @@ void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContest
     if (!multis.isEmpty()) formel += u'(' + multis.join(QStringLiteral(" + ")) + u')';
     total(formel + QStringLiteral(" x ") + oStrings->Str(qint64(totals_.pktges), 7));
     StrOut(QStringLiteral(" "), true, true);
-    total(punkte(totals_.multges > 0 ? qint64(totals_.pktges) * totals_.multges : totals_.pktges));
+    total(punkte(summe));
   }
   if (qy::contestType(dbContestKopf) == qy::ctyp::funkertag)
     total(oStrings->Str(qint64(totals_.multges), 7) + QStringLiteral(" PLZ-Bereiche"));

@@ -89,7 +89,7 @@ void TAlleRout::Liste_DruckeKopf_STF(const QString& steilnahmeart, const TContes
     if (totals_.zcmulti3ges > 0) line(keyword("ClaimedMult3", QString::number(totals_.zcmulti3ges)));
   }
   if (typ != qy::ctyp::februar)
-    line(keyword("ClaimedScore", QString::number(qy::claimedScore(contestRec, *this, dbContestKopfZus))));
+    line(keyword("ClaimedScore", QString::number(qy::claimedScore(contestRec, scoreCounts(contestRec, dbContestKopfZus)))));
   line(QStringLiteral("Club"));
   line(keyword("Specific", qy::shortText(kopf.DOK)));
   const QString prefix = qy::ctyp::stationFilePrefix(typ);

@@ -250,6 +250,40 @@ TEST_F(ConfigurationWindowTest, TheTotalsOfABigLogShowWhole) {
   }
 }
 
+// Seven-digit figures show whole in every band column and total: a log of
+// the party with seven bands, each band with a million contacts and as
+// many points as the 6 m band of a big VHF log (1,489,311).
+TEST_F(ConfigurationWindowTest, SevenDigitBandFiguresShowWhole) {
+  const std::int32_t nr = addHeader('P', [](TContestKopf& k) {
+    setShortText(k.Name, u"Riesig"_s);
+    k.Teilnahmeart = 1;
+    k.NutzeZus.setRaw(255);
+  });
+  addExtras(nr, [](TContestKopfZus& z) {
+    for (int i = 0; i < 7; ++i) {
+      z.datzusQSO[i] = 1000000 + i;
+      z.datzusPunkte[i] = 1489311 + i;
+    }
+  });
+  for (const bool qy7 : {true, false}) {
+    layout(qy7);
+    run<ConfigurationWindow>(
+        'P',
+        [&](ConfigurationWindow* f) {
+          for (int i = 1; i <= 7; ++i) {
+            EXPECT_EQ(find<TLabel>(f, u"leQSO%1"_s.arg(i))->Caption().trimmed(), QString::number(999999 + i));
+            EXPECT_EQ(find<TLabel>(f, u"lePunkte%1"_s.arg(i))->Caption().trimmed(), QString::number(1489310 + i));
+          }
+          EXPECT_EQ(find<TLabel>(f, u"lQSOtotal"_s)->Caption(), u"7000021 QSO"_s);
+          EXPECT_EQ(find<TLabel>(f, u"lpunktegesamt"_s)->Caption(), u"10425198"_s);
+          // The picture fails on a figure its cell cuts.
+          saveScreen(f, qy7 ? u"configuration_qy7_seven_digits"_s : u"configuration_classic_seven_digits"_s);
+          closeWindow(f);
+        },
+        nr);
+  }
+}
+
 // Leaving the call edit of a club contest looks up the call's member
 // number.
 TEST_F(ConfigurationWindowTest, LeavingTheCallFillsTheMemberNumber) {

@@ -5,12 +5,15 @@
 // file claims; and where two such records of the same contacts differ,
 // by kind of figure.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
+#include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
@@ -24,6 +27,7 @@ using namespace Qt::StringLiterals;
 // One stored contact.
 struct StoredContact {
   std::int32_t ref = 0;  // row reference
+  std::int64_t moment = 0;  // day number and time, in seconds
   std::int32_t nummer = 0, lfdNummer = 0, nrAufBand = 0, nrAufMode = 0;
   QString call, call2, band, mode, day, time, sent, received, dok, district;
   bool duplicate = false;
@@ -34,7 +38,8 @@ struct StoredContact {
 };
 
 struct LogFigures {
-  // In the order of time (date, time).
+  // In the order of time (date, time), contacts of the same minute in the
+  // order of what they are (call, band, mode, exchange).
   QList<StoredContact> contacts;
   // The header's counts ("wagKopf1[3]=12"), those of its extra record
   // when the header keeps them there.
@@ -53,23 +58,40 @@ QStringList headerCounts(std::int32_t log);
 // The kinds of figure the test compares, in the order a message names them.
 enum class Figure : std::uint8_t {
   contacts,         // the contacts themselves (count, call, band, mode, time, exchange, DOK)
-  numbers,          // running, band and mode numbers
+  numbers,          // record, running, band and mode numbers, the next contact's number
   duplicateMarks,   // the duplicate marks
   multiplierMarks,  // the multiplier columns
   points,           // the points of each contact
   header,           // the header's counts
   scorePanel,       // the score panel's rows, totals and score
-  entryCounters,    // the current band's counters and the next number
+  entryCounters,    // the current band's counters
   multiplierGrid,   // the values the multiplier grid lists
   claimedScore,     // the claimed score of the organiser's file
 };
 inline constexpr int figureCount = 10;
 QString figureName(Figure f);
 
+// How the numbers of the contacts (record, running, band and mode
+// numbers, and the number shown for the next contact) must stand against
+// the recount's. The full road (closing and opening the log) numbers the
+// contacts in the order of time, as the recount does. A log whose contest
+// sends serial numbers keeps on the live road the numbers the recount
+// gives. In a log without serial numbers a contact typed late takes the
+// next number and a deletion leaves a gap: there the live road's record
+// numbers need only differ from each other and the next contact's number
+// stand above them, and the contacts are matched by what they are.
+struct NumberRule {
+  bool serials = false;        // the contest sends serial numbers
+  bool afterFullRoad = false;  // the step just done closed and opened the log
+};
+// Whether the contest of the rules sends serial numbers.
+bool sendsSerials(const TContestRec& rec);
+
 // Where `actual` differs from `expected` (the recount), by kind: for each
 // kind that differs, the first difference in words (a contact named by
 // its call, day, time, band and mode); empty where they agree.
-QList<std::pair<Figure, QString>> differences(const LogFigures& actual, const LogFigures& expected);
+QList<std::pair<Figure, QString>> differences(const LogFigures& actual, const LogFigures& expected,
+                                              const NumberRule& numbering);
 
 // ---- Definitions
 
@@ -104,13 +126,39 @@ inline QString gridDifference(const QStringList& actual, const QStringList& expe
   return a == e ? first + u" (the same values in another order)"_s : first;
 }
 
-// The numbers a contact is sent and counted with. Not its row number: a
-// contact keeps its row on the live road (a late entry takes the next
-// number, a deleted contact leaves its gap), where the recount numbers its
-// fresh log anew.
 inline QString numbers(const StoredContact& c) {
-  return u"running %1, on the band %2, in the mode %3"_s.arg(c.lfdNummer).arg(c.nrAufBand).arg(c.nrAufMode);
+  return u"Nummer %1, running %2, on the band %3, in the mode %4"_s.arg(c.nummer)
+      .arg(c.lfdNummer)
+      .arg(c.nrAufBand)
+      .arg(c.nrAufMode);
 }
+// The numbers of the contacts against the recount's, by the rule; the
+// first difference in words, empty where they agree.
+inline QString numbersDifference(const LogFigures& actual, const LogFigures& expected, const NumberRule& rule) {
+  if (rule.serials || rule.afterFullRoad) {
+    for (qsizetype i = 0; i < std::min(actual.contacts.size(), expected.contacts.size()); ++i) {
+      const StoredContact& a = actual.contacts[i];
+      const StoredContact& e = expected.contacts[i];
+      if (numbers(a) != numbers(e))
+        return u"contact "_s + a.name() + u": "_s + numbers(a) + u" here, "_s + numbers(e) + u" in the recount"_s;
+    }
+    if (actual.panel.nextNumber != expected.panel.nextNumber)
+      return u"next number %1 here, %2 in the recount"_s.arg(actual.panel.nextNumber, expected.panel.nextNumber);
+    return {};
+  }
+  QHash<std::int32_t, QString> seen;
+  std::int32_t highest = 0;
+  for (const StoredContact& c : actual.contacts) {
+    if (const auto other = seen.constFind(c.nummer); other != seen.cend())
+      return u"contacts %1 and %2 both have the number %3"_s.arg(*other, c.name()).arg(c.nummer);
+    seen.insert(c.nummer, c.name());
+    highest = std::max(highest, c.nummer);
+  }
+  if (actual.panel.nextNumber.toInt() <= highest)
+    return u"next number %1 here, not above the highest stored number %2"_s.arg(actual.panel.nextNumber).arg(highest);
+  return {};
+}
+
 inline QString contents(const StoredContact& c) {
   return QStringList{c.name(), c.call2, c.sent, c.received, c.dok, c.district}.join(u" | "_s);
 }
@@ -126,6 +174,7 @@ inline QList<StoredContact> storedContacts(std::int32_t log, enumContest kind) {
   for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) {
     StoredContact c;
     c.ref = t.getWorkRefNr();
+    c.moment = std::int64_t(t.clDatum()) * 86400 + t.clZeit();
     c.nummer = t.clNummer();
     c.lfdNummer = t.cllfdNummer();
     c.nrAufBand = t.clNrAufBand();
@@ -149,6 +198,12 @@ inline QList<StoredContact> storedContacts(std::int32_t log, enumContest kind) {
     c.points = t.clPkt();
     list << c;
   }
+  // Contacts of the same minute by what they are, not by their numbers.
+  const auto key = [](const StoredContact& c) {
+    return std::tie(c.moment, c.call, c.call2, c.band, c.mode, c.received, c.sent);
+  };
+  std::stable_sort(list.begin(), list.end(),
+                   [&key](const StoredContact& a, const StoredContact& b) { return key(a) < key(b); });
   return list;
 }
 
@@ -192,7 +247,12 @@ inline QString figureName(Figure f) {
   return QString::fromUtf16(names[int(f)]);
 }
 
-inline QList<std::pair<Figure, QString>> differences(const LogFigures& actual, const LogFigures& expected) {
+inline bool sendsSerials(const TContestRec& rec) {
+  return multiTyp::isSerial(rec.ZweitRSTs) || multiTyp::isSerial(rec.DrittRSTs) || multiTyp::isSerial(rec.ViertRSTs);
+}
+
+inline QList<std::pair<Figure, QString>> differences(const LogFigures& actual, const LogFigures& expected,
+                                                     const NumberRule& numbering) {
   QList<std::pair<Figure, QString>> d;
   const auto note = [&d](Figure f, const QString& what) {
     for (const auto& [known, text] : d)
@@ -208,8 +268,6 @@ inline QList<std::pair<Figure, QString>> differences(const LogFigures& actual, c
     const QString which = u"contact "_s + a.name() + u": "_s;
     if (detail::contents(a) != detail::contents(e))
       note(Figure::contacts, which + detail::contents(a) + u" here, "_s + detail::contents(e) + u" in the recount"_s);
-    if (detail::numbers(a) != detail::numbers(e))
-      note(Figure::numbers, which + detail::numbers(a) + u" here, "_s + detail::numbers(e) + u" in the recount"_s);
     if (a.duplicate != e.duplicate)
       note(Figure::duplicateMarks, which + (a.duplicate ? u"marked duplicate here, not in the recount"_s
                                                         : u"not marked duplicate here, marked in the recount"_s));
@@ -220,6 +278,7 @@ inline QList<std::pair<Figure, QString>> differences(const LogFigures& actual, c
       note(Figure::points, which + u"%1 points here, %2 in the recount"_s.arg(a.points).arg(e.points));
   }
   const std::pair<Figure, QString> lists[] = {
+      {Figure::numbers, detail::numbersDifference(actual, expected, numbering)},
       {Figure::header, detail::firstDifference(actual.header, expected.header)},
       {Figure::scorePanel, detail::firstDifference(actual.panel.scorePanel, expected.panel.scorePanel)},
       {Figure::entryCounters, detail::firstDifference(actual.panel.entryCounters, expected.panel.entryCounters)},

@@ -185,6 +185,30 @@ TEST_F(LogWindowTest, MultiplierGrid) {
   EXPECT_EQ(GridMulties->Row(), 40);
 }
 
+// Seven-digit figures show whole in both evaluations: the 6 m band of a
+// big VHF log with 1,489,311 points, its score ten digits long.
+TEST_F(LogWindowTest, SevenDigitPointsShowWhole) {
+  TContestRec r = simpleRules(u'j');
+  r.MultiSet.include(multiTyp::dxcc);
+  TContestLogStd& w = openLogWindow(u'x', {}, &r);
+  ctl<TvqPanel>(u"panelrechts"_s)->SetVisible(true);
+  showModal([&] {
+    MultiplierState& z = ModelProbe::multipliers(w.model());
+    z.arrQSO[u'j'] = 1204;
+    z.arrMulties[u'j'] = 1312;
+    z.arrPunkte[u'j'] = 1489311;
+    ModelProbe::ZeigePunkte(w.model());
+    w.QSOinEditor();
+    for (const QString& name : {u"lePunkte1_"_s, u"lePunkte1b"_s})
+      EXPECT_EQ(ctl(name)->Caption().trimmed(), u"1489311"_s) << name.toStdString();
+    EXPECT_EQ(ctl(u"ltotalb"_s)->Caption(), u"1953976032"_s);
+    // The pictures fail on a figure its label or panel cuts.
+    saveScreen(&w, u"contest_log_seven_digits"_s);
+    saveScreen(ctl<TvqPanel>(u"panelrechts"_s), u"contest_log_right_column_seven_digits"_s);
+    click(ctl(u"MenueBeenden"_s));
+  });
+}
+
 // A DXCC contest with contacts on two bands: the score panel with the
 // current band's row in orange, the grid with a new country on light red
 // and a repeated one on green; the band list opened by its button and

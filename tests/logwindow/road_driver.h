@@ -35,9 +35,11 @@ struct PanelFigures {
   // The band rows (band name, contacts, multipliers, points), the totals
   // and the score, as their labels read.
   QStringList scorePanel;
-  // The counters of the current band and the next contact's number above
-  // the entry, and the values the multiplier grid lists.
+  // The counters of the current band above the entry, the number (or
+  // serial number) it shows for the next contact, and the values the
+  // multiplier grid lists.
   QStringList entryCounters;
+  QString nextNumber;
   QStringList gridValues;
 };
 
@@ -236,8 +238,9 @@ inline PanelFigures panelOf(const ContestLogModel& m) {
   }
   for (const Control k : {Control::ltotalqso, Control::ltotalmulti, Control::ltotalpunkte, Control::ltotal})
     f.scorePanel << QString::fromUtf16(controlName(k).utf16(), controlName(k).size()) + u": "_s + shown(k);
-  for (const Control k : {Control::lqso_, Control::lmulti_, Control::lPunkte_, Control::lNummer})
+  for (const Control k : {Control::lqso_, Control::lmulti_, Control::lPunkte_})
     f.entryCounters << QString::fromUtf16(controlName(k).utf16(), controlName(k).size()) + u": "_s + shown(k);
+  f.nextNumber = shown(Control::lNummer);
   for (const TMultiItem& item : m.multipliers().allMulties)
     if (!item.s.trimmed().isEmpty()) f.gridValues << item.s.trimmed();
   return f;

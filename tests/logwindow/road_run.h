@@ -68,8 +68,8 @@ class RoadRun {
   QDateTime& now_;
   RoadDriver driver_;
   FullRecount recount_;
-  // The day and time of the last typed contact.
-  std::int32_t day_ = 0, seconds_ = 0;
+  // The day and time of the last typed contact; the road's first day.
+  std::int32_t day_ = 0, seconds_ = 0, firstDay_ = 0;
 };
 
 // ---- Definitions
@@ -147,7 +147,11 @@ inline QString RoadRun::perform(const RoadStep& s) {
     case Kind::correction: {
       const std::optional<StoredContact> c = contactAt(s.place);
       if (!c) return describe(s) + noContact;
-      const auto [nd, nt] = detail::moved(detail::momentOf(*c), s.seconds);
+      const detail::Moment at = detail::momentOf(*c);
+      // A contact of the road's first day moves to the next, a later one
+      // to the day before.
+      const std::int32_t days = s.field != Field::day ? 0 : at.first == firstDay_ ? 1 : -1;
+      const auto [nd, nt] = detail::moved(at, days * detail::secondsOfDay + s.seconds);
       const bool stored = driver_.correct(c->ref, [&, nd = nd, nt = nt](TContestEingabeStd2CtrlRec& R) {
         switch (s.field) {
           case Field::call:
@@ -162,6 +166,7 @@ inline QString RoadRun::perform(const RoadStep& s) {
             if (R.mitdigital) R.emode_s = isDigitalGroupMode(s.text) ? digitalSubMode(rec) : s.text;
             break;
           case Field::time:
+          case Field::day:
             R.eDatum_s = oDates->DateToDateString(nd, DefaultDatePicture);
             R.ezeit_s = oDates->TimeToTimeString(nt, u"hh:mm"_s);
             break;
@@ -226,7 +231,8 @@ inline void RoadRun::trace(int step, const QString& done) const {
                                    QString::number(c.points)}
                            .join(u" | "_s);
   const PanelFigures panel = driver_.panel();
-  lines << u"  "_s + panel.entryCounters.join(u", "_s) << u"  grid: "_s + panel.gridValues.join(u' ');
+  lines << u"  "_s + panel.entryCounters.join(u", "_s) + u", next number: "_s + panel.nextNumber
+        << u"  grid: "_s + panel.gridValues.join(u' ');
   fprintf(stderr, "%s\n", qPrintable(lines.join(u'\n')));
 }
 
@@ -239,7 +245,7 @@ inline RoadOutcome RoadRun::run(const RoadScript& road, const std::function<QStr
   RoadOutcome outcome;
   // The kinds of figure that differed at the last check, and how.
   std::map<Figure, QString> differing;
-  day_ = road.start.day;
+  day_ = firstDay_ = road.start.day;
   seconds_ = road.start.seconds;
   for (const RoadStep& s : road.steps) {
     if (outcome.steps == lastStep) break;
@@ -256,7 +262,8 @@ inline RoadOutcome RoadRun::run(const RoadScript& road, const std::function<QStr
       expected.claimedScore = claimedScore(recount_.log());
     }
     std::map<Figure, QString> now;
-    for (const auto& [figure, what] : differences(actual, expected)) {
+    const NumberRule numbering{sendsSerials(module_.rec), s.kind == RoadStep::Kind::reopen};
+    for (const auto& [figure, what] : differences(actual, expected, numbering)) {
       now[figure] = what;
       if (const auto before = differing.find(figure); before != differing.end() && before->second == what) continue;
       FirstDifference& d = outcome.differences[{figure, s.kind}];

@@ -2,7 +2,7 @@
 // A generated road through one contest log, fixed by the contest's rules
 // and a seed: contacts typed as the contest runs, band and mode changes
 // (from the lists and by a frequency of another band), contacts typed
-// late, corrections of call, band, mode, time and exchange, deletions and
+// late, corrections of call, band, mode, time, day and exchange, deletions and
 // a small ADIF import, the log window closed and opened again. The
 // stations repeat at random, on the same band, on another band, in
 // another mode and on the next day.
@@ -61,7 +61,7 @@ struct RoadStep {
     import,      // an ADIF file of `imported` read into the log
     reopen,      // the log window closed, which finishes the log, and opened again
   };
-  enum class Field : std::uint8_t { call, band, mode, time, exchange };
+  enum class Field : std::uint8_t { call, band, mode, time, exchange, day };
 
   Kind kind = Kind::typed;
   HeardContact heard;
@@ -72,7 +72,9 @@ struct RoadStep {
   double frequency = 0;
   QString text;
   // correction: the call `text`, band `choice`, mode `text`, the time moved
-  // by `seconds`, or exchange part `choice` (0 to 2) made `text`.
+  // by `seconds`, exchange part `choice` (0 to 2) made `text`, or the
+  // contact moved to the other day of the road (from the first day to the
+  // next, from a later one to the day before) and by `seconds`.
   Field field = Field::call;
   QList<ImportedContact> imported;
   // The figures are compared with a recount after this step.
@@ -216,7 +218,7 @@ inline RoadScript generateRoad(const TContestRec& rec, int contacts, quint32 see
     } else if (!early && r < 19) {
       s.kind = Kind::correction;
       s.place = place();
-      s.field = Field(rng.bounded(5));
+      s.field = Field(rng.bounded(6));
       switch (s.field) {
         case Field::call:
           s.text = stations.anyCall();
@@ -229,6 +231,9 @@ inline RoadScript generateRoad(const TContestRec& rec, int contacts, quint32 see
           break;
         case Field::time:
           s.seconds = 60 * (rng.bounded(181) - 90);
+          break;
+        case Field::day:
+          s.seconds = 60 * (rng.bounded(61) - 30);
           break;
         case Field::exchange: {
           QList<int> parts;
@@ -302,10 +307,11 @@ inline QString describe(const RoadStep& s) {
     case Kind::frequency:
       return u"frequency %1 MHz typed"_s.arg(s.frequency, 0, 'f', 3);
     case Kind::correction: {
-      static const char16_t* fields[] = {u"call", u"band", u"mode", u"time", u"exchange"};
+      static const char16_t* fields[] = {u"call", u"band", u"mode", u"time", u"exchange", u"day"};
       QString what = QString::fromUtf16(fields[int(s.field)]);
       if (s.field == RoadStep::Field::band) what += u" to band %1"_s.arg(s.choice + 1);
       if (s.field == RoadStep::Field::time) what += u" moved by %1 min"_s.arg(s.seconds / 60);
+      if (s.field == RoadStep::Field::day) what += u" moved to the other day and by %1 min"_s.arg(s.seconds / 60);
       if (s.field == RoadStep::Field::exchange) what += u" part %1"_s.arg(s.choice + 2);
       if (!s.text.isEmpty()) what += u" to "_s + s.text;
       return u"correction of the "_s + what + u" of the contact at place %1"_s.arg(s.place);

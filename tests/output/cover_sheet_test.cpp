@@ -39,6 +39,16 @@ class CoverSheet : public OutputTest {
     expectGolden(read(file), golden);
   }
 
+  // A DOK contest scored band by band on the bands given.
+  void perBandContest(std::initializer_list<QChar> bands) {
+    rec.MultiSet.include(4);
+    rec.MultiMalPunkteProBand = true;
+    rec.cMultiName = u"Multi"_s;
+    int i = 0;
+    for (const QChar b : bands) rec.BandArray[++i] = b;
+    setHeader('D');
+  }
+
   // Seven bands and an eighth in the contest; figures in the first header
   // layout: 340 points, 17 multipliers.
   void germanMultiplied(std::uint8_t typ = 'D') {
@@ -81,13 +91,7 @@ TEST_F(CoverSheet, MultipliedGermanContest) {
 }
 
 TEST_F(CoverSheet, PointsTimesMultipliersBandByBand) {
-  rec.MultiSet.include(4);
-  rec.MultiMalPunkteProBand = true;
-  rec.cMultiName = u"Multi"_s;
-  rec.BandArray[1] = u'c';
-  rec.BandArray[2] = u'e';
-  rec.BandArray[3] = u'g';
-  setHeader('D');
+  perBandContest({u'c', u'e', u'g'});
   setTotals(20, 3, 3, 0, 0, 10);
   TContestKopfZus z = kopfZus.getRecKopfZus();
   z.datzusQSO[1] = 5;
@@ -201,6 +205,32 @@ TEST_F(CoverSheet, OnPaper) {
   QProcess::execute(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"80"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-singlefile"_s,
                                     printerDialogs.pdfFile, QStringLiteral(ORVO_SCREENS_FOLDER "/output_cover_sheet")});
   EXPECT_TRUE(QFile::exists(QStringLiteral(ORVO_SCREENS_FOLDER "/output_cover_sheet.png")));
+}
+
+// Seven-digit figures print whole on paper: a contest scored band by band
+// with 1,489,311 points and 3 multipliers on 6 m and 250,000 points
+// without a multiplier on 2 m.
+TEST_F(CoverSheet, SevenDigitFiguresOnPaper) {
+  perBandContest({u'j', u'k'});
+  setTotals(1489311, 3, 3, 0, 0, 1204);
+  TContestKopfZus z = kopfZus.getRecKopfZus();
+  z.datzusQSO[1] = 2210;
+  z.datzusPunkte[1] = 250000;
+  kopfZus.setRec(z);
+  ASSERT_TRUE(runJob(eDruckContest_PapierDeckblatt, QString()));
+  const QString text = pdfText(printerDialogs.pdfFile);
+  // Each band line, its product, and the final score 4,467,933 + 250,000.
+  for (const QString& line : {u"6 m 1204 1489311 3 4467933"_s, u"2 m 2210 250000 0 0"_s,
+                              u"Endergebnis: 4717933"_s}) {
+    bool found = false;
+    for (const QString& row : text.split(u'\n')) found = found || row.simplified() == line;
+    EXPECT_TRUE(found) << line.toStdString() << "\n" << text.toStdString();
+  }
+  QDir().mkpath(QStringLiteral(ORVO_SCREENS_FOLDER));
+  QProcess::execute(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"80"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-singlefile"_s,
+                                    printerDialogs.pdfFile,
+                                    QStringLiteral(ORVO_SCREENS_FOLDER "/output_cover_sheet_seven_digits")});
+  EXPECT_TRUE(QFile::exists(QStringLiteral(ORVO_SCREENS_FOLDER "/output_cover_sheet_seven_digits.png")));
 }
 
 }  // namespace

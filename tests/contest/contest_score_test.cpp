@@ -1,0 +1,77 @@
+// The score of a log by the formula of each place that shows or writes it,
+// over the scoring switches of the contest's rules: what the score panel
+// (and the configuration evaluation), the cover sheet, the claimed score of
+// the Cabrillo and STF files and the end of the printed list give for the
+// same counts.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "contest/score/contest_score.h"
+
+namespace {
+
+using qy::ScoreCounts;
+
+struct ScoreCase {
+  const char* what;
+  std::function<void(TContestRec&)> rules;
+  ScoreCounts counts;
+  std::int64_t panel, coverSheet, claimed, listEnd;
+};
+
+void multiplied(TContestRec& r) { r.MultiSet = {4}; }
+
+TEST(ContestScore, EachPlaceByItsFormula) {
+  const ScoreCase cases[] = {
+      {"no multiplier kinds", [](TContestRec&) {}, {120, 7, {}, 0}, 120, 120, 120, 120},
+      {"points times multipliers", multiplied, {50, 4, {}, 0}, 200, 200, 200, 200},
+      {"an empty log", multiplied, {0, 0, {}, 0}, 0, 0, 0, 0},
+      {"points before the first multiplier", multiplied, {50, 0, {}, 0}, 50, 50, 0, 50},
+      {"multipliers not a factor (nMultiMal)",
+       [](TContestRec& r) {
+         multiplied(r);
+         r.nMultiMal = true;
+       },
+       {120, 7, {}, 0}, 120, 120, 840, 120},
+      {"multipliers are the points (MultiSindPunkte)",
+       [](TContestRec& r) {
+         multiplied(r);
+         r.MultiSindPunkte = true;
+       },
+       {120, 7, {}, 0}, 7, 7, 840, 7},
+      // 3 multipliers and 10 points on one band, 4 points and none on another.
+      {"band by band (MultiMalPunkteProBand), a band without multipliers",
+       [](TContestRec& r) {
+         multiplied(r);
+         r.MultiMalPunkteProBand = true;
+       },
+       {14, 3, {{3, 10}, {0, 4}, {0, 0}}, 0}, 34, 34, 30, 30},
+      {"band by band without multiplier kinds",
+       [](TContestRec& r) { r.MultiMalPunkteProBand = true; },
+       {14, 3, {{3, 10}, {0, 4}}, 0}, 14, 14, 14, 30},
+      // The machine-mode categories of the 50/70 MHz contest: 5 locator fields.
+      {"points times locator fields", [](TContestRec&) {}, {300, 0, {}, 5}, 300, 1500, 1500, 300},
+      {"seven-digit totals", multiplied, {1489311, 2000, {}, 0}, 2978622000, 2978622000, 2978622000, 2978622000},
+  };
+  for (const ScoreCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TContestRec rec;
+    c.rules(rec);
+    EXPECT_EQ(qy::scorePanelTotal(rec, c.counts), c.panel);
+    EXPECT_EQ(qy::coverSheetTotal(rec, c.counts), c.coverSheet);
+    EXPECT_EQ(qy::claimedScore(rec, c.counts), c.claimed);
+    EXPECT_EQ(qy::listEndTotal(rec, c.counts), c.listEnd);
+  }
+}
+
+TEST(ContestScore, OnlyTheMachineModeCategoriesOfThe50And70MHzContestMultiplyByLocatorFields) {
+  for (std::uint8_t kategorie = 1; kategorie <= 10; ++kategorie) {
+    const bool mgm = kategorie == 4 || kategorie == 5 || kategorie == 6 || kategorie == 9 || kategorie == 10;
+    EXPECT_EQ(qy::multipliesByLocatorFields(17, kategorie), mgm) << int(kategorie);
+    EXPECT_FALSE(qy::multipliesByLocatorFields(18, kategorie)) << int(kategorie);
+  }
+}
+
+}  // namespace
