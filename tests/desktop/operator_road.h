@@ -112,6 +112,12 @@ class OperatorRoad {
   void exportAndReadBack();
   void quit();
 
+  // For a test's own steps in the log window that begin() opened: the
+  // session, the log window, and a contact typed as the road types it.
+  ProgramSession& session() { return s_; }
+  WindowId logWindowId() const { return log_; }
+  void typeContact(const Typed& t);
+
  private:
   bool openSeededLog();
   // Writes the contacts as a file of another log book (fileName in the
@@ -120,7 +126,6 @@ class OperatorRoad {
   // failed.
   WindowId startImport(const QList<Contact>& contacts, int secondsApart, const QString& fileName);
   bool configure(WindowId configuration);
-  void typeContact(const Typed& t);
   // Opens "QSO ändern" for the typed contact, minutes after the last step;
   // closes it with Escape ("Beenden [ESC]").
   WindowId openEdit(int typed, int minutesLater, const QString& why);
