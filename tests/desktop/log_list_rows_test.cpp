@@ -36,7 +36,10 @@ TEST(LogList, PaintsOnlyItsOwnRows) {
   const QPoint firstCall(429, 296);
   const int rowHeight = 26;
   s.picture(u"list_typed"_s);
-  // Row 16, the last the list shows.
+  // The list from its first contact, then row 16, the last it shows.
+  s.clickIn(o.logWindowId(), firstCall);
+  x.keys(u"{Ctrl+Home}"_s);
+  x.settle(300);
   s.clickIn(o.logWindowId(), firstCall + QPoint(0, 15 * rowHeight));
   s.picture(u"list_clicked"_s);
   for (int i = 0; i < 13; ++i) x.keys(u"{Down}"_s);
