@@ -7,9 +7,8 @@
 
 #include <QRegularExpression>
 
-#include "tests/desktop/operator_road.h"
+#include "tests/desktop/log_session.h"
 #include "tests/desktop/screen_text.h"
-#include "tests/desktop/stored_contacts.h"
 
 namespace qy::test::desktop {
 namespace {
@@ -17,15 +16,10 @@ namespace {
 using namespace Qt::StringLiterals;
 
 TEST(EntryKeys, AWrongLocatorKeepsEveryKey) {
-  Road road = iaruVhfRoad();
-  road.name = u"wrong_locator_keys"_s;
-  OperatorRoad o(road);
-  ASSERT_TRUE(o.begin()) << o.error().toStdString();
-  ProgramSession& s = o.session();
-  const QString locatorNotice = u"^\\s*(Achtung|Hinweis|Fehler|Warnung)"_s;
-  XDisplay& x = s.x();
-  const QRect window = s.area(o.logWindowId());
-  const QRect entry(window.x() + 172, window.y() + 40, window.width() - 172, 230);
+  LogSession log(iaruVhfRoad(), u"wrong_locator_keys"_s);
+  ASSERT_TRUE(log.begin()) << log.error();
+  XDisplay& x = log.x();
+  const QRegularExpression notice(LogSession::notices());
   const struct {
     int msPerKey;
     QString call;
@@ -37,30 +31,29 @@ TEST(EntryKeys, AWrongLocatorKeepsEveryKey) {
     x.keys(pace.call + u"{Return}"_s + QString::number(++serial) + u"{Return}JZ12AX"_s);
     x.setMsPerKey(20);
     x.settle(500);
-    const QString typed = s.picture(u"typed_at_"_s + QString::number(pace.msPerKey) + u"ms"_s);
-    EXPECT_EQ(x.windows(QRegularExpression(locatorNotice)).size(), 0) << "a notice while typing (" << typed.toStdString() << ")";
-    const QString text = readScreenText(x.grab(entry));
+    const QString typed = log.session().picture(u"typed_at_"_s + QString::number(pace.msPerKey) + u"ms"_s);
+    EXPECT_EQ(x.windows(notice).size(), 0) << "a notice while typing (" << typed.toStdString() << ")";
+    const QString text = readScreenText(x.grab(log.entry()));
     // The keys after the "Z" that made the text wrong are the ones a
     // notice in the middle of typing took.
-    EXPECT_TRUE(text.toUpper().contains(u"Z12AX"_s)) << "the field does not show every key typed (" << typed.toStdString()
-                                                << "):\n" << text.toStdString();
+    EXPECT_TRUE(text.toUpper().contains(u"Z12AX"_s))
+        << "the field does not show every key typed (" << typed.toStdString() << "):\n" << text.toStdString();
     for (int enter = 0; enter < 2; ++enter) {
       x.keys(u"{Return}"_s);
-      EXPECT_TRUE(x.waitForWindow(QRegularExpression(locatorNotice), 5000))
-          << "Enter " << enter + 1 << " showed no locator notice (" << s.picture(u"no_notice"_s).toStdString() << ")";
-      s.picture(u"locator_notice"_s);
+      EXPECT_TRUE(x.waitForWindow(notice, 5000))
+          << "Enter " << enter + 1 << " showed no locator notice ("
+          << log.session().picture(u"no_notice"_s).toStdString() << ")";
+      log.session().picture(u"locator_notice"_s);
       x.keys(u"{Return}"_s);
-      ASSERT_TRUE(s.waitGone(locatorNotice, 5000));
+      ASSERT_TRUE(x.waitForNoWindow(notice, 5000));
+      log.waitForKeyboard();
     }
-    // Put right: the field still holds the wrong text, selected by nothing.
+    // Put right in the field, which kept the focus.
     x.keys(u"{BackSpace}{BackSpace}{BackSpace}{BackSpace}{BackSpace}{BackSpace}JO31AB{Return}"_s);
     x.settle(500);
-    s.moveClock(2);
+    log.session().moveClock(2);
   }
-  o.closeLog();
-  const QString folder = s.dataFolder();
-  o.quit();
-  const QStringList stored = storedContacts(folder);
+  const QStringList stored = log.closeAndReadStored();
   ASSERT_EQ(stored.size(), 2) << stored.join(u", "_s).toStdString();
   for (int i = 0; i < 2; ++i) {
     EXPECT_TRUE(stored[i].startsWith(paces[i].call + u'|')) << stored[i].toStdString();

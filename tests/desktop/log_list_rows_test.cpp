@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "tests/desktop/operator_road.h"
+#include "tests/desktop/log_session.h"
 #include "tests/desktop/screen_text.h"
 
 namespace qy::test::desktop {
@@ -17,30 +17,25 @@ namespace {
 using namespace Qt::StringLiterals;
 
 TEST(LogList, PaintsOnlyItsOwnRows) {
-  Road road = brisvaleRoad();
-  road.name = u"log_list_rows"_s;
-  OperatorRoad o(road);
-  ASSERT_TRUE(o.begin()) << o.error().toStdString();
-  ProgramSession& s = o.session();
-  XDisplay& x = s.x();
-  QStringList calls;
-  for (int i = 0; i < 32; ++i) {
-    calls << u"DL"_s + QString::number(1 + i % 9) + QChar(u'A' + i / 9) + QChar(u'K' + i % 9);
-    x.keys(calls.last() + u"{Return}"_s + QString::number(i + 1) + u"{Return}"_s + QString::number(3000 + i) +
-           u"{Return}"_s);
-  }
+  LogSession log(brisvaleRoad(), u"log_list_rows"_s);
+  ASSERT_TRUE(log.begin()) << log.error();
+  ProgramSession& s = log.session();
+  XDisplay& x = log.x();
+  for (int i = 0; i < 32; ++i)
+    log.typeContact(u"DL"_s + QString::number(1 + i % 9) + QChar(u'A' + i / 9) + QChar(u'K' + i % 9),
+                    QString::number(i + 1), QString::number(3000 + i));
   x.settle(1000);
-  const QRect window = s.area(o.logWindowId());
+  const QRect window = log.window();
   // The list's rows from the first (under its head) down, 26 pixels each;
   // the call stands in the column around x 429.
   const QPoint firstCall(429, 296);
   const int rowHeight = 26;
   s.picture(u"list_typed"_s);
   // The list from its first contact, then row 16, the last it shows.
-  s.clickIn(o.logWindowId(), firstCall);
+  log.clickIn(firstCall);
   x.keys(u"{Ctrl+Home}"_s);
   x.settle(300);
-  s.clickIn(o.logWindowId(), firstCall + QPoint(0, 15 * rowHeight));
+  log.clickIn(firstCall + QPoint(0, 15 * rowHeight));
   s.picture(u"list_clicked"_s);
   for (int i = 0; i < 13; ++i) x.keys(u"{Down}"_s);
   // Past the second after which a row hint would show.
@@ -67,8 +62,7 @@ TEST(LogList, PaintsOnlyItsOwnRows) {
         << "the box over the rows shows \"" << hintText.toStdString() << "\", the row under the pointer \""
         << rowText.toStdString() << "\" (" << file.toStdString() << ")";
   }
-  o.closeLog();
-  o.quit();
+  log.close();
 }
 
 }  // namespace

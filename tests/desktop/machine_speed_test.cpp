@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
-
-#include "tests/desktop/operator_road.h"
-#include "tests/desktop/stored_contacts.h"
+#include "tests/desktop/log_session.h"
 
 namespace qy::test::desktop {
 namespace {
@@ -16,36 +13,29 @@ namespace {
 using namespace Qt::StringLiterals;
 
 TEST(EntryKeys, NoKeyLostAtMachineSpeed) {
-  Road road = brisvaleRoad();
-  road.name = u"machine_speed"_s;
-  OperatorRoad o(road);
-  ASSERT_TRUE(o.begin()) << o.error().toStdString();
-  ProgramSession& s = o.session();
-  XDisplay& x = s.x();
+  LogSession log(brisvaleRoad(), u"machine_speed"_s);
+  ASSERT_TRUE(log.begin()) << log.error();
   const int count = 300;
-  QStringList expected;
-  x.setMsPerKey(6);
+  QStringList typed;
+  log.x().setMsPerKey(6);
   for (int i = 0; i < count; ++i) {
-    // German calls of their own: DL1AA, DL1AB, ... with a member number
-    // each.
+    // German calls of their own, DL1AA, DL1AB, ..., each with its member
+    // number.
     const QString call = u"DL"_s + QString::number(1 + i / 676 % 9) + QChar(u'A' + i / 26 % 26) + QChar(u'A' + i % 26);
     const QString serial = QString::number(i + 1);
     const QString member = QString::number(2000 + i * 3);
-    x.keys(call + u"{Return}"_s + serial + u"{Return}"_s + member + u"{Return}"_s);
-    expected << call + u"|599"_s + serial.rightJustified(3, u'0') + u'/' + member;
+    log.typeContact(call, serial, member);
+    typed << call + u"|599"_s + serial.rightJustified(3, u'0') + u'/' + member;
   }
-  x.setMsPerKey(20);
-  x.settle(2000);
-  s.picture(u"typed"_s);
-  o.closeLog();
-  const QString folder = s.dataFolder();
-  o.quit();
-  const QStringList stored = storedContacts(folder);
+  log.x().setMsPerKey(20);
+  log.x().settle(2000);
+  log.session().picture(u"typed"_s);
+  const QStringList stored = log.closeAndReadStored();
   EXPECT_EQ(stored.size(), count);
-  for (qsizetype i = 0; i < std::max(stored.size(), expected.size()); ++i)
-    if (stored.value(i) != expected.value(i)) {
+  for (qsizetype i = 0; i < std::max(stored.size(), typed.size()); ++i)
+    if (stored.value(i) != typed.value(i)) {
       ADD_FAILURE() << "contact " << i + 1 << ": stored \"" << stored.value(i).toStdString() << "\", typed \""
-                    << expected.value(i).toStdString() << "\"";
+                    << typed.value(i).toStdString() << "\"";
       break;
     }
 }

@@ -113,10 +113,9 @@ class OperatorRoad {
   void quit();
 
   // For a test's own steps in the log window that begin() opened: the
-  // session, the log window, and a contact typed as the road types it.
+  // session and the log window.
   ProgramSession& session() { return s_; }
   WindowId logWindowId() const { return log_; }
-  void typeContact(const Typed& t);
 
  private:
   bool openSeededLog();
@@ -126,6 +125,7 @@ class OperatorRoad {
   // failed.
   WindowId startImport(const QList<Contact>& contacts, int secondsApart, const QString& fileName);
   bool configure(WindowId configuration);
+  void typeContact(const Typed& t);
   // Opens "QSO ändern" for the typed contact, minutes after the last step;
   // closes it with Escape ("Beenden [ESC]").
   WindowId openEdit(int typed, int minutesLater, const QString& why);

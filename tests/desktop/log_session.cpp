@@ -1,4 +1,6 @@
-#include "tests/desktop/stored_contacts.h"
+#include "tests/desktop/log_session.h"
+
+#include <QDeadlineTimer>
 
 #include "contest/contest_layer.h"
 #include "contest/tables/contest_keys.h"
@@ -11,8 +13,37 @@
 
 namespace qy::test::desktop {
 
-QStringList storedContacts(const QString& dataFolder) {
-  setDataFolder(dataFolder);
+namespace {
+
+Road named(Road road, const QString& name) {
+  road.name = name;
+  return road;
+}
+
+}  // namespace
+
+LogSession::LogSession(Road road, const QString& name) : road_(named(std::move(road), name)) {}
+
+bool LogSession::begin() { return road_.begin(); }
+
+void LogSession::waitForKeyboard() {
+  for (QDeadlineTimer limit(10000); !limit.hasExpired() && !x().activeTitle().contains(QStringLiteral("Contest-Logbuch"));)
+    x().settle(50);
+}
+
+void LogSession::typeContact(const QString& call, const QString& serial, const QString& member) {
+  x().keys(call + QStringLiteral("{Return}") + serial + QStringLiteral("{Return}") + member + QStringLiteral("{Return}"));
+}
+
+void LogSession::close() {
+  road_.closeLog();
+  road_.quit();
+}
+
+QStringList LogSession::closeAndReadStored() {
+  const QString folder = session().dataFolder();
+  close();
+  setDataFolder(folder);
   QStringList contacts;
   {
     services::ServicesScope scope{{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer}};
