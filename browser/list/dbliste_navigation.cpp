@@ -410,7 +410,12 @@ QList<TZellenArrayCtrl> TvqBrowDBListeCtrl::ErstelleArrMarkierungImBereich(int m
 
 void TvqBrowDBListeCtrl::DataSourceDataChange() {
   // The grid's own scroll bar shows the line of panels of the record.
-  if (!owner->holds().sperreafterscroll && DBControl) DBControl->DataChanged();
+  if (owner->holds().sperreafterscroll || !DBControl) return;
+  const int topBefore = DBControl->RecordOfPanel(0);
+  DBControl->DataChanged();
+  // The rows moved under a resting pointer: a hint shown or waiting is for
+  // the row that stood there, and would stand over another row's place.
+  if (DBControl->RecordOfPanel(0) != topBefore) ShowHint(false);
 }
 
 int TvqBrowDBListeCtrl::HeaderSectionAt(int x) const {

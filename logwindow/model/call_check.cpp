@@ -142,6 +142,7 @@ void ContestLogModel::startImportedContact() {
 void ContestLogModel::PruefeCall() {
   TdbContest& q = *dbContestQSO;
   if (q.clCALL() == contact_.AltCall) return;
+  if (!contact_.AltCall.isEmpty()) forgetReplacedCall();
   contact_.AltCall = q.clCALL();
   if (!q.clDXCCfest()) {
     q.setclDXCC(QString());
@@ -189,6 +190,29 @@ void ContestLogModel::PruefeCall() {
     Hook<WindowServices>::get().beep();
     oMessages->vqAchtung(QString(), TextDeutschEnglisch(u"Präfix unbekannt"_s, u"prefix not found"_s));
   }
+}
+
+void ContestLogModel::forgetReplacedCall() {
+  // Kept, another station's member number, DOK or locator would be stored
+  // with the new call.
+  const std::array<Control, 3> parts = receivedPartFields();
+  contact_.RSTChangeSperre = true;
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (!contact_.partTyped[i]) setText(parts[i], QString());
+  contact_.RSTChangeSperre = false;
+  if (!contact_.enamemanuell) contact_.wagCallname.clear();
+  if (!contact_.eqthmanuell) contact_.wagCallQTH.clear();
+  // The record's fields of the parts: what the parts still hold is
+  // stored again from them.
+  TdbContest& q = *dbContestQSO;
+  q.setclDOK(QString(), QChar());
+  if (contact_.manuellloc.isEmpty()) q.setclLOC(QString());
+  QSOausEditor();
+  q.setclistdoppelt(false);
+  c(Control::lqsopartner).text = u"QSO-Partner"_s;
+  c(Control::lqsopartner).visible = true;
+  for (const Control label : {Control::lbeam, Control::lqrb, Control::lDXCCLand}) c(label).text.clear();
+  clearMultiplierNews();
 }
 
 void ContestLogModel::TrageCallDatenEin() {

@@ -127,6 +127,19 @@ void ContestLogModel::setText(Control name, const QString& text) {
   }
 }
 
+std::array<Control, 3> ContestLogModel::receivedPartFields() const {
+  // In SWL mode the rows of edits change roles.
+  return contestRec().SWLMode ? std::array{Control::eRSTs2, Control::eRSTs3, Control::eRSTs4}
+                              : std::array{Control::eRSTr2, Control::eRSTr3, Control::eRSTr4};
+}
+
+void ContestLogModel::typeInto(Control name, const QString& text) {
+  const std::array<Control, 3> parts = receivedPartFields();
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (parts[i] == name) contact_.partTyped[i] = true;
+  setText(name, text);
+}
+
 void ContestLogModel::SetTabOrder(Control name, int pos) {
   if (!focus_.tabOrder_.removeOne(name)) return;
   focus_.tabOrder_.insert(std::clamp<qsizetype>(pos, 0, focus_.tabOrder_.size()), name);

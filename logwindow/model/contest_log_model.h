@@ -176,8 +176,9 @@ class ContestLogModel {
   // it brings one that comes from Enter, any other key ends what Enter
   // started; a name or QTH typed into its own edit or into an exchange
   // part holding it is the operator's own, kept over the call tables and
-  // read by QSOausEditor.
-  void eCallKeyDown(Control sender, bool enter);
+  // read by QSOausEditor. Enter in a locator or DOK part whose text is
+  // wrong tells so: false then, the field keeps the focus.
+  bool eCallKeyDown(Control sender, bool enter);
   // A blank typed into a received edit is taken, except in contest types
   // 105 ('i') and 20.
   void eRSTr3KeyPress(QChar& Key) const;
@@ -323,6 +324,10 @@ class ContestLogModel {
   // Sets a control's text; when it changes, runs the control's change
   // handler as the control would.
   void setText(Control name, const QString& text);
+  // The operator changed a field's text: as setText, and an exchange part
+  // typed by hand stays the operator's own for this contact, kept when
+  // another call replaces the one its field was filled for.
+  void typeInto(Control name, const QString& text);
   // Every control's state, in the order of the enumeration.
   const Controls& controls() const { return controls_; }
   // The entry controls in tab order and the one with the focus, which
@@ -414,6 +419,17 @@ class ContestLogModel {
   void VerarbeiteCallAenderung();
   // The duplicate rule on a new call; a refused call clears the entry.
   void PruefeCall();
+  // Another call replaced the one checked before: what the log and the
+  // call tables filled in for that call, and what the entry told of it,
+  // goes; what the operator typed stays.
+  void forgetReplacedCall();
+  // The edits of the received exchange parts 2 to 4.
+  std::array<Control, 3> receivedPartFields() const;
+  // The notice for a received part's field whose text is a wrong locator
+  // or DOK; empty for any other field or text.
+  QString wrongPartNotice(Control field) const;
+  // The single-multiplier display empty.
+  void clearMultiplierNews();
   // Fills the exchange from the call tables into the record and shows the
   // station's country, heading and distance; the caller shows the record
   // in the entry afterwards.

@@ -199,7 +199,7 @@ void ContestLogModel::storeReceivedParts() {
         if (!log.DOKok(t, &kopf())) {
           q.setclDOK(QString(), QChar());
         } else if (t.size() == 3 && t[0] == u'J' && t[1].isDigit()) {
-          if (focused) oMessages->vqAchtung(oMessages->caUngueltig, u"Fehler bei DOK-Angabe"_s);
+          // Not stored; Enter in its field tells why (wrongPartNotice).
         } else {
           q.setclDOK(t, districtLetter());
         }
@@ -212,7 +212,6 @@ void ContestLogModel::storeReceivedParts() {
             q.setclkm(log.GetContEntf(q.clLOC(), &kopf()));
           }
         } else if (focused) {
-          oMessages->vqAchtung(oMessages->caUngueltig, u"Fehler bei Locator-Angabe"_s);
           q.setclkm(0);
         }
         break;
@@ -413,12 +412,38 @@ void ContestLogModel::takeOwnNameOrQth(Control field, const QString& text) {
   }
 }
 
-void ContestLogModel::eCallKeyDown(Control sender, bool enter) {
+QString ContestLogModel::wrongPartNotice(Control field) const {
+  const TContestRec& rec = contestRec();
+  const std::array<Control, 3> parts = receivedPartFields();
+  const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i] != field) continue;
+    const QString t = fieldText(field);
+    if ((kinds[i] == mt::locator4 || kinds[i] == mt::locator6) && !oLocator->CheckLocPrim(t))
+      return u"Fehler bei Locator-Angabe"_s;
+    if (kinds[i] == mt::dok && contlogalle->IstDLCall(dbContestQSO->clCALL(), &kopf()) &&
+        contlogalle->DOKok(t, &kopf()) && t.size() == 3 && t[0] == u'J' && t[1].isDigit())
+      return u"Fehler bei DOK-Angabe"_s;
+  }
+  return QString();
+}
+
+bool ContestLogModel::eCallKeyDown(Control sender, bool enter) {
   callCheck_.GetLastCommand = enter ? 1 : 0;
   const TContestRec& rec = contestRec();
   const int kind = sender == Control::eRSTr2 ? rec.ZweitRSTr : sender == Control::eRSTr3 ? rec.DrittRSTr : 0;
   if (sender == Control::eName || kind == mt::name) contact_.enamemanuell = true;
   if (sender == Control::eQTH || kind == mt::qth) contact_.eqthmanuell = true;
+  if (!enter) return true;
+  // A wrong locator or DOK is told when Enter would leave its field, not
+  // at a key in the middle of it: a notice that comes up while the
+  // operator types on would take the keys that follow. The field keeps
+  // the focus and the text, to be corrected.
+  const QString notice = wrongPartNotice(sender);
+  if (notice.isEmpty()) return true;
+  callCheck_.GetLastCommand = 0;
+  oMessages->vqAchtung(oMessages->caUngueltig, notice);
+  return false;
 }
 
 void ContestLogModel::emodeChange() {

@@ -32,12 +32,19 @@ QString ContestLogModel::defaultReport(const QString& mode) const {
   return oStrings->PadCut(bericht, 3, true);
 }
 
+void ContestLogModel::clearMultiplierNews() {
+  c(Control::leinmultiname).text.clear();
+  c(Control::leinmulti).text.clear();
+  c(Control::imgeinmulti).text = u"contest-multileer"_s;
+}
+
 void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   TdbContest& q = *dbContestQSO;
   TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
 
   contact_.enamemanuell = contact_.eqthmanuell = false;
+  contact_.partTyped = {};
   contact_.sentExchangeFromFile = false;
   contact_.manuellloc.clear();
   c(Control::btnCAT).visible = false;
@@ -68,9 +75,7 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
     else
       contact_.aktlfdnummer = vorgabe;
   }
-  c(Control::leinmultiname).text.clear();
-  c(Control::leinmulti).text.clear();
-  c(Control::imgeinmulti).text = u"contest-multileer"_s;
+  clearMultiplierNews();
 
   q.Clear();
   q.setclDatum(contact_.AltDatum);

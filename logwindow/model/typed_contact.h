@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "contest/records/multi_typ.h"
@@ -31,6 +32,10 @@ struct TypedContact {
   bool enamemanuell = false;
   bool eqthmanuell = false;
   QString manuellloc;
+  // The received exchange parts 2 to 4 the operator typed into: his own
+  // for this contact. A part the log or the call tables filled in belongs
+  // to the call it was filled for and goes when another call replaces it.
+  std::array<bool, 3> partTyped{};
   QString wagCallname;
   QString wagCallQTH;
 

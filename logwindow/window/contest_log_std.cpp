@@ -151,7 +151,7 @@ void TContestLogStd::connectEvents() {
 void TContestLogStd::fieldChanged(Control name) {
   if (bound_.showing()) return;
   auto* edit = dynamic_cast<TEdit*>(bound_[name]);
-  inModel([&] { model_->setText(name, edit->Text()); });
+  inModel([&] { model_->typeInto(name, edit->Text()); });
 }
 
 void TContestLogStd::selectCallAfterNotice() {
@@ -321,10 +321,19 @@ void TContestLogStd::AktiviereEingabe(bool en) {
   // In list mode the buttons under the list act on it.
   if (!en)
     for (TControl* c : PanelUnten->controls()) c->SetEnabled(true);
-  if (en && BrowCtrlLog && BrowCtrlLog->panelsuchetop && BrowCtrlLog->panelsuchetop->Visible()) {
-    // Back to the entry: the list's search ends and shows the whole log.
-    BrowCtrlLog->panelsuchetop->Reset();
-    BrowCtrlLog->panelsuchetop->VisibleUndFocus(false);
+  if (en && BrowCtrlLog && BrowCtrlLog->panelsuchetop) {
+    // Back to the entry: the list's search ends and the list shows the
+    // whole log on its last contact, also when the list took the focus
+    // from the search bar and hid it; else a contact stored next would
+    // not show. The entry keeps its focus.
+    TvqSuchPanel* search = BrowCtrlLog->panelsuchetop;
+    if (!search->RegelMgr->GetSuchbegriff().isEmpty() || !search->GetEingabe().isEmpty()) {
+      TWinControl* focused = GetAktivForm()->ActiveControl();
+      search->Reset();
+      zeigeLetzteZeile();
+      if (focused && focused->CanFocus()) GetAktivForm()->SetActiveControl(focused);
+    }
+    if (search->Visible()) search->VisibleUndFocus(false);
   }
   model_->c(Control::lContestCaption).text = lContestCaption->Caption();
 }

@@ -140,9 +140,10 @@ void TContestLogStd::connectEntryKeys() {
       inModel([&] { model_->eCallExit(name); });
     };
     e->OnKeyDown = [this, name](TObject* s, TKeyCode& Key, TShiftState) {
-      model_->eCallKeyDown(name, Key == VK_RETURN);
+      const bool moveOn = model_->eCallKeyDown(name, Key == VK_RETURN);
       if (Key != VK_RETURN) return;
       Key = 0;
+      if (!moveOn) return;
       qy::eCallKeyDownPrim(s, this, GetAktivForm(), panelEingabe, nullptr,
                            dynamic_cast<TvqEdit*>(FindComponent(u"emode"_s)));
     };

@@ -60,6 +60,13 @@ void qy::FormWidget::setVisible(bool visible) {
       f->DoShow();
     });
     f->applyPosition();
+    // A window with nothing to type into, shown beside the one the
+    // operator types in (a progress window during a store), never takes
+    // the keyboard: the window manager would hand it the keys typed while
+    // it shows, and they would be lost.
+    const bool takesKeys = f->modal_ || f->FindNextControl(nullptr, true, true, false);
+    setAttribute(Qt::WA_ShowWithoutActivating, !takesKeys);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, !takesKeys);
   }
   QWidget::setVisible(visible);
   f->setVisibleFlag(visible);

@@ -194,7 +194,7 @@ namespace qy::test {
 namespace {
 
 TEST_F(ListNavigation, TheMouseRestingOnARowOfListOneShowsItsHint) {
-  addNumbered(10);
+  addNumbered(40);
   panel->brLayout = ebrLayoutListe1;
   panel->layouts().brLayoutListe1ItemHeight = 50;
   panel->events().OnBuildRow = [](RowRec& RR) { RR.Row = QStringLiteral("row %1").arg(RR.Ref); };
@@ -213,6 +213,20 @@ TEST_F(ListNavigation, TheMouseRestingOnARowOfListOneShowsItsHint) {
   EXPECT_TRUE(panel->rowHint().brHintPanel->Visible());
   EXPECT_FALSE(panel->rowHint().brHintLabel->Caption().isEmpty());
   moveMouse(grid, grid->GetPanelBounds(2).topLeft() + QPoint(30, 5));
+  EXPECT_FALSE(panel->rowHint().brHintPanel->Visible());
+
+  // The list moved by the keys under the resting mouse: a hint shown, or
+  // still waiting for its second, is for a row that no longer stands
+  // there, and goes.
+  moveMouse(grid, grid->GetPanelBounds(1).topLeft() + QPoint(30, 5));
+  view->hint().TimerHint->OnTimer(view->hint().TimerHint);
+  EXPECT_TRUE(panel->rowHint().brHintPanel->Visible());
+  for (int i = 0; i < 9; ++i) pressKey(grid, Qt::Key_Down);
+  EXPECT_FALSE(panel->rowHint().brHintPanel->Visible());
+  moveMouse(grid, grid->GetPanelBounds(2).topLeft() + QPoint(30, 5));
+  EXPECT_TRUE(view->hint().TimerHint->Enabled());
+  for (int i = 0; i < 9; ++i) pressKey(grid, Qt::Key_Up);
+  EXPECT_FALSE(view->hint().TimerHint->Enabled());
   EXPECT_FALSE(panel->rowHint().brHintPanel->Visible());
 
   // Maximised rows are 24 high.

@@ -116,6 +116,11 @@ class OperatorRoad {
   void exportAndReadBack();
   void quit();
 
+  // For a test's own steps in the log window that begin() opened: the
+  // session and the log window.
+  ProgramSession& session() { return s_; }
+  WindowId logWindowId() const { return log_; }
+
  private:
   bool openSeededLog();
   // Writes the contacts as a file of another log book (fileName in the

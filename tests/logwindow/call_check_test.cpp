@@ -70,6 +70,35 @@ TEST_F(CallCheckTest, TheCallTimer) {
   EXPECT_TRUE(attentions().isEmpty());
 }
 
+// A call that replaces another takes nothing of it but what the operator
+// typed: the exchange part filled in for the first call goes, a part typed
+// by hand stays.
+TEST_F(CallCheckTest, AReplacedCallLeavesOnlyWhatWasTyped) {
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed);
+    TContestRec r = rules(u"b"_s, {});
+    r.ZweitRSTr = mt::dok;
+    r.DrittRSTr = mt::locator6;
+    ContestLogModel& m = open(u'x', r);
+    m.useCallTimer(false);
+    m.setText(Control::eCall, u"DL1ABC"_s);
+    m.eCallExit(Control::eCall);
+    // As the log or the call tables fill them in for DL1ABC.
+    m.setText(Control::eRSTr2, u"F05"_s);
+    if (typed)
+      m.typeInto(Control::eRSTr3, u"JN58TD"_s);
+    else
+      m.setText(Control::eRSTr3, u"JN58TD"_s);
+    m.setText(Control::eCall, u"OE1XYZ"_s);
+    m.eCallExit(Control::eCall);
+    EXPECT_EQ(c(Control::eRSTr2).text, QString());
+    EXPECT_EQ(c(Control::eRSTr3).text, typed ? u"JN58TD"_s : QString());
+    EXPECT_EQ(qso().clLOC(), typed ? u"JN58TD"_s : QString());
+    EXPECT_EQ(qso().clDOK(), QString());
+    model.reset();
+  }
+}
+
 // The duplicate rules: refused calls clear the entry, warned ones are marked.
 TEST_F(CallCheckTest, DuplicateRules) {
   const QString earlier = u"DL1ABC 15.01.2024 10:05 80 m CW"_s;

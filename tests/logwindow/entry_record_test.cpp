@@ -60,8 +60,9 @@ TEST_F(EntryRecordTest, ReportsDateAndTimeAreCompleted) {
   EXPECT_EQ(qso().clDatum(), -1);
 }
 
-// A wrong locator or the special DOK form is reported only while the
-// operator is in its field.
+// A wrong locator or the special DOK form is reported only when Enter
+// would leave its field; the field keeps the focus. Typing, and a refresh
+// from another field, stay silent.
 TEST_F(EntryRecordTest, LocatorAndDokChecksSpeakOnlyInTheirField) {
   TContestRec r = simpleRules();
   r.ZweitRSTr = mt::dok;
@@ -82,14 +83,22 @@ TEST_F(EntryRecordTest, LocatorAndDokChecksSpeakOnlyInTheirField) {
   m.setText(Control::eRSTr2, u"J12"_s);
   EXPECT_TRUE(attentions().isEmpty());
   EXPECT_GT(qso().clkm(), 400);
-  // In the field: the message, and the distance 0.
+  // In the field: the distance 0 at once, the message at Enter, which
+  // does not move on.
   m.focus().active = Control::eRSTr3;
   m.QSOausEditor();
-  EXPECT_EQ(attentions(), QStringList{u"Ungültige Daten! | Fehler bei Locator-Angabe"_s});
+  EXPECT_TRUE(attentions().isEmpty());
   EXPECT_EQ(qso().clkm(), 0);
+  EXPECT_TRUE(m.eCallKeyDown(Control::eRSTr3, false));
+  EXPECT_FALSE(m.eCallKeyDown(Control::eRSTr3, true));
+  EXPECT_EQ(attentions(), QStringList{u"Ungültige Daten! | Fehler bei Locator-Angabe"_s});
+  EXPECT_EQ(m.callCheck().GetLastCommand, 0);
   m.focus().active = Control::eRSTr2;
-  m.QSOausEditor();
+  EXPECT_FALSE(m.eCallKeyDown(Control::eRSTr2, true));
   EXPECT_EQ(attentions(), QStringList{u"Ungültige Daten! | Fehler bei DOK-Angabe"_s});
+  // A right one moves on.
+  m.setText(Control::eRSTr3, u"JN58TD"_s);
+  EXPECT_TRUE(m.eCallKeyDown(Control::eRSTr3, true));
   // A valid locator text of under 4 characters stores nothing.
   m.focus().active.reset();
   m.setText(Control::eRSTr3, u"JO"_s);

@@ -3,6 +3,7 @@
 // its band choice; the small call search. Pictures go to <build>/screens/.
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFontInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -248,6 +249,19 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     w.preeingabe(0, false);
     EXPECT_FALSE(search->Visible());
     EXPECT_EQ(listedRows(), 3);
+    // Enter in the search field takes the hits into the list, which hides
+    // the bar as it takes the focus; Escape there, back to the entry, ends
+    // the search all the same: the whole log on its last contact.
+    click(ctl(u"btnCallsuchea1"_s));
+    search->SetEingabe(u"DL1XY"_s);
+    pressKey(QApplication::focusWidget(), Qt::Key_Return);
+    processEventsUntil([&] { return listedRows() == 1; });
+    EXPECT_EQ(listedRows(), 1);
+    EXPECT_EQ(w.ActiveControl(), list);
+    pressKey(list, Qt::Key_Escape);
+    EXPECT_EQ(w.ActiveControl(), ctl(u"eCall"_s));
+    EXPECT_EQ(listedRows(), 3);
+    EXPECT_EQ(drawnRows(BrowLogbuch->BrowDBListeCtrl()).size(), 3);
     closeWindow(&w);
   });
 }

@@ -224,11 +224,12 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
        {{u"lqsopartner"_s, u"NICHT GESPEICHERT: \nRufzeichen fehlt oder zu kurz"_s}}, {}},
       {"the country, heading and distance of a call", Log::Member, u"ja1abc{Tab}"_s, {},
        {{u"lDXCCLand"_s, u" JA (Japan)"_s}}, {}},
-      // A wrong locator is told while the operator is in the field, at
-      // each key that leaves it wrong; the text stays to be corrected.
-      {"a wrong locator in a 2 m log", Log::Locator, u"dl1abc{Enter}001{Enter}jo62zz"_s, {}, {},
+      // A wrong locator is told at Enter in its field, every time, and
+      // not at a key in the middle of it, which would take the keys
+      // typed on; the text stays to be corrected.
+      {"a wrong locator in a 2 m log", Log::Locator, u"dl1abc{Enter}001{Enter}jz12ab{Enter}{Enter}"_s, {}, {},
        {u"Ungültige Daten!: Fehler bei Locator-Angabe"_s, u"Ungültige Daten!: Fehler bei Locator-Angabe"_s},
-       {{u"eRSTr3"_s, u"JO62ZZ"_s}}},
+       {{u"eRSTr3"_s, u"JZ12AB"_s}}},
       // Country, heading and distance: a German call has no locator of
       // its country, so only the country shows.
       {"a German call", Log::Member, u"dl1abc{Tab}"_s, {},
@@ -258,6 +259,19 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
        {u"DL1ABC|b|599F05"_s, u"DL2XYZ|b|599B36"_s}, {},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s}, {},
        Qt::Key_Escape},
+      // A call that replaces one worked before starts clean: nothing the
+      // log or the call tables filled in for the worked call stays with
+      // it, nor what the entry told of that call.
+      {"a call replacing a worked one after the notice", Log::Dok,
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}oe1xyz{Tab}"_s,
+       {u"DL1ABC|b|599F05"_s}, {{u"lqsopartner"_s, u"QSO-Partner"_s}, {u"lDXCCLand"_s, u" OE (Österreich)"_s}},
+       {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
+       {{u"eCall"_s, u"OE1XYZ"_s}, {u"eRSTr2"_s, u""_s}}, Qt::Key_Escape},
+      {"a member number after the notice", Log::Member,
+       u"oe1abc{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}oe1abc{Pause}ja1abc{Tab}"_s,
+       {u"OE1ABC|b|59 1890"_s}, {{u"lqsopartner"_s, u"QSO-Partner"_s}, {u"lDXCCLand"_s, u" JA (Japan)"_s}},
+       {u"Achtung:: Call bereits auf Band/Mode vorhanden: OE1ABC\r\nOE1ABC 07.03.2024 12:00 80 m SSB"_s},
+       {{u"eCall"_s, u"JA1ABC"_s}, {u"eRSTr2"_s, u""_s}}, Qt::Key_Escape},
       // Keys typed while the notice comes up wait for it and then replace
       // the call; the keys after them follow.
       {"a call typed as the duplicate notice comes", Log::Dok,

@@ -298,6 +298,32 @@ TEST_F(Forms, WithoutTheSystemMenuTheTitleBarHasNoButtons) {
   form->Free();
 }
 
+// A window with nothing to type into (a progress window) shows without
+// taking the keyboard from the window the operator types in; a window with
+// a field, and every modal one, takes it.
+TEST_F(Forms, AWindowWithoutAFieldNeverTakesTheKeyboard) {
+  const auto takesKeys = [](TForm* form) {
+    QWidget* w = qy::qtWidget(form);
+    return !w->testAttribute(Qt::WA_ShowWithoutActivating) && !(w->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+  };
+  auto* progress = qy::createForm<TForm>(Application);
+  qy::build<TLabel>(progress, "line", progress, {8, 8, 200, 20});
+  progress->Show();
+  EXPECT_FALSE(takesKeys(progress));
+  auto* entry = qy::createForm<TForm>(Application);
+  qy::build<TEdit>(entry, "call", entry, {8, 8, 120, 24});
+  entry->Show();
+  EXPECT_TRUE(takesKeys(entry));
+  auto* notice = qy::createForm<TForm>(Application);
+  qy::build<TLabel>(notice, "text", notice, {8, 8, 200, 20});
+  qy::test::whenModalShows([&](QWidget*) {
+    EXPECT_TRUE(takesKeys(notice));
+    notice->SetModalResult(mrOk);
+  });
+  notice->ShowModal();
+  for (TForm* f : {progress, entry, notice}) f->Free();
+}
+
 // The program's cursor shows over every window until it is set back.
 TEST_F(Forms, TheScreenCursorOverridesEveryWindowsCursor) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);

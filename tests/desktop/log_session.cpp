@@ -1,0 +1,61 @@
+#include "tests/desktop/log_session.h"
+
+#include <QDeadlineTimer>
+
+#include "contest/contest_layer.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
+#include "foundation/foundation_layer.h"
+#include "foundation/paths/data_folder.h"
+#include "refdata/refdata_layer.h"
+#include "settings/settings_layer.h"
+#include "storage/storage_layer.h"
+
+namespace qy::test::desktop {
+
+namespace {
+
+Road named(Road road, const QString& name) {
+  road.name = name;
+  return road;
+}
+
+}  // namespace
+
+LogSession::LogSession(Road road, const QString& name) : road_(named(std::move(road), name)) {}
+
+bool LogSession::begin() { return road_.begin(); }
+
+void LogSession::waitForKeyboard() {
+  for (QDeadlineTimer limit(10000); !limit.hasExpired() && !x().activeTitle().contains(QStringLiteral("Contest-Logbuch"));)
+    x().settle(50);
+}
+
+void LogSession::typeContact(const QString& call, const QString& serial, const QString& member) {
+  x().keys(call + QStringLiteral("{Return}") + serial + QStringLiteral("{Return}") + member + QStringLiteral("{Return}"));
+}
+
+void LogSession::close() {
+  road_.closeLog();
+  road_.quit();
+}
+
+QStringList LogSession::closeAndReadStored() {
+  const QString folder = session().dataFolder();
+  close();
+  setDataFolder(folder);
+  QStringList contacts;
+  {
+    services::ServicesScope scope{{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer}};
+    TdbContest kopf(eContestKopf, 0);
+    for (bool log = kopf.Erste(qy::keyNummer, eDBLimitCache); log; log = kopf.Naechste(true, true)) {
+      TdbContest qso(kopf.GetQSOTyp(), kopf.getRecKopf().Nummer);
+      for (bool ok = qso.Erste(qy::keyNummer, eDBLimitCache); ok; ok = qso.Naechste(true, true))
+        contacts << qso.clCALL() + u'|' + qso.clRSTr();
+    }
+  }
+  setDataFolder(QString());
+  return contacts;
+}
+
+}  // namespace qy::test::desktop
