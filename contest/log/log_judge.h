@@ -110,8 +110,8 @@ struct StoreRequest {
 class LogJudge {
  public:
   // How long a change waits for another program's write on the log: the
-  // full road of a large log.
-  static constexpr int patienceMs = 120000;
+  // full road of a large log. A test of a log held for good waits less.
+  int patienceMs = 120000;
 
   // The log of the header that kopf holds, with the rule record rec and
   // the contest log object rules, which outlive the judge; kopfZus holds

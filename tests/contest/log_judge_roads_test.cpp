@@ -13,9 +13,11 @@
 #include <optional>
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/log/contact_identity.h"
 #include "contest/log/log_judge.h"
 #include "contest/records/call_begrenzung.h"
 #include "contest/records/multi_typ.h"
+#include "contest/rules/contest_fkt.h"
 #include "contest/tables/contest_keys.h"
 #include "foundation/dates/vqdates.h"
 #include "tests/contest/contest_tables_fixture.h"
@@ -244,6 +246,68 @@ TEST_F(JudgeRoads, OpeningJudgesWhatTheJudgeDidNotLeave) {
   progress.setups.clear();
   ASSERT_TRUE(judge->open());
   for (const ProgressSetup& p : progress.setups) EXPECT_NE(p.Zeile, u"Neunummerierung"_s);
+}
+
+// A file another tool wrote: rows deleted and renumbered out of the order
+// of time, marks spoilt. It opens, is judged and numbered anew, and takes
+// contacts; of its contacts nothing changes but marks and numbers.
+TEST_F(JudgeRoads, AFileAnotherToolWroteOpensAndTakesContacts) {
+  ASSERT_TRUE(judge->open());
+  typeFive(*this);
+  const QString table = contestTableName(kopf.GetQSOTyp(), log);
+  exec(eTreiberTabUserContest, u"DELETE FROM "_s + table + u" WHERE hrowID = 3"_s);
+  exec(eTreiberTabUserContest, u"UPDATE "_s + table + u" SET hrowID = 40 WHERE hrowID = 1"_s);
+  spoil();
+  const auto identities = [&] {
+    QStringList all;
+    TdbContest t(kopf.GetQSOTyp(), log);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) all << contactIdentity(t);
+    return all;
+  };
+  const QStringList before = identities();
+  judge.reset();
+  judge.emplace(*rules, rec, kopf, kopfZus);
+  ASSERT_TRUE(judge->open());
+  EXPECT_EQ(identities(), before);
+  EXPECT_EQ(marks(), lines({u"1 DL1AA 10:00 b - A01/"_s, u"2 DL2BB 10:01 b - /"_s, u"3 DL1AA 10:03 b D /"_s,
+                            u"4 DL1AA 10:04 c - A01/"_s}));
+  ASSERT_TRUE(save(u"G4DD"_s, u'b', u"10:05"_s, QString(), u"G"_s));
+  EXPECT_TRUE(presenter.messages.isEmpty());
+}
+
+// A correction of a contact's name in the build's own contest (serial and
+// member numbers, members counted per band) writes that contact and no
+// other: every other row keeps every stored byte.
+TEST_F(JudgeRoads, ACorrectionWritesOnlyTheContactsItChanges) {
+  TContestKopf k = kopf.getRecKopf();
+  k.typ = 'f';
+  kopf.setRec(k);
+  ASSERT_TRUE(kopf.Change(eDBChangeStd));
+  oContestFkt->InitContestRec(rec, kopf, QChar(u'f'), false, 1);
+  judge.reset();
+  judge.emplace(*rules, rec, kopf, kopfZus);
+  ASSERT_TRUE(judge->open());
+  for (int i = 1; i <= 33; ++i) {
+    TdbContest q(kopf.GetQSOTyp(), log);
+    q.Clear();
+    fill(q, u"DL"_s + QString::number(i % 10) + QChar(u'A' + i) + u"X"_s, u"bce"_s[i % 3],
+         u"09:%1"_s.arg(i, 2, 10, QChar(u'0')), QString(), u"DL"_s);
+    const QString member = QString::number(100 + i % 11);
+    q.setclRSTr(u"599"_s + QString::number(i).rightJustified(3, u'0') + u'/' + member);
+    q.setclCall2(member);
+    StoreRequest request;
+    request.imported = true;
+    std::int32_t points = 0;
+    ASSERT_TRUE(judge->store(q, request, points));
+  }
+  const QStringList before = storedContacts(kopf.GetQSOTyp(), log);
+  ASSERT_TRUE(correct(u"DL0KX"_s, u"09:10"_s, [](TdbContest& q) { q.setclName(u"Jan"_s); }));
+  const QStringList after = storedContacts(kopf.GetQSOTyp(), log);
+  ASSERT_EQ(after.size(), before.size());
+  QStringList written;
+  for (qsizetype i = 0; i < after.size(); ++i)
+    if (after[i] != before[i]) written << after[i].section(u'|', 3, 3);
+  EXPECT_EQ(written, QStringList{u"DL0KX"_s});
 }
 
 // The judge's own table of marks, as another tool may leave it after the

@@ -3,6 +3,7 @@
 // check, a failed save, and the window's keys.
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "refdata/callbook/call_lookup.h"
 #include "platform/sqlite/connection.h"
@@ -326,6 +327,8 @@ TEST_F(ContactSaveTest, TwoContactsInTheSameSecond) {
 // reported and not counted; once the other writer is done it works.
 TEST_F(ContactSaveTest, ASaveThatCannotGetTheLogIsReported) {
   ContestLogModel& m = open(u'x', rules(u"b"_s, {}));
+  // Held until the test lets go: the save need not wait its full patience.
+  m.judge().patienceMs = 500;
   sqlite::Connection other;
   ASSERT_TRUE(other.open(qso().getDB()->sqlite()->database()->path()));
   ASSERT_TRUE(other.setBusyTimeout(10));

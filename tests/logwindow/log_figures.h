@@ -71,20 +71,22 @@ enum class Figure : std::uint8_t {
 inline constexpr int figureCount = 10;
 QString figureName(Figure f);
 
-// How the numbers of the contacts (record, running, band and mode
-// numbers, and the number shown for the next contact) must stand against
-// the recount's. The full road (closing and opening the log) numbers the
-// contacts in the order of time, as the recount does. A log whose contest
-// sends serial numbers keeps on the live road the numbers the recount
-// gives. In a log without serial numbers a contact typed late takes the
-// next number and a deletion leaves a gap: there the live road's record
-// numbers need only differ from each other and the next contact's number
-// stand above them, and the contacts are matched by what they are.
+// How the numbers of a log's contacts stand against the recount's. The
+// numbers a contact is sent and counted with (running, on the band, in the
+// mode) and the number shown for the next contact stand as the recount's.
+// A contact keeps its record number on the live road: a contact typed late
+// takes the next number and a deletion leaves a gap. So the record numbers
+// stand as the recount's only in a log whose contest sends a serial number
+// over the whole log (whose numbers the recount keeps); in any other log
+// they differ from each other, and once the log was closed and opened
+// again, which numbers a log with a gap anew, they run 1, 2, 3 ... without
+// a gap. The contacts are matched by what they are.
 struct NumberRule {
-  bool serials = false;        // the contest sends serial numbers
+  bool serials = false;        // the contest sends a serial number over the whole log
   bool afterFullRoad = false;  // the step just done closed and opened the log
 };
-// Whether the contest of the rules sends serial numbers.
+// Whether the contest of the rules sends a serial number over the whole log
+// (a log whose contacts keep their numbers on the full road too).
 bool sendsSerials(const TContestRec& rec);
 
 // Where `actual` differs from `expected` (the recount), by kind: for each
@@ -126,36 +128,33 @@ inline QString gridDifference(const QStringList& actual, const QStringList& expe
   return a == e ? first + u" (the same values in another order)"_s : first;
 }
 
+// The numbers a contact is sent and counted with.
 inline QString numbers(const StoredContact& c) {
-  return u"Nummer %1, running %2, on the band %3, in the mode %4"_s.arg(c.nummer)
-      .arg(c.lfdNummer)
-      .arg(c.nrAufBand)
-      .arg(c.nrAufMode);
+  return u"running %1, on the band %2, in the mode %3"_s.arg(c.lfdNummer).arg(c.nrAufBand).arg(c.nrAufMode);
 }
 // The numbers of the contacts against the recount's, by the rule; the
 // first difference in words, empty where they agree.
 inline QString numbersDifference(const LogFigures& actual, const LogFigures& expected, const NumberRule& rule) {
-  if (rule.serials || rule.afterFullRoad) {
-    for (qsizetype i = 0; i < std::min(actual.contacts.size(), expected.contacts.size()); ++i) {
-      const StoredContact& a = actual.contacts[i];
-      const StoredContact& e = expected.contacts[i];
-      if (numbers(a) != numbers(e))
-        return u"contact "_s + a.name() + u": "_s + numbers(a) + u" here, "_s + numbers(e) + u" in the recount"_s;
-    }
-    if (actual.panel.nextNumber != expected.panel.nextNumber)
-      return u"next number %1 here, %2 in the recount"_s.arg(actual.panel.nextNumber, expected.panel.nextNumber);
-    return {};
+  for (qsizetype i = 0; i < std::min(actual.contacts.size(), expected.contacts.size()); ++i) {
+    const StoredContact& a = actual.contacts[i];
+    const StoredContact& e = expected.contacts[i];
+    if (numbers(a) != numbers(e))
+      return u"contact "_s + a.name() + u": "_s + numbers(a) + u" here, "_s + numbers(e) + u" in the recount"_s;
+    if (rule.serials && a.nummer != e.nummer)
+      return u"contact %1: number %2 here, %3 in the recount"_s.arg(a.name()).arg(a.nummer).arg(e.nummer);
   }
+  if (actual.panel.nextNumber != expected.panel.nextNumber)
+    return u"next number %1 here, %2 in the recount"_s.arg(actual.panel.nextNumber, expected.panel.nextNumber);
+  if (rule.serials) return {};
   QHash<std::int32_t, QString> seen;
-  std::int32_t highest = 0;
   for (const StoredContact& c : actual.contacts) {
     if (const auto other = seen.constFind(c.nummer); other != seen.cend())
       return u"contacts %1 and %2 both have the number %3"_s.arg(*other, c.name()).arg(c.nummer);
     seen.insert(c.nummer, c.name());
-    highest = std::max(highest, c.nummer);
   }
-  if (actual.panel.nextNumber.toInt() <= highest)
-    return u"next number %1 here, not above the highest stored number %2"_s.arg(actual.panel.nextNumber).arg(highest);
+  if (rule.afterFullRoad)
+    for (std::int32_t n = 1; n <= std::int32_t(actual.contacts.size()); ++n)
+      if (!seen.contains(n)) return u"no contact has the number %1 after the log was opened again"_s.arg(n);
   return {};
 }
 
@@ -248,7 +247,8 @@ inline QString figureName(Figure f) {
 }
 
 inline bool sendsSerials(const TContestRec& rec) {
-  return multiTyp::isSerial(rec.ZweitRSTs) || multiTyp::isSerial(rec.DrittRSTs) || multiTyp::isSerial(rec.ViertRSTs);
+  return rec.ZweitRSTs == multiTyp::serialOverLog || rec.DrittRSTs == multiTyp::serialOverLog ||
+         rec.ViertRSTs == multiTyp::serialOverLog;
 }
 
 inline QList<std::pair<Figure, QString>> differences(const LogFigures& actual, const LogFigures& expected,
