@@ -103,8 +103,8 @@ LogListColumn logListKind(int kind, const TContestRec& rec) {
     default: break;
   }
   if (c.optzeichen == 0) c.optzeichen = c.minZeichen;
-  c.wholeText = kind == lk::rsts || kind == lk::rstr || kind == lk::rstsGeteilt || kind == lk::rstrGeteilt ||
-                kind == lk::multi1 || kind == lk::multi2 || kind == lk::multi3;
+  c.wholeText = kind == lk::nr || kind == lk::rsts || kind == lk::rstr || kind == lk::rstsGeteilt ||
+                kind == lk::rstrGeteilt || kind == lk::multi1 || kind == lk::multi2 || kind == lk::multi3;
   return c;
 }
 

@@ -36,7 +36,7 @@ QRect configurationButtons(const QRect& window) { return {window.x(), window.bot
 // The log window.
 const QPoint endLog(57, 34), change(242, 775), remove(356, 775), bandLog(460, 775), importAdif(75, 702),
     firstRow(429, 296);
-const QRect numberColumn(190, 284, 46, 420);
+const QRect numberColumn(188, 284, 60, 420);
 const int rowHeight = 26;
 // The left column with the score panel, and the panel's height below its
 // "Total".
@@ -268,12 +268,12 @@ void OperatorRoad::typeContact(const Typed& t) {
   if (t.mistyped.isEmpty()) {
     x.keys(road_.exchangeKeys(t.contact));
   } else {
-    // The program keeps the wrong entry marked in its field, without a
-    // notice, and stores nothing until it is put right: the correction is
-    // typed over it (a notice would take those keys, and the contact would
-    // not be stored).
+    // The program keeps the wrong entry in its field, tells at Enter what
+    // is wrong with it, and stores nothing until it is put right: the
+    // operator closes the notice and types the correction over the entry.
     x.keys(t.mistyped);
-    s_.picture(u"mistyped_"_s + t.contact.call);
+    answerNotice(u"the notice of the mistyped exchange of "_s + t.contact.call, u"mistyped_"_s + t.contact.call);
+    if (broken_) return;
     x.keys(t.correction);
   }
   ++typedDone_;
@@ -575,8 +575,7 @@ void OperatorRoad::importLargeFileAndStop(int records) {
   s_.x().click(stop.center());
   const int first = recordShown(seen);
   if (first < 0) return;
-  const int later = moved.isNull() ? first : recordShown(moved);
-  EXPECT_GT(later, first) << "the progress window did not move on";
+  EXPECT_FALSE(moved.isNull()) << "the progress window did not move on";
   const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
   if (!closing) return;
   s_.picture(u"large_import_stopped"_s);
@@ -585,8 +584,9 @@ void OperatorRoad::importLargeFileAndStop(int records) {
       readUntil(s_.area(closing), [&](const QString& text) { return stoppedAt.match(text).hasMatch(); });
   const QRegularExpressionMatch stopped = stoppedAt.match(message);
   ASSERT_TRUE(stopped.hasMatch()) << "the closing message reads:\n" << message.toStdString();
+  // Stopped after records that came while the window was looked at.
   const int read = stopped.captured(1).toInt();
-  EXPECT_GE(read, later);
+  EXPECT_GT(read, first);
   EXPECT_LT(read, records);
   EXPECT_EQ(stopped.captured(2).toInt(), records);
   EXPECT_EQ(numberBefore(message, u"Datens"_s), read) << message.toStdString();

@@ -302,9 +302,10 @@ TEST_F(LogListWindow, TheNarrowestWindowShowsRowsOfTheLog) {
   });
 }
 
-// Four-digit serials beside four-digit member numbers: the exchange
-// columns grow to their texts, since a cut "599 7072/123" reads as
-// another number, and the window's other columns give the room.
+// Four-digit serials beside four-digit member numbers, in a log numbered
+// past 9999: the number and exchange columns grow to their texts, since a
+// cut "599 7072/123" or "1022" reads as another number, and the window's
+// other columns give the room.
 TEST_F(LogListWindow, FourDigitSerialsAreShownWhole) {
   TContestLogStd& w = openWith(
       {{u"DL1ABC"_s, u'b'}, {u"OK1AB"_s, u'b'}, {u"DL2XY"_s, u'b'}},
@@ -316,7 +317,15 @@ TEST_F(LogListWindow, FourDigitSerialsAreShownWhole) {
         q.setclRSTs(u"599%1/1234"_s.arg(7072 + i));
         q.setclRSTr(u"599%1/8071"_s.arg(9072 + i));
       });
+  // The log's numbers past 9999, as a long log has them.
+  TdbContest log(module.kopf.GetQSOTyp(), logNumber);
+  for (int ref : {3, 2, 1}) {
+    ASSERT_TRUE(log.FindByRef(ref));
+    log.setclNummer(ref + 10220);
+    ASSERT_TRUE(log.Change(eDBChangeStd));
+  }
   auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
+  BrowLogbuch->RefreshBrow(true);
   showForm(caller.get());
   showModal([&] {
     w.SetBounds(w.Left(), w.Top(), 1045, 715);
@@ -326,6 +335,7 @@ TEST_F(LogListWindow, FourDigitSerialsAreShownWhole) {
     QStringList cells;
     for (const QString& row : drawnRows(BrowLogbuch->BrowDBListeCtrl())) cells << row;
     EXPECT_TRUE(cells.join(u' ').contains(u"599 7074/1234"_s)) << cells.join(u'\n').toStdString();
+    EXPECT_TRUE(cells.join(u' ').contains(u"10223"_s)) << cells.join(u'\n').toStdString();
     saveScreen(&w, u"log_list_four_digit_serials"_s);
     closeWindow(&w);
   });
