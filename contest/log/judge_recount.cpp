@@ -29,6 +29,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// More rows moving than this have the table's indexes made anew after the
+// moves.
+constexpr std::size_t renumberedAlongIndexes = 1000;
+
 std::unique_ptr<ProgressWindow> progressWindow(const QString& line, int max) {
   auto p = Hook<ProgressWindows>::get().Init({QString(), line, max, false, false, false});
   p->Execute();
@@ -190,19 +194,30 @@ bool LogJudge::renumberRows(const std::vector<std::pair<int, int>>& moves) {
   if (!q.prepare(u"SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table) || !q.bind({}) || !q.open() ||
       q.recordCount() != 1)
     return false;
-  // The rows pass through numbers above every row's, so that none takes a
-  // number another still has on the way; then each takes its number with
-  // its record, which carries it too.
   const qint64 above = q.valueAt(0, 0).toLongLong();
   q.close();
+  // A row takes its number as its row id, which every index of the table
+  // holds: where many rows move, the indexes are made anew after the moves
+  // rather than changed row by row. A record takes its number from its row
+  // when it is read.
+  QStringList indexes;
+  if (moves.size() > renumberedAlongIndexes) {
+    if (!q.prepare(u"SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL"_s) ||
+        !q.bind({{}, {table}}) || !q.open())
+      return false;
+    for (int row = 0; row < q.recordCount(); ++row) {
+      if (!writeOnLog(u"DROP INDEX \""_s + SqlQuery::text(q.valueAt(row, 0)) + u'"')) return false;
+      indexes << SqlQuery::text(q.valueAt(row, 1));
+    }
+    q.close();
+  }
+  // The rows pass through numbers above every row's, so that none takes a
+  // number another still has on the way.
   for (const auto& [from, to] : moves)
     if (!writeOnLog(u"UPDATE "_s + table + u" SET hrowID = ? WHERE hrowID = ?"_s, {above + to, from})) return false;
-  TdbContest& row = *rows_;
-  for (const auto& [from, to] : moves) {
-    if (!row.FindByRef(int(above + to))) return false;
-    row.setclNummer(to);
-    if (!row.Change(eDBChangeStd)) return false;
-  }
+  if (!writeOnLog(u"UPDATE "_s + table + u" SET hrowID = hrowID - ? WHERE hrowID > ?"_s, {above, above})) return false;
+  for (const QString& sql : indexes)
+    if (!writeOnLog(sql)) return false;
   // The next contact follows the last (in a table numbered by SQLite's
   // sequence).
   if (!q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"_s) || !q.bind({}) ||

@@ -275,6 +275,39 @@ TEST_F(JudgeRoads, AFileAnotherToolWroteOpensAndTakesContacts) {
   EXPECT_TRUE(presenter.messages.isEmpty());
 }
 
+// A large log numbered anew (its first contact deleted by another tool):
+// every contact takes its number in the order of time, and the table keeps
+// every index it had.
+TEST_F(JudgeRoads, ALargeLogNumberedAnewKeepsItsIndexes) {
+  ASSERT_TRUE(judge->open());
+  constexpr int contacts = 1200;
+  for (int i = 0; i < contacts; ++i)
+    ASSERT_TRUE(save(u"DL%1X"_s.arg(i), u"bc"_s[i % 2], u"%1:%2"_s.arg(i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0')),
+                     QString(), u"DL"_s));
+  const QString table = contestTableName(kopf.GetQSOTyp(), log);
+  const auto indexes = [&] {
+    return rows(eTreiberTabUserContest,
+                u"SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = '"_s + table + u"' ORDER BY name"_s);
+  };
+  const auto before = indexes();
+  ASSERT_FALSE(before.isEmpty());
+  exec(eTreiberTabUserContest, u"DELETE FROM "_s + table + u" WHERE hrowID = 1"_s);
+  judge.reset();
+  judge.emplace(*rules, rec, kopf, kopfZus);
+  ASSERT_TRUE(judge->open());
+  EXPECT_EQ(indexes(), before);
+  TdbContest t(kopf.GetQSOTyp(), log);
+  int number = 0;
+  for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) {
+    ++number;
+    ASSERT_EQ(t.clNummer(), number);
+    ASSERT_EQ(t.clCALL(), u"DL%1X"_s.arg(number));
+  }
+  EXPECT_EQ(number, contacts - 1);
+  ASSERT_TRUE(save(u"G4DD"_s, u'b', u"23:59"_s, QString(), u"G"_s));
+  EXPECT_EQ(rowOf(u"G4DD"_s, u"23:59"_s), contacts);
+}
+
 // A correction of a contact's name in the build's own contest (serial and
 // member numbers, members counted per band) writes that contact and no
 // other: every other row keeps every stored byte.
