@@ -65,9 +65,31 @@ TEST(EntryAfterNotice, TheNextCallStartsClean) {
   const QStringList stored = log.closeAndReadStored();
   EXPECT_TRUE(stored.contains(u"DL2XD|599071/9215"_s)) << stored.join(u", "_s).toStdString();
   for (const QString& contact : stored)
-    for (const auto& step : steps)
+    for (const auto& step : steps) {
       if (!contact.startsWith(step.worked + u'|'))
         EXPECT_FALSE(contact.endsWith(u'/' + step.member)) << "stored " << contact.toStdString();
+    }
+}
+
+// The operator closes the notice and types the next contact at once, at a
+// keyer's pace: the keys that follow Escape land in the entry's fields.
+TEST(EntryAfterNotice, KeysAfterTheNoticeAtMachineSpeedAreKept) {
+  LogSession log(brisvaleRoad(), u"keys_after_notice"_s);
+  ASSERT_TRUE(log.begin()) << log.error();
+  XDisplay& x = log.x();
+  const QRegularExpression notice(LogSession::notices());
+  log.typeContact(u"DL2XD"_s, u"71"_s, u"9215"_s);
+  log.session().moveClock(1);
+  x.keys(u"DL2XD"_s);
+  ASSERT_TRUE(x.waitForWindow(notice, 8000)) << "no duplicate notice for DL2XD";
+  x.setMsPerKey(6);
+  x.keys(u"{Escape}HA6YY{Return}72{Return}9216{Return}"_s);
+  x.setMsPerKey(20);
+  ASSERT_TRUE(x.waitForNoWindow(notice, 5000));
+  x.settle(2000);
+  log.session().picture(u"typed_after_notice"_s);
+  const QStringList stored = log.closeAndReadStored();
+  EXPECT_EQ(stored, (QStringList{u"DL2XD|599071/9215"_s, u"HA6YY|599072/9216"_s}));
 }
 
 }  // namespace
