@@ -10,6 +10,8 @@
 // changes take their new one. Nothing of a contact changes but its marks,
 // its points and its number.
 
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "contest/log/cont_log_alle.h"
@@ -43,6 +45,44 @@ std::unique_ptr<ProgressWindow> progressWindow(const QString& line, int max) {
 bool sameVerdicts(TdbContest& a, TdbContest& b) {
   return a.clistdoppelt() == b.clistdoppelt() && a.clMulti() == b.clMulti() && a.clmulti2() == b.clmulti2() &&
          a.clDistrikt() == b.clDistrikt();
+}
+
+// The moves of rows to their new numbers in an order in which each takes a
+// number no row holds: a chain of moves starts where its target is free
+// and goes on with the row that takes the number just left; each ring
+// parks one row at the free number spare first.
+std::vector<std::pair<qint64, qint64>> movesInOrder(const std::vector<std::pair<int, int>>& moves, qint64 spare) {
+  std::unordered_map<int, int> targetOf;
+  std::unordered_map<int, int> sourceOf;
+  for (const auto& [from, to] : moves) {
+    targetOf.emplace(from, to);
+    sourceOf.emplace(to, from);
+  }
+  std::vector<std::pair<qint64, qint64>> ordered;
+  ordered.reserve(moves.size() + 1);
+  std::unordered_set<int> done;
+  // From row on, each row moves into the number the one before left.
+  const auto followFrom = [&](int row, int stop) {
+    for (auto next = sourceOf.find(row); next != sourceOf.end() && next->second != stop;
+         next = sourceOf.find(next->second)) {
+      ordered.emplace_back(next->second, targetOf[next->second]);
+      done.insert(next->second);
+    }
+  };
+  for (const auto& [from, to] : moves)
+    if (!targetOf.contains(to)) {
+      ordered.emplace_back(from, to);
+      done.insert(from);
+      followFrom(from, 0);
+    }
+  for (const auto& [from, to] : moves)
+    if (!done.contains(from)) {
+      ordered.emplace_back(from, spare);
+      done.insert(from);
+      followFrom(from, from);
+      ordered.emplace_back(spare, to);
+    }
+  return ordered;
 }
 
 }  // namespace
@@ -211,11 +251,19 @@ bool LogJudge::renumberRows(const std::vector<std::pair<int, int>>& moves) {
     }
     q.close();
   }
-  // The rows pass through numbers above every row's, so that none takes a
-  // number another still has on the way.
-  for (const auto& [from, to] : moves)
-    if (!writeOnLog(u"UPDATE "_s + table + u" SET hrowID = ? WHERE hrowID = ?"_s, {above + to, from})) return false;
-  if (!writeOnLog(u"UPDATE "_s + table + u" SET hrowID = hrowID - ? WHERE hrowID > ?"_s, {above, above})) return false;
+  // Each row moves once, to a number no row holds any more: the moves of a
+  // chain run from its free end; a ring of rows taking each other's numbers
+  // passes one of them through a number above every row's.
+  SqlDatabase& database = *driver->database();
+  const quint64 writesBefore = database.connection().writeSteps();
+  SqlQuery move(driver->database());
+  bool ok = move.prepare(u"UPDATE "_s + table + u" SET hrowID = ? WHERE hrowID = ?"_s);
+  for (const auto& [from, to] : movesInOrder(moves, above + 1)) {
+    ok = ok && move.bind({{}, {to, from}}) && move.execute();
+    if (!ok) break;
+  }
+  database.attributeWrites(table, database.connection().writeSteps() - writesBefore);
+  if (!ok) return false;
   for (const QString& sql : indexes)
     if (!writeOnLog(sql)) return false;
   // The next contact follows the last (in a table numbered by SQLite's

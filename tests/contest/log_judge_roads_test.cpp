@@ -295,17 +295,26 @@ TEST_F(JudgeRoads, ALargeLogNumberedAnewKeepsItsIndexes) {
   judge.reset();
   judge.emplace(*rules, rec, kopf, kopfZus);
   ASSERT_TRUE(judge->open());
+  const auto numbersInTimeOrder = [&](const QString& first) {
+    TdbContest t(kopf.GetQSOTyp(), log);
+    int number = 0;
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) {
+      ++number;
+      EXPECT_EQ(t.clNummer(), number);
+      EXPECT_EQ(t.clCALL(), number == 1 && !first.isEmpty() ? first : u"DL%1X"_s.arg(number - !first.isEmpty()));
+      if (HasFailure()) break;
+    }
+    return number;
+  };
   EXPECT_EQ(indexes(), before);
-  TdbContest t(kopf.GetQSOTyp(), log);
-  int number = 0;
-  for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) {
-    ++number;
-    ASSERT_EQ(t.clNummer(), number);
-    ASSERT_EQ(t.clCALL(), u"DL%1X"_s.arg(number));
-  }
-  EXPECT_EQ(number, contacts - 1);
-  ASSERT_TRUE(save(u"G4DD"_s, u'b', u"23:59"_s, QString(), u"G"_s));
-  EXPECT_EQ(rowOf(u"G4DD"_s, u"23:59"_s), contacts);
+  EXPECT_EQ(numbersInTimeOrder(QString()), contacts - 1);
+  // A late entry before every contact takes the next number; numbered
+  // anew, the contacts take each other's numbers in a ring.
+  ASSERT_TRUE(save(u"G4DD"_s, u'b', u"00:00"_s, QString(), u"G"_s));
+  EXPECT_EQ(rowOf(u"G4DD"_s, u"00:00"_s), contacts);
+  ASSERT_TRUE(judge->recount(true));
+  EXPECT_EQ(indexes(), before);
+  EXPECT_EQ(numbersInTimeOrder(u"G4DD"_s), contacts);
 }
 
 // A correction of a contact's name in the build's own contest (serial and

@@ -274,7 +274,9 @@ TEST_F(LogLayoutTest, TheTopBarShowsItsButtonsWhole) {
       if (c->Align() == alLeft) rowEnd = std::max(rowEnd, c->Left() + c->Width());
       if (c->Align() == alRight) rightStart = std::min(rightStart, c->Left());
     }
-    if (!f.all || f.wide <= 1000) EXPECT_EQ(rowEnd, rightStart) << testCase.toStdString();
+    if (!f.all || f.wide <= 1000) {
+      EXPECT_EQ(rowEnd, rightStart) << testCase.toStdString();
+    }
     for (TControl* c : font->controls()) parts << c;
     EXPECT_EQ(parts.contains(ctl(u"btnkeyinga"_s)), f.wide > 640 || !f.rightColumn) << testCase.toStdString();
     const auto box = [&](TControl* c) {
@@ -336,7 +338,9 @@ TEST_F(LogLayoutTest, TheEntryPanelNeverLiesUnderItsSidewaysBar) {
     w.SetBounds(0, 0, wide, 820);
     for (const char* stage : {"at once", "later"}) {
       const bool scrolls = panelEingabe->Width() > sbEingabe->ClientWidth();
-      if (!scrolls) EXPECT_FALSE(sbEingabe->HorzScrollBar()->IsScrollBarVisible()) << wide << " " << stage;
+      if (!scrolls) {
+        EXPECT_FALSE(sbEingabe->HorzScrollBar()->IsScrollBarVisible()) << wide << " " << stage;
+      }
       EXPECT_EQ(sbEingabe->Height(),
                 panelEingabe->Height() + (scrolls ? sbEingabe->HorzScrollBar()->Thickness() : 0))
           << wide << " " << stage;
