@@ -81,6 +81,7 @@ QString AdifImportCounts::message() const {
   text += u"\r\n"_s + QString::number(imported) + u" QSOs gespeichert"_s;
   if (cancelledOf > 0)
     text += u"\r\nImport nach %1 von %2 Datensätzen abgebrochen"_s.arg(read).arg(cancelledOf);
+  if (!cutRecord.isEmpty()) text += u"\r\n"_s + cutRecord;
   return text;
 }
 
