@@ -725,6 +725,31 @@ TEST_F(AdifImportTest, ExchangeParts) {
   }
 }
 
+// A part the file gives by its caption (the DOK in DARC_DOK) is the
+// contact's, whatever the call check found for the station before: the
+// same station sent another DOK on the second band.
+TEST_F(AdifImportTest, TheFilesExchangeStandsOverWhatTheCallCheckFound) {
+  TContestRec r = rules(u"bc"_s, {});
+  r.ModeArray[2].clear();
+  r.RST2caption = u"Nr"_s;
+  r.RST3caption = u"DOK"_s;
+  r.ZweitRSTr = r.ZweitRSTs = mt::serialOverLog;
+  r.DrittRSTr = mt::dok;
+  r.Callbegrenzung = CallBand;
+  ContestLogModel& m = open(u'x', r);
+  const QString adif =
+      u"<CALL:6>DL8XXX<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M<SRX:2>23<DARC_DOK:3>R09<EOR>\n"
+      "<CALL:6>DL8XXX<QSO_DATE:8>20240115<TIME_ON:4>1005<MODE:2>CW<BAND:3>40M<SRX:1>5<DARC_DOK:3>G20<EOR>\n"_s;
+  QStringList left, right = adifFieldNames(r);
+  right.replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  right.replaceInStrings(u"DOK (DOK)"_s, u"DOK (DARC_DOK)"_s);
+  ASSERT_EQ(importAdif(m, adifRecords(adif), right, false, false).imported, 2);
+  QStringList received;
+  TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+  for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true)) received << t.clRSTr();
+  EXPECT_EQ(received, (QStringList{u"599023/R09"_s, u"599005/G20"_s}));
+}
+
 // The fields of another log book's record as the stored contact holds
 // them: the serial number in SRX or STX and the rest of the exchange in
 // SRX_STRING or STX_STRING go to their parts, the log's own "001/100"
