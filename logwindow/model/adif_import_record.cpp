@@ -264,6 +264,14 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     }
   }
 
+  // A part 3 or 4 the entry shows no edit for (the contest does not
+  // exchange it) stays empty, as in a typed contact, whatever the file
+  // gives for its caption: the machine-mode categories of a contest
+  // exchange the square in part 2 alone while the rule record keeps the
+  // caption "LOC" of part 3, and the square would be stored twice.
+  for (const Control part : {Control::eRSTr3, Control::eRSTr4})
+    if (!m.c(part).visible) m.setText(part, QString());
+
   // The save tests the contact's multipliers itself; a refused contact
   // leaves none behind (the entry is cleared).
   m.QSOausEditor();
