@@ -707,7 +707,8 @@ TEST_F(AdifImportTest, ExchangeParts) {
        {u"599"_s, u"012"_s, u"A"_s}},
       {u"<CALL:5>G4ABC<RST_SENT:9>59912/B36<RST_RCVD:6>599004"_s, {u"599"_s, u"012"_s, u"B36"_s},
        {u"599"_s, u"004"_s, u""_s}},
-      {u"<CALL:5>F6XYZ<RST_RCVD:3>579<DARC_DOK:3>C01"_s, {u"599"_s, u"003"_s, u""_s}, {u"579"_s, u""_s, u"C01"_s}},
+      // No sent exchange: the log's next number, above the 12 sent before.
+      {u"<CALL:5>F6XYZ<RST_RCVD:3>579<DARC_DOK:3>C01"_s, {u"599"_s, u"013"_s, u""_s}, {u"579"_s, u""_s, u"C01"_s}},
   };
   int number = 0;
   for (const Case& f : cases) {
