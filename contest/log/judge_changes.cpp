@@ -4,6 +4,7 @@
 // waits for another program that holds the log meanwhile for as long as
 // that one's longest write can take.
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -131,6 +132,24 @@ bool LogJudge::afterChange(TdbContest* before, int ref, bool rejudge) {
   return true;
 }
 
+void LogJudge::takeSentNumbers(const QString& sent, std::int32_t& lfd, std::int32_t& onBand,
+                               std::int32_t& inMode) const {
+  if (rec_.SWLMode) return;
+  QString s1, s2, s3, s4;
+  TContLogAlle::ZerlegeRST(sent, s1, s2, s3, s4);
+  const auto take = [&](int kind, const QString& part) {
+    const QString t = part.trimmed();
+    if (!mt::isSerial(kind) || t.isEmpty() || !std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
+      return;
+    bool ok = false;
+    const std::int32_t n = t.toInt(&ok);
+    if (!ok || n <= 0) return;
+    (kind == mt::serialPerBand ? onBand : kind == mt::serialPerMode ? inMode : lfd) = n;
+  };
+  take(rec_.ZweitRSTs, s2);
+  take(rec_.DrittRSTs, s3);
+}
+
 bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   const FailureTold told{*this};
   // One write transaction: a second program on the same log waits and
@@ -144,6 +163,7 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   if (!r.ownNumbers) {
     std::int32_t lfd = 0, onBand = 0, inMode = 0;
     nextNumbers(true, q.clBandcode(), q.clMode(), lfd, onBand, inMode);
+    if (r.keepSentExchange) takeSentNumbers(q.clRSTs(), lfd, onBand, inMode);
     const bool changed = lfd != r.lfd || onBand != r.onBand || inMode != r.inMode;
     if (changed) {
       // Another program took numbers meanwhile, or an imported record is

@@ -101,7 +101,8 @@ struct StoreRequest {
   // save takes the log's next ones (another program may have taken the
   // entry's meanwhile, an imported record may be on another band or mode
   // than the entry was prepared for) and the sent serial number follows,
-  // unless the sent exchange is kept as it was sent (an imported file's).
+  // unless the sent exchange is kept as it was sent (an imported file's),
+  // whose serial parts then give the contact's numbers.
   bool ownNumbers = false;
   bool keepSentExchange = false;
   std::int32_t lfd = 0, onBand = 0, inMode = 0;
@@ -230,6 +231,11 @@ class LogJudge {
     int unsaved = 0;
   };
 
+  // The numbers a sent exchange kept as it was sent (an imported file's)
+  // names in its serial parts: each is the contact's number of its kind,
+  // as a number typed into the sent part is, so that the numbers the entry
+  // offers later lie above every number sent.
+  void takeSentNumbers(const QString& sent, std::int32_t& lfd, std::int32_t& onBand, std::int32_t& inMode) const;
   // The SQLite driver of the log's table; null on another driver.
   TSqLiteDriver* logTable();
   // Runs a statement that writes the log or the judge's own tables beside

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace qy::cp1252 {
 namespace {
@@ -16,6 +17,43 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The byte of a character the code page holds; 0 where it holds none.
+char exactByte(char16_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return char(u);
+  for (std::size_t i = 0; i < kHigh.size(); ++i)
+    if (kHigh[i] == u) return char(0x80 + i);
+  return 0;
+}
+
+// Letters with a stroke or without a dot, which Unicode does not decompose
+// into a letter and a mark, and their base letters; the capital sharp s is
+// the small one (ß stays ß, it never becomes "SS").
+constexpr std::array<std::pair<char16_t, char>, 13> kStroked = {{{0x0110, 'D'},  // Đ
+                                                                 {0x0111, 'd'},  // đ
+                                                                 {0x0126, 'H'},  // Ħ
+                                                                 {0x0127, 'h'},  // ħ
+                                                                 {0x0131, 'i'},  // ı
+                                                                 {0x0141, 'L'},  // Ł
+                                                                 {0x0142, 'l'},  // ł
+                                                                 {0x0166, 'T'},  // Ŧ
+                                                                 {0x0167, 't'},  // ŧ
+                                                                 {0x0180, 'b'},  // ƀ
+                                                                 {0x01E4, 'G'},  // Ǥ
+                                                                 {0x01E5, 'g'},  // ǥ
+                                                                 {0x1E9E, '\xDF'}}};  // ẞ -> ß
+
+// The nearest letter the code page has for one it lacks: its canonical
+// decomposition's first character (the letter before its marks), itself
+// brought to the code page; 0 where there is none.
+char nearestByte(QChar c) {
+  for (const auto& [letter, base] : kStroked)
+    if (letter == c.unicode()) return base;
+  if (c.decompositionTag() != QChar::Canonical) return 0;
+  const QChar first = c.decomposition().at(0);
+  if (const char b = exactByte(first.unicode())) return b;
+  return nearestByte(first);
+}
+
 }  // namespace
 
 QChar decodeChar(unsigned char b) {
@@ -24,11 +62,9 @@ QChar decodeChar(unsigned char b) {
 }
 
 char encodeChar(QChar c) {
-  const char16_t u = c.unicode();
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return char(u);
-  for (std::size_t i = 0; i < kHigh.size(); ++i)
-    if (kHigh[i] == u) return char(0x80 + i);
-  return '?';
+  if (const char b = exactByte(c.unicode()); b != 0 || c.isNull()) return b;
+  const char nearest = nearestByte(c);
+  return nearest != 0 ? nearest : '?';
 }
 
 QByteArray encode(const QString& text) {

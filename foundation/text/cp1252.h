@@ -7,7 +7,10 @@
 
 namespace qy::cp1252 {
 
-// QString -> Windows-1252. Characters the code page lacks become '?'.
+// QString -> Windows-1252. A letter the code page lacks becomes its nearest
+// letter the code page has: the letter without its accent (ř -> r, Ş -> S,
+// ǖ -> ü), and Ł, Đ, Ħ, ı and their kin their base letter; anything else
+// it lacks becomes '?'.
 // U+0081, U+008D, U+008F, U+0090 and U+009D (the five bytes the code page
 // leaves undefined) map back to their own byte, so every byte round-trips.
 QByteArray encode(const QString& text);
@@ -20,7 +23,7 @@ qsizetype encodeInto(QStringView text, char* out);
 QString decode(const char* data, qsizetype size);
 inline QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
 
-// Single characters.
+// Single characters; encodeChar as encode does.
 char encodeChar(QChar c);
 QChar decodeChar(unsigned char b);
 

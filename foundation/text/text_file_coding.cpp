@@ -14,8 +14,14 @@ QString decode(const QByteArray& bytes, Encoding* encoding) {
   Encoding found = Encoding::Ansi;
   QString text;
   if (bytes.startsWith("\xEF\xBB\xBF")) {
-    found = Encoding::Utf8;
-    text = QString::fromUtf8(bytes.mid(3));
+    // Some programs put the mark in front of Windows-1252 text: bytes that
+    // are no UTF-8 are read as what they are, not as replacement marks.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    text = utf8.decode(QByteArrayView(bytes).sliced(3));
+    if (utf8.hasError())
+      text = cp1252::decode(bytes.constData() + 3, bytes.size() - 3);
+    else
+      found = Encoding::Utf8;
   } else if (bytes.startsWith("\xFF\xFE")) {
     found = Encoding::Utf16LE;
     text = QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));

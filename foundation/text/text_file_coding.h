@@ -1,6 +1,7 @@
 #pragma once
 // Text files as a whole: the byte-order mark tells UTF-8 or UTF-16, no mark
-// means Windows-1252. Lines end at CR LF, LF or CR; written lines end with
+// means Windows-1252, and so does a UTF-8 mark in front of bytes that are
+// no UTF-8. Lines end at CR LF, LF or CR; written lines end with
 // CR LF.
 
 #include <QByteArray>

@@ -75,22 +75,43 @@ qsizetype byteEnd(QStringView text, qsizetype start, qint64 length) {
   return bytes == length ? i : -1;
 }
 
-// The end of the value that begins at start when its tag declares length:
-// where the length read as bytes (UTF-8 only) or as characters ends where
-// the next tag, the record's end or white space begins, and the value
-// holds no whole tag; -1 when neither does.
-qsizetype declaredEnd(QStringView text, qsizetype start, qint64 length, bool utf8) {
-  const auto fits = [&](qsizetype end) {
-    if (end < 0) return false;
-    if (end < text.size() && text[end] != u'<' && !text[end].isSpace()) return false;
-    return !holdsTag(text, start, end);
-  };
-  if (utf8) {
-    const qsizetype end = byteEnd(text, start, length);
-    if (fits(end)) return end;
+// The end of a value of length units from start, counted as the file
+// counts them.
+qsizetype unitEnd(QStringView text, qsizetype start, qint64 length, bool bytes) {
+  return bytes ? byteEnd(text, start, length) : characterEnd(text, start, length);
+}
+
+// Whether a value from start to end fits: it ends where the next tag, the
+// record's end or white space begins, and it holds no whole tag.
+bool fitsAt(QStringView text, qsizetype start, qsizetype end) {
+  if (end < 0) return false;
+  if (end < text.size() && text[end] != u'<' && !text[end].isSpace()) return false;
+  return !holdsTag(text, start, end);
+}
+
+// A tag that declares a length: its name, the length and the type.
+const QRegularExpression& lengthTag() {
+  static const QRegularExpression pattern(u"<([A-Za-z0-9_]+):(\\d+)(:[A-Za-z]*)?>"_s);
+  return pattern;
+}
+
+// Whether the lengths of a UTF-8 file's tags count bytes: of the values
+// whose end differs by the unit (those holding other letters than ASCII),
+// the lengths of at least as many fit as bytes as fit as characters. One
+// answer for the whole file, so that no value is read in the other unit
+// where it happens to fit that way too.
+bool lengthsCountBytes(const QString& text) {
+  if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return true;
+  int asBytes = 0, asCharacters = 0;
+  for (const QRegularExpressionMatch& m : lengthTag().globalMatch(text)) {
+    const qsizetype start = m.capturedEnd();
+    const qint64 length = m.capturedView(2).toLongLong();
+    const qsizetype byEnd = byteEnd(text, start, length), charEnd = characterEnd(text, start, length);
+    if (byEnd == charEnd) continue;
+    asBytes += fitsAt(text, start, byEnd);
+    asCharacters += fitsAt(text, start, charEnd);
   }
-  const qsizetype end = characterEnd(text, start, length);
-  return fits(end) ? end : -1;
+  return asBytes >= asCharacters;
 }
 
 bool isControl(QChar c) { return c.category() == QChar::Other_Control && c != u'\t'; }
@@ -106,21 +127,21 @@ QChar capital(QChar c) {
 
 QString cannotImport(const QString& reason) { return u"Die Datei kann nicht importiert werden: "_s + reason; }
 
-// Why a file whose text ends in rest, after records complete records,
-// cannot be imported: it ends inside a record, or inside the value of a
-// tag whose length runs past the end of the file.
-QString cutOff(const QString& rest, qsizetype records, bool utf8) {
-  static const QRegularExpression lengthTag(u"<([A-Za-z0-9_]+):(\\d+)(:[A-Za-z]*)?>"_s);
+// The line that names the record a file is cut inside, record number
+// number whose text rest holds: its call where the file gives it whole, and
+// whether the file ends inside a value (one whose length runs past the end
+// of the file) or after it, before the record's "<EOR>".
+QString cutRecordLine(const QString& rest, qsizetype number, bool bytes) {
   QString tag;
-  for (const QRegularExpressionMatch& m : lengthTag.globalMatch(rest)) {
+  for (const QRegularExpressionMatch& m : lengthTag().globalMatch(rest)) {
     const QString after = rest.mid(m.capturedEnd());
-    const qint64 left = utf8 ? after.toUtf8().size() : after.size();
+    const qint64 left = bytes ? after.toUtf8().size() : after.size();
     tag = left < m.captured(2).toLongLong() ? m.captured(1).toUpper() : QString();
   }
-  const QString record = QString::number(records + 1);
-  const QString where = tag.isEmpty() ? u"im Datensatz %1, vor seinem <EOR>"_s.arg(record)
-                                      : u"im Wert von %1 des Datensatzes %2"_s.arg(tag, record);
-  return cannotImport(u"sie endet mitten "_s + where + u"; sie ist wohl unvollständig."_s);
+  const QString call = tag == u"CALL" ? QString() : AdifRecord(rest, bytes).value(u"CALL"_s);
+  const QString record = u"Datensatz "_s + QString::number(number) + (call.isEmpty() ? QString() : u" ("_s + call + u')');
+  const QString where = tag.isEmpty() ? u"vor seinem <EOR>"_s : u"im Wert von "_s + tag;
+  return record + u" nicht importiert: die Datei endet "_s + where + u", sie ist wohl unvollständig."_s;
 }
 
 }  // namespace
@@ -136,14 +157,16 @@ QString adifValueText(QStringView raw) {
 }
 
 QString adifFileText(const QByteArray& bytes, bool& utf8) {
-  utf8 = true;
-  if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-    return textfile::decode(bytes);
+  textfile::Encoding marked = textfile::Encoding::Ansi;
+  if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    QString text = textfile::decode(bytes, &marked);
+    utf8 = marked == textfile::Encoding::Utf8;
+    return text;
+  }
   QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
   QString text = decoder.decode(bytes);
-  if (!decoder.hasError()) return text;
-  utf8 = false;
-  return cp1252::decode(bytes);
+  utf8 = !decoder.hasError();
+  return utf8 ? text : cp1252::decode(bytes);
 }
 
 QStringList adifRecordTexts(const QString& text, QString* rest) {
@@ -169,7 +192,7 @@ QStringList adifRecordTexts(const QString& text, QString* rest) {
   return records;
 }
 
-AdifRecord::AdifRecord(QStringView text, bool utf8) {
+AdifRecord::AdifRecord(QStringView text, bool bytes) {
   qsizetype pos = 0;
   for (qsizetype open = text.indexOf(u'<'); open >= 0; open = text.indexOf(u'<', pos)) {
     const qsizetype close = text.indexOf(u'>', open + 1);
@@ -190,7 +213,10 @@ AdifRecord::AdifRecord(QStringView text, bool utf8) {
       if (const qsizetype type = lengthText.indexOf(u':'); type >= 0) lengthText = lengthText.left(type);
       bool ok = false;
       const qint64 length = lengthText.trimmed().toLongLong(&ok);
-      if (ok && length >= 0) end = declaredEnd(text, start, length, utf8);
+      if (ok && length >= 0) {
+        end = unitEnd(text, start, length, bytes);
+        if (!fitsAt(text, start, end)) end = -1;
+      }
     }
     if (end < 0) {
       end = text.indexOf(u'<', start);
@@ -218,8 +244,9 @@ QString AdifRecord::value(const QString& tag) const {
 }
 
 std::vector<AdifRecord> adifRecords(const QString& text, bool utf8) {
+  const bool bytes = utf8 && lengthsCountBytes(text);
   std::vector<AdifRecord> records;
-  for (const QString& record : adifRecordTexts(text)) records.emplace_back(record, utf8);
+  for (const QString& record : adifRecordTexts(text)) records.emplace_back(record, bytes);
   return records;
 }
 
@@ -231,22 +258,24 @@ AdifFileContents readAdifFile(const QByteArray& bytes) {
   }
   bool utf8 = false;
   QString rest;
-  const QStringList texts = adifRecordTexts(adifFileText(bytes, utf8), &rest);
+  const QString text = adifFileText(bytes, utf8);
+  const QStringList texts = adifRecordTexts(text, &rest);
   if (texts.isEmpty()) {
     z.fault = cannotImport(u"sie enthält keine ADIF-Datensätze (keinen, der mit <EOR> endet)."_s);
     return z;
   }
-  if (rest.contains(u'<')) {
-    z.fault = cutOff(rest, texts.size(), utf8);
-    return z;
-  }
+  const bool lengthBytes = utf8 && lengthsCountBytes(text);
+  // A file cut inside its last record (another program still writing
+  // it): its whole records are read, the cut one is named.
+  if (rest.contains(u'<')) z.cutRecord = cutRecordLine(rest, texts.size() + 1, lengthBytes);
   z.records.reserve(std::size_t(texts.size()));
-  for (const QString& text : texts) {
-    const AdifRecord& record = z.records.emplace_back(text, utf8);
-    if (!record.controlCharacterTag().isEmpty()) {
+  for (const QString& record : texts) {
+    const AdifRecord& read = z.records.emplace_back(record, lengthBytes);
+    if (!read.controlCharacterTag().isEmpty()) {
       z.fault = cannotImport(u"im Datensatz %1 enthält der Wert von %2 Steuerzeichen."_s.arg(
-          QString::number(z.records.size()), record.controlCharacterTag()));
+          QString::number(z.records.size()), read.controlCharacterTag()));
       z.records.clear();
+      z.cutRecord.clear();
       return z;
     }
   }

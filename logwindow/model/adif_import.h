@@ -6,9 +6,10 @@
 // typed contact (call check, multiplier test, pre-save check, save).
 //
 // The reader reads the tags it knows and ignores the others; a file that
-// cannot be imported whole (empty, not ADIF, cut off, holding control
-// characters in a value) is refused with its reason before anything is
-// stored. Tags and values are read in capitals.
+// cannot be imported whole (empty, not ADIF, holding control characters in
+// a value) is refused with its reason before anything is stored. A file
+// cut inside its last record gives its whole records, and the closing
+// message names the cut one. Tags and values are read in capitals.
 //
 //   AdifImportFile file(rec);
 //   QStringList left, right;
@@ -43,8 +44,8 @@ inline constexpr qint64 adifMaxFileSize = 64 * 1024 * 1024;
 // that the contest has, then SRX, SRX_STRING, STX, STX_STRING.
 QStringList adifFieldNames(const TContestRec& rec);
 
-// The text of an ADIF file's bytes: UTF-8 when they begin with its
-// byte-order mark or hold no invalid UTF-8 sequence, else Windows-1252 (a
+// The text of an ADIF file's bytes: UTF-8 when they hold no invalid UTF-8
+// sequence (after a byte-order mark or without one), else Windows-1252 (a
 // UTF-16 byte-order mark is read too). utf8 receives whether the tags'
 // lengths may count UTF-8 bytes.
 QString adifFileText(const QByteArray& bytes, bool& utf8);
@@ -59,11 +60,11 @@ QStringList adifRecordTexts(const QString& text, QString* rest = nullptr);
 // One record of an ADIF file read into its tags and their values.
 //
 // A tag's value is as long as the tag says where that length ends where
-// the next tag, the record's end or white space begins; in a UTF-8 file
-// the length is read as bytes and, where that does not fit, as
-// characters. Where no length fits (one longer than the value, say), the
-// value is the text up to the next "<". A value read by its length may
-// hold a "<", but no whole tag.
+// the next tag, the record's end or white space begins; bytes tells
+// whether lengths count UTF-8 bytes or characters, which is decided once
+// for a whole file (see adifRecords). Where the length does not fit (one
+// longer than the value, say), the value is the text up to the next "<".
+// A value read by its length may hold a "<", but no whole tag.
 //
 // Values are read trimmed, in capitals and composed (a letter and its
 // accent are one character), without control characters, and cut to the
@@ -72,7 +73,7 @@ QStringList adifRecordTexts(const QString& text, QString* rest = nullptr);
 // "?".
 class AdifRecord {
  public:
-  explicit AdifRecord(QStringView text, bool utf8 = false);
+  explicit AdifRecord(QStringView text, bool bytes = false);
   // The names of the tags in their order, in capitals, "EOR" included.
   QStringList tagNames() const;
   // The value of the first tag of that name (in capitals); empty when the
@@ -96,16 +97,20 @@ class AdifRecord {
 // entry field.
 QString adifValueText(QStringView raw);
 
-// The records of a file's text, read.
+// The records of a file's text, read. In a UTF-8 file (utf8) the lengths
+// count bytes or characters, whichever more of its non-ASCII values fit,
+// for every record alike.
 std::vector<AdifRecord> adifRecords(const QString& text, bool utf8 = false);
 
 // A file's bytes read for the import: its records, or why the file cannot
-// be imported (empty, no ADIF records, cut off inside a record, a value
-// holding control characters). A file with a fault yields no records, so
-// that nothing of it is stored.
+// be imported (empty, no ADIF records, a value holding control
+// characters). A file with a fault yields no records, so that nothing of
+// it is stored. A file cut inside its last record yields the records
+// before it, and cutRecord names the cut one for the closing message.
 struct AdifFileContents {
   std::vector<AdifRecord> records;
   QString fault;
+  QString cutRecord;
 };
 AdifFileContents readAdifFile(const QByteArray& bytes);
 
@@ -124,6 +129,9 @@ class AdifImportFile {
 
   // The records of the file; empty until a file was read.
   std::optional<std::vector<AdifRecord>> tsadifdatei;
+  // The line naming the record the file is cut inside; empty for a whole
+  // file.
+  QString cutRecord;
   // The rule record of the contest the import goes into.
   TContestRec contestRec;
 
@@ -224,11 +232,14 @@ struct AdifImportCounts {
   // The file's records, when the operator stopped the import before its
   // end; 0 when it ran to the end.
   int cancelledOf = 0;
+  // The line naming the record the file was cut inside, which was not
+  // read; empty for a whole file.
+  QString cutRecord;
   // Counts a refused record.
   void refuse(AdifRefusal reason);
   // The closing message: the records read, each reason that refused some,
-  // a line each, then the records stored, and where the import was
-  // stopped.
+  // a line each, then the records stored, where the import was stopped,
+  // and the record the file was cut inside.
   QString message() const;
 };
 

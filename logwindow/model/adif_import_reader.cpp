@@ -50,6 +50,7 @@ QStringList adifFieldNames(const TContestRec& rec) {
 
 bool AdifImportFile::LadeListeLinks(const QString& Dateiname, QStringList& listelinks, QStringList& listerechts) {
   assigned_ = false;
+  cutRecord.clear();
   if (listerechts.isEmpty()) listerechts = adifFieldNames(contestRec);
   listelinks.clear();
   QFile file(Dateiname);
@@ -70,6 +71,7 @@ bool AdifImportFile::LadeListeLinks(const QString& Dateiname, QStringList& liste
     return false;
   }
   tsadifdatei = std::move(contents.records);
+  cutRecord = contents.cutRecord;
   // A tag is assigned or listed when it is first met; every record repeats
   // the same few.
   QSet<QString> seen;

@@ -1,6 +1,7 @@
 // One ADIF record typed into the entry of the log window and stored
 // through the save of a typed contact, and the import of a whole file.
 
+#include <algorithm>
 #include <span>
 
 #include "contest/log/log_judge.h"
@@ -81,6 +82,7 @@ QString AdifImportCounts::message() const {
   text += u"\r\n"_s + QString::number(imported) + u" QSOs gespeichert"_s;
   if (cancelledOf > 0)
     text += u"\r\nImport nach %1 von %2 Datensätzen abgebrochen"_s.arg(read).arg(cancelledOf);
+  if (!cutRecord.isEmpty()) text += u"\r\n"_s + cutRecord;
   return text;
 }
 
@@ -251,13 +253,24 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
       for (const auto& [caption, control] : parts) m.setText(control, byCaption(caption));
       if (text(Control::eRSTr2).isEmpty()) m.setText(Control::eRSTr2, V(u"SRX"_s, {}));
     } else {
-      // A serial number alone fills the second part; the parts after it
-      // come from the fields of their captions (a DOK in DARC_DOK, say),
-      // which would be lost otherwise.
-      for (const auto& [caption, control] : std::span(parts).subspan(1))
-        if (text(control).isEmpty()) m.setText(control, byCaption(caption));
+      // A serial number alone fills the second part; the parts after
+      // those the exchange text filled come from the fields of their
+      // captions (a DOK in DARC_DOK, say), which would be lost otherwise.
+      // What the file gives there stands over what the call check found
+      // for the station in earlier contacts.
+      const qsizetype fromText = std::max<qsizetype>(1, x.isEmpty() ? 0 : 1 + x.count(u'/'));
+      for (const auto& [caption, control] : std::span(parts).subspan(std::size_t(std::min<qsizetype>(fromText, 3))))
+        if (const QString given = byCaption(caption); !given.isEmpty()) m.setText(control, given);
     }
   }
+
+  // A part 3 or 4 the entry shows no edit for (the contest does not
+  // exchange it) stays empty, as in a typed contact, whatever the file
+  // gives for its caption: the machine-mode categories of a contest
+  // exchange the square in part 2 alone while the rule record keeps the
+  // caption "LOC" of part 3, and the square would be stored twice.
+  for (const Control part : {Control::eRSTr3, Control::eRSTr4})
+    if (!m.c(part).visible) m.setText(part, QString());
 
   // The save tests the contact's multipliers itself; a refused contact
   // leaves none behind (the entry is cleared).

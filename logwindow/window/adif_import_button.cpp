@@ -51,5 +51,6 @@ void TContestLogStd::btnadifimportClick(TObject*) {
                             step);
   });
   progress.reset();
+  counts.cutRecord = ctrl.cutRecord;
   oMessages->vqHinweis(QString(), QString(), counts.message(), false);
 }

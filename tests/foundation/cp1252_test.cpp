@@ -44,6 +44,32 @@ TEST(Cp1252, OneHighCharacterAnywhereInALine) {
   }
 }
 
+// A letter the code page lacks becomes the nearest one it has, never a
+// "?": names of every language stay readable in the stored records and in
+// every file written from them.
+TEST(Cp1252, LettersTheCodePageLacksBecomeTheirNearest) {
+  const struct {
+    const char* text;  // UTF-8
+    QByteArray bytes;  // Windows-1252
+  } cases[] = {
+      {"\xC5\x81ukasz", "Lukasz"},                               // Ł: a stroke, no decomposition
+      {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "L\xF3" "dz"},           // Łódź: ó kept, ź -> z
+      {"Ji\xC5\x99\xC3\xAD", "Jir\xED"},                         // Jiří: ř -> r, í kept
+      {"JI\xC5\x98\xC3\x8D", "JIR\xCD"},                         // in capitals
+      {"\xC5\x9Ei\xC5\x9Fli", "Sisli"},                          // Şişli: a cedilla
+      {"\xC4\x90or\xC4\x91" "e", "Dorde"},                        // Đorđe
+      {"Stra\xC3\x9F" "e \xE1\xBA\x9E", "Stra\xDF" "e \xDF"},      // ß stays, ẞ becomes ß
+      {"\xC3\x85" "ke \xC3\x98ystein", "\xC5" "ke \xD8ystein"},   // letters the code page has
+      {"\xC7\x96", "\xFC"},                                     // ǖ: ü with a macron -> ü
+      {"\xC4\xB1\xC4\xA7", "ih"},                                // ı, ħ
+      {"Nguy\xE1\xBB\x85n", "Nguy\xEAn"},                         // ễ: ê and a tilde -> ê
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(qy::cp1252::encode(QString::fromUtf8(c.text)), c.bytes);
+  }
+}
+
 TEST(Cp1252, UnmappableCharactersBecomeOneQuestionMarkEach) {
   EXPECT_EQ(qy::cp1252::encode(QStringLiteral("a\u0416b")), QByteArray("a?b"));
   EXPECT_EQ(qy::cp1252::encode(QString::fromUtf8("x\xF0\x9F\x98\x80y")), QByteArray("x?y"));

@@ -160,12 +160,7 @@ TEST_F(AdifImportTest, FilesThatCannotBeImported) {
            QByteArray("\0\x01\x02", 3) + "\nendstream\n%%EOF\n",
        noRecords},
       {"a header alone", "<ADIF_VER:5>3.1.4 <EOH>\r\n", noRecords},
-      {"cut off inside a record", "<EOH>\r\n" + record + "<CALL:5>G4ABC <QSO_DATE:8>2026",
-       u"sie endet mitten im Wert von QSO_DATE des Datensatzes 2; sie ist wohl unvollständig."_s},
-      {"cut off after a value", "<EOH>\r\n" + record + record + "<CALL:5>G4ABC <QSO_DATE:8>20260314 ",
-       u"sie endet mitten im Datensatz 3, vor seinem <EOR>; sie ist wohl unvollständig."_s},
-      {"a length past the end of the file", "<EOH>\r\n" + record + "<CALL:5>G4ABC <NAME:200>Peter",
-       u"sie endet mitten im Wert von NAME des Datensatzes 2; sie ist wohl unvollständig."_s},
+      {"one record, cut", "<EOH>\r\n<CALL:5>G4ABC <QSO_DATE:8>2026", noRecords},
       {"a NUL in a value", "<EOH>\r\n" + record + QByteArray("<CALL:6>G4\0ABC <EOR>\r\n", 22),
        u"im Datensatz 2 enthält der Wert von CALL Steuerzeichen."_s},
       {"an escape in a value", "<EOH>\r\n" + record + record + "<CALL:5>G4ABC <NAME:4>Jo\x1bn <EOR>\r\n",
@@ -187,14 +182,47 @@ TEST_F(AdifImportTest, FilesThatCannotBeImported) {
   AdifImportFile d{TContestRec()};
   QFile f(QDir(testDir()).filePath(u"cut.adi"_s));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(cases[4].bytes);
+  f.write(cases[5].bytes);
   f.close();
   QStringList left, right;
   EXPECT_FALSE(d.LadeListeLinks(f.fileName(), left, right));
   EXPECT_FALSE(d.tsadifdatei);
   EXPECT_TRUE(left.isEmpty());
   ASSERT_EQ(presenter.messages.size(), 1);
-  EXPECT_EQ(presenter.messages[0].text, u"Die Datei kann nicht importiert werden: "_s + cases[4].reason);
+  EXPECT_EQ(presenter.messages[0].text, u"Die Datei kann nicht importiert werden: "_s + cases[5].reason);
+}
+
+// A file cut inside its last record (another program still writing it)
+// gives its whole records; the cut one is named, with its call where the
+// file holds it whole, and is not read.
+TEST_F(AdifImportTest, AFileCutInsideItsLastRecord) {
+  const QByteArray record = "<CALL:5>F5ABC <QSO_DATE:8>20260314 <TIME_ON:4>1400 <EOR>\r\n";
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    std::size_t records;
+    QString line;
+  } cases[] = {
+      {"inside a value", "<EOH>\r\n" + record + "<CALL:5>G4ABC <QSO_DATE:8>2026", 1,
+       u"Datensatz 2 (G4ABC) nicht importiert: die Datei endet im Wert von QSO_DATE, sie ist wohl unvollständig."_s},
+      {"after a value", "<EOH>\r\n" + record + record + "<CALL:5>G4ABC <QSO_DATE:8>20260314 ", 2,
+       u"Datensatz 3 (G4ABC) nicht importiert: die Datei endet vor seinem <EOR>, sie ist wohl unvollständig."_s},
+      {"inside its call", "<EOH>\r\n" + record + "<QSO_DATE:8>20260314 <CALL:5>G4A", 1,
+       u"Datensatz 2 nicht importiert: die Datei endet im Wert von CALL, sie ist wohl unvollständig."_s},
+      {"a length past the end, UTF-8", "<EOH>\r\n" + record + "<CALL:5>G4ABC <NAME:7>J\xc3\xbcrg", 1,
+       u"Datensatz 2 (G4ABC) nicht importiert: die Datei endet im Wert von NAME, sie ist wohl unvollständig."_s},
+  };
+  for (const auto& c : cases) {
+    const AdifFileContents read = readAdifFile(c.bytes);
+    EXPECT_TRUE(read.fault.isEmpty()) << c.what;
+    EXPECT_EQ(read.records.size(), c.records) << c.what;
+    EXPECT_EQ(read.cutRecord, c.line) << c.what;
+  }
+  // The closing message keeps its lines and names the cut record last.
+  AdifImportCounts counts;
+  counts.read = counts.imported = 1;
+  counts.cutRecord = cases[0].line;
+  EXPECT_EQ(counts.message(), u"1 Datensätze importiert\r\n1 QSOs gespeichert\r\n"_s + cases[0].line);
 }
 
 // The text of a file: UTF-8 when it is, with its mark or without, else
@@ -210,6 +238,7 @@ TEST_F(AdifImportTest, EncodingsAndLengths) {
       {"UTF-8, lengths in bytes", "<NAME:7>J\xc3\xbcrgen<QTH:7>Z\xc3\xbcrich<EOR>", u"JÜRGEN"_s, u"ZÜRICH"_s},
       {"UTF-8, lengths in characters", "<NAME:6>J\xc3\xbcrgen<QTH:6>Z\xc3\xbcrich <EOR>", u"JÜRGEN"_s, u"ZÜRICH"_s},
       {"UTF-8 with its mark", "\xef\xbb\xbf<NAME:6>Malm\xc3\xb6<QTH:4>Ume\xc3\xa5<EOR>", u"MALMÖ"_s, u"UMEÅ"_s},
+      {"Windows-1252 behind a UTF-8 mark", "\xef\xbb\xbf<NAME:4>J\xf6rg<QTH:4>K\xf6ln<EOR>", u"JÖRG"_s, u"KÖLN"_s},
       {"Windows-1252", "<NAME:6>J\xfcrgen<QTH:6>Z\xfcrich<EOR>", u"JÜRGEN"_s, u"ZÜRICH"_s},
       {"a value holding a \"<\"", "<NAME:6>Jo <3 <QTH:3>Ulm<EOR>", u"JO <3"_s, u"ULM"_s},
       {"a length longer than the value", "<NAME:12>Hans <QTH:4>Bonn<EOR>", u"HANS"_s, u"BONN"_s},
@@ -225,6 +254,14 @@ TEST_F(AdifImportTest, EncodingsAndLengths) {
     EXPECT_EQ(read.records[0].value(u"NAME"_s), f.name) << f.what;
     EXPECT_EQ(read.records[0].value(u"QTH"_s), f.qth) << f.what;
   }
+  // Whether lengths count bytes or characters is one answer for the whole
+  // file: this one counts characters, and the name of its second record,
+  // whose length read as bytes would end at its blank, is read whole.
+  const AdifFileContents read = readAdifFile(
+      "<NAME:6>J\xc3\xbcrgen<QTH:6>Z\xc3\xbcrich<EOR>\r\n<NAME:5>\xc3\x85s\xc3\xb8 B<QTH:4>Ume\xc3\xa5<EOR>\r\n");
+  ASSERT_EQ(read.records.size(), 2u);
+  EXPECT_EQ(read.records[1].value(u"NAME"_s), u"ÅSØ B"_s);
+  EXPECT_EQ(read.records[1].value(u"QTH"_s), u"UMEÅ"_s);
 }
 
 // The value of a field in one record.
@@ -670,7 +707,8 @@ TEST_F(AdifImportTest, ExchangeParts) {
        {u"599"_s, u"012"_s, u"A"_s}},
       {u"<CALL:5>G4ABC<RST_SENT:9>59912/B36<RST_RCVD:6>599004"_s, {u"599"_s, u"012"_s, u"B36"_s},
        {u"599"_s, u"004"_s, u""_s}},
-      {u"<CALL:5>F6XYZ<RST_RCVD:3>579<DARC_DOK:3>C01"_s, {u"599"_s, u"003"_s, u""_s}, {u"579"_s, u""_s, u"C01"_s}},
+      // No sent exchange: the log's next number, above the 12 sent before.
+      {u"<CALL:5>F6XYZ<RST_RCVD:3>579<DARC_DOK:3>C01"_s, {u"599"_s, u"013"_s, u""_s}, {u"579"_s, u""_s, u"C01"_s}},
   };
   int number = 0;
   for (const Case& f : cases) {
@@ -686,6 +724,31 @@ TEST_F(AdifImportTest, ExchangeParts) {
     TContLogAlle::ZerlegeRST(t.clRSTr(), s1, s2, s3, s4);
     EXPECT_EQ((QStringList{s1, s2, s3}), f.received) << f.record.toStdString();
   }
+}
+
+// A part the file gives by its caption (the DOK in DARC_DOK) is the
+// contact's, whatever the call check found for the station before: the
+// same station sent another DOK on the second band.
+TEST_F(AdifImportTest, TheFilesExchangeStandsOverWhatTheCallCheckFound) {
+  TContestRec r = rules(u"bc"_s, {});
+  r.ModeArray[2].clear();
+  r.RST2caption = u"Nr"_s;
+  r.RST3caption = u"DOK"_s;
+  r.ZweitRSTr = r.ZweitRSTs = mt::serialOverLog;
+  r.DrittRSTr = mt::dok;
+  r.Callbegrenzung = CallBand;
+  ContestLogModel& m = open(u'x', r);
+  const QString adif =
+      u"<CALL:6>DL8XXX<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:3>80M<SRX:2>23<DARC_DOK:3>R09<EOR>\n"
+      "<CALL:6>DL8XXX<QSO_DATE:8>20240115<TIME_ON:4>1005<MODE:2>CW<BAND:3>40M<SRX:1>5<DARC_DOK:3>G20<EOR>\n"_s;
+  QStringList left, right = adifFieldNames(r);
+  right.replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  right.replaceInStrings(u"DOK (DOK)"_s, u"DOK (DARC_DOK)"_s);
+  ASSERT_EQ(importAdif(m, adifRecords(adif), right, false, false).imported, 2);
+  QStringList received;
+  TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+  for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true)) received << t.clRSTr();
+  EXPECT_EQ(received, (QStringList{u"599023/R09"_s, u"599005/G20"_s}));
 }
 
 // The fields of another log book's record as the stored contact holds

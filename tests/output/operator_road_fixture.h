@@ -9,8 +9,10 @@
 
 #include "dialogs/configuration/output_job.h"
 #include "dialogs/configuration_window/dialogs_layer.h"
+#include "output/engine/alle_rout.h"
 #include "output/window/edi_station_form.h"
 #include "output/window/output_layer.h"
+#include "platform/widgets/button.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/recording_memo_editor.h"
 #include "tests/fixtures/scripted_file_chooser.h"
