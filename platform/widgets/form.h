@@ -150,6 +150,9 @@ class TForm : public TWinControl {
   virtual void DoClose(TCloseAction& action);
   // The window moved to another monitor.
   virtual void MonitorChanged() {}
+  // Places the form by its Position as it shows, after OnShow; a form
+  // that must keep clear of another window moves itself on from there.
+  virtual void applyPosition();
 
   void setWidgetBounds(const QRect& bounds) override;
   void ColorChanged() override;
@@ -163,7 +166,6 @@ class TForm : public TWinControl {
   qy::FormWidget* window() const;
   void applyWindowFlags();
   void applySizeLimits();
-  void applyPosition();
   bool closeModal();
 
   bool created_ = false;
