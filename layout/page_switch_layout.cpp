@@ -205,3 +205,8 @@ int PageSwitchLayout::GetHeightSeitenschalterQY7(TPanel* panelbuttonsqy4all) con
   const QList<TvqSeitenschalterPanel*> bars = pageSwitchBars(panelbuttonsqy4all);
   return bars.isEmpty() ? 0 : bars.last()->getAutoheight();
 }
+
+int PageSwitchLayout::GetKleinsteBreiteSeitenschalterQY7(TPanel* panelbuttonsqy4all) const {
+  const QList<TvqSeitenschalterPanel*> bars = pageSwitchBars(panelbuttonsqy4all);
+  return bars.isEmpty() ? 0 : bars.last()->kleinsteBreite();
+}

@@ -45,6 +45,9 @@ class PageSwitchLayout {
   // The height of the last page-switch bar directly inside the panel, 0
   // without one.
   int GetHeightSeitenschalterQY7(TPanel* panelbuttonsqy4all) const;
+  // The narrowest width of the last page-switch bar directly inside the
+  // panel in which none of its wichtig buttons is cut, 0 without one.
+  int GetKleinsteBreiteSeitenschalterQY7(TPanel* panelbuttonsqy4all) const;
 
  private:
   const ToLayoutBasis& layout_;

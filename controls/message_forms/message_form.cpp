@@ -1,5 +1,7 @@
 #include "controls/message_forms/message_form.h"
 
+#include "controls/message_forms/notice_placement.h"
+#include "controls/progress/fortschritt.h"
 #include "foundation/forms/layout_access.h"
 #include "foundation/forms/winskal.h"
 #include "foundation/trace/language.h"
@@ -127,6 +129,22 @@ void MessageForm::FormKeyDown(TObject*, TKeyCode& Key, TShiftState) {
   if (Key != VK_ESCAPE) return;
   SetModalResult(mrCancel);
   if (swallowsEscape) Key = 0;
+}
+
+void MessageForm::applyPosition() {
+  TvqForm::applyPosition();
+  const TFortschrittWinForm* progress = shownProgressWindow();
+  if (!progress) return;
+  // The notice's frame is known only once it shows; the progress window's
+  // frame, drawn by the same desktop, tells its size beforehand.
+  const QRect frame = progress->BoundsRect();
+  const QPoint origin = progress->ClientOrigin();
+  const QMargins margins(origin.x() - frame.left(), origin.y() - frame.top(),
+                         frame.right() - (origin.x() + progress->ClientWidth() - 1),
+                         frame.bottom() - (origin.y() + progress->ClientHeight() - 1));
+  const QRect own = QRect(Left(), Top(), ClientWidth(), ClientHeight()).marginsAdded(margins);
+  const QRect place = besideWindow(own, frame, progress->Monitor().WorkareaRect(), Wert2ScreenX(8, eFontFaktorNo));
+  SetBounds(place.left(), place.top(), Width(), Height());
 }
 
 void MessageForm::Panel2Resize(TObject*) {

@@ -83,6 +83,9 @@ class MessageForm : public TvqForm {
   // Escape gives modal result 2; with swallowsEscape the key ends there.
   void FormKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
   bool swallowsEscape = false;
+  // Centred on the screen, or beside a progress window that shows: over
+  // it, the notice would hide its "Abbrechen".
+  void applyPosition() override;
   // Places the buttons when Panel2 changes its size: one button centred.
   virtual void Panel2Resize(TObject* Sender);
   QList<TvqBitBtn*> buttons;

@@ -50,6 +50,14 @@ int TvqPaintFlowPanel::getHalbeBreite() const {
   return std::max(first, second) + sicherheitsabstand;
 }
 
+int TvqPaintFlowPanel::getWichtigBreite() const {
+  int widest = 0;
+  for (const TControl* control : controls())
+    if (const auto* button = dynamic_cast<const TvqBitBtn*>(control); button && button->wichtig)
+      widest = std::max(widest, measuredWidth(control));
+  return widest > 0 ? widest + sicherheitsabstand : 0;
+}
+
 void TvqPaintFlowPanel::ZeichneNeu() {
   Repaint();
   if (OnZeichneNeu) OnZeichneNeu(this);

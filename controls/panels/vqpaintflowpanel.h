@@ -35,6 +35,9 @@ class TvqPaintFlowPanel : public TFlowPanel {
   // sicherheitsabstand; the one-row width for a single control, 0 for
   // none.
   int getHalbeBreite() const;
+  // The width a row needs for the widest of its wichtig buttons alone,
+  // shown or not (as getMaxWidth counts); 0 when it has none.
+  int getWichtigBreite() const;
   // Fits the buttons to the panel; they need nothing here.
   void AnpassungBtns() {}
   // Paints at once, then OnZeichneNeu.

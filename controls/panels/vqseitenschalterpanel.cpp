@@ -69,6 +69,11 @@ void TvqSeitenschalterPanel::Update() {
   TvqPaintPanel::Update();
 }
 
+int TvqSeitenschalterPanel::kleinsteBreite() const {
+  const auto width = [](const TvqPaintFlowPanel* group) { return group ? group->getMaxWidth() : 0; };
+  return width(fpuntenlinks) + width(fpuntenmitte) + (fpuntenrechts ? fpuntenrechts->getWichtigBreite() : 0);
+}
+
 void TvqSeitenschalterPanel::findGroups() {
   fpuntenlinks = fpuntenmitte = fpuntenrechts = nullptr;
   for (TvqPaintFlowPanel* group : groups()) {

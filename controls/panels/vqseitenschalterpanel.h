@@ -38,6 +38,10 @@ class TvqSeitenschalterPanel : public TvqPaintPanel {
   void Init(TvqForm* ownerform, int ShowWeitereStufe, bool parentanpassen, TControl* bevel1, TControl* bevel2);
   // Lays the groups out, then paints.
   void Update() override;
+  // The narrowest width, as the last Update measured the groups, in which
+  // no wichtig button of the right group is cut: the left and middle
+  // groups on one row beside the widest of them.
+  int kleinsteBreite() const;
   // The largest height of the flow panels, each sized to its rows.
   int getAutoheight();
   // Makes the "mehr ..." button once, in tpf, in the look of abtn: hidden

@@ -13,6 +13,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
+#include "platform/widgets/screen.h"
 
 namespace {
 
@@ -239,6 +240,12 @@ void TFortschrittWinCtrl::UpdateAnzeige(const QString& zeile, int Progresspos, b
 
 void TFortschrittWinCtrl::Bringtofront() {
   if (TFortschrittWinForm* form = FortschrittWinForm.get()) form->BringToFront();
+}
+
+TFortschrittWinForm* qy::shownProgressWindow() {
+  for (int i = 0; Screen && i < Screen->FormCount(); ++i)
+    if (auto* form = dynamic_cast<TFortschrittWinForm*>(Screen->Forms(i)); form && form->Visible()) return form;
+  return nullptr;
 }
 
 std::unique_ptr<qy::ProgressWindow> qy::FortschrittWindows::Init(const ProgressSetup& setup) const {

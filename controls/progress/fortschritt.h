@@ -110,6 +110,9 @@ class TFortschrittWinCtrl : public qy::ProgressWindow {
 };
 
 namespace qy {
+// The progress window on the screen, when one shows.
+TFortschrittWinForm* shownProgressWindow();
+
 // The program's progress windows: the controller above.
 class FortschrittWindows : public ProgressWindows {
  public:

@@ -195,6 +195,7 @@ void TContestBrow::FormCreate() {
   btnHilfeQy4->SetVisible(false);
   // Without the help button the bar's rows may change.
   oLayout->pageSwitch().UpdateSeitenschalterQY7(panelbuttonsQy4);
+  SetzeKleinsteBreite();
 
   for (TvqPaintPanel* p : {pHistory, pTitelContest, pTitelHistory, pBildContest, panellinks, panellinksinner})
     p->Muster = ePaintPSeiten;

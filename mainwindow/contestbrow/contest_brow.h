@@ -60,6 +60,9 @@ class TContestBrow : public TvqForm {
 
   // ---- Layout (contest_brow_layout.cpp)
   void pFormContestBrowResize(TObject* Sender);
+  // Keeps the window at least as wide as its button bar needs to show
+  // each important button whole.
+  void SetzeKleinsteBreite();
 
   // ---- Fields
   QChar ContestTyp_;

@@ -150,6 +150,7 @@ void TContestBrow::baueLinkesPanel() {
   pTitelContest->SetHint(u"Nach Mausklick zeigt die rechte Contestliste den Contest an"_s);
   imgTitelContest = build<TVirtualImage>(this, u"imgTitelContest"_s, pTitelContest, {10, 4, 32, 32});
   lTitelContest = beschriftung(this, u"lTitelContest"_s, pTitelContest, QRect(), alClient);
+  lTitelContest->SetWordWrap(true);  // a long name in a narrow window
 
   pBildContest = flaeche(this, u"pBildContest"_s, panellinksinner, {0, 40, 0, 180}, alTop);
   virtimglinks = build<TVirtualImage>(this, u"virtimglinks"_s, pBildContest, {55, 0, 200, 180});

@@ -9,6 +9,7 @@
 #include "controls/panels/vqpanel.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
+#include "layout/vqlayout.h"
 #include "mainwindow/contestbrow/contest_brow.h"
 #include "mainwindow/contestbrow/contest_brow_layout.h"
 #include "platform/widgets/image.h"
@@ -47,6 +48,30 @@ class RedrawLock {
 }  // namespace
 
 namespace qy {
+namespace {
+
+// The left panel: a third of the window, at most W(500).
+int linksBreite(const ContestBrowMasse& m, int clientWidth) { return std::min(m.w(500), clientWidth / 3); }
+
+// The button bar's width: the window frame sets it W(35) inside the list's
+// area, which runs from the left panel to W(20) before the edge.
+int leistenBreite(const ContestBrowMasse& m, int clientWidth) {
+  return std::max(0, clientWidth - linksBreite(m, clientWidth) - m.w(20) - 2 * m.w(35));
+}
+
+}  // namespace
+
+int kleinsteBreite(const ContestBrowMasse& m, int leiste) {
+  // The bar widens with the window: the narrowest width is found between
+  // one too narrow (the bar alone) and one wide enough (the bar beside the
+  // widest left panel and the edges).
+  int schmal = leiste - 1, breit = leiste + m.w(500) + m.w(20) + 2 * m.w(35);
+  while (breit - schmal > 1) {
+    const int mitte = schmal + (breit - schmal) / 2;
+    (leistenBreite(m, mitte) >= leiste ? breit : schmal) = mitte;
+  }
+  return breit;
+}
 
 ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m) {
   ContestBrowPlatz p;
@@ -57,11 +82,9 @@ ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m) {
   const int areaTop = m.u(20) + m.titelHeight;
   // The hints lie right of the left panel in the strip below the list;
   // when a narrow window wraps them, the list ends higher.
-  const int linksW = std::min(m.w(500), m.clientWidth / 3);
-  // They share the edges of the button bar above them, which the window
-  // frame sets W(35) inside the list's area.
+  const int linksW = linksBreite(m, m.clientWidth);
   const int hinweisLeft = linksW + m.w(35);
-  const int hinweisW = std::max(0, m.clientWidth - m.w(20) - m.w(35) - hinweisLeft);
+  const int hinweisW = leistenBreite(m, m.clientWidth);
   const int hinweisH = m.hinweisHoehe ? m.hinweisHoehe(hinweisW) : 0;
   const int hinweisTop = std::min(m.clientHeight - m.h(30), m.clientHeight - hinweisH - m.h(2));
   p.hinweis = QRect(hinweisLeft, hinweisTop, hinweisW, hinweisH);
@@ -191,4 +214,10 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
   qy::traceLine(u"TContestBrow.pFormContestBrowResize paint"_s);
   pFormContestBrow->Invalidate();
   qy::traceLine(u"TContestBrow.pFormContestBrowResize out"_s);
+}
+
+void TContestBrow::SetzeKleinsteBreite() {
+  qy::ContestBrowMasse m;
+  m.w = [this](int n) { return Wert2ScreenX(n, eFontFaktorWidth); };
+  SetMinClientWidth(qy::kleinsteBreite(m, oLayout->pageSwitch().GetKleinsteBreiteSeitenschalterQY7(panelbuttonsQy4)));
 }

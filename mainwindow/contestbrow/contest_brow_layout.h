@@ -31,5 +31,8 @@ struct ContestBrowPlatz {
 };
 
 ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m);
+// The narrowest client width whose button bar (and the hints below it,
+// which share its edges) is at least leiste wide.
+int kleinsteBreite(const ContestBrowMasse& m, int leiste);
 
 }  // namespace qy

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/widgets/form_widget.h"
@@ -267,10 +268,15 @@ void TForm::applyWindowFlags() {
   if (shown) w->QWidget::setVisible(true);
 }
 
+void TForm::SetMinClientWidth(int width) {
+  minClientWidth_ = std::max(0, width);
+  applySizeLimits();
+}
+
 void TForm::applySizeLimits() {
   qy::FormWidget* w = window();
   if (Sizeable()) {
-    w->setMinimumSize(0, 0);
+    w->setMinimumSize(minClientWidth_, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   } else {
     w->setFixedSize(w->size());

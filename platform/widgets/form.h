@@ -113,6 +113,10 @@ class TForm : public TWinControl {
   void SetWindowState(TWindowState state);
   // The border lets the user change the size.
   bool Sizeable() const { return borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin; }
+  // The narrowest client area a sizeable form takes, however it is sized
+  // (the toolkit's Constraints.MinWidth, without the frame); 0: none.
+  int MinClientWidth() const { return minClientWidth_; }
+  void SetMinClientWidth(int width);
 
   // Scaled: the form follows the screen's pixels per inch (PixelsPerInch
   // and ScaleForPPI, control.h).
@@ -150,6 +154,9 @@ class TForm : public TWinControl {
   virtual void DoClose(TCloseAction& action);
   // The window moved to another monitor.
   virtual void MonitorChanged() {}
+  // Places the form by its Position as it shows, after OnShow; a form
+  // that must keep clear of another window moves itself on from there.
+  virtual void applyPosition();
 
   void setWidgetBounds(const QRect& bounds) override;
   void ColorChanged() override;
@@ -163,7 +170,6 @@ class TForm : public TWinControl {
   qy::FormWidget* window() const;
   void applyWindowFlags();
   void applySizeLimits();
-  void applyPosition();
   bool closeModal();
 
   bool created_ = false;
@@ -171,6 +177,7 @@ class TForm : public TWinControl {
   TModalResult modalResult_ = mrNone;
   bool keyPreview_ = false;
   TPosition position_ = poDesigned;
+  int minClientWidth_ = 0;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TFormStyle formStyle_ = fsNormal;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;

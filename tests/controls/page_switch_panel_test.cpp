@@ -157,6 +157,28 @@ TEST_F(PageSwitchPanel, NarrowingFoldsTheRightGroupIntoTheMenuAndWideningShowsIt
   EXPECT_TRUE(menuCaptions().isEmpty());
 }
 
+// The narrowest bar in which the important buttons stay whole: the left
+// and middle groups on one row beside the widest of them.
+TEST_F(PageSwitchPanel, AtItsNarrowestWidthTheImportantButtonsStayWhole) {
+  form->bar->Init(form, 1, true, nullptr, nullptr);
+  const QList<TvqBitBtn*> right = rightButtons();
+  right[1]->wichtig = true;
+  right[3]->wichtig = true;
+  right[3]->SetWidth(140);
+  form->bar->Update();
+  const int narrowest = form->bar->kleinsteBreite();
+  EXPECT_EQ(narrowest, (2 * 90 + 20) + (80 + 20) + (140 + 20));
+  resize(narrowest);
+  for (TvqBitBtn* b : {right[1], right[3]}) {
+    EXPECT_TRUE(b->Visible()) << b->Caption().toStdString();
+    EXPECT_GE(b->Left(), 0) << b->Caption().toStdString();
+    EXPECT_LE(b->Left() + b->Width(), form->right->Width()) << b->Caption().toStdString();
+  }
+  EXPECT_GE(form->right->Left(), 0);
+  EXPECT_EQ(form->right->Left() + form->right->Width(), form->bottom->ClientWidth());
+  saveScreen(form, QStringLiteral("controls_page_switch_narrowest"));
+}
+
 TEST_F(PageSwitchPanel, FoldedCaptionsLoseAccessKeysAndLineBreaks) {
   // A right group of one button that must fold.
   form->bar->Init(form, 1, true, nullptr, nullptr);

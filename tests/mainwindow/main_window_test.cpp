@@ -474,6 +474,30 @@ TEST_F(MainWindow, TheBarFoldsButtonsIntoItsMoreMenu) {
   EXPECT_FALSE(TdbContest(eContestKopf, 0).reloadRef(ref));
 }
 
+// However narrow the operator makes the window, it keeps the width in
+// which the bar shows its important buttons whole, their captions on one
+// line in the font they are painted in (bold for a default button).
+TEST_F(MainWindow, AtItsNarrowestTheBarKeepsItsImportantButtonsWhole) {
+  fillPrefixes();
+  addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
+  open();
+  window->SetBounds(0, 0, 300, 700);
+  processEventsUntil([&] { return !brow()->resizing().TimerResizeEnabled(); });
+  EXPECT_GT(window->MinClientWidth(), 300);
+  EXPECT_EQ(window->ClientWidth(), window->MinClientWidth());
+  const QRect bar = onMainPanel(window, control("panelbuttonsQy4"));
+  for (TvqBitBtn* b : {button("btnNeuqy4"), button("btnAendernQy4"), mehr(), button("btninfo")}) {
+    const auto name = b->Name().toStdString();
+    EXPECT_TRUE(b->Visible()) << name;
+    EXPECT_TRUE(showsWhole(b)) << name;
+    EXPECT_TRUE(bar.contains(onMainPanel(window, b))) << name;
+    QFont painted = widgetOf(b)->font();
+    painted.setBold(b->Default());
+    EXPECT_GE(b->Width(), QFontMetrics(painted).horizontalAdvance(b->Caption()) + 24) << name;
+  }
+  saveScreen(window, u"main_window_narrowest"_s);
+}
+
 TEST_F(MainWindow, TheHistoryListsTheModulesLogsByDateAndPutsTheListOnOne) {
   fillPrefixes();
   const int spaet = addLog('f', u"Brisvale; Abend"_s, 4, 5, 2024);
@@ -723,6 +747,21 @@ TEST(MainWindowLayout, PlacesPictureListAndLeftPanelForTheWindowsWidth) {
     EXPECT_EQ(p.liste.height(), 700 - 70 - 30) << c.width;
     EXPECT_EQ(p.bild.left(), c.bildLeft) << c.width;
     EXPECT_EQ(p.bild.width(), c.bildWidth) << c.width;
+  }
+}
+
+TEST(MainWindowLayout, TheNarrowestWidthIsTheFirstThatGivesTheBarItsWidth) {
+  const ContestBrowMasse m = masse(0);
+  const auto leisteBei = [&m](int width) {
+    ContestBrowMasse at = m;
+    at.clientWidth = at.panelWidth = width;
+    return berechnePlatz(at).hinweis.width();
+  };
+  // The left panel a third of the window, and at its widest.
+  for (const int leiste : {100, 321, 900, 1500}) {
+    const int breite = kleinsteBreite(m, leiste);
+    EXPECT_GE(leisteBei(breite), leiste) << leiste;
+    EXPECT_LT(leisteBei(breite - 1), leiste) << leiste;
   }
 }
 
