@@ -258,7 +258,9 @@ TEST_F(DateField, CalendarColoursComeFromTheBackgroundAndRead) {
     for (const TColor ink : {dayLook(saturday).ForegroundColor, calendar->DisabledColor()}) {
       const TColor written = calendar->ReadableInk(ink, calendar->Color());
       EXPECT_TRUE(reads(written, calendar->Color())) << std::hex << ink;
-      if (light) EXPECT_NE(written, calendar->Font()->Color()) << std::hex << ink;
+      if (light) {
+        EXPECT_NE(written, calendar->Font()->Color()) << std::hex << ink;
+      }
     }
     // The selected day's number reads on the selection.
     calendar->SetDate(monday);

@@ -118,8 +118,10 @@ bool screenShows(const QString& text, const QString& word) {
 
 long long numberBefore(const QString& text, const QString& word) {
   // Tesseract reads capitals after a number now and then as small letters
-  // ("44 Qso").
-  const QRegularExpression pattern(QStringLiteral("(\\d+)\\s*") + QRegularExpression::escape(word),
+  // ("44 Qso"), and now and then sees a stray letter between two ("QSsO").
+  QStringList letters;
+  for (const QChar c : word) letters << QRegularExpression::escape(QString(c));
+  const QRegularExpression pattern(QStringLiteral("(\\d+)\\s*") + letters.join(QStringLiteral("[a-z]?")),
                                    QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch m = pattern.match(text);
   return m.hasMatch() ? m.captured(1).toLongLong() : -1;

@@ -23,9 +23,9 @@ QRect findScreenWord(const QImage& picture, const QString& start, QString* error
 // (as the call field writes it) and @; 1, I, l and |.
 bool screenShows(const QString& text, const QString& word);
 
-// The whole number that stands before the word, in any case, in the text
-// ("12 QSO", "12 Qso"), or
-// -1 when none does.
+// The whole number that stands before the word, in any case and with at
+// most one stray letter between two of its letters, in the text ("12 QSO",
+// "12 Qso", "12 QSsO"), or -1 when none does.
 long long numberBefore(const QString& text, const QString& word);
 
 }  // namespace qy::test::desktop

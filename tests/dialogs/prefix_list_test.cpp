@@ -82,8 +82,11 @@ TEST_F(PrefixList, APickIsCancelledOrTakenByKeysAndClicks) {
     // The footer's buttons, the paging arrows shown, all lie inside the
     // window.
     const QRect window(QPoint(0, 0), widgetOf(f)->size());
-    for (TControl* c : find<TWinControl>(f, u"pFooterpanelButtons"_s)->controls())
-      if (c->Visible()) EXPECT_TRUE(window.contains(placeIn(f, c))) << c->Name().toStdString();
+    for (TControl* c : find<TWinControl>(f, u"pFooterpanelButtons"_s)->controls()) {
+      if (c->Visible()) {
+        EXPECT_TRUE(window.contains(placeIn(f, c))) << c->Name().toStdString();
+      }
+    }
     EXPECT_TRUE(f->Brow->footer().btnFooternachrechts->Visible());
     pressKey(f, Qt::Key_Escape);
   });
