@@ -108,6 +108,57 @@ const ExpectedLog expectedLogs[] = {
       {{u"DL1AA/P"_s, {}, {u"JO62AB"_s}}, 0, u"FM"_s, 0, true},
       {{u"DK3CC/M"_s, {}, {u"JO40EF"_s}}, 0, u"SSB"_s, 2, false}},
      {u"ltotalqso: 4 QSO"_s, u"ltotalmulti: 3 Multi"_s, u"ltotalpunkte: 5 Punkte ="_s, u"ltotal: 5 Pkt."_s}},
+    // Serial number and DOK received, 2 points a contact; DOKs and DXCC
+    // countries ("DL" among them, "NM" no DOK) counted per band multiply
+    // the points; the same base call on the same band is a duplicate.
+    {"DtcContest",
+     'D',
+     1,
+     {{{u"DL1AA"_s, {}, {u"1"_s, u"A01"_s}}, 0, u"CW"_s, 2, false},
+      {{u"DK3CC"_s, {}, {u"2"_s, u"A01"_s}}, 0, u"CW"_s, 2, false},
+      {{u"F5AB"_s, {}, {u"3"_s, u"NM"_s}}, 0, u"CW"_s, 2, false},
+      {{u"DL1AA/P"_s, {}, {u"4"_s, u"A01"_s}}, 0, u"CW"_s, 0, true},
+      {{u"DL1AA"_s, {}, {u"5"_s, u"A01"_s}}, 1, u"CW"_s, 2, false},
+      {{u"OK1EF"_s, {}, {u"6"_s, u"NM"_s}}, 1, u"CW"_s, 2, false}},
+     {u"ltotalqso: 6 QSO"_s, u"ltotalmulti: 6 Multi x"_s, u"ltotalpunkte: 10 Punkte ="_s, u"ltotal: 60 Pkt."_s}},
+    // A listener's log (category A-SWL): 1 point a heard contact and no
+    // duplicates at all; DOKs counted per band multiply the points, but
+    // only the listed special DOKs and those of the districts H, S and W.
+    {"HswListener",
+     'S',
+     5,
+     {{{u"DL1AA"_s, u"DK3CC"_s, {u"1"_s, u"H12"_s}}, 0, u"CW"_s, 1, false},
+      {{u"DK3CC"_s, u"DL1AA"_s, {u"2"_s, u"A01"_s}}, 0, u"CW"_s, 1, false},
+      {{u"DL1AA"_s, u"DJ4DD"_s, {u"3"_s, u"H12"_s}}, 0, u"CW"_s, 1, false},
+      {{u"DJ4DD"_s, u"DL1AA"_s, {u"4"_s, u"CW"_s}}, 0, u"CW"_s, 1, false},
+      {{u"DL2BB"_s, u"DF5EE"_s, {u"5"_s, u"S50"_s}}, 1, u"CW"_s, 1, false},
+      {{u"F5AB"_s, u"DL2BB"_s, {u"6"_s, u"NM"_s}}, 1, u"CW"_s, 1, false}},
+     {u"ltotalqso: 6 QSO"_s, u"ltotalmulti: 3 Multi x"_s, u"ltotalpunkte: 6 Punkte ="_s, u"ltotal: 18 Pkt."_s}},
+    // Points are the km from the own locator JO62QM to the received one
+    // (0 in the own subsquare), no multipliers, so the score is the sum;
+    // the same base call on the band is a duplicate in any mode.
+    {"Iaru2m",
+     18,
+     1,
+     {{{u"DL1AA"_s, {}, {u"1"_s, u"JO31OX"_s}}, 0, u"SSB"_s, 424, false},
+      {{u"DK3CC"_s, {}, {u"2"_s, u"JO73AB"_s}}, 0, u"SSB"_s, 75, false},
+      {{u"DL1AA"_s, {}, {u"3"_s, u"JO31OX"_s}}, 0, u"CW"_s, 0, true},
+      {{u"G4CD"_s, {}, {u"4"_s, u"IO91WM"_s}}, 0, u"FM"_s, 928, false},
+      {{u"DJ4DD/P"_s, {}, {u"5"_s, u"JO62QM"_s}}, 0, u"SSB"_s, 0, false}},
+     {u"ltotalqso: 5 QSO"_s, u"ltotalmulti: "_s, u"ltotalpunkte: "_s, u"ltotal: 1427 Pkt."_s}},
+    // The machine modes on 6 m (category SO-MGM): a 4-character locator
+    // received, points the km to its square's centre, but 50 in the own
+    // square JO62; no multipliers in the log window, so its score is the
+    // sum (the organiser's file multiplies that by the squares worked).
+    {"Iaru50MhzMgm",
+     17,
+     4,
+     {{{u"DL1AA"_s, {}, {u"JO31"_s}}, 0, u"MGM"_s, 447, false},
+      {{u"DK3CC"_s, {}, {u"JO62"_s}}, 0, u"MGM"_s, 50, false},
+      {{u"OK1EF"_s, {}, {u"JO70"_s}}, 0, u"MGM"_s, 250, false},
+      {{u"DL1AA/P"_s, {}, {u"JO31"_s}}, 0, u"MGM"_s, 0, true},
+      {{u"G4CD"_s, {}, {u"IO91"_s}}, 0, u"MGM"_s, 985, false}},
+     {u"ltotalqso: 5 QSO"_s, u"ltotalmulti: "_s, u"ltotalpunkte: "_s, u"ltotal: 1732 Pkt."_s}},
 };
 
 using ContestTypeExpectations = ContestTypeTestOf<ExpectedLog>;
