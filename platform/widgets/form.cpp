@@ -8,6 +8,7 @@
 
 #include "platform/widgets/form_widget.h"
 #include "platform/widgets/message_event.h"
+#include "platform/widgets/keys_of_closed_windows.h"
 #include "platform/widgets/typed_ahead.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new qy::FormWidget) {
@@ -143,6 +144,7 @@ int TForm::ShowModal() {
   if (modal_ || w->isVisible()) throw std::logic_error("ShowModal: the form is shown already");
   ++modalRuns;
   AfterConstruction();
+  qy::keepKeysOfClosedWindows();
   // Keys the operator typed before the form shows stay with the window
   // they were typed into.
   qy::TypedAhead ahead;
@@ -181,7 +183,7 @@ int TForm::ShowModal() {
       setVisibleFlag(false);
       break;
     }
-    if (closeModal()) break;
+    if (closeModal(opener != w ? opener.data() : nullptr)) break;
   }
   giveBack();
   ahead.replay();
@@ -201,7 +203,7 @@ void TForm::ShowBlockingOthers() {
   w->activateWindow();
 }
 
-bool TForm::closeModal() {
+bool TForm::closeModal(QWidget* keyboardTo) {
   TCloseAction action = caNone;
   qy::guarded([&] {
     if (!CloseQuery()) return;
@@ -213,6 +215,7 @@ bool TForm::closeModal() {
     return false;
   }
   modal_ = false;
+  qy::handKeyboardTo(keyboardTo);
   Hide();
   if (action == caFree) Release();
   return true;

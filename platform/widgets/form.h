@@ -170,7 +170,7 @@ class TForm : public TWinControl {
   qy::FormWidget* window() const;
   void applyWindowFlags();
   void applySizeLimits();
-  bool closeModal();
+  bool closeModal(QWidget* keyboardTo);
 
   bool created_ = false;
   bool modal_ = false;

@@ -66,8 +66,9 @@ TEST(EntryAfterNotice, TheNextCallStartsClean) {
   EXPECT_TRUE(stored.contains(u"DL2XD|599071/9215"_s)) << stored.join(u", "_s).toStdString();
   for (const QString& contact : stored)
     for (const auto& step : steps) {
-      if (!contact.startsWith(step.worked + u'|'))
+      if (!contact.startsWith(step.worked + u'|')) {
         EXPECT_FALSE(contact.endsWith(u'/' + step.member)) << "stored " << contact.toStdString();
+      }
     }
 }
 
@@ -89,7 +90,7 @@ TEST(EntryAfterNotice, KeysAfterTheNoticeAtMachineSpeedAreKept) {
   x.settle(2000);
   log.session().picture(u"typed_after_notice"_s);
   const QStringList stored = log.closeAndReadStored();
-  EXPECT_EQ(stored, (QStringList{u"DL2XD|599071/9215"_s, u"HA6YY|599072/9216"_s}));
+  EXPECT_EQ(stored.join(u", "_s).toStdString(), "DL2XD|599071/9215, HA6YY|599072/9216");
 }
 
 }  // namespace
