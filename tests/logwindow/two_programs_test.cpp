@@ -245,6 +245,18 @@ class TwoPrograms : public ::testing::Test {
       if (row.startsWith(call + u' ')) row = with;
   }
 
+  // The first program's road up to where it waits, the other's whole road
+  // meanwhile, then the rest of the first's: the log ends as should.
+  void meanwhile(const ProgramProcess::Road& mine, const ProgramProcess::Road& other, const QStringList& should) {
+    ProgramProcess a(log, mine);
+    ASSERT_TRUE(a.started());
+    ASSERT_TRUE(a.waitFor());
+    ProgramProcess b(log, other);
+    ASSERT_EQ(b.finish(), 0);
+    ASSERT_EQ(a.finish(), 0);
+    EXPECT_EQ(contacts().join(u'\n').toStdString(), should.join(u'\n').toStdString());
+  }
+
   // The log's file and table.
   QString logFile() const { return logTableDriver([](TSqLiteDriver& d) { return d.database()->path(); }); }
   QString logTable() const { return logTableDriver([](TSqLiteDriver& d) { return d.tableName(); }); }
@@ -268,19 +280,14 @@ int lateEntry(Program& p, ProgramProcess&) { return p.save(u"DJ1LAT"_s, minuteOf
 TEST_F(TwoPrograms, ACorrectionChangesThePickedContactAfterAnotherProgramsLateEntry) {
   QStringList should = expected([](QStringList& rows) { replace(rows, u"OK9FGA"_s, u"OK9FGX 06:26 A15"_s); });
   should.insert(15, u"DJ1LAT 06:01 A12"_s);
-  ProgramProcess a(log, [](Program& p, ProgramProcess& steps) {
+  const ProgramProcess::Road mine = [](Program& p, ProgramProcess& steps) {
     if (!p.pick(p.rowOf(u"OK9FGA"_s))) return 1;
     steps.reached();
     if (!steps.await()) return 2;
     if (!p.storeCorrection([](TdbContest& q) { q.setclCALL(u"OK9FGX"_s); })) return 3;
     return p.messages().isEmpty() ? 0 : 4;
-  });
-  ASSERT_TRUE(a.started());
-  ASSERT_TRUE(a.waitFor());
-  ProgramProcess b(log, lateEntry);
-  ASSERT_EQ(b.finish(), 0);
-  ASSERT_EQ(a.finish(), 0);
-  EXPECT_EQ(contacts().join(u'\n').toStdString(), should.join(u'\n').toStdString());
+  };
+  meanwhile(mine, lateEntry, should);
 }
 
 // The same with a deletion: the other program's late entry comes while the
@@ -289,7 +296,7 @@ TEST_F(TwoPrograms, ADeletionDeletesTheConfirmedContactAfterAnotherProgramsLateE
   QStringList should = expected([](QStringList& rows) { rows.removeAt(39); });
   should.insert(15, u"DJ1LAT 06:01 A12"_s);
   ASSERT_TRUE(should.filter(u"OK9FGA"_s).isEmpty());
-  ProgramProcess a(log, [](Program& p, ProgramProcess& steps) {
+  const ProgramProcess::Road mine = [](Program& p, ProgramProcess& steps) {
     bool asked = false;
     p.presenter.onPresent = [&](const MessageRequest& m) {
       if (!m.isQuestion() || asked) return;
@@ -299,13 +306,8 @@ TEST_F(TwoPrograms, ADeletionDeletesTheConfirmedContactAfterAnotherProgramsLateE
     };
     if (!p.model.LoeschenPrim(p.rowOf(u"OK9FGA"_s))) return 1;
     return asked && p.messages().isEmpty() ? 0 : 2;
-  });
-  ASSERT_TRUE(a.started());
-  ASSERT_TRUE(a.waitFor());
-  ProgramProcess b(log, lateEntry);
-  ASSERT_EQ(b.finish(), 0);
-  ASSERT_EQ(a.finish(), 0);
-  EXPECT_EQ(contacts().join(u'\n').toStdString(), should.join(u'\n').toStdString());
+  };
+  meanwhile(mine, lateEntry, should);
 }
 
 // Meanwhile the other program deletes the first contact and closes the
@@ -316,24 +318,20 @@ TEST_F(TwoPrograms, ACorrectionFindsThePickedContactInTheLogNumberedAnew) {
     rows.removeFirst();
     replace(rows, u"OK9FGA"_s, u"OK9FGA 06:26 B77"_s);
   });
-  ProgramProcess a(log, [](Program& p, ProgramProcess& steps) {
+  const ProgramProcess::Road mine = [](Program& p, ProgramProcess& steps) {
     const int ref = p.rowOf(u"OK9FGA"_s);
     if (!p.pick(ref)) return 1;
     steps.reached();
     if (!steps.await()) return 2;
     if (!p.storeCorrection([](TdbContest& q) { q.setclDOK(u"B77"_s, u'1'); })) return 3;
     return p.rowOf(u"OK9FGA"_s) == ref - 1 && p.messages().isEmpty() ? 0 : 4;
-  });
-  ASSERT_TRUE(a.started());
-  ASSERT_TRUE(a.waitFor());
-  ProgramProcess b(log, [](Program& p, ProgramProcess&) {
+  };
+  const ProgramProcess::Road deletesTheFirstAndCloses = [](Program& p, ProgramProcess&) {
     if (!p.model.LoeschenPrim(p.rowOf(callOf(1)))) return 1;
     p.model.FormCloseQuery();
     return p.rowOf(u"OK9FGA"_s) == 39 ? 0 : 2;
-  });
-  ASSERT_EQ(b.finish(), 0);
-  ASSERT_EQ(a.finish(), 0);
-  EXPECT_EQ(contacts().join(u'\n').toStdString(), should.join(u'\n').toStdString());
+  };
+  meanwhile(mine, deletesTheFirstAndCloses, should);
 }
 
 // Meanwhile the other program deletes the picked contact, or changes its
