@@ -24,7 +24,9 @@ SqlFragment dokEquals(const QString& dok) {
       qy::joinConditions(columnEquals(QStringLiteral("DOK1"), QString()), QStringLiteral(" and "),
                          columnEquals(QStringLiteral("DOK2"), QString()))
           .text;
-  return {text, {dok.left(6), dok.mid(6)}};
+  SqlFragment f{text, {dok.left(6), dok.mid(6)}};
+  f.equalities = {{QStringLiteral("DOK1"), dok.left(6)}, {QStringLiteral("DOK2"), dok.mid(6)}};
+  return f;
 }
 
 // The parts DOK1 and DOK2 of a key: characters 1-6 and the rest (none when

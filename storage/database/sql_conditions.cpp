@@ -7,7 +7,9 @@
 namespace qy {
 
 SqlFragment columnEquals(const QString& column, const QString& value) {
-  return {u'(' + column + QStringLiteral("=?)"), {value}};
+  SqlFragment f{u'(' + column + QStringLiteral("=?)"), {value}};
+  f.equalities.append({column, value});
+  return f;
 }
 
 SqlFragment columnBeginsWith(const QString& column, const QString& value) {
@@ -17,11 +19,20 @@ SqlFragment columnBeginsWith(const QString& column, const QString& value) {
 SqlFragment joinConditions(const SqlFragment& a, const QString& joiner, const SqlFragment& b) {
   if (a.isEmpty()) return b;
   if (b.isEmpty()) return a;
-  return {a.text + joiner + b.text, a.values + b.values};
+  SqlFragment joined{a.text + joiner + b.text, a.values + b.values};
+  if (joiner.trimmed().compare(QStringLiteral("and"), Qt::CaseInsensitive) == 0)
+    joined.equalities = a.equalities + b.equalities;
+  return joined;
 }
 
 SqlFragment bothConditions(const SqlFragment& a, const SqlFragment& b) {
   return joinConditions(a, QStringLiteral(" AND "), b);
+}
+
+bool holdsEqual(const SqlFragment& condition, const QString& column, const QString& value) {
+  return std::any_of(condition.equalities.begin(), condition.equalities.end(), [&](const auto& e) {
+    return e.first.compare(column, Qt::CaseInsensitive) == 0 && e.second == value;
+  });
 }
 
 bool holdsLikeWildcard(const QStringList& parts) {

@@ -10,7 +10,7 @@
 
 namespace qy {
 
-// "(column=?)" with value bound.
+// "(column=?)" with value bound; it holds column equal to value.
 SqlFragment columnEquals(const QString& column, const QString& value);
 
 // "(column like ? ESCAPE '\')": every text that begins with value, value
@@ -18,11 +18,15 @@ SqlFragment columnEquals(const QString& column, const QString& value);
 SqlFragment columnBeginsWith(const QString& column, const QString& value);
 
 // a joined to b by joiner (" AND ", " and ", ...); when either is empty the
-// other alone.
+// other alone. Joined by AND, it holds the columns equal that a and b hold
+// equal.
 SqlFragment joinConditions(const SqlFragment& a, const QString& joiner, const SqlFragment& b);
 
 // a AND b; when either is empty the other alone.
 SqlFragment bothConditions(const SqlFragment& a, const SqlFragment& b);
+
+// Whether condition holds column equal to value.
+bool holdsEqual(const SqlFragment& condition, const QString& column, const QString& value);
 
 // Whether a key value holds "%": a table search takes such a value as a
 // LIKE pattern.

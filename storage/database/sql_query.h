@@ -35,10 +35,14 @@ struct SqlFragment {
   SqlFragment(const QString& t, const QVariantList& v) : text(t), values(v) {}
 
   bool isEmpty() const { return text.isEmpty(); }
-  bool operator==(const SqlFragment&) const = default;
+  // Fragments of one text and one set of values are one condition.
+  bool operator==(const SqlFragment& o) const { return text == o.text && values == o.values; }
 
   QString text;
   QVariantList values;
+  // The columns every row the condition selects holds equal to a value
+  // (column, value), as far as the condition's builder said so.
+  QList<std::pair<QString, QString>> equalities;
 };
 
 // Values for a statement: named parameters (":Name" as written in the

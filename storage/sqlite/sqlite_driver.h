@@ -469,6 +469,10 @@ class TSqLiteDriver {
   QString pageStatement(const Selection& sel, int offset, int count) const;
   bool findeSearch(int index, const qy::KeyParts& was, const QString& gg, bool NurErste, bool alle,
                    const qy::SqlFragment& SQLZusatz);
+  // The operator of a search from key was under condition: ">=", or "="
+  // where the condition holds the column of the key's last value equal to
+  // that value, so that only that value's rows are selected anyway.
+  QString searchOperator(int index, const qy::KeyParts& was, const qy::SqlFragment& condition) const;
   bool positionAtRef(int Keynr, int Ref);
 
   // The current row of slot s: the held row the slot stands on, or the row

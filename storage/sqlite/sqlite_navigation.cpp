@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "storage/database/sql_conditions.h"
 #include "storage/database/sql_names.h"
 #include "storage/sqlite/sqlite_driver.h"
 
@@ -374,8 +375,25 @@ bool TSqLiteDriver::Search(int index, const qy::KeyParts& was, bool NurErste, bo
   const bool pattern =
       usesParameters() &&
       std::any_of(was.begin(), was.end(), [](const QString& part) { return part.contains(u'%'); });
-  return findeSearch(index, was, pattern ? QStringLiteral("like") : QStringLiteral(">="), NurErste,
-                     alle, SQLZusatz);
+  return findeSearch(index, was, pattern ? QStringLiteral("like") : searchOperator(index, was, SQLZusatz),
+                     NurErste, alle, SQLZusatz);
+}
+
+QString TSqLiteDriver::searchOperator(int index, const qy::KeyParts& was,
+                                      const qy::SqlFragment& condition) const {
+  // Given a lower bound and an equality on one column, SQLite seeks by the
+  // bound and walks every row above the value; a value worked for the
+  // first time on a band would walk the band's rest. Only the last value
+  // takes the search's operator.
+  const QString from = QStringLiteral(">=");
+  if (condition.equalities.isEmpty() || !validKey(index)) return from;
+  bool ok = true;
+  const QList<qy::WhereElement> elements = buildElements(index, was, from, usesParameters(), ok);
+  if (!ok || elements.isEmpty()) return from;
+  const qy::WhereElement& last = elements.back();
+  return last.op == from && !last.aboveAll && qy::holdsEqual(condition, last.column, last.value)
+             ? QStringLiteral("=")
+             : from;
 }
 
 bool TSqLiteDriver::findeSearch(int index, const qy::KeyParts& was, const QString& gg,

@@ -161,6 +161,42 @@ TEST_F(Navigation, FindeOnLeadingColumnsAndSearchFromAKeyOrByPattern) {
   EXPECT_EQ(d().RecordCount(), 2);
 }
 
+// A search whose condition holds the searched column at the searched value
+// is run as a find of that value, which SQLite seeks instead of walking
+// every row above it; other conditions leave it a search from the key.
+TEST_F(Navigation, ASearchItsConditionHoldsToItsValueSelectsThatValueAlone) {
+  for (const auto& [dxcc, prefix] : {std::pair{230, "DL"}, {230, "DM"}, {230, "DL"}, {291, "DL"}}) {
+    putSample(d(), QStringLiteral("C") + QString::fromLatin1(prefix), QString(), dxcc,
+              QString::fromLatin1(prefix));
+    ASSERT_TRUE(d().Add(0, false));
+  }
+  const KeyParts key{QStringLiteral("230"), QStringLiteral("DL")};
+  const struct {
+    SqlFragment condition;
+    const char* op;
+    int rows;
+  } cases[] = {
+      {columnEquals(QStringLiteral("prefix"), QStringLiteral("DL")), "=", 2},
+      {bothConditions(columnEquals(QStringLiteral("Name"), QString()),
+                      columnEquals(QStringLiteral("Prefix"), QStringLiteral("DL"))),
+       "=", 2},
+      {columnEquals(QStringLiteral("Prefix"), QStringLiteral("DM")), ">=", 1},
+      {columnEquals(QStringLiteral("Prefix"), QStringLiteral("DA")), ">=", 0},
+      {columnBeginsWith(QStringLiteral("Prefix"), QStringLiteral("D")), ">=", 3},
+      {joinConditions(columnEquals(QStringLiteral("Prefix"), QStringLiteral("DL")), QStringLiteral(" OR "),
+                      columnEquals(QStringLiteral("Prefix"), QStringLiteral("DM"))),
+       ">=", 3},
+  };
+  for (const auto& c : cases) {
+    trace.clear();
+    EXPECT_EQ(d().Search(2, key, false, false, c.condition), c.rows > 0) << c.condition.text.toStdString();
+    if (c.rows > 0) EXPECT_EQ(d().RecordCount(), c.rows) << c.condition.text.toStdString();
+    EXPECT_EQ(traced(QStringLiteral("findesearch [") + QString::fromLatin1(c.op) + u']'), 1)
+        << c.condition.text.toStdString();
+  }
+  EXPECT_TRUE(errors().isEmpty());
+}
+
 // An operator's own pattern is taken as it stands, so a "\\" in it matches
 // itself; a prefix the program searches by is taken literally, "\\", "%"
 // and "_" included.

@@ -217,6 +217,15 @@ TEST(Conditions, JoinedConditionsKeepTheirValuesInTextOrder) {
   EXPECT_EQ(ab.values, a.values + b.values);
   EXPECT_EQ(joinConditions(b, QStringLiteral(" or "), a).text,
             QStringLiteral("(Loc like ? ESCAPE '\\') or (Call=?)"));
+  // What holds a column equal to a value: an equality, and every part
+  // joined by AND; an OR holds nothing.
+  EXPECT_TRUE(holdsEqual(ab, QStringLiteral("call"), QStringLiteral("O'B")));
+  EXPECT_FALSE(holdsEqual(ab, QStringLiteral("Call"), QStringLiteral("O'")));
+  EXPECT_FALSE(holdsEqual(ab, QStringLiteral("Loc"), QStringLiteral("JO_1%")));
+  EXPECT_TRUE(holdsEqual(joinConditions(b, QStringLiteral(" and "), a), QStringLiteral("Call"),
+                         QStringLiteral("O'B")));
+  EXPECT_FALSE(holdsEqual(joinConditions(a, QStringLiteral(" or "), a), QStringLiteral("Call"),
+                          QStringLiteral("O'B")));
   // An empty side leaves the other as it is.
   EXPECT_EQ(bothConditions({}, b), b);
   EXPECT_EQ(bothConditions(a, {}), a);
