@@ -124,12 +124,17 @@ bool LogJudge::workedBefore(std::uint8_t k, const QString& v, QChar band, const 
   const QString question =
       u"worked|"_s + QString::number(k) + u'|' + QString::number(countMode(k)) + u'|' + band + u'|' + modeCode + u'|' + v;
   if (const std::optional<qint64> a = answers_.find(now, question)) return *a == 1;
+  // On the full road the contacts before the one judged only grow, each
+  // with its verdicts final: a value worked before one contact is worked
+  // before every later one.
+  if (replaying_ && workedOnTheRoad_.contains(question)) return true;
   std::int32_t qso = 0;
   std::int16_t m1 = 0, m2 = 0, m3 = 0;
   const JudgedOn log = on();
   const std::int32_t r = log.rules._prim_Zaehle_Multi_auf_Band(k, band, qso, m1, m2, m3, false, false, &rec_,
                                                                noLists(), v, modeCode, &kopf_, &log.walk, nullptr);
   answers_.remember(now, question, r);
+  if (replaying_ && r == 1) workedOnTheRoad_.insert(question);
   return r == 1;
 }
 

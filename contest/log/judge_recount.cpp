@@ -180,10 +180,12 @@ bool LogJudge::rebuild(bool renumber) {
     bool quiet;
     ~Replaying() {
       judge.replaying_ = false;
+      judge.workedOnTheRoad_.clear();
       judge.madeBeforeRules_->leise = quiet;
     }
   } replaying{*this, madeBeforeRules_->leise};
   replaying_ = true;
+  workedOnTheRoad_.clear();
   madeBeforeRules_->leise = true;
   if (!entry_) entry_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
   TdbContest& judged = *entry_;

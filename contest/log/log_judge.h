@@ -34,6 +34,7 @@
 //   judge_mark.cpp         whether a log's stored verdicts can be trusted
 
 #include <QChar>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -287,6 +288,8 @@ class LogJudge {
   };
   JudgedOn on() const;
   bool replaying_ = false;
+  // The values the full road found worked (workedBefore's questions).
+  QSet<QString> workedOnTheRoad_;
 
   // The short road (judge_short_road.cpp).
   bool shortRoadPossible() const;
