@@ -197,6 +197,7 @@ bool LogJudge::rebuild(bool renumber) {
   // view moved on, a verdict written) would have a walk in pages read each
   // page anew.
   TdbContest& source = *walk_;
+  TSqLiteDriver& walked = *logTable();
   const multipliers::RecordColumnsOnly columns(&source);
   bool ok = true;
   int i = 0;
@@ -205,7 +206,11 @@ bool LogJudge::rebuild(bool renumber) {
     judged.Clear();
     judged.copyFrom(&source, eDBcopyPrim, eDBAddStd);
     setDistrict(judged);
+    const quint64 writesBefore = walked.database()->writeSerial();
     ok = stopMadeBeforeAt(judged.clDatum(), judged.clZeit(), row);
+    // Moving the view on writes the connection's temporary table alone:
+    // the rows the walk holds stay current.
+    walked.keepHeldRows(writesBefore);
     judgeOnTheLog(judged, copy, false);
     if (ok && !sameVerdicts(judged, source)) {
       ok = q.FindByRef(row);

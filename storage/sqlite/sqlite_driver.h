@@ -231,6 +231,10 @@ class TSqLiteDriver {
   // already; erzwingen reads again.
   void* getPRec(bool erzwingen);
   bool getrecbyrefnr(int i);
+  // The rows the slots hold stay current over the writes made through the
+  // connection since its write serial stood at before, which the caller
+  // knows changed no row of this table (its own temporary tables).
+  void keepHeldRows(quint64 before);
   // Reads records from a list view's query instead of the slot's.
   void LinkTable(qy::SqlQuery* DataSet);
   void UnLinkTable() { FDTableLink = nullptr; }

@@ -61,6 +61,11 @@ TSqLiteDriver::RowSource TSqLiteDriver::rowOfSlot(Slot s) {
   return wholeRow(aktid[s]);
 }
 
+void TSqLiteDriver::keepHeldRows(quint64 before) {
+  for (const auto& q : FDQuery)
+    if (q) q->adoptWrite(before);
+}
+
 TSqLiteDriver::RowSource TSqLiteDriver::wholeRow(qint64 id) {
   RowSource source;
   source.keep = rowById(id, QStringLiteral("*"));
