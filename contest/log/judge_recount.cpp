@@ -155,9 +155,15 @@ bool LogJudge::openMadeBefore() {
 }
 
 bool LogJudge::stopMadeBeforeAt(std::int32_t datum, std::int32_t zeit, int row) {
-  return writeOnLog(u"UPDATE temp.qy_vor SET datum = ?, zeit = ?, zeile = ? WHERE tabelle = ?"_s,
-                    {datum, zeit, row, logTable()->tableName()},
-                    contestTableName(kopf_.GetQSOTyp(), madeBeforeLog(log_)));
+  TSqLiteDriver& walked = *logTable();
+  const quint64 writesBefore = walked.database()->writeSerial();
+  const bool ok = writeOnLog(u"UPDATE temp.qy_vor SET datum = ?, zeit = ?, zeile = ? WHERE tabelle = ?"_s,
+                             {datum, zeit, row, walked.tableName()},
+                             contestTableName(kopf_.GetQSOTyp(), madeBeforeLog(log_)));
+  // The write changes the connection's temporary table alone: the rows the
+  // walk of the log holds stay current.
+  walked.keepHeldRows(writesBefore);
+  return ok;
 }
 
 bool LogJudge::rebuild(bool renumber) {
@@ -185,7 +191,6 @@ bool LogJudge::rebuild(bool renumber) {
     }
   } replaying{*this, madeBeforeRules_->leise};
   replaying_ = true;
-  workedOnTheRoad_.clear();
   madeBeforeRules_->leise = true;
   if (!entry_) entry_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
   TdbContest& judged = *entry_;
@@ -197,7 +202,6 @@ bool LogJudge::rebuild(bool renumber) {
   // view moved on, a verdict written) would have a walk in pages read each
   // page anew.
   TdbContest& source = *walk_;
-  TSqLiteDriver& walked = *logTable();
   const multipliers::RecordColumnsOnly columns(&source);
   bool ok = true;
   int i = 0;
@@ -206,11 +210,7 @@ bool LogJudge::rebuild(bool renumber) {
     judged.Clear();
     judged.copyFrom(&source, eDBcopyPrim, eDBAddStd);
     setDistrict(judged);
-    const quint64 writesBefore = walked.database()->writeSerial();
     ok = stopMadeBeforeAt(judged.clDatum(), judged.clZeit(), row);
-    // Moving the view on writes the connection's temporary table alone:
-    // the rows the walk holds stay current.
-    walked.keepHeldRows(writesBefore);
     judgeOnTheLog(judged, copy, false);
     if (ok && !sameVerdicts(judged, source)) {
       ok = q.FindByRef(row);

@@ -288,7 +288,8 @@ class LogJudge {
   };
   JudgedOn on() const;
   bool replaying_ = false;
-  // The values the full road found worked (workedBefore's questions).
+  // The values the full road found worked (workedBefore's questions);
+  // emptied when the road ends.
   QSet<QString> workedOnTheRoad_;
 
   // The short road (judge_short_road.cpp).
