@@ -42,14 +42,18 @@ constexpr std::array<std::pair<char16_t, char>, 13> kStroked = {{{0x0110, 'D'}, 
                                                                  {0x01E5, 'g'},  // ǥ
                                                                  {0x1E9E, '\xDF'}}};  // ẞ -> ß
 
-// The nearest letter the code page has for one it lacks: its canonical
-// decomposition's first character (the letter before its marks), itself
-// brought to the code page; 0 where there is none.
+// The nearest letter the code page has for a letter it lacks: its
+// canonical decomposition's first character (the letter before its marks),
+// itself brought to the code page; 0 where there is none. Only letters
+// have one: Unicode writes signs such as "≠" as another sign and a mark
+// too ("=" and a stroke), and that other sign means something else.
 char nearestByte(QChar c) {
+  if (!c.isLetter()) return 0;
   for (const auto& [letter, base] : kStroked)
     if (letter == c.unicode()) return base;
   if (c.decompositionTag() != QChar::Canonical) return 0;
   const QChar first = c.decomposition().at(0);
+  if (!first.isLetter()) return 0;
   if (const char b = exactByte(first.unicode())) return b;
   return nearestByte(first);
 }

@@ -10,7 +10,7 @@ namespace qy::cp1252 {
 // QString -> Windows-1252. A letter the code page lacks becomes its nearest
 // letter the code page has: the letter without its accent (ř -> r, Ş -> S,
 // ǖ -> ü), and Ł, Đ, Ħ, ı and their kin their base letter; anything else
-// it lacks becomes '?'.
+// it lacks becomes '?', signs too ("≠" is no "=").
 // U+0081, U+008D, U+008F, U+0090 and U+009D (the five bytes the code page
 // leaves undefined) map back to their own byte, so every byte round-trips.
 QByteArray encode(const QString& text);

@@ -75,4 +75,25 @@ TEST(Cp1252, UnmappableCharactersBecomeOneQuestionMarkEach) {
   EXPECT_EQ(qy::cp1252::encode(QString::fromUtf8("x\xF0\x9F\x98\x80y")), QByteArray("x?y"));
 }
 
+// Only a letter takes its nearest letter. A sign the code page lacks is
+// "?", also where Unicode writes it as one the code page has and a mark:
+// "≠" is not "=", nor ";" the Greek question mark.
+TEST(Cp1252, SignsTheCodePageLacksBecomeQuestionMarks) {
+  const struct {
+    const char* text;  // UTF-8
+    QByteArray bytes;  // Windows-1252
+  } cases[] = {
+      {"a \xE2\x89\xA0 b", "a ? b"},                        // ≠: = and a stroke
+      {"\xE2\x89\xAE\xE2\x89\xAF", "??"},                     // ≮ ≯
+      {"\xE2\x88\x89", "?"},                                  // ∉
+      {"\xCD\xBE", "?"},                                       // Greek question mark: ";"
+      {"\xCE\x87", "?"},                                       // Greek ano teleia: "·"
+      {"\xE2\x84\xAA \xE2\x84\xAB", "K \xC5"},                 // the Kelvin and Angstrom signs are letters
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(qy::cp1252::encode(QString::fromUtf8(c.text)), c.bytes);
+  }
+}
+
 }  // namespace
