@@ -81,11 +81,12 @@ qsizetype unitEnd(QStringView text, qsizetype start, qint64 length, bool bytes) 
   return bytes ? byteEnd(text, start, length) : characterEnd(text, start, length);
 }
 
-// Whether a value from start to end fits: it ends where the next tag, the
-// record's end or white space begins, and it holds no whole tag.
+// Whether a value from start to end fits: it ends where the next whole tag,
+// the record's end or white space begins, and it holds no whole tag. A "<"
+// that begins no tag is a character of the value, not its end.
 bool fitsAt(QStringView text, qsizetype start, qsizetype end) {
   if (end < 0) return false;
-  if (end < text.size() && text[end] != u'<' && !text[end].isSpace()) return false;
+  if (end < text.size() && !text[end].isSpace() && !(text[end] == u'<' && tagAt(text, end))) return false;
   return !holdsTag(text, start, end);
 }
 

@@ -255,13 +255,22 @@ TEST_F(AdifImportTest, EncodingsAndLengths) {
     EXPECT_EQ(read.records[0].value(u"QTH"_s), f.qth) << f.what;
   }
   // Whether lengths count bytes or characters is one answer for the whole
-  // file: this one counts characters, and the name of its second record,
-  // whose length read as bytes would end at its blank, is read whole.
-  const AdifFileContents read = readAdifFile(
-      "<NAME:6>J\xc3\xbcrgen<QTH:6>Z\xc3\xbcrich<EOR>\r\n<NAME:5>\xc3\x85s\xc3\xb8 B<QTH:4>Ume\xc3\xa5<EOR>\r\n");
-  ASSERT_EQ(read.records.size(), 2u);
-  EXPECT_EQ(read.records[1].value(u"NAME"_s), u"ÅSØ B"_s);
-  EXPECT_EQ(read.records[1].value(u"QTH"_s), u"UMEÅ"_s);
+  // file. These count characters, and the values of their last record are
+  // read whole, although their lengths read as bytes would end early: at a
+  // blank, or at a "<" that begins no tag (only a whole tag ends a value).
+  const Case files[] = {
+      {"a name that ends at its blank as bytes",
+       "<NAME:6>J\xc3\xbcrgen<QTH:6>Z\xc3\xbcrich<EOR>\r\n<NAME:5>\xc3\x85s\xc3\xb8 B<QTH:4>Ume\xc3\xa5<EOR>\r\n",
+       u"ÅSØ B"_s, u"UMEÅ"_s},
+      {"a name that ends at a \"<\" as bytes", "<NAME:3>\xc3\x84" "A<<QTH:4>\xc3\x84\xc3\x84 X<EOR>\r\n", u"ÄA<"_s,
+       u"ÄÄ X"_s},
+  };
+  for (const Case& f : files) {
+    const AdifFileContents read = readAdifFile(f.bytes);
+    ASSERT_FALSE(read.records.empty()) << f.what;
+    EXPECT_EQ(read.records.back().value(u"NAME"_s), f.name) << f.what;
+    EXPECT_EQ(read.records.back().value(u"QTH"_s), f.qth) << f.what;
+  }
 }
 
 // The value of a field in one record.
