@@ -158,16 +158,21 @@ QString adifValueText(QStringView raw) {
 }
 
 QString adifFileText(const QByteArray& bytes, bool& utf8) {
-  textfile::Encoding marked = textfile::Encoding::Ansi;
-  if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-    QString text = textfile::decode(bytes, &marked);
-    utf8 = marked == textfile::Encoding::Utf8;
-    return text;
-  }
-  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  QString text = decoder.decode(bytes);
-  utf8 = !decoder.hasError();
-  return utf8 ? text : cp1252::decode(bytes);
+  utf8 = false;
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return textfile::decode(bytes);
+  const QByteArrayView body = QByteArrayView(bytes).sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+  // Whether the file is UTF-8 is told by its whole records: another program
+  // still writing the file may have cut the last one inside a character.
+  const qsizetype eor = QLatin1StringView(body.data(), body.size()).lastIndexOf("<EOR>"_L1, Qt::CaseInsensitive);
+  const qsizetype whole = eor < 0 ? body.size() : eor + 5;
+  QStringDecoder records(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString text = records.decode(body.first(whole));
+  if (records.hasError()) return cp1252::decode(body.data(), body.size());
+  utf8 = true;
+  // A decoder that keeps its state waits for the rest of a cut character
+  // instead of reading a replacement mark, which is longer in bytes.
+  QStringDecoder cutRecord(QStringConverter::Utf8);
+  return text + cutRecord.decode(body.sliced(whole));
 }
 
 QStringList adifRecordTexts(const QString& text, QString* rest) {

@@ -44,10 +44,11 @@ inline constexpr qint64 adifMaxFileSize = 64 * 1024 * 1024;
 // that the contest has, then SRX, SRX_STRING, STX, STX_STRING.
 QStringList adifFieldNames(const TContestRec& rec);
 
-// The text of an ADIF file's bytes: UTF-8 when they hold no invalid UTF-8
-// sequence (after a byte-order mark or without one), else Windows-1252 (a
-// UTF-16 byte-order mark is read too). utf8 receives whether the tags'
-// lengths may count UTF-8 bytes.
+// The text of an ADIF file's bytes: UTF-8 when its whole records (the
+// bytes up to its last "<EOR>") hold no invalid UTF-8 sequence (after a
+// byte-order mark or without one), else Windows-1252 (a UTF-16 byte-order
+// mark is read too); a character cut off at the end of a UTF-8 file is
+// left out. utf8 receives whether the tags' lengths may count UTF-8 bytes.
 QString adifFileText(const QByteArray& bytes, bool& utf8);
 
 // The texts of the records of a file's text: comment lines ("#") and blank

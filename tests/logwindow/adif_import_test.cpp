@@ -225,6 +225,34 @@ TEST_F(AdifImportTest, AFileCutInsideItsLastRecord) {
   EXPECT_EQ(counts.message(), u"1 Datensätze importiert\r\n1 QSOs gespeichert\r\n"_s + cases[0].line);
 }
 
+// A UTF-8 file cut inside a character of its last record is UTF-8 still:
+// its whole records tell, with the file's mark or without, and are read as
+// what they are (not as Windows-1252, where some of those bytes are control
+// characters that refused the file); a Windows-1252 file cut so stays one.
+TEST_F(AdifImportTest, AFileCutInsideACharacter) {
+  const QByteArray cut = "<CALL:5>G4ABC <QTH:7>L\xc3";
+  const QString cutLine =
+      u"Datensatz 2 (G4ABC) nicht importiert: die Datei endet im Wert von QTH, sie ist wohl unvollständig."_s;
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    QString qth;
+  } cases[] = {
+      {"UTF-8", "<EOH>\r\n<CALL:5>F5ABC <QTH:5>K\xc3\xb6ln <EOR>\r\n" + cut, u"KÖLN"_s},
+      {"UTF-8 with its mark", "\xef\xbb\xbf<EOH>\r\n<CALL:5>F5ABC <QTH:5>K\xc3\xb6ln <EOR>\r\n" + cut, u"KÖLN"_s},
+      {"a letter whose second byte Windows-1252 lacks", "<EOH>\r\n<CALL:5>F5ABC <QTH:6>\xc3\x81vila <EOR>\r\n" + cut,
+       u"ÁVILA"_s},
+      {"Windows-1252", "<EOH>\r\n<CALL:5>F5ABC <QTH:4>K\xf6ln <EOR>\r\n<CALL:5>G4ABC <QTH:7>L\xfc", u"KÖLN"_s},
+  };
+  for (const auto& c : cases) {
+    const AdifFileContents read = readAdifFile(c.bytes);
+    EXPECT_EQ(read.fault, QString()) << c.what;
+    ASSERT_EQ(read.records.size(), 1u) << c.what;
+    EXPECT_EQ(read.records[0].value(u"QTH"_s), c.qth) << c.what;
+    EXPECT_EQ(read.cutRecord, cutLine) << c.what;
+  }
+}
+
 // The text of a file: UTF-8 when it is, with its mark or without, else
 // Windows-1252; a tag's length counts bytes or, where that does not fit,
 // characters; a length that fits neither reads up to the next tag.
