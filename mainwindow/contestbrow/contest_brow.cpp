@@ -71,6 +71,8 @@ TContestBrow::TContestBrow(TComponent* AOwner) : TvqForm(AOwner) {
   btnweitereProgs->OnClick = [](TObject*) { oContestFkt->InfoFensterProgramme(); };
   qy::bindUpdateButtons(btncallupdate, btnprefixupdate);
   pHistory->OnResize = [this](TObject* s) { pHistoryResize(s); };
+  pTitelContest->OnResize = [this](TObject*) { fitTitle(pTitelContest, lTitelContest, imgTitelContest); };
+  pTitelHistory->OnResize = [this](TObject*) { fitTitle(pTitelHistory, lTitelHistory, imgTitelHistory); };
   ControlListHistory->OnBeforeDrawItems = [this](TCanvas* c, const QRect& r) {
     c->Brush()->SetColor(pHistory->Color());
     c->FillRect(r);

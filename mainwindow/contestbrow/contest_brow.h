@@ -35,6 +35,9 @@ class TvqPaintScrollBox;
 class TContestBrowCtrl;
 class TRowList;
 class TBusyIndicator;
+namespace qy {
+struct ContestBrowPlatz;
+}
 
 class TContestBrow : public TvqForm {
  public:
@@ -61,7 +64,7 @@ class TContestBrow : public TvqForm {
   // ---- Layout (contest_brow_layout.cpp)
   void pFormContestBrowResize(TObject* Sender);
   // Keeps the window at least as wide as its button bar needs to show
-  // each important button whole.
+  // each important button whole, and its left panel to hold its buttons.
   void SetzeKleinsteBreite();
 
   // ---- Fields
@@ -75,6 +78,14 @@ class TContestBrow : public TvqForm {
  private:
   int BildBreite() const;
   int BildHoehe() const;
+  // The left panel and its buttons where the layout routine put them.
+  void placeLeftPanel(const qy::ContestBrowPlatz& platz);
+  // Fits each title panel of the left panel to the lines of its title at
+  // the panel's width, and at least to its icon; a word wider than the
+  // panel makes the title's font smaller. Each also refits when its panel
+  // changes its size.
+  void fitTitles();
+  void fitTitle(TvqPaintPanel* panel, TLabel* titel, TVirtualImage* bild);
   // Draws history line index: its date and name, bold when selected or
   // current in the focused list.
   void ControlListHistoryDrawItem(TCanvas* canvas, int index, const QRect& r, bool selected);

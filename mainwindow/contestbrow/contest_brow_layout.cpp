@@ -3,15 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "browser/panel/vqbrow_panel.h"
 #include "controls/buttons/vqbitbtn.h"
+#include "controls/panels/vqpaintscrollbox.h"
 #include "controls/panels/vqpanel.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
 #include "layout/vqlayout.h"
 #include "mainwindow/contestbrow/contest_brow.h"
 #include "mainwindow/contestbrow/contest_brow_layout.h"
+#include "platform/widgets/graphics.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -59,18 +62,39 @@ int leistenBreite(const ContestBrowMasse& m, int clientWidth) {
   return std::max(0, clientWidth - linksBreite(m, clientWidth) - m.w(20) - 2 * m.w(35));
 }
 
+// The left panel's buttons: W(20) from its left edge and W(10) before its
+// divider, W(200) wide where the panel has room (wider when a caption
+// needs it).
+int linkeKnopfBreite(const ContestBrowMasse& m, int clientWidth) {
+  return std::clamp(linksBreite(m, clientWidth) - m.w(30), 0, std::max(m.w(200), m.linkerKnopf));
+}
+
 }  // namespace
 
 int kleinsteBreite(const ContestBrowMasse& m, int leiste) {
-  // The bar widens with the window: the narrowest width is found between
-  // one too narrow (the bar alone) and one wide enough (the bar beside the
-  // widest left panel and the edges).
-  int schmal = leiste - 1, breit = leiste + m.w(500) + m.w(20) + 2 * m.w(35);
+  // Bar and left panel widen with the window: the narrowest width is
+  // found between one too narrow (the bar alone) and one wide enough (the
+  // bar beside the widest left panel and the edges, or a left panel wide
+  // enough for the buttons, a third of the window).
+  const auto reicht = [&](int breite) {
+    return leistenBreite(m, breite) >= leiste && linkeKnopfBreite(m, breite) >= m.linkerKnopf;
+  };
+  int schmal = leiste - 1;
+  int breit = std::max(leiste + m.w(500) + m.w(20) + 2 * m.w(35), 3 * (m.linkerKnopf + m.w(30)));
   while (breit - schmal > 1) {
     const int mitte = schmal + (breit - schmal) / 2;
-    (leistenBreite(m, mitte) >= leiste ? breit : schmal) = mitte;
+    (reicht(mitte) ? breit : schmal) = mitte;
   }
   return breit;
+}
+
+QSize pictureInRoom(QSize picture, int width, QSize room) {
+  if (picture.isEmpty()) return {};
+  QSize size = picture;
+  if (width > 0) size = QSize(width, int(std::lround(double(picture.height()) * width / picture.width())));
+  if (size.width() > room.width() || size.height() > room.height())
+    size = size.scaled(room.expandedTo(QSize(0, 0)), Qt::KeepAspectRatio);
+  return size;
 }
 
 ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m) {
@@ -119,6 +143,8 @@ ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m) {
   p.liste = QRect(areaLeft, areaTop, areaW, areaH);
   p.links = QRect(0, m.titelHeight + 1, linksW, m.clientHeight - m.titelHeight - 2);
   p.contest = QRect(linksW, areaTop, m.clientWidth - linksW - m.w(20), areaH);
+  p.knopfLeft = m.w(20);
+  p.knopfBreite = linkeKnopfBreite(m, m.clientWidth);
   return p;
 }
 
@@ -145,7 +171,6 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
       if (imglinks_->Picture()->Width() > 0)
         imglinks_->SetHeight(int(std::lround(double(imglinks_->Picture()->Height()) * imglinks_->Width() /
                                              imglinks_->Picture()->Width())));
-      virtimglinks->SetBounds(virtimglinks->Left(), virtimglinks->Top(), imglinks_->Width(), imglinks_->Height());
     } else {
       imglinks_->SetAutoSize(true);
     }
@@ -181,24 +206,11 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
     m.u = u;
     const qy::ContestBrowPlatz platz = qy::berechnePlatz(m);
     imglinks_->SetBounds(platz.bild.left(), platz.bild.top(), platz.bild.width(), platz.bild.height());
-    virtimglinks->SetLeft(platz.bild.left());
-    panellinks->SetBounds(platz.links.left(), platz.links.top(), platz.links.width(), platz.links.height());
     panelContest->SetBounds(platz.contest.left(), platz.contest.top(), platz.contest.width(), platz.contest.height());
     Brow->Resize();
-    imglinks_->SetParent(pBildContest);
-    imglinks_->SetAlign(alClient);
-    imglinks_->SetCenter(true);
-    imglinks_->SetProportional(true);
-    imglinks_->SetAlignWithMargins(true);
-    imglinks_->SetMargins(QMargins(w(55), 0, 0, 0));
-    panellinksinner->SetMargins(
-        QMargins(0, std::max(0, (panellinks->Height() - panellinksinner->Height()) / 2), 0, 0));
+    placeLeftPanel(platz);
 
-    // The update buttons stack from the bottom left.
     lhinweisupdate2->Font()->SetColor(clYellow);
-    btncallupdate->SetTop(clientH - btncallupdate->Height() - h(5));
-    btnprefixupdate->SetTop(btncallupdate->Top() - btnprefixupdate->Height() - h(5));
-    btnweitereProgs->SetTop(btnprefixupdate->Top() - btnweitereProgs->Height() - h(5));
     lhinweisupdate->SetBounds(platz.hinweis.left(), platz.hinweis.top(), platz.hinweis.width(),
                               lhinweisupdate->Height());
     lhinweisupdate2->SetBounds(platz.hinweis.left(), lhinweisupdate->Top() + lhinweisupdate->Height(),
@@ -216,8 +228,75 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
   qy::traceLine(u"TContestBrow.pFormContestBrowResize out"_s);
 }
 
+void TContestBrow::placeLeftPanel(const qy::ContestBrowPlatz& platz) {
+  const auto w = [this](int n) { return Wert2ScreenX(n, eFontFaktorWidth); };
+  const auto h = [this](int n) { return Wert2ScreenX(n, eFontFaktorHeight); };
+  const int clientH = pFormContestBrow->ClientHeight();
+  panellinks->SetBounds(platz.links.left(), platz.links.top(), platz.links.width(), platz.links.height());
+
+  // The update buttons stack from the bottom left, inside the panel
+  // beside its divider; its content scrolls above them.
+  for (TSpeedButton* b : {btncallupdate, btnprefixupdate, btnweitereProgs})
+    b->SetBounds(platz.knopfLeft, b->Top(), platz.knopfBreite, b->Height());
+  btncallupdate->SetTop(clientH - btncallupdate->Height() - h(5));
+  btnprefixupdate->SetTop(btncallupdate->Top() - btnprefixupdate->Height() - h(5));
+  btnweitereProgs->SetTop(btnprefixupdate->Top() - btnweitereProgs->Height() - h(5));
+  scrollboxlinks->SetAlignWithMargins(true);
+  scrollboxlinks->SetMargins(
+      QMargins(0, 0, 0, std::max(0, panellinks->Top() + panellinks->Height() - btnweitereProgs->Top() + h(5))));
+
+  imglinks_->SetParent(pBildContest);
+  imglinks_->SetAlign(alClient);
+  imglinks_->SetCenter(true);
+  imglinks_->SetProportional(true);
+  imglinks_->SetAlignWithMargins(true);
+  imglinks_->SetMargins(QMargins(w(55), 0, 0, 0));
+  // The named picture in its own shape, whole in the room right of its
+  // left edge (a quarter of the window wide beside a list sorted by
+  // number); drawn at the size it takes.
+  const int bildLeft = platz.bild.left();
+  const QSize bild = qy::pictureInRoom(
+      QSize(BildBreite(), BildHoehe()), Brow->GetCurrentKeyNr() == 3 ? pFormContestBrow->Width() / 4 : 0,
+      QSize(pBildContest->ClientWidth() - bildLeft - w(10), pBildContest->ClientHeight()));
+  virtimglinks->SetBounds(bildLeft, 0, bild.width(), bild.height());
+  virtimglinks->SetImageWidth(bild.width());
+  virtimglinks->SetImageHeight(bild.height());
+  virtimglinks->SetProportional(true);
+
+  panellinksinner->SetMargins(
+      QMargins(0, std::max(0, (scrollboxlinks->ClientHeight() - panellinksinner->Height()) / 2), 0, 0));
+}
+
+void TContestBrow::fitTitles() {
+  fitTitle(pTitelContest, lTitelContest, imgTitelContest);
+  fitTitle(pTitelHistory, lTitelHistory, imgTitelHistory);
+}
+
+void TContestBrow::fitTitle(TvqPaintPanel* panel, TLabel* titel, TVirtualImage* bild) {
+  // The smallest font a title takes to fit a long word into a narrow panel.
+  constexpr int kleinsteSchrift = 7;
+  TCanvas* canvas = titel->Canvas();
+  QRect text;
+  const auto messen = [&] {
+    canvas->Font()->Assign(*titel->Font());
+    text = QRect(0, 0, titel->Width(), 0);
+    canvas->TextRect(text, titel->Caption(), tfCalcRect | tfWordBreak);
+  };
+  // In the panel's font, smaller while a word is wider than the title.
+  titel->SetParentFont(true);
+  for (messen(); text.width() > titel->Width() && titel->Font()->Size() > kleinsteSchrift; messen())
+    titel->Font()->SetSize(titel->Font()->Size() - 1);
+  const QMargins rand = titel->Margins();
+  panel->SetHeight(std::max(2 * bild->Top() + bild->Height(), text.height() + rand.top() + rand.bottom()));
+}
+
 void TContestBrow::SetzeKleinsteBreite() {
   qy::ContestBrowMasse m;
   m.w = [this](int n) { return Wert2ScreenX(n, eFontFaktorWidth); };
+  // A caption with room for the button's edges on both sides.
+  for (TSpeedButton* b : {btncallupdate, btnprefixupdate, btnweitereProgs}) {
+    b->Canvas()->Font()->Assign(*b->Font());
+    m.linkerKnopf = std::max(m.linkerKnopf, b->Canvas()->TextWidth(b->Caption()) + 2 * m.w(8));
+  }
   SetMinClientWidth(qy::kleinsteBreite(m, oLayout->pageSwitch().GetKleinsteBreiteSeitenschalterQY7(panelbuttonsQy4)));
 }

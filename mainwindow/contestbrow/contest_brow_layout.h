@@ -4,6 +4,7 @@
 // the window's measures alone.
 
 #include <QRect>
+#include <QSize>
 #include <functional>
 
 namespace qy {
@@ -16,6 +17,8 @@ struct ContestBrowMasse {
   QSize bild;            // the picture control's size
   int bildBreite = 0;    // the width of the picture shown (0: none)
   int knopfBreiten = 0;  // the widths of the list's five buttons together
+  // The width the widest caption of the left panel's buttons needs.
+  int linkerKnopf = 0;
   // The height of the two hint lines at a width (none when empty).
   std::function<int(int)> hinweisHoehe;
   // Design units to pixels: across (w), down (h), unscaled (u).
@@ -28,11 +31,20 @@ struct ContestBrowPlatz {
   QRect links;    // the left panel
   QRect contest;  // the panel holding the list
   QRect hinweis;  // the two hint lines below the list
+  // The left panel's buttons: their left edge and width.
+  int knopfLeft = 0;
+  int knopfBreite = 0;
 };
 
 ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m);
 // The narrowest client width whose button bar (and the hints below it,
-// which share its edges) is at least leiste wide.
+// which share its edges) is at least leiste wide, and whose left panel
+// holds its buttons with their widest caption (m.linkerKnopf).
 int kleinsteBreite(const ContestBrowMasse& m, int leiste);
+// The size the contest's picture (of size picture) takes in the room the
+// left panel gives it: its own size, or width wide in its shape when width
+// is above 0; made smaller in its shape where the room is smaller, so that
+// it always shows whole.
+QSize pictureInRoom(QSize picture, int width, QSize room);
 
 }  // namespace qy

@@ -33,6 +33,11 @@ QString historyZeile(const TContestKopf& k, int ref) {
   return datum + u';' + qy::shortText(k.Name).replace(u';', u',') + u';' + QString::number(ref);
 }
 
+// The size of the picture a virtual image shows; empty without one.
+QSize pictureOf(const TVirtualImage* image) {
+  return image->ImageCollection() ? image->ImageCollection()->Picture(image->ImageName()).size() : QSize();
+}
+
 }  // namespace
 
 void TContestBrow::ZeigeContestLinks(QChar typ, bool vonListe) {
@@ -88,6 +93,7 @@ void TContestBrow::ZeigeContestLinks(QChar typ, bool vonListe) {
       pTitelHistory->SetVisible(false);
       pHistory->SetVisible(false);
     }
+    fitTitles();
   }
   oLayout->pageSwitch().UpdateSeitenschalterQY7(panelbuttonsQy4);
 }
@@ -108,14 +114,16 @@ void TContestBrow::AktualisiereSchalter() {
   oLayout->pageSwitch().UpdateSeitenschalterQY7(panelbuttonsQy4);
 }
 
+// The size of the picture itself, not of the control showing it, which
+// the layout sizes from it.
 int TContestBrow::BildBreite() const {
-  if (virtimglinks->Visible()) return virtimglinks->Width();
+  if (virtimglinks->Visible()) return pictureOf(virtimglinks).width();
   if (imglinks_->Visible()) return imglinks_->Picture()->Width();
   return 0;
 }
 
 int TContestBrow::BildHoehe() const {
-  if (virtimglinks->Visible()) return virtimglinks->Height();
+  if (virtimglinks->Visible()) return pictureOf(virtimglinks).height();
   if (imglinks_->Visible()) return imglinks_->Picture()->Height();
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "controls/grids/vqpaintdbcgrids.h"
 #include "controls/panels/vqpanel.h"
 #include "controls/panels/vqseitenschalterpanel.h"
+#include "controls/pictures/contest_pictures.h"
 #include "foundation/paths/data_folder.h"
 #include "layout/suchpanel/vqsuchpanel.h"
 #include "mainwindow/contestbrow/contest_brow.h"
@@ -74,6 +75,19 @@ int captionInkHeight(const QImage& picture, const QRect& place) {
         break;
       }
   return first < 0 ? 0 : last - first + 1;
+}
+
+// The bounding box of what stands out from the background in an area of a
+// picture: the pixels that differ from its most frequent colour by a
+// contrast of 1.5 or more.
+QRect inkIn(const QImage& picture, const QRect& place) {
+  const QRect area = place & picture.rect();
+  const QRgb background = backgroundColour(picture, area);
+  QRect ink;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (contrastRatio(background, picture.pixel(x, y)) >= 1.5) ink |= QRect(x, y, 1, 1);
+  return ink;
 }
 
 // The control's bounds in the main panel's points.
@@ -498,6 +512,84 @@ TEST_F(MainWindow, AtItsNarrowestTheBarKeepsItsImportantButtonsWhole) {
   saveScreen(window, u"main_window_narrowest"_s);
 }
 
+// Asked for any width, below its narrowest too, and widened again from
+// its narrowest, the window shows every control whole: the bar's buttons
+// inside the bar, the copy button there or in "mehr ...", the left
+// panel's buttons inside it beside its divider, the contest's picture in
+// its own shape, and the longest title of all contests on all its lines.
+TEST_F(MainWindow, AtAnyWidthAndWidenedAgainEveryControlShowsWhole) {
+  fillPrefixes();
+  addLog('f', u"Brisvale 2023"_s, 6, 5, 2023);
+  addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
+  open();
+  // The list of all contests, with the history under the picture.
+  brow()->query().SetFDFilter(SqlFragment(), false);
+  window->ZeigealleConteste();
+  processEventsUntil([&] { return control<TvqPaintPanel>("pHistory")->Visible(); });
+  QString titel, bild, bildname;
+  oContestFkt->GetListeCaptionLinksImg(QChar(79), titel, bild, bildname, true);
+  control<TLabel>("lTitelContest")->SetCaption(u"Contest : "_s + titel);
+  control<TLabel>("lTitelHistory")->SetCaption(u"History meiner bisher erstellten Contest-Logs zum "_s + titel);
+  const QSize logo = qy::contestPicture(u"AGCW"_s).size();
+
+  const struct {
+    int asked, high;
+    QString picture;
+  } steps[] = {
+      {586, 700, u"main_window_at_its_narrowest"_s}, {640, 700, u"main_window_at_640"_s}, {586, 700, QString()},
+      {1200, 700, u"main_window_widened_from_its_narrowest"_s},
+      // Lower, the left panel's content scrolls above its buttons.
+      {616, 600, QString()}, {900, 700, QString()},
+  };
+  for (const auto& step : steps) {
+    window->SetBounds(0, 0, step.asked, step.high);
+    processEventsUntil([&] { return !brow()->resizing().TimerResizeEnabled(); });
+    const std::string at = std::to_string(step.asked) + "x" + std::to_string(step.high);
+    EXPECT_GE(window->ClientWidth(), window->MinClientWidth()) << at;
+    if (step.asked < window->MinClientWidth()) {
+      EXPECT_EQ(window->ClientWidth(), window->MinClientWidth()) << at;
+    }
+    const QRect client = widgetOf(control<TvqPaintPanel>("pFormContestBrow"))->rect();
+
+    const QRect bar = onMainPanel(window, control("panelbuttonsQy4"));
+    EXPECT_TRUE(client.contains(bar)) << at;
+    std::vector<TvqBitBtn*> inBar{button("btninfo"), button("btnNeuqy4"), button("btnAendernQy4"), mehr()};
+    if (button("btnKopieqy4")->Visible())
+      inBar.push_back(button("btnKopieqy4"));
+    else
+      EXPECT_TRUE(gefaltet().contains(button("btnKopieqy4")->Caption())) << at;
+    for (TvqBitBtn* b : inBar) {
+      EXPECT_TRUE(b->Visible() && showsWhole(b)) << b->Name().toStdString() << " " << at;
+      EXPECT_TRUE(bar.contains(onMainPanel(window, b))) << b->Name().toStdString() << " " << at;
+    }
+
+    const QRect links = onMainPanel(window, control("panellinks"));
+    const QRect trenner = onMainPanel(window, control("Shape1"));
+    EXPECT_EQ(trenner.right(), links.right()) << at;
+    for (const char* name : {"btnweitereProgs", "btnprefixupdate", "btncallupdate"}) {
+      const QRect r = onMainPanel(window, control(name));
+      EXPECT_TRUE(showsWhole(control(name))) << name << " " << at;
+      EXPECT_TRUE(links.contains(r) && r.right() < trenner.left()) << name << " " << at;
+      // Nothing of the panel's content lies under them.
+      EXPECT_FALSE(r.intersects(onMainPanel(window, control("scrollboxlinks")))) << name << " " << at;
+    }
+
+    const QImage shown = grab(window);
+    const QRect bildFlaeche = placeIn(window, control("pBildContest"));
+    const QRect ink = inkIn(shown, bildFlaeche);
+    EXPECT_TRUE(control("virtimglinks")->Visible()) << at;
+    EXPECT_TRUE(bildFlaeche.contains(placeIn(window, control("virtimglinks")))) << at;
+    EXPECT_LT(ink.right(), placeIn(window, control("Shape1")).left()) << at;
+    // Whole, it keeps the shape of the picture.
+    EXPECT_NEAR(double(ink.width()) / ink.height(), double(logo.width()) / logo.height(), 0.05)
+        << at << " " << ink.width() << "x" << ink.height();
+
+    EXPECT_EQ(textOverflows(window), QStringList()) << at;
+    EXPECT_EQ(textsCutOrCovered(window), QStringList()) << at;
+    if (!step.picture.isEmpty()) saveScreen(window, step.picture);
+  }
+}
+
 TEST_F(MainWindow, TheHistoryListsTheModulesLogsByDateAndPutsTheListOnOne) {
   fillPrefixes();
   const int spaet = addLog('f', u"Brisvale; Abend"_s, 4, 5, 2024);
@@ -725,20 +817,28 @@ TEST(MainWindowLayout, PlacesPictureListAndLeftPanelForTheWindowsWidth) {
   struct Case {
     int width;
     int bildLeft, bildWidth, listeLeft, listeWidth, linksWidth;
+    int linkerKnopf, knopfBreite;  // the left panel's buttons: needed, given
   };
   const Case cases[] = {
-      {1600, 100, 200, 330, 1210, 500},  // wide: w 100, w 30 beyond, w 60 right
-      {1200, 100, 200, 330, 810, 400},   // a third of the width is below w 500
+      {1600, 100, 200, 330, 1210, 500, 100, 200},  // wide: w 100, w 30 beyond, w 60 right
+      {1200, 100, 200, 330, 810, 400, 100, 200},   // a third of the width is below w 500
       // Not wider than w 900: w 32, w 10, w 30; the picture then leaves no
       // w 20 before the list and shrinks.
-      {900, 32, 242 - 32 - 20, 242, 628, 300},
+      {900, 32, 242 - 32 - 20, 242, 628, 300, 100, 200},
       // Too narrow for the buttons: the list widens to the left, and the
       // picture shrinks to the room left of it.
-      {600, 32, 90 - 32 - 20, 90, 500, 200},
+      {600, 32, 90 - 32 - 20, 90, 500, 200, 100, 170},
+      // The left panel's buttons: w 20 from its edge, w 10 before its
+      // divider, w 200 wide or as wide as a caption needs.
+      {1600, 100, 200, 330, 1210, 500, 240, 240},
+      {900, 32, 242 - 32 - 20, 242, 628, 300, 290, 270},
   };
   for (const Case& c : cases) {
     ContestBrowMasse m = masse(c.width);
+    m.linkerKnopf = c.linkerKnopf;
     const ContestBrowPlatz p = berechnePlatz(m);
+    EXPECT_EQ(p.knopfLeft, 20) << c.width;
+    EXPECT_EQ(p.knopfBreite, c.knopfBreite) << c.width << " " << c.linkerKnopf;
     EXPECT_EQ(p.liste.left(), c.listeLeft) << c.width;
     EXPECT_EQ(p.liste.width(), c.listeWidth) << c.width;
     EXPECT_EQ(p.links.width(), c.linksWidth) << c.width;
@@ -750,19 +850,40 @@ TEST(MainWindowLayout, PlacesPictureListAndLeftPanelForTheWindowsWidth) {
   }
 }
 
-TEST(MainWindowLayout, TheNarrowestWidthIsTheFirstThatGivesTheBarItsWidth) {
-  const ContestBrowMasse m = masse(0);
-  const auto leisteBei = [&m](int width) {
-    ContestBrowMasse at = m;
-    at.clientWidth = at.panelWidth = width;
-    return berechnePlatz(at).hinweis.width();
-  };
-  // The left panel a third of the window, and at its widest.
-  for (const int leiste : {100, 321, 900, 1500}) {
+TEST(MainWindowLayout, TheNarrowestWidthIsTheFirstThatGivesTheBarAndTheLeftButtonsTheirWidths) {
+  // The bar decides, beside a left panel a third of the window or at its
+  // widest, or the captions of the left panel's buttons do.
+  for (const auto& [leiste, knopf] : {std::pair{100, 0}, std::pair{321, 0}, std::pair{900, 0}, std::pair{1500, 0},
+                                      std::pair{321, 150}, std::pair{100, 170}, std::pair{321, 240}}) {
+    ContestBrowMasse m = masse(0);
+    m.linkerKnopf = knopf;
+    const auto reicht = [&m, leiste = leiste, knopf = knopf](int width) {
+      ContestBrowMasse at = m;
+      at.clientWidth = at.panelWidth = width;
+      const ContestBrowPlatz p = berechnePlatz(at);
+      return p.hinweis.width() >= leiste && p.knopfBreite >= knopf;
+    };
     const int breite = kleinsteBreite(m, leiste);
-    EXPECT_GE(leisteBei(breite), leiste) << leiste;
-    EXPECT_LT(leisteBei(breite - 1), leiste) << leiste;
+    EXPECT_TRUE(reicht(breite)) << leiste << " " << knopf;
+    EXPECT_FALSE(reicht(breite - 1)) << leiste << " " << knopf;
   }
+}
+
+TEST(MainWindowLayout, ThePictureTakesItsShapeWholeInTheRoomItHas) {
+  const struct {
+    int width;
+    QSize room, size;
+  } cases[] = {
+      {0, {300, 200}, {180, 120}},    // its own size
+      {0, {90, 180}, {90, 60}},       // narrower room
+      {0, {300, 60}, {90, 60}},       // lower room
+      {300, {400, 300}, {300, 200}},  // a width asked for
+      {300, {287, 180}, {270, 180}},
+      {0, {-5, 180}, {0, 0}},  // no room
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(pictureInRoom({180, 120}, c.width, c.room), c.size) << c.width << " " << c.room.width();
+  EXPECT_TRUE(pictureInRoom({}, 0, {300, 200}).isEmpty());
 }
 
 TEST(MainWindowLayout, TheHintsTakeTheStripBelowTheListOrMoreWhenWrapped) {
