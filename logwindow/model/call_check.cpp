@@ -157,8 +157,8 @@ void ContestLogModel::PruefeCall() {
       if (q.clLOC().isEmpty()) q.setclLOC(t.clLOC());
     }
   }
-  view().qsoPartnerNeutral();
-  c(Control::lqsopartner).fontColor = -1;
+  // What the caption told concerned the entry before this call.
+  neutralPartnerCaption();
   if (q.clCALL().size() > 1) {
     if (!checkDuplicates(true)) {
       // Refused: the entry is cleared but for date, time, band and mode.
@@ -209,10 +209,18 @@ void ContestLogModel::forgetReplacedCall() {
   if (contact_.manuellloc.isEmpty()) q.setclLOC(QString());
   QSOausEditor();
   q.setclistdoppelt(false);
-  c(Control::lqsopartner).text = u"QSO-Partner"_s;
-  c(Control::lqsopartner).visible = true;
   for (const Control label : {Control::lbeam, Control::lqrb, Control::lDXCCLand}) c(label).text.clear();
   clearMultiplierNews();
+}
+
+void ContestLogModel::neutralPartnerCaption() {
+  ControlState& l = c(Control::lqsopartner);
+  l.text = u"QSO-Partner"_s;
+  l.visible = true;
+  // The window shows the neutral colour; a warning's colour kept here
+  // would paint over it at the window's next update.
+  l.fontColor = -1;
+  view().qsoPartnerNeutral();
 }
 
 void ContestLogModel::TrageCallDatenEin() {

@@ -430,6 +430,9 @@ class ContestLogModel {
   QString wrongPartNotice(Control field) const;
   // The single-multiplier display empty.
   void clearMultiplierNews();
+  // The caption under the call as a contact without a warning has it:
+  // "QSO-Partner", shown, in the label's neutral colour.
+  void neutralPartnerCaption();
   // Fills the exchange from the call tables into the record and shows the
   // station's country, heading and distance; the caller shows the record
   // in the entry afterwards.

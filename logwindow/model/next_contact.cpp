@@ -48,9 +48,7 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   contact_.sentExchangeFromFile = false;
   contact_.manuellloc.clear();
   c(Control::btnCAT).visible = false;
-  c(Control::lqsopartner).text = u"QSO-Partner"_s;
-  c(Control::lqsopartner).visible = true;
-  view().qsoPartnerNeutral();
+  neutralPartnerCaption();
 
   view().AktiviereEingabe(true);
   contact_.ewie = wie;

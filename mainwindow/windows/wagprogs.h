@@ -1,11 +1,13 @@
 #pragma once
-// The window about the maker's other amateur-radio programs, behind the
-// main window's button "weitere AFU-Programme": Twagprogramme, a picture
-// naming the program family and two sibling products, with links to their
-// web pages, the maker's address and an e-mail link. Every link goes to
-// the desktop through the web access. (It opens no second window over
-// itself: that one showed the family's link and address again, on a
-// picture of its own, and came back each time the first was returned to.)
+// The windows about the maker's other amateur-radio programs, behind the
+// buttons for further programs of the main window and the log window.
+// Twagprogramme: a picture naming the program family and two sibling
+// products, with links to their web pages, the maker's address and an
+// e-mail link. A second after it becomes the active window its timer opens
+// Twagprogramme2 over it: a picture of the whole family with the family's
+// link, address and e-mail link. Closed, the second comes again a second
+// after the first is active once more, until the first is closed. Every
+// link goes to the desktop through the web access.
 //
 // ProgramsWindows is installed as the contest folder's programs window.
 
@@ -17,6 +19,7 @@
 class TImage;
 class TLabel;
 class TSpeedButton;
+class TTimer;
 
 class Twagprogramme : public TvqForm {
  public:
@@ -28,6 +31,23 @@ class Twagprogramme : public TvqForm {
   TSpeedButton* SpeedButton3 = nullptr;
   TLabel* Label1 = nullptr;
   TSpeedButton* SpeedButton4 = nullptr;
+  TTimer* Timer = nullptr;
+
+ private:
+  void FormActivate(TObject* Sender);
+  void TimerTimer(TObject* Sender);
+  bool formskaliert = false;
+};
+
+class Twagprogramme2 : public TvqForm {
+ public:
+  explicit Twagprogramme2(TComponent* AOwner);
+
+  TSpeedButton* SpeedButton1 = nullptr;
+  TLabel* Label1 = nullptr;
+  TSpeedButton* SpeedButton4 = nullptr;
+  TImage* Image1 = nullptr;
+  TLabel* Label4 = nullptr;
 
  private:
   bool formskaliert = false;

@@ -18,9 +18,15 @@ SqlFragment columnEquals(const QString& column, const QString& value);
 SqlFragment columnBeginsWith(const QString& column, const QString& value);
 
 // a joined to b by joiner (" AND ", " and ", ...); when either is empty the
-// other alone. Joined by AND, it holds the columns equal that a and b hold
-// equal.
+// other alone. Joined by AND, a side with an OR outside brackets is put in
+// brackets (andOperand), and the result holds the columns equal that a and
+// b hold equal.
 SqlFragment joinConditions(const SqlFragment& a, const QString& joiner, const SqlFragment& b);
+
+// The condition as one side of an AND: in brackets when it holds an OR
+// outside brackets, string literals and quoted names, which would bind
+// weaker than the AND; else as it stands.
+QString andOperand(const QString& condition);
 
 // a AND b; when either is empty the other alone.
 SqlFragment bothConditions(const SqlFragment& a, const SqlFragment& b);

@@ -425,7 +425,7 @@ bool TSqLiteDriver::findeSearch(int index, const qy::KeyParts& was, const QStrin
     t.where = keyWhere;
     if (!SQLZusatz.isEmpty())
       t.where = keyWhere.isEmpty() ? QStringLiteral(" WHERE ") + SQLZusatz.text + u' '
-                                   : keyWhere + QStringLiteral(" AND ") + SQLZusatz.text;
+                                   : keyWhere + QStringLiteral(" AND ") + qy::andOperand(SQLZusatz.text);
     t.sql = head + indexed + t.where + order +
             (limit < 0 ? QString() : QStringLiteral(" LIMIT ") + QString::number(limit));
     t.statement = t.sql + u';';

@@ -130,6 +130,9 @@ TEST_F(CallCheckTest, DuplicateRules) {
     ASSERT_TRUE(goTo(t, 2));
     EXPECT_TRUE(t.clistdoppelt());
     EXPECT_EQ(t.clPkt(), 0);
+    // The entry cleared for the next contact warns no more.
+    EXPECT_EQ(c(Control::lqsopartner).text, u"QSO-Partner"_s);
+    EXPECT_EQ(c(Control::lqsopartner).fontColor, -1);
     model.reset();
   }
   {

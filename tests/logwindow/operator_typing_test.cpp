@@ -207,6 +207,36 @@ TEST_F(OperatorTyping, DateAndTimeFieldsCompleteAndGiveTheirCaptionsBack) {
   });
 }
 
+// The caption under the call warns in red of a duplicate while that
+// contact is in the entry; the entry cleared for the next contact, it reads
+// "QSO-Partner" in its own colour again, also while the next is typed,
+// whether the duplicate was stored or cleared away.
+TEST_F(OperatorTyping, TheCaptionUnderTheCallWarnsOnlyWhileTheDuplicateIsInTheEntry) {
+  for (const QString& duplicate : {u"dl1abc{Enter}f05{Enter}{Enter}{Enter}"_s, u"dl1abc{Enter}{Leeren}"_s}) {
+    SCOPED_TRACE(duplicate.toStdString());
+    openTypedLog(Log::Dok);
+    dialogs.shown.clear();
+    showModal([&] {
+      const TLabel* partner = ctl<TLabel>(u"lqsopartner"_s);
+      const TColor own = partner->Font()->Color();
+      focus(ctl<TWinControl>(u"eCall"_s));
+      typeCall(u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Enter}"_s);
+      EXPECT_TRUE(partner->Caption().startsWith(u"SCHON GEARBEITET"_s)) << partner->Caption().toStdString();
+      EXPECT_EQ(partner->Font()->Color(), clRed);
+      typeCall(duplicate.mid(u"dl1abc{Enter}"_s.size()));
+      EXPECT_EQ(partner->Caption(), u"QSO-Partner"_s);
+      EXPECT_EQ(partner->Font()->Color(), own);
+      typeCall(u"dl2xyz{Enter}b3"_s);
+      EXPECT_EQ(partner->Font()->Color(), own);
+      if (duplicate.contains(u"Leeren"_s)) saveScreen(window_, u"OperatorTyping.CaptionAfterADuplicate"_s);
+      click(ctl(u"MenueBeenden"_s));
+    });
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    window_->Free();
+    window_ = nullptr;
+  }
+}
+
 TEST_F(OperatorTyping, KeysIntoTheLog) {
   const Case cases[] = {
       // A field filled in from the call database is selected when Enter

@@ -36,6 +36,7 @@
 #include "tests/fixtures/recording_opener.h"
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/scripted_file_chooser.h"
+#include "tests/fixtures/windows/test_clock.h"
 #include "tests/fixtures/windows/text_contrast.h"
 #include "tests/fixtures/windows/window_driver.h"
 #include "tests/mainwindow/answering_presenter.h"
@@ -217,13 +218,18 @@ TEST_F(MainWindow, ShowsItsLogsAndButtonsAndClosesAfterTheQuestion) {
   EXPECT_EQ(module.dialogs, QStringList{u"102/1/0"_s});
   EXPECT_TRUE(module.logWindows.isEmpty());
 
-  // The maker's other programs open behind their button.
+  // The maker's other programs open behind their button. The test's clock
+  // holds the window's timer, so that its second window, a second later,
+  // does not come before the window is closed on a busy machine.
   bool programme = false;
-  whenFormShows<Twagprogramme>([&](Twagprogramme* f) {
-    programme = true;
-    closeWindow(f);
-  });
-  click(control<TSpeedButton>("btnweitereProgs"));
+  {
+    TestClock clock(QDateTime(QDate(2024, 3, 7), QTime(10, 0), Qt::UTC));
+    whenFormShows<Twagprogramme>([&](Twagprogramme* f) {
+      programme = true;
+      closeWindow(f);
+    });
+    click(control<TSpeedButton>("btnweitereProgs"));
+  }
   EXPECT_TRUE(programme);
 
   // Escape asks; Enter answers Yes; the window closes the ordinary way.

@@ -190,9 +190,81 @@ TEST_F(Navigation, ASearchItsConditionHoldsToItsValueSelectsThatValueAlone) {
   for (const auto& c : cases) {
     trace.clear();
     EXPECT_EQ(d().Search(2, key, false, false, c.condition), c.rows > 0) << c.condition.text.toStdString();
-    if (c.rows > 0) EXPECT_EQ(d().RecordCount(), c.rows) << c.condition.text.toStdString();
+    if (c.rows > 0) {
+      EXPECT_EQ(d().RecordCount(), c.rows) << c.condition.text.toStdString();
+    }
     EXPECT_EQ(traced(QStringLiteral("findesearch [") + QString::fromLatin1(c.op) + u']'), 1)
         << c.condition.text.toStdString();
+  }
+  EXPECT_TRUE(errors().isEmpty());
+}
+
+// A condition of any shape, joined to another or to the key's bounds,
+// selects within those bounds exactly the rows its own SQL text selects: an
+// OR in it binds no weaker than the AND it is joined by.
+TEST_F(Navigation, ConditionsWithOrSelectWithinTheKeyWhatTheirTextSelects) {
+  // Two rows of every DXCC, prefix and name.
+  for (const int dxcc : {230, 291})
+    for (const char* prefix : {"DL", "DM", "F"})
+      for (const char* name : {"a", "b"})
+        for (const int copy : {1, 2}) {
+          const QString p = QString::fromLatin1(prefix);
+          putSample(d(), p + QString::number(dxcc) + QString::fromLatin1(name) + QString::number(copy),
+                    QString::fromLatin1(name), dxcc, p);
+          ASSERT_TRUE(d().Add(0, false));
+        }
+  const auto is = [](const char* column, const char* value) {
+    return columnEquals(QString::fromLatin1(column), QString::fromLatin1(value));
+  };
+  const SqlFragment dlOrDm = joinConditions(is("Prefix", "DL"), QStringLiteral(" OR "), is("Prefix", "DM"));
+  const struct {
+    const char* what;
+    SqlFragment condition;
+  } conditions[] = {
+      {"an OR", dlOrDm},
+      {"an OR and an equality", bothConditions(dlOrDm, is("Name", "a"))},
+      {"an equality and an OR", joinConditions(is("Name", "a"), QStringLiteral(" and "), dlOrDm)},
+      {"an OR of an AND", joinConditions(bothConditions(is("Prefix", "DL"), is("Name", "a")), QStringLiteral(" OR "),
+                                         is("Prefix", "F"))},
+      {"an AND of two ORs",
+       bothConditions(dlOrDm, joinConditions(is("Name", "b"), QStringLiteral(" or "), is("Prefix", "F")))},
+      {"an OR written by hand", SqlFragment(QStringLiteral("Prefix = 'F' or Name = 'b'"))},
+      {"an OR in brackets already", SqlFragment(QStringLiteral("(Prefix = 'F' OR Name = 'b') AND DXCC > 0"))},
+      {"an OR in a text", SqlFragment(QStringLiteral("Name <> ' OR ' AND Prefix = 'F'"))},
+  };
+  // The rows a text selects as a plain statement; the key's bounds taken
+  // by the DXCC alone.
+  const auto selectedBy = [&](const SqlFragment& condition, const std::function<bool(int)>& inKey) {
+    QStringList lines;
+    EXPECT_TRUE(d().DoSQLAlsTabelle(
+        SqlFragment(QStringLiteral("SELECT Call, DXCC FROM QYSAMPLE WHERE ") + condition.text, condition.values),
+        lines));
+    QStringList calls;
+    for (const QString& line : std::as_const(lines))
+      if (inKey(line.section(u';', 1, 1).toInt())) calls.append(line.section(u';', 0, 0));
+    calls.sort();
+    return calls;
+  };
+  const auto walked = [&](bool found) {
+    QStringList calls;
+    for (; found; found = d().Naechste(2)) calls.append(sampleCall(d()));
+    calls.sort();
+    return calls;
+  };
+  for (const auto& c : conditions) {
+    SCOPED_TRACE(c.what);
+    const QStringList equal = selectedBy(c.condition, [](int dxcc) { return dxcc == 230; });
+    const QStringList from = selectedBy(c.condition, [](int dxcc) { return dxcc >= 250; });
+    const QStringList all = selectedBy(c.condition, [](int) { return true; });
+    ASSERT_FALSE(equal.isEmpty());
+    EXPECT_EQ(walked(d().Finde(2, QStringLiteral("230"), false, true, c.condition)), equal);
+    EXPECT_EQ(walked(d().Search(2, QStringLiteral("250"), false, true, c.condition)), from);
+    EXPECT_EQ(walked(d().Erste(2, false, false, c.condition)), all);
+    // Joined to an equality on the key's column, alone and within the key.
+    EXPECT_EQ(walked(d().Erste(2, false, false, bothConditions(is("DXCC", "230"), c.condition))), equal);
+    EXPECT_EQ(walked(d().Search(2, QStringLiteral("200"), false, true,
+                                joinConditions(c.condition, QStringLiteral(" AND "), is("DXCC", "291")))),
+              from);
   }
   EXPECT_TRUE(errors().isEmpty());
 }

@@ -232,5 +232,38 @@ TEST(Conditions, JoinedConditionsKeepTheirValuesInTextOrder) {
   EXPECT_TRUE(bothConditions({}, {}).isEmpty());
 }
 
+// Joined by AND, a side is put in brackets where an OR in it would bind
+// weaker than that AND, and only there: every other text stays as it is.
+TEST(Conditions, AnAndBracketsASideOnlyWhereItsOrWouldBindWeaker) {
+  const struct {
+    const char* side;
+    const char* joined;  // (Call=?) AND side
+  } cases[] = {
+      {"(a=?) OR (b=?)", "(Call=?) AND ((a=?) OR (b=?))"},
+      {"a=1 or b=2", "(Call=?) AND (a=1 or b=2)"},
+      {"(a=1)Or(b=2)", "(Call=?) AND ((a=1)Or(b=2))"},
+      {"(a=?) AND (b=?)", "(Call=?) AND (a=?) AND (b=?)"},
+      {"(a=1 OR b=2) AND c=3", "(Call=?) AND (a=1 OR b=2) AND c=3"},
+      {"Name = ' OR ' AND \"x OR\"=1", "(Call=?) AND Name = ' OR ' AND \"x OR\"=1"},
+      {"Name = 'it''s OR not'", "(Call=?) AND Name = 'it''s OR not'"},
+      {"ORT = 'x' AND COLOR = 1", "(Call=?) AND ORT = 'x' AND COLOR = 1"},
+      {"a = 1 or (b = 2)", "(Call=?) AND (a = 1 or (b = 2))"},
+  };
+  const SqlFragment call = columnEquals(QStringLiteral("Call"), QStringLiteral("DL1ABC"));
+  for (const auto& c : cases)
+    EXPECT_EQ(bothConditions(call, SqlFragment(QString::fromLatin1(c.side))).text, QString::fromLatin1(c.joined))
+        << c.side;
+  // An AND however spelled.
+  EXPECT_EQ(joinConditions(call, QStringLiteral("and "), SqlFragment(QStringLiteral("a=1 OR b=2"))).text,
+            QStringLiteral("(Call=?)and (a=1 OR b=2)"));
+  // Joined by OR nothing changes: the brackets come where it is joined by
+  // an AND in turn.
+  const SqlFragment a = columnEquals(QStringLiteral("a"), QStringLiteral("1"));
+  const SqlFragment anOr = joinConditions(a, QStringLiteral(" OR "), SqlFragment(QStringLiteral("b=2 AND c=3")));
+  EXPECT_EQ(anOr.text, QStringLiteral("(a=?) OR b=2 AND c=3"));
+  EXPECT_EQ(bothConditions(anOr, call).text, QStringLiteral("((a=?) OR b=2 AND c=3) AND (Call=?)"));
+  EXPECT_EQ(bothConditions(anOr, call).values, a.values + call.values);
+}
+
 }  // namespace
 }  // namespace qy::test
