@@ -196,6 +196,39 @@ bool DatumZeitImZeitraum(const AdifPeriod& period, const QString& date, const QS
   return !(day > period.lastDay || (day == period.lastDay && period.endSeconds >= 1 && seconds > period.endSeconds));
 }
 
+namespace {
+
+bool isBand(QChar code) { return !code.isNull() && code != u' '; }
+
+}  // namespace
+
+AdifBand adifBand(const QString& bandName, const QString& freq) {
+  AdifBand result;
+  const QChar named = bandName.isEmpty() ? QChar(u' ') : oBaender->BandName2Code(bandName);
+  const double value = StrZuZahl(freq);
+  double mhz = 0;
+  QChar onBand = u' ';
+  if (value > 0) {
+    // The reading in MHz first, the one in kHz where that lies on no band
+    // or on the band named where the MHz reading does not.
+    const QChar asMHz = oBaender->Freq2Code(value), asKHz = oBaender->Freq2Code(value / 1000);
+    const bool kHz = isBand(asKHz) && (!isBand(asMHz) || (asMHz != named && asKHz == named));
+    mhz = kHz ? value / 1000 : value;
+    onBand = kHz ? asKHz : asMHz;
+  }
+  if (!isBand(named)) {
+    result.band = onBand;
+    if (isBand(onBand)) result.mhz = mhz;
+    return result;
+  }
+  result.band = named;
+  if (onBand == named)
+    result.mhz = mhz;
+  else
+    result.offBand = value > 0;
+  return result;
+}
+
 double StrZuZahl(const QString& text) {
   QString t = text.trimmed();
   t.replace(u',', u'.');

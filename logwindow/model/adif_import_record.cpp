@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <span>
 
+#include <QSet>
+
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
@@ -51,6 +53,35 @@ QString exchangeText(const QString& number, const QString& text, int second, int
   return text;
 }
 
+// The closing message's lines of the records stored with a change: how
+// many, then by field and what was done, each with its first few records
+// (the trace names every one), in lines short enough for the hint's
+// width.
+QString changeLines(const std::vector<AdifImportCounts::Change>& changed) {
+  QSet<int> records;
+  for (const AdifImportCounts::Change& c : changed) records.insert(c.record);
+  QString text = u"\r\n%1 QSOs mit geänderten Angaben gespeichert:"_s.arg(records.size());
+  std::vector<std::pair<QString, std::vector<const AdifImportCounts::Change*>>> groups;
+  for (const AdifImportCounts::Change& c : changed) {
+    const QString heading = c.field + u": "_s + c.what + u':';
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == heading; });
+    if (group == groups.end()) group = groups.insert(groups.end(), {heading, {}});
+    group->second.push_back(&c);
+  }
+  constexpr std::size_t named = 5;
+  constexpr qsizetype valueShown = 24;
+  for (const auto& [heading, members] : groups) {
+    text += u"\r\n"_s + heading;
+    for (std::size_t i = 0; i < members.size() && i < named; ++i) {
+      const AdifImportCounts::Change& c = *members[i];
+      const QString value = c.value.size() > valueShown ? c.value.left(valueShown - 1) + u'…' : c.value;
+      text += u"\r\nDatensatz %1 (%2): „%3“"_s.arg(c.record).arg(c.call, value);
+    }
+    if (members.size() > named) text += u"\r\n… und %1 weitere Datensätze"_s.arg(members.size() - named);
+  }
+  return text;
+}
+
 }  // namespace
 
 QString adifRefusalText(AdifRefusal reason) {
@@ -62,6 +93,10 @@ QString adifRefusalText(AdifRefusal reason) {
     case AdifRefusal::callfehlt: return u"fehlende Rufzeichen"_s;
   }
   return {};
+}
+
+QString AdifImportCounts::Change::line() const {
+  return u"Datensatz %1 (%2): %3 „%4“: %5"_s.arg(record).arg(call, field, value, what);
 }
 
 void AdifImportCounts::refuse(AdifRefusal reason) {
@@ -83,6 +118,7 @@ QString AdifImportCounts::message() const {
   if (cancelledOf > 0)
     text += u"\r\nImport nach %1 von %2 Datensätzen abgebrochen"_s.arg(read).arg(cancelledOf);
   if (!cutRecord.isEmpty()) text += u"\r\n"_s + cutRecord;
+  if (!changed.empty()) text += changeLines(changed);
   return text;
 }
 
@@ -122,6 +158,12 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
               adifRefusalText(reason));
     clearEntry();
   };
+  // Values stored other than the file gives them, named in the closing
+  // message once the record is stored.
+  std::vector<AdifImportCounts::Change> changes;
+  const auto change = [&](const QString& field, const QString& value, const QString& what) {
+    changes.push_back({counts.read, V(u"CALL"_s, {}), fieldMap.field(field).tag, value, what});
+  };
   m.startImportedContact();
 
   const QString mode = V(u"MODE"_s, text(Control::emode));
@@ -132,28 +174,30 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   m.setText(Control::emode, mode);
   q.setclMode(text(Control::emode));
 
-  // The entry's frequency stands in for a missing FREQ only where it lies
-  // on the band the record names: a record of another band must not take
-  // the frequency, and so the band, of the contact before it.
-  const QString bandName = V(u"BAND"_s, {});
-  QString defaultFreq = text(Control::eFreq);
-  if (!bandName.isEmpty() && oBaender->Freq2Code(StrZuZahl(defaultFreq)) != oBaender->BandName2Code(bandName))
-    defaultFreq.clear();
-  if (!BandErlaubt(rec, V(u"BAND"_s, text(Control::eFreq)), V(u"FREQ"_s, defaultFreq), modebandcheck)) {
+  // The band is the one the record names, or the one its frequency lies
+  // on; a record that gives neither takes the entry's band, as a typed
+  // contact does. One whose band cannot be told is not stored: a contact
+  // without a band counts nowhere.
+  const QString bandName = V(u"BAND"_s, {}), freqGiven = V(u"FREQ"_s, {});
+  const QString entryFreq = text(Control::eFreq);
+  AdifBand band = adifBand(bandName, freqGiven);
+  if (bandName.isEmpty() && freqGiven.isEmpty()) band = {m.bandMode().aktBand, StrZuZahl(entryFreq)};
+  if (band.band.isNull() || band.band == u' ' ||
+      !BandErlaubt(rec, oBaender->Code2BandName(band.band, true), {}, modebandcheck)) {
     refuse(AdifRefusal::bandfalsch);
     return;
   }
-  m.setText(Control::eFreq, V(u"FREQ"_s, defaultFreq));
-  // Without a frequency the record takes the one the entry takes on its
-  // band for its mode, which lies in the band plan's part for the mode.
-  const double planFreq = oBaender->BandName2Freq(bandName, text(Control::emode));
-  if (text(Control::eFreq).isEmpty() && planFreq > 0)
-    m.setText(Control::eFreq,
-              ContestLogModel::frequencyText(m.bandFrequency(oBaender->Freq2Code(planFreq), text(Control::emode))));
-  m.setText(Control::eFreq, text(Control::eFreq).replace(u'.', u','));
-  if (!text(Control::eFreq).isEmpty())
-    m.setBandMode(oBaender->Freq2Code(float(StrZuZahl(text(Control::eFreq)))), m.bandMode().aktMode);
-  q.setclBandcode(m.bandMode().aktBand);
+  // Without a frequency the record takes the entry's, where that lies on
+  // the band, else (and for a frequency off the band) the one the entry
+  // takes on the band for the mode.
+  if (band.mhz <= 0 && !band.offBand && oBaender->Freq2Code(StrZuZahl(entryFreq)) == band.band)
+    band.mhz = StrZuZahl(entryFreq);
+  const QString freqText = band.mhz > 0 ? QString::number(band.mhz, 'g', 12).replace(u'.', u',')
+                                        : ContestLogModel::frequencyText(m.bandFrequency(band.band, mode));
+  if (band.offBand) change(u"FREQ"_s, freqGiven, u"nicht auf dem Band aus BAND, mit der Bandfrequenz gespeichert"_s);
+  m.setText(Control::eFreq, freqText);
+  m.setBandMode(band.band, m.bandMode().aktMode);
+  q.setclBandcode(band.band);
 
   // A record without a call is no contact; it takes no call from the
   // entry.
@@ -281,10 +325,15 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   }
   // A save that fails has said so; its contact does not stay for the next
   // record either.
-  if (m.btnSpeichernaClick(true))
-    ++counts.imported;
-  else
+  if (!m.btnSpeichernaClick(true)) {
     clearEntry();
+    return;
+  }
+  ++counts.imported;
+  for (const AdifImportCounts::Change& c : changes) {
+    Protokoll(u"ADIF-Import: "_s + c.line());
+    counts.changed.push_back(c);
+  }
 }
 
 AdifImportCounts importAdif(ContestLogModel& m, const std::vector<AdifRecord>& records,

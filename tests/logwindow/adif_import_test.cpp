@@ -10,12 +10,15 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
+#include "controls/message_forms/message_controllers.h"
+#include "controls/message_forms/message_form.h"
 #include "logwindow/model/adif_import.h"
 #include "platform/sqlite/connection.h"
 #include "refdata/bands/baender.h"
 #include "storage/database/sql_database.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "tests/fixtures/prefix_fixture.h"
+#include "tests/fixtures/windows/window_driver.h"
 #include "tests/logwindow/multiplier_test_fixture.h"
 
 namespace qy::test {
@@ -394,6 +397,33 @@ TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
   EXPECT_TRUE(DatumZeitImZeitraum(p, u"15.01.24"_s, u"12:00"_s, true));
 }
 
+// The band and frequency of a record: the band BAND names, else the one
+// the frequency lies on; FREQ in MHz, or in kHz where that is the reading
+// on a band; a frequency off the band BAND names is not taken.
+TEST_F(AdifImportTest, BandOfARecord) {
+  struct Case {
+    QString band, freq;
+    char16_t code;
+    double mhz;
+    bool offBand;
+  };
+  const Case cases[] = {
+      {u"2m"_s, u"144168"_s, u'k', 144.168, false},    {u"80M"_s, u"3525"_s, u'b', 3.525, false},
+      {{}, u"3525"_s, u'b', 3.525, false},             {{}, u"7015.5"_s, u'c', 7.0155, false},
+      {{}, u"14.025"_s, u'e', 14.025, false},          {u"70CM"_s, u"432200"_s, u'l', 432.2, false},
+      {u"40M"_s, u"3525"_s, u'c', 0, true},            {u"2m"_s, u"432.2000"_s, u'k', 0, true},
+      {u"20M"_s, {}, u'e', 0, false},                  {u"XYZ"_s, u"7,010"_s, u'c', 7.01, false},
+      {{}, u"1442"_s, u' ', 0, false},                 {{}, {}, u' ', 0, false},
+  };
+  for (const Case& c : cases) {
+    const AdifBand b = adifBand(c.band, c.freq);
+    const std::string what = c.band.toStdString() + " " + c.freq.toStdString();
+    EXPECT_EQ(b.band, QChar(c.code)) << what;
+    EXPECT_NEAR(b.mhz, c.mhz, 1e-9) << what;
+    EXPECT_EQ(b.offBand, c.offBand) << what;
+  }
+}
+
 TEST_F(AdifImportTest, ClosingMessage) {
   AdifImportCounts ten;
   ten.read = 10;
@@ -415,6 +445,31 @@ TEST_F(AdifImportTest, ClosingMessage) {
             "1494 QSOs gespeichert\r\nImport nach 1500 von 2000 Datensätzen abgebrochen"_s);
   EXPECT_EQ(every.refused.front(), (std::pair{1, AdifRefusal::zeitfalsch}));
   EXPECT_EQ(every.refused.back(), (std::pair{6, AdifRefusal::zeitfalsch}));
+
+  // Records stored with a change: by field and what was done, the first
+  // five records of each, then how many more.
+  AdifImportCounts changed;
+  changed.read = changed.imported = 500;
+  const QString locatorWrong = u"kein gültiger Locator, ohne Locator gespeichert"_s;
+  for (int record = 10; record <= 130; record += 10)
+    changed.changed.push_back({record, u"DL%1X"_s.arg(record), u"GRIDSQUARE"_s, u"JZ12AB"_s, locatorWrong});
+  changed.changed.push_back({130, u"DL130X"_s, u"SRX_STRING"_s, u"071 JO70FD 5 AND A LONG TAIL"_s,
+                             u"passt nicht zum Austausch des Logs, nicht übernommen"_s});
+  EXPECT_EQ(changed.message().split(u"\r\n"_s).mid(2),
+            (QStringList{u"13 QSOs mit geänderten Angaben gespeichert:"_s,
+                         u"GRIDSQUARE: kein gültiger Locator, ohne Locator gespeichert:"_s,
+                         u"Datensatz 10 (DL10X): „JZ12AB“"_s, u"Datensatz 20 (DL20X): „JZ12AB“"_s,
+                         u"Datensatz 30 (DL30X): „JZ12AB“"_s, u"Datensatz 40 (DL40X): „JZ12AB“"_s,
+                         u"Datensatz 50 (DL50X): „JZ12AB“"_s, u"… und 8 weitere Datensätze"_s,
+                         u"SRX_STRING: passt nicht zum Austausch des Logs, nicht übernommen:"_s,
+                         u"Datensatz 130 (DL130X): „071 JO70FD 5 AND A LONG…“"_s}));
+  // The hint form shows every line whole.
+  THinweisWinCtrl hint(QString(), QString(), changed.message(), false, false);
+  whenFormShows<MessageForm>([](MessageForm* form) {
+    saveScreen(form, u"adif_import_changes_named"_s);
+    pressKey(form, Qt::Key_Return);
+  });
+  hint.Execute(true, false);
 }
 
 // Records stored as typed contacts: their own date and time, serial
