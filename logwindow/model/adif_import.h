@@ -18,6 +18,7 @@
 //   AdifImportCounts z = importAdif(model, *file.tsadifdatei, right, true, true);
 //   oMessages->vqHinweis({}, {}, z.message(), false);
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -218,6 +219,28 @@ struct AdifBand {
   bool offBand = false;
 };
 AdifBand adifBand(const QString& bandName, const QString& freq);
+
+// The exchange parts 2 to 4 of a record from its serial number (SRX or
+// STX) and its exchange text (SRX_STRING or STX_STRING), for a log whose
+// parts are of the given kinds. The number goes to the first part that
+// counts one, and the same number again in the text is dropped; the
+// words of the text (other loggers part serial, locator and the rest by
+// blanks) go to the other parts in the log's order, or each to a part of
+// its kind (digits to a serial number, a locator's shape to a locator)
+// where that order does not fit. A part whose values may hold blanks (a
+// name, a QTH, free text) takes the whole text when it is the only one
+// left. A text in the log's own form ("part 2/part 3") stands as it is.
+// A log without exchange kinds takes the exchange in part 2. Where the
+// text's words do not fit the log's parts, none of them is taken
+// (textTaken false).
+struct AdifExchange {
+  std::array<QString, 3> parts;
+  // Which parts the number or the text gave, and which the number.
+  std::array<bool, 3> given{};
+  std::array<bool, 3> fromNumber{};
+  bool textTaken = true;
+};
+AdifExchange adifExchange(const QString& number, const QString& text, const std::array<int, 3>& kinds);
 
 // Why a record was not stored.
 enum class AdifRefusal : std::uint8_t {

@@ -2,7 +2,7 @@
 // through the save of a typed contact, and the import of a whole file.
 
 #include <algorithm>
-#include <span>
+#include <array>
 
 #include <QSet>
 
@@ -37,20 +37,6 @@ void splitParts(ContestLogModel& m, const QString& text, Control a, Control b, C
     m.setText(b, rest.left(s2));
     m.setText(c, rest.mid(s2 + 1));
   }
-}
-
-// The exchange text of a record from its serial number (SRX or STX) and
-// its text (SRX_STRING or STX_STRING). Other log books keep the serial
-// number apart and the rest of the exchange (a member number, a DOK) in
-// the text; put together in the log's own form "part 2/part 3", the
-// number goes to the part that counts one. A text in the log's own form
-// ("001/100"), or one of the two alone, stands as it is.
-QString exchangeText(const QString& number, const QString& text, int second, int third) {
-  if (number.isEmpty() || text.isEmpty()) return text.isEmpty() ? number : text;
-  if (text.contains(u'/')) return text;
-  if (multiTyp::isSerial(second)) return third == multiTyp::none ? number : number + u'/' + text;
-  if (multiTyp::isSerial(third)) return text + u'/' + number;
-  return text;
 }
 
 // The closing message's lines of the records stored with a change: how
@@ -221,11 +207,18 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     return;
   }
 
-  m.setText(Control::eRSTr2, QString());
-  const std::pair<std::int32_t, Control> locatorFields[] = {
-      {rec.ZweitRSTr, Control::eRSTr2}, {rec.DrittRSTr, Control::eRSTr3}, {rec.ViertRSTr, Control::eRSTr4}};
-  for (const auto& [kind, control] : locatorFields)
-    if (kind == multiTyp::locator4 || kind == multiTyp::locator6) m.setText(control, V(u"GRIDSQUARE"_s, text(control)));
+  // The received parts, each with the field of the file it came from.
+  const std::array<Control, 3> partFields{Control::eRSTr2, Control::eRSTr3, Control::eRSTr4};
+  const std::array<int, 3> receivedKinds{rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
+  std::array<QString, 3> partField;
+  const auto setPart = [&](std::size_t i, const QString& value, const QString& field) {
+    m.setText(partFields[i], value);
+    partField[i] = field;
+  };
+  setPart(0, QString(), {});
+  for (std::size_t i = 0; i < partFields.size(); ++i)
+    if (receivedKinds[i] == multiTyp::locator4 || receivedKinds[i] == multiTyp::locator6)
+      setPart(i, V(u"GRIDSQUARE"_s, text(partFields[i])), u"GRIDSQUARE"_s);
 
   m.setBandMode(q.clBandcode(), q.clMode().left(6));
   m.wagPost_Edit(Control::eCall);
@@ -244,6 +237,15 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     const QString report = V(tag, text(control));
     if (!report.isEmpty()) m.setText(control, report);
   };
+  // The parts an exchange of the file's serial number and text gives;
+  // a text whose words do not fit the log's parts is not taken, and
+  // named.
+  const auto exchangeOf = [&](const QString& numberField, const QString& textField, const std::array<int, 3>& kinds) {
+    const QString exchangeText = V(textField, {});
+    const AdifExchange x = adifExchange(V(numberField, {}), exchangeText, kinds);
+    if (!x.textTaken) change(textField, exchangeText, u"passt nicht zum Austausch des Logs, nicht übernommen"_s);
+    return x;
+  };
   // Sent exchange: a report with the exchange after it, or the report and
   // the exchange apart.
   // The file's sent exchange is what was sent: the save keeps it, where
@@ -255,56 +257,52 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     m.contact_.sentExchangeFromFile = true;
   } else {
     setReport(Control::eRSTs1, u"RST_SENT"_s);
-    const QString x = exchangeText(V(u"STX"_s, {}), V(u"STX_STRING"_s, {}), rec.ZweitRSTs, rec.DrittRSTs);
-    if (!x.isEmpty()) {
-      splitParts(m, x, Control::eRSTs2, Control::eRSTs3, Control::eRSTs4);
-      m.contact_.sentExchangeFromFile = true;
-    }
+    const AdifExchange x = exchangeOf(u"STX"_s, u"STX_STRING"_s, {rec.ZweitRSTs, rec.DrittRSTs, rec.ViertRSTs});
+    const Control sentParts[] = {Control::eRSTs2, Control::eRSTs3, Control::eRSTs4};
+    for (std::size_t i = 0; i < x.parts.size(); ++i)
+      if (x.given[i]) {
+        m.setText(sentParts[i], x.parts[i]);
+        m.contact_.sentExchangeFromFile = true;
+      }
   }
 
   // Received exchange likewise; what is missing comes from the fields of
-  // the exchange parts' captions, then from SRX.
+  // the exchange parts' captions.
   const QString rr = V(u"RST_RCVD"_s, {});
   if (rr.size() > 3) {
     m.setText(Control::eRSTr1, rr.left(3));
     const QString rest = rr.mid(3);
     const qsizetype slash = rest.indexOf(u'/');
-    if (slash < 0) {
-      m.setText(Control::eRSTr2, rest);
-    } else {
-      m.setText(Control::eRSTr2, rest.left(slash));
-      m.setText(Control::eRSTr3, rest.mid(slash + 1));
-    }
+    setPart(0, rest.left(slash), u"RST_RCVD"_s);
+    if (slash >= 0) setPart(1, rest.mid(slash + 1), u"RST_RCVD"_s);
     if (text(Control::eRSTr2).isEmpty()) {
-      m.setText(Control::eRSTr2, V(rec.RST2caption, {}));
+      setPart(0, V(rec.RST2caption, {}), rec.RST2caption);
       m.setText(Control::eRSTr2, V(u"SRX"_s, text(Control::eRSTr2)));
     }
-    if (text(Control::eRSTr3).isEmpty()) m.setText(Control::eRSTr3, V(rec.RST3caption, {}));
-    m.setText(Control::eRSTr4, V(rec.RST4caption, {}));
+    if (text(Control::eRSTr3).isEmpty()) setPart(1, V(rec.RST3caption, {}), rec.RST3caption);
+    setPart(2, V(rec.RST4caption, {}), rec.RST4caption);
   } else {
     setReport(Control::eRSTr1, u"RST_RCVD"_s);
-    const QString x = exchangeText(V(u"SRX"_s, {}), V(u"SRX_STRING"_s, {}), rec.ZweitRSTr, rec.DrittRSTr);
-    if (!x.isEmpty()) splitParts(m, x, Control::eRSTr2, Control::eRSTr3, Control::eRSTr4);
-    const std::pair<QString, Control> parts[] = {
-        {rec.RST2caption, Control::eRSTr2}, {rec.RST3caption, Control::eRSTr3}, {rec.RST4caption, Control::eRSTr4}};
-    // A caption "A / B" reads A, or B when A gives nothing.
-    const auto byCaption = [&](const QString& caption) {
-      QString wert = V(caption.section(u'/', 0, 0).trimmed(), {});
-      if (wert.isEmpty() && caption.contains(u'/')) wert = V(caption.section(u'/', 1).trimmed(), {});
-      return wert;
-    };
-    if (text(Control::eRSTr2).isEmpty()) {
-      for (const auto& [caption, control] : parts) m.setText(control, byCaption(caption));
-      if (text(Control::eRSTr2).isEmpty()) m.setText(Control::eRSTr2, V(u"SRX"_s, {}));
-    } else {
-      // A serial number alone fills the second part; the parts after
-      // those the exchange text filled come from the fields of their
-      // captions (a DOK in DARC_DOK, say), which would be lost otherwise.
-      // What the file gives there stands over what the call check found
-      // for the station in earlier contacts.
-      const qsizetype fromText = std::max<qsizetype>(1, x.isEmpty() ? 0 : 1 + x.count(u'/'));
-      for (const auto& [caption, control] : std::span(parts).subspan(std::size_t(std::min<qsizetype>(fromText, 3))))
-        if (const QString given = byCaption(caption); !given.isEmpty()) m.setText(control, given);
+    const AdifExchange x = exchangeOf(u"SRX"_s, u"SRX_STRING"_s, receivedKinds);
+    for (std::size_t i = 0; i < x.parts.size(); ++i)
+      if (x.given[i]) setPart(i, x.parts[i], x.fromNumber[i] ? u"SRX"_s : u"SRX_STRING"_s);
+    // The parts the exchange did not give come from the fields of their
+    // captions (a DOK in DARC_DOK, say), which would be lost otherwise; a
+    // caption "A / B" reads A, or B when A gives nothing. Where the
+    // exchange gave no part 2, each such part takes what its field gives,
+    // nothing included; else only what a field gives stands over what
+    // the call check found for the station in earlier contacts.
+    const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
+    const bool withoutPart2 = text(Control::eRSTr2).isEmpty();
+    for (std::size_t i = 0; i < partFields.size(); ++i) {
+      if (x.given[i] || (!withoutPart2 && i == 0)) continue;
+      QString field = captions[i].section(u'/', 0, 0).trimmed();
+      QString given = V(field, {});
+      if (given.isEmpty() && captions[i].contains(u'/')) {
+        field = captions[i].section(u'/', 1).trimmed();
+        given = V(field, {});
+      }
+      if (withoutPart2 || !given.isEmpty()) setPart(i, given, field);
     }
   }
 
@@ -315,6 +313,17 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   // caption "LOC" of part 3, and the square would be stored twice.
   for (const Control part : {Control::eRSTr3, Control::eRSTr4})
     if (!m.c(part).visible) m.setText(part, QString());
+
+  // A locator or DOK the entry would not take (it keeps its field until
+  // the operator mends it) is not stored; the contact is, and named.
+  for (std::size_t i = 0; i < partFields.size(); ++i)
+    if (!m.wrongPartNotice(partFields[i]).isEmpty()) {
+      const bool locator = receivedKinds[i] == multiTyp::locator4 || receivedKinds[i] == multiTyp::locator6;
+      change(partField[i], text(partFields[i]),
+             locator ? u"kein gültiger Locator, ohne Locator gespeichert"_s
+                     : u"kein gültiger DOK, ohne DOK gespeichert"_s);
+      m.setText(partFields[i], QString());
+    }
 
   // The save tests the contact's multipliers itself; a refused contact
   // leaves none behind (the entry is cleared).

@@ -424,6 +424,45 @@ TEST_F(AdifImportTest, BandOfARecord) {
   }
 }
 
+// The exchange parts of a serial number and an exchange text: the number
+// in the part that counts one and not again from the text, the text's
+// words in the log's order or each in a part of its kind, nothing of a
+// text whose words do not fit.
+TEST_F(AdifImportTest, ExchangeOfANumberAndAText) {
+  using Kinds = std::array<int, 3>;
+  const Kinds locator{mt::serialOverLog, mt::locator6, mt::none}, dok{mt::serialOverLog, mt::dok, mt::none},
+      name{mt::name, mt::serialPerBand, mt::none}, none{};
+  struct Case {
+    Kinds kinds;
+    QString number, text;
+    QStringList parts;  // "-": not given
+    bool taken;
+  };
+  const Case cases[] = {
+      {locator, u"71"_s, u"071 JO70FD"_s, {u"71"_s, u"JO70FD"_s, u"-"_s}, true},
+      {locator, {}, u"071 IN94NG"_s, {u"071"_s, u"IN94NG"_s, u"-"_s}, true},
+      {locator, {}, u"IN94NG 071"_s, {u"071"_s, u"IN94NG"_s, u"-"_s}, true},
+      {locator, {}, u"JO62QM"_s, {u"-"_s, u"JO62QM"_s, u"-"_s}, true},
+      {locator, u"33"_s, u"033"_s, {u"33"_s, u"-"_s, u"-"_s}, true},
+      {locator, {}, u"071/JO70FD"_s, {u"071"_s, u"JO70FD"_s, u"-"_s}, true},
+      {locator, {}, u"071 JO70FD 5"_s, {u"-"_s, u"-"_s, u"-"_s}, false},
+      {dok, u"7"_s, u"007 B36"_s, {u"7"_s, u"B36"_s, u"-"_s}, true},
+      {dok, u"7"_s, u"008 B36"_s, {u"7"_s, u"-"_s, u"-"_s}, false},
+      {name, u"5"_s, u"HANS PETER"_s, {u"HANS PETER"_s, u"5"_s, u"-"_s}, true},
+      {name, {}, u"HANS 005"_s, {u"HANS"_s, u"005"_s, u"-"_s}, true},
+      {none, u"5"_s, {}, {u"5"_s, u"-"_s, u"-"_s}, true},
+      {none, u"5"_s, u"ABC"_s, {u"ABC"_s, u"-"_s, u"-"_s}, true},
+      {Kinds{mt::dok, mt::none, mt::none}, u"7"_s, {}, {u"-"_s, u"-"_s, u"-"_s}, true},
+  };
+  for (const Case& c : cases) {
+    const AdifExchange x = adifExchange(c.number, c.text, c.kinds);
+    QStringList parts;
+    for (std::size_t i = 0; i < 3; ++i) parts << (x.given[i] ? x.parts[i] : u"-"_s);
+    EXPECT_EQ(parts, c.parts) << c.number.toStdString() << " " << c.text.toStdString();
+    EXPECT_EQ(x.textTaken, c.taken) << c.number.toStdString() << " " << c.text.toStdString();
+  }
+}
+
 TEST_F(AdifImportTest, ClosingMessage) {
   AdifImportCounts ten;
   ten.read = 10;
@@ -958,6 +997,53 @@ TEST_F(AdifImportTest, ABandWithoutAFrequencyTakesTheEntrysFrequencyForItsMode) 
     m.eCallExit(Control::eCall);
     EXPECT_TRUE(presenter.messages.isEmpty()) << call.toStdString() << " "
                                               << presenter.messages.value(0).ueberschrift.toStdString();
+  }
+}
+
+// A value the entry would not take (a locator that is none, a youth DOK
+// of a German station) is not stored, and an exchange text whose words do
+// not fit the log's parts is not taken; the contact is stored, and the
+// closing message names the record, the file's field and its value, and
+// what was done.
+TEST_F(AdifImportTest, ValuesTheEntryWouldNotTakeAreNamed) {
+  struct Case {
+    int kind;  // of the received part 3, after a serial number
+    QString record, received;
+    QStringList named;  // the closing message's lines of the change
+  };
+  const QString date = u"<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:2>2M"_s;
+  const QString locatorWrong = u"GRIDSQUARE: kein gültiger Locator, ohne Locator gespeichert:"_s;
+  const Case cases[] = {
+      {mt::locator6, u"<CALL:6>OK1KHL<SRX:2>33<SRX_STRING:3>033<GRIDSQUARE:6>JZ12AB"_s, u"599033"_s,
+       {locatorWrong, u"Datensatz 1 (OK1KHL): „JZ12AB“"_s}},
+      {mt::locator6, u"<CALL:6>DL0GTH<SRX_STRING:10>012 JZ12AB"_s, u"599012"_s,
+       {u"SRX_STRING: kein gültiger Locator, ohne Locator gespeichert:"_s, u"Datensatz 1 (DL0GTH): „JZ12AB“"_s}},
+      {mt::locator6, u"<CALL:6>SP6KBL<SRX:2>71<SRX_STRING:12>071 JO70FD X1"_s, u"599071"_s,
+       {u"SRX_STRING: passt nicht zum Austausch des Logs, nicht übernommen:"_s,
+        u"Datensatz 1 (SP6KBL): „071 JO70FD X1“"_s}},
+      {mt::dok, u"<CALL:6>DL2XYZ<SRX:1>4<DARC_DOK:3>J01"_s, u"599004"_s,
+       {u"DARC_DOK: kein gültiger DOK, ohne DOK gespeichert:"_s, u"Datensatz 1 (DL2XYZ): „J01“"_s}},
+  };
+  for (const Case& c : cases) {
+    TContestRec r = rules(u"k"_s, {});
+    r.ZweitRSTr = r.ZweitRSTs = mt::serialOverLog;
+    r.DrittRSTr = c.kind;
+    r.RST3caption = c.kind == mt::dok ? u"DOK"_s : u"LOC"_s;
+    ContestLogModel& m = open(u'x', r);
+    QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    fields.replaceInStrings(u"LOC (LOC)"_s, u"LOC (GRIDSQUARE)"_s)
+        .replaceInStrings(u"DOK (DOK)"_s, u"DOK (DARC_DOK)"_s);
+    const AdifImportCounts z = importAdif(m, adifRecords(date + c.record + u"<EOR>"_s), fields, false, false);
+    const std::string what = c.record.toStdString();
+    ASSERT_EQ(z.imported, 1) << what;
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    ASSERT_TRUE(t.Erste(keyNummer, eDBLimitCache));
+    EXPECT_EQ(t.clRSTr(), c.received) << what;
+    EXPECT_EQ(t.clLOC(), QString()) << what;
+    EXPECT_EQ(t.clDOK().trimmed(), QString()) << what;
+    EXPECT_EQ(z.message().split(u"\r\n"_s).mid(2),
+              QStringList{u"1 QSOs mit geänderten Angaben gespeichert:"_s} + c.named);
+    model.reset();
   }
 }
 
