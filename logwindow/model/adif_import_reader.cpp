@@ -234,9 +234,8 @@ namespace {
 
 namespace mt = multiTyp;
 
-bool isLocatorKind(int kind) { return kind == mt::locator4 || kind == mt::locator6; }
 // Parts of these kinds take only words of their own shape.
-bool ofOwnShape(int kind) { return mt::isSerial(kind) || isLocatorKind(kind); }
+bool ofOwnShape(int kind) { return mt::isSerial(kind) || mt::isLocator(kind); }
 // Values of these kinds may hold blanks.
 bool holdsBlanks(int kind) { return kind == mt::name || kind == mt::qth || kind == mt::freeText; }
 
@@ -253,7 +252,7 @@ bool locatorShaped(const QString& w) {
 }
 bool fits(int kind, const QString& word) {
   if (mt::isSerial(kind)) return allDigits(word);
-  if (isLocatorKind(kind)) return locatorShaped(word);
+  if (mt::isLocator(kind)) return locatorShaped(word);
   return true;
 }
 

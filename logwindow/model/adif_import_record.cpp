@@ -217,8 +217,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   };
   setPart(0, QString(), {});
   for (std::size_t i = 0; i < partFields.size(); ++i)
-    if (receivedKinds[i] == multiTyp::locator4 || receivedKinds[i] == multiTyp::locator6)
-      setPart(i, V(u"GRIDSQUARE"_s, text(partFields[i])), u"GRIDSQUARE"_s);
+    if (multiTyp::isLocator(receivedKinds[i])) setPart(i, V(u"GRIDSQUARE"_s, text(partFields[i])), u"GRIDSQUARE"_s);
 
   m.setBandMode(q.clBandcode(), q.clMode().left(6));
   m.wagPost_Edit(Control::eCall);
@@ -284,8 +283,15 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   } else {
     setReport(Control::eRSTr1, u"RST_RCVD"_s);
     const AdifExchange x = exchangeOf(u"SRX"_s, u"SRX_STRING"_s, receivedKinds);
-    for (std::size_t i = 0; i < x.parts.size(); ++i)
-      if (x.given[i]) setPart(i, x.parts[i], x.fromNumber[i] ? u"SRX"_s : u"SRX_STRING"_s);
+    // The locator received stands over the station's GRIDSQUARE, which is
+    // named where it says otherwise.
+    const QString gridsquare = V(u"GRIDSQUARE"_s, {});
+    for (std::size_t i = 0; i < x.parts.size(); ++i) {
+      if (!x.given[i]) continue;
+      if (multiTyp::isLocator(receivedKinds[i]) && !gridsquare.isEmpty() && gridsquare != x.parts[i])
+        change(u"GRIDSQUARE"_s, gridsquare, u"anders als in SRX_STRING, nicht übernommen"_s);
+      setPart(i, x.parts[i], x.fromNumber[i] ? u"SRX"_s : u"SRX_STRING"_s);
+    }
     // The parts the exchange did not give come from the fields of their
     // captions (a DOK in DARC_DOK, say), which would be lost otherwise; a
     // caption "A / B" reads A, or B when A gives nothing. Where the
@@ -318,10 +324,9 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   // the operator mends it) is not stored; the contact is, and named.
   for (std::size_t i = 0; i < partFields.size(); ++i)
     if (!m.wrongPartNotice(partFields[i]).isEmpty()) {
-      const bool locator = receivedKinds[i] == multiTyp::locator4 || receivedKinds[i] == multiTyp::locator6;
       change(partField[i], text(partFields[i]),
-             locator ? u"kein gültiger Locator, ohne Locator gespeichert"_s
-                     : u"kein gültiger DOK, ohne DOK gespeichert"_s);
+             multiTyp::isLocator(receivedKinds[i]) ? u"kein gültiger Locator, ohne Locator gespeichert"_s
+                                             : u"kein gültiger DOK, ohne DOK gespeichert"_s);
       m.setText(partFields[i], QString());
     }
 

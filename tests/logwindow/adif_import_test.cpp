@@ -1001,11 +1001,12 @@ TEST_F(AdifImportTest, ABandWithoutAFrequencyTakesTheEntrysFrequencyForItsMode) 
 }
 
 // A value the entry would not take (a locator that is none, a youth DOK
-// of a German station) is not stored, and an exchange text whose words do
-// not fit the log's parts is not taken; the contact is stored, and the
-// closing message names the record, the file's field and its value, and
-// what was done.
-TEST_F(AdifImportTest, ValuesTheEntryWouldNotTakeAreNamed) {
+// of a German station) is not stored, an exchange text whose words do not
+// fit the log's parts is not taken, a GRIDSQUARE that says otherwise than
+// the locator received neither; the contact is stored, and the closing
+// message names the record, the file's field and its value, and what was
+// done.
+TEST_F(AdifImportTest, ValuesNotStoredAsTheFileGivesThemAreNamed) {
   struct Case {
     int kind;  // of the received part 3, after a serial number
     QString record, received;
@@ -1021,6 +1022,8 @@ TEST_F(AdifImportTest, ValuesTheEntryWouldNotTakeAreNamed) {
       {mt::locator6, u"<CALL:6>SP6KBL<SRX:2>71<SRX_STRING:12>071 JO70FD X1"_s, u"599071"_s,
        {u"SRX_STRING: passt nicht zum Austausch des Logs, nicht übernommen:"_s,
         u"Datensatz 1 (SP6KBL): „071 JO70FD X1“"_s}},
+      {mt::locator6, u"<CALL:6>DK0NA<SRX_STRING:10>140 JN59NM<GRIDSQUARE:6>JN59NN"_s, u"599140/JN59NM"_s,
+       {u"GRIDSQUARE: anders als in SRX_STRING, nicht übernommen:"_s, u"Datensatz 1 (DK0NA): „JN59NN“"_s}},
       {mt::dok, u"<CALL:6>DL2XYZ<SRX:1>4<DARC_DOK:3>J01"_s, u"599004"_s,
        {u"DARC_DOK: kein gültiger DOK, ohne DOK gespeichert:"_s, u"Datensatz 1 (DL2XYZ): „J01“"_s}},
   };
@@ -1039,7 +1042,7 @@ TEST_F(AdifImportTest, ValuesTheEntryWouldNotTakeAreNamed) {
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     ASSERT_TRUE(t.Erste(keyNummer, eDBLimitCache));
     EXPECT_EQ(t.clRSTr(), c.received) << what;
-    EXPECT_EQ(t.clLOC(), QString()) << what;
+    EXPECT_EQ(t.clLOC(), c.received.section(u'/', 1)) << what;
     EXPECT_EQ(t.clDOK().trimmed(), QString()) << what;
     EXPECT_EQ(z.message().split(u"\r\n"_s).mid(2),
               QStringList{u"1 QSOs mit geänderten Angaben gespeichert:"_s} + c.named);
