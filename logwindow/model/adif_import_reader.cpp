@@ -273,8 +273,8 @@ bool placeWords(const QStringList& words, const std::array<int, 3>& kinds, AdifE
                        std::equal(free.begin(), free.end(), words.begin(),
                                   [&](std::size_t part, const QString& w) { return fits(kinds[part], w); });
   AdifExchange placed = x;
+  const auto open = [&placed](std::size_t part) { return !placed.given[part]; };
   for (qsizetype w = 0; w < words.size(); ++w) {
-    const auto open = [&](std::size_t part) { return !placed.given[part]; };
     auto part = inOrder ? free.begin() + w : std::find_if(free.begin(), free.end(), [&](std::size_t p) {
       return open(p) && ofOwnShape(kinds[p]) && fits(kinds[p], words[w]);
     });
