@@ -42,4 +42,8 @@ inline constexpr bool isSerial(int kind) {
   return kind == serialOverLog || kind == serialPerBand || kind == serialPerMode;
 }
 
+// Whether an exchange part of that kind is a locator (of 4 or 6
+// characters).
+inline constexpr bool isLocator(int kind) { return kind == locator4 || kind == locator6; }
+
 }  // namespace qy::multiTyp

@@ -18,6 +18,7 @@
 //   AdifImportCounts z = importAdif(model, *file.tsadifdatei, right, true, true);
 //   oMessages->vqHinweis({}, {}, z.message(), false);
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -206,6 +207,42 @@ bool DatumZeitImZeitraum(const AdifPeriod& period, const QString& date, const QS
 // A number with "." or "," as decimal mark; 0 when it is none.
 double StrZuZahl(const QString& text);
 
+// The band and frequency of a record from its BAND and FREQ texts. The
+// band is the one BAND names; where it names none, the one the frequency
+// lies on. FREQ is read in MHz, or in kHz where only that reading lies on
+// a band (or on the band BAND names): other loggers write "144168" and
+// "3525". A frequency off the band BAND names is not taken (offBand).
+// band is blank where neither tells a band; mhz is 0 where no frequency
+// on the band was given.
+struct AdifBand {
+  QChar band = u' ';
+  double mhz = 0;
+  bool offBand = false;
+};
+AdifBand adifBand(const QString& bandName, const QString& freq);
+
+// The exchange parts 2 to 4 of a record from its serial number (SRX or
+// STX) and its exchange text (SRX_STRING or STX_STRING), for a log whose
+// parts are of the given kinds. The number goes to the first part that
+// counts one, and the same number again in the text is dropped; the
+// words of the text (other loggers part serial, locator and the rest by
+// blanks) go to the other parts in the log's order, or each to a part of
+// its kind (digits to a serial number, a locator's shape to a locator)
+// where that order does not fit. A part whose values may hold blanks (a
+// name, a QTH, free text) takes the whole text when it is the only one
+// left. A text in the log's own form ("part 2/part 3") stands as it is.
+// A log without exchange kinds takes the exchange in part 2. Where the
+// text's words do not fit the log's parts, none of them is taken
+// (textTaken false).
+struct AdifExchange {
+  std::array<QString, 3> parts;
+  // Which parts the number or the text gave, and which the number.
+  std::array<bool, 3> given{};
+  std::array<bool, 3> fromNumber{};
+  bool textTaken = true;
+};
+AdifExchange adifExchange(const QString& number, const QString& text, const std::array<int, 3>& kinds);
+
 // Why a record was not stored.
 enum class AdifRefusal : std::uint8_t {
   callfalsch,  // the pre-save check refused it ("Calls doppelt")
@@ -236,11 +273,24 @@ struct AdifImportCounts {
   // The line naming the record the file was cut inside, which was not
   // read; empty for a whole file.
   QString cutRecord;
+  // A value of a stored record that the entry would not take, or that
+  // the log has no place for: which record (its number in the file, from
+  // 1, and its call), which field of the file with its value, and what
+  // was done instead.
+  struct Change {
+    int record = 0;
+    QString call, field, value, what;
+    // "Datensatz 3 (SP6KBL): GRIDSQUARE „JZ12AB“: kein gültiger Locator, ..."
+    QString line() const;
+  };
+  std::vector<Change> changed;
   // Counts a refused record.
   void refuse(AdifRefusal reason);
   // The closing message: the records read, each reason that refused some,
   // a line each, then the records stored, where the import was stopped,
-  // and the record the file was cut inside.
+  // the record the file was cut inside, and the records stored with a
+  // change: by the file's field and what was done, the first five
+  // records of each with their values, and how many more.
   QString message() const;
 };
 

@@ -2,7 +2,9 @@
 // through the save of a typed contact, and the import of a whole file.
 
 #include <algorithm>
-#include <span>
+#include <array>
+
+#include <QSet>
 
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
@@ -37,17 +39,32 @@ void splitParts(ContestLogModel& m, const QString& text, Control a, Control b, C
   }
 }
 
-// The exchange text of a record from its serial number (SRX or STX) and
-// its text (SRX_STRING or STX_STRING). Other log books keep the serial
-// number apart and the rest of the exchange (a member number, a DOK) in
-// the text; put together in the log's own form "part 2/part 3", the
-// number goes to the part that counts one. A text in the log's own form
-// ("001/100"), or one of the two alone, stands as it is.
-QString exchangeText(const QString& number, const QString& text, int second, int third) {
-  if (number.isEmpty() || text.isEmpty()) return text.isEmpty() ? number : text;
-  if (text.contains(u'/')) return text;
-  if (multiTyp::isSerial(second)) return third == multiTyp::none ? number : number + u'/' + text;
-  if (multiTyp::isSerial(third)) return text + u'/' + number;
+// The closing message's lines of the records stored with a change: how
+// many, then by field and what was done, each with its first few records
+// (the trace names every one), in lines short enough for the hint's
+// width.
+QString changeLines(const std::vector<AdifImportCounts::Change>& changed) {
+  QSet<int> records;
+  for (const AdifImportCounts::Change& c : changed) records.insert(c.record);
+  QString text = u"\r\n%1 QSOs mit geänderten Angaben gespeichert:"_s.arg(records.size());
+  std::vector<std::pair<QString, std::vector<const AdifImportCounts::Change*>>> groups;
+  for (const AdifImportCounts::Change& c : changed) {
+    const QString heading = c.field + u": "_s + c.what + u':';
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == heading; });
+    if (group == groups.end()) group = groups.insert(groups.end(), {heading, {}});
+    group->second.push_back(&c);
+  }
+  constexpr std::size_t named = 5;
+  constexpr qsizetype valueShown = 24;
+  for (const auto& [heading, members] : groups) {
+    text += u"\r\n"_s + heading;
+    for (std::size_t i = 0; i < members.size() && i < named; ++i) {
+      const AdifImportCounts::Change& c = *members[i];
+      const QString value = c.value.size() > valueShown ? c.value.left(valueShown - 1) + u'…' : c.value;
+      text += u"\r\nDatensatz %1 (%2): „%3“"_s.arg(c.record).arg(c.call, value);
+    }
+    if (members.size() > named) text += u"\r\n… und %1 weitere Datensätze"_s.arg(members.size() - named);
+  }
   return text;
 }
 
@@ -62,6 +79,10 @@ QString adifRefusalText(AdifRefusal reason) {
     case AdifRefusal::callfehlt: return u"fehlende Rufzeichen"_s;
   }
   return {};
+}
+
+QString AdifImportCounts::Change::line() const {
+  return u"Datensatz %1 (%2): %3 „%4“: %5"_s.arg(record).arg(call, field, value, what);
 }
 
 void AdifImportCounts::refuse(AdifRefusal reason) {
@@ -83,6 +104,7 @@ QString AdifImportCounts::message() const {
   if (cancelledOf > 0)
     text += u"\r\nImport nach %1 von %2 Datensätzen abgebrochen"_s.arg(read).arg(cancelledOf);
   if (!cutRecord.isEmpty()) text += u"\r\n"_s + cutRecord;
+  if (!changed.empty()) text += changeLines(changed);
   return text;
 }
 
@@ -122,6 +144,12 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
               adifRefusalText(reason));
     clearEntry();
   };
+  // Values stored other than the file gives them, named in the closing
+  // message once the record is stored.
+  std::vector<AdifImportCounts::Change> changes;
+  const auto change = [&](const QString& field, const QString& value, const QString& what) {
+    changes.push_back({counts.read, V(u"CALL"_s, {}), fieldMap.field(field).tag, value, what});
+  };
   m.startImportedContact();
 
   const QString mode = V(u"MODE"_s, text(Control::emode));
@@ -132,28 +160,30 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   m.setText(Control::emode, mode);
   q.setclMode(text(Control::emode));
 
-  // The entry's frequency stands in for a missing FREQ only where it lies
-  // on the band the record names: a record of another band must not take
-  // the frequency, and so the band, of the contact before it.
-  const QString bandName = V(u"BAND"_s, {});
-  QString defaultFreq = text(Control::eFreq);
-  if (!bandName.isEmpty() && oBaender->Freq2Code(StrZuZahl(defaultFreq)) != oBaender->BandName2Code(bandName))
-    defaultFreq.clear();
-  if (!BandErlaubt(rec, V(u"BAND"_s, text(Control::eFreq)), V(u"FREQ"_s, defaultFreq), modebandcheck)) {
+  // The band is the one the record names, or the one its frequency lies
+  // on; a record that gives neither takes the entry's band, as a typed
+  // contact does. One whose band cannot be told is not stored: a contact
+  // without a band counts nowhere.
+  const QString bandName = V(u"BAND"_s, {}), freqGiven = V(u"FREQ"_s, {});
+  const QString entryFreq = text(Control::eFreq);
+  AdifBand band = adifBand(bandName, freqGiven);
+  if (bandName.isEmpty() && freqGiven.isEmpty()) band = {m.bandMode().aktBand, StrZuZahl(entryFreq)};
+  if (band.band.isNull() || band.band == u' ' ||
+      !BandErlaubt(rec, oBaender->Code2BandName(band.band, true), {}, modebandcheck)) {
     refuse(AdifRefusal::bandfalsch);
     return;
   }
-  m.setText(Control::eFreq, V(u"FREQ"_s, defaultFreq));
-  // Without a frequency the record takes the one the entry takes on its
-  // band for its mode, which lies in the band plan's part for the mode.
-  const double planFreq = oBaender->BandName2Freq(bandName, text(Control::emode));
-  if (text(Control::eFreq).isEmpty() && planFreq > 0)
-    m.setText(Control::eFreq,
-              ContestLogModel::frequencyText(m.bandFrequency(oBaender->Freq2Code(planFreq), text(Control::emode))));
-  m.setText(Control::eFreq, text(Control::eFreq).replace(u'.', u','));
-  if (!text(Control::eFreq).isEmpty())
-    m.setBandMode(oBaender->Freq2Code(float(StrZuZahl(text(Control::eFreq)))), m.bandMode().aktMode);
-  q.setclBandcode(m.bandMode().aktBand);
+  // Without a frequency the record takes the entry's, where that lies on
+  // the band, else (and for a frequency off the band) the one the entry
+  // takes on the band for the mode.
+  if (band.mhz <= 0 && !band.offBand && oBaender->Freq2Code(StrZuZahl(entryFreq)) == band.band)
+    band.mhz = StrZuZahl(entryFreq);
+  const QString freqText = band.mhz > 0 ? QString::number(band.mhz, 'g', 12).replace(u'.', u',')
+                                        : ContestLogModel::frequencyText(m.bandFrequency(band.band, mode));
+  if (band.offBand) change(u"FREQ"_s, freqGiven, u"nicht auf dem Band aus BAND, mit der Bandfrequenz gespeichert"_s);
+  m.setText(Control::eFreq, freqText);
+  m.setBandMode(band.band, m.bandMode().aktMode);
+  q.setclBandcode(band.band);
 
   // A record without a call is no contact; it takes no call from the
   // entry.
@@ -177,11 +207,17 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     return;
   }
 
-  m.setText(Control::eRSTr2, QString());
-  const std::pair<std::int32_t, Control> locatorFields[] = {
-      {rec.ZweitRSTr, Control::eRSTr2}, {rec.DrittRSTr, Control::eRSTr3}, {rec.ViertRSTr, Control::eRSTr4}};
-  for (const auto& [kind, control] : locatorFields)
-    if (kind == multiTyp::locator4 || kind == multiTyp::locator6) m.setText(control, V(u"GRIDSQUARE"_s, text(control)));
+  // The received parts, each with the field of the file it came from.
+  const std::array<Control, 3> partFields{Control::eRSTr2, Control::eRSTr3, Control::eRSTr4};
+  const std::array<int, 3> receivedKinds{rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
+  std::array<QString, 3> partField;
+  const auto setPart = [&](std::size_t i, const QString& value, const QString& field) {
+    m.setText(partFields[i], value);
+    partField[i] = field;
+  };
+  setPart(0, QString(), {});
+  for (std::size_t i = 0; i < partFields.size(); ++i)
+    if (multiTyp::isLocator(receivedKinds[i])) setPart(i, V(u"GRIDSQUARE"_s, text(partFields[i])), u"GRIDSQUARE"_s);
 
   m.setBandMode(q.clBandcode(), q.clMode().left(6));
   m.wagPost_Edit(Control::eCall);
@@ -200,6 +236,15 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     const QString report = V(tag, text(control));
     if (!report.isEmpty()) m.setText(control, report);
   };
+  // The parts an exchange of the file's serial number and text gives;
+  // a text whose words do not fit the log's parts is not taken, and
+  // named.
+  const auto exchangeOf = [&](const QString& numberField, const QString& textField, const std::array<int, 3>& kinds) {
+    const QString exchangeText = V(textField, {});
+    const AdifExchange x = adifExchange(V(numberField, {}), exchangeText, kinds);
+    if (!x.textTaken) change(textField, exchangeText, u"passt nicht zum Austausch des Logs, nicht übernommen"_s);
+    return x;
+  };
   // Sent exchange: a report with the exchange after it, or the report and
   // the exchange apart.
   // The file's sent exchange is what was sent: the save keeps it, where
@@ -211,56 +256,59 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     m.contact_.sentExchangeFromFile = true;
   } else {
     setReport(Control::eRSTs1, u"RST_SENT"_s);
-    const QString x = exchangeText(V(u"STX"_s, {}), V(u"STX_STRING"_s, {}), rec.ZweitRSTs, rec.DrittRSTs);
-    if (!x.isEmpty()) {
-      splitParts(m, x, Control::eRSTs2, Control::eRSTs3, Control::eRSTs4);
-      m.contact_.sentExchangeFromFile = true;
-    }
+    const AdifExchange x = exchangeOf(u"STX"_s, u"STX_STRING"_s, {rec.ZweitRSTs, rec.DrittRSTs, rec.ViertRSTs});
+    const Control sentParts[] = {Control::eRSTs2, Control::eRSTs3, Control::eRSTs4};
+    for (std::size_t i = 0; i < x.parts.size(); ++i)
+      if (x.given[i]) {
+        m.setText(sentParts[i], x.parts[i]);
+        m.contact_.sentExchangeFromFile = true;
+      }
   }
 
   // Received exchange likewise; what is missing comes from the fields of
-  // the exchange parts' captions, then from SRX.
+  // the exchange parts' captions.
   const QString rr = V(u"RST_RCVD"_s, {});
   if (rr.size() > 3) {
     m.setText(Control::eRSTr1, rr.left(3));
     const QString rest = rr.mid(3);
     const qsizetype slash = rest.indexOf(u'/');
-    if (slash < 0) {
-      m.setText(Control::eRSTr2, rest);
-    } else {
-      m.setText(Control::eRSTr2, rest.left(slash));
-      m.setText(Control::eRSTr3, rest.mid(slash + 1));
-    }
+    setPart(0, rest.left(slash), u"RST_RCVD"_s);
+    if (slash >= 0) setPart(1, rest.mid(slash + 1), u"RST_RCVD"_s);
     if (text(Control::eRSTr2).isEmpty()) {
-      m.setText(Control::eRSTr2, V(rec.RST2caption, {}));
+      setPart(0, V(rec.RST2caption, {}), rec.RST2caption);
       m.setText(Control::eRSTr2, V(u"SRX"_s, text(Control::eRSTr2)));
     }
-    if (text(Control::eRSTr3).isEmpty()) m.setText(Control::eRSTr3, V(rec.RST3caption, {}));
-    m.setText(Control::eRSTr4, V(rec.RST4caption, {}));
+    if (text(Control::eRSTr3).isEmpty()) setPart(1, V(rec.RST3caption, {}), rec.RST3caption);
+    setPart(2, V(rec.RST4caption, {}), rec.RST4caption);
   } else {
     setReport(Control::eRSTr1, u"RST_RCVD"_s);
-    const QString x = exchangeText(V(u"SRX"_s, {}), V(u"SRX_STRING"_s, {}), rec.ZweitRSTr, rec.DrittRSTr);
-    if (!x.isEmpty()) splitParts(m, x, Control::eRSTr2, Control::eRSTr3, Control::eRSTr4);
-    const std::pair<QString, Control> parts[] = {
-        {rec.RST2caption, Control::eRSTr2}, {rec.RST3caption, Control::eRSTr3}, {rec.RST4caption, Control::eRSTr4}};
-    // A caption "A / B" reads A, or B when A gives nothing.
-    const auto byCaption = [&](const QString& caption) {
-      QString wert = V(caption.section(u'/', 0, 0).trimmed(), {});
-      if (wert.isEmpty() && caption.contains(u'/')) wert = V(caption.section(u'/', 1).trimmed(), {});
-      return wert;
-    };
-    if (text(Control::eRSTr2).isEmpty()) {
-      for (const auto& [caption, control] : parts) m.setText(control, byCaption(caption));
-      if (text(Control::eRSTr2).isEmpty()) m.setText(Control::eRSTr2, V(u"SRX"_s, {}));
-    } else {
-      // A serial number alone fills the second part; the parts after
-      // those the exchange text filled come from the fields of their
-      // captions (a DOK in DARC_DOK, say), which would be lost otherwise.
-      // What the file gives there stands over what the call check found
-      // for the station in earlier contacts.
-      const qsizetype fromText = std::max<qsizetype>(1, x.isEmpty() ? 0 : 1 + x.count(u'/'));
-      for (const auto& [caption, control] : std::span(parts).subspan(std::size_t(std::min<qsizetype>(fromText, 3))))
-        if (const QString given = byCaption(caption); !given.isEmpty()) m.setText(control, given);
+    const AdifExchange x = exchangeOf(u"SRX"_s, u"SRX_STRING"_s, receivedKinds);
+    // The locator received stands over the station's GRIDSQUARE, which is
+    // named where it says otherwise.
+    const QString gridsquare = V(u"GRIDSQUARE"_s, {});
+    for (std::size_t i = 0; i < x.parts.size(); ++i) {
+      if (!x.given[i]) continue;
+      if (multiTyp::isLocator(receivedKinds[i]) && !gridsquare.isEmpty() && gridsquare != x.parts[i])
+        change(u"GRIDSQUARE"_s, gridsquare, u"anders als in SRX_STRING, nicht übernommen"_s);
+      setPart(i, x.parts[i], x.fromNumber[i] ? u"SRX"_s : u"SRX_STRING"_s);
+    }
+    // The parts the exchange did not give come from the fields of their
+    // captions (a DOK in DARC_DOK, say), which would be lost otherwise; a
+    // caption "A / B" reads A, or B when A gives nothing. Where the
+    // exchange gave no part 2, each such part takes what its field gives,
+    // nothing included; else only what a field gives stands over what
+    // the call check found for the station in earlier contacts.
+    const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
+    const bool withoutPart2 = text(Control::eRSTr2).isEmpty();
+    for (std::size_t i = 0; i < partFields.size(); ++i) {
+      if (x.given[i] || (!withoutPart2 && i == 0)) continue;
+      QString field = captions[i].section(u'/', 0, 0).trimmed();
+      QString given = V(field, {});
+      if (given.isEmpty() && captions[i].contains(u'/')) {
+        field = captions[i].section(u'/', 1).trimmed();
+        given = V(field, {});
+      }
+      if (withoutPart2 || !given.isEmpty()) setPart(i, given, field);
     }
   }
 
@@ -272,6 +320,16 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   for (const Control part : {Control::eRSTr3, Control::eRSTr4})
     if (!m.c(part).visible) m.setText(part, QString());
 
+  // A locator or DOK the entry would not take (it keeps its field until
+  // the operator mends it) is not stored; the contact is, and named.
+  for (std::size_t i = 0; i < partFields.size(); ++i)
+    if (!m.wrongPartNotice(partFields[i]).isEmpty()) {
+      change(partField[i], text(partFields[i]),
+             multiTyp::isLocator(receivedKinds[i]) ? u"kein gültiger Locator, ohne Locator gespeichert"_s
+                                             : u"kein gültiger DOK, ohne DOK gespeichert"_s);
+      m.setText(partFields[i], QString());
+    }
+
   // The save tests the contact's multipliers itself; a refused contact
   // leaves none behind (the entry is cleared).
   m.QSOausEditor();
@@ -281,10 +339,15 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   }
   // A save that fails has said so; its contact does not stay for the next
   // record either.
-  if (m.btnSpeichernaClick(true))
-    ++counts.imported;
-  else
+  if (!m.btnSpeichernaClick(true)) {
     clearEntry();
+    return;
+  }
+  ++counts.imported;
+  for (const AdifImportCounts::Change& c : changes) {
+    Protokoll(u"ADIF-Import: "_s + c.line());
+    counts.changed.push_back(c);
+  }
 }
 
 AdifImportCounts importAdif(ContestLogModel& m, const std::vector<AdifRecord>& records,

@@ -15,46 +15,13 @@
 #include "controls/edits/vqedit.h"
 #include "foundation/text/cp1252.h"
 #include "foundation/trace/protokoll.h"
-#include "logwindow/window/adif_import_form.h"
 #include "tests/fixtures/prefix_fixture.h"
-#include "tests/fixtures/scripted_file_chooser.h"
+#include "tests/logwindow/adif_dialog_answer.h"
 #include "tests/logwindow/imported_rows.h"
 #include "tests/logwindow/log_window_fixture.h"
 
 namespace qy::test {
 namespace {
-
-// What a file's ".expected" holds: the check boxes ticked, then lines of
-// stored rows, refused records, totals and the closing message's lines.
-struct Expected {
-  bool modeBand = false, dateTime = false;
-  QStringList rows, refused, message;
-  QString totals;
-};
-
-Expected readExpected(const QString& name) {
-  QFile file(fixturePath(u"adif/"_s + name + u".expected"_s));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-  Expected e;
-  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-    // The value after ": ", blanks at its end included (an empty last
-    // column).
-    const QString key = line.section(u':', 0, 0), value = line.mid(key.size() + 2);
-    if (key == u"checks") {
-      e.modeBand = value.contains(u"mode/band"_s);
-      e.dateTime = value.contains(u"date/time"_s);
-    } else if (key == u"row") {
-      e.rows << value;
-    } else if (key == u"refused") {
-      e.refused << value;
-    } else if (key == u"totals") {
-      e.totals = value;
-    } else if (key == u"message") {
-      e.message << value;
-    }
-  }
-  return e;
-}
 
 class AdifGoldenTest : public LogWindowTest {
  protected:
@@ -88,7 +55,7 @@ TEST_F(AdifGoldenTest, FilesOfOtherLogBooks) {
   for (const char* fileName : files) {
     SCOPED_TRACE(fileName);
     const QString name = QString::fromLatin1(fileName);
-    const Expected wanted = readExpected(name);
+    const AdifExpected wanted = readAdifExpected(name);
     const TContestRec r = dokContest();
     TContestLogStd& w = openLogWindow(dokContestType, [](TContestKopf& k) {
       k.DatumVon = oDates->DMYtoDate(14, 3, 2026);
@@ -108,14 +75,7 @@ TEST_F(AdifGoldenTest, FilesOfOtherLogBooks) {
       // into the call memory, where later contacts of a call find them.
       if (!ctl(u"eName"_s)->Visible()) click(ctl(u"btnNameqtha"_s));
       ASSERT_TRUE(ctl(u"eName"_s)->Visible());
-      whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
-        chooser.answer = fixturePath(u"adif/"_s + name + u".adi"_s);
-        click(d->btndatei);
-        if (wanted.modeBand) click(d->checkkeincheckModeBand);
-        if (wanted.dateTime) click(d->checkkeincheckDatumZeit);
-        ASSERT_TRUE(d->btnimportstart->Enabled());
-        click(d->btnimportstart);
-      });
+      answerAdifImportDialog(chooser, fixturePath(u"adif/"_s + name + u".adi"_s), wanted);
       click(ctl<TvqBitBtn>(u"btnadifimport"_s));
       ASSERT_FALSE(presenter.messages.isEmpty());
       EXPECT_EQ(presenter.messages.last().text.split(u"\r\n"_s), wanted.message);

@@ -10,12 +10,15 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
+#include "controls/message_forms/message_controllers.h"
+#include "controls/message_forms/message_form.h"
 #include "logwindow/model/adif_import.h"
 #include "platform/sqlite/connection.h"
 #include "refdata/bands/baender.h"
 #include "storage/database/sql_database.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "tests/fixtures/prefix_fixture.h"
+#include "tests/fixtures/windows/window_driver.h"
 #include "tests/logwindow/multiplier_test_fixture.h"
 
 namespace qy::test {
@@ -431,6 +434,72 @@ TEST_F(AdifImportTest, ModeBandAndPeriodTests) {
   EXPECT_TRUE(DatumZeitImZeitraum(p, u"15.01.24"_s, u"12:00"_s, true));
 }
 
+// The band and frequency of a record: the band BAND names, else the one
+// the frequency lies on; FREQ in MHz, or in kHz where that is the reading
+// on a band; a frequency off the band BAND names is not taken.
+TEST_F(AdifImportTest, BandOfARecord) {
+  struct Case {
+    QString band, freq;
+    char16_t code;
+    double mhz;
+    bool offBand;
+  };
+  const Case cases[] = {
+      {u"2m"_s, u"144168"_s, u'k', 144.168, false},    {u"80M"_s, u"3525"_s, u'b', 3.525, false},
+      {{}, u"3525"_s, u'b', 3.525, false},             {{}, u"7015.5"_s, u'c', 7.0155, false},
+      {{}, u"14.025"_s, u'e', 14.025, false},          {u"70CM"_s, u"432200"_s, u'l', 432.2, false},
+      {u"40M"_s, u"3525"_s, u'c', 0, true},            {u"2m"_s, u"432.2000"_s, u'k', 0, true},
+      {u"20M"_s, {}, u'e', 0, false},                  {u"XYZ"_s, u"7,010"_s, u'c', 7.01, false},
+      {{}, u"1442"_s, u' ', 0, false},                 {{}, {}, u' ', 0, false},
+  };
+  for (const Case& c : cases) {
+    const AdifBand b = adifBand(c.band, c.freq);
+    const std::string what = c.band.toStdString() + " " + c.freq.toStdString();
+    EXPECT_EQ(b.band, QChar(c.code)) << what;
+    EXPECT_NEAR(b.mhz, c.mhz, 1e-9) << what;
+    EXPECT_EQ(b.offBand, c.offBand) << what;
+  }
+}
+
+// The exchange parts of a serial number and an exchange text: the number
+// in the part that counts one and not again from the text, the text's
+// words in the log's order or each in a part of its kind, nothing of a
+// text whose words do not fit.
+TEST_F(AdifImportTest, ExchangeOfANumberAndAText) {
+  using Kinds = std::array<int, 3>;
+  const Kinds locator{mt::serialOverLog, mt::locator6, mt::none}, dok{mt::serialOverLog, mt::dok, mt::none},
+      name{mt::name, mt::serialPerBand, mt::none}, none{};
+  struct Case {
+    Kinds kinds;
+    QString number, text;
+    QStringList parts;  // "-": not given
+    bool taken;
+  };
+  const Case cases[] = {
+      {locator, u"71"_s, u"071 JO70FD"_s, {u"71"_s, u"JO70FD"_s, u"-"_s}, true},
+      {locator, {}, u"071 IN94NG"_s, {u"071"_s, u"IN94NG"_s, u"-"_s}, true},
+      {locator, {}, u"IN94NG 071"_s, {u"071"_s, u"IN94NG"_s, u"-"_s}, true},
+      {locator, {}, u"JO62QM"_s, {u"-"_s, u"JO62QM"_s, u"-"_s}, true},
+      {locator, u"33"_s, u"033"_s, {u"33"_s, u"-"_s, u"-"_s}, true},
+      {locator, {}, u"071/JO70FD"_s, {u"071"_s, u"JO70FD"_s, u"-"_s}, true},
+      {locator, {}, u"071 JO70FD 5"_s, {u"-"_s, u"-"_s, u"-"_s}, false},
+      {dok, u"7"_s, u"007 B36"_s, {u"7"_s, u"B36"_s, u"-"_s}, true},
+      {dok, u"7"_s, u"008 B36"_s, {u"7"_s, u"-"_s, u"-"_s}, false},
+      {name, u"5"_s, u"HANS PETER"_s, {u"HANS PETER"_s, u"5"_s, u"-"_s}, true},
+      {name, {}, u"HANS 005"_s, {u"HANS"_s, u"005"_s, u"-"_s}, true},
+      {none, u"5"_s, {}, {u"5"_s, u"-"_s, u"-"_s}, true},
+      {none, u"5"_s, u"ABC"_s, {u"ABC"_s, u"-"_s, u"-"_s}, true},
+      {Kinds{mt::dok, mt::none, mt::none}, u"7"_s, {}, {u"-"_s, u"-"_s, u"-"_s}, true},
+  };
+  for (const Case& c : cases) {
+    const AdifExchange x = adifExchange(c.number, c.text, c.kinds);
+    QStringList parts;
+    for (std::size_t i = 0; i < 3; ++i) parts << (x.given[i] ? x.parts[i] : u"-"_s);
+    EXPECT_EQ(parts, c.parts) << c.number.toStdString() << " " << c.text.toStdString();
+    EXPECT_EQ(x.textTaken, c.taken) << c.number.toStdString() << " " << c.text.toStdString();
+  }
+}
+
 TEST_F(AdifImportTest, ClosingMessage) {
   AdifImportCounts ten;
   ten.read = 10;
@@ -452,6 +521,31 @@ TEST_F(AdifImportTest, ClosingMessage) {
             "1494 QSOs gespeichert\r\nImport nach 1500 von 2000 Datensätzen abgebrochen"_s);
   EXPECT_EQ(every.refused.front(), (std::pair{1, AdifRefusal::zeitfalsch}));
   EXPECT_EQ(every.refused.back(), (std::pair{6, AdifRefusal::zeitfalsch}));
+
+  // Records stored with a change: by field and what was done, the first
+  // five records of each, then how many more.
+  AdifImportCounts changed;
+  changed.read = changed.imported = 500;
+  const QString locatorWrong = u"kein gültiger Locator, ohne Locator gespeichert"_s;
+  for (int record = 10; record <= 130; record += 10)
+    changed.changed.push_back({record, u"DL%1X"_s.arg(record), u"GRIDSQUARE"_s, u"JZ12AB"_s, locatorWrong});
+  changed.changed.push_back({130, u"DL130X"_s, u"SRX_STRING"_s, u"071 JO70FD 5 AND A LONG TAIL"_s,
+                             u"passt nicht zum Austausch des Logs, nicht übernommen"_s});
+  EXPECT_EQ(changed.message().split(u"\r\n"_s).mid(2),
+            (QStringList{u"13 QSOs mit geänderten Angaben gespeichert:"_s,
+                         u"GRIDSQUARE: kein gültiger Locator, ohne Locator gespeichert:"_s,
+                         u"Datensatz 10 (DL10X): „JZ12AB“"_s, u"Datensatz 20 (DL20X): „JZ12AB“"_s,
+                         u"Datensatz 30 (DL30X): „JZ12AB“"_s, u"Datensatz 40 (DL40X): „JZ12AB“"_s,
+                         u"Datensatz 50 (DL50X): „JZ12AB“"_s, u"… und 8 weitere Datensätze"_s,
+                         u"SRX_STRING: passt nicht zum Austausch des Logs, nicht übernommen:"_s,
+                         u"Datensatz 130 (DL130X): „071 JO70FD 5 AND A LONG…“"_s}));
+  // The hint form shows every line whole.
+  THinweisWinCtrl hint(QString(), QString(), changed.message(), false, false);
+  whenFormShows<MessageForm>([](MessageForm* form) {
+    saveScreen(form, u"adif_import_changes_named"_s);
+    pressKey(form, Qt::Key_Return);
+  });
+  hint.Execute(true, false);
 }
 
 // Records stored as typed contacts: their own date and time, serial
@@ -940,6 +1034,56 @@ TEST_F(AdifImportTest, ABandWithoutAFrequencyTakesTheEntrysFrequencyForItsMode) 
     m.eCallExit(Control::eCall);
     EXPECT_TRUE(presenter.messages.isEmpty()) << call.toStdString() << " "
                                               << presenter.messages.value(0).ueberschrift.toStdString();
+  }
+}
+
+// A value the entry would not take (a locator that is none, a youth DOK
+// of a German station) is not stored, an exchange text whose words do not
+// fit the log's parts is not taken, a GRIDSQUARE that says otherwise than
+// the locator received neither; the contact is stored, and the closing
+// message names the record, the file's field and its value, and what was
+// done.
+TEST_F(AdifImportTest, ValuesNotStoredAsTheFileGivesThemAreNamed) {
+  struct Case {
+    int kind;  // of the received part 3, after a serial number
+    QString record, received;
+    QStringList named;  // the closing message's lines of the change
+  };
+  const QString date = u"<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:2>2M"_s;
+  const QString locatorWrong = u"GRIDSQUARE: kein gültiger Locator, ohne Locator gespeichert:"_s;
+  const Case cases[] = {
+      {mt::locator6, u"<CALL:6>OK1KHL<SRX:2>33<SRX_STRING:3>033<GRIDSQUARE:6>JZ12AB"_s, u"599033"_s,
+       {locatorWrong, u"Datensatz 1 (OK1KHL): „JZ12AB“"_s}},
+      {mt::locator6, u"<CALL:6>DL0GTH<SRX_STRING:10>012 JZ12AB"_s, u"599012"_s,
+       {u"SRX_STRING: kein gültiger Locator, ohne Locator gespeichert:"_s, u"Datensatz 1 (DL0GTH): „JZ12AB“"_s}},
+      {mt::locator6, u"<CALL:6>SP6KBL<SRX:2>71<SRX_STRING:12>071 JO70FD X1"_s, u"599071"_s,
+       {u"SRX_STRING: passt nicht zum Austausch des Logs, nicht übernommen:"_s,
+        u"Datensatz 1 (SP6KBL): „071 JO70FD X1“"_s}},
+      {mt::locator6, u"<CALL:6>DK0NA<SRX_STRING:10>140 JN59NM<GRIDSQUARE:6>JN59NN"_s, u"599140/JN59NM"_s,
+       {u"GRIDSQUARE: anders als in SRX_STRING, nicht übernommen:"_s, u"Datensatz 1 (DK0NA): „JN59NN“"_s}},
+      {mt::dok, u"<CALL:6>DL2XYZ<SRX:1>4<DARC_DOK:3>J01"_s, u"599004"_s,
+       {u"DARC_DOK: kein gültiger DOK, ohne DOK gespeichert:"_s, u"Datensatz 1 (DL2XYZ): „J01“"_s}},
+  };
+  for (const Case& c : cases) {
+    TContestRec r = rules(u"k"_s, {});
+    r.ZweitRSTr = r.ZweitRSTs = mt::serialOverLog;
+    r.DrittRSTr = c.kind;
+    r.RST3caption = c.kind == mt::dok ? u"DOK"_s : u"LOC"_s;
+    ContestLogModel& m = open(u'x', r);
+    QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    fields.replaceInStrings(u"LOC (LOC)"_s, u"LOC (GRIDSQUARE)"_s)
+        .replaceInStrings(u"DOK (DOK)"_s, u"DOK (DARC_DOK)"_s);
+    const AdifImportCounts z = importAdif(m, adifRecords(date + c.record + u"<EOR>"_s), fields, false, false);
+    const std::string what = c.record.toStdString();
+    ASSERT_EQ(z.imported, 1) << what;
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    ASSERT_TRUE(t.Erste(keyNummer, eDBLimitCache));
+    EXPECT_EQ(t.clRSTr(), c.received) << what;
+    EXPECT_EQ(t.clLOC(), c.received.section(u'/', 1)) << what;
+    EXPECT_EQ(t.clDOK().trimmed(), QString()) << what;
+    EXPECT_EQ(z.message().split(u"\r\n"_s).mid(2),
+              QStringList{u"1 QSOs mit geänderten Angaben gespeichert:"_s} + c.named);
+    model.reset();
   }
 }
 

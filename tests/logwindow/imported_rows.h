@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/contest_rec.h"
@@ -38,29 +39,36 @@ inline TContestRec dokContest() {
 }
 inline constexpr char16_t dokContestType = 49;
 
+// The contacts of a log in the order they were made, each as the texts
+// columns gives for it, joined by " | ".
+inline QStringList contactRows(const TdbContest& header, std::int32_t log,
+                               const std::function<QStringList(const TdbContest&)>& columns) {
+  QStringList rows;
+  TdbContest t(header.GetQSOTyp(), log);
+  for (bool f = t.Erste(keyDatumZeit, eDBLimitCache); f; f = t.Naechste(true, true))
+    rows << columns(t).join(QStringLiteral(" | "));
+  return rows;
+}
+
 // The contacts of a log in the order they were made, each as "call | date
 // | time | band | mode | sent serial | received serial | exchange | name |
 // QTH".
 inline QStringList importedRows(const TdbContest& header, std::int32_t log) {
-  QStringList rows;
-  TdbContest t(header.GetQSOTyp(), log);
-  for (bool f = t.Erste(keyDatumZeit, eDBLimitCache); f; f = t.Naechste(true, true)) {
+  return contactRows(header, log, [](const TdbContest& t) {
     QString s1, s2, s3, s4, r1, r2, r3, r4;
     TContLogAlle::ZerlegeRST(t.clRSTs(), s1, s2, s3, s4);
     TContLogAlle::ZerlegeRST(t.clRSTr(), r1, r2, r3, r4);
-    rows << QStringList{t.clCALL(),
-                        oDates->DateToDateString(t.clDatum(), QStringLiteral("dd.mm.yyyy")),
-                        oDates->TimeToTimeString(t.clZeit(), QStringLiteral("hh:mm")),
-                        oBaender->Code2BandName(t.clBandcode(), true).trimmed(),
-                        t.clMode(),
-                        s2,
-                        r2,
-                        r3,
-                        t.clName(),
-                        t.clQTH()}
-                .join(QStringLiteral(" | "));
-  }
-  return rows;
+    return QStringList{t.clCALL(),
+                       oDates->DateToDateString(t.clDatum(), QStringLiteral("dd.mm.yyyy")),
+                       oDates->TimeToTimeString(t.clZeit(), QStringLiteral("hh:mm")),
+                       oBaender->Code2BandName(t.clBandcode(), true).trimmed(),
+                       t.clMode(),
+                       s2,
+                       r2,
+                       r3,
+                       t.clName(),
+                       t.clQTH()};
+  });
 }
 
 }  // namespace qy::test

@@ -10,6 +10,7 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "logwindow/model/adif_import.h"
+#include "tests/logwindow/imported_rows.h"
 #include "tests/output/format_readers.h"
 #include "tests/output/operator_road_fixture.h"
 
@@ -40,18 +41,11 @@ class ImportedSquares : public OperatorRoadTest {
   // The stored contacts in the order they were made, each as "call | date
   // | time | mode | sent exchange | received exchange | square".
   QStringList storedRows() const {
-    QStringList rows;
-    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
-    for (bool f = t.Erste(keyDatumZeit, eDBLimitCache); f; f = t.Naechste(true, true))
-      rows << QStringList{t.clCALL(),
-                          oDates->DateToDateString(t.clDatum(), u"dd.mm.yyyy"_s),
-                          oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s),
-                          t.clMode(),
-                          t.clRSTs(),
-                          t.clRSTr(),
-                          t.clLOC()}
-                  .join(u" | "_s);
-    return rows;
+    return contactRows(module.kopf, logNumber, [](const TdbContest& t) {
+      return QStringList{t.clCALL(), oDates->DateToDateString(t.clDatum(), u"dd.mm.yyyy"_s),
+                         oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s), t.clMode(), t.clRSTs(), t.clRSTr(),
+                         t.clLOC()};
+    });
   }
   static QStringList expectedRows(const QString& name) {
     QFile file(fixturePath(u"adif/"_s + name + u".expected"_s));

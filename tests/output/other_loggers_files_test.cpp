@@ -1,0 +1,257 @@
+// Files of other contest loggers imported through the log window's button
+// and dialog, then written to the organisers' files and read back: the
+// VHF contest logger's (Windows-1252, CR LF, "<EOR>" in mixed case,
+// four-digit TIME_ON, kHz and MHz frequencies, serial and locator in one
+// STX_STRING and SRX_STRING, records without GRIDSQUARE, a locator that is
+// none) into a 2 m log of serial numbers and locators, and an HF logger's
+// file of kHz frequencies into a DOK contest. Each stored contact has the
+// shape a typed one has (the stored rows of the file's ".expected"), the
+// closing message names what was refused or stored with a change, every
+// file written from the log holds the stored contacts, and the score is
+// the one the contest's rules give the file's contacts.
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "contest/log/cont_log_alle.h"
+#include "tests/desktop/contest_rescore.h"
+#include "tests/logwindow/adif_dialog_answer.h"
+#include "tests/logwindow/imported_rows.h"
+#include "tests/output/format_readers.h"
+#include "tests/output/operator_road_fixture.h"
+
+namespace qy::test {
+namespace {
+
+namespace rd = readers;
+using desktop::Contact;
+using desktop::ContestRules;
+
+// The IARU Region 1 contest on 2 m: a serial number and the locator, the
+// distance the points.
+constexpr char16_t vhfContestType = 18;
+
+// A stored contact as the ".expected" rows write it.
+struct Row {
+  QString call, date, time, band, mhz, mode, sent, received, locator, km, points, name;
+  static Row of(const QString& line) {
+    const QStringList f = line.split(u" | "_s);
+    return {f.value(0), f.value(1), f.value(2), f.value(3), f.value(4),  f.value(5),
+            f.value(6), f.value(7), f.value(8), f.value(9), f.value(10), f.value(11)};
+  }
+  // A part of the received exchange (1: the report).
+  QString receivedPart(int n) const {
+    QString p[5];
+    TContLogAlle::ZerlegeRST(received, p[1], p[2], p[3], p[4]);
+    return p[n].trimmed();
+  }
+  // An exchange as the report and the rest, as the files write it apart.
+  static QStringList words(const QString& exchange) {
+    QStringList w{exchange.left(3).trimmed()};
+    if (exchange.size() > 3) w << exchange.mid(3);
+    return w;
+  }
+  QStringList sentWords() const { return words(sent); }
+  QStringList receivedWords() const { return words(received); }
+};
+
+// The contacts of a fixture file as its fields give them, read with the
+// reader of the public ADIF description: the band BAND names, else the one
+// FREQ lies on in MHz or, failing that, in kHz (a record on no band is
+// none); the serial from SRX or the first word of SRX_STRING; the locator
+// from GRIDSQUARE or SRX_STRING, only a valid one; else the word of
+// SRX_STRING after the serial (a DOK) as the exchange.
+QList<Contact> fileContacts(const QString& name) {
+  QFile file(fixturePath(u"adif/"_s + name + u".adi"_s));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  struct Band {
+    const char16_t* name;
+    double low, high;
+  };
+  static const Band bands[] = {{u"80m", 3.5, 3.8},     {u"40m", 7.0, 7.2},   {u"20m", 14.0, 14.35},
+                               {u"15m", 21.0, 21.45},  {u"10m", 28.0, 29.7}, {u"2m", 144.0, 146.0},
+                               {u"70cm", 430.0, 440.0}};
+  const auto bandOf = [](double mhz) {
+    for (const Band& b : bands)
+      if (mhz >= b.low && mhz <= b.high) return QString::fromUtf16(b.name);
+    return QString();
+  };
+  static const QRegularExpression locator(u"^[A-R]{2}[0-9]{2}[A-X]{2}$"_s);
+  QList<Contact> contacts;
+  for (const rd::Adif::Record& r : rd::readAdif(file.readAll()).records) {
+    const auto value = [&r](const QString& tag) { return rd::Adif::value(r, tag).toUpper(); };
+    const double freq = value(u"FREQ"_s).toDouble();
+    QString band = value(u"BAND"_s).toLower();
+    if (band.isEmpty()) band = bandOf(freq).isEmpty() ? bandOf(freq / 1000) : bandOf(freq);
+    if (band.isEmpty()) continue;
+    QStringList words = rd::words(value(u"SRX_STRING"_s));
+    const QString serial = value(u"SRX"_s).isEmpty() ? words.value(0) : value(u"SRX"_s);
+    if (!words.isEmpty() && words[0].toInt() == serial.toInt()) words.removeFirst();
+    QString exchange = words.value(0);
+    for (const QString& l : {value(u"GRIDSQUARE"_s), words.value(0)})
+      if (l.size() == 6 && l[0].isLetter() && l[2].isDigit()) {
+        exchange = locator.match(l).hasMatch() ? l : QString();
+        break;
+      }
+    contacts << Contact{value(u"CALL"_s), band, value(u"MODE"_s), serial, exchange};
+  }
+  return contacts;
+}
+
+class OtherLoggersFiles : public OperatorRoadTest {
+ protected:
+  // The log's contacts in the order they were made, each as "call | date
+  // | time | band | MHz | mode | sent exchange | received exchange |
+  // locator | km | points | name".
+  QStringList storedRows() const {
+    return contactRows(module.kopf, logNumber, [](const TdbContest& t) {
+      return QStringList{t.clCALL(), oDates->DateToDateString(t.clDatum(), u"dd.mm.yyyy"_s),
+                         oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s),
+                         oBaender->Code2BandName(t.clBandcode(), true).trimmed(), QString::number(t.clfreq(), 'f', 4),
+                         t.clMode(), t.clRSTs(), t.clRSTr(), t.clLOC(), QString::number(t.clkm()),
+                         QString::number(t.clPkt()), t.clName()};
+    });
+  }
+
+  // The file imported through the log window's button and dialog, with
+  // the checks its ".expected" names: the closing message and the stored
+  // rows as it says.
+  void importThroughTheWindow(const QString& name) {
+    const AdifExpected wanted = readAdifExpected(name);
+    showModal([&] {
+      answerAdifImportDialog(chooser, fixturePath(u"adif/"_s + name + u".adi"_s), wanted);
+      click(ctl<TvqBitBtn>(u"btnadifimport"_s));
+      ASSERT_FALSE(presenter.messages.isEmpty());
+      EXPECT_EQ(presenter.messages.last().text.split(u"\r\n"_s), wanted.message);
+      saveScreen(window_, u"other_loggers_"_s + name);
+      click(ctl(u"MenueBeenden"_s));
+    });
+    EXPECT_EQ(storedRows(), wanted.rows);
+  }
+
+  // The files written from the log, read back: each holds every stored
+  // contact with its band or frequency, its exchanges, locator and points
+  // where the format has them, and claims the window's score.
+  void expectWrittenAsStored(std::int64_t score) {
+    QList<Row> rows;
+    for (const QString& line : storedRows()) rows << Row::of(line);
+    // Each record of a file beside the stored contact it writes.
+    const auto eachWritten = [&rows](const auto& records, const auto& check) {
+      ASSERT_EQ(records.size(), rows.size());
+      for (qsizetype i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].call.toStdString());
+        check(records[i], rows[i]);
+      }
+    };
+
+    // ADIF, the reports apart from the exchange.
+    presenter.scriptResult(mrYes);
+    const rd::Adif adif = rd::readAdif(exportiere(eDruckContest_ADIF, u"log.ADI"_s));
+    EXPECT_EQ(adif.faults, QStringList());
+    eachWritten(adif.records, [](const rd::Adif::Record& r, const Row& s) {
+      const auto value = [&r](const char16_t* tag) { return rd::Adif::value(r, QString::fromUtf16(tag)); };
+      EXPECT_EQ(QStringList({value(u"CALL"), value(u"BAND"), value(u"FREQ"), value(u"GRIDSQUARE"), value(u"PTS")}),
+                QStringList({s.call, s.band, s.mhz, s.locator, s.points}));
+      const QString exchange = value(u"SRX_STRING").isEmpty() ? value(u"SRX") : value(u"SRX_STRING");
+      EXPECT_EQ(QStringList({value(u"RST_RCVD").trimmed(), exchange}), s.receivedWords());
+    });
+
+    // Cabrillo: the received half of each QSO line is the call, the report
+    // and the exchange's parts, "-" for an empty one at the end.
+    const rd::Cabrillo cabrillo = rd::readCabrillo(exportiere(eDruckContest_Cabrillo, u"log.CBR"_s));
+    EXPECT_EQ(cabrillo.faults, QStringList());
+    eachWritten(cabrillo.qsos, [](const QStringList& q, const Row& s) {
+      QStringList written = q.mid(q.indexOf(s.call) + 1);
+      while (written.size() > 1 && written.last() == u"-") written.removeLast();
+      QStringList parts{s.receivedPart(1)};
+      for (int n = 2; n <= 4; ++n)
+        if (!s.receivedPart(n).isEmpty()) parts << s.receivedPart(n);
+      EXPECT_EQ(written, parts) << q.join(u' ').toStdString();
+    });
+    EXPECT_EQ(cabrillo.tag(u"CLAIMED-SCORE"_s).toLongLong(), score);
+
+    // EDI: the received number, the locator and its distance.
+    const rd::Edi edi = rd::readEdi(exportiere(eDruckContest_EDI, u"log.EDI"_s));
+    EXPECT_EQ(edi.faults, QStringList());
+    eachWritten(edi.records, [](const QStringList& r, const Row& s) {
+      EXPECT_EQ(QStringList({r.value(2), r.value(7), r.value(9), r.value(10)}),
+                QStringList({s.call, s.receivedPart(2), s.locator, s.km}));
+    });
+
+    // CSV: a head of column names over a line a contact, the points last.
+    QList<QStringList> csv = rd::readCsv(exportiere(eDruckContest_CSV, u"log.CSV"_s));
+    ASSERT_FALSE(csv.isEmpty());
+    QStringList head;
+    for (const QString& caption : csv.takeFirst()) head << caption.trimmed();
+    eachWritten(csv, [&head](const QStringList& r, const Row& s) {
+      const auto column = [&](const char16_t* caption) { return r.value(head.indexOf(QString::fromUtf16(caption))); };
+      EXPECT_EQ(column(u"CALL").trimmed(), s.call);
+      EXPECT_EQ(rd::words(column(u"SENT")), s.sentWords());
+      EXPECT_EQ(rd::words(column(u"RCVD")), s.receivedWords());
+      EXPECT_EQ(r.last().trimmed(), s.points);
+    });
+  }
+
+  // The points of each stored contact and the window's score are those
+  // the contest's rules give the file's contacts.
+  void expectRescored(const QString& name, const ContestRules& rules) const {
+    const desktop::Rescore wanted = desktop::rescore(fileContacts(name), rules);
+    QList<long long> points;
+    for (const QString& line : storedRows()) points << Row::of(line).points.toLongLong();
+    EXPECT_EQ(points, wanted.points);
+    EXPECT_EQ(windowScore(), wanted.score);
+  }
+  std::int64_t windowScore() const { return window_->model().multipliers().score; }
+};
+
+TEST_F(OtherLoggersFiles, VhfContestLogger) {
+  openLogWindow(vhfContestType);
+  importThroughTheWindow(u"vhf_contest_logger"_s);
+  // The distance from the own locator, nothing for a contact without one.
+  ContestRules rules = desktop::iaruVhfRules(u"JO62QM"_s);
+  rules.points = [](const Contact& c) {
+    return c.exchange.isEmpty() ? 0LL : desktop::locatorDistanceKm(u"JO62QM"_s, c.exchange);
+  };
+  expectRescored(u"vhf_contest_logger"_s, rules);
+  expectWrittenAsStored(windowScore());
+
+  // A contact typed into the entry is stored in the same shape as the
+  // file's first.
+  const Row first = Row::of(readAdifExpected(u"vhf_contest_logger"_s).rows.value(0));
+  window_->Free();
+  window_ = nullptr;
+  openLogWindow(vhfContestType);
+  ContestLogModel& typed = window_->model();
+  typed.setText(Control::eCall, first.call);
+  typed.setText(Control::eFreq, first.mhz);
+  typed.setText(Control::eRSTr1, first.receivedPart(1));
+  typed.setText(Control::eRSTr2, first.receivedPart(2));
+  typed.setText(Control::eRSTr3, first.receivedPart(3));
+  typed.TimerCallChangeTimer();
+  ASSERT_TRUE(typed.btnSpeichernaClick(false));
+  ASSERT_EQ(storedRows().size(), 1);
+  const Row stored = Row::of(storedRows()[0]);
+  const auto typedShape = [](const Row& r) {
+    return QStringList{r.band, r.mhz, r.mode, r.received, r.locator, r.km, r.points};
+  };
+  EXPECT_EQ(typedShape(stored), typedShape(first));
+  EXPECT_EQ(stored.sent.left(3) + stored.sent.section(u'/', 1), first.sent.left(3) + first.sent.section(u'/', 1))
+      << "the sent report and locator";
+}
+
+TEST_F(OtherLoggersFiles, HfLoggerWithKilohertz) {
+  const TContestRec r = dokContest();
+  openLogWindow(dokContestType, {}, &r);
+  importThroughTheWindow(u"hf_khz"_s);
+  // A point a contact, a call once a band, each DOK a multiplier on its
+  // band.
+  const ContestRules rules{
+      [](const Contact& a, const Contact& b) { return a.call == b.call && a.band == b.band; },
+      [](const Contact&) { return 1LL; },
+      [](const Contact& c) { return c.exchange.isEmpty() ? QStringList() : QStringList{c.band + u'|' + c.exchange}; }};
+  expectRescored(u"hf_khz"_s, rules);
+  expectWrittenAsStored(windowScore());
+}
+
+}  // namespace
+}  // namespace qy::test
