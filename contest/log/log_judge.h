@@ -10,9 +10,10 @@
 // it: a change never moves rows it does not concern. A contact takes the
 // next number when it is stored, also when it was made before others (a
 // late entry), a deleted contact leaves a gap, a corrected one keeps its
-// row. The full road, on opening and closing a log whose numbers have a
-// gap (and whenever it is asked for), numbers a log without serial numbers
-// 1, 2, 3 ... in time order again.
+// row. The full road, on opening and closing a log without serial numbers
+// whose numbers do not run 1, 2, 3 ... in time order (and whenever it is
+// asked for), numbers it so again; a log with serial numbers keeps every
+// contact's number.
 //
 // The verdict of a contact depends on the contacts made before it alone:
 // the log is judged as if its contacts were entered in time order. Every
@@ -270,8 +271,10 @@ class LogJudge {
   // in time order; within a change's transaction.
   bool rebuild(bool renumber);
   bool numbersNeedRebuild();
-  // Rows from take the numbers to.
+  // Rows from take the numbers to, and the next contact the number after
+  // the last.
   bool renumberRows(const std::vector<std::pair<int, int>>& moves);
+  bool moveRows(const std::vector<std::pair<int, int>>& moves);
   void openScratch();
   // The view of the contacts made before the one the full road judges, and
   // the moment it stops at: the contact of date, time and row.

@@ -225,8 +225,8 @@ class ContestLogModel {
   void BerechneAlleMultiesUndAnzQSO();
   // Forced: the full road, every contact judged again in time order and
   // the numbers of a log without serial numbers made to run 1, 2, 3 ... in
-  // that order. Not forced: the same only when the numbers have a gap or
-  // the log's stored verdicts cannot be trusted. False when the road failed
+  // that order. Not forced: the same only when those numbers do not run so
+  // or the log's stored verdicts cannot be trusted. False when the road failed
   // (the log is then as it was). The multiplier columns are always judged
   // anew.
   bool NeuNummerierung(bool erzwingen, bool cmultianpassen);
