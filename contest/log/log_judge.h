@@ -69,9 +69,7 @@ struct LogCounts {
   TArrLongint255 points{};
   TArrLongint255 qso{};
   TArrLongint255 multipliers{};
-  // The number of the next contact (contacts + 1) and the band of the
-  // last contact in number order (null in an empty log).
-  std::int32_t nextNumber = 1;
+  // The band of the last contact in number order (null in an empty log).
   QChar lastBand;
   // Per entry i of the contest's band list: the multipliers (entry 1 alone
   // when they count once over all bands), the contacts and the counts of
@@ -153,6 +151,8 @@ class LogJudge {
   // the running number).
   void nextNumbers(bool withSerial, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& onBand,
                    std::int32_t& inMode);
+  // The number the next contact is stored with (its row).
+  std::int32_t nextNumber();
 
   // ---- The counts (log_judge.cpp)
 
@@ -265,6 +265,9 @@ class LogJudge {
   std::vector<MultiplierNews> judgeOnTheLog(TdbContest& contact, TdbContest& copy, bool cached);
   void setDistrict(TdbContest& contact) const;
   TdbContest& scratchKind();
+  // The answer to a question of the next numbers, read while the log
+  // stands as it was when it was last read.
+  std::int32_t numberAnswer(const QString& question, const std::function<std::int32_t()>& read);
 
   // The full road (judge_recount.cpp). rebuild judges every contact again,
   // with renumber the numbers of a log without serial numbers made to run

@@ -57,4 +57,11 @@ bool numberedInTimeOrder(TdbContest& log) {
   return numbersGiven(*table, highestRow, highest) && highest == highestRow;
 }
 
+std::int32_t nextContactNumber(TdbContest& log) {
+  TSqLiteDriver* table = sqliteOf(log);
+  if (!table) return log.UsedRecs() + 1;
+  qint64 highestRow = 0, highest = 0;
+  return numbersGiven(*table, highestRow, highest) ? std::int32_t(highest + 1) : 0;
+}
+
 }  // namespace qy

@@ -123,7 +123,7 @@ class LogJudgeTest : public LogModelTest {
     const Figures actual = figures(logNumber, *model, true);
     const Figures should = recounted(rec, type, true, headerFill);
     EXPECT_EQ(actual.listedRows, should.listedRows);
-    EXPECT_EQ(actual.wagQSO, should.wagQSO);
+    EXPECT_EQ(actual.wagQSO, numberOfTheNextContact(logNumber, module.kopf.GetQSOTyp()));
     EXPECT_EQ(actual.score, should.score);
     EXPECT_EQ(actual.header, should.header);
   }
