@@ -170,7 +170,10 @@ class ContestLogModel {
   void QSOausEditor();
   void QSOinEditor();
   void preeingabe(std::uint8_t wie, bool vonrechts);
-  // The tick of the clock timer; also run by the save.
+  // The tick of the clock timer: the numbers another program left
+  // (takeNumbersLeft), then the clock (timerzeitTimer, also run by the
+  // save).
+  void clockTick();
   void timerzeitTimer();
   // A key pressed in an entry field: Enter (enter) makes the field change
   // it brings one that comes from Enter, any other key ends what Enter
@@ -430,6 +433,15 @@ class ContestLogModel {
   QString wrongPartNotice(Control field) const;
   // The single-multiplier display empty.
   void clearMultiplierNews();
+  // lNummer: the number of the contact being typed, or the serial number
+  // it sends.
+  void showEntryNumber();
+  // Another program stored or deleted contacts since the entry took its
+  // numbers (numbersAt_, the log's stamp then): the entry shows the
+  // numbers the contact now gets, in the sent parts that still hold the
+  // entry's own.
+  void takeNumbersLeft();
+  quint64 numbersAt_ = 0;
   // Fills the exchange from the call tables into the record and shows the
   // station's country, heading and distance; the caller shows the record
   // in the entry afterwards.
