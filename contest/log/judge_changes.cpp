@@ -114,8 +114,8 @@ bool LogJudge::afterChange(TdbContest* before, int ref, bool rejudge) {
   if (faultBeforeRejudge && !faultBeforeRejudge()) return false;
   // No row moves on this road: a late contact keeps the number it was
   // stored with, a deleted one leaves its gap, and a corrected one keeps its
-  // row. The rows other programs hold stay theirs; the full road renumbers
-  // where the numbers have a gap, on opening and closing.
+  // row. The rows other programs hold stay theirs; the full road numbers a
+  // log without serial numbers in time order on opening and closing.
   bool shortRoad = true;
   if (rejudge)
     shortRoad = shortRoadPossible() && rejudgeChange(before, ref);

@@ -8,6 +8,7 @@
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
+#include "contest/tables/log_numbers.h"
 #include "refdata/modes/modi.h"
 
 namespace qy {
@@ -196,18 +197,23 @@ std::vector<MultiplierNews> LogJudge::testMultipliers(TdbContest& contact, bool 
   return news;
 }
 
+std::int32_t LogJudge::numberAnswer(const QString& question, const std::function<std::int32_t()>& read) {
+  const quint64 now = stamp();
+  if (const std::optional<qint64> a = answers_.find(now, question)) return std::int32_t(*a);
+  const std::int32_t n = read();
+  answers_.remember(now, question, n);
+  return n;
+}
+
 void LogJudge::nextNumbers(bool withSerial, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& onBand,
                            std::int32_t& inMode) {
-  const quint64 now = stamp();
-  const auto answer = [&](const QString& question, auto read) {
-    if (const std::optional<qint64> a = answers_.find(now, question)) return std::int32_t(*a);
-    const std::int32_t n = read();
-    answers_.remember(now, question, n);
-    return n;
-  };
-  if (withSerial) lfd = answer(u"lfd"_s, [&] { return rules_.naechsteLfdNummer(); });
-  onBand = answer(u"band|"_s + band, [&] { return rules_.naechsteNummerAufBand(band); });
-  inMode = answer(u"mode|"_s + mode, [&] { return rules_.naechsteNummerAufMode(mode); });
+  if (withSerial) lfd = numberAnswer(u"lfd"_s, [&] { return rules_.naechsteLfdNummer(); });
+  onBand = numberAnswer(u"band|"_s + band, [&] { return rules_.naechsteNummerAufBand(band); });
+  inMode = numberAnswer(u"mode|"_s + mode, [&] { return rules_.naechsteNummerAufMode(mode); });
+}
+
+std::int32_t LogJudge::nextNumber() {
+  return numberAnswer(u"number"_s, [&] { return nextContactNumber(*walk_); });
 }
 
 }  // namespace qy

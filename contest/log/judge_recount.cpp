@@ -20,6 +20,7 @@
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/dat_contest.h"
 #include "contest/tables/db_contest.h"
+#include "contest/tables/log_numbers.h"
 #include "foundation/progress_window.h"
 #include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -100,14 +101,9 @@ bool LogJudge::recount(bool renumber) {
 bool LogJudge::numbersNeedRebuild() {
   // A log with serial numbers keeps its numbers; type 7 is always rebuilt.
   if (typ() == QChar(7)) return true;
-  if (keepsNumbers()) return false;
-  // The numbers have a gap (or do not start at 1) when there are fewer
-  // contacts than the highest number.
-  TSqLiteDriver* driver = logTable();
-  if (!driver) return false;
-  SqlQuery q(driver->database());
-  return !q.prepare(u"SELECT COUNT(*), IFNULL(MAX(hrowID), 0) FROM "_s + driver->tableName()) || !q.bind({}) ||
-         !q.open() || q.valueAt(0, 0).toLongLong() != q.valueAt(0, 1).toLongLong();
+  // Without serial numbers: a late entry, a deletion or a corrected time
+  // left the numbers out of the order of time.
+  return !keepsNumbers() && !numberedInTimeOrder(*walk_);
 }
 
 bool LogJudge::open() {
@@ -226,7 +222,7 @@ bool LogJudge::rebuild(bool renumber) {
       progress->UpdateAnzeige(QString(), i, cancel, 0);
     }
   }
-  ok = ok && renumberRows(moves);
+  ok = ok && (!renumber || renumberRows(moves));
   if (!ok) failure_ = u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s;
   // Every contact is judged: the commit marks the log.
   judgedAtBegin_ = judgedAtBegin_ || ok;
@@ -235,7 +231,23 @@ bool LogJudge::rebuild(bool renumber) {
 
 bool LogJudge::renumberRows(const std::vector<std::pair<int, int>>& moves) {
   TSqLiteDriver* driver = logTable();
-  if (moves.empty() || !driver) return moves.empty();
+  if (!driver) return moves.empty();
+  if (!moves.empty() && !moveRows(moves)) return false;
+  // The next contact follows the last, also where the last contacts were
+  // deleted (in a table numbered by SQLite's sequence).
+  const QString table = driver->tableName();
+  SqlQuery q(driver->database());
+  if (!q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"_s) || !q.bind({}) ||
+      !q.open())
+    return false;
+  return q.recordCount() == 0 ||
+         writeOnLog(u"UPDATE sqlite_sequence SET seq = (SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table +
+                        u") WHERE name = ? AND seq <> (SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table + u")"_s,
+                    {table});
+}
+
+bool LogJudge::moveRows(const std::vector<std::pair<int, int>>& moves) {
+  TSqLiteDriver* driver = logTable();
   const QString table = driver->tableName();
   SqlQuery q(driver->database());
   if (!q.prepare(u"SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table) || !q.bind({}) || !q.open() ||
@@ -273,15 +285,7 @@ bool LogJudge::renumberRows(const std::vector<std::pair<int, int>>& moves) {
   if (!ok) return false;
   for (const QString& sql : indexes)
     if (!writeOnLog(sql)) return false;
-  // The next contact follows the last (in a table numbered by SQLite's
-  // sequence).
-  if (!q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"_s) || !q.bind({}) ||
-      !q.open())
-    return false;
-  return q.recordCount() == 0 ||
-         writeOnLog(u"UPDATE sqlite_sequence SET seq = (SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table +
-                        u") WHERE name = ?"_s,
-                    {table});
+  return true;
 }
 
 }  // namespace qy

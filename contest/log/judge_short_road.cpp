@@ -409,8 +409,6 @@ bool LogJudge::countByDifference(TdbContest* before, int ref, const std::set<int
     if (const std::uint8_t s = pointsSlot(before->clBandcode()); s > 0) c.points[s] -= before->clPkt();
     countsContact(*before, -1);
   }
-  if (ref == 0) --c.nextNumber;
-  if (!before) ++c.nextNumber;
   std::set<int> rescored = flipped;
   if (ref > 0) rescored.insert(ref);
   for (int r : rescored) {

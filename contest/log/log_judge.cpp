@@ -146,7 +146,10 @@ void LogJudge::countAll() {
   // contact, with the contacts and points per band, and the multipliers.
   const multipliers::HeldRows held(rules_, walk_.get(), rec_,
                                   {std::begin(countedMultiKinds), std::end(countedMultiKinds)});
-  rules_._prim_Zaehle_und_Punkte_alle(c.lastBand, &rec_, t, c.points, c.qso, c.nextNumber, walk_.get(), &kopf_,
+  // The next contact's number is the table's (nextNumber), not the
+  // contacts' count.
+  std::int32_t contactsAndOne = 0;
+  rules_._prim_Zaehle_und_Punkte_alle(c.lastBand, &rec_, t, c.points, c.qso, contactsAndOne, walk_.get(), &kopf_,
                                       pointFunction());
   const std::uint8_t savedMulti4 = rec_.MultiProAbweichendMulti4;
   const auto bandSum = [&](int i) {

@@ -10,9 +10,10 @@
 // it: a change never moves rows it does not concern. A contact takes the
 // next number when it is stored, also when it was made before others (a
 // late entry), a deleted contact leaves a gap, a corrected one keeps its
-// row. The full road, on opening and closing a log whose numbers have a
-// gap (and whenever it is asked for), numbers a log without serial numbers
-// 1, 2, 3 ... in time order again.
+// row. The full road, on opening and closing a log without serial numbers
+// whose numbers do not run 1, 2, 3 ... in time order (and whenever it is
+// asked for), numbers it so again; a log with serial numbers keeps every
+// contact's number.
 //
 // The verdict of a contact depends on the contacts made before it alone:
 // the log is judged as if its contacts were entered in time order. Every
@@ -68,9 +69,7 @@ struct LogCounts {
   TArrLongint255 points{};
   TArrLongint255 qso{};
   TArrLongint255 multipliers{};
-  // The number of the next contact (contacts + 1) and the band of the
-  // last contact in number order (null in an empty log).
-  std::int32_t nextNumber = 1;
+  // The band of the last contact in number order (null in an empty log).
   QChar lastBand;
   // Per entry i of the contest's band list: the multipliers (entry 1 alone
   // when they count once over all bands), the contacts and the counts of
@@ -152,6 +151,8 @@ class LogJudge {
   // the running number).
   void nextNumbers(bool withSerial, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& onBand,
                    std::int32_t& inMode);
+  // The number the next contact is stored with (its row).
+  std::int32_t nextNumber();
 
   // ---- The counts (log_judge.cpp)
 
@@ -264,14 +265,19 @@ class LogJudge {
   std::vector<MultiplierNews> judgeOnTheLog(TdbContest& contact, TdbContest& copy, bool cached);
   void setDistrict(TdbContest& contact) const;
   TdbContest& scratchKind();
+  // The answer to a question of the next numbers, read while the log
+  // stands as it was when it was last read.
+  std::int32_t numberAnswer(const QString& question, const std::function<std::int32_t()>& read);
 
   // The full road (judge_recount.cpp). rebuild judges every contact again,
   // with renumber the numbers of a log without serial numbers made to run
   // in time order; within a change's transaction.
   bool rebuild(bool renumber);
   bool numbersNeedRebuild();
-  // Rows from take the numbers to.
+  // Rows from take the numbers to, and the next contact the number after
+  // the last.
   bool renumberRows(const std::vector<std::pair<int, int>>& moves);
+  bool moveRows(const std::vector<std::pair<int, int>>& moves);
   void openScratch();
   // The view of the contacts made before the one the full road judges, and
   // the moment it stops at: the contact of date, time and row.

@@ -110,20 +110,21 @@ void ContestLogModel::normaliseReceivedNumbers() {
         t = u"000"_s;
       setText(received, t);
     }
-    // A number typed into the sent part is this contact's number.
+    // A number typed into the sent part is this contact's number. The
+    // number the entry put there is the log's next, which the save takes
+    // anew: another program may have taken it meanwhile.
     const QString s = fieldText(sent).trimmed();
-    if (!c(sent).visible || s.isEmpty() || rec.SWLMode ||
+    if (!c(sent).visible || s.isEmpty() || rec.SWLMode || !mt::isSerial(sentKind) ||
         !std::all_of(s.begin(), s.end(), [](QChar ch) { return ch.isDigit(); }))
       return;
     const std::int32_t n = s.toInt();
+    if (n == contact_.serialNumber(sentKind)) return;
     if (sentKind == mt::serialOverLog)
       contact_.aktlfdnummer = n;
     else if (sentKind == mt::serialPerBand)
       contact_.aktnraufband = n;
-    else if (sentKind == mt::serialPerMode)
-      contact_.aktnraufmode = n;
     else
-      return;
+      contact_.aktnraufmode = n;
     contact_.ownNumberTyped = true;
   };
   completePart(rec.ZweitRSTr, Control::eRSTr2, Control::eRSTs2, rec.ZweitRSTs);

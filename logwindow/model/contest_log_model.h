@@ -170,7 +170,10 @@ class ContestLogModel {
   void QSOausEditor();
   void QSOinEditor();
   void preeingabe(std::uint8_t wie, bool vonrechts);
-  // The tick of the clock timer; also run by the save.
+  // The tick of the clock timer: the numbers another program left
+  // (takeNumbersLeft), then the clock (timerzeitTimer, also run by the
+  // save).
+  void clockTick();
   void timerzeitTimer();
   // A key pressed in an entry field: Enter (enter) makes the field change
   // it brings one that comes from Enter, any other key ends what Enter
@@ -225,8 +228,8 @@ class ContestLogModel {
   void BerechneAlleMultiesUndAnzQSO();
   // Forced: the full road, every contact judged again in time order and
   // the numbers of a log without serial numbers made to run 1, 2, 3 ... in
-  // that order. Not forced: the same only when the numbers have a gap or
-  // the log's stored verdicts cannot be trusted. False when the road failed
+  // that order. Not forced: the same only when those numbers do not run so
+  // or the log's stored verdicts cannot be trusted. False when the road failed
   // (the log is then as it was). The multiplier columns are always judged
   // anew.
   bool NeuNummerierung(bool erzwingen, bool cmultianpassen);
@@ -433,6 +436,15 @@ class ContestLogModel {
   // The caption under the call as a contact without a warning has it:
   // "QSO-Partner", shown, in the label's neutral colour.
   void neutralPartnerCaption();
+  // lNummer: the number of the contact being typed, or the serial number
+  // it sends.
+  void showEntryNumber();
+  // Another program stored or deleted contacts since the entry took its
+  // numbers (numbersAt_, the log's stamp then): the entry shows the
+  // numbers the contact now gets, in the sent parts that still hold the
+  // entry's own.
+  void takeNumbersLeft();
+  quint64 numbersAt_ = 0;
   // Fills the exchange from the call tables into the record and shows the
   // station's country, heading and distance; the caller shows the record
   // in the entry afterwards.

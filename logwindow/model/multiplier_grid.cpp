@@ -32,23 +32,26 @@ constexpr std::int32_t workedBackground = 0x35BE18;  // RGB 24, 190, 53
 
 }  // namespace
 
+void ContestLogModel::showEntryNumber() {
+  const TContestRec& rec = contestRec();
+  c(Control::lNummer).text = QString::number(multipliers_.wagQSO);
+  if (rec.SWLMode || !dbContestQSO) return;
+  const auto sendsKind = [&rec](int k) { return rec.ZweitRSTs == k || rec.DrittRSTs == k; };
+  if (sendsKind(mt::serialOverLog))
+    c(Control::lNummer).text = QString::number(dbContestQSO->cllfdNummer());
+  else if (sendsKind(mt::serialPerBand))
+    c(Control::lNummer).text = QString::number(dbContestQSO->clNrAufBand());
+  else if (sendsKind(mt::serialPerMode))
+    c(Control::lNummer).text = QString::number(dbContestQSO->clNrAufMode());
+}
+
 void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {
   if (batch_.isOpen()) return;
   scoreLineCaptions();
-  const TContestRec& rec = contestRec();
   c(Control::lPunkte_).text = QString::number(multipliers_.wagPunkte);
   c(Control::lmulti_).text = QString::number(multipliers_.storedMultipliersOnBand());
   c(Control::lqso_).text = QString::number(multipliers_.wagQSOBand);
-  c(Control::lNummer).text = QString::number(multipliers_.wagQSO);
-  if (!rec.SWLMode && dbContestQSO) {
-    const auto sendsKind = [&rec](int k) { return rec.ZweitRSTs == k || rec.DrittRSTs == k; };
-    if (sendsKind(mt::serialOverLog))
-      c(Control::lNummer).text = QString::number(dbContestQSO->cllfdNummer());
-    else if (sendsKind(mt::serialPerBand))
-      c(Control::lNummer).text = QString::number(dbContestQSO->clNrAufBand());
-    else if (sendsKind(mt::serialPerMode))
-      c(Control::lNummer).text = QString::number(dbContestQSO->clNrAufMode());
-  }
+  showEntryNumber();
 
   // The merged list: each list has its read position.
   OneBasedArray<int, 100> readPos;

@@ -146,7 +146,7 @@ void ContestLogModel::takeCounts() {
   multipliers_.arrPunkte = counts.points;
   multipliers_.arrQSO = counts.qso;
   multipliers_.arrMulties = counts.multipliers;
-  multipliers_.wagQSO = counts.nextNumber;
+  multipliers_.wagQSO = judge().nextNumber();
   wagstartband = counts.lastBand;
   multipliers_.added = {};
   const std::uint8_t slot = GetBandIndex(bandMode_.aktBand, rec.MultiPro, GetTyp(), true);

@@ -37,7 +37,7 @@ struct MultiplierState {
   std::int32_t wagMulti = 0;    // multipliers on aktBand
   std::int32_t wagPunkte = 0;   // points on aktBand
   std::int32_t wagQSOBand = 0;  // contacts on aktBand
-  std::int32_t wagQSO = 0;      // the running number of the contact being typed
+  std::int32_t wagQSO = 0;      // the number the contact being typed is stored with
   // The score of the score panel.
   std::int64_t score = 0;
 

@@ -61,6 +61,7 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   ZaehleAktMulties();
   judge().nextNumbers(true, bandMode_.aktBand, bandMode_.aktMode, contact_.aktlfdnummer, contact_.aktnraufband,
                       contact_.aktnraufmode);
+  numbersAt_ = judge().stamp();
   const int vorgabe = oSetups->getContest()->NaechsteLfdNr;
   if (wie == 0 && vorgabe > 0) {
     const auto sentKind = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };
@@ -134,6 +135,46 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
     view().focusControl(Control::eCall);
   }
   ZeigePunkte();
+}
+
+void ContestLogModel::takeNumbersLeft() {
+  if (saving_ || batch_.isOpen() || judge().stamp() == numbersAt_) return;
+  numbersAt_ = judge().stamp();
+  multipliers_.wagQSO = judge().nextNumber();
+  const TContestRec& rec = contestRec();
+  TdbContest& q = *dbContestQSO;
+  // A preset number is the operator's.
+  if (!rec.SWLMode && oSetups->getContest()->NaechsteLfdNr == 0) {
+    std::int32_t lfd = 0, onBand = 0, inMode = 0;
+    judge().nextNumbers(true, bandMode_.aktBand, bandMode_.aktMode, lfd, onBand, inMode);
+    const auto left = [&](int kind) {
+      return kind == mt::serialPerBand ? onBand : kind == mt::serialPerMode ? inMode : lfd;
+    };
+    bool shown = false;
+    for (const auto& [kind, edit] :
+         {std::pair{int(rec.ZweitRSTs), Control::eRSTs2}, std::pair{int(rec.DrittRSTs), Control::eRSTs3}})
+      if (mt::isSerial(kind) && fieldText(edit).trimmed() == oStrings->NullStr(contact_.serialNumber(kind), 3)) {
+        setText(edit, oStrings->NullStr(left(kind), 3));
+        shown = true;
+      }
+    contact_.aktlfdnummer = lfd;
+    contact_.aktnraufband = onBand;
+    contact_.aktnraufmode = inMode;
+    q.setcllfdNummer(lfd);
+    q.setclNrAufBand(onBand);
+    q.setclNrAufMode(std::uint16_t(inMode));
+    if (shown) {
+      assembleReportParts(true);
+      showSentParts(q.clRSTs());
+    }
+  }
+  showEntryNumber();
+}
+
+void ContestLogModel::clockTick() {
+  if (!dbContestQSO) return;
+  takeNumbersLeft();
+  timerzeitTimer();
 }
 
 void ContestLogModel::timerzeitTimer() {

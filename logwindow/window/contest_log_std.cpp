@@ -134,7 +134,7 @@ void TContestLogStd::connectEvents() {
       });
     };
   };
-  wireTimer(Control::timerzeit, [this] { model_->timerzeitTimer(); }, false);
+  wireTimer(Control::timerzeit, [this] { model_->clockTick(); }, false);
   wireTimer(Control::timeranordnen, [this] { OrdneMultiesAn(); }, true);
   wireTimer(Control::TimerMultiInScrollboxsichtbar, [this] { ZeigeLetztenMulti(); }, true);
   wireTimer(Control::TimerUpdatealles, {}, true);

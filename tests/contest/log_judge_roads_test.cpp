@@ -10,6 +10,8 @@
 // band in the first and second multiplier column, a call worked again on
 // the same band marked as a duplicate, no serial numbers.
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "contest/log/cont_log_alle.h"
@@ -273,6 +275,74 @@ TEST_F(JudgeRoads, AFileAnotherToolWroteOpensAndTakesContacts) {
                             u"4 DL1AA 10:04 c - A01/"_s}));
   ASSERT_TRUE(save(u"G4DD"_s, u'b', u"10:05"_s, QString(), u"G"_s));
   EXPECT_TRUE(presenter.messages.isEmpty());
+}
+
+// Files another tool left with numbers out of order: two rows that took
+// each other's numbers (no gap), the first number gone, a serial number
+// sent twice. Each opens; without serial numbers it stands 1, 2, 3 ... in
+// the order of time, with serial numbers every contact keeps its number;
+// of its contacts nothing changes but numbers and marks, and the next
+// contact takes the number after the highest.
+TEST_F(JudgeRoads, AFileWithNumbersOutOfOrderOpensInOrderOrKept) {
+  const QString table = contestTableName(kopf.GetQSOTyp(), log);
+  const auto move = [&](int from, int to) {
+    exec(eTreiberTabUserContest, u"UPDATE %1 SET hrowID = %2 WHERE hrowID = %3"_s.arg(table).arg(to).arg(from));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+    QList<int> kept;  // the numbers in the order of time, where they are kept
+  } files[] = {
+      {"two rows swapped", [&] {
+         move(2, 99);
+         move(4, 2);
+         move(99, 4);
+       }, {1, 4, 3, 2, 5}},
+      {"the first number gone", [&] { move(1, 6); }, {6, 2, 3, 4, 5}},
+      {"a serial number twice",
+       [&] {
+         TdbContest t(kopf.GetQSOTyp(), log);
+         ASSERT_TRUE(t.FindByRef(3));
+         t.setcllfdNummer(2);
+         ASSERT_TRUE(t.Change(eDBChangeStd));
+       },
+       {1, 2, 3, 4, 5}},
+  };
+  // The verdicts the rules give the five contacts, numbered.
+  const auto judged = [](const QList<int>& n) {
+    return lines({u"%1 DL1AA 10:00 b - A01/"_s.arg(n[0]), u"%1 DL2BB 10:01 b - /"_s.arg(n[1]),
+                  u"%1 F5CC 10:02 b - /F"_s.arg(n[2]), u"%1 DL1AA 10:03 b D /"_s.arg(n[3]),
+                  u"%1 DL1AA 10:04 c - A01/"_s.arg(n[4])});
+  };
+  const auto identities = [&] {
+    QStringList all;
+    TdbContest t(kopf.GetQSOTyp(), log);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) all << contactIdentity(t);
+    return all;
+  };
+  for (const bool serials : {false, true}) {
+    rec.ZweitRSTs = serials ? mt::serialOverLog : 0;
+    for (const auto& file : files) {
+      SCOPED_TRACE(std::string(serials ? "serial numbers, " : "") + file.what);
+      exec(eTreiberTabUserContest, u"DELETE FROM "_s + table);
+      exec(eTreiberTabUserContest, u"DELETE FROM sqlite_sequence WHERE name = '"_s + table + u"'"_s);
+      judge.reset();
+      judge.emplace(*rules, rec, kopf, kopfZus);
+      ASSERT_TRUE(judge->open());
+      typeFive(*this);
+      file.damage();
+      spoil();
+      const QStringList before = identities();
+      judge.reset();
+      judge.emplace(*rules, rec, kopf, kopfZus);
+      ASSERT_TRUE(judge->open());
+      EXPECT_EQ(identities(), before);
+      const QList<int> numbers = serials ? file.kept : QList<int>{1, 2, 3, 4, 5};
+      EXPECT_EQ(marks(), judged(numbers));
+      ASSERT_TRUE(save(u"G4DD"_s, u'b', u"10:05"_s, QString(), u"G"_s));
+      EXPECT_EQ(rowOf(u"G4DD"_s, u"10:05"_s), *std::max_element(numbers.begin(), numbers.end()) + 1);
+    }
+  }
 }
 
 // A large log numbered anew (its first contact deleted by another tool):

@@ -123,6 +123,49 @@ TEST_F(ContactSaveTest, SerialNumbers) {
   EXPECT_EQ(m.contact().aktlfdnummer, 18);
 }
 
+// Another program stores a contact with the serial number the entry shows:
+// at the clock's next tick the entry shows the next one, in its number and
+// in the sent part, and the contact is stored with it. Saved before the
+// tick, the contact takes the next number all the same (the number the
+// entry put into the sent part is not one the operator typed): no serial
+// number is sent twice.
+TEST_F(ContactSaveTest, TheSentSerialFollowsAnotherProgramsSave) {
+  const struct {
+    const char* what;
+    std::uint8_t kind;
+    bool sentShown;
+    bool tick;
+  } cases[] = {{"over the log", mt::serialOverLog, false, true},
+               {"over the log, the sent part shown", mt::serialOverLog, true, true},
+               {"on the band", mt::serialPerBand, false, true},
+               {"over the log, the sent part shown, saved before the tick", mt::serialOverLog, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TContestRec r = rules(u"b"_s, {});
+    r.ZweitRSTr = mt::serialOverLog;
+    r.ZweitRSTs = c.kind;
+    ContestLogModel& m = open(u'x', r);
+    m.c(Control::eRSTs2).visible = c.sentShown;
+    typeCall(u"F5ABC"_s, u"1"_s);
+    ASSERT_TRUE(m.btnSpeichernaClick());
+    EXPECT_EQ(m.c(Control::lNummer).text, u"2"_s);
+    addContact(u"G4OTH"_s, u'b', u"CW"_s, 2);
+    if (c.tick) {
+      m.clockTick();
+      EXPECT_EQ(m.c(Control::lNummer).text, u"3"_s);
+      EXPECT_EQ(m.c(Control::eRSTs2).text, u"003"_s);
+    }
+    typeCall(u"DL1XYZ"_s, u"2"_s);
+    ASSERT_TRUE(m.btnSpeichernaClick());
+    auto t = saved(3);
+    QString s1, s2, s3, s4;
+    TContLogAlle::ZerlegeRST(t->clRSTs(), s1, s2, s3, s4);
+    EXPECT_EQ(s2, u"003"_s);
+    EXPECT_EQ(c.kind == mt::serialPerBand ? t->clNrAufBand() : t->cllfdNummer(), 3);
+    model.reset();
+  }
+}
+
 // With the header's automatic time a typed contact gets the save's UTC
 // time; an imported one keeps its own.
 TEST_F(ContactSaveTest, TheClockOfTheSave) {

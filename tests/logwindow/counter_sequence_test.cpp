@@ -50,6 +50,8 @@ class CounterSequenceTest : public MultiplierTest {
   void compareWithRecount(const QString& stage) {
     ContestLogModel& live = *model;
     const QByteArray liveHeader = headerCounter();
+    // The window opened meanwhile numbers a log with gaps anew.
+    const std::int32_t next = numberOfTheNextContact(logNumber, module.kopf.GetQSOTyp());
     const bool afterChange = stage.endsWith(u"edit"_s) || stage.endsWith(u"delete"_s);
     RecordingView otherView;
     ContestLogModel freshModel(0, &otherView);
@@ -68,7 +70,7 @@ class CounterSequenceTest : public MultiplierTest {
     EXPECT_TRUE(live.multipliers().arrMulties == freshModel.multipliers().arrMulties) << stage.toStdString();
     EXPECT_TRUE(live.multipliers().arrPunkte == freshModel.multipliers().arrPunkte) << stage.toStdString();
     EXPECT_TRUE(live.multipliers().arrQSO == freshModel.multipliers().arrQSO) << stage.toStdString();
-    EXPECT_EQ(live.multipliers().wagQSO, freshModel.multipliers().wagQSO) << stage.toStdString();
+    EXPECT_EQ(live.multipliers().wagQSO, next) << stage.toStdString();
     EXPECT_EQ(live.multipliers().score, freshModel.multipliers().score) << stage.toStdString();
     if (afterChange) {
       // The header written after a change equals a full recount's.

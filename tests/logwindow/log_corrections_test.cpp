@@ -121,8 +121,7 @@ class LogCorrections : public LogModelTest {
     const Figures actual = figures(logNumber, *model, withHeader);
     const Figures should = recounted(rec, variant.contestType, withHeader, headerFill);
     EXPECT_EQ(actual.listedRows, should.listedRows);
-    EXPECT_EQ(actual.wagQSO, actual.listedRows.size() + 1);
-    EXPECT_EQ(actual.wagQSO, should.wagQSO);
+    EXPECT_EQ(actual.wagQSO, numberOfTheNextContact(logNumber, module.kopf.GetQSOTyp()));
     EXPECT_EQ(actual.score, should.score);
     EXPECT_EQ(actual.header, should.header);
   }

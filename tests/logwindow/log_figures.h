@@ -48,6 +48,8 @@ struct LogFigures {
   // The claimed score of the Cabrillo or EDI file written from the log;
   // empty when no file was written.
   QString claimedScore;
+  // The number the table gives the next contact.
+  std::int32_t nextContact = 0;
 };
 
 // The stored contacts of log `log`, whose QSO records are of `kind`, in
@@ -73,18 +75,24 @@ QString figureName(Figure f);
 
 // How the numbers of a log's contacts stand against the recount's. The
 // numbers a contact is sent and counted with (running, on the band, in the
-// mode) and the number shown for the next contact stand as the recount's.
+// mode) stand as the recount's, and so does a serial number the entry
+// shows for the next contact; where it shows the next contact's own
+// number, that is the number the table gives the next contact.
 // A contact keeps its record number on the live road: a contact typed late
 // takes the next number and a deletion leaves a gap. So the record numbers
 // stand as the recount's only in a log whose contest sends a serial number
 // over the whole log (whose numbers the recount keeps); in any other log
 // they differ from each other, and once the log was closed and opened
-// again, which numbers a log with a gap anew, they run 1, 2, 3 ... without
+// again, which numbers the log in time order, they run 1, 2, 3 ... without
 // a gap. The contacts are matched by what they are.
 struct NumberRule {
   bool serials = false;        // the contest sends a serial number over the whole log
   bool afterFullRoad = false;  // the step just done closed and opened the log
+  bool ownNumberShown = false;  // the entry shows the next contact's number, not a serial number
 };
+// Whether the entry of a log of the rules shows the next contact's own
+// number rather than a serial number it sends.
+bool entryShowsOwnNumber(const TContestRec& rec);
 // Whether the contest of the rules sends a serial number over the whole log
 // (a log whose contacts keep their numbers on the full road too).
 bool sendsSerials(const TContestRec& rec);
@@ -143,7 +151,9 @@ inline QString numbersDifference(const LogFigures& actual, const LogFigures& exp
     if (rule.serials && a.nummer != e.nummer)
       return u"contact %1: number %2 here, %3 in the recount"_s.arg(a.name()).arg(a.nummer).arg(e.nummer);
   }
-  if (actual.panel.nextNumber != expected.panel.nextNumber)
+  if (rule.ownNumberShown && actual.panel.nextNumber != QString::number(actual.nextContact))
+    return u"next number %1 shown, the next contact takes %2"_s.arg(actual.panel.nextNumber).arg(actual.nextContact);
+  if (!rule.ownNumberShown && actual.panel.nextNumber != expected.panel.nextNumber)
     return u"next number %1 here, %2 in the recount"_s.arg(actual.panel.nextNumber, expected.panel.nextNumber);
   if (rule.serials) return {};
   QHash<std::int32_t, QString> seen;
@@ -249,6 +259,10 @@ inline QString figureName(Figure f) {
 inline bool sendsSerials(const TContestRec& rec) {
   return rec.ZweitRSTs == multiTyp::serialOverLog || rec.DrittRSTs == multiTyp::serialOverLog ||
          rec.ViertRSTs == multiTyp::serialOverLog;
+}
+
+inline bool entryShowsOwnNumber(const TContestRec& rec) {
+  return rec.SWLMode || (!multiTyp::isSerial(rec.ZweitRSTs) && !multiTyp::isSerial(rec.DrittRSTs));
 }
 
 inline QList<std::pair<Figure, QString>> differences(const LogFigures& actual, const LogFigures& expected,

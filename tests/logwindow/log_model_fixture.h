@@ -19,6 +19,9 @@
 #include "foundation/trace/language.h"
 #include "logwindow/model/contest_log_model.h"
 #include "settings/setups.h"
+#include "platform/sqlite/connection.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
 #include "tests/dialogs/configuration_fixture.h"
 #include "tests/platform/qt_print.h"
 
@@ -58,6 +61,21 @@ inline void addUnmarked(TdbContest& source, ContestQSOKey key, TdbContest& targe
     target.setclNummer(source.clNummer());
     EXPECT_TRUE(target.Change(eDBChangeStd));
   }
+}
+
+// The number the table gives the next contact of log `log`, whose QSO
+// records are of `kind`: a row added and taken back, through a connection
+// of its own (the program's sees nothing of it).
+inline std::int32_t numberOfTheNextContact(std::int32_t log, enumContest kind) {
+  TdbContest t(kind, log);
+  TSqLiteDriver* table = t.getDB() ? t.getDB()->sqlite() : nullptr;
+  sqlite::Connection probe;
+  if (!table || !probe.open(table->database()->path()) || !probe.exec(QStringLiteral("BEGIN")) ||
+      !probe.exec(QStringLiteral("INSERT INTO %1 (hrowID) VALUES (NULL)").arg(table->tableName())))
+    return 0;
+  const qint64 number = probe.lastInsertRowId();
+  static_cast<void>(probe.exec(QStringLiteral("ROLLBACK")));
+  return std::int32_t(number);
 }
 
 // The multiplier state and the current band and mode of a model as a test

@@ -38,8 +38,9 @@ class RecountTest : public MultiplierTest {
   Hook<ProgressWindows>::Scope progressScope{&progress};
 };
 
-// A gap or a log starting above 1 is rebuilt in time order when the log
-// opens; a log without gaps is left alone.
+// A gap, a log starting above 1 or a contact out of the order of time is
+// rebuilt in time order when the log opens; a log numbered in that order
+// is left alone.
 TEST_F(RecountTest, RenumberingOnOpening) {
   open(u'x', rules(u"b"_s, {}));
   store({{u"C"_s, u'b', u"CW"_s, {}, {}, {}, 300}, {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 100},
@@ -55,20 +56,17 @@ TEST_F(RecountTest, RenumberingOnOpening) {
   create(0);
   EXPECT_EQ(log(), (QStringList{u"1 C"_s, u"2 D"_s}));
 
-  // A log the judge left is not rebuilt while its numbers run without
-  // gaps; a contact written by another program is judged with the rest, in
-  // time order, and keeps the number it was stored with while there is no
-  // gap.
+  // A log the judge left in time order is not rebuilt; a contact made
+  // before the others takes its place in time order when the log closes.
   progress.setups.clear();
   model.reset();
   create(0);
   EXPECT_FALSE(listedRows().contains(u"Neunummerierung"_s));
   store({{u"B"_s, u'b', u"CW"_s, {}, {}, {}, 50}});
-  model.reset();
-  create(0);
   EXPECT_EQ(log(), (QStringList{u"1 C"_s, u"2 D"_s, u"3 B"_s}));
-  EXPECT_TRUE(model->NeuNummerierung(true, true));
+  model->PreFormDestroy();
   EXPECT_EQ(log(), (QStringList{u"1 B"_s, u"2 C"_s, u"3 D"_s}));
+  EXPECT_TRUE(listedRows().contains(u"Neunummerierung"_s));
 }
 
 // A log with serial numbers is rebuilt only when forced, and keeps its
@@ -105,10 +103,9 @@ TEST_F(RecountTest, SerialNumberLogs) {
 // before an error is shown: the log stays as it was.
 TEST_F(RecountTest, AFailedRebuildLeavesTheLog) {
   open(u'x', rules(u"b"_s, {}));
+  // Stored meanwhile by another program, out of the order of time.
   store({{u"C"_s, u'b', u"CW"_s, {}, {}, {}, 300}, {u"BAD"_s, u'b', u"CW"_s, {}, {}, {}, 100},
              {u"A"_s, u'b', u"CW"_s, {}, {}, {}, 200}});
-  model.reset();
-  create(0);
   TSqLiteDriver* sqlite = qso().getDB()->sqlite();
   const QString table = sqlite->tableName();
   ASSERT_TRUE(sqlite->database()->connection().exec(

@@ -255,14 +255,16 @@ inline RoadOutcome RoadRun::run(const RoadScript& road, const std::function<QStr
     if (tracing) trace(outcome.steps, done);
     if (!s.check && outcome.steps != lastStep) continue;
     ++outcome.checks;
-    LogFigures actual{stored(), headerCounts(log_), driver_.panel(), {}};
+    LogFigures actual{stored(), headerCounts(log_), driver_.panel(), {},
+                      numberOfTheNextContact(log_, module_.kopf.GetQSOTyp())};
     LogFigures expected = recount_.figures(driver_.band(), driver_.mode());
     if (claimedScore) {
       actual.claimedScore = claimedScore(log_);
       expected.claimedScore = claimedScore(recount_.log());
     }
     std::map<Figure, QString> now;
-    const NumberRule numbering{sendsSerials(module_.rec), s.kind == RoadStep::Kind::reopen};
+    const NumberRule numbering{sendsSerials(module_.rec), s.kind == RoadStep::Kind::reopen,
+                               entryShowsOwnNumber(module_.rec)};
     for (const auto& [figure, what] : differences(actual, expected, numbering)) {
       now[figure] = what;
       if (const auto before = differing.find(figure); before != differing.end() && before->second == what) continue;

@@ -390,6 +390,30 @@ TEST_F(TwoPrograms, AChangeOfAContactAnotherProgramChangedIsRefused) {
   }
 }
 
+// The other program saves a contact while this one's entry is prepared for
+// the next: at the clock's next tick the entry shows the number the
+// contact then gets, and it is stored with it.
+TEST_F(TwoPrograms, TheEntryShowsTheNumberLeftAfterAnotherProgramsSave) {
+  ProgramProcess a(log, [](Program& p, ProgramProcess& steps) {
+    const QString before = p.model.c(Control::lNummer).text;
+    steps.reached();
+    if (!steps.await()) return 1;
+    p.model.clockTick();
+    const QString shown = p.model.c(Control::lNummer).text;
+    if (!p.save(u"DF7NEW"_s, minuteOf(62), u"A14"_s)) return 2;
+    const QString stored = QString::number(p.rowOf(u"DF7NEW"_s));
+    if (before == u"61" && shown == u"62" && stored == shown) return 0;
+    std::fprintf(stderr, "before %s, shown %s, stored %s\n", qPrintable(before), qPrintable(shown),
+                 qPrintable(stored));
+    return 3;
+  });
+  ASSERT_TRUE(a.started());
+  ASSERT_TRUE(a.waitFor());
+  ProgramProcess b(log, [](Program& p, ProgramProcess&) { return p.save(u"G4OTH"_s, minuteOf(61), u"A13"_s) ? 0 : 1; });
+  ASSERT_EQ(b.finish(), 0);
+  EXPECT_EQ(a.finish(), 0);
+}
+
 // A time correction in one program, which moves a contact before others,
 // while the other saves contacts: both are stored, and each contact keeps
 // its row.

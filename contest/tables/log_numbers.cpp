@@ -1,0 +1,67 @@
+#include "contest/tables/log_numbers.h"
+
+#include <algorithm>
+
+#include "contest/tables/db_contest.h"
+#include "storage/database/sql_query.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TSqLiteDriver* sqliteOf(TdbContest& log) {
+  TdbTreiber* db = log.getDB();
+  return db ? db->sqlite() : nullptr;
+}
+
+// The highest row of the table, and the highest number the table ever
+// gave: that row, or the number SQLite's sequence of the table keeps when
+// that is higher. False when they cannot be read.
+bool numbersGiven(TSqLiteDriver& table, qint64& highestRow, qint64& highest) {
+  SqlQuery q(table.database());
+  if (!q.prepare(u"SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table.tableName()) || !q.bind({}) || !q.open() ||
+      q.recordCount() != 1)
+    return false;
+  highest = highestRow = q.valueAt(0, 0).toLongLong();
+  // A table made without AUTOINCREMENT (by another tool) has no sequence.
+  if (!q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"_s) ||
+      !q.bind({}) || !q.open())
+    return false;
+  if (q.isEmpty()) return true;
+  if (!q.prepare(u"SELECT seq FROM sqlite_sequence WHERE name = ?"_s) || !q.bind({{}, {table.tableName()}}) ||
+      !q.open())
+    return false;
+  if (!q.isEmpty()) highest = std::max(highest, q.valueAt(0, 0).toLongLong());
+  return true;
+}
+
+}  // namespace
+
+bool numberedInTimeOrder(TdbContest& log) {
+  TSqLiteDriver* table = sqliteOf(log);
+  if (!table) return true;
+  // Each number against its place in the order of time: the index of
+  // date and time holds the number of every row beside them.
+  SqlQuery q(table->database());
+  if (!q.prepare(u"SELECT 1 FROM (SELECT hrowID, ROW_NUMBER() OVER (ORDER BY Datum, Zeit, hrowID) AS place FROM "_s +
+                 table->tableName() + u") WHERE hrowID <> place LIMIT 1"_s) ||
+      !q.bind({}) || !q.open() || !q.isEmpty())
+    return false;
+  // The rows run 1 ... n: the next contact takes n + 1 unless the table
+  // gave higher numbers before.
+  qint64 highestRow = 0, highest = 0;
+  return numbersGiven(*table, highestRow, highest) && highest == highestRow;
+}
+
+std::int32_t nextContactNumber(TdbContest& log) {
+  TSqLiteDriver* table = sqliteOf(log);
+  if (!table) return log.UsedRecs() + 1;
+  qint64 highestRow = 0, highest = 0;
+  return numbersGiven(*table, highestRow, highest) ? std::int32_t(highest + 1) : 0;
+}
+
+}  // namespace qy
