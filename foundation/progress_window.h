@@ -33,6 +33,10 @@ class ProgressWindow {
   // button was pressed and left alone otherwise.
   virtual void UpdateAnzeige(const QString& zeile, int Progresspos, bool& Abbruch,
                              int Neuprogressmax);
+  // Whether the cancel button was pressed: what the next UpdateAnzeige
+  // hands back, asked without showing anything or handling events, so
+  // that a run can ask after every step of its own.
+  virtual bool cancelAsked() const { return false; }
 };
 
 class ProgressWindows {

@@ -41,7 +41,13 @@ TFortschrittWinForm::TFortschrittWinForm(TComponent* aowner) : TvqForm(aowner) {
   lfortschritt = qy::build<TLabel>(this, QStringLiteral("lfortschritt"), this, {8, 8, 53, 15});
   fortschritt = qy::build<TProgressBar>(this, QStringLiteral("fortschritt"), this, {8, 32, 369, 16});
   Button1 = qy::build<TButton>(this, QStringLiteral("Button1"), this, {304, 28, 75, 25}, QStringLiteral("Abbrechen"));
-  Button1->OnClick = [this](TObject*) { Abbruchverlangt = true; };
+  // A notice of the run that shows beside the window goes with the stop,
+  // as its close box would close it: the run ends after its record in
+  // hand.
+  Button1->OnClick = [this](TObject*) {
+    Abbruchverlangt = true;
+    CloseModalFormOver();
+  };
   // Stopped by the mouse alone: a run may ask questions on its way, and an
   // Enter typed once too often for one of them must not stop it.
   Button1->SetTabStop(false);
@@ -236,6 +242,11 @@ void TFortschrittWinCtrl::UpdateAnzeige(const QString& zeile, int Progresspos, b
   if (TFortschrittWinForm* form = FortschrittWinForm.get()) form->UpdateAnzeige(zeile, Progresspos, progressmax, Abbruch);
   // A click handled here is reported by the next call.
   if (MitAbbruch && Application) Application->ProcessMessages();
+}
+
+bool TFortschrittWinCtrl::cancelAsked() const {
+  const TFortschrittWinForm* form = FortschrittWinForm.get();
+  return form && form->cancelAsked();
 }
 
 void TFortschrittWinCtrl::Bringtofront() {

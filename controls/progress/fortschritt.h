@@ -10,8 +10,9 @@
 // once, but only what changed: the line when it differs, the bar when a
 // pixel of it moves (its position is set then), the graph when it
 // advances. A click on "Abbrechen" is reported by every later update until
-// ResetAbbruch. A window that the desktop closes is forgotten by its
-// controller.
+// ResetAbbruch. While the run shows a notice beside the window, a click
+// on "Abbrechen" closes the notice too. A window that the desktop closes
+// is forgotten by its controller.
 
 #include <QElapsedTimer>
 #include <QList>
@@ -45,6 +46,7 @@ class TFortschrittWinForm : public TvqForm {
   // was asked for.
   void UpdateAnzeige(const QString& zeile, std::int32_t Progresspos, std::int32_t Progressmax, bool& Abbruch);
   void ResetAbbruch() { Abbruchverlangt = false; }
+  bool cancelAsked() const { return Abbruchverlangt; }
   // The rate graph's outline: the two bottom corners, then its points.
   const QList<QPointF>& Umriss() const { return punkte; }
 
@@ -94,6 +96,7 @@ class TFortschrittWinCtrl : public qy::ProgressWindow {
   // shows); true.
   bool Execute() override;
   void UpdateAnzeige(const QString& zeile, int Progresspos, bool& Abbruch, int Neuprogressmax) override;
+  bool cancelAsked() const override;
   void Bringtofront();
   // The window while it exists.
   TFortschrittWinForm* Form() const { return FortschrittWinForm.get(); }

@@ -70,6 +70,7 @@ void qy::FormWidget::setVisible(bool visible) {
     setAttribute(Qt::WA_ShowWithoutActivating, !takesKeys);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus, !takesKeys);
   }
+  if (!visible) blocksOthers = false;
   QWidget::setVisible(visible);
   f->setVisibleFlag(visible);
   if (visible && !wasVisible) {
@@ -159,11 +160,17 @@ int TForm::ShowModal() {
     opener->activateWindow();
     QApplication::setActiveWindow(opener);
   };
+  // Over a window that blocks the others (a run's progress window), the
+  // form blocks nothing itself: that window stays usable beside it, and
+  // the others stay blocked by that window.
+  QPointer<qy::FormWidget> run = dynamic_cast<qy::FormWidget*>(QApplication::activeModalWidget());
+  if (run && !run->blocksOthers) run = nullptr;
+  if (run) run->modalOver = w;
   QEventLoop loop;
   modal_ = true;
   modalResult_ = mrNone;
   w->modalLoop = &loop;
-  w->setWindowModality(Qt::ApplicationModal);
+  w->setWindowModality(run ? Qt::WindowModal : Qt::ApplicationModal);
   Show();
   // The modal form takes the keyboard: the active control, or the first
   // control in tab order, has the focus.
@@ -188,6 +195,7 @@ int TForm::ShowModal() {
   giveBack();
   ahead.replay();
   result = modalResult_;
+  if (run && run->modalOver == w) run->modalOver = nullptr;
   w->modalLoop = nullptr;
   modal_ = false;
   w->setWindowModality(Qt::NonModal);
@@ -200,7 +208,13 @@ void TForm::ShowBlockingOthers() {
   if (w->isVisible()) w->QWidget::setVisible(false);
   w->setWindowModality(Qt::ApplicationModal);
   Show();
+  w->blocksOthers = true;
   w->activateWindow();
+}
+
+void TForm::CloseModalFormOver() {
+  if (qy::FormWidget* over = window()->modalOver)
+    if (TForm* form = over->form()) form->Close();
 }
 
 bool TForm::closeModal(QWidget* keyboardTo) {

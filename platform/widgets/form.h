@@ -71,9 +71,14 @@ class TForm : public TWinControl {
   // Shows the form over all other windows, which take no input while it
   // is shown, and returns at once: the caller runs on and lets the events
   // be handled now and then (a long run beside its progress window), so
-  // that only this form answers the operator meanwhile. Hiding or freeing
-  // the form ends it.
+  // that only this form answers the operator meanwhile. A form shown
+  // modally over it (a notice of the run) leaves it usable: the operator
+  // can stop the run while the notice waits. Hiding or freeing the form
+  // ends it.
   void ShowBlockingOthers();
+  // Closes the modal form shown over this one while it blocks the others,
+  // as its close box would (mrCancel); nothing when none shows.
+  void CloseModalFormOver();
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult result);
   // Whether the form runs in ShowModal now.

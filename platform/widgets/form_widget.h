@@ -19,6 +19,10 @@ class FormWidget : public Bridge<QWidget> {
   TForm* form() const { return dynamic_cast<TForm*>(control()); }
 
   QEventLoop* modalLoop = nullptr;
+  // Shown with ShowBlockingOthers, and the modal form shown over it, which
+  // leaves it usable.
+  bool blocksOthers = false;
+  QPointer<FormWidget> modalOver;
   // The active control set before the form shows.
   QPointer<QWidget> activeControl;
   // The control that got OnEnter last, and a count of focus changes that

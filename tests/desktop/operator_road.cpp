@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "tests/desktop/screen_text.h"
 #include "tests/desktop/seeded_logs.h"
@@ -49,8 +50,9 @@ const QPoint prefixList(352, 181);
 const QPoint quit(45, 23);
 const QRect logList(402, 281, 760, 120);
 QRect mainButtons(const QRect& window) { return {window.x() + 390, window.y() + 690, 780, 40}; }
-// The ADIF import.
+// The ADIF import, and its progress window's "Abbrechen".
 const QPoint chooseAdif(97, 47), startImport(364, 399);
+const QRect progressStop(296, 20, 89, 41);
 }  // namespace at
 
 // The own station as the operator types it into the configuration.
@@ -70,6 +72,19 @@ QString exchangeText(const QStringList& parts) {
     values << (number ? QString::number(n) : p);
   }
   return values.join(u'/');
+}
+
+// Contacts in CW on 20 m of count other stations, each of a call of its
+// own: DL0AAA, DL1AAA, ... DL9AAA, DL0AAB, ..., from the first-th on.
+QList<Contact> otherStations(int first, int count) {
+  QList<Contact> contacts;
+  for (int i = first; i < first + count; ++i) {
+    QString suffix;
+    for (int rest = i / 10, k = 0; k < 3; ++k, rest /= 26) suffix.prepend(QChar(u'A' + rest % 26));
+    contacts << Contact{u"DL"_s + QString::number(i % 10) + suffix, u"20 m"_s, u"CW"_s, QString::number(i + 1),
+                        QString::number(1000 + i % 9000)};
+  }
+  return contacts;
 }
 
 // Two lists of a file and of the rescore, compared item by item; the
@@ -538,15 +553,7 @@ void OperatorRoad::importAdif() {
 }
 
 void OperatorRoad::importLargeFileAndStop(int records) {
-  QList<Contact> contacts;
-  for (int i = 0; i < records; ++i) {
-    // Calls of their own: DL0AAA, DL1AAA, ... DL9AAA, DL0AAB, ...
-    QString suffix;
-    for (int rest = i / 10, k = 0; k < 3; ++k, rest /= 26) suffix.prepend(QChar(u'A' + rest % 26));
-    contacts << Contact{u"DL"_s + QString::number(i % 10) + suffix, u"20 m"_s, u"CW"_s, QString::number(i + 1),
-                        QString::number(1000 + i % 9000)};
-  }
-  const WindowId import = startImport(contacts, 1, u"large.adi"_s);
+  const WindowId import = startImport(otherStations(0, records), 1, u"large.adi"_s);
   if (!import) return;
   // The progress window comes while the import works, and moves on: the
   // program paints while it imports.
@@ -594,18 +601,110 @@ void OperatorRoad::importLargeFileAndStop(int records) {
   s_.x().keys(u"{Return}"_s);
   expectGone(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
   if (broken_) return;
-  // The log file holds what was read, and the log window shows it: its
-  // total and the last contact in its list.
+  // The log file holds what was read, and the log window shows it.
   if (!stored_.waitUntil([&](const QStringList& calls) { return calls.size() == read; }, ProgramSession::patienceMs))
     ADD_FAILURE() << "the log file does not hold the " << read << " contacts read: " << stored_.error().toStdString();
+  expectLogWindowShows(read, u"large_import_kept"_s);
+}
+
+void OperatorRoad::expectLogWindowShows(int contacts, const QString& picture) {
   const QRect panel = scorePanel();
   if (panel.isEmpty()) return;
-  const QString total = readUntil(panel, [&](const QString& text) { return numberBefore(text, u"QSO"_s) == read; });
-  s_.picture(u"large_import_kept"_s);
-  EXPECT_EQ(numberBefore(total, u"QSO"_s), read) << "the score panel reads:\n" << total.toStdString();
+  const QString total = readUntil(panel, [&](const QString& text) { return numberBefore(text, u"QSO"_s) == contacts; });
+  s_.picture(picture);
+  EXPECT_EQ(numberBefore(total, u"QSO"_s), contacts) << "the score panel reads:\n" << total.toStdString();
   const QString list = readUntil(at::numberColumn.translated(s_.area(log_).topLeft()),
-                                 [&](const QString& text) { return text.contains(QString::number(read)); });
-  EXPECT_TRUE(list.contains(QString::number(read))) << "the list's numbers read:\n" << list.toStdString();
+                                 [&](const QString& text) { return text.contains(QString::number(contacts)); });
+  EXPECT_TRUE(list.contains(QString::number(contacts))) << "the list's numbers read:\n" << list.toStdString();
+}
+
+void OperatorRoad::importWithNoticesAndStop(int first, int records, int every, bool afterAnswer) {
+  if (broken_) return;
+  // Every every-th record repeats the call of the record 17 before it on
+  // the same band: a duplicate, whose notice the import shows.
+  QList<Contact> contacts = otherStations(first, records);
+  for (int i = every - 1; i < records; i += every) contacts[i].call = contacts[i - 17].call;
+  const std::optional<QStringList> before = stored_.contacts();
+  if (!before) {
+    ADD_FAILURE() << "the log file cannot be read: " << stored_.error().toStdString();
+    return;
+  }
+  const QString name = afterAnswer ? u"stop_after_notice"_s : u"stop_beside_notice"_s;
+  const WindowId import = startImport(contacts, 1, name + u".adi"_s);
+  if (!import) return;
+  const QString duplicateNotice = u"^\\s*Achtung"_s, closingNotice = u"^\\s*Hinweis"_s;
+  if (!expectWindow(duplicateNotice, u"the import's first duplicate notice"_s)) return;
+  const WindowId progress = expectWindow(u"^\\s*ADIF-Import"_s, u"the import's progress window"_s,
+                                        ProgramSession::patienceMs, {import});
+  if (!progress) return;
+  // The notice opens beside the progress window, whose "Abbrechen" stays
+  // in sight; it is read on the button alone, as the window's empty graph
+  // beside it puts the reading off.
+  const QRect stop = readWord(at::progressStop.translated(s_.area(progress).topLeft()), u"Abbrechen"_s);
+  if (stop.isEmpty()) return;
+  s_.picture(name + u"_first_notice"_s);
+  if (afterAnswer) {
+    // The notice answered, and "Abbrechen" clicked 10 ms later, while the
+    // import goes on towards its next notice.
+    s_.x().setMsPerKey(10);
+    s_.x().keys(u"{Return}"_s);
+    s_.x().setMsPerKey(20);
+  }
+  s_.x().click(stop.center());
+  // The import ends with its closing message. A duplicate notice that
+  // shows meanwhile closes with the stop; one that stays is a notice the
+  // operator must still answer, which the stop should have spared.
+  int answered = 0;
+  WindowId closing = 0;
+  const QRegularExpression isClosing(closingNotice);
+  while (!closing && !broken_) {
+    const WindowId shown = expectWindow(notice, u"the import's closing message"_s);
+    if (!shown) return;
+    if (isClosing.match(s_.x().title(shown)).hasMatch()) {
+      closing = shown;
+    } else if (!s_.x().waitForNoWindow(QRegularExpression(duplicateNotice), 10000)) {
+      if (answered++ == 0) s_.picture(name + u"_notice_stays"_s);
+      s_.x().keys(u"{Return}"_s);
+      expectGone(duplicateNotice, u"a duplicate notice after the stop"_s);
+    }
+  }
+  if (!closing) return;
+  EXPECT_EQ(answered, 0) << "duplicate notices left to answer after \"Abbrechen\"";
+  const QRegularExpression stoppedAt(u"nach\\s+(\\d+)\\s+von\\s+(\\d+)"_s);
+  const QString message =
+      readUntil(s_.area(closing), [&](const QString& text) { return stoppedAt.match(text).hasMatch(); });
+  s_.picture(name + u"_closing_message"_s);
+  // Clicked beside a notice, the import stops after that notice's record;
+  // clicked after one, at the latest after the next one's.
+  const QRegularExpressionMatch stopped = stoppedAt.match(message);
+  EXPECT_TRUE(stopped.hasMatch() && stopped.captured(2).toInt() == records)
+      << "the closing message reads:\n" << message.toStdString();
+  const int read = stopped.hasMatch() ? stopped.captured(1).toInt() : records;
+  if (afterAnswer) {
+    EXPECT_GE(read, every);
+    EXPECT_LE(read, 2 * every);
+  } else {
+    EXPECT_EQ(read, every);
+  }
+  EXPECT_EQ(numberBefore(message, u"Datens"_s), read) << message.toStdString();
+  const long long kept = numberBefore(message, u"QSOs"_s);
+  s_.x().keys(u"{Return}"_s);
+  expectGone(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
+  if (broken_) return;
+  // The log file holds what the message counts, all of it from the records
+  // read, and nothing of the records after them.
+  if (!stored_.waitUntil([&](const QStringList& calls) { return calls.size() == before->size() + kept; },
+                         ProgramSession::patienceMs)) {
+    ADD_FAILURE() << "the log file does not hold the " << kept << " contacts stored: " << stored_.error().toStdString();
+    return;
+  }
+  QSet<QString> readCalls;
+  for (int i = 0; i < read; ++i) readCalls << contacts[i].call;
+  const std::optional<QStringList> now = stored_.contacts();
+  ASSERT_TRUE(now.has_value()) << stored_.error().toStdString();
+  for (const QString& contact : now->mid(before->size()))
+    EXPECT_TRUE(readCalls.contains(contact.section(u' ', 0, 0))) << "stored from after the stop: " << contact.toStdString();
+  expectLogWindowShows(int(now->size()), name + u"_kept"_s);
 }
 
 void OperatorRoad::closeLog() {

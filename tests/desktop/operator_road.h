@@ -112,6 +112,15 @@ class OperatorRoad {
   // progress window move on, stops the import with its "Abbrechen" and
   // checks the closing message and the log window against each other.
   void importLargeFileAndStop(int records);
+  // Imports a file of records contacts of other stations, from the
+  // first-th of them on, every every-th repeating an earlier call, and
+  // stops it with "Abbrechen" at its first duplicate notice: clicked while
+  // the notice waits, or 10 ms after it was answered (afterAnswer). The
+  // import must stop after the notice's record, or after the next
+  // notice's at the latest, with no notice left to answer; the closing
+  // message, the log file and the log window are checked against each
+  // other.
+  void importWithNoticesAndStop(int first, int records, int every, bool afterAnswer);
   void closeLog();
   void exportAndReadBack();
   void quit();
@@ -169,6 +178,10 @@ class OperatorRoad {
   // Clicks the word the screen shows in the area (the first that starts
   // with the text); false, failing the step, when it is not read there.
   bool clickWord(const QRect& area, const QString& word);
+  // The log window shows that it holds this many contacts: its score
+  // panel's total and the last number in its list, after which the screen
+  // is kept as a picture.
+  void expectLogWindowShows(int contacts, const QString& picture);
   // The score panel of the log window: the totals below the left column's
   // "Total"; empty, failing the step, when the screen shows none.
   QRect scorePanel();

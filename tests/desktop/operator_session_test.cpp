@@ -54,6 +54,25 @@ TEST(OperatorSession, ALargeImportShowsItsProgressAndStopsWhenAsked) {
   EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind";
 }
 
+// A file of another log book with a duplicate every 70 records, whose
+// notices the import shows: "Abbrechen" stops it within two notices, clicked
+// just after a notice was answered or while one waits.
+TEST(OperatorSession, AnImportWithNoticesStopsWhenAsked) {
+  {
+    Road road = brisvaleRoad();
+    road.name = QStringLiteral("import_stop");
+    OperatorRoad o(std::move(road));
+    ASSERT_TRUE(o.begin()) << o.error().toStdString();
+    o.importWithNoticesAndStop(0, 2000, 70, true);
+    // A file of other stations worked later on.
+    o.session().moveClock(10);
+    o.importWithNoticesAndStop(2000, 2000, 70, false);
+    o.closeLog();
+    o.quit();
+  }
+  EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind";
+}
+
 TEST(OperatorSession, DoksAndDistrictsPerBandInALogOfAnotherBuild) { takeTheRoad(darcTrainingRoad()); }
 
 TEST(OperatorSession, LocatorsAndDistancesOnVhfInALogOfAnotherBuild) { takeTheRoad(iaruVhfRoad()); }

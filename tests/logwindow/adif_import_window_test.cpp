@@ -41,6 +41,45 @@ class AdifImportWindowTest : public LogWindowTest {
     return pathOf;
   }
   static QStringList entries(TListBox* list) { return list->Items()->toStringList(); }
+  // A file of n contacts in CW on 80 m, one a minute from 10:00, each of a
+  // call of its own but every every-th from the first-th (from 0), which
+  // repeats the call of the contact 17 records before; stored gets the
+  // calls that are not repeats, in file order.
+  static QString fileWithRepeats(int n, int every, int first, QStringList& stored) {
+    const auto call = [](int i) {
+      return u"DL%1%2%3%4"_s.arg(i % 10)
+          .arg(QChar(u'A' + i / 260 % 26))
+          .arg(QChar(u'A' + i / 10 % 26))
+          .arg(QChar(u'A' + i % 7));
+    };
+    QString text = u"<EOH>\n"_s;
+    for (int i = 0; i < n; ++i) {
+      const bool repeat = i % every == first;
+      const QString c = repeat ? call(i - 17) : call(i);
+      if (!repeat) stored << c;
+      const QString clockTime = u"%1%2"_s.arg(10 + i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
+      text += u"<CALL:%1>%2<QSO_DATE:8>20260314<TIME_ON:4>%3<MODE:2>CW<FREQ:5>3.520<RST_RCVD:3>599<EOR>\n"_s
+                  .arg(c.size())
+                  .arg(c, clockTime);
+    }
+    return text;
+  }
+  // Opens the import from the log window's button, chooses the file and
+  // starts the import, which runs before this returns.
+  void importFile(const QString& file) {
+    whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
+      chooser.answer = file;
+      click(d->btndatei);
+      click(d->btnimportstart);
+    });
+    click(ctl<TvqBitBtn>(u"btnadifimport"_s));
+  }
+  QStringList storedCalls() {
+    QStringList calls;
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true)) calls << t.clCALL();
+    return calls;
+  }
 
   // Opens the log window on a new log of the given name and rules, shown
   // in front of its caller; a log asks for no QSL unless qslSpalte.
@@ -181,29 +220,12 @@ TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
   TContestRec r = simpleRules(u'b', u"CW"_s);
   r.Callbegrenzung = CallBand;
   TContestLogStd& w = openLogWindowWith(r, u"Schnell-Contest"_s);
-  auto* btnadifimport = ctl<TvqBitBtn>(u"btnadifimport"_s);
 
   // 500 records, every 40th from the 20th on repeating an earlier call.
-  const auto call = [](int i) {
-    return u"DL%1%2%3%4"_s.arg(i % 10)
-        .arg(QChar(u'A' + i / 260 % 26))
-        .arg(QChar(u'A' + i / 10 % 26))
-        .arg(QChar(u'A' + i % 7));
-  };
-  QString text = u"<EOH>\n"_s;
   QStringList wanted;
-  for (int i = 0; i < 500; ++i) {
-    const bool duplicate = i % 40 == 20;
-    const QString c = duplicate ? call(i - 17) : call(i);
-    if (!duplicate) wanted << c;
-    const QString clockTime = u"%1%2"_s.arg(10 + i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
-    text += u"<CALL:%1>%2<QSO_DATE:8>20260314<TIME_ON:4>%3<MODE:2>CW<FREQ:5>3.520<RST_RCVD:3>599<EOR>\n"_s
-                .arg(c.size())
-                .arg(c, clockTime);
-  }
+  const QString adif = adifFile(u"lang.adi"_s, fileWithRepeats(500, 40, 20, wanted));
   ASSERT_EQ(wanted.size(), 488);
   ASSERT_EQ(QSet<QString>(wanted.begin(), wanted.end()).size(), 488);
-  const QString adif = adifFile(u"lang.adi"_s, text);
 
   AnsweringPresenter dialogs;
   Hook<MessagePresenter>::install(&dialogs);
@@ -213,24 +235,59 @@ TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
   showModal([&] {
     // The operator was typing into the entry, then clicks the button.
     focus(ctl<TWinControl>(u"eCall"_s));
-    whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
-      chooser.answer = adif;
-      click(d->btndatei);
-      click(d->btnimportstart);
-    });
-    click(btnadifimport);
+    importFile(adif);
     QApplication::processEvents();
     EXPECT_EQ(pendingModalWaits(), 0);
     ASSERT_FALSE(dialogs.shown.isEmpty());
     EXPECT_EQ(dialogs.shown.last(),
               u"Hinweis:: 500 Datensätze importiert\r\n12 Calls doppelt\r\n488 QSOs gespeichert"_s);
     EXPECT_EQ(dialogs.shown.filter(u"Call bereits auf Band vorhanden"_s).size(), 12);
-    QStringList calls;
-    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
-    for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true)) calls << t.clCALL();
-    EXPECT_EQ(calls, wanted);
+    EXPECT_EQ(storedCalls(), wanted);
     EXPECT_EQ(w.model().multipliers().arrQSO[u'b'], 488);
     EXPECT_EQ(ctl(u"ltotalqso"_s)->Caption(), u"488 QSO"_s);
+    click(ctl(u"MenueBeenden"_s));
+  });
+  Hook<MessagePresenter>::install(&presenter);
+}
+
+// An import whose duplicate notices come every 70 records: while the
+// first notice waits, the operator clicks "Abbrechen" in the progress
+// window beside it. The click closes the notice and stops the import after
+// the record in hand; the log holds the contacts before it and nothing
+// more, and the closing message says so.
+TEST_F(AdifImportWindowTest, AbbrechenBesideANoticeStopsTheImport) {
+  TContestRec r = simpleRules(u'b', u"CW"_s);
+  r.Callbegrenzung = CallBand;
+  openLogWindowWith(r, u"Halt-Contest"_s);
+  QStringList calls;
+  const QString adif = adifFile(u"wiederholt.adi"_s, fileWithRepeats(300, 70, 35, calls));
+
+  AnsweringPresenter dialogs;
+  Hook<MessagePresenter>::install(&dialogs);
+  // At the first duplicate notice, the click on "Abbrechen" beside it
+  // closes it.
+  bool clicked = false;
+  dialogs.eachShow = [&] {
+    if (clicked || !dialogs.shown.last().contains(u"Call bereits auf Band vorhanden"_s)) return;
+    clicked = true;
+    auto* notice = dynamic_cast<MessageForm*>(controlOfWidget(QApplication::activeModalWidget()));
+    TFortschrittWinForm* progress = shownProgressWindow();
+    ASSERT_TRUE(notice && progress);
+    saveScreen(notice, u"adif_import_notice_beside_progress"_s);
+    saveScreen(progress, u"adif_import_progress_beside_notice"_s);
+    clickThroughWindow(progress->Button1);
+    EXPECT_EQ(notice->ModalResult(), mrCancel) << "the click did not reach \"Abbrechen\" beside the notice";
+  };
+  showModal([&] {
+    importFile(adif);
+    QApplication::processEvents();
+    EXPECT_EQ(pendingModalWaits(), 0);
+    EXPECT_EQ(dialogs.shown.filter(u"Call bereits auf Band vorhanden"_s).size(), 1);
+    ASSERT_FALSE(dialogs.shown.isEmpty());
+    EXPECT_EQ(dialogs.shown.last(), u"Hinweis:: 36 Datensätze importiert\r\n1 Calls doppelt\r\n35 QSOs gespeichert"
+                                    u"\r\nImport nach 36 von 300 Datensätzen abgebrochen"_s);
+    EXPECT_EQ(storedCalls(), calls.mid(0, 35));
+    EXPECT_EQ(ctl(u"ltotalqso"_s)->Caption(), u"35 QSO"_s);
     click(ctl(u"MenueBeenden"_s));
   });
   Hook<MessagePresenter>::install(&presenter);
@@ -292,12 +349,7 @@ TEST_F(AdifImportWindowTest, TheImportShowsItsProgressAndStopsWhenAsked) {
     click(shown.Button1);
   };
   showModal([&] {
-    whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
-      chooser.answer = adif;
-      click(d->btndatei);
-      click(d->btnimportstart);
-    });
-    click(ctl<TvqBitBtn>(u"btnadifimport"_s));
+    importFile(adif);
     // The import's window; the count of the log that ends the import may
     // show its own.
     QList<ProgressSetup> imports;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/widgets/builder.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/qt_access.h"
 #include "platform/widgets/form.h"
@@ -24,6 +25,7 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using qy::test::pressKey;
 
 // Runs fn once the next ShowModal shows its form.
@@ -322,6 +324,40 @@ TEST_F(Forms, AWindowWithoutAFieldNeverTakesTheKeyboard) {
   });
   notice->ShowModal();
   for (TForm* f : {progress, entry, notice}) f->Free();
+}
+
+// A run's window that blocks the other windows (a progress window with
+// "Abbrechen") stays usable while a notice of the run shows: it takes a
+// click beside the notice and can close it, while the other windows stay
+// blocked. A form shown over the notice blocks it as every modal form does.
+TEST_F(Forms, ANoticeOfARunLeavesTheRunsWindowUsable) {
+  QStringList clicked;
+  TForm *other = qy::createForm<TForm>(Application), *run = qy::createForm<TForm>(Application),
+        *notice = qy::createForm<TForm>(Application), *over = qy::createForm<TForm>(Application);
+  const auto buttonOn = [&](TForm* form, const QString& name) {
+    auto* button = qy::build<TButton>(form, "button", form, {8, 8, 90, 25}, name);
+    button->OnClick = [&clicked, name](TObject*) { clicked << name; };
+    return button;
+  };
+  TButton *otherButton = buttonOn(other, u"other"_s), *stop = buttonOn(run, u"stop"_s),
+          *noticeButton = buttonOn(notice, u"notice"_s), *overButton = buttonOn(over, u"over"_s);
+  other->Show();
+  run->ShowBlockingOthers();
+  whenModal([&] {
+    for (TButton* b : {otherButton, stop, noticeButton}) qy::test::clickThroughWindow(b);
+    EXPECT_EQ(clicked, (QStringList{u"stop"_s, u"notice"_s}));
+    whenModal([&] {
+      for (TButton* b : {otherButton, stop, overButton}) qy::test::clickThroughWindow(b);
+      over->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(over->ShowModal(), mrOk);
+    EXPECT_EQ(clicked, (QStringList{u"stop"_s, u"notice"_s, u"over"_s}));
+    run->CloseModalFormOver();
+  });
+  EXPECT_EQ(notice->ShowModal(), mrCancel);
+  // Without a notice there is nothing to close.
+  run->CloseModalFormOver();
+  for (TForm* f : {other, run, notice, over}) f->Free();
 }
 
 // The program's cursor shows over every window until it is set back.
