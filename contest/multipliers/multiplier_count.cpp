@@ -9,7 +9,12 @@
 // seen. The walk reads record by record where it must: while counting the
 // contacts of a band, while looking for one value, under a received-
 // exchange keyword, in the contests that count every contact, and past
-// records of another mode when multipliers count per band and mode.
+// records of another mode when multipliers count per band and mode or
+// past a duplicate.
+//
+// A contact marked as a duplicate brings no multiplier: it neither makes
+// its value present nor counts it, so that every count equals the
+// multipliers the contacts are marked with.
 
 #include <QChar>
 #include <QString>
@@ -383,6 +388,10 @@ struct TContLogAlle::MultiplierWalk {
           result = 1;
           break;
         }
+      } else if (qso->clistdoppelt()) {
+        // A duplicate carries no multiplier: its value counts where another
+        // contact brings it, which may be the next record of the value.
+        oneByOne = true;
       } else if (MultiZaehlt()) {
         if (pro == 2 && modeCode() != Suchmode) {
           oneByOne = true;
