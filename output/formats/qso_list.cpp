@@ -181,7 +181,7 @@ void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContest
   const auto total = [&](const QString& s) { StrOut(s.rightJustified(MaxZeilenlaenge), true, true); };
   const auto punkte = [](qint64 value) { return oStrings->Str(value, 7) + QStringLiteral(" Punkte"); };
   total(QStringLiteral(" "));
-  const qint64 summe = qy::listEndTotal(contestRec, scoreCounts(contestRec, dbContestKopfZus));
+  const qint64 summe = qy::logScore(contestRec, scoreCounts(contestRec, dbContestKopf, dbContestKopfZus));
   if (contestRec.MultiSet.empty() || contestRec.nMultiMal || contestRec.MultiMalPunkteProBand ||
       contestRec.MultiSindPunkte) {
     total(punkte(summe));
