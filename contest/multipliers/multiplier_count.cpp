@@ -388,12 +388,13 @@ struct TContLogAlle::MultiplierWalk {
           result = 1;
           break;
         }
-      } else if (qso->clistdoppelt()) {
-        // A duplicate carries no multiplier: its value counts where another
-        // contact brings it, which may be the next record of the value.
-        oneByOne = true;
       } else if (MultiZaehlt()) {
-        if (pro == 2 && modeCode() != Suchmode) {
+        if (qso->clistdoppelt()) {
+          // A duplicate carries no multiplier: its value counts where
+          // another contact brings it, which may be the next record of the
+          // value.
+          oneByOne = true;
+        } else if (pro == 2 && modeCode() != Suchmode) {
           oneByOne = true;
         } else {
           const std::int32_t worth = log.ZusatzMultiPunkte(multi, qso, kopf, rec) + 1;
