@@ -19,9 +19,9 @@
 //     mark turned, where a contact's points follow from the contact alone;
 //   - the counts of each such value on its band: a band's count is the sum
 //     over its values, and what a value adds depends on the contacts of
-//     that value on that band alone. Each value is counted on its own
-//     before the change and after it, and the counts move by the
-//     difference.
+//     that value on that band alone, those that are no duplicates. Each
+//     value is counted on its own before the change and after it, and the
+//     counts move by the difference.
 // The full road gives the same, and is taken for what this cannot tell
 // exactly: contest types and kinds whose tests look elsewhere (see
 // shortRoadPossible), counts not taken at the log's stand before the
@@ -220,6 +220,11 @@ bool LogJudge::rejudgeChange(TdbContest* before, int ref) {
       const bool duplicate = d.refused || d.marked;
       if (duplicate != record.clistdoppelt()) {
         noteGroups(record);
+        // A duplicate's values count for nothing: what they add to the
+        // counts turns with the mark, noted while it is the old one.
+        if (contributionsBefore_)
+          for (const ValueGroup& g : valueGroups(record))
+            if (!contributionsBefore_->contains(g)) (*contributionsBefore_)[g] = contributionOf(g, ref);
         flipped.insert(r);
         record.setclistdoppelt(duplicate);
         ok = record.Change(eDBChangeStd);

@@ -9,7 +9,12 @@
 // seen. The walk reads record by record where it must: while counting the
 // contacts of a band, while looking for one value, under a received-
 // exchange keyword, in the contests that count every contact, and past
-// records of another mode when multipliers count per band and mode.
+// records of another mode when multipliers count per band and mode or
+// past a duplicate.
+//
+// A contact marked as a duplicate brings no multiplier: it neither makes
+// its value present nor counts it, so that every count equals the
+// multipliers the contacts are marked with.
 
 #include <QChar>
 #include <QString>
@@ -384,7 +389,12 @@ struct TContLogAlle::MultiplierWalk {
           break;
         }
       } else if (MultiZaehlt()) {
-        if (pro == 2 && modeCode() != Suchmode) {
+        if (qso->clistdoppelt()) {
+          // A duplicate carries no multiplier: its value counts where
+          // another contact brings it, which may be the next record of the
+          // value.
+          oneByOne = true;
+        } else if (pro == 2 && modeCode() != Suchmode) {
           oneByOne = true;
         } else {
           const std::int32_t worth = log.ZusatzMultiPunkte(multi, qso, kopf, rec) + 1;

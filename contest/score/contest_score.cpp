@@ -1,18 +1,25 @@
-// The score formulas of the places that show or write a log's score.
+// The score of a log, and the locator fields it multiplies by in the
+// contests scored by them.
 
 #include "contest/score/contest_score.h"
+
+#include <QSet>
+#include <QString>
+
+#include "contest/multipliers/multiplier_rules.h"
+#include "contest/tables/contest_keys.h"
+#include "contest/tables/db_contest.h"
 
 namespace qy {
 namespace {
 
 constexpr std::uint8_t iaru50And70MHz = 17;
 
-// Band by band: each band's multipliers times its points; where keepPoints,
-// a band without multipliers gives its points.
-std::int64_t bandByBand(const ScoreCounts& counts, bool keepPoints) {
+// Band by band: each band's multipliers times its points; a band without
+// multipliers gives its points.
+std::int64_t bandByBand(const ScoreCounts& counts) {
   std::int64_t sum = 0;
-  for (const BandScore& b : counts.bands)
-    sum += b.multipliers > 0 ? b.multipliers * b.points : keepPoints ? b.points : 0;
+  for (const BandScore& b : counts.bands) sum += b.multipliers > 0 ? b.multipliers * b.points : b.points;
   return sum;
 }
 
@@ -30,33 +37,24 @@ bool multipliesByLocatorFields(std::uint8_t typ, std::uint8_t kategorie) {
          (kategorie == 4 || kategorie == 5 || kategorie == 6 || kategorie == 9 || kategorie == 10);
 }
 
-std::int64_t scorePanelTotal(const TContestRec& rec, const ScoreCounts& counts) {
-  if (rec.MultiSet.empty() || rec.nMultiMal) return counts.points;
+std::int64_t workedLocatorFields(TdbContest& qso) {
+  QSet<QString> fields;
+  const multipliers::RecordColumnsOnly columns(&qso);
+  for (bool found = qso.Erste(keyNummer, eDBLimitAll); found; found = qso.Naechste(true, true)) {
+    if (qso.clistdoppelt()) continue;
+    const QString field = qso.clLOC().left(4).trimmed().toUpper();
+    if (!field.isEmpty()) fields.insert(field);
+  }
+  return fields.size();
+}
+
+std::int64_t logScore(const TContestRec& rec, const ScoreCounts& counts) {
+  if (rec.MultiSet.empty()) return counts.locatorFields > 0 ? counts.points * counts.locatorFields : counts.points;
+  if (rec.nMultiMal) return counts.points;
   if (rec.MultiSindPunkte) return counts.multipliers;
-  if (rec.MultiMalPunkteProBand) return bandByBand(counts, true);
+  if (rec.MultiMalPunkteProBand) return bandByBand(counts);
   // Points before the first multiplier count as the score.
   return (counts.multipliers == 0 && counts.points > 0 ? 1 : counts.multipliers) * counts.points;
-}
-
-std::int64_t coverSheetTotal(const TContestRec& rec, const ScoreCounts& counts) {
-  if (rec.MultiSet.empty() && counts.locatorFields > 0) return counts.points * counts.locatorFields;
-  return scorePanelTotal(rec, counts);
-}
-
-std::int64_t claimedScore(const TContestRec& rec, const ScoreCounts& counts) {
-  std::int64_t base = counts.multipliers * counts.points;
-  if (rec.MultiSet.empty())
-    base = counts.points;
-  else if (rec.MultiMalPunkteProBand)
-    base = bandByBand(counts, false);
-  return counts.locatorFields > 0 ? base * counts.locatorFields : base;
-}
-
-std::int64_t listEndTotal(const TContestRec& rec, const ScoreCounts& counts) {
-  if (rec.MultiMalPunkteProBand) return bandByBand(counts, false);
-  if (rec.MultiSindPunkte) return counts.multipliers;
-  if (rec.MultiSet.empty() || rec.nMultiMal) return counts.points;
-  return counts.multipliers > 0 ? counts.multipliers * counts.points : counts.points;
 }
 
 }  // namespace qy

@@ -1,24 +1,32 @@
 #pragma once
-// The score of a contest log from its totals, once for every place that
-// shows or writes it. The places read the same switches of the contest's
-// rules in their own ways, and the files carry what their readers expect:
+// The score of a contest log from its totals: the one score the log window's
+// score panel shows and every file and sheet claims (the configuration's
+// evaluation, the cover sheet, the Cabrillo and STF files, the end of the
+// printed and E-Log lists). The contest's rules choose the formula:
 //
-// | the log's counts                     | score panel, configuration | cover sheet    | claimed score (Cabrillo, STF) | end of the printed list |
-// |--------------------------------------|----------------------------|----------------|-------------------------------|-------------------------|
-// | no multiplier kinds                  | P                          | P              | P                             | P                       |
-// | nMultiMal (multipliers not a factor) | P                          | P              | M x P                         | P                       |
-// | MultiSindPunkte                      | M                          | M              | M x P                         | M                       |
-// | MultiMalPunkteProBand                | sum of m x p, p where m 0  | the same       | sum of m x p                  | sum of m x p            |
-// | points, no multiplier yet            | P (M counts as 1)          | P              | 0                             | P                       |
-// | scored by locator fields (contest 17)| P                          | P x fields     | P x fields (Cabrillo only)    | P                       |
+// | the log's counts                      | score                              |
+// |---------------------------------------|------------------------------------|
+// | no multiplier kinds                   | P                                  |
+// | nMultiMal (multipliers not a factor)  | P                                  |
+// | MultiSindPunkte                       | M                                  |
+// | MultiMalPunkteProBand                 | sum of m x p, p where m is 0       |
+// | points, no multiplier yet             | P (M counts as 1)                  |
+// | otherwise                             | M x P                              |
+// | no multiplier kinds, locator fields   | P x the locator fields worked      |
 //
-// M, P: the multipliers and points of the log; m, p: those of one band.
+// M, P: the multipliers and points of the log; m, p: those of one band. The
+// locator fields multiply only on the sheets of the machine-mode
+// categories of contest 17 (multipliesByLocatorFields), which count them;
+// the log window counts none and shows P, and those categories offer no
+// file that claims a score.
 
 #include <cstdint>
 #include <vector>
 
 #include "contest/records/contest_kopf_zus.h"
 #include "contest/records/contest_rec.h"
+
+class TdbContest;
 
 namespace qy {
 
@@ -49,15 +57,12 @@ std::vector<BandScore> extraBands(const TContestKopfZus& zus);
 // machine-mode categories of the IARU 50/70 MHz contest.
 bool multipliesByLocatorFields(std::uint8_t typ, std::uint8_t kategorie);
 
-// The score the log window's score panel and the configuration window's
-// evaluation show.
-std::int64_t scorePanelTotal(const TContestRec& rec, const ScoreCounts& counts);
-// The final score of the cover sheet.
-std::int64_t coverSheetTotal(const TContestRec& rec, const ScoreCounts& counts);
-// The score the Cabrillo and STF files claim; the STF file gives no
-// locator fields.
-std::int64_t claimedScore(const TContestRec& rec, const ScoreCounts& counts);
-// The total under the printed list and the electronic log.
-std::int64_t listEndTotal(const TContestRec& rec, const ScoreCounts& counts);
+// The distinct locator fields (the first four characters of the locator,
+// without regard to case) of the contacts of table qso that are no
+// duplicates; a contact without a locator brings none.
+std::int64_t workedLocatorFields(TdbContest& qso);
+
+// The score of the log.
+std::int64_t logScore(const TContestRec& rec, const ScoreCounts& counts);
 
 }  // namespace qy

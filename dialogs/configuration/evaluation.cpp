@@ -103,7 +103,7 @@ void TEingContStdCtrl::fillEvaluation(TEingContStdCtrlRec& R, const TContestKopf
   R.cdoppelqso_c = kopf.doppelqso < 2;
 
   const bool multis = !rec.MultiSet.empty();
-  const std::int64_t S = qy::scorePanelTotal(rec, {P, M, qy::extraBands(zus), 0});
+  const std::int64_t S = qy::logScore(rec, {P, M, qy::extraBands(zus), 0});
   if (multis && M == 0 && P > 0) M = 1;
 
   R.lQSOtotal_s = number(total.qso) + QStringLiteral(" QSO");

@@ -99,7 +99,7 @@ void ContestLogModel::ZeigePunkte() {
     counts.multipliers =
         4 * zeilenMultis[1] + 3 * zeilenMultis[2] + 2 * (zeilenMultis[3] + zeilenMultis[4] + zeilenMultis[5]);
   const std::int64_t M = counts.multipliers, P = counts.points;
-  multipliers_.score = scorePanelTotal(rec, counts);
+  multipliers_.score = logScore(rec, counts);
 
   c(Control::ltotalqso).text = QString::number(Q) + u" QSO"_s;
   QString multi;

@@ -47,19 +47,18 @@ void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec&, TdbContest* dbContest
         z.datzusMulti[0] * 4 + z.datzusMulti[1] * 3 + (z.datzusMulti[2] + z.datzusMulti[3] + z.datzusMulti[4]) * 2;
 }
 
-qy::ScoreCounts TAlleRout::scoreCounts(const TContestRec& contestRec, TdbContest* dbContestKopfZus) const {
+qy::ScoreCounts TAlleRout::scoreCounts(const TContestRec& contestRec, TdbContest* dbContestKopf,
+                                       TdbContest* dbContestKopfZus) const {
   qy::ScoreCounts counts{totals_.pktges, totals_.multges, {}, 0};
   if (contestRec.MultiMalPunkteProBand && dbContestKopfZus)
     counts.bands = qy::extraBands(dbContestKopfZus->getRecKopfZus());
+  const TContestKopf kopf = dbContestKopf->getRecKopf();
+  const std::uint8_t typ = qy::contestType(dbContestKopf);
+  if (contestRec.MultiSet.empty() && qy::multipliesByLocatorFields(typ, kopf.Teilnahmeart)) {
+    TdbContest qso(dbContestKopf->GetQSOTyp(), kopf.Nummer);
+    counts.locatorFields = qy::workedLocatorFields(qso);
+  }
   return counts;
-}
-
-void TAlleRout::countLocatorFields(qy::ScoreCounts& counts, TdbContest* dbContestKopf, TdbContest* dbContestQSO) {
-  std::int32_t gesodx = 0, gesloc = 0, gesdxcc = 0;
-  QString gesodxs;
-  Deckblatt_Get_GesODX_Loc_DXCC(gesodx, gesloc, gesdxcc, gesodxs, dbContestKopf, dbContestQSO);
-  totals_.multges = gesloc;
-  counts.locatorFields = gesloc;
 }
 
 void TAlleRout::Deckblatt_ZaehlePunkte_im_Wertungszeitraum(const TZeitraumVonBis& zvb, TdbContest* dbContestQSO) {

@@ -101,14 +101,14 @@ void TAlleRout::Deckblatt_DruckeSummenzeile(const TContestRec& contestRec, TdbCo
 }
 
 void TAlleRout::Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, TdbContest* dbContestKopf,
-                                            TdbContest* dbContestKopfZus, TdbContest* dbContestQSO) {
+                                            TdbContest* dbContestKopfZus, TdbContest*) {
   const std::uint8_t typ = qy::contestType(dbContestKopf);
   if (typ == qy::ctyp::ukw) return;
   const bool multis = !contestRec.MultiSet.empty();
-  qy::ScoreCounts counts = scoreCounts(contestRec, dbContestKopfZus);
-  const bool byFields = !multis && qy::multipliesByLocatorFields(typ, dbContestKopf->getRecKopf().Teilnahmeart);
-  if (byFields) countLocatorFields(counts, dbContestKopf, dbContestQSO);
-  const qint64 e = qy::coverSheetTotal(contestRec, counts);
+  const qy::ScoreCounts counts = scoreCounts(contestRec, dbContestKopf, dbContestKopfZus);
+  const bool byFields = counts.locatorFields > 0;
+  if (byFields) totals_.multges = std::int32_t(counts.locatorFields);
+  const qint64 e = qy::logScore(contestRec, counts);
   // Points before the first multiplier: the line shows one multiplier.
   if (multis && !contestRec.nMultiMal && !contestRec.MultiSindPunkte && !contestRec.MultiMalPunkteProBand &&
       totals_.multges == 0 && totals_.pktges > 0)

@@ -136,11 +136,10 @@ class TAlleRout {
   // pktges: the points of the contacts inside the scoring period.
   void Deckblatt_ZaehlePunkte_im_Wertungszeitraum(const TZeitraumVonBis& zvb, TdbContest* dbContestQSO);
   // The totals as a score is made of; for a contest scored band by band
-  // with the bands of the header's extra record.
-  qy::ScoreCounts scoreCounts(const TContestRec& contestRec, TdbContest* dbContestKopfZus) const;
-  // The distinct locator fields of the log into counts and, as the
-  // multiplier total, into multges.
-  void countLocatorFields(qy::ScoreCounts& counts, TdbContest* dbContestKopf, TdbContest* dbContestQSO);
+  // with the bands of the header's extra record, for a log scored by the
+  // locator fields worked with those of its contacts.
+  qy::ScoreCounts scoreCounts(const TContestRec& contestRec, TdbContest* dbContestKopf,
+                              TdbContest* dbContestKopfZus) const;
   // Best contact by points ("call;locator;points"), distinct locator
   // fields and distinct DXCC prefixes of the log.
   void Deckblatt_Get_GesODX_Loc_DXCC(std::int32_t& gesodx, std::int32_t& gesloc, std::int32_t& gesdxcc,

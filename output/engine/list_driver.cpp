@@ -52,6 +52,7 @@ class ListRun {
       if (e_.TestSeitenende()) head(band);
       if (!TAlleRout::inzeit(qso_.clZeit(), qso_.clDatum(), zvb_)) return;
       if (!band.isNull() && qso_.clBandcode() != band) return;
+      ++c_.lfdnr;
       const QString line = writer_.line(c_);
       e_.StrOut(line, true, true);
       if (withTotals_) longest_ = std::max(longest_, int(oStrings->trim(line).size()));

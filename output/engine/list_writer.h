@@ -27,6 +27,7 @@ struct ListContext {
   bool reportsAsked = false;   // ADIF: the question below was asked
   bool nurRST = true;          // ADIF: the report fields take only the report
   bool mitdok = false;         // EDI: the lines carry the DOK
+  int lfdnr = 0;               // the running number of the current line
 };
 
 struct ListWriter {

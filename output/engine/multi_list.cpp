@@ -40,14 +40,15 @@ class CheckList {
   }
 
   // One section: walks the key and gives each contact that counts its
-  // value, which starts a new line when it differs from the current one.
+  // value, which starts a new line when it differs from the current one. A
+  // duplicate brings no multiplier and is passed over.
   template <class ValueOf>
   void section(TdbContest* qso, int key, ValueOf&& valueOf) {
     current_.clear();
     clearCells();
     qy::walkQsos(qso, key, [&] {
       const QChar band = qso->clBandcode();
-      if (band.isNull() || band == u' ') return;
+      if (band.isNull() || band == u' ' || qso->clistdoppelt()) return;
       QString value;
       if (!valueOf(value)) return;
       if (value != current_) {

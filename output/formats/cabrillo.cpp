@@ -37,7 +37,7 @@ QString categoryMode(const QString& mode) {
 }  // namespace
 
 void TAlleRout::Liste_DruckeKopf_Cabrillo(const QString&, const TContestRec& contestRec, TdbContest* dbContestKopf,
-                                          TdbContest* dbContestKopfZus, TdbContest* dbContestQSO) {
+                                          TdbContest* dbContestKopfZus, TdbContest*) {
   const TContestKopf kopf = dbContestKopf->getRecKopf();
   const std::uint8_t typ = qy::contestType(dbContestKopf);
   const ToSetupEigDaten& eig = *oSetups->getEigDaten();
@@ -61,10 +61,8 @@ void TAlleRout::Liste_DruckeKopf_Cabrillo(const QString&, const TContestRec& con
   line(QStringLiteral("CATEGORY-ASSISTED: ") + orDefault(contestRec.CabrilloAssi, "NON-ASSISTED"));
   line(QStringLiteral("LOCATION: DX"));
 
-  qy::ScoreCounts counts = scoreCounts(contestRec, dbContestKopfZus);
-  if (qy::multipliesByLocatorFields(typ, kopf.Teilnahmeart)) countLocatorFields(counts, dbContestKopf, dbContestQSO);
-  const qint64 score = qy::claimedScore(contestRec, counts);
-  line(QStringLiteral("CLAIMED-SCORE: ") + QString::number(score));
+  line(QStringLiteral("CLAIMED-SCORE: ") +
+       QString::number(qy::logScore(contestRec, scoreCounts(contestRec, dbContestKopf, dbContestKopfZus))));
   line(QStringLiteral("CREATED-BY: ") + contestRec.Progname);
   line(QStringLiteral("NAME: ") + oStrings->trim(eig.Name_));
   if (!qy::shortText(kopf.DOK).isEmpty()) line(QStringLiteral("CLUB: DARC"));

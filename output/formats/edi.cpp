@@ -135,9 +135,17 @@ void TAlleRout::writeEdiHead(const TContestRec& contestRec, TdbContest* dbContes
   line(QStringLiteral("CExcB="));
   line(QStringLiteral("CDXCs=") + QString::number(c.dxccs.size()) + QStringLiteral(";0;1"));
   line(QStringLiteral("CDXCB=0"));
-  line(QStringLiteral("CToSc=") + QString::number(ukw && kopf.stdBandauto_ukwlocmulti
-                                                      ? qint64(totals_.pktges) * c.locs.size()
-                                                      : qint64(totals_.pktges)));
+  // The VHF contest claims the band's points (times its locator fields
+  // where they multiply); the file of any other contest holds the whole
+  // log and claims the log's score.
+  qint64 score = totals_.pktges;
+  if (ukw && kopf.stdBandauto_ukwlocmulti) score *= c.locs.size();
+  if (!ukw) {
+    TdbContest zus(eContestKopfZus, 0);
+    const bool extras = zus.FindeNr(kopf.Nummer);
+    score = qy::logScore(contestRec, scoreCounts(contestRec, dbContestKopf, extras ? &zus : nullptr));
+  }
+  line(QStringLiteral("CToSc=") + QString::number(score));
   line(QStringLiteral("CODXC=") + c.bester);
   line(QStringLiteral("[Remarks]"));
   // The remarks line by line, so that each ends with CR LF.

@@ -181,7 +181,7 @@ void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContest
   const auto total = [&](const QString& s) { StrOut(s.rightJustified(MaxZeilenlaenge), true, true); };
   const auto punkte = [](qint64 value) { return oStrings->Str(value, 7) + QStringLiteral(" Punkte"); };
   total(QStringLiteral(" "));
-  const qint64 summe = qy::listEndTotal(contestRec, scoreCounts(contestRec, dbContestKopfZus));
+  const qint64 summe = qy::logScore(contestRec, scoreCounts(contestRec, dbContestKopf, dbContestKopfZus));
   if (contestRec.MultiSet.empty() || contestRec.nMultiMal || contestRec.MultiMalPunkteProBand ||
       contestRec.MultiSindPunkte) {
     total(punkte(summe));
@@ -201,9 +201,9 @@ void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContest
 
 const qy::ListWriter qy::textListWriter{
     [](ListContext& c, QChar band) { c.e.Liste_DruckeKopf_Papier(c.rec, c.kopf, band); },
-    // A list's "Nr" is the contact's own number in the log, the same in the
-    // whole log, a band's list or a scoring period; the CSV file has none.
+    // A list's "Nr" numbers its lines 1, 2, 3 ... (a serial number sent
+    // stands in the sent column); the CSV file has none.
     [](ListContext& c) {
       const bool numbered = c.e.target().Drucker != ePrinterContest_CSV;
-      return c.e.Liste_GetZeile_Papier_ELog_CSV(numbered ? c.qso->clNummer() : 0, c.rec, c.kopf, c.qso);
+      return c.e.Liste_GetZeile_Papier_ELog_CSV(numbered ? c.lfdnr : 0, c.rec, c.kopf, c.qso);
     }};

@@ -88,8 +88,10 @@ void TAlleRout::Liste_DruckeKopf_STF(const QString& steilnahmeart, const TContes
     if (totals_.zcmulti2ges > 0) line(keyword("ClaimedMult2", QString::number(totals_.zcmulti2ges)));
     if (totals_.zcmulti3ges > 0) line(keyword("ClaimedMult3", QString::number(totals_.zcmulti3ges)));
   }
-  if (typ != qy::ctyp::februar)
-    line(keyword("ClaimedScore", QString::number(qy::claimedScore(contestRec, scoreCounts(contestRec, dbContestKopfZus)))));
+  if (typ != qy::ctyp::februar) {
+    const qint64 score = qy::logScore(contestRec, scoreCounts(contestRec, dbContestKopf, dbContestKopfZus));
+    line(keyword("ClaimedScore", QString::number(score)));
+  }
   line(QStringLiteral("Club"));
   line(keyword("Specific", qy::shortText(kopf.DOK)));
   const QString prefix = qy::ctyp::stationFilePrefix(typ);

@@ -1,8 +1,5 @@
-// The score of a log by the formula of each place that shows or writes it,
-// over the scoring switches of the contest's rules: what the score panel
-// (and the configuration evaluation), the cover sheet, the claimed score of
-// the Cabrillo and STF files and the end of the printed list give for the
-// same counts.
+// The score of a log over the scoring switches of the contest's rules: the
+// one score the log window shows and every file and sheet claims.
 
 #include <gtest/gtest.h>
 
@@ -18,51 +15,48 @@ struct ScoreCase {
   const char* what;
   std::function<void(TContestRec&)> rules;
   ScoreCounts counts;
-  std::int64_t panel, coverSheet, claimed, listEnd;
+  std::int64_t score;
 };
 
 void multiplied(TContestRec& r) { r.MultiSet = {4}; }
 
-TEST(ContestScore, EachPlaceByItsFormula) {
+TEST(ContestScore, TheRulesChooseTheFormula) {
   const ScoreCase cases[] = {
-      {"no multiplier kinds", [](TContestRec&) {}, {120, 7, {}, 0}, 120, 120, 120, 120},
-      {"points times multipliers", multiplied, {50, 4, {}, 0}, 200, 200, 200, 200},
-      {"an empty log", multiplied, {0, 0, {}, 0}, 0, 0, 0, 0},
-      {"points before the first multiplier", multiplied, {50, 0, {}, 0}, 50, 50, 0, 50},
+      {"no multiplier kinds", [](TContestRec&) {}, {120, 7, {}, 0}, 120},
+      {"points times multipliers", multiplied, {50, 4, {}, 0}, 200},
+      {"an empty log", multiplied, {0, 0, {}, 0}, 0},
+      {"points before the first multiplier", multiplied, {50, 0, {}, 0}, 50},
       {"multipliers not a factor (nMultiMal)",
        [](TContestRec& r) {
          multiplied(r);
          r.nMultiMal = true;
        },
-       {120, 7, {}, 0}, 120, 120, 840, 120},
+       {120, 7, {}, 0}, 120},
       {"multipliers are the points (MultiSindPunkte)",
        [](TContestRec& r) {
          multiplied(r);
          r.MultiSindPunkte = true;
        },
-       {120, 7, {}, 0}, 7, 7, 840, 7},
+       {120, 7, {}, 0}, 7},
       // 3 multipliers and 10 points on one band, 4 points and none on another.
       {"band by band (MultiMalPunkteProBand), a band without multipliers",
        [](TContestRec& r) {
          multiplied(r);
          r.MultiMalPunkteProBand = true;
        },
-       {14, 3, {{3, 10}, {0, 4}, {0, 0}}, 0}, 34, 34, 30, 30},
+       {14, 3, {{3, 10}, {0, 4}, {0, 0}}, 0}, 34},
       {"band by band without multiplier kinds",
        [](TContestRec& r) { r.MultiMalPunkteProBand = true; },
-       {14, 3, {{3, 10}, {0, 4}}, 0}, 14, 14, 14, 30},
+       {14, 3, {{3, 10}, {0, 4}}, 0}, 14},
       // The machine-mode categories of the 50/70 MHz contest: 5 locator fields.
-      {"points times locator fields", [](TContestRec&) {}, {300, 0, {}, 5}, 300, 1500, 1500, 300},
-      {"seven-digit totals", multiplied, {1489311, 2000, {}, 0}, 2978622000, 2978622000, 2978622000, 2978622000},
+      {"points times locator fields", [](TContestRec&) {}, {300, 0, {}, 5}, 1500},
+      {"seven-digit totals", multiplied, {1489311, 2000, {}, 0}, 2978622000},
   };
   for (const ScoreCase& c : cases) {
     SCOPED_TRACE(c.what);
     TContestRec rec;
     c.rules(rec);
-    EXPECT_EQ(qy::scorePanelTotal(rec, c.counts), c.panel);
-    EXPECT_EQ(qy::coverSheetTotal(rec, c.counts), c.coverSheet);
-    EXPECT_EQ(qy::claimedScore(rec, c.counts), c.claimed);
-    EXPECT_EQ(qy::listEndTotal(rec, c.counts), c.listEnd);
+    EXPECT_EQ(qy::logScore(rec, c.counts), c.score);
   }
 }
 

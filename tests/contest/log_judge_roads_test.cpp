@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "contest/log/cont_log_alle.h"
@@ -35,18 +36,7 @@ std::string lines(const QStringList& rows) { return rows.join(u'\n').toStdString
 class JudgeRoads : public ContestTablesTest {
  public:
   JudgeRoads() {
-    TContestKopf k{};
-    k.typ = 'x';
-    setShortText(k.Name, u"Richter"_s);
-    kopf.Clear();
-    kopf.setRec(k);
-    EXPECT_TRUE(kopf.Add());
-    log = kopf.getRecKopf().Nummer;
-    auto z = std::make_unique<TContestKopfZus>();
-    z->Nummer = log;
-    kopfZus.Clear();
-    kopfZus.setRec(*z);
-    EXPECT_TRUE(kopfZus.Add());
+    newLog();
     rec.BandArray[1] = u'b';
     rec.BandArray[2] = u'c';
     rec.ModeArray[1] = u"CW"_s;
@@ -64,6 +54,25 @@ class JudgeRoads : public ContestTablesTest {
     rules.reset();
   }
 
+  // A new log of contest type 'x' in the header table, on which the judge
+  // stands (once rules are set).
+  void newLog() {
+    judge.reset();
+    rules.reset();
+    TContestKopf k{};
+    k.typ = 'x';
+    setShortText(k.Name, u"Richter"_s);
+    kopf.Clear();
+    kopf.setRec(k);
+    EXPECT_TRUE(kopf.Add());
+    log = kopf.getRecKopf().Nummer;
+    auto z = std::make_unique<TContestKopfZus>();
+    z->Nummer = log;
+    kopfZus.Clear();
+    kopfZus.setRec(*z);
+    EXPECT_TRUE(kopfZus.Add());
+  }
+
   // A contact at hh:mm of the contest day, its fields as the entry leaves
   // them.
   void fill(TdbContest& q, const QString& call, QChar band, const QString& time, const QString& dok,
@@ -78,10 +87,12 @@ class JudgeRoads : public ContestTablesTest {
     q.setclDOK(dok, u'1');
     q.setclDXCC(country);
   }
-  bool save(const QString& call, QChar band, const QString& time, const QString& dok, const QString& country) {
+  bool save(const QString& call, QChar band, const QString& time, const QString& dok, const QString& country,
+            const std::function<void(TdbContest&)>& more = {}) {
     TdbContest q(kopf.GetQSOTyp(), log);
     q.Clear();
     fill(q, call, band, time, dok, country);
+    if (more) more(q);
     StoreRequest request;
     request.imported = true;
     std::int32_t points = 0;
@@ -208,6 +219,116 @@ TEST_F(JudgeRoads, EachRoadLeavesTheMarksOfTheRules) {
   EXPECT_EQ(marks(), lines({u"1 DL1AA 09:00 c - A01/"_s, u"2 DL1AA 10:00 b - A01/"_s, u"3 DL2BB 10:01 b - /"_s,
                             u"4 F5CC 10:02 c - /F"_s, u"5 DL1AA 10:03 b D /"_s}));
   EXPECT_EQ(header(), "b 3/1 c 2/2");
+}
+
+// A duplicate carries no multiplier, whatever value it brings: the header
+// counts the multipliers its contacts are marked with. Its first contact
+// deleted, the second is no duplicate and brings its DOK.
+TEST_F(JudgeRoads, ADuplicateBringsNoMultiplier) {
+  ASSERT_TRUE(judge->open());
+  ASSERT_TRUE(save(u"DL1AA"_s, u'b', u"10:00"_s, u"A01"_s, u"DL"_s));
+  ASSERT_TRUE(save(u"DL1AA"_s, u'b', u"10:01"_s, u"B36"_s, u"DL"_s));
+  EXPECT_EQ(marks(), lines({u"1 DL1AA 10:00 b - A01/"_s, u"2 DL1AA 10:01 b D /"_s}));
+  EXPECT_EQ(header(), "b 2/1 c 0/0");
+  ASSERT_TRUE(remove(u"DL1AA"_s, u"10:00"_s));
+  EXPECT_EQ(marks(), lines({u"2 DL1AA 10:01 b - B36/"_s}));
+  EXPECT_EQ(header(), "b 1/1 c 0/0");
+}
+
+// Every kind of multiplier counted per band and once over all bands: the
+// header and the lists of the multiplier grid hold the values the contacts
+// are marked with, and no value only a duplicate brings; after a deletion
+// that makes a duplicate count, and after the full road, too.
+TEST_F(JudgeRoads, EveryMultiplierCountEqualsTheMarks) {
+  const struct {
+    const char* kind;
+    std::uint8_t code;
+    QString column;
+    // The field of a contact set to value i, and value i as its mark shows.
+    std::function<void(TdbContest&, int)> value;
+    QStringList shown;
+  } kinds[] = {
+      {"DOK", mt::dok, u"DOK"_s, [](TdbContest& q, int i) { q.setclDOK(u"ABCD"_s.mid(i, 1) + u"01"_s, u'1'); },
+       {u"A01"_s, u"B01"_s, u"C01"_s, u"D01"_s}},
+      {"DXCC", mt::dxcc, u"DXCC"_s,
+       [](TdbContest& q, int i) { q.setclDXCC(QStringList{u"F"_s, u"G"_s, u"OK"_s, u"SP"_s}[i]); },
+       {u"F"_s, u"G"_s, u"OK"_s, u"SP"_s}},
+      {"prefix", mt::prefix, u"Prefix"_s,
+       [](TdbContest& q, int i) { q.setclPrefix(QStringList{u"F5"_s, u"G4"_s, u"OK1"_s, u"SP9"_s}[i]); },
+       {u"F5"_s, u"G4"_s, u"OK1"_s, u"SP9"_s}},
+      {"locator field", mt::locator4, u"Loc"_s,
+       [](TdbContest& q, int i) { q.setclLOC(QStringList{u"JO62QM"_s, u"JO31AB"_s, u"IO91WM"_s, u"KN08AA"_s}[i]); },
+       {u"JO62"_s, u"JO31"_s, u"IO91"_s, u"KN08"_s}},
+      {"district", mt::district, u"Distrikt"_s,
+       [](TdbContest& q, int i) { q.setclDOK(u"ABCD"_s.mid(i, 1) + u"01"_s, u'1'); }, {u"A"_s, u"B"_s, u"C"_s, u"D"_s}},
+  };
+  // Call, band, time and value of each contact; the duplicates (the same
+  // call on the band) at 10:01, 10:05 and 10:07, the last two with values
+  // no other contact on their band carries.
+  const struct {
+    QString call;
+    QChar band;
+    QString time;
+    int value;
+  } contacts[] = {{u"DL1AA"_s, u'b', u"10:00"_s, 0}, {u"DL1AA"_s, u'b', u"10:01"_s, 1},
+                  {u"DL1AA"_s, u'c', u"10:02"_s, 1}, {u"DL2BB"_s, u'b', u"10:03"_s, 0},
+                  {u"DL3CC"_s, u'c', u"10:04"_s, 2}, {u"DL3CC"_s, u'c', u"10:05"_s, 3},
+                  {u"DL4DD"_s, u'b', u"10:06"_s, 1}, {u"DL2BB"_s, u'b', u"10:07"_s, 2}};
+  // The values marked, by contact (-1: none): per band and once over all
+  // bands; before and after the deletion of DL2BB's first contact.
+  const QList<int> marked[2][2] = {{{0, -1, 1, -1, 2, -1, 1, -1}, {0, -1, 1, 2, -1, 1, 2}},
+                                   {{0, -1, 1, -1, 2, -1, -1, -1}, {0, -1, 1, 2, -1, -1, -1}}};
+  for (const auto& k : kinds) {
+    for (const std::uint8_t pro : {0, 1}) {
+      SCOPED_TRACE(std::string(k.kind) + (pro == 0 ? " per band" : " once"));
+      newLog();
+      rec.MultiSet = {k.code};
+      rec.MultiPro = pro;
+      rec.cMultiName = k.column;
+      rec.cmulti2name.clear();
+      for (int i = 0; i < 4; ++i)
+        rec.DistriktMultiErlaubtArray[i + 1] = k.code == mt::district ? u"ABCD"_s[i] : QChar();
+      rules.emplace(kopf.GetQSOTyp(), log);
+      judge.emplace(*rules, rec, kopf, kopfZus);
+      ASSERT_TRUE(judge->open());
+      for (const auto& c : contacts)
+        ASSERT_TRUE(save(c.call, c.band, c.time, QString(), u"DL"_s, [&](TdbContest& q) { k.value(q, c.value); }));
+      const auto check = [&](const QList<int>& expected, const char* stage) {
+        SCOPED_TRACE(stage);
+        // The marks of the contacts in the order of time, and the values
+        // marked on each band.
+        QList<int> marks;
+        std::map<QChar, QStringList> onBand;
+        TdbContest t(kopf.GetQSOTyp(), log);
+        for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) {
+          marks << int(k.shown.indexOf(t.clMulti()));
+          if (!t.clMulti().isEmpty()) onBand[pro == 0 ? t.clBandcode() : u'b'] << t.clMulti();
+        }
+        EXPECT_EQ(marks, expected);
+        TdbContest h(eContestKopf, 0);
+        ASSERT_TRUE(h.FindeNr(log));
+        const TContestKopf head = h.getRecKopf();
+        EXPECT_EQ(qsizetype(head.wagKopf1[5]), onBand[u'b'].size());
+        EXPECT_EQ(qsizetype(head.wagKopf1[6]), pro == 0 ? onBand[u'c'].size() : 0);
+        for (const QChar band : {u'b', u'c'}) {
+          auto lists = std::make_unique<TMultiesArray>();
+          judge->fillLists(band, u"a"_s, *lists);
+          QStringList listed;
+          for (int i = 1; i <= multiesPerKind; ++i)
+            if (const QString v = (*lists)[multiesEntry(k.code, i)].s.trimmed(); !v.isEmpty()) listed << v;
+          QStringList shown = onBand[pro == 0 ? band : u'b'];
+          shown.sort();
+          EXPECT_EQ(listed.join(u' ').toStdString(), shown.join(u' ').toStdString())
+              << "lists of band " << char(band.unicode());
+        }
+      };
+      check(marked[pro][0], "saved");
+      ASSERT_TRUE(remove(u"DL2BB"_s, u"10:03"_s));
+      check(marked[pro][1], "DL2BB's first contact deleted");
+      ASSERT_TRUE(judge->recount());
+      check(marked[pro][1], "the full road");
+    }
+  }
 }
 
 // An import stores its records in one batch, some made before contacts of

@@ -36,16 +36,27 @@ TEST_F(MultiplierTest, ADokCountsOncePerBand) {
   EXPECT_EQ(count(4, u'e'), 3);
 }
 
-TEST_F(MultiplierTest, MarkedDuplicatesNeverMakeAValuePresent) {
+// A duplicate carries no multiplier: its value is neither present for the
+// test of a later contact nor counted, also where it comes first among the
+// contacts of its value.
+TEST_F(MultiplierTest, MarkedDuplicatesNeitherMakeAValuePresentNorCount) {
   rec.MultiSet = {4};
   store(u'e', u"DL1AA"_s, [](TdbContest& t) {
     t.setclDOK(u"C03"_s, u'1');
     t.setclistdoppelt(true);
   });
   EXPECT_EQ(count(4, u'e', u"C03"_s), 0);
-  EXPECT_EQ(count(4, u'e'), 1);  // counting does not look at the mark
+  for (bool mitZaehlen : {false, true}) EXPECT_EQ(count(4, u'e', {}, {}, mitZaehlen), 0) << mitZaehlen;
   storeDok(u'e', u"DL1AB"_s, u"C03"_s);
   EXPECT_EQ(count(4, u'e', u"C03"_s), 1);
+  for (bool mitZaehlen : {false, true}) {
+    EXPECT_EQ(count(4, u'e', {}, {}, mitZaehlen, true), 1) << mitZaehlen;
+    EXPECT_EQ((*multies)[qy::multiesEntry(4, 1)].s, u"C03     "_s);
+  }
+  // The duplicate is still one of the band's contacts.
+  rec.MultiSet = {2, 4};
+  count(2, u'e', {}, {}, true);
+  EXPECT_EQ(qsos, 2);
 }
 
 TEST_F(MultiplierTest, ValuesSharingTheirFirstCharactersAreEachCounted) {

@@ -125,6 +125,25 @@ void OperatorRoad::answerNotice(const QString& what, const QString& picture) {
   expectGone(notice, what);
 }
 
+void OperatorRoad::answerReminder(const QString& what, const QString& picture) {
+  const WindowId reminder = expectWindow(notice, what);
+  if (!reminder) return;
+  s_.picture(picture);
+  s_.x().keys(u"{Return}"_s);
+  // Another notice may follow at once: this one is waited for alone.
+  QElapsedTimer t;
+  t.start();
+  while (s_.x().windows(QRegularExpression(notice)).contains(reminder)) {
+    if (t.elapsed() > ProgramSession::patienceMs) {
+      broken_ = true;
+      ADD_FAILURE() << what.toStdString() << " did not close (" << s_.picture(u"reminder_stays"_s).toStdString()
+                    << ")";
+      return;
+    }
+    s_.x().settle(100);
+  }
+}
+
 void OperatorRoad::expectGone(const QString& pattern, const QString& what) {
   if (broken_ || s_.waitGone(pattern)) return;
   broken_ = true;
@@ -245,12 +264,16 @@ bool OperatorRoad::configure(WindowId w) {
   field(at::locator, u"JO9XAA"_s);
   s_.picture(u"configuration_wrong_locator"_s);
   if (!clickWord(buttons, u"starten"_s)) return false;
+  // A reminder comes first, the refusal of the locator after it.
+  if (road_.reminder) answerReminder(u"the reminder at the start"_s, u"start_reminder_wrong_locator"_s);
   answerNotice(u"the notice on the wrong locator"_s, u"wrong_locator_notice"_s);
   if (broken_) return false;
   field(at::locator, road_.ownLocator);
   s_.picture(u"configuration"_s);
   if (!clickWord(buttons, u"starten"_s)) return false;
-  // The log window comes; a missing entry would be named in a notice.
+  // The log window comes; a missing entry would be named in a notice. A
+  // reminder is answered, and the log window comes after it.
+  if (road_.reminder) answerReminder(u"the reminder at the start"_s, u"start_reminder"_s);
   const WindowId next = expectWindow(notice + u'|' + logWindow, u"the log window"_s);
   if (next && QRegularExpression(notice).match(s_.x().title(next)).hasMatch()) {
     ADD_FAILURE() << "the configuration was refused (" << s_.picture(u"configuration_notice"_s).toStdString() << ")";
@@ -758,6 +781,7 @@ QByteArray OperatorRoad::exportFile(const QString& kind, const QString& item) {
   const QRect window = s_.area(configuration_);
   const QList<QRect> popups = s_.x().popups();
   if (!clickWord(at::configurationButtons(window), u"Drucken"_s)) return QByteArray();
+  if (road_.reminder) answerReminder(u"the reminder before the output menu"_s, u"output_reminder_"_s + kind);
   const QRect menu = s_.x().waitForPopup(popups, ProgramSession::patienceMs);
   s_.picture(u"output_menu_"_s + kind);
   if (menu.isEmpty()) {
@@ -946,7 +970,7 @@ void OperatorRoad::readBack(const QString& kind, const QByteArray& bytes) {
   }
   if (file.claimed != -1) {
     EXPECT_EQ(file.claimed, soll.score) << "the " << kind.toStdString() << " file's claimed score";
-    EXPECT_EQ(file.claimed, panelScore_) << "the score panel showed " << panelScore_;
+    if (panelScore_ != -1) EXPECT_EQ(file.claimed, panelScore_) << "the score panel showed " << panelScore_;
   }
   // Each typed contact keeps the time it was made at, also the one
   // corrected and the one looked at minutes later.
@@ -978,6 +1002,7 @@ void OperatorRoad::exportAndReadBack() {
     readBack(kind, bytes);
   }
   clickWord(at::configurationButtons(s_.area(configuration_)), u"Schlie"_s);
+  if (road_.reminder) answerReminder(u"the reminder on closing"_s, u"closing_reminder"_s);
   expectGone(configuration, u"the configuration window"_s);
   s_.picture(u"configuration_closed"_s);
 }

@@ -78,6 +78,10 @@ struct Road {
   // The files written: their extension and the start of their item in the
   // output menu.
   QList<std::pair<QString, QString>> exports;
+  // The configuration reminds of a field left at its preset, which does
+  // not stop it: when the log starts, before the output menu opens and on
+  // closing.
+  bool reminder = false;
 };
 
 // The build's own contest (type 102): serial and member numbers,
@@ -156,6 +160,9 @@ class OperatorRoad {
   void expectGone(const QString& pattern, const QString& what);
   // Waits for a notice, saves its picture and answers it with Return.
   void answerNotice(const QString& what, const QString& picture);
+  // The same for a reminder, which another notice may follow at once:
+  // waits until this one has gone.
+  void answerReminder(const QString& what, const QString& picture);
   // Waits until the log file holds the calls of finalLog(); fails the step
   // when it does not come to that.
   void expectStored(const QString& what);

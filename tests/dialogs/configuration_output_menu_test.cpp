@@ -114,6 +114,34 @@ TEST_F(ConfigurationOutputMenuTest, MissingAddressOpensNoMenu) {
   EXPECT_TRUE(jobs.kinds.isEmpty());
 }
 
+// A reminder that does not block (the youngsters' contest with the age at
+// its preset) is shown, and the output goes on: in both layouts the menu
+// opens and its entry hands the job over.
+TEST_F(ConfigurationOutputMenuTest, AReminderDoesNotStopTheOutput) {
+  for (const bool neu : {true, false}) {
+    SCOPED_TRACE(neu ? "new layout" : "classic layout");
+    layout(neu);
+    messages.messages.clear();
+    jobs.kinds.clear();
+    const auto drive = [&](ConfigurationWindow* f) {
+      typeText(find<TvqEdit>(f, u"eName"_s), u"YOTA Test"_s);
+      click(categoryButton(f, 0));
+      click(find<TRadioButton>(f, u"rZeitUTC"_s));
+      EXPECT_EQ(find<TvqEdit>(f, u"eJahre"_s)->Text(), u"99"_s);
+      click(find<TvqBitBtn>(f, u"btnDruck"_s));
+      choose(menuEntry(f, "DruckCabrillo"));
+      closeWindow(f);
+    };
+    if (neu)
+      run<TEingContestStdFormQY7>(11, drive);
+    else
+      run<TEingContestStdForm>(11, drive);
+    ASSERT_FALSE(messages.messages.isEmpty());
+    EXPECT_EQ(messages.messages.first().text, u"Eingabe in folgende Felder notwendig:\r\nLebensalter"_s);
+    EXPECT_EQ(jobs.kinds, QList<int>{int(eDruckContest_Cabrillo)});
+  }
+}
+
 // The classic output button opens the menu whatever the accept step found.
 TEST_F(ConfigurationOutputMenuTest, TheClassicOutputButtonOpensTheMenuDespiteMissingInput) {
   layout(false);

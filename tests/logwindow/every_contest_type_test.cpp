@@ -121,6 +121,14 @@ const ExpectedLog expectedLogs[] = {
       {{u"DL1AA"_s, {}, {u"5"_s, u"A01"_s}}, 1, u"CW"_s, 2, false},
       {{u"OK1EF"_s, {}, {u"6"_s, u"NM"_s}}, 1, u"CW"_s, 2, false}},
      {u"ltotalqso: 6 QSO"_s, u"ltotalmulti: 6 Multi x"_s, u"ltotalpunkte: 10 Punkte ="_s, u"ltotal: 60 Pkt."_s}},
+    // The same contest: a duplicate brings no multiplier, not even a DOK
+    // no other contact brings.
+    {"DtcDuplicate",
+     'D',
+     1,
+     {{{u"DL1AA"_s, {}, {u"1"_s, u"A01"_s}}, 0, u"CW"_s, 2, false},
+      {{u"DL1AA"_s, {}, {u"2"_s, u"B36"_s}}, 0, u"CW"_s, 0, true}},
+     {u"ltotalqso: 2 QSO"_s, u"ltotalmulti: 2 Multi x"_s, u"ltotalpunkte: 2 Punkte ="_s, u"ltotal: 4 Pkt."_s}},
     // A listener's log (category A-SWL): 1 point a heard contact and no
     // duplicates at all; DOKs counted per band multiply the points, but
     // only the listed special DOKs and those of the districts H, S and W.

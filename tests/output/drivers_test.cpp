@@ -203,6 +203,10 @@ TEST_F(Drivers, CompletePrintoutPageByPage) {
 }
 
 TEST_F(Drivers, MultiplierCheckList) {
+  // Duplicates bring no multiplier: neither the DOK only one of them
+  // carries nor a call before the first one that counts.
+  add({.call = u"DF7DU"_s, .band = u'e', .mode = u"CW"_s, .dok = u"VFDB Z9"_s, .hhmm = 759, .doppelt = true});
+  add({.call = u"DK3AA"_s, .band = u'e', .mode = u"CW"_s, .dok = u"X77"_s, .hhmm = 805, .doppelt = true});
   add({.call = u"DL9LONGCALL/P"_s, .band = u'c', .mode = u"CW"_s, .dok = u"VFDB Z9"_s, .hhmm = 800});
   add({.call = u"DK1AB"_s, .band = u'e', .mode = u"CW"_s, .dok = u"VFDB Z9"_s, .hhmm = 801});
   add({.call = u"DJ1AB"_s, .band = u'e', .mode = u"CW"_s, .dok = u"VFDB Z9"_s, .hhmm = 802});
@@ -217,8 +221,9 @@ TEST_F(Drivers, MultiplierCheckList) {
   QStringList body = l.mid(5);
   for (QString& s : body) s = s.mid(5).trimmed();
   // DOK section: a first line with nothing, then each DOK once with the
-  // first call per band; a long DOK keeps its one line. DXCC section: no
-  // "DL" (kind 3 is not set), contacts without DXCC have none.
+  // first call per band that is no duplicate; a long DOK keeps its one
+  // line. DXCC section: no "DL" (kind 3 is not set), contacts without DXCC
+  // have none.
   EXPECT_EQ(body, (QStringList{u""_s, u"B05     DL2XYZ       DK3AA"_s, u"VFDB Z9 DL9LONGCALL/ DK1AB"_s}));
 }
 

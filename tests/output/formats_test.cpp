@@ -219,17 +219,20 @@ TEST_F(Formats, CabrilloHead) {
 
   // The claimed score: the points; the multipliers times the points; the
   // band slots' multipliers times their points; in contest 17 scored by
-  // large squares, the distinct locator fields times that.
+  // large squares, the points times the distinct locator fields, which a
+  // duplicate or a contact without a locator does not bring.
   add({.call = u"DL2XYZ"_s, .band = u'c', .mode = u"CW"_s, .loc = u"JO31AB"_s});
   add({.call = u"DL3XYZ"_s, .band = u'c', .mode = u"CW"_s, .loc = u"JO31XY"_s});
   add({.call = u"OE3ABC"_s, .band = u'c', .mode = u"CW"_s, .loc = u"JN88CC"_s});
+  add({.call = u"OE3ABC"_s, .band = u'c', .mode = u"CW"_s, .loc = u"KN08AA"_s, .doppelt = true});
+  add({.call = u"OK1ABC"_s, .band = u'c', .mode = u"CW"_s});
   const struct {
     bool multi, proBand;
     std::uint8_t typ, teilnahmeart;
     QString score;
   } scores[] = {
       {false, false, 'D', 1, u"CLAIMED-SCORE: 10"_s}, {true, false, 'D', 1, u"CLAIMED-SCORE: 40"_s},
-      {true, true, 'D', 1, u"CLAIMED-SCORE: 22"_s},   {true, false, 17, 4, u"CLAIMED-SCORE: 80"_s},
+      {true, true, 'D', 1, u"CLAIMED-SCORE: 22"_s},   {false, false, 17, 4, u"CLAIMED-SCORE: 20"_s},
       {true, false, 17, 1, u"CLAIMED-SCORE: 40"_s},
   };
   for (const auto& s : scores) {

@@ -134,7 +134,7 @@ class OutputTest : public TableSqlTest {
 
   // One list job as the output command runs it, into file (or onto the
   // PDF printer): start, English texts, file, widths, head, a line per
-  // contact with its own number in key-1 order with a new head on every
+  // contact in key-1 order numbered 1, 2, 3 ... with a new head on every
   // new page, the total lines on paper and in E-Log lists, end. False when
   // a dialog was cancelled or the file could not be created.
   bool runList(enumDruckContest job, const QString& file, bool schweiz = false) {
@@ -154,10 +154,11 @@ class OutputTest : public TableSqlTest {
     };
     head();
     qsizetype longest = 0;
+    int lfdnr = 0;
     for (bool found = qso->Erste(keyDatumZeit, eDBLimitAll); found; found = qso->Naechste(true, true)) {
       if (e.TestSeitenende()) head();
       const QString line = vhf ? e.Liste_GetZeile_CSV_UKW(rec, &kopf, qso, schweiz)
-                               : e.Liste_GetZeile_Papier_ELog_CSV(qso->clNummer(), rec, &kopf, qso);
+                               : e.Liste_GetZeile_Papier_ELog_CSV(++lfdnr, rec, &kopf, qso);
       e.StrOut(line, true, true);
       longest = std::max(longest, oStrings->trim(line).size());
     }

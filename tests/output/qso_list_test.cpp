@@ -235,10 +235,12 @@ TEST_F(QsoList, DokContestFiles) {
   EXPECT_EQ(table.captions, (QStringList{u"Nr"_s, u"DATE"_s, u"UTC"_s, u"CALL"_s, u"BAND"_s, u"MODE"_s, u"SENT"_s,
                                          u"RCVD"_s, u"DOK"_s, u"DXCC"_s, u"P"_s}));
   ASSERT_EQ(table.rows.size(), calls.size());
-  // "Nr" is each contact's own number, whatever its place in the list.
-  const QList<int> numbers{5, 2, 1, 3, 4};
+  // "Nr" numbers the lines 1, 2, 3 ..., whatever numbers the contacts
+  // have; the serial numbers sent stand in the sent column.
+  const QStringList sent{u"599 005"_s, u"59  002"_s, u"599 001"_s, u"59  003"_s, u"599 004"_s};
   for (qsizetype i = 0; i < calls.size(); ++i) {
-    EXPECT_EQ(table.rows[i][0], QString::number(numbers[i]));
+    EXPECT_EQ(table.rows[i][0], QString::number(i + 1));
+    EXPECT_EQ(table.rows[i][6], sent[i]);
     EXPECT_EQ(table.rows[i][3], calls[i]);
     EXPECT_EQ(table.rows[i][10], records[1 + i][9].trimmed());
   }
