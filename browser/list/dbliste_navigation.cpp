@@ -101,10 +101,12 @@ void TvqBrowDBListeCtrl::SetLinksRechtsVisible() {
   TSpeedButton* right = owner->footer().btnFooternachrechts;
   if (!left || !right || !DBControl) return;
   const PagingButtons b = pagingButtonsFor(owner->brLayout == ebrLayoutListe1, DBControl->Width(), paging_);
+  const bool shown = right->Visible();
   right->SetVisible(b.visible);
   left->SetVisible(b.visible);
   right->SetEnabled(b.right);
   left->SetEnabled(b.left);
+  if (shown != b.visible) owner->stackFooterButtons();
 }
 
 void TvqBrowDBListeCtrl::pagingButtonsAfterPaint() {

@@ -29,7 +29,15 @@ int TvqBrowDBListeCtrl::scaled(int n) const {
 }
 
 int TvqBrowDBListeCtrl::GetTextLinks(int prozent, int maxwidth) const {
-  return std::min(scaled(maxwidth), paintRound(prozent * panelWidth_ / 100.0));
+  // The grid's row width, also before a row is painted (for the heads).
+  const int width = DBControl ? DBControl->PanelWidth() : panelWidth_;
+  return std::min(scaled(maxwidth), paintRound(prozent * width / 100.0));
+}
+
+int TvqBrowDBListeCtrl::KopfBreite(const QString& caption) {
+  TCanvas* c = header_.DBListeHeaderPanel->Canvas();
+  headerFont(c);
+  return scaled(5) + c->TextWidth(caption) + cellGap();
 }
 
 bool TvqBrowDBListeCtrl::IstAktSpalte(int i) const {
@@ -462,6 +470,12 @@ void TvqBrowDBListeCtrl::AnpassungUeberschriften() {
   if (!inPaintHeader_) header_.DBListeHeaderPanel->Invalidate();
 }
 
+void TvqBrowDBListeCtrl::headerFont(TCanvas* c) const {
+  // The size of the rows follows the list's scale.
+  c->Font()->Assign(*owner->Font());
+  if (DBControl) c->Font()->SetSize(DBControl->Font()->Size());
+}
+
 void TvqBrowDBListeCtrl::paintHeader() {
   // The controller works its column widths out for the list's width of the
   // moment here too, not only when rows paint: an empty list shows whole
@@ -479,10 +493,7 @@ void TvqBrowDBListeCtrl::paintHeader() {
   };
   c->Brush()->SetColor(back);
   c->FillRect(header_.DBListeHeaderPanel->ClientRect());
-  // The heads are written in the list's font at the size of its rows,
-  // which follows the list's scale.
-  c->Font()->Assign(*owner->Font());
-  if (DBControl) c->Font()->SetSize(DBControl->Font()->Size());
+  headerFont(c);
   int x = paging_.linksstart;
   const int h = header_.DBListeHeaderPanel->ClientHeight();
   int lastActive = -1;

@@ -29,6 +29,7 @@
 #include "controls/panels/vqpanel.h"
 #include "platform/widgets/basic_types.h"
 
+class TCanvas;
 class TTimer;
 class TvqBrowPanel;
 class TvqPaintDBCtrlGrid;
@@ -140,7 +141,12 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   bool PaintPanelBeginnen(int Index, int& aref);
   void DoText(const QString& s, int& left, int prozent, int maxwidth, bool fett, bool umbruch,
               int aktabstand, bool rechtsbuendig, bool mittig);
+  // A column's width: its share of the row in per cent, at most maxwidth
+  // design units.
   int GetTextLinks(int prozent, int maxwidth) const;
+  // The width a head takes in its section: its caption after the
+  // section's indent, and a cell's gap after it.
+  int KopfBreite(const QString& caption);
   void SetDBListeColor(const std::array<TDBListeColorSet, 5>& sets, bool aliniens, bool alinienw,
                        bool mitcolorspalte);
   // The header columns of the short list or of list layout 1, rebuilt
@@ -261,6 +267,8 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   void position(bool opened, bool rebuilt, const QString& NewKeyStr, int NewRef,
                 enumBrowRefMode RefMode, const QString& current, bool currentKnown);
   void paintHeader();
+  // The heads are written in the list's font at the size of its rows.
+  void headerFont(TCanvas* c) const;
   void headerMouseUp(int x);
   // The grid changed size, also when its parent aligned it: its panels
   // follow at once, so that rows are not drawn for a size the grid no

@@ -18,6 +18,8 @@
 #include "layout/suchpanel/vqsuchpanel.h"
 #include "layout/vqlayout.h"
 #include "platform/widgets/builder.h"
+#include "platform/widgets/db_ctrl_grid.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/image_list.h"
 #include "platform/widgets/label.h"
@@ -189,6 +191,39 @@ void TvqBrowPanel::AnpassungPanels() {
   if (locked) oScreenSS->Unlockwindow(FooterPanel, wo);
   inanpassungpanel = false;
   qy::traceLine(QStringLiteral("TvqBrow.AnpassungPanels out ") + Name());
+}
+
+void TvqBrowPanel::stackFooterButtons() {
+  // Aligned to the left, they keep the order of their places.
+  TWinControl* stack = footer().pFooterpanelButtons;
+  stack->DisableAlign();
+  int left = 0;
+  for (TControl* button : stack->controls()) {
+    if (!button->Visible()) continue;
+    button->SetLeft(left);
+    left += button->Width();
+  }
+  stack->EnableAlign();
+}
+
+int TvqBrowPanel::HoeheFuerZeilen(int zeilen) {
+  TWinControl* list = ActiveView() ? ActiveView()->control() : nullptr;
+  if (!list) return Height();
+  int height = list->Height() - list->ClientHeight();
+  if (auto* panels = dynamic_cast<TDBCtrlGrid*>(list))
+    height += zeilen * panels->PanelHeight();
+  else if (auto* grid = dynamic_cast<TDrawGrid*>(list))
+    height += (grid->FixedRows() + zeilen) * (grid->DefaultRowHeight() + grid->GridLineWidth());
+  // On the way out to the panel: the borders and margins, and the heads
+  // and the footer aligned above and below.
+  for (TControl* c = list; c != this && c->Parent(); c = c->Parent()) {
+    TWinControl* parent = c->Parent();
+    height += c->AlignedHeight() - c->Height() + parent->Height() - parent->ClientHeight();
+    for (TControl* other : parent->controls())
+      if (other != c && other->Visible() && (other->Align() == alTop || other->Align() == alBottom))
+        height += other->AlignedHeight();
+  }
+  return height;
 }
 
 void TvqBrowPanel::SetFooterPictures(TvqForm* f) {
@@ -423,6 +458,7 @@ void TvqBrowPanel::arrangeNew(TvqForm* f) {
     b->SetWidth(W(20));
   footer().pFooterpanelButtons->SetVisible(true);
   if (TvqBrowDBListeCtrl* list = BrowDBListeCtrl()) list->SetLinksRechtsVisible();
+  stackFooterButtons();
 
   // The sort button at the left, the search picture and field after it.
   int x = 0;

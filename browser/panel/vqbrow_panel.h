@@ -121,6 +121,12 @@ class TvqBrowPanel : public TvqBrow, public TKBrowserOwner, public qy::ListPanel
   // The footer's controls and the quick search's state.
   TBrowFooter& footer() { return footer_; }
   void AnpassungPanels();
+  // The panel's height in which its list shows zeilen rows between the
+  // heads above and the footer below them.
+  int HoeheFuerZeilen(int zeilen);
+  // The footer's buttons that show stand in the order they were made,
+  // whichever of them were shown or hidden since.
+  void stackFooterButtons();
   TBrowResizing& resizing() { return resizing_; }
   // The short layout drops the bracketed parts of the header.
   void SetHeaderFooter(const QString& AHeader, const QString& AFooter);

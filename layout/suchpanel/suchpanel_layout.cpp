@@ -39,16 +39,8 @@ void TvqSuchPanel::OnSuchpanelResize() {
 
   const int hostHeight = hauptpanel ? hauptpanel->Height() : 0;
   const int rowHeight = paneleingabe->Height();
-  int h = Height();
-  if (!minimiert)
-    h = heightprozent == 0 ? (Parent() ? Parent()->Height() : 0)
-                           : int(std::nearbyint(heightprozent * hostHeight / 100.0));
-  h = raisedHeight(h);
-  int rowTop = 0;
-  if (minimiert)
-    h = rowHeight + rowTopMargin;
-  else
-    rowTop = (h - rowHeight) / 2;
+  int h = HoeheBei(hostHeight);
+  const int rowTop = minimiert ? 0 : (h - rowHeight) / 2;
 
   // The row: half the bar, at least 500 units over a list wide enough for
   // them, the whole bar without a height share; centred.
@@ -135,6 +127,12 @@ void TvqSuchPanel::placeHitCount() {
   QMargins count = lsucheAnzahl->Margins();
   count.setRight(right);
   lsucheAnzahl->SetMargins(count);
+}
+
+int TvqSuchPanel::HoeheBei(int hostHeight) {
+  if (minimiert) return paneleingabe->Height() + rowTopMargin;
+  return raisedHeight(heightprozent == 0 ? (Parent() ? Parent()->Height() : 0)
+                                         : int(std::nearbyint(heightprozent * hostHeight / 100.0)));
 }
 
 void TvqSuchPanel::AnpassungMaxMin() {

@@ -79,6 +79,10 @@ class TvqSuchPanel : public TvqPaintPanel {
   bool Checkboxnur_checked() const;
   // Follows the list panel's maximised state: only the input row shows.
   void AnpassungMaxMin();
+  // The bar's height in a host hostHeight high: its share of the host,
+  // raised so that its row (and the line of earlier searches when it
+  // shows) fits; its row alone over a maximised list.
+  int HoeheBei(int hostHeight);
   // Escape in a list window: true when the bar used the key.
   bool CloseSuche();
   // The entry field or the suggestion list has the focus.

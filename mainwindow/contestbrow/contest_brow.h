@@ -66,6 +66,11 @@ class TContestBrow : public TvqForm {
   // Keeps the window at least as wide as its button bar needs to show
   // each important button whole, and its left panel to hold its buttons.
   void SetzeKleinsteBreite();
+  // Keeps the window, at the width it has, at least as high as its list
+  // needs to show its heads, a few rows and its footer above the button
+  // bar and the hints, and its left panel the contest's title and picture
+  // above its buttons.
+  void SetzeKleinsteHoehe();
 
   // ---- Fields
   QChar ContestTyp_;

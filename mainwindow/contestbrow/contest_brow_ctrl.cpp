@@ -1,9 +1,12 @@
 #include "mainwindow/contestbrow/contest_brow_ctrl.h"
 
 #include <QUrl>
+#include <algorithm>
+#include <span>
 
 #include "browser/data/brow_dataset.h"
 #include "browser/list/vqbrow_dbliste.h"
+#include "controls/grids/vqpaintdbcgrids.h"
 #include "contest/records/contest_kopf.h"
 #include "contest/rules/contest_fkt.h"
 #include "contest/rules/module_titles.h"
@@ -41,6 +44,44 @@ QString datumOderLeer(std::int32_t datum) {
 // blanks without a date.
 QString zeilenDatum(std::int32_t datum) {
   return datum > 0 ? datumOderLeer(datum) + u"   "_s : QString(13, u' ');
+}
+
+// A column of the owner-drawn list: its head, its share of the row in per
+// cent, its widest width in design units (with 100 per cent: in pixels)
+// and the keys it sorts by.
+struct ListSpalte {
+  QStringView kopf;
+  int prozent, breite;
+  QStringView keys;
+};
+// The margin before the first column.
+constexpr ListSpalte kRand{u" ", 4, 50, u""};
+// Sorted by number, the list names each log's contest too.
+constexpr ListSpalte kNachNummer[] = {{u"Contest-Log", 50, 300, u"1"},
+                                      {u"Datum (von)", 25, 120, u"2-3"},
+                                      {u"Datum (bis)", 25, 120, u""},
+                                      {u"Name des Contestes", 50, 1000, u""}};
+constexpr ListSpalte kSonst[] = {
+    {u"Contest-Log", 50, 500, u"1"}, {u"Datum (von)", 25, 150, u"2"}, {u"Datum (bis)", 100, 1000, u""}};
+
+std::span<const ListSpalte> spalten(bool nachNummer) {
+  if (nachNummer) return kNachNummer;
+  return kSonst;
+}
+
+// Where the last column begins in a row: after the margin and the other
+// columns, each its share of the row, at most its own width.
+int letzteSpalteLinks(TvqBrowDBListeCtrl* v, std::span<const ListSpalte> alle) {
+  int left = v->GetTextLinks(kRand.prozent, kRand.breite);
+  for (const ListSpalte& s : alle.first(alle.size() - 1)) left += v->GetTextLinks(s.prozent, s.breite);
+  return left;
+}
+
+// The last column's width from left on: to the row's right edge in view,
+// and room for its head at least.
+int letzteSpalteBreite(TvqBrowDBListeCtrl* v, std::span<const ListSpalte> alle, int left) {
+  const int bisZumRand = v->DBControl->PanelWidth() - v->paging().linksstart - left;
+  return std::max(bisZumRand, v->KopfBreite(alle.back().kopf.toString()));
 }
 
 }  // namespace
@@ -178,10 +219,22 @@ bool TContestBrowCtrl::leseZeile(int ref) {
 }
 
 void TContestBrowCtrl::OnDrawDBListeUeberschrift() {
-  brow->layouts().brLayoutListe1Ueberschrift =
-      sortiertNachNummer()
-          ? u" ,4,50;Contest-Log,50,300,1;Datum (von),25,120,2-3;Datum (bis),25,120;Name des Contestes,50,1000;"_s
-          : u" ,4,50;Contest-Log,50,500,1;Datum (von),25,150,2;Datum (bis),100,1000;"_s;
+  const std::span<const ListSpalte> alle = spalten(sortiertNachNummer());
+  const auto eintrag = [](const ListSpalte& s) {
+    QString e = s.kopf.toString() + u',' + QString::number(s.prozent) + u',' + QString::number(s.breite);
+    if (!s.keys.isEmpty()) e += u',' + s.keys.toString();
+    return e + u';';
+  };
+  QString heads = eintrag(kRand);
+  for (const ListSpalte& s : alle) heads += eintrag(s);
+  brow->layouts().brLayoutListe1Ueberschrift = heads;
+  // The columns keep their widths where the list is narrower than they
+  // are; the list then pages sideways to those beyond its right edge.
+  TvqBrowDBListeCtrl* v = brow->BrowDBListeCtrl();
+  if (!v || !v->DBControl) return;
+  v->paging().breiteSpalten = true;
+  const int left = letzteSpalteLinks(v, alle);
+  v->paging().Alltextwidth = left + letzteSpalteBreite(v, alle, left);
 }
 
 void TContestBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid* /*grid*/, int index) {
@@ -192,21 +245,21 @@ void TContestBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid* /*grid*/, int index) {
   if (!leseZeile(aref)) return;
   const TContestKopf k = dbContestbuildrow->getRecKopf();
   const int key = brow->GetCurrentKeyNr();
-  int left = v->GetTextLinks(4, 50);
-  const QString name = qy::shortText(k.Name);
+  QStringList texte{qy::shortText(k.Name), datumOderLeer(k.DatumVon), datumOderLeer(k.DatumBis)};
   if (key == kKeyNummer) {
     QString caption, img, imgqy7;
     oContestFkt->GetListeCaptionLinksImg(QChar(char16_t(static_cast<unsigned char>(k.typ))), caption, img, imgqy7,
                                          false);
-    v->DoText(name, left, 50, 300, key == 1, true, 0, false, false);
-    v->DoText(datumOderLeer(k.DatumVon), left, 25, 120, true, true, 0, false, false);
-    v->DoText(datumOderLeer(k.DatumBis), left, 25, 120, false, true, 0, false, false);
-    v->DoText(caption, left, 50, 1000, false, true, 0, false, false);
-  } else {
-    v->DoText(name, left, 50, 500, key == 1, true, 0, false, false);
-    v->DoText(datumOderLeer(k.DatumVon), left, 25, 150, key == 2, true, 0, false, false);
-    v->DoText(datumOderLeer(k.DatumBis), left, 100, 1000, false, true, 0, false, false);
+    texte << caption;
   }
+  const bool fett[] = {key == 1, key == kKeyNummer || key == 2, false, false};
+  const std::span<const ListSpalte> alle = spalten(key == kKeyNummer);
+  int left = v->GetTextLinks(kRand.prozent, kRand.breite);
+  for (std::size_t i = 0; i + 1 < alle.size(); ++i)
+    v->DoText(texte[qsizetype(i)], left, alle[i].prozent, alle[i].breite, fett[i], true, 0, false, false);
+  // The last column reaches to the row's right edge in view, and holds its
+  // head at least.
+  v->DoText(texte.last(), left, 100, letzteSpalteBreite(v, alle, left), false, true, 0, false, false);
 }
 
 void TContestBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) {

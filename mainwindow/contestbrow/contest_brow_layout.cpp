@@ -11,8 +11,10 @@
 #include "controls/panels/vqpanel.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
+#include "layout/suchpanel/vqsuchpanel.h"
 #include "layout/vqlayout.h"
 #include "mainwindow/contestbrow/contest_brow.h"
+#include "mainwindow/contestbrow/contest_brow_ctrl.h"
 #include "mainwindow/contestbrow/contest_brow_layout.h"
 #include "platform/widgets/graphics.h"
 #include "platform/widgets/image.h"
@@ -86,6 +88,24 @@ int kleinsteBreite(const ContestBrowMasse& m, int leiste) {
     (reicht(mitte) ? breit : schmal) = mitte;
   }
   return breit;
+}
+
+int kleinsteHoehe(const ContestBrowHoehen& h) {
+  // The search bar grows with the window, less than the window does: the
+  // room beside it grows with the window's height, and the lowest height
+  // is found between one too low and one high enough.
+  const int fest = h.ueberListe + h.liste + h.unterListe;
+  const auto reicht = [&](int hoehe) { return hoehe >= h.links && hoehe - (h.suche ? h.suche(hoehe) : 0) >= fest; };
+  int niedrig = -1, hoch = std::max({fest, h.links, 1});
+  while (!reicht(hoch) && hoch < (1 << 20)) {
+    niedrig = hoch;
+    hoch *= 2;
+  }
+  while (hoch - niedrig > 1) {
+    const int mitte = niedrig + (hoch - niedrig) / 2;
+    (reicht(mitte) ? hoch : niedrig) = mitte;
+  }
+  return hoch;
 }
 
 QSize pictureInRoom(QSize picture, int width, QSize room) {
@@ -207,6 +227,9 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
     const qy::ContestBrowPlatz platz = qy::berechnePlatz(m);
     imglinks_->SetBounds(platz.bild.left(), platz.bild.top(), platz.bild.width(), platz.bild.height());
     panelContest->SetBounds(platz.contest.left(), platz.contest.top(), platz.contest.width(), platz.contest.height());
+    // The search bar over the list takes its share of the window's height.
+    if (TvqSuchPanel* suche = ContestBrowCtrl ? ContestBrowCtrl->panelsuchetop : nullptr)
+      suche->SetHeight(suche->HoeheBei(pFormContestBrow->Height()));
     Brow->Resize();
     placeLeftPanel(platz);
 
@@ -223,6 +246,7 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
                                                          lhinweisupdate, lhinweisupdate2, MenueBeenden})
       c->BringToFront();
   }
+  SetzeKleinsteHoehe();
   qy::traceLine(u"TContestBrow.pFormContestBrowResize paint"_s);
   pFormContestBrow->Invalidate();
   qy::traceLine(u"TContestBrow.pFormContestBrowResize out"_s);
@@ -299,4 +323,20 @@ void TContestBrow::SetzeKleinsteBreite() {
     m.linkerKnopf = std::max(m.linkerKnopf, b->Canvas()->TextWidth(b->Caption()) + 2 * m.w(8));
   }
   SetMinClientWidth(qy::kleinsteBreite(m, oLayout->pageSwitch().GetKleinsteBreiteSeitenschalterQY7(panelbuttonsQy4)));
+}
+
+void TContestBrow::SetzeKleinsteHoehe() {
+  // Three rows of the list at least, between its heads and its footer.
+  constexpr int kZeilen = 3;
+  const int clientH = pFormContestBrow->ClientHeight();
+  qy::ContestBrowHoehen hoehen;
+  hoehen.ueberListe = panelContest->Top();
+  hoehen.unterListe = clientH - lhinweisupdate->Top();
+  hoehen.liste = panelContest->Height() - panelContest->ClientHeight() + PanelUnten->AlignedHeight() +
+                 Brow->AlignedHeight() - Brow->Height() + Brow->HoeheFuerZeilen(kZeilen);
+  hoehen.links = panellinks->Top() + clientH - btnweitereProgs->Top() + Wert2ScreenX(5, eFontFaktorHeight) +
+                 pTitelContest->AlignedHeight() + pBildContest->AlignedHeight();
+  if (TvqSuchPanel* suche = ContestBrowCtrl ? ContestBrowCtrl->panelsuchetop : nullptr; suche && suche->Visible())
+    hoehen.suche = [suche](int hoehe) { return suche->AlignedHeight() - suche->Height() + suche->HoeheBei(hoehe); };
+  SetMinClientHeight(qy::kleinsteHoehe(hoehen));
 }

@@ -36,7 +36,24 @@ struct ContestBrowPlatz {
   int knopfBreite = 0;
 };
 
+// What the window's parts need of its height at the width it has.
+struct ContestBrowHoehen {
+  int ueberListe = 0;  // above the list area: the title and the gap below it
+  // The list area besides the search bar: the list with its heads, a few
+  // rows and its footer, and the button bar below it.
+  int liste = 0;
+  int unterListe = 0;  // below the list area: the hints
+  // The left panel from the window's top: the contest's title and picture,
+  // and the buttons below them.
+  int links = 0;
+  // The search bar's height at a client height (none when empty).
+  std::function<int(int)> suche;
+};
+
 ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m);
+// The lowest client height that gives each part its height, the search
+// bar its share of the window beside the list.
+int kleinsteHoehe(const ContestBrowHoehen& h);
 // The narrowest client width whose button bar (and the hints below it,
 // which share its edges) is at least leiste wide, and whose left panel
 // holds its buttons with their widest caption (m.linkerKnopf).

@@ -120,6 +120,11 @@ class TControl : public TComponent {
   void SetAlignWithMargins(bool on);
   QMargins Margins() const { return margins_; }
   void SetMargins(const QMargins& margins);
+  // The height the control takes where it is aligned: its own, and its
+  // top and bottom margins while it is aligned with them.
+  int AlignedHeight() const {
+    return Height() + (alignWithMargins_ ? margins_.top() + margins_.bottom() : 0);
+  }
 
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);

@@ -290,10 +290,15 @@ void TForm::SetMinClientWidth(int width) {
   applySizeLimits();
 }
 
+void TForm::SetMinClientHeight(int height) {
+  minClientHeight_ = std::max(0, height);
+  applySizeLimits();
+}
+
 void TForm::applySizeLimits() {
   qy::FormWidget* w = window();
   if (Sizeable()) {
-    w->setMinimumSize(minClientWidth_, 0);
+    w->setMinimumSize(minClientWidth_, minClientHeight_);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   } else {
     w->setFixedSize(w->size());
@@ -308,6 +313,10 @@ void TForm::setWidgetBounds(const QRect& bounds) {
   if (!Sizeable()) w->setFixedSize(client);
   w->move(bounds.topLeft());
   w->resize(client);
+  // Laid out at its new size, the form may have changed its limits (a
+  // lowest height that follows the width): it takes the size asked for
+  // within them.
+  if (w->size() != client.expandedTo(w->minimumSize()).boundedTo(w->maximumSize())) w->resize(client);
 }
 
 TWindowState TForm::WindowState() const {

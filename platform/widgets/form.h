@@ -118,10 +118,13 @@ class TForm : public TWinControl {
   void SetWindowState(TWindowState state);
   // The border lets the user change the size.
   bool Sizeable() const { return borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin; }
-  // The narrowest client area a sizeable form takes, however it is sized
-  // (the toolkit's Constraints.MinWidth, without the frame); 0: none.
+  // The narrowest and the lowest client area a sizeable form takes,
+  // however it is sized (the toolkit's Constraints.MinWidth and MinHeight,
+  // without the frame); 0: none.
   int MinClientWidth() const { return minClientWidth_; }
   void SetMinClientWidth(int width);
+  int MinClientHeight() const { return minClientHeight_; }
+  void SetMinClientHeight(int height);
 
   // Scaled: the form follows the screen's pixels per inch (PixelsPerInch
   // and ScaleForPPI, control.h).
@@ -183,6 +186,7 @@ class TForm : public TWinControl {
   bool keyPreview_ = false;
   TPosition position_ = poDesigned;
   int minClientWidth_ = 0;
+  int minClientHeight_ = 0;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TFormStyle formStyle_ = fsNormal;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;

@@ -1,5 +1,6 @@
-// The footer of a list in the classic and the new look, the header text
-// handed to the view, and resizing once after a series of resizes.
+// The footer of a list in the classic and the new look, the order of its
+// buttons, the header text handed to the view, and resizing once after a
+// series of resizes.
 
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
@@ -16,6 +17,8 @@
 
 namespace qy::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class ListFooter : public BoundList {
  protected:
@@ -222,6 +225,34 @@ TEST_F(ListFooter, TheShortLayoutDropsBracketedPartsOfTheHeader) {
     panel->SetHeaderFooter(QString::fromLatin1(c.header), QString(QChar(254)));
     EXPECT_EQ(panel->texts().lwHeader, QString::fromLatin1(c.seen)) << c.header;
     EXPECT_TRUE(panel->texts().lwFooter.isEmpty());
+  }
+}
+
+// Shown and hidden in any order, the new look's buttons keep one order:
+// the views', then the paging of the columns.
+TEST_F(ListFooter, TheNewLooksButtonsKeepTheirOrderWhicheverShow) {
+  addNumbered(3);
+  panel->layouts().brLayoutSet = (1u << ebrLayoutListe1) | (1u << ebrLayoutLang);
+  bind();
+  arrangeAt(800);
+  panel->brLayout = ebrLayoutListe1;
+  const auto order = [&] {
+    QList<TControl*> shown;
+    for (TControl* b : panel->footer().pFooterpanelButtons->controls())
+      if (b->Visible()) shown << b;
+    std::sort(shown.begin(), shown.end(), [](TControl* a, TControl* b) { return a->Left() < b->Left(); });
+    QStringList names;
+    for (TControl* b : shown) names << b->Name();
+    return names;
+  };
+  const QStringList all{u"btnFooterbrLayoutListe"_s, u"btnFooterbrLayoutDetails"_s, u"btnFooternachlinks"_s,
+                        u"btnFooternachrechts"_s};
+  for (const int more : {150, 0, 150}) {
+    view->paging().Alltextwidth = view->DBControl->Width() + more;
+    view->SetLinksRechtsVisible();
+    EXPECT_EQ(order(), more > 0 ? all : all.mid(0, 2)) << more;
+    panel->AnpassungPanels();
+    EXPECT_EQ(order(), more > 0 ? all : all.mid(0, 2)) << more;
   }
 }
 

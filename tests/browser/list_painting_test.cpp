@@ -269,6 +269,27 @@ TEST_F(ListPainting, ARectangleDraggedOverTheListMarksTheRowsItCovers) {
   EXPECT_FALSE(select.istmarkiert_FindRef(refOf(QStringLiteral("K0007"))));
 }
 
+// Sized to the height the panel names for some rows, list layout 1 shows
+// that many rows between its heads and its footer; a pixel lower, one
+// row fewer.
+TEST_F(ListPainting, ThePanelsHeightForRowsShowsThemBetweenHeadsAndFooter) {
+  addNumbered(10);
+  listOne(QStringLiteral(" ,4,20;Call,40,200,1;Name,60,300"));
+  bind();
+  show();
+  panel->SetAlign(alNone);
+  for (const int rows : {2, 3, 6}) {
+    const int height = panel->HoeheFuerZeilen(rows);
+    for (const auto& [h, shown] : {std::pair{height, rows}, std::pair{height - 1, rows - 1}}) {
+      panel->SetBounds(0, 0, panel->Width(), h);
+      processEventsUntil([&] { return !panel->resizing().TimerResizeEnabled(); });
+      EXPECT_EQ(view->DBControl->RowCount(), shown) << h;
+      EXPECT_GE(view->DBControl->ClientHeight(), shown * view->DBControl->PanelHeight()) << h;
+      EXPECT_TRUE(view->header().DBListeHeaderPanel->Visible()) << h;
+    }
+  }
+}
+
 TEST_F(ListPainting, TheHeaderIsLargeOrFollowsTheRowHeight) {
   addNumbered(3);
   bind();

@@ -1,9 +1,11 @@
 // The main window sized by the window manager, as the operator drags its
 // frame: asked for less than its narrowest width it keeps that width, and
-// there, at 640 pixels and widened again from its narrowest, its left
-// panel shows the contest's picture whole, its divider unbroken beside
-// the buttons below it, and their captions whole; the copy button of the
-// bar stays in reach in the "mehr ..." menu.
+// asked for less than its lowest height the height its list needs. There,
+// at 640 pixels and widened again from its narrowest, its left panel shows
+// the contest's picture whole, its divider unbroken beside the buttons
+// below it, and their captions whole, and right of it the list shows its
+// row below its search bar, and the bar and the hints below it; the copy
+// button of the bar stays in reach in the "mehr ..." menu.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,9 @@ TEST(MainWindowSizes, NarrowestAndWidenedAgainTheLeftPanelAndTheBarShowWhole) {
   } steps[] = {
       {narrowest, u"narrowest"_s}, {{640, 700}, u"at_640"_s}, {{586, 700}, u"narrowest_again"_s},
       {{1200, 700}, u"widened"_s},
+      // Lower than the window goes: it keeps the height its list needs at
+      // its width, more in a narrow window, whose bar and hints wrap.
+      {{1200, 300}, u"wide_and_low"_s}, {{586, 400}, u"narrowest_and_low"_s},
   };
   for (const auto& [asked, step] : steps) {
     x.resize(main, asked, ProgramSession::patienceMs);
@@ -72,6 +77,12 @@ TEST(MainWindowSizes, NarrowestAndWidenedAgainTheLeftPanelAndTheBarShowWhole) {
     const QString file = s.picture(step, area);
     const std::string at = step.toStdString() + " (" + file.toStdString() + ")";
     EXPECT_EQ(area.width(), asked.width() < narrowest.width() ? narrowest.width() : asked.width()) << at;
+    const bool low = asked.height() < 500;
+    if (low) {
+      EXPECT_GT(area.height(), asked.height()) << at;
+    } else {
+      EXPECT_EQ(area.height(), asked.height()) << at;
+    }
 
     const auto [line, rows] = divider(shown, panelTop);
     EXPECT_EQ(rows, shown.height() - 1 - panelTop) << "the divider is broken at " << line << ", " << at;
@@ -84,6 +95,13 @@ TEST(MainWindowSizes, NarrowestAndWidenedAgainTheLeftPanelAndTheBarShowWhole) {
     for (const QString& word : {u"weitere"_s, u"Programme"_s, u"aktualisieren"_s, u"Calldatei"_s})
       EXPECT_TRUE(screenShows(buttons, word))
           << word.toStdString() << " in \"" << buttons.toStdString() << "\", " << at;
+    if (!low) continue;
+    // Kept higher than asked, the window shows right of the divider the
+    // search bar, the list's row, the bar's buttons and the hints.
+    const QString right =
+        readScreenText(shown.copy(line + 2, panelTop, shown.width() - line - 2, shown.height() - panelTop));
+    for (const QString& word : {u"Suchbegriff"_s, u"Brisvale"_s, u"Contest-Infos"_s, u"quillory"_s})
+      EXPECT_TRUE(screenShows(right, word)) << word.toStdString() << " in \"" << right.toStdString() << "\", " << at;
   }
 
   // At its narrowest the copy button is in the menu of "mehr ...".

@@ -41,7 +41,8 @@ TEST_F(SearchBarLook, TheHeightIsAShareOfTheHostRaisedForTheEarlierSearches) {
     int anzfrueher;
     bool shown;  // the setting that shows earlier searches
     int height;
-  } cases[] = {{0, true, 60}, {10, false, 60}, {10, true, 3 * 32 + 4}};
+    int at1000;    // in a host 1000 high
+  } cases[] = {{0, true, 60, 150}, {10, false, 60, 150}, {10, true, 3 * 32 + 4, 150}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.height);
     bar->Free();
@@ -49,6 +50,8 @@ TEST_F(SearchBarLook, TheHeightIsAShareOfTheHostRaisedForTheEarlierSearches) {
     oSetups->getWeitere()->letzteSuchbegriffe_anzeigen = c.shown;
     init(c.anzfrueher);
     EXPECT_EQ(bar->Height(), c.height);
+    EXPECT_EQ(bar->HoeheBei(400), c.height);
+    EXPECT_EQ(bar->HoeheBei(1000), c.at1000);
     EXPECT_EQ(bar->paneleingabe->Height(), 32);
     EXPECT_EQ(bar->paneleingabe->Top(), (c.height - 32) / 2);
     // The list takes the rest of the host.
@@ -80,6 +83,7 @@ TEST_F(SearchBarLook, OverAMaximisedListOnlyTheRowShows) {
   list->browmax = true;
   bar->AnpassungMaxMin();
   EXPECT_EQ(bar->Height(), 32 + 4);
+  EXPECT_EQ(bar->HoeheBei(1000), 32 + 4);
   EXPECT_EQ(bar->paneleingabe->Top(), 0);
   EXPECT_EQ(bar->paneleingabe->Left(), list->Left());
   EXPECT_EQ(bar->paneleingabe->Width(), 500);

@@ -36,6 +36,7 @@
 #include "tests/fixtures/recording_opener.h"
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/scripted_file_chooser.h"
+#include "tests/fixtures/windows/painted_texts.h"
 #include "tests/fixtures/windows/test_clock.h"
 #include "tests/fixtures/windows/text_contrast.h"
 #include "tests/fixtures/windows/window_driver.h"
@@ -147,6 +148,65 @@ class MainWindow : public ContestBrowTest {
   }
   // The hits the bar reports.
   QString hits() { return find<TLabel>(searchBar(), u"lsucheAnzahl"_s)->Caption(); }
+
+  // The list shows its head, at least three rows and its footer with its
+  // buttons whole. Each column lies in view or the footer's paging button
+  // brings it there, and each head shows whole where it is in view; paged
+  // to its end, the list shows its last column (a picture of it saved as
+  // paged when named and paged at all), and paged back its first.
+  void expectListWhole(const std::string& at, const QString& paged) {
+    TvqBrowDBListeCtrl* v = brow()->BrowDBListeCtrl();
+    TvqPaintPanel* head = v->header().DBListeHeaderPanel;
+    EXPECT_TRUE(head->Visible() && showsWhole(head)) << at;
+    EXPECT_GE(grid()->RowCount(), 3) << at;
+    EXPECT_GE(widgetOf(grid())->height(), 3 * grid()->PanelHeight()) << at;
+    EXPECT_TRUE(showsWhole(grid())) << at;
+    EXPECT_TRUE(showsWhole(brow()->FooterPanel)) << at;
+    for (QWidget* w : widgetOf(brow()->FooterPanel)->findChildren<QWidget*>())
+      if (auto* b = dynamic_cast<TSpeedButton*>(controlOfWidget(w)); b && w->isVisible())
+        EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString() << " " << at;
+
+    TSpeedButton* rechts = brow()->footer().btnFooternachrechts;
+    TSpeedButton* linksHin = brow()->footer().btnFooternachlinks;
+    const auto pagesOn = [&] { return rechts->Visible() && rechts->Enabled(); };
+    const auto pagesBack = [&] { return linksHin->Visible() && linksHin->Enabled(); };
+    // The columns beyond an edge of the list that no paging brings into
+    // view, and the heads and texts cut at its right edge with nothing to
+    // page them into view.
+    const auto unreached = [&] {
+      QStringList found;
+      const int width = widgetOf(head)->width();
+      int x = v->paging().linksstart;
+      for (const TdbListeUeberschrift& u : v->header().Ueberschriften) {
+        if (!u.aktiv) continue;
+        if ((x >= width && !pagesOn()) || (x + u.width <= 0 && !pagesBack())) found << u.caption;
+        x += u.width;
+      }
+      for (QWidget* shows : {widgetOf(head), widgetOf(grid())})
+        for (const PaintedText& t : paintedTexts(shows))
+          if (t.rect != t.unclipped && t.unclipped.right() >= shows->width() && !pagesOn())
+            found << t.text + u" cut"_s;
+      return found;
+    };
+    EXPECT_EQ(unreached(), QStringList()) << at;
+    QString last;
+    for (const TdbListeUeberschrift& u : v->header().Ueberschriften)
+      if (u.aktiv) last = u.caption;
+    int seiten = 0;
+    for (; seiten < 20 && pagesOn(); ++seiten) click(rechts);
+    EXPECT_FALSE(pagesOn()) << at;
+    EXPECT_EQ(unreached(), QStringList()) << "paged to the end, " << at;
+    const auto shows = [&](const QString& caption) {
+      for (const PaintedText& t : paintedTexts(widgetOf(head)))
+        if (t.text == caption && t.rect == t.unclipped) return true;
+      return false;
+    };
+    EXPECT_TRUE(shows(last)) << last.toStdString() << " paged to the end, " << at;
+    if (seiten > 0 && !paged.isEmpty()) saveScreen(window, paged);
+    for (int i = 0; i < 20 && pagesBack(); ++i) click(linksHin);
+    EXPECT_EQ(v->paging().linksstart, 0) << at;
+    EXPECT_TRUE(shows(u"Contest-Log"_s)) << at;
+  }
 
   TContestBrow* window = nullptr;
 };
@@ -518,12 +578,13 @@ TEST_F(MainWindow, AtItsNarrowestTheBarKeepsItsImportantButtonsWhole) {
   saveScreen(window, u"main_window_narrowest"_s);
 }
 
-// Asked for any width, below its narrowest too, and widened again from
-// its narrowest, the window shows every control whole: the bar's buttons
+// Asked for any size, below its narrowest and lowest too, and resized
+// back and forth, the window shows every control whole: the bar's buttons
 // inside the bar, the copy button there or in "mehr ...", the left
 // panel's buttons inside it beside its divider, the contest's picture in
-// its own shape, and the longest title of all contests on all its lines.
-TEST_F(MainWindow, AtAnyWidthAndWidenedAgainEveryControlShowsWhole) {
+// its own shape, the longest title of all contests on all its lines, and
+// the list with its head, a few rows, its footer and every column.
+TEST_F(MainWindow, AtAnySizeAndResizedBackEveryControlShowsWhole) {
   fillPrefixes();
   addLog('f', u"Brisvale 2023"_s, 6, 5, 2023);
   addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
@@ -545,7 +606,11 @@ TEST_F(MainWindow, AtAnyWidthAndWidenedAgainEveryControlShowsWhole) {
       {586, 700, u"main_window_at_its_narrowest"_s}, {640, 700, u"main_window_at_640"_s}, {586, 700, QString()},
       {1200, 700, u"main_window_widened_from_its_narrowest"_s},
       // Lower, the left panel's content scrolls above its buttons.
-      {616, 600, QString()}, {900, 700, QString()},
+      {616, 600, QString()}, {900, 700, u"main_window_at_900"_s},
+      // Lower than the window goes: it keeps its lowest height.
+      {616, 400, u"main_window_at_616x400"_s}, {1200, 300, u"main_window_at_1200x300"_s},
+      {300, 200, u"main_window_at_its_smallest"_s}, {1200, 700, u"main_window_enlarged_from_its_smallest"_s},
+      {616, 500, QString()}, {900, 700, QString()},
   };
   for (const auto& step : steps) {
     window->SetBounds(0, 0, step.asked, step.high);
@@ -554,6 +619,10 @@ TEST_F(MainWindow, AtAnyWidthAndWidenedAgainEveryControlShowsWhole) {
     EXPECT_GE(window->ClientWidth(), window->MinClientWidth()) << at;
     if (step.asked < window->MinClientWidth()) {
       EXPECT_EQ(window->ClientWidth(), window->MinClientWidth()) << at;
+    }
+    EXPECT_GE(window->ClientHeight(), window->MinClientHeight()) << at;
+    if (step.high < window->MinClientHeight()) {
+      EXPECT_EQ(window->ClientHeight(), window->MinClientHeight()) << at;
     }
     const QRect client = widgetOf(control<TvqPaintPanel>("pFormContestBrow"))->rect();
 
@@ -568,6 +637,8 @@ TEST_F(MainWindow, AtAnyWidthAndWidenedAgainEveryControlShowsWhole) {
       EXPECT_TRUE(b->Visible() && showsWhole(b)) << b->Name().toStdString() << " " << at;
       EXPECT_TRUE(bar.contains(onMainPanel(window, b))) << b->Name().toStdString() << " " << at;
     }
+    for (const char* hinweis : {"lhinweisupdate", "lhinweisupdate2"})
+      EXPECT_TRUE(client.contains(onMainPanel(window, control(hinweis)))) << hinweis << " " << at;
 
     const QRect links = onMainPanel(window, control("panellinks"));
     const QRect trenner = onMainPanel(window, control("Shape1"));
@@ -589,6 +660,9 @@ TEST_F(MainWindow, AtAnyWidthAndWidenedAgainEveryControlShowsWhole) {
     // Whole, it keeps the shape of the picture.
     EXPECT_NEAR(double(ink.width()) / ink.height(), double(logo.width()) / logo.height(), 0.05)
         << at << " " << ink.width() << "x" << ink.height();
+
+    EXPECT_TRUE(client.contains(onMainPanel(window, brow()))) << at;
+    expectListWhole(at, step.picture.isEmpty() ? QString() : step.picture + u"_paged"_s);
 
     EXPECT_EQ(textOverflows(window), QStringList()) << at;
     EXPECT_EQ(textsCutOrCovered(window), QStringList()) << at;
@@ -872,6 +946,30 @@ TEST(MainWindowLayout, TheNarrowestWidthIsTheFirstThatGivesTheBarAndTheLeftButto
     const int breite = kleinsteBreite(m, leiste);
     EXPECT_TRUE(reicht(breite)) << leiste << " " << knopf;
     EXPECT_FALSE(reicht(breite - 1)) << leiste << " " << knopf;
+  }
+}
+
+TEST(MainWindowLayout, TheLowestHeightGivesEachPartItsHeightBesideTheSearchBarsShare) {
+  // The search bar: 15 per cent of the window, at least 100 pixels.
+  const auto suche = [](int hoehe) { return std::max(100, int(std::lround(hoehe * 0.15))); };
+  const struct {
+    int ueberListe, liste, unterListe, links;
+    bool mitSuche;
+    int hoehe;
+  } cases[] = {
+      {120, 300, 60, 0, false, 480},   // the list's side alone
+      {120, 300, 60, 0, true, 580},    // beside the search bar at its least
+      {120, 500, 60, 0, true, 800},    // beside its share: 680 / 0.85
+      {120, 300, 60, 700, true, 700},  // the left panel decides
+  };
+  for (const auto& c : cases) {
+    ContestBrowHoehen h;
+    h.ueberListe = c.ueberListe;
+    h.liste = c.liste;
+    h.unterListe = c.unterListe;
+    h.links = c.links;
+    if (c.mitSuche) h.suche = suche;
+    EXPECT_EQ(kleinsteHoehe(h), c.hoehe) << c.liste << " " << c.links;
   }
 }
 

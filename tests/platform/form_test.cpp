@@ -300,6 +300,25 @@ TEST_F(Forms, WithoutTheSystemMenuTheTitleBarHasNoButtons) {
   form->Free();
 }
 
+// Asked for less than its narrowest or lowest client area, a sizeable form
+// takes that; a lowest height the form sets as it lays itself out at the
+// width asked (one that follows its width) holds for the size asked.
+TEST_F(Forms, AskedForLessThanItsLeastAFormTakesItsLeast) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetMinClientWidth(300);
+  form->OnResize = [form](TObject*) { form->SetMinClientHeight(form->ClientWidth() < 500 ? 400 : 200); };
+  qy::test::showForm(form);
+  const QSize frame = form->BoundsRect().size() - QSize(form->ClientWidth(), form->ClientHeight());
+  const struct {
+    QSize asked, taken;
+  } cases[] = {{{100, 100}, {300, 400}}, {{800, 100}, {800, 200}}, {{400, 300}, {400, 400}}, {{600, 500}, {600, 500}}};
+  for (const auto& c : cases) {
+    form->SetBounds(0, 0, c.asked.width() + frame.width(), c.asked.height() + frame.height());
+    EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), c.taken) << c.asked.width() << "x" << c.asked.height();
+  }
+  form->Free();
+}
+
 // A window with nothing to type into (a progress window) shows without
 // taking the keyboard from the window the operator types in; a window with
 // a field, and every modal one, takes it.
