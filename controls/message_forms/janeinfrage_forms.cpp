@@ -94,6 +94,7 @@ bool TJaNeinFrageForm::DialogKey(TKeyCode key, TShiftState shift) {
 }
 
 void TJaNeinFrageForm::DatenInForm(const TJaNeinFrageWinRec& R) {
+  unscrollText();
   if (label2Top_ >= 0) {
     // A kept form: the text goes back below the heading in the form's font.
     Label2->SetTop(label2Top_);
@@ -108,6 +109,7 @@ void TJaNeinFrageForm::DatenInForm(const TJaNeinFrageWinRec& R) {
 }
 
 void TJaNeinFrageForm::FormShow(TObject*) {
+  unscrollText();
   if (Label1->Caption().isEmpty()) {
     label2Top_ = Label2->Top();
     Label2->SetTop(Label1->Top());

@@ -134,7 +134,16 @@ void MessageForm::FormKeyDown(TObject*, TKeyCode& Key, TShiftState) {
 void MessageForm::applyPosition() {
   TvqForm::applyPosition();
   const TFortschrittWinForm* progress = shownProgressWindow();
-  if (!progress) return;
+  if (!progress) {
+    // Centred on the screen, a form as tall as the room the desktop's
+    // panels leave would reach under one of them.
+    const QRect room = Monitor().WorkareaRect();
+    if (room.isEmpty()) return;
+    const int lowest = std::max(room.top(), room.bottom() + 1 - framedHeight(ClientHeight()));
+    const int top = std::clamp(Top(), room.top(), lowest);
+    if (top != Top()) SetTop(top);
+    return;
+  }
   // The notice's frame is known only once it shows; the progress window's
   // frame, drawn by the same desktop, tells its size beforehand.
   const QRect frame = progress->BoundsRect();
@@ -161,19 +170,50 @@ int MessageForm::buttonRowWidth() {
   return width;
 }
 
-int MessageForm::unwrappedTextWidth() const {
+int MessageForm::framedHeight(int clientHeight) const {
+  // The desktop draws the frame once the form shows; until then the
+  // frame of the form's own metrics stands for it.
+  return clientHeight + std::max(Height() - ClientHeight(), captionBarHeight(this) + 2 * frameBorderHeight(this));
+}
+
+void MessageForm::unscrollText() {
+  if (!textBox || Label2->Parent() != textBox) return;
+  Label2->SetParent(Panel1);
+  Label2->SetBounds(textBox->Left(), textBox->Top(), Label2->Width(), Label2->Height());
+  textBox->SetVisible(false);
+}
+
+void MessageForm::scrollText(int height) {
+  if (!textBox) {
+    textBox = build<TScrollBox>(this, "textBox", Panel1, QRect());
+    textBox->SetBorderStyle(bsNone);
+    textBox->SetParentColor(true);
+    textBox->HorzScrollBar()->SetVisible(false);
+    textBox->VertScrollBar()->SetIncrement(Wert2ScreenX(15, eFontFaktorHeight));
+  }
+  // The scroll bar keeps a little clear of the text's longest line.
+  const int beside = Wert2ScreenX(8, eFontFaktorWidth) + textBox->VertScrollBar()->Thickness();
+  textBox->SetBounds(Label2->Left(), Label2->Top(), Label2->Width() + beside, height);
+  textBox->SetVisible(true);
+  Label2->SetParent(textBox);
+  Label2->SetBounds(0, 0, Label2->Width(), Label2->Height());
+  textBox->VertScrollBar()->SetPosition(0);
+}
+
+QSize MessageForm::textExtent(int wrapWidth) const {
   QString text = Label2->Caption();
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   TCanvas* canvas = Label2->Canvas();
   canvas->Font()->Assign(*Label2->Font());
-  QRect bounds(0, 0, 100000, 100000);
-  canvas->TextRect(bounds, text, tfCalcRect);
-  return bounds.width();
+  QRect bounds(0, 0, wrapWidth > 0 ? wrapWidth : 100000, 100000);
+  canvas->TextRect(bounds, text, wrapWidth > 0 ? TTextFormat(tfCalcRect | tfWordBreak) : tfCalcRect);
+  return bounds.size();
 }
 
 void MessageForm::fitToText(const MessageFit& fit, bool mitcancel, bool unwrapFirst, bool centreShortText) {
   auto* label = dynamic_cast<TLabel*>(Label2);
   const auto V = [this](int n, enumFontFaktor k) { return Wert2ScreenX(n, k); };
+  unscrollText();
   if (unwrapFirst && label) label->SetWordWrap(false);
 
   int w = std::max(V(20, eFontFaktorWidth) + Label2->Left() + Label2->Width(), V(320, eFontFaktorWidth));
@@ -185,19 +225,22 @@ void MessageForm::fitToText(const MessageFit& fit, bool mitcancel, bool unwrapFi
   if (w > V(600, eFontFaktorWidth)) {
     // The line count comes from the width of the text on one line, also
     // when the label was wrapped before (a form laid out again).
-    const int textWidth = unwrappedTextWidth();
+    const int textWidth = textExtent(0).width();
     if (label) label->SetWordWrap(true);
     const int n = textWidth / std::max(1, V(580, fit.k1));
     Label2->SetHeight((n + 1) * V(15, fit.k2) + lineBreaks(Label2->Caption()) * V(15, eFontFaktorHeight));
     Label2->SetWidth(V(580, eFontFaktorWidth));
     Label2->SetHeight(Label2->Height() + V(fit.a, fit.k3));
+    // Lines that break more often than the count above assumes still
+    // show whole.
+    Label2->SetHeight(std::max(Label2->Height(), textExtent(Label2->Width()).height()));
     w = V(20, eFontFaktorWidth) + Label2->Left() + Label2->Width();
   }
   if (centreShortText && Label1->Caption().isEmpty() && Label2->Height() < Image1->Height())
     Label2->SetTop(Image1->Top() + (Image1->Height() - Label2->Height()) / 2);
 
-  const int h = std::max(Label2->Top() + Label2->Height() + Panel2->Height(),
-                         Image1->Top() + Image1->Height() + Panel2->Height());
+  int h = std::max(Label2->Top() + Label2->Height() + Panel2->Height(),
+                   Image1->Top() + Image1->Height() + Panel2->Height());
   const int C = captionBarHeight(this);
   const int F = frameBorderHeight(this);
   int e = 0;
@@ -210,6 +253,17 @@ void MessageForm::fitToText(const MessageFit& fit, bool mitcancel, bool unwrapFi
       break;
     case MessageFit::Extra::CaptionFramePlus10: e = C + F + V(10, eFontFaktorNo); break;
     case MessageFit::Extra::TwoCaptionsFrame: e = 2 * C + F; break;
+  }
+  // A form taller than the screen leaves room for would hide its button
+  // and the end of its text: the text scrolls in the height left, beside
+  // its scroll bar.
+  const QRect room = centringMonitor().WorkareaRect();
+  const int excess = framedHeight(h + e - (C + 2 * F)) - room.height();
+  if (!room.isEmpty() && excess > 0 && Label2->Height() > Image1->Height()) {
+    const int shown = std::max(Label2->Height() - excess, Image1->Height());
+    h -= Label2->Height() - shown;
+    scrollText(shown);
+    w = std::max(w, V(20, eFontFaktorWidth) + textBox->Left() + textBox->Width());
   }
   // The outer height h + e, less the caption bar and the frame above and
   // below, is the client height.

@@ -10,7 +10,9 @@
 // The normal forms show heading and text as labels; the screen-reader forms
 // as static texts with tab stops, so that a screen reader reaches them with
 // the Tab key. Sizes are design units (pixels at 96 pixels per inch),
-// converted with Wert2ScreenX.
+// converted with Wert2ScreenX. A text taller than the screen leaves room
+// for scrolls in a box (textBox) at its place: the form stays on the
+// screen, and all of its text can be read.
 
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/message_forms/message_pictures.h"
@@ -18,6 +20,7 @@
 #include "foundation/forms/vqform.h"
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/scroll_box.h"
 
 namespace qy {
 
@@ -57,6 +60,9 @@ class MessageForm : public TvqForm {
   TControl* Label2 = nullptr;
   TvqPanel* Panel2 = nullptr;
   TBevel* Bevel1 = nullptr;
+  // The box Label2 scrolls in while its text is taller than the screen
+  // leaves room for; made when first needed, hidden otherwise.
+  TScrollBox* textBox = nullptr;
 
  protected:
   MessageForm(TComponent* aowner, const MessageFormLook& look);
@@ -72,6 +78,10 @@ class MessageForm : public TvqForm {
   // title, or none with clearWhenEmpty. The same for the heading.
   void setTitle(const QString& caption, bool clearWhenEmpty);
   void setHeading(const QString& heading, bool clearWhenEmpty);
+
+  // Label2 back on Panel1 where it scrolled in textBox, so that its place
+  // can be set as the form's design has it.
+  void unscrollText();
 
   // Fits the form to its text. unwrapFirst lets a label take the width of
   // its text first; centreShortText centres a text without heading that is
@@ -91,8 +101,13 @@ class MessageForm : public TvqForm {
   QList<TvqBitBtn*> buttons;
 
  private:
-  // Width of the text on one line per line break.
-  int unwrappedTextWidth() const;
+  // Size of the text on one line per line break (wrapWidth 0), or broken
+  // into lines of wrapWidth.
+  QSize textExtent(int wrapWidth) const;
+  // The outer height of the form with that client height.
+  int framedHeight(int clientHeight) const;
+  // Label2 in textBox, which shows height pixels of it.
+  void scrollText(int height);
   // The width the visible buttons need side by side, with a gap around each.
   int buttonRowWidth();
 

@@ -265,8 +265,17 @@ struct AdifImportCounts {
   int modefalsch = 0;
   int zeitfalsch = 0;
   int callfehlt = 0;
-  // The refused records: their number in the file (from 1) and reason.
-  std::vector<std::pair<int, AdifRefusal>> refused;
+  // A refused record: its number in the file (from 1), its call (empty
+  // when it has none) and why it was not stored.
+  struct Refused {
+    int record = 0;
+    QString call;
+    AdifRefusal reason = AdifRefusal::callfalsch;
+    bool operator==(const Refused&) const = default;
+    // "Datensatz 6 (DL3CCC) nicht gespeichert: Calls doppelt"
+    QString line() const;
+  };
+  std::vector<Refused> refused;
   // The file's records, when the operator stopped the import before its
   // end; 0 when it ran to the end.
   int cancelledOf = 0;
@@ -284,13 +293,15 @@ struct AdifImportCounts {
     QString line() const;
   };
   std::vector<Change> changed;
-  // Counts a refused record.
-  void refuse(AdifRefusal reason);
+  // Counts a refused record, the one read last.
+  void refuse(AdifRefusal reason, const QString& call);
   // The closing message: the records read, each reason that refused some,
   // a line each, then the records stored, where the import was stopped,
-  // the record the file was cut inside, and the records stored with a
-  // change: by the file's field and what was done, the first five
-  // records of each with their values, and how many more.
+  // and the record the file was cut inside. Then every refused record by
+  // its reason, and every record stored with a change by the file's
+  // field and what was done, with the value the file gave: each by its
+  // number and call, several to a line, so that the operator finds every
+  // one in the log or the file.
   QString message() const;
 };
 

@@ -39,33 +39,76 @@ void splitParts(ContestLogModel& m, const QString& text, Control a, Control b, C
   }
 }
 
+// The reasons of a refusal in the order the closing message gives them.
+constexpr AdifRefusal refusalOrder[] = {AdifRefusal::callfalsch, AdifRefusal::bandfalsch, AdifRefusal::modefalsch,
+                                        AdifRefusal::zeitfalsch, AdifRefusal::callfehlt};
+
+// A record as the closing message names it: its number in the file and
+// its call.
+QString recordName(int record, const QString& call) {
+  return call.isEmpty() ? QString::number(record) : u"%1 (%2)"_s.arg(record).arg(call);
+}
+
+// Records named under headings, the headings in the order they first
+// come, the records of each in file order.
+class NamedRecords {
+ public:
+  void add(const QString& heading, const QString& name) {
+    auto group = std::find_if(groups_.begin(), groups_.end(), [&](const auto& g) { return g.first == heading; });
+    if (group == groups_.end()) group = groups_.insert(groups_.end(), {heading, {}});
+    group->second << name;
+  }
+
+  // Each heading on its line, then its records after "Datensatz" (or
+  // "Datensätze"), as many to a line as fit the hint's width without a
+  // break: a long file's hundreds of records take a few dozen lines, and
+  // none is left out.
+  QString lines() const {
+    constexpr qsizetype lineLength = 70;
+    QString text;
+    for (const auto& [heading, names] : groups_) {
+      text += u"\r\n"_s + heading;
+      QString line = names.size() == 1 ? u"Datensatz"_s : u"Datensätze"_s;
+      for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString name = i + 1 < names.size() ? names[i] + u',' : names[i];
+        if (i > 0 && line.size() + 1 + name.size() > lineLength) {
+          text += u"\r\n"_s + line;
+          line = name;
+        } else {
+          line += u' ' + name;
+        }
+      }
+      text += u"\r\n"_s + line;
+    }
+    return text;
+  }
+
+ private:
+  std::vector<std::pair<QString, QStringList>> groups_;
+};
+
+// The closing message's lines of the refused records, by reason.
+QString refusedLines(const std::vector<AdifImportCounts::Refused>& refused) {
+  NamedRecords named;
+  for (const AdifRefusal reason : refusalOrder)
+    for (const AdifImportCounts::Refused& r : refused)
+      if (r.reason == reason) named.add(adifRefusalText(reason) + u':', recordName(r.record, r.call));
+  return u"\r\nNicht gespeichert:"_s + named.lines();
+}
+
 // The closing message's lines of the records stored with a change: how
-// many, then by field and what was done, each with its first few records
-// (the trace names every one), in lines short enough for the hint's
-// width.
+// many, then by field and what was done, each record with the value the
+// file gave (a long one cut; the trace holds it whole).
 QString changeLines(const std::vector<AdifImportCounts::Change>& changed) {
   QSet<int> records;
-  for (const AdifImportCounts::Change& c : changed) records.insert(c.record);
-  QString text = u"\r\n%1 QSOs mit geänderten Angaben gespeichert:"_s.arg(records.size());
-  std::vector<std::pair<QString, std::vector<const AdifImportCounts::Change*>>> groups;
-  for (const AdifImportCounts::Change& c : changed) {
-    const QString heading = c.field + u": "_s + c.what + u':';
-    auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == heading; });
-    if (group == groups.end()) group = groups.insert(groups.end(), {heading, {}});
-    group->second.push_back(&c);
-  }
-  constexpr std::size_t named = 5;
+  NamedRecords named;
   constexpr qsizetype valueShown = 24;
-  for (const auto& [heading, members] : groups) {
-    text += u"\r\n"_s + heading;
-    for (std::size_t i = 0; i < members.size() && i < named; ++i) {
-      const AdifImportCounts::Change& c = *members[i];
-      const QString value = c.value.size() > valueShown ? c.value.left(valueShown - 1) + u'…' : c.value;
-      text += u"\r\nDatensatz %1 (%2): „%3“"_s.arg(c.record).arg(c.call, value);
-    }
-    if (members.size() > named) text += u"\r\n… und %1 weitere Datensätze"_s.arg(members.size() - named);
+  for (const AdifImportCounts::Change& c : changed) {
+    records.insert(c.record);
+    const QString value = c.value.size() > valueShown ? c.value.left(valueShown - 1) + u'…' : c.value;
+    named.add(c.field + u": "_s + c.what + u':', recordName(c.record, c.call) + u" „"_s + value + u'“');
   }
-  return text;
+  return u"\r\n%1 QSOs mit geänderten Angaben gespeichert:"_s.arg(records.size()) + named.lines();
 }
 
 }  // namespace
@@ -85,25 +128,27 @@ QString AdifImportCounts::Change::line() const {
   return u"Datensatz %1 (%2): %3 „%4“: %5"_s.arg(record).arg(call, field, value, what);
 }
 
-void AdifImportCounts::refuse(AdifRefusal reason) {
-  refused.emplace_back(read, reason);
+QString AdifImportCounts::Refused::line() const {
+  return u"Datensatz "_s + recordName(record, call) + u" nicht gespeichert: "_s + adifRefusalText(reason);
+}
+
+void AdifImportCounts::refuse(AdifRefusal reason, const QString& call) {
+  refused.push_back({read, call, reason});
   int* counters[] = {&callfalsch, &bandfalsch, &modefalsch, &zeitfalsch, &callfehlt};
   ++*counters[int(reason)];
 }
 
 QString AdifImportCounts::message() const {
   QString text = QString::number(read) + u" Datensätze importiert"_s;
-  const std::pair<int, AdifRefusal> reasons[] = {{callfalsch, AdifRefusal::callfalsch},
-                                                 {bandfalsch, AdifRefusal::bandfalsch},
-                                                 {modefalsch, AdifRefusal::modefalsch},
-                                                 {zeitfalsch, AdifRefusal::zeitfalsch},
-                                                 {callfehlt, AdifRefusal::callfehlt}};
-  for (const auto& [count, reason] : reasons)
-    if (count > 0) text += u"\r\n"_s + QString::number(count) + u' ' + adifRefusalText(reason);
+  const int counters[] = {callfalsch, bandfalsch, modefalsch, zeitfalsch, callfehlt};
+  for (const AdifRefusal reason : refusalOrder)
+    if (const int count = counters[int(reason)]; count > 0)
+      text += u"\r\n"_s + QString::number(count) + u' ' + adifRefusalText(reason);
   text += u"\r\n"_s + QString::number(imported) + u" QSOs gespeichert"_s;
   if (cancelledOf > 0)
     text += u"\r\nImport nach %1 von %2 Datensätzen abgebrochen"_s.arg(read).arg(cancelledOf);
   if (!cutRecord.isEmpty()) text += u"\r\n"_s + cutRecord;
+  if (!refused.empty()) text += refusedLines(refused);
   if (!changed.empty()) text += changeLines(changed);
   return text;
 }
@@ -134,14 +179,10 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     m.btnCleara1Click(false);
     m.setText(Control::eFreq, freqBefore);
   };
-  // The trace (protokoll.dat) names each refused record, which the
-  // closing message only counts.
+  // The trace (protokoll.dat) names each refused record as well.
   const auto refuse = [&](AdifRefusal reason) {
-    counts.refuse(reason);
-    const QString call = V(u"CALL"_s, {});
-    Protokoll(u"ADIF-Import: Datensatz "_s + QString::number(counts.read) +
-              (call.isEmpty() ? QString() : u" ("_s + call + u')') + u" nicht gespeichert: "_s +
-              adifRefusalText(reason));
+    counts.refuse(reason, V(u"CALL"_s, {}));
+    Protokoll(u"ADIF-Import: "_s + counts.refused.back().line());
     clearEntry();
   };
   // Values stored other than the file gives them, named in the closing

@@ -1,7 +1,8 @@
 // The log window's import of an ADIF file: the dialog, then every record
 // of the file through the entry and save of a typed contact while the
 // progress window shows how far it got and offers to stop, then one
-// message that counts what was read, refused and stored.
+// message that counts what was read, refused and stored, and names each
+// record refused or stored other than the file gives it.
 
 #include <QElapsedTimer>
 

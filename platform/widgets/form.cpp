@@ -345,6 +345,13 @@ TMonitor TForm::Monitor() const {
   return Screen ? Screen->MonitorFromRect(BoundsRect()) : TMonitor();
 }
 
+TMonitor TForm::centringMonitor() const {
+  if (!Screen) return TMonitor();
+  const TForm* active = Screen->ActiveForm();
+  if (!active && Application) active = Application->MainForm();
+  return active && active != this ? active->Monitor() : Screen->PrimaryMonitor();
+}
+
 void TForm::SetAlphaBlend(bool on) {
   alphaBlend_ = on;
   window()->setWindowOpacity(on ? alphaBlendValue_ / 255.0 : 1.0);
@@ -377,12 +384,7 @@ void TForm::applyPosition() {
   if (!Screen || WindowState() != wsNormal) return;
   QRect area;
   switch (position_) {
-    case poScreenCenter: {
-      const TForm* active = Screen ? Screen->ActiveForm() : nullptr;
-      if (!active && Application) active = Application->MainForm();
-      area = (active && active != this ? active->Monitor() : Screen->PrimaryMonitor()).BoundsRect();
-      break;
-    }
+    case poScreenCenter: area = centringMonitor().BoundsRect(); break;
     case poDesktopCenter: area = Screen->DesktopRect(); break;
     case poMainFormCenter:
     case poOwnerFormCenter: {

@@ -131,6 +131,9 @@ class TForm : public TWinControl {
   bool Scaled() const { return scaled_; }
   void SetScaled(bool scaled) { scaled_ = scaled; }
   TMonitor Monitor() const;
+  // The monitor a form centred on the screen shows on: that of the active
+  // form (or of the main form), else the primary one.
+  TMonitor centringMonitor() const;
 
   TTitleBar* CustomTitleBar() { return &titleBar_; }
 

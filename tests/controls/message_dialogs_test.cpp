@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "controls/message_forms/fehler_forms.h"
+#include "controls/message_forms/message_controllers.h"
 #include "foundation/messages/vqmessage.h"
 #include "platform/desktop/desktop_handoff.h"
 #include "platform/widgets/check_box.h"
@@ -243,6 +244,94 @@ TEST_F(MessageDialogs, LongTextsWrapAt580WithALineForEachLineBreak) {
   Layout blind = layoutOf([&] { oMessages->vqFehler(text + "\r\n" + "Bitte später erneut.\rDanke."); });
   EXPECT_EQ(blind.label2, QRect(128, 48, 580, (n + 1) * 15 + 2 * 15 + 20));
   EXPECT_EQ(blind.client.width(), 728);
+}
+
+// A text taller than the screen leaves room for scrolls in a box beside
+// its scroll bar: the form lies inside the room the desktop's panels
+// leave, its button in sight, and the box reaches the text's last line. A
+// kept form shows a short text after it as any form does.
+TEST_F(MessageDialogs, TextsTallerThanTheScreenScroll) {
+  const QRect room(0, 40, 1024, 728);
+  useMonitors({TMonitor(0, QRect(0, 0, 1024, 768), room, 96, true)});
+  QStringList lines;
+  for (int i = 1; i <= 80; ++i) lines << QStringLiteral("Zeile %1 eines langen Hinweises").arg(i);
+  const QString tall = lines.join("\r\n");
+  for (const bool blinde : {false, true}) {
+    settings.blinde = blinde;
+    whenDialogShows([&](qy::MessageForm* form) {
+      EXPECT_TRUE(room.contains(form->BoundsRect())) << form->Top() << " " << form->Height();
+      ASSERT_TRUE(form->textBox && form->textBox->Visible());
+      EXPECT_EQ(form->Label2->Parent(), form->textBox);
+      TControlScrollBar* bar = form->textBox->VertScrollBar();
+      EXPECT_GE(bar->Range(), form->Label2->Height());
+      const QString name = blinde ? QStringLiteral("hint_scrolled_screen_reader") : QStringLiteral("hint_scrolled");
+      qy::test::saveScreen(form, name);
+      bar->SetPosition(bar->Range());
+      qy::test::saveScreen(form, name + "_end");
+      closeWindow(form);
+    });
+    oMessages->vqHinweis("", "", tall, false);
+  }
+
+  settings.blinde = false;
+  THinweisWinCtrl kept("", "", tall, false, false);
+  whenDialogShows([](qy::MessageForm* form) { pressKey(form, Qt::Key_Return); });
+  kept.Execute(true, false);
+  kept.InitMitDaten("", "", "Kurz.", false, false);
+  Layout shortText;
+  whenDialogShows([&](qy::MessageForm* form) {
+    EXPECT_FALSE(form->textBox->Visible());
+    EXPECT_EQ(form->Label2->Parent(), form->Panel1);
+    shortText.client = QSize(form->ClientWidth(), form->ClientHeight());
+    shortText.label2 = form->Label2->BoundsRect();
+    pressKey(form, Qt::Key_Return);
+  });
+  kept.Execute(true, false);
+  EXPECT_EQ(shortText.client, QSize(320, 16 + 64 + 66 + 30));
+  EXPECT_EQ(shortText.label2.topLeft(), QPoint(128, 48));
+
+  // A question without heading scrolls from the heading's line; asked
+  // again with a heading, its text stands below the heading.
+  TJaNeinFrageWinCtrl question("", "", tall, true, false);
+  whenDialogShows([&](qy::MessageForm* form) {
+    EXPECT_TRUE(room.contains(form->BoundsRect())) << form->Top() << " " << form->Height();
+    ASSERT_TRUE(form->textBox && form->textBox->Visible());
+    EXPECT_EQ(form->textBox->Top(), form->Label1->Top());
+    pressKey(form, Qt::Key_Escape);
+  });
+  question.Execute();
+  question.InitMitDaten("", "Frage", "Kurz?", true, false);
+  whenDialogShows([&](qy::MessageForm* form) {
+    EXPECT_FALSE(form->textBox->Visible());
+    shortText.label2 = form->Label2->BoundsRect();
+    pressKey(form, Qt::Key_Escape);
+  });
+  question.Execute();
+  EXPECT_EQ(shortText.label2.topLeft(), QPoint(128, 48));
+}
+
+// Lines a little wider than the wrap width each break in two, more often
+// than the line count of the wrap assumes: the text still shows whole.
+TEST_F(MessageDialogs, LinesBrokenInTwoShowWhole) {
+  const QFontMetrics arial([] {
+    TFont f;
+    f.SetName("Arial");
+    f.SetHeight(-12);
+    return f.qfont();
+  }());
+  QString line;
+  while (arial.horizontalAdvance(line) < 620) line += QStringLiteral("Rufzeichen ");
+  QStringList lines;
+  for (int i = 0; i < 30; ++i) lines << line.trimmed();
+  const QString text = lines.join("\r\n");
+  const int wrapped = arial.boundingRect(QRect(0, 0, 580, 100000), Qt::TextWordWrap, lines.join("\n")).height();
+  whenDialogShows([&](qy::MessageForm* form) {
+    EXPECT_EQ(form->Label2->Width(), 580);
+    EXPECT_GE(form->Label2->Height(), wrapped);
+    qy::test::saveScreen(form, QStringLiteral("hint_lines_broken_in_two"));
+    pressKey(form, Qt::Key_Return);
+  });
+  oMessages->vqHinweis("", "", text, false);
 }
 
 TEST_F(MessageDialogs, QuestionWithoutHeadingMovesItsTextToTheHeadingLine) {

@@ -500,17 +500,44 @@ TEST_F(AdifImportTest, ExchangeOfANumberAndAText) {
   }
 }
 
+// The records a closing message names, each as "heading | record | call
+// | value", read from the lines that follow its counts.
+QStringList namedRecords(const QString& message) {
+  const QRegularExpression entry(u"(?:^|, )(?:Datensätze |Datensatz )?(\\d+)(?: \\(([^)]+)\\))?(?: „([^“]*)“)?"_s);
+  QStringList named;
+  QString heading;
+  const QStringList lines = message.split(u"\r\n"_s);
+  for (const QString& line : lines.mid(lines.indexOf(u"Nicht gespeichert:"_s) + 1)) {
+    if (line.endsWith(u':')) {
+      heading = line;
+      continue;
+    }
+    for (const QRegularExpressionMatch& m : entry.globalMatch(line))
+      named << QStringList{heading, m.captured(1), m.captured(2), m.captured(3)}.join(u" | "_s);
+  }
+  return named;
+}
+
+// The closing message counts the records read, refused by reason and
+// stored, and says where the import stopped; then it names every refused
+// record by its reason and every record stored with a change by the
+// file's field and what was done, with the value the file gave.
 TEST_F(AdifImportTest, ClosingMessage) {
   AdifImportCounts ten;
-  ten.read = 10;
-  ten.imported = 8;
-  ten.callfalsch = 2;
-  EXPECT_EQ(ten.message(), u"10 Datensätze importiert\r\n2 Calls doppelt\r\n8 QSOs gespeichert"_s);
+  for (int record = 1; record <= 10; ++record) {
+    ++ten.read;
+    if (record == 4 || record == 7)
+      ten.refuse(AdifRefusal::callfalsch, u"DL%1X"_s.arg(record));
+    else
+      ++ten.imported;
+  }
+  EXPECT_EQ(ten.message(), u"10 Datensätze importiert\r\n2 Calls doppelt\r\n8 QSOs gespeichert\r\n"
+                           "Nicht gespeichert:\r\nCalls doppelt:\r\nDatensätze 4 (DL4X), 7 (DL7X)"_s);
   AdifImportCounts every;
   for (const AdifRefusal reason : {AdifRefusal::zeitfalsch, AdifRefusal::callfehlt, AdifRefusal::modefalsch,
                                    AdifRefusal::bandfalsch, AdifRefusal::callfalsch, AdifRefusal::zeitfalsch}) {
     ++every.read;
-    every.refuse(reason);
+    every.refuse(reason, reason == AdifRefusal::callfehlt ? QString() : u"OK%1A"_s.arg(every.read));
   }
   every.read = 1500;
   every.imported = 1494;
@@ -518,12 +545,16 @@ TEST_F(AdifImportTest, ClosingMessage) {
   EXPECT_EQ(every.message(),
             u"1500 Datensätze importiert\r\n1 Calls doppelt\r\n1 fehlende oder falsche Bandangaben\r\n"
             "1 fehlende oder falsche Modeangaben\r\n2 fehlende oder falsche Zeitangaben\r\n1 fehlende Rufzeichen\r\n"
-            "1494 QSOs gespeichert\r\nImport nach 1500 von 2000 Datensätzen abgebrochen"_s);
-  EXPECT_EQ(every.refused.front(), (std::pair{1, AdifRefusal::zeitfalsch}));
-  EXPECT_EQ(every.refused.back(), (std::pair{6, AdifRefusal::zeitfalsch}));
+            "1494 QSOs gespeichert\r\nImport nach 1500 von 2000 Datensätzen abgebrochen\r\n"
+            "Nicht gespeichert:\r\nCalls doppelt:\r\nDatensatz 5 (OK5A)\r\n"
+            "fehlende oder falsche Bandangaben:\r\nDatensatz 4 (OK4A)\r\n"
+            "fehlende oder falsche Modeangaben:\r\nDatensatz 3 (OK3A)\r\n"
+            "fehlende oder falsche Zeitangaben:\r\nDatensätze 1 (OK1A), 6 (OK6A)\r\n"
+            "fehlende Rufzeichen:\r\nDatensatz 2"_s);
+  EXPECT_EQ(every.refused.front(), (AdifImportCounts::Refused{1, u"OK1A"_s, AdifRefusal::zeitfalsch}));
 
-  // Records stored with a change: by field and what was done, the first
-  // five records of each, then how many more.
+  // Records stored with a change: by field and what was done, every
+  // record with its value (a long one cut), several to a line.
   AdifImportCounts changed;
   changed.read = changed.imported = 500;
   const QString locatorWrong = u"kein gültiger Locator, ohne Locator gespeichert"_s;
@@ -534,11 +565,51 @@ TEST_F(AdifImportTest, ClosingMessage) {
   EXPECT_EQ(changed.message().split(u"\r\n"_s).mid(2),
             (QStringList{u"13 QSOs mit geänderten Angaben gespeichert:"_s,
                          u"GRIDSQUARE: kein gültiger Locator, ohne Locator gespeichert:"_s,
-                         u"Datensatz 10 (DL10X): „JZ12AB“"_s, u"Datensatz 20 (DL20X): „JZ12AB“"_s,
-                         u"Datensatz 30 (DL30X): „JZ12AB“"_s, u"Datensatz 40 (DL40X): „JZ12AB“"_s,
-                         u"Datensatz 50 (DL50X): „JZ12AB“"_s, u"… und 8 weitere Datensätze"_s,
+                         u"Datensätze 10 (DL10X) „JZ12AB“, 20 (DL20X) „JZ12AB“,"_s,
+                         u"30 (DL30X) „JZ12AB“, 40 (DL40X) „JZ12AB“, 50 (DL50X) „JZ12AB“,"_s,
+                         u"60 (DL60X) „JZ12AB“, 70 (DL70X) „JZ12AB“, 80 (DL80X) „JZ12AB“,"_s,
+                         u"90 (DL90X) „JZ12AB“, 100 (DL100X) „JZ12AB“, 110 (DL110X) „JZ12AB“,"_s,
+                         u"120 (DL120X) „JZ12AB“, 130 (DL130X) „JZ12AB“"_s,
                          u"SRX_STRING: passt nicht zum Austausch des Logs, nicht übernommen:"_s,
-                         u"Datensatz 130 (DL130X): „071 JO70FD 5 AND A LONG…“"_s}));
+                         u"Datensatz 130 (DL130X) „071 JO70FD 5 AND A LONG…“"_s}));
+
+  // A long file's many refused and changed records: every one named.
+  AdifImportCounts many;
+  QStringList wanted;
+  const auto name = [&](const QString& heading, int record, const QString& call, const QString& value = {}) {
+    wanted << QStringList{heading, QString::number(record), call, value}.join(u" | "_s);
+  };
+  for (int record = 1; record <= 554; ++record) {
+    ++many.read;
+    const QString call = u"OK%1ABC"_s.arg(record);
+    if (record % 40 == 0) {
+      many.refuse(AdifRefusal::callfalsch, call);
+      name(u"Calls doppelt:"_s, record, call);
+    } else if (record % 200 == 101) {
+      many.refuse(AdifRefusal::bandfalsch, call);
+      name(u"fehlende oder falsche Bandangaben:"_s, record, call);
+    } else if (record == 203) {
+      many.refuse(AdifRefusal::callfehlt, {});
+      name(u"fehlende Rufzeichen:"_s, record, {});
+    } else {
+      ++many.imported;
+      if (record % 11 == 7) {
+        const QString value = u"JZ%1AB"_s.arg(record % 100, 2, 10, QChar(u'0'));
+        many.changed.push_back({record, call, u"GRIDSQUARE"_s, value, locatorWrong});
+        name(u"GRIDSQUARE: "_s + locatorWrong + u':', record, call, value);
+      }
+    }
+  }
+  const QStringList manyLines = many.message().split(u"\r\n"_s);
+  EXPECT_EQ(manyLines.mid(0, 5), (QStringList{u"554 Datensätze importiert"_s, u"13 Calls doppelt"_s,
+                                              u"3 fehlende oder falsche Bandangaben"_s, u"1 fehlende Rufzeichen"_s,
+                                              u"537 QSOs gespeichert"_s}));
+  EXPECT_TRUE(manyLines.contains(u"%1 QSOs mit geänderten Angaben gespeichert:"_s.arg(many.changed.size())));
+  QStringList named = namedRecords(many.message());
+  std::sort(wanted.begin(), wanted.end());
+  std::sort(named.begin(), named.end());
+  EXPECT_EQ(named, wanted);
+
   // The hint form shows every line whole.
   THinweisWinCtrl hint(QString(), QString(), changed.message(), false, false);
   whenFormShows<MessageForm>([](MessageForm* form) {
@@ -614,7 +685,8 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   const AdifImportCounts z2 = importAdif(without, adifRecords(adif), fields, false, false);
   EXPECT_EQ(z2.imported, 6);
   EXPECT_EQ(z2.callfalsch, 1);
-  EXPECT_EQ(z2.message(), u"7 Datensätze importiert\r\n1 Calls doppelt\r\n6 QSOs gespeichert"_s);
+  EXPECT_EQ(z2.message(), u"7 Datensätze importiert\r\n1 Calls doppelt\r\n6 QSOs gespeichert\r\n"
+                          "Nicht gespeichert:\r\nCalls doppelt:\r\nDatensatz 3 (F5ABC)"_s);
   // A record of another band without FREQ does not take the frequency of
   // the contact before it.
   EXPECT_TRUE(listedRows().filter(u"DL2XX"_s).value(0).startsWith(u"DL2XX | c | CW"_s)) << listedRows().join(u'\n').toStdString();
@@ -751,15 +823,17 @@ TEST_F(AdifImportTest, AnImportEndingInARefusedRecordLeavesAFreshEntry) {
   };
   const QStringList fresh = entry(saved, u"2 Datensätze importiert\r\n2 QSOs gespeichert"_s);
   EXPECT_TRUE(fresh.contains(u"eCall="_s));
-  for (const auto& [refused, reason] :
-       {std::pair{u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1010<MODE:2>CW<BAND:3>80M"
-                  "<RST_RCVD:6>599014<NAME:4>PAUL<EOR>"_s,
-                  u"Calls doppelt"_s},
-        std::pair{u"<CALL:5>DL1XX<QSO_DATE:8>20240115<TIME_ON:4>1011<MODE:3>SSB<BAND:3>80M<RST_RCVD:6>599015<EOR>"_s,
-                  u"fehlende oder falsche Modeangaben"_s},
-        std::pair{u"<QSO_DATE:8>20240115<TIME_ON:4>1012<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599016<NAME:4>PAUL<EOR>"_s,
-                  u"fehlende Rufzeichen"_s}})
-    EXPECT_EQ(entry(saved + refused, u"3 Datensätze importiert\r\n1 "_s + reason + u"\r\n2 QSOs gespeichert"_s), fresh)
+  for (const auto& [refused, reason, named] :
+       {std::tuple{u"<CALL:5>F5ABC<QSO_DATE:8>20240115<TIME_ON:4>1010<MODE:2>CW<BAND:3>80M"
+                   "<RST_RCVD:6>599014<NAME:4>PAUL<EOR>"_s,
+                   u"Calls doppelt"_s, u"Datensatz 3 (F5ABC)"_s},
+        std::tuple{u"<CALL:5>DL1XX<QSO_DATE:8>20240115<TIME_ON:4>1011<MODE:3>SSB<BAND:3>80M<RST_RCVD:6>599015<EOR>"_s,
+                   u"fehlende oder falsche Modeangaben"_s, u"Datensatz 3 (DL1XX)"_s},
+        std::tuple{u"<QSO_DATE:8>20240115<TIME_ON:4>1012<MODE:2>CW<BAND:3>80M<RST_RCVD:6>599016<NAME:4>PAUL<EOR>"_s,
+                   u"fehlende Rufzeichen"_s, u"Datensatz 3"_s}})
+    EXPECT_EQ(entry(saved + refused, u"3 Datensätze importiert\r\n1 %1\r\n2 QSOs gespeichert\r\n"
+                                     "Nicht gespeichert:\r\n%1:\r\n%2"_s.arg(reason, named)),
+              fresh)
         << refused.toStdString();
 }
 
@@ -963,7 +1037,8 @@ TEST_F(AdifImportTest, PeriodOfTheOpenLog) {
   const QString outside = record(u"DL1AA"_s, u"20190310"_s, u"0830"_s) + record(u"DL2BB"_s, u"20260314"_s, u"1359"_s) +
                           record(u"DL3CC"_s, u"20260315"_s, u"1400"_s);
   EXPECT_EQ(importAdif(m, adifRecords(outside), fields, false, true).message(),
-            u"3 Datensätze importiert\r\n3 fehlende oder falsche Zeitangaben\r\n0 QSOs gespeichert"_s);
+            u"3 Datensätze importiert\r\n3 fehlende oder falsche Zeitangaben\r\n0 QSOs gespeichert\r\n"
+            "Nicht gespeichert:\r\nfehlende oder falsche Zeitangaben:\r\nDatensätze 1 (DL1AA), 2 (DL2BB), 3 (DL3CC)"_s);
   EXPECT_EQ(m.bandMode().aktBand, u'c');
   EXPECT_EQ(m.c(Control::eFreq).text, u"7,012"_s);
   EXPECT_TRUE(listedRows().isEmpty());
@@ -1053,16 +1128,16 @@ TEST_F(AdifImportTest, ValuesNotStoredAsTheFileGivesThemAreNamed) {
   const QString locatorWrong = u"GRIDSQUARE: kein gültiger Locator, ohne Locator gespeichert:"_s;
   const Case cases[] = {
       {mt::locator6, u"<CALL:6>OK1KHL<SRX:2>33<SRX_STRING:3>033<GRIDSQUARE:6>JZ12AB"_s, u"599033"_s,
-       {locatorWrong, u"Datensatz 1 (OK1KHL): „JZ12AB“"_s}},
+       {locatorWrong, u"Datensatz 1 (OK1KHL) „JZ12AB“"_s}},
       {mt::locator6, u"<CALL:6>DL0GTH<SRX_STRING:10>012 JZ12AB"_s, u"599012"_s,
-       {u"SRX_STRING: kein gültiger Locator, ohne Locator gespeichert:"_s, u"Datensatz 1 (DL0GTH): „JZ12AB“"_s}},
+       {u"SRX_STRING: kein gültiger Locator, ohne Locator gespeichert:"_s, u"Datensatz 1 (DL0GTH) „JZ12AB“"_s}},
       {mt::locator6, u"<CALL:6>SP6KBL<SRX:2>71<SRX_STRING:12>071 JO70FD X1"_s, u"599071"_s,
        {u"SRX_STRING: passt nicht zum Austausch des Logs, nicht übernommen:"_s,
-        u"Datensatz 1 (SP6KBL): „071 JO70FD X1“"_s}},
+        u"Datensatz 1 (SP6KBL) „071 JO70FD X1“"_s}},
       {mt::locator6, u"<CALL:6>DK0NA<SRX_STRING:10>140 JN59NM<GRIDSQUARE:6>JN59NN"_s, u"599140/JN59NM"_s,
-       {u"GRIDSQUARE: anders als in SRX_STRING, nicht übernommen:"_s, u"Datensatz 1 (DK0NA): „JN59NN“"_s}},
+       {u"GRIDSQUARE: anders als in SRX_STRING, nicht übernommen:"_s, u"Datensatz 1 (DK0NA) „JN59NN“"_s}},
       {mt::dok, u"<CALL:6>DL2XYZ<SRX:1>4<DARC_DOK:3>J01"_s, u"599004"_s,
-       {u"DARC_DOK: kein gültiger DOK, ohne DOK gespeichert:"_s, u"Datensatz 1 (DL2XYZ): „J01“"_s}},
+       {u"DARC_DOK: kein gültiger DOK, ohne DOK gespeichert:"_s, u"Datensatz 1 (DL2XYZ) „J01“"_s}},
   };
   for (const Case& c : cases) {
     TContestRec r = rules(u"k"_s, {});

@@ -12,6 +12,7 @@
 #include "browser/list/vqbrow_dbliste.h"
 #include "browser/panel/vqbrow_panel.h"
 #include "contest/records/multi_typ.h"
+#include "controls/message_forms/message_controllers.h"
 #include "controls/progress/fortschritt.h"
 #include "platform/widgets/button.h"
 #include "controls/buttons/vqbitbtn.h"
@@ -187,7 +188,8 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
 
     // Three contacts stored, the repeated call refused.
     ASSERT_FALSE(presenter.messages.isEmpty());
-    EXPECT_EQ(presenter.messages.last().text, u"4 Datensätze importiert\r\n1 Calls doppelt\r\n3 QSOs gespeichert"_s);
+    EXPECT_EQ(presenter.messages.last().text, u"4 Datensätze importiert\r\n1 Calls doppelt\r\n3 QSOs gespeichert\r\n"
+                                              "Nicht gespeichert:\r\nCalls doppelt:\r\nDatensatz 4 (DL1AA)"_s);
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     EXPECT_EQ(t.UsedRecs(), 3);
     QStringList dokRows;
@@ -240,7 +242,11 @@ TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
     EXPECT_EQ(pendingModalWaits(), 0);
     ASSERT_FALSE(dialogs.shown.isEmpty());
     EXPECT_EQ(dialogs.shown.last(),
-              u"Hinweis:: 500 Datensätze importiert\r\n12 Calls doppelt\r\n488 QSOs gespeichert"_s);
+              u"Hinweis:: 500 Datensätze importiert\r\n12 Calls doppelt\r\n488 QSOs gespeichert\r\n"
+              "Nicht gespeichert:\r\nCalls doppelt:\r\n"
+              "Datensätze 21 (DL3AAD), 61 (DL3AEB), 101 (DL3AIG), 141 (DL3AME),\r\n"
+              "181 (DL3AQC), 221 (DL3AUA), 261 (DL3AYF), 301 (DL3BCD), 341 (DL3BGB),\r\n"
+              "381 (DL3BKG), 421 (DL3BOE), 461 (DL3BSC)"_s);
     EXPECT_EQ(dialogs.shown.filter(u"Call bereits auf Band vorhanden"_s).size(), 12);
     EXPECT_EQ(storedCalls(), wanted);
     EXPECT_EQ(w.model().multipliers().arrQSO[u'b'], 488);
@@ -285,12 +291,77 @@ TEST_F(AdifImportWindowTest, AbbrechenBesideANoticeStopsTheImport) {
     EXPECT_EQ(dialogs.shown.filter(u"Call bereits auf Band vorhanden"_s).size(), 1);
     ASSERT_FALSE(dialogs.shown.isEmpty());
     EXPECT_EQ(dialogs.shown.last(), u"Hinweis:: 36 Datensätze importiert\r\n1 Calls doppelt\r\n35 QSOs gespeichert"
-                                    u"\r\nImport nach 36 von 300 Datensätzen abgebrochen"_s);
+                                    u"\r\nImport nach 36 von 300 Datensätzen abgebrochen\r\n"
+                                    u"Nicht gespeichert:\r\nCalls doppelt:\r\nDatensatz 36 (DL8ABE)"_s);
     EXPECT_EQ(storedCalls(), calls.mid(0, 35));
     EXPECT_EQ(ctl(u"ltotalqso"_s)->Caption(), u"35 QSO"_s);
     click(ctl(u"MenueBeenden"_s));
   });
   Hook<MessagePresenter>::install(&presenter);
+}
+
+// A long file of another log book whose GRIDSQUARE is in every third
+// record no locator, and whose every 40th record names no band: the
+// closing message names each such record by its number in the file and
+// its call, a changed one with the value the file gave. On a laptop's
+// screen the hint stays inside the room the desktop's panels leave, with
+// its button, and its text scrolls to its last record.
+TEST_F(AdifImportWindowTest, TheClosingMessageNamesEveryDoubt) {
+  TContestRec r = simpleRules(u'k', u"CW"_s);
+  r.ZweitRSTs = r.ZweitRSTr = multiTyp::serialOverLog;
+  r.DrittRSTr = multiTyp::locator6;
+  r.RST3caption = u"LOC"_s;
+  openLogWindowWith(r, u"Locator-Contest"_s);
+  QString text = u"<EOH>\n"_s;
+  QStringList named;
+  int refused = 0;
+  for (int i = 0; i < 600; ++i) {
+    const QString call = u"OK%1%2%3"_s.arg(i % 10).arg(QChar(u'A' + i / 10 % 26)).arg(QChar(u'A' + i / 260 % 26));
+    const bool noBand = i % 40 == 39, noLocator = i % 3 == 1;
+    const QString locator = noLocator ? u"JZ12AB"_s : u"JO%1AB"_s.arg(i % 100, 2, 10, QChar(u'0'));
+    text += u"<CALL:%1>%2<QSO_DATE:8>20260314<TIME_ON:4>%3<MODE:2>CW%4<RST_RCVD:3>599<SRX:3>%5"
+            "<GRIDSQUARE:6>%6<EOR>\n"_s.arg(call.size())
+                .arg(call, u"%1%2"_s.arg(10 + i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0')),
+                     noBand ? u"<FREQ:4>1442"_s : u"<BAND:2>2M<FREQ:7>144.050"_s)
+                .arg(i + 1, 3, 10, QChar(u'0'))
+                .arg(locator);
+    if (noBand)
+      ++refused;
+    if (noBand || noLocator) named << u"%1 (%2)%3"_s.arg(i + 1).arg(call, noBand ? QString() : u" „JZ12AB“"_s);
+  }
+  const QString adif = adifFile(u"locator.adi"_s, text);
+  QString message;
+  showModal([&] {
+    importFile(adif);
+    ASSERT_FALSE(presenter.messages.isEmpty());
+    message = presenter.messages.last().text;
+    click(ctl(u"MenueBeenden"_s));
+  });
+  const qsizetype changed = named.size() - refused;
+  EXPECT_EQ(message.split(u"\r\n"_s).mid(0, 3),
+            (QStringList{u"600 Datensätze importiert"_s, u"%1 fehlende oder falsche Bandangaben"_s.arg(refused),
+                         u"%1 QSOs gespeichert"_s.arg(600 - refused)}));
+  EXPECT_TRUE(message.contains(u"\r\n%1 QSOs mit geänderten Angaben gespeichert:\r\n"_s.arg(changed)));
+  for (const QString& record : named) EXPECT_TRUE(message.contains(record)) << record.toStdString();
+  EXPECT_EQ(message.count(u"„JZ12AB“"_s), changed);
+  EXPECT_EQ(storedCalls().size(), 600 - refused);
+
+  const QRect room(0, 0, 1366, 728);
+  Screen->SimulateMonitors({TMonitor(0, QRect(0, 0, 1366, 768), room, 96, true)});
+  THinweisWinCtrl hint(QString(), QString(), message, false, false);
+  whenFormShows<MessageForm>([&](MessageForm* form) {
+    EXPECT_TRUE(room.contains(form->BoundsRect())) << form->Top() << " " << form->Height() << " " << form->ClientHeight() << " " << form->ClientOrigin().y() << " " << form->Monitor().WorkareaRect().height();
+    ASSERT_TRUE(form->textBox && form->textBox->Visible());
+    EXPECT_EQ(form->Label2->Parent(), form->textBox);
+    TControlScrollBar* bar = form->textBox->VertScrollBar();
+    EXPECT_GE(bar->Range(), form->Label2->Height());
+    saveScreen(form, u"adif_import_every_doubt_named"_s);
+    bar->SetPosition(bar->Range());
+    saveScreen(form, u"adif_import_every_doubt_named_end"_s);
+    pressKey(form, Qt::Key_Return);
+  });
+  hint.Execute(true, false);
+  Screen->SimulateMonitors({});
 }
 
 // The program's progress windows, each watched as the import updates it.
