@@ -1,5 +1,5 @@
-// The score of a log, and the locator fields it multiplies by in the
-// contests scored by them.
+// The score of a log, the locator fields it multiplies by in the contests
+// scored by them, and the distance a VHF log scores.
 
 #include "contest/score/contest_score.h"
 
@@ -14,6 +14,26 @@ namespace qy {
 namespace {
 
 constexpr std::uint8_t iaru50And70MHz = 17;
+constexpr std::uint8_t genericVhf = 48;
+
+// The distance and the distinct locator fields of the contacts of table
+// qso that are no duplicates, on band `band` alone where one is given.
+struct Worked {
+  std::int64_t km = 0;
+  QSet<QString> fields;
+};
+
+Worked worked(TdbContest& qso, QChar band) {
+  Worked w;
+  const multipliers::RecordColumnsOnly columns(&qso);
+  for (bool found = qso.Erste(keyNummer, eDBLimitAll); found; found = qso.Naechste(true, true)) {
+    if (qso.clistdoppelt() || (!band.isNull() && qso.clBandcode() != band)) continue;
+    w.km += qso.clkm();
+    const QString field = qso.clLOC().left(4).trimmed().toUpper();
+    if (!field.isEmpty()) w.fields.insert(field);
+  }
+  return w;
+}
 
 // Band by band: each band's multipliers times its points; a band without
 // multipliers gives its points.
@@ -37,15 +57,16 @@ bool multipliesByLocatorFields(std::uint8_t typ, std::uint8_t kategorie) {
          (kategorie == 4 || kategorie == 5 || kategorie == 6 || kategorie == 9 || kategorie == 10);
 }
 
-std::int64_t workedLocatorFields(TdbContest& qso) {
-  QSet<QString> fields;
-  const multipliers::RecordColumnsOnly columns(&qso);
-  for (bool found = qso.Erste(keyNummer, eDBLimitAll); found; found = qso.Naechste(true, true)) {
-    if (qso.clistdoppelt()) continue;
-    const QString field = qso.clLOC().left(4).trimmed().toUpper();
-    if (!field.isEmpty()) fields.insert(field);
-  }
-  return fields.size();
+std::int64_t workedLocatorFields(TdbContest& qso) { return worked(qso, QChar()).fields.size(); }
+
+bool scoresDistance(std::uint8_t typ) { return typ == genericVhf; }
+
+ScoreCounts vhfScoreCounts(const TContestKopf& kopf, TdbContest& qso, QChar band) {
+  const Worked w = worked(qso, band);
+  ScoreCounts counts;
+  counts.points = w.km * kopf.PunktepKm;
+  if (kopf.stdBandauto_ukwlocmulti) counts.locatorFields = w.fields.size();
+  return counts;
 }
 
 std::int64_t logScore(const TContestRec& rec, const ScoreCounts& counts) {

@@ -12,7 +12,8 @@
 #include "output/engine/contest_types.h"
 #include "output/engine/qso_walk.h"
 
-void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec&, TdbContest* dbContestKopf, TdbContest* dbContestKopfZus) {
+void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec& contestRec, TdbContest* dbContestKopf,
+                                       TdbContest* dbContestKopfZus) {
   const TContestKopf k = dbContestKopf->getRecKopf();
   if (!k.NutzeZus) {
     totals_.multges = k.wagKopf1_6_2 + k.wagKopf1_7_2;
@@ -28,32 +29,39 @@ void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec&, TdbContest* dbContest
       totals_.zcmulti2ges += k.zcmultiKopf2[i];
     }
     totals_.zcmulti3ges = 0;
-    if (std::uint8_t(k.typ) == qy::ctyp::ukw) totals_.pktges = k.GesKm * std::int32_t(k.PunktepKm);
-    return;
+  } else {
+    const TContestKopfZus z = dbContestKopfZus->getRecKopfZus();
+    totals_.multges = totals_.pktges = totals_.qsoges = totals_.zcmultiges = totals_.zcmulti2ges =
+        totals_.zcmulti3ges = 0;
+    for (int i = 0; i < 100; ++i) {
+      totals_.multges += z.datzusMulti[i];
+      totals_.pktges += z.datzusPunkte[i];
+      totals_.qsoges += z.datzusQSO[i];
+      totals_.zcmultiges += z.datzuscmulti1[i];
+      totals_.zcmulti2ges += z.datzuscmulti2[i];
+      totals_.zcmulti3ges += z.datzuscmulti3[i];
+    }
+    if (std::uint8_t(k.typ) == qy::ctyp::wae)
+      totals_.multges =
+          z.datzusMulti[0] * 4 + z.datzusMulti[1] * 3 + (z.datzusMulti[2] + z.datzusMulti[3] + z.datzusMulti[4]) * 2;
   }
-  const TContestKopfZus z = dbContestKopfZus->getRecKopfZus();
-  totals_.multges = totals_.pktges = totals_.qsoges = totals_.zcmultiges = totals_.zcmulti2ges = totals_.zcmulti3ges =
-      0;
-  for (int i = 0; i < 100; ++i) {
-    totals_.multges += z.datzusMulti[i];
-    totals_.pktges += z.datzusPunkte[i];
-    totals_.qsoges += z.datzusQSO[i];
-    totals_.zcmultiges += z.datzuscmulti1[i];
-    totals_.zcmulti2ges += z.datzuscmulti2[i];
-    totals_.zcmulti3ges += z.datzuscmulti3[i];
-  }
-  if (std::uint8_t(k.typ) == qy::ctyp::wae)
-    totals_.multges =
-        z.datzusMulti[0] * 4 + z.datzusMulti[1] * 3 + (z.datzusMulti[2] + z.datzusMulti[3] + z.datzusMulti[4]) * 2;
+  // The contacts of a log that scores the distance carry no points: its
+  // points are those of the distance worked, in either layout.
+  if (qy::scoresDistance(std::uint8_t(k.typ)))
+    totals_.pktges = std::int32_t(scoreCounts(contestRec, dbContestKopf, dbContestKopfZus).points);
 }
 
 qy::ScoreCounts TAlleRout::scoreCounts(const TContestRec& contestRec, TdbContest* dbContestKopf,
-                                       TdbContest* dbContestKopfZus) const {
+                                       TdbContest* dbContestKopfZus, QChar band) const {
+  const TContestKopf kopf = dbContestKopf->getRecKopf();
+  const std::uint8_t typ = qy::contestType(dbContestKopf);
+  if (qy::scoresDistance(typ)) {
+    TdbContest qso(dbContestKopf->GetQSOTyp(), kopf.Nummer);
+    return qy::vhfScoreCounts(kopf, qso, band);
+  }
   qy::ScoreCounts counts{totals_.pktges, totals_.multges, {}, 0};
   if (contestRec.MultiMalPunkteProBand && dbContestKopfZus)
     counts.bands = qy::extraBands(dbContestKopfZus->getRecKopfZus());
-  const TContestKopf kopf = dbContestKopf->getRecKopf();
-  const std::uint8_t typ = qy::contestType(dbContestKopf);
   if (contestRec.MultiSet.empty() && qy::multipliesByLocatorFields(typ, kopf.Teilnahmeart)) {
     TdbContest qso(dbContestKopf->GetQSOTyp(), kopf.Nummer);
     counts.locatorFields = qy::workedLocatorFields(qso);

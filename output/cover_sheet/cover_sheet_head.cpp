@@ -84,7 +84,7 @@ void TAlleRout::Deckblatt_Drucke_Teilnahmeart(const QString& steilnahmeart, cons
   StrOut(QString(), true, true);
 }
 
-void TAlleRout::Deckblatt_Drucke_KopfWeitere(const TContestRec&, TdbContest* dbContestKopf) {
+void TAlleRout::Deckblatt_Drucke_KopfWeitere(const TContestRec& contestRec, TdbContest* dbContestKopf) {
   const TContestKopf kopf = dbContestKopf->getRecKopf();
   const std::uint8_t typ = qy::contestType(dbContestKopf);
   const auto line = [this](const QString& s) { StrOut(s, true, true); };
@@ -127,8 +127,9 @@ void TAlleRout::Deckblatt_Drucke_KopfWeitere(const TContestRec&, TdbContest* dbC
   wert(QStringLiteral("Punkte pro QSO     : "), QStringLiteral("points per QSO     : "), zahl(kopf.PunktepQSO));
   wert(QStringLiteral("Gültige Verbind.   : "), QStringLiteral("valid QSO          : "), zahl(kopf.Verbindg));
   line(QStringLiteral("ODX                : ") + zahl(kopf.ODX));
+  // The log's score, as the log window shows it and every file claims it.
   wert(QStringLiteral("Gesamtpunktzahl    : "), QStringLiteral("points             : "),
-       zahl(qint64(kopf.PunktepKm) * kopf.GesKm));
+       zahl(qy::logScore(contestRec, scoreCounts(contestRec, dbContestKopf, nullptr))));
 }
 
 void TAlleRout::Deckblatt_DruckeWertungszeitraum(const TZeitraumVonBis& zvb) {

@@ -130,16 +130,19 @@ class TAlleRout {
 
   // ---- Cover sheet totals and counts (cover_sheet_counts.cpp)
 
-  // The totals of the log from the header's per-band counters.
+  // The totals of the log from the header's per-band counters; the points
+  // of a log that scores the distance worked from its contacts.
   void Deckblatt_ZaehleGesamt(const TContestRec& contestRec, TdbContest* dbContestKopf,
                               TdbContest* dbContestKopfZus);
   // pktges: the points of the contacts inside the scoring period.
   void Deckblatt_ZaehlePunkte_im_Wertungszeitraum(const TZeitraumVonBis& zvb, TdbContest* dbContestQSO);
   // The totals as a score is made of; for a contest scored band by band
   // with the bands of the header's extra record, for a log scored by the
-  // locator fields worked with those of its contacts.
-  qy::ScoreCounts scoreCounts(const TContestRec& contestRec, TdbContest* dbContestKopf,
-                              TdbContest* dbContestKopfZus) const;
+  // locator fields worked with those of its contacts. A log that scores
+  // the distance worked counts it over its contacts, those on band `band`
+  // alone where one is given.
+  qy::ScoreCounts scoreCounts(const TContestRec& contestRec, TdbContest* dbContestKopf, TdbContest* dbContestKopfZus,
+                              QChar band = QChar()) const;
   // Best contact by points ("call;locator;points"), distinct locator
   // fields and distinct DXCC prefixes of the log.
   void Deckblatt_Get_GesODX_Loc_DXCC(std::int32_t& gesodx, std::int32_t& gesloc, std::int32_t& gesdxcc,

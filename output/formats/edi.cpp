@@ -32,11 +32,10 @@ struct EdiCounts {
   QString bester;  // call;locator;points or distance
 };
 
-EdiCounts countContacts(TdbContest* kopf, QChar band, std::int32_t& pktges) {
+EdiCounts countContacts(TdbContest* kopf, QChar band) {
   const bool ukw = qy::contestType(kopf) == qy::ctyp::ukw;
   EdiCounts c;
   TdbContest qso(kopf->GetQSOTyp(), kopf->getRecKopf().Nummer);
-  if (ukw) pktges = 0;
   qint64 bestWert = -1;
   qy::walkQsos(&qso, qy::keyDatumZeit, [&] {
     if (!band.isNull() && qso.clBandcode() != band) return;
@@ -45,8 +44,6 @@ EdiCounts countContacts(TdbContest* kopf, QChar band, std::int32_t& pktges) {
     if (!oStrings->trim(qso.clLOC()).isEmpty()) c.locs.insert(qso.clLOC().left(4).toLower());
     if (!qso.clDOK().isEmpty()) c.doks.insert(qso.clDOK().toLower());
     const qint64 wert = ukw ? qint64(qso.clPkt()) : qint64(qso.clkm());
-    // A duplicate scores nothing, as its line says.
-    if (ukw && !qso.clistdoppelt()) pktges += qso.clPkt();
     if (wert > bestWert) {
       bestWert = wert;
       c.bester = ediValue(qso.clCALL()) + u';' + ediValue(qso.clLOC()) + u';' + QString::number(wert);
@@ -88,7 +85,13 @@ void TAlleRout::writeEdiHead(const TContestRec& contestRec, TdbContest* dbContes
                              QChar bandlogband) {
   const TContestKopf kopf = dbContestKopf->getRecKopf();
   const bool ukw = qy::contestType(dbContestKopf) == qy::ctyp::ukw;
-  const EdiCounts c = countContacts(dbContestKopf, bandlogband, totals_.pktges);
+  const EdiCounts c = countContacts(dbContestKopf, bandlogband);
+  // The file of the VHF contest holds one band, or the whole log, and
+  // claims its score; the file of any other contest holds the whole log.
+  TdbContest zus(eContestKopfZus, 0);
+  const bool extras = zus.FindeNr(kopf.Nummer);
+  const qy::ScoreCounts score = scoreCounts(contestRec, dbContestKopf, extras ? &zus : nullptr, bandlogband);
+  if (ukw) totals_.pktges = std::int32_t(score.points);
   const auto line = [this](const QString& s) { StrOut(s, true, true); };
 
   const QString datum = QStringLiteral("yyyymmdd");
@@ -135,17 +138,7 @@ void TAlleRout::writeEdiHead(const TContestRec& contestRec, TdbContest* dbContes
   line(QStringLiteral("CExcB="));
   line(QStringLiteral("CDXCs=") + QString::number(c.dxccs.size()) + QStringLiteral(";0;1"));
   line(QStringLiteral("CDXCB=0"));
-  // The VHF contest claims the band's points (times its locator fields
-  // where they multiply); the file of any other contest holds the whole
-  // log and claims the log's score.
-  qint64 score = totals_.pktges;
-  if (ukw && kopf.stdBandauto_ukwlocmulti) score *= c.locs.size();
-  if (!ukw) {
-    TdbContest zus(eContestKopfZus, 0);
-    const bool extras = zus.FindeNr(kopf.Nummer);
-    score = qy::logScore(contestRec, scoreCounts(contestRec, dbContestKopf, extras ? &zus : nullptr));
-  }
-  line(QStringLiteral("CToSc=") + QString::number(score));
+  line(QStringLiteral("CToSc=") + QString::number(qy::logScore(contestRec, score)));
   line(QStringLiteral("CODXC=") + c.bester);
   line(QStringLiteral("[Remarks]"));
   // The remarks line by line, so that each ends with CR LF.

@@ -141,6 +141,13 @@ TEST_F(CoverSheet, GenericVhfContest) {
     k.ODX = 612;
     k.GesKm = 4321;
   });
+  // The total is the log's score: two points for each km of the contacts
+  // that are no duplicates (792 km), whatever total the header holds.
+  headerOn(qso);
+  add({.call = u"DL2XYZ"_s, .band = u'k', .mode = u"SSB"_s, .loc = u"JO31AB"_s, .km = 312, .hhmm = 1800});
+  add({.call = u"OK1ABC"_s, .band = u'k', .mode = u"FM"_s, .loc = u"JO70XX"_s, .km = 480, .hhmm = 1810});
+  add({.call = u"DL2XYZ"_s, .band = u'k', .mode = u"CW"_s, .loc = u"JO31AB"_s, .km = 312, .hhmm = 1820,
+       .doppelt = true});
   expectSheet(u"cover_vhf.SUM"_s);
 }
 

@@ -45,10 +45,12 @@ struct ClaimingFile {
 };
 
 // The final score of the cover sheet: the figure after the last "=", else
-// its first figure; the VHF contest's sheet has none.
+// its first figure; the VHF contest's sheet gives its total points in its
+// head instead.
 QString finalScore(const QByteArray& bytes) {
   static const QRegularExpression number(u"(\\d+)"_s);
   for (const QString& line : QString::fromLatin1(bytes).split(u"\r\n"_s)) {
+    if (const qsizetype total = line.indexOf(u"Gesamtpunktzahl    : "_s); total >= 0) return line.mid(total + 21);
     const qsizetype at = std::max(line.indexOf(u"Endergebnis:"_s), line.indexOf(u"Final Score:"_s));
     if (at < 0) continue;
     const QString rest = line.mid(at + 12);
@@ -93,12 +95,26 @@ class EveryContestTypeFiles : public ContestTypeTest {
   std::map<QString, QString> claims(std::int32_t log) {
     std::map<QString, QString> claimed;
     for (const ClaimingFile& f : claimingFiles) {
-      if (!module.rec.Drucken.contains(f.item)) continue;
+      // The output menu offers the VHF contest its EDI file whatever its
+      // rules list.
+      if (!module.rec.Drucken.contains(f.item) && !(f.item == outputItem::ediFile && typ() == u'0')) continue;
       const QByteArray bytes = written(log, f);
       const QString claim = bytes.isEmpty() ? u"(no file)"_s : f.claim(bytes);
       if (!claim.isEmpty()) claimed[f.extension] = claim;
     }
     return claimed;
+  }
+
+  // The score the log window shows over the test's log; the window is
+  // closed again, as the operator closes it before writing the files.
+  QString shownScore() {
+    QString shown = u"(no score)"_s;
+    RoadDriver window(view);
+    for (const QString& label : window.panel().scorePanel)
+      if (label.startsWith(u"ltotal: "_s)) shown = label.mid(8).section(u' ', 0, 0);
+    window.close();
+    module.kopf.FindeNr(logNumber);
+    return shown;
   }
 
   // The file written for log `log` (empty when none was); the facade
@@ -154,19 +170,95 @@ TEST_P(EveryContestTypeFiles, TheFileClaimsTheScoreOfTheFullRecount) {
 TEST_P(EveryContestTypeFiles, EveryFileClaimsTheScoreTheWindowShows) {
   makeRoad(roadContacts(12), 3000);
   static_cast<void>(runRoad());
-  QString shown = u"(no score)"_s;
-  {
-    RoadDriver window(view);
-    for (const QString& label : window.panel().scorePanel)
-      if (label.startsWith(u"ltotal: "_s)) shown = label.mid(8).section(u' ', 0, 0);
-    window.close();
-    module.kopf.FindeNr(logNumber);
-  }
+  const QString shown = shownScore();
   for (const auto& [file, claim] : claims(logNumber))
     EXPECT_EQ(claim, shown) << named(3000).toStdString() << ": the " << file.toStdString() << " file";
 }
 
 INSTANTIATE_TEST_SUITE_P(RuleSet, EveryContestTypeFiles, ::testing::ValuesIn(contestBlockCodes()), contestTypeCode);
+
+// The generic VHF contest scores the distance worked: the header's points
+// per km times the km of the contacts that are no duplicates, times the
+// locator fields worked where the header counts them as multipliers. Its
+// log, configured on one band, holds its contacts as a VHF log holds them
+// (locator and distance, no points); opened in the log window and closed
+// again, the window shows that score and every file claims it, in either
+// layout of the header's counts.
+class VhfContestFiles : public EveryContestTypeFiles {
+ protected:
+  struct Switches {
+    bool nutzeZus;
+    bool locatorMultipliers;
+    std::uint8_t pointsPerKm;
+    std::int64_t score;
+  };
+
+  // The log configured as the operator configures a VHF log: its band,
+  // its points per km and whether locator fields multiply; its header
+  // carries the distance and the fields of the contacts below, as a VHF
+  // log's header does.
+  void configure(const Switches& c) {
+    TdbContest t(eContestKopf, 0);
+    ASSERT_TRUE(t.FindeNr(logNumber));
+    TContestKopf k = t.getRecKopf();
+    TdbContest::SetKopfBand(k, u"144MHz"_s);
+    k.NutzeZus.setRaw(c.nutzeZus ? 255 : 0);
+    k.stdBandauto_ukwlocmulti.set(c.locatorMultipliers);
+    k.PunktepKm = c.pointsPerKm;
+    k.GesKm = 850;
+    k.GrossF = 3;
+    t.setRec(k);
+    ASSERT_TRUE(t.Change(eDBChangeStd));
+    openLog(logNumber);
+  }
+
+  // 850 km in the locator fields JO51, JO70 (twice) and JO73; G4ABC gave
+  // no locator.
+  void storeContacts() {
+    struct Contact {
+      const char16_t* call;
+      const char16_t* locator;
+      std::int32_t km;
+    };
+    const Contact contacts[] = {{u"DL1AA", u"JO51XX", 120}, {u"OK1EF", u"JO70AB", 250}, {u"SP1AB", u"JO73CD", 300},
+                                {u"OK2XY", u"JO70FF", 180}, {u"G4ABC", u"", 0}};
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    std::int32_t minute = 0;
+    for (const Contact& c : contacts)
+      addQSO(t, [&](TdbContest& q) {
+        q.setclCALL(QString::fromUtf16(c.call));
+        q.setclLOC(QString::fromUtf16(c.locator));
+        q.setclkm(c.km);
+        q.setclBandcode(u'k');
+        q.setclMode(u"SSB"_s);
+        q.setclRSTs(u"59 %1"_s.arg(minute + 1, 3, 10, QChar(u'0')));
+        q.setclRSTr(u"59 001"_s);
+        q.setclDatum(oDates->DMYtoDate(7, 3, 2024));
+        q.setclZeit(12 * 3600 + 60 * ++minute);
+      });
+  }
+};
+
+TEST_P(VhfContestFiles, EveryFileClaimsTheScoreOfTheDistanceWorked) {
+  const Switches table[] = {
+      {true, false, 1, 850}, {false, false, 2, 1700}, {true, true, 1, 2550}, {false, true, 3, 7650}};
+  for (const Switches& c : table) {
+    SCOPED_TRACE(testing::Message() << "extra record " << c.nutzeZus << ", locator multipliers "
+                                    << c.locatorMultipliers << ", " << int(c.pointsPerKm) << " points per km");
+    newLog();
+    configure(c);
+    storeContacts();
+    const QString shown = shownScore();
+    EXPECT_EQ(shown, QString::number(c.score)) << "the log window";
+    const std::map<QString, QString> claimed = claims(logNumber);
+    for (const auto& [file, claim] : claimed) EXPECT_EQ(claim, shown) << "the " << file.toStdString() << " file";
+    std::vector<QString> files;
+    for (const auto& [file, claim] : claimed) files.push_back(file);
+    EXPECT_EQ(files, (std::vector<QString>{u"ALL"_s, u"EDI"_s, u"STF"_s, u"SUM"_s}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GenericVhf, VhfContestFiles, ::testing::Values(u'0'), contestTypeCode);
 
 }  // namespace
 }  // namespace qy::test

@@ -404,6 +404,7 @@ class Edi : public Formats {
       k.HoeheNN = 85;
       k.EinMann.set(true);
       TdbContest::SetKopfBand(k, u"144MHz"_s);
+      k.PunktepKm = 1;  // as the configuration presets it
     });
     add({.call = u"DL2XYZ"_s, .band = u'k', .mode = u"SSB"_s, .rsts = u"59 001"_s, .rstr = u"59 012/B05"_s,
          .pkt = 312, .loc = u"JO31AB"_s, .km = 312, .dok = u"B05"_s, .hhmm = 1800, .dxcc = u"DL"_s});
