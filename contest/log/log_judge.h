@@ -188,8 +188,10 @@ class LogJudge {
   // told (contactChanged).
   bool correct(TdbContest& contact, bool verdicts);
   // Deletes the contact of row ref (the one noted before, wherever it now
-  // stands; the same refusal).
-  bool remove(int ref);
+  // stands; the same refusal). numberFreed: the operator gives the number
+  // of the deleted last contact to the next one, whose row then takes it
+  // too where no row above it is left.
+  bool remove(int ref, bool numberFreed = false);
   // The last correction or deletion was refused: another program changed
   // or deleted its contact meanwhile.
   bool contactChanged() const { return contactChanged_; }

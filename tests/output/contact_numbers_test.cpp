@@ -26,6 +26,9 @@ struct Step {
   enum Kind { typed, late, deleted, reopened } kind;
   QString call = {};  // the contact typed or deleted
   int minute = 0;     // typed: the minute after the first contact
+  // deleted: the deleted last contact's serial number is given to the next
+  // contact (the operator answers yes; the default answer is no).
+  bool numberFreed = false;
 };
 
 // Five contacts typed, one of them late, one in the middle and the last
@@ -41,6 +44,12 @@ const Step lastDeleted[] = {
     {Step::typed, u"G4DD"_s, 6},  {Step::typed, u"OK1EE"_s, 8}, {Step::deleted, u"OK1EE"_s},
     {Step::deleted, u"G4DD"_s},   {Step::reopened},             {Step::typed, u"ON4FF"_s, 10},
     {Step::deleted, u"ON4FF"_s},  {Step::reopened},             {Step::typed, u"PA3GG"_s, 12}};
+// The last contact deleted and its serial number given to the next one.
+const Step lastNumberFreed[] = {
+    {Step::typed, u"DL1AA"_s, 0},  {Step::typed, u"DL2BB"_s, 2}, {Step::typed, u"F5CC"_s, 4},
+    {Step::typed, u"G4DD"_s, 6},   {Step::typed, u"OK1EE"_s, 8}, {Step::deleted, u"OK1EE"_s, 0, true},
+    {Step::typed, u"ON4FF"_s, 10}, {Step::reopened},             {Step::deleted, u"ON4FF"_s, 0, true},
+    {Step::reopened},              {Step::typed, u"PA3GG"_s, 12}};
 
 struct Road {
   const char* name;
@@ -80,6 +89,12 @@ const Road roads[] = {
      {{1}, {1, 2}, {1, 2, 3}, {1, 2, 3, 4}, {1, 2, 3, 4, 5}, {1, 2, 3, 4}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3, 4},
       {1, 2, 3}, {1, 2, 3}, {1, 2, 3, 4}},
      {2, 3, 4, 5, 6, 6, 6, 4, 5, 5, 4, 5}},
+    // The next contact sends the freed serial number and is stored with it.
+    {"with serial numbers, the last number given again", prefixes, u"25.05.2024"_s, QTime(10, 0), true,
+     lastNumberFreed,
+     {{1}, {1, 2}, {1, 2, 3}, {1, 2, 3, 4}, {1, 2, 3, 4, 5}, {1, 2, 3, 4}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5},
+      {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4, 5}},
+     {2, 3, 4, 5, 6, 5, 6, 6, 5, 5, 6}},
 };
 
 class ContactNumbers : public OperatorRoadTest {
@@ -186,7 +201,13 @@ TEST_F(ContactNumbers, StandInTimeOrderOrKeptOverLateEntriesDeletionsAndOpenings
       switch (s.kind) {
         case Step::typed:
         case Step::late: type(road, s); break;
-        case Step::deleted: ASSERT_TRUE(model->LoeschenPrim(contact(s.call).ref)); break;
+        case Step::deleted:
+          if (s.numberFreed) {
+            presenter.scriptResult(mrYes);  // "Eintrag löschen"
+            presenter.scriptResult(mrYes);  // "lfd.Nummer beibehalten?"
+          }
+          ASSERT_TRUE(model->LoeschenPrim(contact(s.call).ref));
+          break;
         case Step::reopened: reopen(); break;
       }
       if (HasFatalFailure()) return;
