@@ -3,8 +3,9 @@
 // the window drives it (the window model and the judge it asks): the first
 // opening of a log no judge has seen, the opening of a judged log, the
 // call check, the save, late entries, corrections, the deletion of the
-// first contact and the full road with its renumbering. bench/README.md
-// says what each figure times and its goal.
+// first contact, the full road with its renumbering and the closing after
+// the last contact was deleted. bench/README.md says what each figure
+// times and its goal.
 
 #include <sqlite3.h>
 
@@ -326,7 +327,21 @@ int main(int argc, char** argv) {
     }));
   }
   const double fullMs = qy::bench::median(fullRoads) / 1000.0;
-  closeWindow(m);
+
+  // Closing the window after the last contact in time order was deleted:
+  // the numbers stand in time order, only the next contact's number is to
+  // follow the last again. Each run opens the window and deletes anew.
+  std::vector<double> closings;
+  for (int run = 0; run < 3; ++run) {
+    if (!m) m = openWindow();
+    {
+      YesToAll yes;
+      qy::Hook<qy::MessagePresenter>::Scope answering{&yes};
+      m->LoeschenPrim(refInTimeOrder(*m, true));
+    }
+    closings.push_back(qy::bench::microsecondsOnce([&] { closeWindow(m); }));
+  }
+  const double closeMs = qy::bench::median(closings) / 1000.0;
 
   qy::bench::report("logwindow.full_recount_50k", fullMs, "ms", scan);
   qy::bench::report("logwindow.save_50k", saveUs, "us", rawInsertMicroseconds(table, saves));
@@ -335,6 +350,7 @@ int main(int argc, char** argv) {
   qy::bench::report("logwindow.late_entry_50k", lateFirstMs, "ms", fullMs);
   qy::bench::report("logwindow.correct_time_to_start_50k", toStartUs / 1000.0, "ms", fullMs);
   qy::bench::report("logwindow.delete_first_50k", deleteUs / 1000.0, "ms", fullMs);
+  qy::bench::report("logwindow.close_after_deleting_last_50k", closeMs, "ms", fullMs);
 
   // The late entry before every contact in a log of 5,000.
   newLog(facade, 5000);

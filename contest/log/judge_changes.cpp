@@ -312,7 +312,7 @@ bool LogJudge::correct(TdbContest& q, bool verdicts) {
   return ok && commitChange(*transaction);
 }
 
-bool LogJudge::remove(int ref) {
+bool LogJudge::remove(int ref, bool numberFreed) {
   const FailureTold told{*this};
   contactChanged_ = false;
   std::optional<TableTransaction> transaction;
@@ -322,6 +322,10 @@ bool LogJudge::remove(int ref) {
   if (!countedBefore) contributionsBefore_.reset();
   if (!findNoted(ref)) return false;
   bool ok = rows_->FindByRef(ref) && rows_->Loesche();
+  // In the same transaction as the deletion: a contact saved by another
+  // program right after it takes the freed number as its row and its
+  // serial number alike.
+  ok = ok && (!numberFreed || counterToLastRow());
   ok = ok && afterChange(before_.get(), 0, true);
   beforeRef_ = 0;
   contributionsBefore_.reset();

@@ -98,23 +98,41 @@ bool LogJudge::recount(bool renumber) {
   return commitChange(*transaction);
 }
 
-bool LogJudge::numbersNeedRebuild() {
-  // A log with serial numbers keeps its numbers; type 7 is always rebuilt.
-  if (typ() == QChar(7)) return true;
+Numbering LogJudge::numbering() {
+  // Type 7 is always rebuilt; a log with serial numbers keeps its numbers.
+  if (typ() == QChar(7)) return Numbering::outOfTimeOrder;
+  if (keepsNumbers()) return Numbering::inTimeOrder;
   // Without serial numbers: a late entry, a deletion or a corrected time
-  // left the numbers out of the order of time.
-  return !keepsNumbers() && !numberedInTimeOrder(*walk_);
+  // left the numbers out of the order of time, or the last contacts
+  // deleted left their numbers free.
+  return numberingOf(*walk_);
 }
 
 bool LogJudge::open() {
   // A log that cannot be written is counted as it is.
   const bool writable = !(walk_->sqlDatabase() && walk_->sqlDatabase()->isReadOnly());
   if (writable) {
-    const bool renumber = numbersNeedRebuild();
-    if (renumber || !judgedBefore()) return recount(renumber);
+    const Numbering numbers = numbering();
+    if (numbers == Numbering::outOfTimeOrder || !judgedBefore()) return recount(numbers != Numbering::inTimeOrder);
+    if (numbers == Numbering::lastNumbersFree) return freeLastNumbers();
   }
   static_cast<void>(counts());
   return true;
+}
+
+bool LogJudge::freeLastNumbers() {
+  const FailureTold told{*this};
+  std::optional<TableTransaction> transaction;
+  if (!beginChange(transaction, *rows_)) return false;
+  // No row moves and no verdict changes: counts taken before stay the
+  // log's.
+  const bool counted = countsCurrent();
+  if (!counterToLastRow()) {
+    failure_ = u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s;
+    return false;
+  }
+  if (!counted) countAll();
+  return commitChange(*transaction);
 }
 
 LogJudge::JudgedOn LogJudge::on() const {
@@ -230,11 +248,17 @@ bool LogJudge::rebuild(bool renumber) {
 }
 
 bool LogJudge::renumberRows(const std::vector<std::pair<int, int>>& moves) {
-  TSqLiteDriver* driver = logTable();
-  if (!driver) return moves.empty();
+  if (!logTable()) return moves.empty();
   if (!moves.empty() && !moveRows(moves)) return false;
+  return counterToLastRow();
+}
+
+bool LogJudge::counterToLastRow() {
+  TSqLiteDriver* driver = logTable();
+  if (!driver) return true;
   // The next contact follows the last, also where the last contacts were
-  // deleted (in a table numbered by SQLite's sequence).
+  // deleted (in a table numbered by SQLite's sequence). The counter never
+  // goes below a row: a contact another program stored keeps its number.
   const QString table = driver->tableName();
   SqlQuery q(driver->database());
   if (!q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"_s) || !q.bind({}) ||

@@ -12,8 +12,9 @@
 // late entry), a deleted contact leaves a gap, a corrected one keeps its
 // row. The full road, on opening and closing a log without serial numbers
 // whose numbers do not run 1, 2, 3 ... in time order (and whenever it is
-// asked for), numbers it so again; a log with serial numbers keeps every
-// contact's number.
+// asked for), numbers it so again; where only the last contacts were
+// deleted, no row moves: the next contact takes the number after the last
+// again. A log with serial numbers keeps every contact's number.
 //
 // The verdict of a contact depends on the contacts made before it alone:
 // the log is judged as if its contacts were entered in time order. Every
@@ -51,6 +52,7 @@
 #include "contest/multipliers/multi_arrays.h"
 #include "contest/points/berechne_punkte_func.h"
 #include "contest/records/contest_rec.h"
+#include "contest/tables/log_numbers.h"
 #include "foundation/records/one_based_array.h"
 #include "storage/table/table_transaction.h"
 
@@ -186,8 +188,10 @@ class LogJudge {
   // told (contactChanged).
   bool correct(TdbContest& contact, bool verdicts);
   // Deletes the contact of row ref (the one noted before, wherever it now
-  // stands; the same refusal).
-  bool remove(int ref);
+  // stands; the same refusal). numberFreed: the operator gives the number
+  // of the deleted last contact to the next one, whose row then takes it
+  // too where no row above it is left.
+  bool remove(int ref, bool numberFreed = false);
   // The last correction or deletion was refused: another program changed
   // or deleted its contact meanwhile.
   bool contactChanged() const { return contactChanged_; }
@@ -273,10 +277,18 @@ class LogJudge {
   // with renumber the numbers of a log without serial numbers made to run
   // in time order; within a change's transaction.
   bool rebuild(bool renumber);
-  bool numbersNeedRebuild();
+  // How the numbers of the log stand, as opening and closing keep them.
+  Numbering numbering();
+  // The numbers of a log in time order whose last contacts were deleted:
+  // the next contact takes the number after the last again, in a change
+  // of its own, without the full road.
+  bool freeLastNumbers();
   // Rows from take the numbers to, and the next contact the number after
   // the last.
   bool renumberRows(const std::vector<std::pair<int, int>>& moves);
+  // Inside a change's transaction: the next contact takes the number after
+  // the highest row.
+  bool counterToLastRow();
   bool moveRows(const std::vector<std::pair<int, int>>& moves);
   void openScratch();
   // The view of the contacts made before the one the full road judges, and

@@ -41,20 +41,21 @@ bool numbersGiven(TSqLiteDriver& table, qint64& highestRow, qint64& highest) {
 
 }  // namespace
 
-bool numberedInTimeOrder(TdbContest& log) {
+Numbering numberingOf(TdbContest& log) {
   TSqLiteDriver* table = sqliteOf(log);
-  if (!table) return true;
+  if (!table) return Numbering::inTimeOrder;
   // Each number against its place in the order of time: the index of
   // date and time holds the number of every row beside them.
   SqlQuery q(table->database());
   if (!q.prepare(u"SELECT 1 FROM (SELECT hrowID, ROW_NUMBER() OVER (ORDER BY Datum, Zeit, hrowID) AS place FROM "_s +
                  table->tableName() + u") WHERE hrowID <> place LIMIT 1"_s) ||
       !q.bind({}) || !q.open() || !q.isEmpty())
-    return false;
+    return Numbering::outOfTimeOrder;
   // The rows run 1 ... n: the next contact takes n + 1 unless the table
   // gave higher numbers before.
   qint64 highestRow = 0, highest = 0;
-  return numbersGiven(*table, highestRow, highest) && highest == highestRow;
+  if (!numbersGiven(*table, highestRow, highest)) return Numbering::outOfTimeOrder;
+  return highest == highestRow ? Numbering::inTimeOrder : Numbering::lastNumbersFree;
 }
 
 std::int32_t nextContactNumber(TdbContest& log) {

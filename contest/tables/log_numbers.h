@@ -9,11 +9,22 @@ class TdbContest;
 
 namespace qy {
 
-// Whether the contacts of the log are numbered 1, 2, 3 ... in the order of
-// time (date, time, then number) and the next contact takes the number
-// after the last: one pass over the index of date and time. False when it
-// cannot be read; true for a table that is not kept in SQLite.
-bool numberedInTimeOrder(TdbContest& log);
+// How the contacts of a log are numbered against the order of time (date,
+// time, then number).
+enum class Numbering {
+  // 1, 2, 3 ... in time order, and the next contact takes the number
+  // after the last.
+  inTimeOrder,
+  // 1, 2, 3 ... in time order, but the table gave higher numbers before
+  // (the last contacts were deleted): the next contact would leave a gap.
+  lastNumbersFree,
+  // A number out of its place in time order, or numbers that cannot be
+  // read.
+  outOfTimeOrder,
+};
+// One pass over the index of date and time; a table that is not kept in
+// SQLite stands in time order.
+Numbering numberingOf(TdbContest& log);
 // The number the table gives the next contact; for a table that is not
 // kept in SQLite the number after the contacts.
 std::int32_t nextContactNumber(TdbContest& log);

@@ -41,27 +41,33 @@ bool ContestLogModel::LoeschenPrim(int ref) {
   const TContestRec& rec = contestRec();
   namespace mt = multiTyp;
   const auto sends = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };
+  // The deleted last contact's number given to the next contact: its
+  // serial number follows the highest left in the log, and its row takes
+  // the freed number as well.
+  bool numberFreed = false;
   if (sends(mt::serialOverLog) || sends(mt::serialPerBand) || sends(mt::serialPerMode)) {
     TdbContest last(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
-    if (last.Letzte(keyNummer, eDBLimit1) && last.getWorkRefNr() == ref &&
-        !oMessages->vqJaNeinFrage(u"Contest"_s, u"lfd.Nummer beibehalten?"_s,
-                                  u"Soll die lfd. Nummer dieses QSOs für das nächste QSO genutzt werden?"_s, false) &&
-        !rec.SWLMode) {
-      std::int32_t nr = -1;
-      if (sends(mt::serialOverLog))
-        nr = q.cllfdNummer();
-      else if (sends(mt::serialPerBand))
-        nr = q.clNrAufBand();
-      else if (sends(mt::serialPerMode))
-        nr = q.clNrAufMode();
-      if (nr >= 0) {
-        ToSetupContest setup = *oSetups->getContest();
-        setup.NaechsteLfdNr = nr + 1;
-        oSetups->setContest(setup);
+    if (last.Letzte(keyNummer, eDBLimit1) && last.getWorkRefNr() == ref) {
+      numberFreed = oMessages->vqJaNeinFrage(
+          u"Contest"_s, u"lfd.Nummer beibehalten?"_s,
+          u"Soll die lfd. Nummer dieses QSOs für das nächste QSO genutzt werden?"_s, false);
+      if (!numberFreed && !rec.SWLMode) {
+        std::int32_t nr = -1;
+        if (sends(mt::serialOverLog))
+          nr = q.cllfdNummer();
+        else if (sends(mt::serialPerBand))
+          nr = q.clNrAufBand();
+        else if (sends(mt::serialPerMode))
+          nr = q.clNrAufMode();
+        if (nr >= 0) {
+          ToSetupContest setup = *oSetups->getContest();
+          setup.NaechsteLfdNr = nr + 1;
+          oSetups->setContest(setup);
+        }
       }
     }
   }
-  if (!judge().remove(ref)) {
+  if (!judge().remove(ref, numberFreed)) {
     // A contact another program changed meanwhile was told of by the judge.
     if (!judge().contactChanged()) oMessages->vqFehler(u"Das QSO konnte nicht gelöscht werden."_s);
     countAllAnew();

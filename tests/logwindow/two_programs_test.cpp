@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -222,15 +223,17 @@ class TwoPrograms : public ::testing::Test {
     ASSERT_EQ(opened.finish(), 0);
   }
 
-  // The stored contacts in the order of time: call, time, DOK.
-  QStringList contacts() const {
+  // The stored contacts in the order of time: call, time, DOK; withNumbers
+  // each after its number.
+  QStringList contacts(bool withNumbers = false) const {
     services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
     TdbContest header(eContestKopf, 0);
     EXPECT_TRUE(header.FindeNr(log));
     QStringList rows;
     TdbContest t(header.GetQSOTyp(), log);
     for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
-      rows << t.clCALL() + u' ' + oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s) + u' ' + t.clDOK();
+      rows << (withNumbers ? QString::number(t.clNummer()) + u' ' : QString()) + t.clCALL() + u' ' +
+                  oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s) + u' ' + t.clDOK();
     return rows;
   }
   // The contacts as they are before a road, with what the road makes of
@@ -412,6 +415,69 @@ TEST_F(TwoPrograms, TheEntryShowsTheNumberLeftAfterAnotherProgramsSave) {
   ProgramProcess b(log, [](Program& p, ProgramProcess&) { return p.save(u"G4OTH"_s, minuteOf(61), u"A13"_s) ? 0 : 1; });
   ASSERT_EQ(b.finish(), 0);
   EXPECT_EQ(a.finish(), 0);
+}
+
+// One program deletes the last contacts and closes the log while the other
+// shows the number of its next contact: the closing moves no row and
+// numbers nothing anew, and at its next tick the other's entry shows the
+// number its contact then gets. Where the other stores a contact between a
+// deletion and the closing, the closing numbers the log anew, the other's
+// contact moving into the free number.
+TEST_F(TwoPrograms, TheLastContactsDeletedAndTheLogClosedWhileAnotherProgramTypes) {
+  // Each time it is let go on: a tick of the clock, a contact saved after
+  // every other, and the number the entry showed against the one stored.
+  ProgramProcess other(log, [](Program& p, ProgramProcess& steps) {
+    const int storedAs[] = {59, 60, 60};
+    for (int i = 0; i < 3; ++i) {
+      steps.reached();
+      if (!steps.await()) return 1;
+      p.model.clockTick();
+      const QString shown = p.model.c(Control::lNummer).text;
+      const QString call = u"G4N"_s + QString::number(i) + u"EW"_s;
+      if (!p.save(call, minuteOf(61 + i), u"A13"_s)) return 2;
+      const int stored = p.rowOf(call);
+      if (shown != QString::number(stored) || stored != storedAs[i]) {
+        std::fprintf(stderr, "%s shown as %s, stored as %d\n", qPrintable(call), qPrintable(shown), stored);
+        return 3;
+      }
+    }
+    return 0;
+  });
+  // Deletes the last contacts in the order of time; closes when let go on.
+  const auto deletesAndCloses = [](QStringList calls, bool numberedAnew) {
+    return [calls, numberedAnew](Program& p, ProgramProcess& steps) {
+      for (const QString& call : calls)
+        if (!p.model.LoeschenPrim(p.rowOf(call))) return 1;
+      steps.reached();
+      if (!steps.await()) return 2;
+      p.model.FormCloseQuery();
+      const bool renumbered = std::any_of(p.progress.setups.begin(), p.progress.setups.end(),
+                                          [](const ProgressSetup& s) { return s.Zeile == u"Neunummerierung"_s; });
+      return renumbered == numberedAnew ? 0 : 3;
+    };
+  };
+  ASSERT_TRUE(other.started());
+  ASSERT_TRUE(other.waitFor());
+  {
+    ProgramProcess closing(log, deletesAndCloses({callOf(60), callOf(59)}, false));
+    ASSERT_TRUE(closing.waitFor());
+    ASSERT_EQ(closing.finish(), 0);
+  }
+  other.go();
+  ASSERT_TRUE(other.waitFor());
+  ProgramProcess closing(log, deletesAndCloses({u"G4N0EW"_s}, true));
+  ASSERT_TRUE(closing.waitFor());
+  other.go();
+  ASSERT_TRUE(other.waitFor());
+  ASSERT_EQ(closing.finish(), 0);
+  ASSERT_EQ(other.finish(), 0);
+  QStringList should;
+  for (int i = 1; i <= 58; ++i)
+    should << QString::number(i) + u' ' + callOf(i) + u' ' + QTime(0, 0).addSecs(minuteOf(i)).toString(u"hh:mm"_s) +
+                  u" A"_s + QString::number(10 + i % 7);
+  // A station outside Germany sends no DOK.
+  should << u"59 G4N1EW 06:48 "_s << u"60 G4N2EW 06:49 "_s;
+  EXPECT_EQ(contacts(true).join(u'\n').toStdString(), should.join(u'\n').toStdString());
 }
 
 // A time correction in one program, which moves a contact before others,
