@@ -18,6 +18,7 @@
 #include "contest/records/output_items.h"
 #include "controls/controls_layer.h"
 #include "contest/rules/contest_blocks.h"
+#include "controls/edits/vqedit.h"
 #include "dialogs/configuration/output_job.h"
 #include "dialogs/configuration_window/dialogs_layer.h"
 #include "foundation/windows/foundation_windows_layer.h"
@@ -124,9 +125,16 @@ class EveryContestTypeFiles : public ContestTypeTest {
     chooser.answer = folder.path() + u"log."_s + file.extension;
     QFile::remove(chooser.answer);
     if (file.job == eDruckContest_EDI) whenFormShows<Tuhfteilnehmer>([](Tuhfteilnehmer* f) { click(f->btnok); });
-    // The scoring period a contest asks for: the hour the dialog proposes.
+    // The contest that asks for a scoring period claims the points of the
+    // contacts in it, while the window shows those of the whole log: the
+    // period is the whole day, so that the two count the same contacts
+    // whatever hours the road's corrections spread them over.
     if (module.kopf.getRecKopf().typ == 'E')
-      whenFormShows<TzeitraumeutagForm>([](TzeitraumeutagForm* f) { click(f->Button1); });
+      whenFormShows<TzeitraumeutagForm>([](TzeitraumeutagForm* f) {
+        f->evon->SetText(u"00:00:00"_s);
+        f->ebis->SetText(u"23:59:59"_s);
+        click(f->Button1);
+      });
     const bool done =
         Hook<OutputJobs>::get().run({file.job, QChar(), &module.rec, &module.kopf, &module.zus, nullptr});
     QFile f(chooser.answer);
