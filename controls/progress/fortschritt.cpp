@@ -101,7 +101,7 @@ int TFortschrittWinForm::barPixels(std::int32_t position, std::int32_t maximum) 
 void TFortschrittWinForm::UpdateAnzeige(const QString& zeile, std::int32_t Progresspos, std::int32_t Progressmax,
                                         bool& Abbruch) {
   notedPos_ = -1;
-  show(zeile, Progresspos, Progressmax, false);
+  showProgress(zeile, Progresspos, Progressmax, false);
   Abbruch = Abbruchverlangt;
 }
 
@@ -112,12 +112,12 @@ void TFortschrittWinForm::noteProgress(const QString& zeile, std::int32_t Progre
 
 void TFortschrittWinForm::ModalFormShowsOver() {
   if (notedPos_ < 0) return;
-  show(notedLine_, notedPos_, barMax_, true);
+  showProgress(notedLine_, notedPos_, barMax_, true);
   notedPos_ = -1;
 }
 
-void TFortschrittWinForm::show(const QString& zeile, std::int32_t Progresspos, std::int32_t Progressmax,
-                               bool beforePause) {
+void TFortschrittWinForm::showProgress(const QString& zeile, std::int32_t Progresspos, std::int32_t Progressmax,
+                                       bool beforePause) {
   bool changed = false;
   if (!zeile.isEmpty() && zeile != lfortschritt->Caption()) {
     lfortschritt->SetCaption(zeile);

@@ -69,7 +69,7 @@ class TFortschrittWinForm : public TvqForm {
   // Shows line, bar and graph; before a pause (a notice beside the window)
   // the graph and the rate come up to the position however little it
   // moved, as the window then stands still.
-  void show(const QString& zeile, std::int32_t Progresspos, std::int32_t Progressmax, bool beforePause);
+  void showProgress(const QString& zeile, std::int32_t Progresspos, std::int32_t Progressmax, bool beforePause);
   void graphStep(std::int32_t Progresspos, std::int32_t Progressmax, bool beforePause);
   void showRate(qint64 now);
   void startGraph();

@@ -473,6 +473,9 @@ void OperatorRoad::checkPrefixListSort(WindowId edit) {
     EXPECT_TRUE(QRect(QPoint(0, 0), QSize(1600, 1000)).contains(popup) && popup.intersects(s_.area(list)))
         << "the popup of \"Sortieren nach:\" stands outside its window (" << file.toStdString() << ")";
     s_.x().keys(u"{Escape}"_s);
+    // The next key is the list's once the popup has gone: one typed while
+    // the program still closes it may be sent to the popup's window.
+    EXPECT_TRUE(s_.x().waitForPopupGone(popup, ProgramSession::patienceMs)) << s_.x().error().toStdString();
   }
   // The list closes without taking a prefix.
   s_.x().keys(u"{Escape}"_s);
