@@ -17,10 +17,12 @@ int main(int argc, char* argv[]) {
     qy::stopProgramServices();
     return 1;
   }
+  // Before anything starts that the end of the session may interrupt.
+  qy::SessionEnd sessionEnd;
   qy::startProgramServices();
   // After the services: starting the date service restores the system clock.
   qy::installClockFileFromEnvironment();
-  const int exitCode = qy::runContestProgram();
+  const int exitCode = qy::runContestProgram(sessionEnd);
   qy::stopProgramServices();
   return exitCode;
 }

@@ -33,6 +33,11 @@ class ProgressWindow {
   // button was pressed and left alone otherwise.
   virtual void UpdateAnzeige(const QString& zeile, int Progresspos, bool& Abbruch,
                              int Neuprogressmax);
+  // Notes the line and the position of the run's step in hand without
+  // showing them, cheap enough for every step: the next update shows its
+  // own, but a notice of the run that opens beside the window first finds
+  // them shown, with the rate on the way to them.
+  virtual void noteProgress(const QString& zeile, int Progresspos);
   // Whether the cancel button was pressed: what the next UpdateAnzeige
   // hands back, asked without showing anything or handling events, so
   // that a run can ask after every step of its own.

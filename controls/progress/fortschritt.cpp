@@ -100,6 +100,24 @@ int TFortschrittWinForm::barPixels(std::int32_t position, std::int32_t maximum) 
 
 void TFortschrittWinForm::UpdateAnzeige(const QString& zeile, std::int32_t Progresspos, std::int32_t Progressmax,
                                         bool& Abbruch) {
+  notedPos_ = -1;
+  showProgress(zeile, Progresspos, Progressmax, false);
+  Abbruch = Abbruchverlangt;
+}
+
+void TFortschrittWinForm::noteProgress(const QString& zeile, std::int32_t Progresspos) {
+  notedLine_ = zeile;
+  notedPos_ = Progresspos;
+}
+
+void TFortschrittWinForm::ModalFormShowsOver() {
+  if (notedPos_ < 0) return;
+  showProgress(notedLine_, notedPos_, barMax_, true);
+  notedPos_ = -1;
+}
+
+void TFortschrittWinForm::showProgress(const QString& zeile, std::int32_t Progresspos, std::int32_t Progressmax,
+                                       bool beforePause) {
   bool changed = false;
   if (!zeile.isEmpty() && zeile != lfortschritt->Caption()) {
     lfortschritt->SetCaption(zeile);
@@ -119,9 +137,8 @@ void TFortschrittWinForm::UpdateAnzeige(const QString& zeile, std::int32_t Progr
       changed = true;
     }
   }
-  if (mitgrafik) graphStep(Progresspos, Progressmax);
+  if (mitgrafik) graphStep(Progresspos, Progressmax, beforePause);
   if (changed) BringToFront();
-  Abbruch = Abbruchverlangt;
 }
 
 // ---- The rate graph
@@ -131,13 +148,14 @@ void TFortschrittWinForm::startGraph() {
   startzeit = clock.elapsed();
   lastaktzeit = lastaktzeit2 = startzeit;
   lastprogresspos = 0;
+  rate_ = -1;
   if (imgy == 0) imgy = H / 2;
   imgx = 1;
   punkte = {QPointF(Image1->Width() - 2, H - 2), QPointF(1, H - 2), QPointF(1, imgy)};
   drawGraph();
 }
 
-void TFortschrittWinForm::graphStep(std::int32_t Progresspos, std::int32_t Progressmax) {
+void TFortschrittWinForm::graphStep(std::int32_t Progresspos, std::int32_t Progressmax, bool beforePause) {
   if (lastaktzeit < 0 || Progresspos == 0) {
     startGraph();
     return;
@@ -145,10 +163,18 @@ void TFortschrittWinForm::graphStep(std::int32_t Progresspos, std::int32_t Progr
   const int W = Image1->Width(), H = Image1->Height();
   const qint64 now = clock.elapsed();
   const qint64 dt = now - lastaktzeit, dl = now - lastaktzeit2;
-  if (dt <= 10 || Progressmax <= 0) return;
+  if (Progressmax <= 0) return;
   const double x = double(W - 2) * Progresspos / Progressmax;
-  if (!(x - imgx > 1) && imgx > 1) return;  // the graph advances by more than a pixel
+  // The graph advances by more than a pixel, more than 10 ms after its
+  // last step; before a pause by any step on.
+  const bool advances =
+      beforePause ? dt > 0 && Progresspos > lastprogresspos : dt > 10 && (x - imgx > 1 || imgx <= 1);
+  if (!advances) {
+    if (beforePause) showRate(now);
+    return;
+  }
   const double rate = double(Progresspos - lastprogresspos) / double(dt);
+  rate_ = rate;
   imgx = static_cast<int>(std::nearbyint(x));
   if (lastaktzeit == startzeit) skaly = rate;
   if (rate > skaly) {
@@ -162,18 +188,18 @@ void TFortschrittWinForm::graphStep(std::int32_t Progresspos, std::int32_t Progr
   punkte.append(QPointF(imgx, imgy));
   punkte[0] = QPointF(imgx, H - 1);
   drawGraph();
-  if (dl > 400) {
-    const QString text =
-        QString::number(std::nearbyint(double(Progresspos - lastprogresspos) * 1000 / double(dt)), 'f', 0) +
-        QStringLiteral(" QSOs pro sec");
-    if (text != Label1->Caption()) {
-      Label1->SetCaption(text);
-      Label1->Repaint();
-      lastaktzeit2 = now;
-    }
-  }
+  if (dl > 400 || beforePause) showRate(now);
   lastaktzeit = now;
   lastprogresspos = Progresspos;
+}
+
+void TFortschrittWinForm::showRate(qint64 now) {
+  if (rate_ < 0) return;
+  const QString text = QString::number(std::nearbyint(rate_ * 1000), 'f', 0) + QStringLiteral(" QSOs pro sec");
+  if (text == Label1->Caption()) return;
+  Label1->SetCaption(text);
+  Label1->Repaint();
+  lastaktzeit2 = now;
 }
 
 void TFortschrittWinForm::drawGraph() {
@@ -235,6 +261,10 @@ bool TFortschrittWinCtrl::Execute() {
     form->BringToFront();
   }
   return true;
+}
+
+void TFortschrittWinCtrl::noteProgress(const QString& zeile, int Progresspos) {
+  if (TFortschrittWinForm* form = FortschrittWinForm.get()) form->noteProgress(zeile, Progresspos);
 }
 
 void TFortschrittWinCtrl::UpdateAnzeige(const QString& zeile, int Progresspos, bool& Abbruch, int Neuprogressmax) {

@@ -11,8 +11,10 @@
 // pixel of it moves (its position is set then), the graph when it
 // advances. A click on "Abbrechen" is reported by every later update until
 // ResetAbbruch. While the run shows a notice beside the window, a click
-// on "Abbrechen" closes the notice too. A window that the desktop closes
-// is forgotten by its controller.
+// on "Abbrechen" closes the notice too; as the notice opens, the window
+// shows the step the run noted last (noteProgress), and the rate on the
+// way to it. A window that the desktop closes is forgotten by its
+// controller.
 
 #include <QElapsedTimer>
 #include <QList>
@@ -45,6 +47,9 @@ class TFortschrittWinForm : public TvqForm {
   // maximum of 0 or below the maximum) and hands back whether cancelling
   // was asked for.
   void UpdateAnzeige(const QString& zeile, std::int32_t Progresspos, std::int32_t Progressmax, bool& Abbruch);
+  // The step in hand, shown only when a notice opens beside the window
+  // before the next update.
+  void noteProgress(const QString& zeile, std::int32_t Progresspos);
   void ResetAbbruch() { Abbruchverlangt = false; }
   bool cancelAsked() const { return Abbruchverlangt; }
   // The rate graph's outline: the two bottom corners, then its points.
@@ -56,9 +61,17 @@ class TFortschrittWinForm : public TvqForm {
   TImage* Image1 = nullptr;
   TLabel* Label1 = nullptr;
 
+ protected:
+  void ModalFormShowsOver() override;
+
  private:
   void FormCreate(TObject* Sender);
-  void graphStep(std::int32_t Progresspos, std::int32_t Progressmax);
+  // Shows line, bar and graph; before a pause (a notice beside the window)
+  // the graph and the rate come up to the position however little it
+  // moved, as the window then stands still.
+  void showProgress(const QString& zeile, std::int32_t Progresspos, std::int32_t Progressmax, bool beforePause);
+  void graphStep(std::int32_t Progresspos, std::int32_t Progressmax, bool beforePause);
+  void showRate(qint64 now);
   void startGraph();
   void drawGraph();
   // The pixels of the bar that a position fills.
@@ -71,6 +84,9 @@ class TFortschrittWinForm : public TvqForm {
   int barShown_ = 0;
   bool Abbruchverlangt = false;
   bool mitgrafik = false;
+  // The step noted since the last update; a position of -1: none.
+  QString notedLine_;
+  std::int32_t notedPos_ = -1;
   std::int32_t lastprogresspos = 0;
   // Milliseconds of one monotonic clock: the graph's start, its last step
   // and the last change of the rate text; -1 while the graph is not
@@ -82,6 +98,7 @@ class TFortschrittWinForm : public TvqForm {
   int imgx = 1;
   int imgy = 0;
   double skaly = 0;  // the peak rate so far, per millisecond
+  double rate_ = -1;  // the rate of the last step, per millisecond; -1 before it
   QList<QPointF> punkte;  // the graph's outline
 };
 
@@ -96,6 +113,7 @@ class TFortschrittWinCtrl : public qy::ProgressWindow {
   // shows); true.
   bool Execute() override;
   void UpdateAnzeige(const QString& zeile, int Progresspos, bool& Abbruch, int Neuprogressmax) override;
+  void noteProgress(const QString& zeile, int Progresspos) override;
   bool cancelAsked() const override;
   void Bringtofront();
   // The window while it exists.

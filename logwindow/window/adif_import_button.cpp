@@ -39,15 +39,20 @@ void TContestLogStd::btnadifimportClick(TObject*) {
   QElapsedTimer shown;
   shown.start();
   // Shown after the first record, then now and then, and after the last.
-  // A stop counts after every record: "Abbrechen" clicked beside a notice
-  // of the record in hand, or while an update let the events be handled,
-  // ends the import before the next record can ask anything.
+  // In between the record next in hand is noted: should it show a notice,
+  // the window beside the notice names that record. A stop counts after
+  // every record: "Abbrechen" clicked beside a notice of the record in
+  // hand, or while an update let the events be handled, ends the import
+  // before the next record can ask anything.
   const qy::AdifProgress step = [&](int done, int all) {
-    if (done > 1 && done < all && shown.elapsed() < progressEveryMs) return !progress->cancelAsked();
-    shown.restart();
-    bool cancel = false;
-    progress->UpdateAnzeige(progressLine(done, all), done, cancel, 0);
-    return !cancel && !progress->cancelAsked();
+    if (done == 1 || done == all || shown.elapsed() >= progressEveryMs) {
+      shown.restart();
+      bool cancel = false;
+      progress->UpdateAnzeige(progressLine(done, all), done, cancel, 0);
+      if (cancel) return false;
+    }
+    if (done < all) progress->noteProgress(progressLine(done + 1, all), done);
+    return !progress->cancelAsked();
   };
   qy::AdifImportCounts counts;
   inModel([&] {

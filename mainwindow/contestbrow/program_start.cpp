@@ -18,7 +18,8 @@ namespace qy {
 namespace {
 
 // SIGTERM reaches the event loop through a socket pair: the handler only
-// writes a byte, the loop reads it and closes the main window.
+// writes a byte, which waits in the pair until a main window runs; the loop
+// then reads it and closes the window.
 int terminationPipe[2] = {-1, -1};
 
 void onTermination(int) {
@@ -26,40 +27,39 @@ void onTermination(int) {
   [[maybe_unused]] const auto written = ::write(terminationPipe[0], &byte, 1);
 }
 
-class SessionEnd {
- public:
-  explicit SessionEnd(TForm* window) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, terminationPipe) != 0) return;
-    notifier_ = new QSocketNotifier(terminationPipe[1], QSocketNotifier::Read);
-    QObject::connect(notifier_, &QSocketNotifier::activated, [window] {
-      char byte = 0;
-      [[maybe_unused]] const auto read = ::read(terminationPipe[1], &byte, 1);
-      window->Close();
-    });
-    struct sigaction action{};
-    action.sa_handler = &onTermination;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, &previous_);
-  }
-  ~SessionEnd() {
-    if (!notifier_) return;
-    sigaction(SIGTERM, &previous_, nullptr);
-    delete notifier_;
-    for (int& fd : terminationPipe) {
-      ::close(fd);
-      fd = -1;
-    }
-  }
-  SessionEnd(const SessionEnd&) = delete;
-  SessionEnd& operator=(const SessionEnd&) = delete;
-
- private:
-  QSocketNotifier* notifier_ = nullptr;
-  struct sigaction previous_{};
-};
-
 }  // namespace
+
+SessionEnd::SessionEnd() {
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, terminationPipe) != 0) return;
+  struct sigaction action{};
+  action.sa_handler = &onTermination;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, &previous_);
+  installed_ = true;
+}
+
+SessionEnd::~SessionEnd() {
+  if (!installed_) return;
+  closes(nullptr);
+  sigaction(SIGTERM, &previous_, nullptr);
+  for (int& fd : terminationPipe) {
+    ::close(fd);
+    fd = -1;
+  }
+}
+
+void SessionEnd::closes(TForm* window) {
+  delete notifier_;
+  notifier_ = nullptr;
+  if (!installed_ || !window) return;
+  notifier_ = new QSocketNotifier(terminationPipe[1], QSocketNotifier::Read);
+  QObject::connect(notifier_, &QSocketNotifier::activated, [window] {
+    char byte = 0;
+    [[maybe_unused]] const auto read = ::read(terminationPipe[1], &byte, 1);
+    window->Close();
+  });
+}
 
 bool prepareDataFolder() {
   if (ensureDataFolder()) return true;
@@ -72,7 +72,7 @@ bool prepareDataFolder() {
   return false;
 }
 
-int runContestProgram() {
+int runContestProgram(SessionEnd& sessionEnd) {
   Application->SetTitle(QStringLiteral("Brisvale"));
   // The start folder is the data folder: the files the program looks for
   // beside itself are kept there.
@@ -83,9 +83,10 @@ int runContestProgram() {
     return 1;
   }
   Application->SetMainForm(window);
-  SessionEnd sessionEnd(window);
+  sessionEnd.closes(window);
   window->Show();
   QCoreApplication::exec();
+  sessionEnd.closes(nullptr);
   window->Free();
   return 0;
 }

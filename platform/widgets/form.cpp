@@ -165,7 +165,10 @@ int TForm::ShowModal() {
   // the others stay blocked by that window.
   QPointer<qy::FormWidget> run = dynamic_cast<qy::FormWidget*>(QApplication::activeModalWidget());
   if (run && !run->blocksOthers) run = nullptr;
-  if (run) run->modalOver = w;
+  if (run) {
+    run->modalOver = w;
+    if (TForm* under = run->form()) under->ModalFormShowsOver();
+  }
   QEventLoop loop;
   modal_ = true;
   modalResult_ = mrNone;

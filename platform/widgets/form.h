@@ -165,6 +165,10 @@ class TForm : public TWinControl {
   virtual void DoClose(TCloseAction& action);
   // The window moved to another monitor.
   virtual void MonitorChanged() {}
+  // A form is about to show modally over this one while this one blocks
+  // the others (ShowBlockingOthers): a notice of the run this one follows,
+  // which then waits beside it.
+  virtual void ModalFormShowsOver() {}
   // Places the form by its Position as it shows, after OnShow; a form
   // that must keep clear of another window moves itself on from there.
   virtual void applyPosition();

@@ -1,5 +1,6 @@
 // The built program in a data folder of its own: it reaches its main
-// window, and the end of the session (SIGTERM) closes it the ordinary way.
+// window, and the end of the session (SIGTERM) closes it the ordinary way,
+// also when it comes while the program is still starting.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -45,7 +46,10 @@ bool waitForText(const QString& file, const QString& text, int timeoutMs) {
   return true;
 }
 
-TEST(ProgramRun, ReachesItsMainWindowAndEndsOrdinarilyOnSigterm) {
+// Starts the program in a data folder of one contest log, sends SIGTERM
+// once its trace holds the text, and expects the ordinary end: the main
+// window made and closed, exit code 0, the databases closed.
+void endsOrdinarilyOnSigtermAfter(const QString& traceText) {
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());
   const QString folder = home.path() + u"/data/quillory/"_s;
@@ -81,7 +85,7 @@ TEST(ProgramRun, ReachesItsMainWindowAndEndsOrdinarilyOnSigterm) {
   program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   program.start(QStringLiteral(ORVOCONT_PATH), {});
   ASSERT_TRUE(program.waitForStarted(10000));
-  ASSERT_TRUE(waitForText(trace, u"TContestBrow.FormCreate out"_s, 30000)) << readAll(trace).toStdString();
+  ASSERT_TRUE(waitForText(trace, traceText, 30000)) << readAll(trace).toStdString();
   const QString beforeEnd = readAll(trace);
 
   ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
@@ -90,10 +94,20 @@ TEST(ProgramRun, ReachesItsMainWindowAndEndsOrdinarilyOnSigterm) {
   EXPECT_EQ(program.exitCode(), 0);
   // The window's close handed the list's column layout to the trace and
   // closed the databases, whose write-ahead files then go.
-  EXPECT_GT(readAll(trace).size(), beforeEnd.size());
+  const QString traced = readAll(trace);
+  EXPECT_GT(traced.size(), beforeEnd.size());
+  EXPECT_TRUE(traced.contains(u"TContestBrow.FormCreate out"_s)) << traced.toStdString();
   for (const char* db : {"usercontest.db-wal", "usereinstellungen.db-wal", "daten.db-wal"})
     EXPECT_FALSE(QFile::exists(folder + QString::fromUtf8(db))) << db;
 }
+
+TEST(ProgramRun, ReachesItsMainWindowAndEndsOrdinarilyOnSigterm) {
+  endsOrdinarilyOnSigtermAfter(u"TContestBrow.FormCreate out"_s);
+}
+
+// The session ends while the program opens its first database: it still
+// comes to its main window and closes it the ordinary way.
+TEST(ProgramRun, EndsOrdinarilyOnSigtermWhileItStarts) { endsOrdinarilyOnSigtermAfter(u"IC 1 "_s); }
 
 }  // namespace
 }  // namespace qy::test

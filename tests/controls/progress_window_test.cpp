@@ -92,6 +92,35 @@ TEST_F(ProgressWindowTest, TheRateGraph) {
   EXPECT_FALSE(saveScreen(form, QStringLiteral("controls_progress_graph")).isEmpty());
 }
 
+// A run notes every step and updates the window now and then: the notes
+// show nothing until a notice of the run opens beside the window, which
+// then finds the step noted last; an update drops what was noted.
+TEST_F(ProgressWindowTest, ANoticeBesideTheWindowFindsTheStepNotedLast) {
+  TFortschrittWinCtrl ctrl(Application, QStringLiteral("Import"), QString(), 500, true, false, true);
+  ctrl.Execute();
+  TFortschrittWinForm* form = ctrl.Form();
+  bool abbruch = false;
+  ctrl.UpdateAnzeige(QStringLiteral("Datensatz 1 von 500"), 1, abbruch, 0);
+  for (int done = 2; done <= 40; ++done) ctrl.noteProgress(QStringLiteral("Datensatz %1 von 500").arg(done + 1), done);
+  EXPECT_EQ(form->lfortschritt->Caption(), QStringLiteral("Datensatz 1 von 500"));
+  auto* notice = createForm<TForm>(Application);
+  const auto noticeFinds = [&](const QString& line, int position, const QString& picture) {
+    whenFormShows<TForm>([&](TForm* shown) {
+      EXPECT_EQ(shown, notice);
+      EXPECT_EQ(form->lfortschritt->Caption(), line);
+      EXPECT_EQ(form->fortschritt->Position(), position);
+      EXPECT_FALSE(saveScreen(form, picture).isEmpty());
+      notice->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(notice->ShowModal(), mrOk);
+  };
+  noticeFinds(QStringLiteral("Datensatz 41 von 500"), 40, QStringLiteral("controls_progress_beside_notice"));
+  ctrl.noteProgress(QStringLiteral("Datensatz 42 von 500"), 41);
+  ctrl.UpdateAnzeige(QStringLiteral("Datensatz 60 von 500"), 60, abbruch, 0);
+  noticeFinds(QStringLiteral("Datensatz 60 von 500"), 60, QStringLiteral("controls_progress_updated_beside_notice"));
+  notice->Free();
+}
+
 TEST_F(ProgressWindowTest, TraceMonitorWritesWhileShownAndAsked) {
   ASSERT_TRUE(ensureDataFolder());
   auto* monitor = createForm<TFormSQLMonitor>(Application);

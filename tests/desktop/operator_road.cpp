@@ -50,9 +50,10 @@ const QPoint prefixList(352, 181);
 const QPoint quit(45, 23);
 const QRect logList(402, 281, 760, 120);
 QRect mainButtons(const QRect& window) { return {window.x() + 390, window.y() + 690, 780, 40}; }
-// The ADIF import, and its progress window's "Abbrechen".
+// The ADIF import, and its progress window's line above the bar and its
+// "Abbrechen".
 const QPoint chooseAdif(97, 47), startImport(364, 399);
-const QRect progressStop(296, 20, 89, 41);
+const QRect progressLine(0, 0, 296, 28), progressStop(296, 20, 89, 41);
 }  // namespace at
 
 // The own station as the operator types it into the configuration.
@@ -178,7 +179,7 @@ bool OperatorRoad::lookUntil(const QRect& area, const std::function<bool(const Q
 QString OperatorRoad::readUntil(const QRect& area, const std::function<bool(const QString&)>& shows) {
   QString text;
   lookUntil(area, [&](const QImage& seen) {
-    text = readScreenText(seen);
+    text = readScreenText(seen, shows);
     return shows(text);
   });
   return text;
@@ -495,6 +496,9 @@ void OperatorRoad::checkPrefixListSort(WindowId edit) {
     EXPECT_TRUE(QRect(QPoint(0, 0), QSize(1600, 1000)).contains(popup) && popup.intersects(s_.area(list)))
         << "the popup of \"Sortieren nach:\" stands outside its window (" << file.toStdString() << ")";
     s_.x().keys(u"{Escape}"_s);
+    // The next key is the list's once the popup has gone: one typed while
+    // the program still closes it may be sent to the popup's window.
+    EXPECT_TRUE(s_.x().waitForPopupGone(popup, ProgramSession::patienceMs)) << s_.x().error().toStdString();
   }
   // The list closes without taking a prefix.
   s_.x().keys(u"{Escape}"_s);
@@ -583,16 +587,6 @@ void OperatorRoad::importLargeFileAndStop(int records) {
   const WindowId progress = expectWindow(u"^\\s*ADIF-Import"_s, u"the import's progress window"_s,
                                         ProgramSession::patienceMs, {import});
   if (!progress) return;
-  const QRegularExpression recordLine(u"Datensatz\\s+(\\d+)\\s+von\\s+(\\d+)"_s);
-  // The record a picture of the window shows.
-  const auto recordShown = [&](const QImage& seen) {
-    const QRegularExpressionMatch m = recordLine.match(readScreenText(seen));
-    EXPECT_TRUE(m.hasMatch()) << "the progress window shows no record (" << s_.picture(u"progress_unread"_s).toStdString()
-                              << ")";
-    if (!m.hasMatch()) return -1;
-    EXPECT_EQ(m.captured(2).toInt(), records);
-    return m.captured(1).toInt();
-  };
   // Its "Abbrechen" is found first; then the window is seen as it is and
   // again once it has changed, a window that paints while the import
   // works, and the import is stopped at once: the pictures are read
@@ -603,30 +597,44 @@ void OperatorRoad::importLargeFileAndStop(int records) {
   const QImage moved = s_.x().waitForChange(s_.area(progress), seen, ProgramSession::patienceMs);
   // "Abbrechen" stops the import after the record in hand.
   s_.x().click(stop.center());
-  const int first = recordShown(seen);
-  if (first < 0) return;
   EXPECT_FALSE(moved.isNull()) << "the progress window did not move on";
   const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
   if (!closing) return;
   s_.picture(u"large_import_stopped"_s);
+  // The message comes once the import has stored its last contact: the
+  // log file holds the records read, which the message counts three times.
+  const std::optional<QStringList> kept = stored_.contacts();
+  ASSERT_TRUE(kept.has_value()) << stored_.error().toStdString();
+  const int stored = int(kept->size());
   const QRegularExpression stoppedAt(u"nach\\s+(\\d+)\\s+von\\s+(\\d+)"_s);
-  const QString message =
-      readUntil(s_.area(closing), [&](const QString& text) { return stoppedAt.match(text).hasMatch(); });
+  const QString message = readUntil(s_.area(closing), [&](const QString& text) {
+    const QRegularExpressionMatch m = stoppedAt.match(text);
+    return m.hasMatch() && m.captured(1).toInt() == stored && numberBefore(text, u"Datens"_s) == stored &&
+           numberBefore(text, u"QSOs"_s) == stored;
+  });
   const QRegularExpressionMatch stopped = stoppedAt.match(message);
   ASSERT_TRUE(stopped.hasMatch()) << "the closing message reads:\n" << message.toStdString();
-  // Stopped after records that came while the window was looked at.
   const int read = stopped.captured(1).toInt();
-  EXPECT_GT(read, first);
+  EXPECT_EQ(read, stored) << "the log file holds " << stored << " contacts; the closing message reads:\n"
+                          << message.toStdString();
   EXPECT_LT(read, records);
   EXPECT_EQ(stopped.captured(2).toInt(), records);
   EXPECT_EQ(numberBefore(message, u"Datens"_s), read) << message.toStdString();
   EXPECT_EQ(numberBefore(message, u"QSOs"_s), read) << message.toStdString();
+  // Stopped after records that came while the window was looked at: the
+  // record its line showed first, read on the line alone, lies before.
+  const QRegularExpression recordLine(u"Datensatz\\s+(\\d+)\\s+von\\s+(\\d+)"_s);
+  const auto before = [&](const QString& text) {
+    const QRegularExpressionMatch m = recordLine.match(text);
+    return m.hasMatch() && m.captured(1).toInt() < read && m.captured(2).toInt() == records;
+  };
+  const QString line = readScreenText(seen.copy(at::progressLine), before);
+  EXPECT_TRUE(before(line)) << "the progress window's line, seen before the stop after record " << read
+                            << " of " << records << ", reads \"" << line.toStdString() << "\"";
   s_.x().keys(u"{Return}"_s);
   expectGone(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
   if (broken_) return;
-  // The log file holds what was read, and the log window shows it.
-  if (!stored_.waitUntil([&](const QStringList& calls) { return calls.size() == read; }, ProgramSession::patienceMs))
-    ADD_FAILURE() << "the log file does not hold the " << read << " contacts read: " << stored_.error().toStdString();
+  // The log window shows what was read.
   expectLogWindowShows(read, u"large_import_kept"_s);
 }
 
@@ -693,9 +701,17 @@ void OperatorRoad::importWithNoticesAndStop(int first, int records, int every, b
   }
   if (!closing) return;
   EXPECT_EQ(answered, 0) << "duplicate notices left to answer after \"Abbrechen\"";
+  // The message comes once the import has stored its last contact: it
+  // counts the records read twice and the contacts the log file holds.
+  const std::optional<QStringList> atClose = stored_.contacts();
+  ASSERT_TRUE(atClose.has_value()) << stored_.error().toStdString();
+  const qsizetype storedNow = atClose->size() - before->size();
   const QRegularExpression stoppedAt(u"nach\\s+(\\d+)\\s+von\\s+(\\d+)"_s);
-  const QString message =
-      readUntil(s_.area(closing), [&](const QString& text) { return stoppedAt.match(text).hasMatch(); });
+  const QString message = readUntil(s_.area(closing), [&](const QString& text) {
+    const QRegularExpressionMatch m = stoppedAt.match(text);
+    return m.hasMatch() && m.captured(2).toInt() == records &&
+           numberBefore(text, u"Datens"_s) == m.captured(1).toInt() && numberBefore(text, u"QSOs"_s) == storedNow;
+  });
   s_.picture(name + u"_closing_message"_s);
   // Clicked beside a notice, the import stops after that notice's record;
   // clicked after one, at the latest after the next one's.

@@ -1,6 +1,7 @@
 #include "tests/desktop/screen_text.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -77,17 +78,44 @@ QString agreedText(const QString& a, const QString& b, const QString& c) {
   return lines.join(u'\n');
 }
 
-}  // namespace
+// The readings of one picture, each enlargement read once.
+class Readings {
+ public:
+  Readings(const QImage& picture, QString* error) : picture_(picture), error_(error) {}
 
-QString readScreenText(const QImage& picture, QString* error) {
+  const QString& at(int by) {
+    if (!texts_.contains(by)) texts_.insert(by, runTesseract(picture_, by, QString(), error_));
+    return texts_[by];
+  }
+
   // Tesseract now and then reads a digit of the screen's font as another
   // at one enlargement ("3426" for "5426") and right at the others: the
   // text is read at two, and at a third where they differ.
-  const QString first = runTesseract(picture, scale, QString(), error);
-  if (first.isEmpty()) return first;
-  const QString second = runTesseract(picture, scale + 1, QString(), error);
-  if (second.isEmpty() || second == first) return first;
-  return agreedText(first, second, runTesseract(picture, scale - 1, QString(), error));
+  QString agreed() {
+    const QString first = at(scale);
+    if (first.isEmpty()) return first;
+    const QString second = at(scale + 1);
+    if (second.isEmpty() || second == first) return first;
+    return agreedText(first, second, at(scale - 1));
+  }
+
+ private:
+  const QImage& picture_;
+  QString* error_;
+  QMap<int, QString> texts_;
+};
+
+}  // namespace
+
+QString readScreenText(const QImage& picture, QString* error) { return Readings(picture, error).agreed(); }
+
+QString readScreenText(const QImage& picture, const std::function<bool(const QString&)>& shows, QString* error) {
+  Readings readings(picture, error);
+  const QString agreed = readings.agreed();
+  if (shows(agreed)) return agreed;
+  for (const int by : {scale, scale + 1, scale - 1, scale + 2})
+    if (const QString& text = readings.at(by); shows(text)) return text;
+  return agreed;
 }
 
 QRect findScreenWord(const QImage& picture, const QString& start, QString* error) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 namespace qy::test::desktop {
 
@@ -13,6 +14,14 @@ namespace qy::test::desktop {
 // readings at several enlargements agree on); empty with a
 // note in error when tesseract cannot run.
 QString readScreenText(const QImage& picture, QString* error = nullptr);
+
+// The same, for a picture whose text the caller knows a test for: when
+// that reading fails it, the first reading at a single enlargement that
+// passes (a still picture is read again so, as tesseract now and then
+// reads a figure wrong at the enlargements the agreement took: "53976"
+// for "5976"); the agreed reading when none does.
+QString readScreenText(const QImage& picture, const std::function<bool(const QString&)>& shows,
+                       QString* error = nullptr);
 
 // Where a word stands in the picture (the first one that starts with the
 // text given), in the picture's pixels; empty when it is not read there.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "browser/data/brow_dataset.h"
@@ -15,6 +16,8 @@
 #include "controls/message_forms/message_controllers.h"
 #include "controls/progress/fortschritt.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/progress_bar.h"
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
 #include "platform/widgets/timer.h"
@@ -257,10 +260,11 @@ TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
 }
 
 // An import whose duplicate notices come every 70 records: while the
-// first notice waits, the operator clicks "Abbrechen" in the progress
-// window beside it. The click closes the notice and stops the import after
-// the record in hand; the log holds the contacts before it and nothing
-// more, and the closing message says so.
+// first notice waits, the progress window beside it names the notice's
+// record and the rate on the way to it, and the operator clicks its
+// "Abbrechen". The click closes the notice and stops the import after the
+// record in hand; the log holds the contacts before it and nothing more,
+// and the closing message says so.
 TEST_F(AdifImportWindowTest, AbbrechenBesideANoticeStopsTheImport) {
   TContestRec r = simpleRules(u'b', u"CW"_s);
   r.Callbegrenzung = CallBand;
@@ -281,6 +285,11 @@ TEST_F(AdifImportWindowTest, AbbrechenBesideANoticeStopsTheImport) {
     ASSERT_TRUE(notice && progress);
     saveScreen(notice, u"adif_import_notice_beside_progress"_s);
     saveScreen(progress, u"adif_import_progress_beside_notice"_s);
+    EXPECT_EQ(progress->lfortschritt->Caption(), u"Datensatz 36 von 300"_s);
+    EXPECT_EQ(progress->fortschritt->Position(), 35);
+    const QString rateText = progress->Label1->Caption();
+    const QRegularExpressionMatch rate = QRegularExpression(u"^(\\d+) QSOs pro sec$"_s).match(rateText);
+    EXPECT_TRUE(rate.hasMatch() && rate.captured(1).toInt() > 0) << rateText.toStdString();
     clickThroughWindow(progress->Button1);
     EXPECT_EQ(notice->ModalResult(), mrCancel) << "the click did not reach \"Abbrechen\" beside the notice";
   };
@@ -369,6 +378,7 @@ struct WatchedProgress : ProgressWindows {
   struct Watch : ProgressWindow {
     Watch(std::unique_ptr<ProgressWindow> window, const WatchedProgress& by) : inner(std::move(window)), owner(by) {}
     bool Execute() override { return inner->Execute(); }
+    void noteProgress(const QString& zeile, int pos) override { inner->noteProgress(zeile, pos); }
     // The watcher looks at the window as the update left it; what it
     // clicked there counts for this update.
     void UpdateAnzeige(const QString& zeile, int pos, bool& Abbruch, int max) override {

@@ -844,7 +844,8 @@ TEST_F(MainWindow, WithoutTheDatabaseLayerTheProgramEndsWithExitCodeOne) {
   Hook<IsamShell>::Scope shell{&broken};
   RecordingPresenter presenter;
   const QString vorher = QDir::currentPath();
-  EXPECT_EQ(runContestProgram(), 1);
+  SessionEnd sessionEnd;
+  EXPECT_EQ(runContestProgram(sessionEnd), 1);
   QDir::setCurrent(vorher);
   ASSERT_EQ(presenter.messages.size(), 1);
   EXPECT_EQ(presenter.messages[0].text, u"Dateiverwaltung konnte nicht initialisiert werden"_s);
