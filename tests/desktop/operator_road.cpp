@@ -52,7 +52,7 @@ const QRect logList(402, 281, 760, 120);
 QRect mainButtons(const QRect& window) { return {window.x() + 390, window.y() + 690, 780, 40}; }
 // The ADIF import, and its progress window's line above the bar and its
 // "Abbrechen".
-const QPoint chooseAdif(97, 47), startImport(364, 399);
+const QPoint chooseAdif(97, 47), modeBandCheck(18, 372), startImport(364, 399);
 const QRect progressLine(0, 0, 296, 28), progressStop(296, 20, 89, 41);
 }  // namespace at
 
@@ -62,18 +62,6 @@ const QString call = u"DL1ABC"_s, name = u"Hans Muster"_s, street = u"Hauptstr. 
               town = u"Musterstadt"_s, mail = u"dl1abc@example.org"_s;
 }  // namespace own
 
-// The parts of a received exchange, numbers as their values ("003" is 3),
-// joined by "/".
-QString exchangeText(const QStringList& parts) {
-  QStringList values;
-  for (const QString& p : parts) {
-    if (p.isEmpty()) continue;
-    bool number = false;
-    const long long n = p.toLongLong(&number);
-    values << (number ? QString::number(n) : p);
-  }
-  return values.join(u'/');
-}
 
 // Contacts in CW on 20 m of count other stations, each of a call of its
 // own: DL0AAA, DL1AAA, ... DL9AAA, DL0AAB, ..., from the first-th on.
@@ -101,6 +89,17 @@ void expectSame(const QStringList& file, const QStringList& soll, const QString&
 }
 
 }  // namespace
+
+QString exchangeText(const QStringList& parts) {
+  QStringList values;
+  for (const QString& p : parts) {
+    if (p.isEmpty()) continue;
+    bool number = false;
+    const long long n = p.toLongLong(&number);
+    values << (number ? QString::number(n) : p);
+  }
+  return values.join(u'/');
+}
 
 OperatorRoad::OperatorRoad(Road road)
     : road_(std::move(road)), s_(road_.name, road_.start), stored_(s_.dataFolder(), road_.logName) {}
@@ -539,7 +538,7 @@ WindowId OperatorRoad::startImport(const QList<Contact>& contacts, int secondsAp
     field("RST_RCVD", c.mode == u"CW" ? u"599"_s : u"59"_s);
     field("SRX", c.serial);
     field(road_.adifExchangeTag, c.exchange);
-    field("NAME", u"Jürgen Müß"_s);
+    field("NAME", road_.importedName);
     adif += "<EOR>\n";
     when = when.addSecs(secondsApart);
   }
@@ -552,6 +551,11 @@ WindowId OperatorRoad::startImport(const QList<Contact>& contacts, int secondsAp
       return 0;
     }
   }
+  return openImport(file);
+}
+
+WindowId OperatorRoad::openImport(const QString& file, bool modeBandCheck) {
+  if (broken_) return 0;
   s_.clickIn(log_, at::importAdif);
   const WindowId import = expectWindow(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
   if (!import) return 0;
@@ -561,11 +565,47 @@ WindowId OperatorRoad::startImport(const QList<Contact>& contacts, int secondsAp
   s_.picture(u"adif_file_dialog"_s);
   s_.x().keys(u"{Ctrl+a}"_s + file + u"{Return}"_s);
   expectGone(fileDialog, u"the file dialog of the ADIF import"_s);
-  // The import window shows the file's fields once it has read them.
+  // The import window shows the file's fields once it has read them; when
+  // it knows them all, a note over them says so first.
+  const QRegularExpression allKnown(u"^\\s*Conteste —"_s);
+  lookUntil(s_.area(import), [&](const QImage& seen) {
+    return !s_.x().windows(allKnown).isEmpty() || !findScreenWord(seen, u"CALL"_s).isEmpty();
+  });
+  if (!s_.x().windows(allKnown).isEmpty()) {
+    s_.picture(u"adif_import_all_fields_known"_s);
+    s_.x().keys(u"{Return}"_s);
+    expectGone(allKnown.pattern(), u"the note that all fields are known"_s);
+  }
   if (readWord(s_.area(import), u"CALL"_s).isEmpty()) return 0;
+  if (modeBandCheck) s_.clickIn(import, at::modeBandCheck);
   s_.picture(u"adif_import_fields"_s);
   s_.clickIn(import, at::startImport);
   return import;
+}
+
+QString OperatorRoad::importFile(const QString& file, bool modeBandCheck) {
+  if (!openImport(file, modeBandCheck)) return QString();
+  const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
+  if (!closing) return QString();
+  const QString message =
+      readUntil(s_.area(closing), [](const QString& text) { return numberBefore(text, u"QSOs"_s) >= 0; });
+  s_.picture(u"closing_message"_s);
+  s_.x().keys(u"{Return}"_s);
+  expectGone(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
+  importedDone_ = true;
+  expectStored(u"the imported contacts"_s);
+  return message;
+}
+
+QString OperatorRoad::logListText() {
+  if (broken_) return QString();
+  const QRect window = s_.area(log_);
+  const QRect rows(window.x() + at::numberColumn.x() - 16, window.y() + at::numberColumn.y(),
+                   window.width() - at::numberColumn.x(), at::numberColumn.height());
+  // Read in grey: the selected row's blue hides its text from tesseract.
+  const QString text = readScreenText(s_.x().grabStill(rows).convertToFormat(QImage::Format_Grayscale8));
+  s_.picture(u"log_list"_s, rows);
+  return text;
 }
 
 void OperatorRoad::importAdif() {
@@ -870,6 +910,7 @@ namespace {
 struct FileLog {
   QStringList calls;
   QStringList exchanges;  // the received exchange after the report (exchangeText)
+  QStringList bands;      // "80m", "2m", ...
   QList<QDateTime> times;
   QList<long long> points;
   long long claimed = -1;
@@ -888,7 +929,10 @@ FileLog fromCabrillo(const rd::Cabrillo& cbr) {
     // half alike: call, report and exchange.
     const qsizetype received = 4 + (q.size() - 4) / 2;
     f.calls << q.value(received);
-    f.exchanges << exchangeText(q.mid(received + 2));
+    // An empty part at the end is written as "-".
+    QStringList parts = q.mid(received + 2);
+    while (!parts.isEmpty() && parts.last() == u"-") parts.removeLast();
+    f.exchanges << exchangeText(parts);
     f.times << utc(q.value(2) + q.value(3), u"yyyy-MM-ddHHmm"_s);
   }
   f.claimed = cbr.tag(u"CLAIMED-SCORE"_s).toLongLong();
@@ -911,7 +955,16 @@ FileLog fromEdi(const rd::Edi& edi) {
 
 FileLog fromAdif(const rd::Adif& adif) {
   FileLog f;
-  for (const rd::Adif::Record& r : adif.records) f.calls << rd::Adif::value(r, u"CALL"_s);
+  for (const rd::Adif::Record& r : adif.records) {
+    const auto value = [&r](const QString& tag) { return rd::Adif::value(r, tag); };
+    f.calls << value(u"CALL"_s);
+    f.bands << value(u"BAND"_s).toLower();
+    // The received exchange after the report, its parts joined by "/":
+    // written apart from the report, or the whole as the log stores it.
+    QString received = value(u"SRX_STRING"_s).isEmpty() ? value(u"SRX"_s) : value(u"SRX_STRING"_s);
+    if (received.isEmpty()) received = value(u"RST_RCVD"_s).mid(3);
+    f.exchanges << exchangeText(received.split(u'/'));
+  }
   return f;
 }
 
@@ -930,10 +983,11 @@ FileLog fromCsv(const QList<QStringList>& csv) {
 void OperatorRoad::readBack(const QString& kind, const QByteArray& bytes) {
   const QList<Contact> log = finalLog();
   const Rescore soll = rescore(log, road_.rules);
-  QStringList calls, exchanges;
+  QStringList calls, exchanges, bands;
   for (const Contact& c : log) {
     calls << c.call;
     exchanges << exchangeText(QStringList{c.serial, c.exchange});
+    bands << QString(c.band).remove(u' ').toLower();
   }
   FileLog file;
   if (kind == u"CBR") {
@@ -959,12 +1013,16 @@ void OperatorRoad::readBack(const QString& kind, const QByteArray& bytes) {
     EXPECT_EQ(adif.faults.join(u'\n').toStdString(), "");
     file = fromAdif(adif);
     // The imported name keeps its letters.
+    // Names may be kept in capitals, letter by letter (ß stays ß).
+    const auto capitals = [](QString name) {
+      for (QChar& c : name) c = c.toUpper();
+      return name;
+    };
     for (const rd::Adif::Record& r : adif.records)
-      if (!road_.imported.isEmpty() && rd::Adif::value(r, u"CALL"_s) == road_.imported.first().call) {
-        // Names may be kept in capitals, letter by letter (ß stays ß).
-        QString name = rd::Adif::value(r, u"NAME"_s);
-        for (QChar& c : name) c = c.toUpper();
-        EXPECT_EQ(name.toStdString(), "JÜRGEN MÜß") << "the imported name as the file has it";
+      if (!road_.importedName.isEmpty() && !road_.imported.isEmpty() &&
+          rd::Adif::value(r, u"CALL"_s) == road_.imported.first().call) {
+        EXPECT_EQ(capitals(rd::Adif::value(r, u"NAME"_s)), capitals(road_.importedName))
+            << "the imported name as the file has it";
       }
   } else {
     file = fromCsv(rd::readCsv(bytes));
@@ -978,6 +1036,7 @@ void OperatorRoad::readBack(const QString& kind, const QByteArray& bytes) {
           << t.contact.call.toStdString() << "; the file's calls: " << file.calls.join(u' ').toStdString();
     }
   if (!file.exchanges.isEmpty()) expectSame(file.exchanges, exchanges, u"the "_s + kind + u" file's received exchanges"_s);
+  if (!file.bands.isEmpty()) expectSame(file.bands, bands, u"the "_s + kind + u" file's bands"_s);
   if (!file.points.isEmpty()) {
     QStringList sollPoints, filePoints;
     for (const long long p : soll.points) sollPoints << QString::number(p);

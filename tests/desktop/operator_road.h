@@ -49,6 +49,10 @@ struct Plan {
 QList<Typed> typedLog(const QStringList& calls, const Plan& plan, const QStringList& bands, const QStringList& modes,
                       const std::function<std::pair<QString, QString>(int i, const QString& call)>& exchange);
 
+// The parts of a received exchange, numbers as their values ("003" is 3),
+// joined by "/".
+QString exchangeText(const QStringList& parts);
+
 // The calls of a list of stations, each a call with its exchange.
 QStringList callsOf(const QList<std::pair<QString, QString>>& stations);
 
@@ -75,6 +79,8 @@ struct Road {
   QList<Contact> imported;  // the contacts of the small ADIF file
   // The ADIF tag of the imported contacts' further exchange.
   QByteArray adifExchangeTag = "SRX_STRING";
+  // The name each of them gives; the ADIF file written keeps its letters.
+  QString importedName = QStringLiteral("Jürgen Müß");
   // The files written: their extension and the start of their item in the
   // output menu.
   QList<std::pair<QString, QString>> exports;
@@ -112,6 +118,15 @@ class OperatorRoad {
   void correctAndLook();
   void deleteOne();
   void importAdif();
+  // Imports a file of another log book through the log window's import,
+  // with its "Mode/Band-Überprüfung" ticked or not; the log then holds the
+  // road's imported contacts. The closing message as the screen shows it,
+  // read until it counts the contacts stored, which is saved as a picture
+  // and answered.
+  QString importFile(const QString& file, bool modeBandCheck);
+  // The text of the log list's rows the log window shows, saved as a
+  // picture.
+  QString logListText();
   // Imports a file of records contacts of other calls, watches the
   // progress window move on, stops the import with its "Abbrechen" and
   // checks the closing message and the log window against each other.
@@ -133,6 +148,8 @@ class OperatorRoad {
   // session and the log window.
   ProgramSession& session() { return s_; }
   WindowId logWindowId() const { return log_; }
+  // The log file beside the program.
+  StoredLog& stored() { return stored_; }
 
  private:
   bool openSeededLog();
@@ -141,6 +158,9 @@ class OperatorRoad {
   // chooses the file and starts it; the import window, or 0 when a step
   // failed.
   WindowId startImport(const QList<Contact>& contacts, int secondsApart, const QString& fileName);
+  // Opens the import, chooses the file, ticks "Mode/Band-Überprüfung"
+  // when asked and starts it; the import window, or 0 when a step failed.
+  WindowId openImport(const QString& file, bool modeBandCheck = false);
   bool configure(WindowId configuration);
   void typeContact(const Typed& t);
   // Opens "QSO ändern" for the typed contact, minutes after the last step;

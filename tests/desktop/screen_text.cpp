@@ -138,6 +138,7 @@ bool screenShows(const QString& text, const QString& word) {
     for (QChar& c : s) {
       if (c == u'O' || c == u'@' || c == QChar(0x00D8) || c == QChar(0x00F8)) c = u'0';
       else if (c == u'I' || c == u'l' || c == u'|') c = u'1';
+      else if (c == u'S') c = u'5';
     }
     return s;
   };

@@ -29,7 +29,7 @@ QRect findScreenWord(const QImage& picture, const QString& start, QString* error
 
 // Whether the text read off the screen holds the word, letters the
 // screen's font and tesseract confuse taken as one: 0, O, a slashed zero
-// (as the call field writes it) and @; 1, I, l and |.
+// (as the call field writes it) and @; 1, I, l and |; 5 and S.
 bool screenShows(const QString& text, const QString& word);
 
 // The whole number that stands before the word, in any case and with at

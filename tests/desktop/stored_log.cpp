@@ -25,7 +25,7 @@ std::optional<qint64> number(sqlite::Connection& db, const QString& sql, const Q
 
 StoredLog::StoredLog(const QString& dataFolder, const QString& logName) : dataFolder_(dataFolder), logName_(logName) {}
 
-std::optional<QStringList> StoredLog::contacts() {
+std::optional<QList<QStringList>> StoredLog::select(const QString& columns) {
   // The file that holds the logs' heads holds their contacts too: the
   // contacts of the log numbered n stand in the table QYLK<n>.
   QDirIterator files(dataFolder_, {u"*.db"_s}, QDir::Files, QDirIterator::Subdirectories);
@@ -40,16 +40,19 @@ std::optional<QStringList> StoredLog::contacts() {
       error_ = u"the log file %1 holds no log named \"%2\""_s.arg(file, logName_);
       return std::nullopt;
     }
-    sqlite::Statement rows(db, u"SELECT Call, DatumS, ZeitS FROM QYLK%1 ORDER BY hrowID"_s.arg(*log, 4, 10, QChar(u'0')));
+    const int count = int(columns.count(u',')) + 1;
+    sqlite::Statement rows(db, u"SELECT %1 FROM QYLK%2 ORDER BY hrowID"_s.arg(columns).arg(*log, 4, 10, QChar(u'0')));
     if (!rows.isPrepared()) {
       error_ = u"the contacts of \"%1\" in %2 cannot be read: %3"_s.arg(logName_, file, db.lastError());
       return std::nullopt;
     }
-    QStringList contacts;
+    QList<QStringList> contacts;
     sqlite::StepResult step;
-    // A call's zero is stored as the call field writes it, slashed (Ø).
-    while ((step = rows.step()) == sqlite::StepResult::Row)
-      contacts << (rows.columnText(0).trimmed().replace(u'Ø', u'0') + u' ' + rows.columnText(1) + u' ' + rows.columnText(2));
+    while ((step = rows.step()) == sqlite::StepResult::Row) {
+      QStringList row;
+      for (int i = 0; i < count; ++i) row << rows.columnText(i);
+      contacts << row;
+    }
     if (step == sqlite::StepResult::Error) {
       error_ = u"the contacts of \"%1\" in %2 cannot be read: %3"_s.arg(logName_, file, rows.errorText());
       return std::nullopt;
@@ -58,6 +61,24 @@ std::optional<QStringList> StoredLog::contacts() {
   }
   error_ = u"no log file in %1 holds the heads of the logs"_s.arg(dataFolder_);
   return std::nullopt;
+}
+
+std::optional<QStringList> StoredLog::contacts() {
+  const std::optional<QList<QStringList>> rows = select(u"Call, DatumS, ZeitS"_s);
+  if (!rows) return std::nullopt;
+  QStringList contacts;
+  // A call's zero is stored as the call field writes it, slashed (Ø).
+  for (const QStringList& r : *rows) contacts << (r[0].trimmed().replace(u'Ø', u'0') + u' ' + r[1] + u' ' + r[2]);
+  return contacts;
+}
+
+std::optional<QList<StoredLog::Row>> StoredLog::rows() {
+  const std::optional<QList<QStringList>> rows = select(u"Call, DatumS, ZeitS, Bandcode, Mode, RSTs, RSTr, Loc"_s);
+  if (!rows) return std::nullopt;
+  QList<Row> contacts;
+  for (const QStringList& r : *rows)
+    contacts << Row{r[0].trimmed().replace(u'Ø', u'0'), r[1], r[2], r[3], r[4].trimmed(), r[5], r[6], r[7].trimmed()};
+  return contacts;
 }
 
 bool StoredLog::waitUntil(const std::function<bool(const QStringList& calls)>& done, int timeoutMs) {

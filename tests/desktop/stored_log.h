@@ -23,6 +23,15 @@ class StoredLog {
   // while the file or the log cannot be read.
   std::optional<QStringList> contacts();
 
+  // A contact's row as the log file stores it: the exchanges sent and
+  // received as one text each ("59 001/JO62QM"), the band as its code.
+  struct Row {
+    QString call, date, time, bandCode, mode, sent, received, locator;
+  };
+  // The log's contacts in the order of their rows; nothing, with error(),
+  // while the file or the log cannot be read.
+  std::optional<QList<Row>> rows();
+
   // Reads the log again and again until done holds for its calls (the
   // first word of each contact), for up to timeoutMs; false, with error()
   // naming what the log held last, when it does not come to that.
@@ -34,6 +43,9 @@ class StoredLog {
   const QString& error() const { return error_; }
 
  private:
+  // The columns of the log's rows, in the order of the rows.
+  std::optional<QList<QStringList>> select(const QString& columns);
+
   QString dataFolder_;
   QString logName_;
   QString error_;

@@ -10,11 +10,9 @@
 // file written from the log holds the stored contacts, and the score is
 // the one the contest's rules give the file's contacts.
 
-#include <QFile>
-#include <QRegularExpression>
-
 #include "contest/log/cont_log_alle.h"
 #include "tests/desktop/contest_rescore.h"
+#include "tests/desktop/file_contacts.h"
 #include "tests/logwindow/adif_dialog_answer.h"
 #include "tests/logwindow/imported_rows.h"
 #include "tests/output/format_readers.h"
@@ -54,49 +52,6 @@ struct Row {
   QStringList sentWords() const { return words(sent); }
   QStringList receivedWords() const { return words(received); }
 };
-
-// The contacts of a fixture file as its fields give them, read with the
-// reader of the public ADIF description: the band BAND names, else the one
-// FREQ lies on in MHz or, failing that, in kHz (a record on no band is
-// none); the serial from SRX or the first word of SRX_STRING; the locator
-// from GRIDSQUARE or SRX_STRING, only a valid one; else the word of
-// SRX_STRING after the serial (a DOK) as the exchange.
-QList<Contact> fileContacts(const QString& name) {
-  QFile file(fixturePath(u"adif/"_s + name + u".adi"_s));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  struct Band {
-    const char16_t* name;
-    double low, high;
-  };
-  static const Band bands[] = {{u"80m", 3.5, 3.8},     {u"40m", 7.0, 7.2},   {u"20m", 14.0, 14.35},
-                               {u"15m", 21.0, 21.45},  {u"10m", 28.0, 29.7}, {u"2m", 144.0, 146.0},
-                               {u"70cm", 430.0, 440.0}};
-  const auto bandOf = [](double mhz) {
-    for (const Band& b : bands)
-      if (mhz >= b.low && mhz <= b.high) return QString::fromUtf16(b.name);
-    return QString();
-  };
-  static const QRegularExpression locator(u"^[A-R]{2}[0-9]{2}[A-X]{2}$"_s);
-  QList<Contact> contacts;
-  for (const rd::Adif::Record& r : rd::readAdif(file.readAll()).records) {
-    const auto value = [&r](const QString& tag) { return rd::Adif::value(r, tag).toUpper(); };
-    const double freq = value(u"FREQ"_s).toDouble();
-    QString band = value(u"BAND"_s).toLower();
-    if (band.isEmpty()) band = bandOf(freq).isEmpty() ? bandOf(freq / 1000) : bandOf(freq);
-    if (band.isEmpty()) continue;
-    QStringList words = rd::words(value(u"SRX_STRING"_s));
-    const QString serial = value(u"SRX"_s).isEmpty() ? words.value(0) : value(u"SRX"_s);
-    if (!words.isEmpty() && words[0].toInt() == serial.toInt()) words.removeFirst();
-    QString exchange = words.value(0);
-    for (const QString& l : {value(u"GRIDSQUARE"_s), words.value(0)})
-      if (l.size() == 6 && l[0].isLetter() && l[2].isDigit()) {
-        exchange = locator.match(l).hasMatch() ? l : QString();
-        break;
-      }
-    contacts << Contact{value(u"CALL"_s), band, value(u"MODE"_s), serial, exchange};
-  }
-  return contacts;
-}
 
 class OtherLoggersFiles : public OperatorRoadTest {
  protected:
@@ -195,7 +150,7 @@ class OtherLoggersFiles : public OperatorRoadTest {
   // The points of each stored contact and the window's score are those
   // the contest's rules give the file's contacts.
   void expectRescored(const QString& name, const ContestRules& rules) const {
-    const desktop::Rescore wanted = desktop::rescore(fileContacts(name), rules);
+    const desktop::Rescore wanted = desktop::rescore(desktop::fileContacts(name), rules);
     QList<long long> points;
     for (const QString& line : storedRows()) points << Row::of(line).points.toLongLong();
     EXPECT_EQ(points, wanted.points);

@@ -1,0 +1,138 @@
+// Files other contest loggers wrote, imported through the log window's
+// import as the operator takes it on a real X display: a VHF contest
+// logger's (kHz and MHz frequencies, serial and locator in one STX_STRING
+// and SRX_STRING, records without GRIDSQUARE, a locator that is none) into
+// a 2 m log of serial numbers and locators, and an HF logger's of kHz
+// frequencies into a log of serial numbers and DOKs. The closing message
+// read off the screen names every record refused or stored with a change;
+// the log list shows a band for every contact; the log file holds each
+// contact in the shape a typed one has, on a band, its exchange parts
+// apart and its locator where the file gave one; the score panel shows the
+// rescore of the file's contacts, and the organiser's files written
+// through the output menu hold them as stored.
+
+#include <gtest/gtest.h>
+
+#include "tests/desktop/file_contacts.h"
+#include "tests/desktop/operator_road.h"
+#include "tests/desktop/screen_text.h"
+#include "tests/logwindow/adif_expected.h"
+
+namespace qy::test::desktop {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A file of tests/fixtures/adif/ (without ".adi") and the log it goes to.
+struct OtherLoggersFile {
+  QString fixture;
+  Road road;
+  // Whether the log's exchange holds the locator, which the contact then
+  // keeps in its own field too.
+  bool locators = false;
+};
+
+// The code a band is stored with.
+QString bandCode(const QString& band) {
+  static const QMap<QString, QString> codes{{u"80m"_s, u"b"_s}, {u"40m"_s, u"c"_s}, {u"20m"_s, u"e"_s},
+                                            {u"15m"_s, u"g"_s}, {u"10m"_s, u"i"_s}, {u"2m"_s, u"k"_s}};
+  return codes.value(band, u"?"_s);
+}
+
+// The parts of an exchange as stored after its report ("59 071/JO70FD").
+QStringList storedParts(const QString& exchange) { return exchange.mid(3).split(u'/', Qt::SkipEmptyParts); }
+
+// Each part stands alone once: no part holds another's value after a blank
+// ("001 JO62QM"), and none repeats one.
+void expectPartsApart(const QString& exchange, const QString& what) {
+  const QStringList parts = storedParts(exchange);
+  for (qsizetype i = 0; i < parts.size(); ++i)
+    EXPECT_TRUE(!parts[i].trimmed().contains(u' ') && !parts.mid(i + 1).contains(parts[i]))
+        << what.toStdString() << " \"" << exchange.toStdString() << "\" holds a part twice";
+}
+
+// The IARU 2 m log of the operator's session, the file's contacts its
+// imported ones; a contact without a locator scores nothing. Its output
+// menu offers no Cabrillo file: EDI is the contest's.
+OtherLoggersFile vhfContestLogger() {
+  OtherLoggersFile f{u"vhf_contest_logger"_s, iaruVhfRoad(), true};
+  f.road.name = f.fixture;
+  f.road.typed.clear();
+  f.road.importedName = u"Josef"_s;
+  f.road.rules.points = [own = f.road.ownLocator](const Contact& c) {
+    return c.exchange.isEmpty() ? 0LL : locatorDistanceKm(own, c.exchange);
+  };
+  return f;
+}
+
+// A log of the RSGB IOTA contest (type 21: a serial number and a text, the
+// island's reference), left in the shared data folder by a build titled for
+// it, on 80 to 10 m in CW and SSB, in the category of stations on no
+// island: two points a contact without an island's reference, no
+// multipliers.
+OtherLoggersFile hfLogger() {
+  Road r;
+  r.name = u"hf_khz"_s;
+  r.logName = u"Kurzwelle Desktop"_s;
+  r.seededType = 21;
+  r.start = QDateTime(QDate(2026, 3, 14), QTime(13, 50), Qt::UTC);
+  r.category = 2;  // "Welt"
+  r.ownLocator = u"JO40HE"_s;
+  r.importedName.clear();
+  r.rules = {[](const Contact& a, const Contact& b) { return a.call == b.call && a.band == b.band && a.mode == b.mode; },
+             [](const Contact&) { return 2LL; }, nullptr};
+  r.exports = {{u"CBR"_s, u"Cabrillo-Datei"_s}, {u"ADI"_s, u"ADIF-"_s}, {u"CSV"_s, u"CSV-"_s}};
+  return {u"hf_khz"_s, r};
+}
+
+void importAndReadBack(OtherLoggersFile f) {
+  const AdifExpected wanted = readAdifExpected(f.fixture);
+  const QList<Contact> contacts = fileContacts(f.fixture);
+  ASSERT_FALSE(contacts.isEmpty());
+  f.road.imported = contacts;
+  {
+    OperatorRoad o(f.road);
+    ASSERT_TRUE(o.begin()) << o.error().toStdString();
+    const QString message = o.importFile(fixturePath(u"adif/"_s + f.fixture + u".adi"_s), wanted.modeBand);
+    // Each record refused or stored with a change, by its number and call,
+    // and the value changed.
+    EXPECT_EQ(numberBefore(message, u"QSOs"_s), contacts.size()) << message.toStdString();
+    for (const QString& line : wanted.message.filter(QRegularExpression(u"^Datensatz"_s)))
+      for (const QString& word : line.split(QRegularExpression(u"[ ()„“]+"_s), Qt::SkipEmptyParts).mid(1))
+        EXPECT_TRUE(screenShows(message, word))
+            << "the closing message does not name \"" << line.toStdString() << "\"; it reads:\n"
+            << message.toStdString();
+
+    const QString list = o.logListText();
+    EXPECT_FALSE(list.contains(u"???"_s)) << "a contact without a band; the list reads:\n" << list.toStdString();
+    for (const Contact& c : contacts)
+      EXPECT_TRUE(screenShows(list, c.call)) << c.call.toStdString() << " is not in the list:\n" << list.toStdString();
+
+    const std::optional<QList<StoredLog::Row>> stored = o.stored().rows();
+    ASSERT_TRUE(stored.has_value()) << o.stored().error().toStdString();
+    ASSERT_EQ(stored->size(), contacts.size());
+    for (qsizetype i = 0; i < contacts.size(); ++i) {
+      const Contact& c = contacts[i];
+      const StoredLog::Row& s = (*stored)[i];
+      SCOPED_TRACE(c.call.toStdString());
+      EXPECT_EQ(QStringList({s.call, s.bandCode, s.mode, s.locator}),
+                QStringList({c.call, bandCode(c.band), c.mode, f.locators ? c.exchange : QString()}));
+      EXPECT_EQ(exchangeText(storedParts(s.received)), exchangeText({c.serial, c.exchange}))
+          << "received \"" << s.received.toStdString() << "\"";
+      expectPartsApart(s.received, u"the received exchange"_s);
+      expectPartsApart(s.sent, u"the sent exchange"_s);
+    }
+    o.checkScorePanel();
+    o.closeLog();
+    o.exportAndReadBack();
+    o.quit();
+  }
+  EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind";
+}
+
+TEST(OtherLoggersFiles, VhfContestLoggerInA2mLog) { importAndReadBack(vhfContestLogger()); }
+
+TEST(OtherLoggersFiles, HfLoggerWithKilohertzInAnHfLog) { importAndReadBack(hfLogger()); }
+
+}  // namespace
+}  // namespace qy::test::desktop
