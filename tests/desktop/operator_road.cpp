@@ -1045,7 +1045,9 @@ void OperatorRoad::readBack(const QString& kind, const QByteArray& bytes) {
   }
   if (file.claimed != -1) {
     EXPECT_EQ(file.claimed, soll.score) << "the " << kind.toStdString() << " file's claimed score";
-    if (panelScore_ != -1) EXPECT_EQ(file.claimed, panelScore_) << "the score panel showed " << panelScore_;
+    if (panelScore_ != -1) {
+      EXPECT_EQ(file.claimed, panelScore_) << "the score panel showed " << panelScore_;
+    }
   }
   // Each typed contact keeps the time it was made at, also the one
   // corrected and the one looked at minutes later.
@@ -1098,6 +1100,15 @@ void OperatorRoad::quit() {
   EXPECT_EQ(code, 0) << "the program did not end within " << ProgramSession::patienceMs / 1000 << " s: "
                      << s_.programLog().toStdString();
   s_.picture(u"quit"_s);
+}
+
+void takeSession(Road road, const std::function<void(OperatorRoad&)>& steps) {
+  {
+    OperatorRoad o(std::move(road));
+    ASSERT_TRUE(o.begin()) << o.error().toStdString();
+    steps(o);
+  }
+  EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind";
 }
 
 }  // namespace qy::test::desktop

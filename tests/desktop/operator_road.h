@@ -229,4 +229,8 @@ class OperatorRoad {
   long long panelScore_ = -1;
 };
 
+// An operator's session on `road`: the program begun, taken through
+// `steps` (which end it), and no process it started left behind.
+void takeSession(Road road, const std::function<void(OperatorRoad&)>& steps);
+
 }  // namespace qy::test::desktop

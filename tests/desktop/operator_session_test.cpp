@@ -20,9 +20,7 @@ namespace qy::test::desktop {
 namespace {
 
 void takeTheRoad(Road road) {
-  {
-    OperatorRoad o(std::move(road));
-    ASSERT_TRUE(o.begin()) << o.error().toStdString();
+  takeSession(std::move(road), [](OperatorRoad& o) {
     o.typeTheLog();
     o.checkScorePanel();
     o.checkBandLog();
@@ -33,8 +31,7 @@ void takeTheRoad(Road road) {
     o.closeLog();
     o.exportAndReadBack();
     o.quit();
-  }
-  EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind";
+  });
 }
 
 TEST(OperatorSession, SerialAndMemberNumbersInTheBuildsOwnContest) { takeTheRoad(brisvaleRoad()); }
@@ -42,35 +39,29 @@ TEST(OperatorSession, SerialAndMemberNumbersInTheBuildsOwnContest) { takeTheRoad
 // A large file of another log book imported into a new log: the window
 // shows its progress, answers while it works and stops when asked.
 TEST(OperatorSession, ALargeImportShowsItsProgressAndStopsWhenAsked) {
-  {
-    Road road = brisvaleRoad();
-    road.name = QStringLiteral("large_import");
-    OperatorRoad o(std::move(road));
-    ASSERT_TRUE(o.begin()) << o.error().toStdString();
+  Road road = brisvaleRoad();
+  road.name = QStringLiteral("large_import");
+  takeSession(std::move(road), [](OperatorRoad& o) {
     o.importLargeFileAndStop(30000);
     o.closeLog();
     o.quit();
-  }
-  EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind";
+  });
 }
 
 // A file of another log book with a duplicate every 70 records, whose
 // notices the import shows: "Abbrechen" stops it within two notices, clicked
 // just after a notice was answered or while one waits.
 TEST(OperatorSession, AnImportWithNoticesStopsWhenAsked) {
-  {
-    Road road = brisvaleRoad();
-    road.name = QStringLiteral("import_stop");
-    OperatorRoad o(std::move(road));
-    ASSERT_TRUE(o.begin()) << o.error().toStdString();
+  Road road = brisvaleRoad();
+  road.name = QStringLiteral("import_stop");
+  takeSession(std::move(road), [](OperatorRoad& o) {
     o.importWithNoticesAndStop(0, 2000, 70, true);
     // A file of other stations worked later on.
     o.session().moveClock(10);
     o.importWithNoticesAndStop(2000, 2000, 70, false);
     o.closeLog();
     o.quit();
-  }
-  EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind";
+  });
 }
 
 TEST(OperatorSession, DoksAndDistrictsPerBandInALogOfAnotherBuild) { takeTheRoad(darcTrainingRoad()); }

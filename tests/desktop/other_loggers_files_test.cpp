@@ -90,9 +90,7 @@ void importAndReadBack(OtherLoggersFile f) {
   const QList<Contact> contacts = fileContacts(f.fixture);
   ASSERT_FALSE(contacts.isEmpty());
   f.road.imported = contacts;
-  {
-    OperatorRoad o(f.road);
-    ASSERT_TRUE(o.begin()) << o.error().toStdString();
+  takeSession(f.road, [&](OperatorRoad& o) {
     const QString message = o.importFile(fixturePath(u"adif/"_s + f.fixture + u".adi"_s), wanted.modeBand);
     // Each record refused or stored with a change, by its number and call,
     // and the value changed.
@@ -126,8 +124,7 @@ void importAndReadBack(OtherLoggersFile f) {
     o.closeLog();
     o.exportAndReadBack();
     o.quit();
-  }
-  EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind";
+  });
 }
 
 TEST(OtherLoggersFiles, VhfContestLoggerInA2mLog) { importAndReadBack(vhfContestLogger()); }

@@ -28,33 +28,33 @@ ContestRules youngstersRules() {
 // A log of the contest left in the data folder, configured with the age at
 // its preset, two contacts typed and the files written.
 Road youngstersRoad() {
-  QList<Typed> typed;
-  for (const auto& [call, age] : {std::pair{u"DL1AA"_s, u"15"_s}, std::pair{u"DK3CC"_s, u"19"_s}})
-    typed << Typed{{call, u"80 m"_s, u"SSB"_s, {}, age}};
-  return {.name = u"age_reminder"_s,
-          .logName = u"Jugend Desktop"_s,
-          .seededType = 11,
-          .start = QDateTime(QDate(2024, 7, 20), QTime(10, 0), Qt::UTC),
-          .category = 0,  // "a.Single OP 3 Bands (open)"
-          .ownLocator = u"JO62QM"_s,
-          .typed = typed,
-          .exchangeKeys = [](const Contact& c) { return c.exchange + u"{Return}"_s; },
-          .rules = youngstersRules(),
-          .exports = {{u"CBR"_s, u"Cabrillo-Datei"_s}, {u"CSV"_s, u"CSV-"_s}},
-          .reminder = true};
+  Road r;
+  r.name = u"age_reminder"_s;
+  r.logName = u"Jugend Desktop"_s;
+  r.seededType = 11;
+  r.start = QDateTime(QDate(2024, 7, 20), QTime(10, 0), Qt::UTC);
+  r.category = 0;  // "a.Single OP 3 Bands (open)"
+  r.ownLocator = u"JO62QM"_s;
+  for (const auto& [call, age] : {std::pair{u"DL1AA"_s, u"15"_s}, std::pair{u"DK3CC"_s, u"19"_s}}) {
+    Typed t;
+    t.contact = {call, u"80 m"_s, u"SSB"_s, {}, age};
+    r.typed << t;
+  }
+  r.exchangeKeys = [](const Contact& c) { return c.exchange + u"{Return}"_s; };
+  r.rules = youngstersRules();
+  r.exports = {{u"CBR"_s, u"Cabrillo-Datei"_s}, {u"CSV"_s, u"CSV-"_s}};
+  r.reminder = true;
+  return r;
 }
 
 TEST(OutputReminder, TheAgeLeftAtItsPresetRemindsAndTheFilesAreWritten) {
-  {
-    OperatorRoad o(youngstersRoad());
-    ASSERT_TRUE(o.begin()) << o.error().toStdString();
+  takeSession(youngstersRoad(), [](OperatorRoad& o) {
     o.typeTheLog();
     o.checkScorePanel();
     o.closeLog();
     o.exportAndReadBack();
     o.quit();
-  }
-  EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind";
+  });
 }
 
 }  // namespace
