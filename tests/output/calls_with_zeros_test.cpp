@@ -2,7 +2,9 @@
 // ("Ø", as a fresh installation has it) and without, in a prefix contest
 // and a DOK contest: each call is stored with the digit 0 in capitals,
 // counts once, gives its prefix, and every file written claims the score a
-// rescore of the typed contacts from the contest's rules gives.
+// rescore of the typed contacts from the contest's rules gives. And an
+// older log, whose calls were stored as the entry showed them, counts each
+// station once when it is opened.
 
 #include <QRegularExpression>
 #include <QSet>
@@ -80,6 +82,7 @@ struct Contest {
   QString date;
   QTime begin;
   QString bandKeys;  // to the band of the log, from the first of the contest
+  QChar band;
   QList<Typed> contacts;
   Rules rules;
 };
@@ -90,7 +93,7 @@ QList<Contest> contests() {
   return {
       // One point for the own country, two for another of Europe (40 m);
       // each prefix once over the log.
-      {"CQ-WPX", char16_t(5), 1, u"25.05.2024"_s, QTime(10, 0), u"{F8}{Down}{Down}{Enter}"_s,
+      {"CQ-WPX", char16_t(5), 1, u"25.05.2024"_s, QTime(10, 0), u"{F8}{Down}{Down}{Enter}"_s, u'c',
        {{u"PA0AAA{Enter}"_s, u"PA0AAA"_s, u"1"_s},
         {u"PA0BBB{Enter}"_s, u"PA0BBB"_s, u"2"_s},
         {u"2e0abc{Enter}"_s, u"2E0ABC"_s, u"3"_s},
@@ -100,7 +103,7 @@ QList<Contest> contests() {
        {[](const Typed& t) { return country(t.call) == u"DL" ? 1 : 2; },
         [](const Typed& t) { return QStringList{u"prefix "_s + wpxPrefix(t.call)}; }}},
       // One point a contact; the DOKs and the prefixes per band (80 m).
-      {"DARC-Ostercontest", char16_t(116), 3, u"01.04.2024"_s, QTime(15, 0), QString(),
+      {"DARC-Ostercontest", char16_t(116), 3, u"01.04.2024"_s, QTime(15, 0), QString(), u'b',
        {{u"DL0AA{Enter}"_s, u"DL0AA"_s, u"A05"_s},
         {u"DL0BB{Enter}"_s, u"DL0BB"_s, u"B07"_s},
         {u"PA0AAA{Enter}"_s, u"PA0AAA"_s, u"001"_s},
@@ -154,22 +157,23 @@ class CallsWithZeros : public OperatorRoadTest {
   // again marked, the multiplier columns the rescore's prefixes and DOKs;
   // the window showed (shownScore) and every file claims the rescore's
   // score and lists the calls.
-  void expectLogAndFiles(const QList<Typed>& contacts, const Rules& rules, const QString& shownScore) {
+  void expectLogAndFiles(const QList<Typed>& contacts, QChar band, const Rules& rules, const QString& shownScore) {
     const Rescore soll = rescore(contacts, rules);
     QStringList sollCalls, sollDuplicates, calls, duplicates;
-    for (const Typed& t : contacts) sollCalls << t.call;
+    for (const Typed& t : contacts) sollCalls << t.call + u' ' + band;
     for (const bool d : soll.duplicate) sollDuplicates << (d ? u"D"_s : u"-"_s);
     QSet<QString> sollColumns, columns;
     for (const QString& m : soll.multipliers) sollColumns.insert(m.section(u' ', 1));
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
     for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) {
-      calls << t.clCALL();
+      calls << t.clCALL() + u' ' + t.clBandcode();
       duplicates << (t.clistdoppelt() ? u"D"_s : u"-"_s);
       for (const QString& m : {t.clMulti(), t.clmulti2()})
         if (!m.trimmed().isEmpty()) columns.insert(m.trimmed());
     }
     EXPECT_EQ(calls, sollCalls);
     EXPECT_EQ(duplicates, sollDuplicates);
+    for (QString& c : sollCalls) c = c.section(u' ', 0, 0);
     EXPECT_EQ(columns, sollColumns);
 
     const QString score = QString::number(soll.score());
@@ -186,6 +190,13 @@ class CallsWithZeros : public OperatorRoadTest {
     EXPECT_EQ(adif.faults, QStringList());
     EXPECT_EQ(adifCalls(adif), sollCalls);
     EXPECT_EQ(coverSheetScore(exportiere(eDruckContest_ELogDeckblatt, u"log.SUM"_s)), score);
+  }
+
+  QStringList storedCalls() const {
+    QStringList calls;
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) calls << t.clCALL();
+    return calls;
   }
 
   // The calls of a file's contact lines.
@@ -240,11 +251,71 @@ TEST_F(CallsWithZeros, TypedWithTheZeroSlashedAndPlain) {
       });
       EXPECT_EQ(shownZero, slashed ? u"ØØ"_s : u"00"_s);
 
-      expectLogAndFiles(c.contacts, c.rules, shownScore);
+      expectLogAndFiles(c.contacts, c.band, c.rules, shownScore);
       window_->Free();
       window_ = nullptr;
     }
   }
+}
+
+// An older version stored a call as its entry showed it, with its zeros
+// slashed, and a prefix made of the whole call; an imported call kept the
+// digit. Opened, the log counts each station once and each prefix once, a
+// call typed again in either form is a duplicate, and the files claim the
+// rescore.
+TEST_F(CallsWithZeros, AnOlderLogWithSlashedZerosCountsEachStationOnce) {
+  freshSettings();
+  const Contest wpx = contests()[0];
+  logNumber = addHeader(wpx.typ, header(wpx));
+  addExtras(logNumber);
+  const struct {
+    QString call, time, prefix;
+  } older[] = {{u"PAØAAA"_s, u"10:00"_s, u"PAØAAA"_s},
+               {u"PAØBBB"_s, u"10:01"_s, u"PAØBBB"_s},
+               {u"PA0AAA"_s, u"10:02"_s, u"PA0"_s},
+               {u"2EØABC"_s, u"10:03"_s, u"2EØABC"_s}};
+  openLog(logNumber);
+  TdbContest stored(module.kopf.GetQSOTyp(), logNumber);
+  for (int i = 0; i < int(std::size(older)); ++i)
+    addQSO(stored, [&](TdbContest& q) {
+      q.setclCALL(older[i].call);
+      q.setclBandcode(wpx.band);
+      q.setclMode(u"SSB"_s);
+      q.setclDatum(oDates->DateStringToDate(wpx.date, u"dd.mm.yyyy"_s));
+      q.setclZeit(oDates->TimeStringToTime(older[i].time, u"hh:mm"_s));
+      q.setclRSTs(u"59 "_s + oStrings->NullStr(i + 1, 3));
+      q.setclRSTr(u"59 "_s + oStrings->NullStr(i + 1, 3));
+      q.setcllfdNummer(i + 1);
+      q.setclPrefix(older[i].prefix);
+      q.setclMulti(older[i].prefix);
+      q.setclPkt(6);
+    });
+  oContestFkt->InitContestRec(module.rec, module.kopf, QChar(wpx.typ), false, 1);
+  openWindow();
+
+  const QList<Typed> typed = {{u"PAØBBB{Enter}"_s, u"PA0BBB"_s, u"005"_s}, {u"DL0XY{Enter}"_s, u"DL0XY"_s, u"006"_s}};
+  QString shownScore;
+  showForm(caller.get());
+  QList<Typed> log;
+  for (const auto& o : older) log << Typed{QString(), oStrings->EntferneStrichNull(o.call), QString()};
+  showModal([&] {
+    // As the window shows, the log holds each call with the digit.
+    QStringList calls;
+    for (const Typed& t : log) calls << t.call;
+    EXPECT_EQ(storedCalls(), calls);
+    focus(ctl<TWinControl>(u"eCall"_s));
+    tippe(wpx.bandKeys);
+    for (int i = 0; i < typed.size(); ++i) {
+      const QString zeit = QTime(10, 4 + i).toString(u"hh:mm"_s);
+      tippe(typed[i].keys + u"{Pause}"_s + typed[i].exchange + u"{Enter}"_s + wpx.date + u"{Enter}"_s + zeit +
+            u"{Enter}"_s);
+      advanceClock(20 * 1000);
+    }
+    shownScore = ctl(u"ltotal"_s)->Caption();
+    saveScreen(window_, u"CallsWithZeros.OlderLog"_s);
+    click(ctl(u"MenueBeenden"_s));
+  });
+  expectLogAndFiles(log + typed, wpx.band, wpx.rules, shownScore);
 }
 
 }  // namespace
