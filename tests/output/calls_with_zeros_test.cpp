@@ -120,14 +120,6 @@ QList<Contest> contests() {
   };
 }
 
-// The final score of the cover sheet: the figure after the last "=" of its
-// line "Endergebnis:".
-QString coverSheetScore(const QByteArray& bytes) {
-  for (const QString& line : QString::fromLatin1(bytes).split(u"\r\n"_s))
-    if (line.contains(u"Endergebnis:"_s)) return line.section(u'=', -1).section(u"Punkte"_s, 0, 0).trimmed();
-  return QString();
-}
-
 class CallsWithZeros : public OperatorRoadTest {
  protected:
   CallsWithZeros() { EXPECT_TRUE(loadPrefixFixture(u"prefix_tables_world.txt"_s)); }
@@ -189,7 +181,7 @@ class CallsWithZeros : public OperatorRoadTest {
     const rd::Adif adif = rd::readAdif(exportiere(eDruckContest_ADIF, u"log.ADI"_s));
     EXPECT_EQ(adif.faults, QStringList());
     EXPECT_EQ(adifCalls(adif), sollCalls);
-    EXPECT_EQ(coverSheetScore(exportiere(eDruckContest_ELogDeckblatt, u"log.SUM"_s)), score);
+    EXPECT_EQ(rd::coverSheetScore(exportiere(eDruckContest_ELogDeckblatt, u"log.SUM"_s)), score);
   }
 
   QStringList storedCalls() const {
