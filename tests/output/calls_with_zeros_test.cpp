@@ -45,18 +45,18 @@ QString wpxPrefix(const QString& call) {
   return prefix.match(station(call)).captured();
 }
 
-// The country of the calls typed here, by their first letters.
+// The country of the calls typed here (PA, DL, 2E and R), by their first
+// letters.
 QString country(const QString& call) {
-  for (const char16_t* p : {u"PA", u"2E", u"DL"})
-    if (call.startsWith(QStringView(p))) return p == QStringView(u"2E") ? u"G"_s : QString::fromUtf16(p);
-  return call.startsWith(u'R') ? u"RA-EU"_s : QString();
+  if (call.startsWith(u"2E"_s)) return u"G"_s;
+  return call.startsWith(u'R') ? u"RA-EU"_s : call.left(2);
 }
 
 struct Rescore {
   QList<bool> duplicate;
   int points = 0;
   QSet<QString> multipliers;
-  long long score() const { return qint64(points) * multipliers.size(); }
+  qint64 score() const { return qint64(points) * multipliers.size(); }
 };
 
 // A second contact of a station on the band is a duplicate: no points, no
