@@ -201,7 +201,8 @@ class LogJudge {
   bool recount(bool renumber = true);
   // Opening: a log whose stored verdicts cannot be trusted is judged again
   // by the full road, changing nothing of its contacts but their marks,
-  // points and numbers; then the counts.
+  // points and numbers (and the calls an older version stored with slashed
+  // zeros); then the counts.
   bool open();
   // Closing: the header written with the counts.
   void close();
@@ -277,6 +278,10 @@ class LogJudge {
   // with renumber the numbers of a log without serial numbers made to run
   // in time order; within a change's transaction.
   bool rebuild(bool renumber);
+  // A contact whose call (or second call) an older version stored with
+  // slashed zeros: read with the digit, with the prefix and country its
+  // call gives; false for a contact of today's form.
+  bool readOlderForm(TdbContest& contact);
   // How the numbers of the log stand, as opening and closing keep them.
   Numbering numbering();
   // The numbers of a log in time order whose last contacts were deleted:

@@ -221,6 +221,31 @@ TEST_F(JudgeRoads, EachRoadLeavesTheMarksOfTheRules) {
   EXPECT_EQ(header(), "b 3/1 c 2/2");
 }
 
+// An older version stored a call as its entry showed it, its zeros
+// slashed; another program the same station with the digit. Opened, the
+// log holds every call with the digit, and a station's second contact on a
+// band is a duplicate in whichever form either came; so is one stored now.
+TEST_F(JudgeRoads, AnOlderLogsSlashedZerosAreTheDigit) {
+  const auto older = [&](const QString& call, QChar band, const QString& time, const QString& dok) {
+    TdbContest q(kopf.GetQSOTyp(), log);
+    q.Clear();
+    fill(q, call, band, time, dok, u"DL"_s);
+    EXPECT_TRUE(q.Add());
+  };
+  older(u"DLØGTH"_s, u'b', u"10:00"_s, u"A01"_s);
+  older(u"DK0NA/P"_s, u'b', u"10:01"_s, u"B02"_s);
+  older(u"DL0GTH"_s, u'b', u"10:02"_s, u"A01"_s);
+  older(u"DKØNA"_s, u'b', u"10:03"_s, u"B02"_s);
+  older(u"DKØNA"_s, u'c', u"10:04"_s, u"B02"_s);
+  ASSERT_TRUE(judge->open());
+  ASSERT_TRUE(save(u"DL0GTH"_s, u'c', u"10:05"_s, u"A01"_s, u"DL"_s));
+  ASSERT_TRUE(save(u"DK0NA"_s, u'c', u"10:06"_s, u"B02"_s, u"DL"_s));
+  EXPECT_EQ(marks(), lines({u"1 DL0GTH 10:00 b - A01/"_s, u"2 DK0NA/P 10:01 b - B02/"_s, u"3 DL0GTH 10:02 b D /"_s,
+                            u"4 DK0NA 10:03 b D /"_s, u"5 DK0NA 10:04 c - B02/"_s, u"6 DL0GTH 10:05 c - A01/"_s,
+                            u"7 DK0NA 10:06 c D /"_s}));
+  EXPECT_EQ(header(), "b 4/2 c 3/2");
+}
+
 // A duplicate carries no multiplier, whatever value it brings: the header
 // counts the multipliers its contacts are marked with. Its first contact
 // deleted, the second is no duplicate and brings its DOK.

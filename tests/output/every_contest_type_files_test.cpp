@@ -45,21 +45,6 @@ struct ClaimingFile {
   QString (*claim)(const QByteArray& bytes);
 };
 
-// The final score of the cover sheet: the figure after the last "=", else
-// its first figure; the VHF contest's sheet gives its total points in its
-// head instead.
-QString finalScore(const QByteArray& bytes) {
-  static const QRegularExpression number(u"(\\d+)"_s);
-  for (const QString& line : QString::fromLatin1(bytes).split(u"\r\n"_s)) {
-    if (const qsizetype total = line.indexOf(u"Gesamtpunktzahl    : "_s); total >= 0) return line.mid(total + 21);
-    const qsizetype at = std::max(line.indexOf(u"Endergebnis:"_s), line.indexOf(u"Final Score:"_s));
-    if (at < 0) continue;
-    const QString rest = line.mid(at + 12);
-    return number.match(rest.contains(u'=') ? rest.section(u'=', -1) : rest).captured(1);
-  }
-  return QString();
-}
-
 // The total under a list: its last line of points.
 QString listTotal(const QByteArray& bytes) {
   static const QRegularExpression total(u"^\\s*(\\d+) Punkte\\s*$"_s);
@@ -77,7 +62,7 @@ const ClaimingFile claimingFiles[] = {
      [](const QByteArray& b) { return readers::readStf(b).header.value(u"CLAIMEDSCORE"_s); }},
     {outputItem::ediFile, eDruckContest_EDI, u"EDI"_s,
      [](const QByteArray& b) { return readers::readEdi(b).head.value(u"CToSc"_s); }},
-    {outputItem::eLogCoverSheet, eDruckContest_ELogDeckblatt, u"SUM"_s, finalScore},
+    {outputItem::eLogCoverSheet, eDruckContest_ELogDeckblatt, u"SUM"_s, readers::coverSheetScore},
     {outputItem::eLogQsoList, eDruckContest_EListe, u"ALL"_s, listTotal},
 };
 
