@@ -74,9 +74,12 @@ bool prepareDataFolder() {
 
 int runContestProgram(SessionEnd& sessionEnd) {
   Application->SetTitle(QStringLiteral("Brisvale"));
-  // The start folder is the data folder: the files the program looks for
-  // beside itself are kept there.
-  QDir::setCurrent(dataFolder());
+  // The working folder is the operator's home, wherever the program was
+  // started: its own files it finds in the data folder by their full
+  // names, and what lists the working folder by default (a dialog given
+  // no folder) must not look into the databases, which belong to SQLite
+  // alone.
+  QDir::setCurrent(QDir::homePath());
   auto* window = createForm<TContestBrow>(Application);
   if (!window->datenbankGestartet()) {
     window->Free();
