@@ -11,42 +11,17 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/sqlite/connection.h"
 #include "platform/widgets/standard_dialogs.h"
+#include "tests/fixtures/file_locks.h"
 #include "tests/fixtures/windows/window_driver.h"
 
 namespace qy::test {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// The POSIX and open-file-description locks this process holds on the
-// file, as the kernel lists them in /proc/locks ("READ 128-128").
-QStringList locksOn(const QString& path) {
-  struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
-  const QString inode = u":%1"_s.arg(st.st_ino);
-  const QString pid = QString::number(::getpid());
-  QFile locks(u"/proc/locks"_s);
-  if (!locks.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-  QStringList held;
-  // "1: POSIX  ADVISORY  READ 4711 08:01:123456 128 128"; an OFD lock
-  // names no process (-1), but only SQLite's would be on these files.
-  for (const QString& line : QString::fromLatin1(locks.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-    const QStringList f = line.simplified().split(u' ');
-    if (f.size() < 8 || (f[4] != pid && f[4] != u"-1"_s) || !f[5].endsWith(inode)) continue;
-    held << f[3] + u' ' + f[6] + u'-' + f[7];
-  }
-  held.sort();
-  return held;
-}
-
-// The locks on the database and on its WAL index, which tell another
-// program that the file is in use.
-QStringList databaseLocks(const QString& database) { return locksOn(database) + locksOn(database + u"-shm"_s); }
 
 // Each dialog lists the folder of an open database, with the database,
 // its WAL and its index among its entries, until it has told each entry's
@@ -74,7 +49,7 @@ TEST(FileDialogBesideDatabase, LeavesTheDatabaseLocksInPlace) {
         << db.lastError().toStdString();
     for (const char* file : {"usercontest.db-wal", "usercontest.db-shm"})
       ASSERT_TRUE(QFileInfo::exists(folder.filePath(QString::fromLatin1(file)))) << file;
-    const QStringList before = databaseLocks(database);
+    const QStringList before = databaseLocks(database, ::getpid());
     ASSERT_FALSE(before.isEmpty()) << "SQLite holds no lock on an open database in WAL mode";
     QStringList whileShown;
     QStringList types;
@@ -94,13 +69,13 @@ TEST(FileDialogBesideDatabase, LeavesTheDatabaseLocksInPlace) {
           },
           10000);
       processEventsFor(300);
-      whileShown = databaseLocks(database);
+      whileShown = databaseLocks(database, ::getpid());
       dialog->close();
     });
     d.open();
     EXPECT_GE(types.size(), 3) << types.join(u", "_s).toStdString();
     EXPECT_EQ(whileShown, before);
-    EXPECT_EQ(databaseLocks(database), before);
+    EXPECT_EQ(databaseLocks(database, ::getpid()), before);
   }
 }
 
