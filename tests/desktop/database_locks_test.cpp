@@ -44,8 +44,8 @@ TEST(DatabaseLocks, AReaderBesideTheProgramAfterAnImportSeesEveryContact) {
 
   const QString database = log.session().dataFolder() + u"usercontest.db"_s;
   const pid_t program = log.session().pid();
-  const QStringList locks = databaseLocks(database, program);
-  EXPECT_FALSE(locks.isEmpty()) << "the program holds no lock on its log's file";
+  const QStringList locks{u"database"_s, u"WAL index"_s};
+  EXPECT_EQ(databaseLocks(database, program), locks) << "the program's locks on its log's file";
   const QString table = u"QYLK%1"_s.arg(shellRead(database, u"SELECT hrowID FROM QYKK"_s).toInt(), 4, 10, QChar(u'0'));
   EXPECT_TRUE(QFileInfo::exists(database + u"-wal"_s)) << "the read took the program's journal away";
   EXPECT_EQ(databaseLocks(database, program), locks);

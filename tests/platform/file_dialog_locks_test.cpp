@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 // Each dialog lists the folder of an open database, with the database,
 // its WAL and its index among its entries, until it has told each entry's
-// type; the locks SQLite holds on them are the same before, while the
+// type; another process sees SQLite's locks on them before, while the
 // dialog shows and after it has gone.
 TEST(FileDialogBesideDatabase, LeavesTheDatabaseLocksInPlace) {
   QTemporaryDir folder;
@@ -50,7 +50,7 @@ TEST(FileDialogBesideDatabase, LeavesTheDatabaseLocksInPlace) {
     for (const char* file : {"usercontest.db-wal", "usercontest.db-shm"})
       ASSERT_TRUE(QFileInfo::exists(folder.filePath(QString::fromLatin1(file)))) << file;
     const QStringList before = databaseLocks(database, ::getpid());
-    ASSERT_FALSE(before.isEmpty()) << "SQLite holds no lock on an open database in WAL mode";
+    ASSERT_EQ(before, QStringList({u"database"_s, u"WAL index"_s})) << "SQLite's locks on a database in WAL mode";
     QStringList whileShown;
     QStringList types;
     whenModalShows([&](QWidget* dialog) {
