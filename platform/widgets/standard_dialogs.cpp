@@ -8,6 +8,7 @@
 #include <QMimeDatabase>
 #include <QPushButton>
 
+#include "platform/widgets/application.h"
 #include "platform/widgets/basic_types.h"
 
 namespace qy {
@@ -22,7 +23,7 @@ int questionBoxAt(const QString& title, const QString& text, QPoint topLeft, con
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);
   box.move(topLeft);
-  return box.exec() == QMessageBox::Yes ? mrYes : mrNo;
+  return execDialog(box) == QMessageBox::Yes ? mrYes : mrNo;
 }
 
 QString toolkitFileFilter(const QString& filter) {
@@ -85,7 +86,7 @@ QString runFileDialog(const FileDialogRequest& request) {
   dialog.setFileMode(request.open && request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (!request.defaultExt.isEmpty()) dialog.setDefaultSuffix(request.defaultExt);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  if (execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().constFirst();
 }
 
@@ -97,7 +98,7 @@ QString runFolderDialog(const QString& title, const QString& start, bool showFil
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly, !showFiles);
   dialog.setOption(QFileDialog::ReadOnly, !allowCreate);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  if (execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().constFirst();
 }
 
