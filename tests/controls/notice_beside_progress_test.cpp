@@ -74,6 +74,18 @@ class NoticeBesideProgress : public DialogFixture {
     QWidget* w = widgetOf(control);
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
   }
+  // A run of that many records with a cancel button and its progress
+  // window, which is null when it did not show.
+  struct Run {
+    std::unique_ptr<ProgressWindow> window;
+    TFortschrittWinForm* progress = nullptr;
+  };
+  static Run startRun(int records) {
+    Run run{Hook<ProgressWindows>::get().Init(
+        {u"ADIF-Import"_s, u"Datensatz 1 von %1"_s.arg(records), records, true, false, true})};
+    if (run.window->Execute()) run.progress = dynamic_cast<TFortschrittWinCtrl*>(run.window.get())->Form();
+    return run;
+  }
   // Saves the screen's area as the operator sees it: the progress window
   // and a notice's picture at its frame.
   static void saveScreenWith(const QRect& area, TFortschrittWinForm* progress, const QRect& notice,
@@ -99,10 +111,8 @@ TEST_F(NoticeBesideProgress, NoticesLeaveAbbrechenFree) {
   });
   oMessages->vqHinweis(QString(), QString(), u"Call bereits auf Band vorhanden"_s, false);
 
-  std::unique_ptr<ProgressWindow> run =
-      Hook<ProgressWindows>::get().Init({u"ADIF-Import"_s, u"Datensatz 1 von 500"_s, 500, true, false, true});
-  ASSERT_TRUE(run->Execute());
-  TFortschrittWinForm* progress = dynamic_cast<TFortschrittWinCtrl*>(run.get())->Form();
+  const Run run = startRun(500);
+  TFortschrittWinForm* progress = run.progress;
   ASSERT_NE(progress, nullptr);
   const QRect progressFrame = frameOf(progress), abbrechen = onScreen(progress->Button1);
   ASSERT_TRUE(centred.intersects(abbrechen)) << "centred, a notice would hide the button";
@@ -142,10 +152,8 @@ TEST_F(NoticeBesideProgress, ATallNoticeLeavesAbbrechenFree) {
   const QString line = u"Datensatz 1417: Call bereits auf Band/Mode vorhanden, nicht gewertet: DL1ABC/P 20 m CW"_s;
   for (const int lines : {1, 12, 30, 60}) {
     SCOPED_TRACE(lines);
-    std::unique_ptr<ProgressWindow> run =
-        Hook<ProgressWindows>::get().Init({u"ADIF-Import"_s, u"Datensatz 1 von 2000"_s, 2000, true, false, true});
-    ASSERT_TRUE(run->Execute());
-    TFortschrittWinForm* progress = dynamic_cast<TFortschrittWinCtrl*>(run.get())->Form();
+    const Run run = startRun(2000);
+    TFortschrittWinForm* progress = run.progress;
     ASSERT_NE(progress, nullptr);
     const QRect progressFrame = frameOf(progress), abbrechen = onScreen(progress->Button1);
     QRect frame;
@@ -164,7 +172,7 @@ TEST_F(NoticeBesideProgress, ATallNoticeLeavesAbbrechenFree) {
     EXPECT_FALSE(frame.intersects(abbrechen)) << where();
     EXPECT_FALSE(frame.intersects(progressFrame)) << where();
     EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(frame)) << where();
-    EXPECT_TRUE(run->cancelAsked()) << "the click on \"Abbrechen\" did not stop the run";
+    EXPECT_TRUE(run.window->cancelAsked()) << "the click on \"Abbrechen\" did not stop the run";
   }
 }
 
