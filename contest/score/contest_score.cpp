@@ -1,39 +1,14 @@
-// The score of a log, the locator fields it multiplies by in the contests
-// scored by them, and the distance a VHF log scores.
+// The score of a log, and the locator fields it multiplies by in the
+// contests scored by them.
 
 #include "contest/score/contest_score.h"
 
-#include <QSet>
-#include <QString>
-
-#include "contest/multipliers/multiplier_rules.h"
-#include "contest/tables/contest_keys.h"
-#include "contest/tables/db_contest.h"
+#include "contest/score/distance_summary.h"
 
 namespace qy {
 namespace {
 
 constexpr std::uint8_t iaru50And70MHz = 17;
-constexpr std::uint8_t genericVhf = 48;
-
-// The distance and the distinct locator fields of the contacts of table
-// qso that are no duplicates, on band `band` alone where one is given.
-struct Worked {
-  std::int64_t km = 0;
-  QSet<QString> fields;
-};
-
-Worked worked(TdbContest& qso, QChar band) {
-  Worked w;
-  const multipliers::RecordColumnsOnly columns(&qso);
-  for (bool found = qso.Erste(keyNummer, eDBLimitAll); found; found = qso.Naechste(true, true)) {
-    if (qso.clistdoppelt() || (!band.isNull() && qso.clBandcode() != band)) continue;
-    w.km += qso.clkm();
-    const QString field = qso.clLOC().left(4).trimmed().toUpper();
-    if (!field.isEmpty()) w.fields.insert(field);
-  }
-  return w;
-}
 
 // Band by band: each band's multipliers times its points; a band without
 // multipliers gives its points.
@@ -57,17 +32,7 @@ bool multipliesByLocatorFields(std::uint8_t typ, std::uint8_t kategorie) {
          (kategorie == 4 || kategorie == 5 || kategorie == 6 || kategorie == 9 || kategorie == 10);
 }
 
-std::int64_t workedLocatorFields(TdbContest& qso) { return worked(qso, QChar()).fields.size(); }
-
-bool scoresDistance(std::uint8_t typ) { return typ == genericVhf; }
-
-ScoreCounts vhfScoreCounts(const TContestKopf& kopf, TdbContest& qso, QChar band) {
-  const Worked w = worked(qso, band);
-  ScoreCounts counts;
-  counts.points = w.km * kopf.PunktepKm;
-  if (kopf.stdBandauto_ukwlocmulti) counts.locatorFields = w.fields.size();
-  return counts;
-}
+std::int64_t workedLocatorFields(TdbContest& qso) { return distanceSummary(qso).squares; }
 
 std::int64_t logScore(const TContestRec& rec, const ScoreCounts& counts) {
   if (rec.MultiSet.empty()) return counts.locatorFields > 0 ? counts.points * counts.locatorFields : counts.points;

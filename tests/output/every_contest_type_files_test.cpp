@@ -202,9 +202,9 @@ class VhfContestFiles : public EveryContestTypeFiles {
   };
 
   // The log configured as the operator configures a VHF log: its band,
-  // its points per km and whether locator fields multiply; its header
-  // carries the distance and the fields of the contacts below, as a VHF
-  // log's header does.
+  // its points per km and whether locator fields multiply. What the
+  // contacts below worked the log window keeps in the header when it
+  // opens the log; the files read it there.
   void configure(const Switches& c) {
     TdbContest t(eContestKopf, 0);
     ASSERT_TRUE(t.FindeNr(logNumber));
@@ -213,8 +213,6 @@ class VhfContestFiles : public EveryContestTypeFiles {
     k.NutzeZus.setRaw(c.nutzeZus ? 255 : 0);
     k.stdBandauto_ukwlocmulti.set(c.locatorMultipliers);
     k.PunktepKm = c.pointsPerKm;
-    k.GesKm = 850;
-    k.GrossF = 3;
     t.setRec(k);
     ASSERT_TRUE(t.Change(eDBChangeStd));
     openLog(logNumber);
