@@ -10,15 +10,18 @@ namespace {
 
 constexpr std::uint8_t iaru50And70MHz = 17;
 
-// Band by band: each band's multipliers times its points; a band without
-// multipliers gives its points.
+// A score made band by band.
 std::int64_t bandByBand(const ScoreCounts& counts) {
   std::int64_t sum = 0;
-  for (const BandScore& b : counts.bands) sum += b.multipliers > 0 ? b.multipliers * b.points : b.points;
+  for (const BandScore& b : counts.bands) sum += bandScore(b);
   return sum;
 }
 
 }  // namespace
+
+std::int64_t bandScore(const BandScore& band) {
+  return band.multipliers > 0 ? band.multipliers * band.points : band.points;
+}
 
 std::vector<BandScore> extraBands(const TContestKopfZus& zus) {
   std::vector<BandScore> bands;
@@ -34,13 +37,16 @@ bool multipliesByLocatorFields(std::uint8_t typ, std::uint8_t kategorie) {
 
 std::int64_t workedLocatorFields(TdbContest& qso) { return distanceSummary(qso).squares; }
 
+std::int64_t appliedMultipliers(const ScoreCounts& counts) {
+  return counts.multipliers == 0 && counts.points > 0 ? 1 : counts.multipliers;
+}
+
 std::int64_t logScore(const TContestRec& rec, const ScoreCounts& counts) {
   if (rec.MultiSet.empty()) return counts.locatorFields > 0 ? counts.points * counts.locatorFields : counts.points;
   if (rec.nMultiMal) return counts.points;
   if (rec.MultiSindPunkte) return counts.multipliers;
   if (rec.MultiMalPunkteProBand) return bandByBand(counts);
-  // Points before the first multiplier count as the score.
-  return (counts.multipliers == 0 && counts.points > 0 ? 1 : counts.multipliers) * counts.points;
+  return appliedMultipliers(counts) * counts.points;
 }
 
 }  // namespace qy

@@ -53,6 +53,10 @@ struct ScoreCounts {
   std::int64_t locatorFields = 0;
 };
 
+// What one band adds to a score made band by band: its multipliers times
+// its points, its points where it has no multiplier.
+std::int64_t bandScore(const BandScore& band);
+
 // The bands of a header's extra record, 1 to 100.
 std::vector<BandScore> extraBands(const TContestKopfZus& zus);
 
@@ -65,6 +69,11 @@ bool multipliesByLocatorFields(std::uint8_t typ, std::uint8_t kategorie);
 // without regard to case) of the contacts of table qso that are no
 // duplicates; a contact without a locator brings none.
 std::int64_t workedLocatorFields(TdbContest& qso);
+
+// The multipliers the points are multiplied by where the score is their
+// product: the log's, or one while points stand before the first
+// multiplier.
+std::int64_t appliedMultipliers(const ScoreCounts& counts);
 
 // The score of the log.
 std::int64_t logScore(const TContestRec& rec, const ScoreCounts& counts);

@@ -107,7 +107,7 @@ void TEingContStdCtrl::fillEvaluation(TEingContStdCtrlRec& R, const TContestKopf
   const std::int64_t S = qy::logScore(rec, qy::scoresDistance(std::uint8_t(kopf.typ))
                                                ? qy::distanceScoreCounts(kopf)
                                                : qy::ScoreCounts{P, M, qy::extraBands(zus), 0});
-  if (multis && M == 0 && P > 0) M = 1;
+  if (multis) M = qy::appliedMultipliers({P, M, {}, 0});
 
   R.lQSOtotal_s = number(total.qso) + QStringLiteral(" QSO");
   if (multis) {

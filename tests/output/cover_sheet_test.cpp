@@ -222,8 +222,9 @@ TEST_F(CoverSheet, SevenDigitFiguresOnPaper) {
   kopfZus.setRec(z);
   ASSERT_TRUE(runJob(eDruckContest_PapierDeckblatt, QString()));
   const QString text = pdfText(printerDialogs.pdfFile);
-  // Each band line, its product, and the final score 4,467,933 + 250,000.
-  for (const QString& line : {u"6 m 1204 1489311 3 4467933"_s, u"2 m 2210 250000 0 0"_s,
+  // Each band line with what it adds to the final score, 4,467,933 +
+  // 250,000.
+  for (const QString& line : {u"6 m 1204 1489311 3 4467933"_s, u"2 m 2210 250000 0 250000"_s,
                               u"Endergebnis: 4717933"_s}) {
     bool found = false;
     for (const QString& row : text.split(u'\n')) found = found || row.simplified() == line;
