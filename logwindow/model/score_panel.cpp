@@ -102,8 +102,8 @@ void ContestLogModel::ZeigePunkte() {
   const std::int64_t M = counts.multipliers, P = counts.points;
   // The contacts of a distance log carry no points: its score is the
   // distance worked, as the judge keeps it in the header.
-  multipliers_.score = scoresDistance(std::uint8_t(typ.unicode())) ? logScore(rec, distanceScoreCounts(kopf().getRecKopf()))
-                                                                   : logScore(rec, counts);
+  multipliers_.score = logScore(
+      rec, scoresDistance(std::uint8_t(typ.unicode())) ? distanceScoreCounts(kopf().getRecKopf()) : counts);
 
   c(Control::ltotalqso).text = QString::number(Q) + u" QSO"_s;
   QString multi;

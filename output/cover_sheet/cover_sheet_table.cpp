@@ -130,7 +130,8 @@ void TAlleRout::Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, TdbCo
            n(totals_.multges) + QStringLiteral(" Präfixe");
   } else if (multis && contestRec.nMultiMal) {
     // The multipliers do not multiply: the points are the score.
-    rest = oStrings->Str(qint64(totals_.pktges), 5) + TextDeutschEnglisch(QStringLiteral(" Punkte ("), QStringLiteral(" Points (")) + n(totals_.multges) +
+    rest = oStrings->Str(qint64(totals_.pktges), 5) +
+           TextDeutschEnglisch(QStringLiteral(" Punkte ("), QStringLiteral(" Points (")) + n(totals_.multges) +
            QStringLiteral(" Multi) = ") + n(e) + punkte;
   } else if (multis && contestRec.MultiSindPunkte) {
     rest = n(e) + punkte;

@@ -1,11 +1,11 @@
 // The generic VHF contest with points per km: contacts typed into the log
 // window with the exchange of a VHF contest (serial number and locator on
 // 2 m), corrected in "QSO ändern" and one deleted; after each step the
-// window, the configuration's evaluation, the cover sheet, the Cabrillo
-// and the EDI file show the distance, the squares, the countries, the
-// valid contacts, the farthest contact and the score that a rescore of the
-// typed contacts gives, with the squares counted as multipliers and
-// without.
+// window, the stored header (while the window is still open), the
+// configuration's evaluation, the cover sheet, the Cabrillo and the EDI
+// file show the distance, the squares, the countries, the valid contacts,
+// the farthest contact and the score that a rescore of the typed contacts
+// gives, with the squares counted as multipliers and without.
 
 #include <QRegularExpression>
 
@@ -103,8 +103,19 @@ class VhfEvaluation : public OperatorRoadTest {
     module.rec = vhf;
     openWindow();
   }
-  void schliesse() {
-    click(ctl(u"MenueBeenden"_s));
+  // What the stored header keeps of the log, as another program reads it
+  // while the log window is open: km, squares, countries, valid contacts,
+  // ODX.
+  QStringList imKopf() const {
+    TdbContest t(eContestKopf, 0);
+    if (!t.FindeNr(logNumber)) return {};
+    const TContestKopf k = t.getRecKopf();
+    return {QString::number(k.GesKm), QString::number(k.GrossF), QString::number(k.Laender),
+            QString::number(k.Verbindg), QString::number(k.ODX)};
+  }
+  static QStringList kopfWerte(const Auswertung& a) {
+    return {QString::number(a.km), QString::number(a.felder), QString::number(a.laender),
+            QString::number(a.gueltig), QString::number(a.odx)};
   }
 
   // The configuration's evaluation of the log, as the main window opens
@@ -116,10 +127,9 @@ class VhfEvaluation : public OperatorRoadTest {
     {
       TEingContStdCtrl ctrl{QChar(48)};
       whenFormShows<ConfigurationWindow>([&](ConfigurationWindow* f) {
-        const auto wert = [&](const char* name) { return find<TLabel>(f, QString::fromLatin1(name))->Caption().trimmed(); };
-        zahlen = {wert("lgesamtentfernung"), wert("lgrossfeld"),   wert("llaender"),
-                  wert("lverbindungen"),     wert("lodx"),         wert("lgesamtpunkte"),
-                  wert("lpunktegesamt")};
+        for (const char* name : {"lgesamtentfernung", "lgrossfeld", "llaender", "lverbindungen", "lodx",
+                                 "lgesamtpunkte", "lpunktegesamt"})
+          zahlen << find<TLabel>(f, QString::fromLatin1(name))->Caption().trimmed();
         saveScreen(f, bild);
         closeWindow(f);
       });
@@ -153,8 +163,7 @@ TEST_F(VhfEvaluation, EveryPlaceShowsWhatTheLogWorked) {
       const Auswertung a = ausgewertet(log, punkteProKm, felderMultiplizieren);
       const QString punkte = QString::number(a.punkte);
       EXPECT_EQ(konfiguration(u"VhfEvaluation.%1.%2"_s.arg(QString::fromLatin1(schritt)).arg(felderMultiplizieren)),
-                (QStringList{QString::number(a.km), QString::number(a.felder), QString::number(a.laender),
-                             QString::number(a.gueltig), QString::number(a.odx), punkte, punkte}))
+                kopfWerte(a) + QStringList({punkte, punkte}))
           << "configuration: km, squares, countries, valid contacts, ODX, VHF total, total";
       EXPECT_EQ(deckblatt(exportiere(eDruckContest_ELogDeckblatt, u"log.SUM"_s)),
                 (QStringList{QString::number(a.felder), QString::number(a.laender), QString::number(a.gueltig),
@@ -174,6 +183,7 @@ TEST_F(VhfEvaluation, EveryPlaceShowsWhatTheLogWorked) {
 
     showForm(caller.get());
     QString fenster;
+    QStringList gespeichert;
     showModal([&] {
       focus(ctl<TWinControl>(u"eCall"_s));
       for (int i = 0; i < log.size(); ++i) {
@@ -184,11 +194,17 @@ TEST_F(VhfEvaluation, EveryPlaceShowsWhatTheLogWorked) {
         advanceClock(20 * 1000);
       }
       fenster = ctl(u"ltotal"_s)->Caption();
+      gespeichert = imKopf();
       saveScreen(window_, u"VhfEvaluation.window.%1"_s.arg(felderMultiplizieren));
-      schliesse();
+      click(ctl(u"MenueBeenden"_s));
     });
     if (HasFailure()) return;
-    EXPECT_EQ(fenster, QString::number(ausgewertet(log, punkteProKm, felderMultiplizieren).punkte) + u" Pkt."_s);
+    const auto imFenster = [&] {
+      const Auswertung a = ausgewertet(log, punkteProKm, felderMultiplizieren);
+      EXPECT_EQ(fenster, QString::number(a.punkte) + u" Pkt."_s);
+      EXPECT_EQ(gespeichert, kopfWerte(a)) << "the header while the window is open";
+    };
+    imFenster();
     pruefe("typed");
 
     // F5DD's locator corrected; DL2BB was OK1FF again, a duplicate now;
@@ -210,9 +226,10 @@ TEST_F(VhfEvaluation, EveryPlaceShowsWhatTheLogWorked) {
       log[4].call = u"OK1FF"_s;
       log.removeAt(6);
       fenster = ctl(u"ltotal"_s)->Caption();
-      schliesse();
+      gespeichert = imKopf();
+      click(ctl(u"MenueBeenden"_s));
     });
-    EXPECT_EQ(fenster, QString::number(ausgewertet(log, punkteProKm, felderMultiplizieren).punkte) + u" Pkt."_s);
+    imFenster();
     pruefe("corrected");
     window_->Free();
     window_ = nullptr;
