@@ -2,9 +2,10 @@
 // qy::LogJudge, the one judge of an open contest log. With the rules of the
 // log's own contest (the rule record, the header, the contest log object
 // TContLogAlle) it decides every verdict the log stores: the duplicate
-// mark, the multiplier columns and the points of each contact, and the
-// counts per band that the header (or its extra record) keeps for the
-// outputs and the window shows.
+// mark, the multiplier columns and the points of each contact, the counts
+// per band that the header (or its extra record) keeps for the outputs and
+// the window shows, and in a log that scores the distance the summary of
+// what it worked (distance_summary.h), which the header keeps too.
 //
 // A contact's number is its row, which other programs and windows hold for
 // it: a change never moves rows it does not concern. A contact takes the
