@@ -3,8 +3,9 @@
 // the window drives it (the window model and the judge it asks): the first
 // opening of a log no judge has seen, the opening of a judged log, the
 // call check, the save, late entries, corrections, the deletion of the
-// first contact, the full road with its renumbering and the closing after
-// the last contact was deleted. bench/README.md says what each figure
+// first contact, the full road with its renumbering and the closings after
+// the last contact was deleted, after a late entry and after a deletion in
+// the middle of the numbers. bench/README.md says what each figure
 // times and its goal.
 
 #include <sqlite3.h>
@@ -209,6 +210,16 @@ int refInTimeOrder(qy::ContestLogModel& m, bool last) {
   return ref;
 }
 
+// The reference of the contact in the middle of the numbers of a log
+// numbered 1, 2, 3 ... in time order.
+int refInTheMiddle(qy::ContestLogModel& m) {
+  TdbContest& q = *m.dbContestQSO;
+  const int ref = q.UsedRecs() / 2;
+  const bool found = q.FindByRef(ref);
+  q.Clear();
+  return found ? ref : 0;
+}
+
 // A late entry: a contact made the day before every stored one; the
 // median milliseconds of `runs` of them.
 double lateEntryBeforeAll(qy::ContestLogModel& m, int runs) {
@@ -343,6 +354,31 @@ int main(int argc, char** argv) {
   }
   const double closeMs = qy::bench::median(closings) / 1000.0;
 
+  // Closing the window after a contact the operator forgot, made in the
+  // middle of the log's time: it took the next number, and the contacts
+  // after it in time order are to move one number on.
+  std::vector<double> lateClosings;
+  for (int run = 0; run < 3; ++run) {
+    if (!m) m = openWindow();
+    save(*m, u"K"_s + QString::number(run) + u"LATE"_s, day, 25000 + 60 * run);
+    lateClosings.push_back(qy::bench::microsecondsOnce([&] { closeWindow(m); }));
+  }
+  const double closeLateMs = qy::bench::median(lateClosings) / 1000.0;
+
+  // Closing the window after the deletion of the contact in the middle of
+  // the numbers: the contacts after it are to move one number back.
+  std::vector<double> middleClosings;
+  for (int run = 0; run < 3; ++run) {
+    if (!m) m = openWindow();
+    {
+      YesToAll yes;
+      qy::Hook<qy::MessagePresenter>::Scope answering{&yes};
+      m->LoeschenPrim(refInTheMiddle(*m));
+    }
+    middleClosings.push_back(qy::bench::microsecondsOnce([&] { closeWindow(m); }));
+  }
+  const double closeMiddleMs = qy::bench::median(middleClosings) / 1000.0;
+
   qy::bench::report("logwindow.full_recount_50k", fullMs, "ms", scan);
   qy::bench::report("logwindow.save_50k", saveUs, "us", rawInsertMicroseconds(table, saves));
   qy::bench::report("logwindow.correct_50k", correctUs / 1000.0, "ms", fullMs);
@@ -351,6 +387,8 @@ int main(int argc, char** argv) {
   qy::bench::report("logwindow.correct_time_to_start_50k", toStartUs / 1000.0, "ms", fullMs);
   qy::bench::report("logwindow.delete_first_50k", deleteUs / 1000.0, "ms", fullMs);
   qy::bench::report("logwindow.close_after_deleting_last_50k", closeMs, "ms", fullMs);
+  qy::bench::report("logwindow.close_after_late_entry_50k", closeLateMs, "ms", fullMs);
+  qy::bench::report("logwindow.close_after_deleting_middle_50k", closeMiddleMs, "ms", fullMs);
 
   // The late entry before every contact in a log of 5,000.
   newLog(facade, 5000);
