@@ -11,11 +11,13 @@
 // it: a change never moves rows it does not concern. A contact takes the
 // next number when it is stored, also when it was made before others (a
 // late entry), a deleted contact leaves a gap, a corrected one keeps its
-// row. The full road, on opening and closing a log without serial numbers
-// whose numbers do not run 1, 2, 3 ... in time order (and whenever it is
-// asked for), numbers it so again; where only the last contacts were
-// deleted, no row moves: the next contact takes the number after the last
-// again. A log with serial numbers keeps every contact's number.
+// row. Opening and closing a log without serial numbers whose numbers do
+// not run 1, 2, 3 ... in time order number it so again: only the rows out
+// of their place move, and the verdicts stay where the judge left them
+// (the full road judges a log whose verdicts it did not leave, and does
+// whenever it is asked for); where only the last contacts were deleted, no
+// row moves: the next contact takes the number after the last again. A log
+// with serial numbers keeps every contact's number.
 //
 // The verdict of a contact depends on the contacts made before it alone:
 // the log is judged as if its contacts were entered in time order. Every
@@ -64,6 +66,7 @@ class TSqLiteDriver;
 namespace qy {
 
 class PointWindow;
+class ProgressWindow;
 
 // The counts of a log, as the window shows them and the header keeps them.
 struct LogCounts {
@@ -277,8 +280,10 @@ class LogJudge {
 
   // The full road (judge_recount.cpp). rebuild judges every contact again,
   // with renumber the numbers of a log without serial numbers made to run
-  // in time order; within a change's transaction.
+  // in time order; within a change's transaction. judgeAll adds the counts
+  // and the header.
   bool rebuild(bool renumber);
+  bool judgeAll(bool renumber);
   // A contact whose call (or second call) an older version stored with
   // slashed zeros: read with the digit, with the prefix and country its
   // call gives; false for a contact of today's form.
@@ -289,13 +294,18 @@ class LogJudge {
   // the next contact takes the number after the last again, in a change
   // of its own, without the full road.
   bool freeLastNumbers();
+  // The numbers of a judged log out of time order (a late entry, a
+  // deletion, a corrected time): the rows out of their place take the
+  // numbers of their places, in a change of its own, without the full
+  // road.
+  bool numberInTimeOrder();
   // Rows from take the numbers to, and the next contact the number after
-  // the last.
-  bool renumberRows(const std::vector<std::pair<int, int>>& moves);
+  // the last; the progress window follows the moves.
+  bool renumberRows(const std::vector<std::pair<int, int>>& moves, ProgressWindow& progress);
   // Inside a change's transaction: the next contact takes the number after
   // the highest row.
   bool counterToLastRow();
-  bool moveRows(const std::vector<std::pair<int, int>>& moves);
+  bool moveRows(const std::vector<std::pair<int, int>>& moves, ProgressWindow& progress);
   void openScratch();
   // The view of the contacts made before the one the full road judges, and
   // the moment it stops at: the contact of date, time and row.
