@@ -253,7 +253,7 @@ bool LogJudge::renumberRows(const std::vector<std::pair<int, int>>& moves) {
   return counterToLastRow();
 }
 
-bool LogJudge::counterToLastRow() {
+bool LogJudge::counterToLastRow(qint64 atLeast) {
   TSqLiteDriver* driver = logTable();
   if (!driver) return true;
   // The next contact follows the last, also where the last contacts were
@@ -264,10 +264,10 @@ bool LogJudge::counterToLastRow() {
   if (!q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"_s) || !q.bind({}) ||
       !q.open())
     return false;
+  const QString last = u"MAX(?, (SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table + u"))"_s;
   return q.recordCount() == 0 ||
-         writeOnLog(u"UPDATE sqlite_sequence SET seq = (SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table +
-                        u") WHERE name = ? AND seq <> (SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table + u")"_s,
-                    {table});
+         writeOnLog(u"UPDATE sqlite_sequence SET seq = "_s + last + u" WHERE name = ? AND seq <> "_s + last,
+                    {atLeast, table, atLeast});
 }
 
 bool LogJudge::moveRows(const std::vector<std::pair<int, int>>& moves) {

@@ -38,6 +38,8 @@ void ContestLogModel::WechsleBand(QChar was, bool /*withMultipliers*/) {
   dbContestQSO->Clear();
   dbContestQSO->copyFrom(&t, eDBcopyPrim, eDBAddStd);
   dbContestQSO->setclNrAufBand(contact_.aktnraufband);
+  // A contact begun holds the number of its new band.
+  if (contact_.begun) holdEntryNumbers();
   scoreLineCaptions();
   ZeigePunkte();
 }
@@ -60,6 +62,8 @@ void ContestLogModel::WechsleMode(const QString& m) {
     q.copyFrom(&t, eDBcopyPrim, eDBAddStd);
     q.setclNrAufMode(std::uint16_t(contact_.aktnraufmode));
   }
+  // A contact begun holds the number of its new mode.
+  if (contact_.begun) holdEntryNumbers();
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   if (!rec.SWLMode) {
