@@ -21,7 +21,6 @@
 #include "contest/tables/held_numbers.h"
 #include "contest/tables/log_numbers.h"
 #include "contest/tables/own_table.h"
-#include "foundation/dates/clock.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/trace/language.h"
@@ -46,7 +45,7 @@ constexpr qint64 renewAfterSecs = 60;
 
 }  // namespace
 
-qint64 LogJudge::nowSecs() const { return readClock().toSecsSinceEpoch(); }
+qint64 LogJudge::nowSecs() const { return holdClock(); }
 
 QString LogJudge::owner() {
   if (owner_.isEmpty())

@@ -40,6 +40,7 @@
 //                          holds
 
 #include <QChar>
+#include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <cstdint>
@@ -187,8 +188,12 @@ class LogJudge {
   // Renews the holds (once a minute), so that they are not taken for the
   // leftovers of a program that ended.
   void keepNumbersHeld();
-  // How long a hold not renewed lasts, in seconds.
+  // How long a hold not renewed lasts, in seconds, and the time the holds
+  // are taken at: the computer's, the same for every program on the log
+  // whatever moment the program's own clock stands at (seconds since the
+  // epoch).
   qint64 holdLifeSecs = 600;
+  std::function<qint64()> holdClock = [] { return QDateTime::currentSecsSinceEpoch(); };
   // After a save: the notice that a serial number the contact sends was
   // sent to another contact too, naming both; empty when it was not.
   const QString& sentTwice() const { return sentTwice_; }

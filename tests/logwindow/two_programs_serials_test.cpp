@@ -12,8 +12,8 @@
 #include <csignal>
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
-#include "foundation/dates/clock.h"
 #include "tests/logwindow/program_process.h"
 #include "tests/logwindow/stored_log.h"
 
@@ -293,11 +293,10 @@ TEST_F(TwoProgramsSerials, ACrashedProgramsNumberIsFreedInTime) {
   ProgramProcess other(log, rec, [](Program& p, ProgramProcess&) {
     p.model.clockTick();
     if (p.model.c(Control::lNummer).text != u"62") return 1;
-    setClockSource([] { return QDateTime::currentDateTime().addSecs(11 * 60); });
+    p.model.judge().holdClock = [] { return QDateTime::currentSecsSinceEpoch() + 11 * 60; };
     p.model.clockTick();
     if (p.model.c(Control::lNummer).text != u"61") return 2;
     const int shown = typeContact(p, u"SP9ZZ"_s, serialsMinute(2));
-    setClockSource({});
     return storedAsShown(p, u"SP9ZZ"_s, shown, 3);
   });
   EXPECT_EQ(other.finish(), 0);
