@@ -22,15 +22,10 @@ namespace {
 
 namespace mt = multiTyp;
 
+// The received exchange is a serial number too.
 TContestRec serialContest() {
-  TContestRec r;
-  r.BandArray[1] = u'b';
-  r.BandArray[2] = u'c';
-  r.ModeArray[1] = u"CW"_s;
-  r.ZweitRSTs = mt::serialOverLog;
+  TContestRec r = serialNumberContest();
   r.ZweitRSTr = mt::serialOverLog;
-  r.MultiSet.include(mt::dxcc);
-  r.MultiProAbweichendMulti4 = 4;
   return r;
 }
 
@@ -92,13 +87,7 @@ class TwoProgramsSerials : public ::testing::Test {
   void SetUp() override {
     std::signal(SIGPIPE, SIG_IGN);
     services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
-    log = storeLog();
-    ASSERT_GT(log, 0);
-    TdbContest header(eContestKopf, 0);
-    ASSERT_TRUE(header.FindeNr(log));
-    TdbContest q(header.GetQSOTyp(), log);
-    for (int i = 1; i <= 60; ++i) {
-      q.Clear();
+    log = storeLog(60, [](int i, TdbContest& q) {
       q.setclCALL(u"DL"_s + QString::number(i % 10) + QChar(u'A' + i % 26) + QChar(u'A' + i / 26) + u"S"_s);
       q.setclBandcode(u'b');
       q.setclMode(u"CW"_s);
@@ -107,8 +96,8 @@ class TwoProgramsSerials : public ::testing::Test {
       q.setclRSTs(u"599"_s + QString::number(i).rightJustified(3, u'0'));
       q.setclRSTr(u"599001"_s);
       q.setcllfdNummer(i);
-      ASSERT_TRUE(q.Add());
-    }
+    });
+    ASSERT_GT(log, 0);
   }
   // Every stored contact's running number and sent number, by call; its
   // number in the log (its row) into rows.
@@ -200,6 +189,38 @@ TEST_F(TwoProgramsSerials, AnEntryEmptiedGivesItsNumberBack) {
   ASSERT_TRUE(b.waitFor());
   a.go();
   ASSERT_TRUE(a.waitFor());
+  EXPECT_EQ(b.finish(), 0);
+  EXPECT_EQ(a.finish(), 0);
+}
+
+// A contest that numbers its contacts per band: a contact begun that
+// changes its band holds the new band's number and gives the old one back.
+TEST_F(TwoProgramsSerials, ABandChangeHoldsTheNewBandsNumber) {
+  TContestRec perBand = rec;
+  perBand.ZweitRSTs = mt::serialPerBand;
+  ProgramProcess a(log, perBand, [](Program& p, ProgramProcess& steps) {
+    p.model.setText(Control::eCall, u"D"_s);
+    if (p.model.c(Control::lNummer).text != u"1") return 1;
+    steps.reached();
+    if (!steps.await()) return 2;
+    const int shown = typeContact(p, u"DN1AAC"_s, serialsMinute(3));
+    return shown == 1 && p.model.dbContestQSO && sentBy(p, u"DN1AAC"_s).inExchange == 1 ? 0 : 3;
+  });
+  ASSERT_TRUE(a.started());
+  ASSERT_TRUE(a.waitFor());
+  ProgramProcess b(log, perBand, [](Program& p, ProgramProcess&) {
+    ContestLogModel& m = p.model;
+    m.clockTick();
+    m.setText(Control::eCall, u"G"_s);
+    if (m.c(Control::lNummer).text != u"2") return 1;
+    m.WechsleBand(u'c', true);
+    if (m.c(Control::lNummer).text != u"1") return 2;
+    const int shown = typeContact(p, u"G4OTH"_s, serialsMinute(4));
+    if (shown != 1 || sentBy(p, u"G4OTH"_s).inExchange != 1) return 3;
+    // Back on 80 m the number given back is free again.
+    m.WechsleBand(u'b', true);
+    return m.c(Control::lNummer).text == u"2" ? 0 : 4;
+  });
   EXPECT_EQ(b.finish(), 0);
   EXPECT_EQ(a.finish(), 0);
 }

@@ -69,14 +69,7 @@ class TwoPrograms : public ::testing::Test {
     // A road that ended before the test lets it go on closed its pipe.
     std::signal(SIGPIPE, SIG_IGN);
     services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
-    log = storeLog();
-    ASSERT_GT(log, 0);
-    TdbContest header(eContestKopf, 0);
-    ASSERT_TRUE(header.FindeNr(log));
-    TdbContest q(header.GetQSOTyp(), log);
-    q.StartCache(false);
-    for (int i = 1; i <= 60; ++i) {
-      q.Clear();
+    log = storeLog(60, [](int i, TdbContest& q) {
       q.setclCALL(callOf(i));
       q.setclBandcode(i % 3 ? u'b' : u'c');
       q.setclMode(u"CW"_s);
@@ -85,9 +78,8 @@ class TwoPrograms : public ::testing::Test {
       q.setclRSTs(u"599"_s);
       q.setclRSTr(u"599"_s);
       q.setclDOK(u"A"_s + QString::number(10 + i % 7), u'1');
-      ASSERT_TRUE(q.Add());
-    }
-    ASSERT_TRUE(q.EndCache(true));
+    });
+    ASSERT_GT(log, 0);
     // The log judged once, as the first opening leaves it.
     ProgramProcess opened(log, dokContest(), [](Program&, ProgramProcess&) { return 0; });
     ASSERT_EQ(opened.finish(), 0);
