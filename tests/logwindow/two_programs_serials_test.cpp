@@ -14,6 +14,10 @@
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
+#include "platform/sqlite/connection.h"
+#include "platform/sqlite/statement.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
 #include "tests/logwindow/program_process.h"
 #include "tests/logwindow/stored_log.h"
 
@@ -223,6 +227,29 @@ TEST_F(TwoProgramsSerials, ABandChangeHoldsTheNewBandsNumber) {
   });
   EXPECT_EQ(b.finish(), 0);
   EXPECT_EQ(a.finish(), 0);
+}
+
+// The table of the holds is the program's own: a view of its name (another
+// tool's) is never written and never stops the log from taking contacts;
+// where the table is missing, the next first key in a call makes it again.
+TEST_F(TwoProgramsSerials, TheHoldsNeverStopTheLog) {
+  ProgramProcess program(log, rec, [](Program& p, ProgramProcess&) {
+    sqlite::Connection tool;
+    if (!tool.open(p.model.dbContestQSO->getDB()->sqlite()->database()->path()) || !tool.setBusyTimeout(60000))
+      return 1;
+    const auto kindOfTable = [&tool] {
+      sqlite::Statement q(tool, u"SELECT type FROM sqlite_master WHERE name = 'qy_serials'"_s);
+      return q.step() == sqlite::StepResult::Row ? q.columnText(0) : QString();
+    };
+    if (!tool.exec(u"CREATE VIEW qy_serials AS SELECT 1 AS number"_s)) return 2;
+    for (const auto& [call, minute] : {std::pair{u"F5AAA"_s, 1}, std::pair{u"G4BBB"_s, 2}})
+      if (const int failed = storedAsShown(p, call, typeContact(p, call, serialsMinute(minute)), 3)) return failed;
+    if (!p.messages().isEmpty() || kindOfTable() != u"view") return 4;
+    if (!tool.exec(u"DROP VIEW qy_serials"_s)) return 5;
+    p.model.setText(Control::eCall, u"O"_s);
+    return kindOfTable() == u"table" ? 0 : 6;
+  });
+  EXPECT_EQ(program.finish(), 0);
 }
 
 // Both operators type without pauses, 60 contacts each: every contact is
