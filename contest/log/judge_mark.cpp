@@ -36,7 +36,9 @@ namespace {
 
 // Raised whenever the judge decides a verdict otherwise than before: every
 // log is then judged again on its next opening.
-constexpr int judgeVersion = 1;
+// 2: the calls an older version stored with slashed zeros are read with
+// the digit.
+constexpr int judgeVersion = 2;
 
 const QString markTable = u"qy_judge"_s;
 

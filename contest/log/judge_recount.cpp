@@ -8,7 +8,11 @@
 // are judged on it. Where the numbers of a log without serial
 // numbers are to run 1, 2, 3 ... in that order again, the rows whose number
 // changes take their new one. Nothing of a contact changes but its marks,
-// its points and its number.
+// its points and its number, except the calls of an older form: where an
+// older version stored a call as its entry showed it, with slashed zeros
+// ("Ø"), the call is read and stored with the digit 0, and the values it
+// gives (prefix, country) are taken from it anew, so that every search
+// and walk of the log meets each station in one form.
 
 #include <unordered_map>
 #include <unordered_set>
@@ -22,6 +26,8 @@
 #include "contest/tables/db_contest.h"
 #include "contest/tables/log_numbers.h"
 #include "foundation/progress_window.h"
+#include "foundation/strings/vqstrings.h"
+#include "refdata/prefix/prefix_choice.h"
 #include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/table_transaction.h"
@@ -31,6 +37,9 @@ namespace qy {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A zero as an older version stored it where the entry showed it slashed.
+constexpr QChar slashedZero(0x00D8);
 
 // More rows moving than this have the table's indexes made anew after the
 // moves.
@@ -223,17 +232,14 @@ bool LogJudge::rebuild(bool renumber) {
     const int row = source.getWorkRefNr();
     judged.Clear();
     judged.copyFrom(&source, eDBcopyPrim, eDBAddStd);
+    const bool olderForm = readOlderForm(judged);
     setDistrict(judged);
     ok = stopMadeBeforeAt(judged.clDatum(), judged.clZeit(), row);
     judgeOnTheLog(judged, copy, false);
-    if (ok && !sameVerdicts(judged, source)) {
-      ok = q.FindByRef(row);
-      q.setclistdoppelt(judged.clistdoppelt());
-      q.setclMulti(judged.clMulti());
-      q.setclmulti2(judged.clmulti2());
-      q.setclDistrikt(judged.clDistrikt());
-      ok = ok && q.Change(eDBChangeStd);
-    }
+    // The contact as judged: its marks, and the calls of an older form as
+    // they read now.
+    if (ok && (olderForm || !sameVerdicts(judged, source)))
+      ok = q.FindByRef(row) && q.copyFrom(&judged, eDBcopyChange, eDBAddStd);
     if (renumber && row != i + 1) moves.emplace_back(row, i + 1);
     if (i % 10 == 0) {
       bool cancel = false;
@@ -245,6 +251,29 @@ bool LogJudge::rebuild(bool renumber) {
   // Every contact is judged: the commit marks the log.
   judgedAtBegin_ = judgedAtBegin_ || ok;
   return ok;
+}
+
+bool LogJudge::readOlderForm(TdbContest& contact) {
+  const QString call = contact.clCALL();
+  const QString call2 = contact.clCall2();
+  if (!call.contains(slashedZero) && !call2.contains(slashedZero)) return false;
+  contact.setclCALL(oStrings->EntferneStrichNull(call));
+  contact.setclCall2(oStrings->EntferneStrichNull(call2));
+  // The values the call gives, as the entry takes them: nobody is asked
+  // which entity a prefix of several stands for (its default one). A call
+  // the prefix data does not know keeps the values it was stored with.
+  const QString dxcc = contact.clDXCC(), continent = contact.clCont(), prefix = contact.clPrefix();
+  const bool wae = contact.clWAE();
+  const Hook<PrefixChoice>::Scope nobodyAsked(nullptr);
+  TContLogAlle& rules = on().rules;
+  rules.warprefmenue = false;
+  if (!rules.GetWerteStd(&contact, &kopf_, rec_, nullptr)) {
+    contact.setclDXCC(dxcc);
+    contact.setclCont(continent);
+    contact.setclPrefix(prefix);
+    contact.setclWAE(wae);
+  }
+  return true;
 }
 
 bool LogJudge::renumberRows(const std::vector<std::pair<int, int>>& moves) {

@@ -2,9 +2,10 @@
 // qy::LogJudge, the one judge of an open contest log. With the rules of the
 // log's own contest (the rule record, the header, the contest log object
 // TContLogAlle) it decides every verdict the log stores: the duplicate
-// mark, the multiplier columns and the points of each contact, and the
-// counts per band that the header (or its extra record) keeps for the
-// outputs and the window shows.
+// mark, the multiplier columns and the points of each contact, the counts
+// per band that the header (or its extra record) keeps for the outputs and
+// the window shows, and in a log that scores the distance the summary of
+// what it worked (distance_summary.h), which the header keeps too.
 //
 // A contact's number is its row, which other programs and windows hold for
 // it: a change never moves rows it does not concern. A contact takes the
@@ -245,7 +246,8 @@ class LogJudge {
   bool recount(bool renumber = true);
   // Opening: a log whose stored verdicts cannot be trusted is judged again
   // by the full road, changing nothing of its contacts but their marks,
-  // points and numbers; then the counts.
+  // points and numbers (and the calls an older version stored with slashed
+  // zeros); then the counts.
   bool open();
   // Closing: the header written with the counts.
   void close();
@@ -351,6 +353,10 @@ class LogJudge {
   // with renumber the numbers of a log without serial numbers made to run
   // in time order; within a change's transaction.
   bool rebuild(bool renumber);
+  // A contact whose call (or second call) an older version stored with
+  // slashed zeros: read with the digit, with the prefix and country its
+  // call gives; false for a contact of today's form.
+  bool readOlderForm(TdbContest& contact);
   // How the numbers of the log stand, as opening and closing keep them.
   Numbering numbering();
   // The numbers of a log in time order whose last contacts were deleted:

@@ -84,7 +84,13 @@ void ContestLogModel::DoOnFormShow() {
         bandMode_.aktBand = wagstartband;
         ZaehleAktMulties();
       }
+    } else if (!window_.logOpened) {
+      // The entry was prepared, and the log counted, before the window
+      // showed (as the facade opens it): the log is judged all the same.
+      NeuNummerierung(false, false);
+      ZaehleAktMulties();
     }
+    window_.logOpened = true;
     SchalteInLiveModus(window_.StartMitLive);
   }
   AktualisiereMultiesUndPunkteImEditor(false);
