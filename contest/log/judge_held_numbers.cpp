@@ -122,10 +122,14 @@ bool LogJudge::holdNumbers(const std::vector<int>& serialKinds, QChar band, cons
     if (!held.contains(scope))
       ok = ok && writeOnLog(u"DELETE FROM "_s + heldNumbersTable + u" WHERE log = ? AND scope = ? AND owner = ?"_s,
                             {table, scope, owner()}, heldNumbersTable);
+  // A number held already stays this entry's, also where another program
+  // swept its hold away as a leftover; another's hold is never taken over.
   for (const auto& [scope, number] : held)
-    ok = ok && writeOnLog(u"INSERT OR REPLACE INTO "_s + heldNumbersTable +
+    ok = ok && writeOnLog(u"INSERT OR IGNORE INTO "_s + heldNumbersTable +
                               u" (log, scope, number, owner, taken) VALUES (?, ?, ?, ?, ?)"_s,
                           {table, scope, number, owner(), now}, heldNumbersTable);
+  ok = ok && writeOnLog(u"UPDATE "_s + heldNumbersTable + u" SET taken = ? WHERE log = ? AND owner = ?"_s,
+                        {now, table, owner()}, heldNumbersTable);
   if (!ok || !transaction.commit()) return false;
   held_ = std::move(held);
   heldRenewed_ = now;
