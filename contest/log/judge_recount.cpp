@@ -312,11 +312,11 @@ bool LogJudge::readOlderForm(TdbContest& contact) {
 
 bool LogJudge::renumberRows(const std::vector<std::pair<int, int>>& moves, ProgressWindow& progress) {
   if (!logTable()) return moves.empty();
-  if (!moves.empty() && !moveRows(moves, progress)) return false;
+  if (!moves.empty() && !moveRows(moves, &progress)) return false;
   return counterToLastRow();
 }
 
-bool LogJudge::counterToLastRow() {
+bool LogJudge::counterToLastRow(qint64 atLeast) {
   TSqLiteDriver* driver = logTable();
   if (!driver) return true;
   // The next contact follows the last, also where the last contacts were
@@ -327,13 +327,13 @@ bool LogJudge::counterToLastRow() {
   if (!q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"_s) || !q.bind({}) ||
       !q.open())
     return false;
+  const QString last = u"MAX(?, (SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table + u"))"_s;
   return q.recordCount() == 0 ||
-         writeOnLog(u"UPDATE sqlite_sequence SET seq = (SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table +
-                        u") WHERE name = ? AND seq <> (SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table + u")"_s,
-                    {table});
+         writeOnLog(u"UPDATE sqlite_sequence SET seq = "_s + last + u" WHERE name = ? AND seq <> "_s + last,
+                    {atLeast, table, atLeast});
 }
 
-bool LogJudge::moveRows(const std::vector<std::pair<int, int>>& moves, ProgressWindow& progress) {
+bool LogJudge::moveRows(const std::vector<std::pair<int, int>>& moves, ProgressWindow* progress) {
   TSqLiteDriver* driver = logTable();
   const QString table = driver->tableName();
   SqlQuery q(driver->database());
@@ -369,19 +369,19 @@ bool LogJudge::moveRows(const std::vector<std::pair<int, int>>& moves, ProgressW
   // take about as long.
   const int perIndex = indexes.isEmpty() ? 0 : std::max(1, int(moves.size() / std::size_t(indexes.size())));
   bool cancel = false;
-  progress.UpdateAnzeige(QString(), 0, cancel, int(moves.size()) + perIndex * int(indexes.size()));
+  if (progress) progress->UpdateAnzeige(QString(), 0, cancel, int(moves.size()) + perIndex * int(indexes.size()));
   int done = 0;
   for (const auto& [from, to] : movesInOrder(moves, above + 1)) {
     ok = ok && move.bind({{}, {to, from}}) && move.execute();
     if (!ok) break;
-    if (++done % 500 == 0) progress.UpdateAnzeige(QString(), done, cancel, 0);
+    if (++done % 500 == 0 && progress) progress->UpdateAnzeige(QString(), done, cancel, 0);
   }
   database.attributeWrites(table, database.connection().writeSteps() - writesBefore);
   if (!ok) return false;
   for (const QString& sql : indexes) {
     if (!writeOnLog(sql)) return false;
     done += perIndex;
-    progress.UpdateAnzeige(QString(), done, cancel, 0);
+    if (progress) progress->UpdateAnzeige(QString(), done, cancel, 0);
   }
   return true;
 }

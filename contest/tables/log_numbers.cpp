@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -80,6 +81,29 @@ std::int32_t nextContactNumber(TdbContest& log) {
   if (!table) return log.UsedRecs() + 1;
   qint64 highestRow = 0, highest = 0;
   return numbersGiven(*table, highestRow, highest) ? std::int32_t(highest + 1) : 0;
+}
+
+std::vector<int> rowsSendingNumber(TdbContest& log, int serialKind, QChar band, const QString& mode,
+                                   std::int32_t number, int except) {
+  std::vector<int> rows;
+  TSqLiteDriver* table = sqliteOf(log);
+  if (!table) return rows;
+  // The columns that hold the serial numbers beside the record.
+  QString where = u"wagNummer = ?"_s;
+  QVariantList values{number, except};
+  if (serialKind == multiTyp::serialPerBand) {
+    where = u"wagBandNr = ? AND Bandcode = ?"_s;
+    values.insert(1, QString(band));
+  } else if (serialKind == multiTyp::serialPerMode) {
+    where = u"ModeNr = ? AND Mode = ?"_s;
+    values.insert(1, mode);
+  }
+  SqlQuery q(table->database());
+  if (!q.prepare(u"SELECT hrowID FROM "_s + table->tableName() + u" WHERE "_s + where + u" AND hrowID <> ?"_s) ||
+      !q.bind({{}, values}) || !q.open())
+    return rows;
+  for (int row = 0; row < q.recordCount(); ++row) rows.push_back(q.valueAt(row, 0).toInt());
+  return rows;
 }
 
 }  // namespace qy

@@ -190,6 +190,8 @@ void ContestLogModel::BeendeContest() {
 
 void ContestLogModel::PreFormDestroy() {
   if (window_.aktiv) DoFormCloseOderHide(true);
+  // A contact begun and not stored gives its numbers back.
+  if (judge_) judge_->releaseNumbers();
   judge_.reset();
   contlogalle.reset();
   dbContestQSO.reset();
