@@ -100,6 +100,11 @@ void TvqBrowDBListeCtrl::SetLinksRechtsVisible() {
   TSpeedButton* left = owner->footer().btnFooternachlinks;
   TSpeedButton* right = owner->footer().btnFooternachrechts;
   if (!left || !right || !DBControl) return;
+  if (!inPagingHeads_ && owner->brLayout == ebrLayoutListe1 && painting().OnGetueberschrift) {
+    inPagingHeads_ = true;
+    const auto done = qScopeGuard([this] { inPagingHeads_ = false; });
+    painting().OnGetueberschrift();
+  }
   const PagingButtons b = pagingButtonsFor(owner->brLayout == ebrLayoutListe1, DBControl->Width(), paging_);
   const bool shown = right->Visible();
   right->SetVisible(b.visible);
@@ -605,6 +610,8 @@ void TvqBrowDBListeCtrl::gridResized() {
     fitPanels();
   else
     ResizeBrow();
+  // Whether the rows reach past the right edge changes with the width.
+  SetLinksRechtsVisible();
 }
 
 void TvqBrowDBListeCtrl::fitPanels() {
