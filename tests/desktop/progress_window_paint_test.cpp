@@ -19,18 +19,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Contacts of count other stations in CW on 20 m.
-QList<Contact> manyStations(int count) {
-  QList<Contact> contacts;
-  for (int i = 0; i < count; ++i) {
-    QString suffix;
-    for (int rest = i, k = 0; k < 3; ++k, rest /= 26) suffix.prepend(QChar(u'A' + rest % 26));
-    contacts << Contact{u"DK"_s + QString::number(i % 10) + suffix, u"20 m"_s, u"CW"_s, QString::number(i + 1),
-                        QString::number(1000 + i % 9000)};
-  }
-  return contacts;
-}
-
 TEST(ProgressWindows, ShowTheirBodyWhileTheRunHandlesNoEvents) {
   Road road = brisvaleRoad();
   road.name = u"progress_paint"_s;
@@ -42,7 +30,7 @@ TEST(ProgressWindows, ShowTheirBodyWhileTheRunHandlesNoEvents) {
 
   // The imported contacts stand from ten minutes on after the clock.
   constexpr int records = 10000;
-  ASSERT_TRUE(r.startImport(manyStations(records), 1, u"many.adi"_s)) << s.error().toStdString();
+  ASSERT_TRUE(r.startImport(otherStations(0, records), 1, u"many.adi"_s)) << s.error().toStdString();
   ASSERT_TRUE(s.waitFor(notice)) << s.error().toStdString();
   s.picture(u"imported"_s);
   x.keys(u"{Return}"_s);
