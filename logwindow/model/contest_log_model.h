@@ -426,6 +426,9 @@ class ContestLogModel {
   // call tables filled in for that call, and what the entry told of it,
   // goes; what the operator typed stays.
   void forgetReplacedCall();
+  // Typed over, the call checked last is forgotten with all the entry
+  // told of it, and the next call is checked anew.
+  void forgetCheckedCall();
   // The edits of the received exchange parts 2 to 4.
   std::array<Control, 3> receivedPartFields() const;
   // The notice for a received part's field whose text is a wrong locator
@@ -575,6 +578,8 @@ class ContestLogModel {
 
   // Contact steps (entry_record.cpp).
   QString fieldText(Control name) const { return c(name).text; }
+  // The call of the entry as the contact takes it.
+  QString entryCall() const;
   void assembleReportParts(bool sent);
   void storeReceivedParts();
   void showSentParts(const QString& exchange);

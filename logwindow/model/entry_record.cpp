@@ -114,9 +114,11 @@ QString ContestLogModel::frequencyText(double f) {
   return text;
 }
 
+QString ContestLogModel::entryCall() const { return normalisedCall(fieldText(Control::eCall)); }
+
 void ContestLogModel::QSOausEditor() {
   TdbContest& q = *dbContestQSO;
-  q.setclCALL(normalisedCall(fieldText(Control::eCall)));
+  q.setclCALL(entryCall());
   q.setclCall2(fieldText(Control::eCall2));
 
   setText(Control::eDatumD, oDates->VervollstaendigeDatum(fieldText(Control::eDatumD), false));

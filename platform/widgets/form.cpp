@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
@@ -221,6 +224,28 @@ void TForm::ShowBlockingOthers() {
   Show();
   w->blocksOthers = true;
   w->activateWindow();
+}
+
+void TForm::AwaitPainted(int timeoutMs) {
+  qy::FormWidget* w = window();
+  QWindow* handle = w->windowHandle();
+  // Exposed, the window has painted: the exposure paints it.
+  if (!w->isVisible() || !handle || handle->isExposed()) return;
+  // Input the window system holds stays there; keys already on their
+  // way, and those held over a form that closed, go on afterwards.
+  qy::TypedAhead ahead;
+  {
+    const qy::TypedAhead::Waiting keysWait;
+    const QEventLoop::ProcessEventsFlags flags =
+        QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+      QCoreApplication::processEvents(flags);
+      if (handle->isExposed() || deadline.hasExpired()) break;
+      QThread::msleep(2);
+    }
+  }
+  ahead.replay();
 }
 
 void TForm::CloseModalFormOver() {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QRegularExpression>
 
 #include "tests/desktop/log_session.h"
@@ -87,6 +89,23 @@ TEST(EntryAfterNotice, KeysAfterTheNoticeAtMachineSpeedAreKept) {
   x.keys(u"{Escape}HA6YY{Return}72{Return}9216{Return}"_s);
   x.setMsPerKey(20);
   ASSERT_TRUE(x.waitForNoWindow(notice, 5000));
+  // While the program works through the keys, the entry never shows the
+  // worked call's warning under the next call: it is looked at until the
+  // contact is in and read afterwards.
+  QList<QImage> looks;
+  for (QElapsedTimer t; looks.isEmpty() || t.elapsed() < 3000;) {
+    if (looks.isEmpty()) t.start();
+    const QImage entry = x.grab(log.entry());
+    if (looks.isEmpty() || entry != looks.last()) looks << entry;
+    QThread::msleep(10);
+  }
+  for (const QImage& look : looks) {
+    const QString text = readScreenText(look);
+    if (screenShows(text, u"HA6YY"_s)) {
+      EXPECT_FALSE(text.contains(u"GEARBEITET"_s) || text.contains(u"9215"_s)) << "HA6YY under DL2XD's warning:\n"
+                                                                            << text.toStdString();
+    }
+  }
   x.settle(2000);
   log.session().picture(u"typed_after_notice"_s);
   const QStringList stored = log.closeAndReadStored();

@@ -789,9 +789,10 @@ void OperatorRoad::importWithNoticesAndStop(int first, int records, int every, b
   expectLogWindowShows(int(now->size()), name + u"_kept"_s);
 }
 
-void OperatorRoad::closeLog() {
+void OperatorRoad::closeLog(const std::function<void()>& whileClosing) {
   if (broken_) return;
   s_.clickIn(log_, at::endLog);
+  if (whileClosing) whileClosing();
   expectGone(logWindow, u"the log window"_s);
   main_ = expectWindow(mainWindow, u"the main window after the log"_s);
   s_.picture(u"log_closed"_s);

@@ -148,9 +148,16 @@ class OperatorRoad {
   // message, the log file and the log window are checked against each
   // other.
   void importWithNoticesAndStop(int first, int records, int every, bool afterAnswer);
-  void closeLog();
+  // Ends the log with "Contest beenden"; whileClosing, when given, runs
+  // as soon as it is clicked, while the program closes the log.
+  void closeLog(const std::function<void()>& whileClosing = {});
   void exportAndReadBack();
   void quit();
+
+  // Writes the contacts as a file of another log book (writeAdif), opens
+  // the import, chooses the file and starts it; the import window, or 0
+  // when a step failed.
+  WindowId startImport(const QList<Contact>& contacts, int secondsApart, const QString& fileName);
 
   // For a test's own steps in the log window that begin() opened: the
   // session and the log window.
@@ -161,10 +168,6 @@ class OperatorRoad {
 
  private:
   bool openSeededLog();
-  // Writes the contacts as a file of another log book (writeAdif), opens
-  // the import, chooses the file and starts it; the import window, or 0
-  // when a step failed.
-  WindowId startImport(const QList<Contact>& contacts, int secondsApart, const QString& fileName);
   // Opens the import, chooses the file, ticks "Mode/Band-Überprüfung" and
   // "Datum/Zeit-Überprüfung" when asked and starts it; the import window,
   // or 0 when a step failed.
