@@ -1,15 +1,11 @@
 #pragma once
 // Reading an ADIF file of another log book into the open contest log,
-// without the dialog: the file's records and tags, the assignment of tags
-// to the log's fields, the value of a field in one record, the mode, band
-// and period tests, and the import of each record through the road of a
-// typed contact (call check, multiplier test, pre-save check, save).
-//
-// The reader reads the tags it knows and ignores the others; a file that
-// cannot be imported whole (empty, not ADIF, holding control characters in
-// a value) is refused with its reason before anything is stored. A file
-// cut inside its last record gives its whole records, and the closing
-// message names the cut one. Tags and values are read in capitals.
+// without the dialog: the assignment of the file's tags (read by
+// foundation/adif) to the log's fields, the value of a field in one
+// record, the mode, band and period tests, and the import of each record
+// through the road of a typed contact (call check, multiplier test,
+// pre-save check, save). A file that cannot be imported whole is refused
+// with its reason before anything is stored.
 //
 //   AdifImportFile file(rec);
 //   QStringList left, right;
@@ -31,90 +27,17 @@
 
 #include "contest/records/contest_kopf.h"
 #include "contest/records/contest_rec.h"
+#include "foundation/adif/adif_file.h"
 #include "foundation/text/text_place_memo.h"
 
 namespace qy {
 
 class ContestLogModel;
 
-// The largest ADIF file the import reads.
-inline constexpr qint64 adifMaxFileSize = 64 * 1024 * 1024;
-
 // The field names of the log in the order the assignment list shows them:
 // the eight fixed ones, the captions of the received exchange parts 2 to 4
 // that the contest has, then SRX, SRX_STRING, STX, STX_STRING.
 QStringList adifFieldNames(const TContestRec& rec);
-
-// The text of an ADIF file's bytes: UTF-8 when its whole records (the
-// bytes up to its last "<EOR>") hold no invalid UTF-8 sequence (after a
-// byte-order mark or without one), else Windows-1252 (a UTF-16 byte-order
-// mark is read too); a character cut off at the end of a UTF-8 file is
-// left out. utf8 receives whether the tags' lengths may count UTF-8 bytes.
-QString adifFileText(const QByteArray& bytes, bool& utf8);
-
-// The texts of the records of a file's text: comment lines ("#") and blank
-// lines skipped, the other lines joined without a separator; a line
-// holding "<EOH>" drops everything before it and keeps what follows it on
-// that line; every "<EOR>" ends a record, wherever it stands. rest
-// receives what follows the last "<EOR>", of which no record is made.
-QStringList adifRecordTexts(const QString& text, QString* rest = nullptr);
-
-// One record of an ADIF file read into its tags and their values.
-//
-// A tag's value is as long as the tag says where that length ends where
-// the next tag, the record's end or white space begins; bytes tells
-// whether lengths count UTF-8 bytes or characters, which is decided once
-// for a whole file (see adifRecords). Where the length does not fit (one
-// longer than the value, say), the value is the text up to the next "<".
-// A value read by its length may hold a "<", but no whole tag.
-//
-// Values are read trimmed, in capitals and composed (a letter and its
-// accent are one character), without control characters, and cut to the
-// largest entry field. A letter whose capital the stored records'
-// Windows-1252 lacks (µ, ƒ) stays as it is, so that it is not stored as
-// "?".
-class AdifRecord {
- public:
-  explicit AdifRecord(QStringView text, bool bytes = false);
-  // The names of the tags in their order, in capitals, "EOR" included.
-  QStringList tagNames() const;
-  // The value of the first tag of that name (in capitals); empty when the
-  // record has no such tag.
-  QString value(const QString& tag) const;
-  // The first tag whose value holds a control character (a tab apart);
-  // empty when none does.
-  const QString& controlCharacterTag() const { return controlCharacterTag_; }
-
- private:
-  struct Field {
-    QString name;
-    QString value;
-  };
-  std::vector<Field> fields_;
-  QString controlCharacterTag_;
-};
-
-// A text as a record's value is read: without control characters,
-// composed, in capitals (see AdifRecord), trimmed and cut to the largest
-// entry field.
-QString adifValueText(QStringView raw);
-
-// The records of a file's text, read. In a UTF-8 file (utf8) the lengths
-// count bytes or characters, whichever more of its non-ASCII values fit,
-// for every record alike.
-std::vector<AdifRecord> adifRecords(const QString& text, bool utf8 = false);
-
-// A file's bytes read for the import: its records, or why the file cannot
-// be imported (empty, no ADIF records, a value holding control
-// characters). A file with a fault yields no records, so that nothing of
-// it is stored. A file cut inside its last record yields the records
-// before it, and cutRecord names the cut one for the closing message.
-struct AdifFileContents {
-  std::vector<AdifRecord> records;
-  QString fault;
-  QString cutRecord;
-};
-AdifFileContents readAdifFile(const QByteArray& bytes);
 
 // A file read for the import and the assignment of its tags.
 class AdifImportFile {

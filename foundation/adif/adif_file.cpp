@@ -1,6 +1,4 @@
-// An ADIF file read for the import: its encoding, its records, each
-// record's tags and values, and the faults for which a file is refused
-// whole.
+#include "foundation/adif/adif_file.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -9,7 +7,6 @@
 #include "foundation/text/control_characters.h"
 #include "foundation/text/cp1252.h"
 #include "foundation/text/text_file_coding.h"
-#include "logwindow/model/adif_import.h"
 
 namespace qy {
 
