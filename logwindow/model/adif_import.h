@@ -14,21 +14,15 @@
 //   AdifImportCounts z = importAdif(model, *file.tsadifdatei, right, true, true);
 //   oMessages->vqHinweis({}, {}, z.message(), false);
 
-#include <array>
-#include <cstdint>
 #include <functional>
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <utility>
 #include <vector>
 
-#include "contest/records/contest_kopf.h"
 #include "contest/records/contest_rec.h"
-#include "foundation/adif/adif_file.h"
-#include "foundation/text/text_place_memo.h"
+#include "logwindow/model/adif_contact.h"
 
 namespace qy {
 
@@ -66,42 +60,6 @@ class AdifImportFile {
   bool assigned_ = false;
 };
 
-// The assignment list of an import read once: the tag each field reads.
-// fieldList: the assignment list (nullptr: none), where a field finds the tag
-// it reads; a field not in the list reads the tag of its own name, an
-// unassigned one reads nothing. The list must outlive the object.
-class AdifFieldMap {
- public:
-  explicit AdifFieldMap(const QStringList* fieldList);
-  // The tag a field (in capitals) reads; empty: unassigned.
-  const QString& tag(const QString& field) const;
-
-  // What a field read by name (in any case) takes from a record: its tag
-  // (empty: unassigned) and the form its value is brought into.
-  struct Field {
-    enum class Form : std::uint8_t { text, date, time };
-    QString tag;
-    Form form = Form::text;
-  };
-  // The answer for a name; valid until the next call.
-  const Field& field(const QString& name) const;
-
- private:
-  const QStringList* fieldList_;
-  // The answers so far: an import reads the same fields in every record.
-  mutable QHash<QString, QString> tags_;
-  mutable QHash<QString, Field> fieldsByName_;
-  // The answers of the names last asked: the import asks by the same
-  // literal names record after record, and a hash of the name each time
-  // cost more than the read of the value.
-  mutable TextPlaceMemo<const Field, 32> recent_;
-};
-
-// The value of field name in a record, read through the assignment; the
-// rules of LeseADIFWert.
-QString adifFieldValue(const AdifRecord& record, const AdifFieldMap& fieldMap, const QString& name,
-                       const QString& preset);
-
 // The value of field name in a record. fieldList: the assignment
 // list (nullptr: none), where a field finds the tag it reads; a field not
 // in the list reads the tag of its own name, an unassigned one reads
@@ -109,73 +67,6 @@ QString adifFieldValue(const AdifRecord& record, const AdifFieldMap& fieldMap, c
 // comes as dd.mm.yyyy (dd.mm.yy from six digits), TIME_ON as hh:mm. The value is in capitals, free of
 // control characters.
 QString LeseADIFWert(const QString& record, const QString& name, const QString& preset, const QStringList* fieldList);
-
-// The tests of a record; each passes everything when its check is off.
-bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool check);
-bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& freq, bool check);
-// The period of the open log as its header keeps it: day numbers and
-// seconds. A day below 1, a start time below 0 and an end time below 1
-// are not set, as the log's configuration shows them.
-struct AdifPeriod {
-  std::int32_t firstDay = 0;
-  std::int32_t lastDay = 0;
-  std::int32_t startSeconds = -1;
-  std::int32_t endSeconds = 0;
-};
-AdifPeriod logPeriod(const TContestKopf& kopf);
-// date dd.mm.yy or dd.mm.yyyy, timeText hh:mm: inside the period, its first
-// and last moment included. Without start and end day everything passes;
-// with a start day alone nothing does.
-bool DatumZeitImZeitraum(const AdifPeriod& period, const QString& date, const QString& timeText, bool check);
-// A number with "." or "," as decimal mark; 0 when it is none.
-double StrZuZahl(const QString& text);
-
-// The band and frequency of a record from its BAND and FREQ texts. The
-// band is the one BAND names; where it names none, the one the frequency
-// lies on. FREQ is read in MHz, or in kHz where only that reading lies on
-// a band (or on the band BAND names): other loggers write "144168" and
-// "3525". A frequency off the band BAND names is not taken (offBand).
-// band is blank where neither tells a band; mhz is 0 where no frequency
-// on the band was given.
-struct AdifBand {
-  QChar band = u' ';
-  double mhz = 0;
-  bool offBand = false;
-};
-AdifBand adifBand(const QString& bandName, const QString& freq);
-
-// The exchange parts 2 to 4 of a record from its serial number (SRX or
-// STX) and its exchange text (SRX_STRING or STX_STRING), for a log whose
-// parts are of the given kinds. The number goes to the first part that
-// counts one, and the same number again in the text is dropped; the
-// words of the text (other loggers part serial, locator and the rest by
-// blanks) go to the other parts in the log's order, or each to a part of
-// its kind (digits to a serial number, a locator's shape to a locator)
-// where that order does not fit. A part whose values may hold blanks (a
-// name, a QTH, free text) takes the whole text when it is the only one
-// left. A text in the log's own form ("part 2/part 3") stands as it is.
-// A log without exchange kinds takes the exchange in part 2. Where the
-// text's words do not fit the log's parts, none of them is taken
-// (textTaken false).
-struct AdifExchange {
-  std::array<QString, 3> parts;
-  // Which parts the number or the text gave, and which the number.
-  std::array<bool, 3> given{};
-  std::array<bool, 3> fromNumber{};
-  bool textTaken = true;
-};
-AdifExchange adifExchange(const QString& number, const QString& text, const std::array<int, 3>& kinds);
-
-// Why a record was not stored.
-enum class AdifRefusal : std::uint8_t {
-  callfalsch,  // the pre-save check refused it ("Calls doppelt")
-  bandfalsch,
-  modefalsch,
-  zeitfalsch,
-  callfehlt,  // the record has no call
-};
-// The closing message's text of a reason.
-QString adifRefusalText(AdifRefusal reason);
 
 // What an import did: records read and stored, and refused by reason.
 struct AdifImportCounts {

@@ -1,0 +1,178 @@
+// One record of an ADIF file read into the contact it makes in the open
+// log: each value the record gives, the reason it is refused, and what of
+// it cannot be stored as the record gives it.
+
+#include "logwindow/model/adif_contact.h"
+
+#include "contest/records/multi_typ.h"
+#include "refdata/bands/baender.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+namespace {
+
+namespace mt = multiTyp;
+
+// Reads the values of one record through the assignment, and notes what
+// of them the contact cannot hold as they are.
+class RecordReader {
+ public:
+  RecordReader(const AdifRecord& record, const AdifFieldMap& fields, AdifContact& contact)
+      : record_(record), fields_(fields), contact_(contact) {}
+
+  // The value of a field; an empty one takes preset. An unassigned field
+  // reads nothing.
+  QString value(const QString& name, const QString& preset = {}) const {
+    return adifFieldValue(record_, fields_, name, preset);
+  }
+  bool assigned(const QString& name) const { return !fields_.field(name).tag.isEmpty(); }
+  void doubt(const QString& field, const QString& value, const QString& what) {
+    contact_.doubts.push_back({fields_.field(field).tag, value, what});
+  }
+
+  // The exchange parts of a serial number and an exchange text for parts
+  // of the given kinds; a text that does not fit them is named.
+  AdifExchange exchange(const QString& numberField, const QString& textField, const std::array<int, 3>& kinds) {
+    const QString text = value(textField);
+    AdifExchange x = adifExchange(value(numberField), text, kinds);
+    if (!x.textTaken) doubt(textField, text, u"passt nicht zum Austausch des Logs, nicht übernommen"_s);
+    return x;
+  }
+
+ private:
+  const AdifRecord& record_;
+  const AdifFieldMap& fields_;
+  AdifContact& contact_;
+};
+
+// The parts of an exchange text in the log's own form: without "/" all
+// goes to the first; the second "/" divides the rest between the other
+// two.
+std::array<std::optional<QString>, 3> slashParts(const QString& text) {
+  std::array<std::optional<QString>, 3> parts;
+  const qsizetype first = text.indexOf(u'/');
+  parts[0] = text.left(first);
+  if (first < 0) return parts;
+  const QString rest = text.mid(first + 1);
+  const qsizetype second = rest.indexOf(u'/');
+  parts[1] = rest.left(second);
+  if (second >= 0) parts[2] = rest.mid(second + 1);
+  return parts;
+}
+
+void readSent(RecordReader& r, const TContestRec& rec, AdifContact& c) {
+  const QString report = r.value(u"RST_SENT"_s);
+  if (report.size() > 3) {
+    // The report with the exchange after it.
+    c.sentReport = report.left(3);
+    c.sentParts = slashParts(report.mid(3));
+    return;
+  }
+  c.sentReport = report;
+  const AdifExchange x = r.exchange(u"STX"_s, u"STX_STRING"_s, {rec.ZweitRSTs, rec.DrittRSTs, rec.ViertRSTs});
+  for (std::size_t i = 0; i < x.parts.size(); ++i)
+    if (x.given[i]) c.sentParts[i] = x.parts[i];
+}
+
+void readReceived(RecordReader& r, const TContestRec& rec, AdifContact& c) {
+  const std::array<int, 3> kinds{rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
+  const QString gridsquare = r.value(u"GRIDSQUARE"_s);
+  // An unassigned GRIDSQUARE leaves the locator parts empty.
+  for (std::size_t i = 0; i < kinds.size(); ++i)
+    if (mt::isLocator(kinds[i]) && (!gridsquare.isEmpty() || !r.assigned(u"GRIDSQUARE"_s)))
+      c.located[i] = AdifPart{gridsquare, u"GRIDSQUARE"_s};
+
+  const QString report = r.value(u"RST_RCVD"_s);
+  if (report.size() > 3) {
+    // The report with the exchange after it; the parts it leaves open come
+    // from the fields of their captions, part 2 also from SRX.
+    c.exchangeInReport = true;
+    c.receivedReport = report.left(3);
+    const QString rest = report.mid(3);
+    const qsizetype slash = rest.indexOf(u'/');
+    c.received[0] = AdifPart{rest.left(slash), u"RST_RCVD"_s};
+    if (slash >= 0) c.received[1] = AdifPart{rest.mid(slash + 1), u"RST_RCVD"_s};
+    const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
+    for (std::size_t i = 0; i < 3; ++i) c.byCaption[i] = {r.value(captions[i]), captions[i]};
+    if (const QString serial = r.value(u"SRX"_s); !serial.isEmpty() || !r.assigned(u"SRX"_s))
+      c.serialBesideReport = AdifPart{serial, u"SRX"_s};
+    return;
+  }
+  c.receivedReport = report;
+  const AdifExchange x = r.exchange(u"SRX"_s, u"SRX_STRING"_s, kinds);
+  for (std::size_t i = 0; i < x.parts.size(); ++i) {
+    if (!x.given[i]) continue;
+    // The locator received stands over the station's GRIDSQUARE, which is
+    // named where it says otherwise.
+    if (mt::isLocator(kinds[i]) && !gridsquare.isEmpty() && gridsquare != x.parts[i])
+      r.doubt(u"GRIDSQUARE"_s, gridsquare, u"anders als in SRX_STRING, nicht übernommen"_s);
+    c.received[i] = AdifPart{x.parts[i], x.fromNumber[i] ? u"SRX"_s : u"SRX_STRING"_s};
+  }
+  // The parts the exchange leaves open from the fields of their captions
+  // (a DOK in DARC_DOK): a caption "A / B" reads A, or B when A gives
+  // nothing.
+  const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (x.given[i]) continue;
+    QString field = captions[i].section(u'/', 0, 0).trimmed();
+    QString given = r.value(field);
+    if (given.isEmpty() && captions[i].contains(u'/')) {
+      field = captions[i].section(u'/', 1).trimmed();
+      given = r.value(field);
+    }
+    c.byCaption[i] = {given, field};
+  }
+}
+
+}  // namespace
+
+AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields, const TContestRec& rec,
+                            const AdifEntry& entry, const AdifChecks& checks) {
+  AdifContact c;
+  RecordReader r(record, fields, c);
+  c.call = r.value(u"CALL"_s);
+  c.mode = r.value(u"MODE"_s, entry.mode);
+  if (!ModeErlaubt(rec, c.mode, checks.modeBand)) {
+    c.refusal = AdifRefusal::modefalsch;
+    return c;
+  }
+
+  // The band is the one the record names, or the one its frequency lies
+  // on; a record that gives neither takes the entry's band, as a typed
+  // contact does. One whose band cannot be told is not stored: a contact
+  // without a band counts nowhere.
+  const QString bandName = r.value(u"BAND"_s), freq = r.value(u"FREQ"_s);
+  const double entryMhz = StrZuZahl(entry.freq);
+  c.band = bandName.isEmpty() && freq.isEmpty() ? AdifBand{entry.band, entryMhz} : adifBand(bandName, freq);
+  if (c.band.band.isNull() || c.band.band == u' ' ||
+      !BandErlaubt(rec, oBaender->Code2BandName(c.band.band, true), {}, checks.modeBand)) {
+    c.refusal = AdifRefusal::bandfalsch;
+    return c;
+  }
+  // Without a frequency the record takes the entry's, where that lies on
+  // the band; else (and for a frequency off the band) the entry's on the
+  // band for the mode.
+  if (c.band.mhz <= 0 && !c.band.offBand && oBaender->Freq2Code(entryMhz) == c.band.band) c.band.mhz = entryMhz;
+  if (c.band.offBand) r.doubt(u"FREQ"_s, freq, u"nicht auf dem Band aus BAND, mit der Bandfrequenz gespeichert"_s);
+
+  // A record without a call is no contact; it takes no call from the
+  // entry.
+  if (c.call.isEmpty()) {
+    c.refusal = AdifRefusal::callfehlt;
+    return c;
+  }
+  c.date = r.value(u"QSO_DATE"_s, entry.date);
+  c.time = r.value(u"TIME_ON"_s, entry.time);
+  if (!DatumZeitImZeitraum(checks.period, c.date, c.time, checks.dateTime)) {
+    c.refusal = AdifRefusal::zeitfalsch;
+    return c;
+  }
+  c.name = r.value(u"NAME"_s);
+  c.qth = r.value(u"QTH"_s);
+  readSent(r, rec, c);
+  readReceived(r, rec, c);
+  return c;
+}
+
+}  // namespace qy

@@ -1,0 +1,104 @@
+// The exchange parts a record's serial number and exchange text give in a
+// log of the given part kinds.
+
+#include <algorithm>
+
+#include "contest/records/multi_typ.h"
+#include "logwindow/model/adif_contact.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+namespace mt = multiTyp;
+
+// Parts of these kinds take only words of their own shape.
+bool ofOwnShape(int kind) { return mt::isSerial(kind) || mt::isLocator(kind); }
+// Values of these kinds may hold blanks.
+bool holdsBlanks(int kind) { return kind == mt::name || kind == mt::qth || kind == mt::freeText; }
+
+bool allDigits(const QString& word) {
+  return std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+// Two letters, two digits and perhaps two letters: a locator's shape,
+// whether or not the letters lie in its range.
+bool locatorShaped(const QString& w) {
+  const auto letter = [](QChar c) { return c >= u'A' && c <= u'Z'; };
+  const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+  return (w.size() == 4 || w.size() == 6) && letter(w[0]) && letter(w[1]) && digit(w[2]) && digit(w[3]) &&
+         (w.size() == 4 || (letter(w[4]) && letter(w[5])));
+}
+bool fits(int kind, const QString& word) {
+  if (mt::isSerial(kind)) return allDigits(word);
+  if (mt::isLocator(kind)) return locatorShaped(word);
+  return true;
+}
+
+// Places the words of an exchange text in the free parts: in the log's
+// order where each fits its part, else each in the first free part of its
+// own shape or the first free part that takes any word. False when a word
+// finds no part.
+bool placeWords(const QStringList& words, const std::array<int, 3>& kinds, AdifExchange& x) {
+  std::vector<std::size_t> free;
+  for (std::size_t i = 0; i < kinds.size(); ++i)
+    if (kinds[i] != mt::none && !x.given[i]) free.push_back(i);
+  if (free.size() == 1 && holdsBlanks(kinds[free[0]])) {
+    x.parts[free[0]] = words.join(u' ');
+    x.given[free[0]] = true;
+    return true;
+  }
+  const bool inOrder = std::size_t(words.size()) == free.size() &&
+                       std::equal(free.begin(), free.end(), words.begin(),
+                                  [&](std::size_t part, const QString& w) { return fits(kinds[part], w); });
+  AdifExchange placed = x;
+  const auto open = [&placed](std::size_t part) { return !placed.given[part]; };
+  for (qsizetype w = 0; w < words.size(); ++w) {
+    auto part = inOrder ? free.begin() + w : std::find_if(free.begin(), free.end(), [&](std::size_t p) {
+      return open(p) && ofOwnShape(kinds[p]) && fits(kinds[p], words[w]);
+    });
+    if (part == free.end())
+      part = std::find_if(free.begin(), free.end(), [&](std::size_t p) { return open(p) && !ofOwnShape(kinds[p]); });
+    if (part == free.end()) return false;
+    placed.parts[*part] = words[w];
+    placed.given[*part] = true;
+  }
+  x = placed;
+  return true;
+}
+
+}  // namespace
+
+AdifExchange adifExchange(const QString& number, const QString& text, const std::array<int, 3>& logKinds) {
+  AdifExchange x;
+  if (text.contains(u'/')) {
+    const QStringList parts = text.split(u'/');
+    for (std::size_t i = 0; i < 3 && i < std::size_t(parts.size()); ++i) {
+      // The third part keeps what follows a third "/".
+      x.parts[i] = i == 2 ? parts.mid(2).join(u'/') : parts[qsizetype(i)];
+      x.given[i] = true;
+    }
+    return x;
+  }
+  std::array<int, 3> kinds = logKinds;
+  const bool noKinds = std::all_of(kinds.begin(), kinds.end(), [](int k) { return k == mt::none; });
+  if (noKinds) kinds[0] = mt::freeText;
+  QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+  const auto serial = std::find_if(kinds.begin(), kinds.end(), [](int k) { return mt::isSerial(k); });
+  if (!number.isEmpty() && serial != kinds.end()) {
+    const std::size_t i = std::size_t(serial - kinds.begin());
+    x.parts[i] = number;
+    x.given[i] = x.fromNumber[i] = true;
+    const auto again = std::find_if(words.begin(), words.end(), [&](const QString& w) {
+      return allDigits(w) && allDigits(number) && w.toLongLong() == number.toLongLong();
+    });
+    if (again != words.end()) words.erase(again);
+  } else if (!number.isEmpty() && noKinds && words.isEmpty()) {
+    words << number;
+  }
+  if (!words.isEmpty() && !placeWords(words, kinds, x)) x.textTaken = false;
+  return x;
+}
+
+}  // namespace qy
