@@ -12,6 +12,11 @@ namespace qy {
 using namespace Qt::StringLiterals;
 namespace {
 
+// A noun after its count, in the singular for one: "1 QSO", "2 QSOs".
+QString counted(qsizetype count, const QString& one, const QString& many) {
+  return QString::number(count) + u' ' + (count == 1 ? one : many);
+}
+
 // The reasons of a refusal in the order the closing message gives them.
 constexpr AdifRefusal refusalOrder[] = {AdifRefusal::callfalsch, AdifRefusal::bandfalsch, AdifRefusal::modefalsch,
                                         AdifRefusal::zeitfalsch, AdifRefusal::callfehlt};
@@ -81,7 +86,8 @@ QString changeLines(const std::vector<AdifImportCounts::Change>& changed) {
     const QString value = c.value.size() > valueShown ? c.value.left(valueShown - 1) + u'…' : c.value;
     named.add(c.field + u": "_s + c.what + u':', recordName(c.record, c.call) + u" „"_s + value + u'“');
   }
-  return u"\r\n%1 QSOs mit geänderten Angaben gespeichert:"_s.arg(records.size()) + named.lines();
+  return u"\r\n"_s + counted(records.size(), u"QSO"_s, u"QSOs"_s) + u" mit geänderten Angaben gespeichert:"_s +
+         named.lines();
 }
 
 }  // namespace
@@ -117,7 +123,7 @@ QString AdifImportCounts::message() const {
   for (const AdifRefusal reason : refusalOrder)
     if (const int count = counters[int(reason)]; count > 0)
       text += u"\r\n"_s + QString::number(count) + u' ' + adifRefusalText(reason);
-  text += u"\r\n"_s + QString::number(imported) + u" QSOs gespeichert"_s;
+  text += u"\r\n"_s + counted(imported, u"QSO"_s, u"QSOs"_s) + u" gespeichert"_s;
   if (cancelledOf > 0)
     text += u"\r\nImport nach %1 von %2 Datensätzen abgebrochen"_s.arg(read).arg(cancelledOf);
   if (!cutRecord.isEmpty()) text += u"\r\n"_s + cutRecord;

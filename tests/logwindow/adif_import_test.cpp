@@ -132,7 +132,7 @@ TEST_F(AdifImportTest, TheClosingMessageNamesTheCutRecordLast) {
   AdifImportCounts counts;
   counts.read = counts.imported = 1;
   counts.cutRecord = line;
-  EXPECT_EQ(counts.message(), u"1 Datensätze importiert\r\n1 QSOs gespeichert\r\n"_s + line);
+  EXPECT_EQ(counts.message(), u"1 Datensätze importiert\r\n1 QSO gespeichert\r\n"_s + line);
 }
 
 // The value of a field in one record.
@@ -448,6 +448,23 @@ TEST_F(AdifImportTest, ClosingMessage) {
     pressKey(form, Qt::Key_Return);
   });
   hint.Execute(true, false);
+}
+
+// The closing message's own counts agree with their number: one QSO, two
+// QSOs. The counts the import has always given ("Datensätze importiert"
+// and the reasons) keep their texts.
+TEST_F(AdifImportTest, TheClosingMessagesCountsAgreeWithTheirNumber) {
+  const QString locatorWrong = u"kein gültiger Locator, ohne Locator gespeichert"_s;
+  for (const int stored : {1, 2}) {
+    AdifImportCounts counts;
+    counts.read = counts.imported = stored;
+    counts.changed.push_back({1, u"DL1X"_s, u"GRIDSQUARE"_s, u"JZ12AB"_s, locatorWrong});
+    const QString qsos = stored == 1 ? u"QSO"_s : u"QSOs"_s;
+    EXPECT_EQ(counts.message().split(u"\r\n"_s),
+              (QStringList{u"%1 Datensätze importiert"_s.arg(stored), u"%1 %2 gespeichert"_s.arg(stored).arg(qsos),
+                           u"1 QSO mit geänderten Angaben gespeichert:"_s,
+                           u"GRIDSQUARE: "_s + locatorWrong + u':', u"Datensatz 1 (DL1X) „JZ12AB“"_s}));
+  }
 }
 
 // Records stored as typed contacts: their own date and time, serial
@@ -988,7 +1005,7 @@ TEST_F(AdifImportTest, ValuesNotStoredAsTheFileGivesThemAreNamed) {
     EXPECT_EQ(t.clLOC(), c.received.section(u'/', 1)) << what;
     EXPECT_EQ(t.clDOK().trimmed(), QString()) << what;
     EXPECT_EQ(z.message().split(u"\r\n"_s).mid(2),
-              QStringList{u"1 QSOs mit geänderten Angaben gespeichert:"_s} + c.named);
+              QStringList{u"1 QSO mit geänderten Angaben gespeichert:"_s} + c.named);
     model.reset();
   }
 }
