@@ -23,19 +23,13 @@ namespace qy {
 // The largest ADIF file the import reads.
 inline constexpr qint64 adifMaxFileSize = 64 * 1024 * 1024;
 
-// The text of an ADIF file's bytes: UTF-8 when its whole records (the
-// bytes up to its last "<EOR>") hold no invalid UTF-8 sequence (after a
-// byte-order mark or without one), else Windows-1252 (a UTF-16 byte-order
-// mark is read too); a character cut off at the end of a UTF-8 file is
-// left out. utf8 receives whether the tags' lengths may count UTF-8 bytes.
-QString adifFileText(const QByteArray& bytes, bool& utf8);
-
 // The texts of the records of a file's text: comment lines ("#") and blank
 // lines skipped, the other lines joined without a separator; a line
 // holding "<EOH>" drops everything before it and keeps what follows it on
 // that line; every "<EOR>" ends a record, wherever it stands. rest
-// receives what follows the last "<EOR>", of which no record is made.
-QStringList adifRecordTexts(const QString& text, QString* rest = nullptr);
+// receives what follows the last "<EOR>", of which no record is made;
+// ends (when given) where each record's "<EOR>" ends in text.
+QStringList adifRecordTexts(const QString& text, QString* rest = nullptr, std::vector<qsizetype>* ends = nullptr);
 
 // One record of an ADIF file read into its tags and their values.
 //
@@ -59,9 +53,15 @@ class AdifRecord {
   // The value of the first tag of that name (in capitals); empty when the
   // record has no such tag.
   QString value(const QString& tag) const;
+  // The values of every tag of that name, in their order.
+  QStringList values(const QString& tag) const;
   // The first tag whose value holds a control character (a tab apart);
   // empty when none does.
   const QString& controlCharacterTag() const { return controlCharacterTag_; }
+
+  // The encoding the record was read in where it differs from its file's
+  // ("Windows-1252" in a UTF-8 file); empty where it does not.
+  QString otherEncoding;
 
  private:
   struct Field {

@@ -4,6 +4,8 @@
 
 #include "logwindow/model/adif_contact.h"
 
+#include <algorithm>
+
 #include "contest/records/multi_typ.h"
 #include "refdata/bands/baender.h"
 
@@ -23,12 +25,29 @@ class RecordReader {
 
   // The value of a field; an empty one takes preset. An unassigned field
   // reads nothing.
-  QString value(const QString& name, const QString& preset = {}) const {
+  QString value(const QString& name, const QString& preset = {}) {
+    if (!name.isEmpty() && !read_.contains(name)) read_ << name;
     return adifFieldValue(record_, fields_, name, preset);
   }
   bool assigned(const QString& name) const { return !fields_.field(name).tag.isEmpty(); }
   void doubt(const QString& field, const QString& value, const QString& what) {
     contact_.doubts.push_back({fields_.field(field).tag, value, what});
+  }
+
+  // Names the values read that the contact may hold otherwise than the
+  // file meant them: those of a record written in another encoding than
+  // the rest of its file, which are read in its own.
+  void nameDoubtfulValues() {
+    QStringList tags;
+    for (const QString& name : read_) {
+      const QString& tag = fields_.field(name).tag;
+      if (tag.isEmpty() || tags.contains(tag)) continue;
+      tags << tag;
+      const QString v = record_.value(tag);
+      if (!record_.otherEncoding.isEmpty() &&
+          std::any_of(v.begin(), v.end(), [](QChar ch) { return ch.unicode() >= 0x80; }))
+        doubt(name, v, u"als "_s + record_.otherEncoding + u" gelesen, anders als die übrigen Datensätze"_s);
+    }
   }
 
   // The exchange parts of a serial number and an exchange text for parts
@@ -44,6 +63,8 @@ class RecordReader {
   const AdifRecord& record_;
   const AdifFieldMap& fields_;
   AdifContact& contact_;
+  // The fields read, in the order first read.
+  QStringList read_;
 };
 
 // The parts of an exchange text in the log's own form: without "/" all
@@ -172,6 +193,7 @@ AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields
   c.qth = r.value(u"QTH"_s);
   readSent(r, rec, c);
   readReceived(r, rec, c);
+  r.nameDoubtfulValues();
   return c;
 }
 

@@ -191,5 +191,50 @@ TEST(AdifFile, EncodingsAndLengths) {
   }
 }
 
+// A record another program appended in its own encoding is read in it,
+// and says so; the others are read in the file's. Its tags' lengths count
+// its own bytes.
+TEST(AdifFile, ARecordInAnotherEncodingThanTheFile) {
+  const QByteArray utf8 = "<EOH>\r\n<CALL:5>DL1AB <NAME:6>J\xc3\xb6rg <EOR>\r\n<CALL:5>DL2CD <NAME:5>\xc3\x85sa <EOR>\r\n";
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    QStringList names, encodings;
+  } cases[] = {
+      {"UTF-8, a Windows-1252 record appended", utf8 + "<CALL:6>DL3JUE <NAME:6>J\xfcrgen <EOR>\r\n",
+       {u"JÖRG"_s, u"ÅSA"_s, u"JÜRGEN"_s}, {QString(), QString(), u"Windows-1252"_s}},
+      {"UTF-8 with its mark, a Windows-1252 record in the middle",
+       "\xef\xbb\xbf<EOH>\r\n<CALL:5>DL1AB <NAME:5>J\xc3\xb6rg <EOR>\r\n<CALL:6>DL3JUE <NAME:6>J\xfcrgen <EOR>\r\n"
+       "<CALL:5>DL2CD <NAME:5>\xc3\x85sa <EOR>\r\n",
+       {u"JÖRG"_s, u"JÜRGEN"_s, u"ÅSA"_s}, {QString(), u"Windows-1252"_s, QString()}},
+      {"Windows-1252, a UTF-8 record appended",
+       "<CALL:5>DL1AB <NAME:4>J\xf6rg <EOR>\r\n<CALL:5>DL2CD <NAME:3>\xc5sa <EOR>\r\n"
+       "<CALL:6>DL3JUE <NAME:7>J\xc3\xbcrgen <EOR>\r\n",
+       {u"JÖRG"_s, u"ÅSA"_s, u"JÜRGEN"_s}, {QString(), QString(), u"UTF-8"_s}},
+      {"UTF-8, a record of ASCII alone", utf8 + "<CALL:5>DL4EF <NAME:3>Udo <EOR>\r\n",
+       {u"JÖRG"_s, u"ÅSA"_s, u"UDO"_s}, {QString(), QString(), QString()}},
+  };
+  for (const auto& c : cases) {
+    const AdifFileContents read = readAdifFile(c.bytes);
+    EXPECT_EQ(read.fault, QString()) << c.what;
+    QStringList names, encodings;
+    for (const AdifRecord& r : read.records) {
+      names << r.value(u"NAME"_s);
+      encodings << r.otherEncoding;
+    }
+    EXPECT_EQ(names, c.names) << c.what;
+    EXPECT_EQ(encodings, c.encodings) << c.what;
+  }
+}
+
+// Every value of a tag a record holds twice, in the record's order.
+TEST(AdifFile, ATagTwiceInARecord) {
+  const AdifRecord r(u"<CALL:5>DL1AB <QTH:4>BONN <call:5>DL2CD <EOR>"_s);
+  EXPECT_EQ(r.value(u"CALL"_s), u"DL1AB"_s);
+  EXPECT_EQ(r.values(u"CALL"_s), (QStringList{u"DL1AB"_s, u"DL2CD"_s}));
+  EXPECT_EQ(r.values(u"QTH"_s), QStringList{u"BONN"_s});
+  EXPECT_EQ(r.values(u"NAME"_s), QStringList());
+}
+
 }  // namespace
 }  // namespace qy::test

@@ -83,6 +83,9 @@ TEST_F(AdifContactTest, RecordsReadIntoContacts) {
     TContestRec rules;
     QString record;
     QStringList contact;
+    // The encoding the record was read in, where it is another than its
+    // file's.
+    QString otherEncoding = {};
   };
   const QString vhf = u"SSB k 144.168 OK1KHL 07.09.2024 14:05"_s;
   const Case cases[] = {
@@ -112,6 +115,11 @@ TEST_F(AdifContactTest, RecordsReadIntoContacts) {
       {"an exchange text that does not fit", vhfRules(), u"<CALL:6>OK1KHL<FREQ:7>144.168<SRX_STRING:6>ABC DE"_s,
        {vhf, u"sent:  | - | - | -"_s, u"received:  | - | - | -"_s,
         u"SRX_STRING „ABC DE“: passt nicht zum Austausch des Logs, nicht übernommen"_s}},
+      {"a record in another encoding than its file", vhfRules(),
+       u"<CALL:6>OK1KHL<FREQ:7>144.168<NAME:6>JÜRGEN<QTH:4>BRNO<SRX:2>71"_s,
+       {vhf, u"sent:  | - | - | -"_s, u"received:  | 71 (SRX) | - | -"_s,
+        u"NAME „JÜRGEN“: als Windows-1252 gelesen, anders als die übrigen Datensätze"_s},
+       u"Windows-1252"_s},
       {"a mode the contest does not have", vhfRules(), u"<CALL:6>OK1KHL<MODE:2>FM<FREQ:7>144.168"_s,
        {u"refused: fehlende oder falsche Modeangaben"_s}},
       {"a band the contest does not have", vhfRules(), u"<CALL:6>OK1KHL<BAND:3>70CM"_s,
@@ -133,7 +141,8 @@ TEST_F(AdifContactTest, RecordsReadIntoContacts) {
   checks.period = {oDates->DMYtoDate(7, 9, 2024), oDates->DMYtoDate(8, 9, 2024), 14 * 3600, 14 * 3600 - 60};
   for (const Case& c : cases) {
     // The record's own date and time come before the head's.
-    const AdifRecord record(c.record + head + u"<EOR>"_s);
+    AdifRecord record(c.record + head + u"<EOR>"_s);
+    record.otherEncoding = c.otherEncoding;
     EXPECT_EQ(described(readAdifContact(record, map, c.rules, entry, checks)), c.contact) << c.what;
   }
 }
